@@ -100,7 +100,7 @@ void RowPress(int type) {
             return;
         }
     }
-    bool outside = MouseX > 700 * ScaleX || MouseY < Answers.top || MouseY > ItemRowTop[7] + 43 * ScaleY;
+    bool outside = MouseX > 700 * ScaleX || MouseY < AnswerColumnTop || MouseY > ItemRowTop[7] + 43 * ScaleY;
     if (outside && FirstChoice > 0) {
         DrawRow(type, 0, FirstChoice);
         FirstChoice = 0;

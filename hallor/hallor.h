@@ -60,6 +60,8 @@ extern double GaugeLeft, GaugeTop, GaugeHeight;
 extern CheckedArray<double, 12> ItemRowTop;                // [1..11]
 extern CheckedArray<double, 6> CaptionRowTop;              // [1..5]
 extern CheckedArray<double, 5> PlaceHitLeft, PlaceHitTop;  // [1..4]
+extern CheckedArray<double, 5> PictureLeft, PictureTop;    // [1..4] the pictures' places
+extern double AnswerColumnTop;                             // the top of the answer column
 
 extern short MouseX, MouseY;
 extern HMENU MainMenu;

@@ -13,7 +13,7 @@ void DesignText(double x, double y, const char* text) { TextAt(DevX(x), DevY(y),
 
 // A text at a design offset from a picture place's corner.
 void PlaceText(int place, double dx, double dy, const char* text) {
-    TextAt(Trunc(Answers.pictureLeft[place] + dx * ScaleX), Trunc(Answers.pictureTop[place] + dy * ScaleY), text);
+    TextAt(Trunc(PictureLeft[place] + dx * ScaleX), Trunc(PictureTop[place] + dy * ScaleY), text);
 }
 
 // ------------------------------------------------------------ captions
@@ -98,8 +98,8 @@ void DrawCaptions(int type, const CaptionSet& set) {
     for (int i = 1; i <= 4; ++i) {
         Select(HeaderPen);
         Select(ColorBrush(White));
-        Rectangle(ScreenDC, Trunc(Answers.pictureLeft[i]), Trunc(Answers.pictureTop[i] + 168 * ScaleY),
-                  Trunc(Answers.pictureLeft[i] + 328 * ScaleX), Trunc(Answers.pictureTop[i] + 220 * ScaleY));
+        Rectangle(ScreenDC, Trunc(PictureLeft[i]), Trunc(PictureTop[i] + 168 * ScaleY),
+                  Trunc(PictureLeft[i] + 328 * ScaleX), Trunc(PictureTop[i] + 220 * ScaleY));
     }
     // Type 2: the brackets "(~ 3π/2)" of the Symbol face stand inside the
     // lines of places 1 and 2, and the words after them begin at their own
@@ -109,8 +109,8 @@ void DrawCaptions(int type, const CaptionSet& set) {
     double afterBracket[3] = {0, 0, 0};
     if (type == 2) {
         SelectTestFont(0, DevY(16), Symbol, Regular);
-        const double at1 = Trunc(Answers.pictureLeft[1] + (68 + LargeShift(4)) * ScaleX);
-        const double at2 = Trunc(Answers.pictureLeft[2] + (193 + LargeShift(11)) * ScaleX);
+        const double at1 = Trunc(PictureLeft[1] + (68 + LargeShift(4)) * ScaleX);
+        const double at2 = Trunc(PictureLeft[2] + (193 + LargeShift(11)) * ScaleX);
         PlaceText(1, 68 + LargeShift(4), 200, Bracket);
         PlaceText(2, 193 + LargeShift(11), 184, Bracket);
         afterBracket[1] = SelectedTextInk(at1, Bracket, sizeof Bracket - 1).right + 3 * ScaleX;
@@ -124,9 +124,9 @@ void DrawCaptions(int type, const CaptionSet& set) {
         const char* word = text + std::strspn(text, " ");
         const InkSpan ink = SelectedTextInk(0, text, std::strlen(text));
         const InkSpan wordInk = SelectedTextInk(0, word, std::strlen(word));
-        double x = Answers.pictureLeft[i] + dx * ScaleX + wordInk.left - ink.left;
+        double x = PictureLeft[i] + dx * ScaleX + wordInk.left - ink.left;
         if (x + ink.left < afterBracket[i]) x = afterBracket[i] - ink.left;
-        TextAt(Trunc(x), Trunc(Answers.pictureTop[i] + dy * ScaleY), text);
+        TextAt(Trunc(x), Trunc(PictureTop[i] + dy * ScaleY), text);
     };
     SelectTestFont(0, DevY(16), Times, Regular);
     for (int i = 1; i <= 4; ++i) {
@@ -162,11 +162,11 @@ void DrawCaptions(int type, const CaptionSet& set) {
         if (ring.type != type) continue;
         const char* line = set.place[1].line[ring.line];
         SelectTestFont(0, DevY(16), Times, Regular);
-        const double x = RingAfterNumberInLine(Trunc(Answers.pictureLeft[2] + lineDx[ring.line] * ScaleX), line,
-                                               ring.number, ringR, 1);
+        const double x = RingAfterNumberInLine(Trunc(PictureLeft[2] + lineDx[ring.line] * ScaleX), line, ring.number,
+                                               ringR, 1);
         ReleaseTestFont();
         Select(ThinPen(Black));
-        DrawDegreeRing(x, Answers.pictureTop[2] + ringDy[ring.line] * ScaleY, ringR);
+        DrawDegreeRing(x, PictureTop[2] + ringDy[ring.line] * ScaleY, ringR);
     }
 }
 
@@ -227,13 +227,13 @@ void DrawFrameAndHeader() {
     DrawPageFrame();
     DrawTimeGauge();
     Select(HeaderWidePen);
-    DrawLine(0, Answers.top - 18 * ScaleY, ScreenWidth, Answers.top - 18 * ScaleY);
+    DrawLine(0, AnswerColumnTop - 18 * ScaleY, ScreenWidth, AnswerColumnTop - 18 * ScaleY);
     Select(HeaderPen);
-    DrawLine(0, Answers.top - 16 * ScaleY, ScreenWidth, Answers.top - 16 * ScaleY);
+    DrawLine(0, AnswerColumnTop - 16 * ScaleY, ScreenWidth, AnswerColumnTop - 16 * ScaleY);
     Select(ThickPen(DarkRed));
     DrawLine(ScreenWidth - 14 * ScaleX, 0, ScreenWidth - 14 * ScaleX, ScreenHeight);
     Select(ThinPen(DarkRed));
-    DrawLine(0, Answers.top - 23 * ScaleY, ScreenWidth, Answers.top - 23 * ScaleY);
+    DrawLine(0, AnswerColumnTop - 23 * ScaleY, ScreenWidth, AnswerColumnTop - 23 * ScaleY);
 }
 
 void DrawTaskPage(int type) {
@@ -362,7 +362,7 @@ void DrawScoreLine(int right, int wrong, double points) {
 void DrawPageFrame() {
     ClearScreen();
     BeginPath(ScreenDC);
-    Rectangle(ScreenDC, 0, Trunc(Answers.top - 15 * ScaleY), ScreenWidth, ScreenHeight);
+    Rectangle(ScreenDC, 0, Trunc(AnswerColumnTop - 15 * ScaleY), ScreenWidth, ScreenHeight);
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
     Select(ThinPen(Grey));

@@ -16,7 +16,7 @@ void SetPictureOrigin(double left, double top) {
     PlaceOriginX = left;
     PlaceOriginY = top;
 }
-void SetPictureOriginToPlace(int place) { SetPictureOrigin(Answers.pictureLeft[place], Answers.pictureTop[place]); }
+void SetPictureOriginToPlace(int place) { SetPictureOrigin(PictureLeft[place], PictureTop[place]); }
 double PX(double x) { return PlaceOriginX + x * ScaleX; }
 double PY(double y) { return PlaceOriginY + y * ScaleY; }
 
@@ -111,8 +111,8 @@ void DrawPlaceBox(short highlight, short place) {
     if (highlight == 0) Select(ColorBrush(White));
     else if (highlight == 1) Select(AnswerHighlightBrush);
     SetPictureOriginToPlace(place);
-    Rectangle(ScreenDC, Trunc(Answers.pictureLeft[place]), Trunc(Answers.pictureTop[place]),
-              Trunc(Answers.pictureLeft[place] + 320 * ScaleX), Trunc(Answers.pictureTop[place] + 165 * ScaleY));
+    Rectangle(ScreenDC, Trunc(PictureLeft[place]), Trunc(PictureTop[place]), Trunc(PictureLeft[place] + 320 * ScaleX),
+              Trunc(PictureTop[place] + 165 * ScaleY));
     SelectTextColour(BlackText);
 }
 

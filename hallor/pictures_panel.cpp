@@ -286,7 +286,7 @@ void SetScrews() {
 void DrawJointPicturesPanel() {
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
-    Rectangle(ScreenDC, DevX(30), Trunc(Answers.top), DevX(380), Trunc(ScreenHeight - 30 * ScaleY));
+    Rectangle(ScreenDC, DevX(30), Trunc(AnswerColumnTop), DevX(380), Trunc(ScreenHeight - 30 * ScaleY));
     SetPictureOrigin(0, 0);
     ThreadedJoint();
     SplitPin();

@@ -29,6 +29,8 @@ double GaugeLeft, GaugeTop, GaugeHeight;
 
 CheckedArray<double, 12> ItemRowTop{};
 CheckedArray<double, 6> CaptionRowTop{};
+CheckedArray<double, 5> PictureLeft{}, PictureTop{};
+double AnswerColumnTop = 0;
 CheckedArray<double, 5> PlaceHitLeft{}, PlaceHitTop{};
 
 short MouseX, MouseY;
@@ -251,13 +253,13 @@ void ShuffleTasks() {
     ResetPages();
     SetHitBoxes();
     for (int k = 1; k <= 4; ++k) {
-        Answers.pictureLeft[k] = PlaceLefts[k] * ScaleX;
-        Answers.pictureTop[k] = PlaceTops[k] * ScaleY;
+        PictureLeft[k] = PlaceLefts[k] * ScaleX;
+        PictureTop[k] = PlaceTops[k] * ScaleY;
     }
     for (int k = 1; k <= 5; ++k) CaptionRowTop[k] = CaptionTops[k] * ScaleY;
     SeedTestRandom();
     for (const SliceSpec& s : Slices) DealSlice(s);
-    Answers.top = 115 * ScaleY;
+    AnswerColumnTop = 115 * ScaleY;
     SetGauge();
     TestStartSeconds = ReadTestClock();
     TestStartTicks = GetTickCount();

@@ -267,7 +267,7 @@ void ShowTestIntro() {
     if (SavedPen.Handle()) SelectObject(ScreenDC, SavedPen.Handle());
     DeleteObject(TempPen.Handle());
     TempPen.Handle() = nullptr;
-    Answers.top = 115 * ScaleY;
+    AnswerColumnTop = 115 * ScaleY;
     ShuffleTasks();
     Sleep(1000);
 }

@@ -1,8 +1,10 @@
 #include "kit/exercise.h"
 
 #include "kit/device.h"
+#include "kit/drawing.h"
 #include "kit/format.h"
 #include "kit/globals.h"
+#include "kit/marks.h"
 #include "kit/signs.h"
 #include "kit/surface.h"
 #include "kit/text_page.h"
@@ -12,14 +14,25 @@ ExerciseLayout Answers{};
 
 namespace {
 
+// The height, face and style of each piece font, in the order of PieceFont.
+struct PieceFace {
+    double height;
+    FontFace face;
+    FontStyle style;
+};
+constexpr PieceFace PieceFaces[] = {
+    {25, Times, Regular},   // Plain
+    {25, Times, Italic},    // Italic
+    {26, Times, Italic},    // Letter
+    {28, Symbol, Regular},  // Sign
+    {17, Times, Regular},   // Sub
+    {17, Times, Regular},   // SubZero
+    {17, Times, Regular},   // SubLast
+};
+const PieceFace& FaceOf(PieceFont font) { return PieceFaces[static_cast<int>(font)]; }
 PageFont FontOf(PieceFont font) {
-    switch (font) {
-    case PieceFont::Plain: return {Trunc(25 * Sy()), Times, Regular};
-    case PieceFont::Italic: return {Trunc(25 * Sy()), Times, Italic};
-    case PieceFont::Letter: return {Trunc(26 * Sy()), Times, Italic};
-    case PieceFont::Sign: return {Trunc(28 * Sy()), Symbol, Regular};
-    default: return {Trunc(17 * Sy()), Times, Regular};
-    }
+    const PieceFace& f = FaceOf(font);
+    return LabelPageFont(f.height, f.face, f.style);
 }
 
 }  // namespace
@@ -28,69 +41,61 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
     double beforeX = 0;  // the device x the piece listed before was written at
     for (int i = 0; i < row.count; ++i) {
         const StatementPiece& p = row.pieces[i];
-        double x = p.x * Sx();
+        double x = Sx(p.x);
         if (p.clearOfBefore && i > 0) {
             const StatementPiece& b = row.pieces[i - 1];
             const double end = TextInk(FontOf(b.font), Trunc(beforeX), b.text).right;
             const double lead = TextInk(FontOf(p.font), 0, p.text).left;
             if (x + lead < end + Sx()) x = end + Sx() - lead;
         }
-        switch (p.font) {
-        case PieceFont::Plain: SelectFont(0, Trunc(25 * Sy()), Times, Regular); break;
-        case PieceFont::Italic: SelectFont(0, Trunc(25 * Sy()), Times, Italic); break;
-        case PieceFont::Letter: SelectFont(0, Trunc(26 * Sy()), Times, Italic); break;
-        case PieceFont::Sign: SelectFont(0, Trunc(28 * Sy()), Symbol, Regular); break;
-        case PieceFont::Sub: SelectFont(0, Trunc(17 * Sy()), Times, Regular); break;
-        case PieceFont::SubZero:
-            x += ScaleX > 1.0 ? -3.0 : 0.0;
-            SelectFont(0, Trunc(17 * Sy()), Times, Regular);
-            break;
-        case PieceFont::SubLast: {
-            x += ScaleY > 1.65 ? 5 * Sx() : 0.0;
+        if (p.font == PieceFont::SubZero && ScaleX > 1.0) x -= 3.0;  // a device nudge of 3 pixels
+        if (p.font == PieceFont::SubLast) {
+            if (ScaleAbove(1.65)) x += Sx(5);
             // The subscript of the Π that ends the row's last sign piece
             // before it: at its own x where that clears the Π's ink by a
             // design unit, otherwise moved right just clear of it.
             for (int k = i - 1; k >= 0; --k) {
                 const StatementPiece& sign = row.pieces[k];
                 if (sign.font != PieceFont::Sign) continue;
-                const PageFont signFont = {Trunc(28 * Sy()), Symbol, Regular};
-                const double piEnd = TextInk(signFont, Trunc(sign.x * Sx()), sign.text).right;
-                const PageFont digitFont = {Trunc(17 * Sy()), Times, Regular};
-                const double lead = TextInk(digitFont, 0, p.text).left;
+                const double piEnd = TextInk(FontOf(sign.font), DevX(sign.x), sign.text).right;
+                const double lead = TextInk(FontOf(p.font), 0, p.text).left;
                 if (x + lead < piEnd + Sx()) x = piEnd + Sx() - lead;
                 break;
             }
-            SelectFont(0, Trunc(17 * Sy()), Times, Regular);
-            break;
         }
-        }
-        TextAt(Trunc(x), Trunc(rowTop + p.dy * Sy()), p.text);
+        const PieceFace& f = FaceOf(p.font);
+        LabelFont(f.height, f.face, f.style);
+        TextAt(Trunc(x), DevY(rowTop + p.dy), p.text);
         ReleaseFont();
         beforeX = x;
     }
+}
+
+Pt PointerInDesign(LPARAM position) {
+    return {DesignX(static_cast<short>(LOWORD(position))), DesignY(static_cast<short>(HIWORD(position)))};
 }
 
 bool InsideStrict(double x, double y, double left, double top, double right, double bottom) {
     return left < x && x < right && top < y && y < bottom;
 }
 
-bool DoneButtonHit(double x, double y) { return InsideStrict(x, y, 708 * Sx(), 520 * Sy(), 782 * Sx(), 550 * Sy()); }
+bool DoneButtonHit(double x, double y) { return InsideStrict(x, y, 708, 520, 782, 550); }
 
 void PressDoneButton(double topFromX) {
     Select(ThickPen(White));
-    DrawLine(708 * Sx(), 550 * Sy(), 782 * Sx(), 550 * Sy());
+    DrawLine(Sx(708), Sy(550), Sx(782), Sy(550));
     LineTo(ScreenDC, DevX(782), DevY(520));
     Select(ThickPen(Black));
-    DrawLine(topFromX * Sx(), 520 * Sy(), 708 * Sx(), 520 * Sy());
+    DrawLine(Sx(topFromX), Sy(520), Sx(708), Sy(520));
     LineTo(ScreenDC, DevX(708), DevY(550));
 }
 
-void ToggleAnswer(int entry, double px, double py) {
+void ToggleAnswer(int entry, double x, double y) {
     if (AnswerFlags[entry] == 0) {
-        DrawCheckMark(Trunc(px), Trunc(py), 1.0, ThickPen(DarkBlue));
+        DrawCheckMark(DevX(x), DevY(y), 1.0, ThickPen(DarkBlue));
         AnswerFlags[entry] = 1;
     } else {
-        DrawCheckMark(Trunc(px), Trunc(py), 1.0, ThickPen(White));
+        DrawCheckMark(DevX(x), DevY(y), 1.0, ThickPen(White));
         AnswerFlags[entry] = 0;
     }
 }
@@ -100,33 +105,32 @@ void DrawStatementBand(const double* rowTop, int count) {
     Select(ColorBrush(White));
     for (int k = 1; k <= count; ++k) {
         const double top = rowTop[k];
-        Rectangle(ScreenDC, DevX(60), Trunc(top), Trunc(60 * Sx() + Answers.tickWidth),
-                  Trunc(top + Answers.tickHeight));
+        Rectangle(ScreenDC, DevX(60), DevY(top), DevX(60 + Answers.tickWidth), DevY(top + Answers.tickHeight));
     }
     DrawDoneButton(0);
 }
 
 void ClickStatementRows(double x, double y, const double* rowTop, int count, int firstEntry) {
-    const double left = 60 * Sx();
+    const double left = 60;
     for (int k = 1; k <= count; ++k) {
         const double top = rowTop[k];
         if (InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight)) {
-            ToggleAnswer(firstEntry + k - 1, 65 * Sx(), top + 9 * Sy());
+            ToggleAnswer(firstEntry + k - 1, 65, top + 9);
         }
     }
 }
 
 void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2], int firstEntry, void (*reprint)(int)) {
-    const double left = 60 * Sx();
+    const double left = 60;
     for (int k = 1; k <= 6; ++k) {
         const double top = Answers.rowTop[k];
         if (!InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight)) continue;
         const int entry = firstEntry + k - 1;
-        const int tickX = DevX(65), tickY = Trunc(top + 9 * Sy());
+        const int tickX = DevX(65), tickY = DevY(top + 9);
         if (AnswerFlags[entry] == 0) {
             DrawCheckMark(tickX, tickY, 1.0, ThickPen(Red));
             for (const StatementStrike& s : strikes[k])
-                if (s.x2 != 0) StrikeAnswerRow(k, Trunc(s.dy * Sy()), DevX(s.x1), DevX(s.x2));
+                if (s.x2 != 0) StrikeAnswerRow(k, s.dy, s.x1, s.x2);
             AnswerFlags[entry] = 1;
         } else {
             DrawCheckMark(tickX, tickY, 1.0, ThickPen(White));
@@ -139,40 +143,36 @@ void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2],
 
 void ClickAnswerSlots4(double x, double y, int firstEntry) {
     for (int k = 1; k <= 4; ++k) {
-        const double tickLeft = Answers.slot4Left[k] + Answers.slot4Width + 15 * Sx();
-        const double tickTop = Answers.slot4Top[k] + 5 * Sy();
+        const double tickLeft = Answers.slot4Left[k] + Answers.slot4Width + 15;
+        const double tickTop = Answers.slot4Top[k] + 5;
         if (InsideStrict(x, y, Answers.slot4Left[k], Answers.slot4Top[k], Answers.slot4Left[k] + Answers.slot4Width,
                          Answers.slot4Top[k] + Answers.slot4Height) ||
             InsideStrict(x, y, tickLeft, tickTop, tickLeft + Answers.tickWidth, tickTop + Answers.tickHeight)) {
-            ToggleAnswer(firstEntry + k - 1, Answers.slot4Left[k] + Answers.slot4Width + 20 * Sx(),
-                         Answers.slot4Top[k] + 14 * Sy());
+            ToggleAnswer(firstEntry + k - 1, Answers.slot4Left[k] + Answers.slot4Width + 20, Answers.slot4Top[k] + 14);
         }
     }
 }
 
 void ClickAnswerSlots6(double x, double y, int firstEntry) {
     for (int k = 1; k <= 6; ++k) {
-        const double tickLeft = Answers.slot6Left[k] + 15 * Sx();
-        const double tickTop = Answers.slot6Top[k] + Answers.slot6Height + 10 * Sy();
+        const double tickLeft = Answers.slot6Left[k] + 15;
+        const double tickTop = Answers.slot6Top[k] + Answers.slot6Height + 10;
         if (InsideStrict(x, y, Answers.slot6Left[k], Answers.slot6Top[k], Answers.slot6Left[k] + Answers.slot6Width,
                          Answers.slot6Top[k] + Answers.slot6Height) ||
             InsideStrict(x, y, tickLeft, tickTop, tickLeft + Answers.tickWidth, tickTop + Answers.tickHeight)) {
-            ToggleAnswer(firstEntry + k - 1, Answers.slot6Left[k] + 20 * Sx(),
-                         Answers.slot6Top[k] + Answers.slot6Height + 20 * Sy());
+            ToggleAnswer(firstEntry + k - 1, Answers.slot6Left[k] + 20, Answers.slot6Top[k] + Answers.slot6Height + 20);
         }
     }
 }
 
-POINT WrongMarkAtRow(double rowTop) { return {DevX(35), Trunc(rowTop - 2 * Sy())}; }
+POINT WrongMarkAtRow(double rowTop) { return {DevX(35), DevY(rowTop - 2)}; }
 
 POINT WrongMarkAtSlot4(int k) {
-    return {Trunc(Answers.slot4Left[k] + Answers.slot4Width + 21 * Sx()),
-            Trunc(Answers.slot4Top[k] + Answers.tickHeight + 3 * Sy())};
+    return {DevX(Answers.slot4Left[k] + Answers.slot4Width + 21), DevY(Answers.slot4Top[k] + Answers.tickHeight + 3)};
 }
 
 POINT WrongMarkAtSlot6(int k) {
-    return {Trunc(Answers.slot6Left[k] + Answers.tickWidth + 25 * Sx()),
-            Trunc(Answers.slot6Top[k] + Answers.slot6Height + 8 * Sy())};
+    return {DevX(Answers.slot6Left[k] + Answers.tickWidth + 25), DevY(Answers.slot6Top[k] + Answers.slot6Height + 8)};
 }
 
 bool InAnswerKey(std::span<const int> key, int entry) {
@@ -200,7 +200,7 @@ ScoreTexts ShownScore;
 
 ScoreTexts DrawExerciseScoreLine(int right, int wrong, double points, int buttonPosition) {
     ShownScore = {FormatString("%i", right), FormatString("%i", wrong), FormatString("%2.1f", points), ""};
-    SelectFont(0, Trunc(20 * Sy()), Times, Regular);
+    LabelFont(20, Times, Regular);
     const int y = DevY(65);
     SelectTextColour(RedText);
     TextAt(DevX(220), y, ShownScore.right.c_str());
@@ -230,7 +230,7 @@ ScoreTexts DrawExerciseSummary(Pen outlinePen, int right, int wrong, double poin
     const char* const values[4] = {ShownScore.right.c_str(), ShownScore.wrong.c_str(),
                                    ShownScore.points.c_str(), ShownScore.mark.c_str()};
     // clang-format on
-    SelectFont(0, Trunc(25 * Sy()), Times, Regular);
+    LabelFont(25, Times, Regular);
     SelectTextColour(SlateBlueText);
     for (int i = 0; i < 4; ++i) TextAt(DevX(70), DevY(250 + 50 * i), Labels[i]);
     SelectTextColour(ScarletText);

@@ -1,6 +1,7 @@
 // Exercise mechanics: what the exercises' click handlers, score panels and
-// summaries share.  The layout values (Answers below) are device pixels;
-// "design" positions are scaled by ScaleX and ScaleY.  Every hit test is strict: a point on a border is
+// summaries share.  The layout (Answers below), the positions and the
+// pointer of the hit tests are design units; the routines here scale them
+// once, when they draw.  Every hit test is strict: a point on a border is
 // outside.
 #pragma once
 
@@ -9,10 +10,11 @@
 
 #include "platform/win.h"
 #include "kit/palette.h"
+#include "kit/point.h"
 
 // ---------------------------------------------------------- exercise layout
-// Where an exercise page puts its answer boxes and pictures, in device
-// pixels, written by PrepareAnswerSlots (kit/random_layout.h); arrays from 1.
+// Where an exercise page puts its answer boxes and pictures, in design
+// units, written by PrepareAnswerSlots (kit/random_layout.h); arrays from 1.
 struct ExerciseLayout {
     double top;                                              // the top of the answer column
     double tickWidth, tickHeight;                            // a tick box
@@ -61,16 +63,22 @@ template <int N>
 constexpr StatementRow MakeStatementRow(const StatementPiece (&pieces)[N]) {
     return {pieces, N};
 }
-// Prints the pieces of `row` below the pixel row top `rowTop`, each font
+// Prints the pieces of `row` below the design row top `rowTop`, each font
 // released after its piece.
 void DrawStatementRow(const StatementRow& row, double rowTop);
 
 // ------------------------------------------------------ clicks and panels
-// Whether (x, y) lies strictly inside the rectangle, all values in pixels.
+// The pointer of a button message in design units: its client pixel
+// divided by the scale (DesignX, DesignY).  Every exercise's click handler
+// takes its pointer here, once.
+Pt PointerInDesign(LPARAM position);
+
+// Whether (x, y) lies strictly inside the rectangle, all values in the same
+// units (the exercises': design units).
 bool InsideStrict(double x, double y, double left, double top, double right, double bottom);
 
-// Whether the pixel (x, y) lies on the "готово" button at the bottom right
-// (design 708-782 by 520-550).
+// Whether the design point (x, y) lies on the "готово" button at the bottom
+// right (708-782 by 520-550).
 bool DoneButtonHit(double x, double y);
 
 // The pressed look of the bottom-right "готово" button: the white 2-pixel
@@ -79,14 +87,14 @@ bool DoneButtonHit(double x, double y);
 void PressDoneButton(double topFromX);
 
 // Ticks an unticked answer (AnswerFlags[entry] becomes 1) or erases the
-// tick of a ticked one (0); the tick is drawn at the pixel (px, py).
-void ToggleAnswer(int entry, double px, double py);
+// tick of a ticked one (0); the tick is drawn at the design point (x, y).
+void ToggleAnswer(int entry, double x, double y);
 
 // The answer band with the tick square of each statement row at design
 // x 60, rows rowTop[1..count], and the "готово" button.
 void DrawStatementBand(const double* rowTop, int count);
 
-// A click at the pixel (x, y) on the tick square of statement row k
+// A click at the design point (x, y) on the tick square of statement row k
 // (rowTop[1..count]) toggles entry firstEntry + k - 1.
 void ClickStatementRows(double x, double y, const double* rowTop, int count, int firstEntry);
 
@@ -95,7 +103,7 @@ void ClickStatementRows(double x, double y, const double* rowTop, int count, int
 struct StatementStrike {
     double dy, x1, x2;
 };
-// A click at the pixel (x, y) on the tick square of statement row k (1-6,
+// A click at the design point (x, y) on the tick square of statement row k (1-6,
 // at design x 60) of a strike-out question: an unstruck statement gets the
 // red tick and its strike lines (strikes[k], one line or one under each of
 // two lines), a struck one the white tick and is printed again by

@@ -62,19 +62,17 @@ void SwapDoubles(A& a, int i, int j) {
 }  // namespace
 
 void PrepareAnswerSlots() {
-    const double sx = ScaleX;
-    const double sy = ScaleY;
     SortKeys keys{};
 
     // 1. Answer area, tick square, picture cells.
-    Answers.top = 115 * sy;
-    Answers.tickWidth = 25 * sx;
-    Answers.tickHeight = 25 * sy;
+    Answers.top = 115;
+    Answers.tickWidth = 25;
+    Answers.tickHeight = 25;
     static const double pictureLeft[4] = {25, 365, 25, 365};
     static const double pictureTop[4] = {105, 105, 330, 330};
     for (int k = 1; k <= 4; ++k) {
-        Answers.pictureLeft[k] = pictureLeft[k - 1] * sx;
-        Answers.pictureTop[k] = pictureTop[k - 1] * sy;
+        Answers.pictureLeft[k] = pictureLeft[k - 1];
+        Answers.pictureTop[k] = pictureTop[k - 1];
     }
 
     // 2.
@@ -82,30 +80,30 @@ void PrepareAnswerSlots() {
 
     // 3. Eight statement rows: 7 and 8 change places at random, 1-6 shuffled.
     static const double rows8[8] = {0, 50, 225, 275, 325, 375, 100, 160};
-    for (int k = 1; k <= 8; ++k) Answers.rowTop[k] = Answers.top + rows8[k - 1] * sy;
+    for (int k = 1; k <= 8; ++k) Answers.rowTop[k] = Answers.top + rows8[k - 1];
     keys[1] = RandomKey();
     if (keys[1] < 0.5) SwapDoubles(Answers.rowTop, 7, 8);
     DrawKeys(keys, 1, 6);
     SortByKeys(keys, 1, 6, false, [](int i, int j) { SwapDoubles(Answers.rowTop, i, j); });
 
     // 4. Seven rows: row 1 stays first.
-    for (int k = 1; k <= 7; ++k) Answers.rowTop7[k] = Answers.top + 60.0 * (k - 1) * sy;
+    for (int k = 1; k <= 7; ++k) Answers.rowTop7[k] = Answers.top + 60.0 * (k - 1);
     DrawKeys(keys, 2, 7);
     SortByKeys(keys, 2, 7, false, [](int i, int j) { SwapDoubles(Answers.rowTop7, i, j); });
 
     // 5. Six rows: key 1 keeps the largest key of step 3.
-    for (int k = 1; k <= 6; ++k) Answers.rowTop6[k] = Answers.top + 60.0 * (k - 1) * sy;
+    for (int k = 1; k <= 6; ++k) Answers.rowTop6[k] = Answers.top + 60.0 * (k - 1);
     DrawKeys(keys, 2, 6);
     SortByKeys(keys, 1, 6, false, [](int i, int j) { SwapDoubles(Answers.rowTop6, i, j); });
 
     // 6. Four boxes.
-    Answers.slot4Width = 240 * sx;
-    Answers.slot4Height = 195 * sy;
+    Answers.slot4Width = 240;
+    Answers.slot4Height = 195;
     static const double left4[4] = {30, 350, 30, 350};
     static const double top4[4] = {115, 115, 340, 340};
     for (int k = 1; k <= 4; ++k) {
-        Answers.slot4Left[k] = left4[k - 1] * sx;
-        Answers.slot4Top[k] = top4[k - 1] * sy;
+        Answers.slot4Left[k] = left4[k - 1];
+        Answers.slot4Top[k] = top4[k - 1];
     }
     DrawKeys(keys, 1, 4);
     SortByKeys(keys, 1, 4, false, [](int i, int j) {
@@ -120,8 +118,8 @@ void PrepareAnswerSlots() {
     static const double left6[6] = {30, 275, 520, 30, 275, 520};
     static const double top6[6] = {115, 115, 115, 330, 330, 330};
     for (int k = 1; k <= 6; ++k) {
-        Answers.slot6Left[k] = left6[k - 1] * sx;
-        Answers.slot6Top[k] = top6[k - 1] * sy;
+        Answers.slot6Left[k] = left6[k - 1];
+        Answers.slot6Top[k] = top6[k - 1];
     }
     DrawKeys(keys, 1, 6);
     SortByKeys(keys, 1, 6, true, [](int i, int j) {

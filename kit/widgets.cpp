@@ -20,21 +20,16 @@ void DesignLineOn(double x, double y) { LineTo(ScreenDC, DevX(x), DevY(y)); }
 
 void DesignText(double x, double y, const char* text) { TextAt(DevX(x), DevY(y), text); }
 
-void PixelRect(double x1, double y1, double x2, double y2) {
-    Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
-}
-
 }  // namespace
 
 void DrawAnswerBand(Colour ruleColour) {
-    const double sy = ScaleY;
     Select(PlaneQuadPen);
     Select(AnswerBandBrush);
-    Rectangle(ScreenDC, 0, Trunc(Answers.top - 20 * sy), ScreenWidth, ScreenHeight);
+    Rectangle(ScreenDC, 0, DevY(Answers.top - 20), ScreenWidth, ScreenHeight);
     Select(EmptyPen);  // empty: the band's outline pen stays
-    DrawLine(0, Answers.top - 16 * sy, ScreenWidth, Answers.top - 16 * sy);
+    DrawLine(0, Sy(Answers.top - 16), ScreenWidth, Sy(Answers.top - 16));
     Select(ThinPen(ruleColour));
-    DrawLine(0, Answers.top - 23 * sy, ScreenWidth, Answers.top - 23 * sy);
+    DrawLine(0, Sy(Answers.top - 23), ScreenWidth, Sy(Answers.top - 23));
 }
 
 void DrawDoneButton(int position) {
@@ -99,44 +94,39 @@ void DrawHintStartButton(int state) {
 }
 
 void DrawAnswerSlots4() {
-    const double sx = ScaleX;
-    const double sy = ScaleY;
     DrawAnswerBand(DarkRed);
     Select(ColorBrush(White));
     Select(ThinPen(DarkRed));
     for (int k = 1; k <= 4; ++k) {
-        PixelRect(Answers.slot4Left[k], Answers.slot4Top[k], Answers.slot4Left[k] + Answers.slot4Width,
-                  Answers.slot4Top[k] + Answers.slot4Height);
-        double left = Answers.slot4Left[k] + Answers.slot4Width + 15 * sx;
-        double top = Answers.slot4Top[k] + 5 * sy;
-        PixelRect(left, top, left + Answers.tickWidth, top + Answers.tickHeight);
+        DesignRect(Answers.slot4Left[k], Answers.slot4Top[k], Answers.slot4Left[k] + Answers.slot4Width,
+                   Answers.slot4Top[k] + Answers.slot4Height);
+        const double left = Answers.slot4Left[k] + Answers.slot4Width + 15;
+        const double top = Answers.slot4Top[k] + 5;
+        DesignRect(left, top, left + Answers.tickWidth, top + Answers.tickHeight);
     }
     DrawDoneButton(0);
 }
 
 void DrawAnswerSlots6() {
-    const double sx = ScaleX;
-    const double sy = ScaleY;
     DrawAnswerBand(DarkRed);
     Select(ColorBrush(White));
     Select(ThinPen(DarkRed));
     for (int k = 1; k <= 6; ++k) {
-        PixelRect(Answers.slot6Left[k], Answers.slot6Top[k], Answers.slot6Left[k] + Answers.slot6Width,
-                  Answers.slot6Top[k] + Answers.slot6Height);
-        double left = Answers.slot6Left[k] + 15 * sx;
-        double top = Answers.slot6Top[k] + Answers.slot6Height + 10 * sy;
-        PixelRect(left, top, left + Answers.tickWidth, top + Answers.tickHeight);
+        DesignRect(Answers.slot6Left[k], Answers.slot6Top[k], Answers.slot6Left[k] + Answers.slot6Width,
+                   Answers.slot6Top[k] + Answers.slot6Height);
+        const double left = Answers.slot6Left[k] + 15;
+        const double top = Answers.slot6Top[k] + Answers.slot6Height + 10;
+        DesignRect(left, top, left + Answers.tickWidth, top + Answers.tickHeight);
     }
     DrawDoneButton(0);
 }
 
-void StrikeAnswerRow(int k, int dy, int x1, int x2) {
+void StrikeAnswerRow(int k, double dy, double x1, double x2) {
     Select(ThickPen(Red));
-    DrawLine(x1, Answers.rowTop[k] + dy, x2, Answers.rowTop[k] + dy);
+    DesignLine(x1, Answers.rowTop[k] + dy, x2, Answers.rowTop[k] + dy);
 }
 
 void DrawNamingBoard() {
-    const double sy = ScaleY;
     DrawAnswerBand(Grey);
     Select(AnswerBandPen);
     Rectangle(ScreenDC, DevX(600), 0, ScreenWidth, ScreenHeight);
@@ -144,12 +134,12 @@ void DrawNamingBoard() {
     Select(ColorBrush(White));
     static const double tickRows[3] = {30, 95, 160};
     for (int i = 0; i < 3; ++i) {
-        PixelRect(Answers.namingFrameLeft[i], Answers.top, Answers.namingFrameLeft[i] + Answers.namingFrameWidth,
-                  Answers.namingFrameBottom);
+        DesignRect(Answers.namingFrameLeft[i], Answers.top, Answers.namingFrameLeft[i] + Answers.namingFrameWidth,
+                   Answers.namingFrameBottom);
         for (double d : tickRows) {
-            double top = Answers.namingFrameBottom + d * sy;
-            PixelRect(Answers.namingFrameLeft[i], top, Answers.namingFrameLeft[i] + Answers.tickWidth,
-                      top + Answers.tickHeight);
+            const double top = Answers.namingFrameBottom + d;
+            DesignRect(Answers.namingFrameLeft[i], top, Answers.namingFrameLeft[i] + Answers.tickWidth,
+                       top + Answers.tickHeight);
         }
     }
     DrawDoneButton(1);

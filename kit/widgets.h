@@ -1,4 +1,5 @@
-// Exercise widgets.  Positions in design units unless read from the layout.
+// Exercise widgets, in design units: positions and the layout (Answers)
+// alike, scaled when drawn.
 #pragma once
 
 #include "kit/palette.h"
@@ -11,6 +12,8 @@ void DrawDoneButton(int position);
 void DrawHintStartButton(int state);
 void DrawAnswerSlots4();
 void DrawAnswerSlots6();
-void StrikeAnswerRow(int k, int dy, int x1, int x2);
+// A red line across statement row k (Answers.rowTop[k]), dy below its top,
+// from x1 to x2.
+void StrikeAnswerRow(int k, double dy, double x1, double x2);
 void DrawNamingBoard();
 void DrawSectionAnswerCard(int highlight, int card);

@@ -32,8 +32,7 @@ void ClickBox(int question, int k) {
     } else if (question <= 9) {
         ClickSlot6(k);
     } else {
-        const double sx = ScaleX, sy = ScaleY;
-        bt::Click((Answers.pictureLeft[k] + 160 * sx) / sx, (Answers.pictureTop[k] + 75 * sy) / sy);
+        bt::Click(Answers.pictureLeft[k] + 160, Answers.pictureTop[k] + 75);
     }
 }
 

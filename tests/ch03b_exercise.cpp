@@ -251,7 +251,7 @@ TEST_P(QuestionPieces, StandsClearOfThePi) {
                                         const double place = 209 * (double)ScaleX +
                                                              (ScaleY > 1.65 ? 5 * (double)ScaleX : 0.0);
                                         EXPECT_GE(digit->x, Trunc(place));
-                                        EXPECT_EQ(digit->y, Trunc(Answers.rowTop6[6] + 11 * (double)ScaleY));
+                                        EXPECT_EQ(digit->y, DevY(Answers.rowTop6[6] + 11));
                                         bt::Key(27);
                                     }},
                                    options);

@@ -93,7 +93,7 @@ TEST(Exercise4_30, StatementTextsTakeNoTicksAndTickSquaresDo) {
     steps.push_back([] {
         ClickBox(1, 2);
         ClickBox(1, 2);
-        bt::Click(200, (Answers.rowTop[4] + Answers.tickHeight / 2) / ScaleY);
+        bt::Click(200, Answers.rowTop[4] + Answers.tickHeight / 2);
     });
     steps.push_back([] {
         for (int e = 0; e < 7; ++e) EXPECT_EQ(AnswerFlags[e], 0) << "entry " << e;

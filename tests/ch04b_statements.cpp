@@ -89,8 +89,8 @@ TEST(Drawings4_30, TheFourthDrawingOfQuestionFiveKeepsItsLabelInsideItsBox) {
                                    [] {
                                        ASSERT_EQ(StepIndex, 5);  // question 5 on the screen
                                        const int k = 4;
-                                       const int left = Trunc(Answers.slot4Left[k]), top = Trunc(Answers.slot4Top[k]);
-                                       const int right = Trunc(Answers.slot4Left[k] + Answers.slot4Width) - 1;
+                                       const int left = DevX(Answers.slot4Left[k]), top = DevY(Answers.slot4Top[k]);
+                                       const int right = DevX(Answers.slot4Left[k] + Answers.slot4Width) - 1;
                                        const COLORREF outline = GetPixel(ScreenDC, left, top) & 0xFFFFFF;
                                        int other = 0;
                                        for (int x = left; x <= right; ++x)

@@ -20,9 +20,8 @@ const std::vector<int> RightBoxes[5] = {{}, {2, 3, 6}, {12, 21, 33}, {3, 4}, {2,
 const double NameBoxDy[4] = {0, 30, 95, 160};
 
 void ClickNameBox(int f, int r) {
-    const double sx = ScaleX, sy = ScaleY;
-    bt::Click((Answers.namingFrameLeft[f - 1] + Answers.tickWidth / 2) / sx,
-              (Answers.namingFrameBottom + NameBoxDy[r] * sy + Answers.tickHeight / 2) / sy);
+    bt::Click(Answers.namingFrameLeft[f - 1] + Answers.tickWidth / 2,
+              Answers.namingFrameBottom + NameBoxDy[r] + Answers.tickHeight / 2);
 }
 
 void ClickBox(int question, int k) {
@@ -146,7 +145,7 @@ TEST(Exercise7_18, BordersAndGapsTickNothing) {
     EXPECT_TRUE(bt::RunMorlin({
         [] { bt::Driver({"open 7.18"}); },
         [] {
-            const double top = Answers.rowTop[1] / ScaleY;
+            const double top = Answers.rowTop[1];
             bt::Click(60, top + 10);  // the left border
             bt::Click(70, top);       // the top border
         },
@@ -158,7 +157,7 @@ TEST(Exercise7_18, BordersAndGapsTickNothing) {
         [] {
             ASSERT_EQ(StepIndex, 3);
             // Between box 1 and its tick square, 15 units wide.
-            bt::Click((Answers.slot4Left[1] + Answers.slot4Width) / ScaleX + 7, Answers.slot4Top[1] / ScaleY + 15);
+            bt::Click(Answers.slot4Left[1] + Answers.slot4Width + 7, Answers.slot4Top[1] + 15);
         },
         [] {
             for (int e = 15; e <= 18; ++e) EXPECT_EQ(AnswerFlags[e], 0) << e;

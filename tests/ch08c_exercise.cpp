@@ -15,7 +15,7 @@ namespace {
 using namespace exercise_test;
 
 // The middle of the tick square of row k at design x `tickX`.
-void ClickRowAt(double tickX, int k) { bt::Click(tickX + 12.5, (Answers.rowTop[k] + Answers.tickHeight / 2) / ScaleY); }
+void ClickRowAt(double tickX, int k) { bt::Click(tickX + 12.5, Answers.rowTop[k] + Answers.tickHeight / 2); }
 
 // Option k of the question on the screen: the tick square of statement k
 // (question 1) or of name k (questions 3 and 6), the box of drawing k
@@ -101,7 +101,7 @@ TEST(Exercise8_18, StrikeTakenBackAndPanelFrozen) {
 }
 
 // A click on the edge of a box, of a tick square or of "готово" is outside
-// it (at 800x600 design units are pixels).
+// it (clicks in the layout's own design units).
 TEST(Exercise8_18, EdgesAreOutside) {
     const bool ran = bt::RunMorlin(
         {[] {

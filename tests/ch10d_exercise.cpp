@@ -24,7 +24,7 @@ const std::vector<int> WrongBoxes[9] = {{},     {2, 4, 6}, {1, 3, 4, 5}, {1, 4},
 // clang-format on
 
 // The tick square of a row whose tick squares stand at design x `left`.
-void ClickRowAt(double left, double rowTop) { bt::Click(left + 12.5, (rowTop + Answers.tickHeight / 2) / ScaleY); }
+void ClickRowAt(double left, double rowTop) { bt::Click(left + 12.5, rowTop + Answers.tickHeight / 2); }
 
 // A click on answer k of the question on the screen: the tick square of
 // its row (questions 1, 2, 5, 6) or the middle of its drawing's box.
@@ -139,7 +139,7 @@ TEST(Exercise10_24, ChoicesMoveAndStrikesComeBack) {
         EXPECT_EQ(AnswerFlags[2], 1);
         EXPECT_NE(bt::ScreenBytes(), before);
         ClickBox(1, 2);
-        bt::Click(300, (Answers.rowTop[4] + Answers.tickHeight / 2) / ScaleY);
+        bt::Click(300, Answers.rowTop[4] + Answers.tickHeight / 2);
     });
     steps.push_back([&before] {
         for (int s = 1; s <= 6; ++s) EXPECT_EQ(AnswerFlags[s], 0) << "statement " << s;

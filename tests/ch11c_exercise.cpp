@@ -43,7 +43,7 @@ void SortStages() {
 void ClickBox(int question, int k) {
     switch (question) {
     case 1: ClickRow(Answers.rowTop[k]); break;
-    case 2: bt::Click(470 + 12.5, (Answers.rowTop[k] + Answers.tickHeight / 2) / ScaleY); break;
+    case 2: bt::Click(470 + 12.5, Answers.rowTop[k] + Answers.tickHeight / 2); break;
     case 3:
         SortStages();
         if (k == 1) {
@@ -55,8 +55,8 @@ void ClickBox(int question, int k) {
     case 4: {
         static const double Dy[3] = {30, 95, 160};
         const int f = (k - 1) / 3, o = (k - 1) % 3;
-        bt::Click((Answers.namingFrameLeft[f] + Answers.tickWidth / 2) / ScaleX,
-                  (Answers.namingFrameBottom + Dy[o] * ScaleY + Answers.tickHeight / 2) / ScaleY);
+        bt::Click(Answers.namingFrameLeft[f] + Answers.tickWidth / 2,
+                  Answers.namingFrameBottom + Dy[o] + Answers.tickHeight / 2);
         break;
     }
     case 5: ClickSlot4(k); break;
@@ -215,8 +215,7 @@ TEST(Exercise11_18, EveryOpeningDealsAfresh) {
             EXPECT_EQ(StepIndex, 1);
             for (int e = 1; e <= 30; ++e) EXPECT_EQ(AnswerFlags[e], 0) << "entry " << e;
             std::set<int> rows;
-            for (int k = 1; k <= 8; ++k)
-                rows.insert(static_cast<int>(std::lround((Answers.rowTop[k] - Answers.top) / ScaleY)));
+            for (int k = 1; k <= 8; ++k) rows.insert(static_cast<int>(std::lround(Answers.rowTop[k] - Answers.top)));
             EXPECT_EQ(rows, (std::set<int>{0, 50, 100, 150, 200, 250, 300, 350}));
             bt::Key(' ');
             bt::Key(' ');

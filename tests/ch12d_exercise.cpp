@@ -19,12 +19,11 @@ void ClickStatement(int k) { ClickRow(Answers.rowTop[k]); }
 // The option box of frame f (0-2), row r (0-2) of question 2.
 void ClickOption(int f, int r) {
     static const double Top[3] = {30, 95, 160};
-    bt::Click(Answers.namingFrameLeft[f] / ScaleX + 12.5, Answers.namingFrameBottom / ScaleY + Top[r] + 12.5);
+    bt::Click(Answers.namingFrameLeft[f] + 12.5, Answers.namingFrameBottom + Top[r] + 12.5);
 }
 // The middle of picture cell c of question q (3 or 4).
 void ClickCell(int q, int c) {
-    bt::Click(Answers.pictureLeft[c] / ScaleX + (q == 3 ? 150 : 160),
-              Answers.pictureTop[c] / ScaleY + (q == 3 ? 97 : 75));
+    bt::Click(Answers.pictureLeft[c] + (q == 3 ? 150 : 160), Answers.pictureTop[c] + (q == 3 ? 97 : 75));
 }
 int Base(int q) { return q == 3 ? 16 : 20; }
 int CellOf(int q, int picture) {

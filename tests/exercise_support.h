@@ -1,6 +1,6 @@
 // What the play-through tests of the exercises share: clicks on statement
 // rows, answer boxes, tick squares and the "готово" button (in design
-// units, as bt::Click takes them), and the text read back from panels and
+// units, as the layout keeps them and bt::Click takes them), and the text read back from panels and
 // the summary.  The play-through fixture over them is in
 // tests/exercise_fixture.h.
 #pragma once
@@ -16,29 +16,25 @@
 namespace exercise_test {
 
 // The middle of the tick square of the statement row whose top is `rowTop`.
-inline void ClickRow(double rowTop) { bt::Click(60 + 12.5, (rowTop + Answers.tickHeight / 2) / ScaleY); }
+inline void ClickRow(double rowTop) { bt::Click(60 + 12.5, rowTop + Answers.tickHeight / 2); }
 
 // The middle of answer box k of DrawAnswerSlots4 (DrawAnswerSlots6).
 inline void ClickSlot4(int k) {
-    bt::Click((Answers.slot4Left[k] + Answers.slot4Width / 2) / ScaleX,
-              (Answers.slot4Top[k] + Answers.slot4Height / 2) / ScaleY);
+    bt::Click(Answers.slot4Left[k] + Answers.slot4Width / 2, Answers.slot4Top[k] + Answers.slot4Height / 2);
 }
 inline void ClickSlot6(int k) {
-    bt::Click((Answers.slot6Left[k] + Answers.slot6Width / 2) / ScaleX,
-              (Answers.slot6Top[k] + Answers.slot6Height / 2) / ScaleY);
+    bt::Click(Answers.slot6Left[k] + Answers.slot6Width / 2, Answers.slot6Top[k] + Answers.slot6Height / 2);
 }
 
 // The middle of the tick square beside box k of DrawAnswerSlots4, under
 // box k of DrawAnswerSlots6.
 inline void ClickSlot4Tick(int k) {
-    const double sx = ScaleX, sy = ScaleY;
-    bt::Click((Answers.slot4Left[k] + Answers.slot4Width + 15 * sx + Answers.tickWidth / 2) / sx,
-              (Answers.slot4Top[k] + 5 * sy + Answers.tickHeight / 2) / sy);
+    bt::Click(Answers.slot4Left[k] + Answers.slot4Width + 15 + Answers.tickWidth / 2,
+              Answers.slot4Top[k] + 5 + Answers.tickHeight / 2);
 }
 inline void ClickSlot6Tick(int k) {
-    const double sx = ScaleX, sy = ScaleY;
-    bt::Click((Answers.slot6Left[k] + 15 * sx + Answers.tickWidth / 2) / sx,
-              (Answers.slot6Top[k] + Answers.slot6Height + 10 * sy + Answers.tickHeight / 2) / sy);
+    bt::Click(Answers.slot6Left[k] + 15 + Answers.tickWidth / 2,
+              Answers.slot6Top[k] + Answers.slot6Height + 10 + Answers.tickHeight / 2);
 }
 
 inline void ClickDone() { bt::Click(745, 535); }

@@ -66,40 +66,40 @@ void ExpectPermutation(const A& got, int first, int last, std::vector<double> wa
     EXPECT_EQ(have, want);
 }
 
-std::vector<double> Scaled(std::initializer_list<double> values, double base, double scale) {
+std::vector<double> Below(std::initializer_list<double> values, double base) {
     std::vector<double> v;
-    for (double d : values) v.push_back(base + d * scale);
+    for (double d : values) v.push_back(base + d);
     return v;
 }
 
 }  // namespace
 
+// The layout is design units: at a scale of 2.4 by 1.8 its values are
+// those of the design page.
 TEST(KitLayout, PrepareAnswerSlotsGuarantees) {
     ScaleX = 1920 / 800.0f;
     ScaleY = 1080 / 600.0f;
-    const double sx = ScaleX, sy = ScaleY;
     int derangements[5][5] = {};
     int row7Swapped = 0;
     for (int round = 0; round < 300; ++round) {
         for (int i = 0; i < 300; ++i) AnswerFlags[i] = 1;
         PrepareAnswerSlots();
-        EXPECT_DOUBLE_EQ(Answers.top, 115 * sy);
-        EXPECT_DOUBLE_EQ(Answers.tickWidth, 25 * sx);
-        EXPECT_DOUBLE_EQ(Answers.tickHeight, 25 * sy);
-        EXPECT_DOUBLE_EQ(Answers.pictureLeft[2], 365 * sx);
-        EXPECT_DOUBLE_EQ(Answers.pictureTop[3], 330 * sy);
+        EXPECT_DOUBLE_EQ(Answers.top, 115);
+        EXPECT_DOUBLE_EQ(Answers.tickWidth, 25);
+        EXPECT_DOUBLE_EQ(Answers.tickHeight, 25);
+        EXPECT_DOUBLE_EQ(Answers.pictureLeft[2], 365);
+        EXPECT_DOUBLE_EQ(Answers.pictureTop[3], 330);
 
         // Rows 1-6 take the six positions in some order; 7 and 8 the other two.
-        ExpectPermutation(Answers.rowTop, 1, 6, Scaled({0, 50, 225, 275, 325, 375}, Answers.top, sy));
-        ExpectPermutation(Answers.rowTop, 7, 8, Scaled({100, 160}, Answers.top, sy));
-        if (Answers.rowTop[7] == Answers.top + 160 * sy) ++row7Swapped;
+        ExpectPermutation(Answers.rowTop, 1, 6, Below({0, 50, 225, 275, 325, 375}, Answers.top));
+        ExpectPermutation(Answers.rowTop, 7, 8, Below({100, 160}, Answers.top));
+        if (Answers.rowTop[7] == Answers.top + 160) ++row7Swapped;
         EXPECT_EQ(Answers.rowTop7[1], Answers.top);
-        ExpectPermutation(Answers.rowTop7, 2, 7, Scaled({60, 120, 180, 240, 300, 360}, Answers.top, sy));
-        ExpectPermutation(Answers.rowTop6, 1, 6, Scaled({0, 60, 120, 180, 240, 300}, Answers.top, sy));
+        ExpectPermutation(Answers.rowTop7, 2, 7, Below({60, 120, 180, 240, 300, 360}, Answers.top));
+        ExpectPermutation(Answers.rowTop6, 1, 6, Below({0, 60, 120, 180, 240, 300}, Answers.top));
 
         // Boxes keep their left and top together.
-        std::vector<std::pair<double, double>> boxes4,
-            want4 = {{30 * sx, 115 * sy}, {350 * sx, 115 * sy}, {30 * sx, 340 * sy}, {350 * sx, 340 * sy}};
+        std::vector<std::pair<double, double>> boxes4, want4 = {{30, 115}, {350, 115}, {30, 340}, {350, 340}};
         for (int k = 1; k <= 4; ++k) {
             boxes4.push_back({Answers.slot4Left[k], Answers.slot4Top[k]});
             EXPECT_DOUBLE_EQ(Answers.slot4MidY[k], Answers.slot4Top[k] + 0.5 * Answers.slot4Height);
@@ -111,14 +111,14 @@ TEST(KitLayout, PrepareAnswerSlotsGuarantees) {
         const double left6[] = {30, 275, 520, 30, 275, 520}, top6[] = {115, 115, 115, 330, 330, 330};
         for (int k = 1; k <= 6; ++k) {
             boxes6.push_back({Answers.slot6Left[k], Answers.slot6Top[k]});
-            want6.push_back({left6[k - 1] * sx, top6[k - 1] * sy});
+            want6.push_back({left6[k - 1], top6[k - 1]});
             EXPECT_DOUBLE_EQ(Answers.slot6MidY[k], Answers.slot6Top[k] + 0.5 * Answers.slot6Height);
         }
         std::sort(boxes6.begin(), boxes6.end());
         std::sort(want6.begin(), want6.end());
         EXPECT_EQ(boxes6, want6);
-        EXPECT_DOUBLE_EQ(Answers.slot6Width, 0.85 * 240 * sx);
-        EXPECT_DOUBLE_EQ(Answers.slot6Height, 0.8 * 195 * sy);
+        EXPECT_DOUBLE_EQ(Answers.slot6Width, 0.85 * 240);
+        EXPECT_DOUBLE_EQ(Answers.slot6Height, 0.8 * 195);
 
         // Every answer word cleared but the picture order, a derangement.
         for (int i = 0; i < 300; ++i)

@@ -120,8 +120,9 @@ void Draw1_14Question1() {
     // top, its second line 25 units lower.
     LabelFont(25, Times, Regular);
     for (int k = 1; k <= 8; ++k) {
-        Label(0, Answers.rowTop[k], 100, 0, Statements1[k][0]);
-        if (Statements1[k][1]) Label(0, Answers.rowTop[k], SecondLineX[k], 25, Statements1[k][1]);
+        const Pt row = {0, Answers.rowTop[k]};
+        HeaderView.Label(row, 100, 0, Statements1[k][0]);
+        if (Statements1[k][1]) HeaderView.Label(row, SecondLineX[k], 25, Statements1[k][1]);
     }
     ReleaseFont();
 }
@@ -148,9 +149,9 @@ void Draw1_14Question10() {
     LabelFont(23, Times, Regular);
     for (int k = 1; k <= 4; ++k) {
         const PlaceCaption& caption = Captions[k];
-        const double left = Answers.pictureLeft[k], top = Answers.pictureTop[k];
-        Label(left, top, caption.dx1, caption.dy1, caption.first);
-        if (caption.second) Label(left, top, caption.dx2, caption.dy2, caption.second);
+        const Pt cell = {Answers.pictureLeft[k], Answers.pictureTop[k]};
+        HeaderView.Label(cell, caption.dx1, caption.dy1, caption.first);
+        if (caption.second) HeaderView.Label(cell, caption.dx2, caption.dy2, caption.second);
     }
     ReleaseFont();
     DrawDoneButton(0);

@@ -60,15 +60,16 @@ Axonometry PictureData(int n) {
     }
 }
 
-// The cell being drawn: its corner on the screen (the exercise's boxes
-// stand in device pixels).
+// The cell being drawn: its corner in the layout's design units, and the
+// cells' drawing over them.
 Pt Cell;
+const Drawing CellView(DesignUnits);
 
 // A point of the picture at a design offset from the cell's corner.
-Pt Screen(Pt design) { return MovedBy(Cell, design.x, design.y); }
+Pt Screen(Pt design) { return Cell + design; }
 
 // A label at a design offset from the cell's corner.
-void CellLabel(Pt design, const char* text) { Label(Cell.x, Cell.y, design.x, design.y, text); }
+void CellLabel(Pt design, const char* text) { CellView.Label(Cell, design.x, design.y, text); }
 
 // The corners of the part, in the part's own axes (x, y, height).
 struct Corner {
@@ -107,19 +108,19 @@ void DrawAxonometric(int n) {
     const Pt zEnd = {o.x, o.y - 70};
     const Pt xEnd = {o.x + 70 * a.eX.x, o.y + 70 * a.eX.y};
     const Pt yEnd = {o.x + 70 * a.eY.x, o.y + 70 * a.eY.y};
-    Line(Screen(o), Screen(zEnd));
-    Line(Screen(o), Screen(xEnd));
-    Line(Screen(o), Screen(yEnd));
+    CellView.Line(Screen(o), Screen(zEnd));
+    CellView.Line(Screen(o), Screen(xEnd));
+    CellView.Line(Screen(o), Screen(yEnd));
 
     // Visible base edges.
-    Line(p[P5], p[P8]);
-    PathTo(p[P7]);
+    CellView.Line(p[P5], p[P8]);
+    PathTo(CellView.At(p[P7]));
 
     // Top face outline; in the dimetries the rib hides part of the front
     // top edge P5'P6'.
     if (!a.ribHidesEdge) {
-        Line(p[P9t], p[P5t]);
-        PathTo(p[P6t]);
+        CellView.Line(p[P9t], p[P5t]);
+        PathTo(CellView.At(p[P6t]));
     } else {
         double edgeSlope = 0, ribSlope = 1;
         if (a.slopesFromPoints) {
@@ -127,29 +128,29 @@ void DrawAxonometric(int n) {
             ribSlope = (p[P7].y - p[P6].y) / (p[P7].x - p[P6].x);
         }
         const Pt cornerBelow9 = {p[P9t].x, p[P5t].y + edgeSlope * (p[P9t].x - p[P5t].x)};
-        Line(p[P9t], p[P5t]);
-        PathTo(cornerBelow9);
+        CellView.Line(p[P9t], p[P5t]);
+        PathTo(CellView.At(cornerBelow9));
         const Pt edgeMeetsRib = IntersectLines(p[P5t], edgeSlope, p[P12r], ribSlope);
-        Line({edgeMeetsRib.x, edgeMeetsRib.y}, p[P6t]);
+        CellView.Line({edgeMeetsRib.x, edgeMeetsRib.y}, p[P6t]);
     }
-    PathTo(p[P7t]);
-    PathTo(p[P8t]);
-    PathTo(p[P10t]);
+    PathTo(CellView.At(p[P7t]));
+    PathTo(CellView.At(p[P8t]));
+    PathTo(CellView.At(p[P10t]));
 
     // The rib.
-    Line(p[P10t], p[P11t]);
-    Line(p[P10t], p[P10r]);
-    Line(p[P11t], p[P11r]);
-    Line(p[P9t], p[P9r]);
-    Line(p[P9r], p[P10r]);
-    PathTo(p[P11r]);
-    PathTo(p[P12r]);
-    PathTo(p[P9r]);
+    CellView.Line(p[P10t], p[P11t]);
+    CellView.Line(p[P10t], p[P10r]);
+    CellView.Line(p[P11t], p[P11r]);
+    CellView.Line(p[P9t], p[P9r]);
+    CellView.Line(p[P9r], p[P10r]);
+    PathTo(CellView.At(p[P11r]));
+    PathTo(CellView.At(p[P12r]));
+    PathTo(CellView.At(p[P9r]));
 
     // Vertical edges of the plate.
-    Line(p[P5], p[P5t]);
-    Line(p[P7], p[P7t]);
-    Line(p[P8], p[P8t]);
+    CellView.Line(p[P5], p[P5t]);
+    CellView.Line(p[P7], p[P7t]);
+    CellView.Line(p[P8], p[P8t]);
 
     LabelFont(15, Times, Regular);
     CellLabel({zEnd.x + a.labelZ.x, zEnd.y + a.labelZ.y}, "Z");
@@ -166,11 +167,11 @@ void DrawThreeViews() {
     auto at = [&](double x, double y) { return Screen({r.x + x, r.y + y}); };
     auto run = [&](std::initializer_list<Pt> points) {
         const Pt* v = points.begin();
-        Line(at(v[0].x, v[0].y), at(v[1].x, v[1].y));
-        for (size_t i = 2; i < points.size(); ++i) PathTo(at(v[i].x, v[i].y));
+        CellView.Line(at(v[0].x, v[0].y), at(v[1].x, v[1].y));
+        for (size_t i = 2; i < points.size(); ++i) PathTo(CellView.At(at(v[i].x, v[i].y)));
     };
-    Line(Screen({o.x - 60, o.y}), Screen({o.x + 60, o.y}));
-    Line(Screen({o.x, o.y - 60}), Screen({o.x, o.y + 60}));
+    CellView.Line(Screen({o.x - 60, o.y}), Screen({o.x + 60, o.y}));
+    CellView.Line(Screen({o.x, o.y - 60}), Screen({o.x, o.y + 60}));
     run({{0, 0}, {85, 0}, {85, -15}, {63, -15}, {63, -30}, {22, -30}, {22, -15}, {0, -15}, {0, 0}});
     run({{0, 75}, {85, 75}, {85, 27}, {0, 27}, {0, 75}});
     run({{22, 75}, {22, 59.7}, {63, 59.7}, {63, 75}});
@@ -195,8 +196,7 @@ void DrawAxesChoice(short highlight, short position) {
     } else if (highlight == 1) {
         Select(HighlightBrush);
     }
-    const POINT corner = PixelPoint(Cell), farCorner = PixelPoint(MovedBy(Cell, CellWidth, CellHeight));
-    DrawRectangle(corner.x, corner.y, farCorner.x, farCorner.y);
+    CellView.Rectangle(Cell, Cell + Pt{CellWidth, CellHeight});
     SelectTextColour(BlackText);
     const int n = AnswerFlags[51 + position];
     if (n < 1 || n > 4) return;

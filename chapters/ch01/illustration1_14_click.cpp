@@ -40,7 +40,7 @@ void ClickPictures(double x, double y) {
         // The picture's place: 320 by 150 design units from its top-left
         // corner.
         const Pt corner{Answers.pictureLeft[p], Answers.pictureTop[p]};
-        const Pt farCorner = MovedBy(corner, 320, 150);
+        const Pt farCorner = corner + Pt{320, 150};
         if (!InsideStrict(x, y, corner.x, corner.y, farCorner.x, farCorner.y)) continue;
         short& k = Quiz1_14Selected;
         short& l = Quiz1_14Partner;
@@ -74,7 +74,8 @@ void Quiz1_14Click(LPARAM lParam) {
     MouseX = (short)LOWORD(lParam);
     MouseY = (short)HIWORD(lParam);
     if (ExerciseMode1_14 <= 0) return;
-    const double x = MouseX, y = MouseY;
+    const Pt pointer = PointerInDesign(lParam);
+    const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit(x, y)) {
         // The black top edge of the pressed look starts at 777, not 782.
         PressDoneButton(777);

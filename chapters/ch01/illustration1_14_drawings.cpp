@@ -427,29 +427,30 @@ const Element* const Drawings[10][6] = {
 };
 // clang-format on
 
-// The origin of the box being drawn, device pixels.
+// The origin of the box being drawn (its left edge on its middle line),
+// in the layout's design units, and the boxes' drawing over them.
 double OriginL, OriginM;
+const Drawing Box(DesignUnits);
 
-// Point p of the box being drawn on the screen: its design place from the
-// box's origin, lowered by its frontal height (measured across).
-Pt Picture(const P& p) { return MovedBy(MovedBy({OriginL, OriginM}, p.x, p.y), 0, p.yx); }
+// Point p of the box being drawn: its design place from the box's origin,
+// lowered by its frontal height (measured across).
+Pt Picture(const P& p) { return {OriginL + p.x, OriginM + p.y + p.yx}; }
 
 void DrawCircleElement(const Element& e, Brush brush) {
     Select(ThinPen(Black));
     Select(brush);
-    ::Dot(Picture(e.p[0]), e.size);
+    Box.Dots({Picture(e.p[0])}, e.size);
 }
 
 void Polygon3or4(const Element& e) {
     POINT corners[4];
-    for (int i = 0; i < e.n; ++i) corners[i] = PixelPoint(Picture(e.p[i]));
+    for (int i = 0; i < e.n; ++i) corners[i] = Box.PixelPoint(Picture(e.p[i]));
     DrawPolygon(corners, e.n);
 }
 
 void DrawTextElement(const Element& e, FontFace face, FontStyle style) {
     SelectTextColour(BlackText);
-    const Pt at = Picture(e.p[0]);
-    Labels(e.size, face, style, {{at.x, at.y, 0, 0, e.text}});
+    Box.Labels(e.size, face, style, {{Picture(e.p[0]), 0, 0, e.text}});
 }
 
 void DrawElement(const Element& e) {
@@ -463,18 +464,18 @@ void DrawElement(const Element& e) {
         if (e.op == Thin) Select(ThinPen(Black));
         if (e.op == Dotted) Select(DottedPen(Black));
         if (e.op == RedThin) Select(ThinPen(Red));
-        Line(Picture(e.p[0]), Picture(e.p[1]));
+        Box.Line(Picture(e.p[0]), Picture(e.p[1]));
         break;
     case PolyThick:
         Select(ThickPen(Black));
-        Line(Picture(e.p[0]), Picture(e.p[1]));
-        for (int i = 2; i < e.n; ++i) PathTo(Picture(e.p[i]));
+        Box.Line(Picture(e.p[0]), Picture(e.p[1]));
+        for (int i = 2; i < e.n; ++i) PathTo(Box.At(Picture(e.p[i])));
         break;
     case StubDown:
     case StubUp: {
         Select(ThinPen(Black));
         const Pt foot = Picture(e.p[0]);
-        Line(foot, MovedBy(foot, 0, e.op == StubDown ? e.size : -e.size));
+        Box.Line(foot, foot + Pt{0, e.op == StubDown ? e.size : -e.size});
         break;
     }
     case Dot: DrawCircleElement(e, ColorBrush(Black)); break;

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The exercise layout's design space, for free points (the picture cells).
+const Drawing Layout(DesignUnits);
+
 // Where the "?" of answer k of question q stands, in device pixels.
 POINT QuestionMarkPosition(int question, int k) {
     if (question == 1) return WrongMarkAtRow(Answers.rowTop[k]);
@@ -48,7 +51,7 @@ void Quiz1_14Score() {
         LabelFont(28, Times, Regular);
         for (int p = 1; p <= 4; ++p) {
             if (AnswerFlags[51 + p] != p) {
-                Label(Answers.pictureLeft[p], Answers.pictureTop[p], 20, 5, "?");
+                Layout.Label({Answers.pictureLeft[p], Answers.pictureTop[p]}, 20, 5, "?");
             }
         }
         ReleaseFont();

@@ -117,17 +117,17 @@ void DrawFirstQuestion() {
     DrawHeading("1. Какие  из  утверждений  являются  правильными ?");
     for (int k = 1; k <= 8; ++k) DrawStatementRow(Question1[k], Answers.rowTop[k]);
 
-    // Row 4: the degree ring of "90".
-    const Pt row4 = {0, Answers.rowTop[4]};
+    // Row 4: the degree ring of "90"; row 5: the stroke across the parallel
+    // sign and the sign of skew lines.  The rows in the layout's design units.
+    const Drawing layout(DesignUnits);
+    const Pt row4 = {0, Answers.rowTop[4]}, row5 = {0, Answers.rowTop[5]};
     Select(ThinPen(Black));
     Select(AnswerBandBrush);
-    Dot(MovedBy(row4, 301, 6), 4);
-    // Row 5: the stroke across the parallel sign and the sign of skew lines.
-    const Pt row5 = {0, Answers.rowTop[5]};
+    layout.Dots({row4 + Pt{301, 6}}, 4);
     Select(ColorBrush(Black));
-    Line(MovedBy(row5, 177, 19), MovedBy(row5, 203, 8));
-    Line(MovedBy(row5, 293, 16), MovedBy(row5, 313, 16));
-    Dot(MovedBy(row5, 303, 12), 2);
+    layout.Line(row5 + Pt{177, 19}, row5 + Pt{203, 8});
+    layout.Line(row5 + Pt{293, 16}, row5 + Pt{313, 16});
+    layout.Dots({row5 + Pt{303, 12}}, 2);
 }
 
 void DrawSecondQuestion() {

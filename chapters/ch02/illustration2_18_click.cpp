@@ -14,7 +14,8 @@ void Quiz2_18Click(LPARAM lParam) {
     MouseX = (short)LOWORD(lParam);
     MouseY = (short)HIWORD(lParam);
     if (ExerciseMode2_18 < 1) return;
-    const double x = MouseX, y = MouseY;
+    const Pt pointer = PointerInDesign(lParam);
+    const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit(x, y)) {
         PressDoneButton(782);
         Sleep(100);

@@ -88,13 +88,15 @@ void Heading(const char* first, Pt secondAt, const char* second, double letterY,
     ReleaseFont();
 }
 
+// The box's left edge and middle on the device: the layout's design values
+// scaled once.
 void UseBox4(int k) {
-    BoxLeft = Answers.slot4Left[k];
-    BoxMiddleY = Answers.slot4Top[k] + Answers.slot4Height / 2;
+    BoxLeft = Sx(Answers.slot4Left[k]);
+    BoxMiddleY = Sy(Answers.slot4Top[k] + Answers.slot4Height / 2);
 }
 void UseBox6(int k) {
-    BoxLeft = Answers.slot6Left[k];
-    BoxMiddleY = Answers.slot6MidY[k];
+    BoxLeft = Sx(Answers.slot6Left[k]);
+    BoxMiddleY = Sy(Answers.slot6MidY[k]);
 }
 
 // ------------------------------------------------------------ question 3

@@ -20,16 +20,17 @@
 
 namespace quiz3_17 {
 
-// The origin of the drawing being drawn: its box's left edge and middle.
+// The origin of the drawing being drawn: its box's left edge and middle on
+// the device, the layout's design values scaled once.
 inline double BoxLeft = 0, BoxMiddleY = 0;
 
 inline void UseBox6(int k) {
-    BoxLeft = Answers.slot6Left[k];
-    BoxMiddleY = Answers.slot6MidY[k];
+    BoxLeft = Sx(Answers.slot6Left[k]);
+    BoxMiddleY = Sy(Answers.slot6MidY[k]);
 }
 inline void UseBox4(int k) {
-    BoxLeft = Answers.slot4Left[k];
-    BoxMiddleY = Answers.slot4MidY[k];
+    BoxLeft = Sx(Answers.slot4Left[k]);
+    BoxMiddleY = Sy(Answers.slot4MidY[k]);
 }
 
 inline Pt BoxPt(double x, double y) { return {BoxLeft + x * Sx(), BoxMiddleY + y * Sy()}; }

@@ -113,7 +113,7 @@ void DrawQuestion1Of4_30() {
     SetCaption("   4.30  Вопросы и упражнения");
     PrepareAnswerSlots();
     ExerciseMode4_30 = 1;
-    for (int k = 1; k <= 7; ++k) Answers.rowTop[k] = Answers.top + 60 * (k - 1) * ScaleY;
+    for (int k = 1; k <= 7; ++k) Answers.rowTop[k] = Answers.top + 60 * (k - 1);
     // The statements over the seven rows in a random order: each gets a key,
     // and the rows follow their keys sorted falling.
     for (int k = 1; k <= 7; ++k) tx[k] = RandomKey();

@@ -22,9 +22,10 @@ constexpr Pen ObjectPen = ThickPen(Black);
 
 double BoxLeft = 0, BoxMiddleY = 0;  // the box's left edge and middle, device pixels
 
+// The layout's design values scaled once.
 void UseSlot(int k) {
-    BoxLeft = Answers.slot4Left[k];
-    BoxMiddleY = Answers.slot4MidY[k];
+    BoxLeft = Sx(Answers.slot4Left[k]);
+    BoxMiddleY = Sy(Answers.slot4MidY[k]);
 }
 double SlotX(double x) { return BoxLeft + x * ScaleX; }
 double SlotUp(double h) { return BoxMiddleY - h * ScaleY; }
@@ -38,7 +39,7 @@ void PlacePoint(int i, double x, double h, double d) {
 }
 
 void SlotAxis(double from = 10, double to = -10) {
-    const double end = to < 0 ? BoxLeft + Answers.slot4Width + to * ScaleX : SlotX(to);
+    const double end = to < 0 ? SlotX(Answers.slot4Width + to) : SlotX(to);
     Line(ThinPen(Black), SlotX(from), BoxMiddleY, end, BoxMiddleY);
 }
 void ShortAxis() { SlotAxis(15, 225); }

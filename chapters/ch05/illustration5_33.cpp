@@ -59,14 +59,14 @@ void ShuffleRows(int n) {
 }
 
 void DrawQuestion1() {
-    for (int k = 1; k <= 8; ++k) Answers.rowTop[k] = Answers.top + 50 * (k - 1) * ScaleY;
+    for (int k = 1; k <= 8; ++k) Answers.rowTop[k] = Answers.top + 50 * (k - 1);
     ShuffleRows(8);
     ClearScreen();
     DrawStatementBand(Answers.rowTop.data(), 8);
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
     TextAt(DevX(40), DevY(10), Question1);
-    for (int k = 1; k <= 8; ++k) TextAt(DevX(100), Trunc(Answers.rowTop[k]), Options1[k]);
+    for (int k = 1; k <= 8; ++k) TextAt(DevX(100), DevY(Answers.rowTop[k]), Options1[k]);
     ReleaseFont();
 }
 
@@ -108,7 +108,7 @@ enum : int { PointsTotal, PointsOutOfFive };
 void ComputeQuestion2() {
     using namespace Question2;
     tx[TracesMeet] = 45 * ScaleX;
-    tz[TracesMeet] = Answers.top + 170 * ScaleY;
+    tz[TracesMeet] = Sy(Answers.top + 170);
     tx[FTraceTop] = 350 * ScaleX;
     tz[FTraceTop] = tz[TracesMeet] - 150 * ScaleY;
     tx[HTraceEnd] = 300 * ScaleX;
@@ -214,7 +214,7 @@ void DrawQuestion2Picture() {
 
 void DrawQuestion2() {
     const double tops[5] = {0, 140, 200, 260, 320};
-    for (int k = 1; k <= 4; ++k) Answers.rowTop[k] = tops[k] * ScaleY;
+    for (int k = 1; k <= 4; ++k) Answers.rowTop[k] = tops[k];
     ShuffleRows(4);
     ComputeQuestion2();
     ClearScreen();
@@ -222,15 +222,15 @@ void DrawQuestion2() {
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
     for (int k = 1; k <= 4; ++k)
-        DrawRectangle(DevX(415), Trunc(Answers.rowTop[k]), Trunc(415 * ScaleX + Answers.tickWidth),
-                      Trunc(Answers.rowTop[k] + Answers.tickHeight));
-    DrawRectangle(DevX(30), Trunc(Answers.top), DevX(385), Trunc(ScreenHeight - 30 * ScaleY));
+        DrawRectangle(DevX(415), DevY(Answers.rowTop[k]), DevX(415 + Answers.tickWidth),
+                      DevY(Answers.rowTop[k] + Answers.tickHeight));
+    DrawRectangle(DevX(30), DevY(Answers.top), DevX(385), Trunc(ScreenHeight - 30 * ScaleY));
     DrawDoneButton(0);
     DrawQuestion2Picture();
     Question({{40, 10, "2. Какие преобразования использованы для нахождения"},
               {220, 35, "натуральной формы плоского среза пирамиды ?"}});
     SelectFont(0, Trunc(21 * ScaleY), Times, Regular);
-    for (int k = 1; k <= 4; ++k) TextAt(DevX(450), Trunc(Answers.rowTop[k]), Options2[k]);
+    for (int k = 1; k <= 4; ++k) TextAt(DevX(450), DevY(Answers.rowTop[k]), Options2[k]);
     ReleaseFont();
 }
 

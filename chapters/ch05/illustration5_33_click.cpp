@@ -12,7 +12,8 @@ void Quiz5_33Click(LPARAM lParam) {
     MouseX = (short)LOWORD(lParam);
     MouseY = (short)HIWORD(lParam);
     if (ExerciseMode5_33 < 1) return;
-    const double x = MouseX, y = MouseY;
+    const Pt pointer = PointerInDesign(lParam);
+    const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit(x, y)) {
         PressDoneButton(782);
         Sleep(100);
@@ -29,11 +30,11 @@ void Quiz5_33Click(LPARAM lParam) {
         ClickStatementRows(x, y, Answers.rowTop.data(), 8, 1);
     } else if (StepIndex == 2) {
         // The tick squares of question 2 stand at design x 415.
-        const double left = 415 * ScaleX;
+        const double left = 415;
         for (int k = 1; k <= 4; ++k) {
             const double top = Answers.rowTop[k];
             if (InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight))
-                ToggleAnswer(8 + k, 420 * ScaleX, top + 9 * ScaleY);
+                ToggleAnswer(8 + k, 420, top + 9);
         }
     } else if (StepIndex >= 3 && StepIndex <= 6) {
         ClickAnswerSlots4(x, y, Quiz5_33First(StepIndex));
@@ -57,7 +58,7 @@ void Quiz5_33Score() {
             if (AnswerFlags[slot] == 0 || Quiz5_33IsRight(slot)) continue;
             POINT at;
             if (question == 1) at = WrongMarkAtRow(Answers.rowTop[k]);
-            else if (question == 2) at = {DevX(398), Trunc(Answers.rowTop[k] - 2 * ScaleY)};
+            else if (question == 2) at = {DevX(398), DevY(Answers.rowTop[k] - 2)};
             else at = WrongMarkAtSlot4(k);
             TextAt(at.x, at.y, "?");
         }

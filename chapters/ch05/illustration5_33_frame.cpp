@@ -11,8 +11,8 @@ int Box = 1;
 }
 
 void UseBox(int b) { Box = b; }
-double SlotU(double u) { return Answers.slot4Left[Box] + u * ScaleX; }
-double SlotV(double v) { return Answers.slot4MidY[Box] + v * ScaleY; }
+double SlotU(double u) { return Sx(Answers.slot4Left[Box] + u); }
+double SlotV(double v) { return Sy(Answers.slot4MidY[Box] + v); }
 Pt SlotPoint(double u, double v) { return {SlotU(u), SlotV(v)}; }
 Pt FootFrom(Pt p, Pt a, double k) { return Meet(a, k, p, -1 / k); }
 

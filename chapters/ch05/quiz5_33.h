@@ -1,8 +1,8 @@
 // Exercise 5.33: what its step function, its picture questions and its
 // click handler share: the answer key and the drawing frame of a picture
-// box, in which a point (u, v) lies at x = Answers.slot4Left[b] + u * ScaleX,
-// y = Answers.slot4MidY[b] + v * ScaleY (u from the box's left edge, v from its
-// middle, downwards).
+// box, in which a point (u, v) lies at the device x of Answers.slot4Left[b] + u,
+// the device y of Answers.slot4MidY[b] + v (u from the box's left edge, v from
+// its middle, downwards; the layout in design units).
 #pragma once
 
 #include <initializer_list>

@@ -6,9 +6,9 @@
 
 extern short ExerciseMode6_18;  // 0 off, 1 answering, 2 score panel shown
 
-// The tops of the rows of the lists (device pixels), [1..9].
+// The tops of the rows of the lists (design units), [1..9].
 extern CheckedArray<double, 10> MatchRowTop;
-// The height of a row's box (device pixels), set by the first step.
+// The height of a row's box (design units), set by the first step.
 extern double MatchRowHeight;
 // The selected statement's row (0 for none) and the entry in AnswerFlags of
 // the answer its right box shows; set by a click on a statement, cleared when

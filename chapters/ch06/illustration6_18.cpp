@@ -118,13 +118,10 @@ const MatchTask Tasks[5] = {
 // The box of row k from design x1 to x2, white or light yellow.
 void RowBox(short highlight, int k, double x1, double x2) {
     Select(highlight == 0 ? ColorBrush(White) : HighlightBrush);
-    const double top = MatchRowTop[k] - 5 * ScaleY;
-    DrawRoundRectangle(Trunc(x1 * ScaleX), Trunc(top), Trunc(x2 * ScaleX), Trunc(top + MatchRowHeight),
-                       Trunc(20 * ScaleX), Trunc(20 * ScaleY));
+    const double top = MatchRowTop[k] - 5;
+    DrawRoundRectangle(DevX(x1), DevY(top), DevX(x2), DevY(top + MatchRowHeight), DevX(20), DevY(20));
 }
-void RowText(const RowLine& line, int k) {
-    TextAt(Trunc(line.x * ScaleX), Trunc(MatchRowTop[k] + line.dy * ScaleY), line.text);
-}
+void RowText(const RowLine& line, int k) { TextAt(DevX(line.x), DevY(MatchRowTop[k] + line.dy), line.text); }
 
 // Deals a task: its entries a random arrangement of 1..n in which no answer
 // stands in its own row (keys sorted down with the entries, dealt again
@@ -231,8 +228,8 @@ void FirstTask() {
     SetCaption("    6.18  Вопросы  и  упражнения");
     ExerciseMode6_18 = 1;
     PrepareAnswerSlots();
-    MatchRowHeight = 60 * ScaleY;
-    for (int k = 1; k <= 9; ++k) MatchRowTop[k] = Answers.top + 65 * (k - 1) * ScaleY;
+    MatchRowHeight = 60;
+    for (int k = 1; k <= 9; ++k) MatchRowTop[k] = Answers.top + 65 * (k - 1);
     DrawTask(1);
 }
 

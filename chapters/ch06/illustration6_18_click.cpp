@@ -37,7 +37,8 @@ void Quiz6_18Click(LPARAM position) {
     MouseX = (short)LOWORD(position);
     MouseY = (short)HIWORD(position);
     if (ExerciseMode6_18 < 1) return;
-    const double x = MouseX, y = MouseY;
+    const Pt pointer = PointerInDesign(position);
+    const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit(x, y)) {
         PressDoneButton(777);
         Sleep(100);
@@ -52,17 +53,17 @@ void Quiz6_18Click(LPARAM position) {
     if (ExerciseMode6_18 != 1 || StepIndex < 1 || StepIndex > 4) return;
     const int task = StepIndex;
     const int n = Quiz6_18Rows(task);
-    const double bottomN = MatchRowTop[n] - 5 * ScaleY + MatchRowHeight;
+    const double bottomN = MatchRowTop[n] - 5 + MatchRowHeight;
     Select(ThinPen(DarkRed));
     for (int k = 1; k <= n; ++k) {
-        const double top = MatchRowTop[k] - 5 * ScaleY, bottom = top + MatchRowHeight;
-        if (InsideStrict(x, y, 20 * ScaleX, top, 400 * ScaleX, bottom)) {
+        const double top = MatchRowTop[k] - 5, bottom = top + MatchRowHeight;
+        if (InsideStrict(x, y, 20, top, 400, bottom)) {
             if (k == MatchSelectedRow) return;
             if (MatchSelectedRow != 0) DrawRowPair(task, 0, MatchSelectedRow);
             SelectRow(task, k);
             return;
         }
-        if (InsideStrict(x, y, 415 * ScaleX, top, 780 * ScaleX, bottom)) {
+        if (InsideStrict(x, y, 415, top, 780, bottom)) {
             const int s = MatchSelectedRow;
             if (s == 0 || k == s) return;
             const int a = Quiz6_18RightRow(task, 0, k);
@@ -71,7 +72,7 @@ void Quiz6_18Click(LPARAM position) {
             MatchSelectedAnswer = static_cast<short>(Quiz6_18RightRow(task, 1, s));
             return;
         }
-        if (x > 780 * ScaleX || y < Answers.top || y > bottomN) {
+        if (x > 780 || y < Answers.top || y > bottomN) {
             ClearSelection(task);
             return;
         }
@@ -91,7 +92,7 @@ void Quiz6_18Score() {
     for (int e = 0; e < n; ++e) {
         if (AnswerFlags[first + e] == e + 1) continue;
         ++wrong;
-        TextAt(DevX(402), Trunc(MatchRowTop[e + 1] + 15 * ScaleY), "?");
+        TextAt(DevX(402), DevY(MatchRowTop[e + 1] + 15), "?");
     }
     ReleaseFont();
     const int right = n - wrong;

@@ -57,7 +57,7 @@ void Quiz7_18Question1() {
     SetCaption("    7.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode7_18 = 1;
-    for (int k = 1; k <= 6; ++k) Answers.rowTop[k] = Answers.top + (10 + 60 * (k - 1)) * Sy();
+    for (int k = 1; k <= 6; ++k) Answers.rowTop[k] = Answers.top + 10 + 60 * (k - 1);
     // The statements over the six rows in a random order: each gets a key,
     // and the rows follow their keys sorted falling.
     double key[7];
@@ -87,7 +87,7 @@ struct Cone {
     double vx, vy, b1x, b2x, by;
 };
 Cone ConeOf(int f) {
-    const double vx = Answers.namingFrameLeft[f] + 115 * Sx(), vy = Answers.top + 20 * Sy();
+    const double vx = Sx(Answers.namingFrameLeft[f] + 115), vy = Sy(Answers.top + 20);
     return {vx, vy, vx - 90 * Sx(), vx + 90 * Sx(), vy + 190 * Sy()};
 }
 
@@ -111,11 +111,11 @@ void ShadeCones() {
 }
 
 void Quiz7_18Question2() {
-    Answers.namingFrameWidth = 230 * Sx();
-    Answers.namingFrameLeft[0] = 20 * Sx();
-    Answers.namingFrameLeft[1] = 280 * Sx();
-    Answers.namingFrameLeft[2] = 540 * Sx();
-    Answers.namingFrameBottom = 345 * Sy();
+    Answers.namingFrameWidth = 230;
+    Answers.namingFrameLeft[0] = 20;
+    Answers.namingFrameLeft[1] = 280;
+    Answers.namingFrameLeft[2] = 540;
+    Answers.namingFrameBottom = 345;
     ClearScreen();
     DrawNamingBoard();
     ShadeCones();
@@ -155,7 +155,7 @@ void Quiz7_18Question2() {
     TitleFont();
     TextAt(DevX(40), DevY(10), "2.  Назовите  конические  сечения");
     for (int f = 0; f < 3; ++f) {
-        const int x = Trunc(Answers.namingFrameLeft[f] + 35 * Sx());
+        const int x = DevX(Answers.namingFrameLeft[f] + 35);
         TextAt(x, DevY(372), "парабола");
         TextAt(x, DevY(437), "эллипс");
         TextAt(x, DevY(502), "гипербола");
@@ -196,10 +196,10 @@ void Quiz7_18Statement(int k) {
     const double r = Answers.rowTop[k];
     Select(AnswerBandPen);
     Select(AnswerBandBrush);
-    DrawRectangle(DevX(95), Trunc(r + s.bandTop * Sy()), DevX(740), Trunc(r + s.bandBottom * Sy()));
+    DrawRectangle(DevX(95), DevY(r + s.bandTop), DevX(740), DevY(r + s.bandBottom));
     TitleFont();
-    TextAt(DevX(100), Trunc(r + s.firstDy * Sy()), s.first);
-    if (s.second) TextAt(DevX(s.secondX), Trunc(r + 15 * Sy()), s.second);
+    TextAt(DevX(100), DevY(r + s.firstDy), s.first);
+    if (s.second) TextAt(DevX(s.secondX), DevY(r + 15), s.second);
     ReleaseFont();
 }
 

@@ -31,7 +31,7 @@ constexpr double WrongNameDy[3] = {28, 93, 158};
 int NameEntry(int f, int r) { return 6 + 3 * f + r; }  // f, r from 0
 
 void NameTick(int f, int r, Pen pen) {
-    DrawCheckMark(Trunc(Answers.namingFrameLeft[f] + 5 * Sx()), DevY(NameTickY[r]), 1.0, pen);
+    DrawCheckMark(DevX(Answers.namingFrameLeft[f] + 5), DevY(NameTickY[r]), 1.0, pen);
 }
 
 // Each frame holds at most one name and each name stands in at most one
@@ -40,7 +40,7 @@ void Quiz7_18ClickNames(double x, double y) {
     for (int f = 0; f < 3; ++f) {
         for (int r = 0; r < 3; ++r) {
             const double left = Answers.namingFrameLeft[f];
-            const double top = Answers.namingFrameBottom + NameBoxDy[r] * Sy();
+            const double top = Answers.namingFrameBottom + NameBoxDy[r];
             if (!InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight)) continue;
             NameTick(f, r, ThickPen(DarkBlue));
             for (int other = 0; other < 3; ++other) {
@@ -60,7 +60,7 @@ void Quiz7_18ClickNames(double x, double y) {
 
 bool DoneHit(double x, double y, int question) {
     if (question != 2) return DoneButtonHit(x, y);
-    return InsideStrict(x, y, 708 * Sx(), 50 * Sy(), 782 * Sx(), 80 * Sy());
+    return InsideStrict(x, y, 708, 50, 782, 80);
 }
 
 // The pressed look of the top-right button of question 2.
@@ -79,7 +79,8 @@ void Quiz7_18Click(LPARAM lParam) {
     if (ExerciseMode7_18 < 1) return;
     const int question = StepIndex;
     if (question < 1 || question > 4) return;
-    const double x = MouseX, y = MouseY;
+    const Pt pointer = PointerInDesign(lParam);
+    const double x = pointer.x, y = pointer.y;
     if (DoneHit(x, y, question)) {
         if (question == 2) {
             PressTopDoneButton();
@@ -126,8 +127,7 @@ void Quiz7_18Score() {
             for (int r = 0; r < 3; ++r) {
                 const int entry = NameEntry(f, r);
                 if (AnswerFlags[entry] == 0 || Quiz7_18IsRight(entry)) continue;
-                TextAt(Trunc(Answers.namingFrameLeft[f] + 180 * Sx()),
-                       Trunc(Answers.namingFrameBottom + WrongNameDy[r] * Sy()), "?");
+                TextAt(DevX(Answers.namingFrameLeft[f] + 180), DevY(Answers.namingFrameBottom + WrongNameDy[r]), "?");
             }
     } else {
         const int first = question == 3 ? 15 : 19;

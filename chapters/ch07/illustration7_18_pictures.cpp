@@ -289,7 +289,7 @@ void ConeCut(double L, double M) {
 
 void DrawQuiz7_18Picture(int question, int k) {
     if (k < 1 || k > 4) return;
-    const double L = Answers.slot4Left[k], M = Answers.slot4MidY[k];
+    const double L = Sx(Answers.slot4Left[k]), M = Sy(Answers.slot4MidY[k]);  // the box on the device
     if (question == 3) {
         switch (k) {
         case 1: CircleInVerticalPlane(L, M); break;

@@ -108,8 +108,7 @@ void DrawRowsBand(double tickX, int n) {
     Select(ColorBrush(White));
     for (int k = 1; k <= n; ++k) {
         const double top = Answers.rowTop[k];
-        DrawRectangle(DevX(tickX), Trunc(top), Trunc(tickX * Sx() + Answers.tickWidth),
-                      Trunc(top + Answers.tickHeight));
+        DrawRectangle(DevX(tickX), DevY(top), DevX(tickX + Answers.tickWidth), DevY(top + Answers.tickHeight));
     }
     DrawDoneButton(0);
 }
@@ -119,20 +118,20 @@ void DrawRowsBand(double tickX, int n) {
 void DrawPictureFrame(double bottomGap) {
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
-    DrawRectangle(DevX(30), Trunc(Answers.top), DevX(450), Trunc(ScreenHeight - bottomGap * Sy()));
+    DrawRectangle(DevX(30), DevY(Answers.top), DevX(450), Trunc(ScreenHeight - bottomGap * Sy()));
 }
 
 void DrawNames(const char* const* names, int n, double x, double height) {
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(height * Sy()), Times, Regular);
-    for (int k = 1; k <= n; ++k) TextAt(DevX(x), Trunc(Answers.rowTop[k]), names[k]);
+    for (int k = 1; k <= n; ++k) TextAt(DevX(x), DevY(Answers.rowTop[k]), names[k]);
     ReleaseFont();
 }
 
 void Quiz8_18Question1() {
     SetCaption("    8.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
-    for (int k = 1; k <= 6; ++k) Answers.rowTop[k] = Answers.top + (10 + 60 * (k - 1)) * Sy();
+    for (int k = 1; k <= 6; ++k) Answers.rowTop[k] = Answers.top + 10 + 60 * (k - 1);
     Quiz8_18ShuffleRows(6);
     DrawRowsBand(60, 6);
     DrawTitle(1);
@@ -157,7 +156,7 @@ void Quiz8_18Question3() {
 }
 
 void Quiz8_18Question6() {
-    for (int k = 1; k <= 7; ++k) Answers.rowTop[k] = Answers.top + (10 + 50 * (k - 1)) * Sy();
+    for (int k = 1; k <= 7; ++k) Answers.rowTop[k] = Answers.top + 10 + 50 * (k - 1);
     Quiz8_18ShuffleRows(7);
     ClearScreen();
     DrawRowsBand(500, 7);
@@ -186,9 +185,9 @@ void Quiz8_18Statement(int k) {
     Select(AnswerBandPen);
     Select(AnswerBandBrush);
     SelectFont(0, Trunc(25 * Sy()), Times, Regular);
-    DrawRectangle(DevX(95), Trunc(top + s.top * Sy()), DevX(740), Trunc(top + s.bottom * Sy()));
-    TextAt(DevX(100), Trunc(top + s.firstDy * Sy()), s.first);
-    if (s.second) TextAt(DevX(205), Trunc(top + 15 * Sy()), s.second);
+    DrawRectangle(DevX(95), DevY(top + s.top), DevX(740), DevY(top + s.bottom));
+    TextAt(DevX(100), DevY(top + s.firstDy), s.first);
+    if (s.second) TextAt(DevX(205), DevY(top + 15), s.second);
     ReleaseFont();
 }
 

@@ -26,7 +26,7 @@ const StatementStrike Strikes[7][2] = {
 };
 
 bool InRowTick(double x, double y, double tickX, int k) {
-    const double left = tickX * Sx(), top = Answers.rowTop[k];
+    const double left = tickX, top = Answers.rowTop[k];
     return InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight);
 }
 
@@ -34,7 +34,7 @@ bool InRowTick(double x, double y, double tickX, int k) {
 void Quiz8_18ClickNames(double x, double y, int question, double tickX) {
     for (int k = 1; k <= Quiz8_18Count[question]; ++k) {
         if (!InRowTick(x, y, tickX, k)) continue;
-        ToggleAnswer(Quiz8_18First[question] + k - 1, (tickX + 5) * Sx(), Answers.rowTop[k] + 9 * Sy());
+        ToggleAnswer(Quiz8_18First[question] + k - 1, tickX + 5, Answers.rowTop[k] + 9);
         return;
     }
 }
@@ -43,8 +43,8 @@ void Quiz8_18ClickNames(double x, double y, int question, double tickX) {
 POINT WrongMark(int question, int k) {
     switch (question) {
     case 1: return WrongMarkAtRow(Answers.rowTop[k]);
-    case 3: return {DevX(475), Trunc(Answers.rowTop[k] - 2 * Sy())};
-    case 6: return {DevX(490), Trunc(Answers.rowTop[k] - 2 * Sy())};
+    case 3: return {DevX(475), DevY(Answers.rowTop[k] - 2)};
+    case 6: return {DevX(490), DevY(Answers.rowTop[k] - 2)};
     default: return WrongMarkAtSlot4(k);
     }
 }
@@ -57,7 +57,8 @@ void Quiz8_18Click(LPARAM lParam) {
     if (ExerciseMode8_18 < 1) return;
     const int question = StepIndex;
     if (question < 1 || question > 6) return;
-    const double x = MouseX, y = MouseY;
+    const Pt pointer = PointerInDesign(lParam);
+    const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit(x, y)) {
         PressDoneButton(782);
         Sleep(100);

@@ -365,8 +365,8 @@ void Q5Cone() {
 
 void DrawQuiz8_18Drawing(int question, int k) {
     if (k < 1 || k > 4) return;
-    L = Answers.slot4Left[k];
-    M = Answers.slot4MidY[k];
+    L = Sx(Answers.slot4Left[k]);  // the layout's design values scaled once
+    M = Sy(Answers.slot4MidY[k]);
     static void (*const Drawings[6][4])() = {
         {},
         {},
@@ -386,7 +386,7 @@ void DrawQuiz8_18Cube() {
     const double sx = Sx(), sy = Sy();
     const double d = 130 / 1.41;
     Pt corners[8];
-    corners[0] = {65 * sx, Answers.top + 380 * sy};
+    corners[0] = {65 * sx, Sy(Answers.top + 380)};
     corners[1] = {corners[0].x + 260 * sx, corners[0].y};
     corners[2] = {corners[1].x, corners[1].y - 260 * sy};
     corners[3] = {corners[0].x, corners[0].y - 260 * sy};
@@ -416,7 +416,7 @@ void DrawQuiz8_18Cube() {
 // view.
 void DrawQuiz8_18Part() {
     const double sx = Sx(), sy = Sy();
-    const double yc = Answers.top + 200 * sy;
+    const double yc = Sy(Answers.top + 200);
     auto at = [&](double x, double dy) { return Pt{x * sx, yc + dy * sy}; };
     Select(Outline);
     Select(ColorBrush(White));

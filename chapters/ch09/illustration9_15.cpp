@@ -39,14 +39,15 @@ void AnswerBand() {
     Select(ColorBrush(White));
 }
 
+// A tick square with its top-left corner at the design point (x, top).
 void TickSquare(double x, double top) {
-    DrawRectangle(Trunc(x), Trunc(top), Trunc(x + Answers.tickWidth), Trunc(top + Answers.tickHeight));
+    DrawRectangle(DevX(x), DevY(top), DevX(x + Answers.tickWidth), DevY(top + Answers.tickHeight));
 }
 
 void PictureFrame(double x1, double x2) {
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(Sx(x1)), Trunc(Answers.top), Trunc(Sx(x2)), Trunc(ScreenHeight - 30 * ScaleY));
+    DrawRectangle(DevX(x1), DevY(Answers.top), DevX(x2), Trunc(ScreenHeight - 30 * ScaleY));
 }
 
 // ------------------------------------------------------------ question 1
@@ -55,7 +56,7 @@ const char* const Question1Words[5] = {"Два", "Три", "Четыре", "Пя
 void Question1() {
     ClearScreen();
     AnswerBand();
-    for (int k = 0; k < 5; ++k) TickSquare(Sx(415), Sy(140 + 60 * k));
+    for (int k = 0; k < 5; ++k) TickSquare(415, 140 + 60 * k);
     PictureFrame(30, 380);
     DrawDoneButton(0);
     Select(ThickPen(Black));
@@ -272,7 +273,7 @@ void Quiz9_15ShuffleRows() {
     // The rows' sort keys, from 1 as the rows are.
     double keys[6] = {};
     for (int k = 1; k <= 5; ++k) {
-        Answers.rowTop[k] = (150 + 70 * (k - 1)) * ScaleY;
+        Answers.rowTop[k] = 150 + 70 * (k - 1);
         keys[k] = RandomKey();
     }
     for (int i = 1; i <= 4; ++i)
@@ -287,7 +288,7 @@ void Question4Figure() {
     using namespace PlaneFigure;
     const double r = 90 * ScaleX;
     const double ox = Sx(200), oy = Sy(430);
-    const double sx = Sx(290), sfy = Answers.top + Sy(15), shy = Sy(520);
+    const double sx = Sx(290), sfy = Sy(Answers.top + 15), shy = Sy(520);
     const double deg = Pi / 180;
     const double t1x = ox + r * std::cos(145 * deg), t1y = oy + r * std::sin(145 * deg);
     const double t2x = ox + r * std::cos(-65 * deg), t2y = oy + r * std::sin(-65 * deg);
@@ -404,7 +405,7 @@ void Question4() {
     ClearScreen();
     AnswerBand();
     Quiz9_15ShuffleRows();
-    for (int k = 1; k <= 5; ++k) TickSquare(Sx(400), Answers.rowTop[k]);
+    for (int k = 1; k <= 5; ++k) TickSquare(400, Answers.rowTop[k]);
     PictureFrame(30, 380);
     DrawDoneButton(0);
     Question4Figure();
@@ -415,7 +416,7 @@ void Question4() {
         for (int k = 1; k <= 5; ++k)
             for (int i = 0; i < Statements[k - 1].count; ++i) {
                 const StatementText& s = Statements[k - 1].pieces[i];
-                if (s.letter == (letter == 1)) TextAt(Trunc(Sx(s.x)), Trunc(Answers.rowTop[k] + Sy(s.dy)), s.text);
+                if (s.letter == (letter == 1)) TextAt(DevX(s.x), DevY(Answers.rowTop[k] + s.dy), s.text);
             }
         ReleaseFont();
     }

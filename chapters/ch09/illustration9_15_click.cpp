@@ -19,11 +19,10 @@ short& AnswerSlot(int s) { return AnswerFlags[s - 1]; }
 // Question 1: the tick of box k, the ticks of the other four erased.
 void ClickQuestion1(double x, double y) {
     for (int k = 1; k <= 5; ++k) {
-        const double top = Sy(140 + 60 * (k - 1));
-        if (!InsideStrict(x, y, Sx(415), top, Sx(415) + Answers.tickWidth, top + Answers.tickHeight)) continue;
+        const double top = 140 + 60 * (k - 1);
+        if (!InsideStrict(x, y, 415, top, 415 + Answers.tickWidth, top + Answers.tickHeight)) continue;
         for (int j = 1; j <= 5; ++j)
-            DrawCheckMark(Trunc(Sx(420)), Trunc(Sy(140 + 60 * (j - 1) + 9)), 1.0,
-                          j == k ? ThickPen(DarkBlue) : ThickPen(White));
+            DrawCheckMark(DevX(420), DevY(140 + 60 * (j - 1) + 9), 1.0, j == k ? ThickPen(DarkBlue) : ThickPen(White));
         for (int j = 1; j <= 5; ++j) AnswerSlot(j) = 0;
         AnswerSlot(k) = 1;
         return;
@@ -35,11 +34,11 @@ void ClickQuestion1(double x, double y) {
 void ClickQuestion2(double x, double y) {
     for (int k = 1; k <= 6; ++k) {
         const double l = Answers.slot6Left[k], t = Answers.slot6Top[k];
-        const double tickX = l + Sx(15), tickY = t + Answers.slot6Height + Sy(10);
+        const double tickX = l + 15, tickY = t + Answers.slot6Height + 10;
         if (!InsideStrict(x, y, l, t, l + Answers.slot6Width, t + Answers.slot6Height) &&
             !InsideStrict(x, y, tickX, tickY, tickX + Answers.tickWidth, tickY + Answers.tickHeight))
             continue;
-        const int px = Trunc(l + Sx(20)), py = Trunc(t + Answers.slot6Height + Sy(20));
+        const int px = DevX(l + 20), py = DevY(t + Answers.slot6Height + 20);
         if (AnswerSlot(5 + k) == 0) {
             DrawCheckMark(px, py, 1.0, ThickPen(Red));
             Quiz9_15MarkOption(ThickPen(Red), k);
@@ -65,7 +64,7 @@ void ExchangePair() { std::swap(AnswerSlot(11 + Quiz9_15FirstCard), AnswerSlot(1
 void ClickQuestion3(double x, double y) {
     int c = 0;
     for (int p = 1; p <= 3; ++p)
-        if (InsideStrict(x, y, Sx(360), Sy(10 + 105 * p), Sx(720), Sy(108 + 105 * p))) c = p;
+        if (InsideStrict(x, y, 360, 10 + 105 * p, 720, 108 + 105 * p)) c = p;
     short& first = Quiz9_15FirstCard;
     short& second = Quiz9_15SecondCard;
     if (c == 0) {
@@ -98,14 +97,15 @@ void ClickQuestion3(double x, double y) {
 void ClickQuestion4(double x, double y) {
     for (int k = 1; k <= 5; ++k) {
         const double t = Answers.rowTop[k];
-        if (InsideStrict(x, y, Sx(400), t, Sx(400) + Answers.tickWidth, t + Answers.tickHeight)) {
-            ToggleAnswer(14 + k - 1, Sx(405), t + Sy(9));
+        if (InsideStrict(x, y, 400, t, 400 + Answers.tickWidth, t + Answers.tickHeight)) {
+            ToggleAnswer(14 + k - 1, 405, t + 9);
             return;
         }
     }
 }
 
-void QuestionMark(double x, double y) { TextAt(Trunc(x), Trunc(y), "?"); }
+// The red "?" at the design point (x, y).
+void QuestionMark(double x, double y) { TextAt(DevX(x), DevY(y), "?"); }
 
 // ------------------------------------------------------- the drawings
 constexpr double Vertical = 1.6331239353195370e16;  // tan(pi / 2) as the library gives it
@@ -200,10 +200,12 @@ void CylinderOption(int k, double l, double m) {
 
 void Quiz9_15DrawOption(int k) {
     if (k < 1 || k > 6) return;
-    const double l = Answers.slot6Left[k], t = Answers.slot6Top[k], m = Answers.slot6MidY[k];
+    const double left = Answers.slot6Left[k], top = Answers.slot6Top[k];
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(l), Trunc(t), Trunc(l + Answers.slot6Width), Trunc(t + Answers.slot6Height));
+    DrawRectangle(DevX(left), DevY(top), DevX(left + Answers.slot6Width), DevY(top + Answers.slot6Height));
+    // The drawings in device pixels about the box's left edge and middle.
+    const double l = Sx(left), m = Sy(Answers.slot6MidY[k]);
     const double axisX = l + Sx(100);
     if (k <= 2) SphereOption(k, axisX, m);
     else if (k <= 4) ConeOption(k, axisX, m);
@@ -213,9 +215,10 @@ void Quiz9_15DrawOption(int k) {
 void Quiz9_15MarkOption(Pen pen, int k) {
     if (k < 1 || k > 6) return;
     const double l = Answers.slot6Left[k], t = Answers.slot6Top[k];
+    const double r = l + Answers.slot6Width, b = t + Answers.slot6Height;
     Select(pen);
-    DrawLine(l, t, l + Answers.slot6Width, t + Answers.slot6Height);
-    DrawLine(l, t + Answers.slot6Height, l + Answers.slot6Width, t);
+    DrawLine(Sx(l), Sy(t), Sx(r), Sy(b));
+    DrawLine(Sx(l), Sy(b), Sx(r), Sy(t));
 }
 
 void Quiz9_15Score() {
@@ -225,21 +228,21 @@ void Quiz9_15Score() {
     switch (q) {
     case 1:
         for (int k : {1, 2, 3, 5})
-            if (AnswerSlot(k) != 0) QuestionMark(Sx(400), Sy(140 + 60 * (k - 1) - 2));
+            if (AnswerSlot(k) != 0) QuestionMark(400, 140 + 60 * (k - 1) - 2);
         break;
     case 2:
         for (int k : {1, 3, 6})
             if (AnswerSlot(5 + k) != 0)
-                QuestionMark(Answers.slot6Left[k] + Answers.tickWidth + Sx(25),
-                             Answers.slot6Top[k] + Answers.slot6Height + Sy(8));
+                QuestionMark(Answers.slot6Left[k] + Answers.tickWidth + 25,
+                             Answers.slot6Top[k] + Answers.slot6Height + 8);
         break;
     case 3:
         for (int p = 1; p <= 3; ++p)
-            if (AnswerSlot(11 + p) != p) QuestionMark(Sx(700), Sy(180 + 105 * (p - 1)));
+            if (AnswerSlot(11 + p) != p) QuestionMark(700, 180 + 105 * (p - 1));
         break;
     case 4:
-        if (AnswerSlot(16) != 0) QuestionMark(Sx(410), Answers.rowTop[2]);
-        if (AnswerSlot(18) != 0) QuestionMark(Sx(410), Answers.rowTop[4]);
+        if (AnswerSlot(16) != 0) QuestionMark(410, Answers.rowTop[2]);
+        if (AnswerSlot(18) != 0) QuestionMark(410, Answers.rowTop[4]);
         break;
     default: break;
     }
@@ -254,7 +257,8 @@ void Quiz9_15Click(LPARAM lParam) {
     MouseX = (short)LOWORD(lParam);
     MouseY = (short)HIWORD(lParam);
     if (ExerciseMode9_15 < 1) return;
-    const double x = MouseX, y = MouseY;
+    const Pt pointer = PointerInDesign(lParam);
+    const double x = pointer.x, y = pointer.y;
     const int q = StepIndex;
     if (q < 1 || q > 4) return;
     if (DoneButtonHit(x, y)) {

@@ -85,14 +85,14 @@ const StatementLine Question6[8][2] = {
 };
 
 void PrintLine(const StatementLine& line, int k) {
-    if (line.text) TextAt(DevX(line.x), Trunc(Answers.rowTop[k] + line.dy * ScaleY), line.text);
+    if (line.text) TextAt(DevX(line.x), DevY(Answers.rowTop[k] + line.dy), line.text);
 }
 
 // The row page of the statement questions: n rows from `first` design
 // units below the top of the answer area, 60 apart, dealt to the rows in
 // a random order, with their tick squares at design x 60.
 void StatementPage(int n, double first) {
-    for (int k = 1; k <= n; ++k) Answers.rowTop[k] = Answers.top + (first + 60 * (k - 1)) * ScaleY;
+    for (int k = 1; k <= n; ++k) Answers.rowTop[k] = Answers.top + first + 60 * (k - 1);
     CheckedArray<double, 9> keys{};
     for (int k = 1; k <= n; ++k) keys[k] = RandomKey();
     SortRowsByKeys(keys, n);
@@ -101,7 +101,8 @@ void StatementPage(int n, double first) {
     Select(ColorBrush(White));
     Select(ThinPen(DarkRed));
     for (int k = 1; k <= n; ++k)
-        RectangleBetween(Sx(60), Answers.rowTop[k], Sx(60) + Answers.tickWidth, Answers.rowTop[k] + Answers.tickHeight);
+        DrawRectangle(DevX(60), DevY(Answers.rowTop[k]), DevX(60 + Answers.tickWidth),
+                      DevY(Answers.rowTop[k] + Answers.tickHeight));
 }
 
 void Quiz10_24Question1() {
@@ -196,8 +197,8 @@ void Quiz10_24Statement(int k) {
     SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
     if (k >= 1 && k <= 6) {
         const Statement& s = Question1[k];
-        RectangleBetween(Sx(95), Answers.rowTop[k] + s.frameTop * ScaleY, Sx(700),
-                         Answers.rowTop[k] + s.frameBottom * ScaleY);
+        DrawRectangle(DevX(95), DevY(Answers.rowTop[k] + s.frameTop), DevX(700),
+                      DevY(Answers.rowTop[k] + s.frameBottom));
         for (const StatementLine& line : s.lines) PrintLine(line, k);
     }
     ReleaseFont();

@@ -32,10 +32,9 @@ bool InTickSquare(double x, double y, double left, int k) {
 // Question 2: one option of five; a click moves the choice.
 void ClickQuestion2(double x, double y) {
     for (int k = 1; k <= 5; ++k) {
-        if (!InTickSquare(x, y, Sx(415), k)) continue;
+        if (!InTickSquare(x, y, 415, k)) continue;
         for (int j = 1; j <= 5; ++j)
-            DrawCheckMark(DevX(420), Trunc(Answers.rowTop[j] + 9 * ScaleY), 1.0,
-                          j == k ? ThickPen(DarkBlue) : ThickPen(White));
+            DrawCheckMark(DevX(420), DevY(Answers.rowTop[j] + 9), 1.0, j == k ? ThickPen(DarkBlue) : ThickPen(White));
         for (int s = 7; s <= 11; ++s) AnswerFlags[s] = 0;
         AnswerFlags[6 + k] = 1;
     }
@@ -44,7 +43,7 @@ void ClickQuestion2(double x, double y) {
 // Questions 5 and 6: each row's tick toggled.
 void ClickToggleRows(double x, double y, int n, double left, int first) {
     for (int k = 1; k <= n; ++k)
-        if (InTickSquare(x, y, Sx(left), k)) ToggleAnswer(first + k - 1, Sx(left + 5), Answers.rowTop[k] + 9 * ScaleY);
+        if (InTickSquare(x, y, left, k)) ToggleAnswer(first + k - 1, left + 5, Answers.rowTop[k] + 9);
 }
 
 void QuestionMarkAt(POINT at) { TextAt(at.x, at.y, "?"); }
@@ -57,7 +56,8 @@ void Quiz10_24Click(LPARAM lParam) {
     if (ExerciseMode10_24 < 1) return;
     const int q = StepIndex;
     if (q < 1 || q > 8) return;
-    const double x = MouseX, y = MouseY;
+    const Pt pointer = PointerInDesign(lParam);
+    const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit(x, y)) {
         PressDoneButton(782);
         Sleep(100);
@@ -96,7 +96,7 @@ void Quiz10_24Score() {
     for (int k = 1; k <= Quiz10_24Count[q]; ++k) {
         const int slot = Quiz10_24First[q] + k - 1;
         if (AnswerFlags[slot] == 0 || Quiz10_24IsRight(slot)) continue;
-        if (RowMarkX[q] > 0) QuestionMarkAt({DevX(RowMarkX[q]), Trunc(Answers.rowTop[k] - 2 * ScaleY)});
+        if (RowMarkX[q] > 0) QuestionMarkAt({DevX(RowMarkX[q]), DevY(Answers.rowTop[k] - 2)});
         else if (q == 7) QuestionMarkAt(WrongMarkAtSlot6(k));
         else QuestionMarkAt(WrongMarkAtSlot4(k));
     }

@@ -743,8 +743,8 @@ void RevolutionSphere8() {
 
 void Quiz10_24Drawing7(int k) {
     if (k < 1 || k > 6) return;
-    L = Answers.slot6Left[k];
-    M = Answers.slot6MidY[k];
+    L = Sx(Answers.slot6Left[k]);  // the layout's design values scaled once
+    M = Sy(Answers.slot6MidY[k]);
     switch (k) {
     case 1: TwoCones7(); break;
     case 2: ConeEllipsoid7(); break;
@@ -757,8 +757,8 @@ void Quiz10_24Drawing7(int k) {
 
 void Quiz10_24Drawing8(int k) {
     if (k < 1 || k > 4) return;
-    L = Answers.slot4Left[k];
-    M = Answers.slot4MidY[k];
+    L = Sx(Answers.slot4Left[k]);
+    M = Sy(Answers.slot4MidY[k]);
     switch (k) {
     case 1: ConeTorus8(); break;
     case 2: Cylinders8(); break;

@@ -32,7 +32,7 @@ const char* const Options5[7] = {nullptr,
 // top of the answer area, 60 apart, shuffled by six fresh keys (question 2
 // uses five of them); the band, the tick squares and the drawing's frame.
 void OptionPage(int n, double first) {
-    for (int k = 1; k <= n; ++k) Answers.rowTop[k] = Answers.top + (first + 60 * (k - 1)) * ScaleY;
+    for (int k = 1; k <= n; ++k) Answers.rowTop[k] = Answers.top + first + 60 * (k - 1);
     CheckedArray<double, 9> keys{};
     for (int k = 1; k <= 6; ++k) keys[k] = RandomKey();
     SortRowsByKeys(keys, n);
@@ -41,15 +41,15 @@ void OptionPage(int n, double first) {
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
     for (int k = 1; k <= n; ++k)
-        RectangleBetween(Sx(415), Answers.rowTop[k], Sx(415) + Answers.tickWidth,
-                         Answers.rowTop[k] + Answers.tickHeight);
-    RectangleBetween(Sx(30), Answers.top, Sx(380), ScreenHeight - 30 * ScaleY);
+        DrawRectangle(DevX(415), DevY(Answers.rowTop[k]), DevX(415 + Answers.tickWidth),
+                      DevY(Answers.rowTop[k] + Answers.tickHeight));
+    DrawRectangle(DevX(30), DevY(Answers.top), DevX(380), Trunc(ScreenHeight - 30 * ScaleY));
 }
 
 void PrintOptions(const char* const* options, int n, double height, double dy) {
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(height * ScaleY), Times, Regular);
-    for (int k = 1; k <= n; ++k) TextAt(DevX(450), Trunc(Answers.rowTop[k] + dy * ScaleY), options[k]);
+    for (int k = 1; k <= n; ++k) TextAt(DevX(450), DevY(Answers.rowTop[k] + dy), options[k]);
     ReleaseFont();
 }
 

@@ -19,8 +19,8 @@ namespace {
 double L = 0, M = 0;  // the box's left edge and middle, device pixels
 
 void Anchor(int k) {
-    L = Answers.slot4Left[k];
-    M = Answers.slot4MidY[k];
+    L = Sx(Answers.slot4Left[k]);  // the layout's design values scaled once
+    M = Sy(Answers.slot4MidY[k]);
 }
 double FrameX(double dx) { return L + dx * ScaleX; }
 double FrameY(double dy) { return M + dy * ScaleY; }

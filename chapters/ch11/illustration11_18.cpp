@@ -112,7 +112,7 @@ void DealStages() {
 void DrawingFrame(double left, double right) {
     Select(ColorBrush(White));
     Select(ThinPen(DarkRed));
-    DrawRectangle(DevX(left), Trunc(Answers.top), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
+    DrawRectangle(DevX(left), DevY(Answers.top), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
 }
 
 // The tick squares of rows 1..n at design x.
@@ -121,7 +121,7 @@ void TickSquares(double x, int n) {
     Select(ThinPen(DarkRed));
     for (int k = 1; k <= n; ++k) {
         const double top = Answers.rowTop[k];
-        DrawRectangle(DevX(x), Trunc(top), Trunc(x * Sx() + Answers.tickWidth), Trunc(top + Answers.tickHeight));
+        DrawRectangle(DevX(x), DevY(top), DevX(x + Answers.tickWidth), DevY(top + Answers.tickHeight));
     }
 }
 
@@ -136,7 +136,7 @@ void Title(double x1, const char* line1, double x2, double y2, const char* line2
 void Quiz11_18Question1() {
     SetCaption("    11.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
-    for (int k = 1; k <= 8; ++k) Answers.rowTop[k] = Answers.top + 50 * (k - 1) * Sy();
+    for (int k = 1; k <= 8; ++k) Answers.rowTop[k] = Answers.top + 50 * (k - 1);
     ShuffleAnswerRows(8);
     ClearScreen();
     DrawAnswerBand(DarkRed);
@@ -147,14 +147,14 @@ void Quiz11_18Question1() {
     QuizFont(25);
     for (int k = 1; k <= 8; ++k) {
         const Statement& s = Statements[k];
-        TextAt(DevX(100), Trunc(Answers.rowTop[k]), s.first);
-        if (s.second) TextAt(DevX(s.secondX), Trunc(Answers.rowTop[k] + 20 * Sy()), s.second);
+        TextAt(DevX(100), DevY(Answers.rowTop[k]), s.first);
+        if (s.second) TextAt(DevX(s.secondX), DevY(Answers.rowTop[k] + 20), s.second);
     }
     ReleaseFont();
 }
 
 void Quiz11_18Question2() {
-    for (int k = 1; k <= 4; ++k) Answers.rowTop[k] = (140 + 60 * (k - 1)) * Sy();
+    for (int k = 1; k <= 4; ++k) Answers.rowTop[k] = 140 + 60 * (k - 1);
     ShuffleAnswerRows(4);
     ClearScreen();
     DrawAnswerBand(DarkRed);
@@ -165,7 +165,7 @@ void Quiz11_18Question2() {
     Title(40, "2. Каким образом получена развёртка", 220, 35, " боковой поверхности призмы ?");
     SelectTextColour(BlackText);
     QuizFont(21);
-    for (int k = 1; k <= 4; ++k) TextAt(DevX(505), Trunc(Answers.rowTop[k]), Options[k]);
+    for (int k = 1; k <= 4; ++k) TextAt(DevX(505), DevY(Answers.rowTop[k]), Options[k]);
     ReleaseFont();
 }
 
@@ -185,11 +185,11 @@ void Quiz11_18Question3() {
 }
 
 void Quiz11_18Question4() {
-    Answers.namingFrameWidth = 230 * Sx();
-    Answers.namingFrameLeft[0] = 25 * Sx();
-    Answers.namingFrameLeft[1] = 285 * Sx();
-    Answers.namingFrameLeft[2] = 545 * Sx();
-    Answers.namingFrameBottom = 345 * Sy();
+    Answers.namingFrameWidth = 230;
+    Answers.namingFrameLeft[0] = 25;
+    Answers.namingFrameLeft[1] = 285;
+    Answers.namingFrameLeft[2] = 545;
+    Answers.namingFrameBottom = 345;
     ClearScreen();
     DrawNamingBoard();
     Draw11_18MethodDrawings();
@@ -198,8 +198,7 @@ void Quiz11_18Question4() {
     QuizFont(25);
     static const double NameY[3] = {372, 437, 502};
     for (int f = 0; f < 3; ++f)
-        for (int o = 0; o < 3; ++o)
-            TextAt(Trunc(Answers.namingFrameLeft[f] + 35 * Sx()), DevY(NameY[o]), MethodNames[o]);
+        for (int o = 0; o < 3; ++o) TextAt(DevX(Answers.namingFrameLeft[f] + 35), DevY(NameY[o]), MethodNames[o]);
     ReleaseFont();
 }
 

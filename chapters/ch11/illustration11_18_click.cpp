@@ -31,7 +31,7 @@ const double NameTickY[3] = {384, 449, 514};
 // The done button of the question on the screen, and its pressed look.
 bool DoneHit(int question, double x, double y) {
     if (question != 4) return DoneButtonHit(x, y);
-    return InsideStrict(x, y, 708 * Sx(), 50 * Sy(), 782 * Sx(), 80 * Sy());
+    return InsideStrict(x, y, 708, 50, 782, 80);
 }
 void PressDone(int question) {
     if (question != 4) {
@@ -47,8 +47,8 @@ void PressDone(int question) {
 void ClickRows(double x, double y, double left, int n, int firstEntry) {
     for (int k = 1; k <= n; ++k) {
         const double top = Answers.rowTop[k];
-        if (InsideStrict(x, y, left * Sx(), top, left * Sx() + Answers.tickWidth, top + Answers.tickHeight))
-            ToggleAnswer(firstEntry + k - 1, (left + 5) * Sx(), top + 9 * Sy());
+        if (InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight))
+            ToggleAnswer(firstEntry + k - 1, left + 5, top + 9);
     }
 }
 
@@ -68,7 +68,7 @@ void AllCardsPlain() {
 void ClickStages(double x, double y) {
     int hit = 0;
     for (int p = 1; p <= 5; ++p)
-        if (InsideStrict(x, y, 380 * Sx(), (40 + 80 * p) * Sy(), 770 * Sx(), (98 + 80 * p) * Sy())) hit = p;
+        if (InsideStrict(x, y, 380, 40 + 80 * p, 770, 98 + 80 * p)) hit = p;
     short& first = StagePickFirst;
     short& second = StagePickSecond;
     if (hit == 0) {
@@ -101,9 +101,9 @@ void ClickStages(double x, double y) {
 void ClickNameBox(double x, double y) {
     for (int f = 0; f < 3; ++f) {
         for (int o = 0; o < 3; ++o) {
-            const double left = Answers.namingFrameLeft[f], top = Answers.namingFrameBottom + NameBoxDy[o] * Sy();
+            const double left = Answers.namingFrameLeft[f], top = Answers.namingFrameBottom + NameBoxDy[o];
             if (!InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight)) continue;
-            const int tickX = Trunc(left + 5 * Sx());
+            const int tickX = DevX(left + 5);
             for (int other = 0; other < 3; ++other) {
                 if (other == o) continue;
                 DrawCheckMark(tickX, DevY(NameTickY[other]), 1.0, ThickPen(White));
@@ -111,7 +111,7 @@ void ClickNameBox(double x, double y) {
             }
             for (int g = 0; g < 3; ++g) {
                 if (g == f) continue;
-                DrawCheckMark(Trunc(Answers.namingFrameLeft[g] + 5 * Sx()), DevY(NameTickY[o]), 1.0, ThickPen(White));
+                DrawCheckMark(DevX(Answers.namingFrameLeft[g] + 5), DevY(NameTickY[o]), 1.0, ThickPen(White));
                 AnswerFlags[18 + 3 * g + o] = 0;
             }
             DrawCheckMark(tickX, DevY(NameTickY[o]), 1.0, ThickPen(DarkBlue));
@@ -121,7 +121,8 @@ void ClickNameBox(double x, double y) {
     }
 }
 
-void WrongMark(double x, double y) { TextAt(Trunc(x), Trunc(y), "?"); }
+// The red "?" at the design point (x, y).
+void WrongMark(double x, double y) { TextAt(DevX(x), DevY(y), "?"); }
 
 }  // namespace
 
@@ -156,7 +157,8 @@ void Quiz11_18Click(LPARAM position) {
     MouseY = (short)HIWORD(position);
     const int q = StepIndex;
     if (q < 1 || q > 5 || ExerciseMode11_18 < 1) return;
-    const double x = MouseX, y = MouseY;
+    const Pt pointer = PointerInDesign(position);
+    const double x = pointer.x, y = pointer.y;
     if (DoneHit(q, x, y)) {
         PressDone(q);
         Sleep(100);
@@ -192,30 +194,29 @@ void Quiz11_18Score() {
     switch (q) {
     case 1:
         for (int k = 5; k <= 8; ++k)
-            if (AnswerFlags[k] != 0) WrongMark(35 * Sx(), Answers.rowTop[k] - 2 * Sy());
+            if (AnswerFlags[k] != 0) WrongMark(35, Answers.rowTop[k] - 2);
         break;
     case 2:
         for (int k = 2; k <= 4; ++k)
-            if (AnswerFlags[8 + k] != 0) WrongMark(453 * Sx(), Answers.rowTop[k] - 2 * Sy());
+            if (AnswerFlags[8 + k] != 0) WrongMark(453, Answers.rowTop[k] - 2);
         break;
     case 3:
         for (int p = 1; p <= 5; ++p)
-            if (AnswerFlags[12 + p] != p) WrongMark(753 * Sx(), (70 + 80 * p) * Sy());
+            if (AnswerFlags[12 + p] != p) WrongMark(753, 70 + 80 * p);
         break;
     case 4:
         for (int f = 0; f < 3; ++f)
             for (int o = 0; o < 3; ++o) {
                 const int entry = 18 + 3 * f + o;
                 if (AnswerFlags[entry] != 0 && !IsRight(entry))
-                    WrongMark(Answers.namingFrameLeft[f] - 15 * Sx(),
-                              Answers.namingFrameBottom + (NameBoxDy[o] - 2) * Sy());
+                    WrongMark(Answers.namingFrameLeft[f] - 15, Answers.namingFrameBottom + NameBoxDy[o] - 2);
             }
         break;
     case 5:
         for (int k = 3; k <= 4; ++k)
             if (AnswerFlags[26 + k] != 0) {
                 const POINT at = WrongMarkAtSlot4(k);
-                WrongMark(at.x, at.y);
+                TextAt(at.x, at.y, "?");
             }
         break;
     default: break;

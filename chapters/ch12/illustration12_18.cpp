@@ -55,11 +55,11 @@ void Formula(double row) {
 }
 
 void Question1() {
-    const double sx = ScaleX, sy = ScaleY;
+    const double sy = ScaleY;
     SetCaption("    12.18  Вопросы и упражнения");
     ExerciseMode12_18 = 1;
     PrepareAnswerSlots();
-    for (int k = 1; k <= 8; ++k) Answers.rowTop[k] = Answers.top + 50 * (k - 1) * sy;
+    for (int k = 1; k <= 8; ++k) Answers.rowTop[k] = Answers.top + 50 * (k - 1);
     for (int k = 1; k <= 8; ++k) tx[k] = RandomKey();
     for (int i = 1; i <= 7; ++i)
         for (int j = i + 1; j <= 8; ++j)
@@ -72,8 +72,8 @@ void Question1() {
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
     for (int k = 1; k <= 8; ++k)
-        DrawRectangle(Trunc(60 * sx), Trunc(Answers.rowTop[k]), Trunc(60 * sx + Answers.tickWidth),
-                      Trunc(Answers.rowTop[k] + Answers.tickHeight));
+        DrawRectangle(DevX(60), DevY(Answers.rowTop[k]), DevX(60 + Answers.tickWidth),
+                      DevY(Answers.rowTop[k] + Answers.tickHeight));
     DrawDoneButton(0);
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * sy), Times, Regular);
@@ -83,12 +83,12 @@ void Question1() {
     for (int k = 1; k <= 8; ++k) {
         const Statement& st = Statements[k - 1];
         const double row = Answers.rowTop[k];
-        TextAt(DevX(100), Trunc(row), st.first);
-        if (k == 1) TextAt(DevX(422), Trunc(row), "масштабные отрезки");
-        if (st.more) TextAt(DevX(st.moreX), Trunc(row + st.moreDy * sy), st.more);
+        TextAt(DevX(100), DevY(row), st.first);
+        if (k == 1) TextAt(DevX(422), DevY(row), "масштабные отрезки");
+        if (st.more) TextAt(DevX(st.moreX), DevY(row + st.moreDy), st.more);
     }
     ReleaseFont();
-    Formula(Answers.rowTop[1]);
+    Formula(Sy(Answers.rowTop[1]));
 }
 
 // ------------------------------------------------------------ question 2
@@ -106,7 +106,7 @@ void AxisWithKnots(double x1, double y1, double x2, double y2) {
 }
 
 void NamedEllipse(int f) {
-    const double cx = DesignX(Answers.namingFrameLeft[f]) + 115, cy = DesignY(Answers.top) + 120;
+    const double cx = Answers.namingFrameLeft[f] + 115, cy = Answers.top + 120;
     const double r = f == 0 ? 75 : 80;
     const double a = (f == 0 ? 1.22 : f == 1 ? 1.06 : 1.07) * r;
     const double b = (f == 0 ? 0.71 : f == 1 ? 0.35 : 0.33) * r;
@@ -179,13 +179,13 @@ void NamedEllipse(int f) {
 }
 
 void Question2() {
-    const double sx = ScaleX, sy = ScaleY;
-    Answers.namingFrameWidth = 230 * sx;
-    Answers.namingFrameHeight = 230 * sy;
-    Answers.namingFrameLeft[0] = 25 * sx;
-    Answers.namingFrameLeft[1] = 285 * sx;
-    Answers.namingFrameLeft[2] = 545 * sx;
-    Answers.namingFrameBottom = 345 * sy;
+    const double sy = ScaleY;
+    Answers.namingFrameWidth = 230;
+    Answers.namingFrameHeight = 230;
+    Answers.namingFrameLeft[0] = 25;
+    Answers.namingFrameLeft[1] = 285;
+    Answers.namingFrameLeft[2] = 545;
+    Answers.namingFrameBottom = 345;
     ClearScreen();
     DrawNamingBoard();
     for (int f = 0; f < 3; ++f) NamedEllipse(f);
@@ -200,7 +200,7 @@ void Question2() {
     };
     // clang-format on
     for (int f = 0; f < 3; ++f) {
-        const double l = Answers.namingFrameLeft[f] / sx;
+        const double l = Answers.namingFrameLeft[f];
         for (const TextLine& o : Options) TextAt(DevX(l + o.x), DevY(o.y), o.text);
     }
     ReleaseFont();
@@ -225,8 +225,8 @@ void Deal(int base) {
     }
 }
 
-double CellX(int cell) { return Answers.pictureLeft[cell] / ScaleX; }
-double CellY(int cell) { return Answers.pictureTop[cell] / ScaleY; }
+double CellX(int cell) { return Answers.pictureLeft[cell]; }
+double CellY(int cell) { return Answers.pictureTop[cell]; }
 
 void Question3() {
     Deal(16);

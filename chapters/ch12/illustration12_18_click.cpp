@@ -32,13 +32,13 @@ void PressButton(int q) {
 }
 
 void OptionTick(int f, int r, Pen pen) {
-    DrawCheckMark(Trunc(Answers.namingFrameLeft[f] + 5 * ScaleX), Trunc(OptionTickY[r] * ScaleY), 1.0, pen);
+    DrawCheckMark(DevX(Answers.namingFrameLeft[f] + 5), DevY(OptionTickY[r]), 1.0, pen);
 }
 
 void ClickOptions(double x, double y) {
     for (int f = 0; f < 3; ++f)
         for (int r = 0; r < 3; ++r) {
-            const double top = Answers.namingFrameBottom + OptionTop[r] * ScaleY;
+            const double top = Answers.namingFrameBottom + OptionTop[r];
             if (!InsideStrict(x, y, Answers.namingFrameLeft[f], top, Answers.namingFrameLeft[f] + Answers.tickWidth,
                               top + Answers.tickHeight))
                 continue;
@@ -60,7 +60,7 @@ void DrawCell(int q, short mode, int cell) {
 }
 
 void ClickPictures(int q, double x, double y) {
-    const double w = (q == 3 ? 300 : 320) * ScaleX, h = (q == 3 ? 195 : 150) * ScaleY;
+    const double w = q == 3 ? 300 : 320, h = q == 3 ? 195 : 150;
     const int base = q == 3 ? 16 : 20;
     for (int c = 1; c <= 4; ++c) {
         if (!InsideStrict(x, y, Answers.pictureLeft[c], Answers.pictureTop[c], Answers.pictureLeft[c] + w,
@@ -102,8 +102,9 @@ void Quiz12_18Click(LPARAM position) {
     if (ExerciseMode12_18 < 1) return;
     const int q = StepIndex;
     if (q < 1 || q > 4) return;
-    const double x = MouseX, y = MouseY, top = ButtonTop(q);
-    if (InsideStrict(x, y, 708 * ScaleX, top * ScaleY, 782 * ScaleX, (top + 30) * ScaleY)) {
+    const Pt pointer = PointerInDesign(position);
+    const double x = pointer.x, y = pointer.y, top = ButtonTop(q);
+    if (InsideStrict(x, y, 708, top, 782, top + 30)) {
         PressButton(q);
         Sleep(100);
         if (ExerciseMode12_18 == 1) {
@@ -117,9 +118,9 @@ void Quiz12_18Click(LPARAM position) {
     if (ExerciseMode12_18 != 1) return;
     if (q == 1) {
         for (int k = 1; k <= 8; ++k)
-            if (InsideStrict(x, y, 60 * ScaleX, Answers.rowTop[k], 60 * ScaleX + Answers.tickWidth,
+            if (InsideStrict(x, y, 60, Answers.rowTop[k], 60 + Answers.tickWidth,
                              Answers.rowTop[k] + Answers.tickHeight))
-                ToggleAnswer(k - 1, 65 * ScaleX, Answers.rowTop[k] + 9 * ScaleY);
+                ToggleAnswer(k - 1, 65, Answers.rowTop[k] + 9);
     } else if (q == 2) {
         ClickOptions(x, y);
     } else {
@@ -156,18 +157,18 @@ double Quiz12_18Count(int q, int* right, int* wrong) {
 void Quiz12_18Score() {
     const int q = StepIndex;
     if (q < 1 || q > 4) return;
-    const double sx = ScaleX, sy = ScaleY;
+    const double sy = ScaleY;
     SelectTextColour(RedText);
     SelectFont(0, Trunc(28 * sy), Times, Bold);
     if (q == 1) {
         for (int k = 5; k <= 8; ++k)
-            if (AnswerFlags[k - 1] != 0) TextAt(DevX(35), Trunc((Answers.rowTop[k] / sy - 2) * sy), "?");
+            if (AnswerFlags[k - 1] != 0) TextAt(DevX(35), DevY(Answers.rowTop[k] - 2), "?");
     } else if (q == 2) {
         for (int f = 0; f < 3; ++f)
             for (int r = 0; r < 3; ++r)
                 if (r != f && AnswerFlags[8 + 3 * f + r] != 0)
-                    TextAt(DevX(Answers.namingFrameLeft[f] / sx - 15),
-                           DevY(Answers.namingFrameBottom / sy + WrongMarkDy[r]), "?");
+                    TextAt(DevX(Answers.namingFrameLeft[f] - 15), DevY(Answers.namingFrameBottom + WrongMarkDy[r]),
+                           "?");
     } else {
         const int base = q == 3 ? 16 : 20;
         ReleaseFont();
@@ -180,7 +181,7 @@ void Quiz12_18Score() {
         SelectFont(0, Trunc(28 * sy), Times, Regular);
         for (int c = 1; c <= 4; ++c)
             if (AnswerFlags[base + c] != c)
-                TextAt(DevX(Answers.pictureLeft[c] / sx + 20), DevY(Answers.pictureTop[c] / sy + 5), "?");
+                TextAt(DevX(Answers.pictureLeft[c] + 20), DevY(Answers.pictureTop[c] + 5), "?");
     }
     ReleaseFont();
     int right = 0, wrong = 0;

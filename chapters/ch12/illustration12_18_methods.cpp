@@ -181,12 +181,9 @@ void Quiz12_18MethodPicture(short mode, short cell) {
     Select(ThinPen(DarkRed));
     if (mode == 0) Select(ColorBrush(White));
     else if (mode == 1) Select(HighlightBrush);
-    const double left = Answers.pictureLeft[cell], top = Answers.pictureTop[cell];
-    const Pt topLeft = {left, top};
-    const POINT from = PixelPoint(topLeft), to = PixelPoint(MovedBy(topLeft, 320, 150));
-    DrawRectangle(from.x, from.y, to.x, to.y);
+    const double l = Answers.pictureLeft[cell], t = Answers.pictureTop[cell];
+    arcs.Rectangle({l, t}, {l + 320, t + 150});
     SelectTextColour(BlackText);
-    const double l = DesignX(left), t = DesignY(top);
     switch (AnswerFlags[20 + cell]) {
     case 1: SphereBySections({l + 280, t + 100}); break;
     case 2: TorusBySpheres({l + 160, t + 75}); break;

@@ -299,12 +299,9 @@ void Quiz12_18PartView(short mode, short cell) {
     Select(ThinPen(DarkRed));
     if (mode == 0) Select(ColorBrush(White));
     else if (mode == 1) Select(HighlightBrush);
-    const double left = Answers.pictureLeft[cell], top = Answers.pictureTop[cell];
-    const Pt topLeft = {left, top};
-    const POINT from = PixelPoint(topLeft), to = PixelPoint(MovedBy(topLeft, 300, 195));
-    DrawRectangle(from.x, from.y, to.x, to.y);
+    const double l = Answers.pictureLeft[cell], t = Answers.pictureTop[cell];
+    arcs.Rectangle({l, t}, {l + 300, t + 195});
     SelectTextColour(BlackText);
-    const double l = DesignX(left), t = DesignY(top);
     switch (AnswerFlags[16 + cell]) {
     case 1:
         Pr.o = {l + 80, t + 75};

@@ -54,7 +54,7 @@ void Quiz13_9Question1() {
     // their keys sorted falling.
     double keys[9] = {};
     for (int k = 1; k <= 8; ++k) {
-        Answers.rowTop[k] = Answers.top + 50 * (k - 1) * Sy();
+        Answers.rowTop[k] = Answers.top + 50 * (k - 1);
         keys[k] = RandomKey();
     }
     for (int i = 1; i < 8; ++i) {
@@ -72,8 +72,8 @@ void Quiz13_9Question1() {
     TextAt(DevX(40), DevY(10), "1. Укажите свойства отображения родства");
     for (int k = 1; k <= 8; ++k) {
         const Statement& s = Statements[k];
-        TextAt(DevX(100), Trunc(Answers.rowTop[k]), s.text);
-        if (s.second) TextAt(DevX(s.secondX), Trunc(Answers.rowTop[k] + 23 * Sy()), s.second);
+        TextAt(DevX(100), DevY(Answers.rowTop[k]), s.text);
+        if (s.second) TextAt(DevX(s.secondX), DevY(Answers.rowTop[k] + 23), s.second);
     }
     ReleaseFont();
 }
@@ -85,7 +85,7 @@ void DrawOrderingQuestion(int question) {
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
     const double right = question == 3 ? 420 : 440;
-    DrawRectangle(DevX(10), Trunc(Answers.top), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
+    DrawRectangle(DevX(10), DevY(Answers.top), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
     DrawQuiz13_9Picture(question);
     Select(ColorBrush(White));
     ChosenBox = 0;

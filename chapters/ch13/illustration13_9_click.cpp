@@ -242,9 +242,9 @@ const Stage& StageOf(int question, int b) {
 // ------------------------------------------------------------ the clicks
 bool InBox(int question, int b, double x, double y) {
     const BoxGeometry& g = Geometry[question];
-    const double top = (g.top0 + g.pitch * b + g.hitInset) * Sy();
-    const double bottom = (g.top0 + g.pitch * b + g.height) * Sy();
-    return InsideStrict(x, y, g.left * Sx(), top, g.right * Sx(), bottom);
+    const double top = g.top0 + g.pitch * b + g.hitInset;
+    const double bottom = g.top0 + g.pitch * b + g.height;
+    return InsideStrict(x, y, g.left, top, g.right, bottom);
 }
 
 void Swap(int question) {
@@ -311,7 +311,8 @@ void Quiz13_9Click(LPARAM lParam) {
     if (ExerciseMode13_9 < 1) return;
     const int question = StepIndex;
     if (question < 1 || question > 4) return;
-    const double x = MouseX, y = MouseY;
+    const Pt pointer = PointerInDesign(lParam);
+    const double x = pointer.x, y = pointer.y;
     if (DoneButtonHit(x, y)) {
         PressDoneButton(782);
         Sleep(100);
