@@ -183,6 +183,20 @@ enum Point : int { H1Start, H1End, H2Start, H2End, LineAStart, LineAEnd, FEnd, L
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace equidistant_point14_7
 
+// ============================================ illustration 14.5: its named points, in design units
+// The point where h and f of Σ meet and their ends drawn, the point where a
+// and b of Ω meet and their ends, the side AB; the feet of p' and p'' on the
+// axis (p'' in the frontal view only); the points of p on the frontal and on
+// the horizontal of Γ through B, and the points 1 and 2 where these meet f
+// and h; 3 and 4 on a1 and b1; D, then C.
+namespace parallelogram14_5 {
+// clang-format off
+enum Point : int { SigmaCorner, LineHEnd, LineFEnd, OmegaCorner, LineBEnd, LineAEnd, A, B, PPlanOnAxis, PFrontOnAxis,
+                   FrontalOnP, One, HorizontalOnP, Two, Three, Four, D, C, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace parallelogram14_5
+
 // ============================================ illustration 14.12: its named points, in design units
 // The given f, h1 and h2 by their ends; in the first new view h̄2 and h̄1 with
 // the ends of X1 and h1's foot on it, b̄ and ā where the circles meet, and
