@@ -17,6 +17,13 @@ namespace {
 struct V3 {
     double x, y, z;
 };
+// The problems' own point names.
+namespace section80 = isosceles_pyramid_section;
+namespace section81 = isosceles_section_on_edges;
+namespace pyramid82 = pyramid_of_equal_edges;
+namespace apex83 = apex_from_edges;
+namespace cylinder84 = cylinder_through_ellipse;
+
 // The item of the case being checked, whose own points P and the checks read.
 std::string OpenedItem;
 ProblemPoints Opened() { return PointsOf(OpenedItem); }
@@ -62,12 +69,12 @@ const Case Cases[] = {
     // vertex, and all three in the plane of a and b.
     {"14.80", 9,
      [] {
-         const V3 apex = P(2), one = P(4), two = P(9), five = P(15);
-         const V3 front = {Opened().x[3], Opened().y[3], -265};
-         EXPECT_LT(OffLine(one, apex, P(0)), 0.01);
+         const V3 apex = P(section80::Apex), one = P(section80::One), two = P(section80::Two), five = P(section80::Five);
+         const V3 front = {Opened().x[section80::BaseFront], Opened().y[section80::BaseFront], -265};
+         EXPECT_LT(OffLine(one, apex, P(section80::BaseLeft)), 0.01);
          EXPECT_LT(OffLine(two, apex, front), 0.01);
-         EXPECT_LT(OffLine(five, apex, P(1)), 0.01);
-         const V3 normal = Cross(P(5) - one, two - one);
+         EXPECT_LT(OffLine(five, apex, P(section80::BaseRight)), 0.01);
+         const V3 normal = Cross(P(section80::LineAPoint) - one, two - one);
          EXPECT_NEAR(Cos(normal, five - one), 0, 1e-6);
          EXPECT_NEAR(Len(five - one), Len(five - two), 0.01);
      }},
@@ -75,9 +82,9 @@ const Case Cases[] = {
     // units the section circle is drawn wider than the sphere's true cut.
     {"14.81", 18,
      [] {
-         const V3 S = P(3), A = P(4), B = P(5), C = P(40);
-         EXPECT_LT(OffLine(C, S, P(1)), 0.01);
-         EXPECT_GT(Dot(C - S, P(1) - C), 0) << "C lies between S and the base";
+         const V3 S = P(section81::S), A = P(section81::A), B = P(section81::B), C = P(section81::C);
+         EXPECT_LT(OffLine(C, S, P(section81::BaseRight)), 0.01);
+         EXPECT_GT(Dot(C - S, P(section81::BaseRight) - C), 0) << "C lies between S and the base";
          EXPECT_NEAR(Len(C - B), Len(A - B), 2.5);
          EXPECT_GT(Len(C - B), Len(A - B));
      }},
@@ -85,7 +92,7 @@ const Case Cases[] = {
     // its circumcircle, 120 units (drawn "40") above it.
     {"14.82", 17,
      [] {
-         const V3 A = P(3), B = P(4), C = P(5), O = P(30), S = P(35);
+         const V3 A = P(pyramid82::A), B = P(pyramid82::B), C = P(pyramid82::C), O = P(pyramid82::O), S = P(pyramid82::S);
          EXPECT_NEAR(Len(O - A), Len(O - B), 0.05);
          EXPECT_NEAR(Len(O - A), Len(O - C), 0.05);
          EXPECT_NEAR(Cos(S - O, B - A), 0, 1e-4);
@@ -93,30 +100,30 @@ const Case Cases[] = {
          EXPECT_NEAR(Len(S - O), 120, 0.05);
          EXPECT_NEAR(Len(S - A), Len(S - B), 0.05);
          EXPECT_NEAR(Len(S - A), Len(S - C), 0.05);
-         EXPECT_NEAR(Opened().z[3], Opened().z[4], 1e-9) << "z of B equals z of A";
+         EXPECT_NEAR(Opened().z[pyramid82::A], Opened().z[pyramid82::B], 1e-9) << "z of B equals z of A";
      }},
     // The apex at the lengths of the lateral edges, in their own unit of 3.4
     // (40, 60 and 45), above the base.
     {"14.83", 12,
      [] {
-         const V3 A = P(0), B = P(1), C = P(2), S = P(30);
+         const V3 A = P(apex83::A), B = P(apex83::B), C = P(apex83::C), S = P(apex83::S);
          EXPECT_NEAR(Len(S - A), 136, 0.05);
          EXPECT_NEAR(Len(S - B), 204, 0.05);
          EXPECT_NEAR(Len(S - C), 153, 0.05);
-         EXPECT_LT(Opened().z[30], 220) << "S stands above the horizontal plane";
+         EXPECT_LT(Opened().z[apex83::S], 220) << "S stands above the horizontal plane";
      }},
     // The cylinder's frontal outline: two parallel generators through A''
     // and C'' at the distance R = |BD| / 2 from O'' on either side.
     {"14.84", 5,
      [] {
-         const V3 o = {Opened().x[2], Opened().z[2], 0};
-         const V3 e1 = {Opened().x[6], Opened().z[6], 0}, e2 = {Opened().x[7], Opened().z[7], 0}, e3 = {Opened().x[9], Opened().z[9], 0}, e4 = {Opened().x[10], Opened().z[10], 0};
-         const double r = (Opened().y[2] - Opened().y[3]) / 2;
+         const V3 o = {Opened().x[cylinder84::B], Opened().z[cylinder84::B], 0};
+         const V3 e1 = {Opened().x[cylinder84::Gen1Start], Opened().z[cylinder84::Gen1Start], 0}, e2 = {Opened().x[cylinder84::Gen1End], Opened().z[cylinder84::Gen1End], 0}, e3 = {Opened().x[cylinder84::Gen2Start], Opened().z[cylinder84::Gen2Start], 0}, e4 = {Opened().x[cylinder84::Gen2End], Opened().z[cylinder84::Gen2End], 0};
+         const double r = (Opened().y[cylinder84::B] - Opened().y[cylinder84::D]) / 2;
          EXPECT_NEAR(OffLine(o, e1, e2), r, 0.01);
          EXPECT_NEAR(OffLine(o, e3, e4), r, 0.01);
          EXPECT_NEAR(std::fabs(Cos(e2 - e1, e4 - e3)), 1, 1e-9);
-         EXPECT_LT(OffLine({Opened().x[0], Opened().z[0], 0}, e1, e2), 0.01);
-         EXPECT_LT(OffLine({Opened().x[1], Opened().z[1], 0}, e3, e4), 0.01);
+         EXPECT_LT(OffLine({Opened().x[cylinder84::A], Opened().z[cylinder84::A], 0}, e1, e2), 0.01);
+         EXPECT_LT(OffLine({Opened().x[cylinder84::C], Opened().z[cylinder84::C], 0}, e3, e4), 0.01);
          EXPECT_GT(OffLine(e1, e3, e4), 2 * r - 0.01) << "the two generators on either side of O''";
      }},
     // The second ellipse n lies on both surfaces: its ends on the cone's

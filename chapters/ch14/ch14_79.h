@@ -92,6 +92,63 @@ extern const double& SphereRadius14_95;   // 14.95: the sphere Ф
 extern const double& SphereRadius14_96;   // 14.96: the sphere Ф
 extern const double& Distance14_96;       // 14.96: the distance d of A from the sphere
 
+// 14.80's points: The left, right and front base vertices and the apex; point 1 on the
+// edge to the left vertex, a second point of a and the ends drawn of a''
+// and a', the end of b', points 2, 3, 4 and 5.
+// clang-format off
+namespace isosceles_pyramid_section {
+enum Point : int { BaseLeft, BaseRight, Apex, BaseFront, One, LineAPoint, LineAFrontEnd, LineAPlanEnd, BPlanEnd, Two,
+             Three = 11, Four, Five = 15, PointCount };
+// clang-format on
+}  // namespace isosceles_pyramid_section
+
+// 14.81's points: The base (the third edge runs from S to BaseRight), the apex S, A and B on
+// two edges, the end of the leg Δz of the right triangle on A'B'; point 1
+// and the ends of X1, points 4 and 2 (the feet of BaseRight and S), the
+// sphere's plan on S'BaseRight' and point 3; on the copy of X1: its start,
+// B̄ and S̄ (their feet 1 and 2 below them), point 3 at B̄'s height, the copy
+// of point 4, the two C̄; point 5 and C.
+// clang-format off
+namespace isosceles_section_on_edges {
+enum Point : int { BaseLeft, BaseRight, BaseFront, S, A, B, LegEnd, One, X1Start, X1End, Four, Two, SphereOnEdge = 15,
+             Three, CopyStart = 30, BNew, SNew, ThreeNew, FourCopy, CNew, CNewSecond, Five, C = 40, PointCount };
+// clang-format on
+}  // namespace isosceles_section_on_edges
+
+// 14.82's points: h ∩ f, the ends of f'' and of f', h'' (FHEnd), A, B, C, the end of h'
+// (also C1, and where x1 meets x2); the ends of x1, where A'B' meets it,
+// A1 = B1 and the end of Σ1; A2, B2, C2, the midpoints of C2B2 and B2A2,
+// O2, O1 and the foot of O1's link on x1; O, the end of n, S1, S; the end
+// of x2 and the ends of the arc about O2.
+// clang-format off
+namespace pyramid_of_equal_edges {
+enum Point : int { HFMeet, FEnd, FHEnd, A, B, C, HEnd, X1Start, X1End, ABOnX1, ABNew1, SigmaNewEnd, ANew2 = 15, BNew2, CNew2,
+             MidCB = 20, MidBA, ONew2 = 25, ONew1, OFoot, O = 30, NEnd, SNew1, S = 35, X2End = 60, ArcStart = 65,
+             ArcEnd, PointCount };
+// clang-format on
+}  // namespace pyramid_of_equal_edges
+
+// 14.83's points: A, B, C; A1 = B1, the ends of x1, the foot of C's link on x1, C1; the
+// left end of x2, B2, A2, C2, the turned apexes of SAB and SAC, S2, the
+// foot 1'' of the height in V1, S1 and the foot of its link on x1, S; the
+// ends of the notches on the arcs about B2 and C2, the foot of the
+// perpendicular from the turned apex of SAC to A2C2.
+// clang-format off
+namespace apex_from_edges {
+enum Point : int { A, B, C, ABNew1 = 5, X1Start, X1End, CFoot, CNew1 = 10, X2Start, BNew2 = 15, ANew2, CNew2 = 20,
+             TurnedSAB, TurnedSAC, SNew2, FootOne, SNew1, SFoot, S = 30, NotchBStart = 40, NotchBEnd, NotchCStart,
+             NotchCEnd, FootOnA2C2 = 50, PointCount };
+// clang-format on
+}  // namespace apex_from_edges
+
+// 14.84's points: A, C, B, D and the sphere's centre O (B'' = D'' = O'', and O' lies at B's
+// x on A'C'); the points of contact T1, T2 of the generators
+// through A'' and C'' and the ends of the two generators; points K1, K2, K3
+// of the axis.
+namespace cylinder_through_ellipse {
+enum Point : int { A, C, B, D, O, T1, Gen1Start, Gen1End, T2, Gen2Start, Gen2End, K1 = 15, K2, K3, PointCount };
+}  // namespace cylinder_through_ellipse
+
 // ------------------------------------------------------------ text pages
 void Text14_79Page1();
 void Text14_79Page2();
