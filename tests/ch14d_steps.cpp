@@ -91,61 +91,61 @@ const Construction Constructions[] = {
       {"1'' y", tangent_line_point::P1, Front, 109.84}}},
     {"14.67",
      10,
-     {{"the point of contact, x", 17, X, 295.2, 0.06},
-      {"the point of contact, y", 17, Plan, 261.8, 0.06},
-      {"1'' x", 25, X, 265.6, 0.06},
-      {"1' y", 25, Plan, 435 + 62.73}}},
+     {{"the point of contact, x", horizontal_of_plane::Touch, X, 295.2, 0.06},
+      {"the point of contact, y", horizontal_of_plane::Touch, Plan, 261.8, 0.06},
+      {"1'' x", horizontal_of_plane::P1, X, 265.6, 0.06},
+      {"1' y", horizontal_of_plane::P1, Plan, 435 + 62.73}}},
     {"14.68",
      12,
-     {{"B' y", 7, Plan, 399.61},
-      {"O x", 12, X, 320.75},
-      {"C x", 8, X, 258.12},
-      {"C' y", 8, Plan, 422.93},
-      {"C'' y", 8, Front, 213.75}}},
+     {{"B' y", hypotenuse_parallel_to_plane::PB, Plan, 399.61},
+      {"O x", hypotenuse_parallel_to_plane::O, X, 320.75},
+      {"C x", hypotenuse_parallel_to_plane::PC, X, 258.12},
+      {"C' y", hypotenuse_parallel_to_plane::PC, Plan, 422.93},
+      {"C'' y", hypotenuse_parallel_to_plane::PC, Front, 213.75}}},
     {"14.69",
      8,
-     {{"B' x", 10, X, 220.28},
-      {"B' y", 10, Plan, 409.15},
-      {"A' y", 8, Plan, 280.95},
-      {"C' x", 9, X, 38.31},
-      {"C' y", 9, Plan, 271.30}}},
+     {{"B' x", isosceles_right_triangle::PB, X, 220.28},
+      {"B' y", isosceles_right_triangle::PB, Plan, 409.15},
+      {"A' y", isosceles_right_triangle::PA, Plan, 280.95},
+      {"C' x", isosceles_right_triangle::PC, X, 38.31},
+      {"C' y", isosceles_right_triangle::PC, Plan, 271.30}}},
     // The sphere's radius is R + 1, as the worked values have it.
-    {"14.70", 8, {{"C x", 15, X, 319.69}, {"C'' y", 15, Front, 72.33}, {"O'' y", 10, Front, 137.36}}},
+    {"14.70", 8, {{"C x", vertex_on_perpendicular::C, X, 319.69}, {"C'' y", vertex_on_perpendicular::C, Front, 72.33}, {"O'' y", vertex_on_perpendicular::O, Front, 137.36}}},
     {"14.71",
      11,
-     {{"A' y", 1, Plan, 370.08},
-      {"1'' x", 32, X, 271.60},
-      {"2' y", 33, Plan, 311.79},
-      {"C x", 35, X, 275.94},
-      {"C' y", 35, Plan, 384.88},
-      {"C'' y", 35, Front, 31.97}}},
+     {{"A' y", triangle_parallel_to_plane::A, Plan, 370.08},
+      {"1'' x", triangle_parallel_to_plane::One, X, 271.60},
+      {"2' y", triangle_parallel_to_plane::Two, Plan, 311.79},
+      {"C x", triangle_parallel_to_plane::C, X, 275.94},
+      {"C' y", triangle_parallel_to_plane::C, Plan, 384.88},
+      {"C'' y", triangle_parallel_to_plane::C, Front, 31.97}}},
     // |AC| is laid off as 130 units, as the worked values have it.
     {"14.72",
      13,
-     {{"C1 x", 15, X, 88.68},
-      {"C1' y", 15, Plan, 438.88},
-      {"C x", 18, X, 103.72},
-      {"C' y", 18, Plan, 400.99},
-      {"C'' y", 18, Front, 151.90},
-      {"B x", 19, X, 343.35},
-      {"B' y", 19, Plan, 341.09}}},
+     {{"C1 x", leg_on_line::C1, X, 88.68},
+      {"C1' y", leg_on_line::C1, Plan, 438.88},
+      {"C x", leg_on_line::C, X, 103.72},
+      {"C' y", leg_on_line::C, Plan, 400.99},
+      {"C'' y", leg_on_line::C, Front, 151.90},
+      {"B x", leg_on_line::B, X, 343.35},
+      {"B' y", leg_on_line::B, Plan, 341.09}}},
     // After the clean stage: the cube's vertices (x, plan y, frontal y).
     {"14.78",
      27,
-     {{"C x", 20, X, 209.19}, {"C' y", 20, Plan, 372.21}, {"C'' y", 20, Front, 39.96},
-      {"D x", 100, X, 299.19}, {"D' y", 100, Plan, 304.71}, {"D'' y", 100, Front, 107.46},
-      {"E x", 101, X, 295.77}, {"E' y", 101, Plan, 433.58}, {"E'' y", 101, Front, 240.89},
-      {"F x", 36, X, 205.77}, {"F' y", 36, Plan, 501.08}, {"F'' y", 36, Front, 173.39},
-      {"G x", 102, X, 274.96}, {"G' y", 102, Plan, 483.29}, {"G'' y", 102, Front, 63.35},
-      {"H x", 103, X, 364.96}, {"H' y", 103, Plan, 415.79}, {"H'' y", 103, Front, 130.85}}},
+     {{"C x", cube_on_edge::C, X, 209.19}, {"C' y", cube_on_edge::C, Plan, 372.21}, {"C'' y", cube_on_edge::C, Front, 39.96},
+      {"D x", cube_on_edge::D, X, 299.19}, {"D' y", cube_on_edge::D, Plan, 304.71}, {"D'' y", cube_on_edge::D, Front, 107.46},
+      {"E x", cube_on_edge::E, X, 295.77}, {"E' y", cube_on_edge::E, Plan, 433.58}, {"E'' y", cube_on_edge::E, Front, 240.89},
+      {"F x", cube_on_edge::F, X, 205.77}, {"F' y", cube_on_edge::F, Plan, 501.08}, {"F'' y", cube_on_edge::F, Front, 173.39},
+      {"G x", cube_on_edge::G, X, 274.96}, {"G' y", cube_on_edge::G, Plan, 483.29}, {"G'' y", cube_on_edge::G, Front, 63.35},
+      {"H x", cube_on_edge::H, X, 364.96}, {"H' y", cube_on_edge::H, Plan, 415.79}, {"H'' y", cube_on_edge::H, Front, 130.85}}},
     {"14.73",
      7,
-     {{"10 x", 10, X, 282},
-      {"1 x", 11, X, 138.5},
-      {"2'' y", 15, Front, 199},
-      {"3'' y", 16, Front, 103.33},
-      {"the diagonal on the axis, x", 18, X, 241},
-      {"6'' y", 19, Front, 294.67}}},
+     {{"10 x", rhombus_section::Ten, X, 282},
+      {"1 x", rhombus_section::One, X, 138.5},
+      {"2'' y", rhombus_section::Two, Front, 199},
+      {"3'' y", rhombus_section::Three, Front, 103.33},
+      {"the diagonal on the axis, x", rhombus_section::OnAxis, X, 241},
+      {"6'' y", rhombus_section::Six, Front, 294.67}}},
 };
 // clang-format on
 
@@ -277,16 +277,18 @@ TEST(Illustration14_65, LineIsEquidistantFromBothPoints) {
 // 14.68: the triangle's right angle is at C: with x, the plan y and minus
 // the frontal y as coordinates in space, CA and CB are perpendicular.
 TEST(Illustration14_68, RightAngleAtC) {
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 14.68", "press 12"});
-                                    },
-                                    [] {
-                                        const ProblemPoints points = Points14_68();
-                                        const double dot = (points.x[6] - points.x[8]) * (points.x[7] - points.x[8]) +
-                                                           (points.y[6] - points.y[8]) * (points.y[7] - points.y[8]) +
-                                                           (points.z[6] - points.z[8]) * (points.z[7] - points.z[8]);
-                                        EXPECT_NEAR(dot, 0, 1e-6);
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 14.68", "press 12"});
+         },
+         [] {
+             const ProblemPoints points = Points14_68();
+             using namespace hypotenuse_parallel_to_plane;
+             const double dot = (points.x[PA] - points.x[PC]) * (points.x[PB] - points.x[PC]) +
+                                (points.y[PA] - points.y[PC]) * (points.y[PB] - points.y[PC]) +
+                                (points.z[PA] - points.z[PC]) * (points.z[PB] - points.z[PC]);
+             EXPECT_NEAR(dot, 0, 1e-6);
+         }});
     EXPECT_TRUE(ran);
 }
 
@@ -303,8 +305,9 @@ TEST(Illustration14_69, RightIsoscelesTriangle) {
                  v[0] = points.x[j] - points.x[i], v[1] = points.y[j] - points.y[i], v[2] = points.z[j] - points.z[i];
              };
              double ba[3], bc[3];
-             d(10, 8, ba);
-             d(10, 9, bc);
+             using namespace isosceles_right_triangle;
+             d(PB, PA, ba);
+             d(PB, PC, bc);
              EXPECT_NEAR(ba[0] * bc[0] + ba[1] * bc[1] + ba[2] * bc[2], 0, 1e-6);
              EXPECT_NEAR(std::hypot(ba[0], ba[1], ba[2]), std::hypot(bc[0], bc[1], bc[2]), 1e-6);
          }});
@@ -318,9 +321,10 @@ TEST(Illustration14_71, RightAngleAtA) {
                                     },
                                     [] {
                                         const ProblemPoints points = Points14_71();
-                                        const double dot = (points.x[0] - points.x[1]) * (points.x[35] - points.x[1]) +
-                                                           (points.y[0] - points.y[1]) * (points.y[35] - points.y[1]) +
-                                                           (points.z[0] - points.z[1]) * (points.z[35] - points.z[1]);
+                                        using namespace triangle_parallel_to_plane;
+                                        const double dot = (points.x[B] - points.x[A]) * (points.x[C] - points.x[A]) +
+                                                           (points.y[B] - points.y[A]) * (points.y[C] - points.y[A]) +
+                                                           (points.z[B] - points.z[A]) * (points.z[C] - points.z[A]);
                                         EXPECT_NEAR(dot, 0, 1e-6);
                                     }});
     EXPECT_TRUE(ran);
@@ -337,24 +341,25 @@ TEST(Illustration14_74, SectionIsIsosceles) {
                                             return std::hypot(points.x[q] - points.x[p], points.y[q] - points.y[p],
                                                               points.z[q] - points.z[p]);
                                         };
-                                        EXPECT_NEAR(distance(14, 12), distance(14, 13), 1e-6);
+                                        using namespace isosceles_prism_section;
+                                        EXPECT_NEAR(distance(C, A), distance(C, B), 1e-6);
                                     }});
     EXPECT_TRUE(ran);
 }
 
 // 14.75: the section ABC has its right angle at B: (A - B) . (C - B) = 0.
 TEST(Illustration14_75, SectionIsRightAngledAtB) {
-    const bool ran = bt::RunMorlin(
-        {[] {
-             bt::Driver({"open 14.75", "press 6"});
-         },
-         [] {
-             const ProblemPoints points = Points14_75();
-             const double dot = (points.x[12] - points.x[13]) * (points.x[14] - points.x[13]) +
-                                (points.y[12] - points.y[13]) * (points.y[14] - points.y[13]) +
-                                (points.z[12] - points.z[13]) * (points.z[14] - points.z[13]);
-             EXPECT_NEAR(dot, 0, 1e-6);
-         }});
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 14.75", "press 6"});
+                                    },
+                                    [] {
+                                        const ProblemPoints points = Points14_75();
+                                        using namespace right_angled_prism_section;
+                                        const double dot = (points.x[A] - points.x[B]) * (points.x[C] - points.x[B]) +
+                                                           (points.y[A] - points.y[B]) * (points.y[C] - points.y[B]) +
+                                                           (points.z[A] - points.z[B]) * (points.z[C] - points.z[B]);
+                                        EXPECT_NEAR(dot, 0, 1e-6);
+                                    }});
     EXPECT_TRUE(ran);
 }
 
@@ -367,7 +372,8 @@ TEST(Illustration14_76, SectionIsAParallelogram) {
                                         const ProblemPoints points = Points14_76();
                                         for (auto* v : {&points.x, &points.y, &points.z}) {
                                             const auto& c = *v;
-                                            EXPECT_NEAR(c[4] + c[25], c[10] + c[26], 1e-6);
+                                            using namespace parallelogram_pyramid_section;
+                                            EXPECT_NEAR(c[A] + c[C], c[B] + c[D], 1e-6);
                                         }
                                     }});
     EXPECT_TRUE(ran);
@@ -382,13 +388,14 @@ TEST(Illustration14_77, EdgesFromBFormACorner) {
          },
          [] {
              const ProblemPoints points = Points14_77();
+             using namespace cube_from_edge;
              auto edge = [&](int p, double* v) {
-                 v[0] = points.x[p] - points.x[0], v[1] = points.y[p] - points.y[0], v[2] = points.z[p] - points.z[0];
+                 v[0] = points.x[p] - points.x[B], v[1] = points.y[p] - points.y[B], v[2] = points.z[p] - points.z[B];
              };
              double ba[3], bc[3], bf[3];
-             edge(2, ba);
-             edge(1, bc);
-             edge(7, bf);
+             edge(A, ba);
+             edge(C, bc);
+             edge(F, bf);
              auto dot = [&](const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
              EXPECT_NEAR(dot(ba, bc), 0, 1e-6);
              EXPECT_NEAR(dot(ba, bf), 0, 1e-6);

@@ -17,6 +17,26 @@ namespace {
 struct V3 {
     double x, y, z;
 };
+// The problems' own point names.
+namespace pyramid79 = regular_pyramid_on_line;
+namespace section80 = isosceles_pyramid_section;
+namespace section81 = isosceles_section_on_edges;
+namespace pyramid82 = pyramid_of_equal_edges;
+namespace apex83 = apex_from_edges;
+namespace cylinder84 = cylinder_through_ellipse;
+namespace surfaces85 = two_surfaces_sphere;
+namespace cone86 = cone_section_points;
+namespace cone87 = cone_line_distance;
+namespace cone88 = cone_horizontal_point;
+namespace pyramid89 = pyramid_on_cone;
+namespace distances90 = points_at_distances;
+namespace axis91 = sphere_axis_turn;
+namespace sphere92 = sphere_on_line;
+namespace contact93 = sphere_plane_contact;
+namespace tangent94 = tangent_to_cone;
+namespace line95 = sphere_and_line;
+namespace frontal96 = frontal_contact;
+
 // The item of the case being checked, whose own points P and the checks read.
 std::string OpenedItem;
 ProblemPoints Opened() { return PointsOf(OpenedItem); }
@@ -45,9 +65,9 @@ const Case Cases[] = {
     // the perpendicular at O at the height laid off (190 units for "60").
     {"14.79", 31,
      [] {
-         const V3 O = P(0), A = P(14), B = P(15), D = P(16), C = P(17), S = P(28);
-         EXPECT_LT(OffLine(A, P(1), P(2)), 0.01);
-         EXPECT_LT(OffLine(B, P(1), P(2)), 0.01);
+         const V3 O = P(pyramid79::O), A = P(pyramid79::A), B = P(pyramid79::B), D = P(pyramid79::D), C = P(pyramid79::C), S = P(pyramid79::S);
+         EXPECT_LT(OffLine(A, P(pyramid79::L), P(pyramid79::LineAEnd)), 0.01);
+         EXPECT_LT(OffLine(B, P(pyramid79::L), P(pyramid79::LineAEnd)), 0.01);
          EXPECT_NEAR(Len(B - A), Len(D - A), 0.05);
          EXPECT_NEAR(Len(C - B), Len(D - A), 0.05);
          EXPECT_NEAR(Cos(B - A, D - A), 0, 1e-4);
@@ -62,12 +82,12 @@ const Case Cases[] = {
     // vertex, and all three in the plane of a and b.
     {"14.80", 9,
      [] {
-         const V3 apex = P(2), one = P(4), two = P(9), five = P(15);
-         const V3 front = {Opened().x[3], Opened().y[3], -265};
-         EXPECT_LT(OffLine(one, apex, P(0)), 0.01);
+         const V3 apex = P(section80::Apex), one = P(section80::One), two = P(section80::Two), five = P(section80::Five);
+         const V3 front = {Opened().x[section80::BaseFront], Opened().y[section80::BaseFront], -265};
+         EXPECT_LT(OffLine(one, apex, P(section80::BaseLeft)), 0.01);
          EXPECT_LT(OffLine(two, apex, front), 0.01);
-         EXPECT_LT(OffLine(five, apex, P(1)), 0.01);
-         const V3 normal = Cross(P(5) - one, two - one);
+         EXPECT_LT(OffLine(five, apex, P(section80::BaseRight)), 0.01);
+         const V3 normal = Cross(P(section80::LineAPoint) - one, two - one);
          EXPECT_NEAR(Cos(normal, five - one), 0, 1e-6);
          EXPECT_NEAR(Len(five - one), Len(five - two), 0.01);
      }},
@@ -75,9 +95,9 @@ const Case Cases[] = {
     // units the section circle is drawn wider than the sphere's true cut.
     {"14.81", 18,
      [] {
-         const V3 S = P(3), A = P(4), B = P(5), C = P(40);
-         EXPECT_LT(OffLine(C, S, P(1)), 0.01);
-         EXPECT_GT(Dot(C - S, P(1) - C), 0) << "C lies between S and the base";
+         const V3 S = P(section81::S), A = P(section81::A), B = P(section81::B), C = P(section81::C);
+         EXPECT_LT(OffLine(C, S, P(section81::BaseRight)), 0.01);
+         EXPECT_GT(Dot(C - S, P(section81::BaseRight) - C), 0) << "C lies between S and the base";
          EXPECT_NEAR(Len(C - B), Len(A - B), 2.5);
          EXPECT_GT(Len(C - B), Len(A - B));
      }},
@@ -85,7 +105,7 @@ const Case Cases[] = {
     // its circumcircle, 120 units (drawn "40") above it.
     {"14.82", 17,
      [] {
-         const V3 A = P(3), B = P(4), C = P(5), O = P(30), S = P(35);
+         const V3 A = P(pyramid82::A), B = P(pyramid82::B), C = P(pyramid82::C), O = P(pyramid82::O), S = P(pyramid82::S);
          EXPECT_NEAR(Len(O - A), Len(O - B), 0.05);
          EXPECT_NEAR(Len(O - A), Len(O - C), 0.05);
          EXPECT_NEAR(Cos(S - O, B - A), 0, 1e-4);
@@ -93,30 +113,30 @@ const Case Cases[] = {
          EXPECT_NEAR(Len(S - O), 120, 0.05);
          EXPECT_NEAR(Len(S - A), Len(S - B), 0.05);
          EXPECT_NEAR(Len(S - A), Len(S - C), 0.05);
-         EXPECT_NEAR(Opened().z[3], Opened().z[4], 1e-9) << "z of B equals z of A";
+         EXPECT_NEAR(Opened().z[pyramid82::A], Opened().z[pyramid82::B], 1e-9) << "z of B equals z of A";
      }},
     // The apex at the lengths of the lateral edges, in their own unit of 3.4
     // (40, 60 and 45), above the base.
     {"14.83", 12,
      [] {
-         const V3 A = P(0), B = P(1), C = P(2), S = P(30);
+         const V3 A = P(apex83::A), B = P(apex83::B), C = P(apex83::C), S = P(apex83::S);
          EXPECT_NEAR(Len(S - A), 136, 0.05);
          EXPECT_NEAR(Len(S - B), 204, 0.05);
          EXPECT_NEAR(Len(S - C), 153, 0.05);
-         EXPECT_LT(Opened().z[30], 220) << "S stands above the horizontal plane";
+         EXPECT_LT(Opened().z[apex83::S], 220) << "S stands above the horizontal plane";
      }},
     // The cylinder's frontal outline: two parallel generators through A''
     // and C'' at the distance R = |BD| / 2 from O'' on either side.
     {"14.84", 5,
      [] {
-         const V3 o = {Opened().x[2], Opened().z[2], 0};
-         const V3 e1 = {Opened().x[6], Opened().z[6], 0}, e2 = {Opened().x[7], Opened().z[7], 0}, e3 = {Opened().x[9], Opened().z[9], 0}, e4 = {Opened().x[10], Opened().z[10], 0};
-         const double r = (Opened().y[2] - Opened().y[3]) / 2;
+         const V3 o = {Opened().x[cylinder84::B], Opened().z[cylinder84::B], 0};
+         const V3 e1 = {Opened().x[cylinder84::Gen1Start], Opened().z[cylinder84::Gen1Start], 0}, e2 = {Opened().x[cylinder84::Gen1End], Opened().z[cylinder84::Gen1End], 0}, e3 = {Opened().x[cylinder84::Gen2Start], Opened().z[cylinder84::Gen2Start], 0}, e4 = {Opened().x[cylinder84::Gen2End], Opened().z[cylinder84::Gen2End], 0};
+         const double r = (Opened().y[cylinder84::B] - Opened().y[cylinder84::D]) / 2;
          EXPECT_NEAR(OffLine(o, e1, e2), r, 0.01);
          EXPECT_NEAR(OffLine(o, e3, e4), r, 0.01);
          EXPECT_NEAR(std::fabs(Cos(e2 - e1, e4 - e3)), 1, 1e-9);
-         EXPECT_LT(OffLine({Opened().x[0], Opened().z[0], 0}, e1, e2), 0.01);
-         EXPECT_LT(OffLine({Opened().x[1], Opened().z[1], 0}, e3, e4), 0.01);
+         EXPECT_LT(OffLine({Opened().x[cylinder84::A], Opened().z[cylinder84::A], 0}, e1, e2), 0.01);
+         EXPECT_LT(OffLine({Opened().x[cylinder84::C], Opened().z[cylinder84::C], 0}, e3, e4), 0.01);
          EXPECT_GT(OffLine(e1, e3, e4), 2 * r - 0.01) << "the two generators on either side of O''";
      }},
     // The second ellipse n lies on both surfaces: its ends on the cone's
@@ -128,7 +148,7 @@ const Case Cases[] = {
          EXPECT_LT(OffLine(F(18), F(2), F(1)), 0.01);
          EXPECT_LT(OffLine(F(19), F(2), F(0)), 0.01);
          EXPECT_NEAR(MinorAxisN14_85, MinorAxisM14_85, 0.01);
-         const V3 centre = {Opened().x[2], Opened().z[27], 0};
+         const V3 centre = {Opened().x[surfaces85::S], Opened().z[surfaces85::SphereCentre], 0};
          EXPECT_NEAR(OffLine(centre, F(2), F(1)), MinorAxisM14_85, 0.05);
          EXPECT_NEAR(OffLine(centre, F(2), F(0)), MinorAxisM14_85, 0.05);
          EXPECT_NEAR(OffLine(F(5), F(13), F(14)), MinorAxisM14_85, 0.01);
@@ -141,51 +161,51 @@ const Case Cases[] = {
          auto F = [](int i) { return V3{Opened().x[i], Opened().z[i], 0}; };
          EXPECT_LT(OffLine(F(9), F(2), F(1)), 0.01);
          EXPECT_LT(OffLine(F(11), F(2), F(0)), 0.01);
-         EXPECT_NEAR((Opened().x[9] + Opened().x[11]) / 2, Opened().x[5], 0.01);
-         EXPECT_NEAR((Opened().z[9] + Opened().z[11]) / 2, Opened().z[5], 0.01);
-         EXPECT_NEAR(Opened().z[0] - Opened().z[5], 15 * Unit14_86, 1e-9);
+         EXPECT_NEAR((Opened().x[cone86::C] + Opened().x[cone86::D]) / 2, Opened().x[cone86::O], 0.01);
+         EXPECT_NEAR((Opened().z[cone86::C] + Opened().z[cone86::D]) / 2, Opened().z[cone86::O], 0.01);
+         EXPECT_NEAR(Opened().z[cone86::BaseLeft] - Opened().z[cone86::O], 15 * Unit14_86, 1e-9);
          EXPECT_NEAR(APlanY14_86 - BPlanY14_86, BaseRadius14_86, 1e-9);
          // A and B on the section circle m of the cone at O's height.
-         const double r = Opened().x[2] - Opened().x[6];
-         EXPECT_NEAR(std::hypot(Opened().x[5] - Opened().x[2], BPlanY14_86 - PlanAxisY14_86), r, 0.01);
+         const double r = Opened().x[cone86::S] - Opened().x[cone86::One];
+         EXPECT_NEAR(std::hypot(Opened().x[cone86::O] - Opened().x[cone86::S], BPlanY14_86 - PlanAxisY14_86), r, 0.01);
      }},
     // A on a at the offset of the auxiliary cone (50 units, drawn "10")
     // inside the cone; b through A perpendicular to k at 30 degrees to the
     // horizontal plane.
     {"14.87", 22,
      [] {
-         const V3 A = P(16), B = P(25);
-         EXPECT_LT(OffLine(A, P(2), P(3)), 0.01);
-         const double r = std::hypot(Opened().x[16] - Opened().x[0], Opened().y[16] - Opened().y[0]);
-         const V3 meridian = {Opened().x[0] + r, Opened().z[16], 0};
-         EXPECT_NEAR(OffLine(meridian, {Opened().x[0], Opened().z[0], 0}, {Opened().x[5], Opened().z[4], 0}), 50, 0.01);
-         EXPECT_NEAR(Cos(B - A, P(1) - P(0)), 0, 1e-4);
+         const V3 A = P(cone87::A), B = P(cone87::Five);
+         EXPECT_LT(OffLine(A, P(cone87::LineAStart), P(cone87::LineAEnd)), 0.01);
+         const double r = std::hypot(Opened().x[cone87::A] - Opened().x[cone87::S], Opened().y[cone87::A] - Opened().y[cone87::S]);
+         const V3 meridian = {Opened().x[cone87::S] + r, Opened().z[cone87::A], 0};
+         EXPECT_NEAR(OffLine(meridian, {Opened().x[cone87::S], Opened().z[cone87::S], 0}, {Opened().x[cone87::ContourRight], Opened().z[cone87::E], 0}), 50, 0.01);
+         EXPECT_NEAR(Cos(B - A, P(cone87::K) - P(cone87::S)), 0, 1e-4);
          EXPECT_NEAR((B.z - A.z) / Len(B - A), 0.5, 1e-4);
      }},
     // NA perpendicular to the plane tangent along the generator S1: to the
     // generator and to the horizontal h through 1.
     {"14.88", 7,
      [] {
-         const V3 N = P(4), A = P(3), S = P(2), one = {Opened().x[5], Opened().y[5], -Opened().z[0]};
-         const V3 h = {Opened().x[7] - Opened().x[6], Opened().y[7] - Opened().y[6], 0};
+         const V3 N = P(cone88::N), A = P(cone88::A), S = P(cone88::S), one = {Opened().x[cone88::One], Opened().y[cone88::One], -Opened().z[cone88::BaseLeft]};
+         const V3 h = {Opened().x[cone88::HEnd] - Opened().x[cone88::HStart], Opened().y[cone88::HEnd] - Opened().y[cone88::HStart], 0};
          EXPECT_NEAR(Cos(A - N, one - S), 0, 1e-6);
          EXPECT_NEAR(Cos(A - N, h), 0, 1e-6);
-         EXPECT_NEAR(std::hypot(Opened().x[5] - Opened().x[2], Opened().y[5] - PlanAxisY14_88), BaseRadius14_88, 1e-6);
+         EXPECT_NEAR(std::hypot(Opened().x[cone88::One] - Opened().x[cone88::S], Opened().y[cone88::One] - PlanAxisY14_88), BaseRadius14_88, 1e-6);
      }},
     // A rhombus: equal sides, its diagonals bisect each other at right
     // angles; B on the generator KS, all four vertices on the cone.
     {"14.89", 19,
      [] {
-         const V3 A = {Opened().x[3], Opened().y[3], -Opened().z[0]}, B = {Opened().x[27], Opened().y[27], -Opened().z[20]}, C = P(25),
-                  D = {Opened().x[26], Opened().y[26], -Opened().z[20]};
-         const V3 S = {Opened().x[2], PlanAxisY14_89, -Opened().z[2]}, K = {Opened().x[2], KPlanY14_89, -Opened().z[0]};
+         const V3 A = {Opened().x[pyramid89::A], Opened().y[pyramid89::A], -Opened().z[pyramid89::BaseLeft]}, B = {Opened().x[pyramid89::B], Opened().y[pyramid89::B], -Opened().z[pyramid89::MOnSA]}, C = P(pyramid89::C),
+                  D = {Opened().x[pyramid89::D], Opened().y[pyramid89::D], -Opened().z[pyramid89::MOnSA]};
+         const V3 S = {Opened().x[pyramid89::S], PlanAxisY14_89, -Opened().z[pyramid89::S]}, K = {Opened().x[pyramid89::S], KPlanY14_89, -Opened().z[pyramid89::BaseLeft]};
          EXPECT_NEAR(Len(B - A), Len(C - B), 0.05);
          EXPECT_NEAR(Len(C - D), Len(D - A), 0.05);
          EXPECT_NEAR(Len(B - A), Len(D - A), 0.05);
          EXPECT_NEAR(Cos(C - A, D - B), 0, 1e-4);
          EXPECT_LT(OffLine(B, S, K), 0.05);
          // On the cone: the distance from the axis is R times the depth below S over the height.
-         const double h = Opened().z[0] - Opened().z[2];
+         const double h = Opened().z[pyramid89::BaseLeft] - Opened().z[pyramid89::S];
          for (const V3& v : {A, B, C, D})
              EXPECT_NEAR(std::hypot(v.x - S.x, v.y - S.y), BaseRadius14_89 * (S.z - v.z) / h, 0.05);
      }},
@@ -193,10 +213,10 @@ const Case Cases[] = {
     // Γ(h, f) through point 1.
     {"14.90", 16,
      [] {
-         const V3 A = P(0), B = P(1), one = P(2);
-         const V3 h = {Opened().x[3] - Opened().x[2], Opened().y[3] - Opened().y[2], 0}, f = {Opened().x[4] - Opened().x[2], 0, Opened().z[2] - Opened().z[4]};
+         const V3 A = P(distances90::A), B = P(distances90::B), one = P(distances90::One);
+         const V3 h = {Opened().x[distances90::HEnd] - Opened().x[distances90::One], Opened().y[distances90::HEnd] - Opened().y[distances90::One], 0}, f = {Opened().x[distances90::Two] - Opened().x[distances90::One], 0, Opened().z[distances90::One] - Opened().z[distances90::Two]};
          const V3 n = Cross(h, f);
-         for (int c : {29, 28, 53, 54}) {
+         for (const int c : {distances90::C1, distances90::C2, distances90::C3, distances90::C4}) {
              const V3 C = P(c);
              EXPECT_NEAR(Len(C - A), 140, 0.1) << c;
              EXPECT_NEAR(Len(C - B), 105, 0.1) << c;
@@ -207,13 +227,13 @@ const Case Cases[] = {
     // OA and to OĀ.
     {"14.91", 10,
      [] {
-         const V3 O = P(0), A = P(1), A2 = P(2);
-         const V3 i1 = {Opened().x[5], Opened().y[5], 0}, i2 = {Opened().x[6], Opened().y[6], 0};
+         const V3 O = P(axis91::O), A = P(axis91::A), A2 = P(axis91::ATurned);
+         const V3 i1 = {Opened().x[axis91::IPlanStart], Opened().y[axis91::IPlanStart], 0}, i2 = {Opened().x[axis91::IPlanEnd], Opened().y[axis91::IPlanEnd], 0};
          EXPECT_NEAR(Len(A - O), SphereRadius14_91, 0.01);
          EXPECT_NEAR(Len(A2 - O), SphereRadius14_91, 0.01);
          // The axis's plan i' and frontal view i'' are both views of one line
          // through O: its direction from the frontal view, its plan slope from i'.
-         const double k = (Opened().z[9] - Opened().z[0]) / (Opened().x[9] - Opened().x[0]);
+         const double k = (Opened().z[axis91::IFrontEnd] - Opened().z[axis91::O]) / (Opened().x[axis91::IFrontEnd] - Opened().x[axis91::O]);
          const V3 dir = {1, (i2.y - i1.y) / (i2.x - i1.x), -k};
          EXPECT_NEAR(Cos(dir, A - O), 0, 1e-3);
          EXPECT_NEAR(Cos(dir, A2 - O), 0, 1e-3);
@@ -222,20 +242,20 @@ const Case Cases[] = {
     // (y' 414.8): the sphere touches both.
     {"14.92", 7,
      [] {
-         EXPECT_LT(OffLine(P(10), P(1), P(2)), 0.01);
-         EXPECT_NEAR(235 - Opened().z[10], Opened().y[10] - 414.8, 0.01);
-         EXPECT_NEAR(SphereRadius14_92, 235 - Opened().z[10], 1e-9);
+         EXPECT_LT(OffLine(P(sphere92::O), P(sphere92::AStart), P(sphere92::AEnd)), 0.01);
+         EXPECT_NEAR(235 - Opened().z[sphere92::O], Opened().y[sphere92::O] - 414.8, 0.01);
+         EXPECT_NEAR(SphereRadius14_92, 235 - Opened().z[sphere92::O], 1e-9);
      }},
     // A and A1 on the line through O parallel to n at R + d from O: the
     // planes through them perpendicular to n lie d from the sphere.
     {"14.93", 12,
      [] {
-         const V3 O = P(0), A = P(9), A1 = P(10), n = P(2) - P(1);
+         const V3 O = P(contact93::O), A = P(contact93::A), A1 = P(contact93::A1), n = P(contact93::NEnd) - P(contact93::NStart);
          EXPECT_NEAR(Len(A - O), DistantRadius14_93, 0.05);
          EXPECT_NEAR(Len(A1 - O), DistantRadius14_93, 0.05);
          EXPECT_NEAR(std::fabs(Cos(A - O, n)), 1, 1e-6);
          // f (a frontal) and h (a horizontal) of Σ are perpendicular to n.
-         const V3 f = {Opened().x[21] - Opened().x[20], 0, Opened().z[20] - Opened().z[21]}, h = {Opened().x[23] - Opened().x[22], Opened().y[23] - Opened().y[22], 0};
+         const V3 f = {Opened().x[contact93::FEnd] - Opened().x[contact93::FStart], 0, Opened().z[contact93::FStart] - Opened().z[contact93::FEnd]}, h = {Opened().x[contact93::HEnd] - Opened().x[contact93::HStart], Opened().y[contact93::HEnd] - Opened().y[contact93::HStart], 0};
          EXPECT_NEAR(Cos(f, n), 0, 1e-6);
          EXPECT_NEAR(Cos(h, n), 0, 1e-6);
      }},
@@ -243,7 +263,7 @@ const Case Cases[] = {
     // and rises from A to B.
     {"14.94", 13,
      [] {
-         const V3 O = P(0), A = P(1), B = P(2), T = P(20);
+         const V3 O = P(tangent94::O), A = P(tangent94::A), B = P(tangent94::B), T = P(tangent94::T);
          EXPECT_NEAR(OffLine(O, A, B), SphereRadius14_94, 0.05);
          EXPECT_NEAR(Len(T - O), SphereRadius14_94, 0.05);
          EXPECT_LT(OffLine(T, A, B), 0.05);
@@ -254,8 +274,8 @@ const Case Cases[] = {
     // the sphere (up to the unit the drawn great circle is widened by).
     {"14.95", 13,
      [] {
-         const V3 O = P(0), A = P(8), B = P(10);
-         const V3 e2 = P(2), e3 = {Opened().x[3], Opened().y[3], -(Opened().z[1] + (Opened().x[3] - Opened().x[1]) * SlopeA14_95)};
+         const V3 O = P(line95::O), A = P(line95::A), B = P(line95::B);
+         const V3 e2 = P(line95::LineAEnd), e3 = {Opened().x[line95::LineAPlanStart], Opened().y[line95::LineAPlanStart], -(Opened().z[line95::LineAFrontStart] + (Opened().x[line95::LineAPlanStart] - Opened().x[line95::LineAFrontStart]) * SlopeA14_95)};
          EXPECT_LT(OffLine(A, e3, e2), 0.05);
          EXPECT_NEAR(Cos(A - O, e2 - e3), 0, 1e-4);
          EXPECT_NEAR(Len(B - O), SphereRadius14_95, 1.0);
@@ -265,11 +285,11 @@ const Case Cases[] = {
     // A at R + d from O; the frontal f through A touches the sphere at 1.
     {"14.96", 8,
      [] {
-         const V3 O = P(0), A = P(1), one = P(2);
+         const V3 O = P(frontal96::O), A = P(frontal96::A), one = P(frontal96::Contact);
          EXPECT_NEAR(Len(A - O), SphereRadius14_96 + Distance14_96, 0.01);
          EXPECT_NEAR(Len(one - O), SphereRadius14_96, 0.01);
          EXPECT_NEAR(Cos(A - one, one - O), 0, 1e-6);
-         EXPECT_NEAR(Opened().y[2], Opened().y[1], 1e-9) << "f is a frontal";
+         EXPECT_NEAR(Opened().y[frontal96::Contact], Opened().y[frontal96::A], 1e-9) << "f is a frontal";
      }},
 };
 // clang-format on

@@ -224,13 +224,13 @@ const Crossed Crossings[] = {
      }},
     // The stroke up from C1' of 14.72 runs beside 1'C1'.
     {"14.72", 8, "1C1_plan", [] { PlanOf("14.72").Line(ThickPen(DarkBlue), 14, 15); },
-     [] { return Stroke(PointsOf("14.72").x[15], Trunc(Sy(PointsOf("14.72").y[15] - 18)) - 1, AboveMark(PointsOf("14.72").y[15])); }},
+     [] { return Stroke(PointsOf("14.72").x[leg_on_line::C1], Trunc(Sy(PointsOf("14.72").y[leg_on_line::C1] - 18)) - 1, AboveMark(PointsOf("14.72").y[leg_on_line::C1])); }},
     // The stroke down from N'' of 14.74 leaves A''B'' at N''.
     {"14.74", 2, "AB_front", [] { FrontOf("14.74").Line(ThickPen(DarkBlue), 12, 13); },
-     [] { return Stroke(PointsOf("14.74").x[5], BelowMark(PointsOf("14.74").z[5]), DevY(PointsOf("14.74").z[5] + 18) + 2); }},
+     [] { return Stroke(PointsOf("14.74").x[isosceles_prism_section::N], BelowMark(PointsOf("14.74").z[isosceles_prism_section::N]), DevY(PointsOf("14.74").z[isosceles_prism_section::N] + 18) + 2); }},
     // The link of A in 14.76 runs beside A''C2'' below A''.
     {"14.76", 2, "AC2_front", [] { FrontOf("14.76").Line(ThickPen(DarkBlue), 5, 2); },
-     [] { return Stroke(PointsOf("14.76").x[4], BelowMark(PointsOf("14.76").z[4]), DevY(PointsOf("14.76").y[4] - 30) + 2); }},
+     [] { return Stroke(PointsOf("14.76").x[parallelogram_pyramid_section::A], BelowMark(PointsOf("14.76").z[parallelogram_pyramid_section::A]), DevY(PointsOf("14.76").y[parallelogram_pyramid_section::A] - 30) + 2); }},
     // The white hidden edges of the cube of 14.78 cross visible ones.
     {"14.78", 26, "DC_plan", [] { PlanOf("14.78").Line(ThickPen(DarkBlue), 100, 20); },
      [] { return Around(Crossing(PlanOf("14.78"), 1, 101, 100, 20), 4, 4); }},

@@ -61,11 +61,12 @@ TEST(Illustration14_112, TriangleTurnsByTheCylindersAngle) {
                                     [] {
                                         StartAlone();
                                         for (int k = 0; k < 5; ++k) Illustration14_112();
-                                        EXPECT_NEAR(Points14_112().x[15], 280, 1e-9);  // the turned O2
-                                        EXPECT_NEAR(Points14_112().x[20], 486.40, 0.01);
-                                        EXPECT_NEAR(Points14_112().y[20], 244.80, 0.01);
-                                        EXPECT_NEAR(Points14_112().x[21], 451.56, 0.01);
-                                        EXPECT_NEAR(Points14_112().y[21], 130.92, 0.01);
+                                        EXPECT_NEAR(Points14_112().x[rhombus_in_cylinder::O2r], 280,
+                                                    1e-9);  // the turned O2
+                                        EXPECT_NEAR(Points14_112().x[rhombus_in_cylinder::Ar], 486.40, 0.01);
+                                        EXPECT_NEAR(Points14_112().y[rhombus_in_cylinder::Ar], 244.80, 0.01);
+                                        EXPECT_NEAR(Points14_112().x[rhombus_in_cylinder::Br], 451.56, 0.01);
+                                        EXPECT_NEAR(Points14_112().y[rhombus_in_cylinder::Br], 130.92, 0.01);
                                     }});
     EXPECT_TRUE(ran);
 }

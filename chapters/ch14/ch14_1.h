@@ -183,6 +183,37 @@ enum Point : int { H1Start, H1End, H2Start, H2End, LineAStart, LineAEnd, FEnd, L
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace equidistant_point14_7
 
+// ============================================ illustration 14.5: its named points, in design units
+// The point where h and f of Σ meet and their ends drawn, the point where a
+// and b of Ω meet and their ends, the side AB; the feet of p' and p'' on the
+// axis (p'' in the frontal view only); the points of p on the frontal and on
+// the horizontal of Γ through B, and the points 1 and 2 where these meet f
+// and h; 3 and 4 on a1 and b1; D, then C.
+namespace parallelogram14_5 {
+// clang-format off
+enum Point : int { SigmaCorner, LineHEnd, LineFEnd, OmegaCorner, LineBEnd, LineAEnd, A, B, PPlanOnAxis, PFrontOnAxis,
+                   FrontalOnP, One, HorizontalOnP, Two, Three, Four, D, C, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace parallelogram14_5
+
+// ============================================ illustration 14.8: its named points, in design units
+// The given A, B, C and M; for each its foot on X1, its first new view (Ā''1
+// on B̄''1: AB projects to a point), its foot on X2 and its second new view;
+// the foot of the perpendicular from M̄''1 to ABC; the ends of the base
+// circle's diameter and of h'1, the ends drawn of the two solutions h̄'2 and
+// their points on the circle, the level point's feet on X2 and X1, the
+// solutions' points in the plan and the ends of their h'.
+namespace horizontal_at_angle14_8 {
+// clang-format off
+enum Point : int { A, B, C, M, AOnX1, BOnX1, COnX1, MOnX1, ANew1, BNew1, CNew1, MNew1, AOnX2, BOnX2, COnX2, MOnX2,
+                   ANew2, BNew2, CNew2, MNew2, MFoot, BaseEnd, BaseOtherEnd, H1End, FirstNewEnd, SecondNewEnd, FirstNew,
+                   SecondNew, LevelOnX2, LevelOnX1, SecondInPlan, FirstInPlan, FirstPlanEnd, SecondPlanEnd,
+                   PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace horizontal_at_angle14_8
+
 // ============================================ illustration 14.12: its named points, in design units
 // The given f, h1 and h2 by their ends; in the first new view h̄2 and h̄1 with
 // the ends of X1 and h1's foot on it, b̄ and ā where the circles meet, and

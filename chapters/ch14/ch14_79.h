@@ -92,6 +92,234 @@ extern const double& SphereRadius14_95;   // 14.95: the sphere Ф
 extern const double& SphereRadius14_96;   // 14.96: the sphere Ф
 extern const double& Distance14_96;       // 14.96: the distance d of A from the sphere
 
+// 14.79's points: O and the given line a through L (to LineAEnd); the plane through O
+// perpendicular to a by its horizontal h and frontal f (to HEnd, FEnd, with
+// the foot of f on a), meeting the plane Γ of a in 1 and 2; M, the ends of
+// the right triangles' legs on O'M' and L'M' and |OM| laid off on the true
+// size of a; the base ABCD; points 2, 1 of the frontal f1 and 4, 3 of the
+// horizontal h1 of the base plane, N on the perpendicular n, the end of the
+// leg on O'N' and of the height laid off on the hypotenuse, the apex S; the
+// ends of the height bar; the ends drawn of f1'' and h1'.
+namespace regular_pyramid_on_line {
+// clang-format off
+enum Point : int { O, L, LineAEnd, One, HEnd, FootOnA, FEnd, Two, M = 10, OMLegEnd, LMLegEnd, OMOnA, A, B, D, C,
+             F1Two = 20, F1One, H1Four, H1Three, N = 25, ONLegEnd, HeightEnd, S, BarLeft = 30, BarRight,
+             F1End = 100, H1End, PointCount };
+// clang-format on
+}  // namespace regular_pyramid_on_line
+
+// 14.80's points: The left, right and front base vertices and the apex; point 1 on the
+// edge to the left vertex, a second point of a and the ends drawn of a''
+// and a', the end of b', points 2, 3, 4 and 5.
+// clang-format off
+namespace isosceles_pyramid_section {
+enum Point : int { BaseLeft, BaseRight, Apex, BaseFront, One, LineAPoint, LineAFrontEnd, LineAPlanEnd, BPlanEnd, Two,
+             Three = 11, Four, Five = 15, PointCount };
+// clang-format on
+}  // namespace isosceles_pyramid_section
+
+// 14.81's points: The base (the third edge runs from S to BaseRight), the apex S, A and B on
+// two edges, the end of the leg Δz of the right triangle on A'B'; point 1
+// and the ends of X1, points 4 and 2 (the feet of BaseRight and S), the
+// sphere's plan on S'BaseRight' and point 3; on the copy of X1: its start,
+// B̄ and S̄ (their feet 1 and 2 below them), point 3 at B̄'s height, the copy
+// of point 4, the two C̄; point 5 and C.
+// clang-format off
+namespace isosceles_section_on_edges {
+enum Point : int { BaseLeft, BaseRight, BaseFront, S, A, B, LegEnd, One, X1Start, X1End, Four, Two, SphereOnEdge = 15,
+             Three, CopyStart = 30, BNew, SNew, ThreeNew, FourCopy, CNew, CNewSecond, Five, C = 40, PointCount };
+// clang-format on
+}  // namespace isosceles_section_on_edges
+
+// 14.82's points: h ∩ f, the ends of f'' and of f', h'' (FHEnd), A, B, C, the end of h'
+// (also C1, and where x1 meets x2); the ends of x1, where A'B' meets it,
+// A1 = B1 and the end of Σ1; A2, B2, C2, the midpoints of C2B2 and B2A2,
+// O2, O1 and the foot of O1's link on x1; O, the end of n, S1, S; the end
+// of x2 and the ends of the arc about O2.
+// clang-format off
+namespace pyramid_of_equal_edges {
+enum Point : int { HFMeet, FEnd, FHEnd, A, B, C, HEnd, X1Start, X1End, ABOnX1, ABNew1, SigmaNewEnd, ANew2 = 15, BNew2, CNew2,
+             MidCB = 20, MidBA, ONew2 = 25, ONew1, OFoot, O = 30, NEnd, SNew1, S = 35, X2End = 60, ArcStart = 65,
+             ArcEnd, PointCount };
+// clang-format on
+}  // namespace pyramid_of_equal_edges
+
+// 14.83's points: A, B, C; A1 = B1, the ends of x1, the foot of C's link on x1, C1; the
+// left end of x2, B2, A2, C2, the turned apexes of SAB and SAC, S2, the
+// foot 1'' of the height in V1, S1 and the foot of its link on x1, S; the
+// ends of the notches on the arcs about B2 and C2, the foot of the
+// perpendicular from the turned apex of SAC to A2C2.
+// clang-format off
+namespace apex_from_edges {
+enum Point : int { A, B, C, ABNew1 = 5, X1Start, X1End, CFoot, CNew1 = 10, X2Start, BNew2 = 15, ANew2, CNew2 = 20,
+             TurnedSAB, TurnedSAC, SNew2, FootOne, SNew1, SFoot, S = 30, NotchBStart = 40, NotchBEnd, NotchCStart,
+             NotchCEnd, FootOnA2C2 = 50, PointCount };
+// clang-format on
+}  // namespace apex_from_edges
+
+// 14.84's points: A, C, B, D and the sphere's centre O (B'' = D'' = O'', and O' lies at B's
+// x on A'C'); the points of contact T1, T2 of the generators
+// through A'' and C'' and the ends of the two generators; points K1, K2, K3
+// of the axis.
+namespace cylinder_through_ellipse {
+enum Point : int { A, C, B, D, O, T1, Gen1Start, Gen1End, T2, Gen2Start, Gen2End, K1 = 15, K2, K3, PointCount };
+}  // namespace cylinder_through_ellipse
+
+// 14.85's points: The cone's base A''-BaseRight and apex S, the ends A, B of m'' and its
+// centre O, the ends of k'' (steps 3-4); the points of contact of the
+// cylinder's generators through A'' and B'' with the sphere and the ends
+// drawn of those generators; the ends of n'' on the cone's right and left
+// generators, its centre and the end of the cone's section through it.
+namespace two_surfaces_sphere {
+// clang-format off
+enum Point : int { A, BaseRight, S, B, O = 5, KLeft, KRight, ContactA = 12, GenAStart, GenAEnd, ContactB, GenBEnd, GenBStart,
+             NRight, NLeft, NCentre, NSectionEnd };
+// clang-format on
+// Entries that keep one coordinate only: the PointY of NMinorUpper/NMinorLower the plan y of the ends of n's minor axis; the
+// PointZ of CylinderAxisLeft/Right the cylinder's axis at the x of GenAStart and
+// GenAEnd, the PointZ of SphereCentre the sphere's centre on the cone's axis.
+// clang-format off
+enum : int { NMinorUpper = 22, NMinorLower, CylinderAxisLeft = 25,
+             CylinderAxisRight, SphereCentre, PointCount };
+// clang-format on
+}  // namespace two_surfaces_sphere
+
+// 14.86's points: The ends of the base and the apex S; O (its PointZ the height of m'', its PointX
+// set in step 3), the ends of m'' (the left one is point 1); point 2, C,
+// the foot of l'' on the base and D (Two, LFoot keep only an x); the ticks
+// on 1''O'' and O''2'' (x only); the ends of the trace Σ''.
+namespace cone_section_points {
+// clang-format off
+enum Point : int { BaseLeft, BaseRight, S, O = 5, One, MRight, Two, C, LFoot, D, TickLeft = 20, TickRight,
+             TraceStart = 30, TraceEnd, PointCount };
+// clang-format on
+}  // namespace cone_section_points
+
+// 14.87's points: The apex S and K of k, the ends of a, E (k meets Ф's base) and the ends of
+// Ф's contour at the base; the point 50 inside the left contour, the apex
+// S1 of Ф1 and the ends of its contour (InnerRight keeps only an x); points
+// 1, 2, 3 and A; the ends of h' and f of Σ, of the turned b̄, point 4 and the
+// end of h1', 5̄ and 5, the ends of b; the feet of the right angles on k,
+// the ends of the dimension 10 (step 4) and of the short lines at the plan's
+// foot, the end of the 30 degree arc.
+namespace cone_line_distance {
+// clang-format off
+enum Point : int { S, K, LineAStart, LineAEnd, E, ContourRight, ContourLeft, InsideLeft, S1 = 10, InnerLeft, InnerRight,
+             One, Two, Three, A, HEnd, FEnd, BBarEnd = 20, Four, H1End, FiveBar, Five = 25, BFrontEnd, BPlanEnd,
+             BStart, FootFront = 40, FootPlan = 50, PerpendicularEnd = 55, KExtension, ArcEnd30 = 60, DimStart, DimEnd, PointCount };
+// clang-format on
+}  // namespace cone_line_distance
+
+// 14.88's points: The ends of the base in front, S, A, N, point 1 and the ends of h', point
+// 2, the foot of the perpendicular from N'' to f''.
+namespace cone_horizontal_point {
+enum Point : int { BaseLeft, BaseRight, S, A, N, One, HStart, HEnd, Two, FootOnF = 30, PointCount };
+}  // namespace cone_horizontal_point
+
+// 14.89's points: The ends of the base in front, the apex S, A; in the new view Ā and the
+// ends of X1, the base point opposite A (and its new view), the foot of the
+// axis, S̄, K̄, point 1 (Ā mirrored in K̄), C̄ and B̄ = D̄, the ends of m̄;
+// m''s point on S'A' (its PointZ the level of m''), the foot of C̄ on X1, C, D
+// and B; the ticks on ĀK̄ and K̄1.
+namespace pyramid_on_cone {
+// clang-format off
+enum Point : int { BaseLeft, BaseRight, S, A, ANew = 5, X1Start, X1End, Opposite, AxisFootNew = 10, OppositeNew, SNew, KNew,
+             One, CNew, BDNew, MNewStart, MNewEnd, MOnSA = 20, CFoot = 24, C, D, B, TickAK = 30, TickKOne, PointCount };
+// clang-format on
+}  // namespace pyramid_on_cone
+
+// 14.90's points: A and B, points 1 and 2 of Γ with the ends of h' and of h'', f'; the
+// corner of the right angle at h'; the ends of X1, the feet of A', B' and
+// Ā, B̄, the ends of the common circle seen edge-on, the foot of 2', 1̄ and
+// 2̄, the ends of Γ̄1 and Γ̄2, the circle's centre, 3̄ and 4̄ with their feet,
+// the ends of the dimension R; the start of X2, O and C1-C4 in the
+// true-size view; C1-C4.
+namespace points_at_distances {
+// clang-format off
+enum Point : int { A, B, One, HEnd, Two, HFEnd, RightAngle, X1Start = 10, X1End, AFoot, BFoot, ANew, BNew, CircleStart,
+             CircleEnd, TwoFoot, OneNew, TwoNew, Gamma1Start, Gamma1End, Gamma2Start, Gamma2End, CircleCentre = 26,
+             ThreeFoot, C2, C1, X2Start, O, C1True, C2True, C3True, C4True, ThreeNew = 50, FourNew, FourFoot, C3, C4,
+             DimStart = 70, DimEnd, PointCount };
+// clang-format on
+}  // namespace points_at_distances
+
+// 14.91's points: O (its PointY the plan's centre line), A and Ā, the x of the ends of m'', the
+// ends of i', point 1 of f, the ends of i'', the foot of the leader on f''
+// and the point where i'' crosses f''.
+namespace sphere_axis_turn {
+enum Point : int {
+    O,
+    A,
+    ATurned,
+    MLeft,
+    MRight,
+    IPlanStart,
+    IPlanEnd,
+    One,
+    IFrontStart,
+    IFrontEnd,
+    FLeader = 25,
+    IOnF = 30,
+    PointCount
+};
+}  // namespace sphere_axis_turn
+
+// 14.92's points: Point 1 (the left end of l), the two points of a, the end of the angle α
+// in plan, the point of b'' above 3, the end of the angle α in front, O.
+namespace sphere_on_line {
+enum Point : int { One, AStart, AEnd, PlanAlpha = 5, BAbove3, FrontAlpha, O = 10, PointCount };
+}  // namespace sphere_on_line
+
+// 14.93's points: O and the drawn ends of n; Ō, point 1 of m, 1̄ and the foot of 1's link
+// on X1, the far end of m̄, Ā; A and A1; the end of Φ̄'s centre line and the
+// ends of the half circle Φ̄; the ends of X1; the ends of m'' and m'; the
+// ends of f'' and h' of Σ, then of f1'' and h1' of Σ1.
+namespace sphere_plane_contact {
+// clang-format off
+enum Point : int { O, NStart, NEnd, ONew, One, OneNew, OneOnX1, MNewEnd, ANew, A, A1,
+             PhiNewAxisEnd, PhiNewStart, PhiNewEnd, X1Start, X1End, MFrontStart, MFrontEnd,
+             MPlanStart, MPlanEnd, FStart, FEnd, HStart, HEnd, F1Start, F1End, H1Start, H1End, PointCount };
+// clang-format on
+}  // namespace sphere_plane_contact
+
+// 14.94's points: O, A, B and the cone's vertex S, G the end of its outline generator, K the
+// end of k on the base's trace.  The new view: Ō, the ends of X1, S̄, the
+// foot on X1 of K's link line and K̄; Q, where A'B' meets the sphere's plan,
+// the ends of m̄, T̄, where the radius to T̄ crosses k̄, B̄, the far end of the
+// tangent, the foot on X1 of B̄'s link line; the point of contact T.
+namespace tangent_to_cone {
+// clang-format off
+enum Point : int { O, A, B, S, G, K, ONew, X1Start, X1End, SNew, KLinkOnX1, KNew, Q, MNewStart, MNewEnd, TNew,
+             TRadiusOnK, BNew, TangentEnd, BLinkOnX1, T, PointCount };
+// clang-format on
+}  // namespace tangent_to_cone
+
+// 14.95's points: The centre O; a'' from its left end to LineAEnd, a' from its lower end to
+// LineAEnd; the far ends of f'' and h' drawn from O; the points 2 of h and
+// 1 of f in the frontal-projecting plane through a; the foot A; K, the
+// contour point of m; B.
+namespace sphere_and_line {
+enum Point : int {
+    O,
+    LineAFrontStart,
+    LineAEnd,
+    LineAPlanStart,
+    FFrontEnd,
+    HPlanEnd,
+    TwoOnH,
+    OneOnF,
+    A,
+    K,
+    B,
+    PointCount
+};
+}  // namespace sphere_and_line
+
+// 14.96's points: The centre O, the point A, the point 1 of contact and the ends of f''.
+namespace frontal_contact {
+enum Point : int { O, A, Contact, FStart, FEnd, PointCount };
+}  // namespace frontal_contact
+
 // ------------------------------------------------------------ text pages
 void Text14_79Page1();
 void Text14_79Page2();

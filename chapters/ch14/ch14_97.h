@@ -98,6 +98,17 @@ extern const double& ConeBase14_110;        // 14.110: the radius of the cone's 
 extern const double& SphereRadius14_110;    // 14.110: the sphere
 extern const double& CircleA14_110;         // 14.110: the radius of the circle a of the sphere's centre
 
+// 14.112's points: the slots of the construction.
+namespace rhombus_in_cylinder {
+// clang-format off
+enum Point : int {
+    O1 = 0, O2 = 1, T2 = 2, T3 = 3, T4 = 4, T5 = 5, P = 6, A = 10, C = 11, B = 12, O2r = 15, Q17 = 17, Q18 = 18,
+    Ar = 20, Br = 21, V30 = 30, V31 = 31, V32 = 32, U = 40, Vv = 41, W = 42, X = 43, M = 44,
+    PointCount,
+};
+// clang-format on
+}  // namespace rhombus_in_cylinder
+
 // ------------------------------------------------------------ text pages
 void Text14_97Page1();
 void Text14_97Page2();

@@ -17,14 +17,7 @@
 namespace {
 
 
-// The slots of the construction.
-// clang-format off
-enum {
-    O1 = 0, O2 = 1, T2 = 2, T3 = 3, T4 = 4, T5 = 5, P = 6, A = 10, C = 11, B = 12, O2r = 15, Q17 = 17, Q18 = 18,
-    Ar = 20, Br = 21, V30 = 30, V31 = 31, V32 = 32, U = 40, Vv = 41, W = 42, X = 43, M = 44,
-    PointCount,
-};
-// clang-format on
+using namespace rhombus_in_cylinder;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing h(DesignUnits, PointX, PointY);  // horizontal view
 const Drawing v(DesignUnits, PointX, PointZ);  // frontal view

@@ -3,10 +3,15 @@
 // Ω(a, b) and whose vertex D lies in Σ.  The perpendicular p from A to Σ and
 // AB span the parallelogram's plane Γ; m = Σ ∩ Γ by the two level planes
 // through B; the plane Θ through A parallel to Ω (a1 ∥ a, b1 ∥ b) meets m
-// in D; C follows from the parallel sides.  Device pixels: H(k) = (tx, ty),
-// F(k) = (tx, tz).
+// in D; C follows from the parallel sides.  The points are the problem's
+// own, in design units: a point's plan is (X, Y), its frontal view (X, Z).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
+
+namespace parallelogram14_5 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace parallelogram14_5
+using namespace parallelogram14_5;
 
 namespace {
 
@@ -32,17 +37,6 @@ double MPlanOnAxis;   // where m' meets the axis
 double A1X;           // the x where a1'' meets the axis
 double B1X;           // the x where b1'' meets the axis
 double B1PlanY;       // the y of b1' there
-
-// The table: the point where h and f of Σ meet and their ends drawn, the
-// point where a and b of Ω meet and their ends, the side AB; the feet of
-// p' and p'' on the axis (p'' kept in tx, tz); the points of p on the
-// frontal and on the horizontal of Γ through B, and the points 1 and 2 where
-// these meet f and h; 3 and 4 on a1 and b1; D, then C.
-// clang-format off
-enum : int { SigmaCorner, LineHEnd, LineFEnd, OmegaCorner, LineBEnd, LineAEnd, A, B,
-             PPlanOnAxis = 10, PFrontOnAxis, FrontalOnP = 15, One, HorizontalOnP, Two,
-             Three = 20, Four, D, C };
-// clang-format on
 
 constexpr int StepCount = 22;
 
@@ -105,36 +99,38 @@ const PageDescription Page2 = {.height = PageBody,
 MORLIN_PAGE("14.5", Page2);
 
 // ---------------------------------------------------------------- drawing
-const Drawing h(DevicePixels);
-const Drawing f(DevicePixels, tx, tz);
+// The height of the axis X, the plan below it and the frontal view above.
+constexpr double AxisY = 220;
+// The two views of the problem's points: the plan (X, Y) and the frontal
+// view (X, Z).
+const Drawing h(DesignUnits, X, Y);
+const Drawing f(DesignUnits, X, Z);
 
-Pt TraceEnd() { return {tx[LineFEnd] - 30, ty[LineFEnd]}; }
+// The end of the frontal level plane's trace through B': 30 pixels short of
+// f''s end on the screen.
+Pt TraceEnd() { return MovedByPixels(h.At(LineFEnd), -30, 0); }
+// The point of the axis X at x.
+Pt OnAxis(double x) { return {x, AxisY}; }
 
 // p' perpendicular to h', p'' perpendicular to f''.
 void LinesP() {
     h.Line(A, PPlanOnAxis);
-    Line(f.At(A), {tx[PFrontOnAxis], tz[PFrontOnAxis]});
+    f.Line(A, PFrontOnAxis);
 }
 void LabelsOfPlaneAndPointA(const char* b1, const char* b2) {
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, Italic,
-           {{tx[A], ty[A], 10, -8, "A'"},
-            {tx[A], tz[A], 10, -15, "A''"},
-            {tx[B], ty[B], 2, -25, b1},
-            {tx[B], tz[B], -2, 4, b2},
-            {tx[LineFEnd], ty[LineFEnd], -12, -25, "f '"},
-            {tx[LineFEnd], tz[LineFEnd], 13, -13, "f ''"},
-            {tx[LineHEnd], ty[LineHEnd], 0, 3, "h'"},
-            {tx[LineHEnd], tz[LineHEnd], 0, 3, "h''"},
-            {tx[LineAEnd], ty[LineAEnd], -15, 3, "a'"},
-            {tx[LineAEnd], tz[LineAEnd], -30, -3, "a''"},
-            {tx[LineBEnd], ty[LineBEnd], 15, 0, "b'"},
-            {tx[LineBEnd], tz[LineBEnd], 12, -5, "b''"}});
+    Labels(20, Italic,
+           {LabelNear(h.At(A), 10, -8, "A'"), LabelNear(f.At(A), 10, -15, "A''"), LabelNear(h.At(B), 2, -25, b1),
+            LabelNear(f.At(B), -2, 4, b2), LabelNear(h.At(LineFEnd), -12, -25, "f '"),
+            LabelNear(f.At(LineFEnd), 13, -13, "f ''"), LabelNear(h.At(LineHEnd), 0, 3, "h'"),
+            LabelNear(f.At(LineHEnd), 0, 3, "h''"), LabelNear(h.At(LineAEnd), -15, 3, "a'"),
+            LabelNear(f.At(LineAEnd), -30, -3, "a''"), LabelNear(h.At(LineBEnd), 15, 0, "b'"),
+            LabelNear(f.At(LineBEnd), 12, -5, "b''")});
 }
 // The given data: the axis, h, f, a, b and the side AB; it leaves ThickPen(DarkBlue)
 // selected.
 void GivenLinesAndSideAB() {
-    ProjectionAxis(Sy(400));
+    h.ProjectionAxis(AxisY, 400);
     Select(ThinPen(DarkBlue));
     f.Path({LineHEnd, SigmaCorner, LineFEnd});
     h.Path({LineHEnd, SigmaCorner, LineFEnd});
@@ -147,15 +143,14 @@ void GivenLinesAndSideAB() {
 
 void Given() {
     SetCaption("    14.5  Построить  параллелограмм");
-    OriginY = Sy(220);
-    StoreAxisPoint(SigmaCorner, 117, 85, 110);
-    StoreAxisPoint(LineHEnd, 22, 85, 170);
-    StoreAxisPoint(LineFEnd, 47, 180, 110);
-    StoreAxisPoint(OmegaCorner, 310, 95, 180);
-    StoreAxisPoint(LineBEnd, 295, 155, 130);
-    StoreAxisPoint(LineAEnd, 390, 168, 180);
-    StoreAxisPoint(A, 240, 155, 190);
-    StoreAxisPoint(B, 290, 85, 110);
+    SetAxisPoint(h, f, AxisY, SigmaCorner, 117, 85, 110);
+    SetAxisPoint(h, f, AxisY, LineHEnd, 22, 85, 170);
+    SetAxisPoint(h, f, AxisY, LineFEnd, 47, 180, 110);
+    SetAxisPoint(h, f, AxisY, OmegaCorner, 310, 95, 180);
+    SetAxisPoint(h, f, AxisY, LineBEnd, 295, 155, 130);
+    SetAxisPoint(h, f, AxisY, LineAEnd, 390, 168, 180);
+    SetAxisPoint(h, f, AxisY, A, 240, 155, 190);
+    SetAxisPoint(h, f, AxisY, B, 290, 85, 110);
     PlanSlopeH = h.Slope(SigmaCorner, LineHEnd);
     FrontSlopeF = f.Slope(SigmaCorner, LineFEnd);
     FrontSlopeLineA = f.Slope(OmegaCorner, LineAEnd);
@@ -170,206 +165,202 @@ void Given() {
 
 // The perpendicular p from A to Σ.
 void PerpendicularP() {
-    h.Set(PPlanOnAxis, Meet(h.At(A), -1 / PlanSlopeH, {0, OriginY}, 0));
-    const Pt p = Meet(f.At(A), -1 / FrontSlopeF, {0, OriginY}, 0);
-    tx[PFrontOnAxis] = p.x;
-    tz[PFrontOnAxis] = p.y;
+    h.Set(PPlanOnAxis, Meet(h.Stored(A), -1 / PlanSlopeH, OnAxis(0), 0));
+    f.Set(PFrontOnAxis, Meet(f.Stored(A), -1 / FrontSlopeF, OnAxis(0), 0));
     Select(ThinPen(Red));
     LinesP();
     SelectTextColour(RedText);
-    Labels(FloatScaled{21}, Italic, {{tx[A], ty[A], -10, -45, "p'"}, {tx[A], tz[A], -45, 5, "p''"}});
+    Labels(21, Italic, {LabelNear(h.At(A), -10, -45, "p'"), LabelNear(f.At(A), -45, 5, "p''")});
     Text14_5Page2();
 }
 
 // The frontal level plane through B: its trace through B' meets p' in the
 // plan of the point of p on Γ's frontal through B.
 void FrontalLevelPlane() {
-    h.Set(FrontalOnP, Meet(h.At(A), -1 / PlanSlopeH, h.At(B), 0));
-    tz[FrontalOnP] = tz[A] - (tx[FrontalOnP] - tx[A]) / FrontSlopeF;
+    h.Set(FrontalOnP, Meet(h.Stored(A), -1 / PlanSlopeH, h.Stored(B), 0));
+    Z[FrontalOnP] = Z[A] - (X[FrontalOnP] - X[A]) / FrontSlopeF;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     Line(h.At(B), TraceEnd());
     f.Line(SigmaCorner, LineFEnd);
-    Dots({h.At(FrontalOnP), h.At(B)}, FloatScaled{3});
+    h.Dots({FrontalOnP, B});
 }
 
 void LinkOfFrontalPoint() {
-    Line(ThinPen(Green), h.At(FrontalOnP), f.At(FrontalOnP));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(FrontalOnP), f.At(B)}, FloatScaled{3});
+    TwoViewLink(ThinPen(Green), h, f, FrontalOnP);
+    f.Dots(ThinPen(Red), ColorBrush(Red), {FrontalOnP, B});
 }
 
 // Point 1: where that frontal of Γ, from B'' through p's point, meets f''.
 void PointOneFront() {
     FrontSlopeGammaFrontal = f.Slope(B, FrontalOnP);
-    f.Set(One, Meet(f.At(B), FrontSlopeGammaFrontal, f.At(SigmaCorner), FrontSlopeF));
-    ty[One] = ty[SigmaCorner];
+    f.Set(One, Meet(f.Stored(B), FrontSlopeGammaFrontal, f.Stored(SigmaCorner), FrontSlopeF));
+    Y[One] = Y[SigmaCorner];
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     f.Line(B, One);
-    f.Dots({One}, FloatScaled{3});
+    f.Dots({One});
     SelectTextColour(RedText);
-    Labels(FloatScaled{16}, Regular, {{tx[One], tz[One], -25, -5, "1''"}});
+    f.Labels(16, Times, Regular, {{One, -25, -5, "1''"}});
 }
 
 void PointOnePlan() {
-    Line(ThinPen(Green), f.At(One), h.At(One));
-    h.Dots(ThinPen(Red), ColorBrush(Red), {One}, FloatScaled{3});
+    TwoViewLink(ThinPen(Green), f, h, One);
+    h.Dots(ThinPen(Red), ColorBrush(Red), {One});
     SelectTextColour(RedText);
-    Labels(FloatScaled{16}, Regular, {{tx[One], ty[One], -5, 5, "1'"}});
+    h.Labels(16, Times, Regular, {{One, -5, 5, "1'"}});
 }
 
 void FrontalLinkWiped() {
-    Dots(ThinPen(White), ColorBrush(White), {h.At(FrontalOnP), f.At(FrontalOnP), h.At(B), f.At(B)}, FloatScaled{3});
-    Line(h.At(FrontalOnP), f.At(FrontalOnP));
+    Dots(ThinPen(White), ColorBrush(White), {h.At(FrontalOnP), f.At(FrontalOnP), h.At(B), f.At(B)});
+    TwoViewLink(h, f, FrontalOnP);
     f.Line(B, One);
-    Line(f.At(One), h.At(One));
+    TwoViewLink(f, h, One);
     Line(h.At(B), TraceEnd());
     f.Line(SigmaCorner, LineFEnd);
     GivenLinesAndSideAB();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     LinesP();
-    Dots({f.At(One), h.At(One)}, FloatScaled{3});
+    Dots({f.At(One), h.At(One)});
 }
 
 // The horizontal level plane through B: its trace through B'' meets p'' in
 // the frontal view of the point of p on Γ's horizontal through B.
 void HorizontalLevelPlane() {
-    f.Set(HorizontalOnP, Meet(f.At(A), -1 / FrontSlopeF, f.At(B), 0));
-    ty[HorizontalOnP] = ty[A] - (tx[HorizontalOnP] - tx[A]) / PlanSlopeH;
+    f.Set(HorizontalOnP, Meet(f.Stored(A), -1 / FrontSlopeF, f.Stored(B), 0));
+    Y[HorizontalOnP] = Y[A] - (X[HorizontalOnP] - X[A]) / PlanSlopeH;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     f.Line(B, LineHEnd);
-    Dots({f.At(HorizontalOnP), f.At(B)}, FloatScaled{3});
+    f.Dots({HorizontalOnP, B});
 }
 
 void LinkOfHorizontalPoint() {
     h.Line(ThinPen(Red), SigmaCorner, LineHEnd);
-    Line(ThinPen(Green), h.At(HorizontalOnP), f.At(HorizontalOnP));
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(HorizontalOnP), h.At(B)}, FloatScaled{3});
+    TwoViewLink(ThinPen(Green), h, f, HorizontalOnP);
+    h.Dots(ThinPen(Red), ColorBrush(Red), {HorizontalOnP, B});
 }
 
-// Point 2: where that horizontal of Γ, from B' through p's point, meets h'.
+// Point 2: where that horizontal of Γ, from B' through p's point, meets h';
+// its mark a unit below it.
 void PointTwoPlan() {
     PlanSlopeGammaHorizontal = h.Slope(B, HorizontalOnP);
-    h.Set(Two, Meet(h.At(B), PlanSlopeGammaHorizontal, h.At(SigmaCorner), PlanSlopeH));
-    tz[Two] = tz[SigmaCorner];
+    h.Set(Two, Meet(h.Stored(B), PlanSlopeGammaHorizontal, h.Stored(SigmaCorner), PlanSlopeH));
+    Z[Two] = Z[SigmaCorner];
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     h.Line(SigmaCorner, Two);
     h.Line(B, HorizontalOnP);
-    Dot(tx[Two], ty[Two] + Sy(1), FloatScaled{3});
+    h.Dots({h.Stored(Two) + Pt{0, 1}});
     SelectTextColour(RedText);
-    Labels(FloatScaled{16}, Regular, {{tx[Two], ty[Two], 0, 7, "2'"}});
+    h.Labels(16, Times, Regular, {{Two, 0, 7, "2'"}});
 }
 
 void PointTwoFront() {
-    Line(ThinPen(Green), h.At(Two), f.At(Two));
-    f.Dots(ThinPen(Red), ColorBrush(Red), {Two}, FloatScaled{3});
+    TwoViewLink(ThinPen(Green), h, f, Two);
+    f.Dots(ThinPen(Red), ColorBrush(Red), {Two});
     SelectTextColour(RedText);
-    Labels(FloatScaled{16}, Regular, {{tx[Two], tz[Two], 10, -17, "2''"}});
+    f.Labels(16, Times, Regular, {{Two, 10, -17, "2''"}});
 }
 
 void HorizontalLinkWiped() {
-    Dots(ThinPen(White), ColorBrush(White), {h.At(HorizontalOnP), f.At(HorizontalOnP), h.At(B), f.At(B)},
-         FloatScaled{3});
+    Dots(ThinPen(White), ColorBrush(White), {h.At(HorizontalOnP), f.At(HorizontalOnP), h.At(B), f.At(B)});
     f.Line(B, SigmaCorner);
-    Line(h.At(HorizontalOnP), f.At(HorizontalOnP));
-    Line(h.At(Two), f.At(Two));
+    TwoViewLink(h, f, HorizontalOnP);
+    TwoViewLink(h, f, Two);
     h.Line(SigmaCorner, Two);
     h.Line(B, HorizontalOnP);
     GivenLinesAndSideAB();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     LinesP();
-    Dots({h.At(Two), f.At(Two)}, FloatScaled{3});
+    Dots({h.At(Two), f.At(Two)});
 }
 
 // m through 1 and 2, up to the axis.
 void LineM() {
     FrontSlopeM = f.Slope(One, Two);
     PlanSlopeM = h.Slope(One, Two);
-    MFrontOnAxis = Meet(f.At(One), FrontSlopeM, {0, OriginY}, 0).x;
-    MPlanOnAxis = Meet(h.At(One), PlanSlopeM, {0, OriginY}, 0).x;
+    MFrontOnAxis = Meet(f.Stored(One), FrontSlopeM, OnAxis(0), 0).x;
+    MPlanOnAxis = Meet(h.Stored(One), PlanSlopeM, OnAxis(0), 0).x;
     Select(ThinPen(Red));
-    Line(f.At(One), Pt{MFrontOnAxis, OriginY});
-    Line(h.At(One), Pt{MPlanOnAxis, OriginY});
+    f.Line(f.Stored(One), OnAxis(MFrontOnAxis));
+    h.Line(h.Stored(One), OnAxis(MPlanOnAxis));
     SelectTextColour(RedText);
-    Labels(FloatScaled{21}, Italic, {{tx[One], ty[One], 60, -25, "m'"}, {tx[One], tz[One], 65, 15, "m''"}});
+    Labels(21, Italic, {LabelNear(h.At(One), 60, -25, "m'"), LabelNear(f.At(One), 65, 15, "m''")});
 }
 
 // Θ through A: a1 parallel to a, b1 parallel to b.
 void PlaneTheta() {
-    A1X = Meet(f.At(A), FrontSlopeLineA, {0, OriginY}, 0).x;
-    B1X = Meet(f.At(A), FrontSlopeLineB, {0, OriginY}, 0).x;
-    B1PlanY = (B1X - tx[A]) * PlanSlopeLineB + ty[A];
+    A1X = Meet(f.Stored(A), FrontSlopeLineA, OnAxis(0), 0).x;
+    B1X = Meet(f.Stored(A), FrontSlopeLineB, OnAxis(0), 0).x;
+    B1PlanY = (B1X - X[A]) * PlanSlopeLineB + Y[A];
+    const Pt a1Front = OnAxis(A1X), b1Front = OnAxis(B1X), a1Plan = {A1X, Y[A]}, b1Plan = {B1X, B1PlanY};
     Select(ThinPen(Magenta));
-    Line(f.At(A), Pt{A1X, OriginY});
-    Line(f.At(A), Pt{B1X, OriginY});
-    Line(h.At(A), {A1X, ty[A]});
-    Line(h.At(A), {B1X, B1PlanY});
+    f.Line(f.Stored(A), a1Front);
+    f.Line(f.Stored(A), b1Front);
+    h.Line(h.Stored(A), a1Plan);
+    h.Line(h.Stored(A), b1Plan);
     SelectTextColour(MagentaText);
-    Labels(FloatScaled{21}, Italic,
-           {{A1X, OriginY, 28, -30, "a''"},
-            {A1X, ty[A], 5, 1, "a'"},
-            {B1X, OriginY, 5, -25, "b''"},
-            {B1X, B1PlanY, 5, -10, "b'"}});
-    Labels(FloatScaled{14}, Regular,
-           {{A1X, OriginY, 38, -20, "1"},
-            {A1X, ty[A], 15, 11, "1"},
-            {B1X, OriginY, 15, -15, "1"},
-            {B1X, B1PlanY, 15, 0, "1"}});
+    h.Labels(21, Times, Italic,
+             {FreeLabel{a1Front, 28, -30, "a''"}, FreeLabel{a1Plan, 5, 1, "a'"}, FreeLabel{b1Front, 5, -25, "b''"},
+              FreeLabel{b1Plan, 5, -10, "b'"}});
+    h.Labels(14, Times, Regular,
+             {FreeLabel{a1Front, 38, -20, "1"}, FreeLabel{a1Plan, 15, 11, "1"}, FreeLabel{b1Front, 15, -15, "1"},
+              FreeLabel{b1Plan, 15, 0, "1"}});
 }
 
-// Points 3 and 4: the frontally projecting plane through m cuts a1 and b1.
+// Points 3 and 4: the frontally projecting plane through m cuts a1 and b1;
+// the mark of 3'' a unit off its point.
 void PointsThreeFourFront() {
-    f.Set(Three, Meet(f.At(A), FrontSlopeLineA, f.At(One), FrontSlopeM));
-    f.Set(Four, Meet(f.At(A), FrontSlopeLineB, f.At(One), FrontSlopeM));
+    f.Set(Three, Meet(f.Stored(A), FrontSlopeLineA, f.Stored(One), FrontSlopeM));
+    f.Set(Four, Meet(f.Stored(A), FrontSlopeLineB, f.Stored(One), FrontSlopeM));
     Select(ThinPen(Magenta));
     Select(ColorBrush(Magenta));
-    Dot(tx[Three] + Sx(1), tz[Three] + Sy(1), FloatScaled{3});
-    f.Dots({Four}, FloatScaled{3});
+    f.Dots({f.Stored(Three) + Pt{1, 1}});
+    f.Dots({Four});
     SelectTextColour(MagentaText);
-    Labels(FloatScaled{16}, Regular, {{tx[Three], tz[Three], -4, -20, "3''"}, {tx[Four], tz[Four], 5, -17, "4''"}});
+    f.Labels(16, Times, Regular, {{Three, -4, -20, "3''"}, {Four, 5, -17, "4''"}});
 }
 
 void PointsThreeFourPlan() {
-    ty[Three] = ty[A];
-    ty[Four] = (tx[Four] - tx[A]) * PlanSlopeLineB + ty[A];
-    Line(ThinPen(Green), f.At(Three), h.At(Three));
-    Line(f.At(Four), h.At(Four));
-    h.Dots(ThinPen(Magenta), ColorBrush(Magenta), {Three, Four}, FloatScaled{3});
+    Y[Three] = Y[A];
+    Y[Four] = (X[Four] - X[A]) * PlanSlopeLineB + Y[A];
+    TwoViewLink(ThinPen(Green), f, h, Three);
+    TwoViewLink(f, h, Four);
+    h.Dots(ThinPen(Magenta), ColorBrush(Magenta), {Three, Four});
     SelectTextColour(MagentaText);
-    Labels(FloatScaled{16}, Regular, {{tx[Three], ty[Three], -8, 5, "3'"}, {tx[Four], ty[Four], 5, -17, "4'"}});
+    h.Labels(16, Times, Regular, {{Three, -8, 5, "3'"}, {Four, 5, -17, "4'"}});
 }
 
 // D = m ∩ Θ: where 3'4' meets m'.
 void PointDPlan() {
     PlanSlopeThreeFour = h.Slope(Three, Four);
-    h.Set(D, Meet(h.At(Four), PlanSlopeThreeFour, h.At(One), PlanSlopeM));
-    tz[D] = (tx[D] - tx[One]) * FrontSlopeM + tz[One];
+    h.Set(D, Meet(h.Stored(Four), PlanSlopeThreeFour, h.Stored(One), PlanSlopeM));
+    Z[D] = (X[D] - X[One]) * FrontSlopeM + Z[One];
     h.Line(ThinPen(Magenta), Four, D);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, Italic, {{tx[D], ty[D], -25, -18, "D '"}});
+    h.Labels(20, Times, Italic, {{D, -25, -18, "D '"}});
 }
 
 void SideADPlan() { h.Line(ThickPen(DarkBlue), A, D); }
 
 void SideADFront() {
-    Line(ThinPen(Green), h.At(D), f.At(D));
+    TwoViewLink(ThinPen(Green), h, f, D);
     f.Line(ThickPen(DarkBlue), A, D);
     Select(ColorBrush(DarkBlue));
-    f.Dots({D}, FloatScaled{3});
+    f.Dots({D});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, Italic, {{tx[D], tz[D], 0, -23, "D ''"}});
+    f.Labels(20, Times, Italic, {{D, 0, -23, "D ''"}});
 }
 
 void LinksWiped() {
     Select(ThinPen(White));
-    Line(f.At(Three), h.At(Three));
-    Line(f.At(Four), h.At(Four));
-    Line(h.At(D), f.At(D));
+    TwoViewLink(f, h, Three);
+    TwoViewLink(f, h, Four);
+    TwoViewLink(h, f, D);
     GivenLinesAndSideAB();
 }
 
@@ -377,38 +368,29 @@ void LinksWiped() {
 void VertexC() {
     PlanSlopeAD = h.Slope(A, D);
     FrontSlopeAD = f.Slope(A, D);
-    h.Set(C, Meet(h.At(D), PlanSlopeAB, h.At(B), PlanSlopeAD));
-    tz[C] = Meet(f.At(D), FrontSlopeAB, f.At(B), FrontSlopeAD).y;
+    h.Set(C, Meet(h.Stored(D), PlanSlopeAB, h.Stored(B), PlanSlopeAD));
+    Z[C] = Meet(f.Stored(D), FrontSlopeAB, f.Stored(B), FrontSlopeAD).y;
     Select(ThickPen(DarkBlue));
     h.Line(B, C);
     h.Line(D, C);
     f.Line(B, C);
     f.Line(D, C);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, Italic, {{tx[C], ty[C], -5, -20, "C '"}, {tx[C], tz[C], -25, 0, "C ''"}});
+    Labels(20, Italic, {LabelNear(h.At(C), -5, -20, "C '"), LabelNear(f.At(C), -25, 0, "C ''")});
 }
 
 // The result: both projections of ABCD filled.
 void Result() {
-    // ABCD in the plan (0-3) and in the frontal view (4-7).
-    POINT faces[8];
-    const int corners[] = {A, D, C, B};
-    for (int k = 0; k < 4; ++k) {
-        faces[k] = {Trunc(tx[corners[k]]), Trunc(ty[corners[k]])};
-        faces[k + 4] = {Trunc(tx[corners[k]]), Trunc(tz[corners[k]])};
-    }
-    WhiteRectPx(0, 0, Trunc(Sx(400)), ScreenHeight);
+    ClearUpToPage(400, 0);
     Select(ThickPen(DarkBlue));
     Select(CreamBrush);
-    DrawPolygon(&faces[0], 4);
-    DrawPolygon(&faces[4], 4);
+    h.Polygon({A, D, C, B});
+    f.Polygon({A, D, C, B});
     GivenLinesAndSideAB();
     LabelsOfPlaneAndPointA("B'", "B''");
-    Labels(FloatScaled{20}, Italic,
-           {{tx[C], ty[C], -5, -20, "C '"},
-            {tx[C], tz[C], -25, 0, "C ''"},
-            {tx[D], ty[D], -25, -18, "D '"},
-            {tx[D], tz[D], 0, -23, "D ''"}});
+    Labels(20, Italic,
+           {LabelNear(h.At(C), -5, -20, "C '"), LabelNear(f.At(C), -25, 0, "C ''"), LabelNear(h.At(D), -25, -18, "D '"),
+            LabelNear(f.At(D), 0, -23, "D ''")});
 }
 
 // clang-format off

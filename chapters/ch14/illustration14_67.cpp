@@ -13,20 +13,7 @@ namespace {
 
 constexpr int StepCount = 11;
 
-// Entries of the point table: x in PointX, the plan y (and the new view's y) in
-// PointY, the frontal y in PointZ.
-// clang-format off
-enum : int {
-    PA = 0, PB = 1,
-    Common = 2,           // f ∩ h
-    F3 = 3, H4 = 4,       // the ends of f and of h''
-    FPoint = 10,          // f̄', the point f projects to
-    X1Lo = 11, X1Hi = 12,
-    NewA = 15, Leg = 16, Touch = 17, SigmaLo = 18, SigmaHi = 19, One = 20,
-    FootOne = 24, P1 = 25, HEnd = 26, LabelFoot = 40,
-    PointCount,
-};
-// clang-format on
+using namespace horizontal_of_plane;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);

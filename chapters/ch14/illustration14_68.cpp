@@ -17,22 +17,7 @@ namespace {
 
 constexpr int StepCount = 13;
 
-// Entries of the point table: x in PointX, the plan y (and the new view's y) in
-// PointY, the frontal y in PointZ.
-// clang-format off
-enum : int {
-    B0 = 0, B1 = 1, B2 = 2,     // the line b (2: the far end of b')
-    A3 = 3, Common = 4, A5 = 5, // the line a; 4 = a ∩ b
-    PA = 6, PB = 7, PC = 8, AEnd = 9,
-    K10 = 10, K11 = 11,         // the line k of Σ parallel to AB
-    O = 12, Leg = 13,
-    Axis1 = 15, X1Lo = 16, X1Hi = 17, Cut18 = 18, Foot19 = 19, AExt = 20,
-    Foot21 = 21, New11 = 22, Foot23 = 23, New4 = 24, NewC = 25, NewC1 = 26, NewAEnd = 27,
-    Arc30 = 30, Arc31 = 31, Arc32 = 32, Arc33 = 33,
-    Tick50 = 50, Tick51 = 51, Cut60 = 60,
-    PointCount,
-};
-// clang-format on
+using namespace hypotenuse_parallel_to_plane;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);

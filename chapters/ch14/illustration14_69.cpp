@@ -13,18 +13,7 @@ namespace {
 
 constexpr int StepCount = 9;
 
-// Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
-// clang-format off
-enum : int {
-    B0 = 0, Common = 1,        // b (1 = a ∩ b)
-    H2 = 2, H3 = 3,            // h
-    A4 = 4, A5 = 5, A6 = 6,    // a (5: the end of a', 6: the end of a'')
-    B7 = 7,                    // the end of b'
-    PA = 8, PC = 9, PB = 10,
-    Leg = 11, TickLeg = 40, Tick55 = 55, Tick56 = 56,
-    PointCount,
-};
-// clang-format on
+using namespace isosceles_right_triangle;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);

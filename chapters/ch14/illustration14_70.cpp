@@ -13,14 +13,7 @@ namespace {
 
 constexpr int StepCount = 9;
 
-// Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
-// clang-format off
-enum : int {
-    E = 0, D = 1, A = 2, B = 3,
-    Corner = 5, O = 10, Leg = 11, Cut = 12, C = 15, Tick20 = 20, Tick21 = 21,
-    PointCount,
-};
-// clang-format on
+using namespace vertex_on_perpendicular;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);

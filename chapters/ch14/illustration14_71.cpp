@@ -11,18 +11,7 @@ namespace {
 
 constexpr int StepCount = 12;
 
-// Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
-// clang-format off
-enum : int {
-    B = 0, A = 1, P = 2,             // P: the end of m'
-    K = 3, F4 = 4, H5 = 5,           // f ∩ h, the ends of f and h
-    MEnd = 6,                        // the end of m''
-    K10 = 10, K11 = 11, K12 = 12, K13 = 13, K14 = 14, K15 = 15,
-    N20 = 20, N21 = 21, N22 = 22, N23 = 23, N24 = 24, N25 = 25,
-    F1End = 30, H1End = 31, One = 32, Two = 33, C = 35,
-    PointCount,
-};
-// clang-format on
+using namespace triangle_parallel_to_plane;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);

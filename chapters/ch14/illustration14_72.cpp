@@ -13,16 +13,7 @@ namespace {
 
 constexpr int StepCount = 14;
 
-// Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
-// clang-format off
-enum : int {
-    A = 0, N = 1,           // the line a
-    B2 = 2, B3 = 3,         // the line b
-    B1 = 10, KEnd = 11, FEnd = 12, HEnd = 13, One = 14, C1 = 15,
-    Leg = 16, OnTrue = 17, C = 18, B = 19, TickLeg = 45, LeaderFoot = 55,
-    PointCount,
-};
-// clang-format on
+using namespace leg_on_line;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);

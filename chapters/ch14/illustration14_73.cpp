@@ -14,19 +14,7 @@ namespace {
 
 constexpr int StepCount = 8;
 
-// Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
-// The prism by three corners: the back left foot (x0, the back of the base
-// and the base's height), the back right foot (x1) and the front left top
-// (the front of the base and the top).
-// clang-format off
-enum : int {
-    BackLeft = 0, BackRight = 1, FrontTop = 2,
-    F = 3, Q = 4,                 // f
-    H = 6,                        // the end of h'
-    Ten = 10, One = 11, F1End = 12, Two = 15, Three = 16, Five = 17, OnAxis = 18, Six = 19,
-    PointCount,
-};
-// clang-format on
+using namespace rhombus_section;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);

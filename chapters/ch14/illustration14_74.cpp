@@ -12,17 +12,7 @@ namespace {
 
 constexpr int StepCount = 8;
 
-// Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
-// The edges: EC of C, EB of B, EA of A (PointZ[EA] the top of the
-// prism); PointZ[BHeight] is the height of B''.
-// clang-format off
-enum : int {
-    EC = 0, EB = 1, EA = 2, BHeight = 3,
-    N = 5, FLo = 6, FHi = 7, HLo = 8, HHi = 9, One = 10, TickB = 20, TickA = 21,
-    A = 12, B = 13, C = 14,    // the vertices of the section
-    PointCount = 22,
-};
-// clang-format on
+using namespace isosceles_prism_section;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);

@@ -12,17 +12,7 @@ namespace {
 
 constexpr int StepCount = 7;
 
-// Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
-// The edges: EA of A, EB of B, EC of C (PointZ[EC] the top of the
-// prism); PointZ[BHeight] is the height of B''.
-// clang-format off
-enum : int {
-    EA = 0, EB = 1, EC = 2, BHeight = 3,
-    FLo = 6, FHi = 7, HLo = 8, HHi = 9, One = 10,
-    A = 12, B = 13, C = 14,    // the vertices of the section
-    PointCount,
-};
-// clang-format on
+using namespace right_angled_prism_section;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);

@@ -22,15 +22,7 @@ void GreekLabel(Pt p, double dx, double dy, const char* letter, double primeDx) 
 
 constexpr int StepCount = 18;
 
-// Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
-// clang-format off
-enum : int {
-    C0 = 0, C1 = 1, C2 = 2, C3 = 3,   // the base corners, on the base line
-    A = 4, Apex = 5, One = 6, B = 10, G12 = 12, G13 = 13,
-    Two = 15, Three = 16, Four = 17, Five = 18, N = 19, NPast = 20, NEnd = 21, C = 25, D = 26,
-    PointCount,
-};
-// clang-format on
+using namespace parallelogram_pyramid_section;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);

@@ -12,14 +12,7 @@ namespace {
 
 constexpr int StepCount = 18;
 
-// Entries of the point table: x in PointX, the plan y (and the new view's y) in
-// PointY, the frontal y in PointZ.
-// clang-format off
-enum : int {
-    B = 0, C = 1, A = 2, X1Hi = 3, D = 4, A4 = 5, F4 = 6, F = 7, G = 8, E = 9, H = 10, X1Lo = 30,
-    PointCount,
-};
-// clang-format on
+using namespace cube_from_edge;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);

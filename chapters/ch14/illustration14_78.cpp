@@ -15,18 +15,7 @@ namespace {
 
 constexpr int StepCount = 28;
 
-// Entries of the point table: x in PointX, the plan y (and the Π4 view's y) in
-// PointY, the frontal y in PointZ.
-// clang-format off
-enum : int {
-    B = 0, A = 1, NEnd = 2,
-    Foot5 = 5, X1Lo = 6, X1Hi = 7, Foot8 = 8, B4 = 9, A4 = 10, N4End = 11, N4 = 12, Foot13 = 13, N = 14,
-    NFront = 15, Leg16 = 16, OnTrue17 = 17, C = 20, One = 25, Two = 26, MFront = 30, MPlan = 31, M = 32,
-    Leg33 = 33, OnTrue35 = 35, F = 36, HEnd = 45, FMid = 47, Foot70 = 70, MPlanLo = 71, Foot80 = 80,
-    Tick96 = 96, D = 100, E = 101, G = 102, H = 103,
-    PointCount,
-};
-// clang-format on
+using namespace cube_on_edge;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);

@@ -29,19 +29,7 @@ double PlanSlopeN;        // n'
 double HeightHypotenuse;  // the hypotenuse the height is laid off on
 
 
-// O and the given line a through L (to LineAEnd); the plane through O
-// perpendicular to a by its horizontal h and frontal f (to HEnd, FEnd, with
-// the foot of f on a), meeting the plane Γ of a in 1 and 2; M, the ends of
-// the right triangles' legs on O'M' and L'M' and |OM| laid off on the true
-// size of a; the base ABCD; points 2, 1 of the frontal f1 and 4, 3 of the
-// horizontal h1 of the base plane, N on the perpendicular n, the end of the
-// leg on O'N' and of the height laid off on the hypotenuse, the apex S; the
-// ends of the height bar; the ends drawn of f1'' and h1'.
-// clang-format off
-enum : int { O, L, LineAEnd, One, HEnd, FootOnA, FEnd, Two, M = 10, OMLegEnd, LMLegEnd, OMOnA, A, B, D, C,
-             F1Two = 20, F1One, H1Four, H1Three, N = 25, ONLegEnd, HeightEnd, S, BarLeft = 30, BarRight,
-             F1End = 100, H1End, PointCount };
-// clang-format on
+using namespace regular_pyramid_on_line;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);   // P' = (PointX, PointY)
 const Drawing front(DesignUnits, PointX, PointZ);  // P'' = (PointX, PointZ)

@@ -22,13 +22,7 @@ double FrontSlopeEdgeRight;  // ... in the frontal view
 double FrontSlope34;         // 3''4''
 
 
-// The left, right and front base vertices and the apex; point 1 on the
-// edge to the left vertex, a second point of a and the ends drawn of a''
-// and a', the end of b', points 2, 3, 4 and 5.
-// clang-format off
-enum : int { BaseLeft, BaseRight, Apex, BaseFront, One, LineAPoint, LineAFrontEnd, LineAPlanEnd, BPlanEnd, Two,
-             Three = 11, Four, Five = 15, PointCount };
-// clang-format on
+using namespace isosceles_pyramid_section;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);

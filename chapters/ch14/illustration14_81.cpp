@@ -27,16 +27,7 @@ double PlanSlopeEdge;   // S'1', to which X1 is parallel
 double NewSlopeEdge;    // the edge's new view
 
 
-// The base (the third edge runs from S to BaseRight), the apex S, A and B on
-// two edges, the end of the leg Δz of the right triangle on A'B'; point 1
-// and the ends of X1, points 4 and 2 (the feet of BaseRight and S), the
-// sphere's plan on S'BaseRight' and point 3; on the copy of X1: its start,
-// B̄ and S̄ (their feet 1 and 2 below them), point 3 at B̄'s height, the copy
-// of point 4, the two C̄; point 5 and C.
-// clang-format off
-enum : int { BaseLeft, BaseRight, BaseFront, S, A, B, LegEnd, One, X1Start, X1End, Four, Two, SphereOnEdge = 15,
-             Three, CopyStart = 30, BNew, SNew, ThreeNew, FourCopy, CNew, CNewSecond, Five, C = 40, PointCount };
-// clang-format on
+using namespace isosceles_section_on_edges;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);

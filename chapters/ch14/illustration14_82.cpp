@@ -30,16 +30,7 @@ double FrontSlopeF;   // f''
 
 constexpr double AxisY = 145;
 
-// h ∩ f, the ends of f'' and of f', h'' (FHEnd), A, B, C, the end of h'
-// (also C1, and where x1 meets x2); the ends of x1, where A'B' meets it,
-// A1 = B1 and the end of Σ1; A2, B2, C2, the midpoints of C2B2 and B2A2,
-// O2, O1 and the foot of O1's link on x1; O, the end of n, S1, S; the end
-// of x2 and the ends of the arc about O2.
-// clang-format off
-enum : int { HFMeet, FEnd, FHEnd, A, B, C, HEnd, X1Start, X1End, ABOnX1, ABNew1, SigmaNewEnd, ANew2 = 15, BNew2, CNew2,
-             MidCB = 20, MidBA, ONew2 = 25, ONew1, OFoot, O = 30, NEnd, SNew1, S = 35, X2End = 60, ArcStart = 65,
-             ArcEnd, PointCount };
-// clang-format on
+using namespace pyramid_of_equal_edges;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);

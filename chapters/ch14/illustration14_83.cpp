@@ -28,16 +28,7 @@ double HeightS;        // S1 above x1
 
 constexpr double AxisY = 220;
 
-// A, B, C; A1 = B1, the ends of x1, the foot of C's link on x1, C1; the
-// left end of x2, B2, A2, C2, the turned apexes of SAB and SAC, S2, the
-// foot 1'' of the height in V1, S1 and the foot of its link on x1, S; the
-// ends of the notches on the arcs about B2 and C2, the foot of the
-// perpendicular from the turned apex of SAC to A2C2.
-// clang-format off
-enum : int { A, B, C, ABNew1 = 5, X1Start, X1End, CFoot, CNew1 = 10, X2Start, BNew2 = 15, ANew2, CNew2 = 20,
-             TurnedSAB, TurnedSAC, SNew2, FootOne, SNew1, SFoot, S = 30, NotchBStart = 40, NotchBEnd, NotchCStart,
-             NotchCEnd, FootOnA2C2 = 50, PointCount };
-// clang-format on
+using namespace apex_from_edges;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);

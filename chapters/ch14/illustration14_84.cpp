@@ -20,11 +20,7 @@ double FrontSlopeAxis;  // the cylinder's axis, parallel to its outline generato
 
 constexpr Pen BlueAxisPen = DashDotPen(Blue);
 
-// A, C, B, D and the sphere's centre O (B'' = D'' = O'', and O' lies at B's
-// x on A'C'); the points of contact T1, T2 of the generators
-// through A'' and C'' and the ends of the two generators; points K1, K2, K3
-// of the axis.
-enum : int { A, C, B, D, O, T1, Gen1Start, Gen1End, T2, Gen2Start, Gen2End, K1 = 15, K2, K3, PointCount };
+using namespace cylinder_through_ellipse;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);

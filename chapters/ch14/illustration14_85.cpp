@@ -30,22 +30,7 @@ double FrontSlopeN;  // n''
 double Generator;    // the cone's left generator
 
 
-// The cone's base A''-BaseRight and apex S, the ends A, B of m'' and its
-// centre O, the ends of k'' (steps 3-4); the points of contact of the
-// cylinder's generators through A'' and B'' with the sphere and the ends
-// drawn of those generators; the ends of n'' on the cone's right and left
-// generators, its centre and the end of the cone's section through it.
-// clang-format off
-enum : int { A, BaseRight, S, B, O = 5, KLeft, KRight, ContactA = 12, GenAStart, GenAEnd, ContactB, GenBEnd, GenBStart,
-             NRight, NLeft, NCentre, NSectionEnd };
-// clang-format on
-// Entries that keep one coordinate only: the PointY of NMinorUpper/NMinorLower the plan y of the ends of n's minor axis; the
-// PointZ of CylinderAxisLeft/Right the cylinder's axis at the x of GenAStart and
-// GenAEnd, the PointZ of SphereCentre the sphere's centre on the cone's axis.
-// clang-format off
-enum : int { NMinorUpper = 22, NMinorLower, CylinderAxisLeft = 25,
-             CylinderAxisRight, SphereCentre, PointCount };
-// clang-format on
+using namespace two_surfaces_sphere;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 double PlanAxisY;  // the plan's centre line
 double DPlanY;     // the plan y of D' (from step 5 on)

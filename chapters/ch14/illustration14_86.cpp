@@ -26,14 +26,7 @@ double FrontSlopeSigma;  // C''D'', Σ''
 double Unit;             // design units per unit of the construction
 
 
-// The ends of the base and the apex S; O (its PointZ the height of m'', its PointX
-// set in step 3), the ends of m'' (the left one is point 1); point 2, C,
-// the foot of l'' on the base and D (Two, LFoot keep only an x); the ticks
-// on 1''O'' and O''2'' (x only); the ends of the trace Σ''.
-// clang-format off
-enum : int { BaseLeft, BaseRight, S, O = 5, One, MRight, Two, C, LFoot, D, TickLeft = 20, TickRight,
-             TraceStart = 30, TraceEnd, PointCount };
-// clang-format on
+using namespace cone_section_points;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 double PlanAxisY;  // the plan's centre line
 double BPlanY;     // the plan y of B'

@@ -31,18 +31,7 @@ double PlanSlopeK;      // k'
 double FrontSlopeB;     // b̄ through A and BBarEnd
 
 
-// The apex S and K of k, the ends of a, E (k meets Ф's base) and the ends of
-// Ф's contour at the base; the point 50 inside the left contour, the apex
-// S1 of Ф1 and the ends of its contour (InnerRight keeps only an x); points
-// 1, 2, 3 and A; the ends of h' and f of Σ, of the turned b̄, point 4 and the
-// end of h1', 5̄ and 5, the ends of b; the feet of the right angles on k,
-// the ends of the dimension 10 (step 4) and of the short lines at the plan's
-// foot, the end of the 30 degree arc.
-// clang-format off
-enum : int { S, K, LineAStart, LineAEnd, E, ContourRight, ContourLeft, InsideLeft, S1 = 10, InnerLeft, InnerRight,
-             One, Two, Three, A, HEnd, FEnd, BBarEnd = 20, Four, H1End, FiveBar, Five = 25, BFrontEnd, BPlanEnd,
-             BStart, FootFront = 40, FootPlan = 50, PerpendicularEnd = 55, KExtension, ArcEnd30 = 60, DimStart, DimEnd, PointCount };
-// clang-format on
+using namespace cone_line_distance;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);

@@ -16,9 +16,7 @@ double PlanSlopeNA;  // N'A' through S'
 double FrontSlopeF;  // f'' = S''2''
 
 
-// The ends of the base in front, S, A, N, point 1 and the ends of h', point
-// 2, the foot of the perpendicular from N'' to f''.
-enum : int { BaseLeft, BaseRight, S, A, N, One, HStart, HEnd, Two, FootOnF = 30, PointCount };
+using namespace cone_horizontal_point;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 double PlanAxisY;  // the plan's centre line
 const Drawing plan(DesignUnits, PointX, PointY);

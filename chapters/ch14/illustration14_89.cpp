@@ -27,15 +27,7 @@ double Unit;             // design units per unit of the construction
 
 constexpr Pen RhombusPen = ThickPen(Purple);
 
-// The ends of the base in front, the apex S, A; in the new view Ā and the
-// ends of X1, the base point opposite A (and its new view), the foot of the
-// axis, S̄, K̄, point 1 (Ā mirrored in K̄), C̄ and B̄ = D̄, the ends of m̄;
-// m''s point on S'A' (its PointZ the level of m''), the foot of C̄ on X1, C, D
-// and B; the ticks on ĀK̄ and K̄1.
-// clang-format off
-enum : int { BaseLeft, BaseRight, S, A, ANew = 5, X1Start, X1End, Opposite, AxisFootNew = 10, OppositeNew, SNew, KNew,
-             One, CNew, BDNew, MNewStart, MNewEnd, MOnSA = 20, CFoot = 24, C, D, B, TickAK = 30, TickKOne, PointCount };
-// clang-format on
+using namespace pyramid_on_cone;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 double PlanAxisY;  // the plan's centre line
 double KPlanY;     // the plan y of K' (K lies below S in the plan, K'' on the axis)

@@ -30,18 +30,7 @@ double CirclePlane;       // the common circle's plane
 double Unit;              // design units per unit of the construction
 
 
-// A and B, points 1 and 2 of Γ with the ends of h' and of h'', f'; the
-// corner of the right angle at h'; the ends of X1, the feet of A', B' and
-// Ā, B̄, the ends of the common circle seen edge-on, the foot of 2', 1̄ and
-// 2̄, the ends of Γ̄1 and Γ̄2, the circle's centre, 3̄ and 4̄ with their feet,
-// the ends of the dimension R; the start of X2, O and C1-C4 in the
-// true-size view; C1-C4.
-// clang-format off
-enum : int { A, B, One, HEnd, Two, HFEnd, RightAngle, X1Start = 10, X1End, AFoot, BFoot, ANew, BNew, CircleStart,
-             CircleEnd, TwoFoot, OneNew, TwoNew, Gamma1Start, Gamma1End, Gamma2Start, Gamma2End, CircleCentre = 26,
-             ThreeFoot, C2, C1, X2Start, O, C1True, C2True, C3True, C4True, ThreeNew = 50, FourNew, FourFoot, C3, C4,
-             DimStart = 70, DimEnd, PointCount };
-// clang-format on
+using namespace points_at_distances;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);

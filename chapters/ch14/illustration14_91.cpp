@@ -20,24 +20,7 @@ double PlanSlopeI;   // i' perpendicular to O'Ā'
 double FrontSlopeI;  // i'' perpendicular to f''
 
 
-// O (its PointY the plan's centre line), A and Ā, the x of the ends of m'', the
-// ends of i', point 1 of f, the ends of i'', the foot of the leader on f''
-// and the point where i'' crosses f''.
-enum : int {
-    O,
-    A,
-    ATurned,
-    MLeft,
-    MRight,
-    IPlanStart,
-    IPlanEnd,
-    One,
-    IFrontStart,
-    IFrontEnd,
-    FLeader = 25,
-    IOnF = 30,
-    PointCount
-};
+using namespace sphere_axis_turn;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);

@@ -17,9 +17,7 @@ double FrontSlopeA;  // a''
 double FrontSlopeB;  // b'' at the angle α to l''
 
 
-// Point 1 (the left end of l), the two points of a, the end of the angle α
-// in plan, the point of b'' above 3, the end of the angle α in front, O.
-enum : int { One, AStart, AEnd, PlanAlpha = 5, BAbove3, FrontAlpha, O = 10, PointCount };
+using namespace sphere_on_line;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);

@@ -20,15 +20,7 @@ double FrontSlopeN;     // n'' and m''
 double PlanSlopeN;      // n' and m'
 double NewSlopeM;       // m̄
 
-// O and the drawn ends of n; Ō, point 1 of m, 1̄ and the foot of 1's link
-// on X1, the far end of m̄, Ā; A and A1; the end of Φ̄'s centre line and the
-// ends of the half circle Φ̄; the ends of X1; the ends of m'' and m'; the
-// ends of f'' and h' of Σ, then of f1'' and h1' of Σ1.
-// clang-format off
-enum : int { O, NStart, NEnd, ONew, One, OneNew, OneOnX1, MNewEnd, ANew, A, A1,
-             PhiNewAxisEnd, PhiNewStart, PhiNewEnd, X1Start, X1End, MFrontStart, MFrontEnd,
-             MPlanStart, MPlanEnd, FStart, FEnd, HStart, HEnd, F1Start, F1End, H1Start, H1End, PointCount };
-// clang-format on
+using namespace sphere_plane_contact;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing plan(DesignUnits, PointX, PointY);

@@ -24,15 +24,7 @@ double FrontSlopeK;     // k''
 // The table in design units: PointX, PointY the plan and the new view, PointX, PointZ the
 // frontal view.
 
-// O, A, B and the cone's vertex S, G the end of its outline generator, K the
-// end of k on the base's trace.  The new view: Ō, the ends of X1, S̄, the
-// foot on X1 of K's link line and K̄; Q, where A'B' meets the sphere's plan,
-// the ends of m̄, T̄, where the radius to T̄ crosses k̄, B̄, the far end of the
-// tangent, the foot on X1 of B̄'s link line; the point of contact T.
-// clang-format off
-enum : int { O, A, B, S, G, K, ONew, X1Start, X1End, SNew, KLinkOnX1, KNew, Q, MNewStart, MNewEnd, TNew,
-             TRadiusOnK, BNew, TangentEnd, BLinkOnX1, T, PointCount };
-// clang-format on
+using namespace tangent_to_cone;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);

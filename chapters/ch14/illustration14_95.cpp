@@ -13,11 +13,7 @@
 
 namespace {
 
-// The centre O; a'' from its left end to LineAEnd, a' from its lower end to
-// LineAEnd; the far ends of f'' and h' drawn from O; the points 2 of h and
-// 1 of f in the frontal-projecting plane through a; the foot A; K, the
-// contour point of m; B.
-enum : int { O, LineAFrontStart, LineAEnd, LineAPlanStart, FFrontEnd, HPlanEnd, TwoOnH, OneOnF, A, K, B, PointCount };
+using namespace sphere_and_line;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 double R;             // R, the sphere Ф

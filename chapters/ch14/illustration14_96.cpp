@@ -19,8 +19,7 @@ double D;        // d
 double CircleN;  // the circle n of the frontal plane through A
 
 
-// The centre O, the point A, the point 1 of contact and the ends of f''.
-enum : int { O, A, Contact, FStart, FEnd, PointCount };
+using namespace frontal_contact;
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);

@@ -79,7 +79,7 @@ using namespace Picture;
 // clang-format off
 enum : int {
     CImage = 8, DImage, CImage1, DImage1, EImage,
-    KeptAImage = 25, KeptBImage, KeptAImage1   // kept: A', B', and A'1's y (ty only)
+    KeptAImage = 25, KeptBImage, KeptAImage1   // kept: A', B', and A'1's y (Y only)
 };
 // clang-format on
 }  // namespace ParticularLines

@@ -54,7 +54,7 @@ enum : int {
 }  // namespace PerpendicularLines
 
 // Step 6: lines parallel to the picture, AB (B' = B'1), CD, EF and GH; of
-// C'1D'1, E'1 = F'1 and G'1 = H'1 only the y is kept (ty).
+// C'1D'1, E'1 = F'1 and G'1 = H'1 only the y is kept (Y).
 namespace LinesParallelToPicture {
 using namespace PictureFrame;
 // clang-format off
@@ -66,7 +66,7 @@ enum : int {
 
 // Step 7: intersecting lines n' and m' meeting in E', beside the skew lines
 // a' and b' whose perspectives cross at ABMeet; the y of n' is kept alone
-// (ty). E' gives its entry to a'1 once m' is drawn.
+// (Y). E' gives its entry to a'1 once m' is drawn.
 namespace CrossingLines {
 using namespace PictureFrame;
 // clang-format off
