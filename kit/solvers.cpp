@@ -285,6 +285,15 @@ void EllipseToPoints(double cx, double cy, double a, double b, double k, int n, 
     }
 }
 
+void EllipseToPoints(double cx, double cy, double a, double b, double k, int n, Pt* into) {
+    const double cosine = 1 / std::sqrt(k * k + 1);
+    for (int i = 0; i <= 2 * n; ++i) {
+        const double t = i * Pi / n;
+        const double x = a * std::cos(t), y = b * std::sin(t);
+        into[i] = {(x - y * k) * cosine + cx, (x * k + y) * cosine + cy};
+    }
+}
+
 std::vector<POINT> EllipsePoints(double cx, double cy, double a, double b, double k, int n) {
     std::vector<POINT> points(n >= 0 ? 2 * n + 1 : 0);
     if (n >= 0) EllipseToPoints(cx, cy, a, b, k, n, points.data());

@@ -80,6 +80,9 @@ Crossings EllipseDiameterParams(double a, double b, double k);
 // them.
 void EllipseToPoints(double cx, double cy, double a, double b, double k, int n, POINT* into);
 std::vector<POINT> EllipsePoints(double cx, double cy, double a, double b, double k, int n);
+// The same points not truncated, in the units of the centre and semi-axes
+// (a construction's design units).
+void EllipseToPoints(double cx, double cy, double a, double b, double k, int n, Pt* into);
 // The parabola y = vertexY + height (x - vertexX)^2 / halfWidth^2 (through
 // the points halfWidth either side of its vertex at height `height` above
 // or below it): its two tangent points seen from (px, py), through pointers

@@ -164,5 +164,6 @@ constexpr double BaseX = 190, BaseY = 420, BaseA = 130, BaseB = 100;
 // ------------------------------------------- marks and labels of the chapter
 // A label of a projection on a changed plane: the text in Times of height h
 // (design units) and style at its point plus its offset, with a 1-pixel
-// black bar along the top edge of its cell over its whole width.
-void LabelWithBar(const OffsetLabel& label, double h, FontStyle style);
+// black bar along the top edge of its cell over its whole width (both in
+// white when it is erased, written over itself).
+void LabelWithBar(const OffsetLabel& label, double h, FontStyle style, bool erase = false);

@@ -3,8 +3,8 @@
 
 #include "kit/drawing.h"
 
-void LabelWithBar(const OffsetLabel& label, double h, FontStyle style) {
-    SelectTextColour(BlackText);
+void LabelWithBar(const OffsetLabel& label, double h, FontStyle style, bool erase) {
+    SelectTextColour(erase ? WhiteText : BlackText);
     LabelFont(h, Times, style);
     const int lx = Trunc(label.x + label.dx * ScaleX);
     const int ly = Trunc(label.y + label.dy * ScaleY);
@@ -12,6 +12,6 @@ void LabelWithBar(const OffsetLabel& label, double h, FontStyle style) {
     TextAt(lx, ly, text);
     const SIZE size = TextExtent(text);
     ReleaseFont();
-    Select(ThinPen(Black));
+    Select(erase ? ThinPen(White) : ThinPen(Black));
     DrawLine(lx, ly, lx + size.cx, ly);
 }

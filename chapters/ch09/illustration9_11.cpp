@@ -11,10 +11,13 @@
 
 namespace {
 
-// The ellipsoid, device pixels: its semi-axes along x, y and z; the centre
+// The ellipsoid, design units: its semi-axes along x, y and z; the centre
 // x of the frontal and horizontal views, the frontal view's centre y, the
-// horizontal view's, and the profile view's centre x.
+// horizontal view's, and the profile view's centre x (the views are drawn
+// again larger at step 7).
 double SemiAxisA, SemiAxisB, SemiAxisC, CentreX, FrontCentreY, PlanCentreY, ProfileCentreX;
+// The height of the projection axis the views stand about.
+constexpr double AxisY = 250;
 // The parallel through A: the semi-axes of its horizontal view (signed, as
 // found); the slope of its trace carried from the profile view.  The
 // elliptic meridian through A: its semi-axis along x and the slope of its
@@ -103,50 +106,59 @@ const PageDescription Page4 = {.height = SurfaceBody,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("9.11", Page4);
 
-// The auxiliary fourth view (step 2): its centre O; the ends of the plan's
-// diameter whose tangents are square to the new axis, their feet on that
-// axis and the ends of the view's major axis above them; the ends of its
-// minor axis.
+// The auxiliary fourth view (step 2), design units: its centre O; the ends
+// of the plan's diameter whose tangents are square to the new axis, their
+// feet on that axis and the ends of the view's major axis above them; the
+// ends of its minor axis.
 namespace AuxiliaryView {
 // clang-format off
 enum : int { O, ExtentLeft, ExtentRight, ExtentLeftOnAxis, ExtentRightOnAxis, MajorAxisStart, MajorAxisEnd,
-             MinorAxisStart, MinorAxisEnd };
+             MinorAxisStart, MinorAxisEnd, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing view(DesignUnits, X, Y);
 }  // namespace AuxiliaryView
-// The point A and its tangent plane (steps 3-12): A (tx, tz its front
-// view, ty its plan's y); the ends of the parallel through A in the
-// frontal and in the profile view (tx; the profile ones' ty carried into
-// the plan) and the line that carries them; the x of the profile view of
-// A; the plan's ends of the meridian through A; the foci of the parallel's
-// plan and of the meridian's front view, each with the marks of its normal
-// at A (see FocalNormal); the ends of the tangent n and of the meridian's
-// tangent; the ends of m.
+// The point A and its tangent plane (steps 3-12), design units (X in both
+// views, Y in the horizontal one, Z in the frontal one): A; the ends of the
+// parallel through A in the frontal and in the profile view (X; the profile
+// ones' Y carried into the plan) and the line that carries them; the x of
+// the profile view of A; the plan's ends of the meridian through A; the
+// foci of the parallel's plan and of the meridian's front view, each with
+// the marks of its normal at A (see FocalNormal); the ends of the tangent n
+// and of the meridian's tangent; the ends of m.
 namespace PointA {
 // clang-format off
 enum : int {
     A, ParallelLeft, ParallelRight, ProfileParallelLeft, ProfileParallelRight, CarryLineStart, CarryLineEnd, AProfile,
-    MeridianLeft = 10, MeridianRight, ParallelFocus1, ParallelFocus2, ParallelRadius1Mark, ParallelRadius2Mark,
-    ParallelNormalMark, TangentNStart, TangentNEnd, MeridianFocus1 = 20, MeridianFocus2, MeridianRadius1Mark,
+    MeridianLeft, MeridianRight, ParallelFocus1, ParallelFocus2, ParallelRadius1Mark, ParallelRadius2Mark,
+    ParallelNormalMark, TangentNStart, TangentNEnd, MeridianFocus1, MeridianFocus2, MeridianRadius1Mark,
     MeridianRadius2Mark, MeridianNormalMark, MeridianTangentStart, MeridianTangentEnd, TangentMStart, TangentMEnd,
+    PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+// The horizontal and frontal views of the table.
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 }  // namespace PointA
-double XA() { return tx[PointA::A]; }
-double ZA() { return tz[PointA::A]; }
+// Free points of every view, through the one scale.
+const Drawing& d = PointA::plan;
+double XA() { return PointA::X[PointA::A]; }
+double ZA() { return PointA::Z[PointA::A]; }
+double YA() { return PointA::Y[PointA::A]; }
 
-void OpenDot(double x, double y) {
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    DrawCircle(x, y, 3 * ScaleY);
-}
+void OpenDot(Pt p) { d.Dots(ThinPen(Red), ColorBrush(White), {p}); }
+void BlueDots(std::initializer_list<Pt> points) { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), points); }
 void EllipseCentreLines(double cx, double cy, double a, double b) {
     Select(DashDotPen(Black));
-    DrawLine(cx - a - 10 * ScaleX, cy, cx + a + 10 * ScaleX, cy);
-    DrawLine(cx, cy - b - 10 * ScaleY, cx, cy + b + 10 * ScaleY);
+    d.Line(Pt{cx - a - 10, cy}, Pt{cx + a + 10, cy});
+    d.Line(Pt{cx, cy - b - 10}, Pt{cx, cy + b + 10});
 }
-void PointLeader(double x, double y, double dx, double dy, double dx2) {
-    Select(ThinPen(Black));
-    Path({{x, y}, {x + dx * ScaleX, y + dy * ScaleX}, {x + dx2 * ScaleX, y + dy * ScaleX}});
+void PointLeader(Pt p, double dx, double dy, double dx2) {
+    d.Path(ThinPen(Black), {p, p + Pt{dx, dy}, p + Pt{dx2, dy}});
+}
+void LabelsInBlack(double h, std::initializer_list<FreeLabel> labels) {
+    SelectTextColour(BlackText);
+    d.Labels(h, Times, Italic, labels);
 }
 
 // The two views (frontal and horizontal), and the profile view when asked.
@@ -155,54 +167,48 @@ void EllipsoidViews(bool profile) {
     EllipseCentreLines(CentreX, PlanCentreY, SemiAxisA, SemiAxisB);
     if (profile) EllipseCentreLines(ProfileCentreX, FrontCentreY, SemiAxisB, SemiAxisC);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({CentreX, FrontCentreY}, SemiAxisA, SemiAxisC);
-    EllipseOutline({CentreX, PlanCentreY}, SemiAxisA, SemiAxisB);
-    if (profile) EllipseOutline({ProfileCentreX, FrontCentreY}, SemiAxisB, SemiAxisC);
+    d.EllipseOutline({CentreX, FrontCentreY}, SemiAxisA, SemiAxisC);
+    d.EllipseOutline({CentreX, PlanCentreY}, SemiAxisA, SemiAxisB);
+    if (profile) d.EllipseOutline({ProfileCentreX, FrontCentreY}, SemiAxisB, SemiAxisC);
 }
 
 // The parallel through A: the ends of its frontal and profile traces.
 void ParallelEnds() {
     using namespace PointA;
     const Crossings parallelEnds = IntersectLineEllipse(CentreX, FrontCentreY, SemiAxisA, SemiAxisC, XA(), ZA(), 0);
-    tx[ParallelLeft] = parallelEnds.a.x;
-    tx[ParallelRight] = parallelEnds.b.x;
+    X[ParallelLeft] = parallelEnds.a.x;
+    X[ParallelRight] = parallelEnds.b.x;
     const Crossings profileParallelEnds = IntersectLineEllipse(ProfileCentreX, FrontCentreY, SemiAxisB, SemiAxisC, XA(),
                                                                ZA(), 0);
-    tx[ProfileParallelLeft] = profileParallelEnds.a.x;
-    tx[ProfileParallelRight] = profileParallelEnds.b.x;
+    X[ProfileParallelLeft] = profileParallelEnds.a.x;
+    X[ProfileParallelRight] = profileParallelEnds.b.x;
 }
-void ParallelEllipse() { EllipseOutline({CentreX, PlanCentreY}, std::fabs(ParallelSemiX), std::fabs(ParallelSemiY)); }
+void ParallelEllipse() { d.EllipseOutline({CentreX, PlanCentreY}, std::fabs(ParallelSemiX), std::fabs(ParallelSemiY)); }
 double PointOnParallel() {
     return PlanCentreY + std::fabs(ParallelSemiY) *
                              ClampedRoot(1 - (XA() - CentreX) * (XA() - CentreX) / (ParallelSemiX * ParallelSemiX));
 }
-
-// The point table's horizontal and frontal views, device pixels.
-const Drawing plan(DevicePixels);
-const Drawing front(DevicePixels, tx, tz);
 
 // The normal of an ellipse with foci (f1, y0), (f2, y0) at the point `at`,
 // as the bisector of the focal radii: slope returned, the construction
 // points (a mark on each focal radius, their middle on the normal) in the
 // entries p to p + 2 of the view.
 double FocalNormal(double f1, double f2, double y0, Pt at, int p, const Drawing& view) {
-    const double px = at.x, py = at.y;
-    const double k1 = Slope(f1, y0, px, py);
-    const double k2 = Slope(f2, y0, px, py);
-    const Crossings marksOnRadius1 = PointsAlong({px, py}, k1, 20 * ScaleY);
-    const Pt mark1 = marksOnRadius1.a;
+    const double k1 = Slope(Pt{f1, y0}, at);
+    const double k2 = Slope(Pt{f2, y0}, at);
+    const Pt mark1 = PointsAlong(at, k1, 20).a;
     // Foci that meet (the ellipse a circle) give one radius, which is the
     // normal: both points on it on the same side.
-    const Crossings marksOnRadius2 = PointsAlong({px, py}, k2, 20 * ScaleY);
+    const Crossings marksOnRadius2 = PointsAlong(at, k2, 20);
     const Pt mark2 = f1 != f2 ? marksOnRadius2.b : marksOnRadius2.a;
-    const Pt middle = {(mark1.x + mark2.x) / 2, (mark1.y + mark2.y) / 2};
+    const Pt middle = Midpoint(mark1, mark2);
     view.Set(p, mark1);
     view.Set(p + 1, mark2);
     view.Set(p + 2, middle);
-    return Slope(px, py, middle.x, middle.y);
+    return Slope(at, middle);
 }
 
-void PointALabel() { LabelsIn(BlackText, 18, Times, Italic, {{XA(), ZA(), -20, 3, "A''"}}); }
+void PointALabel() { LabelsInBlack(18, {{{XA(), ZA()}, -20, 3, "A''"}}); }
 
 }  // namespace
 
@@ -232,39 +238,36 @@ namespace {
 
 void ThreeViews() {
     SetCaption("    9.11  Трёхосный  эллипсоид");
-    OriginY = 250 * ScaleY;
-    SemiAxisA = 100 * ScaleX;
-    SemiAxisB = 65 * ScaleY;
-    SemiAxisC = 40 * ScaleY;
-    CentreX = 135 * ScaleX;
-    FrontCentreY = OriginY - SemiAxisC - 20 * ScaleY;
-    PlanCentreY = OriginY + SemiAxisB + 20 * ScaleY;
-    ProfileCentreX = CentreX + SemiAxisA + 35 * ScaleX + SemiAxisB;
+    SemiAxisA = 100;
+    SemiAxisB = 65;
+    SemiAxisC = 40;
+    CentreX = 135;
+    FrontCentreY = AxisY - SemiAxisC - 20;
+    PlanCentreY = AxisY + SemiAxisB + 20;
+    ProfileCentreX = CentreX + SemiAxisA + 35 + SemiAxisB;
     Select(ThickPen(Red));
-    DrawLine(CentreX - SemiAxisA, FrontCentreY, CentreX + SemiAxisA, FrontCentreY);
-    DrawLine(CentreX, FrontCentreY - SemiAxisC, CentreX, FrontCentreY + SemiAxisC);
-    DrawLine(CentreX - SemiAxisA, PlanCentreY, CentreX + SemiAxisA, PlanCentreY);
-    DrawLine(CentreX, PlanCentreY - SemiAxisB, CentreX, PlanCentreY + SemiAxisB);
-    DrawLine(ProfileCentreX - SemiAxisB, FrontCentreY, ProfileCentreX + SemiAxisB, FrontCentreY);
-    DrawLine(ProfileCentreX, FrontCentreY - SemiAxisC, ProfileCentreX, FrontCentreY + SemiAxisC);
-    OpenDot(CentreX, FrontCentreY);
-    OpenDot(CentreX, PlanCentreY);
-    OpenDot(ProfileCentreX, FrontCentreY);
+    d.Line(Pt{CentreX - SemiAxisA, FrontCentreY}, Pt{CentreX + SemiAxisA, FrontCentreY});
+    d.Line(Pt{CentreX, FrontCentreY - SemiAxisC}, Pt{CentreX, FrontCentreY + SemiAxisC});
+    d.Line(Pt{CentreX - SemiAxisA, PlanCentreY}, Pt{CentreX + SemiAxisA, PlanCentreY});
+    d.Line(Pt{CentreX, PlanCentreY - SemiAxisB}, Pt{CentreX, PlanCentreY + SemiAxisB});
+    d.Line(Pt{ProfileCentreX - SemiAxisB, FrontCentreY}, Pt{ProfileCentreX + SemiAxisB, FrontCentreY});
+    d.Line(Pt{ProfileCentreX, FrontCentreY - SemiAxisC}, Pt{ProfileCentreX, FrontCentreY + SemiAxisC});
+    OpenDot({CentreX, FrontCentreY});
+    OpenDot({CentreX, PlanCentreY});
+    OpenDot({ProfileCentreX, FrontCentreY});
     Select(ThickPen(DarkBlue));
-    EllipseOutline({CentreX, FrontCentreY}, SemiAxisA, SemiAxisC);
-    EllipseOutline({CentreX, PlanCentreY}, SemiAxisA, SemiAxisB);
-    EllipseOutline({ProfileCentreX, FrontCentreY}, SemiAxisB, SemiAxisC);
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{CentreX + 0.45 * SemiAxisA, FrontCentreY - 20 * ScaleY, 0, 0, "a"},
-              {CentreX + 0.45 * SemiAxisA, PlanCentreY - 20 * ScaleY, 0, 0, "a"},
-              {ProfileCentreX + 0.45 * SemiAxisB, FrontCentreY - 20 * ScaleY, 0, 0, "b"},
-              {CentreX + 6 * ScaleX, PlanCentreY - 0.65 * SemiAxisB, 0, 0, "b"},
-              {CentreX - 15 * ScaleX, FrontCentreY - 0.72 * SemiAxisC, 0, 0, "c"},
-              {ProfileCentreX - 15 * ScaleX, FrontCentreY - 0.72 * SemiAxisC, 0, 0, "c"}});
-    LabelsIn(BlackText, 18, Times, Italic,
-             {{CentreX, FrontCentreY, 6, 3, "O''"},
-              {CentreX, PlanCentreY, 6, 3, "O'"},
-              {ProfileCentreX, FrontCentreY, 6, 3, "O'''"}});
+    d.EllipseOutline({CentreX, FrontCentreY}, SemiAxisA, SemiAxisC);
+    d.EllipseOutline({CentreX, PlanCentreY}, SemiAxisA, SemiAxisB);
+    d.EllipseOutline({ProfileCentreX, FrontCentreY}, SemiAxisB, SemiAxisC);
+    LabelsInBlack(20, {{{CentreX + 0.45 * SemiAxisA, FrontCentreY - 20}, 0, 0, "a"},
+                       {{CentreX + 0.45 * SemiAxisA, PlanCentreY - 20}, 0, 0, "a"},
+                       {{ProfileCentreX + 0.45 * SemiAxisB, FrontCentreY - 20}, 0, 0, "b"},
+                       {{CentreX + 6, PlanCentreY - 0.65 * SemiAxisB}, 0, 0, "b"},
+                       {{CentreX - 15, FrontCentreY - 0.72 * SemiAxisC}, 0, 0, "c"},
+                       {{ProfileCentreX - 15, FrontCentreY - 0.72 * SemiAxisC}, 0, 0, "c"}});
+    LabelsInBlack(18, {{{CentreX, FrontCentreY}, 6, 3, "O''"},
+                       {{CentreX, PlanCentreY}, 6, 3, "O'"},
+                       {{ProfileCentreX, FrontCentreY}, 6, 3, "O'''"}});
     Text9_11Page1();
 }
 
@@ -272,242 +275,219 @@ void CanonicalPositionPage() { Text9_11Page2(); }
 
 void AuxiliaryFourthView() {
     using namespace AuxiliaryView;
-    // The auxiliary view's axis, from (startX, startY) to (endX, endY).
-    const double startX = CentreX;
-    const double startY = OriginY + 230 * ScaleY;
-    const double endX = CentreX + 160 * ScaleX;
-    const double endY = OriginY + 70 * ScaleY;
-    const double k = (endY - startY) / (endX - startX);
+    // The auxiliary view's axis, from start to end.
+    const Pt start = {CentreX, AxisY + 230};
+    const Pt end = {CentreX + 160, AxisY + 70};
+    const double k = Slope(start, end);
     const Crossings extents = EllipseDiameterParams(SemiAxisA, SemiAxisB, k);
     const double p = extents.a.x, q = extents.a.y;
-    tx[ExtentLeft] = CentreX - p;
-    ty[ExtentLeft] = PlanCentreY + q;
-    tx[ExtentRight] = CentreX + p;
-    ty[ExtentRight] = PlanCentreY - q;
+    view.Set(ExtentLeft, CentreX - p, PlanCentreY + q);
+    view.Set(ExtentRight, CentreX + p, PlanCentreY - q);
     for (int j = 0; j < 2; ++j) {
-        const int end = ExtentLeft + j, onAxis = ExtentLeftOnAxis + j, axisEnd = MajorAxisStart + j;
-        const Pt extentOnAxis = IntersectLines({startX, startY}, k, {tx[end], ty[end]}, -1 / k);
-        tx[onAxis] = extentOnAxis.x;
-        ty[onAxis] = extentOnAxis.y;
-        const Crossings axisEndCrossings = PointsAlong({tx[onAxis], ty[onAxis]}, -1 / k, SemiAxisC + 30 * ScaleY);
-        tx[axisEnd] = axisEndCrossings.b.x;
-        ty[axisEnd] = axisEndCrossings.b.y;
+        const int extent = ExtentLeft + j, onAxis = ExtentLeftOnAxis + j, axisEnd = MajorAxisStart + j;
+        view.Set(onAxis, IntersectLines(start, k, view.Stored(extent), -1 / k));
+        view.Set(axisEnd, PointsAlong(view.Stored(onAxis), -1 / k, SemiAxisC + 30).b);
     }
-    tx[O] = (tx[MajorAxisStart] + tx[MajorAxisEnd]) / 2;
-    ty[O] = (ty[MajorAxisStart] + ty[MajorAxisEnd]) / 2;
-    const double semiMajor = std::hypot(tx[MajorAxisStart] - tx[O], ty[MajorAxisStart] - ty[O]);
-    const Crossings minorAxisStartAndEnd = PointsAlong({tx[O], ty[O]}, -1 / k, SemiAxisC);
-    tx[MinorAxisStart] = minorAxisStartAndEnd.a.x;
-    ty[MinorAxisStart] = minorAxisStartAndEnd.a.y;
-    tx[MinorAxisEnd] = minorAxisStartAndEnd.b.x;
-    ty[MinorAxisEnd] = minorAxisStartAndEnd.b.y;
-    const std::vector<POINT> auxiliaryView = EllipsePoints(tx[O], ty[O], semiMajor, SemiAxisC, k, 100);
-    Line(ThinPen(Black), startX, startY, endX, endY);
+    view.Set(O, Midpoint(view.Stored(MajorAxisStart), view.Stored(MajorAxisEnd)));
+    const double semiMajor = std::hypot(X[MajorAxisStart] - X[O], Y[MajorAxisStart] - Y[O]);
+    const Crossings minorAxisStartAndEnd = PointsAlong(view.Stored(O), -1 / k, SemiAxisC);
+    view.Set(MinorAxisStart, minorAxisStartAndEnd.a);
+    view.Set(MinorAxisEnd, minorAxisStartAndEnd.b);
+    const Pt centre = view.At(O);
+    const std::vector<POINT> auxiliaryView = EllipsePoints(centre.x, centre.y, view.Length(semiMajor),
+                                                           view.Length(SemiAxisC), k, 100);
+    view.Line(ThinPen(Black), start, end);
     Select(ThinPen(DarkGreen));
-    DrawLine(tx[ExtentLeft], ty[ExtentLeft], tx[MajorAxisStart], ty[MajorAxisStart]);
-    DrawLine(tx[ExtentRight], ty[ExtentRight], tx[MajorAxisEnd], ty[MajorAxisEnd]);
+    view.Line(ExtentLeft, MajorAxisStart);
+    view.Line(ExtentRight, MajorAxisEnd);
     Select(ThickPen(Red));
-    DrawLine(tx[MajorAxisStart], ty[MajorAxisStart], tx[MajorAxisEnd], ty[MajorAxisEnd]);
-    DrawLine(tx[MinorAxisStart], ty[MinorAxisStart], tx[MinorAxisEnd], ty[MinorAxisEnd]);
+    view.Line(MajorAxisStart, MajorAxisEnd);
+    view.Line(MinorAxisStart, MinorAxisEnd);
     Select(ThickPen(DarkBlue));
     DrawPointPath(auxiliaryView);
-    OpenDot(tx[O], ty[O]);
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{tx[O] + 0.3 * SemiAxisA, ty[O] - 30 * ScaleY, 0, 0, "p"},
-              {tx[O] - 10 * ScaleX, ty[O] - 0.8 * SemiAxisC, 0, 0, "c"}});
-    LabelsIn(BlackText, 18, Times, Italic, {{tx[O], ty[O], -14, 15, "O"}});
-    Labels(12, Times, Regular, {{tx[O], ty[O], 1, 13, "IV"}});
+    OpenDot(view.Stored(O));
+    LabelsInBlack(20, {{view.Stored(O) + Pt{0.3 * SemiAxisA, -30}, 0, 0, "p"},
+                       {view.Stored(O) + Pt{-10, -0.8 * SemiAxisC}, 0, 0, "c"}});
+    LabelsInBlack(18, {{view.Stored(O), -14, 15, "O"}});
+    view.Labels(12, Times, Regular, {{O, 1, 13, "IV"}});
 }
 
 void PointAFront() {
     using namespace PointA;
-    tx[A] = CentreX + 50 * ScaleX;
-    tz[A] = FrontCentreY - 25 * ScaleX;
+    X[A] = CentreX + 50;
+    Z[A] = FrontCentreY - 25;
     ClearScreen();
     Text9_11Page1();
     Text9_11Page3();
     EllipsoidViews(true);
-    PointLeader(XA(), ZA(), 30, -40, 50);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}}, FloatScaled{3});
-    LabelsIn(BlackText, 18, Times, Italic, {{XA() + 33 * ScaleX, ZA() - 59 * ScaleY, 0, 0, "A''"}});
+    PointLeader(front.Stored(A), 30, -40, 50);
+    BlueDots({front.Stored(A)});
+    LabelsInBlack(18, {{front.Stored(A) + Pt{33, -59}, 0, 0, "A''"}});
 }
 
 void ParallelOfA() {
     using namespace PointA;
     ParallelEnds();
-    ty[ProfileParallelLeft] = PlanCentreY - (ProfileCentreX - tx[ProfileParallelLeft]);
-    ty[ProfileParallelRight] = PlanCentreY - (ProfileCentreX - tx[ProfileParallelRight]);
-    // The ends carried at 45 degrees give a slope of 1; on a client far
-    // from 4:3 A's level can miss the profile's outline, the parallel then
-    // has no ends there, and the carrying line keeps its 45 degrees.
-    const double parallelRun = tx[ProfileParallelRight] - tx[ProfileParallelLeft];
-    CarrySlope = parallelRun != 0 ? (ty[ProfileParallelRight] - ty[ProfileParallelLeft]) / parallelRun : 1;
-    tx[CarryLineStart] = tx[ProfileParallelRight] - 10 * ScaleX;
-    ty[CarryLineStart] = ty[ProfileParallelRight] + (tx[CarryLineStart] - tx[ProfileParallelRight]) * CarrySlope;
-    tx[CarryLineEnd] = tx[ProfileParallelLeft] + 10 * ScaleX;
-    ty[CarryLineEnd] = ty[ProfileParallelLeft] + (tx[CarryLineEnd] - tx[ProfileParallelLeft]) * CarrySlope;
-    ParallelSemiX = tx[ParallelLeft] - CentreX;
-    ParallelSemiY = tx[ProfileParallelRight] - ProfileCentreX;
-    Line(ThinPen(Black), tx[CarryLineStart], ty[CarryLineStart], tx[CarryLineEnd], ty[CarryLineEnd]);
+    Y[ProfileParallelLeft] = PlanCentreY - (ProfileCentreX - X[ProfileParallelLeft]);
+    Y[ProfileParallelRight] = PlanCentreY - (ProfileCentreX - X[ProfileParallelRight]);
+    // The ends carried at 45 degrees give a slope of 1; where A's level
+    // missed the profile's outline, the parallel would have no ends there,
+    // and the carrying line keeps its 45 degrees.
+    const double parallelRun = X[ProfileParallelRight] - X[ProfileParallelLeft];
+    CarrySlope = parallelRun != 0 ? (Y[ProfileParallelRight] - Y[ProfileParallelLeft]) / parallelRun : 1;
+    X[CarryLineStart] = X[ProfileParallelRight] - 10;
+    Y[CarryLineStart] = Y[ProfileParallelRight] + (X[CarryLineStart] - X[ProfileParallelRight]) * CarrySlope;
+    X[CarryLineEnd] = X[ProfileParallelLeft] + 10;
+    Y[CarryLineEnd] = Y[ProfileParallelLeft] + (X[CarryLineEnd] - X[ProfileParallelLeft]) * CarrySlope;
+    ParallelSemiX = X[ParallelLeft] - CentreX;
+    ParallelSemiY = X[ProfileParallelRight] - ProfileCentreX;
+    plan.Line(ThinPen(Black), CarryLineStart, CarryLineEnd);
     Select(EmeraldPen);
-    DrawLine(tx[ParallelLeft], ZA(), tx[ParallelLeft], PlanCentreY);
-    DrawLine(tx[ParallelRight], ZA(), tx[ParallelRight], PlanCentreY);
-    DrawLine(tx[ParallelLeft], ZA(), tx[ProfileParallelRight], ZA());
-    for (int i : {ProfileParallelRight, ProfileParallelLeft}) {
-        Path({{tx[i], ZA()}, {tx[i], ty[i]}, {CentreX, ty[i]}});
-    }
+    d.Line(Pt{X[ParallelLeft], ZA()}, Pt{X[ParallelLeft], PlanCentreY});
+    d.Line(Pt{X[ParallelRight], ZA()}, Pt{X[ParallelRight], PlanCentreY});
+    d.Line(Pt{X[ParallelLeft], ZA()}, Pt{X[ProfileParallelRight], ZA()});
+    for (int i : {ProfileParallelRight, ProfileParallelLeft}) d.Path({{X[i], ZA()}, plan.Stored(i), {CentreX, Y[i]}});
     Select(ThickPen(Red));
-    DrawLine(tx[ParallelLeft], ZA(), tx[ParallelRight], ZA());
-    DrawLine(tx[ProfileParallelLeft], ZA(), tx[ProfileParallelRight], ZA());
+    d.Line(Pt{X[ParallelLeft], ZA()}, Pt{X[ParallelRight], ZA()});
+    d.Line(Pt{X[ProfileParallelLeft], ZA()}, Pt{X[ProfileParallelRight], ZA()});
     ParallelEllipse();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}}, FloatScaled{3});
+    BlueDots({front.Stored(A)});
 }
 
 void PointAPlan() {
     using namespace PointA;
-    ty[A] = PointOnParallel();
-    Line(EmeraldPen, XA(), ZA(), XA(), ty[A]);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}, {XA(), ty[A]}}, FloatScaled{3});
-    PointLeader(XA(), ty[A], 20, 40, 40);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}}, FloatScaled{3});
-    LabelsIn(BlackText, 18, Times, Italic, {{XA() + 23 * ScaleX, ty[A] + 20 * ScaleY, 0, 0, "A'"}});
+    Y[A] = PointOnParallel();
+    d.Line(EmeraldPen, front.Stored(A), plan.Stored(A));
+    BlueDots({front.Stored(A), plan.Stored(A)});
+    PointLeader(plan.Stored(A), 20, 40, 40);
+    BlueDots({front.Stored(A)});
+    LabelsInBlack(18, {{plan.Stored(A) + Pt{23, 20}, 0, 0, "A'"}});
 }
 
 void PointAProfile() {
     using namespace PointA;
-    tx[AProfile] = (ty[A] - ty[CarryLineStart]) / CarrySlope + tx[CarryLineStart];
+    X[AProfile] = (Y[A] - Y[CarryLineStart]) / CarrySlope + X[CarryLineStart];
     Select(EmeraldPen);
-    Path({{XA(), ty[A]}, {tx[AProfile], ty[A]}, {tx[AProfile], ZA()}});
-    PointLeader(tx[AProfile], ZA(), -20, -40, -40);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[AProfile], ZA()}, {XA(), ty[A]}}, FloatScaled{3});
-    LabelsIn(BlackText, 18, Times, Italic, {{tx[AProfile] - 37 * ScaleX, ZA() - 60 * ScaleY, 0, 0, "A'''"}});
+    d.Path({plan.Stored(A), {X[AProfile], YA()}, {X[AProfile], ZA()}});
+    PointLeader({X[AProfile], ZA()}, -20, -40, -40);
+    BlueDots({{X[AProfile], ZA()}, plan.Stored(A)});
+    LabelsInBlack(18, {{{X[AProfile] - 37, ZA() - 60}, 0, 0, "A'''"}});
 }
 
 void PointAViewsClean() {
     using namespace PointA;
-    CentreX += 85 * ScaleX;
-    PlanCentreY += 50 * ScaleY;
-    FrontCentreY -= 20 * ScaleY;
+    CentreX += 85;
+    PlanCentreY += 50;
+    FrontCentreY -= 20;
     SemiAxisA *= 1.7;
     SemiAxisB *= 1.7;
     SemiAxisC *= 1.7;
-    tx[A] = CentreX + 1.7 * 50 * ScaleX;
-    tz[A] = FrontCentreY - 1.7 * 25 * ScaleX;
+    X[A] = CentreX + 1.7 * 50;
+    Z[A] = FrontCentreY - 1.7 * 25;
     ParallelEnds();
-    ParallelSemiX = tx[ParallelRight] - CentreX;
-    ParallelSemiY = tx[ProfileParallelLeft] - ProfileCentreX;
-    ty[A] = PointOnParallel();
+    ParallelSemiX = X[ParallelRight] - CentreX;
+    ParallelSemiY = X[ProfileParallelLeft] - ProfileCentreX;
+    Y[A] = PointOnParallel();
     ClearScreen();
     Text9_11Page1();
     Text9_11Page3();
     EllipsoidViews(false);
     Select(ThickPen(Red));
-    DrawLine(tx[ParallelLeft], ZA(), tx[ParallelRight], ZA());
+    d.Line(Pt{X[ParallelLeft], ZA()}, Pt{X[ParallelRight], ZA()});
     ParallelEllipse();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}, {XA(), ty[A]}}, FloatScaled{3});
-    LabelsIn(BlackText, 18, Times, Italic, {{XA(), ZA(), -20, 3, "A''"}, {XA(), ty[A], -10, -27, "A'"}});
+    BlueDots({front.Stored(A), plan.Stored(A)});
+    LabelsInBlack(18, {{front.Stored(A), -20, 3, "A''"}, {plan.Stored(A), -10, -27, "A'"}});
     Text9_11Page4();
 }
 
 void MeridianOfA() {
     using namespace PointA;
-    const double diameterSlope = (ty[A] - PlanCentreY) / (XA() - CentreX);
-    const Crossings meridianEnds = IntersectLineEllipse(CentreX, PlanCentreY, SemiAxisA, SemiAxisB, XA(), ty[A],
+    const double diameterSlope = (Y[A] - PlanCentreY) / (XA() - CentreX);
+    const Crossings meridianEnds = IntersectLineEllipse(CentreX, PlanCentreY, SemiAxisA, SemiAxisB, XA(), Y[A],
                                                         diameterSlope);
-    tx[MeridianLeft] = meridianEnds.a.x;
-    ty[MeridianLeft] = meridianEnds.a.y;
-    tx[MeridianRight] = meridianEnds.b.x;
-    ty[MeridianRight] = meridianEnds.b.y;
-    MeridianSemiA = (tx[MeridianRight] - tx[MeridianLeft]) / 2;
-    Line(ThickPen(Red), tx[MeridianLeft], ty[MeridianLeft], tx[MeridianRight], ty[MeridianRight]);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ty[A]}}, FloatScaled{3});
+    plan.Set(MeridianLeft, meridianEnds.a);
+    plan.Set(MeridianRight, meridianEnds.b);
+    MeridianSemiA = (X[MeridianRight] - X[MeridianLeft]) / 2;
+    plan.Line(ThickPen(Red), MeridianLeft, MeridianRight);
+    BlueDots({plan.Stored(A)});
 }
 
 void MeridianFront() {
     using namespace PointA;
     Select(EmeraldPen);
-    DrawLine(tx[MeridianLeft], ty[MeridianLeft], tx[MeridianLeft], FrontCentreY);
-    DrawLine(tx[MeridianRight], ty[MeridianRight], tx[MeridianRight], FrontCentreY);
+    d.Line(plan.Stored(MeridianLeft), Pt{X[MeridianLeft], FrontCentreY});
+    d.Line(plan.Stored(MeridianRight), Pt{X[MeridianRight], FrontCentreY});
     Select(ThickPen(Red));
-    DrawEllipseArcBetweenSlopes(CentreX, FrontCentreY, MeridianSemiA, SemiAxisC, -UprightSlope, UprightSlope,
-                                SecondToFirst);
+    d.EllipseArc({CentreX, FrontCentreY}, MeridianSemiA, SemiAxisC, -UprightSlope, UprightSlope, SecondToFirst);
     Select(DashedPen(Red));
-    DrawEllipseArcBetweenSlopes(CentreX, FrontCentreY, MeridianSemiA, SemiAxisC, -UprightSlope, UprightSlope,
-                                FirstToSecond);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}}, FloatScaled{3});
+    d.EllipseArc({CentreX, FrontCentreY}, MeridianSemiA, SemiAxisC, -UprightSlope, UprightSlope, FirstToSecond);
+    BlueDots({front.Stored(A)});
 }
+
+// The short upright mark of a focus at x on the level y.
+void FocusMark(double x, double y) { d.Line(Pt{x, y - 5}, Pt{x, y + 5}); }
 
 void TangentToParallel() {
     using namespace PointA;
-    tx[ParallelFocus1] = CentreX + ClampedRoot(ParallelSemiX * ParallelSemiX - ParallelSemiY * ParallelSemiY);
-    tx[ParallelFocus2] = 2 * CentreX - tx[ParallelFocus1];
-    const double normal = FocalNormal(tx[ParallelFocus1], tx[ParallelFocus2], PlanCentreY, {XA(), ty[A]},
+    X[ParallelFocus1] = CentreX + ClampedRoot(ParallelSemiX * ParallelSemiX - ParallelSemiY * ParallelSemiY);
+    X[ParallelFocus2] = 2 * CentreX - X[ParallelFocus1];
+    const double normal = FocalNormal(X[ParallelFocus1], X[ParallelFocus2], PlanCentreY, plan.Stored(A),
                                       ParallelRadius1Mark, plan);
-    const Crossings tangentNStartAndEnd = PointsAlong({XA(), ty[A]}, Quotient(-1, normal), 120 * ScaleY);
-    tx[TangentNStart] = tangentNStartAndEnd.a.x;
-    ty[TangentNStart] = tangentNStartAndEnd.a.y;
-    tx[TangentNEnd] = tangentNStartAndEnd.b.x;
-    ty[TangentNEnd] = tangentNStartAndEnd.b.y;
+    const Crossings tangentNStartAndEnd = PointsAlong(plan.Stored(A), Quotient(-1, normal), 120);
+    plan.Set(TangentNStart, tangentNStartAndEnd.a);
+    plan.Set(TangentNEnd, tangentNStartAndEnd.b);
     Select(ThinPen(Black));
-    for (int i : {ParallelFocus1, ParallelFocus2})
-        DrawLine(tx[i], PlanCentreY - 5 * ScaleY, tx[i], PlanCentreY + 5 * ScaleY);
+    for (int i : {ParallelFocus1, ParallelFocus2}) FocusMark(X[i], PlanCentreY);
     Select(ThinPen(Red));
-    DrawLine(tx[ParallelFocus1], PlanCentreY, tx[ParallelRadius1Mark], ty[ParallelRadius1Mark]);
-    DrawLine(tx[ParallelFocus2], PlanCentreY, tx[ParallelRadius2Mark], ty[ParallelRadius2Mark]);
-    DrawLine(XA(), ty[A], tx[ParallelNormalMark], ty[ParallelNormalMark]);
-    Line(ThickPen(Red), tx[TangentNStart], ty[TangentNStart], tx[TangentNEnd], ty[TangentNEnd]);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ty[A]}}, FloatScaled{3});
+    d.Line(Pt{X[ParallelFocus1], PlanCentreY}, plan.Stored(ParallelRadius1Mark));
+    d.Line(Pt{X[ParallelFocus2], PlanCentreY}, plan.Stored(ParallelRadius2Mark));
+    plan.Line(A, ParallelNormalMark);
+    plan.Line(ThickPen(Red), TangentNStart, TangentNEnd);
+    BlueDots({plan.Stored(A)});
 }
 
 void TangentToMeridian() {
     using namespace PointA;
-    tx[MeridianFocus1] = CentreX + ClampedRoot(MeridianSemiA * MeridianSemiA - SemiAxisC * SemiAxisC);
-    tx[MeridianFocus2] = 2 * CentreX - tx[MeridianFocus1];
-    MeridianNormal = FocalNormal(tx[MeridianFocus1], tx[MeridianFocus2], FrontCentreY, {XA(), ZA()},
+    X[MeridianFocus1] = CentreX + ClampedRoot(MeridianSemiA * MeridianSemiA - SemiAxisC * SemiAxisC);
+    X[MeridianFocus2] = 2 * CentreX - X[MeridianFocus1];
+    MeridianNormal = FocalNormal(X[MeridianFocus1], X[MeridianFocus2], FrontCentreY, front.Stored(A),
                                  MeridianRadius1Mark, front);
-    const Crossings meridianTangentStartAndEnd = PointsAlong({XA(), ZA()}, Quotient(-1, MeridianNormal), 110 * ScaleY);
-    tx[MeridianTangentStart] = meridianTangentStartAndEnd.a.x;
-    tz[MeridianTangentStart] = meridianTangentStartAndEnd.a.y;
-    tx[MeridianTangentEnd] = meridianTangentStartAndEnd.b.x;
-    tz[MeridianTangentEnd] = meridianTangentStartAndEnd.b.y;
+    const Crossings meridianTangentStartAndEnd = PointsAlong(front.Stored(A), Quotient(-1, MeridianNormal), 110);
+    front.Set(MeridianTangentStart, meridianTangentStartAndEnd.a);
+    front.Set(MeridianTangentEnd, meridianTangentStartAndEnd.b);
     Select(ThinPen(Black));
-    for (int i : {MeridianFocus1, MeridianFocus2})
-        DrawLine(tx[i], FrontCentreY - 5 * ScaleY, tx[i], FrontCentreY + 5 * ScaleY);
+    for (int i : {MeridianFocus1, MeridianFocus2}) FocusMark(X[i], FrontCentreY);
     Select(ThinPen(Red));
-    DrawLine(tx[MeridianFocus1], FrontCentreY, tx[MeridianRadius1Mark], tz[MeridianRadius1Mark]);
-    DrawLine(tx[MeridianFocus2], FrontCentreY, tx[MeridianRadius2Mark], tz[MeridianRadius2Mark]);
-    DrawLine(XA(), ZA(), tx[MeridianNormalMark], tz[MeridianNormalMark]);
-    Line(ThickPen(Red), tx[MeridianTangentStart], tz[MeridianTangentStart], tx[MeridianTangentEnd],
-         tz[MeridianTangentEnd]);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}}, FloatScaled{3});
+    d.Line(Pt{X[MeridianFocus1], FrontCentreY}, front.Stored(MeridianRadius1Mark));
+    d.Line(Pt{X[MeridianFocus2], FrontCentreY}, front.Stored(MeridianRadius2Mark));
+    front.Line(A, MeridianNormalMark);
+    front.Line(ThickPen(Red), MeridianTangentStart, MeridianTangentEnd);
+    BlueDots({front.Stored(A)});
 }
 
 void TangentPlaneAtA() {
     using namespace PointA;
-    tx[TangentMStart] = 0.7 * tx[MeridianLeft] + 0.3 * tx[MeridianRight];
-    ty[TangentMStart] = 0.7 * ty[MeridianLeft] + 0.3 * ty[MeridianRight];
-    tx[TangentMEnd] = -0.3 * tx[MeridianLeft] + 1.3 * tx[MeridianRight];
-    ty[TangentMEnd] = -0.3 * ty[MeridianLeft] + 1.3 * ty[MeridianRight];
-    tz[TangentMStart] = ZA() - (tx[TangentMStart] - XA()) / MeridianNormal;
-    tz[TangentMEnd] = ZA() - (tx[TangentMEnd] - XA()) / MeridianNormal;
+    plan.Set(TangentMStart, 0.7 * plan.Stored(MeridianLeft) + 0.3 * plan.Stored(MeridianRight));
+    plan.Set(TangentMEnd, -0.3 * plan.Stored(MeridianLeft) + 1.3 * plan.Stored(MeridianRight));
+    Z[TangentMStart] = ZA() - (X[TangentMStart] - XA()) / MeridianNormal;
+    Z[TangentMEnd] = ZA() - (X[TangentMEnd] - XA()) / MeridianNormal;
     ClearScreen();
     Text9_11Page1();
     Text9_11Page3();
     Text9_11Page4();
     EllipsoidViews(false);
     Select(ThickPen(Red));
-    DrawLine(tx[TangentNStart], ZA(), tx[TangentNEnd], ZA());
-    DrawLine(tx[TangentNStart], ty[TangentNStart], tx[TangentNEnd], ty[TangentNEnd]);
-    DrawLine(tx[TangentMStart], tz[TangentMStart], tx[TangentMEnd], tz[TangentMEnd]);
-    DrawLine(tx[TangentMStart], ty[TangentMStart], tx[TangentMEnd], ty[TangentMEnd]);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{XA(), ZA()}, {XA(), ty[A]}}, FloatScaled{3});
+    d.Line(Pt{X[TangentNStart], ZA()}, Pt{X[TangentNEnd], ZA()});
+    plan.Line(TangentNStart, TangentNEnd);
+    front.Line(TangentMStart, TangentMEnd);
+    plan.Line(TangentMStart, TangentMEnd);
+    BlueDots({front.Stored(A), plan.Stored(A)});
     PointALabel();
-    LabelsIn(BlackText, 18, Times, Italic,
-             {{XA(), ty[A], -5, -21, "A'"},
-              {tx[TangentMStart], tz[TangentMStart], -20, 4, "m''"},
-              {tx[TangentMStart], ty[TangentMStart], -20, 3, "m'"},
-              {tx[TangentNEnd], ZA(), -20, -20, "n''"},
-              {XA(), ty[A], 52, -51, "n'"}});
+    LabelsInBlack(18, {{plan.Stored(A), -5, -21, "A'"},
+                       {front.Stored(TangentMStart), -20, 4, "m''"},
+                       {plan.Stored(TangentMStart), -20, 3, "m'"},
+                       {{X[TangentNEnd], ZA()}, -20, -20, "n''"},
+                       {plan.Stored(A), 52, -51, "n'"}});
 }
 
 const StepRoutine Steps[] = {

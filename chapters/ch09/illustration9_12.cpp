@@ -11,18 +11,18 @@
 
 namespace {
 
-// The torus's top in the front view, device pixels.
-double TorusTopY = 0;
-
-// The closed torus, device pixels: its axis x, the frontal view's centre
+// The closed torus, design units: the ground line's height AxisY and the
+// torus's top in the front view; its axis x, the frontal view's centre
 // height and the horizontal view's centre y; its meridian two arcs of
 // ArcRadius about LeftArcX and RightArcX, from the ground line (which they
 // meet at BaseLeftX and BaseRightX, at slope ArcBaseSlope) to the top (at
 // slope ArcTopSlope); the equator's radius, OuterLeftX its leftmost x, and
 // the radius of the bottom circle.  The profile view repeats the frontal
-// one ProfileShift to the right.
+// one ProfileShift to the right, its axis at ProfileAxisX.
+constexpr double AxisY = 250;
+double TorusTopY = 0;
 double AxisX, FrontCentreY, PlanCentreY, ArcRadius, LeftArcX, RightArcX, BaseLeftX, BaseRightX;
-double ArcBaseSlope, ArcTopSlope, OuterRadius, OuterLeftX, BottomRadius, ProfileShift;
+double ArcBaseSlope, ArcTopSlope, OuterRadius, OuterLeftX, BottomRadius, ProfileShift, ProfileAxisX;
 double ProfileLeftArcX, ProfileRightArcX, ProfileBaseLeftX, ProfileBaseRightX;
 // The plane's frontal trace from (TraceLowX, TraceLowY) to (TraceHighX,
 // TraceHighY), and its slope.
@@ -33,6 +33,8 @@ double ParallelRadius, ParallelArcSlope;
 // The true shape's axis: from TrueStartX (point 1) to TrueEndX (point 2),
 // TrueLength long.
 double TrueStartX, TrueEndX, TrueLength;
+// The half chord of point 4's parallel (the equator) in the plan.
+double HalfChord4;
 // The section's two halves in the horizontal, the profile and the true
 // view, 81 points each from point 1 to point 2, whole device pixels.
 POINT SectionCurves[6][81];
@@ -51,113 +53,115 @@ const TextLine Page2Lines[] = {
 };
 // clang-format on
 
-// The point table, device pixels: the points 1 and 2 (tx, tz their front
-// view); 3 (tz its front view's y; tx, tx of Point3Back the ends of its
-// parallel in the front view; ty, ty of Point3Back its two horizontal
-// views, near and far) and its two profile views (tx); 4 (tx; ty, ty of
-// Point4Back its horizontal views, near and far; tx of Point4Back, as
-// Point4HalfChord, the half chord of its parallel there) and its profile
-// views; the general points 5 and 6, four entries each (see
-// GeneralPoint); the x's of the points on the true shape's axis.
+// The point table, design units (X, Y the horizontal view, X, Z the frontal
+// and the profile one): the points 1 and 2 (their front view); 3 (its front
+// view and its near plan), the far plan of 3, the ends of its parallel in
+// the front view and its two profile views; 4 (its front view and near
+// plan), its far plan and its profile views; the general points 5 and 6,
+// each with its parallel's left end in the front view, its far and near
+// plans and its far and near profile views (see GeneralPoint); the points
+// on the true shape's axis.
 // clang-format off
 enum : int {
-    Point1, Point2, Point3, Point3Back, Point3ProfileLeft, Point3ProfileRight, Point4, Point4Back, Point4ProfileLeft,
-    Point4ProfileRight, Point5, Parallel5Left, Point5Back, Point5Front, Point6, Parallel6Left, Point6Back, Point6Front,
-    TruePoint1 = 20, TruePoint4, TruePoint6, TruePoint3, TruePoint5, TruePoint2,
-    Parallel3Left = Point3, Parallel3Right = Point3Back, Point4HalfChord = Point4Back,
+    Point1, Point2, Point3, Point3Back, Parallel3Left, Parallel3Right, Point3ProfileLeft, Point3ProfileRight,
+    Point4, Point4Back, Point4ProfileLeft, Point4ProfileRight,
+    Point5, Parallel5Left, Point5Back, Point5Front, Profile5Back, Profile5Front,
+    Point6, Parallel6Left, Point6Back, Point6Front, Profile6Back, Profile6Front,
+    TruePoint1, TruePoint4, TruePoint6, TruePoint3, TruePoint5, TruePoint2, PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// Free points of every view, through the one scale.
+const Drawing& d = plan;
+
 double SigmaY(double x) { return TraceLowY + TraceSlope * (x - TraceLowX); }
-void Labels16(std::initializer_list<OffsetLabel> labels) {
+void Labels16(std::initializer_list<FreeLabel> labels) {
     SelectTextColour(BlackText);
-    Labels(16, Times, Regular, labels);
+    d.Labels(16, Times, Regular, labels);
 }
-void Subs14(std::initializer_list<OffsetLabel> labels) {
+void Subs14(std::initializer_list<FreeLabel> labels) {
     SelectTextColour(BlackText);
-    Labels(14, Times, Regular, labels);
+    d.Labels(14, Times, Regular, labels);
 }
-// A label in normal 16 at (x, y) + (dx, dy) with a bar along its top from
-// dx to bx (design offsets).
-void BarredIndex(double x, double y, double dx, double dy, double bx, const char* text) {
-    Labels16({{x, y, dx, dy, text}});
-    Line(ThinPen(Black), x + dx * ScaleX, y + dy * ScaleY, x + bx * ScaleX, y + dy * ScaleY);
+// A label in normal 16 at p + (dx, dy) with a bar along its top from dx to
+// bx.
+void BarredIndex(Pt p, double dx, double dy, double bx, const char* text) {
+    Labels16({{p, dx, dy, text}});
+    d.Line(ThinPen(Black), p + Pt{dx, dy}, p + Pt{bx, dy});
 }
+void RedDots(std::initializer_list<Pt> points) { d.Dots(ThinPen(Red), ColorBrush(Red), points); }
 
 void MeridianArcs(double left, double right) {
-    DrawCircleArcBetweenSlopes(left, FrontCentreY, ArcRadius, ArcTopSlope, ArcBaseSlope, SecondToSecond);
-    DrawCircleArcBetweenSlopes(right, FrontCentreY, ArcRadius, -ArcBaseSlope, -ArcTopSlope, FirstToFirst);
+    d.CircleArc({left, FrontCentreY}, ArcRadius, ArcTopSlope, ArcBaseSlope, SecondToSecond);
+    d.CircleArc({right, FrontCentreY}, ArcRadius, -ArcBaseSlope, -ArcTopSlope, FirstToFirst);
 }
 void TorusOutline() {
     Select(ThickPen(DarkBlue));
     MeridianArcs(LeftArcX, RightArcX);
-    DrawLine(BaseLeftX, OriginY, BaseRightX, OriginY);
-    EllipseOutline({AxisX, PlanCentreY}, OuterRadius);
+    d.Line(Pt{BaseLeftX, AxisY}, Pt{BaseRightX, AxisY});
+    d.EllipseOutline({AxisX, PlanCentreY}, OuterRadius);
     MeridianArcs(ProfileLeftArcX, ProfileRightArcX);
-    DrawLine(ProfileBaseLeftX, OriginY, ProfileBaseRightX, OriginY);
-    DrawLine(TraceLowX, TraceLowY, TraceHighX, TraceHighY);
+    d.Line(Pt{ProfileBaseLeftX, AxisY}, Pt{ProfileBaseRightX, AxisY});
+    d.Line(Pt{TraceLowX, TraceLowY}, Pt{TraceHighX, TraceHighY});
 }
 void TorusCentreLines() {
     Select(DashDotPen(Black));
-    DrawLine(AxisX, TorusTopY - 5 * ScaleY, AxisX, OriginY + 5 * ScaleY);
-    DrawLine(OuterLeftX - 5 * ScaleX, FrontCentreY, BaseRightX + 15 * ScaleX, FrontCentreY);
-    DrawLine(AxisX, PlanCentreY - OuterRadius - 5 * ScaleY, AxisX, PlanCentreY + OuterRadius + 5 * ScaleY);
-    DrawLine(OuterLeftX - 5 * ScaleX, PlanCentreY, BaseRightX + 15 * ScaleX, PlanCentreY);
-    DrawLine(OriginX, TorusTopY - 5 * ScaleY, OriginX, OriginY + 5 * ScaleY);
-    DrawLine(ProfileBaseLeftX - 15 * ScaleX, FrontCentreY, ProfileBaseRightX + 15 * ScaleX, FrontCentreY);
+    d.Line(Pt{AxisX, TorusTopY - 5}, Pt{AxisX, AxisY + 5});
+    d.Line(Pt{OuterLeftX - 5, FrontCentreY}, Pt{BaseRightX + 15, FrontCentreY});
+    d.Line(Pt{AxisX, PlanCentreY - OuterRadius - 5}, Pt{AxisX, PlanCentreY + OuterRadius + 5});
+    d.Line(Pt{OuterLeftX - 5, PlanCentreY}, Pt{BaseRightX + 15, PlanCentreY});
+    d.Line(Pt{ProfileAxisX, TorusTopY - 5}, Pt{ProfileAxisX, AxisY + 5});
+    d.Line(Pt{ProfileBaseLeftX - 15, FrontCentreY}, Pt{ProfileBaseRightX + 15, FrontCentreY});
 }
 void BottomCircle() {
     Select(DashedPen(Blue));
-    EllipseOutline({AxisX, PlanCentreY}, BottomRadius);
+    d.EllipseOutline({AxisX, PlanCentreY}, BottomRadius);
 }
 void PlaneLabel() {
     SelectTextColour(BlackText);
-    Labels(23, Symbol, Regular, {{TraceHighX, TraceHighY, -20, -20, "S"}});
-    Labels(20, Times, Regular, {{TraceHighX, TraceHighY, -8, -19, "''"}});
+    d.Labels(23, Symbol, Regular, {FreeLabel{{TraceHighX, TraceHighY}, -20, -20, "S"}});
+    d.Labels(20, Times, Regular, {FreeLabel{{TraceHighX, TraceHighY}, -8, -19, "''"}});
 }
 
 // A general point at the fraction t along the trace from its lower end:
-// the point (entry p), its parallel's left end (tx of p + 1), the
-// horizontal pair (back, front) in ty of p + 2 and p + 3 and the profile
-// pair (back, front) in their tx.
+// the point p, its parallel's left end p + 1, the horizontal pair (back,
+// front) p + 2 and p + 3, the profile pair (back, front) p + 4 and p + 5.
 void GeneralPoint(int p, double t) {
-    tx[p] = TraceLowX + t * (TraceHighX - TraceLowX);
-    tz[p] = TraceLowY + t * (TraceHighY - TraceLowY);
-    const Crossings parallelOnMeridian = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {0, tz[p]}, 0);
-    tx[p + 1] = parallelOnMeridian.a.x;
-    ParallelRadius = AxisX - tx[p + 1];
-    const double halfChord = HalfChordAt(ParallelRadius, tx[p] - AxisX);
-    ty[p + 2] = PlanCentreY - halfChord;
-    ty[p + 3] = PlanCentreY + halfChord;
-    tx[p + 2] = OriginX - halfChord;
-    tx[p + 3] = OriginX + halfChord;
-    const double arcEndX = (tx[p] + AxisX) / 2;
-    const double arcEndY = (ty[p + 2] + PlanCentreY - OuterRadius) / 2;
+    X[p] = TraceLowX + t * (TraceHighX - TraceLowX);
+    Z[p] = TraceLowY + t * (TraceHighY - TraceLowY);
+    const Crossings parallelOnMeridian = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {0, Z[p]}, 0);
+    front.Set(p + 1, parallelOnMeridian.a.x, Z[p]);
+    ParallelRadius = AxisX - X[p + 1];
+    const double halfChord = HalfChordAt(ParallelRadius, X[p] - AxisX);
+    plan.Set(p + 2, X[p], PlanCentreY - halfChord);
+    plan.Set(p + 3, X[p], PlanCentreY + halfChord);
+    front.Set(p + 4, ProfileAxisX - halfChord, Z[p]);
+    front.Set(p + 5, ProfileAxisX + halfChord, Z[p]);
+    const double arcEndX = (X[p] + AxisX) / 2;
+    const double arcEndY = (Y[p + 2] + PlanCentreY - OuterRadius) / 2;
     ParallelArcSlope = (arcEndY - PlanCentreY) / (arcEndX - AxisX);
 }
 void PartialParallel() {
-    DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, ParallelRadius, -ParallelArcSlope, ParallelArcSlope, FirstToFirst);
+    d.CircleArc({AxisX, PlanCentreY}, ParallelRadius, -ParallelArcSlope, ParallelArcSlope, FirstToFirst);
 }
 // The chords of a general point p in the profile and the horizontal view,
 // and its five dots.
 void GeneralChordsAndDots(int p) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    DrawLine(tx[p + 2], tz[p], tx[p + 3], tz[p]);
-    DrawLine(tx[p], ty[p + 2], tx[p], ty[p + 3]);
-    Dot(tx[p], tz[p], FloatScaled{3});
-    Dot(tx[p], ty[p + 2], FloatScaled{3});
-    Dot(tx[p], ty[p + 3], FloatScaled{3});
-    Dot(tx[p + 2], tz[p], FloatScaled{3});
-    Dot(tx[p + 3], tz[p], FloatScaled{3});
+    front.Line(p + 4, p + 5);
+    plan.Line(p + 2, p + 3);
+    d.Dots({front.Stored(p), plan.Stored(p + 2), plan.Stored(p + 3), front.Stored(p + 4), front.Stored(p + 5)});
 }
 
-double TrueX(double x) { return TrueStartX + (x - tx[Point1]) * TrueLength / (tx[Point2] - tx[Point1]); }
+double TrueX(double x) { return TrueStartX + (x - X[Point1]) * TrueLength / (X[Point2] - X[Point1]); }
 
 // The link lines of a horizontal pair to the true shape's axis point.
 void TrueLinks(double x, double tX, double yFront, double yBack, double right, double left) {
     for (double y : {yFront, yBack}) {
-        DrawLine(x, y, x + right * ScaleX, y);
-        DrawLine(tX, y, tX - left * ScaleX, y);
+        d.Line(Pt{x, y}, Pt{x + right, y});
+        d.Line(Pt{tX, y}, Pt{tX - left, y});
     }
 }
 
@@ -183,36 +187,35 @@ namespace {
 
 void GivenTorusAndPlane() {
     SetCaption("    9.12  Пересечь  тор  плоскостью");
-    OriginY = 250 * ScaleY;
-    FrontCentreY = OriginY - 50 * ScaleY;
-    TorusTopY = OriginY - 230 * ScaleY;
-    AxisX = 145 * ScaleX;
-    OuterLeftX = AxisX - 120 * ScaleX;
+    FrontCentreY = AxisY - 50;
+    TorusTopY = AxisY - 230;
+    AxisX = 145;
+    OuterLeftX = AxisX - 120;
     const double topChord = (TorusTopY - FrontCentreY) / (AxisX - OuterLeftX);
     const Pt leftArc = IntersectLines({(OuterLeftX + AxisX) / 2, (TorusTopY + FrontCentreY) / 2}, -1 / topChord,
                                       {0, FrontCentreY}, 0);
     LeftArcX = leftArc.x;
     ArcRadius = LeftArcX - OuterLeftX;
     RightArcX = 2 * AxisX - LeftArcX;
-    const Crossings baseLeftCrossings = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {0, OriginY}, 0);
+    const Crossings baseLeftCrossings = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {0, AxisY}, 0);
     BaseLeftX = baseLeftCrossings.a.x;
     BaseRightX = 2 * AxisX - BaseLeftX;
-    ArcBaseSlope = (OriginY - FrontCentreY) / (BaseLeftX - LeftArcX);
+    ArcBaseSlope = (AxisY - FrontCentreY) / (BaseLeftX - LeftArcX);
     ArcTopSlope = (TorusTopY - FrontCentreY) / (AxisX - LeftArcX);
     OuterRadius = AxisX - OuterLeftX;
     BottomRadius = AxisX - BaseLeftX;
-    const double viewGap = 160 * ScaleY;
-    PlanCentreY = OriginY + viewGap;
-    ProfileShift = 260 * ScaleX;
+    const double viewGap = 160;
+    PlanCentreY = AxisY + viewGap;
+    ProfileShift = 260;
     ProfileLeftArcX = LeftArcX + ProfileShift;
     ProfileRightArcX = RightArcX + ProfileShift;
     ProfileBaseLeftX = BaseLeftX + ProfileShift;
     ProfileBaseRightX = BaseRightX + ProfileShift;
-    OriginX = AxisX + ProfileShift;
-    TraceLowX = OuterLeftX - 10 * ScaleX;
-    TraceLowY = OriginY - 18 * ScaleY;
-    TraceHighX = BaseRightX + 10 * ScaleX;
-    TraceHighY = TorusTopY + 20 * ScaleY;
+    ProfileAxisX = AxisX + ProfileShift;
+    TraceLowX = OuterLeftX - 10;
+    TraceLowY = AxisY - 18;
+    TraceHighX = BaseRightX + 10;
+    TraceHighY = TorusTopY + 20;
     TorusOutline();
     BottomCircle();
     TorusCentreLines();
@@ -226,191 +229,179 @@ void Points1And2Front() {
     TraceSlope = (TraceLowY - TraceHighY) / (TraceLowX - TraceHighX);
     const Crossings point1Crossings = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {TraceLowX, TraceLowY},
                                                           TraceSlope);
-    tx[Point1] = point1Crossings.a.x;
-    tz[Point1] = point1Crossings.a.y;
+    front.Set(Point1, point1Crossings.a);
     const Crossings point2Crossings = IntersectLineCircle({RightArcX, FrontCentreY}, ArcRadius, {TraceLowX, TraceLowY},
                                                           TraceSlope);
-    tx[Point2] = point2Crossings.b.x;
-    tz[Point2] = point2Crossings.b.y;
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point1], tz[Point1]}, {tx[Point2], tz[Point2]}}, FloatScaled{3});
-    Labels16({{tx[Point1], tz[Point1], -18, -14, "1''"}, {tx[Point2], tz[Point2], -3, -22, "2''"}});
+    front.Set(Point2, point2Crossings.b);
+    Y[Point1] = Y[Point2] = PlanCentreY;
+    front.Dots(ThinPen(Red), ColorBrush(Red), {Point1, Point2});
+    Labels16({{front.Stored(Point1), -18, -14, "1''"}, {front.Stored(Point2), -3, -22, "2''"}});
 }
 
 void Points1And2Views() {
     Select(EmeraldPen);
-    for (int i = Point1; i <= Point2; ++i) {
-        Path({{OriginX, tz[i]}, {tx[i], tz[i]}, {tx[i], PlanCentreY}});
-    }
-    for (int i = Point1; i <= Point2; ++i) {
-        Dots(ThinPen(Red), ColorBrush(Red), {{tx[i], tz[i]}, {tx[i], PlanCentreY}, {OriginX, tz[i]}}, FloatScaled{3});
-    }
-    Labels16({{tx[Point1], PlanCentreY, -15, 3, "1'"},
-              {tx[Point2], PlanCentreY, -15, 3, "2'"},
-              {OriginX, tz[Point1], 5, 3, "1'''"},
-              {OriginX, tz[Point2], 6, -18, "2'''"}});
+    for (int i : {Point1, Point2}) d.Path({{ProfileAxisX, Z[i]}, front.Stored(i), plan.Stored(i)});
+    for (int i : {Point1, Point2}) RedDots({front.Stored(i), plan.Stored(i), {ProfileAxisX, Z[i]}});
+    Labels16({{plan.Stored(Point1), -15, 3, "1'"},
+              {plan.Stored(Point2), -15, 3, "2'"},
+              {{ProfileAxisX, Z[Point1]}, 5, 3, "1'''"},
+              {{ProfileAxisX, Z[Point2]}, 6, -18, "2'''"}});
 }
 
 void Point3Front() {
-    tz[Point3] = SigmaY(AxisX);
-    Dots(ThinPen(Red), ColorBrush(Red), {{AxisX, tz[Point3]}}, FloatScaled{3});
-    Labels16({{AxisX, tz[Point3], -18, -17, "3''"}});
+    X[Point3] = AxisX;
+    Z[Point3] = SigmaY(AxisX);
+    RedDots({front.Stored(Point3)});
+    Labels16({{front.Stored(Point3), -18, -17, "3''"}});
 }
 
 void Point3Profile() {
     const Crossings parallel3LeftCrossings = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius,
-                                                                 {AxisX, tz[Point3]}, 0);
-    tx[Parallel3Left] = parallel3LeftCrossings.a.x;
-    tx[Parallel3Right] = 2 * AxisX - tx[Parallel3Left];
-    tx[Point3ProfileLeft] = tx[Parallel3Left] + ProfileShift;
-    tx[Point3ProfileRight] = tx[Parallel3Right] + ProfileShift;
-    Line(EmeraldPen, AxisX, tz[Point3], tx[Point3ProfileRight], tz[Point3]);
-    Dots(ThinPen(Red), ColorBrush(Red),
-         {{AxisX, tz[Point3]}, {tx[Point3ProfileLeft], tz[Point3]}, {tx[Point3ProfileRight], tz[Point3]}},
-         FloatScaled{3});
-    Labels16({{tx[Point3ProfileLeft], tz[Point3], 5, 3, "3'''"}, {tx[Point3ProfileRight], tz[Point3], -19, 3, "3'''"}});
-    Subs14({{tx[Point3ProfileLeft], tz[Point3], 12, 11, "1"}});
+                                                                 front.Stored(Point3), 0);
+    front.Set(Parallel3Left, parallel3LeftCrossings.a.x, Z[Point3]);
+    front.Set(Parallel3Right, 2 * AxisX - X[Parallel3Left], Z[Point3]);
+    front.Set(Point3ProfileLeft, X[Parallel3Left] + ProfileShift, Z[Point3]);
+    front.Set(Point3ProfileRight, X[Parallel3Right] + ProfileShift, Z[Point3]);
+    front.Line(EmeraldPen, Point3, Point3ProfileRight);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {Point3, Point3ProfileLeft, Point3ProfileRight});
+    Labels16({{front.Stored(Point3ProfileLeft), 5, 3, "3'''"}, {front.Stored(Point3ProfileRight), -19, 3, "3'''"}});
+    Subs14({{front.Stored(Point3ProfileLeft), 12, 11, "1"}});
 }
 
 void Point3Plan() {
-    const double radius = AxisX - tx[Parallel3Left];
-    ty[Point3] = PlanCentreY + radius;
-    ty[Point3Back] = PlanCentreY - radius;
-    Line(EmeraldPen, tx[Parallel3Right], tz[Point3], tx[Parallel3Right], PlanCentreY);
+    const double radius = AxisX - X[Parallel3Left];
+    Y[Point3] = PlanCentreY + radius;
+    plan.Set(Point3Back, AxisX, PlanCentreY - radius);
+    d.Line(EmeraldPen, front.Stored(Parallel3Right), Pt{X[Parallel3Right], PlanCentreY});
     Select(ThickPen(Purple));
-    DrawLine(tx[Parallel3Left], tz[Point3], tx[Parallel3Right], tz[Point3]);
-    EllipseOutline({AxisX, PlanCentreY}, radius);
+    front.Line(Parallel3Left, Parallel3Right);
+    d.EllipseOutline({AxisX, PlanCentreY}, radius);
     Select(ThinPen(Purple));
     Select(ColorBrush(White));
-    Dot(tx[Parallel3Right], PlanCentreY, FloatScaled{3});
-    Dot(tx[Parallel3Right], tz[Point3], FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{AxisX, tz[Point3]}, {AxisX, ty[Point3]}, {AxisX, ty[Point3Back]}},
-         FloatScaled{3});
-    Labels16({{AxisX, ty[Point3], -14, -18, "3'"}, {AxisX, ty[Point3Back], -15, 3, "3'"}});
-    Subs14({{AxisX, ty[Point3Back], -8, 11, "1"}});
+    d.Dots({{X[Parallel3Right], PlanCentreY}, front.Stored(Parallel3Right)});
+    RedDots({front.Stored(Point3), plan.Stored(Point3), plan.Stored(Point3Back)});
+    Labels16({{plan.Stored(Point3), -14, -18, "3'"}, {plan.Stored(Point3Back), -15, 3, "3'"}});
+    Subs14({{plan.Stored(Point3Back), -8, 11, "1"}});
 }
 
 void Point4Front() {
-    tx[Point4] = TraceLowX + (FrontCentreY - TraceLowY) / TraceSlope;
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point4], FrontCentreY}}, FloatScaled{3});
-    Labels16({{tx[Point4], FrontCentreY, -14, -17, "4''"}});
+    X[Point4] = TraceLowX + (FrontCentreY - TraceLowY) / TraceSlope;
+    Z[Point4] = FrontCentreY;
+    RedDots({front.Stored(Point4)});
+    Labels16({{front.Stored(Point4), -14, -17, "4''"}});
 }
 
 void Point4Plan() {
-    tx[Point4HalfChord] = HalfChordAt(OuterRadius, AxisX - tx[Point4]);
-    ty[Point4] = PlanCentreY + tx[Point4HalfChord];
-    ty[Point4Back] = PlanCentreY - tx[Point4HalfChord];
-    tx[Point4ProfileLeft] = OriginX - tx[Point4HalfChord];
-    tx[Point4ProfileRight] = OriginX + tx[Point4HalfChord];
-    Line(EmeraldPen, tx[Point4], FrontCentreY, tx[Point4], ty[Point4]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point4], ty[Point4]}, {tx[Point4], ty[Point4Back]}}, FloatScaled{3});
-    Labels16({{tx[Point4], ty[Point4Back], -16, -22, "4'"}, {tx[Point4], ty[Point4], -11, 4, "4'"}});
-    Subs14({{tx[Point4], ty[Point4Back], -8, -14, "1"}});
+    HalfChord4 = HalfChordAt(OuterRadius, AxisX - X[Point4]);
+    Y[Point4] = PlanCentreY + HalfChord4;
+    plan.Set(Point4Back, X[Point4], PlanCentreY - HalfChord4);
+    front.Set(Point4ProfileLeft, ProfileAxisX - HalfChord4, FrontCentreY);
+    front.Set(Point4ProfileRight, ProfileAxisX + HalfChord4, FrontCentreY);
+    d.Line(EmeraldPen, front.Stored(Point4), plan.Stored(Point4));
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {Point4, Point4Back});
+    Labels16({{plan.Stored(Point4Back), -16, -22, "4'"}, {plan.Stored(Point4), -11, 4, "4'"}});
+    Subs14({{plan.Stored(Point4Back), -8, -14, "1"}});
 }
 
 void Point4Profile() {
     Select(ThinPen(Red));
-    DrawLine(tx[Point4ProfileLeft], FrontCentreY, tx[Point4ProfileRight], FrontCentreY);
-    DrawLine(tx[Point4], ty[Point4], tx[Point4], ty[Point4Back]);
-    Dot(tx[Point4ProfileLeft], FrontCentreY, FloatScaled{3});
-    Dot(tx[Point4ProfileRight], FrontCentreY, FloatScaled{3});
-    Labels16({{tx[Point4ProfileLeft], FrontCentreY, 0, -22, "4'''"},
-              {tx[Point4ProfileRight], FrontCentreY, -11, -17, "4'''"}});
-    Subs14({{tx[Point4ProfileLeft], FrontCentreY, 8, -14, "1"}});
+    front.Line(Point4ProfileLeft, Point4ProfileRight);
+    plan.Line(Point4, Point4Back);
+    front.Dots({Point4ProfileLeft, Point4ProfileRight});
+    Labels16({{front.Stored(Point4ProfileLeft), 0, -22, "4'''"}, {front.Stored(Point4ProfileRight), -11, -17, "4'''"}});
+    Subs14({{front.Stored(Point4ProfileLeft), 8, -14, "1"}});
 }
 
 void GeneralPoint5() {
     GeneralPoint(Point5, 0.7);
-    const double right = 2 * AxisX - tx[Parallel5Left];
+    const Pt right = {2 * AxisX - X[Parallel5Left], Z[Point5]};
     Select(ThickPen(Purple));
-    DrawLine(tx[Parallel5Left], tz[Point5], right, tz[Point5]);
+    d.Line(front.Stored(Parallel5Left), right);
     PartialParallel();
     Select(EmeraldPen);
-    DrawLine(right, tz[Point5], right, PlanCentreY);
-    DrawLine(tx[Point5], tz[Point5], tx[Point5], ty[Point5Back]);
-    DrawLine(right, tz[Point5], tx[Point5Back], tz[Point5]);
+    d.Line(right, Pt{right.x, PlanCentreY});
+    d.Line(front.Stored(Point5), plan.Stored(Point5Back));
+    d.Line(right, front.Stored(Profile5Back));
     Select(ThinPen(Purple));
     Select(ColorBrush(White));
-    Dot(right, tz[Point5], FloatScaled{3});
-    Dot(right, PlanCentreY, FloatScaled{3});
+    d.Dots({right, {right.x, PlanCentreY}});
     GeneralChordsAndDots(Point5);
-    Labels16({{tx[Point5], tz[Point5], -10, -17, "5''"},
-              {tx[Point5], ty[Point5Back], -16, 0, "5'"},
-              {tx[Point5], ty[Point5Front], -14, -14, "5'"},
-              {tx[Point5Back], tz[Point5], -2, 3, "5'''"},
-              {tx[Point5Front], tz[Point5], -14, 3, "5'''"}});
-    Subs14({{tx[Point5], ty[Point5Back], -9, 8, "1"}, {tx[Point5Back], tz[Point5], 5, 11, "1"}});
+    Labels16({{front.Stored(Point5), -10, -17, "5''"},
+              {plan.Stored(Point5Back), -16, 0, "5'"},
+              {plan.Stored(Point5Front), -14, -14, "5'"},
+              {front.Stored(Profile5Back), -2, 3, "5'''"},
+              {front.Stored(Profile5Front), -14, 3, "5'''"}});
+    Subs14({{plan.Stored(Point5Back), -9, 8, "1"}, {front.Stored(Profile5Back), 5, 11, "1"}});
 }
 
 void GeneralPoint6() {
     GeneralPoint(Point6, 0.35);
-    const double right = 2 * AxisX - tx[Parallel6Left];
-    Line(ThickPen(Purple), tx[Parallel6Left], tz[Point6], right, tz[Point6]);
+    const Pt right = {2 * AxisX - X[Parallel6Left], Z[Point6]};
+    d.Line(ThickPen(Purple), front.Stored(Parallel6Left), right);
     Select(EmeraldPen);
-    DrawLine(tx[Point6], tz[Point6], tx[Point6], ty[Point6Back]);
-    DrawLine(right, tz[Point6], tx[Point6Back], tz[Point6]);
+    d.Line(front.Stored(Point6), plan.Stored(Point6Back));
+    d.Line(right, front.Stored(Profile6Back));
     Select(ThinPen(Purple));
     Select(ColorBrush(White));
     PartialParallel();
     GeneralChordsAndDots(Point6);
-    Labels16({{tx[Point6], tz[Point6], -10, -17, "6''"},
-              {tx[Point6], ty[Point6Back], -14, -24, "6'"},
-              {tx[Point6], ty[Point6Front], -10, 4, "6'"},
-              {tx[Point6Back], tz[Point6], 9, 2, "6'''"},
-              {tx[Point6Front], tz[Point6], -25, 2, "6'''"}});
-    Subs14({{tx[Point6], ty[Point6Back], -7, -16, "1"}, {tx[Point6Back], tz[Point6], 16, 10, "1"}});
+    Labels16({{front.Stored(Point6), -10, -17, "6''"},
+              {plan.Stored(Point6Back), -14, -24, "6'"},
+              {plan.Stored(Point6Front), -10, 4, "6'"},
+              {front.Stored(Profile6Back), 9, 2, "6'''"},
+              {front.Stored(Profile6Front), -25, 2, "6'''"}});
+    Subs14({{plan.Stored(Point6Back), -7, -16, "1"}, {front.Stored(Profile6Back), 16, 10, "1"}});
 }
 
 void TrueShapeAxis() {
-    TrueLength = std::hypot(tx[Point2] - tx[Point1], tz[Point2] - tz[Point1]);
-    TrueStartX = 300 * ScaleX;
+    TrueLength = std::hypot(X[Point2] - X[Point1], Z[Point2] - Z[Point1]);
+    TrueStartX = 300;
     TrueEndX = TrueStartX + TrueLength;
-    tx[TruePoint1] = TrueStartX;
-    tx[TruePoint2] = TrueEndX;
-    tx[TruePoint4] = TrueX(tx[Point4]);
-    tx[TruePoint6] = TrueX(tx[Point6]);
-    tx[TruePoint3] = TrueX(AxisX);
-    tx[TruePoint5] = TrueX(tx[Point5]);
-    Line(ThickPen(DarkBlue), TrueStartX, PlanCentreY, TrueEndX, PlanCentreY);
+    X[TruePoint1] = TrueStartX;
+    X[TruePoint2] = TrueEndX;
+    X[TruePoint4] = TrueX(X[Point4]);
+    X[TruePoint6] = TrueX(X[Point6]);
+    X[TruePoint3] = TrueX(AxisX);
+    X[TruePoint5] = TrueX(X[Point5]);
+    for (int i = TruePoint1; i <= TruePoint2; ++i) Y[i] = PlanCentreY;
+    plan.Line(ThickPen(DarkBlue), TruePoint1, TruePoint2);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = TruePoint1; i <= TruePoint2; ++i) Dot(tx[i], PlanCentreY, FloatScaled{3});
-    {
-        const double y = PlanCentreY - 17 * ScaleY;
-        BarredIndex(tx[TruePoint1], y, 5, 0, 18, "1''");
-        BarredIndex(tx[TruePoint4], y, 6, 0, 19, "4''");
-        BarredIndex(tx[TruePoint6], y, -16, 0, -3, "6''");
-        BarredIndex(tx[TruePoint3], y, -16, 0, -3, "3''");
-        BarredIndex(tx[TruePoint5], y, -16, 0, -3, "5''");
-        BarredIndex(tx[TruePoint2], y, -17, 0, -5, "2''");
-    }
+    for (int i = TruePoint1; i <= TruePoint2; ++i) plan.Dots({i});
+    auto above = [](int i) { return Pt{X[i], PlanCentreY - 17}; };
+    BarredIndex(above(TruePoint1), 5, 0, 18, "1''");
+    BarredIndex(above(TruePoint4), 6, 0, 19, "4''");
+    BarredIndex(above(TruePoint6), -16, 0, -3, "6''");
+    BarredIndex(above(TruePoint3), -16, 0, -3, "3''");
+    BarredIndex(above(TruePoint5), -16, 0, -3, "5''");
+    BarredIndex(above(TruePoint2), -17, 0, -5, "2''");
 }
 
 void TrueShapePoints() {
     Select(ThinPen(DarkGreen));
-    TrueLinks(tx[Point4], tx[TruePoint4], ty[Point4], ty[Point4Back], 40, 40);
-    TrueLinks(tx[Point6], tx[TruePoint6], ty[Point6Front], ty[Point6Back], 22, 40);
-    TrueLinks(AxisX, tx[TruePoint3], ty[Point3], ty[Point3Back], 60, 30);
-    TrueLinks(tx[Point5], tx[TruePoint5], ty[Point5Front], ty[Point5Back], 15, 40);
+    TrueLinks(X[Point4], X[TruePoint4], Y[Point4], Y[Point4Back], 40, 40);
+    TrueLinks(X[Point6], X[TruePoint6], Y[Point6Front], Y[Point6Back], 22, 40);
+    TrueLinks(AxisX, X[TruePoint3], Y[Point3], Y[Point3Back], 60, 30);
+    TrueLinks(X[Point5], X[TruePoint5], Y[Point5Front], Y[Point5Back], 15, 40);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     const int chordX[4] = {TruePoint4, TruePoint6, TruePoint3, TruePoint5};
-    const double front[4] = {ty[Point4], ty[Point6Front], ty[Point3], ty[Point5Front]};
-    const double back[4] = {ty[Point4Back], ty[Point6Back], ty[Point3Back], ty[Point5Back]};
+    const double frontY[4] = {Y[Point4], Y[Point6Front], Y[Point3], Y[Point5Front]};
+    const double backY[4] = {Y[Point4Back], Y[Point6Back], Y[Point3Back], Y[Point5Back]};
     for (int k = 0; k < 4; ++k) {
         Select(ThinPen(Red));
-        DrawLine(tx[chordX[k]], front[k], tx[chordX[k]], back[k]);
-        Dot(tx[chordX[k]], front[k], FloatScaled{3});
-        Dot(tx[chordX[k]], back[k], FloatScaled{3});
+        d.Line(Pt{X[chordX[k]], frontY[k]}, Pt{X[chordX[k]], backY[k]});
+        d.Dots({{X[chordX[k]], frontY[k]}, {X[chordX[k]], backY[k]}});
     }
     const char* const names[4] = {"4'", "6'", "3'", "5'"};
     const double frontOff[4][3] = {{-8, 6, 2}, {-3, 6, 7}, {-3, 6, 7}, {6, 2, 16}};
     const double backOff[4][3] = {{-10, -24, 0}, {-3, -23, 7}, {-3, -22, 7}, {6, -15, 16}};
     const double subOff[4][2] = {{-2, -16}, {5, -15}, {4, -14}, {13, -7}};
     for (int k = 0; k < 4; ++k) {
-        const double x = tx[chordX[k]];
-        BarredIndex(x, front[k], frontOff[k][0], frontOff[k][1], frontOff[k][2], names[k]);
-        BarredIndex(x, back[k], backOff[k][0], backOff[k][1], backOff[k][2], names[k]);
-        Subs14({{x, back[k], subOff[k][0], subOff[k][1], "1"}});
+        const double x = X[chordX[k]];
+        BarredIndex({x, frontY[k]}, frontOff[k][0], frontOff[k][1], frontOff[k][2], names[k]);
+        BarredIndex({x, backY[k]}, backOff[k][0], backOff[k][1], backOff[k][2], names[k]);
+        Subs14({{{x, backY[k]}, subOff[k][0], subOff[k][1], "1"}});
     }
 }
 
@@ -419,15 +410,15 @@ void TrueShapePoints() {
 constexpr double CurveStepShare = 1.0 / 80;
 
 void DenseCurves() {
-    const double dx = CurveStepShare * (tx[Point2] - tx[Point1]);
-    double x = tx[Point1];
-    const double firstX[6] = {tx[Point1], tx[Point1], OriginX, OriginX, TrueStartX, TrueStartX};
-    const double firstY[6] = {PlanCentreY, PlanCentreY, tz[Point1], tz[Point1], PlanCentreY, PlanCentreY};
-    const double lastX[6] = {tx[Point2], tx[Point2], OriginX, OriginX, TrueEndX, TrueEndX};
-    const double lastY[6] = {PlanCentreY, PlanCentreY, tz[Point2], tz[Point2], PlanCentreY, PlanCentreY};
+    const double dx = CurveStepShare * (X[Point2] - X[Point1]);
+    double x = X[Point1];
+    const Pt first[6] = {plan.Stored(Point1),       plan.Stored(Point1),       {ProfileAxisX, Z[Point1]},
+                         {ProfileAxisX, Z[Point1]}, {TrueStartX, PlanCentreY}, {TrueStartX, PlanCentreY}};
+    const Pt last[6] = {plan.Stored(Point2),       plan.Stored(Point2),     {ProfileAxisX, Z[Point2]},
+                        {ProfileAxisX, Z[Point2]}, {TrueEndX, PlanCentreY}, {TrueEndX, PlanCentreY}};
     for (int k = 0; k < 6; ++k) {
-        SectionCurves[k][0] = {Trunc(firstX[k]), Trunc(firstY[k])};
-        SectionCurves[k][80] = {Trunc(lastX[k]), Trunc(lastY[k])};
+        SectionCurves[k][0] = d.PixelPoint(first[k]);
+        SectionCurves[k][80] = d.PixelPoint(last[k]);
     }
     for (int i = 1; i <= 79; ++i) {
         x += dx;
@@ -436,12 +427,11 @@ void DenseCurves() {
         const double radius = AxisX - parallelOnMeridian.a.x;
         const double halfChord = HalfChordAt(radius, x - AxisX);
         const double tX = TrueX(x);
-        const double px[6] = {x, x, OriginX - halfChord, OriginX + halfChord, tX, tX};
         // clang-format off
-        const double py[6] = {PlanCentreY - halfChord, PlanCentreY + halfChord, y, y, PlanCentreY - halfChord,
-                              PlanCentreY + halfChord};
+        const Pt p[6] = {{x, PlanCentreY - halfChord}, {x, PlanCentreY + halfChord}, {ProfileAxisX - halfChord, y},
+                         {ProfileAxisX + halfChord, y}, {tX, PlanCentreY - halfChord}, {tX, PlanCentreY + halfChord}};
         // clang-format on
-        for (int k = 0; k < 6; ++k) SectionCurves[k][i] = {Trunc(px[k]), Trunc(py[k])};
+        for (int k = 0; k < 6; ++k) SectionCurves[k][i] = d.PixelPoint(p[k]);
     }
     Select(ThickPen(Red));
     for (const auto& curve : SectionCurves) DrawPointPath(curve);
@@ -457,7 +447,7 @@ void FilledSection() {
     }
     BottomCircle();
     TorusCentreLines();
-    DrawLine(TrueStartX - 5 * ScaleX, PlanCentreY, TrueEndX + 5 * ScaleX, PlanCentreY);
+    d.Line(Pt{TrueStartX - 5, PlanCentreY}, Pt{TrueEndX + 5, PlanCentreY});
     PlaneLabel();
     Text9_12Page1();
     Text9_12Page2();

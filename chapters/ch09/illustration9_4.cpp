@@ -7,42 +7,48 @@
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
 
-// The level of the cap's parallel in work, device pixels.
+// The level of the cap's parallel in work, design units.
 double CapLevelY = 0;
 
-// The point table, device pixels (tx, ty the horizontal view, tz the
-// frontal one): points 1-4 of the section, Far the second point where m''
-// meets the bowl's sphere (later where m' enters the rim's circle), the
-// centre of the section's ellipse, the meeting points A and B, and for
-// points 5-8 each the cap's meridian point at its level before it.
+// The point table, design units (X, Y the horizontal view, Z the frontal
+// one): points 1-4 of the section, Far the second point where m'' meets the
+// bowl's sphere, the centre of the section's ellipse, the meeting points A
+// and B, for points 5-8 each the cap's meridian point at its level before
+// it, and where m' enters the rim's circle.
 // clang-format off
 enum : int {
-    Far = 0, P1 = 1, P2 = 2, P3 = 3, P4 = 4, SectionCentre = 5, A = 6,
-    MeridianAt5 = 11, P5 = 12, MeridianAt6 = 13, P6 = 14, MeridianAt7 = 15, P7 = 16, MeridianAt8 = 17, P8 = 18, B = 20,
+    Far, P1, P2, P3, P4, SectionCentre, A, MeridianAt5, P5, MeridianAt6, P6, MeridianAt7, P7, MeridianAt8, P8, B,
+    RimEntry, PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// Free points of either view, through the one scale.
+const Drawing& d = plan;
 
-// The solid, device pixels: its axis x and the centre y of its horizontal
+// The solid, design units: its axis x and the centre y of its horizontal
 // view; the axis between the views.  The bowl is the sphere about
 // (AxisX, BowlCentreY) of BowlRadius in the front view, cut by the rim
-// plane OriginY at RimRadius, RimSlope the slope of the bowl's radius to
-// the rim; the cap's meridian is the quarter circle of CapRadius.
-double AxisX, PlanCentreY, ViewAxisY, BowlCentreY, BowlRadius, RimSlope, RimRadius, CapRadius;
+// plane RimY at RimRadius, RimSlope the slope of the bowl's radius to the
+// rim; the cap's meridian is the quarter circle of CapRadius.
+double AxisX, PlanCentreY, ViewAxisY, BowlCentreY, BowlRadius, RimSlope, RimRadius, CapRadius, RimY;
 // The line m: m'' from (MLeftX, MFrontLeftY) to (MRightX, MFrontRightY), m'
 // from (MLeftX, MPlanLeftY) to (MRightX, MPlanRightY), and their slopes.
 double MLeftX, MRightX, MFrontLeftY, MFrontRightY, MPlanLeftY, MPlanRightY, MFrontSlope, MPlanSlope;
 // The ellipse arc of the bowl's circle in the horizontal view (centre x
-// tx[SectionCentre]): its semi-axes and the slope of its end at 2'.
+// X[SectionCentre]): its semi-axes and the slope of its end at 2'.
 double SectionSemiX, SectionSemiY, SectionEndSlope;
 // The radius of the parallel last found, and the spacing of the cap's
 // parallels (a twentieth of it for the curve's points).
 double ParallelRadius, CapLevelStep;
-// The section's curve on the cap in the horizontal view, from 2' to 4',
-// whole device pixels.
+// The section's curve on the cap in the horizontal view, from 2' to 4', in
+// design units and in whole device pixels.
+std::array<Pt, 101> CapPoints;
 POINT CapCurve[101];
 
 const TextLine PageLines[] = {
@@ -68,31 +74,35 @@ const TextLine PageLines[] = {
 
 double MFrontalY(double x) { return MFrontLeftY + MFrontSlope * (x - MLeftX); }
 double MFrontalX(double y) { return (y - MFrontLeftY) / MFrontSlope + MLeftX; }
-double FrontY2() { return 2 * PlanCentreY - ty[P2]; }
-// A half-chord, nought where rounding leaves the radicand below zero.
+double FrontY2() { return 2 * PlanCentreY - Y[P2]; }
+// The right quarter of the cap's meridian has its centre one unit left of
+// the rim's end.
+double RightCapCentreX() { return AxisX + RimRadius - 1; }
 
 // The outline of the solid and its centre lines, without the line m.
 void DrawSolid() {
-    Line(ThinPen(Black), 0, ViewAxisY, 440 * ScaleY, ViewAxisY);
+    d.Line(ThinPen(Black), Pt{0, ViewAxisY}, Pt{440, ViewAxisY});
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(AxisX, BowlCentreY, BowlRadius, RimSlope - 1.53, RimSlope, SecondToFirst);
-    DrawCircleArcBetweenSlopes(AxisX - RimRadius, OriginY - CapRadius, CapRadius, UprightSlope, 0, FirstToFirst);
-    DrawCircleArcBetweenSlopes(AxisX + RimRadius - ScaleX, OriginY - CapRadius, CapRadius, 0, UprightSlope,
-                               SecondToFirst);
-    DrawLine(AxisX - RimRadius + CapRadius, OriginY - CapRadius, AxisX + RimRadius - CapRadius, OriginY - CapRadius);
-    DrawLine(AxisX - RimRadius, OriginY, AxisX + RimRadius, OriginY);
-    EllipseOutline({AxisX, PlanCentreY}, RimRadius);
-    EllipseOutline({AxisX, PlanCentreY}, RimRadius - CapRadius);
+    d.CircleArc({AxisX, BowlCentreY}, BowlRadius, RimSlope - 1.53, RimSlope, SecondToFirst);
+    d.CircleArc({AxisX - RimRadius, RimY - CapRadius}, CapRadius, UprightSlope, 0, FirstToFirst);
+    d.CircleArc({RightCapCentreX(), RimY - CapRadius}, CapRadius, 0, UprightSlope, SecondToFirst);
+    d.Line(Pt{AxisX - RimRadius + CapRadius, RimY - CapRadius}, Pt{AxisX + RimRadius - CapRadius, RimY - CapRadius});
+    d.Line(Pt{AxisX - RimRadius, RimY}, Pt{AxisX + RimRadius, RimY});
+    d.EllipseOutline({AxisX, PlanCentreY}, RimRadius);
+    d.EllipseOutline({AxisX, PlanCentreY}, RimRadius - CapRadius);
 }
 void DrawCentreLines() {
     Select(DashDotPen(Black));
-    DrawLine(AxisX - RimRadius - 20, PlanCentreY, AxisX + RimRadius + 10, PlanCentreY);
-    DrawLine(AxisX, 3 * ScaleY, AxisX, ScreenHeight - 5 * ScaleY);
+    // The plan's level centre line runs twenty pixels past the rim on the
+    // left and ten on the right.
+    Line(MovedByPixels(d.At(Pt{AxisX - RimRadius, PlanCentreY}), -20, 0),
+         MovedByPixels(d.At(Pt{AxisX + RimRadius, PlanCentreY}), 10, 0));
+    d.Line(Pt{AxisX, 3}, Pt{AxisX, 600 - 5});
 }
 void DrawM(Pen pen) {
     Select(pen);
-    DrawLine(MLeftX, MFrontLeftY, MRightX, MFrontRightY);
-    DrawLine(MLeftX, MPlanLeftY, MRightX, MPlanRightY);
+    d.Line(Pt{MLeftX, MFrontLeftY}, Pt{MRightX, MFrontRightY});
+    d.Line(Pt{MLeftX, MPlanLeftY}, Pt{MRightX, MPlanRightY});
 }
 void DrawFigure() {
     DrawSolid();
@@ -100,37 +110,35 @@ void DrawFigure() {
     DrawCentreLines();
 }
 void MLabels() {
-    LabelsIn(BlackText, 21, Times, Italic,
-             {{MLeftX + 3 * ScaleX, MFrontLeftY - 28 * ScaleY, 0, 0, "m''"},
-              {MLeftX + 3 * ScaleX, MPlanLeftY + 18 * ScaleY, 0, 0, "m'"}});
+    SelectTextColour(BlackText);
+    d.Labels(21, Times, Italic,
+             {FreeLabel{{MLeftX + 3, MFrontLeftY - 28}, 0, 0, "m''"}, {{MLeftX + 3, MPlanLeftY + 18}, 0, 0, "m'"}});
 }
 
 // The ellipse arc from 2' to 1': the horizontal view of the bowl's circle.
 void EllipseArc() {
-    DrawEllipseArcBetweenSlopes(tx[SectionCentre], PlanCentreY, SectionSemiX, SectionSemiY, SectionEndSlope, 0,
-                                FirstToSecond);
+    d.EllipseArc({X[SectionCentre], PlanCentreY}, SectionSemiX, SectionSemiY, SectionEndSlope, 0, FirstToSecond);
 }
 
 // The parallel through a point of the frontal view at level y of
 // half-width r: its frontal chord and its full circle.
 void BowlParallel(double y, double r) {
-    DrawLine(AxisX - r, y, AxisX + r, y);
-    EllipseOutline({AxisX, PlanCentreY}, r);
+    d.Line(Pt{AxisX - r, y}, Pt{AxisX + r, y});
+    d.EllipseOutline({AxisX, PlanCentreY}, r);
 }
 
 // The parallel of the cap at level y: ParallelRadius its radius, the meridian
 // point's x returned.
 double CapParallel(double y) {
-    const Crossings meridianAtLevel = IntersectLineCircle({AxisX - RimRadius, OriginY - CapRadius}, CapRadius, {0, y},
-                                                          0);
+    const Crossings meridianAtLevel = IntersectLineCircle({AxisX - RimRadius, RimY - CapRadius}, CapRadius, {0, y}, 0);
     ParallelRadius = AxisX - meridianAtLevel.b.x;
     return meridianAtLevel.b.x;
 }
 
-void BarUnder2() {
-    const double y = FrontY2() + 8 * ScaleY;
-    Line(ThinPen(Black), tx[P2] - 3 * ScaleX, y, tx[P2] + 8 * ScaleX, y);
-}
+// The far horizontal view of 2, below the near one's mirror, with a bar
+// under its label.
+Pt Far2() { return {X[P2], FrontY2()}; }
+void BarUnder2() { d.Line(ThinPen(Black), Far2() + Pt{-3, 8}, Far2() + Pt{8, 8}); }
 
 const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
                                .colour = BlackText,
@@ -146,23 +154,22 @@ namespace {
 
 void GivenSolidAndLine() {
     SetCaption("    9.4  Прямая  и  тело  вращения");
-    ViewAxisY = 215 * ScaleY;
-    AxisX = 240 * ScaleX;
-    PlanCentreY = 385 * ScaleY;
-    BowlRadius = 195 * ScaleY;
-    BowlCentreY = 200 * ScaleY - BowlRadius;
-    RimRadius = 155 * ScaleY;
+    ViewAxisY = 215;
+    AxisX = 240;
+    PlanCentreY = 385;
+    BowlRadius = 195;
+    BowlCentreY = 200 - BowlRadius;
+    RimRadius = 155;
     RimSlope = std::sqrt(BowlRadius * BowlRadius - RimRadius * RimRadius) / RimRadius;
-    OriginY = std::sqrt(BowlRadius * BowlRadius - RimRadius * RimRadius) + BowlCentreY;
-    CapRadius = 105 * ScaleY;
-    MLeftX = 30 * ScaleX;
-    MFrontLeftY = 200 * ScaleY;
-    MRightX = 240 * ScaleX + RimRadius;
-    MFrontRightY = 10 * ScaleY;
-    MPlanLeftY = 255 * ScaleY;
-    MPlanRightY = 555 * ScaleY;
+    RimY = std::sqrt(BowlRadius * BowlRadius - RimRadius * RimRadius) + BowlCentreY;
+    CapRadius = 105;
+    MLeftX = 30;
+    MFrontLeftY = 200;
+    MRightX = 240 + RimRadius;
+    MFrontRightY = 10;
+    MPlanLeftY = 255;
+    MPlanRightY = 555;
     DrawFigure();
-    SelectTextColour(BlackText);
     MLabels();
     Text9_4Page1();
 }
@@ -172,312 +179,274 @@ void CuttingPlane() {
     MPlanSlope = (MPlanLeftY - MPlanRightY) / (MLeftX - MRightX);
     const Crossings p1AndFar = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {MLeftX, MFrontLeftY},
                                                    MFrontSlope);
-    tx[P1] = p1AndFar.a.x;
-    tz[P1] = p1AndFar.a.y;
-    tx[Far] = p1AndFar.b.x;
-    tz[Far] = p1AndFar.b.y;
-    tx[P2] = MFrontalX(OriginY);
-    ty[P2] = PlanCentreY - HalfChordAt(RimRadius, AxisX - tx[P2]);
-    const Crossings pointsToP4 = IntersectLineCircle({AxisX + RimRadius - ScaleX, OriginY - CapRadius}, CapRadius,
+    front.Set(P1, p1AndFar.a);
+    Y[P1] = PlanCentreY;
+    front.Set(Far, p1AndFar.b);
+    X[P2] = MFrontalX(RimY);
+    Z[P2] = RimY;
+    Y[P2] = PlanCentreY - HalfChordAt(RimRadius, AxisX - X[P2]);
+    const Crossings pointsToP4 = IntersectLineCircle({RightCapCentreX(), RimY - CapRadius}, CapRadius,
                                                      {MLeftX, MFrontLeftY}, MFrontSlope);
-    tx[P4] = pointsToP4.a.x;
-    tz[P4] = pointsToP4.a.y;
-    Line(ThickPen(Magenta), tx[P1], tz[P1], tx[P4], tz[P4]);
+    front.Set(P4, pointsToP4.a);
+    Y[P4] = PlanCentreY;
+    front.Line(ThickPen(Magenta), P1, P4);
 }
 
 void Points1And2() {
     Select(ThinPen(DarkGreen));
-    DrawLine(tx[P1], tz[P1], tx[P1], PlanCentreY);
-    DrawLine(tx[P2], OriginY, tx[P2], ty[P2]);
+    d.Line(front.Stored(P1), plan.Stored(P1));
+    d.Line(front.Stored(P2), plan.Stored(P2));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    BowlParallel(tz[P1], AxisX - tx[P1]);
-    Dot(tx[P1], tz[P1], FloatScaled{3});
-    Dot(tx[P2], OriginY, FloatScaled{3});
-    Dot(tx[P1], PlanCentreY, FloatScaled{3});
-    Dot(tx[P2], ty[P2], FloatScaled{3});
-    LabelsIn(BlackText, 17, Times, Regular,
-             {{tx[P1], tz[P1], -23, -8, "1''"},
-              {tx[P2], OriginY, 5, 1, "2''"},
-              {tx[P1], PlanCentreY, 5, 3, "1'"},
-              {tx[P2], ty[P2], 5, -20, "2'"}});
+    BowlParallel(Z[P1], AxisX - X[P1]);
+    d.Dots({front.Stored(P1), front.Stored(P2), plan.Stored(P1), plan.Stored(P2)});
+    SelectTextColour(BlackText);
+    d.Labels(17, Times, Regular,
+             {FreeLabel{front.Stored(P1), -23, -8, "1''"},
+              {front.Stored(P2), 5, 1, "2''"},
+              {plan.Stored(P1), 5, 3, "1'"},
+              {plan.Stored(P2), 5, -20, "2'"}});
 }
 
 void Point3() {
-    tx[P3] = (tx[P1] + tx[P2]) / 2;
-    tz[P3] = (tz[P1] + OriginY) / 2;
-    const Crossings bowlAtLevel3 = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {0, tz[P3]}, 0);
+    X[P3] = (X[P1] + X[P2]) / 2;
+    Z[P3] = (Z[P1] + RimY) / 2;
+    const Crossings bowlAtLevel3 = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {0, Z[P3]}, 0);
     ParallelRadius = AxisX - bowlAtLevel3.a.x;
-    ty[P3] = PlanCentreY - HalfChordAt(ParallelRadius, AxisX - tx[P3]);
+    Y[P3] = PlanCentreY - HalfChordAt(ParallelRadius, AxisX - X[P3]);
     Select(ThinPen(DarkGreen));
-    DrawLine(tx[P3], tz[P3], tx[P3], ty[P3]);
-    DrawLine(AxisX + ParallelRadius, tz[P3], AxisX + ParallelRadius, PlanCentreY);
+    d.Line(front.Stored(P3), plan.Stored(P3));
+    d.Line(Pt{AxisX + ParallelRadius, Z[P3]}, Pt{AxisX + ParallelRadius, PlanCentreY});
     Select(ThinPen(Red));
-    BowlParallel(tz[P3], ParallelRadius);
-    Dot(tx[P3], tz[P3], FloatScaled{3});
-    Dot(tx[P3], ty[P3], FloatScaled{3});
-    LabelsIn(BlackText, 17, Times, Regular, {{tx[P3], tz[P3], 5, 1, "3''"}, {tx[P3], ty[P3], 5, -2, "3'"}});
+    BowlParallel(Z[P3], ParallelRadius);
+    d.Dots({front.Stored(P3), plan.Stored(P3)});
+    SelectTextColour(BlackText);
+    d.Labels(17, Times, Regular, {FreeLabel{front.Stored(P3), 5, 1, "3''"}, {plan.Stored(P3), 5, -2, "3'"}});
 }
 
 void BowlSectionEllipse() {
-    tx[SectionCentre] = (tx[P1] + tx[Far]) / 2;
-    SectionSemiX = tx[SectionCentre] - tx[P1];
-    tz[SectionCentre] = MFrontalY(AxisX);
-    const Crossings bowlAtCentreLevel = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {0, tz[SectionCentre]},
-                                                            0);
-    SectionSemiY = (AxisX - bowlAtCentreLevel.a.x) + 7 * ScaleX;
-    SectionEndSlope = (ty[P2] - PlanCentreY) / (tx[P2] - tx[SectionCentre]);
+    X[SectionCentre] = (X[P1] + X[Far]) / 2;
+    SectionSemiX = X[SectionCentre] - X[P1];
+    Z[SectionCentre] = MFrontalY(AxisX);
+    const Crossings bowlAtCentreLevel = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {0, Z[SectionCentre]}, 0);
+    SectionSemiY = (AxisX - bowlAtCentreLevel.a.x) + 7;
+    SectionEndSlope = (Y[P2] - PlanCentreY) / (X[P2] - X[SectionCentre]);
     Select(ThickPen(Magenta));
     EllipseArc();
     Select(ThinPen(Red));
-    Dot(tx[P3], ty[P3], FloatScaled{3});
-    Dot(tx[P2], ty[P2], FloatScaled{3});
-    Dot(tx[P1], PlanCentreY, FloatScaled{3});
+    d.Dots({plan.Stored(P3), plan.Stored(P2), plan.Stored(P1)});
 }
 
 void PointAPlan() {
-    const Crossings aOnSectionPlan = IntersectLineEllipse(tx[SectionCentre], PlanCentreY, SectionSemiX, SectionSemiY,
+    const Crossings aOnSectionPlan = IntersectLineEllipse(X[SectionCentre], PlanCentreY, SectionSemiX, SectionSemiY,
                                                           MLeftX, MPlanLeftY, MPlanSlope);
-    tx[A] = aOnSectionPlan.a.x;
-    ty[A] = aOnSectionPlan.a.y;
-    tz[A] = MFrontalY(tx[A]);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    Dot(tx[A], ty[A], FloatScaled{3});
-    LabelsIn(BlackText, 21, Times, Italic, {{tx[A], ty[A], 12, -12, "A'"}});
+    plan.Set(A, aOnSectionPlan.a);
+    Z[A] = MFrontalY(X[A]);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    SelectTextColour(BlackText);
+    plan.Labels(21, Times, Italic, {{A, 12, -12, "A'"}});
 }
 
 void PointAFront() {
-    Line(ThinPen(DarkGreen), tx[A], ty[A], tx[A], tz[A]);
-    Select(ThinPen(Black));
-    Path({{tx[A], tz[A]}, {tx[A] - 30 * ScaleX, tz[A] - 50 * ScaleY}, {tx[A] - 50 * ScaleX, tz[A] - 50 * ScaleY}});
+    d.Line(ThinPen(DarkGreen), plan.Stored(A), front.Stored(A));
+    d.Path(ThinPen(Black), {front.Stored(A), front.Stored(A) + Pt{-30, -50}, front.Stored(A) + Pt{-50, -50}});
     Select(ThinPen(Red));
-    Dot(tx[A], ty[A], FloatScaled{3});
-    Dot(tx[A], tz[A], FloatScaled{3});
-    LabelsIn(BlackText, 21, Times, Italic, {{tx[A], tz[A], -45, -70, "A''"}});
+    d.Dots({plan.Stored(A), front.Stored(A)});
+    SelectTextColour(BlackText);
+    front.Labels(21, Times, Italic, {{A, -45, -70, "A''"}});
 }
 
 void BowlConstructionErased() {
     // The construction lines of points 1-3 and A go in white; where they
     // crossed the axis and the outlines small gaps stay until the redraw.
     Select(ThinPen(White));
-    BowlParallel(tz[P3], ParallelRadius);
-    BowlParallel(tz[P1], AxisX - tx[P1]);
-    DrawLine(tx[A], ty[A], tx[A], tz[A]);
-    DrawLine(tx[P3], tz[P3], tx[P3], ty[P3]);
-    DrawLine(AxisX + ParallelRadius, tz[P3], AxisX + ParallelRadius, PlanCentreY);
-    DrawLine(tx[P1], tz[P1], tx[P1], PlanCentreY);
-    DrawLine(tx[P2], OriginY, tx[P2], ty[P2]);
+    BowlParallel(Z[P3], ParallelRadius);
+    BowlParallel(Z[P1], AxisX - X[P1]);
+    d.Line(plan.Stored(A), front.Stored(A));
+    d.Line(front.Stored(P3), plan.Stored(P3));
+    d.Line(Pt{AxisX + ParallelRadius, Z[P3]}, Pt{AxisX + ParallelRadius, PlanCentreY});
+    d.Line(front.Stored(P1), plan.Stored(P1));
+    d.Line(front.Stored(P2), plan.Stored(P2));
     Select(ThickPen(Magenta));
     EllipseArc();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(tx[A], ty[A], FloatScaled{3});
-    Dot(tx[A], tz[A], FloatScaled{3});
+    d.Dots({plan.Stored(A), front.Stored(A)});
     Select(ColorBrush(White));
-    Dot(tx[P3], ty[P3], FloatScaled{3});
-    Dot(tx[P2], ty[P2], FloatScaled{3});
-    Dot(tx[P1], PlanCentreY, FloatScaled{3});
+    d.Dots({plan.Stored(P3), plan.Stored(P2), plan.Stored(P1)});
 }
 
 void Point4() {
     Select(ThinPen(DarkGreen));
-    DrawLine(tx[P4], tz[P4], tx[P4], PlanCentreY);
-    DrawLine(tx[P2], OriginY, tx[P2], FrontY2());
+    d.Line(front.Stored(P4), plan.Stored(P4));
+    d.Line(front.Stored(P2), Far2());
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(tx[P4], tz[P4], FloatScaled{3});
-    Dot(tx[P4], PlanCentreY, FloatScaled{3});
-    Dot(tx[P2], OriginY, FloatScaled{3});
-    Dot(tx[P2], FrontY2(), FloatScaled{3});
+    d.Dots({front.Stored(P4), plan.Stored(P4), front.Stored(P2), Far2()});
     BarUnder2();
-    const double y = FrontY2() + 8 * ScaleY;
-    LabelsIn(
-        BlackText, 17, Times, Regular,
-        {{tx[P4], tz[P4], 10, -3, "4''"}, {tx[P4], PlanCentreY, 5, 3, "4'"}, {tx[P2] - 3 * ScaleX, y, 0, 0, "2'"}});
+    SelectTextColour(BlackText);
+    d.Labels(
+        17, Times, Regular,
+        {FreeLabel{front.Stored(P4), 10, -3, "4''"}, {plan.Stored(P4), 5, 3, "4'"}, {Far2() + Pt{-3, 8}, 0, 0, "2'"}});
 }
 
 void CapParallelOfLevel() {
     const int level = (StepIndex - 9) / 2;
     if (level == 0) {
-        CapLevelStep = 0.2 * (OriginY - tz[P4]);
-        CapLevelY = OriginY - CapLevelStep;
+        CapLevelStep = 0.2 * (RimY - Z[P4]);
+        CapLevelY = RimY - CapLevelStep;
     } else {
         CapLevelY -= CapLevelStep;
     }
     const int i = MeridianAt5 + 2 * level;
-    tx[i] = CapParallel(CapLevelY);
-    tz[i] = CapLevelY;
-    Line(ThinPen(DarkGreen), 2 * AxisX - tx[i], tz[i], 2 * AxisX - tx[i], PlanCentreY);
+    X[i] = CapParallel(CapLevelY);
+    Z[i] = CapLevelY;
+    d.Line(ThinPen(DarkGreen), Pt{2 * AxisX - X[i], Z[i]}, Pt{2 * AxisX - X[i], PlanCentreY});
     Select(ThinPen(Red));
-    BowlParallel(tz[i], ParallelRadius);
+    BowlParallel(Z[i], ParallelRadius);
 }
 
 void CapPointOfLevel() {
     const int level = (StepIndex - 10) / 2;
     const int i = P5 + 2 * level;
-    tz[i] = tz[i - 1];
-    tx[i] = MFrontalX(tz[i]);
-    ty[i] = PlanCentreY + HalfChordAt(ParallelRadius, tx[i] - AxisX);
-    Line(ThinPen(DarkGreen), tx[i], tz[i], tx[i], ty[i]);
+    Z[i] = Z[i - 1];
+    X[i] = MFrontalX(Z[i]);
+    Y[i] = PlanCentreY + HalfChordAt(ParallelRadius, X[i] - AxisX);
+    d.Line(ThinPen(DarkGreen), front.Stored(i), plan.Stored(i));
     Select(ThinPen(Red));
-    Dot(tx[i], tz[i], FloatScaled{3});
-    Dot(tx[i], ty[i], FloatScaled{3});
+    d.Dots({front.Stored(i), plan.Stored(i)});
     static const char* const Names[4][2] = {{"5''", "5'"}, {"6''", "6'"}, {"7''", "7'"}, {"8''", "8'"}};
     SelectTextColour(BlackText);
     if (level < 2)
-        Labels(15, Times, Regular, {{tx[i], tz[i], -13, -13, Names[level][0]}, {tx[i], ty[i], -2, 4, Names[level][1]}});
-    else Labels(15, Times, Regular, {{tx[i], tz[i], 4, 0, Names[level][0]}, {tx[i], ty[i], 4, -3, Names[level][1]}});
+        d.Labels(15, Times, Regular,
+                 {FreeLabel{front.Stored(i), -13, -13, Names[level][0]}, {plan.Stored(i), -2, 4, Names[level][1]}});
+    else
+        d.Labels(15, Times, Regular,
+                 {FreeLabel{front.Stored(i), 4, 0, Names[level][0]}, {plan.Stored(i), 4, -3, Names[level][1]}});
 }
 
 void CapSectionCurve() {
-    CapCurve[0] = {Trunc(tx[P2]), Trunc(FrontY2())};
+    CapPoints[0] = Far2();
     CapLevelStep *= 0.05;
     for (int i = 2; i <= 198; i += 2) {
-        const double y = OriginY - (i / 2) * CapLevelStep;
-        tx[B] = CapParallel(y);
-        const int x = Trunc(MFrontalX(y));
-        CapCurve[i / 2] = {x, Trunc(HalfChordAt(ParallelRadius, x - AxisX) + PlanCentreY)};
+        const double y = RimY - (i / 2) * CapLevelStep;
+        CapParallel(y);
+        const double x = MFrontalX(y);
+        CapPoints[i / 2] = {x, HalfChordAt(ParallelRadius, x - AxisX) + PlanCentreY};
     }
-    CapCurve[100] = {Trunc(tx[P4]), Trunc(PlanCentreY)};
+    CapPoints[100] = plan.Stored(P4);
+    for (int i = 0; i <= 100; ++i) CapCurve[i] = d.PixelPoint(CapPoints[i]);
     Select(ThickPen(Magenta));
     DrawPointPath(CapCurve);
     Select(ThinPen(Red));
-    for (int i : {P8, P7, P6, P5}) Dot(tx[i], ty[i], FloatScaled{3});
-    Dot(tx[P2], FrontY2(), FloatScaled{3});
-    Dot(tx[P4], PlanCentreY, FloatScaled{3});
+    for (int i : {P8, P7, P6, P5}) plan.Dots({i});
+    d.Dots({Far2(), plan.Stored(P4)});
 }
 
 void PointBPlan() {
-    tx[B] = CapCurve[73].x + ScaleX;
-    ty[B] = CapCurve[73].y;
-    tz[B] = MFrontalY(tx[B]);
-    Select(ThinPen(Black));
-    Path({{tx[B], ty[B]}, {tx[B] + 15 * ScaleX, ty[B] + 60 * ScaleY}, {tx[B] + 35 * ScaleX, ty[B] + 60 * ScaleY}});
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    Dot(tx[B], ty[B], FloatScaled{3});
-    LabelsIn(BlackText, 21, Times, Italic, {{tx[B], ty[B], 20, 40, "B'"}});
+    // B' one unit right of the curve's 73rd point, where the curve crosses m'.
+    plan.Set(B, CapPoints[73] + Pt{1, 0});
+    Z[B] = MFrontalY(X[B]);
+    d.Path(ThinPen(Black), {plan.Stored(B), plan.Stored(B) + Pt{15, 60}, plan.Stored(B) + Pt{35, 60}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {B});
+    SelectTextColour(BlackText);
+    plan.Labels(21, Times, Italic, {{B, 20, 40, "B'"}});
 }
 
 void PointBFront() {
-    Line(ThinPen(DarkGreen), tx[B], ty[B], tx[B], tz[B]);
+    d.Line(ThinPen(DarkGreen), plan.Stored(B), front.Stored(B));
     Select(ThinPen(Red));
-    Dot(tx[B], ty[B], FloatScaled{3});
-    Dot(tx[B], tz[B], FloatScaled{3});
-    LabelsIn(BlackText, 21, Times, Italic, {{tx[B], tz[B], -8, -23, "B''"}});
+    d.Dots({plan.Stored(B), front.Stored(B)});
+    SelectTextColour(BlackText);
+    front.Labels(21, Times, Italic, {{B, -8, -23, "B''"}});
 }
 
 void CleanWithPoints() {
-    WhiteRectPx(0, 0, 450 * ScaleX, ScreenHeight);
+    ClearUpToPage(450, 0);
     DrawFigure();
     Select(ThickPen(Magenta));
-    DrawLine(tx[P1], tz[P1], tx[P4], tz[P4]);
+    front.Line(P1, P4);
     EllipseArc();
     DrawPointPath(CapCurve);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i : {A, B}) {
-        Dot(tx[i], ty[i], FloatScaled{3});
-        Dot(tx[i], tz[i], FloatScaled{3});
-    }
+    for (int i : {A, B}) d.Dots({plan.Stored(i), front.Stored(i)});
     Select(ColorBrush(White));
-    Dot(tx[P2], ty[P2], FloatScaled{3});
-    Dot(tx[P2], OriginY, FloatScaled{3});
-    Dot(tx[P3], ty[P3], FloatScaled{3});
-    Dot(tx[P3], tz[P3], FloatScaled{3});
-    Dot(tx[P1], PlanCentreY, FloatScaled{3});
-    Dot(tx[P1], tz[P1], FloatScaled{3});
-    for (int i : {P8, P7, P6, P5}) {
-        Dot(tx[i], ty[i], FloatScaled{3});
-        Dot(tx[i], tz[i], FloatScaled{3});
-    }
-    Dot(tx[P2], FrontY2(), FloatScaled{3});
-    Dot(tx[P4], PlanCentreY, FloatScaled{3});
-    Dot(tx[P4], tz[P4], FloatScaled{3});
+    d.Dots({plan.Stored(P2), front.Stored(P2), plan.Stored(P3), front.Stored(P3), plan.Stored(P1), front.Stored(P1)});
+    for (int i : {P8, P7, P6, P5}) d.Dots({plan.Stored(i), front.Stored(i)});
+    d.Dots({Far2(), plan.Stored(P4), front.Stored(P4)});
     BarUnder2();
     MLabels();
-    LabelsIn(BlackText, 21, Times, Italic,
-             {{tx[B], tz[B], -8, -23, "B''"},
-              {tx[B], ty[B], -10, 5, "B'"},
-              {tx[A], ty[A], 12, -12, "A'"},
-              {tx[A], tz[A], -5, -23, "A''"}});
-    Labels(15, Times, Regular,
-           {{tx[P8], tz[P8], 4, 0, "8''"},
-            {tx[P8], ty[P8], 4, -3, "8'"},
-            {tx[P7], tz[P7], 4, 0, "7''"},
-            {tx[P7], ty[P7], -6, 4, "7'"},
-            {tx[P6], tz[P6], -13, -13, "6''"},
-            {tx[P6], ty[P6], -2, 4, "6'"},
-            {tx[P5], tz[P5], -13, -13, "5''"},
-            {tx[P5], ty[P5], -2, 4, "5'"}});
-    const double y = FrontY2() + 8 * ScaleY;
-    LabelsIn(BlackText, 17, Times, Regular,
-             {{tx[P4], tz[P4], 10, -3, "4''"},
-              {tx[P4], PlanCentreY, 5, 3, "4'"},
-              {tx[P2] - 3 * ScaleX, y, 0, 0, "2'"},
-              {tx[P3], tz[P3], 5, 1, "3''"},
-              {tx[P3], ty[P3], 5, -2, "3'"},
-              {tx[P1], tz[P1], -23, -8, "1''"},
-              {tx[P2], OriginY, 5, 1, "2''"},
-              {tx[P1], PlanCentreY, 5, 3, "1'"},
-              {tx[P2], ty[P2], 5, -20, "2'"}});
+    SelectTextColour(BlackText);
+    d.Labels(21, Times, Italic,
+             {FreeLabel{front.Stored(B), -8, -23, "B''"},
+              {plan.Stored(B), -10, 5, "B'"},
+              {plan.Stored(A), 12, -12, "A'"},
+              {front.Stored(A), -5, -23, "A''"}});
+    d.Labels(15, Times, Regular,
+             {FreeLabel{front.Stored(P8), 4, 0, "8''"},
+              {plan.Stored(P8), 4, -3, "8'"},
+              {front.Stored(P7), 4, 0, "7''"},
+              {plan.Stored(P7), -6, 4, "7'"},
+              {front.Stored(P6), -13, -13, "6''"},
+              {plan.Stored(P6), -2, 4, "6'"},
+              {front.Stored(P5), -13, -13, "5''"},
+              {plan.Stored(P5), -2, 4, "5'"}});
+    d.Labels(17, Times, Regular,
+             {FreeLabel{front.Stored(P4), 10, -3, "4''"},
+              {plan.Stored(P4), 5, 3, "4'"},
+              {Far2() + Pt{-3, 8}, 0, 0, "2'"},
+              {front.Stored(P3), 5, 1, "3''"},
+              {plan.Stored(P3), 5, -2, "3'"},
+              {front.Stored(P1), -23, -8, "1''"},
+              {front.Stored(P2), 5, 1, "2''"},
+              {plan.Stored(P1), 5, 3, "1'"},
+              {plan.Stored(P2), 5, -20, "2'"}});
 }
 
 void CleanWithAAndB() {
-    WhiteRectPx(0, 0, 450 * ScaleX, ScreenHeight);
+    ClearUpToPage(450, 0);
     DrawFigure();
     Select(ThinPen(Blue));
     Select(ColorBrush(White));
-    for (int i : {A, B}) {
-        Dot(tx[i], ty[i], FloatScaled{3});
-        Dot(tx[i], tz[i], FloatScaled{3});
-    }
+    for (int i : {A, B}) d.Dots({plan.Stored(i), front.Stored(i)});
     MLabels();
-    LabelsIn(BlackText, 21, Times, Italic,
-             {{tx[B], tz[B], -8, -23, "B''"},
-              {tx[B], ty[B], -12, 5, "B'"},
-              {tx[A], ty[A], 12, -12, "A'"},
-              {tx[A], tz[A], -5, -23, "A''"}});
+    SelectTextColour(BlackText);
+    d.Labels(21, Times, Italic,
+             {FreeLabel{front.Stored(B), -8, -23, "B''"},
+              {plan.Stored(B), -12, 5, "B'"},
+              {plan.Stored(A), 12, -12, "A'"},
+              {front.Stored(A), -5, -23, "A''"}});
 }
 
 void VisibilityFront() {
-    Line(ThickPen(White), MLeftX, MFrontLeftY, MRightX, MFrontRightY);
+    d.Line(ThickPen(White), Pt{MLeftX, MFrontLeftY}, Pt{MRightX, MFrontRightY});
     // The white line notched the outline where m'' crossed it.
     DrawSolid();
     DrawCentreLines();
     Select(ThickPen(DarkBlue));
-    DrawLine(MLeftX, MFrontLeftY, tx[P1], tz[P1]);
-    DrawLine(tx[B], tz[B], MRightX, MFrontRightY);
-    Line(DashedPen(Blue), tx[B], tz[B], tx[P1], tz[P1]);
-    Select(ThinPen(Blue));
-    Select(ColorBrush(White));
-    Dot(tx[A], tz[A], FloatScaled{3});
-    Dot(tx[B], tz[B], FloatScaled{3});
+    d.Line(Pt{MLeftX, MFrontLeftY}, front.Stored(P1));
+    d.Line(front.Stored(B), Pt{MRightX, MFrontRightY});
+    front.Line(DashedPen(Blue), B, P1);
+    front.Dots(ThinPen(Blue), ColorBrush(White), {A, B});
 }
 
 void VisibilityPlan() {
-    const Crossings farCrossings = IntersectLineCircle({AxisX, PlanCentreY}, RimRadius, {MLeftX, MPlanLeftY},
-                                                       MPlanSlope);
-    tx[Far] = farCrossings.a.x;
-    ty[Far] = farCrossings.a.y;
-    Line(ThickPen(White), MLeftX, MPlanLeftY, MRightX, MPlanRightY);
+    plan.Set(RimEntry, IntersectLineCircle({AxisX, PlanCentreY}, RimRadius, {MLeftX, MPlanLeftY}, MPlanSlope).a);
+    d.Line(ThickPen(White), Pt{MLeftX, MPlanLeftY}, Pt{MRightX, MPlanRightY});
     DrawSolid();
     DrawCentreLines();
     Select(ThickPen(DarkBlue));
-    DrawLine(MLeftX, MFrontLeftY, tx[P1], tz[P1]);
-    DrawLine(tx[B], tz[B], MRightX, MFrontRightY);
-    DrawLine(MLeftX, MPlanLeftY, tx[Far], ty[Far]);
-    DrawLine(tx[B], ty[B], MRightX, MPlanRightY);
+    d.Line(Pt{MLeftX, MFrontLeftY}, front.Stored(P1));
+    d.Line(front.Stored(B), Pt{MRightX, MFrontRightY});
+    d.Line(Pt{MLeftX, MPlanLeftY}, plan.Stored(RimEntry));
+    d.Line(plan.Stored(B), Pt{MRightX, MPlanRightY});
     Select(DashedPen(Blue));
-    DrawLine(tx[B], tz[B], tx[P1], tz[P1]);
-    DrawLine(tx[B], ty[B], tx[Far], ty[Far]);
+    front.Line(B, P1);
+    plan.Line(B, RimEntry);
     Select(ThinPen(Blue));
     Select(ColorBrush(White));
-    for (int i : {A, B}) {
-        Dot(tx[i], ty[i], FloatScaled{3});
-        Dot(tx[i], tz[i], FloatScaled{3});
-    }
+    for (int i : {A, B}) d.Dots({plan.Stored(i), front.Stored(i)});
 }
 
 // clang-format off

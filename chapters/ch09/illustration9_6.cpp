@@ -12,34 +12,38 @@
 
 namespace {
 
-// The point table, device pixels.  Where f'' crosses the cone's outline
-// generators (tx, tz); in the horizontal view (tx, ty): the new view of the
-// base centre on the new axis X1, X1's crossing with h' and its ends; the
-// point 1 of f'' (tz its frontal y, its horizontal view on the axis X), its
-// foot on X1 and its new view, and the new trace's end; the base diameter
-// along X1 and its new view, the apex's new view and the section's ends 2
-// and 3 there; the ends of the centre lines turned square to and along h';
-// the section's ends 2' and 3', its centre O'' and O', the parallel
-// through O'' (new view and foot); the minor axis' ends; the right-angle
-// sign at X1OnPlanTrace; the anchors of the labels b and a.
+// The point table, design units (X in every view; Y the horizontal view and
+// the new frontal one drawn beside it, Z the frontal view).  Where f''
+// crosses the cone's outline generators (X, Z); the new view of the base
+// centre on the new axis X1, X1's crossing with h' and its ends; the point
+// 1 of f'' (Z its frontal y, its horizontal view on the axis X), its foot
+// on X1 and its new view, and the new trace's end; the base diameter along
+// X1 and its new view, the apex's new view and the section's ends 2 and 3
+// there; the ends of the centre lines turned square to and along h'; the
+// section's ends 2' and 3', its centre O'' and O', the parallel through O''
+// (new view and foot); the minor axis' ends; the right-angle sign at
+// X1OnPlanTrace; the anchors of the labels b and a; the contour points on
+// the outline generators (X, Z); six frontal lines of the plane, two
+// entries each: N' (X, Y) and M (X, Y its plan, Z its frontal y).
 // clang-format off
 enum : int {
     TraceOnLeftGenerator, TraceOnRightGenerator, BaseCentreOnX1, X1OnPlanTrace, X1Start, X1End, Point1, Point1Foot,
     Point1New, NewTraceEnd, BaseDiameterStart, BaseDiameterEnd, BaseStartNew, BaseEndNew, ApexNew, Point2New, Point3New,
     TurnedLine1Start, TurnedLine1End, TurnedLine2Start, TurnedLine2End, Point2, Point3, CentreNew, Centre,
-    ParallelStartNew, ParallelEndNew, ParallelStart, ParallelEnd, MinorAxisStart, SignOnX1, SignOnTrace, SignCorner,
-    SignDot, SemiMinorLabel = 40, SemiMajorLabel,
-    // From step 12 the sign's corner on X1 gives way to the minor axis' end.
-    MinorAxisEnd = SignOnX1,
-    // From step 16: the contour points on the outline generators (tx their
-    // x, tz their frontal y), then six frontal lines of the plane, two
-    // entries each: N' (tx, ty) and M (tx, with tz its frontal y).
-    ContourRight = Point2, ContourLeft = Point3, FrontalN1 = CentreNew, FrontalN2 = ParallelStartNew,
-    FrontalN3 = ParallelStart, FrontalN4 = MinorAxisStart, FrontalN5 = SignOnTrace, FrontalN6 = SignDot,
+    ParallelStartNew, ParallelEndNew, ParallelStart, ParallelEnd, MinorAxisStart, MinorAxisEnd, SignOnX1, SignOnTrace,
+    SignCorner, SignDot, SemiMinorLabel, SemiMajorLabel, ContourRight, ContourLeft,
+    FrontalN1, FrontalM1, FrontalN2, FrontalM2, FrontalN3, FrontalM3, FrontalN4, FrontalM4, FrontalN5, FrontalM5,
+    FrontalN6, FrontalM6, PointCount,
 };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// Free points of every view, through the one scale.
+const Drawing& d = plan;
 
-// The cone, device pixels: its axis x, the base's centre y in the
+// The projection axis's height and its right end.
+constexpr double AxisY = 195, AxisRight = 380;
+// The cone, design units: its axis x, the base's centre y in the
 // horizontal view and radius, the apex's y in the frontal view and the
 // slope of the outline generators there.
 double ConeAxisX, BasePlanY, BaseRadius, ApexFrontY, GeneratorSlope;
@@ -53,14 +57,12 @@ double FrontTraceSlope, PlanTraceSlope;
 double NewTraceSlope, NewGenerator12Slope, NewGenerator13Slope;
 // The section's horizontal projection: the ellipse's semi-axes.
 double SectionSemiMajor, SectionSemiMinor;
-// The section's two projections as polylines of 201 points (device pixels):
-// the ellipse in the horizontal view, and the frontal points built from
-// them one by one with the plane's frontal lines.
+// The section's two projections as polylines of 201 points: the ellipse in
+// the horizontal view (design units, and its corners in whole device
+// pixels), and the frontal points built from them one by one with the
+// plane's frontal lines (whole device pixels).
+std::array<Pt, 201> SectionPlanPoints;
 std::array<POINT, 201> SectionPlan, SectionFront;
-
-// The point table holds device pixels; the segments drawn from it are of
-// the horizontal view (tx, ty).
-const Drawing plan(DevicePixels);
 
 const TextLine PageLines[] = {
     {502, 30, "построить  проекции  сечения"},
@@ -83,48 +85,47 @@ MORLIN_PAGE("9.6", Page1);
 
 // ------------------------------------------------------- the given views
 void FrontalTrace() {
-    Select(DashedPen(Blue));
-    DrawLine(tx[TraceOnLeftGenerator], tz[TraceOnLeftGenerator], tx[TraceOnRightGenerator], tz[TraceOnRightGenerator]);
+    front.Line(DashedPen(Blue), TraceOnLeftGenerator, TraceOnRightGenerator);
     Select(ThickPen(DarkBlue));
-    DrawLine(TracesMeetX, OriginY, tx[TraceOnLeftGenerator], tz[TraceOnLeftGenerator]);
-    DrawLine(tx[TraceOnRightGenerator], tz[TraceOnRightGenerator], FrontTraceEndX, FrontTraceEndY);
+    d.Line(Pt{TracesMeetX, AxisY}, front.Stored(TraceOnLeftGenerator));
+    d.Line(front.Stored(TraceOnRightGenerator), Pt{FrontTraceEndX, FrontTraceEndY});
 }
 void HorizontalTrace(bool shortened) {
     Select(ThickPen(DarkBlue));
-    if (shortened) DrawLine(TracesMeetX, OriginY, tx[X1OnPlanTrace], ty[X1OnPlanTrace]);
-    else DrawLine(TracesMeetX, OriginY, PlanTraceEndX, PlanTraceEndY);
+    if (shortened) d.Line(Pt{TracesMeetX, AxisY}, plan.Stored(X1OnPlanTrace));
+    else d.Line(Pt{TracesMeetX, AxisY}, Pt{PlanTraceEndX, PlanTraceEndY});
 }
 void ConeOutline() {
     Select(ThickPen(DarkBlue));
-    Path({{ConeAxisX, ApexFrontY},
-          {ConeAxisX - BaseRadius, OriginY},
-          {ConeAxisX + BaseRadius, OriginY},
-          {ConeAxisX, ApexFrontY}});
-    EllipseOutline({ConeAxisX, BasePlanY}, BaseRadius);
+    d.Path({{ConeAxisX, ApexFrontY},
+            {ConeAxisX - BaseRadius, AxisY},
+            {ConeAxisX + BaseRadius, AxisY},
+            {ConeAxisX, ApexFrontY}});
+    d.EllipseOutline({ConeAxisX, BasePlanY}, BaseRadius);
 }
 void GivenCentreLines() {
     Select(DashDotPen(Black));
-    DrawLine(ConeAxisX - BaseRadius - 5 * ScaleX, BasePlanY, ConeAxisX + BaseRadius + 5 * ScaleX, BasePlanY);
-    DrawLine(ConeAxisX, BasePlanY - BaseRadius - 5 * ScaleY, ConeAxisX, BasePlanY + BaseRadius + 5 * ScaleY);
+    d.Line(Pt{ConeAxisX - BaseRadius - 5, BasePlanY}, Pt{ConeAxisX + BaseRadius + 5, BasePlanY});
+    d.Line(Pt{ConeAxisX, BasePlanY - BaseRadius - 5}, Pt{ConeAxisX, BasePlanY + BaseRadius + 5});
 }
 void TurnedCentreLines() {
     plan.Line(TurnedLine1Start, TurnedLine1End);
     plan.Line(TurnedLine2Start, TurnedLine2End);
 }
-void FrontalAxisLine() { DrawLine(ConeAxisX, 3 * ScaleY, ConeAxisX, 200 * ScaleY); }
+void FrontalAxisLine() { d.Line(Pt{ConeAxisX, 3}, Pt{ConeAxisX, 200}); }
 
 void LabelsOfTraces() {
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic, {{0, 0, 245, 5, "f ''"}, {0, 0, 90, 375, "h '"}});
-    Labels(14, Times, Regular, {{0, 0, 253, 16, "0"}, {0, 0, 102, 385, "0"}});
-    Labels(21, Symbol, Regular, {{0, 0, 265, 5, "( S )"}, {0, 0, 112, 375, "( S )"}});
-    Labels(21, Times, Regular, {{0, 0, 10, 175, "X"}});
+    d.Labels(21, Times, Italic, {FreeLabel{{0, 0}, 245, 5, "f ''"}, {{0, 0}, 90, 375, "h '"}});
+    d.Labels(14, Times, Regular, {FreeLabel{{0, 0}, 253, 16, "0"}, {{0, 0}, 102, 385, "0"}});
+    d.Labels(21, Symbol, Regular, {FreeLabel{{0, 0}, 265, 5, "( S )"}, {{0, 0}, 112, 375, "( S )"}});
+    d.Labels(21, Times, Regular, {FreeLabel{{0, 0}, 10, 175, "X"}});
 }
 
 // The figure as it stands after step s, drawn again where an erasing line
 // crossed it.
 void RedrawFigure(int s) {
-    ProjectionAxis(OriginX);
+    plan.ProjectionAxis(AxisY, AxisRight);
     FrontalTrace();
     HorizontalTrace(s >= 2);
     ConeOutline();
@@ -132,16 +133,10 @@ void RedrawFigure(int s) {
         Select(ThinPen(Black));
         Select(ColorBrush(Black));
         plan.Line(X1Start, X1End);
-        Path({{tx[SignOnX1], ty[SignOnX1]}, {tx[SignCorner], ty[SignCorner]}, {tx[SignOnTrace], ty[SignOnTrace]}});
+        plan.Path({SignOnX1, SignCorner, SignOnTrace});
     }
-    if (s >= 5 && s <= 13)
-        Line(ThickPen(DarkBlue), tx[X1OnPlanTrace], ty[X1OnPlanTrace], tx[NewTraceEnd], ty[NewTraceEnd]);
-    if (s >= 7 && s <= 13) {
-        Select(ThickPen(DarkBlue));
-        plan.Line(BaseStartNew, ApexNew);
-        PathTo({tx[BaseEndNew], ty[BaseEndNew]});
-        PathTo({tx[BaseStartNew], ty[BaseStartNew]});
-    }
+    if (s >= 5 && s <= 13) plan.Line(ThickPen(DarkBlue), X1OnPlanTrace, NewTraceEnd);
+    if (s >= 7 && s <= 13) plan.Path(ThickPen(DarkBlue), {BaseStartNew, ApexNew, BaseEndNew, BaseStartNew});
     Select(DashDotPen(Black));
     if (s < 7 || s >= 8) FrontalAxisLine();
     if (s < 8 || s >= 15) GivenCentreLines();
@@ -149,8 +144,8 @@ void RedrawFigure(int s) {
         Select(DashDotPen(Black));
         TurnedCentreLines();
     }
-    if (s >= 8 && s <= 13) Line(DashDotPen(Black), tx[BaseCentreOnX1], ty[BaseCentreOnX1], tx[ApexNew], ty[ApexNew]);
-    if (s >= 9 && s <= 13) Line(ThickPen(Red), tx[Point2New], ty[Point2New], tx[Point3New], ty[Point3New]);
+    if (s >= 8 && s <= 13) plan.Line(DashDotPen(Black), BaseCentreOnX1, ApexNew);
+    if (s >= 9 && s <= 13) plan.Line(ThickPen(Red), Point2New, Point3New);
     Select(ThickPen(Red));
     if (s >= 13) DrawPointPath(SectionPlan);
     if (s >= 24) DrawPointPath(SectionFront);
@@ -164,19 +159,18 @@ struct FrontalLine {
 };
 FrontalLine FrontalLineAt(int j) {
     FrontalLine f;
-    f.x = SectionPlan[j].x;
-    f.y = SectionPlan[j].y;
-    const Pt nOnTrace = IntersectLines({TracesMeetX, OriginY}, PlanTraceSlope, {f.x, f.y}, 0);
+    f.x = SectionPlanPoints[j].x;
+    f.y = SectionPlanPoints[j].y;
+    const Pt nOnTrace = IntersectLines({TracesMeetX, AxisY}, PlanTraceSlope, {f.x, f.y}, 0);
     f.nx = nOnTrace.x;
-    f.fy = OriginY + (f.x - f.nx) * FrontTraceSlope;
+    f.fy = AxisY + (f.x - f.nx) * FrontTraceSlope;
     return f;
 }
 void StoreFrontalLine(int j, int k) {
     const FrontalLine f = FrontalLineAt(j);
-    tx[k] = f.nx;
-    ty[k] = f.y;
-    tx[k + 1] = f.x;
-    tz[k + 1] = f.fy;
+    plan.Set(k, f.nx, f.y);
+    plan.Set(k + 1, f.x, f.y);
+    Z[k + 1] = f.fy;
 }
 // The lines of the frontal line through table entries k (N') and k + 1 (M):
 // the link M'M'' in linkPen; with withFrontal also M'N' and N''M'' in linePen
@@ -184,24 +178,24 @@ void StoreFrontalLine(int j, int k) {
 void FrontalLineLines(int k, bool withFrontal, Pen linePen, Pen linkPen) {
     if (withFrontal) {
         Select(linePen);
-        DrawLine(tx[k + 1], ty[k], tx[k], ty[k]);
-        DrawLine(tx[k], OriginY, tx[k + 1], tz[k + 1]);
+        plan.Line(k + 1, k);
+        d.Line(Pt{X[k], AxisY}, front.Stored(k + 1));
     }
     Select(linkPen);
-    if (withFrontal) DrawLine(tx[k], ty[k], tx[k], OriginY);
-    DrawLine(tx[k + 1], ty[k], tx[k + 1], tz[k + 1]);
+    if (withFrontal) d.Line(plan.Stored(k), Pt{X[k], AxisY});
+    d.Line(plan.Stored(k + 1), front.Stored(k + 1));
 }
 void FrontalLineRings(int k) {
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[k + 1], ty[k]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[k + 1], tz[k + 1]}});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {k + 1});
+    front.Dots(ThinPen(Red), ColorBrush(White), {k + 1});
 }
 // The rings of the frontal lines and contour points shown after step s.
 void Rings(int s) {
     if (s >= 16) {
-        Dots(ThinPen(Red), ColorBrush(White), {PixelPt(SectionPlan[10])});
-        Dots(ThinPen(Red), ColorBrush(White), {PixelPt(SectionPlan[121])});
-        Dots(ThinPen(Red), ColorBrush(White), {{tx[ContourRight], tz[ContourRight]}});
-        Dots(ThinPen(Red), ColorBrush(White), {{tx[ContourLeft], tz[ContourLeft]}});
+        d.Dots(ThinPen(Red), ColorBrush(White), {SectionPlanPoints[10]});
+        d.Dots(ThinPen(Red), ColorBrush(White), {SectionPlanPoints[121]});
+        front.Dots(ThinPen(Red), ColorBrush(White), {ContourRight});
+        front.Dots(ThinPen(Red), ColorBrush(White), {ContourLeft});
     }
     if (s >= 18) FrontalLineRings(FrontalN1), FrontalLineRings(FrontalN2);
     if (s >= 20) FrontalLineRings(FrontalN3), FrontalLineRings(FrontalN4);
@@ -215,7 +209,7 @@ void ShowFrontalLines(int k, bool both) {
         FrontalLineLines(e, both || j == 1, ThinPen(DarkBlue), ThinPen(DarkGreen));
     }
     for (int j = 0; j < 2; ++j)
-        if (both || j == 1) Dots(ThinPen(Red), ColorBrush(Red), {{tx[k + 2 * j], ty[k + 2 * j]}}, 2);
+        if (both || j == 1) plan.Dots(ThinPen(Red), ColorBrush(Red), {k + 2 * j}, 2);
     FrontalLineRings(k);
     FrontalLineRings(k + 2);
 }
@@ -225,7 +219,7 @@ void EraseFrontalLines(int k, bool both, int s) {
         FrontalLineLines(e, both || j == 1, ThinPen(White), ThinPen(White));
         if (both || j == 1) {
             Select(ColorBrush(White));
-            Dot(tx[e], ty[e], 2);
+            plan.Dot(e, 2);
         }
     }
     RedrawFigure(s);
@@ -246,33 +240,28 @@ namespace {
 
 void GivenConeAndPlane() {
     SetCaption("    9.6  Конус  и  плоскость");
-    BaseRadius = 75 * ScaleY;
-    OriginY = 195 * ScaleY;
-    OriginX = 380 * ScaleX;
-    ConeAxisX = 200 * ScaleX;
-    ApexFrontY = OriginY - 185 * ScaleY;
-    BasePlanY = OriginY + 95 * ScaleY;
-    TracesMeetX = 65 * ScaleX;
-    FrontTraceEndX = 245 * ScaleX;
-    FrontTraceEndY = OriginY - 190 * ScaleY;
-    PlanTraceEndX = 190 * ScaleX;
-    PlanTraceEndY = OriginY + 290 * ScaleY;
-    FrontTraceSlope = (FrontTraceEndY - OriginY) / (FrontTraceEndX - TracesMeetX);
-    PlanTraceSlope = (PlanTraceEndY - OriginY) / (PlanTraceEndX - TracesMeetX);
-    GeneratorSlope = (ApexFrontY - OriginY) / BaseRadius;
-    for (int i = TraceOnLeftGenerator; i <= TraceOnRightGenerator; ++i) {
-        const Pt traceOnGenerator = IntersectLines({TracesMeetX, OriginY}, FrontTraceSlope, {ConeAxisX, ApexFrontY},
-                                                   i == TraceOnLeftGenerator ? GeneratorSlope : -GeneratorSlope);
-        tx[i] = traceOnGenerator.x;
-        tz[i] = traceOnGenerator.y;
+    BaseRadius = 75;
+    ConeAxisX = 200;
+    ApexFrontY = AxisY - 185;
+    BasePlanY = AxisY + 95;
+    TracesMeetX = 65;
+    FrontTraceEndX = 245;
+    FrontTraceEndY = AxisY - 190;
+    PlanTraceEndX = 190;
+    PlanTraceEndY = AxisY + 290;
+    FrontTraceSlope = (FrontTraceEndY - AxisY) / (FrontTraceEndX - TracesMeetX);
+    PlanTraceSlope = (PlanTraceEndY - AxisY) / (PlanTraceEndX - TracesMeetX);
+    GeneratorSlope = (ApexFrontY - AxisY) / BaseRadius;
+    for (int i : {TraceOnLeftGenerator, TraceOnRightGenerator}) {
+        front.Set(i, IntersectLines({TracesMeetX, AxisY}, FrontTraceSlope, {ConeAxisX, ApexFrontY},
+                                    i == TraceOnLeftGenerator ? GeneratorSlope : -GeneratorSlope));
     }
-    ProjectionAxis(OriginX);
+    plan.ProjectionAxis(AxisY, AxisRight);
     FrontalTrace();
     HorizontalTrace(false);
     ConeOutline();
-    Select(ThinPen(Blue));
-    Select(ColorBrush(Blue));
-    Dot(ConeAxisX, BasePlanY + ScaleY, 2);
+    // The base's centre, a dot one unit below it.
+    d.Dots(ThinPen(Blue), ColorBrush(Blue), {{ConeAxisX, BasePlanY + 1}}, 2);
     GivenCentreLines();
     FrontalAxisLine();
     LabelsOfTraces();
@@ -280,154 +269,109 @@ void GivenConeAndPlane() {
 }
 
 void NewAxisX1() {
-    const Crossings baseCentreOnX1Crossings = PointsAlong({ConeAxisX, BasePlanY}, PlanTraceSlope,
-                                                          BaseRadius + 20 * ScaleY);
-    tx[BaseCentreOnX1] = baseCentreOnX1Crossings.b.x;
-    ty[BaseCentreOnX1] = baseCentreOnX1Crossings.b.y;
-    const Pt x1OnPlanTrace = IntersectLines({tx[BaseCentreOnX1], ty[BaseCentreOnX1]}, -1 / PlanTraceSlope,
-                                            {TracesMeetX, OriginY}, PlanTraceSlope);
-    tx[X1OnPlanTrace] = x1OnPlanTrace.x;
-    ty[X1OnPlanTrace] = x1OnPlanTrace.y;
-    tx[X1Start] = tx[X1OnPlanTrace] - 80 * ScaleX;
-    ty[X1Start] = ty[X1OnPlanTrace] - (tx[X1Start] - tx[X1OnPlanTrace]) / PlanTraceSlope;
-    const Crossings x1EndCrossings = PointsAlong({tx[BaseCentreOnX1], ty[BaseCentreOnX1]}, -1 / PlanTraceSlope,
-                                                 BaseRadius + 70 * ScaleY);
-    tx[X1End] = x1EndCrossings.b.x;
-    ty[X1End] = x1EndCrossings.b.y;
-    const Pt along = SlopeVector(-1 / PlanTraceSlope, 13 * ScaleY);
-    const double e1x = along.x, e1y = along.y;
-    const Pt along2 = SlopeVector(PlanTraceSlope, 13 * ScaleY);
-    const double e2x = along2.x, e2y = along2.y;
-    tx[SignOnX1] = tx[X1OnPlanTrace] - e1x;
-    ty[SignOnX1] = ty[X1OnPlanTrace] - e1y;
-    tx[SignOnTrace] = tx[X1OnPlanTrace] - e2x;
-    ty[SignOnTrace] = ty[X1OnPlanTrace] - e2y;
-    tx[SignCorner] = tx[SignOnX1] - e2x;
-    ty[SignCorner] = ty[SignOnX1] - e2y;
-    tx[SignDot] = (tx[X1OnPlanTrace] + tx[SignCorner]) / 2;
-    ty[SignDot] = (ty[X1OnPlanTrace] + ty[SignCorner]) / 2;
+    plan.Set(BaseCentreOnX1, PointsAlong({ConeAxisX, BasePlanY}, PlanTraceSlope, BaseRadius + 20).b);
+    plan.Set(X1OnPlanTrace,
+             IntersectLines(plan.Stored(BaseCentreOnX1), -1 / PlanTraceSlope, {TracesMeetX, AxisY}, PlanTraceSlope));
+    X[X1Start] = X[X1OnPlanTrace] - 80;
+    Y[X1Start] = Y[X1OnPlanTrace] - (X[X1Start] - X[X1OnPlanTrace]) / PlanTraceSlope;
+    plan.Set(X1End, PointsAlong(plan.Stored(BaseCentreOnX1), -1 / PlanTraceSlope, BaseRadius + 70).b);
+    const Pt alongX1 = SlopeVector(-1 / PlanTraceSlope, 13);
+    const Pt alongTrace = SlopeVector(PlanTraceSlope, 13);
+    plan.Set(SignOnX1, plan.Stored(X1OnPlanTrace) - alongX1);
+    plan.Set(SignOnTrace, plan.Stored(X1OnPlanTrace) - alongTrace);
+    plan.Set(SignCorner, plan.Stored(SignOnX1) - alongTrace);
+    plan.Set(SignDot, Midpoint(plan.Stored(X1OnPlanTrace), plan.Stored(SignCorner)));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Line(X1Start, X1End);
-    Path({{tx[SignOnX1], ty[SignOnX1]}, {tx[SignCorner], ty[SignCorner]}, {tx[SignOnTrace], ty[SignOnTrace]}});
-    Dot(tx[SignDot], ty[SignDot], 2);
-    Labels(21, Times, Regular, {{tx[X1Start], ty[X1Start], 10, 0, "X"}});
-    Labels(15, Times, Regular, {{tx[X1Start], ty[X1Start], 24, 9, "1"}});
+    plan.Path({SignOnX1, SignCorner, SignOnTrace});
+    plan.Dot(SignDot, 2);
+    plan.Labels(21, Times, Regular, {{X1Start, 10, 0, "X"}});
+    plan.Labels(15, Times, Regular, {{X1Start, 24, 9, "1"}});
 }
 
 void TracePoint1Front() {
-    tx[Point1] = ConeAxisX - BaseRadius - 10 * ScaleX;
-    tz[Point1] = tz[TraceOnLeftGenerator] + (tx[Point1] - tx[TraceOnLeftGenerator]) * FrontTraceSlope;
-    Line(ThickPen(White), TracesMeetX, OriginY, PlanTraceEndX, PlanTraceEndY);
+    X[Point1] = ConeAxisX - BaseRadius - 10;
+    Z[Point1] = Z[TraceOnLeftGenerator] + (X[Point1] - X[TraceOnLeftGenerator]) * FrontTraceSlope;
+    Y[Point1] = AxisY;
+    d.Line(ThickPen(White), Pt{TracesMeetX, AxisY}, Pt{PlanTraceEndX, PlanTraceEndY});
     HorizontalTrace(true);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point1], tz[Point1]}});
-    LabelsIn(BlackText, 17, Times, Regular, {{tx[Point1], tz[Point1], -12, -15, "1''"}});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {Point1});
+    SelectTextColour(BlackText);
+    front.Labels(17, Times, Regular, {{Point1, -12, -15, "1''"}});
 }
 
 void TracePoint1Plan() {
-    const Pt point1Foot = IntersectLines({tx[Point1], OriginY}, PlanTraceSlope, {tx[X1End], ty[X1End]},
-                                         -1 / PlanTraceSlope);
-    tx[Point1Foot] = point1Foot.x;
-    ty[Point1Foot] = point1Foot.y;
-    const Crossings point1NewCrossings = PointsAlong({tx[Point1Foot], ty[Point1Foot]}, PlanTraceSlope,
-                                                     OriginY - tz[Point1]);
-    tx[Point1New] = point1NewCrossings.b.x;
-    ty[Point1New] = point1NewCrossings.b.y;
-    Line(ThinPen(DarkGreen), tx[Point1], tz[Point1], tx[Point1], OriginY);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point1], OriginY}});
-    LabelsIn(BlackText, 17, Times, Regular, {{tx[Point1] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'"}});
+    plan.Set(Point1Foot, IntersectLines(plan.Stored(Point1), PlanTraceSlope, plan.Stored(X1End), -1 / PlanTraceSlope));
+    plan.Set(Point1New, PointsAlong(plan.Stored(Point1Foot), PlanTraceSlope, AxisY - Z[Point1]).b);
+    d.Line(ThinPen(DarkGreen), front.Stored(Point1), plan.Stored(Point1));
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1});
+    SelectTextColour(BlackText);
+    d.Labels(17, Times, Regular, {FreeLabel{plan.Stored(Point1) + Pt{-12, -18}, 0, 0, "1'"}});
 }
 
 void Point1NewView() {
-    Line(ThinPen(DarkGreen), tx[Point1], OriginY, tx[Point1Foot], ty[Point1Foot]);
+    plan.Line(ThinPen(DarkGreen), Point1, Point1Foot);
     Select(ThinPen(Magenta));
-    DrawLine(tx[Point1], tz[Point1], tx[Point1], OriginY);
+    d.Line(front.Stored(Point1), plan.Stored(Point1));
     plan.Line(Point1Foot, Point1New);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point1New], ty[Point1New]}, {tx[Point1], OriginY}});
-    LabelWithBar({tx[Point1New], ty[Point1New], -10, 7, "1''"}, 17, Regular);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1New, Point1});
+    LabelWithBar(LabelNear(plan.At(Point1New), -10, 7, "1''"), 17, Regular);
 }
 
 void NewFrontalTrace() {
-    NewTraceSlope = Slope(tx[X1OnPlanTrace], ty[X1OnPlanTrace], tx[Point1New], ty[Point1New]);
-    tx[NewTraceEnd] = OriginX;
-    ty[NewTraceEnd] = ty[X1OnPlanTrace] + (OriginX - tx[X1OnPlanTrace]) * NewTraceSlope;
-    Line(ThickPen(DarkBlue), tx[X1OnPlanTrace], ty[X1OnPlanTrace], tx[NewTraceEnd], ty[NewTraceEnd]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[Point1New], ty[Point1New]}});
+    NewTraceSlope = plan.Slope(X1OnPlanTrace, Point1New);
+    X[NewTraceEnd] = AxisRight;
+    Y[NewTraceEnd] = Y[X1OnPlanTrace] + (AxisRight - X[X1OnPlanTrace]) * NewTraceSlope;
+    plan.Line(ThickPen(DarkBlue), X1OnPlanTrace, NewTraceEnd);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1New});
 }
 
 void NewTraceClean() {
     const int s = StepIndex;
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Dot(tx[Point1], tz[Point1], 3);
-    Dot(tx[Point1New], ty[Point1New], 3);
-    Dot(tx[Point1], OriginY, 3);
-    DrawLine(tx[Point1], OriginY, tx[Point1Foot], ty[Point1Foot]);
-    DrawLine(tx[Point1], tz[Point1], tx[Point1], OriginY);
+    front.Dot(Point1, 3);
+    plan.Dot(Point1New, 3);
+    plan.Dot(Point1, 3);
+    plan.Line(Point1, Point1Foot);
+    d.Line(front.Stored(Point1), plan.Stored(Point1));
     plan.Line(Point1Foot, Point1New);
     RedrawFigure(s);
     // The labels go in white, written over themselves.
     SelectTextColour(WhiteText);
-    LabelFont(17, Times, Regular);
-    Label(tx[Point1], tz[Point1], -12, -15, "1''");
-    Label(tx[Point1] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'");
-    Label(tx[Point1New], ty[Point1New], -10, 7, "1''");
-    const SIZE size = TextExtent("1''");
-    ReleaseFont();
-    const double bx = Trunc(tx[Point1New] - 10 * ScaleX), by = Trunc(ty[Point1New] + 7 * ScaleY);
-    Line(ThinPen(White), bx, by, bx + size.cx, by);
+    front.Labels(17, Times, Regular, {{Point1, -12, -15, "1''"}});
+    d.Labels(17, Times, Regular, {FreeLabel{plan.Stored(Point1) + Pt{-12, -18}, 0, 0, "1'"}});
+    LabelWithBar(LabelNear(plan.At(Point1New), -10, 7, "1''"), 17, Regular, true);
 }
 
 void ConeInNewView() {
     const Crossings baseDiameterStartAndEnd = PointsAlong({ConeAxisX, BasePlanY}, -1 / PlanTraceSlope, BaseRadius);
-    tx[BaseDiameterStart] = baseDiameterStartAndEnd.a.x;
-    ty[BaseDiameterStart] = baseDiameterStartAndEnd.a.y;
-    tx[BaseDiameterEnd] = baseDiameterStartAndEnd.b.x;
-    ty[BaseDiameterEnd] = baseDiameterStartAndEnd.b.y;
-    for (int k = 0; k < 2; ++k) {
-        const Pt diameterEndNew = IntersectLines({tx[BaseDiameterStart + k], ty[BaseDiameterStart + k]}, PlanTraceSlope,
-                                                 {tx[X1End], ty[X1End]}, -1 / PlanTraceSlope);
-        tx[BaseStartNew + k] = diameterEndNew.x;
-        ty[BaseStartNew + k] = diameterEndNew.y;
-    }
-    const Crossings apexNewCrossings = PointsAlong({tx[BaseCentreOnX1], ty[BaseCentreOnX1]}, PlanTraceSlope,
-                                                   OriginY - ApexFrontY);
-    tx[ApexNew] = apexNewCrossings.b.x;
-    ty[ApexNew] = apexNewCrossings.b.y;
-    NewGenerator12Slope = Slope(tx[BaseStartNew], ty[BaseStartNew], tx[ApexNew], ty[ApexNew]);
-    NewGenerator13Slope = Slope(tx[BaseEndNew], ty[BaseEndNew], tx[ApexNew], ty[ApexNew]);
-    for (int i : {Point2New, Point3New}) {
-        const Pt sectionEndNew = IntersectLines({tx[ApexNew], ty[ApexNew]},
-                                                i == Point2New ? NewGenerator12Slope : NewGenerator13Slope,
-                                                {tx[X1OnPlanTrace], ty[X1OnPlanTrace]}, NewTraceSlope);
-        tx[i] = sectionEndNew.x;
-        ty[i] = sectionEndNew.y;
-    }
-    const Crossings turnedLine1StartAndEnd = PointsAlong({ConeAxisX, BasePlanY}, -1 / PlanTraceSlope,
-                                                         BaseRadius + 10 * ScaleY);
-    tx[TurnedLine1Start] = turnedLine1StartAndEnd.a.x;
-    ty[TurnedLine1Start] = turnedLine1StartAndEnd.a.y;
-    tx[TurnedLine1End] = turnedLine1StartAndEnd.b.x;
-    ty[TurnedLine1End] = turnedLine1StartAndEnd.b.y;
-    const Crossings turnedLine2StartAndEnd = PointsAlong({ConeAxisX, BasePlanY}, PlanTraceSlope,
-                                                         BaseRadius + 10 * ScaleY);
-    tx[TurnedLine2Start] = turnedLine2StartAndEnd.a.x;
-    ty[TurnedLine2Start] = turnedLine2StartAndEnd.a.y;
-    tx[TurnedLine2End] = turnedLine2StartAndEnd.b.x;
-    ty[TurnedLine2End] = turnedLine2StartAndEnd.b.y;
-    Line(ThinPen(White), ConeAxisX, 0, ConeAxisX, 200 * ScaleY);
+    plan.Set(BaseDiameterStart, baseDiameterStartAndEnd.a);
+    plan.Set(BaseDiameterEnd, baseDiameterStartAndEnd.b);
+    for (int k = 0; k < 2; ++k)
+        plan.Meet(BaseStartNew + k, BaseDiameterStart + k, PlanTraceSlope, X1End, -1 / PlanTraceSlope);
+    plan.Set(ApexNew, PointsAlong(plan.Stored(BaseCentreOnX1), PlanTraceSlope, AxisY - ApexFrontY).b);
+    NewGenerator12Slope = plan.Slope(BaseStartNew, ApexNew);
+    NewGenerator13Slope = plan.Slope(BaseEndNew, ApexNew);
+    for (int i : {Point2New, Point3New})
+        plan.Meet(i, ApexNew, i == Point2New ? NewGenerator12Slope : NewGenerator13Slope, X1OnPlanTrace, NewTraceSlope);
+    const Crossings turnedLine1StartAndEnd = PointsAlong({ConeAxisX, BasePlanY}, -1 / PlanTraceSlope, BaseRadius + 10);
+    plan.Set(TurnedLine1Start, turnedLine1StartAndEnd.a);
+    plan.Set(TurnedLine1End, turnedLine1StartAndEnd.b);
+    const Crossings turnedLine2StartAndEnd = PointsAlong({ConeAxisX, BasePlanY}, PlanTraceSlope, BaseRadius + 10);
+    plan.Set(TurnedLine2Start, turnedLine2StartAndEnd.a);
+    plan.Set(TurnedLine2End, turnedLine2StartAndEnd.b);
+    d.Line(ThinPen(White), Pt{ConeAxisX, 0}, Pt{ConeAxisX, 200});
     Select(ThinPen(DarkGreen));
     plan.Line(BaseDiameterStart, BaseStartNew);
     plan.Line(BaseDiameterEnd, BaseEndNew);
-    DrawLine(tx[BaseCentreOnX1], ty[BaseCentreOnX1], ConeAxisX, BasePlanY);
-    DrawLine(ConeAxisX, OriginY, ConeAxisX, BasePlanY);
+    d.Line(plan.Stored(BaseCentreOnX1), Pt{ConeAxisX, BasePlanY});
+    d.Line(Pt{ConeAxisX, AxisY}, Pt{ConeAxisX, BasePlanY});
     Select(ThinPen(Red));
     plan.Line(BaseCentreOnX1, ApexNew);
-    DrawLine(ConeAxisX, ApexFrontY, ConeAxisX, OriginY);
-    Select(ThickPen(DarkBlue));
-    plan.Line(BaseStartNew, ApexNew);
-    PathTo({tx[BaseEndNew], ty[BaseEndNew]});
-    PathTo({tx[BaseStartNew], ty[BaseStartNew]});
+    d.Line(Pt{ConeAxisX, ApexFrontY}, Pt{ConeAxisX, AxisY});
+    plan.Path(ThickPen(DarkBlue), {BaseStartNew, ApexNew, BaseEndNew, BaseStartNew});
 }
 
 void ConeNewViewLinks() {
@@ -436,115 +380,89 @@ void ConeNewViewLinks() {
     Select(ColorBrush(White));
     plan.Line(BaseDiameterStart, BaseStartNew);
     plan.Line(BaseDiameterEnd, BaseEndNew);
-    DrawLine(ConeAxisX - BaseRadius - 5 * ScaleX, BasePlanY, ConeAxisX + BaseRadius + 5 * ScaleX, BasePlanY);
-    DrawLine(ConeAxisX, BasePlanY - BaseRadius - 5 * ScaleY, ConeAxisX, BasePlanY + BaseRadius + 5 * ScaleY);
-    DrawLine(tx[BaseCentreOnX1], ty[BaseCentreOnX1], ConeAxisX, BasePlanY);
-    DrawLine(ConeAxisX, OriginY, ConeAxisX, BasePlanY);
+    d.Line(Pt{ConeAxisX - BaseRadius - 5, BasePlanY}, Pt{ConeAxisX + BaseRadius + 5, BasePlanY});
+    d.Line(Pt{ConeAxisX, BasePlanY - BaseRadius - 5}, Pt{ConeAxisX, BasePlanY + BaseRadius + 5});
+    d.Line(plan.Stored(BaseCentreOnX1), Pt{ConeAxisX, BasePlanY});
+    d.Line(Pt{ConeAxisX, AxisY}, Pt{ConeAxisX, BasePlanY});
     plan.Line(BaseCentreOnX1, ApexNew);
-    DrawLine(ConeAxisX, ApexFrontY, ConeAxisX, OriginY);
+    d.Line(Pt{ConeAxisX, ApexFrontY}, Pt{ConeAxisX, AxisY});
     RedrawFigure(s);
 }
 
-void SectionSegmentNew() { Line(ThickPen(Red), tx[Point2New], ty[Point2New], tx[Point3New], ty[Point3New]); }
+void SectionSegmentNew() { plan.Line(ThickPen(Red), Point2New, Point3New); }
 
 void SectionEndsCarriedBack() {
-    for (int k = 0; k < 2; ++k) {
-        const Pt sectionEndPlan = IntersectLines({tx[Point2New + k], ty[Point2New + k]}, PlanTraceSlope,
-                                                 {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope);
-        tx[Point2 + k] = sectionEndPlan.x;
-        ty[Point2 + k] = sectionEndPlan.y;
-    }
-    tx[CentreNew] = (tx[Point2New] + tx[Point3New]) / 2;
-    ty[CentreNew] = (ty[Point2New] + ty[Point3New]) / 2;
-    tx[Centre] = (tx[Point2] + tx[Point3]) / 2;
-    ty[Centre] = (ty[Point2] + ty[Point3]) / 2;
+    for (int k = 0; k < 2; ++k)
+        plan.Set(Point2 + k, IntersectLines(plan.Stored(Point2New + k), PlanTraceSlope, {ConeAxisX, BasePlanY},
+                                            -1 / PlanTraceSlope));
+    plan.Set(CentreNew, Midpoint(plan.Stored(Point2New), plan.Stored(Point3New)));
+    plan.Set(Centre, Midpoint(plan.Stored(Point2), plan.Stored(Point3)));
     Select(ThinPen(DarkGreen));
     plan.Line(Point2New, Point2);
     plan.Line(Point3New, Point3);
     plan.Line(CentreNew, Centre);
     for (int i : {Point2New, Point3New, Point3, Point2, CentreNew, Centre})
-        Dots(ThinPen(Red), ColorBrush(White), {{tx[i], ty[i]}});
-    LabelWithBar({tx[Point2New], ty[Point2New], -12, 6, "2''"}, 17, Regular);
-    LabelWithBar({tx[Point3New], ty[Point3New], 8, -15, "3''"}, 17, Regular);
-    LabelWithBar({tx[CentreNew], ty[CentreNew], -7, 7, "O''"}, 17, Regular);
-    LabelsIn(BlackText, 17, Times, Regular,
-             {{tx[Point2], ty[Point2], 2, -19, "2'"},
-              {tx[Point3], ty[Point3], 2, -18, "3'"},
-              {tx[Centre], ty[Centre], -13, 6, "O'"}});
+        plan.Dots(ThinPen(Red), ColorBrush(White), {i});
+    LabelWithBar(LabelNear(plan.At(Point2New), -12, 6, "2''"), 17, Regular);
+    LabelWithBar(LabelNear(plan.At(Point3New), 8, -15, "3''"), 17, Regular);
+    LabelWithBar(LabelNear(plan.At(CentreNew), -7, 7, "O''"), 17, Regular);
+    SelectTextColour(BlackText);
+    plan.Labels(17, Times, Regular, {{Point2, 2, -19, "2'"}, {Point3, 2, -18, "3'"}, {Centre, -13, 6, "O'"}});
 }
 
 void ParallelThroughCentre() {
     for (int k = 0; k < 2; ++k) {
         const int i = ParallelStartNew + k;
-        const Pt parallelEndNew = IntersectLines({tx[CentreNew], ty[CentreNew]}, -1 / PlanTraceSlope,
-                                                 {tx[ApexNew], ty[ApexNew]},
-                                                 k == 0 ? NewGenerator12Slope : NewGenerator13Slope);
-        tx[i] = parallelEndNew.x;
-        ty[i] = parallelEndNew.y;
-        const Pt parallelEndPlan = IntersectLines({tx[i], ty[i]}, PlanTraceSlope, {ConeAxisX, BasePlanY},
-                                                  -1 / PlanTraceSlope);
-        tx[ParallelStart + k] = parallelEndPlan.x;
-        ty[ParallelStart + k] = parallelEndPlan.y;
+        plan.Meet(i, CentreNew, -1 / PlanTraceSlope, ApexNew, k == 0 ? NewGenerator12Slope : NewGenerator13Slope);
+        plan.Set(ParallelStart + k,
+                 IntersectLines(plan.Stored(i), PlanTraceSlope, {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope));
     }
-    SectionSemiMajor = std::hypot(tx[ParallelEndNew] - tx[ParallelStartNew],
-                                  ty[ParallelEndNew] - ty[ParallelStartNew]) /
-                       2;
+    SectionSemiMajor = std::hypot(X[ParallelEndNew] - X[ParallelStartNew], Y[ParallelEndNew] - Y[ParallelStartNew]) / 2;
     Select(ThinPen(DarkGreen));
     plan.Line(ParallelStartNew, ParallelStart);
     plan.Line(ParallelEndNew, ParallelEnd);
     Select(ThickPen(DarkRed));
     plan.Line(ParallelStartNew, ParallelEndNew);
-    EllipseOutline({ConeAxisX, BasePlanY}, SectionSemiMajor);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[CentreNew], ty[CentreNew]}});
+    d.EllipseOutline({ConeAxisX, BasePlanY}, SectionSemiMajor);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {CentreNew});
 }
 
 void MinorAxisPlan() {
     const Crossings minorAxisStartAndEnd = IntersectLineCircle({ConeAxisX, BasePlanY}, SectionSemiMajor,
-                                                               {tx[CentreNew], ty[CentreNew]}, PlanTraceSlope);
-    tx[MinorAxisStart] = minorAxisStartAndEnd.a.x;
-    ty[MinorAxisStart] = minorAxisStartAndEnd.a.y;
-    tx[MinorAxisEnd] = minorAxisStartAndEnd.b.x;
-    ty[MinorAxisEnd] = minorAxisStartAndEnd.b.y;
-    SectionSemiMinor = std::hypot(tx[MinorAxisEnd] - tx[MinorAxisStart], ty[MinorAxisEnd] - ty[MinorAxisStart]) / 2;
+                                                               plan.Stored(CentreNew), PlanTraceSlope);
+    plan.Set(MinorAxisStart, minorAxisStartAndEnd.a);
+    plan.Set(MinorAxisEnd, minorAxisStartAndEnd.b);
+    SectionSemiMinor = std::hypot(X[MinorAxisEnd] - X[MinorAxisStart], Y[MinorAxisEnd] - Y[MinorAxisStart]) / 2;
     Select(ThickPen(Red));
     plan.Line(Point2, Point3);
     plan.Line(MinorAxisStart, MinorAxisEnd);
     for (int i : {MinorAxisStart, MinorAxisEnd, Point2New, Point3New, Point3, Point2, CentreNew, Centre})
-        Dots(ThinPen(Red), ColorBrush(White), {{tx[i], ty[i]}});
+        plan.Dots(ThinPen(Red), ColorBrush(White), {i});
 }
 
 void SectionEllipsePlan() {
-    EllipseToPoints(tx[Centre], ty[Centre], SectionSemiMajor, SectionSemiMinor, -1 / PlanTraceSlope, 100,
-                    SectionPlan.data());
-    tx[SemiMinorLabel] = (tx[Centre] + tx[MinorAxisStart]) / 2;
-    ty[SemiMinorLabel] = (ty[Centre] + ty[MinorAxisStart]) / 2;
-    tx[SemiMajorLabel] = 0.3 * tx[Centre] + 0.7 * tx[Point3];
-    ty[SemiMajorLabel] = 0.3 * ty[Centre] + 0.7 * ty[Point3];
+    EllipseToPoints(X[Centre], Y[Centre], SectionSemiMajor, SectionSemiMinor, -1 / PlanTraceSlope, 100,
+                    SectionPlanPoints.data());
+    for (int j = 0; j < 201; ++j) SectionPlan[j] = d.PixelPoint(SectionPlanPoints[j]);
+    plan.Set(SemiMinorLabel, Midpoint(plan.Stored(Centre), plan.Stored(MinorAxisStart)));
+    plan.Set(SemiMajorLabel, 0.3 * plan.Stored(Centre) + 0.7 * plan.Stored(Point3));
     Select(ThickPen(Red));
     DrawPointPath(SectionPlan);
-    for (int i : {MinorAxisStart, MinorAxisEnd, Point3, Point2})
-        Dots(ThinPen(Red), ColorBrush(White), {{tx[i], ty[i]}});
-    Select(ThinPen(Black));
-    Path({{tx[SemiMinorLabel], ty[SemiMinorLabel]},
-          {tx[SemiMinorLabel] + 100 * ScaleX, ty[SemiMinorLabel] - 60 * ScaleY},
-          {tx[SemiMinorLabel] + 115 * ScaleX, ty[SemiMinorLabel] - 60 * ScaleY}});
-    Path({{tx[SemiMajorLabel], ty[SemiMajorLabel]},
-          {tx[SemiMajorLabel] + 90 * ScaleX, ty[SemiMajorLabel] + 25 * ScaleY},
-          {tx[SemiMajorLabel] + 105 * ScaleX, ty[SemiMajorLabel] + 25 * ScaleY}});
-    LabelsIn(BlackText, 21, Times, Italic,
-             {{tx[SemiMinorLabel], ty[SemiMinorLabel], 105, -80, "b"},
-              {tx[SemiMajorLabel], ty[SemiMajorLabel], 95, 5, "a"}});
+    for (int i : {MinorAxisStart, MinorAxisEnd, Point3, Point2}) plan.Dots(ThinPen(Red), ColorBrush(White), {i});
+    const Pt b = plan.Stored(SemiMinorLabel), a = plan.Stored(SemiMajorLabel);
+    d.Path(ThinPen(Black), {b, b + Pt{100, -60}, b + Pt{115, -60}});
+    d.Path({a, a + Pt{90, 25}, a + Pt{105, 25}});
+    SelectTextColour(BlackText);
+    plan.Labels(21, Times, Italic, {{SemiMinorLabel, 105, -80, "b"}, {SemiMajorLabel, 95, 5, "a"}});
 }
 
 void SectionPlanClean() {
     const int s = StepIndex;
     // The new projection's edge line ends on x 380 with a 2-pixel pen:
     // the clearing reaches a little past it.
-    WhiteRectPx(0, 0, OriginX + 3 * ScaleX, ScreenHeight);
+    ClearUpToPage(AxisRight + 3, 0);
     RedrawFigure(s);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    Dot(ConeAxisX, BasePlanY, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{ConeAxisX, BasePlanY}}, 2);
     LabelsOfTraces();
 }
 
@@ -553,28 +471,30 @@ void CentreLinesTurned() {
     Select(ThinPen(White));
     TurnedCentreLines();
     RedrawFigure(s);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    Dot(ConeAxisX, BasePlanY, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{ConeAxisX, BasePlanY}}, 2);
+}
+
+// The links from the plan's contour points to the outline generators.
+void ContourLinkLines() {
+    d.Line(SectionPlanPoints[10], front.Stored(ContourRight));
+    d.Line(SectionPlanPoints[121], front.Stored(ContourLeft));
 }
 
 void ContourPointsFront() {
     const int s = StepIndex;
-    tx[ContourRight] = SectionPlan[10].x;
-    tz[ContourRight] = ApexFrontY - (tx[ContourRight] - ConeAxisX) * GeneratorSlope;
-    tx[ContourLeft] = SectionPlan[121].x;
-    tz[ContourLeft] = ApexFrontY + (tx[ContourLeft] - ConeAxisX) * GeneratorSlope;
+    X[ContourRight] = SectionPlanPoints[10].x;
+    Z[ContourRight] = ApexFrontY - (X[ContourRight] - ConeAxisX) * GeneratorSlope;
+    X[ContourLeft] = SectionPlanPoints[121].x;
+    Z[ContourLeft] = ApexFrontY + (X[ContourLeft] - ConeAxisX) * GeneratorSlope;
     Select(ThinPen(DarkGreen));
-    DrawLine(SectionPlan[10].x, SectionPlan[10].y, tx[ContourRight], tz[ContourRight]);
-    DrawLine(SectionPlan[121].x, SectionPlan[121].y, tx[ContourLeft], tz[ContourLeft]);
+    ContourLinkLines();
     Rings(s);
 }
 
 void ContourLinks() {
     const int s = StepIndex;
     Select(ThinPen(White));
-    DrawLine(SectionPlan[10].x, SectionPlan[10].y, tx[ContourRight], tz[ContourRight]);
-    DrawLine(SectionPlan[121].x, SectionPlan[121].y, tx[ContourLeft], tz[ContourLeft]);
+    ContourLinkLines();
     RedrawFigure(s);
     Rings(s);
 }
@@ -616,7 +536,7 @@ void SectionFrontCurve() {
     const int s = StepIndex;
     for (int j = 0; j < 201; ++j) {
         const FrontalLine f = FrontalLineAt(j);
-        SectionFront[j] = {Trunc(f.x), Trunc(f.fy)};
+        SectionFront[j] = d.PixelPoint({f.x, f.fy});
     }
     Select(ThickPen(Red));
     DrawPointPath(SectionPlan);
@@ -625,8 +545,8 @@ void SectionFrontCurve() {
 }
 
 void Result() {
-    WhiteRectPx(0, 0, OriginX + 3 * ScaleX, ScreenHeight);
-    ProjectionAxis(OriginX);
+    ClearUpToPage(AxisRight + 3, 0);
+    plan.ProjectionAxis(AxisY, AxisRight);
     FrontalTrace();
     HorizontalTrace(true);
     ConeOutline();
