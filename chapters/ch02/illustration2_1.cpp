@@ -4,42 +4,62 @@
 // a horizontal h meeting the skew lines m and n, and find A'.
 #include <array>
 
+#include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
 
 namespace {
 
-// The point table, problem by problem.  Problem 1: the line m, whose plan
-// is the point m' and whose front view runs from m'' down to the axis; the
-// line n from its start to its end; the point A; and the points 1 and 2
-// where the sought line a meets n and m.
-namespace ProjectingLineScene {
-enum : int { M = 1, NStart, NEnd, A, AOnN, AOnM };
+// The axis, at one design height in both problems.
+constexpr double AxisY = 250;
+
+// Entry k of a two-view drawing: x in both views, y in the plan, z in the
+// front view (design units).
+void SetPoint(const Drawing& plan, const Drawing& front, int k, double x, double y, double z) {
+    plan.Set(k, x, y);
+    front.Set(k, x, z);
 }
+
+// Each problem's points in design units, in a table of its own (X an
+// entry's x in both views, Y its y in the plan, Z in the front view).
+// Problem 1: the line m, whose plan is the point m' and whose front view
+// runs from m'' down to the axis; the line n from its start to its end; the
+// point A; and the points 1 and 2 where the sought line a meets n and m.
+namespace ProjectingLineScene {
+enum : int { M, NStart, NEnd, A, AOnN, AOnM, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace ProjectingLineScene
 // Problem 2: the point A, the lines m and n from start to end, the sought
 // horizontal h from start to end and the points 1 and 2 where it meets m
 // and n.
 namespace HorizontalScene {
-enum : int { A, MStart, MEnd, NStart, NEnd, HStart, HEnd, HOnM, HOnN };
-}
+enum : int { A, MStart, MEnd, NStart, NEnd, HStart, HEnd, HOnM, HOnN, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace HorizontalScene
 
 // The front view's slope of the line n (step 2), on which step 3 finds
 // 1''; the slope of a' (step 2), and then of the horizontal's plan h'
 // (step 9), on which step 10 finds the point's plan.
 double SlopeOfNFront, HorizontalPlanSlope;
 
-// A red disc with the brush that is still selected.
-void FoundDiscKeepBrush(double x, double y) {
+// A red disc with the brush that is still selected, about a device point.
+void FoundDiscKeepBrush(Pt p) {
     Select(ThinPen(Red));
-    Dot(x, y, 3);
+    Dot(p, 3);
 }
+
+// The axis across the window, and its label.
+void Axis(const Drawing& view) { LineAcross(AxisPen, view.At(Pt{0, AxisY}).y); }
+void AxisLabel(const Drawing& view) { view.Labels(20, Times, Regular, {{Pt{15, AxisY}, 0, -22, "X"}}); }
 
 }  // namespace
 
 void Card2_1() {
     if (!CardShown(1)) return;
     DrawCardFrame(0, 0);
-    TextAt(DevX(14), Trunc(12 * ScaleY - ScrollPixels), "2.1   Задачи  о  трёх  прямых");
+    CardTextAt(14, 12, "2.1   Задачи  о  трёх  прямых");
     static const CardSegment Lines[] = {
         {80, 33, 80, 95}, {110, 85, 180, 50}, {110, 110, 180, 160}, {210, 120, 80, 140}, {210, 80, 80, 62}};
     static const CardSegment Axis[] = {{17, 95, 247, 95}};
@@ -57,158 +77,143 @@ namespace {
 void FirstProblem() {
     using namespace ProjectingLineScene;
     SetCaption("    2.1  Задачи  о  трех  прямых");
-    OriginY = 250 * ScaleY;
-    StoreDesignPoint(M, 70, 400, 40);
-    StoreDesignPoint(NStart, 160, 310, 205);
-    StoreDesignPoint(NEnd, 340, 470, 105);
-    StoreDesignPoint(A, 410, 330, 190);
+    SetPoint(plan, front, M, 70, 400, 40);
+    SetPoint(plan, front, NStart, 160, 310, 205);
+    SetPoint(plan, front, NEnd, 340, 470, 105);
+    SetPoint(plan, front, A, 410, 330, 190);
     SelectTextColour(BlackText);
-    ProjectionAxis(ScreenWidth, AxisPen);
+    Axis(plan);
     Select(LinePen);
-    DrawLine(tx[NStart], ty[NStart], tx[NEnd], ty[NEnd]);
-    DrawLine(tx[NStart], tz[NStart], tx[NEnd], tz[NEnd]);
-    DrawLine(tx[M], tz[M], tx[M], OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[M], ty[M]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
-    Labels(22, Italic,
-           {{tx[M], tz[M], 10, 5, "m''"},
-            {tx[NEnd], tz[NEnd], -20, -20, "n''"},
-            {tx[A], tz[A], -5, -27, "A''"},
-            {tx[M], ty[M], -5, -27, "m'"},
-            {tx[NEnd], ty[NEnd], -10, -35, "n'"},
-            {tx[A], ty[A], -5, -27, "A'"}});
-    Labels(20, Regular, {{15 * ScaleX, OriginY, 0, -22, "X"}});
+    plan.Line(NStart, NEnd);
+    front.Line(NStart, NEnd);
+    front.Line(front.Stored(M), Pt{X[M], AxisY});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Labels(22, Times, Italic, {{M, 10, 5, "m''"}, {NEnd, -20, -20, "n''"}, {A, -5, -27, "A''"}});
+    plan.Labels(22, Times, Italic, {{M, -5, -27, "m'"}, {NEnd, -10, -35, "n'"}, {A, -5, -27, "A'"}});
+    AxisLabel(plan);
     Text2_1Page1();
 }
 
 void PlanOfLineA() {
     using namespace ProjectingLineScene;
     Select(LinePen);
-    DrawLine(tx[A], ty[A], tx[M], ty[M]);
-    Labels(22, Italic, {{tx[M], ty[M], 80, -18, "a'"}});
+    plan.Line(A, M);
+    plan.Labels(22, Times, Italic, {{M, 80, -18, "a'"}});
     Text2_1Page2();
 }
 
 void PointOneOnN() {
     using namespace ProjectingLineScene;
-    const double nPlan = (ty[NEnd] - ty[NStart]) / (tx[NEnd] - tx[NStart]);
-    SlopeOfNFront = (tz[NEnd] - tz[NStart]) / (tx[NEnd] - tx[NStart]);
-    HorizontalPlanSlope = (ty[A] - ty[M]) / (tx[A] - tx[M]);
-    const Pt aOnNPlan = IntersectLines({tx[M], ty[M]}, HorizontalPlanSlope, {tx[NStart], ty[NStart]}, nPlan);
-    tx[AOnN] = aOnNPlan.x;
-    ty[AOnN] = aOnNPlan.y;
-    RedDot({tx[AOnN] + ScaleX, ty[AOnN]});
-    Labels(16, Regular, {{tx[AOnN], ty[AOnN], 8, -21, "1'"}});
+    const double nPlan = plan.Slope(NStart, NEnd);
+    SlopeOfNFront = front.Slope(NStart, NEnd);
+    HorizontalPlanSlope = plan.Slope(M, A);
+    plan.Meet(AOnN, M, HorizontalPlanSlope, NStart, nPlan);
+    RedDot(plan.At(plan.Stored(AOnN) + Pt{1, 0}));
+    plan.Labels(16, Times, Regular, {{AOnN, 8, -21, "1'"}});
 }
 
 void FrontOfPointOne() {
     using namespace ProjectingLineScene;
-    tz[AOnN] = tz[NStart] + (tx[AOnN] - tx[NStart]) * SlopeOfNFront;
-    Select(ThickLinkPen);
-    DrawLine(tx[AOnN], ty[AOnN], tx[AOnN], tz[AOnN]);
+    Z[AOnN] = Z[NStart] + (X[AOnN] - X[NStart]) * SlopeOfNFront;
+    TwoViewLink(ThickLinkPen, plan, front, AOnN);
     // The red brush of step 2 is still selected.
-    FoundDiscKeepBrush(tx[AOnN], tz[AOnN] + ScaleY);
-    FoundDiscKeepBrush(tx[AOnN] + ScaleX, ty[AOnN]);
-    Labels(16, Regular, {{tx[AOnN], tz[AOnN], -2, -21, "1''"}});
+    FoundDiscKeepBrush(front.At(front.Stored(AOnN) + Pt{0, 1}));
+    FoundDiscKeepBrush(plan.At(plan.Stored(AOnN) + Pt{1, 0}));
+    front.Labels(16, Times, Regular, {{AOnN, -2, -21, "1''"}});
 }
 
 void FrontOfLineA() {
     using namespace ProjectingLineScene;
-    const double hFront = (tz[AOnN] - tz[A]) / (tx[AOnN] - tx[A]);
-    tx[AOnM] = tx[M];
-    tz[AOnM] = tz[A] + (tx[AOnM] - tx[A]) * hFront;
+    const double hFront = front.Slope(A, AOnN);
+    front.Set(AOnM, X[M], Z[A] + (X[M] - X[A]) * hFront);
     Select(LinePen);
-    DrawLine(tx[A], tz[A], tx[AOnM], tz[AOnM]);
-    FoundDiscKeepBrush(tx[AOnM], tz[AOnM]);
-    FoundDiscKeepBrush(tx[AOnN], tz[AOnN] + ScaleY);
-    Labels(16, Regular, {{tx[AOnM], tz[AOnM], 5, -20, "2''"}});
-    Labels(22, Italic, {{tx[AOnM], tz[AOnM], 75, -15, "a''"}});
+    front.Line(A, AOnM);
+    FoundDiscKeepBrush(front.At(AOnM));
+    FoundDiscKeepBrush(front.At(front.Stored(AOnN) + Pt{0, 1}));
+    front.Labels(16, Times, Regular, {{AOnM, 5, -20, "2''"}});
+    front.Labels(22, Times, Italic, {{AOnM, 75, -15, "a''"}});
 }
 
 void SecondProblem() {
     using namespace HorizontalScene;
-    StoreDesignPoint(A, 240, 0, 150);
-    StoreDesignPoint(MStart, 70, 350, 200);
-    StoreDesignPoint(MEnd, 220, 500, 110);
-    StoreDesignPoint(NStart, 290, 320, 80);
-    StoreDesignPoint(NEnd, 440, 420, 210);
+    SetPoint(plan, front, A, 240, 0, 150);
+    SetPoint(plan, front, MStart, 70, 350, 200);
+    SetPoint(plan, front, MEnd, 220, 500, 110);
+    SetPoint(plan, front, NStart, 290, 320, 80);
+    SetPoint(plan, front, NEnd, 440, 420, 210);
     ClearScreen();
-    ProjectionAxis(ScreenWidth, AxisPen);
+    Axis(plan);
     Select(LinePen);
-    DrawLine(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
-    DrawLine(tx[NStart], ty[NStart], tx[NEnd], ty[NEnd]);
-    DrawLine(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
-    DrawLine(tx[NStart], tz[NStart], tx[NEnd], tz[NEnd]);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
-    Labels(20, Regular, {{15 * ScaleX, OriginY, 0, -22, "X"}});
-    Labels(22, Italic,
-           {{tx[MStart], tz[MStart], 10, -8, "m''"},
-            {tx[NStart], tz[NStart], 15, -14, "n''"},
-            {tx[A], tz[A], -5, -27, "A''"},
-            {tx[MStart], ty[MStart], 15, -13, "m'"},
-            {tx[NStart], ty[NStart], 15, -14, "n'"}});
+    plan.Line(MStart, MEnd);
+    plan.Line(NStart, NEnd);
+    front.Line(MStart, MEnd);
+    front.Line(NStart, NEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    AxisLabel(plan);
+    front.Labels(22, Times, Italic, {{MStart, 10, -8, "m''"}, {NStart, 15, -14, "n''"}, {A, -5, -27, "A''"}});
+    plan.Labels(22, Times, Italic, {{MStart, 15, -13, "m'"}, {NStart, 15, -14, "n'"}});
     Text2_1Page3();
 }
 
 void FrontOfHorizontal() {
     using namespace HorizontalScene;
-    tx[HStart] = 20 * ScaleX;
-    tx[HEnd] = 450 * ScaleX;
+    front.Set(HStart, 20, Z[A]);
+    front.Set(HEnd, 450, Z[A]);
     Select(LinePen);
-    DrawLine(tx[HStart], tz[A], tx[HEnd], tz[A]);
-    Labels(22, Italic, {{tx[HStart], tz[A], 25, -22, "h''"}});
+    front.Line(HStart, HEnd);
+    front.Labels(22, Times, Italic, {{HStart, 25, -22, "h''"}});
     Text2_1Page4();
 }
 
 void HorizontalMeetsMAndN() {
     using namespace HorizontalScene;
-    const double mFront = (tz[MEnd] - tz[MStart]) / (tx[MEnd] - tx[MStart]);
-    const double mPlan = (ty[MEnd] - ty[MStart]) / (tx[MEnd] - tx[MStart]);
-    const double nFront = (tz[NEnd] - tz[NStart]) / (tx[NEnd] - tx[NStart]);
-    const double nPlan = (ty[NEnd] - ty[NStart]) / (tx[NEnd] - tx[NStart]);
-    tx[HOnM] = tx[MStart] + (tz[A] - tz[MStart]) / mFront;
-    tx[HOnN] = tx[NStart] + (tz[A] - tz[NStart]) / nFront;
-    ty[HOnM] = ty[MStart] + (tx[HOnM] - tx[MStart]) * mPlan;
-    ty[HOnN] = ty[NStart] + (tx[HOnN] - tx[NStart]) * nPlan;
-    tz[HOnM] = tz[A];
-    tz[HOnN] = tz[A];
-    RedDot({tx[HOnM], tz[HOnM]});
-    RedDot({tx[HOnN], tz[HOnN]});
-    Labels(16, Regular, {{tx[HOnM], tz[HOnM], -9, -18, "1''"}, {tx[HOnN], tz[HOnN], 4, -18, "2''"}});
+    const double mFront = front.Slope(MStart, MEnd);
+    const double mPlan = plan.Slope(MStart, MEnd);
+    const double nFront = front.Slope(NStart, NEnd);
+    const double nPlan = plan.Slope(NStart, NEnd);
+    X[HOnM] = X[MStart] + (Z[A] - Z[MStart]) / mFront;
+    X[HOnN] = X[NStart] + (Z[A] - Z[NStart]) / nFront;
+    Y[HOnM] = Y[MStart] + (X[HOnM] - X[MStart]) * mPlan;
+    Y[HOnN] = Y[NStart] + (X[HOnN] - X[NStart]) * nPlan;
+    Z[HOnM] = Z[A];
+    Z[HOnN] = Z[A];
+    RedDot(front.At(HOnM));
+    RedDot(front.At(HOnN));
+    front.Labels(16, Times, Regular, {{HOnM, -9, -18, "1''"}, {HOnN, 4, -18, "2''"}});
 }
 
 void PlansOfMeetingPoints() {
     using namespace HorizontalScene;
     Select(ThickLinkPen);
-    DrawLine(tx[HOnM], tz[HOnM], tx[HOnM], ty[HOnM]);
-    DrawLine(tx[HOnN], tz[HOnN], tx[HOnN], ty[HOnN]);
-    FoundDiscKeepBrush(tx[HOnM], ty[HOnM]);
-    FoundDiscKeepBrush(tx[HOnN], ty[HOnN]);
-    FoundDiscKeepBrush(tx[HOnM], tz[HOnM]);
-    FoundDiscKeepBrush(tx[HOnN], tz[HOnN]);
-    Labels(16, Regular, {{tx[HOnM], ty[HOnM], -12, 6, "1'"}, {tx[HOnN], ty[HOnN], -12, 6, "2'"}});
+    TwoViewLink(front, plan, HOnM);
+    TwoViewLink(front, plan, HOnN);
+    FoundDiscKeepBrush(plan.At(HOnM));
+    FoundDiscKeepBrush(plan.At(HOnN));
+    FoundDiscKeepBrush(front.At(HOnM));
+    FoundDiscKeepBrush(front.At(HOnN));
+    plan.Labels(16, Times, Regular, {{HOnM, -12, 6, "1'"}, {HOnN, -12, 6, "2'"}});
 }
 
 void PlanOfHorizontal() {
     using namespace HorizontalScene;
-    HorizontalPlanSlope = (ty[HOnN] - ty[HOnM]) / (tx[HOnN] - tx[HOnM]);
-    ty[HStart] = ty[HOnM] + (tx[HStart] - tx[HOnM]) * HorizontalPlanSlope;
-    ty[HEnd] = ty[HOnM] + (tx[HEnd] - tx[HOnM]) * HorizontalPlanSlope;
+    HorizontalPlanSlope = plan.Slope(HOnM, HOnN);
+    Y[HStart] = Y[HOnM] + (X[HStart] - X[HOnM]) * HorizontalPlanSlope;
+    Y[HEnd] = Y[HOnM] + (X[HEnd] - X[HOnM]) * HorizontalPlanSlope;
     Select(LinePen);
-    DrawLine(tx[HStart], ty[HStart], tx[HEnd], ty[HEnd]);
-    FoundDiscKeepBrush(tx[HOnM], ty[HOnM]);
-    FoundDiscKeepBrush(tx[HOnN], ty[HOnN]);
-    Labels(22, Italic, {{tx[HStart], ty[HStart], 25, -32, "h'"}});
+    plan.Line(HStart, HEnd);
+    FoundDiscKeepBrush(plan.At(HOnM));
+    FoundDiscKeepBrush(plan.At(HOnN));
+    plan.Labels(22, Times, Italic, {{HStart, 25, -32, "h'"}});
 }
 
 void PlanOfA() {
     using namespace HorizontalScene;
-    ty[A] = ty[HOnM] + (tx[A] - tx[HOnM]) * HorizontalPlanSlope;
-    Select(LinkPen);
-    DrawLine(tx[A], tz[A], tx[A], ty[A]);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
-    Labels(22, Italic, {{tx[A], ty[A], -5, 5, "A'"}});
+    Y[A] = Y[HOnM] + (X[A] - X[HOnM]) * HorizontalPlanSlope;
+    TwoViewLink(LinkPen, front, plan, A);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    plan.Labels(22, Times, Italic, {{A, -5, 5, "A'"}});
 }
 
 const StepRoutine Steps[] = {

@@ -3,6 +3,7 @@
 // traces are parallel to the axis; the diagonal AC gives point 1 of the
 // horizontal trace (steps 1-3) and point 2 of the frontal trace (steps 4-6);
 // step 7 clears the drawing and shows the result.
+#include "browser/card_sketch.h"
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/drawing.h"
 
@@ -134,7 +135,7 @@ void Text2_10Page2() {
 void Card2_10() {
     if (!CardShown(10)) return;
     DrawCardFrame(3, 0);
-    TextAt(DevX(15), Trunc(552 * ScaleY - ScrollPixels), "2.10  Задача:  построить следы");
+    CardTextAt(15, 552, "2.10  Задача:  построить следы");
     Select(ColorBrush(White));
     Select(CardThinPen2(10));
     static const CardSegment Axis[] = {{14, 635, 247, 635}};

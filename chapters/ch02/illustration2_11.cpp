@@ -3,6 +3,7 @@
 // parallel lines a and b (steps 5-12) and by its traces (steps 13-16).  The
 // sought plane is always given by two intersecting lines through M, each
 // parallel to a line of the given plane.
+#include "browser/card_sketch.h"
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/drawing.h"
 
@@ -469,7 +470,7 @@ void Text2_11Page4() {
 void Card2_11() {
     if (!CardShown(11)) return;
     DrawCardFrame(3, 1);
-    TextAt(DevX(277), Trunc(552 * Sy() - ScrollPixels), "2.11  Параллельные  плоскости");
+    CardTextAt(277, 552, "2.11  Параллельные  плоскости");
     static const CardPoint T1[] = {{335, 671}, {375, 653}, {425, 711}};
     static const CardPoint T2[] = {{370, 668}, {404, 653}, {446, 702}};
     static const CardPoint T3[] = {{370, 588}, {404, 628}, {446, 600}};

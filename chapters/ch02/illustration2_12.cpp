@@ -4,6 +4,7 @@
 // projecting one (steps 7-13), and a horizontal level plane for a horizontal
 // segment (steps 14-19).  In each variant the segment then moves step by
 // step and stays in the same plane.
+#include "browser/card_sketch.h"
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/drawing.h"
 
@@ -248,8 +249,8 @@ void Text2_12Page2() { PrintPage(Page2); }
 void Card2_12() {
     if (!CardShown(12)) return;
     DrawCardFrame(3, 2);
-    TextAt(DevX(534), Trunc(552 * Sy() - ScrollPixels), "2.12  Отрезок  в  проецирующей");
-    TextAt(DevX(690), Trunc(569 * Sy() - ScrollPixels), "плоскости");
+    CardTextAt(534, 552, "2.12  Отрезок  в  проецирующей");
+    CardTextAt(690, 569, "плоскости");
     Select(ColorBrush(White));
     Select(CardThickPen2(12));
     static const CardSegment Segments[] = {{615, 591, 660, 627}, {615, 705, 660, 645}};

@@ -2,6 +2,7 @@
 // of a triangle ABC.  M' is m' itself; M'' is found with the frontal f of
 // the plane through m' (steps 2-6); steps 7 and 8 show the visibility of m''
 // against the triangle.
+#include "browser/card_sketch.h"
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/drawing.h"
 
@@ -93,7 +94,7 @@ void Text2_13Page1() { PrintPage(Page1); }
 void Card2_13() {
     if (!CardShown(13)) return;
     DrawCardFrame(4, 0);
-    TextAt(DevX(14), Trunc(732 * Sy() - ScrollPixels), "2.13  Проецирующая  прямая");
+    CardTextAt(14, 732, "2.13  Проецирующая  прямая");
     Select(ColorBrush(White));
     Select(CardThinPen2(13));
     static const CardSegment Axis[] = {{17, 815, 247, 815}};

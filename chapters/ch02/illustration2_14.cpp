@@ -5,6 +5,7 @@
 // the plane hides.  Four problems: a frontally projecting plane (steps
 // 0-5), a horizontally projecting one (6-11), a horizontal level plane
 // (12-16) and a frontally projecting triangle (17-22).
+#include "browser/card_sketch.h"
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/drawing.h"
 
@@ -401,8 +402,8 @@ void Text2_14Page1() { PrintPage(Page1); }
 void Card2_14() {
     if (!CardShown(14)) return;
     DrawCardFrame(4, 1);
-    TextAt(DevX(274), Trunc(732 * Sy() - ScrollPixels), "2.14  Простейшие  позиционные");
-    TextAt(DevX(455), Trunc(749 * Sy() - ScrollPixels), "задачи");
+    CardTextAt(274, 732, "2.14  Простейшие  позиционные");
+    CardTextAt(455, 749, "задачи");
     static const CardPoint Upper[] = {{385, 760}, {412, 780}, {360, 810}};
     Select(ColorBrush(White));
     Select(ThinPen(White));

@@ -2,6 +2,7 @@
 // and BC are skew (the link through the crossing of A'D' and B'C' meets
 // A''D'' and B''C'' at different heights), so A, B, C, D are not coplanar;
 // joined by AB, BD, DC, CA they bound a non-planar patch.
+#include "browser/card_sketch.h"
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/drawing.h"
 
@@ -89,7 +90,7 @@ void Text2_15Page2() { PrintPage(Page2); }
 void Card2_15() {
     if (!CardShown(15)) return;
     DrawCardFrame(4, 2);
-    TextAt(DevX(535), Trunc(732 * Sy() - ScrollPixels), "2.15  Неплоский  отсек");
+    CardTextAt(535, 732, "2.15  Неплоский  отсек");
     Select(ColorBrush(White));
     Select(CardThickPen2(15));
     static const CardPoint Frontal[] = {{609, 796}, {631, 809}, {704, 787}, {663, 748}};

@@ -4,6 +4,7 @@
 // prismatoid plain and shaded), the helpers of all stages and the twelve
 // text pages.  Steps 8-21 are in illustration2_16_prism.cpp, 22-28 in
 // illustration2_16_profile.cpp and 29-41 in illustration2_16_cutout.cpp.
+#include "browser/card_sketch.h"
 #include "chapters/ch02/illustration2_16.h"
 
 #include <cmath>
@@ -656,7 +657,7 @@ void Text2_16Page12() { PrintPage(Page12); }
 void Card2_16() {
     if (!CardShown(16)) return;
     DrawCardFrame(5, 0);
-    TextAt(DevX(14), Trunc(832 * Sy() + 80 * Sy() - ScrollPixels), "2.16  Многогранники");
+    CardTextAt(14, 912, "2.16  Многогранники");
     static const CardPoint Cube[] = {{20, 980}, {20, 1060}, {100, 1060}, {128, 1032}, {128, 952}, {48, 952}};
     static const CardPoint Tetra[] = {{106, 1008}, {170, 1053}, {234, 1008}, {170, 934}};
     POINT cube[6], tetra[4];

@@ -4,6 +4,7 @@
 // a horizontal and by a frontal parallel), the helpers of all parts and the
 // nine text pages.  Steps 22-39 are in illustration2_17_cylinders.cpp,
 // 40-50 in illustration2_17_cone.cpp.
+#include "browser/card_sketch.h"
 #include "chapters/ch02/illustration2_17.h"
 
 #include <cmath>
@@ -552,7 +553,7 @@ void Text2_17Page9() {
 void Card2_17() {
     if (!CardShown(17)) return;
     DrawCardFrame(5, 1);
-    TextAt(DevX(274), Trunc(912 * ScaleY - ScrollPixels), "2.17  Сфера,  цилиндр,  конус");
+    CardTextAt(274, 912, "2.17  Сфера,  цилиндр,  конус");
     const Pen thick = CardThickPen2(17), thin = CardThinPen2(17);
     auto y = [](double v) { return CardY2(v); };
     Select(ColorBrush(White));

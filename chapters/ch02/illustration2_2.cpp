@@ -6,6 +6,7 @@
 // projections built with the Monge line.
 #include <array>
 
+#include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
 
@@ -218,7 +219,7 @@ void CarryDown(int p, int q) {
 void Card2_2() {
     if (!CardShown(2)) return;
     DrawCardFrame(0, 1);
-    TextAt(DevX(277), Trunc(12 * ScaleY - ScrollPixels), "2.2  Прямая и точка в плоскости");
+    CardTextAt(277, 12, "2.2  Прямая и точка в плоскости");
     static const CardSegment Axis[] = {{280, 100, 510, 100}};
     static const CardPoint Frontal[] = {{315, 35}, {360, 90}, {460, 70}};
     static const CardPoint Horizontal[] = {{315, 165}, {360, 120}, {460, 110}};

@@ -4,6 +4,7 @@
 // Problem 2 (steps 5-10): m'' given in the plane Ω, m' found with the hidden
 // part of the horizontal trace.  Problem 3 (steps 11-16): M'' given, M'
 // found with an auxiliary line of the plane.
+#include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
 
@@ -101,7 +102,7 @@ void DrawPointM(bool withM1) {
 void Card2_3() {
     if (!CardShown(3)) return;
     DrawCardFrame(0, 2);
-    TextAt(DevX(535), Trunc(12 * ScaleY - ScrollPixels), "2.3  Точка и прямая в плоскости");
+    CardTextAt(535, 12, "2.3  Точка и прямая в плоскости");
     static const CardSegment Thick[] = {{730, 30, 600, 95}, {600, 95, 680, 175}, {628, 123, 670, 95}};
     static const CardSegment Axis[] = {{537, 95, 767, 95}};
     static const CardDisc Points[] = {{690, 128, 2}, {671, 95, 2}, {629, 123, 2}};

@@ -4,6 +4,7 @@
 // for each vertex P the line AP meets BF in an auxiliary point, whose
 // frontal projection lies on B''F'', and P'' lies on the line from A''
 // through it.
+#include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
 
@@ -107,7 +108,7 @@ void VertexRunStep(const Run& r, int part) {
 void Card2_4() {
     if (!CardShown(4)) return;
     DrawCardFrame(1, 0);
-    TextAt(DevX(17), Trunc(192 * ScaleY - ScrollPixels), "2.4  Многоугольник");
+    CardTextAt(17, 192, "2.4  Многоугольник");
     static const CardSegment Axis[] = {{20, 275, 250, 275}};
     static const CardPoint Hexagon[] = {{65, 315}, {120, 350}, {165, 335}, {180, 310}, {145, 285}, {90, 285}};
     static const CardSegment Thick[] = {

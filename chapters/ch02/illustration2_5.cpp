@@ -3,6 +3,7 @@
 // horizontal level plane), frontals (steps 9-17: the same kinds of plane)
 // and profile lines (steps 18-19).  Each family is a hatching of the
 // triangle ABC's projection, clipped to the triangle.
+#include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
 
@@ -152,7 +153,7 @@ void SetHorizontallyProjecting(double aAbove, double bAbove, double cAbove) {
 void Card2_5() {
     if (!CardShown(5)) return;
     DrawCardFrame(1, 1);
-    TextAt(DevX(275), Trunc(192 * ScaleY - ScrollPixels), "2.5  Линии уровня в плоскости");
+    CardTextAt(275, 192, "2.5  Линии уровня в плоскости");
     // The card's own plane, y shifted by the scroll.
     const double xs[3] = {313, 353, 380}, hs[3] = {291, 354, 282}, fs[3] = {264, 219, 251};
     for (int k = 0; k < 3; k++) {

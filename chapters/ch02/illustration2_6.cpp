@@ -9,6 +9,7 @@
 // plane 6 (31-32, horizontal plane of level).
 #include <cmath>
 
+#include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
 
@@ -858,7 +859,7 @@ const StepRoutine Steps[] = {
 void Card2_6() {
     if (!CardShown(6)) return;
     DrawCardFrame(1, 2);
-    TextAt(DevX(535), Trunc(192 * ScaleY - ScrollPixels), "2.6  Линии уровня плоскости");
+    CardTextAt(535, 192, "2.6  Линии уровня плоскости");
     static const CardPoint Triangle[] = {{612, 303}, {672, 231}, {705, 328}};
     static const CardSegment Axes[] = {{572, 308, 672, 295}, {672, 295, 672, 215}, {672, 295, 719, 342}};
     static const CardSegment Horizontals[] = {{619, 295, 701, 317}, {625, 286, 697, 306}, {632, 278, 694, 295},

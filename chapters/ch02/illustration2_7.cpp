@@ -5,27 +5,43 @@
 // a triangle given by its horizontal projection, through a frontal;
 // problem 3 (steps 18-38): a circle, whose frontal projection is plotted one
 // point per press and then drawn as an ellipse.
+#include <array>
 #include <cmath>
 
+#include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
 
 namespace {
 
-// The point table, over the three problems: the point of the axis where
-// the traces meet (only its x) and the traces' far ends; the triangle ABC
-// and the auxiliary points 1-3 where the level lines through its vertices
-// meet a trace (only their xs: on the frontal trace in problem 1, on the
-// horizontal one for C in problem 2); and, for the circle, its centre, the
-// plan y of the point being carried over (whose x is that of the point's
-// own entry), the x where the frontal through it meets the horizontal
-// trace, the end of that frontal's f'' and the plotted points, from
-// FirstCirclePoint on.
-// clang-format off
-enum : int { TracesMeet, FTraceEnd, HTraceEnd, CircleCentre, PointPlanY = 5, FrontalFoot, FrontalEnd, A = 10, B, C,
-             Aux1 = 15, Aux2, Aux3, FirstCirclePoint = 20 };
-// clang-format on
-
+// The construction in design units, over the three problems: the axis at
+// AxisY; the point of the axis where the traces meet and the traces' far
+// ends; the triangle ABC and the auxiliary points 1-3 where the level lines
+// through its vertices meet a trace (on the frontal trace in problem 1, on
+// the horizontal one for C in problem 2); and, for the circle, its centre,
+// the foot on the horizontal trace of the frontal through the point being
+// carried over and that frontal's end on f'', and the plotted points.  X is
+// an entry's x in both views, Y its y in the plan, Z its y in the front view.
+constexpr double AxisY = 250;
+enum : int {
+    TracesMeet,
+    FTraceEnd,
+    HTraceEnd,
+    CircleCentre,
+    FrontalFoot,
+    FrontalEnd,
+    A,
+    B,
+    C,
+    Aux1,
+    Aux2,
+    Aux3,
+    FirstCirclePoint,
+    LastCirclePoint = FirstCirclePoint + 18,
+    PointCount
+};
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
 constexpr Pen LevelPen = ThickPen(Red);
 constexpr Brush FigureBrush = PlaneQuadBrush;
@@ -38,64 +54,68 @@ double FrontalTraceSlope, HorizontalTraceSlope;
 // The circle of the plane's horizontal projection (step 18): its radius
 // and the angle between the points that the following steps carry over.
 double CircleRadius, AngleStep;
-// The figure's two projections in whole pixels: one at 0, the other at 4.
-POINT Triangles[7];
 
-void SetTraces(double fx, double fz, double hx, double hy) {
-    tx[TracesMeet] = 70 * ScaleX;
-    tx[FTraceEnd] = fx * ScaleX;
-    tz[FTraceEnd] = fz * ScaleY;
-    tx[HTraceEnd] = hx * ScaleX;
-    ty[HTraceEnd] = hy * ScaleY;
-    FrontalTraceSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
-    HorizontalTraceSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
+// Entry i on the axis in both views, at x.
+void OnAxis(int i, double x) {
+    plan.Set(i, x, AxisY);
+    Z[i] = AxisY;
 }
 
+void SetTraces(double fx, double fz, double hx, double hy) {
+    OnAxis(TracesMeet, 70);
+    front.Set(FTraceEnd, fx, fz);
+    plan.Set(HTraceEnd, hx, hy);
+    FrontalTraceSlope = front.Slope(TracesMeet, FTraceEnd);
+    HorizontalTraceSlope = plan.Slope(TracesMeet, HTraceEnd);
+}
+
+// The traces, with the figure's brush selected for what follows.
 void TracesOverFigure() {
     Select(TracePen);
     Select(FigureBrush);
-    Path({{tx[FTraceEnd], tz[FTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
+    plan.Path({front.Stored(FTraceEnd), plan.Stored(TracesMeet), plan.Stored(HTraceEnd)});
 }
 
 void LabelFrontalTrace(double dx) {
-    TraceLabel(tx[FTraceEnd], tz[FTraceEnd], dx, -5, "f ''", 7, nullptr, 0, 22, 15, 0);
+    const Pt f = front.At(FTraceEnd);
+    TraceLabel(f.x, f.y, dx, -5, "f ''", 7, nullptr, 0, 22, 15, 0);
 }
+
+void Axis() { LineAcross(AxisPen, plan.At(Pt{0, AxisY}).y); }
 
 // The axis and the traces; then, after the figure, the labels "X", "h'"
 // and "f ''".
 void DrawPlane() {
-    ProjectionAxis(ScreenWidth, AxisPen);
+    Axis();
     TracesOverFigure();
 }
 void LabelPlane(double fDx) {
-    Labels(21, Regular, {{15 * ScaleX, OriginY, 0, -22, "X"}});
-    TraceLabel(tx[HTraceEnd], ty[HTraceEnd], -40, -15, "h'", 12, nullptr, 0, 22, 15, 0);
+    plan.Labels(21, Times, Regular, {{Pt{15, AxisY}, 0, -22, "X"}});
+    const Pt h = plan.At(HTraceEnd);
+    TraceLabel(h.x, h.y, -40, -15, "h'", 12, nullptr, 0, 22, 15, 0);
     LabelFrontalTrace(fDx);
 }
 
-void StoreTriangle(int q, bool frontal) {
-    for (int k = 0; k < 3; k++) Triangles[q + k] = {Trunc(tx[A + k]), Trunc(frontal ? tz[A + k] : ty[A + k])};
-}
-
-void FillTriangle(int q) {
+// The triangle of one view, in the figure's brush.
+void FillTriangle(const Drawing& view) {
     Select(TracePen);
     Select(FigureBrush);
-    DrawPolygon(Triangles + q, 3);
+    view.Polygon({A, B, C});
 }
 
 // Problem 1: the vertex labels of A', B', C' and the numbers of the
 // auxiliary points.
 const char* const Numbers2[3] = {"1''", "2''", "3''"};
 const char* const Numbers1[3] = {"1'", "2'", "3'"};
-const OffsetLabel HorizontalNames[3] = {{0, 0, -12, 3, "A'"}, {0, 0, 7, -14, "B'"}, {0, 0, -10, 3, "C '"}};
+const TableLabel HorizontalNames[3] = {{A, -12, 3, "A'"}, {B, 7, -14, "B'"}, {C, -10, 3, "C '"}};
 
 // Problem 3: one point of the circle's frontal projection, through the
 // frontal line of the plane that passes through it.
 void DrawCirclePoint(int k, Pen linePen, Pen linkPen) {
-    Line(linePen, tx[k], ty[PointPlanY], tx[FrontalFoot], ty[PointPlanY]);
-    DrawLine(tx[FrontalFoot], OriginY, tx[FrontalEnd], tz[FrontalEnd]);
-    Line(linkPen, tx[FrontalFoot], ty[PointPlanY], tx[FrontalFoot], OriginY);
-    DrawLine(tx[k], ty[PointPlanY], tx[k], tz[k]);
+    plan.Line(linePen, k, FrontalFoot);
+    front.Line(FrontalFoot, FrontalEnd);
+    TwoViewLink(linkPen, plan, front, FrontalFoot);
+    TwoViewLink(plan, front, k);
 }
 
 // Paints the previous point's construction over in white and redraws the
@@ -104,14 +124,13 @@ void ErasePreviousPoint() {
     Select(ErasePen);
     Select(ColorBrush(White));
     DrawCirclePoint(PointK, ErasePen, ErasePen);
-    DrawCircle(tx[PointK], ty[PointPlanY], 3 * ScaleY);
-    DrawCircle(tx[FrontalFoot], ty[PointPlanY], 3 * ScaleY);
-    DrawCircle(tx[FrontalFoot], OriginY, 3 * ScaleY);
+    plan.Dots({PointK, FrontalFoot});
+    front.Dot(FrontalFoot);
     Select(MarkPen);
-    for (int i = FirstCirclePoint; i <= PointK; i++) DrawCircle(tx[i], tz[i], 3 * ScaleY);
+    for (int i = FirstCirclePoint; i <= PointK; i++) front.Dot(i);
     TracesOverFigure();
-    DrawCircle(tx[CircleCentre], ty[CircleCentre], CircleRadius);
-    ProjectionAxis(ScreenWidth, AxisPen);
+    plan.Dot(CircleCentre, CircleRadius);  // the circle, filled in the figure's brush
+    Axis();
 }
 
 // Problem 1, steps 1-9, three a vertex: vertex i of the triangle through
@@ -120,29 +139,28 @@ int VertexOfStep() { return (StepIndex - 1) / 3; }
 
 void HorizontalThroughVertex() {
     const int i = VertexOfStep(), v = A + i, a = Aux1 + i;
-    Line(LevelPen, tx[v], tz[v], tx[a], tz[v]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[v], tz[v]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[a], tz[v]}});
-    Labels(17, Regular, {{tx[a], tz[v], -15, -12, Numbers2[i]}});
+    front.Line(LevelPen, v, a);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {v});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {a});
+    front.Labels(17, Times, Regular, {{a, -15, -12, Numbers2[i]}});
 }
 
 void LinkOfTracePoint() {
-    const int i = VertexOfStep(), v = A + i, a = Aux1 + i;
-    Line(LinkPen, tx[a], OriginY, tx[a], tz[v]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[a], tz[v]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[a], OriginY}});
-    Labels(17, Regular, {{tx[a], OriginY, -12, 3, Numbers1[i]}});
+    const int i = VertexOfStep(), a = Aux1 + i;
+    TwoViewLink(LinkPen, plan, front, a);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {a});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {a});
+    plan.Labels(17, Times, Regular, {{a, -12, 3, Numbers1[i]}});
 }
 
 void VertexOnHorizontal() {
     const int i = VertexOfStep(), v = A + i, a = Aux1 + i;
-    Line(LinkPen, tx[v], ty[v], tx[v], tz[v]);
-    Line(LevelPen, tx[a], OriginY, tx[v], ty[v]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[v], ty[v]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[v], tz[v]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[a], OriginY}});
-    OffsetLabel name = HorizontalNames[i];
-    Labels(21, Italic, {{tx[v], ty[v], name.dx, name.dy, name.text}});
+    TwoViewLink(LinkPen, plan, front, v);
+    plan.Line(LevelPen, a, v);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {v});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {v});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {a});
+    plan.Labels(21, Times, Italic, {HorizontalNames[i]});
 }
 
 // Problem 3, steps 19-36: one point of the circle a press, the previous
@@ -154,121 +172,109 @@ void PointOfCircle() {
     }
     const int k = PointK;
     const double theta = (StepIndex - 19) * AngleStep;
-    tx[k] = tx[CircleCentre] + CircleRadius * std::cos(theta);
-    ty[PointPlanY] = ty[CircleCentre] + CircleRadius * std::sin(theta);
-    tx[FrontalFoot] = tx[TracesMeet] + (ty[PointPlanY] - OriginY) / HorizontalTraceSlope;
-    const Pt frontalEnd = IntersectLines({tx[FTraceEnd], tz[FTraceEnd]}, -1 / FrontalTraceSlope,
-                                         {tx[FrontalFoot], OriginY}, FrontalTraceSlope);
-    tx[FrontalEnd] = frontalEnd.x;
-    tz[FrontalEnd] = frontalEnd.y;
-    tz[k] = OriginY + (tx[k] - tx[FrontalFoot]) * FrontalTraceSlope;
+    plan.Set(k, plan.Stored(CircleCentre) + CircleRadius * Pt{std::cos(theta), std::sin(theta)});
+    plan.Set(FrontalFoot, X[TracesMeet] + (Y[k] - AxisY) / HorizontalTraceSlope, Y[k]);
+    Z[FrontalFoot] = AxisY;
+    front.Set(FrontalEnd, IntersectLines(front.Stored(FTraceEnd), -1 / FrontalTraceSlope, front.Stored(FrontalFoot),
+                                         FrontalTraceSlope));
+    Z[k] = AxisY + (X[k] - X[FrontalFoot]) * FrontalTraceSlope;
     DrawCirclePoint(k, LevelPen, LinkPen);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[PointPlanY]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalFoot], ty[PointPlanY]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalFoot], OriginY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {k});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontalFoot});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontalFoot});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {k});
 }
 
 // --------------------------------------------------- problem 1
 void FirstProblem() {
     SetCaption("    2.7  Фигура  в  плоскости");
-    OriginY = 250 * ScaleY;
     SetTraces(410, 60, 290, 540);
-    tx[A] = 220 * ScaleX;
-    tz[A] = 230 * ScaleY;
-    tx[B] = 300 * ScaleX;
-    tz[B] = 150 * ScaleY;
-    tx[C] = 350 * ScaleX;
-    tz[C] = 190 * ScaleY;
+    front.Set(A, 220, 230);
+    front.Set(B, 300, 150);
+    front.Set(C, 350, 190);
     for (int i = 0; i < 3; i++) {
-        tx[Aux1 + i] = tx[TracesMeet] + (tz[A + i] - OriginY) / FrontalTraceSlope;
-        ty[A + i] = OriginY + (tx[A + i] - tx[Aux1 + i]) * HorizontalTraceSlope;
+        OnAxis(Aux1 + i, X[TracesMeet] + (Z[A + i] - AxisY) / FrontalTraceSlope);
+        Z[Aux1 + i] = Z[A + i];
+        Y[A + i] = AxisY + (X[A + i] - X[Aux1 + i]) * HorizontalTraceSlope;
     }
-    StoreTriangle(0, true);
-    StoreTriangle(4, false);
     SelectTextColour(BlackText);
     DrawPlane();
-    DrawPolygon(Triangles, 3);
-    for (int i = 0; i < 3; i++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + i], tz[A + i]}});
-    Labels(21, Italic,
-           {{tx[A], tz[A], -18, -20, "A''"}, {tx[B], tz[B], 2, -20, "B''"}, {tx[C], tz[C], 8, -10, "C ''"}});
+    front.Polygon({A, B, C});
+    for (int i = 0; i < 3; i++) front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i});
+    front.Labels(21, Times, Italic, {{A, -18, -20, "A''"}, {B, 2, -20, "B''"}, {C, 8, -10, "C ''"}});
     LabelPlane(-50);
     Text2_7Page1();
 }
 
 void FirstTriangleInPlan() {
-    FillTriangle(4);
-    Line(LevelPen, tx[Aux3], OriginY, tx[C], ty[C]);
-    for (int i = 0; i < 3; i++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + i], ty[A + i]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Aux3], OriginY}});
+    FillTriangle(plan);
+    plan.Line(LevelPen, Aux3, C);
+    for (int i = 0; i < 3; i++) plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Aux3});
 }
 
 // --------------------------------------------------- problem 2
 void SecondProblem() {
     ClearScreen();
     SetTraces(290, 30, 320, 520);
-    tx[A] = 170 * ScaleX;
-    ty[A] = OriginY;
-    tx[B] = 270 * ScaleX;
-    ty[B] = OriginY + (tx[B] - tx[TracesMeet]) * HorizontalTraceSlope;
-    tx[C] = 350 * ScaleX;
-    ty[C] = 320 * ScaleY;
-    tz[A] = OriginY + (tx[A] - tx[TracesMeet]) * FrontalTraceSlope;
-    tz[B] = OriginY;
-    tx[Aux1] = tx[TracesMeet] + (ty[C] - OriginY) / HorizontalTraceSlope;
-    tz[C] = OriginY + (tx[C] - tx[Aux1]) * FrontalTraceSlope;
-    StoreTriangle(0, false);
-    StoreTriangle(4, true);
+    plan.Set(A, 170, AxisY);
+    plan.Set(B, 270, AxisY + (270 - X[TracesMeet]) * HorizontalTraceSlope);
+    plan.Set(C, 350, 320);
+    Z[A] = AxisY + (X[A] - X[TracesMeet]) * FrontalTraceSlope;
+    Z[B] = AxisY;
+    plan.Set(Aux1, X[TracesMeet] + (Y[C] - AxisY) / HorizontalTraceSlope, Y[C]);
+    Z[Aux1] = AxisY;
+    Z[C] = AxisY + (X[C] - X[Aux1]) * FrontalTraceSlope;
     DrawPlane();
-    DrawPolygon(Triangles, 3);
-    for (int i = 0; i < 3; i++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + i], ty[A + i]}});
-    Labels(21, Italic, {{tx[A], ty[A], -17, 3, "A'"}, {tx[B], ty[B], -15, 5, "B'"}, {tx[C], ty[C], 8, -10, "C '"}});
+    plan.Polygon({A, B, C});
+    for (int i = 0; i < 3; i++) plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i});
+    plan.Labels(21, Times, Italic, {{A, -17, 3, "A'"}, {B, -15, 5, "B'"}, {C, 8, -10, "C '"}});
     LabelPlane(-40);
     Text2_7Page1();
 }
 
 void FrontOfA() {
-    Line(LinkPen, tx[A], ty[A], tx[A], tz[A]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
-    Labels(21, Italic, {{tx[A], tz[A], -15, -20, "A''"}});
+    TwoViewLink(LinkPen, plan, front, A);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Labels(21, Times, Italic, {{A, -15, -20, "A''"}});
 }
 
 void FrontOfB() {
-    Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[B]}});
-    Labels(21, Italic, {{tx[B], tz[B], 12, -22, "B''"}});
+    TwoViewLink(LinkPen, front, plan, B);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Labels(21, Times, Italic, {{B, 12, -22, "B''"}});
 }
 
 void FrontalThroughCInPlan() {
-    Line(LevelPen, tx[C], ty[C], tx[Aux1], ty[C]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Aux1], ty[C]}});
-    Labels(17, Regular, {{tx[Aux1], ty[C], -15, 3, "1'"}});
+    plan.Line(LevelPen, C, Aux1);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Aux1});
+    plan.Labels(17, Times, Regular, {{Aux1, -15, 3, "1'"}});
 }
 
 void FrontalTracePoint() {
-    Line(LinkPen, tx[Aux1], ty[C], tx[Aux1], OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Aux1], ty[C]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Aux1], OriginY}});
-    Labels(17, Regular, {{tx[Aux1], OriginY, -10, -20, "1''"}});
+    TwoViewLink(LinkPen, plan, front, Aux1);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Aux1});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Aux1});
+    front.Labels(17, Times, Regular, {{Aux1, -10, -20, "1''"}});
 }
 
 void FrontOfC() {
-    Line(LinkPen, tx[C], ty[C], tx[C], tz[C]);
-    Line(LevelPen, tx[Aux1], OriginY, tx[C], tz[C]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Aux1], OriginY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
-    Labels(21, Italic, {{tx[C], tz[C], 8, -10, "C ''"}});
+    TwoViewLink(LinkPen, plan, front, C);
+    front.Line(LevelPen, Aux1, C);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Aux1});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    front.Labels(21, Times, Italic, {{C, 8, -10, "C ''"}});
 }
 
 void SecondTriangleInFront() {
-    FillTriangle(4);
-    Line(LevelPen, tx[Aux1], OriginY, tx[C], tz[C]);
-    for (int i = 2; i >= 0; i--) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + i], tz[A + i]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Aux1], OriginY}});
+    FillTriangle(front);
+    front.Line(LevelPen, Aux1, C);
+    for (int i = 2; i >= 0; i--) front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Aux1});
 }
 
 // --------------------------------------------------- problem 3
@@ -276,11 +282,10 @@ void ThirdProblem() {
     ClearScreen();
     SetTraces(410, 60, 290, 540);
     AngleStep = Radians(20);
-    CircleRadius = 80 * ScaleY;
-    tx[CircleCentre] = 270 * ScaleX;
-    ty[CircleCentre] = OriginY + 100 * ScaleY;
+    CircleRadius = 80;
+    plan.Set(CircleCentre, 270, AxisY + 100);
     DrawPlane();
-    DrawCircle(tx[CircleCentre], ty[CircleCentre], CircleRadius);
+    plan.Dot(CircleCentre, CircleRadius);  // the circle, filled in the figure's brush
     LabelPlane(-50);
     Text2_7Page1();
     PointK = FirstCirclePoint;
@@ -288,20 +293,19 @@ void ThirdProblem() {
 
 void EllipseOfCircle() {
     const double angleStep = Radians(10);
-    POINT outline[36];
+    const Pt centre = plan.Stored(CircleCentre);
+    std::array<POINT, 36> outline;
     for (int i = 0; i < 36; i++) {
-        const double x = tx[CircleCentre] + CircleRadius * std::cos(i * angleStep);
-        const double y = ty[CircleCentre] + CircleRadius * std::sin(i * angleStep);
-        const double traceX = tx[TracesMeet] + (y - OriginY) / HorizontalTraceSlope;
-        outline[i] = {Trunc(x), Trunc(OriginY + (x - traceX) * FrontalTraceSlope)};
+        const Pt p = centre + CircleRadius * Pt{std::cos(i * angleStep), std::sin(i * angleStep)};
+        const double traceX = X[TracesMeet] + (p.y - AxisY) / HorizontalTraceSlope;
+        outline[i] = front.PixelPoint({p.x, AxisY + (p.x - traceX) * FrontalTraceSlope});
     }
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(tx[CircleCentre] - CircleRadius - 10 * ScaleX), Trunc(OriginY - 5 * ScaleY),
-                  Trunc(tx[CircleCentre] + CircleRadius + 10 * ScaleX), 0);
-    Line(TracePen, tx[TracesMeet], OriginY, tx[FTraceEnd], tz[FTraceEnd]);
+    front.Rectangle(Pt{centre.x - CircleRadius - 10, AxisY - 5}, Pt{centre.x + CircleRadius + 10, 0});
+    front.Line(TracePen, TracesMeet, FTraceEnd);
     Select(FigureBrush);
-    DrawPolygon(outline, 36);
+    DrawPolygon(outline);
     LabelFrontalTrace(-50);
 }
 
@@ -321,7 +325,7 @@ const StepRoutine Steps[] = {
 void Card2_7() {
     if (!CardShown(7)) return;
     DrawCardFrame(2, 0);
-    TextAt(DevX(14), Trunc(372 * ScaleY - ScrollPixels), "2.7  Фигуры  в  плоскости");
+    CardTextAt(14, 372, "2.7  Фигуры  в  плоскости");
     static const CardSegment Axis[] = {{17, 455, 247, 455}};
     static const CardSegment Traces[] = {{220, 400, 90, 455}, {90, 455, 170, 535}};
     static const CardDisc Circle[] = {{155, 480, 20}};

@@ -5,6 +5,7 @@
 // 10-12): a plane given by a horizontal and a frontal through A, and a
 // triangle KLN of it whose sides are a frontal, a horizontal and a profile
 // segment.
+#include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
 
@@ -151,7 +152,7 @@ void TriangleOfCorners(double x1, double y1, double x2, double y2, double x3, do
 void Card2_8() {
     if (!CardShown(8)) return;
     DrawCardFrame(2, 1);
-    TextAt(DevX(275), Trunc(372 * ScaleY - ScrollPixels), "2.8  Фигуры  в  плоскости");
+    CardTextAt(275, 372, "2.8  Фигуры  в  плоскости");
     static const CardSegment Axis[] = {{277, 455, 507, 455}};
     static const CardSegment Traces[] = {{320, 395, 350, 455}, {350, 455, 450, 535}};
     static const CardPoint Triangle[] = {{410, 400}, {440, 455}, {480, 420}};

@@ -3,6 +3,7 @@
 // and a horizontal; example 2 (steps 6-16): from two trace points and a
 // frontal; example 3 (steps 17-26): from three points of the two traces.
 // The text column lists the way's stages and shows the current one in black.
+#include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
 
@@ -107,7 +108,7 @@ void ParallelMarks(double px, double py, double qx, double qy, double mx, double
 void Card2_9() {
     if (!CardShown(9)) return;
     DrawCardFrame(2, 2);
-    TextAt(DevX(535), Trunc(372 * ScaleY - ScrollPixels), "2.9  Построение следа плоскости");
+    CardTextAt(535, 372, "2.9  Построение следа плоскости");
     static const CardPoint Lower[] = {{570, 525}, {680, 475}, {600, 475}};
     static const CardPoint Upper[] = {{570, 440}, {680, 440}, {600, 395}};
     static const CardSegment Traces[] = {{585, 530, 751, 455}, {751, 455, 640, 393}};

@@ -306,72 +306,80 @@ const PageDescription Page4 = {.height = PageBody,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("7.2", Page4);
 
-// The three cones' points in the table, device pixels (tz the height, ty
-// where a cut crosses the cone's axis): the apex, and each cutting line's
-// ends on the outline.
-// clang-format off
+// The three cones of the first step, in design units: side by side, each
+// of base radius ConeRadius on the base line BaseY, its apex at ApexHeight;
+// the ellipse's, the parabola's and the hyperbola's cone about its axis.
+constexpr double BaseY = 260, ApexHeight = 30, ConeRadius = 110;
+constexpr double EllipseAxis = 145, ParabolaAxis = EllipseAxis + 2 * ConeRadius + 40,
+                 HyperbolaAxis = ParabolaAxis + 2 * ConeRadius + 40;
+constexpr double ConeAxes[3] = {EllipseAxis, ParabolaAxis, HyperbolaAxis};
+
+// Each cutting line's ends on the cone's outline, and where it crosses the
+// cone's axis (the vertex of its angle b with the axis).
 enum : int {
-    Apex = 0, EllipseCutLow = 1, EllipseCutHigh = 2, ParabolaCutTop = 3, ParabolaCutBase = 4,
-    HyperbolaCutBase = 5, HyperbolaCutTop = 6,
+    EllipseCutLow,
+    EllipseCutHigh,
+    EllipseCutOnAxis,
+    ParabolaCutTop,
+    ParabolaCutBase,
+    ParabolaCutOnAxis,
+    HyperbolaCutBase,
+    HyperbolaCutTop,
+    HyperbolaCutOnAxis,
+    ConePointCount
 };
-// clang-format on
+CheckedArray<double, ConePointCount> ConesX{}, ConesY{};
+const Drawing cones(DesignUnits, ConesX, ConesY);
+
+// The point of the outline right (side 1) or left (side -1) of the cone's
+// axis at x, where the generator through the apex falls by slope k.
+Pt OnGenerator(double axis, double x, double k, int side) { return {x, ApexHeight - side * (x - axis) * k}; }
 
 void ThreeCones() {
-    OriginY = 260 * ScaleY;
-    tz[Apex] = 30 * ScaleY;
-    // The three cones, side by side: base radius r0, generator slope k0.
-    const double r0 = 110 * ScaleX;
-    const double ellipseAxis = 145 * ScaleX;
-    const double parabolaAxis = ellipseAxis + 2 * r0 + 40 * ScaleX;
-    const double hyperbolaAxis = parabolaAxis + 2 * r0 + 40 * ScaleX;
-    const double k0 = (tz[Apex] - OriginY) / r0;
-    const double apex = tz[Apex], base = OriginY;
-    tx[EllipseCutLow] = ellipseAxis - r0 + 20 * ScaleX;
-    tz[EllipseCutLow] = apex + (tx[EllipseCutLow] - ellipseAxis) * k0;
-    tx[EllipseCutHigh] = ellipseAxis + 50 * ScaleX;
-    tz[EllipseCutHigh] = apex - (tx[EllipseCutHigh] - ellipseAxis) * k0;
-    const double ellipseCut = (tz[EllipseCutHigh] - tz[EllipseCutLow]) / (tx[EllipseCutHigh] - tx[EllipseCutLow]);
-    ty[EllipseCutHigh] = tz[EllipseCutHigh] + (ellipseAxis - tx[EllipseCutHigh]) * ellipseCut;
-    tx[ParabolaCutTop] = parabolaAxis + 30 * ScaleX;
-    tz[ParabolaCutTop] = apex - (tx[ParabolaCutTop] - parabolaAxis) * k0;
-    tx[ParabolaCutBase] = tx[ParabolaCutTop] + (base - tz[ParabolaCutTop]) / k0;
-    ty[ParabolaCutTop] = tz[ParabolaCutTop] + (parabolaAxis - tx[ParabolaCutTop]) * k0;
-    tx[HyperbolaCutBase] = hyperbolaAxis - r0 + 78 * ScaleX;
-    tx[HyperbolaCutTop] = hyperbolaAxis + 18 * ScaleX;
-    tz[HyperbolaCutTop] = apex - (tx[HyperbolaCutTop] - hyperbolaAxis) * k0;
-    const double hyperbolaCut = (tz[HyperbolaCutTop] - base) / (tx[HyperbolaCutTop] - tx[HyperbolaCutBase]);
-    ty[HyperbolaCutTop] = tz[HyperbolaCutTop] + (hyperbolaAxis - tx[HyperbolaCutTop]) * hyperbolaCut;
+    // The generators' slope from the apex down to the left.
+    const double k0 = (ApexHeight - BaseY) / ConeRadius;
+    cones.Set(EllipseCutLow, OnGenerator(EllipseAxis, EllipseAxis - ConeRadius + 20, k0, -1));
+    cones.Set(EllipseCutHigh, OnGenerator(EllipseAxis, EllipseAxis + 50, k0, 1));
+    const double ellipseCut = cones.Slope(EllipseCutLow, EllipseCutHigh);
+    cones.Set(EllipseCutOnAxis, PointAtX(cones.Stored(EllipseCutHigh), ellipseCut, EllipseAxis));
+    cones.Set(ParabolaCutTop, OnGenerator(ParabolaAxis, ParabolaAxis + 30, k0, 1));
+    cones.Set(ParabolaCutBase, ConesX[ParabolaCutTop] + (BaseY - ConesY[ParabolaCutTop]) / k0, BaseY);
+    cones.Set(ParabolaCutOnAxis, PointAtX(cones.Stored(ParabolaCutTop), k0, ParabolaAxis));
+    cones.Set(HyperbolaCutBase, HyperbolaAxis - ConeRadius + 78, BaseY);
+    cones.Set(HyperbolaCutTop, OnGenerator(HyperbolaAxis, HyperbolaAxis + 18, k0, 1));
+    const double hyperbolaCut = cones.Slope(HyperbolaCutBase, HyperbolaCutTop);
+    cones.Set(HyperbolaCutOnAxis, PointAtX(cones.Stored(HyperbolaCutTop), hyperbolaCut, HyperbolaAxis));
 
-    const double axes[3] = {ellipseAxis, parabolaAxis, hyperbolaAxis};
     Select(ThickPen(DarkBlue));
-    for (double a : axes) Path({{a - r0, base}, {a, apex}, {a + r0, base}, {a - r0, base}});
+    for (double a : ConeAxes)
+        cones.Path(
+            {Pt{a - ConeRadius, BaseY}, Pt{a, ApexHeight}, Pt{a + ConeRadius, BaseY}, Pt{a - ConeRadius, BaseY}});
     Select(ThickPen(Red));
-    DrawLine(tx[EllipseCutLow], tz[EllipseCutLow], tx[EllipseCutHigh], tz[EllipseCutHigh]);
-    DrawLine(tx[ParabolaCutTop], tz[ParabolaCutTop], tx[ParabolaCutBase], base);
-    DrawLine(tx[HyperbolaCutTop], tz[HyperbolaCutTop], tx[HyperbolaCutBase], base);
+    cones.Line(EllipseCutLow, EllipseCutHigh);
+    cones.Line(ParabolaCutTop, ParabolaCutBase);
+    cones.Line(HyperbolaCutTop, HyperbolaCutBase);
     Select(DashDotPen(Black));
-    for (double a : axes) DrawLine(a, apex - 10 * ScaleY, a, base + 10 * ScaleY);
+    for (double a : ConeAxes) cones.Line(Pt{a, ApexHeight - 10}, Pt{a, BaseY + 10});
     Select(ThinPen(Black));
-    for (double a : axes) DrawCircleArcBetweenSlopes(a, apex, 35 * ScaleY, k0, UprightSlope, SecondToFirst);
-    DrawCircleArcBetweenSlopes(ellipseAxis, ty[EllipseCutHigh], 25 * ScaleY, ellipseCut, UprightSlope, SecondToFirst);
-    DrawCircleArcBetweenSlopes(parabolaAxis, ty[ParabolaCutTop], 35 * ScaleY, k0, UprightSlope, SecondToFirst);
-    DrawCircleArcBetweenSlopes(hyperbolaAxis, ty[HyperbolaCutTop], 55 * ScaleY, hyperbolaCut, UprightSlope,
-                               SecondToFirst);
+    for (double a : ConeAxes) cones.CircleArc(Pt{a, ApexHeight}, 35, k0, UprightSlope, SecondToFirst);
+    cones.CircleArc(cones.Stored(EllipseCutOnAxis), 25, ellipseCut, UprightSlope, SecondToFirst);
+    cones.CircleArc(cones.Stored(ParabolaCutOnAxis), 35, k0, UprightSlope, SecondToFirst);
+    cones.CircleArc(cones.Stored(HyperbolaCutOnAxis), 55, hyperbolaCut, UprightSlope, SecondToFirst);
     SelectTextColour(RedText);
     LabelFont(20, Times, Italic);
-    Label(ellipseAxis - r0, base, 10, 3, "эллипс");
-    Label(parabolaAxis - r0, base, 10, 3, "парабола");
-    Label(hyperbolaAxis - r0, base, 10, 3, "гипербола");
+    cones.Label(Pt{EllipseAxis - ConeRadius, BaseY}, 10, 3, "эллипс");
+    cones.Label(Pt{ParabolaAxis - ConeRadius, BaseY}, 10, 3, "парабола");
+    cones.Label(Pt{HyperbolaAxis - ConeRadius, BaseY}, 10, 3, "гипербола");
     ReleaseFont();
     SelectTextColour(BlackText);
     LabelFont(20, Symbol, Italic);
-    for (double a : axes) Label(a, apex, -15, 32, "a");
-    Label(ellipseAxis, ty[EllipseCutHigh], -20, 22, "b");
-    Label(parabolaAxis, ty[ParabolaCutTop], -15, 34, "b");
-    Label(hyperbolaAxis, ty[HyperbolaCutTop], -13, 55, "b");
-    Label(ellipseAxis, apex, 30, 30, "b > a");
-    Label(parabolaAxis, apex, 30, 30, "b = a");
-    Label(hyperbolaAxis, apex, 30, 30, "b < a");
+    for (double a : ConeAxes) cones.Label(Pt{a, ApexHeight}, -15, 32, "a");
+    cones.Label(cones.Stored(EllipseCutOnAxis), -20, 22, "b");
+    cones.Label(cones.Stored(ParabolaCutOnAxis), -15, 34, "b");
+    cones.Label(cones.Stored(HyperbolaCutOnAxis), -13, 55, "b");
+    cones.Label(Pt{EllipseAxis, ApexHeight}, 30, 30, "b > a");
+    cones.Label(Pt{ParabolaAxis, ApexHeight}, 30, 30, "b = a");
+    cones.Label(Pt{HyperbolaAxis, ApexHeight}, 30, 30, "b < a");
     ReleaseFont();
 }
 
