@@ -17,11 +17,20 @@ struct Expected {
     double value;
 };
 
-// An entry of the shared point table, or of 3.5's own table in design units
+// An entry of the shared point table, or of the own table in design units of 3.5, 3.7, 3.8 or 3.9
 // (at 800x600 a design unit is a pixel).
 double TableValue(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index] : tz[index]; }
 double Value3_5(int index, Coord c) {
     return c == X ? illustration3_5::X[index] : c == Y ? illustration3_5::Y[index] : illustration3_5::Z[index];
+}
+
+double Value3_7(int index, Coord c) {
+    return c == X ? illustration3_7::X[index] : c == Y ? illustration3_7::Y[index] : illustration3_7::Z[index];
+}
+// 3.8 keeps both views in x and y.
+double Value3_8(int index, Coord c) { return c == X ? illustration3_8::X[index] : illustration3_8::Y[index]; }
+double Value3_9(int index, Coord c) {
+    return c == X ? illustration3_9::X[index] : c == Y ? illustration3_9::Y[index] : illustration3_9::Z[index];
 }
 
 struct Construction {
@@ -59,11 +68,19 @@ const Construction Constructions[] = {
                  {18, X, 130.0}, {18, Z, 152.9}, {18, Y, 385.3}, {31, X, 40.0}, {31, Z, 168.4}, {31, Y, 364.5},
                  {32, X, 412.6}, {32, Z, 104.3}, {32, Y, 450.5}, {20, Z, 126.0}, {21, Z, 199.0}, {22, Y, 414.8},
                  {23, X, 237.2}, {23, Y, 466.3}, {24, X, 287.6}, {24, Y, 447.6}, {25, Y, 368.0}}},
-    {"3.7", 7, {{6, X, 232.5}, {6, Z, 148.2}, {7, X, 172.9}, {7, Y, 327.6}}},
-    {"3.8", 18, {{9, X, 292.5}, {9, Y, 342.5}, {10, X, 409.5}, {10, Y, 395.0}, {11, X, 89.5}, {11, Y, 107.8},
-                 {12, X, 580.6}, {12, Y, 548.6}, {13, X, 44.5}, {13, Y, 453.8}, {14, X, 601.1}, {14, Y, 204.0}}},
-    {"3.9", 17, {{11, X, 313.1}, {1, Z, 110.5}, {12, X, 235.1}, {2, Z, 194.2}, {13, X, 391.0}, {3, Z, 133.5},
-                 {14, X, 285.8}, {4, Z, 224.0}, {15, X, 352.0}, {5, Z, 206.9}}},
+    {"3.7", 7, {{illustration3_7::M, X, 232.5}, {illustration3_7::M, Z, 148.2}, {illustration3_7::N, X, 172.9},
+                {illustration3_7::N, Y, 327.6}}, Value3_7},
+    {"3.8", 18, {{illustration3_8::Point2, X, 292.5}, {illustration3_8::Point2, Y, 342.5},
+                 {illustration3_8::Point1, X, 409.5}, {illustration3_8::Point1, Y, 395.0},
+                 {illustration3_8::APlanHiddenEnd, X, 89.5}, {illustration3_8::APlanHiddenEnd, Y, 107.8},
+                 {illustration3_8::APlanEnd, X, 580.6}, {illustration3_8::APlanEnd, Y, 548.6},
+                 {illustration3_8::AFrontHiddenEnd, X, 44.5}, {illustration3_8::AFrontHiddenEnd, Y, 453.8},
+                 {illustration3_8::AFrontEnd, X, 601.1}, {illustration3_8::AFrontEnd, Y, 204.0}}, Value3_8},
+    {"3.9", 17, {{illustration3_9::FrontalOnH1, X, 313.1}, {illustration3_9::Vertex1, Z, 110.5},
+                 {illustration3_9::FrontalOnH2, X, 235.1}, {illustration3_9::Vertex2, Z, 194.2},
+                 {illustration3_9::FrontalOnH5, X, 391.0}, {illustration3_9::Vertex5, Z, 133.5},
+                 {illustration3_9::FrontalOnH3, X, 285.8}, {illustration3_9::Vertex3, Z, 224.0},
+                 {illustration3_9::FrontalOnH4, X, 352.0}, {illustration3_9::Vertex4, Z, 206.9}}, Value3_9},
 };
 // clang-format on
 

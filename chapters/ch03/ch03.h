@@ -97,4 +97,30 @@ void Text3_6Page2();
 void Text3_6Page3();
 void Text3_7Page1();
 void Text3_8Page1();
+// The points of 3.7 and 3.8 in design units (their illustration file says
+// what they are).
+namespace illustration3_7 {
+// clang-format off
+enum : int { SigmaMeet, SigmaFrontalEnd, SigmaHorizontalEnd, OmegaMeet, OmegaFrontalEnd, OmegaHorizontalEnd, M, N,
+             PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace illustration3_7
+namespace illustration3_8 {
+// clang-format off
+enum : int { SigmaFrontalEnd, SigmaMeet, OmegaFrontalEnd, OmegaMeet, SigmaHorizontalEnd, OmegaHorizontalEnd, Point2,
+             Point1, APlanHiddenEnd, APlanEnd, AFrontHiddenEnd, AFrontEnd, Point1Front, Point2Plan, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace illustration3_8
 void Text3_9Page1();
+// 3.9's points in design units (its illustration file says what they are).
+namespace illustration3_9 {
+// clang-format off
+enum : int {
+    TracesMeet, Vertex1, Vertex2, Vertex5, Vertex3, Vertex4, F0End, H0End,
+    FrontalOnH1, FrontalOnH2, FrontalOnH5, FrontalOnH3, FrontalOnH4, F0AtVertex1, F0AtVertex4, PointCount
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace illustration3_9
