@@ -17,13 +17,16 @@ struct Expected {
     double value;
 };
 
-// An entry of the shared point table, or of the own table in design units of 3.5, 3.7, 3.8 or 3.9
+// An entry of the shared point table, or of the own table in design units of 3.5 to 3.9
 // (at 800x600 a design unit is a pixel).
 double TableValue(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index] : tz[index]; }
 double Value3_5(int index, Coord c) {
     return c == X ? illustration3_5::X[index] : c == Y ? illustration3_5::Y[index] : illustration3_5::Z[index];
 }
 
+double Value3_6(int index, Coord c) {
+    return c == X ? illustration3_6::X[index] : c == Y ? illustration3_6::Y[index] : illustration3_6::Z[index];
+}
 double Value3_7(int index, Coord c) {
     return c == X ? illustration3_7::X[index] : c == Y ? illustration3_7::Y[index] : illustration3_7::Z[index];
 }
@@ -62,12 +65,18 @@ const Construction Constructions[] = {
                  {illustration3_5::PastM, X, 599.3}, {illustration3_5::PastM, Z, 205.0},
                  {illustration3_5::PastM, Y, 373.0}, {illustration3_5::PastN, X, 393.4},
                  {illustration3_5::PastN, Z, 10.0}, {illustration3_5::PastN, Y, 453.6}}, Value3_5},
-    {"3.6", 18, {{10, X, 155.9}, {10, Z, 30.9}, {10, Y, 496.4}, {11, X, 282.6}, {11, Z, 161.2}, {11, Y, 389.6},
-                 {12, X, 253.9}, {12, Z, 131.6}, {12, Y, 413.9}, {15, X, 282.6}, {15, Z, 161.2}, {15, Y, 442.6},
-                 {16, X, 190.9}, {16, Z, 212.2}, {16, Y, 444.0}, {17, X, 372.6}, {17, Z, 111.2}, {17, Y, 441.3},
-                 {18, X, 130.0}, {18, Z, 152.9}, {18, Y, 385.3}, {31, X, 40.0}, {31, Z, 168.4}, {31, Y, 364.5},
-                 {32, X, 412.6}, {32, Z, 104.3}, {32, Y, 450.5}, {20, Z, 126.0}, {21, Z, 199.0}, {22, Y, 414.8},
-                 {23, X, 237.2}, {23, Y, 466.3}, {24, X, 287.6}, {24, Y, 447.6}, {25, Y, 368.0}}},
+    {"3.6", 18, {{illustration3_6::P1, X, 155.9}, {illustration3_6::P1, Z, 30.9}, {illustration3_6::P1, Y, 496.4},
+                 {illustration3_6::P2, X, 282.6}, {illustration3_6::P2, Z, 161.2}, {illustration3_6::P2, Y, 389.6},
+                 {illustration3_6::N, X, 253.9}, {illustration3_6::N, Z, 131.6}, {illustration3_6::N, Y, 413.9},
+                 {illustration3_6::P5, X, 282.6}, {illustration3_6::P5, Z, 161.2}, {illustration3_6::P5, Y, 442.6},
+                 {illustration3_6::P4, X, 190.9}, {illustration3_6::P4, Z, 212.2}, {illustration3_6::P4, Y, 444.0},
+                 {illustration3_6::P6, X, 372.6}, {illustration3_6::P6, Z, 111.2}, {illustration3_6::P6, Y, 441.3},
+                 {illustration3_6::M, X, 130.0}, {illustration3_6::M, Z, 152.9}, {illustration3_6::M, Y, 385.3},
+                 {illustration3_6::NMStart, X, 40.0}, {illustration3_6::NMStart, Z, 168.4}, {illustration3_6::NMStart, Y, 364.5},
+                 {illustration3_6::NMEnd, X, 412.6}, {illustration3_6::NMEnd, Z, 104.3}, {illustration3_6::NMEnd, Y, 450.5},
+                 {illustration3_6::ABFrontAtD, Z, 126.0}, {illustration3_6::ACFrontAtD, Z, 199.0}, {illustration3_6::ACPlanAtD, Y, 414.8},
+                 {illustration3_6::ACMeetsEF, X, 237.2}, {illustration3_6::ACMeetsEF, Y, 466.3}, {illustration3_6::BCMeetsEF, X, 287.6},
+                 {illustration3_6::BCMeetsEF, Y, 447.6}, {illustration3_6::ABPlanAtD, Y, 368.0}}, Value3_6},
     {"3.7", 7, {{illustration3_7::M, X, 232.5}, {illustration3_7::M, Z, 148.2}, {illustration3_7::N, X, 172.9},
                 {illustration3_7::N, Y, 327.6}}, Value3_7},
     {"3.8", 18, {{illustration3_8::Point2, X, 292.5}, {illustration3_8::Point2, Y, 342.5},
@@ -134,8 +143,8 @@ TEST(Competing3_1, ThePlaneHidesTheLineNearBothPoints) {
 
 // 3.6: the common segment blinks fifteen times within one step, and the
 // step ends with it drawn dark blue over the red line of intersection, whose
-// parts beyond N and M stay red.  The entries are 3.6's N (12), M (18), P6
-// (17) and NMEnd (32), the end of the long line past 6.
+// parts beyond N and M stay red: at the middles of N'M' and of P6'
+// NMEnd' (the end of the long line past 6), 3.6's design points scaled.
 TEST(Blink3_6, FifteenCyclesEndWithTheSegmentDrawn) {
     const bool ran = bt::RunMorlin({[] {
                                         bt::Driver({"open 3.6", "press 11"});
@@ -143,11 +152,12 @@ TEST(Blink3_6, FifteenCyclesEndWithTheSegmentDrawn) {
                                     [] {
                                         EXPECT_EQ(StepIndex, 12);
                                         EXPECT_EQ(SegmentBlinks3_6, 15);
-                                        const int mx = Trunc((tx[12] + tx[18]) / 2);
-                                        const int my = Trunc((ty[12] + ty[18]) / 2);
+                                        namespace d = illustration3_6;
+                                        const int mx = Trunc(Sx((d::X[d::N] + d::X[d::M]) / 2));
+                                        const int my = Trunc(Sy((d::Y[d::N] + d::Y[d::M]) / 2));
                                         EXPECT_EQ(GetPixel(ScreenDC, mx, my), 12451840u);
-                                        const int rx = Trunc((tx[32] + tx[17]) / 2);
-                                        const int ry = Trunc((ty[32] + ty[17]) / 2);
+                                        const int rx = Trunc(Sx((d::X[d::NMEnd] + d::X[d::P6]) / 2));
+                                        const int ry = Trunc(Sy((d::Y[d::NMEnd] + d::Y[d::P6]) / 2));
                                         EXPECT_EQ(GetPixel(ScreenDC, rx, ry), 255u);
                                     }});
     EXPECT_TRUE(ran);

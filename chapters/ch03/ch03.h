@@ -95,6 +95,20 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 void Text3_6Page1();
 void Text3_6Page2();
 void Text3_6Page3();
+// 3.6's points in design units: the triangles ABC and DEF, the points 1 to
+// 6 of the auxiliary planes (3 is N), M, the ends of the long line through
+// N and M, and the points of the visibility steps: ABFrontAtD, ACFrontAtD,
+// ACPlanAtD and ABPlanAtD where the views of AB and AC cross the linking
+// line through D, ACMeetsEF and BCMeetsEF where A'C' and B'C' cross E'F'.
+namespace illustration3_6 {
+// clang-format off
+enum : int {
+    A, B, C, D, E, F, P1, P2, N, P5, P4, P6, M, ABFrontAtD, ACFrontAtD, ACPlanAtD, ACMeetsEF, BCMeetsEF, ABPlanAtD,
+    NMStart, NMEnd, PointCount
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace illustration3_6
 void Text3_7Page1();
 void Text3_8Page1();
 // The points of 3.7 and 3.8 in design units (their illustration file says

@@ -11,3 +11,11 @@ void GivenTriangles(int a, int b, int c, int d, int e, int f) {
     ViewTriangle(d, e, f, true);
     ViewTriangle(d, e, f, false);
 }
+
+void GivenTriangles(const Drawing& plan, const Drawing& front, int a, int b, int c, int d, int e, int f) {
+    Select(ThickPen(DarkBlue));
+    front.Path({a, b, c, a});
+    plan.Path({a, b, c, a});
+    front.Path({d, e, f, d});
+    plan.Path({d, e, f, d});
+}

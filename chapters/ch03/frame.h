@@ -6,3 +6,6 @@
 // The triangles abc and def of the point table in both views, in ThickPen(DarkBlue)
 // (left selected).
 void GivenTriangles(int a, int b, int c, int d, int e, int f);
+// The same in a drawing's own two views.
+class Drawing;
+void GivenTriangles(const Drawing& plan, const Drawing& front, int a, int b, int c, int d, int e, int f);
