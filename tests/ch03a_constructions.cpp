@@ -9,7 +9,7 @@
 
 namespace {
 
-enum Coord { X, Y, Z };  // tx, ty (horizontal view), tz (frontal view)
+enum Coord { X, Y, Z };  // x, y (horizontal view), z (frontal view)
 
 struct Expected {
     int index;
@@ -17,20 +17,21 @@ struct Expected {
     double value;
 };
 
-// An entry of the shared point table, or of the own table in design units of 3.5 to 3.9
-// (at 800x600 a design unit is a pixel).
-double TableValue(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index] : tz[index]; }
+// An entry of each illustration's own table, in design units (at 800x600 a
+// design unit is a pixel); 3.8 keeps both views in x and y.
 double Value3_5(int index, Coord c) {
     return c == X ? illustration3_5::X[index] : c == Y ? illustration3_5::Y[index] : illustration3_5::Z[index];
 }
 
+double Value3_4(int index, Coord c) {
+    return c == X ? illustration3_4::X[index] : c == Y ? illustration3_4::Y[index] : illustration3_4::Z[index];
+}
 double Value3_6(int index, Coord c) {
     return c == X ? illustration3_6::X[index] : c == Y ? illustration3_6::Y[index] : illustration3_6::Z[index];
 }
 double Value3_7(int index, Coord c) {
     return c == X ? illustration3_7::X[index] : c == Y ? illustration3_7::Y[index] : illustration3_7::Z[index];
 }
-// 3.8 keeps both views in x and y.
 double Value3_8(int index, Coord c) { return c == X ? illustration3_8::X[index] : illustration3_8::Y[index]; }
 double Value3_9(int index, Coord c) {
     return c == X ? illustration3_9::X[index] : c == Y ? illustration3_9::Y[index] : illustration3_9::Z[index];
@@ -40,18 +41,23 @@ struct Construction {
     const char* item;
     int presses;
     std::vector<Expected> points;
-    double (*value)(int index, Coord c) = TableValue;
+    double (*value)(int index, Coord c);
 };
 
 void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
 
 // clang-format off
 const Construction Constructions[] = {
-    {"3.4", 18, {{10, X, 105.3}, {10, Z, 189.2}, {10, Y, 361.7}, {11, X, 223.0}, {11, Z, 120.0}, {11, Y, 496.9},
-                 {12, X, 142.1}, {12, Z, 167.6}, {12, Y, 404.0}, {13, X, 154.7}, {13, Z, 197.5}, {13, Y, 385.6},
-                 {14, X, 289.4}, {14, Z, 177.5}, {14, Y, 488.1}, {15, X, 243.1}, {15, Z, 184.4}, {15, Y, 452.8},
-                 {20, Y, 422.3}, {21, X, 302.9}, {21, Z, 222.2}, {22, Z, 175.5}, {21, Y, 457.3}, {23, X, 166.9},
-                 {23, Y, 391.5}, {24, X, 121.9}, {24, Y, 414.1}, {25, X, 150.9}, {25, Y, 446.0}}},
+    {"3.4", 18, {{illustration3_4::P1, X, 105.3}, {illustration3_4::P1, Z, 189.2}, {illustration3_4::P1, Y, 361.7},
+                 {illustration3_4::P2, X, 223.0}, {illustration3_4::P2, Z, 120.0}, {illustration3_4::P2, Y, 496.9},
+                 {illustration3_4::L, X, 142.1}, {illustration3_4::L, Z, 167.6}, {illustration3_4::L, Y, 404.0},
+                 {illustration3_4::P3, X, 154.7}, {illustration3_4::P3, Z, 197.5}, {illustration3_4::P3, Y, 385.6},
+                 {illustration3_4::P4, X, 289.4}, {illustration3_4::P4, Z, 177.5}, {illustration3_4::P4, Y, 488.1},
+                 {illustration3_4::N, X, 243.1}, {illustration3_4::N, Z, 184.4}, {illustration3_4::N, Y, 452.8},
+                 {illustration3_4::P5OnAB, Y, 422.3}, {illustration3_4::P6, X, 302.9}, {illustration3_4::P6, Z, 222.2},
+                 {illustration3_4::P6OnAC, Z, 175.5}, {illustration3_4::P6, Y, 457.3}, {illustration3_4::ABMeetsDF, X, 166.9},
+                 {illustration3_4::ABMeetsDF, Y, 391.5}, {illustration3_4::ABMeetsDE, X, 121.9}, {illustration3_4::ABMeetsDE, Y, 414.1},
+                 {illustration3_4::ACMeetsDE, X, 150.9}, {illustration3_4::ACMeetsDE, Y, 446.0}}, Value3_4},
     {"3.5", 17, {{illustration3_5::Point1, X, 157.4}, {illustration3_5::Point1, Y, 380.3},
                  {illustration3_5::Point2, X, 219.7}, {illustration3_5::Point2, Y, 391.0},
                  {illustration3_5::Point3, X, 547.6}, {illustration3_5::Point3, Y, 357.6},

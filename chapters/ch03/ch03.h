@@ -75,6 +75,19 @@ void Text3_1Page4();
 void Text3_2Page1();
 void Text3_3Page1();
 void Text3_4Page1();
+// 3.4's points in design units: the triangles ABC and DEF, the points 1 to
+// 4 of the auxiliary planes, L and N, and the points of the visibility
+// steps: P5OnAB the competing point 5' of AB under 5'' (= 1''), P6 and
+// P6OnAC the competing points 6 of DF and AC, ABMeetsDF, ABMeetsDE and
+// ACMeetsDE where the plans of those sides cross.
+namespace illustration3_4 {
+// clang-format off
+enum : int {
+    A, B, C, D, E, F, P1, P2, L, P3, P4, N, P5OnAB, P6, P6OnAC, ABMeetsDF, ABMeetsDE, ACMeetsDE, PointCount
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace illustration3_4
 void Text3_5Page1();
 // 3.5's construction in design units: the intersecting lines a (from AEnd)
 // and b (to BEnd) through ABMeet, the parallels n (NStart to NEnd) and m

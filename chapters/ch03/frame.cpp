@@ -4,14 +4,6 @@
 #include "kit/drawing.h"
 #include "kit/kit.h"
 
-void GivenTriangles(int a, int b, int c, int d, int e, int f) {
-    Select(ThickPen(DarkBlue));
-    ViewTriangle(a, b, c, true);
-    ViewTriangle(a, b, c, false);
-    ViewTriangle(d, e, f, true);
-    ViewTriangle(d, e, f, false);
-}
-
 void GivenTriangles(const Drawing& plan, const Drawing& front, int a, int b, int c, int d, int e, int f) {
     Select(ThickPen(DarkBlue));
     front.Path({a, b, c, a});
