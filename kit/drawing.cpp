@@ -366,6 +366,11 @@ void TwoViewLink(const Drawing& from, const Drawing& to, int i) { ::Line(from.At
 
 void TwoViewLink(Pen pen, const Drawing& from, const Drawing& to, int i) { ::Line(pen, from.At(i), to.At(i)); }
 
+void DrawTracePieces(const Drawing& view, int i, const TracePieces& name, double textH, double signH, double subH) {
+    const Pt at = view.At(i);
+    DrawTracePieces(at.x, at.y, name, textH, signH, subH);
+}
+
 // ---------------------------------- points along a slope, lengths in a view
 void PointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX) {
     const Pt q = PointAlong(view.Stored(from), k, r, largerX);

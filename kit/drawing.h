@@ -434,6 +434,9 @@ void SetAxisPoint(const Drawing& plan, const Drawing& front, double axisY, int k
 // in `to`, in the pen in force or after selecting pen.
 void TwoViewLink(const Drawing& from, const Drawing& to, int i);
 void TwoViewLink(Pen pen, const Drawing& from, const Drawing& to, int i);
+// The trace name of three pieces (DrawTracePieces of kit/marks.h) about
+// entry i of the view.
+void DrawTracePieces(const Drawing& view, int i, const TracePieces& name, double textH, double signH, double subH);
 
 // ---------------------------------- points along a slope, lengths in a view
 // Entry `into` of the view := the point at distance r (stored units) from

@@ -9,7 +9,7 @@
 
 namespace {
 
-enum Coord { X, Y, Z };  // tx, ty (horizontal view), tz (frontal view)
+enum Coord { X, Y, Z };  // x, y (horizontal view), z (frontal view)
 
 struct Expected {
     int index;
@@ -17,29 +17,47 @@ struct Expected {
     double value;
 };
 
-// An entry of the shared point table, or of 3.5's own table in design units
-// (at 800x600 a design unit is a pixel).
-double TableValue(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index] : tz[index]; }
+// An entry of each illustration's own table, in design units (at 800x600 a
+// design unit is a pixel); 3.8 keeps both views in x and y.
 double Value3_5(int index, Coord c) {
     return c == X ? illustration3_5::X[index] : c == Y ? illustration3_5::Y[index] : illustration3_5::Z[index];
+}
+
+double Value3_4(int index, Coord c) {
+    return c == X ? illustration3_4::X[index] : c == Y ? illustration3_4::Y[index] : illustration3_4::Z[index];
+}
+double Value3_6(int index, Coord c) {
+    return c == X ? illustration3_6::X[index] : c == Y ? illustration3_6::Y[index] : illustration3_6::Z[index];
+}
+double Value3_7(int index, Coord c) {
+    return c == X ? illustration3_7::X[index] : c == Y ? illustration3_7::Y[index] : illustration3_7::Z[index];
+}
+double Value3_8(int index, Coord c) { return c == X ? illustration3_8::X[index] : illustration3_8::Y[index]; }
+double Value3_9(int index, Coord c) {
+    return c == X ? illustration3_9::X[index] : c == Y ? illustration3_9::Y[index] : illustration3_9::Z[index];
 }
 
 struct Construction {
     const char* item;
     int presses;
     std::vector<Expected> points;
-    double (*value)(int index, Coord c) = TableValue;
+    double (*value)(int index, Coord c);
 };
 
 void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
 
 // clang-format off
 const Construction Constructions[] = {
-    {"3.4", 18, {{10, X, 105.3}, {10, Z, 189.2}, {10, Y, 361.7}, {11, X, 223.0}, {11, Z, 120.0}, {11, Y, 496.9},
-                 {12, X, 142.1}, {12, Z, 167.6}, {12, Y, 404.0}, {13, X, 154.7}, {13, Z, 197.5}, {13, Y, 385.6},
-                 {14, X, 289.4}, {14, Z, 177.5}, {14, Y, 488.1}, {15, X, 243.1}, {15, Z, 184.4}, {15, Y, 452.8},
-                 {20, Y, 422.3}, {21, X, 302.9}, {21, Z, 222.2}, {22, Z, 175.5}, {21, Y, 457.3}, {23, X, 166.9},
-                 {23, Y, 391.5}, {24, X, 121.9}, {24, Y, 414.1}, {25, X, 150.9}, {25, Y, 446.0}}},
+    {"3.4", 18, {{illustration3_4::P1, X, 105.3}, {illustration3_4::P1, Z, 189.2}, {illustration3_4::P1, Y, 361.7},
+                 {illustration3_4::P2, X, 223.0}, {illustration3_4::P2, Z, 120.0}, {illustration3_4::P2, Y, 496.9},
+                 {illustration3_4::L, X, 142.1}, {illustration3_4::L, Z, 167.6}, {illustration3_4::L, Y, 404.0},
+                 {illustration3_4::P3, X, 154.7}, {illustration3_4::P3, Z, 197.5}, {illustration3_4::P3, Y, 385.6},
+                 {illustration3_4::P4, X, 289.4}, {illustration3_4::P4, Z, 177.5}, {illustration3_4::P4, Y, 488.1},
+                 {illustration3_4::N, X, 243.1}, {illustration3_4::N, Z, 184.4}, {illustration3_4::N, Y, 452.8},
+                 {illustration3_4::P5OnAB, Y, 422.3}, {illustration3_4::P6, X, 302.9}, {illustration3_4::P6, Z, 222.2},
+                 {illustration3_4::P6OnAC, Z, 175.5}, {illustration3_4::P6, Y, 457.3}, {illustration3_4::ABMeetsDF, X, 166.9},
+                 {illustration3_4::ABMeetsDF, Y, 391.5}, {illustration3_4::ABMeetsDE, X, 121.9}, {illustration3_4::ABMeetsDE, Y, 414.1},
+                 {illustration3_4::ACMeetsDE, X, 150.9}, {illustration3_4::ACMeetsDE, Y, 446.0}}, Value3_4},
     {"3.5", 17, {{illustration3_5::Point1, X, 157.4}, {illustration3_5::Point1, Y, 380.3},
                  {illustration3_5::Point2, X, 219.7}, {illustration3_5::Point2, Y, 391.0},
                  {illustration3_5::Point3, X, 547.6}, {illustration3_5::Point3, Y, 357.6},
@@ -53,17 +71,31 @@ const Construction Constructions[] = {
                  {illustration3_5::PastM, X, 599.3}, {illustration3_5::PastM, Z, 205.0},
                  {illustration3_5::PastM, Y, 373.0}, {illustration3_5::PastN, X, 393.4},
                  {illustration3_5::PastN, Z, 10.0}, {illustration3_5::PastN, Y, 453.6}}, Value3_5},
-    {"3.6", 18, {{10, X, 155.9}, {10, Z, 30.9}, {10, Y, 496.4}, {11, X, 282.6}, {11, Z, 161.2}, {11, Y, 389.6},
-                 {12, X, 253.9}, {12, Z, 131.6}, {12, Y, 413.9}, {15, X, 282.6}, {15, Z, 161.2}, {15, Y, 442.6},
-                 {16, X, 190.9}, {16, Z, 212.2}, {16, Y, 444.0}, {17, X, 372.6}, {17, Z, 111.2}, {17, Y, 441.3},
-                 {18, X, 130.0}, {18, Z, 152.9}, {18, Y, 385.3}, {31, X, 40.0}, {31, Z, 168.4}, {31, Y, 364.5},
-                 {32, X, 412.6}, {32, Z, 104.3}, {32, Y, 450.5}, {20, Z, 126.0}, {21, Z, 199.0}, {22, Y, 414.8},
-                 {23, X, 237.2}, {23, Y, 466.3}, {24, X, 287.6}, {24, Y, 447.6}, {25, Y, 368.0}}},
-    {"3.7", 7, {{6, X, 232.5}, {6, Z, 148.2}, {7, X, 172.9}, {7, Y, 327.6}}},
-    {"3.8", 18, {{9, X, 292.5}, {9, Y, 342.5}, {10, X, 409.5}, {10, Y, 395.0}, {11, X, 89.5}, {11, Y, 107.8},
-                 {12, X, 580.6}, {12, Y, 548.6}, {13, X, 44.5}, {13, Y, 453.8}, {14, X, 601.1}, {14, Y, 204.0}}},
-    {"3.9", 17, {{11, X, 313.1}, {1, Z, 110.5}, {12, X, 235.1}, {2, Z, 194.2}, {13, X, 391.0}, {3, Z, 133.5},
-                 {14, X, 285.8}, {4, Z, 224.0}, {15, X, 352.0}, {5, Z, 206.9}}},
+    {"3.6", 18, {{illustration3_6::P1, X, 155.9}, {illustration3_6::P1, Z, 30.9}, {illustration3_6::P1, Y, 496.4},
+                 {illustration3_6::P2, X, 282.6}, {illustration3_6::P2, Z, 161.2}, {illustration3_6::P2, Y, 389.6},
+                 {illustration3_6::N, X, 253.9}, {illustration3_6::N, Z, 131.6}, {illustration3_6::N, Y, 413.9},
+                 {illustration3_6::P5, X, 282.6}, {illustration3_6::P5, Z, 161.2}, {illustration3_6::P5, Y, 442.6},
+                 {illustration3_6::P4, X, 190.9}, {illustration3_6::P4, Z, 212.2}, {illustration3_6::P4, Y, 444.0},
+                 {illustration3_6::P6, X, 372.6}, {illustration3_6::P6, Z, 111.2}, {illustration3_6::P6, Y, 441.3},
+                 {illustration3_6::M, X, 130.0}, {illustration3_6::M, Z, 152.9}, {illustration3_6::M, Y, 385.3},
+                 {illustration3_6::NMStart, X, 40.0}, {illustration3_6::NMStart, Z, 168.4}, {illustration3_6::NMStart, Y, 364.5},
+                 {illustration3_6::NMEnd, X, 412.6}, {illustration3_6::NMEnd, Z, 104.3}, {illustration3_6::NMEnd, Y, 450.5},
+                 {illustration3_6::ABFrontAtD, Z, 126.0}, {illustration3_6::ACFrontAtD, Z, 199.0}, {illustration3_6::ACPlanAtD, Y, 414.8},
+                 {illustration3_6::ACMeetsEF, X, 237.2}, {illustration3_6::ACMeetsEF, Y, 466.3}, {illustration3_6::BCMeetsEF, X, 287.6},
+                 {illustration3_6::BCMeetsEF, Y, 447.6}, {illustration3_6::ABPlanAtD, Y, 368.0}}, Value3_6},
+    {"3.7", 7, {{illustration3_7::M, X, 232.5}, {illustration3_7::M, Z, 148.2}, {illustration3_7::N, X, 172.9},
+                {illustration3_7::N, Y, 327.6}}, Value3_7},
+    {"3.8", 18, {{illustration3_8::Point2, X, 292.5}, {illustration3_8::Point2, Y, 342.5},
+                 {illustration3_8::Point1, X, 409.5}, {illustration3_8::Point1, Y, 395.0},
+                 {illustration3_8::APlanHiddenEnd, X, 89.5}, {illustration3_8::APlanHiddenEnd, Y, 107.8},
+                 {illustration3_8::APlanEnd, X, 580.6}, {illustration3_8::APlanEnd, Y, 548.6},
+                 {illustration3_8::AFrontHiddenEnd, X, 44.5}, {illustration3_8::AFrontHiddenEnd, Y, 453.8},
+                 {illustration3_8::AFrontEnd, X, 601.1}, {illustration3_8::AFrontEnd, Y, 204.0}}, Value3_8},
+    {"3.9", 17, {{illustration3_9::FrontalOnH1, X, 313.1}, {illustration3_9::Vertex1, Z, 110.5},
+                 {illustration3_9::FrontalOnH2, X, 235.1}, {illustration3_9::Vertex2, Z, 194.2},
+                 {illustration3_9::FrontalOnH5, X, 391.0}, {illustration3_9::Vertex5, Z, 133.5},
+                 {illustration3_9::FrontalOnH3, X, 285.8}, {illustration3_9::Vertex3, Z, 224.0},
+                 {illustration3_9::FrontalOnH4, X, 352.0}, {illustration3_9::Vertex4, Z, 206.9}}, Value3_9},
 };
 // clang-format on
 
@@ -117,8 +149,8 @@ TEST(Competing3_1, ThePlaneHidesTheLineNearBothPoints) {
 
 // 3.6: the common segment blinks fifteen times within one step, and the
 // step ends with it drawn dark blue over the red line of intersection, whose
-// parts beyond N and M stay red.  The entries are 3.6's N (12), M (18), P6
-// (17) and NMEnd (32), the end of the long line past 6.
+// parts beyond N and M stay red: at the middles of N'M' and of P6'
+// NMEnd' (the end of the long line past 6), 3.6's design points scaled.
 TEST(Blink3_6, FifteenCyclesEndWithTheSegmentDrawn) {
     const bool ran = bt::RunMorlin({[] {
                                         bt::Driver({"open 3.6", "press 11"});
@@ -126,11 +158,12 @@ TEST(Blink3_6, FifteenCyclesEndWithTheSegmentDrawn) {
                                     [] {
                                         EXPECT_EQ(StepIndex, 12);
                                         EXPECT_EQ(SegmentBlinks3_6, 15);
-                                        const int mx = Trunc((tx[12] + tx[18]) / 2);
-                                        const int my = Trunc((ty[12] + ty[18]) / 2);
+                                        namespace d = illustration3_6;
+                                        const int mx = Trunc(Sx((d::X[d::N] + d::X[d::M]) / 2));
+                                        const int my = Trunc(Sy((d::Y[d::N] + d::Y[d::M]) / 2));
                                         EXPECT_EQ(GetPixel(ScreenDC, mx, my), 12451840u);
-                                        const int rx = Trunc((tx[32] + tx[17]) / 2);
-                                        const int ry = Trunc((ty[32] + ty[17]) / 2);
+                                        const int rx = Trunc(Sx((d::X[d::NMEnd] + d::X[d::P6]) / 2));
+                                        const int ry = Trunc(Sy((d::Y[d::NMEnd] + d::Y[d::P6]) / 2));
                                         EXPECT_EQ(GetPixel(ScreenDC, rx, ry), 255u);
                                     }});
     EXPECT_TRUE(ran);

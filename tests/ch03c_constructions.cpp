@@ -8,7 +8,7 @@
 
 namespace {
 
-enum Coord { X, Y, Z };  // tx, ty (horizontal view), tz (frontal view)
+enum Coord { X, Y, Z };  // x, y (horizontal view), z (frontal view)
 
 struct Expected {
     int index;
@@ -16,14 +16,20 @@ struct Expected {
     double value;
 };
 
+// An entry of the shared point table, or of 3.12's own table in design
+// units (at 800x600 a design unit is a pixel).
+double Value(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index] : tz[index]; }
+double Value3_12(int index, Coord c) {
+    return c == X ? illustration3_12::X[index] : c == Y ? illustration3_12::Y[index] : illustration3_12::Z[index];
+}
+
 struct Construction {
     const char* item;
     int presses;  // to the last step
     double tolerance;
     std::vector<Expected> points;
+    double (*value)(int index, Coord c) = Value;
 };
-
-double Value(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index] : tz[index]; }
 
 void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
 
@@ -41,10 +47,14 @@ const Construction Constructions[] = {
       {14, Z, 137.5}, {15, X, 279.2}, {15, Y, 397.5}, {15, Z, 176.7}}},
     // 1'', 2', K, the second auxiliary plane's points 3-8, L and M.
     {"3.12", 27, 0.06,
-     {{6, X, 168.2}, {6, Z, 161.7}, {10, Y, 371.1}, {11, X, 126.5}, {11, Y, 336.8}, {11, Z, 225.0},
-      {8, X, 186.0}, {8, Y, 406.0}, {8, Z, 316.9}, {15, X, 225.1}, {15, Z, 125.4}, {15, Y, 486.1},
-      {16, X, 199.8}, {16, Y, 402.8}, {17, X, 209.8}, {17, Y, 342.1}, {12, X, 309.7}, {12, Y, 348.5},
-      {12, Z, 112.9}, {13, X, 286.4}, {13, Y, 480.8}, {13, Z, 183.6}}},
+     {{illustration3_12::P1, X, 168.2}, {illustration3_12::P1, Z, 161.7}, {illustration3_12::P2, Y, 371.1},
+      {illustration3_12::K, X, 126.5}, {illustration3_12::K, Y, 336.8}, {illustration3_12::K, Z, 225.0},
+      {illustration3_12::P4, X, 186.0}, {illustration3_12::P4, Y, 406.0}, {illustration3_12::P3, Y, 316.9},
+      {illustration3_12::P6, X, 225.1}, {illustration3_12::P6, Z, 125.4}, {illustration3_12::P5, Y, 486.1},
+      {illustration3_12::P7, X, 199.8}, {illustration3_12::P7, Y, 402.8}, {illustration3_12::P8, X, 209.8},
+      {illustration3_12::P8, Y, 342.1}, {illustration3_12::L, X, 309.7}, {illustration3_12::L, Y, 348.5},
+      {illustration3_12::L, Z, 112.9}, {illustration3_12::M, X, 286.4}, {illustration3_12::M, Y, 480.8},
+      {illustration3_12::M, Z, 183.6}}, Value3_12},
     // The points 1-6 of the broken line and the auxiliary L, L1, N, N1.
     {"3.13", 19, 0.6,
      {{7, X, 148}, {7, Y, 380}, {7, Z, 117}, {9, X, 277}, {9, Y, 408}, {9, Z, 94}, {10, X, 242}, {10, Y, 453},
@@ -75,7 +85,7 @@ TEST_P(Constructions3c, PointsLieWhereTheGeometryPutsThem) {
          [&] {
              EXPECT_EQ(StepIndex, c.presses + 1);
              for (const Expected& e : c.points)
-                 EXPECT_NEAR(Value(e.index, e.coord), e.value, c.tolerance)
+                 EXPECT_NEAR(c.value(e.index, e.coord), e.value, c.tolerance)
                      << c.item << " point " << e.index << " coordinate " << e.coord;
          }});
     EXPECT_TRUE(ran);

@@ -65,12 +65,13 @@ TEST(Colour3_12, LabelsAfterTheHiddenFirstPageAreBlack) {
                                         EXPECT_EQ(TextHidden, 1);
                                         // Nothing was printed for step 1's page.
                                         EXPECT_EQ(CountColour(495, 105, 795, 180, 0), 0);
-                                        // "1''" at 1'' + (-15, -14) and "2'" at 2' + (-17, -4): 3.12's
-                                        // P1 (6), and 2' at the x of A (1) and the y of P2 (10).
-                                        const double x1 = tx[6] / ScaleX, y1 = tz[6] / ScaleY;
+                                        // "1''" at 1'' + (-15, -14) and "2'" at 2' + (-17, -4), 3.12's
+                                        // own points P1 and P2 in design units.
+                                        namespace d = illustration3_12;
+                                        const double x1 = d::X[d::P1], y1 = d::Z[d::P1];
                                         EXPECT_GT(CountColour(x1 - 15, y1 - 14, x1 - 5, y1 - 4, 0), 0);
                                         EXPECT_EQ(CountColour(x1 - 15, y1 - 14, x1 - 5, y1 - 4, 16711680), 0);
-                                        const double x2 = tx[1] / ScaleX, y2 = ty[10] / ScaleY;
+                                        const double x2 = d::X[d::P2], y2 = d::Y[d::P2];
                                         EXPECT_GT(CountColour(x2 - 17, y2 - 4, x2 - 7, y2 + 10, 0), 0);
                                         EXPECT_EQ(CountColour(x2 - 17, y2 - 4, x2 - 7, y2 + 10, 16711680), 0);
                                     }});

@@ -1,7 +1,10 @@
 // Illustration 1.1, central projection: a centre S, the plane П in
 // perspective, projecting lines, competing points, and the three properties
 // of central projection (a line projects into a line, parallel lines meet in
-// K', lines parallel to П stay parallel).  Fifteen steps in four scenes.
+// K', lines parallel to П stay parallel).  Fifteen steps in four scenes,
+// each with its points in design units, in a table of its own.
+#include <tuple>
+
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/frame.h"
 #include "kit/kit.h"
@@ -9,32 +12,48 @@
 
 namespace {
 
-// The point table, scene by scene: each scene sets its entries afresh.
-// A point A and its image A', the points B and C with their projecting
-// lines (each crossing the plane's near edge and running on beyond it),
-// the label of SB, and the competing point A3 (steps 0-7).
+// Scene 1 (steps 0-7): the centre S, a point A and its image A', the points
+// B and C with their projecting lines (each crossing the plane's near edge
+// and running on beyond it), the label of SB, the point D of the ray
+// through S parallel to П, and the competing points A1, A2 and A3.
 namespace PointScene {
 // clang-format off
-enum : int { AImage, A, B, BImage, SBLabel, RayOfBAtPlaneEdge, C, RayOfCAtPlaneEdge, RayOfCEnd, RayOfAAtPlaneEdge,
-             RayOfAEnd, A3 };
+enum : int { S, AImage, A, B, BImage, SBLabel, RayOfBAtPlaneEdge, C, RayOfCAtPlaneEdge, RayOfCEnd, RayOfAAtPlaneEdge,
+             RayOfAEnd, D, A1, A2, A3, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
 }  // namespace PointScene
-// A segment AB and its image A'B' (steps 8 and 9).
+// Scene 2 (steps 8 and 9): the centre S, a segment AB and its image A'B'.
 namespace SegmentScene {
-enum : int { A = 1, B, AImage, BImage };
-}
-// Two parallel lines m (through M0 and M) and n (through N0 and N), where
-// they cross the plane's near edge and end below it, their vanishing point
-// K' and the ends of their images m' and n' (steps 10-13).
+enum : int { S, A, B, AImage, BImage, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
+}  // namespace SegmentScene
+// Scene 3 (steps 10-13): the centre S, two parallel lines m (through M0 and
+// M) and n (through N0 and N), where they cross the plane's near edge and
+// end below it, their vanishing point K' and the ends of their images m'
+// and n'.
 namespace ParallelsScene {
 // clang-format off
-enum : int { M0 = 1, M, N0, N, MImageStart, MImageEnd, NImageStart, NImageEnd, KImage, MAtPlaneEdge, NAtPlaneEdge,
-             MEnd, NEnd };
+enum : int { S, M0, M, N0, N, MImageStart, MImageEnd, NImageStart, NImageEnd, KImage, MAtPlaneEdge, NAtPlaneEdge,
+             MEnd, NEnd, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
 }  // namespace ParallelsScene
+// Scene 4 (step 14): the centre S, the points 1, 2 of the line m and 3, 4
+// of the line n, both parallel to П, and their images.
+namespace ParallelToPlaneScene {
+// clang-format off
+enum : int { S, P1, P2, P3, P4, P1Image, P2Image, P3Image, P4Image, PointCount };
+// clang-format on
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
+}  // namespace ParallelToPlaneScene
 
-// The centre of projection S, device pixels; each scene sets it.
-double CentreX, CentreY;
+constexpr Pen MarkPen = ThinPen(Red);
+constexpr Brush MarkBrush = ColorBrush(Red);
 
 // The x of the plane's right corners on its near edge (y 480) and its far
 // edge (y 350): the whole plane, or the plane cut at the left margin of the
@@ -48,141 +67,120 @@ constexpr PlaneRight WholePlane = {570, 435}, PlaneBesidePages = {410, 410};
 // The plane П painted, its letter at (555, 430) when withLetter, else at
 // (30, 315).
 void DrawPicturePlane(bool withLetter, PlaneRight right = WholePlane) {
-    const double s = Sx(), t = Sy();
-    const POINT plane[4] = {{Trunc(100 * s), Trunc(480 * t)},
-                            {Trunc(right.nearX * s), Trunc(480 * t)},
-                            {Trunc(right.farX * s), Trunc(350 * t)},
-                            {Trunc(10 * s), Trunc(350 * t)}};
+    const Drawing& d = PointScene::d;
+    const POINT plane[4] = {d.PixelPoint({100, 480}), d.PixelPoint({right.nearX, 480}), d.PixelPoint({right.farX, 350}),
+                            d.PixelPoint({10, 350})};
     DrawPolygon(PlaneQuadPen, PlaneQuadBrush, plane);
     if (withLetter) PicturePlaneLetter();
     if (!withLetter) {
         SelectTextColour(BlackText);
-        Labels(32, Regular, {{0, 0, 30, 315, "П"}});
+        d.Labels(32, Times, Regular, {{{0, 0}, 30, 315, "П"}});
     }
 }
 
-// A point of line S-P (device) with the device height y.
-double XAtHeight(double sx, double sy, double px, double py, double y) { return sx + (px - sx) * (y - sy) / (py - sy); }
+// The x of the point of line S-P at the height y.
+double XAtHeight(Pt s, Pt p, double y) { return s.x + (p.x - s.x) * (y - s.y) / (p.y - s.y); }
+
+// Labels in one colour and font at design places of the client.
+void Texts(double h, FontStyle style, std::initializer_list<TextLine> lines) {
+    const PageFont font = LabelPageFont(h, Times, style);
+    PrintLines(lines.begin(), static_cast<int>(lines.size()), font.height, font.face, font.style, 0);
+}
 
 // Scene 1: the centre S and the points A, A', B and C with the ends of the
 // projecting line of A, and the competing point A3.
 void ComputePointScene() {
     using namespace PointScene;
-    const double s = Sx(), t = Sy();
-    CentreX = 190 * s;
-    CentreY = 150 * t;
-    tx[AImage] = 360 * s;
-    ty[AImage] = 420 * t;
-    tx[A] = CentreX + 0.6 * (tx[AImage] - CentreX);
-    ty[A] = CentreY + 0.6 * (ty[AImage] - CentreY);
-    const double rayOfA = (ty[AImage] - CentreY) / (tx[AImage] - CentreX);
-    ty[RayOfAAtPlaneEdge] = 480 * t;
-    tx[RayOfAAtPlaneEdge] = CentreX + (ty[RayOfAAtPlaneEdge] - CentreY) / rayOfA;
-    tx[RayOfAEnd] = CentreX + 1.2 * (tx[RayOfAAtPlaneEdge] - CentreX);
-    ty[RayOfAEnd] = CentreY + 1.2 * (ty[RayOfAAtPlaneEdge] - CentreY);
-    tx[B] = 120 * s;
-    ty[B] = 520 * t;
-    tx[C] = 250 * s;
-    ty[C] = 430 * t;
-    tx[A3] = 0.2 * tx[RayOfAAtPlaneEdge] + 0.8 * tx[RayOfAEnd];
-    ty[A3] = 0.2 * ty[RayOfAAtPlaneEdge] + 0.8 * ty[RayOfAEnd];
+    d.Set(S, 190, 150);
+    d.Set(AImage, 360, 420);
+    const Pt s = d.Stored(S), aImage = d.Stored(AImage);
+    d.Set(A, s + 0.6 * (aImage - s));
+    const double rayOfA = d.Slope(S, AImage);
+    d.Set(RayOfAAtPlaneEdge, s.x + (480 - s.y) / rayOfA, 480);
+    d.Set(RayOfAEnd, s + 1.2 * (d.Stored(RayOfAAtPlaneEdge) - s));
+    d.Set(B, 120, 520);
+    d.Set(C, 250, 430);
+    d.Set(A3, 0.2 * d.Stored(RayOfAAtPlaneEdge) + 0.8 * d.Stored(RayOfAEnd));
 }
 
 // The projecting line of A: S-A', dashed A'-P9 under П, P9-T.
 void ProjectingLineOfA() {
     using namespace PointScene;
-    Select(ThinPen(Blue));
-    DrawLine(CentreX, CentreY, tx[AImage], ty[AImage]);
-    Select(DashedPen(Blue));
-    DrawLine(tx[AImage], ty[AImage], tx[RayOfAAtPlaneEdge], ty[RayOfAAtPlaneEdge]);
-    Select(ThinPen(Blue));
-    DrawLine(tx[RayOfAAtPlaneEdge], ty[RayOfAAtPlaneEdge], tx[RayOfAEnd], ty[RayOfAEnd]);
+    d.Line(ThinPen(Blue), S, AImage);
+    d.Line(DashedPen(Blue), AImage, RayOfAAtPlaneEdge);
+    d.Line(ThinPen(Blue), RayOfAAtPlaneEdge, RayOfAEnd);
 }
 
 void LabelsSAndAPrime() {
     using namespace PointScene;
-    Labels(23, Italic, {{CentreX, CentreY, 15, -20, "S"}, {tx[AImage], ty[AImage], 15, -15, "A'"}});
+    d.Labels(23, Times, Italic, {{S, 15, -20, "S"}, {AImage, 15, -15, "A'"}});
 }
 
 // Scene 3: S, M0, M, N0, N, the crossings with y = 480, the ends below П,
 // K' and the ends of m' and n'.
 void ComputeLineScene() {
     using namespace ParallelsScene;
-    const double s = Sx(), t = Sy();
-    CentreX = 320 * s;
-    CentreY = 100 * t;
-    tx[M0] = 230 * s;
-    ty[M0] = 50 * t;
-    tx[M] = 130 * s;
-    ty[M] = 420 * t;
-    const double mSlope = (ty[M0] - ty[M]) / (tx[M0] - tx[M]);
-    tx[N0] = 410 * s;
-    ty[N0] = 60 * t;
-    ty[N] = 390 * t;
-    tx[N] = tx[N0] + (ty[N] - ty[N0]) / mSlope;
-    ty[MAtPlaneEdge] = ty[NAtPlaneEdge] = 480 * t;
-    tx[MAtPlaneEdge] = tx[M0] + (ty[MAtPlaneEdge] - ty[M0]) / mSlope;
-    tx[NAtPlaneEdge] = tx[N0] + (ty[NAtPlaneEdge] - ty[N0]) / mSlope;
-    ty[MEnd] = 530 * t;
-    tx[MEnd] = tx[M0] + (ty[MEnd] - ty[M0]) / mSlope;
-    ty[NEnd] = 520 * t;
-    tx[NEnd] = tx[N0] + (ty[NEnd] - ty[N0]) / mSlope;
-    const double ky = 445 * t;
-    const double kx = CentreX + (ky - CentreY) / mSlope;  // K'
-    tx[KImage] = kx;
-    ty[KImage] = ky;
+    d.Set(S, 320, 100);
+    d.Set(M0, 230, 50);
+    d.Set(M, 130, 420);
+    const double mSlope = d.Slope(M, M0);
+    // The points of m and n at the height y.
+    const auto onM = [&](int i, double y) { d.Set(i, X[M0] + (y - Y[M0]) / mSlope, y); };
+    const auto onN = [&](int i, double y) { d.Set(i, X[N0] + (y - Y[N0]) / mSlope, y); };
+    d.Set(N0, 410, 60);
+    onN(N, 390);
+    onM(MAtPlaneEdge, 480);
+    onN(NAtPlaneEdge, 480);
+    onM(MEnd, 530);
+    onN(NEnd, 520);
+    d.Set(KImage, X[S] + (445 - Y[S]) / mSlope, 445);
     // m' = line M K' from x 75 to x 320; n' = line N K' from x 360 to x 185.
-    const double km = (ky - ty[M]) / (kx - tx[M]);
-    tx[MImageStart] = 75 * s;
-    ty[MImageStart] = ty[M] + (tx[MImageStart] - tx[M]) * km;
-    tx[MImageEnd] = 320 * s;
-    ty[MImageEnd] = ty[M] + (tx[MImageEnd] - tx[M]) * km;
-    const double kn = (ky - ty[N]) / (kx - tx[N]);
-    tx[NImageStart] = 360 * s;
-    ty[NImageStart] = ty[N] + (tx[NImageStart] - tx[N]) * kn;
-    tx[NImageEnd] = 185 * s;
-    ty[NImageEnd] = ty[N] + (tx[NImageEnd] - tx[N]) * kn;
+    const double km = d.Slope(M, KImage);
+    const auto onMImage = [&](int i, double x) { d.Set(i, x, Y[M] + (x - X[M]) * km); };
+    onMImage(MImageStart, 75);
+    onMImage(MImageEnd, 320);
+    const double kn = d.Slope(N, KImage);
+    const auto onNImage = [&](int i, double x) { d.Set(i, x, Y[N] + (x - X[N]) * kn); };
+    onNImage(NImageStart, 360);
+    onNImage(NImageEnd, 185);
 }
 
 void DrawScene4() {
-    const double s = Sx(), t = Sy();
-    const double Sxp = 290 * s, Syp = 100 * t;
-    // The image of (px, py) from S at the ratio f.
-    auto image = [&](double px, double py, double f) { return Pt{Sxp + f * (px - Sxp), Syp + f * (py - Syp)}; };
-    const double p2x = 255 * s, p1x = 180 * s, my = 240 * t;
-    const double p4x = 360 * s, p3x = 260 * s, ny = 330 * t;
-    const Pt image2 = image(p2x, my, 2.1), image1 = image(p1x, my, 2.1);
-    const Pt image4 = image(p4x, ny, 1.5), image3 = image(p3x, ny, 1.5);
+    using namespace ParallelToPlaneScene;
+    d.Set(S, 290, 100);
+    const Pt s = d.Stored(S);
+    d.Set(P2, 255, 240);
+    d.Set(P1, 180, 240);
+    d.Set(P4, 360, 330);
+    d.Set(P3, 260, 330);
+    // The images from S at the ratios 2.1 (m) and 1.5 (n).
+    for (const auto& [image, point, f] : {std::tuple{P2Image, P2, 2.1}, std::tuple{P1Image, P1, 2.1},
+                                          std::tuple{P4Image, P4, 1.5}, std::tuple{P3Image, P3, 1.5}})
+        d.Set(image, s + f * (d.Stored(point) - s));
+    const double my = Y[P1], ny = Y[P3];
 
     Select(ThickPen(DarkBlue));
-    DrawLine(310 * s, my, 100 * s, my);
-    DrawLine(385 * s, ny, 180 * s, ny);
-    DrawLine(image2.x + 15 * s, image2.y, image1.x - 8 * s, image1.y);
-    DrawLine(image4.x + 15 * s, image4.y, image3.x - 15 * s, image3.y);
+    d.Line(Pt{310, my}, Pt{100, my});
+    d.Line(Pt{385, ny}, Pt{180, ny});
+    d.Line(d.Stored(P2Image) + Pt{15, 0}, d.Stored(P1Image) - Pt{8, 0});
+    d.Line(d.Stored(P4Image) + Pt{15, 0}, d.Stored(P3Image) - Pt{15, 0});
     Select(ThinPen(DarkBlue));
-    DrawLine(40 * s, Syp, 390 * s, Syp);
-    DrawLine(Sxp, Syp, image2.x, image2.y);
-    DrawLine(Sxp, Syp, image1.x, image1.y);
-    DrawLine(Sxp, Syp, image4.x, image4.y);
-    DrawLine(Sxp, Syp, image3.x, image3.y);
-    // clang-format off
-    const double dots[9][2] = {{Sxp, Syp}, {p2x, my}, {p1x, my}, {image2.x, image2.y}, {image1.x, image1.y},
-                               {p4x, ny},  {p3x, ny}, {image4.x, image4.y}, {image3.x, image3.y}};
-    // clang-format on
-    for (const auto& d : dots) Dots(ThinPen(Red), ColorBrush(Red), {{d[0], d[1]}});
+    d.Line(Pt{40, s.y}, Pt{390, s.y});
+    for (int image : {P2Image, P1Image, P4Image, P3Image}) d.Line(S, image);
+    for (int i : {S, P2, P1, P2Image, P1Image, P4, P3, P4Image, P3Image}) d.Dots(MarkPen, MarkBrush, {i});
 
     SelectTextColour(BlackText);
-    // clang-format off
-    static const TextLine Letters[] = {{285, 77, "S"},   {120, 218, "m"}, {200, 308, "n"},
-                                       {90, 78, "k"},    {126, 372, "m'"}, {305, 423, "n'"}};
-    // clang-format on
-    PrintLines(Letters, Trunc(21 * t), Times, Italic, 0);
-    // clang-format off
-    static const TextLine Digits[] = {{172, 221, "1"},  {246, 221, "2"},  {57, 398, "1'"},
-                                      {213, 398, "2'"}, {267, 312, "3"},  {365, 312, "4"},
-                                      {243, 449, "3'"}, {393, 449, "4'"}};
-    // clang-format on
-    PrintLines(Digits, Trunc(16 * t), Times, Regular, 0);
+    Texts(21, Italic,
+          {{285, 77, "S"}, {120, 218, "m"}, {200, 308, "n"}, {90, 78, "k"}, {126, 372, "m'"}, {305, 423, "n'"}});
+    Texts(16, Regular,
+          {{172, 221, "1"},
+           {246, 221, "2"},
+           {57, 398, "1'"},
+           {213, 398, "2'"},
+           {267, 312, "3"},
+           {365, 312, "4"},
+           {243, 449, "3'"},
+           {393, 449, "4'"}});
 }
 
 }  // namespace
@@ -195,173 +193,132 @@ void ProjectionOfPoint() {
     ComputePointScene();
     DrawPicturePlane(false);
     ProjectingLineOfA();
-    Dots(ThinPen(Red), ColorBrush(Red), {{CentreX, CentreY}, {tx[AImage], ty[AImage]}, {tx[A], ty[A]}});
+    d.Dots(MarkPen, MarkBrush, {S, AImage, A});
     SelectTextColour(BlackText);
     LabelsSAndAPrime();
-    Labels(23, Italic, {{tx[A], ty[A], 15, -12, "A"}, {CentreX, CentreY, 83, 100, "SA"}});
+    d.Labels(23, Times, Italic, {{A, 15, -12, "A"}, {S, 83, 100, "SA"}});
     Text1_1Page1();
 }
 
 void PointB() {
     using namespace PointScene;
-    const double t = Sy();
-    const double Sxp = CentreX;
-    const double Syp = CentreY;
+    const Pt s = d.Stored(S), b = d.Stored(B);
     // The red pen and brush of the dots are still selected.
-    Dot(tx[B], ty[B], 3);
-    tx[BImage] = 0.35 * Sxp + 0.65 * tx[B];
-    ty[BImage] = 0.35 * Syp + 0.65 * ty[B];
-    ty[RayOfBAtPlaneEdge] = 480 * t;
-    tx[RayOfBAtPlaneEdge] = XAtHeight(Sxp, Syp, tx[B], ty[B], ty[RayOfBAtPlaneEdge]);
-    tx[SBLabel] = 0.7 * Sxp + 0.3 * tx[B];
-    ty[SBLabel] = 0.7 * Syp + 0.3 * ty[B];
-    Labels(23, Italic, {{tx[B], ty[B], 12, -12, "B"}});
+    d.Dots({B});
+    d.Set(BImage, 0.35 * s + 0.65 * b);
+    d.Set(RayOfBAtPlaneEdge, XAtHeight(s, b, 480), 480);
+    d.Set(SBLabel, 0.7 * s + 0.3 * b);
+    d.Labels(23, Times, Italic, {{B, 12, -12, "B"}});
 }
 
 void ProjectingLineSB() {
     using namespace PointScene;
-    const double Sxp = CentreX;
-    const double Syp = CentreY;
-    Select(ThinPen(Blue));
-    DrawLine(Sxp, Syp, tx[B], ty[B]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sxp, Syp}, {tx[B], ty[B]}});
-    Labels(23, Italic, {{tx[SBLabel], ty[SBLabel], -30, -12, "SB"}});
+    d.Line(ThinPen(Blue), S, B);
+    d.Dots(MarkPen, MarkBrush, {S, B});
+    d.Labels(23, Times, Italic, {{SBLabel, -30, -12, "SB"}});
 }
 
 void ImageOfB() {
     using namespace PointScene;
-    const double Sxp = CentreX;
-    const double Syp = CentreY;
-    Select(ThinPen(White));
-    DrawLine(Sxp, Syp, tx[B], ty[B]);
+    d.Line(ThinPen(White), S, B);
     Select(ThinPen(Blue));
-    DrawLine(Sxp, Syp, tx[BImage], ty[BImage]);
-    DrawLine(tx[B], ty[B], tx[RayOfBAtPlaneEdge], ty[RayOfBAtPlaneEdge]);
-    Select(DashedPen(Blue));
-    DrawLine(tx[BImage], ty[BImage], tx[RayOfBAtPlaneEdge], ty[RayOfBAtPlaneEdge]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sxp, Syp}, {tx[B], ty[B]}, {tx[BImage], ty[BImage]}});
-    Labels(23, Italic, {{tx[BImage], ty[BImage], 12, -12, "B'"}});
+    d.Line(S, BImage);
+    d.Line(B, RayOfBAtPlaneEdge);
+    d.Line(DashedPen(Blue), BImage, RayOfBAtPlaneEdge);
+    d.Dots(MarkPen, MarkBrush, {S, B, BImage});
+    d.Labels(23, Times, Italic, {{BImage, 12, -12, "B'"}});
 }
 
 void PointOfThePlane() {
     using namespace PointScene;
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[C], ty[C]}});
-    Labels(23, Italic, {{tx[C], ty[C], 12, -12, "C"}});
+    d.Dots(MarkPen, MarkBrush, {C});
+    d.Labels(23, Times, Italic, {{C, 12, -12, "C"}});
 }
 
 void PointIsItsImage() {
     using namespace PointScene;
-    const double t = Sy();
-    const double Sxp = CentreX;
-    const double Syp = CentreY;
-    ty[RayOfCAtPlaneEdge] = 480 * t;
-    tx[RayOfCAtPlaneEdge] = XAtHeight(Sxp, Syp, tx[C], ty[C], ty[RayOfCAtPlaneEdge]);
-    tx[RayOfCEnd] = Sxp + 1.4 * (tx[C] - Sxp);
-    ty[RayOfCEnd] = Syp + 1.4 * (ty[C] - Syp);
+    const Pt s = d.Stored(S), c = d.Stored(C);
+    d.Set(RayOfCAtPlaneEdge, XAtHeight(s, c, 480), 480);
+    d.Set(RayOfCEnd, s + 1.4 * (c - s));
     Select(ThinPen(Blue));
-    DrawLine(Sxp, Syp, tx[C], ty[C]);
-    DrawLine(tx[RayOfCEnd], ty[RayOfCEnd], tx[RayOfCAtPlaneEdge], ty[RayOfCAtPlaneEdge]);
-    Select(DashedPen(Blue));
-    DrawLine(tx[C], ty[C], tx[RayOfCAtPlaneEdge], ty[RayOfCAtPlaneEdge]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sxp, Syp}, {tx[C], ty[C]}});
-    Labels(23, Italic, {{tx[C], ty[C], 12, -12, "C = C'"}, {0, 0, 190, 300, "SC"}});
+    d.Line(S, C);
+    d.Line(RayOfCEnd, RayOfCAtPlaneEdge);
+    d.Line(DashedPen(Blue), C, RayOfCAtPlaneEdge);
+    d.Dots(MarkPen, MarkBrush, {S, C});
+    d.Labels(23, Times, Italic, {{C, 12, -12, "C = C'"}});
+    d.Labels(23, Times, Italic, {{{0, 0}, 190, 300, "SC"}});
 }
 
 void RayParallelToPlane() {
     using namespace PointScene;
-    const double s = Sx();
-    const double Sxp = CentreX;
-    const double Syp = CentreY;
-    Select(ThinPen(DarkBlue));
-    DrawLine(Sxp - 160 * s, Syp, Sxp + 160 * s, Syp);
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sxp, Syp}, {Sxp - 100 * s, Syp}});
-    Labels(23, Italic, {{Sxp - 100 * s, Syp, -3, 3, "D"}, {0, 0, 290, 125, "SD || П"}});
+    const Pt s = d.Stored(S);
+    d.Set(D, s.x - 100, s.y);
+    d.Line(ThinPen(DarkBlue), Pt{s.x - 160, s.y}, Pt{s.x + 160, s.y});
+    d.Dots(MarkPen, MarkBrush, {S, D});
+    d.Labels(23, Times, Italic, {{D, -3, 3, "D"}});
+    d.Labels(23, Times, Italic, {{{0, 0}, 290, 125, "SD || П"}});
 }
 
 void CompetingPoints() {
     using namespace PointScene;
-    const double Sxp = CentreX;
-    const double Syp = CentreY;
     ClearScreen();
     DrawPicturePlane(false);
     ProjectingLineOfA();
-    const double a1x = 0.7 * Sxp + 0.3 * tx[AImage], a1y = 0.7 * Syp + 0.3 * ty[AImage];
-    const double a2x = 0.2 * Sxp + 0.8 * tx[AImage], a2y = 0.2 * Syp + 0.8 * ty[AImage];
-    const double ax[3] = {a1x, a2x, tx[A3]};
-    const double ay[3] = {a1y, a2y, ty[A3]};
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sxp, Syp}});
-    for (int i = 0; i < 3; ++i) Dots(ThinPen(Red), ColorBrush(Red), {{ax[i], ay[i]}});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[AImage], ty[AImage]}});
+    const Pt s = d.Stored(S), aImage = d.Stored(AImage);
+    d.Set(A1, 0.7 * s + 0.3 * aImage);
+    d.Set(A2, 0.2 * s + 0.8 * aImage);
+    d.Dots(MarkPen, MarkBrush, {S, A1, A2, A3, AImage});
     SelectTextColour(BlackText);
-    LabelFont(23, Times, Italic);
-    for (int i = 0; i < 3; ++i) Label(ax[i], ay[i], 15, -15, "A");
-    ReleaseFont();
-    LabelFont(18, Times, Regular);
-    static const char* const Digits[3] = {"1", "2", "3"};
-    for (int i = 0; i < 3; ++i) Label(ax[i], ay[i], 29, -4, Digits[i]);
-    ReleaseFont();
+    d.Labels(23, Times, Italic, {{A1, 15, -15, "A"}, {A2, 15, -15, "A"}, {A3, 15, -15, "A"}});
+    d.Labels(18, Times, Regular, {{A1, 29, -4, "1"}, {A2, 29, -4, "2"}, {A3, 29, -4, "3"}});
     LabelsSAndAPrime();
     Text1_1Page2();
 }
 
 void ProjectionOfSegment() {
     using namespace SegmentScene;
-    const double s = Sx();
-    const double t = Sy();
     ClearScreen();
     DrawPicturePlane(true);
-    CentreX = 320 * s;
-    CentreY = 100 * t;
-    tx[AImage] = 100 * s;
-    ty[AImage] = 400 * t;
-    tx[BImage] = 360 * s;
-    ty[BImage] = 450 * t;
-    ty[A] = 240 * t;
-    tx[A] = XAtHeight(CentreX, CentreY, tx[AImage], ty[AImage], ty[A]);
-    ty[B] = 310 * t;
-    tx[B] = XAtHeight(CentreX, CentreY, tx[BImage], ty[BImage], ty[B]);
+    d.Set(S, 320, 100);
+    d.Set(AImage, 100, 400);
+    d.Set(BImage, 360, 450);
+    d.Set(A, XAtHeight(d.Stored(S), d.Stored(AImage), 240), 240);
+    d.Set(B, XAtHeight(d.Stored(S), d.Stored(BImage), 310), 310);
     Select(ThinPen(Blue));
-    DrawLine(CentreX, CentreY, tx[AImage], ty[AImage]);
-    DrawLine(CentreX, CentreY, tx[BImage], ty[BImage]);
+    d.Line(S, AImage);
+    d.Line(S, BImage);
     Select(ThickPen(Red));
     Select(ColorBrush(Red));
-    DrawLine(tx[AImage], ty[AImage], tx[BImage], ty[BImage]);
-    DrawLine(tx[A], ty[A], tx[B], ty[B]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{CentreX, CentreY}}, 2);
+    d.Line(AImage, BImage);
+    d.Line(A, B);
+    d.Dots(MarkPen, MarkBrush, {S}, 2);
     SelectTextColour(BlackText);
-    // clang-format off
-    static const TextLine Labels[] = {{335, 80, "S"},   {199, 220, "A"}, {355, 300, "B"},
-                                      {82, 377, "A'"},  {372, 430, "B'"}};
-    // clang-format on
-    PrintLines(Labels, Trunc(23 * t), Times, Italic, 0);
+    Texts(23, Italic, {{335, 80, "S"}, {199, 220, "A"}, {355, 300, "B"}, {82, 377, "A'"}, {372, 430, "B'"}});
     Text1_1Page3();
 }
 
 void ProjectingPlaneOfSegment() {
     using namespace SegmentScene;
-    const double t = Sy();
-    const double dx = 0.013 * (tx[BImage] - tx[AImage]);
-    const double k = (ty[BImage] - ty[AImage]) / (tx[BImage] - tx[AImage]);
-    const double far = 350 * t;
-    for (double x = tx[AImage] + dx; x < tx[BImage]; x += dx) {
-        const double py = ty[AImage] + (x - tx[AImage]) * k;
-        const double qx = XAtHeight(CentreX, CentreY, x, py, far);
+    const Pt s = d.Stored(S);
+    const double dx = 0.013 * (X[BImage] - X[AImage]);
+    const double k = d.Slope(AImage, BImage);
+    constexpr double far = 350;
+    for (double x = X[AImage] + dx; x < X[BImage]; x += dx) {
+        const Pt p{x, Y[AImage] + (x - X[AImage]) * k};
+        const Pt q{XAtHeight(s, p, far), far};
         Select(ThinPen(Blue));
-        DrawLine(CentreX, CentreY, tx[AImage], ty[AImage]);
-        DrawLine(CentreX, CentreY, x, py);
+        d.Line(S, AImage);
+        d.Line(s, p);
         Select(ThickPen(Red));
         Select(ColorBrush(Red));
-        DrawLine(tx[AImage], ty[AImage], tx[BImage], ty[BImage]);
-        DrawLine(tx[A], ty[A], tx[B], ty[B]);
-        Dots(ThinPen(Red), ColorBrush(Red), {{CentreX, CentreY}}, 2);
+        d.Line(AImage, BImage);
+        d.Line(A, B);
+        d.Dots(MarkPen, MarkBrush, {S}, 2);
         Sleep(10);
-        Select(ThinPen(White));
-        DrawLine(CentreX, CentreY, x, py);
-        Select(ThinPen(LightGrey));
-        DrawLine(qx, far, x, py);
+        d.Line(ThinPen(White), s, p);
+        d.Line(ThinPen(LightGrey), q, p);
     }
-    Select(ThinPen(Blue));
-    DrawLine(CentreX, CentreY, tx[BImage], ty[BImage]);
+    d.Line(ThinPen(Blue), S, BImage);
 }
 
 void TwoLines() {
@@ -370,52 +327,55 @@ void TwoLines() {
     DrawPicturePlane(false, PlaneBesidePages);
     ComputeLineScene();
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[M0], ty[M0], tx[M], ty[M]);
-    DrawLine(tx[N0], ty[N0], tx[N], ty[N]);
-    DrawLine(tx[MAtPlaneEdge], ty[MAtPlaneEdge], tx[MEnd], ty[MEnd]);
-    DrawLine(tx[NAtPlaneEdge], ty[NAtPlaneEdge], tx[NEnd], ty[NEnd]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{CentreX, CentreY}});
+    d.Line(M0, M);
+    d.Line(N0, N);
+    d.Line(MAtPlaneEdge, MEnd);
+    d.Line(NAtPlaneEdge, NEnd);
+    d.Dots(MarkPen, MarkBrush, {S});
     Select(DashedPen(Blue));
-    DrawLine(tx[M], ty[M], tx[MAtPlaneEdge], ty[MAtPlaneEdge]);
-    DrawLine(tx[N], ty[N], tx[NAtPlaneEdge], ty[NAtPlaneEdge]);
+    d.Line(M, MAtPlaneEdge);
+    d.Line(N, NAtPlaneEdge);
     SelectTextColour(BlackText);
-    Labels(21, Italic,
-           {{CentreX, CentreY, -25, -20, "S"}, {tx[M0], ty[M0], -28, 15, "m"}, {tx[N0], ty[N0], -28, 20, "n"}});
+    d.Labels(21, Times, Italic, {{S, -25, -20, "S"}, {M0, -28, 15, "m"}, {N0, -28, 20, "n"}});
     Text1_1Page3();
     Text1_1Page4();
+}
+
+// A purple mark one device pixel right of entry i: the mark of a point
+// that lies on a line of the drawing.
+void PurpleMark(int i) {
+    using namespace ParallelsScene;
+    Select(ThickPen(Purple));
+    Select(ColorBrush(Purple));
+    Dot(MovedByPixels(d.At(i), 1, 0));
 }
 
 void ProjectingLinesOfMN() {
     using namespace ParallelsScene;
     Select(ThinPen(Blue));
-    DrawLine(CentreX, CentreY, tx[M], ty[M]);
-    DrawLine(CentreX, CentreY, tx[N], ty[N]);
+    d.Line(S, M);
+    d.Line(S, N);
     Select(ThickPen(Red));
     Select(ColorBrush(Red));
-    Dot(CentreX, CentreY, 3);
-    Select(ThickPen(Purple));
-    Select(ColorBrush(Purple));
-    Dot(tx[M] + 1, ty[M], 3);
-    Dot(tx[N] + 1, ty[N], 3);
-    Labels(21, Italic, {{0, 0, 73, 420, "M=M'"}, {0, 0, 327, 390, "N=N'"}});
+    d.Dots({S});
+    PurpleMark(M);
+    PurpleMark(N);
+    d.Labels(21, Times, Italic, {{{0, 0}, 73, 420, "M=M'"}, {{0, 0}, 327, 390, "N=N'"}});
 }
 
 void VanishingPointK() {
     using namespace ParallelsScene;
-    Select(ThinPen(Blue));
-    DrawLine(CentreX, CentreY, tx[KImage], ty[KImage]);
-    Select(ThickPen(Purple));
-    Select(ColorBrush(Purple));
-    Dot(tx[KImage] + 1, ty[KImage], 3);
-    Labels(21, Italic, {{0, 0, 281, 272, "k"}, {0, 0, 221, 450, "K'"}});
+    d.Line(ThinPen(Blue), S, KImage);
+    PurpleMark(KImage);
+    d.Labels(21, Times, Italic, {{{0, 0}, 281, 272, "k"}, {{0, 0}, 221, 450, "K'"}});
 }
 
 void ImagesOfParallels() {
     using namespace ParallelsScene;
     Select(ThickPen(Purple));
-    DrawLine(tx[MImageStart], ty[MImageStart], tx[MImageEnd], ty[MImageEnd]);
-    DrawLine(tx[NImageStart], ty[NImageStart], tx[NImageEnd], ty[NImageEnd]);
-    Labels(21, Italic, {{0, 0, 176, 408, "m'"}, {0, 0, 266, 393, "n'"}});
+    d.Line(MImageStart, MImageEnd);
+    d.Line(NImageStart, NImageEnd);
+    d.Labels(21, Times, Italic, {{{0, 0}, 176, 408, "m'"}, {{0, 0}, 266, 393, "n'"}});
 }
 
 void LinesParallelToPlane() {
@@ -445,7 +405,7 @@ namespace {
 
 constexpr HeightRule Body = BandedHeight(22, 22, 21.5, 20);
 // Pages 1 and 2 hold the page's widest lines ("чае эта прямая не
-// параллельна плоскости проекций"): from ScaleY 1.15 to 1.35 they take 21.5,
+// параллельна плоскости проекций"): from the scale 1.15 to 1.35 they take 21.5,
 // the height of the band above 1.5, since at 22 those lines pass the margin.
 constexpr HeightRule Wide = BandedHeight(21.5, 22, 21.5, 20);
 

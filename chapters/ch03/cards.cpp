@@ -293,14 +293,14 @@ void Card3_17() {
     if (!DrawCard(17, 275, 912, "3.17  Вопросы и упражнения", 0, 0, nullptr, Sketch17)) return;
     // The numbers of the answer sheet, in the title font and colour.
     static const char* const Digits[] = {"1", "2", "3", "4", "5"};
-    for (int k = 0; k < 5; ++k) TextAt(Trunc(CardX(317)), Trunc(CardY(963 + 20 * k)), Digits[k]);
+    for (int k = 0; k < 5; ++k) CardTextAt(317, 963 + 20 * k, Digits[k]);
 }
 
 void Card3_18() {
     if (!DrawCard(18, 534, 912, "3.18  Игра", 0, 0, nullptr, NoSketch)) return;
     // "15" in a large Arial, in the title colour; releasing it selects the
     // grid's title font again for whatever the grid prints next.
-    SelectFont(0, Trunc(80 * ScaleY), Arial, Regular);
-    TextAt(Trunc(CardX(612)), Trunc(CardY(952)), "15");
+    LabelFont(80, Arial, Regular);
+    CardTextAt(612, 952, "15");
     ReleaseFont();
 }

@@ -75,6 +75,19 @@ void Text3_1Page4();
 void Text3_2Page1();
 void Text3_3Page1();
 void Text3_4Page1();
+// 3.4's points in design units: the triangles ABC and DEF, the points 1 to
+// 4 of the auxiliary planes, L and N, and the points of the visibility
+// steps: P5OnAB the competing point 5' of AB under 5'' (= 1''), P6 and
+// P6OnAC the competing points 6 of DF and AC, ABMeetsDF, ABMeetsDE and
+// ACMeetsDE where the plans of those sides cross.
+namespace illustration3_4 {
+// clang-format off
+enum : int {
+    A, B, C, D, E, F, P1, P2, L, P3, P4, N, P5OnAB, P6, P6OnAC, ABMeetsDF, ABMeetsDE, ACMeetsDE, PointCount
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace illustration3_4
 void Text3_5Page1();
 // 3.5's construction in design units: the intersecting lines a (from AEnd)
 // and b (to BEnd) through ABMeet, the parallels n (NStart to NEnd) and m
@@ -95,6 +108,46 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 void Text3_6Page1();
 void Text3_6Page2();
 void Text3_6Page3();
+// 3.6's points in design units: the triangles ABC and DEF, the points 1 to
+// 6 of the auxiliary planes (3 is N), M, the ends of the long line through
+// N and M, and the points of the visibility steps: ABFrontAtD, ACFrontAtD,
+// ACPlanAtD and ABPlanAtD where the views of AB and AC cross the linking
+// line through D, ACMeetsEF and BCMeetsEF where A'C' and B'C' cross E'F'.
+namespace illustration3_6 {
+// clang-format off
+enum : int {
+    A, B, C, D, E, F, P1, P2, N, P5, P4, P6, M, ABFrontAtD, ACFrontAtD, ACPlanAtD, ACMeetsEF, BCMeetsEF, ABPlanAtD,
+    NMStart, NMEnd, PointCount
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace illustration3_6
 void Text3_7Page1();
 void Text3_8Page1();
+// The points of 3.7 and 3.8 in design units (their illustration file says
+// what they are).
+namespace illustration3_7 {
+// clang-format off
+enum : int { SigmaMeet, SigmaFrontalEnd, SigmaHorizontalEnd, OmegaMeet, OmegaFrontalEnd, OmegaHorizontalEnd, M, N,
+             PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace illustration3_7
+namespace illustration3_8 {
+// clang-format off
+enum : int { SigmaFrontalEnd, SigmaMeet, OmegaFrontalEnd, OmegaMeet, SigmaHorizontalEnd, OmegaHorizontalEnd, Point2,
+             Point1, APlanHiddenEnd, APlanEnd, AFrontHiddenEnd, AFrontEnd, Point1Front, Point2Plan, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace illustration3_8
 void Text3_9Page1();
+// 3.9's points in design units (its illustration file says what they are).
+namespace illustration3_9 {
+// clang-format off
+enum : int {
+    TracesMeet, Vertex1, Vertex2, Vertex5, Vertex3, Vertex4, F0End, H0End,
+    FrontalOnH1, FrontalOnH2, FrontalOnH5, FrontalOnH3, FrontalOnH4, F0AtVertex1, F0AtVertex4, PointCount
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace illustration3_9

@@ -18,6 +18,16 @@ void Text3_11Page1();
 void Text3_12Page1();
 void Text3_12Page2();
 void Text3_12Page3();
+// 3.12's points in design units: the apex S and the base ABC, the free
+// ends of the traces, 1'' (P1) where f0 meets S''A'' and FC where it meets
+// S''C'', 2', K, the points 3' to 6' of the projecting plane through the
+// apex (3' on A'C', 4' on A'B', 5' on h0', 6 on f0), 7' and 8', L and M.
+namespace illustration3_12 {
+// clang-format off
+enum : int { S, A, B, C, HEnd, FEnd, P1, FC, P2, K, P3, P4, P5, P6, P7, P8, L, M, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace illustration3_12
 void Text3_13Page1();
 void Text3_14Page1();
 void Text3_14Page2();

@@ -4,10 +4,10 @@
 #include "kit/drawing.h"
 #include "kit/kit.h"
 
-void GivenTriangles(int a, int b, int c, int d, int e, int f) {
+void GivenTriangles(const Drawing& plan, const Drawing& front, int a, int b, int c, int d, int e, int f) {
     Select(ThickPen(DarkBlue));
-    ViewTriangle(a, b, c, true);
-    ViewTriangle(a, b, c, false);
-    ViewTriangle(d, e, f, true);
-    ViewTriangle(d, e, f, false);
+    front.Path({a, b, c, a});
+    plan.Path({a, b, c, a});
+    front.Path({d, e, f, d});
+    plan.Path({d, e, f, d});
 }

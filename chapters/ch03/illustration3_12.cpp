@@ -4,14 +4,32 @@
 // cuts the faces SAB and SAC and the plane (Σ), whose crossings 7 and 8 lead
 // to L on SC and M on SB.  The last step shows the pyramid with its top cut
 // off.
+#include <tuple>
+#include <utility>
+
 #include "chapters/ch03/ch03_part2.h"
 #include "kit/drawing.h"
 
+namespace illustration3_12 {
+// The drawing's points in design units: x, the plan's y (Y) and the
+// frontal view's (Z).
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace illustration3_12
+
 namespace {
 
-// Where the plane's traces meet the axis, and their slopes; the front
-// view of the edge SA (all set with the pyramid).
-double TracesMeetX, HorizontalTraceSlope, FrontalTraceSlope, SlopeSAFront;
+using namespace illustration3_12;
+
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+
+// The projection axis's design y, and the x where the plane's traces meet
+// it.
+constexpr double AxisY = 250;
+constexpr double TracesMeetX = 30;
+
+// The slopes of the plane's traces and of the front view of the edge SA
+// (all set with the pyramid).
+double HorizontalTraceSlope, FrontalTraceSlope, SlopeSAFront;
 
 constexpr Pen CommonPen = ThickPen(Olive);
 
@@ -20,100 +38,75 @@ constexpr COLORREF MiddleFace = 15461358;
 constexpr COLORREF DarkFace = 14342877;
 constexpr COLORREF Blue = 16711680;
 
-// Table entries: the apex and base, the free ends of the traces, then the
-// constructed points.  2' keeps A's x with its y in P2; 1'' is P1, the
-// crossing of f0 with S''C'' is FC; 4' and 3' share the x of P34 (3' in
-// its z).
-enum {
-    S = 0,
-    A = 1,
-    B = 2,
-    C = 3,
-    HEnd = 4,
-    FEnd = 5,
-    P1 = 6,
-    FC = 7,
-    P34 = 8,
-    P2 = 10,
-    K = 11,
-    L = 12,
-    M = 13,
-    P6 = 15,
-    P7 = 16,
-    P8 = 17
-};
+// A mark of radius 3 one design unit below entry i of the view (a point
+// drawn on a line of the same colour).
+void MarkLow(const Drawing& view, int i) { view.Dots({view.Stored(i) + Pt{0, 1}}); }
 
-// Marks of radius 3: as given, one design unit lower, one right and lower.
-void MarkLow(double x, double y) { Dot(x, y + ScaleY, 3); }
+// The faces in whole pixels, three corners to a face: SAB and SBC in the
+// front view, SAB, SBC and SCA in the plan.
+enum Face : int { FrontSAB, FrontSBC, PlanSAB, PlanSBC, PlanSCA, FaceCount };
+POINT FaceCorners[FaceCount][3];
 
-// The corners of the faces in whole pixels, three to a face, filled by
-// FillFacesTemp from the first corner of each.
-POINT FaceCorners[15];
-
-void StoreFace(int first, int s, int a, int b, bool frontal) {
-    const CheckedArray<double, 200>& ys = frontal ? tz : ty;  // the y column of the view drawn
-    FaceCorners[first] = {Trunc(tx[s]), Trunc(ys[s])};
-    FaceCorners[first + 1] = {Trunc(tx[a]), Trunc(ys[a])};
-    FaceCorners[first + 2] = {Trunc(tx[b]), Trunc(ys[b])};
+void StoreFace(Face face, int s, int a, int b, const Drawing& view) {
+    int k = 0;
+    for (int i : {s, a, b}) FaceCorners[face][k++] = view.PixelPoint(view.Stored(i));
 }
 
 void FillFaces() {
     Select(ContourPen);
-    FillFacesTemp(LightFace, FaceCorners, {0, 6}, 3);
-    FillFacesTemp(MiddleFace, FaceCorners, {12}, 3);
-    FillFacesTemp(DarkFace, FaceCorners, {9, 3}, 3);
+    for (const auto& [colour, face] :
+         {std::pair{LightFace, FrontSAB}, std::pair{LightFace, PlanSAB}, std::pair{MiddleFace, PlanSCA},
+          std::pair{DarkFace, PlanSBC}, std::pair{DarkFace, FrontSBC}})
+        FillFacesTemp(colour, FaceCorners[face], {0}, 3);
 }
 
 const TracePieces TraceF = {"f", 3, 5, "(S)", 18, 2, 9, 14};
 const TracePieces TraceH = {"h", 7, 1, "(S)", 26, -3, 18, 9};
 
 void TracePiecesFH() {
-    DrawTracePieces(tx[FEnd], tz[FEnd], TraceF, 19, 24, 14);
-    DrawTracePieces(tx[HEnd], ty[HEnd], TraceH, 19, 24, 14);
+    DrawTracePieces(front, FEnd, TraceF, 19, 24, 14);
+    DrawTracePieces(plan, HEnd, TraceH, 19, 24, 14);
 }
 
 // The base labels; A'' stands above the axis at the start and below it on
 // the cut pyramid, at the offset (aDx, aDy).
 void BaseLabelsOfPyramid(double aDx, double aDy) {
-    Labels(21, Times, Italic,
-           {{tx[A], OriginY, aDx, aDy, "A''"},
-            {tx[A], ty[A], -19, -15, "A'"},
-            {tx[B], OriginY, -12, 2, "B''"},
-            {tx[B], ty[B], -5, 4, "B'"},
-            {tx[C], OriginY, 4, -22, "C ''"},
-            {tx[C], ty[C], 5, -10, "C '"}});
+    LabelFont(21, Times, Italic);
+    front.Label(front.Stored(A), aDx, aDy, "A''");
+    plan.Label(plan.Stored(A), -19, -15, "A'");
+    front.Label(front.Stored(B), -12, 2, "B''");
+    plan.Label(plan.Stored(B), -5, 4, "B'");
+    front.Label(front.Stored(C), 4, -22, "C ''");
+    plan.Label(plan.Stored(C), 5, -10, "C '");
+    ReleaseFont();
 }
 
-void KLeader() {
-    Path(AxisPen,
-         {{tx[K], ty[K]}, {tx[K] - 50 * ScaleX, ty[K] + 30 * ScaleY}, {tx[K] - 75 * ScaleX, ty[K] + 30 * ScaleY}});
+// The leader of a label from entry K of the view, down (plan) or up.
+void KLeader(const Drawing& view, double dy) {
+    const Pt k = view.Stored(K);
+    view.Path(AxisPen, {k, k + Pt{-50, dy}, k + Pt{-75, dy}});
 }
 
 void StartPyramid() {
     SetCaption("    3.12  Срез  пирамиды  плоскостью  общего  положения");
-    OriginY = 250 * ScaleY;
-    StoreAxisPoint(A, 110, 0, 80);
-    StoreAxisPoint(B, 300, 0, 270);
-    StoreAxisPoint(C, 400, 0, 30);
-    StoreAxisPoint(S, 255, 220, 140);
-    StoreAxisPoint(HEnd, 215, 0, 280);
-    StoreAxisPoint(FEnd, 390, 230, 0);
-    TracesMeetX = 30 * ScaleX;
-    HorizontalTraceSlope = (ty[HEnd] - OriginY) / (tx[HEnd] - TracesMeetX);
-    FrontalTraceSlope = (tz[FEnd] - OriginY) / (tx[FEnd] - TracesMeetX);
-    SlopeSAFront = (tz[S] - OriginY) / (tx[S] - tx[A]);
-    const double scFront = (tz[S] - OriginY) / (tx[S] - tx[C]);
-    const Pt point1Front = IntersectLines({tx[FEnd], tz[FEnd]}, FrontalTraceSlope, {tx[S], tz[S]}, SlopeSAFront);
-    tx[P1] = point1Front.x;
-    tz[P1] = point1Front.y;
-    const Pt fcFront = IntersectLines({tx[FEnd], tz[FEnd]}, FrontalTraceSlope, {tx[S], tz[S]}, scFront);
-    tx[FC] = fcFront.x;
-    tz[FC] = fcFront.y;
-    StoreFace(0, S, A, B, true);
-    StoreFace(3, S, B, C, true);
-    StoreFace(6, S, A, B, false);
-    StoreFace(9, S, B, C, false);
-    StoreFace(12, S, C, A, false);
+    SetAxisPoint(plan, front, AxisY, A, 110, 0, 80);
+    SetAxisPoint(plan, front, AxisY, B, 300, 0, 270);
+    SetAxisPoint(plan, front, AxisY, C, 400, 0, 30);
+    SetAxisPoint(plan, front, AxisY, S, 255, 220, 140);
+    SetAxisPoint(plan, front, AxisY, HEnd, 215, 0, 280);
+    SetAxisPoint(plan, front, AxisY, FEnd, 390, 230, 0);
+    HorizontalTraceSlope = (Y[HEnd] - AxisY) / (X[HEnd] - TracesMeetX);
+    FrontalTraceSlope = (Z[FEnd] - AxisY) / (X[FEnd] - TracesMeetX);
+    SlopeSAFront = front.Slope(A, S);
+    const double scFront = front.Slope(C, S);
+    front.Meet(P1, FEnd, FrontalTraceSlope, S, SlopeSAFront);
+    Y[P1] = AxisY;
+    front.Meet(FC, FEnd, FrontalTraceSlope, S, scFront);
+    StoreFace(FrontSAB, S, A, B, front);
+    StoreFace(FrontSBC, S, B, C, front);
+    StoreFace(PlanSAB, S, A, B, plan);
+    StoreFace(PlanSBC, S, B, C, plan);
+    StoreFace(PlanSCA, S, C, A, plan);
 }
 
 // Text pages: body lines, the blue item numbers and the lines with Σ.
@@ -201,236 +194,225 @@ namespace {
 void Given() {
     StartPyramid();
     FillFaces();
-    ProjectionAxis(450 * ScaleX, AxisPen);
-    Path(ContourPen, {{tx[HEnd], ty[HEnd]}, {TracesMeetX, OriginY}, {tx[P1], tz[P1]}});
-    FrontalSegment(FC, FEnd);
-    Line(HiddenPen, tx[FC], tz[FC], tx[P1], tz[P1]);
+    front.ProjectionAxis(AxisY, 450, AxisPen);
+    plan.Path(ContourPen, {plan.Stored(HEnd), Pt{TracesMeetX, AxisY}, front.Stored(P1)});
+    front.Line(FC, FEnd);
+    front.Line(HiddenPen, FC, P1);
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic, {{tx[S], tz[S], -5, -22, "S ''"}, {tx[S], ty[S], 8, -7, "S '"}});
+    LabelFont(21, Times, Italic);
+    front.Label(front.Stored(S), -5, -22, "S ''");
+    plan.Label(plan.Stored(S), 8, -7, "S '");
+    ReleaseFont();
     BaseLabelsOfPyramid(-15, -22);
     TracePiecesFH();
     Text3_12Page1();
 }
 
+// The trace of a frontally projecting plane: from S'' down to the axis at
+// x and on down the plan to y 530.
+void ProjectingPlane(double x) { front.Path(ThickPen(Teal), {front.Stored(S), Pt{x, AxisY}, Pt{x, 530}}); }
+
 void ProjectingPlaneThroughSA() {
-    ty[P2] = ty[HEnd] + (tx[A] - tx[HEnd]) * HorizontalTraceSlope;
-    Path(ThickPen(Teal), {{tx[S], tz[S]}, {tx[A], OriginY}, {tx[A], 530 * ScaleY}});
+    plan.Set(P2, X[A], Y[HEnd] + (X[A] - X[HEnd]) * HorizontalTraceSlope);
+    ProjectingPlane(X[A]);
     Text3_12Page2();
 }
 
 void PlaneTracesMeetSA() {
     Select(PointPen);
     Select(ColorBrush(Red));
-    MarkLow(tx[P1], tz[P1]);
-    Dot(tx[A], ty[P2]);
-    Labels(16, Times, Regular, {{tx[P1], tz[P1], -15, -14, "1''"}, {tx[A], ty[P2], -17, -4, "2'"}});
+    MarkLow(front, P1);
+    plan.Dots({P2});
+    front.Labels(16, Times, Regular, {{P1, -15, -14, "1''"}});
+    plan.Labels(16, Times, Regular, {{P2, -17, -4, "2'"}});
 }
 
 void PlanOfPointOne() {
-    Line(LinkPen, tx[P1], tz[P1], tx[P1], OriginY);
+    TwoViewLink(LinkPen, front, plan, P1);
     Select(PointPen);
-    Dot(tx[P1], OriginY);
-    MarkLow(tx[P1], tz[P1]);
-    Labels(16, Times, Regular, {{tx[P1], OriginY, -15, -17, "1'"}});
+    plan.Dots({P1});
+    MarkLow(front, P1);
+    plan.Labels(16, Times, Regular, {{P1, -15, -17, "1'"}});
 }
 
 void PlanOfK() {
-    const double line2Plan = (ty[P2] - OriginY) / (tx[A] - tx[P1]);
-    const double saPlan = (ty[S] - ty[A]) / (tx[S] - tx[A]);
-    const Pt kPlan = IntersectLines({tx[A], ty[P2]}, line2Plan, {tx[A], ty[A]}, saPlan);
-    tx[K] = kPlan.x;
-    ty[K] = kPlan.y;
-    tz[K] = tz[S] + (tx[K] - tx[S]) * SlopeSAFront;
-    Line(CommonPen, tx[A], ty[P2], tx[P1] - 1, OriginY);
-    KLeader();
+    const double line2Plan = (Y[P2] - AxisY) / (X[A] - X[P1]);
+    const double saPlan = plan.Slope(A, S);
+    plan.Meet(K, P2, line2Plan, A, saPlan);
+    Z[K] = Z[S] + (X[K] - X[S]) * SlopeSAFront;
+    // The line 2'1' ends a device pixel short of 1'.
+    Line(CommonPen, plan.At(P2), MovedByPixels(plan.At(P1), -1, 0));
+    KLeader(plan, 30);
     Select(PointPen);
-    Dot(tx[A], ty[P2]);
-    Dot(tx[P1], OriginY);
+    plan.Dots({P2, P1});
     Select(SoughtPen);
     Select(ColorBrush(White));
-    MarkLow(tx[K], ty[K]);
-    Labels(16, Times, Regular, {{tx[P1], OriginY, -15, -17, "1'"}});
-    Labels(18, Times, Italic, {{tx[K], ty[K], -67, 12, "K '"}, {tx[P1], OriginY, -8, 20, "k'"}});
+    MarkLow(plan, K);
+    plan.Labels(16, Times, Regular, {{P1, -15, -17, "1'"}});
+    plan.Labels(18, Times, Italic, {{K, -67, 12, "K '"}, {P1, -8, 20, "k'"}});
 }
 
 void FrontOfK() {
-    Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
-    Path(AxisPen,
-         {{tx[K], tz[K]}, {tx[K] - 50 * ScaleX, tz[K] - 30 * ScaleY}, {tx[K] - 75 * ScaleX, tz[K] - 30 * ScaleY}});
+    TwoViewLink(LinkPen, plan, front, K);
+    KLeader(front, -30);
     Select(SoughtPen);
-    Dot(tx[K], tz[K]);
-    MarkLow(tx[K], ty[K]);
-    Labels(18, Times, Italic, {{tx[K], tz[K], -67, -47, "K ''"}});
+    front.Dots({K});
+    MarkLow(plan, K);
+    front.Labels(18, Times, Italic, {{K, -67, -47, "K ''"}});
     Text3_12Page3();
 }
 
 void ProjectingPlaneThroughApex() {
-    tx[P34] = 0.6 * tx[A] + 0.4 * tx[B];
-    Path(ThickPen(Teal), {{tx[S], tz[S]}, {tx[P34], OriginY}, {tx[P34], 530 * ScaleY}});
+    X[P4] = 0.6 * X[A] + 0.4 * X[B];
+    ProjectingPlane(X[P4]);
 }
 
 void FacesAndPlaneCutInPlan() {
-    const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
-    const double acPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
-    ty[P34] = ty[A] + (tx[P34] - tx[A]) * abPlan;
-    tz[P34] = ty[A] + (tx[P34] - tx[A]) * acPlan;
-    const double line34Front = (tz[S] - OriginY) / (tx[S] - tx[P34]);
-    const Pt point6Front = IntersectLines({tx[FEnd], tz[FEnd]}, FrontalTraceSlope, {tx[S], tz[S]}, line34Front);
-    tx[P6] = point6Front.x;
-    tz[P6] = point6Front.y;
-    ty[P6] = ty[HEnd] + (tx[P34] - tx[HEnd]) * HorizontalTraceSlope;
+    const double abPlan = plan.Slope(A, B);
+    const double acPlan = plan.Slope(A, C);
+    Y[P4] = Y[A] + (X[P4] - X[A]) * abPlan;
+    plan.Set(P3, X[P4], Y[A] + (X[P4] - X[A]) * acPlan);
+    const double line34Front = (Z[S] - AxisY) / (X[S] - X[P4]);
+    front.Meet(P6, FEnd, FrontalTraceSlope, S, line34Front);
+    Y[P6] = AxisY;
+    plan.Set(P5, X[P4], Y[HEnd] + (X[P4] - X[HEnd]) * HorizontalTraceSlope);
     Select(PointPen);
     Select(ColorBrush(Red));
-    Dot(tx[P34], ty[P34]);
-    MarkLow(tx[P34], tz[P34]);
-    Dot(tx[P34], ty[P6]);
-    Labels(16, Times, Regular,
-           {{tx[P34], ty[P34], -18, -5, "4'"}, {tx[P34], tz[P34], -15, -15, "3'"}, {tx[P34], ty[P6], -18, -6, "5'"}});
+    plan.Dots({P4});
+    MarkLow(plan, P3);
+    plan.Dots({P5});
+    plan.Labels(16, Times, Regular, {{P4, -18, -5, "4'"}, {P3, -15, -15, "3'"}, {P5, -18, -6, "5'"}});
 }
 
 void SectionLinesOfFaces() {
     Select(ThickPen(Teal));
-    DrawLine(tx[P34], ty[P34], tx[S], ty[S]);
-    DrawLine(tx[P34], tz[P34], tx[S], ty[S]);
+    plan.Line(P4, S);
+    plan.Line(P3, S);
     Select(PointPen);
     Select(ColorBrush(Red));
-    Dot(tx[P34], ty[P34]);
-    MarkLow(tx[P34], tz[P34]);
+    plan.Dots({P4});
+    MarkLow(plan, P3);
 }
 
 void FrontOfPointSix() {
     Select(PointPen);
-    Dot(tx[P6], tz[P6]);
-    Labels(16, Times, Regular, {{tx[P6], tz[P6], 9, -6, "6''"}});
+    front.Dots({P6});
+    front.Labels(16, Times, Regular, {{P6, 9, -6, "6''"}});
 }
 
 void PlanOfPointSix() {
-    Line(LinkPen, tx[P6], tz[P6], tx[P6], OriginY);
+    TwoViewLink(LinkPen, front, plan, P6);
     Select(PointPen);
-    Dot(tx[P6], OriginY);
-    Dot(tx[P6], tz[P6]);
-    Labels(16, Times, Regular, {{tx[P6], OriginY, 7, 3, "6 '"}});
+    plan.Dots({P6});
+    front.Dots({P6});
+    plan.Labels(16, Times, Regular, {{P6, 7, 3, "6 '"}});
+}
+
+// The marks of 7' (one design unit right of and below its point) and 8'.
+void MarksSevenAndEight() {
+    plan.Dots({plan.Stored(P7) + Pt{1, 1}});
+    plan.Dots({P8});
 }
 
 void PointsSevenAndEight() {
-    const double line6Plan = (ty[P6] - OriginY) / (tx[P34] - tx[P6]);
-    const double line34Plan = (ty[P34] - ty[S]) / (tx[P34] - tx[S]);
-    const double line34Back = (tz[P34] - ty[S]) / (tx[P34] - tx[S]);
-    const Pt point7Plan = IntersectLines({tx[P6], OriginY}, line6Plan, {tx[S], ty[S]}, line34Plan);
-    tx[P7] = point7Plan.x;
-    ty[P7] = point7Plan.y;
-    const Pt point8Plan = IntersectLines({tx[P6], OriginY}, line6Plan, {tx[S], ty[S]}, line34Back);
-    tx[P8] = point8Plan.x;
-    ty[P8] = point8Plan.y;
-    Line(CommonPen, tx[P34], ty[P6], tx[P6], OriginY);
+    const double line6Plan = (Y[P5] - AxisY) / (X[P4] - X[P6]);
+    const double line34Plan = plan.Slope(S, P4);
+    const double line34Back = plan.Slope(S, P3);
+    plan.Meet(P7, P6, line6Plan, S, line34Plan);
+    plan.Meet(P8, P6, line6Plan, S, line34Back);
+    plan.Line(CommonPen, P5, P6);
     Select(PointPen);
-    Dot(tx[P7] + ScaleX, ty[P7] + ScaleY, 3);
-    Dot(tx[P8], ty[P8]);
-    Dot(tx[P6], OriginY);
-    Dot(tx[P34], ty[P6]);
-    Labels(16, Times, Regular, {{tx[P7], ty[P7], 7, -16, "7 '"}, {tx[P8], ty[P8], 8, -15, "8 '"}});
+    MarksSevenAndEight();
+    plan.Dots({P6, P5});
+    plan.Labels(16, Times, Regular, {{P7, 7, -16, "7 '"}, {P8, 8, -15, "8 '"}});
 }
 
 void PlanOfLAndM() {
-    const double scPlan = Slope(tx[S], ty[S], tx[C], ty[C]);
-    const double sbPlan = Slope(tx[S], ty[S], tx[B], ty[B]);
-    const double line8Plan = Slope(tx[K], ty[K], tx[P8], ty[P8]);
-    const double line7Plan = Slope(tx[K], ty[K], tx[P7], ty[P7]);
-    const Pt lPlan = IntersectLines({tx[S], ty[S]}, scPlan, {tx[K], ty[K]}, line8Plan);
-    tx[L] = lPlan.x;
-    ty[L] = lPlan.y;
-    const Pt mPlan = IntersectLines({tx[S], ty[S]}, sbPlan, {tx[K], ty[K]}, line7Plan);
-    tx[M] = mPlan.x;
-    ty[M] = mPlan.y;
+    const double scPlan = plan.Slope(S, C);
+    const double sbPlan = plan.Slope(S, B);
+    const double line8Plan = plan.Slope(K, P8);
+    const double line7Plan = plan.Slope(K, P7);
+    plan.Meet(L, S, scPlan, K, line8Plan);
+    plan.Meet(M, S, sbPlan, K, line7Plan);
     Select(ContourPen);
-    HorizontalSegment(K, L);
-    HorizontalSegment(K, M);
+    plan.Line(K, L);
+    plan.Line(K, M);
     Select(PointPen);
-    Dot(tx[P7] + ScaleX, ty[P7] + ScaleY, 3);
-    Dot(tx[P8], ty[P8]);
+    MarksSevenAndEight();
     Select(SoughtPen);
     Select(ColorBrush(White));
-    Dot(tx[L], ty[L]);
-    Dot(tx[M], ty[M]);
-    MarkLow(tx[K], ty[K]);
-    Labels(18, Times, Italic, {{tx[L], ty[L], 5, -2, "L'"}, {tx[M], ty[M], 5, -11, "M '"}});
+    plan.Dots({L, M});
+    MarkLow(plan, K);
+    plan.Labels(18, Times, Italic, {{L, 5, -2, "L'"}, {M, 5, -11, "M '"}});
 }
 
 void SectionSideLM() {
     Select(ContourPen);
-    HorizontalSegment(L, M);
+    plan.Line(L, M);
     Select(SoughtPen);
-    Dot(tx[L], ty[L]);
-    Dot(tx[M], ty[M]);
+    plan.Dots({L, M});
 }
 
 void FrontOfLAndM() {
-    const double scFront = Slope(tx[S], tz[S], tx[C], OriginY);
-    const double sbFront = Slope(tx[S], tz[S], tx[B], OriginY);
-    tz[L] = tz[S] + (tx[L] - tx[S]) * scFront;
-    tz[M] = tz[S] + (tx[M] - tx[S]) * sbFront;
+    const double scFront = front.Slope(S, C);
+    const double sbFront = front.Slope(S, B);
+    Z[L] = Z[S] + (X[L] - X[S]) * scFront;
+    Z[M] = Z[S] + (X[M] - X[S]) * sbFront;
     Select(LinkPen);
-    DrawLine(tx[L], ty[L], tx[L], tz[L]);
-    DrawLine(tx[M], ty[M], tx[M], tz[M]);
+    TwoViewLink(plan, front, L);
+    TwoViewLink(plan, front, M);
     Select(SoughtPen);
-    Dot(tx[L], tz[L]);
-    Dot(tx[M], tz[M]);
-    Dot(tx[L], ty[L]);
-    Dot(tx[M], ty[M]);
-    Labels(18, Times, Italic, {{tx[L], tz[L], 9, -10, "L''"}, {tx[M], tz[M], -29, 5, "M ''"}});
+    front.Dots({L, M});
+    plan.Dots({L, M});
+    front.Labels(18, Times, Italic, {{L, 9, -10, "L''"}, {M, -29, 5, "M ''"}});
 }
 
 void SectionInFront() {
     Select(ContourPen);
-    FrontalSegment(K, M);
-    FrontalSegment(M, L);
+    front.Line(K, M);
+    front.Line(M, L);
     Select(HiddenPen);
-    FrontalSegment(L, K);
+    front.Line(L, K);
     Select(SoughtPen);
-    Dot(tx[L], tz[L]);
-    Dot(tx[M], tz[M]);
-    Dot(tx[K], tz[K]);
+    front.Dots({L, M, K});
 }
 
 void CutPyramid() {
-    Select(ThinErasePen);
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, Trunc(440 * ScaleX), ScreenHeight);
+    ClearUpToPage(440, 0);
     FillFaces();
-    const POINT above[4] = {{Trunc(tx[K]), Trunc(tz[K])}, {Trunc(tx[L]), Trunc(tz[L])}, {Trunc(tx[L]), 0}, {0, 0}};
+    const POINT above[4] = {front.PixelPoint(front.Stored(K)), front.PixelPoint(front.Stored(L)),
+                            front.PixelPoint({X[L], 0}), front.PixelPoint({0, 0})};
     Select(ThinErasePen);
     Select(ColorBrush(White));
     DrawPolygon(above, 4);
-    const int section[] = {K, L, M};
     POINT sectionPlan[3], sectionFront[3];
-    for (int i = 0; i < 3; ++i) {
-        sectionPlan[i] = {Trunc(tx[section[i]]), Trunc(ty[section[i]])};
-        sectionFront[i] = {Trunc(tx[section[i]]), Trunc(tz[section[i]])};
+    int k = 0;
+    for (int i : {K, L, M}) {
+        sectionPlan[k] = plan.PixelPoint(plan.Stored(i));
+        sectionFront[k++] = front.PixelPoint(front.Stored(i));
     }
     Select(ContourPen);
     Select(SectionBrush);
     DrawPolygon(sectionPlan, 3);
     DrawPolygon(sectionFront, 3);
-    ProjectionAxis(450 * ScaleX, AxisPen);
-    Path(ContourPen, {{tx[HEnd], ty[HEnd]}, {TracesMeetX, OriginY}, {tx[FEnd], tz[FEnd]}});
-    KLeader();
+    front.ProjectionAxis(AxisY, 450, AxisPen);
+    plan.Path(ContourPen, {plan.Stored(HEnd), Pt{TracesMeetX, AxisY}, front.Stored(FEnd)});
+    KLeader(plan, 30);
     Select(SoughtPen);
     Select(ColorBrush(White));
-    Dot(tx[L], tz[L]);
-    Dot(tx[M], tz[M]);
-    Dot(tx[K], tz[K]);
-    MarkLow(tx[K], ty[K]);
-    Dot(tx[L], ty[L]);
-    Dot(tx[M], ty[M]);
+    front.Dots({L, M, K});
+    MarkLow(plan, K);
+    plan.Dots({L, M});
     BaseLabelsOfPyramid(-12, 2);
     TracePiecesFH();
-    Labels(18, Times, Italic,
-           {{tx[L], tz[L], 9, -10, "L''"},
-            {tx[M], tz[M], 8, -10, "M ''"},
-            {tx[K], tz[K], -12, -20, "K ''"},
-            {tx[L], ty[L], 5, -2, "L'"},
-            {tx[M], ty[M], 5, -11, "M '"},
-            {tx[K], ty[K], -67, 12, "K '"}});
+    LabelFont(18, Times, Italic);
+    for (const auto& [i, dx, dy, text] :
+         {std::tuple{L, 9, -10, "L''"}, std::tuple{M, 8, -10, "M ''"}, std::tuple{K, -12, -20, "K ''"}})
+        front.Label(front.Stored(i), dx, dy, text);
+    for (const auto& [i, dx, dy, text] :
+         {std::tuple{L, 5, -2, "L'"}, std::tuple{M, 5, -11, "M '"}, std::tuple{K, -67, 12, "K '"}})
+        plan.Label(plan.Stored(i), dx, dy, text);
+    ReleaseFont();
 }
 
 // clang-format off

@@ -9,7 +9,15 @@
 #include "chapters/ch03/frame.h"
 #include "kit/drawing.h"
 
+namespace illustration3_4 {
+// The drawing's points in design units: x, the plan's y (Y) and the
+// frontal view's (Z).
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace illustration3_4
+
 namespace {
+
+using namespace illustration3_4;
 
 // The line of the first plane being met (AB, then AC) in both views; the
 // sides DF and EF of the second plane in both views (step 1).
@@ -21,38 +29,25 @@ constexpr Pen SectionPen = ThickPen(Red);
 constexpr Brush FirstBrush = PlaneQuadBrush;
 constexpr Brush SecondBrush = CreamBrush;
 
-enum { A = 1, B, C, D, E, F };
-constexpr int P1 = 10, P2 = 11, L = 12, P3 = 13, P4 = 14, N = 15, P6 = 21;
-// The visibility steps: P5OnAB (in y alone) is the competing point 5' of AB
-// under 5'', P6OnAC (in z alone) the competing point 6'' of AC over 6';
-// ABMeetsDF, ABMeetsDE and ACMeetsDE are where the plans of those sides
-// cross.
-enum : int { P5OnAB = 20, P6OnAC = 22, ABMeetsDF, ABMeetsDE, ACMeetsDE };
+// The projection axis's design y.
+constexpr double AxisY = 260;
+
+// The plan (x, y) and the front view (x, z) of the drawing's points.
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
 void TriangleLabels() {
-    Labels(20, Times, Italic,
-           {{tx[A], ty[A], -20, -15, "A'"},
-            {tx[B], ty[B], 5, -22, "B'"},
-            {tx[C], ty[C], 8, -12, "C '"},
-            {tx[A], tz[A], -22, -15, "A''"},
-            {tx[B], tz[B], 5, -23, "B''"},
-            {tx[C], tz[C], 8, -12, "C ''"},
-            {tx[D], ty[D], -20, -15, "D'"},
-            {tx[E], ty[E], -7, 5, "E'"},
-            {tx[F], ty[F], 8, -10, "F '"},
-            {tx[D], tz[D], -24, -15, "D''"},
-            {tx[E], tz[E], -5, -23, "E''"},
-            {tx[F], tz[F], 8, -10, "F ''"}});
+    plan.Labels(20, Times, Italic, {{A, -20, -15, "A'"}, {B, 5, -22, "B'"}, {C, 8, -12, "C '"}});
+    front.Labels(20, Times, Italic, {{A, -22, -15, "A''"}, {B, 5, -23, "B''"}, {C, 8, -12, "C ''"}});
+    plan.Labels(20, Times, Italic, {{D, -20, -15, "D'"}, {E, -7, 5, "E'"}, {F, 8, -10, "F '"}});
+    front.Labels(20, Times, Italic, {{D, -24, -15, "D''"}, {E, -5, -23, "E''"}, {F, 8, -10, "F ''"}});
 }
 
-void ClearLeftHalf() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, Trunc(400 * ScaleX), ScreenHeight);
-}
+void ClearLeftHalf() { ClearUpToPage(400, 0); }
 
-// The plan (tx, ty) and the front view (tx, tz) of the table, in pixels.
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+// A found point hollow in DarkBlue in a view.
+void HollowMark(const Drawing& view, int i) { view.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
+// A given point red in a view.
+void RedMark(const Drawing& view, int i) { view.Dots(ThinPen(Red), ColorBrush(Red), {i}); }
 
 const TextLine PageLines[] = {
     {468, 30, "Линию пересечения плоскостей  можно"},
@@ -100,268 +95,251 @@ namespace {
 
 void Given() {
     SetCaption("    3.4  Пересечение  плоскостей,  алгоритм  I");
-    OriginY = 260 * ScaleY;
-    StoreAxisPoint(A, 70, 50, 180);
-    StoreAxisPoint(B, 240, 150, 95);
-    StoreAxisPoint(C, 340, 90, 200);
-    StoreAxisPoint(D, 50, 80, 75);
-    StoreAxisPoint(E, 200, 160, 240);
-    StoreAxisPoint(F, 350, 30, 220);
-    GivenTriangles(A, B, C, D, E, F);
+    SetAxisPoint(plan, front, AxisY, A, 70, 50, 180);
+    SetAxisPoint(plan, front, AxisY, B, 240, 150, 95);
+    SetAxisPoint(plan, front, AxisY, C, 340, 90, 200);
+    SetAxisPoint(plan, front, AxisY, D, 50, 80, 75);
+    SetAxisPoint(plan, front, AxisY, E, 200, 160, 240);
+    SetAxisPoint(plan, front, AxisY, F, 350, 30, 220);
+    GivenTriangles(plan, front, A, B, C, D, E, F);
     SelectTextColour(BlackText);
     TriangleLabels();
     Text3_4Page1();
 }
 
 void FirstAuxiliaryPlaneInFront() {
-    SlopeLineFront = Slope(tx[A], tz[A], tx[B], tz[B]);
-    SlopeLinePlan = Slope(tx[A], ty[A], tx[B], ty[B]);
-    SlopeDFFront = Slope(tx[D], tz[D], tx[F], tz[F]);
-    SlopeDFPlan = Slope(tx[D], ty[D], tx[F], ty[F]);
-    SlopeEFFront = Slope(tx[E], tz[E], tx[F], tz[F]);
-    SlopeEFPlan = Slope(tx[E], ty[E], tx[F], ty[F]);
+    SlopeLineFront = front.Slope(A, B);
+    SlopeLinePlan = plan.Slope(A, B);
+    SlopeDFFront = front.Slope(D, F);
+    SlopeDFPlan = plan.Slope(D, F);
+    SlopeEFFront = front.Slope(E, F);
+    SlopeEFPlan = plan.Slope(E, F);
     MeetInBothViews(front, plan, P1, {A, SlopeLineFront}, {F, SlopeDFFront}, {F, SlopeDFPlan});
     MeetInBothViews(front, plan, P2, {A, SlopeLineFront}, {F, SlopeEFFront}, {F, SlopeEFPlan});
-    RedDot({tx[P1], tz[P1]});
-    Dot(tx[P2], tz[P2], 3);
-    Labels(16, Times, Regular, {{tx[P1], tz[P1], -7, -18, "1''"}, {tx[P2], tz[P2], -27, -6, "2''"}});
+    RedMark(front, P1);
+    front.Dots({P2});
+    front.Labels(16, Times, Regular, {{P1, -7, -18, "1''"}, {P2, -27, -6, "2''"}});
 }
 
 void PointsOneAndTwoInPlan() {
     Select(LinkPen);
-    DrawLine(tx[P1], tz[P1], tx[P1], ty[P1]);
-    DrawLine(tx[P2], tz[P2], tx[P2], ty[P2]);
-    RedDot({tx[P1], ty[P1]});
-    Dot(tx[P2], ty[P2], 3);
-    Dot(tx[P1], tz[P1], 3);
-    Dot(tx[P2], tz[P2], 3);
-    Labels(16, Times, Regular, {{tx[P1], ty[P1], 5, -18, "1'"}, {tx[P2], ty[P2], 5, -18, "2'"}});
+    TwoViewLink(front, plan, P1);
+    TwoViewLink(front, plan, P2);
+    RedMark(plan, P1);
+    plan.Dots({P2});
+    front.Dots({P1, P2});
+    plan.Labels(16, Times, Regular, {{P1, 5, -18, "1'"}, {P2, 5, -18, "2'"}});
 }
 
 void PlanOfL() {
-    const double line12Plan = Slope(tx[P1], ty[P1], tx[P2], ty[P2]);
+    const double line12Plan = plan.Slope(P1, P2);
     MeetInBothViews(plan, front, L, {A, SlopeLinePlan}, {P1, line12Plan}, {A, SlopeLineFront});
-    Select(SectionPen);
-    HorizontalSegment(P1, P2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], ty[L]}});
-    Labels(18, Times, Italic, {{tx[L], ty[L], -24, -10, "L'"}});
+    plan.Line(SectionPen, P1, P2);
+    HollowMark(plan, L);
+    plan.Labels(18, Times, Italic, {{L, -24, -10, "L'"}});
 }
 
 void FrontOfL() {
-    Line(LinkPen, tx[L], ty[L], tx[L], tz[L]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], ty[L]}});
-    Dot(tx[L], tz[L], 3);
-    Labels(18, Times, Italic, {{tx[L], tz[L], -8, -22, "L''"}});
+    TwoViewLink(LinkPen, plan, front, L);
+    HollowMark(plan, L);
+    front.Dots({L});
+    front.Labels(18, Times, Italic, {{L, -8, -22, "L''"}});
 }
 
 void PointLFound() {
     ClearLeftHalf();
-    GivenTriangles(A, B, C, D, E, F);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], ty[L]}});
-    Dot(tx[L], tz[L], 3);
+    GivenTriangles(plan, front, A, B, C, D, E, F);
+    HollowMark(plan, L);
+    front.Dots({L});
     TriangleLabels();
-    Labels(18, Times, Italic, {{tx[L], ty[L], -24, -10, "L'"}, {tx[L], tz[L], -8, -22, "L''"}});
+    plan.Labels(18, Times, Italic, {{L, -24, -10, "L'"}});
+    front.Labels(18, Times, Italic, {{L, -8, -22, "L''"}});
 }
 
 void SecondAuxiliaryPlaneInFront() {
-    SlopeLineFront = Slope(tx[A], tz[A], tx[C], tz[C]);
-    SlopeLinePlan = Slope(tx[A], ty[A], tx[C], ty[C]);
+    SlopeLineFront = front.Slope(A, C);
+    SlopeLinePlan = plan.Slope(A, C);
     MeetInBothViews(front, plan, P3, {A, SlopeLineFront}, {F, SlopeDFFront}, {F, SlopeDFPlan});
     MeetInBothViews(front, plan, P4, {A, SlopeLineFront}, {F, SlopeEFFront}, {F, SlopeEFPlan});
-    RedDot({tx[P3], tz[P3]});
-    Dot(tx[P4], tz[P4], 3);
-    Labels(16, Times, Regular, {{tx[P3], tz[P3], -2, -18, "3''"}, {tx[P4], tz[P4], -2, -19, "4''"}});
+    RedMark(front, P3);
+    front.Dots({P4});
+    front.Labels(16, Times, Regular, {{P3, -2, -18, "3''"}, {P4, -2, -19, "4''"}});
 }
 
 void PointsThreeAndFourInPlan() {
     Select(LinkPen);
-    DrawLine(tx[P3], tz[P3], tx[P3], ty[P3]);
-    DrawLine(tx[P4], tz[P4], tx[P4], ty[P4]);
-    RedDot({tx[P3], ty[P3]});
-    Dot(tx[P4], ty[P4], 3);
-    Dot(tx[P3], tz[P3], 3);
-    Dot(tx[P4], tz[P4], 3);
-    Labels(16, Times, Regular, {{tx[P3], ty[P3], 4, -18, "3'"}, {tx[P4], ty[P4], -2, 5, "4'"}});
+    TwoViewLink(front, plan, P3);
+    TwoViewLink(front, plan, P4);
+    RedMark(plan, P3);
+    plan.Dots({P4});
+    front.Dots({P3, P4});
+    plan.Labels(16, Times, Regular, {{P3, 4, -18, "3'"}, {P4, -2, 5, "4'"}});
 }
 
 void PlanOfN() {
-    const double line34Plan = Slope(tx[P3], ty[P3], tx[P4], ty[P4]);
+    const double line34Plan = plan.Slope(P3, P4);
     MeetInBothViews(plan, front, N, {A, SlopeLinePlan}, {P3, line34Plan}, {A, SlopeLineFront});
-    Select(SectionPen);
-    HorizontalSegment(P3, P4);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
-    Labels(18, Times, Italic, {{tx[N], ty[N], -12, 5, "N '"}});
+    plan.Line(SectionPen, P3, P4);
+    HollowMark(plan, N);
+    plan.Labels(18, Times, Italic, {{N, -12, 5, "N '"}});
 }
 
 void FrontOfN() {
-    Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
-    Dot(tx[N], ty[N], 3);
-    Labels(18, Times, Italic, {{tx[N], tz[N], 6, 2, "N ''"}});
+    TwoViewLink(LinkPen, plan, front, N);
+    HollowMark(front, N);
+    plan.Dots({N});
+    front.Labels(18, Times, Italic, {{N, 6, 2, "N ''"}});
 }
 
 void PointsLAndNFound() {
     ClearLeftHalf();
-    GivenTriangles(A, B, C, D, E, F);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], ty[L]}});
-    Dot(tx[L], tz[L], 3);
-    Dot(tx[N], tz[N], 3);
-    Dot(tx[N], ty[N], 3);
+    GivenTriangles(plan, front, A, B, C, D, E, F);
+    HollowMark(plan, L);
+    front.Dots({L, N});
+    plan.Dots({N});
     TriangleLabels();
-    Labels(18, Times, Italic,
-           {{tx[L], ty[L], -24, -10, "L'"},
-            {tx[L], tz[L], -8, -22, "L''"},
-            {tx[N], tz[N], 6, 2, "N ''"},
-            {tx[N], ty[N], -12, 5, "N '"}});
+    plan.Labels(18, Times, Italic, {{L, -24, -10, "L'"}});
+    front.Labels(18, Times, Italic, {{L, -8, -22, "L''"}, {N, 6, 2, "N ''"}});
+    plan.Labels(18, Times, Italic, {{N, -12, 5, "N '"}});
 }
 
 void IntersectionLineLN() {
     Select(GivenPen);
-    HorizontalSegment(L, N);
-    FrontalSegment(L, N);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], ty[L]}});
-    Dot(tx[L], tz[L], 3);
-    Dot(tx[N], tz[N], 3);
-    Dot(tx[N], ty[N], 3);
+    plan.Line(L, N);
+    front.Line(L, N);
+    HollowMark(plan, L);
+    front.Dots({L, N});
+    plan.Dots({N});
+}
+
+// The sight arrow up (from below the plan) or down (from above the front
+// view) at x, from the design y `tail` to its tip at `tip`, its wings
+// reaching back to the heights given.
+void SightArrow(double x, double tail, double tip, double leftWing, double rightWing) {
+    Select(PointPen);
+    plan.Line(Pt{x, tail}, Pt{x, tip});
+    plan.Path({{x - 4, leftWing}, {x, tip}, {x + 4, rightWing}});
 }
 
 void CompetingPointsFive() {
     // Competing points 5 on AB and DF: one frontal projection, point 1''.
-    const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
-    const double x1 = tx[P1];
-    ty[P5OnAB] = LineYAt(tx[A], ty[A], abPlan, x1);
-    Line(LinkPen, x1, tz[P1], x1, ty[P5OnAB]);
-    Select(PointPen);
-    DrawLine(x1, ty[P1] + 120 * ScaleY, x1, ty[P1] + 95 * ScaleY);
-    Path({{x1 - 4 * ScaleX, ty[P1] + 107 * ScaleY},
-          {x1, ty[P1] + 95 * ScaleY},
-          {x1 + 4 * ScaleX, ty[P1] + 108 * ScaleY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{x1, ty[P1]}});
-    RedDot({x1, tz[P1]});
-    Dot(x1, ty[P5OnAB], 3);
-    Labels(16, Times, Regular,
-           {{x1, tz[P1], -7, -20, "5''"}, {x1, ty[P1], 7, -16, "5'"}, {x1, ty[P5OnAB], -20, -16, "5'"}});
-    Labels(13, Times, Regular, {{x1, ty[P1], 15, -9, "2"}, {x1, ty[P5OnAB], -12, -9, "1"}});
+    plan.Set(P5OnAB, X[P1], LineYAt(X[A], Y[A], plan.Slope(A, B), X[P1]));
+    Z[P5OnAB] = Z[P1];
+    TwoViewLink(LinkPen, front, plan, P5OnAB);
+    SightArrow(X[P1], Y[P1] + 120, Y[P1] + 95, Y[P1] + 107, Y[P1] + 108);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {P1});
+    RedMark(front, P1);
+    plan.Dots({P5OnAB});
+    front.Labels(16, Times, Regular, {{P1, -7, -20, "5''"}});
+    plan.Labels(16, Times, Regular, {{P1, 7, -16, "5'"}, {P5OnAB, -20, -16, "5'"}});
+    plan.Labels(13, Times, Regular, {{P1, 15, -9, "2"}, {P5OnAB, -12, -9, "1"}});
 }
 
 void VisibilityOfDFInFront() {
-    Line(ErasePen, tx[D], tz[D], tx[F], tz[F]);
+    front.Line(ErasePen, D, F);
     Select(GivenPen);
-    FrontalSegment(D, P1);
-    FrontalSegment(P3, F);
-    FrontalSegment(A, C);
-    Line(HiddenPen, tx[P3], tz[P3], tx[P1], tz[P1]);
-    RedDot({tx[P1], tz[P1]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
+    front.Line(D, P1);
+    front.Line(P3, F);
+    front.Line(A, C);
+    front.Line(HiddenPen, P3, P1);
+    RedMark(front, P1);
+    HollowMark(front, N);
 }
 
 void VisibilityOfABAndACInFront() {
     Select(ErasePen);
-    FrontalSegment(A, B);
-    FrontalSegment(A, C);
+    front.Line(A, B);
+    front.Line(A, C);
     Select(GivenPen);
-    FrontalSegment(A, L);
-    FrontalSegment(A, N);
-    FrontalSegment(B, P2);
-    FrontalSegment(C, P4);
+    front.Line(A, L);
+    front.Line(A, N);
+    front.Line(B, P2);
+    front.Line(C, P4);
     Select(HiddenPen);
-    FrontalSegment(P2, L);
-    FrontalSegment(P4, N);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
-    Dot(tx[L], tz[L], 3);
-    RedDot({tx[P1], tz[P1]});
+    front.Line(P2, L);
+    front.Line(P4, N);
+    HollowMark(front, N);
+    front.Dots({L});
+    RedMark(front, P1);
 }
 
 void CompetingPointsSix() {
     // Competing points 6 on AC and DF: one horizontal projection, 6'.
-    SlopeACPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
-    SlopeDFPlan = Slope(tx[D], ty[D], tx[F], ty[F]);
-    const double acFront = Slope(tx[A], tz[A], tx[C], tz[C]);
-    const double dfFront = Slope(tx[D], tz[D], tx[F], tz[F]);
+    SlopeACPlan = plan.Slope(A, C);
+    SlopeDFPlan = plan.Slope(D, F);
+    const double acFront = front.Slope(A, C);
+    const double dfFront = front.Slope(D, F);
     MeetInBothViews(plan, front, P6, {A, SlopeACPlan}, {D, SlopeDFPlan}, {D, dfFront});
-    tz[P6OnAC] = LineYAt(tx[A], tz[A], acFront, tx[P6]);
-    const double x1 = tx[P1];
-    const double x6 = tx[P6];
+    front.Set(P6OnAC, X[P6], LineYAt(X[A], Z[A], acFront, X[P6]));
+    Y[P6OnAC] = Y[P6];
+    // The sight arrow of the points 5 is wiped.
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(x1 + 5 * ScaleX), Trunc(ty[P1] + 94 * ScaleY), Trunc(x1 - 5 * ScaleX),
-                  Trunc(ty[P1] + 121 * ScaleY));
-    Line(LinkPen, x6, ty[P6], x6, tz[P6OnAC]);
-    Select(PointPen);
-    DrawLine(x6, tz[P6OnAC] - 70 * ScaleY, x6, tz[P6OnAC] - 45 * ScaleY);
-    Path({{x6 - 4 * ScaleX, tz[P6OnAC] - 57 * ScaleY},
-          {x6, tz[P6OnAC] - 45 * ScaleY},
-          {x6 + 4 * ScaleX, tz[P6OnAC] - 58 * ScaleY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{x6, tz[P6]}});
-    RedDot({x6, ty[P6]});
-    Dot(x6, tz[P6OnAC], 3);
-    Labels(16, Times, Regular,
-           {{x6, tz[P6], -28, 1, "6 ''"}, {x6, tz[P6OnAC], -20, -20, "6 ''"}, {x6, ty[P6], -10, 5, "6 '"}});
-    Labels(13, Times, Regular, {{x6, tz[P6], -19, 8, "2"}, {x6, tz[P6OnAC], -12, -12, "1"}});
+    plan.RectangleAbout(plan.Stored(P1), 5, 94, -5, 121);
+    TwoViewLink(LinkPen, plan, front, P6OnAC);
+    const double z = Z[P6OnAC];
+    SightArrow(X[P6], z - 70, z - 45, z - 57, z - 58);
+    front.Dots(ThinPen(Red), ColorBrush(White), {P6});
+    RedMark(plan, P6);
+    front.Dots({P6OnAC});
+    front.Labels(16, Times, Regular, {{P6, -28, 1, "6 ''"}, {P6OnAC, -20, -20, "6 ''"}});
+    plan.Labels(16, Times, Regular, {{P6, -10, 5, "6 '"}});
+    front.Labels(13, Times, Regular, {{P6, -19, 8, "2"}, {P6OnAC, -12, -12, "1"}});
 }
 
 void VisibilityOfDFInPlan() {
-    SlopeABPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
-    const Pt abMeetsDFPlan = IntersectLines({tx[A], ty[A]}, SlopeABPlan, {tx[D], ty[D]}, SlopeDFPlan);
-    tx[ABMeetsDF] = abMeetsDFPlan.x;
-    ty[ABMeetsDF] = abMeetsDFPlan.y;
-    Line(ErasePen, tx[D], ty[D], tx[F], ty[F]);
+    SlopeABPlan = plan.Slope(A, B);
+    plan.Meet(ABMeetsDF, A, SlopeABPlan, D, SlopeDFPlan);
+    plan.Line(ErasePen, D, F);
     Select(GivenPen);
-    HorizontalSegment(F, P6);
-    HorizontalSegment(D, ABMeetsDF);
-    Line(HiddenPen, tx[P6], ty[P6], tx[ABMeetsDF], ty[ABMeetsDF]);
-    RedDot({tx[P6], ty[P6]});
+    plan.Line(F, P6);
+    plan.Line(D, ABMeetsDF);
+    plan.Line(HiddenPen, P6, ABMeetsDF);
+    RedMark(plan, P6);
 }
 
 void VisibilityOfABAndACInPlan() {
-    const double dePlan = Slope(tx[D], ty[D], tx[E], ty[E]);
-    const Pt abMeetsDEPlan = IntersectLines({tx[A], ty[A]}, SlopeABPlan, {tx[D], ty[D]}, dePlan);
-    tx[ABMeetsDE] = abMeetsDEPlan.x;
-    ty[ABMeetsDE] = abMeetsDEPlan.y;
-    const Pt acMeetsDEPlan = IntersectLines({tx[A], ty[A]}, SlopeACPlan, {tx[D], ty[D]}, dePlan);
-    tx[ACMeetsDE] = acMeetsDEPlan.x;
-    ty[ACMeetsDE] = acMeetsDEPlan.y;
+    const double dePlan = plan.Slope(D, E);
+    plan.Meet(ABMeetsDE, A, SlopeABPlan, D, dePlan);
+    plan.Meet(ACMeetsDE, A, SlopeACPlan, D, dePlan);
     Select(ErasePen);
-    HorizontalSegment(A, B);
-    HorizontalSegment(A, C);
+    plan.Line(A, B);
+    plan.Line(A, C);
     Select(GivenPen);
-    HorizontalSegment(A, ABMeetsDE);
-    HorizontalSegment(A, ACMeetsDE);
-    HorizontalSegment(B, L);
-    HorizontalSegment(C, N);
+    plan.Line(A, ABMeetsDE);
+    plan.Line(A, ACMeetsDE);
+    plan.Line(B, L);
+    plan.Line(C, N);
     Select(HiddenPen);
-    HorizontalSegment(L, ABMeetsDE);
-    HorizontalSegment(N, ACMeetsDE);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], ty[L]}});
-    Dot(tx[N], ty[N], 3);
+    plan.Line(L, ABMeetsDE);
+    plan.Line(N, ACMeetsDE);
+    HollowMark(plan, L);
+    plan.Dots({N});
 }
 
 void Answer() {
     ClearLeftHalf();
     Select(GivenPen);
     Select(FirstBrush);
-    auto corners = [](std::initializer_list<int> ids, bool frontal) {
+    auto corners = [](std::initializer_list<int> ids, const Drawing& view) {
         std::vector<POINT> outline;
-        for (int i : ids) outline.push_back({Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])});
+        for (int i : ids) outline.push_back(view.PixelPoint(view.Stored(i)));
         DrawPolygon(outline.data(), static_cast<int>(outline.size()));
     };
-    corners({A, B, C}, true);
-    corners({A, B, C}, false);
+    corners({A, B, C}, front);
+    corners({A, B, C}, plan);
     Select(SecondBrush);
-    corners({D, P1, L, N, P3, F, E}, true);
-    corners({D, E, F}, false);
+    corners({D, P1, L, N, P3, F, E}, front);
+    corners({D, E, F}, plan);
     Select(FirstBrush);
-    corners({B, L, N, C}, false);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[L], ty[L]}});
-    Dot(tx[N], ty[N], 3);
-    Dot(tx[L], tz[L], 3);
-    Dot(tx[N], tz[N], 3);
+    corners({B, L, N, C}, plan);
+    HollowMark(plan, L);
+    plan.Dots({N});
+    front.Dots({L, N});
     TriangleLabels();
-    Labels(18, Times, Italic,
-           {{tx[L], ty[L], -22, -15, "L'"},
-            {tx[L], tz[L], -8, -22, "L''"},
-            {tx[N], tz[N], 6, 2, "N ''"},
-            {tx[N], ty[N], -12, 5, "N '"}});
+    plan.Labels(18, Times, Italic, {{L, -22, -15, "L'"}});
+    front.Labels(18, Times, Italic, {{L, -8, -22, "L''"}, {N, 6, 2, "N ''"}});
+    plan.Labels(18, Times, Italic, {{N, -12, 5, "N '"}});
 }
 
 // clang-format off

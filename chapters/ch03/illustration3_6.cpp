@@ -3,6 +3,7 @@
 // DF with ABC (point 6), each through a frontally projecting plane.  The
 // common segment NM blinks, visibility follows by skew lines, and the last
 // step fills both triangles.
+#include <utility>
 #include <vector>
 
 #include "chapters/ch03/ch03.h"
@@ -11,7 +12,15 @@
 
 short SegmentBlinks3_6 = 0;
 
+namespace illustration3_6 {
+// The drawing's points in design units: x, the plan's y (Y) and the
+// frontal view's (Z).
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace illustration3_6
+
 namespace {
+
+using namespace illustration3_6;
 
 // The sides of the triangles in both views, set by the steps that first
 // meet them (BC, EF, DF by step 1, AC by step 6), and the plan of the
@@ -24,17 +33,12 @@ constexpr Pen FirstAuxMarkPen = ThinPen(Magenta);
 constexpr Pen SecondAuxPen = ThickPen(Teal);
 constexpr Pen SecondAuxMarkPen = ThinPen(Teal);
 
-enum { A = 1, B, C, D, E, F };
-constexpr int P1 = 10, P2 = 11, N = 12, P5 = 15, P4 = 16, P6 = 17, M = 18;
-// The visibility steps: ABFrontAtD, ACFrontAtD (in z alone) and ACPlanAtD,
-// ABPlanAtD (in y alone) keep where the views of AB and AC cross the
-// linking line through D; ACMeetsEF and BCMeetsEF are where A'C' and B'C'
-// cross E'F'; NMStart and NMEnd end the long line through N and M.
-enum : int { ABFrontAtD = 20, ACFrontAtD, ACPlanAtD, ACMeetsEF, BCMeetsEF, ABPlanAtD, NMStart = 31, NMEnd };
+// The projection axis's design y.
+constexpr double AxisY = 276;
 
-// The point table in device pixels: x with y for the horizontal
-// projection, with z for the frontal one.
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+// The two views: x with y for the horizontal projection, with z for the
+// frontal one.
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 void RedViewMark(int i, bool frontal) {
     Select(ColorBrush(Red));
     (frontal ? front : plan).Dots(PointPen, NoBrush, {i});
@@ -48,43 +52,36 @@ void SegmentMarks() {
 }
 
 void TriangleNames() {
-    Labels(19, Times, Italic,
-           {{tx[A], tz[A], -23, -10, "A''"},
-            {tx[B], tz[B], -26, -7, "B''"},
-            {tx[C], tz[C], -18, 3, "C''"},
-            {tx[A], ty[A], -23, -10, "A'"},
-            {tx[B], ty[B], -22, -14, "B'"},
-            {tx[C], ty[C], -8, 3, "C'"},
-            {tx[D], tz[D], -27, -10, "D''"},
-            {tx[E], tz[E], -26, -10, "E''"},
-            {tx[F], tz[F], -5, 4, "F''"},
-            {tx[D], ty[D], -25, -10, "D'"},
-            {tx[E], ty[E], -26, -10, "E'"},
-            {tx[F], ty[F], 5, -15, "F'"}});
+    front.Labels(19, Times, Italic, {{A, -23, -10, "A''"}, {B, -26, -7, "B''"}, {C, -18, 3, "C''"}});
+    plan.Labels(19, Times, Italic, {{A, -23, -10, "A'"}, {B, -22, -14, "B'"}, {C, -8, 3, "C'"}});
+    front.Labels(19, Times, Italic, {{D, -27, -10, "D''"}, {E, -26, -10, "E''"}, {F, -5, 4, "F''"}});
+    plan.Labels(19, Times, Italic, {{D, -25, -10, "D'"}, {E, -26, -10, "E'"}, {F, 5, -15, "F'"}});
 }
 void SegmentLabels() {
-    Labels(17, Times, Italic,
-           {{tx[M], tz[M], 5, 1, "M ''"},
-            {tx[M], ty[M], 5, 7, "M '"},
-            {tx[N], tz[N], 7, -12, "N ''"},
-            {tx[N], ty[N], 7, -12, "N '"}});
+    front.Labels(17, Times, Italic, {{M, 5, 1, "M ''"}});
+    plan.Labels(17, Times, Italic, {{M, 5, 7, "M '"}});
+    front.Labels(17, Times, Italic, {{N, 7, -12, "N ''"}});
+    plan.Labels(17, Times, Italic, {{N, 7, -12, "N '"}});
 }
 void DrawSegment(Pen pen) {
     Select(pen);
-    HorizontalSegment(N, M);
-    FrontalSegment(N, M);
+    plan.Line(N, M);
+    front.Line(N, M);
 }
 
-// Points on the vertical through D: frontal or horizontal y of the line
-// through point p with slope k.
-double AtD(int p, double k, bool frontal) { return LineYAt(tx[p], frontal ? tz[p] : ty[p], k, tx[D]); }
+// Entry into := the point on the linking line through D of the line through
+// point p with slope k, in the frontal view or the plan.
+void AtD(int into, int p, double k, bool frontal) {
+    const Drawing& view = frontal ? front : plan;
+    view.Set(into, X[D], LineYAt(X[p], view.Stored(p).y, k, X[D]));
+}
 
 void PolygonOfCorners(std::initializer_list<POINT> pts) {
     const std::vector<POINT> outline(pts);
     DrawPolygon(outline.data(), static_cast<int>(outline.size()));
 }
-POINT F2(int i) { return {Trunc(tx[i]), Trunc(tz[i])}; }
-POINT PlanCorner(int i) { return {Trunc(tx[i]), Trunc(ty[i])}; }
+POINT FrontCorner(int i) { return front.PixelPoint(front.Stored(i)); }
+POINT PlanCorner(int i) { return plan.PixelPoint(plan.Stored(i)); }
 
 // clang-format off
 const TextLine Page1Lines[] = {
@@ -136,46 +133,44 @@ namespace {
 
 void Given() {
     SetCaption("    3.6  Пересечение  плоскостей,  комбинированный способ");
-    OriginY = 276 * ScaleY;
-    StoreAxisPoint(A, 70, 90, 110);
-    StoreAxisPoint(B, 190, 210, 74);
-    StoreAxisPoint(C, 370, 25, 254);
-    StoreAxisPoint(D, 130, 30, 26);
-    StoreAxisPoint(E, 130, 258, 230);
-    StoreAxisPoint(F, 346, 150, 150);
-    GivenTriangles(A, B, C, D, E, F);
+    SetAxisPoint(plan, front, AxisY, A, 70, 90, 110);
+    SetAxisPoint(plan, front, AxisY, B, 190, 210, 74);
+    SetAxisPoint(plan, front, AxisY, C, 370, 25, 254);
+    SetAxisPoint(plan, front, AxisY, D, 130, 30, 26);
+    SetAxisPoint(plan, front, AxisY, E, 130, 258, 230);
+    SetAxisPoint(plan, front, AxisY, F, 346, 150, 150);
+    GivenTriangles(plan, front, A, B, C, D, E, F);
     SelectTextColour(BlackText);
     TriangleNames();
     Text3_6Page1();
 }
 
 void AuxiliaryPlaneThroughBCInFront() {
-    SlopeBCFront = Slope(tx[B], tz[B], tx[C], tz[C]);
-    SlopeBCPlan = Slope(tx[B], ty[B], tx[C], ty[C]);
-    SlopeEFFront = Slope(tx[E], tz[E], tx[F], tz[F]);
-    SlopeEFPlan = Slope(tx[E], ty[E], tx[F], ty[F]);
-    SlopeDFFront = Slope(tx[D], tz[D], tx[F], tz[F]);
-    SlopeDFPlan = Slope(tx[D], ty[D], tx[F], ty[F]);
+    SlopeBCFront = front.Slope(B, C);
+    SlopeBCPlan = plan.Slope(B, C);
+    SlopeEFFront = front.Slope(E, F);
+    SlopeEFPlan = plan.Slope(E, F);
+    SlopeDFFront = front.Slope(D, F);
+    SlopeDFPlan = plan.Slope(D, F);
     MeetInBothViews(front, plan, P1, {C, SlopeBCFront}, {F, SlopeEFFront}, {F, SlopeEFPlan});
     MeetInBothViews(front, plan, P2, {C, SlopeBCFront}, {F, SlopeDFFront}, {F, SlopeDFPlan});
-    Slope12Plan = Slope(tx[P1], ty[P1], tx[P2], ty[P2]);
-    Line(FirstAuxPen, tx[C], tz[C], tx[P1], tz[P1]);
+    Slope12Plan = plan.Slope(P1, P2);
+    front.Line(FirstAuxPen, C, P1);
     front.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
-    Labels(16, Times, Regular, {{tx[P1], tz[P1], 3, -17, "1''"}, {tx[P2], tz[P2], 12, -5, "2''"}});
+    front.Labels(16, Times, Regular, {{P1, 3, -17, "1''"}, {P2, 12, -5, "2''"}});
 }
 
 void PointsOneAndTwoInPlan() {
     Select(LinkPen);
-    DrawLine(tx[P1], tz[P1], tx[P1], ty[P1]);
-    DrawLine(tx[P2], tz[P2], tx[P2], ty[P2]);
+    TwoViewLink(front, plan, P1);
+    TwoViewLink(front, plan, P2);
     front.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
     plan.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
-    Labels(16, Times, Regular, {{tx[P1], ty[P1], -3, 4, "1'"}, {tx[P2], ty[P2], 8, -15, "2'"}});
+    plan.Labels(16, Times, Regular, {{P1, -3, 4, "1'"}, {P2, 8, -15, "2'"}});
 }
 
 void LineOneTwoInPlan() {
-    Select(FirstAuxPen);
-    HorizontalSegment(P1, P2);
+    plan.Line(FirstAuxPen, P1, P2);
     plan.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
 }
 
@@ -183,74 +178,66 @@ void PlanOfN() {
     MeetInBothViews(plan, front, N, {C, SlopeBCPlan}, {P1, Slope12Plan}, {C, SlopeBCFront});
     Select(ColorBrush(Red));
     plan.Dots(PointPen, NoBrush, {N});
-    Labels(16, Times, Regular, {{tx[N], ty[N], -6, 5, "3'"}});
+    plan.Labels(16, Times, Regular, {{N, -6, 5, "3'"}});
 }
 
 void FrontOfN() {
-    Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
+    TwoViewLink(LinkPen, plan, front, N);
     Select(ColorBrush(Red));
     plan.Dots(PointPen, NoBrush, {N});
     front.Dots(PointPen, NoBrush, {N});
-    Labels(16, Times, Regular, {{tx[N], tz[N], -16, 4, "3''"}});
+    front.Labels(16, Times, Regular, {{N, -16, 4, "3''"}});
 }
 
 void AuxiliaryPlaneThroughDFInFront() {
-    SlopeACFront = Slope(tx[A], tz[A], tx[C], tz[C]);
-    SlopeACPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
+    SlopeACFront = front.Slope(A, C);
+    SlopeACPlan = plan.Slope(A, C);
     MeetInBothViews(front, plan, P5, {F, SlopeDFFront}, {C, SlopeBCFront}, {C, SlopeBCPlan});
     MeetInBothViews(front, plan, P4, {F, SlopeDFFront}, {C, SlopeACFront}, {C, SlopeACPlan});
-    Select(SecondAuxPen);
-    FrontalSegment(D, F);
+    front.Line(SecondAuxPen, D, F);
     Select(ColorBrush(White));
     front.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
-    Labels(16, Times, Regular, {{tx[P2], tz[P2], 31, -5, "= 5''"}, {tx[P4], tz[P4], -6, -20, "4''"}});
+    front.Labels(16, Times, Regular, {{P2, 31, -5, "= 5''"}, {P4, -6, -20, "4''"}});
 }
 
 void PointsFourAndFiveInPlan() {
     Select(LinkPen);
-    DrawLine(tx[P5], tz[P5], tx[P5], ty[P5]);
-    DrawLine(tx[P4], tz[P4], tx[P4], ty[P4]);
+    TwoViewLink(front, plan, P5);
+    TwoViewLink(front, plan, P4);
     front.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
     plan.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
-    Labels(16, Times, Regular, {{tx[P5], ty[P5], 5, -17, "5'"}, {tx[P4], ty[P4], -6, 3, "4'"}});
+    plan.Labels(16, Times, Regular, {{P5, 5, -17, "5'"}, {P4, -6, 3, "4'"}});
 }
 
 void PlanOfPointSix() {
-    const double line54Plan = Slope(tx[P5], ty[P5], tx[P4], ty[P4]);
+    const double line54Plan = plan.Slope(P5, P4);
     MeetInBothViews(plan, front, P6, {P5, line54Plan}, {F, SlopeDFPlan}, {F, SlopeDFFront});
-    Select(GivenPen);
-    HorizontalSegment(F, P6);
-    Select(SecondAuxPen);
-    HorizontalSegment(P4, P6);
+    plan.Line(GivenPen, F, P6);
+    plan.Line(SecondAuxPen, P4, P6);
     plan.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
     RedViewMark(P6, false);
-    Labels(16, Times, Regular, {{tx[P6], ty[P6], -5, 4, "6'"}});
+    plan.Labels(16, Times, Regular, {{P6, -5, 4, "6'"}});
 }
 
 void FrontOfPointSix() {
-    Select(GivenPen);
-    FrontalSegment(F, P6);
-    Line(LinkPen, tx[P6], ty[P6], tx[P6], tz[P6]);
+    front.Line(GivenPen, F, P6);
+    TwoViewLink(LinkPen, plan, front, P6);
     RedViewMark(P6, false);
     RedViewMark(P6, true);
-    Labels(16, Times, Regular, {{tx[P6], tz[P6], -5, -19, "6''"}});
+    front.Labels(16, Times, Regular, {{P6, -5, -19, "6''"}});
 }
 
 void IntersectionLineNM() {
-    const double nmPlan = Slope(tx[P6], ty[P6], tx[N], ty[N]);
-    const double nmFront = Slope(tx[P6], tz[P6], tx[N], tz[N]);
-    tx[M] = tx[D];
-    ty[M] = LineYAt(tx[P6], ty[P6], nmPlan, tx[M]);
-    tz[M] = LineYAt(tx[P6], tz[P6], nmFront, tx[M]);
-    const double ends[2] = {tx[A] - 30 * ScaleX, tx[P6] + 40 * ScaleX};
-    for (int k = 0; k < 2; ++k) {
-        tx[NMStart + k] = ends[k];
-        ty[NMStart + k] = LineYAt(tx[P6], ty[P6], nmPlan, ends[k]);
-        tz[NMStart + k] = LineYAt(tx[P6], tz[P6], nmFront, ends[k]);
+    const double nmPlan = plan.Slope(P6, N);
+    const double nmFront = front.Slope(P6, N);
+    for (const auto& [k, x] : {std::pair{M, X[D]}, std::pair{NMStart, X[A] - 30}, std::pair{NMEnd, X[P6] + 40}}) {
+        X[k] = x;
+        Y[k] = LineYAt(X[P6], Y[P6], nmPlan, x);
+        Z[k] = LineYAt(X[P6], Z[P6], nmFront, x);
     }
     Select(ThickPen(Red));
-    HorizontalSegment(NMStart, NMEnd);
-    FrontalSegment(NMStart, NMEnd);
+    plan.Line(NMStart, NMEnd);
+    front.Line(NMStart, NMEnd);
     Text3_6Page2();
 }
 
@@ -270,7 +257,7 @@ void CommonSegmentBlinks() {
 
 void CommonSegment() {
     ClearScreen();
-    GivenTriangles(A, B, C, D, E, F);
+    GivenTriangles(plan, front, A, B, C, D, E, F);
     DrawSegment(GivenPen);
     SegmentMarks();
     TriangleNames();
@@ -280,93 +267,85 @@ void CommonSegment() {
 }
 
 void VisibilityOfDFInFront() {
-    Line(ErasePen, tx[D], tz[D], tx[F], tz[F]);
+    front.Line(ErasePen, D, F);
     Select(GivenPen);
-    FrontalSegment(P5, F);
-    FrontalSegment(P4, D);
-    Line(HiddenPen, tx[P5], tz[P5], tx[P4], tz[P4]);
+    front.Line(P5, F);
+    front.Line(P4, D);
+    front.Line(HiddenPen, P5, P4);
     Text3_6Page3();
 }
 
 void VisibilityOfABInFront() {
-    const double abFront = Slope(tx[A], tz[A], tx[B], tz[B]);
-    tz[ABFrontAtD] = AtD(A, abFront, true);
+    AtD(ABFrontAtD, A, front.Slope(A, B), true);
     Select(ErasePen);
-    FrontalSegment(C, B);
-    FrontalSegment(A, B);
+    front.Line(C, B);
+    front.Line(A, B);
     Select(GivenPen);
-    FrontalSegment(C, N);
-    DrawLine(tx[A], tz[A], tx[D], tz[ABFrontAtD]);
+    front.Line(C, N);
+    front.Line(A, ABFrontAtD);
     Select(HiddenPen);
-    FrontalSegment(N, B);
-    DrawLine(tx[D], tz[ABFrontAtD], tx[B], tz[B]);
+    front.Line(N, B);
+    front.Line(ABFrontAtD, B);
     front.Dots(SoughtPen, NoBrush, {N});
 }
 
 void VisibilityOfDEInFront() {
-    tz[ACFrontAtD] = AtD(A, SlopeACFront, true);
-    Line(ErasePen, tx[D], tz[D], tx[E], tz[E]);
+    AtD(ACFrontAtD, A, SlopeACFront, true);
+    front.Line(ErasePen, D, E);
     Select(GivenPen);
-    DrawLine(tx[D], tz[D], tx[D], tz[ACFrontAtD]);
-    FrontalSegment(E, M);
-    Line(HiddenPen, tx[D], tz[ACFrontAtD], tx[D], tz[ABFrontAtD]);
+    front.Line(D, ACFrontAtD);
+    front.Line(E, M);
+    front.Line(HiddenPen, ACFrontAtD, ABFrontAtD);
     front.Dots(SoughtPen, NoBrush, {M});
 }
 
 void VisibilityOfBCInPlan() {
-    ty[ACPlanAtD] = AtD(A, SlopeACPlan, false);
-    const Pt acMeetsEFPlan = IntersectLines({tx[A], ty[A]}, SlopeACPlan, {tx[E], ty[E]}, SlopeEFPlan);
-    tx[ACMeetsEF] = acMeetsEFPlan.x;
-    ty[ACMeetsEF] = acMeetsEFPlan.y;
-    const Pt bcMeetsEFPlan = IntersectLines({tx[C], ty[C]}, SlopeBCPlan, {tx[E], ty[E]}, SlopeEFPlan);
-    tx[BCMeetsEF] = bcMeetsEFPlan.x;
-    ty[BCMeetsEF] = bcMeetsEFPlan.y;
+    AtD(ACPlanAtD, A, SlopeACPlan, false);
+    plan.Meet(ACMeetsEF, A, SlopeACPlan, E, SlopeEFPlan);
+    plan.Meet(BCMeetsEF, C, SlopeBCPlan, E, SlopeEFPlan);
     Select(ErasePen);
-    HorizontalSegment(B, C);
-    HorizontalSegment(A, C);
+    plan.Line(B, C);
+    plan.Line(A, C);
     Select(GivenPen);
-    HorizontalSegment(B, N);
-    DrawLine(tx[A], ty[A], tx[D], ty[ACPlanAtD]);
-    HorizontalSegment(C, ACMeetsEF);
-    HorizontalSegment(C, BCMeetsEF);
+    plan.Line(B, N);
+    plan.Line(A, ACPlanAtD);
+    plan.Line(C, ACMeetsEF);
+    plan.Line(C, BCMeetsEF);
     Select(HiddenPen);
-    DrawLine(tx[D], ty[ACPlanAtD], tx[ACMeetsEF], ty[ACMeetsEF]);
-    HorizontalSegment(BCMeetsEF, N);
+    plan.Line(ACPlanAtD, ACMeetsEF);
+    plan.Line(BCMeetsEF, N);
     plan.Dots(SoughtPen, NoBrush, {N});
 }
 
 void VisibilityOfDEInPlan() {
-    const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
-    ty[ABPlanAtD] = AtD(A, abPlan, false);
-    Line(ErasePen, tx[D], ty[D], tx[E], ty[E]);
+    AtD(ABPlanAtD, A, plan.Slope(A, B), false);
+    plan.Line(ErasePen, D, E);
     Select(GivenPen);
-    HorizontalSegment(E, M);
-    DrawLine(tx[D], ty[D], tx[D], ty[ABPlanAtD]);
-    Line(HiddenPen, tx[M], ty[M], tx[D], ty[ABPlanAtD]);
+    plan.Line(E, M);
+    plan.Line(D, ABPlanAtD);
+    plan.Line(HiddenPen, M, ABPlanAtD);
     plan.Dots(SoughtPen, NoBrush, {M});
 }
 
 void Answer() {
     ClearScreen();
-    const POINT abFrontAtD = {Trunc(tx[D]), Trunc(tz[ABFrontAtD])};
-    const POINT abPlanAtD = {Trunc(tx[D]), Trunc(ty[ABPlanAtD])};
     Select(GivenPen);
     Select(LavenderGreyBrush);
-    PolygonOfCorners({F2(D), F2(E), F2(F)});
+    PolygonOfCorners({FrontCorner(D), FrontCorner(E), FrontCorner(F)});
     Select(BoxFrontBrush);
-    PolygonOfCorners({F2(A), F2(C), F2(N), F2(M), abFrontAtD});
+    PolygonOfCorners({FrontCorner(A), FrontCorner(C), FrontCorner(N), FrontCorner(M), FrontCorner(ABFrontAtD)});
     PolygonOfCorners({PlanCorner(A), PlanCorner(B), PlanCorner(C)});
     Select(LavenderGreyBrush);
-    PolygonOfCorners(
-        {PlanCorner(D), PlanCorner(F), PlanCorner(E), PlanCorner(M), PlanCorner(N), PlanCorner(B), abPlanAtD});
+    PolygonOfCorners({PlanCorner(D), PlanCorner(F), PlanCorner(E), PlanCorner(M), PlanCorner(N), PlanCorner(B),
+                      PlanCorner(ABPlanAtD)});
     Select(HiddenPen);
-    DrawLine(tx[M], ty[M], tx[D], ty[ABPlanAtD]);
-    DrawLine(tx[D], ty[ACPlanAtD], tx[ACMeetsEF], ty[ACMeetsEF]);
-    HorizontalSegment(BCMeetsEF, N);
-    DrawLine(tx[D], tz[ACFrontAtD], tx[D], tz[ABFrontAtD]);
-    FrontalSegment(N, B);
-    DrawLine(tx[D], tz[ABFrontAtD], tx[B], tz[B]);
-    FrontalSegment(P5, P4);
+    plan.Line(M, ABPlanAtD);
+    plan.Line(ACPlanAtD, ACMeetsEF);
+    plan.Line(BCMeetsEF, N);
+    front.Line(ACFrontAtD, ABFrontAtD);
+    front.Line(N, B);
+    front.Line(ABFrontAtD, B);
+    front.Line(P5, P4);
     SegmentMarks();
     TriangleNames();
     SegmentLabels();

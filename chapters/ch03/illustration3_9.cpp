@@ -3,86 +3,98 @@
 // of the base, so the horizontal projection of the section is the base
 // pentagon; the frontal projection of each section vertex is found with a
 // frontal line of the plane.  The last step shows the truncated prism.
+#include <array>
+#include <utility>
+
 #include "chapters/ch03/ch03.h"
 #include "kit/drawing.h"
 
+namespace illustration3_9 {
+
+// The drawing's points in design units: x, the horizontal projection's y
+// (Y) and the frontal one's (Z).  The traces meet the axis at TracesMeet,
+// f0'' ends at F0End and h0' at H0End; the base vertices 1 to 5 (each with
+// its section vertex in Z); the frontal line through each vertex meets h0'
+// at its FrontalOnH point (on the plan) and the axis below it (in Z);
+// F0AtVertex1 and F0AtVertex4 are the points of f0'' over the vertices 1
+// and 4.
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+
+}  // namespace illustration3_9
+
 namespace {
 
-// The y of the prism's top base in the front view (step 0).
-double PrismTopY;
+using namespace illustration3_9;
+
+const Drawing Plan(DesignUnits, X, Y);
+const Drawing Front(DesignUnits, X, Z);
+
+// The axis's design y, and the y of the prism's top base in the front view.
+constexpr double AxisY = 260;
+constexpr double PrismTopY = AxisY - 230;
 
 constexpr Pen FrontalLinePen = ThickPen(Magenta);
 constexpr Pen CirclePen = ThinPen(DarkBlue);
 
-// The point table: the traces meet the axis at the x of TracesMeet, f0''
-// ends at F0End and h0' at H0End; the base vertices 1 to 5 are kept in
-// entries 1 to 5 in the order 1, 2, 5, 3, 4 (each with its section vertex
-// in z); FrontalOnH1 to FrontalOnH4 keep, in the same order, the x where the
-// frontal line through each vertex meets h0'; F0AtVertex1 and F0AtVertex4
-// keep (in z alone) the height of f0'' over the vertices 1 and 4.
-// clang-format off
-enum : int {
-    TracesMeet, Vertex1, Vertex2, Vertex5, Vertex3, Vertex4, F0End, H0End,
-    FrontalOnH1 = 11, FrontalOnH2, FrontalOnH5, FrontalOnH3, FrontalOnH4,
-    F0AtVertex1 = 21, F0AtVertex4,
-};
-// clang-format on
 // The vertices 1 to 5 around the pentagon.
 constexpr int Vertex[5] = {Vertex1, Vertex2, Vertex3, Vertex4, Vertex5};
 // The grey brushes of the visible faces 1-2, 2-3 and 3-4.
 constexpr COLORREF FaceGrey[3] = {16119285, 15461355, 14737632};
 
-// One step of 2-6: the vertex's table entry, its labels and the offset of
-// the label at the section vertex.
+// One step of 2-6: the vertex, the point where its frontal line meets h0',
+// its labels and the offset of the label at the section vertex.
 struct SectionVertex {
-    int entry;
+    int vertex;
+    int frontalOnH;
     const char* first;
     const char* second;
     double dx, dy;
 };
 const SectionVertex Section[5] = {
-    {Vertex1, "1'", "1''", -17, -11}, {Vertex2, "2'", "2''", -19, -6}, {Vertex3, "3'", "3''", -19, -1},
-    {Vertex4, "4'", "4''", -20, -8},  {Vertex5, "5'", "5''", -19, -2},
+    {Vertex1, FrontalOnH1, "1'", "1''", -17, -11}, {Vertex2, FrontalOnH2, "2'", "2''", -19, -6},
+    {Vertex3, FrontalOnH3, "3'", "3''", -19, -1},  {Vertex4, FrontalOnH4, "4'", "4''", -20, -8},
+    {Vertex5, FrontalOnH5, "5'", "5''", -19, -2},
 };
 
-POINT TruncatedPoint(double x, double y) { return {Trunc(x), Trunc(y)}; }
+// The prism's base in the plan and its section in the front view, in whole
+// pixels, in the order of Vertex.
+std::array<POINT, 5> BaseCorners, SectionCorners;
 
-// The prism's base and section in the plan (from 0) and the front view
-// (from 6), and its side faces (from 11, four corners each), whole pixels.
-POINT Corners[23];
+// The lateral edge through vertex v in the front view, from the axis up to
+// the height y.
+void LateralEdge(int v, double y) { Front.Line(Pt{X[v], AxisY}, Pt{X[v], y}); }
 
 // The visible faces in the frontal projection from the axis up to the top
 // (toSection false) or up to the section vertices.
 void FillFaces(bool toSection) {
+    POINT faces[3][4];
     for (int f = 0; f < 3; ++f) {
         const int a = Vertex[f];
         const int b = Vertex[f + 1];
-        const int q = 11 + 4 * f;
-        Corners[q] = TruncatedPoint(tx[a], OriginY);
-        Corners[q + 1] = TruncatedPoint(tx[b], OriginY);
-        Corners[q + 2] = TruncatedPoint(tx[b], toSection ? tz[b] : PrismTopY);
-        Corners[q + 3] = TruncatedPoint(tx[a], toSection ? tz[a] : PrismTopY);
+        faces[f][0] = Front.PixelPoint({X[a], AxisY});
+        faces[f][1] = Front.PixelPoint({X[b], AxisY});
+        faces[f][2] = Front.PixelPoint({X[b], toSection ? Z[b] : PrismTopY});
+        faces[f][3] = Front.PixelPoint({X[a], toSection ? Z[a] : PrismTopY});
     }
     Select(ContourPen);
-    for (int f = 0; f < 3; ++f) FillFacesTemp(FaceGrey[f], Corners, {11 + 4 * f}, 4);
+    for (int f = 0; f < 3; ++f) FillFacesTemp(FaceGrey[f], faces[f], {0}, 4);
 }
 
 void LabelTracesFH() {
-    Labels(19, Times, Italic, {{0, 0, 10, 5, "f"}, {tx[H0End], ty[H0End], 17, -17, "h"}});
-    Labels(24, Symbol, Regular, {{0, 0, 25, 2, "(S)"}, {tx[H0End], ty[H0End], 36, -21, "(S)"}});
-    Labels(14, Times, Regular, {{0, 0, 15, 14, "0"}, {tx[H0End], ty[H0End], 27, -9, "0"}});
+    const Pt h0End = Plan.Stored(H0End), corner{0, 0};
+    Plan.Labels(19, Times, Italic, {{corner, 10, 5, "f"}, {h0End, 17, -17, "h"}});
+    Plan.Labels(24, Symbol, Regular, {{corner, 25, 2, "(S)"}, {h0End, 36, -21, "(S)"}});
+    Plan.Labels(14, Times, Regular, {{corner, 15, 14, "0"}, {h0End, 27, -9, "0"}});
 }
 void PointNumberLabels() {
-    Labels(16, Times, Regular,
-           {{tx[Vertex1], ty[Vertex1], -15, -10, "1'"},
-            {tx[Vertex2], ty[Vertex2], -4, 4, "2'"},
-            {tx[Vertex5], ty[Vertex5], -4, -20, "5'"},
-            {tx[Vertex3], ty[Vertex3], -6, 4, "3'"},
-            {tx[Vertex4], ty[Vertex4], 0, 3, "4'"}});
+    Plan.Labels(16, Times, Regular,
+                {{Vertex1, -15, -10, "1'"},
+                 {Vertex2, -4, 4, "2'"},
+                 {Vertex5, -4, -20, "5'"},
+                 {Vertex3, -6, 4, "3'"},
+                 {Vertex4, 0, 3, "4'"}});
 }
-void SectionLabel(const SectionVertex& s) {
-    Labels(16, Times, Regular, {{tx[s.entry], tz[s.entry], s.dx, s.dy, s.second}});
-}
+void SectionLabel(const SectionVertex& s) { Front.Labels(16, Times, Regular, {{s.vertex, s.dx, s.dy, s.second}}); }
 
 // clang-format off
 const TextLine PageLines[] = {
@@ -112,40 +124,37 @@ namespace {
 
 void Given() {
     SetCaption("    3.9  Сечение  прямой  призмы  плоскостью");
-    OriginY = 260 * ScaleY;
-    PrismTopY = OriginY - 230 * ScaleY;
-    StoreAxisPoint(Vertex1, 40, 0, 150);
-    StoreAxisPoint(Vertex2, 115, 0, 250);
-    StoreAxisPoint(Vertex5, 160, 0, 50);
-    StoreAxisPoint(Vertex3, 220, 0, 185);
-    StoreAxisPoint(Vertex4, 255, 0, 100);
-    tx[TracesMeet] = 430 * ScaleX;
-    tx[F0End] = tx[Vertex1] - 30 * ScaleX;
-    tz[F0End] = OriginY - 230 * ScaleY;
-    tx[H0End] = 200 * ScaleX;
-    ty[H0End] = OriginY + 295 * ScaleY;
-    const double horizontalTrace = (ty[H0End] - OriginY) / (tx[H0End] - tx[TracesMeet]);
-    const double frontalTrace = (tz[F0End] - OriginY) / (tx[F0End] - tx[TracesMeet]);
-    tz[F0AtVertex1] = OriginY + frontalTrace * (tx[Vertex1] - tx[TracesMeet]);
-    tz[F0AtVertex4] = OriginY + frontalTrace * (tx[Vertex4] - tx[TracesMeet]);
-    for (int i = 0; i < 5; ++i) {
-        tx[FrontalOnH1 + i] = tx[TracesMeet] + (ty[Vertex1 + i] - OriginY) / horizontalTrace;
-        tz[Vertex1 + i] = OriginY + frontalTrace * (tx[Vertex1 + i] - tx[FrontalOnH1 + i]);
+    SetAxisPoint(Plan, Front, AxisY, Vertex1, 40, 0, 150);
+    SetAxisPoint(Plan, Front, AxisY, Vertex2, 115, 0, 250);
+    SetAxisPoint(Plan, Front, AxisY, Vertex5, 160, 0, 50);
+    SetAxisPoint(Plan, Front, AxisY, Vertex3, 220, 0, 185);
+    SetAxisPoint(Plan, Front, AxisY, Vertex4, 255, 0, 100);
+    SetAxisPoint(Plan, Front, AxisY, TracesMeet, 430, 0, 0);
+    Front.Set(F0End, X[Vertex1] - 30, AxisY - 230);
+    Plan.Set(H0End, 200, AxisY + 295);
+    const double horizontalTrace = (Y[H0End] - AxisY) / (X[H0End] - X[TracesMeet]);
+    const double frontalTrace = (Z[F0End] - AxisY) / (X[F0End] - X[TracesMeet]);
+    for (const auto& [over, vertex] : {std::pair{F0AtVertex1, Vertex1}, std::pair{F0AtVertex4, Vertex4}})
+        Front.Set(over, X[vertex], AxisY + frontalTrace * (X[vertex] - X[TracesMeet]));
+    for (const SectionVertex& s : Section) {
+        const int v = s.vertex, h = s.frontalOnH;
+        SetAxisPoint(Plan, Front, AxisY, h, X[TracesMeet] + (Y[v] - AxisY) / horizontalTrace, 0, Y[v] - AxisY);
+        Z[v] = AxisY + frontalTrace * (X[v] - X[h]);
     }
     for (int k = 0; k < 5; ++k) {
-        Corners[k] = TruncatedPoint(tx[Vertex[k]], ty[Vertex[k]]);
-        Corners[6 + k] = TruncatedPoint(tx[Vertex[k]], tz[Vertex[k]]);
+        BaseCorners[k] = Plan.PixelPoint(Plan.Stored(Vertex[k]));
+        SectionCorners[k] = Front.PixelPoint(Front.Stored(Vertex[k]));
     }
     FillFaces(false);
-    ProjectionAxis(440 * ScaleX, AxisPen);
+    Plan.ProjectionAxis(AxisY, 440, AxisPen);
     Select(ContourPen);
     Select(PlaneQuadBrush);
-    DrawPolygon(&Corners[0], 5);
-    DrawLine(tx[F0End], tz[F0End], tx[Vertex1], tz[F0AtVertex1]);
-    Path({{tx[Vertex4], tz[F0AtVertex4]}, {tx[TracesMeet], OriginY}, {tx[H0End], ty[H0End]}});
+    DrawPolygon(BaseCorners);
+    Front.Line(F0End, F0AtVertex1);
+    Front.Path({Front.Stored(F0AtVertex4), Front.Stored(TracesMeet), Plan.Stored(H0End)});
     Select(HiddenPen);
-    DrawLine(tx[Vertex5], OriginY, tx[Vertex5], PrismTopY);
-    DrawLine(tx[Vertex4], tz[F0AtVertex4], tx[Vertex1], tz[F0AtVertex1]);
+    LateralEdge(Vertex5, PrismTopY);
+    Front.Line(F0AtVertex4, F0AtVertex1);
     SelectTextColour(BlackText);
     LabelTracesFH();
     Text3_9Page1();
@@ -154,63 +163,56 @@ void Given() {
 void BaseVertices() {
     Select(CirclePen);
     Select(ColorBrush(White));
-    for (int i = Vertex1; i <= Vertex4; ++i) Dot(tx[i], ty[i], 3);  // the five, in table order
+    Plan.Dots({Vertex1, Vertex2, Vertex5, Vertex3, Vertex4});
     PointNumberLabels();
 }
 
 void SectionVertexByFrontal() {
     // The frontal line of the plane through one vertex of the section.
     const SectionVertex& s = Section[StepIndex - 2];
-    const int e = s.entry;
-    const double hx = tx[FrontalOnH1 + e - Vertex1];
+    const int v = s.vertex, h = s.frontalOnH;
     Select(FrontalLinePen);
-    DrawLine(tx[e], ty[e], hx, ty[e]);
-    DrawLine(hx, OriginY, tx[e], tz[e]);
-    Line(LinkPen, hx, OriginY, hx, ty[e]);
+    Plan.Line(v, h);
+    Front.Line(h, v);
+    TwoViewLink(LinkPen, Front, Plan, h);
     Select(CirclePen);
-    Dot(tx[e], tz[e], 3);
-    Dot(tx[e], ty[e], 3);
-    Dot(hx, ty[e], 3);
-    Dot(hx, OriginY, 3);
-    Labels(16, Times, Regular,
-           {{hx, ty[e], 7, -7, s.first}, {hx, OriginY, 5, 2, s.second}, {tx[e], tz[e], s.dx, s.dy, s.second}});
-    Labels(14, Times, Regular, {{hx, ty[e], 14, 1, "1"}, {hx, OriginY, 12, 10, "1"}});
+    Front.Dots({v});
+    Plan.Dots({v, h});
+    Front.Dots({h});
+    const Pt onH = Plan.Stored(h), onAxis = Front.Stored(h), section = Front.Stored(v);
+    Plan.Labels(16, Times, Regular, {{onH, 7, -7, s.first}, {onAxis, 5, 2, s.second}, {section, s.dx, s.dy, s.second}});
+    Plan.Labels(14, Times, Regular, {{onH, 14, 1, "1"}, {onAxis, 12, 10, "1"}});
 }
 
 void SectionInFront() {
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
-    DrawPolygon(&Corners[6], 5);
-    Line(FrontalLinePen, tx[FrontalOnH1], OriginY, tx[Vertex1], tz[Vertex1]);
+    DrawPolygon(SectionCorners);
+    Front.Line(FrontalLinePen, FrontalOnH1, Vertex1);
     Select(ContourPen);
-    DrawLine(tx[Vertex2], OriginY, tx[Vertex2], PrismTopY);
-    DrawLine(tx[Vertex3], OriginY, tx[Vertex3], PrismTopY);
-    Path({{tx[Vertex1], tz[Vertex1]},
-          {tx[Vertex2], tz[Vertex2]},
-          {tx[Vertex3], tz[Vertex3]},
-          {tx[Vertex4], tz[Vertex4]}});
-    Path(HiddenPen, {{tx[Vertex4], tz[Vertex4]}, {tx[Vertex5], tz[Vertex5]}, {tx[Vertex1], tz[Vertex1]}});
-    DrawLine(tx[Vertex5], OriginY, tx[Vertex5], PrismTopY);
+    LateralEdge(Vertex2, PrismTopY);
+    LateralEdge(Vertex3, PrismTopY);
+    Front.Path({Vertex1, Vertex2, Vertex3, Vertex4});
+    Front.Path(HiddenPen, {Vertex4, Vertex5, Vertex1});
+    LateralEdge(Vertex5, PrismTopY);
     Select(CirclePen);
     Select(ColorBrush(White));
-    for (int i = Vertex1; i <= Vertex4; ++i) Dot(tx[i], tz[i], 3);  // the five, in table order
-    Dot(tx[FrontalOnH1], OriginY, 3);
+    Front.Dots({Vertex1, Vertex2, Vertex5, Vertex3, Vertex4, FrontalOnH1});
     SectionLabel(Section[3]);
     SectionLabel(Section[4]);
 }
 
 void TruncatedPrism() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, Trunc(430 * ScaleX), ScreenHeight);
+    ClearUpToPage(430, 0);
     FillFaces(true);
-    ProjectionAxis(440 * ScaleX, AxisPen);
+    Plan.ProjectionAxis(AxisY, 440, AxisPen);
     Select(ContourPen);
     Select(PlaneQuadBrush);
-    DrawPolygon(&Corners[0], 5);
-    DrawPolygon(&Corners[6], 5);
-    Path({{tx[F0End], tz[F0End]}, {tx[TracesMeet], OriginY}, {tx[H0End], ty[H0End]}});
-    Line(HiddenPen, tx[Vertex5], OriginY, tx[Vertex5], tz[Vertex5]);
+    DrawPolygon(BaseCorners);
+    DrawPolygon(SectionCorners);
+    Front.Path({Front.Stored(F0End), Front.Stored(TracesMeet), Plan.Stored(H0End)});
+    Select(HiddenPen);
+    LateralEdge(Vertex5, Z[Vertex5]);
     PointNumberLabels();
     for (const SectionVertex& s : Section) SectionLabel(s);
     LabelTracesFH();

@@ -189,14 +189,11 @@ MORLIN_PAGE("6.1", Page4);
 MORLIN_PAGE("6.1", Page5);
 
 // The left edge of the text panel, device pixels; set by the first step.
-double PanelLeft;
+// The left edge of the text panel, design units.
+constexpr double PanelLeft = 400;
 
 // Wipes the text panel right of PanelLeft for the next page.
-void WipePanel() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(Trunc(PanelLeft + 5 * ScaleX), 0, ScreenWidth, ScreenHeight);
-}
+void WipePanel() { WhiteToBottomRight(PanelLeft + 5, 0); }
 
 }  // namespace
 
@@ -210,7 +207,6 @@ namespace {
 
 void LocusDefinition() {
     SetCaption("    6.1   Геометрические  места");
-    PanelLeft = 400 * ScaleX;
     Text6_1Page1();
 }
 
