@@ -92,10 +92,10 @@ void PressDoneButton(double topFromX) {
 
 void ToggleAnswer(int entry, double x, double y) {
     if (AnswerFlags[entry] == 0) {
-        DrawCheckMark(DevX(x), DevY(y), 1.0, ThickPen(DarkBlue));
+        CheckMarkAt(x, y, ThickPen(DarkBlue));
         AnswerFlags[entry] = 1;
     } else {
-        DrawCheckMark(DevX(x), DevY(y), 1.0, ThickPen(White));
+        CheckMarkAt(x, y, ThickPen(White));
         AnswerFlags[entry] = 0;
     }
 }
@@ -164,6 +164,10 @@ void ClickAnswerSlots6(double x, double y, int firstEntry) {
         }
     }
 }
+
+void CheckMarkAt(double x, double y, Pen pen) { DrawCheckMark(DevX(x), DevY(y), 1.0, pen); }
+
+void WrongMarkAt(double x, double y) { TextAt(DevX(x), DevY(y), "?"); }
 
 POINT WrongMarkAtRow(double rowTop) { return {DevX(35), DevY(rowTop - 2)}; }
 

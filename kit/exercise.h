@@ -115,6 +115,14 @@ void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2],
 void ClickAnswerSlots4(double x, double y, int firstEntry);
 void ClickAnswerSlots6(double x, double y, int firstEntry);
 
+// A tick at the design point (x, y) in pen (DrawCheckMark at its device
+// pixel): a tick drawn, or erased in the white pen.
+void CheckMarkAt(double x, double y, Pen pen);
+
+// The "?" of a wrong answer at the design point (x, y), in the font and
+// text colour in force.
+void WrongMarkAt(double x, double y);
+
 // Where the red "?" of a wrong answer stands: beside statement row
 // `rowTop`, beside box k of DrawAnswerSlots4, under box k of
 // DrawAnswerSlots6.

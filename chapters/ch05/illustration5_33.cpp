@@ -224,7 +224,7 @@ void DrawQuestion2() {
     for (int k = 1; k <= 4; ++k)
         DrawRectangle(DevX(415), DevY(Answers.rowTop[k]), DevX(415 + Answers.tickWidth),
                       DevY(Answers.rowTop[k] + Answers.tickHeight));
-    DrawRectangle(DevX(30), DevY(Answers.top), DevX(385), Trunc(ScreenHeight - 30 * ScaleY));
+    DrawPictureFrame(30, 385);
     DrawDoneButton(0);
     DrawQuestion2Picture();
     Question({{40, 10, "2. Какие преобразования использованы для нахождения"},

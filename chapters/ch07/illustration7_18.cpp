@@ -51,7 +51,7 @@ const Statement Statements[7] = {
 };
 // clang-format on
 
-void TitleFont() { SelectFont(0, Trunc(25 * Sy()), Times, Regular); }
+void TitleFont() { LabelFont(25, Times, Regular); }
 
 void Quiz7_18Question1() {
     SetCaption("    7.18  Вопросы  и  упражнения");

@@ -30,9 +30,7 @@ constexpr double WrongNameDy[3] = {28, 93, 158};
 
 int NameEntry(int f, int r) { return 6 + 3 * f + r; }  // f, r from 0
 
-void NameTick(int f, int r, Pen pen) {
-    DrawCheckMark(DevX(Answers.namingFrameLeft[f] + 5), DevY(NameTickY[r]), 1.0, pen);
-}
+void NameTick(int f, int r, Pen pen) { CheckMarkAt(Answers.namingFrameLeft[f] + 5, NameTickY[r], pen); }
 
 // Each frame holds at most one name and each name stands in at most one
 // frame.
@@ -113,7 +111,7 @@ void Quiz7_18Score() {
     const int question = StepIndex;
     if (question < 1 || question > 4) return;
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(28 * Sy()), Times, Bold);
+    LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
     const double points = Quiz7_18Points(question, &right, &wrong);
     if (question == 1) {
@@ -127,7 +125,7 @@ void Quiz7_18Score() {
             for (int r = 0; r < 3; ++r) {
                 const int entry = NameEntry(f, r);
                 if (AnswerFlags[entry] == 0 || Quiz7_18IsRight(entry)) continue;
-                TextAt(DevX(Answers.namingFrameLeft[f] + 180), DevY(Answers.namingFrameBottom + WrongNameDy[r]), "?");
+                WrongMarkAt(Answers.namingFrameLeft[f] + 180, Answers.namingFrameBottom + WrongNameDy[r]);
             }
     } else {
         const int first = question == 3 ? 15 : 19;

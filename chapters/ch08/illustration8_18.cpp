@@ -79,7 +79,7 @@ const Title Titles[7] = {
 
 void DrawTitle(int question) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * Sy()), Times, Regular);
+    LabelFont(25, Times, Regular);
     TextAt(DevX(40), DevY(10), Titles[question].first);
     if (Titles[question].second) TextAt(DevX(Titles[question].secondX), DevY(35), Titles[question].second);
     ReleaseFont();
@@ -115,10 +115,10 @@ void DrawRowsBand(double tickX, int n) {
 
 // The white frame of a question's picture, from (30, Answers.top) to x 450
 // and `bottomGap` above the bottom of the screen.
-void DrawPictureFrame(double bottomGap) {
+void PictureFrame(double bottomGap) {
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
-    DrawRectangle(DevX(30), DevY(Answers.top), DevX(450), Trunc(ScreenHeight - bottomGap * Sy()));
+    DrawPictureFrame(30, 450, bottomGap);
 }
 
 void DrawNames(const char* const* names, int n, double x, double height) {
@@ -149,7 +149,7 @@ void Quiz8_18Question3() {
     Quiz8_18ShuffleRows(6);
     ClearScreen();
     DrawRowsBand(460, 6);
-    DrawPictureFrame(40);
+    PictureFrame(40);
     DrawQuiz8_18Cube();
     DrawTitle(3);
     DrawNames(Names3, 6, 495, 21);
@@ -160,7 +160,7 @@ void Quiz8_18Question6() {
     Quiz8_18ShuffleRows(7);
     ClearScreen();
     DrawRowsBand(500, 7);
-    DrawPictureFrame(60);
+    PictureFrame(60);
     DrawQuiz8_18Part();
     DrawTitle(6);
     DrawNames(Names6, 7, 540, 25);
@@ -184,7 +184,7 @@ void Quiz8_18Statement(int k) {
     const double top = Answers.rowTop[k];
     Select(AnswerBandPen);
     Select(AnswerBandBrush);
-    SelectFont(0, Trunc(25 * Sy()), Times, Regular);
+    LabelFont(25, Times, Regular);
     DrawRectangle(DevX(95), DevY(top + s.top), DevX(740), DevY(top + s.bottom));
     TextAt(DevX(100), DevY(top + s.firstDy), s.first);
     if (s.second) TextAt(DevX(205), DevY(top + 15), s.second);

@@ -87,7 +87,7 @@ void Quiz8_18Score() {
     const int question = StepIndex;
     if (question < 1 || question > 6) return;
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(28 * Sy()), Times, Bold);
+    LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
     const double points = Quiz8_18Points(question, &right, &wrong);
     for (int k = 1; k <= Quiz8_18Count[question]; ++k) {

@@ -34,7 +34,7 @@ void ClickQuestion2(double x, double y) {
     for (int k = 1; k <= 5; ++k) {
         if (!InTickSquare(x, y, 415, k)) continue;
         for (int j = 1; j <= 5; ++j)
-            DrawCheckMark(DevX(420), DevY(Answers.rowTop[j] + 9), 1.0, j == k ? ThickPen(DarkBlue) : ThickPen(White));
+            CheckMarkAt(420, Answers.rowTop[j] + 9, j == k ? ThickPen(DarkBlue) : ThickPen(White));
         for (int s = 7; s <= 11; ++s) AnswerFlags[s] = 0;
         AnswerFlags[6 + k] = 1;
     }

@@ -112,7 +112,7 @@ void DealStages() {
 void DrawingFrame(double left, double right) {
     Select(ColorBrush(White));
     Select(ThinPen(DarkRed));
-    DrawRectangle(DevX(left), DevY(Answers.top), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
+    DrawPictureFrame(left, right);
 }
 
 // The tick squares of rows 1..n at design x.

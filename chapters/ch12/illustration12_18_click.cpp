@@ -31,9 +31,7 @@ void PressButton(int q) {
     Path({{782 * sx, top * sy}, {708 * sx, top * sy}, PixelPt(DevX(708), DevY(top + 30))});
 }
 
-void OptionTick(int f, int r, Pen pen) {
-    DrawCheckMark(DevX(Answers.namingFrameLeft[f] + 5), DevY(OptionTickY[r]), 1.0, pen);
-}
+void OptionTick(int f, int r, Pen pen) { CheckMarkAt(Answers.namingFrameLeft[f] + 5, OptionTickY[r], pen); }
 
 void ClickOptions(double x, double y) {
     for (int f = 0; f < 3; ++f)
@@ -162,13 +160,12 @@ void Quiz12_18Score() {
     SelectFont(0, Trunc(28 * sy), Times, Bold);
     if (q == 1) {
         for (int k = 5; k <= 8; ++k)
-            if (AnswerFlags[k - 1] != 0) TextAt(DevX(35), DevY(Answers.rowTop[k] - 2), "?");
+            if (AnswerFlags[k - 1] != 0) WrongMarkAt(35, Answers.rowTop[k] - 2);
     } else if (q == 2) {
         for (int f = 0; f < 3; ++f)
             for (int r = 0; r < 3; ++r)
                 if (r != f && AnswerFlags[8 + 3 * f + r] != 0)
-                    TextAt(DevX(Answers.namingFrameLeft[f] - 15), DevY(Answers.namingFrameBottom + WrongMarkDy[r]),
-                           "?");
+                    WrongMarkAt(Answers.namingFrameLeft[f] - 15, Answers.namingFrameBottom + WrongMarkDy[r]);
     } else {
         const int base = q == 3 ? 16 : 20;
         ReleaseFont();
@@ -180,8 +177,7 @@ void Quiz12_18Score() {
         SelectTextColour(RedText);
         SelectFont(0, Trunc(28 * sy), Times, Regular);
         for (int c = 1; c <= 4; ++c)
-            if (AnswerFlags[base + c] != c)
-                TextAt(DevX(Answers.pictureLeft[c] + 20), DevY(Answers.pictureTop[c] + 5), "?");
+            if (AnswerFlags[base + c] != c) WrongMarkAt(Answers.pictureLeft[c] + 20, Answers.pictureTop[c] + 5);
     }
     ReleaseFont();
     int right = 0, wrong = 0;

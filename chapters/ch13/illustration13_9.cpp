@@ -68,7 +68,7 @@ void Quiz13_9Question1() {
     ClearScreen();
     DrawStatementBand(Answers.rowTop.data(), 8);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * Sy()), Times, Regular);
+    LabelFont(25, Times, Regular);
     TextAt(DevX(40), DevY(10), "1. Укажите свойства отображения родства");
     for (int k = 1; k <= 8; ++k) {
         const Statement& s = Statements[k];
@@ -85,7 +85,7 @@ void DrawOrderingQuestion(int question) {
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
     const double right = question == 3 ? 420 : 440;
-    DrawRectangle(DevX(10), DevY(Answers.top), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
+    DrawPictureFrame(10, right);
     DrawQuiz13_9Picture(question);
     Select(ColorBrush(White));
     ChosenBox = 0;
@@ -93,7 +93,7 @@ void DrawOrderingQuestion(int question) {
     for (int b = 1; b <= Quiz13_9Boxes(question); ++b) Quiz13_9StageBox(question, 2, b);
     DrawDoneButton(0);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * Sy()), Times, Regular);
+    LabelFont(25, Times, Regular);
     TextAt(DevX(40), DevY(10), Headings[question]);
     TextAt(DevX(80), DevY(35), "Расположите этапы построения в должной последовательности.");
     ReleaseFont();

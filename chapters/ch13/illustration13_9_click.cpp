@@ -171,11 +171,11 @@ const Stage StagesQ4[6] = {{},
 
 void SelectStageFont(StageFont font) {
     switch (font) {
-    case I20: SelectFont(0, Trunc(20 * Sy()), Times, Italic); break;
-    case N20: SelectFont(0, Trunc(20 * Sy()), Times, Regular); break;
-    case N19: SelectFont(0, Trunc(19 * Sy()), Times, Regular); break;
-    case N17: SelectFont(0, Trunc(17 * Sy()), Times, Regular); break;
-    case S20: SelectFont(0, Trunc(20 * Sy()), Symbol, Regular); break;
+    case I20: LabelFont(20, Times, Italic); break;
+    case N20: LabelFont(20, Times, Regular); break;
+    case N19: LabelFont(19, Times, Regular); break;
+    case N17: LabelFont(17, Times, Regular); break;
+    case S20: LabelFont(20, Symbol, Regular); break;
     }
 }
 
@@ -339,7 +339,7 @@ void Quiz13_9Score() {
     SelectTextColour(RedText);
     int right = 0, wrong = 0;
     const double points = Quiz13_9Points(question, &right, &wrong);
-    SelectFont(0, Trunc(20 * Sy()), Times, Regular);
+    LabelFont(20, Times, Regular);
     if (question == 1) {
         for (int k = 5; k <= 8; ++k)
             if (AnswerFlags[k - 1] != 0) {
