@@ -169,14 +169,14 @@ void CheckMarkAt(double x, double y, Pen pen) { DrawCheckMark(DevX(x), DevY(y), 
 
 void WrongMarkAt(double x, double y) { TextAt(DevX(x), DevY(y), "?"); }
 
-POINT WrongMarkAtRow(double rowTop) { return {DevX(35), DevY(rowTop - 2)}; }
+Pt WrongMarkAtRow(double rowTop) { return {35, rowTop - 2}; }
 
-POINT WrongMarkAtSlot4(int k) {
-    return {DevX(Answers.slot4Left[k] + Answers.slot4Width + 21), DevY(Answers.slot4Top[k] + Answers.tickHeight + 3)};
+Pt WrongMarkAtSlot4(int k) {
+    return {Answers.slot4Left[k] + Answers.slot4Width + 21, Answers.slot4Top[k] + Answers.tickHeight + 3};
 }
 
-POINT WrongMarkAtSlot6(int k) {
-    return {DevX(Answers.slot6Left[k] + Answers.tickWidth + 25), DevY(Answers.slot6Top[k] + Answers.slot6Height + 8)};
+Pt WrongMarkAtSlot6(int k) {
+    return {Answers.slot6Left[k] + Answers.tickWidth + 25, Answers.slot6Top[k] + Answers.slot6Height + 8};
 }
 
 bool InAnswerKey(std::span<const int> key, int entry) {

@@ -122,13 +122,14 @@ void CheckMarkAt(double x, double y, Pen pen);
 // The "?" of a wrong answer at the design point (x, y), in the font and
 // text colour in force.
 void WrongMarkAt(double x, double y);
+inline void WrongMarkAt(Pt at) { WrongMarkAt(at.x, at.y); }
 
-// Where the red "?" of a wrong answer stands: beside statement row
-// `rowTop`, beside box k of DrawAnswerSlots4, under box k of
+// Where the red "?" of a wrong answer stands, in design units: beside
+// statement row `rowTop`, beside box k of DrawAnswerSlots4, under box k of
 // DrawAnswerSlots6.
-POINT WrongMarkAtRow(double rowTop);
-POINT WrongMarkAtSlot4(int k);
-POINT WrongMarkAtSlot6(int k);
+Pt WrongMarkAtRow(double rowTop);
+Pt WrongMarkAtSlot4(int k);
+Pt WrongMarkAtSlot6(int k);
 
 // Whether `entry` is one of the right entries of an answer key.
 bool InAnswerKey(std::span<const int> key, int entry);

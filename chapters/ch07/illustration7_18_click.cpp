@@ -117,8 +117,8 @@ void Quiz7_18Score() {
     if (question == 1) {
         for (int k = 1; k <= 6; ++k) {
             if (AnswerFlags[k - 1] == 0 || Quiz7_18IsRight(k - 1)) continue;
-            const POINT at = WrongMarkAtRow(Answers.rowTop[k]);
-            TextAt(at.x, at.y, "?");
+            const Pt at = WrongMarkAtRow(Answers.rowTop[k]);
+            WrongMarkAt(at);
         }
     } else if (question == 2) {
         for (int f = 0; f < 3; ++f)
@@ -132,8 +132,8 @@ void Quiz7_18Score() {
         for (int k = 1; k <= 4; ++k) {
             const int entry = first + k - 1;
             if (AnswerFlags[entry] == 0 || Quiz7_18IsRight(entry)) continue;
-            const POINT at = WrongMarkAtSlot4(k);
-            TextAt(at.x, at.y, "?");
+            const Pt at = WrongMarkAtSlot4(k);
+            WrongMarkAt(at);
         }
     }
     ReleaseFont();

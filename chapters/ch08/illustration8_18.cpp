@@ -20,6 +20,9 @@ const int Quiz8_18Divisor[7] = {1, 3, 2, 3, 2, 2, 4};
 
 namespace {
 
+// The page's texts, frames and boxes at their design places, scaled when drawn.
+const Drawing Page(DesignUnits);
+
 constexpr int StepCount = 7;
 
 // The right entries: statements 2, 5, 6 struck; drawings 2, 3; names 2, 4,
@@ -80,8 +83,8 @@ const Title Titles[7] = {
 void DrawTitle(int question) {
     SelectTextColour(BlackText);
     LabelFont(25, Times, Regular);
-    TextAt(DevX(40), DevY(10), Titles[question].first);
-    if (Titles[question].second) TextAt(DevX(Titles[question].secondX), DevY(35), Titles[question].second);
+    Page.Label({40, 10}, 0, 0, Titles[question].first);
+    if (Titles[question].second) Page.Label({Titles[question].secondX, 35}, 0, 0, Titles[question].second);
     ReleaseFont();
 }
 
@@ -108,7 +111,7 @@ void DrawRowsBand(double tickX, int n) {
     Select(ColorBrush(White));
     for (int k = 1; k <= n; ++k) {
         const double top = Answers.rowTop[k];
-        DrawRectangle(DevX(tickX), DevY(top), DevX(tickX + Answers.tickWidth), DevY(top + Answers.tickHeight));
+        Page.Rectangle({tickX, top}, {tickX + Answers.tickWidth, top + Answers.tickHeight});
     }
     DrawDoneButton(0);
 }
@@ -123,8 +126,8 @@ void PictureFrame(double bottomGap) {
 
 void DrawNames(const char* const* names, int n, double x, double height) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(height * Sy()), Times, Regular);
-    for (int k = 1; k <= n; ++k) TextAt(DevX(x), DevY(Answers.rowTop[k]), names[k]);
+    LabelFont(height, Times, Regular);
+    for (int k = 1; k <= n; ++k) Page.Label({x, Answers.rowTop[k]}, 0, 0, names[k]);
     ReleaseFont();
 }
 
@@ -185,9 +188,9 @@ void Quiz8_18Statement(int k) {
     Select(AnswerBandPen);
     Select(AnswerBandBrush);
     LabelFont(25, Times, Regular);
-    DrawRectangle(DevX(95), DevY(top + s.top), DevX(740), DevY(top + s.bottom));
-    TextAt(DevX(100), DevY(top + s.firstDy), s.first);
-    if (s.second) TextAt(DevX(205), DevY(top + 15), s.second);
+    Page.Rectangle({95, top + s.top}, {740, top + s.bottom});
+    Page.Label({100, top + s.firstDy}, 0, 0, s.first);
+    if (s.second) Page.Label({205, top + 15}, 0, 0, s.second);
     ReleaseFont();
 }
 

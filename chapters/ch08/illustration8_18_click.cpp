@@ -40,11 +40,11 @@ void Quiz8_18ClickNames(double x, double y, int question, double tickX) {
 }
 
 // Where the red "?" of a wrong answer k of the question stands.
-POINT WrongMark(int question, int k) {
+Pt WrongMark(int question, int k) {
     switch (question) {
     case 1: return WrongMarkAtRow(Answers.rowTop[k]);
-    case 3: return {DevX(475), DevY(Answers.rowTop[k] - 2)};
-    case 6: return {DevX(490), DevY(Answers.rowTop[k] - 2)};
+    case 3: return {475, Answers.rowTop[k] - 2};
+    case 6: return {490, Answers.rowTop[k] - 2};
     default: return WrongMarkAtSlot4(k);
     }
 }
@@ -93,8 +93,7 @@ void Quiz8_18Score() {
     for (int k = 1; k <= Quiz8_18Count[question]; ++k) {
         const int entry = Quiz8_18First[question] + k - 1;
         if (AnswerFlags[entry] == 0 || Quiz8_18IsRight(entry)) continue;
-        const POINT at = WrongMark(question, k);
-        TextAt(at.x, at.y, "?");
+        WrongMarkAt(WrongMark(question, k));
     }
     ReleaseFont();
     DrawExerciseScoreLine(right, wrong, points);

@@ -213,8 +213,8 @@ void Quiz11_18Score() {
     case 5:
         for (int k = 3; k <= 4; ++k)
             if (AnswerFlags[26 + k] != 0) {
-                const POINT at = WrongMarkAtSlot4(k);
-                TextAt(at.x, at.y, "?");
+                const Pt at = WrongMarkAtSlot4(k);
+                WrongMarkAt(at);
             }
         break;
     default: break;

@@ -155,9 +155,8 @@ double Quiz12_18Count(int q, int* right, int* wrong) {
 void Quiz12_18Score() {
     const int q = StepIndex;
     if (q < 1 || q > 4) return;
-    const double sy = ScaleY;
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(28 * sy), Times, Bold);
+    LabelFont(28, Times, Bold);
     if (q == 1) {
         for (int k = 5; k <= 8; ++k)
             if (AnswerFlags[k - 1] != 0) WrongMarkAt(35, Answers.rowTop[k] - 2);
@@ -175,7 +174,7 @@ void Quiz12_18Score() {
         }
         SelectedCell = PartnerCell = 0;
         SelectTextColour(RedText);
-        SelectFont(0, Trunc(28 * sy), Times, Regular);
+        LabelFont(28, Times, Regular);
         for (int c = 1; c <= 4; ++c)
             if (AnswerFlags[base + c] != c) WrongMarkAt(Answers.pictureLeft[c] + 20, Answers.pictureTop[c] + 5);
     }

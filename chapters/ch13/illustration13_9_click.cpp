@@ -290,11 +290,11 @@ void ClickBoxes(int question, double x, double y) {
 }
 
 // Where the "?" of a wrong box stands (design units).
-POINT WrongBoxMark(int question, int b) {
+Pt WrongBoxMark(int question, int b) {
     switch (question) {
-    case 2: return {DevX(755), DevY(70 + 80 * b)};
-    case 3: return {DevX(753), DevY(65 + 66 * b)};
-    default: return {DevX(753), DevY(70 + 80 * b)};
+    case 2: return {755, 70 + 80.0 * b};
+    case 3: return {753, 65 + 66.0 * b};
+    default: return {753, 70 + 80.0 * b};
     }
 }
 
@@ -343,15 +343,13 @@ void Quiz13_9Score() {
     if (question == 1) {
         for (int k = 5; k <= 8; ++k)
             if (AnswerFlags[k - 1] != 0) {
-                const POINT at = WrongMarkAtRow(Answers.rowTop[k]);
-                TextAt(at.x, at.y, "?");
+                WrongMarkAt(WrongMarkAtRow(Answers.rowTop[k]));
             }
     } else {
         const int first = Quiz13_9First(question);
         for (int b = 1; b <= Quiz13_9Boxes(question); ++b) {
             if (Quiz13_9Acceptable(question, b, AnswerFlags[first + b - 1])) continue;
-            const POINT at = WrongBoxMark(question, b);
-            TextAt(at.x, at.y, "?");
+            WrongMarkAt(WrongBoxMark(question, b));
         }
     }
     ReleaseFont();
