@@ -90,6 +90,17 @@ void PressDoneButton(double topFromX) {
     LineTo(ScreenDC, DevX(708), DevY(550));
 }
 
+bool TopDoneButtonHit(double x, double y) { return InsideStrict(x, y, 708, 50, 782, 80); }
+
+void PressTopDoneButton() {
+    Select(ThickPen(White));
+    DrawLine(Sx(708), Sy(80), Sx(782), Sy(80));
+    LineTo(ScreenDC, DevX(782), DevY(50));
+    Select(ThickPen(DarkBlue));
+    DrawLine(Sx(782), Sy(50), Sx(708), Sy(50));
+    LineTo(ScreenDC, DevX(708), DevY(80));
+}
+
 void ToggleAnswer(int entry, double x, double y) {
     if (AnswerFlags[entry] == 0) {
         CheckMarkAt(x, y, ThickPen(DarkBlue));

@@ -86,6 +86,13 @@ bool DoneButtonHit(double x, double y);
 // `topFromX` leftwards to 708 and the left edge down.  The black pen stays.
 void PressDoneButton(double topFromX);
 
+// The same for the "готово" button at the top right (design 708-782 by
+// 50-80, DrawDoneButton(1)): whether the design point lies on it, and its
+// pressed look: the white bottom and right edges, then the dark blue top and
+// left edges.  The dark blue pen stays.
+bool TopDoneButtonHit(double x, double y);
+void PressTopDoneButton();
+
 // Ticks an unticked answer (AnswerFlags[entry] becomes 1) or erases the
 // tick of a ticked one (0); the tick is drawn at the design point (x, y).
 void ToggleAnswer(int entry, double x, double y);

@@ -58,15 +58,7 @@ void Quiz7_18ClickNames(double x, double y) {
 
 bool DoneHit(double x, double y, int question) {
     if (question != 2) return DoneButtonHit(x, y);
-    return InsideStrict(x, y, 708, 50, 782, 80);
-}
-
-// The pressed look of the top-right button of question 2.
-void PressTopDoneButton() {
-    Select(ThickPen(White));
-    Path({{708 * Sx(), 80 * Sy()}, {782 * Sx(), 80 * Sy()}, Dev(782, 50)});
-    Select(ThickPen(DarkBlue));
-    Path({{782 * Sx(), 50 * Sy()}, {708 * Sx(), 50 * Sy()}, Dev(708, 80)});
+    return TopDoneButtonHit(x, y);
 }
 
 }  // namespace

@@ -31,17 +31,11 @@ const double NameTickY[3] = {384, 449, 514};
 // The done button of the question on the screen, and its pressed look.
 bool DoneHit(int question, double x, double y) {
     if (question != 4) return DoneButtonHit(x, y);
-    return InsideStrict(x, y, 708, 50, 782, 80);
+    return TopDoneButtonHit(x, y);
 }
 void PressDone(int question) {
-    if (question != 4) {
-        PressDoneButton(782);
-        return;
-    }
-    Select(ThickPen(White));
-    Path({{708 * Sx(), 80 * Sy()}, {782 * Sx(), 80 * Sy()}, PixelPt(DevX(782), DevY(50))});
-    Select(ThickPen(DarkBlue));
-    Path({{782 * Sx(), 50 * Sy()}, {708 * Sx(), 50 * Sy()}, PixelPt(DevX(708), DevY(80))});
+    if (question != 4) PressDoneButton(782);
+    else PressTopDoneButton();
 }
 
 void ClickRows(double x, double y, double left, int n, int firstEntry) {

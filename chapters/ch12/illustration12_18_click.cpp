@@ -19,16 +19,13 @@ constexpr double OptionTop[3] = {30, 95, 160};
 constexpr double OptionTickY[3] = {384, 449, 514};
 constexpr double WrongMarkDy[3] = {28, 93, 158};
 
-double ButtonTop(int q) { return q == 2 ? 50 : 520; }
-
-// The pressed look of the button: white bottom and right edges, then the
-// top and left edges in black (blue on question 2).
+// The "готово" button stands at the top right on question 2, at the bottom
+// right on the others; pressed, its top and left edges turn dark blue or
+// black.
+bool DoneHit(int q, double x, double y) { return q == 2 ? TopDoneButtonHit(x, y) : DoneButtonHit(x, y); }
 void PressButton(int q) {
-    const double sx = ScaleX, sy = ScaleY, top = ButtonTop(q);
-    Select(ThickPen(White));
-    Path({{708 * sx, (top + 30) * sy}, {782 * sx, (top + 30) * sy}, PixelPt(DevX(782), DevY(top))});
-    Select(q == 2 ? ThickPen(DarkBlue) : ThickPen(Black));
-    Path({{782 * sx, top * sy}, {708 * sx, top * sy}, PixelPt(DevX(708), DevY(top + 30))});
+    if (q == 2) PressTopDoneButton();
+    else PressDoneButton(782);
 }
 
 void OptionTick(int f, int r, Pen pen) { CheckMarkAt(Answers.namingFrameLeft[f] + 5, OptionTickY[r], pen); }
@@ -101,8 +98,8 @@ void Quiz12_18Click(LPARAM position) {
     const int q = StepIndex;
     if (q < 1 || q > 4) return;
     const Pt pointer = PointerInDesign(position);
-    const double x = pointer.x, y = pointer.y, top = ButtonTop(q);
-    if (InsideStrict(x, y, 708, top, 782, top + 30)) {
+    const double x = pointer.x, y = pointer.y;
+    if (DoneHit(q, x, y)) {
         PressButton(q);
         Sleep(100);
         if (ExerciseMode12_18 == 1) {
