@@ -210,6 +210,12 @@ void Drawing::Rectangle(Pt a, Pt b) const {
     DrawRectangle(from.x, from.y, to.x, to.y);
 }
 
+void Drawing::RoundRectangle(Pt a, Pt b, double corner) const {
+    const POINT from = PixelPoint(a), to = PixelPoint(b);
+    const Pt size = Radii(corner, corner);
+    DrawRoundRectangle(from.x, from.y, to.x, to.y, Trunc(size.x), Trunc(size.y));
+}
+
 void Drawing::Line(Pt a, Pt b) const { ::Line(At(a), At(b)); }
 
 void Drawing::Line(Pen pen, Pt a, Pt b) const {

@@ -269,6 +269,9 @@ public:
     // its whole device pixel (PixelPoint), outlined and filled in the pen and
     // brush in force (DrawRectangle).
     void Rectangle(Pt a, Pt b) const;
+    // The same with rounded corners, their ellipses `corner` units wide and
+    // high (each truncated to whole device pixels; DrawRoundRectangle).
+    void RoundRectangle(Pt a, Pt b, double corner) const;
 
     // Free points and lengths in the table's units (a construction's own
     // points, not entries), drawn as entries are: on the device, the

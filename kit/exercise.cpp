@@ -90,12 +90,23 @@ void PressDoneButton(double topFromX) {
     LineTo(ScreenDC, DevX(708), DevY(550));
 }
 
+bool TopDoneButtonHit(double x, double y) { return InsideStrict(x, y, 708, 50, 782, 80); }
+
+void PressTopDoneButton() {
+    Select(ThickPen(White));
+    DrawLine(Sx(708), Sy(80), Sx(782), Sy(80));
+    LineTo(ScreenDC, DevX(782), DevY(50));
+    Select(ThickPen(DarkBlue));
+    DrawLine(Sx(782), Sy(50), Sx(708), Sy(50));
+    LineTo(ScreenDC, DevX(708), DevY(80));
+}
+
 void ToggleAnswer(int entry, double x, double y) {
     if (AnswerFlags[entry] == 0) {
-        DrawCheckMark(DevX(x), DevY(y), 1.0, ThickPen(DarkBlue));
+        CheckMarkAt(x, y, ThickPen(DarkBlue));
         AnswerFlags[entry] = 1;
     } else {
-        DrawCheckMark(DevX(x), DevY(y), 1.0, ThickPen(White));
+        CheckMarkAt(x, y, ThickPen(White));
         AnswerFlags[entry] = 0;
     }
 }
@@ -165,14 +176,18 @@ void ClickAnswerSlots6(double x, double y, int firstEntry) {
     }
 }
 
-POINT WrongMarkAtRow(double rowTop) { return {DevX(35), DevY(rowTop - 2)}; }
+void CheckMarkAt(double x, double y, Pen pen) { DrawCheckMark(DevX(x), DevY(y), 1.0, pen); }
 
-POINT WrongMarkAtSlot4(int k) {
-    return {DevX(Answers.slot4Left[k] + Answers.slot4Width + 21), DevY(Answers.slot4Top[k] + Answers.tickHeight + 3)};
+void WrongMarkAt(double x, double y) { TextAt(DevX(x), DevY(y), "?"); }
+
+Pt WrongMarkAtRow(double rowTop) { return {35, rowTop - 2}; }
+
+Pt WrongMarkAtSlot4(int k) {
+    return {Answers.slot4Left[k] + Answers.slot4Width + 21, Answers.slot4Top[k] + Answers.tickHeight + 3};
 }
 
-POINT WrongMarkAtSlot6(int k) {
-    return {DevX(Answers.slot6Left[k] + Answers.tickWidth + 25), DevY(Answers.slot6Top[k] + Answers.slot6Height + 8)};
+Pt WrongMarkAtSlot6(int k) {
+    return {Answers.slot6Left[k] + Answers.tickWidth + 25, Answers.slot6Top[k] + Answers.slot6Height + 8};
 }
 
 bool InAnswerKey(std::span<const int> key, int entry) {

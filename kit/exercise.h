@@ -86,6 +86,13 @@ bool DoneButtonHit(double x, double y);
 // `topFromX` leftwards to 708 and the left edge down.  The black pen stays.
 void PressDoneButton(double topFromX);
 
+// The same for the "готово" button at the top right (design 708-782 by
+// 50-80, DrawDoneButton(1)): whether the design point lies on it, and its
+// pressed look: the white bottom and right edges, then the dark blue top and
+// left edges.  The dark blue pen stays.
+bool TopDoneButtonHit(double x, double y);
+void PressTopDoneButton();
+
 // Ticks an unticked answer (AnswerFlags[entry] becomes 1) or erases the
 // tick of a ticked one (0); the tick is drawn at the design point (x, y).
 void ToggleAnswer(int entry, double x, double y);
@@ -115,12 +122,21 @@ void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2],
 void ClickAnswerSlots4(double x, double y, int firstEntry);
 void ClickAnswerSlots6(double x, double y, int firstEntry);
 
-// Where the red "?" of a wrong answer stands: beside statement row
-// `rowTop`, beside box k of DrawAnswerSlots4, under box k of
+// A tick at the design point (x, y) in pen (DrawCheckMark at its device
+// pixel): a tick drawn, or erased in the white pen.
+void CheckMarkAt(double x, double y, Pen pen);
+
+// The "?" of a wrong answer at the design point (x, y), in the font and
+// text colour in force.
+void WrongMarkAt(double x, double y);
+inline void WrongMarkAt(Pt at) { WrongMarkAt(at.x, at.y); }
+
+// Where the red "?" of a wrong answer stands, in design units: beside
+// statement row `rowTop`, beside box k of DrawAnswerSlots4, under box k of
 // DrawAnswerSlots6.
-POINT WrongMarkAtRow(double rowTop);
-POINT WrongMarkAtSlot4(int k);
-POINT WrongMarkAtSlot6(int k);
+Pt WrongMarkAtRow(double rowTop);
+Pt WrongMarkAtSlot4(int k);
+Pt WrongMarkAtSlot6(int k);
 
 // Whether `entry` is one of the right entries of an answer key.
 bool InAnswerKey(std::span<const int> key, int entry);

@@ -145,6 +145,10 @@ void DrawNamingBoard() {
     DrawDoneButton(1);
 }
 
+void DrawPictureFrame(double left, double right, double bottomGap) {
+    Rectangle(ScreenDC, DevX(left), DevY(Answers.top), DevX(right), Trunc(ScreenHeight - Sy(bottomGap)));
+}
+
 void DrawSectionAnswerCard(int highlight, int card) {
     Select(ThinPen(DarkRed));
     if (highlight == 0) Select(ColorBrush(White));

@@ -16,4 +16,8 @@ void DrawAnswerSlots6();
 // from x1 to x2.
 void StrikeAnswerRow(int k, double dy, double x1, double x2);
 void DrawNamingBoard();
+// The white frame of a question's picture, from design x left to right and
+// from the top of the answer column (Answers.top) down to bottomGap design
+// units above the screen's bottom edge, in the pen and brush in force.
+void DrawPictureFrame(double left, double right, double bottomGap = 30);
 void DrawSectionAnswerCard(int highlight, int card);

@@ -14,8 +14,8 @@ namespace {
 // The exercise layout's design space, for free points (the picture cells).
 const Drawing Layout(DesignUnits);
 
-// Where the "?" of answer k of question q stands, in device pixels.
-POINT QuestionMarkPosition(int question, int k) {
+// Where the "?" of answer k of question q stands, in design units.
+Pt QuestionMarkPosition(int question, int k) {
     if (question == 1) return WrongMarkAtRow(Answers.rowTop[k]);
     if (question <= 3) return WrongMarkAtSlot4(k);
     return WrongMarkAtSlot6(k);
@@ -35,8 +35,8 @@ void Quiz1_14Score() {
         for (int k = 1; k <= q.count; ++k) {
             int entry = q.firstEntry + k - 1;
             if (AnswerFlags[entry] != 0 && !Quiz1_14IsRight(entry)) {
-                POINT at = QuestionMarkPosition(question, k);
-                TextAt(at.x, at.y, "?");
+                Pt at = QuestionMarkPosition(question, k);
+                WrongMarkAt(at);
             }
         }
         ReleaseFont();

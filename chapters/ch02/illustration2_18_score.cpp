@@ -11,8 +11,8 @@
 
 namespace {
 
-// Where the "?" of answer k of question q stands, in device pixels.
-POINT QuestionMarkPosition(int question, int k) {
+// Where the "?" of answer k of question q stands, in design units.
+Pt QuestionMarkPosition(int question, int k) {
     if (question == 1) return WrongMarkAtRow(Answers.rowTop[k]);
     if (question == 2) return WrongMarkAtRow(Answers.rowTop7[k]);
     if (question == 3) return WrongMarkAtSlot4(k);
@@ -31,8 +31,8 @@ void Quiz2_18Score() {
         for (int k = 1; k <= Quiz2_18Count[question]; ++k) {
             int entry = Quiz2_18First[question] + k - 1;
             if (AnswerFlags[entry] != 0 && !Quiz2_18IsRight(entry)) {
-                POINT at = QuestionMarkPosition(question, k);
-                TextAt(at.x, at.y, "?");
+                Pt at = QuestionMarkPosition(question, k);
+                WrongMarkAt(at);
             }
         }
     }

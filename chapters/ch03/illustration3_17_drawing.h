@@ -101,7 +101,7 @@ inline void TraceNameLabels(double letterH, double subH, double planeH, std::ini
 // style, in black.
 inline void HeadingText(double x, double y, const char* text, FontStyle style = Regular) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * Sy()), Times, style);
+    LabelFont(25, Times, style);
     TextAt(DevX(x), DevY(y), text);
     ReleaseFont();
 }

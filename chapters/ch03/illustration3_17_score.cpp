@@ -10,8 +10,8 @@
 
 namespace {
 
-// Where the "?" of answer k of question q stands, in device pixels.
-POINT QuestionMarkPosition(int question, int k) {
+// Where the "?" of answer k of question q stands, in design units.
+Pt QuestionMarkPosition(int question, int k) {
     if (question == 1) return WrongMarkAtRow(Answers.rowTop6[k]);
     if (question == 2 || question == 3) return WrongMarkAtSlot6(k);
     return WrongMarkAtSlot4(k);
@@ -29,8 +29,8 @@ void Quiz3_17Score() {
         for (int k = 1; k <= Quiz3_17Count[question]; ++k) {
             const int entry = Quiz3_17First[question] + k - 1;
             if (AnswerFlags[entry] != 0 && !Quiz3_17IsRight(entry)) {
-                const POINT at = QuestionMarkPosition(question, k);
-                TextAt(at.x, at.y, "?");
+                const Pt at = QuestionMarkPosition(question, k);
+                WrongMarkAt(at);
             }
         }
     }

@@ -17,6 +17,9 @@ const int Quiz4_30Divisor[9] = {1, 4, 2, 2, 3, 2, 2, 2, 2};
 
 namespace {
 
+// The page's texts, frames and boxes at their design places, scaled when drawn.
+const Drawing Page(DesignUnits);
+
 constexpr int StepCount = 10;
 
 // The right entries of the eight questions.
@@ -116,13 +119,14 @@ void DrawQuestion1Of4_30() {
     for (int k = 1; k <= 7; ++k) Answers.rowTop[k] = Answers.top + 60 * (k - 1);
     // The statements over the seven rows in a random order: each gets a key,
     // and the rows follow their keys sorted falling.
-    for (int k = 1; k <= 7; ++k) tx[k] = RandomKey();
+    double keys[8] = {};
+    for (int k = 1; k <= 7; ++k) keys[k] = RandomKey();
     for (int i = 1; i <= 6; ++i) {
         for (int j = i + 1; j <= 7; ++j) {
-            if (tx[i] < tx[j]) {
-                const double key = tx[i];
-                tx[i] = tx[j];
-                tx[j] = key;
+            if (keys[i] < keys[j]) {
+                const double key = keys[i];
+                keys[i] = keys[j];
+                keys[j] = key;
                 const double row = Answers.rowTop[i];
                 Answers.rowTop[i] = Answers.rowTop[j];
                 Answers.rowTop[j] = row;
@@ -133,7 +137,7 @@ void DrawQuestion1Of4_30() {
     DrawStatementBand(Answers.rowTop.data(), 7);
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
-    TextAt(DevX(40), DevY(10), "1. Среди  приведённых  высказываний  отметьте  правильные");
+    Page.Label({40, 10}, 0, 0, "1. Среди  приведённых  высказываний  отметьте  правильные");
     ReleaseFont();
     for (int k = 1; k <= 7; ++k) DrawStatementRow(Question1[k], Answers.rowTop[k]);
 }
@@ -144,8 +148,8 @@ void DrawQuestion(int q) {
     for (int k = 1; k <= 4; ++k) DrawQuiz4_30Drawing(q, k);
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
-    TextAt(DevX(40), DevY(10), Titles[q].first);
-    TextAt(DevX(Titles[q].secondX), DevY(35), Titles[q].second);
+    Page.Label({40, 10}, 0, 0, Titles[q].first);
+    Page.Label({Titles[q].secondX, 35}, 0, 0, Titles[q].second);
     ReleaseFont();
 }
 

@@ -44,8 +44,8 @@ void Quiz4_30Score() {
         for (int k = 1; k <= Quiz4_30Count[question]; ++k) {
             const int entry = Quiz4_30First[question] + k - 1;
             if (AnswerFlags[entry] != 0 && !Quiz4_30IsRight(entry)) {
-                const POINT at = question == 1 ? WrongMarkAtRow(Answers.rowTop[k]) : WrongMarkAtSlot4(k);
-                TextAt(at.x, at.y, "?");
+                const Pt at = question == 1 ? WrongMarkAtRow(Answers.rowTop[k]) : WrongMarkAtSlot4(k);
+                WrongMarkAt(at);
             }
         }
     }

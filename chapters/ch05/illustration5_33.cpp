@@ -12,6 +12,9 @@ short ExerciseMode5_33 = 0;
 
 namespace {
 
+// The page's texts, frames and boxes at their design places, scaled when drawn.
+const Drawing Page(DesignUnits);
+
 using namespace quiz5_33;
 
 constexpr int StepCount = 10;
@@ -65,8 +68,8 @@ void DrawQuestion1() {
     DrawStatementBand(Answers.rowTop.data(), 8);
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
-    TextAt(DevX(40), DevY(10), Question1);
-    for (int k = 1; k <= 8; ++k) TextAt(DevX(100), DevY(Answers.rowTop[k]), Options1[k]);
+    Page.Label({40, 10}, 0, 0, Question1);
+    for (int k = 1; k <= 8; ++k) Page.Label({100, Answers.rowTop[k]}, 0, 0, Options1[k]);
     ReleaseFont();
 }
 
@@ -222,15 +225,14 @@ void DrawQuestion2() {
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
     for (int k = 1; k <= 4; ++k)
-        DrawRectangle(DevX(415), DevY(Answers.rowTop[k]), DevX(415 + Answers.tickWidth),
-                      DevY(Answers.rowTop[k] + Answers.tickHeight));
-    DrawRectangle(DevX(30), DevY(Answers.top), DevX(385), Trunc(ScreenHeight - 30 * ScaleY));
+        Page.Rectangle({415, Answers.rowTop[k]}, {415 + Answers.tickWidth, Answers.rowTop[k] + Answers.tickHeight});
+    DrawPictureFrame(30, 385);
     DrawDoneButton(0);
     DrawQuestion2Picture();
     Question({{40, 10, "2. Какие преобразования использованы для нахождения"},
               {220, 35, "натуральной формы плоского среза пирамиды ?"}});
     SelectFont(0, Trunc(21 * ScaleY), Times, Regular);
-    for (int k = 1; k <= 4; ++k) TextAt(DevX(450), DevY(Answers.rowTop[k]), Options2[k]);
+    for (int k = 1; k <= 4; ++k) Page.Label({450, Answers.rowTop[k]}, 0, 0, Options2[k]);
     ReleaseFont();
 }
 

@@ -56,11 +56,11 @@ void Quiz5_33Score() {
         for (int k = 1; k <= Quiz5_33Count(question); ++k) {
             const int slot = first + k - 1;
             if (AnswerFlags[slot] == 0 || Quiz5_33IsRight(slot)) continue;
-            POINT at;
+            Pt at;
             if (question == 1) at = WrongMarkAtRow(Answers.rowTop[k]);
-            else if (question == 2) at = {DevX(398), DevY(Answers.rowTop[k] - 2)};
+            else if (question == 2) at = {398, Answers.rowTop[k] - 2};
             else at = WrongMarkAtSlot4(k);
-            TextAt(at.x, at.y, "?");
+            WrongMarkAt(at);
         }
     }
     ReleaseFont();

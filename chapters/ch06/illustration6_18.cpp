@@ -7,6 +7,7 @@
 // The answer table: AnswerFlags[first + e] is the row in which answer e + 1
 // of a task stands now; answer m is the right one for row m.
 #include "chapters/ch06/exercise6_18.h"
+#include "kit/drawing.h"
 
 #include <utility>
 
@@ -16,6 +17,9 @@ double MatchRowHeight;
 short MatchSelectedRow, MatchSelectedAnswer;
 
 namespace {
+
+// The page's texts, frames and boxes at their design places, scaled when drawn.
+const Drawing Page(DesignUnits);
 
 // A line of a row: design x and its offset below the row top.
 struct RowLine {
@@ -119,9 +123,9 @@ const MatchTask Tasks[5] = {
 void RowBox(short highlight, int k, double x1, double x2) {
     Select(highlight == 0 ? ColorBrush(White) : HighlightBrush);
     const double top = MatchRowTop[k] - 5;
-    DrawRoundRectangle(DevX(x1), DevY(top), DevX(x2), DevY(top + MatchRowHeight), DevX(20), DevY(20));
+    Page.RoundRectangle({x1, top}, {x2, top + MatchRowHeight}, 20);
 }
-void RowText(const RowLine& line, int k) { TextAt(DevX(line.x), DevY(MatchRowTop[k] + line.dy), line.text); }
+void RowText(const RowLine& line, int k) { Page.Label({line.x, MatchRowTop[k] + line.dy}, 0, 0, line.text); }
 
 // Deals a task: its entries a random arrangement of 1..n in which no answer
 // stands in its own row (keys sorted down with the entries, dealt again
@@ -155,8 +159,8 @@ void DrawTask(int task) {
     DrawDoneButton(0);
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
-    TextAt(DevX(40), DevY(5), Tasks[task].heading);
-    TextAt(DevX(70), DevY(28), "Согласуйте правую и левую части списка.");
+    Page.Label({40, 5}, 0, 0, Tasks[task].heading);
+    Page.Label({70, 28}, 0, 0, "Согласуйте правую и левую части списка.");
     ReleaseFont();
     Select(ThinPen(DarkRed));
     for (int k = 1; k <= Tasks[task].count; ++k) {

@@ -92,7 +92,7 @@ void Quiz6_18Score() {
     for (int e = 0; e < n; ++e) {
         if (AnswerFlags[first + e] == e + 1) continue;
         ++wrong;
-        TextAt(DevX(402), DevY(MatchRowTop[e + 1] + 15), "?");
+        WrongMarkAt(402, MatchRowTop[e + 1] + 15);
     }
     ReleaseFont();
     const int right = n - wrong;

@@ -16,6 +16,9 @@ short ExerciseMode7_18 = 0;
 
 namespace {
 
+// The page's texts, frames and boxes at their design places, scaled when drawn.
+const Drawing Page(DesignUnits);
+
 constexpr int StepCount = 5;
 
 // The first entry, the number of entries and the divisor of each question.
@@ -51,7 +54,7 @@ const Statement Statements[7] = {
 };
 // clang-format on
 
-void TitleFont() { SelectFont(0, Trunc(25 * Sy()), Times, Regular); }
+void TitleFont() { LabelFont(25, Times, Regular); }
 
 void Quiz7_18Question1() {
     SetCaption("    7.18  Вопросы  и  упражнения");
@@ -76,7 +79,7 @@ void Quiz7_18Question1() {
     DrawStatementBand(Answers.rowTop.data(), 6);
     SelectTextColour(BlackText);
     TitleFont();
-    TextAt(DevX(40), DevY(10), "1. Зачеркните  неправильные  высказывания");
+    Page.Label({40, 10}, 0, 0, "1. Зачеркните  неправильные  высказывания");
     ReleaseFont();
     for (int k = 1; k <= 6; ++k) Quiz7_18Statement(k);
 }
@@ -153,12 +156,12 @@ void Quiz7_18Question2() {
     }
     SelectTextColour(BlackText);
     TitleFont();
-    TextAt(DevX(40), DevY(10), "2.  Назовите  конические  сечения");
+    Page.Label({40, 10}, 0, 0, "2.  Назовите  конические  сечения");
     for (int f = 0; f < 3; ++f) {
-        const int x = DevX(Answers.namingFrameLeft[f] + 35);
-        TextAt(x, DevY(372), "парабола");
-        TextAt(x, DevY(437), "эллипс");
-        TextAt(x, DevY(502), "гипербола");
+        const double x = Answers.namingFrameLeft[f] + 35;
+        Page.Label({x, 372}, 0, 0, "парабола");
+        Page.Label({x, 437}, 0, 0, "эллипс");
+        Page.Label({x, 502}, 0, 0, "гипербола");
     }
     ReleaseFont();
 }
@@ -171,11 +174,11 @@ void DrawPictureQuestion(int q) {
     SelectTextColour(BlackText);
     TitleFont();
     if (q == 3) {
-        TextAt(DevX(40), DevY(10), "3. Укажите чертежи,  где точка  A  принадлежит");
-        TextAt(DevX(320), DevY(35), "изображённой  окружности");
+        Page.Label({40, 10}, 0, 0, "3. Укажите чертежи,  где точка  A  принадлежит");
+        Page.Label({320, 35}, 0, 0, "изображённой  окружности");
     } else {
-        TextAt(DevX(40), DevY(10), "4.  На  каком  чертеже  плоскость  пересекает  поверхность");
-        TextAt(DevX(470), DevY(35), "по  окружности ?");
+        Page.Label({40, 10}, 0, 0, "4.  На  каком  чертеже  плоскость  пересекает  поверхность");
+        Page.Label({470, 35}, 0, 0, "по  окружности ?");
     }
     ReleaseFont();
 }
@@ -196,10 +199,10 @@ void Quiz7_18Statement(int k) {
     const double r = Answers.rowTop[k];
     Select(AnswerBandPen);
     Select(AnswerBandBrush);
-    DrawRectangle(DevX(95), DevY(r + s.bandTop), DevX(740), DevY(r + s.bandBottom));
+    Page.Rectangle({95, r + s.bandTop}, {740, r + s.bandBottom});
     TitleFont();
-    TextAt(DevX(100), DevY(r + s.firstDy), s.first);
-    if (s.second) TextAt(DevX(s.secondX), DevY(r + 15), s.second);
+    Page.Label({100, r + s.firstDy}, 0, 0, s.first);
+    if (s.second) Page.Label({s.secondX, r + 15}, 0, 0, s.second);
     ReleaseFont();
 }
 

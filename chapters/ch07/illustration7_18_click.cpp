@@ -30,9 +30,7 @@ constexpr double WrongNameDy[3] = {28, 93, 158};
 
 int NameEntry(int f, int r) { return 6 + 3 * f + r; }  // f, r from 0
 
-void NameTick(int f, int r, Pen pen) {
-    DrawCheckMark(DevX(Answers.namingFrameLeft[f] + 5), DevY(NameTickY[r]), 1.0, pen);
-}
+void NameTick(int f, int r, Pen pen) { CheckMarkAt(Answers.namingFrameLeft[f] + 5, NameTickY[r], pen); }
 
 // Each frame holds at most one name and each name stands in at most one
 // frame.
@@ -60,15 +58,7 @@ void Quiz7_18ClickNames(double x, double y) {
 
 bool DoneHit(double x, double y, int question) {
     if (question != 2) return DoneButtonHit(x, y);
-    return InsideStrict(x, y, 708, 50, 782, 80);
-}
-
-// The pressed look of the top-right button of question 2.
-void PressTopDoneButton() {
-    Select(ThickPen(White));
-    Path({{708 * Sx(), 80 * Sy()}, {782 * Sx(), 80 * Sy()}, Dev(782, 50)});
-    Select(ThickPen(DarkBlue));
-    Path({{782 * Sx(), 50 * Sy()}, {708 * Sx(), 50 * Sy()}, Dev(708, 80)});
+    return TopDoneButtonHit(x, y);
 }
 
 }  // namespace
@@ -113,29 +103,29 @@ void Quiz7_18Score() {
     const int question = StepIndex;
     if (question < 1 || question > 4) return;
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(28 * Sy()), Times, Bold);
+    LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
     const double points = Quiz7_18Points(question, &right, &wrong);
     if (question == 1) {
         for (int k = 1; k <= 6; ++k) {
             if (AnswerFlags[k - 1] == 0 || Quiz7_18IsRight(k - 1)) continue;
-            const POINT at = WrongMarkAtRow(Answers.rowTop[k]);
-            TextAt(at.x, at.y, "?");
+            const Pt at = WrongMarkAtRow(Answers.rowTop[k]);
+            WrongMarkAt(at);
         }
     } else if (question == 2) {
         for (int f = 0; f < 3; ++f)
             for (int r = 0; r < 3; ++r) {
                 const int entry = NameEntry(f, r);
                 if (AnswerFlags[entry] == 0 || Quiz7_18IsRight(entry)) continue;
-                TextAt(DevX(Answers.namingFrameLeft[f] + 180), DevY(Answers.namingFrameBottom + WrongNameDy[r]), "?");
+                WrongMarkAt(Answers.namingFrameLeft[f] + 180, Answers.namingFrameBottom + WrongNameDy[r]);
             }
     } else {
         const int first = question == 3 ? 15 : 19;
         for (int k = 1; k <= 4; ++k) {
             const int entry = first + k - 1;
             if (AnswerFlags[entry] == 0 || Quiz7_18IsRight(entry)) continue;
-            const POINT at = WrongMarkAtSlot4(k);
-            TextAt(at.x, at.y, "?");
+            const Pt at = WrongMarkAtSlot4(k);
+            WrongMarkAt(at);
         }
     }
     ReleaseFont();

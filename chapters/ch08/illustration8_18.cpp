@@ -20,6 +20,9 @@ const int Quiz8_18Divisor[7] = {1, 3, 2, 3, 2, 2, 4};
 
 namespace {
 
+// The page's texts, frames and boxes at their design places, scaled when drawn.
+const Drawing Page(DesignUnits);
+
 constexpr int StepCount = 7;
 
 // The right entries: statements 2, 5, 6 struck; drawings 2, 3; names 2, 4,
@@ -79,9 +82,9 @@ const Title Titles[7] = {
 
 void DrawTitle(int question) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * Sy()), Times, Regular);
-    TextAt(DevX(40), DevY(10), Titles[question].first);
-    if (Titles[question].second) TextAt(DevX(Titles[question].secondX), DevY(35), Titles[question].second);
+    LabelFont(25, Times, Regular);
+    Page.Label({40, 10}, 0, 0, Titles[question].first);
+    if (Titles[question].second) Page.Label({Titles[question].secondX, 35}, 0, 0, Titles[question].second);
     ReleaseFont();
 }
 
@@ -108,23 +111,23 @@ void DrawRowsBand(double tickX, int n) {
     Select(ColorBrush(White));
     for (int k = 1; k <= n; ++k) {
         const double top = Answers.rowTop[k];
-        DrawRectangle(DevX(tickX), DevY(top), DevX(tickX + Answers.tickWidth), DevY(top + Answers.tickHeight));
+        Page.Rectangle({tickX, top}, {tickX + Answers.tickWidth, top + Answers.tickHeight});
     }
     DrawDoneButton(0);
 }
 
 // The white frame of a question's picture, from (30, Answers.top) to x 450
 // and `bottomGap` above the bottom of the screen.
-void DrawPictureFrame(double bottomGap) {
+void PictureFrame(double bottomGap) {
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
-    DrawRectangle(DevX(30), DevY(Answers.top), DevX(450), Trunc(ScreenHeight - bottomGap * Sy()));
+    DrawPictureFrame(30, 450, bottomGap);
 }
 
 void DrawNames(const char* const* names, int n, double x, double height) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(height * Sy()), Times, Regular);
-    for (int k = 1; k <= n; ++k) TextAt(DevX(x), DevY(Answers.rowTop[k]), names[k]);
+    LabelFont(height, Times, Regular);
+    for (int k = 1; k <= n; ++k) Page.Label({x, Answers.rowTop[k]}, 0, 0, names[k]);
     ReleaseFont();
 }
 
@@ -149,7 +152,7 @@ void Quiz8_18Question3() {
     Quiz8_18ShuffleRows(6);
     ClearScreen();
     DrawRowsBand(460, 6);
-    DrawPictureFrame(40);
+    PictureFrame(40);
     DrawQuiz8_18Cube();
     DrawTitle(3);
     DrawNames(Names3, 6, 495, 21);
@@ -160,7 +163,7 @@ void Quiz8_18Question6() {
     Quiz8_18ShuffleRows(7);
     ClearScreen();
     DrawRowsBand(500, 7);
-    DrawPictureFrame(60);
+    PictureFrame(60);
     DrawQuiz8_18Part();
     DrawTitle(6);
     DrawNames(Names6, 7, 540, 25);
@@ -184,10 +187,10 @@ void Quiz8_18Statement(int k) {
     const double top = Answers.rowTop[k];
     Select(AnswerBandPen);
     Select(AnswerBandBrush);
-    SelectFont(0, Trunc(25 * Sy()), Times, Regular);
-    DrawRectangle(DevX(95), DevY(top + s.top), DevX(740), DevY(top + s.bottom));
-    TextAt(DevX(100), DevY(top + s.firstDy), s.first);
-    if (s.second) TextAt(DevX(205), DevY(top + 15), s.second);
+    LabelFont(25, Times, Regular);
+    Page.Rectangle({95, top + s.top}, {740, top + s.bottom});
+    Page.Label({100, top + s.firstDy}, 0, 0, s.first);
+    if (s.second) Page.Label({205, top + 15}, 0, 0, s.second);
     ReleaseFont();
 }
 

@@ -40,11 +40,11 @@ void Quiz8_18ClickNames(double x, double y, int question, double tickX) {
 }
 
 // Where the red "?" of a wrong answer k of the question stands.
-POINT WrongMark(int question, int k) {
+Pt WrongMark(int question, int k) {
     switch (question) {
     case 1: return WrongMarkAtRow(Answers.rowTop[k]);
-    case 3: return {DevX(475), DevY(Answers.rowTop[k] - 2)};
-    case 6: return {DevX(490), DevY(Answers.rowTop[k] - 2)};
+    case 3: return {475, Answers.rowTop[k] - 2};
+    case 6: return {490, Answers.rowTop[k] - 2};
     default: return WrongMarkAtSlot4(k);
     }
 }
@@ -87,14 +87,13 @@ void Quiz8_18Score() {
     const int question = StepIndex;
     if (question < 1 || question > 6) return;
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(28 * Sy()), Times, Bold);
+    LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
     const double points = Quiz8_18Points(question, &right, &wrong);
     for (int k = 1; k <= Quiz8_18Count[question]; ++k) {
         const int entry = Quiz8_18First[question] + k - 1;
         if (AnswerFlags[entry] == 0 || Quiz8_18IsRight(entry)) continue;
-        const POINT at = WrongMark(question, k);
-        TextAt(at.x, at.y, "?");
+        WrongMarkAt(WrongMark(question, k));
     }
     ReleaseFont();
     DrawExerciseScoreLine(right, wrong, points);

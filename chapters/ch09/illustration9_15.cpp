@@ -47,7 +47,7 @@ void TickSquare(double x, double top) {
 void PictureFrame(double x1, double x2) {
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
-    DrawRectangle(DevX(x1), DevY(Answers.top), DevX(x2), Trunc(ScreenHeight - 30 * ScaleY));
+    DrawPictureFrame(x1, x2);
 }
 
 // ------------------------------------------------------------ question 1

@@ -22,7 +22,7 @@ void ClickQuestion1(double x, double y) {
         const double top = 140 + 60 * (k - 1);
         if (!InsideStrict(x, y, 415, top, 415 + Answers.tickWidth, top + Answers.tickHeight)) continue;
         for (int j = 1; j <= 5; ++j)
-            DrawCheckMark(DevX(420), DevY(140 + 60 * (j - 1) + 9), 1.0, j == k ? ThickPen(DarkBlue) : ThickPen(White));
+            CheckMarkAt(420, 140 + 60 * (j - 1) + 9, j == k ? ThickPen(DarkBlue) : ThickPen(White));
         for (int j = 1; j <= 5; ++j) AnswerSlot(j) = 0;
         AnswerSlot(k) = 1;
         return;
@@ -38,13 +38,13 @@ void ClickQuestion2(double x, double y) {
         if (!InsideStrict(x, y, l, t, l + Answers.slot6Width, t + Answers.slot6Height) &&
             !InsideStrict(x, y, tickX, tickY, tickX + Answers.tickWidth, tickY + Answers.tickHeight))
             continue;
-        const int px = DevX(l + 20), py = DevY(t + Answers.slot6Height + 20);
+        const double tickAtX = l + 20, tickAtY = t + Answers.slot6Height + 20;
         if (AnswerSlot(5 + k) == 0) {
-            DrawCheckMark(px, py, 1.0, ThickPen(Red));
+            CheckMarkAt(tickAtX, tickAtY, ThickPen(Red));
             Quiz9_15MarkOption(ThickPen(Red), k);
             AnswerSlot(5 + k) = 1;
         } else {
-            DrawCheckMark(px, py, 1.0, ThickPen(White));
+            CheckMarkAt(tickAtX, tickAtY, ThickPen(White));
             Quiz9_15DrawOption(k);
             AnswerSlot(5 + k) = 0;
         }
@@ -104,8 +104,6 @@ void ClickQuestion4(double x, double y) {
     }
 }
 
-// The red "?" at the design point (x, y).
-void QuestionMark(double x, double y) { TextAt(DevX(x), DevY(y), "?"); }
 
 // ------------------------------------------------------- the drawings
 constexpr double Vertical = 1.6331239353195370e16;  // tan(pi / 2) as the library gives it
@@ -228,21 +226,21 @@ void Quiz9_15Score() {
     switch (q) {
     case 1:
         for (int k : {1, 2, 3, 5})
-            if (AnswerSlot(k) != 0) QuestionMark(400, 140 + 60 * (k - 1) - 2);
+            if (AnswerSlot(k) != 0) WrongMarkAt(400, 140 + 60 * (k - 1) - 2);
         break;
     case 2:
         for (int k : {1, 3, 6})
             if (AnswerSlot(5 + k) != 0)
-                QuestionMark(Answers.slot6Left[k] + Answers.tickWidth + 25,
-                             Answers.slot6Top[k] + Answers.slot6Height + 8);
+                WrongMarkAt(Answers.slot6Left[k] + Answers.tickWidth + 25,
+                            Answers.slot6Top[k] + Answers.slot6Height + 8);
         break;
     case 3:
         for (int p = 1; p <= 3; ++p)
-            if (AnswerSlot(11 + p) != p) QuestionMark(700, 180 + 105 * (p - 1));
+            if (AnswerSlot(11 + p) != p) WrongMarkAt(700, 180 + 105 * (p - 1));
         break;
     case 4:
-        if (AnswerSlot(16) != 0) QuestionMark(410, Answers.rowTop[2]);
-        if (AnswerSlot(18) != 0) QuestionMark(410, Answers.rowTop[4]);
+        if (AnswerSlot(16) != 0) WrongMarkAt(410, Answers.rowTop[2]);
+        if (AnswerSlot(18) != 0) WrongMarkAt(410, Answers.rowTop[4]);
         break;
     default: break;
     }

@@ -26,6 +26,9 @@ using namespace quiz10_24;
 
 namespace {
 
+// The page's texts, frames and boxes at their design places, scaled when drawn.
+const Drawing Page(DesignUnits);
+
 constexpr int StepCount = 10;
 
 // The right words of the eight questions.  In question 1 they are the
@@ -85,7 +88,7 @@ const StatementLine Question6[8][2] = {
 };
 
 void PrintLine(const StatementLine& line, int k) {
-    if (line.text) TextAt(DevX(line.x), DevY(Answers.rowTop[k] + line.dy), line.text);
+    if (line.text) Page.Label({line.x, Answers.rowTop[k] + line.dy}, 0, 0, line.text);
 }
 
 // The row page of the statement questions: n rows from `first` design
@@ -101,8 +104,7 @@ void StatementPage(int n, double first) {
     Select(ColorBrush(White));
     Select(ThinPen(DarkRed));
     for (int k = 1; k <= n; ++k)
-        DrawRectangle(DevX(60), DevY(Answers.rowTop[k]), DevX(60 + Answers.tickWidth),
-                      DevY(Answers.rowTop[k] + Answers.tickHeight));
+        Page.Rectangle({60, Answers.rowTop[k]}, {60 + Answers.tickWidth, Answers.rowTop[k] + Answers.tickHeight});
 }
 
 void Quiz10_24Question1() {
@@ -197,8 +199,7 @@ void Quiz10_24Statement(int k) {
     SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
     if (k >= 1 && k <= 6) {
         const Statement& s = Question1[k];
-        DrawRectangle(DevX(95), DevY(Answers.rowTop[k] + s.frameTop), DevX(700),
-                      DevY(Answers.rowTop[k] + s.frameBottom));
+        Page.Rectangle({95, Answers.rowTop[k] + s.frameTop}, {700, Answers.rowTop[k] + s.frameBottom});
         for (const StatementLine& line : s.lines) PrintLine(line, k);
     }
     ReleaseFont();

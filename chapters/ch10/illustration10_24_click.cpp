@@ -34,7 +34,7 @@ void ClickQuestion2(double x, double y) {
     for (int k = 1; k <= 5; ++k) {
         if (!InTickSquare(x, y, 415, k)) continue;
         for (int j = 1; j <= 5; ++j)
-            DrawCheckMark(DevX(420), DevY(Answers.rowTop[j] + 9), 1.0, j == k ? ThickPen(DarkBlue) : ThickPen(White));
+            CheckMarkAt(420, Answers.rowTop[j] + 9, j == k ? ThickPen(DarkBlue) : ThickPen(White));
         for (int s = 7; s <= 11; ++s) AnswerFlags[s] = 0;
         AnswerFlags[6 + k] = 1;
     }
@@ -46,7 +46,6 @@ void ClickToggleRows(double x, double y, int n, double left, int first) {
         if (InTickSquare(x, y, left, k)) ToggleAnswer(first + k - 1, left + 5, Answers.rowTop[k] + 9);
 }
 
-void QuestionMarkAt(POINT at) { TextAt(at.x, at.y, "?"); }
 
 }  // namespace
 
@@ -96,9 +95,9 @@ void Quiz10_24Score() {
     for (int k = 1; k <= Quiz10_24Count[q]; ++k) {
         const int slot = Quiz10_24First[q] + k - 1;
         if (AnswerFlags[slot] == 0 || Quiz10_24IsRight(slot)) continue;
-        if (RowMarkX[q] > 0) QuestionMarkAt({DevX(RowMarkX[q]), DevY(Answers.rowTop[k] - 2)});
-        else if (q == 7) QuestionMarkAt(WrongMarkAtSlot6(k));
-        else QuestionMarkAt(WrongMarkAtSlot4(k));
+        if (RowMarkX[q] > 0) WrongMarkAt(RowMarkX[q], Answers.rowTop[k] - 2);
+        else if (q == 7) WrongMarkAt(WrongMarkAtSlot6(k));
+        else WrongMarkAt(WrongMarkAtSlot4(k));
     }
     ReleaseFont();
     DrawExerciseScoreLine(right, wrong, points);

@@ -43,7 +43,7 @@ void OptionPage(int n, double first) {
     for (int k = 1; k <= n; ++k)
         DrawRectangle(DevX(415), DevY(Answers.rowTop[k]), DevX(415 + Answers.tickWidth),
                       DevY(Answers.rowTop[k] + Answers.tickHeight));
-    DrawRectangle(DevX(30), DevY(Answers.top), DevX(380), Trunc(ScreenHeight - 30 * ScaleY));
+    DrawPictureFrame(30, 380);
 }
 
 void PrintOptions(const char* const* options, int n, double height, double dy) {

@@ -13,9 +13,11 @@ short StagePickFirst = 0, StagePickSecond = 0;
 
 namespace {
 
+// The page's texts, frames and boxes at their design places, scaled when drawn.
+const Drawing Page(DesignUnits);
+
 constexpr int StepCount = 6;
 
-void QuizFont(double h) { SelectFont(0, Trunc(h * Sy()), Times, Regular); }
 
 // The statements of question 1, each at design x 100 on its row; the
 // second lines of statements 1 and 7 stand 20 units lower at their own x.
@@ -112,7 +114,7 @@ void DealStages() {
 void DrawingFrame(double left, double right) {
     Select(ColorBrush(White));
     Select(ThinPen(DarkRed));
-    DrawRectangle(DevX(left), DevY(Answers.top), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
+    DrawPictureFrame(left, right);
 }
 
 // The tick squares of rows 1..n at design x.
@@ -121,15 +123,15 @@ void TickSquares(double x, int n) {
     Select(ThinPen(DarkRed));
     for (int k = 1; k <= n; ++k) {
         const double top = Answers.rowTop[k];
-        DrawRectangle(DevX(x), DevY(top), DevX(x + Answers.tickWidth), DevY(top + Answers.tickHeight));
+        Page.Rectangle({x, top}, {x + Answers.tickWidth, top + Answers.tickHeight});
     }
 }
 
 void Title(double x1, const char* line1, double x2, double y2, const char* line2) {
     SelectTextColour(BlackText);
-    QuizFont(25);
-    TextAt(DevX(x1), DevY(10), line1);
-    if (line2) TextAt(DevX(x2), DevY(y2), line2);
+    LabelFont(25, Times, Regular);
+    Page.Label({x1, 10}, 0, 0, line1);
+    if (line2) Page.Label({x2, y2}, 0, 0, line2);
     ReleaseFont();
 }
 
@@ -144,11 +146,11 @@ void Quiz11_18Question1() {
     DrawDoneButton(0);
     Title(40, "1. Отметьте  свойства  развёртки", 0, 0, nullptr);
     SelectTextColour(BlackText);
-    QuizFont(25);
+    LabelFont(25, Times, Regular);
     for (int k = 1; k <= 8; ++k) {
         const Statement& s = Statements[k];
-        TextAt(DevX(100), DevY(Answers.rowTop[k]), s.first);
-        if (s.second) TextAt(DevX(s.secondX), DevY(Answers.rowTop[k] + 20), s.second);
+        Page.Label({100, Answers.rowTop[k]}, 0, 0, s.first);
+        if (s.second) Page.Label({s.secondX, Answers.rowTop[k] + 20}, 0, 0, s.second);
     }
     ReleaseFont();
 }
@@ -164,8 +166,8 @@ void Quiz11_18Question2() {
     DrawDoneButton(0);
     Title(40, "2. Каким образом получена развёртка", 220, 35, " боковой поверхности призмы ?");
     SelectTextColour(BlackText);
-    QuizFont(21);
-    for (int k = 1; k <= 4; ++k) TextAt(DevX(505), DevY(Answers.rowTop[k]), Options[k]);
+    LabelFont(21, Times, Regular);
+    for (int k = 1; k <= 4; ++k) Page.Label({505, Answers.rowTop[k]}, 0, 0, Options[k]);
     ReleaseFont();
 }
 
@@ -195,10 +197,10 @@ void Quiz11_18Question4() {
     Draw11_18MethodDrawings();
     Title(40, "4.  Назовите применённый способ развёртки", 0, 0, nullptr);
     SelectTextColour(BlackText);
-    QuizFont(25);
+    LabelFont(25, Times, Regular);
     static const double NameY[3] = {372, 437, 502};
     for (int f = 0; f < 3; ++f)
-        for (int o = 0; o < 3; ++o) TextAt(DevX(Answers.namingFrameLeft[f] + 35), DevY(NameY[o]), MethodNames[o]);
+        for (int o = 0; o < 3; ++o) Page.Label({Answers.namingFrameLeft[f] + 35, NameY[o]}, 0, 0, MethodNames[o]);
     ReleaseFont();
 }
 
@@ -217,18 +219,18 @@ void Quiz11_18DrawStageCard(int highlight, int position) {
     if (highlight == 0) Select(ColorBrush(White));
     else if (highlight == 1) Select(HighlightBrush);
     const int p = position;
-    DrawRoundRectangle(DevX(380), DevY(40 + 80 * p), DevX(770), DevY(98 + 80 * p), DevX(20), DevY(20));
+    Page.RoundRectangle({380, 40 + 80.0 * p}, {770, 98 + 80.0 * p}, 20);
     const int s = AnswerFlags[12 + p];
     if (s < 1 || s > 5) return;
     const Stage& stage = Stages[s];
     SelectTextColour(BlackText);
-    QuizFont(stage.height);
+    LabelFont(stage.height, Times, Regular);
     const double y0 = 45 + 80 * p;
     for (int i = 0; i < stage.count; ++i) {
         double dy = stage.lines[i].dy;
         // The second line of stage 1 stands a unit lower on the fourth card.
         if (s == 1 && i == 1 && p == 4) dy += 1;
-        TextAt(DevX(385), DevY(y0 + dy), stage.lines[i].text);
+        Page.Label({385, y0 + dy}, 0, 0, stage.lines[i].text);
     }
     ReleaseFont();
 }

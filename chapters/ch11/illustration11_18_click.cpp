@@ -31,17 +31,11 @@ const double NameTickY[3] = {384, 449, 514};
 // The done button of the question on the screen, and its pressed look.
 bool DoneHit(int question, double x, double y) {
     if (question != 4) return DoneButtonHit(x, y);
-    return InsideStrict(x, y, 708, 50, 782, 80);
+    return TopDoneButtonHit(x, y);
 }
 void PressDone(int question) {
-    if (question != 4) {
-        PressDoneButton(782);
-        return;
-    }
-    Select(ThickPen(White));
-    Path({{708 * Sx(), 80 * Sy()}, {782 * Sx(), 80 * Sy()}, PixelPt(DevX(782), DevY(50))});
-    Select(ThickPen(DarkBlue));
-    Path({{782 * Sx(), 50 * Sy()}, {708 * Sx(), 50 * Sy()}, PixelPt(DevX(708), DevY(80))});
+    if (question != 4) PressDoneButton(782);
+    else PressTopDoneButton();
 }
 
 void ClickRows(double x, double y, double left, int n, int firstEntry) {
@@ -103,26 +97,24 @@ void ClickNameBox(double x, double y) {
         for (int o = 0; o < 3; ++o) {
             const double left = Answers.namingFrameLeft[f], top = Answers.namingFrameBottom + NameBoxDy[o];
             if (!InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight)) continue;
-            const int tickX = DevX(left + 5);
+            const double tickX = left + 5;
             for (int other = 0; other < 3; ++other) {
                 if (other == o) continue;
-                DrawCheckMark(tickX, DevY(NameTickY[other]), 1.0, ThickPen(White));
+                CheckMarkAt(tickX, NameTickY[other], ThickPen(White));
                 AnswerFlags[18 + 3 * f + other] = 0;
             }
             for (int g = 0; g < 3; ++g) {
                 if (g == f) continue;
-                DrawCheckMark(DevX(Answers.namingFrameLeft[g] + 5), DevY(NameTickY[o]), 1.0, ThickPen(White));
+                CheckMarkAt(Answers.namingFrameLeft[g] + 5, NameTickY[o], ThickPen(White));
                 AnswerFlags[18 + 3 * g + o] = 0;
             }
-            DrawCheckMark(tickX, DevY(NameTickY[o]), 1.0, ThickPen(DarkBlue));
+            CheckMarkAt(tickX, NameTickY[o], ThickPen(DarkBlue));
             AnswerFlags[18 + 3 * f + o] = 1;
             return;
         }
     }
 }
 
-// The red "?" at the design point (x, y).
-void WrongMark(double x, double y) { TextAt(DevX(x), DevY(y), "?"); }
 
 }  // namespace
 
@@ -189,34 +181,34 @@ void Quiz11_18Score() {
     if (q < 1 || q > 5) return;
     int right = 0, wrong = 0;
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(28 * Sy()), Times, Bold);
+    LabelFont(28, Times, Bold);
     const double points = Quiz11_18Points(q, &right, &wrong);
     switch (q) {
     case 1:
         for (int k = 5; k <= 8; ++k)
-            if (AnswerFlags[k] != 0) WrongMark(35, Answers.rowTop[k] - 2);
+            if (AnswerFlags[k] != 0) WrongMarkAt(35, Answers.rowTop[k] - 2);
         break;
     case 2:
         for (int k = 2; k <= 4; ++k)
-            if (AnswerFlags[8 + k] != 0) WrongMark(453, Answers.rowTop[k] - 2);
+            if (AnswerFlags[8 + k] != 0) WrongMarkAt(453, Answers.rowTop[k] - 2);
         break;
     case 3:
         for (int p = 1; p <= 5; ++p)
-            if (AnswerFlags[12 + p] != p) WrongMark(753, 70 + 80 * p);
+            if (AnswerFlags[12 + p] != p) WrongMarkAt(753, 70 + 80 * p);
         break;
     case 4:
         for (int f = 0; f < 3; ++f)
             for (int o = 0; o < 3; ++o) {
                 const int entry = 18 + 3 * f + o;
                 if (AnswerFlags[entry] != 0 && !IsRight(entry))
-                    WrongMark(Answers.namingFrameLeft[f] - 15, Answers.namingFrameBottom + NameBoxDy[o] - 2);
+                    WrongMarkAt(Answers.namingFrameLeft[f] - 15, Answers.namingFrameBottom + NameBoxDy[o] - 2);
             }
         break;
     case 5:
         for (int k = 3; k <= 4; ++k)
             if (AnswerFlags[26 + k] != 0) {
-                const POINT at = WrongMarkAtSlot4(k);
-                TextAt(at.x, at.y, "?");
+                const Pt at = WrongMarkAtSlot4(k);
+                WrongMarkAt(at);
             }
         break;
     default: break;

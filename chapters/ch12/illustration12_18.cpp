@@ -55,16 +55,16 @@ void Formula(double row) {
 }
 
 void Question1() {
-    const double sy = ScaleY;
     SetCaption("    12.18  Вопросы и упражнения");
     ExerciseMode12_18 = 1;
     PrepareAnswerSlots();
     for (int k = 1; k <= 8; ++k) Answers.rowTop[k] = Answers.top + 50 * (k - 1);
-    for (int k = 1; k <= 8; ++k) tx[k] = RandomKey();
+    double keys[9] = {};
+    for (int k = 1; k <= 8; ++k) keys[k] = RandomKey();
     for (int i = 1; i <= 7; ++i)
         for (int j = i + 1; j <= 8; ++j)
-            if (tx[i] < tx[j]) {
-                std::swap(tx[i], tx[j]);
+            if (keys[i] < keys[j]) {
+                std::swap(keys[i], keys[j]);
                 std::swap(Answers.rowTop[i], Answers.rowTop[j]);
             }
     ClearScreen();
@@ -72,20 +72,19 @@ void Question1() {
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
     for (int k = 1; k <= 8; ++k)
-        DrawRectangle(DevX(60), DevY(Answers.rowTop[k]), DevX(60 + Answers.tickWidth),
-                      DevY(Answers.rowTop[k] + Answers.tickHeight));
+        arcs.Rectangle({60, Answers.rowTop[k]}, {60 + Answers.tickWidth, Answers.rowTop[k] + Answers.tickHeight});
     DrawDoneButton(0);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * sy), Times, Regular);
-    TextAt(DevX(40), DevY(10), "1. Отметьте правильные утверждения");
+    LabelFont(25, Times, Regular);
+    arcs.Label({40, 10}, 0, 0, "1. Отметьте правильные утверждения");
     ReleaseFont();
-    SelectFont(0, Trunc(24 * sy), Times, Regular);
+    LabelFont(24, Times, Regular);
     for (int k = 1; k <= 8; ++k) {
         const Statement& st = Statements[k - 1];
         const double row = Answers.rowTop[k];
-        TextAt(DevX(100), DevY(row), st.first);
-        if (k == 1) TextAt(DevX(422), DevY(row), "масштабные отрезки");
-        if (st.more) TextAt(DevX(st.moreX), DevY(row + st.moreDy), st.more);
+        arcs.Label({100, row}, 0, 0, st.first);
+        if (k == 1) arcs.Label({422, row}, 0, 0, "масштабные отрезки");
+        if (st.more) arcs.Label({st.moreX, row + st.moreDy}, 0, 0, st.more);
     }
     ReleaseFont();
     Formula(Sy(Answers.rowTop[1]));
@@ -179,7 +178,6 @@ void NamedEllipse(int f) {
 }
 
 void Question2() {
-    const double sy = ScaleY;
     Answers.namingFrameWidth = 230;
     Answers.namingFrameHeight = 230;
     Answers.namingFrameLeft[0] = 25;
@@ -190,9 +188,9 @@ void Question2() {
     DrawNamingBoard();
     for (int f = 0; f < 3; ++f) NamedEllipse(f);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(24 * sy), Times, Regular);
-    TextAt(DevX(40), DevY(10), "2.  Назовите вид практической аксонометрии,");
-    TextAt(DevX(80), DevY(32), "в которой изображена горизонтальная окружность");
+    LabelFont(24, Times, Regular);
+    arcs.Label({40, 10}, 0, 0, "2.  Назовите вид практической аксонометрии,");
+    arcs.Label({80, 32}, 0, 0, "в которой изображена горизонтальная окружность");
     // clang-format off
     static const TextLine Options[6] = {
         {35, 372, "прямоугольная"}, {100, 392, "изометрия"}, {35, 437, "прямоугольная"},
@@ -201,7 +199,7 @@ void Question2() {
     // clang-format on
     for (int f = 0; f < 3; ++f) {
         const double l = Answers.namingFrameLeft[f];
-        for (const TextLine& o : Options) TextAt(DevX(l + o.x), DevY(o.y), o.text);
+        for (const TextLine& o : Options) arcs.Label({l + o.x, o.y}, 0, 0, o.text);
     }
     ReleaseFont();
 }
@@ -212,11 +210,12 @@ void Question2() {
 void Deal(int base) {
     for (;;) {
         for (int c = 1; c <= 4; ++c) AnswerFlags[base + c] = static_cast<short>(c);
-        for (int c = 1; c <= 4; ++c) tx[c] = RandomKey();
+        double keys[5] = {};
+        for (int c = 1; c <= 4; ++c) keys[c] = RandomKey();
         for (int i = 1; i <= 3; ++i)
             for (int j = i + 1; j <= 4; ++j)
-                if (!(tx[i] > tx[j])) {
-                    std::swap(tx[i], tx[j]);
+                if (!(keys[i] > keys[j])) {
+                    std::swap(keys[i], keys[j]);
                     std::swap(AnswerFlags[base + i], AnswerFlags[base + j]);
                 }
         bool fixedPoint = false;
@@ -239,11 +238,11 @@ void Question3() {
     static const double Dx[4] = {45, 50, 50, 50};
     SelectTextColour(BlackText);
     SelectFont(0, ScaledFontHeight(22), Times, Regular);
-    for (int c = 1; c <= 4; ++c) TextAt(DevX(CellX(c) + Dx[c - 1]), DevY(CellY(c) + 192), Captions[c - 1]);
+    for (int c = 1; c <= 4; ++c) arcs.Label({CellX(c) + Dx[c - 1], CellY(c) + 192}, 0, 0, Captions[c - 1]);
     ReleaseFont();
     DrawDoneButton(0);
     SelectFont(0, ScaledFontHeight(25), Times, Regular);
-    TextAt(DevX(40), DevY(10), "3. Расположите должным образом изображения детали");
+    arcs.Label({40, 10}, 0, 0, "3. Расположите должным образом изображения детали");
     ReleaseFont();
 }
 
@@ -270,12 +269,12 @@ void Question4() {
     for (int c = 1; c <= 4; ++c)
         for (int line = 0; line < 3; ++line) {
             const double dx = line > 0 ? 5 : c == 3 ? 14 : 15;
-            TextAt(DevX(CellX(c) + dx), DevY(CellY(c) + 150 + 20 * line), Captions[c - 1][line]);
+            arcs.Label({CellX(c) + dx, CellY(c) + 150 + 20 * line}, 0, 0, Captions[c - 1][line]);
         }
     ReleaseFont();
     DrawDoneButton(0);
     SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
-    TextAt(DevX(40), DevY(10), "4. Расположите рисунки в соответствии с подписями к ним");
+    arcs.Label({40, 10}, 0, 0, "4. Расположите рисунки в соответствии с подписями к ним");
     ReleaseFont();
 }
 

@@ -19,21 +19,16 @@ constexpr double OptionTop[3] = {30, 95, 160};
 constexpr double OptionTickY[3] = {384, 449, 514};
 constexpr double WrongMarkDy[3] = {28, 93, 158};
 
-double ButtonTop(int q) { return q == 2 ? 50 : 520; }
-
-// The pressed look of the button: white bottom and right edges, then the
-// top and left edges in black (blue on question 2).
+// The "готово" button stands at the top right on question 2, at the bottom
+// right on the others; pressed, its top and left edges turn dark blue or
+// black.
+bool DoneHit(int q, double x, double y) { return q == 2 ? TopDoneButtonHit(x, y) : DoneButtonHit(x, y); }
 void PressButton(int q) {
-    const double sx = ScaleX, sy = ScaleY, top = ButtonTop(q);
-    Select(ThickPen(White));
-    Path({{708 * sx, (top + 30) * sy}, {782 * sx, (top + 30) * sy}, PixelPt(DevX(782), DevY(top))});
-    Select(q == 2 ? ThickPen(DarkBlue) : ThickPen(Black));
-    Path({{782 * sx, top * sy}, {708 * sx, top * sy}, PixelPt(DevX(708), DevY(top + 30))});
+    if (q == 2) PressTopDoneButton();
+    else PressDoneButton(782);
 }
 
-void OptionTick(int f, int r, Pen pen) {
-    DrawCheckMark(DevX(Answers.namingFrameLeft[f] + 5), DevY(OptionTickY[r]), 1.0, pen);
-}
+void OptionTick(int f, int r, Pen pen) { CheckMarkAt(Answers.namingFrameLeft[f] + 5, OptionTickY[r], pen); }
 
 void ClickOptions(double x, double y) {
     for (int f = 0; f < 3; ++f)
@@ -103,8 +98,8 @@ void Quiz12_18Click(LPARAM position) {
     const int q = StepIndex;
     if (q < 1 || q > 4) return;
     const Pt pointer = PointerInDesign(position);
-    const double x = pointer.x, y = pointer.y, top = ButtonTop(q);
-    if (InsideStrict(x, y, 708, top, 782, top + 30)) {
+    const double x = pointer.x, y = pointer.y;
+    if (DoneHit(q, x, y)) {
         PressButton(q);
         Sleep(100);
         if (ExerciseMode12_18 == 1) {
@@ -157,18 +152,16 @@ double Quiz12_18Count(int q, int* right, int* wrong) {
 void Quiz12_18Score() {
     const int q = StepIndex;
     if (q < 1 || q > 4) return;
-    const double sy = ScaleY;
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(28 * sy), Times, Bold);
+    LabelFont(28, Times, Bold);
     if (q == 1) {
         for (int k = 5; k <= 8; ++k)
-            if (AnswerFlags[k - 1] != 0) TextAt(DevX(35), DevY(Answers.rowTop[k] - 2), "?");
+            if (AnswerFlags[k - 1] != 0) WrongMarkAt(35, Answers.rowTop[k] - 2);
     } else if (q == 2) {
         for (int f = 0; f < 3; ++f)
             for (int r = 0; r < 3; ++r)
                 if (r != f && AnswerFlags[8 + 3 * f + r] != 0)
-                    TextAt(DevX(Answers.namingFrameLeft[f] - 15), DevY(Answers.namingFrameBottom + WrongMarkDy[r]),
-                           "?");
+                    WrongMarkAt(Answers.namingFrameLeft[f] - 15, Answers.namingFrameBottom + WrongMarkDy[r]);
     } else {
         const int base = q == 3 ? 16 : 20;
         ReleaseFont();
@@ -178,10 +171,9 @@ void Quiz12_18Score() {
         }
         SelectedCell = PartnerCell = 0;
         SelectTextColour(RedText);
-        SelectFont(0, Trunc(28 * sy), Times, Regular);
+        LabelFont(28, Times, Regular);
         for (int c = 1; c <= 4; ++c)
-            if (AnswerFlags[base + c] != c)
-                TextAt(DevX(Answers.pictureLeft[c] + 20), DevY(Answers.pictureTop[c] + 5), "?");
+            if (AnswerFlags[base + c] != c) WrongMarkAt(Answers.pictureLeft[c] + 20, Answers.pictureTop[c] + 5);
     }
     ReleaseFont();
     int right = 0, wrong = 0;

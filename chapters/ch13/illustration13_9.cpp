@@ -15,6 +15,9 @@ short ChosenBox = 0, PairedBox = 0;
 
 namespace {
 
+// The page's texts, frames and boxes at their design places, scaled when drawn.
+const Drawing Page(DesignUnits);
+
 constexpr int StepCount = 10;
 
 // The statements of question 1 at x 100 on their rows; 1-4 are true.
@@ -68,12 +71,12 @@ void Quiz13_9Question1() {
     ClearScreen();
     DrawStatementBand(Answers.rowTop.data(), 8);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * Sy()), Times, Regular);
-    TextAt(DevX(40), DevY(10), "1. Укажите свойства отображения родства");
+    LabelFont(25, Times, Regular);
+    Page.Label({40, 10}, 0, 0, "1. Укажите свойства отображения родства");
     for (int k = 1; k <= 8; ++k) {
         const Statement& s = Statements[k];
-        TextAt(DevX(100), DevY(Answers.rowTop[k]), s.text);
-        if (s.second) TextAt(DevX(s.secondX), DevY(Answers.rowTop[k] + 23), s.second);
+        Page.Label({100, Answers.rowTop[k]}, 0, 0, s.text);
+        if (s.second) Page.Label({s.secondX, Answers.rowTop[k] + 23}, 0, 0, s.second);
     }
     ReleaseFont();
 }
@@ -85,7 +88,7 @@ void DrawOrderingQuestion(int question) {
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
     const double right = question == 3 ? 420 : 440;
-    DrawRectangle(DevX(10), DevY(Answers.top), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
+    DrawPictureFrame(10, right);
     DrawQuiz13_9Picture(question);
     Select(ColorBrush(White));
     ChosenBox = 0;
@@ -93,9 +96,9 @@ void DrawOrderingQuestion(int question) {
     for (int b = 1; b <= Quiz13_9Boxes(question); ++b) Quiz13_9StageBox(question, 2, b);
     DrawDoneButton(0);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * Sy()), Times, Regular);
-    TextAt(DevX(40), DevY(10), Headings[question]);
-    TextAt(DevX(80), DevY(35), "Расположите этапы построения в должной последовательности.");
+    LabelFont(25, Times, Regular);
+    Page.Label({40, 10}, 0, 0, Headings[question]);
+    Page.Label({80, 35}, 0, 0, "Расположите этапы построения в должной последовательности.");
     ReleaseFont();
 }
 

@@ -171,11 +171,11 @@ const Stage StagesQ4[6] = {{},
 
 void SelectStageFont(StageFont font) {
     switch (font) {
-    case I20: SelectFont(0, Trunc(20 * Sy()), Times, Italic); break;
-    case N20: SelectFont(0, Trunc(20 * Sy()), Times, Regular); break;
-    case N19: SelectFont(0, Trunc(19 * Sy()), Times, Regular); break;
-    case N17: SelectFont(0, Trunc(17 * Sy()), Times, Regular); break;
-    case S20: SelectFont(0, Trunc(20 * Sy()), Symbol, Regular); break;
+    case I20: LabelFont(20, Times, Italic); break;
+    case N20: LabelFont(20, Times, Regular); break;
+    case N19: LabelFont(19, Times, Regular); break;
+    case N17: LabelFont(17, Times, Regular); break;
+    case S20: LabelFont(20, Symbol, Regular); break;
     }
 }
 
@@ -290,11 +290,11 @@ void ClickBoxes(int question, double x, double y) {
 }
 
 // Where the "?" of a wrong box stands (design units).
-POINT WrongBoxMark(int question, int b) {
+Pt WrongBoxMark(int question, int b) {
     switch (question) {
-    case 2: return {DevX(755), DevY(70 + 80 * b)};
-    case 3: return {DevX(753), DevY(65 + 66 * b)};
-    default: return {DevX(753), DevY(70 + 80 * b)};
+    case 2: return {755, 70 + 80.0 * b};
+    case 3: return {753, 65 + 66.0 * b};
+    default: return {753, 70 + 80.0 * b};
     }
 }
 
@@ -339,19 +339,17 @@ void Quiz13_9Score() {
     SelectTextColour(RedText);
     int right = 0, wrong = 0;
     const double points = Quiz13_9Points(question, &right, &wrong);
-    SelectFont(0, Trunc(20 * Sy()), Times, Regular);
+    LabelFont(20, Times, Regular);
     if (question == 1) {
         for (int k = 5; k <= 8; ++k)
             if (AnswerFlags[k - 1] != 0) {
-                const POINT at = WrongMarkAtRow(Answers.rowTop[k]);
-                TextAt(at.x, at.y, "?");
+                WrongMarkAt(WrongMarkAtRow(Answers.rowTop[k]));
             }
     } else {
         const int first = Quiz13_9First(question);
         for (int b = 1; b <= Quiz13_9Boxes(question); ++b) {
             if (Quiz13_9Acceptable(question, b, AnswerFlags[first + b - 1])) continue;
-            const POINT at = WrongBoxMark(question, b);
-            TextAt(at.x, at.y, "?");
+            WrongMarkAt(WrongBoxMark(question, b));
         }
     }
     ReleaseFont();
