@@ -274,6 +274,43 @@ namespace ill5_15 {
 extern double DistanceD;
 }  // namespace ill5_15
 void Illustration5_16();
+// 5.16: its points in design units (X in both views, Y in the plan and
+// the new view over X1, Z in the front view): the point D and the triangle
+// ABC; the point 1 where the horizontal h through A meets BC; the ends of
+// X1; the feet of D, B and C on X1 and the end of h' where X1 crosses it
+// (A's foot); where the image of S meets X1 (the end of S's horizontal
+// trace) and the far end of that image; the point of X where S's traces
+// meet and the top of its frontal trace; the new views D1, A1, B1, C1
+// (ABC's edge view); the ends and corner of the right-angle sign at the end
+// of h'.
+namespace ill5_16 {
+enum : int {
+    D,
+    A,
+    B,
+    C,
+    One,
+    X1Start,
+    X1End,
+    DOnX1,
+    HOnX1,
+    BOnX1,
+    COnX1,
+    HTraceEnd,
+    SEdgeEnd,
+    TracesMeet,
+    FTraceTop,
+    D1,
+    A1,
+    B1,
+    C1,
+    SignSide,
+    SignOtherSide,
+    SignCorner,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill5_16
 void Illustration5_17();
 
 // ------------------------------------------------------------ text pages
