@@ -232,12 +232,11 @@ TEST_P(WideWindows, SecondViewOf5_1StaysOnTheScreen) {
 }
 
 // The distance of point c from the line through a and b (points of the
-// table xs, ys: the shared one or an illustration's own).
+// table xs, ys).
 double OffLine(CheckedSpan<double> xs, CheckedSpan<double> ys, int a, int b, int c) {
     const double dx = xs[b] - xs[a], dy = ys[b] - ys[a];
     return std::fabs(dx * (ys[c] - ys[a]) - dy * (xs[c] - xs[a])) / std::hypot(dx, dy);
 }
-double OffLine(int a, int b, int c) { return OffLine(tx, ty, a, b, c); }
 // The cosine of the angle between the segments a-b and c-d.
 double Cosine(CheckedSpan<double> xs, CheckedSpan<double> ys, int a, int b, int c, int d) {
     const double ux = xs[b] - xs[a], uy = ys[b] - ys[a], vx = xs[d] - xs[c], vy = ys[d] - ys[c];
@@ -271,9 +270,12 @@ TEST_P(WideWindows, PlanesBecomeLinesAndDistancesStandSquare) {
              bt::Driver({"open 5.17", "press 7"});
          },
          [] {
-             EXPECT_LT(OffLine(34, 35, 36), 0.5);  // F1 on D1E1
-             EXPECT_NEAR(std::fabs(Cosine(15, 16, 37, 38)), 1, 1e-9);
-             EXPECT_NEAR(Cosine(15, 16, 40, 41), 0, 1e-9);
+             // F1 on D1E1, within half a device pixel.
+             using namespace ill5_17;
+             const CheckedSpan<double> xs = ill5_17::X, ys = ill5_17::Y;
+             EXPECT_LT(OffLine(xs, ys, D1, E1, F1) * ScaleY, 0.5);
+             EXPECT_NEAR(std::fabs(Cosine(xs, ys, SStart, SEnd, WOnX1, WEnd)), 1, 1e-9);
+             EXPECT_NEAR(Cosine(xs, ys, SStart, SEnd, PerpOnW, PerpOnS), 0, 1e-9);
          }},
         options);
     EXPECT_TRUE(ran);

@@ -313,6 +313,51 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill5_16
 void Illustration5_17();
 
+// 5.17: its points in design units (X in both views, Y in the plan and
+// the new view over X1, Z in the front view): the triangle ABC; the point 1
+// where the horizontal h through C meets AB and the end of h; the point
+// where X1 crosses h' (C's foot on X1); A's foot on X1, the new views C1
+// and A1, the ends of ABC's edge view S'' and where its label's leader
+// starts; the triangle DEF, the feet of D, E, F on X1 and their new views;
+// where DEF's edge view W'' meets X1, its far end and where its label's
+// leader starts; the ends of the common perpendicular d on W'' and on S'',
+// the ends and corner of its right-angle sign.
+namespace ill5_17 {
+enum : int {
+    A,
+    B,
+    C,
+    One,
+    HEnd,
+    COnX1,
+    AOnX1,
+    C1,
+    A1,
+    SStart,
+    SEnd,
+    SLabelAt,
+    D,
+    E,
+    F,
+    DOnX1,
+    EOnX1,
+    FOnX1,
+    D1,
+    E1,
+    F1,
+    WOnX1,
+    WEnd,
+    WLabelAt,
+    PerpOnW,
+    PerpOnS,
+    SignSide,
+    SignOtherSide,
+    SignCorner,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill5_17
+
 // ------------------------------------------------------------ text pages
 void Text5_1Page1();
 void Text5_1Page2();
