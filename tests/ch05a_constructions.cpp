@@ -242,7 +242,6 @@ double Cosine(CheckedSpan<double> xs, CheckedSpan<double> ys, int a, int b, int 
     const double ux = xs[b] - xs[a], uy = ys[b] - ys[a], vx = xs[d] - xs[c], vy = ys[d] - ys[c];
     return (ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy));
 }
-double Cosine(int a, int b, int c, int d) { return Cosine(tx, ty, a, b, c, d); }
 
 // 5.15-5.17 on every window shape: the new views of a plane fall on one
 // line, the images of parallel planes are parallel, and the distances are
@@ -257,9 +256,13 @@ TEST_P(WideWindows, PlanesBecomeLinesAndDistancesStandSquare) {
          },
          [] {
              // M-N is d long and square to the image of S; T'-D is parallel to it.
-             EXPECT_NEAR(std::hypot(tx[12] - tx[11], ty[12] - ty[11]), ill5_15::DistanceD, 1e-6);
-             EXPECT_NEAR(Cosine(2, 10, 11, 12), 0, 1e-9);
-             EXPECT_NEAR(std::fabs(Cosine(2, 10, 13, 14)), 1, 1e-9);
+             {
+                 using namespace ill5_15;
+                 const CheckedSpan<double> xs = ill5_15::X, ys = ill5_15::Y;
+                 EXPECT_NEAR(std::hypot(xs[DTip] - xs[EdgeFoot], ys[DTip] - ys[EdgeFoot]), DistanceD, 1e-6);
+                 EXPECT_NEAR(Cosine(xs, ys, SHTraceEnd, SEdgeEnd, EdgeFoot, DTip), 0, 1e-9);
+                 EXPECT_NEAR(std::fabs(Cosine(xs, ys, SHTraceEnd, SEdgeEnd, WEdgeEnd, D)), 1, 1e-9);
+             }
              bt::Driver({"open 5.16", "press 8"});
          },
          [] {

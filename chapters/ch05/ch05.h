@@ -268,9 +268,42 @@ enum : int {
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill5_14
 void Illustration5_15();
-// 5.15: the given distance d between the planes (device pixels), set by the
-// first step.
+// 5.15: the given distance d between the planes, set by the first step,
+// and its points in design units (X in both views, Y in the plan and the
+// new view over X1, Z in the front view).  The plane S: the point of X
+// where its traces meet, the top of f0, the end of h0, through which X1
+// runs; the given segment d (its ends at its height); a point L of f0 (L'
+// on X), the ends of X1, L's foot on X1 and its new view; the end of S's
+// edge view, the foot of d on it, the tip of d, the end of W's edge view
+// and the point D where it meets X1; the point of X where W's traces meet
+// and the top of W's f0; the middle of L''L' for its tick; the ends and
+// corner of a right-angle sign.
 namespace ill5_15 {
+enum : int {
+    STracesMeet,
+    SFTraceTop,
+    SHTraceEnd,
+    DStart,
+    DEnd,
+    L,
+    X1Start,
+    X1End,
+    LOnX1,
+    L1,
+    SEdgeEnd,
+    EdgeFoot,
+    DTip,
+    WEdgeEnd,
+    D,
+    WTracesMeet,
+    WFTraceTop,
+    MidLHeight,
+    SignSide,
+    SignOtherSide,
+    SignCorner,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
 extern double DistanceD;
 }  // namespace ill5_15
 void Illustration5_16();
