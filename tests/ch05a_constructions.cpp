@@ -231,14 +231,15 @@ TEST_P(WideWindows, SecondViewOf5_1StaysOnTheScreen) {
     EXPECT_TRUE(ran);
 }
 
-// The distance of point c from the line through a and b (table points).
-double OffLine(int a, int b, int c) {
-    const double dx = tx[b] - tx[a], dy = ty[b] - ty[a];
-    return std::fabs(dx * (ty[c] - ty[a]) - dy * (tx[c] - tx[a])) / std::hypot(dx, dy);
+// The distance of point c from the line through a and b (points of the
+// table xs, ys).
+double OffLine(CheckedSpan<double> xs, CheckedSpan<double> ys, int a, int b, int c) {
+    const double dx = xs[b] - xs[a], dy = ys[b] - ys[a];
+    return std::fabs(dx * (ys[c] - ys[a]) - dy * (xs[c] - xs[a])) / std::hypot(dx, dy);
 }
 // The cosine of the angle between the segments a-b and c-d.
-double Cosine(int a, int b, int c, int d) {
-    const double ux = tx[b] - tx[a], uy = ty[b] - ty[a], vx = tx[d] - tx[c], vy = ty[d] - ty[c];
+double Cosine(CheckedSpan<double> xs, CheckedSpan<double> ys, int a, int b, int c, int d) {
+    const double ux = xs[b] - xs[a], uy = ys[b] - ys[a], vx = xs[d] - xs[c], vy = ys[d] - ys[c];
     return (ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy));
 }
 
@@ -249,28 +250,37 @@ TEST_P(WideWindows, PlanesBecomeLinesAndDistancesStandSquare) {
     bt::Options options;
     options.width = GetParam().width;
     options.height = GetParam().height;
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 5.15", "press 8"});
-                                    },
-                                    [] {
-                                        // M-N is d long and square to the image of S; T'-D is parallel to it.
-                                        EXPECT_NEAR(std::hypot(tx[12] - tx[11], ty[12] - ty[11]), ill5_15::DistanceD,
-                                                    1e-6);
-                                        EXPECT_NEAR(Cosine(2, 10, 11, 12), 0, 1e-9);
-                                        EXPECT_NEAR(std::fabs(Cosine(2, 10, 13, 14)), 1, 1e-9);
-                                        bt::Driver({"open 5.16", "press 8"});
-                                    },
-                                    [] {
-                                        EXPECT_LT(OffLine(22, 23, 21), 0.5);  // A1 on B1C1
-                                        EXPECT_NEAR(std::fabs(Cosine(22, 23, 20, 16)), 1, 1e-9);
-                                        bt::Driver({"open 5.17", "press 7"});
-                                    },
-                                    [] {
-                                        EXPECT_LT(OffLine(34, 35, 36), 0.5);  // F1 on D1E1
-                                        EXPECT_NEAR(std::fabs(Cosine(15, 16, 37, 38)), 1, 1e-9);
-                                        EXPECT_NEAR(Cosine(15, 16, 40, 41), 0, 1e-9);
-                                    }},
-                                   options);
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 5.15", "press 8"});
+         },
+         [] {
+             // M-N is d long and square to the image of S; T'-D is parallel to it.
+             {
+                 using namespace ill5_15;
+                 const CheckedSpan<double> xs = ill5_15::X, ys = ill5_15::Y;
+                 EXPECT_NEAR(std::hypot(xs[DTip] - xs[EdgeFoot], ys[DTip] - ys[EdgeFoot]), DistanceD, 1e-6);
+                 EXPECT_NEAR(Cosine(xs, ys, SHTraceEnd, SEdgeEnd, EdgeFoot, DTip), 0, 1e-9);
+                 EXPECT_NEAR(std::fabs(Cosine(xs, ys, SHTraceEnd, SEdgeEnd, WEdgeEnd, D)), 1, 1e-9);
+             }
+             bt::Driver({"open 5.16", "press 8"});
+         },
+         [] {
+             // A1 on B1C1, within half a device pixel.
+             using namespace ill5_16;
+             EXPECT_LT(OffLine(ill5_16::X, ill5_16::Y, B1, C1, A1) * ScaleY, 0.5);
+             EXPECT_NEAR(std::fabs(Cosine(ill5_16::X, ill5_16::Y, B1, C1, D1, HTraceEnd)), 1, 1e-9);
+             bt::Driver({"open 5.17", "press 7"});
+         },
+         [] {
+             // F1 on D1E1, within half a device pixel.
+             using namespace ill5_17;
+             const CheckedSpan<double> xs = ill5_17::X, ys = ill5_17::Y;
+             EXPECT_LT(OffLine(xs, ys, D1, E1, F1) * ScaleY, 0.5);
+             EXPECT_NEAR(std::fabs(Cosine(xs, ys, SStart, SEnd, WOnX1, WEnd)), 1, 1e-9);
+             EXPECT_NEAR(Cosine(xs, ys, SStart, SEnd, PerpOnW, PerpOnS), 0, 1e-9);
+         }},
+        options);
     EXPECT_TRUE(ran);
 }
 

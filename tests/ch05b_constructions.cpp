@@ -48,7 +48,9 @@ void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
 const Construction Constructions[] = {
     // 5.18: B-bar' on the line of A' parallel to X, B'' at the height the
     // true length gives.
-    {"5.18", 6, {{0, PlanLengthAB, 262.49}, {3, X, 362.49}, {0, Y, 325.0}, {3, Z, 38.9}}},
+    {"5.18", 6, {{0, PlanLengthAB, 262.49}, {ill5_18::BTurned, X, 362.49}, {ill5_18::A, Y, 325.0},
+                 {ill5_18::BTurned, Z, 38.9}},
+     ill5_18::X, ill5_18::Y, ill5_18::Z},
     // 5.19: P' where A'B' meets the trace, the radii, A-bar' and B-bar'.
     {"5.19", 6, {{ill5_19::P, X, 317.4}, {ill5_19::P, Y, 265.0}, {0, RadiusA, 286.9}, {0, RadiusB, 90.4},
                  {ill5_19::ATurned, X, 488.4}, {ill5_19::ATurned, Y, 495.4}, {ill5_19::BTurned, X, 371.3},

@@ -268,13 +268,128 @@ enum : int {
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill5_14
 void Illustration5_15();
-// 5.15: the given distance d between the planes (device pixels), set by the
-// first step.
+// 5.15: the given distance d between the planes, set by the first step,
+// and its points in design units (X in both views, Y in the plan and the
+// new view over X1, Z in the front view).  The plane S: the point of X
+// where its traces meet, the top of f0, the end of h0, through which X1
+// runs; the given segment d (its ends at its height); a point L of f0 (L'
+// on X), the ends of X1, L's foot on X1 and its new view; the end of S's
+// edge view, the foot of d on it, the tip of d, the end of W's edge view
+// and the point D where it meets X1; the point of X where W's traces meet
+// and the top of W's f0; the middle of L''L' for its tick; the ends and
+// corner of a right-angle sign.
 namespace ill5_15 {
+enum : int {
+    STracesMeet,
+    SFTraceTop,
+    SHTraceEnd,
+    DStart,
+    DEnd,
+    L,
+    X1Start,
+    X1End,
+    LOnX1,
+    L1,
+    SEdgeEnd,
+    EdgeFoot,
+    DTip,
+    WEdgeEnd,
+    D,
+    WTracesMeet,
+    WFTraceTop,
+    MidLHeight,
+    SignSide,
+    SignOtherSide,
+    SignCorner,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
 extern double DistanceD;
 }  // namespace ill5_15
 void Illustration5_16();
+// 5.16: its points in design units (X in both views, Y in the plan and
+// the new view over X1, Z in the front view): the point D and the triangle
+// ABC; the point 1 where the horizontal h through A meets BC; the ends of
+// X1; the feet of D, B and C on X1 and the end of h' where X1 crosses it
+// (A's foot); where the image of S meets X1 (the end of S's horizontal
+// trace) and the far end of that image; the point of X where S's traces
+// meet and the top of its frontal trace; the new views D1, A1, B1, C1
+// (ABC's edge view); the ends and corner of the right-angle sign at the end
+// of h'.
+namespace ill5_16 {
+enum : int {
+    D,
+    A,
+    B,
+    C,
+    One,
+    X1Start,
+    X1End,
+    DOnX1,
+    HOnX1,
+    BOnX1,
+    COnX1,
+    HTraceEnd,
+    SEdgeEnd,
+    TracesMeet,
+    FTraceTop,
+    D1,
+    A1,
+    B1,
+    C1,
+    SignSide,
+    SignOtherSide,
+    SignCorner,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill5_16
 void Illustration5_17();
+
+// 5.17: its points in design units (X in both views, Y in the plan and
+// the new view over X1, Z in the front view): the triangle ABC; the point 1
+// where the horizontal h through C meets AB and the end of h; the point
+// where X1 crosses h' (C's foot on X1); A's foot on X1, the new views C1
+// and A1, the ends of ABC's edge view S'' and where its label's leader
+// starts; the triangle DEF, the feet of D, E, F on X1 and their new views;
+// where DEF's edge view W'' meets X1, its far end and where its label's
+// leader starts; the ends of the common perpendicular d on W'' and on S'',
+// the ends and corner of its right-angle sign.
+namespace ill5_17 {
+enum : int {
+    A,
+    B,
+    C,
+    One,
+    HEnd,
+    COnX1,
+    AOnX1,
+    C1,
+    A1,
+    SStart,
+    SEnd,
+    SLabelAt,
+    D,
+    E,
+    F,
+    DOnX1,
+    EOnX1,
+    FOnX1,
+    D1,
+    E1,
+    F1,
+    WOnX1,
+    WEnd,
+    WLabelAt,
+    PerpOnW,
+    PerpOnS,
+    SignSide,
+    SignOtherSide,
+    SignCorner,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill5_17
 
 // ------------------------------------------------------------ text pages
 void Text5_1Page1();

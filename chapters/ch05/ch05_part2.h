@@ -25,8 +25,16 @@ void Card5_33();
 // ------------------------------------------------------- step functions
 void Illustration5_18();
 void Illustration5_19();
-// 5.18: the length of A'B', the radius of the turn (device pixels).
+// 5.18: the length of A'B', the radius of the turn, and its points, all in
+// design units (X in both views, Y in the plan, Z in the front view): A and
+// B (only B' is given; B'' takes the height of the turned B); B turned into
+// the frontal through A (its plan at A's y); the left end of the given
+// length |AB| drawn apart; the middle of the turned A''B'' for its label
+// and the two points about the turned B'' between which its arc is drawn;
+// the middles of A'B' and of its turned position for their ticks.
 namespace ill5_18 {
+enum : int { A, B, BTurned, GivenStart, MidTurned, ArcEndMark, ArcStartMark, MidPlan, MidTurnedPlan, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
 extern double PlanLengthAB;
 }  // namespace ill5_18
 // 5.19: its points in design units (X in both views, Y in the plan, Z in

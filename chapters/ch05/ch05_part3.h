@@ -86,3 +86,11 @@ void DrawQuiz5_33Question6();
 // with its dot at M moved down by dotLift design units (for
 // RightAngleSign).
 RightAngleCorners RightAngleCornersInto(const Drawing& view, int first, int at, double k, double r, double dotLift = 0);
+// The same kept in four named entries of the view (Q1, Q2, Q3 and M), r in
+// the view's units, for a drawing whose points are its own; the corners
+// returned are on the device.
+struct SignEntries {
+    int onLine, onNormal, corner, dot;
+};
+RightAngleCorners RightAngleCornersInto(const Drawing& view, SignEntries sign, int at, double k, double r,
+                                        double dotLift = 0);

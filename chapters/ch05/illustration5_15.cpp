@@ -8,29 +8,17 @@
 
 namespace ill5_15 {
 double DistanceD;
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
 }  // namespace ill5_15
 
 using namespace ill5_15;
 
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
-// The point table: plans and the new view over X1 in tx/ty, front views in
-// tx/tz.  The plane S: the point of X where its traces meet, the top of f0
-// (only x and z), the end of h0, through which X1 runs; the given segment d
-// (its left end at its height, of its right end only the x); a point L of
-// f0 (L' on X), the ends of X1, L's foot on X1 and its new view; the end of
-// S's edge view, the foot of d on it, the tip of d, the end of W's edge
-// view and the point D where it meets X1; the point of X where W's traces
-// meet and the top of W's f0; the middle of L''L' (only z) for its tick;
-// the ends and corner of a right-angle sign.
-// clang-format off
-enum : int {
-    STracesMeet, SFTraceTop, SHTraceEnd, DStart, DEnd, L, X1Start, X1End, LOnX1, L1, SEdgeEnd, EdgeFoot, DTip,
-    WEdgeEnd, D, WTracesMeet, WFTraceTop, MidLHeight = 21, SignSide = 30, SignOtherSide, SignCorner,
-};
-// clang-format on
+// The projection axis's height, and where it ends on the right.
+constexpr double AxisY = 230, AxisRight = 410;
 
 // The slopes of S's frontal trace f0'' and horizontal trace h0' (the axis
 // X1 runs perpendicular to it) and of S's edge view in the new frontal view.
@@ -38,40 +26,40 @@ double SlopeF0, SlopeH0, SlopeEdge;
 
 // The trace names: a frontal one ("f ''", "0" and the plane) about the end
 // of the trace, a horizontal one about its end on h'0.
-void FrontalName(double x, double y, const char* plane) {
-    DrawTracePieces(x, y, {"f ''", -50, -25, plane, -25, -28, -42, -13}, 22, 24, 15);
+void FrontalName(Pt end, const char* plane) {
+    const Pt p = front.At(end);
+    DrawTracePieces(p.x, p.y, {"f ''", -50, -25, plane, -25, -28, -42, -13}, 22, 24, 15);
 }
-void HorizontalName(double x, double y, const char* plane) {
-    DrawTracePieces(x, y, {"h'", -45, -85, plane, -22, -88, -33, -75}, 22, 24, 15);
+void HorizontalName(Pt end, const char* plane) {
+    const Pt p = plan.At(end);
+    DrawTracePieces(p.x, p.y, {"h'", -45, -85, plane, -22, -88, -33, -75}, 22, 24, 15);
 }
 
 // Axis, traces of S, the segment d with its end ticks and their labels.
 void DrawGiven() {
-    ProjectionAxis(410 * ScaleX);
+    plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[SFTraceTop], tz[SFTraceTop], tx[STracesMeet], OriginY);
-    PathTo({tx[SHTraceEnd], ty[SHTraceEnd]});
+    front.Line(SFTraceTop, STracesMeet);
+    PathTo(plan.At(SHTraceEnd));
     Select(ThickPen(Teal));
-    DrawLine(tx[DStart], tz[DStart], tx[DEnd], tz[DStart]);
-    DrawLine(tx[DStart], 25 * ScaleY, tx[DStart], 36 * ScaleY);
-    DrawLine(tx[DEnd], 25 * ScaleY, tx[DEnd], 36 * ScaleY);
-    FrontalName(tx[SFTraceTop], tz[SFTraceTop], "(S)");
-    HorizontalName(tx[SHTraceEnd], ty[SHTraceEnd], "(S)");
-    Labels(21, Times, Regular, {{7 * ScaleX, 208 * ScaleY, 0, 0, "X"}});
-    Labels(22, Times, Italic, {{90 * ScaleX, 37 * ScaleY, 0, 0, "d"}});
+    front.Line(DStart, DEnd);
+    front.Line(Pt{X[DStart], 25}, Pt{X[DStart], 36});
+    front.Line(Pt{X[DEnd], 25}, Pt{X[DEnd], 36});
+    FrontalName(front.Stored(SFTraceTop), "(S)");
+    HorizontalName(plan.Stored(SHTraceEnd), "(S)");
+    plan.Labels(21, Times, Regular, {{Pt{7, 208}, 0, 0, "X"}});
+    plan.Labels(22, Times, Italic, {{Pt{90, 37}, 0, 0, "d"}});
 }
 
-// The right-angle mark at (x, y) between the slopes k and -1/k, all three
+// The right-angle mark at p between the slopes k and -1/k, all three
 // points on the smaller-x side, into the sign's entries; ThinPen(Black) and a
 // black dot.
-RightAngleCorners SignCornersAt(double x, double y, double k) {
-    plan.Set(SignSide, PointAlong({x, y}, k, 13 * ScaleY, SmallerX));
-    plan.Set(SignOtherSide, PointAlong({x, y}, -1 / k, 13 * ScaleY, SmallerX));
-    PointAlong(plan, SignCorner, SignOtherSide, k, 13 * ScaleY, SmallerX);
-    return {plan.At(SignSide),
-            plan.At(SignCorner),
-            plan.At(SignOtherSide),
-            {(x + tx[SignCorner]) / 2, (y + ty[SignCorner]) / 2}};
+RightAngleCorners SignCornersAt(Pt p, double k) {
+    plan.Set(SignSide, PointAlong(p, k, 13, SmallerX));
+    plan.Set(SignOtherSide, PointAlong(p, -1 / k, 13, SmallerX));
+    PointAlong(plan, SignCorner, SignOtherSide, k, 13, SmallerX);
+    return {plan.At(SignSide), plan.At(SignCorner), plan.At(SignOtherSide),
+            plan.At(Midpoint(p, plan.Stored(SignCorner)))};
 }
 
 const TextLine Page1Lines[] = {
@@ -114,8 +102,7 @@ MORLIN_PAGE("5.15", Page2);
 
 void Text5_15Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(435 * ScaleX, 100 * ScaleY, ScreenWidth, 100 * ScaleY);
+    LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{435, 100}));
 }
 
 void Text5_15Page2() { PrintPage(Page2); }
@@ -124,121 +111,123 @@ namespace {
 
 void Given() {
     SetCaption("   5.15  Плоскость,  удаленная  от  заданной  на  расстояние  d");
-    OriginY = 230 * ScaleY;
-    tx[STracesMeet] = 160 * ScaleX;
-    tx[SFTraceTop] = 390 * ScaleX;
-    tz[SFTraceTop] = 50 * ScaleY;
-    tx[SHTraceEnd] = 300 * ScaleX;
-    ty[SHTraceEnd] = 410 * ScaleY;
-    DistanceD = 70 * ScaleX;
-    tx[DStart] = 60 * ScaleX;
-    tx[DEnd] = tx[DStart] + DistanceD;
-    tz[DStart] = 30 * ScaleY;
-    SlopeF0 = (tz[SFTraceTop] - OriginY) / (tx[SFTraceTop] - tx[STracesMeet]);
-    SlopeH0 = (ty[SHTraceEnd] - OriginY) / (tx[SHTraceEnd] - tx[STracesMeet]);
+    SetAxisPoint(plan, front, AxisY, STracesMeet, 160, 0, 0);
+    X[SFTraceTop] = 390;
+    Z[SFTraceTop] = 50;
+    X[SHTraceEnd] = 300;
+    Y[SHTraceEnd] = 410;
+    DistanceD = 70;
+    X[DStart] = 60;
+    X[DEnd] = X[DStart] + DistanceD;
+    Z[DStart] = Z[DEnd] = 30;
+    SlopeF0 = front.Slope(STracesMeet, SFTraceTop);
+    SlopeH0 = plan.Slope(STracesMeet, SHTraceEnd);
     SelectTextColour(BlackText);
     DrawGiven();
     Text5_15Page1();
 }
 
 void NewAxis() {
-    tx[L] = tx[STracesMeet] + 100 * ScaleX;
-    tz[L] = LineYAt(tx[STracesMeet], OriginY, SlopeF0, tx[L]);
-    tx[X1Start] = tx[SHTraceEnd] + 120 * ScaleX;
-    ty[X1Start] = LineYAt(tx[SHTraceEnd], ty[SHTraceEnd], -1 / SlopeH0, tx[X1Start]);
-    tx[X1End] = tx[SHTraceEnd] - 120 * ScaleX;
-    ty[X1End] = LineYAt(tx[SHTraceEnd], ty[SHTraceEnd], -1 / SlopeH0, tx[X1End]);
+    X[L] = X[STracesMeet] + 100;
+    Z[L] = LineYAt(X[STracesMeet], AxisY, SlopeF0, X[L]);
+    Y[L] = AxisY;
+    X[X1Start] = X[SHTraceEnd] + 120;
+    Y[X1Start] = LineYAt(X[SHTraceEnd], Y[SHTraceEnd], -1 / SlopeH0, X[X1Start]);
+    X[X1End] = X[SHTraceEnd] - 120;
+    Y[X1End] = LineYAt(X[SHTraceEnd], Y[SHTraceEnd], -1 / SlopeH0, X[X1End]);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Line(X1Start, X1End);
-    RightAngleSign(SignCornersAt(tx[SHTraceEnd], ty[SHTraceEnd], SlopeH0), Sy(2));
+    RightAngleSign(SignCornersAt(plan.Stored(SHTraceEnd), SlopeH0), plan.Length(2));
     plan.Labels(21, Times, Regular, {{X1End, -25, -3, "X"}});
     plan.Labels(15, Times, Regular, {{X1End, -9, 6, "1"}});
     Text5_15Page2();
 }
 
 void PointLOfS() {
-    Line(ThinPen(Green), tx[L], tz[L], tx[L], OriginY);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[L], tz[L] + 1}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[L], OriginY}}, FloatScaled{3});
-    Labels(20, Times, Italic, {{tx[L], tz[L], -10, -24, "L''"}, {tx[L], OriginY, 8, -22, "L'"}});
+    TwoViewLink(ThinPen(Green), front, plan, L);
+    // L'' is marked a device pixel below its point.
+    Dots(ThinPen(Red), ColorBrush(Red), {MovedByPixels(front.At(L), 0, 1)}, 3);
+    plan.Dots({L}, 3);
+    front.Labels(20, Times, Italic, {{L, -10, -24, "L''"}});
+    plan.Labels(20, Times, Italic, {{L, 8, -22, "L'"}});
 }
 
 void NewViewOfL() {
-    plan.Set(LOnX1, Meet({tx[SHTraceEnd], ty[SHTraceEnd]}, -1 / SlopeH0, {tx[L], OriginY}, SlopeH0));
-    PointAlong(plan, L1, LOnX1, SlopeH0, OriginY - tz[L], LargerX);
-    Line(ThinPen(Green), tx[L], OriginY, tx[LOnX1], ty[LOnX1]);
+    plan.Set(LOnX1, Meet(plan.Stored(SHTraceEnd), -1 / SlopeH0, plan.Stored(L), SlopeH0));
+    PointAlong(plan, L1, LOnX1, SlopeH0, AxisY - Z[L], LargerX);
+    plan.Line(ThinPen(Green), L, LOnX1);
     Select(ThickPen(DarkGreen));
-    DrawLine(tx[L], OriginY, tx[L], tz[L]);
+    TwoViewLink(plan, front, L);
     plan.Line(LOnX1, L1);
     Select(ThinPen(Black));
-    const double mx = (tx[LOnX1] + tx[L1]) / 2, my = (ty[LOnX1] + ty[L1]) / 2;
-    DrawLine(mx - 8 * ScaleX, my + 4 * ScaleY, mx + 8 * ScaleX, my - 4 * ScaleY);
-    tz[MidLHeight] = (OriginY + tz[L]) / 2;
-    DrawLine(tx[L] - 8 * ScaleX, tz[MidLHeight] + 3 * ScaleY, tx[L] + 8 * ScaleX, tz[MidLHeight] - 3 * ScaleY);
-    Dots(ThinPen(Red), ColorBrush(Red), {front.At(L)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[L], OriginY}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {plan.At(L1)}, FloatScaled{3});
+    const Pt m = Midpoint(plan.Stored(LOnX1), plan.Stored(L1));
+    plan.Line(m + Pt{-8, 4}, m + Pt{8, -4});
+    front.Set(MidLHeight, X[L], (AxisY + Z[L]) / 2);
+    front.Line(front.Stored(MidLHeight) + Pt{-8, 3}, front.Stored(MidLHeight) + Pt{8, -3});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {L}, 3);
+    plan.Dots({L, L1}, 3);
     plan.Labels(20, Times, Italic, {{L1, -10, 5, "L''"}});
     plan.Labels(16, Times, Regular, {{L1, 2, 14, "1"}});
 }
 
 void PlaneSOnEdge() {
     SlopeEdge = plan.Slope(SHTraceEnd, L1);
-    tx[SEdgeEnd] = tx[SHTraceEnd] + 230 * ScaleX;
-    ty[SEdgeEnd] = LineYAt(tx[SHTraceEnd], ty[SHTraceEnd], SlopeEdge, tx[SEdgeEnd]);
+    X[SEdgeEnd] = X[SHTraceEnd] + 230;
+    Y[SEdgeEnd] = LineYAt(X[SHTraceEnd], Y[SHTraceEnd], SlopeEdge, X[SEdgeEnd]);
     plan.Line(ThickPen(DarkBlue), SHTraceEnd, SEdgeEnd);
-    Dots(ThinPen(Red), ColorBrush(Red), {plan.At(L1)}, FloatScaled{3});
-    Line(ThinPen(Black), tx[SEdgeEnd] - 20 * ScaleX, ty[SEdgeEnd] + 10 * ScaleY, tx[SEdgeEnd],
-         ty[SEdgeEnd] + 10 * ScaleY);
-    DrawTracePieces(tx[SEdgeEnd], ty[SEdgeEnd], {"f ''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {L1}, 3);
+    const Pt end = plan.Stored(SEdgeEnd);
+    plan.Line(ThinPen(Black), end + Pt{-20, 10}, end + Pt{0, 10});
+    const Pt p = plan.At(SEdgeEnd);
+    DrawTracePieces(p.x, p.y, {"f ''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
 }
 
 void ParallelAtDistanceD() {
-    tx[EdgeFoot] = 0.8 * tx[SHTraceEnd] + 0.2 * tx[SEdgeEnd];
-    ty[EdgeFoot] = 0.8 * ty[SHTraceEnd] + 0.2 * ty[SEdgeEnd];
+    plan.Set(EdgeFoot, 0.8 * plan.Stored(SHTraceEnd) + 0.2 * plan.Stored(SEdgeEnd));
     PointAlong(plan, DTip, EdgeFoot, -1 / SlopeEdge, DistanceD, SmallerX);
-    tx[WEdgeEnd] = tx[SEdgeEnd] + tx[DTip] - tx[EdgeFoot];
-    ty[WEdgeEnd] = ty[SEdgeEnd] + ty[DTip] - ty[EdgeFoot];
+    plan.Set(WEdgeEnd, plan.Stored(SEdgeEnd) + plan.Stored(DTip) - plan.Stored(EdgeFoot));
     plan.Meet(D, SHTraceEnd, -1 / SlopeH0, WEdgeEnd, SlopeEdge);
-    RightAngleSign(SignCornersAt(tx[EdgeFoot], ty[EdgeFoot], SlopeEdge), Sy(2));
+    RightAngleSign(SignCornersAt(plan.Stored(EdgeFoot), SlopeEdge), plan.Length(2));
     plan.Line(ThickPen(DarkBlue), WEdgeEnd, D);
     plan.Line(ThickPen(Teal), EdgeFoot, DTip);
-    Line(ThinPen(Black), tx[WEdgeEnd] - 20 * ScaleX, ty[WEdgeEnd] + 8 * ScaleY, tx[WEdgeEnd],
-         ty[WEdgeEnd] + 8 * ScaleY);
+    const Pt end = plan.Stored(WEdgeEnd);
+    plan.Line(ThinPen(Black), end + Pt{-20, 8}, end + Pt{0, 8});
     plan.Labels(22, Times, Italic, {{EdgeFoot, 5, 25, "d"}});
-    DrawTracePieces(tx[WEdgeEnd], ty[WEdgeEnd], {"f ''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
+    const Pt p = plan.At(WEdgeEnd);
+    DrawTracePieces(p.x, p.y, {"f ''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
 }
 
 void PointD() {
-    Dots(ThinPen(Red), ColorBrush(Red), {plan.At(D)}, FloatScaled{3});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {D}, 3);
     plan.Labels(21, Times, Italic, {{D, -2, 3, "D"}});
 }
 
 void HorizontalTraceOfW() {
-    tx[WTracesMeet] = tx[D] + (OriginY - ty[D]) / SlopeH0;
-    ty[WTracesMeet] = OriginY;
+    X[WTracesMeet] = X[D] + (AxisY - Y[D]) / SlopeH0;
+    Y[WTracesMeet] = Z[WTracesMeet] = AxisY;
     plan.Line(ThickPen(DarkBlue), D, WTracesMeet);
-    Dots(ThinPen(Red), ColorBrush(Red), {plan.At(D)}, FloatScaled{3});
-    HorizontalName(tx[D], ty[D], "(W)");
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {D}, 3);
+    HorizontalName(plan.Stored(D), "(W)");
 }
 
 void FrontalTraceOfW() {
-    tx[WFTraceTop] = tx[WTracesMeet] + 250 * ScaleX;
-    tz[WFTraceTop] = LineYAt(tx[WTracesMeet], OriginY, SlopeF0, tx[WFTraceTop]);
-    Line(ThickPen(DarkBlue), tx[WTracesMeet], OriginY, tx[WFTraceTop], tz[WFTraceTop]);
-    FrontalName(tx[WFTraceTop], tz[WFTraceTop], "(W)");
+    X[WFTraceTop] = X[WTracesMeet] + 250;
+    Z[WFTraceTop] = LineYAt(X[WTracesMeet], AxisY, SlopeF0, X[WFTraceTop]);
+    front.Line(ThickPen(DarkBlue), WTracesMeet, WFTraceTop);
+    FrontalName(front.Stored(WFTraceTop), "(W)");
 }
 
 void Answer() {
-    WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
-    WhiteRectPx(0, 300 * ScaleY, ScreenWidth, ScreenHeight);
+    // The construction is wiped left of x 400 and below y 300, the page kept.
+    WhiteRectPx(plan.At(Pt{0, 0}), Pt{plan.At(Pt{400, 0}).x, static_cast<double>(ScreenHeight)});
+    WhiteRectPx(plan.At(Pt{0, 300}), PixelPt(ScreenWidth, ScreenHeight));
     DrawGiven();
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[WTracesMeet], OriginY, tx[WFTraceTop], tz[WFTraceTop]);
-    DrawLine(tx[D], ty[D], tx[WTracesMeet], OriginY);
-    HorizontalName(tx[D], ty[D], "(W)");
-    FrontalName(tx[WFTraceTop], tz[WFTraceTop], "(W)");
+    front.Line(WTracesMeet, WFTraceTop);
+    plan.Line(D, WTracesMeet);
+    HorizontalName(plan.Stored(D), "(W)");
+    FrontalName(front.Stored(WFTraceTop), "(W)");
     Text5_15Page1();
     Text5_15Page2();
 }

@@ -6,56 +6,52 @@
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
 
+namespace ill5_16 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace ill5_16
+
+using namespace ill5_16;
+
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
-// The point table: plans and the new view over X1 in tx/ty, front views in
-// tx/tz.  The point D and the triangle ABC; the point 1 where the
-// horizontal h through A meets BC; the ends of X1; the feet of D, B and C
-// on X1 and the end of h' where X1 crosses it (A's foot); where the image
-// of S meets X1 (the end of S's horizontal trace) and the far end of that
-// image; the point of X where S's traces meet (only x) and the top of its
-// frontal trace; the new views D1, A1, B1, C1 (ABC's edge view); the ends
-// and corner of the right-angle sign at the end of h'.
-// clang-format off
-enum : int {
-    D, A, B, C, One, X1Start, X1End, DOnX1 = 10, HOnX1, BOnX1, COnX1, HTraceEnd = 16, SEdgeEnd, TracesMeet, FTraceTop,
-    D1, A1, B1, C1, SignSide = 31, SignOtherSide, SignCorner,
+// The projection axis's height, and where it ends on the right.
+constexpr double AxisY = 240, AxisRight = 400;
+
+// The given points: x, the front view's y and the plan's y.
+struct GivenPoint {
+    int point;
+    double x, frontY, planY;
 };
-// clang-format on
+const GivenPoint GivenPoints[] = {{D, 150, 160, 290}, {A, 200, 140, 280}, {B, 290, 30, 280}, {C, 360, 190, 430}};
 
-// The slope of ABC's horizontal h' (the axis X1 runs perpendicular to it);
-// the triangle's views in whole pixels, set by the first step.
+// The slope of ABC's horizontal h' (the axis X1 runs perpendicular to it).
 double SlopeH;
-POINT TriangleFront[3], TrianglePlan[3];
-
 
 // Axis, both triangles, the dots of D, A, B, C and their labels.
 void DrawGiven() {
-    ProjectionAxis(400 * ScaleX);
+    plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
-    DrawPolygon(TriangleFront, 3);
-    DrawPolygon(TrianglePlan, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D], ty[D]}, {tx[D], tz[D]}});
-    for (int i = A; i <= C; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], ty[i]}});
-    for (int i = A; i <= C; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], tz[i]}});
-    Labels(20, Times, Italic,
-           {{tx[A], tz[A], -18, -18, "A''"},
-            {tx[B], tz[B], 5, -17, "B''"},
-            {tx[C], tz[C], 5, -18, "C''"},
-            {tx[A], ty[A], -8, -20, "A'"},
-            {tx[B], ty[B], 5, -20, "B'"},
-            {tx[C], ty[C], 7, -11, "C'"},
-            {tx[D], tz[D], -26, -13, "D''"},
-            {tx[D], ty[D], -26, -13, "D'"}});
+    front.Polygon({A, B, C});
+    plan.Polygon({A, B, C});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D});
+    front.Dots({D});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
+    front.Dots({A, B, C});
+    front.Labels(20, Times, Italic, {{A, -18, -18, "A''"}, {B, 5, -17, "B''"}, {C, 5, -18, "C''"}});
+    plan.Labels(20, Times, Italic, {{A, -8, -20, "A'"}, {B, 5, -20, "B'"}, {C, 7, -11, "C'"}});
+    front.Labels(20, Times, Italic, {{D, -26, -13, "D''"}});
+    plan.Labels(20, Times, Italic, {{D, -26, -13, "D'"}});
 }
 void HorizontalName() {
-    DrawTracePieces(tx[HTraceEnd], ty[HTraceEnd], {"h'", -165, -85, "(S)", -142, -88, -153, -75}, 22, 24, 15);
+    const Pt p = plan.At(HTraceEnd);
+    DrawTracePieces(p.x, p.y, {"h'", -165, -85, "(S)", -142, -88, -153, -75}, 22, 24, 15);
 }
 void FrontalName() {
-    DrawTracePieces(tx[FTraceTop], tz[FTraceTop], {"f ''", -70, -5, "(S)", -45, -8, -62, 7}, 22, 24, 15);
+    const Pt p = front.At(FTraceTop);
+    DrawTracePieces(p.x, p.y, {"f ''", -70, -5, "(S)", -45, -8, -62, 7}, 22, 24, 15);
 }
 
 const TextLine Page1Heading[] = {{440, 20, "Задача:"}};
@@ -97,8 +93,7 @@ MORLIN_PAGE("5.16", Page2);
 
 void Text5_16Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(435 * ScaleX, 90 * ScaleY, ScreenWidth, 90 * ScaleY);
+    LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{435, 90}));
 }
 
 void Text5_16Page2() { PrintPage(Page2); }
@@ -107,16 +102,10 @@ namespace {
 
 void Given() {
     SetCaption("   5.16  Плоскость,  параллельная заданной");
-    OriginY = 240 * ScaleY;
-    const double data[4][3] = {{150, 160, 290}, {200, 140, 280}, {290, 30, 280}, {360, 190, 430}};
-    for (int i = 0; i < 4; ++i) {
-        tx[D + i] = data[i][0] * ScaleX;
-        tz[D + i] = data[i][1] * ScaleY;
-        ty[D + i] = data[i][2] * ScaleY;
-    }
-    for (int i = 0; i < 3; ++i) {
-        TriangleFront[i] = {Trunc(tx[A + i]), Trunc(tz[A + i])};
-        TrianglePlan[i] = {Trunc(tx[A + i]), Trunc(ty[A + i])};
+    for (const GivenPoint& g : GivenPoints) {
+        X[g.point] = g.x;
+        Z[g.point] = g.frontY;
+        Y[g.point] = g.planY;
     }
     SelectTextColour(BlackText);
     DrawGiven();
@@ -126,42 +115,43 @@ void Given() {
 void HorizontalInFront() {
     const double slopeBCFront = front.Slope(B, C);
     const double slopeBCPlan = plan.Slope(B, C);
-    tx[One] = tx[B] + (tz[A] - tz[B]) / slopeBCFront;
-    ty[One] = LineYAt(tx[B], ty[B], slopeBCPlan, tx[One]);
+    X[One] = X[B] + (Z[A] - Z[B]) / slopeBCFront;
+    Y[One] = LineYAt(X[B], Y[B], slopeBCPlan, X[One]);
+    Z[One] = Z[A];
     SlopeH = plan.Slope(A, One);
-    tx[HOnX1] = tx[C] + 50 * ScaleX;
-    ty[HOnX1] = LineYAt(tx[A], ty[A], SlopeH, tx[HOnX1]);
-    Line(ThickPen(Olive), tx[A], tz[A], tx[C] + 10 * ScaleX, tz[A]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[One], tz[A]}}, 2);
-    Labels(21, Times, Italic, {{tx[C] + 20 * ScaleX, tz[A], 0, -10, "h''"}});
-    Labels(16, Times, Regular, {{tx[One], tz[A], 2, -18, "1''"}});
+    X[HOnX1] = X[C] + 50;
+    Y[HOnX1] = LineYAt(X[A], Y[A], SlopeH, X[HOnX1]);
+    front.Line(ThickPen(Olive), front.Stored(A), Pt{X[C] + 10, Z[A]});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
+    front.Labels(21, Times, Italic, {{Pt{X[C] + 20, Z[A]}, 0, -10, "h''"}});
+    front.Labels(16, Times, Regular, {{One, 2, -18, "1''"}});
     Text5_16Page2();
 }
 
 void HorizontalInPlan() {
     plan.Line(ThickPen(Olive), A, HOnX1);
-    Line(ThinPen(Green), tx[One], tz[A], tx[One], ty[One]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[One], tz[A]}}, 2);
+    TwoViewLink(ThinPen(Green), front, plan, One);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Labels(16, Times, Regular, {{One, 5, -16, "1'"}});
     plan.Labels(21, Times, Italic, {{HOnX1, -40, -50, "h'"}});
 }
 
 void NewAxis() {
-    PointAlong(plan, SignSide, HOnX1, SlopeH, 13 * ScaleY, SmallerX);
-    PointAlong(plan, SignOtherSide, HOnX1, -1 / SlopeH, 13 * ScaleY, LargerX);
-    tx[SignCorner] = tx[SignSide] + tx[SignOtherSide] - tx[HOnX1];
-    ty[SignCorner] = ty[SignSide] + ty[SignOtherSide] - ty[HOnX1];
-    tx[X1Start] = tx[HOnX1] - 70 * ScaleX;
-    ty[X1Start] = LineYAt(tx[HOnX1], ty[HOnX1], -1 / SlopeH, tx[X1Start]);
-    tx[X1End] = tx[HOnX1] + 70 * ScaleX;
-    ty[X1End] = LineYAt(tx[HOnX1], ty[HOnX1], -1 / SlopeH, tx[X1End]);
+    PointAlong(plan, SignSide, HOnX1, SlopeH, 13, SmallerX);
+    PointAlong(plan, SignOtherSide, HOnX1, -1 / SlopeH, 13, LargerX);
+    plan.Set(SignCorner, plan.Stored(SignSide) + plan.Stored(SignOtherSide) - plan.Stored(HOnX1));
+    X[X1Start] = X[HOnX1] - 70;
+    Y[X1Start] = LineYAt(X[HOnX1], Y[HOnX1], -1 / SlopeH, X[X1Start]);
+    X[X1End] = X[HOnX1] + 70;
+    Y[X1End] = LineYAt(X[HOnX1], Y[HOnX1], -1 / SlopeH, X[X1End]);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Path({SignSide, SignCorner, SignOtherSide});
-    Dot((tx[SignCorner] + tx[HOnX1]) / 2 + ScaleX, (ty[SignCorner] + ty[HOnX1]) / 2, 2);
+    // The sign's dot, a unit right of its diagonal's middle.
+    plan.Dots({Midpoint(plan.Stored(SignCorner), plan.Stored(HOnX1)) + Pt{1, 0}}, 2);
     plan.Line(X1Start, X1End);
     plan.Labels(21, Times, Regular, {{X1Start, 10, -3, "X"}});
     plan.Labels(15, Times, Italic, {{X1Start, 24, 7, "1"}});
@@ -175,25 +165,25 @@ void LinksToNewAxis() {
     plan.Line(D, DOnX1);
     plan.Line(B, BOnX1);
     plan.Line(C, COnX1);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D], ty[D]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}, {tx[C], ty[C]}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C});
 }
 
 void TriangleOnEdge() {
-    PointAlong(plan, D1, DOnX1, SlopeH, OriginY - tz[D], LargerX);
-    PointAlong(plan, A1, HOnX1, SlopeH, OriginY - tz[A], LargerX);
-    PointAlong(plan, B1, BOnX1, SlopeH, OriginY - tz[B], LargerX);
-    PointAlong(plan, C1, COnX1, SlopeH, OriginY - tz[C], LargerX);
+    PointAlong(plan, D1, DOnX1, SlopeH, AxisY - Z[D], LargerX);
+    PointAlong(plan, A1, HOnX1, SlopeH, AxisY - Z[A], LargerX);
+    PointAlong(plan, B1, BOnX1, SlopeH, AxisY - Z[B], LargerX);
+    PointAlong(plan, C1, COnX1, SlopeH, AxisY - Z[C], LargerX);
     Select(ThickPen(Magenta));
     plan.Line(DOnX1, D1);
     plan.Line(BOnX1, B1);
     plan.Line(COnX1, C1);
     plan.Line(HOnX1, A1);
-    for (int i : {D, B, C, A}) DrawLine(tx[i], tz[i], tx[i], OriginY);
+    for (int i : {D, B, C, A}) front.Line(front.Stored(i), Pt{X[i], AxisY});
     plan.Line(ThickPen(DarkBlue), B1, C1);
-    for (int i = A1; i <= C1; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], ty[i]}});
-    for (int i = A; i <= C; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], tz[i]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D1], ty[D1]}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, C1});
+    front.Dots({A, B, C});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D1});
     plan.Labels(20, Times, Italic,
                 {{A1, 4, -22, "A''"}, {B1, 6, -18, "B''"}, {C1, -8, -22, "C''"}, {D1, -5, 4, "D''"}});
     plan.Labels(15, Times, Regular, {{A1, 16, -12, "1"}, {B1, 18, -8, "1"}, {D1, 9, 14, "1"}, {C1, 5, -13, "1"}});
@@ -202,23 +192,24 @@ void TriangleOnEdge() {
 void ParallelThroughD() {
     const double slopeEdge = plan.Slope(B1, C1);
     plan.Meet(HTraceEnd, D1, slopeEdge, HOnX1, -1 / SlopeH);
-    tx[SEdgeEnd] = tx[B1];
-    ty[SEdgeEnd] = LineYAt(tx[D1], ty[D1], slopeEdge, tx[SEdgeEnd]);
+    X[SEdgeEnd] = X[B1];
+    Y[SEdgeEnd] = LineYAt(X[D1], Y[D1], slopeEdge, X[SEdgeEnd]);
     plan.Line(ThickPen(DarkBlue), SEdgeEnd, HTraceEnd);
 }
 
 void HorizontalTraceOfS() {
-    tx[TracesMeet] = tx[HTraceEnd] + (OriginY - ty[HTraceEnd]) / SlopeH;
-    DrawLine(tx[HTraceEnd], ty[HTraceEnd], tx[TracesMeet], OriginY);
+    X[TracesMeet] = X[HTraceEnd] + (AxisY - Y[HTraceEnd]) / SlopeH;
+    Y[TracesMeet] = Z[TracesMeet] = AxisY;
+    plan.Line(HTraceEnd, TracesMeet);
     HorizontalName();
 }
 
 void FrontalTraceOfS() {
     const double slopeABFront = front.Slope(B, A);
-    tx[FTraceTop] = 200 * ScaleX;
-    tz[FTraceTop] = LineYAt(tx[TracesMeet], OriginY, slopeABFront, tx[FTraceTop]);
+    X[FTraceTop] = 200;
+    Z[FTraceTop] = LineYAt(X[TracesMeet], AxisY, slopeABFront, X[FTraceTop]);
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[TracesMeet], OriginY, tx[FTraceTop], tz[FTraceTop]);
+    front.Line(TracesMeet, FTraceTop);
     FrontalName();
 }
 
@@ -226,9 +217,10 @@ void Answer() {
     ClearScreen();
     DrawGiven();
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[HTraceEnd], ty[HTraceEnd], tx[TracesMeet], OriginY);
-    PathTo({tx[FTraceTop], tz[FTraceTop]});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[D], ty[D]}, {tx[D], tz[D]}});
+    plan.Line(HTraceEnd, TracesMeet);
+    PathTo(front.At(FTraceTop));
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D});
+    front.Dots({D});
     HorizontalName();
     FrontalName();
     Text5_16Page1();

@@ -6,45 +6,55 @@
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
 
+namespace ill5_17 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace ill5_17
+
+using namespace ill5_17;
+
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
-// The point table: plans and the new view over X1 in tx/ty, front views in
-// tx/tz.  The triangle ABC; the point 1 where the horizontal h through C
-// meets AB; the end of h' (step 1), then the point where X1 crosses h'
-// (C's foot on X1); A's foot on X1, the new views C1 and A1, the ends of
-// ABC's edge view S'' and where its label's leader starts; the triangle
-// DEF, the feet of D, E, F on X1 and their new views; where DEF's edge view
-// W'' meets X1, its far end and where its label's leader starts; the ends
-// of the common perpendicular d on W'' and on S'', the ends and corner of
-// its right-angle sign.
-// clang-format off
-enum : int {
-    A, B, C, One = 10, COnX1, AOnX1, C1, A1, SStart, SEnd, SLabelAt, D = 20, E, F, DOnX1 = 30, EOnX1, FOnX1, D1 = 34,
-    E1, F1, WOnX1, WEnd, WLabelAt, PerpOnW, PerpOnS, SignSide, SignOtherSide, SignCorner, HEnd = COnX1,
+// The projection axis's height, and where it ends on the right.
+constexpr double AxisY = 260, AxisRight = 380;
+
+// The given triangle: each vertex's x, front view's y and plan's y.
+struct GivenPoint {
+    int point;
+    double x, frontY, planY;
 };
-// clang-format on
+const GivenPoint Triangle[] = {{A, 70, 60, 310}, {B, 200, 210, 510}, {C, 270, 100, 410}};
+// D, E, F: the points of the sides of ABC at the weights given, scaled by
+// 1.9 in space and shifted, so that DEF is parallel to ABC.
+struct SidePoint {
+    int point, a, b;
+    double weight;
+};
+const SidePoint SidePoints[] = {{D, A, B, 0.65}, {E, A, C, 0.4}, {F, B, C, 0.5}};
+// D, E, F with their feet on X1 and their new views.
+struct Carried {
+    int point, foot, view;
+    const char* name;
+};
+const Carried DEF[] = {{D, DOnX1, D1, "D ''"}, {E, EOnX1, E1, "E ''"}, {F, FOnX1, F1, "F ''"}};
 
 // The slopes of A''B'' and A'B', of ABC's horizontal h' (the axis X1 runs
 // perpendicular to it) and of ABC's edge view S'' in the new frontal view.
 double SlopeABFront, SlopeABPlan, SlopeH, SlopeEdge;
 
-void WeighPoints(int i, int a, double wa, int b, double wb) {
-    tx[i] = wa * tx[a] + wb * tx[b];
-    ty[i] = wa * ty[a] + wb * ty[b];
-}
+void WeighPoints(int i, int a, double wa, int b, double wb) { plan.Set(i, wa * plan.Stored(a) + wb * plan.Stored(b)); }
 // The leader from G through G + (toX, dy) to G + (endX, dy), in ThinPen(Black).
 void LeaderFrom(int g, double toX, double dy, double endX) {
     Select(ThinPen(Black));
-    DrawLine(tx[g], ty[g], tx[g] + toX * ScaleX, ty[g] + dy * ScaleY);
-    PathTo({tx[g] + endX * ScaleX, ty[g] + dy * ScaleY});
+    const Pt p = plan.Stored(g);
+    plan.Path({p, p + Pt{toX, dy}, p + Pt{endX, dy}});
 }
-// The point on the new frontal plane of a point with horizontal view
-// (x, y) and height h: its foot on X1 into `foot`, itself into `image`.
-void Carry(int foot, int image, double x, double y, double h) {
-    plan.Set(foot, Meet({x, y}, SlopeH, {tx[COnX1], ty[COnX1]}, -1 / SlopeH));
-    PointAlong(plan, image, foot, SlopeH, h, LargerX);
+// The point on the new frontal plane of a given point: its foot on X1 into
+// `foot`, itself (at its height above the axis) into `image`.
+void Carry(int foot, int image, int point) {
+    plan.Set(foot, Meet(plan.Stored(point), SlopeH, plan.Stored(COnX1), -1 / SlopeH));
+    PointAlong(plan, image, foot, SlopeH, AxisY - Z[point], LargerX);
 }
 
 // clang-format off
@@ -104,122 +114,97 @@ namespace {
 
 void Given() {
     SetCaption("   5.17  Найти  расстояние  между  плоскостями");
-    OriginY = 260 * ScaleY;
-    const double data[3][3] = {{70, 60, 310}, {200, 210, 510}, {270, 100, 410}};
-    for (int i = 0; i < 3; ++i) {
-        tx[A + i] = data[i][0] * ScaleX;
-        tz[A + i] = data[i][1] * ScaleY;
-        ty[A + i] = data[i][2] * ScaleY;
+    for (const GivenPoint& g : Triangle) {
+        X[g.point] = g.x;
+        Z[g.point] = g.frontY;
+        Y[g.point] = g.planY;
     }
-    // D, E, F: points of the sides of ABC scaled by 1.9 in space and
-    // shifted, so that DEF is parallel to ABC.
-    const int ends[3][2] = {{A, B}, {A, C}, {B, C}};
-    const double weights[3] = {0.65, 0.4, 0.5};
-    for (int i = 0; i < 3; ++i) {
-        const double w = weights[i];
-        const int a = ends[i][0], b = ends[i][1];
-        const double x = w * tx[a] + (1 - w) * tx[b];
-        const double fy = w * tz[a] + (1 - w) * tz[b];
-        const double hy = w * ty[a] + (1 - w) * ty[b];
-        tx[D + i] = 1.9 * x - 120 * ScaleX;
-        tz[D + i] = OriginY + 1.9 * (fy - OriginY) + 180 * ScaleY;
-        ty[D + i] = OriginY + 1.9 * (hy - OriginY) - 200 * ScaleY;
-    }
-    POINT abcFront[3], abcPlan[3], defFront[3], defPlan[3];
-    for (int i = 0; i < 3; ++i) {
-        abcFront[i] = {Trunc(tx[A + i]), Trunc(tz[A + i])};
-        abcPlan[i] = {Trunc(tx[A + i]), Trunc(ty[A + i])};
-        defFront[i] = {Trunc(tx[D + i]), Trunc(tz[D + i])};
-        defPlan[i] = {Trunc(tx[D + i]), Trunc(ty[D + i])};
+    for (const SidePoint& p : SidePoints) {
+        const double w = p.weight;
+        const double x = w * X[p.a] + (1 - w) * X[p.b];
+        const double fy = w * Z[p.a] + (1 - w) * Z[p.b];
+        const double hy = w * Y[p.a] + (1 - w) * Y[p.b];
+        X[p.point] = 1.9 * x - 120;
+        Z[p.point] = AxisY + 1.9 * (fy - AxisY) + 180;
+        Y[p.point] = AxisY + 1.9 * (hy - AxisY) - 200;
     }
     SlopeABFront = front.Slope(A, B);
     SlopeABPlan = plan.Slope(A, B);
-    ProjectionAxis(380 * ScaleX);
+    plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     Select(MistBrush);
-    DrawPolygon(defFront, 3);
-    DrawPolygon(defPlan, 3);
+    front.Polygon({D, E, F});
+    plan.Polygon({D, E, F});
     Select(BoxFrontBrush);
-    DrawPolygon(abcFront, 3);
-    DrawPolygon(abcPlan, 3);
+    front.Polygon({A, B, C});
+    plan.Polygon({A, B, C});
     Select(DashedPen(Blue));
-    front.Line(D, E);
-    PathTo(PixelPt(defFront[2].x, defFront[2].y));
-    PathTo(PixelPt(defFront[0].x, defFront[0].y));
+    front.Path({D, E, F, D});
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{tx[A], tz[A], -18, -15, "A''"},
-            {tx[B], tz[B], -5, 2, "B''"},
-            {tx[C], tz[C], 8, -12, "C ''"},
-            {tx[A], ty[A], -20, -12, "A'"},
-            {tx[B], ty[B], -5, 2, "B'"},
-            {tx[C], ty[C], -4, 7, "C '"},
-            {tx[D], tz[D], -23, -12, "D''"},
-            {tx[E], tz[E], -22, 7, "E''"},
-            {tx[F], tz[F], 8, -12, "F''"},
-            {tx[D], ty[D], -22, -12, "D'"},
-            {tx[E], ty[E], -17, 5, "E'"},
-            {tx[F], ty[F], -8, 5, "F '"}});
-    Labels(21, Times, Regular, {{10 * ScaleX, 264 * ScaleY, 0, 0, "X"}});
+    front.Labels(20, Times, Italic, {{A, -18, -15, "A''"}, {B, -5, 2, "B''"}, {C, 8, -12, "C ''"}});
+    plan.Labels(20, Times, Italic, {{A, -20, -12, "A'"}, {B, -5, 2, "B'"}, {C, -4, 7, "C '"}});
+    front.Labels(20, Times, Italic, {{D, -23, -12, "D''"}, {E, -22, 7, "E''"}, {F, 8, -12, "F''"}});
+    plan.Labels(20, Times, Italic, {{D, -22, -12, "D'"}, {E, -17, 5, "E'"}, {F, -8, 5, "F '"}});
+    plan.Labels(21, Times, Regular, {{Pt{10, 264}, 0, 0, "X"}});
     Text5_17Page1();
 }
 
 void HorizontalOfABC() {
-    tx[One] = tx[A] + (tz[C] - tz[A]) / SlopeABFront;
-    tz[One] = tz[C];
-    ty[One] = LineYAt(tx[A], ty[A], SlopeABPlan, tx[One]);
+    X[One] = X[A] + (Z[C] - Z[A]) / SlopeABFront;
+    Z[One] = Z[C];
+    Y[One] = LineYAt(X[A], Y[A], SlopeABPlan, X[One]);
     SlopeH = plan.Slope(C, One);
-    tx[HEnd] = tx[One] - 80 * ScaleX;
-    ty[HEnd] = LineYAt(tx[C], ty[C], SlopeH, tx[HEnd]);
-    Line(EmeraldPen, tx[One], ty[One], tx[One], tz[One]);
+    X[HEnd] = X[One] - 80;
+    Y[HEnd] = LineYAt(X[C], Y[C], SlopeH, X[HEnd]);
+    Z[HEnd] = Z[C];
+    TwoViewLink(EmeraldPen, plan, front, One);
     Select(ThickPen(Teal));
-    DrawLine(tx[HEnd], tz[C], tx[C], tz[C]);
+    front.Line(HEnd, C);
     plan.Line(HEnd, C);
     front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
-    Labels(20, Times, Italic,
-           {{tx[One] - 75 * ScaleX, tz[C] - 22 * ScaleY, 0, 0, "h''"}, {tx[HEnd], ty[HEnd], 5, 6, "h'"}});
-    Labels(18, Times, Regular, {{tx[One], tz[One], -2, -20, "1''"}, {tx[One], ty[One], -8, 4, "1'"}});
+    front.Labels(20, Times, Italic, {{Pt{X[One] - 75, Z[C] - 22}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{HEnd, 5, 6, "h'"}});
+    front.Labels(18, Times, Regular, {{One, -2, -20, "1''"}});
+    plan.Labels(18, Times, Regular, {{One, -8, 4, "1'"}});
 }
 
 void NewAxis() {
-    tx[COnX1] = tx[C] + 100 * ScaleX;
-    ty[COnX1] = LineYAt(tx[C], ty[C], SlopeH, tx[COnX1]);
-    const Pt x1Start = PointAlong(plan.Stored(COnX1), -1 / SlopeH, 100 * ScaleY, SmallerX);
-    const Pt x1End = PointAlong(plan.Stored(COnX1), -1 / SlopeH, 165 * ScaleY, LargerX);
-    Line(ThinPen(Black), x1Start.x, x1Start.y, x1End.x, x1End.y);
-    Labels(21, Times, Regular, {{x1Start.x, x1Start.y, -26, -10, "X"}});
-    Labels(15, Times, Regular, {{x1Start.x, x1Start.y, -10, -1, "1"}});
+    X[COnX1] = X[C] + 100;
+    Y[COnX1] = LineYAt(X[C], Y[C], SlopeH, X[COnX1]);
+    const Pt x1Start = PointAlong(plan.Stored(COnX1), -1 / SlopeH, 100, SmallerX);
+    const Pt x1End = PointAlong(plan.Stored(COnX1), -1 / SlopeH, 165, LargerX);
+    plan.Line(ThinPen(Black), x1Start, x1End);
+    plan.Labels(21, Times, Regular, {{x1Start, -26, -10, "X"}});
+    plan.Labels(15, Times, Regular, {{x1Start, -10, -1, "1"}});
 }
 
 void NewViewsOfAAndC() {
-    PointAlong(plan, C1, COnX1, SlopeH, OriginY - tz[C], LargerX);
-    Carry(AOnX1, A1, tx[A], ty[A], OriginY - tz[A]);
+    PointAlong(plan, C1, COnX1, SlopeH, AxisY - Z[C], LargerX);
+    Carry(AOnX1, A1, A);
     Select(EmeraldPen);
-    DrawLine(tx[C], OriginY, tx[C], ty[C]);
-    PathTo({tx[COnX1], ty[COnX1]});
-    DrawLine(tx[A], OriginY, tx[A], ty[A]);
-    PathTo({tx[AOnX1], ty[AOnX1]});
+    plan.Path({Pt{X[C], AxisY}, plan.Stored(C), plan.Stored(COnX1)});
+    plan.Path({Pt{X[A], AxisY}, plan.Stored(A), plan.Stored(AOnX1)});
     Select(ThickPen(Olive));
-    DrawLine(tx[C], OriginY, tx[C], tz[C]);
-    DrawLine(tx[A], OriginY, tx[A], tz[A]);
+    front.Line(Pt{X[C], AxisY}, front.Stored(C));
+    front.Line(Pt{X[A], AxisY}, front.Stored(A));
     plan.Line(COnX1, C1);
     plan.Line(AOnX1, A1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, A1});
     plan.Labels(20, Times, Italic, {{C1, -2, 5, "C ''"}, {A1, -2, 5, "A''"}});
-    LabelBar({tx[C1], ty[C1]}, 0, 23, 6);
-    LabelBar({tx[A1], ty[A1]}, -2, 16, 6);
+    LabelBar(plan.At(C1), 0, 23, 6);
+    LabelBar(plan.At(A1), -2, 16, 6);
 }
 
 void PlaneSOnEdge() {
     SlopeEdge = plan.Slope(A1, C1);
-    tx[SStart] = tx[C1] - 100 * ScaleX;
-    ty[SStart] = LineYAt(tx[C1], ty[C1], SlopeEdge, tx[SStart]);
-    tx[SEnd] = tx[A1] + 120 * ScaleX;
-    ty[SEnd] = LineYAt(tx[C1], ty[C1], SlopeEdge, tx[SEnd]);
+    X[SStart] = X[C1] - 100;
+    Y[SStart] = LineYAt(X[C1], Y[C1], SlopeEdge, X[SStart]);
+    X[SEnd] = X[A1] + 120;
+    Y[SEnd] = LineYAt(X[C1], Y[C1], SlopeEdge, X[SEnd]);
     WeighPoints(SLabelAt, SStart, 0.1, SEnd, 0.9);
     LeaderFrom(SLabelAt, 50, 45, 80);
-    LabelBar({tx[SLabelAt], ty[SLabelAt]}, 55, 75, 22);
+    LabelBar(plan.At(SLabelAt), 55, 75, 22);
     plan.Line(ThickPen(DarkBlue), SStart, SEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, A1});
     plan.Labels(23, Symbol, Regular, {{SLabelAt, 55, 21, "S"}});
@@ -227,32 +212,30 @@ void PlaneSOnEdge() {
 }
 
 void NewViewsOfDEF() {
-    const char* names[3] = {"D ''", "E ''", "F ''"};
-    for (int i = 0; i < 3; ++i) {
-        Carry(DOnX1 + i, D1 + i, tx[D + i], ty[D + i], OriginY - tz[D + i]);
+    for (const Carried& c : DEF) {
+        Carry(c.foot, c.view, c.point);
         Select(EmeraldPen);
-        DrawLine(tx[D + i], OriginY, tx[D + i], ty[D + i]);
-        PathTo({tx[DOnX1 + i], ty[DOnX1 + i]});
+        plan.Path({Pt{X[c.point], AxisY}, plan.Stored(c.point), plan.Stored(c.foot)});
     }
     Select(ThickPen(DarkGreen));
-    for (int i = 0; i < 3; ++i) {
-        DrawLine(tx[D + i], OriginY, tx[D + i], tz[D + i]);
-        plan.Line(DOnX1 + i, D1 + i);
+    for (const Carried& c : DEF) {
+        front.Line(Pt{X[c.point], AxisY}, front.Stored(c.point));
+        plan.Line(c.foot, c.view);
     }
-    for (int i = 0; i < 3; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[D1 + i], ty[D1 + i]}});
-    for (int i = 0; i < 3; ++i) {
-        LabelBar({tx[D1 + i], ty[D1 + i]}, -2, 18, 5);
-        plan.Labels(20, Times, Italic, {{D1 + i, -2, 5, names[i]}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1, E1, F1});
+    for (const Carried& c : DEF) {
+        LabelBar(plan.At(c.view), -2, 18, 5);
+        plan.Labels(20, Times, Italic, {{c.view, -2, 5, c.name}});
     }
 }
 
 void PlaneWOnEdge() {
     plan.Meet(WOnX1, D1, SlopeEdge, COnX1, -1 / SlopeH);
-    tx[WEnd] = tx[E1] + 70 * ScaleX;
-    ty[WEnd] = LineYAt(tx[E1], ty[E1], SlopeEdge, tx[WEnd]);
+    X[WEnd] = X[E1] + 70;
+    Y[WEnd] = LineYAt(X[E1], Y[E1], SlopeEdge, X[WEnd]);
     WeighPoints(WLabelAt, WEnd, 0.95, WOnX1, 0.05);
     LeaderFrom(WLabelAt, 50, 30, 80);
-    LabelBar({tx[WLabelAt], ty[WLabelAt]}, 55, 80, 9);
+    LabelBar(plan.At(WLabelAt), 55, 80, 9);
     plan.Line(ThickPen(DarkBlue), WEnd, WOnX1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1, E1, F1});
     plan.Labels(23, Symbol, Regular, {{WLabelAt, 55, 7, "W"}});
@@ -262,13 +245,13 @@ void PlaneWOnEdge() {
 void DistanceD() {
     WeighPoints(PerpOnW, WEnd, 0.85, WOnX1, 0.15);
     plan.Meet(PerpOnS, PerpOnW, -1 / SlopeEdge, SStart, SlopeEdge);
-    PointAlong(plan, SignSide, PerpOnS, SlopeEdge, 13 * ScaleY, SmallerX);
-    PointAlong(plan, SignOtherSide, PerpOnS, -1 / SlopeEdge, 13 * ScaleY, SmallerX);
-    PointAlong(plan, SignCorner, SignOtherSide, SlopeEdge, 13 * ScaleY, SmallerX);
+    PointAlong(plan, SignSide, PerpOnS, SlopeEdge, 13, SmallerX);
+    PointAlong(plan, SignOtherSide, PerpOnS, -1 / SlopeEdge, 13, SmallerX);
+    PointAlong(plan, SignCorner, SignOtherSide, SlopeEdge, 13, SmallerX);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Path({SignOtherSide, SignCorner, SignSide});
-    Dot((tx[PerpOnS] + tx[SignCorner]) / 2, (ty[PerpOnS] + ty[SignCorner]) / 2, 2);
+    plan.Dots({Midpoint(plan.Stored(PerpOnS), plan.Stored(SignCorner))}, 2);
     plan.Line(ThickPen(Red), PerpOnW, PerpOnS);
     plan.Labels(22, Times, Italic, {{PerpOnW, 32, 25, "d"}});
     Text5_17Page2();

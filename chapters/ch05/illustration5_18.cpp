@@ -11,37 +11,29 @@
 
 namespace ill5_18 {
 double PlanLengthAB;
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
 }  // namespace ill5_18
 
 using namespace ill5_18;
 
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
-// The point table: plans in tx/ty, front views in tx/tz.  A and B (only
-// B' is given; B'' takes the height of the turned B); B turned into the
-// frontal through A (its plan at A's y); the left end of the given length
-// |AB| drawn apart; the middle of the turned A''B'' for its label and the
-// two points about the turned B'' between which its arc is drawn; the
-// middles of A'B' and of its turned position (only x) for their ticks.
-// clang-format off
-enum : int {
-    A, B, BTurned = 3, GivenStart = 10, MidTurned, ArcEndMark, ArcStartMark, MidPlan = 30, MidTurnedPlan,
-};
-// clang-format on
+// The projection axis's height, and where it ends on the right.
+constexpr double AxisY = 285, AxisRight = 400;
 
-// The given length |AB| as drawn (device pixels), set by the first step.
+// The given length |AB| as drawn, set by the first step.
 double GivenLengthAB;
 
 // The given length with its end ticks and label, right of x 400.
 void GivenLength() {
-    const double y = ty[GivenStart];
-    Line(ThickPen(Teal), tx[GivenStart], y, tx[GivenStart] + GivenLengthAB, y);
+    const Pt start = plan.Stored(GivenStart), end = start + Pt{GivenLengthAB, 0};
+    plan.Line(ThickPen(Teal), start, end);
     Select(ThinPen(DarkBlue));
-    DrawLine(tx[GivenStart], y - Sy(5), tx[GivenStart], y + Sy(6));
-    DrawLine(tx[GivenStart] + GivenLengthAB, y - Sy(5), tx[GivenStart] + GivenLengthAB, y + Sy(6));
-    Labels(21, Italic, {{tx[GivenStart], y, 155, -25, "| AB |"}});
+    plan.Line(start + Pt{0, -5}, start + Pt{0, 6});
+    plan.Line(end + Pt{0, -5}, end + Pt{0, 6});
+    plan.Labels(21, Times, Italic, {{start, 155, -25, "| AB |"}});
 }
 
 // ------------------------------------------------------------- text pages
@@ -95,8 +87,7 @@ MORLIN_PAGE("5.18", Page2);
 
 void Text5_18Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(Sx(460), Sy(135), ScreenWidth, Sy(135));
+    LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{460, 135}));
 }
 
 void Text5_18Page2() { PrintPage(Page2); }
@@ -105,104 +96,99 @@ namespace {
 
 void Given() {
     SetCaption("   5.18  Достроить  проекцию  отрезка");
-    OriginY = Sy(285);
-    tx[A] = Sx(100);
-    tz[A] = OriginY - Sy(30);
-    ty[A] = OriginY + Sy(40);
-    tx[B] = Sx(270);
-    ty[B] = OriginY + Sy(240);
-    tx[GivenStart] = Sx(420);
-    ty[GivenStart] = Sy(500);
-    GivenLengthAB = 340 * ScaleX;
-    ProjectionAxis(Sx(400));
+    SetAxisPoint(plan, front, AxisY, A, 100, 30, 40);
+    X[B] = 270;
+    Y[B] = AxisY + 240;
+    plan.Set(GivenStart, 420, 500);
+    GivenLengthAB = 340;
+    plan.ProjectionAxis(AxisY, AxisRight);
     plan.Line(ThickPen(DarkBlue), A, B);
     GivenLength();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(A), plan.At(B)}, FloatScaled{3});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots({A, B});
     SelectTextColour(BlackText);
-    Labels(21, Italic, {{tx[A], tz[A], -28, -15, "A''"}, {tx[A], ty[A], -25, -15, "A'"}, {tx[B], ty[B], -5, 3, "B'"}});
+    front.Labels(21, Times, Italic, {{A, -28, -15, "A''"}});
+    plan.Labels(21, Times, Italic, {{A, -25, -15, "A'"}, {B, -5, 3, "B'"}});
     Text5_18Page1();
 }
 
 void TurnedFrontalInPlan() {
-    PlanLengthAB = std::hypot(ty[B] - ty[A], tx[B] - tx[A]);
+    PlanLengthAB = std::hypot(Y[B] - Y[A], X[B] - X[A]);
     const double slopeABPlan = plan.Slope(A, B);
-    tx[BTurned] = tx[A] + PlanLengthAB;
-    tx[MidPlan] = (tx[A] + tx[B]) / 2;
-    ty[MidPlan] = (ty[A] + ty[B]) / 2;
-    tx[MidTurnedPlan] = (tx[A] + tx[BTurned]) / 2;
-    Line(ThickPen(DarkBlue), tx[A], ty[A], tx[BTurned], ty[A]);
+    plan.Set(BTurned, X[A] + PlanLengthAB, Y[A]);
+    SetMidpoint(plan, MidPlan, A, B);
+    SetMidpoint(plan, MidTurnedPlan, A, BTurned);
+    plan.Line(ThickPen(DarkBlue), A, BTurned);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    DrawCircleArcBetweenSlopes(tx[A], ty[A], PlanLengthAB, slopeABPlan, 0, FirstToFirst);
-    Dots(ThinPen(Red), ColorBrush(Red), {plan.At(A)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {front.At(A)}, FloatScaled{3});
-    Line(DashDotPen(Red), tx[A], Sy(50), tx[A], OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BTurned], ty[A]}}, FloatScaled{3});
+    plan.CircleArc(plan.Stored(A), PlanLengthAB, slopeABPlan, 0, FirstToFirst);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    front.Dots({A});
+    plan.Line(DashDotPen(Red), Pt{X[A], 50}, Pt{X[A], AxisY});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, BTurned});
     Select(ThinPen(Black));
-    DrawLine(tx[MidPlan] - Sx(9), ty[MidPlan] + Sy(2), tx[MidPlan] + Sx(9), ty[MidPlan] - Sy(2));
-    DrawLine(tx[MidTurnedPlan] - Sx(7), ty[A] + Sy(6), tx[MidTurnedPlan] + Sx(7), ty[A] - Sy(6));
-    LabelBar({tx[BTurned], ty[A]}, 8, 23, -10);
-    Labels(21, Italic, {{tx[BTurned], ty[A], 8, -10, "B'"}});
+    const Pt midPlan = plan.Stored(MidPlan), midTurned = plan.Stored(MidTurnedPlan);
+    plan.Line(midPlan + Pt{-9, 2}, midPlan + Pt{9, -2});
+    plan.Line(midTurned + Pt{-7, 6}, midTurned + Pt{7, -6});
+    LabelBar(plan.At(BTurned), 8, 23, -10);
+    plan.Labels(21, Times, Italic, {{BTurned, 8, -10, "B'"}});
     Text5_18Page2();
 }
 
 void LinkOfTurnedB() {
-    Line(EmeraldPen, tx[BTurned], ty[A], tx[BTurned], Sy(5));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[BTurned], ty[A]}}, FloatScaled{3});
+    plan.Line(EmeraldPen, plan.Stored(BTurned), Pt{X[BTurned], 5});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BTurned});
 }
 
 void TrueLengthInFront() {
     // A window much narrower than 4:3 makes A'B' longer than the given
     // length: the root then counts as zero.
-    tz[BTurned] = tz[A] - ClampedRoot(GivenLengthAB * GivenLengthAB - PlanLengthAB * PlanLengthAB);
+    Z[BTurned] = Z[A] - ClampedRoot(GivenLengthAB * GivenLengthAB - PlanLengthAB * PlanLengthAB);
     const double slopeABFront = front.Slope(A, BTurned);
-    tx[MidTurned] = (tx[A] + tx[BTurned]) / 2;
-    tz[MidTurned] = (tz[A] + tz[BTurned]) / 2;
-    const Crossings arcMarks = PointsAlong({tx[BTurned], tz[BTurned]}, Quotient(-1, slopeABFront), 40 * ScaleY);
+    SetMidpoint(front, MidTurned, A, BTurned);
+    const Crossings arcMarks = PointsAlong(front.Stored(BTurned), Quotient(-1, slopeABFront), 40);
     front.Set(ArcEndMark, arcMarks.a);
     front.Set(ArcStartMark, arcMarks.b);
     const double slopeArcEnd = front.Slope(A, ArcEndMark);
     const double slopeArcStart = front.Slope(A, ArcStartMark);
     front.Line(ThickPen(Teal), A, BTurned);
     Select(ThinPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(tx[A], tz[A], GivenLengthAB + ScaleY, slopeArcStart, slopeArcEnd, FirstToFirst);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(BTurned)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {front.At(A)}, FloatScaled{3});
-    LabelBar({tx[BTurned], tz[BTurned]}, 10, 28, -10);
-    TurnedLabel(21, Times, Italic, 380, {tx[MidTurned], tz[MidTurned]}, -35, 30, "| AB |");
+    // The arc runs a unit outside the turned B''.
+    front.CircleArc(front.Stored(A), GivenLengthAB + 1, slopeArcStart, slopeArcEnd, FirstToFirst);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BTurned});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    LabelBar(front.At(BTurned), 10, 28, -10);
+    TurnedLabel(21, Times, Italic, 380, front.At(MidTurned), -35, 30, "| AB |");
     front.Labels(21, Times, Italic, {{BTurned, 10, -10, "B''"}});
 }
 
 void HeightOfB() {
-    Line(ThinPen(Red), tx[BTurned], tz[BTurned], tx[B], tz[BTurned]);
-    Line(EmeraldPen, tx[B], ty[B], tx[B], tz[BTurned]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[BTurned]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B)}, FloatScaled{3});
-    Labels(21, Italic, {{tx[B], tz[BTurned], -8, -22, "B''"}});
+    Z[B] = Z[BTurned];
+    front.Line(ThinPen(Red), BTurned, B);
+    TwoViewLink(EmeraldPen, plan, front, B);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots({B});
+    front.Labels(21, Times, Italic, {{B, -8, -22, "B''"}});
 }
 
 void FrontOfAB() {
-    Line(ThickPen(DarkBlue), tx[A], tz[A], tx[B], tz[BTurned]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[BTurned]}}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {front.At(A)}, FloatScaled{3});
+    front.Line(ThickPen(DarkBlue), A, B);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
 }
 
 void Answer() {
-    WhiteRectPx(0, 0, Sx(400), ScreenHeight);
-    ProjectionAxis(Sx(400));
-    Line(ThickPen(DarkBlue), tx[A], tz[A], tx[B], tz[BTurned]);
+    WhiteRectPx(plan.At(Pt{0, 0}), Pt{plan.At(Pt{AxisRight, 0}).x, static_cast<double>(ScreenHeight)});
+    plan.ProjectionAxis(AxisY, AxisRight);
+    front.Line(ThickPen(DarkBlue), A, B);
     plan.Line(ThickPen(DarkBlue), A, B);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(A), plan.At(B)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], tz[BTurned]}}, FloatScaled{3});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots({A, B});
+    front.Dots({B});
     SelectTextColour(BlackText);
-    Labels(21, Italic,
-           {{tx[A], tz[A], -18, -25, "A''"},
-            {tx[A], ty[A], -12, -24, "A'"},
-            {tx[B], ty[B], -5, 3, "B'"},
-            {tx[B], tz[BTurned], -8, -22, "B''"}});
+    front.Labels(21, Times, Italic, {{A, -18, -25, "A''"}});
+    plan.Labels(21, Times, Italic, {{A, -12, -24, "A'"}, {B, -5, 3, "B'"}});
+    front.Labels(21, Times, Italic, {{B, -8, -22, "B''"}});
 }
 
 const StepRoutine Steps[] = {Given,     TurnedFrontalInPlan, LinkOfTurnedB, TrueLengthInFront,

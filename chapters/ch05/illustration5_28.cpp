@@ -11,23 +11,49 @@
 
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+// The construction in design units: plans in X/Y, front views in X/Z.  The
+// far end of a and the common point A; the point 1 of b (b's far end) and
+// the point 2 of a at its height, through which h runs; the foot O of the
+// perpendicular from A' on h' (O'' on h''); the end of the leg z laid off
+// from A' along h' (the hypotenuse from O' is R); A turned; the copy of the
+// angle beside the drawing (its vertex, the ends of its sides on a and b);
+// the end of h; the corners of the right-angle sign at O' (on h', on the
+// perpendicular, its corner and its dot).
+enum : int {
+    AEnd,
+    A,
+    One,
+    Two,
+    O,
+    ZLegEnd,
+    ATurned,
+    AngleVertex,
+    AngleSideA,
+    AngleSideB,
+    HEnd,
+    SignOnH,
+    SignOnPerpendicular,
+    SignCorner,
+    SignDot,
+    PointCount
+};
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
-// The point table: plans in tx/ty, front views in tx/tz.  The far end of a
-// and the common point A; the point 1 of b (b's far end) and the point 2
-// of a at its height, through which h runs; the foot O of the
-// perpendicular from A' on h'; the end of the leg z laid off from A' along
-// h' (the hypotenuse from O' is R); A turned; the copy of the angle beside
-// the drawing (its vertex, the ends of its sides on a and b); the end of
-// h; the corners of the right-angle sign at O'.
-enum : int { AEnd, A, One, Two, O, ZLegEnd, ATurned, AngleVertex, AngleSideA, AngleSideB, HEnd, SignAtO };
+// The projection axis's height, and where it ends on the right.
+constexpr double AxisY = 260, AxisRight = 450;
 
 // The slope of the horizontal h' (the axis of the turn).
 double SlopeH;
 
-void PointRing(Pen pen, double x, double y) {
+void PointRing(Pen pen, const Drawing& view, int i) {
     Select(pen);
-    Dot(x, y, FloatScaled{3});
+    view.Dot(i, 3);
+}
+// The delta glyph and its letter at a design point.
+void DeltaLabelAt(Pt p, const char* letter) {
+    const Pt at = plan.At(p);
+    DeltaLabel(at.x, at.y, letter);
 }
 
 const TextLine PageLines[] = {
@@ -50,141 +76,135 @@ namespace {
 
 void Given() {
     SetCaption("   5.28  Найти  угол  между  прямыми");
-    OriginY = 260 * ScaleY;
-    StoreAxisPoint(AEnd, 60, 30, 40);
-    StoreAxisPoint(A, 270, 180, 230);
-    StoreAxisPoint(One, 400, 80, 40);
-    ProjectionAxis(450 * ScaleX);
+    SetAxisPoint(plan, front, AxisY, AEnd, 60, 30, 40);
+    SetAxisPoint(plan, front, AxisY, A, 270, 180, 230);
+    SetAxisPoint(plan, front, AxisY, One, 400, 80, 40);
+    plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
-    front.Line(AEnd, A);
-    PathTo({tx[One], tz[One]});
-    plan.Line(AEnd, A);
-    PathTo({tx[One], ty[One]});
-    PointRing(ThinPen(DarkBlue), tx[A], ty[A]);
-    PointRing(ThinPen(DarkBlue), tx[A], tz[A]);
+    front.Path({AEnd, A, One});
+    plan.Path({AEnd, A, One});
+    PointRing(ThinPen(DarkBlue), plan, A);
+    PointRing(ThinPen(DarkBlue), front, A);
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic,
-           {{tx[AEnd], tz[AEnd], 10, -7, "a''"},
-            {tx[AEnd], ty[AEnd], 15, -12, "a'"},
-            {tx[One], tz[One], -50, -63, "b''"},
-            {tx[One], ty[One], -60, 42, "b'"}});
-    Labels(19, Times, Italic, {{tx[A], tz[A], -3, -21, "A''"}, {tx[A], ty[A], -25, -5, "A'"}});
+    front.Labels(21, Times, Italic, {{AEnd, 10, -7, "a''"}});
+    plan.Labels(21, Times, Italic, {{AEnd, 15, -12, "a'"}});
+    front.Labels(21, Times, Italic, {{One, -50, -63, "b''"}});
+    plan.Labels(21, Times, Italic, {{One, -60, 42, "b'"}});
+    front.Labels(19, Times, Italic, {{A, -3, -21, "A''"}});
+    plan.Labels(19, Times, Italic, {{A, -25, -5, "A'"}});
     Text5_28Page1();
 }
 
 void HorizontalFront() {
     const double slopeAFront = front.Slope(AEnd, A);
     const double slopeAPlan = plan.Slope(AEnd, A);
-    tz[Two] = tz[One];
-    tx[Two] = tx[A] + (tz[Two] - tz[A]) / slopeAFront;
-    PointAtX(plan, Two, A, slopeAPlan, tx[Two]);
-    tx[HEnd] = tx[Two] - 70 * ScaleX;
-    Line(ThickPen(Teal), tx[One], tz[One], tx[HEnd], tz[Two]);
-    PointRing(ThinPen(Red), tx[One], tz[One]);
-    PointRing(ThinPen(Red), tx[Two], tz[Two]);
+    Z[Two] = Z[One];
+    X[Two] = X[A] + (Z[Two] - Z[A]) / slopeAFront;
+    PointAtX(plan, Two, A, slopeAPlan, X[Two]);
+    X[HEnd] = X[Two] - 70;
+    Z[HEnd] = Z[Two];
+    front.Line(ThickPen(Teal), One, HEnd);
+    PointRing(ThinPen(Red), front, One);
+    PointRing(ThinPen(Red), front, Two);
     front.Labels(16, Times, Regular, {{One, 8, -8, "1''"}, {Two, 6, 3, "2''"}});
-    Labels(21, Times, Italic, {{tx[HEnd], tz[One], 8, -22, "h''"}});
+    front.Labels(21, Times, Italic, {{HEnd, 8, -22, "h''"}});
 }
 
 void HorizontalPlan() {
     SlopeH = plan.Slope(Two, One);
-    PointAtX(plan, HEnd, One, SlopeH, tx[HEnd]);
-    Line(EmeraldPen, tx[Two], tz[Two], tx[Two], ty[Two]);
+    PointAtX(plan, HEnd, One, SlopeH, X[HEnd]);
+    TwoViewLink(EmeraldPen, front, plan, Two);
     plan.Line(ThickPen(Teal), One, HEnd);
-    PointRing(ThinPen(Red), tx[Two], tz[Two]);
-    PointRing(ThinPen(Red), tx[Two], ty[Two]);
-    PointRing(ThinPen(Red), tx[One], ty[One]);
+    PointRing(ThinPen(Red), front, Two);
+    PointRing(ThinPen(Red), plan, Two);
+    PointRing(ThinPen(Red), plan, One);
     plan.Labels(16, Times, Regular, {{One, 8, -8, "1'"}, {Two, 6, -19, "2'"}});
     plan.Labels(21, Times, Italic, {{HEnd, 8, -25, "h'"}});
 }
 
 void CentrePlan() {
     plan.Meet(O, A, -1 / SlopeH, One, SlopeH);
+    Z[O] = Z[Two];
     plan.Line(ThickPen(Purple), A, O);
-    PointRing(ThinPen(Red), tx[O], ty[O]);
-    PointRing(ThinPen(DarkBlue), tx[A], ty[A]);
-    RightAngleSign(RightAngleCornersInto(plan, SignAtO, O, SlopeH, 13 * ScaleY), Sy(2));
+    PointRing(ThinPen(Red), plan, O);
+    PointRing(ThinPen(DarkBlue), plan, A);
+    RightAngleSign(RightAngleCornersInto(plan, {SignOnH, SignOnPerpendicular, SignCorner, SignDot}, O, SlopeH, 13),
+                   plan.Length(2));
     plan.Labels(18, Times, Italic, {{O, -20, -17, "O'"}});
 }
 
 void CentreFront() {
-    Line(EmeraldPen, tx[O], ty[O], tx[O], tz[Two]);
-    Line(ThickPen(Purple), tx[A], tz[A], tx[O], tz[Two]);
+    TwoViewLink(EmeraldPen, plan, front, O);
+    front.Line(ThickPen(Purple), A, O);
     Select(ColorBrush(White));
-    PointRing(ThinPen(Red), tx[O], tz[Two]);
-    PointRing(ThinPen(Red), tx[O], ty[O]);
-    PointRing(ThinPen(DarkBlue), tx[A], tz[A]);
-    Labels(18, Times, Italic, {{tx[O], tz[Two], -25, 3, "O''"}});
+    PointRing(ThinPen(Red), front, O);
+    PointRing(ThinPen(Red), plan, O);
+    PointRing(ThinPen(DarkBlue), front, A);
+    front.Labels(18, Times, Italic, {{O, -25, 3, "O''"}});
 }
 
 void HeightDifferenceFront() {
-    Line(ThickPen(DarkGreen), tx[A], tz[A], tx[A], tz[Two]);
-    PointRing(ThinPen(DarkBlue), tx[A], tz[A]);
-    DeltaLabel(tx[A] + 8 * ScaleX, tz[Two] - 30 * ScaleY, "z");
+    front.Line(ThickPen(DarkGreen), front.Stored(A), Pt{X[A], Z[Two]});
+    PointRing(ThinPen(DarkBlue), front, A);
+    DeltaLabelAt(Pt{X[A] + 8, Z[Two] - 30}, "z");
 }
 
 void HeightDifferencePlan() {
-    const double heightDifference = tz[Two] - tz[A];
-    const Crossings ends = PointsAlong({tx[A], ty[A]}, SlopeH, heightDifference);
-    plan.Set(ZLegEnd, ends.b);
+    const double heightDifference = Z[Two] - Z[A];
+    plan.Set(ZLegEnd, PointsAlong(plan.Stored(A), SlopeH, heightDifference).b);
     plan.Line(ThickPen(DarkGreen), A, ZLegEnd);
-    PointRing(ThinPen(DarkBlue), tx[A], ty[A]);
-    DeltaLabel(tx[A] + 45 * ScaleX, ty[A] - 21 * ScaleY, "z");
+    PointRing(ThinPen(DarkBlue), plan, A);
+    DeltaLabelAt(plan.Stored(A) + Pt{45, -21}, "z");
 }
 
 void TurnRadius() {
     plan.Line(ThickPen(Red), O, ZLegEnd);
-    PointRing(ThinPen(Red), tx[O], ty[O]);
+    PointRing(ThinPen(Red), plan, O);
     SelectTextColour(RedText);
     plan.Labels(21, Times, Italic, {{O, 60, 35, "R"}});
 }
 
 void TurnedA() {
-    const double radiusR = std::hypot(tx[ZLegEnd] - tx[O], ty[ZLegEnd] - ty[O]);
+    const double radiusR = Distance(plan, ZLegEnd, O);
     const double slopeOA = plan.Slope(O, ZLegEnd);
-    const Crossings ends = PointsAlong({tx[O], ty[O]}, -1 / SlopeH, radiusR);
-    plan.Set(ATurned, ends.b);
+    plan.Set(ATurned, PointsAlong(plan.Stored(O), -1 / SlopeH, radiusR).b);
     Select(ThinPen(Red));
-    DrawCircleArcBetweenSlopes(tx[O], ty[O], radiusR, -1 / SlopeH, slopeOA, FirstToFirst);
+    plan.CircleArc(plan.Stored(O), radiusR, -1 / SlopeH, slopeOA, FirstToFirst);
     plan.Line(ThickPen(Purple), A, ATurned);
-    PointRing(ThinPen(DarkBlue), tx[ATurned], ty[ATurned]);
-    PointRing(ThinPen(DarkBlue), tx[A], ty[A]);
-    Line(ThinPen(Black), tx[ATurned] - 3 * ScaleX, ty[ATurned] + 7 * ScaleY, tx[ATurned] + 12 * ScaleX,
-         ty[ATurned] + 7 * ScaleY);
+    PointRing(ThinPen(DarkBlue), plan, ATurned);
+    PointRing(ThinPen(DarkBlue), plan, A);
+    // The bar of the label of the turned A.
+    plan.Line(ThinPen(Black), plan.Stored(ATurned) + Pt{-3, 7}, plan.Stored(ATurned) + Pt{12, 7});
     SelectTextColour(BlackText);
     plan.Labels(19, Times, Italic, {{ATurned, -3, 7, "A'"}});
 }
 
 void TurnedLines() {
-    WhiteRectPx(tx[A] - 30 * ScaleX, ty[A] - 5 * ScaleY, tx[A] - 10 * ScaleX, ty[A] + 10 * ScaleY);
+    // A' is named again beside a leader: its first label is wiped.
+    const Pt a = plan.Stored(A);
+    WhiteRectPx(plan.At(a + Pt{-30, -5}), plan.At(a + Pt{-10, 10}));
     Select(ThinPen(Black));
-    DrawLine(tx[A], ty[A], tx[A] - 30 * ScaleX, ty[A] + 30 * ScaleY);
-    PathTo({tx[A] - 50 * ScaleX, ty[A] + 30 * ScaleY});
+    plan.Path({a, a + Pt{-30, 30}, a + Pt{-50, 30}});
     Select(ThickPen(DarkBlue));
     plan.Line(ATurned, Two);
     plan.Line(ATurned, One);
-    PointRing(ThinPen(DarkBlue), tx[ATurned], ty[ATurned]);
-    PointRing(ThinPen(DarkBlue), tx[A], ty[A]);
-    PointRing(ThinPen(Red), tx[Two], ty[Two]);
-    PointRing(ThinPen(Red), tx[One], ty[One]);
+    PointRing(ThinPen(DarkBlue), plan, ATurned);
+    PointRing(ThinPen(DarkBlue), plan, A);
+    PointRing(ThinPen(Red), plan, Two);
+    PointRing(ThinPen(Red), plan, One);
     plan.Labels(19, Times, Italic, {{A, -45, 12, "A'"}});
 }
 
 void TrueAngle() {
     const double slopeTurnedA = plan.Slope(Two, ATurned);
     const double slopeTurnedB = plan.Slope(One, ATurned);
-    tx[AngleVertex] = tx[ATurned] + 200 * ScaleX;
-    ty[AngleVertex] = ty[ATurned] - 20 * ScaleY;
-    const Crossings ends = PointsAlong({tx[AngleVertex], ty[AngleVertex]}, slopeTurnedA, 60 * ScaleY);
-    plan.Set(AngleSideA, ends.a);
-    const Crossings ends2 = PointsAlong({tx[AngleVertex], ty[AngleVertex]}, slopeTurnedB, 60 * ScaleY);
-    plan.Set(AngleSideB, ends2.b);
+    plan.Set(AngleVertex, plan.Stored(ATurned) + Pt{200, -20});
+    plan.Set(AngleSideA, PointsAlong(plan.Stored(AngleVertex), slopeTurnedA, 60).a);
+    plan.Set(AngleSideB, PointsAlong(plan.Stored(AngleVertex), slopeTurnedB, 60).b);
     Select(ThickPen(DarkBlue));
-    plan.Line(AngleSideA, AngleVertex);
-    PathTo({tx[AngleSideB], ty[AngleSideB]});
+    plan.Path({AngleSideA, AngleVertex, AngleSideB});
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(tx[AngleVertex], ty[AngleVertex], 30 * ScaleY, slopeTurnedB, slopeTurnedA,
-                               FirstToSecond);
+    plan.CircleArc(plan.Stored(AngleVertex), 30, slopeTurnedB, slopeTurnedA, FirstToSecond);
     plan.Labels(21, Symbol, Italic, {{AngleVertex, -10, -50, "a"}});
 }
 

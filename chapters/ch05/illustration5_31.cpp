@@ -12,20 +12,37 @@
 
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-
-// The point table: plans in tx/ty, front views in tx/tz.  The point A; the
-// end of the frontal segment of length d at alpha1 (its height is that of
-// n's end) and of the horizontal one at beta1 (its y is that of n's end);
-// the end 1 of the segment of n; B on the frontal f and C on the
-// horizontal h through A (B' at A's y, C'' at A's height); where the
+// The construction in design units: plans in X/Y, front views in X/Z.
+// The point A; the end of the frontal segment of length d at alpha1 (its
+// height is that of n's end) and of the horizontal one at beta1 (its y is
+// that of n's end); the end 1 of the segment of n; B on the frontal f and C
+// on the horizontal h through A (B' at A's y, C'' at A's height); where the
 // leaders of n'' and n' start; the corners of the right-angle signs at A''
-// and at A'.
-// clang-format off
+// and at A' (on n, on the normal, the corner, the dot).
 enum : int {
-    A, FrontalEnd, HorizontalEnd, One, B = 5, C, NLeaderFront = 10, NLeaderPlan, SignAtAFront = 20, SignAtAPlan = 25,
+    A,
+    FrontalEnd,
+    HorizontalEnd,
+    One,
+    B,
+    C,
+    NLeaderFront,
+    NLeaderPlan,
+    FrontSignOnN,
+    FrontSignOnNormal,
+    FrontSignCorner,
+    FrontSignDot,
+    PlanSignOnN,
+    PlanSignOnNormal,
+    PlanSignCorner,
+    PlanSignDot,
+    PointCount
 };
-// clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+
+// The projection axis's height.
+constexpr double AxisY = 280;
 
 // The length of the frontal projection of the segment of n; the slope of n'.
 double FrontLength, SlopeNPlan;
@@ -146,128 +163,131 @@ namespace {
 
 void Given() {
     SetCaption("   5.31  Построить  направленную  плоскость");
-    OriginY = 280 * ScaleY;
-    StoreAxisPoint(A, 150, 160, 170);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}, {tx[A], ty[A]}});
+    SetAxisPoint(plan, front, AxisY, A, 150, 160, 170);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    plan.Dots({A});
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 3, "A'"}});
+    front.Labels(21, Times, Italic, {{A, -5, -26, "A''"}});
+    plan.Labels(21, Times, Italic, {{A, -5, 3, "A'"}});
     Text5_31Page1();
 }
 
 void SegmentsAtAlpha1AndBeta1() {
     const double slopeAlpha1 = -std::tan(Radians(45));
     const double slopeBeta1 = std::tan(Radians(30));
-    const double lengthD = 110 * ScaleY;
-    const Crossings ends = PointsAlong({tx[A], tz[A]}, slopeAlpha1, lengthD);
-    front.Set(FrontalEnd, ends.a);
-    const Crossings ends2 = PointsAlong({tx[A], ty[A]}, slopeBeta1, lengthD);
-    plan.Set(HorizontalEnd, ends2.a);
+    const double lengthD = 110;
+    front.Set(FrontalEnd, PointsAlong(front.Stored(A), slopeAlpha1, lengthD).a);
+    plan.Set(HorizontalEnd, PointsAlong(plan.Stored(A), slopeBeta1, lengthD).a);
     Select(ThickPen(Red));
     front.Line(A, FrontalEnd);
     plan.Line(A, HorizontalEnd);
     Select(ThinPen(Red));
-    DrawLine(tx[FrontalEnd], tz[FrontalEnd], 2 * tx[A] - tx[FrontalEnd], tz[FrontalEnd]);
-    DrawLine(tx[HorizontalEnd], ty[HorizontalEnd], 2 * tx[A] - tx[HorizontalEnd], ty[HorizontalEnd]);
+    front.Line(front.Stored(FrontalEnd), Pt{2 * X[A] - X[FrontalEnd], Z[FrontalEnd]});
+    plan.Line(plan.Stored(HorizontalEnd), Pt{2 * X[A] - X[HorizontalEnd], Y[HorizontalEnd]});
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(tx[FrontalEnd], tz[FrontalEnd], 60 * ScaleY, 0, slopeAlpha1, FirstToFirst);
-    DrawCircleArcBetweenSlopes(tx[HorizontalEnd], ty[HorizontalEnd], 65 * ScaleY, slopeBeta1, 0, FirstToFirst);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}, {tx[A], ty[A]}});
-    Labels(21, Times, Italic, {{tx[A], tz[A], -45, 12, "d"}, {tx[A], ty[A], -53, -20, "d"}});
-    Labels(20, Symbol, Regular,
-           {{tx[FrontalEnd], tz[FrontalEnd], 58, -40, "a"}, {tx[HorizontalEnd], ty[HorizontalEnd], 68, 3, "b"}});
-    Labels(14, Times, Regular,
-           {{tx[FrontalEnd], tz[FrontalEnd], 69, -30, "1"}, {tx[HorizontalEnd], ty[HorizontalEnd], 78, 13, "1"}});
+    front.CircleArc(front.Stored(FrontalEnd), 60, 0, slopeAlpha1, FirstToFirst);
+    plan.CircleArc(plan.Stored(HorizontalEnd), 65, slopeBeta1, 0, FirstToFirst);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    plan.Dots({A});
+    front.Labels(21, Times, Italic, {{A, -45, 12, "d"}});
+    plan.Labels(21, Times, Italic, {{A, -53, -20, "d"}});
+    front.Labels(20, Symbol, Regular, {{FrontalEnd, 58, -40, "a"}});
+    plan.Labels(20, Symbol, Regular, {{HorizontalEnd, 68, 3, "b"}});
+    front.Labels(14, Times, Regular, {{FrontalEnd, 69, -30, "1"}});
+    plan.Labels(14, Times, Regular, {{HorizontalEnd, 78, 13, "1"}});
     Text5_31Page2();
 }
 
 void FrontLengthOfNormal() {
-    FrontLength = tx[A] - tx[HorizontalEnd];
-    Line(EmeraldPen, tx[HorizontalEnd], ty[HorizontalEnd], tx[HorizontalEnd], tz[A]);
+    FrontLength = X[A] - X[HorizontalEnd];
+    plan.Line(EmeraldPen, plan.Stored(HorizontalEnd), Pt{X[HorizontalEnd], Z[A]});
     Select(ThinPen(Red));
-    EllipseOutline({tx[A], tz[A]}, FrontLength);
+    front.EllipseOutline(front.Stored(A), FrontLength);
 }
 
 void FrontOfNormalEnd() {
-    const Crossings oneCrossings = IntersectLineCircle({tx[A], tz[A]}, FrontLength, {tx[FrontalEnd], tz[FrontalEnd]},
-                                                       0);
-    tx[One] = oneCrossings.a.x;
-    tz[One] = tz[FrontalEnd];
-    ty[One] = ty[HorizontalEnd];
+    X[One] = IntersectLineCircle(front.Stored(A), FrontLength, front.Stored(FrontalEnd), 0).a.x;
+    Z[One] = Z[FrontalEnd];
+    Y[One] = Y[HorizontalEnd];
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
     front.Labels(16, Times, Regular, {{One, -17, 3, "1''"}});
 }
 
 void PlanOfNormalEnd() {
-    Line(EmeraldPen, tx[One], ty[One], tx[One], tz[One]);
+    TwoViewLink(EmeraldPen, plan, front, One);
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {One});
     plan.Labels(16, Times, Regular, {{One, -15, -17, "1'"}});
 }
 
 void NormalN() {
-    tx[NLeaderFront] = 0.3 * tx[A] + 0.7 * tx[One];
-    tz[NLeaderFront] = 0.3 * tz[A] + 0.7 * tz[One];
-    tx[NLeaderPlan] = 0.25 * tx[A] + 0.75 * tx[One];
-    ty[NLeaderPlan] = 0.25 * ty[A] + 0.75 * ty[One];
+    front.Set(NLeaderFront, 0.3 * front.Stored(A) + 0.7 * front.Stored(One));
+    plan.Set(NLeaderPlan, 0.25 * plan.Stored(A) + 0.75 * plan.Stored(One));
     Select(ThickPen(DarkBlue));
     front.Line(A, One);
     plan.Line(A, One);
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {One});
     Select(ThinPen(Black));
-    DrawLine(tx[NLeaderFront], tz[NLeaderFront], tx[NLeaderFront] - 50 * ScaleX, tz[NLeaderFront] - 50 * ScaleY);
-    PathTo({tx[NLeaderFront] - 25 * ScaleX, tz[NLeaderFront] - 50 * ScaleY});
-    DrawLine(tx[NLeaderPlan], ty[NLeaderPlan], tx[NLeaderPlan] - 50 * ScaleX, ty[NLeaderPlan] + 50 * ScaleY);
-    PathTo({tx[NLeaderPlan] - 75 * ScaleX, ty[NLeaderPlan] + 50 * ScaleY});
-    Labels(20, Times, Italic,
-           {{tx[NLeaderFront], tz[NLeaderFront], -45, -70, "n''"}, {tx[NLeaderPlan], ty[NLeaderPlan], -68, 30, "n'"}});
+    const Pt f = front.Stored(NLeaderFront), p = plan.Stored(NLeaderPlan);
+    front.Path({f, f + Pt{-50, -50}, f + Pt{-25, -50}});
+    plan.Path({p, p + Pt{-50, 50}, p + Pt{-75, 50}});
+    front.Labels(20, Times, Italic, {{NLeaderFront, -45, -70, "n''"}});
+    plan.Labels(20, Times, Italic, {{NLeaderPlan, -68, 30, "n'"}});
 }
 
 void FrontalF() {
     const double slopeNFront = front.Slope(A, One);
     SlopeNPlan = plan.Slope(A, One);
-    tx[B] = tx[A] + 140 * ScaleX;
-    tz[B] = tz[A] - (tx[B] - tx[A]) / slopeNFront;
-    tx[C] = tx[A] + 200 * ScaleX;
-    ty[C] = ty[A] - (tx[C] - tx[A]) / SlopeNPlan;
+    X[B] = X[A] + 140;
+    Z[B] = Z[A] - (X[B] - X[A]) / slopeNFront;
+    Y[B] = Y[A];
+    X[C] = X[A] + 200;
+    Y[C] = Y[A] - (X[C] - X[A]) / SlopeNPlan;
+    Z[C] = Z[A];
     Select(ThickPen(DarkBlue));
     front.Line(A, B);
-    DrawLine(tx[A], ty[A], tx[B], ty[A]);
-    RightAngleSign(RightAngleCornersInto(front, SignAtAFront, A, slopeNFront, 14 * ScaleY), Sy(2));
-    Labels(20, Times, Italic, {{tx[B], tz[B], -40, -57, "f ''"}, {tx[B], ty[A], -50, 3, "f '"}});
+    plan.Line(A, B);
+    RightAngleSign(RightAngleCornersInto(front, {FrontSignOnN, FrontSignOnNormal, FrontSignCorner, FrontSignDot}, A,
+                                         slopeNFront, 14),
+                   front.Length(2));
+    front.Labels(20, Times, Italic, {{B, -40, -57, "f ''"}});
+    plan.Labels(20, Times, Italic, {{B, -50, 3, "f '"}});
 }
 
 void HorizontalH() {
-    RightAngleSign(RightAngleCornersInto(plan, SignAtAPlan, A, SlopeNPlan, 14 * ScaleY), Sy(2));
+    RightAngleSign(
+        RightAngleCornersInto(plan, {PlanSignOnN, PlanSignOnNormal, PlanSignCorner, PlanSignDot}, A, SlopeNPlan, 14),
+        plan.Length(2));
     Select(ThickPen(DarkBlue));
     plan.Line(A, C);
-    DrawLine(tx[A], tz[A], tx[C], tz[A]);
-    Labels(20, Times, Italic, {{tx[C], ty[C], -70, 35, "h'"}, {tx[C], tz[A], -50, -22, "h''"}});
+    front.Line(A, C);
+    plan.Labels(20, Times, Italic, {{C, -70, 35, "h'"}});
+    front.Labels(20, Times, Italic, {{C, -50, -22, "h''"}});
 }
 
 void Answer() {
     // The plane's triangle A, B, C in the front view, then in the plan.
-    const POINT corners[6] = {{Trunc(tx[A]), Trunc(tz[A])}, {Trunc(tx[B]), Trunc(tz[B])}, {Trunc(tx[C]), Trunc(tz[A])},
-                              {Trunc(tx[A]), Trunc(ty[A])}, {Trunc(tx[C]), Trunc(ty[C])}, {Trunc(tx[B]), Trunc(ty[A])}};
     ClearScreen();
     Select(ThickPen(DarkBlue));
     Select(TanBrush);
-    DrawPolygon(corners, 3);
-    DrawPolygon(corners + 3, 3);
+    front.Polygon({A, B, C});
+    plan.Polygon({A, C, B});
     front.Line(A, One);
     plan.Line(A, One);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (const POINT& corner : corners) Dot(corner.x, corner.y, FloatScaled{3});
-    Line(ThinPen(Black), 0, OriginY - 40 * ScaleY, 400 * ScaleX, OriginY - 40 * ScaleY);
-    Labels(21, Times, Italic,
-           {{tx[A], tz[A], -5, -26, "A''"},
-            {tx[A], ty[A], -5, 3, "A'"},
-            {tx[B], tz[B], 6, -3, "B''"},
-            {tx[B], ty[A], -5, 3, "B'"},
-            {tx[C], tz[A], -5, -26, "C ''"},
-            {tx[C], ty[C], 6, -3, "C '"}});
-    Labels(20, Times, Italic, {{tx[A], tz[A], -45, 20, "n''"}, {tx[A], ty[A], -47, -30, "n'"}});
+    front.Dots({A, B, C});
+    plan.Dots({A, C, B});
+    plan.ProjectionAxis(AxisY - 40, 400);
+    front.Labels(21, Times, Italic, {{A, -5, -26, "A''"}});
+    plan.Labels(21, Times, Italic, {{A, -5, 3, "A'"}});
+    front.Labels(21, Times, Italic, {{B, 6, -3, "B''"}});
+    plan.Labels(21, Times, Italic, {{B, -5, 3, "B'"}});
+    front.Labels(21, Times, Italic, {{C, -5, -26, "C ''"}});
+    plan.Labels(21, Times, Italic, {{C, 6, -3, "C '"}});
+    front.Labels(20, Times, Italic, {{A, -45, 20, "n''"}});
+    plan.Labels(20, Times, Italic, {{A, -47, -30, "n'"}});
     Text5_31Page1();
     Text5_31Page2();
 }
