@@ -56,10 +56,14 @@ const Construction Constructions[] = {
      {&ill10_3::Plan, &ill10_3::Front}},
     // 10.4: the inscribed cylinder, the piercing points and 7'', 8''.
     {"10.4", 10,
-     {{4, X, 294.06}, {4, Y, 418.26}, {5, X, 371.6}, {5, Y, 448.2}, {6, X, 249.3}, {6, Y, 488.4},
-      {7, X, 286.3}, {7, Y, 335.5}, {10, X, 219.06}, {10, Y, 382.37}, {10, Z, 98.94}, {8, X, 322.56},
-      {8, Y, 496.37}, {8, Z, 195.28}, {9, X, 353.57}, {9, Y, 360.20}, {9, Z, 140.15}, {102, X, 210.9},
-      {102, Z, 180.7}, {103, X, 377.1}, {103, Z, 258.4}}},
+     {{ill10_4::CylinderCentre, X, 294.06}, {ill10_4::CylinderCentre, Y, 418.26}, {ill10_4::Touch12, X, 371.6},
+      {ill10_4::Touch12, Y, 448.2}, {ill10_4::Touch13, X, 249.3}, {ill10_4::Touch13, Y, 488.4},
+      {ill10_4::Touch23, X, 286.3}, {ill10_4::Touch23, Y, 335.5}, {ill10_4::Pierce3, X, 219.06},
+      {ill10_4::Pierce3, Y, 382.37}, {ill10_4::Pierce3, Z, 98.94}, {ill10_4::Pierce1, X, 322.56},
+      {ill10_4::Pierce1, Y, 496.37}, {ill10_4::Pierce1, Z, 195.28}, {ill10_4::Pierce2, X, 353.57},
+      {ill10_4::Pierce2, Y, 360.20}, {ill10_4::Pierce2, Z, 140.15}, {ill10_4::ContourTop1, X, 210.9},
+      {ill10_4::ContourTop1, Z, 180.7}, {ill10_4::ContourTop2, X, 377.1}, {ill10_4::ContourTop2, Z, 258.4}},
+     {&ill10_4::Plan, &ill10_4::Front}},
     // 10.9: the outline points A''-D'', the points of change of visibility
     // G and H, and the point T of the inscribed sphere.
     {"10.9", 9,
@@ -202,21 +206,22 @@ TEST_P(Sweeps10, CylinderAndConeHasItsNinePlanesAndFineLine) {
 // 10.4 takes eighty presses; after the fine pass each stretch ends at its
 // point of touching at the point its 94 levels give.
 TEST_P(Sweeps10, PyramidAndCylinderClosesEveryStretch) {
-    const bool ran = bt::RunMorlin(
-        {[] {
-             bt::Driver({"open 10.4", "press 78"});
-         },
-         [] {
-             EXPECT_EQ(StepIndex, 19);
-             const int end[6] = {43, 73, 95, 43, 95, 73};
-             const int touch[6] = {5, 5, 6, 6, 7, 7};
-             for (int s = 0; s < 6; ++s) {
-                 EXPECT_EQ(ill10_4::StretchLines[s][end[s]].x, Trunc(tx[touch[s]])) << "stretch " << s;
-                 EXPECT_EQ(ill10_4::StretchLines[s][end[s]].y, Trunc(OriginY)) << "stretch " << s;
-             }
-         },
-         [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 20); }},
-        bt::Size(GetParam().width, GetParam().height));
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.4", "press 78"});
+                                    },
+                                    [] {
+                                        using namespace ill10_4;
+                                        EXPECT_EQ(StepIndex, 19);
+                                        const int end[6] = {43, 73, 95, 43, 95, 73};
+                                        const int touch[6] = {Touch12, Touch12, Touch13, Touch13, Touch23, Touch23};
+                                        for (int s = 0; s < 6; ++s) {
+                                            const POINT touching = Front.PixelPoint(Front.Stored(touch[s]));
+                                            EXPECT_EQ(StretchLines[s][end[s]].x, touching.x) << "stretch " << s;
+                                            EXPECT_EQ(StretchLines[s][end[s]].y, touching.y) << "stretch " << s;
+                                        }
+                                    },
+                                    [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 20); }},
+                                   bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);
 }
 

@@ -164,9 +164,45 @@ constexpr int BranchPoints = 102;
 extern std::array<POINT, BranchPoints> BranchA, BranchB;
 }  // namespace ill10_3
 
-// Illustration 10.4: the points of the line's six stretches as its last
-// pass left them, device pixels (each stretch from its first point at 0).
+// Illustration 10.4: its table of points, design units (X, Y the plan, Z
+// the front view): the pyramid's apex and base corners; the centre of the
+// inscribed cylinder (Z its top) and the points where its circle touches
+// the sides 12, 13, 23; where the edges from the apex to the corners pierce
+// the cylinder; the edges' points at the level shown last; the level points
+// of the six stretches of the line; where the plan tangents from the apex to
+// the circle meet the base (the contour generators' feet) and the tops of
+// those generators (7'', 8'').  The points of the line's six stretches as its
+// last pass left them, device pixels (each stretch from its first point at
+// 0).
 namespace ill10_4 {
+enum : int {
+    Apex,
+    Corner1,
+    Corner2,
+    Corner3,
+    CylinderCentre,
+    Touch12,
+    Touch13,
+    Touch23,
+    Pierce1,
+    Pierce2,
+    Pierce3,
+    EdgeAtLevel1,
+    EdgeAtLevel2,
+    EdgeAtLevel3,
+    StretchAtLevel1,
+    StretchAtLevel2,
+    StretchAtLevel3,
+    StretchAtLevel4,
+    StretchAtLevel5,
+    StretchAtLevel6,
+    Contour1,
+    Contour2,
+    ContourTop1,
+    ContourTop2,
+    PointCount,
+};
+extern const Drawing Plan, Front;
 constexpr int StretchCapacity = 100;
 extern std::array<std::array<POINT, StretchCapacity>, 6> StretchLines;
 }  // namespace ill10_4
