@@ -18,23 +18,29 @@ struct Expected {
     double value;
 };
 
-// The illustration's own plan and front view, or none for the items that
-// keep their points in the shared table.
+// The illustration's own plan and front view, or its own arrays of x, plan
+// y and front y, or neither for the items that keep their points in the
+// shared table.
 struct Views {
-    const Drawing* plan;
-    const Drawing* front;
+    const Drawing* plan = nullptr;
+    const Drawing* front = nullptr;
+    const double* x = nullptr;
+    const double* y = nullptr;
+    const double* z = nullptr;
 };
 
 struct Construction {
     const char* item;
     int presses;  // presses after the opening one
     std::vector<Expected> points;
-    Views views = {nullptr, nullptr};
+    Views views = {};
 };
 
 double Value(const Views& v, int index, Coord c) {
-    if (v.plan == nullptr) return c == X ? tx[index] : c == Y ? ty[index] : tz[index];
-    return c == X ? v.front->Stored(index).x : c == Y ? v.plan->Stored(index).y : v.front->Stored(index).y;
+    if (v.plan != nullptr)
+        return c == X ? v.front->Stored(index).x : c == Y ? v.plan->Stored(index).y : v.front->Stored(index).y;
+    if (v.x != nullptr) return c == X ? v.x[index] : c == Y ? v.y[index] : v.z[index];
+    return c == X ? tx[index] : c == Y ? ty[index] : tz[index];
 }
 
 void PrintTo(const Construction& c, std::ostream* os) { *os << c.item << " after " << c.presses; }
@@ -67,9 +73,12 @@ const Construction Constructions[] = {
     // 10.9: the outline points A''-D'', the points of change of visibility
     // G and H, and the point T of the inscribed sphere.
     {"10.9", 9,
-     {{0, X, 121.94}, {0, Z, 207.16}, {1, X, 186.78}, {1, Z, 67.78}, {2, X, 376.54}, {2, Z, 227.00},
-      {3, X, 300.97}, {3, Z, 58.89}, {50, X, 171.39}, {50, Y, 348.98}, {51, X, 311.69}, {51, Y, 338.05},
-      {4, X, 323.74}, {4, Z, 89.18}}},
+     {{ill10_9::OutlineA, X, 121.94}, {ill10_9::OutlineA, Z, 207.16}, {ill10_9::OutlineB, X, 186.78},
+      {ill10_9::OutlineB, Z, 67.78}, {ill10_9::OutlineC, X, 376.54}, {ill10_9::OutlineC, Z, 227.00},
+      {ill10_9::OutlineD, X, 300.97}, {ill10_9::OutlineD, Z, 58.89}, {ill10_9::Visibility1, X, 171.39},
+      {ill10_9::Visibility1, Y, 348.98}, {ill10_9::Visibility2, X, 311.69}, {ill10_9::Visibility2, Y, 338.05},
+      {ill10_9::SmallestTouch, X, 323.74}, {ill10_9::SmallestTouch, Z, 89.18}},
+     {.x = ill10_9::X, .y = ill10_9::Y, .z = ill10_9::Z}},
     // 10.11: the points of each sub-figure's two planes.
     {"10.11", 6,
      {{1, X, 424.4}, {1, Y, 492.5}, {2, X, 350.4}, {2, Y, 498.3}, {3, X, 445.7}, {3, Y, 342.8}, {4, X, 409.2},
@@ -258,10 +267,11 @@ TEST_P(Shapes10, ConcentricSpheresBranchesStayRealAndApart) {
                                     [] {
                                         EXPECT_EQ(StepIndex, 31);
                                         using ill10_9::Branch1, ill10_9::Branch2;
-                                        EXPECT_EQ(Branch1.frontal[0].x, Trunc(tx[2]));
-                                        EXPECT_EQ(Branch1.frontal[0].y, Trunc(tz[2]));
-                                        EXPECT_EQ(Branch2.frontal[0].x, Trunc(tx[0]));
-                                        EXPECT_EQ(Branch2.frontal[0].y, Trunc(tz[0]));
+                                        using ill10_9::OutlineA, ill10_9::OutlineC;
+                                        EXPECT_EQ(Branch1.frontal[0].x, Trunc(ill10_9::X[OutlineC]));
+                                        EXPECT_EQ(Branch1.frontal[0].y, Trunc(ill10_9::Z[OutlineC]));
+                                        EXPECT_EQ(Branch2.frontal[0].x, Trunc(ill10_9::X[OutlineA]));
+                                        EXPECT_EQ(Branch2.frontal[0].y, Trunc(ill10_9::Z[OutlineA]));
                                         for (const ill10_9::LineBranch* b : {&Branch1, &Branch2})
                                             for (const auto* stretch : {&b->frontal, &b->upper, &b->lower})
                                                 for (int i = 0; i < ill10_9::StretchPoints; ++i)

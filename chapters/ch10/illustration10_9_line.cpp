@@ -62,17 +62,17 @@ void SpherePoint(Branch& b, double R, bool right, SphereParallel parallel) {
 void BuildBranch(Branch& b, bool right) {
     const int first = right ? OutlineC : OutlineA, last = right ? OutlineD : OutlineB, inscribed = right ? 74 : 76;
     b.count = 0;
-    Append(b, tx[first], tz[first], PlanCentreY, false);
+    Append(b, X[first], Z[first], PlanCentreY, false);
     for (int k = 1; k <= SweepRadii; ++k) {
         const double radius = LargestRadius - k * SphereSpacing;
         SpherePoint(b, radius, right, SphereParallel::Lower);
     }
-    if (SphereMeetsCone[4]) Append(b, tx[inscribed], tz[SmallestTouch], ty[inscribed], false);
+    if (SphereMeetsCone[4]) Append(b, X[inscribed], Z[SmallestTouch], Y[inscribed], false);
     for (int k = 1; k <= SweepRadii; ++k) {
         const double radius = SmallestRadius + k * SphereSpacing;
         SpherePoint(b, radius, right, SphereParallel::Upper);
     }
-    Append(b, tx[last], tz[last], PlanCentreY, true);
+    Append(b, X[last], Z[last], PlanCentreY, true);
 }
 
 // The plan polylines: the last 36 segments solid (the points on the upper
