@@ -214,13 +214,14 @@ TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
             const int i = 10 + p;
             EXPECT_EQ(ill10_16::CurvePoint, i);
             EXPECT_GT(ill10_16::CommonPoints, 0) << i;
-            EXPECT_NEAR(ty[1], passes[p].plane, 0.01) << i;
+            using ill10_16::X, ill10_16::Y, ill10_16::Z;
+            EXPECT_NEAR(Y[ill10_16::Level], passes[p].plane, 0.01) << i;
             EXPECT_NEAR(ill10_16::ParallelRadius, passes[p].radius, 0.01) << i;
-            EXPECT_NEAR(tx[5], passes[p].centre, 0.01) << i;
+            EXPECT_NEAR(X[ill10_16::AuxBaseCentre], passes[p].centre, 0.01) << i;
             EXPECT_NEAR(ill10_16::AuxBaseRadius, passes[p].baseRadius, 0.01) << i;
-            EXPECT_NEAR(tx[i], passes[p].x, 0.01) << i;
-            EXPECT_NEAR(tz[i], passes[p].plane, 0.01) << i;
-            EXPECT_NEAR(ty[i], passes[p].plan, 0.01) << i;
+            EXPECT_NEAR(X[i], passes[p].x, 0.01) << i;
+            EXPECT_NEAR(Z[i], passes[p].plane, 0.01) << i;
+            EXPECT_NEAR(Y[i], passes[p].plan, 0.01) << i;
         });
         steps.push_back([] { bt::Driver({"press 8"}); });
     }
@@ -338,31 +339,32 @@ TEST(CircularSections10_20, RunsOnWideScreens) {
 // 10.20 at 800x600: the ends of the circular sections on the sphere, the
 // traces' foot and top, and the joint sketch's corners.
 TEST(CircularSections10_20, SectionsTracesAndJoint) {
-    const bool ran = bt::RunMorlin(
-        {[] {
-             bt::Driver({"open 10.20", "press 7"});
-         },
-         [] {
-             EXPECT_EQ(StepIndex, 8);
-             EXPECT_NEAR(ty[1], 77.888, 0.001);
-             EXPECT_NEAR(ty[2], 229.112, 0.001);
-             EXPECT_NEAR(ill10_20::CircleSlope, 1.37477, 1e-5);
-             EXPECT_NEAR(tx[3], 247.015, 0.001);
-             EXPECT_NEAR(ty[4], 36.644, 0.001);
-             // Half a section is the sphere's radius.
-             EXPECT_NEAR(std::hypot(ill10_20::AxisX - ill10_20::CylinderLeft, ill10_20::SphereCentreY - ty[1]),
-                         ill10_20::MajorSemiAxis, 1e-9);
-             // clang-format off
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.20", "press 7"});
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 8);
+                                        using ill10_20::X, ill10_20::Y;
+                                        EXPECT_NEAR(Y[ill10_20::UpperLevel], 77.888, 0.001);
+                                        EXPECT_NEAR(Y[ill10_20::LowerLevel], 229.112, 0.001);
+                                        EXPECT_NEAR(ill10_20::CircleSlope, 1.37477, 1e-5);
+                                        EXPECT_NEAR(X[ill10_20::TraceFoot], 247.015, 0.001);
+                                        EXPECT_NEAR(Y[ill10_20::TraceEnd], 36.644, 0.001);
+                                        // Half a section is the sphere's radius.
+                                        EXPECT_NEAR(std::hypot(ill10_20::AxisX - ill10_20::CylinderLeft,
+                                                               ill10_20::SphereCentreY - Y[ill10_20::UpperLevel]),
+                                                    ill10_20::MajorSemiAxis, 1e-9);
+                                        // clang-format off
                                         const int expected[8][3] = {{0, 282, 382}, {1, 328, 446}, {2, 328, 462},
                                                                     {3, 282, 526}, {5, 315, 550}, {6, 361, 486},
                                                                     {8, 361, 421}, {9, 315, 357}};
-             // clang-format on
-             for (const auto& e : expected) {
-                 EXPECT_EQ(ill10_20::JointCorners[e[0]].x, e[1]) << e[0];
-                 EXPECT_EQ(ill10_20::JointCorners[e[0]].y, e[2]) << e[0];
-             }
-         },
-         [] { bt::Driver({"press 2"}); }, [] { EXPECT_EQ(StepIndex, 8); }});
+                                        // clang-format on
+                                        for (const auto& e : expected) {
+                                            EXPECT_EQ(ill10_20::JointCorners[e[0]].x, e[1]) << e[0];
+                                            EXPECT_EQ(ill10_20::JointCorners[e[0]].y, e[2]) << e[0];
+                                        }
+                                    },
+                                    [] { bt::Driver({"press 2"}); }, [] { EXPECT_EQ(StepIndex, 8); }});
     EXPECT_TRUE(ran);
 }
 

@@ -197,6 +197,19 @@ extern short FinishedShown;
 // holds at most RunRoom points.
 constexpr int RunRoom = 200;
 extern std::array<POINT, RunRoom> FrontRun, UpperRun, LowerRun;
+// The drawing's own table of points, device pixels (X, Y the plan, Z the
+// front view): the level of the plane shown last (Y); the ends of its
+// parallel; where the auxiliary cone's generators through the parallel's
+// left end and through the spheroid's axis meet the base line (the second
+// is the centre K of the auxiliary base); the common point of the auxiliary
+// base and the cone's base, and its mirror image in the plan; the points of
+// the line from FirstCurvePoint on (LastCurvePoint a guard: the given
+// figure stops at 18).
+enum : int { Level = 1, ParallelRight, ParallelLeft, AuxBaseEdge, AuxBaseCentre, Common, CommonMirror };
+constexpr int FirstCurvePoint = 10;
+constexpr int LastCurvePoint = 60;
+constexpr int PointCount = LastCurvePoint + 1;
+extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill10_16
 
 // Illustration 10.17: the values its steps set and read.
@@ -274,6 +287,12 @@ extern double SphereCentreY, CircleSlope;
 // The corners of the pipe joint's sketch, device pixels: 0-3 the section,
 // 5, 6, 8, 9 the ends of the pipe's edges behind it.
 extern CheckedArray<POINT, 10> JointCorners;
+// The drawing's own table of points, device pixels: the levels (Y) of the
+// upper points 1'', 2'' and the lower points 3'', 4'' where the circles meet
+// the outlines; where the plane S1 meets the axis x, and the end of its
+// trace beside the sign S.
+enum : int { UpperLevel, LowerLevel, TraceFoot, TraceEnd, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill10_20
 
 // Illustration 10.21: the values its steps set and read.

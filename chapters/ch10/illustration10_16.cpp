@@ -36,19 +36,13 @@ int CurvePoint = 0;
 int CommonPoints = 0;
 short FinishedShown = 0;
 std::array<POINT, RunRoom> FrontRun, UpperRun, LowerRun;
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
 }  // namespace ill10_16
 
 using namespace ill10_16;
 
 namespace {
 
-// The point table's entries: the level of the plane shown last (ty); the
-// ends of its parallel; where the auxiliary cone's generators through the
-// parallel's left end and through the spheroid's axis meet the base line
-// (the second is the centre K of the auxiliary base); the common point of
-// the auxiliary base and the cone's base, and its mirror image in the
-// plan; the points of the line from FirstCurvePoint on.
-enum : int { Level = 1, ParallelRight, ParallelLeft, AuxBaseEdge, AuxBaseCentre, Common, CommonMirror };
 
 void SetFigure();
 void PrepareFigure();
@@ -62,8 +56,6 @@ double BasePlaneY = 0, ApexX = 0, ApexY = 0;
 double Tangent1X = 0, Tangent1Y = 0, Tangent2X = 0, Tangent2Y = 0, Tangent1Slope = 0;
 double Cross1X = 0, Cross1Y = 0, Cross2X = 0, Cross2Y = 0, Cross1Slope = 0, Cross2Slope = 0;
 
-constexpr int FirstCurvePoint = 10;
-constexpr int LastCurvePoint = 60;  // a guard: the given figure stops at 18
 
 double MirroredY(double y) { return 2 * PlanCentreY - y; }
 
@@ -106,13 +98,13 @@ Crossings BaseCut = {};
 int CutAt(double y) {
     const Crossings parallelEnds = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, 0, y, 0);
     if (parallelEnds.count == 0) return 0;
-    tx[ParallelRight] = parallelEnds.a.x;
-    tx[ParallelLeft] = parallelEnds.b.x;
-    ParallelRadius = SpheroidX - tx[ParallelLeft];
-    tx[AuxBaseEdge] = ApexX + (BasePlaneY - ApexY) * (tx[ParallelLeft] - ApexX) / (y - ApexY);
-    tx[AuxBaseCentre] = ApexX + (BasePlaneY - ApexY) * (SpheroidX - ApexX) / (y - ApexY);
-    AuxBaseRadius = tx[AuxBaseCentre] - tx[AuxBaseEdge];
-    BaseCut = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, tx[AuxBaseCentre], AuxBaseRadius);
+    X[ParallelRight] = parallelEnds.a.x;
+    X[ParallelLeft] = parallelEnds.b.x;
+    ParallelRadius = SpheroidX - X[ParallelLeft];
+    X[AuxBaseEdge] = ApexX + (BasePlaneY - ApexY) * (X[ParallelLeft] - ApexX) / (y - ApexY);
+    X[AuxBaseCentre] = ApexX + (BasePlaneY - ApexY) * (SpheroidX - ApexX) / (y - ApexY);
+    AuxBaseRadius = X[AuxBaseCentre] - X[AuxBaseEdge];
+    BaseCut = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, X[AuxBaseCentre], AuxBaseRadius);
     const int n = BaseCut.count;
     return n > 0 ? n : 0;
 }
@@ -314,15 +306,15 @@ void EndLinksErased() {
     EndLinks();
     EndPoints();
     PlaneSpacing = 0.12 * (PointBY - PointAY);
-    ty[Level] = PointAY;
+    Y[Level] = PointAY;
     CurvePoint = FirstCurvePoint - 1;
     FinishedShown = 0;
 }
 
 void LevelPlaneCut() {
-    ty[Level] += PlaneSpacing;
+    Y[Level] += PlaneSpacing;
     ++CurvePoint;
-    CommonPoints = CurvePoint > LastCurvePoint ? 0 : CutAt(ty[Level]);
+    CommonPoints = CurvePoint > LastCurvePoint ? 0 : CutAt(Y[Level]);
     if (CommonPoints == 0) {
         // The base circle misses the base: the whole line, now.
         GoToStep(14);
@@ -330,73 +322,72 @@ void LevelPlaneCut() {
         return;
     }
     const int k = CurvePoint;
-    tx[Common] = BaseCut.a.x, ty[Common] = BaseCut.a.y;
-    tx[CommonMirror] = BaseCut.a.x, ty[CommonMirror] = MirroredY(BaseCut.a.y);
-    tx[k] = CurveX(ty[Level], tx[Common]);
-    tz[k] = ty[Level];
-    ty[k] = CurvePlanY(tx[k]);
+    X[Common] = BaseCut.a.x, Y[Common] = BaseCut.a.y;
+    X[CommonMirror] = BaseCut.a.x, Y[CommonMirror] = MirroredY(BaseCut.a.y);
+    X[k] = CurveX(Y[Level], X[Common]);
+    Z[k] = Y[Level];
+    Y[k] = CurvePlanY(X[k]);
     Select(ThinPen(DarkGreen));
-    DrawLine(tx[ParallelRight], ty[Level], tx[ParallelRight], SpheroidPlanY);
+    DrawLine(X[ParallelRight], Y[Level], X[ParallelRight], SpheroidPlanY);
     Select(ThickPen(Teal));
-    DrawLine(tx[ParallelRight], ty[Level], tx[ParallelLeft], ty[Level]);
+    DrawLine(X[ParallelRight], Y[Level], X[ParallelLeft], Y[Level]);
     EllipseOutline({SpheroidX, SpheroidPlanY}, ParallelRadius);
 }
 
 void AuxiliaryConeFront() {
-    DrawLine(ApexX, ApexY, tx[AuxBaseEdge], BasePlaneY);
+    DrawLine(ApexX, ApexY, X[AuxBaseEdge], BasePlaneY);
     Select(AxisPen);
-    DrawLine(ApexX, ApexY, tx[AuxBaseCentre], BasePlaneY);
-    DrawLine(ApexX, OriginY, tx[AuxBaseCentre], PlanCentreY);
+    DrawLine(ApexX, ApexY, X[AuxBaseCentre], BasePlaneY);
+    DrawLine(ApexX, OriginY, X[AuxBaseCentre], PlanCentreY);
     Dots(ThinPen(Red), ColorBrush(White),
-         {{tx[ParallelLeft], ty[Level]},
-          {SpheroidX, ty[Level]},
-          {tx[AuxBaseEdge], BasePlaneY},
-          {tx[AuxBaseCentre], BasePlaneY}});
+         {{X[ParallelLeft], Y[Level]},
+          {SpheroidX, Y[Level]},
+          {X[AuxBaseEdge], BasePlaneY},
+          {X[AuxBaseCentre], BasePlaneY}});
 }
 
 void AuxiliaryBaseCircle() {
     Select(ThinPen(DarkGreen));
-    DrawLine(tx[AuxBaseCentre], BasePlaneY, tx[AuxBaseCentre], PlanCentreY);
-    DrawLine(tx[AuxBaseEdge], BasePlaneY, tx[AuxBaseEdge], PlanCentreY);
+    DrawLine(X[AuxBaseCentre], BasePlaneY, X[AuxBaseCentre], PlanCentreY);
+    DrawLine(X[AuxBaseEdge], BasePlaneY, X[AuxBaseEdge], PlanCentreY);
     Select(ThickPen(Teal));
-    DrawCircleArcBetweenSlopes(tx[AuxBaseCentre], PlanCentreY, AuxBaseRadius, -UprightSlope, UprightSlope,
-                               FirstToFirst);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[AuxBaseCentre], PlanCentreY}, {tx[AuxBaseEdge], PlanCentreY}});
+    DrawCircleArcBetweenSlopes(X[AuxBaseCentre], PlanCentreY, AuxBaseRadius, -UprightSlope, UprightSlope, FirstToFirst);
+    Dots(ThinPen(Red), ColorBrush(White), {{X[AuxBaseCentre], PlanCentreY}, {X[AuxBaseEdge], PlanCentreY}});
     LabelFont(19, Times, Italic);
-    Label(tx[AuxBaseCentre], PlanCentreY, 6, 3, "K '");
+    Label(X[AuxBaseCentre], PlanCentreY, 6, 3, "K '");
     ReleaseFont();
 }
 
 void BasesCross() {
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Common], ty[Common]}, {tx[CommonMirror], ty[CommonMirror]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{X[Common], Y[Common]}, {X[CommonMirror], Y[CommonMirror]}});
 }
 
 void CommonBasePointsFront() {
     const int i = CurvePoint;
     if (i > FirstCurvePoint) {
         Select(ThinPen(DarkGreen));
-        DrawLine(tx[CommonMirror], ty[CommonMirror], tx[CommonMirror], BasePlaneY);
+        DrawLine(X[CommonMirror], Y[CommonMirror], X[CommonMirror], BasePlaneY);
     }
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Common], BasePlaneY}, {tx[CommonMirror], ty[CommonMirror]}});
+    Dots(ThinPen(Red), ColorBrush(White), {{X[Common], BasePlaneY}, {X[CommonMirror], Y[CommonMirror]}});
 }
 
 void CommonGeneratorFront() {
     Select(ThickPen(Teal));
-    DrawLine(tx[Common], BasePlaneY, ApexX, ApexY);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Common], BasePlaneY}});
+    DrawLine(X[Common], BasePlaneY, ApexX, ApexY);
+    Dots(ThinPen(Red), ColorBrush(White), {{X[Common], BasePlaneY}});
 }
 
 void CurvePointFront() {
     const int i = CurvePoint;
-    RedDot({tx[i], tz[i]});
+    RedDot({X[i], Z[i]});
 }
 
 void CurvePointPlan() {
     const int i = CurvePoint;
     Select(ThinPen(DarkGreen));
-    DrawLine(tx[i], tz[i], tx[i], MirroredY(ty[i]));
-    RedDot({tx[i], ty[i]});
-    RedDot({tx[i], MirroredY(ty[i])});
+    DrawLine(X[i], Z[i], X[i], MirroredY(Y[i]));
+    RedDot({X[i], Y[i]});
+    RedDot({X[i], MirroredY(Y[i])});
 }
 
 void PassErased() {
@@ -406,9 +397,9 @@ void PassErased() {
     DrawFigure();
     EndPoints();
     for (int k = FirstCurvePoint; k <= i; ++k) {
-        RedDot({tx[k], tz[k]}, 2);
-        RedDot({tx[k], ty[k]}, 2);
-        RedDot({tx[k], MirroredY(ty[k])}, 2);
+        RedDot({X[k], Z[k]}, 2);
+        RedDot({X[k], Y[k]}, 2);
+        RedDot({X[k], MirroredY(Y[k])}, 2);
     }
     LabelsOfSet(VertexLabels | FrontLabels);
     FinishedShown = 0;
