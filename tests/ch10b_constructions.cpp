@@ -375,30 +375,32 @@ TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
                                         bt::Driver({"open 10.21", "press 9"});
                                     },
                                     [] {
+                                        using namespace ill10_21;
                                         const double expected[][2] = {
                                             {ill10_21::Tangent1X, 216.125},
                                             {ill10_21::Tangent1Y, 340.912},
-                                            {tx[1], 236.974},
-                                            {tz[1], 119.703},
-                                            {tx[2], 279.259},
-                                            {tz[2], 238.063},
-                                            {tx[0], 258.117},
-                                            {tz[0], 178.883},
-                                            {tx[3], 162.408},
-                                            {tx[4], 299.380},
+                                            {X[Point3], 236.974},
+                                            {Z[Point3], 119.703},
+                                            {X[Point4], 279.259},
+                                            {Z[Point4], 238.063},
+                                            {X[SecondCentre], 258.117},
+                                            {Z[SecondCentre], 178.883},
+                                            {X[LevelLeft], 162.408},
+                                            {X[LevelRight], 299.380},
                                             {ill10_21::LevelCircleRadius, 68.486},
                                             {ill10_21::PlanSemiAxis, 62.843},
-                                            {tx[7], 262.981},
-                                            {ty[7], 373.843},
-                                            {ty[8], 496.157},
-                                            {tx[9], 294.241},
-                                            {tx[10], 211.974},
-                                            {tz[10], 49.724},
+                                            {X[TouchPlan1], 262.981},
+                                            {Y[TouchPlan1], 373.843},
+                                            {Y[TouchPlan2], 496.157},
+                                            {X[TraceFoot], 294.241},
+                                            {X[TraceEnd], 211.974},
+                                            {Z[TraceEnd], 49.724},
                                         };
                                         for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.001);
                                         // A'' on the chord at the parallel's height has the tangent points' x.
-                                        const double x = tx[1] + (ill10_21::ParallelY - tz[1]) / ill10_21::ChordSlope;
-                                        EXPECT_NEAR(x, tx[7], 1e-6);
+                                        const double x = X[Point3] +
+                                                         (ill10_21::ParallelY - Z[Point3]) / ill10_21::ChordSlope;
+                                        EXPECT_NEAR(x, X[TouchPlan1], 1e-6);
                                     },
                                     [] { bt::Driver({"press 3"}); }, [] { EXPECT_EQ(StepIndex, 11); }});
     EXPECT_TRUE(ran);
