@@ -289,34 +289,35 @@ TEST(Quadrics10_17, SecondConicAndItsPlan) {
 // even though the grid's hovered title left its red; the second figure's end
 // face is one diameter long and the axes cross at y 252.1.
 TEST(Contact10_18, BlackLabelsAndThePipesJoint) {
-    const bool ran = bt::RunMorlin({[] {
-                                        TextHidden = 1;
-                                        headless::TakeTexts();
-                                        bt::Driver({"open 10.18", "press 1"});
-                                    },
-                                    [] {
-                                        const std::set<std::string> names = {"B'",  "A'",  "A''", "B'''", "A'''",
-                                                                             "1''", "2''", "3''", "4''"};
-                                        int labels = 0;
-                                        for (const headless::TextRecord& t : headless::TakeTexts()) {
-                                            if (!names.count(t.text)) continue;
-                                            EXPECT_EQ(t.colour, 0u) << t.text;
-                                            ++labels;
-                                        }
-                                        EXPECT_EQ(labels, 9);
-                                    },
-                                    [] {
-                                        TextHidden = 0;
-                                        bt::Driver({"press 5"});
-                                    },
-                                    [] {
-                                        EXPECT_NEAR(std::hypot(tx[2] - tx[1], ty[2] - ty[1]), 120, 1e-9);
-                                        EXPECT_NEAR(tx[0], 220, 1e-9);
-                                        EXPECT_NEAR(ty[0], 107.2, 1e-9);
-                                        EXPECT_NEAR(ill10_18::PointAY, 252.1, 0.05);
-                                        EXPECT_NEAR(ty[3], ty[2] + (tx[2] - 220), 1e-9);
-                                    },
-                                    [] { bt::Driver({"press 10"}); }, [] { EXPECT_EQ(StepIndex, 15); }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             TextHidden = 1;
+             headless::TakeTexts();
+             bt::Driver({"open 10.18", "press 1"});
+         },
+         [] {
+             const std::set<std::string> names = {"B'", "A'", "A''", "B'''", "A'''", "1''", "2''", "3''", "4''"};
+             int labels = 0;
+             for (const headless::TextRecord& t : headless::TakeTexts()) {
+                 if (!names.count(t.text)) continue;
+                 EXPECT_EQ(t.colour, 0u) << t.text;
+                 ++labels;
+             }
+             EXPECT_EQ(labels, 9);
+         },
+         [] {
+             TextHidden = 0;
+             bt::Driver({"press 5"});
+         },
+         [] {
+             using namespace ill10_18;
+             EXPECT_NEAR(std::hypot(X[EndLower] - X[EndUpper], Y[EndLower] - Y[EndUpper]), 120, 1e-9);
+             EXPECT_NEAR(X[UpperJoin], 220, 1e-9);
+             EXPECT_NEAR(Y[UpperJoin], 107.2, 1e-9);
+             EXPECT_NEAR(ill10_18::PointAY, 252.1, 0.05);
+             EXPECT_NEAR(Y[LowerJoin], Y[EndLower] + (X[EndLower] - 220), 1e-9);
+         },
+         [] { bt::Driver({"press 10"}); }, [] { EXPECT_EQ(StepIndex, 15); }});
     EXPECT_TRUE(ran);
 }
 

@@ -237,6 +237,31 @@ namespace ill10_18 {
 // The two pipes: the vertical one's outlines and diameter, the inclined
 // one's slope, and the point A'' where their axes cross.
 extern double PipeLeft, PipeRight, PipeDiameter, InclinedSlope, PointAY;
+// The drawing's own table of points, device pixels (X, Y), and the
+// entries of the pipes: where the inclined pipe's upper
+// and lower generators join the vertical pipe's right outline, the corners
+// of its end face, the generators' points on the left outline, the axis at
+// the end face and at the left outline and the ends of its drawn line, the
+// ends of the extension lines and of the dimension line, and its middle.
+enum : int {
+    UpperJoin,
+    EndUpper,
+    EndLower,
+    LowerJoin,
+    LowerLeft = 5,
+    UpperLeft,
+    EndCentre,
+    AxisLeft,
+    AxisFrom,
+    AxisTo,
+    ExtensionUpper,
+    ExtensionLower,
+    DimensionUpper,
+    DimensionLower,
+    DimensionMiddle,
+    PointCount,
+};
+extern CheckedArray<double, PointCount> X, Y;
 }  // namespace ill10_18
 
 // Illustration 10.19: its points in design units.
