@@ -27,9 +27,9 @@ using Branch = LineBranch;
 // for the branch's last point.
 void Append(Branch& b, double x, double y, double planY, bool last) {
     if (!last && b.count >= StretchPoints - 1) return;
-    b.frontal[b.count] = DeviceSample(x, y);
-    b.upper[b.count] = DeviceSample(x, planY);
-    b.lower[b.count] = DeviceSample(x, 2 * PlanCentreY - planY);
+    b.frontal[b.count] = PixelPoint(Pt{x, y});
+    b.upper[b.count] = PixelPoint(Pt{x, planY});
+    b.lower[b.count] = PixelPoint(Pt{x, 2 * PlanCentreY - planY});
     ++b.count;
 }
 
