@@ -441,20 +441,23 @@ class Cones10_16 : public testing::TestWithParam<Size> {};
 // At every size the cycle makes nine passes, and every point of the whole
 // line lies inside the spheroid's plan and between the heights of A and B.
 TEST_P(Cones10_16, NinePassesAndARealLine) {
-    const bool ran = bt::RunMorlin(
-        {[] {
-             bt::Driver({"open 10.16", "press 85"});
-         },
-         [] {
-             EXPECT_EQ(StepIndex, 14);
-             EXPECT_EQ(ill10_16::CurvePoint, 19);
-             for (int k = 0; k <= 36; ++k) {
-                 EXPECT_LE(std::abs(ill10_16::UpperRun[k].y - ill10_16::PlanCentreY), ill10_16::SpheroidA + 1) << k;
-                 EXPECT_GE(ill10_16::FrontRun[k].y, Trunc(ill10_16::PointAY) - 1) << k;
-                 EXPECT_LE(ill10_16::FrontRun[k].y, Trunc(ill10_16::SpheroidY + ill10_16::SpheroidB)) << k;
-             }
-         }},
-        bt::Size(GetParam().width, GetParam().height));
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.16", "press 85"});
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 14);
+                                        EXPECT_EQ(ill10_16::CurvePoint, 19);
+                                        // The runs are whole device pixels, the figure's values design
+                                        // units.
+                                        using namespace ill10_16;
+                                        for (int k = 0; k <= 36; ++k) {
+                                            EXPECT_LE(std::abs(UpperRun[k].y - Sy(PlanCentreY)), Sy(SpheroidA) + 1)
+                                                << k;
+                                            EXPECT_GE(FrontRun[k].y, DevY(PointAY) - 1) << k;
+                                            EXPECT_LE(FrontRun[k].y, DevY(SpheroidY + SpheroidB)) << k;
+                                        }
+                                    }},
+                                   bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);
 }
 

@@ -171,7 +171,7 @@ enum : int {
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill10_15
 
-// Illustration 10.16: the values its steps set and read.
+// Illustration 10.16: the values its steps set and read, design units.
 namespace ill10_16 {
 // The base ellipse about its plan centre, its ends on the base line, and
 // the slope of the cone's right contour generator.
@@ -197,7 +197,7 @@ extern short FinishedShown;
 // holds at most RunRoom points.
 constexpr int RunRoom = 200;
 extern std::array<POINT, RunRoom> FrontRun, UpperRun, LowerRun;
-// The drawing's own table of points, device pixels (X, Y the plan, Z the
+// The drawing's own table of points, design units (X, Y the plan, Z the
 // front view): the level of the plane shown last (Y); the ends of its
 // parallel; where the auxiliary cone's generators through the parallel's
 // left end and through the spheroid's axis meet the base line (the second
