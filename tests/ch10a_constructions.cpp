@@ -18,23 +18,29 @@ struct Expected {
     double value;
 };
 
-// The illustration's own plan and front view, or none for the items that
-// keep their points in the shared table.
+// The illustration's own plan and front view, or its own arrays of x, plan
+// y and front y, or neither for the items that keep their points in the
+// shared table.
 struct Views {
-    const Drawing* plan;
-    const Drawing* front;
+    const Drawing* plan = nullptr;
+    const Drawing* front = nullptr;
+    const double* x = nullptr;
+    const double* y = nullptr;
+    const double* z = nullptr;
 };
 
 struct Construction {
     const char* item;
     int presses;  // presses after the opening one
     std::vector<Expected> points;
-    Views views = {nullptr, nullptr};
+    Views views = {};
 };
 
 double Value(const Views& v, int index, Coord c) {
-    if (v.plan == nullptr) return c == X ? tx[index] : c == Y ? ty[index] : tz[index];
-    return c == X ? v.front->Stored(index).x : c == Y ? v.plan->Stored(index).y : v.front->Stored(index).y;
+    if (v.plan != nullptr)
+        return c == X ? v.front->Stored(index).x : c == Y ? v.plan->Stored(index).y : v.front->Stored(index).y;
+    if (v.x != nullptr) return c == X ? v.x[index] : c == Y ? v.y[index] : v.z[index];
+    return c == X ? tx[index] : c == Y ? ty[index] : tz[index];
 }
 
 void PrintTo(const Construction& c, std::ostream* os) { *os << c.item << " after " << c.presses; }
@@ -56,27 +62,43 @@ const Construction Constructions[] = {
      {&ill10_3::Plan, &ill10_3::Front}},
     // 10.4: the inscribed cylinder, the piercing points and 7'', 8''.
     {"10.4", 10,
-     {{4, X, 294.06}, {4, Y, 418.26}, {5, X, 371.6}, {5, Y, 448.2}, {6, X, 249.3}, {6, Y, 488.4},
-      {7, X, 286.3}, {7, Y, 335.5}, {10, X, 219.06}, {10, Y, 382.37}, {10, Z, 98.94}, {8, X, 322.56},
-      {8, Y, 496.37}, {8, Z, 195.28}, {9, X, 353.57}, {9, Y, 360.20}, {9, Z, 140.15}, {102, X, 210.9},
-      {102, Z, 180.7}, {103, X, 377.1}, {103, Z, 258.4}}},
+     {{ill10_4::CylinderCentre, X, 294.06}, {ill10_4::CylinderCentre, Y, 418.26}, {ill10_4::Touch12, X, 371.6},
+      {ill10_4::Touch12, Y, 448.2}, {ill10_4::Touch13, X, 249.3}, {ill10_4::Touch13, Y, 488.4},
+      {ill10_4::Touch23, X, 286.3}, {ill10_4::Touch23, Y, 335.5}, {ill10_4::Pierce3, X, 219.06},
+      {ill10_4::Pierce3, Y, 382.37}, {ill10_4::Pierce3, Z, 98.94}, {ill10_4::Pierce1, X, 322.56},
+      {ill10_4::Pierce1, Y, 496.37}, {ill10_4::Pierce1, Z, 195.28}, {ill10_4::Pierce2, X, 353.57},
+      {ill10_4::Pierce2, Y, 360.20}, {ill10_4::Pierce2, Z, 140.15}, {ill10_4::ContourTop1, X, 210.9},
+      {ill10_4::ContourTop1, Z, 180.7}, {ill10_4::ContourTop2, X, 377.1}, {ill10_4::ContourTop2, Z, 258.4}},
+     {&ill10_4::Plan, &ill10_4::Front}},
     // 10.9: the outline points A''-D'', the points of change of visibility
     // G and H, and the point T of the inscribed sphere.
     {"10.9", 9,
-     {{0, X, 121.94}, {0, Z, 207.16}, {1, X, 186.78}, {1, Z, 67.78}, {2, X, 376.54}, {2, Z, 227.00},
-      {3, X, 300.97}, {3, Z, 58.89}, {50, X, 171.39}, {50, Y, 348.98}, {51, X, 311.69}, {51, Y, 338.05},
-      {4, X, 323.74}, {4, Z, 89.18}}},
+     {{ill10_9::OutlineA, X, 121.94}, {ill10_9::OutlineA, Z, 207.16}, {ill10_9::OutlineB, X, 186.78},
+      {ill10_9::OutlineB, Z, 67.78}, {ill10_9::OutlineC, X, 376.54}, {ill10_9::OutlineC, Z, 227.00},
+      {ill10_9::OutlineD, X, 300.97}, {ill10_9::OutlineD, Z, 58.89}, {ill10_9::Visibility1, X, 171.39},
+      {ill10_9::Visibility1, Y, 348.98}, {ill10_9::Visibility2, X, 311.69}, {ill10_9::Visibility2, Y, 338.05},
+      {ill10_9::SmallestTouch, X, 323.74}, {ill10_9::SmallestTouch, Z, 89.18}},
+     {.x = ill10_9::X, .y = ill10_9::Y, .z = ill10_9::Z}},
     // 10.11: the points of each sub-figure's two planes.
     {"10.11", 6,
-     {{1, X, 424.4}, {1, Y, 492.5}, {2, X, 350.4}, {2, Y, 498.3}, {3, X, 445.7}, {3, Y, 342.8}, {4, X, 409.2},
-      {4, Y, 308.8}, {9, X, 459.7}, {9, Y, 327.1}, {10, X, 454.6}, {10, Y, 379.2}, {11, X, 404.9},
-      {11, Y, 288.2}, {12, X, 396.4}, {12, Y, 311.8}}},
+     {{ill10_11::TwoCones::P1, X, 424.4}, {ill10_11::TwoCones::P1, Y, 492.5}, {ill10_11::TwoCones::P2, X, 350.4}, {ill10_11::TwoCones::P2, Y, 498.3},
+      {ill10_11::TwoCones::Cross1M, X, 445.7}, {ill10_11::TwoCones::Cross1M, Y, 342.8}, {ill10_11::TwoCones::Cross2M, X, 409.2},
+      {ill10_11::TwoCones::Cross2M, Y, 308.8}, {ill10_11::TwoCones::Cross53, X, 459.7}, {ill10_11::TwoCones::Cross53, Y, 327.1},
+      {ill10_11::TwoCones::Cross54, X, 454.6}, {ill10_11::TwoCones::Cross54, Y, 379.2}, {ill10_11::TwoCones::Cross63, X, 404.9},
+      {ill10_11::TwoCones::Cross63, Y, 288.2}, {ill10_11::TwoCones::Cross64, X, 396.4}, {ill10_11::TwoCones::Cross64, Y, 311.8}},
+     {.x = ill10_11::X, .y = ill10_11::Y, .z = ill10_11::Y}},
     {"10.11", 14,
-     {{7, X, 455.9}, {7, Y, 351.3}, {8, X, 371.4}, {8, Y, 268.9}, {13, X, 472.7}, {13, Y, 326.4}, {14, X, 451.1},
-      {14, Y, 380.0}, {15, X, 371.4}, {15, Y, 248.8}, {16, X, 360.9}, {16, Y, 275.0}}},
+     {{ill10_11::ConeCylinder::Cross1M, X, 455.9}, {ill10_11::ConeCylinder::Cross1M, Y, 351.3}, {ill10_11::ConeCylinder::Cross2M, X, 371.4},
+      {ill10_11::ConeCylinder::Cross2M, Y, 268.9}, {ill10_11::ConeCylinder::Cross53, X, 472.7}, {ill10_11::ConeCylinder::Cross53, Y, 326.4},
+      {ill10_11::ConeCylinder::Cross54, X, 451.1}, {ill10_11::ConeCylinder::Cross54, Y, 380.0}, {ill10_11::ConeCylinder::Cross63, X, 371.4},
+      {ill10_11::ConeCylinder::Cross63, Y, 248.8}, {ill10_11::ConeCylinder::Cross64, X, 360.9}, {ill10_11::ConeCylinder::Cross64, Y, 275.0}},
+     {.x = ill10_11::X, .y = ill10_11::Y, .z = ill10_11::Y}},
     {"10.11", 24,
-     {{9, X, 443.1}, {9, Y, 371.7}, {10, X, 433.8}, {10, Y, 385.1}, {19, X, 474.5}, {19, Y, 364.9},
-      {20, X, 445.4}, {20, Y, 407.4}, {21, X, 426.7}, {21, Y, 339.9}, {22, X, 397.6}, {22, Y, 382.4}}},
+     {{ill10_11::TwoCylinders::CrossM1, X, 443.1}, {ill10_11::TwoCylinders::CrossM1, Y, 371.7}, {ill10_11::TwoCylinders::CrossM2, X, 433.8},
+      {ill10_11::TwoCylinders::CrossM2, Y, 385.1}, {ill10_11::TwoCylinders::Cross46, X, 474.5}, {ill10_11::TwoCylinders::Cross46, Y, 364.9},
+      {ill10_11::TwoCylinders::Cross45, X, 445.4}, {ill10_11::TwoCylinders::Cross45, Y, 407.4}, {ill10_11::TwoCylinders::Cross36, X, 426.7},
+      {ill10_11::TwoCylinders::Cross36, Y, 339.9}, {ill10_11::TwoCylinders::Cross35, X, 397.6}, {ill10_11::TwoCylinders::Cross35, Y, 382.4}},
+     {.x = ill10_11::X, .y = ill10_11::Y, .z = ill10_11::Y}},
 };
 // clang-format on
 
@@ -202,21 +224,22 @@ TEST_P(Sweeps10, CylinderAndConeHasItsNinePlanesAndFineLine) {
 // 10.4 takes eighty presses; after the fine pass each stretch ends at its
 // point of touching at the point its 94 levels give.
 TEST_P(Sweeps10, PyramidAndCylinderClosesEveryStretch) {
-    const bool ran = bt::RunMorlin(
-        {[] {
-             bt::Driver({"open 10.4", "press 78"});
-         },
-         [] {
-             EXPECT_EQ(StepIndex, 19);
-             const int end[6] = {43, 73, 95, 43, 95, 73};
-             const int touch[6] = {5, 5, 6, 6, 7, 7};
-             for (int s = 0; s < 6; ++s) {
-                 EXPECT_EQ(ill10_4::StretchLines[s][end[s]].x, Trunc(tx[touch[s]])) << "stretch " << s;
-                 EXPECT_EQ(ill10_4::StretchLines[s][end[s]].y, Trunc(OriginY)) << "stretch " << s;
-             }
-         },
-         [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 20); }},
-        bt::Size(GetParam().width, GetParam().height));
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.4", "press 78"});
+                                    },
+                                    [] {
+                                        using namespace ill10_4;
+                                        EXPECT_EQ(StepIndex, 19);
+                                        const int end[6] = {43, 73, 95, 43, 95, 73};
+                                        const int touch[6] = {Touch12, Touch12, Touch13, Touch13, Touch23, Touch23};
+                                        for (int s = 0; s < 6; ++s) {
+                                            const POINT touching = Front.PixelPoint(Front.Stored(touch[s]));
+                                            EXPECT_EQ(StretchLines[s][end[s]].x, touching.x) << "stretch " << s;
+                                            EXPECT_EQ(StretchLines[s][end[s]].y, touching.y) << "stretch " << s;
+                                        }
+                                    },
+                                    [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 20); }},
+                                   bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);
 }
 
@@ -253,10 +276,11 @@ TEST_P(Shapes10, ConcentricSpheresBranchesStayRealAndApart) {
                                     [] {
                                         EXPECT_EQ(StepIndex, 31);
                                         using ill10_9::Branch1, ill10_9::Branch2;
-                                        EXPECT_EQ(Branch1.frontal[0].x, Trunc(tx[2]));
-                                        EXPECT_EQ(Branch1.frontal[0].y, Trunc(tz[2]));
-                                        EXPECT_EQ(Branch2.frontal[0].x, Trunc(tx[0]));
-                                        EXPECT_EQ(Branch2.frontal[0].y, Trunc(tz[0]));
+                                        using ill10_9::OutlineA, ill10_9::OutlineC;
+                                        EXPECT_EQ(Branch1.frontal[0].x, Trunc(ill10_9::X[OutlineC]));
+                                        EXPECT_EQ(Branch1.frontal[0].y, Trunc(ill10_9::Z[OutlineC]));
+                                        EXPECT_EQ(Branch2.frontal[0].x, Trunc(ill10_9::X[OutlineA]));
+                                        EXPECT_EQ(Branch2.frontal[0].y, Trunc(ill10_9::Z[OutlineA]));
                                         for (const ill10_9::LineBranch* b : {&Branch1, &Branch2})
                                             for (const auto* stretch : {&b->frontal, &b->upper, &b->lower})
                                                 for (int i = 0; i < ill10_9::StretchPoints; ++i)

@@ -214,13 +214,14 @@ TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
             const int i = 10 + p;
             EXPECT_EQ(ill10_16::CurvePoint, i);
             EXPECT_GT(ill10_16::CommonPoints, 0) << i;
-            EXPECT_NEAR(ty[1], passes[p].plane, 0.01) << i;
+            using ill10_16::X, ill10_16::Y, ill10_16::Z;
+            EXPECT_NEAR(Y[ill10_16::Level], passes[p].plane, 0.01) << i;
             EXPECT_NEAR(ill10_16::ParallelRadius, passes[p].radius, 0.01) << i;
-            EXPECT_NEAR(tx[5], passes[p].centre, 0.01) << i;
+            EXPECT_NEAR(X[ill10_16::AuxBaseCentre], passes[p].centre, 0.01) << i;
             EXPECT_NEAR(ill10_16::AuxBaseRadius, passes[p].baseRadius, 0.01) << i;
-            EXPECT_NEAR(tx[i], passes[p].x, 0.01) << i;
-            EXPECT_NEAR(tz[i], passes[p].plane, 0.01) << i;
-            EXPECT_NEAR(ty[i], passes[p].plan, 0.01) << i;
+            EXPECT_NEAR(X[i], passes[p].x, 0.01) << i;
+            EXPECT_NEAR(Z[i], passes[p].plane, 0.01) << i;
+            EXPECT_NEAR(Y[i], passes[p].plan, 0.01) << i;
         });
         steps.push_back([] { bt::Driver({"press 8"}); });
     }
@@ -288,34 +289,35 @@ TEST(Quadrics10_17, SecondConicAndItsPlan) {
 // even though the grid's hovered title left its red; the second figure's end
 // face is one diameter long and the axes cross at y 252.1.
 TEST(Contact10_18, BlackLabelsAndThePipesJoint) {
-    const bool ran = bt::RunMorlin({[] {
-                                        TextHidden = 1;
-                                        headless::TakeTexts();
-                                        bt::Driver({"open 10.18", "press 1"});
-                                    },
-                                    [] {
-                                        const std::set<std::string> names = {"B'",  "A'",  "A''", "B'''", "A'''",
-                                                                             "1''", "2''", "3''", "4''"};
-                                        int labels = 0;
-                                        for (const headless::TextRecord& t : headless::TakeTexts()) {
-                                            if (!names.count(t.text)) continue;
-                                            EXPECT_EQ(t.colour, 0u) << t.text;
-                                            ++labels;
-                                        }
-                                        EXPECT_EQ(labels, 9);
-                                    },
-                                    [] {
-                                        TextHidden = 0;
-                                        bt::Driver({"press 5"});
-                                    },
-                                    [] {
-                                        EXPECT_NEAR(std::hypot(tx[2] - tx[1], ty[2] - ty[1]), 120, 1e-9);
-                                        EXPECT_NEAR(tx[0], 220, 1e-9);
-                                        EXPECT_NEAR(ty[0], 107.2, 1e-9);
-                                        EXPECT_NEAR(ill10_18::PointAY, 252.1, 0.05);
-                                        EXPECT_NEAR(ty[3], ty[2] + (tx[2] - 220), 1e-9);
-                                    },
-                                    [] { bt::Driver({"press 10"}); }, [] { EXPECT_EQ(StepIndex, 15); }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             TextHidden = 1;
+             headless::TakeTexts();
+             bt::Driver({"open 10.18", "press 1"});
+         },
+         [] {
+             const std::set<std::string> names = {"B'", "A'", "A''", "B'''", "A'''", "1''", "2''", "3''", "4''"};
+             int labels = 0;
+             for (const headless::TextRecord& t : headless::TakeTexts()) {
+                 if (!names.count(t.text)) continue;
+                 EXPECT_EQ(t.colour, 0u) << t.text;
+                 ++labels;
+             }
+             EXPECT_EQ(labels, 9);
+         },
+         [] {
+             TextHidden = 0;
+             bt::Driver({"press 5"});
+         },
+         [] {
+             using namespace ill10_18;
+             EXPECT_NEAR(std::hypot(X[EndLower] - X[EndUpper], Y[EndLower] - Y[EndUpper]), 120, 1e-9);
+             EXPECT_NEAR(X[UpperJoin], 220, 1e-9);
+             EXPECT_NEAR(Y[UpperJoin], 107.2, 1e-9);
+             EXPECT_NEAR(ill10_18::PointAY, 252.1, 0.05);
+             EXPECT_NEAR(Y[LowerJoin], Y[EndLower] + (X[EndLower] - 220), 1e-9);
+         },
+         [] { bt::Driver({"press 10"}); }, [] { EXPECT_EQ(StepIndex, 15); }});
     EXPECT_TRUE(ran);
 }
 
@@ -338,31 +340,32 @@ TEST(CircularSections10_20, RunsOnWideScreens) {
 // 10.20 at 800x600: the ends of the circular sections on the sphere, the
 // traces' foot and top, and the joint sketch's corners.
 TEST(CircularSections10_20, SectionsTracesAndJoint) {
-    const bool ran = bt::RunMorlin(
-        {[] {
-             bt::Driver({"open 10.20", "press 7"});
-         },
-         [] {
-             EXPECT_EQ(StepIndex, 8);
-             EXPECT_NEAR(ty[1], 77.888, 0.001);
-             EXPECT_NEAR(ty[2], 229.112, 0.001);
-             EXPECT_NEAR(ill10_20::CircleSlope, 1.37477, 1e-5);
-             EXPECT_NEAR(tx[3], 247.015, 0.001);
-             EXPECT_NEAR(ty[4], 36.644, 0.001);
-             // Half a section is the sphere's radius.
-             EXPECT_NEAR(std::hypot(ill10_20::AxisX - ill10_20::CylinderLeft, ill10_20::SphereCentreY - ty[1]),
-                         ill10_20::MajorSemiAxis, 1e-9);
-             // clang-format off
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.20", "press 7"});
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 8);
+                                        using ill10_20::X, ill10_20::Y;
+                                        EXPECT_NEAR(Y[ill10_20::UpperLevel], 77.888, 0.001);
+                                        EXPECT_NEAR(Y[ill10_20::LowerLevel], 229.112, 0.001);
+                                        EXPECT_NEAR(ill10_20::CircleSlope, 1.37477, 1e-5);
+                                        EXPECT_NEAR(X[ill10_20::TraceFoot], 247.015, 0.001);
+                                        EXPECT_NEAR(Y[ill10_20::TraceEnd], 36.644, 0.001);
+                                        // Half a section is the sphere's radius.
+                                        EXPECT_NEAR(std::hypot(ill10_20::AxisX - ill10_20::CylinderLeft,
+                                                               ill10_20::SphereCentreY - Y[ill10_20::UpperLevel]),
+                                                    ill10_20::MajorSemiAxis, 1e-9);
+                                        // clang-format off
                                         const int expected[8][3] = {{0, 282, 382}, {1, 328, 446}, {2, 328, 462},
                                                                     {3, 282, 526}, {5, 315, 550}, {6, 361, 486},
                                                                     {8, 361, 421}, {9, 315, 357}};
-             // clang-format on
-             for (const auto& e : expected) {
-                 EXPECT_EQ(ill10_20::JointCorners[e[0]].x, e[1]) << e[0];
-                 EXPECT_EQ(ill10_20::JointCorners[e[0]].y, e[2]) << e[0];
-             }
-         },
-         [] { bt::Driver({"press 2"}); }, [] { EXPECT_EQ(StepIndex, 8); }});
+                                        // clang-format on
+                                        for (const auto& e : expected) {
+                                            EXPECT_EQ(ill10_20::JointCorners[e[0]].x, e[1]) << e[0];
+                                            EXPECT_EQ(ill10_20::JointCorners[e[0]].y, e[2]) << e[0];
+                                        }
+                                    },
+                                    [] { bt::Driver({"press 2"}); }, [] { EXPECT_EQ(StepIndex, 8); }});
     EXPECT_TRUE(ran);
 }
 
@@ -373,30 +376,32 @@ TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
                                         bt::Driver({"open 10.21", "press 9"});
                                     },
                                     [] {
+                                        using namespace ill10_21;
                                         const double expected[][2] = {
                                             {ill10_21::Tangent1X, 216.125},
                                             {ill10_21::Tangent1Y, 340.912},
-                                            {tx[1], 236.974},
-                                            {tz[1], 119.703},
-                                            {tx[2], 279.259},
-                                            {tz[2], 238.063},
-                                            {tx[0], 258.117},
-                                            {tz[0], 178.883},
-                                            {tx[3], 162.408},
-                                            {tx[4], 299.380},
+                                            {X[Point3], 236.974},
+                                            {Z[Point3], 119.703},
+                                            {X[Point4], 279.259},
+                                            {Z[Point4], 238.063},
+                                            {X[SecondCentre], 258.117},
+                                            {Z[SecondCentre], 178.883},
+                                            {X[LevelLeft], 162.408},
+                                            {X[LevelRight], 299.380},
                                             {ill10_21::LevelCircleRadius, 68.486},
                                             {ill10_21::PlanSemiAxis, 62.843},
-                                            {tx[7], 262.981},
-                                            {ty[7], 373.843},
-                                            {ty[8], 496.157},
-                                            {tx[9], 294.241},
-                                            {tx[10], 211.974},
-                                            {tz[10], 49.724},
+                                            {X[TouchPlan1], 262.981},
+                                            {Y[TouchPlan1], 373.843},
+                                            {Y[TouchPlan2], 496.157},
+                                            {X[TraceFoot], 294.241},
+                                            {X[TraceEnd], 211.974},
+                                            {Z[TraceEnd], 49.724},
                                         };
                                         for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.001);
                                         // A'' on the chord at the parallel's height has the tangent points' x.
-                                        const double x = tx[1] + (ill10_21::ParallelY - tz[1]) / ill10_21::ChordSlope;
-                                        EXPECT_NEAR(x, tx[7], 1e-6);
+                                        const double x = X[Point3] +
+                                                         (ill10_21::ParallelY - Z[Point3]) / ill10_21::ChordSlope;
+                                        EXPECT_NEAR(x, X[TouchPlan1], 1e-6);
                                     },
                                     [] { bt::Driver({"press 3"}); }, [] { EXPECT_EQ(StepIndex, 11); }});
     EXPECT_TRUE(ran);
@@ -436,20 +441,23 @@ class Cones10_16 : public testing::TestWithParam<Size> {};
 // At every size the cycle makes nine passes, and every point of the whole
 // line lies inside the spheroid's plan and between the heights of A and B.
 TEST_P(Cones10_16, NinePassesAndARealLine) {
-    const bool ran = bt::RunMorlin(
-        {[] {
-             bt::Driver({"open 10.16", "press 85"});
-         },
-         [] {
-             EXPECT_EQ(StepIndex, 14);
-             EXPECT_EQ(ill10_16::CurvePoint, 19);
-             for (int k = 0; k <= 36; ++k) {
-                 EXPECT_LE(std::abs(ill10_16::UpperRun[k].y - ill10_16::PlanCentreY), ill10_16::SpheroidA + 1) << k;
-                 EXPECT_GE(ill10_16::FrontRun[k].y, Trunc(ill10_16::PointAY) - 1) << k;
-                 EXPECT_LE(ill10_16::FrontRun[k].y, Trunc(ill10_16::SpheroidY + ill10_16::SpheroidB)) << k;
-             }
-         }},
-        bt::Size(GetParam().width, GetParam().height));
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.16", "press 85"});
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 14);
+                                        EXPECT_EQ(ill10_16::CurvePoint, 19);
+                                        // The runs are whole device pixels, the figure's values design
+                                        // units.
+                                        using namespace ill10_16;
+                                        for (int k = 0; k <= 36; ++k) {
+                                            EXPECT_LE(std::abs(UpperRun[k].y - Sy(PlanCentreY)), Sy(SpheroidA) + 1)
+                                                << k;
+                                            EXPECT_GE(FrontRun[k].y, DevY(PointAY) - 1) << k;
+                                            EXPECT_LE(FrontRun[k].y, DevY(SpheroidY + SpheroidB)) << k;
+                                        }
+                                    }},
+                                   bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);
 }
 

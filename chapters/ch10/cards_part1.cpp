@@ -6,6 +6,7 @@
 #include "browser/card_sketch.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -319,26 +320,26 @@ void Card10_10() {
     if (!CardTitleFrame(10, 14, 552, "10.10  Метод  эксцентрических", 200, 568, "сфер")) return;
     // The points of the tube's contours at -100 to -130 degrees, about the
     // card's centre (720, 345), drawn shifted by (-520, 360).
+    // Inner the points on the circle of radius 28, outer on that of 115.
     const double centreX = 720;
     const double centreY = 345;
+    std::array<Pt, 4> inner{}, outer{};
     for (int i = 0; i < 4; ++i) {
         const double a = Radians(-100.0 - 10 * i);
-        tx[1 + i] = centreX + 28 * std::cos(a);
-        ty[1 + i] = centreY + 28 * std::sin(a);
-        tx[14 - i] = centreX + 115 * std::cos(a);
-        ty[14 - i] = centreY + 115 * std::sin(a);
+        inner[i] = {centreX + 28 * std::cos(a), centreY + 28 * std::sin(a)};
+        outer[i] = {centreX + 115 * std::cos(a), centreY + 115 * std::sin(a)};
     }
     auto to = [](double x, double y) { PathTo({CardX(x), CardY(y)}); };
     BeginClipPath();
     PathFrom({CardX(200), CardY(590)});
     to(200, 677);
-    for (int i = 1; i <= 4; ++i) to(tx[i] - 520, ty[i] + 360);
+    for (int i = 0; i < 4; ++i) to(inner[i].x - 520, inner[i].y + 360);
     to(179, 687);
     to(188, 705);
     to(52, 705);
     to(120, 575);
     to(138, 608);
-    for (int i = 11; i <= 14; ++i) to(tx[i] - 520, ty[i] + 360);
+    for (int i = 3; i >= 0; --i) to(outer[i].x - 520, outer[i].y + 360);
     CloseClipFigure();
     ClipToPath();
     Select(ColorBrush(White));

@@ -125,6 +125,49 @@ namespace ill10_13 {
 extern double LimitX, LimitPlanY, LimitFrontY;
 }  // namespace ill10_13
 
+// Illustration 10.11: its own table of points, device pixels (X the x, Y
+// the y in the plan), and the entries of its three figures.
+namespace ill10_11 {
+// Two cones: the first plane's trace KM crosses the first cone's base at 1
+// and 2, whose generators meet the second cone's generator through M at two
+// points of the intersection; the next plane's trace crosses the first base
+// at 5, 6 and the second at 3, 4, and the four generators meet at the
+// points named after their feet.
+namespace TwoCones {
+enum : int { P1 = 1, P2, Cross1M, Cross2M, P5, P6, P3, P4, Cross53, Cross54, Cross63, Cross64 };
+}
+// A cone and a cylinder: the trace KM crosses the cylinder's base at 1 and
+// 2 (their generators' top ends 1Top, 2Top), which meet the cone's
+// generator through M; the next plane's trace crosses the cylinder's base
+// at 5, 6 and the cone's at 3, 4, with the generators' crossings named after
+// their feet.  Apex is a copy of the cone's vertex for the plane's outline.
+namespace ConeCylinder {
+// clang-format off
+enum : int {
+    P1 = 1, P2, P1Top = 5, P2Top, Cross1M, Cross2M, P5, P6, P3, P4, Cross53, Cross54, Cross63, Cross64, P5Top, P6Top,
+    Apex = 30,
+};
+// clang-format on
+}  // namespace ConeCylinder
+// Two cylinders: N and M, where the planes' traces touch the first base;
+// the trace through N reaches the second base at NTraceOnBase2, the one
+// through M crosses it at 1 and 2; MTop, 1Top, 2Top the generators' top
+// ends and CrossM1, CrossM2 where they meet.  The next plane's trace
+// crosses the first base at 4, 3 and the second at 6, 5, with their top
+// ends and the four crossings named after the generators' feet.
+namespace TwoCylinders {
+// clang-format off
+enum : int {
+    N = 1, M, NTraceOnBase2, P1, P2, MTop, P1Top, P2Top, CrossM1, CrossM2, P4, P3, P4Top, P3Top, P6, P5, P6Top,
+    P5Top, Cross46, Cross45, Cross36, Cross35,
+};
+// clang-format on
+}  // namespace TwoCylinders
+// The table's size: the copy of the cone's vertex is entry 30.
+constexpr int PointCount = 31;
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace ill10_11
+
 // Illustration 10.1: the plan and the front view of its table of points.
 namespace ill10_1 {
 extern const Drawing Plan, Front;
@@ -164,9 +207,45 @@ constexpr int BranchPoints = 102;
 extern std::array<POINT, BranchPoints> BranchA, BranchB;
 }  // namespace ill10_3
 
-// Illustration 10.4: the points of the line's six stretches as its last
-// pass left them, device pixels (each stretch from its first point at 0).
+// Illustration 10.4: its table of points, design units (X, Y the plan, Z
+// the front view): the pyramid's apex and base corners; the centre of the
+// inscribed cylinder (Z its top) and the points where its circle touches
+// the sides 12, 13, 23; where the edges from the apex to the corners pierce
+// the cylinder; the edges' points at the level shown last; the level points
+// of the six stretches of the line; where the plan tangents from the apex to
+// the circle meet the base (the contour generators' feet) and the tops of
+// those generators (7'', 8'').  The points of the line's six stretches as its
+// last pass left them, device pixels (each stretch from its first point at
+// 0).
 namespace ill10_4 {
+enum : int {
+    Apex,
+    Corner1,
+    Corner2,
+    Corner3,
+    CylinderCentre,
+    Touch12,
+    Touch13,
+    Touch23,
+    Pierce1,
+    Pierce2,
+    Pierce3,
+    EdgeAtLevel1,
+    EdgeAtLevel2,
+    EdgeAtLevel3,
+    StretchAtLevel1,
+    StretchAtLevel2,
+    StretchAtLevel3,
+    StretchAtLevel4,
+    StretchAtLevel5,
+    StretchAtLevel6,
+    Contour1,
+    Contour2,
+    ContourTop1,
+    ContourTop2,
+    PointCount,
+};
+extern const Drawing Plan, Front;
 constexpr int StretchCapacity = 100;
 extern std::array<std::array<POINT, StretchCapacity>, 6> StretchLines;
 }  // namespace ill10_4

@@ -171,7 +171,7 @@ enum : int {
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill10_15
 
-// Illustration 10.16: the values its steps set and read.
+// Illustration 10.16: the values its steps set and read, design units.
 namespace ill10_16 {
 // The base ellipse about its plan centre, its ends on the base line, and
 // the slope of the cone's right contour generator.
@@ -197,6 +197,19 @@ extern short FinishedShown;
 // holds at most RunRoom points.
 constexpr int RunRoom = 200;
 extern std::array<POINT, RunRoom> FrontRun, UpperRun, LowerRun;
+// The drawing's own table of points, design units (X, Y the plan, Z the
+// front view): the level of the plane shown last (Y); the ends of its
+// parallel; where the auxiliary cone's generators through the parallel's
+// left end and through the spheroid's axis meet the base line (the second
+// is the centre K of the auxiliary base); the common point of the auxiliary
+// base and the cone's base, and its mirror image in the plan; the points of
+// the line from FirstCurvePoint on (LastCurvePoint a guard: the given
+// figure stops at 18).
+enum : int { Level = 1, ParallelRight, ParallelLeft, AuxBaseEdge, AuxBaseCentre, Common, CommonMirror };
+constexpr int FirstCurvePoint = 10;
+constexpr int LastCurvePoint = 60;
+constexpr int PointCount = LastCurvePoint + 1;
+extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill10_16
 
 // Illustration 10.17: the values its steps set and read.
@@ -224,6 +237,31 @@ namespace ill10_18 {
 // The two pipes: the vertical one's outlines and diameter, the inclined
 // one's slope, and the point A'' where their axes cross.
 extern double PipeLeft, PipeRight, PipeDiameter, InclinedSlope, PointAY;
+// The drawing's own table of points, device pixels (X, Y), and the
+// entries of the pipes: where the inclined pipe's upper
+// and lower generators join the vertical pipe's right outline, the corners
+// of its end face, the generators' points on the left outline, the axis at
+// the end face and at the left outline and the ends of its drawn line, the
+// ends of the extension lines and of the dimension line, and its middle.
+enum : int {
+    UpperJoin,
+    EndUpper,
+    EndLower,
+    LowerJoin,
+    LowerLeft = 5,
+    UpperLeft,
+    EndCentre,
+    AxisLeft,
+    AxisFrom,
+    AxisTo,
+    ExtensionUpper,
+    ExtensionLower,
+    DimensionUpper,
+    DimensionLower,
+    DimensionMiddle,
+    PointCount,
+};
+extern CheckedArray<double, PointCount> X, Y;
 }  // namespace ill10_18
 
 // Illustration 10.19: its points in design units.
@@ -274,6 +312,12 @@ extern double SphereCentreY, CircleSlope;
 // The corners of the pipe joint's sketch, device pixels: 0-3 the section,
 // 5, 6, 8, 9 the ends of the pipe's edges behind it.
 extern CheckedArray<POINT, 10> JointCorners;
+// The drawing's own table of points, device pixels: the levels (Y) of the
+// upper points 1'', 2'' and the lower points 3'', 4'' where the circles meet
+// the outlines; where the plane S1 meets the axis x, and the end of its
+// trace beside the sign S.
+enum : int { UpperLevel, LowerLevel, TraceFoot, TraceEnd, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill10_20
 
 // Illustration 10.21: the values its steps set and read.
@@ -288,4 +332,26 @@ extern double ParallelCentreX, ParallelY, ParallelRadius;
 extern double SecondCircleRadius, LevelCircleRadius, PlanSemiAxis, EllipseTangentSlope;
 // The slope of the second circle's chord (the trace of S2) in the front view.
 extern double ChordSlope;
+// The drawing's own table of points, device pixels (X, Y the plan, Z the
+// front view): the second circle's centre O'' and the ends 3'' and 4'' of
+// its chord (X, Z); the level section through O'' (its ends and centre, X);
+// the marks of the chord's equal halves; the plan's tangent points on the
+// vertical of A''; where the trace of S2 meets the axis x and where its
+// drawn line ends.
+enum : int {
+    SecondCentre,
+    Point3,
+    Point4,
+    LevelLeft,
+    LevelRight,
+    LevelCentre,
+    HalfMark1,
+    HalfMark2,
+    TouchPlan1,
+    TouchPlan2,
+    TraceFoot,
+    TraceEnd,
+    PointCount,
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill10_21

@@ -12,6 +12,12 @@
 #include <initializer_list>
 #include <vector>
 
+namespace ill10_11 {
+CheckedArray<double, PointCount> X{}, Y{};
+}  // namespace ill10_11
+
+using namespace ill10_11;
+
 namespace {
 
 void SetUpTwoCones();
@@ -73,44 +79,8 @@ double Cyl1ContourASlope = 0, Cyl1ContourBSlope = 0, Cyl2ContourASlope = 0, Cyl2
 double PointLX = 0, PointLY = 0, Trace1X = 0, Trace1Y = 0, Trace2X = 0, Trace2Y = 0;
 double ParallelTraceSlope = 0;
 
-// The point table holds device pixels.
-const Drawing d(DevicePixels);
-
-// Two cones: the first plane's trace KM crosses the first cone's base at 1
-// and 2, whose generators meet the second cone's generator through M at two
-// points of the intersection; the next plane's trace crosses the first base
-// at 5, 6 and the second at 3, 4, and the four generators meet at the
-// points named after their feet.
-namespace TwoCones {
-enum : int { P1 = 1, P2, Cross1M, Cross2M, P5, P6, P3, P4, Cross53, Cross54, Cross63, Cross64 };
-}
-// A cone and a cylinder: the trace KM crosses the cylinder's base at 1 and
-// 2 (their generators' top ends 1Top, 2Top), which meet the cone's
-// generator through M; the next plane's trace crosses the cylinder's base
-// at 5, 6 and the cone's at 3, 4, with the generators' crossings named after
-// their feet.  Apex is a copy of the cone's vertex for the plane's outline.
-namespace ConeCylinder {
-// clang-format off
-enum : int {
-    P1 = 1, P2, P1Top = 5, P2Top, Cross1M, Cross2M, P5, P6, P3, P4, Cross53, Cross54, Cross63, Cross64, P5Top, P6Top,
-    Apex = 30,
-};
-// clang-format on
-}  // namespace ConeCylinder
-// Two cylinders: N and M, where the planes' traces touch the first base;
-// the trace through N reaches the second base at NTraceOnBase2, the one
-// through M crosses it at 1 and 2; MTop, 1Top, 2Top the generators' top
-// ends and CrossM1, CrossM2 where they meet.  The next plane's trace
-// crosses the first base at 4, 3 and the second at 6, 5, with their top
-// ends and the four crossings named after the generators' feet.
-namespace TwoCylinders {
-// clang-format off
-enum : int {
-    N = 1, M, NTraceOnBase2, P1, P2, MTop, P1Top, P2Top, CrossM1, CrossM2, P4, P3, P4Top, P3Top, P6, P5, P6Top,
-    P5Top, Cross46, Cross45, Cross36, Cross35,
-};
-// clang-format on
-}  // namespace TwoCylinders
+// The drawing's own table (ill10_11::X, Y) holds device pixels.
+const Drawing d(DevicePixels, X, Y);
 
 
 double XAtY(double px, double py, double k, double y) { return px + (y - py) / k; }
@@ -119,23 +89,23 @@ double XAtY(double px, double py, double k, double y) { return px + (y - py) / k
 // crosses the ellipse (the first crossing only when second is negative).
 void LineEllipse(int first, int second, const EllipseOnPlane& e, Pt through, double k) {
     const Crossings crossings = IntersectLineEllipse(e.cx, e.cy, e.a, e.b, through.x, through.y, k);
-    tx[first] = crossings.a.x;
-    ty[first] = crossings.a.y;
+    X[first] = crossings.a.x;
+    Y[first] = crossings.a.y;
     if (second >= 0) {
-        tx[second] = crossings.b.x;
-        ty[second] = crossings.b.y;
+        X[second] = crossings.b.x;
+        Y[second] = crossings.b.y;
     }
 }
 void Moved(int to, int from, double dx, double dy) {
-    tx[to] = tx[from] + dx;
-    ty[to] = ty[from] + dy;
+    X[to] = X[from] + dx;
+    Y[to] = Y[from] + dy;
 }
 
 // A polygon of the point table's corners in the current pen, filled with
 // the brush of slot `brush`.
 void FilledPolygonOf(std::initializer_list<int> ids, Brush brush) {
     std::vector<POINT> corners;
-    for (int i : ids) corners.push_back({Trunc(tx[i]), Trunc(ty[i])});
+    for (int i : ids) corners.push_back({Trunc(X[i]), Trunc(Y[i])});
     Select(brush);
     DrawPolygon(corners.data(), static_cast<int>(corners.size()));
 }
@@ -312,10 +282,10 @@ void NextPlaneTwoCones() {
     TraceSlope -= traceStep;
     LineEllipse(P5, P6, FirstBase(), {PointKX, PointKY}, TraceSlope);
     LineEllipse(P3, P4, SecondBase(), {PointKX, PointKY}, TraceSlope);
-    const double toFirst5 = Slope(Apex1X, Apex1Y, tx[P5], ty[P5]);
-    const double toFirst6 = Slope(Apex1X, Apex1Y, tx[P6], ty[P6]);
-    const double toSecond3 = Slope(Apex2X, Apex2Y, tx[P3], ty[P3]);
-    const double toSecond4 = Slope(Apex2X, Apex2Y, tx[P4], ty[P4]);
+    const double toFirst5 = Slope(Apex1X, Apex1Y, X[P5], Y[P5]);
+    const double toFirst6 = Slope(Apex1X, Apex1Y, X[P6], Y[P6]);
+    const double toSecond3 = Slope(Apex2X, Apex2Y, X[P3], Y[P3]);
+    const double toSecond4 = Slope(Apex2X, Apex2Y, X[P4], Y[P4]);
     d.Set(Cross53, Meet({Apex1X, Apex1Y}, toFirst5, {Apex2X, Apex2Y}, toSecond3));
     d.Set(Cross54, Meet({Apex1X, Apex1Y}, toFirst5, {Apex2X, Apex2Y}, toSecond4));
     d.Set(Cross63, Meet({Apex1X, Apex1Y}, toFirst6, {Apex2X, Apex2Y}, toSecond3));
@@ -369,12 +339,12 @@ void NextPlaneConeCylinder() {
     Moved(P5Top, P5, dx, dy);
     Moved(P6Top, P6, dx, dy);
     LineEllipse(P3, P4, SecondBase(), {PointKX, PointKY}, TraceSlope);
-    const double toApex3 = Slope(Apex2X, Apex2Y, tx[P3], ty[P3]);
-    const double toApex4 = Slope(Apex2X, Apex2Y, tx[P4], ty[P4]);
-    d.Set(Cross53, Meet({tx[P5], ty[P5]}, CylinderSlope, {Apex2X, Apex2Y}, toApex3));
-    d.Set(Cross54, Meet({tx[P5], ty[P5]}, CylinderSlope, {Apex2X, Apex2Y}, toApex4));
-    d.Set(Cross63, Meet({tx[P6], ty[P6]}, CylinderSlope, {Apex2X, Apex2Y}, toApex3));
-    d.Set(Cross64, Meet({tx[P6], ty[P6]}, CylinderSlope, {Apex2X, Apex2Y}, toApex4));
+    const double toApex3 = Slope(Apex2X, Apex2Y, X[P3], Y[P3]);
+    const double toApex4 = Slope(Apex2X, Apex2Y, X[P4], Y[P4]);
+    d.Set(Cross53, Meet({X[P5], Y[P5]}, CylinderSlope, {Apex2X, Apex2Y}, toApex3));
+    d.Set(Cross54, Meet({X[P5], Y[P5]}, CylinderSlope, {Apex2X, Apex2Y}, toApex4));
+    d.Set(Cross63, Meet({X[P6], Y[P6]}, CylinderSlope, {Apex2X, Apex2Y}, toApex3));
+    d.Set(Cross64, Meet({X[P6], Y[P6]}, CylinderSlope, {Apex2X, Apex2Y}, toApex4));
 }
 
 // ------------------------------------------------------- two cylinders
@@ -418,52 +388,52 @@ void NextPlaneTwoCylinders() {
     using namespace TwoCylinders;
     const double ax = OriginX - Base1X, ay = OriginY - Base1Y;
     const double bx = Top2X - Base2X, by = Top2Y - Base2Y;
-    const double px = tx[M], py = ty[M] - Sy(5);
+    const double px = X[M], py = Y[M] - Sy(5);
     LineEllipse(P4, P3, FirstBase(), {px, py}, ParallelTraceSlope);
     Moved(P4Top, P4, ax, ay);
     Moved(P3Top, P3, ax, ay);
     LineEllipse(P6, P5, SecondBase(), {px, py}, ParallelTraceSlope);
     Moved(P6Top, P6, bx, by);
     Moved(P5Top, P5, bx, by);
-    d.Set(Cross46, Meet({tx[P4], ty[P4]}, Cylinder1Slope, {tx[P6], ty[P6]}, Cylinder2Slope));
-    d.Set(Cross45, Meet({tx[P4], ty[P4]}, Cylinder1Slope, {tx[P5], ty[P5]}, Cylinder2Slope));
-    d.Set(Cross36, Meet({tx[P3], ty[P3]}, Cylinder1Slope, {tx[P6], ty[P6]}, Cylinder2Slope));
-    d.Set(Cross35, Meet({tx[P3], ty[P3]}, Cylinder1Slope, {tx[P5], ty[P5]}, Cylinder2Slope));
+    d.Set(Cross46, Meet({X[P4], Y[P4]}, Cylinder1Slope, {X[P6], Y[P6]}, Cylinder2Slope));
+    d.Set(Cross45, Meet({X[P4], Y[P4]}, Cylinder1Slope, {X[P5], Y[P5]}, Cylinder2Slope));
+    d.Set(Cross36, Meet({X[P3], Y[P3]}, Cylinder1Slope, {X[P6], Y[P6]}, Cylinder2Slope));
+    d.Set(Cross35, Meet({X[P3], Y[P3]}, Cylinder1Slope, {X[P5], Y[P5]}, Cylinder2Slope));
 }
 
 void TwoConesPlaneLabels() {
     using namespace TwoCones;
     LabelFont(18, Times, Regular);
-    Label(tx[P5], ty[P5], -11, -17, "5");
-    Label(tx[P6], ty[P6], 8, -20, "6");
-    Label(tx[P3], ty[P3], -3, -20, "3");
-    Label(tx[P4], ty[P4], 2, -18, "4");
+    Label(X[P5], Y[P5], -11, -17, "5");
+    Label(X[P6], Y[P6], 8, -20, "6");
+    Label(X[P3], Y[P3], -3, -20, "3");
+    Label(X[P4], Y[P4], 2, -18, "4");
     ReleaseFont();
 }
 void CylindersPlaneLabels() {
     using namespace TwoCylinders;
     LabelFont(18, Times, Regular);
-    Label(tx[P4], ty[P4], -5, -22, "4");
-    Label(tx[P3], ty[P3], -5, -22, "3");
-    Label(tx[P6], ty[P6], -3, -22, "6");
-    Label(tx[P5], ty[P5], -2, -22, "5");
+    Label(X[P4], Y[P4], -5, -22, "4");
+    Label(X[P3], Y[P3], -5, -22, "3");
+    Label(X[P6], Y[P6], -3, -22, "6");
+    Label(X[P5], Y[P5], -2, -22, "5");
     ReleaseFont();
 }
 void NumberLabels(int a, int b) {
     LabelFont(18, Times, Regular);
-    Label(tx[a], ty[a], 0, 5, "1");
-    Label(tx[b], ty[b], 0, 5, "2");
+    Label(X[a], Y[a], 0, 5, "1");
+    Label(X[b], Y[b], 0, 5, "2");
     ReleaseFont();
 }
 double RaisedMY() {
     using namespace TwoCylinders;
-    return ty[M] - Sy(1);
+    return Y[M] - Sy(1);
 }
 void RaisedChords() {
     using namespace TwoCylinders;
     Select(ThickPen(Magenta));
     d.Line(N, NTraceOnBase2);
-    Line({tx[M], RaisedMY()}, {tx[P1], ty[P1] - Sy(1)});
+    Line({X[M], RaisedMY()}, {X[P1], Y[P1] - Sy(1)});
 }
 
 void GivenTwoCones() {
@@ -502,19 +472,19 @@ void BasePoints1And2() {
     using namespace TwoCones;
     d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
     LabelFont(20, Times, Regular);
-    Label(tx[P1], ty[P1], 0, 5, "1");
-    Label(tx[P2], ty[P2], 0, 5, "2");
+    Label(X[P1], Y[P1], 0, 5, "1");
+    Label(X[P2], Y[P2], 0, 5, "2");
     ReleaseFont();
 }
 
 void GeneratorsOfTwoCones() {
     using namespace TwoCones;
-    d.Set(Cross1M, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, tx[P1], ty[P1]), {Apex2X, Apex2Y},
+    d.Set(Cross1M, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, X[P1], Y[P1]), {Apex2X, Apex2Y},
                         Slope(Apex2X, Apex2Y, PointMX, PointMY)));
-    d.Set(Cross2M, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, tx[P2], ty[P2]), {Apex2X, Apex2Y},
+    d.Set(Cross2M, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, X[P2], Y[P2]), {Apex2X, Apex2Y},
                         Slope(Apex2X, Apex2Y, PointMX, PointMY)));
     Select(ThinPen(Red));
-    const double tri[] = {Apex1X, Apex1Y, tx[P1], ty[P1], tx[P2], ty[P2]};
+    const double tri[] = {Apex1X, Apex1Y, X[P1], Y[P1], X[P2], Y[P2]};
     OutlineXY(tri, 3, PlaneQuadBrush);
     Line({PointMX, PointMY}, {Apex2X, Apex2Y});
     RedDot(d.At(Cross1M));
@@ -525,24 +495,24 @@ void GeneratorsOfTwoCones() {
 
 void TwoConesNextPlanes() {
     using namespace TwoCones;
-    Dots(ThinPen(White), ColorBrush(White), {{tx[P1], ty[P1]}, {tx[P2], ty[P2]}});
-    EraseLabel(tx[P1], ty[P1], Sx(10));
-    EraseLabel(tx[P2], ty[P2], Sx(10));
+    Dots(ThinPen(White), ColorBrush(White), {{X[P1], Y[P1]}, {X[P2], Y[P2]}});
+    EraseLabel(X[P1], Y[P1], Sx(10));
+    EraseLabel(X[P2], Y[P2], Sx(10));
     Select(ThinPen(White));
-    const double tri[] = {Apex1X, Apex1Y, tx[P1], ty[P1], tx[P2], ty[P2]};
+    const double tri[] = {Apex1X, Apex1Y, X[P1], Y[P1], X[P2], Y[P2]};
     OutlineXY(tri, 3, ColorBrush(White));
     Line({PointMX, PointMY}, {Apex2X, Apex2Y});
     DrawTwoCones();
     NextPlaneTwoCones();
     Select(ThinPen(Red));
     Line({PointKX, PointKY}, {LastTraceX, LastTraceY});
-    Line({PointKX, PointKY}, {tx[P3], ty[P3]});
-    const double t1[] = {Apex1X, Apex1Y, tx[P5], ty[P5], tx[P6], ty[P6]};
+    Line({PointKX, PointKY}, {X[P3], Y[P3]});
+    const double t1[] = {Apex1X, Apex1Y, X[P5], Y[P5], X[P6], Y[P6]};
     OutlineXY(t1, 3, PlaneQuadBrush);
-    const double t2[] = {Apex2X, Apex2Y, tx[P3], ty[P3], tx[P4], ty[P4]};
+    const double t2[] = {Apex2X, Apex2Y, X[P3], Y[P3], X[P4], Y[P4]};
     OutlineXY(t2, 3, PlaneQuadBrush);
-    Line({tx[P5], ty[P5]}, {Apex1X, Apex1Y});
-    Line({tx[P6], ty[P6]}, {Apex1X, Apex1Y});
+    Line({X[P5], Y[P5]}, {Apex1X, Apex1Y});
+    Line({X[P6], Y[P6]}, {Apex1X, Apex1Y});
     Line({PointKX, PointKY}, {PointMX, PointMY});
     for (int i : {P5, P6, P3, P4}) d.Dots(ThinPen(Red), ColorBrush(White), {i});
     Dots(ThinPen(Red), ColorBrush(White), {{PointNX, PointNY}});
@@ -587,8 +557,8 @@ void ConeCylinderBasePoints() {
     Moved(P1Top, P1, dx, dy);
     Moved(P2Top, P2, dx, dy);
     const double toApexM = Slope(Apex2X, Apex2Y, PointMX, PointMY);
-    d.Set(Cross1M, Meet({tx[P1], ty[P1]}, CylinderSlope, {Apex2X, Apex2Y}, toApexM));
-    d.Set(Cross2M, Meet({tx[P2], ty[P2]}, CylinderSlope, {Apex2X, Apex2Y}, toApexM));
+    d.Set(Cross1M, Meet({X[P1], Y[P1]}, CylinderSlope, {Apex2X, Apex2Y}, toApexM));
+    d.Set(Cross2M, Meet({X[P2], Y[P2]}, CylinderSlope, {Apex2X, Apex2Y}, toApexM));
     d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
     NumberLabels(P1, P2);
 }
@@ -610,11 +580,11 @@ void ConeCylinderPlaneErased() {
     using namespace ConeCylinder;
     Select(ThinPen(White));
     FilledPolygonOf({P1, P2, P2Top, P1Top}, ColorBrush(White));
-    EraseLabel(tx[P1], ty[P1], Sy(10));
-    EraseLabel(tx[P2], ty[P2], Sy(10));
+    EraseLabel(X[P1], Y[P1], Sy(10));
+    EraseLabel(X[P2], Y[P2], Sy(10));
     Select(ThinPen(White));
     Line({Apex2X, Apex2Y}, {PointMX, PointMY});
-    Dots(ThinPen(White), ColorBrush(White), {{tx[P1], ty[P1]}, {tx[P2], ty[P2]}});
+    Dots(ThinPen(White), ColorBrush(White), {{X[P1], Y[P1]}, {X[P2], Y[P2]}});
     DrawConeCylinder();
     Select(ThinPen(Red));
     Line({PointKX, PointKY}, {PointMX, PointMY});
@@ -631,13 +601,13 @@ void ConeCylinderNextPlanes() {
     using namespace ConeCylinder;
     NextPlaneConeCylinder();
     Select(ThinPen(Red));
-    tx[Apex] = Apex2X;
-    ty[Apex] = Apex2Y;
+    X[Apex] = Apex2X;
+    Y[Apex] = Apex2Y;
     FilledPolygonOf({P6, P5, Cross54, P4, P3, Cross53, P5Top, P6Top, Cross63, Apex, Cross64}, GridBrush);
     Select(ThickPen(DarkBlue));
     EllipseOutline({OriginX, OriginY}, Base1A, Base1B);
     Select(ThinPen(Red));
-    Line({PointKX, PointKY}, {tx[P3], ty[P3]});
+    Line({PointKX, PointKY}, {X[P3], Y[P3]});
     d.Line(P5, P5Top);
     d.Line(P6, P6Top);
     d.Line(Apex, P3);
@@ -646,10 +616,10 @@ void ConeCylinderNextPlanes() {
     Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}, {PointKX, PointKY}});
     d.Dots(ThinPen(Red), ColorBrush(Red), {Cross1M, Cross2M, Cross53, Cross54, Cross63, Cross64});
     LabelFont(18, Times, Regular);
-    Label(tx[P3], ty[P3], -3, -20, "3");
-    Label(tx[P4], ty[P4], 2, -18, "4");
-    Label(tx[P5], ty[P5], -9, -18, "5");
-    Label(tx[P6], ty[P6], 9, -18, "6");
+    Label(X[P3], Y[P3], -3, -20, "3");
+    Label(X[P4], Y[P4], 2, -18, "4");
+    Label(X[P5], Y[P5], -9, -18, "5");
+    Label(X[P6], Y[P6], 9, -18, "6");
     ReleaseFont();
 }
 
@@ -692,15 +662,15 @@ void DirectingTrace() {
 void CylindersPlaneTrace() {
     using namespace TwoCylinders;
     ParallelTraceSlope = Slope(Trace2X, Trace2Y, Trace1X, Trace1Y);
-    SlopePoints(FirstBase(), ParallelTraceSlope, tx[N], ty[N], tx[M], ty[M]);
-    LineEllipse(NTraceOnBase2, -1, SecondBase(), {tx[N], ty[N]}, ParallelTraceSlope);
-    LineEllipse(P1, P2, SecondBase(), {tx[M], ty[M]}, ParallelTraceSlope);
+    SlopePoints(FirstBase(), ParallelTraceSlope, X[N], Y[N], X[M], Y[M]);
+    LineEllipse(NTraceOnBase2, -1, SecondBase(), {X[N], Y[N]}, ParallelTraceSlope);
+    LineEllipse(P1, P2, SecondBase(), {X[M], Y[M]}, ParallelTraceSlope);
     RaisedChords();
     Select(ThinPen(Red));
-    Dot(tx[N], ty[N], 3);
-    Dot(tx[M], RaisedMY(), 3);
-    Labels(20, Italic, {{tx[N], ty[N], -3, -23, "N"}});
-    Labels(20, Italic, {{tx[M], ty[M], 0, 3, "M"}});
+    Dot(X[N], Y[N], 3);
+    Dot(X[M], RaisedMY(), 3);
+    Labels(20, Italic, {{X[N], Y[N], -3, -23, "N"}});
+    Labels(20, Italic, {{X[M], Y[M], 0, 3, "M"}});
 }
 
 void CylindersBasePoints() {
@@ -708,8 +678,8 @@ void CylindersBasePoints() {
     Moved(MTop, M, OriginX - Base1X, OriginY - Base1Y);
     Moved(P1Top, P1, Top2X - Base2X, Top2Y - Base2Y);
     Moved(P2Top, P2, Top2X - Base2X, Top2Y - Base2Y);
-    d.Set(CrossM1, Meet({tx[M], ty[M]}, Cylinder1Slope, {tx[P1], ty[P1]}, Cylinder2Slope));
-    d.Set(CrossM2, Meet({tx[M], ty[M]}, Cylinder1Slope, {tx[P2], ty[P2]}, Cylinder2Slope));
+    d.Set(CrossM1, Meet({X[M], Y[M]}, Cylinder1Slope, {X[P1], Y[P1]}, Cylinder2Slope));
+    d.Set(CrossM2, Meet({X[M], Y[M]}, Cylinder1Slope, {X[P2], Y[P2]}, Cylinder2Slope));
     d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
     NumberLabels(P1, P2);
 }
@@ -722,24 +692,24 @@ void CylindersGenerators() {
     RedDot(d.At(CrossM1));
     RedDot(d.At(CrossM2));
     d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[M], RaisedMY()}});
+    Dots(ThinPen(Red), ColorBrush(White), {{X[M], RaisedMY()}});
 }
 
 void CylindersPlaneErased() {
     using namespace TwoCylinders;
     Select(ThinPen(White));
     FilledPolygonOf({P1, P2, P2Top, P1Top}, ColorBrush(White));
-    EraseLabel(tx[P1], ty[P1], Sx(10));
-    EraseLabel(tx[P2], ty[P2], Sx(10));
+    EraseLabel(X[P1], Y[P1], Sx(10));
+    EraseLabel(X[P2], Y[P2], Sx(10));
     Select(ThinPen(White));
     d.Line(M, MTop);
-    Dots(ThinPen(White), ColorBrush(White), {{tx[P1], ty[P1]}, {tx[P2], ty[P2]}});
+    Dots(ThinPen(White), ColorBrush(White), {{X[P1], Y[P1]}, {X[P2], Y[P2]}});
     DrawTwoCylinders();
     RaisedChords();
     RedDot(d.At(CrossM1));
     RedDot(d.At(CrossM2));
     d.Dots(ThinPen(Red), ColorBrush(White), {N});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[M], RaisedMY()}});
+    Dots(ThinPen(Red), ColorBrush(White), {{X[M], RaisedMY()}});
 }
 
 void CylindersNextPlane() {

@@ -10,8 +10,7 @@
 // when the base circle misses the base, step 4 draws the whole line and the
 // next press runs step 14.
 //
-// All values are device pixels: x positions times ScaleX, y positions and
-// every length (along x too) times ScaleY.
+// All values are design units, drawn through the figure's Drawing.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 
@@ -36,34 +35,29 @@ int CurvePoint = 0;
 int CommonPoints = 0;
 short FinishedShown = 0;
 std::array<POINT, RunRoom> FrontRun, UpperRun, LowerRun;
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
 }  // namespace ill10_16
 
 using namespace ill10_16;
 
 namespace {
 
-// The point table's entries: the level of the plane shown last (ty); the
-// ends of its parallel; where the auxiliary cone's generators through the
-// parallel's left end and through the spheroid's axis meet the base line
-// (the second is the centre K of the auxiliary base); the common point of
-// the auxiliary base and the cone's base, and its mirror image in the
-// plan; the points of the line from FirstCurvePoint on.
-enum : int { Level = 1, ParallelRight, ParallelLeft, AuxBaseEdge, AuxBaseCentre, Common, CommonMirror };
+// The figure's points and lengths are design units, scaled when drawn.
+const Drawing Figure(DesignUnits, X, Y);
+
 
 void SetFigure();
 void PrepareFigure();
 void DrawFigure();
 
 // The cone: the front view's base line, the vertex S (front; its plan y is
-// OriginY), the plan tangents from S' to the base (the first one's slope);
+// PlanCentreY), the plan tangents from S' to the base (the first one's slope);
 // where the spheroid's plan circle crosses the base ellipse, and the slopes
 // to those crossings from the base's centre.
 double BasePlaneY = 0, ApexX = 0, ApexY = 0;
 double Tangent1X = 0, Tangent1Y = 0, Tangent2X = 0, Tangent2Y = 0, Tangent1Slope = 0;
 double Cross1X = 0, Cross1Y = 0, Cross2X = 0, Cross2Y = 0, Cross1Slope = 0, Cross2Slope = 0;
 
-constexpr int FirstCurvePoint = 10;
-constexpr int LastCurvePoint = 60;  // a guard: the given figure stops at 18
 
 double MirroredY(double y) { return 2 * PlanCentreY - y; }
 
@@ -72,30 +66,30 @@ enum LabelSet { VertexLabels = 1, FrontLabels = 2, PlanLabels = 4 };
 void LabelsOfSet(int set) {
     LabelFont(19, Times, Italic);
     if (set & VertexLabels) {
-        Label(ApexX, ApexY, -18, -12, "S''");
-        Label(ApexX, OriginY, -7, 7, "S'");
+        Figure.Label(Pt{ApexX, ApexY}, -18, -12, "S''");
+        Figure.Label(Pt{ApexX, PlanCentreY}, -7, 7, "S'");
     }
     if (set & FrontLabels) {
-        Label(PointAX, PointAY, -2, -23, "A''");
-        Label(PointBX, PointBY, 10, -12, "B''");
+        Figure.Label(Pt{PointAX, PointAY}, -2, -23, "A''");
+        Figure.Label(Pt{PointBX, PointBY}, 10, -12, "B''");
     }
     if (set & PlanLabels) {
-        Label(PointAX, PlanCentreY, 3, 3, "A'");
-        Label(PointBX, PlanCentreY, -10, 3, "B'");
+        Figure.Label(Pt{PointAX, PlanCentreY}, 3, 3, "A'");
+        Figure.Label(Pt{PointBX, PlanCentreY}, -10, 3, "B'");
     }
     ReleaseFont();
 }
 
 void EndPoints() {
-    RedDot({PointAX, PointAY});
-    RedDot({PointBX, PointBY});
-    RedDot({PointAX, PlanCentreY});
-    RedDot({PointBX, PlanCentreY});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{PointAX, PointAY}});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{PointBX, PointBY}});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{PointAX, PlanCentreY}});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{PointBX, PlanCentreY}});
 }
 
 void EndLinks() {
-    DrawLine(PointAX, PointAY, PointAX, PlanCentreY);
-    DrawLine(PointBX, PointBY, PointBX, PlanCentreY);
+    Figure.Line(Pt{PointAX, PointAY}, Pt{PointAX, PlanCentreY});
+    Figure.Line(Pt{PointBX, PointBY}, Pt{PointBX, PlanCentreY});
 }
 
 // The spheroid's parallel at the height y and its projection from S'' on
@@ -106,13 +100,13 @@ Crossings BaseCut = {};
 int CutAt(double y) {
     const Crossings parallelEnds = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, 0, y, 0);
     if (parallelEnds.count == 0) return 0;
-    tx[ParallelRight] = parallelEnds.a.x;
-    tx[ParallelLeft] = parallelEnds.b.x;
-    ParallelRadius = SpheroidX - tx[ParallelLeft];
-    tx[AuxBaseEdge] = ApexX + (BasePlaneY - ApexY) * (tx[ParallelLeft] - ApexX) / (y - ApexY);
-    tx[AuxBaseCentre] = ApexX + (BasePlaneY - ApexY) * (SpheroidX - ApexX) / (y - ApexY);
-    AuxBaseRadius = tx[AuxBaseCentre] - tx[AuxBaseEdge];
-    BaseCut = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, tx[AuxBaseCentre], AuxBaseRadius);
+    X[ParallelRight] = parallelEnds.a.x;
+    X[ParallelLeft] = parallelEnds.b.x;
+    ParallelRadius = SpheroidX - X[ParallelLeft];
+    X[AuxBaseEdge] = ApexX + (BasePlaneY - ApexY) * (X[ParallelLeft] - ApexX) / (y - ApexY);
+    X[AuxBaseCentre] = ApexX + (BasePlaneY - ApexY) * (SpheroidX - ApexX) / (y - ApexY);
+    AuxBaseRadius = X[AuxBaseCentre] - X[AuxBaseEdge];
+    BaseCut = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, X[AuxBaseCentre], AuxBaseRadius);
     const int n = BaseCut.count;
     return n > 0 ? n : 0;
 }
@@ -126,9 +120,9 @@ double CurvePlanY(double x) {
 }
 
 void StoreRunPoint(int k, double x, double front, double plan) {
-    FrontRun[k] = {Trunc(x), Trunc(front)};
-    UpperRun[k] = {Trunc(x), Trunc(plan)};
-    LowerRun[k] = {Trunc(x), Trunc(MirroredY(plan))};
+    FrontRun[k] = Figure.PixelPoint(Pt{x, front});
+    UpperRun[k] = Figure.PixelPoint(Pt{x, plan});
+    LowerRun[k] = Figure.PixelPoint(Pt{x, MirroredY(plan)});
 }
 void RunPiece(const std::array<POINT, RunRoom>& run, int from, int to) {
     if (to > from) DrawPointPath(&run[from], to - from + 1);
@@ -182,8 +176,8 @@ void FinalCurve() {
 
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (double y0 : {PointAY, PlanCentreY}) DrawCircle(PointAX, y0, 3 * ScaleY);
-    for (double y0 : {PointBY, PlanCentreY}) DrawCircle(PointBX, y0, 3 * ScaleY);
+    for (double y0 : {PointAY, PlanCentreY}) Figure.Dots({Pt{PointAX, y0}}, 3);
+    for (double y0 : {PointBY, PlanCentreY}) Figure.Dots({Pt{PointBX, y0}}, 3);
     LabelsOfSet(VertexLabels | FrontLabels | PlanLabels);
 }
 
@@ -214,23 +208,23 @@ const PageDescription Page1 = {.height = PageBody,
 MORLIN_PAGE("10.16", Page1);
 
 void SetFigure() {
-    BasePlaneY = 290 * ScaleY;
-    ApexX = 30 * ScaleX;
-    ApexY = 15 * ScaleY;
-    BaseA = 145 * ScaleY;
-    BaseB = 85 * ScaleY;
-    PlanCentreY = 430 * ScaleY;
-    BaseCentreX = 220 * ScaleX;
-    SpheroidA = 110 * ScaleY;
-    SpheroidB = 85 * ScaleY;
-    SpheroidX = 205 * ScaleX;
-    SpheroidY = 195 * ScaleY;
+    BasePlaneY = 290;
+    ApexX = 30;
+    ApexY = 15;
+    BaseA = 145;
+    BaseB = 85;
+    PlanCentreY = 430;
+    BaseCentreX = 220;
+    SpheroidA = 110;
+    SpheroidB = 85;
+    SpheroidX = 205;
+    SpheroidY = 195;
 }
 
 void PrepareFigure() {
     BaseLeft = BaseCentreX - BaseA;
     BaseRight = BaseCentreX + BaseA;
-    OriginY = SpheroidPlanY = PlanCentreY;
+    SpheroidPlanY = PlanCentreY;
     ContourSlope = (ApexY - BasePlaneY) / (ApexX - BaseRight);
     const Crossings pointsAB = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, ApexX, ApexY,
                                                     ContourSlope);
@@ -238,7 +232,8 @@ void PrepareFigure() {
     PointBX = pointsAB.b.x, PointBY = pointsAB.b.y;
     SlopeToA = (PointAY - SpheroidY) / (PointAX - SpheroidX);
     SlopeToB = (PointBY - SpheroidY) / (PointBX - SpheroidX);
-    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseA, BaseB, ApexX, OriginY);
+    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseA, BaseB, ApexX,
+                                                               PlanCentreY);
     Tangent1X = contourTangents.a.x, Tangent1Y = contourTangents.a.y;
     Tangent2X = contourTangents.b.x, Tangent2Y = contourTangents.b.y;
     Tangent1Slope = (Tangent1Y - PlanCentreY) / (Tangent1X - BaseCentreX);
@@ -252,32 +247,32 @@ void PrepareFigure() {
 
 void DrawFigure() {
     Select(ThinPen(Black));
-    DrawLine(0, BasePlaneY, ScreenWidth, BasePlaneY);
+    LineAcross(Figure.At(Pt{0, BasePlaneY}).y);
     Select(AxisPen);
-    DrawLine(ApexX - 15 * ScaleX, PlanCentreY, BaseCentreX + BaseA + 5 * ScaleX, PlanCentreY);
-    DrawLine(SpheroidX, SpheroidPlanY - SpheroidA - 5 * ScaleY, SpheroidX, SpheroidPlanY + SpheroidA + 10 * ScaleY);
-    DrawLine(BaseCentreX, PlanCentreY - BaseB - 5 * ScaleY, BaseCentreX, PlanCentreY + BaseB + 5 * ScaleY);
-    DrawLine(SpheroidX - SpheroidA - 10 * ScaleX, SpheroidY, SpheroidX + SpheroidA, SpheroidY);
-    DrawLine(SpheroidX, SpheroidY - SpheroidB - 5 * ScaleY, SpheroidX, SpheroidY + SpheroidB + 10 * ScaleY);
-    DrawLine(ApexX, ApexY, BaseCentreX, BasePlaneY);
+    Figure.Line(Pt{ApexX - 15, PlanCentreY}, Pt{BaseCentreX + BaseA + 5, PlanCentreY});
+    Figure.Line(Pt{SpheroidX, SpheroidPlanY - SpheroidA - 5}, Pt{SpheroidX, SpheroidPlanY + SpheroidA + 10});
+    Figure.Line(Pt{BaseCentreX, PlanCentreY - BaseB - 5}, Pt{BaseCentreX, PlanCentreY + BaseB + 5});
+    Figure.Line(Pt{SpheroidX - SpheroidA - 10, SpheroidY}, Pt{SpheroidX + SpheroidA, SpheroidY});
+    Figure.Line(Pt{SpheroidX, SpheroidY - SpheroidB - 5}, Pt{SpheroidX, SpheroidY + SpheroidB + 10});
+    Figure.Line(Pt{ApexX, ApexY}, Pt{BaseCentreX, BasePlaneY});
     // Hidden: the right generator inside the spheroid, the base under the
     // spheroid and the cone, the spheroid's outline behind the cone.
     Select(DashedPen(Blue));
-    DrawLine(PointAX, PointAY, PointBX, PointBY);
-    EllipseOutline({BaseCentreX, PlanCentreY}, BaseA, BaseB);
-    DrawEllipseArcBetweenSlopes(SpheroidX, SpheroidY, SpheroidA, SpheroidB, SlopeToA, SlopeToB, FirstToSecond);
+    Figure.Line(Pt{PointAX, PointAY}, Pt{PointBX, PointBY});
+    Figure.EllipseOutline(Pt{BaseCentreX, PlanCentreY}, BaseA, BaseB);
+    Figure.EllipseArc(Pt{SpheroidX, SpheroidY}, SpheroidA, SpheroidB, SlopeToA, SlopeToB, FirstToSecond);
     Select(ThickPen(DarkBlue));
-    DrawLine(BaseLeft, BasePlaneY, ApexX, ApexY);
-    DrawLine(BaseLeft, BasePlaneY, BaseRight, BasePlaneY);
-    DrawLine(ApexX, ApexY, PointAX, PointAY);
-    DrawLine(PointBX, PointBY, BaseRight, BasePlaneY);
-    DrawEllipseArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseA, BaseB, Cross1Slope, Tangent1Slope, FirstToFirst);
-    DrawEllipseArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseA, BaseB, -Tangent1Slope, -Cross1Slope, SecondToSecond);
-    DrawEllipseArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseA, BaseB, -Cross2Slope, Cross2Slope, SecondToFirst);
-    DrawLine(ApexX, OriginY, Tangent1X, Tangent1Y);
-    DrawLine(ApexX, OriginY, Tangent2X, Tangent2Y);
-    DrawEllipseArcBetweenSlopes(SpheroidX, SpheroidY, SpheroidA, SpheroidB, SlopeToB, SlopeToA, SecondToFirst);
-    EllipseOutline({SpheroidX, SpheroidPlanY}, SpheroidA + 2 * ScaleY);
+    Figure.Line(Pt{BaseLeft, BasePlaneY}, Pt{ApexX, ApexY});
+    Figure.Line(Pt{BaseLeft, BasePlaneY}, Pt{BaseRight, BasePlaneY});
+    Figure.Line(Pt{ApexX, ApexY}, Pt{PointAX, PointAY});
+    Figure.Line(Pt{PointBX, PointBY}, Pt{BaseRight, BasePlaneY});
+    Figure.EllipseArc(Pt{BaseCentreX, PlanCentreY}, BaseA, BaseB, Cross1Slope, Tangent1Slope, FirstToFirst);
+    Figure.EllipseArc(Pt{BaseCentreX, PlanCentreY}, BaseA, BaseB, -Tangent1Slope, -Cross1Slope, SecondToSecond);
+    Figure.EllipseArc(Pt{BaseCentreX, PlanCentreY}, BaseA, BaseB, -Cross2Slope, Cross2Slope, SecondToFirst);
+    Figure.Line(Pt{ApexX, PlanCentreY}, Pt{Tangent1X, Tangent1Y});
+    Figure.Line(Pt{ApexX, PlanCentreY}, Pt{Tangent2X, Tangent2Y});
+    Figure.EllipseArc(Pt{SpheroidX, SpheroidY}, SpheroidA, SpheroidB, SlopeToB, SlopeToA, SecondToFirst);
+    Figure.EllipseOutline(Pt{SpheroidX, SpheroidPlanY}, SpheroidA + 2);
 }
 
 }  // namespace
@@ -297,8 +292,8 @@ void GivenConeAndSpheroid() {
 }
 
 void EndPointsFront() {
-    RedDot({PointAX, PointAY});
-    RedDot({PointBX, PointBY});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{PointAX, PointAY}});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{PointBX, PointBY}});
     LabelsOfSet(FrontLabels);
 }
 
@@ -314,15 +309,15 @@ void EndLinksErased() {
     EndLinks();
     EndPoints();
     PlaneSpacing = 0.12 * (PointBY - PointAY);
-    ty[Level] = PointAY;
+    Y[Level] = PointAY;
     CurvePoint = FirstCurvePoint - 1;
     FinishedShown = 0;
 }
 
 void LevelPlaneCut() {
-    ty[Level] += PlaneSpacing;
+    Y[Level] += PlaneSpacing;
     ++CurvePoint;
-    CommonPoints = CurvePoint > LastCurvePoint ? 0 : CutAt(ty[Level]);
+    CommonPoints = CurvePoint > LastCurvePoint ? 0 : CutAt(Y[Level]);
     if (CommonPoints == 0) {
         // The base circle misses the base: the whole line, now.
         GoToStep(14);
@@ -330,73 +325,72 @@ void LevelPlaneCut() {
         return;
     }
     const int k = CurvePoint;
-    tx[Common] = BaseCut.a.x, ty[Common] = BaseCut.a.y;
-    tx[CommonMirror] = BaseCut.a.x, ty[CommonMirror] = MirroredY(BaseCut.a.y);
-    tx[k] = CurveX(ty[Level], tx[Common]);
-    tz[k] = ty[Level];
-    ty[k] = CurvePlanY(tx[k]);
+    X[Common] = BaseCut.a.x, Y[Common] = BaseCut.a.y;
+    X[CommonMirror] = BaseCut.a.x, Y[CommonMirror] = MirroredY(BaseCut.a.y);
+    X[k] = CurveX(Y[Level], X[Common]);
+    Z[k] = Y[Level];
+    Y[k] = CurvePlanY(X[k]);
     Select(ThinPen(DarkGreen));
-    DrawLine(tx[ParallelRight], ty[Level], tx[ParallelRight], SpheroidPlanY);
+    Figure.Line(Pt{X[ParallelRight], Y[Level]}, Pt{X[ParallelRight], SpheroidPlanY});
     Select(ThickPen(Teal));
-    DrawLine(tx[ParallelRight], ty[Level], tx[ParallelLeft], ty[Level]);
-    EllipseOutline({SpheroidX, SpheroidPlanY}, ParallelRadius);
+    Figure.Line(Pt{X[ParallelRight], Y[Level]}, Pt{X[ParallelLeft], Y[Level]});
+    Figure.EllipseOutline(Pt{SpheroidX, SpheroidPlanY}, ParallelRadius);
 }
 
 void AuxiliaryConeFront() {
-    DrawLine(ApexX, ApexY, tx[AuxBaseEdge], BasePlaneY);
+    Figure.Line(Pt{ApexX, ApexY}, Pt{X[AuxBaseEdge], BasePlaneY});
     Select(AxisPen);
-    DrawLine(ApexX, ApexY, tx[AuxBaseCentre], BasePlaneY);
-    DrawLine(ApexX, OriginY, tx[AuxBaseCentre], PlanCentreY);
-    Dots(ThinPen(Red), ColorBrush(White),
-         {{tx[ParallelLeft], ty[Level]},
-          {SpheroidX, ty[Level]},
-          {tx[AuxBaseEdge], BasePlaneY},
-          {tx[AuxBaseCentre], BasePlaneY}});
+    Figure.Line(Pt{ApexX, ApexY}, Pt{X[AuxBaseCentre], BasePlaneY});
+    Figure.Line(Pt{ApexX, PlanCentreY}, Pt{X[AuxBaseCentre], PlanCentreY});
+    Figure.Dots(ThinPen(Red), ColorBrush(White),
+                {{X[ParallelLeft], Y[Level]},
+                 {SpheroidX, Y[Level]},
+                 {X[AuxBaseEdge], BasePlaneY},
+                 {X[AuxBaseCentre], BasePlaneY}});
 }
 
 void AuxiliaryBaseCircle() {
     Select(ThinPen(DarkGreen));
-    DrawLine(tx[AuxBaseCentre], BasePlaneY, tx[AuxBaseCentre], PlanCentreY);
-    DrawLine(tx[AuxBaseEdge], BasePlaneY, tx[AuxBaseEdge], PlanCentreY);
+    Figure.Line(Pt{X[AuxBaseCentre], BasePlaneY}, Pt{X[AuxBaseCentre], PlanCentreY});
+    Figure.Line(Pt{X[AuxBaseEdge], BasePlaneY}, Pt{X[AuxBaseEdge], PlanCentreY});
     Select(ThickPen(Teal));
-    DrawCircleArcBetweenSlopes(tx[AuxBaseCentre], PlanCentreY, AuxBaseRadius, -UprightSlope, UprightSlope,
-                               FirstToFirst);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[AuxBaseCentre], PlanCentreY}, {tx[AuxBaseEdge], PlanCentreY}});
+    Figure.CircleArc(Pt{X[AuxBaseCentre], PlanCentreY}, AuxBaseRadius, -UprightSlope, UprightSlope, FirstToFirst);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{X[AuxBaseCentre], PlanCentreY}, {X[AuxBaseEdge], PlanCentreY}});
     LabelFont(19, Times, Italic);
-    Label(tx[AuxBaseCentre], PlanCentreY, 6, 3, "K '");
+    Figure.Label(Pt{X[AuxBaseCentre], PlanCentreY}, 6, 3, "K '");
     ReleaseFont();
 }
 
 void BasesCross() {
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Common], ty[Common]}, {tx[CommonMirror], ty[CommonMirror]}});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{X[Common], Y[Common]}, {X[CommonMirror], Y[CommonMirror]}});
 }
 
 void CommonBasePointsFront() {
     const int i = CurvePoint;
     if (i > FirstCurvePoint) {
         Select(ThinPen(DarkGreen));
-        DrawLine(tx[CommonMirror], ty[CommonMirror], tx[CommonMirror], BasePlaneY);
+        Figure.Line(Pt{X[CommonMirror], Y[CommonMirror]}, Pt{X[CommonMirror], BasePlaneY});
     }
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Common], BasePlaneY}, {tx[CommonMirror], ty[CommonMirror]}});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{X[Common], BasePlaneY}, {X[CommonMirror], Y[CommonMirror]}});
 }
 
 void CommonGeneratorFront() {
     Select(ThickPen(Teal));
-    DrawLine(tx[Common], BasePlaneY, ApexX, ApexY);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Common], BasePlaneY}});
+    Figure.Line(Pt{X[Common], BasePlaneY}, Pt{ApexX, ApexY});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{X[Common], BasePlaneY}});
 }
 
 void CurvePointFront() {
     const int i = CurvePoint;
-    RedDot({tx[i], tz[i]});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[i], Z[i]}});
 }
 
 void CurvePointPlan() {
     const int i = CurvePoint;
     Select(ThinPen(DarkGreen));
-    DrawLine(tx[i], tz[i], tx[i], MirroredY(ty[i]));
-    RedDot({tx[i], ty[i]});
-    RedDot({tx[i], MirroredY(ty[i])});
+    Figure.Line(Pt{X[i], Z[i]}, Pt{X[i], MirroredY(Y[i])});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[i], Y[i]}});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[i], MirroredY(Y[i])}});
 }
 
 void PassErased() {
@@ -406,9 +400,9 @@ void PassErased() {
     DrawFigure();
     EndPoints();
     for (int k = FirstCurvePoint; k <= i; ++k) {
-        RedDot({tx[k], tz[k]}, 2);
-        RedDot({tx[k], ty[k]}, 2);
-        RedDot({tx[k], MirroredY(ty[k])}, 2);
+        Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[k], Z[k]}}, 2);
+        Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[k], Y[k]}}, 2);
+        Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[k], MirroredY(Y[k])}}, 2);
     }
     LabelsOfSet(VertexLabels | FrontLabels);
     FinishedShown = 0;

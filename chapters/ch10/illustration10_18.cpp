@@ -14,34 +14,13 @@ namespace ill10_18 {
 // The two pipes: the vertical one's outlines and diameter, the inclined
 // one's slope, and the point A'' where their axes cross.
 double PipeLeft = 0, PipeRight = 0, PipeDiameter = 0, InclinedSlope = 0, PointAY = 0;
+CheckedArray<double, PointCount> X{}, Y{};
 }  // namespace ill10_18
 
 using namespace ill10_18;
 
 namespace {
 
-// The point table's entries of the pipes: where the inclined pipe's upper
-// and lower generators join the vertical pipe's right outline, the corners
-// of its end face, the generators' points on the left outline, the axis at
-// the end face and at the left outline and the ends of its drawn line, the
-// ends of the extension lines and of the dimension line, and its middle.
-enum : int {
-    UpperJoin,
-    EndUpper,
-    EndLower,
-    LowerJoin,
-    LowerLeft = 5,
-    UpperLeft,
-    EndCentre,
-    AxisLeft,
-    AxisFrom,
-    AxisTo,
-    ExtensionUpper,
-    ExtensionLower,
-    DimensionUpper,
-    DimensionLower,
-    DimensionMiddle,
-};
 
 // Either figure: its top and height, and the axis of its vertical body.
 double FigureTop = 0, FigureHeight = 0, AxisX = 0;
@@ -55,8 +34,8 @@ double HorizontalAxisY = 0, HorizontalHalfLength = 0, HeightSemiAxis = 0, Profil
 // The page heading: dark red (140, 0, 0).
 constexpr COLORREF HeadingRed = 140;
 
-// The point table holds device pixels.
-const Drawing d(DevicePixels);
+// The drawing's own table (ill10_18::X, Y) holds device pixels.
+const Drawing d(DevicePixels, X, Y);
 
 // A rectangle's outline by its four sides, so that a later white line over
 // a side erases exactly its pixels.
@@ -144,22 +123,21 @@ void SetSecondFigure() {
     PipeDiameter = Sy(120);
     PipeRight = PipeLeft + PipeDiameter;
     AxisX = (PipeLeft + PipeRight) / 2;
-    tx[UpperJoin] = PipeRight;
-    ty[UpperJoin] = 0.08 * OriginY + 0.92 * FigureTop;
-    tx[EndUpper] = tx[UpperJoin] + Sx(50);
-    ty[EndUpper] = ty[UpperJoin] - Sy(50);
-    InclinedSlope = (ty[EndUpper] - ty[UpperJoin]) / (tx[EndUpper] - tx[UpperJoin]);
-    const Crossings endLowerCrossings = PointsAlong({tx[EndUpper], ty[EndUpper]}, -1 / InclinedSlope, PipeDiameter);
-    tx[EndLower] = endLowerCrossings.b.x, ty[EndLower] = endLowerCrossings.b.y;
-    tx[LowerJoin] = PipeRight;
-    ty[LowerJoin] = ty[EndLower] + InclinedSlope * (PipeRight - tx[EndLower]);
-    ty[LowerLeft] = ty[EndLower] + InclinedSlope * (PipeLeft - tx[EndLower]);
-    ty[UpperLeft] = ty[EndUpper] + InclinedSlope * (PipeLeft - tx[EndUpper]);
-    tx[EndCentre] = (tx[EndUpper] + tx[EndLower]) / 2, ty[EndCentre] = (ty[EndUpper] + ty[EndLower]) / 2;
-    tx[AxisLeft] = PipeLeft, ty[AxisLeft] = (ty[LowerLeft] + ty[UpperLeft]) / 2;
-    tx[AxisFrom] = 1.05 * tx[EndCentre] - 0.05 * tx[AxisLeft],
-    ty[AxisFrom] = 1.05 * ty[EndCentre] - 0.05 * ty[AxisLeft];
-    tx[AxisTo] = -0.05 * tx[EndCentre] + 1.05 * tx[AxisLeft], ty[AxisTo] = -0.05 * ty[EndCentre] + 1.05 * ty[AxisLeft];
+    X[UpperJoin] = PipeRight;
+    Y[UpperJoin] = 0.08 * OriginY + 0.92 * FigureTop;
+    X[EndUpper] = X[UpperJoin] + Sx(50);
+    Y[EndUpper] = Y[UpperJoin] - Sy(50);
+    InclinedSlope = (Y[EndUpper] - Y[UpperJoin]) / (X[EndUpper] - X[UpperJoin]);
+    const Crossings endLowerCrossings = PointsAlong({X[EndUpper], Y[EndUpper]}, -1 / InclinedSlope, PipeDiameter);
+    X[EndLower] = endLowerCrossings.b.x, Y[EndLower] = endLowerCrossings.b.y;
+    X[LowerJoin] = PipeRight;
+    Y[LowerJoin] = Y[EndLower] + InclinedSlope * (PipeRight - X[EndLower]);
+    Y[LowerLeft] = Y[EndLower] + InclinedSlope * (PipeLeft - X[EndLower]);
+    Y[UpperLeft] = Y[EndUpper] + InclinedSlope * (PipeLeft - X[EndUpper]);
+    X[EndCentre] = (X[EndUpper] + X[EndLower]) / 2, Y[EndCentre] = (Y[EndUpper] + Y[EndLower]) / 2;
+    X[AxisLeft] = PipeLeft, Y[AxisLeft] = (Y[LowerLeft] + Y[UpperLeft]) / 2;
+    X[AxisFrom] = 1.05 * X[EndCentre] - 0.05 * X[AxisLeft], Y[AxisFrom] = 1.05 * Y[EndCentre] - 0.05 * Y[AxisLeft];
+    X[AxisTo] = -0.05 * X[EndCentre] + 1.05 * X[AxisLeft], Y[AxisTo] = -0.05 * Y[EndCentre] + 1.05 * Y[AxisLeft];
     // The dimension of the inclined pipe: extension lines 35 long, the
     // dimension line 28 along the generators from the end face.
     const int ends[4][3] = {{ExtensionUpper, EndUpper, 35},
@@ -167,18 +145,18 @@ void SetSecondFigure() {
                             {DimensionUpper, EndUpper, 28},
                             {DimensionLower, EndLower, 28}};
     for (const auto& e : ends) {
-        const Crossings alongInclined = PointsAlong({tx[e[1]], ty[e[1]]}, InclinedSlope, Sy(e[2]));
-        tx[e[0]] = alongInclined.b.x, ty[e[0]] = alongInclined.b.y;
+        const Crossings alongInclined = PointsAlong({X[e[1]], Y[e[1]]}, InclinedSlope, Sy(e[2]));
+        X[e[0]] = alongInclined.b.x, Y[e[0]] = alongInclined.b.y;
     }
-    tx[DimensionMiddle] = (tx[DimensionUpper] + tx[DimensionLower]) / 2,
-    ty[DimensionMiddle] = (ty[DimensionUpper] + ty[DimensionLower]) / 2;
+    X[DimensionMiddle] = (X[DimensionUpper] + X[DimensionLower]) / 2,
+    Y[DimensionMiddle] = (Y[DimensionUpper] + Y[DimensionLower]) / 2;
 }
 
 void InclinedAxis() { d.Line(AxisFrom, AxisTo); }
 void VerticalAxis() { DrawLine(AxisX, OriginY + Sy(10), AxisX, FigureTop - Sy(10)); }
 void JointSegments() {
-    DrawLine(AxisX, PointAY, tx[UpperJoin], ty[UpperJoin]);
-    DrawLine(AxisX, PointAY, PipeRight, ty[LowerJoin]);
+    DrawLine(AxisX, PointAY, X[UpperJoin], Y[UpperJoin]);
+    DrawLine(AxisX, PointAY, PipeRight, Y[LowerJoin]);
 }
 
 // A diameter sign about (x, y) plus the design offset (dx, dy): a circle of
@@ -191,10 +169,10 @@ void DiameterSign(double x, double y, double dx, double dy) {
 void DrawSecondFigure() {
     Select(ThickPen(DarkBlue));
     RectangleOutline(PipeLeft, FigureTop, PipeRight, OriginY);
-    const double pipe[] = {tx[UpperJoin], ty[UpperJoin], tx[EndUpper],  ty[EndUpper], tx[EndLower],
-                           ty[EndLower],  PipeRight,     ty[LowerJoin], PipeLeft,     ty[LowerLeft]};
+    const double pipe[] = {X[UpperJoin], Y[UpperJoin], X[EndUpper],  Y[EndUpper], X[EndLower],
+                           Y[EndLower],  PipeRight,    Y[LowerJoin], PipeLeft,    Y[LowerLeft]};
     DrawPath(pipe, 5);
-    DrawLine(tx[UpperJoin], ty[UpperJoin], PipeLeft, ty[UpperLeft]);
+    DrawLine(X[UpperJoin], Y[UpperJoin], PipeLeft, Y[UpperLeft]);
     Select(AxisPen);
     InclinedAxis();
     VerticalAxis();
@@ -203,12 +181,12 @@ void DrawSecondFigure() {
     d.Line(EndUpper, ExtensionUpper);
     d.Line(EndLower, ExtensionLower);
     d.Line(DimensionUpper, DimensionLower);
-    DrawArrowHead(tx[DimensionUpper], ty[DimensionUpper], -1 / InclinedSlope, Sy(10), 1, 2);
-    DrawArrowHead(tx[DimensionLower], ty[DimensionLower], -1 / InclinedSlope, Sy(10), 0, 2);
-    const double leader[] = {tx[DimensionMiddle],          ty[DimensionMiddle],          tx[DimensionMiddle] + Sx(40),
-                             ty[DimensionMiddle] - Sy(30), tx[DimensionMiddle] + Sx(72), ty[DimensionMiddle] - Sy(30)};
+    DrawArrowHead(X[DimensionUpper], Y[DimensionUpper], -1 / InclinedSlope, Sy(10), 1, 2);
+    DrawArrowHead(X[DimensionLower], Y[DimensionLower], -1 / InclinedSlope, Sy(10), 0, 2);
+    const double leader[] = {X[DimensionMiddle],          Y[DimensionMiddle],          X[DimensionMiddle] + Sx(40),
+                             Y[DimensionMiddle] - Sy(30), X[DimensionMiddle] + Sx(72), Y[DimensionMiddle] - Sy(30)};
     DrawPath(leader, 3);
-    DiameterSign(tx[DimensionMiddle], ty[DimensionMiddle], 48, -40);
+    DiameterSign(X[DimensionMiddle], Y[DimensionMiddle], 48, -40);
     DrawLine(PipeLeft, FigureTop, PipeLeft, FigureTop - Sy(35));
     DrawLine(PipeRight - 1, FigureTop, PipeRight - 1, FigureTop - Sy(35));
     DrawLine(PipeLeft, FigureTop - Sy(30), PipeRight - 1, FigureTop - Sy(30));
@@ -216,7 +194,7 @@ void DrawSecondFigure() {
     DrawArrowHead(PipeRight - 1, FigureTop - Sy(30), 0.001, Sy(10), 0, 2);
     DiameterSign(AxisX, FigureTop, -10, -40);
     LabelFont(20, Times, Italic);
-    Label(tx[DimensionMiddle], ty[DimensionMiddle], 58, -50, "D");
+    Label(X[DimensionMiddle], Y[DimensionMiddle], 58, -50, "D");
     Label(AxisX, FigureTop - Sy(50), 0, 0, "D");
     ReleaseFont();
 }
@@ -351,7 +329,7 @@ void GivenPipes() {
 }
 
 void PointA() {
-    PointAY = ty[EndCentre] + InclinedSlope * (AxisX - tx[EndCentre]);
+    PointAY = Y[EndCentre] + InclinedSlope * (AxisX - X[EndCentre]);
     Dots(ThinPen(Red), ColorBrush(Red), {{AxisX, PointAY}}, 3);
     LabelFont(20, Times, Italic);
     Label(AxisX, PointAY, -25, -10, "A''");
@@ -369,9 +347,9 @@ void CleanJoint() {
     Select(ThickPen(White));
     Select(ColorBrush(White));
     DrawRectangle(Trunc(AxisX - Sx(30)), Trunc(PointAY - Sy(20)), Trunc(AxisX + Sx(20)), Trunc(PointAY + Sy(10)));
-    DrawLine(tx[UpperJoin], ty[UpperJoin], PipeLeft, ty[UpperLeft]);
-    DrawLine(PipeRight, ty[LowerJoin], PipeLeft, ty[LowerLeft]);
-    DrawLine(PipeRight, ty[UpperJoin], PipeRight, ty[LowerJoin]);
+    DrawLine(X[UpperJoin], Y[UpperJoin], PipeLeft, Y[UpperLeft]);
+    DrawLine(PipeRight, Y[LowerJoin], PipeLeft, Y[LowerLeft]);
+    DrawLine(PipeRight, Y[UpperJoin], PipeRight, Y[LowerJoin]);
     InclinedAxis();
     VerticalAxis();
     Select(ThickPen(DarkBlue));
@@ -380,7 +358,7 @@ void CleanJoint() {
     // whole, without their notches.
     DrawLine(PipeLeft, FigureTop, PipeLeft, OriginY);
     Select(AxisPen);
-    DrawLine(tx[AxisFrom], ty[AxisFrom], AxisX, PointAY);
+    DrawLine(X[AxisFrom], Y[AxisFrom], AxisX, PointAY);
     VerticalAxis();
 }
 

@@ -23,16 +23,13 @@ double SphereCentreY = 0, CircleSlope = 0;
 // The corners of the pipe joint's sketch, device pixels: 0-3 the section,
 // 5, 6, 8, 9 the ends of the pipe's edges behind it.
 CheckedArray<POINT, 10> JointCorners;
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
 }  // namespace ill10_20
 
 using namespace ill10_20;
 
 namespace {
 
-// The point table's entries: the levels (ty) of the upper points 1'', 2''
-// and the lower points 3'', 4'' where the circles meet the outlines; where
-// the plane S1 meets the axis x, and the end of its trace beside the sign S.
-enum : int { UpperLevel = 1, LowerLevel, TraceFoot, TraceEnd };
 
 // The figure's lengths are given at FigureScale.
 double FigureScale = 0;
@@ -46,14 +43,14 @@ double AxisGapRight() { return CylinderRight; }
 void FourPoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(AxisGapLeft(), ty[UpperLevel], FloatScaled{3});
-    Dot(AxisGapLeft(), ty[LowerLevel], FloatScaled{3});
-    Dot(AxisGapRight(), ty[UpperLevel], FloatScaled{3});
-    Dot(AxisGapRight(), ty[LowerLevel], FloatScaled{3});
+    Dot(AxisGapLeft(), Y[UpperLevel], FloatScaled{3});
+    Dot(AxisGapLeft(), Y[LowerLevel], FloatScaled{3});
+    Dot(AxisGapRight(), Y[UpperLevel], FloatScaled{3});
+    Dot(AxisGapRight(), Y[LowerLevel], FloatScaled{3});
 }
 void SectionSegments() {
-    DrawLine(AxisGapLeft(), ty[UpperLevel], AxisGapRight(), ty[LowerLevel]);
-    DrawLine(AxisGapLeft(), ty[LowerLevel], AxisGapRight(), ty[UpperLevel]);
+    DrawLine(AxisGapLeft(), Y[UpperLevel], AxisGapRight(), Y[LowerLevel]);
+    DrawLine(AxisGapLeft(), Y[LowerLevel], AxisGapRight(), Y[UpperLevel]);
 }
 
 // Labels at design positions, the last ones moved up by whole pixels.
@@ -72,10 +69,10 @@ void ContactLabels() {
 }
 void EndLabels() {
     RaisedLabels(16, Times, Regular,
-                 {{Sx(80), ty[UpperLevel] + Sy(1), 11, "1''"},
-                  {Sx(80), ty[LowerLevel] - Sy(4), 0, "3''"},
-                  {Sx(219), ty[UpperLevel] + Sy(1), 12, "2''"},
-                  {Sx(219), ty[LowerLevel] - Sy(6), 0, "4''"}});
+                 {{Sx(80), Y[UpperLevel] + Sy(1), 11, "1''"},
+                  {Sx(80), Y[LowerLevel] - Sy(4), 0, "3''"},
+                  {Sx(219), Y[UpperLevel] + Sy(1), 12, "2''"},
+                  {Sx(219), Y[LowerLevel] - Sy(6), 0, "4''"}});
 }
 
 void AxisBesideGap() {
@@ -108,10 +105,10 @@ void PipeJoint() {
     const double depthY = 40 * sketchScale * ScaleY;
     const double depthX = 80 * sketchScale * ScaleX;
     auto setCorner = [](int i, double x, double y) { JointCorners[i] = {Trunc(x), Trunc(y)}; };
-    setCorner(0, sketchScale * AxisGapLeft() + shiftX, shiftY + sketchScale * ty[UpperLevel]);
-    setCorner(1, sketchScale * AxisGapRight() + shiftX, shiftY + sketchScale * ty[LowerLevel]);
+    setCorner(0, sketchScale * AxisGapLeft() + shiftX, shiftY + sketchScale * Y[UpperLevel]);
+    setCorner(1, sketchScale * AxisGapRight() + shiftX, shiftY + sketchScale * Y[LowerLevel]);
     setCorner(2, JointCorners[1].x, JointCorners[1].y + depthY);
-    setCorner(3, JointCorners[0].x, shiftY + sketchScale * (2 * ty[LowerLevel] - ty[UpperLevel]) + depthY);
+    setCorner(3, JointCorners[0].x, shiftY + sketchScale * (2 * Y[LowerLevel] - Y[UpperLevel]) + depthY);
     // A section the sphere only touches (a client much wider than 4:3) is
     // level: the rise is infinite and its corners go off the screen.
     const double rise = Quotient(depthX, CircleSlope);
@@ -289,14 +286,14 @@ void SphereOfMajorSemiAxis() {
 
 void CircularSectionPlanes() {
     const double h = ClampedRoot(MajorSemiAxis * MajorSemiAxis - MinorSemiAxis * MinorSemiAxis);
-    ty[UpperLevel] = SphereCentreY - h;
-    ty[LowerLevel] = SphereCentreY + h;
-    CircleSlope = (ty[UpperLevel] - ty[LowerLevel]) / (AxisGapLeft() - AxisGapRight());
+    Y[UpperLevel] = SphereCentreY - h;
+    Y[LowerLevel] = SphereCentreY + h;
+    CircleSlope = (Y[UpperLevel] - Y[LowerLevel]) / (AxisGapLeft() - AxisGapRight());
     const double mirrorSlope = -CircleSlope;
-    const Pt traceFoot = IntersectLines({0, OriginY}, 0, {AxisGapLeft(), ty[UpperLevel]}, CircleSlope);
-    tx[TraceFoot] = traceFoot.x;
-    tx[TraceEnd] = AxisGapRight() + Sx(30);
-    ty[TraceEnd] = ty[UpperLevel] + Sx(30) * mirrorSlope;
+    const Pt traceFoot = IntersectLines({0, OriginY}, 0, {AxisGapLeft(), Y[UpperLevel]}, CircleSlope);
+    X[TraceFoot] = traceFoot.x;
+    X[TraceEnd] = AxisGapRight() + Sx(30);
+    Y[TraceEnd] = Y[UpperLevel] + Sx(30) * mirrorSlope;
     FourPoints();
     EndLabels();
     Text10_20Page2();
@@ -315,11 +312,11 @@ void CylinderCutByPlanes() {
     Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(OriginX), ScreenHeight);
     Select(ThickPen(DarkBlue));
-    const double upper[] = {AxisGapLeft(),  ty[UpperLevel], AxisGapLeft(),  CylinderTop,
-                            AxisGapRight(), CylinderTop,    AxisGapRight(), ty[UpperLevel]};
+    const double upper[] = {AxisGapLeft(),  Y[UpperLevel], AxisGapLeft(),  CylinderTop,
+                            AxisGapRight(), CylinderTop,   AxisGapRight(), Y[UpperLevel]};
     DrawPath(upper, 4);
-    const double lower[] = {AxisGapLeft(),  ty[LowerLevel], AxisGapLeft(),  OriginY,
-                            AxisGapRight(), OriginY,        AxisGapRight(), ty[LowerLevel]};
+    const double lower[] = {AxisGapLeft(),  Y[LowerLevel], AxisGapLeft(),  OriginY,
+                            AxisGapRight(), OriginY,       AxisGapRight(), Y[LowerLevel]};
     DrawPath(lower, 4);
     DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, FirstToFirst);
     DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, SecondToSecond);
@@ -328,8 +325,8 @@ void CylinderCutByPlanes() {
     Select(DashedPen(Blue));
     DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, FirstToSecond);
     DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, SecondToFirst);
-    DrawLine(AxisGapLeft(), ty[UpperLevel], AxisGapLeft(), ty[LowerLevel]);
-    DrawLine(AxisGapRight(), ty[UpperLevel], AxisGapRight(), ty[LowerLevel]);
+    DrawLine(AxisGapLeft(), Y[UpperLevel], AxisGapLeft(), Y[LowerLevel]);
+    DrawLine(AxisGapRight(), Y[UpperLevel], AxisGapRight(), Y[LowerLevel]);
     Select(AxisPen);
     VerticalCentreLines();
     SphereCentreLinePieces();
@@ -349,21 +346,20 @@ void CylinderCutByPlanes() {
 
 void PlaneTraces() {
     Select(ThickPen(DarkBlue));
-    const double first[] = {2 * AxisX - tx[TraceEnd], ty[TraceEnd], tx[TraceFoot], OriginY, tx[TraceFoot],
+    const double first[] = {2 * AxisX - X[TraceEnd], Y[TraceEnd], X[TraceFoot], OriginY, X[TraceFoot],
                             OriginY + Sy(30)};
     DrawPath(first, 3);
-    const double second[] = {
-        tx[TraceEnd], ty[TraceEnd], 2 * AxisX - tx[TraceFoot], OriginY, 2 * AxisX - tx[TraceFoot], OriginY + Sy(30)};
+    const double second[] = {X[TraceEnd],     Y[TraceEnd], 2 * AxisX - X[TraceFoot], OriginY, 2 * AxisX - X[TraceFoot],
+                             OriginY + Sy(30)};
     DrawPath(second, 3);
     FourPoints();
     Select(ColorBrush(Red));
     Dot(AxisX, SphereCentreY, FloatScaled{3});
     // The right-angle signs where the traces leave the axis.
-    RightAngleSign(CornersOnAxes({tx[TraceFoot], OriginY}, 1, 1, 13, 6.5, 6.5), 2 * ScaleY);
-    RightAngleSign(CornersOnAxes({2 * AxisX - tx[TraceFoot], OriginY}, -1, 1, 13, -6.5, 6.5), 2 * ScaleY);
-    RaisedLabels(22, Symbol, Regular, {{Sx(50), ty[TraceEnd], 0, "S"}, {Sx(245), ty[TraceEnd], 0, "S"}});
-    RaisedLabels(15, Times, Regular,
-                 {{Sx(61), ty[TraceEnd] + Sy(11), 0, "1"}, {Sx(257), ty[TraceEnd] + Sy(11), 0, "2"}});
+    RightAngleSign(CornersOnAxes({X[TraceFoot], OriginY}, 1, 1, 13, 6.5, 6.5), 2 * ScaleY);
+    RightAngleSign(CornersOnAxes({2 * AxisX - X[TraceFoot], OriginY}, -1, 1, 13, -6.5, 6.5), 2 * ScaleY);
+    RaisedLabels(22, Symbol, Regular, {{Sx(50), Y[TraceEnd], 0, "S"}, {Sx(245), Y[TraceEnd], 0, "S"}});
+    RaisedLabels(15, Times, Regular, {{Sx(61), Y[TraceEnd] + Sy(11), 0, "1"}, {Sx(257), Y[TraceEnd] + Sy(11), 0, "2"}});
 }
 
 void SlopeOfSections() {

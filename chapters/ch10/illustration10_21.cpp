@@ -23,32 +23,13 @@ double ParallelCentreX = 0, ParallelY = 0, ParallelRadius = 0;
 double SecondCircleRadius = 0, LevelCircleRadius = 0, PlanSemiAxis = 0, EllipseTangentSlope = 0;
 // The slope of the second circle's chord (the trace of S2) in the front view.
 double ChordSlope = 0;
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
 }  // namespace ill10_21
 
 using namespace ill10_21;
 
 namespace {
 
-// The point table's entries: the second circle's centre O'' and the ends 3''
-// and 4'' of its chord (tx, tz); the level section through O'' (its ends
-// and centre, x); the marks of the chord's equal halves, the second of whose
-// entries later holds the first of the plan's tangent points on the
-// vertical of A''; where the trace of S2 meets the axis x and where its
-// drawn line ends.
-enum : int {
-    SecondCentre,
-    Point3,
-    Point4,
-    LevelLeft,
-    LevelRight,
-    LevelCentre,
-    HalfMark1,
-    HalfMark2,
-    TouchPlan1 = HalfMark2,
-    TouchPlan2,
-    TraceFoot,
-    TraceEnd,
-};
 
 // The cone: its base circle (centre in the plan, radius, ends on the axis),
 // its apex, the slopes of its contour generators in the front view.
@@ -73,11 +54,11 @@ void ParallelNearArc() {
     DrawCircleArcBetweenSlopes(ParallelCentreX, PlanCentreY, ParallelRadius, -TangentSlope, TangentSlope, FirstToFirst);
 }
 void EllipseFarArc() {
-    DrawEllipseArcBetweenSlopes(tx[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope,
+    DrawEllipseArcBetweenSlopes(X[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope,
                                 -EllipseTangentSlope, FirstToSecond);
 }
 void EllipseNearArc() {
-    DrawEllipseArcBetweenSlopes(tx[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope,
+    DrawEllipseArcBetweenSlopes(X[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope,
                                 -EllipseTangentSlope, SecondToFirst);
 }
 void TangentGenerators() {
@@ -99,9 +80,9 @@ void VertexMarks() {
 void ApexLabelsOfSurfaces() {
     Labels(20, Times, Italic, {{Sx(345), Sy(8), 0, 0, "S''"}, {Sx(357), Sy(425), 0, 0, "S'"}});
 }
-void Chord() { DrawLine(tx[Point3], tz[Point3], tx[Point4], tz[Point4]); }
+void Chord() { DrawLine(X[Point3], Z[Point3], X[Point4], Z[Point4]); }
 void TracesOfS2() {
-    const double path[] = {tx[TraceEnd], tz[TraceEnd], tx[TraceFoot], OriginY, tx[TraceFoot], Sy(330)};
+    const double path[] = {X[TraceEnd], Z[TraceEnd], X[TraceFoot], OriginY, X[TraceFoot], Sy(330)};
     DrawPath(path, 3);
 }
 // A leader from (x, y) to the corner (cx, cy) and a shelf on to (ex, cy).
@@ -223,87 +204,84 @@ void SecondCircleChord() {
     RightGeneratorSlope = (ApexFrontY - OriginY) / (ApexX - BaseRight);
     const Crossings leftGeneratorOnParallel = IntersectLineCircle({ParallelCentreX, ParallelY}, ParallelRadius,
                                                                   {ApexX, ApexFrontY}, LeftGeneratorSlope);
-    tx[Point3] = leftGeneratorOnParallel.b.x, tz[Point3] = leftGeneratorOnParallel.b.y;
+    X[Point3] = leftGeneratorOnParallel.b.x, Z[Point3] = leftGeneratorOnParallel.b.y;
     const Crossings rightGeneratorOnParallel = IntersectLineCircle({ParallelCentreX, ParallelY}, ParallelRadius,
                                                                    {ApexX, ApexFrontY}, RightGeneratorSlope);
-    tx[Point4] = rightGeneratorOnParallel.a.x, tz[Point4] = rightGeneratorOnParallel.a.y;
+    X[Point4] = rightGeneratorOnParallel.a.x, Z[Point4] = rightGeneratorOnParallel.a.y;
     Select(ThinPen(White));
     DrawLine(ParallelCentreX, ParallelY, ParallelCentreX, PlanCentreY);
     Select(ThickPen(Red));
     Chord();
     Select(ThinPen(Red));
-    Dot(tx[Point3], tz[Point3], 3);
-    Dot(tx[Point4], tz[Point4], 3);
+    Dot(X[Point3], Z[Point3], 3);
+    Dot(X[Point4], Z[Point4], 3);
     Labels(16, Times, Regular,
-           {{tx[Point3] - Sx(1), tz[Point3] - Sy(20), 0, 0, "3''"},
-            {tx[Point4] + Sx(7), tz[Point4] - Sy(6), 0, 0, "4''"}});
+           {{X[Point3] - Sx(1), Z[Point3] - Sy(20), 0, 0, "3''"}, {X[Point4] + Sx(7), Z[Point4] - Sy(6), 0, 0, "4''"}});
 }
 
 void SecondCircleCentre() {
-    SecondCircleRadius = (tx[Point4] - tx[Point3]) / 2;
-    tx[SecondCentre] = (tx[Point3] + tx[Point4]) / 2, tz[SecondCentre] = (tz[Point3] + tz[Point4]) / 2;
-    const Pt levelLeft = IntersectLines({BaseLeft, OriginY}, LeftGeneratorSlope, {0, tz[SecondCentre]}, 0);
-    tx[LevelLeft] = levelLeft.x;
-    const Pt levelRight = IntersectLines({BaseRight, OriginY}, RightGeneratorSlope, {0, tz[SecondCentre]}, 0);
-    tx[LevelRight] = levelRight.x;
-    LevelCircleRadius = (tx[LevelRight] - tx[LevelLeft]) / 2;
-    tx[LevelCentre] = (tx[LevelRight] + tx[LevelLeft]) / 2;
-    tx[HalfMark1] = 0.55 * tx[Point3] + 0.45 * tx[SecondCentre],
-    tz[HalfMark1] = 0.55 * tz[Point3] + 0.45 * tz[SecondCentre];
-    tx[HalfMark2] = 0.6 * tx[Point4] + 0.4 * tx[SecondCentre],
-    tz[HalfMark2] = 0.6 * tz[Point4] + 0.4 * tz[SecondCentre];
+    SecondCircleRadius = (X[Point4] - X[Point3]) / 2;
+    X[SecondCentre] = (X[Point3] + X[Point4]) / 2, Z[SecondCentre] = (Z[Point3] + Z[Point4]) / 2;
+    const Pt levelLeft = IntersectLines({BaseLeft, OriginY}, LeftGeneratorSlope, {0, Z[SecondCentre]}, 0);
+    X[LevelLeft] = levelLeft.x;
+    const Pt levelRight = IntersectLines({BaseRight, OriginY}, RightGeneratorSlope, {0, Z[SecondCentre]}, 0);
+    X[LevelRight] = levelRight.x;
+    LevelCircleRadius = (X[LevelRight] - X[LevelLeft]) / 2;
+    X[LevelCentre] = (X[LevelRight] + X[LevelLeft]) / 2;
+    X[HalfMark1] = 0.55 * X[Point3] + 0.45 * X[SecondCentre], Z[HalfMark1] = 0.55 * Z[Point3] + 0.45 * Z[SecondCentre];
+    X[HalfMark2] = 0.6 * X[Point4] + 0.4 * X[SecondCentre], Z[HalfMark2] = 0.6 * Z[Point4] + 0.4 * Z[SecondCentre];
     Select(ThinPen(Black));
-    ShelfLeader(tx[SecondCentre], tz[SecondCentre], tx[SecondCentre] + Sx(80), tz[SecondCentre] - Sy(50),
-                tx[SecondCentre] + Sx(105));
-    for (int k : {HalfMark1, HalfMark2}) DrawLine(tx[k] - Sx(7), tz[k] + Sy(2), tx[k] + Sx(7), tz[k] - Sy(2));
-    ShelfLeader(tx[SecondCentre], PlanCentreY, tx[SecondCentre] + Sx(80), Sy(495), tx[SecondCentre] + Sx(105));
+    ShelfLeader(X[SecondCentre], Z[SecondCentre], X[SecondCentre] + Sx(80), Z[SecondCentre] - Sy(50),
+                X[SecondCentre] + Sx(105));
+    for (int k : {HalfMark1, HalfMark2}) DrawLine(X[k] - Sx(7), Z[k] + Sy(2), X[k] + Sx(7), Z[k] - Sy(2));
+    ShelfLeader(X[SecondCentre], PlanCentreY, X[SecondCentre] + Sx(80), Sy(495), X[SecondCentre] + Sx(105));
     Select(EmeraldPen);
-    DrawLine(tx[SecondCentre], tz[SecondCentre], tx[SecondCentre], PlanCentreY);
+    DrawLine(X[SecondCentre], Z[SecondCentre], X[SecondCentre], PlanCentreY);
     Select(ThinPen(DarkBlue));
-    Dot(tx[SecondCentre], tz[SecondCentre], 2);
-    Dot(tx[SecondCentre], PlanCentreY, 2);
+    Dot(X[SecondCentre], Z[SecondCentre], 2);
+    Dot(X[SecondCentre], PlanCentreY, 2);
     Labels(20, Times, Italic,
-           {{tx[SecondCentre] + Sx(85), tz[SecondCentre] - Sy(73), 0, 0, "O''"},
-            {tx[SecondCentre] + Sx(85), Sy(472), 0, 0, "O'"}});
+           {{X[SecondCentre] + Sx(85), Z[SecondCentre] - Sy(73), 0, 0, "O''"},
+            {X[SecondCentre] + Sx(85), Sy(472), 0, 0, "O'"}});
     Labels(14, Times, Regular,
-           {{tx[SecondCentre] + Sx(98), tz[SecondCentre] - Sy(63), 0, 0, "2"},
-            {tx[SecondCentre] + Sx(98), Sy(482), 0, 0, "2"}});
+           {{X[SecondCentre] + Sx(98), Z[SecondCentre] - Sy(63), 0, 0, "2"},
+            {X[SecondCentre] + Sx(98), Sy(482), 0, 0, "2"}});
 }
 
 void LevelThroughCentre() {
     Select(ThickPen(Purple));
-    DrawLine(tx[LevelLeft], tz[SecondCentre], tx[LevelRight], tz[SecondCentre]);
+    DrawLine(X[LevelLeft], Z[SecondCentre], X[LevelRight], Z[SecondCentre]);
     Select(ThinPen(DarkBlue));
-    Dot(tx[SecondCentre], tz[SecondCentre], 2);
-    Dot(tx[SecondCentre], PlanCentreY, 2);
+    Dot(X[SecondCentre], Z[SecondCentre], 2);
+    Dot(X[SecondCentre], PlanCentreY, 2);
 }
 
 void LevelCirclePlan() {
     Select(EmeraldPen);
-    DrawLine(tx[LevelCentre], tz[SecondCentre], tx[LevelCentre], PlanCentreY);
+    DrawLine(X[LevelCentre], Z[SecondCentre], X[LevelCentre], PlanCentreY);
     Select(ThickPen(Purple));
-    EllipseOutline({tx[LevelCentre], PlanCentreY}, LevelCircleRadius);
+    EllipseOutline({X[LevelCentre], PlanCentreY}, LevelCircleRadius);
     Select(ThinPen(Purple));
-    Dot(tx[LevelCentre], tz[SecondCentre], 2);
-    Dot(tx[LevelCentre], PlanCentreY, 2);
+    Dot(X[LevelCentre], Z[SecondCentre], 2);
+    Dot(X[LevelCentre], PlanCentreY, 2);
 }
 
 void SecondCirclePlanAxes() {
     PlanSemiAxis = ClampedRoot(LevelCircleRadius * LevelCircleRadius -
-                               (tx[SecondCentre] - tx[LevelCentre]) * (tx[SecondCentre] - tx[LevelCentre]));
-    const Crossings touchesInPlan = EllipseTangentsFromPoint(tx[SecondCentre], PlanCentreY, SecondCircleRadius,
+                               (X[SecondCentre] - X[LevelCentre]) * (X[SecondCentre] - X[LevelCentre]));
+    const Crossings touchesInPlan = EllipseTangentsFromPoint(X[SecondCentre], PlanCentreY, SecondCircleRadius,
                                                              PlanSemiAxis, ApexX, PlanCentreY);
-    tx[TouchPlan1] = touchesInPlan.a.x, ty[TouchPlan1] = touchesInPlan.a.y;
-    tx[TouchPlan2] = touchesInPlan.b.x, ty[TouchPlan2] = touchesInPlan.b.y;
-    EllipseTangentSlope = (ty[TouchPlan1] - PlanCentreY) / (tx[TouchPlan1] - tx[SecondCentre]);
+    X[TouchPlan1] = touchesInPlan.a.x, Y[TouchPlan1] = touchesInPlan.a.y;
+    X[TouchPlan2] = touchesInPlan.b.x, Y[TouchPlan2] = touchesInPlan.b.y;
+    EllipseTangentSlope = (Y[TouchPlan1] - PlanCentreY) / (X[TouchPlan1] - X[SecondCentre]);
     Select(EmeraldPen);
-    DrawLine(tx[SecondCentre], PlanCentreY - PlanSemiAxis, tx[SecondCentre], PlanCentreY + PlanSemiAxis);
+    DrawLine(X[SecondCentre], PlanCentreY - PlanSemiAxis, X[SecondCentre], PlanCentreY + PlanSemiAxis);
     Select(ThinPen(Red));
-    Dot(tx[SecondCentre], PlanCentreY - PlanSemiAxis + Sy(1), 2);
-    Dot(tx[SecondCentre], PlanCentreY + PlanSemiAxis, 2);
+    Dot(X[SecondCentre], PlanCentreY - PlanSemiAxis + Sy(1), 2);
+    Dot(X[SecondCentre], PlanCentreY + PlanSemiAxis, 2);
     Labels(16, Times, Regular,
-           {{tx[SecondCentre] + Sx(4), PlanCentreY - PlanSemiAxis - Sy(17), 0, 0, "6'"},
-            {tx[SecondCentre] - Sx(3), PlanCentreY + PlanSemiAxis + Sy(4), 0, 0, "5'"}});
+           {{X[SecondCentre] + Sx(4), PlanCentreY - PlanSemiAxis - Sy(17), 0, 0, "6'"},
+            {X[SecondCentre] - Sx(3), PlanCentreY + PlanSemiAxis + Sy(4), 0, 0, "5'"}});
 }
 
 void SecondCirclePlan() {
@@ -312,49 +290,48 @@ void SecondCirclePlan() {
     Select(DashedPen(Red));
     EllipseNearArc();
     Select(ThinPen(Black));
-    ShelfLeader(tx[Point4], PlanCentreY, tx[Point4] + Sx(30), Sy(385), tx[Point4] + Sx(45));
-    ShelfLeader(tx[Point3], PlanCentreY, tx[Point3] - Sx(20), Sy(410), tx[Point3] - Sx(35));
+    ShelfLeader(X[Point4], PlanCentreY, X[Point4] + Sx(30), Sy(385), X[Point4] + Sx(45));
+    ShelfLeader(X[Point3], PlanCentreY, X[Point3] - Sx(20), Sy(410), X[Point3] - Sx(35));
     Select(ThinPen(Red));
-    Dot(tx[SecondCentre], PlanCentreY - PlanSemiAxis + Sy(1), 2);
-    Dot(tx[SecondCentre], PlanCentreY + PlanSemiAxis, 2);
-    Dot(tx[Point3], PlanCentreY, 3);
-    Dot(tx[Point4], PlanCentreY, 3);
-    Labels(16, Times, Regular,
-           {{tx[Point3] - Sx(30), Sy(393), 0, 0, "3'"}, {tx[Point4] + Sx(35), Sy(369), 0, 0, "4'"}});
+    Dot(X[SecondCentre], PlanCentreY - PlanSemiAxis + Sy(1), 2);
+    Dot(X[SecondCentre], PlanCentreY + PlanSemiAxis, 2);
+    Dot(X[Point3], PlanCentreY, 3);
+    Dot(X[Point4], PlanCentreY, 3);
+    Labels(16, Times, Regular, {{X[Point3] - Sx(30), Sy(393), 0, 0, "3'"}, {X[Point4] + Sx(35), Sy(369), 0, 0, "4'"}});
 }
 
 void PlaneS2() {
-    ChordSlope = (tz[Point4] - tz[Point3]) / (tx[Point4] - tx[Point3]);
-    tx[TraceFoot] = tx[Point3] + (OriginY - tz[Point3]) / ChordSlope;
-    tx[TraceEnd] = tx[Point3] - Sx(25);
-    tz[TraceEnd] = tz[Point3] - Sx(25) * ChordSlope;
+    ChordSlope = (Z[Point4] - Z[Point3]) / (X[Point4] - X[Point3]);
+    X[TraceFoot] = X[Point3] + (OriginY - Z[Point3]) / ChordSlope;
+    X[TraceEnd] = X[Point3] - Sx(25);
+    Z[TraceEnd] = Z[Point3] - Sx(25) * ChordSlope;
     Select(ThickPen(DarkBlue));
     TracesOfS2();
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    RightAngleSign(CornersOnAxes({tx[TraceFoot], OriginY}, 1, 1, 13, 6.5, 6.5), Sy(2), NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes({X[TraceFoot], OriginY}, 1, 1, 13, 6.5, 6.5), Sy(2), NoPen, NoBrush);
     Select(ThickPen(Red));
     Chord();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(tx[Point3], tz[Point3], 3);
-    Dot(tx[Point4], tz[Point4], 3);
+    Dot(X[Point3], Z[Point3], 3);
+    Dot(X[Point4], Z[Point4], 3);
     Select(ThinPen(DarkBlue));
-    Dot(tx[SecondCentre], tz[SecondCentre], 2);
-    Labels(22, Symbol, Regular, {{tx[TraceEnd] - Sx(15), tz[TraceEnd] + Sy(2), 0, 0, "S"}});
+    Dot(X[SecondCentre], Z[SecondCentre], 2);
+    Labels(22, Symbol, Regular, {{X[TraceEnd] - Sx(15), Z[TraceEnd] + Sy(2), 0, 0, "S"}});
 }
 
 void DefaultStep() {
-    const double chordEndSlope2 = (tz[Point4] - ParallelY) / (tx[Point4] - ParallelCentreX);
-    const double chordEndSlope1 = (tz[Point3] - ParallelY) / (tx[Point3] - ParallelCentreX);
+    const double chordEndSlope2 = (Z[Point4] - ParallelY) / (X[Point4] - ParallelCentreX);
+    const double chordEndSlope1 = (Z[Point3] - ParallelY) / (X[Point3] - ParallelCentreX);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(0, 0, Trunc(OriginX), ScreenHeight);
     Select(ThickPen(DarkBlue));
     BaseFarArc();
-    const double lower[] = {Point1X(), ParallelY, BaseLeft, OriginY, BaseRight, OriginY, tx[Point4], tz[Point4]};
+    const double lower[] = {Point1X(), ParallelY, BaseLeft, OriginY, BaseRight, OriginY, X[Point4], Z[Point4]};
     DrawPath(lower, 4);
-    const double upper[] = {tx[Point3], tz[Point3], ApexX, ApexFrontY, Point2X(), ParallelY};
+    const double upper[] = {X[Point3], Z[Point3], ApexX, ApexFrontY, Point2X(), ParallelY};
     DrawPath(upper, 3);
     TangentGenerators();
     DrawLine(Point1X() - Sx(70), ParallelY, Point2X() + Sx(40), ParallelY);
@@ -370,36 +347,36 @@ void DefaultStep() {
     EllipseNearArc();
     Select(AxisPen);
     ConeAxes();
-    DrawLine(tx[Point3], tz[Point3], Point1X(), ParallelY);
-    DrawLine(tx[Point4], tz[Point4], Point2X(), ParallelY);
+    DrawLine(X[Point3], Z[Point3], Point1X(), ParallelY);
+    DrawLine(X[Point4], Z[Point4], Point2X(), ParallelY);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     VertexMarks();
-    Dot(tx[Point3], tz[Point3], 3);
-    Dot(tx[Point4], tz[Point4], 3);
+    Dot(X[Point3], Z[Point3], 3);
+    Dot(X[Point4], Z[Point4], 3);
     Dot(Point1X(), ParallelY, 3);
     Dot(Point2X(), ParallelY, 3);
-    Dot(tx[TouchPlan1], ty[TouchPlan1], 3);
-    Dot(tx[TouchPlan2], ty[TouchPlan2], 3);
-    Dot(tx[TouchPlan1], ParallelY, 3);
+    Dot(X[TouchPlan1], Y[TouchPlan1], 3);
+    Dot(X[TouchPlan2], Y[TouchPlan2], 3);
+    Dot(X[TouchPlan1], ParallelY, 3);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     AxisBesideGap();
-    RightAngleSign(CornersOnAxes({tx[TraceFoot], OriginY}, 1, 1, 13, 6.5, 6.5), Sy(2), NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes({X[TraceFoot], OriginY}, 1, 1, 13, 6.5, 6.5), Sy(2), NoPen, NoBrush);
     ApexLabelsOfSurfaces();
     Labels(20, Times, Italic,
-           {{tx[TouchPlan1] - Sx(2), ty[TouchPlan2] + Sy(1), 0, 0, "A'"},
-            {tx[TouchPlan1] - Sx(2), ty[TouchPlan1] - Sy(22), 0, 0, "B'"},
-            {tx[TouchPlan1] - Sx(22), Sy(194.5), 0, 0, "A''"}});
+           {{X[TouchPlan1] - Sx(2), Y[TouchPlan2] + Sy(1), 0, 0, "A'"},
+            {X[TouchPlan1] - Sx(2), Y[TouchPlan1] - Sy(22), 0, 0, "B'"},
+            {X[TouchPlan1] - Sx(22), Sy(194.5), 0, 0, "A''"}});
     Labels(16, Times, Regular,
-           {{tx[Point3], tz[Point3] - Sy(21), 0, 0, "3''"},
-            {tx[Point4] + Sx(7), tz[Point4] - Sy(6), 0, 0, "4''"},
+           {{X[Point3], Z[Point3] - Sy(21), 0, 0, "3''"},
+            {X[Point4] + Sx(7), Z[Point4] - Sy(6), 0, 0, "4''"},
             {Sx(129.25), Sy(174.5), 0, 0, "1''"},
             {Sx(302.75), Sy(174.5), 0, 0, "2''"}});
     Labels(22, Symbol, Regular,
-           {{tx[TraceEnd] - Sx(16), tz[TraceEnd] + Sy(2), 0, 0, "S"}, {Sx(75.25), Sy(194.5), 0, 0, "S"}});
+           {{X[TraceEnd] - Sx(16), Z[TraceEnd] + Sy(2), 0, 0, "S"}, {Sx(75.25), Sy(194.5), 0, 0, "S"}});
     Labels(15, Times, Regular,
-           {{tx[TraceEnd] - Sx(3), tz[TraceEnd] + Sy(13), 0, 0, "2"}, {Sx(87.25), Sy(205.5), 0, 0, "1"}});
+           {{X[TraceEnd] - Sx(3), Z[TraceEnd] + Sy(13), 0, 0, "2"}, {Sx(87.25), Sy(205.5), 0, 0, "1"}});
 }
 
 const StepRoutine Steps[] = {

@@ -14,50 +14,24 @@
 
 namespace ill10_4 {
 std::array<std::array<POINT, StretchCapacity>, 6> StretchLines{};
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing Plan(DesignUnits, X, Y);
+const Drawing Front(DesignUnits, X, Z);
 }  // namespace ill10_4
 
-using ill10_4::StretchLines;
+using namespace ill10_4;
 
 namespace {
 
-// The point table's entries: the pyramid's apex and base corners; the
-// centre of the inscribed cylinder and the points where its circle touches
-// the sides 12, 13, 23; where the edges from the apex to the corners pierce
-// the cylinder; the edges' points at the level shown last; where the plan
-// tangents from the apex to the circle meet the base (the contour
-// generators' feet) and the tops of those generators; the level points of
-// the six stretches of the line.
-enum : int {
-    Apex,
-    Corner1,
-    Corner2,
-    Corner3,
-    CylinderCentre,
-    Touch12,
-    Touch13,
-    Touch23,
-    Pierce1,
-    Pierce2,
-    Pierce3,
-    EdgeAtLevel1,
-    EdgeAtLevel2,
-    EdgeAtLevel3,
-    StretchAtLevel1,
-    StretchAtLevel2,
-    StretchAtLevel3,
-    StretchAtLevel4,
-    StretchAtLevel5,
-    StretchAtLevel6,
-    Contour1 = 100,
-    Contour2,
-    ContourTop1,
-    ContourTop2,
-};
+// The projection axis (the level of the pyramid's base in the front view)
+// and the right edge of the drawing, beside the page.
+constexpr double AxisY = 273;
+constexpr double DrawingRight = 470;
 
 void DrawFigure();
 void SolveIncircle();
 
-// The device y of the level plane drawn last.
+// The level of the plane drawn last.
 double ShownLevel = 0;
 // The radius of the cylinder inscribed in the base; the slopes of the base's
 // sides (12, 13, 23), of the lateral edges from the apex to the base's
@@ -87,27 +61,21 @@ int StretchIndex[6] = {2, 2, 2, 2, 2, 2};
 int PlanesShown = 0;
 bool FoundNow[6] = {};
 
-double CircleLeft() { return tx[CylinderCentre] - CylinderRadius; }
-double CircleRight() { return tx[CylinderCentre] + CylinderRadius; }
+double CircleLeft() { return X[CylinderCentre] - CylinderRadius; }
+double CircleRight() { return X[CylinderCentre] + CylinderRadius; }
 
-// The foot of the perpendicular from the centre to the line through
-// (px, py) of slope k.
-void FootFromCentre(int slot, double px, double py, double k) {
-    const Pt foot = IntersectLines({tx[CylinderCentre], ty[CylinderCentre]}, -1 / k, {px, py}, k);
-    tx[slot] = foot.x;
-    ty[slot] = foot.y;
+// The foot of the perpendicular from the centre to the side through corner
+// of slope k, on the base.
+void FootFromCentre(int slot, int corner, double k) {
+    Plan.Set(slot, IntersectLines(Plan.Stored(CylinderCentre), -1 / k, Plan.Stored(corner), k));
+    Z[slot] = AxisY;
 }
 
 void Pierce(int slot, int vertex, double slope) {
-    const Crossings piercings = IntersectLineCircle({tx[CylinderCentre], ty[CylinderCentre]}, CylinderRadius,
-                                                    {tx[Apex], ty[Apex]}, slope);
-    if (PointWithinSegmentBox(tx[vertex], ty[vertex], tx[Apex], ty[Apex], piercings.a.x, piercings.a.y)) {
-        tx[slot] = piercings.a.x;
-        ty[slot] = piercings.a.y;
-    } else {
-        tx[slot] = piercings.b.x;
-        ty[slot] = piercings.b.y;
-    }
+    const Crossings piercings = IntersectLineCircle(Plan.Stored(CylinderCentre), CylinderRadius, Plan.Stored(Apex),
+                                                    slope);
+    const bool first = PointWithinSegmentBox(X[vertex], Y[vertex], X[Apex], Y[Apex], piercings.a.x, piercings.a.y);
+    Plan.Set(slot, first ? piercings.a : piercings.b);
 }
 
 void ResetStretches() {
@@ -116,19 +84,20 @@ void ResetStretches() {
 
 // The section triangle of the level w.
 void SectionTriangle(double w) {
-    tx[EdgeAtLevel1] = (w - OriginY) / FrontEdgeSlope1 + tx[Corner1];
-    tx[EdgeAtLevel2] = (w - OriginY) / FrontEdgeSlope2 + tx[Corner2];
-    tx[EdgeAtLevel3] = (w - OriginY) / FrontEdgeSlope3 + tx[Corner3];
-    ty[EdgeAtLevel1] = (tx[EdgeAtLevel1] - tx[Corner1]) * PlanEdgeSlope1 + ty[Corner1];
-    ty[EdgeAtLevel2] = (tx[EdgeAtLevel2] - tx[Corner2]) * PlanEdgeSlope2 + ty[Corner2];
-    ty[EdgeAtLevel3] = (tx[EdgeAtLevel3] - tx[Corner3]) * PlanEdgeSlope3 + ty[Corner3];
+    X[EdgeAtLevel1] = (w - AxisY) / FrontEdgeSlope1 + X[Corner1];
+    X[EdgeAtLevel2] = (w - AxisY) / FrontEdgeSlope2 + X[Corner2];
+    X[EdgeAtLevel3] = (w - AxisY) / FrontEdgeSlope3 + X[Corner3];
+    Y[EdgeAtLevel1] = (X[EdgeAtLevel1] - X[Corner1]) * PlanEdgeSlope1 + Y[Corner1];
+    Y[EdgeAtLevel2] = (X[EdgeAtLevel2] - X[Corner2]) * PlanEdgeSlope2 + Y[Corner2];
+    Y[EdgeAtLevel3] = (X[EdgeAtLevel3] - X[Corner3]) * PlanEdgeSlope3 + Y[Corner3];
+    Z[EdgeAtLevel1] = Z[EdgeAtLevel2] = Z[EdgeAtLevel3] = w;
 }
 
-void StoreStretchPoint(int s, double x, double y, double w) {
+void StoreStretchPoint(int s, Pt p, double w) {
     FoundNow[s] = true;
-    tx[Stretches[s].slot] = x;
-    ty[Stretches[s].slot] = y;
-    StretchLines[s][StretchIndex[s] / 2] = DeviceSample(x, w);
+    Plan.Set(Stretches[s].slot, p);
+    Z[Stretches[s].slot] = w;
+    StretchLines[s][StretchIndex[s] / 2] = Front.PixelPoint(Pt{p.x, w});
     StretchIndex[s] += 2;
 }
 
@@ -144,79 +113,59 @@ void LevelCirclePoints(double w) {
     for (bool& f : FoundNow) f = false;
     for (int s = 0; s < 3; ++s) {
         const Side& side = sides[s];
-        const Crossings rim = IntersectLineCircle({tx[CylinderCentre], ty[CylinderCentre]}, CylinderRadius,
-                                                  {tx[side.a], ty[side.a]}, side.k);
+        const Crossings rim = IntersectLineCircle(Plan.Stored(CylinderCentre), CylinderRadius, Plan.Stored(side.a),
+                                                  side.k);
         if (rim.count == 0) continue;
-        const double ax = rim.a.x, ay = rim.a.y, bx = rim.b.x, by = rim.b.y;
-        if (PointWithinSegmentBox(tx[side.a], ty[side.a], tx[side.b], ty[side.b], ax, ay))
-            StoreStretchPoint(2 * s, ax, ay, w);
-        if (PointWithinSegmentBox(tx[side.a], ty[side.a], tx[side.b], ty[side.b], bx, by))
-            StoreStretchPoint(2 * s + 1, bx, by, w);
+        const Pt a = Plan.Stored(side.a), b = Plan.Stored(side.b);
+        if (PointWithinSegmentBox(a.x, a.y, b.x, b.y, rim.a.x, rim.a.y)) StoreStretchPoint(2 * s, rim.a, w);
+        if (PointWithinSegmentBox(a.x, a.y, b.x, b.y, rim.b.x, rim.b.y)) StoreStretchPoint(2 * s + 1, rim.b, w);
     }
 }
 
 void DrawStretch(int s) { DrawPointPath(StretchLines[s].data(), StretchIndex[s] / 2 + 1); }
 
-double FirstLevel() { return std::fmin(tz[Pierce1], std::fmin(tz[Pierce2], tz[Pierce3])); }
+double FirstLevel() { return std::fmin(Z[Pierce1], std::fmin(Z[Pierce2], Z[Pierce3])); }
 
 void IncircleCentreLines() {
     Select(AxisPen);
-    Line({CircleLeft() - 10 * ScaleX, ty[CylinderCentre]}, {CircleRight() + 10 * ScaleX, ty[CylinderCentre]});
-    Line({tx[CylinderCentre], ty[CylinderCentre] - CylinderRadius - 10 * ScaleY},
-         {tx[CylinderCentre], ty[CylinderCentre] + CylinderRadius + 10 * ScaleY});
+    const Pt centre = Plan.Stored(CylinderCentre);
+    Plan.Line(centre - Pt{CylinderRadius + 10, 0}, centre + Pt{CylinderRadius + 10, 0});
+    Plan.Line(centre - Pt{0, CylinderRadius + 10}, centre + Pt{0, CylinderRadius + 10});
 }
 
 void PyramidLabels() {
-    LabelFont(20, Times, Italic);
-    Label(tx[Corner3], ty[Corner3], -17, -10, "A'");
-    Label(tx[Corner1], ty[Corner1], -17, 0, "B'");
-    Label(tx[Corner2], ty[Corner2], 5, -10, "C'");
-    Label(tx[Apex], ty[Apex], 8, -5, "S'");
-    Label(tx[Corner3], OriginY, -20, -10, "A''");
-    Label(tx[Corner1], OriginY, -8, 2, "B''");
-    Label(tx[Corner2], OriginY, 5, -10, "C''");
-    Label(tx[Apex], tz[Apex], -18, -10, "S''");
-    ReleaseFont();
+    Plan.Labels(20, Times, Italic,
+                {{Corner3, -17, -10, "A'"}, {Corner1, -17, 0, "B'"}, {Corner2, 5, -10, "C'"}, {Apex, 8, -5, "S'"}});
+    Front.Labels(
+        20, Times, Italic,
+        {{Corner3, -20, -10, "A''"}, {Corner1, -8, 2, "B''"}, {Corner2, 5, -10, "C''"}, {Apex, -18, -10, "S''"}});
 }
 
 // The frontal points 1'' to 8'' with their labels.
 void FrontPoints() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    Dot(tx[Pierce3], tz[Pierce3], 3);
-    Dot(tx[Pierce1], tz[Pierce1], 3);
-    Dot(tx[Pierce2], tz[Pierce2], 3);
-    Dot(tx[Touch13], OriginY, 3);
-    Dot(tx[Touch12], OriginY, 3);
-    Dot(tx[Touch23], OriginY, 3);
-    Dot(tx[ContourTop1], tz[ContourTop1], 3);
-    Dot(tx[ContourTop2], tz[ContourTop2], 3);
-    LabelFont(16, Times, Regular);
-    Label(tx[Pierce3], tz[Pierce3], -5, -22, "1''");
-    Label(tx[Pierce1], tz[Pierce1], 5, -15, "2''");
-    Label(tx[Pierce2], tz[Pierce2], -2, -20, "3''");
-    Label(tx[Touch13], OriginY, -16, 3, "4''");
-    Label(tx[Touch12], OriginY, -16, 3, "5''");
-    Label(tx[Touch23], OriginY, -16, 3, "6''");
-    Label(tx[ContourTop1], tz[ContourTop1], -18, -8, "7''");
-    Label(tx[ContourTop2], tz[ContourTop2], 5, -8, "8''");
-    ReleaseFont();
+    Front.Dots(ThinPen(Red), ColorBrush(Red),
+               {Pierce3, Pierce1, Pierce2, Touch13, Touch12, Touch23, ContourTop1, ContourTop2});
+    Front.Labels(16, Times, Regular,
+                 {{Pierce3, -5, -22, "1''"},
+                  {Pierce1, 5, -15, "2''"},
+                  {Pierce2, -2, -20, "3''"},
+                  {Touch13, -16, 3, "4''"},
+                  {Touch12, -16, 3, "5''"},
+                  {Touch23, -16, 3, "6''"},
+                  {ContourTop1, -18, -8, "7''"},
+                  {ContourTop2, 5, -8, "8''"}});
 }
 
 void PiercingDots() {
-    for (int k = Pierce1; k <= Pierce3; ++k) {
-        Dot(tx[k], ty[k], 3);
-        Dot(tx[k], tz[k], 3);
+    for (int k : {Pierce1, Pierce2, Pierce3}) {
+        Plan.Dots({k});
+        Front.Dots({k});
     }
 }
-void TouchingDots() {
-    for (int k = Touch12; k <= Touch23; ++k) Dot(tx[k], ty[k], 3);
-}
-void TouchingFrontDots() {
-    for (int k = Touch12; k <= Touch23; ++k) Dot(tx[k], OriginY, 3);
-}
+void TouchingDots() { Plan.Dots({Touch12, Touch13, Touch23}); }
+void TouchingFrontDots() { Front.Dots({Touch12, Touch13, Touch23}); }
 void TouchingLinks() {
-    for (int k = Touch12; k <= Touch23; ++k) Line({tx[k], ty[k]}, {tx[k], OriginY});
+    for (int k : {Touch12, Touch13, Touch23}) TwoViewLink(Plan, Front, k);
 }
 
 const TextLine PageLines[] = {
@@ -240,65 +189,50 @@ void Text10_4Page1() { PrintPage(Page); }
 namespace {
 
 void SolveIncircle() {
-    BaseSlope12 = Slope(tx[Corner1], ty[Corner1], tx[Corner2], ty[Corner2]);
-    BaseSlope13 = Slope(tx[Corner1], ty[Corner1], tx[Corner3], ty[Corner3]);
-    BaseSlope23 = Slope(tx[Corner2], ty[Corner2], tx[Corner3], ty[Corner3]);
-    const Crossings alongSide12From1 = PointsAlong({tx[Corner1], ty[Corner1]}, BaseSlope12, 100);
-    double mx = alongSide12From1.b.x, my = alongSide12From1.b.y;
-    const Crossings alongSide13From1 = PointsAlong({tx[Corner1], ty[Corner1]}, BaseSlope13, 100);
-    mx = (mx + alongSide13From1.a.x) / 2;
-    my = (my + alongSide13From1.a.y) / 2;
-    const double bisectorSlope1 = Slope(tx[Corner1], ty[Corner1], mx, my);
-    const Crossings alongSide12From2 = PointsAlong({tx[Corner2], ty[Corner2]}, BaseSlope12, 100);
-    mx = alongSide12From2.a.x;
-    my = alongSide12From2.a.y;
-    const Crossings alongSide23From2 = PointsAlong({tx[Corner2], ty[Corner2]}, BaseSlope23, 100);
-    mx = (mx + alongSide23From2.a.x) / 2;
-    my = (my + alongSide23From2.a.y) / 2;
-    const double bisectorSlope2 = Slope(tx[Corner2], ty[Corner2], mx, my);
-    const Pt cylinderCentre = IntersectLines({tx[Corner1], ty[Corner1]}, bisectorSlope1, {tx[Corner2], ty[Corner2]},
-                                             bisectorSlope2);
-    tx[CylinderCentre] = cylinderCentre.x;
-    ty[CylinderCentre] = cylinderCentre.y;
-    FootFromCentre(Touch12, tx[Corner1], ty[Corner1], BaseSlope12);
-    CylinderRadius = std::hypot(tx[Touch12] - tx[CylinderCentre], ty[Touch12] - ty[CylinderCentre]);
-    FootFromCentre(Touch13, tx[Corner1], ty[Corner1], BaseSlope13);
-    FootFromCentre(Touch23, tx[Corner2], ty[Corner2], BaseSlope23);
-    tz[CylinderCentre] = tz[Apex] - 10 * ScaleY;
+    BaseSlope12 = Plan.Slope(Corner1, Corner2);
+    BaseSlope13 = Plan.Slope(Corner1, Corner3);
+    BaseSlope23 = Plan.Slope(Corner2, Corner3);
+    // The bisectors of the corners 1 and 2, each through the midpoint of the
+    // points 100 units along its two sides.
+    const Pt corner1 = Plan.Stored(Corner1), corner2 = Plan.Stored(Corner2);
+    const Pt bisectorPoint1 = Midpoint(PointsAlong(corner1, BaseSlope12, 100).b,
+                                       PointsAlong(corner1, BaseSlope13, 100).a);
+    const Pt bisectorPoint2 = Midpoint(PointsAlong(corner2, BaseSlope12, 100).a,
+                                       PointsAlong(corner2, BaseSlope23, 100).a);
+    Plan.Set(CylinderCentre,
+             IntersectLines(corner1, Slope(corner1, bisectorPoint1), corner2, Slope(corner2, bisectorPoint2)));
+    FootFromCentre(Touch12, Corner1, BaseSlope12);
+    CylinderRadius = Distance(Plan, Touch12, CylinderCentre);
+    FootFromCentre(Touch13, Corner1, BaseSlope13);
+    FootFromCentre(Touch23, Corner2, BaseSlope23);
+    // The cylinder's top, 10 units above the apex.
+    Z[CylinderCentre] = Z[Apex] - 10;
 }
 
 void DrawFigure() {
     IncircleCentreLines();
     Select(ThickPen(DarkBlue));
-    Path({{tx[Corner1], ty[Corner1]},
-          {tx[Corner2], ty[Corner2]},
-          {tx[Corner3], ty[Corner3]},
-          {tx[Corner1], ty[Corner1]}});
-    for (int k = Corner1; k <= Corner3; ++k) Line({tx[Apex], ty[Apex]}, {tx[k], ty[k]});
-    for (int k = Corner1; k <= Corner3; ++k) Line({tx[Apex], tz[Apex]}, {tx[k], OriginY});
-    Line({tx[Corner2], OriginY}, {tx[Corner3], OriginY});
-    EllipseOutline({tx[CylinderCentre], ty[CylinderCentre]}, CylinderRadius);
-    Path({{CircleLeft(), OriginY},
-          {CircleLeft(), tz[CylinderCentre]},
-          {CircleRight(), tz[CylinderCentre]},
-          {CircleRight(), OriginY}});
+    Plan.Path({Corner1, Corner2, Corner3, Corner1});
+    for (int k : {Corner1, Corner2, Corner3}) Plan.Line(Apex, k);
+    for (int k : {Corner1, Corner2, Corner3}) Front.Line(Apex, k);
+    Front.Line(Corner2, Corner3);
+    Plan.EllipseOutline(Plan.Stored(CylinderCentre), CylinderRadius);
+    Front.Path({{CircleLeft(), AxisY},
+                {CircleLeft(), Z[CylinderCentre]},
+                {CircleRight(), Z[CylinderCentre]},
+                {CircleRight(), AxisY}});
     SelectTextColour(BlackText);
     PyramidLabels();
 }
 
 void GivenPyramidAndCylinder() {
     SetCaption("10.4  Пирамида  и  цилиндр");
-    OriginY = 273 * ScaleY;
-    OriginX = 470 * ScaleX;
-    tx[Apex] = 295 * ScaleX;
-    ty[Apex] = OriginY + 120 * ScaleY;
-    tz[Apex] = OriginY - 250 * ScaleY;
-    tx[Corner1] = 335 * ScaleX;
-    ty[Corner1] = OriginY + 270 * ScaleY;
-    tx[Corner2] = 420 * ScaleX;
-    ty[Corner2] = OriginY + 50 * ScaleY;
-    tx[Corner3] = 45 * ScaleX;
-    ty[Corner3] = OriginY + 85 * ScaleY;
+    Plan.Set(Apex, 295, AxisY + 120);
+    Z[Apex] = AxisY - 250;
+    Plan.Set(Corner1, 335, AxisY + 270);
+    Plan.Set(Corner2, 420, AxisY + 50);
+    Plan.Set(Corner3, 45, AxisY + 85);
+    Z[Corner1] = Z[Corner2] = Z[Corner3] = AxisY;
     PlanesShown = 0;
     ResetStretches();
     SolveIncircle();
@@ -307,59 +241,46 @@ void GivenPyramidAndCylinder() {
 }
 
 void PiercingPointsPlan() {
-    PlanEdgeSlope1 = Slope(tx[Apex], ty[Apex], tx[Corner1], ty[Corner1]);
-    PlanEdgeSlope2 = Slope(tx[Apex], ty[Apex], tx[Corner2], ty[Corner2]);
-    PlanEdgeSlope3 = Slope(tx[Apex], ty[Apex], tx[Corner3], ty[Corner3]);
+    PlanEdgeSlope1 = Plan.Slope(Apex, Corner1);
+    PlanEdgeSlope2 = Plan.Slope(Apex, Corner2);
+    PlanEdgeSlope3 = Plan.Slope(Apex, Corner3);
     Pierce(Pierce1, Corner1, PlanEdgeSlope1);
     Pierce(Pierce2, Corner2, PlanEdgeSlope2);
     Pierce(Pierce3, Corner3, PlanEdgeSlope3);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    Dot(tx[Pierce1], ty[Pierce1], 3);
-    Dot(tx[Pierce2], ty[Pierce2], 3);
-    Dot(tx[Pierce3], ty[Pierce3], 3);
-    LabelFont(16, Times, Regular);
-    Label(tx[Pierce1], ty[Pierce1], 7, -2, "2'");
-    Label(tx[Pierce2], ty[Pierce2], 10, -5, "3'");
-    Label(tx[Pierce3], ty[Pierce3], -12, -19, "1'");
-    ReleaseFont();
+    Plan.Dots(ThinPen(Red), ColorBrush(Red), {Pierce1, Pierce2, Pierce3});
+    Plan.Labels(16, Times, Regular, {{Pierce1, 7, -2, "2'"}, {Pierce2, 10, -5, "3'"}, {Pierce3, -12, -19, "1'"}});
 }
 
 void PiercingPointsFront() {
-    FrontEdgeSlope1 = (OriginY - tz[Apex]) / (tx[Corner1] - tx[Apex]);
-    FrontEdgeSlope2 = (OriginY - tz[Apex]) / (tx[Corner2] - tx[Apex]);
-    FrontEdgeSlope3 = (OriginY - tz[Apex]) / (tx[Corner3] - tx[Apex]);
-    tz[Pierce1] = tz[Apex] + (tx[Pierce1] - tx[Apex]) * FrontEdgeSlope1;
-    tz[Pierce2] = tz[Apex] + (tx[Pierce2] - tx[Apex]) * FrontEdgeSlope2;
-    tz[Pierce3] = tz[Apex] + (tx[Pierce3] - tx[Apex]) * FrontEdgeSlope3;
+    FrontEdgeSlope1 = Front.Slope(Apex, Corner1);
+    FrontEdgeSlope2 = Front.Slope(Apex, Corner2);
+    FrontEdgeSlope3 = Front.Slope(Apex, Corner3);
+    Z[Pierce1] = Z[Apex] + (X[Pierce1] - X[Apex]) * FrontEdgeSlope1;
+    Z[Pierce2] = Z[Apex] + (X[Pierce2] - X[Apex]) * FrontEdgeSlope2;
+    Z[Pierce3] = Z[Apex] + (X[Pierce3] - X[Apex]) * FrontEdgeSlope3;
     Select(ThinPen(DarkGreen));
-    for (int k = Pierce1; k <= Pierce3; ++k) Line({tx[k], ty[k]}, {tx[k], tz[k]});
+    for (int k : {Pierce1, Pierce2, Pierce3}) TwoViewLink(Plan, Front, k);
     Select(ThinPen(Red));
     PiercingDots();
-    LabelFont(16, Times, Regular);
-    Label(tx[Pierce1], tz[Pierce1], 5, -15, "2''");
-    Label(tx[Pierce2], tz[Pierce2], -2, -20, "3''");
-    Label(tx[Pierce3], tz[Pierce3], -5, -22, "1''");
-    ReleaseFont();
+    Front.Labels(16, Times, Regular, {{Pierce1, 5, -15, "2''"}, {Pierce2, -2, -20, "3''"}, {Pierce3, -5, -22, "1''"}});
 }
 
 void PiercingLinks() {
     Select(ThinPen(White));
-    for (int k = Pierce1; k <= Pierce3; ++k) Line({tx[k], ty[k]}, {tx[k], tz[k]});
+    for (int k : {Pierce1, Pierce2, Pierce3}) TwoViewLink(Plan, Front, k);
     Select(ThinPen(Red));
-    for (int k = Pierce1; k <= Pierce3; ++k) {
-        Dot(tx[k], ty[k], 3);
-        Dot(tx[k], tz[k] + (k == 10 ? ScaleY : 0), 3);
-    }
+    // 1'' is marked again a unit lower.
+    Plan.Dots({Pierce1});
+    Front.Dots({Pierce1});
+    Plan.Dots({Pierce2});
+    Front.Dots({Pierce2});
+    Plan.Dots({Pierce3});
+    Front.Dots({Front.Stored(Pierce3) + Pt{0, 1}});
 }
 
 void TouchingPointsPlan() {
     TouchingDots();
-    LabelFont(16, Times, Regular);
-    Label(tx[Touch12], ty[Touch12], 5, -2, "5'");
-    Label(tx[Touch13], ty[Touch13], -10, 3, "4'");
-    Label(tx[Touch23], ty[Touch23], -14, -16, "6'");
-    ReleaseFont();
+    Plan.Labels(16, Times, Regular, {{Touch12, 5, -2, "5'"}, {Touch13, -10, 3, "4'"}, {Touch23, -14, -16, "6'"}});
 }
 
 void TouchingPointsFront() {
@@ -368,22 +289,16 @@ void TouchingPointsFront() {
     Select(ThinPen(Red));
     TouchingDots();
     TouchingFrontDots();
-    LabelFont(16, Times, Regular);
-    Label(tx[Touch12], OriginY, -16, 3, "5''");
-    Label(tx[Touch13], OriginY, -16, 3, "4''");
-    Label(tx[Touch23], OriginY, -16, 3, "6''");
-    Label(tx[Pierce2], ty[Pierce2], 10, -5, "3'");
-    ReleaseFont();
+    Front.Labels(16, Times, Regular, {{Touch12, -16, 3, "5''"}, {Touch13, -16, 3, "4''"}, {Touch23, -16, 3, "6''"}});
+    Plan.Labels(16, Times, Regular, {{Pierce2, 10, -5, "3'"}});
 }
 
 void TouchingLinksErased() {
     ShownLevel = FirstLevel();
-    PlaneSpacing = (OriginY - ShownLevel) / 12;
+    PlaneSpacing = (AxisY - ShownLevel) / 12;
     ResetStretches();
     const int starts[6] = {Pierce1, Pierce2, Pierce3, Pierce1, Pierce3, Pierce2};
-    for (int s = 0; s < 6; ++s) {
-        StretchLines[s][0] = DeviceSample(tx[starts[s]], tz[starts[s]]);
-    }
+    for (int s = 0; s < 6; ++s) StretchLines[s][0] = Front.PixelPoint(Front.Stored(starts[s]));
     Select(ThinPen(White));
     TouchingLinks();
     Select(ThinPen(Red));
@@ -392,72 +307,53 @@ void TouchingLinksErased() {
 }
 
 void ContourPointsPlan() {
-    Select(ThinPen(Black));
-    Path({{CircleRight(), ty[CylinderCentre]},
-          {CircleRight() + 30 * ScaleX, ty[CylinderCentre] + 20 * ScaleY},
-          {CircleRight() + 50 * ScaleX, ty[CylinderCentre] + 20 * ScaleY}});
-    Select(ThinPen(Red));
-    Dot(CircleLeft(), ty[CylinderCentre], 3);
-    Dot(CircleRight(), ty[CylinderCentre], 3);
-    LabelFont(16, Times, Regular);
-    Label(CircleLeft(), ty[CylinderCentre], -14, -17, "7'");
-    Label(CircleRight(), ty[CylinderCentre], 35, 3, "8'");
-    ReleaseFont();
+    const Pt right = {CircleRight(), Y[CylinderCentre]}, left = {CircleLeft(), Y[CylinderCentre]};
+    Plan.Path(ThinPen(Black), {right, right + Pt{30, 20}, right + Pt{50, 20}});
+    Plan.Dots(ThinPen(Red), NoBrush, {left, right});
+    Plan.Labels(16, Times, Regular, {FreeLabel{left, -14, -17, "7'"}, FreeLabel{right, 35, 3, "8'"}});
 }
 
 void ContourGeneratorsMeetFaces() {
-    const double tangentSlopeRight = (ty[Apex] - ty[CylinderCentre]) /
-                                     ((tx[Apex] - tx[CylinderCentre]) + CylinderRadius);
-    const double tangentSlopeLeft = (ty[Apex] - ty[CylinderCentre]) /
-                                    ((tx[Apex] - tx[CylinderCentre]) - CylinderRadius);
-    const Pt contour1 = IntersectLines({tx[Apex], ty[Apex]}, tangentSlopeRight, {tx[Corner1], ty[Corner1]},
-                                       BaseSlope13);
-    tx[Contour1] = contour1.x;
-    ty[Contour1] = contour1.y;
-    const Pt contour2 = IntersectLines({tx[Apex], ty[Apex]}, tangentSlopeLeft, {tx[Corner1], ty[Corner1]}, BaseSlope12);
-    tx[Contour2] = contour2.x;
-    ty[Contour2] = contour2.y;
+    const double tangentSlopeRight = (Y[Apex] - Y[CylinderCentre]) / ((X[Apex] - X[CylinderCentre]) + CylinderRadius);
+    const double tangentSlopeLeft = (Y[Apex] - Y[CylinderCentre]) / ((X[Apex] - X[CylinderCentre]) - CylinderRadius);
+    Plan.Set(Contour1, IntersectLines(Plan.Stored(Apex), tangentSlopeRight, Plan.Stored(Corner1), BaseSlope13));
+    Plan.Set(Contour2, IntersectLines(Plan.Stored(Apex), tangentSlopeLeft, Plan.Stored(Corner1), BaseSlope12));
+    Z[Contour1] = Z[Contour2] = AxisY;
     Select(ThinPen(Red));
-    Line({tx[Apex], ty[Apex]}, {tx[Contour1], ty[Contour1]});
-    Line({tx[Apex], ty[Apex]}, {tx[Contour2], ty[Contour2]});
+    Plan.Line(Apex, Contour1);
+    Plan.Line(Apex, Contour2);
     Select(ColorBrush(White));
-    Dot(tx[Contour1], ty[Contour1], 2);
-    Dot(tx[Contour2], ty[Contour2], 2);
+    Plan.Dots({Contour1, Contour2}, 2);
 }
 
 void ContourLinks() {
-    Select(ThinPen(DarkGreen));
-    Line({tx[Contour1], OriginY}, {tx[Contour1], ty[Contour1]});
-    Line({tx[Contour2], OriginY}, {tx[Contour2], ty[Contour2]});
+    TwoViewLink(ThinPen(DarkGreen), Front, Plan, Contour1);
+    TwoViewLink(Front, Plan, Contour2);
     Select(ThinPen(Red));
-    Line({tx[Contour1], OriginY}, {tx[Apex], tz[Apex]});
-    Line({tx[Contour2], OriginY}, {tx[Apex], tz[Apex]});
-    Dot(tx[Contour1], ty[Contour1], 2);
-    Dot(tx[Contour2], ty[Contour2], 2);
-    Dot(tx[Contour1], OriginY, 2);
-    Dot(tx[Contour2], OriginY, 2);
+    Front.Line(Contour1, Apex);
+    Front.Line(Contour2, Apex);
+    Plan.Dots({Contour1, Contour2}, 2);
+    Front.Dots({Contour1, Contour2}, 2);
 }
 
 void ContourPointsFront() {
-    const double contourSlopeLeft = (tz[Apex] - OriginY) / (tx[Apex] - tx[Contour1]);
-    const double contourSlopeRight = (tz[Apex] - OriginY) / (tx[Apex] - tx[Contour2]);
-    tx[ContourTop1] = tx[Apex] - CylinderRadius - ScaleX;
-    tz[ContourTop1] = tz[Apex] - CylinderRadius * contourSlopeLeft + ScaleY;
-    tx[ContourTop2] = tx[Apex] + CylinderRadius - ScaleX;
-    tz[ContourTop2] = tz[Apex] + CylinderRadius * contourSlopeRight - 2 * ScaleY;
+    const double contourSlopeLeft = Front.Slope(Contour1, Apex);
+    const double contourSlopeRight = Front.Slope(Contour2, Apex);
+    // 7'' and 8'' stand a unit left of the contour generators, 7'' a unit
+    // lower and 8'' two units higher than they meet the faces.
+    Front.Set(ContourTop1, X[Apex] - CylinderRadius - 1, Z[Apex] - CylinderRadius * contourSlopeLeft + 1);
+    Front.Set(ContourTop2, X[Apex] + CylinderRadius - 1, Z[Apex] + CylinderRadius * contourSlopeRight - 2);
     Select(ColorBrush(Red));
-    Dot(tx[ContourTop1], tz[ContourTop1], 3);
-    Dot(tx[ContourTop2], tz[ContourTop2], 3);
-    LabelFont(16, Times, Regular);
-    Label(tx[ContourTop1], tz[ContourTop1], -18, -8, "7''");
-    Label(tx[ContourTop2], tz[ContourTop2], 5, -8, "8''");
-    ReleaseFont();
+    Front.Dots({ContourTop1, ContourTop2});
+    Front.Labels(16, Times, Regular, {{ContourTop1, -18, -8, "7''"}, {ContourTop2, 5, -8, "8''"}});
     PlanesShown = 0;
     ResetStretches();
 }
 
+void ClearDrawing() { WhiteRectPx(0, 0, Front.At(Pt{DrawingRight, 0}).x, ScreenHeight); }
+
 void KeyPointsClean() {
-    WhiteRectPx(0, 0, OriginX, ScreenHeight);
+    ClearDrawing();
     DrawFigure();
     FrontPoints();
 }
@@ -465,29 +361,18 @@ void KeyPointsClean() {
 void LevelSectionTriangle() {
     ShownLevel = FirstLevel() + (PlanesShown + 1) * PlaneSpacing;
     SectionTriangle(ShownLevel);
-    Select(ThickPen(Teal));
-    Line({5 * ScaleX, ShownLevel}, {OriginX - 5 * ScaleX, ShownLevel});
+    Front.Line(ThickPen(Teal), Pt{5, ShownLevel}, Pt{DrawingRight - 5, ShownLevel});
 }
 
-void EdgePointsOfLevel() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    for (int k = EdgeAtLevel1; k <= EdgeAtLevel3; ++k) Dot(tx[k], ShownLevel, 2);
-}
+void EdgePointsOfLevel() { Front.Dots(ThinPen(Red), ColorBrush(White), {EdgeAtLevel1, EdgeAtLevel2, EdgeAtLevel3}, 2); }
 
 void LevelTriangleInPlan() {
-    Select(ThinPen(DarkGreen));
-    Line({tx[EdgeAtLevel2], ShownLevel}, {tx[EdgeAtLevel2], ty[EdgeAtLevel2]});
-    Line({tx[EdgeAtLevel3], ShownLevel}, {tx[EdgeAtLevel3], ty[EdgeAtLevel3]});
-    Select(ThickPen(Teal));
-    Path({{tx[EdgeAtLevel1], ty[EdgeAtLevel1]},
-          {tx[EdgeAtLevel2], ty[EdgeAtLevel2]},
-          {tx[EdgeAtLevel3], ty[EdgeAtLevel3]},
-          {tx[EdgeAtLevel1], ty[EdgeAtLevel1]}});
+    TwoViewLink(ThinPen(DarkGreen), Front, Plan, EdgeAtLevel2);
+    TwoViewLink(Front, Plan, EdgeAtLevel3);
+    Plan.Path(ThickPen(Teal), {EdgeAtLevel1, EdgeAtLevel2, EdgeAtLevel3, EdgeAtLevel1});
     Select(ThinPen(Red));
-    Dot(tx[EdgeAtLevel2], ShownLevel, 2);
-    Dot(tx[EdgeAtLevel3], ShownLevel, 2);
-    for (int k = EdgeAtLevel1; k <= EdgeAtLevel3; ++k) Dot(tx[k], ty[k], 2);
+    Front.Dots({EdgeAtLevel2, EdgeAtLevel3}, 2);
+    Plan.Dots({EdgeAtLevel1, EdgeAtLevel2, EdgeAtLevel3}, 2);
 }
 
 void LevelCirclePointsFound() {
@@ -495,29 +380,29 @@ void LevelCirclePointsFound() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int s = 0; s < 6; ++s)
-        if (FoundNow[s]) Dot(tx[Stretches[s].slot], ty[Stretches[s].slot], 3);
+        if (FoundNow[s]) Plan.Dots({Stretches[s].slot});
 }
 
 void LevelPointLinks() {
     Select(ThinPen(DarkGreen));
     for (int s = 0; s < 6; ++s)
-        if (FoundNow[s]) Line({tx[Stretches[s].slot], ty[Stretches[s].slot]}, {tx[Stretches[s].slot], ShownLevel});
+        if (FoundNow[s]) TwoViewLink(Plan, Front, Stretches[s].slot);
     Select(ThinPen(Red));
     for (int s = 0; s < 6; ++s)
         if (FoundNow[s]) {
-            Dot(tx[Stretches[s].slot], ty[Stretches[s].slot], 3);
-            Dot(tx[Stretches[s].slot], ShownLevel, 3);
+            Plan.Dots({Stretches[s].slot});
+            Front.Dots({Stretches[s].slot});
         }
 }
 
 void LevelErased() {
-    WhiteRectPx(0, 0, OriginX, ScreenHeight);
+    ClearDrawing();
     DrawFigure();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int s = 0; s < 6; ++s) {
         if (StretchIndex[s] <= 2) continue;
-        for (int i = 0; i < StretchIndex[s]; i += 2) Dot(StretchLines[s][i / 2].x, StretchLines[s][i / 2].y, 2);
+        for (int i = 0; i < StretchIndex[s]; i += 2) Dot(PixelPt(StretchLines[s][i / 2]), 2);
     }
     FrontPoints();
     if (PlanesShown < CyclePlanes - 1) {
@@ -527,16 +412,14 @@ void LevelErased() {
 }
 
 void FinePass() {
-    PlaneSpacing = (OriginY - FirstLevel()) / 95;
+    PlaneSpacing = (AxisY - FirstLevel()) / 95;
     ResetStretches();
     for (int k = 1; k <= FineLevels; ++k) {
         const double w = FirstLevel() + k * PlaneSpacing;
         SectionTriangle(w);
         LevelCirclePoints(w);
     }
-    for (int s = 0; s < 6; ++s) {
-        StretchLines[s][StretchIndex[s] / 2] = DeviceSample(tx[Stretches[s].end], OriginY);
-    }
+    for (int s = 0; s < 6; ++s) StretchLines[s][StretchIndex[s] / 2] = Front.PixelPoint(Front.Stored(Stretches[s].end));
     Select(ThickPen(DarkBlue));
     DrawStretch(0);
     DrawStretch(3);
@@ -548,25 +431,27 @@ void FinePass() {
 }
 
 void ArcsWithVisibility() {
-    const double edgeSlope2 = (tz[Apex] - OriginY) / (tx[Apex] - tx[Corner2]);
-    const double edgeSlope3 = (tz[Apex] - OriginY) / (tx[Apex] - tx[Corner3]);
-    tz[Contour1] = (CircleRight() - tx[Corner2]) * edgeSlope2 + OriginY;
-    tz[Contour2] = (CircleLeft() - tx[Corner3]) * edgeSlope3 + OriginY;
-    WhiteRectPx(0, 0, OriginX, ScreenHeight);
+    // Where the edges S2 and S3 cross the cylinder's right and left contour
+    // generators in the front view.
+    const double edgeSlope2 = Front.Slope(Corner2, Apex);
+    const double edgeSlope3 = Front.Slope(Corner3, Apex);
+    const Pt rightCrossing = {CircleRight(), (CircleRight() - X[Corner2]) * edgeSlope2 + AxisY};
+    const Pt leftCrossing = {CircleLeft(), (CircleLeft() - X[Corner3]) * edgeSlope3 + AxisY};
+    const Pt rightTop = {CircleRight(), Z[CylinderCentre]}, leftTop = {CircleLeft(), Z[CylinderCentre]};
+    const Pt rightFoot = {CircleRight(), AxisY}, leftFoot = {CircleLeft(), AxisY};
+    const Pt lineStart = PixelPt(StretchLines[0][0]);
+    ClearDrawing();
     Select(ThickPen(DarkBlue));
-    Line({tx[Corner2], OriginY}, {CircleRight(), tz[Contour1]});
-    Line({CircleRight(), tz[CylinderCentre]}, {CircleRight(), OriginY - 30 * ScaleY});
-    Line({tx[Corner3], OriginY}, {CircleLeft(), tz[Contour2]});
-    Line({CircleLeft(), tz[CylinderCentre]}, {CircleLeft(), OriginY - 90 * ScaleY});
-    DrawLine(tx[Corner1], OriginY, StretchLines[0][0].x, StretchLines[0][0].y);
-    Line({CircleLeft(), tz[CylinderCentre]}, {CircleRight(), tz[CylinderCentre]});
-    Line({tx[Corner2], OriginY}, {tx[Corner3], OriginY});
-    for (int k = Corner1; k <= Corner3; ++k) Line({tx[Apex], ty[Apex]}, {tx[k], ty[k]});
-    EllipseOutline({tx[CylinderCentre], ty[CylinderCentre]}, CylinderRadius);
-    Path({{tx[Corner1], ty[Corner1]},
-          {tx[Corner2], ty[Corner2]},
-          {tx[Corner3], ty[Corner3]},
-          {tx[Corner1], ty[Corner1]}});
+    Front.Line(Front.Stored(Corner2), rightCrossing);
+    Front.Line(rightTop, rightFoot - Pt{0, 30});
+    Front.Line(Front.Stored(Corner3), leftCrossing);
+    Front.Line(leftTop, leftFoot - Pt{0, 90});
+    Line(Front.At(Corner1), lineStart);
+    Front.Line(leftTop, rightTop);
+    Front.Line(Corner2, Corner3);
+    for (int k : {Corner1, Corner2, Corner3}) Plan.Line(Apex, k);
+    Plan.EllipseOutline(Plan.Stored(CylinderCentre), CylinderRadius);
+    Plan.Path({Corner1, Corner2, Corner3, Corner1});
     DrawStretch(0);
     DrawStretch(3);
     DrawStretch(1);
@@ -574,11 +459,11 @@ void ArcsWithVisibility() {
     Select(DashedPen(Blue));
     DrawStretch(4);
     DrawStretch(5);
-    Line({tx[Apex], tz[Apex]}, {CircleRight(), tz[Contour1]});
-    Line({CircleRight(), OriginY}, {CircleRight(), OriginY - 30 * ScaleY});
-    Line({tx[Apex], tz[Apex]}, {CircleLeft(), tz[Contour2]});
-    Line({CircleLeft(), OriginY}, {CircleLeft(), OriginY - 90 * ScaleY});
-    DrawLine(tx[Apex], tz[Apex], StretchLines[0][0].x, StretchLines[0][0].y);
+    Front.Line(Front.Stored(Apex), rightCrossing);
+    Front.Line(rightFoot, rightFoot - Pt{0, 30});
+    Front.Line(Front.Stored(Apex), leftCrossing);
+    Front.Line(leftFoot, leftFoot - Pt{0, 90});
+    Line(Front.At(Apex), lineStart);
     IncircleCentreLines();
     PyramidLabels();
 }

@@ -18,6 +18,7 @@ double RightArcCentreX = 0, MeridianCentreY = 0, MeridianRadius = 0;
 double ConeLeftX = 0, ConeLeftY = 0, LeftRimDX = 0, LeftRimDY = 0, UpperGeneratorSlope = 0;
 double LargestRadius = 0, SmallestRadius = 0, SphereSpacing = 0;
 bool SphereMeetsCone[5] = {};
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
 }  // namespace ill10_9
 
 using namespace ill10_9;
@@ -79,39 +80,39 @@ double RightRimBottomY() { return ConeRightY + RightRimDY; }
 // Chooses of two solutions the one on the wanted side of the dome's axis.
 void PickSide(int slot, bool left, const Crossings& crossings) {
     const bool first = left ? crossings.a.x < DomeAxisX : crossings.a.x > DomeAxisX;
-    tx[slot] = first ? crossings.a.x : crossings.b.x;
-    tz[slot] = first ? crossings.a.y : crossings.b.y;
+    X[slot] = first ? crossings.a.x : crossings.b.x;
+    Z[slot] = first ? crossings.a.y : crossings.b.y;
 }
 
 void FrontPointLabels() {
     LabelFont(20, Times, Italic);
-    Label(tx[OutlineA], tz[OutlineA], -24, 2, "A''");
-    Label(tx[OutlineB], tz[OutlineB], -14, -20, "B''");
-    Label(tx[OutlineC], tz[OutlineC], 7, 3, "C''");
-    Label(tx[OutlineD], tz[OutlineD], 3, -22, "D''");
+    Label(X[OutlineA], Z[OutlineA], -24, 2, "A''");
+    Label(X[OutlineB], Z[OutlineB], -14, -20, "B''");
+    Label(X[OutlineC], Z[OutlineC], 7, 3, "C''");
+    Label(X[OutlineD], Z[OutlineD], 3, -22, "D''");
     ReleaseFont();
 }
 void PlanPointLabels() {
     LabelFont(20, Times, Italic);
-    Label(tx[OutlineA], PlanCentreY, 2, 3, "A'");
-    Label(tx[OutlineB], PlanCentreY, 0, 3, "B'");
-    Label(tx[OutlineC], PlanCentreY, -19, 3, "C'");
-    Label(tx[OutlineD], PlanCentreY, 0, 3, "D'");
+    Label(X[OutlineA], PlanCentreY, 2, 3, "A'");
+    Label(X[OutlineB], PlanCentreY, 0, 3, "B'");
+    Label(X[OutlineC], PlanCentreY, -19, 3, "C'");
+    Label(X[OutlineD], PlanCentreY, 0, 3, "D'");
     ReleaseFont();
 }
 
 void OutlineMarks(double r, bool plan) {
     for (int i = 0; i < 4; ++i) {
-        RedDot({tx[i], tz[i]}, r);
-        if (plan) RedDot({tx[i], PlanCentreY}, r);
+        RedDot({X[i], Z[i]}, r);
+        if (plan) RedDot({X[i], PlanCentreY}, r);
     }
 }
 void VisibilityMarks(double r, bool frontal) {
     if (!VisibilityFound) return;
     for (int i = 50; i <= 51; ++i) {
-        RedDot({tx[i], ty[i]}, r);
-        RedDot({tx[i], 2 * PlanCentreY - ty[i]}, r);
-        if (frontal) RedDot({tx[i], tz[i]}, r);
+        RedDot({X[i], Y[i]}, r);
+        RedDot({X[i], 2 * PlanCentreY - Y[i]}, r);
+        if (frontal) RedDot({X[i], Z[i]}, r);
     }
 }
 // The points of sphere k (0-based) in the front view, and in the plan with
@@ -121,7 +122,7 @@ void FrontSphereMarks(int k, double r) {
     const int b = SphereGroup[k];
     for (int c = 4; c <= 6; c += 2) {
         if (k == 0 && c == 6) break;  // the first sphere has one point
-        RedDot({tx[b + c], tz[b]}, r);
+        RedDot({X[b + c], Z[b]}, r);
     }
 }
 void PlanSphereMarks(int k, double r) {
@@ -129,8 +130,8 @@ void PlanSphereMarks(int k, double r) {
     const int b = SphereGroup[k];
     for (int c = 4; c <= 6; c += 2) {
         if (k == 0 && c == 6) break;  // the first sphere has one point
-        RedDot({tx[b + c], ty[b + c]}, r);
-        RedDot({tx[b + c], 2 * PlanCentreY - ty[b + c]}, r);
+        RedDot({X[b + c], Y[b + c]}, r);
+        RedDot({X[b + c], 2 * PlanCentreY - Y[b + c]}, r);
     }
 }
 
@@ -175,12 +176,12 @@ void ConeCircles(int k, double R) {
                                                             {LeftRimTopX(), LeftRimTopY()}, UpperGeneratorSlope);
     SphereMeetsCone[k] = sphereOnGenerator.count > 0;
     if (!SphereMeetsCone[k]) return;
-    tx[b + 4] = sphereOnGenerator.b.x;
-    tz[b + 4] = sphereOnGenerator.b.y;
-    tx[b + 6] = sphereOnGenerator.a.x;
-    tz[b + 6] = sphereOnGenerator.a.y;
-    tz[b + 5] = 2 * SpheresCentreY - tz[b + 4];
-    tz[b + 7] = 2 * SpheresCentreY - tz[b + 6];
+    X[b + 4] = sphereOnGenerator.b.x;
+    Z[b + 4] = sphereOnGenerator.b.y;
+    X[b + 6] = sphereOnGenerator.a.x;
+    Z[b + 6] = sphereOnGenerator.a.y;
+    Z[b + 5] = 2 * SpheresCentreY - Z[b + 4];
+    Z[b + 7] = 2 * SpheresCentreY - Z[b + 6];
 }
 
 void FrontalPhase(int k) {
@@ -189,15 +190,15 @@ void FrontalPhase(int k) {
         SphereRadius = LargestRadius - SphereSteps[k] * SphereSpacing;
         const Crossings sphereOnMeridian = IntersectCircles({DomeAxisX, SpheresCentreY}, SphereRadius,
                                                             {RightArcCentreX, MeridianCentreY}, MeridianRadius);
-        tx[b] = sphereOnMeridian.b.x;
-        tz[b] = sphereOnMeridian.b.y;
+        X[b] = sphereOnMeridian.b.x;
+        Z[b] = sphereOnMeridian.b.y;
     } else {
         SphereRadius = SmallestRadius;
-        tx[b] = tx[SmallestTouch];
-        tz[b] = tz[SmallestTouch];
+        X[b] = X[SmallestTouch];
+        Z[b] = Z[SmallestTouch];
     }
-    tx[b + 1] = 2 * DomeAxisX - tx[b];
-    ParallelRadius = std::fabs(tx[b] - DomeAxisX);
+    X[b + 1] = 2 * DomeAxisX - X[b];
+    ParallelRadius = std::fabs(X[b] - DomeAxisX);
     ConeCircles(k, SphereRadius);
     Select(ThickPen(Teal));
     if (k == 0) {
@@ -205,14 +206,14 @@ void FrontalPhase(int k) {
     } else {
         EllipseOutline({DomeAxisX, SpheresCentreY}, SphereRadius);
     }
-    DrawLine(tx[b], tz[b], tx[b + 1], tz[b]);
+    DrawLine(X[b], Z[b], X[b + 1], Z[b]);
     if (SphereMeetsCone[k]) {
-        DrawLine(tx[b + 4], tz[b + 4], tx[b + 4], tz[b + 5]);
-        DrawLine(tx[b + 6], tz[b + 6], tx[b + 6], tz[b + 7]);
+        DrawLine(X[b + 4], Z[b + 4], X[b + 4], Z[b + 5]);
+        DrawLine(X[b + 6], Z[b + 6], X[b + 6], Z[b + 7]);
     }
-    Dots(ThinPen(Teal), ColorBrush(White), {{tx[b], tz[b]}, {tx[b + 1], tz[b]}}, 2);
+    Dots(ThinPen(Teal), ColorBrush(White), {{X[b], Z[b]}, {X[b + 1], Z[b]}}, 2);
     if (!SphereMeetsCone[k]) return;
-    for (int c = 4; c <= 7; ++c) Dots(ThinPen(Teal), ColorBrush(White), {{tx[b + (c < 6 ? 4 : 6)], tz[b + c]}}, 2);
+    for (int c = 4; c <= 7; ++c) Dots(ThinPen(Teal), ColorBrush(White), {{X[b + (c < 6 ? 4 : 6)], Z[b + c]}}, 2);
 }
 
 void PlanPhase(int k) {
@@ -221,19 +222,19 @@ void PlanPhase(int k) {
     const int last = SphereMeetsCone[k] ? 6 : 2;  // no points: no lines of them
     for (int c = 4; c <= last; c += 2) {
         if (k == 0 && c == 6) break;
-        const double x = tx[b + c];
-        ty[b + c] = PlanCentreY - ClampedRoot(w * w - (x - DomeAxisX) * (x - DomeAxisX)) + (k == 0 ? ScaleY : 0);
+        const double x = X[b + c];
+        Y[b + c] = PlanCentreY - ClampedRoot(w * w - (x - DomeAxisX) * (x - DomeAxisX)) + (k == 0 ? ScaleY : 0);
     }
     Select(EmeraldPen);
     for (int c = 4; c <= last; c += 2) {
         if (k == 0 && c == 6) break;
-        DrawLine(tx[b + c], tz[b + c + 1], tx[b + c], ty[b + c]);
+        DrawLine(X[b + c], Z[b + c + 1], X[b + c], Y[b + c]);
     }
     Select(ThickPen(Teal));
     EllipseOutline({DomeAxisX, PlanCentreY}, w);
     for (int c = 4; c <= last; c += 2) {
         if (k == 0 && c == 6) break;
-        Dots(ThinPen(Teal), ColorBrush(White), {{tx[b + c], tz[b + c + 1]}}, 2);
+        Dots(ThinPen(Teal), ColorBrush(White), {{X[b + c], Z[b + c + 1]}}, 2);
     }
     PlanSphereMarks(k, 3);
 }
@@ -308,21 +309,21 @@ MORLIN_PAGE("10.9", RadiiPage);
 
 void ill10_9::AllMarks(double r, Pen pen, Brush brush) {
     for (int i = 0; i < 4; ++i) {
-        Dots(pen, brush, {{tx[i], tz[i]}}, r);
-        Dots(pen, brush, {{tx[i], PlanCentreY}}, r);
+        Dots(pen, brush, {{X[i], Z[i]}}, r);
+        Dots(pen, brush, {{X[i], PlanCentreY}}, r);
     }
     for (int i = 50; i <= 51 && VisibilityFound; ++i) {
-        Dots(pen, brush, {{tx[i], ty[i]}}, r);
-        Dots(pen, brush, {{tx[i], 2 * PlanCentreY - ty[i]}}, r);
-        Dots(pen, brush, {{tx[i], tz[i]}}, r);
+        Dots(pen, brush, {{X[i], Y[i]}}, r);
+        Dots(pen, brush, {{X[i], 2 * PlanCentreY - Y[i]}}, r);
+        Dots(pen, brush, {{X[i], Z[i]}}, r);
     }
     for (int k = 0; k < SpheresDone; ++k) {
         const int b = SphereGroup[k];
         for (int c = 4; c <= 6 && SphereMeetsCone[k]; c += 2) {
             if (k == 0 && c == 6) break;
-            Dots(pen, brush, {{tx[b + c], tz[b]}}, r);
-            Dots(pen, brush, {{tx[b + c], ty[b + c]}}, r);
-            Dots(pen, brush, {{tx[b + c], 2 * PlanCentreY - ty[b + c]}}, r);
+            Dots(pen, brush, {{X[b + c], Z[b]}}, r);
+            Dots(pen, brush, {{X[b + c], Y[b + c]}}, r);
+            Dots(pen, brush, {{X[b + c], 2 * PlanCentreY - Y[b + c]}}, r);
         }
     }
 }
@@ -379,26 +380,26 @@ void SolveOutlinePoints() {
                                                            {ConeLeftX, PlanCentreY - ConeLeftRadius}, farContourSlope);
     BaseCrossed = farContourOnBase.count > 0;
     BaseUnderCone = PlanCentreY - ConeLeftRadius + (DomeAxisX - ConeLeftX) * farContourSlope < PlanCentreY;
-    tx[PlanArcSlopes] = ty[PlanArcSlopes] = 0;
+    X[PlanArcSlopes] = Y[PlanArcSlopes] = 0;
     if (BaseCrossed) {
-        tx[PlanCross1] = farContourOnBase.a.x;
-        ty[PlanCross1] = farContourOnBase.a.y;
-        tx[PlanCross2] = farContourOnBase.b.x;
-        ty[PlanCross2] = farContourOnBase.b.y;
-        tx[PlanArcSlopes] = (ty[PlanCross1] - PlanCentreY) / (tx[PlanCross1] - DomeAxisX);
-        ty[PlanArcSlopes] = (ty[PlanCross2] - PlanCentreY) / (tx[PlanCross2] - DomeAxisX);
+        X[PlanCross1] = farContourOnBase.a.x;
+        Y[PlanCross1] = farContourOnBase.a.y;
+        X[PlanCross2] = farContourOnBase.b.x;
+        Y[PlanCross2] = farContourOnBase.b.y;
+        X[PlanArcSlopes] = (Y[PlanCross1] - PlanCentreY) / (X[PlanCross1] - DomeAxisX);
+        Y[PlanArcSlopes] = (Y[PlanCross2] - PlanCentreY) / (X[PlanCross2] - DomeAxisX);
     }
-    tx[RightArcSlopes] = (tz[OutlineC] - MeridianCentreY) / (tx[OutlineC] - RightArcCentreX);
-    ty[RightArcSlopes] = (tz[OutlineD] - MeridianCentreY) / (tx[OutlineD] - RightArcCentreX);
-    tx[LeftArcSlopes] = (tz[OutlineA] - MeridianCentreY) / (tx[OutlineA] - LeftArcCentreX);
-    ty[LeftArcSlopes] = (tz[OutlineB] - MeridianCentreY) / (tx[OutlineB] - LeftArcCentreX);
+    X[RightArcSlopes] = (Z[OutlineC] - MeridianCentreY) / (X[OutlineC] - RightArcCentreX);
+    Y[RightArcSlopes] = (Z[OutlineD] - MeridianCentreY) / (X[OutlineD] - RightArcCentreX);
+    X[LeftArcSlopes] = (Z[OutlineA] - MeridianCentreY) / (X[OutlineA] - LeftArcCentreX);
+    Y[LeftArcSlopes] = (Z[OutlineB] - MeridianCentreY) / (X[OutlineB] - LeftArcCentreX);
 }
 
 }  // namespace
 
 void ill10_9::DrawFigure(int mode) {
-    const double kE = tx[PlanArcSlopes], kF = ty[PlanArcSlopes], kC = tx[RightArcSlopes], kD = ty[RightArcSlopes],
-                 kA = tx[LeftArcSlopes], kB = ty[LeftArcSlopes];
+    const double kE = X[PlanArcSlopes], kF = Y[PlanArcSlopes], kC = X[RightArcSlopes], kD = Y[RightArcSlopes],
+                 kA = X[LeftArcSlopes], kB = Y[LeftArcSlopes];
     const double farLY = PlanCentreY - ConeLeftRadius, farRY = PlanCentreY - ConeRightRadius;
     const double nearLY = PlanCentreY + ConeLeftRadius, nearRY = PlanCentreY + ConeRightRadius;
     Select(AxisPen);
@@ -416,12 +417,12 @@ void ill10_9::DrawFigure(int mode) {
         }
         LeftMeridianArc(kB, kA, 3);
         RightMeridianArc(kC, kD, 0);
-        DrawLine(tx[OutlineB], tz[OutlineB], tx[OutlineD], tz[OutlineD]);
-        DrawLine(tx[OutlineA], tz[OutlineA], tx[OutlineC], tz[OutlineC]);
+        DrawLine(X[OutlineB], Z[OutlineB], X[OutlineD], Z[OutlineD]);
+        DrawLine(X[OutlineA], Z[OutlineA], X[OutlineC], Z[OutlineC]);
         if (mode == 2 && VisibilityFound) {
-            DrawLine(tx[Visibility2], ty[Visibility2], tx[Visibility1], ty[Visibility1]);
-            DrawLine(tx[Visibility2], 2 * PlanCentreY - ty[Visibility2], tx[Visibility1],
-                     2 * PlanCentreY - ty[Visibility1]);
+            DrawLine(X[Visibility2], Y[Visibility2], X[Visibility1], Y[Visibility1]);
+            DrawLine(X[Visibility2], 2 * PlanCentreY - Y[Visibility2], X[Visibility1],
+                     2 * PlanCentreY - Y[Visibility1]);
         }
     }
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{DomeAxisX, PlanCentreY}, {DomeAxisX, SpheresCentreY}}, 2);
@@ -437,10 +438,10 @@ void ill10_9::DrawFigure(int mode) {
         } else if (!BaseUnderCone) {
             EllipseOutline({DomeAxisX, PlanCentreY}, DomeBaseRadius);
         }
-        DrawLine(LeftRimTopX(), LeftRimTopY(), tx[OutlineB], tz[OutlineB]);
-        DrawLine(tx[OutlineD], tz[OutlineD], RightRimTopX(), RightRimTopY());
-        DrawLine(LeftRimBottomX(), LeftRimBottomY(), tx[OutlineA], tz[OutlineA]);
-        DrawLine(tx[OutlineC], tz[OutlineC], RightRimBottomX(), RightRimBottomY());
+        DrawLine(LeftRimTopX(), LeftRimTopY(), X[OutlineB], Z[OutlineB]);
+        DrawLine(X[OutlineD], Z[OutlineD], RightRimTopX(), RightRimTopY());
+        DrawLine(LeftRimBottomX(), LeftRimBottomY(), X[OutlineA], Z[OutlineA]);
+        DrawLine(X[OutlineC], Z[OutlineC], RightRimBottomX(), RightRimBottomY());
     }
     DrawLine(LeftRimTopX(), LeftRimTopY(), LeftRimBottomX(), LeftRimBottomY());
     DrawLine(RightRimTopX(), RightRimTopY(), RightRimBottomX(), RightRimBottomY());
@@ -458,10 +459,10 @@ void ill10_9::DrawFigure(int mode) {
         DrawLine(ConeLeftX, farLY, ConeRightX, farRY);
         DrawLine(ConeLeftX, nearLY, ConeRightX, nearRY);
     } else {
-        DrawLine(ConeLeftX, farLY, tx[Visibility1], ty[Visibility1]);
-        DrawLine(tx[Visibility2], ty[Visibility2], ConeRightX, farRY);
-        DrawLine(ConeLeftX, nearLY, tx[Visibility1], 2 * PlanCentreY - ty[Visibility1]);
-        DrawLine(tx[Visibility2], 2 * PlanCentreY - ty[Visibility2], ConeRightX, nearRY);
+        DrawLine(ConeLeftX, farLY, X[Visibility1], Y[Visibility1]);
+        DrawLine(X[Visibility2], Y[Visibility2], ConeRightX, farRY);
+        DrawLine(ConeLeftX, nearLY, X[Visibility1], 2 * PlanCentreY - Y[Visibility1]);
+        DrawLine(X[Visibility2], 2 * PlanCentreY - Y[Visibility2], ConeRightX, nearRY);
     }
 }
 
@@ -489,10 +490,10 @@ void OutlinePointsFront() {
 void OutlinePointsPlan() {
     for (int i = 0; i < 4; ++i) {
         Select(ThinPen(DarkGreen));
-        DrawLine(tx[i], tz[i], tx[i], PlanCentreY);
+        DrawLine(X[i], Z[i], X[i], PlanCentreY);
         Select(ThinPen(Red));
-        DrawCircle(tx[i], tz[i], 2 * ScaleY);
-        DrawCircle(tx[i], PlanCentreY, 3 * ScaleY);
+        DrawCircle(X[i], Z[i], 2 * ScaleY);
+        DrawCircle(X[i], PlanCentreY, 3 * ScaleY);
     }
     PlanPointLabels();
 }
@@ -528,11 +529,11 @@ void VisibilityPointsFront() {
         {DomeAxisX, PlanCentreY}, ParallelRadius, {ConeLeftX, PlanCentreY - ConeLeftRadius}, UpperGeneratorSlope);
     VisibilityFound = contourOnParallel.count > 0;
     if (VisibilityFound) {
-        tx[Visibility1] = contourOnParallel.a.x;
-        ty[Visibility1] = contourOnParallel.a.y;
-        tx[Visibility2] = contourOnParallel.b.x;
-        ty[Visibility2] = contourOnParallel.b.y;
-        tz[Visibility1] = tz[Visibility2] = SpheresCentreY;
+        X[Visibility1] = contourOnParallel.a.x;
+        Y[Visibility1] = contourOnParallel.a.y;
+        X[Visibility2] = contourOnParallel.b.x;
+        Y[Visibility2] = contourOnParallel.b.y;
+        Z[Visibility1] = Z[Visibility2] = SpheresCentreY;
     }
     VisibilityMarks(3, false);
 }
@@ -540,8 +541,8 @@ void VisibilityPointsFront() {
 void VisibilityPointsPlan() {
     if (!VisibilityFound) return;
     Select(ThinPen(DarkGreen));
-    DrawLine(tx[Visibility1], ty[Visibility1], tx[Visibility1], SpheresCentreY);
-    DrawLine(tx[Visibility2], ty[Visibility2], tx[Visibility2], SpheresCentreY);
+    DrawLine(X[Visibility1], Y[Visibility1], X[Visibility1], SpheresCentreY);
+    DrawLine(X[Visibility2], Y[Visibility2], X[Visibility2], SpheresCentreY);
     VisibilityMarks(3, true);
 }
 
@@ -558,30 +559,30 @@ void RangeOfRadii() {
     const double centreLineSlope = (SpheresCentreY - MeridianCentreY) / (DomeAxisX - RightArcCentreX);
     const Crossings meridianOnCentreLine = PointsAlong({RightArcCentreX, MeridianCentreY}, centreLineSlope,
                                                        MeridianRadius);
-    tx[SmallestTouch] = meridianOnCentreLine.b.x;
-    tz[SmallestTouch] = meridianOnCentreLine.b.y;
-    LargestRadius = std::hypot(tx[OutlineC] - DomeAxisX, tz[OutlineC] - SpheresCentreY);
-    SmallestRadius = std::hypot(tx[SmallestTouch] - DomeAxisX, tz[SmallestTouch] - SpheresCentreY);
+    X[SmallestTouch] = meridianOnCentreLine.b.x;
+    Z[SmallestTouch] = meridianOnCentreLine.b.y;
+    LargestRadius = std::hypot(X[OutlineC] - DomeAxisX, Z[OutlineC] - SpheresCentreY);
+    SmallestRadius = std::hypot(X[SmallestTouch] - DomeAxisX, Z[SmallestTouch] - SpheresCentreY);
     SphereRadius = LargestRadius;
     SphereSpacing = (LargestRadius - SmallestRadius) * 0.12;
     Select(ThickPen(Magenta));
-    DrawLine(DomeAxisX, SpheresCentreY, tx[OutlineC], tz[OutlineC]);
-    DrawLine(DomeAxisX, SpheresCentreY, tx[SmallestTouch], tz[SmallestTouch]);
+    DrawLine(DomeAxisX, SpheresCentreY, X[OutlineC], Z[OutlineC]);
+    DrawLine(DomeAxisX, SpheresCentreY, X[SmallestTouch], Z[SmallestTouch]);
     Select(ThinPen(Magenta));
     Select(ColorBrush(Magenta));
     ArcAboveBase(LargestRadius);
     EllipseOutline({DomeAxisX, SpheresCentreY}, SmallestRadius);
     Dot(DomeAxisX, SpheresCentreY, 3);
-    RedDot({tx[OutlineC], tz[OutlineC]}, 2);
+    RedDot({X[OutlineC], Z[OutlineC]}, 2);
     SelectTextColour(MagentaText);
     LabelFont(20, Times, Italic);
     Label(DomeAxisX, SpheresCentreY, -25, 2, "O''");
-    Label(tx[SmallestTouch], tz[SmallestTouch], -63, 3, "R");
-    Label(tx[OutlineC], tz[OutlineC], -42, -47, "R");
+    Label(X[SmallestTouch], Z[SmallestTouch], -63, 3, "R");
+    Label(X[OutlineC], Z[OutlineC], -42, -47, "R");
     ReleaseFont();
     LabelFont(14, Times, Italic);
-    Label(tx[SmallestTouch], tz[SmallestTouch], -51, 12, "min");
-    Label(tx[OutlineC], tz[OutlineC], -30, -38, "max");
+    Label(X[SmallestTouch], Z[SmallestTouch], -51, 12, "min");
+    Label(X[OutlineC], Z[OutlineC], -30, -38, "max");
     ReleaseFont();
 }
 
@@ -603,7 +604,7 @@ void SphereStep() {
     const int phase = step < 14 ? (step == 11 ? 0 : step == 12 ? 2 : 3) : (step - 14) % 4;
     if (phase == 0) {
         FrontalPhase(k);
-        if (k == 0 && SphereMeetsCone[0]) RedDot({tx[SphereGroup[0] + 4], tz[SphereGroup[0]]}, 3);
+        if (k == 0 && SphereMeetsCone[0]) RedDot({X[SphereGroup[0] + 4], Z[SphereGroup[0]]}, 3);
     } else if (phase == 1) {
         FrontSphereMarks(k, 3);
     } else if (phase == 2) {

@@ -1,6 +1,7 @@
 // Illustration 10.9: what its two files share.  Device pixels throughout.
 #pragma once
 
+#include "kit/checked.h"
 #include "kit/palette.h"
 #include "platform/win.h"
 
@@ -15,10 +16,11 @@
 // the radii between them (coarse for the five spheres shown, fine for the
 // sweeps).
 namespace ill10_9 {
-// The point table's entries both files use: the outline points A'' to D''
-// (tx, tz; ty the plans); where the cone's plan outline crosses the dome's
-// base (tx, ty), the first one's x and front reused for the touching
-// point of the smallest sphere; the slope pairs (tx, ty) that bound the
+// The drawing's own table of points, device pixels (X, Y the plan, Z the
+// front view), and the entries both files use: the outline points A'' to D''
+// (X, Z; Y the plans); where the cone's plan outline crosses the dome's
+// base (X, Y), the first one's x and front reused for the touching
+// point of the smallest sphere; the slope pairs (X, Y) that bound the
 // visible arcs of the dome's plan, right and left meridian arcs; the points
 // of change of visibility on the cone's plan outline.
 enum : int {
@@ -35,6 +37,9 @@ enum : int {
     Visibility1 = 50,
     Visibility2,
 };
+// The table's size: the groups of the five spheres shown end at entry 77.
+constexpr int PointCount = 78;
+extern CheckedArray<double, PointCount> X, Y, Z;
 extern double DomeAxisX, PlanCentreY, SpheresCentreY;
 extern double RightArcCentreX, MeridianCentreY, MeridianRadius;
 extern double ConeLeftX, ConeLeftY, LeftRimDX, LeftRimDY, UpperGeneratorSlope;

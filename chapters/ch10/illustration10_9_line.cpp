@@ -27,9 +27,9 @@ using Branch = LineBranch;
 // for the branch's last point.
 void Append(Branch& b, double x, double y, double planY, bool last) {
     if (!last && b.count >= StretchPoints - 1) return;
-    b.frontal[b.count] = DeviceSample(x, y);
-    b.upper[b.count] = DeviceSample(x, planY);
-    b.lower[b.count] = DeviceSample(x, 2 * PlanCentreY - planY);
+    b.frontal[b.count] = PixelPoint(Pt{x, y});
+    b.upper[b.count] = PixelPoint(Pt{x, planY});
+    b.lower[b.count] = PixelPoint(Pt{x, 2 * PlanCentreY - planY});
     ++b.count;
 }
 
@@ -62,17 +62,17 @@ void SpherePoint(Branch& b, double R, bool right, SphereParallel parallel) {
 void BuildBranch(Branch& b, bool right) {
     const int first = right ? OutlineC : OutlineA, last = right ? OutlineD : OutlineB, inscribed = right ? 74 : 76;
     b.count = 0;
-    Append(b, tx[first], tz[first], PlanCentreY, false);
+    Append(b, X[first], Z[first], PlanCentreY, false);
     for (int k = 1; k <= SweepRadii; ++k) {
         const double radius = LargestRadius - k * SphereSpacing;
         SpherePoint(b, radius, right, SphereParallel::Lower);
     }
-    if (SphereMeetsCone[4]) Append(b, tx[inscribed], tz[SmallestTouch], ty[inscribed], false);
+    if (SphereMeetsCone[4]) Append(b, X[inscribed], Z[SmallestTouch], Y[inscribed], false);
     for (int k = 1; k <= SweepRadii; ++k) {
         const double radius = SmallestRadius + k * SphereSpacing;
         SpherePoint(b, radius, right, SphereParallel::Upper);
     }
-    Append(b, tx[last], tz[last], PlanCentreY, true);
+    Append(b, X[last], Z[last], PlanCentreY, true);
 }
 
 // The plan polylines: the last 36 segments solid (the points on the upper

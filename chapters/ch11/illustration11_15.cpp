@@ -196,11 +196,11 @@ void FrontFaceMarks() {
 }
 
 
-// The entries of the point table kept here: D of the development (tz the
-// back corner's y); the middles its ticks mark: of the right face's altitude
-// in the front view and developed (tx only), of the rectangle's half side
-// and of the developed one (ty only).
-enum : int { DevelopedD = 0, AltitudeMiddle = 40, DevelopedAltitudeMiddle, SideMiddle, DevelopedSideMiddle };
+// The middles the right face's ticks mark: of its altitude in the front view
+// and developed (the developed one on the apex's level), of the rectangle's
+// half side and of the developed one (their y).
+Pt AltitudeMiddle{}, DevelopedAltitudeMiddle{};
+double SideMiddleY = 0, DevelopedSideMiddleY = 0;
 
 void DrawFormViews() { ViewsOfPart(true); }
 
@@ -208,19 +208,17 @@ void DrawRightFaceSize() {
     DrawLine(CircleCentreX + RadiusOfCircle, CircleCentreY, RectangleRightX, CircleCentreY);
     DrawLine(RectangleRightX, FrontRectangleY, CircleCentreX + RadiusOfCircle, FrontCircleY);
     DrawLine(RightFaceApexX, RightFaceApexY, RightFaceApexX + AltitudeTrueLength, RightFaceApexY);
-    Tick({tx[AltitudeMiddle], ty[AltitudeMiddle]}, -6, 5, 6, -5);
-    Tick({tx[DevelopedAltitudeMiddle], RightFaceApexY}, -6, 5, 6, -5);
+    Tick(AltitudeMiddle, -6, 5, 6, -5);
+    Tick(DevelopedAltitudeMiddle, -6, 5, 6, -5);
     DrawLine(RectangleRightX, RectangleBackY, RectangleRightX, RectangleFrontY);
     DrawLine(RightFaceApexX + AltitudeTrueLength, RightFaceApexY - CircleCentreY + RectangleBackY,
              RightFaceApexX + AltitudeTrueLength, RightFaceApexY + CircleCentreY - RectangleBackY);
-    DoubleTick({RectangleRightX, ty[SideMiddle]});
-    DoubleTick({RightFaceApexX + AltitudeTrueLength, ty[DevelopedSideMiddle]});
+    DoubleTick({RectangleRightX, SideMiddleY});
+    DoubleTick({RightFaceApexX + AltitudeTrueLength, DevelopedSideMiddleY});
 }
 
 void DrawRightFace() {
-    Closed({{RightFaceApexX, RightFaceApexY},
-            {RightFaceApexX + AltitudeTrueLength, tz[DevelopedD]},
-            {RightFaceApexX + AltitudeTrueLength, ty[DevelopedD]}});
+    Closed({{RightFaceApexX, RightFaceApexY}, BackCorner, P[0]});
     Closed({{RectangleRightX, RectangleFrontY},
             {CircleCentreX + RadiusOfCircle, CircleCentreY},
             {RectangleRightX, RectangleBackY}});
@@ -254,17 +252,16 @@ void ApexOfRightFace() {
     AltitudeTrueLength = std::sqrt((CircleCentreX + RadiusOfCircle - RectangleRightX) *
                                        (CircleCentreX + RadiusOfCircle - RectangleRightX) +
                                    HeightSquared);
-    tz[DevelopedD] = RightFaceApexY - CircleCentreY + RectangleBackY;
-    P[0] = {RightFaceApexX + AltitudeTrueLength, 2 * RightFaceApexY - tz[DevelopedD]};
-    tx[DevelopedD] = P[0].x;
-    ty[DevelopedD] = P[0].y;
-    BackCorner = {P[0].x, tz[DevelopedD]};
+    // The developed face: D and the back corner the half side either side of
+    // the apex's level.
+    const double backCornerY = RightFaceApexY - CircleCentreY + RectangleBackY;
+    P[0] = {RightFaceApexX + AltitudeTrueLength, 2 * RightFaceApexY - backCornerY};
+    BackCorner = {P[0].x, backCornerY};
     P[1] = {RightFaceApexX, RightFaceApexY};
-    tx[AltitudeMiddle] = (CircleCentreX + RadiusOfCircle + RectangleRightX) / 2;
-    ty[AltitudeMiddle] = (FrontRectangleY + FrontCircleY) / 2;
-    tx[DevelopedAltitudeMiddle] = RightFaceApexX + AltitudeTrueLength / 2;
-    ty[SideMiddle] = (CircleCentreY + RectangleBackY) / 2;
-    ty[DevelopedSideMiddle] = (RightFaceApexY + tz[DevelopedD]) / 2;
+    AltitudeMiddle = {(CircleCentreX + RadiusOfCircle + RectangleRightX) / 2, (FrontRectangleY + FrontCircleY) / 2};
+    DevelopedAltitudeMiddle = {RightFaceApexX + AltitudeTrueLength / 2, RightFaceApexY};
+    SideMiddleY = (CircleCentreY + RectangleBackY) / 2;
+    DevelopedSideMiddleY = (RightFaceApexY + backCornerY) / 2;
     Select(ThickPen(Red));
     DrawRightFaceSize();
 }

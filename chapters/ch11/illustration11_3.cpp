@@ -43,9 +43,10 @@ void GivenPrism() {
     BasePlan[2] = Dev(105, 330);
     TopFront[0] = Dev(292, 82);
     SlopeOfEdges = (TopFront[0].y - BaseFront[0].y) / (TopFront[0].x - BaseFront[0].x);
-    const double tx[] = {292, 330, 355};
-    for (int j = 1; j < 3; ++j) TopFront[j] = {Sx(tx[j]), BaseFront[j].y + SlopeOfEdges * (Sx(tx[j]) - BaseFront[j].x)};
-    for (int j = 0; j < 3; ++j) TopPlan[j] = {Sx(tx[j]), BasePlan[j].y};
+    const double topX[] = {292, 330, 355};
+    for (int j = 1; j < 3; ++j)
+        TopFront[j] = {Sx(topX[j]), BaseFront[j].y + SlopeOfEdges * (Sx(topX[j]) - BaseFront[j].x)};
+    for (int j = 0; j < 3; ++j) TopPlan[j] = {Sx(topX[j]), BasePlan[j].y};
 }
 
 void Prism() {
