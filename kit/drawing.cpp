@@ -474,8 +474,6 @@ void CopyTableToDevice(int first, int last) {
 
 Pt DevicePt(int i) { return PixelPt(TableDevicePoints[i]); }
 
-void MoveDevicePt(int i, Pt p) { TableDevicePoints[i] = {Trunc(p.x), Trunc(p.y)}; }
-
 void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n) {
     FillFacesTemp(colour, TableDevicePoints.data(), firsts, n);
 }

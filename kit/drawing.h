@@ -547,10 +547,6 @@ void CopyTableToDevice(int first, int last);
 // ScaleX, dy times ScaleY), and the x of entry i with the y of entry j.
 Pt DevicePt(int i);
 Pt DevicePt(int i, double dx, double dy);
-// Entry i of the device copy moved to p (truncated to whole pixels), for
-// the drawings that shift a copied point on the screen and leave the design
-// table as it is.
-void MoveDevicePt(int i, Pt p);
 inline Pt DeviceXY(int i, int j) { return {DevicePt(i).x, DevicePt(j).y}; }
 
 // A polygon through device points (truncated), in the pen and brush in
