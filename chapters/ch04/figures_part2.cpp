@@ -39,8 +39,6 @@ void RuleToRightEdge(double x, double y) {
     DrawLine(x * ScaleX, y * ScaleY, ScreenWidth, y * ScaleY);
 }
 
-void Connect(int i, double dx) { Line(LinkPen, tx[i] + dx * ScaleX, tz[i], tx[i] + dx * ScaleX, ty[i]); }
-
 void Connect(const Drawing& front, const Drawing& plan, int i, double dx) {
     front.Line(LinkPen, front.Stored(i) + Pt{dx, 0}, plan.Stored(i) + Pt{dx, 0});
 }
