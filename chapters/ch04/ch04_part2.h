@@ -98,9 +98,9 @@ namespace ch04b {
 
 // The linking lines' pen.
 constexpr Pen LinkPen = EmeraldPen;
-// The link line of table point i between its views (tz above, ty below),
-// moved dx design units across.
-void Connect(int i, double dx = 0);
+// The link line of entry i of a drawing's own two views, from the front
+// view down to the plan, moved dx across (the views' units).
+void Connect(const Drawing& front, const Drawing& plan, int i, double dx = 0);
 // Table point k := wa (point a) + (1 - wa) (point b), in tx, ty and tz.
 void BlendPoint(int k, double wa, int a, int b);
 

@@ -39,7 +39,9 @@ void RuleToRightEdge(double x, double y) {
     DrawLine(x * ScaleX, y * ScaleY, ScreenWidth, y * ScaleY);
 }
 
-void Connect(int i, double dx) { Line(LinkPen, tx[i] + dx * ScaleX, tz[i], tx[i] + dx * ScaleX, ty[i]); }
+void Connect(const Drawing& front, const Drawing& plan, int i, double dx) {
+    front.Line(LinkPen, front.Stored(i) + Pt{dx, 0}, plan.Stored(i) + Pt{dx, 0});
+}
 
 void BlendPoint(int k, double wa, int a, int b) {
     tx[k] = wa * tx[a] + (1 - wa) * tx[b];

@@ -14,27 +14,49 @@ using namespace ch04b;
 
 namespace {
 
-// The point table in device pixels: x with y for the horizontal
-// projection, with z for the frontal one.
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-
-constexpr int B = 1, A = 2, C = 3, M1 = 4, M2 = 5, DepthLegEndAtB = 6, DepthLegEndAtC = 7, TrueACLabelPoint = 8,
-              BOnTrueAC = 9, K = 10, L = 11;
-constexpr int TildeOnBL = 12, TildeOnLC = 13, BisectorPlanEnd = 14, BisectorFrontEnd = 15, P1 = 16, H = 17, P2 = 18,
-              F = 19;
-constexpr int LineAFrontEnd = 20, FootOnF = 21, LineAPlanEnd = 22, FootOnH = 23, P3 = 24, P4 = 25, M = 26;
+// The construction in design units: X is a point's x in both views, Y
+// its y in the plan, Z its y in the front view.
+enum : int {
+    B,
+    A,
+    C,
+    M1,
+    M2,
+    DepthLegEndAtB,
+    DepthLegEndAtC,
+    TrueACLabelPoint,
+    BOnTrueAC,
+    K,
+    L,
+    TildeOnBL,
+    TildeOnLC,
+    BisectorPlanEnd,
+    BisectorFrontEnd,
+    P1,
+    H,
+    P2,
+    F,
+    LineAFrontEnd,
+    FootOnF,
+    LineAPlanEnd,
+    FootOnH,
+    P3,
+    P4,
+    M,
+    PointCount
+};
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// The axis.
+constexpr double AxisY = 330;
 constexpr Brush TriangleBrush = BoxFrontBrush;
 
-// The vertices of the triangles B''A''K'' and B'A'K', kept from step 9 to
-// step 13, which fills them again.
-POINT TriangleFront[3], TrianglePlan[3];
-// Slopes (device pixels) of A''C'' and A'C', of the bisector b'' and b', of
-// the perpendicular a' and a'', of the horizontal h' and the frontal f'', of
+// Slopes of A''C'' and A'C', of the bisector b'' and b', of the
+// perpendicular a' and a'', of the horizontal h' and the frontal f'', of
 // m' and m''; the true length |AB|.
 double SlopeACFront, SlopeACPlan, SlopeBisectorFront, SlopeBisectorPlan, SlopeLineAPlan, SlopeLineAFront, SlopeH,
     SlopeF, SlopeMPlan, SlopeMFront;
 double TrueLengthAB;
-
 
 // The angle and the line m with their markers.
 void GivenTriangleAndM() {
@@ -46,44 +68,41 @@ void GivenTriangleAndM() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A, C});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A, C});
 }
+
 // The labels of the given data; the label of A'' stands aDx right of it.
 void LabelsOfMAndABC(double aDx) {
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic,
-           {{tx[M1], tz[M1], 10, -24, "m''"},
-            {tx[M1], ty[M1], 10, 8, "m'"},
-            {tx[B], tz[B], -14, 5, "B''"},
-            {tx[A], tz[A], aDx, -22, "A''"},
-            {tx[C], tz[C], 0, 2, "C ''"},
-            {tx[B], ty[B], -11, 4, "B'"},
-            {tx[A], ty[A], -15, -22, "A'"},
-            {tx[C], ty[C], 0, 4, "C '"}});
+    front.Labels(21, Times, Italic, {{M1, 10, -24, "m''"}});
+    plan.Labels(21, Times, Italic, {{M1, 10, 8, "m'"}});
+    front.Labels(21, Times, Italic, {{B, -14, 5, "B''"}, {A, aDx, -22, "A''"}, {C, 0, 2, "C ''"}});
+    plan.Labels(21, Times, Italic, {{B, -11, 4, "B'"}, {A, -15, -22, "A'"}, {C, 0, 4, "C '"}});
 }
 
+// The names of the bisector, each beside the end of its other view's line.
 void BisectorLabels(double h) {
-    Labels(h, Times, Italic,
-           {{tx[BisectorPlanEnd] - 16 * ScaleX, tz[BisectorFrontEnd], 0, -20, "b''"},
-            {tx[BisectorFrontEnd] - 23 * ScaleX, ty[BisectorPlanEnd], 0, -12, "b'"}});
+    front.Labels(h, Times, Italic,
+                 {{Pt{X[BisectorPlanEnd] - 16, Z[BisectorFrontEnd]}, 0, -20, "b''"},
+                  {Pt{X[BisectorFrontEnd] - 23, Y[BisectorPlanEnd]}, 0, -12, "b'"}});
 }
 
+// The marks of the equal halves BL and LC, turned along the base.
 void Tildes() {
-    SelectFont(320, Trunc(30 * ScaleY), Times, Italic);
-    TextAt(Trunc(tx[TildeOnBL] - 15 * ScaleX), Trunc(tz[TildeOnBL] - 14 * ScaleY), "~");
-    TextAt(Trunc(tx[TildeOnLC] - 30 * ScaleX), Trunc(tz[TildeOnLC] - 34 * ScaleY), "~");
-    ReleaseFont();
+    TurnedLabel(30, Times, Italic, 320, front.At(TildeOnBL), -15, -14, "~");
+    TurnedLabel(30, Times, Italic, 320, front.At(TildeOnLC), -30, -34, "~");
 }
 
+// The isosceles triangle BAK in both views.
 void FillTriangles() {
     Select(ThickPen(DarkBlue));
     Select(TriangleBrush);
-    DrawPolygon(TriangleFront, 3);
-    DrawPolygon(TrianglePlan, 3);
+    front.Polygon({B, A, K});
+    plan.Polygon({B, A, K});
 }
 
 // The drawing area cleared to design x w and the axis drawn again to axisEnd.
 void ClearWithAxis(double w, double axisEnd) {
-    WhiteRectPx(0, 0, w * ScaleX, ScreenHeight);
-    ProjectionAxis(axisEnd * ScaleX);
+    ClearUpToPage(w, 0);
+    plan.ProjectionAxis(AxisY, axisEnd);
 }
 
 const TextLine Page1Lines[] = {
@@ -255,44 +274,40 @@ namespace {
 
 void Given() {
     SetCaption("   4.23   Равноудаленная  от  сторон  угла  точка  на  прямой");
-    OriginY = 330 * ScaleY;
-    StoreAxisPoint(B, 85, 145, 100);
-    StoreAxisPoint(A, 235, 180, 40);
-    StoreAxisPoint(C, 330, 25, 160);
-    StoreAxisPoint(M1, 20, 230, 155);
-    StoreAxisPoint(M2, 350, 255, 200);
-    ProjectionAxis(390 * ScaleX);
+    SetAxisPoint(plan, front, AxisY, B, 85, 145, 100);
+    SetAxisPoint(plan, front, AxisY, A, 235, 180, 40);
+    SetAxisPoint(plan, front, AxisY, C, 330, 25, 160);
+    SetAxisPoint(plan, front, AxisY, M1, 20, 230, 155);
+    SetAxisPoint(plan, front, AxisY, M2, 350, 255, 200);
+    plan.ProjectionAxis(AxisY, 390);
     GivenTriangleAndM();
     LabelsOfMAndABC(10);
     Text4_23Page1();
 }
 
 void DepthDifferenceOfAB() {
-    const double legBX = tx[B] - 35 * ScaleX;
-    Line(LinkPen, tx[B], ty[B], legBX, ty[B]);
-    Line(LinkPen, tx[A], ty[A], legBX, ty[A]);
-    Line(ThickPen(Magenta), legBX, ty[A], legBX, ty[B]);
+    const double legBX = X[B] - 35;
+    plan.Line(LinkPen, plan.Stored(B), Pt{legBX, Y[B]});
+    plan.Line(LinkPen, plan.Stored(A), Pt{legBX, Y[A]});
+    plan.Line(ThickPen(Magenta), Pt{legBX, Y[A]}, Pt{legBX, Y[B]});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     Text4_23Page3(0);
 }
 
 void TrueLengthOfAB() {
-    const double slopeABFront = Slope(tx[B], tz[B], tx[A], tz[A]);
-    const Crossings depthLegEndsAtB = PointsAlong({tx[B], tz[B]}, -1 / slopeABFront, ty[B] - ty[A]);
-    tx[DepthLegEndAtB] = depthLegEndsAtB.a.x;
-    tz[DepthLegEndAtB] = depthLegEndsAtB.a.y;
-    TrueLengthAB = std::hypot(tx[DepthLegEndAtB] - tx[A], tz[DepthLegEndAtB] - tz[A]);
+    const double slopeABFront = front.Slope(B, A);
+    front.Set(DepthLegEndAtB, PointsAlong(front.Stored(B), -1 / slopeABFront, Y[B] - Y[A]).a);
+    TrueLengthAB = Distance(front, DepthLegEndAtB, A);
     front.Line(ThickPen(Magenta), B, DepthLegEndAtB);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    const double legMiddleX = Mid(tx[B], tx[DepthLegEndAtB]);
-    const double legMiddleY = Mid(tz[B], tz[DepthLegEndAtB]);
-    DrawLine(legMiddleX - 7 * ScaleX, legMiddleY, legMiddleX + 7 * ScaleX, legMiddleY);
-    const double linkLegMiddleY = Mid(ty[B], ty[A]);
-    DrawLine(tx[B] - 42 * ScaleX, linkLegMiddleY - 2 * ScaleY, tx[B] - 28 * ScaleX, linkLegMiddleY + 2 * ScaleY);
-    RightAngleSign(CornersAlong(front.Stored(B), {-1 / slopeABFront, -1}, {slopeABFront, 1}, Sy(13), {.dotDx = 1}),
-                   Sy(2));
+    const Pt legMiddle = Midpoint(front.Stored(B), front.Stored(DepthLegEndAtB));
+    front.Line(legMiddle + Pt{-7, 0}, legMiddle + Pt{7, 0});
+    const double linkLegMiddleY = Mid(Y[B], Y[A]);
+    plan.Line(Pt{X[B] - 42, linkLegMiddleY - 2}, Pt{X[B] - 28, linkLegMiddleY + 2});
+    RightAngleSign(CornersAlong(front, front.Stored(B), {-1 / slopeABFront, -1}, {slopeABFront, 1}, 13, {.dotDx = 1}),
+                   front.Length(2));
     front.Line(ThickPen(Olive), A, DepthLegEndAtB);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -300,57 +315,47 @@ void TrueLengthOfAB() {
 }
 
 void DepthDifferenceOfAC() {
-    const double legCX = tx[C] + 30 * ScaleX;
-    Line(LinkPen, tx[C], ty[C], legCX, ty[C]);
-    Line(LinkPen, tx[A], ty[A], legCX, ty[A]);
-    Line(ThickPen(Magenta), legCX, ty[A], legCX, ty[C]);
+    const double legCX = X[C] + 30;
+    plan.Line(LinkPen, plan.Stored(C), Pt{legCX, Y[C]});
+    plan.Line(LinkPen, plan.Stored(A), Pt{legCX, Y[A]});
+    plan.Line(ThickPen(Magenta), Pt{legCX, Y[A]}, Pt{legCX, Y[C]});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
 }
 
 void TrueLengthOfAC() {
-    SlopeACFront = Slope(tx[A], tz[A], tx[C], tz[C]);
-    const Crossings depthLegEndsAtC = PointsAlong({tx[C], tz[C]}, -1 / SlopeACFront, ty[C] - ty[A]);
-    tx[DepthLegEndAtC] = depthLegEndsAtC.b.x;
-    tz[DepthLegEndAtC] = depthLegEndsAtC.b.y;
-    tx[TrueACLabelPoint] = 0.12 * tx[A] + 0.88 * tx[DepthLegEndAtC];
-    tz[TrueACLabelPoint] = 0.12 * tz[A] + 0.88 * tz[DepthLegEndAtC];
+    SlopeACFront = front.Slope(A, C);
+    front.Set(DepthLegEndAtC, PointsAlong(front.Stored(C), -1 / SlopeACFront, Y[C] - Y[A]).b);
+    Lerp(front, TrueACLabelPoint, A, DepthLegEndAtC, 0.88);
     front.Line(ThickPen(Magenta), C, DepthLegEndAtC);
     front.Line(ThickPen(Teal), A, DepthLegEndAtC);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    const double legMiddleX = Mid(tx[C], tx[DepthLegEndAtC]);
-    const double legMiddleY = Mid(tz[C], tz[DepthLegEndAtC]);
-    DrawLine(legMiddleX - 4 * ScaleX, legMiddleY - 5 * ScaleY, legMiddleX + 10 * ScaleX, legMiddleY + 1 * ScaleY);
-    DrawLine(legMiddleX - 10 * ScaleX, legMiddleY - 1 * ScaleY, legMiddleX + 4 * ScaleX, legMiddleY + 5 * ScaleY);
-    const double linkLegMiddleY = Mid(ty[C], ty[A]);
-    DrawLine(tx[C] + 23 * ScaleX, linkLegMiddleY - 5 * ScaleY, tx[C] + 37 * ScaleX, linkLegMiddleY - 1 * ScaleY);
-    DrawLine(tx[C] + 23 * ScaleX, linkLegMiddleY + 1 * ScaleY, tx[C] + 37 * ScaleX, linkLegMiddleY + 5 * ScaleY);
-    RightAngleSign(CornersAlong(front.Stored(C), {-1 / SlopeACFront, 1}, {SlopeACFront, -1}, Sy(13), {.dotDx = 1}),
-                   Sy(2));
-    Select(ThinPen(Black));
-    DrawLine(tx[TrueACLabelPoint], tz[TrueACLabelPoint], tx[TrueACLabelPoint] - 50 * ScaleX,
-             tz[TrueACLabelPoint] - 100 * ScaleY);
-    PathTo({tx[TrueACLabelPoint] - 2 * ScaleX, tz[TrueACLabelPoint] - 100 * ScaleY});
+    const Pt legMiddle = Midpoint(front.Stored(C), front.Stored(DepthLegEndAtC));
+    front.Line(legMiddle + Pt{-4, -5}, legMiddle + Pt{10, 1});
+    front.Line(legMiddle + Pt{-10, -1}, legMiddle + Pt{4, 5});
+    const double linkLegMiddleY = Mid(Y[C], Y[A]);
+    plan.Line(Pt{X[C] + 23, linkLegMiddleY - 5}, Pt{X[C] + 37, linkLegMiddleY - 1});
+    plan.Line(Pt{X[C] + 23, linkLegMiddleY + 1}, Pt{X[C] + 37, linkLegMiddleY + 5});
+    RightAngleSign(CornersAlong(front, front.Stored(C), {-1 / SlopeACFront, 1}, {SlopeACFront, -1}, 13, {.dotDx = 1}),
+                   front.Length(2));
+    const Pt labelPoint = front.Stored(TrueACLabelPoint);
+    front.Path(ThinPen(Black), {labelPoint, labelPoint + Pt{-50, -100}, labelPoint + Pt{-2, -100}});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     front.Labels(20, Times, Italic, {{TrueACLabelPoint, -47, -122, "| AC |"}});
 }
 
 void ABLaidOffOnAC() {
-    const double slopeTrueAC = Slope(tx[A], tz[A], tx[DepthLegEndAtC], tz[DepthLegEndAtC]);
-    const Crossings pointsAtTrueABFromA = PointsAlong({tx[A], tz[A]}, slopeTrueAC, TrueLengthAB);
-    tx[BOnTrueAC] = pointsAtTrueABFromA.b.x;
-    tz[BOnTrueAC] = pointsAtTrueABFromA.b.y;
+    const double slopeTrueAC = front.Slope(A, DepthLegEndAtC);
+    front.Set(BOnTrueAC, PointsAlong(front.Stored(A), slopeTrueAC, TrueLengthAB).b);
     front.Line(ThickPen(Olive), A, BOnTrueAC);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Labels(20, Times, Italic, {{BOnTrueAC, -80, -63, "| AB |"}});
 }
 
 void PointKOnFrontal() {
-    const Pt kFront = IntersectLines({tx[BOnTrueAC], tz[BOnTrueAC]}, -1 / SlopeACFront, {tx[A], tz[A]}, SlopeACFront);
-    tx[K] = kFront.x;
-    tz[K] = kFront.y;
+    front.Set(K, IntersectLines(front.Stored(BOnTrueAC), -1 / SlopeACFront, front.Stored(A), SlopeACFront));
     front.Line(ThickPen(Magenta), BOnTrueAC, K);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     SelectTextColour(BlackText);
@@ -358,56 +363,44 @@ void PointKOnFrontal() {
 }
 
 void PointKOnPlan() {
-    SlopeACPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
-    PointAtX(plan, K, A, SlopeACPlan, tx[K]);
-    Line(LinkPen, tx[K], tz[K], tx[K], ty[K]);
+    SlopeACPlan = plan.Slope(A, C);
+    PointAtX(plan, K, A, SlopeACPlan, X[K]);
+    TwoViewLink(LinkPen, front, plan, K);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     plan.Labels(20, Times, Italic, {{K, 5, -20, "K'"}});
 }
 
 void IsoscelesTriangleABK() {
-    const int ids[3] = {B, A, K};
-    for (int k = 0; k < 3; ++k) {
-        TriangleFront[k] = {Trunc(tx[ids[k]]), Trunc(tz[ids[k]])};
-        TrianglePlan[k] = {Trunc(tx[ids[k]]), Trunc(ty[ids[k]])};
-    }
     FillTriangles();
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, B, A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, B, A});
 }
 
 void MidpointLOnFrontal() {
-    tx[L] = Mid(tx[B], tx[K]);
-    tz[L] = Mid(tz[B], tz[K]);
-    ty[L] = Mid(ty[B], ty[K]);
-    SlopeBisectorFront = Slope(tx[A], tz[A], tx[L], tz[L]);
-    SlopeBisectorPlan = Slope(tx[A], ty[A], tx[L], ty[L]);
-    tx[TildeOnBL] = Mid(tx[B], tx[L]);
-    tz[TildeOnBL] = Mid(tz[B], tz[L]);
-    tx[TildeOnLC] = Mid(tx[L], tx[C]);
-    tz[TildeOnLC] = Mid(tz[L], tz[C]);
+    SetMidpoint(front, L, B, K);
+    SetMidpoint(plan, L, B, K);
+    SlopeBisectorFront = front.Slope(A, L);
+    SlopeBisectorPlan = plan.Slope(A, L);
+    SetMidpoint(front, TildeOnBL, B, L);
+    SetMidpoint(front, TildeOnLC, L, C);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     front.Labels(20, Times, Italic, {{L, 4, 7, "L''"}});
     Tildes();
 }
 
 void MidpointLOnPlan() {
-    Line(LinkPen, tx[L], tz[L], tx[L], ty[L]);
+    TwoViewLink(LinkPen, front, plan, L);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     plan.Labels(20, Times, Italic, {{L, 0, 5, "L'"}});
 }
 
 void Bisector() {
-    const Crossings bisectorPlanEnds = PointsAlong({tx[A], ty[A]}, SlopeBisectorPlan, 200 * ScaleY);
-    tx[BisectorPlanEnd] = bisectorPlanEnds.a.x;
-    ty[BisectorPlanEnd] = bisectorPlanEnds.a.y;
-    const Crossings bisectorFrontEnds = PointsAlong({tx[A], tz[A]}, SlopeBisectorFront, 190 * ScaleY);
-    tx[BisectorFrontEnd] = bisectorFrontEnds.a.x;
-    tz[BisectorFrontEnd] = bisectorFrontEnds.a.y;
-    SlopeLineAPlan = Slope(tx[A], ty[A], tx[BisectorPlanEnd], ty[BisectorPlanEnd]);
-    SlopeLineAFront = Slope(tx[A], tz[A], tx[BisectorFrontEnd], tz[BisectorFrontEnd]);
+    plan.Set(BisectorPlanEnd, PointsAlong(plan.Stored(A), SlopeBisectorPlan, 200).a);
+    front.Set(BisectorFrontEnd, PointsAlong(front.Stored(A), SlopeBisectorFront, 190).a);
+    SlopeLineAPlan = plan.Slope(A, BisectorPlanEnd);
+    SlopeLineAFront = front.Slope(A, BisectorFrontEnd);
     plan.Line(ThickPen(Red), A, BisectorPlanEnd);
     front.Line(ThickPen(Red), A, BisectorFrontEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, A});
@@ -431,11 +424,9 @@ void BisectorAlone() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     LabelsOfMAndABC(10);
     BisectorLabels(21);
-    Labels(21, Times, Italic,
-           {{tx[K], ty[K], 5, -20, "K'"},
-            {tx[K], tz[K], 0, -24, "K''"},
-            {tx[L], tz[L], -4, 7, "L''"},
-            {tx[L], ty[L], 0, 5, "L'"}});
+    plan.Labels(21, Times, Italic, {{K, 5, -20, "K'"}});
+    front.Labels(21, Times, Italic, {{K, 0, -24, "K''"}, {L, -4, 7, "L''"}});
+    plan.Labels(21, Times, Italic, {{L, 0, 5, "L'"}});
     Tildes();
     Text4_23Page1();
     Text4_23Page2();
@@ -444,65 +435,61 @@ void BisectorAlone() {
 }
 
 void HorizontalThroughB() {
-    tz[P1] = tz[B];
-    tx[P1] = tx[A] + (tz[B] - tz[A]) / SlopeACFront;
-    SlopeACPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
-    PointAtX(plan, P1, A, SlopeACPlan, tx[P1]);
-    SlopeH = Slope(tx[B], ty[B], tx[P1], ty[P1]);
-    tx[H] = tx[P1] + 80 * ScaleX;
-    tz[H] = tz[B];
-    PointAtX(plan, H, B, SlopeH, tx[H]);
-    Line(LinkPen, tx[P1], tz[P1], tx[P1], ty[P1]);
+    Z[P1] = Z[B];
+    X[P1] = X[A] + (Z[B] - Z[A]) / SlopeACFront;
+    SlopeACPlan = plan.Slope(A, C);
+    PointAtX(plan, P1, A, SlopeACPlan, X[P1]);
+    SlopeH = plan.Slope(B, P1);
+    X[H] = X[P1] + 80;
+    Z[H] = Z[B];
+    PointAtX(plan, H, B, SlopeH, X[H]);
+    TwoViewLink(LinkPen, front, plan, P1);
     front.Line(ThinPen(DarkBlue), B, H);
     plan.Line(B, H);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, B});
     front.Labels(16, Times, Regular, {{P1, 4, -19, "1''"}});
     plan.Labels(16, Times, Regular, {{P1, 4, -20, "1'"}});
-    Labels(20, Times, Italic, {{tx[H] - 10 * ScaleX, tz[B], 0, -22, "h''"}, {tx[H], ty[H], -5, 4, "h'"}});
+    front.Labels(20, Times, Italic, {{Pt{X[H] - 10, Z[B]}, 0, -22, "h''"}});
+    plan.Labels(20, Times, Italic, {{H, -5, 4, "h'"}});
 }
 
 void FrontalThroughB() {
-    ty[P2] = ty[B];
-    tx[P2] = tx[A] + (ty[B] - ty[A]) / SlopeACPlan;
-    PointAtX(front, P2, A, SlopeACFront, tx[P2]);
-    SlopeF = Slope(tx[B], tz[B], tx[P2], tz[P2]);
-    tx[F] = tx[P2] + 90 * ScaleX;
-    ty[F] = ty[B];
-    PointAtX(front, F, B, SlopeF, tx[F]);
-    Line(LinkPen, tx[P2], tz[P2], tx[P2], ty[P2]);
+    Y[P2] = Y[B];
+    X[P2] = X[A] + (Y[B] - Y[A]) / SlopeACPlan;
+    PointAtX(front, P2, A, SlopeACFront, X[P2]);
+    SlopeF = front.Slope(B, P2);
+    X[F] = X[P2] + 90;
+    Y[F] = Y[B];
+    PointAtX(front, F, B, SlopeF, X[F]);
+    TwoViewLink(LinkPen, front, plan, P2);
     plan.Line(ThinPen(DarkBlue), B, F);
     front.Line(B, F);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, B});
     front.Labels(16, Times, Regular, {{P2, 4, -18, "2''"}});
     plan.Labels(16, Times, Regular, {{P2, 4, -18, "2'"}});
-    Labels(20, Times, Italic, {{tx[F] - 10 * ScaleX, ty[B], 0, 4, "f '"}, {tx[F], tz[F], -10, 3, "f ''"}});
+    plan.Labels(20, Times, Italic, {{Pt{X[F] - 10, Y[B]}, 0, 4, "f '"}});
+    front.Labels(20, Times, Italic, {{F, -10, 3, "f ''"}});
 }
 
 void PerpendicularOnFrontal() {
-    const Crossings lineAFrontEnds = PointsAlong({tx[A], tz[A]}, -1 / SlopeF, 170 * ScaleY);
-    tx[LineAFrontEnd] = lineAFrontEnds.a.x;
-    tz[LineAFrontEnd] = lineAFrontEnds.a.y;
-    const Pt footOnFFront = IntersectLines({tx[A], tz[A]}, -1 / SlopeF, {tx[B], tz[B]}, SlopeF);
-    tx[FootOnF] = footOnFFront.x;
-    tz[FootOnF] = footOnFFront.y;
-    RightAngleSign(CornersAlong(front.Stored(FootOnF), {-1 / SlopeF, 1}, {SlopeF, 1}, Sy(13), {.dotDx = 1}), Sy(2));
+    front.Set(LineAFrontEnd, PointsAlong(front.Stored(A), -1 / SlopeF, 170).a);
+    front.Set(FootOnF, IntersectLines(front.Stored(A), -1 / SlopeF, front.Stored(B), SlopeF));
+    RightAngleSign(CornersAlong(front, front.Stored(FootOnF), {-1 / SlopeF, 1}, {SlopeF, 1}, 13, {.dotDx = 1}),
+                   front.Length(2));
     front.Line(ThickPen(Red), A, LineAFrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Labels(21, Times, Italic, {{LineAFrontEnd, 8, -15, "a''"}});
 }
 
 void PerpendicularOnPlan() {
-    const Crossings lineAPlanEnds = PointsAlong({tx[A], ty[A]}, -1 / SlopeH, 185 * ScaleY);
-    tx[LineAPlanEnd] = lineAPlanEnds.b.x;
-    ty[LineAPlanEnd] = lineAPlanEnds.b.y;
-    const Pt footOnHPlan = IntersectLines({tx[A], ty[A]}, -1 / SlopeH, {tx[B], ty[B]}, SlopeH);
-    tx[FootOnH] = footOnHPlan.x;
-    ty[FootOnH] = footOnHPlan.y;
+    plan.Set(LineAPlanEnd, PointsAlong(plan.Stored(A), -1 / SlopeH, 185).b);
+    plan.Set(FootOnH, IntersectLines(plan.Stored(A), -1 / SlopeH, plan.Stored(B), SlopeH));
     plan.Line(ThickPen(Red), A, LineAPlanEnd);
-    RightAngleSign(CornersAlong(plan.Stored(FootOnH), {-1 / SlopeH, 1}, {SlopeH, -1}, Sy(13), {.dotDx = 1, .dotDy = 1}),
-                   Sy(2));
+    RightAngleSign(
+        CornersAlong(plan, plan.Stored(FootOnH), {-1 / SlopeH, 1}, {SlopeH, -1}, 13, {.dotDx = 1, .dotDy = 1}),
+        plan.Length(2));
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Labels(21, Times, Italic, {{LineAPlanEnd, 8, -15, "a'"}});
 }
@@ -514,8 +501,8 @@ void PlaneOfBisectorAndPerpendicular() {
     plan.Line(A, BisectorPlanEnd);
     front.Line(A, BisectorFrontEnd);
     GivenTriangleAndM();
-    Labels(21, Times, Italic,
-           {{tx[LineAPlanEnd], ty[LineAPlanEnd], 8, -15, "a'"}, {tx[LineAFrontEnd], tz[LineAFrontEnd], 8, -15, "a''"}});
+    plan.Labels(21, Times, Italic, {{LineAPlanEnd, 8, -15, "a'"}});
+    front.Labels(21, Times, Italic, {{LineAFrontEnd, 8, -15, "a''"}});
     LabelsOfMAndABC(8);
     BisectorLabels(21);
     Text4_23Page1();
@@ -525,24 +512,20 @@ void PlaneOfBisectorAndPerpendicular() {
 }
 
 void PointsThreeFourOnPlan() {
-    SlopeMPlan = Slope(tx[M1], ty[M1], tx[M2], ty[M2]);
-    SlopeMFront = Slope(tx[M1], tz[M1], tx[M2], tz[M2]);
-    const Pt p3Plan = IntersectLines({tx[A], ty[A]}, -1 / SlopeH, {tx[M1], ty[M1]}, SlopeMPlan);
-    tx[P3] = p3Plan.x;
-    ty[P3] = p3Plan.y;
-    tz[P3] = tz[A] - (tx[P3] - tx[A]) / SlopeF;
-    const Pt p4Plan = IntersectLines({tx[A], ty[A]}, SlopeLineAPlan, {tx[M1], ty[M1]}, SlopeMPlan);
-    tx[P4] = p4Plan.x;
-    ty[P4] = p4Plan.y;
-    PointAtX(front, P4, A, SlopeLineAFront, tx[P4]);
+    SlopeMPlan = plan.Slope(M1, M2);
+    SlopeMFront = front.Slope(M1, M2);
+    plan.Set(P3, IntersectLines(plan.Stored(A), -1 / SlopeH, plan.Stored(M1), SlopeMPlan));
+    Z[P3] = Z[A] - (X[P3] - X[A]) / SlopeF;
+    plan.Set(P4, IntersectLines(plan.Stored(A), SlopeLineAPlan, plan.Stored(M1), SlopeMPlan));
+    PointAtX(front, P4, A, SlopeLineAFront, X[P4]);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, P4});
     plan.Labels(16, Times, Regular, {{P3, 5, -18, "3'"}});
     plan.Labels(16, Times, Regular, {{P4, -16, -19, "4'"}});
 }
 
 void PointsThreeFourOnFrontal() {
-    Line(LinkPen, tx[P3], tz[P3], tx[P3], ty[P3]);
-    Line(LinkPen, tx[P4], tz[P4], tx[P4], ty[P4]);
+    TwoViewLink(LinkPen, front, plan, P3);
+    TwoViewLink(LinkPen, front, plan, P4);
     front.Line(ThickPen(Red), A, P3);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, P4, A});
     front.Labels(16, Times, Regular, {{P3, 8, -10, "3''"}});
@@ -550,18 +533,16 @@ void PointsThreeFourOnFrontal() {
 }
 
 void PointMOnFrontal() {
-    const double slope34 = Slope(tx[P4], tz[P4], tx[P3], tz[P3]);
-    const Pt mFront = IntersectLines({tx[M1], tz[M1]}, SlopeMFront, {tx[P3], tz[P3]}, slope34);
-    tx[M] = mFront.x;
-    tz[M] = mFront.y;
-    PointAtX(plan, M, M1, SlopeMPlan, tx[M]);
+    const double slope34 = front.Slope(P4, P3);
+    front.Set(M, IntersectLines(front.Stored(M1), SlopeMFront, front.Stored(P3), slope34));
+    PointAtX(plan, M, M1, SlopeMPlan, X[M]);
     front.Line(ThickPen(Magenta), P4, P3);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     front.Labels(20, Times, Italic, {{M, -28, -21, "M ''"}});
 }
 
 void PointMOnPlan() {
-    Line(LinkPen, tx[M], tz[M], tx[M], ty[M]);
+    TwoViewLink(LinkPen, front, plan, M);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     plan.Labels(20, Times, Italic, {{M, -15, 4, "M '"}});
@@ -572,7 +553,8 @@ void FinishedDrawing() {
     GivenTriangleAndM();
     plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});
-    Labels(20, Times, Italic, {{tx[M], tz[M], -28, -21, "M ''"}, {tx[M], ty[M], -15, 4, "M '"}});
+    front.Labels(20, Times, Italic, {{M, -28, -21, "M ''"}});
+    plan.Labels(20, Times, Italic, {{M, -15, 4, "M '"}});
     LabelsOfMAndABC(8);
     Text4_23Page1();
     Text4_23Page2();

@@ -13,74 +13,35 @@ using namespace ch04b;
 
 namespace {
 
-// The point table in device pixels: x with y for the horizontal
-// projection, with z for the frontal one.
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+// Each problem keeps its points in design units, in a table of its own: X
+// is a point's x in both views, Y its y in the plan, Z its y in the front
+// view.  Both stand on one axis.
+constexpr double AxisY = 285;
 
-// Problem 1.
-constexpr int F = 1, X = 2, H = 3, A = 4, K = 5, A1 = 6, P = 7;
-// Problem 2 (A shares its slot with problem 1's point).
-constexpr int B = 8, C = 9, L = 10, P1 = 11, NormalPlanEnd = 12, P2 = 13, NormalFrontEnd = 14, P3 = 15, P4 = 16, N = 17;
-constexpr int L1 = 18, T1 = 19, T2 = 20;
+// Problem 1: the plane's traces (F on the frontal trace, their meeting
+// point on the axis, H on the horizontal trace), A, the foot K, the image
+// A1 and the far end P of the perpendicular.
+namespace point_image {
+enum : int { F, TracesMeet, H, A, K, A1, P, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// The slope of the plane's frontal trace.
+double SlopeTrace;
+}  // namespace point_image
+
+// Problem 2: the triangle ABC, L, the points 1-4 of the horizontal, the
+// frontal and the cut, the ends of the perpendicular n, its meeting point
+// N, the image L1 and the places T1, T2 of the equal-length ticks.
+namespace triangle_image {
+enum : int { A, B, C, L, P1, NormalPlanEnd, P2, NormalFrontEnd, P3, P4, N, L1, T1, T2, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// The slopes of A'B', A''B'', A'C', A''C'', of the horizontal h' and the
+// frontal f''.
+double SlopeABPlan, SlopeABFront, SlopeACPlan, SlopeACFront, SlopeH, SlopeF;
+}  // namespace triangle_image
+
 constexpr Brush TriangleBrush = BoxFrontBrush;
-
-// The corners of the triangle's projections, A''B''C'' and A'B'C', stored at
-// step 5 and filled again by every redraw.
-POINT Corners[6];
-// Problem 1: the slope of the plane's frontal trace.  Problem 2: the slopes
-// of A'B', A''B'', A'C', A''C'', of the horizontal h' and the frontal f''.
-double SlopeTrace, SlopeABPlan, SlopeABFront, SlopeACPlan, SlopeACFront, SlopeH, SlopeF;
-
-void Erase(double w) { WhiteRectPx(0, 0, w * ScaleX, ScreenHeight); }
-
-void TracesFXH() {
-    Select(ThickPen(DarkBlue));
-    front.Line(F, X);
-    PathTo({tx[H], ty[H]});
-}
-
-// The trace names of the plane: the letters, the subscripts and "(S)", each
-// at its offset from F (frontal trace) or H (horizontal trace).
-void NamesOfTracesFH(const char* f, const char* h, double subF, double signF) {
-    Labels(22, Times, Italic, {{tx[F], tz[F], -100, 5, f}, {tx[H], ty[H], 15, -30, h}});
-    Labels(15, Times, Regular, {{tx[F], tz[F], subF, 17, "0"}, {tx[H], ty[H], 30, -20, "0"}});
-    Labels(24, Symbol, Regular, {{tx[F], tz[F], signF, 2, "(S)"}, {tx[H], ty[H], 41, -33, "(S)"}});
-}
-
-void CornerTriangles() {
-    Select(ThickPen(DarkBlue));
-    Select(TriangleBrush);
-    DrawPolygon(Corners, 3);
-    DrawPolygon(Corners + 3, 3);
-}
-
-void GivenMarks() {
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    for (int i : {A, B, C}) {
-        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
-        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
-    }
-}
-
-void LabelsOfABCL() {
-    Labels(21, Times, Italic,
-           {{tx[A], tz[A], -15, 5, "A''"},
-            {tx[A], ty[A], -23, -12, "A'"},
-            {tx[B], tz[B], -5, -24, "B''"},
-            {tx[B], ty[B], -5, -26, "B'"},
-            {tx[C], tz[C], 8, -5, "C ''"},
-            {tx[C], ty[C], 8, -3, "C '"},
-            {tx[L], tz[L], -12, -25, "L''"},
-            {tx[L], ty[L], -12, 6, "L'"}});
-}
-
-void Perpendiculars() { plan.Line(ThickPen(Red), L, NormalPlanEnd); }
-
-void L1Labels() {
-    Labels(21, Times, Italic, {{tx[L1], tz[L1], 10, -11, "L''"}, {tx[L1], ty[L1], 10, -11, "L'"}});
-    Labels(15, Times, Regular, {{tx[L1], tz[L1], 21, -1, "1"}, {tx[L1], ty[L1], 21, -1, "1"}});
-}
 
 const TextLine Page1Lines[] = {
     {440, 50, "точке"},
@@ -205,57 +166,67 @@ void Text4_25Page4() { PrintPage(Page4); }
 
 namespace {
 
+namespace point_image {
+
+void TracesFXH() {
+    Select(ThickPen(DarkBlue));
+    front.Path({front.Stored(F), front.Stored(TracesMeet), plan.Stored(H)});
+}
+
+// The trace names of the plane: the letters, the subscripts and "(S)", each
+// at its offset from F (frontal trace) or H (horizontal trace).
+void NamesOfTracesFH(const char* f, const char* h, double subF, double signF) {
+    front.Labels(22, Times, Italic, {{F, -100, 5, f}});
+    plan.Labels(22, Times, Italic, {{H, 15, -30, h}});
+    front.Labels(15, Times, Regular, {{F, subF, 17, "0"}});
+    plan.Labels(15, Times, Regular, {{H, 30, -20, "0"}});
+    front.Labels(24, Symbol, Regular, {{F, signF, 2, "(S)"}});
+    plan.Labels(24, Symbol, Regular, {{H, 41, -33, "(S)"}});
+}
+
 void Given() {
     SetCaption("   4.25  Симметрия  относительно  плоскости");
-    OriginY = 285 * ScaleY;
-    tx[F] = 385 * ScaleX;
-    tz[F] = 25 * ScaleY;
-    tx[X] = 70 * ScaleX;
-    tz[X] = OriginY;
-    tx[H] = 70 * ScaleX;
-    ty[H] = 545 * ScaleY;
-    SlopeTrace = Slope(tx[X], tz[X], tx[F], tz[F]);
-    StoreAxisPoint(A, 140, 210, 105);
-    ProjectionAxis(410.0 * ScaleX);
+    front.Set(F, 385, 25);
+    front.Set(TracesMeet, 70, AxisY);
+    plan.Set(H, 70, 545);
+    SlopeTrace = front.Slope(TracesMeet, F);
+    SetAxisPoint(plan, front, AxisY, A, 140, 210, 105);
+    plan.ProjectionAxis(AxisY, 410);
     TracesFXH();
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     SelectTextColour(BlackText);
-    Labels(22, Times, Italic, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
+    front.Labels(22, Times, Italic, {{A, -5, -26, "A''"}});
+    plan.Labels(22, Times, Italic, {{A, -5, 5, "A'"}});
     NamesOfTracesFH("f ''", "h'", -95, -78);
     Text4_25Page1();
 }
 
 void PerpendicularFromA() {
-    const Pt kFront = IntersectLines({tx[A], tz[A]}, -1 / SlopeTrace, {tx[F], tz[F]}, SlopeTrace);
-    tx[K] = kFront.x;
-    tz[K] = kFront.y;
-    ty[K] = ty[A];
-    const Crossings pCrossings = PointsAlong({tx[A], tz[A]}, -1 / SlopeTrace, 265 * ScaleY);
-    tx[P] = pCrossings.b.x;
-    tz[P] = pCrossings.b.y;
-    RightAngleSign(CornersAlong(front.Stored(K), {-1 / SlopeTrace, -1}, {SlopeTrace, 1}, Sy(13)), Sy(2));
+    front.Set(K, IntersectLines(front.Stored(A), -1 / SlopeTrace, front.Stored(F), SlopeTrace));
+    Y[K] = Y[A];
+    front.Set(P, PointsAlong(front.Stored(A), -1 / SlopeTrace, 265).b);
+    RightAngleSign(CornersAlong(front, front.Stored(K), {-1 / SlopeTrace, -1}, {SlopeTrace, 1}, 13), front.Length(2));
     front.Line(ThickPen(Red), A, P);
-    DrawLine(tx[A], ty[A], tx[P], ty[A]);
+    plan.Line(plan.Stored(A), Pt{X[P], Y[A]});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     Text4_25Page2();
 }
 
 void SymmetricPointOnFrontal() {
-    tx[A1] = 2 * tx[K] - tx[A];
-    tz[A1] = 2 * tz[K] - tz[A];
-    ty[A1] = ty[A];
+    front.Set(A1, 2 * front.Stored(K) - front.Stored(A));
+    Y[A1] = Y[A];
     Select(ThinPen(Black));
-    Tick({Mid(tx[A], tx[K]), Mid(tz[A], tz[K])}, -8, 2, 8, -2);
-    Tick({Mid(tx[K], tx[A1]), Mid(tz[K], tz[A1])}, -8, 2, 8, -2);
+    Tick(front.At(Midpoint(front.Stored(A), front.Stored(K))), -8, 2, 8, -2);
+    Tick(front.At(Midpoint(front.Stored(K), front.Stored(A1))), -8, 2, 8, -2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
     front.Labels(22, Times, Italic, {{A1, 5, -26, "A''"}});
     front.Labels(16, Times, Regular, {{A1, 18, -16, "1"}});
 }
 
 void SymmetricPointOnPlan() {
-    Connect(A1);
+    Connect(front, plan, A1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
     plan.Labels(22, Times, Italic, {{A1, -2, 4, "A'"}});
@@ -263,34 +234,76 @@ void SymmetricPointOnPlan() {
 }
 
 void PointAndItsImage() {
-    Erase(400);
-    ProjectionAxis(400.0 * ScaleX);
+    ClearUpToPage(400, 0);
+    plan.ProjectionAxis(AxisY, 400);
     TracesFXH();
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
-    Labels(22, Times, Italic,
-           {{tx[A1], tz[A1], 5, -26, "A''"},
-            {tx[A1], ty[A1], -2, 4, "A'"},
-            {tx[A], tz[A], -5, -26, "A''"},
-            {tx[A], ty[A], -5, 5, "A'"}});
-    Labels(16, Times, Regular, {{tx[A1], tz[A1], 18, -16, "1"}, {tx[A1], ty[A1], 11, 15, "1"}});
+    front.Labels(22, Times, Italic, {{A1, 5, -26, "A''"}});
+    plan.Labels(22, Times, Italic, {{A1, -2, 4, "A'"}});
+    front.Labels(22, Times, Italic, {{A, -5, -26, "A''"}});
+    plan.Labels(22, Times, Italic, {{A, -5, 5, "A'"}});
+    front.Labels(16, Times, Regular, {{A1, 18, -16, "1"}});
+    plan.Labels(16, Times, Regular, {{A1, 11, 15, "1"}});
     NamesOfTracesFH("f", "h", -96, -87);
 }
 
-void SecondProblemGiven() {
-    StoreAxisPoint(A, 70, 50, 38);
-    StoreAxisPoint(B, 246, 242, 70);
-    StoreAxisPoint(C, 342, 114, 246);
-    StoreAxisPoint(L, 134, 194, 230);
-    for (int k = 0; k < 3; ++k) {
-        const int i = k == 0 ? A : k == 1 ? B : C;
-        Corners[k] = {Trunc(tx[i]), Trunc(tz[i])};
-        Corners[k + 3] = {Trunc(tx[i]), Trunc(ty[i])};
+}  // namespace point_image
+
+namespace triangle_image {
+
+// The triangle's projections A''B''C'' and A'B'C', filled.
+void CornerTriangles() {
+    Select(ThickPen(DarkBlue));
+    Select(TriangleBrush);
+    front.Polygon({A, B, C});
+    plan.Polygon({A, B, C});
+}
+
+void GivenMarks() {
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    for (int i : {A, B, C}) {
+        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
     }
+}
+
+void LabelsOfABCL() {
+    front.Labels(21, Times, Italic, {{A, -15, 5, "A''"}});
+    plan.Labels(21, Times, Italic, {{A, -23, -12, "A'"}});
+    front.Labels(21, Times, Italic, {{B, -5, -24, "B''"}});
+    plan.Labels(21, Times, Italic, {{B, -5, -26, "B'"}});
+    front.Labels(21, Times, Italic, {{C, 8, -5, "C ''"}});
+    plan.Labels(21, Times, Italic, {{C, 8, -3, "C '"}});
+    front.Labels(21, Times, Italic, {{L, -12, -25, "L''"}});
+    plan.Labels(21, Times, Italic, {{L, -12, 6, "L'"}});
+}
+
+void Perpendiculars() { plan.Line(ThickPen(Red), L, NormalPlanEnd); }
+
+void L1Labels() {
+    front.Labels(21, Times, Italic, {{L1, 10, -11, "L''"}});
+    plan.Labels(21, Times, Italic, {{L1, 10, -11, "L'"}});
+    front.Labels(15, Times, Regular, {{L1, 21, -1, "1"}});
+    plan.Labels(15, Times, Regular, {{L1, 21, -1, "1"}});
+}
+
+// N's mark in red on both views.
+void MarksOfN() {
+    front.Dots(ThinPen(Red), ColorBrush(White), {N});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {N});
+}
+
+void SecondProblemGiven() {
+    SetAxisPoint(plan, front, AxisY, A, 70, 50, 38);
+    SetAxisPoint(plan, front, AxisY, B, 246, 242, 70);
+    SetAxisPoint(plan, front, AxisY, C, 342, 114, 246);
+    SetAxisPoint(plan, front, AxisY, L, 134, 194, 230);
     ClearScreen();
-    ProjectionAxis(410.0 * ScaleX);
+    plan.ProjectionAxis(AxisY, 410);
     CornerTriangles();
     GivenMarks();
     SelectTextColour(BlackText);
@@ -300,35 +313,35 @@ void SecondProblemGiven() {
 }
 
 void HorizontalOfABC() {
-    SlopeABFront = Slope(tx[A], tz[A], tx[B], tz[B]);
-    SlopeABPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
-    tz[P1] = tz[C];
-    tx[P1] = tx[A] + (tz[P1] - tz[A]) / SlopeABFront;
-    PointAtX(plan, P1, A, SlopeABPlan, tx[P1]);
-    Connect(P1);
+    SlopeABFront = front.Slope(A, B);
+    SlopeABPlan = plan.Slope(A, B);
+    Z[P1] = Z[C];
+    X[P1] = X[A] + (Z[P1] - Z[A]) / SlopeABFront;
+    PointAtX(plan, P1, A, SlopeABPlan, X[P1]);
+    Connect(front, plan, P1);
     plan.Line(ThickPen(Teal), C, P1);
-    DrawLine(tx[C], tz[C], tx[A] - 10 * ScaleX, tz[C]);
+    front.Line(front.Stored(C), Pt{X[A] - 10, Z[C]});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
-    Labels(22, Times, Italic, {{tx[A] - 1 * ScaleX, tz[P1], 0, -25, "h''"}, {tx[P1], ty[P1], 58, 30, "h'"}});
-    Labels(16, Times, Regular, {{tx[P1], tz[P1], -7, -20, "1''"}, {tx[P1], ty[P1], 5, -18, "1'"}});
+    front.Labels(22, Times, Italic, {{Pt{X[A] - 1, Z[P1]}, 0, -25, "h''"}});
+    plan.Labels(22, Times, Italic, {{P1, 58, 30, "h'"}});
+    front.Labels(16, Times, Regular, {{P1, -7, -20, "1''"}});
+    plan.Labels(16, Times, Regular, {{P1, 5, -18, "1'"}});
 }
 
 void PerpendicularOnPlan() {
-    SlopeH = Slope(tx[P1], ty[P1], tx[C], ty[C]);
-    const Crossings normalPlanEnds = PointsAlong({tx[L], ty[L]}, -1 / SlopeH, 280 * ScaleY);
-    tx[NormalPlanEnd] = normalPlanEnds.b.x;
-    ty[NormalPlanEnd] = normalPlanEnds.b.y;
-    const Pt foot = IntersectLines({tx[L], ty[L]}, -1 / SlopeH, {tx[C], ty[C]}, SlopeH);
-    RightAngleSign(CornersAlong(foot, {-1 / SlopeH, 1}, {SlopeH, 1}, Sy(13)), Sy(2));
+    SlopeH = plan.Slope(P1, C);
+    plan.Set(NormalPlanEnd, PointsAlong(plan.Stored(L), -1 / SlopeH, 280).b);
+    const Pt foot = IntersectLines(plan.Stored(L), -1 / SlopeH, plan.Stored(C), SlopeH);
+    RightAngleSign(CornersAlong(plan, foot, {-1 / SlopeH, 1}, {SlopeH, 1}, 13), plan.Length(2));
     Perpendiculars();
     plan.Labels(22, Times, Italic, {{NormalPlanEnd, -5, 7, "n'"}});
 }
 
 void PerpendicularOnPlanAlone() {
-    Erase(400);
+    ClearUpToPage(400, 0);
     CornerTriangles();
-    ProjectionAxis(410.0 * ScaleX);
+    plan.ProjectionAxis(AxisY, 410);
     Perpendiculars();
     GivenMarks();
     LabelsOfABCL();
@@ -336,62 +349,57 @@ void PerpendicularOnPlanAlone() {
 }
 
 void FrontalOfABC() {
-    SlopeACFront = Slope(tx[A], tz[A], tx[C], tz[C]);
-    SlopeACPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
-    ty[P2] = ty[B];
-    tx[P2] = tx[A] + (ty[P2] - ty[A]) / SlopeACPlan;
-    PointAtX(front, P2, A, SlopeACFront, tx[P2]);
-    Connect(P2, 1);
-    Line(ThickPen(Teal), tx[B], ty[B], tx[A] - 20 * ScaleX, ty[P2]);
+    SlopeACFront = front.Slope(A, C);
+    SlopeACPlan = plan.Slope(A, C);
+    Y[P2] = Y[B];
+    X[P2] = X[A] + (Y[P2] - Y[A]) / SlopeACPlan;
+    PointAtX(front, P2, A, SlopeACFront, X[P2]);
+    Connect(front, plan, P2, 1);
+    plan.Line(ThickPen(Teal), plan.Stored(B), Pt{X[A] - 20, Y[P2]});
     front.Line(B, P2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
-    Labels(21, Times, Italic, {{tx[A] - 15 * ScaleX, ty[P2], 0, 5, "f '"}, {tx[P2], tz[P2], 40, -50, "f ''"}});
-    Labels(16, Times, Regular, {{tx[P2], tz[P2], 6, 3, "2''"}, {tx[P2], ty[P2], -5, 5, "2'"}});
+    plan.Labels(21, Times, Italic, {{Pt{X[A] - 15, Y[P2]}, 0, 5, "f '"}});
+    front.Labels(21, Times, Italic, {{P2, 40, -50, "f ''"}});
+    front.Labels(16, Times, Regular, {{P2, 6, 3, "2''"}});
+    plan.Labels(16, Times, Regular, {{P2, -5, 5, "2'"}});
 }
 
 void PerpendicularOnFrontal() {
-    SlopeF = Slope(tx[P2], tz[P2], tx[B], tz[B]);
-    const Crossings normalFrontEnds = PointsAlong({tx[L], tz[L]}, -1 / SlopeF, 250 * ScaleY);
-    tx[NormalFrontEnd] = normalFrontEnds.b.x;
-    tz[NormalFrontEnd] = normalFrontEnds.b.y;
-    const Pt foot = IntersectLines({tx[L], tz[L]}, -1 / SlopeF, {tx[B], tz[B]}, SlopeF);
-    RightAngleSign(CornersAlong(foot, {-1 / SlopeF, 1}, {SlopeF, -1}, Sy(13)), Sy(2));
+    SlopeF = front.Slope(P2, B);
+    front.Set(NormalFrontEnd, PointsAlong(front.Stored(L), -1 / SlopeF, 250).b);
+    const Pt foot = IntersectLines(front.Stored(L), -1 / SlopeF, front.Stored(B), SlopeF);
+    RightAngleSign(CornersAlong(front, foot, {-1 / SlopeF, 1}, {SlopeF, -1}, 13), front.Length(2));
     front.Line(ThickPen(Red), L, NormalFrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     front.Labels(22, Times, Italic, {{NormalFrontEnd, -30, -5, "n''"}});
 }
 
 void PerpendicularAlone() {
-    Erase(400);
+    ClearUpToPage(400, 0);
     CornerTriangles();
-    ProjectionAxis(410.0 * ScaleX);
+    plan.ProjectionAxis(AxisY, 410);
     Perpendiculars();
     front.Line(ThickPen(Red), L, NormalFrontEnd);
     GivenMarks();
     LabelsOfABCL();
-    Labels(22, Times, Italic,
-           {{tx[NormalPlanEnd], ty[NormalPlanEnd], -5, 7, "n'"},
-            {tx[NormalFrontEnd], tz[NormalFrontEnd], -30, -5, "n''"}});
+    plan.Labels(22, Times, Italic, {{NormalPlanEnd, -5, 7, "n'"}});
+    front.Labels(22, Times, Italic, {{NormalFrontEnd, -30, -5, "n''"}});
 }
 
 void PointsThreeFourOnFrontal() {
-    const Pt p3Front = IntersectLines({tx[L], tz[L]}, -1 / SlopeF, {tx[A], tz[A]}, SlopeACFront);
-    tx[P3] = p3Front.x;
-    tz[P3] = p3Front.y;
-    ty[P3] = (tx[P3] - tx[C]) * SlopeACPlan + ty[C];
-    const Pt p4Front = IntersectLines({tx[L], tz[L]}, -1 / SlopeF, {tx[A], tz[A]}, SlopeABFront);
-    tx[P4] = p4Front.x;
-    tz[P4] = p4Front.y;
-    ty[P4] = (tx[P4] - tx[A]) * SlopeABPlan + ty[A];
+    front.Set(P3, IntersectLines(front.Stored(L), -1 / SlopeF, front.Stored(A), SlopeACFront));
+    Y[P3] = (X[P3] - X[C]) * SlopeACPlan + Y[C];
+    front.Set(P4, IntersectLines(front.Stored(L), -1 / SlopeF, front.Stored(A), SlopeABFront));
+    Y[P4] = (X[P4] - X[A]) * SlopeABPlan + Y[A];
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
     front.Labels(16, Times, Regular, {{P3, -2, -22, "3''"}, {P4, -5, -23, "4''"}});
 }
 
 void PointsThreeFourOnPlan() {
-    Connect(P3, 1);
-    Connect(P4, 1);
+    Connect(front, plan, P3, 1);
+    Connect(front, plan, P4, 1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
@@ -400,71 +408,72 @@ void PointsThreeFourOnPlan() {
 }
 
 void MeetingPointNOnPlan() {
-    const double slope34 = Slope(tx[P4], ty[P4], tx[P3], ty[P3]);
-    const Pt nPlan = IntersectLines({tx[L], ty[L]}, -1 / SlopeH, {tx[P3], ty[P3]}, slope34);
-    tx[N] = nPlan.x;
-    ty[N] = nPlan.y;
-    tz[N] = tz[L] - (tx[N] - tx[L]) / SlopeF;
+    const double slope34 = plan.Slope(P4, P3);
+    plan.Set(N, IntersectLines(plan.Stored(L), -1 / SlopeH, plan.Stored(P3), slope34));
+    Z[N] = Z[L] - (X[N] - X[L]) / SlopeF;
     plan.Line(ThickPen(DarkBlue), P4, P3);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], ty[N]}});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {N});
     plan.Labels(21, Times, Italic, {{N, 10, -11, "N '"}});
 }
 
 void MeetingPointNOnFrontal() {
-    Connect(N);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], tz[N]}, {tx[N], ty[N]}});
+    Connect(front, plan, N);
+    MarksOfN();
     front.Labels(21, Times, Italic, {{N, -5, -25, "N ''"}});
 }
 
 void SegmentLN() {
-    Erase(410);
+    ClearUpToPage(410, 0);
     CornerTriangles();
-    ProjectionAxis(410.0 * ScaleX);
+    plan.ProjectionAxis(AxisY, 410);
     front.Line(ThickPen(Red), L, N);
     plan.Line(L, N);
     GivenMarks();
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], tz[N]}, {tx[N], ty[N]}});
+    MarksOfN();
     LabelsOfABCL();
-    Labels(21, Times, Italic, {{tx[N], ty[N], 10, -11, "N '"}, {tx[N], tz[N], -5, -25, "N ''"}});
-    Labels(22, Times, Italic, {{tx[L], ty[L], 25, -30, "n'"}, {tx[L], tz[L], 5, 20, "n''"}});
+    plan.Labels(21, Times, Italic, {{N, 10, -11, "N '"}});
+    front.Labels(21, Times, Italic, {{N, -5, -25, "N ''"}});
+    plan.Labels(22, Times, Italic, {{L, 25, -30, "n'"}});
+    front.Labels(22, Times, Italic, {{L, 5, 20, "n''"}});
 }
 
 void ImageOfLOnFrontal() {
-    tx[L1] = 2 * tx[N] - tx[L];
-    ty[L1] = 2 * ty[N] - ty[L];
-    tz[L1] = 2 * tz[N] - tz[L];
-    BlendPoint(T1, 0.4, L, N);
-    BlendPoint(T2, 0.6, L1, N);
+    for (const Drawing& view : {plan, front}) {
+        view.Set(L1, 2 * view.Stored(N) - view.Stored(L));
+        Lerp(view, T1, N, L, 0.4);
+        Lerp(view, T2, N, L1, 0.6);
+    }
     front.Line(ThickPen(Red), L1, N);
     Select(ThinPen(Black));
     Tick(front.At(T1), -8, 2, 8, -2);
     Tick(front.At(T2), -8, 2, 8, -2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], tz[N]}});
+    front.Dots(ThinPen(Red), ColorBrush(White), {N});
     front.Labels(21, Times, Italic, {{L1, 10, -11, "L''"}});
     front.Labels(15, Times, Regular, {{L1, 21, -1, "1"}});
 }
 
 void ImageOfLOnPlan() {
-    Connect(L1);
+    Connect(front, plan, L1);
     plan.Line(ThickPen(Red), L1, N);
     Select(ThinPen(Black));
     for (int t : {T1, T2}) {
-        DrawLine(tx[t] - 8 * ScaleX, ty[t] - 2 * ScaleY, tx[t] + 8 * ScaleX, ty[t] + 2 * ScaleY);
-        DrawLine(tx[t] - 3 * ScaleX, ty[t] - 7 * ScaleY, tx[t] + 13 * ScaleX, ty[t] - 3 * ScaleY);
+        const Pt tick = plan.Stored(t);
+        plan.Line(tick + Pt{-8, -2}, tick + Pt{8, 2});
+        plan.Line(tick + Pt{-3, -7}, tick + Pt{13, -3});
     }
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[N], ty[N]}});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {N});
     plan.Labels(21, Times, Italic, {{L1, 10, -11, "L'"}});
     plan.Labels(15, Times, Regular, {{L1, 21, -1, "1"}});
 }
 
 void FinishedDrawing() {
-    Erase(410);
-    ProjectionAxis(410.0 * ScaleX);
+    ClearUpToPage(410, 0);
+    plan.ProjectionAxis(AxisY, 410);
     CornerTriangles();
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
@@ -473,9 +482,31 @@ void FinishedDrawing() {
     L1Labels();
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Given, PerpendicularFromA, SymmetricPointOnFrontal, SymmetricPointOnPlan, PointAndItsImage, SecondProblemGiven, HorizontalOfABC, PerpendicularOnPlan, PerpendicularOnPlanAlone, FrontalOfABC, PerpendicularOnFrontal,
-                              PerpendicularAlone, PointsThreeFourOnFrontal, PointsThreeFourOnPlan, MeetingPointNOnPlan, MeetingPointNOnFrontal, SegmentLN, ImageOfLOnFrontal, ImageOfLOnPlan, FinishedDrawing};
+}  // namespace triangle_image
+
+using namespace point_image;
+using namespace triangle_image;
+
+const StepRoutine Steps[] = {Given,
+                             PerpendicularFromA,
+                             SymmetricPointOnFrontal,
+                             SymmetricPointOnPlan,
+                             PointAndItsImage,
+                             SecondProblemGiven,
+                             HorizontalOfABC,
+                             PerpendicularOnPlan,
+                             PerpendicularOnPlanAlone,
+                             FrontalOfABC,
+                             PerpendicularOnFrontal,
+                             PerpendicularAlone,
+                             PointsThreeFourOnFrontal,
+                             PointsThreeFourOnPlan,
+                             MeetingPointNOnPlan,
+                             MeetingPointNOnFrontal,
+                             SegmentLN,
+                             ImageOfLOnFrontal,
+                             ImageOfLOnPlan,
+                             FinishedDrawing};
 // clang-format on
 
 }  // namespace

@@ -12,44 +12,76 @@ using namespace ch04b;
 
 namespace {
 
-// The point table in device pixels: x with y for the horizontal
-// projection, with z for the frontal one.
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-
-constexpr int A = 1, B = 2, C = 3, LineAStart = 4, LineAEnd = 5, LineBStart = 6, LineBEnd = 7, P1 = 8, HEnd = 9,
-              P2 = 10, FEnd = 11;
-constexpr int P3 = 12;  // points 3 to 8 are P3 .. P3 + 5
-// From FeetOfABC the feet on the line 3'6' of the perpendiculars to h' from
-// A', B' and C', from A1 the mirror images of A, B and C, from TicksOfABC
-// two tick points for each vertex.
-constexpr int FeetOfABC = 18, A1 = 21, TicksOfABC = 24;
+// The construction in design units: X is a point's x in both views, Y
+// its y in the plan, Z its y in the front view.  P3-P5 are the feet on a
+// of the perpendiculars from A, B, C to the plane's frontal, P6-P8 those on
+// b; FootA-FootC the feet on the line 3'6' of the perpendiculars to h';
+// A1-C1 the images of A, B and C; each vertex has a tick on its way to the
+// foot and one on the foot's way to the image.
+enum : int {
+    A,
+    B,
+    C,
+    LineAStart,
+    LineAEnd,
+    LineBStart,
+    LineBEnd,
+    P1,
+    HEnd,
+    P2,
+    FEnd,
+    P3,
+    P4,
+    P5,
+    P6,
+    P7,
+    P8,
+    FootA,
+    FootB,
+    FootC,
+    A1,
+    B1,
+    C1,
+    TickToFootA,
+    TickToImageA,
+    TickToFootB,
+    TickToImageB,
+    TickToFootC,
+    TickToImageC,
+    PointCount
+};
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+constexpr int Vertices[] = {A, B, C}, CutsOnA[] = {P3, P4, P5}, CutsOnB[] = {P6, P7, P8},
+              Feet[] = {FootA, FootB, FootC}, Images[] = {A1, B1, C1},
+              TicksToFoot[] = {TickToFootA, TickToFootB, TickToFootC},
+              TicksToImage[] = {TickToImageA, TickToImageB, TickToImageC};
+// The axis, and where it ends on the right.
+constexpr double AxisY = 300, AxisRight = 380;
 constexpr Brush TriangleBrush = PlaneQuadBrush;
 constexpr Brush StripBrush = MistBrush;
 
-// The corner lists: the triangles A'B'C', A''B''C'', A1'B1'C1', A1''B1''C1''
-// and the plane's strips between the parallels a and b in both views.
-POINT TrianglePlan[3], TriangleFront[3], ImagePlan[3], ImageFront[3], StripPlan[4], StripFront[4];
 // The slopes of a'' and b'' and of a' and b' (the lines are parallel), of the
 // horizontal h' and the frontal f''.
 double SlopeParallelsFront, SlopeParallelsPlan, SlopeH, SlopeF;
 
-void LowAxis() { Line(ThinPen(Black), 0, 300 * ScaleY, 380 * ScaleX, 300 * ScaleY); }
-void Erase() { WhiteRectPx(0, 0, 380 * ScaleX, ScreenHeight); }
+void LowAxis() { plan.ProjectionAxis(AxisY, AxisRight); }
 
-void CornersOfEntries(POINT* list, std::initializer_list<int> ids, bool frontal) {
-    int k = 0;
-    for (int i : ids) list[k++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
-}
-void FilledTriangle(const POINT* list) {
+void Erase() { ClearUpToPage(AxisRight, 0); }
+
+void FilledTriangle(const Drawing& view, int a, int b, int c) {
     Select(ThickPen(DarkBlue));
     Select(TriangleBrush);
-    DrawPolygon(list, 3);
+    view.Polygon({a, b, c});
 }
+
+// The plane: its strips between the parallels a and b in both views, and
+// the parallels.
 void Plane() {
     Select(ThinPen(White));
     Select(StripBrush);
-    DrawPolygon(StripPlan, 4);
-    DrawPolygon(StripFront, 4);
+    plan.Polygon({LineAStart, LineAEnd, LineBEnd, LineBStart});
+    front.Polygon({LineAStart, LineAEnd, LineBEnd, LineBStart});
     plan.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
     front.Line(LineAStart, LineAEnd);
     plan.Line(LineBStart, LineBEnd);
@@ -57,33 +89,21 @@ void Plane() {
 }
 
 void LabelsOfTriangleABC(bool first) {
-    Labels(20, Times, Italic,
-           {{tx[A], ty[A], -5, -22, "A'"},
-            {tx[C], ty[C], 7, -13, "C '"},
-            {tx[A], tz[A], -8, 2, "A''"},
-            {tx[C], tz[C], 7, -10, "C ''"},
-            {tx[B], ty[B], 0, 2, first ? "B '" : "B'"},
-            {tx[B], tz[B], 0, -20, first ? "B ''" : "B''"}});
-    Labels(21, Times, Italic,
-           {{tx[LineAEnd], ty[LineAEnd], 10, -12, "a'"},
-            {tx[LineBEnd], ty[LineBEnd], 10, -12, "b'"},
-            {tx[LineAEnd], tz[LineAEnd], 10, -12, "a''"},
-            {tx[LineBEnd], tz[LineBEnd], 10, first ? -15.0 : -12.0, "b''"}});
+    plan.Labels(20, Times, Italic, {{A, -5, -22, "A'"}, {C, 7, -13, "C '"}});
+    front.Labels(20, Times, Italic, {{A, -8, 2, "A''"}, {C, 7, -10, "C ''"}});
+    plan.Labels(20, Times, Italic, {{B, 0, 2, first ? "B '" : "B'"}});
+    front.Labels(20, Times, Italic, {{B, 0, -20, first ? "B ''" : "B''"}});
+    plan.Labels(21, Times, Italic, {{LineAEnd, 10, -12, "a'"}, {LineBEnd, 10, -12, "b'"}});
+    front.Labels(21, Times, Italic, {{LineAEnd, 10, -12, "a''"}, {LineBEnd, 10, first ? -15.0 : -12.0, "b''"}});
 }
 
 void NewLabelsH() {
-    const int b1 = A1 + 1, c1 = A1 + 2;
-    Labels(20, Times, Italic,
-           {{tx[A1], ty[A1], -20, -20, "A'"}, {tx[b1], ty[b1], 0, 2, "B'"}, {tx[c1], ty[c1], -6, 2, "C '"}});
-    Labels(14, Times, Regular,
-           {{tx[A1], ty[A1], -9, -10, "1"}, {tx[b1], ty[b1], 12, 12, "1"}, {tx[c1], ty[c1], 6, 12, "1"}});
+    plan.Labels(20, Times, Italic, {{A1, -20, -20, "A'"}, {B1, 0, 2, "B'"}, {C1, -6, 2, "C '"}});
+    plan.Labels(14, Times, Regular, {{A1, -9, -10, "1"}, {B1, 12, 12, "1"}, {C1, 6, 12, "1"}});
 }
 void NewLabelsF() {
-    const int b1 = A1 + 1, c1 = A1 + 2;
-    Labels(20, Times, Italic,
-           {{tx[A1], tz[A1], -23, -20, "A''"}, {tx[b1], tz[b1], 3, -19, "B''"}, {tx[c1], tz[c1], -24, -13, "C ''"}});
-    Labels(14, Times, Regular,
-           {{tx[A1], tz[A1], -12, -10, "1"}, {tx[b1], tz[b1], 15, -9, "1"}, {tx[c1], tz[c1], -12, -3, "1"}});
+    front.Labels(20, Times, Italic, {{A1, -23, -20, "A''"}, {B1, 3, -19, "B''"}, {C1, -24, -13, "C ''"}});
+    front.Labels(14, Times, Regular, {{A1, -12, -10, "1"}, {B1, 15, -9, "1"}, {C1, -12, -3, "1"}});
 }
 
 const TextLine Page1Lines[] = {
@@ -178,25 +198,20 @@ namespace {
 
 void Given() {
     SetCaption("   4.26  Фигуры, симметричные  относительно  плоскости");
-    OriginY = 300 * ScaleY;
-    StoreAxisPoint(A, 246, 24, 50);
-    StoreAxisPoint(B, 279, 90, 112);
-    StoreAxisPoint(C, 350, 74, 33);
-    StoreAxisPoint(LineAStart, 92, 123, 22);
-    StoreAxisPoint(LineAEnd, 257, 211, 154);
-    StoreAxisPoint(LineBStart, 114, 68, 110);
-    SlopeParallelsFront = Slope(tx[LineAStart], tz[LineAStart], tx[LineAEnd], tz[LineAEnd]);
-    SlopeParallelsPlan = Slope(tx[LineAStart], ty[LineAStart], tx[LineAEnd], ty[LineAEnd]);
-    tx[LineBEnd] = 279 * ScaleX;
-    PointAtX(front, LineBEnd, LineBStart, SlopeParallelsFront, tx[LineBEnd]);
-    PointAtX(plan, LineBEnd, LineBStart, SlopeParallelsPlan, tx[LineBEnd]);
-    CornersOfEntries(TrianglePlan, {A, B, C}, false);
-    CornersOfEntries(TriangleFront, {A, B, C}, true);
-    CornersOfEntries(StripPlan, {LineAStart, LineAEnd, LineBEnd, LineBStart}, false);
-    CornersOfEntries(StripFront, {LineAStart, LineAEnd, LineBEnd, LineBStart}, true);
+    SetAxisPoint(plan, front, AxisY, A, 246, 24, 50);
+    SetAxisPoint(plan, front, AxisY, B, 279, 90, 112);
+    SetAxisPoint(plan, front, AxisY, C, 350, 74, 33);
+    SetAxisPoint(plan, front, AxisY, LineAStart, 92, 123, 22);
+    SetAxisPoint(plan, front, AxisY, LineAEnd, 257, 211, 154);
+    SetAxisPoint(plan, front, AxisY, LineBStart, 114, 68, 110);
+    SlopeParallelsFront = front.Slope(LineAStart, LineAEnd);
+    SlopeParallelsPlan = plan.Slope(LineAStart, LineAEnd);
+    X[LineBEnd] = 279;
+    PointAtX(front, LineBEnd, LineBStart, SlopeParallelsFront, X[LineBEnd]);
+    PointAtX(plan, LineBEnd, LineBStart, SlopeParallelsPlan, X[LineBEnd]);
     LowAxis();
-    FilledTriangle(TrianglePlan);
-    FilledTriangle(TriangleFront);
+    FilledTriangle(plan, A, B, C);
+    FilledTriangle(front, A, B, C);
     Plane();
     SelectTextColour(BlackText);
     LabelsOfTriangleABC(true);
@@ -204,166 +219,155 @@ void Given() {
 }
 
 void HorizontalOfThePlane() {
-    tz[P1] = tz[LineBEnd];
-    tx[P1] = (tz[P1] - tz[LineAStart]) / SlopeParallelsFront + tx[LineAStart];
-    ty[P1] = (tx[P1] - tx[LineAStart]) * SlopeParallelsPlan + ty[LineAStart];
-    SlopeH = Slope(tx[LineBEnd], ty[LineBEnd], tx[P1], ty[P1]);
-    tx[HEnd] = tx[P1] - 30 * ScaleX;
-    ty[HEnd] = (tx[HEnd] - tx[P1]) * SlopeH + ty[P1];
-    Line(ThickPen(Teal), tx[HEnd], tz[P1], tx[LineBEnd], tz[LineBEnd]);
+    Z[P1] = Z[LineBEnd];
+    X[P1] = (Z[P1] - Z[LineAStart]) / SlopeParallelsFront + X[LineAStart];
+    Y[P1] = (X[P1] - X[LineAStart]) * SlopeParallelsPlan + Y[LineAStart];
+    SlopeH = plan.Slope(LineBEnd, P1);
+    X[HEnd] = X[P1] - 30;
+    Y[HEnd] = (X[HEnd] - X[P1]) * SlopeH + Y[P1];
+    front.Line(ThickPen(Teal), Pt{X[HEnd], Z[P1]}, front.Stored(LineBEnd));
     plan.Line(HEnd, LineBEnd);
-    Connect(P1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[P1], tz[P1]}, {tx[P1], ty[P1]}});
-    Labels(21, Times, Italic, {{tx[HEnd], tz[P1], 0, -22, "h''"}, {tx[HEnd], ty[HEnd], 3, -20, "h'"}});
-    Labels(16, Times, Regular, {{tx[P1], tz[P1], 4, 3, "1''"}, {tx[P1], ty[P1], -10, 3, "1'"}});
+    Connect(front, plan, P1);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
+    plan.Dots({P1});
+    front.Labels(21, Times, Italic, {{Pt{X[HEnd], Z[P1]}, 0, -22, "h''"}});
+    plan.Labels(21, Times, Italic, {{HEnd, 3, -20, "h'"}});
+    front.Labels(16, Times, Regular, {{P1, 4, 3, "1''"}});
+    plan.Labels(16, Times, Regular, {{P1, -10, 3, "1'"}});
     Text4_26Page2();
 }
 
 void FrontalOfThePlane() {
-    ty[P2] = ty[LineAEnd];
-    tx[P2] = (ty[P2] - ty[LineBStart]) / SlopeParallelsPlan + tx[LineBStart];
-    tz[P2] = (tx[P2] - tx[LineBStart]) * SlopeParallelsFront + tz[LineBStart];
-    SlopeF = Slope(tx[LineAEnd], tz[LineAEnd], tx[P2], tz[P2]);
-    tx[FEnd] = tx[P2] - 35 * ScaleX;
-    tz[FEnd] = (tx[FEnd] - tx[P2]) * SlopeF + tz[P2];
-    Line(ThickPen(Olive), tx[FEnd], ty[P2], tx[LineAEnd], ty[LineAEnd]);
+    Y[P2] = Y[LineAEnd];
+    X[P2] = (Y[P2] - Y[LineBStart]) / SlopeParallelsPlan + X[LineBStart];
+    Z[P2] = (X[P2] - X[LineBStart]) * SlopeParallelsFront + Z[LineBStart];
+    SlopeF = front.Slope(LineAEnd, P2);
+    X[FEnd] = X[P2] - 35;
+    Z[FEnd] = (X[FEnd] - X[P2]) * SlopeF + Z[P2];
+    plan.Line(ThickPen(Olive), Pt{X[FEnd], Y[P2]}, plan.Stored(LineAEnd));
     front.Line(FEnd, LineAEnd);
-    Connect(P2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[P2], tz[P2]}, {tx[P2], ty[P2]}});
-    Labels(19, Times, Italic, {{tx[FEnd], tz[FEnd], -6, 2, "f ''"}, {tx[FEnd] - 4 * ScaleX, ty[P2], 0, 4, "f '"}});
-    Labels(16, Times, Regular, {{tx[P2], tz[P2], -8, -19, "2''"}, {tx[P2], ty[P2], 5, -19, "2'"}});
+    Connect(front, plan, P2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
+    plan.Dots({P2});
+    front.Labels(19, Times, Italic, {{FEnd, -6, 2, "f ''"}});
+    plan.Labels(19, Times, Italic, {{Pt{X[FEnd] - 4, Y[P2]}, 0, 4, "f '"}});
+    front.Labels(16, Times, Regular, {{P2, -8, -19, "2''"}});
+    plan.Labels(16, Times, Regular, {{P2, 5, -19, "2'"}});
 }
 
 void PerpendicularsOnPlan() {
     Select(ThickPen(Red));
-    for (int v : {A, B, C}) {
-        const Pt foot2 = IntersectLines({tx[LineBStart], ty[LineBStart]}, SlopeParallelsPlan, {tx[v], ty[v]},
-                                        -1 / SlopeH);
-        DrawLine(tx[v], ty[v], foot2.x, foot2.y);
-    }
-    const Pt foot3 = IntersectLines({tx[LineBEnd], ty[LineBEnd]}, SlopeH, {tx[A], ty[A]}, -1 / SlopeH);
+    for (int v : Vertices)
+        plan.Line(plan.Stored(v),
+                  IntersectLines(plan.Stored(LineBStart), SlopeParallelsPlan, plan.Stored(v), -1 / SlopeH));
+    const Pt foot3 = IntersectLines(plan.Stored(LineBEnd), SlopeH, plan.Stored(A), -1 / SlopeH);
     // The small sign at the foot: size 9, its dot of radius 1.
-    RightAngleSign(CornersAlong(foot3, {SlopeH, 1}, {-1 / SlopeH, -1}, 9 * ScaleY, {.dotDx = 1, .dotDy = 1}),
-                   1 * ScaleY);
+    RightAngleSign(CornersAlong(plan, foot3, {SlopeH, 1}, {-1 / SlopeH, -1}, 9, {.dotDx = 1, .dotDy = 1}),
+                   plan.Length(1));
 }
 
 void PerpendicularsOnFrontal() {
-    int k = 0;
-    for (int v : {A, B, C}) {
-        const Pt foot2 = IntersectLines({tx[LineAStart], tz[LineAStart]}, SlopeParallelsFront, {tx[v], tz[v]},
-                                        -1 / SlopeF);
-        tx[P3 + k] = foot2.x;
-        tz[P3 + k] = foot2.y;
-        ty[P3 + k] = (tx[P3 + k] - tx[LineAStart]) * SlopeParallelsPlan + ty[LineAStart];
-        const Pt foot3 = IntersectLines({tx[LineBStart], tz[LineBStart]}, SlopeParallelsFront, {tx[v], tz[v]},
-                                        -1 / SlopeF);
-        tx[P3 + 3 + k] = foot3.x;
-        tz[P3 + 3 + k] = foot3.y;
-        ty[P3 + 3 + k] = (tx[P3 + 3 + k] - tx[LineBStart]) * SlopeParallelsPlan + ty[LineBStart];
-        front.Line(ThickPen(Red), v, P3 + k);
-        ++k;
+    for (int k = 0; k < 3; ++k) {
+        const int v = Vertices[k], onA = CutsOnA[k], onB = CutsOnB[k];
+        front.Set(onA, IntersectLines(front.Stored(LineAStart), SlopeParallelsFront, front.Stored(v), -1 / SlopeF));
+        Y[onA] = (X[onA] - X[LineAStart]) * SlopeParallelsPlan + Y[LineAStart];
+        front.Set(onB, IntersectLines(front.Stored(LineBStart), SlopeParallelsFront, front.Stored(v), -1 / SlopeF));
+        Y[onB] = (X[onB] - X[LineBStart]) * SlopeParallelsPlan + Y[LineBStart];
+        front.Line(ThickPen(Red), v, onA);
     }
-    const Pt foot4 = IntersectLines({tx[LineAEnd], tz[LineAEnd]}, SlopeF, {tx[C], tz[C]}, -1 / SlopeF);
+    const Pt foot4 = IntersectLines(front.Stored(LineAEnd), SlopeF, front.Stored(C), -1 / SlopeF);
     // The small sign at the foot, its corner moved by (1, -1).
     RightAngleSign(
-        CornersAlong(foot4, {SlopeF, 1}, {-1 / SlopeF, -1}, 9 * ScaleY, {.dotDx = 1, .cornerDx = 1, .cornerDy = -1}),
-        1 * ScaleY);
+        CornersAlong(front, foot4, {SlopeF, 1}, {-1 / SlopeF, -1}, 9, {.dotDx = 1, .cornerDx = 1, .cornerDy = -1}),
+        front.Length(1));
 }
 
 void CutPointsOnFrontal() {
-    for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(Red), ColorBrush(White), {{tx[i], tz[i]}});
+    for (int i : {P3, P4, P5, P6, P7, P8}) front.Dots(ThinPen(Red), ColorBrush(White), {i});
     SelectTextColour(RedText);
-    Labels(16, Times, Regular,
-           {{tx[P3], tz[P3], -8, -19, "3''"},
-            {tx[P3 + 1], tz[P3 + 1], -8, -19, "4''"},
-            {tx[P3 + 2], tz[P3 + 2], -8, -19, "5''"},
-            {tx[P3 + 3], tz[P3 + 3], -21, -8, "6''"},
-            {tx[P3 + 4], tz[P3 + 4], -2, -18, "7''"},
-            {tx[P3 + 5], tz[P3 + 5], 11, -6, "8''"}});
+    front.Labels(16, Times, Regular,
+                 {{P3, -8, -19, "3''"},
+                  {P4, -8, -19, "4''"},
+                  {P5, -8, -19, "5''"},
+                  {P6, -21, -8, "6''"},
+                  {P7, -2, -18, "7''"},
+                  {P8, 11, -6, "8''"}});
 }
 
 void CutPointsOnPlan() {
-    for (int i = P3; i < P3 + 6; ++i) Connect(i);
-    for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(Red), ColorBrush(White), {{tx[i], ty[i]}});
-    for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(Red), ColorBrush(White), {{tx[i], tz[i]}});
-    Labels(16, Times, Regular,
-           {{tx[P3], ty[P3], -12, 2, "3'"},
-            {tx[P3 + 1], ty[P3 + 1], 4, -15, "4'"},
-            {tx[P3 + 2], ty[P3 + 2], 5, -15, "5'"},
-            {tx[P3 + 3], ty[P3 + 3], -18, -6, "6'"},
-            {tx[P3 + 4], ty[P3 + 4], -10, 3, "7'"},
-            {tx[P3 + 5], ty[P3 + 5], -10, 3, "8'"}});
+    for (int i : {P3, P4, P5, P6, P7, P8}) Connect(front, plan, i);
+    for (int i : {P3, P4, P5, P6, P7, P8}) plan.Dots(ThinPen(Red), ColorBrush(White), {i});
+    for (int i : {P3, P4, P5, P6, P7, P8}) front.Dots(ThinPen(Red), ColorBrush(White), {i});
+    plan.Labels(16, Times, Regular,
+                {{P3, -12, 2, "3'"},
+                 {P4, 4, -15, "4'"},
+                 {P5, 5, -15, "5'"},
+                 {P6, -18, -6, "6'"},
+                 {P7, -10, 3, "7'"},
+                 {P8, -10, 3, "8'"}});
 }
 
 void CutLinesOnPlan() {
     Select(ThickPen(Magenta));
-    for (int k = 0; k < 3; ++k) DrawLine(tx[P3 + k], ty[P3 + k], tx[P3 + 3 + k], ty[P3 + 3 + k]);
-    for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(Red), ColorBrush(White), {{tx[i], ty[i]}});
+    for (int k = 0; k < 3; ++k) plan.Line(CutsOnA[k], CutsOnB[k]);
+    for (int i : {P3, P4, P5, P6, P7, P8}) plan.Dots(ThinPen(Red), ColorBrush(White), {i});
 }
 
 void MeetingPointsOnPlan() {
-    const double slopeCut = Slope(tx[P3], ty[P3], tx[P3 + 3], ty[P3 + 3]);
-    int k = 0;
-    for (int v : {A, B, C}) {
-        const Pt foot = IntersectLines({tx[v], ty[v]}, -1 / SlopeH, {tx[P3 + k], ty[P3 + k]}, slopeCut);
-        tx[FeetOfABC + k] = foot.x;
-        ty[FeetOfABC + k] = foot.y;
-        Dots(ThinPen(Magenta), ColorBrush(White), {{tx[FeetOfABC + k], ty[FeetOfABC + k]}});
-        ++k;
+    const double slopeCut = plan.Slope(P3, P6);
+    for (int k = 0; k < 3; ++k) {
+        plan.Set(Feet[k], IntersectLines(plan.Stored(Vertices[k]), -1 / SlopeH, plan.Stored(CutsOnA[k]), slopeCut));
+        plan.Dots(ThinPen(Magenta), ColorBrush(White), {Feet[k]});
     }
 }
 
 void MeetingPointsShown() {
     Erase();
     LowAxis();
-    FilledTriangle(TrianglePlan);
-    FilledTriangle(TriangleFront);
+    FilledTriangle(plan, A, B, C);
+    FilledTriangle(front, A, B, C);
     Plane();
     Select(ThinPen(Red));
-    for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], tz[A + k], tx[P3 + k], tz[P3 + k]);
-    for (int k = 0; k < 3; ++k) DrawLine(tx[A + k], ty[A + k], tx[FeetOfABC + k], ty[FeetOfABC + k]);
-    for (int k = 0; k < 3; ++k) Dots(ThinPen(Magenta), ColorBrush(White), {{tx[FeetOfABC + k], ty[FeetOfABC + k]}});
+    for (int k = 0; k < 3; ++k) front.Line(Vertices[k], CutsOnA[k]);
+    for (int k = 0; k < 3; ++k) plan.Line(Vertices[k], Feet[k]);
+    for (int foot : Feet) plan.Dots(ThinPen(Magenta), ColorBrush(White), {foot});
     SelectTextColour(BlackText);
     LabelsOfTriangleABC(false);
 }
 
 void SymmetricVerticesOnPlan() {
     for (int k = 0; k < 3; ++k) {
-        tx[A1 + k] = 2 * tx[FeetOfABC + k] - tx[A + k];
-        ty[A1 + k] = 2 * ty[FeetOfABC + k] - ty[A + k];
-        tz[A1 + k] = tz[A + k] - (tx[A1 + k] - tx[A + k]) / SlopeF;
+        const int v = Vertices[k], image = Images[k];
+        plan.Set(image, 2 * plan.Stored(Feet[k]) - plan.Stored(v));
+        Z[image] = Z[v] - (X[image] - X[v]) / SlopeF;
     }
-    CornersOfEntries(ImagePlan, {A1, A1 + 1, A1 + 2}, false);
-    CornersOfEntries(ImageFront, {A1, A1 + 1, A1 + 2}, true);
-    // Tick points on the horizontal view: two for each vertex.
-    const double w[6] = {0.55, 0.5, 0.6, 0.45, 0.5, 0.45};
+    // The tick points on the horizontal view: one on the way from each
+    // vertex to its foot, one on the way from the foot to the image.
+    const double toFoot[3] = {0.55, 0.6, 0.5}, toImage[3] = {0.5, 0.45, 0.45};
     for (int k = 0; k < 3; ++k) {
-        const int v = A + k, footIndex = FeetOfABC + k, imageIndex = A1 + k;
-        tx[TicksOfABC + 2 * k] = w[2 * k] * tx[v] + (1 - w[2 * k]) * tx[footIndex];
-        ty[TicksOfABC + 2 * k] = w[2 * k] * ty[v] + (1 - w[2 * k]) * ty[footIndex];
-        tx[TicksOfABC + 2 * k + 1] = w[2 * k + 1] * tx[footIndex] + (1 - w[2 * k + 1]) * tx[imageIndex];
-        ty[TicksOfABC + 2 * k + 1] = w[2 * k + 1] * ty[footIndex] + (1 - w[2 * k + 1]) * ty[imageIndex];
+        Lerp(plan, TicksToFoot[k], Feet[k], Vertices[k], toFoot[k]);
+        Lerp(plan, TicksToImage[k], Images[k], Feet[k], toImage[k]);
     }
-    FilledTriangle(ImagePlan);
+    FilledTriangle(plan, A1, B1, C1);
     Select(ThinPen(Red));
-    for (int k = 0; k < 3; ++k) DrawLine(tx[FeetOfABC + k], ty[FeetOfABC + k], tx[A1 + k], ty[A1 + k]);
-    for (int k = 0; k < 3; ++k) Dots(ThinPen(Magenta), ColorBrush(White), {{tx[FeetOfABC + k], ty[FeetOfABC + k]}});
+    for (int k = 0; k < 3; ++k) plan.Line(Feet[k], Images[k]);
+    for (int foot : Feet) plan.Dots(ThinPen(Magenta), ColorBrush(White), {foot});
+    // Vertex k's two ticks have k + 1 strokes each.
     Select(ThinPen(Black));
-    for (int t = 0; t < 6; ++t) {
-        const double x = tx[TicksOfABC + t], y = ty[TicksOfABC + t];
-        const int strokes = t / 2 + 1;
-        for (int s = 0; s < strokes; ++s)
-            DrawLine(x + (-7 + 5 * s) * ScaleX, y + (-2 - 3 * s) * ScaleY, x + (7 + 5 * s) * ScaleX,
-                     y + (2 - 3 * s) * ScaleY);
-    }
+    for (int k = 0; k < 3; ++k)
+        for (int tick : {TicksToFoot[k], TicksToImage[k]}) {
+            const Pt p = plan.Stored(tick);
+            for (int stroke = 0; stroke <= k; ++stroke)
+                plan.Line(p + Pt{-7.0 + 5 * stroke, -2.0 - 3 * stroke}, p + Pt{7.0 + 5 * stroke, 2.0 - 3 * stroke});
+        }
     NewLabelsH();
 }
 
 void SymmetricVerticesOnFrontal() {
-    FilledTriangle(ImageFront);
+    FilledTriangle(front, A1, B1, C1);
     Select(ThinPen(Red));
-    for (int k = 0; k < 3; ++k) DrawLine(tx[A1 + k], tz[A1 + k], tx[P3 + k], tz[P3 + k]);
-    for (int k = 0; k < 3; ++k) Connect(A1 + k);
+    for (int k = 0; k < 3; ++k) front.Line(Images[k], CutsOnA[k]);
+    for (int image : Images) Connect(front, plan, image);
     NewLabelsF();
     Text4_26Page3();
 }
@@ -371,19 +375,29 @@ void SymmetricVerticesOnFrontal() {
 void FinishedDrawing() {
     Erase();
     LowAxis();
-    FilledTriangle(TrianglePlan);
-    FilledTriangle(TriangleFront);
-    FilledTriangle(ImagePlan);
-    FilledTriangle(ImageFront);
+    FilledTriangle(plan, A, B, C);
+    FilledTriangle(front, A, B, C);
+    FilledTriangle(plan, A1, B1, C1);
+    FilledTriangle(front, A1, B1, C1);
     Plane();
     LabelsOfTriangleABC(false);
     NewLabelsH();
     NewLabelsF();
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Given, HorizontalOfThePlane, FrontalOfThePlane, PerpendicularsOnPlan, PerpendicularsOnFrontal, CutPointsOnFrontal, CutPointsOnPlan, CutLinesOnPlan, MeetingPointsOnPlan, MeetingPointsShown, SymmetricVerticesOnPlan,
-                              SymmetricVerticesOnFrontal, FinishedDrawing};
+const StepRoutine Steps[] = {Given,
+                             HorizontalOfThePlane,
+                             FrontalOfThePlane,
+                             PerpendicularsOnPlan,
+                             PerpendicularsOnFrontal,
+                             CutPointsOnFrontal,
+                             CutPointsOnPlan,
+                             CutLinesOnPlan,
+                             MeetingPointsOnPlan,
+                             MeetingPointsShown,
+                             SymmetricVerticesOnPlan,
+                             SymmetricVerticesOnFrontal,
+                             FinishedDrawing};
 // clang-format on
 
 }  // namespace

@@ -10,14 +10,40 @@ using namespace ch04b;
 
 namespace {
 
-// The point table in device pixels: x with y for the horizontal
-// projection, with z for the frontal one.
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-
-constexpr int A = 1, B = 2, A1 = 3, A2 = 4, B1 = 5, B2 = 6, S = 7, F = 8, H = 9;
-constexpr int R = 10, P3 = 11, P4 = 12, P5 = 13, K = 14, L = 15, ABar = 16, TickOnAK = 17, TickOnKABar = 18, N = 19;
-constexpr int LineKPlanEnd = 20, LineLPlanEnd = 21, LineKFrontEnd = 22, LineLFrontEnd = 23, FLeaderPoint = 24,
-              HLeaderPoint = 25;
+// The construction in design units: X is a point's x in both views, Y
+// its y in the plan, Z its y in the front view.
+enum : int {
+    A,
+    B,
+    A1,
+    A2,
+    B1,
+    B2,
+    S,
+    F,
+    H,
+    R,
+    P3,
+    P4,
+    P5,
+    K,
+    L,
+    ABar,
+    TickOnAK,
+    TickOnKABar,
+    N,
+    LineKPlanEnd,
+    LineLPlanEnd,
+    LineKFrontEnd,
+    LineLFrontEnd,
+    FLeaderPoint,
+    HLeaderPoint,
+    PointCount
+};
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// The axis, and where it ends on the right.
+constexpr double AxisY = 305, AxisRight = 400;
 // The slopes of the lines a and b in both views, of the plane's horizontal
 // h' and frontal f''.
 double SlopeAPlan, SlopeAFront, SlopeBFront, SlopeBPlan, SlopeH, SlopeF;
@@ -28,8 +54,8 @@ void BothViews(Pen pen, int i, int j) {
 }
 
 void ClearToAxis400() {
-    WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
-    ProjectionAxis(400 * ScaleX);
+    ClearUpToPage(AxisRight, 0);
+    plan.ProjectionAxis(AxisY, AxisRight);
 }
 
 // The lines a and b, the points A, B and S, and their labels; the labels of
@@ -44,21 +70,16 @@ void GivenLinesAB(double aPlanLabelDx, double aPlanLabelDy, double aFrontLabelDx
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2);
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic,
-           {{tx[A], tz[A], aFrontLabelDx, -20, "A''"},
-            {tx[B], tz[B], bFrontLabelDx, -20, "B''"},
-            {tx[A], ty[A], aPlanLabelDx, aPlanLabelDy, "A'"},
-            {tx[B], ty[B], -20, 4, "B'"},
-            {tx[A2], tz[A2], -25, 14, "a''"},
-            {tx[B2], tz[B2], -17, 19, "b''"},
-            {tx[A2], ty[A2], -30, -2, "a'"},
-            {tx[B2], ty[B2], -30, 15, "b'"}});
+    front.Labels(21, Times, Italic, {{A, aFrontLabelDx, -20, "A''"}, {B, bFrontLabelDx, -20, "B''"}});
+    plan.Labels(21, Times, Italic, {{A, aPlanLabelDx, aPlanLabelDy, "A'"}, {B, -20, 4, "B'"}});
+    front.Labels(21, Times, Italic, {{A2, -25, 14, "a''"}, {B2, -17, 19, "b''"}});
+    plan.Labels(21, Times, Italic, {{A2, -30, -2, "a'"}, {B2, -30, 15, "b'"}});
 }
 
-void LeaderFrom(double x, double y, double dx1, double dy1, double dx2, double dy2) {
-    Select(ThinPen(Black));
-    DrawLine(x, y, x + dx1 * ScaleX, y + dy1 * ScaleY);
-    PathTo({x + dx2 * ScaleX, y + dy2 * ScaleY});
+// A leader from the point p (design units) by the offsets (dx1, dy1), then on
+// to (dx2, dy2).
+void LeaderFrom(Pt p, double dx1, double dy1, double dx2, double dy2) {
+    front.Path(ThinPen(Black), {p, p + Pt{dx1, dy1}, p + Pt{dx2, dy2}});
 }
 
 // Each page opens with its heading in blue; the text follows in black at
@@ -136,77 +157,69 @@ namespace {
 
 void Given() {
     SetCaption("   4.27  Задача  об  отражении");
-    OriginY = 305 * ScaleY;
-    StoreAxisPoint(A, 117, 278, 188);
-    StoreAxisPoint(B, 38, 174, 86);
-    StoreAxisPoint(A1, 110, 102, 100);
-    StoreAxisPoint(A2, 400, 261, 231);
-    StoreAxisPoint(B1, 175, 87, 216);
-    StoreAxisPoint(B2, 371, 290, 0);
-    SlopeAPlan = Slope(tx[A1], ty[A1], tx[A2], ty[A2]);
-    SlopeAFront = Slope(tx[A1], tz[A1], tx[A2], tz[A2]);
-    SlopeBFront = Slope(tx[B1], tz[B1], tx[B2], tz[B2]);
-    const Pt sFront = IntersectLines({tx[A1], tz[A1]}, SlopeAFront, {tx[B1], tz[B1]}, SlopeBFront);
-    tx[S] = sFront.x;
-    tz[S] = sFront.y;
-    PointAtX(plan, S, A1, SlopeAPlan, tx[S]);
-    SlopeBPlan = Slope(tx[B1], ty[B1], tx[S], ty[S]);
-    PointAtX(plan, B2, B1, SlopeBPlan, tx[B2]);
-    ProjectionAxis(400 * ScaleX);
+    SetAxisPoint(plan, front, AxisY, A, 117, 278, 188);
+    SetAxisPoint(plan, front, AxisY, B, 38, 174, 86);
+    SetAxisPoint(plan, front, AxisY, A1, 110, 102, 100);
+    SetAxisPoint(plan, front, AxisY, A2, 400, 261, 231);
+    SetAxisPoint(plan, front, AxisY, B1, 175, 87, 216);
+    SetAxisPoint(plan, front, AxisY, B2, 371, 290, 0);
+    SlopeAPlan = plan.Slope(A1, A2);
+    SlopeAFront = front.Slope(A1, A2);
+    SlopeBFront = front.Slope(B1, B2);
+    front.Set(S, IntersectLines(front.Stored(A1), SlopeAFront, front.Stored(B1), SlopeBFront));
+    PointAtX(plan, S, A1, SlopeAPlan, X[S]);
+    SlopeBPlan = plan.Slope(B1, S);
+    PointAtX(plan, B2, B1, SlopeBPlan, X[B2]);
+    plan.ProjectionAxis(AxisY, AxisRight);
     GivenLinesAB(-20, 4, -22, -22);
     Text4_27Page1();
 }
 
 void FrontalOfThePlane() {
-    ty[F] = ty[B2];
-    tx[F] = tx[A1] + (ty[B2] - ty[A1]) / SlopeAPlan;
-    PointAtX(front, F, A1, SlopeAFront, tx[F]);
-    tx[FLeaderPoint] = Mid(tx[F], tx[B2]);
-    tz[FLeaderPoint] = Mid(tz[F], tz[B2]);
-    Connect(F);
+    Y[F] = Y[B2];
+    X[F] = X[A1] + (Y[B2] - Y[A1]) / SlopeAPlan;
+    PointAtX(front, F, A1, SlopeAFront, X[F]);
+    SetMidpoint(front, FLeaderPoint, F, B2);
+    Connect(front, plan, F);
     BothViews(ThickPen(Teal), F, B2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B2}, 2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B2}, 2);
-    LeaderFrom(tx[FLeaderPoint], tz[FLeaderPoint], -20, -40, -50, -40);
+    LeaderFrom(front.Stored(FLeaderPoint), -20, -40, -50, -40);
     plan.Labels(16, Times, Regular, {{F, -5, 4, "1'"}});
     front.Labels(16, Times, Regular, {{F, -15, 8, "1''"}});
-    Labels(21, Times, Italic,
-           {{tx[FLeaderPoint], tz[FLeaderPoint], -35, -65, "f ''"}, {tx[B2], ty[B2], -50, -25, "f '"}});
+    front.Labels(21, Times, Italic, {{FLeaderPoint, -35, -65, "f ''"}});
+    plan.Labels(21, Times, Italic, {{B2, -50, -25, "f '"}});
     Text4_27Page2();
 }
 
 void HorizontalOfThePlane() {
-    tz[H] = tz[A1];
-    tx[H] = tx[B1] + (tz[A1] - tz[B1]) / SlopeBFront;
-    PointAtX(plan, H, B1, SlopeBPlan, tx[H]);
-    tx[HLeaderPoint] = 0.7 * tx[A1] + 0.3 * tx[H];
-    ty[HLeaderPoint] = 0.7 * ty[A1] + 0.3 * ty[H];
-    Connect(H);
+    Z[H] = Z[A1];
+    X[H] = X[B1] + (Z[A1] - Z[B1]) / SlopeBFront;
+    PointAtX(plan, H, B1, SlopeBPlan, X[H]);
+    Lerp(plan, HLeaderPoint, A1, H, 0.3);
+    Connect(front, plan, H);
     BothViews(ThickPen(Magenta), H, A1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {H});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {H});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1}, 2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1}, 2);
-    LeaderFrom(tx[HLeaderPoint], ty[HLeaderPoint], -60, 30, -80, 30);
-    LeaderFrom(tx[A1] + 20 * ScaleX, tz[A1], -70, 60, -95, 60);
+    LeaderFrom(plan.Stored(HLeaderPoint), -60, 30, -80, 30);
+    LeaderFrom(front.Stored(A1) + Pt{20, 0}, -70, 60, -95, 60);
     plan.Labels(16, Times, Regular, {{H, 5, 2, "2'"}});
     front.Labels(16, Times, Regular, {{H, -15, -18, "2''"}});
-    Labels(21, Times, Italic, {{tx[HLeaderPoint], ty[HLeaderPoint], -72, 10, "h'"}, {tx[A1], tz[A1], -70, 40, "h''"}});
+    plan.Labels(21, Times, Italic, {{HLeaderPoint, -72, 10, "h'"}});
+    front.Labels(21, Times, Italic, {{A1, -70, 40, "h''"}});
 }
 
 void PerpendicularsOnPlan() {
-    SlopeH = Slope(tx[A1], ty[A1], tx[H], ty[H]);
-    SlopeF = Slope(tx[B2], tz[B2], tx[F], tz[F]);
-    const Crossings lineKPlanEnds = PointsAlong({tx[A], ty[A]}, -1 / SlopeH, 155 * ScaleY);
-    tx[LineKPlanEnd] = lineKPlanEnds.b.x;
-    ty[LineKPlanEnd] = lineKPlanEnds.b.y;
-    const Crossings lineLPlanEnds = PointsAlong({tx[B], ty[B]}, -1 / SlopeH, 135 * ScaleY);
-    tx[LineLPlanEnd] = lineLPlanEnds.b.x;
-    ty[LineLPlanEnd] = lineLPlanEnds.b.y;
-    const Pt foot = IntersectLines({tx[A], ty[A]}, -1 / SlopeH, {tx[A1], ty[A1]}, SlopeH);
-    RightAngleSign(CornersAlong(foot, {-1 / SlopeH, 1}, {SlopeH, -1}, Sy(13)), Sy(2));
+    SlopeH = plan.Slope(A1, H);
+    SlopeF = front.Slope(B2, F);
+    plan.Set(LineKPlanEnd, PointsAlong(plan.Stored(A), -1 / SlopeH, 155).b);
+    plan.Set(LineLPlanEnd, PointsAlong(plan.Stored(B), -1 / SlopeH, 135).b);
+    const Pt foot = IntersectLines(plan.Stored(A), -1 / SlopeH, plan.Stored(A1), SlopeH);
+    RightAngleSign(CornersAlong(plan, foot, {-1 / SlopeH, 1}, {SlopeH, -1}, 13), plan.Length(2));
     plan.Line(ThickPen(Red), A, LineKPlanEnd);
     plan.Line(B, LineLPlanEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -215,14 +228,10 @@ void PerpendicularsOnPlan() {
 }
 
 void PerpendicularsOnFrontal() {
-    const Crossings lineKFrontEnds = PointsAlong({tx[A], tz[A]}, -1 / SlopeF, 205 * ScaleY);
-    tx[LineKFrontEnd] = lineKFrontEnds.b.x;
-    tz[LineKFrontEnd] = lineKFrontEnds.b.y;
-    const Crossings lineLFrontEnds = PointsAlong({tx[B], tz[B]}, -1 / SlopeF, 185 * ScaleY);
-    tx[LineLFrontEnd] = lineLFrontEnds.b.x;
-    tz[LineLFrontEnd] = lineLFrontEnds.b.y;
-    const Pt foot = IntersectLines({tx[A], tz[A]}, -1 / SlopeF, {tx[B2], tz[B2]}, SlopeF);
-    RightAngleSign(CornersAlong(foot, {-1 / SlopeF, -1}, {SlopeF, 1}, Sy(13), {.dotDy = 1}), Sy(2));
+    front.Set(LineKFrontEnd, PointsAlong(front.Stored(A), -1 / SlopeF, 205).b);
+    front.Set(LineLFrontEnd, PointsAlong(front.Stored(B), -1 / SlopeF, 185).b);
+    const Pt foot = IntersectLines(front.Stored(A), -1 / SlopeF, front.Stored(B2), SlopeF);
+    RightAngleSign(CornersAlong(front, foot, {-1 / SlopeF, -1}, {SlopeF, 1}, 13, {.dotDy = 1}), front.Length(2));
     front.Line(ThickPen(Red), A, LineKFrontEnd);
     front.Line(B, LineLFrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -231,11 +240,12 @@ void PerpendicularsOnFrontal() {
 }
 
 void CutsOnFrontal() {
+    // Point p where the line through `through` of slope k meets the frontal
+    // view of the perpendicular from `onto`, carried to the plan along the
+    // line through ref of slope kh.
     const auto pointOnNormal = [](int p, int through, double k, int ref, double kh, int onto) {
-        const Pt pFront = IntersectLines({tx[through], tz[through]}, k, {tx[onto], tz[onto]}, -1 / SlopeF);
-        tx[p] = pFront.x;
-        tz[p] = pFront.y;
-        PointAtX(plan, p, ref, kh, tx[p]);
+        front.Set(p, IntersectLines(front.Stored(through), k, front.Stored(onto), -1 / SlopeF));
+        PointAtX(plan, p, ref, kh, X[p]);
     };
     pointOnNormal(R, A1, SlopeAFront, A1, SlopeAPlan, A);
     pointOnNormal(P3, B1, SlopeBFront, B1, SlopeBPlan, A);
@@ -251,9 +261,9 @@ void CutsOnFrontal() {
 }
 
 void CutsOnPlan() {
-    Connect(P3);
-    Connect(P4);
-    Connect(P5);
+    Connect(front, plan, P3);
+    Connect(front, plan, P4);
+    Connect(front, plan, P5);
     plan.Line(ThickPen(DarkBlue), A1, P4);
     plan.Line(B1, P5);
     plan.Dots(ThinPen(Red), ColorBrush(White), {P3, P4, P5});
@@ -265,15 +275,11 @@ void CutsOnPlan() {
 }
 
 void FeetKLOnPlan() {
-    const double slopeCut = Slope(tx[P3], ty[P3], tx[R], ty[R]);
-    const Pt kPlan = IntersectLines({tx[R], ty[R]}, slopeCut, {tx[A], ty[A]}, -1 / SlopeH);
-    tx[K] = kPlan.x;
-    ty[K] = kPlan.y;
-    tz[K] = tz[A] - (tx[K] - tx[A]) / SlopeF;
-    const Pt lPlan = IntersectLines({tx[P4], ty[P4]}, slopeCut, {tx[B], ty[B]}, -1 / SlopeH);
-    tx[L] = lPlan.x;
-    ty[L] = lPlan.y;
-    tz[L] = tz[B] - (tx[L] - tx[B]) / SlopeF;
+    const double slopeCut = plan.Slope(P3, R);
+    plan.Set(K, IntersectLines(plan.Stored(R), slopeCut, plan.Stored(A), -1 / SlopeH));
+    Z[K] = Z[A] - (X[K] - X[A]) / SlopeF;
+    plan.Set(L, IntersectLines(plan.Stored(P4), slopeCut, plan.Stored(B), -1 / SlopeH));
+    Z[L] = Z[B] - (X[L] - X[B]) / SlopeF;
     plan.Line(ThickPen(Red), P3, K);
     plan.Line(P5, L);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
@@ -283,8 +289,8 @@ void FeetKLOnPlan() {
 }
 
 void FeetKLOnFrontal() {
-    Connect(K);
-    Connect(L);
+    Connect(front, plan, K);
+    Connect(front, plan, L);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
@@ -312,23 +318,16 @@ void PerpendicularsAndKLAlone() {
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
     }
     GivenLinesAB(-6, 6, -22, -22);
-    Labels(20, Times, Italic,
-           {{tx[K], tz[K], 5, -20, "K''"},
-            {tx[L], tz[L], -25, 4, "L''"},
-            {tx[K], ty[K], 8, -10, "K'"},
-            {tx[L], ty[L], -22, -14, "L'"}});
+    front.Labels(20, Times, Italic, {{K, 5, -20, "K''"}, {L, -25, 4, "L''"}});
+    plan.Labels(20, Times, Italic, {{K, 8, -10, "K'"}, {L, -22, -14, "L'"}});
 }
 
 void PointSymmetricToA() {
-    tx[ABar] = 2 * tx[K] - tx[A];
-    ty[ABar] = 2 * ty[K] - ty[A];
-    tz[ABar] = 2 * tz[K] - tz[A];
-    tx[TickOnAK] = Mid(tx[A], tx[K]);
-    ty[TickOnAK] = Mid(ty[A], ty[K]);
-    tz[TickOnAK] = Mid(tz[A], tz[K]);
-    tx[TickOnKABar] = Mid(tx[K], tx[ABar]);
-    ty[TickOnKABar] = Mid(ty[K], ty[ABar]);
-    tz[TickOnKABar] = Mid(tz[K], tz[ABar]);
+    for (const Drawing& view : {plan, front}) {
+        view.Set(ABar, 2 * view.Stored(K) - view.Stored(A));
+        SetMidpoint(view, TickOnAK, A, K);
+        SetMidpoint(view, TickOnKABar, K, ABar);
+    }
     BothViews(ThickPen(Red), K, ABar);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar});
@@ -336,24 +335,21 @@ void PointSymmetricToA() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar});
     Select(ThinPen(Black));
     for (int g : {TickOnAK, TickOnKABar}) {
-        DrawLine(tx[g] + 2 * ScaleX, ty[g] + 7 * ScaleY, tx[g] - 2 * ScaleX, ty[g] - 7 * ScaleY);
-        DrawLine(tx[g] - 5 * ScaleX, tz[g] + 7 * ScaleY, tx[g] + 5 * ScaleX, tz[g] - 7 * ScaleY);
-        DrawLine(tx[g], tz[g] + 12 * ScaleY, tx[g] + 10 * ScaleX, tz[g] - 2 * ScaleY);
+        const Pt inPlan = plan.Stored(g), inFront = front.Stored(g);
+        plan.Line(inPlan + Pt{2, 7}, inPlan + Pt{-2, -7});
+        front.Line(inFront + Pt{-5, 7}, inFront + Pt{5, -7});
+        front.Line(inFront + Pt{0, 12}, inFront + Pt{10, -2});
     }
-    DrawLine(tx[ABar], tz[ABar] - 25 * ScaleY, tx[ABar] + 20 * ScaleX, tz[ABar] - 25 * ScaleY);
-    DrawLine(tx[ABar], ty[ABar] + 6 * ScaleY, tx[ABar] + 17 * ScaleX, ty[ABar] + 6 * ScaleY);
-    Labels(21, Times, Italic, {{tx[ABar], tz[ABar], 0, -26, "A''"}, {tx[ABar], ty[ABar], 0, 5, "A'"}});
+    // The bars over the names of the point symmetric to A.
+    front.Line(front.Stored(ABar) + Pt{0, -25}, front.Stored(ABar) + Pt{20, -25});
+    plan.Line(plan.Stored(ABar) + Pt{0, 6}, plan.Stored(ABar) + Pt{17, 6});
+    front.Labels(21, Times, Italic, {{ABar, 0, -26, "A''"}});
+    plan.Labels(21, Times, Italic, {{ABar, 0, 5, "A'"}});
 }
 
 void BreakPointN() {
-    const double slopeKLPlan = Slope(tx[K], ty[K], tx[L], ty[L]);
-    const Pt nPlan = IntersectLines({tx[K], ty[K]}, slopeKLPlan, {tx[ABar], ty[ABar]},
-                                    Slope(tx[ABar], ty[ABar], tx[B], ty[B]));
-    tx[N] = nPlan.x;
-    ty[N] = nPlan.y;
-    const Pt nFront = IntersectLines({tx[K], tz[K]}, Slope(tx[K], tz[K], tx[L], tz[L]), {tx[ABar], tz[ABar]},
-                                     Slope(tx[ABar], tz[ABar], tx[B], tz[B]));
-    tz[N] = nFront.y;
+    plan.Set(N, IntersectLines(plan.Stored(K), plan.Slope(K, L), plan.Stored(ABar), plan.Slope(ABar, B)));
+    Z[N] = IntersectLines(front.Stored(K), front.Slope(K, L), front.Stored(ABar), front.Slope(ABar, B)).y;
     BothViews(ThickPen(Purple), B, ABar);
     for (int i : {K, ABar, N}) {
         plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
@@ -361,7 +357,8 @@ void BreakPointN() {
     }
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    Labels(20, Times, Italic, {{tx[N], tz[N], 3, -23, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
+    front.Labels(20, Times, Italic, {{N, 3, -23, "N ''"}});
+    plan.Labels(20, Times, Italic, {{N, -3, -22, "N '"}});
 }
 
 void IncidentRay() {
@@ -382,12 +379,25 @@ void FinishedRay() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     GivenLinesAB(-6, 6, -20, -20);
-    Labels(20, Times, Italic, {{tx[N], tz[N], 5, -18, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
+    front.Labels(20, Times, Italic, {{N, 5, -18, "N ''"}});
+    plan.Labels(20, Times, Italic, {{N, -3, -22, "N '"}});
 }
 
-// clang-format off
-const StepRoutine Steps[] = {Given, FrontalOfThePlane, HorizontalOfThePlane, PerpendicularsOnPlan, PerpendicularsOnFrontal, CutsOnFrontal, CutsOnPlan, FeetKLOnPlan, FeetKLOnFrontal, SegmentKL, PerpendicularsAndKLAlone,
-                              PointSymmetricToA, BreakPointN, IncidentRay, FinishedRay};
+const StepRoutine Steps[] = {Given,
+                             FrontalOfThePlane,
+                             HorizontalOfThePlane,
+                             PerpendicularsOnPlan,
+                             PerpendicularsOnFrontal,
+                             CutsOnFrontal,
+                             CutsOnPlan,
+                             FeetKLOnPlan,
+                             FeetKLOnFrontal,
+                             SegmentKL,
+                             PerpendicularsAndKLAlone,
+                             PointSymmetricToA,
+                             BreakPointN,
+                             IncidentRay,
+                             FinishedRay};
 // clang-format on
 
 }  // namespace
