@@ -7,12 +7,16 @@
 // in true length; a new horizontal plane parallel to b (X2) shows BC in true
 // length and A, B as one point where a and b cross.  From there B, A, C go
 // back to the main views and D completes the square.  All points are kept in
-// design units: Pi' = (tx, ty), Pi'' = (tx, tz); the auxiliary views are
-// plain points (tx, ty).
+// design units.
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
 #include <cmath>
+
+namespace square_on_skew_lines14_6 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace square_on_skew_lines14_6
+using namespace square_on_skew_lines14_6;
 
 namespace {
 
@@ -173,38 +177,39 @@ const PageDescription Page7 = {.height = PageBody, .colour = BlackText, .lines =
 MORLIN_PAGE("14.6", Page7);
 
 // ---------------------------------------------------------------- drawing
-const Drawing h(DesignUnits);          // horizontal view, and the auxiliary views
-const Drawing f(DesignUnits, tx, tz);  // frontal view
+const Drawing h(DesignUnits, X, Y);  // horizontal view, and the auxiliary views
+const Drawing f(DesignUnits, X, Z);  // frontal view
 
-// The given m, b and a by their ends, and M; points 1, 2 and 4 (2 and 4
-// become the ends of k when it is drawn on, step 14); the point through
-// which X1 runs and its ends; the runs FeetOnX1 + i, View1 + i, FeetOnX2 +
-// i and View2 + i for the given point i of b or a: its foot on X1, its
-// first new view, its foot on X2 and its second new view; the point
-// through which X2 runs and its ends; the ticks on AB and BC; A and B as
-// one point in the second new view, B̄'' and Ā'' in the first, C̄ in both;
-// A, B, C, D; N on b, and the end drawn of Σ's horizontal through M.
-// clang-format off
-enum : int { MStart, MEnd, BStart, BEnd, AStart, AEnd, M, One, Two, Four, X1Through, X1Start, X1End, FeetOnX1 = 20,
-             View1 = 30, X2Through = 40, X2Start, X2End, FeetOnX2 = 50, TickAB = 56, TickBC, View2 = 60,
-             ABNew2 = 66, BNew1, ANew1, CNew2, CNew1, A, B, C, D, N = 100, SigmaHorizontalEnd = 109 };
-// clang-format on
-enum : int { KEnd = Two, KStart = Four };
-enum : int { BStartNew1 = View1 + BStart, BEndNew1, AStartNew1, AEndNew1 };
-enum : int { BStartNew2 = View2 + BStart, BEndNew2, AStartNew2, AEndNew2 };
+// A given end of b or a and its images: its foot on X1, its first new view,
+// its foot on X2, its second new view.
+struct EndImages {
+    int given, foot1, new1, foot2, new2;
+};
+constexpr EndImages GivenEnds[] = {{BStart, BStartFoot1, BStartNew1, BStartFoot2, BStartNew2},
+                                   {BEnd, BEndFoot1, BEndNew1, BEndFoot2, BEndNew2},
+                                   {AStart, AStartFoot1, AStartNew1, AStartFoot2, AStartNew2},
+                                   {AEnd, AEndFoot1, AEndNew1, AEndFoot2, AEndNew2}};
 
 // Entry into := where the line through the design point p of slope kp meets
 // the line through q of slope kq.
 void MeetAt(int into, Pt p, double kp, Pt q, double kq) { h.Set(into, IntersectLines(p, kp, q, kq)); }
 // The point at distance r from entry c along slope k, the larger x.
-void FarPointAlong(int into, int c, double r, double k) { h.Set(into, PointAlong({tx[c], ty[c]}, k, r, LargerX)); }
-void NameBar(Pt design, double w) { Line(ThinPen(Black), Dev(design), Dev(design.x + w, design.y)); }
+void FarPointAlong(int into, int c, double r, double k) { h.Set(into, PointAlong(h.Stored(c), k, r, LargerX)); }
+void NameBar(Pt design, double w) { h.Line(ThinPen(Black), design, Pt{design.x + w, design.y}); }
 void TwoNameBars(Pt design, double w) {
     NameBar(design, w);
     NameBar({design.x, design.y - 3}, w);
 }
+// The bars over the names of the auxiliary views, at design offsets from
+// entry i.
+void NameBarAt(int i, double dx, double dy, double w) { NameBar(h.Stored(i) + Pt{dx, dy}, w); }
+void TwoNameBarsAt(int i, double dx, double dy, double w) { TwoNameBars(h.Stored(i) + Pt{dx, dy}, w); }
 
-void DotsOfM() { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {f.At(M), h.At(M)}, FloatScaled{3}); }
+void Axis() { h.ProjectionAxis(OriginY, 300); }
+void DotsOfM() {
+    f.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
+    h.Dots({M});
+}
 void GivenLinesMAB() {
     Select(ThickPen(DarkBlue));
     for (const int i : {MStart, BStart, AStart}) {
@@ -232,8 +237,8 @@ void NameX1() {
     h.Labels(15, Times, Regular, {{X1Start, 5, 14, "1"}});
 }
 void LabelsView1() {
-    NameBar(Pt{tx[BStartNew1] - 10, ty[BStartNew1] + 5}, 18);
-    NameBar(Pt{tx[AEndNew1] - 25, ty[AEndNew1] + 2}, 18);
+    NameBarAt(BStartNew1, -10, 5, 18);
+    NameBarAt(AEndNew1, -25, 2, 18);
 }
 void AxisX2() { h.Line(ThinPen(Black), X2Start, X2End); }
 void NameX2() {
@@ -241,13 +246,14 @@ void NameX2() {
     h.Labels(15, Times, Regular, {{X2Start, 20, -7, "2"}});
 }
 void BarsView2() {
-    TwoNameBars(Pt{tx[BStartNew2] - 10, ty[BStartNew2] + 10}, 16);
-    TwoNameBars(Pt{tx[AEndNew2] - 15, ty[AEndNew2] + 10}, 16);
+    TwoNameBarsAt(BStartNew2, -10, 10, 16);
+    TwoNameBarsAt(AEndNew2, -15, 10, 16);
 }
 void LeaderAB() {
-    Path(ThinPen(Black), {h.At(ABNew2), Dev(tx[ABNew2] - 20, ty[ABNew2] - 65), Dev(tx[ABNew2] - 75, ty[ABNew2] - 65)});
-    TwoNameBars(Pt{tx[ABNew2] - 70, ty[ABNew2] - 85}, 16);
-    TwoNameBars(Pt{tx[ABNew2] - 33, ty[ABNew2] - 85}, 16);
+    const Pt ab = h.Stored(ABNew2);
+    h.Path(ThinPen(Black), {ab, ab + Pt{-20, -65}, ab + Pt{-75, -65}});
+    TwoNameBarsAt(ABNew2, -70, -85, 16);
+    TwoNameBarsAt(ABNew2, -33, -85, 16);
 }
 void LabelAB() { h.Labels(19, Times, Italic, {{ABNew2, -70, -85, "A'  = B'"}}); }
 void LabelsAuxLines() {
@@ -257,27 +263,25 @@ void LabelsAuxLines() {
               {BStartNew2, -10, 10, "b'"},
               {AEndNew2, -15, 10, "a'"}});
 }
+// A point of the plan and the frontal view: its height z.
+void SetBoth(int i, double x, double y, double z) {
+    h.Set(i, x, y);
+    Z[i] = z;
+}
 
 void Given() {
     SetCaption("    14.6  Квадрат  на  скрещивающихся  прямых");
     OriginX = 18;
     OriginY = 228;
     const double s = 1.1;  // design units per unit of the construction
-    h.Set(MStart, OriginX, OriginY + 100 * s);
-    tz[MStart] = OriginY - 70 * s;
-    h.Set(MEnd, OriginX + 85 * s, OriginY + 120 * s);
-    tz[MEnd] = tz[MStart];
-    h.Set(BStart, OriginX + 15 * s, OriginY + 50 * s);
-    tz[BStart] = OriginY - 140 * s;
-    h.Set(BEnd, OriginX + 125 * s, OriginY + 100 * s);
-    tz[BEnd] = OriginY - 60 * s;
-    h.Set(AStart, tx[MEnd], OriginY + 60 * s);
-    tz[AStart] = OriginY - 25 * s;
-    h.Set(AEnd, OriginX + 50 * s, OriginY + 140 * s);
-    tz[AEnd] = OriginY - 80 * s;
-    h.Set(M, OriginX + 65 * s, ty[BStart]);
-    tz[M] = OriginY - 120 * s;
-    Line(ThinPen(Black), Dev(0, OriginY), Dev(300, OriginY));
+    SetBoth(MStart, OriginX, OriginY + 100 * s, OriginY - 70 * s);
+    SetBoth(MEnd, OriginX + 85 * s, OriginY + 120 * s, Z[MStart]);
+    SetBoth(BStart, OriginX + 15 * s, OriginY + 50 * s, OriginY - 140 * s);
+    SetBoth(BEnd, OriginX + 125 * s, OriginY + 100 * s, OriginY - 60 * s);
+    SetBoth(AStart, X[MEnd], OriginY + 60 * s, OriginY - 25 * s);
+    SetBoth(AEnd, OriginX + 50 * s, OriginY + 140 * s, OriginY - 80 * s);
+    SetBoth(M, OriginX + 65 * s, Y[BStart], OriginY - 120 * s);
+    Axis();
     DotsOfM();
     GivenLinesMAB();
     SelectTextColour(BlackText);
@@ -289,141 +293,152 @@ void Idea() { Text14_6Page2(); }
 
 // N on b beyond its second point.
 void PointN() {
-    tx[N] = 1.15 * tx[BEnd] - 0.15 * tx[BStart];
-    ty[N] = 1.15 * ty[BEnd] - 0.15 * ty[BStart];
-    tz[N] = 1.15 * tz[BEnd] - 0.15 * tz[BStart];
+    SetBoth(N, 1.15 * X[BEnd] - 0.15 * X[BStart], 1.15 * Y[BEnd] - 0.15 * Y[BStart], 1.15 * Z[BEnd] - 0.15 * Z[BStart]);
     h.Line(ThickPen(DarkBlue), BEnd, N);
     f.Line(BEnd, N);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(N), f.At(N)}, FloatScaled{3});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    f.Dots({N});
     f.Labels(18, Times, Italic, {{N, -17, 4, "N''"}});
     h.Labels(18, Times, Italic, {{N, -17, 3, "N'"}});
     Text14_6Page3();
+}
+
+// The dots of N in both views.
+void DotsOfN() {
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    f.Dots({N});
 }
 
 // The frontal f of Ω: f'' perpendicular to b'', f' parallel to the axis.
 void FrontalOfOmega() {
     PlanSlopeB = h.Slope(BStart, BEnd);
     FrontSlopeB = f.Slope(BStart, BEnd);
-    FrontalEnd = {IntersectLines({tx[N], tz[N]}, -1 / FrontSlopeB, {0, OriginY - 140}, 0).x, OriginY - 140};
-    HorizontalEnd = {IntersectLines({tx[N], ty[N]}, -1 / PlanSlopeB, {0, OriginY + 30}, 0).x, OriginY + 30};
-    RightAngleSign(CornersOnRoots(f.At(N), -1 / FrontSlopeB, FrontSlopeB, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    Line(ThickPen(Teal), h.At(N), Dev(tx[N] + 85, ty[N]));
-    Line(f.At(N), Dev(FrontalEnd.x, FrontalEnd.y));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(N), f.At(N)}, FloatScaled{3});
-    Labels(19, Italic, {{Sx(FrontalEnd.x), Sy(FrontalEnd.y), -5, -25, "f ''"}});
+    FrontalEnd = {IntersectLines(f.Stored(N), -1 / FrontSlopeB, {0, OriginY - 140}, 0).x, OriginY - 140};
+    HorizontalEnd = {IntersectLines(h.Stored(N), -1 / PlanSlopeB, {0, OriginY + 30}, 0).x, OriginY + 30};
+    RightAngleSign(CornersOnRoots(f.At(N), -1 / FrontSlopeB, FrontSlopeB, 11, {LargerX, SmallerX, SmallerX}),
+                   f.Length(2));
+    h.Line(ThickPen(Teal), h.Stored(N), h.Stored(N) + Pt{85, 0});
+    f.Line(f.Stored(N), FrontalEnd);
+    DotsOfN();
+    f.Labels(19, Times, Italic, {FreeLabel{FrontalEnd, -5, -25, "f ''"}});
     h.Labels(19, Times, Italic, {{N, 93, -10, "f '"}});
 }
 
 // The horizontal h of Ω: h' perpendicular to b', h'' parallel to the axis.
 void HorizontalOfOmega() {
-    RightAngleSign(CornersOnRoots(h.At(N), -1 / PlanSlopeB, PlanSlopeB, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
-    Line(ThickPen(Teal), f.At(N), Dev(tx[N] + 85, tz[N]));
-    Line(h.At(N), Dev(HorizontalEnd.x, HorizontalEnd.y));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(N), f.At(N)}, FloatScaled{3});
-    Labels(20, Italic, {{Sx(HorizontalEnd.x), Sy(HorizontalEnd.y), -10, -20, "h'"}});
+    RightAngleSign(CornersOnRoots(h.At(N), -1 / PlanSlopeB, PlanSlopeB, 11, {LargerX, SmallerX, SmallerX}),
+                   h.Length(2));
+    f.Line(ThickPen(Teal), f.Stored(N), f.Stored(N) + Pt{85, 0});
+    h.Line(h.Stored(N), HorizontalEnd);
+    DotsOfN();
+    h.Labels(20, Times, Italic, {FreeLabel{HorizontalEnd, -10, -20, "h'"}});
     f.Labels(20, Times, Italic, {{N, 93, -10, "h''"}});
 }
 
 void Method() { Text14_6Page4(); }
 
+// The trace of a level plane Г'' at the height z, and its name with index.
+void LevelPlaneTrace(double z, int to) { f.Line(ThickPen(Purple), Pt{320, z}, f.Stored(to)); }
+void LevelPlaneName(double z, const char* index) {
+    f.Labels(20, Times, Regular, {FreeLabel{{310, z + 3}, 0, 0, "Г''"}});
+    f.Labels(14, Times, Regular, {FreeLabel{{320, z + 13}, 0, 0, index}});
+}
+
 // Г1 through M: point 1 on f, point 2 where the horizontals of Σ and Ω
 // through it meet.
 void LevelPlaneThroughM() {
-    const Pt one = IntersectLines({tx[N], tz[N]}, -1 / FrontSlopeB, {0, tz[M]}, 0);
-    tx[One] = one.x;
-    tz[One] = one.y;
-    ty[One] = ty[N];
+    const Pt one = IntersectLines(f.Stored(N), -1 / FrontSlopeB, {0, Z[M]}, 0);
+    SetBoth(One, one.x, Y[N], one.y);
     PlanSlopeM = h.Slope(MStart, MEnd);
-    LinkOneEnd = IntersectLines({tx[One], ty[One]}, -1 / PlanSlopeB, {0, OriginY + 30}, 0).x;
+    LinkOneEnd = IntersectLines(h.Stored(One), -1 / PlanSlopeB, {0, OriginY + 30}, 0).x;
     MeetAt(Two, h.Stored(M), PlanSlopeM, h.Stored(One), -1 / PlanSlopeB);
-    tz[Two] = tz[M];
-    Line(ThickPen(Purple), Dev(320, tz[M]), f.At(M));
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {One}, FloatScaled{3});
-    f.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M}, FloatScaled{3});
-    Labels(20, Regular, {{Sx(310), Sy(tz[M] + 3), 0, 0, "Г''"}});
-    Labels(14, Regular, {{Sx(320), Sy(tz[M] + 13), 0, 0, "1"}});
+    Z[Two] = Z[M];
+    LevelPlaneTrace(Z[M], M);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
+    LevelPlaneName(Z[M], "1");
     f.Labels(16, Times, Regular, {{One, -12, -18, "1''"}});
 }
 
 void PointOnePlan() {
-    Line(EmeraldPen, f.At(One), h.At(One));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(One), f.At(One)}, FloatScaled{3});
+    TwoViewLink(EmeraldPen, f, h, One);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    f.Dots({One});
     h.Labels(16, Times, Regular, {{One, -5, 5, "1'"}});
 }
 
 void HorizontalsOfSigmaOmega() {
-    tx[SigmaHorizontalEnd] = 1.15 * tx[Two] - 0.15 * tx[M];
-    ty[SigmaHorizontalEnd] = 1.15 * ty[Two] - 0.15 * ty[M];
+    h.Set(SigmaHorizontalEnd, 1.15 * X[Two] - 0.15 * X[M], 1.15 * Y[Two] - 0.15 * Y[M]);
     h.Line(ThickPen(Purple), M, SigmaHorizontalEnd);
-    Line(ThickPen(Teal), h.At(One), Dev(LinkOneEnd, OriginY + 30));
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {One}, FloatScaled{3});
-    h.Dots(ThinPen(Red), ColorBrush(White), {Two}, FloatScaled{3});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M}, FloatScaled{3});
+    h.Line(ThickPen(Teal), h.Stored(One), Pt{LinkOneEnd, OriginY + 30});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    h.Dots(ThinPen(Red), ColorBrush(White), {Two});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
     h.Labels(16, Times, Regular, {{Two, 0, 5, "2'"}});
 }
 
 void PointTwoFront() {
-    Line(EmeraldPen, h.At(Two), f.At(Two));
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(Two), h.At(Two)}, FloatScaled{3});
+    TwoViewLink(EmeraldPen, h, f, Two);
+    f.Dots(ThinPen(Red), ColorBrush(White), {Two});
+    h.Dots({Two});
     f.Labels(16, Times, Regular, {{Two, 5, 3, "2''"}});
 }
 
 // Г2 through m: point 3 on f.
 void LevelPlaneThroughLineM() {
-    ThreeX = IntersectLines({0, tz[MEnd]}, 0, {tx[N], tz[N]}, -1 / FrontSlopeB).x;
-    Line(ThickPen(Purple), Dev(320, tz[MEnd]), f.At(MEnd));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(ThreeX, tz[MEnd])}, FloatScaled{3});
-    Labels(20, Regular, {{Sx(310), Sy(tz[MEnd] + 3), 0, 0, "Г''"}});
-    Labels(14, Regular, {{Sx(320), Sy(tz[MEnd] + 13), 0, 0, "2"}});
-    Labels(16, Regular, {{Sx(ThreeX + 12), Sy(tz[MEnd] - 16), 0, 0, "3''"}});
+    ThreeX = IntersectLines({0, Z[MEnd]}, 0, f.Stored(N), -1 / FrontSlopeB).x;
+    LevelPlaneTrace(Z[MEnd], MEnd);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{ThreeX, Z[MEnd]}});
+    LevelPlaneName(Z[MEnd], "2");
+    f.Labels(16, Times, Regular, {FreeLabel{{ThreeX + 12, Z[MEnd] - 16}, 0, 0, "3''"}});
 }
 
 void PointThreePlan() {
-    Line(EmeraldPen, Dev(ThreeX, tz[MEnd]), Dev(ThreeX, ty[N]));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Dev(ThreeX, tz[MEnd]), Dev(ThreeX, ty[N])}, FloatScaled{3});
-    Labels(16, Regular, {{Sx(ThreeX + 9), Sy(ty[N] - 18), 0, 0, "3'"}});
+    const Pt threeFront = {ThreeX, Z[MEnd]}, threePlan = {ThreeX, Y[N]};
+    f.Line(EmeraldPen, threeFront, threePlan);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {threeFront, threePlan});
+    h.Labels(16, Times, Regular, {FreeLabel{{ThreeX + 9, Y[N] - 18}, 0, 0, "3'"}});
 }
 
 // Point 4: m met by the horizontal of Ω through 3.
 void PointFourPlan() {
-    const Crossings end2Crossings = PointsAlong({ThreeX, ty[N]}, -1 / PlanSlopeB, 50);
+    const Crossings end2Crossings = PointsAlong({ThreeX, Y[N]}, -1 / PlanSlopeB, 50);
     const Pt end1 = {end2Crossings.a.x, end2Crossings.a.y}, end2 = {end2Crossings.b.x, end2Crossings.b.y};
-    const double endY = ty[MEnd] + (220 - tx[MEnd]) * PlanSlopeM;
+    const double endY = Y[MEnd] + (220 - X[MEnd]) * PlanSlopeM;
     MeetAt(Four, end1, -1 / PlanSlopeB, h.Stored(MEnd), PlanSlopeM);
-    tz[Four] = tz[MEnd];
-    Line(ThickPen(Teal), Dev(end1.x, end1.y), Dev(end2.x, end2.y));
-    Line(ThickPen(Purple), h.At(MEnd), Dev(220, endY));
+    Z[Four] = Z[MEnd];
+    h.Line(ThickPen(Teal), end1, end2);
+    h.Line(ThickPen(Purple), h.Stored(MEnd), Pt{220, endY});
     Select(ColorBrush(White));
-    h.Dots(ThinPen(Red), NoBrush, {Four}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), NoBrush, {Dev(ThreeX, ty[N])}, FloatScaled{3});
+    h.Dots(ThinPen(Red), NoBrush, {Four});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {Pt{ThreeX, Y[N]}});
     h.Labels(16, Times, Regular, {{Four, 1, 3, "4'"}});
 }
 
 void PointFourFront() {
-    Line(EmeraldPen, h.At(Four), f.At(Four));
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(Four), h.At(Four)}, FloatScaled{3});
+    TwoViewLink(EmeraldPen, h, f, Four);
+    f.Dots(ThinPen(Red), ColorBrush(White), {Four});
+    h.Dots({Four});
     f.Labels(16, Times, Regular, {{Four, -5, -20, "4''"}});
 }
 
-// k through 2 and 4, drawn on beyond 2.
+// k through 4 and 2, drawn on beyond 2.
 void LineKThroughTwoFour() {
     PlanSlopeK = h.Slope(Four, Two);
-    const double x2 = tx[Two], y2 = ty[Two], z2 = tz[Two];  // 2 before k is drawn on beyond it
-    tx[KEnd] = 1.5 * tx[Two] - 0.5 * tx[Four];
-    ty[KEnd] = 1.5 * ty[Two] - 0.5 * ty[Four];
-    tz[KEnd] = 1.5 * tz[Two] - 0.5 * tz[Four];
+    SetBoth(KStart, X[Four], Y[Four], Z[Four]);
+    SetBoth(KEnd, 1.5 * X[Two] - 0.5 * X[Four], 1.5 * Y[Two] - 0.5 * Y[Four], 1.5 * Z[Two] - 0.5 * Z[Four]);
     LineK();
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(Four), h.At(Four), Dev(x2, y2), Dev(x2, z2)}, FloatScaled{3});
+    f.Dots(ThinPen(Red), ColorBrush(White), {Four});
+    h.Dots({Four, Two});
+    f.Dots({Two});
     LabelsK();
 }
 
 // A clean drawing of the given data and k, and the pages so far.
 void GivenWithK() {
-    tx[KStart] = 0.9 * tx[KStart] + 0.1 * tx[KEnd];
-    ty[KStart] = 0.9 * ty[KStart] + 0.1 * ty[KEnd];
-    tz[KStart] = 0.9 * tz[KStart] + 0.1 * tz[KEnd];
+    SetBoth(KStart, 0.9 * X[Four] + 0.1 * X[KEnd], 0.9 * Y[Four] + 0.1 * Y[KEnd], 0.9 * Z[Four] + 0.1 * Z[KEnd]);
     ClearScreen();
-    Line(ThinPen(Black), Dev(0, OriginY), Dev(300, OriginY));
+    Axis();
     DotsOfM();
     GivenLinesMAB();
     LineK();
@@ -438,8 +453,8 @@ void GivenWithK() {
 // X1 parallel to k', 15 units from the near end of k.
 void NewAxisX1() {
     FarPointAlong(X1Through, KStart, 15, -1 / PlanSlopeK);
-    h.Set(X1Start, PointAlong({tx[X1Through], ty[X1Through]}, PlanSlopeK, 130, SmallerX));
-    h.Set(X1End, PointAlong({tx[X1Through], ty[X1Through]}, PlanSlopeK, 110, LargerX));
+    h.Set(X1Start, PointAlong(h.Stored(X1Through), PlanSlopeK, 130, SmallerX));
+    h.Set(X1End, PointAlong(h.Stored(X1Through), PlanSlopeK, 110, LargerX));
     h.Line(ThinPen(Black), X1Start, X1End);
     NameX1();
     Text14_6Page5();
@@ -447,14 +462,14 @@ void NewAxisX1() {
 
 // a and b in the first auxiliary view: each point keeps its height.
 void LinesOnFirstView() {
-    for (int i = BStart; i <= AEnd; ++i) {
-        MeetAt(FeetOnX1 + i, h.Stored(i), -1 / PlanSlopeK, h.Stored(X1Through), PlanSlopeK);
-        FarPointAlong(View1 + i, FeetOnX1 + i, OriginY - tz[i], -1 / PlanSlopeK);
+    for (const EndImages& e : GivenEnds) {
+        MeetAt(e.foot1, h.Stored(e.given), -1 / PlanSlopeK, h.Stored(X1Through), PlanSlopeK);
+        FarPointAlong(e.new1, e.foot1, OriginY - Z[e.given], -1 / PlanSlopeK);
     }
     Select(EmeraldPen);
-    for (int i = BStart; i <= AEnd; ++i) h.Line(i, FeetOnX1 + i);
+    for (const EndImages& e : GivenEnds) h.Line(e.given, e.foot1);
     Select(ThickPen(Green));
-    for (int i = BStart; i <= AEnd; ++i) h.Line(FeetOnX1 + i, View1 + i);
+    for (const EndImages& e : GivenEnds) h.Line(e.foot1, e.new1);
     h.Line(ThickPen(DarkBlue), BStartNew1, BEndNew1);
     h.Line(AStartNew1, AEndNew1);
     LabelsView1();
@@ -465,8 +480,8 @@ void LinesOnFirstView() {
 void NewAxisX2() {
     View1SlopeB = h.Slope(BStartNew1, BEndNew1);
     FarPointAlong(X2Through, BEndNew1, 40, -1 / View1SlopeB);
-    h.Set(X2Start, PointAlong({tx[X2Through], ty[X2Through]}, View1SlopeB, 77, SmallerX));
-    h.Set(X2End, PointAlong({tx[X2Through], ty[X2Through]}, View1SlopeB, 120, LargerX));
+    h.Set(X2Start, PointAlong(h.Stored(X2Through), View1SlopeB, 77, SmallerX));
+    h.Set(X2End, PointAlong(h.Stored(X2Through), View1SlopeB, 120, LargerX));
     AxisX2();
     NameX2();
     Text14_6Page6();
@@ -475,16 +490,16 @@ void NewAxisX2() {
 // a and b in the second auxiliary view: each point keeps its distance from
 // the first auxiliary plane.
 void LinesOnSecondView() {
-    for (int i = BStart; i <= AEnd; ++i) {
-        MeetAt(FeetOnX2 + i, h.Stored(View1 + i), -1 / View1SlopeB, h.Stored(X2Through), View1SlopeB);
-        const double dx = tx[i] - tx[FeetOnX1 + i], dy = ty[i] - ty[FeetOnX1 + i];
-        FarPointAlong(View2 + i, FeetOnX2 + i, std::hypot(dx, dy), -1 / View1SlopeB);
+    for (const EndImages& e : GivenEnds) {
+        MeetAt(e.foot2, h.Stored(e.new1), -1 / View1SlopeB, h.Stored(X2Through), View1SlopeB);
+        const double dx = X[e.given] - X[e.foot1], dy = Y[e.given] - Y[e.foot1];
+        FarPointAlong(e.new2, e.foot2, std::hypot(dx, dy), -1 / View1SlopeB);
     }
     Select(EmeraldPen);
-    for (int i = BStart; i <= AEnd; ++i) h.Line(View1 + i, FeetOnX2 + i);
+    for (const EndImages& e : GivenEnds) h.Line(e.new1, e.foot2);
     Select(ThickPen(DarkGreen));
-    for (int i = BStart; i <= AEnd; ++i) h.Line(View2 + i, FeetOnX2 + i);
-    for (int i = BStart; i <= AEnd; ++i) h.Line(i, FeetOnX1 + i);
+    for (const EndImages& e : GivenEnds) h.Line(e.new2, e.foot2);
+    for (const EndImages& e : GivenEnds) h.Line(e.given, e.foot1);
     h.Line(ThickPen(DarkBlue), AStartNew2, AEndNew2);
     h.Line(BStartNew2, BEndNew2);
     BarsView2();
@@ -497,14 +512,14 @@ void PointAB() {
     View2SlopeA = h.Slope(AStartNew2, AEndNew2);
     MeetAt(ABNew2, h.Stored(BStartNew2), View2SlopeB, h.Stored(AStartNew2), View2SlopeA);
     LeaderAB();
-    h.Dots(ThinPen(Red), ColorBrush(Red), {ABNew2}, FloatScaled{3});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {ABNew2});
     LabelAB();
 }
 
 // A clean drawing with both auxiliary views, and the pages so far.
 void BothAuxiliaryViews() {
     ClearScreen();
-    Line(ThinPen(Black), Dev(0, OriginY), Dev(300, OriginY));
+    Axis();
     DotsOfM();
     GivenLinesMAB();
     h.Line(BStartNew1, BEndNew1);
@@ -512,7 +527,7 @@ void BothAuxiliaryViews() {
     h.Line(AStartNew2, AEndNew2);
     h.Line(BStartNew2, BEndNew2);
     LineK();
-    h.Dots(ThinPen(Red), ColorBrush(Red), {ABNew2}, FloatScaled{3});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {ABNew2});
     h.Line(ThinPen(Black), X1Start, X1End);
     LabelsView1();
     AxisX2();
@@ -539,23 +554,23 @@ void TrueLengthAB() {
     MeetAt(ANew1, h.Stored(ABNew2), -1 / View1SlopeB, h.Stored(AStartNew1), View1SlopeA);
     h.Line(EmeraldPen, ABNew2, BNew1);
     h.Line(ThickPen(Red), BNew1, ANew1);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {ABNew2, BNew1, ANew1}, FloatScaled{3});
-    NameBar(Pt{tx[BNew1] + 3, ty[BNew1] - 23}, 18);
-    NameBar(Pt{tx[ANew1] - 25, ty[ANew1] - 5}, 18);
+    h.Dots(ThinPen(Red), ColorBrush(Red), {ABNew2, BNew1, ANew1});
+    NameBarAt(BNew1, 3, -23, 18);
+    NameBarAt(ANew1, -25, -5, 18);
     h.Labels(19, Times, Italic, {{BNew1, 3, -23, "B''"}, {ANew1, -25, -5, "A''"}});
 }
 
 // C on b at |AB| from B in the second auxiliary view.
 void PointCOnSecondView() {
-    Side = std::hypot(tx[ANew1] - tx[BNew1], ty[ANew1] - ty[BNew1]);
+    Side = std::hypot(X[ANew1] - X[BNew1], Y[ANew1] - Y[BNew1]);
     FarPointAlong(CNew2, ABNew2, Side, View2SlopeB);
-    h.Set(TickAB, (tx[BNew1] + tx[ANew1]) / 2, (ty[BNew1] + ty[ANew1]) / 2);
-    h.Set(TickBC, (tx[ABNew2] + tx[CNew2]) / 2, (ty[ABNew2] + ty[CNew2]) / 2);
+    h.Set(TickAB, (X[BNew1] + X[ANew1]) / 2, (Y[BNew1] + Y[ANew1]) / 2);
+    h.Set(TickBC, (X[ABNew2] + X[CNew2]) / 2, (Y[ABNew2] + Y[CNew2]) / 2);
     h.Line(ThickPen(Red), ABNew2, CNew2);
-    h.Dots(ThinPen(Red), NoBrush, {CNew2}, FloatScaled{3});
+    h.Dots(ThinPen(Red), NoBrush, {CNew2});
     Select(ThinPen(Black));
-    for (const int i : {TickAB, TickBC}) Line(Dev(tx[i] + 3, ty[i] - 5), Dev(tx[i] - 3, ty[i] + 5));
-    TwoNameBars(Pt{tx[CNew2] + 10, ty[CNew2] - 10}, 18);
+    for (const int i : {TickAB, TickBC}) h.Line(h.Stored(i) + Pt{3, -5}, h.Stored(i) + Pt{-3, 5});
+    TwoNameBarsAt(CNew2, 10, -10, 18);
     h.Labels(19, Times, Italic, {{ABNew2, 18, -15, "| BC |"}, {CNew2, 10, -10, "C'"}});
 }
 
@@ -563,8 +578,8 @@ void PointCOnFirstView() {
     MeetAt(CNew1, h.Stored(CNew2), -1 / View1SlopeB, h.Stored(BNew1), View1SlopeB);
     h.Line(ThickPen(Red), BNew1, CNew1);
     h.Line(EmeraldPen, CNew2, CNew1);
-    h.Dots(ThinPen(Red), NoBrush, {CNew2, CNew1}, FloatScaled{3});
-    NameBar(Pt{tx[CNew1] + 4, ty[CNew1] - 20}, 18);
+    h.Dots(ThinPen(Red), NoBrush, {CNew2, CNew1});
+    NameBarAt(CNew1, 4, -20, 18);
     h.Labels(19, Times, Italic, {{CNew1, 4, -20, "C''"}});
 }
 
@@ -576,7 +591,7 @@ void PlansOfAB() {
     MeetAt(B, h.Stored(BStart), PlanSlopeBC, h.Stored(BNew1), -1 / PlanSlopeK);
     h.Line(EmeraldPen, ANew1, A);
     h.Line(BNew1, B);
-    h.Dots(ThinPen(Red), NoBrush, {A, B}, FloatScaled{3});
+    h.Dots(ThinPen(Red), NoBrush, {A, B});
     h.Line(ThickPen(Red), A, B);
     h.Labels(19, Times, Italic, {{A, -5, 8, "A'"}, {B, 6, -18, "B'"}});
 }
@@ -585,7 +600,7 @@ void PlanOfC() {
     MeetAt(C, h.Stored(BStart), PlanSlopeBC, h.Stored(CNew1), -1 / PlanSlopeK);
     h.Line(EmeraldPen, CNew1, C);
     h.Line(ThickPen(Red), B, C);
-    h.Dots(ThinPen(Red), NoBrush, {C}, FloatScaled{3});
+    h.Dots(ThinPen(Red), NoBrush, {C});
     h.Labels(19, Times, Italic, {{C, 8, -15, "C'"}});
 }
 
@@ -593,15 +608,15 @@ void PlanOfC() {
 void FrontalProjections() {
     FrontSlopeA = f.Slope(AEnd, AStart);
     FrontSlopeBC = f.Slope(BEnd, BStart);
-    PointAtX(f, A, AStart, FrontSlopeA, tx[A]);
-    PointAtX(f, B, BStart, FrontSlopeBC, tx[B]);
-    PointAtX(f, C, BStart, FrontSlopeBC, tx[C]);
+    PointAtX(f, A, AStart, FrontSlopeA, X[A]);
+    PointAtX(f, B, BStart, FrontSlopeBC, X[B]);
+    PointAtX(f, C, BStart, FrontSlopeBC, X[C]);
     Select(EmeraldPen);
-    for (const int i : {A, B, C}) Line(h.At(i), f.At(i));
+    for (const int i : {A, B, C}) TwoViewLink(h, f, i);
     f.Path(ThickPen(Red), {A, B, C});
     Select(ThinPen(Red));
-    h.Dots({A, B, C}, FloatScaled{3});
-    f.Dots({A, B, C}, FloatScaled{3});
+    h.Dots({A, B, C});
+    f.Dots({A, B, C});
     f.Labels(19, Times, Italic, {{A, 5, -6, "A''"}, {B, 3, -19, "B''"}, {C, -27, -7, "C''"}});
     Text14_6Page7();
 }
@@ -611,12 +626,12 @@ void VertexD() {
     PlanSlopeAB = h.Slope(B, A);
     FrontSlopeAB = f.Slope(B, A);
     MeetAt(D, h.Stored(A), PlanSlopeBC, h.Stored(C), PlanSlopeAB);
-    PointAtX(f, D, C, FrontSlopeAB, tx[D]);
+    PointAtX(f, D, C, FrontSlopeAB, X[D]);
     h.Path(ThickPen(Red), {A, D, C});
     f.Path({A, D, C});
     Select(ThinPen(Red));
-    h.Dots({D}, FloatScaled{3});
-    f.Dots({D}, FloatScaled{3});
+    h.Dots({D});
+    f.Dots({D});
     h.Labels(19, Times, Italic, {{D, -18, -13, "D'"}});
     f.Labels(19, Times, Italic, {{D, -21, -13, "D''"}});
 }

@@ -6,8 +6,7 @@
 // laid off on ā' for B̄' and so B, then D; a frontal f and a horizontal h of
 // the base carry the perpendicular at A, the right-triangle method its true
 // length and A₁; B, C, D move by A→A₁, the hidden edges are dashed and the
-// faces shaded.  Device pixels: entry k keeps x in tx, the horizontal
-// view's y in ty, the frontal view's in tz (auxiliary points as noted).
+// faces shaded.  All points are kept in design units.
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
@@ -16,24 +15,20 @@
 
 namespace {
 
-// The base's corners as BaseAlone stores them: in the plan (0-3) and in
-// the frontal view (4-7).
-POINT BaseCorners[8];
-
-// The points of the table.  A, a point of a (the end drawn of a) and C;
+// The points of the drawing.  A, a point of a (the end drawn of a) and C;
 // the feet of a's end, A and C on the new axis X̄ (in the frontal view) and
 // their new horizontal views ā', Ā', C̄'; C'' turned about A onto the
 // direction of a'' and its new view C̄' turned; B̄', then B and D.  The
 // points 1 of the frontal f and 2 of the horizontal h of the base, the ends
 // drawn of the perpendicular at A, its point 3 and the end of the leg Δy
 // laid off along f''; A₁ laid off on the perpendicular's true length, then
-// A₁, C₁, D₁, B₁.  Places of labels and leaders: |AC| (whose entry later
-// holds the end drawn of f''), f'', the end drawn of h', |AB|.
+// A₁, C₁, D₁, B₁.  Places of labels and leaders: |AC|, f'', |AB|; the ends
+// drawn of f'' and h'.
 // clang-format off
-enum : int { LineAEnd, A, C = 3, LineAEndOnXbar, AOnXbar, COnXbar = 7, LineAEndNew, ANew, CNew, CTurned,
-             CTurnedNew, BNew, B, D, One = 20, Two, NormalPlanEnd, NormalFrontEnd, Three, DepthLegEnd,
-             A1OnTrueLength, A1, C1, D1, B1, ACLabelAt = 40, FLeaderAt, HPlanEnd, TrueLengthLeaderAt = 44,
-             FFrontEnd = ACLabelAt };
+enum : int { LineAEnd, A, C, LineAEndOnXbar, AOnXbar, COnXbar, LineAEndNew, ANew, CNew, CTurned,
+             CTurnedNew, BNew, B, D, One, Two, NormalPlanEnd, NormalFrontEnd, Three, DepthLegEnd,
+             A1OnTrueLength, A1, C1, D1, B1, ACLabelAt, FLeaderAt, TrueLengthLeaderAt, FFrontEnd, HPlanEnd,
+             PointCount };
 // clang-format on
 
 double CNewFromXbar;  // |C̄'| from X̄, laid off from X for C'
@@ -167,33 +162,37 @@ const PageDescription Page6 = {.height = PageBody,
 MORLIN_PAGE("14.9", Page6);
 
 // ---------------------------------------------------------------- drawing
-const Drawing h(DevicePixels);          // horizontal view, new horizontal view
-const Drawing f(DevicePixels, tx, tz);  // frontal view, points on X̄
+// x in X, the horizontal view's y in Y (the new horizontal view's too), the
+// frontal view's in Z (the points on X̄ too).
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing h(DesignUnits, X, Y);  // horizontal view, new horizontal view
+const Drawing f(DesignUnits, X, Z);  // frontal view, points on X̄
 
-// The first end of the axis X̄ as drawn.
-Pt XbarStart;
+// The axis X at its height, drawn up to AxisRight.
+constexpr double AxisY = 343, AxisRight = 380;
 
 // The corners of the red right-angle sign that PerpendicularAtA draws at
-// P, legs along k and -1/k, all corners the larger-x roots; its dot midway
-// between the first two.
-RightAngleCorners RedSignCorners(Pt p, double k, double s) {
-    const Pt q1 = PointAlong(p, k, Sy(s), LargerX);
-    const Pt q2 = PointAlong(p, -1 / k, Sy(s), LargerX);
-    const Pt q3 = PointAlong(q2, k, Sy(s), LargerX);
-    return {q1, q3, q2, Midpoint(q1, q2)};
+// the free point p of the view, legs along k and -1/k, all corners the
+// larger-x roots, sides s; its dot midway between the first two.
+RightAngleCorners RedSignCorners(const Drawing& view, Pt p, double k, double s) {
+    const Pt q1 = PointAlong(p, k, s, LargerX);
+    const Pt q2 = PointAlong(p, -1 / k, s, LargerX);
+    const Pt q3 = PointAlong(q2, k, s, LargerX);
+    return {view.At(q1), view.At(q3), view.At(q2), view.At(Midpoint(q1, q2))};
 }
 
 void Bases() {
-    DrawPolygon(&BaseCorners[0], 4);
-    DrawPolygon(&BaseCorners[4], 4);
+    h.Polygon({B, D, C, A});
+    f.Polygon({B, D, C, A});
 }
-// The top vertices C₁, D₁, B₁ by the move A → A₁.
-void MoveByAA1(CheckedArray<double, 200>& ys) {
-    const double dx = tx[A1] - tx[A], dy = ys[A1] - ys[A];
-    const int from[] = {C, D, B};
+// The top vertices C₁, D₁, B₁ by the move A → A₁, in the view whose y the
+// array ys holds.
+void MoveByAA1(CheckedArray<double, PointCount>& ys) {
+    const double dx = X[A1] - X[A], dy = ys[A1] - ys[A];
+    const int from[] = {C, D, B}, to[] = {C1, D1, B1};
     for (int k = 0; k < 3; ++k) {
-        tx[C1 + k] = tx[from[k]] + dx;
-        ys[C1 + k] = ys[from[k]] + dy;
+        X[to[k]] = X[from[k]] + dx;
+        ys[to[k]] = ys[from[k]] + dy;
     }
 }
 void HiddenFrontal() {
@@ -206,27 +205,30 @@ void HiddenHorizontal() {
     h.Line(A, C);
     h.Line(C, D);
 }
+// The foot on the axis X of a point's link line.
+Pt OnAxis(int i) { return {X[i], AxisY}; }
 
 void Given() {
     SetCaption("    14.9  Достроить  куб");
-    OriginY = Sy(343);
-    OriginX = Sx(380);
-    StoreAxisPoint(LineAEnd, 45, 239, 78);
-    StoreAxisPoint(A, 135, 93, 0);
-    StoreAxisPoint(C, 229, 80, 0);
+    SetAxisPoint(h, f, AxisY, LineAEnd, 45, 239, 78);
+    SetAxisPoint(h, f, AxisY, A, 135, 93, 0);
+    SetAxisPoint(h, f, AxisY, C, 229, 80, 0);
     FrontSlopeA = f.Slope(LineAEnd, A);
     PlanSlopeA = h.Slope(LineAEnd, A);
     FrontSlopeAC = f.Slope(C, A);
-    ProjectionAxis(OriginX);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {f.At(A), h.At(A), f.At(C)}, FloatScaled{3});
+    h.ProjectionAxis(AxisY, AxisRight);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    h.Dots({A});
+    f.Dots({C});
     f.Line(A, LineAEnd);
     h.Line(A, LineAEnd);
     f.Line(ThickPen(DarkBlue), A, C);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{21}, Italic,
-           {LabelNear(f.At(A), -30, -12, "A''"), LabelNear(f.At(C), 8, -3, "C ''"), LabelNear(h.At(A), -12, 7, "A'"),
-            LabelNear(Midpoint(h.At(LineAEnd), h.At(A)), -10, -20, "a'"),
-            LabelNear(Midpoint(f.At(LineAEnd), f.At(A)), 15, 0, "a''")});
+    f.Labels(21, Times, Italic, {{A, -30, -12, "A''"}, {C, 8, -3, "C ''"}});
+    h.Labels(21, Times, Italic, {{A, -12, 7, "A'"}});
+    h.Labels(21, Times, Italic,
+             {FreeLabel{Midpoint(h.Stored(LineAEnd), h.Stored(A)), -10, -20, "a'"},
+              FreeLabel{Midpoint(f.Stored(LineAEnd), f.Stored(A)), 15, 0, "a''"}});
     Text14_9Page1();
 }
 
@@ -234,31 +236,36 @@ void MethodOfSolution() { Text14_9Page2(); }
 
 // The new axis X̄ parallel to a''.
 void NewAxisParallelToA() {
-    f.Set(LineAEndOnXbar, PointAlong(f.At(LineAEnd), -1 / FrontSlopeA, Sy(110), LargerX));
-    f.Set(AOnXbar, Meet(f.At(LineAEndOnXbar), FrontSlopeA, f.At(A), -1 / FrontSlopeA));
-    f.Set(COnXbar, Meet(f.At(LineAEndOnXbar), FrontSlopeA, f.At(C), -1 / FrontSlopeA));
-    XbarStart = PointAlong(f.At(LineAEndOnXbar), FrontSlopeA, Sy(40), SmallerX);
-    const Pt end = PointAlong(f.At(COnXbar), FrontSlopeA, Sy(90), LargerX);
-    Line(ThinPen(Black), XbarStart, end);
-    Labels(FloatScaled{22}, Regular, {LabelNear(end, 5, -20, "X")});
-    LabelBar(end, 5, 20, -20);
+    f.Set(LineAEndOnXbar, PointAlong(f.Stored(LineAEnd), -1 / FrontSlopeA, 110, LargerX));
+    f.Set(AOnXbar, Meet(f.Stored(LineAEndOnXbar), FrontSlopeA, f.Stored(A), -1 / FrontSlopeA));
+    f.Set(COnXbar, Meet(f.Stored(LineAEndOnXbar), FrontSlopeA, f.Stored(C), -1 / FrontSlopeA));
+    const Pt start = PointAlong(f.Stored(LineAEndOnXbar), FrontSlopeA, 40, SmallerX);
+    const Pt end = PointAlong(f.Stored(COnXbar), FrontSlopeA, 90, LargerX);
+    f.Line(ThinPen(Black), start, end);
+    f.Labels(22, Times, Regular, {FreeLabel{end, 5, -20, "X"}});
+    LabelBar(f.At(end), 5, 20, -20);
     Text14_9Page3();
+}
+
+// The link lines of a's end and of A to the new view (magenta the part in
+// the new view), in the pens in force, or in white to erase them.
+void LinksToNewView() {
+    f.Path({OnAxis(LineAEnd), f.Stored(LineAEnd), f.Stored(LineAEndOnXbar)});
+    f.Path({OnAxis(A), f.Stored(A), f.Stored(AOnXbar)});
 }
 
 // ā': the new projections of a's end and of A, each as far from X̄ as from X.
 void NewViewOfLineA() {
-    h.Set(LineAEndNew, PointAlong(f.At(LineAEndOnXbar), -1 / FrontSlopeA, ty[LineAEnd] - OriginY, LargerX));
-    h.Set(ANew, PointAlong(f.At(AOnXbar), -1 / FrontSlopeA, ty[A] - OriginY, LargerX));
+    h.Set(LineAEndNew, PointAlong(f.Stored(LineAEndOnXbar), -1 / FrontSlopeA, Y[LineAEnd] - AxisY, LargerX));
+    h.Set(ANew, PointAlong(f.Stored(AOnXbar), -1 / FrontSlopeA, Y[A] - AxisY, LargerX));
     Select(ThinPen(Green));
-    Path({Pt{tx[LineAEnd], OriginY}, f.At(LineAEnd), f.At(LineAEndOnXbar)});
-    Path({Pt{tx[A], OriginY}, f.At(A), f.At(AOnXbar)});
+    LinksToNewView();
     Select(ThinPen(Magenta));
-    Line(Pt{tx[LineAEnd], OriginY}, h.At(LineAEnd));
-    Line(f.At(LineAEndOnXbar), h.At(LineAEndNew));
+    h.Line(OnAxis(LineAEnd), h.Stored(LineAEnd));
+    h.Line(f.Stored(LineAEndOnXbar), h.Stored(LineAEndNew));
     h.Line(ThinPen(DarkBlue), LineAEndNew, ANew);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(ANew)}, FloatScaled{3});
-    Labels(FloatScaled{21}, Italic,
-           {LabelNear(h.At(LineAEndNew), 20, 60, "a'"), LabelNear(h.At(ANew), -26, -11, "A'")});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANew});
+    h.Labels(21, Times, Italic, {{LineAEndNew, 20, 60, "a'"}, {ANew, -26, -11, "A'"}});
     LabelBar(h.At(LineAEndNew), 20, 35, 60);
     LabelBar(h.At(ANew), -25, -11, -10);
 }
@@ -266,63 +273,64 @@ void NewViewOfLineA() {
 // C̄': the right angle at Ā' is kept in the new view.
 void RightAngleInNewView() {
     SlopeANew = h.Slope(ANew, LineAEndNew);
-    h.Set(CNew, Meet(f.At(C), -1 / FrontSlopeA, h.At(ANew), -1 / SlopeANew));
-    RightAngleSign(CornersOnRoots(h.At(ANew), -1 / SlopeANew, SlopeANew, 15, {LargerX, SmallerX, SmallerX}), Sy(2));
-    Line(ThinPen(Green), f.At(C), h.At(CNew));
+    h.Set(CNew, Meet(f.Stored(C), -1 / FrontSlopeA, h.Stored(ANew), -1 / SlopeANew));
+    RightAngleSign(CornersOnRoots(h.At(ANew), -1 / SlopeANew, SlopeANew, 15, {LargerX, SmallerX, SmallerX}),
+                   h.Length(2));
+    h.Line(ThinPen(Green), f.Stored(C), h.Stored(CNew));
     h.Line(ThickPen(DarkBlue), ANew, CNew);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(CNew)}, FloatScaled{3});
-    Labels(FloatScaled{21}, Italic, {LabelNear(h.At(CNew), -20, -24, "C '")});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {CNew});
+    h.Labels(21, Times, Italic, {{CNew, -20, -24, "C '"}});
     LabelBar(h.At(CNew), -20, 0, -24);
 }
 
 // C' from its distance to X̄.
 void PlanOfC() {
-    CNewFromXbar = Distance(h.At(CNew), f.At(COnXbar));
-    ty[C] = OriginY + CNewFromXbar;
+    CNewFromXbar = Distance(h.Stored(CNew), f.Stored(COnXbar));
+    Y[C] = AxisY + CNewFromXbar;
     PlanSlopeAC = h.Slope(A, C);
-    Line(ThinPen(White), f.At(C), h.At(CNew));
+    h.Line(ThinPen(White), f.Stored(C), h.Stored(CNew));
     Select(ThinPen(Magenta));
-    Line(h.At(CNew), f.At(COnXbar));
-    Line(h.At(C), Pt{tx[C], OriginY});
+    h.Line(h.Stored(CNew), f.Stored(COnXbar));
+    h.Line(h.Stored(C), OnAxis(C));
     Select(ThinPen(Green));
-    Line(f.At(C), Pt{tx[C], OriginY});
-    Line(f.At(C), f.At(COnXbar));
+    f.Line(f.Stored(C), OnAxis(C));
+    f.Line(f.Stored(C), f.Stored(COnXbar));
     h.Line(ThickPen(DarkBlue), A, C);
-    Labels(FloatScaled{21}, Italic, {LabelNear(h.At(C), 5, -5, "C '")});
+    h.Labels(21, Times, Italic, {{C, 5, -5, "C '"}});
 }
 
 void NewViewLinksErased() {
     Select(ThinPen(White));
-    Line(h.At(CNew), f.At(COnXbar));
-    Line(h.At(C), Pt{tx[C], OriginY});
-    Line(f.At(C), Pt{tx[C], OriginY});
-    Line(f.At(C), h.At(CNew));
-    Path({Pt{tx[LineAEnd], OriginY}, f.At(LineAEnd), f.At(LineAEndOnXbar)});
-    Path({Pt{tx[A], OriginY}, f.At(A), f.At(AOnXbar)});
-    Line(Pt{tx[LineAEnd], OriginY}, h.At(LineAEnd));
-    Line(f.At(LineAEndOnXbar), h.At(LineAEndNew));
+    h.Line(h.Stored(CNew), f.Stored(COnXbar));
+    h.Line(h.Stored(C), OnAxis(C));
+    f.Line(f.Stored(C), OnAxis(C));
+    h.Line(f.Stored(C), h.Stored(CNew));
+    LinksToNewView();
+    h.Line(OnAxis(LineAEnd), h.Stored(LineAEnd));
+    h.Line(f.Stored(LineAEndOnXbar), h.Stored(LineAEndNew));
 }
 
 // |AC|: A''C'' turned onto the direction of a''.
 void TrueLengthOfAC() {
-    FrontAC = Distance(f.At(A), f.At(C));
-    f.Set(CTurned, PointAlong(f.At(A), FrontSlopeA, FrontAC, LargerX));
-    h.Set(CTurnedNew, Meet(h.At(CNew), FrontSlopeA, f.At(CTurned), -1 / FrontSlopeA));
-    EdgeLength = Distance(h.At(ANew), h.At(CTurnedNew));
-    SlopeToCTurnedNew = Slope(f.At(AOnXbar), h.At(CTurnedNew));
-    h.Set(BNew, PointAlong(f.At(AOnXbar), SlopeANew, EdgeLength, SmallerX));
-    h.Set(ACLabelAt, Midpoint(h.At(ANew), h.At(CTurnedNew)));
+    FrontAC = Distance(f, A, C);
+    f.Set(CTurned, PointAlong(f.Stored(A), FrontSlopeA, FrontAC, LargerX));
+    h.Set(CTurnedNew, Meet(h.Stored(CNew), FrontSlopeA, f.Stored(CTurned), -1 / FrontSlopeA));
+    EdgeLength = Distance(h, ANew, CTurnedNew);
+    SlopeToCTurnedNew = Slope(f.Stored(AOnXbar), h.Stored(CTurnedNew));
+    h.Set(BNew, PointAlong(f.Stored(AOnXbar), SlopeANew, EdgeLength, SmallerX));
+    h.Set(ACLabelAt, Midpoint(h.Stored(ANew), h.Stored(CTurnedNew)));
     Select(ThinPen(Magenta));
-    DrawCircleArcBetweenSlopes(tx[A], tz[A], FrontAC, FrontSlopeA, FrontSlopeAC, FirstToFirst);
-    Line(h.At(CNew), h.At(CTurnedNew));
-    Line(ThinPen(Green), f.At(CTurned), h.At(CTurnedNew));
+    f.CircleArc(f.Stored(A), FrontAC, FrontSlopeA, FrontSlopeAC, FirstToFirst);
+    h.Line(CNew, CTurnedNew);
+    h.Line(ThinPen(Green), f.Stored(CTurned), h.Stored(CTurnedNew));
     Select(ThickPen(Red));
-    Line(f.At(A), f.At(CTurned));
-    Line(f.At(AOnXbar), h.At(CTurnedNew));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(CTurned), h.At(CTurnedNew)}, FloatScaled{3});
-    Labels(FloatScaled{21}, Italic,
-           {LabelNear(h.At(ACLabelAt), -18, 5, "| AC |"), LabelNear(f.At(CTurned), -35, -7, "C ''"),
-            LabelNear(h.At(CTurnedNew), -8, 9, "C '")});
+    f.Line(A, CTurned);
+    h.Line(f.Stored(AOnXbar), h.Stored(CTurnedNew));
+    f.Dots(ThinPen(Red), ColorBrush(Red), {CTurned});
+    h.Dots({CTurnedNew});
+    h.Labels(21, Times, Italic, {{ACLabelAt, -18, 5, "| AC |"}});
+    f.Labels(21, Times, Italic, {{CTurned, -35, -7, "C ''"}});
+    h.Labels(21, Times, Italic, {{CTurnedNew, -8, 9, "C '"}});
     LabelBar(f.At(CTurned), -35, -10, -6);
     LabelBar(f.At(CTurned), -35, -10, -9);
     LabelBar(h.At(CTurnedNew), -7, 12, 10);
@@ -333,242 +341,246 @@ void TrueLengthOfAC() {
 // |AB| = |AC| laid off on ā', and the edge length shown in the column.
 void EdgeLaidOffOnA() {
     Select(ThinPen(DarkGreen));
-    DrawCircleArcBetweenSlopes(tx[AOnXbar], tz[AOnXbar], EdgeLength, SlopeToCTurnedNew, SlopeANew, FirstToSecond);
+    f.CircleArc(f.Stored(AOnXbar), EdgeLength, SlopeToCTurnedNew, SlopeANew, FirstToSecond);
     Select(ThickPen(Red));
-    Line(f.At(AOnXbar), h.At(BNew));
-    const Pt a = {Sx(530), Sy(15)}, b = {Sx(530) + EdgeLength, Sy(15)};
-    Line(a, b);
-    Line(MovedBy(a, 0, -5), MovedBy(a, 0, 5));
-    Line(MovedBy(b, 0, -5), MovedBy(b, 0, 5));
-    Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(h.At(BNew), 0, 1)}, FloatScaled{3});
-    Labels(FloatScaled{21}, Italic,
-           {LabelNear(f.At(AOnXbar), 0, -70, "| AB |"), LabelNear(a, 60, 5, "| AB |"),
-            LabelNear(h.At(BNew), 4, -22, "B'")});
+    h.Line(f.Stored(AOnXbar), h.Stored(BNew));
+    const Pt a = {530, 15}, b = {530 + EdgeLength, 15};
+    h.Line(a, b);
+    h.Line(a + Pt{0, -5}, a + Pt{0, 5});
+    h.Line(b + Pt{0, -5}, b + Pt{0, 5});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(BNew) + Pt{0, 1}});
+    f.Labels(21, Times, Italic, {{AOnXbar, 0, -70, "| AB |"}});
+    h.Labels(21, Times, Italic, {FreeLabel{a, 60, 5, "| AB |"}});
+    h.Labels(21, Times, Italic, {{BNew, 4, -22, "B'"}});
     LabelBar(h.At(BNew), 5, 18, -22);
 }
 
 void FrontOfB() {
-    f.Set(B, Meet(f.At(A), FrontSlopeA, h.At(BNew), -1 / FrontSlopeA));
-    PointAtX(h, B, A, PlanSlopeA, tx[B]);
-    Line(ThinPen(Green), h.At(BNew), f.At(B));
+    f.Set(B, Meet(f.Stored(A), FrontSlopeA, h.Stored(BNew), -1 / FrontSlopeA));
+    PointAtX(h, B, A, PlanSlopeA, X[B]);
+    h.Line(ThinPen(Green), h.Stored(BNew), f.Stored(B));
     f.Line(ThickPen(Red), A, B);
-    Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(f.At(B), 0, 1)}, FloatScaled{3});
-    Labels(FloatScaled{21}, Italic, {LabelNear(f.At(B), -3, -24, "B''")});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(B) + Pt{0, 1}});
+    f.Labels(21, Times, Italic, {{B, -3, -24, "B''"}});
 }
 
 void PlanOfB() {
-    Line(ThinPen(Green), f.At(B), h.At(B));
+    TwoViewLink(ThinPen(Green), f, h, B);
     h.Line(ThickPen(Red), A, B);
-    Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(h.At(B), 0, 1)}, FloatScaled{3});
-    Labels(FloatScaled{21}, Italic, {LabelNear(h.At(B), -21, -16, "B'")});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(B) + Pt{0, 1}});
+    h.Labels(21, Times, Italic, {{B, -21, -16, "B'"}});
 }
 
 void FrontOfD() {
-    f.Set(D, Meet(f.At(B), FrontSlopeAC, f.At(C), FrontSlopeA));
+    f.Set(D, Meet(f.Stored(B), FrontSlopeAC, f.Stored(C), FrontSlopeA));
     f.Path(ThickPen(DarkBlue), {B, D, C});
-    Labels(FloatScaled{21}, Italic, {LabelNear(f.At(D), -5, -22, "D ''")});
+    f.Labels(21, Times, Italic, {{D, -5, -22, "D ''"}});
 }
 
 void PlanOfD() {
-    ty[D] = Meet(h.At(B), PlanSlopeAC, h.At(C), PlanSlopeA).y;
+    Y[D] = Meet(h.Stored(B), PlanSlopeAC, h.Stored(C), PlanSlopeA).y;
     h.Path(ThickPen(DarkBlue), {B, D, C});
-    Labels(FloatScaled{21}, Italic, {LabelNear(h.At(D), 8, -5, "D '")});
+    h.Labels(21, Times, Italic, {{D, 8, -5, "D '"}});
 }
 
 // The base alone.
 void BaseAlone() {
-    const int corners[] = {B, D, C, A};
-    for (int k = 0; k < 4; ++k) {
-        BaseCorners[k] = {Trunc(tx[corners[k]]), Trunc(ty[corners[k]])};
-        BaseCorners[k + 4] = {Trunc(tx[corners[k]]), Trunc(tz[corners[k]])};
-    }
-    WhiteRectPx(0, 0, OriginX + Sx(40), ScreenHeight);
+    ClearUpToPage(AxisRight + 40, 0);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     Bases();
-    ProjectionAxis(OriginX, ThickPen(Black));
-    Labels(FloatScaled{22}, Regular, {{Sx(8), OriginY + Sy(4), 0, 0, "X"}});
-    Labels(FloatScaled{21}, Italic,
-           {LabelNear(f.At(A), -30, -12, "A''"), LabelNear(h.At(A), -12, 7, "A'"), LabelNear(h.At(C), 5, -5, "C '"),
-            LabelNear(f.At(B), -3, -24, "B''"), LabelNear(h.At(B), -21, -16, "B'"), LabelNear(h.At(D), 8, -5, "D '"),
-            LabelNear(f.At(D), -5, -22, "D ''")});
-    Labels(FloatScaled{20}, Italic, {LabelNear(f.At(C), -18, 2, "C ''")});
+    h.ProjectionAxis(AxisY, AxisRight, ThickPen(Black));
+    h.Labels(22, Times, Regular, {FreeLabel{{8, AxisY + 4}, 0, 0, "X"}});
+    f.Labels(21, Times, Italic, {{A, -30, -12, "A''"}});
+    h.Labels(21, Times, Italic, {{A, -12, 7, "A'"}, {C, 5, -5, "C '"}});
+    f.Labels(21, Times, Italic, {{B, -3, -24, "B''"}});
+    h.Labels(21, Times, Italic, {{B, -21, -16, "B'"}, {D, 8, -5, "D '"}});
+    f.Labels(21, Times, Italic, {{D, -5, -22, "D ''"}});
+    f.Labels(20, Times, Italic, {{C, -18, 2, "C ''"}});
     Text14_9Page5();
 }
 
 // The frontal f of the base through B: f' parallel to X.
 void PlanOfFrontalF() {
-    tx[One] = tx[A] + (ty[B] - ty[A]) / PlanSlopeAC;
+    X[One] = X[A] + (Y[B] - Y[A]) / PlanSlopeAC;
+    const Pt onePlan = {X[One], Y[B]};
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Line(h.At(B), {tx[C] + Sx(50), ty[B]});
-    Dot(tx[One], ty[B], FloatScaled{3});
-    Labels(FloatScaled{21}, Italic, {{tx[C] + Sx(35), ty[B] + Sy(4), 0, 0, "f '"}});
-    Labels(FloatScaled{16}, Regular, {{tx[One], ty[B], 5, -19, "1'"}});
+    h.Line(h.Stored(B), Pt{X[C] + 50, Y[B]});
+    h.Dots({onePlan});
+    h.Labels(21, Times, Italic, {FreeLabel{{X[C] + 35, Y[B] + 4}, 0, 0, "f '"}});
+    h.Labels(16, Times, Regular, {FreeLabel{onePlan, 5, -19, "1'"}});
 }
 
 void FrontOfFrontalF() {
-    PointAtX(f, One, A, FrontSlopeAC, tx[One]);
+    PointAtX(f, One, A, FrontSlopeAC, X[One]);
     FrontSlopeF = f.Slope(B, One);
-    f.Set(FFrontEnd, tx[One] + Sx(30), tz[One] + Sx(30) * FrontSlopeF);
-    f.Set(FLeaderAt, 0.6 * tx[B] + 0.4 * tx[FFrontEnd], 0.6 * tz[B] + 0.4 * tz[FFrontEnd]);
-    Line(ThinPen(Green), {tx[One], ty[B]}, f.At(One));
+    f.Set(FFrontEnd, X[One] + 30, Z[One] + 30 * FrontSlopeF);
+    f.Set(FLeaderAt, 0.6 * X[B] + 0.4 * X[FFrontEnd], 0.6 * Z[B] + 0.4 * Z[FFrontEnd]);
+    h.Line(ThinPen(Green), Pt{X[One], Y[B]}, f.Stored(One));
     f.Line(ThinPen(Red), B, FFrontEnd);
-    f.Dots({One}, FloatScaled{3});
-    const Pt l = f.At(FLeaderAt);
-    Path(ThinPen(Black), {l, MovedBy(l, -45, 30), MovedBy(l, -70, 30)});
-    Labels(FloatScaled{21}, Italic, {LabelNear(l, -60, 7, "f ''")});
-    Labels(FloatScaled{16}, Regular, {LabelNear(f.At(One), -19, 3, "1''")});
+    f.Dots({One});
+    const Pt l = f.Stored(FLeaderAt);
+    f.Path(ThinPen(Black), {l, l + Pt{-45, 30}, l + Pt{-70, 30}});
+    f.Labels(21, Times, Italic, {{FLeaderAt, -60, 7, "f ''"}});
+    f.Labels(16, Times, Regular, {{One, -19, 3, "1''"}});
 }
 
 // The horizontal h of the base through A: h'' parallel to X.
 void FrontOfHorizontalH() {
-    tx[Two] = tx[C] + (tz[A] - tz[C]) / FrontSlopeA;
+    X[Two] = X[C] + (Z[A] - Z[C]) / FrontSlopeA;
+    const Pt twoFront = {X[Two], Z[A]};
     Select(ThinPen(Red));
-    Line(f.At(A), {tx[C] + Sx(110), tz[A]});
-    Dot(tx[Two], tz[A], FloatScaled{3});
-    Labels(FloatScaled{21}, Italic, {{tx[C] + Sx(90), tz[A] - Sy(20), 0, 0, "h''"}});
-    Labels(FloatScaled{16}, Regular, {{tx[Two], tz[A], 3, -19, "2''"}});
+    f.Line(f.Stored(A), Pt{X[C] + 110, Z[A]});
+    f.Dots({twoFront});
+    f.Labels(21, Times, Italic, {FreeLabel{{X[C] + 90, Z[A] - 20}, 0, 0, "h''"}});
+    f.Labels(16, Times, Regular, {FreeLabel{twoFront, 3, -19, "2''"}});
 }
 
 void PlanOfHorizontalH() {
-    PointAtX(h, Two, C, PlanSlopeA, tx[Two]);
+    PointAtX(h, Two, C, PlanSlopeA, X[Two]);
     PlanSlopeH = h.Slope(A, Two);
-    h.Set(HPlanEnd, tx[Two] + Sx(40), ty[Two] + Sx(40) * PlanSlopeH);
+    h.Set(HPlanEnd, X[Two] + 40, Y[Two] + 40 * PlanSlopeH);
     Select(ThinPen(Green));
-    Line({tx[Two], tz[A]}, {tx[Two], tz[A] + Sy(17)});
-    Line({tx[Two], tz[A] + Sy(34)}, h.At(Two));
+    f.Line(Pt{X[Two], Z[A]}, Pt{X[Two], Z[A] + 17});
+    h.Line(Pt{X[Two], Z[A] + 34}, h.Stored(Two));
     h.Line(ThinPen(Red), A, HPlanEnd);
-    Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(h.At(Two), 0, 1)}, FloatScaled{3});
-    Labels(FloatScaled{21}, Italic, {LabelNear(h.At(HPlanEnd), 0, -27, "h'")});
-    Labels(FloatScaled{16}, Regular, {LabelNear(h.At(Two), -17, -8, "2'")});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(Two) + Pt{0, 1}});
+    h.Labels(21, Times, Italic, {{HPlanEnd, 0, -27, "h'"}});
+    h.Labels(16, Times, Regular, {{Two, -17, -8, "2'"}});
 }
 
 // The perpendicular at A: its projections perpendicular to f'' and h'.
 void PerpendicularAtA() {
-    h.Set(NormalPlanEnd, PointAlong(h.At(A), -1 / PlanSlopeH, Sy(200), LargerX));
-    f.Set(NormalFrontEnd, PointAlong(f.At(A), -1 / FrontSlopeF, Sy(200), LargerX));
-    const Pt a = h.At(A);
+    h.Set(NormalPlanEnd, PointAlong(h.Stored(A), -1 / PlanSlopeH, 200, LargerX));
+    f.Set(NormalFrontEnd, PointAlong(f.Stored(A), -1 / FrontSlopeF, 200, LargerX));
+    const Pt a = h.Stored(A);
     Select(ThickPen(White));
-    Line(a, MovedBy(a, 15, 0));
-    Line(a, {a.x + Sx(8), a.y + Sy(7 * PlanSlopeH)});
-    Line(ThinPen(Grey), a, MovedBy(a, 15, 0));
+    h.Line(a, a + Pt{15, 0});
+    h.Line(a, a + Pt{8, 7 * PlanSlopeH});
+    h.Line(ThinPen(Grey), a, a + Pt{15, 0});
     h.Line(ThinPen(Red), A, Two);
-    const Pt foot = Meet(f.At(One), FrontSlopeF, f.At(A), -1 / FrontSlopeF);
-    RightAngleSign(RedSignCorners(foot, FrontSlopeF, 13), 2 * ScaleY, ThinPen(Red), ColorBrush(Red));
-    RightAngleSign(RedSignCorners(a, PlanSlopeH, 15), 2 * ScaleY, ThinPen(Red), ColorBrush(Red));
+    const Pt foot = Meet(f.Stored(One), FrontSlopeF, f.Stored(A), -1 / FrontSlopeF);
+    RightAngleSign(RedSignCorners(f, foot, FrontSlopeF, 13), f.Length(2), ThinPen(Red), ColorBrush(Red));
+    RightAngleSign(RedSignCorners(h, a, PlanSlopeH, 15), h.Length(2), ThinPen(Red), ColorBrush(Red));
     h.Line(ThinPen(DarkBlue), A, NormalPlanEnd);
     f.Line(A, NormalFrontEnd);
 }
 
 // Point 3 of the perpendicular.
 void PointThreeOfPerpendicular() {
-    f.Set(Three, PointAlong(f.At(A), -1 / FrontSlopeF, Sy(185), LargerX));
-    ty[Three] = ty[A] - (tx[Three] - tx[A]) / PlanSlopeH;
-    Line(ThinPen(Green), h.At(Three), f.At(Three));
-    Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(f.At(Three), 0, 1)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(h.At(Three), 0, 1)}, FloatScaled{3});
-    Labels(FloatScaled{16}, Regular, {LabelNear(f.At(Three), 7, -2, "3 ''"), LabelNear(h.At(Three), 7, -2, "3 '")});
+    f.Set(Three, PointAlong(f.Stored(A), -1 / FrontSlopeF, 185, LargerX));
+    Y[Three] = Y[A] - (X[Three] - X[A]) / PlanSlopeH;
+    TwoViewLink(ThinPen(Green), h, f, Three);
+    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(Three) + Pt{0, 1}});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(Three) + Pt{0, 1}});
+    f.Labels(16, Times, Regular, {{Three, 7, -2, "3 ''"}});
+    h.Labels(16, Times, Regular, {{Three, 7, -2, "3 '"}});
 }
 
 // The right-triangle method: the depth difference Δy as the leg.
 void DepthLegOfThree() {
-    DepthOfThree = OriginY - ty[Three];
-    Line(ThickPen(Magenta), h.At(Three), Pt{tx[Three], OriginY});
+    DepthOfThree = AxisY - Y[Three];
+    h.Line(ThickPen(Magenta), h.Stored(Three), OnAxis(Three));
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(tx[Three] + 7 * ScaleY), Trunc(OriginY - 30 * ScaleY), Trunc(10 * ScaleY));
-    Labels(FloatScaled{21}, Italic, {{tx[Three] + Sx(24), OriginY - Sy(45), 0, 0, "y"}});
+    DrawTriangleSign(h.PixelPoint(Pt{X[Three] + 7, AxisY - 30}), h.Length(10));
+    h.Labels(21, Times, Italic, {FreeLabel{{X[Three] + 24, AxisY - 45}, 0, 0, "y"}});
 }
 
 void RightTriangleOnPerpendicular() {
-    f.Set(DepthLegEnd, PointAlong(f.At(Three), FrontSlopeF, DepthOfThree, SmallerX));
+    f.Set(DepthLegEnd, PointAlong(f.Stored(Three), FrontSlopeF, DepthOfThree, SmallerX));
     f.Line(ThickPen(Magenta), Three, DepthLegEnd);
     f.Line(ThinPen(DarkBlue), A, DepthLegEnd);
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(tx[DepthLegEnd] + 30 * ScaleY), Trunc(tz[DepthLegEnd] + 20 * ScaleY), Trunc(10 * ScaleY));
-    Labels(FloatScaled{21}, Italic, {LabelNear(f.At(DepthLegEnd), 47, 5, "y")});
+    DrawTriangleSign(f.PixelPoint(f.Stored(DepthLegEnd) + Pt{30, 20}), f.Length(10));
+    f.Labels(21, Times, Italic, {{DepthLegEnd, 47, 5, "y"}});
 }
 
 // |AB| laid off on the true length of the perpendicular.
 void EdgeOnTrueLength() {
     FrontSlopeTrueNormal = f.Slope(A, DepthLegEnd);
-    f.Set(A1OnTrueLength, PointAlong(f.At(A), FrontSlopeTrueNormal, EdgeLength, LargerX));
-    f.Set(TrueLengthLeaderAt, 0.1 * tx[A] + 0.9 * tx[A1OnTrueLength], 0.1 * tz[A] + 0.9 * tz[A1OnTrueLength]);
+    f.Set(A1OnTrueLength, PointAlong(f.Stored(A), FrontSlopeTrueNormal, EdgeLength, LargerX));
+    f.Set(TrueLengthLeaderAt, 0.1 * X[A] + 0.9 * X[A1OnTrueLength], 0.1 * Z[A] + 0.9 * Z[A1OnTrueLength]);
     f.Line(ThickPen(Red), A, A1OnTrueLength);
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(A1OnTrueLength)}, FloatScaled{3});
-    const Pt l = f.At(TrueLengthLeaderAt);
-    Path(ThinPen(Black), {l, MovedBy(l, -30, -50), MovedBy(l, -75, -50)});
-    Labels(FloatScaled{21}, Italic, {LabelNear(l, -72, -73, "| AB |")});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {A1OnTrueLength});
+    const Pt l = f.Stored(TrueLengthLeaderAt);
+    f.Path(ThinPen(Black), {l, l + Pt{-30, -50}, l + Pt{-75, -50}});
+    f.Labels(21, Times, Italic, {{TrueLengthLeaderAt, -72, -73, "| AB |"}});
 }
 
 void FrontOfA1() {
-    f.Set(A1, Meet(f.At(A1OnTrueLength), FrontSlopeF, f.At(A), -1 / FrontSlopeF));
-    ty[A1] = ty[A] - (tx[A1] - tx[A]) / PlanSlopeH;
+    f.Set(A1, Meet(f.Stored(A1OnTrueLength), FrontSlopeF, f.Stored(A), -1 / FrontSlopeF));
+    Y[A1] = Y[A] - (X[A1] - X[A]) / PlanSlopeH;
     f.Line(ThinPen(Magenta), A1OnTrueLength, A1);
     f.Line(ThickPen(Red), A, A1);
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(A1)}, FloatScaled{3});
-    Labels(FloatScaled{21}, Italic, {LabelNear(f.At(A1), 5, -4, "A''")});
-    Labels(FloatScaled{14}, Regular, {LabelNear(f.At(A1), 17, 6, "1")});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {A1});
+    f.Labels(21, Times, Italic, {{A1, 5, -4, "A''"}});
+    f.Labels(14, Times, Regular, {{A1, 17, 6, "1"}});
 }
 
 void PlanOfA1() {
-    Line(ThinPen(Green), f.At(A1), h.At(A1));
+    TwoViewLink(ThinPen(Green), f, h, A1);
     h.Line(ThickPen(Red), A, A1);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(A1)}, FloatScaled{3});
-    Labels(FloatScaled{21}, Italic, {LabelNear(h.At(A1), -3, 2, "A'")});
-    Labels(FloatScaled{14}, Regular, {LabelNear(h.At(A1), 10, 12, "1")});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {A1});
+    h.Labels(21, Times, Italic, {{A1, -3, 2, "A'"}});
+    h.Labels(14, Times, Regular, {{A1, 10, 12, "1"}});
 }
 
 void EdgeAA1() {
     Select(ThickPen(DarkBlue));
     h.Line(A, A1);
     f.Line(A, A1);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {f.At(A1), h.At(A1)}, FloatScaled{3});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1});
+    h.Dots({A1});
+}
+
+// The names of the base's corners and of A₁ after the axis moved up.
+void NamesOfBaseAndA1() {
+    f.Labels(21, Times, Italic, {{A, -27, -8, "A''"}});
+    h.Labels(21, Times, Italic, {{A, -16, -19, "A'"}});
+    f.Labels(21, Times, Italic, {{A1, 3, -24, "A''"}});
+    h.Labels(21, Times, Italic, {{A1, -12, 8, "A'"}});
 }
 
 // The base and the edge AA₁ alone, the axis moved up.
 void BaseAndEdgeAA1() {
-    WhiteRectPx(0, 0, tx[CTurnedNew], ScreenHeight);
+    ClearUpToPage(X[CTurnedNew], 0);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     Bases();
     h.Line(A, A1);
     f.Line(A, A1);
-    Line(ThinPen(Black), {0, OriginY - Sy(73)}, {OriginX, OriginY - Sy(73)});
-    Labels(FloatScaled{21}, Italic,
-           {LabelNear(f.At(A), -27, -8, "A''"), LabelNear(h.At(A), -16, -19, "A'"), LabelNear(f.At(A1), 3, -24, "A''"),
-            LabelNear(h.At(A1), -12, 8, "A'"), LabelNear(h.At(C), -30, -8, "C '"), LabelNear(f.At(C), 10, -12, "C ''"),
-            LabelNear(f.At(B), -21, -16, "B''"), LabelNear(h.At(B), -20, -15, "B'"), LabelNear(h.At(D), 8, -5, "D '"),
-            LabelNear(f.At(D), -20, -22, "D ''")});
-    Labels(FloatScaled{14}, Regular, {LabelNear(f.At(A1), 16, -14, "1"), LabelNear(h.At(A1), 1, 17, "1")});
+    h.ProjectionAxis(AxisY - 73, AxisRight);
+    NamesOfBaseAndA1();
+    h.Labels(21, Times, Italic, {{C, -30, -8, "C '"}});
+    f.Labels(21, Times, Italic, {{C, 10, -12, "C ''"}, {B, -21, -16, "B''"}});
+    h.Labels(21, Times, Italic, {{B, -20, -15, "B'"}, {D, 8, -5, "D '"}});
+    f.Labels(21, Times, Italic, {{D, -20, -22, "D ''"}});
+    f.Labels(14, Times, Regular, {{A1, 16, -14, "1"}});
+    h.Labels(14, Times, Regular, {{A1, 1, 17, "1"}});
     Text14_9Page6();
 }
 
 void TopCornersInPlan() {
-    MoveByAA1(ty);
+    MoveByAA1(Y);
     Select(ThickPen(DarkBlue));
     h.Line(C, C1);
     h.Line(D, D1);
     h.Line(B, B1);
-    Labels(FloatScaled{21}, Italic,
-           {LabelNear(h.At(C1), 7, -10, "C '"), LabelNear(h.At(B1), 10, -9, "B'"), LabelNear(h.At(D1), 8, -5, "D '")});
-    Labels(FloatScaled{14}, Regular,
-           {LabelNear(h.At(C1), 21, 1, "1"), LabelNear(h.At(B1), 23, 0, "1"), LabelNear(h.At(D1), 22, 4, "1")});
+    h.Labels(21, Times, Italic, {{C1, 7, -10, "C '"}, {B1, 10, -9, "B'"}, {D1, 8, -5, "D '"}});
+    h.Labels(14, Times, Regular, {{C1, 21, 1, "1"}, {B1, 23, 0, "1"}, {D1, 22, 4, "1"}});
 }
 
 void TopFaceInPlan() { h.Path(ThickPen(DarkBlue), {A1, C1, D1, B1, A1}); }
 
 void TopCornersInFront() {
-    MoveByAA1(tz);
+    MoveByAA1(Z);
     Select(ThickPen(DarkBlue));
     f.Line(C, C1);
     f.Line(D, D1);
     f.Line(B, B1);
-    Labels(FloatScaled{21}, Italic,
-           {LabelNear(f.At(C1), 7, -10, "C ''"), LabelNear(f.At(B1), -27, -17, "B''"),
-            LabelNear(f.At(D1), 3, -20, "D ''")});
-    Labels(FloatScaled{14}, Regular,
-           {LabelNear(f.At(C1), 20, 0, "1"), LabelNear(f.At(B1), -13, -7, "1"), LabelNear(f.At(D1), 18, -10, "1")});
+    f.Labels(21, Times, Italic, {{C1, 7, -10, "C ''"}, {B1, -27, -17, "B''"}, {D1, 3, -20, "D ''"}});
+    f.Labels(14, Times, Regular, {{C1, 20, 0, "1"}, {B1, -13, -7, "1"}, {D1, 18, -10, "1"}});
 }
 
 void TopFaceInFront() { f.Path(ThickPen(DarkBlue), {A1, C1, D1, B1, A1}); }
@@ -590,18 +602,18 @@ void HiddenPlanEdges() {
 // The faces shaded, the hidden edges dashed again, every vertex named.
 void ShadedCube() {
     // The faces' corners, four each: 4-7 the base in the frontal view (as
-    // BaseAlone has them), the other faces in 0-3 and 8-23.
+    // Bases has them), the other faces in 0-3 and 8-23.
     POINT faces[24];
-    auto corners = [&faces](int first, std::initializer_list<int> points, bool frontal) {
+    auto corners = [&faces](int first, std::initializer_list<int> points, const Drawing& view) {
         int k = first;
-        for (const int i : points) faces[k++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
+        for (const int i : points) faces[k++] = view.PixelPoint(view.Stored(i));
     };
-    corners(4, {B, D, C, A}, true);
-    corners(8, {C, C1, D1, D}, true);
-    corners(12, {B, B1, D1, D}, true);
-    corners(16, {B, B1, D1, D}, false);
-    corners(20, {A1, C1, D1, B1}, false);
-    corners(0, {A, A1, B1, B}, false);
+    corners(4, {B, D, C, A}, f);
+    corners(8, {C, C1, D1, D}, f);
+    corners(12, {B, B1, D1, D}, f);
+    corners(16, {B, B1, D1, D}, h);
+    corners(20, {A1, C1, D1, B1}, h);
+    corners(0, {A, A1, B1, B}, h);
     Select(ThinPen(DarkBlue));
     FillFacesTemp(0xe6e6ee, faces, {8}, 4);
     FillFacesTemp(0xdddde5, faces, {4}, 4);
@@ -610,21 +622,30 @@ void ShadedCube() {
     Select(DashedPen(Blue));
     HiddenFrontal();
     HiddenHorizontal();
-    Labels(
-        FloatScaled{21}, Italic,
-        {LabelNear(f.At(A), -27, -8, "A''"), LabelNear(h.At(A), -16, -19, "A'"), LabelNear(f.At(A1), 3, -24, "A''"),
-         LabelNear(h.At(A1), -12, 8, "A'"), LabelNear(f.At(B), -21, -16, "B''"), LabelNear(h.At(B), -20, -15, "B'"),
-         LabelNear(f.At(B1), -27, -17, "B''"), LabelNear(h.At(B1), 10, -9, "B'"), LabelNear(f.At(C), 10, -12, "C ''"),
-         LabelNear(h.At(C), -30, -9, "C '"), LabelNear(f.At(C1), 7, -10, "C ''"), LabelNear(h.At(C1), 7, -10, "C '"),
-         LabelNear(f.At(D), -20, -22, "D ''"), LabelNear(h.At(D), 8, -5, "D '"), LabelNear(f.At(D1), 3, -20, "D ''"),
-         LabelNear(h.At(D1), 8, -5, "D '")});
+    NamesOfBaseAndA1();
+    f.Labels(21, Times, Italic, {{B, -21, -16, "B''"}});
+    h.Labels(21, Times, Italic, {{B, -20, -15, "B'"}});
+    f.Labels(21, Times, Italic, {{B1, -27, -17, "B''"}});
+    h.Labels(21, Times, Italic, {{B1, 10, -9, "B'"}});
+    f.Labels(21, Times, Italic, {{C, 10, -12, "C ''"}});
+    h.Labels(21, Times, Italic, {{C, -30, -9, "C '"}});
+    f.Labels(21, Times, Italic, {{C1, 7, -10, "C ''"}});
+    h.Labels(21, Times, Italic, {{C1, 7, -10, "C '"}});
+    f.Labels(21, Times, Italic, {{D, -20, -22, "D ''"}});
+    h.Labels(21, Times, Italic, {{D, 8, -5, "D '"}});
+    f.Labels(21, Times, Italic, {{D1, 3, -20, "D ''"}});
+    h.Labels(21, Times, Italic, {{D1, 8, -5, "D '"}});
     // The indices stand where TopCornersInPlan and TopCornersInFront wrote
     // them, so that one written again over its first print adds no second,
     // offset copy.
-    Labels(FloatScaled{14}, Regular,
-           {LabelNear(f.At(A1), 16, -14, "1"), LabelNear(h.At(A1), 1, 17, "1"), LabelNear(f.At(B1), -13, -7, "1"),
-            LabelNear(h.At(B1), 23, 0, "1"), LabelNear(f.At(C1), 20, 0, "1"), LabelNear(h.At(C1), 21, 1, "1"),
-            LabelNear(f.At(D1), 18, -10, "1"), LabelNear(h.At(D1), 22, 4, "1")});
+    f.Labels(14, Times, Regular, {{A1, 16, -14, "1"}});
+    h.Labels(14, Times, Regular, {{A1, 1, 17, "1"}});
+    f.Labels(14, Times, Regular, {{B1, -13, -7, "1"}});
+    h.Labels(14, Times, Regular, {{B1, 23, 0, "1"}});
+    f.Labels(14, Times, Regular, {{C1, 20, 0, "1"}});
+    h.Labels(14, Times, Regular, {{C1, 21, 1, "1"}});
+    f.Labels(14, Times, Regular, {{D1, 18, -10, "1"}});
+    h.Labels(14, Times, Regular, {{D1, 22, 4, "1"}});
 }
 
 const StepRoutine Steps[] = {Given,
