@@ -2,7 +2,7 @@
 // direction s, competing points, a point of the plane, segments, parallel
 // segments and their ratios, a segment parallel to the plane under oblique
 // and orthogonal projection, and the right angle kept by orthogonal
-// projection.  Ten steps; points in device pixels in tx/ty.
+// projection.  Ten steps in four scenes, each with its own design points.
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/frame.h"
 #include "kit/kit.h"
@@ -10,85 +10,94 @@
 
 namespace {
 
-const Drawing d(DevicePixels);
-
-// The point table, scene by scene: each scene sets its entries afresh.
 // The projection of a point A along s, the competing points A1-A3 on its
 // projecting line, and a point B of the plane (steps 0-3).
 namespace PointScene {
 // clang-format off
 enum : int { A, AImage, STail, STip, A1, A2, A3, RayStart, RayAtPlaneEdge, RayPastA3, SHeadBack, B, BRayStart,
-             BRayAtPlaneEdge, BRayEnd };
+             BRayAtPlaneEdge, BRayEnd, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
 }  // namespace PointScene
 // A segment AB and its image, a parallel segment CD and the point N that
 // divides it (steps 4-7).
 namespace SegmentScene {
-enum : int { STail, STip, SHeadBack, A, B, AImage, BImage, C = 13, D, CImage, DImage, N, NImage };
-}
+enum : int { STail, STip, SHeadBack, A, B, AImage, BImage, C, D, CImage, DImage, N, NImage, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
+}  // namespace SegmentScene
 // A segment parallel to the plane under oblique and under orthogonal
 // projection (step 8).
 namespace ParallelScene {
-enum : int { STail, STip, SHeadBack, A, B, AImage, BImage, OrthoA = 13, OrthoB, OrthoAImage, OrthoBImage };
-}
+enum : int { STail, STip, SHeadBack, A, B, AImage, BImage, OrthoA, OrthoB, OrthoAImage, OrthoBImage, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
+}  // namespace ParallelScene
 // The right angle ABC and its image with their signs, whose sides end on
 // AB and CB near the vertex (step 9).
 namespace RightAngleScene {
 // clang-format off
-enum : int { B = 1, A, BImage, AImage, C, CImage, SignOnAB = 10, SignOnCB, SignCorner, ImageSignOnAB, ImageSignOnCB,
-             ImageSignCorner };
+enum : int { B, A, BImage, AImage, C, CImage, SignOnAB, SignOnCB, SignCorner, ImageSignOnAB, ImageSignOnCB,
+             ImageSignCorner, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
 }  // namespace RightAngleScene
-// The vertical arrow of orthogonal projection (steps 8 and 9).
-enum : int { ArrowTail = 17, ArrowTip = 18 };
+
+// The vertical arrow of orthogonal projection (step 8); step 9 draws it
+// 230 device pixels to the left and 100 up, whatever the scale.
+constexpr Pt ArrowTail{355, 200}, ArrowTip{355, 239};
+constexpr double ArrowPixelsLeft = 230, ArrowPixelsUp = 100;
 
 // The slope of the projecting direction s, set by the first step of each
 // scene; the slopes of the segment AB and of its image A'B' (step 4), to
 // which step 5 draws CD and C'D' parallel.
 double DirectionS, SlopeAB, SlopeOfImage;
 
-// The point of the line through point i of slope k at device x.
-void PutOnLine(int to, int from, double k, double x) { d.Set(to, x, ty[from] + (x - tx[from]) * k); }
-// The point of the line through point i of slope k at device y.
-void PutAtHeight(int to, int from, double k, double y) { d.Set(to, tx[from] + (y - ty[from]) / k, y); }
+// The point of the line through entry `from` of slope k at x.
+void PutOnLine(const Drawing& d, int to, int from, double k, double x) {
+    const Pt p = d.Stored(from);
+    d.Set(to, x, p.y + (x - p.x) * k);
+}
+// The point of the line through entry `from` of slope k at y.
+void PutAtHeight(const Drawing& d, int to, int from, double k, double y) {
+    const Pt p = d.Stored(from);
+    d.Set(to, p.x + (y - p.y) / k, y);
+}
 
 void DrawPicturePlane() {
-    const double s = Sx(), t = Sy();
-    const POINT plane[4] = {{Trunc(100 * s), Trunc(480 * t)},
-                            {Trunc(570 * s), Trunc(480 * t)},
-                            {Trunc(435 * s), Trunc(350 * t)},
-                            {Trunc(10 * s), Trunc(350 * t)}};
+    const Drawing& d = PointScene::d;
+    const POINT plane[4] = {d.PixelPoint({100, 480}), d.PixelPoint({570, 480}), d.PixelPoint({435, 350}),
+                            d.PixelPoint({10, 350})};
     DrawPolygon(PlaneQuadPen, PlaneQuadBrush, plane);
     PicturePlaneLetter();
 }
 
-// The arrow s from the tail to the tip T of slope k; the back point of its
-// head goes to index q (the first solver point when the arrow points right).
-void ArrowS(int tail, int tip, int q, double k, bool pointsRight) {
-    const double t = Sy();
-    const Crossings alongShaft = PointsAlong({tx[tip], ty[tip]}, k, 15 * t);
-    if (pointsRight) d.Set(q, alongShaft.a.x, alongShaft.a.y);
-    else d.Set(q, alongShaft.b.x, alongShaft.b.y);
-    const Crossings wingTips = PointsAlong({tx[q], ty[q]}, -1 / k, 5 * t);
-    const double w1x = wingTips.a.x, w1y = wingTips.a.y, w2x = wingTips.b.x, w2y = wingTips.b.y;
+// The arrow s from the tail to the tip of slope k; the back point of its
+// head goes to entry q (the first solver point when the arrow points right).
+void ArrowS(const Drawing& d, int tail, int tip, int q, double k, bool pointsRight) {
+    const Crossings alongShaft = PointsAlong(d.Stored(tip), k, 15);
+    d.Set(q, pointsRight ? alongShaft.a : alongShaft.b);
+    const Crossings wingTips = PointsAlong(d.Stored(q), -1 / k, 5);
     Select(ThinPen(Blue));
     d.Line(tail, tip);
-    DrawLine(tx[tip], ty[tip], w1x, w1y);
-    DrawLine(tx[tip], ty[tip], w2x, w2y);
+    d.Line(d.Stored(tip), wingTips.a);
+    d.Line(d.Stored(tip), wingTips.b);
 }
 
-// The vertical arrow of orthogonal projection from its tail to its tip.
-void VerticalArrow() {
-    const double s = Sx(), t = Sy();
+// The vertical arrow of orthogonal projection from its tail to its tip,
+// both on the device.
+void VerticalArrow(Pt tail, Pt tip) {
     Select(ThinPen(Blue));
-    d.Line(ArrowTail, ArrowTip);
-    DrawLine(tx[ArrowTip], ty[ArrowTip], tx[ArrowTip] - 5 * s, ty[ArrowTip] - 15 * t);
-    DrawLine(tx[ArrowTip], ty[ArrowTip], tx[ArrowTip] + 5 * s, ty[ArrowTip] - 15 * t);
+    Line(tail, tip);
+    Tick(tip, 0, 0, -5, -15);
+    Tick(tip, 0, 0, 5, -15);
 }
 
-// A dashed part of a projecting line, in its own pen of the width of ScaleY.
-void DashedLine(int i, int j) {
-    SelectTempPen(SecondTemporaryPen, PS_DASH, Trunc(static_cast<double>(ScaleY)), 0xff0000);
+// A dashed part of a projecting line, in its own pen one design unit wide.
+void DashedLine(const Drawing& d, int i, int j) {
+    SelectTempPen(SecondTemporaryPen, PS_DASH, d.PixelLength(1), 0xff0000);
     d.Line(i, j);
     Select(ThinPen(Red));
     DeleteSlot(SecondTemporaryPen);
@@ -100,19 +109,17 @@ namespace {
 
 void ProjectionOfPoint() {
     using namespace PointScene;
-    const double s = Sx();
-    const double t = Sy();
     SetCaption("   1.2  Параллельное  проецирование");
     SelectTextColour(BlackText);
     DrawPicturePlane();
-    d.Set(A, 210 * s, 120 * t);
-    d.Set(AImage, 360 * s, 420 * t);
+    d.Set(A, 210, 120);
+    d.Set(AImage, 360, 420);
     DirectionS = d.Slope(A, AImage);
-    d.Set(STail, 60 * s, 90 * t);
-    PutOnLine(STip, STail, DirectionS, tx[STail] + 20 * s);
+    d.Set(STail, 60, 90);
+    PutOnLine(d, STip, STail, DirectionS, X[STail] + 20);
     Select(ThinPen(Blue));
     d.Line(A, AImage);
-    ArrowS(STail, STip, SHeadBack, DirectionS, true);
+    ArrowS(d, STail, STip, SHeadBack, DirectionS, true);
     d.Dots(ThinPen(Red), ColorBrush(Red), {A, AImage});
     LabelBar(d.At(STail), 17, 27, -3);
     d.Labels(23, Times, Italic, {{A, 15, -12, "A"}, {AImage, 15, -12, "A'"}, {STail, 17, -6, "s"}});
@@ -121,18 +128,16 @@ void ProjectionOfPoint() {
 
 void CompetingPoints() {
     using namespace PointScene;
-    const double s = Sx();
-    const double t = Sy();
-    PutOnLine(A1, A, DirectionS, tx[A] - 30 * s);
-    PutOnLine(A2, A, DirectionS, tx[A] + 60 * s);
-    PutOnLine(A3, A, DirectionS, tx[A] + 200 * s);
-    PutOnLine(RayStart, A, DirectionS, tx[A] - 40 * s);
-    PutAtHeight(RayAtPlaneEdge, A, DirectionS, 480 * t);
-    PutOnLine(RayPastA3, A, DirectionS, tx[A3] + 15 * s);
+    PutOnLine(d, A1, A, DirectionS, X[A] - 30);
+    PutOnLine(d, A2, A, DirectionS, X[A] + 60);
+    PutOnLine(d, A3, A, DirectionS, X[A] + 200);
+    PutOnLine(d, RayStart, A, DirectionS, X[A] - 40);
+    PutAtHeight(d, RayAtPlaneEdge, A, DirectionS, 480);
+    PutOnLine(d, RayPastA3, A, DirectionS, X[A3] + 15);
     Select(ThinPen(Blue));
     d.Line(RayStart, A);
     d.Line(RayAtPlaneEdge, RayPastA3);
-    DashedLine(AImage, RayAtPlaneEdge);
+    DashedLine(d, AImage, RayAtPlaneEdge);
     d.Dots(ThinPen(Red), ColorBrush(Red), {A1, A2, A3});
     d.Labels(23, Times, Italic, {{A1, 15, -12, "A"}, {A2, 15, -12, "A"}, {A3, 15, -12, "A"}});
     d.Labels(16, Times, Regular, {{A1, 29, -1, "1"}, {A2, 29, -1, "2"}, {A3, 29, -1, "3"}});
@@ -141,9 +146,7 @@ void CompetingPoints() {
 
 void PointOfThePlane() {
     using namespace PointScene;
-    const double s = Sx();
-    const double t = Sy();
-    d.Set(B, 200 * s, 400 * t);
+    d.Set(B, 200, 400);
     d.Dots(ThinPen(Red), ColorBrush(Red), {B});
     d.Labels(23, Times, Italic, {{B, 15, -12, "B"}});
     Text1_2Page3();
@@ -151,35 +154,31 @@ void PointOfThePlane() {
 
 void PointIsItsProjection() {
     using namespace PointScene;
-    const double s = Sx();
-    const double t = Sy();
-    PutOnLine(BRayStart, B, DirectionS, tx[B] - 100 * s);
-    PutAtHeight(BRayAtPlaneEdge, B, DirectionS, 480 * t);
-    PutAtHeight(BRayEnd, B, DirectionS, ty[RayPastA3]);
+    PutOnLine(d, BRayStart, B, DirectionS, X[B] - 100);
+    PutAtHeight(d, BRayAtPlaneEdge, B, DirectionS, 480);
+    PutAtHeight(d, BRayEnd, B, DirectionS, Y[RayPastA3]);
     Select(ThinPen(Blue));
     d.Line(B, BRayStart);
     d.Line(BRayAtPlaneEdge, BRayEnd);
-    DashedLine(BRayStart, BRayAtPlaneEdge);
+    DashedLine(d, BRayStart, BRayAtPlaneEdge);
     d.Dots(ThinPen(Red), ColorBrush(Red), {B});
     d.Labels(23, Times, Italic, {{B, 15, -12, "B=B'"}});
 }
 
 void ProjectionOfSegment() {
     using namespace SegmentScene;
-    const double s = Sx();
-    const double t = Sy();
     ClearScreen();
     DrawPicturePlane();
-    d.Set(STail, 300 * s, 50 * t);
-    d.Set(STip, 280 * s, 90 * t);
+    d.Set(STail, 300, 50);
+    d.Set(STip, 280, 90);
     DirectionS = d.Slope(STail, STip);
-    d.Set(A, 190 * s, 200 * t);
-    d.Set(B, 290 * s, 280 * t);
+    d.Set(A, 190, 200);
+    d.Set(B, 290, 280);
     SlopeAB = d.Slope(A, B);
-    PutOnLine(AImage, A, DirectionS, tx[A] - 100 * s);
-    PutOnLine(BImage, B, DirectionS, tx[B] - 80 * s);
+    PutOnLine(d, AImage, A, DirectionS, X[A] - 100);
+    PutOnLine(d, BImage, B, DirectionS, X[B] - 80);
     SlopeOfImage = d.Slope(AImage, BImage);
-    ArrowS(STail, STip, SHeadBack, DirectionS, false);
+    ArrowS(d, STail, STip, SHeadBack, DirectionS, false);
     d.Line(A, AImage);
     d.Line(B, BImage);
     Select(ThickPen(Red));
@@ -197,11 +196,9 @@ void ProjectionOfSegment() {
 
 void ParallelSegments() {
     using namespace SegmentScene;
-    const double s = Sx();
-    const double t = Sy();
-    d.Set(C, 280 * s, 170 * t);
-    PutOnLine(D, C, SlopeAB, 420 * s);
-    PutOnLine(CImage, C, DirectionS, 175 * s);
+    d.Set(C, 280, 170);
+    PutOnLine(d, D, C, SlopeAB, 420);
+    PutOnLine(d, CImage, C, DirectionS, 175);
     d.Meet(DImage, CImage, SlopeOfImage, D, DirectionS);
     Select(ThickPen(Red));
     d.Line(C, D);
@@ -216,8 +213,8 @@ void ParallelSegments() {
 
 void RatioOfParts() {
     using namespace SegmentScene;
-    d.Set(N, tx[C] + 0.75 * (tx[D] - tx[C]), ty[C] + 0.75 * (ty[D] - ty[C]));
-    d.Set(NImage, tx[CImage] + 0.75 * (tx[DImage] - tx[CImage]), ty[CImage] + 0.75 * (ty[DImage] - ty[CImage]));
+    Lerp(d, N, C, D, 0.75);
+    Lerp(d, NImage, CImage, DImage, 0.75);
     Select(ThinPen(Blue));
     d.Line(N, NImage);
     d.Dots(ThinPen(Red), ColorBrush(Red), {N, NImage});
@@ -227,26 +224,22 @@ void RatioOfParts() {
 
 void SegmentParallelToPlane() {
     using namespace ParallelScene;
-    const double s = Sx();
-    const double t = Sy();
     ClearScreen();
     DrawPicturePlane();
-    d.Set(STail, 200 * s, 150 * t);
-    d.Set(STip, 170 * s, 175 * t);
+    d.Set(STail, 200, 150);
+    d.Set(STip, 170, 175);
     DirectionS = d.Slope(STail, STip);
-    d.Set(A, 175 * s, 280 * t);
-    d.Set(B, 275 * s, 330 * t);
+    d.Set(A, 175, 280);
+    d.Set(B, 275, 330);
     const double abSlope = d.Slope(A, B);
-    PutAtHeight(AImage, A, DirectionS, 370 * t);
+    PutAtHeight(d, AImage, A, DirectionS, 370);
     d.Meet(BImage, AImage, abSlope, B, DirectionS);
-    d.Set(OrthoA, 330 * s, 280 * t);
-    d.Set(OrthoB, 480 * s, 280 * t);
-    d.Set(OrthoAImage, 330 * s, 430 * t);
-    d.Set(OrthoBImage, 480 * s, 430 * t);
-    d.Set(ArrowTail, 355 * s, 200 * t);
-    d.Set(ArrowTip, 355 * s, 239 * t);
-    ArrowS(STail, STip, SHeadBack, DirectionS, false);
-    VerticalArrow();
+    d.Set(OrthoA, 330, 280);
+    d.Set(OrthoB, 480, 280);
+    d.Set(OrthoAImage, 330, 430);
+    d.Set(OrthoBImage, 480, 430);
+    ArrowS(d, STail, STip, SHeadBack, DirectionS, false);
+    VerticalArrow(d.At(ArrowTail), d.At(ArrowTip));
     d.Line(A, AImage);
     d.Line(B, BImage);
     d.Line(OrthoA, OrthoAImage);
@@ -267,67 +260,62 @@ void SegmentParallelToPlane() {
               {OrthoB, 9, -10, "B"},
               {OrthoAImage, -27, -8, "A'"},
               {OrthoBImage, 8, -8, "B'"},
-              {SHeadBack, 20, -10, "s"},
-              {ArrowTip, -23, -34, "s"}});
+              {SHeadBack, 20, -10, "s"}});
+    d.Labels(23, Times, Italic, {FreeLabel{ArrowTip, -23, -34, "s"}});
     Text1_2Page8();
+}
+
+// The right angle sign with its sides from entry onAB through entry corner
+// to entry onCB, its dot midway between the vertex and the corner.
+void RightAngleSignAt(int vertex, int onAB, int corner, int onCB) {
+    using namespace RightAngleScene;
+    RightAngleSign({d.At(onAB), d.At(corner), d.At(onCB), d.At(Midpoint(d.Stored(vertex), d.Stored(corner)))}, 2,
+                   ThinPen(Red), ColorBrush(Red));
 }
 
 void RightAngle() {
     using namespace RightAngleScene;
-    const double s = Sx();
-    const double t = Sy();
     ClearScreen();
     DrawPicturePlane();
-    d.Set(B, 140 * s, 220 * t);
-    d.Set(A, 300 * s, 300 * t);
-    d.Set(C, 355 * s, 190 * t);
+    d.Set(B, 140, 220);
+    d.Set(A, 300, 300);
+    d.Set(C, 355, 190);
     const double ab = d.Slope(B, A);
     const double cb = d.Slope(C, A);
-    d.Set(BImage, 140 * s, 370 * t);
-    d.Set(AImage, 300 * s, 450 * t);
-    d.Set(CImage, 355 * s, 400 * t);
+    d.Set(BImage, 140, 370);
+    d.Set(AImage, 300, 450);
+    d.Set(CImage, 355, 400);
     const double abImage = d.Slope(BImage, AImage);
     const double cbImage = d.Slope(CImage, AImage);
-    PutOnLine(SignOnAB, A, ab, tx[A] - 15 * s);
-    PutOnLine(SignOnCB, A, cb, tx[A] + 7 * s);
+    PutOnLine(d, SignOnAB, A, ab, X[A] - 15);
+    PutOnLine(d, SignOnCB, A, cb, X[A] + 7);
     d.Meet(SignCorner, SignOnAB, cb, SignOnCB, ab);
-    PutOnLine(ImageSignOnAB, AImage, abImage, tx[AImage] - 15 * s);
-    PutOnLine(ImageSignOnCB, AImage, cbImage, tx[AImage] + 11 * s);
+    PutOnLine(d, ImageSignOnAB, AImage, abImage, X[AImage] - 15);
+    PutOnLine(d, ImageSignOnCB, AImage, cbImage, X[AImage] + 11);
     d.Meet(ImageSignCorner, ImageSignOnAB, cbImage, ImageSignOnCB, abImage);
-    // The vertical arrow moves by device pixels, whatever the scale.
-    const double ux = tx[ArrowTip] - 230;
-    d.Set(ArrowTail, ux, ty[ArrowTail] - 100);
-    d.Set(ArrowTip, ux, ty[ArrowTip] - 100);
-    VerticalArrow();
+    const Pt arrowTip = MovedByPixels(d.At(ArrowTip), -ArrowPixelsLeft, -ArrowPixelsUp);
+    VerticalArrow(MovedByPixels(d.At(ArrowTail), -ArrowPixelsLeft, -ArrowPixelsUp), arrowTip);
     d.Line(B, BImage);
     d.Line(A, AImage);
     d.Line(C, CImage);
     // The signs' sides meet at their corners; the dots lie midway between
     // the vertices A and A' and those corners.
-    RightAngleSign({{tx[SignOnAB], ty[SignOnAB]},
-                    {tx[SignCorner], ty[SignCorner]},
-                    {tx[SignOnCB], ty[SignOnCB]},
-                    {0.5 * (tx[A] + tx[SignCorner]), 0.5 * (ty[A] + ty[SignCorner])}},
-                   2, ThinPen(Red), ColorBrush(Red));
-    RightAngleSign({{tx[ImageSignOnAB], ty[ImageSignOnAB]},
-                    {tx[ImageSignCorner], ty[ImageSignCorner]},
-                    {tx[ImageSignOnCB], ty[ImageSignOnCB]},
-                    {0.5 * (tx[AImage] + tx[ImageSignCorner]), 0.5 * (ty[AImage] + ty[ImageSignCorner])}},
-                   2, ThinPen(Red), ColorBrush(Red));
+    RightAngleSignAt(A, SignOnAB, SignCorner, SignOnCB);
+    RightAngleSignAt(AImage, ImageSignOnAB, ImageSignCorner, ImageSignOnCB);
     Select(ThickPen(Red));
     d.Line(B, A);
     d.Line(BImage, AImage);
     d.Line(A, C);
     d.Line(AImage, CImage);
-    LabelBar(d.At(ArrowTip), -23, -12, -31);
+    LabelBar(arrowTip, -23, -12, -31);
     d.Labels(23, Times, Italic,
              {{A, 10, -6, "A"},
               {B, 4, -23, "B"},
               {C, 4, -23, "C"},
               {AImage, 7, -3, "A'"},
               {BImage, -27, -8, "B'"},
-              {CImage, 10, -10, "C '"},
-              {ArrowTip, -23, -34, "s"}});
+              {CImage, 10, -10, "C '"}});
+    Labels(23, Times, Italic, {{arrowTip.x, arrowTip.y, -23, -34, "s"}});
     Text1_2Page9();
 }
 
