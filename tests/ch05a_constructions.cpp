@@ -68,7 +68,7 @@ const Construction Constructions[] = {
     {"5.9", 15, {{28, X, 338.4}, {28, Y, 226.2}, {36, X, 135.5}, {36, Y, 251.0}, {36, Z, 18.3},
                  {38, X, 159.1}, {38, Y, 220.9}, {38, Z, 105.3}}},
     // 5.10: L' and L''.
-    {"5.10", 15, {{36, X, 142.9}, {36, Y, 394.3}, {20, Z, 158.0}}},
+    {"5.10", 15, {{ill5_10::L, X, 142.9}, {ill5_10::L, Y, 394.3}, {ill5_10::L1, Z, 158.0}}, ill5_10::X, ill5_10::Y, ill5_10::Z},
     // 5.4: 1', O', T, the turned C' and B' and F of the first example.
     {"5.4", 12, {{5, Y, 411.25}, {6, X, 321.46}, {6, Y, 437.51}, {7, X, 435.18}, {7, Y, 410.68},
                  {8, X, 357.31}, {8, Y, 326.31}, {9, X, 169.61}, {9, Y, 462.22}, {0, X, 191.12}, {0, Y, 395.49}}},
@@ -144,15 +144,15 @@ TEST(TrueSizes5_10, HeightAndBaseAreTheTrueOnes) {
                                         bt::Driver({"open 5.10", "press 15"});
                                     },
                                     [] {
-                                        const double k = (tz[2] - tz[1]) / (tx[17] - tx[16]);
-                                        EXPECT_NEAR(tz[1] + (tx[18] - tx[16]) * k, tz[3], 0.5);
-                                        EXPECT_NEAR(std::hypot(tx[15] - tx[20], tz[0] - tz[20]), 147.9, 0.15);
-                                        auto side = [](int i, int j) {
-                                            return std::hypot(tx[i] - tx[j], tz[i] - tz[j]);
-                                        };
-                                        EXPECT_NEAR(side(25, 27), 154.6, 0.15);
-                                        EXPECT_NEAR(side(25, 26), 179.8, 0.15);
-                                        EXPECT_NEAR(side(27, 26), 128.7, 0.15);
+                                        using namespace ill5_10;
+                                        const auto &x = ill5_10::X, &z = ill5_10::Z;
+                                        const double k = (z[B] - z[A]) / (x[B1] - x[A1]);
+                                        EXPECT_NEAR(z[A] + (x[C1] - x[A1]) * k, z[C], 0.5);
+                                        auto side = [&](int i, int j) { return std::hypot(x[i] - x[j], z[i] - z[j]); };
+                                        EXPECT_NEAR(side(S1, L1), 147.9, 0.15);
+                                        EXPECT_NEAR(side(A2, B2), 154.6, 0.15);
+                                        EXPECT_NEAR(side(A2, C2), 179.8, 0.15);
+                                        EXPECT_NEAR(side(B2, C2), 128.7, 0.15);
                                     }});
     EXPECT_TRUE(ran);
 }

@@ -86,6 +86,43 @@ void Illustration5_8();
 void DrawPlaneTraces();
 void Illustration5_9();
 void Illustration5_10();
+// 5.10: its points in design units (X in every view, Y in the plan, Z in the
+// front views): the pyramid's apex S and base ABC; K, where the horizontal
+// h through C meets AB; P, the point of X where the first new axis X1
+// starts, and the end of X1; the feet of S, A, B, C on X1 (the points 4, 1,
+// 2, 3) and their new frontal views S''1..C''1 (their plans: the feet turned
+// with X1 onto X); the foot L''1 of the height in that view (its plan: its
+// foot on X); the true shape A'2, C'2, B'2 and S'2 over X2 (their plans:
+// their feet on X2); the point 5, L''1's foot turned back onto X1; the foot
+// L of the height.
+namespace ill5_10 {
+enum : int {
+    S,
+    A,
+    B,
+    C,
+    K,
+    P,
+    X1End,
+    SOnX1,
+    AOnX1,
+    BOnX1,
+    COnX1,
+    S1,
+    A1,
+    B1,
+    C1,
+    L1,
+    A2,
+    C2,
+    B2,
+    S2,
+    Five,
+    L,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill5_10
 void Illustration5_11();
 // 5.11: its points in design units (X in both views, Y in the plan and
 // the new views, Z in the front view): A and the points 1, 2 of a; the axis

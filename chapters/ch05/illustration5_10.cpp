@@ -9,11 +9,22 @@
 
 #include <cmath>
 
+namespace ill5_10 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace ill5_10
+
+using namespace ill5_10;
+
 namespace {
 
 constexpr COLORREF CrimsonNoteText = 3276950;  // (150, 0, 50)
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+
+// The projection axis X's height, and the height of the second new axis X2
+// (15 above X): the second new view's projections stand on X2 and measure
+// their depths from it.
+constexpr double AxisY = 255, SecondAxisY = AxisY - 15;
 
 constexpr Pen ThickAxisPen = ThickPen(Black);
 constexpr Pen EdgePen = ThickPen(DarkBlue);
@@ -21,56 +32,46 @@ constexpr Pen TransferPen = EmeraldPen;
 constexpr Pen ThinLinkPen = ThinPen(DarkGreen);
 constexpr Pen CarryPen = ThinPen(Red);
 
-// The point table: plans in tx/ty, front views in tx/tz.  The pyramid's
-// apex S and base ABC; K, where the horizontal h through C meets AB (tz[K]
-// keeps the plan y of h' at A's x, where h' ends); P, the point of X where
-// the first new axis X1 starts, and the end of X1; the feet of S, A, B, C
-// on X1 (the points 4, 1, 2, 3) and, turned with X1 onto X, their new
-// views, of which only the x is kept (S1'' = (tx[S1], tz[S]) and so on; the
-// turned foot is on X at that x); the foot L1 of the height in that view.
-// The second new view over X2: A2, C2, B2 and S2, whose ty keeps the height
-// of the strokes on their links (S2 stands over the foot of the height, so
-// its x, set first, is where L2 lies on X2); the middles of the links of A, B, C and S
-// to X1 for their strokes (step 11 keeps the middle of the link of L there,
-// its z the height of the arrow on L1's link); the point 5, L1's foot
-// turned back onto X1; the foot L of the height; where the arrows on the
-// arc and on the links of L sit.
-// clang-format off
-enum : int {
-    S, A, B, C, K, P, X1End, SOnX1 = 10, AOnX1, BOnX1, COnX1, S1 = 15, A1, B1, C1, L1 = 20, A2 = 25, C2, B2, S2 = 30,
-    MidLinkA, MidLinkB, MidLinkC, MidLinkS, Five, L, ArrowOnArc, ArrowsOfL, MidLinkL = MidLinkS,
-};
-// clang-format on
 // The slope of the base's horizontal h' (the first new axis runs
 // perpendicular to it).
 double SlopeH;
-// The height of the second new axis X2 (15 above X), set at step 7: the
-// second new view's projections stand on it and measure their depths from
-// it.
-double SecondAxisY;
+
+// A vertex carried to the new axis X1: its foot there and, turned with X1
+// onto X, its new frontal view, with the number the foot is named by.
+struct Carried {
+    int point, onX1, turned;
+    const char* name;
+};
+const Carried Apex = {S, SOnX1, S1, "4"};
+const Carried Vertices[] = {Apex, {A, AOnX1, A1, "1"}, {B, BOnX1, B1, "2"}, {C, COnX1, C1, "3"}};
+
+// The end of h' at A's x, in the plan.
+Pt PlanEndOfH() { return PointAtX(plan.Stored(C), SlopeH, X[A]); }
+// The end of h'' at A's x, in the front view.
+Pt FrontEndOfH() { return {X[A], Z[C]}; }
 
 // A letter label (italic 20) with its subscript (normal 15) 11 right, 9 down.
-void SubLabel(double x, double y, double dx, double dy, const char* text, const char* sub) {
-    Labels(20, Times, Italic, {{x, y, dx, dy, text}});
-    Labels(15, Times, Regular, {{x, y, dx + 11, dy + 9, sub}});
+void SubLabel(const Drawing& view, Pt p, double dx, double dy, const char* text, const char* sub) {
+    view.Labels(20, Times, Italic, {FreeLabel{p, dx, dy, text}});
+    view.Labels(15, Times, Regular, {FreeLabel{p, dx + 11, dy + 9, sub}});
 }
-// A bar `len` units long along the top edge of a label at (x, y) + (dx, dy).
-// Equal-length strokes in ThinPen(Red): n of them about (x, y), stepping by
-// (sx, sy) design units on a slanted line, or stacked on a vertical one.
-void Strokes(double x, double y, int n, bool vertical, double sy = -3) {
+void SubLabel(const Drawing& view, int i, double dx, double dy, const char* text, const char* sub) {
+    SubLabel(view, view.Stored(i), dx, dy, text, sub);
+}
+// Equal-length strokes in ThinPen(Red): n of them about `at`, stepping by
+// (7, sy) on a slanted line, or stacked on a vertical one.
+void Strokes(Pt at, int n, bool vertical, double sy = -3) {
     static const double stack[4][4] = {{0}, {-3, 3}, {0, 6, -6}, {0, 6, -6, 12}};
     Select(CarryPen);
     for (int k = 0; k < n; ++k) {
-        const double cx = vertical ? x : x + 7 * k * ScaleX;
-        const double cy = vertical ? y + stack[n - 1][k] * ScaleY : y + sy * k * ScaleY;
-        DrawLine(cx - 7 * ScaleX, cy - 3 * ScaleY, cx + 7 * ScaleX, cy + 3 * ScaleY);
+        const Pt c = at + (vertical ? Pt{0, stack[n - 1][k]} : Pt{7.0 * k, sy * k});
+        plan.Line(c - Pt{7, 3}, c + Pt{7, 3});
     }
 }
-// An arrowhead: strokes from tip + (ax, ay) to the tip and on to tip + (bx, by).
-void Arrow(double x, double y, double ax, double ay, double bx, double by) {
+// An arrowhead: strokes from tip + a to the tip and on to tip + b.
+void Arrow(Pt tip, Pt a, Pt b) {
     Select(ThinLinkPen);
-    DrawLine(x + ax * ScaleX, y + ay * ScaleY, x, y);
-    PathTo({x + bx * ScaleX, y + by * ScaleY});
+    plan.Path({tip + a, tip, tip + b});
 }
 
 void Edges() {
@@ -127,7 +128,7 @@ const TextLine Page4Black[] = {
     {400, 361, "ным  путём  с  помощью  линий  связи."},
 };
 
-void ClearPageArea() { WhiteRectPx(397 * ScaleX, 312 * ScaleY, ScreenWidth, ScreenHeight); }
+void ClearPageArea() { WhiteToBottomRight(397, 312); }
 
 // The task: the heading in blue, the lines in black, a rule under them.
 const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
@@ -190,8 +191,7 @@ MORLIN_PAGE("5.10", Page4);
 
 void Text5_10Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(410 * ScaleX, 310 * ScaleY, ScreenWidth, 310 * ScaleY);
+    LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{410, 310}));
 }
 
 void Text5_10Page2() { PrintPage(Page2); }
@@ -213,120 +213,111 @@ namespace {
 
 void Given() {
     SetCaption("   5.10  Сложные  перемещения");
-    OriginY = 255 * ScaleY;
-    StoreAxisPoint(S, 190, 215, 215);
-    StoreAxisPoint(A, 50, 140, 130);
-    StoreAxisPoint(B, 147, 50, 210);
-    StoreAxisPoint(C, 220, 85, 110);
-    ProjectionAxis(410 * ScaleX, ThickAxisPen);
+    SetAxisPoint(plan, front, AxisY, S, 190, 215, 215);
+    SetAxisPoint(plan, front, AxisY, A, 50, 140, 130);
+    SetAxisPoint(plan, front, AxisY, B, 147, 50, 210);
+    SetAxisPoint(plan, front, AxisY, C, 220, 85, 110);
+    plan.ProjectionAxis(AxisY, 410, ThickAxisPen);
     Edges();
     Text5_10Page1();
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{tx[A], tz[A], -24, -12, "A''"},
-            {tx[B], tz[B], -8, 4, "B''"},
-            {tx[C], tz[C], 6, -10, "C ''"},
-            {tx[S], tz[S], 6, -16, "S ''"},
-            {tx[A], ty[A], -20, -10, "A'"},
-            {tx[B], ty[B], -6, 4, "B'"},
-            {tx[C], ty[C], 6, -8, "C '"},
-            {tx[S], ty[S], 6, -4, "S '"}});
-    Labels(20, Times, Regular, {{7 * ScaleX, OriginY - 20 * ScaleY, 0, 0, "X"}});
+    front.Labels(20, Times, Italic,
+                 {{A, -24, -12, "A''"}, {B, -8, 4, "B''"}, {C, 6, -10, "C ''"}, {S, 6, -16, "S ''"}});
+    plan.Labels(20, Times, Italic, {{A, -20, -10, "A'"}, {B, -6, 4, "B'"}, {C, 6, -8, "C '"}, {S, 6, -4, "S '"}});
+    plan.Labels(20, Times, Regular, {FreeLabel{Pt{7, AxisY - 20}, 0, 0, "X"}});
 }
 
 void HorizontalOfBase() {
-    const double slopeABFront = front.Slope(B, A);
-    const double slopeABPlan = plan.Slope(B, A);
-    tx[K] = tx[A] + (tz[C] - tz[A]) / slopeABFront;
-    PointAtX(plan, K, A, slopeABPlan, tx[K]);
+    X[K] = X[A] + (Z[C] - Z[A]) / front.Slope(B, A);
+    PointAtX(plan, K, A, plan.Slope(B, A), X[K]);
+    Z[K] = Z[C];
     SlopeH = plan.Slope(K, C);
-    tz[K] = ty[C] + (tx[A] - tx[C]) * SlopeH;
     Select(ThickPen(Teal));
-    DrawLine(tx[C], tz[C], tx[A], tz[C]);
-    DrawLine(tx[C], ty[C], tx[A], tz[K]);
-    Line(TransferPen, tx[K], ty[K], tx[K], tz[C]);
+    front.Line(front.Stored(C), FrontEndOfH());
+    plan.Line(plan.Stored(C), PlanEndOfH());
+    TwoViewLink(TransferPen, plan, front, K);
     Select(EdgePen);
     plan.Line(S, C);
     plan.Line(A, C);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[K], tz[C]}}, 2);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {K}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {K}, 2);
-    Labels(20, Times, Italic, {{tx[A], tz[C], -4, -22, "h''"}, {tx[A], tz[K], -18, -14, "h'"}});
-    Labels(16, Times, Regular, {{tx[K], tz[C], -4, -21, "K''"}, {tx[K], ty[K], -6, 3, "K'"}});
+    front.Labels(20, Times, Italic, {FreeLabel{FrontEndOfH(), -4, -22, "h''"}});
+    plan.Labels(20, Times, Italic, {FreeLabel{PlanEndOfH(), -18, -14, "h'"}});
+    front.Labels(16, Times, Regular, {{K, -4, -21, "K''"}});
+    plan.Labels(16, Times, Regular, {{K, -6, 3, "K'"}});
     Text5_10Page2();
 }
 
 void NewAxis() {
-    tx[P] = tx[C];
-    tx[X1End] = tx[P] + 110 * ScaleX;
-    ty[X1End] = OriginY - (tx[X1End] - tx[P]) / SlopeH;
+    plan.Set(P, X[C], AxisY);
+    plan.Set(X1End, X[P] + 110, AxisY - 110 / SlopeH);
     Select(ThickAxisPen);
-    DrawLine(tx[X1End], ty[X1End], tx[P], OriginY);
-    PathTo({tx[P], OriginY - 20 * ScaleY});
+    plan.Path({plan.Stored(X1End), plan.Stored(P), Pt{X[P], AxisY - 20}});
     plan.Labels(20, Times, Regular, {{X1End, 4, -8, "X"}});
     plan.Labels(15, Times, Regular, {{X1End, 20, 2, "1"}});
 }
 
 void LinksToNewAxis() {
-    const char* names[4] = {"4", "1", "2", "3"};
-    for (int i = 0; i < 4; ++i) {
-        plan.Set(SOnX1 + i, Meet({tx[S + i], ty[S + i]}, SlopeH, {tx[P], OriginY}, -1 / SlopeH));
-        plan.Line(ThinLinkPen, S + i, SOnX1 + i);
-        Dots(ThinPen(Red), ColorBrush(Red), {{tx[SOnX1 + i], ty[SOnX1 + i]}}, 2);
+    for (const Carried& v : Vertices) {
+        plan.Set(v.onX1, Meet(plan.Stored(v.point), SlopeH, plan.Stored(P), -1 / SlopeH));
+        plan.Line(ThinLinkPen, v.point, v.onX1);
+        plan.Dots(ThinPen(Red), ColorBrush(Red), {v.onX1}, 2);
     }
-    for (int i = 0; i < 4; ++i) plan.Labels(16, Times, Regular, {{SOnX1 + i, 5, -4, names[i]}});
+    for (const Carried& v : Vertices) plan.Labels(16, Times, Regular, {{v.onX1, 5, -4, v.name}});
 }
 
+// The feet on X1 turned about P onto X: each turned foot's x is that of the
+// vertex's new frontal view, at the vertex's height.
 void NewAxisTurnedOntoX() {
-    for (int i = 0; i < 4; ++i) {
-        const double radius = std::hypot(tx[SOnX1 + i] - tx[P], ty[SOnX1 + i] - OriginY);
-        tx[S1 + i] = tx[P] + radius;
+    for (const Carried& v : Vertices) {
+        const double radius = Distance(plan.Stored(v.onX1), plan.Stored(P));
+        plan.Set(v.turned, X[P] + radius, AxisY);
+        Z[v.turned] = Z[v.point];
         Select(ThinLinkPen);
-        DrawCircleArcBetweenSlopes(tx[P], OriginY, radius, -1 / SlopeH, 0, FirstToFirst);
-        Dots(ThinPen(Red), ColorBrush(Red), {{tx[S1 + i], OriginY}, {tx[SOnX1 + i], ty[SOnX1 + i]}}, 2);
+        plan.CircleArc(plan.Stored(P), radius, -1 / SlopeH, 0, FirstToFirst);
+        plan.Dots(ThinPen(Red), ColorBrush(Red), {v.turned, v.onX1}, 2);
     }
-    const char* names[4] = {"4", "1", "2", "3"};
-    for (int i : {1, 2, 3, 0}) {
-        Labels(16, Times, Regular, {{tx[S1 + i], OriginY, 7, -18, names[i]}});
-        LabelBar({tx[S1 + i], OriginY}, 7, 7 + 9, -18);
+    for (const Carried& v : {Vertices[1], Vertices[2], Vertices[3], Apex}) {
+        plan.Labels(16, Times, Regular, {{v.turned, 7, -18, v.name}});
+        LabelBar(plan.At(v.turned), 7, 7 + 9, -18);
     }
 }
 
 void NewFrontalView() {
     Select(EdgePen);
-    DrawLine(tx[A1], tz[A], tx[S1], tz[S]);
-    PathTo({tx[B1], tz[B]});
-    PathTo({tx[A1], tz[A]});
-    Line(HiddenPen, tx[C1], tz[C], tx[S1], tz[S]);
-    for (int i = 0; i < 4; ++i) {
-        Line(ThinLinkPen, tx[S1 + i], OriginY, tx[S1 + i], tz[S + i]);
-        Line(TransferPen, tx[S + i], tz[S + i], tx[S1 + i], tz[S + i]);
-        Dots(ThinPen(Red), ColorBrush(Red), {{tx[S1 + i], tz[S + i]}, {tx[S1 + i], OriginY}}, 2);
+    front.Path({A1, S1, B1, A1});
+    front.Line(HiddenPen, C1, S1);
+    for (const Carried& v : Vertices) {
+        TwoViewLink(ThinLinkPen, plan, front, v.turned);
+        front.Line(TransferPen, v.point, v.turned);
+        Dots(ThinPen(Red), ColorBrush(Red), {front.At(v.turned), plan.At(v.turned)}, 2);
     }
-    SubLabel(tx[A1], tz[A], -26, -24, "A''", "1");
-    SubLabel(tx[B1], tz[B], 6, -6, "B''", "1");
-    SubLabel(tx[C1], tz[C], 6, -14, "C ''", "1");
-    SubLabel(tx[S1], tz[S], 6, -18, "S ''", "1");
+    SubLabel(front, A1, -26, -24, "A''", "1");
+    SubLabel(front, B1, 6, -6, "B''", "1");
+    SubLabel(front, C1, 6, -14, "C ''", "1");
+    SubLabel(front, S1, 6, -18, "S ''", "1");
 }
 
 void FootInNewView() {
-    const double slopeBaseEdge = (tz[A] - tz[B]) / (tx[A1] - tx[B1]);
-    front.Set(L1, Meet({tx[S1], tz[S]}, -1 / slopeBaseEdge, {tx[A1], tz[A]}, slopeBaseEdge));
-    Line(EdgePen, tx[S1], tz[S], tx[L1], tz[L1]);
+    const double slopeBaseEdge = front.Slope(B1, A1);
+    front.Set(L1, Meet(front.Stored(S1), -1 / slopeBaseEdge, front.Stored(A1), slopeBaseEdge));
+    Y[L1] = AxisY;
+    front.Line(EdgePen, S1, L1);
     front.Dots(ThickPen(Red), ColorBrush(Red), {L1}, 2);
-    SubLabel(tx[L1], tz[L1], -22, 2, "L''", "1");
+    SubLabel(front, L1, -22, 2, "L''", "1");
 }
 
+// X2 laid out on a free part of the drawing: the true lengths of A''1C''1,
+// A''1B''1 and A''1L''1 from A2 along it (S2 stands over the foot of the
+// height, so its x is where L2 lies on X2).
 void SecondNewAxis() {
-    SecondAxisY = OriginY - 15 * ScaleY;
-    const double lengthAC = std::hypot(tx[C1] - tx[A1], tz[C] - tz[A]);
-    const double lengthAB = std::hypot(tx[B1] - tx[A1], tz[B] - tz[A]);
-    const double lengthL = std::hypot(tx[L1] - tx[A1], tz[L1] - tz[A]);
-    tx[A2] = 520 * ScaleX;
-    tx[C2] = tx[A2] + lengthAC;
-    tx[B2] = tx[A2] + lengthAB;
-    tx[S2] = tx[A2] + lengthL;
-    Line(ThickAxisPen, tx[A2] - 30 * ScaleX, SecondAxisY, tx[B2] + 80 * ScaleX, SecondAxisY);
-    for (int i : {A2, C2, B2, S2}) Dots(ThinPen(Red), ColorBrush(Red), {{tx[i], SecondAxisY}}, 2);
+    X[A2] = 520;
+    X[C2] = X[A2] + Distance(front.Stored(C1), front.Stored(A1));
+    X[B2] = X[A2] + Distance(front.Stored(B1), front.Stored(A1));
+    X[S2] = X[A2] + Distance(front.Stored(L1), front.Stored(A1));
+    for (int i : {A2, C2, B2, S2}) Y[i] = SecondAxisY;
+    plan.Line(ThickAxisPen, Pt{X[A2] - 30, SecondAxisY}, Pt{X[B2] + 80, SecondAxisY});
+    for (int i : {A2, C2, B2, S2}) plan.Dots(ThinPen(Red), ColorBrush(Red), {i}, 2);
     struct Named {
         int i;
         double dx;
@@ -334,61 +325,53 @@ void SecondNewAxis() {
     };
     const Named names[] = {{A2, -22, "A''"}, {C2, 2, "C ''"}, {B2, 2, "B ''"}, {S2, -20, "L''"}};
     for (const Named& n : names) {
-        SubLabel(tx[n.i], SecondAxisY, n.dx, -25, n.text, "1");
-        LabelBar({tx[n.i], SecondAxisY}, n.dx + 1, n.dx + 1 + 20, -25);
+        SubLabel(plan, n.i, n.dx, -25, n.text, "1");
+        LabelBar(plan.At(n.i), n.dx + 1, n.dx + 1 + 20, -25);
     }
-    Labels(20, Times, Regular, {{tx[B2], SecondAxisY, 85, -22, "X"}});
-    Labels(15, Times, Regular, {{tx[B2], SecondAxisY, 101, -12, "2"}});
+    plan.Labels(20, Times, Regular, {{B2, 85, -22, "X"}});
+    plan.Labels(15, Times, Regular, {{B2, 101, -12, "2"}});
     Text5_10Page3();
 }
 
+// The depth of a vertex from X1 (its plan's distance from its foot there).
+double DepthFromX1(const Carried& v) { return Distance(plan.Stored(v.point), plan.Stored(v.onX1)); }
+// Where the equal-length strokes sit on the link of a vertex to X1
+// (fraction t from the vertex) and on its link in the second view
+// (fraction u from its point of the true shape to X2).
+Pt OnLinkToX1(const Carried& v, double t) { return (1 - t) * plan.Stored(v.point) + t * plan.Stored(v.onX1); }
+Pt OnSecondLink(int i, double u) { return {X[i], (1 - u) * Z[i] + u * SecondAxisY}; }
+
 void TrueShapeOfBase() {
-    const double depthA = std::hypot(tx[A] - tx[AOnX1], ty[A] - ty[AOnX1]);
-    const double depthB = std::hypot(tx[B] - tx[BOnX1], ty[B] - ty[BOnX1]);
-    const double depthC = std::hypot(tx[C] - tx[COnX1], ty[C] - ty[COnX1]);
-    const double depthS = std::hypot(tx[S] - tx[SOnX1], ty[S] - ty[SOnX1]);
-    tz[A2] = SecondAxisY - depthA;
-    tz[C2] = SecondAxisY - depthC;
-    tz[B2] = SecondAxisY - depthB;
-    tz[S2] = SecondAxisY - depthS;
-    ty[A2] = 0.5 * tz[A2] + 0.5 * SecondAxisY;
-    ty[C2] = 0.62 * tz[C2] + 0.38 * SecondAxisY;
-    ty[B2] = 0.5 * tz[B2] + 0.5 * SecondAxisY;
-    ty[S2] = 0.45 * tz[S2] + 0.55 * SecondAxisY;
-    tx[MidLinkA] = 0.4 * tx[A] + 0.6 * tx[AOnX1];
-    ty[MidLinkA] = 0.4 * ty[A] + 0.6 * ty[AOnX1];
-    tx[MidLinkB] = 0.3 * tx[B] + 0.7 * tx[BOnX1];
-    ty[MidLinkB] = 0.3 * ty[B] + 0.7 * ty[BOnX1];
-    tx[MidLinkC] = 0.5 * tx[C] + 0.5 * tx[COnX1];
-    ty[MidLinkC] = 0.5 * ty[C] + 0.5 * ty[COnX1];
-    tx[MidLinkS] = 0.5 * tx[S] + 0.5 * tx[SOnX1];
-    ty[MidLinkS] = 0.5 * ty[S] + 0.5 * ty[SOnX1];
+    Z[A2] = SecondAxisY - DepthFromX1(Vertices[1]);
+    Z[C2] = SecondAxisY - DepthFromX1(Vertices[3]);
+    Z[B2] = SecondAxisY - DepthFromX1(Vertices[2]);
+    Z[S2] = SecondAxisY - DepthFromX1(Apex);
     Select(CarryPen);
-    for (int i : {A2, C2, B2}) DrawLine(tx[i], SecondAxisY, tx[i], tz[i]);
+    for (int i : {A2, C2, B2}) TwoViewLink(plan, front, i);
     plan.Line(A, AOnX1);
     plan.Line(B, BOnX1);
     plan.Line(C, COnX1);
-    Strokes(tx[MidLinkC], ty[MidLinkC], 1, false);
-    Strokes(tx[MidLinkB], ty[MidLinkB], 2, false);
-    Strokes(tx[MidLinkA], ty[MidLinkA], 3, false);
-    Strokes(tx[A2], ty[A2], 3, true);
-    Strokes(tx[C2], ty[C2], 1, true);
-    Strokes(tx[B2], ty[B2], 2, true);
+    Strokes(OnLinkToX1(Vertices[3], 0.5), 1, false);
+    Strokes(OnLinkToX1(Vertices[2], 0.7), 2, false);
+    Strokes(OnLinkToX1(Vertices[1], 0.6), 3, false);
+    Strokes(OnSecondLink(A2, 0.5), 3, true);
+    Strokes(OnSecondLink(C2, 0.38), 1, true);
+    Strokes(OnSecondLink(B2, 0.5), 2, true);
     Select(EdgePen);
     front.Path({A2, C2, B2, A2});
-    SubLabel(tx[A2], tz[A2], -22, -14, "A'", "2");
-    SubLabel(tx[C2], tz[C2], 4, -20, "C '", "2");
-    SubLabel(tx[B2], tz[B2], 6, -8, "B '", "2");
+    SubLabel(front, A2, -22, -14, "A'", "2");
+    SubLabel(front, C2, 4, -20, "C '", "2");
+    SubLabel(front, B2, 6, -8, "B '", "2");
 }
 
 void ApexInSecondView() {
     Select(CarryPen);
-    DrawLine(tx[S2], SecondAxisY, tx[S2], tz[S2]);
+    TwoViewLink(plan, front, S2);
     plan.Line(S, SOnX1);
-    Strokes(tx[S2], ty[S2], 4, true);
-    Strokes(tx[MidLinkS], ty[MidLinkS], 4, false, -4);
+    Strokes(OnSecondLink(S2, 0.55), 4, true);
+    Strokes(OnLinkToX1(Apex, 0.5), 4, false, -4);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S2});
-    SubLabel(tx[S2], tz[S2], 4, -22, "S '", "2");
+    SubLabel(front, S2, 4, -22, "S '", "2");
 }
 
 void EdgesInSecondView() {
@@ -396,95 +379,89 @@ void EdgesInSecondView() {
     for (int i : {A2, C2, B2}) front.Line(S2, i);
 }
 
+// L''1 turned back with X1 to the point 5 on it; L' where the perpendicular
+// from S' to X1 meets the link from 5.
 void FootCarriedBack() {
-    const double radius = tx[L1] - tx[P];
-    const Crossings ends = PointsAlong({tx[P], OriginY}, -1 / SlopeH, radius);
+    const double radius = X[L1] - X[P];
+    const Crossings ends = PointsAlong(plan.Stored(P), -1 / SlopeH, radius);
     plan.Set(Five, ends.b);
     plan.Meet(L, S, -1 / SlopeH, Five, SlopeH);
-    tx[MidLinkL] = 0.52 * tx[L] + 0.48 * tx[Five];
-    ty[MidLinkL] = 0.52 * ty[L] + 0.48 * ty[Five];
-    tz[MidLinkL] = 0.7 * OriginY + 0.3 * tz[L1];
-    tx[ArrowOnArc] = 0.4 * tx[Five] + 0.6 * tx[L1] + ScaleX;
-    ty[ArrowOnArc] = 0.4 * ty[Five] + 0.6 * OriginY + 14 * ScaleY;
+    const Pt onLinkOfL = 0.52 * plan.Stored(L) + 0.48 * plan.Stored(Five);
+    // The arrow on the arc, one unit right of its place between 5 and L1.
+    const Pt onArc = Pt{0.4 * X[Five] + 0.6 * X[L1] + 1, 0.4 * Y[Five] + 0.6 * AxisY + 14};
     Select(ThinLinkPen);
-    DrawLine(tx[L1], tz[L1], tx[L1], OriginY);
-    DrawCircleArcBetweenSlopes(tx[P], OriginY, radius, -1 / SlopeH, 0, FirstToFirst);
-    Arrow(tx[L1], tz[MidLinkL], -4, -15, 4, -16);
-    Arrow(tx[ArrowOnArc], ty[ArrowOnArc], 4, -14, 4, -14);
-    DrawLine(tx[ArrowOnArc] + 2 * ScaleX, ty[ArrowOnArc], tx[ArrowOnArc] + 12 * ScaleX, ty[ArrowOnArc] - 11 * ScaleY);
+    TwoViewLink(front, plan, L1);
+    plan.CircleArc(plan.Stored(P), radius, -1 / SlopeH, 0, FirstToFirst);
+    Arrow(Pt{X[L1], 0.7 * AxisY + 0.3 * Z[L1]}, Pt{-4, -15}, Pt{4, -16});
+    Arrow(onArc, Pt{4, -14}, Pt{4, -14});
+    plan.Line(onArc + Pt{2, 0}, onArc + Pt{12, -11});
     plan.Line(CarryPen, Five, L);
-    Strokes(tx[MidLinkL], ty[MidLinkL], 4, false, -4);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[L1], OriginY}}, 2);
+    Strokes(onLinkOfL, 4, false, -4);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {L1}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Five}, 2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, 2);
     plan.Labels(20, Times, Italic, {{L, -20, -6, "L'"}});
-    Labels(16, Times, Regular, {{tx[L1], OriginY, -13, -18, "5"}, {tx[Five], ty[Five], 0, -21, "5"}});
-    LabelBar({tx[L1], OriginY}, -13, -13 + 9, -18);
+    plan.Labels(16, Times, Regular, {{L1, -13, -18, "5"}, {Five, 0, -21, "5"}});
+    LabelBar(plan.At(L1), -13, -13 + 9, -18);
     Text5_10Page4();
 }
 
 void HeightInPlan() { plan.Line(EdgePen, L, S); }
 
 void FrontOfFoot() {
-    tz[L] = tz[L1];
-    tx[ArrowsOfL] = 0.3 * tx[L] + 0.7 * tx[L1];
-    ty[ArrowsOfL] = 0.55 * ty[L] + 0.45 * tz[L1];
+    Z[L] = Z[L1];
     Select(ThinLinkPen);
-    DrawLine(tx[L1], tz[L1], tx[L], tz[L1]);
-    DrawLine(tx[L], ty[L], tx[L], tz[L1]);
-    Arrow(tx[L], ty[ArrowsOfL], -4, 15, 4, 16);
-    Arrow(tx[ArrowsOfL], tz[L1], 14, -4, 14, 4);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], tz[L1]}}, 2);
-    Labels(20, Times, Italic, {{tx[L], tz[L1], -24, -6, "L''"}});
+    front.Line(L1, L);
+    TwoViewLink(plan, front, L);
+    Arrow(Pt{X[L], 0.55 * Y[L] + 0.45 * Z[L1]}, Pt{-4, 15}, Pt{4, 16});
+    Arrow(Pt{0.3 * X[L] + 0.7 * X[L1], Z[L1]}, Pt{14, -4}, Pt{14, 4});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, 2);
+    front.Labels(20, Times, Italic, {{L, -24, -6, "L''"}});
 }
 
-void HeightInFront() { Line(EdgePen, tx[L], tz[L1], tx[S], tz[S]); }
+void HeightInFront() { front.Line(EdgePen, L, S); }
 
 void Answer() {
     // The faces: light S''A''B'', S'A'B', A''1S''1B''1, A'2S'2B'2;
     // middle B''S''C'', C'2S'2B'2; dark A'S'C', A'2S'2C'2.
-    // clang-format off
-    const double faces[8][6] = {
-        {tx[A], tz[A], tx[S], tz[S], tx[B], tz[B]},     {tx[A], ty[A], tx[S], ty[S], tx[B], ty[B]},
-        {tx[A1], tz[A], tx[S1], tz[S], tx[B1], tz[B]},  {tx[A2], tz[A2], tx[S2], tz[S2], tx[B2], tz[B2]},
-        {tx[B], tz[B], tx[S], tz[S], tx[C], tz[C]},     {tx[C2], tz[C2], tx[S2], tz[S2], tx[B2], tz[B2]},
-        {tx[A], ty[A], tx[S], ty[S], tx[C], ty[C]},     {tx[A2], tz[A2], tx[S2], tz[S2], tx[C2], tz[C2]},
-    };
-    // clang-format on
+    const Drawing* views[8] = {&front, &plan, &front, &front, &front, &front, &plan, &front};
+    const int faces[8][3] = {{A, S, B}, {A, S, B},    {A1, S1, B1}, {A2, S2, B2},
+                             {B, S, C}, {C2, S2, B2}, {A, S, C},    {A2, S2, C2}};
     POINT corners[24];
     for (int f = 0; f < 8; ++f)
-        for (int k = 0; k < 3; ++k) corners[3 * f + k] = {Trunc(faces[f][2 * k]), Trunc(faces[f][2 * k + 1])};
+        for (int k = 0; k < 3; ++k) corners[3 * f + k] = views[f]->PixelPoint(views[f]->Stored(faces[f][k]));
     Select(ThinPen(DarkBlue));
     FillFacesTemp(16119288, corners, {0, 3, 6, 9}, 3);
     FillFacesTemp(15198187, corners, {12, 15}, 3);
     FillFacesTemp(14277084, corners, {18, 21}, 3);
     Select(EdgePen);
-    DrawLine(tx[L], tz[L1], tx[S], tz[S]);
+    front.Line(L, S);
     plan.Line(L, S);
-    DrawLine(tx[S1], tz[S], tx[L1], tz[L1]);
+    front.Line(S1, L1);
     Select(HiddenPen);
     plan.Line(C, B);
     front.Line(A, C);
-    DrawLine(tx[C1], tz[C], tx[S1], tz[S]);
+    front.Line(C1, S1);
     Select(CarryPen);
-    DrawLine(tx[S2], SecondAxisY, tx[S2], tz[S2]);
+    TwoViewLink(plan, front, S2);
     plan.Line(L, Five);
     Select(ThinLinkPen);
-    DrawLine(tx[L], ty[L], tx[L], tz[L1]);
-    DrawLine(tx[L], tz[L1], tx[L1], tz[L1]);
+    TwoViewLink(plan, front, L);
+    front.Line(L, L1);
     plan.Line(B, BOnX1);
-    DrawLine(tx[A], tz[A], tx[A1], tz[A]);
-    DrawLine(tx[K], ty[K], tx[K], tz[C]);
+    front.Line(A, A1);
+    TwoViewLink(plan, front, K);
     Select(ThickPen(Teal));
-    DrawLine(tx[C], tz[C], tx[A], tz[C]);
-    DrawLine(tx[C], ty[C], tx[A], tz[K]);
+    front.Line(front.Stored(C), FrontEndOfH());
+    plan.Line(plan.Stored(C), PlanEndOfH());
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S2}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[L], tz[L1]}}, 2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, 2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, 2);
-    Labels(20, Times, Italic, {{tx[L], tz[L1], -24, -6, "L''"}, {tx[L], ty[L], -20, -6, "L'"}});
-    SubLabel(tx[S2], tz[S2], 4, -22, "S '", "2");
-    SubLabel(tx[C1], tz[C], 6, -14, "C ''", "1");
-    SubLabel(tx[L1], tz[L1], -22, 2, "L''", "1");
+    front.Labels(20, Times, Italic, {{L, -24, -6, "L''"}});
+    plan.Labels(20, Times, Italic, {{L, -20, -6, "L'"}});
+    SubLabel(front, S2, 4, -22, "S '", "2");
+    SubLabel(front, C1, 6, -14, "C ''", "1");
+    SubLabel(front, L1, -22, 2, "L''", "1");
 }
 
 // clang-format off
