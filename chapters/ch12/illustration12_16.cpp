@@ -3,8 +3,7 @@
 // side views with local sections, at the top right the icon of the axes,
 // below it the dimetric picture: X recedes at 45 degrees down to the left
 // with coefficient 0.5, Y and Z keep their lengths, so the boss's profiles
-// stay circles.  The views are in design units; the picture in device
-// pixels.
+// stay circles.
 #include "chapters/ch12/ch12_part3.h"
 #include "kit/drawing.h"
 
@@ -16,29 +15,32 @@ namespace {
 // The page heading: crimson (150, 0, 50).
 constexpr COLORREF HeadingCrimson = 3276950;
 
-// The point table holds device pixels.
-const Drawing d(DevicePixels);
-// The picture's entries: the plate's bottom corners at the near end (X =
-// PlateWidth, Y 0 and 1.5 RadiusOfBoss) and the far end's at Y = 1.5 RadiusOfBoss (tz the heights of their
-// top corners, FarLeft's only a height, above the origin); the arm's edge
-// 10K inside at both ends; the x's of the boss's near and far centres;
-// the centres of the lugs' inner faces and of the boss's ends; the
-// tangent points of the X direction on the boss's circles (C6, C7) and on
-// its ends' circles; where the far lug's inner circle meets the arm's edge
-// and the near lug's circle; the tangent points moved to the lugs' inner
-// faces; the arm's edge moved to them (tz the slit's top); the common
-// points of the bore's circles; the slit's hole centre (tx); the plate's
-// hole centres; the boss's profile centres C6 and C7.
+// The picture's points, in design units: the plate's bottom corners at the
+// near end (X = PlateWidth, Y 0 and 1.5 RadiusOfBoss) and the far end's at
+// Y = 1.5 RadiusOfBoss (Z the heights of their top corners, FarLeft's only a
+// height, above the origin); the arm's edge 10K inside at both ends; the x's
+// of the boss's near and far centres; the centres of the lugs' inner faces
+// and of the boss's ends; the tangent points of the X direction on the
+// boss's circles (C6, C7) and on its ends' circles; where the far lug's
+// inner circle meets the arm's edge and the near lug's circle; the tangent
+// points moved to the lugs' inner faces; the arm's edge moved to them (Z the
+// slit's top); the common points of the bore's circles; the slit's hole
+// centre (X); the plate's hole centres; the boss's profile centres C6 and
+// C7.
 // clang-format off
 enum : int {
     NearLeft, NearRight, FarRight, FarLeft, NearPlateEdge, FarPlateEdge, NearBossX, FarBossX, NearLugInner, FarLugInner,
-    NearBossEnd, FarBossEnd, TangentC6First = 20, TangentC6Second, TangentC7First, TangentC7Second,
-    TangentNearEndFirst = 27, TangentNearEndSecond, TangentFarEndFirst, TangentFarEndSecond, FarLugOnArmEdge,
+    NearBossEnd, FarBossEnd, TangentC6First, TangentC6Second, TangentC7First, TangentC7Second,
+    TangentNearEndFirst, TangentNearEndSecond, TangentFarEndFirst, TangentFarEndSecond, FarLugOnArmEdge,
     LugCirclesMeet, NearLugInnerTangent, FarLugInnerTangent, ArmEdgeAtNearLug, ArmEdgeAtFarLug, NearBoreMeetFirst,
     NearBoreMeetSecond, FarBoreMeetFirst, FarBoreMeetSecond, SlitHoleCentre, HoleCentreNear, HoleCentreFar,
-    C6 = 46, C7,
+    C6, C7, PointCount
 };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing d(DesignUnits, X, Y);
+// The views' circles sit about the whole pixel of their centres.
+const Drawing views(DesignUnitsOnPixels, X, Y);
 constexpr double K = 1.6;
 
 const TextLine PageHead[] = {
@@ -73,40 +75,35 @@ constexpr double LeftHoleX = PlateLeftX + 10 * K + RadiusOfPlateHole,
 constexpr double UpperHoleY = 30 + 10 * K + RadiusOfPlateHole, LowerHoleY = LedgeY - (10 * K + RadiusOfPlateHole);
 double ArmMeetsBossY() { return BossBottomY - (1 + std::sqrt(0.4375)) * RadiusOfBoss; }
 
-// The picture's frame and the slopes kept between steps.
-double& Ox = OriginX;
-double& Oy = OriginY;
-double XAxisSlope;  // the device slope of the X axis
+// The picture's origin (design units) and the slopes kept between steps.
+constexpr double Ox = 600, Oy = 430;
+double XAxisSlope;  // the slope of the X axis
 // Slopes from circle centres to the points named; the boss ends' share of
 // the arm's width (20 / PlateWidth), which step 16 also takes as the far end's arc
 // limit; the slope of the holes' ellipses' axis.
 double SlopeC7ToFarArmOnBoss, SlopeC7ToTangent, SlopeFarEndToArm, SlopeToFarLugOnArmEdge, SlopeToLugCirclesMeet;
 double SlopeToNearBoreMeetFirst, SlopeToNearBoreMeetSecond, SlopeToFarBoreMeetFirst, SlopeToFarBoreMeetSecond;
 double BossEndShare, HoleEllipseSlope;
-// Whether the bore of each lug meets the boss's bore (two equal circles:
-// they need not on a client whose ScaleX and ScaleY differ, and then the
-// lug's bore is drawn whole).
+// Whether the bore of each lug meets the boss's bore (two equal circles
+// that touch at most; when they do not meet, the lug's bore is drawn whole).
 bool NearBoreMeets = true, FarBoreMeets = true;
 double NearArmOnBossY, FarArmOnBossY, FarEndOnArmY, SlitHoleY;
 
-void DesignLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
-void DesignRect(double x1, double y1, double x2, double y2) { DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
-void DesignCircle(double x, double y, double r) {
-    EllipseOutline({static_cast<double>(DevX(x)), static_cast<double>(DevY(y))}, r * ScaleY);
-}
+// A polyline through design points given as x, y pairs.
 void DesignPolyline(std::initializer_list<double> xy) {
     const double* p = xy.begin();
-    PathFrom(PixelPt(DevX(p[0]), DevY(p[1])));
-    for (size_t i = 2; i + 1 < xy.size(); i += 2) PathTo(PixelPt(DevX(p[i]), DevY(p[i + 1])));
+    PathFrom(d.At(Pt{p[0], p[1]}));
+    for (size_t i = 2; i + 1 < xy.size(); i += 2) PathTo(d.At(Pt{p[i], p[i + 1]}));
 }
 void DesignFigure(std::initializer_list<double> xy) {
     DesignPolyline(xy);
     CloseClipFigure();
 }
+void DesignRect(double x1, double y1, double x2, double y2) { d.Rectangle(Pt{x1, y1}, Pt{x2, y2}); }
+void DesignLine(double x1, double y1, double x2, double y2) { d.Line(Pt{x1, y1}, Pt{x2, y2}); }
 
 // ---------------------------------------------------------------- views
 void ForkViews() {
-    const double sx = ScaleX, sy = ScaleY;
     const double armMeetsBossY = ArmMeetsBossY();
     Select(ThickPen(DarkBlue));
     DesignRect(PlateLeftX - 20 * K, 254, BossRightX, BossBottomY);
@@ -117,17 +114,18 @@ void ForkViews() {
     DesignLine(PlateLeftX, LedgeY, PlateLeftX + PlateWidth, LedgeY);
     DesignLine(FrontAxisX - HalfWidthOfSlit, BossBottomY - 1, FrontAxisX - HalfWidthOfSlit, SlitTopY);
     DesignLine(FrontAxisX + HalfWidthOfSlit, BossBottomY - 1, FrontAxisX + HalfWidthOfSlit, SlitTopY);
-    DrawArc(CurveBox::AboutDesign({FrontAxisX, SlitTopY}, HalfWidthOfSlit, HalfWidthOfSlit),
-            Dev(FrontAxisX + HalfWidthOfSlit, SlitTopY), Dev(FrontAxisX - HalfWidthOfSlit, SlitTopY));
+    d.Arc({FrontAxisX, SlitTopY}, HalfWidthOfSlit, HalfWidthOfSlit, {FrontAxisX + HalfWidthOfSlit, SlitTopY},
+          {FrontAxisX - HalfWidthOfSlit, SlitTopY});
     // Side view.
     DesignPolyline({SideViewLeft, armMeetsBossY, SideViewLeft, 30, SideViewLeft + 1.5 * RadiusOfBoss - 10 * K, 30,
                     SideViewLeft + 1.5 * RadiusOfBoss - 10 * K, LedgeY, SideViewLeft + 1.5 * RadiusOfBoss, LedgeY,
                     SideViewLeft + 1.5 * RadiusOfBoss, armMeetsBossY});
-    DrawCircle(DevX(BossX), DevY(BossY), RadiusOfBoss * sy);
-    DesignCircle(BossX, BossY, RadiusOfBore);
+    // The boss, filled in the brush in force, and its bore.
+    views.Dots({{BossX, BossY}}, RadiusOfBoss);
+    views.EllipseOutline({BossX, BossY}, RadiusOfBore);
     // The plate's holes and the right lug's bore in section.
     for (double x : {LeftHoleX, RightHoleX})
-        for (double y : {UpperHoleY, LowerHoleY}) DesignCircle(x, y, RadiusOfPlateHole);
+        for (double y : {UpperHoleY, LowerHoleY}) views.EllipseOutline({x, y}, RadiusOfPlateHole);
     DesignLine(FrontAxisX + HalfWidthOfSlit, 318 - RadiusOfBore, BossRightX, 318 - RadiusOfBore);
     DesignLine(FrontAxisX + HalfWidthOfSlit, 318 + RadiusOfBore, BossRightX, 318 + RadiusOfBore);
     DesignLine(SideViewLeft, UpperHoleY - RadiusOfPlateHole, SideViewLeft + 1.5 * RadiusOfBoss - 10 * K,
@@ -147,7 +145,7 @@ void ForkViews() {
                   UpperHoleY + RadiusOfPlateHole + 15 * K, SideViewLeft, UpperHoleY + RadiusOfPlateHole + 12 * K});
     ClipToPath();
     Select(ThinPen(DarkBlue));
-    for (int i = 0; i < 250; ++i) DrawLine(0, 8 * i * sy, 8 * i * sx, 0);
+    for (int i = 0; i < 250; ++i) DesignLine(0, 8 * i, 8 * i, 0);
     RemoveClip();
     // Break lines.
     DesignPolyline({FrontAxisX + HalfWidthOfSlit, armMeetsBossY + 2, FrontAxisX + HalfWidthOfSlit + 22 * K,
@@ -173,154 +171,138 @@ void ForkViews() {
 }
 
 void AxisIcon() {
-    const double ox = 600, d = 55 / std::sqrt(8.0);
+    const double ox = 600, arm = 55 / std::sqrt(8.0);
     Select(ThickPen(Black));
     DesignLine(ox, 80, ox + 55, 80);
     DesignLine(ox, 80, ox, 80 - 55);
-    DesignLine(ox, 80, ox - d, 80 + d);
+    DesignLine(ox, 80, ox - arm, 80 + arm);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(15 * ScaleY), Times, Regular);
-    TextAt(DevX(ox + 5), DevY(75 - 55), "Z");
-    TextAt(DevX(ox + 55 + 5), DevY(75), "Y");
-    TextAt(DevX(ox - d - 15), DevY(80 + d - 10), "X");
-    ReleaseFont();
+    views.Labels(
+        15, Times, Regular,
+        {{{ox + 5, 75 - 55}, 0, 0, "Z"}, {{ox + 55 + 5, 75}, 0, 0, "Y"}, {{ox - arm - 15, 80 + arm - 10}, 0, 0, "X"}});
 }
 
 // ---------------------------------------------------------- the picture
-void StoreAt(int n, double x, double y) {
-    tx[n] = x;
-    ty[n] = y;
-}
-void CircleArc(int n, double r, double k1, double k2, int which) {
-    DrawCircleArcBetweenSlopes(tx[n], ty[n], r * ScaleY, k1, k2, which);
-}
-double SlopeTo(int centre, double x, double y) { return (y - ty[centre]) / (x - tx[centre]); }
+Pt At(int n) { return {X[n], Y[n]}; }
+Pt Top(int n) { return {X[n], Z[n]}; }
+void CircleArc(int n, double r, double k1, double k2, int which) { d.CircleArc(At(n), r, k1, k2, which); }
+double SlopeTo(int centre, double x, double y) { return (y - Y[centre]) / (x - X[centre]); }
 
 void Clear() {
-    const double sx = ScaleX, sy = ScaleY;
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(tx[NearLeft] - 50 * sx), Trunc(ty[NearLeft] + 50 * sy), Trunc(tx[FarRight] + 50 * sx),
-                  Trunc(tz[FarLeft] - 10 * sy));
+    d.Rectangle({X[NearLeft] - 50, Y[NearLeft] + 50}, {X[FarRight] + 50, Z[FarLeft] - 10});
 }
 void ForkBlock() {
     Select(ThickPen(DarkBlue));
-    const double t0 = tx[NearLeft], t1 = tx[NearRight], t2 = tx[FarRight], t4 = tx[NearPlateEdge],
-                 t5 = tx[FarPlateEdge];
-    Path({{t0, tz[NearLeft]}, {t4, tz[NearLeft]}, {t5, tz[FarLeft]}, {Ox, tz[FarLeft]}, {t0, tz[NearLeft]}});
-    Line({t0, tz[NearLeft]}, {t0, NearArmOnBossY});
-    Path({{t4, tz[NearLeft]}, {t4, tz[NearRight]}, {t1, tz[NearRight]}, {t1, NearArmOnBossY}});
-    Path({{t2, FarArmOnBossY}, {t2, tz[FarRight]}, {t5, tz[FarRight]}, {t5, tz[FarLeft]}});
-    Line({t2, tz[FarRight]}, {t1, tz[NearRight]});
-    Line({t5, tz[FarRight]}, {t4, tz[NearRight]});
+    const double t0 = X[NearLeft], t1 = X[NearRight], t2 = X[FarRight], t4 = X[NearPlateEdge], t5 = X[FarPlateEdge];
+    d.Path({{t0, Z[NearLeft]}, {t4, Z[NearLeft]}, {t5, Z[FarLeft]}, {Ox, Z[FarLeft]}, {t0, Z[NearLeft]}});
+    d.Line(Pt{t0, Z[NearLeft]}, Pt{t0, NearArmOnBossY});
+    d.Path({{t4, Z[NearLeft]}, {t4, Z[NearRight]}, {t1, Z[NearRight]}, {t1, NearArmOnBossY}});
+    d.Path({{t2, FarArmOnBossY}, {t2, Z[FarRight]}, {t5, Z[FarRight]}, {t5, Z[FarLeft]}});
+    d.Line(Pt{t2, Z[FarRight]}, Pt{t1, Z[NearRight]});
+    d.Line(Pt{t5, Z[FarRight]}, Pt{t4, Z[NearRight]});
 }
-void ArmMeetsBoss() { Line({tx[NearRight], NearArmOnBossY}, {tx[FarRight], FarArmOnBossY}); }
+void ArmMeetsBoss() { d.Line(Pt{X[NearRight], NearArmOnBossY}, Pt{X[FarRight], FarArmOnBossY}); }
 // Where the tangent of slope XAxisSlope touches the circle of radius RadiusOfBoss about
-// the entry `centre`: the first point into a, the second, moved by (dx, dy) pixels,
+// the entry `centre`: the first point into a, the second, moved by `shift`,
 // into b.
-void TangentPointsOfSlope(int centre, int a, int b, double dx, double dy) {
-    const Crossings found = EllipsePointsWithSlope(tx[centre], ty[centre], RadiusOfBoss * ScaleY, RadiusOfBoss * ScaleY,
-                                                   XAxisSlope);
-    StoreAt(a, found.a.x, found.a.y);
-    StoreAt(b, found.b.x + dx, found.b.y + dy);
+void TangentPointsOfSlope(int centre, int a, int b, Pt shift) {
+    const Crossings found = EllipsePointsWithSlope(X[centre], Y[centre], RadiusOfBoss, RadiusOfBoss, XAxisSlope);
+    d.Set(a, found.a);
+    d.Set(b, found.b + shift);
 }
 void Bore() {
-    EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, RadiusOfBore * ScaleY);
+    d.EllipseOutline(At(NearBossEnd), RadiusOfBore);
     if (NearBoreMeets) CircleArc(NearLugInner, RadiusOfBore, SlopeToNearBoreMeetFirst, SlopeToNearBoreMeetSecond, 2);
-    else EllipseOutline({tx[NearLugInner], ty[NearLugInner]}, RadiusOfBore * ScaleY);
+    else d.EllipseOutline(At(NearLugInner), RadiusOfBore);
     if (FarBoreMeets) CircleArc(FarLugInner, RadiusOfBore, SlopeToFarBoreMeetFirst, SlopeToFarBoreMeetSecond, 3);
-    else EllipseOutline({tx[FarLugInner], ty[FarLugInner]}, RadiusOfBore * ScaleY);
+    else d.EllipseOutline(At(FarLugInner), RadiusOfBore);
 }
 
 void Given() {
-    const double sx = ScaleX, sy = ScaleY;
     SetCaption("    12.16  Вилка");
-    Ox = 600 * sx;
-    Oy = 430 * sy;
-    const double d = 55 / std::sqrt(8.0);
-    XAxisSlope = (Oy + d * sy - Oy) / (Ox - d * sx - Ox);
+    const double arm = 55 / std::sqrt(8.0);
+    XAxisSlope = (Oy + arm - Oy) / (Ox - arm - Ox);
     ForkViews();
     AxisIcon();
     Text12_16Page1();
 }
 
 void PlateFrontEdge() {
-    const Crossings found = PointsAlong({Ox, Oy}, XAxisSlope, 0.5 * PlateWidth * ScaleX);
-    StoreAt(NearLeft, found.a.x, found.a.y);
+    const Crossings found = PointsAlong({Ox, Oy}, XAxisSlope, 0.5 * PlateWidth);
+    d.Set(NearLeft, found.a);
     Select(ThickPen(DarkBlue));
-    Line({tx[NearLeft], ty[NearLeft]}, {Ox, Oy});
+    d.Line(At(NearLeft), Pt{Ox, Oy});
 }
 void NearRightEdge() {
-    tx[NearRight] = tx[NearLeft] + 1.5 * RadiusOfBoss * ScaleX;
+    X[NearRight] = X[NearLeft] + 1.5 * RadiusOfBoss;
     Select(ThickPen(DarkBlue));
-    Line({tx[NearLeft], ty[NearLeft]}, {tx[NearRight], ty[NearLeft]});
+    d.Line(At(NearLeft), Pt{X[NearRight], Y[NearLeft]});
 }
 void FarRightEdge() {
-    tx[FarRight] = Ox + 1.5 * RadiusOfBoss * ScaleX;
+    X[FarRight] = Ox + 1.5 * RadiusOfBoss;
     Select(ThickPen(DarkBlue));
-    PathTo({tx[FarRight], Oy});
-    PathTo({Ox, Oy});
+    d.Path({{X[NearRight], Y[NearLeft]}, {X[FarRight], Oy}, {Ox, Oy}});
 }
 void PlateHeights() {
-    const double sy = ScaleY;
-    tz[NearLeft] = ty[NearLeft] - 288 * sy;
-    tz[NearRight] = ty[NearLeft] - 144 * sy;
-    tz[FarRight] = Oy - 144 * sy;
-    tz[FarLeft] = Oy - 288 * sy;
+    Z[NearLeft] = Y[NearLeft] - 288;
+    Z[NearRight] = Y[NearLeft] - 144;
+    Z[FarRight] = Oy - 144;
+    Z[FarLeft] = Oy - 288;
     Select(ThickPen(DarkBlue));
-    Line({tx[NearLeft], ty[NearLeft]}, {tx[NearLeft], tz[NearLeft]});
-    Line({tx[NearRight], ty[NearLeft]}, {tx[NearRight], tz[NearRight]});
-    Line({tx[FarRight], Oy}, {tx[FarRight], tz[FarRight]});
-    Line({Ox, Oy}, {Ox, tz[FarLeft]});
+    d.Line(At(NearLeft), Top(NearLeft));
+    d.Line(Pt{X[NearRight], Y[NearLeft]}, Top(NearRight));
+    d.Line(Pt{X[FarRight], Oy}, Top(FarRight));
+    d.Line(Pt{Ox, Oy}, Pt{Ox, Z[FarLeft]});
 }
 void PlateThickness() {
-    tx[NearPlateEdge] = tx[NearRight] - 10 * K * ScaleX;
-    tx[FarPlateEdge] = tx[FarRight] - 10 * K * ScaleX;
+    X[NearPlateEdge] = X[NearRight] - 10 * K;
+    X[FarPlateEdge] = X[FarRight] - 10 * K;
     Select(ThickPen(DarkBlue));
-    Line({tx[NearRight], tz[NearRight]}, {tx[NearPlateEdge], tz[NearRight]});
-    Line({tx[FarRight], tz[FarRight]}, {tx[FarPlateEdge], tz[FarRight]});
+    d.Line(Top(NearRight), Pt{X[NearPlateEdge], Z[NearRight]});
+    d.Line(Top(FarRight), Pt{X[FarPlateEdge], Z[FarRight]});
 }
 void BossCentres() {
-    tx[NearBossX] = (tx[NearLeft] + tx[NearRight]) / 2;
-    tx[FarBossX] = (Ox + tx[FarRight]) / 2;
-    StoreAt(C6, tx[NearBossX], ty[NearLeft]);
-    StoreAt(C7, tx[FarBossX], Oy);
+    X[NearBossX] = (X[NearLeft] + X[NearRight]) / 2;
+    X[FarBossX] = (Ox + X[FarRight]) / 2;
+    d.Set(C6, X[NearBossX], Y[NearLeft]);
+    d.Set(C7, X[FarBossX], Oy);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({tx[C6], ty[C6]}, RadiusOfBoss * ScaleY);
-    EllipseOutline({tx[C7], ty[C7]}, RadiusOfBoss * ScaleY);
+    d.EllipseOutline(At(C6), RadiusOfBoss);
+    d.EllipseOutline(At(C7), RadiusOfBoss);
     d.Dots(ThinPen(Red), ColorBrush(Red), {C6, C7}, 3);
 }
 void BossTangents() {
-    TangentPointsOfSlope(C6, TangentC6First, TangentC6Second, -ScaleX, -ScaleY);
-    TangentPointsOfSlope(C7, TangentC7First, TangentC7Second, 0, -ScaleY);
+    TangentPointsOfSlope(C6, TangentC6First, TangentC6Second, {-1, -1});
+    TangentPointsOfSlope(C7, TangentC7First, TangentC7Second, {0, -1});
     Select(ThickPen(DarkBlue));
     d.Line(TangentC6First, TangentC7First);
     d.Line(TangentC6Second, TangentC7Second);
 }
 void ArmOnNearBoss() {
-    const double r = RadiusOfBoss * ScaleY;
-    NearArmOnBossY = ty[NearLeft] -
-                     ClampedRoot(r * r - (tx[NearRight] - tx[NearBossX]) * (tx[NearRight] - tx[NearBossX]));
-    FarArmOnBossY = Oy - ClampedRoot(r * r - (tx[FarRight] - tx[FarBossX]) * (tx[FarRight] - tx[FarBossX]));
+    const double r = RadiusOfBoss;
+    NearArmOnBossY = Y[NearLeft] - ClampedRoot(r * r - (X[NearRight] - X[NearBossX]) * (X[NearRight] - X[NearBossX]));
+    FarArmOnBossY = Oy - ClampedRoot(r * r - (X[FarRight] - X[FarBossX]) * (X[FarRight] - X[FarBossX]));
     Select(ThickPen(DarkBlue));
     ArmMeetsBoss();
 }
 void ArmOnFarBoss() {
-    SlopeC7ToFarArmOnBoss = SlopeTo(C7, tx[FarRight], FarArmOnBossY);
-    SlopeC7ToTangent = SlopeTo(C7, tx[TangentC7Second], ty[TangentC7Second]);
+    SlopeC7ToFarArmOnBoss = SlopeTo(C7, X[FarRight], FarArmOnBossY);
+    SlopeC7ToTangent = SlopeTo(C7, X[TangentC7Second], Y[TangentC7Second]);
     Select(ThickPen(White));
-    Line({Ox, Oy}, {Ox, tz[FarLeft]});
-    Path({{Ox, Oy}, {tx[NearLeft], ty[NearLeft]}, {tx[NearRight], ty[NearLeft]}, {tx[FarRight], Oy}, {Ox, Oy}});
-    Line({tx[NearRight], ty[NearLeft]}, {tx[NearRight], NearArmOnBossY});
-    Line({tx[FarRight], Oy}, {tx[FarRight], FarArmOnBossY});
-    Line({tx[NearLeft], ty[NearLeft]}, {tx[NearLeft], NearArmOnBossY});
+    d.Line(Pt{Ox, Oy}, Pt{Ox, Z[FarLeft]});
+    d.Path({{Ox, Oy}, At(NearLeft), {X[NearRight], Y[NearLeft]}, {X[FarRight], Oy}, {Ox, Oy}});
+    d.Line(Pt{X[NearRight], Y[NearLeft]}, Pt{X[NearRight], NearArmOnBossY});
+    d.Line(Pt{X[FarRight], Oy}, Pt{X[FarRight], FarArmOnBossY});
+    d.Line(At(NearLeft), Pt{X[NearLeft], NearArmOnBossY});
     d.Line(TangentC6First, TangentC7First);
     CircleArc(C7, RadiusOfBoss, SlopeC7ToFarArmOnBoss, SlopeC7ToTangent, 0);
 }
 void Bosses() {
     Clear();
     Select(ThickPen(DarkBlue));
-    EllipseOutline({tx[C6], ty[C6]}, RadiusOfBoss * ScaleY);
+    d.EllipseOutline(At(C6), RadiusOfBoss);
     CircleArc(C7, RadiusOfBoss, SlopeC7ToTangent, SlopeC7ToFarArmOnBoss, 0);
     d.Line(TangentC6Second, TangentC7Second);
     ArmMeetsBoss();
@@ -329,34 +311,33 @@ void Bosses() {
 }
 void BossEnds() {
     BossEndShare = 20 / PlateWidth;
-    const double dx = tx[C6] - tx[C7], dy = ty[C6] - ty[C7];
-    StoreAt(NearBossEnd, tx[C6] + BossEndShare * dx, ty[C6] + BossEndShare * dy);
-    StoreAt(FarBossEnd, tx[C7] - BossEndShare * dx, ty[C7] - BossEndShare * dy);
+    const Pt along = At(C6) - At(C7);
+    d.Set(NearBossEnd, At(C6) + BossEndShare * along);
+    d.Set(FarBossEnd, At(C7) - BossEndShare * along);
     d.Dots(ThinPen(Red), ColorBrush(Red), {NearBossEnd, FarBossEnd}, 2);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, RadiusOfBoss * ScaleY);
-    EllipseOutline({tx[FarBossEnd], ty[FarBossEnd]}, RadiusOfBoss * ScaleY);
+    d.EllipseOutline(At(NearBossEnd), RadiusOfBoss);
+    d.EllipseOutline(At(FarBossEnd), RadiusOfBoss);
 }
 void ArmEndOnFarBoss() {
-    const double r = RadiusOfBoss * ScaleY;
-    FarEndOnArmY = ty[FarBossEnd] -
-                   ClampedRoot(r * r - (tx[FarRight] - tx[FarBossEnd]) * (tx[FarRight] - tx[FarBossEnd]));
-    SlopeFarEndToArm = SlopeTo(FarBossEnd, tx[FarRight], FarEndOnArmY);
+    const double r = RadiusOfBoss;
+    FarEndOnArmY = Y[FarBossEnd] - ClampedRoot(r * r - (X[FarRight] - X[FarBossEnd]) * (X[FarRight] - X[FarBossEnd]));
+    SlopeFarEndToArm = SlopeTo(FarBossEnd, X[FarRight], FarEndOnArmY);
     Select(ThickPen(White));
     CircleArc(FarBossEnd, RadiusOfBoss, SlopeFarEndToArm, BossEndShare, 0);
-    EllipseOutline({tx[C7], ty[C7]}, RadiusOfBoss * ScaleY);
+    d.EllipseOutline(At(C7), RadiusOfBoss);
     CircleArc(C6, RadiusOfBoss, SlopeC7ToTangent, -SlopeC7ToTangent, 2);
 }
 // The lugs beyond the arm, as steps 17 and 20 draw them.
 void Lugs() {
     Select(ThickPen(DarkBlue));
     CircleArc(C6, RadiusOfBoss, -SlopeC7ToTangent, SlopeC7ToTangent, 1);
-    EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, RadiusOfBoss * ScaleY);
+    d.EllipseOutline(At(NearBossEnd), RadiusOfBoss);
     CircleArc(FarBossEnd, RadiusOfBoss, SlopeC7ToTangent, SlopeFarEndToArm, 0);
 }
 void BossEndTangents() {
-    TangentPointsOfSlope(NearBossEnd, TangentNearEndFirst, TangentNearEndSecond, -ScaleX, -ScaleY);
-    TangentPointsOfSlope(FarBossEnd, TangentFarEndFirst, TangentFarEndSecond, 0, -ScaleY);
+    TangentPointsOfSlope(NearBossEnd, TangentNearEndFirst, TangentNearEndSecond, {-1, -1});
+    TangentPointsOfSlope(FarBossEnd, TangentFarEndFirst, TangentFarEndSecond, {0, -1});
     Clear();
     Select(ThickPen(DarkBlue));
     d.Line(TangentNearEndSecond, TangentFarEndSecond);
@@ -367,50 +348,44 @@ void BossEndTangents() {
 }
 void LugsOfSlit() {
     const double p = (0.5 * PlateWidth - HalfWidthOfSlit) / PlateWidth;
-    StoreAt(NearLugInner, (1 - p) * tx[C6] + p * tx[C7], (1 - p) * ty[C6] + p * ty[C7]);
-    StoreAt(FarLugInner, p * tx[C6] + (1 - p) * tx[C7], p * ty[C6] + (1 - p) * ty[C7]);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    DrawCircle(tx[NearLugInner], ty[NearLugInner], 3 * ScaleY);
-    DrawCircle(tx[FarLugInner], ty[FarLugInner], 3 * ScaleY);
+    d.Set(NearLugInner, (1 - p) * X[C6] + p * X[C7], (1 - p) * Y[C6] + p * Y[C7]);
+    d.Set(FarLugInner, p * X[C6] + (1 - p) * X[C7], p * Y[C6] + (1 - p) * Y[C7]);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {NearLugInner, FarLugInner}, 3);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({tx[NearLugInner], ty[NearLugInner]}, RadiusOfBoss * ScaleY);
-    EllipseOutline({tx[FarLugInner], ty[FarLugInner]}, RadiusOfBoss * ScaleY);
+    d.EllipseOutline(At(NearLugInner), RadiusOfBoss);
+    d.EllipseOutline(At(FarLugInner), RadiusOfBoss);
 }
-void StoreShifted(int n, int from, int a, int b) { StoreAt(n, tx[from] + tx[a] - tx[b], ty[from] + ty[a] - ty[b]); }
+void StoreShifted(int n, int from, int a, int b) { d.Set(n, At(from) + At(a) - At(b)); }
 // The points where the bores about c1 and c2 meet, into a and b; false
 // (and a, b as they were) when they do not.
 bool CommonPoints(int c1, int c2, int a, int b) {
-    const Crossings found = IntersectCircles({tx[c1], ty[c1]}, RadiusOfBore * ScaleY, {tx[c2], ty[c2]},
-                                             RadiusOfBore * ScaleY);
+    const Crossings found = IntersectCircles(At(c1), RadiusOfBore, At(c2), RadiusOfBore);
     if (found.count != 1 && found.count != 2) return false;
-    StoreAt(a, found.a.x, found.a.y);
-    StoreAt(b, found.b.x, found.b.y);
+    d.Set(a, found.a);
+    d.Set(b, found.b);
     return true;
 }
 void SlitMeetsBoss() {
-    const double r = RadiusOfBoss * ScaleY;
-    const Crossings found = IntersectLineCircle({tx[FarLugInner], ty[FarLugInner]}, r, {tx[NearRight], NearArmOnBossY},
-                                                XAxisSlope);
-    StoreAt(FarLugOnArmEdge, found.b.x, found.b.y);
-    const Crossings found2 = IntersectCircles({tx[FarLugInner], ty[FarLugInner]}, r,
-                                              {tx[NearLugInner], ty[NearLugInner]}, r);
-    StoreAt(LugCirclesMeet, found2.b.x, found2.b.y);
+    const double r = RadiusOfBoss;
+    const Crossings found = IntersectLineCircle(At(FarLugInner), r, {X[NearRight], NearArmOnBossY}, XAxisSlope);
+    d.Set(FarLugOnArmEdge, found.b);
+    const Crossings found2 = IntersectCircles(At(FarLugInner), r, At(NearLugInner), r);
+    d.Set(LugCirclesMeet, found2.b);
     StoreShifted(NearLugInnerTangent, TangentNearEndSecond, NearLugInner, NearBossEnd);
     StoreShifted(FarLugInnerTangent, TangentNearEndSecond, FarLugInner, NearBossEnd);
-    StoreAt(ArmEdgeAtNearLug, tx[NearRight] + tx[NearLugInner] - tx[C6], NearArmOnBossY + ty[NearLugInner] - ty[C6]);
-    StoreAt(ArmEdgeAtFarLug, tx[NearRight] + tx[FarLugInner] - tx[C6], NearArmOnBossY + ty[FarLugInner] - ty[C6]);
+    d.Set(ArmEdgeAtNearLug, X[NearRight] + X[NearLugInner] - X[C6], NearArmOnBossY + Y[NearLugInner] - Y[C6]);
+    d.Set(ArmEdgeAtFarLug, X[NearRight] + X[FarLugInner] - X[C6], NearArmOnBossY + Y[FarLugInner] - Y[C6]);
     NearBoreMeets = CommonPoints(NearBossEnd, NearLugInner, NearBoreMeetFirst, NearBoreMeetSecond);
     FarBoreMeets = CommonPoints(NearBossEnd, FarLugInner, FarBoreMeetFirst, FarBoreMeetSecond);
-    SlopeToFarLugOnArmEdge = SlopeTo(FarLugInner, tx[FarLugOnArmEdge], ty[FarLugOnArmEdge]);
-    SlopeToLugCirclesMeet = SlopeTo(FarLugInner, tx[LugCirclesMeet], ty[LugCirclesMeet]);
+    SlopeToFarLugOnArmEdge = SlopeTo(FarLugInner, X[FarLugOnArmEdge], Y[FarLugOnArmEdge]);
+    SlopeToLugCirclesMeet = SlopeTo(FarLugInner, X[LugCirclesMeet], Y[LugCirclesMeet]);
     if (NearBoreMeets) {
-        SlopeToNearBoreMeetFirst = SlopeTo(NearLugInner, tx[NearBoreMeetFirst], ty[NearBoreMeetFirst]);
-        SlopeToNearBoreMeetSecond = SlopeTo(NearLugInner, tx[NearBoreMeetSecond], ty[NearBoreMeetSecond]);
+        SlopeToNearBoreMeetFirst = SlopeTo(NearLugInner, X[NearBoreMeetFirst], Y[NearBoreMeetFirst]);
+        SlopeToNearBoreMeetSecond = SlopeTo(NearLugInner, X[NearBoreMeetSecond], Y[NearBoreMeetSecond]);
     }
     if (FarBoreMeets) {
-        SlopeToFarBoreMeetFirst = SlopeTo(FarLugInner, tx[FarBoreMeetFirst], ty[FarBoreMeetFirst]);
-        SlopeToFarBoreMeetSecond = SlopeTo(FarLugInner, tx[FarBoreMeetSecond], ty[FarBoreMeetSecond]);
+        SlopeToFarBoreMeetFirst = SlopeTo(FarLugInner, X[FarBoreMeetFirst], Y[FarBoreMeetFirst]);
+        SlopeToFarBoreMeetSecond = SlopeTo(FarLugInner, X[FarBoreMeetSecond], Y[FarBoreMeetSecond]);
     }
     Select(ThickPen(White));
     d.Line(TangentNearEndSecond, TangentFarEndSecond);
@@ -421,29 +396,34 @@ void SlitMeetsBoss() {
     Select(ThickPen(DarkBlue));
     d.Line(TangentNearEndSecond, NearLugInnerTangent);
     d.Line(FarLugInnerTangent, TangentFarEndSecond);
-    Line({tx[NearRight], NearArmOnBossY}, {tx[ArmEdgeAtNearLug], ty[ArmEdgeAtNearLug]});
-    Line({tx[FarRight], FarArmOnBossY}, {tx[ArmEdgeAtFarLug], ty[ArmEdgeAtFarLug]});
+    d.Line(Pt{X[NearRight], NearArmOnBossY}, At(ArmEdgeAtNearLug));
+    d.Line(Pt{X[FarRight], FarArmOnBossY}, At(ArmEdgeAtFarLug));
     Bore();
 }
+// The points of the ellipse a circle of radius r about centre (design
+// units) is drawn as in the picture, on the device.
+std::vector<POINT> HoleRim(Pt centre, double r) {
+    const Pt c = d.At(centre), radii = d.Radii(1.07 * r, 0.33 * r);
+    return EllipsePoints(c.x, c.y, radii.x, radii.y, HoleEllipseSlope, 100);
+}
 void SlitHole() {
-    tz[ArmEdgeAtNearLug] = ty[NearLugInner] - 80 * ScaleY;
-    tz[ArmEdgeAtFarLug] = ty[FarLugInner] - 80 * ScaleY;
-    tx[SlitHoleCentre] = (tx[NearRight] + tx[FarRight]) / 2;
-    SlitHoleY = (tz[ArmEdgeAtNearLug] + tz[ArmEdgeAtFarLug]) / 2;
-    tz[SlitHoleCentre] = SlitHoleY;
+    Z[ArmEdgeAtNearLug] = Y[NearLugInner] - 80;
+    Z[ArmEdgeAtFarLug] = Y[FarLugInner] - 80;
+    X[SlitHoleCentre] = (X[NearRight] + X[FarRight]) / 2;
+    SlitHoleY = (Z[ArmEdgeAtNearLug] + Z[ArmEdgeAtFarLug]) / 2;
+    Z[SlitHoleCentre] = SlitHoleY;
     HoleEllipseSlope = -std::tan(Radians(82.76666666666667));
     // The circle of radius HalfWidthOfSlit about the slit's hole centre as its ellipse; two arcs of it are seen.
-    const std::vector<POINT> rim = EllipsePoints(tx[SlitHoleCentre], SlitHoleY, 1.07 * HalfWidthOfSlit * ScaleX,
-                                                 0.33 * HalfWidthOfSlit * ScaleY, HoleEllipseSlope, 100);
+    const std::vector<POINT> rim = HoleRim({X[SlitHoleCentre], SlitHoleY}, HalfWidthOfSlit);
     Clear();
     Select(ThickPen(DarkBlue));
     d.Line(TangentNearEndSecond, NearLugInnerTangent);
     d.Line(FarLugInnerTangent, TangentFarEndSecond);
-    Line({tx[ArmEdgeAtFarLug], ty[ArmEdgeAtFarLug]}, {tx[FarRight], FarArmOnBossY});
-    Line({tx[NearRight], NearArmOnBossY}, {tx[ArmEdgeAtNearLug], ty[ArmEdgeAtNearLug]});
+    d.Line(At(ArmEdgeAtFarLug), Pt{X[FarRight], FarArmOnBossY});
+    d.Line(Pt{X[NearRight], NearArmOnBossY}, At(ArmEdgeAtNearLug));
     ForkBlock();
-    Line({tx[ArmEdgeAtNearLug], ty[ArmEdgeAtNearLug]}, {tx[ArmEdgeAtNearLug], tz[ArmEdgeAtNearLug]});
-    Line({tx[ArmEdgeAtFarLug], ty[ArmEdgeAtFarLug]}, {tx[ArmEdgeAtFarLug], tz[ArmEdgeAtFarLug]});
+    d.Line(At(ArmEdgeAtNearLug), Top(ArmEdgeAtNearLug));
+    d.Line(At(ArmEdgeAtFarLug), Top(ArmEdgeAtFarLug));
     Lugs();
     CircleArc(NearLugInner, RadiusOfBoss, SlopeC7ToTangent, SlopeToFarLugOnArmEdge, 0);
     CircleArc(FarLugInner, RadiusOfBoss, SlopeToLugCirclesMeet, SlopeToFarLugOnArmEdge, 0);
@@ -456,32 +436,26 @@ void SlitHole() {
 constexpr double HoleRows[2] = {113.92, 30.08};
 void PlateHoles() {
     const double u = (LeftHoleX - PlateLeftX) / PlateWidth;
-    StoreAt(HoleCentreNear, u * tx[FarPlateEdge] + (1 - u) * tx[NearPlateEdge],
-            u * tz[FarRight] + (1 - u) * tz[NearRight]);
-    StoreAt(HoleCentreFar, u * tx[NearPlateEdge] + (1 - u) * tx[FarPlateEdge],
-            u * tz[NearRight] + (1 - u) * tz[FarRight]);
+    d.Set(HoleCentreNear, u * X[FarPlateEdge] + (1 - u) * X[NearPlateEdge], u * Z[FarRight] + (1 - u) * Z[NearRight]);
+    d.Set(HoleCentreFar, u * X[NearPlateEdge] + (1 - u) * X[FarPlateEdge], u * Z[NearRight] + (1 - u) * Z[FarRight]);
     Select(ThickPen(DarkBlue));
     for (int n : {HoleCentreNear, HoleCentreFar})
-        for (double lift : HoleRows) {
-            DrawPointPath(EllipsePoints(tx[n], ty[n] - lift * ScaleY, 1.07 * RadiusOfPlateHole * ScaleX,
-                                        0.33 * RadiusOfPlateHole * ScaleY, HoleEllipseSlope, 100));
-        }
+        for (double lift : HoleRows) DrawPointPath(HoleRim({X[n], Y[n] - lift}, RadiusOfPlateHole));
 }
 void CentreLines() {
-    const double sx = ScaleX, sy = ScaleY;
     Select(AxisPen);
-    const double x = tx[NearBossEnd], y = ty[NearBossEnd];
-    Line({x - (RadiusOfBoss + 10) * sx, y}, {x + (RadiusOfBoss + 10) * sx, y});
-    Line({x, y - (RadiusOfBoss + 10) * sy}, {x, y + (RadiusOfBoss + 10) * sy});
-    Line({x - 10 * sx, y + 10 * sy}, {x + 15 * sx, y - 15 * sy});
+    const double x = X[NearBossEnd], y = Y[NearBossEnd];
+    d.Line(Pt{x - (RadiusOfBoss + 10), y}, Pt{x + (RadiusOfBoss + 10), y});
+    d.Line(Pt{x, y - (RadiusOfBoss + 10)}, Pt{x, y + (RadiusOfBoss + 10)});
+    d.Line(Pt{x - 10, y + 10}, Pt{x + 15, y - 15});
     Select(ThinPen(Black));
-    Line({tx[SlitHoleCentre] - 10 * sx, SlitHoleY + 10 * sy}, {tx[SlitHoleCentre] + 10 * sx, SlitHoleY - 10 * sy});
-    Line({tx[SlitHoleCentre], SlitHoleY + 10 * sy}, {tx[SlitHoleCentre], SlitHoleY - 20 * sy});
+    const double hx = X[SlitHoleCentre];
+    d.Line(Pt{hx - 10, SlitHoleY + 10}, Pt{hx + 10, SlitHoleY - 10});
+    d.Line(Pt{hx, SlitHoleY + 10}, Pt{hx, SlitHoleY - 20});
     for (double lift : HoleRows) {
-        const double l = lift * sy;
-        Line({tx[HoleCentreNear] - 10 * sx, ty[HoleCentreNear] - l + 10 * sy},
-             {tx[HoleCentreFar] + 10 * sx, ty[HoleCentreFar] - l - 10 * sy});
-        for (int n : {HoleCentreNear, HoleCentreFar}) Line({tx[n], ty[n] - l - 20 * sy}, {tx[n], ty[n] - l + 20 * sy});
+        d.Line(Pt{X[HoleCentreNear] - 10, Y[HoleCentreNear] - lift + 10},
+               Pt{X[HoleCentreFar] + 10, Y[HoleCentreFar] - lift - 10});
+        for (int n : {HoleCentreNear, HoleCentreFar}) d.Line(Pt{X[n], Y[n] - lift - 20}, Pt{X[n], Y[n] - lift + 20});
     }
 }
 
@@ -493,27 +467,24 @@ namespace {
 
 void PlateTopEdges() {
     Select(ThickPen(DarkBlue));
-    Line({tx[NearLeft], tz[NearLeft]}, {Ox, tz[FarLeft]});
-    Line({tx[NearRight], tz[NearRight]}, {tx[FarRight], tz[FarRight]});
+    d.Line(Top(NearLeft), Pt{Ox, Z[FarLeft]});
+    d.Line(Top(NearRight), Top(FarRight));
 }
 
 void PlateBackEdge() {
     Select(ThickPen(DarkBlue));
-    Line({tx[NearPlateEdge], tz[NearRight]}, {tx[FarPlateEdge], tz[FarRight]});
+    d.Line(Pt{X[NearPlateEdge], Z[NearRight]}, Pt{X[FarPlateEdge], Z[FarRight]});
 }
 
 void PlateVerticals() {
     Select(ThickPen(DarkBlue));
-    Line({tx[NearPlateEdge], tz[NearRight]}, {tx[NearPlateEdge], tz[NearLeft]});
-    Line({tx[FarPlateEdge], tz[FarRight]}, {tx[FarPlateEdge], tz[FarLeft]});
+    d.Line(Pt{X[NearPlateEdge], Z[NearRight]}, Pt{X[NearPlateEdge], Z[NearLeft]});
+    d.Line(Pt{X[FarPlateEdge], Z[FarRight]}, Pt{X[FarPlateEdge], Z[FarLeft]});
 }
 
 void PlateOutline() {
     Select(ThickPen(DarkBlue));
-    Path({{tx[NearLeft], tz[NearLeft]},
-          {tx[NearPlateEdge], tz[NearLeft]},
-          {tx[FarPlateEdge], tz[FarLeft]},
-          {Ox, tz[FarLeft]}});
+    d.Path({Top(NearLeft), {X[NearPlateEdge], Z[NearLeft]}, {X[FarPlateEdge], Z[FarLeft]}, {Ox, Z[FarLeft]}});
 }
 
 // clang-format off
