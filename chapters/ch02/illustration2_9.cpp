@@ -9,29 +9,36 @@
 
 namespace {
 
-// The point table, example by example: each example sets its entries
-// afresh over the triangle ABC (entries 1-3) that DrawExample stores.
-namespace Triangle {
-enum : int { A = 1, B, C };
-}
+// The axis, at one design height in all three examples.
+constexpr double AxisY = 235;
+
+// Each example's points in design units, in a table of its own: X an
+// entry's x in both views, Y its y in the plan, Z in the front view.  The
+// triangle ABC comes first in each.
 // Example 1: the point 1 where BC meets the horizontal plane, the point K
 // of the axis where the horizontal trace h' ends, and the far ends of h'
 // and of the frontal trace f''.
 namespace FirstExample {
-enum : int { A = 1, B, C, BCTrace, K, HTraceEnd, FTraceEnd };
-}
+enum : int { A, B, C, BCTrace, K, HTraceEnd, FTraceEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace FirstExample
 // Example 2: the points 1 and 2 where AC and BC meet the horizontal plane,
-// the point K, the point 3 where the frontal through C meets AB, and the
-// ends of the traces; HLeaderStart is where the leader of h''s label
-// leaves h', and FrontalEnd keeps only the z of the frontal's left end.
+// the point K, the point 3 where the frontal through C meets AB, the ends
+// of the traces, the left end of the frontal, and HLeaderStart where the
+// leader of h''s label leaves h'.
 namespace SecondExample {
-enum : int { HLeaderStart, A, B, C, ACTrace, BCTrace, K, FrontalOnAB, FTraceEnd, HTraceEnd, FrontalEnd };
-}
+enum : int { A, B, C, ACTrace, BCTrace, K, FrontalOnAB, FTraceEnd, HTraceEnd, FrontalEnd, HLeaderStart, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace SecondExample
 // Example 3: the points 1, 2 and 3 where AC, BC and AB meet the frontal
 // plane, the point K and the ends of the traces.
 namespace ThirdExample {
-enum : int { A = 1, B, C, ACTrace, BCTrace, K, ABTrace, FTraceEnd = 9, HTraceEnd };
-}
+enum : int { A, B, C, ACTrace, BCTrace, K, ABTrace, FTraceEnd, HTraceEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace ThirdExample
 
 // The slope of B''C'' (example 1, step 1), which step 5 takes again for
 // the frontal trace; the front view of the frontal through C (example 2,
@@ -40,6 +47,8 @@ double SlopeOfBCFront, FrontalSlope;
 
 constexpr Pen FrontalPen = ThickPen(Purple);
 constexpr Pen ProlongPen = ThickPen(Magenta);
+constexpr Pen PointPen = ThinPen(DarkBlue);
+constexpr Brush PointBrush = ColorBrush(White);
 
 // The given triangles: x, offsets of the horizontal and frontal projections
 // from the axis, and the label offsets A'', B'', C'', A', B', C'.
@@ -61,46 +70,43 @@ const Example Examples[3] = {
 };
 // clang-format on
 
-void DrawExample(int e) {
-    using namespace Triangle;
+// The axis and the triangle of example e, whose corners are the entries a,
+// b and c of the views.
+void DrawExample(int e, const Drawing& plan, const Drawing& front, int a, int b, int c) {
     const Example& ex = Examples[e];
-    POINT plan[3], front[3];
-    for (int k = 0; k < 3; k++) {
-        tx[A + k] = ex.v[k][0] * ScaleX;
-        ty[A + k] = OriginY + ex.v[k][1] * ScaleY;
-        tz[A + k] = OriginY - ex.v[k][2] * ScaleY;
-        plan[k] = {Trunc(tx[A + k]), Trunc(ty[A + k])};
-        front[k] = {Trunc(tx[A + k]), Trunc(tz[A + k])};
-    }
-    ProjectionAxis(ex.axisEnd * ScaleX, AxisPen);
+    const int corners[3] = {a, b, c};
+    for (int k = 0; k < 3; k++) SetAxisPoint(plan, front, AxisY, corners[k], ex.v[k][0], ex.v[k][2], ex.v[k][1]);
+    plan.ProjectionAxis(AxisY, ex.axisEnd, AxisPen);
     Select(OutlinePen);
     Select(ex.brush);
-    DrawPolygon(plan, 3);
-    DrawPolygon(front, 3);
-    for (int k = A; k <= C; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
-    for (int k = A; k <= C; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
+    plan.Polygon({a, b, c});
+    front.Polygon({a, b, c});
+    plan.Dots(PointPen, PointBrush, {a, b, c});
+    front.Dots(PointPen, PointBrush, {a, b, c});
     if (e == 0) SelectTextColour(BlackText);
     const auto& o = ex.labels;
-    Labels(ex.labelHeight, Italic,
-           {{tx[A], tz[A], o[0][0], o[0][1], "A''"},
-            {tx[B], tz[B], o[1][0], o[1][1], "B''"},
-            {tx[C], tz[C], o[2][0], o[2][1], "C ''"},
-            {tx[A], ty[A], o[3][0], o[3][1], "A'"},
-            {tx[B], ty[B], o[4][0], o[4][1], "B'"},
-            {tx[C], ty[C], o[5][0], o[5][1], "C '"}});
+    front.Labels(ex.labelHeight, Times, Italic,
+                 {{a, o[0][0], o[0][1], "A''"}, {b, o[1][0], o[1][1], "B''"}, {c, o[2][0], o[2][1], "C ''"}});
+    plan.Labels(ex.labelHeight, Times, Italic,
+                {{a, o[3][0], o[3][1], "A'"}, {b, o[4][0], o[4][1], "B'"}, {c, o[5][0], o[5][1], "C '"}});
 }
 
-// Two short strokes beside each of two parallel lines: the stroke vector
-// Q - P of the first line, drawn at P and at M of the second, each shifted
-// by its design offset.
-void ParallelMarks(double px, double py, double qx, double qy, double mx, double my, const double (&o)[4][2]) {
-    const double vx = qx - px, vy = qy - py;
+// Two short strokes beside each of two parallel lines: the stroke Q - P of
+// the first line, drawn at P and at M of the second, each shifted by its
+// offset.
+void ParallelMarks(const Drawing& view, Pt p, Pt q, Pt m, const double (&o)[4][2]) {
+    const Pt stroke = q - p;
     Select(ThickPen(Black));
     for (int i = 0; i < 4; i++) {
-        const double sx = (i < 2 ? px : mx) + o[i][0] * ScaleX;
-        const double sy = (i < 2 ? py : my) + o[i][1] * ScaleY;
-        DrawLine(sx, sy, sx + vx, sy + vy);
+        const Pt s = (i < 2 ? p : m) + Pt{o[i][0], o[i][1]};
+        view.Line(s, s + stroke);
     }
+}
+
+// The name of a trace (h' or f'') offset from entry i of the view.
+void NameTrace(const Drawing& view, int i, double dx, double dy, const char* base, double subDx) {
+    const Pt at = view.At(i);
+    TraceLabel(at.x, at.y, dx, dy, base, subDx, nullptr, 0, 22, 15, 0);
 }
 
 }  // namespace
@@ -129,307 +135,300 @@ namespace {
 
 // ------------------------- example 1: a trace point and level lines
 void FromOneTracePoint() {
+    using namespace FirstExample;
     SetCaption("    2.9  Построение  следа  плоскости");
-    OriginY = 235 * ScaleY;
-    DrawExample(0);
+    DrawExample(0, plan, front, A, B, C);
     Text2_9Page1();
 }
 
 void TracePointOfBCInFront() {
     using namespace FirstExample;
-    SlopeOfBCFront = (tz[C] - tz[B]) / (tx[C] - tx[B]);
-    tx[BCTrace] = tx[C] + (OriginY - tz[C]) / SlopeOfBCFront;
-    tz[BCTrace] = OriginY;
-    Line(ProlongPen, tx[C], tz[C], tx[BCTrace], tz[BCTrace]);
-    RedDot({tx[BCTrace], tz[BCTrace]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
-    Labels(16, Regular, {{tx[BCTrace], tz[BCTrace], -3, -22, "1''"}});
+    SlopeOfBCFront = front.Slope(B, C);
+    front.Set(BCTrace, X[C] + (AxisY - Z[C]) / SlopeOfBCFront, AxisY);
+    front.Line(ProlongPen, C, BCTrace);
+    RedDot(front.At(BCTrace));
+    front.Dots(PointPen, PointBrush, {C});
+    front.Labels(16, Times, Regular, {{BCTrace, -3, -22, "1''"}});
     Text2_9Page2(1);
 }
 
 void TracePointOfBCInPlan() {
     using namespace FirstExample;
-    ty[BCTrace] = ty[C];
-    Line(ProlongPen, tx[C], ty[C], tx[BCTrace], ty[BCTrace]);
-    Line(LinkPen, tx[BCTrace], tz[BCTrace], tx[BCTrace], ty[BCTrace]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
-    RedDot({tx[BCTrace], ty[BCTrace]});
-    RedDot({tx[BCTrace], tz[BCTrace]});
-    Labels(16, Regular, {{tx[BCTrace], ty[BCTrace], -3, 5, "1'"}});
+    Y[BCTrace] = Y[C];
+    plan.Line(ProlongPen, C, BCTrace);
+    TwoViewLink(LinkPen, front, plan, BCTrace);
+    plan.Dots(PointPen, PointBrush, {C});
+    RedDot(plan.At(BCTrace));
+    RedDot(front.At(BCTrace));
+    plan.Labels(16, Times, Regular, {{BCTrace, -3, 5, "1'"}});
 }
 
 void HorizontalTrace() {
     using namespace FirstExample;
-    const double acPlan = (ty[C] - ty[A]) / (tx[C] - tx[A]);
-    tx[K] = tx[BCTrace] + (OriginY - ty[BCTrace]) / acPlan;
-    tx[HTraceEnd] = 70 * ScaleX;
-    ty[HTraceEnd] = ty[BCTrace] + (tx[HTraceEnd] - tx[BCTrace]) * acPlan;
-    Line(OutlinePen, tx[HTraceEnd], ty[HTraceEnd], tx[K], OriginY);
+    const double acPlan = plan.Slope(A, C);
+    SetAxisPoint(plan, front, AxisY, K, X[BCTrace] + (AxisY - Y[BCTrace]) / acPlan, 0, 0);
+    plan.Set(HTraceEnd, 70, Y[BCTrace] + (70 - X[BCTrace]) * acPlan);
+    plan.Line(OutlinePen, HTraceEnd, K);
     static const double Offsets[4][2] = {{-11, 0}, {-3, 10}, {-11, -1}, {-3, 9}};
-    ParallelMarks(0.7 * tx[HTraceEnd] + 0.3 * tx[K], 0.7 * ty[HTraceEnd] + 0.3 * OriginY,
-                  0.74 * tx[HTraceEnd] + 0.26 * tx[K], 0.74 * ty[HTraceEnd] + 0.26 * OriginY, 0.5 * (tx[A] + tx[C]),
-                  0.5 * (ty[A] + ty[C]), Offsets);
-    RedDot({tx[K], OriginY});
-    RedDot({tx[BCTrace], ty[BCTrace]});
-    TraceLabel(tx[HTraceEnd], ty[HTraceEnd], 30, -17, "h'", 12, nullptr, 0, 22, 15, 0);
+    const Pt end = plan.Stored(HTraceEnd), k = plan.Stored(K);
+    ParallelMarks(plan, PointAt(end, k, 0.3), PointAt(end, k, 0.26), Midpoint(plan.Stored(A), plan.Stored(C)), Offsets);
+    RedDot(plan.At(K));
+    RedDot(plan.At(BCTrace));
+    NameTrace(plan, HTraceEnd, 30, -17, "h'", 12);
     Text2_9Page1();
     Text2_9Page2(2);
 }
 
 void TracesMeetK() {
     using namespace FirstExample;
-    Labels(20, Italic, {{tx[K], OriginY, -3, -22, "K"}});
+    front.Labels(20, Times, Italic, {{K, -3, -22, "K"}});
     Text2_9Page1();
     Text2_9Page2(3);
 }
 
 void FrontalTraceByFrontal() {
     using namespace FirstExample;
-    tx[FTraceEnd] = 160 * ScaleX;
-    tz[FTraceEnd] = OriginY + (tx[FTraceEnd] - tx[K]) * SlopeOfBCFront;
-    Line(OutlinePen, tx[K], OriginY, tx[FTraceEnd], tz[FTraceEnd]);
+    front.Set(FTraceEnd, 160, AxisY + (160 - X[K]) * SlopeOfBCFront);
+    front.Line(OutlinePen, K, FTraceEnd);
     static const double Offsets[4][2] = {{-11, 0}, {-3, -9}, {-11, -1}, {-4, -9}};
-    ParallelMarks(0.6 * tx[K] + 0.4 * tx[FTraceEnd], 0.6 * OriginY + 0.4 * tz[FTraceEnd],
-                  0.55 * tx[K] + 0.45 * tx[FTraceEnd], 0.55 * OriginY + 0.45 * tz[FTraceEnd], 0.5 * (tx[B] + tx[C]),
-                  0.5 * (tz[B] + tz[C]), Offsets);
-    RedDot({tx[K], OriginY});
-    TraceLabel(tx[FTraceEnd], tz[FTraceEnd], 48, 0, "f ''", 7, nullptr, 0, 22, 15, 0);
+    const Pt k = front.Stored(K), end = front.Stored(FTraceEnd);
+    ParallelMarks(front, PointAt(k, end, 0.4), PointAt(k, end, 0.45), Midpoint(front.Stored(B), front.Stored(C)),
+                  Offsets);
+    RedDot(front.At(K));
+    NameTrace(front, FTraceEnd, 48, 0, "f ''", 7);
     Text2_9Page1();
     Text2_9Page2(4);
 }
 
+// ----------------------- example 2: two trace points and a frontal
 void FromTwoTracePoints() {
+    using namespace SecondExample;
     ClearScreen();
-    DrawExample(1);
+    DrawExample(1, plan, front, A, B, C);
     Text2_9Page3();
+}
+
+// Entry `into` := where the line through p and q meets the horizontal
+// plane (its front view meets the axis), in both views.
+void HorizontalTracePoint(const Drawing& plan, const Drawing& front, int into, int p, int q) {
+    const double kFront = front.Slope(p, q), kPlan = plan.Slope(p, q);
+    const Pt at = front.Stored(q);
+    const double x = at.x + (AxisY - at.y) / kFront;
+    front.Set(into, x, AxisY);
+    plan.Set(into, x, plan.Stored(q).y + (x - at.x) * kPlan);
+}
+
+// Entry `into` := where the line through p and q meets the frontal plane
+// (its plan meets the axis), in both views.
+void FrontalTracePoint(const Drawing& plan, const Drawing& front, int into, int p, int q) {
+    const double kPlan = plan.Slope(p, q), kFront = front.Slope(p, q);
+    const Pt at = plan.Stored(q);
+    const double x = at.x + (AxisY - at.y) / kPlan;
+    plan.Set(into, x, AxisY);
+    front.Set(into, x, front.Stored(q).y + (x - at.x) * kFront);
 }
 
 void TracePointOfACInFront() {
     using namespace SecondExample;
-    const double acFront = (tz[C] - tz[A]) / (tx[C] - tx[A]);
-    const double acPlan = (ty[C] - ty[A]) / (tx[C] - tx[A]);
-    tx[ACTrace] = tx[C] + (OriginY - tz[C]) / acFront;
-    tz[ACTrace] = OriginY;
-    ty[ACTrace] = ty[C] + (tx[ACTrace] - tx[C]) * acPlan;
-    Line(ProlongPen, tx[C], tz[C], tx[ACTrace], tz[ACTrace]);
-    RedDot({tx[ACTrace], tz[ACTrace]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
-    Labels(16, Regular, {{tx[ACTrace], tz[ACTrace], -5, -21, "1''"}});
+    HorizontalTracePoint(plan, front, ACTrace, A, C);
+    front.Line(ProlongPen, C, ACTrace);
+    RedDot(front.At(ACTrace));
+    front.Dots(PointPen, PointBrush, {C});
+    front.Labels(16, Times, Regular, {{ACTrace, -5, -21, "1''"}});
     Text2_9Page4(1);
 }
 
 void TracePointOfACInPlan() {
     using namespace SecondExample;
-    Line(ProlongPen, tx[C], ty[C], tx[ACTrace], ty[ACTrace]);
-    Line(LinkPen, tx[ACTrace], tz[ACTrace], tx[ACTrace], ty[ACTrace]);
-    RedDot({tx[ACTrace], ty[ACTrace]});
-    RedDot({tx[ACTrace], tz[ACTrace]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
-    Labels(16, Regular, {{tx[ACTrace], ty[ACTrace], 8, -15, "1'"}});
+    plan.Line(ProlongPen, C, ACTrace);
+    TwoViewLink(LinkPen, front, plan, ACTrace);
+    RedDot(plan.At(ACTrace));
+    RedDot(front.At(ACTrace));
+    plan.Dots(PointPen, PointBrush, {C});
+    plan.Labels(16, Times, Regular, {{ACTrace, 8, -15, "1'"}});
 }
 
 void SecondTracePointOfBCInFront() {
     using namespace SecondExample;
-    const double bcFront = (tz[C] - tz[B]) / (tx[C] - tx[B]);
-    const double bcPlan = (ty[C] - ty[B]) / (tx[C] - tx[B]);
-    tx[BCTrace] = tx[C] + (OriginY - tz[C]) / bcFront;
-    tz[BCTrace] = OriginY;
-    ty[BCTrace] = ty[C] + (tx[BCTrace] - tx[C]) * bcPlan;
-    Line(ProlongPen, tx[C], tz[C], tx[BCTrace], tz[BCTrace]);
-    RedDot({tx[BCTrace], tz[BCTrace]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
-    Labels(16, Regular, {{tx[BCTrace], tz[BCTrace], 2, -21, "2''"}});
+    HorizontalTracePoint(plan, front, BCTrace, B, C);
+    front.Line(ProlongPen, C, BCTrace);
+    RedDot(front.At(BCTrace));
+    front.Dots(PointPen, PointBrush, {C});
+    front.Labels(16, Times, Regular, {{BCTrace, 2, -21, "2''"}});
 }
 
 void SecondTracePointOfBCInPlan() {
     using namespace SecondExample;
-    Line(ProlongPen, tx[C], ty[C], tx[BCTrace], ty[BCTrace]);
-    Line(LinkPen, tx[BCTrace], tz[BCTrace], tx[BCTrace], ty[BCTrace]);
-    RedDot({tx[BCTrace], ty[BCTrace]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
-    Labels(16, Regular, {{tx[BCTrace], ty[BCTrace], 8, -15, "2'"}});
+    plan.Line(ProlongPen, C, BCTrace);
+    TwoViewLink(LinkPen, front, plan, BCTrace);
+    RedDot(plan.At(BCTrace));
+    plan.Dots(PointPen, PointBrush, {C});
+    plan.Labels(16, Times, Regular, {{BCTrace, 8, -15, "2'"}});
 }
 
 void HorizontalTraceThroughTwoPoints() {
     using namespace SecondExample;
-    const double tracePlan = (ty[BCTrace] - ty[ACTrace]) / (tx[BCTrace] - tx[ACTrace]);
-    tx[K] = tx[ACTrace] + (OriginY - ty[ACTrace]) / tracePlan;
-    const Pt step = SlopeVector(tracePlan, 40 * ScaleY);
-    tx[HTraceEnd] = tx[ACTrace] + step.x;
-    ty[HTraceEnd] = ty[ACTrace] + step.y;
-    tx[HLeaderStart] = 0.95 * tx[HTraceEnd] + 0.05 * tx[K];
-    ty[HLeaderStart] = 0.95 * ty[HTraceEnd] + 0.05 * OriginY;
-    Line(OutlinePen, tx[HTraceEnd], ty[HTraceEnd], tx[K], OriginY);
-    RedDot({tx[K], OriginY});
-    RedDot({tx[BCTrace], ty[BCTrace]});
-    RedDot({tx[ACTrace], ty[ACTrace]});
-    Path(AxisPen, {{tx[HLeaderStart], ty[HLeaderStart]},
-                   {tx[HLeaderStart] - 50 * ScaleX, ty[HLeaderStart] + 40 * ScaleY},
-                   {tx[HLeaderStart] - 80 * ScaleX, ty[HLeaderStart] + 40 * ScaleY}});
-    TraceLabel(tx[HLeaderStart], ty[HLeaderStart], -75, 15, "h'", 12, nullptr, 0, 22, 15, 0);
+    const double tracePlan = plan.Slope(ACTrace, BCTrace);
+    SetAxisPoint(plan, front, AxisY, K, X[ACTrace] + (AxisY - Y[ACTrace]) / tracePlan, 0, 0);
+    plan.Set(HTraceEnd, plan.Stored(ACTrace) + SlopeVector(tracePlan, 40));
+    const Pt leader = PointAt(plan.Stored(HTraceEnd), plan.Stored(K), 0.05);
+    plan.Set(HLeaderStart, leader);
+    plan.Line(OutlinePen, HTraceEnd, K);
+    RedDot(plan.At(K));
+    RedDot(plan.At(BCTrace));
+    RedDot(plan.At(ACTrace));
+    plan.Path(AxisPen, {leader, leader + Pt{-50, 40}, leader + Pt{-80, 40}});
+    NameTrace(plan, HLeaderStart, -75, 15, "h'", 12);
     Text2_9Page3();
     Text2_9Page4(2);
 }
 
 void SecondTracesMeetK() {
     using namespace SecondExample;
-    Labels(20, Italic, {{tx[K], OriginY, -12, 4, "K"}});
+    plan.Labels(20, Times, Italic, {{K, -12, 4, "K"}});
 }
 
 void FrontalInPlan() {
     using namespace SecondExample;
-    const double abPlan = (ty[B] - ty[A]) / (tx[B] - tx[A]);
-    const double abFront = (tz[B] - tz[A]) / (tx[B] - tx[A]);
-    tx[FrontalOnAB] = tx[A] + (ty[C] - ty[A]) / abPlan;
-    ty[FrontalOnAB] = ty[C];
-    tz[FrontalOnAB] = tz[A] + (tx[FrontalOnAB] - tx[A]) * abFront;
-    FrontalSlope = (tz[FrontalOnAB] - tz[C]) / (tx[FrontalOnAB] - tx[C]);
-    tz[FrontalEnd] = tz[C] + (tx[A] - 20 * ScaleX - tx[C]) * FrontalSlope;
-    Line(FrontalPen, tx[C], ty[C], tx[A] - 20 * ScaleX, ty[C]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalOnAB], ty[FrontalOnAB]}});
-    Labels(19, Italic, {{tx[A], ty[C], 75, 4, "f '"}});
-    Labels(16, Regular, {{tx[FrontalOnAB], ty[FrontalOnAB], -10, 4, "3'"}});
+    const double abPlan = plan.Slope(A, B), abFront = front.Slope(A, B);
+    const double x = X[A] + (Y[C] - Y[A]) / abPlan;
+    plan.Set(FrontalOnAB, x, Y[C]);
+    front.Set(FrontalOnAB, x, Z[A] + (x - X[A]) * abFront);
+    FrontalSlope = front.Slope(C, FrontalOnAB);
+    const double endX = X[A] - 20;
+    plan.Set(FrontalEnd, endX, Y[C]);
+    front.Set(FrontalEnd, endX, Z[C] + (endX - X[C]) * FrontalSlope);
+    plan.Line(FrontalPen, C, FrontalEnd);
+    plan.Dots(PointPen, PointBrush, {C});
+    plan.Dots(PointPen, PointBrush, {FrontalOnAB});
+    plan.Labels(19, Times, Italic, {{Pt{X[A], Y[C]}, 75, 4, "f '"}});
+    plan.Labels(16, Times, Regular, {{FrontalOnAB, -10, 4, "3'"}});
     Text2_9Page3();
     Text2_9Page4(3);
 }
 
 void FrontalMeetsABInFront() {
     using namespace SecondExample;
-    Line(LinkPen, tx[FrontalOnAB], ty[FrontalOnAB], tx[FrontalOnAB], tz[FrontalOnAB]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalOnAB], tz[FrontalOnAB]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalOnAB], ty[FrontalOnAB]}});
-    Labels(16, Regular, {{tx[FrontalOnAB], tz[FrontalOnAB], -2, -20, "3''"}});
+    TwoViewLink(LinkPen, plan, front, FrontalOnAB);
+    front.Dots(PointPen, PointBrush, {FrontalOnAB});
+    plan.Dots(PointPen, PointBrush, {FrontalOnAB});
+    front.Labels(16, Times, Regular, {{FrontalOnAB, -2, -20, "3''"}});
 }
 
 void FrontalInFront() {
     using namespace SecondExample;
-    Line(FrontalPen, tx[C], tz[C], tx[A] - 20 * ScaleX, tz[FrontalEnd]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[FrontalOnAB], tz[FrontalOnAB]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
-    Labels(19, Italic, {{tx[FrontalOnAB], tz[FrontalOnAB], 60, 10, "f ''"}});
+    front.Line(FrontalPen, C, FrontalEnd);
+    front.Dots(PointPen, PointBrush, {FrontalOnAB});
+    front.Dots(PointPen, PointBrush, {C});
+    front.Labels(19, Times, Italic, {{FrontalOnAB, 60, 10, "f ''"}});
 }
 
 void FrontalTraceParallelToFrontal() {
     using namespace SecondExample;
-    const Crossings fTraceEnds = PointsAlong({tx[K], OriginY}, FrontalSlope, 260 * ScaleY);
-    tx[FTraceEnd] = fTraceEnds.a.x;
-    tz[FTraceEnd] = fTraceEnds.a.y;
-    const double gx = tx[A] - 20 * ScaleX, gz = tz[FrontalEnd];
+    const Pt k = front.Stored(K);
+    front.Set(FTraceEnd, PointsAlong(k, FrontalSlope, 260).a);
+    const Pt end = front.Stored(FTraceEnd);
     static const double Offsets[4][2] = {{-11, 0}, {-3, -9}, {-11, -1}, {-4, -9}};
-    ParallelMarks(0.5 * tx[K] + 0.5 * tx[FTraceEnd], 0.5 * OriginY + 0.5 * tz[FTraceEnd],
-                  0.42 * tx[K] + 0.58 * tx[FTraceEnd], 0.42 * OriginY + 0.58 * tz[FTraceEnd], 0.45 * tx[C] + 0.55 * gx,
-                  0.45 * tz[C] + 0.55 * gz, Offsets);
-    Line(OutlinePen, tx[K], OriginY, tx[FTraceEnd], tz[FTraceEnd]);
-    RedDot({tx[K], OriginY});
-    TraceLabel(tx[FTraceEnd], tz[FTraceEnd], 18, 25, "f ''", 7, nullptr, 0, 22, 15, 0);
+    ParallelMarks(front, PointAt(k, end, 0.5), PointAt(k, end, 0.58),
+                  PointAt(front.Stored(C), front.Stored(FrontalEnd), 0.55), Offsets);
+    front.Line(OutlinePen, K, FTraceEnd);
+    RedDot(front.At(K));
+    NameTrace(front, FTraceEnd, 18, 25, "f ''", 7);
 }
 
+// --------------------- example 3: three points of the two traces
 void FromThreeTracePoints() {
+    using namespace ThirdExample;
     ClearScreen();
-    DrawExample(2);
+    DrawExample(2, plan, front, A, B, C);
     Text2_9Page5();
 }
 
 void ThirdTracePointOfACInPlan() {
     using namespace ThirdExample;
-    const double acPlan = (ty[C] - ty[A]) / (tx[C] - tx[A]);
-    const double acFront = (tz[C] - tz[A]) / (tx[C] - tx[A]);
-    tx[ACTrace] = tx[C] + (OriginY - ty[C]) / acPlan;
-    ty[ACTrace] = OriginY;
-    tz[ACTrace] = tz[C] + (tx[ACTrace] - tx[C]) * acFront;
-    Line(ProlongPen, tx[C], ty[C], tx[ACTrace], ty[ACTrace]);
-    RedDot({tx[ACTrace], ty[ACTrace]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
-    Labels(16, Regular, {{tx[ACTrace], ty[ACTrace], -5, 5, "1'"}});
+    FrontalTracePoint(plan, front, ACTrace, A, C);
+    plan.Line(ProlongPen, C, ACTrace);
+    RedDot(plan.At(ACTrace));
+    plan.Dots(PointPen, PointBrush, {C});
+    plan.Labels(16, Times, Regular, {{ACTrace, -5, 5, "1'"}});
     Text2_9Page6(1);
 }
 
 void ThirdTracePointOfACInFront() {
     using namespace ThirdExample;
-    Line(ProlongPen, tx[C], tz[C], tx[ACTrace], tz[ACTrace]);
-    Line(LinkPen, tx[ACTrace], ty[ACTrace], tx[ACTrace], tz[ACTrace]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
-    RedDot({tx[ACTrace], tz[ACTrace]});
-    RedDot({tx[ACTrace], ty[ACTrace]});
-    Labels(16, Regular, {{tx[ACTrace], tz[ACTrace], 9, -5, "1''"}});
+    front.Line(ProlongPen, C, ACTrace);
+    TwoViewLink(LinkPen, plan, front, ACTrace);
+    front.Dots(PointPen, PointBrush, {C});
+    RedDot(front.At(ACTrace));
+    RedDot(plan.At(ACTrace));
+    front.Labels(16, Times, Regular, {{ACTrace, 9, -5, "1''"}});
 }
 
 void ThirdTracePointOfBCInPlan() {
     using namespace ThirdExample;
-    const double bcPlan = (ty[C] - ty[B]) / (tx[C] - tx[B]);
-    const double bcFront = (tz[C] - tz[B]) / (tx[C] - tx[B]);
-    tx[BCTrace] = tx[C] + (OriginY - ty[C]) / bcPlan;
-    ty[BCTrace] = OriginY;
-    tz[BCTrace] = tz[C] + (tx[BCTrace] - tx[C]) * bcFront;
-    Line(ProlongPen, tx[C], ty[C], tx[BCTrace], ty[BCTrace]);
-    RedDot({tx[BCTrace], ty[BCTrace]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
-    Labels(16, Regular, {{tx[BCTrace], ty[BCTrace], 2, 4, "2'"}});
+    FrontalTracePoint(plan, front, BCTrace, B, C);
+    plan.Line(ProlongPen, C, BCTrace);
+    RedDot(plan.At(BCTrace));
+    plan.Dots(PointPen, PointBrush, {C});
+    plan.Labels(16, Times, Regular, {{BCTrace, 2, 4, "2'"}});
 }
 
 void ThirdTracePointOfBCInFront() {
     using namespace ThirdExample;
-    Line(ProlongPen, tx[C], tz[C], tx[BCTrace], tz[BCTrace]);
-    Line(LinkPen, tx[BCTrace], ty[BCTrace], tx[BCTrace], tz[BCTrace]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
-    RedDot({tx[BCTrace], tz[BCTrace]});
-    Labels(16, Regular, {{tx[BCTrace], tz[BCTrace], 9, -4, "2''"}});
+    front.Line(ProlongPen, C, BCTrace);
+    TwoViewLink(LinkPen, plan, front, BCTrace);
+    front.Dots(PointPen, PointBrush, {C});
+    RedDot(front.At(BCTrace));
+    front.Labels(16, Times, Regular, {{BCTrace, 9, -4, "2''"}});
 }
 
 void TracePointOfABInFront() {
     using namespace ThirdExample;
-    const double abFront = (tz[B] - tz[A]) / (tx[B] - tx[A]);
-    const double abPlan = (ty[B] - ty[A]) / (tx[B] - tx[A]);
-    tx[ABTrace] = tx[A] + (OriginY - tz[A]) / abFront;
-    tz[ABTrace] = OriginY;
-    ty[ABTrace] = ty[A] + (tx[ABTrace] - tx[A]) * abPlan;
-    Line(ProlongPen, tx[A], tz[A], tx[ABTrace], tz[ABTrace]);
-    RedDot({tx[ABTrace], tz[ABTrace]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
-    Labels(16, Regular, {{tx[ABTrace], tz[ABTrace], 12, -18, "3''"}});
+    HorizontalTracePoint(plan, front, ABTrace, B, A);
+    front.Line(ProlongPen, A, ABTrace);
+    RedDot(front.At(ABTrace));
+    front.Dots(PointPen, PointBrush, {A});
+    front.Labels(16, Times, Regular, {{ABTrace, 12, -18, "3''"}});
 }
 
 void TracePointOfABInPlan() {
     using namespace ThirdExample;
-    Line(ProlongPen, tx[A], ty[A], tx[ABTrace], ty[ABTrace]);
-    Line(LinkPen, tx[ABTrace], tz[ABTrace], tx[ABTrace], ty[ABTrace]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
-    RedDot({tx[ABTrace], tz[ABTrace]});
-    RedDot({tx[ABTrace], ty[ABTrace]});
-    Labels(16, Regular, {{tx[ABTrace], ty[ABTrace], -20, -12, "3'"}});
+    plan.Line(ProlongPen, A, ABTrace);
+    TwoViewLink(LinkPen, front, plan, ABTrace);
+    plan.Dots(PointPen, PointBrush, {A});
+    RedDot(front.At(ABTrace));
+    RedDot(plan.At(ABTrace));
+    plan.Labels(16, Times, Regular, {{ABTrace, -20, -12, "3'"}});
 }
 
 void FrontalTraceThroughPoints() {
     using namespace ThirdExample;
-    const double traceFront = (tz[BCTrace] - tz[ACTrace]) / (tx[BCTrace] - tx[ACTrace]);
-    tx[K] = tx[ACTrace] + (OriginY - tz[ACTrace]) / traceFront;
-    const Pt step = SlopeVector(traceFront, 75 * ScaleY);
-    tx[FTraceEnd] = tx[ACTrace] + step.x;
-    tz[FTraceEnd] = tz[ACTrace] + step.y;
-    Line(OutlinePen, tx[FTraceEnd], tz[FTraceEnd], tx[K], OriginY);
-    RedDot({tx[K], OriginY});
-    RedDot({tx[BCTrace], tz[BCTrace]});
-    RedDot({tx[ACTrace], tz[ACTrace]});
-    TraceLabel(tx[FTraceEnd], tz[FTraceEnd], -2, 5, "f ''", 7, nullptr, 0, 22, 15, 0);
+    const double traceFront = front.Slope(ACTrace, BCTrace);
+    SetAxisPoint(plan, front, AxisY, K, X[ACTrace] + (AxisY - Z[ACTrace]) / traceFront, 0, 0);
+    front.Set(FTraceEnd, front.Stored(ACTrace) + SlopeVector(traceFront, 75));
+    front.Line(OutlinePen, FTraceEnd, K);
+    RedDot(front.At(K));
+    RedDot(front.At(BCTrace));
+    RedDot(front.At(ACTrace));
+    NameTrace(front, FTraceEnd, -2, 5, "f ''", 7);
     Text2_9Page5();
     Text2_9Page6(2);
 }
 
 void ThirdTracesMeetK() {
     using namespace ThirdExample;
-    Labels(20, Italic, {{tx[K], OriginY, -8, 4, "K"}});
+    plan.Labels(20, Times, Italic, {{K, -8, 4, "K"}});
 }
 
 void HorizontalTraceThroughK() {
     using namespace ThirdExample;
-    const double tracePlan = (ty[ABTrace] - OriginY) / (tx[ABTrace] - tx[K]);
-    tx[HTraceEnd] = tx[ABTrace] - 50 * ScaleX;
-    ty[HTraceEnd] = OriginY + (tx[HTraceEnd] - tx[K]) * tracePlan;
-    Line(OutlinePen, tx[K], OriginY, tx[HTraceEnd], ty[HTraceEnd]);
-    RedDot({tx[ABTrace], ty[ABTrace]});
-    RedDot({tx[K], OriginY});
-    TraceLabel(tx[HTraceEnd], ty[HTraceEnd], 3, 3, "h'", 12, nullptr, 0, 22, 15, 0);
+    const double tracePlan = plan.Slope(K, ABTrace);
+    const double endX = X[ABTrace] - 50;
+    plan.Set(HTraceEnd, endX, AxisY + (endX - X[K]) * tracePlan);
+    plan.Line(OutlinePen, K, HTraceEnd);
+    RedDot(plan.At(ABTrace));
+    RedDot(plan.At(K));
+    NameTrace(plan, HTraceEnd, 3, 3, "h'", 12);
     Text2_9Page5();
     Text2_9Page6(3);
 }
