@@ -377,6 +377,11 @@ void DrawTracePieces(const Drawing& view, int i, const TracePieces& name, double
     DrawTracePieces(at.x, at.y, name, textH, signH, subH);
 }
 
+void DrawTracePieces(const Drawing& view, Pt at, const TracePieces& name, double textH, double signH, double subH) {
+    const Pt device = view.At(at);
+    DrawTracePieces(device.x, device.y, name, textH, signH, subH);
+}
+
 // ---------------------------------- points along a slope, lengths in a view
 void PointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX) {
     const Pt q = PointAlong(view.Stored(from), k, r, largerX);

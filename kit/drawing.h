@@ -440,6 +440,8 @@ void TwoViewLink(Pen pen, const Drawing& from, const Drawing& to, int i);
 // The trace name of three pieces (DrawTracePieces of kit/marks.h) about
 // entry i of the view.
 void DrawTracePieces(const Drawing& view, int i, const TracePieces& name, double textH, double signH, double subH);
+// The same about a free point of the view (a name at the window's edge).
+void DrawTracePieces(const Drawing& view, Pt at, const TracePieces& name, double textH, double signH, double subH);
 
 // ---------------------------------- points along a slope, lengths in a view
 // Entry `into` of the view := the point at distance r (stored units) from

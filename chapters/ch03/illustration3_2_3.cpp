@@ -12,57 +12,66 @@
 
 namespace {
 
-// The plan (tx, ty) and the front view (tx, tz) of the table, in pixels.
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-
-// The point table of 3.2, the same entries for each of its three planes:
-// the traces meet the axis at TracesMeet and end at FrontalTraceEnd (on
-// f0'') and HorizontalTraceEnd (on h0'); the line m runs from MStart to
-// MEnd, and MPastEnd carries it a fifth further on (its hidden part in
-// problem 1).  The frontally projecting plane through m cuts the plane
-// along the line from Point1 (1'' on f0'', 1' on the axis) to Point2 (2''
-// on the axis, 2' on h0'); N is the point sought.  The plane of problem 3
-// has its traces parallel to the axis, at the heights of ParallelTraces,
-// which also keeps the x where they start.
-namespace TracedPlaneScene {
-enum : int { TracesMeet, FrontalTraceEnd, HorizontalTraceEnd, MStart, MEnd, Point2, Point1, N, MPastEnd = 10 };
-constexpr int ParallelTraces = FrontalTraceEnd;
-}  // namespace TracedPlaneScene
-// The point table of 3.3: the traces as in 3.2, the horizontal line m from
-// MStart to MEnd, Point1 where the level plane through m meets f0'' (1''),
-// CutLineEnd the far end of the cut line, parallel to h0', from 1', and A
-// the point sought.
-namespace LevelPlaneScene {
-enum : int { TracesMeet, FrontalTraceEnd, HorizontalTraceEnd, MStart, MEnd, Point1 = 6, CutLineEnd, A };
-}
-
-// The views of the line m and the slope of the plane's frontal trace, set
-// with the figure of each plane of 3.2.
-double SlopeMFront, SlopeMPlan, FrontalTraceSlope;
-
 constexpr Pen LevelLinkPen = EmeraldPen;
 constexpr Pen ParallelPen = ThickPen(Teal);
 
 // ---------------------------------------------------------------- 3.2
 
+// The points of 3.2 in design units, the same entries for each of its three
+// planes: the traces meet the axis at TracesMeet and end at FrontalTraceEnd
+// (on f0'') and HorizontalTraceEnd (on h0'); the line m runs from MStart to
+// MEnd, and MPastEnd carries it a fifth further on (its hidden part in
+// problem 1).  The frontally projecting plane through m cuts the plane along
+// the line from Point1 (1'' on f0'', 1' on the axis) to Point2 (2'' on the
+// axis, 2' on h0'); N is the point sought.  The plane of problem 3 has its
+// traces parallel to the axis, from ParallelTraces to TracesLeftEnd at the
+// window's left edge.
+namespace TracedPlaneScene {
+enum : int {
+    TracesMeet,
+    FrontalTraceEnd,
+    HorizontalTraceEnd,
+    ParallelTraces,
+    TracesLeftEnd,
+    MStart,
+    MEnd,
+    MPastEnd,
+    Point1,
+    Point2,
+    N,
+    PointCount
+};
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+// The plan (x with y) and the front view (x with z).
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+constexpr double AxisY = 259;
+
+// The views of the line m and the slope of the plane's frontal trace, set
+// with the figure of each plane.
+double SlopeMFront, SlopeMPlan, FrontalTraceSlope;
+
 // Clears the drawing area up to design x w, keeping the text page.
 void ClearDrawing(double w) {
-    WhiteRectPx(0, 0, Trunc(w * ScaleX), ScreenHeight);
-    ProjectionAxis(400 * ScaleX, AxisPen);
+    ClearUpToPage(w, 0);
+    plan.ProjectionAxis(AxisY, 400, AxisPen);
 }
 
-// The traces of problem 3: parallel to the axis from their start to x 0.
+// The given plane's traces: from the end of f0'' to the axis and on to the
+// end of h0', one path.
+void DrawTraces() {
+    front.Path(GivenPen, {front.Stored(FrontalTraceEnd), front.Stored(TracesMeet), plan.Stored(HorizontalTraceEnd)});
+}
+// The traces of problem 3: parallel to the axis from their start to the
+// window's left edge.
 void DrawParallelTraces() {
-    using namespace TracedPlaneScene;
     Select(GivenPen);
-    DrawLine(tx[ParallelTraces], tz[ParallelTraces], 0, tz[ParallelTraces]);
-    DrawLine(tx[ParallelTraces], ty[ParallelTraces], 0, ty[ParallelTraces]);
+    front.Line(ParallelTraces, TracesLeftEnd);
+    plan.Line(ParallelTraces, TracesLeftEnd);
 }
 void DrawLineM() {
-    using namespace TracedPlaneScene;
     Select(GivenPen);
-    DrawLine(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
-    DrawLine(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    front.Line(MStart, MEnd);
+    plan.Line(MStart, MEnd);
 }
 
 const TracePieces FrontalTrace = {"f '' (     )", -15, -27, "S", 20, -32, -5, -15};
@@ -72,59 +81,66 @@ const TracePieces FrontalTrace3 = {"f '' (     )", 20, -27, "S", 55, -32, 30, -1
 const TracePieces HorizontalTrace3 = {"h'  (     )", 20, 5, "S", 53, 0, 34, 16};
 
 void TraceLabels() {
-    using namespace TracedPlaneScene;
-    DrawTracePieces(tx[FrontalTraceEnd], tz[FrontalTraceEnd], FrontalTrace, 22, 30, 14);
-    DrawTracePieces(tx[HorizontalTraceEnd], ty[HorizontalTraceEnd], HorizontalTrace, 22, 30, 14);
+    DrawTracePieces(front, FrontalTraceEnd, FrontalTrace, 22, 30, 14);
+    DrawTracePieces(plan, HorizontalTraceEnd, HorizontalTrace, 22, 30, 14);
 }
 
 void LabelsOfProblem(int problem) {
-    using namespace TracedPlaneScene;
     switch (problem) {
     case 1:
         TraceLabels();
-        Labels(22, Times, Italic, {{tx[MStart], ty[MStart], 15, 5, "m'"}, {tx[MStart], tz[MStart], 15, -17, "m''"}});
+        plan.Labels(22, Times, Italic, {{MStart, 15, 5, "m'"}});
+        front.Labels(22, Times, Italic, {{MStart, 15, -17, "m''"}});
         break;
     case 2:
         TraceLabels();
-        Labels(22, Times, Italic, {{tx[MStart], ty[MStart], -15, 5, "m'"}, {tx[MStart], tz[MStart], -15, 7, "m''"}});
+        plan.Labels(22, Times, Italic, {{MStart, -15, 5, "m'"}});
+        front.Labels(22, Times, Italic, {{MStart, -15, 7, "m''"}});
         break;
     default:
-        DrawTracePieces(0, tz[ParallelTraces], FrontalTrace3, 22, 30, 14);
-        DrawTracePieces(0, ty[ParallelTraces], HorizontalTrace3, 22, 30, 14);
-        Labels(22, Times, Italic, {{tx[MEnd], tz[MEnd], 15, -12, "m''"}, {tx[MEnd], ty[MEnd], 15, -8, "m'"}});
+        DrawTracePieces(front, TracesLeftEnd, FrontalTrace3, 22, 30, 14);
+        DrawTracePieces(plan, TracesLeftEnd, HorizontalTrace3, 22, 30, 14);
+        front.Labels(22, Times, Italic, {{MEnd, 15, -12, "m''"}});
+        plan.Labels(22, Times, Italic, {{MEnd, 15, -8, "m'"}});
         break;
     }
 }
 
+// The slopes of m in both views.
+void SlopesOfM() {
+    SlopeMFront = front.Slope(MStart, MEnd);
+    SlopeMPlan = plan.Slope(MStart, MEnd);
+}
+// 2'' where m'' meets the axis.
+void Point2OnAxis() {
+    X[Point2] = X[MStart] + (AxisY - Z[MStart]) / SlopeMFront;
+    Z[Point2] = AxisY;
+}
 // Slopes of m and of the traces, and the point 2 where m'' meets the axis,
 // with its horizontal projection on h0'.
 void SlopesAndPoint2() {
-    using namespace TracedPlaneScene;
-    SlopeMFront = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
-    SlopeMPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
-    FrontalTraceSlope = Slope(tx[TracesMeet], OriginY, tx[FrontalTraceEnd], tz[FrontalTraceEnd]);
-    const double horizontalTrace = Slope(tx[TracesMeet], OriginY, tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]);
-    tx[Point2] = tx[MStart] + (OriginY - tz[MStart]) / SlopeMFront;
-    ty[Point2] = LineYAt(tx[TracesMeet], OriginY, horizontalTrace, tx[Point2]);
+    SlopesOfM();
+    FrontalTraceSlope = front.Slope(TracesMeet, FrontalTraceEnd);
+    Point2OnAxis();
+    PointAtX(plan, Point2, TracesMeet, plan.Slope(TracesMeet, HorizontalTraceEnd), X[Point2]);
 }
 // The point 1: 1'' where m'' crosses f0''; its horizontal projection is on the axis.
 void FindPoint1() {
-    using namespace TracedPlaneScene;
-    const Pt point1Front = IntersectLines({tx[TracesMeet], OriginY}, FrontalTraceSlope, {tx[MStart], tz[MStart]},
-                                          SlopeMFront);
-    tx[Point1] = point1Front.x;
-    tz[Point1] = point1Front.y;
+    front.Meet(Point1, TracesMeet, FrontalTraceSlope, MStart, SlopeMFront);
+    Y[Point1] = AxisY;
 }
 // N on m' and 1'2', and on m''.
 void FindN() {
-    using namespace TracedPlaneScene;
-    const double line12Plan = Slope(tx[Point1], OriginY, tx[Point2], ty[Point2]);
-    MeetInBothViews(plan, front, N, {MStart, SlopeMPlan}, {Point2, line12Plan}, {MStart, SlopeMFront});
+    MeetInBothViews(plan, front, N, {MStart, SlopeMPlan}, {Point2, plan.Slope(Point1, Point2)}, {MStart, SlopeMFront});
 }
-void Auxiliary(double down) {
-    using namespace TracedPlaneScene;
-    Path(AuxPen, {{tx[MEnd], tz[MEnd]}, {tx[Point2], OriginY}, {tx[Point2], OriginY + down * ScaleY}});
+// The frontally projecting plane through m: its frontal trace along m''
+// from the end `from` to 2'' on the axis, and its horizontal trace down
+// from there by `down`.
+void Auxiliary(int from, double down) {
+    front.Path(AuxPen, {front.Stored(from), front.Stored(Point2), {X[Point2], AxisY + down}});
 }
+}  // namespace TracedPlaneScene
+
 
 const TextLine Page3_2[] = {
     {470, 30, "Для того, чтобы найти точку пересече-"},
@@ -159,19 +175,41 @@ const SetLine Formulas3_2[] = {
 
 // ---------------------------------------------------------------- 3.3
 
+// The points of 3.3 in design units: the traces as in 3.2, the horizontal
+// line m from MStart to MEnd, Point1 where the level plane through m meets
+// f0'' (1''), CutLineEnd the far end of the cut line, parallel to h0', from
+// 1', and A the point sought.
+namespace LevelPlaneScene {
+enum : int { TracesMeet, FrontalTraceEnd, HorizontalTraceEnd, MStart, MEnd, Point1, CutLineEnd, A, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+constexpr double AxisY = 320;
+
 const TracePieces FrontalTrace3_3 = {"f '' (     )", 30, -27, "S", 65, -32, 40, -15};
 const TracePieces HorizontalTrace3_3 = {"h'  (     )", 15, -7, "S", 48, -12, 29, 4};
 
+void DrawTraces() {
+    front.Path(GivenPen, {front.Stored(FrontalTraceEnd), front.Stored(TracesMeet), plan.Stored(HorizontalTraceEnd)});
+}
+void DrawLineM() {
+    Select(GivenPen);
+    front.Line(MStart, MEnd);
+    plan.Line(MStart, MEnd);
+}
+// The projection axis across the whole window.
+void Axis() { LineAcross(AxisPen, plan.At(Pt{0, AxisY}).y); }
+
 void TraceAndLineLabels() {
-    using namespace LevelPlaneScene;
-    DrawTracePieces(0, tz[FrontalTraceEnd], FrontalTrace3_3, 22, 30, 14);
-    DrawTracePieces(tx[HorizontalTraceEnd], ty[HorizontalTraceEnd], HorizontalTrace3_3, 22, 30, 14);
-    Labels(22, Times, Italic, {{tx[MStart], tz[MStart], 5, -23, "m''"}, {tx[MStart], ty[MStart], 5, -28, "m'"}});
+    DrawTracePieces(front, Pt{0, Z[FrontalTraceEnd]}, FrontalTrace3_3, 22, 30, 14);
+    DrawTracePieces(plan, HorizontalTraceEnd, HorizontalTrace3_3, 22, 30, 14);
+    front.Labels(22, Times, Italic, {{MStart, 5, -23, "m''"}});
+    plan.Labels(22, Times, Italic, {{MStart, 5, -28, "m'"}});
 }
 void LabelsOfA() {
-    using namespace LevelPlaneScene;
-    Labels(19, Times, Italic, {{tx[A], ty[A], -11, 5, "A'"}, {tx[A], tz[A], -8, -24, "A''"}});
+    plan.Labels(19, Times, Italic, {{A, -11, 5, "A'"}});
+    front.Labels(19, Times, Italic, {{A, -8, -24, "A''"}});
 }
+}  // namespace LevelPlaneScene
 
 // The lines of the page in black; the letters m, A', A'' and the plane's Σ
 // in blue follow the ink of the words before them.
@@ -234,20 +272,18 @@ void Text3_3Page1() {
 namespace ill3_2 {
 namespace {
 
+using namespace TracedPlaneScene;
+
 // ---------------------------------- problem 1: plane in general position
 void FirstProblem() {
-    using namespace TracedPlaneScene;
     SetCaption("    3.2  Пересечение  прямой  с  плоскостью,  заданная следами");
-    OriginY = 259 * ScaleY;
-    StoreAxisPoint(TracesMeet, 80, 0, 0);
-    StoreAxisPoint(FrontalTraceEnd, 300, 150, 0);
-    StoreAxisPoint(HorizontalTraceEnd, 380, 0, 200);
-    StoreAxisPoint(MStart, 60, 120, 80);
-    StoreAxisPoint(MEnd, 280, 10, 100);
-    ProjectionAxis(400 * ScaleX, AxisPen);
-    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]},
-                    {tx[TracesMeet], OriginY},
-                    {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
+    SetAxisPoint(plan, front, AxisY, TracesMeet, 80, 0, 0);
+    SetAxisPoint(plan, front, AxisY, FrontalTraceEnd, 300, 150, 0);
+    SetAxisPoint(plan, front, AxisY, HorizontalTraceEnd, 380, 0, 200);
+    SetAxisPoint(plan, front, AxisY, MStart, 60, 120, 80);
+    SetAxisPoint(plan, front, AxisY, MEnd, 280, 10, 100);
+    plan.ProjectionAxis(AxisY, 400, AxisPen);
+    DrawTraces();
     DrawLineM();
     SelectTextColour(BlackText);
     LabelsOfProblem(1);
@@ -255,219 +291,194 @@ void FirstProblem() {
 }
 
 void AuxiliaryPlaneThroughM() {
-    using namespace TracedPlaneScene;
     SlopesAndPoint2();
-    Auxiliary(220);
+    Auxiliary(MEnd, 220);
 }
 
 void PointsOneAndTwo() {
-    using namespace TracedPlaneScene;
     FindPoint1();
-    RedDot({tx[Point1], tz[Point1]});
-    Dot(tx[Point2], ty[Point2], 3);
-    Labels(16, Times, Regular, {{tx[Point1], tz[Point1], -5, -20, "1''"}, {tx[Point2], ty[Point2], 10, -12, "2'"}});
+    RedDot(front.At(Point1));
+    plan.Dot(Point2);
+    front.Labels(16, Times, Regular, {{Point1, -5, -20, "1''"}});
+    plan.Labels(16, Times, Regular, {{Point2, 10, -12, "2'"}});
 }
 
 void PlanOfPointOne() {
-    using namespace TracedPlaneScene;
-    Line(LinkPen, tx[Point1], tz[Point1], tx[Point1], OriginY);
-    RedDot({tx[Point1], OriginY});
-    Dot(tx[Point1], tz[Point1], 3);
-    Labels(16, Times, Regular, {{tx[Point1], OriginY, -12, 5, "1'"}});
+    TwoViewLink(LinkPen, front, plan, Point1);
+    RedDot(plan.At(Point1));
+    front.Dot(Point1);
+    plan.Labels(16, Times, Regular, {{Point1, -12, 5, "1'"}});
 }
 
 void PlanOfN() {
-    using namespace TracedPlaneScene;
     FindN();
-    Line(AuxPen, tx[Point1], OriginY, tx[Point2], ty[Point2]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
-    Labels(20, Times, Italic, {{tx[N], ty[N], 10, -19, "N '"}});
+    plan.Line(AuxPen, Point1, Point2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Labels(20, Times, Italic, {{N, 10, -19, "N '"}});
 }
 
 void FrontOfN() {
-    using namespace TracedPlaneScene;
-    Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
-    Dot(tx[N], ty[N], 3);
-    Labels(20, Times, Italic, {{tx[N], tz[N], -2, -25, "N ''"}});
+    TwoViewLink(LinkPen, plan, front, N);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Dot(N);
+    front.Labels(20, Times, Italic, {{N, -2, -25, "N ''"}});
 }
 
 void FirstProblemAnswer() {
-    using namespace TracedPlaneScene;
-    tx[MPastEnd] = 1.2 * tx[MEnd] - 0.2 * tx[MStart];
-    ty[MPastEnd] = 1.2 * ty[MEnd] - 0.2 * ty[MStart];
-    tz[MPastEnd] = 1.2 * tz[MEnd] - 0.2 * tz[MStart];
+    Lerp(front, MPastEnd, MStart, MEnd, 1.2);
+    Lerp(plan, MPastEnd, MStart, MEnd, 1.2);
     ClearDrawing(430);
-    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]},
-                    {tx[TracesMeet], OriginY},
-                    {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
-    DrawLine(tx[MStart], tz[MStart], tx[N], tz[N]);
-    DrawLine(tx[MStart], ty[MStart], tx[N], ty[N]);
+    DrawTraces();
+    front.Line(MStart, N);
+    plan.Line(MStart, N);
     Select(HiddenPen);
-    DrawLine(tx[MPastEnd], tz[MPastEnd], tx[N], tz[N]);
-    DrawLine(tx[MPastEnd], ty[MPastEnd], tx[N], ty[N]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
-    Dot(tx[N], tz[N], 3);
+    front.Line(MPastEnd, N);
+    plan.Line(MPastEnd, N);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    front.Dot(N);
     LabelsOfProblem(1);
-    Labels(20, Times, Italic, {{tx[N], ty[N], 10, -19, "N '"}, {tx[N], tz[N], -2, -25, "N ''"}});
+    plan.Labels(20, Times, Italic, {{N, 10, -19, "N '"}});
+    front.Labels(20, Times, Italic, {{N, -2, -25, "N ''"}});
 }
 
 // ------------------------ problem 2: horizontal trace to the left
 void SecondProblem() {
-    using namespace TracedPlaneScene;
-    StoreAxisPoint(TracesMeet, 230, 0, 0);
-    StoreAxisPoint(FrontalTraceEnd, 310, 200, 0);
-    StoreAxisPoint(HorizontalTraceEnd, 20, 0, 210);
-    StoreAxisPoint(MStart, 370, 180, 120);
-    StoreAxisPoint(MEnd, 100, 30, 80);
+    SetAxisPoint(plan, front, AxisY, TracesMeet, 230, 0, 0);
+    SetAxisPoint(plan, front, AxisY, FrontalTraceEnd, 310, 200, 0);
+    SetAxisPoint(plan, front, AxisY, HorizontalTraceEnd, 20, 0, 210);
+    SetAxisPoint(plan, front, AxisY, MStart, 370, 180, 120);
+    SetAxisPoint(plan, front, AxisY, MEnd, 100, 30, 80);
     ClearDrawing(450);
-    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]},
-                    {tx[TracesMeet], OriginY},
-                    {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
+    DrawTraces();
     DrawLineM();
     LabelsOfProblem(2);
 }
 
 void SecondAuxiliaryPlane() {
-    using namespace TracedPlaneScene;
     SlopesAndPoint2();
-    Auxiliary(200);
+    Auxiliary(MEnd, 200);
 }
 
 void SecondPointsOneAndTwo() {
-    using namespace TracedPlaneScene;
     FindPoint1();
-    RedDot({tx[Point1], tz[Point1]});
-    Dot(tx[Point2], ty[Point2], 3);
-    Labels(16, Times, Regular, {{tx[Point1], tz[Point1], 7, -2, "1''"}, {tx[Point2], ty[Point2], 7, -5, "2'"}});
+    RedDot(front.At(Point1));
+    plan.Dot(Point2);
+    front.Labels(16, Times, Regular, {{Point1, 7, -2, "1''"}});
+    plan.Labels(16, Times, Regular, {{Point2, 7, -5, "2'"}});
 }
 
 void SecondPlanOfPointOne() {
-    using namespace TracedPlaneScene;
-    Line(LinkPen, tx[Point1], tz[Point1], tx[Point1], OriginY);
-    RedDot({tx[Point1], OriginY});
-    Labels(16, Times, Regular, {{tx[Point1], OriginY, -5, 5, "1'"}});
+    TwoViewLink(LinkPen, front, plan, Point1);
+    RedDot(plan.At(Point1));
+    plan.Labels(16, Times, Regular, {{Point1, -5, 5, "1'"}});
 }
 
 void SecondPlanOfN() {
-    using namespace TracedPlaneScene;
     FindN();
-    Line(AuxPen, tx[Point1], OriginY, tx[Point2], ty[Point2]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
-    Labels(20, Times, Italic, {{tx[N], ty[N], -3, 6, "N '"}});
+    plan.Line(AuxPen, Point1, Point2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Labels(20, Times, Italic, {{N, -3, 6, "N '"}});
 }
 
 void SecondFrontOfN() {
-    using namespace TracedPlaneScene;
-    Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
-    Dot(tx[N], ty[N], 3);
-    Labels(20, Times, Italic, {{tx[N], tz[N], -5, -25, "N ''"}});
+    TwoViewLink(LinkPen, plan, front, N);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Dot(N);
+    front.Labels(20, Times, Italic, {{N, -5, -25, "N ''"}});
 }
 
 void SecondProblemAnswer() {
-    using namespace TracedPlaneScene;
     ClearDrawing(450);
-    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]},
-                    {tx[TracesMeet], OriginY},
-                    {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
-    DrawLine(tx[MStart], tz[MStart], tx[N], tz[N]);
-    DrawLine(tx[MStart], ty[MStart], tx[N], ty[N]);
+    DrawTraces();
+    front.Line(MStart, N);
+    plan.Line(MStart, N);
     Select(HiddenPen);
-    DrawLine(tx[N], tz[N], tx[MEnd], tz[MEnd]);
-    DrawLine(tx[N], ty[N], tx[MEnd], ty[MEnd]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
-    Dot(tx[N], ty[N], 3);
+    front.Line(N, MEnd);
+    plan.Line(N, MEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Dot(N);
     LabelsOfProblem(2);
-    Labels(20, Times, Italic, {{tx[N], ty[N], -3, 6, "N '"}, {tx[N], tz[N], -5, -25, "N ''"}});
+    plan.Labels(20, Times, Italic, {{N, -3, 6, "N '"}});
+    front.Labels(20, Times, Italic, {{N, -5, -25, "N ''"}});
 }
 
 // ------------------------- problem 3: traces parallel to the axis
 void ThirdProblem() {
-    using namespace TracedPlaneScene;
-    StoreAxisPoint(ParallelTraces, 390, 160, 100);
-    StoreAxisPoint(MStart, 320, 30, 40);
-    StoreAxisPoint(MEnd, 120, 220, 140);
+    SetAxisPoint(plan, front, AxisY, ParallelTraces, 390, 160, 100);
+    SetAxisPoint(plan, front, AxisY, TracesLeftEnd, 0, 160, 100);
+    SetAxisPoint(plan, front, AxisY, MStart, 320, 30, 40);
+    SetAxisPoint(plan, front, AxisY, MEnd, 120, 220, 140);
     ClearDrawing(450);
     DrawParallelTraces();
     DrawLineM();
     LabelsOfProblem(3);
 }
 
+// The frontally projecting plane through m meets the frontal trace at 1''
+// (1' on the axis) and the axis at 2'' (2' on the horizontal trace).
 void ThirdAuxiliaryPlane() {
-    using namespace TracedPlaneScene;
-    SlopeMFront = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
-    SlopeMPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
-    tx[Point2] = tx[MStart] + (OriginY - tz[MStart]) / SlopeMFront;
-    tx[Point1] = tx[MStart] + (tz[ParallelTraces] - tz[MStart]) / SlopeMFront;
-    Path(AuxPen, {{tx[MStart], tz[MStart]}, {tx[Point2], OriginY}, {tx[Point2], OriginY + 140 * ScaleY}});
+    SlopesOfM();
+    Point2OnAxis();
+    Y[Point2] = Y[ParallelTraces];
+    X[Point1] = X[MStart] + (Z[ParallelTraces] - Z[MStart]) / SlopeMFront;
+    Z[Point1] = Z[ParallelTraces];
+    Y[Point1] = AxisY;
+    Auxiliary(MStart, 140);
 }
 
 void ThirdPointsOneAndTwo() {
-    using namespace TracedPlaneScene;
-    RedDot({tx[Point1], tz[ParallelTraces]});
-    Dot(tx[Point2], OriginY, 3);
-    Labels(16, Times, Regular, {{tx[Point1], tz[ParallelTraces], 0, -20, "1''"}, {tx[Point2], OriginY, 0, -20, "2''"}});
+    RedDot(front.At(Point1));
+    front.Dot(Point2);
+    front.Labels(16, Times, Regular, {{Point1, 0, -20, "1''"}, {Point2, 0, -20, "2''"}});
 }
 
 void ThirdPlanOfPointOne() {
-    using namespace TracedPlaneScene;
-    Line(LinkPen, tx[Point1], tz[ParallelTraces], tx[Point1], OriginY);
-    RedDot({tx[Point1], OriginY});
-    Dot(tx[Point2], ty[ParallelTraces], 3);
-    Dot(tx[Point1], tz[ParallelTraces], 3);
-    Dot(tx[Point2], OriginY, 3);
-    Labels(16, Times, Regular, {{tx[Point1], OriginY, -15, 5, "1'"}, {tx[Point2], ty[ParallelTraces], 5, 5, "2'"}});
+    TwoViewLink(LinkPen, front, plan, Point1);
+    RedDot(plan.At(Point1));
+    plan.Dot(Point2);
+    front.Dot(Point1);
+    front.Dot(Point2);
+    plan.Labels(16, Times, Regular, {{Point1, -15, 5, "1'"}, {Point2, 5, 5, "2'"}});
 }
 
-void SectionLineInPlan() {
-    using namespace TracedPlaneScene;
-    Line(AuxPen, tx[Point2], ty[ParallelTraces], tx[Point1], OriginY);
-}
+void SectionLineInPlan() { plan.Line(AuxPen, Point2, Point1); }
 
 void ThirdPlanOfN() {
-    using namespace TracedPlaneScene;
-    const double line12Plan = Slope(tx[Point1], OriginY, tx[Point2], ty[ParallelTraces]);
-    const Pt nPlan = IntersectLines({tx[MStart], ty[MStart]}, SlopeMPlan, {tx[Point1], OriginY}, line12Plan);
-    tx[N] = nPlan.x;
-    ty[N] = nPlan.y;
-    tz[N] = LineYAt(tx[MStart], tz[MStart], SlopeMFront, tx[N]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
-    Labels(20, Times, Italic, {{tx[N], ty[N], -10, 8, "N '"}});
+    MeetInBothViews(plan, front, N, {MStart, SlopeMPlan}, {Point1, plan.Slope(Point1, Point2)}, {MStart, SlopeMFront});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Labels(20, Times, Italic, {{N, -10, 8, "N '"}});
 }
 
 void ThirdFrontOfN() {
-    using namespace TracedPlaneScene;
-    Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
-    Dot(tx[N], ty[N], 3);
-    Labels(20, Times, Italic, {{tx[N], tz[N], 0, -22, "N ''"}});
+    TwoViewLink(LinkPen, plan, front, N);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Dot(N);
+    front.Labels(20, Times, Italic, {{N, 0, -22, "N ''"}});
 }
 
 void ThirdProblemRedrawn() {
-    using namespace TracedPlaneScene;
     ClearDrawing(450);
     DrawParallelTraces();
     DrawLineM();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
-    Dot(tx[N], ty[N], 3);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Dot(N);
     LabelsOfProblem(3);
-    Labels(20, Times, Italic, {{tx[N], tz[N], 0, -22, "N ''"}, {tx[N], ty[N], -10, 8, "N '"}});
+    front.Labels(20, Times, Italic, {{N, 0, -22, "N ''"}});
+    plan.Labels(20, Times, Italic, {{N, -10, 8, "N '"}});
 }
 
 void ThirdProblemAnswer() {
-    using namespace TracedPlaneScene;
     Select(ErasePen);
-    DrawLine(tx[MEnd], ty[MEnd], tx[MStart], ty[MStart]);
-    DrawLine(tx[MEnd], tz[MEnd], tx[MStart], tz[MStart]);
+    plan.Line(MEnd, MStart);
+    front.Line(MEnd, MStart);
     Select(GivenPen);
-    DrawLine(tx[N], ty[N], tx[MEnd], ty[MEnd]);
-    DrawLine(tx[N], tz[N], tx[MEnd], tz[MEnd]);
+    plan.Line(N, MEnd);
+    front.Line(N, MEnd);
     Select(HiddenPen);
-    DrawLine(tx[N], ty[N], tx[MStart], ty[MStart]);
-    DrawLine(tx[N], tz[N], tx[MStart], tz[MStart]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
-    Dot(tx[N], ty[N], 3);
+    plan.Line(N, MStart);
+    front.Line(N, MStart);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Dot(N);
 }
 
 // clang-format off
@@ -484,27 +495,22 @@ void Illustration3_2() { RunStep(ill3_2::Steps); }
 namespace ill3_3 {
 namespace {
 
+using namespace LevelPlaneScene;
+
 // The slopes of the plane's traces and of the plan of the horizontal m
 // (step 1).
 double FrontalTraceSlope, HorizontalTraceSlope, SlopeMPlan;
 
 void Given() {
-    using namespace LevelPlaneScene;
     SetCaption("    3.3  Пересечение  прямой  с  плоскостью,  заданной  следами");
-    OriginY = 320 * ScaleY;
-    OriginX = 700 * ScaleX;
-    StoreAxisPoint(TracesMeet, 250, 0, 0);
-    StoreAxisPoint(FrontalTraceEnd, 80, 200, 0);
-    StoreAxisPoint(HorizontalTraceEnd, 550, 0, 200);
-    StoreAxisPoint(MStart, 70, 100, 200);
-    tx[MStart] = tx[FrontalTraceEnd] - 10 * ScaleX;
-    tx[MEnd] = OriginX - 70 * ScaleX;
-    tz[MEnd] = tz[MStart];
-    ty[MEnd] = OriginY + 20 * ScaleY;
-    ProjectionAxis(ScreenWidth, AxisPen);
-    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]},
-                    {tx[TracesMeet], OriginY},
-                    {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
+    SetAxisPoint(plan, front, AxisY, TracesMeet, 250, 0, 0);
+    SetAxisPoint(plan, front, AxisY, FrontalTraceEnd, 80, 200, 0);
+    SetAxisPoint(plan, front, AxisY, HorizontalTraceEnd, 550, 0, 200);
+    // m starts 10 left of the end of f0'' and ends 70 short of x 700.
+    SetAxisPoint(plan, front, AxisY, MStart, X[FrontalTraceEnd] - 10, 100, 200);
+    SetAxisPoint(plan, front, AxisY, MEnd, 700 - 70, 100, 20);
+    Axis();
+    DrawTraces();
     DrawLineM();
     SelectTextColour(BlackText);
     TraceAndLineLabels();
@@ -512,82 +518,70 @@ void Given() {
 }
 
 void LevelPlaneMeetsFrontalTrace() {
-    using namespace LevelPlaneScene;
-    FrontalTraceSlope = Slope(tx[TracesMeet], OriginY, tx[FrontalTraceEnd], tz[FrontalTraceEnd]);
-    HorizontalTraceSlope = Slope(tx[TracesMeet], OriginY, tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]);
-    SlopeMPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
-    const Pt point1Front = IntersectLines({0, tz[MStart]}, 0, {tx[TracesMeet], OriginY}, FrontalTraceSlope);
-    tx[Point1] = point1Front.x;
-    tz[Point1] = tz[MStart];
+    FrontalTraceSlope = front.Slope(TracesMeet, FrontalTraceEnd);
+    HorizontalTraceSlope = plan.Slope(TracesMeet, HorizontalTraceEnd);
+    SlopeMPlan = plan.Slope(MStart, MEnd);
+    front.Meet(Point1, MStart, 0, TracesMeet, FrontalTraceSlope);
+    Z[Point1] = Z[MStart];
+    Y[Point1] = AxisY;
     Select(PointPen);
-    Dot(tx[Point1], tz[Point1], 3);
-    Labels(16, Times, Regular, {{tx[Point1], tz[Point1], 2, -20, "1''"}});
+    front.Dot(Point1);
+    front.Labels(16, Times, Regular, {{Point1, 2, -20, "1''"}});
 }
 
 void PlanOfPointOne() {
-    using namespace LevelPlaneScene;
-    Line(LevelLinkPen, tx[Point1], tz[Point1], tx[Point1], OriginY);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], tz[Point1]}});
-    Dot(tx[Point1], OriginY, 3);
-    Labels(16, Times, Regular, {{tx[Point1], OriginY, -11, 4, "1'"}});
+    TwoViewLink(LevelLinkPen, front, plan, Point1);
+    front.Dots(ThinPen(Red), ColorBrush(White), {Point1});
+    plan.Dot(Point1);
+    plan.Labels(16, Times, Regular, {{Point1, -11, 4, "1'"}});
 }
 
 void SectionLineParallelToTrace() {
-    using namespace LevelPlaneScene;
-    tx[CutLineEnd] = tx[TracesMeet] + 200 * ScaleX;
-    ty[CutLineEnd] = LineYAt(tx[Point1], OriginY, HorizontalTraceSlope, tx[CutLineEnd]);
-    Line(ParallelPen, tx[Point1], OriginY, tx[CutLineEnd], ty[CutLineEnd]);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], OriginY}});
+    PointAtX(plan, CutLineEnd, Point1, HorizontalTraceSlope, X[TracesMeet] + 200);
+    plan.Line(ParallelPen, Point1, CutLineEnd);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {Point1});
 }
 
 void PlanOfA() {
-    using namespace LevelPlaneScene;
-    const Pt aPlan = IntersectLines({tx[Point1], OriginY}, HorizontalTraceSlope, {tx[MStart], ty[MStart]}, SlopeMPlan);
-    tx[A] = aPlan.x;
-    ty[A] = aPlan.y;
-    tz[A] = tz[MStart];
+    plan.Meet(A, Point1, HorizontalTraceSlope, MStart, SlopeMPlan);
+    Z[A] = Z[MStart];
     Select(ColorBrush(Red));
-    Dot(tx[A], ty[A], 3);
-    Labels(19, Times, Italic, {{tx[A], ty[A], -11, 5, "A'"}});
+    plan.Dot(A);
+    plan.Labels(19, Times, Italic, {{A, -11, 5, "A'"}});
 }
 
 void FrontOfA() {
-    using namespace LevelPlaneScene;
-    Line(LevelLinkPen, tx[A], ty[A], tx[A], tz[A]);
-    RedDot({tx[A], ty[A]});
-    Dot(tx[A], tz[A], 3);
-    Labels(19, Times, Italic, {{tx[A], tz[A], -8, -24, "A''"}});
+    TwoViewLink(LevelLinkPen, plan, front, A);
+    RedDot(plan.At(A));
+    front.Dot(A);
+    front.Labels(19, Times, Italic, {{A, -8, -24, "A''"}});
 }
 
 void VisibilityOfM() {
-    using namespace LevelPlaneScene;
     Select(ErasePen);
-    DrawLine(tx[MStart], tz[MStart], tx[MEnd], tz[MStart]);
-    DrawLine(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    front.Line(MStart, MEnd);
+    plan.Line(MStart, MEnd);
     Select(GivenPen);
-    DrawLine(tx[MStart], tz[MStart], tx[A], tz[A]);
-    DrawLine(tx[MStart], ty[MStart], tx[A], ty[A]);
+    front.Line(MStart, A);
+    plan.Line(MStart, A);
     Select(HiddenPen);
-    DrawLine(tx[MEnd], tz[MEnd], tx[A], tz[A]);
-    DrawLine(tx[MEnd], ty[MEnd], tx[A], ty[A]);
-    RedDot({tx[A], ty[A]});
-    Dot(tx[A], tz[A], 3);
+    front.Line(MEnd, A);
+    plan.Line(MEnd, A);
+    RedDot(plan.At(A));
+    front.Dot(A);
 }
 
 void Answer() {
-    using namespace LevelPlaneScene;
     ClearScreen();
-    ProjectionAxis(ScreenWidth, AxisPen);
-    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]},
-                    {tx[TracesMeet], OriginY},
-                    {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
-    DrawLine(tx[MStart], tz[MStart], tx[A], tz[A]);
-    DrawLine(tx[MStart], ty[MStart], tx[A], ty[A]);
+    Axis();
+    DrawTraces();
+    front.Line(MStart, A);
+    plan.Line(MStart, A);
     Select(HiddenPen);
-    DrawLine(tx[MEnd], tz[MEnd], tx[A], tz[A]);
-    DrawLine(tx[MEnd], ty[MEnd], tx[A], ty[A]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
-    Dot(tx[A], tz[A], 3);
+    front.Line(MEnd, A);
+    plan.Line(MEnd, A);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dot(A);
     TraceAndLineLabels();
     LabelsOfA();
     Text3_3Page1();
