@@ -225,6 +225,10 @@ void Drawing::Line(Pen pen, Pt a, Pt b) const {
 
 void Drawing::ProjectionAxis(double y, double right, Pen pen) const { Line(pen, Pt{0, y}, Pt{right, y}); }
 
+void Drawing::LineAcross(double y) const { ::LineAcross(At(Pt{0, y}).y); }
+
+void Drawing::LineAcross(Pen pen, double y) const { ::LineAcross(pen, At(Pt{0, y}).y); }
+
 void Drawing::Path(std::initializer_list<Pt> points) const {
     if (points.size() < 2) return;
     const Pt* p = points.begin();

@@ -300,6 +300,11 @@ public:
     // The projection axis at the table's height y, from the window's left
     // edge to x right, in pen (which stays selected).
     void ProjectionAxis(double y, double right, Pen pen = ThinPen(Black)) const;
+    // A horizontal line at the table's height y across the whole window
+    // (::LineAcross at that height on the device), in the pen in force or
+    // after selecting pen: an axis that runs from edge to edge.
+    void LineAcross(double y) const;
+    void LineAcross(Pen pen, double y) const;
     void Path(std::initializer_list<Pt> points) const;
     void Path(Pen pen, std::initializer_list<Pt> points) const;
     void Dots(std::initializer_list<Pt> points, double r = 3) const;

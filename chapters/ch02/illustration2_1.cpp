@@ -51,7 +51,6 @@ void FoundDiscKeepBrush(Pt p) {
 }
 
 // The axis across the window, and its label.
-void Axis(const Drawing& view) { LineAcross(AxisPen, view.At(Pt{0, AxisY}).y); }
 void AxisLabel(const Drawing& view) { view.Labels(20, Times, Regular, {{Pt{15, AxisY}, 0, -22, "X"}}); }
 
 }  // namespace
@@ -82,7 +81,7 @@ void FirstProblem() {
     SetPoint(plan, front, NEnd, 340, 470, 105);
     SetPoint(plan, front, A, 410, 330, 190);
     SelectTextColour(BlackText);
-    Axis(plan);
+    plan.LineAcross(AxisPen, AxisY);
     Select(LinePen);
     plan.Line(NStart, NEnd);
     front.Line(NStart, NEnd);
@@ -144,7 +143,7 @@ void SecondProblem() {
     SetPoint(plan, front, NStart, 290, 320, 80);
     SetPoint(plan, front, NEnd, 440, 420, 210);
     ClearScreen();
-    Axis(plan);
+    plan.LineAcross(AxisPen, AxisY);
     Select(LinePen);
     plan.Line(MStart, MEnd);
     plan.Line(NStart, NEnd);

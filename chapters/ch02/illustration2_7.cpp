@@ -81,12 +81,11 @@ void LabelFrontalTrace(double dx) {
     TraceLabel(f.x, f.y, dx, -5, "f ''", 7, nullptr, 0, 22, 15, 0);
 }
 
-void Axis() { LineAcross(AxisPen, plan.At(Pt{0, AxisY}).y); }
 
 // The axis and the traces; then, after the figure, the labels "X", "h'"
 // and "f ''".
 void DrawPlane() {
-    Axis();
+    plan.LineAcross(AxisPen, AxisY);
     TracesOverFigure();
 }
 void LabelPlane(double fDx) {
@@ -130,7 +129,7 @@ void ErasePreviousPoint() {
     for (int i = FirstCirclePoint; i <= PointK; i++) front.Dot(i);
     TracesOverFigure();
     plan.Dot(CircleCentre, CircleRadius);  // the circle, filled in the figure's brush
-    Axis();
+    plan.LineAcross(AxisPen, AxisY);
 }
 
 // Problem 1, steps 1-9, three a vertex: vertex i of the triangle through

@@ -197,7 +197,6 @@ void DrawLineM() {
     plan.Line(MStart, MEnd);
 }
 // The projection axis across the whole window.
-void Axis() { LineAcross(AxisPen, plan.At(Pt{0, AxisY}).y); }
 
 void TraceAndLineLabels() {
     DrawTracePieces(front, Pt{0, Z[FrontalTraceEnd]}, FrontalTrace3_3, 22, 30, 14);
@@ -509,7 +508,7 @@ void Given() {
     // m starts 10 left of the end of f0'' and ends 70 short of x 700.
     SetAxisPoint(plan, front, AxisY, MStart, X[FrontalTraceEnd] - 10, 100, 200);
     SetAxisPoint(plan, front, AxisY, MEnd, 700 - 70, 100, 20);
-    Axis();
+    plan.LineAcross(AxisPen, AxisY);
     DrawTraces();
     DrawLineM();
     SelectTextColour(BlackText);
@@ -573,7 +572,7 @@ void VisibilityOfM() {
 
 void Answer() {
     ClearScreen();
-    Axis();
+    plan.LineAcross(AxisPen, AxisY);
     DrawTraces();
     front.Line(MStart, A);
     plan.Line(MStart, A);

@@ -93,7 +93,7 @@ void Given() {
     X[MEnd] = 770;
     Z[MEnd] = LineYAt(X[MStart], Z[MStart], SlopeMFront, X[MEnd]);
     Y[MEnd] = LineYAt(X[MStart], Y[MStart], SlopeMPlan, X[MEnd]);
-    LineAcross(AxisPen, plan.At(Pt{0, AxisY}).y);
+    plan.LineAcross(AxisPen, AxisY);
     front.Path(GivenPen, {AEnd, ABMeet, BEnd});
     plan.Path({AEnd, ABMeet, BEnd});
     front.Line(NStart, NEnd);

@@ -109,7 +109,7 @@ void Given() {
     SetAxisPoint(Plan, Front, AxisY, OmegaMeet, 310, 0, 0);
     SetAxisPoint(Plan, Front, AxisY, OmegaFrontalEnd, 170, 200, 0);
     SetAxisPoint(Plan, Front, AxisY, OmegaHorizontalEnd, 70, 0, 120);
-    LineAcross(AxisPen, Plan.At({0, AxisY}).y);
+    Plan.LineAcross(AxisPen, AxisY);
     Plan.Path(TracePen, {Front.Stored(SigmaFrontalEnd), Plan.Stored(SigmaMeet), Plan.Stored(SigmaHorizontalEnd)});
     Plan.Path({Front.Stored(OmegaFrontalEnd), Plan.Stored(OmegaMeet), Plan.Stored(OmegaHorizontalEnd)});
     SelectTextColour(BlackText);
@@ -205,7 +205,7 @@ void Given() {
     PointAlong(d, APlanEnd, Point1, resultPlan, 230, LargerX);
     PointAlong(d, AFrontHiddenEnd, Point1Front, resultBack, 400, SmallerX);
     PointAlong(d, AFrontEnd, Point1Front, resultBack, 210, LargerX);
-    LineAcross(AxisPen, d.At({0, AxisY}).y);
+    d.LineAcross(AxisPen, AxisY);
     d.Path(TracePen, {SigmaFrontalEnd, SigmaMeet, SigmaHorizontalEnd});
     d.Path({OmegaFrontalEnd, OmegaMeet, OmegaHorizontalEnd});
     SelectTextColour(BlackText);

@@ -32,7 +32,7 @@ const Drawing d(DesignUnits, X, Y);
 Pt CurvePoint(int j) { return {X[A20 - j] + X[B0 + j] - CentreX, Y[A20 - j]}; }
 Pt SecondCurvePoint(int j) { return {X[SecondA20 - j] - CentreX + X[B0 + j], Y[SecondA20 - j]}; }
 
-void BaseLine() { LineAcross(ThinPen(Black), d.At(Pt{0, AxisY}).y); }
+void BaseLine() { d.LineAcross(ThinPen(Black), AxisY); }
 
 void ComputeDivisions() {
     double phi = 0;

@@ -245,7 +245,7 @@ void PrepareFigure() {
 
 void DrawFigure() {
     Select(ThinPen(Black));
-    LineAcross(d.At({0, LowerBaseY}).y);
+    d.LineAcross(LowerBaseY);
     // Centre lines and axes.
     Select(AxisPen);
     d.Line(Pt{UpperBaseLeft - 10, PlanAxisY}, Pt{LowerBaseRight + 10, PlanAxisY});

@@ -247,7 +247,7 @@ void PrepareFigure() {
 
 void DrawFigure() {
     Select(ThinPen(Black));
-    LineAcross(Figure.At(Pt{0, BasePlaneY}).y);
+    Figure.LineAcross(BasePlaneY);
     Select(AxisPen);
     Figure.Line(Pt{ApexX - 15, PlanCentreY}, Pt{BaseCentreX + BaseA + 5, PlanCentreY});
     Figure.Line(Pt{SpheroidX, SpheroidPlanY - SpheroidA - 5}, Pt{SpheroidX, SpheroidPlanY + SpheroidA + 10});

@@ -255,7 +255,7 @@ void DrawFigure() {
 
 void DrawProfile(int mode) {
     Select(ThinPen(Black));
-    LineAcross(d.At({0, OriginY}).y);
+    d.LineAcross(OriginY);
     LineDown(d.At({OriginX, 0}).x);
     Select(ThickPen(DarkBlue));
     d.EllipseOutline({SphereProfileX, SphereFrontY}, SphereRadius, SphereRadius);

@@ -106,7 +106,7 @@ void SlantHatch() {
     for (int i = -250; i < 250; ++i) Line(arcs.At({3.0 * i + 500, 0}), MovedBy(corner, 3 * i, 0));
 }
 void LevelHatch() {
-    for (int i = 0; i < 250; ++i) LineAcross(arcs.At({0, 2.5 * i}).y);
+    for (int i = 0; i < 250; ++i) arcs.LineAcross(2.5 * i);
 }
 
 void Isometry(short mode) {

@@ -205,7 +205,6 @@ void TwoNameBars(Pt design, double w) {
 void NameBarAt(int i, double dx, double dy, double w) { NameBar(h.Stored(i) + Pt{dx, dy}, w); }
 void TwoNameBarsAt(int i, double dx, double dy, double w) { TwoNameBars(h.Stored(i) + Pt{dx, dy}, w); }
 
-void Axis() { h.ProjectionAxis(OriginY, 300); }
 void DotsOfM() {
     f.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
     h.Dots({M});
@@ -281,7 +280,7 @@ void Given() {
     SetBoth(AStart, X[MEnd], OriginY + 60 * s, OriginY - 25 * s);
     SetBoth(AEnd, OriginX + 50 * s, OriginY + 140 * s, OriginY - 80 * s);
     SetBoth(M, OriginX + 65 * s, Y[BStart], OriginY - 120 * s);
-    Axis();
+    h.ProjectionAxis(OriginY, 300);
     DotsOfM();
     GivenLinesMAB();
     SelectTextColour(BlackText);
@@ -438,7 +437,7 @@ void LineKThroughTwoFour() {
 void GivenWithK() {
     SetBoth(KStart, 0.9 * X[Four] + 0.1 * X[KEnd], 0.9 * Y[Four] + 0.1 * Y[KEnd], 0.9 * Z[Four] + 0.1 * Z[KEnd]);
     ClearScreen();
-    Axis();
+    h.ProjectionAxis(OriginY, 300);
     DotsOfM();
     GivenLinesMAB();
     LineK();
@@ -519,7 +518,7 @@ void PointAB() {
 // A clean drawing with both auxiliary views, and the pages so far.
 void BothAuxiliaryViews() {
     ClearScreen();
-    Axis();
+    h.ProjectionAxis(OriginY, 300);
     DotsOfM();
     GivenLinesMAB();
     h.Line(BStartNew1, BEndNew1);
