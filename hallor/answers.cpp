@@ -225,7 +225,6 @@ short ScoreCurrentTask() {
     int right = TaskItemCount(type) - wrong;
     double points = right - wrong;
     if (points < 0) points = 0;
-    tx[0] = points;
     DrawScoreLine(right, wrong, points);
     return 2;
 }

@@ -1,5 +1,6 @@
 // Hallor's state, palette, font, random numbers and the deal of a test.
 #include <cstring>
+#include <utility>
 
 #include "hallor/hallor.h"
 
@@ -195,6 +196,7 @@ struct SliceSpec {
 const SliceSpec Slices[] = {{0, 7}, {7, 7}, {14, 7}, {21, 4}, {25, 4},
                             {29, 5}, {34, 4}, {38, 4}, {42, 4}, {46, 4}};
 // clang-format on
+constexpr int MaxSliceCount = 7;
 
 const double CaptionTops[6] = {0, 108, 188, 268, 348, 428};
 const double PlaceLefts[5] = {0, 25, 365, 25, 365};
@@ -223,16 +225,18 @@ void SetGauge() {
     GaugeTop = 352 * ScaleY;
 }
 
+// Deals one slice as a derangement: each answer gets a random key, the
+// answers are sorted by key (largest first), and a deal that leaves an
+// answer in its own place is dealt again.
 void DealSlice(const SliceSpec& s) {
+    CheckedArray<double, MaxSliceCount + 1> keys{};  // keys[1..count]
     for (;;) {
         for (int i = 1; i <= s.count; ++i) TaskAnswers[s.base + i] = static_cast<short>(i);
-        for (int i = 1; i <= s.count; ++i) tx[i] = TestRandom() / 32767.0;
+        for (int i = 1; i <= s.count; ++i) keys[i] = TestRandom() / 32767.0;
         for (int i = 1; i < s.count; ++i) {
             for (int j = i + 1; j <= s.count; ++j) {
-                if (!(tx[i] > tx[j])) {
-                    double t = tx[i];
-                    tx[i] = tx[j];
-                    tx[j] = t;
+                if (!(keys[i] > keys[j])) {
+                    std::swap(keys[i], keys[j]);
                     short a = TaskAnswers[s.base + i];
                     TaskAnswers[s.base + i] = TaskAnswers[s.base + j];
                     TaskAnswers[s.base + j] = a;
