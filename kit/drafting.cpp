@@ -119,10 +119,3 @@ Pt CircleArcFromTo(double cx, double cy, double r, double px, double py, double 
 // -------------------------------------- segments of the point table in one view
 void FrontalSegment(int i, int j) { DrawLine(tx[i], tz[i], tx[j], tz[j]); }
 void HorizontalSegment(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }
-
-void ViewTriangle(int a, int b, int c, bool frontal) {
-    const double* ys = frontal ? &tz[0] : &ty[0];
-    DrawLine(tx[a], ys[a], tx[b], ys[b]);
-    LineTo(ScreenDC, Trunc(tx[c]), Trunc(ys[c]));
-    LineTo(ScreenDC, Trunc(tx[a]), Trunc(ys[a]));
-}

@@ -77,9 +77,6 @@ Pt CircleArcFromTo(double cx, double cy, double r, double px, double py, double 
 // between points i and j of the point table, in the current pen.
 void FrontalSegment(int i, int j);
 void HorizontalSegment(int i, int j);
-// The closed outline of triangle a, b, c in the frontal (tz) or horizontal
-// (ty) projection, one polyline from a, in the current pen.
-void ViewTriangle(int a, int b, int c, bool frontal);
 
 // ----------------------------------------------------------------- erasing
 // White rectangle (ThinPen(White), ColorBrush(White), both left selected) between
