@@ -88,15 +88,21 @@ private:
 };
 
 // ------------------------------------------------------ two-view drawings
-// The two-view drawings of 1.6 and 1.7, in design units about the axis X at
-// design y AxisY: point i at x x[i], its horizontal projection at height
-// plan[i] and its frontal one at front[i]; the two views drawn from them.
+// The two-view drawings of 1.6, 1.7 and 1.10, in design units about the
+// axis X at design y axisY: point i at x x[i], its horizontal projection at
+// height plan[i] and its frontal one at front[i]; the two views drawn from
+// them.
 struct TwoViews {
-    static constexpr double AxisY = 300;
     CheckedSpan<double> x, plan, front;
+    double axisY;
     Drawing planView, frontView;
-    TwoViews(CheckedSpan<double> xs, CheckedSpan<double> plans, CheckedSpan<double> fronts)
-        : x(xs), plan(plans), front(fronts), planView(DesignUnits, xs, plans), frontView(DesignUnits, xs, fronts) {}
+    TwoViews(CheckedSpan<double> xs, CheckedSpan<double> plans, CheckedSpan<double> fronts, double axis)
+        : x(xs),
+          plan(plans),
+          front(fronts),
+          axisY(axis),
+          planView(DesignUnits, xs, plans),
+          frontView(DesignUnits, xs, fronts) {}
     // Point i in the horizontal and in the frontal view, design units.
     Pt InPlan(int i) const { return {x[i], plan[i]}; }
     Pt InFront(int i) const { return {x[i], front[i]}; }

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The drawing's axis X, a design y.
+constexpr double AxisY = 300;
+
 enum DotStyle { Open, Filled, RedDots };
 void UseDotStyle(DotStyle d) {
     if (d == RedDots) {
@@ -77,7 +80,7 @@ namespace {
 namespace DivisionScene {
 enum : int { M, A, B, N, C, D, E, DTurned, FTurned, FBack, F, TickNearE, TickNearD, TrueLengthMid, PointCount };
 CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front);
+const TwoViews V(X, Plan, Front, AxisY);
 }  // namespace DivisionScene
 // Steps 9-13: the profile segment AB with C (off it), D (its middle) and
 // E, tested through the profile projection: Monge's line and the profile
@@ -86,7 +89,7 @@ const TwoViews V(X, Plan, Front);
 namespace ProfileScene {
 enum : int { A, B, C, D, E, MongeStart, MongeEnd, EProfile, AProfile, BProfile, PointCount };
 CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front);
+const TwoViews V(X, Plan, Front, AxisY);
 }  // namespace ProfileScene
 
 void PointMOffSegment() {
@@ -99,7 +102,7 @@ void PointMOffSegment() {
     TwoViewSegment(V, A, B);
     ProjectionDots(V, Open, {A, B});
     ProjectionDots(V, Filled, {M});
-    V.planView.ProjectionAxis(TwoViews::AxisY, 380);
+    V.planView.ProjectionAxis(AxisY, 380);
     ProjectionLabels(
         V,
         {{A, "A'", -10, 6, "A''", -10, -24}, {B, "B'", -6, 5, "B''", -10, -24}, {M, "M '", -7, 5, "M ''", -10, -24}});
@@ -111,7 +114,7 @@ void PointNWithOneProjectionOn() {
     const double abSlope = V.planView.Slope(A, B);
     X[N] = 110;
     Plan[N] = Plan[A] + (X[N] - X[A]) * abSlope;
-    Front[N] = TwoViews::AxisY - 130;
+    Front[N] = AxisY - 130;
     ThickLinks(V, {N});
     ProjectionDots(V, Filled, {N});
     ProjectionLabels(V, {{N, "N '", -14, 6, "N ''", -10, -24}});

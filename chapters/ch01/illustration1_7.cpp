@@ -17,7 +17,8 @@ namespace {
 // The text colours of this illustration's pages that no other uses.
 constexpr COLORREF OrchidText = 13762770;  // (210, 0, 210)
 
-constexpr double AxisY = TwoViews::AxisY;
+// The drawing's axis X, a design y.
+constexpr double AxisY = 300;
 
 // The line AB of sections I, II and VIII: the ends of its views, its points
 // A and B and their profile projections A''' and B''' (each at the height
@@ -29,7 +30,7 @@ enum : int { LineStart, LineEnd, A, B, AProfile, BProfile, LineABCount };
 namespace TwoPointsScene {
 using namespace LineAB;
 CheckedArray<double, LineABCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front);
+const TwoViews V(X, Plan, Front, AxisY);
 }  // namespace TwoPointsScene
 // Section II: the profile line AB, Monge's line from a point beside it and
 // the ends of the profile projection.
@@ -37,7 +38,7 @@ namespace ProfileLineScene {
 using namespace LineAB;
 enum : int { MongeStart = LineABCount, MongeEnd, ProfileStart, ProfileEnd, PointCount };
 CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front);
+const TwoViews V(X, Plan, Front, AxisY);
 }  // namespace ProfileLineScene
 // The ends of a line's plan and of its front view (sections III, V, VI);
 // each of those sections' tables begins with them.
@@ -49,13 +50,13 @@ namespace PointsOnLineScene {
 using namespace LineViews;
 enum : int { A = LineViewsCount, B, PointCount };
 CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front);
+const TwoViews V(X, Plan, Front, AxisY);
 }  // namespace PointsOnLineScene
 // Section IV: the undetermined profile line and the point A.
 namespace ProfilePointScene {
 enum : int { A, LineStart, LineEnd, PointCount };
 CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front);
+const TwoViews V(X, Plan, Front, AxisY);
 }  // namespace ProfilePointScene
 // Section V: the line's traces G (G'' on the axis) and F (F' on the axis)
 // and the ends of the dashed runs past G in each view.
@@ -63,7 +64,7 @@ namespace TracesScene {
 using namespace LineViews;
 enum : int { G = LineViewsCount, FrontPastG, PlanPastG, F, PointCount };
 CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front);
+const TwoViews V(X, Plan, Front, AxisY);
 }  // namespace TracesScene
 // Section VI: the second line's traces G and F and the ends of the dashed
 // runs past them, both views.
@@ -71,7 +72,7 @@ namespace HiddenPartsScene {
 using namespace LineViews;
 enum : int { G = LineViewsCount, PastG, PastF, F, PointCount };
 CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front);
+const TwoViews V(X, Plan, Front, AxisY);
 }  // namespace HiddenPartsScene
 // Section VII: the line's ends and middle (for its name), the crossing O of
 // the axis X with the profile axis, its traces F, P (on the profile axis)
@@ -85,7 +86,7 @@ enum : int { LineStart, LineEnd, LineMiddle, O, F, P, G, MongeEnd, PProfile, GPr
              ProfileEnd, ProfileLabel, PointCount };
 // clang-format on
 CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front);
+const TwoViews V(X, Plan, Front, AxisY);
 }  // namespace ThreeTracesScene
 // Section VIII: the profile line AB, the constant line of the drawing in
 // place of Monge's line, the profile projections of its traces (G''' on the
@@ -95,7 +96,7 @@ namespace ConstantLineScene {
 using namespace LineAB;
 enum : int { ConstantStart = LineABCount, ConstantEnd, GProfile, FProfile, F, G, PointCount };
 CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front);
+const TwoViews V(X, Plan, Front, AxisY);
 }  // namespace ConstantLineScene
 
 // The drawing area, up to the page (whose lines from x 400 stand 15 units
