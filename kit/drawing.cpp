@@ -376,6 +376,11 @@ void TwoViewLink(const Drawing& from, const Drawing& to, int i) { ::Line(from.At
 
 void TwoViewLink(Pen pen, const Drawing& from, const Drawing& to, int i) { ::Line(pen, from.At(i), to.At(i)); }
 
+void MongeLink(const Drawing& plan, const Drawing& front, int i, double x3) {
+    const Pt p = plan.Stored(i), f = front.Stored(i);
+    ::Path({plan.At(i), plan.At(Pt{x3, p.y}), front.At(Pt{x3, f.y}), front.At(i)});
+}
+
 void DrawTracePieces(const Drawing& view, int i, const TracePieces& name, double textH, double signH, double subH) {
     const Pt at = view.At(i);
     DrawTracePieces(at.x, at.y, name, textH, signH, subH);

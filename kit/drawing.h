@@ -442,6 +442,11 @@ void SetAxisPoint(const Drawing& plan, const Drawing& front, double axisY, int k
 // in `to`, in the pen in force or after selecting pen.
 void TwoViewLink(const Drawing& from, const Drawing& to, int i);
 void TwoViewLink(Pen pen, const Drawing& from, const Drawing& to, int i);
+// The link polyline of entry i through a Monge's line, in the pen in force:
+// from its place in the plan across to x3 (the views' units), up or down to
+// the height of its place in the front (its profile projection) and back
+// across to that place.
+void MongeLink(const Drawing& plan, const Drawing& front, int i, double x3);
 // The trace name of three pieces (DrawTracePieces of kit/marks.h) about
 // entry i of the view.
 void DrawTracePieces(const Drawing& view, int i, const TracePieces& name, double textH, double signH, double subH);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chapters/ch01/ch01.h"
+#include "chapters/ch01/ch01_part2.h"
 #include "tests/browser_harness.h"
 
 namespace {
@@ -202,7 +203,7 @@ TEST(Pictures1_10to1_13, PagesEndLeftOfTheMargin) {
                     const bool axis = std::string(c.item) == "1.10";
                     int inked = 0;
                     for (int y = 0; y < ScreenHeight; ++y) {
-                        if (axis && std::abs(y - (int)OriginY) <= 2) continue;
+                        if (axis && std::abs(y - Trunc(AxisY1_10() * ScaleY)) <= 2) continue;
                         for (int x = margin; x < ScreenWidth; ++x) {
                             if (PixelAt(x, y) != 0xFFFFFF) ++inked;
                         }

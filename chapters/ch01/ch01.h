@@ -87,6 +87,31 @@ private:
     Drawing design_;
 };
 
+// ------------------------------------------------------ two-view drawings
+// The two-view drawings of 1.6, 1.7 and 1.10, in design units about the
+// axis X at design y axisY: point i at x x[i], its horizontal projection at
+// height plan[i] and its frontal one at front[i]; the two views drawn from
+// them.
+struct TwoViews {
+    CheckedSpan<double> x, plan, front;
+    double axisY;
+    Drawing planView, frontView;
+    TwoViews(CheckedSpan<double> xs, CheckedSpan<double> plans, CheckedSpan<double> fronts, double axis)
+        : x(xs),
+          plan(plans),
+          front(fronts),
+          axisY(axis),
+          planView(DesignUnits, xs, plans),
+          frontView(DesignUnits, xs, fronts) {}
+    // Point i in the horizontal and in the frontal view, design units.
+    Pt InPlan(int i) const { return {x[i], plan[i]}; }
+    Pt InFront(int i) const { return {x[i], front[i]}; }
+};
+// Point i at x, y below the axis on the plan and z above it on the front.
+void PlaceXYZ(const TwoViews& v, int i, double x, double y, double z);
+// Point `to` := wa * point a + wb * point b, in both views.
+void Weighted(const TwoViews& v, int to, int a, double wa, int b, double wb);
+
 // ------------------------------------------------------------- text pages
 void Text1_1Page1();
 void Text1_1Page2();

@@ -49,6 +49,9 @@ extern const Quiz1_14Question Quiz1_14Questions[11];  // [1..10]
 // wrong receive the counts.
 double Quiz1_14Points(int question, int* right, int* wrong);
 
+// 1.10's axis X: its design y.
+double AxisY1_10();
+
 // ------------------------------------------------------------- text pages
 void Text1_10Page1();
 void Text1_10Page2();

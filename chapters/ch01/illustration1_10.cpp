@@ -10,76 +10,69 @@
 //   steps 18-24  two profile segments; Monge's line gives their profile
 //                projections, whose crossing N''' is carried back.
 //
-// The point table holds device values: tx[i] the x, ty[i] the y of the
-// horizontal projection, tz[i] that of the frontal projection; the names of
-// the entries change from section to section (SegmentsScene ...).
-// OriginY is the device y of the axis X.
+// Each part keeps its points in a table of its own in design units: x, the
+// y of the horizontal projection and the y of the frontal one.  The
+// segments move from step to step within a part, each step from where the
+// last left them.
 #include <cmath>
+#include <utility>
 
 #include "chapters/ch01/frame.h"
+#include "chapters/ch01/ch01.h"
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
 
 namespace {
 
-// The point table, scene by scene.  Steps 0-11: the segments AB and CD, the
-// crossing N, and the competing points L1 (on CD) and L2 (on AB) where the
-// projections of skew segments cross.
+// The drawing's axis X, a design y.
+constexpr double AxisY = 260;
+
+// The segments AB and CD: each part's table begins with their ends.
+namespace Segments {
+enum : int { A, B, C, D, SegmentsCount };
+}
+// Steps 0-11: the crossing N, the competing points L1 (on CD) and L2 (on
+// AB) where the projections of skew segments cross, and the crossing of
+// the plans of the two horizontals (N' and N'', steps 8-9).
 namespace SegmentsScene {
-enum : int { N, A, B, C, D, L2, L1 };
-}
-// Steps 12-17: the profile segment AB with the point N and the line CD
-// through it; the middles of AN and NB (step 13); the auxiliary ray from A
-// that carries AN and AB in their true ratio (RayN, RayB: the same entries
-// as those middles, set again at step 15), its middles, the line through
-// RayN parallel to RayB B that meets AB's front view at NBack, and the
-// middles and marks of the equal parts.
+using namespace Segments;
+enum : int { N = SegmentsCount, L2, L1, LevelN, PointCount };
+CheckedArray<double, PointCount> X{}, Plan{}, Front{};
+const TwoViews V(X, Plan, Front, AxisY);
+}  // namespace SegmentsScene
+// Steps 12-24: the profile segment AB with the point N and the line CD
+// through it (steps 12-17), the auxiliary ray from A that carries AN and
+// AB in their true ratio (its points RayN and RayB) and the line through
+// RayN parallel to RayB B that meets AB's front view at NBack; then (steps
+// 18-24) AB and CD both profile, their profile projections A''' ... D'''
+// (each at the height of its point's front view), the end of the
+// construction line of the plans, and the crossing N''' carried back to N.
 namespace ProfileScene {
+using namespace Segments;
 // clang-format off
-enum : int { A = 5, B, C, D, N = 10, MidAN, MidNB, MidRayNB, MidRayAN, NBack, MidTurnedB, MarkB1, MarkB2, MidNLink,
-             MarkN1, MarkN2, RayN = MidAN, RayB = MidNB };
+enum : int { N = SegmentsCount, RayN, RayB, NBack, AProfile, BProfile, CProfile, DProfile, ProfileLineEnd, NProfile,
+             CrossingN, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Plan{}, Front{};
+const TwoViews V(X, Plan, Front, AxisY);
 }  // namespace ProfileScene
-// Steps 18-24: two profile segments AB and CD, the x of their profile
-// projections A''' ... D''' (in tx only, their heights those of the front
-// views), the end of the construction line of the plans, and the crossing
-// N''' (its plan found at step 23).
-namespace TwoProfilesScene {
-enum : int { A = 5, B, C, D, AProfile = 10, BProfile, CProfile, DProfile, ProfileLineEnd, NProfile };
-}
 
-// The front view of the segment turned into a frontal (step 16), along
-// which the equal-length marks are drawn; the line of the profile
-// construction (step 19) on which step 23 finds N'.
-double TurnedLineSlope, ProfileLineSlope;
-
-// Point i from design x and the heights of its projections above (negative)
-// or below the axis.
-void SetPoint(int i, double x, double h, double f) {
-    tx[i] = x * Sx();
-    ty[i] = OriginY + h * Sy();
-    tz[i] = OriginY + f * Sy();
-}
-
-// Entry `into` at device x on the line through the entries `start` and
+// Point `into` at design x on the line through the points `start` and
 // `through`, in both views.
-void PutOnLineThrough(int into, int start, int through, double x) {
-    const double planSlope = Slope(tx[start], ty[start], tx[through], ty[through]);
-    const double frontSlope = Slope(tx[start], tz[start], tx[through], tz[through]);
-    tx[into] = x;
-    ty[into] = ty[start] + (tx[into] - tx[start]) * planSlope;
-    tz[into] = tz[start] + (tx[into] - tx[start]) * frontSlope;
+void PutOnLineThrough(const TwoViews& v, int into, int start, int through, double x) {
+    PointAtX(v.planView, into, start, v.planView.Slope(start, through), x);
+    PointAtX(v.frontView, into, start, v.frontView.Slope(start, through), x);
 }
 
 // -------------------------------------------------------------- clearing
 // The right edge of the drawing area: 40 units right of D of the first
-// sections, which the later sections keep clearing to.
-double ClearRight() { return tx[SegmentsScene::D] + 40 * Sx(); }
-void ClearArea(double right) { WhiteRectPx(0, 0, Trunc(right), ScreenHeight); }
+// parts, which the later parts keep clearing to.
+double ClearRight() { return SegmentsScene::X[Segments::D] + 40; }
+void ClearArea(double right) { ClearUpToPage(right, 0); }
 void ClearBoth() {
     ClearArea(ClearRight());
-    WhiteRectPx(Trunc(ClearRight()), Trunc(OriginY + 4 * Sy()), ScreenWidth, ScreenHeight);
+    WhiteToBottomRight(ClearRight(), AxisY + 4);
 }
 
 // ---------------------------------------------------------- the labels
@@ -100,378 +93,372 @@ const LabelSet ThirdSet = {
     {{-20, 5, "A''"}, {-20, -25, "B''"}, {-32, -15, "C ''"}, {-32, -15, "D ''"}},
 };
 
-// The two labels of N: N' at (hx, hy), N'' at (fx, fy), offsets (dx, dy).
+// The two labels of N: N' at the design point h, N'' at f, offsets (dx,
+// dy).
 struct NLabels {
-    double hx, hy;
+    Pt hAt;
     PointLabel h;
-    double fx, fy;
+    Pt fAt;
     PointLabel f;
 };
 
-void LabelSegments(int a, const LabelSet& set, const NLabels* n) {
+void LabelSegments(const TwoViews& v, const LabelSet& set, const NLabels* n) {
+    using namespace Segments;
+    const Drawing& d = v.planView;
     SelectTextColour(BlackText);
     LabelFont(22, Times, Italic);
-    for (int k = 0; k < 4; ++k) {
-        TwoViewLabels(a + k, set.h[k].text, set.h[k].dx, set.h[k].dy, set.f[k].text, set.f[k].dx, set.f[k].dy);
+    for (int k : {A, B, C, D}) {
+        d.Label(v.InPlan(k), set.h[k].dx, set.h[k].dy, set.h[k].text);
+        d.Label(v.InFront(k), set.f[k].dx, set.f[k].dy, set.f[k].text);
     }
     if (n) {
-        Label(n->hx, n->hy, n->h.dx, n->h.dy, n->h.text);
-        Label(n->fx, n->fy, n->f.dx, n->f.dy, n->f.text);
+        d.Label(n->hAt, n->h.dx, n->h.dy, n->h.text);
+        d.Label(n->fAt, n->f.dx, n->f.dy, n->f.text);
     }
-    Label(0, OriginY, 20, -25, "X");
+    d.Label({0, AxisY}, 20, -25, "X");
     ReleaseFont();
 }
 
 // ------------------------------------------------------ configurations
 // The four projections A'B', A''B'', C'D', C''D'' and the eight hollow end
-// marks of the segments AB (indices a, a + 1) and CD (a + 2, a + 3).
-void DrawSegments(int a) {
+// marks of the segments AB and CD.
+void DrawSegments(const TwoViews& v) {
+    using namespace Segments;
+    const std::pair<int, int> segments[] = {{A, B}, {C, D}};
     Select(ThickPen(Blue));
-    for (int s = 0; s < 2; ++s) {
-        int p = a + 2 * s, q = p + 1;
-        DrawLine(tx[p], ty[p], tx[q], ty[q]);
-        DrawLine(tx[p], tz[p], tx[q], tz[q]);
+    for (auto [p, q] : segments) {
+        v.planView.Line(p, q);
+        v.frontView.Line(p, q);
     }
     Select(ThinPen(Blue));
     Select(ColorBrush(White));
-    for (int s = 0; s < 2; ++s) {
-        int p = a + 2 * s, q = p + 1;
-        Dot(tx[p], ty[p], 3);
-        Dot(tx[q], ty[q], 3);
-        Dot(tx[p], tz[p], 3);
-        Dot(tx[q], tz[q], 3);
+    for (auto [p, q] : segments) {
+        v.planView.Dots({p, q});
+        v.frontView.Dots({p, q});
     }
 }
 
 // Marks of N centred one unit below its projections, in the red pen with the
 // given brush.
-void DrawNMarks(int n, Brush brush) {
+void DrawNMarks(const TwoViews& v, int n, Brush brush) {
     Select(ThinPen(Red));
     Select(brush);
-    Dot(tx[n], ty[n] + Sy(), 3);
-    Dot(tx[n], tz[n] + Sy(), 3);
+    v.planView.Dots({v.InPlan(n) + Pt{0, 1}, v.InFront(n) + Pt{0, 1}});
 }
 
-void DrawConfiguration(int a, const LabelSet& set) {
-    ProjectionAxis(ScreenWidth, ThickPen(Black));
-    DrawSegments(a);
-    LabelSegments(a, set, nullptr);
+// The axis X across the whole window in ThickPen(Black) (left selected).
+void AxisAcross(const TwoViews& v) { v.planView.LineAcross(ThickPen(Black), AxisY); }
+
+void DrawConfiguration(const TwoViews& v, const LabelSet& set) {
+    AxisAcross(v);
+    DrawSegments(v);
+    LabelSegments(v, set, nullptr);
 }
 
 // ------------------------------------------------------ competing points
-void SubscriptLabel(double x, double y, double dx, double dy, const char* text) {
-    Labels(12, Regular, {{x, y, dx, dy, text}});
+// The names of competing points in 18-unit italics, then their indices in
+// the 12-unit upright face.
+void CompetingNames(const TwoViews& v, std::initializer_list<FreeLabel> names,
+                    std::initializer_list<FreeLabel> indices) {
+    SelectTextColour(BlackText);
+    v.planView.Labels(18, Times, Italic, names);
+    for (const FreeLabel& index : indices) v.planView.Labels(12, Times, Regular, {index});
 }
 
+// L2'' = L1'' where the front views cross, L2' and L1' below it on AB's
+// and CD's plans.
 void CompetingPointsFrontal() {
     using namespace SegmentsScene;
-    const double abFront = Slope(tx[A], tz[A], tx[B], tz[B]);
-    const double cdFront = Slope(tx[C], tz[C], tx[D], tz[D]);
-    const Pt l2Front = IntersectLines({tx[A], tz[A]}, abFront, {tx[C], tz[C]}, cdFront);
-    tx[L2] = l2Front.x;
-    tz[L2] = l2Front.y;
-    const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
-    const double cdPlan = Slope(tx[C], ty[C], tx[D], ty[D]);
-    tx[L1] = tx[L2];
-    ty[L2] = ty[A] + (tx[L2] - tx[A]) * abPlan;
-    ty[L1] = ty[C] + (tx[L2] - tx[C]) * cdPlan;
+    V.frontView.Meet(L2, A, V.frontView.Slope(A, B), C, V.frontView.Slope(C, D));
+    PointAtX(V.planView, L2, A, V.planView.Slope(A, B), X[L2]);
+    Front[L1] = Front[L2];
+    PointAtX(V.planView, L1, C, V.planView.Slope(C, D), X[L2]);
     Select(ThickPen(Green));
-    DrawLine(tx[L2], tz[L2], tx[L1], ty[L1]);
+    TwoViewLink(V.frontView, V.planView, L1);
     Select(ThickPen(Blue));
     Select(ColorBrush(Blue));
-    Dot(tx[L2], tz[L2], 2);
-    Dot(tx[L2], ty[L2], 2);
-    Dot(tx[L1], ty[L1], 2);
-    SelectTextColour(BlackText);
-    Labels(18, Italic,
-           {{tx[L2], tz[L2], 6, 3, "L'' = L''"}, {tx[L2], ty[L2], 5, -18, "L'"}, {tx[L1], ty[L1], 2, 4, "L'"}});
-    SubscriptLabel(tx[L2], tz[L2], 17, 12, "1");
-    SubscriptLabel(tx[L2], tz[L2], 53, 12, "2");
-    SubscriptLabel(tx[L2], ty[L2], 16, -9, "2");
-    SubscriptLabel(tx[L1], ty[L1], 13, 13, "1");
+    V.frontView.Dot(L2, 2);
+    V.planView.Dot(L2, 2);
+    V.planView.Dot(L1, 2);
+    CompetingNames(V, {{V.InFront(L2), 6, 3, "L'' = L''"}, {V.InPlan(L2), 5, -18, "L'"}, {V.InPlan(L1), 2, 4, "L'"}},
+                   {{V.InFront(L2), 17, 12, "1"},
+                    {V.InFront(L2), 53, 12, "2"},
+                    {V.InPlan(L2), 16, -9, "2"},
+                    {V.InPlan(L1), 13, 13, "1"}});
 }
 
+// L1' = L2' where the plans cross, L2'' and L1'' above it on the two
+// horizontals (60 and 160 units above the axis).
 void CompetingPointsHorizontal() {
     using namespace SegmentsScene;
-    const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
-    const double cdPlan = Slope(tx[C], ty[C], tx[D], ty[D]);
-    const Pt l2Plan = IntersectLines({tx[A], ty[A]}, abPlan, {tx[C], ty[C]}, cdPlan);
-    tx[L2] = l2Plan.x;
-    ty[L2] = l2Plan.y;
-    const double onAB = OriginY - 60 * Sy(), onCD = OriginY - 160 * Sy();
+    V.planView.Meet(L2, A, V.planView.Slope(A, B), C, V.planView.Slope(C, D));
+    Front[L2] = AxisY - 60;
+    const Pt onCD{X[L2], AxisY - 160};
     Select(ThickPen(Green));
-    DrawLine(tx[L2], ty[L2], tx[L2], onCD);
+    V.planView.Line(V.InPlan(L2), onCD);
     Select(ThickPen(Blue));
     Select(ColorBrush(Blue));
-    Dot(tx[L2], ty[L2], 2);
-    Dot(tx[L2], onAB, 2);
-    Dot(tx[L2], onCD, 2);
-    SelectTextColour(BlackText);
-    Labels(18, Italic,
-           {{tx[L2], ty[L2], 16, -9, "L' = L'"}, {tx[L2], onAB, 5, -23, "L''"}, {tx[L2], onCD, 5, 4, "L''"}});
-    SubscriptLabel(tx[L2], ty[L2], 27, 0, "1");
-    SubscriptLabel(tx[L2], ty[L2], 60, 0, "2");
-    SubscriptLabel(tx[L2], onAB, 16, -14, "2");
-    SubscriptLabel(tx[L2], onCD, 16, 13, "1");
+    V.planView.Dots({V.InPlan(L2), V.InFront(L2), onCD}, 2);
+    CompetingNames(
+        V, {{V.InPlan(L2), 16, -9, "L' = L'"}, {V.InFront(L2), 5, -23, "L''"}, {onCD, 5, 4, "L''"}},
+        {{V.InPlan(L2), 27, 0, "1"}, {V.InPlan(L2), 60, 0, "2"}, {V.InFront(L2), 16, -14, "2"}, {onCD, 16, 13, "1"}});
 }
 
 // ---------------------------------------------------------- tick strokes
-// A stroke across the vertical AB (at x) at height m, moved by shift.
-void StrokeAcross(double x, double m, double shift) {
-    DrawLine(x - 10 * Sx(), m + (3 + shift) * Sy(), x + 10 * Sx(), m + (-3 + shift) * Sy());
-}
-void StrokeOnRay(double x, double f, double x1, double y1, double x2, double y2) {
-    DrawLine(x + x1 * Sx(), f + y1 * Sy(), x + x2 * Sx(), f + y2 * Sy());
+// A stroke across the upright AB at the design point `at`, moved down by
+// shift.
+void StrokeAcross(const Drawing& d, Pt at, double shift) { d.Line(at + Pt{-10, 3 + shift}, at + Pt{10, -3 + shift}); }
+// A stroke about a point of the ray from design offset (x1, y1) to (x2,
+// y2).
+void StrokeOnRay(const Drawing& d, Pt at, double x1, double y1, double x2, double y2) {
+    d.Line(at + Pt{x1, y1}, at + Pt{x2, y2});
 }
 
-// Two parallel marks beside the line through the midpoint (mx, my) along
-// TurnedLineSlope: the chord 8 * ScaleY pixels either side of the midpoint, drawn
+// Two parallel marks across the turned line at its point `mid`: the chord
+// 8 units either side of the point along the turned line's slope k, drawn
 // twice, moved by (0, -5) and (-4, +2).
-void ParallelMarks(int mid, int first, int second) {
-    const Crossings markEnds = PointsAlong({tx[mid], tz[mid]}, TurnedLineSlope, 8 * Sy());
-    tx[first] = markEnds.a.x;
-    tz[first] = markEnds.a.y;
-    tx[second] = markEnds.b.x;
-    tz[second] = markEnds.b.y;
+void ParallelMarks(const Drawing& d, Pt mid, double k) {
+    const Crossings ends = PointsAlong(mid, k, 8);
     Select(ThinPen(Black));
-    DrawLine(tx[first], tz[first] - 5 * Sy(), tx[second], tz[second] - 5 * Sy());
-    DrawLine(tx[first] - 4 * Sx(), tz[first] + 2 * Sy(), tx[second] - 4 * Sx(), tz[second] + 2 * Sy());
+    d.Line(ends.a + Pt{0, -5}, ends.b + Pt{0, -5});
+    d.Line(ends.a + Pt{-4, 2}, ends.b + Pt{-4, 2});
 }
 
 // -------------------------------------------------------------- steps
 void IntersectingSegments() {
     using namespace SegmentsScene;
     SetCaption("   1.10  Пересекающиеся  и  скрещивающиеся  отрезки  и  прямые");
-    OriginY = 260 * Sy();
-    SetPoint(A, 70, 105, -70);
-    SetPoint(B, 265, 180, -205);
-    SetPoint(C, 100, 225, -130);
-    SetPoint(N, 196.75, 153.75, -157.75);
-    PutOnLineThrough(D, C, N, 310 * Sx());
-    ProjectionAxis(ScreenWidth, ThickPen(Black));
-    DrawSegments(A);
+    PlaceXYZ(V, A, 70, 105, 70);
+    PlaceXYZ(V, B, 265, 180, 205);
+    PlaceXYZ(V, C, 100, 225, 130);
+    PlaceXYZ(V, N, 196.75, 153.75, 157.75);
+    PutOnLineThrough(V, D, C, N, 310);
+    AxisAcross(V);
+    DrawSegments(V);
     Select(ThickPen(Green));
-    TwoViewLink(N);
-    DrawNMarks(N, ColorBrush(Red));
-    const NLabels n = {tx[N], ty[N], {-7, 10, "N '"}, tx[N], tz[N], {-15, -25, "N ''"}};
-    LabelSegments(A, FirstSet, &n);
+    TwoViewLink(V.frontView, V.planView, N);
+    DrawNMarks(V, N, ColorBrush(Red));
+    const NLabels n = {V.InPlan(N), {-7, 10, "N '"}, V.InFront(N), {-15, -25, "N ''"}};
+    LabelSegments(V, FirstSet, &n);
     Text1_10Page1();
 }
 
 void ProfileSegmentThroughN() {
     using namespace ProfileScene;
     ClearBoth();
-    SetPoint(A, 160, 50, -70);
-    SetPoint(B, 160, 240, -210);
-    SetPoint(N, 160, 145, -140);
-    SetPoint(C, 60, 180, -120);
-    PutOnLineThrough(D, C, N, 300 * Sx());
-    ProjectionAxis(ScreenWidth, ThickPen(Black));
-    DrawSegments(A);
-    DrawNMarks(N, ColorBrush(Red));
-    const NLabels n = {tx[N], ty[N], {-32, -15, "N '"}, tx[N], tz[N], {8, 0, "N ''"}};
-    LabelSegments(A, SecondSet, &n);
+    PlaceXYZ(V, A, 160, 50, 70);
+    PlaceXYZ(V, B, 160, 240, 210);
+    PlaceXYZ(V, N, 160, 145, 140);
+    PlaceXYZ(V, C, 60, 180, 120);
+    PutOnLineThrough(V, D, C, N, 300);
+    AxisAcross(V);
+    DrawSegments(V);
+    DrawNMarks(V, N, ColorBrush(Red));
+    const NLabels n = {V.InPlan(N), {-32, -15, "N '"}, V.InFront(N), {8, 0, "N ''"}};
+    LabelSegments(V, SecondSet, &n);
     Text1_10Page5();
 }
 
+// The middles of AN and NB marked on both views: one stroke on the front,
+// two and three on the plan.
 void EqualRatiosAtN() {
     using namespace ProfileScene;
-    for (int i = 0; i < 2; ++i) {
-        int from = i == 0 ? A : N, to = i == 0 ? N : B;
-        tx[MidAN + i] = (tx[from] + tx[to]) / 2;
-        ty[MidAN + i] = (ty[from] + ty[to]) / 2;
-        tz[MidAN + i] = (tz[from] + tz[to]) / 2;
-    }
+    const Drawing& d = V.planView;
+    const Pt frontAN = Midpoint(V.InFront(A), V.InFront(N)), frontNB = Midpoint(V.InFront(N), V.InFront(B));
+    const Pt planAN = Midpoint(V.InPlan(A), V.InPlan(N)), planNB = Midpoint(V.InPlan(N), V.InPlan(B));
     Select(ThickPen(Black));
-    const double x = tx[A];
-    StrokeAcross(x, tz[MidAN], 0);
-    StrokeAcross(x, tz[MidNB], 0);
-    StrokeAcross(x, ty[MidAN], 0);
-    StrokeAcross(x, ty[MidAN], -6);
-    StrokeAcross(x, ty[MidNB], 0);
-    StrokeAcross(x, ty[MidNB], 6);
+    StrokeAcross(d, frontAN, 0);
+    StrokeAcross(d, frontNB, 0);
+    StrokeAcross(d, planAN, 0);
+    StrokeAcross(d, planAN, -6);
+    StrokeAcross(d, planNB, 0);
+    StrokeAcross(d, planNB, 6);
 }
 
 void NOffTheProfileSegment() {
     using namespace ProfileScene;
     ClearBoth();
-    for (int i : {A, B, N}) tx[i] = 120 * Sx();
-    tz[A] += 20 * Sy();
-    ty[B] += 10 * Sy();
-    ty[C] -= 20 * Sy();
-    tz[C] -= 25 * Sy();
-    ty[N] = 0.38 * ty[A] + 0.62 * ty[B];
-    tz[N] = 0.3 * tz[A] + 0.7 * tz[B];
-    PutOnLineThrough(D, C, N, 260 * Sx());
-    DrawSegments(A);
-    DrawNMarks(N, ColorBrush(White));
-    ProjectionAxis(ScreenWidth, ThickPen(Black));
-    const NLabels n = {tx[N], ty[N], {-32, 3, "N '"}, tx[N], tz[N], {-38, -17, "N ''"}};
-    LabelSegments(A, SecondSet, &n);
+    X[A] = X[B] = X[N] = 120;
+    Front[A] += 20;
+    Plan[B] += 10;
+    Plan[C] -= 20;
+    Front[C] -= 25;
+    Plan[N] = 0.38 * Plan[A] + 0.62 * Plan[B];
+    Front[N] = 0.3 * Front[A] + 0.7 * Front[B];
+    PutOnLineThrough(V, D, C, N, 260);
+    DrawSegments(V);
+    DrawNMarks(V, N, ColorBrush(White));
+    AxisAcross(V);
+    const NLabels n = {V.InPlan(N), {-32, 3, "N '"}, V.InFront(N), {-38, -17, "N ''"}};
+    LabelSegments(V, SecondSet, &n);
     Text1_10Page6();
 }
 
+// The ray from A'' turned 10 degrees up from the level, carrying A'N' and
+// A'B' (1.1 times each) to RayN and RayB; the middles of both pieces
+// marked on the plan and on the ray.
 void AuxiliaryRaysFromA() {
     using namespace ProfileScene;
+    const Drawing& d = V.planView;
     const double turnSlope = -std::tan(Pi / 18);
-    const double ax = tx[A], af = tz[A];
-    const Crossings rayNEnds = PointsAlong({ax, af}, turnSlope, 1.1 * (ty[N] - ty[A]));
-    tx[RayN] = rayNEnds.b.x;
-    tz[RayN] = rayNEnds.b.y;
-    const Crossings rayBEnds = PointsAlong({ax, af}, turnSlope, 1.1 * (ty[B] - ty[A]));
-    tx[RayB] = rayBEnds.b.x;
-    tz[RayB] = rayBEnds.b.y;
-    tx[MidRayNB] = (tx[RayN] + tx[RayB]) / 2;
-    tz[MidRayNB] = (tz[RayN] + tz[RayB]) / 2;
-    ty[MidRayNB] = (ty[N] + ty[B]) / 2;
-    tx[MidRayAN] = (ax + tx[RayN]) / 2;
-    tz[MidRayAN] = (af + tz[RayN]) / 2;
-    ty[MidRayAN] = (ty[A] + ty[N]) / 2;
+    PointAlong(V.frontView, RayN, A, turnSlope, 1.1 * (Plan[N] - Plan[A]), LargerX);
+    PointAlong(V.frontView, RayB, A, turnSlope, 1.1 * (Plan[B] - Plan[A]), LargerX);
+    const Pt rayNB = Midpoint(V.InFront(RayN), V.InFront(RayB)), rayAN = Midpoint(V.InFront(A), V.InFront(RayN));
+    const Pt planNB = Midpoint(V.InPlan(N), V.InPlan(B)), planAN = Midpoint(V.InPlan(A), V.InPlan(N));
 
     Select(ThickPen(DarkGreen));
-    DrawLine(ax, af, tx[RayB], tz[RayB]);
+    V.frontView.Line(A, RayB);
     Select(ColorBrush(White));
     Select(ThinPen(Red));
-    Dot(tx[RayN], tz[RayN], 3);
+    V.frontView.Dot(RayN);
     Select(ThinPen(Blue));
-    Dot(tx[RayB], tz[RayB], 3);
-    Dot(ax, af, 3);
+    V.frontView.Dot(RayB);
+    V.frontView.Dot(A);
 
     Select(ThickPen(Black));
-    StrokeAcross(ax, ty[MidRayNB], 0);
-    StrokeOnRay(tx[MidRayNB], tz[MidRayNB], -8, -7, 8, 7);
-    StrokeAcross(ax, ty[MidRayAN], 0);
-    DrawLine(ax - 10 * Sx(), ty[MidRayAN] - 2 * Sy(), ax + 10 * Sx(), ty[MidRayAN] - 8 * Sy());
-    StrokeOnRay(tx[MidRayAN], tz[MidRayAN], -8, -7, 8, 7);
-    StrokeOnRay(tx[MidRayAN], tz[MidRayAN], -15, -6, 1, 8);
+    StrokeAcross(d, {X[A], planNB.y}, 0);
+    StrokeOnRay(d, rayNB, -8, -7, 8, 7);
+    StrokeAcross(d, {X[A], planAN.y}, 0);
+    StrokeAcross(d, {X[A], planAN.y}, -5);
+    StrokeOnRay(d, rayAN, -8, -7, 8, 7);
+    StrokeOnRay(d, rayAN, -15, -6, 1, 8);
+}
+
+// The slope of the line from RayB to B'', along which RayN is carried back.
+double TurnedLineSlope() {
+    using namespace ProfileScene;
+    return V.frontView.Slope(RayB, B);
 }
 
 void RayEndJoinedToB() {
     using namespace ProfileScene;
-    TurnedLineSlope = Slope(tx[RayB], tz[RayB], tx[B], tz[B]);
-    tx[NBack] = tx[N];
-    tz[NBack] = tz[RayN] + (tx[N] - tx[RayN]) * TurnedLineSlope;
+    PointAtX(V.frontView, NBack, RayN, TurnedLineSlope(), X[N]);
     Select(ThickPen(Green));
-    DrawLine(tx[RayB], tz[RayB], tx[B], tz[B]);
+    V.frontView.Line(RayB, B);
     Select(ThinPen(Blue));
     Select(ColorBrush(White));
-    Dot(tx[B], tz[B], 3);
-    Dot(tx[RayB], tz[RayB], 3);
+    V.frontView.Dots({B, RayB});
 }
 
 void ParallelThroughN() {
     using namespace ProfileScene;
+    const Drawing& d = V.planView;
     Select(ThickPen(Green));
-    DrawLine(tx[RayN], tz[RayN], tx[NBack], tz[NBack]);
-    tx[MidTurnedB] = (tx[B] + tx[RayB]) / 2;
-    tz[MidTurnedB] = (tz[B] + tz[RayB]) / 2;
-    ParallelMarks(MidTurnedB, MarkB1, MarkB2);
-    tx[MidNLink] = (tx[RayN] + tx[NBack]) / 2;
-    tz[MidNLink] = (tz[RayN] + tz[NBack]) / 2;
-    ParallelMarks(MidNLink, MarkN1, MarkN2);
+    V.frontView.Line(RayN, NBack);
+    ParallelMarks(d, Midpoint(V.InFront(B), V.InFront(RayB)), TurnedLineSlope());
+    ParallelMarks(d, Midpoint(V.InFront(RayN), V.InFront(NBack)), TurnedLineSlope());
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(tx[NBack], tz[NBack], 3);
-    Dot(tx[RayN], tz[RayN], 3);
+    V.frontView.Dots({NBack, RayN});
     Text1_10Page7();
 }
 
 void TwoProfileSegments() {
-    using namespace TwoProfilesScene;
+    using namespace ProfileScene;
     ClearBoth();
-    for (int i = A; i <= D; ++i) tx[i] = 110 * Sx();
-    ty[B] -= 70 * Sy();
-    ty[D] += 30 * Sy();
-    ty[C] -= 80 * Sy();
-    tz[A] += 10 * Sy();
-    tz[B] -= 10 * Sy();
-    tz[C] += 40 * Sy();
-    tz[D] += 10 * Sy();
-    DrawConfiguration(A, ThirdSet);
+    for (int i : {A, B, C, D}) X[i] = 110;
+    Plan[B] -= 70;
+    Plan[D] += 30;
+    Plan[C] -= 80;
+    Front[A] += 10;
+    Front[B] -= 10;
+    Front[C] += 40;
+    Front[D] += 10;
+    DrawConfiguration(V, ThirdSet);
     Text1_10Page8();
 }
 
+// The profile projections' x: 1.07 times each plan's distance below the
+// axis, right of the segments; the construction line of the plans through
+// A'''s level (from where the segments cross the axis), 20 units past D'''.
 void MongeLineForProfiles() {
-    using namespace TwoProfilesScene;
-    for (int k = 0; k < 4; ++k) {
-        tx[AProfile + k] = tx[A] + (ty[A + k] - OriginY) * Sx() / Sy() * 1.07;
+    using namespace ProfileScene;
+    const std::pair<int, int> pairs[] = {{A, AProfile}, {B, BProfile}, {C, CProfile}, {D, DProfile}};
+    for (auto [point, profile] : pairs) {
+        X[profile] = X[A] + (Plan[point] - AxisY) * 1.07;
+        Plan[profile] = Plan[point];
+        Front[profile] = Front[point];
     }
-    ProfileLineSlope = Slope(tx[AProfile], ty[A], tx[DProfile], ty[D]);
-    tx[ProfileLineEnd] = tx[DProfile] + 20 * Sx();
-    ty[ProfileLineEnd] = ty[A] + (tx[ProfileLineEnd] - tx[AProfile]) * ProfileLineSlope;
+    PointAtX(V.planView, ProfileLineEnd, AProfile, V.planView.Slope(AProfile, DProfile), X[DProfile] + 20);
     Select(ThinPen(Black));
-    DrawLine(tx[A], OriginY, tx[ProfileLineEnd], ty[ProfileLineEnd]);
+    V.planView.Line({X[A], AxisY}, V.InPlan(ProfileLineEnd));
     Text1_10Page9();
 }
 
 void ProfileLinks() {
-    using namespace TwoProfilesScene;
+    using namespace ProfileScene;
     Select(ThickPen(Green));
-    for (int k = 0; k < 4; ++k) {
-        int p = A + k;
-        double x3 = tx[AProfile + k];
-        Path({{tx[p], ty[p]}, {x3, ty[p]}, {x3, tz[p]}, {tx[p], tz[p]}});
-    }
+    const std::pair<int, int> pairs[] = {{A, AProfile}, {B, BProfile}, {C, CProfile}, {D, DProfile}};
+    for (auto [point, profile] : pairs) MongeLink(V.planView, V.frontView, point, X[profile]);
 }
 
 void ProfileProjections() {
-    using namespace TwoProfilesScene;
+    using namespace ProfileScene;
     Select(ThickPen(Blue));
-    DrawLine(tx[AProfile], tz[A], tx[BProfile], tz[B]);
-    DrawLine(tx[CProfile], tz[C], tx[DProfile], tz[D]);
+    V.frontView.Line(AProfile, BProfile);
+    V.frontView.Line(CProfile, DProfile);
     Select(ThinPen(Blue));
     Select(ColorBrush(White));
-    for (int k = 0; k < 4; ++k) Dot(tx[AProfile + k], tz[A + k], 3);
+    V.frontView.Dots({AProfile, BProfile, CProfile, DProfile});
     SelectTextColour(BlackText);
-    Labels(22, Italic,
-           {{tx[AProfile], tz[A], -20, -22, "A'''"},
-            {tx[BProfile], tz[B], 8, -10, "B'''"},
-            {tx[CProfile], tz[C], -36, 3, "C '''"},
-            {tx[DProfile], tz[D], -12, -24, "D '''"}});
+    V.frontView.Labels(22, Times, Italic,
+                       {{AProfile, -20, -22, "A'''"},
+                        {BProfile, 8, -10, "B'''"},
+                        {CProfile, -36, 3, "C '''"},
+                        {DProfile, -12, -24, "D '''"}});
 }
 
 void CrossingOfProfiles() {
-    using namespace TwoProfilesScene;
-    const double abProfile = Slope(tx[AProfile], tz[A], tx[BProfile], tz[B]);
-    const double cdProfile = Slope(tx[CProfile], tz[C], tx[DProfile], tz[D]);
-    const Pt nProfile = IntersectLines({tx[AProfile], tz[A]}, abProfile, {tx[CProfile], tz[C]}, cdProfile);
-    tx[NProfile] = nProfile.x;
-    tz[NProfile] = nProfile.y;
+    using namespace ProfileScene;
+    V.frontView.Meet(NProfile, AProfile, V.frontView.Slope(AProfile, BProfile), CProfile,
+                     V.frontView.Slope(CProfile, DProfile));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(tx[NProfile], tz[NProfile], 3);
+    V.frontView.Dot(NProfile);
     SelectTextColour(BlackText);
-    Labels(22, Italic, {{tx[NProfile], tz[NProfile], 6, -3, "N '''"}});
+    V.frontView.Labels(22, Times, Italic, {{NProfile, 6, -3, "N '''"}});
 }
 
-void DrawNViews(const NLabels& n) {
+// The marks of N in both views, red.
+void DrawNViews(const TwoViews& v, int n) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(n.fx, n.fy, 3);
-    Dot(n.hx, n.hy, 3);
+    v.frontView.Dot(n);
+    v.planView.Dot(n);
 }
 
+// The names N' and N'' of the crossing carried back.
+NLabels CrossingNames() {
+    using namespace ProfileScene;
+    return {V.InPlan(CrossingN), {6, 3, "N '"}, V.InFront(CrossingN), {6, -22, "N ''"}};
+}
+
+// N''' carried across to the segments' front views, and down to the
+// construction line and across to their plans.
 void CrossingCarriedBack() {
-    using namespace TwoProfilesScene;
-    ty[NProfile] = ty[A] + (tx[NProfile] - tx[AProfile]) * ProfileLineSlope;
+    using namespace ProfileScene;
+    PointAtX(V.planView, NProfile, AProfile, V.planView.Slope(AProfile, DProfile), X[NProfile]);
+    X[CrossingN] = X[A];
+    Plan[CrossingN] = Plan[NProfile];
+    Front[CrossingN] = Front[NProfile];
     Select(ThickPen(Green));
-    DrawLine(tx[NProfile], tz[NProfile], tx[A], tz[NProfile]);
-    Path({{tx[NProfile], tz[NProfile]}, {tx[NProfile], ty[NProfile]}, {tx[A], ty[NProfile]}});
-    const NLabels n = {tx[A], ty[NProfile], {6, 3, "N '"}, tx[A], tz[NProfile], {6, -22, "N ''"}};
-    DrawNViews(n);
-    Dot(tx[NProfile], tz[NProfile], 3);
+    V.frontView.Line(NProfile, CrossingN);
+    V.planView.Path({V.InFront(NProfile), V.InPlan(NProfile), V.InPlan(CrossingN)});
+    DrawNViews(V, CrossingN);
+    V.frontView.Dot(NProfile);
+    const NLabels n = CrossingNames();
     SelectTextColour(BlackText);
-    Labels(22, Italic, {{n.hx, n.hy, n.h.dx, n.h.dy, n.h.text}, {n.fx, n.fy, n.f.dx, n.f.dy, n.f.text}});
+    V.planView.Labels(22, Times, Italic, {{n.hAt, n.h.dx, n.h.dy, n.h.text}, {n.fAt, n.f.dx, n.f.dy, n.f.text}});
 }
 
 void CrossingOnBothViews() {
-    using namespace TwoProfilesScene;
-    ClearArea(tx[ProfileLineEnd] + 5 * Sx());
-    ProjectionAxis(ScreenWidth, ThickPen(Black));
-    DrawSegments(A);
-    const NLabels n = {tx[A], ty[NProfile], {6, 3, "N '"}, tx[A], tz[NProfile], {6, -22, "N ''"}};
-    DrawNViews(n);
-    LabelSegments(A, ThirdSet, &n);
+    using namespace ProfileScene;
+    ClearArea(X[ProfileLineEnd] + 5);
+    AxisAcross(V);
+    DrawSegments(V);
+    DrawNViews(V, CrossingN);
+    const NLabels n = CrossingNames();
+    LabelSegments(V, ThirdSet, &n);
 }
 
 }  // namespace
@@ -481,75 +468,75 @@ namespace {
 void SkewSegments() {
     using namespace SegmentsScene;
     ClearBoth();
-    tz[B] -= 10 * Sy();
-    ty[D] += 70 * Sy();
-    tz[D] += 20 * Sy();
-    DrawConfiguration(A, FirstSet);
+    Front[B] -= 10;
+    Plan[D] += 70;
+    Front[D] += 20;
+    DrawConfiguration(V, FirstSet);
     Text1_10Page2();
 }
 
 void SkewSegmentsMoved() {
     using namespace SegmentsScene;
     ClearArea(ClearRight());
-    ty[D] += 30 * Sy();
-    ty[B] -= 50 * Sy();
-    DrawConfiguration(A, FirstSet);
+    Plan[D] += 30;
+    Plan[B] -= 50;
+    DrawConfiguration(V, FirstSet);
 }
 
+// C' raised 30 units and D' moved so that C'D' runs parallel to A'B'; A''
+// raised 20.
 void SkewWithParallelPlans() {
     using namespace SegmentsScene;
     ClearArea(ClearRight());
-    ty[C] -= 30 * Sy();
-    const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
-    ty[D] = ty[C] + (tx[D] - tx[C]) * abPlan;
-    tz[A] -= 20 * Sy();
-    DrawConfiguration(A, FirstSet);
+    Plan[C] -= 30;
+    PointAtX(V.planView, D, C, V.planView.Slope(A, B), X[D]);
+    Front[A] -= 20;
+    DrawConfiguration(V, FirstSet);
 }
 
+// Two horizontals 60 units above the axis.
 void HorizontalsInOneLevel() {
     using namespace SegmentsScene;
     ClearBoth();
-    SetPoint(A, 60, 70, -60);
-    SetPoint(B, 270, 200, -60);
-    SetPoint(C, 90, 180, -60);
-    SetPoint(D, 320, 60, -60);
-    DrawConfiguration(A, FirstSet);
+    PlaceXYZ(V, A, 60, 70, 60);
+    PlaceXYZ(V, B, 270, 200, 60);
+    PlaceXYZ(V, C, 90, 180, 60);
+    PlaceXYZ(V, D, 320, 60, 60);
+    DrawConfiguration(V, FirstSet);
     Text1_10Page3();
 }
 
+// N' where the plans cross, N'' above it in the horizontals' level.
 void CrossingOfThePlans() {
     using namespace SegmentsScene;
-    const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
-    const double cdPlan = Slope(tx[C], ty[C], tx[D], ty[D]);
-    const Pt l2Plan = IntersectLines({tx[A], ty[A]}, abPlan, {tx[C], ty[C]}, cdPlan);
-    tx[L2] = l2Plan.x;
-    ty[L2] = l2Plan.y;
-    tz[L2] = OriginY - 60 * Sy();
+    V.planView.Meet(LevelN, A, V.planView.Slope(A, B), C, V.planView.Slope(C, D));
+    Front[LevelN] = AxisY - 60;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(tx[L2], ty[L2], 3);
+    V.planView.Dot(LevelN);
     SelectTextColour(BlackText);
-    Labels(22, Italic, {{tx[L2], ty[L2], -7, 10, "N '"}});
+    V.planView.Labels(22, Times, Italic, {{LevelN, -7, 10, "N '"}});
 }
 
 void CrossingLinkedUp() {
     using namespace SegmentsScene;
     Select(ThickPen(Green));
-    DrawLine(tx[L2], ty[L2], tx[L2], tz[L2]);
+    TwoViewLink(V.planView, V.frontView, LevelN);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(tx[L2], tz[L2], 3);
-    Dot(tx[L2], ty[L2], 3);
+    V.frontView.Dot(LevelN);
+    V.planView.Dot(LevelN);
     SelectTextColour(BlackText);
-    Labels(22, Italic, {{tx[L2], tz[L2], -15, -25, "N ''"}});
+    V.frontView.Labels(22, Times, Italic, {{LevelN, -15, -25, "N ''"}});
 }
 
+// CD raised to 160 units above the axis.
 void CDRaised() {
     using namespace SegmentsScene;
     ClearBoth();
-    tz[C] = OriginY - 160 * Sy();
-    tz[D] = OriginY - 160 * Sy();
-    DrawConfiguration(A, FirstSet);
+    Front[C] = AxisY - 160;
+    Front[D] = AxisY - 160;
+    DrawConfiguration(V, FirstSet);
     Text1_10Page4();
 }
 
@@ -566,6 +553,8 @@ const StepRoutine Steps[] = {
 }  // namespace
 
 void Illustration1_10() { RunStep(Steps); }
+
+double AxisY1_10() { return AxisY; }
 
 // ------------------------------------------------------------ text pages
 namespace {

@@ -14,32 +14,6 @@ namespace {
 // The drawing's axis X, a design y.
 constexpr double AxisY = 300;
 
-// A scene's points: their x, the y of their horizontal projection (plan)
-// and of their frontal one (front), and the two views drawn from them.
-struct TwoViews {
-    CheckedArray<double, 200>& x;
-    CheckedArray<double, 200>& plan;
-    CheckedArray<double, 200>& front;
-    Drawing planView, frontView;
-    TwoViews(CheckedArray<double, 200>& xs, CheckedArray<double, 200>& plans, CheckedArray<double, 200>& fronts)
-        : x(xs), plan(plans), front(fronts), planView(DesignUnits, xs, plans), frontView(DesignUnits, xs, fronts) {}
-};
-
-// The point (x, y, z) of a scene at index i: y below the axis on the plan,
-// z above it on the front.
-void PlaceXYZ(const TwoViews& v, int i, double x, double y, double z) {
-    v.x[i] = x;
-    v.plan[i] = AxisY + y;
-    v.front[i] = AxisY - z;
-}
-
-// Point `to` := wa * point a + wb * point b, in both views.
-void Weighted(const TwoViews& v, int to, int a, double wa, int b, double wb) {
-    v.x[to] = wa * v.x[a] + wb * v.x[b];
-    v.plan[to] = wa * v.plan[a] + wb * v.plan[b];
-    v.front[to] = wa * v.front[a] + wb * v.front[b];
-}
-
 enum DotStyle { Open, Filled, RedDots };
 void UseDotStyle(DotStyle d) {
     if (d == RedDots) {
@@ -87,12 +61,6 @@ void ProjectionLabels(const TwoViews& v, std::initializer_list<ViewLabels> label
     }
 }
 
-// The link of point i through Monge's line to its profile projection at
-// design x `profileX`: along the plan's y, up to the front's, back to i.
-void MongeLinkOf(const TwoViews& v, int i, double profileX) {
-    v.planView.Path({{v.x[i], v.plan[i]}, {profileX, v.plan[i]}, {profileX, v.front[i]}, {v.x[i], v.front[i]}});
-}
-
 // A black 2-pixel stroke about a point of a view, from design offset
 // (dx1, dy1) to (dx2, dy2).
 void ThickStroke(const Drawing& view, Pt at, double dx1, double dy1, double dx2, double dy2) {
@@ -110,18 +78,18 @@ namespace {
 // onto it and back (FBack on D's link), and the ticks of the proportional
 // division.
 namespace DivisionScene {
-enum : int { M, A, B, N, C, D, E, DTurned, FTurned, FBack, F, TickNearE, TickNearD, TrueLengthMid };
-CheckedArray<double, 200> X, Plan, Front;
-const TwoViews V(X, Plan, Front);
+enum : int { M, A, B, N, C, D, E, DTurned, FTurned, FBack, F, TickNearE, TickNearD, TrueLengthMid, PointCount };
+CheckedArray<double, PointCount> X{}, Plan{}, Front{};
+const TwoViews V(X, Plan, Front, AxisY);
 }  // namespace DivisionScene
 // Steps 9-13: the profile segment AB with C (off it), D (its middle) and
 // E, tested through the profile projection: Monge's line and the profile
 // projections of A, B and E (an x of their own at the front's y of their
 // points).
 namespace ProfileScene {
-enum : int { A, B, C, D, E, MongeStart, MongeEnd, EProfile, AProfile, BProfile };
-CheckedArray<double, 200> X, Plan, Front;
-const TwoViews V(X, Plan, Front);
+enum : int { A, B, C, D, E, MongeStart, MongeEnd, EProfile, AProfile, BProfile, PointCount };
+CheckedArray<double, PointCount> X{}, Plan{}, Front{};
+const TwoViews V(X, Plan, Front, AxisY);
 }  // namespace ProfileScene
 
 void PointMOffSegment() {
@@ -283,8 +251,8 @@ void ProfileProjectionOfAB() {
     ProfileProjection(AProfile, A);
     ProfileProjection(BProfile, B);
     Select(ThickPen(Green));
-    MongeLinkOf(V, A, X[AProfile]);
-    MongeLinkOf(V, B, X[BProfile]);
+    MongeLink(V.planView, V.frontView, A, X[AProfile]);
+    MongeLink(V.planView, V.frontView, B, X[BProfile]);
     Select(ThickPen(DarkBlue));
     V.frontView.Line(AProfile, BProfile);
     UseDotStyle(Open);
@@ -300,7 +268,7 @@ void ProfileProjectionOfE() {
     using namespace ProfileScene;
     ProfileProjection(EProfile, E);
     Select(ThickPen(Green));
-    MongeLinkOf(V, E, X[EProfile]);
+    MongeLink(V.planView, V.frontView, E, X[EProfile]);
     UseDotStyle(Filled);
     V.frontView.Dot(EProfile);
     ProjectionDots(V, Filled, {E});

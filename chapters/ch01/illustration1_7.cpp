@@ -3,8 +3,8 @@
 // an undetermined profile line, the horizontal and frontal traces of two
 // lines with their invisible parts, the three traces of a line, and the
 // traces of a profile line found through its profile projection.
-// 36 steps in eight sections; tx device x, ty the device y of the
-// horizontal and tz of the frontal projection.
+// 36 steps in eight sections, each with points of its own in design units:
+// x, the y of the horizontal projection and the y of the frontal one.
 #include <initializer_list>
 
 #include "chapters/ch01/frame.h"
@@ -17,69 +17,91 @@ namespace {
 // The text colours of this illustration's pages that no other uses.
 constexpr COLORREF OrchidText = 13762770;  // (210, 0, 210)
 
-// The point table, section by section (each section sets its entries
-// afresh; the names say what an entry holds in that section).
-// Sections I, II and VIII: the ends of the line's views, its points A and B
-// and the x of their profile projections A''' and B''' (the heights those of
-// the front views).
+// The drawing's axis X, a design y.
+constexpr double AxisY = 300;
+
+// The line AB of sections I, II and VIII: the ends of its views, its points
+// A and B and their profile projections A''' and B''' (each at the height
+// of its point's front view); each section's table begins with them.
 namespace LineAB {
-enum : int { LineStart = 1, LineEnd, A = 11, B, AProfile = 21, BProfile };
+enum : int { LineStart, LineEnd, A, B, AProfile, BProfile, LineABCount };
 }
-// Section II: the profile line AB, Monge's line from a point beside it (its
-// end is the entry A''' takes once it is found) and the profile projection's
-// ends.
+// Section I: the line by two of its points.
+namespace TwoPointsScene {
+using namespace LineAB;
+CheckedArray<double, LineABCount> X{}, Plan{}, Front{};
+const TwoViews V(X, Plan, Front, AxisY);
+}  // namespace TwoPointsScene
+// Section II: the profile line AB, Monge's line from a point beside it and
+// the ends of the profile projection.
 namespace ProfileLineScene {
 using namespace LineAB;
-enum : int { MongeStart = 20, MongeEnd = 21, ProfileStart = 23, ProfileEnd };
+enum : int { MongeStart = LineABCount, MongeEnd, ProfileStart, ProfileEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Plan{}, Front{};
+const TwoViews V(X, Plan, Front, AxisY);
 }  // namespace ProfileLineScene
-// Section III: the line a by its plan (its front view drawn between design
-// x 80 and 300 at the heights of the same entries) and its points A and B.
-namespace PointsOnLineScene {
-enum : int { PlanStart = 1, PlanEnd, A, B };
+// The ends of a line's plan and of its front view (sections III, V, VI);
+// each of those sections' tables begins with them.
+namespace LineViews {
+enum : int { PlanStart, PlanEnd, FrontStart, FrontEnd, LineViewsCount };
 }
+// Section III: the line a by its two views and its points A and B.
+namespace PointsOnLineScene {
+using namespace LineViews;
+enum : int { A = LineViewsCount, B, PointCount };
+CheckedArray<double, PointCount> X{}, Plan{}, Front{};
+const TwoViews V(X, Plan, Front, AxisY);
+}  // namespace PointsOnLineScene
 // Section IV: the undetermined profile line and the point A.
 namespace ProfilePointScene {
-enum : int { A, LineStart, LineEnd };
-}
-// Sections V and VI: the line's plan and front view, its traces G (G'' on
-// the axis) and F (F' on the axis), and the ends of the dashed runs past
-// them (section V: past G in each view; section VI: past G and past F, both
-// views).
+enum : int { A, LineStart, LineEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Plan{}, Front{};
+const TwoViews V(X, Plan, Front, AxisY);
+}  // namespace ProfilePointScene
+// Section V: the line's traces G (G'' on the axis) and F (F' on the axis)
+// and the ends of the dashed runs past G in each view.
 namespace TracesScene {
-enum : int { PlanStart = 1, PlanEnd, FrontStart, FrontEnd, G, FrontPastG, PlanPastG, F = 10 };
-}
+using namespace LineViews;
+enum : int { G = LineViewsCount, FrontPastG, PlanPastG, F, PointCount };
+CheckedArray<double, PointCount> X{}, Plan{}, Front{};
+const TwoViews V(X, Plan, Front, AxisY);
+}  // namespace TracesScene
+// Section VI: the second line's traces G and F and the ends of the dashed
+// runs past them, both views.
 namespace HiddenPartsScene {
-enum : int { PlanStart = 1, PlanEnd, FrontStart, FrontEnd, G, PastG, PastF, F = 10 };
-}
-// Section VII: the line's ends and middle (for its name), its traces F, P
-// (on the profile axis) and G, Monge's line, the x of the profile
-// projections of P and G, the profile projection's ends and where its name
-// stands.
+using namespace LineViews;
+enum : int { G = LineViewsCount, PastG, PastF, F, PointCount };
+CheckedArray<double, PointCount> X{}, Plan{}, Front{};
+const TwoViews V(X, Plan, Front, AxisY);
+}  // namespace HiddenPartsScene
+// Section VII: the line's ends and middle (for its name), the crossing O of
+// the axis X with the profile axis, its traces F, P (on the profile axis)
+// and G, the end of Monge's line from O, the profile projections of P, G
+// and F (F''' on the profile axis), the x of the profile projection's ends
+// (at the heights of the line's ends) and the middle of P'''F''' (where
+// the profile projection's name stands).
 namespace ThreeTracesScene {
 // clang-format off
-enum : int { LineStart = 1, LineEnd, F = 11, P, G, PProfile, GProfile, MongeEnd = 20, LineMiddle = 30, ProfileStart,
-             ProfileEnd, ProfileLabel = 35 };
+enum : int { LineStart, LineEnd, LineMiddle, O, F, P, G, MongeEnd, PProfile, GProfile, FProfile, ProfileStart,
+             ProfileEnd, ProfileLabel, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Plan{}, Front{};
+const TwoViews V(X, Plan, Front, AxisY);
 }  // namespace ThreeTracesScene
 // Section VIII: the profile line AB, the constant line of the drawing in
-// place of Monge's line, and the profile projections of its traces (G''' on
-// the axis, F''' on the line through the constant line's start).
+// place of Monge's line, the profile projections of its traces (G''' on the
+// axis, F''' on the upright through the constant line's start) and the
+// traces F and G carried back onto the line.
 namespace ConstantLineScene {
 using namespace LineAB;
-enum : int { ConstantStart = 5, ConstantEnd, GProfile = 25, FProfile };
+enum : int { ConstantStart = LineABCount, ConstantEnd, GProfile, FProfile, F, G, PointCount };
+CheckedArray<double, PointCount> X{}, Plan{}, Front{};
+const TwoViews V(X, Plan, Front, AxisY);
 }  // namespace ConstantLineScene
-
-// Point i at design x with the horizontal projection h and the frontal
-// projection f below the axis (design offsets from it, negative above).
-void PlaceFromAxis(int i, double x, double h, double f) {
-    tx[i] = x * Sx();
-    ty[i] = OriginY + h * Sy();
-    tz[i] = OriginY + f * Sy();
-}
 
 // The drawing area, up to the page (whose lines from x 400 stand 15 units
 // further left on tall screens).
-void ClearArea() { WhiteRectPx(0, 0, Trunc(390 * Sx() + TallScreenShift(-5)), ScreenHeight); }
+void ClearArea() { ClearUpToPage(390, -5); }
 
 void RolePen(int role) {
     switch (role) {
@@ -94,77 +116,90 @@ void RolePen(int role) {
     }
 }
 
-// Point marks are Dots: hollow in the point pen on white (ThinPen(DarkBlue), ColorBrush(White)), given
-// and found points in red, filled (190, 80) or on white (190, 85).
+// Point marks: hollow in the point pen on white, given and found points in
+// red, filled or on white; at free design points of a scene.
+void OpenDots(const TwoViews& v, std::initializer_list<Pt> points) {
+    v.planView.Dots(ThinPen(DarkBlue), ColorBrush(White), points);
+}
+void RedDots(const TwoViews& v, std::initializer_list<Pt> points, Colour fill) {
+    v.planView.Dots(ThinPen(Red), ColorBrush(fill), points);
+}
 
-// Names of points in a colour (black unless given); black is left selected.
-void PointNames(double h, FontStyle style, std::initializer_list<OffsetLabel> labels, COLORREF colour = BlackText) {
+// Names of points in 20-unit italics in a colour (black unless given);
+// black is left selected.
+void PointNames(const TwoViews& v, std::initializer_list<FreeLabel> labels, COLORREF colour = BlackText) {
     SelectTextColour(colour);
-    Labels(h, style, labels);
-    if (colour != 0) SelectTextColour(BlackText);
+    v.planView.Labels(20, Times, Italic, labels);
+    if (colour != BlackText) SelectTextColour(BlackText);
 }
-// A line name at a design position relative to the axis (y from O).
-void LineName(double h, double x, double yFromAxis, const char* text) {
-    LabelFont(h, Times, Italic);
-    TextAt(Trunc(x * Sx()), Trunc(OriginY + yFromAxis * Sy()), text);
-    ReleaseFont();
+// A line name at a design offset from the axis's left end.
+void LineName(const TwoViews& v, double x, double yFromAxis, const char* text) {
+    v.planView.Labels(22, Times, Italic, {{{0, AxisY}, x, yFromAxis, text}});
 }
-
-// Sections I, II and VIII: the two points A and B of the line.
-void PointsAB() {
-    using namespace LineAB;
-    WeightedEntry(A, LineStart, 0.9, LineEnd, 0.1);
-    WeightedEntry(B, LineStart, 0.15, LineEnd, 0.85);
-}
-
-void ProfileLineAB() {
-    using namespace LineAB;
-    RolePen('p');
-    DrawLine(tx[LineStart], ty[LineStart], tx[LineEnd], ty[LineEnd]);
-    DrawLine(tx[LineStart], tz[LineStart], tx[LineEnd], tz[LineEnd]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}, {tx[B], ty[B]}, {tx[A], tz[A]}, {tx[B], tz[B]}});
-    PointNames(20, Italic,
-               {{tx[A], ty[A], -20, -12, "A'"},
-                {tx[A], tz[A], -25, -12, "A''"},
-                {tx[B], ty[B], -20, -12, "B'"},
-                {tx[B], tz[B], -25, -12, "B''"}});
-}
-
-// The profile projections A''' and B''' with their linking polylines and
-// marks.
-void ProfileProjectionsAB() {
-    using namespace LineAB;
-    RolePen('l');
-    MongeLink(A, tx[AProfile]);
-    MongeLink(B, tx[BProfile]);
-}
-
-// The slopes of the line's front view and plan, set where the line is
-// drawn and read by the steps that find its traces on it.
-double FrontSlope, PlanSlope;
-// The Monge line through the origin (step 25), which carries the profile
-// points to the plan (step 26).
-double MongeLineSlope;
-// The constant line of the drawing that replaces the Monge line (step 30).
-double ConstantLineSlope;
 
 // x where the line through (x0, y0) of slope k meets the level y.
 double XAt(double x0, double y0, double k, double y) { return x0 + (y - y0) / k; }
+double XAt(Pt p, double k, double y) { return XAt(p.x, p.y, k, y); }
+
+// Point `into` := the profile projection of point `of` at design x: level
+// with it in both views.
+void ProfileProjection(const TwoViews& v, int into, int of, double x) {
+    v.x[into] = x;
+    v.plan[into] = v.plan[of];
+    v.front[into] = v.front[of];
+}
+
+// Sections I, II and VIII: the two points A and B of the line.
+void PointsAB(const TwoViews& v) {
+    using namespace LineAB;
+    Weighted(v, A, LineStart, 0.9, LineEnd, 0.1);
+    Weighted(v, B, LineStart, 0.15, LineEnd, 0.85);
+}
+
+// Both views of the line in the projections' pen.
+void LineInBothViews(const TwoViews& v, int start, int end) {
+    RolePen('p');
+    v.planView.Line(start, end);
+    v.frontView.Line(start, end);
+}
+
+void ProfileLineAB(const TwoViews& v) {
+    using namespace LineAB;
+    LineInBothViews(v, LineStart, LineEnd);
+    OpenDots(v, {v.InPlan(A), v.InPlan(B), v.InFront(A), v.InFront(B)});
+    PointNames(v, {{v.InPlan(A), -20, -12, "A'"},
+                   {v.InFront(A), -25, -12, "A''"},
+                   {v.InPlan(B), -20, -12, "B'"},
+                   {v.InFront(B), -25, -12, "B''"}});
+}
+
+// The linking polylines of A''' and B''' through Monge's line.
+void ProfileProjectionsAB(const TwoViews& v) {
+    using namespace LineAB;
+    RolePen('l');
+    MongeLink(v.planView, v.frontView, A, v.x[AProfile]);
+    MongeLink(v.planView, v.frontView, B, v.x[BProfile]);
+}
+
+// A''' and B''' marked and named, with A and B.
+void ProfileProjectionMarksAB(const TwoViews& v) {
+    using namespace LineAB;
+    OpenDots(v, {v.InFront(AProfile), v.InFront(BProfile), v.InPlan(A), v.InFront(A), v.InPlan(B), v.InFront(B)});
+    PointNames(v, {{v.InFront(AProfile), 10, -12, "A'''"}, {v.InFront(BProfile), 10, -12, "B'''"}});
+}
 
 // The black labels of section VII at the places their steps gave them.
 void SectionVII_Labels() {
     using namespace ThreeTracesScene;
-    const double s = Sx(), t = Sy();
-    PointNames(20, Italic,
-               {{tx[ProfileLabel] + 5 * s, tz[ProfileLabel] - 16 * t, 0, 0, "a'''"},
-                {tx[LineMiddle], tz[LineMiddle], 0, -23, "a''"},
-                {tx[LineMiddle], ty[LineMiddle], -15, 4, "a'"},
-                {tx[F], OriginY, -8, 5, "F'"},
-                {OriginX, tz[P], -26, 0, "P''"},
-                {OriginX, ty[P], -21, 0, "P'"},
-                {tx[G], OriginY, -27, 2, "G''"},
-                {tx[GProfile], OriginY, 2, -22, "G'''"},
-                {OriginX, tz[F], 5, -24, "F'''"}});
+    PointNames(V, {{V.InFront(ProfileLabel), 5, -16, "a'''"},
+                   {V.InFront(LineMiddle), 0, -23, "a''"},
+                   {V.InPlan(LineMiddle), -15, 4, "a'"},
+                   {V.InPlan(F), -8, 5, "F'"},
+                   {V.InFront(P), -26, 0, "P''"},
+                   {V.InPlan(P), -21, 0, "P'"},
+                   {V.InFront(G), -27, 2, "G''"},
+                   {V.InFront(GProfile), 2, -22, "G'''"},
+                   {V.InFront(FProfile), 5, -24, "F'''"}});
 }
 
 }  // namespace
@@ -173,25 +208,20 @@ namespace {
 
 // ------------------------------------------------------------ I
 void LineByTwoPoints() {
-    using namespace LineAB;
-    const double t = Sy();
+    using namespace TwoPointsScene;
     SetCaption("   1.7  Прямые  на  эпюре");
-    OriginY = 300 * t;
-    PlaceFromAxis(LineStart, 40, 40, -90);
-    PlaceFromAxis(LineEnd, 300, 170, -140);
-    PointsAB();
+    PlaceXYZ(V, LineStart, 40, 40, 90);
+    PlaceXYZ(V, LineEnd, 300, 170, 140);
+    PointsAB(V);
     RolePen('l');
-    TwoViewLink(A);
-    TwoViewLink(B);
-    RolePen('p');
-    DrawLine(tx[LineStart], ty[LineStart], tx[LineEnd], ty[LineEnd]);
-    DrawLine(tx[LineStart], tz[LineStart], tx[LineEnd], tz[LineEnd]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}, {tx[B], ty[B]}, {tx[A], tz[A]}, {tx[B], tz[B]}});
-    PointNames(20, Italic,
-               {{tx[A], ty[A], -10, 6, "A'"},
-                {tx[A], tz[A], -10, -24, "A''"},
-                {tx[B], ty[B], -6, 5, "B'"},
-                {tx[B], tz[B], -10, -24, "B''"}});
+    TwoViewLink(V.frontView, V.planView, A);
+    TwoViewLink(V.frontView, V.planView, B);
+    LineInBothViews(V, LineStart, LineEnd);
+    OpenDots(V, {V.InPlan(A), V.InPlan(B), V.InFront(A), V.InFront(B)});
+    PointNames(V, {{V.InPlan(A), -10, 6, "A'"},
+                   {V.InFront(A), -10, -24, "A''"},
+                   {V.InPlan(B), -6, 5, "B'"},
+                   {V.InFront(B), -10, -24, "B''"}});
     Text1_7Page1();
 }
 
@@ -199,521 +229,525 @@ void LineByTwoPoints() {
 void ProfileSegmentAB() {
     using namespace ProfileLineScene;
     ClearArea();
-    PlaceFromAxis(LineStart, 140, 40, -30);
-    PlaceFromAxis(LineEnd, 140, 170, -220);
-    PointsAB();
-    ProfileLineAB();
+    PlaceXYZ(V, LineStart, 140, 40, 30);
+    PlaceXYZ(V, LineEnd, 140, 170, 220);
+    PointsAB(V);
+    ProfileLineAB(V);
 }
 
+// Monge's line at 45 degrees from a point 30 units right of and 20 above
+// the line's plan start, 200 units long.
 void MongeLineOfAB() {
     using namespace ProfileLineScene;
-    const double s = Sx();
-    const double t = Sy();
-    tx[MongeStart] = tx[LineStart] + 30 * s;
-    ty[MongeStart] = ty[LineStart] - 20 * t;
-    const Crossings mongeEnds = PointsAlong({tx[MongeStart], ty[MongeStart]}, t / s, 200 * t);
-    tx[MongeEnd] = mongeEnds.b.x;
-    ty[MongeEnd] = mongeEnds.b.y;
+    X[MongeStart] = X[LineStart] + 30;
+    Plan[MongeStart] = Plan[LineStart] - 20;
+    PointAlong(V.planView, MongeEnd, MongeStart, 1, 200, LargerX);
     RolePen(0);
-    DrawLine(tx[MongeStart], ty[MongeStart], tx[MongeEnd], ty[MongeEnd]);
+    V.planView.Line(MongeStart, MongeEnd);
 }
 
 void ProfileProjectionOfAB() {
     using namespace ProfileLineScene;
-    const double s = Sx();
-    const double t = Sy();
-    tx[AProfile] = tx[MongeStart] + (ty[A] - ty[MongeStart]) * s / t;
-    tx[BProfile] = tx[MongeStart] + (ty[B] - ty[MongeStart]) * s / t;
-    tx[ProfileStart] = tx[AProfile] + 0.1 * (tx[AProfile] - tx[BProfile]);
-    tz[ProfileStart] = tz[A] + 0.1 * (tz[A] - tz[B]);
-    tx[ProfileEnd] = tx[BProfile] + 0.1 * (tx[BProfile] - tx[AProfile]);
-    tz[ProfileEnd] = tz[B] + 0.1 * (tz[B] - tz[A]);
-    ProfileProjectionsAB();
+    ProfileProjection(V, AProfile, A, X[MongeStart] + (Plan[A] - Plan[MongeStart]));
+    ProfileProjection(V, BProfile, B, X[MongeStart] + (Plan[B] - Plan[MongeStart]));
+    Lerp(V.frontView, ProfileStart, BProfile, AProfile, 1.1);
+    Lerp(V.frontView, ProfileEnd, AProfile, BProfile, 1.1);
+    ProfileProjectionsAB(V);
     RolePen('p');
-    DrawLine(tx[ProfileStart], tz[ProfileStart], tx[ProfileEnd], tz[ProfileEnd]);
-    Dots(
-        ThinPen(DarkBlue), ColorBrush(White),
-        {{tx[AProfile], tz[A]}, {tx[BProfile], tz[B]}, {tx[A], ty[A]}, {tx[A], tz[A]}, {tx[B], ty[B]}, {tx[B], tz[B]}});
-    PointNames(20, Italic, {{tx[AProfile], tz[A], 10, -12, "A'''"}, {tx[BProfile], tz[B], 10, -12, "B'''"}});
+    V.frontView.Line(ProfileStart, ProfileEnd);
+    ProfileProjectionMarksAB(V);
 }
 
 // ---------------------------------------------------------- III
 void LineByItsProjections() {
     using namespace PointsOnLineScene;
-    const double s = Sx();
     ClearArea();
-    PlaceFromAxis(PlanStart, 50, 70, -170);
-    PlaceFromAxis(PlanEnd, 320, 150, -40);
+    PlaceXYZ(V, PlanStart, 50, 70, 0);
+    PlaceXYZ(V, PlanEnd, 320, 150, 0);
+    PlaceXYZ(V, FrontStart, 80, 0, 170);
+    PlaceXYZ(V, FrontEnd, 300, 0, 40);
     RolePen('p');
-    DrawLine(tx[PlanStart], ty[PlanStart], tx[PlanEnd], ty[PlanEnd]);
-    DrawLine(80 * s, tz[PlanStart], 300 * s, tz[PlanEnd]);
-    LineName(22, 125, -165, "a''");
-    LineName(22, 90, 90, "a'");
+    V.planView.Line(PlanStart, PlanEnd);
+    V.frontView.Line(FrontStart, FrontEnd);
+    LineName(V, 125, -165, "a''");
+    LineName(V, 90, 90, "a'");
     Text1_7Page2();
 }
 
+// A and B 120 and 200 units right of the plan's start, on both views.
 void FrontalProjectionsOfAB() {
     using namespace PointsOnLineScene;
-    const double s = Sx();
-    const double frontSlope = (tz[PlanEnd] - tz[PlanStart]) / (300 * s - 80 * s);
-    const double planSlope = (ty[PlanEnd] - ty[PlanStart]) / (tx[PlanEnd] - tx[PlanStart]);
-    for (int i = A; i <= B; ++i) {
-        tx[i] = tx[PlanStart] + (i == A ? 120 : 200) * s;
-        ty[i] = LineYAt(tx[PlanStart], ty[PlanStart], planSlope, tx[i]);
-        tz[i] = LineYAt(80 * s, tz[PlanStart], frontSlope, tx[i]);
+    const double frontSlope = V.frontView.Slope(FrontStart, FrontEnd);
+    const double planSlope = V.planView.Slope(PlanStart, PlanEnd);
+    for (int i : {A, B}) {
+        const double x = X[PlanStart] + (i == A ? 120 : 200);
+        PointAtX(V.planView, i, PlanStart, planSlope, x);
+        PointAtX(V.frontView, i, FrontStart, frontSlope, x);
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}, {tx[B], tz[B]}});
-    PointNames(20, Italic, {{tx[A], tz[A], -2, -25, "A''"}, {tx[B], tz[B], -2, -25, "B''"}});
+    OpenDots(V, {V.InFront(A), V.InFront(B)});
+    PointNames(V, {{V.InFront(A), -2, -25, "A''"}, {V.InFront(B), -2, -25, "B''"}});
 }
 
 void HorizontalProjectionsOfAB() {
     using namespace PointsOnLineScene;
     RolePen('l');
-    TwoViewLink(A);
-    TwoViewLink(B);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}, {tx[B], tz[B]}, {tx[A], ty[A]}, {tx[B], ty[B]}});
-    PointNames(20, Italic, {{tx[A], ty[A], -6, 4, "A'"}, {tx[B], ty[B], -6, 4, "B'"}});
+    TwoViewLink(V.frontView, V.planView, A);
+    TwoViewLink(V.frontView, V.planView, B);
+    OpenDots(V, {V.InFront(A), V.InFront(B), V.InPlan(A), V.InPlan(B)});
+    PointNames(V, {{V.InPlan(A), -6, 4, "A'"}, {V.InPlan(B), -6, 4, "B'"}});
 }
 
 // ----------------------------------------------------------- IV
 void UndeterminedProfileLine() {
     using namespace ProfilePointScene;
     ClearArea();
-    PlaceFromAxis(LineStart, 150, 70, -170);
-    PlaceFromAxis(LineEnd, 150, 170, -40);
-    ProjectionAxis(Sx(380));
-    RolePen('p');
-    DrawLine(tx[LineStart], ty[LineStart], tx[LineEnd], ty[LineEnd]);
-    DrawLine(tx[LineStart], tz[LineStart], tx[LineEnd], tz[LineEnd]);
-    LineName(22, 155, -150, "a''");
-    LineName(22, 155, 90, "a'");
+    PlaceXYZ(V, LineStart, 150, 70, 170);
+    PlaceXYZ(V, LineEnd, 150, 170, 40);
+    V.planView.ProjectionAxis(AxisY, 380);
+    LineInBothViews(V, LineStart, LineEnd);
+    LineName(V, 155, -150, "a''");
+    LineName(V, 155, 90, "a'");
     Text1_7Page3();
 }
 
 void PointAOfProfileLine() {
     using namespace ProfilePointScene;
-    PlaceFromAxis(A, 150, 140, -70);
+    PlaceXYZ(V, A, 150, 140, 70);
     Select(ThinPen(Black));
-    Dot(tx[A], ty[A], 3);
-    Dot(tx[A], tz[A], 3);
-    PointNames(20, Italic, {{tx[A], ty[A], -22, -12, "A'"}, {tx[A], tz[A], -27, -12, "A''"}});
+    V.planView.Dot(A);
+    V.frontView.Dot(A);
+    PointNames(V, {{V.InPlan(A), -22, -12, "A'"}, {V.InFront(A), -27, -12, "A''"}});
 }
 
-// The line of parts V and VI, its plan and its front view set before: the slopes of both views (FrontSlope, PlanSlope), the X axis and
-// the two views in the line's pen.
-void DrawLineOfViews() {
-    using namespace TracesScene;
-    FrontSlope = (tz[FrontEnd] - tz[FrontStart]) / (tx[FrontEnd] - tx[FrontStart]);
-    PlanSlope = (ty[PlanEnd] - ty[PlanStart]) / (tx[PlanEnd] - tx[PlanStart]);
-    ProjectionAxis(Sx(390));
+// The line of sections V and VI, its plan and its front view set before:
+// the X axis and the two views in the line's pen.
+void DrawLineOfViews(const TwoViews& v) {
+    using namespace LineViews;
+    v.planView.ProjectionAxis(AxisY, 390);
     RolePen('p');
-    DrawLine(tx[PlanStart], ty[PlanStart], tx[PlanEnd], ty[PlanEnd]);
-    DrawLine(tx[FrontStart], tz[FrontStart], tx[FrontEnd], tz[FrontEnd]);
+    v.planView.Line(PlanStart, PlanEnd);
+    v.frontView.Line(FrontStart, FrontEnd);
+}
+
+// Point `into` on both views of the line of sections V and VI at design x.
+void OnLineAtX(const TwoViews& v, int into, double x) {
+    using namespace LineViews;
+    PointAtX(v.planView, into, PlanStart, v.planView.Slope(PlanStart, PlanEnd), x);
+    PointAtX(v.frontView, into, FrontStart, v.frontView.Slope(FrontStart, FrontEnd), x);
+}
+// The horizontal trace G of that line: where its front view meets the axis
+// (G'' on it), carried to the plan.
+void HorizontalTrace(const TwoViews& v, int g) {
+    using namespace LineViews;
+    OnLineAtX(v, g, XAt(v.InFront(FrontStart), v.frontView.Slope(FrontStart, FrontEnd), AxisY));
+    v.front[g] = AxisY;
+}
+// The frontal trace F: where its plan meets the axis (F' on it), carried
+// to the front view.
+void FrontalTrace(const TwoViews& v, int f) {
+    using namespace LineViews;
+    OnLineAtX(v, f, XAt(v.InPlan(PlanStart), v.planView.Slope(PlanStart, PlanEnd), AxisY));
+    v.plan[f] = AxisY;
 }
 
 // ------------------------------------------------------------ V
 void LineForTraces() {
     using namespace TracesScene;
-    const double s = Sx();
-    const double t = Sy();
     ClearScreen();
-    PlaceFromAxis(PlanStart, 20, 150, 0);
-    PlaceFromAxis(PlanEnd, 210, 70, 0);
-    PlaceFromAxis(FrontStart, 40, 0, -100);
-    PlaceFromAxis(FrontEnd, 180, 0, -40);
-    DrawLineOfViews();
-    LineName(22, 70, -112, "a''");
-    LineName(22, 50, 138, "a'");
-    LabelFont(20, Times, Regular);
-    TextAt(Trunc(15 * s), Trunc(OriginY - 22 * t), "X");
-    ReleaseFont();
+    PlaceXYZ(V, PlanStart, 20, 150, 0);
+    PlaceXYZ(V, PlanEnd, 210, 70, 0);
+    PlaceXYZ(V, FrontStart, 40, 0, 100);
+    PlaceXYZ(V, FrontEnd, 180, 0, 40);
+    DrawLineOfViews(V);
+    LineName(V, 70, -112, "a''");
+    LineName(V, 50, 138, "a'");
+    V.planView.Labels(20, Times, Regular, {{{0, AxisY}, 15, -22, "X"}});
     Text1_7Page4();
 }
 
 void TraceGOnFrontalView() {
     using namespace TracesScene;
-    tx[G] = XAt(tx[FrontStart], tz[FrontStart], FrontSlope, OriginY);
-    ty[G] = LineYAt(tx[PlanStart], ty[PlanStart], PlanSlope, tx[G]);
+    HorizontalTrace(V, G);
     RolePen('m');
-    DrawLine(tx[FrontEnd], tz[FrontEnd], tx[G], OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}});
-    PointNames(20, Italic, {{tx[G], OriginY, -5, -24, "G''"}});
+    V.frontView.Line(FrontEnd, G);
+    OpenDots(V, {V.InFront(G)});
+    PointNames(V, {{V.InFront(G), -5, -24, "G''"}});
     Text1_7Page5();
 }
 
 void TraceGOnHorizontalView() {
     using namespace TracesScene;
     RolePen('l');
-    DrawLine(tx[G], OriginY, tx[G], ty[G]);
+    TwoViewLink(V.frontView, V.planView, G);
     RolePen('m');
-    DrawLine(tx[PlanEnd], ty[PlanEnd], tx[G], ty[G]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}, {tx[G], ty[G]}});
-    PointNames(20, Italic, {{tx[G], ty[G], -6, 4, "G'"}});
+    V.planView.Line(PlanEnd, G);
+    OpenDots(V, {V.InFront(G), V.InPlan(G)});
+    PointNames(V, {{V.InPlan(G), -6, 4, "G'"}});
 }
 
 void VisibleAndHiddenPartsAtG() {
     using namespace TracesScene;
-    tx[FrontPastG] = tx[G] + 0.4 * (tx[G] - tx[FrontEnd]);
-    tz[FrontPastG] = OriginY + 0.4 * (OriginY - tz[FrontEnd]);
-    tx[PlanPastG] = tx[G] + 0.2 * (tx[G] - tx[PlanStart]);
-    ty[PlanPastG] = ty[G] + 0.2 * (ty[G] - ty[PlanStart]);
+    Lerp(V.frontView, FrontPastG, FrontEnd, G, 1.4);
+    Lerp(V.planView, PlanPastG, PlanStart, G, 1.2);
     RolePen('p');
-    DrawLine(tx[PlanEnd], ty[PlanEnd], tx[G], ty[G]);
-    DrawLine(tx[FrontEnd], tz[FrontEnd], tx[G], OriginY);
+    V.planView.Line(PlanEnd, G);
+    V.frontView.Line(FrontEnd, G);
     RolePen('d');
-    DrawLine(tx[G], ty[G], tx[PlanPastG], ty[PlanPastG]);
-    DrawLine(tx[G], OriginY, tx[FrontPastG], tz[FrontPastG]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}, {tx[G], ty[G]}});
+    V.planView.Line(G, PlanPastG);
+    V.frontView.Line(G, FrontPastG);
+    OpenDots(V, {V.InFront(G), V.InPlan(G)});
     Text1_7Page6();
 }
 
 void TraceFOnHorizontalView() {
     using namespace TracesScene;
-    tx[F] = XAt(tx[PlanStart], ty[PlanStart], PlanSlope, OriginY);
-    tz[F] = LineYAt(tx[FrontStart], tz[FrontStart], FrontSlope, tx[F]);
+    FrontalTrace(V, F);
     RolePen('w');
-    DrawLine(tx[G], ty[G], tx[PlanPastG], ty[PlanPastG]);
+    V.planView.Line(G, PlanPastG);
     RolePen('d');
-    DrawLine(tx[G], ty[G], tx[F], OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], ty[G]}, {tx[F], OriginY}});
-    PointNames(20, Italic, {{tx[F], OriginY, -10, -22, "F'"}});
+    V.planView.Line(G, F);
+    OpenDots(V, {V.InPlan(G), V.InPlan(F)});
+    PointNames(V, {{V.InPlan(F), -10, -22, "F'"}});
 }
 
 void TraceFOnFrontalView() {
     using namespace TracesScene;
     RolePen('w');
-    DrawLine(tx[G], OriginY, tx[FrontPastG], tz[FrontPastG]);
+    V.frontView.Line(G, FrontPastG);
     RolePen('l');
-    DrawLine(tx[F], OriginY, tx[F], tz[F]);
+    TwoViewLink(V.planView, V.frontView, F);
     RolePen('d');
-    DrawLine(tx[G], OriginY, tx[F], tz[F]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}, {tx[F], tz[F]}});
-    PointNames(20, Italic, {{tx[F], tz[F], -15, 5, "F''"}});
+    V.frontView.Line(G, F);
+    OpenDots(V, {V.InFront(G), V.InFront(F)});
+    PointNames(V, {{V.InFront(F), -15, 5, "F''"}});
 }
 
 // ----------------------------------------------------------- VI
 void SecondLineB() {
     using namespace HiddenPartsScene;
     ClearArea();
-    PlaceFromAxis(PlanStart, 10, 190, 0);
-    PlaceFromAxis(PlanEnd, 250, 40, 0);
-    PlaceFromAxis(FrontStart, 100, 0, -40);
-    PlaceFromAxis(FrontEnd, 350, 0, -270);
-    DrawLineOfViews();
-    LineName(22, 200, -130, "b''");
-    LineName(22, 160, 100, "b'");
+    PlaceXYZ(V, PlanStart, 10, 190, 0);
+    PlaceXYZ(V, PlanEnd, 250, 40, 0);
+    PlaceXYZ(V, FrontStart, 100, 0, 40);
+    PlaceXYZ(V, FrontEnd, 350, 0, 270);
+    DrawLineOfViews(V);
+    LineName(V, 200, -130, "b''");
+    LineName(V, 160, 100, "b'");
 }
 
+// G, and the line past it to design x 5.
 void TraceGOfB() {
     using namespace HiddenPartsScene;
-    const double s = Sx();
-    tx[G] = XAt(tx[FrontStart], tz[FrontStart], FrontSlope, OriginY);
-    ty[G] = LineYAt(tx[PlanStart], ty[PlanStart], PlanSlope, tx[G]);
-    tx[PastG] = 5 * s;
-    ty[PastG] = LineYAt(tx[PlanStart], ty[PlanStart], PlanSlope, tx[PastG]);
-    tz[PastG] = LineYAt(tx[FrontStart], tz[FrontStart], FrontSlope, tx[PastG]);
+    HorizontalTrace(V, G);
+    OnLineAtX(V, PastG, 5);
     RolePen('m');
-    DrawLine(tx[FrontStart], tz[FrontStart], tx[G], OriginY);
+    V.frontView.Line(FrontStart, G);
     RolePen('u');
-    DrawLine(tx[G], OriginY, tx[PastG], tz[PastG]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}});
-    PointNames(20, Italic, {{tx[G], OriginY, -15, -23, "G''"}});
+    V.frontView.Line(G, PastG);
+    OpenDots(V, {V.InFront(G)});
+    PointNames(V, {{V.InFront(G), -15, -23, "G''"}});
 }
 
 void TraceGOfBLinked() {
     using namespace HiddenPartsScene;
     RolePen('l');
-    DrawLine(tx[G], OriginY, tx[G], ty[G]);
+    TwoViewLink(V.frontView, V.planView, G);
     RolePen('w');
-    DrawLine(tx[PlanStart], ty[PlanStart], tx[PlanEnd], ty[PlanEnd]);
+    V.planView.Line(PlanStart, PlanEnd);
     RolePen('p');
-    DrawLine(tx[G], ty[G], tx[PlanEnd], ty[PlanEnd]);
+    V.planView.Line(G, PlanEnd);
     RolePen('u');
-    DrawLine(tx[G], ty[G], tx[PastG], ty[PastG]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}, {tx[G], ty[G]}});
-    PointNames(20, Italic, {{tx[G], ty[G], -6, 4, "G'"}});
+    V.planView.Line(G, PastG);
+    OpenDots(V, {V.InFront(G), V.InPlan(G)});
+    PointNames(V, {{V.InPlan(G), -6, 4, "G'"}});
 }
 
+// F, and the line past it 50 units on.
 void TraceFOfB() {
     using namespace HiddenPartsScene;
-    const double s = Sx();
-    tx[F] = XAt(tx[PlanStart], ty[PlanStart], PlanSlope, OriginY);
-    tz[F] = LineYAt(tx[FrontStart], tz[FrontStart], FrontSlope, tx[F]);
-    tx[PastF] = tx[F] + 50 * s;
-    ty[PastF] = LineYAt(tx[PlanStart], ty[PlanStart], PlanSlope, tx[PastF]);
-    tz[PastF] = LineYAt(tx[FrontStart], tz[FrontStart], FrontSlope, tx[PastF]);
+    FrontalTrace(V, F);
+    OnLineAtX(V, PastF, X[F] + 50);
     RolePen('m');
-    DrawLine(tx[PlanEnd], ty[PlanEnd], tx[F], OriginY);
+    V.planView.Line(PlanEnd, F);
     RolePen('u');
-    DrawLine(tx[F], OriginY, tx[PastF], ty[PastF]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[F], OriginY}});
-    PointNames(20, Italic, {{tx[F], OriginY, -5, 4, "F'"}});
+    V.planView.Line(F, PastF);
+    OpenDots(V, {V.InPlan(F)});
+    PointNames(V, {{V.InPlan(F), -5, 4, "F'"}});
 }
 
 void TraceFOfBLinked() {
     using namespace HiddenPartsScene;
     RolePen('w');
-    DrawLine(tx[FrontStart], tz[FrontStart], tx[FrontEnd], tz[FrontEnd]);
+    V.frontView.Line(FrontStart, FrontEnd);
     RolePen('p');
-    DrawLine(tx[FrontStart], tz[FrontStart], tx[F], tz[F]);
+    V.frontView.Line(FrontStart, F);
     RolePen('u');
-    DrawLine(tx[F], tz[F], tx[PastF], tz[PastF]);
+    V.frontView.Line(F, PastF);
     RolePen('l');
-    DrawLine(tx[F], OriginY, tx[F], tz[F]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}, {tx[F], tz[F]}});
-    PointNames(20, Italic, {{tx[F], tz[F], -15, -20, "F''"}});
+    TwoViewLink(V.planView, V.frontView, F);
+    OpenDots(V, {V.InFront(G), V.InFront(F)});
+    PointNames(V, {{V.InFront(F), -15, -20, "F''"}});
 }
 
 void HiddenPartsOfB() {
     using namespace HiddenPartsScene;
     ClearArea();
-    ProjectionAxis(Sx(390));
+    V.planView.ProjectionAxis(AxisY, 390);
     RolePen('p');
-    DrawLine(tx[G], OriginY, tx[F], tz[F]);
-    DrawLine(tx[G], ty[G], tx[F], OriginY);
+    V.frontView.Line(G, F);
+    V.planView.Line(G, F);
     RolePen('d');
-    DrawLine(tx[G], OriginY, tx[PastG], tz[PastG]);
-    DrawLine(tx[G], ty[G], tx[PastG], ty[PastG]);
-    DrawLine(tx[F], OriginY, tx[PastF], ty[PastF]);
-    DrawLine(tx[F], tz[F], tx[PastF], tz[PastF]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}, {tx[G], ty[G]}, {tx[F], OriginY}, {tx[F], tz[F]}});
-    PointNames(20, Italic,
-               {{tx[G], OriginY, -15, -23, "G''"},
-                {tx[G], ty[G], -6, 4, "G'"},
-                {tx[F], OriginY, -5, 4, "F'"},
-                {tx[F], tz[F], -15, -20, "F''"}});
+    V.frontView.Line(G, PastG);
+    V.planView.Line(G, PastG);
+    V.planView.Line(F, PastF);
+    V.frontView.Line(F, PastF);
+    OpenDots(V, {V.InFront(G), V.InPlan(G), V.InPlan(F), V.InFront(F)});
+    PointNames(V, {{V.InFront(G), -15, -23, "G''"},
+                   {V.InPlan(G), -6, 4, "G'"},
+                   {V.InPlan(F), -5, 4, "F'"},
+                   {V.InFront(F), -15, -20, "F''"}});
 }
 
 // ---------------------------------------------------------- VII
+// The axis X and the profile axis through O, from 280 units above the axis
+// to 250 below, in ThinPen(Black) (left selected).
+void AxesOfThreeTraces() {
+    using namespace ThreeTracesScene;
+    V.planView.ProjectionAxis(AxisY, 390);
+    V.planView.Line({X[O], AxisY - 280}, {X[O], AxisY + 250});
+}
+
 void LineForThreeTraces() {
     using namespace ThreeTracesScene;
-    const double s = Sx();
-    const double t = Sy();
     ClearScreen();
-    OriginX = 220 * s;
-    PlaceFromAxis(LineStart, 10, -15, -270);
-    PlaceFromAxis(LineEnd, 290, 130, 10);
-    WeightedEntry(LineMiddle, LineStart, 0.5, LineEnd, 0.5);
-    PlanSlope = (ty[LineEnd] - ty[LineStart]) / (tx[LineEnd] - tx[LineStart]);
-    FrontSlope = (tz[LineEnd] - tz[LineStart]) / (tx[LineEnd] - tx[LineStart]);
-    ProjectionAxis(Sx(390));
-    DrawLine(OriginX, OriginY - 280 * t, OriginX, OriginY + 250 * t);
-    RolePen('p');
-    DrawLine(tx[LineStart], ty[LineStart], tx[LineEnd], ty[LineEnd]);
-    DrawLine(tx[LineStart], tz[LineStart], tx[LineEnd], tz[LineEnd]);
-    PointNames(20, Italic,
-               {{tx[LineMiddle], tz[LineMiddle], 0, -23, "a''"}, {tx[LineMiddle], ty[LineMiddle], -15, 4, "a'"}});
+    PlaceXYZ(V, O, 220, 0, 0);
+    PlaceXYZ(V, LineStart, 10, -15, 270);
+    PlaceXYZ(V, LineEnd, 290, 130, -10);
+    Weighted(V, LineMiddle, LineStart, 0.5, LineEnd, 0.5);
+    AxesOfThreeTraces();
+    LineInBothViews(V, LineStart, LineEnd);
+    PointNames(V, {{V.InFront(LineMiddle), 0, -23, "a''"}, {V.InPlan(LineMiddle), -15, 4, "a'"}});
     Text1_7Page7();
+}
+
+// Point `into` on both views of the line at design x.
+void OnLineAtX(int into, double x) {
+    using namespace ThreeTracesScene;
+    PointAtX(V.planView, into, LineStart, V.planView.Slope(LineStart, LineEnd), x);
+    PointAtX(V.frontView, into, LineStart, V.frontView.Slope(LineStart, LineEnd), x);
 }
 
 void TraceF() {
     using namespace ThreeTracesScene;
-    tx[F] = XAt(tx[LineStart], ty[LineStart], PlanSlope, OriginY);
-    tz[F] = LineYAt(tx[LineStart], tz[LineStart], FrontSlope, tx[F]);
+    OnLineAtX(F, XAt(V.InPlan(LineStart), V.planView.Slope(LineStart, LineEnd), AxisY));
+    Plan[F] = AxisY;
     RolePen('l');
-    DrawLine(tx[F], OriginY, tx[F], tz[F]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[F], tz[F]}, {tx[F], OriginY}});
-    PointNames(20, Italic, {{tx[F], tz[F], -3, -26, "F'' = F"}}, 255);
-    PointNames(20, Italic, {{tx[F], OriginY, -8, 5, "F'"}});
+    TwoViewLink(V.planView, V.frontView, F);
+    OpenDots(V, {V.InFront(F), V.InPlan(F)});
+    PointNames(V, {{V.InFront(F), -3, -26, "F'' = F"}}, RedText);
+    PointNames(V, {{V.InPlan(F), -8, 5, "F'"}});
 }
 
 void PointP() {
     using namespace ThreeTracesScene;
-    tx[P] = OriginX;
-    ty[P] = LineYAt(tx[LineStart], ty[LineStart], PlanSlope, OriginX);
-    tz[P] = LineYAt(tx[LineStart], tz[LineStart], FrontSlope, OriginX);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{OriginX, tz[P]}, {OriginX, ty[P]}});
-    PointNames(20, Italic, {{OriginX, tz[P], -26, 0, "P''"}, {OriginX, ty[P], -21, 0, "P'"}});
+    OnLineAtX(P, X[O]);
+    OpenDots(V, {V.InFront(P), V.InPlan(P)});
+    PointNames(V, {{V.InFront(P), -26, 0, "P''"}, {V.InPlan(P), -21, 0, "P'"}});
 }
 
 void TraceG() {
     using namespace ThreeTracesScene;
-    tx[G] = XAt(tx[LineStart], tz[LineStart], FrontSlope, OriginY);
-    ty[G] = LineYAt(tx[LineStart], ty[LineStart], PlanSlope, tx[G]);
+    OnLineAtX(G, XAt(V.InFront(LineStart), V.frontView.Slope(LineStart, LineEnd), AxisY));
+    Front[G] = AxisY;
     RolePen('l');
-    DrawLine(tx[G], OriginY, tx[G], ty[G]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], OriginY}, {tx[G], ty[G]}});
-    PointNames(20, Italic, {{tx[G], ty[G], -8, 7, "G' = G"}}, 255);
-    PointNames(20, Italic, {{tx[G], OriginY, -27, 2, "G''"}});
+    TwoViewLink(V.frontView, V.planView, G);
+    OpenDots(V, {V.InFront(G), V.InPlan(G)});
+    PointNames(V, {{V.InPlan(G), -8, 7, "G' = G"}}, RedText);
+    PointNames(V, {{V.InFront(G), -27, 2, "G''"}});
+}
+
+// Monge's line from O to design (370, 150 below the axis); the profile
+// projection of a point: where the level through its plan meets that
+// line, at the height of its front view.
+void ProfileOnMongeLine(int into, int of) {
+    using namespace ThreeTracesScene;
+    const Pt onMonge = Meet(V.InPlan(O), V.planView.Slope(O, MongeEnd), V.InPlan(of), 0);
+    ProfileProjection(V, into, of, onMonge.x);
 }
 
 void ProfileTraceP() {
     using namespace ThreeTracesScene;
-    const double s = Sx();
-    const double t = Sy();
-    tx[MongeEnd] = 370 * s;
-    ty[MongeEnd] = OriginY + 150 * t;
-    MongeLineSlope = (ty[MongeEnd] - OriginY) / (tx[MongeEnd] - OriginX);
-    const Pt pProfile = IntersectLines({OriginX, OriginY}, MongeLineSlope, {OriginX, ty[P]}, 0);
-    tx[PProfile] = pProfile.x;
+    PlaceXYZ(V, MongeEnd, 370, 150, 0);
+    ProfileOnMongeLine(PProfile, P);
     RolePen(0);
-    DrawLine(OriginX, OriginY, tx[MongeEnd], ty[MongeEnd]);
+    V.planView.Line(O, MongeEnd);
     RolePen('k');
-    MongeLink(P, tx[PProfile]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{OriginX, tz[P]}, {OriginX, ty[P]}, {tx[PProfile], tz[P]}});
-    PointNames(20, Italic, {{tx[PProfile], tz[P], -2, -25, "P''' = P"}}, 255);
+    MongeLink(V.planView, V.frontView, P, X[PProfile]);
+    OpenDots(V, {V.InFront(P), V.InPlan(P), V.InFront(PProfile)});
+    PointNames(V, {{V.InFront(PProfile), -2, -25, "P''' = P"}}, RedText);
 }
 
+// G''' on the axis, carried from G' across and up.
 void ProfileProjectionOfG() {
     using namespace ThreeTracesScene;
-    const Pt gProfile = IntersectLines({OriginX, OriginY}, MongeLineSlope, {tx[G], ty[G]}, 0);
-    tx[GProfile] = gProfile.x;
+    ProfileOnMongeLine(GProfile, G);
     RolePen('l');
-    const double path[6] = {tx[G], ty[G], tx[GProfile], ty[G], tx[GProfile], OriginY};
-    DrawPath(path, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[G], ty[G]}, {tx[GProfile], OriginY}});
-    PointNames(20, Italic, {{tx[GProfile], OriginY, 2, -22, "G'''"}});
+    V.planView.Path({V.InPlan(G), V.InPlan(GProfile), V.InFront(GProfile)});
+    OpenDots(V, {V.InPlan(G), V.InFront(GProfile)});
+    PointNames(V, {{V.InFront(GProfile), 2, -22, "G'''"}});
 }
 
+// F''' on the profile axis level with F'', and the profile projection
+// G'''F''' with its name at the middle of P'''F'''.
 void ProfileProjectionOfLine() {
     using namespace ThreeTracesScene;
-    const double s = Sx();
-    const double t = Sy();
-    tx[ProfileLabel] = 0.5 * (tx[PProfile] + OriginX);
-    tz[ProfileLabel] = 0.5 * (tz[P] + tz[F]);
+    ProfileProjection(V, FProfile, F, X[O]);
+    SetMidpoint(V.frontView, ProfileLabel, PProfile, FProfile);
     RolePen('l');
-    DrawLine(tx[F], tz[F], OriginX, tz[F]);
+    V.frontView.Line(F, FProfile);
     RolePen('p');
-    DrawLine(tx[GProfile], OriginY, OriginX, tz[F]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{tx[G], ty[G]}, {tx[GProfile], OriginY}, {tx[PProfile], tz[P]}, {OriginX, tz[F]}});
-    PointNames(20, Italic,
-               {{tx[ProfileLabel] + 5 * s, tz[ProfileLabel] - 16 * t, 0, 0, "a'''"}, {OriginX, tz[F], 5, -24, "F'''"}});
+    V.frontView.Line(GProfile, FProfile);
+    OpenDots(V, {V.InPlan(G), V.InFront(GProfile), V.InFront(PProfile), V.InFront(FProfile)});
+    PointNames(V, {{V.InFront(ProfileLabel), 5, -16, "a'''"}, {V.InFront(FProfile), 5, -24, "F'''"}});
 }
 
+// The three views with the visible parts of the line solid and the hidden
+// dashed, the profile projection running on to the heights of the line's
+// ends.
 void ThreeTracesOnThreeViews() {
     using namespace ThreeTracesScene;
-    const double t = Sy();
     ClearArea();
-    const double profileSlope = (tz[P] - tz[F]) / (tx[PProfile] - OriginX);
-    tx[ProfileStart] = XAt(tx[PProfile], tz[P], profileSlope, tz[LineStart]);
-    tx[ProfileEnd] = XAt(tx[PProfile], tz[P], profileSlope, tz[LineEnd]);
-    ProjectionAxis(Sx(390));
-    DrawLine(OriginX, OriginY - 280 * t, OriginX, OriginY + 250 * t);
-    DrawLine(OriginX, OriginY, tx[MongeEnd], ty[MongeEnd]);
+    const double profileSlope = V.frontView.Slope(FProfile, PProfile);
+    X[ProfileStart] = XAt(V.InFront(PProfile), profileSlope, Front[LineStart]);
+    Front[ProfileStart] = Front[LineStart];
+    X[ProfileEnd] = XAt(V.InFront(PProfile), profileSlope, Front[LineEnd]);
+    Front[ProfileEnd] = Front[LineEnd];
+    AxesOfThreeTraces();
+    V.planView.Line(O, MongeEnd);
     RolePen('p');
-    DrawLine(tx[F], OriginY, OriginX, ty[P]);
-    DrawLine(tx[F], tz[F], OriginX, tz[P]);
-    DrawLine(tx[PProfile], tz[P], OriginX, tz[F]);
+    V.planView.Line(F, P);
+    V.frontView.Line(F, P);
+    V.frontView.Line(PProfile, FProfile);
     RolePen('d');
-    DrawLine(tx[LineStart], ty[LineStart], tx[F], OriginY);
-    DrawLine(OriginX, ty[P], tx[LineEnd], ty[LineEnd]);
-    DrawLine(tx[LineStart], tz[LineStart], tx[F], tz[F]);
-    DrawLine(OriginX, tz[P], tx[LineEnd], tz[LineEnd]);
-    DrawLine(tx[PProfile], tz[P], tx[ProfileEnd], tz[LineEnd]);
-    DrawLine(OriginX, tz[F], tx[ProfileStart], tz[LineStart]);
+    V.planView.Line(LineStart, F);
+    V.planView.Line(P, LineEnd);
+    V.frontView.Line(LineStart, F);
+    V.frontView.Line(P, LineEnd);
+    V.frontView.Line(PProfile, ProfileEnd);
+    V.frontView.Line(FProfile, ProfileStart);
     RolePen('k');
-    DrawLine(tx[F], tz[F], OriginX, tz[F]);
-    const double g[6] = {tx[G], ty[G], tx[GProfile], ty[G], tx[GProfile], OriginY};
-    DrawPath(g, 3);
-    MongeLink(P, tx[PProfile]);
-    DrawLine(tx[G], OriginY, tx[G], ty[G]);
-    DrawLine(tx[F], OriginY, tx[F], tz[F]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{tx[G], OriginY},
-          {tx[GProfile], OriginY},
-          {OriginX, tz[F]},
-          {tx[F], OriginY},
-          {OriginX, tz[P]},
-          {OriginX, ty[P]}});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[G], ty[G]}, {tx[F], tz[F]}, {tx[PProfile], tz[P]}});
-    PointNames(20, Italic,
-               {{tx[F], tz[F], -3, -26, "F'' = F"},
-                {tx[G], ty[G], -8, 7, "G' = G"},
-                {tx[PProfile], tz[P], -2, -25, "P''' = P"}},
-               255);
+    V.frontView.Line(F, FProfile);
+    V.planView.Path({V.InPlan(G), V.InPlan(GProfile), V.InFront(GProfile)});
+    MongeLink(V.planView, V.frontView, P, X[PProfile]);
+    TwoViewLink(V.frontView, V.planView, G);
+    TwoViewLink(V.planView, V.frontView, F);
+    OpenDots(V, {V.InFront(G), V.InFront(GProfile), V.InFront(FProfile), V.InPlan(F), V.InFront(P), V.InPlan(P)});
+    RedDots(V, {V.InPlan(G), V.InFront(F), V.InFront(PProfile)}, Red);
+    PointNames(V,
+               {{V.InFront(F), -3, -26, "F'' = F"},
+                {V.InPlan(G), -8, 7, "G' = G"},
+                {V.InFront(PProfile), -2, -25, "P''' = P"}},
+               RedText);
     SectionVII_Labels();
 }
 
+// --------------------------------------------------------- VIII
 void ProfileLineForTraces() {
     using namespace ConstantLineScene;
     ClearScreen();
-    PlaceFromAxis(LineStart, 100, 170, -30);
-    PlaceFromAxis(LineEnd, 100, 40, -200);
-    PointsAB();
-    ProjectionAxis(Sx(390));
-    ProfileLineAB();
+    PlaceXYZ(V, LineStart, 100, 170, 30);
+    PlaceXYZ(V, LineEnd, 100, 40, 200);
+    PointsAB(V);
+    V.planView.ProjectionAxis(AxisY, 390);
+    ProfileLineAB(V);
     Text1_7Page8();
 }
 
+// The constant line from the axis at design x 160 to (370, 210 below the
+// axis).
 void MongeLineOfProfileLine() {
     using namespace ConstantLineScene;
-    const double s = Sx();
-    const double t = Sy();
-    tx[ConstantStart] = 160 * s;
-    ty[ConstantStart] = OriginY;
-    tx[ConstantEnd] = 370 * s;
-    ty[ConstantEnd] = OriginY + 210 * t;
-    ConstantLineSlope = (ty[ConstantEnd] - ty[ConstantStart]) / (tx[ConstantEnd] - tx[ConstantStart]);
+    PlaceXYZ(V, ConstantStart, 160, 0, 0);
+    PlaceXYZ(V, ConstantEnd, 370, 210, 0);
     RolePen(0);
-    DrawLine(tx[ConstantStart], ty[ConstantStart], tx[ConstantEnd], ty[ConstantEnd]);
+    V.planView.Line(ConstantStart, ConstantEnd);
 }
 
+// A''' and B''' where the levels through A' and B' meet the constant line.
 void ProfileProjectionOfProfileLine() {
     using namespace ConstantLineScene;
-    tx[AProfile] = XAt(tx[ConstantStart], ty[ConstantStart], ConstantLineSlope, ty[A]);
-    tx[BProfile] = XAt(tx[ConstantStart], ty[ConstantStart], ConstantLineSlope, ty[B]);
-    ProfileProjectionsAB();
+    const double k = V.planView.Slope(ConstantStart, ConstantEnd);
+    ProfileProjection(V, AProfile, A, XAt(V.InPlan(ConstantStart), k, Plan[A]));
+    ProfileProjection(V, BProfile, B, XAt(V.InPlan(ConstantStart), k, Plan[B]));
+    ProfileProjectionsAB(V);
     RolePen('p');
-    DrawLine(tx[AProfile], tz[A], tx[BProfile], tz[B]);
-    Dots(
-        ThinPen(DarkBlue), ColorBrush(White),
-        {{tx[AProfile], tz[A]}, {tx[BProfile], tz[B]}, {tx[A], ty[A]}, {tx[A], tz[A]}, {tx[B], ty[B]}, {tx[B], tz[B]}});
-    PointNames(20, Italic, {{tx[AProfile], tz[A], 10, -12, "A'''"}, {tx[BProfile], tz[B], 10, -12, "B'''"}});
+    V.frontView.Line(AProfile, BProfile);
+    ProfileProjectionMarksAB(V);
 }
 
+// The profile axis through the constant line's start, from 270 units above
+// the axis to 250 below.
 void ProfileAxis() {
     using namespace ConstantLineScene;
-    const double t = Sy();
     RolePen(0);
-    DrawLine(tx[ConstantStart], OriginY - 270 * t, tx[ConstantStart], OriginY + 250 * t);
+    V.planView.Line({X[ConstantStart], AxisY - 270}, {X[ConstantStart], AxisY + 250});
 }
 
+// G''' where A'''B''' meets the axis, F''' where it meets the profile
+// axis.
 void ProfileTracesFG() {
     using namespace ConstantLineScene;
-    const double profileSlope = (tz[B] - tz[A]) / (tx[BProfile] - tx[AProfile]);
-    tx[GProfile] = XAt(tx[AProfile], tz[A], profileSlope, OriginY);
-    tz[FProfile] = LineYAt(tx[AProfile], tz[A], profileSlope, tx[ConstantStart]);
+    const double profileSlope = V.frontView.Slope(AProfile, BProfile);
+    X[GProfile] = XAt(V.InFront(AProfile), profileSlope, AxisY);
+    Front[GProfile] = AxisY;
+    PointAtX(V.frontView, FProfile, AProfile, profileSlope, X[ConstantStart]);
     RolePen('p');
-    DrawLine(tx[GProfile], OriginY, tx[ConstantStart], tz[FProfile]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AProfile], tz[A]}, {tx[BProfile], tz[B]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[ConstantStart], tz[FProfile]}, {tx[GProfile], OriginY}});
-    PointNames(20, Italic,
-               {{tx[ConstantStart], tz[FProfile], 10, -12, "F'''"}, {tx[GProfile], OriginY, -2, -22, "G'''"}});
+    V.frontView.Line(GProfile, FProfile);
+    OpenDots(V, {V.InFront(AProfile), V.InFront(BProfile)});
+    RedDots(V, {V.InFront(FProfile), V.InFront(GProfile)}, White);
+    PointNames(V, {{V.InFront(FProfile), 10, -12, "F'''"}, {V.InFront(GProfile), -2, -22, "G'''"}});
 }
 
+// F carried back level with F''' onto the line's front view (F' on the
+// axis), the line run on to it, dashed 35 units past it.
 void TraceFCarriedBack() {
     using namespace ConstantLineScene;
-    const double t = Sy();
+    X[F] = X[LineStart];
+    Plan[F] = AxisY;
+    Front[F] = Front[FProfile];
     RolePen('l');
-    DrawLine(tx[ConstantStart], tz[FProfile], tx[LineStart], tz[FProfile]);
+    V.frontView.Line(FProfile, F);
     RolePen('p');
-    DrawLine(tx[LineEnd], tz[LineEnd], tx[LineStart], tz[FProfile]);
-    DrawLine(tx[LineEnd], ty[LineEnd], tx[LineStart], OriginY);
+    V.frontView.Line(LineEnd, F);
+    V.planView.Line(LineEnd, F);
     RolePen('d');
-    DrawLine(tx[LineStart], tz[FProfile], tx[LineStart], tz[FProfile] - 35 * t);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[ConstantStart], tz[FProfile]}, {tx[LineStart], OriginY}});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[LineStart], tz[FProfile]}});
-    PointNames(20, Italic, {{tx[LineStart], tz[FProfile], -60, -12, "F = F''"}}, 255);
-    PointNames(20, Italic, {{tx[LineStart], OriginY, -24, 4, "F'"}});
+    V.planView.Line(V.InFront(F), V.InFront(F) - Pt{0, 35});
+    RedDots(V, {V.InFront(FProfile), V.InPlan(F)}, White);
+    RedDots(V, {V.InFront(F)}, Red);
+    PointNames(V, {{V.InFront(F), -60, -12, "F = F''"}}, RedText);
+    PointNames(V, {{V.InPlan(F), -24, 4, "F'"}});
 }
 
+// G carried back from G''' down to the constant line and across onto the
+// line's plan (G'' on the axis), the line run on to it, dashed 35 units
+// past it.
 void TraceGCarriedBack() {
     using namespace ConstantLineScene;
-    const double t = Sy();
-    ty[GProfile] = OriginY + (tx[GProfile] - tx[ConstantStart]) * ConstantLineSlope;
+    Plan[GProfile] = PointAtX(V.InPlan(ConstantStart), V.planView.Slope(ConstantStart, ConstantEnd), X[GProfile]).y;
+    X[G] = X[LineStart];
+    Plan[G] = Plan[GProfile];
+    Front[G] = AxisY;
     RolePen('l');
-    const double path[6] = {tx[GProfile], OriginY, tx[GProfile], ty[GProfile], tx[LineStart], ty[GProfile]};
-    DrawPath(path, 3);
+    V.planView.Path({V.InFront(GProfile), V.InPlan(GProfile), V.InPlan(G)});
     RolePen('p');
-    DrawLine(tx[LineStart], ty[LineStart], tx[LineStart], ty[GProfile]);
-    DrawLine(tx[LineStart], tz[LineStart], tx[LineStart], OriginY);
+    V.planView.Line(LineStart, G);
+    V.frontView.Line(LineStart, G);
     RolePen('d');
-    DrawLine(tx[LineStart], ty[GProfile], tx[LineStart], ty[GProfile] + 35 * t);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[LineStart], ty[GProfile]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[GProfile], OriginY}, {tx[LineStart], OriginY}});
-    PointNames(20, Italic, {{tx[LineStart], ty[GProfile], -60, -12, "G = G'"}}, 255);
-    PointNames(20, Italic, {{tx[LineStart], OriginY, -66, 4, "G'' ="}});
+    V.planView.Line(V.InPlan(G), V.InPlan(G) + Pt{0, 35});
+    RedDots(V, {V.InPlan(G)}, Red);
+    RedDots(V, {V.InFront(GProfile), V.InFront(G)}, White);
+    PointNames(V, {{V.InPlan(G), -60, -12, "G = G'"}}, RedText);
+    PointNames(V, {{V.InFront(G), -66, 4, "G'' ="}});
 }
 
 // clang-format off

@@ -1,6 +1,7 @@
 // The three-view drawings of 1.8 and 1.9: the axes with their letters (and
 // those of the spatial sketch), the linking lines of two points and a
-// segment in the three views, all in design units.
+// segment in the three views; and the points of the two-view drawings of
+// 1.6, 1.7 and 1.10; all in design units.
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
@@ -46,4 +47,16 @@ void ThreeViewDrawing::Segment(int i, int j) const {
     d.Line(Front(i), Front(j));
     d.Line(Top(i), Top(j));
     d.Line(Side(i), Side(j));
+}
+
+void PlaceXYZ(const TwoViews& v, int i, double x, double y, double z) {
+    v.x[i] = x;
+    v.plan[i] = v.axisY + y;
+    v.front[i] = v.axisY - z;
+}
+
+void Weighted(const TwoViews& v, int to, int a, double wa, int b, double wb) {
+    v.x[to] = wa * v.x[a] + wb * v.x[b];
+    v.plan[to] = wa * v.plan[a] + wb * v.plan[b];
+    v.front[to] = wa * v.front[a] + wb * v.front[b];
 }
