@@ -8,11 +8,11 @@
 //   steps 16-21  two cones with a common apex meet in generators.
 // Scenes 2 to 4 open on a cleared screen, and each scene prints one page.
 //
-// Everything is computed in device pixels and kept from step to step in the
-// file's values below.  Circle radii follow ScaleY in scenes 1 to 3 and
-// ScaleX in scene 4, so circles stay round.  Outlines are drawn unfilled;
-// visibility is shown by erasing a whole outline in white and drawing it
-// again in visible and hidden arcs.
+// Everything is in design units: each scene keeps its points in a table of
+// its own (x, the plan's y and the frontal view's y), and its centres,
+// radii and heights in the named values below.  Outlines are drawn
+// unfilled; visibility is shown by erasing a whole outline in white and
+// drawing it again in visible and hidden arcs.
 #include <cmath>
 
 #include "chapters/ch03/ch03_part3.h"
@@ -31,17 +31,20 @@ constexpr Pen CommonHidden = DashedPen(Red);
 // (and moved) by scenes 2 and 4; the spheres' frontal centre of scenes 1
 // and 2.
 double FirstX, PlanY, SphereFrontY;
-// Scene 1: sphere 2's centre and both radii (design units); C and the
-// semi-axes of the common circle's plan.
-double Sphere2X, Sphere2FrontY, Sphere1Radius, Sphere2Radius, CircleX, CircleA, CircleB;
-// Scene 2: the radii of the cone's base and of the sphere (design units).
+// The frontal view's base line: the cone's base in scene 2, the cylinders'
+// bottom in scene 3, both cones' bases in scene 4.
+double BaseY;
+// Scene 1: sphere 2's centre and both radii; the semi-axes of the common
+// circle's plan.
+double Sphere2X, Sphere2FrontY, Sphere1Radius, Sphere2Radius, CircleA, CircleB;
+// Scene 2: the radii of the cone's base and of the sphere.
 double ConeRadius, SphereRadius;
-// Scene 3: cylinder 2's plan centre, both radii (design units) and the
-// contour generators of both in the front view.
+// Scene 3: cylinder 2's plan centre, both radii and the contour generators
+// of both in the front view.
 double Cylinder2X, Cylinder2Y, Cylinder1Radius, Cylinder2Radius;
 double Cylinder1Left, Cylinder1Right, Cylinder2Left, Cylinder2Right;
-// Scene 4: cone 2's base centre, both radii (design units) and the base
-// ends of both in the front view.
+// Scene 4: cone 2's base centre, both radii and the base ends of both in the
+// front view.
 double Cone2X, Cone2Y, Cone1Radius, Cone2Radius, Cone1Left, Cone1Right, Cone2Left, Cone2Right;
 // The height of the apex in the front view: scene 2's cone, and both cones
 // of scene 4 (their common apex S); each scene sets it.
@@ -49,36 +52,45 @@ double ApexY;
 // Scene 3: the height of both cylinders' top in the front view.
 double CylindersTopY;
 
-// CentrePen lines through (x, y): a horizontal one `across` design units to
-// either side and a vertical one `along` design units up and down (0 leaves
-// it out).
-void CrossLines(double x, double y, double across, double along) {
-    if (across > 0) DrawLine(x - across * Sx(), y, x + across * Sx(), y);
-    if (along > 0) DrawLine(x, y - along * Sy(), x, y + along * Sy());
+// The white-centred red mark of a found point.
+void Marks(const Drawing& view, std::initializer_list<int> points) {
+    view.Dots(ThinPen(Red), ColorBrush(White), points);
+}
+void Marks(const Drawing& view, std::initializer_list<Pt> points) {
+    view.Dots(ThinPen(Red), ColorBrush(White), points);
 }
 
+// CentrePen lines through the free point c: a horizontal one `across` to
+// either side and a vertical one `along` up and down (0 leaves it out).
+void CrossLines(const Drawing& view, Pt c, double across, double along) {
+    if (across > 0) view.Line(c - Pt{across, 0}, c + Pt{across, 0});
+    if (along > 0) view.Line(c - Pt{0, along}, c + Pt{0, along});
+}
+
+// The upright centre line at x from the height `from` to the height `to`.
+void AxisLine(const Drawing& view, double x, double from, double to) { view.Line(Pt{x, from}, Pt{x, to}); }
 
 // ---------------------------------------------------------------- scene 1
-// Sphere 1: frontal centre (FirstX, SphereFrontY), horizontal centre (FirstX,
-// PlanY), radius Sphere1Radius.  Sphere 2: (Sphere2X, Sphere2FrontY) and (Sphere2X, PlanY),
-// radius Sphere2Radius.  The point table: 1'' and 2'' where the outlines
-// cross in the front view, A (the lower) and B where they cross in the plan,
-// C'' (its z alone; C' is at CircleX) the centre of the common circle, 3'
-// and 4' (their y alone, sharing the entries of 1 and 2) the ends of its
-// plan's minor axis, and OnEquator (its x alone) where the circle's front
-// view meets the sphere's equator.  The semi-axes are in CircleA and CircleB.
+// Sphere 1: frontal centre (FirstX, SphereFrontY), horizontal centre
+// (FirstX, PlanY), radius Sphere1Radius.  Sphere 2: (Sphere2X,
+// Sphere2FrontY) and (Sphere2X, PlanY), radius Sphere2Radius.  The table:
+// 1 and 2 where the outlines cross in the front view (their plans on the
+// plan's centre line), A (the lower) and B where they cross in the plan, C
+// the centre of the common circle (C' on the centre line), 3' and 4' the
+// ends of its plan's minor axis, and OnEquator where the circle's front view
+// meets the sphere's equator.
 namespace SpheresScene {
-enum : int { Point1 = 1, Point2, C, A = 10, B, OnEquator };
-constexpr int Point3 = Point1, Point4 = Point2;
+enum : int { Point1, Point2, Point3, Point4, A, B, C, OnEquator, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 }  // namespace SpheresScene
-double R1() { return Sphere1Radius * Sy(); }
-double R2() { return Sphere2Radius * Sy(); }
 
 // The visible half of the ellipse (the half of smaller x, between the ends
 // beside 4' and 3').
 void VisibleEllipseHalf() {
+    using namespace SpheresScene;
     Select(OutlinePen);
-    DrawEllipseArcBetweenSlopes(CircleX, PlanY, CircleA, CircleB, -UprightSlope, UprightSlope, FirstToSecond);
+    plan.EllipseArc(plan.Stored(C), CircleA, CircleB, -UprightSlope, UprightSlope, FirstToSecond);
 }
 
 void Scene1Step0() {
@@ -86,471 +98,472 @@ void Scene1Step0() {
     SetCaption("    3.16  Пересечение  поверхностей");
     Sphere1Radius = 130;
     Sphere2Radius = 100;
-    OriginY = 300 * Sy();
-    FirstX = 160 * Sx();
-    SphereFrontY = 150 * Sy();
-    PlanY = 420 * Sy();
-    Sphere2X = 225 * Sx();
-    Sphere2FrontY = 118 * Sy();
+    FirstX = 160;
+    SphereFrontY = 150;
+    PlanY = 420;
+    Sphere2X = 225;
+    Sphere2FrontY = 118;
     Select(OutlinePen);
-    EllipseOutline({FirstX, SphereFrontY}, R1());
-    EllipseOutline({FirstX, PlanY}, R1());
-    EllipseOutline({Sphere2X, Sphere2FrontY}, R2());
-    EllipseOutline({Sphere2X, PlanY}, R2());
+    front.EllipseOutline({FirstX, SphereFrontY}, Sphere1Radius);
+    plan.EllipseOutline({FirstX, PlanY}, Sphere1Radius);
+    front.EllipseOutline({Sphere2X, Sphere2FrontY}, Sphere2Radius);
+    plan.EllipseOutline({Sphere2X, PlanY}, Sphere2Radius);
     Select(CentrePen);
-    DrawLine(FirstX - 140 * Sx(), SphereFrontY, FirstX + 140 * Sx(), SphereFrontY);
-    DrawLine(FirstX - 140 * Sx(), PlanY, FirstX + 140 * Sx(), PlanY);
-    DrawLine(Sphere2X - 110 * Sx(), Sphere2FrontY, Sphere2X + 110 * Sx(), Sphere2FrontY);
-    DrawLine(Sphere2X - 110 * Sx(), PlanY, Sphere2X + 110 * Sx(), PlanY);
-    DrawLine(FirstX, 560 * Sy(), FirstX, 10 * Sy());
-    CrossLines(Sphere2X, Sphere2FrontY, 0, 110);
-    CrossLines(Sphere2X, PlanY, 0, 110);
+    CrossLines(front, {FirstX, SphereFrontY}, 140, 0);
+    CrossLines(plan, {FirstX, PlanY}, 140, 0);
+    CrossLines(front, {Sphere2X, Sphere2FrontY}, 110, 0);
+    CrossLines(plan, {Sphere2X, PlanY}, 110, 0);
+    AxisLine(front, FirstX, 560, 10);
+    CrossLines(front, {Sphere2X, Sphere2FrontY}, 0, 110);
+    CrossLines(plan, {Sphere2X, PlanY}, 0, 110);
     SelectTextColour(BlackText);
     Text3_16Page1();
 }
 
 void Scene1Step1() {
     using namespace SpheresScene;
-    const Crossings points12Front = IntersectCircles({FirstX, SphereFrontY}, R1(), {Sphere2X, Sphere2FrontY}, R2());
-    tx[Point1] = points12Front.a.x;
-    tz[Point1] = points12Front.a.y;
-    tx[Point2] = points12Front.b.x;
-    tz[Point2] = points12Front.b.y;
+    const Crossings points12Front = IntersectCircles({FirstX, SphereFrontY}, Sphere1Radius, {Sphere2X, Sphere2FrontY},
+                                                     Sphere2Radius);
+    X[Point1] = points12Front.a.x;
+    Z[Point1] = points12Front.a.y;
+    X[Point2] = points12Front.b.x;
+    Z[Point2] = points12Front.b.y;
+    Y[Point1] = Y[Point2] = PlanY;
     Select(OutlinePen);
-    DrawLine(tx[Point1], tz[Point1], tx[Point2], tz[Point2]);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], tz[Point1]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], tz[Point2]}});
-    Labels(16, Regular, {{tx[Point1], tz[Point1], -3, -18, "1''"}, {tx[Point2], tz[Point2], 7, -3, "2''"}});
+    front.Line(Point1, Point2);
+    Marks(front, {Point1});
+    Marks(front, {Point2});
+    front.Labels(16, Times, Regular, {{Point1, -3, -18, "1''"}, {Point2, 7, -3, "2''"}});
 }
 
 void Scene1Step2() {
     using namespace SpheresScene;
-    const Crossings pointsABPlan = IntersectCircles({FirstX, PlanY}, R1(), {Sphere2X, PlanY}, R2());
-    tx[A] = pointsABPlan.a.x;
-    ty[A] = pointsABPlan.a.y;
-    tx[B] = pointsABPlan.b.x;
-    ty[B] = pointsABPlan.b.y;
+    const Crossings pointsABPlan = IntersectCircles({FirstX, PlanY}, Sphere1Radius, {Sphere2X, PlanY}, Sphere2Radius);
+    plan.Set(A, pointsABPlan.a);
+    plan.Set(B, pointsABPlan.b);
+    const Pt sphere1Front{FirstX, SphereFrontY}, sphere2Front{Sphere2X, Sphere2FrontY}, sphere1Plan{FirstX, PlanY};
     Select(ErasePen);
-    EllipseOutline({FirstX, SphereFrontY}, R1());
-    EllipseOutline({Sphere2X, Sphere2FrontY}, R2());
-    EllipseOutline({FirstX, PlanY}, R1());
+    front.EllipseOutline(sphere1Front, Sphere1Radius);
+    front.EllipseOutline(sphere2Front, Sphere2Radius);
+    plan.EllipseOutline(sphere1Plan, Sphere1Radius);
     Select(OutlinePen);
-    CircleArcFromTo(FirstX, SphereFrontY, R1(), tx[Point1], tz[Point1], tx[Point2], tz[Point2]);
-    CircleArcFromTo(Sphere2X, Sphere2FrontY, R2(), tx[Point2], tz[Point2], tx[Point1], tz[Point1]);
-    CircleArcFromTo(FirstX, PlanY, R1(), tx[B], ty[B], tx[A], ty[A]);
+    front.CircleArcFromTo(sphere1Front, Sphere1Radius, front.Stored(Point1), front.Stored(Point2));
+    front.CircleArcFromTo(sphere2Front, Sphere2Radius, front.Stored(Point2), front.Stored(Point1));
+    plan.CircleArcFromTo(sphere1Plan, Sphere1Radius, plan.Stored(B), plan.Stored(A));
     Select(HiddenPen);
-    CircleArcFromTo(FirstX, SphereFrontY, R1(), tx[Point2], tz[Point2], tx[Point1], tz[Point1]);
-    CircleArcFromTo(Sphere2X, Sphere2FrontY, R2(), tx[Point1], tz[Point1], tx[Point2], tz[Point2]);
-    CircleArcFromTo(FirstX, PlanY, R1(), tx[A], ty[A], tx[B], ty[B]);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], tz[Point1]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], tz[Point2]}});
+    front.CircleArcFromTo(sphere1Front, Sphere1Radius, front.Stored(Point2), front.Stored(Point1));
+    front.CircleArcFromTo(sphere2Front, Sphere2Radius, front.Stored(Point1), front.Stored(Point2));
+    plan.CircleArcFromTo(sphere1Plan, Sphere1Radius, plan.Stored(A), plan.Stored(B));
+    Marks(front, {Point1});
+    Marks(front, {Point2});
 }
 
 void Scene1Step3() {
     using namespace SpheresScene;
-    CircleA = (tx[Point2] - tx[Point1]) / 2;
-    CircleX = (tx[Point1] + tx[Point2]) / 2;
+    CircleA = (X[Point2] - X[Point1]) / 2;
+    X[C] = (X[Point1] + X[Point2]) / 2;
+    Y[C] = PlanY;
     Select(Link);
-    DrawLine(tx[Point1], tz[Point1], tx[Point1], PlanY);
-    DrawLine(tx[Point2], tz[Point2], tx[Point2], PlanY);
+    TwoViewLink(front, plan, Point1);
+    TwoViewLink(front, plan, Point2);
     Select(PointPen);
-    DrawLine(tx[Point1], PlanY, tx[Point2], PlanY);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], tz[Point1]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], tz[Point2]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], PlanY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], PlanY}});
-    Labels(16, Regular, {{tx[Point1], PlanY, 4, 3, "1'"}, {tx[Point2], PlanY, -14, 3, "2'"}});
+    plan.Line(Point1, Point2);
+    Marks(front, {Point1});
+    Marks(front, {Point2});
+    Marks(plan, {Point1});
+    Marks(plan, {Point2});
+    plan.Labels(16, Times, Regular, {{Point1, 4, 3, "1'"}, {Point2, -14, 3, "2'"}});
 }
 
 void Scene1Step4() {
     using namespace SpheresScene;
-    const double dx = tx[Point2] - tx[Point1], dy = tz[Point2] - tz[Point1];
-    CircleB = std::sqrt(dx * dx + dy * dy) / 2;
-    tz[C] = (tz[Point1] + tz[Point2]) / 2;
-    ty[Point3] = PlanY + CircleB;
-    ty[Point4] = PlanY - CircleB;
+    CircleB = Distance(front.Stored(Point1), front.Stored(Point2)) / 2;
+    Z[C] = (Z[Point1] + Z[Point2]) / 2;
+    plan.Set(Point3, X[C], PlanY + CircleB);
+    plan.Set(Point4, X[C], PlanY - CircleB);
     Select(Link);
-    DrawLine(CircleX, tz[C], CircleX, PlanY);
-    Dots(ThinPen(Red), ColorBrush(White), {{CircleX, tz[C]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{CircleX, PlanY}});
-    Labels(18, Times, Italic, {{CircleX, tz[C], 4, -17, "C''"}, {CircleX, PlanY, 5, -18, "C'"}});
+    TwoViewLink(front, plan, C);
+    Marks(front, {C});
+    Marks(plan, {C});
+    LabelFont(18, Times, Italic);
+    front.Label(front.Stored(C), 4, -17, "C''");
+    plan.Label(plan.Stored(C), 5, -18, "C'");
+    ReleaseFont();
 }
 
 void Scene1Step5() {
     using namespace SpheresScene;
+    const Pt p3 = plan.Stored(Point3), p4 = plan.Stored(Point4);
     Select(Leader);
-    Path({{CircleX, ty[Point4]},
-          {CircleX + 20 * Sx(), ty[Point4] - 30 * Sy()},
-          {CircleX + 40 * Sx(), ty[Point4] - 30 * Sy()}});
-    Path({{CircleX, ty[Point3]},
-          {CircleX + 20 * Sx(), ty[Point3] + 30 * Sy()},
-          {CircleX + 40 * Sx(), ty[Point3] + 30 * Sy()}});
+    plan.Path({p4, p4 + Pt{20, -30}, p4 + Pt{40, -30}});
+    plan.Path({p3, p3 + Pt{20, 30}, p3 + Pt{40, 30}});
     Select(OutlinePen);
-    EllipseOutline({CircleX, PlanY}, CircleA, CircleB);
+    plan.EllipseOutline(plan.Stored(C), CircleA, CircleB);
     Select(PointPen);
-    DrawLine(CircleX, ty[Point3], CircleX, ty[Point4]);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], PlanY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], PlanY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{CircleX, ty[Point3]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{CircleX, ty[Point4]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{CircleX, PlanY}});
-    Labels(16, Regular, {{CircleX, ty[Point3], 25, 12, "3'"}, {CircleX, ty[Point4], 25, -48, "4'"}});
+    plan.Line(Point3, Point4);
+    Marks(plan, {Point1, Point2, Point3, Point4, C});
+    plan.Labels(16, Times, Regular, {{Point3, 25, 12, "3'"}, {Point4, 25, -48, "4'"}});
 }
 
 void Scene1Step6() {
     using namespace SpheresScene;
     Select(ErasePen);
-    EllipseOutline({CircleX, PlanY}, CircleA, CircleB);
+    plan.EllipseOutline(plan.Stored(C), CircleA, CircleB);
     VisibleEllipseHalf();
     Select(HiddenPen);
-    DrawEllipseArcBetweenSlopes(CircleX, PlanY, CircleA, CircleB, -UprightSlope, UprightSlope, SecondToFirst);
-    Dots(ThinPen(Red), ColorBrush(White), {{CircleX, ty[Point3]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{CircleX, ty[Point4]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], PlanY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], PlanY}});
+    plan.EllipseArc(plan.Stored(C), CircleA, CircleB, -UprightSlope, UprightSlope, SecondToFirst);
+    Marks(plan, {Point3, Point4, Point1, Point2});
 }
 
 void Scene1Step7() {
     using namespace SpheresScene;
+    const Pt sphere2Plan{Sphere2X, PlanY};
     Select(ErasePen);
-    EllipseOutline({Sphere2X, PlanY}, R2());
+    plan.EllipseOutline(sphere2Plan, Sphere2Radius);
     Select(OutlinePen);
-    CircleArcFromTo(Sphere2X, PlanY, R2(), CircleX, ty[Point3], CircleX, ty[Point4]);
+    plan.CircleArcFromTo(sphere2Plan, Sphere2Radius, plan.Stored(Point3), plan.Stored(Point4));
     VisibleEllipseHalf();
     Select(HiddenPen);
-    CircleArcFromTo(Sphere2X, PlanY, R2(), CircleX, ty[Point4], CircleX, ty[Point3]);
-    Dots(ThinPen(Red), ColorBrush(White), {{CircleX, ty[Point3]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{CircleX, ty[Point4]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], PlanY}});
+    plan.CircleArcFromTo(sphere2Plan, Sphere2Radius, plan.Stored(Point4), plan.Stored(Point3));
+    Marks(plan, {Point3, Point4, Point1});
 }
 
 void Scene1Step8() {
     using namespace SpheresScene;
-    tx[OnEquator] = tx[Point1] +
-                    Quotient(SphereFrontY - tz[Point1], Slope(tx[Point1], tz[Point1], tx[Point2], tz[Point2]));
-    const double dx = tx[OnEquator] - FirstX;
-    const double halfChord = std::sqrt(R1() * R1() - dx * dx);
-    const double upper = PlanY - halfChord, lower = PlanY + halfChord;
+    X[OnEquator] = X[Point1] + Quotient(SphereFrontY - Z[Point1], front.Slope(Point1, Point2));
+    Z[OnEquator] = SphereFrontY;
+    const double halfChord = std::sqrt(Sphere1Radius * Sphere1Radius - std::pow(X[OnEquator] - FirstX, 2));
+    const Pt equator = front.Stored(OnEquator);
+    const Pt upper{X[OnEquator], PlanY - halfChord}, lower{X[OnEquator], PlanY + halfChord};
     Select(Link);
-    DrawLine(tx[OnEquator], SphereFrontY, tx[OnEquator], SphereFrontY + 25 * Sy());
-    DrawLine(tx[OnEquator], upper, tx[OnEquator], upper - 25 * Sy());
-    DrawLine(tx[OnEquator], lower, tx[OnEquator], lower - 25 * Sy());
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[OnEquator], SphereFrontY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[OnEquator], upper}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[OnEquator], lower}});
+    front.Line(equator, equator + Pt{0, 25});
+    plan.Line(upper, upper - Pt{0, 25});
+    plan.Line(lower, lower - Pt{0, 25});
+    Marks(front, {OnEquator});
+    Marks(plan, {upper, lower});
 }
 
 // ---------------------------------------------------------------- scene 2
 // The axis at FirstX, the sphere's frontal centre at SphereFrontY and its
-// horizontal centre at PlanY; the cone's apex at ApexY, its base line
-// at OriginY and its base corners at the x of BaseLeft and BaseRight.  The
-// left contour generator meets the sphere's outline in LowerCircleLeft and
+// horizontal centre at PlanY; the cone's apex at ApexY, its base line at
+// BaseY and its base corners BaseLeft and BaseRight.  The left contour
+// generator meets the sphere's outline in LowerCircleLeft and
 // UpperCircleLeft, the ends of the two common circles' front views; their
-// mirror images in the axis (x alone) are LowerCircleRight (2'') and
-// UpperCircleRight (1'').
+// mirror images in the axis are LowerCircleRight (2) and UpperCircleRight
+// (1), whose plans stand on the plan's centre line.
 namespace ConeSphereScene {
-enum : int { BaseLeft = 1, BaseRight, LowerCircleLeft, UpperCircleLeft, LowerCircleRight, UpperCircleRight };
-}
-double ConeR() { return ConeRadius * Sy(); }
-double SphereR() { return SphereRadius * Sy(); }
+enum : int { BaseLeft, BaseRight, LowerCircleLeft, UpperCircleLeft, LowerCircleRight, UpperCircleRight, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+Pt Apex() { return {FirstX, ApexY}; }
+Pt SphereFront() { return {FirstX, SphereFrontY}; }
+}  // namespace ConeSphereScene
 
 void Scene2Step9() {
     using namespace ConeSphereScene;
-    FirstX += 40 * Sx();
-    SphereFrontY += 30 * Sy();
+    FirstX += 40;
+    SphereFrontY += 30;
     ConeRadius = 120;
     SphereRadius = 90;
-    ApexY = 25 * Sy();
-    OriginY = 280 * Sy();
-    tx[BaseLeft] = FirstX - 120 * Sx();
-    tx[BaseRight] = FirstX + 120 * Sx();
+    ApexY = 25;
+    BaseY = 280;
+    front.Set(BaseLeft, FirstX - 120, BaseY);
+    front.Set(BaseRight, FirstX + 120, BaseY);
     ClearScreen();
     Select(OutlinePen);
-    EllipseOutline({FirstX, PlanY}, ConeR());
-    Path({{tx[BaseLeft], OriginY}, {FirstX, ApexY}, {tx[BaseRight], OriginY}, {tx[BaseLeft], OriginY}});
-    EllipseOutline({FirstX, SphereFrontY}, SphereR());
-    EllipseOutline({FirstX, PlanY}, SphereR());
+    plan.EllipseOutline({FirstX, PlanY}, ConeRadius);
+    front.Path({front.Stored(BaseLeft), Apex(), front.Stored(BaseRight), front.Stored(BaseLeft)});
+    front.EllipseOutline(SphereFront(), SphereRadius);
+    plan.EllipseOutline({FirstX, PlanY}, SphereRadius);
     Select(CentrePen);
-    DrawLine(FirstX, 15 * Sy(), FirstX, 290 * Sy());
-    CrossLines(FirstX, PlanY, 130, 130);
-    CrossLines(FirstX, SphereFrontY, 100, 0);
+    AxisLine(front, FirstX, 15, 290);
+    CrossLines(plan, {FirstX, PlanY}, 130, 130);
+    CrossLines(front, SphereFront(), 100, 0);
     Text3_16Page2();
+}
+
+// The level lines of the two common circles in the front view.
+void CircleLines() {
+    using namespace ConeSphereScene;
+    front.Line(LowerCircleLeft, LowerCircleRight);
+    front.Line(UpperCircleLeft, UpperCircleRight);
 }
 
 void Scene2Step10() {
     using namespace ConeSphereScene;
-    const double generatorSlope = (ApexY - OriginY) / (FirstX - tx[BaseLeft]);
-    const Crossings circlesOnGenerator = IntersectLineCircle({FirstX, SphereFrontY}, SphereR(), {FirstX, ApexY},
-                                                             generatorSlope);
-    tx[LowerCircleLeft] = circlesOnGenerator.a.x;
-    tz[LowerCircleLeft] = circlesOnGenerator.a.y;
-    tx[UpperCircleLeft] = circlesOnGenerator.b.x;
-    tz[UpperCircleLeft] = circlesOnGenerator.b.y;
-    tx[LowerCircleRight] = 2 * FirstX - tx[LowerCircleLeft];
-    tx[UpperCircleRight] = 2 * FirstX - tx[UpperCircleLeft];
+    const double generatorSlope = Slope(front.Stored(BaseLeft), Apex());
+    const Crossings circlesOnGenerator = IntersectLineCircle(SphereFront(), SphereRadius, Apex(), generatorSlope);
+    front.Set(LowerCircleLeft, circlesOnGenerator.a);
+    front.Set(UpperCircleLeft, circlesOnGenerator.b);
+    front.Set(LowerCircleRight, 2 * FirstX - X[LowerCircleLeft], Z[LowerCircleLeft]);
+    front.Set(UpperCircleRight, 2 * FirstX - X[UpperCircleLeft], Z[UpperCircleLeft]);
+    Y[LowerCircleRight] = Y[UpperCircleRight] = PlanY;
     Select(OutlinePen);
-    DrawLine(tx[LowerCircleLeft], tz[LowerCircleLeft], tx[LowerCircleRight], tz[LowerCircleLeft]);
-    DrawLine(tx[UpperCircleLeft], tz[UpperCircleLeft], tx[UpperCircleRight], tz[UpperCircleLeft]);
+    CircleLines();
 }
 
 void Scene2Step11() {
     using namespace ConeSphereScene;
+    const auto at = [](int i) { return front.Stored(i); };
     Select(ErasePen);
-    DrawLine(tx[BaseLeft], OriginY, FirstX, ApexY);
-    DrawLine(tx[BaseRight], OriginY, FirstX, ApexY);
-    EllipseOutline({FirstX, SphereFrontY}, SphereR());
+    front.Line(at(BaseLeft), Apex());
+    front.Line(at(BaseRight), Apex());
+    front.EllipseOutline(SphereFront(), SphereRadius);
     Select(OutlinePen);
-    DrawLine(tx[BaseLeft], OriginY, tx[LowerCircleLeft], tz[LowerCircleLeft]);
-    DrawLine(FirstX, ApexY, tx[UpperCircleLeft], tz[UpperCircleLeft]);
-    DrawLine(tx[BaseRight], OriginY, tx[LowerCircleRight], tz[LowerCircleLeft]);
-    DrawLine(FirstX, ApexY, tx[UpperCircleRight], tz[UpperCircleLeft]);
-    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[UpperCircleLeft], tz[UpperCircleLeft], tx[LowerCircleLeft],
-                    tz[LowerCircleLeft]);
-    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[LowerCircleRight], tz[LowerCircleLeft], tx[UpperCircleRight],
-                    tz[UpperCircleLeft]);
+    front.Line(BaseLeft, LowerCircleLeft);
+    front.Line(Apex(), at(UpperCircleLeft));
+    front.Line(BaseRight, LowerCircleRight);
+    front.Line(Apex(), at(UpperCircleRight));
+    front.CircleArcFromTo(SphereFront(), SphereRadius, at(UpperCircleLeft), at(LowerCircleLeft));
+    front.CircleArcFromTo(SphereFront(), SphereRadius, at(LowerCircleRight), at(UpperCircleRight));
     Select(HiddenPen);
-    DrawLine(tx[LowerCircleLeft], tz[LowerCircleLeft], tx[UpperCircleLeft], tz[UpperCircleLeft]);
-    DrawLine(tx[LowerCircleRight], tz[LowerCircleLeft], tx[UpperCircleRight], tz[UpperCircleLeft]);
-    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[UpperCircleRight], tz[UpperCircleLeft], tx[UpperCircleLeft],
-                    tz[UpperCircleLeft]);
-    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[LowerCircleLeft], tz[LowerCircleLeft], tx[LowerCircleRight],
-                    tz[LowerCircleLeft]);
+    front.Line(LowerCircleLeft, UpperCircleLeft);
+    front.Line(LowerCircleRight, UpperCircleRight);
+    front.CircleArcFromTo(SphereFront(), SphereRadius, at(UpperCircleRight), at(UpperCircleLeft));
+    front.CircleArcFromTo(SphereFront(), SphereRadius, at(LowerCircleLeft), at(LowerCircleRight));
     // The white lines above also took pixels of the axis, the sphere's centre
     // line and the ends of the two circles where the lines now drawn dashed
     // cross them: draw those again, in the order of steps 9 and 10.
     Select(CentrePen);
-    DrawLine(FirstX, 15 * Sy(), FirstX, 290 * Sy());
-    CrossLines(FirstX, SphereFrontY, 100, 0);
+    AxisLine(front, FirstX, 15, 290);
+    CrossLines(front, SphereFront(), 100, 0);
     Select(OutlinePen);
-    DrawLine(tx[LowerCircleLeft], tz[LowerCircleLeft], tx[LowerCircleRight], tz[LowerCircleLeft]);
-    DrawLine(tx[UpperCircleLeft], tz[UpperCircleLeft], tx[UpperCircleRight], tz[UpperCircleLeft]);
+    CircleLines();
 }
 
 void Scene2Step12() {
     using namespace ConeSphereScene;
-    const double visibleRadius = FirstX - tx[UpperCircleLeft];
-    const double hiddenRadius = FirstX - tx[LowerCircleLeft];
+    const double visibleRadius = FirstX - X[UpperCircleLeft];
+    const double hiddenRadius = FirstX - X[LowerCircleLeft];
     Select(OutlinePen);
-    EllipseOutline({FirstX, PlanY}, visibleRadius);
+    plan.EllipseOutline({FirstX, PlanY}, visibleRadius);
     Select(HiddenPen);
-    EllipseOutline({FirstX, PlanY}, hiddenRadius);
+    plan.EllipseOutline({FirstX, PlanY}, hiddenRadius);
     Select(Link);
-    DrawLine(tx[UpperCircleRight], tz[UpperCircleLeft], tx[UpperCircleRight], PlanY);
-    DrawLine(tx[LowerCircleRight], tz[LowerCircleLeft], tx[LowerCircleRight], PlanY);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[UpperCircleRight], tz[UpperCircleLeft]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[LowerCircleRight], tz[LowerCircleLeft]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[UpperCircleRight], PlanY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[LowerCircleRight], PlanY}});
-    Labels(16, Regular,
-           {{tx[UpperCircleRight], tz[UpperCircleLeft], 5, -16, "1''"},
-            {tx[LowerCircleRight], tz[LowerCircleLeft], 7, -10, "2''"},
-            {tx[UpperCircleRight], PlanY, 4, 2, "1'"},
-            {tx[LowerCircleRight], PlanY, -15, 2, "2'"}});
+    TwoViewLink(front, plan, UpperCircleRight);
+    TwoViewLink(front, plan, LowerCircleRight);
+    Marks(front, {UpperCircleRight});
+    Marks(front, {LowerCircleRight});
+    Marks(plan, {UpperCircleRight});
+    Marks(plan, {LowerCircleRight});
+    LabelFont(16, Times, Regular);
+    front.Label(front.Stored(UpperCircleRight), 5, -16, "1''");
+    front.Label(front.Stored(LowerCircleRight), 7, -10, "2''");
+    plan.Label(plan.Stored(UpperCircleRight), 4, 2, "1'");
+    plan.Label(plan.Stored(LowerCircleRight), -15, 2, "2'");
+    ReleaseFont();
 }
 
 // ---------------------------------------------------------------- scene 3
 // Cylinder 1: base circle centre (FirstX, PlanY), radius Cylinder1Radius;
-// cylinder 2: (Cylinder2X, Cylinder2Y), radius Cylinder2Radius.  The frontal view runs from
-// OriginY (bottom) to CylindersTopY (top); its contour generators stand at
-// Cylinder1Left and Cylinder1Right (cylinder 1) and Cylinder2Left and Cylinder2Right (cylinder 2).
-// The base circles cross in 1' and 2', Point1 and Point2 of the table.
+// cylinder 2: (Cylinder2X, Cylinder2Y), radius Cylinder2Radius.  The
+// frontal view runs from BaseY (bottom) to CylindersTopY (top); its contour
+// generators stand at Cylinder1Left and Cylinder1Right (cylinder 1) and
+// Cylinder2Left and Cylinder2Right (cylinder 2).  The base circles cross in
+// 1' and 2', whose front views stand on the base line.
 namespace CylindersScene {
-enum : int { Point1 = 1, Point2 };
-}
+enum : int { Point1, Point2, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// The top of the common generator through entry i in the front view.
+Pt TopOf(int i) { return {X[i], CylindersTopY}; }
+}  // namespace CylindersScene
+
 void Scene3Step13() {
     using namespace CylindersScene;
-    OriginY = 250 * Sy();
-    CylindersTopY = 20 * Sy();
-    FirstX = 200 * Sx();
-    PlanY = 400 * Sy();
-    Cylinder2X = 280 * Sx();
-    Cylinder2Y = 440 * Sy();
+    BaseY = 250;
+    CylindersTopY = 20;
+    FirstX = 200;
+    PlanY = 400;
+    Cylinder2X = 280;
+    Cylinder2Y = 440;
     Cylinder1Radius = 130;
     Cylinder2Radius = 110;
-    Cylinder1Left = 70 * Sx();
-    Cylinder1Right = 330 * Sx();
-    Cylinder2Left = 170 * Sx();
-    Cylinder2Right = 390 * Sx();
+    Cylinder1Left = 70;
+    Cylinder1Right = 330;
+    Cylinder2Left = 170;
+    Cylinder2Right = 390;
     ClearScreen();
     Select(OutlinePen);
-    EllipseOutline({FirstX, PlanY}, Cylinder1Radius * Sy());
-    EllipseOutline({Cylinder2X, Cylinder2Y}, Cylinder2Radius * Sy());
-    DrawRectangle(Trunc(Cylinder1Left), Trunc(OriginY), Trunc(Cylinder2Right), Trunc(CylindersTopY));
+    plan.EllipseOutline({FirstX, PlanY}, Cylinder1Radius);
+    plan.EllipseOutline({Cylinder2X, Cylinder2Y}, Cylinder2Radius);
+    front.Rectangle({Cylinder1Left, BaseY}, {Cylinder2Right, CylindersTopY});
     Select(HiddenPen);
-    DrawLine(Cylinder1Right, OriginY, Cylinder1Right, CylindersTopY);
-    DrawLine(Cylinder2Left, OriginY, Cylinder2Left, CylindersTopY);
+    AxisLine(front, Cylinder1Right, BaseY, CylindersTopY);
+    AxisLine(front, Cylinder2Left, BaseY, CylindersTopY);
     Select(CentrePen);
-    DrawLine(FirstX, 260 * Sy(), FirstX, 10 * Sy());
-    DrawLine(Cylinder2X, 260 * Sy(), Cylinder2X, 10 * Sy());
-    CrossLines(FirstX, PlanY, 140, 140);
-    CrossLines(Cylinder2X, Cylinder2Y, 120, 120);
+    AxisLine(front, FirstX, 260, 10);
+    AxisLine(front, Cylinder2X, 260, 10);
+    CrossLines(plan, {FirstX, PlanY}, 140, 140);
+    CrossLines(plan, {Cylinder2X, Cylinder2Y}, 120, 120);
     Text3_16Page3();
 }
 
 void Scene3Step14() {
     using namespace CylindersScene;
-    const Crossings points12Plan = IntersectCircles({FirstX, PlanY}, Cylinder1Radius * Sy(), {Cylinder2X, Cylinder2Y},
-                                                    Cylinder2Radius * Sy());
-    tx[Point1] = points12Plan.a.x;
-    ty[Point1] = points12Plan.a.y;
-    tx[Point2] = points12Plan.b.x;
-    ty[Point2] = points12Plan.b.y;
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], ty[Point1]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
-    Labels(16, Regular, {{tx[Point1], ty[Point1], -4, 3, "1'"}, {tx[Point2], ty[Point2], 6, -15, "2'"}});
+    const Crossings points12Plan = IntersectCircles({FirstX, PlanY}, Cylinder1Radius, {Cylinder2X, Cylinder2Y},
+                                                    Cylinder2Radius);
+    plan.Set(Point1, points12Plan.a);
+    plan.Set(Point2, points12Plan.b);
+    Z[Point1] = Z[Point2] = BaseY;
+    Marks(plan, {Point1});
+    Marks(plan, {Point2});
+    plan.Labels(16, Times, Regular, {{Point1, -4, 3, "1'"}, {Point2, 6, -15, "2'"}});
 }
 
 void Scene3Step15() {
     using namespace CylindersScene;
     Select(Link);
-    DrawLine(tx[Point1], ty[Point1], tx[Point1], OriginY);
-    DrawLine(tx[Point2], ty[Point2], tx[Point2], OriginY);
-    Select(Common);
-    DrawLine(tx[Point1], OriginY, tx[Point1], CylindersTopY);
-    Select(CommonHidden);
-    DrawLine(tx[Point2], OriginY, tx[Point2], CylindersTopY);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], ty[Point1]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], OriginY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], OriginY}});
-    Labels(16, Regular, {{tx[Point1], OriginY, 6, 3, "1''"}, {tx[Point2], OriginY, 6, 3, "2''"}});
+    TwoViewLink(plan, front, Point1);
+    TwoViewLink(plan, front, Point2);
+    front.Line(Common, front.Stored(Point1), TopOf(Point1));
+    front.Line(CommonHidden, front.Stored(Point2), TopOf(Point2));
+    Marks(plan, {Point1});
+    Marks(plan, {Point2});
+    Marks(front, {Point1});
+    Marks(front, {Point2});
+    front.Labels(16, Times, Regular, {{Point1, 6, 3, "1''"}, {Point2, 6, 3, "2''"}});
 }
 
 // ---------------------------------------------------------------- scene 4
 // The apex S at FirstX, frontal y ApexY, horizontal y PlanY (kept from
-// scene 3); the base line at OriginY.  Cone 1: base circle centre S',
-// radius Cone1Radius; cone 2: centre (Cone2X, Cone2Y), radius Cone2Radius (both
-// design units times ScaleX).  Frontal base ends: Cone1Left and Cone1Right
-// (cone 1), Cone2Left and Cone2Right (cone 2).  The contour generators of cone 2
-// touch its base circle in T1, T2; the base circles cross in 1' (Point1,
-// the lower point) and 2' (Point2).
+// scene 3); the base line at BaseY.  Cone 1: base circle centre S', radius
+// Cone1Radius; cone 2: centre (Cone2X, Cone2Y), radius Cone2Radius.
+// Frontal base ends: Cone1Left and Cone1Right (cone 1), Cone2Left and
+// Cone2Right (cone 2).  The contour generators of cone 2 touch its base
+// circle in T1, T2; the base circles cross in 1' (Point1, the lower point)
+// and 2' (Point2), whose front views stand on the base line.
 namespace ConesScene {
-enum : int { Point1 = 3, Point2, T1 = 10, T2 };
-}
-double Cone1R() { return Cone1Radius * Sx(); }
-double Cone2R() { return Cone2Radius * Sx(); }
+enum : int { Point1, Point2, T1, T2, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+Pt ApexFront() { return {FirstX, ApexY}; }
+Pt ApexPlan() { return {FirstX, PlanY}; }
+Pt BaseAt(double x) { return {x, BaseY}; }
+}  // namespace ConesScene
 
 void Scene4Step16() {
     using namespace ConesScene;
-    FirstX = 290 * Sx();
-    ApexY = 20 * Sy();
-    OriginY = 250 * Sy();
+    FirstX = 290;
+    ApexY = 20;
+    BaseY = 250;
     Cone1Radius = 130;
     Cone2Radius = 120;
-    Cone2X = 150 * Sx();
-    Cone2Y = 435 * Sy();
-    Cone1Left = FirstX - Cone1R();
-    Cone1Right = FirstX + Cone1R();
-    Cone2Left = Cone2X - Cone2R();
-    Cone2Right = Cone2X + Cone2R();
-    const Crossings tangentPoints = EllipseTangentsFromPoint(Cone2X, Cone2Y, Cone2R(), Cone2R(), FirstX, PlanY);
-    tx[T1] = tangentPoints.a.x;
-    ty[T1] = tangentPoints.a.y;
-    tx[T2] = tangentPoints.b.x;
-    ty[T2] = tangentPoints.b.y;
+    Cone2X = 150;
+    Cone2Y = 435;
+    Cone1Left = FirstX - Cone1Radius;
+    Cone1Right = FirstX + Cone1Radius;
+    Cone2Left = Cone2X - Cone2Radius;
+    Cone2Right = Cone2X + Cone2Radius;
+    const Crossings tangentPoints = EllipseTangentsFromPoint(Cone2X, Cone2Y, Cone2Radius, Cone2Radius, FirstX, PlanY);
+    plan.Set(T1, tangentPoints.a);
+    plan.Set(T2, tangentPoints.b);
     ClearScreen();
     Select(OutlinePen);
-    EllipseOutline({FirstX, PlanY}, Cone1R());
-    EllipseOutline({Cone2X, Cone2Y}, Cone2R());
-    Path({{Cone1Left, OriginY}, {FirstX, ApexY}, {Cone1Right, OriginY}});
-    Path({{Cone2Left, OriginY}, {FirstX, ApexY}, {Cone2Right, OriginY}});
-    DrawLine(Cone2Left, OriginY, Cone1Right, OriginY);
-    DrawLine(FirstX, PlanY, tx[T1], ty[T1]);
-    DrawLine(FirstX, PlanY, tx[T2], ty[T2]);
-    Labels(19, Times, Italic, {{FirstX, ApexY, 8, -12, "S''"}, {FirstX, PlanY, 8, -10, "S'"}});
+    plan.EllipseOutline(ApexPlan(), Cone1Radius);
+    plan.EllipseOutline({Cone2X, Cone2Y}, Cone2Radius);
+    front.Path({BaseAt(Cone1Left), ApexFront(), BaseAt(Cone1Right)});
+    front.Path({BaseAt(Cone2Left), ApexFront(), BaseAt(Cone2Right)});
+    front.Line(BaseAt(Cone2Left), BaseAt(Cone1Right));
+    plan.Line(ApexPlan(), plan.Stored(T1));
+    plan.Line(ApexPlan(), plan.Stored(T2));
+    LabelFont(19, Times, Italic);
+    front.Label(ApexFront(), 8, -12, "S''");
+    plan.Label(ApexPlan(), 8, -10, "S'");
+    ReleaseFont();
     Text3_16Page4();
 }
 
 void Scene4Step17() {
     using namespace ConesScene;
-    const Crossings points12Plan = IntersectCircles({FirstX, PlanY}, Cone1R(), {Cone2X, Cone2Y}, Cone2R());
-    tx[Point2] = points12Plan.a.x;
-    ty[Point2] = points12Plan.a.y;
-    tx[Point1] = points12Plan.b.x;
-    ty[Point1] = points12Plan.b.y;
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], ty[Point1]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
-    Labels(16, Regular, {{tx[Point2], ty[Point2], -4, 6, "2'"}, {tx[Point1], ty[Point1], -3, 4, "1'"}});
+    const Crossings points12Plan = IntersectCircles(ApexPlan(), Cone1Radius, {Cone2X, Cone2Y}, Cone2Radius);
+    plan.Set(Point2, points12Plan.a);
+    plan.Set(Point1, points12Plan.b);
+    Z[Point1] = Z[Point2] = BaseY;
+    Marks(plan, {Point1});
+    Marks(plan, {Point2});
+    plan.Labels(16, Times, Regular, {{Point2, -4, 6, "2'"}, {Point1, -3, 4, "1'"}});
 }
 
 void Scene4Step18() {
     using namespace ConesScene;
     Select(Link);
-    DrawLine(tx[Point1], ty[Point1], tx[Point1], OriginY);
-    DrawLine(tx[Point2], ty[Point2], tx[Point2], OriginY);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], OriginY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], OriginY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], ty[Point1]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
-    Labels(16, Regular, {{tx[Point1], OriginY, 6, 3, "1''"}, {tx[Point2], OriginY, 6, 3, "2''"}});
+    TwoViewLink(plan, front, Point1);
+    TwoViewLink(plan, front, Point2);
+    Marks(front, {Point1});
+    Marks(front, {Point2});
+    Marks(plan, {Point1});
+    Marks(plan, {Point2});
+    front.Labels(16, Times, Regular, {{Point1, 6, 3, "1''"}, {Point2, 6, 3, "2''"}});
 }
 
 void CommonGenerators() {
     using namespace ConesScene;
-    DrawLine(FirstX, ApexY, tx[Point1], OriginY);
-    DrawLine(FirstX, ApexY, tx[Point2], OriginY);
-    DrawLine(FirstX, PlanY, tx[Point1], ty[Point1]);
-    DrawLine(FirstX, PlanY, tx[Point2], ty[Point2]);
+    front.Line(ApexFront(), front.Stored(Point1));
+    front.Line(ApexFront(), front.Stored(Point2));
+    plan.Line(ApexPlan(), plan.Stored(Point1));
+    plan.Line(ApexPlan(), plan.Stored(Point2));
 }
 
 void Scene4Step19() {
     using namespace ConesScene;
     Select(Common);
     CommonGenerators();
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], OriginY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], OriginY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], ty[Point1]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
+    Marks(front, {Point1});
+    Marks(front, {Point2});
+    Marks(plan, {Point1});
+    Marks(plan, {Point2});
 }
 
 void Scene4Step20() {
     using namespace ConesScene;
+    const Pt cone2Plan{Cone2X, Cone2Y};
+    const Pt p1 = plan.Stored(Point1), p2 = plan.Stored(Point2);
     Select(ErasePen);
-    EllipseOutline({FirstX, PlanY}, Cone1R());
-    EllipseOutline({Cone2X, Cone2Y}, Cone2R());
-    DrawLine(FirstX, PlanY, tx[T1], ty[T1]);
-    DrawLine(FirstX, PlanY, tx[T2], ty[T2]);
+    plan.EllipseOutline(ApexPlan(), Cone1Radius);
+    plan.EllipseOutline(cone2Plan, Cone2Radius);
+    plan.Line(ApexPlan(), plan.Stored(T1));
+    plan.Line(ApexPlan(), plan.Stored(T2));
     Select(OutlinePen);
-    CircleArcFromTo(Cone2X, Cone2Y, Cone2R(), tx[Point2], ty[Point2], tx[Point1], ty[Point1]);
-    CircleArcFromTo(FirstX, PlanY, Cone1R(), tx[Point1], ty[Point1], tx[Point2], ty[Point2]);
+    plan.CircleArcFromTo(cone2Plan, Cone2Radius, p2, p1);
+    plan.CircleArcFromTo(ApexPlan(), Cone1Radius, p1, p2);
     Select(HiddenPen);
-    CircleArcFromTo(FirstX, PlanY, Cone1R(), tx[Point2], ty[Point2], tx[Point1], ty[Point1]);
-    CircleArcFromTo(Cone2X, Cone2Y, Cone2R(), tx[Point1], ty[Point1], tx[Point2], ty[Point2]);
-    DrawLine(FirstX, PlanY, tx[T1], ty[T1]);
-    DrawLine(FirstX, PlanY, tx[T2], ty[T2]);
+    plan.CircleArcFromTo(ApexPlan(), Cone1Radius, p2, p1);
+    plan.CircleArcFromTo(cone2Plan, Cone2Radius, p1, p2);
+    plan.Line(ApexPlan(), plan.Stored(T1));
+    plan.Line(ApexPlan(), plan.Stored(T2));
     // The white lines also took pixels of the linking lines where they
     // cross them: draw those again, as step 18 did, under the generators.
     Select(Link);
-    DrawLine(tx[Point1], ty[Point1], tx[Point1], OriginY);
-    DrawLine(tx[Point2], ty[Point2], tx[Point2], OriginY);
+    TwoViewLink(plan, front, Point1);
+    TwoViewLink(plan, front, Point2);
     Select(Common);
-    DrawLine(FirstX, PlanY, tx[Point1], ty[Point1]);
-    DrawLine(FirstX, PlanY, tx[Point2], ty[Point2]);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], ty[Point1]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], ty[Point2]}});
+    plan.Line(ApexPlan(), p1);
+    plan.Line(ApexPlan(), p2);
+    Marks(plan, {Point1});
+    Marks(plan, {Point2});
 }
 
 void Scene4Step21() {
     using namespace ConesScene;
     Select(ErasePen);
-    DrawLine(FirstX, ApexY, tx[Point2], OriginY);
-    DrawLine(Cone1Left, OriginY, FirstX, ApexY);
-    DrawLine(Cone2Right, OriginY, FirstX, ApexY);
+    front.Line(ApexFront(), front.Stored(Point2));
+    front.Line(BaseAt(Cone1Left), ApexFront());
+    front.Line(BaseAt(Cone2Right), ApexFront());
     Select(CommonHidden);
-    DrawLine(FirstX, ApexY, tx[Point2], OriginY);
+    front.Line(ApexFront(), front.Stored(Point2));
     Select(HiddenPen);
-    DrawLine(Cone1Left, OriginY, FirstX, ApexY);
-    DrawLine(Cone2Right, OriginY, FirstX, ApexY);
+    front.Line(BaseAt(Cone1Left), ApexFront());
+    front.Line(BaseAt(Cone2Right), ApexFront());
     // The white lines above also took pixels of the base line at their feet
     // and of the visible contours and S''1'' near the apex: draw those again.
     Select(OutlinePen);
-    DrawLine(Cone2Left, OriginY, FirstX, ApexY);
-    DrawLine(FirstX, ApexY, Cone1Right, OriginY);
-    DrawLine(Cone2Left, OriginY, Cone1Right, OriginY);
-    Select(Common);
-    DrawLine(FirstX, ApexY, tx[Point1], OriginY);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point2], OriginY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[Point1], OriginY}});
+    front.Line(BaseAt(Cone2Left), ApexFront());
+    front.Line(ApexFront(), BaseAt(Cone1Right));
+    front.Line(BaseAt(Cone2Left), BaseAt(Cone1Right));
+    front.Line(Common, ApexFront(), front.Stored(Point1));
+    Marks(front, {Point2});
+    Marks(front, {Point1});
 }
 
 // clang-format off
@@ -563,9 +576,9 @@ const StepRoutine Steps[] = {
 // clang-format on
 
 // ------------------------------------------------------------- text pages
-// The four pages: the small body (20, 21 * TextScaleY above a ScaleY of
-// 1.15, 20 * TextScaleY above 1.65), shifted by -10 * ScaleX (truncated)
-// above 1.65.
+// The four pages: the small body (20, 21 in the text scale above a scale of
+// 1.15, 20 above 1.65), shifted 10 design units left (in whole pixels) above
+// 1.65.
 constexpr ShiftRule PageShift = {.v165 = -10, .whole = true};
 constexpr PageDescription PageOf(const PageItems<TextLine>& lines) {
     return {.height = SmallPageBody3Tall20,
