@@ -55,9 +55,12 @@ const Construction Constructions[] = {
     {"5.7", 12, {{ill5_7::ThreeTurned, X, 352.1}, {ill5_7::ThreeTurned, Y, 274.5}}, ill5_7::X, ill5_7::Y, ill5_7::Z},
     // 5.8: the coincided A and the end of the coincided trace; the first
     // restored point with N-bar, N', N'', the end of h' and K'.
-    {"5.8", 6, {{4, X, 359.90}, {4, Y, 282.21}, {5, X, 499.90}, {5, Y, 535.54}, {11, X, 416.81},
-                {11, Y, 385.17}, {12, X, 159.88}, {15, Z, 89.91}, {14, X, 31.50}, {14, Y, 398.30},
-                {15, X, 117.61}, {15, Y, 272.01}}},
+    {"5.8", 6, {{ill5_8::ACoincided, X, 359.90}, {ill5_8::ACoincided, Y, 282.21},
+                {ill5_8::FTraceCoincidedEnd, X, 499.90}, {ill5_8::FTraceCoincidedEnd, Y, 535.54},
+                {ill5_8::NCoincided, X, 416.81}, {ill5_8::NCoincided, Y, 385.17}, {ill5_8::N, X, 159.88},
+                {ill5_8::K, Z, 89.91}, {ill5_8::HEnd, X, 31.50}, {ill5_8::HEnd, Y, 398.30}, {ill5_8::K, X, 117.61},
+                {ill5_8::K, Y, 272.01}},
+     ill5_8::X, ill5_8::Y, ill5_8::Z},
     // 5.9, problem 1: X0, the point view of f, K, the new A, the turned A in
     // the new plane and in the frontal view, K1, O'' and E, and A'1.
     {"5.9", 6, {{3, X, 290.0}, {3, Z, 127.1}, {6, X, 374.9}, {6, Y, 57.1}, {7, X, 318.9}, {7, Z, 162.1},

@@ -82,8 +82,37 @@ enum : int {
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill5_7
 void Illustration5_8();
-// The axis and the traces of 5.8's plane with their names.
-void DrawPlaneTraces();
+// 5.8: its points in design units (X in both views, Y in the plan and the
+// coincided plane, Z in the front view): the point of X where the traces
+// meet, the end of h0, the top of f0; A on f0 (A' on X), A coincided and the
+// end of the coincided f0; the centre of the circle drawn in the coincided
+// plane, and a point of the line square to h0' on which the horizontals'
+// plans end.  For the point K of the circle being restored: K coincided,
+// the coincided N where its horizontal meets the coincided f0, N (N' on X,
+// N'' at K's height), the end of the horizontal (h' and h'') and K itself;
+// a cycle that carries a pair keeps its other point, restored first, in
+// Mate and its coincided point in MateCoincided.
+namespace ill5_8 {
+enum : int {
+    TracesMeet,
+    HTraceEnd,
+    FTraceTop,
+    A,
+    ACoincided,
+    FTraceCoincidedEnd,
+    CircleCentre,
+    HEndsLine,
+    KCoincided,
+    NCoincided,
+    N,
+    HEnd,
+    K,
+    Mate,
+    MateCoincided,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill5_8
 void Illustration5_9();
 void Illustration5_10();
 // 5.10: its points in design units (X in every view, Y in the plan, Z in the
