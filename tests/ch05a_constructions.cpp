@@ -78,7 +78,7 @@ const Construction Constructions[] = {
     // B''1, C''1 and G of the second.
     {"5.4", 17, {{5, X, 70.08}, {5, Z, 215.07}, {7, X, 220.08}, {7, Z, 35.07}, {9, X, 160.98}, {9, Z, 290.82}}},
     // A1'B1' ends at 504.3, and the vertical A2''B2'' at 644.3 reaches 32.4.
-    {"5.2", 9, {{3, X, 504.3}, {4, X, 644.3}, {5, Z, 32.4}}},
+    {"5.2", 9, {{ill5_2::B1, X, 504.3}, {ill5_2::A2, X, 644.3}, {ill5_2::B2, Z, 32.4}}, ill5_2::X, ill5_2::Y, ill5_2::Z},
     // a'2, A'2 and the ends of X2.
     {"5.11", 5, {{ill5_11::PointViewA, X, 507.2}, {ill5_11::PointViewA, Y, 492.0}, {ill5_11::A2, X, 582.7},
                  {ill5_11::A2, Y, 524.9}, {ill5_11::X2End, X, 415.4}, {ill5_11::X2End, Y, 590.0},

@@ -38,6 +38,13 @@ void Card5_17();
 // ------------------------------------------------------- step functions
 void Illustration5_1();
 void Illustration5_2();
+// 5.2, the two-view drawing: its points in design units (X in both views, Y
+// in the plan, Z in the front view): AB, moved into the frontal A1B1, then
+// into the horizontally projecting A2B2 (both plans one point).
+namespace ill5_2 {
+enum : int { A, B, A1, B1, A2, B2, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill5_2
 void Illustration5_3();
 void Illustration5_4();
 void Illustration5_5();
