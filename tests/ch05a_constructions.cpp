@@ -36,10 +36,16 @@ void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
 const Construction Constructions[] = {
     // 5.6: A'' and O_A, point 6 and the coincided A of the first example;
     // 1, 1-bar and the coincided A of the second.
-    {"5.6", 8, {{3, Z, 155.45}, {5, X, 238.46}, {5, Y, 317.18}, {6, X, 371.94}, {6, Y, 337.71},
-                {7, X, 138.09}, {7, Y, 407.52}}},
-    {"5.6", 14, {{3, X, 342.0}, {3, Y, 322.22}, {4, X, 286.0}, {7, X, 144.89}, {7, Y, 387.0},
-                 {10, X, 200.89}, {10, Y, 449.22}}},
+    {"5.6", 8, {{ill5_6::FromPointOfTrace::A, Z, 155.45}, {ill5_6::FromPointOfTrace::OA, X, 238.46},
+                {ill5_6::FromPointOfTrace::OA, Y, 317.18}, {ill5_6::FromPointOfTrace::HeightLegEnd, X, 371.94},
+                {ill5_6::FromPointOfTrace::HeightLegEnd, Y, 337.71}, {ill5_6::FromPointOfTrace::ACoincided, X, 138.09},
+                {ill5_6::FromPointOfTrace::ACoincided, Y, 407.52}},
+     ill5_6::FromPointOfTrace::X, ill5_6::FromPointOfTrace::Y, ill5_6::FromPointOfTrace::Z},
+    {"5.6", 14, {{ill5_6::ByHorizontal::A, X, 342.0}, {ill5_6::ByHorizontal::A, Y, 322.22},
+                 {ill5_6::ByHorizontal::One, X, 286.0}, {ill5_6::ByHorizontal::OneCoincided, X, 144.89},
+                 {ill5_6::ByHorizontal::OneCoincided, Y, 387.0}, {ill5_6::ByHorizontal::ACoincided, X, 200.89},
+                 {ill5_6::ByHorizontal::ACoincided, Y, 449.22}},
+     ill5_6::ByHorizontal::X, ill5_6::ByHorizontal::Y, ill5_6::ByHorizontal::Z},
     // 5.3, scene 3: B1', the true length's end A2'' above it; scene 4: L'',
     // L', L1', C1', B1', A2'' and C2''.
     {"5.3", 17, {{3, X, 326.205}, {2, Y, 480.0}, {3, Z, 43.436}}},

@@ -56,6 +56,36 @@ extern double CylinderX, CylinderRadius;
 extern double Radius1, Radius3, Radius5, Radius7, Radius9;
 }  // namespace ill5_5
 void Illustration5_6();
+// 5.6: its two constructions' points in design units (X in both views, Y
+// in the plan and the coincided plane, Z in the front view).  The first: A
+// on f0 (A' on X), the end of its path (the perpendicular from A' to h0'),
+// the centre OA of its turn on h0', the end of the leg A'A'' laid off from
+// A' along h0', A coincided and the end of the coincided f0.  The second: A
+// of the plane (A' on the horizontal h through it), the point 1 where h
+// meets f0 (1'' at A's height, 1' on X), the end of h, the end of 1's path,
+// 1 coincided, the end of the coincided f0 and of the coincided h, A
+// coincided, and the centre of 1's turn on h0'.
+namespace ill5_6 {
+namespace FromPointOfTrace {
+enum : int { A, PathEnd, OA, HeightLegEnd, ACoincided, FTraceCoincidedEnd, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace FromPointOfTrace
+namespace ByHorizontal {
+enum : int {
+    A,
+    One,
+    HEnd,
+    OnePathEnd,
+    OneCoincided,
+    FTraceCoincidedEnd,
+    HCoincidedEnd,
+    ACoincided,
+    CentreOfOne,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ByHorizontal
+}  // namespace ill5_6
 void Illustration5_7();
 // 5.7: its points in design units (X in both views, Y in the plan and the
 // turned plane, Z in the front view): where the traces meet on the axis, the
@@ -520,6 +550,10 @@ void MarkPoint(const Drawing& view, int i, Brush brush);
 // An open point: a circle of radius 3 (the float product 3 * ScaleY) in
 // `pen`, filled with the white brush.
 void OpenPoint(double x, double y, Pen pen = ThinPen(DarkBlue));
+// The same at entry i of a view, or at a free point of it (radius 3 design
+// units).
+void OpenPoint(const Drawing& view, int i, Pen pen = ThinPen(DarkBlue));
+void OpenPoint(const Drawing& view, Pt p, Pen pen = ThinPen(DarkBlue));
 // The corners of the right-angle sign at the foot (fx, fy) on a line of
 // slope k, for RightAngleSign: P = F + v (or F - v when flip), Q = F - w,
 // the corner R = P - w, v the normal and w the line's vector of 13 units;
