@@ -36,10 +36,16 @@ void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
 const Construction Constructions[] = {
     // 5.6: A'' and O_A, point 6 and the coincided A of the first example;
     // 1, 1-bar and the coincided A of the second.
-    {"5.6", 8, {{3, Z, 155.45}, {5, X, 238.46}, {5, Y, 317.18}, {6, X, 371.94}, {6, Y, 337.71},
-                {7, X, 138.09}, {7, Y, 407.52}}},
-    {"5.6", 14, {{3, X, 342.0}, {3, Y, 322.22}, {4, X, 286.0}, {7, X, 144.89}, {7, Y, 387.0},
-                 {10, X, 200.89}, {10, Y, 449.22}}},
+    {"5.6", 8, {{ill5_6::FromPointOfTrace::A, Z, 155.45}, {ill5_6::FromPointOfTrace::OA, X, 238.46},
+                {ill5_6::FromPointOfTrace::OA, Y, 317.18}, {ill5_6::FromPointOfTrace::HeightLegEnd, X, 371.94},
+                {ill5_6::FromPointOfTrace::HeightLegEnd, Y, 337.71}, {ill5_6::FromPointOfTrace::ACoincided, X, 138.09},
+                {ill5_6::FromPointOfTrace::ACoincided, Y, 407.52}},
+     ill5_6::FromPointOfTrace::X, ill5_6::FromPointOfTrace::Y, ill5_6::FromPointOfTrace::Z},
+    {"5.6", 14, {{ill5_6::ByHorizontal::A, X, 342.0}, {ill5_6::ByHorizontal::A, Y, 322.22},
+                 {ill5_6::ByHorizontal::One, X, 286.0}, {ill5_6::ByHorizontal::OneCoincided, X, 144.89},
+                 {ill5_6::ByHorizontal::OneCoincided, Y, 387.0}, {ill5_6::ByHorizontal::ACoincided, X, 200.89},
+                 {ill5_6::ByHorizontal::ACoincided, Y, 449.22}},
+     ill5_6::ByHorizontal::X, ill5_6::ByHorizontal::Y, ill5_6::ByHorizontal::Z},
     // 5.3, scene 3: B1', the true length's end A2'' above it; scene 4: L'',
     // L', L1', C1', B1', A2'' and C2''.
     {"5.3", 17, {{3, X, 326.205}, {2, Y, 480.0}, {3, Z, 43.436}}},
@@ -55,9 +61,12 @@ const Construction Constructions[] = {
     {"5.7", 12, {{ill5_7::ThreeTurned, X, 352.1}, {ill5_7::ThreeTurned, Y, 274.5}}, ill5_7::X, ill5_7::Y, ill5_7::Z},
     // 5.8: the coincided A and the end of the coincided trace; the first
     // restored point with N-bar, N', N'', the end of h' and K'.
-    {"5.8", 6, {{4, X, 359.90}, {4, Y, 282.21}, {5, X, 499.90}, {5, Y, 535.54}, {11, X, 416.81},
-                {11, Y, 385.17}, {12, X, 159.88}, {15, Z, 89.91}, {14, X, 31.50}, {14, Y, 398.30},
-                {15, X, 117.61}, {15, Y, 272.01}}},
+    {"5.8", 6, {{ill5_8::ACoincided, X, 359.90}, {ill5_8::ACoincided, Y, 282.21},
+                {ill5_8::FTraceCoincidedEnd, X, 499.90}, {ill5_8::FTraceCoincidedEnd, Y, 535.54},
+                {ill5_8::NCoincided, X, 416.81}, {ill5_8::NCoincided, Y, 385.17}, {ill5_8::N, X, 159.88},
+                {ill5_8::K, Z, 89.91}, {ill5_8::HEnd, X, 31.50}, {ill5_8::HEnd, Y, 398.30}, {ill5_8::K, X, 117.61},
+                {ill5_8::K, Y, 272.01}},
+     ill5_8::X, ill5_8::Y, ill5_8::Z},
     // 5.9, problem 1: X0, the point view of f, K, the new A, the turned A in
     // the new plane and in the frontal view, K1, O'' and E, and A'1.
     {"5.9", 6, {{3, X, 290.0}, {3, Z, 127.1}, {6, X, 374.9}, {6, Y, 57.1}, {7, X, 318.9}, {7, Z, 162.1},
@@ -75,7 +84,7 @@ const Construction Constructions[] = {
     // B''1, C''1 and G of the second.
     {"5.4", 17, {{5, X, 70.08}, {5, Z, 215.07}, {7, X, 220.08}, {7, Z, 35.07}, {9, X, 160.98}, {9, Z, 290.82}}},
     // A1'B1' ends at 504.3, and the vertical A2''B2'' at 644.3 reaches 32.4.
-    {"5.2", 9, {{3, X, 504.3}, {4, X, 644.3}, {5, Z, 32.4}}},
+    {"5.2", 9, {{ill5_2::B1, X, 504.3}, {ill5_2::A2, X, 644.3}, {ill5_2::B2, Z, 32.4}}, ill5_2::X, ill5_2::Y, ill5_2::Z},
     // a'2, A'2 and the ends of X2.
     {"5.11", 5, {{ill5_11::PointViewA, X, 507.2}, {ill5_11::PointViewA, Y, 492.0}, {ill5_11::A2, X, 582.7},
                  {ill5_11::A2, Y, 524.9}, {ill5_11::X2End, X, 415.4}, {ill5_11::X2End, Y, 590.0},

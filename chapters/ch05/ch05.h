@@ -38,6 +38,13 @@ void Card5_17();
 // ------------------------------------------------------- step functions
 void Illustration5_1();
 void Illustration5_2();
+// 5.2, the two-view drawing: its points in design units (X in both views, Y
+// in the plan, Z in the front view): AB, moved into the frontal A1B1, then
+// into the horizontally projecting A2B2 (both plans one point).
+namespace ill5_2 {
+enum : int { A, B, A1, B1, A2, B2, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill5_2
 void Illustration5_3();
 void Illustration5_4();
 void Illustration5_5();
@@ -49,6 +56,36 @@ extern double CylinderX, CylinderRadius;
 extern double Radius1, Radius3, Radius5, Radius7, Radius9;
 }  // namespace ill5_5
 void Illustration5_6();
+// 5.6: its two constructions' points in design units (X in both views, Y
+// in the plan and the coincided plane, Z in the front view).  The first: A
+// on f0 (A' on X), the end of its path (the perpendicular from A' to h0'),
+// the centre OA of its turn on h0', the end of the leg A'A'' laid off from
+// A' along h0', A coincided and the end of the coincided f0.  The second: A
+// of the plane (A' on the horizontal h through it), the point 1 where h
+// meets f0 (1'' at A's height, 1' on X), the end of h, the end of 1's path,
+// 1 coincided, the end of the coincided f0 and of the coincided h, A
+// coincided, and the centre of 1's turn on h0'.
+namespace ill5_6 {
+namespace FromPointOfTrace {
+enum : int { A, PathEnd, OA, HeightLegEnd, ACoincided, FTraceCoincidedEnd, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace FromPointOfTrace
+namespace ByHorizontal {
+enum : int {
+    A,
+    One,
+    HEnd,
+    OnePathEnd,
+    OneCoincided,
+    FTraceCoincidedEnd,
+    HCoincidedEnd,
+    ACoincided,
+    CentreOfOne,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ByHorizontal
+}  // namespace ill5_6
 void Illustration5_7();
 // 5.7: its points in design units (X in both views, Y in the plan and the
 // turned plane, Z in the front view): where the traces meet on the axis, the
@@ -82,8 +119,37 @@ enum : int {
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill5_7
 void Illustration5_8();
-// The axis and the traces of 5.8's plane with their names.
-void DrawPlaneTraces();
+// 5.8: its points in design units (X in both views, Y in the plan and the
+// coincided plane, Z in the front view): the point of X where the traces
+// meet, the end of h0, the top of f0; A on f0 (A' on X), A coincided and the
+// end of the coincided f0; the centre of the circle drawn in the coincided
+// plane, and a point of the line square to h0' on which the horizontals'
+// plans end.  For the point K of the circle being restored: K coincided,
+// the coincided N where its horizontal meets the coincided f0, N (N' on X,
+// N'' at K's height), the end of the horizontal (h' and h'') and K itself;
+// a cycle that carries a pair keeps its other point, restored first, in
+// Mate and its coincided point in MateCoincided.
+namespace ill5_8 {
+enum : int {
+    TracesMeet,
+    HTraceEnd,
+    FTraceTop,
+    A,
+    ACoincided,
+    FTraceCoincidedEnd,
+    CircleCentre,
+    HEndsLine,
+    KCoincided,
+    NCoincided,
+    N,
+    HEnd,
+    K,
+    Mate,
+    MateCoincided,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill5_8
 void Illustration5_9();
 void Illustration5_10();
 // 5.10: its points in design units (X in every view, Y in the plan, Z in the
@@ -484,6 +550,10 @@ void MarkPoint(const Drawing& view, int i, Brush brush);
 // An open point: a circle of radius 3 (the float product 3 * ScaleY) in
 // `pen`, filled with the white brush.
 void OpenPoint(double x, double y, Pen pen = ThinPen(DarkBlue));
+// The same at entry i of a view, or at a free point of it (radius 3 design
+// units).
+void OpenPoint(const Drawing& view, int i, Pen pen = ThinPen(DarkBlue));
+void OpenPoint(const Drawing& view, Pt p, Pen pen = ThinPen(DarkBlue));
 // The corners of the right-angle sign at the foot (fx, fy) on a line of
 // slope k, for RightAngleSign: P = F + v (or F - v when flip), Q = F - w,
 // the corner R = P - w, v the normal and w the line's vector of 13 units;

@@ -18,6 +18,10 @@ void MarkPoint(const Drawing& view, int i, Brush brush) { view.Dots(ThinPen(Dark
 
 void OpenPoint(double x, double y, Pen pen) { Dots(pen, ColorBrush(White), {{x, y}}, FloatScaled{3}); }
 
+void OpenPoint(const Drawing& view, int i, Pen pen) { view.Dots(pen, ColorBrush(White), {i}, 3); }
+
+void OpenPoint(const Drawing& view, Pt p, Pen pen) { view.Dots(pen, ColorBrush(White), {p}, 3); }
+
 RightAngleCorners RightAngleCornersAtFoot(double fx, double fy, double k, bool flip, double lift) {
     const Pt normal = SlopeVector(-1 / k, 13 * ScaleY);
     double vx = normal.x, vy = normal.y;

@@ -8,24 +8,26 @@
 
 #include <cmath>
 
+namespace ill5_2 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace ill5_2
+
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-
-// The point table, scene by scene: plans in tx/ty, front views in tx/tz.
-// The spatial picture (steps 0-2), in tx/ty: AB and its second position
-// A1B1, where each passes behind the middle plane (the second keeps only its
-// x, its y is the first's), the middles of AB and A1B1 for the leaders of
+// The spatial picture (steps 0-2), in design units: AB and its second
+// position A1B1, where each passes behind the middle plane (the second at
+// the first one's height), the middles of AB and A1B1 for the leaders of
 // their lengths.
 namespace Pictorial {
-enum : int { A = 1, B, A1, B1, AVisibleEnd, A1VisibleEnd, MidAB = 10, MidA1B1 };
-}
-// The two-view drawing (steps 5-9): AB, moved into the frontal A1B1, then
-// into the horizontally projecting A2B2 (B2 keeps only its height: its x is
-// A2's, and both plans are one point).
-namespace TwoViews {
-enum : int { A, B, A1, B1, A2, B2 };
-}
+enum : int { A, B, A1, B1, AVisibleEnd, A1VisibleEnd, MidAB, MidA1B1, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing picture(DesignUnits, X, Y);
+}  // namespace Pictorial
+
+// The two-view drawing (steps 5-9): ill5_2's table.
+const Drawing plan(DesignUnits, ill5_2::X, ill5_2::Y), front(DesignUnits, ill5_2::X, ill5_2::Z);
+// The projection axis's height in the two-view drawing.
+constexpr double AxisY = 335;
 
 constexpr Pen SegmentPen = ThickPen(DarkBlue);
 constexpr Pen DotPen = ThinPen(Red);
@@ -39,27 +41,24 @@ double SlopeFirstH, SlopeSecondH;
 // and brush, filled in this order.
 struct PlanePolygon {
     int n;
-    double xy[8];
+    Pt corners[4];
     Pen pen;
     Brush brush;
 };
 const PlanePolygon Planes[] = {
-    {4, {370, 400, 510, 540, 140, 540, 20, 400}, PlaneQuadPen, PlaneQuadBrush},
-    {4, {20, 400, 370, 400, 370, 183, 20, 183}, ThickCreamPen, CreamBrush},
-    {3, {370, 200, 370, 340, 510, 340}, PaleGreenPen, PaleGreenBrush},
-    {4, {370, 350, 370, 400, 460, 490, 510, 490}, PaleGreenPen, PaleGreenBrush},
-    {4, {370, 200, 370, 340, 140, 340, 20, 200}, KhakiPen, KhakiBrush},
-    {4, {370, 350, 370, 400, 70, 400, 20, 350}, KhakiPen, KhakiBrush},
-    {4, {370, 400, 460, 490, 140, 490, 70, 400}, TanPen, TanBrush},
+    {4, {{370, 400}, {510, 540}, {140, 540}, {20, 400}}, PlaneQuadPen, PlaneQuadBrush},
+    {4, {{20, 400}, {370, 400}, {370, 183}, {20, 183}}, ThickCreamPen, CreamBrush},
+    {3, {{370, 200}, {370, 340}, {510, 340}}, PaleGreenPen, PaleGreenBrush},
+    {4, {{370, 350}, {370, 400}, {460, 490}, {510, 490}}, PaleGreenPen, PaleGreenBrush},
+    {4, {{370, 200}, {370, 340}, {140, 340}, {20, 200}}, KhakiPen, KhakiBrush},
+    {4, {{370, 350}, {370, 400}, {70, 400}, {20, 350}}, KhakiPen, KhakiBrush},
+    {4, {{370, 400}, {460, 490}, {140, 490}, {70, 400}}, TanPen, TanBrush},
 };
 
 void DrawPlanes() {
     for (const PlanePolygon& p : Planes) {
         POINT corners[4];
-        for (int k = 0; k < p.n; ++k) {
-            corners[k].x = Trunc(p.xy[2 * k] * ScaleX);
-            corners[k].y = Trunc(p.xy[2 * k + 1] * ScaleY);
-        }
+        for (int k = 0; k < p.n; ++k) corners[k] = Pictorial::picture.PixelPoint(p.corners[k]);
         Select(p.pen);
         Select(p.brush);
         DrawPolygon(corners, p.n);
@@ -164,184 +163,162 @@ namespace {
 void SpatialPicture() {
     using namespace Pictorial;
     SetCaption("   5.2  Плоскопараллельное  перемещение");
-    OriginX = 370 * ScaleX;
-    OriginY = 400 * ScaleY;
-    // The level (design units below the origin, less 200) to which both
-    // horizontal projections are extended, where they pass behind.
-    const double extensionLevel = 140;
-    const double pts[4][2] = {{125, 385}, {225, 245}, {380, 450}, {300, 310}};
-    for (int i = 0; i < 4; ++i) {
-        tx[A + i] = pts[i][0] * ScaleX;
-        ty[A + i] = pts[i][1] * ScaleY;
-    }
-    SlopeFirstH = plan.Slope(A, B);
-    SlopeSecondH = plan.Slope(B1, A1);
-    tx[MidAB] = (tx[A] + tx[B]) / 2;
-    ty[MidAB] = (ty[A] + ty[B]) / 2;
-    tx[MidA1B1] = (tx[A1] + tx[B1]) / 2;
-    ty[MidA1B1] = (ty[A1] + ty[B1]) / 2;
-    ty[AVisibleEnd] = OriginY + extensionLevel * ScaleY - 200 * ScaleY;
-    tx[AVisibleEnd] = tx[A] + (ty[AVisibleEnd] - ty[A]) / SlopeFirstH;
-    tx[A1VisibleEnd] = tx[A1] + (ty[AVisibleEnd] - ty[A1]) / SlopeSecondH;
+    picture.Set(A, 125, 385);
+    picture.Set(B, 225, 245);
+    picture.Set(A1, 380, 450);
+    picture.Set(B1, 300, 310);
+    SlopeFirstH = picture.Slope(A, B);
+    SlopeSecondH = picture.Slope(B1, A1);
+    picture.Set(MidAB, Midpoint(picture.Stored(A), picture.Stored(B)));
+    picture.Set(MidA1B1, Midpoint(picture.Stored(A1), picture.Stored(B1)));
+    // Both horizontal projections pass behind the middle plane at its
+    // height.
+    Y[AVisibleEnd] = Y[A1VisibleEnd] = 340;
+    X[AVisibleEnd] = X[A] + (Y[AVisibleEnd] - Y[A]) / SlopeFirstH;
+    X[A1VisibleEnd] = X[A1] + (Y[AVisibleEnd] - Y[A1]) / SlopeSecondH;
     DrawPlanes();
     Select(ThinPen(DarkBlue));
-    DrawLine(370 * ScaleX, 200 * ScaleY, 20 * ScaleX, 200 * ScaleY);
-    DrawLine(370 * ScaleX, 350 * ScaleY, 20 * ScaleX, 350 * ScaleY);
-    DrawLine(20 * ScaleX, 400 * ScaleY, 70 * ScaleX, 400 * ScaleY);
+    picture.Line(Pt{370, 200}, Pt{20, 200});
+    picture.Line(Pt{370, 350}, Pt{20, 350});
+    picture.Line(Pt{20, 400}, Pt{70, 400});
     Select(SegmentPen);
-    plan.Line(A, AVisibleEnd);
-    DrawLine(tx[A1], ty[A1], tx[A1VisibleEnd], ty[AVisibleEnd]);
+    picture.Line(A, AVisibleEnd);
+    picture.Line(A1, A1VisibleEnd);
     Select(HiddenPen);
-    plan.Line(AVisibleEnd, B);
-    DrawLine(tx[A1VisibleEnd], ty[AVisibleEnd], tx[B1], ty[B1]);
-    DrawLine(70 * ScaleX, 400 * ScaleY, 370 * ScaleX, 400 * ScaleY);
+    picture.Line(AVisibleEnd, B);
+    picture.Line(A1VisibleEnd, B1);
+    picture.Line(Pt{70, 400}, Pt{370, 400});
     Select(LeaderPen);
-    DrawLine(tx[MidAB], ty[MidAB], tx[MidAB] - 50 * ScaleX, ty[MidAB] - 50 * ScaleY);
-    PathTo({tx[MidAB], ty[MidAB] - 50 * ScaleY});
-    DrawLine(tx[MidA1B1], ty[MidA1B1], tx[MidA1B1] + 40 * ScaleX, ty[MidA1B1] - 65 * ScaleY);
-    PathTo({tx[MidA1B1] + 90 * ScaleX, ty[MidA1B1] - 65 * ScaleY});
-    plan.Dots(DotPen, DotBrush, {A, B, A1, B1}, 2);
+    const Pt midAB = picture.Stored(MidAB), midA1B1 = picture.Stored(MidA1B1);
+    picture.Path({midAB, midAB + Pt{-50, -50}, midAB + Pt{0, -50}});
+    picture.Path({midA1B1, midA1B1 + Pt{40, -65}, midA1B1 + Pt{90, -65}});
+    picture.Dots(DotPen, DotBrush, {A, B, A1, B1}, 2);
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic,
-                {{A, -22, -15, "A"},
-                 {B, 1, -25, "B"},
-                 {A1, 12, -10, "A"},
-                 {B1, 10, -20, "B"},
-                 {MidAB, -45, -74, "| AB |"},
-                 {MidA1B1, 45, -89, "| AB |"}});
-    plan.Labels(16, Times, Regular, {{A1, 25, 0, "1"}, {B1, 23, -10, "1"}});
+    picture.Labels(21, Times, Italic,
+                   {{A, -22, -15, "A"},
+                    {B, 1, -25, "B"},
+                    {A1, 12, -10, "A"},
+                    {B1, 10, -20, "B"},
+                    {MidAB, -45, -74, "| AB |"},
+                    {MidA1B1, 45, -89, "| AB |"}});
+    picture.Labels(16, Times, Regular, {{A1, 25, 0, "1"}, {B1, 23, -10, "1"}});
     Text5_2Page1();
 }
 
 void EqualPlans() {
     using namespace Pictorial;
     // The horizontal projections lie these design units below A, B, A1, B1.
-    const double drop[4] = {50, 230, 50, 215};
-    double px[5], py[5];
-    for (int i = A; i <= B1; ++i) {
-        px[i] = tx[i];
-        py[i] = ty[i] + drop[i - A] * ScaleY;
-    }
+    auto planOf = [](int i, double drop) { return picture.Stored(i) + Pt{0, drop}; };
+    const Pt planA = planOf(A, 50), planB = planOf(B, 230), planA1 = planOf(A1, 50), planB1 = planOf(B1, 215);
     Select(LinkPen);
-    for (int i = A; i <= B1; ++i) DrawLine(tx[i], ty[i], px[i], py[i]);
-    Line(SegmentPen, px[3], py[3], px[4], py[4]);
-    Line(HiddenPen, px[1], py[1], px[2], py[2]);
+    picture.Line(picture.Stored(A), planA);
+    picture.Line(picture.Stored(B), planB);
+    picture.Line(picture.Stored(A1), planA1);
+    picture.Line(picture.Stored(B1), planB1);
+    picture.Line(SegmentPen, planA1, planB1);
+    picture.Line(HiddenPen, planA, planB);
     Select(ThinPen(DarkBlue));
-    DrawLine(tx[A1], ty[A1], tx[B1], ty[B1] + 165 * ScaleY);
-    DrawLine(tx[A], ty[A], tx[B], ty[B] + 180 * ScaleY);
+    picture.Line(picture.Stored(A1), picture.Stored(B1) + Pt{0, 165});
+    picture.Line(picture.Stored(A), picture.Stored(B) + Pt{0, 180});
     Select(DotPen);
     Select(DotBrush);
-    for (int i : {A, A1, B, B1}) Dot(px[i], py[i], 2);
-    plan.Dots({A, A1, B, B1}, 2);
-    plan.Labels(21, Times, Italic, {{A, -25, 35, "A'"}, {B, 10, 223, "B'"}, {A1, 12, 41, "A'"}, {B1, -30, 200, "B'"}});
-    plan.Labels(16, Times, Regular, {{A1, 25, 51, "1"}, {B1, -17, 210, "1"}});
+    picture.Dots({planA, planA1, planB, planB1}, 2);
+    picture.Dots({A, A1, B, B1}, 2);
+    picture.Labels(21, Times, Italic,
+                   {{A, -25, 35, "A'"}, {B, 10, 223, "B'"}, {A1, 12, 41, "A'"}, {B1, -30, 200, "B'"}});
+    picture.Labels(16, Times, Regular, {{A1, 25, 51, "1"}, {B1, -17, 210, "1"}});
 }
 
 void EqualInclinations() {
     using namespace Pictorial;
-    const double slopeFirst = (ty[B] + 180 * ScaleY - ty[A]) / (tx[B] - tx[A]);
-    const double slopeSecond = (ty[B1] + 165 * ScaleY - ty[A1]) / (tx[B1] - tx[A1]);
+    const double slopeFirst = Slope(picture.Stored(A), picture.Stored(B) + Pt{0, 180});
+    const double slopeSecond = Slope(picture.Stored(A1), picture.Stored(B1) + Pt{0, 165});
     Select(LeaderPen);
-    DrawCircleArcBetweenSlopes(tx[A], ty[A], 20 * ScaleY, slopeFirst, SlopeFirstH, FirstToFirst);
-    DrawCircleArcBetweenSlopes(tx[A1], ty[A1], 20 * ScaleY, SlopeSecondH, slopeSecond, SecondToSecond);
-    plan.Labels(20, Symbol, Regular, {{A, 25, -15, "a"}, {A1, -35, -20, "a"}});
+    picture.CircleArc(picture.Stored(A), 20, slopeFirst, SlopeFirstH, FirstToFirst);
+    picture.CircleArc(picture.Stored(A1), 20, SlopeSecondH, slopeSecond, SecondToSecond);
+    picture.Labels(20, Symbol, Regular, {{A, 25, -15, "a"}, {A1, -35, -20, "a"}});
 }
 
 void GivenSegment() {
-    using namespace TwoViews;
-    OriginY = 335 * ScaleY;
-    tx[A] = 60 * ScaleX;
-    ty[A] = 365 * ScaleY;
-    tz[A] = 285 * ScaleY;
-    tx[B] = 200 * ScaleX;
-    ty[B] = 535 * ScaleY;
-    tz[B] = 185 * ScaleY;
+    using namespace ill5_2;
+    front.Set(A, 60, 285);
+    plan.Set(A, 60, 365);
+    front.Set(B, 200, 185);
+    plan.Set(B, 200, 535);
     ClearScreen();
-    ProjectionAxis(ScreenWidth, LeaderPen);
+    plan.LineAcross(LeaderPen, AxisY);
     Select(SegmentPen);
     plan.Line(A, B);
     front.Line(A, B);
-    for (int i = A; i <= B; ++i) {
-        MarkPoint(tx[i], ty[i], ColorBrush(White));
-        MarkPoint(tx[i], tz[i], ColorBrush(White));
+    for (int i : {A, B}) {
+        MarkPoint(plan, i, ColorBrush(White));
+        MarkPoint(front, i, ColorBrush(White));
     }
-    Labels(20, Times, Italic,
-           {{tx[A], tz[A], -22, -15, "A''"},
-            {tx[A], ty[A], -20, -15, "A'"},
-            {tx[B], tz[B], -4, -23, "B''"},
-            {tx[B], ty[B], -4, 3, "B'"}});
+    plan.Labels(20, Times, Italic,
+                {{front.Stored(A), -22, -15, "A''"},
+                 {plan.Stored(A), -20, -15, "A'"},
+                 {front.Stored(B), -4, -23, "B''"},
+                 {plan.Stored(B), -4, 3, "B'"}});
     Text5_2Page4();
 }
 
 void PlanMovedToFrontal() {
-    using namespace TwoViews;
-    const double lengthAB = 1.2 * std::hypot(tx[B] - tx[A], ty[B] - ty[A]);
-    tx[A1] = tx[B] + 40 * ScaleX;
-    ty[A1] = ty[B1] = OriginY + 50 * ScaleY;
-    tx[B1] = tx[A1] + lengthAB;
+    using namespace ill5_2;
+    const double lengthAB = 1.2 * Distance(plan, A, B);
+    X[A1] = X[B] + 40;
+    Y[A1] = Y[B1] = AxisY + 50;
+    X[B1] = X[A1] + lengthAB;
     plan.Line(SegmentPen, A1, B1);
-    MarkPoint(tx[A1], ty[A1], ColorBrush(White));
-    MarkPoint(tx[B1], ty[B1], ColorBrush(White));
+    MarkPoint(plan, A1, ColorBrush(White));
+    MarkPoint(plan, B1, ColorBrush(White));
     plan.Labels(20, Times, Italic, {{A1, -4, 3, "A'"}, {B1, -4, 3, "B'"}});
-    LabelFont(14, Times, Regular);
-    TextAt(Trunc(tx[A1] + 7 * ScaleY), Trunc(ty[A1] + 13 * ScaleY), "1");
-    TextAt(Trunc(tx[B1] + 7 * ScaleY), Trunc(ty[B1] + 13 * ScaleY), "1");
-    ReleaseFont();
+    plan.Labels(14, Times, Regular, {{A1, 7, 13, "1"}, {B1, 7, 13, "1"}});
 }
 
 void FrontOfFrontal() {
-    using namespace TwoViews;
-    tz[A1] = tz[A];
-    tz[B1] = tz[B];
+    using namespace ill5_2;
+    Z[A1] = Z[A];
+    Z[B1] = Z[B];
     front.Line(SegmentPen, A1, B1);
     Select(LinkPen);
-    DrawLine(tx[A1], ty[A1], tx[A1], tz[A1]);
-    DrawLine(tx[B1], ty[B1], tx[B1], tz[B1]);
+    TwoViewLink(plan, front, A1);
+    TwoViewLink(plan, front, B1);
     Select(DotPen);
     front.Line(A, A1);
     front.Line(B, B1);
-    MarkPoint(tx[A], tz[A], ColorBrush(White));
-    MarkPoint(tx[B], tz[B], ColorBrush(White));
-    MarkPoint(tx[A1], ty[A1], ColorBrush(White));
-    MarkPoint(tx[B1], ty[B1], ColorBrush(White));
-    MarkPoint(tx[A1], tz[A1], ColorBrush(White));
-    MarkPoint(tx[B1], tz[B1], ColorBrush(White));
+    MarkPoint(front, A, ColorBrush(White));
+    MarkPoint(front, B, ColorBrush(White));
+    MarkPoint(plan, A1, ColorBrush(White));
+    MarkPoint(plan, B1, ColorBrush(White));
+    MarkPoint(front, A1, ColorBrush(White));
+    MarkPoint(front, B1, ColorBrush(White));
     front.Labels(20, Times, Italic, {{A1, 7, 1, "A''"}, {B1, 8, -12, "B''"}});
-    LabelFont(14, Times, Regular);
-    TextAt(Trunc(tx[A1] + 18 * ScaleY), Trunc(tz[A1] + 10 * ScaleY), "1");
-    TextAt(Trunc(tx[B1] + 19 * ScaleY), Trunc(tz[B1] - 2 * ScaleY), "1");
-    ReleaseFont();
+    front.Labels(14, Times, Regular, {{A1, 18, 10, "1"}, {B1, 19, -2, "1"}});
 }
 
 void FrontOfProjectingLine() {
-    using namespace TwoViews;
-    const double trueLength = std::hypot(tx[B1] - tx[A1], tz[B1] - tz[A1]);
-    tx[A2] = tx[B1] + 140 * ScaleX;
-    tz[A2] = OriginY - 20 * ScaleY;
-    tz[B2] = tz[A2] - trueLength;
-    Line(SegmentPen, tx[A2], tz[A2], tx[A2], tz[B2]);
-    MarkPoint(tx[A2], tz[A2], ColorBrush(White));
-    MarkPoint(tx[A2], tz[B2], ColorBrush(White));
-    Labels(20, Times, Italic, {{tx[A2], tz[A2], 8, -12, "A''"}, {tx[A2], tz[B2], 8, -12, "B''"}});
-    LabelFont(14, Times, Regular);
-    TextAt(Trunc(tx[A2] + 19 * ScaleY), Trunc(tz[A2] - 2 * ScaleY), "2");
-    TextAt(Trunc(tx[A2] + 19 * ScaleY), Trunc(tz[B2] - 2 * ScaleY), "2");
-    ReleaseFont();
+    using namespace ill5_2;
+    const double trueLength = Distance(front, A1, B1);
+    X[A2] = X[B2] = X[B1] + 140;
+    Z[A2] = AxisY - 20;
+    Z[B2] = Z[A2] - trueLength;
+    front.Line(SegmentPen, A2, B2);
+    MarkPoint(front, A2, ColorBrush(White));
+    MarkPoint(front, B2, ColorBrush(White));
+    front.Labels(20, Times, Italic, {{A2, 8, -12, "A''"}, {B2, 8, -12, "B''"}});
+    front.Labels(14, Times, Regular, {{A2, 19, -2, "2"}, {B2, 19, -2, "2"}});
 }
 
 void PlanOfProjectingLine() {
-    using namespace TwoViews;
-    ty[A2] = ty[A1];
-    Line(LinkPen, tx[A2], tz[A2], tx[A2], ty[A2]);
+    using namespace ill5_2;
+    Y[A2] = Y[A1];
+    TwoViewLink(LinkPen, front, plan, A2);
     plan.Line(DotPen, B1, A2);
-    MarkPoint(tx[A2], tz[A2], ColorBrush(White));
-    MarkPoint(tx[B1], ty[B1], ColorBrush(White));
-    MarkPoint(tx[A2], ty[A2], ColorBrush(DarkBlue));
+    MarkPoint(front, A2, ColorBrush(White));
+    MarkPoint(plan, B1, ColorBrush(White));
+    MarkPoint(plan, A2, ColorBrush(DarkBlue));
     plan.Labels(20, Times, Italic, {{A2, -20, 4, "A'"}, {A2, 0, 4, "= B'"}});
-    LabelFont(14, Times, Regular);
-    TextAt(Trunc(tx[A2] - 9 * ScaleY), Trunc(ty[A2] + 14 * ScaleY), "2");
-    TextAt(Trunc(tx[A2] + 27 * ScaleY), Trunc(ty[A2] + 14 * ScaleY), "2");
-    ReleaseFont();
+    plan.Labels(14, Times, Regular, {{A2, -9, 14, "2"}, {A2, 27, 14, "2"}});
 }
 
 // clang-format off

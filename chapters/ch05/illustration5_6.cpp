@@ -14,83 +14,65 @@ constexpr COLORREF BrightBlueText = 15073280;  // (0, 0, 230)
 
 constexpr COLORREF DarkBlueText = 10485760;  // (0, 0, 160)
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+// The projection axis's height, and the plane's traces: the point of X
+// where they meet, the top of the frontal trace f0'' and the end of the
+// horizontal trace h0' (design units).
+constexpr double AxisY = 260;
+constexpr Pt TracesMeet{187, AxisY}, FTraceTop{407, AxisY - 200}, HTraceEnd{367, AxisY + 200};
+// The slopes of the plane's frontal trace f0'' and horizontal trace h0'.
+const double SlopeF0 = Slope(TracesMeet, FTraceTop), SlopeH0 = Slope(TracesMeet, HTraceEnd);
+// The slope of the turned frontal trace, and the radius of the arc about X
+// that turns it.
+double SlopeF0Turned, ArcRadius;
 
-// The point table: plans (and what lies in the horizontal plane) in tx/ty,
-// front views in tx/tz.  Both parts keep the plane's traces: the point of
-// X where they meet, the top of the frontal trace f0 (only x and z), the
-// end of the horizontal trace h0.
-enum : int { TracesMeet, FTraceTop, HTraceEnd };
-// The first construction (steps 0-9): A on f0 (A' on X), the end of its path
-// (the perpendicular from A' to h0'), the centre OA of its turn on h0', the
-// end of the leg A'A'' laid off from A' along h0', A coincided and the end
-// of the coincided f0; in one entry the middle of that leg (x, y) and of
-// A''A' (z) for their ticks; the corners of the right-angle signs at A' and
-// at OA (four entries each); the middles of the radius R and of OA to the
-// coincided A; where the red "~" signs over XA'' and XA stand.
-namespace FromPointOfTrace {
-// clang-format off
-enum : int {
-    A = 3, PathEnd, OA, HeightLegEnd, ACoincided, FTraceCoincidedEnd, MidHeight = 10, SignAtA, SignAtO = 15,
-    MidR = 20, MidRCoincided, EqualSignPlan = 25, EqualSignFront,
-};
-// clang-format on
-}  // namespace FromPointOfTrace
-// The second (steps 10-14): A of the plane (A' on the horizontal h through
-// it), the point 1 where h meets f0 (1'' at A's height, 1' on X), the end
-// of h, the end of 1's path, 1 coincided, the end of the coincided f0 and
-// of the coincided h, A coincided; the centre of 1's turn on h0' with the
-// corners of its right-angle sign; the middles of X to 1'' and of X to the
-// coincided 1 for their ticks.
-namespace ByHorizontal {
-// clang-format off
-enum : int {
-    A = 3, One, HEnd, OnePathEnd, OneCoincided, FTraceCoincidedEnd, HCoincidedEnd, ACoincided, CentreOfOne = 40,
-    SignAtCentre, MidXOne = 45, MidXOneCoincided,
-};
-// clang-format on
-}  // namespace ByHorizontal
+// A point marked open in red.
+void OpenRed(const Drawing& view, int i) { OpenPoint(view, i, ThinPen(Red)); }
 
-// The slopes of the plane's frontal trace f0'' and horizontal trace h0', and
-// of the turned frontal trace; the radius of the arc about X that turns it.
-double SlopeF0, SlopeH0, SlopeF0Turned, ArcRadius;
-
-// The right-angle sign at V = (vx, vy): P1 along h0' (slope SlopeH0), the
-// point of larger or of smaller x, and P2 along its perpendicular, the point
-// of smaller x, both 13 units from V; corner P1 + P2 - V; the dot one unit
-// right of their midpoint.
-RightAngleCorners CornersOnH0(double vx, double vy, bool p1Larger, int first) {
-    plan.Set(first, PointAlong({vx, vy}, SlopeH0, 13 * ScaleY, p1Larger));
-    plan.Set(first + 1, PointAlong({vx, vy}, -1 / SlopeH0, 13 * ScaleY, SmallerX));
-    tx[first + 2] = tx[first] + tx[first + 1] - vx;
-    ty[first + 2] = ty[first] + ty[first + 1] - vy;
-    tx[first + 3] = (tx[first] + tx[first + 1]) / 2 + ScaleX;
-    ty[first + 3] = (ty[first] + ty[first + 1]) / 2;
-    return {plan.At(first), plan.At(first + 2), plan.At(first + 1), plan.At(first + 3)};
+// The right-angle sign at v: P1 along h0' (the point of larger or of
+// smaller x) and P2 along its perpendicular (the point of smaller x), both
+// 13 units from v; corner P1 + P2 - v; the dot one unit right of their
+// midpoint.
+RightAngleCorners CornersOnH0(const Drawing& view, Pt v, bool p1Larger) {
+    const Pt p1 = PointAlong(v, SlopeH0, 13, p1Larger), p2 = PointAlong(v, -1 / SlopeH0, 13, SmallerX);
+    return {view.At(p1), view.At(p1 + p2 - v), view.At(p2), view.At(Midpoint(p1, p2) + Pt{1, 0})};
 }
 
 // The axis and both traces with their names; the index "0" of f''0 stands
 // subDx units left of the trace's end.
-void DrawTraces(double subDx) {
-    ProjectionAxis(410 * ScaleX);
+void DrawTraces(const Drawing& view, double subDx) {
+    view.ProjectionAxis(AxisY, 410);
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[FTraceTop], tz[FTraceTop], tx[TracesMeet], OriginY);
-    PathTo({tx[HTraceEnd], ty[HTraceEnd]});
-    Labels(21, Times, Italic,
-           {{tx[FTraceTop], tz[FTraceTop], -40, -7, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], -35, -12, "h'"}});
-    Labels(15, Times, Regular,
-           {{tx[FTraceTop], tz[FTraceTop], subDx, 3, "0"}, {tx[HTraceEnd], ty[HTraceEnd], -22, -1, "0"}});
-    Labels(21, Times, Regular, {{10 * ScaleX, OriginY, 0, -22, "X"}});
+    view.Path({FTraceTop, TracesMeet, HTraceEnd});
+    view.Labels(21, Times, Italic, {{FTraceTop, -40, -7, "f ''"}, {HTraceEnd, -35, -12, "h'"}});
+    view.Labels(15, Times, Regular, {{FTraceTop, subDx, 3, "0"}, {HTraceEnd, -22, -1, "0"}});
+    view.Labels(21, Times, Regular, {{Pt{10, AxisY}, 0, -22, "X"}});
 }
 
-// The red signs "~" over the equal segments XA'' and XA.
+}  // namespace
+
+namespace ill5_6 {
+namespace FromPointOfTrace {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace FromPointOfTrace
+namespace ByHorizontal {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace ByHorizontal
+}  // namespace ill5_6
+
+using namespace ill5_6;
+
+namespace {
+
+// The red signs "~" over the equal segments XA'' and XA: above the middles
+// of X to A'' and of X to the coincided A.
 void EqualSigns() {
     using namespace FromPointOfTrace;
     SelectTextColour(RedText);
-    SelectFont(-300, Trunc(40 * ScaleY), Times, Regular);
-    TextAt(Trunc(tx[EqualSignFront]), Trunc(tz[EqualSignFront]), "~");
-    TextAt(Trunc(tx[EqualSignPlan]), Trunc(ty[EqualSignPlan]), "~");
-    ReleaseFont();
+    TurnedLabel(40, Times, Regular, -300, front.At(Midpoint(TracesMeet, front.Stored(A)) + Pt{1, -25}), 0, 0, "~");
+    TurnedLabel(40, Times, Regular, -300, plan.At(Midpoint(TracesMeet, plan.Stored(ACoincided)) + Pt{5, -29}), 0, 0,
+                "~");
 }
 
 const TextLine Page1Heading[] = {{468, 25, "Совмещение"}};
@@ -156,107 +138,92 @@ namespace {
 
 void Given() {
     SetCaption("   5.6  Способ совмещения");
-    OriginY = 260 * ScaleY;
-    tx[TracesMeet] = 187 * ScaleX;
-    tx[FTraceTop] = 407 * ScaleX;
-    tz[FTraceTop] = OriginY - 200 * ScaleY;
-    tx[HTraceEnd] = 367 * ScaleX;
-    ty[HTraceEnd] = OriginY + 200 * ScaleY;
-    SlopeF0 = (tz[FTraceTop] - OriginY) / (tx[FTraceTop] - tx[TracesMeet]);
-    SlopeH0 = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
     SelectTextColour(BlackText);
-    DrawTraces(-32);
+    DrawTraces(FromPointOfTrace::plan, -32);
     Text5_6Page1();
 }
 
 void PointAOfFrontalTrace() {
     using namespace FromPointOfTrace;
-    tx[A] = tx[TracesMeet] + 115 * ScaleX;
-    tz[A] = (tx[A] - tx[FTraceTop]) * SlopeF0 + tz[FTraceTop];
-    Line(ThickPen(Green), tx[A], tz[A], tx[A], OriginY);
-    OpenPoint(tx[A], tz[A], ThinPen(Red));
-    OpenPoint(tx[A], OriginY, ThinPen(Red));
-    Labels(21, Times, Italic, {{tx[A], tz[A], -6, -27, "A''"}, {tx[A], OriginY, 10, -22, "A'"}});
+    X[A] = TracesMeet.x + 115;
+    Y[A] = AxisY;
+    Z[A] = (X[A] - FTraceTop.x) * SlopeF0 + FTraceTop.y;
+    TwoViewLink(ThickPen(Green), front, plan, A);
+    OpenRed(front, A);
+    OpenRed(plan, A);
+    plan.Labels(21, Times, Italic, {{front.Stored(A), -6, -27, "A''"}, {plan.Stored(A), 10, -22, "A'"}});
 }
 
 void TurnCentreOfA() {
     using namespace FromPointOfTrace;
-    tx[PathEnd] = tx[TracesMeet] - 90 * ScaleX;
-    ty[PathEnd] = OriginY - (tx[PathEnd] - tx[A]) / SlopeH0 - ScaleY;
-    plan.Set(OA, Meet({tx[TracesMeet], OriginY}, SlopeH0, {tx[A], OriginY}, -1 / SlopeH0));
-    Line(ThickPen(Green), tx[A], OriginY, tx[OA], ty[OA]);
-    PathTo({tx[PathEnd], ty[PathEnd]});
-    OpenPoint(tx[OA], ty[OA], ThinPen(Red));
-    OpenPoint(tx[A], OriginY, ThinPen(Red));
-    RightAngleSign(CornersOnH0(tx[OA], ty[OA], SmallerX, SignAtO), Sy(2));
+    // The path ends one unit above the perpendicular from A' to h0'.
+    X[PathEnd] = TracesMeet.x - 90;
+    Y[PathEnd] = AxisY - (X[PathEnd] - X[A]) / SlopeH0 - 1;
+    plan.Set(OA, Meet(TracesMeet, SlopeH0, plan.Stored(A), -1 / SlopeH0));
+    plan.Path(ThickPen(Green), {A, OA, PathEnd});
+    OpenRed(plan, OA);
+    OpenRed(plan, A);
+    RightAngleSign(CornersOnH0(plan, plan.Stored(OA), SmallerX), plan.Length(2));
     plan.Labels(19, Times, Italic, {{OA, -10, 7, "O"}});
     plan.Labels(15, Times, Regular, {{OA, 0, 16, "A"}});
 }
 
 void HeightOfA() {
     using namespace FromPointOfTrace;
-    plan.Set(HeightLegEnd, PointAlong({tx[A], OriginY}, SlopeH0, OriginY - tz[A], LargerX));
-    tx[MidHeight] = (tx[A] + tx[HeightLegEnd]) / 2;
-    ty[MidHeight] = (OriginY + ty[HeightLegEnd]) / 2;
-    tz[MidHeight] = (OriginY + tz[A]) / 2;
-    Line(ThickPen(Green), tx[A], OriginY, tx[HeightLegEnd], ty[HeightLegEnd]);
-    DrawCircleArcBetweenSlopes(tx[A], OriginY, OriginY - tz[A], SlopeH0, -20, FirstToFirst);
-    OpenPoint(tx[A], OriginY, ThinPen(Red));
+    const double height = AxisY - Z[A];
+    plan.Set(HeightLegEnd, PointAlong(plan.Stored(A), SlopeH0, height, LargerX));
+    plan.Line(ThickPen(Green), A, HeightLegEnd);
+    plan.CircleArc(plan.Stored(A), height, SlopeH0, -20, FirstToFirst);
+    OpenRed(plan, A);
     Select(ThickPen(Black));
-    Tick({tx[A], tz[MidHeight]}, -9, 4, 9, -4);
-    Tick({tx[MidHeight], ty[MidHeight]}, -9, 4, 9, -4);
-    RightAngleSign(CornersOnH0(tx[A], OriginY, LargerX, SignAtA), Sy(2));
+    Tick(front.At(Pt{X[A], (AxisY + Z[A]) / 2}), -9, 4, 9, -4);
+    Tick(plan.At(Midpoint(plan.Stored(A), plan.Stored(HeightLegEnd))), -9, 4, 9, -4);
+    RightAngleSign(CornersOnH0(plan, plan.Stored(A), LargerX), plan.Length(2));
 }
 
 void TurnRadiusR() {
     using namespace FromPointOfTrace;
     plan.Line(ThickPen(Magenta), OA, HeightLegEnd);
-    OpenPoint(tx[OA], ty[OA], ThinPen(Red));
+    OpenRed(plan, OA);
     plan.Labels(20, Times, Italic, {{OA, 65, 14, "R"}});
     plan.Labels(15, Times, Regular, {{OA, 76, 24, "A"}});
 }
 
 void CoincidedA() {
     using namespace FromPointOfTrace;
-    const double radiusA = std::hypot(tx[HeightLegEnd] - tx[OA], ty[HeightLegEnd] - ty[OA]);
+    const double radiusA = Distance(plan, HeightLegEnd, OA);
     PointAlong(plan, ACoincided, OA, -1 / SlopeH0, radiusA, SmallerX);
     const double slopeRadius = plan.Slope(OA, HeightLegEnd);
-    tx[MidR] = 0.3 * tx[OA] + 0.7 * tx[HeightLegEnd];
-    ty[MidR] = 0.3 * ty[OA] + 0.7 * ty[HeightLegEnd];
-    tx[MidRCoincided] = 0.3 * tx[OA] + 0.7 * tx[ACoincided];
-    ty[MidRCoincided] = 0.3 * ty[OA] + 0.7 * ty[ACoincided];
+    const Pt o = plan.Stored(OA);
+    const Pt midR = 0.3 * o + 0.7 * plan.Stored(HeightLegEnd), midRCoincided = 0.3 * o + 0.7 * plan.Stored(ACoincided);
     Select(ThickPen(Magenta));
-    DrawCircleArcBetweenSlopes(tx[OA], ty[OA], radiusA, -1 / SlopeH0, slopeRadius, SecondToFirst);
-    OpenPoint(tx[ACoincided] + ScaleX, ty[ACoincided], ThinPen(Red));
+    plan.CircleArc(o, radiusA, -1 / SlopeH0, slopeRadius, SecondToFirst);
+    // The ring stands one unit right of the coincided A here.
+    OpenPoint(plan, plan.Stored(ACoincided) + Pt{1, 0}, ThinPen(Red));
     Select(ThickPen(Black));
-    Tick({tx[MidR], ty[MidR]}, 6, -7, -6, 7);
-    Tick({tx[MidR], ty[MidR]}, 14, -5, 2, 9);
-    Tick({tx[MidRCoincided], ty[MidRCoincided]}, 7, 6, -7, -6);
-    Tick({tx[MidRCoincided], ty[MidRCoincided]}, 12, 1, -2, -11);
-    Tick({tx[ACoincided], ty[ACoincided]}, -9, -25, 3, -25);
+    Tick(plan.At(midR), 6, -7, -6, 7);
+    Tick(plan.At(midR), 14, -5, 2, 9);
+    Tick(plan.At(midRCoincided), 7, 6, -7, -6);
+    Tick(plan.At(midRCoincided), 12, 1, -2, -11);
+    Tick(plan.At(ACoincided), -9, -25, 3, -25);
     plan.Labels(21, Times, Italic, {{ACoincided, -10, -25, "A"}});
 }
 
 void CoincidedFrontalTrace() {
     using namespace FromPointOfTrace;
-    SlopeF0Turned = (ty[ACoincided] - OriginY) / (tx[ACoincided] - tx[TracesMeet]);
-    tx[FTraceCoincidedEnd] = tx[ACoincided] - 35 * ScaleX;
-    ty[FTraceCoincidedEnd] = (tx[FTraceCoincidedEnd] - tx[TracesMeet]) * SlopeF0Turned + OriginY;
-    Line(ThickPen(Teal), tx[TracesMeet], OriginY, tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]);
-    OpenPoint(tx[ACoincided], ty[ACoincided], ThinPen(Red));
+    SlopeF0Turned = Slope(TracesMeet, plan.Stored(ACoincided));
+    plan.Set(FTraceCoincidedEnd, PointAtX(TracesMeet, SlopeF0Turned, X[ACoincided] - 35));
+    plan.Line(ThickPen(Teal), TracesMeet, plan.Stored(FTraceCoincidedEnd));
+    OpenRed(plan, ACoincided);
     Select(ThinPen(Black));
-    Tick({tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]}, 10, -7, 24, -7);
+    Tick(plan.At(FTraceCoincidedEnd), 10, -7, 24, -7);
     plan.Labels(21, Times, Italic, {{FTraceCoincidedEnd, 10, -7, "f"}});
     plan.Labels(15, Times, Regular, {{FTraceCoincidedEnd, 18, 3, "0"}});
 }
 
 void EqualDistancesFromTracesMeet() {
     using namespace FromPointOfTrace;
-    ArcRadius = std::hypot(tx[TracesMeet] - tx[A], OriginY - tz[A]);
-    tx[EqualSignPlan] = (tx[TracesMeet] + tx[ACoincided]) / 2 + 5 * ScaleX;
-    ty[EqualSignPlan] = (OriginY + ty[ACoincided]) / 2 - 29 * ScaleY;
-    tx[EqualSignFront] = (tx[TracesMeet] + tx[A]) / 2 + ScaleX;
-    tz[EqualSignFront] = (OriginY + tz[A]) / 2 - 25 * ScaleY;
+    ArcRadius = Distance(TracesMeet, front.Stored(A));
     EqualSigns();
     Text5_6Page2();
 }
@@ -264,94 +231,95 @@ void EqualDistancesFromTracesMeet() {
 void ArcAboutTracesMeet() {
     using namespace FromPointOfTrace;
     Select(ThickPen(Red));
-    DrawCircleArcBetweenSlopes(tx[TracesMeet], OriginY, ArcRadius, SlopeF0, SlopeF0Turned, FirstToSecond);
-    OpenPoint(tx[ACoincided], ty[ACoincided], ThinPen(Red));
-    OpenPoint(tx[A], tz[A], ThinPen(Red));
+    plan.CircleArc(TracesMeet, ArcRadius, SlopeF0, SlopeF0Turned, FirstToSecond);
+    OpenRed(plan, ACoincided);
+    OpenRed(front, A);
 }
 
 void CoincidedTraceByArc() {
     using namespace FromPointOfTrace;
-    WhiteRectPx(0, 0, 430 * ScaleX, ScreenHeight);
+    ClearUpToPage(430, 0);
     SelectTextColour(BlackText);
-    DrawTraces(-31);
-    Line(ThickPen(Teal), tx[TracesMeet], OriginY, tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]);
-    Line(ThickPen(Green), tx[A], tz[A], tx[A], OriginY);
-    DrawLine(tx[PathEnd], ty[PathEnd], tx[A], OriginY);
+    DrawTraces(plan, -31);
+    plan.Line(ThickPen(Teal), TracesMeet, plan.Stored(FTraceCoincidedEnd));
+    TwoViewLink(ThickPen(Green), front, plan, A);
+    plan.Line(PathEnd, A);
     Select(ThickPen(Red));
-    DrawCircleArcBetweenSlopes(tx[TracesMeet], OriginY, ArcRadius, SlopeF0, SlopeF0Turned, FirstToSecond);
-    OpenPoint(tx[A], tz[A], ThinPen(Red));
-    OpenPoint(tx[A], OriginY, ThinPen(Red));
-    OpenPoint(tx[ACoincided], ty[ACoincided], ThinPen(Red));
+    plan.CircleArc(TracesMeet, ArcRadius, SlopeF0, SlopeF0Turned, FirstToSecond);
+    OpenRed(front, A);
+    OpenRed(plan, A);
+    OpenRed(plan, ACoincided);
     EqualSigns();
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic,
-           {{tx[A], tz[A], -6, -27, "A''"},
-            {tx[A], OriginY, 10, -22, "A'"},
-            {tx[ACoincided], ty[ACoincided], -10, -25, "A"},
-            {tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd], 10, -7, "f"}});
+    plan.Labels(21, Times, Italic,
+                {{front.Stored(A), -6, -27, "A''"},
+                 {plan.Stored(A), 10, -22, "A'"},
+                 {plan.Stored(ACoincided), -10, -25, "A"},
+                 {plan.Stored(FTraceCoincidedEnd), 10, -7, "f"}});
     plan.Labels(15, Times, Regular, {{FTraceCoincidedEnd, 19, 3, "0"}});
     Text5_6Page3();
 }
 
 void PointAOfPlane() {
     using namespace ByHorizontal;
-    WhiteRectPx(0, 0, 410 * ScaleX, ScreenHeight);
-    tx[A] = tx[TracesMeet] + 155 * ScaleX;
-    tz[A] = OriginY - 90 * ScaleY;
+    ClearUpToPage(410, 0);
+    X[A] = TracesMeet.x + 155;
+    Z[A] = AxisY - 90;
     SelectTextColour(BlackText);
-    DrawTraces(-31);
-    OpenPoint(tx[A], tz[A]);
+    DrawTraces(plan, -31);
+    OpenPoint(front, A);
     front.Labels(21, Times, Italic, {{A, -6, -23, "A''"}});
 }
 
 void HorizontalThroughA() {
     using namespace ByHorizontal;
-    tx[One] = (tz[A] - OriginY) / SlopeF0 + tx[TracesMeet];
-    tx[HEnd] = tx[A] + 40 * ScaleX;
-    ty[A] = (tx[A] - tx[One]) * SlopeH0 + OriginY;
-    ty[HEnd] = (tx[HEnd] - tx[One]) * SlopeH0 + OriginY;
+    X[One] = (Z[A] - AxisY) / SlopeF0 + TracesMeet.x;
+    Y[One] = AxisY;
+    X[HEnd] = X[A] + 40;
+    Z[One] = Z[HEnd] = Z[A];
+    Y[A] = (X[A] - X[One]) * SlopeH0 + AxisY;
+    Y[HEnd] = (X[HEnd] - X[One]) * SlopeH0 + AxisY;
     Select(ThickPen(Magenta));
-    DrawLine(tx[HEnd] + 30 * ScaleX, tz[A], tx[One], tz[A]);
-    DrawLine(tx[One], OriginY, tx[HEnd], ty[HEnd]);
+    front.Line(Pt{X[HEnd] + 30, Z[A]}, front.Stored(One));
+    plan.Line(One, HEnd);
     Select(ThickPen(Green));
-    DrawLine(tx[One], tz[A], tx[One], OriginY);
-    DrawLine(tx[A], tz[A], tx[A], ty[A]);
-    OpenPoint(tx[A], tz[A]);
-    OpenPoint(tx[A], ty[A]);
-    OpenPoint(tx[One], tz[A], ThinPen(Red));
-    OpenPoint(tx[One], OriginY, ThinPen(Red));
-    Labels(21, Times, Italic,
-           {{tx[A], ty[A], 10, -20, "A'"}, {tx[HEnd], tz[A], 10, 3, "h''"}, {tx[HEnd], ty[HEnd], 5, -8, "h'"}});
-    Labels(16, Times, Regular, {{tx[One], tz[A], 7, 3, "1''"}, {tx[One], OriginY, 7, -18, "1'"}});
+    TwoViewLink(front, plan, One);
+    TwoViewLink(front, plan, A);
+    OpenPoint(front, A);
+    OpenPoint(plan, A);
+    OpenRed(front, One);
+    OpenRed(plan, One);
+    plan.Labels(
+        21, Times, Italic,
+        {{plan.Stored(A), 10, -20, "A'"}, {front.Stored(HEnd), 10, 3, "h''"}, {plan.Stored(HEnd), 5, -8, "h'"}});
+    plan.Labels(16, Times, Regular, {{front.Stored(One), 7, 3, "1''"}, {plan.Stored(One), 7, -18, "1'"}});
 }
 
 void CoincidedHorizontalTracePoint() {
     using namespace ByHorizontal;
-    const double radiusA = std::hypot(tx[One] - tx[TracesMeet], tz[A] - OriginY);
-    tx[OnePathEnd] = tx[TracesMeet] - 80 * ScaleX;
-    ty[OnePathEnd] = OriginY - ((tx[OnePathEnd] - tx[One]) - ScaleX) / SlopeH0 - 2 * ScaleY;
-    const Crossings oneCoincidedCrossings = IntersectLineCircle({tx[TracesMeet], OriginY}, radiusA, {tx[One], OriginY},
-                                                                -1 / SlopeH0);
-    plan.Set(OneCoincided, oneCoincidedCrossings.a);
-    const double slopeF0Turned = (ty[OneCoincided] - OriginY) / (tx[OneCoincided] - tx[TracesMeet]);
-    tx[FTraceCoincidedEnd] = tx[OneCoincided] - 30 * ScaleX;
-    ty[FTraceCoincidedEnd] = (tx[FTraceCoincidedEnd] - tx[TracesMeet]) * slopeF0Turned + OriginY;
-    plan.Set(CentreOfOne, Meet({tx[One], OriginY}, -1 / SlopeH0, {tx[TracesMeet], OriginY}, SlopeH0));
-    tx[MidXOne] = (tx[TracesMeet] + tx[One]) / 2;
-    tz[MidXOne] = (OriginY + tz[A]) / 2;
-    tx[MidXOneCoincided] = (tx[TracesMeet] + tx[OneCoincided]) / 2;
-    ty[MidXOneCoincided] = (OriginY + ty[OneCoincided]) / 2;
-    RightAngleSign(CornersOnH0(tx[CentreOfOne], ty[CentreOfOne], LargerX, SignAtCentre), Sy(2));
-    Line(ThickPen(Teal), tx[TracesMeet], OriginY, tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]);
-    Line(ThickPen(Green), tx[One], OriginY, tx[OnePathEnd], ty[OnePathEnd]);
+    const double radiusOne = Distance(TracesMeet, front.Stored(One));
+    // The path ends a unit right and two units above the perpendicular from
+    // 1' to h0'.
+    X[OnePathEnd] = TracesMeet.x - 80;
+    Y[OnePathEnd] = AxisY - ((X[OnePathEnd] - X[One]) - 1) / SlopeH0 - 2;
+    plan.Set(OneCoincided, IntersectLineCircle(TracesMeet, radiusOne, plan.Stored(One), -1 / SlopeH0).a);
+    const double slopeF0Turned = Slope(TracesMeet, plan.Stored(OneCoincided));
+    plan.Set(FTraceCoincidedEnd, PointAtX(TracesMeet, slopeF0Turned, X[OneCoincided] - 30));
+    plan.Set(CentreOfOne, Meet(plan.Stored(One), -1 / SlopeH0, TracesMeet, SlopeH0));
+    const Pt midXOne = Midpoint(TracesMeet, front.Stored(One)),
+             midXOneCoincided = Midpoint(TracesMeet, plan.Stored(OneCoincided));
+    RightAngleSign(CornersOnH0(plan, plan.Stored(CentreOfOne), LargerX), plan.Length(2));
+    plan.Line(ThickPen(Teal), TracesMeet, plan.Stored(FTraceCoincidedEnd));
+    plan.Line(ThickPen(Green), One, OnePathEnd);
     Select(ThickPen(Red));
-    DrawCircleArcBetweenSlopes(tx[TracesMeet], OriginY, radiusA + ScaleY, SlopeF0, slopeF0Turned, FirstToSecond);
+    // The arc runs one unit outside the point it turns.
+    plan.CircleArc(TracesMeet, radiusOne + 1, SlopeF0, slopeF0Turned, FirstToSecond);
     Select(ThickPen(Black));
-    Tick({tx[MidXOne], tz[MidXOne]}, -8, -4, 8, 4);
-    Tick({tx[MidXOneCoincided], ty[MidXOneCoincided]}, -8, -3, 9, 3);
-    OpenPoint(tx[OneCoincided], ty[OneCoincided], ThinPen(Red));
-    OpenPoint(tx[One], tz[A], ThinPen(Red));
-    OpenPoint(tx[One], OriginY, ThinPen(Red));
+    Tick(front.At(midXOne), -8, -4, 8, 4);
+    Tick(plan.At(midXOneCoincided), -8, -3, 9, 3);
+    OpenRed(plan, OneCoincided);
+    OpenRed(front, One);
+    OpenRed(plan, One);
     plan.Labels(17, Times, Regular, {{OneCoincided, -8, -20, "1"}});
     plan.Labels(21, Times, Italic, {{FTraceCoincidedEnd, 10, -7, "f"}});
     plan.Labels(15, Times, Regular, {{FTraceCoincidedEnd, 19, 3, "0"}});
@@ -359,23 +327,22 @@ void CoincidedHorizontalTracePoint() {
 
 void CoincidedHorizontal() {
     using namespace ByHorizontal;
-    tx[HCoincidedEnd] = tx[OneCoincided] + 130 * ScaleX;
-    PointAtX(plan, HCoincidedEnd, OneCoincided, SlopeH0, tx[HCoincidedEnd]);
+    PointAtX(plan, HCoincidedEnd, OneCoincided, SlopeH0, X[OneCoincided] + 130);
     plan.Meet(ACoincided, A, -1 / SlopeH0, OneCoincided, SlopeH0);
     plan.Line(ThickPen(Magenta), OneCoincided, HCoincidedEnd);
-    OpenPoint(tx[OneCoincided], ty[OneCoincided], ThinPen(Red));
+    OpenRed(plan, OneCoincided);
     Select(ThinPen(Black));
-    Tick({tx[HCoincidedEnd], ty[HCoincidedEnd]}, 7, -5, 17, -5);
+    Tick(plan.At(HCoincidedEnd), 7, -5, 17, -5);
     plan.Labels(21, Times, Italic, {{HCoincidedEnd, 7, -5, "h"}});
 }
 
 void CoincidedPointA() {
     using namespace ByHorizontal;
     plan.Line(ThickPen(Green), A, ACoincided);
-    OpenPoint(tx[ACoincided], ty[ACoincided]);
-    OpenPoint(tx[A], ty[A]);
+    OpenPoint(plan, ACoincided);
+    OpenPoint(plan, A);
     Select(ThinPen(Black));
-    Tick({tx[ACoincided], ty[ACoincided]}, -19, 3, -6, 3);
+    Tick(plan.At(ACoincided), -19, 3, -6, 3);
     plan.Labels(21, Times, Italic, {{ACoincided, -20, 2, "A"}});
 }
 

@@ -9,25 +9,23 @@
 
 #include <cmath>
 
+namespace ill5_8 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace ill5_8
+
+using namespace ill5_8;
+
 namespace {
 
-const Drawing plan(DevicePixels);
+// Plans and the coincided plane in X/Y, front views in X/Z; the restored
+// points' marks sit about the whole pixels of their points.
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const Drawing planOnPixels(DesignUnitsOnPixels, X, Y);
 
-// The point table: plans and the coincided plane in tx/ty, front views in
-// tx/tz.  The point of X where the traces meet, the end of h0, the top of
-// f0 (only x and z); A on f0 (A' on X), A coincided and the end of the
-// coincided f0.  For each restored point K of the circle: K coincided, the
-// coincided N where its horizontal meets the coincided f0, N (only x: N'
-// is on X, N'' at K's height), a point of the line square to h0' on which
-// the horizontals' plans end, that end, and K itself (K', K''); a cycle
-// that carries a pair keeps its other point's K, restored first, in Mate
-// and its coincided point in MateCoincided.
-// clang-format off
-enum : int {
-    TracesMeet, HTraceEnd, FTraceTop, A, ACoincided, FTraceCoincidedEnd, KCoincided = 10, NCoincided, N, HEndsLine,
-    HEnd, K, Mate, MateCoincided = 20,
-};
-// clang-format on
+// The projection axis's height, and where it ends on the right.
+constexpr double AxisY = 210, AxisRight = 420;
+// The radius of the circle drawn in the coincided plane.
+constexpr double CircleRadius = 66;
 
 constexpr Pen HorizontalPen = ThickPen(Magenta);
 constexpr Pen PathPen = ThickPen(Green);
@@ -35,52 +33,67 @@ constexpr Pen CirclePen = ThickPen(DarkBlue);
 constexpr Brush CircleBrush = KhakiBrush;
 
 // The slopes of the plane's horizontal trace h0', its frontal trace f0''
-// and the turned frontal trace; the circle drawn in the turned plane, its
-// centre and radius.
+// and the turned frontal trace.
 double SlopeH0, SlopeF0, SlopeF0Turned;
-double CircleX, CircleY, CircleRadius;
-// Each restored point as a triple: on the circle, then its horizontal and
-// frontal projections (whole pixels), kept for the redraws of later cycles.
-POINT RestoredPoints[36];
-// The circle's 251 restored points as the ellipses of its projections, whole
-// pixels, kept for the final picture.
-POINT PlanEllipse[251], FrontEllipse[251];
+// Each restored point: on the circle, then its horizontal and frontal
+// projections, kept for the redraws of later cycles.
+struct RestoredPoint {
+    Pt coincided, plan, front;
+};
+RestoredPoint Restored[12];
+// The circle's 251 restored points as the ellipses of its projections, kept
+// for the final picture.
+Pt PlanEllipse[251], FrontEllipse[251];
 
-
-void FrontalBarTrace() {
-    Line(ThickPen(Teal), tx[TracesMeet], OriginY, tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]);
+void RedDots(const Drawing& view, std::initializer_list<int> points) {
+    view.Dots(ThinPen(Red), ColorBrush(Red), points, 3);
 }
+void OpenDots(const Drawing& view, std::initializer_list<int> points) {
+    view.Dots(ThinPen(DarkBlue), ColorBrush(White), points, 3);
+}
+
+void FrontalBarTrace() { plan.Line(ThickPen(Teal), TracesMeet, FTraceCoincidedEnd); }
 void FrontalBarLabel() {
-    LabelBar({tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]}, -40, -27, -27);
+    LabelBar(plan.At(FTraceCoincidedEnd), -40, -27, -27);
     plan.Labels(21, Times, Italic, {{FTraceCoincidedEnd, -40, -27, "f"}});
     plan.Labels(15, Times, Regular, {{FTraceCoincidedEnd, -32, -17, "0"}});
 }
 void TraceLines() {
-    ProjectionAxis(420 * ScaleX);
+    plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[FTraceTop], tz[FTraceTop], tx[TracesMeet], OriginY);
-    PathTo({tx[HTraceEnd], ty[HTraceEnd]});
+    front.Line(FTraceTop, TracesMeet);
+    PathTo(plan.At(HTraceEnd));
 }
 void FilledCircle() {
     Select(CirclePen);
     Select(CircleBrush);
-    DrawCircle(CircleX, CircleY, CircleRadius);
+    DrawEllipse(plan.BoxAbout(CircleCentre, CircleRadius, CircleRadius));
 }
 
-// Carries the rabatted point (kx, ky) back: the coincided N, N' (its
-// height N'' = K'' goes to tz[K]), the end of h' and K' into the point
-// table.
-void Restore(double kx, double ky) {
-    plan.Set(NCoincided, Meet({tx[TracesMeet], OriginY}, SlopeF0Turned, {kx, ky}, SlopeH0));
-    tx[N] = tx[NCoincided] - (OriginY - ty[NCoincided]) * SlopeH0;
-    tz[K] = OriginY + (tx[N] - tx[TracesMeet]) * SlopeF0;
-    plan.Set(HEnd, Meet({tx[N], OriginY}, SlopeH0, {tx[HEndsLine], ty[HEndsLine]}, -1 / SlopeH0));
-    plan.Set(K, Meet({kx, ky}, -1 / SlopeH0, {tx[HEnd], ty[HEnd]}, SlopeH0));
+// The axis and the traces of the plane with their names.
+void DrawPlaneTraces() {
+    TraceLines();
+    SelectTextColour(BlackText);
+    plan.Labels(21, Times, Italic,
+                {{front.Stored(FTraceTop), -40, -27, "f ''"}, {plan.Stored(HTraceEnd), -35, 6, "h'"}});
+    plan.Labels(15, Times, Regular, {{front.Stored(FTraceTop), -32, -17, "0"}, {plan.Stored(HTraceEnd), -23, 17, "0"}});
 }
 
-// The cycles: the index of their first triple of RestoredPoints, whether they carry a
-// pair, and the angle of the first point (in units of Pi; 0 for the ends of
-// the diameters).
+// Carries the coincided point k back: the coincided N, N (N' on the axis,
+// N'' at K's height), the end of h' (h'' at K's height) and K itself.
+void Restore(Pt k) {
+    plan.Set(NCoincided, Meet(plan.Stored(TracesMeet), SlopeF0Turned, k, SlopeH0));
+    X[N] = X[NCoincided] - (AxisY - Y[NCoincided]) * SlopeH0;
+    Y[N] = AxisY;
+    Z[K] = Z[N] = AxisY + (X[N] - X[TracesMeet]) * SlopeF0;
+    plan.Set(HEnd, Meet({X[N], AxisY}, SlopeH0, plan.Stored(HEndsLine), -1 / SlopeH0));
+    Z[HEnd] = Z[K];
+    plan.Set(K, Meet(k, -1 / SlopeH0, plan.Stored(HEnd), SlopeH0));
+}
+
+// The cycles: their first entry of Restored, whether they carry a pair, and
+// the angle of the first point (in units of Pi; 0 for the ends of the
+// diameters).
 struct Cycle {
     int j;
     bool pair;
@@ -91,50 +104,44 @@ const Cycle Cycles[7] = {{0, false, 0}, {1, false, 0}, {2, true, 0}, {4, true, 0
                          {6, true, 0.55}, {8, true, 0.825}, {10, true, 0.975}};
 // clang-format on
 
-void StoreTriple(int j, double kx, double ky, double px, double py, double fz) {
-    RestoredPoints[3 * j] = {Trunc(kx), Trunc(ky)};
-    RestoredPoints[3 * j + 1] = {Trunc(px), Trunc(py)};
-    RestoredPoints[3 * j + 2] = {Trunc(px), Trunc(fz)};
+void StoreRestored(int j, int coincided, int restored) {
+    Restored[j] = {plan.Stored(coincided), plan.Stored(restored), front.Stored(restored)};
 }
 
-// Finds the rabatted point(s) of the cycle and carries them back.
+// Finds the coincided point(s) of the cycle and carries them back.
 void ComputeCycle(int cycle) {
     const Cycle& cy = Cycles[cycle];
+    const Pt centre = plan.Stored(CircleCentre);
     if (cycle < 2) {
-        const Crossings ends = PointsAlong({CircleX, CircleY}, -1 / SlopeH0, CircleRadius);
-        tx[KCoincided] = cycle == 0 ? ends.b.x : ends.a.x;
-        ty[KCoincided] = cycle == 0 ? ends.b.y : ends.a.y;
+        const Crossings ends = PointsAlong(centre, -1 / SlopeH0, CircleRadius);
+        plan.Set(KCoincided, cycle == 0 ? ends.b : ends.a);
     } else if (cycle == 2) {
-        const Crossings ends2 = PointsAlong({CircleX, CircleY}, SlopeH0, CircleRadius);
-        plan.Set(KCoincided, ends2.a);
-        plan.Set(MateCoincided, ends2.b);
+        const Crossings ends = PointsAlong(centre, SlopeH0, CircleRadius);
+        plan.Set(KCoincided, ends.a);
+        plan.Set(MateCoincided, ends.b);
     } else {
-        tx[KCoincided] = CircleX + CircleRadius * std::cos(cy.angle * Pi);
-        ty[KCoincided] = CircleY + CircleRadius * std::sin(cy.angle * Pi);
-        const Crossings mateCrossings = IntersectLineCircle({CircleX, CircleY}, CircleRadius,
-                                                            {tx[KCoincided], ty[KCoincided]}, SlopeH0);
-        plan.Set(MateCoincided, mateCrossings.b);
+        plan.Set(KCoincided, centre + CircleRadius * Pt{std::cos(cy.angle * Pi), std::sin(cy.angle * Pi)});
+        plan.Set(MateCoincided, IntersectLineCircle(centre, CircleRadius, plan.Stored(KCoincided), SlopeH0).b);
     }
     if (cy.pair) {
-        Restore(tx[MateCoincided], ty[MateCoincided]);
-        tx[Mate] = tx[K];
-        ty[Mate] = ty[K];
-        tz[Mate] = tz[K];
+        Restore(plan.Stored(MateCoincided));
+        X[Mate] = X[K];
+        Y[Mate] = Y[K];
+        Z[Mate] = Z[K];
     }
-    Restore(tx[KCoincided], ty[KCoincided]);
-    StoreTriple(cy.j, tx[KCoincided], ty[KCoincided], tx[K], ty[K], tz[K]);
-    if (cy.pair) StoreTriple(cy.j + 1, tx[MateCoincided], ty[MateCoincided], tx[Mate], ty[Mate], tz[Mate]);
+    Restore(plan.Stored(KCoincided));
+    StoreRestored(cy.j, KCoincided, K);
+    if (cy.pair) StoreRestored(cy.j + 1, MateCoincided, Mate);
 }
 
 void DrawHorizontalBar(int cycle) {
     plan.Line(HorizontalPen, KCoincided, NCoincided);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[KCoincided], ty[KCoincided]}}, FloatScaled{3});
-    if (Cycles[cycle].pair)
-        Dots(ThinPen(Red), ColorBrush(Red), {{tx[MateCoincided], ty[MateCoincided]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[NCoincided], ty[NCoincided]}}, FloatScaled{3});
+    RedDots(plan, {KCoincided});
+    if (Cycles[cycle].pair) RedDots(plan, {MateCoincided});
+    OpenDots(plan, {NCoincided});
 }
 
-// Phase 1-5 of cycle c: the rabatted horizontal, N's path, h' and h'', K's
+// Phase 1-5 of cycle c: the coincided horizontal, N's path, h' and h'', K's
 // path, and the redraw with every point restored so far.
 void CyclePhase(int cycle, int phase) {
     const bool pair = Cycles[cycle].pair;
@@ -142,40 +149,46 @@ void CyclePhase(int cycle, int phase) {
     case 1: DrawHorizontalBar(cycle); break;
     case 2:
         Select(PathPen);
-        DrawLine(tx[NCoincided], ty[NCoincided], tx[N], OriginY);
-        DrawLine(tx[N], OriginY, tx[N], tz[K]);
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], OriginY}, {tx[N], tz[K]}, {tx[NCoincided], ty[NCoincided]}},
-             FloatScaled{3});
+        plan.Line(NCoincided, N);
+        TwoViewLink(plan, front, N);
+        OpenDots(plan, {N});
+        OpenDots(front, {N});
+        OpenDots(plan, {NCoincided});
         break;
     case 3:
         Select(HorizontalPen);
-        DrawLine(tx[N], OriginY, tx[HEnd], ty[HEnd]);
-        DrawLine(tx[N], tz[K], tx[HEnd], tz[K]);
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], OriginY}, {tx[N], tz[K]}}, FloatScaled{3});
+        plan.Line(N, HEnd);
+        front.Line(N, HEnd);
+        OpenDots(plan, {N});
+        OpenDots(front, {N});
         break;
     case 4:
         Select(PathPen);
         plan.Line(KCoincided, K);
-        DrawLine(tx[K], ty[K], tx[K], tz[K]);
+        TwoViewLink(plan, front, K);
         if (pair) {
             plan.Line(MateCoincided, Mate);
-            DrawLine(tx[Mate], ty[Mate], tx[Mate], tz[Mate]);
+            TwoViewLink(plan, front, Mate);
         }
-        Dots(ThinPen(Red), ColorBrush(Red), {{tx[K], ty[K]}, {tx[K], tz[K]}}, FloatScaled{3});
+        RedDots(plan, {K});
+        RedDots(front, {K});
         if (pair) {
-            Dots(ThinPen(Red), ColorBrush(Red), {{tx[Mate], ty[Mate]}, {tx[Mate], tz[Mate]}}, FloatScaled{3});
+            RedDots(plan, {Mate});
+            RedDots(front, {Mate});
         }
-        Dots(ThinPen(Red), ColorBrush(Red), {{tx[KCoincided], ty[KCoincided]}}, FloatScaled{3});
-        if (pair) Dots(ThinPen(Red), ColorBrush(Red), {{tx[MateCoincided], ty[MateCoincided]}}, FloatScaled{3});
+        RedDots(plan, {KCoincided});
+        if (pair) RedDots(plan, {MateCoincided});
         break;
     case 5: {
-        WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
+        ClearUpToPage(440, 0);
         DrawPlaneTraces();
         FilledCircle();
         FrontalBarTrace();
         const int n = Cycles[cycle].j + (pair ? 2 : 1);
-        for (int k = 0; k < 3 * n; ++k)
-            Dots(ThinPen(Red), ColorBrush(Red), {PixelPt(RestoredPoints[k])}, FloatScaled{3});
+        for (int k = 0; k < n; ++k) {
+            const RestoredPoint& r = Restored[k];
+            planOnPixels.Dots(ThinPen(Red), ColorBrush(Red), {r.coincided, r.plan, r.front}, 3);
+        }
         FrontalBarLabel();
         break;
     }
@@ -183,14 +196,20 @@ void CyclePhase(int cycle, int phase) {
     }
 }
 
+// The ellipses through the restored points, filled, then outlined.
 void DrawEllipses() {
+    POINT planCorners[251], frontCorners[251];
+    for (int i = 0; i < 251; ++i) {
+        planCorners[i] = plan.PixelPoint(PlanEllipse[i]);
+        frontCorners[i] = front.PixelPoint(FrontEllipse[i]);
+    }
     Select(CirclePen);
     Select(CircleBrush);
-    FillPointPath(PlanEllipse);
-    FillPointPath(FrontEllipse);
+    FillPointPath(planCorners);
+    FillPointPath(frontCorners);
     Select(CirclePen);
-    DrawPointPath(PlanEllipse);
-    DrawPointPath(FrontEllipse);
+    DrawPointPath(planCorners);
+    DrawPointPath(frontCorners);
 }
 
 const TextLine Page1Heading[] = {{460, 30, "Задача:"}};
@@ -257,75 +276,60 @@ void Text5_8Page1() { PrintPage(Page1); }
 void Text5_8Page2() { PrintPage(Page2); }
 void Text5_8Page3() { PrintPage(Page3); }
 
-void DrawPlaneTraces() {
-    TraceLines();
-    SelectTextColour(BlackText);
-    Labels(21, Times, Italic,
-           {{tx[FTraceTop], tz[FTraceTop], -40, -27, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], -35, 6, "h'"}});
-    Labels(15, Times, Regular,
-           {{tx[FTraceTop], tz[FTraceTop], -32, -17, "0"}, {tx[HTraceEnd], ty[HTraceEnd], -23, 17, "0"}});
-}
-
 namespace {
 
 void Given() {
     SetCaption("   5.8  Способ  совмещения");
-    OriginY = 210 * ScaleY;
-    tx[TracesMeet] = 320 * ScaleX;
-    tx[HTraceEnd] = 110 * ScaleX;
-    ty[HTraceEnd] = OriginY + 308 * ScaleY;
-    tx[FTraceTop] = 100 * ScaleX;
-    tz[FTraceTop] = OriginY - 165 * ScaleY;
-    SlopeH0 = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
-    SlopeF0 = (tz[FTraceTop] - OriginY) / (tx[FTraceTop] - tx[TracesMeet]);
+    SetAxisPoint(plan, front, AxisY, TracesMeet, 320, 0, 0);
+    SetAxisPoint(plan, front, AxisY, HTraceEnd, 110, 0, 308);
+    SetAxisPoint(plan, front, AxisY, FTraceTop, 100, 165, 0);
+    SlopeH0 = plan.Slope(TracesMeet, HTraceEnd);
+    SlopeF0 = front.Slope(TracesMeet, FTraceTop);
     DrawPlaneTraces();
     Text5_8Page1();
 }
 
 void PointAOfFrontalTrace() {
-    tx[A] = tx[TracesMeet] - 66 * ScaleX;
-    tz[A] = OriginY + (tx[A] - tx[TracesMeet]) * SlopeF0;
-    Line(PathPen, tx[A], tz[A], tx[A], OriginY);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}, {tx[A], OriginY}}, FloatScaled{3});
-    Labels(21, Times, Italic, {{tx[A], tz[A], -6, -27, "A''"}, {tx[A], OriginY, 10, -22, "A'"}});
+    X[A] = X[TracesMeet] - 66;
+    Y[A] = AxisY;
+    Z[A] = AxisY + (X[A] - X[TracesMeet]) * SlopeF0;
+    TwoViewLink(PathPen, front, plan, A);
+    RedDots(front, {A});
+    RedDots(plan, {A});
+    plan.Labels(21, Times, Italic, {{front.Stored(A), -6, -27, "A''"}, {plan.Stored(A), 10, -22, "A'"}});
     Text5_8Page2();
 }
 
 void CoincidedA() {
-    const double radius = std::hypot(tx[A] - tx[TracesMeet], tz[A] - OriginY);
-    const Crossings aCoincidedCrossings = IntersectLineCircle({tx[TracesMeet], OriginY}, radius, {tx[A], OriginY},
-                                                              -1 / SlopeH0);
-    plan.Set(ACoincided, aCoincidedCrossings.b);
-    SlopeF0Turned = (ty[ACoincided] - OriginY) / (tx[ACoincided] - tx[TracesMeet]);
-    tx[FTraceCoincidedEnd] = tx[ACoincided] + 140 * ScaleX;
-    ty[FTraceCoincidedEnd] = OriginY + (tx[FTraceCoincidedEnd] - tx[TracesMeet]) * SlopeF0Turned;
+    const double radius = Distance(Pt{X[A], Z[A]}, plan.Stored(TracesMeet));
+    plan.Set(ACoincided, IntersectLineCircle(plan.Stored(TracesMeet), radius, plan.Stored(A), -1 / SlopeH0).b);
+    SlopeF0Turned = plan.Slope(TracesMeet, ACoincided);
+    PointAtX(plan, FTraceCoincidedEnd, TracesMeet, SlopeF0Turned, X[ACoincided] + 140);
     Select(PathPen);
-    DrawCircleArcBetweenSlopes(tx[TracesMeet], OriginY, radius, SlopeF0Turned, SlopeF0, FirstToSecond);
-    DrawLine(tx[A], OriginY, tx[ACoincided], ty[ACoincided]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[ACoincided], ty[ACoincided]}, {tx[A], tz[A]}, {tx[A], OriginY}},
-         FloatScaled{3});
-    LabelBar({tx[ACoincided], ty[ACoincided]}, 14, 25, -7);
+    plan.CircleArc(plan.Stored(TracesMeet), radius, SlopeF0Turned, SlopeF0, FirstToSecond);
+    plan.Line(A, ACoincided);
+    RedDots(plan, {ACoincided});
+    RedDots(front, {A});
+    RedDots(plan, {A});
+    LabelBar(plan.At(ACoincided), 14, 25, -7);
     plan.Labels(21, Times, Italic, {{ACoincided, 13, -8, "A"}});
 }
 
 void CoincidedFrontalTrace() {
     FrontalBarTrace();
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[ACoincided], ty[ACoincided]}}, FloatScaled{3});
+    RedDots(plan, {ACoincided});
     FrontalBarLabel();
 }
 
 void TracesAgain() {
-    WhiteRectPx(tx[A] - 20 * ScaleX, tz[A] - 40 * ScaleY, tx[ACoincided] + 50 * ScaleX, ty[ACoincided] + 20 * ScaleY);
+    WhiteRect(X[A] - 20, Z[A] - 40, X[ACoincided] + 50, Y[ACoincided] + 20);
     TraceLines();
     FrontalBarTrace();
 }
 
 void GivenCircle() {
-    CircleX = tx[TracesMeet];
-    CircleY = OriginY + 200 * ScaleY;
-    CircleRadius = 66 * ScaleY;
-    tx[HEndsLine] = tx[TracesMeet];
-    ty[HEndsLine] = OriginY + 385 * ScaleY;
+    plan.Set(CircleCentre, X[TracesMeet], AxisY + 200);
+    plan.Set(HEndsLine, X[TracesMeet], AxisY + 385);
     FilledCircle();
     Text5_8Page3();
 }
@@ -337,24 +341,26 @@ void CycleStep() {
     const int cycle = s < 12 ? 0 : 1 + (s - 12) / 5;
     const int phase = s < 12 ? s - 6 : (s - 12) % 5 + 1;
     if (s == 6 || (s >= 12 && phase == 1)) ComputeCycle(cycle);
-    if (s == 6) Dots(ThinPen(Red), ColorBrush(Red), {{tx[KCoincided], ty[KCoincided]}}, FloatScaled{3});
+    if (s == 6) RedDots(plan, {KCoincided});
     else CyclePhase(cycle, phase);
 }
 
 void Ellipses() {
     const double angleStep = 0.008 * Pi;
+    const Pt centre = plan.Stored(CircleCentre);
     for (int i = 0; i <= 250; ++i) {
         const double t = i * angleStep;
-        Restore(CircleX + CircleRadius * std::cos(t), CircleY + CircleRadius * std::sin(t));
-        PlanEllipse[i] = {Trunc(tx[K]), Trunc(ty[K])};
-        FrontEllipse[i] = {Trunc(tx[K]), Trunc(tz[K])};
+        Restore(centre + CircleRadius * Pt{std::cos(t), std::sin(t)});
+        PlanEllipse[i] = plan.Stored(K);
+        FrontEllipse[i] = front.Stored(K);
     }
     DrawEllipses();
-    for (int k = 0; k < 36; ++k) Dots(ThinPen(Red), ColorBrush(Red), {PixelPt(RestoredPoints[k])}, FloatScaled{3});
+    for (const RestoredPoint& r : Restored)
+        planOnPixels.Dots(ThinPen(Red), ColorBrush(Red), {r.coincided, r.plan, r.front}, 3);
 }
 
 void Answer() {
-    WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
+    ClearUpToPage(440, 0);
     DrawPlaneTraces();
     FrontalBarTrace();
     DrawEllipses();
