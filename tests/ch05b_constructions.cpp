@@ -114,6 +114,9 @@ double AngleDeg(double ux, double uy, double vx, double vy) {
     return std::acos((ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy))) * 180 / Pi;
 }
 
+// Entry i of 5.24's plan (and of the new views drawn over it).
+Pt Plan5_24(int i) { return {ill5_24::X[i], ill5_24::Y[i]}; }
+
 // 5.21: the rabatted triangle has its right angle at B-bar and its leg BC
 // 5 units longer than AB, as the figure lays it off; 5.22 and 5.24: the
 // angles between the planes come out as the geometry gives them.
@@ -138,20 +141,23 @@ TEST(Angles5b, TrueShapesAndDihedralAngles) {
          },
          [] {
              EXPECT_EQ(StepIndex, 9);
-             EXPECT_NEAR(AngleDeg(tx[26] - tx[25], ty[26] - ty[25], tx[27] - tx[25], ty[27] - ty[25]), 45.6, 0.1);
+             const Pt a2 = Plan5_24(ill5_24::A2), c2 = Plan5_24(ill5_24::C2), d2 = Plan5_24(ill5_24::D2);
+             EXPECT_NEAR(AngleDeg(c2.x - a2.x, c2.y - a2.y, d2.x - a2.x, d2.y - a2.y), 45.6, 0.1);
          }});
     EXPECT_TRUE(ran);
 }
 
-// 5.24 on a window much wider than 4:3: X2 stays perpendicular to A1''B1''
-// (its vector is laid off in pixels).
+// 5.24 on a window much wider than 4:3: X2 stays perpendicular to A1''B1''.
 TEST(Angles5b, SecondAxisOf5_24StaysPerpendicularOnWideWindows) {
-    const bool ran = bt::RunMorlin(
-        {[] {
-             bt::Driver({"open 5.24", "press 8"});
-         },
-         [] { EXPECT_NEAR(AngleDeg(tx[22] - tx[21], ty[22] - ty[21], tx[16] - tx[15], ty[16] - ty[15]), 90, 1e-6); }},
-        bt::Size(1600, 900));
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 5.24", "press 8"});
+                                    },
+                                    [] {
+                                        const Pt x2 = Plan5_24(ill5_24::X2End) - Plan5_24(ill5_24::X2Start);
+                                        const Pt ab1 = Plan5_24(ill5_24::B1) - Plan5_24(ill5_24::A1);
+                                        EXPECT_NEAR(AngleDeg(x2.x, x2.y, ab1.x, ab1.y), 90, 1e-6);
+                                    }},
+                                   bt::Size(1600, 900));
     EXPECT_TRUE(ran);
 }
 

@@ -31,9 +31,9 @@ double AngleBetween(double k1, double k2) { return std::atan(std::fabs((k1 - k2)
 // clang-format off
 const Construction Constructions[] = {
     // 5.26: K, the difference of y and the horizontal projection.
-    {"5.26", 8, {{"Kx", [] { return ill5_26::KX; }, 76.2}, {"Ky", [] { return ill5_26::KY; }, 240.5},
-                 {"dy", [] { return ill5_26::DepthDifference; }, 97.41}, {"A'y", [] { return ty[1]; }, 437.41},
-                 {"B'y", [] { return ty[2]; }, 534.82}, {"R", [] { return ill5_26::CircleRadius; }, 133.33},
+    {"5.26", 8, {{"Kx", [] { return ill5_26::X[ill5_26::K]; }, 76.2}, {"Ky", [] { return ill5_26::Z[ill5_26::K]; }, 240.5},
+                 {"dy", [] { return ill5_26::DepthDifference; }, 97.41}, {"A'y", [] { return ill5_26::Y[ill5_26::A]; }, 437.41},
+                 {"B'y", [] { return ill5_26::Y[ill5_26::B]; }, 534.82}, {"R", [] { return ill5_26::CircleRadius; }, 133.33},
                  {"half side", [] { return ill5_26::HalfSide; }, 115.47}}},
     // 5.27: the rectangle of the base, the turned 1, C'', O, 2' and B'', D''.
     {"5.27", 20, {{"B'y", [] { return ty[2]; }, 484.43}, {"A'y", [] { return ty[4]; }, 344.43},

@@ -160,20 +160,7 @@ void Card5_26() { DrawCard(26, 274, 1452, "5.26  Равносторонний т
 void Card5_27() { DrawCard(27, 535, 1452, "5.27  Сечение  -  ромб", 0, 0, nullptr, Sketch27); }
 void Card5_28() { DrawCard(28, 15, 1632, "5.28  Угол  между  прямыми", 0, 0, nullptr, Sketch28); }
 void Card5_29() { DrawCard(29, 275, 1632, "5.29  Наклон  плоскости", 0, 0, nullptr, Sketch29); }
-void Card5_30() {
-    if (!DrawCard(30, 534, 1632, "5.30  Провести  наклонённую", 700, 1646, "прямую", Sketch30)) return;
-    // The card's points, as it leaves them in the point table (unscaled):
-    // the ends of the horizontal h (its height in the first) and A.
-    enum : int { HStart, HEnd, A };
-    tx[HStart] = 570;
-    tz[HStart] = 1710;
-    ty[HStart] = 1740;
-    tx[HEnd] = 710;
-    ty[HEnd] = 1790;
-    tx[A] = 670;
-    tz[A] = 1660;
-    ty[A] = 1730;
-}
+void Card5_30() { DrawCard(30, 534, 1632, "5.30  Провести  наклонённую", 700, 1646, "прямую", Sketch30); }
 void Card5_31() { DrawCard(31, 15, 1812, "5.31  Построить  направленную", 170, 1826, "плоскость", Sketch31); }
 void Card5_32() {
     DrawCard(32, 275, 1812, "5.32  Соединить точку с прямой", 360, 1828, "под заданным углом", Sketch32);
@@ -182,5 +169,5 @@ void Card5_33() {
     if (!DrawCard(33, 534, 1812, "5.33  Вопросы и упражнения", 0, 0, nullptr, Sketch33)) return;
     // The row numbers of the answer table, in the title's font and colour.
     static const char* const Digits[] = {"1", "2", "3", "4", "5"};
-    for (int i = 0; i < 5; ++i) TextAt(Trunc(CardX(577)), Trunc(CardY(1863 + 20 * i)), Digits[i]);
+    for (int i = 0; i < 5; ++i) CardTextAt(577, 1863 + 20 * i, Digits[i]);
 }

@@ -61,6 +61,21 @@ extern double SlopeF0, RadiusB;
 void Illustration5_22();
 void Illustration5_23();
 void Illustration5_24();
+// 5.24: its points in design units (X in every view, Y in the plan and in
+// the new views drawn over it, Z in the front view): the corners A, B, C, D
+// and where B''C'' crosses A''D''; the ends of the first new axis X1; the
+// feet of A-D on X1 and their new views A1-D1; where X2 crosses the line
+// A1B1 and where B1C1 meets A1D1; the ends of X2; the feet of C1 and D1 on
+// X2; the second new views A2 (= B2), C2, D2.
+namespace ill5_24 {
+// clang-format off
+enum : int {
+    A, B, C, D, CrossBCAD, X1Start, X1End, AOnX1, BOnX1, COnX1, DOnX1, A1, B1, C1, D1, X2OnAB, CrossB1C1A1D1,
+    X2Start, X2End, COnX2, DOnX2, A2, C2, D2, PointCount
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace ill5_24
 void Illustration5_25();
 
 // ------------------------------------------------------------ text pages

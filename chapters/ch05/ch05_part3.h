@@ -6,10 +6,15 @@
 
 // ------------------------------------------------------- step functions
 void Illustration5_26();
-// 5.26: the radius R of the circle about O, half the side, the point K and
-// the difference of the y of A and C.
+// 5.26: its points in design units (X in both views, Y in the plan, Z in
+// the front view): the triangle ABC; D, the foot of the altitude AD; O, the
+// centre of the circle through B and C; B and C turned about AD; K, the
+// corner of the right triangle on A''C''.  The radius R of the circle about
+// O, half the side and the difference of the y of A and C.
 namespace ill5_26 {
-extern double CircleRadius, HalfSide, KX, KY, DepthDifference;
+enum : int { A, B, C, D, O, BTurned, CTurned, K, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+extern double CircleRadius, HalfSide, DepthDifference;
 }  // namespace ill5_26
 void Illustration5_27();
 // 5.27: the height of A'', the turned point 1, the slope of A''C'' and the

@@ -8,52 +8,36 @@
 
 #include <cmath>
 
+namespace ill5_24 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace ill5_24
+
+using namespace ill5_24;
+
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
-// The point table: plans and the new views drawn over the plan in tx/ty,
-// front views in tx/tz.  The corners A, B, C, D (step 0 keeps where B''C''
-// crosses A''D'' in the first entry after them, steps 1-8 the start of the
-// first new axis X1 there); the end of X1; the feet of A-D on X1 and their
-// new views A1-D1; where X2 crosses the line A1B1 (step 4 keeps there
-// where B1C1 meets A1D1); the ends of X2; the feet of C1 and D1 on X2; the
-// second new views A2 (= B2), C2, D2; the corners of the right-angle signs
-// on X1 and on X2 (four entries each); the middles of the equal distances
-// for their "~" marks (step 3 keeps the middles of the heights of A-D,
-// with their strokes' positions in the new view, in the first four).
-// clang-format off
-enum : int {
-    A = 1, B, C, D, X1Start, X1End, AOnX1 = 11, BOnX1, COnX1, DOnX1, A1, B1, C1, D1, X2OnAB = 20, X2Start, X2End,
-    COnX2, DOnX2, A2, C2, D2, SignOnX1 = 30, SignOnX2 = 34, TildesOfD2 = 40, TildesOfC2, TildesOfA2, TildesOfD,
-    TildesOfC, TildesOfA, CrossBCAD = X1Start, CrossB1C1A1D1 = X2OnAB, StrokesOfA = TildesOfD2,
-};
-// clang-format on
+// The projection axis's height.
+constexpr double AxisY = 180;
 
-// Point i = (x, y) + the vector of length r along the slope k (to +x).
 // The slopes of A'B' (the first new axis runs parallel to it) and of AB in
 // the first new view (the second new axis runs perpendicular to it).
 double SlopeABPlan, SlopeAB1;
 
-void Offset(int i, double x, double y, double k, double r, double sign = 1) {
-    const Pt step = SlopeVector(k, r);
-    tx[i] = x + sign * step.x;
-    ty[i] = y + sign * step.y;
-}
-// The right-angle sign at entry `vertex` on an axis of slope k: Q1 along the
-// axis, Q2 across it, Q3 = Q1 moved across, 13 units each, the crossings
-// `picks` names (Q1 the sign's first end, Q3 its corner, Q2 its other end);
-// corners and the dot's centre into entries first..first + 3.
-void RightSign(int vertex, double k, SignCornerPicks picks, int first) {
-    const double r = 13 * ScaleY;
-    PointAlong(plan, first, vertex, k, r, picks.from);
-    PointAlong(plan, first + 1, vertex, -1 / k, r, picks.to);
-    PointAlong(plan, first + 2, first, -1 / k, r, picks.corner);
-    SetMidpoint(plan, first + 3, first, first + 1);
+// The right-angle sign at the point `vertex` on an axis of slope k: Q1
+// along the axis, Q2 across it, Q3 = Q1 moved across, 13 units each, the
+// crossings `picks` names (Q1 the sign's first end, Q3 its corner, Q2 its
+// other end), and its dot between Q1 and Q2.
+void RightSign(int vertex, double k, SignCornerPicks picks) {
+    const Pt at = plan.Stored(vertex);
+    const Pt along = PointAlong(at, k, 13, picks.from);
+    const Pt across = PointAlong(at, -1 / k, 13, picks.to);
+    const Pt corner = PointAlong(along, -1 / k, 13, picks.corner);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    plan.Path({first, first + 2, first + 1});
-    plan.Dot(first + 3, 2);
+    plan.Path({along, corner, across});
+    plan.Dots({Midpoint(along, across)}, 2);
 }
 
 // Equal-length strokes on the heights of A, B, C, D (i = 0..3): in the
@@ -80,34 +64,44 @@ struct HeightStrokes {
     const NewStroke* fresh;
     int newCount;
 };
-const HeightStrokes Strokes[] = {{FrontA, 4, NewA, 4},
-                                 {FrontB, 1, NewB, 1},
-                                 {FrontC, 3, NewC, 3},
-                                 {FrontD, 2, NewD, 2}};
+// A corner, its foot on X1 and its first new view, with the strokes of its
+// height.
+struct CornerOnX1 {
+    int corner, onX1, newView;
+    HeightStrokes strokes;
+};
+const CornerOnX1 CornerA = {A, AOnX1, A1, {FrontA, 4, NewA, 4}}, CornerB = {B, BOnX1, B1, {FrontB, 1, NewB, 1}},
+                 CornerC = {C, COnX1, C1, {FrontC, 3, NewC, 3}}, CornerD = {D, DOnX1, D1, {FrontD, 2, NewD, 2}};
+const CornerOnX1 Corners[] = {CornerA, CornerB, CornerC, CornerD};
 
-void FrontStrokes(int i) {
-    const HeightStrokes& s = Strokes[i];
-    const double x = tx[A + i], y = tz[StrokesOfA + i];
+void FrontStrokes(const CornerOnX1& c) {
+    const Pt middle = {X[c.corner], (Z[c.corner] + AxisY) / 2};
     Select(ThinPen(Red));
-    for (int i = 0; i < s.frontCount; ++i)
-        DrawLine(x - Sx(8), y + Sy(s.front[i].startDy), x + Sx(8), y + Sy(s.front[i].endDy));
+    for (int i = 0; i < c.strokes.frontCount; ++i)
+        front.Line(middle + Pt{-8, c.strokes.front[i].startDy}, middle + Pt{8, c.strokes.front[i].endDy});
 }
-void NewStrokes(int i) {
-    const HeightStrokes& s = Strokes[i];
-    const double x = tx[StrokesOfA + i], y = ty[StrokesOfA + i];
+void NewStrokes(const CornerOnX1& c) {
+    const Pt middle = Midpoint(plan.Stored(c.newView), plan.Stored(c.onX1));
     Select(ThinPen(Red));
-    for (int i = 0; i < s.newCount; ++i)
-        DrawLine(x + Sx(s.fresh[i].startDx), y + Sy(s.fresh[i].startDy), x + Sx(s.fresh[i].endDx),
-                 y + Sy(s.fresh[i].endDy));
+    for (int i = 0; i < c.strokes.newCount; ++i) {
+        const NewStroke& n = c.strokes.fresh[i];
+        plan.Line(middle + Pt{n.startDx, n.startDy}, middle + Pt{n.endDx, n.endDy});
+    }
 }
 
-// n "~" marks from (x, y) + (dx, dy) design units, each further one 4
-// pixels left and 7 lower; escapement esc.
-void Tildes(double x, double y, int esc, std::initializer_list<OffsetLabel> at) {
+// One "~" mark of an equal distance: at the design offset (dx, dy) from its
+// place, then moved by whole pixels (each further mark of a group 4 pixels
+// left and 7 lower, at every size).
+struct Tilde {
+    double pixelsX, pixelsY, dx, dy;
+};
+// The marks about the middle of the segment from p to q, in green, turned by
+// esc tenths of a degree.
+void Tildes(int p, int q, int esc, std::initializer_list<Tilde> marks) {
+    const Pt middle = plan.At(Midpoint(plan.Stored(p), plan.Stored(q)));
     SelectTextColour(GreenText);
-    SelectFont(esc, Trunc(32 * ScaleY), Times, Italic);
-    for (const OffsetLabel& l : at) TextAt(Trunc(x + l.dx * ScaleX + l.x), Trunc(y + l.dy * ScaleY + l.y), "~");
-    ReleaseFont();
+    for (const Tilde& t : marks)
+        TurnedLabel(32, Times, Italic, esc, MovedByPixels(middle, t.pixelsX, t.pixelsY), t.dx, t.dy, "~");
 }
 
 // ------------------------------------------------------------- text page
@@ -139,79 +133,70 @@ namespace {
 
 void Given() {
     SetCaption("   5.24  Угол  между  плоскостями");
-    OriginY = Sy(180);
-    StoreAxisPoint(A, 40, 105, 180);
-    StoreAxisPoint(B, 215, 30, 25);
-    StoreAxisPoint(C, 180, 155, 105);
-    StoreAxisPoint(D, 294, 65, 80);
+    SetAxisPoint(plan, front, AxisY, A, 40, 105, 180);
+    SetAxisPoint(plan, front, AxisY, B, 215, 30, 25);
+    SetAxisPoint(plan, front, AxisY, C, 180, 155, 105);
+    SetAxisPoint(plan, front, AxisY, D, 294, 65, 80);
     const double slopeBCFront = front.Slope(B, C);
     const double slopeADFront = front.Slope(A, D);
     front.Meet(CrossBCAD, B, slopeBCFront, A, slopeADFront);
-    Line(ThinPen(Black), Sx(5), OriginY, Sx(330), OriginY);
+    plan.Line(ThinPen(Black), Pt{5, AxisY}, Pt{330, AxisY});
     Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
-    PolygonOf({{tx[A], tz[A]}, {tx[B], tz[B]}, {tx[C], tz[C]}});
-    PolygonOf({{tx[A], ty[A]}, {tx[B], ty[B]}, {tx[C], ty[C]}});
+    front.Polygon({A, B, C});
+    plan.Polygon({A, B, C});
     Select(CreamBrush);
-    PolygonOf({{tx[A], ty[A]}, {tx[C], ty[C]}, {tx[B], ty[B]}, {tx[D], ty[D]}});
-    PolygonOf({{tx[A], tz[A]}, {tx[B], tz[B]}, {tx[D], tz[D]}});
+    plan.Polygon({A, C, B, D});
+    front.Polygon({A, B, D});
     front.Line(DashedPen(Blue), CrossBCAD, B);
-    for (int i = 0; i < 4; ++i) {
-        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i}, 2);
-        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i}, 2);
+    for (const int corner : {A, B, C, D}) {
+        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {corner}, 2);
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {corner}, 2);
     }
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{tx[A], ty[A], -10, -24, "A'"},
-            {tx[B], ty[B], 7, -17, "B'"},
-            {tx[C], ty[C], -23, -16, "C '"},
-            {tx[D], ty[D], 8, -18, "D '"},
-            {tx[A], tz[A], -12, -24, "A''"},
-            {tx[B], tz[B], 10, -3, "B''"},
-            {tx[C], tz[C], 10, -14, "C ''"},
-            {tx[D], tz[D], 9, -16, "D ''"}});
-    Labels(21, Times, Regular, {{0, OriginY, 12, 5, "X"}});
+    plan.Labels(20, Times, Italic, {{A, -10, -24, "A'"}, {B, 7, -17, "B'"}, {C, -23, -16, "C '"}, {D, 8, -18, "D '"}});
+    front.Labels(20, Times, Italic,
+                 {{A, -12, -24, "A''"}, {B, 10, -3, "B''"}, {C, 10, -14, "C ''"}, {D, 9, -16, "D ''"}});
+    plan.Labels(21, Times, Regular, {{Pt{0, AxisY}, 12, 5, "X"}});
     Text5_24Page1();
 }
 
 void FirstNewAxis() {
     SlopeABPlan = plan.Slope(A, B);
-    tx[X1Start] = tx[A] + Sx(25);
-    ty[X1Start] = ty[A] + Sy(140);
-    ty[X1End] = ty[B] + Sy(55);
-    tx[X1End] = tx[X1Start] + (ty[X1End] - ty[X1Start]) / SlopeABPlan;
+    X[X1Start] = X[A] + 25;
+    Y[X1Start] = Y[A] + 140;
+    Y[X1End] = Y[B] + 55;
+    X[X1End] = X[X1Start] + (Y[X1End] - Y[X1Start]) / SlopeABPlan;
     plan.Line(ThinPen(Black), X1Start, X1End);
     plan.Labels(21, Times, Regular, {{X1Start, -10, 5, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, 6, 14, "1"}});
 }
 
 void LinksToFirstAxis() {
-    for (int i = 0; i < 4; ++i) plan.Meet(AOnX1 + i, A + i, -1 / SlopeABPlan, X1Start, SlopeABPlan);
+    for (const CornerOnX1& c : Corners) plan.Meet(c.onX1, c.corner, -1 / SlopeABPlan, X1Start, SlopeABPlan);
     Select(ThinPen(DarkGreen));
-    for (int i = 0; i < 4; ++i) plan.Line(A + i, AOnX1 + i);
-    RightSign(AOnX1, SlopeABPlan, {LargerX, SmallerX, SmallerX}, SignOnX1);
-    for (int i = 0; i < 4; ++i) plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i}, 2);
+    for (const CornerOnX1& c : Corners) plan.Line(c.corner, c.onX1);
+    RightSign(AOnX1, SlopeABPlan, {LargerX, SmallerX, SmallerX});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 2);
 }
 
 void NewFrontalView() {
-    for (int i = 0; i < 4; ++i) {
-        const Crossings ends = PointsAlong({tx[AOnX1 + i], ty[AOnX1 + i]}, -1 / SlopeABPlan, OriginY - tz[A + i]);
-        plan.Set(A1 + i, ends.b);
-        tz[StrokesOfA + i] = (tz[A + i] + OriginY) / 2;
-        SetMidpoint(plan, StrokesOfA + i, A1 + i, AOnX1 + i);
+    for (const CornerOnX1& c : Corners) {
+        const Crossings ends = PointsAlong(plan.Stored(c.onX1), -1 / SlopeABPlan, AxisY - Z[c.corner]);
+        plan.Set(c.newView, ends.b);
     }
     Select(ThickPen(Red));
-    for (int i = 0; i < 4; ++i) {
-        DrawLine(tx[A + i], tz[A + i], tx[A + i], OriginY);
-        plan.Line(A1 + i, AOnX1 + i);
+    for (const CornerOnX1& c : Corners) {
+        front.Line(front.Stored(c.corner), Pt{X[c.corner], AxisY});
+        plan.Line(c.newView, c.onX1);
     }
-    for (int i = 0; i < 4; ++i) {
-        FrontStrokes(i);
-        NewStrokes(i);
+    for (const CornerOnX1& c : Corners) {
+        FrontStrokes(c);
+        NewStrokes(c);
     }
-    for (int i = 0; i < 4; ++i) {
-        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i}, 2);
-        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1 + i}, 2);
+    for (const CornerOnX1& c : Corners) {
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {c.corner}, 2);
+        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {c.newView}, 2);
     }
     plan.Labels(20, Times, Italic,
                 {{A1, 10, -5, "A''"}, {B1, -32, -6, "B''"}, {C1, 7, -7, "C ''"}, {D1, 7, -7, "D ''"}});
@@ -224,21 +209,19 @@ void NewFrontalFaces() {
     plan.Meet(CrossB1C1A1D1, B1, slopeFirst, A1, slopeSecond);
     Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
-    PolygonOf({{tx[A1], ty[A1]}, {tx[B1], ty[B1]}, {tx[C1], ty[C1]}});
+    plan.Polygon({A1, B1, C1});
     Select(CreamBrush);
-    PolygonOf({{tx[B1], ty[B1]}, {tx[D1], ty[D1]}, {tx[CrossB1C1A1D1], ty[CrossB1C1A1D1]}});
+    plan.Polygon({B1, D1, CrossB1C1A1D1});
     plan.Line(DashedPen(Blue), A1, CrossB1C1A1D1);
     plan.Line(ThickPen(Red), C1, COnX1);
-    NewStrokes(C - A);
+    NewStrokes(CornerC);
 }
 
 void SecondNewAxis() {
     SlopeAB1 = plan.Slope(A1, B1);
-    // The vectors are in pixels already: they are added as they are, so
-    // that X2 stays perpendicular to A1''B1'' on every window.
-    Offset(X2OnAB, tx[B1], ty[B1], SlopeAB1, 190 * ScaleY);
-    Offset(X2End, tx[X2OnAB], ty[X2OnAB], -1 / SlopeAB1, 150 * ScaleY);
-    Offset(X2Start, tx[X2OnAB], ty[X2OnAB], -1 / SlopeAB1, 40 * ScaleY, -1);
+    plan.Set(X2OnAB, plan.Stored(B1) + SlopeVector(SlopeAB1, 190));
+    plan.Set(X2End, plan.Stored(X2OnAB) + SlopeVector(-1 / SlopeAB1, 150));
+    plan.Set(X2Start, plan.Stored(X2OnAB) - SlopeVector(-1 / SlopeAB1, 40));
     plan.Line(ThinPen(Black), X2Start, X2End);
     plan.Labels(21, Times, Regular, {{X2Start, -5, -23, "X"}});
     plan.Labels(15, Times, Regular, {{X2Start, 11, -14, "2"}});
@@ -251,23 +234,17 @@ void LinksToSecondAxis() {
     plan.Line(C1, COnX2);
     plan.Line(D1, DOnX2);
     plan.Line(B1, X2OnAB);
-    RightSign(X2OnAB, SlopeAB1, {SmallerX, SmallerX, SmallerX}, SignOnX2);
+    RightSign(X2OnAB, SlopeAB1, {SmallerX, SmallerX, SmallerX});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B1, C1, D1}, 2);
 }
 
 void EdgeViewsOfFaces() {
-    const double depthA = std::hypot(tx[A] - tx[AOnX1], ty[A] - ty[AOnX1]);
-    const double depthC = std::hypot(tx[C] - tx[COnX1], ty[C] - ty[COnX1]);
-    const double depthD = std::hypot(tx[D] - tx[DOnX1], ty[D] - ty[DOnX1]);
-    Offset(A2, tx[X2OnAB], ty[X2OnAB], SlopeAB1, depthA);
-    Offset(C2, tx[COnX2], ty[COnX2], SlopeAB1, depthC);
-    Offset(D2, tx[DOnX2], ty[DOnX2], SlopeAB1, depthD);
-    SetMidpoint(plan, TildesOfD2, D2, DOnX2);
-    SetMidpoint(plan, TildesOfC2, C2, COnX2);
-    SetMidpoint(plan, TildesOfA2, A2, X2OnAB);
-    SetMidpoint(plan, TildesOfD, D, DOnX1);
-    SetMidpoint(plan, TildesOfC, C, COnX1);
-    SetMidpoint(plan, TildesOfA, A, AOnX1);
+    const double depthA = Distance(plan, A, AOnX1);
+    const double depthC = Distance(plan, C, COnX1);
+    const double depthD = Distance(plan, D, DOnX1);
+    plan.Set(A2, plan.Stored(X2OnAB) + SlopeVector(SlopeAB1, depthA));
+    plan.Set(C2, plan.Stored(COnX2) + SlopeVector(SlopeAB1, depthC));
+    plan.Set(D2, plan.Stored(DOnX2) + SlopeVector(SlopeAB1, depthD));
     Select(ThickPen(DarkGreen));
     plan.Line(C2, COnX2);
     plan.Line(D2, DOnX2);
@@ -278,15 +255,15 @@ void EdgeViewsOfFaces() {
     Select(ThickPen(DarkBlue));
     plan.Line(C2, A2);
     plan.Line(D2, A2);
-    for (int i = 0; i < 4; ++i) plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A2, C2, D2}, 2);
     // The equal distances: one, two and three marks for D, C and A.
-    Tildes(tx[TildesOfD2], ty[TildesOfD2], 0, {{0, 0, -7, -17, ""}});
-    Tildes(tx[TildesOfC2], ty[TildesOfC2], 0, {{0, 0, -7, -17, ""}, {-4, 7, -7, -17, ""}});
-    Tildes(tx[TildesOfA2], ty[TildesOfA2], 0, {{0, 0, -7, -17, ""}, {-4, 7, -7, -17, ""}, {-8, 14, -7, -17, ""}});
-    Tildes(tx[TildesOfD], ty[TildesOfD], 600, {{0, 0, -23, -4, ""}});
-    Tildes(tx[TildesOfC], ty[TildesOfC], 600, {{0, 0, -20, 0, ""}, {0, 0, -25, -7, ""}});
-    Tildes(tx[TildesOfA], ty[TildesOfA], 600, {{0, 0, -20, 0, ""}, {0, 0, -25, -7, ""}, {0, 0, -15, 7, ""}});
+    Tildes(D2, DOnX2, 0, {{0, 0, -7, -17}});
+    Tildes(C2, COnX2, 0, {{0, 0, -7, -17}, {-4, 7, -7, -17}});
+    Tildes(A2, X2OnAB, 0, {{0, 0, -7, -17}, {-4, 7, -7, -17}, {-8, 14, -7, -17}});
+    Tildes(D, DOnX1, 600, {{0, 0, -23, -4}});
+    Tildes(C, COnX1, 600, {{0, 0, -20, 0}, {0, 0, -25, -7}});
+    Tildes(A, AOnX1, 600, {{0, 0, -20, 0}, {0, 0, -25, -7}, {0, 0, -15, 7}});
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{A2, -12, -25, "A'  = B'"}, {D2, 7, -7, "D '"}, {C2, 7, -7, "C '"}});
     plan.Labels(15, Times, Regular, {{A2, -1, -16, "2"}, {A2, 41, -16, "2"}, {D2, 21, 3, "2"}, {C2, 21, 3, "2"}});
@@ -296,7 +273,7 @@ void DihedralAngle() {
     const double slopeFaceD = plan.Slope(A2, D2);
     const double slopeFaceC = plan.Slope(A2, C2);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(tx[A2], ty[A2], 25 * ScaleY, slopeFaceD, slopeFaceC, SecondToFirst);
+    plan.CircleArc(plan.Stored(A2), 25, slopeFaceD, slopeFaceC, SecondToFirst);
     plan.Labels(22, Symbol, Regular, {{A2, 3, 17, "a"}});
 }
 

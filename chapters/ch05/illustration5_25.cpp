@@ -11,55 +11,62 @@
 
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+// The construction's points in design units: X in both views, Y in the
+// plan, Z in the front view.  The given data drawn apart in the front
+// view: the vertex A of the given angles, the ends of their sides (alpha's
+// and beta's), the end B of the given length.  Then A, B1 (the horizontal
+// AB1 at angle beta, B1'' at A's height) and B2 (the frontal AB2 at angle
+// alpha, B2' at A's y); the end points 2 and 1, where the paths of B1 and
+// B2 meet (at B1's y and B2's height), and the points symmetric to them
+// about A (the mirror of 2 at 1's x, the mirror of 1 at 2's).
+enum : int {
+    GivenA,
+    GivenAlphaEnd,
+    GivenBetaEnd,
+    GivenB,
+    A,
+    B1,
+    B2,
+    EndTwo,
+    EndOne,
+    MirrorOfTwo,
+    MirrorOfOne,
+    PointCount
+};
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
-// The point table: plans in tx/ty, front views in tx/tz.  The given data
-// drawn apart: the vertex A of the given angles, the end of their sides
-// (x and z on the side of alpha; its ty keeps the height of beta's side),
-// the end B of the given length.  Then A, B1 (the horizontal AB1 at angle
-// beta, B1'' at A's height) and B2 (the frontal AB2 at angle alpha, B2' at
-// A's y); of the end points 2 and 1, where the paths of B1 and B2 meet,
-// only the x is kept (their y is B1's, their z B2's); the last entry keeps
-// the y and z of the end points mirrored about A.
-enum : int { GivenA, GivenAngleEnd, GivenB, A = 10, B1, B2, EndTwo, EndOne, MirroredEnds };
+// The projection axis's height, and where it ends on the right.
+constexpr double AxisY = 260, AxisRight = 400;
+// The given length.
+constexpr double GivenLength = 160;
 
-// The given length (device pixels); the slopes of the given angles: alpha
-// to the horizontal plane, shown by the frontal in the front view, and beta
-// to the frontal plane, shown by the horizontal in the plan; the radius of
-// B2's path in the plan.
-double GivenLength, SlopeAlpha, SlopeBeta, RadiusB2;
+// The slopes of the given angles: alpha to the horizontal plane, shown by
+// the frontal in the front view, and beta to the frontal plane, shown by
+// the horizontal in the plan; the radius of B2's path in the plan.
+double SlopeAlpha, SlopeBeta, RadiusB2;
 
-// A circle of radius 3 in the pen with the brush in force.
-void PenPoint(double x, double y, Pen pen) {
-    Select(pen);
-    Dot(x, y, FloatScaled{3});
-}
-void RotatedLabel(int esc, double x, double y, const char* text) {
-    SelectFont(esc, Trunc(18 * ScaleY), Times, Italic);
-    TextAt(Trunc(x), Trunc(y), text);
-    ReleaseFont();
+// A circle of radius 3 about entry i in both views, in the pen with the
+// brush in force: the plan first.
+void MarkInBoth(Pen pen, int i) {
+    plan.Dots(pen, NoBrush, {i});
+    front.Dots({i});
 }
 
 // The four lines m through A, each between two end points symmetric
 // about A.
 void LinesM() {
     Select(ThickPen(Teal));
-    DrawLine(tx[EndTwo], ty[B1], tx[EndOne], ty[MirroredEnds]);
-    DrawLine(tx[EndOne], tz[B2], tx[EndTwo], tz[MirroredEnds]);
-    DrawLine(tx[EndTwo], ty[MirroredEnds], tx[EndOne], ty[B1]);
-    DrawLine(tx[EndOne], tz[MirroredEnds], tx[EndTwo], tz[B2]);
+    plan.Line(EndTwo, MirrorOfTwo);
+    front.Line(EndOne, MirrorOfOne);
+    plan.Line(MirrorOfOne, EndOne);
+    front.Line(MirrorOfTwo, EndTwo);
 }
 void LineLabels() {
-    Labels(22, Times, Italic,
-           {{tx[EndTwo], ty[MirroredEnds], -5, -50, "m'"},
-            {tx[EndOne], ty[MirroredEnds], -19, -50, "m'"},
-            {tx[EndTwo], tz[MirroredEnds], -5, 19, "m''"},
-            {tx[EndOne], tz[MirroredEnds], -27, 19, "m''"}});
-    Labels(15, Times, Regular,
-           {{tx[EndTwo], ty[MirroredEnds], 11, -40, "1"},
-            {tx[EndOne], ty[MirroredEnds], -3, -40, "2"},
-            {tx[EndTwo], tz[MirroredEnds], 11, 29, "1"},
-            {tx[EndOne], tz[MirroredEnds], -11, 29, "2"}});
+    plan.Labels(22, Times, Italic, {{MirrorOfOne, -5, -50, "m'"}, {MirrorOfTwo, -19, -50, "m'"}});
+    front.Labels(22, Times, Italic, {{MirrorOfOne, -5, 19, "m''"}, {MirrorOfTwo, -27, 19, "m''"}});
+    plan.Labels(15, Times, Regular, {{MirrorOfOne, 11, -40, "1"}, {MirrorOfTwo, -3, -40, "2"}});
+    front.Labels(15, Times, Regular, {{MirrorOfOne, 11, 29, "1"}, {MirrorOfTwo, -11, 29, "2"}});
 }
 
 // ------------------------------------------------------------- text pages
@@ -205,8 +212,7 @@ void Text5_25Page1() {
 
 void Text5_25Page2() {
     if (TextHidden == 1) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(Sx(450), Sy(198), ScreenWidth, Sy(198));
+    LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{450, 198}));
     PrintPage(Page2);
     IndicesAfter(Page2Lines[0], {{"AB", "1"}});
 }
@@ -226,149 +232,140 @@ namespace {
 
 void Given() {
     SetCaption("   5.25  Построить  направленный  отрезок");
-    OriginY = Sy(260);
-    GivenLength = 160 * ScaleX;
-    tx[GivenA] = Sx(500);
-    tz[GivenA] = OriginY - Sy(225);
-    tx[GivenAngleEnd] = Sx(550);
-    tz[GivenAngleEnd] = tz[GivenA] - Sy(25);
-    ty[GivenAngleEnd] = tz[GivenA] + Sy(50);
-    tx[GivenB] = tx[GivenA] + GivenLength;
-    tz[GivenB] = tz[GivenA];
-    StoreViewPoint(A, 190, 410, 130);
-    SlopeBeta = (ty[GivenAngleEnd] - tz[GivenA]) / (tx[GivenAngleEnd] - tx[GivenA]);
-    SlopeAlpha = front.Slope(GivenA, GivenAngleEnd);
-    Dots(ThinPen(Red), ColorBrush(Red), {plan.At(A)}, FloatScaled{3});
-    Dot(front.At(A), FloatScaled{3});
-    Line(ThickPen(DarkBlue), tx[GivenA], tz[GivenA], tx[GivenB], tz[GivenA]);
+    front.Set(GivenA, 500, AxisY - 225);
+    front.Set(GivenAlphaEnd, 550, Z[GivenA] - 25);
+    front.Set(GivenBetaEnd, 550, Z[GivenA] + 50);
+    front.Set(GivenB, X[GivenA] + GivenLength, Z[GivenA]);
+    X[A] = 190;
+    Y[A] = 410;
+    Z[A] = 130;
+    SlopeBeta = front.Slope(GivenA, GivenBetaEnd);
+    SlopeAlpha = front.Slope(GivenA, GivenAlphaEnd);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    front.Dots({A});
+    front.Line(ThickPen(DarkBlue), GivenA, GivenB);
     Select(ThinPen(DarkBlue));
-    front.Line(GivenA, GivenAngleEnd);
-    DrawLine(tx[GivenA], tz[GivenA], tx[GivenAngleEnd], ty[GivenAngleEnd]);
-    ProjectionAxis(Sx(400));
-    DrawCircleArcBetweenSlopes(tx[GivenA], tz[GivenA], 30 * ScaleY, 0, SlopeAlpha, FirstToFirst);
-    DrawCircleArcBetweenSlopes(tx[GivenA], tz[GivenA], 37 * ScaleY, SlopeBeta, 0, FirstToFirst);
-    DrawCircleArcBetweenSlopes(tx[GivenA], tz[GivenA], 42 * ScaleY, SlopeBeta, 0, FirstToFirst);
+    front.Line(GivenA, GivenAlphaEnd);
+    front.Line(GivenA, GivenBetaEnd);
+    plan.ProjectionAxis(AxisY, AxisRight);
+    const Pt givenA = front.Stored(GivenA);
+    front.CircleArc(givenA, 30, 0, SlopeAlpha, FirstToFirst);
+    front.CircleArc(givenA, 37, SlopeBeta, 0, FirstToFirst);
+    front.CircleArc(givenA, 42, SlopeBeta, 0, FirstToFirst);
     SelectTextColour(BlackText);
     front.Labels(22, Symbol, Regular, {{GivenA, 37, -25, "a"}, {GivenA, 45, 8, "b"}});
-    Labels(21, Times, Italic,
-           {{tx[GivenA], tz[GivenA], -18, -10, "A"},
-            {tx[GivenB], tz[GivenA], 8, -10, "B"},
-            {tx[A], tz[A], -5, -27, "A''"},
-            {tx[A], ty[A], -24, -10, "A'"}});
+    front.Labels(21, Times, Italic, {{GivenA, -18, -10, "A"}, {GivenB, 8, -10, "B"}, {A, -5, -27, "A''"}});
+    plan.Labels(21, Times, Italic, {{A, -24, -10, "A'"}});
     Text5_25Page1();
 }
 
 void SegmentsAtAlphaAndBeta() {
-    const Crossings ends = PointsAlong({tx[A], ty[A]}, SlopeBeta, GivenLength);
-    tx[B1] = ends.b.x;
-    ty[B1] = ends.a.y;
-    const Crossings ends2 = PointsAlong({tx[A], tz[A]}, SlopeAlpha, GivenLength);
-    tx[B2] = ends2.b.x;
-    tz[B2] = ends2.a.y;
+    const Crossings ends = PointsAlong(plan.Stored(A), SlopeBeta, GivenLength);
+    X[B1] = ends.b.x;
+    Y[B1] = ends.a.y;
+    Z[B1] = Z[A];
+    const Crossings ends2 = PointsAlong(front.Stored(A), SlopeAlpha, GivenLength);
+    X[B2] = ends2.b.x;
+    Z[B2] = ends2.a.y;
+    Y[B2] = Y[A];
     Select(ThickPen(DarkBlue));
     plan.Line(A, B1);
-    DrawLine(tx[A], tz[A], tx[B1], tz[A]);
+    front.Line(A, B1);
     Select(ThickPen(Red));
     front.Line(A, B2);
-    DrawLine(tx[A], ty[A], tx[B2], ty[A]);
+    plan.Line(A, B2);
     // The brush in force: white after the first page's degree sign,
     // the red one of step 0 while the text is hidden.
-    PenPoint(tx[A], ty[A], ThinPen(Red));
-    PenPoint(tx[A], tz[A], ThinPen(Red));
+    MarkInBoth(ThinPen(Red), A);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(tx[A], tz[A], 25 * ScaleY, -SlopeAlpha, 0, FirstToFirst);
-    DrawCircleArcBetweenSlopes(tx[A], ty[A], 25 * ScaleY, 0, -SlopeBeta, FirstToFirst);
-    DrawCircleArcBetweenSlopes(tx[A], ty[A], 20 * ScaleY, 0, -SlopeBeta, FirstToFirst);
+    front.CircleArc(front.Stored(A), 25, -SlopeAlpha, 0, FirstToFirst);
+    plan.CircleArc(plan.Stored(A), 25, 0, -SlopeBeta, FirstToFirst);
+    plan.CircleArc(plan.Stored(A), 20, 0, -SlopeBeta, FirstToFirst);
+    // The length along AB1 stands ten pixels further up and right than its
+    // design place.
     SelectTextColour(BlueText);
-    RotatedLabel(450, tx[A] + Sx(40) + 10, ty[A] - Sy(40) - 10, "| AB |");
+    TurnedLabel(18, Times, Italic, 450, MovedByPixels(plan.At(A), 10, -10), 40, -40, "| AB |");
     SelectTextColour(RedText);
-    RotatedLabel(-270, tx[A] + Sx(65), tz[A] + Sy(7), "| AB |");
+    TurnedLabel(18, Times, Italic, -270, front.At(A), 65, 7, "| AB |");
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic,
-           {{tx[B1], tz[A], 7, -12, "B''"},
-            {tx[B1], ty[B1], 10, -11, "B'"},
-            {tx[B2], tz[B2], 7, -10, "B''"},
-            {tx[B2], ty[A], 7, -10, "B'"}});
-    Labels(16, Times, Regular,
-           {{tx[B1], tz[A], 19, -2, "1"},
-            {tx[B1], ty[B1], 22, 0, "1"},
-            {tx[B2], tz[B2], 19, 0, "2"},
-            {tx[B2], ty[A], 19, 0, "2"}});
-    Labels(22, Symbol, Regular, {{tx[A], tz[A], 28, -6, "a"}, {tx[A], ty[A], 28, -25, "b"}});
+    front.Labels(21, Times, Italic, {{B1, 7, -12, "B''"}});
+    plan.Labels(21, Times, Italic, {{B1, 10, -11, "B'"}});
+    front.Labels(21, Times, Italic, {{B2, 7, -10, "B''"}});
+    plan.Labels(21, Times, Italic, {{B2, 7, -10, "B'"}});
+    front.Labels(16, Times, Regular, {{B1, 19, -2, "1"}});
+    plan.Labels(16, Times, Regular, {{B1, 22, 0, "1"}});
+    front.Labels(16, Times, Regular, {{B2, 19, 0, "2"}});
+    plan.Labels(16, Times, Regular, {{B2, 19, 0, "2"}});
+    front.Labels(22, Symbol, Regular, {{A, 28, -6, "a"}});
+    plan.Labels(22, Symbol, Regular, {{A, 28, -25, "b"}});
     Text5_25Page2();
 }
 
 void PathOfB1() {
-    const double radiusB1 = tx[A] - tx[B1];
+    const double radiusB1 = X[A] - X[B1];
     Select(ThinPen(DarkBlue));
-    EllipseOutline({tx[A], tz[A]}, std::fabs(radiusB1));
-    DrawLine(tx[B1], ty[B1], tx[B1] + 2 * radiusB1, ty[B1]);
+    front.EllipseOutline(front.Stored(A), std::fabs(radiusB1));
+    plan.Line(plan.Stored(B1), plan.Stored(B1) + Pt{2 * radiusB1, 0});
     Text5_25Page3();
 }
 
 void PathOfB2() {
-    RadiusB2 = tx[A] - tx[B2];
+    RadiusB2 = X[A] - X[B2];
     Select(ThinPen(Red));
-    EllipseOutline({tx[A], ty[A]}, std::fabs(RadiusB2));
-    DrawLine(tx[B2], tz[B2], tx[A] + RadiusB2, tz[B2]);
+    plan.EllipseOutline(plan.Stored(A), std::fabs(RadiusB2));
+    front.Line(front.Stored(B2), Pt{X[A] + RadiusB2, Z[B2]});
 }
 
 void EndsWherePathsMeet() {
-    const Crossings endCrossings = IntersectLineCircle({tx[A], ty[A]}, RadiusB2, {tx[B1], ty[B1]}, 0);
-    tx[EndTwo] = endCrossings.a.x;
-    tx[EndOne] = endCrossings.b.x;
-    tz[MirroredEnds] = 2 * tz[A] - tz[B2];
-    ty[MirroredEnds] = 2 * ty[A] - ty[B1];
-    Select(EmeraldPen);
-    DrawLine(tx[EndTwo], ty[B1], tx[EndTwo], tz[B2]);
-    DrawLine(tx[EndOne], ty[B1], tx[EndOne], tz[B2]);
-    Select(ColorBrush(White));
-    for (int i = EndTwo; i <= EndOne; ++i) {
-        PenPoint(tx[i], ty[B1], ThinPen(Red));
-        PenPoint(tx[i], tz[B2], ThinPen(Red));
+    const Crossings endCrossings = IntersectLineCircle(plan.Stored(A), RadiusB2, plan.Stored(B1), 0);
+    X[EndTwo] = endCrossings.a.x;
+    X[EndOne] = endCrossings.b.x;
+    X[MirrorOfTwo] = X[EndOne];
+    X[MirrorOfOne] = X[EndTwo];
+    for (const int end : {EndTwo, EndOne}) {
+        Y[end] = Y[B1];
+        Z[end] = Z[B2];
     }
-    Labels(16, Times, Regular,
-           {{tx[EndTwo], ty[B1], -20, -18, "2'"},
-            {tx[EndOne], ty[B1], 6, -18, "1'"},
-            {tx[EndTwo], tz[B2], -20, 3, "2''"},
-            {tx[EndOne], tz[B2], 6, 3, "1''"}});
+    for (const int mirror : {MirrorOfTwo, MirrorOfOne}) {
+        Y[mirror] = 2 * Y[A] - Y[B1];
+        Z[mirror] = 2 * Z[A] - Z[B2];
+    }
+    Select(EmeraldPen);
+    TwoViewLink(plan, front, EndTwo);
+    TwoViewLink(plan, front, EndOne);
+    Select(ColorBrush(White));
+    MarkInBoth(ThinPen(Red), EndTwo);
+    MarkInBoth(ThinPen(Red), EndOne);
+    plan.Labels(16, Times, Regular, {{EndTwo, -20, -18, "2'"}, {EndOne, 6, -18, "1'"}});
+    front.Labels(16, Times, Regular, {{EndTwo, -20, 3, "2''"}, {EndOne, 6, 3, "1''"}});
     Text5_25Page4();
 }
 
 void FirstTwoSolutions() {
     LinesM();
     Select(ColorBrush(White));
-    for (int i = EndTwo; i <= EndOne; ++i) {
-        PenPoint(tx[i], ty[B1], ThinPen(Red));
-        PenPoint(tx[i], tz[B2], ThinPen(Red));
-    }
-    PenPoint(tx[A], ty[A], ThinPen(Red));
-    PenPoint(tx[A], tz[A], ThinPen(Red));
+    MarkInBoth(ThinPen(Red), EndTwo);
+    MarkInBoth(ThinPen(Red), EndOne);
+    MarkInBoth(ThinPen(Red), A);
     LineLabels();
 }
 
 void FourSolutions() {
-    WhiteRectPx(0, 0, Sx(400), ScreenHeight);
-    ProjectionAxis(Sx(400));
+    WhiteRectPx(plan.At(Pt{0, 0}), Pt{plan.At(Pt{AxisRight, 0}).x, static_cast<double>(ScreenHeight)});
+    plan.ProjectionAxis(AxisY, AxisRight);
     LinesM();
     Select(ColorBrush(White));
-    PenPoint(tx[A], ty[A], ThinPen(Red));
-    PenPoint(tx[A], tz[A], ThinPen(Red));
-    for (int i = EndOne; i >= EndTwo; --i) {
-        PenPoint(tx[i], ty[B1], ThinPen(Teal));
-        PenPoint(tx[i], tz[B2], ThinPen(Teal));
-    }
-    for (int i = EndOne; i >= EndTwo; --i) {
-        PenPoint(tx[i], ty[MirroredEnds], ThinPen(Teal));
-        PenPoint(tx[i], tz[MirroredEnds], ThinPen(Teal));
-    }
+    MarkInBoth(ThinPen(Red), A);
+    MarkInBoth(ThinPen(Teal), EndOne);
+    MarkInBoth(ThinPen(Teal), EndTwo);
+    MarkInBoth(ThinPen(Teal), MirrorOfTwo);
+    MarkInBoth(ThinPen(Teal), MirrorOfOne);
     SelectTextColour(BlackText);
     LineLabels();
-    Labels(21, Times, Italic,
-           {{tx[A], tz[A], -5, -27, "A''"},
-            {tx[A], ty[A], -24, -10, "A'"},
-            {tx[EndOne], tz[B2], -5, -27, "B''"},
-            {tx[EndOne], ty[B1], -24, -10, "B'"}});
+    front.Labels(21, Times, Italic, {{A, -5, -27, "A''"}});
+    plan.Labels(21, Times, Italic, {{A, -24, -10, "A'"}});
+    front.Labels(21, Times, Italic, {{EndOne, -5, -27, "B''"}});
+    plan.Labels(21, Times, Italic, {{EndOne, -24, -10, "B'"}});
 }
 
 const StepRoutine Steps[] = {

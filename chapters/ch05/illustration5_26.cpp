@@ -11,31 +11,21 @@
 #include <cmath>
 
 namespace ill5_26 {
-double CircleRadius, HalfSide, KX, KY, DepthDifference;
+double CircleRadius, HalfSide, DepthDifference;
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
 }  // namespace ill5_26
 
 using namespace ill5_26;
 
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
-// The point table: plans in tx/ty, front views in tx/tz.  The triangle
-// ABC; ty[A] is also the y of D', the foot of the altitude AD.
-enum : int { A = 1, B, C };
-
-// The x of O, the centre of the circle through B and C; the y of B'' and C''
-// in the turned position; the triangle's views in whole pixels, kept for
-// the redraws.
-double CentreX, BTurnedFrontY, CTurnedFrontY;
-POINT TriangleFront[3], TrianglePlan[3];
+// The projection axis's height, and where it ends on the right.
+constexpr double AxisY = 295, AxisRight = 400;
 
 // Point marks: ThinPen(DarkBlue) over the brush in force.
-void MarkAt(double x, double y) {
-    Select(ThinPen(DarkBlue));
-    Dot(x, y, FloatScaled{3});
-}
-
+void MarkAt(const Drawing& view, std::initializer_list<int> points) { view.Dots(ThinPen(DarkBlue), NoBrush, points); }
 
 const TextLine Page1Heading[] = {{435, 61, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -152,25 +142,35 @@ void Text5_26Page3() {
 
 namespace {
 
-void Given() {
-    SetCaption("  5.26  Построить  вторую  проекцию  равностороннего  треугольника");
-    OriginY = 295 * ScaleY;
-    const double halfBC = 62 * ScaleY;
-    tx[A] = 105 * ScaleX;
-    tz[A] = OriginY / 2;
-    tx[B] = 305 * ScaleX;
-    tz[B] = tz[A] - halfBC;
-    tx[C] = tx[B];
-    tz[C] = tz[A] + halfBC;
-    ty[C] = OriginY + 45 * ScaleY;
-    for (int i = 0; i < 3; ++i) TriangleFront[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
-    ProjectionAxis(400 * ScaleX);
+void TriangleInFront() {
     Select(ThickPen(DarkBlue));
     Select(PaleGreenBrush);
-    DrawPolygon(TriangleFront, 3);
+    front.Polygon({A, B, C});
+}
+
+void TriangleInPlan() {
+    Select(ThickPen(DarkBlue));
+    Select(PaleGreenBrush);
+    plan.Polygon({A, B, C});
+}
+
+void Given() {
+    SetCaption("  5.26  Построить  вторую  проекцию  равностороннего  треугольника");
+    constexpr double HalfBC = 62;
+    X[A] = 105;
+    Z[A] = AxisY / 2;
+    X[B] = 305;
+    Z[B] = Z[A] - HalfBC;
+    X[C] = X[B];
+    Z[C] = Z[A] + HalfBC;
+    Y[C] = AxisY + 45;
+    X[D] = X[B];
+    Z[D] = Z[A];
+    plan.ProjectionAxis(AxisY, AxisRight);
+    TriangleInFront();
     Select(ColorBrush(White));
-    for (int i = 1; i <= 3; ++i) MarkAt(tx[i], tz[i]);
-    MarkAt(tx[C], ty[C]);
+    MarkAt(front, {A, B, C});
+    MarkAt(plan, {C});
     SelectTextColour(BlackText);
     DrawFrontalLabels(Italic);
     plan.Labels(21, Times, Italic, {{C, 9, -10, "C '"}});
@@ -178,150 +178,123 @@ void Given() {
 }
 
 void AltitudeAD() {
-    Line(DashDotPen(Black), plan.X(A), front.Y(A), plan.X(B), front.Y(A));
-    MarkAt(plan.X(A), front.Y(A));
-    MarkAt(plan.X(B), front.Y(A));
-    Labels(21, Times, Italic, {{plan.X(B), front.Y(A), 9, -10, "D ''"}});
+    front.Line(DashDotPen(Black), A, D);
+    MarkAt(front, {A, D});
+    front.Labels(21, Times, Italic, {{D, 9, -10, "D ''"}});
     Text5_26Page2();
 }
 
 void CentreO() {
-    CircleRadius = 2 * (plan.X(B) - plan.X(A)) / 3;
-    CentreX = plan.X(A) + CircleRadius;
+    CircleRadius = 2 * (X[B] - X[A]) / 3;
     HalfSide = std::sqrt(CircleRadius * CircleRadius - CircleRadius * CircleRadius * 0.25);
-    BTurnedFrontY = front.Y(A) - HalfSide;
-    CTurnedFrontY = front.Y(A) + HalfSide;
-    Dots(ThinPen(Red), ColorBrush(Red), {{CentreX, front.Y(A)}});
-    Labels(21, Times, Italic, {{CentreX, front.Y(A), 0, -22, "O"}});
+    front.Set(O, X[A] + CircleRadius, Z[A]);
+    front.Set(BTurned, X[B], Z[A] - HalfSide);
+    front.Set(CTurned, X[B], Z[A] + HalfSide);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    front.Labels(21, Times, Italic, {{O, 0, -22, "O"}});
     SelectTextColour(RedText);
-    Labels(19, Times, Italic, {{CentreX, front.Y(A), 12, 12, "| A'' O | = 2 | O D '' |"}});
+    front.Labels(19, Times, Italic, {{O, 12, 12, "| A'' O | = 2 | O D '' |"}});
 }
 
 void CircleThroughBAndC() {
+    const Pt o = front.Stored(O);
     Select(ThickPen(Red));
-    EllipseOutline({CentreX, front.Y(A)}, CircleRadius);
-    DrawLine(plan.X(A), front.Y(A), CentreX, front.Y(A));
-    Select(ThinPen(Red));
-    DrawLine(CentreX - 50 * ScaleX, front.Y(A), CentreX - 70 * ScaleX, front.Y(A) - 60 * ScaleY);
-    PathTo({CentreX - 90 * ScaleX, front.Y(A) - 60 * ScaleY});
+    front.EllipseOutline(o, CircleRadius);
+    front.Line(A, O);
+    front.Path(ThinPen(Red), {o + Pt{-50, 0}, o + Pt{-70, -60}, o + Pt{-90, -60}});
     Select(ColorBrush(White));
-    MarkAt(plan.X(A), front.Y(A));
+    MarkAt(front, {A});
     SelectTextColour(RedText);
-    Labels(20, Times, Italic, {{CentreX - 85 * ScaleX, front.Y(A) - 80 * ScaleY, 0, 0, "R"}});
+    front.Labels(20, Times, Italic, {{o, -85, -80, "R"}});
 }
 
 void TurnedBAndC() {
+    const Pt bTurned = front.Stored(BTurned), cTurned = front.Stored(CTurned);
     Select(ThickPen(Teal));
-    DrawLine(plan.X(B), tz[B], plan.X(B), BTurnedFrontY);
-    DrawLine(plan.X(B), tz[C], plan.X(B), CTurnedFrontY);
-    MarkAt(plan.X(B), BTurnedFrontY);
-    MarkAt(plan.X(B), CTurnedFrontY);
-    MarkAt(plan.X(B), tz[B]);
-    MarkAt(plan.X(B), tz[C]);
+    front.Line(B, BTurned);
+    front.Line(C, CTurned);
+    MarkAt(front, {BTurned, CTurned, B, C});
     Select(ThinPen(Black));
-    DrawLine(plan.X(B) + 8 * ScaleX, BTurnedFrontY - 18 * ScaleY, plan.X(B) + 29 * ScaleX, BTurnedFrontY - 18 * ScaleY);
-    DrawLine(plan.X(B) + 10 * ScaleX, CTurnedFrontY + 3 * ScaleY, plan.X(B) + 33 * ScaleX, CTurnedFrontY + 3 * ScaleY);
+    front.Line(bTurned + Pt{8, -18}, bTurned + Pt{29, -18});
+    front.Line(cTurned + Pt{10, 3}, cTurned + Pt{33, 3});
     SelectTextColour(BlackText);
-    Labels(21, Times, Regular, {{plan.X(B), BTurnedFrontY, 10, -18, "B''"}, {plan.X(B), CTurnedFrontY, 10, 3, "C ''"}});
+    front.Labels(21, Times, Regular, {{BTurned, 10, -18, "B''"}, {CTurned, 10, 3, "C ''"}});
 }
 
 void TurnedTriangle() {
     Select(ThickPen(Teal));
-    DrawLine(plan.X(A), front.Y(A), plan.X(B), BTurnedFrontY);
-    DrawLine(plan.X(A), front.Y(A), plan.X(B), CTurnedFrontY);
-    MarkAt(plan.X(B), BTurnedFrontY);
-    MarkAt(plan.X(B), CTurnedFrontY);
-    MarkAt(plan.X(A), front.Y(A));
+    front.Line(A, BTurned);
+    front.Line(A, CTurned);
+    MarkAt(front, {BTurned, CTurned, A});
 }
 
-void TrueSideAB() { Labels(21, Times, Italic, {{CentreX, front.Y(A), -30, -102, "|AB|"}}); }
+void TrueSideAB() { front.Labels(21, Times, Italic, {{O, -30, -102, "|AB|"}}); }
 
 void RightTriangleOnAC() {
-    const double lengthBC = CTurnedFrontY - BTurnedFrontY;
-    const double slopeAC = (tz[C] - front.Y(A)) / (tx[C] - plan.X(A));
-    const Crossings kCandidates = IntersectLineCircle({tx[C], tz[C]}, lengthBC, {plan.X(A), front.Y(A)}, -1 / slopeAC);
-    KX = kCandidates.a.x;
-    KY = kCandidates.a.y;
-    Line(ThickPen(Teal), tx[C], tz[C], KX, KY);
-    Line(ThickPen(DarkBlue), plan.X(A), front.Y(A), KX, KY);
-    MarkAt(plan.X(A), front.Y(A));
-    MarkAt(tx[C], tz[C]);
+    const double lengthBC = Z[CTurned] - Z[BTurned];
+    const Crossings kCandidates = IntersectLineCircle(front.Stored(C), lengthBC, front.Stored(A),
+                                                      Quotient(-1, front.Slope(A, C)));
+    front.Set(K, kCandidates.a);
+    const Pt k = front.Stored(K);
+    front.Line(ThickPen(Teal), C, K);
+    front.Line(ThickPen(DarkBlue), A, K);
+    MarkAt(front, {A, C});
     Select(ThickPen(Black));
-    double mx = (plan.X(A) + plan.X(B)) / 2, my = (front.Y(A) + BTurnedFrontY) / 2;
-    DrawLine(mx - 4 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
-    mx = (tx[C] + KX) / 2;
-    my = (tz[C] + KY) / 2;
-    DrawLine(mx - 5 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
+    const Pt midABTurned = Midpoint(front.Stored(A), front.Stored(BTurned));
+    front.Line(midABTurned + Pt{-4, -6}, midABTurned + Pt{5, 6});
+    const Pt midCK = Midpoint(front.Stored(C), k);
+    front.Line(midCK + Pt{-5, -6}, midCK + Pt{5, 6});
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(KX - 21 * ScaleX), Trunc(KY - 36 * ScaleY), Trunc(9 * ScaleY));
-    Labels(21, Times, Italic, {{KX, KY, -10, 3, "K"}, {KX, KY, -7, -50, "y"}});
+    DrawTriangleSign(front.PixelPoint(k + Pt{-21, -36}), front.Length(9));
+    front.Labels(21, Times, Italic, {{K, -10, 3, "K"}, {K, -7, -50, "y"}});
     Text5_26Page3();
 }
 
 void DifferenceOfY() {
-    DepthDifference = std::hypot(KX - plan.X(A), KY - front.Y(A));
-    ty[A] = ty[C] + DepthDifference;
-    ty[B] = ty[C] + 2 * DepthDifference;
-    Line(ThickPen(DarkBlue), tx[C], ty[C], plan.X(B), plan.Y(A));
-    MarkAt(plan.X(B), plan.Y(A));
-    MarkAt(tx[C], ty[C]);
+    DepthDifference = Distance(front, K, A);
+    Y[A] = Y[C] + DepthDifference;
+    Y[B] = Y[C] + 2 * DepthDifference;
+    Y[D] = Y[A];
+    plan.Line(ThickPen(DarkBlue), C, D);
+    MarkAt(plan, {D, C});
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(plan.X(B) + 8 * ScaleX), Trunc(plan.Y(A) - 50 * ScaleY), Trunc(9 * ScaleY));
-    Labels(21, Times, Italic, {{plan.X(B), plan.Y(A), 24, -64, "y"}, {plan.X(B), plan.Y(A), 8, -10, "D '"}});
+    const Pt d = plan.Stored(D);
+    DrawTriangleSign(plan.PixelPoint(d + Pt{8, -50}), plan.Length(9));
+    plan.Labels(21, Times, Italic, {{D, 24, -64, "y"}, {D, 8, -10, "D '"}});
 }
 
 void PlanOfA() {
-    Line(ThinPen(DarkGreen), plan.X(A), front.Y(A), plan.X(A), plan.Y(A));
-    Line(DashDotPen(Black), plan.X(B), plan.Y(A), plan.X(A), plan.Y(A));
-    MarkAt(plan.X(A), plan.Y(A));
-    MarkAt(plan.X(B), plan.Y(A));
-    MarkAt(plan.X(A), front.Y(A));
-    Labels(21, Times, Regular, {{plan.X(A), plan.Y(A), -27, -8, "A'"}});
+    TwoViewLink(ThinPen(DarkGreen), front, plan, A);
+    plan.Line(DashDotPen(Black), D, A);
+    MarkAt(plan, {A, D});
+    MarkAt(front, {A});
+    plan.Labels(21, Times, Regular, {{A, -27, -8, "A'"}});
 }
 
 void PlanOfB() {
-    Select(ThickPen(DarkBlue));
-    DrawLine(plan.X(A), plan.Y(A), plan.X(B), ty[B]);
-    PathTo({tx[C], ty[C]});
-    PathTo({plan.X(A), plan.Y(A)});
-    MarkAt(plan.X(B), ty[B]);
-    MarkAt(tx[C], ty[C]);
-    MarkAt(plan.X(A), plan.Y(A));
-    MarkAt(plan.X(B), plan.Y(A));
+    plan.Path(ThickPen(DarkBlue), {A, B, C, A});
+    MarkAt(plan, {B, C, A, D});
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(plan.X(B) + 8 * ScaleX), Trunc(plan.Y(A) + 50 * ScaleY), Trunc(9 * ScaleY));
-    Labels(21, Times, Regular, {{plan.X(B), ty[B], 10, -5, "B'"}, {plan.X(B), plan.Y(A), 24, 36, "y"}});
+    const Pt d = plan.Stored(D);
+    DrawTriangleSign(plan.PixelPoint(d + Pt{8, 50}), plan.Length(9));
+    plan.Labels(21, Times, Regular, {{B, 10, -5, "B'"}, {D, 24, 36, "y"}});
 }
 
 void PlanOfAD() {
-    TrianglePlan[0] = {Trunc(plan.X(A)), Trunc(plan.Y(A))};
-    TrianglePlan[1] = {Trunc(plan.X(B)), Trunc(ty[B])};
-    TrianglePlan[2] = {Trunc(tx[C]), Trunc(ty[C])};
-    Select(ThickPen(DarkBlue));
-    Select(PaleGreenBrush);
-    DrawPolygon(TrianglePlan, 3);
-    Line(DashDotPen(Black), plan.X(B), plan.Y(A), plan.X(A), plan.Y(A));
+    TriangleInPlan();
+    plan.Line(DashDotPen(Black), D, A);
     Select(ColorBrush(White));
-    MarkAt(plan.X(B), ty[B]);
-    MarkAt(tx[C], ty[C]);
-    MarkAt(plan.X(A), plan.Y(A));
-    MarkAt(plan.X(B), plan.Y(A));
+    MarkAt(plan, {B, C, A, D});
 }
 
 void Answer() {
     ClearScreen();
-    Select(ThickPen(DarkBlue));
-    Select(PaleGreenBrush);
-    DrawPolygon(TrianglePlan, 3);
-    DrawPolygon(TriangleFront, 3);
+    TriangleInPlan();
+    TriangleInFront();
     Select(ColorBrush(White));
-    MarkAt(plan.X(B), ty[B]);
-    MarkAt(tx[C], ty[C]);
-    MarkAt(plan.X(A), plan.Y(A));
-    for (int i = 2; i <= 3; ++i) MarkAt(tx[i], tz[i]);
-    MarkAt(plan.X(A), front.Y(A));
-    Labels(21, Times, Regular,
-           {{plan.X(A), plan.Y(A), -27, -8, "A'"}, {plan.X(B), ty[B], 10, -5, "B'"}, {tx[C], ty[C], 9, -10, "C '"}});
+    MarkAt(plan, {B, C, A});
+    MarkAt(front, {B, C, A});
+    plan.Labels(21, Times, Regular, {{A, -27, -8, "A'"}, {B, 10, -5, "B'"}, {C, 9, -10, "C '"}});
     DrawFrontalLabels(Regular);
     Text5_26Page1();
     Text5_26Page2();

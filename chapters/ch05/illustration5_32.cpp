@@ -8,6 +8,7 @@
 #include "kit/drawing.h"
 
 #include <cmath>
+#include <utility>
 
 namespace ill5_32 {
 double SlopeM2, SlopeAB2, SlopeAC2;
@@ -17,10 +18,8 @@ using namespace ill5_32;
 
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-
-// The point table: plans in tx/ty, front views and the new views drawn
-// over them in tx/tz.  The ends of m and the point A; the point 1 where
+// The construction's points in design units: X in every view, Y in the
+// plan, Z in the front view and the new views drawn over it.  The ends of m and the point A; the point 1 where
 // the frontal f through A meets m; the foot of A'' on the first new axis
 // X1 and the ends of X1; the feet of m's ends on X1, their new views and
 // A's (the plane's edge view); the foot of A1 on the second new axis X2
@@ -30,10 +29,15 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // and then to both given views.
 // clang-format off
 enum : int {
-    MStart, MEnd, A, One, AOnX1, X1Start, X1End, MStartOnX1, MEndOnX1, MStart1, MEnd1, A1, A1OnX2 = 13, X2Start, X2End,
-    MStart1OnX2 = 19, MEnd1OnX2, MStart2 = 30, MEnd2, A2, AFootOnM2, B2, C2, B1, C1, B, C,
+    MStart, MEnd, A, One, AOnX1, X1Start, X1End, MStartOnX1, MEndOnX1, MStart1, MEnd1, A1, A1OnX2, X2Start, X2End,
+    MStart1OnX2, MEnd1OnX2, MStart2, MEnd2, A2, AFootOnM2, B2, C2, B1, C1, B, C, PointCount
 };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+
+// The projection axis's height, and where it ends on the right.
+constexpr double AxisY = 350, AxisRight = 250;
 
 // The slopes of m'' and m', of the frontal f'' through A (the axis X1 runs
 // perpendicular to it) and of the plane's edge view in the first new view
@@ -42,7 +46,7 @@ double SlopeMFront, SlopeMPlan, SlopeF, SlopeEdge;
 
 
 // The x correction of both pages: -15 pixels up to ScaleY 1.15.
-double NarrowPageShift() { return ScaleY <= 1.15 ? -15.0 : 0.0; }
+double NarrowPageShift() { return ScaleAbove(1.15) ? 0.0 : -15.0; }
 
 const TextLine Page1Heading[] = {{385, 20, "Задача:"}};
 const TextLine Page1Lines[] = {{450, 20, "Соединить  точку  A  с  прямой  m"}};
@@ -90,6 +94,14 @@ const PageDescription Page2 = {.height = Body5_28,
 MORLIN_PAGE("5.32", Page1);
 MORLIN_PAGE("5.32", Page2);
 
+// The names of A and m in both views.
+void GivenLabels() {
+    front.Labels(19, Times, Italic, {{A, -2, 1, "A''"}});
+    plan.Labels(19, Times, Italic, {{A, 8, -10, "A'"}});
+    front.Labels(19, Times, Italic, {{MEnd, -30, -5, "m''"}});
+    plan.Labels(19, Times, Italic, {{MEnd, -30, -7, "m'"}});
+}
+
 // The final picture: m'' and m', the two solutions, the points and labels.
 void DrawFinalPicture() {
     Select(ThickPen(DarkBlue));
@@ -100,17 +112,13 @@ void DrawFinalPicture() {
     plan.Line(A, C);
     front.Line(A, B);
     front.Line(A, C);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}, {tx[B], tz[B]}, {tx[B], ty[B]}, {tx[C], ty[C]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}, {tx[A], ty[A]}});
-    Labels(19, Times, Italic,
-           {{tx[A], tz[A], -2, 1, "A''"},
-            {tx[A], ty[A], 8, -10, "A'"},
-            {tx[MEnd], tz[MEnd], -30, -5, "m''"},
-            {tx[MEnd], ty[MEnd], -30, -7, "m'"},
-            {tx[B], tz[B], -19, -15, "B''"},
-            {tx[C], tz[C], -22, -12, "C''"},
-            {tx[B], ty[B], -22, -5, "B'"},
-            {tx[C], ty[C], -22, -5, "C'"}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B});
+    plan.Dots({B, C});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    plan.Dots({A});
+    GivenLabels();
+    front.Labels(19, Times, Italic, {{B, -19, -15, "B''"}, {C, -22, -12, "C''"}});
+    plan.Labels(19, Times, Italic, {{B, -22, -5, "B'"}, {C, -22, -5, "C'"}});
 }
 
 }  // namespace
@@ -122,83 +130,85 @@ void Text5_32Page1() { PrintPage(Page1); }
 void Text5_32Page2() {
     const double shift = NarrowPageShift();
     if (!PrintPage(Page2)) return;
-    Line(ThinPen(DarkBlue), Trunc(385 * ScaleX + shift), DevY(70), ScreenWidth, DevY(70));
+    LineToRightEdge(ThinPen(DarkBlue), MovedByPixels(plan.At(Pt{385, 70}), shift, 0));
 }
 
 namespace {
 
 void Given() {
     SetCaption("   5.32  Соединить  точку  с  прямой  отрезком");
-    OriginY = 350 * ScaleY;
-    StoreAxisPoint(0, 40, 30, 50);
-    StoreAxisPoint(1, 160, 150, 190);
-    StoreAxisPoint(2, 180, 80, 80);
+    SetAxisPoint(plan, front, AxisY, MStart, 40, 30, 50);
+    SetAxisPoint(plan, front, AxisY, MEnd, 160, 150, 190);
+    SetAxisPoint(plan, front, AxisY, A, 180, 80, 80);
     Select(ThickPen(DarkBlue));
     front.Line(MStart, MEnd);
     plan.Line(MStart, MEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}, {tx[A], ty[A]}});
-    ProjectionAxis(250 * ScaleX);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    plan.Dots({A});
+    plan.ProjectionAxis(AxisY, AxisRight);
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic,
-           {{tx[A], tz[A], -2, 1, "A''"},
-            {tx[A], ty[A], 8, -10, "A'"},
-            {tx[MEnd], tz[MEnd], -30, -5, "m''"},
-            {tx[MEnd], ty[MEnd], -30, -7, "m'"}});
+    GivenLabels();
     Text5_32Page1();
 }
 
 void FrontalThroughA() {
     SlopeMFront = front.Slope(MStart, MEnd);
     SlopeMPlan = plan.Slope(MStart, MEnd);
-    ty[One] = ty[A];
-    tx[One] = tx[MStart] + (ty[A] - ty[MStart]) / SlopeMPlan;
-    PointAtX(front, One, MStart, SlopeMFront, tx[One]);
+    Y[One] = Y[A];
+    X[One] = X[MStart] + (Y[A] - Y[MStart]) / SlopeMPlan;
+    PointAtX(front, One, MStart, SlopeMFront, X[One]);
     Select(ThickPen(Purple));
     front.Line(A, One);
     plan.Line(A, One);
-    Line(EmeraldPen, tx[One], ty[One], tx[One], tz[One]);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}, {tx[A], tz[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[One], ty[One]}, {tx[One], tz[One]}});
-    Labels(16, Times, Regular, {{tx[One], tz[One], -18, -10, "1''"}, {tx[One], ty[One], -18, -8, "1'"}});
+    TwoViewLink(EmeraldPen, plan, front, One);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dots({A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    front.Dots({One});
+    front.Labels(16, Times, Regular, {{One, -18, -10, "1''"}});
+    plan.Labels(16, Times, Regular, {{One, -18, -8, "1'"}});
     Text5_32Page2();
 }
 
 void FirstNewAxis() {
     SlopeF = front.Slope(One, A);
-    PointAlong(front, AOnX1, A, SlopeF, 50 * ScaleY, LargerX);
-    PointAlong(front, X1Start, AOnX1, -1 / SlopeF, 110 * ScaleY, SmallerX);
-    PointAlong(front, X1End, AOnX1, -1 / SlopeF, 60 * ScaleY, LargerX);
+    PointAlong(front, AOnX1, A, SlopeF, 50, LargerX);
+    PointAlong(front, X1Start, AOnX1, -1 / SlopeF, 110, SmallerX);
+    PointAlong(front, X1End, AOnX1, -1 / SlopeF, 60, LargerX);
     Select(ThinPen(Black));
     front.Line(X1Start, X1End);
+}
+
+// The link of an end of m from its plan to its front view, on to its foot
+// on X1 and its view in the first new view: one path.
+void LinkToFirstNewView(int end, int onX1, int end1) {
+    Select(EmeraldPen);
+    Path({plan.At(end), front.At(end), front.At(onX1), front.At(end1)});
 }
 
 void PlaneOnEdge() {
     front.Meet(MStartOnX1, MStart, SlopeF, AOnX1, -1 / SlopeF);
     front.Meet(MEndOnX1, MEnd, SlopeF, AOnX1, -1 / SlopeF);
-    PointAlong(front, MStart1, MStartOnX1, SlopeF, ty[MStart] - OriginY, LargerX);
-    PointAlong(front, MEnd1, MEndOnX1, SlopeF, ty[MEnd] - OriginY, LargerX);
-    PointAlong(front, A1, AOnX1, SlopeF, ty[A] - OriginY, LargerX);
-    Select(EmeraldPen);
-    DrawLine(tx[MStart], ty[MStart], tx[MStart], tz[MStart]);
-    PathTo({tx[MStartOnX1], tz[MStartOnX1]});
-    PathTo({tx[MStart1], tz[MStart1]});
-    DrawLine(tx[MEnd], ty[MEnd], tx[MEnd], tz[MEnd]);
-    PathTo({tx[MEndOnX1], tz[MEndOnX1]});
-    PathTo({tx[MEnd1], tz[MEnd1]});
+    PointAlong(front, MStart1, MStartOnX1, SlopeF, Y[MStart] - AxisY, LargerX);
+    PointAlong(front, MEnd1, MEndOnX1, SlopeF, Y[MEnd] - AxisY, LargerX);
+    PointAlong(front, A1, AOnX1, SlopeF, Y[A] - AxisY, LargerX);
+    LinkToFirstNewView(MStart, MStartOnX1, MStart1);
+    LinkToFirstNewView(MEnd, MEndOnX1, MEnd1);
     front.Line(A, A1);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}, {tx[A1], tz[A1]}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1});
     Select(ThickPen(DarkBlue));
     front.Line(MStart1, MEnd1);
-    WhiteRectPx(tx[MEnd1] - 40 * ScaleX, tz[MEnd1] - 12 * ScaleY, tx[MEnd1] - 12 * ScaleX, tz[MEnd1] + 10 * ScaleY);
+    const Pt mEnd1 = front.Stored(MEnd1);
+    WhiteRectPx(front.At(mEnd1 + Pt{-40, -12}), front.At(mEnd1 + Pt{-12, 10}));
     front.Labels(19, Times, Italic, {{A1, 10, -10, "A'"}, {MEnd1, -35, -12, "m'"}});
     front.Labels(14, Times, Regular, {{A1, 20, 0, "1"}, {MEnd1, -23, -2, "1"}});
 }
 
 void SecondNewAxis() {
     SlopeEdge = front.Slope(MEnd1, MStart1);
-    PointAlong(front, A1OnX2, A1, -1 / SlopeEdge, 60 * ScaleY, LargerX);
-    PointAlong(front, X2Start, A1OnX2, SlopeEdge, 80 * ScaleY, SmallerX);
-    PointAlong(front, X2End, A1OnX2, SlopeEdge, 160 * ScaleY, LargerX);
+    PointAlong(front, A1OnX2, A1, -1 / SlopeEdge, 60, LargerX);
+    PointAlong(front, X2Start, A1OnX2, SlopeEdge, 80, SmallerX);
+    PointAlong(front, X2End, A1OnX2, SlopeEdge, 160, LargerX);
     Select(ThinPen(Black));
     front.Line(X2Start, X2End);
 }
@@ -206,9 +216,9 @@ void SecondNewAxis() {
 void TrueShapeOfPlane() {
     front.Meet(MStart1OnX2, MStart1, -1 / SlopeEdge, X2Start, SlopeEdge);
     front.Meet(MEnd1OnX2, MEnd1, -1 / SlopeEdge, X2Start, SlopeEdge);
-    const double depthM1 = std::hypot(tx[MStart] - tx[MStartOnX1], tz[MStart] - tz[MStartOnX1]);
-    const double depthM2 = std::hypot(tx[MEnd] - tx[MEndOnX1], tz[MEnd] - tz[MEndOnX1]);
-    const double depthA = std::hypot(tx[A] - tx[AOnX1], tz[A] - tz[AOnX1]);
+    const double depthM1 = Distance(front, MStart, MStartOnX1);
+    const double depthM2 = Distance(front, MEnd, MEndOnX1);
+    const double depthA = Distance(front, A, AOnX1);
     PointAlong(front, MStart2, MStart1OnX2, -1 / SlopeEdge, depthM1, LargerX);
     PointAlong(front, MEnd2, MEnd1OnX2, -1 / SlopeEdge, depthM2, LargerX);
     PointAlong(front, A2, A1OnX2, -1 / SlopeEdge, depthA, LargerX);
@@ -221,7 +231,7 @@ void TrueShapeOfPlane() {
     front.Line(A1OnX2, A2);
     Select(ThickPen(DarkBlue));
     front.Line(MStart2, MEnd2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A2], tz[A2]}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A2});
     front.Labels(19, Times, Italic, {{A2, -15, 3, "A''"}, {MEnd2, 8, 5, "m''"}});
     front.Labels(14, Times, Regular, {{A2, -5, 13, "2"}, {MEnd2, 22, 15, "2"}});
 }
@@ -230,7 +240,7 @@ void SegmentsAt65Degrees() {
     SlopeM2 = front.Slope(MStart2, MEnd2);
     front.Meet(AFootOnM2, A2, -1 / SlopeM2, MEnd2, SlopeM2);
     const double tan65 = std::tan(Radians(65));
-    const double heightA = std::hypot(tx[A2] - tx[AFootOnM2], tz[A2] - tz[AFootOnM2]);
+    const double heightA = Distance(front, A2, AFootOnM2);
     const double offset = heightA / tan65;
     PointAlong(front, B2, AFootOnM2, SlopeM2, offset, SmallerX);
     PointAlong(front, C2, AFootOnM2, SlopeM2, offset, LargerX);
@@ -240,10 +250,10 @@ void SegmentsAt65Degrees() {
     front.Line(A2, B2);
     front.Line(A2, C2);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(tx[B2], tz[B2], 20 * ScaleY, SlopeM2, SlopeAB2, FirstToSecond);
-    DrawCircleArcBetweenSlopes(tx[C2], tz[C2], 20 * ScaleY, SlopeAC2, SlopeM2, SecondToSecond);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A2], tz[A2]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B2], tz[B2]}, {tx[C2], tz[C2]}});
+    front.CircleArc(front.Stored(B2), 20, SlopeM2, SlopeAB2, FirstToSecond);
+    front.CircleArc(front.Stored(C2), 20, SlopeAC2, SlopeM2, SecondToSecond);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A2});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B2, C2});
     front.Labels(19, Symbol, Regular, {{B2, -15, -38, "a"}, {C2, -21, 10, "a"}});
     front.Labels(19, Times, Italic, {{B2, 7, -5, "B''"}, {C2, 7, -5, "C''"}});
     front.Labels(14, Times, Regular, {{B2, 17, 5, "2"}, {C2, 18, 5, "2"}});
@@ -255,15 +265,17 @@ void SegmentsInFirstNewView() {
     Select(EmeraldPen);
     front.Line(B2, B1);
     front.Line(C2, C1);
-    for (int i = B2; i <= C1; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], tz[i]}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B2, C2, B1, C1});
     front.Labels(19, Times, Italic, {{B1, 9, -10, "B'"}, {C1, 9, -10, "C'"}});
     front.Labels(14, Times, Regular, {{B1, 19, 0, "1"}, {C1, 20, 0, "1"}});
 }
 
 void SegmentsInFront() {
-    for (int k = 0; k < 2; ++k) {
-        front.Meet(B + k, B1 + k, SlopeF, MStart, SlopeMFront);
-        ty[B + k] = ty[MStart] + (tx[B + k] - tx[MStart]) * SlopeMPlan;
+    // Each end carried back along its link from the first new view onto m''
+    // and down onto m'.
+    for (const auto& [end, end1] : {std::pair{B, B1}, std::pair{C, C1}}) {
+        front.Meet(end, end1, SlopeF, MStart, SlopeMFront);
+        Y[end] = Y[MStart] + (X[end] - X[MStart]) * SlopeMPlan;
     }
     Select(EmeraldPen);
     front.Line(B1, B);
@@ -271,20 +283,21 @@ void SegmentsInFront() {
     Select(ThickPen(Red));
     front.Line(A, B);
     front.Line(A, C);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], tz[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}, {tx[B], tz[B]}, {tx[B1], tz[B1]}, {tx[C1], tz[C1]}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B, B1, C1});
     front.Labels(19, Times, Italic, {{B, -19, -15, "B''"}, {C, -22, -12, "C''"}});
 }
 
 void SegmentsInPlan() {
     Select(EmeraldPen);
-    DrawLine(tx[B], tz[B], tx[B], ty[B]);
-    DrawLine(tx[C], tz[C], tx[C], ty[C]);
+    TwoViewLink(front, plan, B);
+    TwoViewLink(front, plan, C);
     Select(ThickPen(Red));
     plan.Line(A, B);
     plan.Line(A, C);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[A], ty[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}, {tx[B], tz[B]}, {tx[B], ty[B]}, {tx[C], ty[C]}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B});
+    plan.Dots({B, C});
     plan.Labels(19, Times, Italic, {{B, -22, -5, "B'"}, {C, -22, -5, "C'"}});
 }
 
