@@ -9,7 +9,7 @@
 // The arrays convert implicitly to a pointer to their first element, so they
 // can be handed to the drawing calls that take a pointer (Polygon, Polyline,
 // snprintf, TextAt ...).  Use .data() where an explicit cast is needed, e.g.
-// (const POINT*)TableDevicePoints.data().
+// (const POINT*)corners.data().
 #pragma once
 
 #include <cstddef>

@@ -54,13 +54,10 @@ void StoreAxisPoint(int k, double x, double above, double below);
 double LineYAt(double px, double py, double k, double x);
 
 // ----------------------------------------------- faces with a temporary brush
-// Fills the polygons of n corners TableDevicePoints[first ..] (the device
-// copy of the point table, kit/drawing.h) for each first given, in
-// the current pen, with a solid brush of the colour created into the free
-// slot 10; then selects the white brush (slot 85) in its place and frees it.
-void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n);
-// The same over a drawing's own corners: the polygons of n corners from
-// corners[first] for each first given.
+// Fills the polygons of n corners from corners[first] (a drawing's own
+// corners) for each first given, in the current pen, with a solid brush of
+// the colour created into the free slot 10; then selects the white brush
+// (slot 85) in its place and frees it.
 void FillFacesTemp(COLORREF colour, const POINT* corners, std::initializer_list<int> firsts, int n);
 
 // ------------------------------------------------------- arcs between points

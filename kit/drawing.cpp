@@ -479,24 +479,7 @@ void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> 
     ReleaseFont();
 }
 
-// ------------------------------------------ the device copy of the point table
-CheckedArray<POINT, 200> TableDevicePoints{};
-
-void CopyTableToDevice(int first, int last) {
-    for (int n = first; n <= last; ++n) TableDevicePoints[n] = {DevX(tx[n]), DevY(ty[n])};
-}
-
-Pt DevicePt(int i) { return PixelPt(TableDevicePoints[i]); }
-
-void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n) {
-    FillFacesTemp(colour, TableDevicePoints.data(), firsts, n);
-}
-
-Pt DevicePt(int i, double dx, double dy) {
-    const Pt p = DevicePt(i);
-    return {p.x + Sx(dx), p.y + Sy(dy)};
-}
-
+// ------------------------------------------ polygons through device points
 void PolygonOf(std::initializer_list<Pt> corners) {
     POINT pts[32];
     int n = 0;

@@ -546,21 +546,6 @@ struct ShadowName {
 // both fonts released.
 void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names);
 
-// ------------------------------------------ the device copy of the point table
-// The drawings that compute their points once in design units (tx, ty) and
-// draw every later step from truncated device copies: one entry for each
-// entry of the point table.
-extern CheckedArray<POINT, 200> TableDevicePoints;
-// TableDevicePoints[n] := (DevX(tx[n]), DevY(ty[n])) for n = first .. last.
-// The conversion saturates (see Trunc), so that an entry no step has set
-// never makes an undefined value.
-void CopyTableToDevice(int first, int last);
-// Entry i of the device copy, the same plus a design offset (dx times
-// ScaleX, dy times ScaleY), and the x of entry i with the y of entry j.
-Pt DevicePt(int i);
-Pt DevicePt(int i, double dx, double dy);
-inline Pt DeviceXY(int i, int j) { return {DevicePt(i).x, DevicePt(j).y}; }
-
 // A polygon through device points (truncated), in the pen and brush in
 // force; at most 32 corners.
 void PolygonOf(std::initializer_list<Pt> corners);

@@ -10,29 +10,40 @@
 
 namespace {
 
-// A constructed entry of the point table after a number of presses, in
-// design units (the values the drawings are checked against, to a tenth).
-struct PointCase {
-    const char* item;
+namespace solids = simple_solids;
+
+// A constructed point of 16.22 after a number of presses, by name in the
+// table of its scene, in design units (the values the drawings are checked
+// against, to a tenth).
+struct SolidPoint {
     int presses;
-    int slot;
+    CheckedSpan<double> xs, ys;
+    int point;
     double x, y;
 };
 
 // clang-format off
-const PointCase Points[] = {
-    // 16.22 scene 1: the hidden corners and the shadows of the top corners
-    {"16.22", 0, 6, 162.6, 389.5},   {"16.22", 0, 10, 162.6, 322.4}, {"16.22", 0, 12, 239.0, 412.0},
-    {"16.22", 0, 13, 253.6, 383.4},  {"16.22", 0, 14, 205.0, 369.3}, {"16.22", 0, 15, 217.35, 372.9},
+namespace sun = solids::sun_behind;
+namespace side = solids::side_lit;
+namespace cyl = solids::cylinder_about_p;
+const SolidPoint SimpleSolidsPoints[] = {
+    // scene 1: the hidden corners and the shadows of the top corners
+    {0, sun::X, sun::Y, sun::BackBase, 162.6, 389.5},     {0, sun::X, sun::Y, sun::BackTop, 162.6, 322.4},
+    {0, sun::X, sun::Y, sun::NearShadow, 239.0, 412.0},   {0, sun::X, sun::Y, sun::RightShadow, 253.6, 383.4},
+    {0, sun::X, sun::Y, sun::BackShadow, 205.0, 369.3},   {0, sun::X, sun::Y, sun::ShadowBehindEdge, 217.35, 372.9},
     // scene 2: rays parallel to the picture plane
-    {"16.22", 6, 52, 767, 476},      {"16.22", 6, 53, 763.15, 414.4}, {"16.22", 6, 54, 689.7, 389.5},
+    {6, side::X, side::Y, side::NearShadow, 767, 476},    {6, side::X, side::Y, side::RightShadow, 763.15, 414.4},
+    {6, side::X, side::Y, side::BackShadow, 689.7, 389.5},
     // the cylinder
-    {"16.22", 12, 4, 286.3, 432},    {"16.22", 12, 5, 133.7, 432},   {"16.22", 12, 6, 319.0, 510},
-    {"16.22", 12, 9, 151.3, 390},    {"16.22", 12, 12, 268.7, 201.5}, {"16.22", 12, 20, 264.8, 492.7},
-    {"16.22", 12, 21, 177.3, 395.2}, {"16.22", 12, 22, 264.8, 165.6}, {"16.22", 12, 23, 177.3, 199.7},
-    {"16.22", 12, 24, 450.8, 361.9}, {"16.22", 12, 25, 355.2, 335.5}, {"16.22", 12, 26, 252.4, 399.1},
-    {"16.22", 12, 27, 252.4, 198.4}, {"16.22", 12, 28, 401.7, 336.8}, {"16.22", 12, 16, 289.4, 357.6},
-    {"16.22", 12, 31, 264.8, 406.3}, {"16.22", 12, 33, 264.8, 195.9}, {"16.22", 12, 34, 286.3, 187},
+    {12, cyl::X, cyl::Y, cyl::BaseTangent1, 286.3, 432},  {12, cyl::X, cyl::Y, cyl::BaseTangent2, 133.7, 432},
+    {12, cyl::X, cyl::Y, cyl::SquareFront1, 319.0, 510},  {12, cyl::X, cyl::Y, cyl::SquareBack2, 151.3, 390},
+    {12, cyl::X, cyl::Y, cyl::PrismBack1, 268.7, 201.5},  {12, cyl::X, cyl::Y, cyl::T1, 264.8, 492.7},
+    {12, cyl::X, cyl::Y, cyl::T2, 177.3, 395.2},          {12, cyl::X, cyl::Y, cyl::Top1, 264.8, 165.6},
+    {12, cyl::X, cyl::Y, cyl::Top2, 177.3, 199.7},        {12, cyl::X, cyl::Y, cyl::Shadow1, 450.8, 361.9},
+    {12, cyl::X, cyl::Y, cyl::Shadow2, 355.2, 335.5},     {12, cyl::X, cyl::Y, cyl::Base3, 252.4, 399.1},
+    {12, cyl::X, cyl::Y, cyl::Top3, 252.4, 198.4},        {12, cyl::X, cyl::Y, cyl::Shadow3, 401.7, 336.8},
+    {12, cyl::X, cyl::Y, cyl::RightContour, 289.4, 357.6}, {12, cyl::X, cyl::Y, cyl::BaseBackAtT1, 264.8, 406.3},
+    {12, cyl::X, cyl::Y, cyl::TopBackAtT1, 264.8, 195.9}, {12, cyl::X, cyl::Y, cyl::TopTangent1, 286.3, 187},
 };
 // clang-format on
 
@@ -60,29 +71,32 @@ TEST(Shadows16_21, LitTriangleFindsItsPoints) {
     EXPECT_TRUE(ran);
 }
 
-TEST(Shadows16_21, ConstructionsFindTheirPoints) {
-    for (const char* item : {"16.22"}) {
-        for (int presses : {0, 6, 12}) {
-            std::vector<PointCase> cases;
-            for (const PointCase& c : Points)
-                if (std::string(c.item) == item && c.presses == presses) cases.push_back(c);
-            if (cases.empty()) continue;
-            SCOPED_TRACE(testing::Message() << item << " after " << presses << " presses");
-            const std::string open = std::string("open ") + item;
-            const std::string press = "press " + std::to_string(presses);
-            const bool ran = bt::RunMorlin({[open, press, presses] {
-                                                if (presses) bt::Driver({open, press});
-                                                else bt::Driver({open});
-                                            },
-                                            [cases] {
-                                                for (const PointCase& c : cases) {
-                                                    EXPECT_NEAR(tx[c.slot], c.x, 0.15) << "slot " << c.slot;
-                                                    EXPECT_NEAR(ty[c.slot], c.y, 0.15) << "slot " << c.slot;
-                                                }
-                                            }},
-                                           bt::Size(800, 600));
-            EXPECT_TRUE(ran);
-        }
+// Each scene of 16.22 finds its points in its own table: what an earlier
+// illustration left in the shared table (here numbers that are no
+// coordinates at all) changes none of them.
+TEST(Shadows16_22, ConstructionsFindTheirPoints) {
+    for (int presses : {0, 6, 12}) {
+        std::vector<SolidPoint> cases;
+        for (const SolidPoint& c : SimpleSolidsPoints)
+            if (c.presses == presses) cases.push_back(c);
+        SCOPED_TRACE(testing::Message() << "16.22 after " << presses << " presses");
+        const bool ran = bt::RunMorlin(
+            {[presses] {
+                 for (int i = 0; i < 200; ++i) {
+                     tx[i] = std::nan("");
+                     ty[i] = HUGE_VAL;
+                 }
+                 if (presses) bt::Driver({std::string("open 16.22"), "press " + std::to_string(presses)});
+                 else bt::Driver({"open 16.22"});
+             },
+             [cases] {
+                 for (const SolidPoint& c : cases) {
+                     EXPECT_NEAR(c.xs[c.point], c.x, 0.15) << "point " << c.point;
+                     EXPECT_NEAR(c.ys[c.point], c.y, 0.15) << "point " << c.point;
+                 }
+             }},
+            bt::Size(800, 600));
+        EXPECT_TRUE(ran);
     }
 }
 
@@ -134,29 +148,6 @@ TEST(Illustration16_23, ConstructionFindsItsPoints) {
     EXPECT_TRUE(ran);
 }
 
-// The scene points an illustration of the shared table converts but does
-// not set (16.22's first scene sets entries 0-19) hold what an earlier
-// illustration left there: the conversion saturates instead of
-// turning a huge or undefined value into an undefined device coordinate.
-TEST(Chapter16, StaleSlotsConvertToSaturatedDevicePoints) {
-    const bool ran = bt::RunMorlin({[] {
-                                        tx[26] = 1e300;
-                                        ty[26] = -1e300;
-                                        tx[27] = std::nan("");
-                                        ty[27] = HUGE_VAL;
-                                        bt::Driver({"open 16.22"});
-                                    },
-                                    [] {
-                                        ASSERT_EQ(StepIndex, 1);
-                                        const POINT p26 = PixelPoint(DevicePt(26)), p27 = PixelPoint(DevicePt(27));
-                                        EXPECT_EQ(p26.x, DeviceLimit);
-                                        EXPECT_EQ(p26.y, -DeviceLimit);
-                                        EXPECT_EQ(p27.x, DeviceFarOff);
-                                        EXPECT_EQ(p27.y, DeviceLimit);
-                                    }});
-    EXPECT_TRUE(ran);
-}
-
 // The top base of the cylinder lies above the horizon, so its vertical
 // semi-axis comes out negative; the shadow of the top circle still runs
 // from next to 1* to next to 2* through 3*'s neighbourhood, every point a
@@ -170,28 +161,29 @@ TEST(Illustration16_22, ShadowOfTheTopCircleRunsFrom1StarTo2Star) {
              },
              [] {
                  ASSERT_EQ(StepIndex, 25);
-                 EXPECT_NEAR(cylinder_about_p::TopMinorAxis, -20.77, 0.01);
-                 const auto& contour = cylinder_about_p::ShadowContour;
-                 EXPECT_NEAR(contour[1].x, tx[24], 3);
-                 EXPECT_NEAR(contour[1].y, ty[24], 3);
-                 EXPECT_NEAR(contour[159].x, tx[25], 6);  // the lines turn fast near the tangent
-                 EXPECT_NEAR(contour[159].y, ty[25], 6);
+                 EXPECT_NEAR(cyl::TopMinorAxis, -20.77, 0.01);
+                 const auto& contour = cyl::ShadowContour;
+                 EXPECT_NEAR(contour[1].x, cyl::X[cyl::Shadow1], 3);
+                 EXPECT_NEAR(contour[1].y, cyl::Y[cyl::Shadow1], 3);
+                 EXPECT_NEAR(contour[159].x, cyl::X[cyl::Shadow2], 6);  // the lines turn fast near the tangent
+                 EXPECT_NEAR(contour[159].y, cyl::Y[cyl::Shadow2], 6);
                  double nearest3 = 1e9;
                  for (int i = 0; i <= 160; ++i) {
                      EXPECT_GT(contour[i].x, 300) << i;
                      EXPECT_LT(contour[i].x, 500) << i;
-                     nearest3 = std::min(nearest3, std::hypot(contour[i].x - tx[28], contour[i].y - ty[28]));
+                     nearest3 = std::min(nearest3, std::hypot(contour[i].x - cyl::X[cyl::Shadow3],
+                                                              contour[i].y - cyl::Y[cyl::Shadow3]));
                  }
                  EXPECT_LT(nearest3, 2);
-                 EXPECT_EQ(contour[161].x, Trunc(tx[16]));
-                 EXPECT_EQ(contour[163].x, Trunc(tx[20]));
+                 EXPECT_EQ(contour[161].x, Trunc(cyl::X[cyl::RightContour]));
+                 EXPECT_EQ(contour[163].x, Trunc(cyl::X[cyl::T1]));
              }},
             size);
         EXPECT_TRUE(ran);
     }
 }
 
-// Step 16 wipes the mark of radius 3 at the base centre O (entry 2): no
+// Step 16 wipes the mark of radius 3 at the base centre O: no
 // pixel of its blue ring is left, at any size.
 TEST(Illustration16_22, WipedCentreMarkLeavesNoRing) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038), bt::Size(1024, 768), bt::Size(1600, 1200)}) {
@@ -200,7 +192,8 @@ TEST(Illustration16_22, WipedCentreMarkLeavesNoRing) {
                                         },
                                         [] {
                                             ASSERT_EQ(StepIndex, 17);
-                                            const POINT o = PixelPoint(DevicePt(2));
+                                            const Drawing cylinder(DesignUnitsOnPixels, cyl::X, cyl::Y);
+                                            const POINT o = PixelPoint(cylinder.At(cyl::O));
                                             const int r = Trunc(3 * ScaleY) + 2;
                                             for (int y = o.y - r; y <= o.y + r; ++y)
                                                 for (int x = o.x - r; x <= o.x + r; ++x)

@@ -12,7 +12,8 @@
 TEST(KitCheckedDeathTest, IndexPastTheEndStops) {
     EXPECT_DEATH(tx[200] = 1, "index 200 outside an array of 200");
     EXPECT_DEATH(AnswerFlags[-1] = 1, "index -1");
-    EXPECT_DEATH(TableDevicePoints[200].x = 1, "index 200");
+    CheckedArray<POINT, 200> corners{};
+    EXPECT_DEATH(corners[200].x = 1, "index 200");
     // A drawing over an illustration's own short table checks by that length.
     CheckedArray<double, 3> xs{}, ys{};
     const Drawing own(DesignUnits, xs, ys);

@@ -39,19 +39,75 @@ extern CheckedArray<double, 200> PointX, PointY;
 }  // namespace lit_triangle
 
 // ============================================ illustration 16.22
-// The cylinder about P: the minor semi-axis of its top's ellipse in the
-// picture (design units, signed), set by the step that builds the cylinder;
-// the contour of its cast shadow (design units, truncated), set by the step
-// that traces it: the shadow of the top circle from 1* (point 0) through
-// the points traced to 2* (point TopCircleShadowEnd), then the corners
-// that close the region (the point of the right contour line on the line
-// from L1 through 2*, the line's foot at the level of O, the point T1).
+// Each scene keeps its named points in design units in a table of its own
+// and draws each point at its whole device pixel.  Every table begins with
+// the horizon's base H, the light L and its secondary projection L1 on the
+// horizon.
+namespace simple_solids {
+enum SceneEntry : int { H, L, L1, SceneEntries };
+
+// Scene 1, the sun behind the viewer: the vanishing points F1 (left) and F;
+// the parallelepiped's base corners (the near one, the ones towards F1 and
+// F, the hidden back one) and the top corners above them; the shadows of
+// three top corners and where the shadow of the top edge from RightTop
+// passes behind the edge RightBase-RightTop.
+namespace sun_behind {
+// clang-format off
+enum Point : int {
+    F1 = SceneEntries, F, Near, LeftBase, BackBase, RightBase, NearTop, LeftTop, BackTop, RightTop, NearShadow,
+    RightShadow, BackShadow, ShadowBehindEdge, PointCount,
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace sun_behind
+
+// Scene 2, rays parallel to the picture plane: the sign of the light's
+// direction (its low end, its high end, the foot below the high end at the
+// low end's level, the arrows on its two lines); the solid of scene 1 moved
+// to the right, corner for corner; the shadows of its top corners and the
+// corner of the shadow under the right base corner.  H and L are scene 1's.
+namespace side_lit {
+// clang-format off
+enum Point : int {
+    SignLow = SceneEntries, SignHigh, SignFoot, SignArrow1, SignArrow, Near, LeftBase, BackBase, RightBase, NearTop,
+    LeftTop, BackTop, RightTop, NearShadow, RightShadow, BackShadow, ShadowCorner, PointCount,
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace side_lit
+
+// Scenes 3 and 4, the cylinder about the principal point: the base's centre
+// O and the principal point P; the tangent points from P to the base, the
+// circumscribed square's front and back corners on the tangents through
+// them, and the prism's top corners above them; the top ellipse's centre
+// (above O) and the contour generators' feet (the right one at the height
+// where the shadow's contour meets it).  The generators of the shadow's
+// contour through T1, T2 with their top points and shadows 1*, 2*, a third
+// generator with its shadow 3*; the base's and the top's front and back
+// points at the x of T1; the tangent points from P to the top ellipse.
 namespace cylinder_about_p {
+// clang-format off
+enum Point : int {
+    O = SceneEntries, P, BaseTangent1, BaseTangent2, SquareFront1, SquareFront2, SquareBack1, SquareBack2,
+    PrismFront1, PrismFront2, PrismBack1, PrismBack2, TopCentre, LeftContour, RightContour, T1, T2, Top1, Top2,
+    Shadow1, Shadow2, Base3, Top3, Shadow3, BaseFrontAtT1, BaseBackAtT1, TopFrontAtT1, TopBackAtT1, TopTangent1,
+    TopTangent2, PointCount,
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
+// The minor semi-axis of the top's ellipse in the picture (design units,
+// signed), set by the step that builds the cylinder; the contour of its
+// cast shadow (design units, truncated), set by the step that traces it:
+// the shadow of the top circle from 1* (point 0) through the points traced
+// to 2* (point TopCircleShadowEnd), then the corners that close the region
+// (the point of the right contour line on the line from L1 through 2*, the
+// line's foot at the level of O, the point T1).
 extern double TopMinorAxis;
 constexpr int TopCircleShadowEnd = 160;
 constexpr int ShadowContourPoints = TopCircleShadowEnd + 4;
 extern std::array<POINT, ShadowContourPoints> ShadowContour;
 }  // namespace cylinder_about_p
+}  // namespace simple_solids
 
 // ============================================ illustration 16.23
 namespace solids_in_perspective {

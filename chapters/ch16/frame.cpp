@@ -123,10 +123,6 @@ void TraceClosed(std::initializer_list<Pt> corners) {
 }  // namespace practice
 
 // ========================================== illustrations 16.21 to 16.23
-namespace {
-const Drawing SceneTable(DesignUnits);
-}
-
 void SceneLines(const Drawing& d, Pen pen, std::initializer_list<SceneSegment> segments) {
     Select(pen);
     for (const SceneSegment& s : segments) d.Line(s.from, s.to);
@@ -146,50 +142,6 @@ void LinkTick(const Drawing& d, int i, int dir) {
     Tick(d.At(i), 0, 0, 0, 15 * dir);
 }
 
-void SceneLines(Pen pen, std::initializer_list<SceneSegment> segments) {
-    Select(pen);
-    for (const SceneSegment& s : segments) Line(DevicePt(s.from), DevicePt(s.to));
-}
-
-void ScenePath(Pen pen, std::initializer_list<int> points) {
-    POINT p[32];
-    int n = 0;
-    for (int i : points)
-        if (n < 32) p[n++] = PixelPoint(DevicePt(i));
-    Select(pen);
-    DrawPolyline(p, n);
-}
-
-void PointShadow(int into, int light, int a, int light1, int a1) {
-    const Drawing& d = SceneTable;
+void PointShadow(const Drawing& d, int into, int light, int a, int light1, int a1) {
     d.Meet(into, light, d.Slope(light, a), light1, d.Slope(light1, a1));
-}
-
-void LinkTick(int i, int dir) {
-    Select(ThinPen(DarkGreen));
-    const Pt p = DevicePt(i);
-    DrawLine(p.x, p.y, p.x, p.y + dir * Sy(15));
-}
-
-// ============================== the older words of 16.11 and 16.22
-void SceneLabels(double h, FontStyle style, std::initializer_list<TableLabel> labels) {
-    LabelFont(h, Times, style);
-    for (const TableLabel& l : labels) Label(DevicePt(l.point).x, DevicePt(l.point).y, l.dx, l.dy, l.text);
-    ReleaseFont();
-}
-
-void ScenePolygon(Pen pen, Brush brush, std::initializer_list<int> corners) {
-    POINT p[32];
-    int n = 0;
-    for (int i : corners)
-        if (n < 32) p[n++] = PixelPoint(DevicePt(i));
-    Select(pen);
-    Select(brush);
-    DrawPolygon(p, n);
-}
-
-void SceneMarks(Pen pen, Brush brush, std::initializer_list<int> points, double r) {
-    Select(pen);
-    if (brush != NoBrush) Select(brush);
-    for (int i : points) DrawCircle(DevicePt(i).x, DevicePt(i).y, Sy(r));
 }

@@ -18,7 +18,7 @@ constexpr Brush FrontalPlaneBrush = PaleGreenBrush;
 
 // The running text of the pages is the chapter's ShadowPageBody (below).
 // The letters set into the lines are italic of trunc(19 * TextScaleY) in
-// every band (a pixel above the body's 18 * TextScaleY over ScaleY 1.65);
+// every band (a pixel above the body's 18 * TextScaleY over the scale 1.65);
 // the Π of a plane and the ∩ sign the Symbol face of 19 on the line;
 // indices Times of 13, ten units lower; degree rings of radius 2.8.
 constexpr RunFonts ShadowRunFonts = {19, 0, 13, 13, 10, 2.8, ThinPen(DarkBlue), 19};
@@ -126,7 +126,7 @@ constexpr Pen ShadowLinePen = WidePen(Black);        // 2 px black: the outlines
 constexpr Pen OwnPen = ThinPen(LightGrey);           // outlines of own shadows
 constexpr Brush FilledBrush = ColorBrush(DarkBlue);  // a point whose projections coincide
 
-// The text pages: running text 19 pixels high up to ScaleY 1.2, then
+// The text pages: running text 19 pixels high up to the scale 1.2, then
 // trunc(19 * TextScaleY), and trunc(18 * TextScaleY) above 1.65; names in
 // italic and Greek capitals in the Symbol face at trunc(19 * TextScaleY)
 // whatever the band, indices upright 12 or 13, nine units below the line.
@@ -136,16 +136,15 @@ constexpr HeightRule ShadowWidePageBody = Banded12Height(19, 19, 20, 18);
 constexpr RunFonts ShadowRuns13 = {19, 0, 13, 12, 9, 3, ThinPen(DarkBlue), 19};
 constexpr RunFonts ShadowRuns12 = {19, 0, 12, 13, 9, 3, ThinPen(DarkBlue), 19};
 // The pages of 16.11-16.14: as ShadowRuns12, but the names in italic of
-// the body's height in every band (18 * TextScaleY above ScaleY 1.65).
+// the body's height in every band (18 * TextScaleY above the scale 1.65).
 constexpr RunFonts ShadowRuns12BodyNames = {19, 0, 12, 13, 9, 3, ThinPen(DarkBlue), 0};
 
 // ========================================== illustrations 16.11 to 16.13
 constexpr Pen EdgeShadowPen = ThickPen(Teal);  // shadows of the edges of a solid
 
 // ========================================== illustrations 16.21 to 16.23
-// Shadows in linear perspective: every scene is computed in design units
-// into the point table (tx, ty) and drawn from its truncated device copy
-// (CopyTableToDevice, DevicePt, DeviceXY, ShiftedBy).
+// Shadows in linear perspective: every scene keeps its points in design
+// units in a table of its own.
 
 // A segment between two entries.
 struct SceneSegment {
@@ -157,21 +156,8 @@ struct SceneSegment {
 void SceneLines(const Drawing& d, Pen pen, std::initializer_list<SceneSegment> segments);
 void ScenePath(const Drawing& d, Pen pen, std::initializer_list<int> points);
 void LinkTick(const Drawing& d, int i, int dir);
-// The same over the device copy (16.22): segments, a polyline.
-void SceneLines(Pen pen, std::initializer_list<SceneSegment> segments);
-// A polyline through entries of the device copy in the palette pen given.
-void ScenePath(Pen pen, std::initializer_list<int> points);
 // The shadow of a point on the object plane: entry into := where the line
 // from the light's perspective `light` through the point `a` meets the line
 // from the light's secondary projection `light1` through the point's
-// secondary projection `a1` (design units).
-void PointShadow(int into, int light, int a, int light1, int a1);
-// A vertical tick of length 15 * ScaleY from entry i up (dir -1) or down
-// (dir 1), in the green ThinPen(DarkGreen).
-void LinkTick(int i, int dir);
-
-// Labels, polygons and marks of entries of the device copy, as 16.22 draws
-// them.
-void SceneLabels(double h, FontStyle style, std::initializer_list<TableLabel> labels);
-void ScenePolygon(Pen pen, Brush brush, std::initializer_list<int> corners);
-void SceneMarks(Pen pen, Brush brush, std::initializer_list<int> points, double r);
+// secondary projection `a1`.
+void PointShadow(const Drawing& d, int into, int light, int a, int light1, int a1);

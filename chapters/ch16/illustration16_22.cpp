@@ -7,22 +7,31 @@
 // cylinder about the principal point P built from its circumscribed prism.
 // Scene 4 (steps 17-25): its own and cast shadows with the sun behind the
 // viewer; the curved stretch of the cast shadow is the shadow of the top
-// circle, traced point by point.  Each scene is computed in design units
-// and drawn from its device copy.
+// circle, traced point by point.  Each scene keeps its points in design
+// units in a table of its own (ch16_21.h) and draws each at its whole
+// device pixel.
 #include "chapters/ch16/ch16_21.h"
 
 #include <array>
 #include <cmath>
 
+using namespace simple_solids;
+
+namespace simple_solids {
+namespace sun_behind {
+CheckedArray<double, PointCount> X{}, Y{};
+}  // namespace sun_behind
+namespace side_lit {
+CheckedArray<double, PointCount> X{}, Y{};
+}  // namespace side_lit
 namespace cylinder_about_p {
+CheckedArray<double, PointCount> X{}, Y{};
 double TopMinorAxis;
 std::array<POINT, ShadowContourPoints> ShadowContour;
 }  // namespace cylinder_about_p
-using namespace cylinder_about_p;
+}  // namespace simple_solids
 
 namespace {
-
-const Drawing d(DesignUnits);
 
 constexpr Pen TealEdge = ThickPen(Teal);
 constexpr Pen GreyEdge = ThickPen(Grey);
@@ -30,500 +39,429 @@ constexpr Pen RedEdge = ThickPen(Red);
 constexpr Brush CastBrush = ColorBrush(Grey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-// Entries shared by the scenes: the horizon's base, the light source and
-// its secondary projection.
-constexpr int H = 0, L = 1, L1 = 19;
-
-void Indices(std::initializer_list<TableLabel> labels) { SceneLabels(13, Regular, labels); }
-void Marks(std::initializer_list<int> points, double r) { SceneMarks(ThinPen(DarkBlue), ColorBrush(White), points, r); }
-void HorizonBetween(double fromX, double toX) {
-    Select(ThinPen(Black));
-    DrawLine(fromX, DevicePt(H).y, toX, DevicePt(H).y);
+void Indices(const Drawing& d, std::initializer_list<TableLabel> labels) { d.Labels(13, Times, Regular, labels); }
+void Marks(const Drawing& d, std::initializer_list<int> points, double r) {
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), points, r);
 }
-void SourceTicks() {
-    LinkTick(L, -1);
-    LinkTick(L1, 1);
+void SourceTicks(const Drawing& d) {
+    LinkTick(d, L, -1);
+    LinkTick(d, L1, 1);
 }
 
 // ================================================= scene 1: the sun behind
-// The vanishing points F1 (left) and F; the parallelepiped's base corners
-// (the near one, the ones towards F1 and F, the hidden back one) and the
-// top corners above them; the shadows of three top corners and where the
-// shadow of the top edge from RightTop passes behind the edge RightBase-
-// RightTop.
-namespace Sun {
-// clang-format off
-enum : int {
-    F1 = 2, F, Near, LeftBase, BackBase, RightBase, NearTop, LeftTop, BackTop, RightTop, NearShadow, RightShadow,
-    BackShadow, ShadowBehindEdge,
-};
-// clang-format on
-}  // namespace Sun
+namespace sun {
+using namespace sun_behind;
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
-// The slope of the last ray found (the sun's through the solid's corners,
-// the sign's arrow, a ray of the cylinder's shadow); the semi-axes of the
-// cylinder's base ellipse (design units).
-double RaySlope, BaseA, BaseB;
-
-void ComputeParallelepiped() {
-    using namespace Sun;
+// The solid, its vanishing points and the shadows of its top corners.
+void Compute() {
     const double s = 1.1;
     d.Set(H, 10, 300);
-    d.Set(L, tx[H] + 310 * s, ty[H] + 210 * s);
-    d.Set(L1, tx[L], ty[H]);
-    d.Set(F1, tx[H] - 40 * s, ty[H]);
-    d.Set(F, tx[L] - 50 * s, ty[H]);
-    d.Set(Near, tx[H] + 150 * s, ty[L] - 50 * s);
+    d.Set(L, X[H] + 310 * s, Y[H] + 210 * s);
+    d.Set(L1, X[L], Y[H]);
+    d.Set(F1, X[H] - 40 * s, Y[H]);
+    d.Set(F, X[L] - 50 * s, Y[H]);
+    d.Set(Near, X[H] + 150 * s, Y[L] - 50 * s);
     Lerp(d, LeftBase, F1, Near, 0.7);
     Lerp(d, RightBase, F, Near, 0.65);
-    double secondarySlope = d.Slope(F1, RightBase);
-    double raySlope = d.Slope(F, LeftBase);
-    d.Meet(BackBase, F1, secondarySlope, F, raySlope);
-    d.Set(NearTop, tx[Near], ty[Near] - 120 * s);
+    d.Meet(BackBase, F1, d.Slope(F1, RightBase), F, d.Slope(F, LeftBase));
+    d.Set(NearTop, X[Near], Y[Near] - 120 * s);
     Lerp(d, LeftTop, F1, NearTop, 0.7);
     Lerp(d, RightTop, F, NearTop, 0.65);
-    secondarySlope = d.Slope(F1, RightTop);
-    raySlope = d.Slope(F, LeftTop);
-    d.Meet(BackTop, F1, secondarySlope, F, raySlope);
-    PointShadow(NearShadow, L, NearTop, L1, Near);
-    PointShadow(RightShadow, L, RightTop, L1, RightBase);
-    PointShadow(BackShadow, L, BackTop, L1, BackBase);
-    // Where the shadow of the top edge 11-10 passes behind the edge 7-11.
-    RaySlope = d.Slope(F1, RightShadow);
-    d.Set(ShadowBehindEdge, tx[RightBase], ty[F1] + RaySlope * (tx[RightBase] - tx[F1]));
-    CopyTableToDevice(0, 99);
+    d.Meet(BackTop, F1, d.Slope(F1, RightTop), F, d.Slope(F, LeftTop));
+    PointShadow(d, NearShadow, L, NearTop, L1, Near);
+    PointShadow(d, RightShadow, L, RightTop, L1, RightBase);
+    PointShadow(d, BackShadow, L, BackTop, L1, BackBase);
+    // Where the shadow of the top edge from RightTop passes behind the edge
+    // RightBase-RightTop.
+    d.Set(ShadowBehindEdge, PointAtX(d.Stored(F1), d.Slope(F1, RightShadow), X[RightBase]));
 }
 
-void Solid1() {
-    using namespace Sun;
-    ScenePath(OutlinePen, {Near, LeftBase, LeftTop, BackTop, RightTop, RightBase, Near, NearTop, LeftTop});
-    SceneLines(OutlinePen, {{NearTop, RightTop}});
-    ScenePath(HiddenPen, {LeftBase, BackBase, RightBase});
-    SceneLines(HiddenPen, {{BackBase, BackTop}});
+// The horizon from the window's left edge to design x 370.
+void Horizon() { d.Line(ThinPen(Black), Pt{0, Y[H]}, Pt{370, Y[H]}); }
+
+void Solid() {
+    ScenePath(d, OutlinePen, {Near, LeftBase, LeftTop, BackTop, RightTop, RightBase, Near, NearTop, LeftTop});
+    SceneLines(d, OutlinePen, {{NearTop, RightTop}});
+    ScenePath(d, HiddenPen, {LeftBase, BackBase, RightBase});
+    SceneLines(d, HiddenPen, {{BackBase, BackTop}});
 }
 
-void Labels1(double l1dx, double l1sub) {
-    using namespace Sun;
-    SceneLabels(18, Italic, {{H, 0, 3, "h"}, {L, 8, -7, "L"}, {L1, l1dx, 3, "L"}, {F, 4, -20, "F"}});
-    Indices({{L1, l1sub, 12, "1"}});
+void Names(double l1dx, double l1sub) {
+    d.Labels(18, Times, Italic, {{H, 0, 3, "h"}, {L, 8, -7, "L"}, {L1, l1dx, 3, "L"}, {F, 4, -20, "F"}});
+    Indices(d, {{L1, l1sub, 12, "1"}});
 }
 
 void ParallelepipedInSun() {
-    using namespace Sun;
     SetCaption("    16.22   Тени  простых  тел");
-    ComputeParallelepiped();
+    Compute();
     SelectTextColour(BlackText);
-    HorizonBetween(0, Sx(370));
-    SourceTicks();
-    SceneMarks(ThinPen(Red), ColorBrush(Red), {L1, L}, 3);
+    Horizon();
+    SourceTicks(d);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {L1, L}, 3);
     Select(ColorBrush(White));
-    Solid1();
-    SceneLines(ThinPen(DarkBlue), {{BackBase, F}, {RightBase, F}, {BackTop, F}, {RightTop, F}});
-    Marks({F}, 3);
-    Labels1(5, 15);
+    Solid();
+    SceneLines(d, ThinPen(DarkBlue), {{BackBase, F}, {RightBase, F}, {BackTop, F}, {RightTop, F}});
+    Marks(d, {F}, 3);
+    Names(5, 15);
     Text16_22Page1();
 }
 
 void ShadowOfNearTop() {
-    using namespace Sun;
-    SceneLines(ThinPen(Red), {{L, NearTop}, {L1, Near}});
-    Marks({NearShadow}, 2);
+    SceneLines(d, ThinPen(Red), {{L, NearTop}, {L1, Near}});
+    Marks(d, {NearShadow}, 2);
 }
 void ShadowOfRightTop() {
-    using namespace Sun;
-    SceneLines(ThinPen(Red), {{L, RightTop}, {L1, RightBase}});
-    Marks({RightShadow}, 2);
+    SceneLines(d, ThinPen(Red), {{L, RightTop}, {L1, RightBase}});
+    Marks(d, {RightShadow}, 2);
 }
 void ShadowOfBackTop() {
-    using namespace Sun;
-    SceneLines(ThinPen(Red), {{L, BackTop}, {L1, BackBase}});
-    Marks({BackShadow}, 2);
+    SceneLines(d, ThinPen(Red), {{L, BackTop}, {L1, BackBase}});
+    Marks(d, {BackShadow}, 2);
 }
-void CastShadowOutline() {
-    using namespace Sun;
-    ScenePath(ThinPen(DarkBlue), {BackBase, BackShadow, RightShadow, NearShadow, Near});
-}
+void CastShadowOutline() { ScenePath(d, ThinPen(DarkBlue), {BackBase, BackShadow, RightShadow, NearShadow, Near}); }
 
 void ShadowsFilled() {
-    using namespace Sun;
     ClearScreen();
-    ScenePolygon(ThinPen(Grey), OwnBrush, {RightTop, RightBase, Near, NearTop});
-    ScenePolygon(ThinPen(Black), CastBrush, {Near, RightBase, ShadowBehindEdge, RightShadow, NearShadow});
-    Solid1();
-    HorizonBetween(0, Sx(370));
-    SourceTicks();
-    SceneLines(ThinPen(Red), {{L, NearTop}, {L1, Near}, {L, RightTop}, {L1, RightBase}});
-    SceneMarks(ThinPen(Red), ColorBrush(Red), {L1, L}, 3);
-    SceneLines(ThinPen(DarkBlue), {{BackBase, F}, {RightBase, F}, {BackTop, F}, {RightTop, F}});
-    Marks({F}, 3);
-    Marks({NearShadow, RightShadow}, 2);
-    Labels1(2, 12);
+    Select(ThinPen(Grey));
+    Select(OwnBrush);
+    d.Polygon({RightTop, RightBase, Near, NearTop});
+    Select(ThinPen(Black));
+    Select(CastBrush);
+    d.Polygon({Near, RightBase, ShadowBehindEdge, RightShadow, NearShadow});
+    Solid();
+    Horizon();
+    SourceTicks(d);
+    SceneLines(d, ThinPen(Red), {{L, NearTop}, {L1, Near}, {L, RightTop}, {L1, RightBase}});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {L1, L}, 3);
+    SceneLines(d, ThinPen(DarkBlue), {{BackBase, F}, {RightBase, F}, {BackTop, F}, {RightTop, F}});
+    Marks(d, {F}, 3);
+    Marks(d, {NearShadow, RightShadow}, 2);
+    Names(2, 12);
     Text16_22Page1();
 }
+}  // namespace sun
 
 // ======================================= scene 2: rays parallel to the picture
-// The sign of the light's direction (its foot, its top and the arrows on
-// its two lines); the solid of scene 1 moved to the right, corner for
-// corner; the shadows of its top corners and the corner of the shadow under
-// the right base corner.
-namespace SideLit {
-// clang-format off
-enum : int {
-    SignLow = 35, SignHigh, SignArrow1, SignArrow, Near = 44, LeftBase, BackBase, RightBase, NearTop, LeftTop, BackTop,
-    RightTop, NearShadow, RightShadow, BackShadow, ShadowCorner,
-};
-// clang-format on
-}  // namespace SideLit
+namespace side {
+using namespace side_lit;
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
-// Entry into := where the ray through entry i (slope RaySlope) meets the
-// horizontal through entry base.
-void ParallelShadow(int into, int i, int base) {
-    const Pt shadow = IntersectLines({tx[i], ty[i]}, RaySlope, {0, ty[base]}, 0);
-    d.Set(into, shadow.x, shadow.y);
-}
+// The slope of the light's rays (the sign's line from its high end to its
+// low end).
+double RaySlope;
 
-void ComputeSideLitSolid() {
-    using namespace SideLit;
-    for (int i = Sun::F1; i <= Sun::NearShadow; ++i) d.Set(Near + (i - Sun::Near), tx[i] + 460, ty[i]);
-    d.Set(SignLow, 510, ty[L] - 20);
-    d.Set(SignHigh, 460, ty[SignLow] - 50);
+// Entry into := where the ray through entry i meets the horizontal through
+// entry base.
+void ParallelShadow(int into, int i, int base) { d.Set(into, IntersectLines(d.Stored(i), RaySlope, {0, Y[base]}, 0)); }
+
+// Scene 1's solid moved 460 units to the right, the sign, the shadows.
+void Compute() {
+    sun::Compute();
+    const Drawing& given = sun::d;
+    for (int i : {H, L, L1}) d.Set(i, given.Stored(i));
+    struct Moved {
+        int from, to;
+    };
+    for (const Moved& m : {Moved{sun_behind::Near, Near}, Moved{sun_behind::LeftBase, LeftBase},
+                           Moved{sun_behind::BackBase, BackBase}, Moved{sun_behind::RightBase, RightBase},
+                           Moved{sun_behind::NearTop, NearTop}, Moved{sun_behind::LeftTop, LeftTop},
+                           Moved{sun_behind::BackTop, BackTop}, Moved{sun_behind::RightTop, RightTop}})
+        d.Set(m.to, given.Stored(m.from) + Pt{460, 0});
+    d.Set(SignLow, 510, Y[L] - 20);
+    d.Set(SignHigh, 460, Y[SignLow] - 50);
+    d.Set(SignFoot, X[SignHigh], Y[SignLow]);
     RaySlope = d.Slope(SignHigh, SignLow);
-    d.Set(SignArrow1, 0.65 * tx[SignLow] + 0.35 * tx[SignHigh], ty[SignLow]);
-    d.Set(SignArrow, 0.65 * tx[SignLow] + 0.35 * tx[SignHigh] - 0.5, 0.65 * ty[SignLow] + 0.35 * ty[SignHigh]);
+    d.Set(SignArrow1, 0.65 * X[SignLow] + 0.35 * X[SignHigh], Y[SignLow]);
+    d.Set(SignArrow, 0.65 * X[SignLow] + 0.35 * X[SignHigh] - 0.5, 0.65 * Y[SignLow] + 0.35 * Y[SignHigh]);
     ParallelShadow(NearShadow, NearTop, Near);
     ParallelShadow(RightShadow, RightTop, RightBase);
     ParallelShadow(BackShadow, BackTop, BackBase);
-    d.Set(ShadowCorner, tx[RightBase], ty[BackShadow]);
-    CopyTableToDevice(0, 99);
+    d.Set(ShadowCorner, X[RightBase], Y[BackShadow]);
 }
 
-void Solid2() {
-    using namespace SideLit;
-    ScenePath(OutlinePen, {Near, LeftBase, LeftTop, BackTop, RightTop, RightBase, Near, NearTop, LeftTop});
-    SceneLines(OutlinePen, {{NearTop, RightTop}});
-    ScenePath(HiddenPen, {LeftBase, BackBase, RightBase});
-    SceneLines(HiddenPen, {{BackBase, BackTop}});
+void Solid() {
+    ScenePath(d, OutlinePen, {Near, LeftBase, LeftTop, BackTop, RightTop, RightBase, Near, NearTop, LeftTop});
+    SceneLines(d, OutlinePen, {{NearTop, RightTop}});
+    ScenePath(d, HiddenPen, {LeftBase, BackBase, RightBase});
+    SceneLines(d, HiddenPen, {{BackBase, BackTop}});
 }
 
 void ParallelepipedLitFromLeft() {
-    using namespace SideLit;
-    ComputeSideLitSolid();
-    SceneLines(RedEdge, {{SignHigh, SignLow}});
-    Line(DeviceXY(SignHigh, SignLow), DevicePt(SignLow));
+    Compute();
+    SceneLines(d, RedEdge, {{SignHigh, SignLow}});
+    d.Line(SignFoot, SignLow);
     Select(ThinPen(Red));
-    DrawCircleNeedle(tx[SignArrow1], ty[SignArrow1], 12, 0, 0);
-    DrawCircleNeedle(tx[SignArrow], ty[SignArrow], 12, RaySlope, 0);
-    HorizonBetween(Sx(440), ScreenWidth);
+    DrawCircleNeedle(X[SignArrow1], Y[SignArrow1], 12, 0, 0);
+    DrawCircleNeedle(X[SignArrow], Y[SignArrow], 12, RaySlope, 0);
+    // The horizon from design x 440 to the window's right edge.
+    LineToRightEdge(ThinPen(Black), d.At(Pt{440, Y[H]}));
     Select(ColorBrush(White));
-    Solid2();
-    const Pt foot = DeviceXY(SignHigh, SignLow);
-    LabelFont(18, Times, Italic);
-    Label(Sx(450), DevicePt(H).y, 0, 3, "h");
-    Label(DevicePt(SignHigh).x, DevicePt(SignHigh).y, 10, -15, "l");
-    Label(foot.x, foot.y, 8, 5, "l");
-    ReleaseFont();
-    LabelFont(13, Times, Regular);
-    Label(foot.x, foot.y, 17, 14, "l");
-    ReleaseFont();
+    Solid();
+    d.Labels(18, Times, Italic,
+             {FreeLabel{{450, Y[H]}, 0, 3, "h"}, {d.Stored(SignHigh), 10, -15, "l"}, {d.Stored(SignFoot), 8, 5, "l"}});
+    d.Labels(13, Times, Regular, {{SignFoot, 17, 14, "l"}});
     Text16_22Page2();
 }
 
 void SideLitNearShadow() {
-    using namespace SideLit;
-    SceneLines(ThinPen(Red), {{Near, NearShadow}, {NearTop, NearShadow}});
-    Marks({NearShadow}, 2);
+    SceneLines(d, ThinPen(Red), {{Near, NearShadow}, {NearTop, NearShadow}});
+    Marks(d, {NearShadow}, 2);
 }
 void SideLitRightShadow() {
-    using namespace SideLit;
-    SceneLines(ThinPen(Red), {{RightBase, RightShadow}, {RightTop, RightShadow}});
-    Marks({RightShadow}, 2);
+    SceneLines(d, ThinPen(Red), {{RightBase, RightShadow}, {RightTop, RightShadow}});
+    Marks(d, {RightShadow}, 2);
 }
 void SideLitBackShadow() {
-    using namespace SideLit;
-    SceneLines(ThinPen(Red), {{BackBase, BackShadow}, {BackTop, BackShadow}});
-    Marks({BackShadow}, 2);
+    SceneLines(d, ThinPen(Red), {{BackBase, BackShadow}, {BackTop, BackShadow}});
+    Marks(d, {BackShadow}, 2);
 }
 void SideLitShadowOutline() {
-    using namespace SideLit;
-    ScenePath(ThinPen(DarkBlue), {Near, NearShadow, RightShadow, BackShadow, BackBase});
-    Marks({NearShadow, RightShadow, BackShadow}, 2);
+    ScenePath(d, ThinPen(DarkBlue), {Near, NearShadow, RightShadow, BackShadow, BackBase});
+    Marks(d, {NearShadow, RightShadow, BackShadow}, 2);
 }
 
 void SideLitShadowsFilled() {
-    using namespace SideLit;
-    ScenePolygon(ThinPen(White), ColorBrush(White), {Near, LeftBase, LeftTop, BackTop, RightTop, RightBase});
-    ScenePolygon(ThinPen(Black), CastBrush, {Near, RightBase, ShadowCorner, BackShadow, RightShadow, NearShadow});
-    ScenePolygon(ThinPen(Grey), OwnBrush, {RightTop, RightBase, Near, NearTop});
-    Solid2();
-    SceneLines(ThinPen(Red), {{Near, NearShadow},
-                              {NearTop, NearShadow},
-                              {RightBase, RightShadow},
-                              {RightTop, RightShadow},
-                              {BackBase, BackShadow},
-                              {BackTop, BackShadow}});
-    Marks({NearShadow, RightShadow, BackShadow}, 2);
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
+    d.Polygon({Near, LeftBase, LeftTop, BackTop, RightTop, RightBase});
+    Select(ThinPen(Black));
+    Select(CastBrush);
+    d.Polygon({Near, RightBase, ShadowCorner, BackShadow, RightShadow, NearShadow});
+    Select(ThinPen(Grey));
+    Select(OwnBrush);
+    d.Polygon({RightTop, RightBase, Near, NearTop});
+    Solid();
+    SceneLines(d, ThinPen(Red),
+               {{Near, NearShadow},
+                {NearTop, NearShadow},
+                {RightBase, RightShadow},
+                {RightTop, RightShadow},
+                {BackBase, BackShadow},
+                {BackTop, BackShadow}});
+    Marks(d, {NearShadow, RightShadow, BackShadow}, 2);
 }
+}  // namespace side
 
 // ======================================================== the cylinder
-// The base's centre O and the principal point P; the tangent points from P
-// to the base, the circumscribed square's front and back corners on the
-// tangents through them, and the prism's top corners above them; the top
-// ellipse's centre and the contour generators' x (the right one's y where
-// the shadow's contour meets it).  The generators of the shadow's contour
-// through T1, T2 with their top points and shadows 1*, 2*, a third
-// generator with its shadow 3*; the base's and the top's front and back
-// points at the x of T1; the tangent points from P to the top ellipse.
-namespace Cylinder {
-// clang-format off
-enum : int {
-    O = 2, P, BaseTangent1, BaseTangent2, SquareFront1, SquareFront2, SquareBack1, SquareBack2, PrismFront1,
-    PrismFront2, PrismBack1, PrismBack2, TopCentre, LeftContour, RightContour, T1 = 20, T2, Top1, Top2, Shadow1,
-    Shadow2, Base3, Top3, Shadow3, BaseFrontAtT1 = 30, BaseBackAtT1, TopFrontAtT1, TopBackAtT1, TopTangent1,
-    TopTangent2,
-};
-// clang-format on
-}  // namespace Cylinder
+namespace cylinder {
+using namespace cylinder_about_p;
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
-// The half-height of the ellipse (semi-axes a, b) at abscissa x, its
-// radicand clamped at 0 so that a point just off the ellipse never turns
-// into a NaN.
-double Half(double x, double b) {
-    using namespace Cylinder;
-    return ClampedRoot(BaseA * BaseA - (x - tx[O]) * (x - tx[O])) * b / BaseA;
-}
+// The semi-axes of the base's ellipse.
+constexpr double BaseA = 80, BaseB = 60;
+
+// The half-height of the ellipse of semi-axes BaseA, b about the upright
+// through O at abscissa x, its radicand clamped at 0 so that a point just
+// off the ellipse never turns into a NaN.
+double Half(double x, double b) { return ClampedRoot(BaseA * BaseA - (x - X[O]) * (x - X[O])) * b / BaseA; }
 // The point of the top ellipse on the generator through a base point at x:
 // the front rule for a base point on the front half, the back rule otherwise.
 double TopEllipseY(double x, bool front) {
-    using namespace Cylinder;
-    return front ? ty[TopCentre] + Half(x, TopMinorAxis) : ty[TopCentre] - Half(x, TopMinorAxis);
+    return front ? Y[TopCentre] + Half(x, TopMinorAxis) : Y[TopCentre] - Half(x, TopMinorAxis);
 }
+// The point of the upright through entry i at the level of entry `level`.
+Pt Plumb(int i, int level) { return {X[i], Y[level]}; }
 
-void ComputeCylinderAboutP() {
-    using namespace Cylinder;
-    const double s = 1;
-    d.Set(H, 10, 250);
-    d.Set(L, tx[H] + 600 * s, ty[H] + 280 * s);
-    d.Set(L1, tx[L], ty[H]);
-    d.Set(O, tx[H] + 200 * s, ty[H] + 200 * s);
-    d.Set(P, tx[O], ty[H]);
-    BaseA = 80 * s;
-    BaseB = 60 * s;
+void Compute() {
     const double a = BaseA, b = BaseB;
-    const Crossings baseTangent1And2 = EllipseTangentsFromPoint(tx[O], ty[O], a, b, tx[P], ty[P]);
-    d.Set(BaseTangent1, baseTangent1And2.a);
-    d.Set(BaseTangent2, baseTangent1And2.b);
+    d.Set(H, 10, 250);
+    d.Set(L, X[H] + 600, Y[H] + 280);
+    d.Set(L1, X[L], Y[H]);
+    d.Set(O, X[H] + 200, Y[H] + 200);
+    d.Set(P, X[O], Y[H]);
+    const Crossings baseTangents = EllipseTangentsFromPoint(X[O], Y[O], a, b, X[P], Y[P]);
+    d.Set(BaseTangent1, baseTangents.a);
+    d.Set(BaseTangent2, baseTangents.b);
     // The circumscribed square: the sides through P and the tangent points.
-    auto level = [](int into, int through, double y) {
-        const Pt corner = IntersectLines({tx[P], ty[P]}, d.Slope(P, through), {0, y}, 0);
-        d.Set(into, corner.x, corner.y);
+    const auto level = [](int into, int through, double y) {
+        d.Set(into, IntersectLines(d.Stored(P), d.Slope(P, through), {0, y}, 0));
     };
-    level(SquareFront1, BaseTangent1, ty[O] + b);
-    level(SquareFront2, BaseTangent2, ty[O] + b);
-    level(SquareBack1, BaseTangent1, ty[O] - b);
-    level(SquareBack2, BaseTangent2, ty[O] - b);
-    d.Set(PrismFront1, tx[SquareFront1], ty[SquareFront1] - 350 * s);
-    d.Set(PrismFront2, tx[SquareFront2], ty[SquareFront1] - 350 * s);
-    d.Set(PrismBack1, tx[SquareBack1], ty[P] + d.Slope(P, PrismFront1) * (tx[SquareBack1] - tx[P]));
-    d.Set(PrismBack2, tx[SquareBack2], ty[P] + d.Slope(P, PrismFront2) * (tx[SquareBack2] - tx[P]));
-    TopMinorAxis = (ty[PrismFront2] - ty[PrismBack1]) / 2;
-    d.Set(TopCentre, tx[O], (ty[PrismBack1] + ty[PrismFront2]) / 2);
-    d.Set(LeftContour, tx[O] - a, ty[O]);
-    tx[RightContour] = tx[O] + a - 0.6;
+    level(SquareFront1, BaseTangent1, Y[O] + b);
+    level(SquareFront2, BaseTangent2, Y[O] + b);
+    level(SquareBack1, BaseTangent1, Y[O] - b);
+    level(SquareBack2, BaseTangent2, Y[O] - b);
+    d.Set(PrismFront1, X[SquareFront1], Y[SquareFront1] - 350);
+    d.Set(PrismFront2, X[SquareFront2], Y[SquareFront1] - 350);
+    d.Set(PrismBack1, PointAtX(d.Stored(P), d.Slope(P, PrismFront1), X[SquareBack1]));
+    d.Set(PrismBack2, PointAtX(d.Stored(P), d.Slope(P, PrismFront2), X[SquareBack2]));
+    TopMinorAxis = (Y[PrismFront2] - Y[PrismBack1]) / 2;
+    d.Set(TopCentre, X[O], (Y[PrismBack1] + Y[PrismFront2]) / 2);
+    d.Set(LeftContour, X[O] - a, Y[O]);
     // The tangents from L1 to the base: the generators of the shadow contour.
-    const Crossings pointsToT2 = EllipseTangentsFromPoint(tx[O], ty[O], a, b, tx[L1], ty[L1]);
-    d.Set(T1, pointsToT2.a.x, pointsToT2.a.y - 1);
-    d.Set(T2, pointsToT2.b);
-    d.Set(Top1, tx[T1], TopEllipseY(tx[T1], true));
-    d.Set(Top2, tx[T2], TopEllipseY(tx[T2], false));
-    PointShadow(Shadow1, L, Top1, L1, T1);
-    PointShadow(Shadow2, L, Top2, L1, T2);
+    const Crossings contourFeet = EllipseTangentsFromPoint(X[O], Y[O], a, b, X[L1], Y[L1]);
+    d.Set(T1, contourFeet.a.x, contourFeet.a.y - 1);
+    d.Set(T2, contourFeet.b);
+    d.Set(Top1, X[T1], TopEllipseY(X[T1], true));
+    d.Set(Top2, X[T2], TopEllipseY(X[T2], false));
+    PointShadow(d, Shadow1, L, Top1, L1, T1);
+    PointShadow(d, Shadow2, L, Top2, L1, T2);
     const double t = Radians(58);
-    d.Set(Base3, tx[O] + a * std::cos(t), ty[O] - b * std::sin(t));
-    d.Set(Top3, tx[Base3], TopEllipseY(tx[Base3], false));
-    PointShadow(Shadow3, L, Top3, L1, Base3);
-    ty[RightContour] = ty[L1] + d.Slope(L1, Shadow2) * (tx[RightContour] - tx[L1]);
-    d.Set(BaseFrontAtT1, tx[T1], ty[O] + Half(tx[T1], b));
-    d.Set(BaseBackAtT1, tx[T1], ty[O] - Half(tx[T1], b));
-    d.Set(TopFrontAtT1, tx[T1], TopEllipseY(tx[T1], true));
-    d.Set(TopBackAtT1, tx[T1], TopEllipseY(tx[T1], false));
-    const Crossings topTangent1And2 = EllipseTangentsFromPoint(tx[O], ty[TopCentre], a, TopMinorAxis, tx[P], ty[P]);
-    d.Set(TopTangent1, topTangent1And2.a);
-    d.Set(TopTangent2, topTangent1And2.b);
-    CopyTableToDevice(0, 99);
+    d.Set(Base3, X[O] + a * std::cos(t), Y[O] - b * std::sin(t));
+    d.Set(Top3, X[Base3], TopEllipseY(X[Base3], false));
+    PointShadow(d, Shadow3, L, Top3, L1, Base3);
+    // The right contour generator, a little inside the base's rim, at the
+    // height where the line from L1 through 2* crosses it.
+    d.Set(RightContour, PointAtX(d.Stored(L1), d.Slope(L1, Shadow2), X[O] + a - 0.6));
+    d.Set(BaseFrontAtT1, X[T1], Y[O] + Half(X[T1], b));
+    d.Set(BaseBackAtT1, X[T1], Y[O] - Half(X[T1], b));
+    d.Set(TopFrontAtT1, X[T1], TopEllipseY(X[T1], true));
+    d.Set(TopBackAtT1, X[T1], TopEllipseY(X[T1], false));
+    const Crossings topTangents = EllipseTangentsFromPoint(X[O], Y[TopCentre], a, TopMinorAxis, X[P], Y[P]);
+    d.Set(TopTangent1, topTangents.a);
+    d.Set(TopTangent2, topTangents.b);
 }
 
-// The device centres and radii of the two ellipses.
-Pt BaseCentre() {
-    using namespace Cylinder;
-    return DevicePt(O);
-}
-Pt TopCentreAt() {
-    using namespace Cylinder;
-    return DeviceXY(O, TopCentre);
-}
-double RadiusX() { return Sx(BaseA); }
+void BaseEllipse() { d.Ellipse(O, BaseA, BaseB); }
+void TopEllipse() { d.Ellipse(TopCentre, BaseA, TopMinorAxis); }
 
-void EllipseAbout(Pt centre, double ry) { EllipseOutline({centre.x, centre.y}, RadiusX(), ry); }
-void BaseEllipse() { EllipseAbout(BaseCentre(), Sy(BaseB)); }
-void TopEllipse() { EllipseAbout(TopCentreAt(), Sy(TopMinorAxis)); }
-
-// The halves of an ellipse between its contour ends at the x of the two
-// contour generators.
-void FrontHalf(Pt centre, double ry, bool upper) {
-    using namespace Cylinder;
-    const Pt right = {DevicePt(RightContour).x, centre.y}, left = {DevicePt(LeftContour).x, centre.y};
-    if (upper) DrawArc(CurveBox::AboutDevice(centre, std::fabs(RadiusX()), std::fabs(ry)), right, left);
-    else DrawArc(CurveBox::AboutDevice(centre, std::fabs(RadiusX()), std::fabs(ry)), left, right);
+// The halves of the ellipse about `centre` (O or TopCentre) of minor
+// semi-axis b between its contour ends at the x of the two contour
+// generators.
+void FrontHalf(int centre, double b, bool upper) {
+    const CurveBox box = d.BoxAbout(centre, BaseA, std::fabs(b));
+    const Pt right = d.At(Plumb(RightContour, centre)), left = d.At(Plumb(LeftContour, centre));
+    if (upper) DrawArc(box, right, left);
+    else DrawArc(box, left, right);
 }
 
 void ContourGenerators() {
-    using namespace Cylinder;
     Select(OutlinePen);
-    for (int g : {LeftContour, RightContour}) Line(DeviceXY(g, O), DeviceXY(g, TopCentre));
+    for (int g : {LeftContour, RightContour}) d.Line(Plumb(g, O), Plumb(g, TopCentre));
 }
 
 // The cylinder's outline: visible halves and contour generators, then the
 // hidden halves dashed.
 void CylinderContour() {
     Select(OutlinePen);
-    FrontHalf(TopCentreAt(), Sy(TopMinorAxis), true);
-    FrontHalf(BaseCentre(), Sy(BaseB), false);
+    FrontHalf(TopCentre, TopMinorAxis, true);
+    FrontHalf(O, BaseB, false);
     ContourGenerators();
     Select(HiddenPen);
-    FrontHalf(TopCentreAt(), Sy(TopMinorAxis), false);
-    FrontHalf(BaseCentre(), Sy(BaseB), true);
+    FrontHalf(TopCentre, TopMinorAxis, false);
+    FrontHalf(O, BaseB, true);
 }
 
+// Ticks of 5 units either side of the axis at the levels of the tangent
+// points.
 void AxisTicks() {
-    using namespace Cylinder;
     Select(ThinPen(DarkBlue));
-    for (int i : {TopTangent1, BaseTangent1})
-        Line(Pt{DevicePt(O).x - Sx(5), DevicePt(i).y}, Pt{DevicePt(O).x + Sx(5), DevicePt(i).y});
+    for (int i : {TopTangent1, BaseTangent1}) Tick(d.At(Plumb(O, i)), -5, 0, 5, 0);
 }
 
+// White marks on the axis at the levels of the entries given.
 void CentreMarks(std::initializer_list<int> levels, double r) {
-    using namespace Cylinder;
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int i : levels) DrawCircle(DevicePt(O).x, DevicePt(i).y, Sy(r));
+    for (int i : levels) d.Dots({Plumb(O, i)}, r);
 }
 
-void NumberIndices(std::initializer_list<TableLabel> labels) { SceneLabels(12, Regular, labels); }
+void NumberIndices(std::initializer_list<TableLabel> labels) { d.Labels(12, Times, Regular, labels); }
+void Horizon() { d.LineAcross(ThinPen(Black), Y[H]); }
 
 void CylinderAboutP() {
-    using namespace Cylinder;
-    ComputeCylinderAboutP();
+    Compute();
     ClearScreen();
-    HorizonBetween(0, ScreenWidth);
+    Horizon();
     Select(OutlinePen);
     BaseEllipse();
-    SceneMarks(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, 3);
-    SceneMarks(ThinPen(DarkBlue), ColorBrush(White), {O}, 2.5);
-    SceneLabels(18, Italic, {{H, 0, 3, "h"}, {P, 10, 3, "P"}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 2.5);
+    d.Labels(18, Times, Italic, {{H, 0, 3, "h"}, {P, 10, 3, "P"}});
     Text16_22Page3();
 }
 
 void CircumscribedSquare() {
-    using namespace Cylinder;
-    ScenePath(TealEdge, {SquareBack1, SquareFront1, SquareFront2, SquareBack2, SquareBack1});
+    ScenePath(d, TealEdge, {SquareBack1, SquareFront1, SquareFront2, SquareBack2, SquareBack1});
     Select(OutlinePen);
     BaseEllipse();
-    SceneLines(ThinPen(Teal), {{P, BaseTangent1}, {P, BaseTangent2}});
-    Marks({BaseTangent1, BaseTangent2}, 2.5);
+    SceneLines(d, ThinPen(Teal), {{P, BaseTangent1}, {P, BaseTangent2}});
+    Marks(d, {BaseTangent1, BaseTangent2}, 2.5);
     CentreMarks({SquareFront1, SquareBack1}, 2.5);
-    Marks({O}, 3);
+    Marks(d, {O}, 3);
 }
 
 void PrismEdges() {
-    using namespace Cylinder;
-    SceneLines(TealEdge, {{SquareFront1, PrismFront1}, {SquareFront2, PrismFront2}});
-    ScenePath(TealEdge, {PrismFront1, PrismBack1, SquareBack1});
-    ScenePath(TealEdge, {PrismFront2, PrismBack2, SquareBack2});
-    SceneLines(TealEdge, {{PrismFront1, PrismFront2}, {PrismBack1, PrismBack2}});
-    SceneLines(ThinPen(Teal), {{PrismBack1, P}, {PrismBack2, P}});
+    SceneLines(d, TealEdge, {{SquareFront1, PrismFront1}, {SquareFront2, PrismFront2}});
+    ScenePath(d, TealEdge, {PrismFront1, PrismBack1, SquareBack1});
+    ScenePath(d, TealEdge, {PrismFront2, PrismBack2, SquareBack2});
+    SceneLines(d, TealEdge, {{PrismFront1, PrismFront2}, {PrismBack1, PrismBack2}});
+    SceneLines(d, ThinPen(Teal), {{PrismBack1, P}, {PrismBack2, P}});
 }
 
 void CylinderOutline() {
-    using namespace Cylinder;
     Select(OutlinePen);
     TopEllipse();
     CentreMarks({TopCentre}, 2.5);
-    Marks({TopTangent1, TopTangent2}, 2.5);
+    Marks(d, {TopTangent1, TopTangent2}, 2.5);
     CentreMarks({PrismFront1, PrismBack2}, 2.5);
 }
 
 void PrismWiped() {
-    using namespace Cylinder;
     Select(ThinPen(White));
     Select(ColorBrush(White));
     // The two centre marks wiped: the top one of radius 2.5, the base one of 3.
-    DrawCircle(DevicePt(O).x, DevicePt(TopCentre).y, Sy(2.5));
-    DrawCircle(DevicePt(O).x, DevicePt(O).y, Sy(3));
+    d.Dot(TopCentre, 2.5);
+    d.Dot(O, 3);
     ContourGenerators();
     Select(CentrePen);
-    Line(DevicePt(O), {DevicePt(O).x, DevicePt(TopCentre).y - Sy(10)});
+    // The axis from O to 10 units above the top's centre.
+    Line(d.At(O), MovedBy(d.At(TopCentre), 0, -10));
     AxisTicks();
     CentreMarks({PrismBack1, SquareBack1}, 2.5);
 }
 
 void CylinderInSun() {
-    using namespace Cylinder;
     ClearScreen();
-    HorizonBetween(0, ScreenWidth);
-    SourceTicks();
-    SceneMarks(ThinPen(Red), ColorBrush(Red), {L, L1}, 3);
+    Horizon();
+    SourceTicks(d);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {L, L1}, 3);
     CylinderContour();
     Select(CentrePen);
-    Line(DevicePt(O), DeviceXY(O, TopCentre));
+    d.Line(O, TopCentre);
     AxisTicks();
-    SceneLabels(18, Italic, {{H, 0, 3, "h"}, {L, 10, -8, "L"}, {L1, 10, 3, "L"}});
-    Indices({{L1, 22, 11, "1"}});
+    d.Labels(18, Times, Italic, {{H, 0, 3, "h"}, {L, 10, -8, "L"}, {L1, 10, 3, "L"}});
+    Indices(d, {{L1, 22, 11, "1"}});
     Text16_22Page4();
 }
 
 void TangentRaysFromL1() {
-    using namespace Cylinder;
-    SceneLines(ThinPen(Red), {{L1, T1}, {L1, T2}});
-    Marks({T1, T2}, 2.5);
-    SceneLabels(16, Regular, {{T1, 2, 5, "1"}, {T2, 2, 5, "2"}});
+    SceneLines(d, ThinPen(Red), {{L1, T1}, {L1, T2}});
+    Marks(d, {T1, T2}, 2.5);
+    d.Labels(16, Times, Regular, {{T1, 2, 5, "1"}, {T2, 2, 5, "2"}});
     NumberIndices({{T1, 9, 13, "1"}, {T2, 11, 13, "1"}});
 }
 
 void ShadowGeneratorT1() {
-    using namespace Cylinder;
-    SceneLines(ThinPen(DarkBlue), {{T1, Top1}});
-    SceneLines(HiddenPen, {{T2, Top2}});
-    Marks({T1, T2, Top1, Top2}, 2.5);
-    SceneLabels(16, Regular, {{Top1, -2, -20, "1"}, {Top2, -4, -20, "2"}});
+    SceneLines(d, ThinPen(DarkBlue), {{T1, Top1}});
+    SceneLines(d, HiddenPen, {{T2, Top2}});
+    Marks(d, {T1, T2, Top1, Top2}, 2.5);
+    d.Labels(16, Times, Regular, {{Top1, -2, -20, "1"}, {Top2, -4, -20, "2"}});
 }
 
 void RaysToTopTangents() {
-    using namespace Cylinder;
-    SceneLines(ThinPen(Red), {{L, Top1}, {L, Top2}});
-    Marks({Top1, Top2, Shadow1, Shadow2}, 2.5);
-    SceneLabels(16, Regular, {{Shadow1, 12, -5, "1*"}, {Shadow2, -4, -20, "2*"}});
+    SceneLines(d, ThinPen(Red), {{L, Top1}, {L, Top2}});
+    Marks(d, {Top1, Top2, Shadow1, Shadow2}, 2.5);
+    d.Labels(16, Times, Regular, {{Shadow1, 12, -5, "1*"}, {Shadow2, -4, -20, "2*"}});
 }
 
 void RayFromL1To3() {
-    using namespace Cylinder;
-    SceneLines(ThinPen(Red), {{L1, Base3}});
-    Marks({Base3}, 2.5);
-    SceneLabels(16, Regular, {{Base3, -4, 4, "3"}});
+    SceneLines(d, ThinPen(Red), {{L1, Base3}});
+    Marks(d, {Base3}, 2.5);
+    d.Labels(16, Times, Regular, {{Base3, -4, 4, "3"}});
     NumberIndices({{Base3, 5, 12, "1"}});
 }
 
 void Generator3() {
-    using namespace Cylinder;
-    SceneLines(ThinPen(DarkBlue), {{Base3, Top3}});
-    Marks({Top3, Base3}, 2.5);
-    SceneLabels(16, Regular, {{Top3, -4, -20, "3"}});
+    SceneLines(d, ThinPen(DarkBlue), {{Base3, Top3}});
+    Marks(d, {Top3, Base3}, 2.5);
+    d.Labels(16, Times, Regular, {{Top3, -4, -20, "3"}});
 }
 
 void RayFromLTo3() {
-    using namespace Cylinder;
-    SceneLines(ThinPen(Red), {{L, Top3}});
-    Marks({Top3, Shadow3}, 2.5);
-    SceneLabels(16, Regular, {{Shadow3, -7, 5, "3*"}});
+    SceneLines(d, ThinPen(Red), {{L, Top3}});
+    Marks(d, {Top3, Shadow3}, 2.5);
+    d.Labels(16, Times, Regular, {{Shadow3, -7, 5, "3*"}});
 }
 
 // The shadow of the top circle from 1* to 2*, point by point: lines from L1
@@ -531,88 +469,80 @@ void RayFromLTo3() {
 // the generators facing L1; the rays through their top points fall on
 // those lines.  Then the straight stretches of the contour close the region.
 void ShadowOfTopCircle() {
-    using namespace Cylinder;
-    const double stepX = (tx[T1] - tx[T2]) * 0.00625;
-    const double stepY = (ty[T1] - ty[T2]) * 0.00625;
+    const Pt step = (d.Stored(T1) - d.Stored(T2)) * 0.00625;
     ShadowContour[0] = PixelPoint(d.Stored(Shadow1));
     for (int k = 1; k <= 159; ++k) {
-        const double chordX = tx[T1] - k * stepX;
-        const double chordY = ty[T1] - k * stepY;
-        RaySlope = Slope(tx[L1], ty[L1], chordX, chordY);
-        const Crossings baseCrossings = IntersectLineEllipse(tx[O], ty[O], BaseA, BaseB, tx[L1], ty[L1], RaySlope);
+        const double chordX = X[T1] - k * step.x;
+        const double chordY = Y[T1] - k * step.y;
+        const double raySlope = Slope(X[L1], Y[L1], chordX, chordY);
+        const Crossings baseCrossings = IntersectLineEllipse(X[O], Y[O], BaseA, BaseB, X[L1], Y[L1], raySlope);
         const double baseX = baseCrossings.a.x;
-        const double baseY = baseCrossings.a.y;
-        const double topY = TopEllipseY(baseX, baseY >= ty[O]);
-        const double topRaySlope = Slope(tx[L], ty[L], baseX, topY);
-        const Pt shadow = IntersectLines({tx[L1], ty[L1]}, RaySlope, {tx[L], ty[L]}, topRaySlope);
-        const double shadowX = shadow.x;
-        const double shadowY = shadow.y;
-        ShadowContour[k] = PixelPoint({shadowX, shadowY});
+        const double topY = TopEllipseY(baseX, baseCrossings.a.y >= Y[O]);
+        const double topRaySlope = Slope(X[L], Y[L], baseX, topY);
+        ShadowContour[k] = PixelPoint(IntersectLines(d.Stored(L1), raySlope, d.Stored(L), topRaySlope));
     }
-    const Pt tail[] = {d.Stored(Shadow2), d.Stored(RightContour), {tx[RightContour], ty[O]}, d.Stored(T1)};
+    const Pt tail[] = {d.Stored(Shadow2), d.Stored(RightContour), Plumb(RightContour, O), d.Stored(T1)};
     for (int i = 0; i < 4; ++i) ShadowContour[TopCircleShadowEnd + i] = PixelPoint(tail[i]);
 }
 
 void TopCircleShadowTraced() {
-    using namespace Cylinder;
     ShadowOfTopCircle();
     Select(ThinPen(DarkBlue));
     DrawPointPathScaled(ShadowContour.data(), TopCircleShadowEnd + 1);
-    Line(DevicePt(Shadow2), DevicePt(RightContour));
-    Line(DevicePt(T1), DevicePt(Shadow1));
-    Marks({Shadow3, Shadow1, Shadow2}, 2.5);
+    d.Line(Shadow2, RightContour);
+    d.Line(T1, Shadow1);
+    Marks(d, {Shadow3, Shadow1, Shadow2}, 2.5);
 }
 
 void CylinderShadowsFilled() {
-    using namespace Cylinder;
     Select(ThinPen(Black));
     Select(OwnBrush);
     FillPointPathScaled(ShadowContour);
     Select(GreyEdge);
-    Line(DevicePt(T1), {DevicePt(Shadow1).x - Sx(), DevicePt(Shadow1).y});
-    Line(DevicePt(T1), DevicePt(Top1));
+    Line(d.At(T1), MovedBy(d.At(Shadow1), -1, 0));
+    d.Line(T1, Top1);
     Select(ThinPen(Grey));
     Select(CastBrush);
-    DrawChord(CurveBox::AboutDevice(BaseCentre(), std::fabs(RadiusX()), std::fabs(Sy(BaseB))), DevicePt(BaseFrontAtT1),
-              DevicePt(BaseBackAtT1));
-    DrawChord(CurveBox::AboutDevice(TopCentreAt(), std::fabs(RadiusX()), std::fabs(Sy(TopMinorAxis))),
-              DevicePt(TopBackAtT1), DevicePt(TopFrontAtT1));
-    DrawRectangle(Trunc(DevicePt(T1).x + 0.25 * Sx()), Trunc(DevicePt(O).y), Trunc(DevicePt(RightContour).x),
-                  Trunc(DevicePt(TopCentre).y));
+    DrawChord(d.BoxAbout(O, BaseA, BaseB), d.At(BaseFrontAtT1), d.At(BaseBackAtT1));
+    DrawChord(d.BoxAbout(TopCentre, BaseA, std::fabs(TopMinorAxis)), d.At(TopBackAtT1), d.At(TopFrontAtT1));
+    // The own shadow of the cylinder between the generator through T1 and
+    // the right contour generator.
+    d.Rectangle(Plumb(T1, O), Plumb(RightContour, TopCentre));
     CylinderContour();
-    SceneLines(ThinPen(Red), {{L, Top3}, {L, Top1}, {L, Top2}, {L1, T1}, {L1, T2}, {L1, Base3}});
-    HorizonBetween(0, ScreenWidth);
-    Marks({Shadow3, Top3, Base3, Shadow2, Shadow1, Top2, Top1, T2, T1}, 2.5);
-    SceneLabels(16, Regular, {{Shadow3, -7, 5, "3*"}});
+    SceneLines(d, ThinPen(Red), {{L, Top3}, {L, Top1}, {L, Top2}, {L1, T1}, {L1, T2}, {L1, Base3}});
+    Horizon();
+    Marks(d, {Shadow3, Top3, Base3, Shadow2, Shadow1, Top2, Top1, T2, T1}, 2.5);
+    d.Labels(16, Times, Regular, {{Shadow3, -7, 5, "3*"}});
 }
+}  // namespace cylinder
 
 const StepRoutine Steps[] = {
-    ParallelepipedInSun,
-    ShadowOfNearTop,
-    ShadowOfRightTop,
-    ShadowOfBackTop,
-    CastShadowOutline,
-    ShadowsFilled,
-    ParallelepipedLitFromLeft,
-    SideLitNearShadow,
-    SideLitRightShadow,
-    SideLitBackShadow,
-    SideLitShadowOutline,
-    SideLitShadowsFilled,
-    CylinderAboutP,
-    CircumscribedSquare,
-    PrismEdges,
-    CylinderOutline,
-    PrismWiped,
-    CylinderInSun,
-    TangentRaysFromL1,
-    ShadowGeneratorT1,
-    RaysToTopTangents,
-    RayFromL1To3,
-    Generator3,
-    RayFromLTo3,
-    TopCircleShadowTraced,
-    CylinderShadowsFilled,
+    sun::ParallelepipedInSun,
+    sun::ShadowOfNearTop,
+    sun::ShadowOfRightTop,
+    sun::ShadowOfBackTop,
+    sun::CastShadowOutline,
+    sun::ShadowsFilled,
+    side::ParallelepipedLitFromLeft,
+    side::SideLitNearShadow,
+    side::SideLitRightShadow,
+    side::SideLitBackShadow,
+    side::SideLitShadowOutline,
+    side::SideLitShadowsFilled,
+    cylinder::CylinderAboutP,
+    cylinder::CircumscribedSquare,
+    cylinder::PrismEdges,
+    cylinder::CylinderOutline,
+    cylinder::PrismWiped,
+    cylinder::CylinderInSun,
+    cylinder::TangentRaysFromL1,
+    cylinder::ShadowGeneratorT1,
+    cylinder::RaysToTopTangents,
+    cylinder::RayFromL1To3,
+    cylinder::Generator3,
+    cylinder::RayFromLTo3,
+    cylinder::TopCircleShadowTraced,
+    cylinder::CylinderShadowsFilled,
 };
 
 }  // namespace
