@@ -60,6 +60,7 @@ void ClearUpToPage(double pageX, double tallShift) {
 void WhiteToRightEdge(double x1, double y1, double y2) { WhiteRectPx(x1 * Sx(), y1 * Sy(), ScreenWidth, y2 * Sy()); }
 
 void WhiteToBottomRight(double x1, double y1) { WhiteRectPx(x1 * Sx(), y1 * Sy(), ScreenWidth, ScreenHeight); }
+void WhiteToBottomEdge(double x1, double y1, double x2) { WhiteRectPx(x1 * Sx(), y1 * Sy(), x2 * Sx(), ScreenHeight); }
 
 void StoreViewPoint(int k, double x, double yH, double yF) {
     tx[k] = x * Sx();

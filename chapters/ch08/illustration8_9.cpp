@@ -11,10 +11,21 @@
 
 namespace {
 
-Pt O, XEnd, YEnd, ZEnd, Z1, X1, M2Centre, M2EndAlongX, M2EndAlongY, Z2, X2;
-double SlopeOfAxisX, SlopeOfAxisY, RadiusOfM1, M2HalfWidth, M2HalfHeight;
-// The points of m1 (points 125 to 175 of its ellipse), x and y in turn.
-int M1Points[102];
+// The picture's axes from O, the directrices' ends and the centre of m2.
+enum : int { O, XEnd, YEnd, ZEnd, Z1, X1, M2Centre, M2EndAlongX, M2EndAlongY, Z2, X2, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
+
+// The dimetric axes x and y fall at these angles below the level.
+const double AngleOfAxisX = Radians(7), AngleOfAxisY = Radians(42);
+// m1 is a quarter of the circle of this radius about O in the picture; m2
+// an arc of the ellipse of half axes M2HalfWidth, M2HalfHeight about
+// M2Centre.  The conoid's straight directrix stands ConoidHeight above O.
+constexpr double RadiusOfM1 = 200, M2HalfWidth = 1.06 * RadiusOfM1, M2HalfHeight = 0.35 * RadiusOfM1;
+constexpr double ConoidHeight = 150;
+// Monge's drawing: the circle of m' (and of m'') about the upright x = 700.
+constexpr double MongeRadius = 100, MongeX = 700;
+double SlopeOfAxisX, SlopeOfAxisY;
 bool Conoid;
 
 // The generators drawn so far (their fractions), for what the white erases
@@ -23,41 +34,44 @@ double Drawn[64];
 int DrawnCount;
 double Extra;  // the extra generator near the end, 0 for none
 
+// m1 in the picture: points 125 to 175 of the ellipse drawn about O, in
+// whole device pixels.
+std::vector<POINT> DirectrixM1Points() {
+    const Pt o = d.At(d.Stored(O));
+    const std::vector<POINT> ellipse = EllipsePoints(o.x, o.y, d.Length(1.06 * RadiusOfM1), d.Length(0.94 * RadiusOfM1),
+                                                     -1 / SlopeOfAxisY, 100);
+    return {ellipse.begin() + 125, ellipse.begin() + 176};
+}
+
+// A generator of fraction f: from q on the plane of parallelism to l on m2
+// and u above q, in the picture; in Monge's drawing the upright at mx from
+// top to bottom.
 struct Generator {
     Pt q, l, u;
-    double mx, top, bottom;
+    Pt mongeTop, mongeBottom;
 };
 
 Generator Make(double f) {
     Generator g;
-    if (Conoid) g.q = {O.x + f * (X2.x - Z2.x), O.y + f * (X2.y - Z2.y)};
-    else g.q = {O.x + f * (X1.x - O.x), O.y + f * (X1.y - O.y)};
-    const Crossings lCrossings = IntersectLineEllipse(M2Centre.x, M2Centre.y, M2HalfWidth, M2HalfHeight, g.q.x, g.q.y,
-                                                      SlopeOfAxisY);
-    g.l = {lCrossings.b.x, lCrossings.b.y};
-    const double d = std::hypot(g.q.x - O.x, g.q.y - O.y);
-    const double h = Conoid ? Sy(150) : ClampedRoot(RadiusOfM1 * RadiusOfM1 - d * d);
-    g.u = {g.q.x, g.q.y - h};
-    const double r = Sy(100), s = ClampedRoot(r * r - (r * f) * (r * f));
-    g.mx = Sx(700) - r * f;
-    g.top = Conoid ? Sy(330) : Sy(400) - s;
-    g.bottom = Sy(440) + s;
+    const Pt o = d.Stored(O);
+    g.q = Conoid ? o + f * (d.Stored(X2) - d.Stored(Z2)) : o + f * (d.Stored(X1) - o);
+    const Pt m2Centre = d.Stored(M2Centre);
+    g.l = IntersectLineEllipse(m2Centre.x, m2Centre.y, M2HalfWidth, M2HalfHeight, g.q.x, g.q.y, SlopeOfAxisY).b;
+    const double h = Conoid ? ConoidHeight : HalfChordAt(RadiusOfM1, Distance(g.q, o));
+    g.u = g.q - Pt{0, h};
+    const double s = HalfChordAt(MongeRadius, MongeRadius * f), mx = MongeX - MongeRadius * f;
+    g.mongeTop = {mx, Conoid ? 330 : 400 - s};
+    g.mongeBottom = {mx, 440 + s};
     return g;
 }
 
 void PartA(const Generator& g, Pen pen) {
     Select(pen);
-    Line(g.q, g.l);
-    Line(g.q, g.u);
+    d.Line(g.q, g.l);
+    d.Line(g.q, g.u);
 }
-void PartB(const Generator& g) {
-    Select(ThinPen(Red));
-    DrawLine(g.mx, g.top, g.mx, g.bottom);
-}
-void PartC(const Generator& g, Pen pen = ThinPen(DarkBlue)) {
-    Select(pen);
-    Line(g.l, g.u);
-}
+void PartB(const Generator& g) { d.Line(ThinPen(Red), g.mongeTop, g.mongeBottom); }
+void PartC(const Generator& g, Pen pen = ThinPen(DarkBlue)) { d.Line(pen, g.l, g.u); }
 
 void Remember(double f) {
     if (DrawnCount < 64) Drawn[DrawnCount++] = f;
@@ -65,53 +79,59 @@ void Remember(double f) {
 
 void ConoidAxes() {
     Select(ThinPen(Black));
-    Line(O, XEnd);
-    Line(O, ZEnd);
-    Line(O, YEnd);
+    d.Line(O, XEnd);
+    d.Line(O, ZEnd);
+    d.Line(O, YEnd);
 }
 
 void DirectrixM2() {
-    DrawEllipseArcBetweenSlopes(M2Centre.x, M2Centre.y, M2HalfWidth, M2HalfHeight, SlopeOfAxisX, SlopeOfAxisY,
-                                SecondToSecond);
+    d.EllipseArc(d.Stored(M2Centre), M2HalfWidth, M2HalfHeight, SlopeOfAxisX, SlopeOfAxisY, SecondToSecond);
 }
 
 void DirectrixM1() {
-    DrawLine(M1Points[0], M1Points[1], M1Points[2], M1Points[3]);
-    for (int i = 2; i <= 50; ++i) PathTo(PixelPt(M1Points[2 * i], M1Points[2 * i + 1]));
+    const std::vector<POINT> m1 = DirectrixM1Points();
+    PathFrom(PixelPt(m1.front()));
+    for (auto p = m1.begin() + 1; p != m1.end(); ++p) PathTo(PixelPt(*p));
 }
 
+// The end generators of the cylindroid from m1's pixel ends to m2.
+void CylindroidEndGenerators() {
+    const std::vector<POINT> m1 = DirectrixM1Points();
+    Line(PixelPt(m1.back()), d.At(M2EndAlongY));
+    Line(PixelPt(m1.front()), d.At(M2EndAlongX));
+}
 
 void PictureLabels() {
     SelectTextColour(BlackText);
-    const double r = Sy(100);
+    const double r = MongeRadius;
     if (!Conoid) {
-        Labels(22, Times, Italic,
-               {{Z1.x, Z1.y, -157, 40, "m"},
-                {M2EndAlongX.x, M2EndAlongX.y, 100, 40, "m"},
-                {Sx(700) - Sy(102), Sy(400) - r + Sy(10), 0, 0, "m''"},
-                {Sx(700) - r + Sx(10), Sy(440) + Sy(75), 0, 0, "m'"}});
-        Labels(24, Symbol, Regular, {{O.x, O.y, 60, -140, "P"}, {Sx(750), Sy(330), 0, 0, "P"}});
-        Labels(17, Times, Regular,
-               {{Z1.x, Z1.y, -142, 50, "1"},
-                {M2EndAlongX.x, M2EndAlongX.y, 115, 50, "2"},
-                {O.x, O.y, 77, -128, "3"},
-                {Sx(700) - Sy(87), Sy(400) - r + Sy(21), 0, 0, "1"},
-                {Sx(700) - r + Sx(26), Sy(440) + Sy(86), 0, 0, "2"},
-                {Sx(767), Sy(342), 0, 0, "3"}});
+        d.Labels(22, Times, Italic,
+                 {{d.Stored(Z1), -157, 40, "m"},
+                  {d.Stored(M2EndAlongX), 100, 40, "m"},
+                  {Pt{MongeX - 102, 400 - r + 10}, 0, 0, "m''"},
+                  {Pt{MongeX - r + 10, 440 + 75}, 0, 0, "m'"}});
+        d.Labels(24, Symbol, Regular, {{d.Stored(O), 60, -140, "P"}, {Pt{750, 330}, 0, 0, "P"}});
+        d.Labels(17, Times, Regular,
+                 {{d.Stored(Z1), -142, 50, "1"},
+                  {d.Stored(M2EndAlongX), 115, 50, "2"},
+                  {d.Stored(O), 77, -128, "3"},
+                  {Pt{MongeX - 87, 400 - r + 21}, 0, 0, "1"},
+                  {Pt{MongeX - r + 26, 440 + 86}, 0, 0, "2"},
+                  {Pt{767, 342}, 0, 0, "3"}});
     } else {
-        Labels(22, Times, Italic,
-               {{X2.x, X2.y, 80, -40, "m"},
-                {M2EndAlongX.x, M2EndAlongX.y, 100, 40, "m"},
-                {Sx(700) - r + Sx(40), Sy(330) - Sy(28), 0, 0, "m''"},
-                {Sx(700) - r + Sx(10), Sy(440) + Sy(75), 0, 0, "m'"}});
-        Labels(24, Symbol, Regular, {{O.x, O.y, 60, -140, "P"}, {Sx(750), Sy(330), 0, 0, "P"}});
-        Labels(17, Times, Regular,
-               {{X2.x, X2.y, 95, -30, "1"},
-                {M2EndAlongX.x, M2EndAlongX.y, 115, 50, "2"},
-                {O.x, O.y, 77, -128, "3"},
-                {Sx(700) - r + Sx(56), Sy(330) - Sy(17), 0, 0, "1"},
-                {Sx(700) - r + Sx(26), Sy(440) + Sy(86), 0, 0, "2"},
-                {Sx(767), Sy(342), 0, 0, "3"}});
+        d.Labels(22, Times, Italic,
+                 {{d.Stored(X2), 80, -40, "m"},
+                  {d.Stored(M2EndAlongX), 100, 40, "m"},
+                  {Pt{MongeX - r + 40, 330 - 28}, 0, 0, "m''"},
+                  {Pt{MongeX - r + 10, 440 + 75}, 0, 0, "m'"}});
+        d.Labels(24, Symbol, Regular, {{d.Stored(O), 60, -140, "P"}, {Pt{750, 330}, 0, 0, "P"}});
+        d.Labels(17, Times, Regular,
+                 {{d.Stored(X2), 95, -30, "1"},
+                  {d.Stored(M2EndAlongX), 115, 50, "2"},
+                  {d.Stored(O), 77, -128, "3"},
+                  {Pt{MongeX - r + 56, 330 - 17}, 0, 0, "1"},
+                  {Pt{MongeX - r + 26, 440 + 86}, 0, 0, "2"},
+                  {Pt{767, 342}, 0, 0, "3"}});
     }
 }
 
@@ -122,28 +142,29 @@ void PictureStanding() {
     ConoidAxes();
     Select(ThickPen(DarkBlue));
     DirectrixM2();
-    if (Conoid) Line(Z2, X2);
+    if (Conoid) d.Line(Z2, X2);
     else DirectrixM1();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    const Pt top = Conoid ? Z2 : Z1, side = Conoid ? X2 : X1;
-    Line(Conoid ? Z2 : Pt{double(M1Points[100]), double(M1Points[101])}, M2EndAlongY);
-    Line(Conoid ? X2 : Pt{double(M1Points[0]), double(M1Points[1])}, M2EndAlongX);
+    if (Conoid) {
+        d.Line(Z2, M2EndAlongY);
+        d.Line(X2, M2EndAlongX);
+    } else {
+        CylindroidEndGenerators();
+    }
     for (int i = 0; i < DrawnCount; ++i) PartC(Make(Drawn[i]));
     if (Extra > 0) PartC(Make(Extra));
     Select(ThinPen(DarkBlue));
-    for (Pt p : {top, side, M2EndAlongY, M2EndAlongX}) Dot(p, FloatScaled{3});
+    if (Conoid) d.Dots({Z2, X2, M2EndAlongY, M2EndAlongX});
+    else d.Dots({Z1, X1, M2EndAlongY, M2EndAlongX});
     PictureLabels();
 }
 
 void MongeMarks() {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
     const double top = Conoid ? 330 : 300;
-    for (Pt p : {Pt{Sx(600), Sy(Conoid ? 330 : 400)}, Pt{Sx(600), Sy(440)}, Pt{Sx(700), Sy(top)}, Pt{Sx(700), Sy(540)},
-                 Pt{Sx(700), Sy(400)}})
-        Dot(p, FloatScaled{3});
-    if (Conoid) Dot({Sx(600), Sy(400)}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {Pt{600, Conoid ? 330.0 : 400.0}, Pt{600, 440}, Pt{MongeX, top}, Pt{MongeX, 540}, Pt{MongeX, 400}});
+    if (Conoid) d.Dots({Pt{600, 400}});
 }
 
 // What a set of generators draws besides the generators themselves (PartC):
@@ -165,7 +186,13 @@ void GeneratorSet(double first, double step, int count, GeneratorLines lines) {
 
 void PictureCaption(const char* text) {
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic, {{0, 0, 440, 450, text}});
+    d.Labels(19, Times, Italic, {{Pt{440, 450}, 0, 0, text}});
+}
+
+// The end of m2 along the line through its centre of slope k.
+Pt M2EndAlong(double k) {
+    const Pt c = d.Stored(M2Centre);
+    return IntersectLineEllipse(c.x, c.y, M2HalfWidth, M2HalfHeight, c.x, c.y, k).b;
 }
 
 }  // namespace
@@ -177,48 +204,34 @@ void GivenCylindroid() {
     Conoid = false;
     DrawnCount = 0;
     Extra = 0;
-    O = {Sx(300), Sy(400)};
-    const double angleOfAxisX = Radians(7), angleOfAxisY = Radians(42);
-    XEnd = {O.x - Sx(250 * std::cos(angleOfAxisX)), O.y + Sy(250 * std::sin(angleOfAxisX))};
-    YEnd = {O.x + Sx(210 * std::cos(angleOfAxisY)), O.y + Sy(210 * std::sin(angleOfAxisY))};
-    ZEnd = {O.x, Sy(180)};
-    SlopeOfAxisX = (XEnd.y - O.y) / (XEnd.x - O.x);
-    SlopeOfAxisY = (YEnd.y - O.y) / (YEnd.x - O.x);
-    RadiusOfM1 = 200 * ScaleY;
-    Z1 = {O.x, O.y - RadiusOfM1};
-    X1 = {O.x - RadiusOfM1 * std::cos(angleOfAxisX), O.y + RadiusOfM1 * std::sin(angleOfAxisX)};
-    const std::vector<POINT> ellipse = EllipsePoints(O.x, O.y, 1.06 * RadiusOfM1, 0.94 * RadiusOfM1, -1 / SlopeOfAxisY,
-                                                     100);
-    for (int i = 0; i < 51; ++i) {
-        M1Points[2 * i] = ellipse[125 + i].x;
-        M1Points[2 * i + 1] = ellipse[125 + i].y;
-    }
-    M2Centre = {0.65 * O.x + 0.35 * YEnd.x, 0.65 * O.y + 0.35 * YEnd.y};
-    M2HalfWidth = 1.06 * RadiusOfM1;
-    M2HalfHeight = 0.35 * RadiusOfM1;
-    const Crossings m2EndAlongXCrossings = IntersectLineEllipse(M2Centre.x, M2Centre.y, M2HalfWidth, M2HalfHeight,
-                                                                M2Centre.x, M2Centre.y, SlopeOfAxisX);
-    M2EndAlongX = {m2EndAlongXCrossings.b.x, m2EndAlongXCrossings.b.y};
-    const Crossings m2EndAlongYCrossings = IntersectLineEllipse(M2Centre.x, M2Centre.y, M2HalfWidth, M2HalfHeight,
-                                                                M2Centre.x, M2Centre.y, SlopeOfAxisY);
-    M2EndAlongY = {m2EndAlongYCrossings.b.x, m2EndAlongYCrossings.b.y};
+    const Pt o{300, 400};
+    d.Set(O, o);
+    d.Set(XEnd, o + Pt{-250 * std::cos(AngleOfAxisX), 250 * std::sin(AngleOfAxisX)});
+    d.Set(YEnd, o + Pt{210 * std::cos(AngleOfAxisY), 210 * std::sin(AngleOfAxisY)});
+    d.Set(ZEnd, o.x, 180);
+    SlopeOfAxisX = d.Slope(O, XEnd);
+    SlopeOfAxisY = d.Slope(O, YEnd);
+    d.Set(Z1, o - Pt{0, RadiusOfM1});
+    d.Set(X1, o + Pt{-RadiusOfM1 * std::cos(AngleOfAxisX), RadiusOfM1 * std::sin(AngleOfAxisX)});
+    d.Set(M2Centre, 0.65 * o + 0.35 * d.Stored(YEnd));
+    d.Set(M2EndAlongX, M2EndAlong(SlopeOfAxisX));
+    d.Set(M2EndAlongY, M2EndAlong(SlopeOfAxisY));
     ConoidAxes();
-    DrawLine(Sx(500), Sy(400), Sx(700), Sy(400));
-    DrawLine(Sx(700), Sy(290), Sx(700), Sy(550));
+    d.Line(Pt{500, 400}, Pt{MongeX, 400});
+    d.Line(Pt{MongeX, 290}, Pt{MongeX, 550});
     Select(ThickPen(DarkBlue));
     DirectrixM2();
-    DrawCircleArcBetweenSlopes(Sx(700), Sy(440), Sy(100), 0, 100, SecondToFirst);
-    DrawCircleArcBetweenSlopes(Sx(700), Sy(400), Sy(100), 100, 0, SecondToSecond);
+    d.CircleArc(Pt{MongeX, 440}, MongeRadius, 0, 100, SecondToFirst);
+    d.CircleArc(Pt{MongeX, 400}, MongeRadius, 100, 0, SecondToSecond);
     DirectrixM1();
-    DrawLine(Sx(700), Sy(400), Sx(600), Sy(400));
+    d.Line(Pt{MongeX, 400}, Pt{600, 400});
     Select(ThinPen(Red));
-    DrawLine(Sx(600), Sy(400), Sx(600), Sy(440));
-    DrawLine(Sx(700), Sy(300), Sx(700), Sy(540));
+    d.Line(Pt{600, 400}, Pt{600, 440});
+    d.Line(Pt{MongeX, 300}, Pt{MongeX, 540});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line({double(M1Points[100]), double(M1Points[101])}, M2EndAlongY);
-    Line({double(M1Points[0]), double(M1Points[1])}, M2EndAlongX);
-    for (Pt p : {Z1, X1, M2EndAlongY, M2EndAlongX}) Dot(p, FloatScaled{3});
+    CylindroidEndGenerators();
+    d.Dots({Z1, X1, M2EndAlongY, M2EndAlongX});
     MongeMarks();
     PictureLabels();
     PictureCaption("Прямой  цилиндроид");
@@ -265,28 +278,27 @@ void GivenConoid() {
     Conoid = true;
     DrawnCount = 0;
     Extra = 0;
-    Z2 = {O.x, O.y - Sy(150)};
-    const Crossings x2Crossings = PointsAlong(Z2, SlopeOfAxisX, RadiusOfM1);
-    X2 = {x2Crossings.a.x, x2Crossings.a.y};
-    WhiteRectPx(0, Sy(180), Sx(450), ScreenHeight);
-    WhiteRectPx(Sx(445), Sy(285), ScreenWidth, ScreenHeight);
+    d.Set(Z2, d.Stored(O) - Pt{0, ConoidHeight});
+    d.Set(X2, PointsAlong(d.Stored(Z2), SlopeOfAxisX, RadiusOfM1).a);
+    WhiteToBottomEdge(0, 180, 450);
+    WhiteToBottomRight(445, 285);
     ConoidAxes();
-    DrawLine(Sx(500), Sy(400), Sx(720), Sy(400));
-    DrawLine(Sx(700), Sy(290), Sx(700), Sy(550));
+    d.Line(Pt{500, 400}, Pt{720, 400});
+    d.Line(Pt{MongeX, 290}, Pt{MongeX, 550});
     Select(ThickPen(DarkBlue));
     DirectrixM2();
-    DrawCircleArcBetweenSlopes(Sx(700), Sy(440), Sy(100), 0, 100, SecondToFirst);
-    Line(Z2, X2);
-    DrawLine(Sx(700), Sy(330), Sx(600), Sy(330));
-    DrawLine(Sx(700), Sy(400), Sx(600), Sy(400));
+    d.CircleArc(Pt{MongeX, 440}, MongeRadius, 0, 100, SecondToFirst);
+    d.Line(Z2, X2);
+    d.Line(Pt{MongeX, 330}, Pt{600, 330});
+    d.Line(Pt{MongeX, 400}, Pt{600, 400});
     Select(ThinPen(Red));
-    DrawLine(Sx(600), Sy(330), Sx(600), Sy(440));
-    DrawLine(Sx(700), Sy(330), Sx(700), Sy(540));
+    d.Line(Pt{600, 330}, Pt{600, 440});
+    d.Line(Pt{MongeX, 330}, Pt{MongeX, 540});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(Z2, M2EndAlongY);
-    Line(X2, M2EndAlongX);
-    for (Pt p : {Z2, X2, M2EndAlongY, M2EndAlongX}) Dot(p, FloatScaled{3});
+    d.Line(Z2, M2EndAlongY);
+    d.Line(X2, M2EndAlongX);
+    d.Dots({Z2, X2, M2EndAlongY, M2EndAlongX});
     MongeMarks();
     PictureLabels();
     PictureCaption("Прямой  коноид");
