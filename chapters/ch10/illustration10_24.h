@@ -1,6 +1,6 @@
-// Exercise 10.24: the drafting shorthands its question pages share.  Every
-// position is in device pixels unless named design; a radius, and every
-// offset measured along a radius, is a design length times ScaleY.
+// Exercise 10.24: the drafting shorthands its question pages share.  The
+// forms over numbers take device pixels; the forms over a Drawing take its
+// free points and radii in its units.
 #pragma once
 
 #include <cmath>
@@ -41,6 +41,12 @@ inline void ArcTo(Pt centre, double rx, double ry, Pt from, Pt to) {
     DrawArc(CurveBox::AboutDevice(centre, rx, ry), from, to);
 }
 inline void WholeCircle(double cx, double cy, double r) { ArcDeg(cx, cy, r, r, 0, 0); }
+// The same about a free point of a drawing, radii in its units.
+inline void ArcDeg(const Drawing& d, Pt centre, double rx, double ry, double a1, double a2) {
+    const Pt c = d.At(centre);
+    ArcDeg(c.x, c.y, d.Length(rx), d.Length(ry), a1, a2);
+}
+inline void WholeCircle(const Drawing& d, Pt centre, double r) { ArcDeg(d, centre, r, r, 0, 0); }
 
 
 // The question line of a page: the first line at design (40, 10), the
