@@ -61,6 +61,8 @@ void WhiteToRightEdge(double x1, double y1, double y2) { WhiteRectPx(x1 * Sx(), 
 
 void WhiteToBottomRight(double x1, double y1) { WhiteRectPx(x1 * Sx(), y1 * Sy(), ScreenWidth, ScreenHeight); }
 
+void WhiteToBottom(double x1, double y1, double x2) { WhiteRectPx(x1 * Sx(), y1 * Sy(), x2 * Sx(), ScreenHeight); }
+
 void StoreViewPoint(int k, double x, double yH, double yF) {
     tx[k] = x * Sx();
     ty[k] = yH * Sy();

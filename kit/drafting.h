@@ -98,3 +98,6 @@ void WhiteToRightEdge(double x1, double y1, double y2);
 // The same from the design corner (x1, y1) to the window's bottom-right
 // corner (ScreenWidth, ScreenHeight).
 void WhiteToBottomRight(double x1, double y1);
+// The same from the design corner (x1, y1) to design x2 at the window's
+// bottom edge (ScreenHeight).
+void WhiteToBottom(double x1, double y1, double x2);
