@@ -447,7 +447,7 @@ int ItemHeight(const PageItem& item) { return ScaledFontHeight(item.height); }
 double RuleShift(const PageItem& item) {
     switch (item.rule) {
     case Plain: return 0;
-    case Shifted: return ScaleY > 1.65 ? Trunc(item.v[0] * (double)ScaleX) : 0;
+    case Shifted: return Trunc(TallScreenShift(item.v[0]));
     case Banded: return BandShift(item.v[0], item.v[1], item.v[2], item.v[3], item.v[4]);
     }
     return 0;
