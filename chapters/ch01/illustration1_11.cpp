@@ -7,7 +7,7 @@
 //             coefficients): the step clears parts of the text column;
 //   steps 5-8 a cube with its axes in the four standard axonometries.
 //
-// The point table holds device values in tx, ty.
+// Each scene keeps its points in a table of its own in design units.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -20,49 +20,38 @@
 
 namespace {
 
-const Drawing d(DevicePixels);
-
-// Text at a design position in the current colour.
-void DesignText(double x, double y, double h, FontStyle style, const char* text) {
-    SelectFont(0, Trunc(h * Sy()), Times, style);
-    TextAt(DevX(x), DevY(y), text);
-    ReleaseFont();
-}
-
-// The point table.  Steps 0 and 1: the picture plane's corners; the origin
-// O with the ends of its axes z, y, x and the tips of their unit vectors,
-// and the same for its parallel projection O'; the centres of the figure Φ
-// and of its projection Φ'; the coordinate polylines from O and from O'
-// (three vertices each, the last the point A or A').
+// Steps 0 and 1: the origin O with the ends of its axes z, y, x and the
+// tips of their unit vectors, and the same for its parallel projection O';
+// the centres of the figure Ф and of its projection Ф'; the coordinate
+// polylines from O and from O' (along x, then z, then y to the point A or
+// A').
 namespace AxonometryScene {
 // clang-format off
-enum : int { PlaneCorner0 = 10, O = 14, ZEnd, YEnd, XEnd, UnitY, UnitX, OImage, YImageEnd, ZImageEnd, XImageEnd,
-             UnitYImage, UnitZImage, UnitXImage, UnitZ, Phi = 30, PhiImage, PathFromO = 40, A = 42, PathFromOImage,
-             AImage = 45 };
+enum : int { O, ZEnd, YEnd, XEnd, UnitZ, UnitY, UnitX, OImage, YImageEnd, ZImageEnd, XImageEnd, UnitYImage,
+             UnitZImage, UnitXImage, Phi, PhiImage, AlongXFromO, AlongZFromO, A, AlongXFromOImage,
+             AlongZFromOImage, AImage, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
+// The picture plane's corners.
+constexpr Pt PlaneCorners[4] = {{480, 260}, {410, 510}, {710, 530}, {780, 280}};
 }  // namespace AxonometryScene
 // The cube views: the origin and the ends of the axes x, y and z.
 namespace CubeScene {
-enum : int { Origin, XEnd, YEnd, ZEnd };
+enum : int { Origin, XEnd, YEnd, ZEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
+}  // namespace CubeScene
+
+// Point `tip` at distance r from point o towards point end.
+void TowardsEnd(const Drawing& d, int o, int end, double r, int tip) {
+    PointAlong(d, tip, o, d.Slope(o, end), r, d.Stored(end).x < d.Stored(o).x ? SmallerX : LargerX);
 }
 
-// The point of the circle of radius r (pixels) about entry o towards entry
-// end, into entry tip.
-void TowardsEnd(int o, int end, double r, int tip) {
-    const Crossings atDistance = PointsAlong({tx[o], ty[o]}, d.Slope(o, end), r);
-    if (tx[end] < tx[o]) {
-        tx[tip] = atDistance.a.x;
-        ty[tip] = atDistance.a.y;
-    } else {
-        tx[tip] = atDistance.b.x;
-        ty[tip] = atDistance.b.y;
-    }
-}
-
-void OriginMark(int e) {
+void OriginMark(const Drawing& d, int e) {
     Select(ThinPen(Blue));
     Select(ColorBrush(White));
-    Dot(tx[e], ty[e], 3);
+    d.Dot(e);
 }
 
 // ------------------------------------------------------------- step 0
@@ -79,8 +68,11 @@ const VectorLabel VectorLabels[] = {
 };
 // clang-format on
 
-void FillEllipse(int centre, double a, double b, double k) {
-    const std::vector<POINT> outline = EllipsePoints(tx[centre], ty[centre], a, b, k, 100);
+// The figure about point `centre`: the ellipse of radii a, b (design units)
+// along slope k, filled yellow.
+void FillEllipse(const Drawing& d, int centre, double a, double b, double k) {
+    const Pt c = d.At(centre), radii = d.Radii(a, b);
+    const std::vector<POINT> outline = EllipsePoints(c.x, c.y, radii.x, radii.y, k, 100);
     Select(ColorBrush(Yellow));
     FillPointPath(outline);
 }
@@ -88,42 +80,37 @@ void FillEllipse(int centre, double a, double b, double k) {
 void FigureProjectedOntoPlane() {
     using namespace AxonometryScene;
     SetCaption("   1.11  Аксонометрия");
-    const double plane[4][2] = {{480, 260}, {410, 510}, {710, 530}, {780, 280}};
     POINT picturePlane[4];
-    for (int k = 0; k < 4; ++k) {
-        d.Set(PlaneCorner0 + k, Dev(plane[k][0], plane[k][1]));
-        picturePlane[k] = {Trunc(tx[PlaneCorner0 + k]), Trunc(ty[PlaneCorner0 + k])};
-    }
-    d.Set(O, Dev(170, 150));
-    d.Set(ZEnd, Dev(70, 50));
-    d.Set(YEnd, Dev(110, 230));
-    d.Set(XEnd, Dev(300, 100));
-    d.Set(OImage, Dev(630, 380));
-    d.Set(YImageEnd, Dev(520, 350));
-    d.Set(ZImageEnd, Dev(530, 490));
-    d.Set(XImageEnd, Dev(750, 330));
+    for (int k = 0; k < 4; ++k) picturePlane[k] = d.PixelPoint(PlaneCorners[k]);
+    d.Set(O, 170, 150);
+    d.Set(ZEnd, 70, 50);
+    d.Set(YEnd, 110, 230);
+    d.Set(XEnd, 300, 100);
+    d.Set(OImage, 630, 380);
+    d.Set(YImageEnd, 520, 350);
+    d.Set(ZImageEnd, 530, 490);
+    d.Set(XImageEnd, 750, 330);
     // Unit vectors: at O towards z, y, x; at O' towards y, z, x.
-    TowardsEnd(O, ZEnd, 27 * Sy(), UnitZ);
-    TowardsEnd(O, YEnd, 27 * Sy(), UnitY);
-    TowardsEnd(O, XEnd, 27 * Sy(), UnitX);
-    TowardsEnd(OImage, YImageEnd, 30 * Sy(), UnitYImage);
-    TowardsEnd(OImage, ZImageEnd, 30 * Sy(), UnitZImage);
-    TowardsEnd(OImage, XImageEnd, 30 * Sy(), UnitXImage);
-    d.Set(Phi, Dev(80, 120));
-    d.Set(PhiImage, Dev(515, 430));
+    TowardsEnd(d, O, ZEnd, 27, UnitZ);
+    TowardsEnd(d, O, YEnd, 27, UnitY);
+    TowardsEnd(d, O, XEnd, 27, UnitX);
+    TowardsEnd(d, OImage, YImageEnd, 30, UnitYImage);
+    TowardsEnd(d, OImage, ZImageEnd, 30, UnitZImage);
+    TowardsEnd(d, OImage, XImageEnd, 30, UnitXImage);
+    d.Set(Phi, 80, 120);
+    d.Set(PhiImage, 515, 430);
     // The direction s from 0.7 O + 0.3 O', 70 long along OO'.
-    const double sx0 = 0.7 * tx[O] + 0.3 * tx[OImage], sy0 = 0.7 * ty[O] + 0.3 * ty[OImage];
+    const Pt sFrom = 0.7 * d.Stored(O) + 0.3 * d.Stored(OImage);
     const double slope = d.Slope(O, OImage);
-    const Crossings alongOImage = PointsAlong({sx0, sy0}, slope, 70 * Sy());
-    const double sx1 = alongOImage.b.x, sy1 = alongOImage.b.y;
+    const Pt sTip = PointAlong(sFrom, slope, 70, LargerX);
 
     Select(ThinPen(Black));
     Select(BlushBrush);
     DrawPolygon(picturePlane, 4);
     Select(ThinPen(Black));
-    DrawLine(sx0, sy0, sx1, sy1);
+    d.Line(sFrom, sTip);
     Select(ColorBrush(Black));
-    DrawArrowHead(sx1, sy1, slope, 20 * Sy(), 0, 2);
+    d.ArrowHead(sTip, slope, 20, 0, 2);
     Select(ThinPen(Blue));
     for (int end : {ZEnd, YEnd, XEnd}) d.Line(O, end);
     for (int end : {YImageEnd, ZImageEnd, XImageEnd}) d.Line(OImage, end);
@@ -133,69 +120,53 @@ void FigureProjectedOntoPlane() {
     const int sides[6] = {1, 1, 0, 1, 1, 0};
     for (int k = 0; k < 6; ++k) {
         const int o = k < 3 ? O : OImage;
-        DrawArrowHead(tx[tips[k]], ty[tips[k]], d.Slope(o, ends[k]), (k < 3 ? 12 : 14) * Sy(), sides[k], 2);
+        d.ArrowHead(d.Stored(tips[k]), d.Slope(o, ends[k]), k < 3 ? 12 : 14, sides[k], 2);
     }
     Select(ThickPen(Blue));
     for (int k = 0; k < 6; ++k) d.Line(k < 3 ? O : OImage, tips[k]);
-    OriginMark(O);
-    OriginMark(OImage);
-    FillEllipse(Phi, 40 * Sx(), 30 * Sy(), 1.1);
-    FillEllipse(PhiImage, 45 * Sx(), 35 * Sy(), -0.95);
+    OriginMark(d, O);
+    OriginMark(d, OImage);
+    FillEllipse(d, Phi, 40, 30, 1.1);
+    FillEllipse(d, PhiImage, 45, 35, -0.95);
 
     SelectTextColour(BlackText);
-    DesignText(758, 250, 28, Regular, "П");
-    SelectFont(0, Trunc(22 * Sy()), Times, Regular);
-    TextAt(DevX(30), DevY(80), "Ф");
-    TextAt(DevX(460), DevY(390), "Ф '");
-    TextAt(DevX(173), DevY(155), "O");
-    TextAt(DevX(633), DevY(385), "O '");
+    d.Labels(28, Times, Regular, {{{758, 250}, 0, 0, "П"}});
+    d.Labels(22, Times, Regular,
+             {{{30, 80}, 0, 0, "Ф"}, {{460, 390}, 0, 0, "Ф '"}, {{173, 155}, 0, 0, "O"}, {{633, 385}, 0, 0, "O '"}});
+    LabelFont(23, Times, Italic);
+    d.Label({328, 204}, 0, 0, "s");
+    for (const VectorLabel& v : VectorLabels) d.Label({v.x, v.y}, 0, 0, v.letter);
     ReleaseFont();
-    SelectFont(0, Trunc(23 * Sy()), Times, Italic);
-    TextAt(DevX(328), DevY(204), "s");
-    for (const VectorLabel& v : VectorLabels) TextAt(DevX(v.x), DevY(v.y), v.letter);
-    ReleaseFont();
-    SelectFont(0, Trunc(14 * Sy()), Times, Italic);
-    for (const VectorLabel& v : VectorLabels) TextAt(DevX(v.x + 10), DevY(v.y + 10), v.index);
+    LabelFont(14, Times, Italic);
+    for (const VectorLabel& v : VectorLabels) d.Label({v.x + 10, v.y + 10}, 0, 0, v.index);
     ReleaseFont();
     Select(ThinPen(Black));
-    DrawLine(328 * Sx(), 209 * Sy(), 338 * Sx(), 209 * Sy());
-    for (const VectorLabel& v : VectorLabels) {
-        DrawLine(v.barX * Sx(), v.barY * Sy(), (v.barX + 10) * Sx(), v.barY * Sy());
-    }
+    d.Line({328, 209}, {338, 209});
+    for (const VectorLabel& v : VectorLabels) d.Line({v.barX, v.barY}, {v.barX + 10, v.barY});
     Text1_11Page1();
 }
 
 // ------------------------------------------------------------- step 1
-// The polyline from origin o: 3 steps along x, 5 along z, 4 along y, its
-// vertices in entries first .. first + 2.
-void CoordinatePolyline(int o, int tipX, int tipZ, int tipY, int first) {
-    const int tips[3] = {tipX, tipZ, tipY};
-    const double times[3] = {3, 5, 4};
-    double x = tx[o], y = ty[o];
-    for (int k = 0; k < 3; ++k) {
-        x += times[k] * (tx[tips[k]] - tx[o]);
-        y += times[k] * (ty[tips[k]] - ty[o]);
-        tx[first + k] = Trunc(x);
-        ty[first + k] = Trunc(y);
-    }
-    Path(ThickPen(Blue),
-         {{tx[o], ty[o]}, {tx[first], ty[first]}, {tx[first + 1], ty[first + 1]}, {tx[first + 2], ty[first + 2]}});
+// The polyline from origin o: 3 unit vectors along x, 5 along z, 4 along y,
+// through the points alongX and alongZ to the point.
+void CoordinatePolyline(const Drawing& d, int o, int tipX, int tipZ, int tipY, int alongX, int alongZ, int point) {
+    const Pt origin = d.Stored(o);
+    d.Set(alongX, origin + 3 * (d.Stored(tipX) - origin));
+    d.Set(alongZ, d.Stored(alongX) + 5 * (d.Stored(tipZ) - origin));
+    d.Set(point, d.Stored(alongZ) + 4 * (d.Stored(tipY) - origin));
+    d.Path(ThickPen(Blue), {o, alongX, alongZ, point});
 }
 
 void PointByCoordinatePolylines() {
     using namespace AxonometryScene;
-    CoordinatePolyline(O, UnitX, UnitZ, UnitY, PathFromO);
-    CoordinatePolyline(OImage, UnitXImage, UnitZImage, UnitYImage, PathFromOImage);
+    CoordinatePolyline(d, O, UnitX, UnitZ, UnitY, AlongXFromO, AlongZFromO, A);
+    CoordinatePolyline(d, OImage, UnitXImage, UnitZImage, UnitYImage, AlongXFromOImage, AlongZFromOImage, AImage);
     Select(ThinPen(Blue));
     Select(ColorBrush(Blue));
-    Dot(tx[A], ty[A], 3);
-    Dot(tx[AImage], ty[AImage], 3);
-    OriginMark(O);
-    OriginMark(OImage);
-    SelectFont(0, Trunc(20 * Sy()), Times, Italic);
-    TextAt(DevX(80), DevY(115), "A");
-    TextAt(DevX(496), DevY(401), "A '");
-    ReleaseFont();
+    d.Dots({A, AImage});
+    OriginMark(d, O);
+    OriginMark(d, OImage);
+    d.Labels(20, Times, Italic, {{{80, 115}, 0, 0, "A"}, {{496, 401}, 0, 0, "A '"}});
     Text1_11Page2();
 }
 
@@ -207,7 +178,6 @@ struct CubeView {
     bool axesFromEnds;     // slopes of X and Y from the axis ends
     double cornerY;        // the cube corner's y (x is 700)
     double dLength, dDeg;  // the receding edge
-    bool dByScaleY;        // both components of d scaled by ScaleY
     double angleMarks;     // 0: the 120° marks of the isometry
     const char* angleText;
     double textDx, circleDx;
@@ -216,34 +186,31 @@ struct CubeView {
 
 // clang-format off
 const CubeView Views[4] = {
-    {260, 30, 30, 1, true, 400, 100, 30, false, 0, "120", -15, 15,
+    {260, 30, 30, 1, true, 400, 100, 30, 0, "120", -15, 15,
      {43, 428, "X"}, {461, 428, "Y"}, {240, 53, "Z"}, {38, 385, "U = 1"}, {446, 385, "V = 1"},
      {266, 70, "W = 1"}, {160, 200, "K = 1.22"}},
-    {270, 7, 42, 1, true, 460, 50, 42, true, 1, "97   10 '", -68, -45,
+    {270, 7, 42, 1, true, 460, 50, 42, 1, "97   10 '", -68, -45,
      {21, 333, "X"}, {440, 470, "Y"}, {250, 53, "Z"}, {16, 305, "U = 1"}, {370, 442, "V = 0.5"},
      {276, 70, "W = 1"}, {100, 150, "K = 1.06"}},
-    {280, 0, 45, 0.70710678118654752, false, 460, 50, 45, true, 1, "90", -38, -15,
+    {280, 0, 45, 0.70710678118654752, false, 460, 50, 45, 1, "90", -38, -15,
      {30, 303, "X"}, {390, 428, "Y"}, {260, 53, "Z"}, {25, 275, "U = 1"}, {320, 400, "V = 0.5"},
      {286, 70, "W = 1"}, {110, 150, "K = 1"}},
-    {280, 0, 45, 0.70710678118654752, false, 540, 90, 45, true, 1, "90", -38, -15,
+    {280, 0, 45, 0.70710678118654752, false, 540, 90, 45, 1, "90", -38, -15,
      {30, 303, "X"}, {390, 428, "Y"}, {260, 53, "Z"}, {25, 275, "U = 1"}, {330, 400, "V = 1"},
      {286, 70, "W = 1"}, {110, 150, "K = 1"}},
 };
 // clang-format on
 
-void DrawCube(const CubeView& v) {
-    const double ex = -std::cos(Radians(v.xDeg)), ey = std::sin(Radians(v.xDeg));
-    double dx = -v.dLength * std::cos(Radians(v.dDeg)), dy = -v.dLength * std::sin(Radians(v.dDeg));
-    dx *= v.dByScaleY ? Sy() : Sx();
-    dy *= Sy();
-    POINT p0 = {DevX(700), DevY(v.cornerY)};
-    POINT p1 = {Trunc(p0.x + 100 * ex * Sx()), Trunc(p0.y + 100 * ey * Sy())};
-    POINT p2 = {p1.x, Trunc(p1.y - 100 * Sy())};
-    POINT p3 = {p0.x, Trunc(p0.y - 100 * Sy())};
-    POINT p1d = {Trunc(p1.x + dx), Trunc(p1.y + dy)};
-    POINT p2d = {Trunc(p2.x + dx), Trunc(p2.y + dy)};
-    POINT p3d = {Trunc(p3.x + dx), Trunc(p3.y + dy)};
-    const POINT faces[3][4] = {{p0, p1, p2, p3}, {p1, p2, p2d, p1d}, {p2, p2d, p3d, p3}};
+// The cube's three visible faces from its corner at design (700, cornerY):
+// the face along X, 100 units wide and high, and the receding edge d.
+void DrawCube(const Drawing& d, const CubeView& v) {
+    const Pt e{-std::cos(Radians(v.xDeg)), std::sin(Radians(v.xDeg))};
+    const Pt receding{-v.dLength * std::cos(Radians(v.dDeg)), -v.dLength * std::sin(Radians(v.dDeg))};
+    const Pt up{0, -100};
+    const Pt p0{700, v.cornerY}, p1 = p0 + 100 * e, p2 = p1 + up, p3 = p0 + up;
+    const POINT c0 = d.PixelPoint(p0), c1 = d.PixelPoint(p1), c2 = d.PixelPoint(p2), c3 = d.PixelPoint(p3);
+    const POINT c1d = d.PixelPoint(p1 + receding), c2d = d.PixelPoint(p2 + receding), c3d = d.PixelPoint(p3 + receding);
+    const POINT faces[3][4] = {{c0, c1, c2, c3}, {c1, c2, c2d, c1d}, {c2, c2d, c3d, c3}};
     const Brush brushes[3] = {ButtonBrush, DoneButtonBrush, PaleLavenderBrush};
     Select(ThinPen(Blue));
     for (int f = 0; f < 3; ++f) {
@@ -256,66 +223,54 @@ void DrawCubeView(int n) {
     using namespace CubeScene;
     const CubeView& v = Views[n];
     ClearScreen();
-    OriginX = v.ox * Sx();
-    OriginY = 300 * Sy();
     // The axes' length before the view shortens them, design units.
     const double L = 250;
-    tx[Origin] = OriginX;
-    ty[Origin] = OriginY;
-    tx[XEnd] = OriginX - L * std::cos(Radians(v.xDeg)) * Sx();
-    ty[XEnd] = OriginY + L * std::sin(Radians(v.xDeg)) * Sy();
-    tx[YEnd] = OriginX + L * v.yLength * std::cos(Radians(v.yDeg)) * Sx();
-    ty[YEnd] = OriginY + L * v.yLength * std::sin(Radians(v.yDeg)) * Sy();
-    tx[ZEnd] = OriginX;
-    ty[ZEnd] = OriginY - L * Sy();
+    const Pt o{v.ox, 300};
+    d.Set(Origin, o);
+    d.Set(XEnd, o + L * Pt{-std::cos(Radians(v.xDeg)), std::sin(Radians(v.xDeg))});
+    d.Set(YEnd, o + L * v.yLength * Pt{std::cos(Radians(v.yDeg)), std::sin(Radians(v.yDeg))});
+    d.Set(ZEnd, o + Pt{0, -L});
     const double slopeX = v.axesFromEnds ? d.Slope(Origin, XEnd) : 0;
     const double slopeY = v.axesFromEnds ? d.Slope(Origin, YEnd) : 1;
     Select(ThickPen(Blue));
-    for (int e = XEnd; e <= ZEnd; ++e) d.Line(Origin, e);
-    DrawCube(v);
+    for (int e : {XEnd, YEnd, ZEnd}) d.Line(Origin, e);
+    DrawCube(d, v);
     Select(ThinPen(Blue));
     Select(ColorBrush(Blue));
-    DrawArrowHead(tx[XEnd], ty[XEnd], slopeX - 0.04, 15 * Sy(), 1, 2);
-    DrawArrowHead(tx[YEnd], ty[YEnd], slopeY + 0.04, 15 * Sy(), 0, 2);
-    DrawArrowHead(tx[ZEnd], ty[ZEnd], 200, 15 * Sy(), 1, 2);
-    OriginMark(Origin);
+    d.ArrowHead(d.Stored(XEnd), slopeX - 0.04, 15, 1, 2);
+    d.ArrowHead(d.Stored(YEnd), slopeY + 0.04, 15, 0, 2);
+    d.ArrowHead(d.Stored(ZEnd), 200, 15, 1, 2);
+    OriginMark(d, Origin);
 
     // Angle marks at the origin.
-    const double ox = OriginX, oy = OriginY;
-    auto tick = [&](double x1, double y1, double x2, double y2) {
-        DrawLine(ox + x1 * Sx(), oy + y1 * Sy(), ox + x2 * Sx(), oy + y2 * Sy());
-    };
+    auto tick = [&](double x1, double y1, double x2, double y2) { d.Line(o + Pt{x1, y1}, o + Pt{x2, y2}); };
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     SelectTextColour(BlackText);
     double circleDy;
     if (v.angleMarks == 0) {
-        EllipseOutline({ox, oy}, 20 * Sy());
+        d.EllipseOutline(o, 20);
         tick(0, 14, 0, 24);
         tick(-12, -7, -22, -14);
         tick(12, -7, 22, -14);
-        SelectFont(0, Trunc(18 * Sy()), Times, Regular);
-        TextAt(Trunc(ox + v.textDx * Sx()), Trunc(oy + 25 * Sy()), v.angleText);
-        ReleaseFont();
+        d.Labels(18, Times, Regular, {{o, v.textDx, 25, v.angleText}});
         circleDy = 29;
     } else {
-        DrawCircleArcBetweenSlopes(ox, oy, 15 * Sy(), UprightSlope, slopeX, SecondToSecond);
-        DrawCircleArcBetweenSlopes(ox, oy, 22 * Sy(), slopeX, UprightSlope, SecondToSecond);
+        d.CircleArc(o, 15, UprightSlope, slopeX, SecondToSecond);
+        d.CircleArc(o, 22, slopeX, UprightSlope, SecondToSecond);
         tick(-4, 15, -4, 28);
         tick(15, -7, 25, -14);
-        SelectFont(0, Trunc(18 * Sy()), Times, Regular);
-        TextAt(Trunc(ox + v.textDx * Sx()), Trunc(oy - 28 * Sy()), v.angleText);
-        ReleaseFont();
+        d.Labels(18, Times, Regular, {{o, v.textDx, -28, v.angleText}});
         circleDy = -24;
     }
     Select(ThinPen(Black));
-    DrawCircle(ox + v.circleDx * Sx(), oy + circleDy * Sy(), 3 * Sy());
+    d.Dots({o + Pt{v.circleDx, circleDy}}, 3);
 
-    SelectFont(0, Trunc(18 * Sy()), Times, Regular);
-    for (const PointLabel* l : {&v.x, &v.y, &v.z}) TextAt(DevX(l->dx), DevY(l->dy), l->text);
+    LabelFont(18, Times, Regular);
+    for (const PointLabel* l : {&v.x, &v.y, &v.z}) d.Label({l->dx, l->dy}, 0, 0, l->text);
     ReleaseFont();
-    SelectFont(0, Trunc(18 * Sy()), Times, Italic);
-    for (const PointLabel* l : {&v.u, &v.v, &v.w, &v.k}) TextAt(DevX(l->dx), DevY(l->dy), l->text);
+    LabelFont(18, Times, Italic);
+    for (const PointLabel* l : {&v.u, &v.v, &v.w, &v.k}) d.Label({l->dx, l->dy}, 0, 0, l->text);
     ReleaseFont();
 }
 
@@ -324,19 +279,19 @@ void DrawCubeView(int n) {
 namespace {
 
 void DistortionCoefficients() {
-    WhiteRectPx(380 * Sx(), 0, ScreenWidth, 240 * Sy());
+    WhiteToRightEdge(380, 0, 240);
     WhiteRect(0, 270, 400, 320);
     Text1_11Page3();
 }
 
 void RelationOfCoefficients() {
-    WhiteRectPx(0, 270 * Sy(), 405 * Sx(), ScreenHeight);
-    WhiteRectPx(390 * Sx(), 525 * Sy(), 540 * Sx(), ScreenHeight);
+    WhiteToBottomEdge(0, 270, 405);
+    WhiteToBottomEdge(390, 525, 540);
     Text1_11Page4();
 }
 
 void ReducedCoefficients() {
-    WhiteRectPx(380 * Sx(), 0, ScreenWidth, 240 * Sy());
+    WhiteToRightEdge(380, 0, 240);
     Text1_11Page5();
 }
 
@@ -492,7 +447,7 @@ int ItemHeight(const PageItem& item) { return ScaledFontHeight(item.height); }
 double RuleShift(const PageItem& item) {
     switch (item.rule) {
     case Plain: return 0;
-    case Shifted: return ScaleY > 1.65 ? Trunc(item.v[0] * (double)ScaleX) : 0;
+    case Shifted: return Trunc(TallScreenShift(item.v[0]));
     case Banded: return BandShift(item.v[0], item.v[1], item.v[2], item.v[3], item.v[4]);
     }
     return 0;
