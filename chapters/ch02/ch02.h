@@ -26,15 +26,6 @@ constexpr Pen SegmentPen = ThickPen(DarkBlue);
 constexpr Pen ErasePen = ThickPen(White);
 constexpr Brush PlaneBrush = PlaneQuadBrush;
 
-// Point k of a two-view drawing from design x, y (the horizontal view) and
-// z (the frontal view): tx, ty and tz in device pixels, each the product
-// of the design value and the scale.
-inline void StoreDesignPoint(int k, double x, double y, double z) {
-    tx[k] = x * ScaleX;
-    ty[k] = y * ScaleY;
-    tz[k] = z * ScaleY;
-}
-
 // ---------------------------------------------------------------- cards
 void Card2_1();
 void Card2_2();
