@@ -141,8 +141,8 @@ void Card2_10() {
     static const CardSegment Axis[] = {{14, 635, 247, 635}};
     DrawCardSegments(Axis);
     Select(CardThickPen2(10));
-    DrawRectangle(DevX(108), Trunc(CardY2(710)), DevX(148), Trunc(CardY2(652)));
-    DrawRectangle(DevX(108), Trunc(CardY2(623)), DevX(148), Trunc(CardY2(583)));
+    DrawRectangle(Trunc(CardX(108)), Trunc(CardY(710)), Trunc(CardX(148)), Trunc(CardY(652)));
+    DrawRectangle(Trunc(CardX(108)), Trunc(CardY(623)), Trunc(CardX(148)), Trunc(CardY(583)));
 }
 
 namespace {

@@ -231,7 +231,6 @@ MORLIN_PAGE("2.4", Page2);
 void Text2_4Page1() { PrintPage(Page1); }
 void Text2_4Page2() {
     if (!PrintPage(Page2)) return;
-    // The rule's place is the float product of the scale.
-    Select(ThinPen(DarkBlue));
-    DrawLine(455 * ScaleX, 315 * ScaleY, ScreenWidth, 315 * ScaleY);
+    // A rule under the page's first lines, from x 455 to the right edge.
+    LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{455, 315}));
 }
