@@ -127,7 +127,6 @@ inline void DrawCardPolygon(std::span<const CardPoint> corners) {
     DrawPolygon(outline.data(), static_cast<int>(outline.size()));
 }
 
-// The body height of the text pages of 2.1, 2.2 and 2.7: trunc(22 * ScaleY)
-// up to 800x600, trunc(23 * ScaleY) above and trunc(22 * TextScaleY) above
-// 1.65.
+// The body height of the text pages of 2.1, 2.2 and 2.7: 22 units up to
+// 800x600, 23 above and 22 units of the text's scale above 1.65.
 constexpr HeightRule PageBody2_1 = UnfittedHeight(22, 23, 22);

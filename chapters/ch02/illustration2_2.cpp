@@ -615,8 +615,8 @@ void Illustration2_2() { RunStep(Steps); }
 
 namespace {
 
-// Page 6: trunc(22 * ScaleY), trunc(23 * ScaleY) above 1 and trunc(21.5 *
-// TextScaleY) above 1.65.
+// Page 6: 22 units high, 23 above scale 1 and 21.5 units of the text's
+// scale above 1.65.
 constexpr HeightRule Page6Height = UnfittedHeight(22, 23, 21.5);
 
 const TextLine Page1Lines[] = {

@@ -193,7 +193,7 @@ void Illustration2_4() { RunStep(Steps); }
 
 namespace {
 
-// 21 times ScaleY; 22 times ScaleY above 1 and 21.5 times TextScaleY above
+// 21 units high; 22 above scale 1 and 21.5 units of the text's scale above
 // 1.65.
 constexpr HeightRule PageHeight = UnfittedHeight(21, 22, 21.5);
 

@@ -394,10 +394,11 @@ namespace {
 
 constexpr COLORREF StatementColour = 4605580;
 
-// 21 * ScaleY; 22 * ScaleY above 1.0 and 22 * TextScaleY above 1.65.
+// 21 units high; 22 above scale 1.0 and 22 units of the text's scale above
+// 1.65.
 constexpr HeightRule PageHeight = UnfittedHeight(21, 22, 22);
-// The x correction: 0, -10 * ScaleX above 1.5 and -20 * ScaleX (page 7:
-// -25 * ScaleX) above 1.65, as float products.
+// The x correction: none, 10 units left above scale 1.5 and 20 (page 7:
+// 25) above 1.65, scaled as float products.
 constexpr ShiftRule PageShift = {.v15 = -10, .v165 = -20, .floatProduct = true};
 constexpr ShiftRule Page7Shift = {.v15 = -10, .v165 = -25, .floatProduct = true};
 

@@ -329,9 +329,9 @@ void Illustration2_8() { RunStep(Steps); }
 
 namespace {
 
-// 21 * ScaleY; 23 * ScaleY above 1 and 20 * TextScaleY above 1.65.  The
-// lines move by -10 * ScaleX when 1.15 < ScaleY <= 1.35 and -15 * ScaleX
-// when 1.5 < ScaleY <= 1.65 (float products).
+// 21 units high; 23 above scale 1 and 20 units of the text's scale above
+// 1.65.  The lines move 10 units left at scales above 1.15 up to 1.35 and 15
+// above 1.5 up to 1.65 (scaled as float products).
 constexpr HeightRule PageHeight = UnfittedHeight(21, 23, 20);
 constexpr ShiftRule PageShift = {.v115 = -10, .v15 = -15, .floatProduct = true};
 
