@@ -437,6 +437,12 @@ void SetMidpoint(const Drawing& view, int into, int p, int q);
 // frontal view's entry at axisY - above, the plan's at axisY + below, both at
 // x.  The views share their x array.
 void SetAxisPoint(const Drawing& plan, const Drawing& front, double axisY, int k, double x, double above, double below);
+// Entry k of a two-view drawing given by its x (both views), its y in the
+// plan and its z in the front view.  The views share their x array.
+inline void SetTwoViewPoint(const Drawing& plan, const Drawing& front, int k, double x, double y, double z) {
+    plan.Set(k, x, y);
+    front.Set(k, x, z);
+}
 // The link line of entry i between its projections in two views of one
 // drawing (the views share their x): from its place in `from` to its place
 // in `to`, in the pen in force or after selecting pen.

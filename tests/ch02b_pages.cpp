@@ -255,21 +255,22 @@ TEST(Pages2_10To2_17, SubscriptsOfPolyhedraPagesPrintOverNoGlyph) {
 // from the axis (or the plane's edge) to the marker of M.
 TEST(Pages2_10To2_17, ErasedLinksOf2_14LeaveTheShadeWhole) {
     struct Case {
-        int step;    // the step that erases the link
-        int entry;   // the entry of M
-        bool below;  // the shade lies below the axis (else above)
+        int step;     // the step that erases the link
+        int problem;  // the problem whose point M it links
+        bool below;   // the shade lies below the axis (else above)
     };
-    const Case cases[] = {{5, 4, true}, {11, 4, false}, {16, 11, true}};
+    const Case cases[] = {{5, 1, true}, {11, 2, false}, {16, 3, true}};
     for (const Case& c : cases) {
         const bool ran = bt::RunMorlin({[c] {
                                             bt::Driver({"open 2.14", "press " + std::to_string(c.step)});
                                         },
                                         [c] {
                                             ASSERT_EQ(StepIndex, c.step + 1);
-                                            const int x = (int)tx[c.entry];
+                                            const TwoViewPoint2_14 m = PointM2_14(c.problem);
+                                            const int x = DevX(m.x), axis = DevY(AxisY2_14());
                                             const int margin = (int)(5 * ScaleY);
-                                            const int from = c.below ? (int)OriginY + 2 : (int)tz[c.entry] + margin;
-                                            const int to = c.below ? (int)ty[c.entry] - margin : (int)OriginY - 2;
+                                            const int from = c.below ? axis + 2 : DevY(m.z) + margin;
+                                            const int to = c.below ? DevY(m.y) - margin : axis - 2;
                                             ASSERT_LT(from, to);
                                             int other = 0;
                                             for (int y = from; y <= to; ++y) {

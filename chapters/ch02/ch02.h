@@ -26,15 +26,6 @@ constexpr Pen SegmentPen = ThickPen(DarkBlue);
 constexpr Pen ErasePen = ThickPen(White);
 constexpr Brush PlaneBrush = PlaneQuadBrush;
 
-// Point k of a two-view drawing from design x, y (the horizontal view) and
-// z (the frontal view): tx, ty and tz in device pixels, each the product
-// of the design value and the scale.
-inline void StoreDesignPoint(int k, double x, double y, double z) {
-    tx[k] = x * ScaleX;
-    ty[k] = y * ScaleY;
-    tz[k] = z * ScaleY;
-}
-
 // ---------------------------------------------------------------- cards
 void Card2_1();
 void Card2_2();
@@ -136,7 +127,6 @@ inline void DrawCardPolygon(std::span<const CardPoint> corners) {
     DrawPolygon(outline.data(), static_cast<int>(outline.size()));
 }
 
-// The body height of the text pages of 2.1, 2.2 and 2.7: trunc(22 * ScaleY)
-// up to 800x600, trunc(23 * ScaleY) above and trunc(22 * TextScaleY) above
-// 1.65.
+// The body height of the text pages of 2.1, 2.2 and 2.7: 22 units up to
+// 800x600, 23 above and 22 units of the text's scale above 1.65.
 constexpr HeightRule PageBody2_1 = UnfittedHeight(22, 23, 22);

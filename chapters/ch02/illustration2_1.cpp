@@ -13,13 +13,6 @@ namespace {
 // The axis, at one design height in both problems.
 constexpr double AxisY = 250;
 
-// Entry k of a two-view drawing: x in both views, y in the plan, z in the
-// front view (design units).
-void SetPoint(const Drawing& plan, const Drawing& front, int k, double x, double y, double z) {
-    plan.Set(k, x, y);
-    front.Set(k, x, z);
-}
-
 // Each problem's points in design units, in a table of its own (X an
 // entry's x in both views, Y its y in the plan, Z in the front view).
 // Problem 1: the line m, whose plan is the point m' and whose front view
@@ -76,10 +69,10 @@ namespace {
 void FirstProblem() {
     using namespace ProjectingLineScene;
     SetCaption("    2.1  Задачи  о  трех  прямых");
-    SetPoint(plan, front, M, 70, 400, 40);
-    SetPoint(plan, front, NStart, 160, 310, 205);
-    SetPoint(plan, front, NEnd, 340, 470, 105);
-    SetPoint(plan, front, A, 410, 330, 190);
+    SetTwoViewPoint(plan, front, M, 70, 400, 40);
+    SetTwoViewPoint(plan, front, NStart, 160, 310, 205);
+    SetTwoViewPoint(plan, front, NEnd, 340, 470, 105);
+    SetTwoViewPoint(plan, front, A, 410, 330, 190);
     SelectTextColour(BlackText);
     plan.LineAcross(AxisPen, AxisY);
     Select(LinePen);
@@ -137,11 +130,11 @@ void FrontOfLineA() {
 
 void SecondProblem() {
     using namespace HorizontalScene;
-    SetPoint(plan, front, A, 240, 0, 150);
-    SetPoint(plan, front, MStart, 70, 350, 200);
-    SetPoint(plan, front, MEnd, 220, 500, 110);
-    SetPoint(plan, front, NStart, 290, 320, 80);
-    SetPoint(plan, front, NEnd, 440, 420, 210);
+    SetTwoViewPoint(plan, front, A, 240, 0, 150);
+    SetTwoViewPoint(plan, front, MStart, 70, 350, 200);
+    SetTwoViewPoint(plan, front, MEnd, 220, 500, 110);
+    SetTwoViewPoint(plan, front, NStart, 290, 320, 80);
+    SetTwoViewPoint(plan, front, NEnd, 440, 420, 210);
     ClearScreen();
     plan.LineAcross(AxisPen, AxisY);
     Select(LinePen);

@@ -73,9 +73,6 @@ void NumberLabel(const Drawing& view, int point, double dx, double dy, const cha
     view.Labels(16, Times, Regular, {{point, dx, dy, text}});
 }
 
-// The x shift of the pages: -10 * ScaleX above 1.5.
-double TextColumnShift() { return ScaleY > 1.5 ? -10 * (double)ScaleX : 0.0; }
-
 // clang-format off
 const TextLine Task[] = {
     {505, 30, "Отсек плоскости имеет вид  прямо-"},
@@ -97,8 +94,9 @@ const TextLine Solution[] = {
     {440, 300, "го  следов,  что  их  и  определяет."},
 };
 
-// The pages: a heading in blue and the lines after it in black, moved by
-// TextColumnShift (the line under the second page's heading follows it).
+// The pages: a heading in blue and the lines after it in black, moved 10
+// units left above scale 1.5 (the line under the second page's heading
+// follows them).
 constexpr ShiftRule Shift = {0, 0, 0, -10, -10};
 
 const TextLine Page1Heading[] = {{440, 30, "Задача:"}};
@@ -127,9 +125,7 @@ void Text2_10Page1() { PrintPage(Page1); }
 
 void Text2_10Page2() {
     if (!PrintPage(Page2)) return;
-    const double shift = TextColumnShift();
-    Select(ThinPen(DarkBlue));
-    DrawLine(Trunc(440 * (double)ScaleX + shift), DevY(135), ScreenWidth, DevY(135));
+    LineToRightEdge(ThinPen(DarkBlue), MovedByPixels(plan.At(Pt{440, 135}), Shift.Pixels(), 0));
 }
 
 void Card2_10() {
@@ -141,8 +137,8 @@ void Card2_10() {
     static const CardSegment Axis[] = {{14, 635, 247, 635}};
     DrawCardSegments(Axis);
     Select(CardThickPen2(10));
-    DrawRectangle(DevX(108), Trunc(CardY2(710)), DevX(148), Trunc(CardY2(652)));
-    DrawRectangle(DevX(108), Trunc(CardY2(623)), DevX(148), Trunc(CardY2(583)));
+    DrawRectangle(Trunc(CardX(108)), Trunc(CardY(710)), Trunc(CardX(148)), Trunc(CardY(652)));
+    DrawRectangle(Trunc(CardX(108)), Trunc(CardY(623)), Trunc(CardX(148)), Trunc(CardY(583)));
 }
 
 namespace {

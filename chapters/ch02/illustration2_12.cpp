@@ -258,7 +258,7 @@ void Card2_12() {
     Select(CardThinPen2(12));
     static const CardSegment Axis[] = {{535, 635, 767, 635}};
     DrawCardSegments(Axis);
-    Path({{595 * Sx(), CardY2(575)}, {670 * Sx(), CardY2(635)}, PixelPt(DevX(670), Trunc(CardY2(712)))});
+    Path({{CardX(595), CardY(575)}, {CardX(670), CardY(635)}, PixelPt(Trunc(CardX(670)), Trunc(CardY(712)))});
     static const CardDisc Discs[] = {{615, 591, 2}, {660, 627, 2}, {615, 705, 2}, {660, 645, 2}};
     DrawCardDiscs(Discs);
 }

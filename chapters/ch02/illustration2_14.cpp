@@ -14,32 +14,50 @@
 
 namespace {
 
-// The point table, problem by problem: each problem sets its entries
-// afresh over the line m, given from MStart to MEnd.  The sight arrow of
-// each problem keeps its tail (x and z) and only the z of its tip.
-namespace LineM {
-enum : int { MStart = 1, MEnd };
-}
+// The axis, at one design height in every problem.
+constexpr double AxisY = 260;
+
+// Every problem keeps its points in design units, in a table of its own
+// (X an entry's x in both views, Y its y in the plan, Z in the front
+// view), over the line m, given from MStart to MEnd, which each table holds
+// first.
+enum : int { MStart, MEnd, LineEnds };
 // Problem 1: the frontally projecting plane by its traces (f'' up to
 // FTraceEnd, h' down to HTraceEnd) and the point M.
 namespace FrontalPlaneScene {
-enum : int { HTraceEnd, MStart, MEnd, FTraceEnd, M, SightTail = 10, SightTip };
-}
+enum : int { FTraceEnd = LineEnds, HTraceEnd, M, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace FrontalPlaneScene
 // Problem 2: the horizontally projecting plane by its traces and the
 // point M.
 namespace HorizontalPlaneScene {
-enum : int { FTraceEnd, MStart, MEnd, HTraceEnd, M, SightTail = 10, SightTip };
-}
+enum : int { FTraceEnd = LineEnds, HTraceEnd, M, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace HorizontalPlaneScene
 // Problem 3: the horizontal level plane and the point M, whose z is first
 // set as the height of the plane's frontal trace.
 namespace LevelPlaneScene {
-enum : int { MStart = 1, MEnd, M = 11, SightTail, SightTip };
-}
+enum : int { M = LineEnds, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace LevelPlaneScene
 // Problem 4: the frontally projecting triangle ABC, the point M and the
 // point where m' crosses B'C', which bounds the hidden part of m'.
 namespace TriangleScene {
-enum : int { MStart = 1, MEnd, A = 4, B, C, M, MOnBC, SightTail = 10, SightTip };
-}
+enum : int { A = LineEnds, B, C, M, MOnBC, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace TriangleScene
+
+// The sight arrow of a problem, in the front view's space: the x of its
+// upright shaft, the height of its tail and of its tip.
+struct Sight {
+    double x, tail, tip;
+};
+constexpr Sight FirstSight = {250, 20, 60}, SecondSight = {100, 500, 460}, ThirdSight = {100, 20, 60},
+                FourthSight = {290, 20, 60};
 
 // The views of the line m, set where each problem gives it; the line of
 // the given plane that m meets in the view where the plane projects into
@@ -50,37 +68,48 @@ double SlopeOfMFront, SlopeOfMPlan, CuttingLineSlope, SlopeOfBCPlan;
 constexpr Brush RegionBrush = PaleLavenderBrush;
 constexpr COLORREF RegionColour = 16772075;  // of PaleLavenderBrush
 constexpr Pen ShaftPen = ThickPen(Red);
+constexpr Pen PointPen = ThinPen(DarkBlue);
 
-void DrawLineM() {
-    using namespace LineM;
-    Line(LinePen, tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
-    Line(LinePen, tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
+void DrawLineM(const Drawing& plan, const Drawing& front) {
+    plan.Line(LinePen, MStart, MEnd);
+    front.Line(LinePen, MStart, MEnd);
 }
-void Region(double x1, double y1, double x2, double y2) {
+void SelectRegion() {
     Select(ThinPen(White));
     Select(RegionBrush);
-    DrawRectangle(Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
+}
+// The window white from its left edge to x 400, from top to bottom.
+void BlankDrawing(const Drawing& view) {
+    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, view.PixelPoint(Pt{400, 0}).x, ScreenHeight);
+}
+void SetLineM(const Drawing& plan, const Drawing& front, double x1, double y1, double z1, double x2, double y2,
+              double z2) {
+    SetTwoViewPoint(plan, front, MStart, x1, y1, z1);
+    SetTwoViewPoint(plan, front, MEnd, x2, y2, z2);
+    SlopeOfMFront = front.Slope(MStart, MEnd);
+    SlopeOfMPlan = plan.Slope(MStart, MEnd);
 }
 
 // Labels in black.
-void Label20(double x, double y, double dx, double dy, const char* text) {
-    LabelsIn(BlackText, 20, Times, Italic, {{x, y, dx, dy, text}});
+void Label20(const Drawing& view, int k, double dx, double dy, const char* text) {
+    SelectTextColour(BlackText);
+    view.Labels(20, Times, Italic, {{k, dx, dy, text}});
 }
 
-// The sight arrow: a vertical shaft from (x, y0) to the tip (x, tip) and a
-// full head whose base lies 12 units from the tip, above it (side 0) or
-// below it (side 1).
-void SightArrowWithShaft(double x, double y0, double tip, int side) {
-    Line(ShaftPen, x, y0, x, tip);
+// The sight arrow: an upright shaft from its tail to its tip and a full
+// head whose base lies 12 units from the tip, above it (side 0) or below
+// it (side 1).
+void SightArrowWithShaft(const Drawing& front, const Sight& s, int side) {
+    front.Line(ShaftPen, Pt{s.x, s.tail}, Pt{s.x, s.tip});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    DrawArrowHead(x, tip, 200, 12 * Sy(), side, 2);
+    front.ArrowHead(Pt{s.x, s.tip}, 200, 12, side, 2);
 }
 
-void EraseSightArrow(double x, double y0, double tip, int side) {
-    Line(ErasePen, x, y0, x, tip);
+void EraseSightArrow(const Drawing& front, const Sight& s, int side) {
+    front.Line(ErasePen, Pt{s.x, s.tail}, Pt{s.x, s.tip});
     Select(ColorBrush(White));
-    DrawArrowHead(x, tip, 200, 12 * Sy(), side, 2);
+    front.ArrowHead(Pt{s.x, s.tip}, 200, 12, side, 2);
 }
 // The link M''M' of the point k, and its erasure.  The link is erased by
 // drawing it again in white; where it ran over the shaded plane that would
@@ -88,27 +117,28 @@ void EraseSightArrow(double x, double y0, double tip, int side) {
 // its pixels showed the shade, and the erasure gives those back (the lines
 // it crossed keep their white gaps).
 std::vector<int> ShadeUnderLink;
-int LinkColumn(int k) { return Trunc(tx[k]); }
-void LinkKeepingShade(int k) {
+int LinkColumn(const Drawing& view, int k) { return view.PixelPoint(view.Stored(k)).x; }
+void LinkKeepingShade(const Drawing& plan, const Drawing& front, int k) {
     ShadeUnderLink.clear();
-    const int x = LinkColumn(k);
-    for (int y = Trunc(std::min(tz[k], ty[k])); y <= Trunc(std::max(tz[k], ty[k])); ++y) {
+    const int x = LinkColumn(plan, k);
+    const int frontY = front.PixelPoint(front.Stored(k)).y, planY = plan.PixelPoint(plan.Stored(k)).y;
+    for (int y = std::min(frontY, planY); y <= std::max(frontY, planY); ++y) {
         if ((PixelColour(x, y) & 0xFFFFFF) == RegionColour) ShadeUnderLink.push_back(y);
     }
-    Select(LinkPen);
-    TwoViewLink(k);
+    TwoViewLink(LinkPen, front, plan, k);
 }
-void EraseLink(int k) {
-    Select(ThinPen(White));
-    TwoViewLink(k);
-    const int x = LinkColumn(k);
+void EraseLink(const Drawing& plan, const Drawing& front, int k) {
+    TwoViewLink(ThinPen(White), front, plan, k);
+    const int x = LinkColumn(plan, k);
     for (int y : ShadeUnderLink) PaintPixel(x, y, RegionColour);
     ShadeUnderLink.clear();
 }
-void MarksM(int k) {
+// The red marks of M in both views.
+void MarksM(const Drawing& plan, const Drawing& front, int k) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    TwoViewMarks(k, 3);
+    front.Dot(k);
+    plan.Dot(k);
 }
 
 const TextLine PageLines[] = {
@@ -121,265 +151,241 @@ const TextLine PageLines[] = {
 void FirstProblem() {
     using namespace FrontalPlaneScene;
     SetCaption("    2.14  Простейшие позиционные задачи");
-    OriginY = 260 * Sy();
-    StoreViewPoint(MStart, 80, 360, 210);
-    StoreViewPoint(MEnd, 280, 410, 80);
-    tx[FTraceEnd] = 120 * Sx();
-    tz[FTraceEnd] = 40 * Sy();
-    tx[HTraceEnd] = 310 * Sx();
-    ty[HTraceEnd] = 540 * Sy();
-    SlopeOfMFront = (tz[MEnd] - tz[MStart]) / (tx[MEnd] - tx[MStart]);
-    SlopeOfMPlan = (ty[MEnd] - ty[MStart]) / (tx[MEnd] - tx[MStart]);
-    CuttingLineSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[HTraceEnd]);
-    Region(tx[HTraceEnd], OriginY, 0, ty[HTraceEnd]);
-    ProjectionAxis(400 * Sx(), AxisPen);
-    DrawLineM();
-    Path({{tx[FTraceEnd], tz[FTraceEnd]}, {tx[HTraceEnd], OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
-    LabelsIn(BlackText, 21, Times, Italic,
-             {{tx[MStart], ty[MStart], -5, -24, "m '"}, {tx[MStart], tz[MStart], 8, -2, "m ''"}});
-    LabelsIn(BlackText, 22, Times, Italic,
-             {{tx[FTraceEnd], tz[FTraceEnd], 20, -17, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], 12, -25, "h'"}});
-    LabelsIn(BlackText, 14, Times, Regular,
-             {{tx[FTraceEnd], tz[FTraceEnd], 30, -5, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 26, -14, "0"}});
+    SetLineM(plan, front, 80, 360, 210, 280, 410, 80);
+    front.Set(FTraceEnd, 120, 40);
+    plan.Set(HTraceEnd, 310, 540);
+    // The traces meet on the axis below the end of h'.
+    const Pt tracesMeet = {X[HTraceEnd], AxisY};
+    CuttingLineSlope = Slope(tracesMeet, front.Stored(FTraceEnd));
+    SelectRegion();
+    plan.Rectangle(tracesMeet, Pt{0, Y[HTraceEnd]});
+    plan.ProjectionAxis(AxisY, 400, AxisPen);
+    DrawLineM(plan, front);
+    Path({front.At(FTraceEnd), plan.At(tracesMeet), plan.At(HTraceEnd)});
+    SelectTextColour(BlackText);
+    plan.Labels(21, Times, Italic, {{MStart, -5, -24, "m '"}});
+    front.Labels(21, Times, Italic, {{MStart, 8, -2, "m ''"}});
+    front.Labels(22, Times, Italic, {{FTraceEnd, 20, -17, "f ''"}});
+    plan.Labels(22, Times, Italic, {{HTraceEnd, 12, -25, "h'"}});
+    front.Labels(14, Times, Regular, {{FTraceEnd, 30, -5, "0"}});
+    plan.Labels(14, Times, Regular, {{HTraceEnd, 26, -14, "0"}});
     Text2_14Page1();
 }
 
 void FrontOfMOnTrace() {
     using namespace FrontalPlaneScene;
-    const Pt mFront = IntersectLines({tx[MStart], tz[MStart]}, SlopeOfMFront, {tx[FTraceEnd], tz[FTraceEnd]},
-                                     CuttingLineSlope);
-    tx[M] = mFront.x;
-    tz[M] = mFront.y;
-    ty[M] = ty[MStart] + (tx[M] - tx[MStart]) * SlopeOfMPlan;
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], tz[M]}});
-    Label20(tx[M], tz[M], 15, -7, "M ''");
+    front.Meet(M, MStart, SlopeOfMFront, FTraceEnd, CuttingLineSlope);
+    PointAtX(plan, M, MStart, SlopeOfMPlan, X[M]);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    Label20(front, M, 15, -7, "M ''");
 }
 
 void PlanOfM() {
     using namespace FrontalPlaneScene;
-    LinkKeepingShade(M);
-    MarksM(M);
-    Label20(tx[M], ty[M], 10, -18, "M '");
+    LinkKeepingShade(plan, front, M);
+    MarksM(plan, front, M);
+    Label20(plan, M, 10, -18, "M '");
 }
 
 void SightInPlan() {
     using namespace FrontalPlaneScene;
-    tx[SightTail] = 250 * Sx();
-    tz[SightTail] = 20 * Sy();
-    tz[SightTip] = 60 * Sy();
-    SightArrowWithShaft(tx[SightTail], tz[SightTail], tz[SightTip], 0);
+    SightArrowWithShaft(front, FirstSight, 0);
 }
 
 void VisibilityInPlan() {
     using namespace FrontalPlaneScene;
-    Line(ErasePen, tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
-    Line(LinePen, tx[MEnd], ty[MEnd], tx[M], ty[M]);
-    Line(HiddenPen, tx[MStart], ty[MStart], tx[M], ty[M]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}});
+    plan.Line(ErasePen, MStart, MEnd);
+    plan.Line(LinePen, MEnd, M);
+    plan.Line(HiddenPen, MStart, M);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
 }
 
 void FirstProblemAnswer() {
     using namespace FrontalPlaneScene;
-    EraseSightArrow(tx[SightTail], tz[SightTail], tz[SightTip], 0);
-    EraseLink(M);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}, {tx[M], tz[M]}});
+    EraseSightArrow(front, FirstSight, 0);
+    EraseLink(plan, front, M);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {M});
 }
 
 // ------------------------------------------------------------ problem 2
 void SecondProblem() {
     using namespace HorizontalPlaneScene;
-    tx[HTraceEnd] = 270 * Sx();
-    ty[HTraceEnd] = 510 * Sy();
-    tx[FTraceEnd] = 50 * Sx();
-    tz[FTraceEnd] = 30 * Sy();
-    CuttingLineSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[FTraceEnd]);
-    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, DevX(400), ScreenHeight);
-    Region(tx[FTraceEnd], OriginY, 400 * Sx(), tz[FTraceEnd]);
-    ProjectionAxis(400 * Sx(), AxisPen);
-    DrawLineM();
-    Path({{tx[HTraceEnd], ty[HTraceEnd]}, {tx[FTraceEnd], OriginY}, {tx[FTraceEnd], tz[FTraceEnd]}});
-    LabelsIn(BlackText, 20, Times, Italic, {{tx[MEnd], ty[MEnd], -5, -24, "m '"}, {tx[MEnd], tz[MEnd], 8, -2, "m ''"}});
-    LabelsIn(BlackText, 22, Times, Italic,
-             {{tx[FTraceEnd], tz[FTraceEnd], 12, 3, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], 12, -15, "h'"}});
-    LabelsIn(BlackText, 14, Times, Regular,
-             {{tx[FTraceEnd], tz[FTraceEnd], 22, 15, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 26, -4, "0"}});
+    // The line m of problem 1.
+    SetLineM(plan, front, 80, 360, 210, 280, 410, 80);
+    plan.Set(HTraceEnd, 270, 510);
+    front.Set(FTraceEnd, 50, 30);
+    // The traces meet on the axis above the end of f''.
+    const Pt tracesMeet = {X[FTraceEnd], AxisY};
+    CuttingLineSlope = Slope(tracesMeet, plan.Stored(HTraceEnd));
+    BlankDrawing(plan);
+    SelectRegion();
+    front.Rectangle(tracesMeet, Pt{400, Z[FTraceEnd]});
+    plan.ProjectionAxis(AxisY, 400, AxisPen);
+    DrawLineM(plan, front);
+    Path({plan.At(HTraceEnd), plan.At(tracesMeet), front.At(FTraceEnd)});
+    SelectTextColour(BlackText);
+    plan.Labels(20, Times, Italic, {{MEnd, -5, -24, "m '"}});
+    front.Labels(20, Times, Italic, {{MEnd, 8, -2, "m ''"}});
+    front.Labels(22, Times, Italic, {{FTraceEnd, 12, 3, "f ''"}});
+    plan.Labels(22, Times, Italic, {{HTraceEnd, 12, -15, "h'"}});
+    front.Labels(14, Times, Regular, {{FTraceEnd, 22, 15, "0"}});
+    plan.Labels(14, Times, Regular, {{HTraceEnd, 26, -4, "0"}});
 }
 
 void PlanOfMOnTrace() {
     using namespace HorizontalPlaneScene;
-    const Pt mPlan = IntersectLines({tx[MStart], ty[MStart]}, SlopeOfMPlan, {tx[HTraceEnd], ty[HTraceEnd]},
-                                    CuttingLineSlope);
-    tx[M] = mPlan.x;
-    ty[M] = mPlan.y;
-    tz[M] = tz[MStart] + (tx[M] - tx[MStart]) * SlopeOfMFront;
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}});
-    Label20(tx[M], ty[M], 9, -18, "M '");
+    plan.Meet(M, MStart, SlopeOfMPlan, HTraceEnd, CuttingLineSlope);
+    PointAtX(front, M, MStart, SlopeOfMFront, X[M]);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    Label20(plan, M, 9, -18, "M '");
 }
 
 void FrontOfM() {
     using namespace HorizontalPlaneScene;
-    LinkKeepingShade(M);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}, {tx[M], tz[M]}});
-    Label20(tx[M], tz[M], 10, -5, "M ''");
+    LinkKeepingShade(plan, front, M);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    Label20(front, M, 10, -5, "M ''");
 }
 
 void SightInFront() {
     using namespace HorizontalPlaneScene;
-    tx[SightTail] = 100 * Sx();
-    tz[SightTail] = 500 * Sy();
-    tz[SightTip] = 460 * Sy();
-    SightArrowWithShaft(tx[SightTail], tz[SightTail], tz[SightTip], 1);
+    SightArrowWithShaft(front, SecondSight, 1);
 }
 
 void VisibilityInFront() {
     using namespace HorizontalPlaneScene;
-    Line(ErasePen, tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
-    Line(LinePen, tx[MStart], tz[MStart], tx[M], tz[M]);
-    Line(HiddenPen, tx[MEnd], tz[MEnd], tx[M], tz[M]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], tz[M]}});
+    front.Line(ErasePen, MStart, MEnd);
+    front.Line(LinePen, MStart, M);
+    front.Line(HiddenPen, MEnd, M);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {M});
 }
 
 void SecondProblemAnswer() {
     using namespace HorizontalPlaneScene;
-    Line(ErasePen, tx[SightTail], tz[SightTail], tx[SightTail], tz[SightTip]);
+    front.Line(ErasePen, Pt{SecondSight.x, SecondSight.tail}, Pt{SecondSight.x, SecondSight.tip});
     Select(ErasePen);
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(tx[SightTail] - 8 * Sx()), Trunc(tz[SightTip] - 2 * Sy()), Trunc(tx[SightTail] + 8 * Sx()),
-                  Trunc(tz[SightTip] + 15 * Sy()));
-    EraseLink(M);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], tz[M]}, {tx[M], ty[M]}});
+    front.RectangleAbout(Pt{SecondSight.x, SecondSight.tip}, -8, -2, 8, 15);
+    EraseLink(plan, front, M);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
 }
 
 // ------------------------------------------------------------ problem 3
 void ThirdProblem() {
     using namespace LevelPlaneScene;
-    StoreViewPoint(MStart, 80, 310, 210);
-    StoreViewPoint(MEnd, 310, 510, 50);
-    SlopeOfMFront = (tz[MEnd] - tz[MStart]) / (tx[MEnd] - tx[MStart]);
-    SlopeOfMPlan = (ty[MEnd] - ty[MStart]) / (tx[MEnd] - tx[MStart]);
-    tz[M] = OriginY - 120 * Sy();
-    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, DevX(400), ScreenHeight);
-    Region(0, OriginY, 400 * Sx(), ScreenHeight);
-    ProjectionAxis(400 * Sx(), AxisPen);
-    Line(LinePen, 0, tz[M], 400 * Sx(), tz[M]);
-    DrawLineM();
-    LabelsIn(BlackText, 20, Times, Italic, {{tx[MEnd], ty[MEnd], -5, -27, "m '"}, {tx[MEnd], tz[MEnd], 4, -2, "m ''"}});
-    LabelsIn(BlackText, 22, Times, Italic, {{362 * Sx(), tz[M], 0, -27, "f ''"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{372 * Sx(), tz[M], 0, -17, "0"}});
+    SetLineM(plan, front, 80, 310, 210, 310, 510, 50);
+    // The level plane, 120 units above the axis.
+    Z[M] = AxisY - 120;
+    BlankDrawing(plan);
+    SelectRegion();
+    const POINT axisEnd = plan.PixelPoint(Pt{400, AxisY});
+    DrawRectangle(0, axisEnd.y, axisEnd.x, ScreenHeight);
+    plan.ProjectionAxis(AxisY, 400, AxisPen);
+    front.Line(LinePen, Pt{0, Z[M]}, Pt{400, Z[M]});
+    DrawLineM(plan, front);
+    SelectTextColour(BlackText);
+    plan.Labels(20, Times, Italic, {{MEnd, -5, -27, "m '"}});
+    front.Labels(20, Times, Italic, {{MEnd, 4, -2, "m ''"}});
+    front.Labels(22, Times, Italic, {{Pt{362, Z[M]}, 0, -27, "f ''"}});
+    front.Labels(14, Times, Regular, {{Pt{372, Z[M]}, 0, -17, "0"}});
 }
 
 void FrontOfMOnLevelPlane() {
     using namespace LevelPlaneScene;
-    tx[M] = tx[MStart] + (tz[M] - tz[MStart]) / SlopeOfMFront;
-    ty[M] = ty[MStart] + (tx[M] - tx[MStart]) * SlopeOfMPlan;
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], tz[M]}});
-    Label20(tx[M], tz[M], -20, -22, "M ''");
+    X[M] = X[MStart] + (Z[M] - Z[MStart]) / SlopeOfMFront;
+    PointAtX(plan, M, MStart, SlopeOfMPlan, X[M]);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    Label20(front, M, -20, -22, "M ''");
 }
 
 void PlanOfMOnLevelPlane() {
     using namespace LevelPlaneScene;
-    LinkKeepingShade(M);
-    MarksM(M);
-    Label20(tx[M], ty[M], -20, 5, "M '");
+    LinkKeepingShade(plan, front, M);
+    MarksM(plan, front, M);
+    Label20(plan, M, -20, 5, "M '");
 }
 
 void VisibilityUnderLevelPlane() {
     using namespace LevelPlaneScene;
-    tx[SightTail] = 100 * Sx();
-    tz[SightTail] = 20 * Sy();
-    tz[SightTip] = 60 * Sy();
-    SightArrowWithShaft(tx[SightTail], tz[SightTail], tz[SightTip], 0);
-    Line(ErasePen, tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
-    Line(LinePen, tx[M], ty[M], tx[MEnd], ty[MEnd]);
-    Line(HiddenPen, tx[M], ty[M], tx[MStart], ty[MStart]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}});
+    SightArrowWithShaft(front, ThirdSight, 0);
+    plan.Line(ErasePen, MStart, MEnd);
+    plan.Line(LinePen, M, MEnd);
+    plan.Line(HiddenPen, M, MStart);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
 }
 
 void ThirdProblemAnswer() {
     using namespace LevelPlaneScene;
-    EraseSightArrow(tx[SightTail], tz[SightTail], tz[SightTip], 0);
-    EraseLink(M);
-    MarksM(M);
+    EraseSightArrow(front, ThirdSight, 0);
+    EraseLink(plan, front, M);
+    MarksM(plan, front, M);
 }
 
 // ------------------------------------------------------------ problem 4
 void FourthProblem() {
     using namespace TriangleScene;
-    StoreViewPoint(MStart, 80, 310, 80);
-    StoreViewPoint(MEnd, 310, 510, 180);
-    SlopeOfMFront = (tz[MEnd] - tz[MStart]) / (tx[MEnd] - tx[MStart]);
-    SlopeOfMPlan = (ty[MEnd] - ty[MStart]) / (tx[MEnd] - tx[MStart]);
-    StoreViewPoint(A, 60, 380, 140);
-    StoreViewPoint(B, 250, 510, 110);
-    CuttingLineSlope = (tz[B] - tz[A]) / (tx[B] - tx[A]);
-    tx[C] = 340 * Sx();
-    tz[C] = tz[A] + (340 * Sx() - tx[A]) * CuttingLineSlope;
-    ty[C] = 340 * Sy();
-    SlopeOfBCPlan = (ty[B] - ty[C]) / (tx[B] - tx[C]);
-    POINT planABC[3];
-    for (int i = 0; i < 3; ++i) planABC[i] = {Trunc(tx[A + i]), Trunc(ty[A + i])};
+    SetLineM(plan, front, 80, 310, 80, 310, 510, 180);
+    SetTwoViewPoint(plan, front, A, 60, 380, 140);
+    SetTwoViewPoint(plan, front, B, 250, 510, 110);
+    CuttingLineSlope = front.Slope(A, B);
+    PointAtX(front, C, A, CuttingLineSlope, 340);
+    Y[C] = 340;
+    SlopeOfBCPlan = plan.Slope(C, B);
     ClearScreen();
     Select(LinePen);
     Select(RegionBrush);
-    DrawLine(tx[A], tz[A], tx[C], tz[C]);
-    DrawPolygon(planABC, 3);
-    DrawLineM();
-    for (int k = A; k <= C; ++k) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
-    for (int k = A; k <= C; ++k) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{tx[A], ty[A], -20, -12, "A'"},
-              {tx[B], ty[B], -5, 4, "B'"},
-              {tx[C], ty[C], 8, -14, "C '"},
-              {tx[A], tz[A], -10, 4, "A''"},
-              {tx[B], tz[B], -8, -22, "B''"},
-              {tx[C], tz[C], 8, -14, "C ''"},
-              {tx[MStart], ty[MStart], 5, -22, "m '"},
-              {tx[MStart], tz[MStart], 5, -22, "m ''"}});
+    front.Line(A, C);
+    plan.Polygon({A, B, C});
+    DrawLineM(plan, front);
+    front.Dots(PointPen, ColorBrush(White), {A, B, C});
+    plan.Dots(PointPen, ColorBrush(White), {A, B, C});
+    SelectTextColour(BlackText);
+    plan.Labels(20, Times, Italic, {{A, -20, -12, "A'"}, {B, -5, 4, "B'"}, {C, 8, -14, "C '"}});
+    front.Labels(20, Times, Italic, {{A, -10, 4, "A''"}, {B, -8, -22, "B''"}, {C, 8, -14, "C ''"}});
+    plan.Labels(20, Times, Italic, {{MStart, 5, -22, "m '"}});
+    front.Labels(20, Times, Italic, {{MStart, 5, -22, "m ''"}});
     Text2_14Page1();
 }
 
 void FrontOfMOnTriangle() {
     using namespace TriangleScene;
-    const Pt mFront = IntersectLines({tx[MStart], tz[MStart]}, SlopeOfMFront, {tx[A], tz[A]}, CuttingLineSlope);
-    tx[M] = mFront.x;
-    tz[M] = mFront.y;
-    ty[M] = ty[MStart] + (tx[M] - tx[MStart]) * SlopeOfMPlan;
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], tz[M]}});
-    Label20(tx[M], tz[M], -2, -24, "M ''");
+    front.Meet(M, MStart, SlopeOfMFront, A, CuttingLineSlope);
+    PointAtX(plan, M, MStart, SlopeOfMPlan, X[M]);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    Label20(front, M, -2, -24, "M ''");
 }
 
 void PlanOfMOnTriangle() {
     using namespace TriangleScene;
-    LinkKeepingShade(M);
-    MarksM(M);
-    Label20(tx[M], ty[M], 9, -18, "M '");
+    LinkKeepingShade(plan, front, M);
+    MarksM(plan, front, M);
+    Label20(plan, M, 9, -18, "M '");
 }
 
 void SightOnTriangle() {
     using namespace TriangleScene;
-    tx[SightTail] = 290 * Sx();
-    tz[SightTail] = 20 * Sy();
-    tz[SightTip] = 60 * Sy();
-    SightArrowWithShaft(tx[SightTail], tz[SightTail], tz[SightTip], 0);
+    SightArrowWithShaft(front, FourthSight, 0);
 }
 
 void VisibilityUnderTriangle() {
     using namespace TriangleScene;
-    const Pt mOnBCPlan = IntersectLines({tx[B], ty[B]}, SlopeOfBCPlan, {tx[MStart], ty[MStart]}, SlopeOfMPlan);
-    tx[MOnBC] = mOnBCPlan.x;
-    ty[MOnBC] = mOnBCPlan.y;
-    Line(ErasePen, tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
-    Line(LinePen, tx[MStart], ty[MStart], tx[M], ty[M]);
-    Line(LinePen, tx[MEnd], ty[MEnd], tx[MOnBC], ty[MOnBC]);
-    Line(HiddenPen, tx[MOnBC], ty[MOnBC], tx[M], ty[M]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}});
+    plan.Meet(MOnBC, B, SlopeOfBCPlan, MStart, SlopeOfMPlan);
+    plan.Line(ErasePen, MStart, MEnd);
+    plan.Line(LinePen, MStart, M);
+    plan.Line(LinePen, MEnd, MOnBC);
+    plan.Line(HiddenPen, MOnBC, M);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
 }
 
 void FourthProblemAnswer() {
     using namespace TriangleScene;
-    EraseSightArrow(tx[SightTail], tz[SightTail], tz[SightTip], 0);
-    EraseLink(M);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[M], ty[M]}, {tx[M], tz[M]}});
+    EraseSightArrow(front, FourthSight, 0);
+    EraseLink(plan, front, M);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {M});
 }
 
 const PageDescription Page1 = {.height = PageBody2,
@@ -408,7 +414,7 @@ void Card2_14() {
     Select(ColorBrush(White));
     Select(ThinPen(White));
     POINT upper[3];
-    for (int i = 0; i < 3; ++i) upper[i] = {DevX(Upper[i].x), Trunc(CardY2(Upper[i].y))};
+    for (int i = 0; i < 3; ++i) upper[i] = {Trunc(CardX(Upper[i].x)), Trunc(CardY(Upper[i].y))};
     DrawPolygon(upper, 3);
     Select(CardThinPen2(14));
     static const CardSegment Axis[] = {{280, 815, 510, 815}};
@@ -418,11 +424,30 @@ void Card2_14() {
     DrawCardSegments(Segments);
     static const CardPoint Lower[] = {{385, 880}, {412, 840}, {360, 830}};
     DrawCardPolygon(Lower);
-    Path({{385 * Sx(), CardY2(760)}, {412 * Sx(), CardY2(780)}, PixelPt(DevX(398), Trunc(CardY2(788)))});
-    DrawLine(375 * Sx(), CardY2(779), 385 * Sx(), CardY2(760));
-    Path({{355 * Sx(), CardY2(882)}, {420 * Sx(), CardY2(815)}, PixelPt(DevX(420), Trunc(CardY2(755)))});
+    Path({{CardX(385), CardY(760)}, {CardX(412), CardY(780)}, PixelPt(Trunc(CardX(398)), Trunc(CardY(788)))});
+    DrawLine(CardX(375), CardY(779), CardX(385), CardY(760));
+    Path({{CardX(355), CardY(882)}, {CardX(420), CardY(815)}, PixelPt(Trunc(CardX(420)), Trunc(CardY(755)))});
     Select(HoverItem == 14 ? DottedPen(Red) : DottedPen(Blue));
-    Path({{398 * Sx(), CardY2(788)}, {360 * Sx(), CardY2(810)}, PixelPt(DevX(375), Trunc(CardY2(779)))});
+    Path({{CardX(398), CardY(788)}, {CardX(360), CardY(810)}, PixelPt(Trunc(CardX(375)), Trunc(CardY(779)))});
 }
 
 void Illustration2_14() { RunStep(Steps); }
+
+TwoViewPoint2_14 PointM2_14(int problem) {
+    switch (problem) {
+    case 1:
+        return {FrontalPlaneScene::X[FrontalPlaneScene::M], FrontalPlaneScene::Y[FrontalPlaneScene::M],
+                FrontalPlaneScene::Z[FrontalPlaneScene::M]};
+    case 2:
+        return {HorizontalPlaneScene::X[HorizontalPlaneScene::M], HorizontalPlaneScene::Y[HorizontalPlaneScene::M],
+                HorizontalPlaneScene::Z[HorizontalPlaneScene::M]};
+    case 3:
+        return {LevelPlaneScene::X[LevelPlaneScene::M], LevelPlaneScene::Y[LevelPlaneScene::M],
+                LevelPlaneScene::Z[LevelPlaneScene::M]};
+    default:
+        return {TriangleScene::X[TriangleScene::M], TriangleScene::Y[TriangleScene::M],
+                TriangleScene::Z[TriangleScene::M]};
+    }
+}
+
+double AxisY2_14() { return AxisY; }

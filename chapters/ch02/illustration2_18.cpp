@@ -6,6 +6,7 @@
 // answer boxes, see illustration2_18_drawings.cpp), step 5 the summary.
 // After the page of question q is drawn StepIndex equals q, which is how the
 // click handler and the score panel know the question on the screen.
+#include "browser/card_sketch.h"
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
@@ -164,15 +165,15 @@ double Quiz2_18Points(int question, int* right, int* wrong) {
 void Card2_18() {
     if (!CardShown(18)) return;
     DrawCardFrame(5, 2);
-    TextAt(DevX(535), Trunc(912 * Sy() - ScrollPixels), "2.18  Вопросы и упражнения");
+    CardTextAt(535, 912, "2.18  Вопросы и упражнения");
     Select(CardThickPen2(18));
     static const char* const Digits[] = {"1", "2", "3", "4", "5"};
     for (int i = 0; i < 5; ++i) {
-        TextAt(DevX(577), Trunc((963 + 20 * i) * Sy() - ScrollPixels), Digits[i]);
+        CardTextAt(577, 963 + 20 * i, Digits[i]);
     }
     for (int i = 0; i < 5; ++i) {
-        double y = CardY2(960 + 20 * i);
-        DrawLine(570 * Sx(), y, 720 * Sx(), y);
+        const double y = CardY(960 + 20 * i);
+        DrawLine(CardX(570), y, CardX(720), y);
     }
     static const CardSegment Rules[] = {{570, 960, 570, 1060}, {590, 960, 590, 1060}};
     DrawCardSegments(Rules);

@@ -12,99 +12,119 @@
 
 namespace {
 
-// The point table, problem by problem: each problem sets its entries
-// afresh.  The triangle ABC (entries 1-3) serves problems 1, 2, 5, 6 and 7.
-namespace Triangle {
-enum : int { A = 1, B, C };
-}
+// Every problem keeps its points in design units, in a table of its own
+// (X an entry's x in both views, Y its y in the plan, Z in the front view).
+// The problems drawn in the plane of a triangle ABC hold its corners first.
+enum : int { A, B, C, TriangleCorners };
+
+// A corner of the triangle in both views, and the triangles the problems
+// take: problem 1's (also of problems 2 and 4), problem 5's (problem 1's
+// with B 30 further left) and problem 6's (also of problem 7).
+struct Corner {
+    double x, y, z;
+};
+using Triangle = std::array<Corner, 3>;
+constexpr Triangle FirstTriangle = {{{50, 500, 60}, {150, 320, 210}, {370, 300, 140}}};
+constexpr Triangle NarrowTriangle = {{{50, 500, 60}, {120, 320, 210}, {370, 300, 140}}};
+constexpr Triangle SecondTriangle = {{{50, 340, 150}, {210, 530, 240}, {370, 430, 30}}};
+
+// The axis of problems 1 to 5, and the lower one of problems 6 and 7.
+constexpr double AxisY = 250, LowerAxisY = 300;
+
 // Problem 1: the line m of ABC, given by its frontal projection from
 // MStart to MEnd, meets AB and AC at the points 1 and 2.
 namespace LineScene {
-enum : int { A = 1, B, C, MStart, MEnd, MOnAB, MOnAC };
-}
+enum : int { MStart = TriangleCorners, MEnd, MOnAB, MOnAC, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace LineScene
 // Problem 2: the point N of ABC, given by N', and the auxiliary line m
 // through it from MStart to MEnd, which meets AB at 2 and BC at 1.
 namespace PointScene {
-enum : int { A = 1, B, C, N, MStart, MEnd, MOnAB, MOnBC };
-}
+enum : int { N = TriangleCorners, MStart, MEnd, MOnAB, MOnBC, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace PointScene
 // Problem 3: the point N of the plane of the parallels a and b (each from
 // its start to its end) and the auxiliary line through N that meets a at
 // 1 and b at 2, drawn past N and 1 in the frontal view and past 2 and 1 in
 // the horizontal view.
 namespace ParallelsScene {
 // clang-format off
-enum : int { N = 30, AStart, AEnd, BStart, BEnd, AuxOnA, AuxOnB, AuxFrontPastN, AuxFrontPastA, AuxPlanPastB,
-             AuxPlanPastA };
+enum : int { N, AStart, AEnd, BStart, BEnd, AuxOnA, AuxOnB, AuxFrontPastN, AuxFrontPastA, AuxPlanPastB,
+             AuxPlanPastA, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 }  // namespace ParallelsScene
 // Problem 4: the projecting plane ABC and its point N'.  The triangle's
 // horizontal projection A'B'C' is a line: its points keep the xs of A, B, C;
 // A' and C' lie at the design heights of a' and b' in problem 3, so that
 // A'C' takes the place of those lines, and B' and N' lie on A'C'.
 namespace ProjectingScene {
-enum : int { A = 1, B, C, N = 30 };
-constexpr double APlanDesignY = 350, CPlanDesignY = 440;
-// The device ys of A', B' and C', in that order (step 15).
-double PlanY[3];
+enum : int { N = TriangleCorners, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+constexpr double APlanY = 350, CPlanY = 440;
 }  // namespace ProjectingScene
 // Problems 5 and 6: three lines of ABC with parallel frontal projections,
 // each from its point on one side to its point on another.
 namespace ParallelLinesScene {
-enum : int { A = 1, B, C, Line1OnAB = 10, Line1OnCB, Line2OnAB, Line2OnCB, Line3OnCA, Line3OnCB };
-}
+enum : int { Line1OnAB = TriangleCorners, Line1OnCB, Line2OnAB, Line2OnCB, Line3OnCA, Line3OnCB, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace ParallelLinesScene
 // Problem 7: the profile lines KL and MN of ABC (K on AB, L and M on CA,
-// N on CB), the end of the Monge line and the profile projections of
-// K, L, M, N.
+// N on CB), the Monge line from its start on the axis to its end and the
+// profile projections of K, L, M, N.
 namespace ProfileScene {
-enum : int { A = 1, B, C, K = 10, L, M, N, MongeEnd = 19, KProfile, LProfile, MProfile, NProfile };
-}
-
-// The triangle's sides: AB, CB and CA in both views, set with the
-// triangle and read by the steps that put points and lines on it.
-double SlopeABFront, SlopeABPlan, SlopeACPlan, SlopeBCFront, SlopeCBFront, SlopeCBPlan, SlopeCAFront, SlopeCAPlan;
-// The plan of the line m through N (problem 2, step 5).
-double SlopeMPlan;
-// The given parallels of problem 3, both views (step 10).
-double SlopeParallelsFront, SlopeParallelsPlan;
-// The triangles A''B''C'' and A'B'C' in whole pixels, set with the
-// triangle and filled by the steps that redraw it.
-POINT TriangleFront[3], TrianglePlan[3];
+// clang-format off
+enum : int { K = TriangleCorners, L, M, N, MongeStart, MongeEnd, KProfile, LProfile, MProfile, NProfile,
+             PointCount };
+// clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+// Each point of the profile lines with its profile projection.
+struct WithProfile {
+    int point, profile;
+};
+constexpr WithProfile Profiles[] = {{K, KProfile}, {L, LProfile}, {M, MProfile}, {N, NProfile}};
+}  // namespace ProfileScene
 
 constexpr Pen MongePen = ThickPen(Black);
 constexpr Brush FieldBrush = ButtonBrush;
+constexpr Pen GivenPointPen = ThinPen(DarkBlue);
+constexpr Pen FoundPointPen = ThinPen(Red);
 
-// Entry k at the share t of the way from entry `from` to entry `to`, in all
-// three coordinates, as the weighted sum (1 - t) from + t to (the kit's
-// Lerp computes from + t (to - from), which rounds otherwise).
-void PointAtShare(int k, int from, int to, double t) {
-    tx[k] = t * tx[to] + (1 - t) * tx[from];
-    ty[k] = t * ty[to] + (1 - t) * ty[from];
-    tz[k] = t * tz[to] + (1 - t) * tz[from];
+void SetTriangle(const Drawing& plan, const Drawing& front, const Triangle& corners) {
+    for (int k : {A, B, C}) SetTwoViewPoint(plan, front, k, corners[k].x, corners[k].y, corners[k].z);
 }
 
-// The coordinate of the point beyond a on the line from b through a, past a
-// by the share `over` of ba: (1 + over) a - over b.
-double Beyond(double a, double b, double over) { return (1 + over) * a - over * b; }
-
-double PlanSlope(int p, int q) { return (ty[q] - ty[p]) / (tx[q] - tx[p]); }
-double FrontSlope(int p, int q) { return (tz[q] - tz[p]) / (tx[q] - tx[p]); }
-
-// The triangles A''B''C'' and A'B'C' from the entries of A, B and C.
-void StoreTriangles() {
-    using namespace Triangle;
-    for (int k = 0; k < 3; k++) {
-        TriangleFront[k].x = Trunc(tx[A + k]);
-        TriangleFront[k].y = Trunc(tz[A + k]);
-        TrianglePlan[k].x = Trunc(tx[A + k]);
-        TrianglePlan[k].y = Trunc(ty[A + k]);
-    }
+// Entry k at the share t of the way from entry `from` to entry `to`, in both
+// views, as the weighted sum (1 - t) from + t to (the kit's Lerp computes
+// from + t (to - from), which rounds otherwise).
+void PointAtShare(const Drawing& plan, const Drawing& front, int k, int from, int to, double t) {
+    plan.Set(k, t * plan.Stored(to) + (1 - t) * plan.Stored(from));
+    front.Set(k, t * front.Stored(to) + (1 - t) * front.Stored(from));
 }
 
-void DrawTriangles(bool horizontal) {
+// The point of the side from p to q at the design x, in both views.
+void PointOnSide(const Drawing& plan, const Drawing& front, int into, int p, int q, double x) {
+    PointAtX(front, into, p, front.Slope(p, q), x);
+    PointAtX(plan, into, p, plan.Slope(p, q), x);
+}
+
+// The point beyond a on the line from b through a, past a by the share
+// `over` of ba: (1 + over) a - over b.
+Pt Beyond(Pt a, Pt b, double over) { return (1 + over) * a - over * b; }
+
+// The triangles A''B''C'' and (unless the plane projects onto a line in
+// the plan) A'B'C'.
+void DrawTriangles(const Drawing& plan, const Drawing& front, bool horizontal) {
     Select(LinePen);
     Select(PlaneBrush);
-    DrawPolygon(TriangleFront, 3);
-    if (horizontal) DrawPolygon(TrianglePlan, 3);
+    front.Polygon({A, B, C});
+    if (horizontal) plan.Polygon({A, B, C});
 }
 
 // The labels of A, B, C in both views; offsets (dx, dy) per label, in the
@@ -114,15 +134,15 @@ struct TriangleLabels {
     double offset[6][2];
 };
 
-void LabelTriangle(const TriangleLabels& t) {
-    using namespace Triangle;
-    Labels(22, Italic,
-           {{tx[A], ty[A], t.offset[0][0], t.offset[0][1], t.text[0]},
-            {tx[B], ty[B], t.offset[1][0], t.offset[1][1], t.text[1]},
-            {tx[C], ty[C], t.offset[2][0], t.offset[2][1], t.text[2]},
-            {tx[A], tz[A], t.offset[3][0], t.offset[3][1], t.text[3]},
-            {tx[B], tz[B], t.offset[4][0], t.offset[4][1], t.text[4]},
-            {tx[C], tz[C], t.offset[5][0], t.offset[5][1], t.text[5]}});
+void LabelTriangle(const Drawing& plan, const Drawing& front, const TriangleLabels& t) {
+    plan.Labels(22, Times, Italic,
+                {{A, t.offset[0][0], t.offset[0][1], t.text[0]},
+                 {B, t.offset[1][0], t.offset[1][1], t.text[1]},
+                 {C, t.offset[2][0], t.offset[2][1], t.text[2]}});
+    front.Labels(22, Times, Italic,
+                 {{A, t.offset[3][0], t.offset[3][1], t.text[3]},
+                  {B, t.offset[4][0], t.offset[4][1], t.text[4]},
+                  {C, t.offset[5][0], t.offset[5][1], t.text[5]}});
 }
 
 const TriangleLabels FirstLabels = {{"A'", "B '", "C '", "A''", "B ''", "C ''"},
@@ -134,84 +154,52 @@ const TriangleLabels ParallelLabels6 = {{"A'", "B'", "C '", "A''", "B''", "C ''"
 const TriangleLabels ProfileLabels = {{"A'", "B'", "C '", "A''", "B''", "C ''"},
                                       {{-15, 3}, {-7, 3}, {-5, 3}, {-23, -15}, {-10, 3}, {8, -13}}};
 
-// Given points: ThinPen(DarkBlue), ColorBrush(White); constructed points: ThinPen(Red)
-// and ColorBrush(Red).
-// A red disc with the brush that is still selected.
-void FoundDiscKeepBrush(double x, double y) {
-    Select(ThinPen(Red));
-    Dot(x, y, 3);
-}
-void DiscKeepBrush(double x, double y) {
-    Select(ThinPen(DarkBlue));
-    Dot(x, y, 3);
-}
+// The axis's name at its left end.
+void AxisName(const Drawing& plan, double axisY) { plan.Labels(22, Times, Regular, {{Pt{10, axisY}, 0, -25, "X"}}); }
 
 // The first line meets BA at the share 0.45 of the way from B to A and BC
 // at 0.3 of the way from B to C; the second and the third pass 40 and 80
 // design units above the first's point on AB in the frontal view.
 constexpr double Line1ShareOfBA = 0.45, Line1ShareOfBC = 0.3;
-constexpr int Line2Above = 40, Line3Above = 80;
+constexpr double Line2Above = 40, Line3Above = 80;
+
+// Entry `into` := where the frontal line `above` units above the first
+// line's point on AB, parallel to the first line, meets the side from p to
+// q in the front view, carried to the side's plan.
+void ParallelMeetsSide(int into, int p, int q, double above) {
+    using namespace ParallelLinesScene;
+    const double parallelFront = front.Slope(Line1OnAB, Line1OnCB);
+    front.Set(into, Meet(front.Stored(p), front.Slope(q, p), front.Stored(Line1OnAB) - Pt{0, above}, parallelFront));
+    PointAtX(plan, into, p, plan.Slope(q, p), X[into]);
+}
 
 // Steps 17 and 23: the ends of the three lines with parallel frontal
-// projections in the plane ABC, and the slopes of the sides.
+// projections in the plane ABC.
 void ComputeParallelLines() {
     using namespace ParallelLinesScene;
-    PointAtShare(Line1OnAB, B, A, Line1ShareOfBA);
-    PointAtShare(Line1OnCB, B, C, Line1ShareOfBC);
-    const double parallelFront = FrontSlope(Line1OnAB, Line1OnCB);
-    SlopeABFront = FrontSlope(A, B);
-    SlopeABPlan = PlanSlope(A, B);
-    SlopeCBFront = FrontSlope(C, B);
-    SlopeCBPlan = PlanSlope(C, B);
-    SlopeCAFront = FrontSlope(C, A);
-    SlopeCAPlan = PlanSlope(C, A);
-    const Pt line2OnABFront = IntersectLines({tx[B], tz[B]}, SlopeABFront,
-                                             {tx[Line1OnAB], tz[Line1OnAB] - Line2Above * ScaleY}, parallelFront);
-    tx[Line2OnAB] = line2OnABFront.x;
-    tz[Line2OnAB] = line2OnABFront.y;
-    ty[Line2OnAB] = ty[B] + (tx[Line2OnAB] - tx[B]) * SlopeABPlan;
-    const Pt line2OnCBFront = IntersectLines({tx[B], tz[B]}, SlopeCBFront,
-                                             {tx[Line1OnAB], tz[Line1OnAB] - Line2Above * ScaleY}, parallelFront);
-    tx[Line2OnCB] = line2OnCBFront.x;
-    tz[Line2OnCB] = line2OnCBFront.y;
-    ty[Line2OnCB] = ty[B] + (tx[Line2OnCB] - tx[B]) * SlopeCBPlan;
-    const Pt line3OnCAFront = IntersectLines({tx[C], tz[C]}, SlopeCAFront,
-                                             {tx[Line1OnAB], tz[Line1OnAB] - Line3Above * ScaleY}, parallelFront);
-    tx[Line3OnCA] = line3OnCAFront.x;
-    tz[Line3OnCA] = line3OnCAFront.y;
-    ty[Line3OnCA] = ty[C] + (tx[Line3OnCA] - tx[C]) * SlopeCAPlan;
-    const Pt line3OnCBFront = IntersectLines({tx[C], tz[C]}, SlopeCBFront,
-                                             {tx[Line1OnAB], tz[Line1OnAB] - Line3Above * ScaleY}, parallelFront);
-    tx[Line3OnCB] = line3OnCBFront.x;
-    tz[Line3OnCB] = line3OnCBFront.y;
-    ty[Line3OnCB] = ty[C] + (tx[Line3OnCB] - tx[C]) * SlopeCBPlan;
-}
-
-void FrontalLine(int p, int q) {
-    Select(LinePen);
-    DrawLine(tx[p], tz[p], tx[q], tz[q]);
-}
-void HorizontalLine(int p, int q) {
-    Select(LinePen);
-    DrawLine(tx[p], ty[p], tx[q], ty[q]);
+    PointAtShare(plan, front, Line1OnAB, B, A, Line1ShareOfBA);
+    PointAtShare(plan, front, Line1OnCB, B, C, Line1ShareOfBC);
+    ParallelMeetsSide(Line2OnAB, B, A, Line2Above);
+    ParallelMeetsSide(Line2OnCB, B, C, Line2Above);
+    ParallelMeetsSide(Line3OnCA, C, A, Line3Above);
+    ParallelMeetsSide(Line3OnCB, C, B, Line3Above);
 }
 
 // A line's name "m''" or "m'" with its index as a separate smaller label.
-void IndexedName(Pt at, Pt nameOffset, const char* name, Pt indexOffset, const char* index) {
-    Labels(22, Italic, {{at.x, at.y, nameOffset.x, nameOffset.y, name}});
-    Labels(15, Regular, {{at.x, at.y, indexOffset.x, indexOffset.y, index}});
+void IndexedName(const Drawing& view, Pt at, Pt nameOffset, const char* name, Pt indexOffset, const char* index) {
+    view.Labels(22, Times, Italic, {{at, nameOffset.x, nameOffset.y, name}});
+    view.Labels(15, Times, Regular, {{at, indexOffset.x, indexOffset.y, index}});
 }
 
 // Steps 20-22 and 24: the horizontal projection of the line from point p to
 // point q with its links and points.
 void CarryDown(int p, int q) {
-    Line(ThickLinkPen, {tx[p], tz[p]}, {tx[p], ty[p]});
-    Line(ThickLinkPen, {tx[q], tz[q]}, {tx[q], ty[q]});
-    HorizontalLine(p, q);
-    DiscKeepBrush(tx[p], tz[p]);
-    DiscKeepBrush(tx[q], tz[q]);
-    DiscKeepBrush(tx[p], ty[p]);
-    DiscKeepBrush(tx[q], ty[q]);
+    using namespace ParallelLinesScene;
+    TwoViewLink(ThickLinkPen, front, plan, p);
+    TwoViewLink(ThickLinkPen, front, plan, q);
+    plan.Line(LinePen, p, q);
+    front.Dots(GivenPointPen, NoBrush, {p, q});
+    plan.Dots(GivenPointPen, NoBrush, {p, q});
 }
 
 }  // namespace
@@ -242,178 +230,143 @@ namespace {
 void LineOfPlaneABC() {
     using namespace LineScene;
     SetCaption("    2.2  Прямая  и  точка  в  плоскости");
-    OriginY = 250 * ScaleY;
-    StoreDesignPoint(A, 50, 500, 60);
-    StoreDesignPoint(B, 150, 320, 210);
-    StoreDesignPoint(C, 370, 300, 140);
-    tx[MStart] = 70 * ScaleX;
-    tz[MStart] = 180 * ScaleY;
-    tx[MEnd] = 320 * ScaleX;
-    tz[MEnd] = 50 * ScaleY;
-    StoreTriangles();
-    ProjectionAxis(Sx(390), AxisPen);
-    DrawTriangles(true);
-    FrontalLine(MStart, MEnd);
+    SetTriangle(plan, front, FirstTriangle);
+    front.Set(MStart, 70, 180);
+    front.Set(MEnd, 320, 50);
+    plan.ProjectionAxis(AxisY, 390, AxisPen);
+    DrawTriangles(plan, front, true);
+    front.Line(LinePen, MStart, MEnd);
     SelectTextColour(BlackText);
-    LabelTriangle(FirstLabels);
-    Labels(22, Italic, {{tx[MEnd], tz[MEnd], -30, -15, "m ''"}});
-    Labels(22, Regular, {{10 * ScaleX, OriginY, 0, -25, "X"}});
+    LabelTriangle(plan, front, FirstLabels);
+    front.Labels(22, Times, Italic, {{MEnd, -30, -15, "m ''"}});
+    AxisName(plan, AxisY);
     Text2_2Page1();
 }
 
 void LineMeetsSidesInFront() {
     using namespace LineScene;
-    SlopeABFront = FrontSlope(A, B);
-    const double acFront = FrontSlope(A, C);
-    SlopeABPlan = PlanSlope(A, B);
-    SlopeACPlan = PlanSlope(A, C);
-    const double mFront = FrontSlope(MStart, MEnd);
-    const Pt mOnABFront = IntersectLines({tx[A], tz[A]}, SlopeABFront, {tx[MStart], tz[MStart]}, mFront);
-    tx[MOnAB] = mOnABFront.x;
-    tz[MOnAB] = mOnABFront.y;
-    const Pt mOnACFront = IntersectLines({tx[A], tz[A]}, acFront, {tx[MStart], tz[MStart]}, mFront);
-    tx[MOnAC] = mOnACFront.x;
-    tz[MOnAC] = mOnACFront.y;
-    RedDot({tx[MOnAB], tz[MOnAB]});
-    RedDot({tx[MOnAC], tz[MOnAC]});
-    Labels(18, Regular, {{tx[MOnAB], tz[MOnAB], 0, -21, "1''"}, {tx[MOnAC], tz[MOnAC], -3, -21, "2''"}});
+    const double mFront = front.Slope(MStart, MEnd);
+    front.Meet(MOnAB, A, front.Slope(A, B), MStart, mFront);
+    front.Meet(MOnAC, A, front.Slope(A, C), MStart, mFront);
+    front.Dots(FoundPointPen, ColorBrush(Red), {MOnAB, MOnAC});
+    front.Labels(18, Times, Regular, {{MOnAB, 0, -21, "1''"}, {MOnAC, -3, -21, "2''"}});
     Text2_2Page2();
 }
 
 void MeetingPointsInPlan() {
     using namespace LineScene;
-    ty[MOnAB] = ty[A] + (tx[MOnAB] - tx[A]) * SlopeABPlan;
-    ty[MOnAC] = ty[A] + (tx[MOnAC] - tx[A]) * SlopeACPlan;
-    Line(ThickLinkPen, {tx[MOnAB], tz[MOnAB]}, {tx[MOnAB], ty[MOnAB]});
-    Line(ThickLinkPen, {tx[MOnAC], tz[MOnAC]}, {tx[MOnAC], ty[MOnAC]});
-    FoundDiscKeepBrush(tx[MOnAB], ty[MOnAB]);
-    FoundDiscKeepBrush(tx[MOnAC], ty[MOnAC]);
-    FoundDiscKeepBrush(tx[MOnAB], tz[MOnAB]);
-    FoundDiscKeepBrush(tx[MOnAC], tz[MOnAC]);
-    Labels(18, Regular, {{tx[MOnAB], ty[MOnAB], 0, 5, "1'"}, {tx[MOnAC], ty[MOnAC], -3, 5, "2'"}});
+    PointAtX(plan, MOnAB, A, plan.Slope(A, B), X[MOnAB]);
+    PointAtX(plan, MOnAC, A, plan.Slope(A, C), X[MOnAC]);
+    TwoViewLink(ThickLinkPen, front, plan, MOnAB);
+    TwoViewLink(ThickLinkPen, front, plan, MOnAC);
+    // The red brush of step 1 is still selected.
+    plan.Dots(FoundPointPen, NoBrush, {MOnAB, MOnAC});
+    front.Dots(FoundPointPen, NoBrush, {MOnAB, MOnAC});
+    plan.Labels(18, Times, Regular, {{MOnAB, 0, 5, "1'"}, {MOnAC, -3, 5, "2'"}});
 }
 
 void PlanOfLineM() {
     using namespace LineScene;
-    const double mPlan = PlanSlope(MOnAB, MOnAC);
-    ty[MStart] = ty[MOnAB] + (tx[MStart] - tx[MOnAB]) * mPlan;
-    ty[MEnd] = ty[MOnAB] + (tx[MEnd] - tx[MOnAB]) * mPlan;
-    HorizontalLine(MStart, MEnd);
-    FoundDiscKeepBrush(tx[MOnAB], ty[MOnAB]);
-    FoundDiscKeepBrush(tx[MOnAC], ty[MOnAC]);
-    Labels(22, Italic, {{tx[MEnd], ty[MEnd], -30, 5, "m '"}});
+    const double mPlan = plan.Slope(MOnAB, MOnAC);
+    PointAtX(plan, MStart, MOnAB, mPlan, X[MStart]);
+    PointAtX(plan, MEnd, MOnAB, mPlan, X[MEnd]);
+    plan.Line(LinePen, MStart, MEnd);
+    plan.Dots(FoundPointPen, NoBrush, {MOnAB, MOnAC});
+    plan.Labels(22, Times, Italic, {{MEnd, -30, 5, "m '"}});
 }
 
 // --------------------------------------------- problem 2: point N
 void PointOfPlaneABC() {
     using namespace PointScene;
-    tx[N] = 190 * ScaleX;
-    ty[N] = 350 * ScaleY;
+    SetTriangle(plan, front, FirstTriangle);
+    plan.Set(N, 190, 350);
     ClearScreen();
-    ProjectionAxis(Sx(390), AxisPen);
-    DrawTriangles(true);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
-    LabelTriangle(FirstLabels);
-    Labels(22, Italic, {{tx[N], ty[N], -5, 5, "N '"}});
-    Labels(22, Regular, {{10 * ScaleX, OriginY, 0, -25, "X"}});
+    plan.ProjectionAxis(AxisY, 390, AxisPen);
+    DrawTriangles(plan, front, true);
+    plan.Dots(GivenPointPen, ColorBrush(White), {N});
+    LabelTriangle(plan, front, FirstLabels);
+    plan.Labels(22, Times, Italic, {{N, -5, 5, "N '"}});
+    AxisName(plan, AxisY);
     Text2_2Page3();
 }
 
 void AuxiliaryLineInPlan() {
     using namespace PointScene;
-    tx[MStart] = 60 * ScaleX;
-    ty[MStart] = 420 * ScaleY;
-    SlopeMPlan = PlanSlope(MStart, N);
-    tx[MEnd] = 330 * ScaleX;
-    ty[MEnd] = ty[MStart] + (tx[MEnd] - tx[MStart]) * SlopeMPlan;
-    HorizontalLine(MStart, MEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
-    Labels(22, Italic, {{tx[MStart], ty[MStart], -30, 5, "m '"}});
+    plan.Set(MStart, 60, 420);
+    PointAtX(plan, MEnd, MStart, plan.Slope(MStart, N), 330);
+    plan.Line(LinePen, MStart, MEnd);
+    plan.Dots(GivenPointPen, ColorBrush(White), {N});
+    plan.Labels(22, Times, Italic, {{MStart, -30, 5, "m '"}});
 }
 
 void AuxiliaryLineMeetsSidesInPlan() {
     using namespace PointScene;
-    const Pt mOnABPlan = IntersectLines({tx[A], ty[A]}, SlopeABPlan, {tx[N], ty[N]}, SlopeMPlan);
-    tx[MOnAB] = mOnABPlan.x;
-    ty[MOnAB] = mOnABPlan.y;
-    const double bcPlan = PlanSlope(B, C);
-    SlopeBCFront = FrontSlope(B, C);
-    const Pt mOnBCPlan = IntersectLines({tx[B], ty[B]}, bcPlan, {tx[N], ty[N]}, SlopeMPlan);
-    tx[MOnBC] = mOnBCPlan.x;
-    ty[MOnBC] = mOnBCPlan.y;
-    RedDot({tx[MOnAB], ty[MOnAB]});
-    RedDot({tx[MOnBC], ty[MOnBC]});
-    Labels(18, Regular, {{tx[MOnBC], ty[MOnBC], -5, 5, "1'"}, {tx[MOnAB], ty[MOnAB], 5, 5, "2'"}});
+    const double mPlan = plan.Slope(MStart, N);
+    plan.Meet(MOnAB, A, plan.Slope(A, B), N, mPlan);
+    plan.Meet(MOnBC, B, plan.Slope(B, C), N, mPlan);
+    plan.Dots(FoundPointPen, ColorBrush(Red), {MOnAB, MOnBC});
+    plan.Labels(18, Times, Regular, {{MOnBC, -5, 5, "1'"}, {MOnAB, 5, 5, "2'"}});
 }
 
 void MeetingPointsOfAuxiliaryLineInFront() {
     using namespace PointScene;
-    tz[MOnAB] = tz[A] + (tx[MOnAB] - tx[A]) * SlopeABFront;
-    tz[MOnBC] = tz[B] + (tx[MOnBC] - tx[B]) * SlopeBCFront;
-    Line(ThickLinkPen, {tx[MOnAB], ty[MOnAB]}, {tx[MOnAB], tz[MOnAB]});
-    Line(ThickLinkPen, {tx[MOnBC], ty[MOnBC]}, {tx[MOnBC], tz[MOnBC]});
-    FoundDiscKeepBrush(tx[MOnAB], tz[MOnAB]);
-    FoundDiscKeepBrush(tx[MOnBC], tz[MOnBC]);
-    FoundDiscKeepBrush(tx[MOnAB], ty[MOnAB]);
-    FoundDiscKeepBrush(tx[MOnBC], ty[MOnBC]);
-    Labels(18, Regular, {{tx[MOnBC], tz[MOnBC], -10, -21, "1''"}, {tx[MOnAB], tz[MOnAB], 5, -21, "2''"}});
+    PointAtX(front, MOnAB, A, front.Slope(A, B), X[MOnAB]);
+    PointAtX(front, MOnBC, B, front.Slope(B, C), X[MOnBC]);
+    TwoViewLink(ThickLinkPen, plan, front, MOnAB);
+    TwoViewLink(ThickLinkPen, plan, front, MOnBC);
+    // The red brush of step 6 is still selected.
+    front.Dots(FoundPointPen, NoBrush, {MOnAB, MOnBC});
+    plan.Dots(FoundPointPen, NoBrush, {MOnAB, MOnBC});
+    front.Labels(18, Times, Regular, {{MOnBC, -10, -21, "1''"}, {MOnAB, 5, -21, "2''"}});
 }
 
 void FrontOfAuxiliaryLine() {
     using namespace PointScene;
-    const double mFront = FrontSlope(MOnAB, MOnBC);
-    tz[N] = tz[MOnAB] + (tx[N] - tx[MOnAB]) * mFront;
-    tz[MStart] = tz[MOnAB] + (tx[MStart] - tx[MOnAB]) * mFront;
-    tz[MEnd] = tz[MOnAB] + (tx[MEnd] - tx[MOnAB]) * mFront;
-    FrontalLine(MStart, MEnd);
-    FoundDiscKeepBrush(tx[MOnAB], tz[MOnAB]);
-    FoundDiscKeepBrush(tx[MOnBC], tz[MOnBC]);
-    Labels(22, Italic, {{tx[MStart], tz[MStart], -25, -22, "m ''"}});
+    const double mFront = front.Slope(MOnAB, MOnBC);
+    PointAtX(front, N, MOnAB, mFront, X[N]);
+    PointAtX(front, MStart, MOnAB, mFront, X[MStart]);
+    PointAtX(front, MEnd, MOnAB, mFront, X[MEnd]);
+    front.Line(LinePen, MStart, MEnd);
+    front.Dots(FoundPointPen, NoBrush, {MOnAB, MOnBC});
+    front.Labels(22, Times, Italic, {{MStart, -25, -22, "m ''"}});
 }
 
 void FrontOfN() {
     using namespace PointScene;
-    Line(ThickLinkPen, {tx[N], ty[N]}, {tx[N], tz[N]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}, {tx[N], ty[N]}});
-    Labels(22, Italic, {{tx[N], tz[N], -10, -25, "N ''"}});
+    TwoViewLink(ThickLinkPen, plan, front, N);
+    front.Dots(GivenPointPen, ColorBrush(White), {N});
+    plan.Dots(GivenPointPen, ColorBrush(White), {N});
+    front.Labels(22, Times, Italic, {{N, -10, -25, "N ''"}});
 }
 
 // ------------------------------- problem 3: plane of two parallels
 void PlaneOfParallels() {
     using namespace ParallelsScene;
-    StoreDesignPoint(AStart, 50, 350, 180);
-    StoreDesignPoint(AEnd, 210, 410, 50);
-    StoreDesignPoint(BStart, 90, 440, 230);
-    tx[N] = 230 * ScaleX;
-    tz[N] = 160 * ScaleY;
-    SlopeParallelsFront = FrontSlope(AStart, AEnd);
-    SlopeParallelsPlan = PlanSlope(AStart, AEnd);
-    tx[BEnd] = 330 * ScaleX;
-    ty[BEnd] = ty[BStart] + (tx[BEnd] - tx[BStart]) * SlopeParallelsPlan;
-    tz[BEnd] = tz[BStart] + (tx[BEnd] - tx[BStart]) * SlopeParallelsFront;
+    SetTwoViewPoint(plan, front, AStart, 50, 350, 180);
+    SetTwoViewPoint(plan, front, AEnd, 210, 410, 50);
+    SetTwoViewPoint(plan, front, BStart, 90, 440, 230);
+    front.Set(N, 230, 160);
+    PointAtX(plan, BEnd, BStart, plan.Slope(AStart, AEnd), 330);
+    PointAtX(front, BEnd, BStart, front.Slope(AStart, AEnd), 330);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     // Blank the drawing of problem 2: up to x 405 above the lines of
-    // page 3, which begin at x 400, and up to x 400 beside them, so the
-    // first letters of those lines stay whole.
-    DrawRectangle(0, 0, DevX(405), DevY(315));
-    DrawRectangle(0, DevY(315), DevX(400), ScreenHeight);
+    // page 3, which begin at x 400, and up to x 400 beside them down to the
+    // window's bottom edge, so the first letters of those lines stay whole.
+    plan.Rectangle(Pt{0, 0}, Pt{405, 315});
+    const POINT besidePage = plan.PixelPoint(Pt{400, 315});
+    DrawRectangle(0, besidePage.y, besidePage.x, ScreenHeight);
     Select(FieldBrush);
-    DrawRectangle(Trunc(tx[AStart] - 20 * ScaleX), Trunc(tz[BEnd] - 20 * ScaleY), Trunc(tx[BEnd] + 30 * ScaleX),
-                  Trunc(tz[BStart] + 20 * ScaleY));
-    DrawRectangle(Trunc(tx[AStart] - 20 * ScaleX), Trunc(ty[AStart] - 20 * ScaleY), Trunc(tx[BEnd] + 30 * ScaleX),
-                  Trunc(ty[BEnd] + 25 * ScaleY));
-    HorizontalLine(AStart, AEnd);
-    FrontalLine(AStart, AEnd);
-    HorizontalLine(BStart, BEnd);
-    FrontalLine(BStart, BEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
-    Labels(20, Italic,
-           {{tx[AStart], tz[AStart], 0, -28, "a''"},
-            {tx[BStart], tz[BStart], 0, -28, "b''"},
-            {tx[AStart], ty[AStart], 0, 7, "a'"},
-            {tx[BStart], ty[BStart], 0, 7, "b'"},
-            {tx[N], tz[N], 8, -14, "N ''"}});
+    front.Rectangle(Pt{X[AStart] - 20, Z[BEnd] - 20}, Pt{X[BEnd] + 30, Z[BStart] + 20});
+    plan.Rectangle(Pt{X[AStart] - 20, Y[AStart] - 20}, Pt{X[BEnd] + 30, Y[BEnd] + 25});
+    plan.Line(LinePen, AStart, AEnd);
+    front.Line(AStart, AEnd);
+    plan.Line(BStart, BEnd);
+    front.Line(BStart, BEnd);
+    front.Dots(GivenPointPen, ColorBrush(White), {N});
+    front.Labels(20, Times, Italic, {{AStart, 0, -28, "a''"}, {BStart, 0, -28, "b''"}});
+    plan.Labels(20, Times, Italic, {{AStart, 0, 7, "a'"}, {BStart, 0, 7, "b'"}});
+    front.Labels(20, Times, Italic, {{N, 8, -14, "N ''"}});
 }
 
 // The auxiliary line of problem 3 meets a at the share 0.4 of the way from
@@ -425,165 +378,136 @@ constexpr double AuxFrontOverhang = 0.2, AuxPlanOverhangPastB = 0.65, AuxPlanOve
 
 void AuxiliaryLineMeetsParallelsInFront() {
     using namespace ParallelsScene;
-    PointAtShare(AuxOnA, AEnd, AStart, AuxShareOfA);
-    const double auxFront = FrontSlope(N, AuxOnA);
-    const Pt auxOnBFront = IntersectLines({tx[BStart], tz[BStart]}, SlopeParallelsFront, {tx[N], tz[N]}, auxFront);
-    tx[AuxOnB] = auxOnBFront.x;
-    tz[AuxOnB] = auxOnBFront.y;
-    ty[AuxOnB] = ty[BStart] + (tx[AuxOnB] - tx[BStart]) * SlopeParallelsPlan;
-    tx[AuxFrontPastA] = Beyond(tx[AuxOnA], tx[N], AuxFrontOverhang);
-    tz[AuxFrontPastA] = Beyond(tz[AuxOnA], tz[N], AuxFrontOverhang);
-    tx[AuxFrontPastN] = Beyond(tx[N], tx[AuxOnA], AuxFrontOverhang);
-    tz[AuxFrontPastN] = Beyond(tz[N], tz[AuxOnA], AuxFrontOverhang);
-    FrontalLine(AuxFrontPastA, AuxFrontPastN);
-    RedDot({tx[AuxOnA], tz[AuxOnA]});
-    RedDot({tx[AuxOnB], tz[AuxOnB]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
-    Labels(17, Regular, {{tx[AuxOnA], tz[AuxOnA], 0, -23, "1''"}, {tx[AuxOnB], tz[AuxOnB], 0, -23, "2''"}});
+    PointAtShare(plan, front, AuxOnA, AEnd, AStart, AuxShareOfA);
+    front.Meet(AuxOnB, BStart, front.Slope(AStart, AEnd), N, front.Slope(N, AuxOnA));
+    PointAtX(plan, AuxOnB, BStart, plan.Slope(AStart, AEnd), X[AuxOnB]);
+    front.Set(AuxFrontPastA, Beyond(front.Stored(AuxOnA), front.Stored(N), AuxFrontOverhang));
+    front.Set(AuxFrontPastN, Beyond(front.Stored(N), front.Stored(AuxOnA), AuxFrontOverhang));
+    front.Line(LinePen, AuxFrontPastA, AuxFrontPastN);
+    front.Dots(FoundPointPen, ColorBrush(Red), {AuxOnA, AuxOnB});
+    front.Dots(GivenPointPen, ColorBrush(White), {N});
+    front.Labels(17, Times, Regular, {{AuxOnA, 0, -23, "1''"}, {AuxOnB, 0, -23, "2''"}});
 }
 
 void MeetingPointsOnParallelsInPlan() {
     using namespace ParallelsScene;
-    Line(ThickLinkPen, {tx[AuxOnA], tz[AuxOnA]}, {tx[AuxOnA], ty[AuxOnA]});
-    Line(ThickLinkPen, {tx[AuxOnB], tz[AuxOnB]}, {tx[AuxOnB], ty[AuxOnB]});
-    RedDot({tx[AuxOnA], tz[AuxOnA]});
-    RedDot({tx[AuxOnB], tz[AuxOnB]});
-    RedDot({tx[AuxOnA], ty[AuxOnA]});
-    RedDot({tx[AuxOnB], ty[AuxOnB]});
-    Labels(17, Regular, {{tx[AuxOnA], ty[AuxOnA], 5, -17, "1'"}, {tx[AuxOnB], ty[AuxOnB], 5, -17, "2'"}});
+    TwoViewLink(ThickLinkPen, front, plan, AuxOnA);
+    TwoViewLink(ThickLinkPen, front, plan, AuxOnB);
+    front.Dots(FoundPointPen, ColorBrush(Red), {AuxOnA, AuxOnB});
+    plan.Dots(FoundPointPen, ColorBrush(Red), {AuxOnA, AuxOnB});
+    plan.Labels(17, Times, Regular, {{AuxOnA, 5, -17, "1'"}, {AuxOnB, 5, -17, "2'"}});
 }
 
 void AuxiliaryLineOfParallelsInPlan() {
     using namespace ParallelsScene;
-    tx[AuxPlanPastB] = Beyond(tx[AuxOnB], tx[AuxOnA], AuxPlanOverhangPastB);
-    ty[AuxPlanPastB] = Beyond(ty[AuxOnB], ty[AuxOnA], AuxPlanOverhangPastB);
-    tx[AuxPlanPastA] = Beyond(tx[AuxOnA], tx[AuxOnB], AuxPlanOverhangPastA);
-    ty[AuxPlanPastA] = Beyond(ty[AuxOnA], ty[AuxOnB], AuxPlanOverhangPastA);
-    const double auxPlan = PlanSlope(AuxPlanPastB, AuxPlanPastA);
-    ty[N] = ty[AuxPlanPastB] + (tx[N] - tx[AuxPlanPastB]) * auxPlan;
-    HorizontalLine(AuxPlanPastB, AuxPlanPastA);
-    RedDot({tx[AuxOnA], ty[AuxOnA]});
-    RedDot({tx[AuxOnB], ty[AuxOnB]});
+    plan.Set(AuxPlanPastB, Beyond(plan.Stored(AuxOnB), plan.Stored(AuxOnA), AuxPlanOverhangPastB));
+    plan.Set(AuxPlanPastA, Beyond(plan.Stored(AuxOnA), plan.Stored(AuxOnB), AuxPlanOverhangPastA));
+    PointAtX(plan, N, AuxPlanPastB, plan.Slope(AuxPlanPastB, AuxPlanPastA), X[N]);
+    plan.Line(LinePen, AuxPlanPastB, AuxPlanPastA);
+    plan.Dots(FoundPointPen, ColorBrush(Red), {AuxOnA, AuxOnB});
 }
 
 void PlanOfNOnParallels() {
     using namespace ParallelsScene;
-    Line(ThickLinkPen, {tx[N], tz[N]}, {tx[N], ty[N]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}, {tx[N], ty[N]}});
-    Labels(20, Italic, {{tx[N], ty[N], 8, -14, "N '"}});
+    TwoViewLink(ThickLinkPen, front, plan, N);
+    front.Dots(GivenPointPen, ColorBrush(White), {N});
+    plan.Dots(GivenPointPen, ColorBrush(White), {N});
+    plan.Labels(20, Times, Italic, {{N, 8, -14, "N '"}});
 }
 
 // ---------------------------------- problem 4: a projecting plane
 void ProjectingPlane() {
     using namespace ProjectingScene;
-    PlanY[0] = APlanDesignY * ScaleY;
-    PlanY[2] = CPlanDesignY * ScaleY;
-    const double planSlope = (PlanY[2] - PlanY[0]) / (tx[C] - tx[A]);
-    PlanY[1] = PlanY[0] + (tx[B] - tx[A]) * planSlope;
-    tx[N] = 220 * ScaleX;
-    ty[N] = PlanY[0] + (tx[N] - tx[A]) * planSlope;
+    SetTriangle(plan, front, FirstTriangle);
+    plan.Set(A, X[A], APlanY);
+    plan.Set(C, X[C], CPlanY);
+    const double planSlope = plan.Slope(A, C);
+    PointAtX(plan, B, A, planSlope, X[B]);
+    PointAtX(plan, N, A, planSlope, 220);
     ClearScreen();
-    DrawTriangles(false);
-    Select(LinePen);
-    DrawLine(tx[A], PlanY[0], tx[C], PlanY[2]);
-    Select(ThickLinkPen);
-    for (int k = 0; k < 3; k++) DrawLine(tx[A + k], PlanY[k], tx[A + k], tz[A + k]);
-    for (int k = 0; k < 3; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + k], tz[A + k]}});
-    for (int k = 0; k < 3; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + k], PlanY[k]}});
-    RedDot({tx[N], ty[N]});
-    Labels(22, Italic,
-           {{tx[A], PlanY[0], -15, 3, "A'"},
-            {tx[B], PlanY[1], 5, -25, "B'"},
-            {tx[C], PlanY[2], -8, 5, "C '"},
-            {tx[A], tz[A], -23, -15, "A''"},
-            {tx[B], tz[B], 5, 5, "B''"},
-            {tx[C], tz[C], 8, -13, "C ''"},
-            {tx[N], ty[N], -5, 5, "N '"}});
+    DrawTriangles(plan, front, false);
+    plan.Line(LinePen, A, C);
+    for (int k : {A, B, C}) TwoViewLink(ThickLinkPen, plan, front, k);
+    front.Dots(GivenPointPen, ColorBrush(White), {A, B, C});
+    plan.Dots(GivenPointPen, ColorBrush(White), {A, B, C});
+    plan.Dots(FoundPointPen, ColorBrush(Red), {N});
+    plan.Labels(22, Times, Italic, {{A, -15, 3, "A'"}, {B, 5, -25, "B'"}, {C, -8, 5, "C '"}});
+    front.Labels(22, Times, Italic, {{A, -23, -15, "A''"}, {B, 5, 5, "B''"}, {C, 8, -13, "C ''"}});
+    plan.Labels(22, Times, Italic, {{N, -5, 5, "N '"}});
     Text2_2Page3();
     Text2_2Page4();
 }
 
 void PlanOfNOnProjectingPlane() {
     using namespace ProjectingScene;
-    Select(ThickLinkPen);
-    DrawLine(tx[N], ty[N], tx[N], 20 * ScaleY);
-    FoundDiscKeepBrush(tx[N], ty[N]);
+    plan.Line(ThickLinkPen, plan.Stored(N), Pt{X[N], 20});
+    plan.Dots(FoundPointPen, NoBrush, {N});
 }
 
 // ------------------------- problem 5: lines with parallel projections
 void ParallelFrontals() {
     using namespace ParallelLinesScene;
-    // Only the xs change; B moves from x 150 to 120.
-    tx[A] = 50 * ScaleX;
-    tx[B] = 120 * ScaleX;
-    tx[C] = 370 * ScaleX;
-    StoreTriangles();
+    SetTriangle(plan, front, NarrowTriangle);
     ComputeParallelLines();
     ClearScreen();
-    ProjectionAxis(Sx(430), AxisPen);
-    DrawTriangles(true);
-    FrontalLine(Line1OnAB, Line1OnCB);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[Line1OnAB], tz[Line1OnAB]}, {tx[Line1OnCB], tz[Line1OnCB]}});
-    LabelTriangle(ParallelLabels5);
-    IndexedName({tx[Line1OnAB], tz[Line1OnAB]}, {45, 30}, "m''", {60, 40}, "1");
-    Labels(22, Regular, {{10 * ScaleX, OriginY, 0, -25, "X"}});
+    plan.ProjectionAxis(AxisY, 430, AxisPen);
+    DrawTriangles(plan, front, true);
+    front.Line(LinePen, Line1OnAB, Line1OnCB);
+    front.Dots(GivenPointPen, ColorBrush(White), {Line1OnAB, Line1OnCB});
+    LabelTriangle(plan, front, ParallelLabels5);
+    IndexedName(front, front.Stored(Line1OnAB), {45, 30}, "m''", {60, 40}, "1");
+    AxisName(plan, AxisY);
     Text2_2Page5();
 }
 
 void SecondFrontal() {
     using namespace ParallelLinesScene;
-    FrontalLine(Line2OnAB, Line2OnCB);
-    DiscKeepBrush(tx[Line2OnAB], tz[Line2OnAB]);
-    DiscKeepBrush(tx[Line2OnCB], tz[Line2OnCB]);
-    IndexedName({tx[Line1OnAB], tz[Line2OnAB]}, {60, 47}, "m''", {75, 57}, "2");
+    front.Line(LinePen, Line2OnAB, Line2OnCB);
+    front.Dots(GivenPointPen, NoBrush, {Line2OnAB, Line2OnCB});
+    IndexedName(front, Pt{X[Line1OnAB], Z[Line2OnAB]}, {60, 47}, "m''", {75, 57}, "2");
 }
 
 void ThirdFrontal() {
     using namespace ParallelLinesScene;
-    FrontalLine(Line3OnCA, Line3OnCB);
-    DiscKeepBrush(tx[Line3OnCA], tz[Line3OnCA]);
-    DiscKeepBrush(tx[Line3OnCB], tz[Line3OnCB]);
-    IndexedName({tx[Line1OnAB], tz[Line3OnCA]}, {120, 45}, "m''", {135, 55}, "3");
+    front.Line(LinePen, Line3OnCA, Line3OnCB);
+    front.Dots(GivenPointPen, NoBrush, {Line3OnCA, Line3OnCB});
+    IndexedName(front, Pt{X[Line1OnAB], Z[Line3OnCA]}, {120, 45}, "m''", {135, 55}, "3");
 }
 
 void PlanOfFirstFrontal() {
     using namespace ParallelLinesScene;
     CarryDown(Line1OnAB, Line1OnCB);
-    IndexedName({tx[Line1OnAB], ty[Line1OnCB]}, {44, 9}, "m'", {58, 19}, "1");
+    IndexedName(plan, Pt{X[Line1OnAB], Y[Line1OnCB]}, {44, 9}, "m'", {58, 19}, "1");
 }
 
 void PlanOfSecondFrontal() {
     using namespace ParallelLinesScene;
     CarryDown(Line2OnAB, Line2OnCB);
-    IndexedName({tx[Line1OnAB], ty[Line2OnCB]}, {60, 42}, "m'", {75, 52}, "2");
+    IndexedName(plan, Pt{X[Line1OnAB], Y[Line2OnCB]}, {60, 42}, "m'", {75, 52}, "2");
 }
 
 void PlanOfThirdFrontal() {
     using namespace ParallelLinesScene;
     CarryDown(Line3OnCA, Line3OnCB);
-    IndexedName({tx[Line3OnCA], ty[Line3OnCB]}, {63, 55}, "m'", {78, 65}, "3");
+    IndexedName(plan, Pt{X[Line3OnCA], Y[Line3OnCB]}, {63, 55}, "m'", {78, 65}, "3");
 }
 
 // ----------------------------- problem 6: the same in another plane
 void ParallelFrontalsAgain() {
     using namespace ParallelLinesScene;
-    OriginY = 300 * ScaleY;
-    StoreDesignPoint(A, 50, 340, 150);
-    StoreDesignPoint(B, 210, 530, 240);
-    StoreDesignPoint(C, 370, 430, 30);
-    StoreTriangles();
+    SetTriangle(plan, front, SecondTriangle);
     ComputeParallelLines();
     ClearScreen();
-    ProjectionAxis(Sx(430), AxisPen);
-    DrawTriangles(true);
-    FrontalLine(Line1OnAB, Line1OnCB);
-    FrontalLine(Line2OnAB, Line2OnCB);
-    FrontalLine(Line3OnCA, Line3OnCB);
-    for (int k = Line1OnAB; k <= Line3OnCB; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
-    LabelTriangle(ParallelLabels6);
-    IndexedName({tx[Line1OnAB], tz[Line1OnAB]}, {45, -10}, "m''", {60, 0}, "1");
-    IndexedName({tx[Line1OnAB], tz[Line2OnAB]}, {60, -22}, "m''", {76, -12}, "2");
-    IndexedName({tx[Line1OnAB], tz[Line3OnCA]}, {100, -21}, "m''", {115, -11}, "3");
+    plan.ProjectionAxis(LowerAxisY, 430, AxisPen);
+    DrawTriangles(plan, front, true);
+    front.Line(LinePen, Line1OnAB, Line1OnCB);
+    front.Line(Line2OnAB, Line2OnCB);
+    front.Line(Line3OnCA, Line3OnCB);
+    front.Dots(GivenPointPen, ColorBrush(White), {Line1OnAB, Line1OnCB, Line2OnAB, Line2OnCB, Line3OnCA, Line3OnCB});
+    LabelTriangle(plan, front, ParallelLabels6);
+    IndexedName(front, front.Stored(Line1OnAB), {45, -10}, "m''", {60, 0}, "1");
+    IndexedName(front, Pt{X[Line1OnAB], Z[Line2OnAB]}, {60, -22}, "m''", {76, -12}, "2");
+    IndexedName(front, Pt{X[Line1OnAB], Z[Line3OnCA]}, {100, -21}, "m''", {115, -11}, "3");
     Text2_2Page5();
 }
 
@@ -592,100 +516,88 @@ void ParallelPlans() {
     CarryDown(Line1OnAB, Line1OnCB);
     CarryDown(Line2OnAB, Line2OnCB);
     CarryDown(Line3OnCA, Line3OnCB);
-    IndexedName({tx[Line1OnAB], ty[Line1OnCB]}, {50, -23}, "m'", {65, -13}, "1");
-    IndexedName({tx[Line1OnAB], ty[Line2OnCB]}, {60, -35}, "m'", {75, -25}, "2");
-    IndexedName({tx[Line3OnCA], ty[Line3OnCB]}, {65, -55}, "m'", {80, -45}, "3");
+    IndexedName(plan, Pt{X[Line1OnAB], Y[Line1OnCB]}, {50, -23}, "m'", {65, -13}, "1");
+    IndexedName(plan, Pt{X[Line1OnAB], Y[Line2OnCB]}, {60, -35}, "m'", {75, -25}, "2");
+    IndexedName(plan, Pt{X[Line3OnCA], Y[Line3OnCB]}, {65, -55}, "m'", {80, -45}, "3");
 }
 
 // --------------------------------------- problem 7: profile lines
 void ProfileLinesInFront() {
     using namespace ProfileScene;
-    tx[K] = tx[A] + 100 * ScaleX;
-    tz[K] = tz[A] + (tx[K] - tx[A]) * SlopeABFront;
-    ty[K] = ty[A] + (tx[K] - tx[A]) * SlopeABPlan;
-    tx[L] = tx[K];
-    tz[L] = tz[A] + (tx[L] - tx[A]) * SlopeCAFront;
-    ty[L] = ty[A] + (tx[L] - tx[A]) * SlopeCAPlan;
-    tx[M] = tx[A] + 180 * ScaleX;
-    tz[M] = tz[A] + (tx[M] - tx[A]) * SlopeCAFront;
-    ty[M] = ty[A] + (tx[M] - tx[A]) * SlopeCAPlan;
-    tx[N] = tx[M];
-    tz[N] = tz[B] + (tx[N] - tx[B]) * SlopeCBFront;
-    ty[N] = ty[B] + (tx[N] - tx[B]) * SlopeCBPlan;
+    SetTriangle(plan, front, SecondTriangle);
+    PointOnSide(plan, front, K, A, B, X[A] + 100);
+    PointOnSide(plan, front, L, A, C, X[K]);
+    PointOnSide(plan, front, M, A, C, X[A] + 180);
+    PointOnSide(plan, front, N, B, C, X[M]);
     ClearScreen();
-    ProjectionAxis(Sx(430), AxisPen);
-    DrawTriangles(true);
-    FrontalLine(K, L);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[K]}, {tx[L], tz[L]}});
-    LabelTriangle(ProfileLabels);
-    Labels(18, Italic, {{tx[K], tz[K], 5, -18, "K''"}, {tx[L], tz[L], -6, -22, "L''"}});
+    plan.ProjectionAxis(LowerAxisY, 430, AxisPen);
+    DrawTriangles(plan, front, true);
+    front.Line(LinePen, K, L);
+    front.Dots(GivenPointPen, ColorBrush(White), {K, L});
+    LabelTriangle(plan, front, ProfileLabels);
+    front.Labels(18, Times, Italic, {{K, 5, -18, "K''"}, {L, -6, -22, "L''"}});
     Text2_2Page6();
 }
 
 void ProfileLinesInPlan() {
     using namespace ProfileScene;
-    Line(ThickLinkPen, {tx[K], tz[K]}, {tx[K], ty[L]});
-    HorizontalLine(K, L);
-    for (int k : {K, L}) DiscKeepBrush(tx[k], ty[k]);
-    for (int k : {K, L}) DiscKeepBrush(tx[k], tz[k]);
-    Labels(18, Italic, {{tx[K], ty[K], -20, 2, "K'"}, {tx[L], ty[L], 6, -18, "L'"}});
+    // K and L share their x: one link from K'' down to L'.
+    Line(ThickLinkPen, front.At(K), plan.At(L));
+    plan.Line(LinePen, K, L);
+    plan.Dots(GivenPointPen, NoBrush, {K, L});
+    front.Dots(GivenPointPen, NoBrush, {K, L});
+    plan.Labels(18, Times, Italic, {{K, -20, 2, "K'"}, {L, 6, -18, "L'"}});
 }
 
 void PointsOfProfileLinesInFront() {
     using namespace ProfileScene;
-    FrontalLine(M, N);
-    DiscKeepBrush(tx[M], tz[M]);
-    DiscKeepBrush(tx[N], tz[N]);
-    Labels(18, Italic, {{tx[M], tz[M], -10, -22, "M ''"}, {tx[N], tz[N], 6, 2, "N ''"}});
+    front.Line(LinePen, M, N);
+    front.Dots(GivenPointPen, NoBrush, {M, N});
+    front.Labels(18, Times, Italic, {{M, -10, -22, "M ''"}, {N, 6, 2, "N ''"}});
 }
 
 void PointsOfProfileLinesInPlan() {
     using namespace ProfileScene;
-    Line(ThickLinkPen, {tx[N], tz[N]}, {tx[N], ty[N]});
-    HorizontalLine(M, N);
-    for (int k : {M, N}) DiscKeepBrush(tx[k], ty[k]);
-    for (int k : {M, N}) DiscKeepBrush(tx[k], tz[k]);
-    Labels(18, Italic, {{tx[M], ty[M], 6, -20, "M '"}, {tx[N], ty[N], 2, 4, "N '"}});
+    TwoViewLink(ThickLinkPen, front, plan, N);
+    plan.Line(LinePen, M, N);
+    plan.Dots(GivenPointPen, NoBrush, {M, N});
+    front.Dots(GivenPointPen, NoBrush, {M, N});
+    plan.Labels(18, Times, Italic, {{M, 6, -20, "M '"}, {N, 2, 4, "N '"}});
 }
 
+// The Monge line runs from the axis at x 260 down to the right, 230 units
+// in each direction; each point's profile projection lies at the x where
+// the Monge line reaches the level of its plan.
 void MongeLine() {
     using namespace ProfileScene;
-    OriginX = 260 * ScaleX;
-    tx[MongeEnd] = 490 * ScaleX;
-    ty[MongeEnd] = OriginY + 230 * ScaleY;
-    const double mongeSlope = (ty[MongeEnd] - OriginY) / (tx[MongeEnd] - OriginX);
-    for (int k = 0; k < 4; k++) {
-        const Pt onMongeLine = IntersectLines({tx[K + k], ty[K + k]}, 0, {OriginX, OriginY}, mongeSlope);
-        tx[KProfile + k] = onMongeLine.x;
-        ty[KProfile + k] = onMongeLine.y;
-        tz[KProfile + k] = tz[K + k];
+    plan.Set(MongeStart, 260, LowerAxisY);
+    plan.Set(MongeEnd, 490, LowerAxisY + 230);
+    const double mongeSlope = plan.Slope(MongeStart, MongeEnd);
+    for (const WithProfile& p : Profiles) {
+        plan.Meet(p.profile, p.point, 0, MongeStart, mongeSlope);
+        Z[p.profile] = Z[p.point];
     }
-    Select(MongePen);
-    DrawLine(OriginX, OriginY, tx[MongeEnd], ty[MongeEnd]);
-    Labels(21, Italic, {{tx[MongeEnd], ty[MongeEnd], 10, -20, "прямая Монжа"}});
+    plan.Line(MongePen, MongeStart, MongeEnd);
+    plan.Labels(21, Times, Italic, {{MongeEnd, 10, -20, "прямая Монжа"}});
 }
 
 void ProfileProjections() {
     using namespace ProfileScene;
     Select(ThickLinkPen);
-    for (int k = 0; k < 4; k++) {
-        Path({{tx[K + k], ty[K + k]},
-              {tx[KProfile + k], ty[K + k]},
-              {tx[KProfile + k], tz[K + k]},
-              {tx[K + k], tz[K + k]}});
-    }
-    FrontalLine(KProfile, LProfile);
-    FrontalLine(MProfile, NProfile);
-    for (int k : {KProfile, LProfile, MProfile, NProfile}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
-    for (int k : {M, N}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
-    for (int k : {M, N}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
-    for (int k : {K, L}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
-    for (int k : {K, L}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
-    Labels(18, Italic,
-           {{tx[KProfile], tz[KProfile], 5, -18, "K'''"},
-            {tx[LProfile], tz[LProfile], -5, -21, "L'''"},
-            {tx[MProfile], tz[MProfile], -2, -22, "M '''"},
-            {tx[NProfile], tz[NProfile], -32, 3, "N '''"}});
+    for (const WithProfile& p : Profiles)
+        Path({plan.At(p.point), plan.XOfYOf(p.profile, p.point), front.XOfYOf(p.profile, p.point), front.At(p.point)});
+    front.Line(LinePen, KProfile, LProfile);
+    front.Line(MProfile, NProfile);
+    front.Dots(GivenPointPen, ColorBrush(White), {KProfile, LProfile, MProfile, NProfile});
+    plan.Dots(GivenPointPen, ColorBrush(White), {M, N});
+    front.Dots(GivenPointPen, ColorBrush(White), {M, N});
+    plan.Dots(GivenPointPen, ColorBrush(White), {K, L});
+    front.Dots(GivenPointPen, ColorBrush(White), {K, L});
+    front.Labels(18, Times, Italic,
+                 {{KProfile, 5, -18, "K'''"},
+                  {LProfile, -5, -21, "L'''"},
+                  {MProfile, -2, -22, "M '''"},
+                  {NProfile, -32, 3, "N '''"}});
 }
 
 // clang-format off
@@ -703,8 +615,8 @@ void Illustration2_2() { RunStep(Steps); }
 
 namespace {
 
-// Page 6: trunc(22 * ScaleY), trunc(23 * ScaleY) above 1 and trunc(21.5 *
-// TextScaleY) above 1.65.
+// Page 6: 22 units high, 23 above scale 1 and 21.5 units of the text's
+// scale above 1.65.
 constexpr HeightRule Page6Height = UnfittedHeight(22, 23, 21.5);
 
 const TextLine Page1Lines[] = {

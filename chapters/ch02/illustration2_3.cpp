@@ -334,8 +334,8 @@ double AxisY2_3() { return AxisY; }
 
 namespace {
 
-// Page 1 at 21.5 and pages 2 and 3 at 21 times ScaleY; 22 times ScaleY
-// above 1.0 and 21 times TextScaleY above 1.65.
+// Page 1 21.5 units high and pages 2 and 3 21; 22 above scale 1.0 and 21
+// units of the text's scale above 1.65.
 constexpr HeightRule Page1Height = UnfittedHeight(21.5, 22, 21);
 constexpr HeightRule PageHeight = UnfittedHeight(21, 22, 21);
 

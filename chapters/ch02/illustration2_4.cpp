@@ -193,7 +193,7 @@ void Illustration2_4() { RunStep(Steps); }
 
 namespace {
 
-// 21 times ScaleY; 22 times ScaleY above 1 and 21.5 times TextScaleY above
+// 21 units high; 22 above scale 1 and 21.5 units of the text's scale above
 // 1.65.
 constexpr HeightRule PageHeight = UnfittedHeight(21, 22, 21.5);
 
@@ -231,7 +231,6 @@ MORLIN_PAGE("2.4", Page2);
 void Text2_4Page1() { PrintPage(Page1); }
 void Text2_4Page2() {
     if (!PrintPage(Page2)) return;
-    // The rule's place is the float product of the scale.
-    Select(ThinPen(DarkBlue));
-    DrawLine(455 * ScaleX, 315 * ScaleY, ScreenWidth, 315 * ScaleY);
+    // A rule under the page's first lines, from x 455 to the right edge.
+    LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{455, 315}));
 }

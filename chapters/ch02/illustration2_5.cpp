@@ -9,123 +9,118 @@
 
 namespace {
 
-// The point table: the plane ABC in general position, the point 1 where
-// its horizontal through C meets AB and the point 1 where its frontal
-// through A meets BC; the triangle of the horizontally projecting plane
-// (HProjA-HProjC, the frontal level plane in steps 16-17) and that of the
-// frontally projecting plane (FProjA-FProjC, the horizontal level plane in
-// steps 7-8).
-enum : int { HorizontalOnAB, A, B, C, FrontalOnBC = 10, HProjA = 21, HProjB, HProjC, FProjA = 31, FProjB, FProjC };
+// The axis.
+constexpr double AxisY = 300;
 
+// The points in design units (X an entry's x in both views, Y its y in the
+// plan, Z in the front view): the plane ABC in general position, the point
+// 1 where its horizontal through C meets AB and the point 1 where its
+// frontal through A meets BC (its plan at the level of A'); the triangle of
+// the horizontally projecting plane (HProjA-HProjC, the frontal level plane
+// in steps 16-17) and that of the frontally projecting plane (FProjA-FProjC,
+// the horizontal level plane in steps 7-8).
+// clang-format off
+enum : int { A, B, C, HorizontalOnAB, FrontalOnBC, HProjA, HProjB, HProjC, FProjA, FProjB, FProjC,
+             PointCount };
+// clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
 // The sides AB and BC of the plane ABC in both views, the plan of its
 // horizontal through C and the front view of its frontal through A, set
-// with the plane (step 0, and the card) and read by the steps that hatch
-// the plane with level lines.
+// with the plane (step 0) and read by the steps that hatch the plane with
+// level lines.
 double SlopeABFront, SlopeABPlan, SlopeBCFront, SlopeBCPlan, SlopeHorizontalPlan, SlopeFrontalFront;
-// The planes' triangles in whole pixels: ABC's plan from 0 and its front
-// view from 3, the horizontally projecting planes' from 10, the frontally
-// projecting plane's from 20.
-POINT TriangleCorners[23];
 
 constexpr Pen PlanePen = ThickPen(DarkBlue);
 constexpr Pen HatchPen = ThinPen(DarkBlue);
+constexpr Pen PointPen = ThinPen(DarkBlue);
 
-// The clip region of the triangles whose corners start at the given
-// entries of TriangleCorners: one path holding every outline, laid in with DrawLine
-// and LineTo, intersected with the (absent) clip.
-void ClipToTriangles(std::initializer_list<int> starts) {
+// A plane's triangle of corners p, q, r in each of the views, as the views
+// draw its corners in whole pixels.
+struct Triangle {
+    int p, q, r;
+};
+constexpr Triangle PlaneABC = {A, B, C}, HorizontallyProjecting = {HProjA, HProjB, HProjC},
+                   FrontallyProjecting = {FProjA, FProjB, FProjC};
+
+// The clip region of the triangle in each of the views: one path holding
+// every outline, laid in with DrawLine and LineTo, intersected with the
+// (absent) clip; then the hatching pen.
+void ClipToTriangles(std::initializer_list<const Drawing*> views, const Triangle& t) {
     BeginClipPath();
-    for (int s : starts) {
-        Path({PixelPt(TriangleCorners[s].x, TriangleCorners[s].y),
-              PixelPt(TriangleCorners[s + 1].x, TriangleCorners[s + 1].y),
-              PixelPt(TriangleCorners[s + 2].x, TriangleCorners[s + 2].y),
-              PixelPt(TriangleCorners[s].x, TriangleCorners[s].y)});
+    for (const Drawing* view : views) {
+        const Pt p = PixelPt(view->PixelPoint(view->Stored(t.p)));
+        const Pt q = PixelPt(view->PixelPoint(view->Stored(t.q)));
+        const Pt r = PixelPt(view->PixelPoint(view->Stored(t.r)));
+        Path({p, q, r, p});
     }
     ClipToPath();
     Select(HatchPen);
 }
 
-// Stores a triangle's projection from the points p..p+2 into
-// TriangleCorners[q..q+2].
-void StoreTriangle(int q, int p, bool frontal) {
-    for (int k = 0; k < 3; k++) TriangleCorners[q + k] = {Trunc(tx[p + k]), Trunc(frontal ? tz[p + k] : ty[p + k])};
-}
-
-void SetPoint(int k, double x, double below, double above) {
-    tx[k] = x * ScaleX;
-    ty[k] = OriginY + below * ScaleY;
-    tz[k] = OriginY - above * ScaleY;
-}
+// Entry k of both views by its x and its distances below and above the
+// axis.
+void SetPoint(int k, double x, double below, double above) { SetAxisPoint(plan, front, AxisY, k, x, above, below); }
 
 void DrawPlane1() {
-    ProjectionAxis(380 * ScaleX, AxisPen);
+    plan.ProjectionAxis(AxisY, 380, AxisPen);
     Select(PlanePen);
     Select(PaleLavenderBrush);
-    DrawPolygon(TriangleCorners, 3);
-    DrawPolygon(TriangleCorners + 3, 3);
-    for (int k = A; k <= C; k++) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}, {tx[k], ty[k]}});
+    plan.Polygon({A, B, C});
+    front.Polygon({A, B, C});
+    for (int k : {A, B, C}) {
+        front.Dots(PointPen, ColorBrush(White), {k});
+        plan.Dots(PointPen, ColorBrush(White), {k});
     }
-    Labels(20, Italic,
-           {{tx[A], tz[A], -26, -12, "A''"},
-            {tx[B], tz[B], -5, -22, "B''"},
-            {tx[C], tz[C], 8, -8, "C ''"},
-            {tx[A], ty[A], -23, -12, "A'"},
-            {tx[B], ty[B], 8, -2, "B'"},
-            {tx[C], ty[C], 8, -8, "C '"}});
+    front.Labels(20, Times, Italic, {{A, -26, -12, "A''"}, {B, -5, -22, "B''"}, {C, 8, -8, "C ''"}});
+    plan.Labels(20, Times, Italic, {{A, -23, -12, "A'"}, {B, 8, -2, "B'"}, {C, 8, -8, "C '"}});
 }
 
-// Planes 2-6 on the points p..p+2: the filled projection (frontal from
-// HProjA, horizontal from FProjA), the degenerate one as the line AC, link
-// stubs, circles and labels.
-void DrawPlane(int p) {
-    const bool frontalFilled = p == HProjA;
-    ProjectionAxis(380 * ScaleX, AxisPen);
+// Planes 2-6 on the triangle t: the filled projection (frontal for the
+// horizontally projecting plane, horizontal for the frontally projecting
+// one), the degenerate one as the line AC, link stubs, circles and labels.
+void DrawPlane(const Triangle& t) {
+    const bool frontalFilled = t.p == HProjA;
+    plan.ProjectionAxis(AxisY, 380, AxisPen);
     Select(PlanePen);
     Select(PaleLavenderBrush);
-    DrawPolygon(TriangleCorners + (frontalFilled ? 10 : 20), 3);
-    if (frontalFilled) DrawLine(tx[p], ty[p], tx[p + 2], ty[p + 2]);
-    else DrawLine(tx[p], tz[p], tx[p + 2], tz[p + 2]);
+    (frontalFilled ? front : plan).Polygon({t.p, t.q, t.r});
+    (frontalFilled ? plan : front).Line(t.p, t.r);
     Select(ThickLinkPen);
-    for (int k = p; k < p + 3; k++) {
-        DrawLine(tx[k], ty[k], tx[k], ty[k] - 30 * ScaleY);
-        DrawLine(tx[k], tz[k], tx[k], tz[k] + 30 * ScaleY);
+    for (int k : {t.p, t.q, t.r}) {
+        plan.Line(plan.Stored(k), plan.Stored(k) - Pt{0, 30});
+        front.Line(front.Stored(k), front.Stored(k) + Pt{0, 30});
     }
-    for (int k = p; k < p + 3; k++) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}, {tx[k], tz[k]}});
+    for (int k : {t.p, t.q, t.r}) {
+        plan.Dots(PointPen, ColorBrush(White), {k});
+        front.Dots(PointPen, ColorBrush(White), {k});
     }
     const double bFdx = frontalFilled ? 8 : 7, bFdy = frontalFilled ? 3 : 0;
     const double bHdx = frontalFilled ? -8 : 8, bHdy = frontalFilled ? 5 : -21;
-    Labels(20, Italic,
-           {{tx[p], tz[p], -26, -12, "A''"},
-            {tx[p + 2], tz[p + 2], 8, -8, "C ''"},
-            {tx[p], ty[p], -23, -12, "A'"},
-            {tx[p + 2], ty[p + 2], 8, -8, "C '"},
-            {tx[p + 1], tz[p + 1], bFdx, bFdy, "B''"},
-            {tx[p + 1], ty[p + 1], bHdx, bHdy, "B'"}});
+    front.Labels(20, Times, Italic, {{t.p, -26, -12, "A''"}, {t.r, 8, -8, "C ''"}});
+    plan.Labels(20, Times, Italic, {{t.p, -23, -12, "A'"}, {t.r, 8, -8, "C '"}});
+    front.Labels(20, Times, Italic, {{t.q, bFdx, bFdy, "B''"}});
+    plan.Labels(20, Times, Italic, {{t.q, bHdx, bHdy, "B'"}});
 }
 
 // The drawing half and the text below y 130 white; the paragraph at the top
 // of the text column stays.
 void BlankBelowParagraph() {
-    WhiteRectPx(0, 0, 380 * ScaleX, ScreenHeight);
-    WhiteRectPx(380 * ScaleX, 130 * ScaleY, ScreenWidth, ScreenHeight);
+    const Pt corner = plan.At(Pt{380, 130});
+    WhiteRectPx(0, 0, corner.x, ScreenHeight);
+    WhiteRectPx(corner.x, corner.y, ScreenWidth, ScreenHeight);
 }
 
-// The plane ABC (steps 0 and the card): its two views as triangles 0 and
-// 3, and the point 1 where the horizontal through C meets AB, with the
-// slopes of AB in both views (SlopeABFront, SlopeABPlan) and of the
-// horizontal's plan (SlopeHorizontalPlan).
+// The plane ABC (step 0): the point 1 where the horizontal through C meets
+// AB, with the slopes of AB in both views (SlopeABFront, SlopeABPlan) and
+// of the horizontal's plan (SlopeHorizontalPlan).
 void SetGeneralPlane() {
-    StoreTriangle(0, A, false);
-    StoreTriangle(3, A, true);
-    SlopeABFront = (tz[A] - tz[B]) / (tx[A] - tx[B]);
-    SlopeABPlan = (ty[A] - ty[B]) / (tx[A] - tx[B]);
-    tz[HorizontalOnAB] = tz[C];
-    tx[HorizontalOnAB] = tx[A] + (tz[C] - tz[A]) / SlopeABFront;
-    ty[HorizontalOnAB] = ty[A] + (tx[HorizontalOnAB] - tx[A]) * SlopeABPlan;
-    SlopeHorizontalPlan = (ty[C] - ty[HorizontalOnAB]) / (tx[C] - tx[HorizontalOnAB]);
+    SlopeABFront = front.Slope(A, B);
+    SlopeABPlan = plan.Slope(A, B);
+    front.Set(HorizontalOnAB, X[A] + (Z[C] - Z[A]) / SlopeABFront, Z[C]);
+    PointAtX(plan, HorizontalOnAB, A, SlopeABPlan, X[HorizontalOnAB]);
+    SlopeHorizontalPlan = plan.Slope(HorizontalOnAB, C);
 }
 
 // Plane 3 (frontally projecting), steps 5 and 12: C'' on A''B''.
@@ -133,9 +128,7 @@ void SetPlane3() {
     SetPoint(FProjA, 70, 220, 50);
     SetPoint(FProjB, 170, 40, 120);
     SetPoint(FProjC, 320, 170, 0);
-    const double abFront = (tz[FProjB] - tz[FProjA]) / (tx[FProjB] - tx[FProjA]);
-    tz[FProjC] = tz[FProjA] + (tx[FProjC] - tx[FProjA]) * abFront;
-    StoreTriangle(20, FProjA, false);
+    PointAtX(front, FProjC, FProjA, front.Slope(FProjA, FProjB), X[FProjC]);
 }
 
 // Planes 2 and 5 (horizontally projecting): C' on A'B'.
@@ -143,9 +136,14 @@ void SetHorizontallyProjecting(double aAbove, double bAbove, double cAbove) {
     SetPoint(HProjA, 70, 50, aAbove);
     SetPoint(HProjB, 170, 100, bAbove);
     SetPoint(HProjC, 320, 0, cAbove);
-    const double abPlan = (ty[HProjB] - ty[HProjA]) / (tx[HProjB] - tx[HProjA]);
-    ty[HProjC] = ty[HProjA] + (tx[HProjC] - tx[HProjA]) * abPlan;
-    StoreTriangle(10, HProjA, true);
+    PointAtX(plan, HProjC, HProjA, plan.Slope(HProjA, HProjB), X[HProjC]);
+}
+
+// The card's plane in the card's pixels: a triangle's corners and its clip.
+void ClipToCardTriangle(const POINT (&corners)[3]) {
+    BeginClipPath();
+    Path({PixelPt(corners[0]), PixelPt(corners[1]), PixelPt(corners[2]), PixelPt(corners[0])});
+    ClipToPath();
 }
 
 }  // namespace
@@ -154,36 +152,42 @@ void Card2_5() {
     if (!CardShown(5)) return;
     DrawCardFrame(1, 1);
     CardTextAt(275, 192, "2.5  Линии уровня в плоскости");
-    // The card's own plane, y shifted by the scroll.
+    // The card's own plane ABC on the card's grid: its plan and front view,
+    // the point where the horizontal through C meets AB, and the slopes
+    // the hatching follows.
     const double xs[3] = {313, 353, 380}, hs[3] = {291, 354, 282}, fs[3] = {264, 219, 251};
+    Pt planOf[3], frontOf[3];
+    POINT planCorners[3], frontCorners[3];
     for (int k = 0; k < 3; k++) {
-        tx[A + k] = xs[k] * ScaleX;
-        ty[A + k] = CardY2(hs[k]);
-        tz[A + k] = CardY2(fs[k]);
+        planOf[k] = {CardX(xs[k]), CardY(hs[k])};
+        frontOf[k] = {CardX(xs[k]), CardY(fs[k])};
+        planCorners[k] = PixelPoint(planOf[k]);
+        frontCorners[k] = PixelPoint(frontOf[k]);
     }
-    SetGeneralPlane();
+    const double abFront = Slope(frontOf[1], frontOf[0]), abPlan = Slope(planOf[1], planOf[0]);
+    const double onABx = frontOf[0].x + (frontOf[2].y - frontOf[0].y) / abFront;
+    const Pt onABPlan = PointAtX(planOf[0], abPlan, onABx);
+    const double horizontalPlan = Slope(onABPlan, planOf[2]);
     static const CardSegment Traces[] = {{417, 210, 417, 275}, {417, 275, 497, 335}};
     static const CardSegment Thin[] = {{277, 275, 507, 275}, {417, 265, 497, 265}, {417, 255, 497, 255},
                                        {417, 245, 497, 245}, {417, 235, 497, 235}, {417, 225, 497, 225},
                                        {417, 215, 497, 215}};
     Select(ColorBrush(White));
     Select(CardThickPen2(5));
-    DrawPolygon(TriangleCorners, 3);
-    DrawPolygon(TriangleCorners + 3, 3);
+    DrawPolygon(planCorners, 3);
+    DrawPolygon(frontCorners, 3);
     DrawCardSegments(Traces);
     const Pen thin = CardThinPen2(5);
     Select(thin);
     DrawCardSegments(Thin);
-    ClipToTriangles({3});
-    Select(thin);
-    for (double y = CardY2(264); y > CardY2(219); y -= 4.5 * ScaleY) DrawLine(0, y, 380 * ScaleX, y);
+    ClipToCardTriangle(frontCorners);
+    for (double y = 264; y > 219; y -= 4.5) DrawLine(0, CardY(y), CardX(380), CardY(y));
     RemoveClip();
-    ClipToTriangles({0});
-    Select(thin);
-    for (double y = CardY2(264); y > CardY2(219); y -= 4.5 * ScaleY) {
-        double x = tx[A] + (y - tz[A]) / SlopeABFront;
-        double py = ty[A] + (x - tx[A]) * SlopeABPlan;
-        DrawLine(x, py, 380 * ScaleX, py + (380 * ScaleX - x) * SlopeHorizontalPlan);
+    ClipToCardTriangle(planCorners);
+    for (double y = 264; y > 219; y -= 4.5) {
+        const double x = frontOf[0].x + (CardY(y) - frontOf[0].y) / abFront;
+        const double py = planOf[0].y + (x - planOf[0].x) * abPlan;
+        DrawLine(x, py, CardX(380), py + (CardX(380) - x) * horizontalPlan);
     }
     RemoveClip();
 }
@@ -193,70 +197,75 @@ namespace {
 // ------------------------------------------------- horizontals
 void GivenPlaneABC() {
     SetCaption("    2.5  Прямые  уровня  в  плоскости");
-    OriginY = 300 * ScaleY;
     SetPoint(A, 60, 80, 40);
     SetPoint(B, 150, 240, 260);
     SetPoint(C, 310, 30, 70);
     SetGeneralPlane();
-    SlopeBCPlan = (ty[C] - ty[B]) / (tx[C] - tx[B]);
-    SlopeBCFront = (tz[C] - tz[B]) / (tx[C] - tx[B]);
-    tx[FrontalOnBC] = tx[B] + (ty[A] - ty[B]) / SlopeBCPlan;
-    tz[FrontalOnBC] = tz[C] + (tx[FrontalOnBC] - tx[C]) * SlopeBCFront;
-    SlopeFrontalFront = (tz[A] - tz[FrontalOnBC]) / (tx[A] - tx[FrontalOnBC]);
+    SlopeBCPlan = plan.Slope(B, C);
+    SlopeBCFront = front.Slope(B, C);
+    X[FrontalOnBC] = X[B] + (Y[A] - Y[B]) / SlopeBCPlan;
+    Y[FrontalOnBC] = Y[A];
+    PointAtX(front, FrontalOnBC, C, SlopeBCFront, X[FrontalOnBC]);
+    SlopeFrontalFront = front.Slope(FrontalOnBC, A);
     SelectTextColour(BlackText);
     DrawPlane1();
     Text2_5Page1();
 }
 
 void LevelPlanesInFront() {
-    ClipToTriangles({3});
-    for (double y = tz[A] - 10 * ScaleY; y > tz[B]; y -= 10 * ScaleY) DrawLine(0, y, tx[C], y);
+    ClipToTriangles({&front}, PlaneABC);
+    for (double z = Z[A] - 10; z > Z[B]; z -= 10) front.Line(Pt{0, z}, Pt{X[C], z});
     RemoveClip();
 }
 
 void HorizontalsInPlan() {
-    ClipToTriangles({0});
-    for (double y = tz[A] - 10 * ScaleY; y > tz[B]; y -= 10 * ScaleY) {
-        double x = tx[A] + (y - tz[A]) / SlopeABFront;
-        double py = ty[A] + (x - tx[A]) * SlopeABPlan;
-        DrawLine(x, py, tx[C], py + (tx[C] - x) * SlopeHorizontalPlan);
+    ClipToTriangles({&plan}, PlaneABC);
+    for (double z = Z[A] - 10; z > Z[B]; z -= 10) {
+        const double x = X[A] + (z - Z[A]) / SlopeABFront;
+        const double y = Y[A] + (x - X[A]) * SlopeABPlan;
+        plan.Line(Pt{x, y}, Pt{X[C], y + (X[C] - x) * SlopeHorizontalPlan});
     }
     RemoveClip();
-    Line(ThickLinkPen, tx[HorizontalOnAB], tz[HorizontalOnAB], tx[HorizontalOnAB], ty[HorizontalOnAB]);
-    DrawLine(tx[C], tz[C], tx[C], ty[C]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{tx[C], tz[C]},
-          {tx[C], ty[C]},
-          {tx[HorizontalOnAB], tz[HorizontalOnAB]},
-          {tx[HorizontalOnAB], ty[HorizontalOnAB]}});
-    Labels(16, Regular,
-           {{tx[HorizontalOnAB], tz[HorizontalOnAB], -20, -12, "1''"},
-            {tx[HorizontalOnAB], ty[HorizontalOnAB], -17, -5, "1'"}});
+    TwoViewLink(ThickLinkPen, front, plan, HorizontalOnAB);
+    TwoViewLink(front, plan, C);
+    front.Dots(PointPen, ColorBrush(White), {C});
+    plan.Dots(PointPen, ColorBrush(White), {C});
+    front.Dots(PointPen, ColorBrush(White), {HorizontalOnAB});
+    plan.Dots(PointPen, ColorBrush(White), {HorizontalOnAB});
+    front.Labels(16, Times, Regular, {{HorizontalOnAB, -20, -12, "1''"}});
+    plan.Labels(16, Times, Regular, {{HorizontalOnAB, -17, -5, "1'"}});
 }
 
 void HorizontallyProjectingPlane() {
     SetHorizontallyProjecting(200, 70, 150);
     BlankBelowParagraph();
-    DrawPlane(HProjA);
+    DrawPlane(HorizontallyProjecting);
     Text2_5Page2();
 }
 
 void HorizontalsOfHorizontallyProjectingPlane() {
-    ClipToTriangles({10});
-    for (double y = tz[HProjB] - 10 * ScaleY; y > tz[HProjA]; y -= 10 * ScaleY) DrawLine(0, y, tx[HProjC], y);
+    ClipToTriangles({&front}, HorizontallyProjecting);
+    for (double z = Z[HProjB] - 10; z > Z[HProjA]; z -= 10) front.Line(Pt{0, z}, Pt{X[HProjC], z});
     RemoveClip();
 }
 
 void FrontallyProjectingPlane() {
     SetPlane3();
     BlankBelowParagraph();
-    DrawPlane(FProjA);
+    DrawPlane(FrontallyProjecting);
     Text2_5Page3();
 }
 
+// The uprights of a hatching in the plan, from the axis down; the clip
+// ends them.
+void PlanUpright(double x) { plan.Line(Pt{x, AxisY}, Pt{x, 600}); }
+// The uprights of a hatching in the front view, from the window's top to
+// the axis.
+void FrontUpright(double x) { front.Line(Pt{x, 0}, Pt{x, AxisY}); }
+
 void HorizontalsOfFrontallyProjectingPlane() {
-    ClipToTriangles({20});
-    for (double x = tx[FProjA] + 10 * ScaleX; x < tx[FProjC]; x += 10 * ScaleX) DrawLine(x, OriginY, x, ScreenHeight);
+    ClipToTriangles({&plan}, FrontallyProjecting);
+    for (double x = X[FProjA] + 10; x < X[FProjC]; x += 10) PlanUpright(x);
     RemoveClip();
 }
 
@@ -264,20 +273,19 @@ void HorizontalLevelPlane() {
     SetPoint(FProjA, 70, 220, 70);
     SetPoint(FProjB, 170, 40, 70);
     SetPoint(FProjC, 320, 170, 70);
-    StoreTriangle(20, FProjA, false);
     ClearScreen();
-    DrawPlane(FProjA);
+    DrawPlane(FrontallyProjecting);
     Text2_5Page4();
 }
 
 void HorizontalsOfLevelPlane() {
     // Every line of a horizontal level plane is a horizontal.
-    ClipToTriangles({20});
-    for (double x = tx[FProjA] + 10 * ScaleX; x < tx[FProjC]; x += 70 * ScaleX) DrawLine(x, OriginY, x, ScreenHeight);
-    for (double y = ty[FProjB] + 20 * ScaleY; y < ty[FProjA]; y += 70 * ScaleY) DrawLine(0, y, tx[FProjC], y);
-    DrawLine(0, 370 * ScaleY, 380 * ScaleX, 500 * ScaleY);
-    DrawLine(0, 600 * ScaleY, 380 * ScaleX, 320 * ScaleY);
-    DrawLine(0, 400 * ScaleY, 380 * ScaleX, 600 * ScaleY);
+    ClipToTriangles({&plan}, FrontallyProjecting);
+    for (double x = X[FProjA] + 10; x < X[FProjC]; x += 70) PlanUpright(x);
+    for (double y = Y[FProjB] + 20; y < Y[FProjA]; y += 70) plan.Line(Pt{0, y}, Pt{X[FProjC], y});
+    plan.Line(Pt{0, 370}, Pt{380, 500});
+    plan.Line(Pt{0, 600}, Pt{380, 320});
+    plan.Line(Pt{0, 400}, Pt{380, 600});
     RemoveClip();
 }
 
@@ -289,68 +297,70 @@ void FrontalsOfPlaneABC() {
 }
 
 void FrontalPlanesInPlan() {
-    ClipToTriangles({0});
-    for (double y = ty[C]; y < ty[B]; y += 10 * ScaleY) DrawLine(0, y, tx[C], y);
+    ClipToTriangles({&plan}, PlaneABC);
+    for (double y = Y[C]; y < Y[B]; y += 10) plan.Line(Pt{0, y}, Pt{X[C], y});
     RemoveClip();
 }
 
 void FrontalsInFront() {
-    ClipToTriangles({3});
-    for (double y = ty[C]; y < ty[B]; y += 10 * ScaleY) {
-        double x = tx[B] + (y - ty[B]) / SlopeBCPlan;
-        double pz = tz[B] + (x - tx[B]) * SlopeBCFront;
-        DrawLine(x, pz, tx[A], pz + (tx[A] - x) * SlopeFrontalFront);
+    ClipToTriangles({&front}, PlaneABC);
+    for (double y = Y[C]; y < Y[B]; y += 10) {
+        const double x = X[B] + (y - Y[B]) / SlopeBCPlan;
+        const double z = Z[B] + (x - X[B]) * SlopeBCFront;
+        front.Line(Pt{x, z}, Pt{X[A], z + (X[A] - x) * SlopeFrontalFront});
     }
     RemoveClip();
-    Line(ThickLinkPen, tx[FrontalOnBC], tz[FrontalOnBC], tx[FrontalOnBC], ty[A]);
-    DrawLine(tx[A], tz[A], tx[A], ty[A]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{tx[A], tz[A]}, {tx[A], ty[A]}, {tx[FrontalOnBC], ty[A]}, {tx[FrontalOnBC], tz[FrontalOnBC]}});
-    Labels(16, Regular, {{tx[FrontalOnBC], tz[FrontalOnBC], 5, -12, "1''"}, {tx[FrontalOnBC], ty[A], 5, -5, "1'"}});
+    TwoViewLink(ThickLinkPen, front, plan, FrontalOnBC);
+    TwoViewLink(front, plan, A);
+    front.Dots(PointPen, ColorBrush(White), {A});
+    plan.Dots(PointPen, ColorBrush(White), {A, FrontalOnBC});
+    front.Dots(PointPen, ColorBrush(White), {FrontalOnBC});
+    front.Labels(16, Times, Regular, {{FrontalOnBC, 5, -12, "1''"}});
+    plan.Labels(16, Times, Regular, {{FrontalOnBC, 5, -5, "1'"}});
 }
 
 void FrontallyProjectingPlaneAgain() {
     SetPlane3();
     BlankBelowParagraph();
-    DrawPlane(FProjA);
+    DrawPlane(FrontallyProjecting);
     Text2_5Page6();
 }
 
 void FrontalsOfFrontallyProjectingPlane() {
-    ClipToTriangles({20});
-    for (double y = ty[FProjB] + 10 * ScaleY; y < ty[FProjA]; y += 10 * ScaleY) DrawLine(0, y, 380 * ScaleX, y);
+    ClipToTriangles({&plan}, FrontallyProjecting);
+    for (double y = Y[FProjB] + 10; y < Y[FProjA]; y += 10) plan.Line(Pt{0, y}, Pt{380, y});
     RemoveClip();
 }
 
 void HorizontallyProjectingPlaneAgain() {
     SetHorizontallyProjecting(240, 60, 190);
     BlankBelowParagraph();
-    DrawPlane(HProjA);
+    DrawPlane(HorizontallyProjecting);
     Text2_5Page7();
 }
 
 void FrontalsOfHorizontallyProjectingPlane() {
-    ClipToTriangles({10});
-    for (double x = tx[HProjA] + 10 * ScaleX; x < tx[HProjC]; x += 10 * ScaleX) DrawLine(x, 0, x, OriginY);
+    ClipToTriangles({&front}, HorizontallyProjecting);
+    for (double x = X[HProjA] + 10; x < X[HProjC]; x += 10) FrontUpright(x);
     RemoveClip();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[HProjB], tz[HProjB]}}, 2);
+    front.Dots(PointPen, ColorBrush(White), {HProjB}, 2);
 }
 
 void FrontalLevelPlane() {
-    for (int k = HProjA; k <= HProjC; k++) ty[k] = OriginY + 100 * ScaleY;
+    for (int k : {HProjA, HProjB, HProjC}) Y[k] = AxisY + 100;
     ClearScreen();
-    DrawPlane(HProjA);
+    DrawPlane(HorizontallyProjecting);
     Text2_5Page8();
 }
 
 void FrontalsOfLevelPlane() {
     // Every line of a frontal level plane is a frontal.
-    ClipToTriangles({10});
-    for (double x = tx[HProjA] + 10 * ScaleX; x < tx[HProjC]; x += 70 * ScaleX) DrawLine(x, 0, x, OriginY);
-    for (double y = tz[HProjB] - 20 * ScaleY; y > tz[HProjA]; y -= 70 * ScaleY) DrawLine(0, y, tx[HProjC], y);
-    DrawLine(0, 230 * ScaleY, 380 * ScaleX, 100 * ScaleY);
-    DrawLine(0, 0, 380 * ScaleX, 280 * ScaleY);
-    DrawLine(0, 200 * ScaleY, 380 * ScaleX, 0);
+    ClipToTriangles({&front}, HorizontallyProjecting);
+    for (double x = X[HProjA] + 10; x < X[HProjC]; x += 70) FrontUpright(x);
+    for (double z = Z[HProjB] - 20; z > Z[HProjA]; z -= 70) front.Line(Pt{0, z}, Pt{X[HProjC], z});
+    front.Line(Pt{0, 230}, Pt{380, 100});
+    front.Line(Pt{0, 0}, Pt{380, 280});
+    front.Line(Pt{0, 200}, Pt{380, 0});
     RemoveClip();
 }
 
@@ -362,8 +372,8 @@ void ProfileLines() {
 }
 
 void ProfileLinesOfPlaneABC() {
-    ClipToTriangles({0, 3});
-    for (double x = tx[A]; x < tx[C]; x += 10 * ScaleX) DrawLine(x, 0, x, ScreenHeight);
+    ClipToTriangles({&plan, &front}, PlaneABC);
+    for (double x = X[A]; x < X[C]; x += 10) LineDown(plan.At(Pt{x, 0}).x);
     RemoveClip();
 }
 
@@ -384,10 +394,11 @@ namespace {
 
 constexpr COLORREF StatementColour = 4605580;
 
-// 21 * ScaleY; 22 * ScaleY above 1.0 and 22 * TextScaleY above 1.65.
+// 21 units high; 22 above scale 1.0 and 22 units of the text's scale above
+// 1.65.
 constexpr HeightRule PageHeight = UnfittedHeight(21, 22, 22);
-// The x correction: 0, -10 * ScaleX above 1.5 and -20 * ScaleX (page 7:
-// -25 * ScaleX) above 1.65, as float products.
+// The x correction: none, 10 units left above scale 1.5 and 20 (page 7:
+// 25) above 1.65, scaled as float products.
 constexpr ShiftRule PageShift = {.v15 = -10, .v165 = -20, .floatProduct = true};
 constexpr ShiftRule Page7Shift = {.v15 = -10, .v165 = -25, .floatProduct = true};
 

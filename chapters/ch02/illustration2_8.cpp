@@ -11,22 +11,29 @@
 
 namespace {
 
-// The point table, part by part.  Part one: the point of the axis where
-// the traces meet (only its x), the traces' far ends, the square ABCD and
-// the points 1 and 2 where the horizontals of D and C meet the frontal
-// trace (only their xs).
-namespace SquareScene {
-enum : int { TracesMeet, FTraceEnd, HTraceEnd, A = 10, B, C, D, DLevelOnTrace, CLevelOnTrace };
-}
-// Part two: the point A with the ends of its frontal f and horizontal h in
-// both views, the triangle KLN, the point 1 where the line through K
-// parallel to f meets h, and LPlanY, which keeps only the y of L'.
-namespace TriangleScene {
-enum : int { A = 1, FFrontEnd, HFrontEnd, FPlanEnd, HPlanEnd, K = 11, L, N, KNOnH = 21, LPlanY };
-}
+// The axis, at one design height in both parts.
+constexpr double AxisY = 250;
 
-// The square A''B''C''D'' in whole pixels (step 0).
-POINT SquareFront[4];
+// Each part keeps its points in design units, in a table of its own (X an
+// entry's x in both views, Y its y in the plan, Z in the front view).
+// Part one: the point of the axis where the traces meet, the traces' far
+// ends, the square ABCD and the points 1 and 2 where the horizontals of D
+// and C meet the frontal trace (1'' and 2'' in the front view, 1' and 2'
+// on the axis in the plan).
+namespace SquareScene {
+enum : int { TracesMeet, FTraceEnd, HTraceEnd, A, B, C, D, DLevelOnTrace, CLevelOnTrace, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace SquareScene
+// Part two: the point A with the ends of its frontal f and horizontal h in
+// both views, the triangle KLN and the point 1 where the line through K
+// parallel to f meets h.
+namespace TriangleScene {
+enum : int { A, FFrontEnd, HFrontEnd, FPlanEnd, HPlanEnd, K, L, N, KNOnH, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace TriangleScene
+
 // The slopes of the plane's frontal and horizontal traces (part one);
 // in part two, the plan of h and the front view of f (step 11), read by
 // step 12.
@@ -34,30 +41,33 @@ double FrontalTraceSlope, HorizontalTraceSlope, SlopeOfHPlan, SlopeOfFFront;
 
 constexpr Pen FigurePen = ThickPen(Purple);
 constexpr Pen LevelPen = ThickPen(Red);
+constexpr Pen PointPen = ThinPen(DarkBlue);
 constexpr Brush FigureBrush = PlaneQuadBrush;
 
 // The frontal trace's label offsets for the five cases (steps 0, 2, 4, 6, 8).
 const double FrontalNameOffset[5][2] = {{25, -13}, {20, -13}, {8, 10}, {0, 10}, {-7, 10}};
 
+// A trace's name at the end of the trace, entry i of the view.
+void NameTrace(const Drawing& view, int i, double dx, double dy, const char* name, double subDx) {
+    const Pt at = view.At(i);
+    TraceLabel(at.x, at.y, dx, dy, name, subDx, nullptr, 0, 22, 15, 0);
+}
+
 // Part one's base drawing: axis, traces, the square A''B''C''D'' and labels.
 void DrawBase(int caseIndex) {
     using namespace SquareScene;
-    ProjectionAxis(ScreenWidth, AxisPen);
-    Path(TracePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
+    plan.LineAcross(AxisPen, AxisY);
+    Path(TracePen, {front.At(FTraceEnd), front.At(TracesMeet), plan.At(HTraceEnd)});
     Select(FigurePen);
     Select(FigureBrush);
-    DrawPolygon(SquareFront, 4);
-    for (int k = A; k <= D; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
+    front.Polygon({A, B, C, D});
+    front.Dots(PointPen, ColorBrush(White), {A, B, C, D});
     if (caseIndex == 0) SelectTextColour(BlackText);
-    Labels(21, Regular, {{15 * ScaleX, OriginY, 0, -22, "X"}});
-    TraceLabel(tx[HTraceEnd], ty[HTraceEnd], -10, 5, "h'", 12, nullptr, 0, 22, 15, 0);
-    TraceLabel(tx[FTraceEnd], tz[FTraceEnd], FrontalNameOffset[caseIndex][0], FrontalNameOffset[caseIndex][1], "f ''",
-               7, nullptr, 0, 22, 15, 0);
-    Labels(19, Italic,
-           {{tx[A], tz[A], -25, -12, "A''"},
-            {tx[B], tz[B], -25, -12, "B''"},
-            {tx[C], tz[C], 2, -19, "C ''"},
-            {tx[D], tz[D], 5, -19, "D''"}});
+    plan.Labels(21, Times, Regular, {{Pt{15, AxisY}, 0, -22, "X"}});
+    NameTrace(plan, HTraceEnd, -10, 5, "h'", 12);
+    NameTrace(front, FTraceEnd, FrontalNameOffset[caseIndex][0], FrontalNameOffset[caseIndex][1], "f ''", 7);
+    front.Labels(19, Times, Italic,
+                 {{A, -25, -12, "A''"}, {B, -25, -12, "B''"}, {C, 2, -19, "C ''"}, {D, 5, -19, "D''"}});
 }
 
 void NewCase(int caseIndex) {
@@ -78,73 +88,75 @@ const Offsets ConstructionLabels[4] = {
     {{{-20, 1}, {-23, -8}, {5, -1}, {5, -5}, {-10, -19}, {-2, 4}, {-10, -19}, {-2, 4}}},
 };
 
+// Entry `into` := where the horizontal of the plane at the level of entry
+// `level` meets the frontal trace: in the front view at that level, in the
+// plan on the axis.
+void LevelOnFrontalTrace(int into, int level) {
+    using namespace SquareScene;
+    front.Set(into, X[TracesMeet] + (Z[level] - AxisY) / FrontalTraceSlope, Z[level]);
+    Y[into] = AxisY;
+}
+
 // The horizontal projection A'B'C'D' through the horizontals of D (point 1)
 // and, unless C lies on the frontal trace (step 1), of C (point 2).
 void Construct(int which) {
     using namespace SquareScene;
     const bool throughC = which == 0;
-    const double x1 = tx[TracesMeet] + (tz[D] - OriginY) / FrontalTraceSlope;
-    const double x2 = throughC ? tx[C] : tx[TracesMeet] + (tz[C] - OriginY) / FrontalTraceSlope;
-    tx[DLevelOnTrace] = x1;
-    tx[CLevelOnTrace] = x2;
-    ty[A] = OriginY + (tx[A] - x1) * HorizontalTraceSlope;
-    ty[D] = OriginY + (tx[D] - x1) * HorizontalTraceSlope;
-    ty[B] = OriginY + (tx[B] - x2) * HorizontalTraceSlope;
-    ty[C] = OriginY + (tx[C] - x2) * HorizontalTraceSlope;
+    LevelOnFrontalTrace(DLevelOnTrace, D);
+    if (throughC) SetTwoViewPoint(plan, front, CLevelOnTrace, X[C], AxisY, Z[C]);
+    else LevelOnFrontalTrace(CLevelOnTrace, C);
+    PointAtX(plan, A, DLevelOnTrace, HorizontalTraceSlope, X[A]);
+    PointAtX(plan, D, DLevelOnTrace, HorizontalTraceSlope, X[D]);
+    PointAtX(plan, B, CLevelOnTrace, HorizontalTraceSlope, X[B]);
+    PointAtX(plan, C, CLevelOnTrace, HorizontalTraceSlope, X[C]);
     Select(LevelPen);
-    DrawLine(tx[D], tz[D], x1, tz[D]);
-    DrawLine(x1, OriginY, tx[D], ty[D]);
+    front.Line(D, DLevelOnTrace);
+    plan.Line(DLevelOnTrace, D);
     if (!throughC) {
-        DrawLine(tx[C], tz[C], x2, tz[C]);
-        DrawLine(x2, OriginY, tx[C], ty[C]);
+        front.Line(C, CLevelOnTrace);
+        plan.Line(CLevelOnTrace, C);
     }
-    POINT squarePlan[4];
-    for (int k = 0; k < 4; k++) squarePlan[k] = {Trunc(tx[A + k]), Trunc(ty[A + k])};
     Select(FigurePen);
     Select(FigureBrush);
-    DrawPolygon(squarePlan, 4);
+    plan.Polygon({A, B, C, D});
     Select(LinkPen);
-    DrawLine(x1, tz[D], x1, OriginY);
-    if (!throughC) DrawLine(x2, tz[C], x2, OriginY);
+    TwoViewLink(front, plan, DLevelOnTrace);
+    if (!throughC) TwoViewLink(front, plan, CLevelOnTrace);
     // Vertex links down to the nearer horizontal projection on each vertical.
     if (which <= 1) {
-        DrawLine(tx[A], tz[A], tx[A], ty[B]);
-        DrawLine(tx[D], tz[D], tx[D], ty[C]);
+        Line(front.At(A), plan.XOfYOf(A, B));
+        Line(front.At(D), plan.XOfYOf(D, C));
     } else {
-        DrawLine(tx[A], tz[A], tx[A], ty[A]);
-        DrawLine(tx[D], tz[D], tx[D], ty[D]);
+        TwoViewLink(front, plan, A);
+        TwoViewLink(front, plan, D);
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[D], ty[D]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{x1, tz[D]}});
-    if (!throughC) Dots(ThinPen(DarkBlue), ColorBrush(White), {{x2, tz[C]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[D], tz[D]}});
-    if (!throughC) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], tz[C]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{x1, OriginY}});
-    if (!throughC) Dots(ThinPen(DarkBlue), ColorBrush(White), {{x2, OriginY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[C], ty[C]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[B]}});
+    plan.Dots(PointPen, ColorBrush(White), {A});
+    front.Dots(PointPen, ColorBrush(White), {A});
+    plan.Dots(PointPen, ColorBrush(White), {D});
+    front.Dots(PointPen, ColorBrush(White), {DLevelOnTrace});
+    if (!throughC) front.Dots(PointPen, ColorBrush(White), {CLevelOnTrace});
+    front.Dots(PointPen, ColorBrush(White), {D});
+    if (!throughC) front.Dots(PointPen, ColorBrush(White), {C});
+    plan.Dots(PointPen, ColorBrush(White), {DLevelOnTrace});
+    if (!throughC) plan.Dots(PointPen, ColorBrush(White), {CLevelOnTrace});
+    plan.Dots(PointPen, ColorBrush(White), {C, B});
     const Offsets& o = ConstructionLabels[which];
-    Labels(19, Italic,
-           {{tx[A], ty[A], o.d[0][0], o.d[0][1], "A'"},
-            {tx[B], ty[B], o.d[1][0], o.d[1][1], "B'"},
-            {tx[C], ty[C], o.d[2][0], o.d[2][1], "C '"},
-            {tx[D], ty[D], o.d[3][0], o.d[3][1], "D'"}});
-    Labels(16, Regular, {{x1, tz[D], o.d[4][0], o.d[4][1], "1''"}, {x1, OriginY, o.d[5][0], o.d[5][1], "1'"}});
-    if (!throughC)
-        Labels(16, Regular, {{x2, tz[C], o.d[6][0], o.d[6][1], "2''"}, {x2, OriginY, o.d[7][0], o.d[7][1], "2'"}});
+    plan.Labels(19, Times, Italic,
+                {{A, o.d[0][0], o.d[0][1], "A'"},
+                 {B, o.d[1][0], o.d[1][1], "B'"},
+                 {C, o.d[2][0], o.d[2][1], "C '"},
+                 {D, o.d[3][0], o.d[3][1], "D'"}});
+    front.Labels(16, Times, Regular, {{DLevelOnTrace, o.d[4][0], o.d[4][1], "1''"}});
+    plan.Labels(16, Times, Regular, {{DLevelOnTrace, o.d[5][0], o.d[5][1], "1'"}});
+    if (!throughC) {
+        front.Labels(16, Times, Regular, {{CLevelOnTrace, o.d[6][0], o.d[6][1], "2''"}});
+        plan.Labels(16, Times, Regular, {{CLevelOnTrace, o.d[7][0], o.d[7][1], "2'"}});
+    }
 }
 
 void SetFrontalSlope() {
     using namespace SquareScene;
-    FrontalTraceSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
-}
-
-// A triangle of three (x, y) corners, filled with the selected brush.
-void TriangleOfCorners(double x1, double y1, double x2, double y2, double x3, double y3) {
-    const POINT corners[3] = {{Trunc(x1), Trunc(y1)}, {Trunc(x2), Trunc(y2)}, {Trunc(x3), Trunc(y3)}};
-    DrawPolygon(corners, 3);
+    FrontalTraceSlope = front.Slope(TracesMeet, FTraceEnd);
 }
 
 }  // namespace
@@ -161,7 +173,7 @@ void Card2_8() {
     DrawCardSegments(Axis);
     Select(CardThickPen2(8));
     DrawCardSegments(Traces);
-    DrawRectangle(DevX(360), Trunc(CardY2(410)), DevX(395), Trunc(CardY2(445)));
+    DrawRectangle(Trunc(CardX(360)), Trunc(CardY(410)), Trunc(CardX(395)), Trunc(CardY(445)));
     DrawCardPolygon(Triangle);
 }
 
@@ -170,20 +182,16 @@ namespace {
 void GivenSquareAndTraces() {
     using namespace SquareScene;
     SetCaption("    2.8  Фигуры  в  плоскости");
-    OriginY = 250 * ScaleY;
-    tx[TracesMeet] = 330 * ScaleX;
-    tx[HTraceEnd] = 50 * ScaleX;
-    ty[HTraceEnd] = 530 * ScaleY;
-    HorizontalTraceSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
-    const double square[4][2] = {{120, 230}, {120, 160}, {190, 160}, {190, 230}};
-    for (int k = 0; k < 4; k++) {
-        tx[A + k] = square[k][0] * ScaleX;
-        tz[A + k] = square[k][1] * ScaleY;
-        SquareFront[k] = {Trunc(tx[A + k]), Trunc(tz[A + k])};
-    }
-    FrontalTraceSlope = (tz[C] - OriginY) / (tx[C] - tx[TracesMeet]);
-    tx[FTraceEnd] = tx[TracesMeet] - 300 * ScaleX;
-    tz[FTraceEnd] = OriginY + (tx[FTraceEnd] - tx[TracesMeet]) * FrontalTraceSlope;
+    SetTwoViewPoint(plan, front, TracesMeet, 330, AxisY, AxisY);
+    plan.Set(HTraceEnd, 50, 530);
+    HorizontalTraceSlope = plan.Slope(TracesMeet, HTraceEnd);
+    front.Set(A, 120, 230);
+    front.Set(B, 120, 160);
+    front.Set(C, 190, 160);
+    front.Set(D, 190, 230);
+    // The frontal trace passes through C''.
+    FrontalTraceSlope = front.Slope(TracesMeet, C);
+    PointAtX(front, FTraceEnd, TracesMeet, FrontalTraceSlope, X[TracesMeet] - 300);
     DrawBase(0);
     Text2_8Page1();
 }
@@ -192,8 +200,7 @@ void SquareInPlan() { Construct(0); }
 
 void SecondFrontalTrace() {
     using namespace SquareScene;
-    tx[FTraceEnd] += 120 * ScaleX;
-    tz[FTraceEnd] -= 30 * ScaleY;
+    front.Set(FTraceEnd, front.Stored(FTraceEnd) + Pt{120, -30});
     SetFrontalSlope();
     NewCase(1);
 }
@@ -203,29 +210,25 @@ void SquareInPlanAgain() { Construct(1); }
 void FrontalTraceUpright() {
     using namespace SquareScene;
     // The frontal trace perpendicular to the axis.
-    tx[FTraceEnd] = tx[TracesMeet];
-    tz[FTraceEnd] -= 20 * ScaleY;
+    front.Set(FTraceEnd, X[TracesMeet], Z[FTraceEnd] - 20);
     NewCase(2);
 }
 
 void SquareOnEdgeInPlan() {
     using namespace SquareScene;
-    ty[A] = OriginY + (tx[A] - tx[TracesMeet]) * HorizontalTraceSlope;
-    ty[D] = OriginY + (tx[D] - tx[TracesMeet]) * HorizontalTraceSlope;
-    Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
-    DrawLine(tx[D], tz[D], tx[D], ty[D]);
-    Line(FigurePen, tx[A], ty[A], tx[D], ty[D]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[D], tz[D]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[D], ty[D]}});
-    Labels(19, Italic, {{tx[A], ty[A], 5, -1, "A' = B'"}, {tx[D], ty[D], 5, -1, "C ' = D'"}});
+    PointAtX(plan, A, TracesMeet, HorizontalTraceSlope, X[A]);
+    PointAtX(plan, D, TracesMeet, HorizontalTraceSlope, X[D]);
+    TwoViewLink(LinkPen, front, plan, A);
+    TwoViewLink(front, plan, D);
+    plan.Line(FigurePen, A, D);
+    front.Dots(PointPen, ColorBrush(White), {A, D});
+    plan.Dots(PointPen, ColorBrush(White), {A, D});
+    plan.Labels(19, Times, Italic, {{A, 5, -1, "A' = B'"}, {D, 5, -1, "C ' = D'"}});
 }
 
 void ThirdFrontalTrace() {
     using namespace SquareScene;
-    tz[FTraceEnd] += 5 * ScaleY;
-    tx[FTraceEnd] = tx[TracesMeet] + 125 * ScaleX;
+    front.Set(FTraceEnd, X[TracesMeet] + 125, Z[FTraceEnd] + 5);
     SetFrontalSlope();
     NewCase(3);
 }
@@ -235,9 +238,9 @@ void SquareInThirdPlane() { Construct(2); }
 void TracesInOneLine() {
     using namespace SquareScene;
     // The two traces on one straight line.
-    tz[FTraceEnd] += 5 * ScaleY;
+    Z[FTraceEnd] += 5;
     FrontalTraceSlope = HorizontalTraceSlope;
-    tx[FTraceEnd] = tx[TracesMeet] + (tz[FTraceEnd] - OriginY) / HorizontalTraceSlope;
+    X[FTraceEnd] = X[TracesMeet] + (Z[FTraceEnd] - AxisY) / HorizontalTraceSlope;
     NewCase(4);
 }
 
@@ -247,80 +250,70 @@ void SquareInFourthPlane() { Construct(3); }
 void PlaneByHorizontalAndFrontal() {
     using namespace TriangleScene;
     ClearScreen();
-    tx[A] = 70 * ScaleX;
-    ty[A] = 330 * ScaleY;
-    tz[A] = 220 * ScaleY;
-    tx[FFrontEnd] = 295 * ScaleX;
-    tz[FFrontEnd] = 15 * ScaleY;
-    tx[HFrontEnd] = 390 * ScaleX;
-    tz[HFrontEnd] = 220 * ScaleY;
-    tx[FPlanEnd] = 315 * ScaleX;
-    ty[FPlanEnd] = 330 * ScaleY;
-    tx[HPlanEnd] = 360 * ScaleX;
-    ty[HPlanEnd] = 510 * ScaleY;
+    SetTwoViewPoint(plan, front, A, 70, 330, 220);
+    front.Set(FFrontEnd, 295, 15);
+    front.Set(HFrontEnd, 390, 220);
+    plan.Set(FPlanEnd, 315, 330);
+    plan.Set(HPlanEnd, 360, 510);
     Select(ThinPen(White));
     Select(FigureBrush);
-    TriangleOfCorners(tx[A], ty[A], tx[FPlanEnd], ty[FPlanEnd], tx[HPlanEnd], ty[HPlanEnd]);
-    TriangleOfCorners(tx[A], tz[A], tx[FFrontEnd], tz[FFrontEnd], tx[HFrontEnd], tz[HFrontEnd]);
+    plan.Polygon({A, FPlanEnd, HPlanEnd});
+    front.Polygon({A, FFrontEnd, HFrontEnd});
     Select(TracePen);
-    DrawLine(tx[A], tz[A], tx[FFrontEnd], tz[FFrontEnd]);
-    DrawLine(tx[A], tz[A], tx[HFrontEnd], tz[HFrontEnd]);
-    DrawLine(tx[A], ty[A], tx[FPlanEnd], ty[FPlanEnd]);
-    DrawLine(tx[A], ty[A], tx[HPlanEnd], ty[HPlanEnd]);
-    Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], tz[A]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[A]}});
-    Labels(22, Italic,
-           {{tx[A], ty[A], 60, 50, "h'"},
-            {tx[A], tz[A], 60, 4, "h''"},
-            {tx[A], ty[A], 60, -25, "f '"},
-            {tx[A], tz[A], 60, -90, "f ''"}});
-    Labels(20, Italic, {{tx[A], ty[A], -25, -12, "A'"}, {tx[A], tz[A], -25, -12, "A''"}});
+    front.Line(A, FFrontEnd);
+    front.Line(A, HFrontEnd);
+    plan.Line(A, FPlanEnd);
+    plan.Line(A, HPlanEnd);
+    TwoViewLink(LinkPen, front, plan, A);
+    front.Dots(PointPen, ColorBrush(White), {A});
+    plan.Dots(PointPen, ColorBrush(White), {A});
+    // The names of h and f beside A, from the plan up to the front view.
+    plan.Labels(22, Times, Italic, {{A, 60, 50, "h'"}});
+    front.Labels(22, Times, Italic, {{A, 60, 4, "h''"}});
+    plan.Labels(22, Times, Italic, {{A, 60, -25, "f '"}});
+    front.Labels(22, Times, Italic, {{A, 60, -90, "f ''"}});
+    plan.Labels(20, Times, Italic, {{A, -25, -12, "A'"}});
+    front.Labels(20, Times, Italic, {{A, -25, -12, "A''"}});
     Text2_8Page2();
 }
 
 void TriangleKLNInFront() {
     using namespace TriangleScene;
-    SlopeOfHPlan = (ty[HPlanEnd] - ty[A]) / (tx[HPlanEnd] - tx[A]);
-    SlopeOfFFront = (tz[FFrontEnd] - tz[A]) / (tx[FFrontEnd] - tx[A]);
-    tx[K] = tx[FFrontEnd] - 60 * ScaleX;
-    tz[K] = tz[A] - 30 * ScaleY;
-    tx[L] = tx[K];
-    tz[L] = tz[A] - 110 * ScaleY;
-    tx[N] = tx[K] + (tz[L] - tz[K]) / SlopeOfFFront;
-    tz[N] = tz[L];
+    SlopeOfHPlan = plan.Slope(A, HPlanEnd);
+    SlopeOfFFront = front.Slope(A, FFrontEnd);
+    front.Set(K, X[FFrontEnd] - 60, Z[A] - 30);
+    front.Set(L, X[K], Z[A] - 110);
+    front.Set(N, X[K] + (Z[L] - Z[K]) / SlopeOfFFront, Z[L]);
     Select(TracePen);
     Select(ColorBrush(White));
-    TriangleOfCorners(tx[K], tz[K], tx[L], tz[L], tx[N], tz[N]);
-    for (int k = K; k <= N; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
-    Labels(17, Italic,
-           {{tx[K], tz[K], 5, -2, "K ''"}, {tx[L], tz[L], -5, -20, "L''"}, {tx[N], tz[N], -12, -20, "N ''"}});
+    front.Polygon({K, L, N});
+    front.Dots(PointPen, ColorBrush(White), {K, L, N});
+    front.Labels(17, Times, Italic, {{K, 5, -2, "K ''"}, {L, -5, -20, "L''"}, {N, -12, -20, "N ''"}});
 }
 
 void TriangleKLNInPlan() {
     using namespace TriangleScene;
-    const Pt knOnHFront = IntersectLines({tx[K], tz[K]}, SlopeOfFFront, {tx[A], tz[A]}, 0);
-    tx[KNOnH] = knOnHFront.x;
-    tz[KNOnH] = knOnHFront.y;
-    ty[KNOnH] = ty[A] + (tx[KNOnH] - tx[A]) * SlopeOfHPlan;
-    ty[K] = ty[KNOnH];
-    ty[N] = ty[KNOnH];
-    ty[LPlanY] = ty[KNOnH] + (tx[L] - tx[N]) * SlopeOfHPlan;
-    ty[L] = ty[LPlanY];
-    Line(LevelPen, tx[K], tz[K], tx[KNOnH], tz[KNOnH]);
-    DrawLine(tx[KNOnH], ty[KNOnH], tx[K], ty[K]);
+    front.Meet(KNOnH, K, SlopeOfFFront, A, 0);
+    PointAtX(plan, KNOnH, A, SlopeOfHPlan, X[KNOnH]);
+    Y[K] = Y[KNOnH];
+    Y[N] = Y[KNOnH];
+    Y[L] = Y[KNOnH] + (X[L] - X[N]) * SlopeOfHPlan;
+    front.Line(LevelPen, K, KNOnH);
+    plan.Line(KNOnH, K);
     Select(LinkPen);
-    DrawLine(tx[KNOnH], tz[KNOnH], tx[KNOnH], ty[KNOnH]);
-    DrawLine(tx[K], tz[K], tx[K], ty[L]);
-    DrawLine(tx[N], tz[N], tx[N], ty[N]);
+    TwoViewLink(front, plan, KNOnH);
+    // K and L share their x: one link from K'' down to L'.
+    Line(front.At(K), plan.At(L));
+    TwoViewLink(front, plan, N);
+    // The white brush of step 11 is still selected.
     Select(TracePen);
-    TriangleOfCorners(tx[K], ty[K], tx[L], ty[L], tx[N], ty[N]);
-    for (int k = K; k <= N; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], ty[k]}});
-    for (int k = K; k <= N; k++) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], tz[k]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[KNOnH], tz[KNOnH]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[KNOnH], ty[KNOnH]}});
-    Labels(17, Italic, {{tx[K], ty[K], -2, 3, "K '"}, {tx[L], ty[L], 5, -17, "L'"}, {tx[N], ty[N], -12, 3, "N '"}});
-    Labels(16, Regular, {{tx[KNOnH], tz[KNOnH], -20, 3, "1''"}, {tx[KNOnH], ty[KNOnH], -17, 2, "1'"}});
+    plan.Polygon({K, L, N});
+    plan.Dots(PointPen, ColorBrush(White), {K, L, N});
+    front.Dots(PointPen, ColorBrush(White), {K, L, N, KNOnH});
+    plan.Dots(PointPen, ColorBrush(White), {KNOnH});
+    plan.Labels(17, Times, Italic, {{K, -2, 3, "K '"}, {L, 5, -17, "L'"}, {N, -12, 3, "N '"}});
+    front.Labels(16, Times, Regular, {{KNOnH, -20, 3, "1''"}});
+    plan.Labels(16, Times, Regular, {{KNOnH, -17, 2, "1'"}});
 }
 
 // clang-format off
@@ -336,9 +329,9 @@ void Illustration2_8() { RunStep(Steps); }
 
 namespace {
 
-// 21 * ScaleY; 23 * ScaleY above 1 and 20 * TextScaleY above 1.65.  The
-// lines move by -10 * ScaleX when 1.15 < ScaleY <= 1.35 and -15 * ScaleX
-// when 1.5 < ScaleY <= 1.65 (float products).
+// 21 units high; 23 above scale 1 and 20 units of the text's scale above
+// 1.65.  The lines move 10 units left at scales above 1.15 up to 1.35 and 15
+// above 1.5 up to 1.65 (scaled as float products).
 constexpr HeightRule PageHeight = UnfittedHeight(21, 23, 20);
 constexpr ShiftRule PageShift = {.v115 = -10, .v15 = -15, .floatProduct = true};
 

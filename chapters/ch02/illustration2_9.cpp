@@ -450,7 +450,8 @@ void Illustration2_9() { RunStep(Steps); }
 
 namespace {
 
-// 21 * ScaleY; 23 * ScaleY above 1 and 22 * TextScaleY above 1.65.
+// 21 units high; 23 above scale 1 and 22 units of the text's scale above
+// 1.65.
 constexpr HeightRule PageHeight = UnfittedHeight(21, 23, 22);
 
 // The stages of the three ways, up to three lines each.
