@@ -16,9 +16,15 @@ struct Expected {
     double value;
 };
 
-// An entry of the shared point table, or of 3.12's own table in design
-// units (at 800x600 a design unit is a pixel).
+// An entry of the shared point table, or of an illustration's own table
+// in design units (at 800x600 a design unit is a pixel).
 double Value(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index] : tz[index]; }
+double Value3_10(int index, Coord c) {
+    return c == X ? illustration3_10::X[index] : c == Y ? illustration3_10::Y[index] : illustration3_10::Z[index];
+}
+double Value3_11(int index, Coord c) {
+    return c == X ? illustration3_11::X[index] : c == Y ? illustration3_11::Y[index] : illustration3_11::Z[index];
+}
 double Value3_12(int index, Coord c) {
     return c == X ? illustration3_12::X[index] : c == Y ? illustration3_12::Y[index] : illustration3_12::Z[index];
 }
@@ -37,14 +43,24 @@ void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
 const Construction Constructions[] = {
     // The section points 1-5 of the pentagonal pyramid.
     {"3.10", 17, 0.06,
-     {{11, X, 114.4}, {11, Y, 419.5}, {11, Z, 205.3}, {12, X, 197.9}, {12, Y, 491.5}, {12, Z, 144.3},
-      {13, X, 235.4}, {13, Y, 379.4}, {13, Z, 116.9}, {14, X, 259.0}, {14, Y, 455.3}, {14, Z, 99.7},
-      {15, X, 270.3}, {15, Y, 420.4}, {15, Z, 91.4}}},
+     {{illustration3_10::Section1, X, 114.4}, {illustration3_10::Section1, Y, 419.5},
+      {illustration3_10::Section1, Z, 205.3}, {illustration3_10::Section2, X, 197.9},
+      {illustration3_10::Section2, Y, 491.5}, {illustration3_10::Section2, Z, 144.3},
+      {illustration3_10::Section3, X, 235.4}, {illustration3_10::Section3, Y, 379.4},
+      {illustration3_10::Section3, Z, 116.9}, {illustration3_10::Section4, X, 259.0},
+      {illustration3_10::Section4, Y, 455.3}, {illustration3_10::Section4, Z, 99.7},
+      {illustration3_10::Section5, X, 270.3}, {illustration3_10::Section5, Y, 420.4},
+      {illustration3_10::Section5, Z, 91.4}}, Value3_10},
     // The auxiliary section 1-3, the trace of the plane through m, M and N.
     {"3.11", 8, 0.06,
-     {{11, X, 161.1}, {11, Y, 382.5}, {11, Z, 113.4}, {12, X, 237.2}, {12, Y, 465.3}, {12, Z, 154.2},
-      {13, X, 325.3}, {13, Y, 323.1}, {13, Z, 201.4}, {6, X, 416.0}, {14, X, 206.1}, {14, Y, 431.5},
-      {14, Z, 137.5}, {15, X, 279.2}, {15, Y, 397.5}, {15, Z, 176.7}}},
+     {{illustration3_11::Section1, X, 161.1}, {illustration3_11::Section1, Y, 382.5},
+      {illustration3_11::Section1, Z, 113.4}, {illustration3_11::Section2, X, 237.2},
+      {illustration3_11::Section2, Y, 465.3}, {illustration3_11::Section2, Z, 154.2},
+      {illustration3_11::Section3, X, 325.3}, {illustration3_11::Section3, Y, 323.1},
+      {illustration3_11::Section3, Z, 201.4}, {illustration3_11::TraceEnd, X, 416.0},
+      {illustration3_11::PM, X, 206.1}, {illustration3_11::PM, Y, 431.5}, {illustration3_11::PM, Z, 137.5},
+      {illustration3_11::PN, X, 279.2}, {illustration3_11::PN, Y, 397.5}, {illustration3_11::PN, Z, 176.7}},
+     Value3_11},
     // 1'', 2', K, the second auxiliary plane's points 3-8, L and M.
     {"3.12", 27, 0.06,
      {{illustration3_12::P1, X, 168.2}, {illustration3_12::P1, Z, 161.7}, {illustration3_12::P2, Y, 371.1},

@@ -15,6 +15,16 @@ void Illustration3_15();
 // ------------------------------------------------------------ text pages
 void Text3_10Page1();
 void Text3_11Page1();
+// The points of 3.10 and 3.11 in design units (their illustration file
+// says what they are).
+namespace illustration3_10 {
+enum : int { H0End, A, B, C, D, E, S10, F0End, Section1, Section2, Section3, Section4, Section5, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace illustration3_10
+namespace illustration3_11 {
+enum : int { S11, A, B, C, M1, M2, TraceEnd, Section1, Section2, Section3, PM, PN, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace illustration3_11
 void Text3_12Page1();
 void Text3_12Page2();
 void Text3_12Page3();
