@@ -25,6 +25,9 @@ double Value3_10(int index, Coord c) {
 double Value3_11(int index, Coord c) {
     return c == X ? illustration3_11::X[index] : c == Y ? illustration3_11::Y[index] : illustration3_11::Z[index];
 }
+double Value3_13(int index, Coord c) {
+    return c == X ? illustration3_13::X[index] : c == Y ? illustration3_13::Y[index] : illustration3_13::Z[index];
+}
 double Value3_12(int index, Coord c) {
     return c == X ? illustration3_12::X[index] : c == Y ? illustration3_12::Y[index] : illustration3_12::Z[index];
 }
@@ -73,10 +76,11 @@ const Construction Constructions[] = {
       {illustration3_12::M, Z, 183.6}}, Value3_12},
     // The points 1-6 of the broken line and the auxiliary L, L1, N, N1.
     {"3.13", 19, 0.6,
-     {{7, X, 148}, {7, Y, 380}, {7, Z, 117}, {9, X, 277}, {9, Y, 408}, {9, Z, 94}, {10, X, 242}, {10, Y, 453},
-      {10, Z, 206}, {8, X, 193}, {8, Y, 442}, {8, Z, 215}, {11, X, 39}, {11, Y, 439}, {11, Z, 169},
-      {14, X, 329}, {14, Y, 504}, {14, Z, 119}, {13, X, 62}, {13, Y, 445}, {13, Z, 202}, {12, X, 352},
-      {12, Y, 510}, {12, Z, 152}, {15, X, 220}, {15, Y, 480}, {15, Z, 137.5}, {16, Z, 174.5}}},
+     {{illustration3_13::P1, X, 148}, {illustration3_13::P1, Y, 380}, {illustration3_13::P1, Z, 117}, {illustration3_13::P2, X, 277}, {illustration3_13::P2, Y, 408}, {illustration3_13::P2, Z, 94},
+      {illustration3_13::P3, X, 242}, {illustration3_13::P3, Y, 453}, {illustration3_13::P3, Z, 206}, {illustration3_13::P4, X, 193}, {illustration3_13::P4, Y, 442}, {illustration3_13::P4, Z, 215},
+      {illustration3_13::L, X, 39}, {illustration3_13::L, Y, 439}, {illustration3_13::L, Z, 169}, {illustration3_13::L1, X, 329}, {illustration3_13::L1, Y, 504}, {illustration3_13::L1, Z, 119},
+      {illustration3_13::N, X, 62}, {illustration3_13::N, Y, 445}, {illustration3_13::N, Z, 202}, {illustration3_13::N1, X, 352}, {illustration3_13::N1, Y, 510}, {illustration3_13::N1, Z, 152},
+      {illustration3_13::P5, X, 220}, {illustration3_13::P5, Y, 480}, {illustration3_13::P5, Z, 137.5}, {illustration3_13::P6, Z, 174.5}}, Value3_13},
     // The sphere's problem, the last one: 1'', A, B and the equator points.
     {"3.14", 17, 0.06,
      {{3, X, 116.1}, {4, X, 129.8}, {4, Y, 378.4}, {4, Z, 210}, {5, X, 300.6}, {5, Y, 495.6}, {5, Z, 210},

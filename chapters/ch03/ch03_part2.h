@@ -39,6 +39,17 @@ enum : int { S, A, B, C, HEnd, FEnd, P1, FC, P2, K, P3, P4, P5, P6, P7, P8, L, M
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace illustration3_12
 void Text3_13Page1();
+// 3.13's points in design units: the oblique prism's bases ABC and A1B1C1,
+// the points 1 to 6 of the broken line, the auxiliary L, N1, N, L1, the right
+// prism's vertical edges D, E, F (their plans, their feet on the axis), and
+// where the front views of BB1 and CC1 cross the edges D and F.
+namespace illustration3_13 {
+// clang-format off
+enum : int { A, B, C, A1, B1, C1, P1, P4, P2, P3, L, N1, N, L1, P5, P6, D, E, F, BB1AtD, CC1AtD, BB1AtF, CC1AtF,
+             PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace illustration3_13
 void Text3_14Page1();
 void Text3_14Page2();
 void Text3_14Page3();
