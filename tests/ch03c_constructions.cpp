@@ -28,6 +28,9 @@ double Value3_11(int index, Coord c) {
 double Value3_13(int index, Coord c) {
     return c == X ? illustration3_13::X[index] : c == Y ? illustration3_13::Y[index] : illustration3_13::Z[index];
 }
+double Value3_14(int index, Coord c) {
+    return c == X ? illustration3_14::X[index] : c == Y ? illustration3_14::Y[index] : illustration3_14::Z[index];
+}
 double Value3_12(int index, Coord c) {
     return c == X ? illustration3_12::X[index] : c == Y ? illustration3_12::Y[index] : illustration3_12::Z[index];
 }
@@ -83,8 +86,10 @@ const Construction Constructions[] = {
       {illustration3_13::P5, X, 220}, {illustration3_13::P5, Y, 480}, {illustration3_13::P5, Z, 137.5}, {illustration3_13::P6, Z, 174.5}}, Value3_13},
     // The sphere's problem, the last one: 1'', A, B and the equator points.
     {"3.14", 17, 0.06,
-     {{3, X, 116.1}, {4, X, 129.8}, {4, Y, 378.4}, {4, Z, 210}, {5, X, 300.6}, {5, Y, 495.6}, {5, Z, 210},
-      {6, X, 116.5}, {6, Y, 369.3}, {7, X, 313.9}, {7, Y, 504.7}}},
+     {{illustration3_14::Point1, X, 116.1}, {illustration3_14::A, X, 129.8}, {illustration3_14::A, Y, 378.4},
+      {illustration3_14::A, Z, 210}, {illustration3_14::B, X, 300.6}, {illustration3_14::B, Y, 495.6},
+      {illustration3_14::B, Z, 210}, {illustration3_14::Equator1, X, 116.5}, {illustration3_14::Equator1, Y, 369.3},
+      {illustration3_14::Equator2, X, 313.9}, {illustration3_14::Equator2, Y, 504.7}}, Value3_14},
     // The cylinder's points 3-7 of the second plane (kept to the end) and
     // the cone's 1'', 2'', C'' and the parallel through C.
     {"3.15", 30, 0.06,
@@ -168,22 +173,23 @@ TEST(WideWindow3c, HorizontalViewsMatchTheFrontalOutlines) {
              bt::Driver({"open 3.14", "press 1"});
          },
          [] {
-             using namespace ill3_14;
-             // The cylinder's A (3) and B (4).
-             const double a = Radius * ScaleX, b = Radius * ScaleY;
-             EXPECT_NEAR(OnEllipse(tx[3], ty[3], CentreX, PlanCentreY, a, b), 1, 1e-9);
-             EXPECT_NEAR(OnEllipse(tx[4], ty[4], CentreX, PlanCentreY, a, b), 1, 1e-9);
+             namespace d = illustration3_14;
+             using namespace illustration3_14;
+             // The cylinder's A and B lie on its base, in design units.
+             EXPECT_NEAR(OnEllipse(d::X[CylinderA], d::Y[CylinderA], CentreX, PlanCentreY, Radius, Radius), 1, 1e-9);
+             EXPECT_NEAR(OnEllipse(d::X[CylinderB], d::Y[CylinderB], CentreX, PlanCentreY, Radius, Radius), 1, 1e-9);
              bt::Driver({"press 7"});
          },
          [] {
-             using namespace ill3_14;
+             namespace d = illustration3_14;
+             using namespace illustration3_14;
              EXPECT_EQ(StepIndex, 9);
-             const double k = static_cast<double>(ScaleY) / ScaleX;
-             // The cone's Point1 (3) and A (4) lie on its section circle.
-             EXPECT_LT(SectionRadius, Radius * ScaleX);
-             EXPECT_LT(SectionRadius * k, Radius * ScaleY);
-             EXPECT_NEAR(OnEllipse(tx[4], ty[4], CentreX, PlanCentreY, SectionRadius, SectionRadius * k), 1, 1e-9);
-             EXPECT_NEAR(OnEllipse(tx[3], ty[3], CentreX, PlanCentreY, SectionRadius, SectionRadius * k), 1, 1e-9);
+             // The cone's Point1 and A lie on its section circle, inside
+             // its base.
+             EXPECT_LT(SectionRadius, Radius);
+             EXPECT_NEAR(OnEllipse(d::X[A], d::Y[A], CentreX, PlanCentreY, SectionRadius, SectionRadius), 1, 1e-9);
+             EXPECT_NEAR(OnEllipse(d::X[Point1], d::Y[Point1], CentreX, PlanCentreY, SectionRadius, SectionRadius), 1,
+                         1e-9);
          }},
         options);
     EXPECT_TRUE(ran);

@@ -60,13 +60,21 @@ void Text3_15Page4();
 void Text3_15Page5();
 
 // ------------------------------------------------------------------ 3.14
-namespace ill3_14 {
-// The centre of the horizontal views (device pixels), the radius of the
-// surface's base (design units), both set with each surface, and the
-// radius of the circle cut by the horizontal plane through the line on the
-// cone and the sphere (device pixels).
+// 3.14's points in design units: the ends P and Q of the line a, kept by
+// all three problems; the cylinder's A and B where a meets it and
+// ContourPoint where a'' passes behind its left contour generator; the
+// point 1 of the cone's or the sphere's level section, A and B where a
+// meets that solid, and Equator1, Equator2 where a' crosses the sphere's
+// equator.  The centre of the horizontal views, the radius of the
+// surface's base, both set with each surface, and the radius of the circle
+// cut by the horizontal plane through the line on the cone and the sphere.
+namespace illustration3_14 {
+// clang-format off
+enum : int { P, Q, CylinderA, CylinderB, ContourPoint, Point1, A, B, Equator1, Equator2, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
 extern double CentreX, PlanCentreY, Radius, SectionRadius;
-}  // namespace ill3_14
+}  // namespace illustration3_14
 
 // ------------------------------------------- 3.15, shared by its three files
 // The sphere (steps 0-6), the cylinder (7-19) and the cone (20-30) each draw
