@@ -130,19 +130,19 @@ namespace {
 // 3.1: the competing points decide the hidden parts.  On the linking line
 // through 1'' the point of AB lies farther from the axis than the point of m
 // below it (the plane hides m there); on the one through 2' the point of BC
-// lies higher than the point of m.  The entries are 3.1's OnAB (10),
-// OnMBelowAB (11, its y), OnBC (13) and OnMBelowBC (14, its z).
+// lies higher than the point of m.
 TEST(Competing3_1, ThePlaneHidesTheLineNearBothPoints) {
+    namespace d = illustration3_1::Triangle;
     const bool ran = bt::RunMorlin({[] {
                                         bt::Driver({"open 3.1", "press 7"});
                                     },
                                     [] {
-                                        EXPECT_GT(ty[10], ty[11]);  // 1'1 below 1'2
+                                        EXPECT_GT(d::Y[d::OnAB], d::Y[d::OnMBelowAB]);  // 1'1 below 1'2
                                         bt::Driver({"press 3"});
                                     },
                                     [] {
                                         EXPECT_EQ(StepIndex, 11);
-                                        EXPECT_LT(tz[13], tz[14]);  // 2''2 above 2''1
+                                        EXPECT_LT(d::Z[d::OnBC], d::Z[d::OnMBelowBC]);  // 2''2 above 2''1
                                     }});
     EXPECT_TRUE(ran);
 }

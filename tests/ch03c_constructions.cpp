@@ -16,9 +16,21 @@ struct Expected {
     double value;
 };
 
-// An entry of the shared point table, or of 3.12's own table in design
-// units (at 800x600 a design unit is a pixel).
+// An entry of the shared point table, or of an illustration's own table
+// in design units (at 800x600 a design unit is a pixel).
 double Value(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index] : tz[index]; }
+double Value3_10(int index, Coord c) {
+    return c == X ? illustration3_10::X[index] : c == Y ? illustration3_10::Y[index] : illustration3_10::Z[index];
+}
+double Value3_11(int index, Coord c) {
+    return c == X ? illustration3_11::X[index] : c == Y ? illustration3_11::Y[index] : illustration3_11::Z[index];
+}
+double Value3_13(int index, Coord c) {
+    return c == X ? illustration3_13::X[index] : c == Y ? illustration3_13::Y[index] : illustration3_13::Z[index];
+}
+double Value3_14(int index, Coord c) {
+    return c == X ? illustration3_14::X[index] : c == Y ? illustration3_14::Y[index] : illustration3_14::Z[index];
+}
 double Value3_12(int index, Coord c) {
     return c == X ? illustration3_12::X[index] : c == Y ? illustration3_12::Y[index] : illustration3_12::Z[index];
 }
@@ -37,14 +49,24 @@ void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
 const Construction Constructions[] = {
     // The section points 1-5 of the pentagonal pyramid.
     {"3.10", 17, 0.06,
-     {{11, X, 114.4}, {11, Y, 419.5}, {11, Z, 205.3}, {12, X, 197.9}, {12, Y, 491.5}, {12, Z, 144.3},
-      {13, X, 235.4}, {13, Y, 379.4}, {13, Z, 116.9}, {14, X, 259.0}, {14, Y, 455.3}, {14, Z, 99.7},
-      {15, X, 270.3}, {15, Y, 420.4}, {15, Z, 91.4}}},
+     {{illustration3_10::Section1, X, 114.4}, {illustration3_10::Section1, Y, 419.5},
+      {illustration3_10::Section1, Z, 205.3}, {illustration3_10::Section2, X, 197.9},
+      {illustration3_10::Section2, Y, 491.5}, {illustration3_10::Section2, Z, 144.3},
+      {illustration3_10::Section3, X, 235.4}, {illustration3_10::Section3, Y, 379.4},
+      {illustration3_10::Section3, Z, 116.9}, {illustration3_10::Section4, X, 259.0},
+      {illustration3_10::Section4, Y, 455.3}, {illustration3_10::Section4, Z, 99.7},
+      {illustration3_10::Section5, X, 270.3}, {illustration3_10::Section5, Y, 420.4},
+      {illustration3_10::Section5, Z, 91.4}}, Value3_10},
     // The auxiliary section 1-3, the trace of the plane through m, M and N.
     {"3.11", 8, 0.06,
-     {{11, X, 161.1}, {11, Y, 382.5}, {11, Z, 113.4}, {12, X, 237.2}, {12, Y, 465.3}, {12, Z, 154.2},
-      {13, X, 325.3}, {13, Y, 323.1}, {13, Z, 201.4}, {6, X, 416.0}, {14, X, 206.1}, {14, Y, 431.5},
-      {14, Z, 137.5}, {15, X, 279.2}, {15, Y, 397.5}, {15, Z, 176.7}}},
+     {{illustration3_11::Section1, X, 161.1}, {illustration3_11::Section1, Y, 382.5},
+      {illustration3_11::Section1, Z, 113.4}, {illustration3_11::Section2, X, 237.2},
+      {illustration3_11::Section2, Y, 465.3}, {illustration3_11::Section2, Z, 154.2},
+      {illustration3_11::Section3, X, 325.3}, {illustration3_11::Section3, Y, 323.1},
+      {illustration3_11::Section3, Z, 201.4}, {illustration3_11::TraceEnd, X, 416.0},
+      {illustration3_11::PM, X, 206.1}, {illustration3_11::PM, Y, 431.5}, {illustration3_11::PM, Z, 137.5},
+      {illustration3_11::PN, X, 279.2}, {illustration3_11::PN, Y, 397.5}, {illustration3_11::PN, Z, 176.7}},
+     Value3_11},
     // 1'', 2', K, the second auxiliary plane's points 3-8, L and M.
     {"3.12", 27, 0.06,
      {{illustration3_12::P1, X, 168.2}, {illustration3_12::P1, Z, 161.7}, {illustration3_12::P2, Y, 371.1},
@@ -57,14 +79,17 @@ const Construction Constructions[] = {
       {illustration3_12::M, Z, 183.6}}, Value3_12},
     // The points 1-6 of the broken line and the auxiliary L, L1, N, N1.
     {"3.13", 19, 0.6,
-     {{7, X, 148}, {7, Y, 380}, {7, Z, 117}, {9, X, 277}, {9, Y, 408}, {9, Z, 94}, {10, X, 242}, {10, Y, 453},
-      {10, Z, 206}, {8, X, 193}, {8, Y, 442}, {8, Z, 215}, {11, X, 39}, {11, Y, 439}, {11, Z, 169},
-      {14, X, 329}, {14, Y, 504}, {14, Z, 119}, {13, X, 62}, {13, Y, 445}, {13, Z, 202}, {12, X, 352},
-      {12, Y, 510}, {12, Z, 152}, {15, X, 220}, {15, Y, 480}, {15, Z, 137.5}, {16, Z, 174.5}}},
+     {{illustration3_13::P1, X, 148}, {illustration3_13::P1, Y, 380}, {illustration3_13::P1, Z, 117}, {illustration3_13::P2, X, 277}, {illustration3_13::P2, Y, 408}, {illustration3_13::P2, Z, 94},
+      {illustration3_13::P3, X, 242}, {illustration3_13::P3, Y, 453}, {illustration3_13::P3, Z, 206}, {illustration3_13::P4, X, 193}, {illustration3_13::P4, Y, 442}, {illustration3_13::P4, Z, 215},
+      {illustration3_13::L, X, 39}, {illustration3_13::L, Y, 439}, {illustration3_13::L, Z, 169}, {illustration3_13::L1, X, 329}, {illustration3_13::L1, Y, 504}, {illustration3_13::L1, Z, 119},
+      {illustration3_13::N, X, 62}, {illustration3_13::N, Y, 445}, {illustration3_13::N, Z, 202}, {illustration3_13::N1, X, 352}, {illustration3_13::N1, Y, 510}, {illustration3_13::N1, Z, 152},
+      {illustration3_13::P5, X, 220}, {illustration3_13::P5, Y, 480}, {illustration3_13::P5, Z, 137.5}, {illustration3_13::P6, Z, 174.5}}, Value3_13},
     // The sphere's problem, the last one: 1'', A, B and the equator points.
     {"3.14", 17, 0.06,
-     {{3, X, 116.1}, {4, X, 129.8}, {4, Y, 378.4}, {4, Z, 210}, {5, X, 300.6}, {5, Y, 495.6}, {5, Z, 210},
-      {6, X, 116.5}, {6, Y, 369.3}, {7, X, 313.9}, {7, Y, 504.7}}},
+     {{illustration3_14::Point1, X, 116.1}, {illustration3_14::A, X, 129.8}, {illustration3_14::A, Y, 378.4},
+      {illustration3_14::A, Z, 210}, {illustration3_14::B, X, 300.6}, {illustration3_14::B, Y, 495.6},
+      {illustration3_14::B, Z, 210}, {illustration3_14::Equator1, X, 116.5}, {illustration3_14::Equator1, Y, 369.3},
+      {illustration3_14::Equator2, X, 313.9}, {illustration3_14::Equator2, Y, 504.7}}, Value3_14},
     // The cylinder's points 3-7 of the second plane (kept to the end) and
     // the cone's 1'', 2'', C'' and the parallel through C.
     {"3.15", 30, 0.06,
@@ -148,22 +173,23 @@ TEST(WideWindow3c, HorizontalViewsMatchTheFrontalOutlines) {
              bt::Driver({"open 3.14", "press 1"});
          },
          [] {
-             using namespace ill3_14;
-             // The cylinder's A (3) and B (4).
-             const double a = Radius * ScaleX, b = Radius * ScaleY;
-             EXPECT_NEAR(OnEllipse(tx[3], ty[3], CentreX, PlanCentreY, a, b), 1, 1e-9);
-             EXPECT_NEAR(OnEllipse(tx[4], ty[4], CentreX, PlanCentreY, a, b), 1, 1e-9);
+             namespace d = illustration3_14;
+             using namespace illustration3_14;
+             // The cylinder's A and B lie on its base, in design units.
+             EXPECT_NEAR(OnEllipse(d::X[CylinderA], d::Y[CylinderA], CentreX, PlanCentreY, Radius, Radius), 1, 1e-9);
+             EXPECT_NEAR(OnEllipse(d::X[CylinderB], d::Y[CylinderB], CentreX, PlanCentreY, Radius, Radius), 1, 1e-9);
              bt::Driver({"press 7"});
          },
          [] {
-             using namespace ill3_14;
+             namespace d = illustration3_14;
+             using namespace illustration3_14;
              EXPECT_EQ(StepIndex, 9);
-             const double k = static_cast<double>(ScaleY) / ScaleX;
-             // The cone's Point1 (3) and A (4) lie on its section circle.
-             EXPECT_LT(SectionRadius, Radius * ScaleX);
-             EXPECT_LT(SectionRadius * k, Radius * ScaleY);
-             EXPECT_NEAR(OnEllipse(tx[4], ty[4], CentreX, PlanCentreY, SectionRadius, SectionRadius * k), 1, 1e-9);
-             EXPECT_NEAR(OnEllipse(tx[3], ty[3], CentreX, PlanCentreY, SectionRadius, SectionRadius * k), 1, 1e-9);
+             // The cone's Point1 and A lie on its section circle, inside
+             // its base.
+             EXPECT_LT(SectionRadius, Radius);
+             EXPECT_NEAR(OnEllipse(d::X[A], d::Y[A], CentreX, PlanCentreY, SectionRadius, SectionRadius), 1, 1e-9);
+             EXPECT_NEAR(OnEllipse(d::X[Point1], d::Y[Point1], CentreX, PlanCentreY, SectionRadius, SectionRadius), 1,
+                         1e-9);
          }},
         options);
     EXPECT_TRUE(ran);

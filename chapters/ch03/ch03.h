@@ -48,6 +48,14 @@ void Card3_18();
 
 // ------------------------------------------------------- step functions
 void Illustration3_1();
+// The points of 3.1's first problem (the triangle ABC and the line m) in
+// design units (the illustration file says what they are).
+namespace illustration3_1::Triangle {
+// clang-format off
+enum : int { A, B, C, MStart, MEnd, TraceEnd, OnAB, OnAC, N, OnBC, OnMBelowBC, OnMBelowAB, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace illustration3_1::Triangle
 void Illustration3_2();
 void Illustration3_3();
 void Illustration3_4();

@@ -15,6 +15,16 @@ void Illustration3_15();
 // ------------------------------------------------------------ text pages
 void Text3_10Page1();
 void Text3_11Page1();
+// The points of 3.10 and 3.11 in design units (their illustration file
+// says what they are).
+namespace illustration3_10 {
+enum : int { H0End, A, B, C, D, E, S10, F0End, Section1, Section2, Section3, Section4, Section5, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace illustration3_10
+namespace illustration3_11 {
+enum : int { S11, A, B, C, M1, M2, TraceEnd, Section1, Section2, Section3, PM, PN, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace illustration3_11
 void Text3_12Page1();
 void Text3_12Page2();
 void Text3_12Page3();
@@ -29,6 +39,17 @@ enum : int { S, A, B, C, HEnd, FEnd, P1, FC, P2, K, P3, P4, P5, P6, P7, P8, L, M
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace illustration3_12
 void Text3_13Page1();
+// 3.13's points in design units: the oblique prism's bases ABC and A1B1C1,
+// the points 1 to 6 of the broken line, the auxiliary L, N1, N, L1, the right
+// prism's vertical edges D, E, F (their plans, their feet on the axis), and
+// where the front views of BB1 and CC1 cross the edges D and F.
+namespace illustration3_13 {
+// clang-format off
+enum : int { A, B, C, A1, B1, C1, P1, P4, P2, P3, L, N1, N, L1, P5, P6, D, E, F, BB1AtD, CC1AtD, BB1AtF, CC1AtF,
+             PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace illustration3_13
 void Text3_14Page1();
 void Text3_14Page2();
 void Text3_14Page3();
@@ -39,13 +60,21 @@ void Text3_15Page4();
 void Text3_15Page5();
 
 // ------------------------------------------------------------------ 3.14
-namespace ill3_14 {
-// The centre of the horizontal views (device pixels), the radius of the
-// surface's base (design units), both set with each surface, and the
-// radius of the circle cut by the horizontal plane through the line on the
-// cone and the sphere (device pixels).
+// 3.14's points in design units: the ends P and Q of the line a, kept by
+// all three problems; the cylinder's A and B where a meets it and
+// ContourPoint where a'' passes behind its left contour generator; the
+// point 1 of the cone's or the sphere's level section, A and B where a
+// meets that solid, and Equator1, Equator2 where a' crosses the sphere's
+// equator.  The centre of the horizontal views, the radius of the
+// surface's base, both set with each surface, and the radius of the circle
+// cut by the horizontal plane through the line on the cone and the sphere.
+namespace illustration3_14 {
+// clang-format off
+enum : int { P, Q, CylinderA, CylinderB, ContourPoint, Point1, A, B, Equator1, Equator2, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
 extern double CentreX, PlanCentreY, Radius, SectionRadius;
-}  // namespace ill3_14
+}  // namespace illustration3_14
 
 // ------------------------------------------- 3.15, shared by its three files
 // The sphere (steps 0-6), the cylinder (7-19) and the cone (20-30) each draw

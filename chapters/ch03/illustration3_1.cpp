@@ -7,43 +7,49 @@
 #include "chapters/ch03/frame.h"
 #include "kit/drawing.h"
 
+namespace illustration3_1::Triangle {
+// Problem 1's points in design units: x, the plan's y (Y) and the frontal
+// view's (Z).
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace illustration3_1::Triangle
+
 namespace {
 
-// The plan (tx, ty) and the front view (tx, tz) of the table, in pixels.
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+// The projection axis's design y, shared by both problems, and the x where
+// it ends.
+constexpr double AxisY = 260;
+constexpr double AxisRight = 425;
 
-// The point table, problem by problem (each problem sets its entries afresh).
 // Problem 1: the triangle ABC and the line m from MStart to MEnd; TraceEnd
 // keeps at its x where the front trace of the frontally projecting plane
 // through m meets the axis and at its y the end of its plan trace; OnAB and
 // OnAC are the points 1 and 2 where that plane cuts AB and AC; N is the point
-// sought; OnBC and OnMBelowBC (whose z alone is set) are the competing
-// points on the linking line through 2', and OnMBelowAB (whose y alone is set)
-// is the point of m on the linking line through 1''.
+// sought; OnBC and OnMBelowBC are the competing points on the linking line
+// through 2', and OnMBelowAB is the point of m on the linking line through
+// 1'' (its plan alone is drawn, as OnMBelowBC's front view alone is).
 namespace TriangleScene {
-enum : int { A = 1, B, C, MStart, MEnd, TraceEnd, OnAB = 10, OnAC, N, OnBC, OnMBelowBC };
-constexpr int OnMBelowAB = OnAC;
+using namespace illustration3_1::Triangle;
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 }  // namespace TriangleScene
 // Problem 2: the parallels a and b and the line m, each from its start to
 // its end; TraceEnd keeps at its x where the plan trace of the horizontally
 // projecting plane through m meets the axis; OnA and OnB are the points 2
 // and 1 where that plane cuts a and b; N is the point sought; MPlanStart
-// starts m' a little before MStart; the hidden parts of m start at y
-// HiddenPlanStart (its y alone is set) and at z HiddenFrontStart (its z
-// alone), this one past x MMeetsBFront (its x alone) where m'' meets b''.
+// starts m' a little before MStart; the hidden parts of m start at
+// HiddenPlanStart (in the plan) and HiddenFrontStart (in the front view).
+// The plane's patch is the parallelogram Patch0 to Patch3 in both views.
 namespace ParallelsScene {
 // clang-format off
-enum : int { TraceEnd, AStart, AEnd, BStart, BEnd, MStart, MEnd, OnA = 10, OnB, N, HiddenPlanStart, MMeetsBFront,
-             HiddenFrontStart, MPlanStart = 20 };
+enum : int { TraceEnd, AStart, AEnd, BStart, BEnd, MStart, MEnd, OnA, OnB, N, HiddenPlanStart, HiddenFrontStart,
+             MPlanStart, Patch0, Patch1, Patch2, Patch3, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 }  // namespace ParallelsScene
 
 // The views of the line m, set where each problem gives it; the line a of
 // problem 2 in both views (step 13).
 double SlopeMFront, SlopeMPlan, SlopeAFront, SlopeAPlan;
-// The plane's outline in whole pixels: its front view and its plan (the
-// triangle of problem 1, the patch of the parallels of problem 2).
-POINT FrontOutline[4], PlanOutline[4];
 
 constexpr Brush PlaneBrush = PlaneQuadBrush;
 
@@ -54,27 +60,37 @@ void Use(Pen pen, Brush brush) {
 
 // Clears the drawing area (the text pages stay) and draws the axis.
 void ClearDrawingAndAxis() {
-    WhiteRectPx(0, 0, Trunc(425 * ScaleX), ScreenHeight);
-    ProjectionAxis(425 * ScaleX, AxisPen);
+    ClearUpToPage(AxisRight, 0);
+    TriangleScene::front.ProjectionAxis(AxisY, AxisRight, AxisPen);
 }
 // Problem 1: both projections of the triangle, filled.
 void DrawTriangles() {
+    using namespace TriangleScene;
     Use(GivenPen, PlaneBrush);
-    DrawPolygon(FrontOutline, 3);
-    DrawPolygon(PlanOutline, 3);
+    front.Polygon({A, B, C});
+    plan.Polygon({A, B, C});
 }
 
 void LabelsOfTriangle(bool withN) {
     using namespace TriangleScene;
-    Labels(20, Times, Italic,
-           {{tx[A], ty[A], -20, -15, "A'"},
-            {tx[B], ty[B], 0, 0, "B'"},
-            {tx[C], ty[C], 8, -12, "C '"},
-            {tx[A], tz[A], -22, -15, "A''"},
-            {tx[B], tz[B], 0, -23, "B''"},
-            {tx[C], tz[C], 8, -12, "C ''"}});
-    if (withN) Labels(20, Times, Italic, {{tx[N], tz[N], 5, -23, "N ''"}, {tx[N], ty[N], -5, 5, "N '"}});
-    Labels(22, Times, Italic, {{tx[MStart], ty[MStart], 15, -3, "m'"}, {tx[MStart], tz[MStart], 15, -15, "m''"}});
+    LabelFont(20, Times, Italic);
+    plan.Label(plan.Stored(A), -20, -15, "A'");
+    plan.Label(plan.Stored(B), 0, 0, "B'");
+    plan.Label(plan.Stored(C), 8, -12, "C '");
+    front.Label(front.Stored(A), -22, -15, "A''");
+    front.Label(front.Stored(B), 0, -23, "B''");
+    front.Label(front.Stored(C), 8, -12, "C ''");
+    ReleaseFont();
+    if (withN) {
+        LabelFont(20, Times, Italic);
+        front.Label(front.Stored(N), 5, -23, "N ''");
+        plan.Label(plan.Stored(N), -5, 5, "N '");
+        ReleaseFont();
+    }
+    LabelFont(22, Times, Italic);
+    plan.Label(plan.Stored(MStart), 15, -3, "m'");
+    front.Label(front.Stored(MStart), 15, -15, "m''");
+    ReleaseFont();
 }
 
 // The redrawn picture of problem 1 after a clear: axis, triangles, the
@@ -85,49 +101,54 @@ void RedrawProblem1(int settled) {
     DrawTriangles();
     Select(GivenPen);
     if (settled == 0) {
-        DrawLine(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
-        DrawLine(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+        front.Line(MStart, MEnd);
+        plan.Line(MStart, MEnd);
     } else {
-        DrawLine(tx[MStart], tz[MStart], tx[OnAB], tz[OnAB]);
-        DrawLine(tx[N], tz[N], tx[MEnd], tz[MEnd]);
+        front.Line(MStart, OnAB);
+        front.Line(N, MEnd);
         if (settled == 1) {
-            DrawLine(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+            plan.Line(MStart, MEnd);
         } else {
-            DrawLine(tx[MStart], ty[MStart], tx[N], ty[N]);
-            DrawLine(tx[MEnd], ty[MEnd], tx[OnBC], ty[OnBC]);
+            plan.Line(MStart, N);
+            plan.Line(MEnd, OnBC);
         }
-        Line(HiddenPen, tx[OnAB], tz[OnAB], tx[N], tz[N]);
-        if (settled == 2) DrawLine(tx[OnBC], ty[OnBC], tx[N], ty[N]);
+        front.Line(HiddenPen, OnAB, N);
+        if (settled == 2) plan.Line(OnBC, N);
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}, {tx[N], ty[N]}});
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
+    front.Dots({N});
+    plan.Dots({N});
     LabelsOfTriangle(true);
 }
 
 // Problem 2: the two parallelogram patches, outlined in white.
 void DrawPatches() {
+    using namespace ParallelsScene;
     Use(ThinPen(White), PlaneBrush);
-    DrawPolygon(FrontOutline, 4);
-    DrawPolygon(PlanOutline, 4);
+    front.Polygon({Patch0, Patch1, Patch2, Patch3});
+    plan.Polygon({Patch0, Patch1, Patch2, Patch3});
 }
 
 void DrawParallels() {
     using namespace ParallelsScene;
     Select(GivenPen);
-    DrawLine(tx[AStart], tz[AStart], tx[AEnd], tz[AEnd]);
-    DrawLine(tx[AStart], ty[AStart], tx[AEnd], ty[AEnd]);
-    DrawLine(tx[BStart], tz[BStart], tx[BEnd], tz[BEnd]);
-    DrawLine(tx[BStart], ty[BStart], tx[BEnd], ty[BEnd]);
+    front.Line(AStart, AEnd);
+    plan.Line(AStart, AEnd);
+    front.Line(BStart, BEnd);
+    plan.Line(BStart, BEnd);
 }
 
 void LabelsOfParallels() {
     using namespace ParallelsScene;
-    Labels(22, Times, Italic,
-           {{tx[MStart], ty[MStart], 5, -3, "m'"},
-            {tx[MStart], tz[MStart], 4, 0, "m''"},
-            {tx[AEnd], ty[AEnd], -15, 2, "a'"},
-            {tx[AEnd], tz[AEnd], -5, -27, "a''"},
-            {tx[BEnd], ty[BEnd], -15, -28, "b'"},
-            {tx[AEnd], tz[BEnd], -5, -10, "b''"}});
+    LabelFont(22, Times, Italic);
+    plan.Label(plan.Stored(MStart), 5, -3, "m'");
+    front.Label(front.Stored(MStart), 4, 0, "m''");
+    plan.Label(plan.Stored(AEnd), -15, 2, "a'");
+    front.Label(front.Stored(AEnd), -5, -27, "a''");
+    plan.Label(plan.Stored(BEnd), -15, -28, "b'");
+    front.Label({X[AEnd], Z[BEnd]}, -5, -10, "b''");
+    ReleaseFont();
 }
 
 const TextLine Page1Lines[] = {
@@ -189,20 +210,15 @@ namespace {
 void FirstProblem() {
     using namespace TriangleScene;
     SetCaption("    3.1  Прямая  и  плоскость");
-    OriginY = 260 * ScaleY;
-    StoreAxisPoint(A, 55, 50, 80);
-    StoreAxisPoint(B, 245, 210, 250);
-    StoreAxisPoint(C, 345, 90, 45);
-    StoreAxisPoint(MStart, 60, 180, 160);
-    StoreAxisPoint(MEnd, 375, 20, 80);
-    for (int k = 0; k < 3; ++k) {
-        FrontOutline[k] = {Trunc(tx[A + k]), Trunc(tz[A + k])};
-        PlanOutline[k] = {Trunc(tx[A + k]), Trunc(ty[A + k])};
-    }
-    ProjectionAxis(425 * ScaleX, AxisPen);
+    SetAxisPoint(plan, front, AxisY, A, 55, 50, 80);
+    SetAxisPoint(plan, front, AxisY, B, 245, 210, 250);
+    SetAxisPoint(plan, front, AxisY, C, 345, 90, 45);
+    SetAxisPoint(plan, front, AxisY, MStart, 60, 180, 160);
+    SetAxisPoint(plan, front, AxisY, MEnd, 375, 20, 80);
+    front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     DrawTriangles();
-    DrawLine(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
-    DrawLine(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    front.Line(MStart, MEnd);
+    plan.Line(MStart, MEnd);
     SelectTextColour(BlackText);
     LabelsOfTriangle(false);
     Text3_1Page1();
@@ -210,63 +226,54 @@ void FirstProblem() {
 
 void ProjectingPlaneThroughM() {
     using namespace TriangleScene;
-    SlopeMFront = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
-    SlopeMPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
-    tx[TraceEnd] = tx[MEnd] + (OriginY - tz[MEnd]) / SlopeMFront;
-    ty[TraceEnd] = OriginY + 270 * ScaleY;
-    tx[OnAB] = tx[MStart] - 50 * ScaleX;
-    tz[OnAB] = LineYAt(tx[MStart], tz[MStart], SlopeMFront, tx[OnAB]);
-    Path(AuxPen, {{tx[MEnd], tz[MEnd]}, {tx[TraceEnd], OriginY}, {tx[TraceEnd], ty[TraceEnd]}});
-    DrawLine(tx[MStart], tz[MStart], tx[OnAB], tz[OnAB]);
+    SlopeMFront = front.Slope(MStart, MEnd);
+    SlopeMPlan = plan.Slope(MStart, MEnd);
+    X[TraceEnd] = X[MEnd] + (AxisY - Z[MEnd]) / SlopeMFront;
+    Y[TraceEnd] = AxisY + 270;
+    PointAtX(front, OnAB, MStart, SlopeMFront, X[MStart] - 50);
+    front.Path(AuxPen, {front.Stored(MEnd), {X[TraceEnd], AxisY}, plan.Stored(TraceEnd)});
+    front.Line(MStart, OnAB);
 }
 
 void PlaneMeetsABAndACInFront() {
     using namespace TriangleScene;
-    const double abFront = Slope(tx[A], tz[A], tx[B], tz[B]);
-    const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
-    const double acFront = Slope(tx[A], tz[A], tx[C], tz[C]);
-    const double acPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
-    MeetInBothViews(front, plan, OnAB, {MStart, SlopeMFront}, {A, abFront}, {A, abPlan});
-    MeetInBothViews(front, plan, OnAC, {MStart, SlopeMFront}, {A, acFront}, {A, acPlan});
-    RedDot({tx[OnAB], tz[OnAB]});
-    RedDot({tx[OnAC], tz[OnAC]});
-    Labels(16, Times, Regular, {{tx[OnAB], tz[OnAB], -10, -20, "1''"}, {tx[OnAC], tz[OnAC], -5, -20, "2''"}});
+    MeetInBothViews(front, plan, OnAB, {MStart, SlopeMFront}, {A, front.Slope(A, B)}, {A, plan.Slope(A, B)});
+    MeetInBothViews(front, plan, OnAC, {MStart, SlopeMFront}, {A, front.Slope(A, C)}, {A, plan.Slope(A, C)});
+    RedDot(front.At(OnAB));
+    RedDot(front.At(OnAC));
+    front.Labels(16, Times, Regular, {{OnAB, -10, -20, "1''"}, {OnAC, -5, -20, "2''"}});
     Text3_1Page2();
 }
 
 void PointsOneAndTwoInPlan() {
     using namespace TriangleScene;
     Select(LinkPen);
-    DrawLine(tx[OnAB], tz[OnAB], tx[OnAB], ty[OnAB]);
-    DrawLine(tx[OnAC], tz[OnAC], tx[OnAC], ty[OnAC]);
+    TwoViewLink(front, plan, OnAB);
+    TwoViewLink(front, plan, OnAC);
     Select(PointPen);
-    Dot(tx[OnAB], ty[OnAB], 3);
-    Dot(tx[OnAC], ty[OnAC], 3);
-    Dot(tx[OnAB], tz[OnAB], 3);
-    Dot(tx[OnAC], tz[OnAC], 3);
-    Labels(16, Times, Regular, {{tx[OnAB], ty[OnAB], -11, 6, "1'"}, {tx[OnAC], ty[OnAC], 10, -20, "2'"}});
+    plan.Dots({OnAB, OnAC});
+    front.Dots({OnAB, OnAC});
+    plan.Labels(16, Times, Regular, {{OnAB, -11, 6, "1'"}, {OnAC, 10, -20, "2'"}});
 }
 
 void PlanOfN() {
     using namespace TriangleScene;
-    const double line12Plan = Slope(tx[OnAB], ty[OnAB], tx[OnAC], ty[OnAC]);
-    MeetInBothViews(plan, front, N, {MStart, SlopeMPlan}, {OnAB, line12Plan}, {MStart, SlopeMFront});
-    Line(AuxPen, tx[OnAB], ty[OnAB], tx[OnAC], ty[OnAC]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
-    Labels(20, Times, Italic, {{tx[N], ty[N], -5, 5, "N '"}});
+    MeetInBothViews(plan, front, N, {MStart, SlopeMPlan}, {OnAB, plan.Slope(OnAB, OnAC)}, {MStart, SlopeMFront});
+    plan.Line(AuxPen, OnAB, OnAC);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Labels(20, Times, Italic, {{N, -5, 5, "N '"}});
     Text3_1Page3();
 }
 
 void FrontOfN() {
     using namespace TriangleScene;
-    Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
-    Dot(tx[N], ty[N], 3);
-    Labels(20, Times, Italic, {{tx[N], tz[N], 5, -23, "N ''"}});
+    TwoViewLink(LinkPen, plan, front, N);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Dot(N);
+    front.Labels(20, Times, Italic, {{N, 5, -23, "N ''"}});
 }
 
 void FirstProblemRedrawn() {
-    using namespace TriangleScene;
     RedrawProblem1(0);
     Text3_1Page4();
 }
@@ -275,187 +282,178 @@ void CompetingPointsOnAB() {
     using namespace TriangleScene;
     // Competing points on the linking line through 1'': the point of AB
     // and the point of m below it.
-    ty[OnMBelowAB] = LineYAt(tx[MStart], ty[MStart], SlopeMPlan, tx[OnAB]);
-    Line(LinkPen, tx[OnAB], tz[OnAB], tx[OnAB], ty[OnAB]);
-    RedDot({tx[OnAB], tz[OnAB]});
-    Dot(tx[OnAB], ty[OnAB], 3);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[OnAB], ty[OnMBelowAB]}});
+    PointAtX(plan, OnMBelowAB, MStart, SlopeMPlan, X[OnAB]);
+    TwoViewLink(LinkPen, front, plan, OnAB);
+    RedDot(front.At(OnAB));
+    plan.Dot(OnAB);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {OnMBelowAB});
     Select(PointPen);
-    SightArrow(tx[OnAB], ty[OnAB], 45, 70, 55, 4, false);
-    Labels(16, Times, Regular,
-           {{tx[OnAB], tz[OnAB], -5, -22, "1''"},
-            {tx[OnAB], ty[OnMBelowAB], -15, -24, "1'"},
-            {tx[OnAB], ty[OnAB], -5, 5, "1'"}});
-    Labels(13, Times, Regular, {{tx[OnAB], ty[OnMBelowAB], -8, -16, "2"}, {tx[OnAB], ty[OnAB], 2, 13, "1"}});
+    const Pt onAB = plan.At(OnAB);
+    SightArrow(onAB.x, onAB.y, 45, 70, 55, 4, false);
+    LabelFont(16, Times, Regular);
+    front.Label(front.Stored(OnAB), -5, -22, "1''");
+    plan.Label(plan.Stored(OnMBelowAB), -15, -24, "1'");
+    plan.Label(plan.Stored(OnAB), -5, 5, "1'");
+    ReleaseFont();
+    plan.Labels(13, Times, Regular, {{OnMBelowAB, -8, -16, "2"}, {OnAB, 2, 13, "1"}});
 }
 
 void VisibilityInFront() {
     using namespace TriangleScene;
     Use(GivenPen, PlaneBrush);
-    DrawPolygon(FrontOutline, 3);
-    DrawLine(tx[N], tz[N], tx[MEnd], tz[MEnd]);
-    Line(HiddenPen, tx[OnAB], tz[OnAB], tx[N], tz[N]);
-    Line(LinkPen, tx[OnAB], tz[OnAB], tx[OnAB], ty[OnAB]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[OnAB], ty[OnMBelowAB]}});
-    RedDot({tx[OnAB], tz[OnAB]});
-    Dot(tx[OnAB], ty[OnAB], 3);
-    Labels(20, Times, Italic, {{tx[N], tz[N], 5, -23, "N ''"}});
+    front.Polygon({A, B, C});
+    front.Line(N, MEnd);
+    front.Line(HiddenPen, OnAB, N);
+    TwoViewLink(LinkPen, front, plan, OnAB);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {OnMBelowAB});
+    RedDot(front.At(OnAB));
+    plan.Dot(OnAB);
+    front.Labels(20, Times, Italic, {{N, 5, -23, "N ''"}});
 }
 
-void RedrawnForPlanVisibility() {
-    using namespace TriangleScene;
-    RedrawProblem1(1);
-}
+void RedrawnForPlanVisibility() { RedrawProblem1(1); }
 
 void CompetingPointsOnBC() {
     using namespace TriangleScene;
     // Competing points on the linking line through 2': the point of m
     // and the point of BC above it.
-    const double bcPlan = Slope(tx[B], ty[B], tx[C], ty[C]);
-    const double bcFront = Slope(tx[B], tz[B], tx[C], tz[C]);
-    MeetInBothViews(plan, front, OnBC, {MStart, SlopeMPlan}, {B, bcPlan}, {B, bcFront});
-    tz[OnMBelowBC] = LineYAt(tx[MStart], tz[MStart], SlopeMFront, tx[OnBC]);
-    Line(LinkPen, tx[OnBC], ty[OnBC], tx[OnBC], tz[OnBC]);
+    MeetInBothViews(plan, front, OnBC, {MStart, SlopeMPlan}, {B, plan.Slope(B, C)}, {B, front.Slope(B, C)});
+    PointAtX(front, OnMBelowBC, MStart, SlopeMFront, X[OnBC]);
+    TwoViewLink(LinkPen, plan, front, OnBC);
     Select(PointPen);
-    SightArrow(tx[OnBC], tz[OnBC], -45, -70, -55, 4, true);
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[OnBC], tz[OnMBelowBC]}});
-    RedDot({tx[OnBC], ty[OnBC]});
-    Dot(tx[OnBC], tz[OnBC], 3);
-    Labels(16, Times, Regular,
-           {{tx[OnBC], ty[OnBC], 0, 3, "2'"},
-            {tx[OnBC], tz[OnMBelowBC], 5, -19, "2''"},
-            {tx[OnBC], tz[OnBC], 5, -20, "2''"}});
-    Labels(13, Times, Regular, {{tx[OnBC], tz[OnMBelowBC], 14, -11, "1"}, {tx[OnBC], tz[OnBC], 14, -12, "2"}});
+    const Pt onBC = front.At(OnBC);
+    SightArrow(onBC.x, onBC.y, -45, -70, -55, 4, true);
+    front.Dots(ThinPen(Red), ColorBrush(White), {OnMBelowBC});
+    RedDot(plan.At(OnBC));
+    front.Dot(OnBC);
+    LabelFont(16, Times, Regular);
+    plan.Label(plan.Stored(OnBC), 0, 3, "2'");
+    front.Label(front.Stored(OnMBelowBC), 5, -19, "2''");
+    front.Label(front.Stored(OnBC), 5, -20, "2''");
+    ReleaseFont();
+    front.Labels(13, Times, Regular, {{OnMBelowBC, 14, -11, "1"}, {OnBC, 14, -12, "2"}});
 }
 
 void VisibilityInPlan() {
     using namespace TriangleScene;
     Use(GivenPen, PlaneBrush);
-    DrawPolygon(PlanOutline, 3);
-    DrawLine(tx[MStart], ty[MStart], tx[N], ty[N]);
-    Line(LinkPen, tx[OnBC], ty[OnBC], tx[OnBC], tz[OnBC]);
-    Line(HiddenPen, tx[OnBC], ty[OnBC], tx[N], ty[N]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], ty[N]}});
-    Dots(ThinPen(Red), ColorBrush(White), {{tx[OnBC], tz[OnMBelowBC]}});
-    RedDot({tx[OnBC], ty[OnBC]});
-    Dot(tx[OnBC], tz[OnBC], 3);
-    Labels(20, Times, Italic, {{tx[N], ty[N], -5, 5, "N '"}});
+    plan.Polygon({A, B, C});
+    plan.Line(MStart, N);
+    TwoViewLink(LinkPen, plan, front, OnBC);
+    plan.Line(HiddenPen, OnBC, N);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    front.Dots(ThinPen(Red), ColorBrush(White), {OnMBelowBC});
+    RedDot(plan.At(OnBC));
+    front.Dot(OnBC);
+    plan.Labels(20, Times, Italic, {{N, -5, 5, "N '"}});
 }
 
-void FirstProblemAnswer() {
-    using namespace TriangleScene;
-    RedrawProblem1(2);
-}
+void FirstProblemAnswer() { RedrawProblem1(2); }
 
 // -------------------------------- problem 2: parallel lines a and b
 void SecondProblem() {
     using namespace ParallelsScene;
-    StoreAxisPoint(AStart, 100, 180, 50);
-    StoreAxisPoint(AEnd, 300, 30, 150);
-    StoreAxisPoint(BStart, 130, 230, 160);
-    StoreAxisPoint(MStart, 90, 80, 250);
-    StoreAxisPoint(MEnd, 340, 130, 40);
-    SlopeAFront = Slope(tx[AStart], tz[AStart], tx[AEnd], tz[AEnd]);
-    SlopeAPlan = Slope(tx[AStart], ty[AStart], tx[AEnd], ty[AEnd]);
-    tx[BEnd] = 330 * ScaleX;
-    PointAtX(front, BEnd, BStart, SlopeAFront, tx[BEnd]);
-    PointAtX(plan, BEnd, BStart, SlopeAPlan, tx[BEnd]);
-    SlopeMFront = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
-    SlopeMPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
-    FrontOutline[0] = {Trunc(tx[AStart] - 40 * ScaleX), Trunc(tz[AStart] - 10 * ScaleY)};
-    // clang-format off
-    FrontOutline[1] = {Trunc(tx[AEnd] + 3 * ScaleX),
-                  Trunc(tz[AStart] + 3 * ScaleY + (tx[AEnd] - tx[AStart] + 28 * ScaleX) * SlopeAFront)};
-    // clang-format on
-    FrontOutline[3] = {Trunc(tx[BStart]), Trunc(tz[BStart] - 20 * ScaleY)};
-    FrontOutline[2] = {FrontOutline[1].x + FrontOutline[3].x - FrontOutline[0].x,
-                       FrontOutline[1].y + FrontOutline[3].y - FrontOutline[0].y};
-    PlanOutline[0] = {FrontOutline[0].x, Trunc(ty[AStart] - 35 * ScaleY)};
-    PlanOutline[1] = {FrontOutline[1].x,
-                      Trunc(ty[AStart] - 35 * ScaleY + (tx[AEnd] + 43 * ScaleX - tx[AStart]) * SlopeAPlan)};
-    PlanOutline[3] = {Trunc(tx[BStart]), Trunc(ty[BStart] + 10 * ScaleY)};
-    PlanOutline[2] = {FrontOutline[2].x,
-                      Trunc(ty[BStart] + 10 * ScaleY + (FrontOutline[2].x - tx[BStart]) * SlopeAPlan)};
+    SetAxisPoint(plan, front, AxisY, AStart, 100, 180, 50);
+    SetAxisPoint(plan, front, AxisY, AEnd, 300, 30, 150);
+    SetAxisPoint(plan, front, AxisY, BStart, 130, 230, 160);
+    SetAxisPoint(plan, front, AxisY, MStart, 90, 80, 250);
+    SetAxisPoint(plan, front, AxisY, MEnd, 340, 130, 40);
+    SlopeAFront = front.Slope(AStart, AEnd);
+    SlopeAPlan = plan.Slope(AStart, AEnd);
+    PointAtX(front, BEnd, BStart, SlopeAFront, 330);
+    PointAtX(plan, BEnd, BStart, SlopeAPlan, 330);
+    SlopeMFront = front.Slope(MStart, MEnd);
+    SlopeMPlan = plan.Slope(MStart, MEnd);
+    // The patch: a parallelogram about a and b, its corners 0 and 1 off the
+    // ends of a, 3 off the start of b, 2 completing it in the front view.
+    front.Set(Patch0, X[AStart] - 40, Z[AStart] - 10);
+    front.Set(Patch1, X[AEnd] + 3, Z[AStart] + 3 + (X[AEnd] - X[AStart] + 28) * SlopeAFront);
+    front.Set(Patch3, X[BStart], Z[BStart] - 20);
+    front.Set(Patch2, front.Stored(Patch1) + front.Stored(Patch3) - front.Stored(Patch0));
+    Y[Patch0] = Y[AStart] - 35;
+    Y[Patch1] = Y[AStart] - 35 + (X[AEnd] + 43 - X[AStart]) * SlopeAPlan;
+    Y[Patch3] = Y[BStart] + 10;
+    Y[Patch2] = Y[BStart] + 10 + (X[Patch2] - X[BStart]) * SlopeAPlan;
     ClearDrawingAndAxis();
     DrawPatches();
     DrawParallels();
-    DrawLine(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
-    DrawLine(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    front.Line(MStart, MEnd);
+    plan.Line(MStart, MEnd);
     SelectTextColour(BlackText);
     LabelsOfParallels();
 }
 
 void HorizontallyProjectingPlaneThroughM() {
     using namespace ParallelsScene;
-    tx[TraceEnd] = tx[MStart] + (OriginY - ty[MStart]) / SlopeMPlan;
-    tx[MPlanStart] = 1.2 * tx[MStart] - 0.2 * tx[MEnd];
-    ty[MPlanStart] = 1.2 * ty[MStart] - 0.2 * ty[MEnd];
-    Path(AuxPen, {{tx[MEnd], ty[MEnd]}, {tx[TraceEnd], OriginY}, {tx[TraceEnd], OriginY - 160 * ScaleY}});
-    DrawLine(tx[MStart], ty[MStart], tx[MPlanStart], ty[MPlanStart]);
+    X[TraceEnd] = X[MStart] + (AxisY - Y[MStart]) / SlopeMPlan;
+    plan.Set(MPlanStart, 1.2 * plan.Stored(MStart) - 0.2 * plan.Stored(MEnd));
+    plan.Path(AuxPen, {plan.Stored(MEnd), {X[TraceEnd], AxisY}, {X[TraceEnd], AxisY - 160}});
+    plan.Line(MStart, MPlanStart);
 }
 
 void PlaneMeetsAAndBInPlan() {
     using namespace ParallelsScene;
     MeetInBothViews(plan, front, OnA, {MStart, SlopeMPlan}, {AStart, SlopeAPlan}, {AStart, SlopeAFront});
     MeetInBothViews(plan, front, OnB, {MStart, SlopeMPlan}, {BStart, SlopeAPlan}, {BStart, SlopeAFront});
-    RedDot({tx[OnA], ty[OnA]});
-    Dot(tx[OnB], ty[OnB], 3);
-    Labels(16, Times, Regular, {{tx[OnA], ty[OnA], -5, 6, "2'"}, {tx[OnB], ty[OnB], -5, 5, "1'"}});
+    RedDot(plan.At(OnA));
+    plan.Dot(OnB);
+    plan.Labels(16, Times, Regular, {{OnA, -5, 6, "2'"}, {OnB, -5, 5, "1'"}});
 }
 
 void PointsOneAndTwoInFront() {
     using namespace ParallelsScene;
     Select(LinkPen);
-    DrawLine(tx[OnA] + ScaleX, ty[OnA], tx[OnA] + ScaleX, tz[OnA]);
-    DrawLine(tx[OnB], ty[OnB], tx[OnB], tz[OnB]);
-    RedDot({tx[OnA], tz[OnA]});
-    Dot(tx[OnB], tz[OnB], 3);
-    Dot(tx[OnA], ty[OnA], 3);
-    Dot(tx[OnB], ty[OnB], 3);
-    Labels(16, Times, Regular, {{tx[OnA], tz[OnA], 0, -20, "2''"}, {tx[OnB], tz[OnB], -3, -22, "1''"}});
+    // The link of 2 stands one design unit right of its point.
+    const Pt nudge{1, 0};
+    plan.Line(plan.Stored(OnA) + nudge, front.Stored(OnA) + nudge);
+    TwoViewLink(plan, front, OnB);
+    RedDot(front.At(OnA));
+    front.Dot(OnB);
+    plan.Dots({OnA, OnB});
+    front.Labels(16, Times, Regular, {{OnA, 0, -20, "2''"}, {OnB, -3, -22, "1''"}});
 }
 
 void FrontOfNInSecondProblem() {
     using namespace ParallelsScene;
-    const double line12Front = Slope(tx[OnA], tz[OnA], tx[OnB], tz[OnB]);
-    MeetInBothViews(front, plan, N, {OnA, line12Front}, {MStart, SlopeMFront}, {MStart, SlopeMPlan});
-    Line(AuxPen, tx[OnB], tz[OnB], tx[OnA], tz[OnA]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
-    Labels(20, Times, Italic, {{tx[N], tz[N], 2, -23, "N ''"}});
+    MeetInBothViews(front, plan, N, {OnA, front.Slope(OnA, OnB)}, {MStart, SlopeMFront}, {MStart, SlopeMPlan});
+    front.Line(AuxPen, OnB, OnA);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    front.Labels(20, Times, Italic, {{N, 2, -23, "N ''"}});
 }
 
 void PlanOfNInSecondProblem() {
     using namespace ParallelsScene;
-    Line(LinkPen, tx[N], tz[N], tx[N], ty[N]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[N], tz[N]}});
-    Dot(tx[N], ty[N], 3);
-    Labels(20, Times, Italic, {{tx[N], ty[N], -10, 8, "N '"}});
+    TwoViewLink(LinkPen, front, plan, N);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Dot(N);
+    plan.Labels(20, Times, Italic, {{N, -10, 8, "N '"}});
 }
 
 void SecondProblemAnswer() {
     using namespace ParallelsScene;
-    ty[HiddenPlanStart] = LineYAt(tx[MStart], ty[MStart], SlopeMPlan, tx[OnB] - 6 * ScaleX);
-    const Pt mMeetsBFront = IntersectLines({tx[MStart], tz[MStart]}, SlopeMFront, {tx[BStart], tz[BStart]},
-                                           SlopeAFront);
-    tx[MMeetsBFront] = mMeetsBFront.x;
-    tz[HiddenFrontStart] = LineYAt(tx[MStart], tz[MStart], SlopeMFront, tx[MMeetsBFront] + 17 * ScaleX);
+    PointAtX(plan, HiddenPlanStart, MStart, SlopeMPlan, X[OnB] - 6);
+    const Pt mMeetsBFront = IntersectLines(front.Stored(MStart), SlopeMFront, front.Stored(BStart), SlopeAFront);
+    PointAtX(front, HiddenFrontStart, MStart, SlopeMFront, mMeetsBFront.x + 17);
     ClearDrawingAndAxis();
     Select(GivenPen);
-    DrawLine(tx[MStart], ty[MStart], tx[N], ty[N]);
-    DrawLine(tx[N], tz[N], tx[MEnd], tz[MEnd]);
+    plan.Line(MStart, N);
+    front.Line(N, MEnd);
     DrawPatches();
     DrawParallels();
-    DrawLine(tx[MStart], tz[MStart], tx[N], tz[N]);
-    DrawLine(tx[MEnd], ty[MEnd], tx[N], ty[N]);
+    front.Line(MStart, N);
+    plan.Line(MEnd, N);
     Select(HiddenPen);
-    DrawLine(tx[OnB] - 6 * ScaleX, ty[HiddenPlanStart], tx[N], ty[N]);
-    DrawLine(tx[MMeetsBFront] + 17 * ScaleX, tz[HiddenFrontStart], tx[N], tz[N]);
+    plan.Line(HiddenPlanStart, N);
+    front.Line(HiddenFrontStart, N);
     Select(SoughtPen);
-    Dot(tx[N], tz[N], 3);
-    Dot(tx[N], ty[N], 3);
+    front.Dot(N);
+    plan.Dot(N);
     LabelsOfParallels();
-    Labels(20, Times, Italic, {{tx[N], tz[N], 2, -23, "N ''"}, {tx[N], ty[N], -10, 8, "N '"}});
+    LabelFont(20, Times, Italic);
+    front.Label(front.Stored(N), 2, -23, "N ''");
+    plan.Label(plan.Stored(N), -10, 8, "N '");
+    ReleaseFont();
 }
 
 // clang-format off

@@ -6,6 +6,13 @@
 #include "chapters/ch03/ch03_part2.h"
 #include "kit/drawing.h"
 
+namespace illustration3_10 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace illustration3_10
+namespace illustration3_11 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace illustration3_11
+
 namespace {
 
 constexpr COLORREF LightFace = 16119288;
@@ -13,29 +20,32 @@ constexpr COLORREF MiddleFaceColour = 15132393;
 constexpr COLORREF MiddleFace3_11 = 15461358;
 constexpr COLORREF DarkFace = 14342877;
 
-// A mark centred one design unit to the right of the point.
-void MarkRight(double x, double y) { Dot(x + ScaleX, y, 3); }
+// A mark centred one design unit to the right of entry i of the view.
+void MarkRight(const Drawing& view, int i) { view.Dots({view.Stored(i) + Pt{1, 0}}); }
 
-// The corners of the faces in whole pixels, three to a face, filled by
-// FillFacesTemp from the first corner of each.
-POINT FaceCorners[24];
-
-// Corners of a face: the apex and two base points of one projection.
-void StoreFace(int first, int s, int a, int b, bool frontal) {
-    const CheckedArray<double, 200>& ys = frontal ? tz : ty;  // the y column of the view drawn
-    FaceCorners[first] = {Trunc(tx[s]), Trunc(ys[s])};
-    FaceCorners[first + 1] = {Trunc(tx[a]), Trunc(ys[a])};
-    FaceCorners[first + 2] = {Trunc(tx[b]), Trunc(ys[b])};
+// Corners of a face in whole pixels, from corners[first] on: the apex and
+// two base points of one view (filled by FillFacesTemp from the first corner
+// of each face).
+void StoreFace(POINT* corners, int first, const Drawing& view, int s, int a, int b) {
+    for (int i : {s, a, b}) corners[first++] = view.PixelPoint(view.Stored(i));
 }
 
 // ================================================================ 3.10
 
-// The point table: the base corners A to E, the apex S10, the traces' ends
-// (H0End keeps at its x where the traces meet the axis, F0End ends f0'')
-// and Section1 to Section5 where the plane cuts the edges SA to SE.
+// The points in design units (x, the plan's y and the frontal view's): the
+// base corners A to E, the apex S10, the traces' ends (H0End stands below
+// the point where the traces meet the axis, F0End ends f0'') and Section1
+// to Section5 where the plane cuts the edges SA to SE.  The faces' corners
+// are kept in whole pixels, three to a face.
 namespace PentagonScene {
-enum : int { H0End, A, B, C, D, E, S10, F0End, Section1 = 11, Section2, Section3, Section4, Section5 };
-}
+using namespace illustration3_10;
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+constexpr double AxisY = 245;
+constexpr double AxisRight = 410;
+constexpr int Bases[] = {A, B, C, D, E};
+constexpr int Sections[] = {Section1, Section2, Section3, Section4, Section5};
+POINT FaceCorners[24];
+}  // namespace PentagonScene
 
 // clang-format off
 const TextLine Page3_10[] = {
@@ -57,6 +67,7 @@ MORLIN_PAGE("3.10", Page3_10Page1);
 // The lower end of h0 is kept in H0End, below the point where the traces
 // meet the axis.
 void FillPentagonalFaces() {
+    using namespace PentagonScene;
     Select(ContourPen);
     FillFacesTemp(LightFace, FaceCorners, {0, 9, 12}, 3);
     FillFacesTemp(MiddleFaceColour, FaceCorners, {3, 15, 18}, 3);
@@ -69,20 +80,18 @@ const TracePieces TraceH3_10 = {"h", 12, -17, "(S)", 31, -21, 23, -9};
 // The base labels, the trace names and, at the start, the apex labels.
 void PentagonalPyramidLabels(bool apex) {
     using namespace PentagonScene;
-    if (apex) Labels(19, Times, Italic, {{tx[S10], tz[S10], 7, -17, "S''"}, {tx[S10], ty[S10], -17, -20, "S'"}});
-    Labels(19, Times, Italic,
-           {{tx[A], ty[A], -15, -10, "A'"},
-            {tx[B], ty[B], -3, 3, "B'"},
-            {tx[C], ty[C], -11, -18, "C'"},
-            {tx[D], ty[D], 6, -7, "D'"},
-            {tx[E], ty[E], 5, -10, "E'"},
-            {tx[A], OriginY, -5, 3, "A''"},
-            {tx[B], OriginY, -6, 3, "B''"},
-            {tx[C], OriginY, -12, 3, "C''"},
-            {tx[D], OriginY, -7, 3, "D''"},
-            {tx[E], OriginY, -7, 3, "E''"}});
-    DrawTracePieces(tx[F0End], tz[F0End], TraceF3_10, 19, 24, 14);
-    DrawTracePieces(tx[H0End], ty[H0End], TraceH3_10, 19, 24, 14);
+    if (apex) {
+        LabelFont(19, Times, Italic);
+        front.Label(front.Stored(S10), 7, -17, "S''");
+        plan.Label(plan.Stored(S10), -17, -20, "S'");
+        ReleaseFont();
+    }
+    plan.Labels(19, Times, Italic,
+                {{A, -15, -10, "A'"}, {B, -3, 3, "B'"}, {C, -11, -18, "C'"}, {D, 6, -7, "D'"}, {E, 5, -10, "E'"}});
+    front.Labels(19, Times, Italic,
+                 {{A, -5, 3, "A''"}, {B, -6, 3, "B''"}, {C, -12, 3, "C''"}, {D, -7, 3, "D''"}, {E, -7, 3, "E''"}});
+    DrawTracePieces(front, F0End, TraceF3_10, 19, 24, 14);
+    DrawTracePieces(plan, H0End, TraceH3_10, 19, 24, 14);
 }
 
 // Labels of the horizontal projections of the section points.
@@ -94,7 +103,7 @@ void PentagonSectionLabels(int first, int last) {
     LabelFont(16, Times, Regular);
     for (int k = first; k <= last; ++k) {
         const PointLabel& l = SectionOffsets3_10[k - 1];
-        Label(tx[Section1 + k - 1], ty[Section1 + k - 1], l.dx, l.dy, l.text);
+        plan.Label(plan.Stored(Sections[k - 1]), l.dx, l.dy, l.text);
     }
     ReleaseFont();
 }
@@ -102,39 +111,35 @@ void PentagonSectionLabels(int first, int last) {
 void StartPentagonalPyramid() {
     using namespace PentagonScene;
     SetCaption("    3.10  Сечение  многогранника  проецирующей  плоскостью");
-    OriginY = 245 * ScaleY;
-    StoreAxisPoint(A, 90, 0, 170);
-    StoreAxisPoint(B, 175, 0, 290);
-    StoreAxisPoint(C, 250, 0, 50);
-    StoreAxisPoint(D, 325, 0, 240);
-    StoreAxisPoint(E, 375, 0, 130);
-    StoreAxisPoint(S10, 225, 220, 195);
-    StoreAxisPoint(H0End, 60, 0, 300);
-    tx[F0End] = tx[E];
-    tz[F0End] = OriginY - 230 * ScaleY;
-    const double frontalTrace = (tz[F0End] - OriginY) / (tx[F0End] - tx[H0End]);
+    SetAxisPoint(plan, front, AxisY, A, 90, 0, 170);
+    SetAxisPoint(plan, front, AxisY, B, 175, 0, 290);
+    SetAxisPoint(plan, front, AxisY, C, 250, 0, 50);
+    SetAxisPoint(plan, front, AxisY, D, 325, 0, 240);
+    SetAxisPoint(plan, front, AxisY, E, 375, 0, 130);
+    SetAxisPoint(plan, front, AxisY, S10, 225, 220, 195);
+    SetAxisPoint(plan, front, AxisY, H0End, 60, 0, 300);
+    front.Set(F0End, X[E], AxisY - 230);
+    const double frontalTrace = front.Slope(H0End, F0End);
     for (int i = 0; i < 5; ++i) {
-        const double edgePlan = (ty[S10] - ty[A + i]) / (tx[S10] - tx[A + i]);
-        const double edgeFront = (tz[S10] - OriginY) / (tx[S10] - tx[A + i]);
-        const Pt sectionFront = IntersectLines({tx[S10], tz[S10]}, edgeFront, {tx[H0End], OriginY}, frontalTrace);
-        tx[Section1 + i] = sectionFront.x;
-        tz[Section1 + i] = sectionFront.y;
-        ty[Section1 + i] = ty[S10] + (tx[Section1 + i] - tx[S10]) * edgePlan;
+        const int base = Bases[i], section = Sections[i];
+        const double edgePlan = plan.Slope(base, S10);
+        front.Meet(section, S10, front.Slope(base, S10), H0End, frontalTrace);
+        Y[section] = Y[S10] + (X[section] - X[S10]) * edgePlan;
     }
-    StoreFace(0, S10, A, B, true);
-    StoreFace(3, S10, B, D, true);
-    StoreFace(6, S10, D, E, true);
-    StoreFace(9, S10, A, B, false);
-    StoreFace(12, S10, A, C, false);
-    StoreFace(15, S10, B, D, false);
-    StoreFace(18, S10, C, E, false);
-    StoreFace(21, S10, D, E, false);
+    StoreFace(FaceCorners, 0, front, S10, A, B);
+    StoreFace(FaceCorners, 3, front, S10, B, D);
+    StoreFace(FaceCorners, 6, front, S10, D, E);
+    StoreFace(FaceCorners, 9, plan, S10, A, B);
+    StoreFace(FaceCorners, 12, plan, S10, A, C);
+    StoreFace(FaceCorners, 15, plan, S10, B, D);
+    StoreFace(FaceCorners, 18, plan, S10, C, E);
+    StoreFace(FaceCorners, 21, plan, S10, D, E);
 }
 
 void DrawF0Whole() {
     using namespace PentagonScene;
     Select(ContourPen);
-    DrawLine(tx[F0End], tz[F0End], tx[H0End], OriginY);
+    front.Line(F0End, H0End);
 }
 
 }  // namespace
@@ -148,12 +153,12 @@ void Given() {
     using namespace PentagonScene;
     StartPentagonalPyramid();
     FillPentagonalFaces();
-    ProjectionAxis(410 * ScaleX, AxisPen);
-    Path(ContourPen, {{tx[Section1], tz[Section1]}, {tx[H0End], OriginY}, {tx[H0End], ty[H0End]}});
-    DrawLine(tx[F0End], tz[F0End], tx[Section5], tz[Section5]);
+    front.ProjectionAxis(AxisY, AxisRight, AxisPen);
+    front.Path(ContourPen, {front.Stored(Section1), front.Stored(H0End), plan.Stored(H0End)});
+    front.Line(F0End, Section5);
     Select(HiddenPen);
-    DrawLine(tx[S10], tz[S10], tx[C], OriginY);
-    DrawLine(tx[Section1], tz[Section1], tx[Section5], tz[Section5]);
+    front.Line(S10, C);
+    front.Line(Section1, Section5);
     SelectTextColour(BlackText);
     PentagonalPyramidLabels(true);
     Text3_10Page1();
@@ -164,69 +169,66 @@ void SectionPointsInFront() {
     DrawF0Whole();
     Select(PointPen);
     Select(ColorBrush(Red));
-    for (int k = Section1; k <= Section5; ++k) MarkRight(tx[k], tz[k]);
-    Labels(16, Times, Regular,
-           {{tx[Section1], tz[Section1], 6, 1, "1''"},
-            {tx[Section2], tz[Section2], 6, 1, "2''"},
-            {tx[Section3], tz[Section3], 6, 1, "3''"},
-            {tx[Section4], tz[Section4], -20, -10, "4''"},
-            {tx[Section5], tz[Section5], 11, -5, "5''"}});
+    for (int k : Sections) MarkRight(front, k);
+    front.Labels(16, Times, Regular,
+                 {{Section1, 6, 1, "1''"},
+                  {Section2, 6, 1, "2''"},
+                  {Section3, 6, 1, "3''"},
+                  {Section4, -20, -10, "4''"},
+                  {Section5, 11, -5, "5''"}});
 }
 
 void SectionPointInPlan() {
     using namespace PentagonScene;
-    const int k = Section1 + StepIndex - 2;
-    Line(LinkPen, tx[k] + 1, tz[k], tx[k] + 1, ty[k]);
+    const int k = Sections[StepIndex - 2];
+    // The link stands one device pixel right of the section point.
+    Line(LinkPen, MovedByPixels(front.At(k), 1, 0), MovedByPixels(plan.At(k), 1, 0));
     Select(PointPen);
-    MarkRight(tx[k], ty[k]);
-    MarkRight(tx[k], tz[k]);
+    MarkRight(plan, k);
+    MarkRight(front, k);
     PentagonSectionLabels(StepIndex - 1, StepIndex - 1);
 }
 
 void SectionInPlan() {
     using namespace PentagonScene;
     Select(ContourPen);
-    HorizontalSegment(Section1, Section2);
-    HorizontalSegment(Section1, Section3);
-    HorizontalSegment(Section2, Section4);
-    HorizontalSegment(Section5, Section4);
-    HorizontalSegment(Section5, Section3);
+    plan.Line(Section1, Section2);
+    plan.Line(Section1, Section3);
+    plan.Line(Section2, Section4);
+    plan.Line(Section5, Section4);
+    plan.Line(Section5, Section3);
     Select(PointPen);
-    for (int k = Section1; k <= Section5; ++k) MarkRight(tx[k], ty[k]);
+    for (int k : Sections) MarkRight(plan, k);
 }
 
 void CutPyramid() {
     using namespace PentagonScene;
     ClearScreen();
     FillPentagonalFaces();
-    const POINT above[4] = {{0, 0},
-                            {Trunc(tx[Section1]), Trunc(tz[Section1])},
-                            {Trunc(tx[Section5]), Trunc(tz[Section5])},
-                            {Trunc(tx[Section5]), 0}};
+    // The top cut off: white from the window's top down to the section's
+    // front view.
+    const Pt cut1 = front.At(Section1), cut5 = front.At(Section5);
     Select(ThinErasePen);
     Select(ColorBrush(White));
-    DrawPolygon(above, 4);
-    static const int order[] = {Section1, Section2, Section4, Section5, Section3};
-    POINT section[5];
-    for (int i = 0; i < 5; ++i) section[i] = {Trunc(tx[order[i]]), Trunc(ty[order[i]])};
+    PolygonOf({PixelPt(0, 0), cut1, cut5, {cut5.x, 0}});
     Select(ContourPen);
     Select(SectionBrush);
-    DrawPolygon(section, 5);
+    plan.Polygon({Section1, Section2, Section4, Section5, Section3});
     DrawF0Whole();
-    PathTo({tx[H0End], ty[H0End]});
-    ProjectionAxis(410 * ScaleX, AxisPen);
-    Line(HiddenPen, tx[Section3], tz[Section3], tx[C], OriginY);
+    PathTo(plan.At(H0End));
+    front.ProjectionAxis(AxisY, AxisRight, AxisPen);
+    front.Line(HiddenPen, Section3, C);
     Select(SoughtPen);
     Select(ColorBrush(White));
-    for (int k = Section1; k <= Section5; ++k) MarkRight(tx[k], tz[k]);
-    for (int k = Section1; k <= Section5; ++k) MarkRight(tx[k], ty[k]);
+    for (int k : Sections) MarkRight(front, k);
+    for (int k : Sections) MarkRight(plan, k);
     PentagonalPyramidLabels(false);
-    Labels(16, Times, Regular,
-           {{tx[Section1], tz[Section1], 6, 0, "1''"},
-            {tx[Section2], tz[Section2], 6, 1, "2''"},
-            {tx[Section3], tz[Section3], 6, 1, "3''"},
-            {tx[Section4], tz[Section4], -11, -16, "4''"},
-            {tx[Section5], tz[Section5], 11, -5, "5''"}});
+    front.Labels(16, Times, Regular,
+                 {{Section1, 6, 0, "1''"},
+                  {Section2, 6, 1, "2''"},
+                  {Section3, 6, 1, "3''"},
+                  {Section4, -11, -16, "4''"},
+                  {Section5, 11, -5, "5''"}});
     PentagonSectionLabels(1, 5);
     Text3_10Page1();
 }
@@ -249,14 +251,22 @@ namespace {
 // points with the pyramid's faces lie.
 double SlopeMFront, SlopeMPlan;
 
-// The point table: the apex S11, the base corners A to C, the ends M1 and
-// M2 of the line m, TraceX (its x alone) where the frontal trace of the
-// plane through m meets the axis, Section1 to Section3 where that plane
-// cuts the edges SA to SC, and PM, PN the points M and N where m meets the
-// faces.
+// The points in design units (x, the plan's y and the frontal view's): the
+// apex S11, the base corners A to C, the ends M1 and M2 of the line m,
+// TraceEnd where the frontal trace of the plane through m meets the axis
+// (its plan the end of the plan trace), Section1 to Section3 where that
+// plane cuts the edges SA to SC, and PM, PN the points M and N where m
+// meets the faces.  The faces' corners are kept in whole pixels, three to a
+// face.
 namespace TriangleScene {
-enum : int { S11, A, B, C, M1, M2, TraceX, Section1 = 11, Section2, Section3, PM, PN };
-}
+using namespace illustration3_11;
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+constexpr double AxisY = 250;
+constexpr double AxisRight = 450;
+constexpr int Bases[] = {A, B, C};
+constexpr int Sections[] = {Section1, Section2, Section3};
+POINT FaceCorners[15];
+}  // namespace TriangleScene
 
 // clang-format off
 const TextLine Page3_11[] = {
@@ -277,6 +287,7 @@ const PageDescription Page3_11Page1 = {.height = PageBody3,
 MORLIN_PAGE("3.11", Page3_11Page1);
 
 void FillTriangularFaces() {
+    using namespace TriangleScene;
     Select(ContourPen);
     FillFacesTemp(LightFace, FaceCorners, {0, 6}, 3);
     FillFacesTemp(MiddleFace3_11, FaceCorners, {12}, 3);
@@ -285,33 +296,24 @@ void FillTriangularFaces() {
 
 void TriangularPyramidLabels() {
     using namespace TriangleScene;
-    Labels(19, Times, Italic,
-           {{tx[M1], ty[M1], 5, -3, "m'"},
-            {tx[A], ty[A], -15, -10, "A'"},
-            {tx[B], ty[B], -3, 3, "B'"},
-            {tx[C], ty[C], -11, -18, "C'"},
-            {tx[S11], ty[S11], 7, -7, "S'"},
-            {tx[M1], tz[M1], 5, -17, "m''"},
-            {tx[A], OriginY, -5, 3, "A''"},
-            {tx[B], OriginY, -6, 3, "B''"},
-            {tx[C], OriginY, -12, 3, "C''"},
-            {tx[S11], tz[S11], -7, -18, "S''"}});
+    plan.Labels(19, Times, Italic,
+                {{M1, 5, -3, "m'"}, {A, -15, -10, "A'"}, {B, -3, 3, "B'"}, {C, -11, -18, "C'"}, {S11, 7, -7, "S'"}});
+    front.Labels(
+        19, Times, Italic,
+        {{M1, 5, -17, "m''"}, {A, -5, 3, "A''"}, {B, -6, 3, "B''"}, {C, -12, 3, "C''"}, {S11, -7, -18, "S''"}});
 }
 
 void HorizontalMeetLabels() {
     using namespace TriangleScene;
-    Labels(18, Times, Italic, {{tx[PM], ty[PM], -17, 8, "M '"}, {tx[PN], ty[PN], 0, 3, "N '"}});
+    plan.Labels(18, Times, Italic, {{PM, -17, 8, "M '"}, {PN, 0, 3, "N '"}});
 }
 void FrontalMeetLabels() {
     using namespace TriangleScene;
-    Labels(18, Times, Italic, {{tx[PM], tz[PM], -30, 0, "M ''"}, {tx[PN], tz[PN], -27, 0, "N ''"}});
+    front.Labels(18, Times, Italic, {{PM, -30, 0, "M ''"}, {PN, -27, 0, "N ''"}});
 }
 void TriangleSectionLabels() {
     using namespace TriangleScene;
-    Labels(16, Times, Regular,
-           {{tx[Section1], ty[Section1], -8, 3, "1'"},
-            {tx[Section2], ty[Section2], 7, -6, "2'"},
-            {tx[Section3], ty[Section3], 5, 1, "3'"}});
+    plan.Labels(16, Times, Regular, {{Section1, -8, 3, "1'"}, {Section2, 7, -6, "2'"}, {Section3, 5, 1, "3'"}});
 }
 
 // The four marks of M and N, dark blue on white.
@@ -319,45 +321,40 @@ void MeetMarks() {
     using namespace TriangleScene;
     Select(SoughtPen);
     Select(ColorBrush(White));
-    Dot(tx[PM], tz[PM], 3);
-    Dot(tx[PN], tz[PN], 3);
-    Dot(tx[PM], ty[PM], 3);
-    Dot(tx[PN], ty[PN], 3);
+    front.Dots({PM, PN});
+    plan.Dots({PM, PN});
 }
 
 void StartTriangularPyramid() {
     using namespace TriangleScene;
     SetCaption("    3.11  Многогранник  и  прямая");
-    OriginY = 250 * ScaleY;
-    StoreAxisPoint(A, 70, 0, 100);
-    StoreAxisPoint(B, 260, 0, 270);
-    StoreAxisPoint(C, 360, 0, 50);
-    StoreAxisPoint(S11, 210, 210, 150);
-    StoreAxisPoint(M1, 80, 180, 240);
-    StoreAxisPoint(M2, 360, 30, 110);
-    SlopeMPlan = (ty[M1] - ty[M2]) / (tx[M1] - tx[M2]);
-    SlopeMFront = (tz[M1] - tz[M2]) / (tx[M1] - tx[M2]);
+    SetAxisPoint(plan, front, AxisY, A, 70, 0, 100);
+    SetAxisPoint(plan, front, AxisY, B, 260, 0, 270);
+    SetAxisPoint(plan, front, AxisY, C, 360, 0, 50);
+    SetAxisPoint(plan, front, AxisY, S11, 210, 210, 150);
+    SetAxisPoint(plan, front, AxisY, M1, 80, 180, 240);
+    SetAxisPoint(plan, front, AxisY, M2, 360, 30, 110);
+    SlopeMPlan = plan.Slope(M1, M2);
+    SlopeMFront = front.Slope(M1, M2);
     for (int i = 0; i < 3; ++i) {
-        const double edgeFront = (tz[S11] - OriginY) / (tx[S11] - tx[A + i]);
-        const double edgePlan = (ty[S11] - ty[A + i]) / (tx[S11] - tx[A + i]);
-        const Pt sectionFront = IntersectLines({tx[S11], tz[S11]}, edgeFront, {tx[M1], tz[M1]}, SlopeMFront);
-        tx[Section1 + i] = sectionFront.x;
-        tz[Section1 + i] = sectionFront.y;
-        ty[Section1 + i] = ty[S11] + (tx[Section1 + i] - tx[S11]) * edgePlan;
+        const int base = Bases[i], section = Sections[i];
+        const double edgePlan = plan.Slope(base, S11);
+        front.Meet(section, S11, front.Slope(base, S11), M1, SlopeMFront);
+        Y[section] = Y[S11] + (X[section] - X[S11]) * edgePlan;
     }
-    StoreFace(0, S11, A, B, true);
-    StoreFace(3, S11, B, C, true);
-    StoreFace(6, S11, A, B, false);
-    StoreFace(9, S11, B, C, false);
-    StoreFace(12, S11, C, A, false);
+    StoreFace(FaceCorners, 0, front, S11, A, B);
+    StoreFace(FaceCorners, 3, front, S11, B, C);
+    StoreFace(FaceCorners, 6, plan, S11, A, B);
+    StoreFace(FaceCorners, 9, plan, S11, B, C);
+    StoreFace(FaceCorners, 12, plan, S11, C, A);
 }
 
 void SectionTriangle() {
     using namespace TriangleScene;
     Select(AuxPen);
-    HorizontalSegment(Section1, Section2);
-    PathTo({tx[Section3], ty[Section3]});
-    PathTo({tx[Section1], ty[Section1]});
+    plan.Line(Section1, Section2);
+    PathTo(plan.At(Section3));
+    PathTo(plan.At(Section1));
 }
 
 // The pieces of m outside the pyramid, frontal first when frontalFirst.
@@ -365,12 +362,12 @@ void OuterPieces(bool frontalFirst) {
     using namespace TriangleScene;
     Select(ContourPen);
     auto frontal = [] {
-        FrontalSegment(M1, PM);
-        FrontalSegment(M2, PN);
+        front.Line(M1, PM);
+        front.Line(M2, PN);
     };
     auto horizontal = [] {
-        HorizontalSegment(M1, PM);
-        HorizontalSegment(M2, PN);
+        plan.Line(M1, PM);
+        plan.Line(M2, PN);
     };
     if (frontalFirst) {
         frontal();
@@ -392,10 +389,10 @@ void Given() {
     using namespace TriangleScene;
     StartTriangularPyramid();
     FillTriangularFaces();
-    ProjectionAxis(450 * ScaleX, AxisPen);
+    front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     Select(ContourPen);
-    HorizontalSegment(M1, M2);
-    FrontalSegment(M1, M2);
+    plan.Line(M1, M2);
+    front.Line(M1, M2);
     SelectTextColour(BlackText);
     TriangularPyramidLabels();
     Text3_11Page1();
@@ -403,56 +400,46 @@ void Given() {
 
 void ProjectingPlaneThroughM() {
     using namespace TriangleScene;
-    tx[TraceX] = tx[M1] + (OriginY - tz[M1]) / SlopeMFront;
-    Path(AuxPen, {{tx[M2], tz[M2]}, {tx[TraceX], OriginY}, {tx[TraceX], 550 * ScaleY}});
+    SetAxisPoint(plan, front, AxisY, TraceEnd, X[M1] + (AxisY - Z[M1]) / SlopeMFront, 0, 550 - AxisY);
+    front.Path(AuxPen, {front.Stored(M2), front.Stored(TraceEnd), plan.Stored(TraceEnd)});
 }
 
 void SectionPointsInFront() {
     using namespace TriangleScene;
     Select(PointPen);
     Select(ColorBrush(Red));
-    for (int k = Section1; k <= Section3; ++k) Dot(tx[k], tz[k], 3);
-    Labels(16, Times, Regular,
-           {{tx[Section1], tz[Section1], -6, -20, "1''"},
-            {tx[Section2], tz[Section2], 5, -16, "2''"},
-            {tx[Section3], tz[Section3], -1, -20, "3''"}});
+    front.Dots({Section1, Section2, Section3});
+    front.Labels(16, Times, Regular,
+                 {{Section1, -6, -20, "1''"}, {Section2, 5, -16, "2''"}, {Section3, -1, -20, "3''"}});
 }
 
 void SectionPointsInPlan() {
     using namespace TriangleScene;
-    for (int k = Section1; k <= Section3; ++k) {
+    for (int k : Sections) {
         Select(LinkPen);
-        TwoViewLink(k);
+        TwoViewLink(front, plan, k);
         Select(PointPen);
-        TwoViewMarks(k, 3);
+        front.Dot(k);
+        plan.Dot(k);
     }
     TriangleSectionLabels();
 }
 
 void MeetingPointsInPlan() {
     using namespace TriangleScene;
-    const double side12Plan = Slope(tx[Section1], ty[Section1], tx[Section2], ty[Section2]);
-    const double side23Plan = Slope(tx[Section2], ty[Section2], tx[Section3], ty[Section3]);
-    const Pt pmPlan = IntersectLines({tx[M1], ty[M1]}, SlopeMPlan, {tx[Section2], ty[Section2]}, side12Plan);
-    tx[PM] = pmPlan.x;
-    ty[PM] = pmPlan.y;
-    const Pt pnPlan = IntersectLines({tx[M1], ty[M1]}, SlopeMPlan, {tx[Section2], ty[Section2]}, side23Plan);
-    tx[PN] = pnPlan.x;
-    ty[PN] = pnPlan.y;
-    tz[PM] = tz[M1] + (tx[PM] - tx[M1]) * SlopeMFront;
-    tz[PN] = tz[M1] + (tx[PN] - tx[M1]) * SlopeMFront;
+    MeetInBothViews(plan, front, PM, {M1, SlopeMPlan}, {Section2, plan.Slope(Section1, Section2)}, {M1, SlopeMFront});
+    MeetInBothViews(plan, front, PN, {M1, SlopeMPlan}, {Section2, plan.Slope(Section2, Section3)}, {M1, SlopeMFront});
     Select(SoughtPen);
     Select(ColorBrush(White));
-    Dot(tx[PM], ty[PM], 3);
-    Dot(tx[PN], ty[PN], 3);
+    plan.Dots({PM, PN});
     HorizontalMeetLabels();
 }
 
 void MeetingPointsInFront() {
     using namespace TriangleScene;
     Select(LinkPen);
-    DrawLine(tx[PM], ty[PM], tx[PM], tz[PM]);
-    DrawLine(tx[PN], ty[PN], tx[PN], tz[PN]);
+    TwoViewLink(plan, front, PM);
+    TwoViewLink(plan, front, PN);
     MeetMarks();
     FrontalMeetLabels();
 }
@@ -462,22 +449,25 @@ void VisibilityOfM() {
     FillTriangularFaces();
     OuterPieces(false);
     Select(LinkPen);
-    for (int k = Section1; k <= Section3; ++k) TwoViewLink(k);
-    DrawLine(tx[PM], ty[PM], tx[PM], tz[PM]);
-    DrawLine(tx[PN], ty[PN], tx[PN], tz[PN]);
+    for (int k : Sections) TwoViewLink(front, plan, k);
+    TwoViewLink(plan, front, PM);
+    TwoViewLink(plan, front, PN);
     Select(HiddenPen);
-    FrontalSegment(PM, PN);
-    HorizontalSegment(PM, PN);
+    front.Line(PM, PN);
+    plan.Line(PM, PN);
     SectionTriangle();
     Select(PointPen);
     Select(ColorBrush(Red));
-    for (int k = Section1; k <= Section3; ++k) TwoViewMarks(k, 3);
+    for (int k : Sections) {
+        front.Dot(k);
+        plan.Dot(k);
+    }
     MeetMarks();
     FrontalMeetLabels();
     HorizontalMeetLabels();
     TriangleSectionLabels();
-    Labels(16, Times, Regular, {{tx[Section2], tz[Section2], 5, -16, "2''"}});
-    Labels(19, Times, Italic, {{tx[S11], ty[S11], 7, -7, "S'"}});
+    front.Labels(16, Times, Regular, {{Section2, 5, -16, "2''"}});
+    plan.Labels(19, Times, Italic, {{S11, 7, -7, "S'"}});
 }
 
 void Answer() {
@@ -486,7 +476,7 @@ void Answer() {
     FillTriangularFaces();
     OuterPieces(true);
     MeetMarks();
-    ProjectionAxis(450 * ScaleX, AxisPen);
+    front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     TriangularPyramidLabels();
     HorizontalMeetLabels();
     FrontalMeetLabels();

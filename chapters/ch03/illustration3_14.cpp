@@ -7,117 +7,102 @@
 #include "chapters/ch03/ch03_part2.h"
 #include "kit/drawing.h"
 
-namespace ill3_14 {
+namespace illustration3_14 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
 double CentreX = 0, PlanCentreY = 0, Radius = 0, SectionRadius = 0;
-}  // namespace ill3_14
-using namespace ill3_14;
+}  // namespace illustration3_14
+using namespace illustration3_14;
 
 namespace {
 
-// The sphere's front-view centre (step 12); the cone's top radius (design
-// units) and its outline's corners on the axis and the top (step 5); the
-// plan and front view of the line a.
-double SphereFrontY, TopRadius, BaseLeftX, BaseRightX, TopRightX, TopLeftX, APlanSlope, AFrontSlope;
-// The height of the top of the cylinder and of the truncated cone in the
-// frontal view (their bases stand on the axis at OriginY), set at step 0.
-double SolidTopY;
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
-// The point table: the ends P and Q of the line a, kept by all three
-// problems, then the constructed points of each problem.
-enum : int { P = 1, Q = 2 };
-// The cylinder: A and B where a meets it, and ContourPoint where a''
-// passes behind the left contour generator.
-namespace CylinderScene {
-enum : int { A = 3, B, ContourPoint };
-}
-// The cone and the sphere: the point 1 where the horizontal plane through
-// a cuts the left outline (1'') and the axis plane (1'), A and B where a
-// meets the surface, and Equator1, Equator2 where a' crosses the sphere's
-// equator.
-namespace SolidScene {
-enum : int { Point1 = 3, A, B, Equator1, Equator2 };
-}
+// The projection axis's design height and its right end; the height of the
+// top of the cylinder and of the truncated cone in the frontal view (their
+// bases stand on the axis).
+constexpr double AxisY = 290;
+constexpr double AxisRight = 450;
+constexpr double SolidTopY = 40;
+
+// The sphere's front-view centre (step 12); the cone's top radius and its
+// outline's corners on the axis and the top (step 5); the plan and front
+// view of the line a.
+double SphereFrontY, TopRadius, BaseLeftX, BaseRightX, TopRightX, TopLeftX, APlanSlope, AFrontSlope;
+
+Pt PlanCentre() { return {CentreX, PlanCentreY}; }
 
 void SurfaceAxis() {
     Select(CentrePen);
-    DrawLine(CentreX, OriginY + 10 * ScaleY, CentreX, SolidTopY - 10 * ScaleY);
+    front.Line(Pt{CentreX, AxisY + 10}, Pt{CentreX, SolidTopY - 10});
 }
-// Centre lines reaching 10 units beyond the circle of radius Radius.
+// Centre lines reaching 10 units beyond the circle of radius Radius about
+// (CentreX, cy).
 void CentreLinesAt(double cy) {
     const double r = Radius + 10;
     Select(CentrePen);
-    DrawLine(CentreX - r * ScaleX, cy, CentreX + r * ScaleX, cy);
-    DrawLine(CentreX, cy - r * ScaleY, CentreX, cy + r * ScaleY);
+    front.Line(Pt{CentreX - r, cy}, Pt{CentreX + r, cy});
+    front.Line(Pt{CentreX, cy - r}, Pt{CentreX, cy + r});
 }
 
 void LineNameLabels(double dy) {
-    Labels(21, Times, Italic, {{tx[P], tz[P], 20, dy, "a''"}, {tx[P], ty[P], 20, 27, "a'"}});
+    LabelFont(21, Times, Italic);
+    front.Label(front.Stored(P), 20, dy, "a''");
+    plan.Label(plan.Stored(P), 20, 27, "a'");
+    ReleaseFont();
 }
 
-// The two points of a cut of a' as points first and first + 1, their
-// frontal projections on a''.
-void StoreCuts(int first, const Crossings& onA) {
-    tx[first] = onA.a.x;
-    ty[first] = onA.a.y;
-    tx[first + 1] = onA.b.x;
-    ty[first + 1] = onA.b.y;
-    const double k = Slope(tx[P], tz[P], tx[Q], tz[Q]);
-    tz[first] = tz[P] + (tx[first] - tx[P]) * k;
-    tz[first + 1] = tz[P] + (tx[first + 1] - tx[P]) * k;
+// The two points of a cut of a' as points a and b, their frontal
+// projections on a''.
+void StoreCuts(int a, int b, const Crossings& onA) {
+    plan.Set(a, onA.a);
+    plan.Set(b, onA.b);
+    const double k = front.Slope(P, Q);
+    for (int i : {a, b}) PointAtX(front, i, P, k, X[i]);
 }
 
 // A point on the circle about the centre of the horizontal views: a' cut
-// with the circle of radius r gives points first and first + 1, whose
-// frontal projections lie on a''.
-void CutLineWithCircle(int first, double r) {
-    StoreCuts(first, IntersectLineCircle({CentreX, PlanCentreY}, r, {tx[P], ty[P]}, APlanSlope));
+// with the circle of radius r gives points a and b, whose frontal
+// projections lie on a''.
+void CutLineWithCircle(int a, int b, double r) {
+    StoreCuts(a, b, IntersectLineCircle(PlanCentre(), r, plan.Stored(P), APlanSlope));
 }
 
-// The same with the ellipse of semi-axes a across and b down (the point of
+// The same with the ellipse of semi-axes r across and r down (the point of
 // smaller y first, which on a' is also the one of smaller x).
-void CutLineWithEllipse(int first, double a, double b) {
-    StoreCuts(first, IntersectLineEllipse(CentreX, PlanCentreY, a, b, tx[P], ty[P], APlanSlope));
+void CutLineWithEllipse(int a, int b, double r) {
+    StoreCuts(a, b, IntersectLineEllipse(CentreX, PlanCentreY, r, r, X[P], Y[P], APlanSlope));
 }
 
-// The horizontal views of the cylinder and the cone take their widths in
-// ScaleX, like the frontal outlines above them, and their depths in ScaleY:
-// circles on a 4:3 window, ellipses on a wider one, where a circle would
-// come out narrower than the outline and the cone's section as wide as its
-// base.
-double DepthFactor() { return static_cast<double>(ScaleY) / ScaleX; }
-void CylinderBase() { EllipseOutline({CentreX, PlanCentreY}, Radius * ScaleX, Radius * ScaleY); }
-void ConeSection() { EllipseOutline({CentreX, PlanCentreY}, SectionRadius, SectionRadius * DepthFactor()); }
+// The horizontal views of the cylinder and the cone take their widths and
+// depths from one radius in design units: circles, as wide as the outlines
+// above them.
+void CylinderBase() { plan.EllipseOutline(PlanCentre(), Radius, Radius); }
+void ConeSection() { plan.EllipseOutline(PlanCentre(), SectionRadius, SectionRadius); }
 
 void FourMarks(int a, int b) {
-    Dot(tx[a], ty[a]);
-    Dot(tx[b], ty[b]);
-    Dot(tx[a], tz[a]);
-    Dot(tx[b], tz[b]);
+    plan.Dots({a, b});
+    front.Dots({a, b});
 }
 
 void ConeOutline() {
     Select(OutlinePen);
-    EllipseOutline({CentreX, PlanCentreY}, Radius * ScaleX, Radius * ScaleY);
-    EllipseOutline({CentreX, PlanCentreY}, TopRadius * ScaleX, TopRadius * ScaleY);
-    Path({{BaseLeftX, OriginY},
-          {BaseRightX, OriginY},
-          {TopRightX, SolidTopY},
-          {TopLeftX, SolidTopY},
-          {BaseLeftX, OriginY}});
+    plan.EllipseOutline(PlanCentre(), Radius, Radius);
+    plan.EllipseOutline(PlanCentre(), TopRadius, TopRadius);
+    front.Path(
+        {{BaseLeftX, AxisY}, {BaseRightX, AxisY}, {TopRightX, SolidTopY}, {TopLeftX, SolidTopY}, {BaseLeftX, AxisY}});
 }
 void SphereOutline() {
     Select(OutlinePen);
-    EllipseOutline({CentreX, PlanCentreY}, Radius * ScaleY);
-    EllipseOutline({CentreX, SphereFrontY}, Radius * ScaleY);
+    plan.EllipseOutline(PlanCentre(), Radius);
+    front.EllipseOutline({CentreX, SphereFrontY}, Radius);
 }
 
 // The visible pieces of a'' on the cone and the sphere: from P'' to 1'' and
 // from Q'' to B''.
 void VisibleFrontalPieces() {
-    using namespace SolidScene;
     Select(OutlinePen);
-    FrontalSegment(P, Point1);
-    FrontalSegment(Q, B);
+    front.Line(P, Point1);
+    front.Line(Q, B);
 }
 
 // clang-format off
@@ -153,8 +138,8 @@ const TextLine Page3Lines[] = {
     {450, 90, "тей  проекций."},
 };
 
-// The pages are shifted by -10 * ScaleX (the float product, truncated)
-// above 1.65.
+// The pages are shifted 10 design units left above 1.65 (the product taken
+// in float, truncated).
 constexpr ShiftRule PageShift = {.v165 = -10, .floatProduct = true, .whole = true};
 const PageDescription Page1 = {.height = SmallPageBody3Tall20,
                                .colour = BlackText,
@@ -188,106 +173,86 @@ namespace {
 
 // ------------------------------------------------------- the cylinder
 void GivenCylinder() {
-    using namespace CylinderScene;
     SetCaption("    3.14  Пересечение  прямой  с  цилиндром,  конусом,  сферой");
-    OriginX = 450 * ScaleX;
-    OriginY = 290 * ScaleY;
-    SolidTopY = 40 * ScaleY;
-    CentreX = 220 * ScaleX;
-    PlanCentreY = OriginY + 140 * ScaleY;
+    CentreX = 220;
+    PlanCentreY = AxisY + 140;
     Radius = 105;
-    tx[P] = 30 * ScaleX;
-    tz[P] = 230 * ScaleY;
-    ty[P] = 310 * ScaleY;
-    tx[Q] = 380 * ScaleX;
-    tz[Q] = 110 * ScaleY;
-    ty[Q] = 550 * ScaleY;
-    ProjectionAxis(OriginX, AxisPen);
+    SetAxisPoint(plan, front, AxisY, P, 30, AxisY - 230, 310 - AxisY);
+    SetAxisPoint(plan, front, AxisY, Q, 380, AxisY - 110, 550 - AxisY);
+    front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     SurfaceAxis();
     CentreLinesAt(PlanCentreY);
     Select(OutlinePen);
     CylinderBase();
-    Path({{CentreX - Radius * ScaleX, OriginY},
-          {CentreX - Radius * ScaleX, SolidTopY},
-          {CentreX + Radius * ScaleX, SolidTopY},
-          {CentreX + Radius * ScaleX, OriginY},
-          {CentreX - Radius * ScaleX, OriginY}});
-    FrontalSegment(P, Q);
-    HorizontalSegment(P, Q);
+    const double left = CentreX - Radius, right = CentreX + Radius;
+    front.Path({{left, AxisY}, {left, SolidTopY}, {right, SolidTopY}, {right, AxisY}, {left, AxisY}});
+    front.Line(P, Q);
+    plan.Line(P, Q);
     SelectTextColour(BlackText);
     LineNameLabels(-30);
     Text3_14Page1();
 }
 
 void PointsOnCylinderInPlan() {
-    using namespace CylinderScene;
-    APlanSlope = Slope(tx[P], ty[P], tx[Q], ty[Q]);
-    AFrontSlope = Slope(tx[P], tz[P], tx[Q], tz[Q]);
-    CutLineWithEllipse(A, Radius * ScaleX, Radius * ScaleY);
+    APlanSlope = plan.Slope(P, Q);
+    AFrontSlope = front.Slope(P, Q);
+    CutLineWithEllipse(CylinderA, CylinderB, Radius);
     Select(PointPen);
     Select(ColorBrush(Red));
-    Dot(tx[A], ty[A]);
-    Dot(tx[B], ty[B]);
-    Labels(19, Times, Italic, {{tx[A], ty[A], -24, -4, "A'"}, {tx[B], ty[B], -7, 8, "B'"}});
+    plan.Dots({CylinderA, CylinderB});
+    plan.Labels(19, Times, Italic, {{CylinderA, -24, -4, "A'"}, {CylinderB, -7, 8, "B'"}});
 }
 
 void PointsOnCylinderInFront() {
-    using namespace CylinderScene;
     Select(EmeraldPen);
-    DrawLine(tx[A], ty[A], tx[A], tz[A]);
-    DrawLine(tx[B], ty[B], tx[B], tz[B]);
+    TwoViewLink(plan, front, CylinderA);
+    TwoViewLink(plan, front, CylinderB);
     Select(PointPen);
-    FourMarks(A, B);
-    Labels(19, Times, Italic, {{tx[A], tz[A], -4, -22, "A''"}, {tx[B], tz[B], -4, -22, "B''"}});
+    FourMarks(CylinderA, CylinderB);
+    front.Labels(19, Times, Italic, {{CylinderA, -4, -22, "A''"}, {CylinderB, -4, -22, "B''"}});
 }
 
 void VisibilityOnCylinderInFront() {
-    using namespace CylinderScene;
-    tx[ContourPoint] = CentreX - Radius * ScaleX;
-    tz[ContourPoint] = tz[P] + (tx[ContourPoint] - tx[P]) * AFrontSlope;
+    PointAtX(front, ContourPoint, P, AFrontSlope, CentreX - Radius);
     Select(ErasePen);
-    FrontalSegment(P, Q);
+    front.Line(P, Q);
     Select(OutlinePen);
-    FrontalSegment(P, ContourPoint);
-    FrontalSegment(B, Q);
+    front.Line(P, ContourPoint);
+    front.Line(CylinderB, Q);
     Select(HiddenPen);
-    FrontalSegment(ContourPoint, B);
+    front.Line(ContourPoint, CylinderB);
     Select(PointPen);
-    Dot(tx[A], tz[A]);
-    Dot(tx[B], tz[B]);
+    front.Dots({CylinderA, CylinderB});
 }
 
 void VisibilityOnCylinderInPlan() {
-    using namespace CylinderScene;
     Select(ErasePen);
-    HorizontalSegment(P, Q);
+    plan.Line(P, Q);
     Select(OutlinePen);
-    HorizontalSegment(P, A);
-    HorizontalSegment(B, Q);
+    plan.Line(P, CylinderA);
+    plan.Line(CylinderB, Q);
     Select(HiddenPen);
-    HorizontalSegment(A, B);
+    plan.Line(CylinderA, CylinderB);
     Select(PointPen);
-    Dot(tx[A], ty[A]);
-    Dot(tx[B], ty[B]);
+    plan.Dots({CylinderA, CylinderB});
 }
 
 // ------------------------------------------------------------ the cone
 void GivenCone() {
-    using namespace SolidScene;
     Radius += 15;
     TopRadius = 30;
-    BaseLeftX = CentreX - Radius * ScaleX;
-    BaseRightX = CentreX + Radius * ScaleX;
-    TopRightX = CentreX + TopRadius * ScaleX;
-    TopLeftX = CentreX - TopRadius * ScaleX;
-    tz[P] = tz[P] - 20 * ScaleY;
-    tz[Q] = tz[P];
-    APlanSlope = Slope(tx[P], ty[P], tx[Q], ty[Q]);
+    BaseLeftX = CentreX - Radius;
+    BaseRightX = CentreX + Radius;
+    TopRightX = CentreX + TopRadius;
+    TopLeftX = CentreX - TopRadius;
+    Z[P] -= 20;
+    Z[Q] = Z[P];
+    APlanSlope = plan.Slope(P, Q);
     ClearScreen();
-    ProjectionAxis(OriginX, AxisPen);
+    front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     ConeOutline();
-    FrontalSegment(P, Q);
-    HorizontalSegment(P, Q);
+    front.Line(P, Q);
+    plan.Line(P, Q);
     SurfaceAxis();
     CentreLinesAt(PlanCentreY);
     LineNameLabels(-22);
@@ -295,47 +260,41 @@ void GivenCone() {
 }
 
 void ConeOutlineMeetsLevelPlane() {
-    using namespace SolidScene;
-    const double generatorSlope = (SolidTopY - OriginY) / (TopLeftX - BaseLeftX);
-    tx[Point1] = BaseLeftX + (tz[P] - OriginY) / generatorSlope;
-    tz[Point1] = tz[P];
-    ty[Point1] = PlanCentreY;
+    const double generatorSlope = (SolidTopY - AxisY) / (TopLeftX - BaseLeftX);
+    SetAxisPoint(plan, front, AxisY, Point1, BaseLeftX + (Z[P] - AxisY) / generatorSlope, AxisY - Z[P],
+                 PlanCentreY - AxisY);
     Select(PointPen);
-    Dot(tx[Point1], tz[Point1]);
-    Labels(16, Times, Regular, {{tx[Point1], tz[Point1], -15, -18, "1''"}});
+    front.Dot(Point1);
+    front.Labels(16, Times, Regular, {{Point1, -15, -18, "1''"}});
 }
 
 void PlanOfPointOne() {
-    using namespace SolidScene;
-    SectionRadius = CentreX - tx[Point1];
+    SectionRadius = CentreX - X[Point1];
     Select(EmeraldPen);
-    DrawLine(tx[Point1], tz[Point1], tx[Point1], ty[Point1]);
+    TwoViewLink(front, plan, Point1);
     Select(OutlinePen);
     ConeSection();
     Select(PointPen);
-    Dot(tx[Point1], tz[Point1]);
-    Dot(tx[Point1], ty[Point1]);
-    Labels(16, Times, Regular, {{tx[Point1], ty[Point1], -14, -17, "1'"}});
+    front.Dot(Point1);
+    plan.Dot(Point1);
+    plan.Labels(16, Times, Regular, {{Point1, -14, -17, "1'"}});
 }
 
 void PointsOnConeInPlan() {
-    using namespace SolidScene;
-    CutLineWithEllipse(A, SectionRadius, SectionRadius * DepthFactor());
+    CutLineWithEllipse(A, B, SectionRadius);
     Select(PointPen);
     Select(ColorBrush(Red));
-    Dot(tx[A], ty[A]);
-    Dot(tx[B], ty[B]);
-    Labels(19, Times, Italic, {{tx[A], ty[A], 10, -14, "A'"}, {tx[B], ty[B], 10, -13, "B'"}});
+    plan.Dots({A, B});
+    plan.Labels(19, Times, Italic, {{A, 10, -14, "A'"}, {B, 10, -13, "B'"}});
 }
 
 void PointsOnConeInFront() {
-    using namespace SolidScene;
     Select(EmeraldPen);
-    DrawLine(tx[A], ty[A], tx[A], tz[A]);
-    DrawLine(tx[B], ty[B], tx[B], tz[B]);
+    TwoViewLink(plan, front, A);
+    TwoViewLink(plan, front, B);
     Select(PointPen);
     FourMarks(A, B);
-    Labels(19, Times, Italic, {{tx[A], tz[A], -2, -20, "A''"}, {tx[B], tz[B], -10, -20, "B''"}});
+    front.Labels(19, Times, Italic, {{A, -2, -20, "A''"}, {B, -10, -20, "B''"}});
 }
 
 // The line drawn again through the solid it enters at a and leaves at b:
@@ -343,31 +302,28 @@ void PointsOnConeInFront() {
 // them and the frontal piece from 1'' to B'' hidden (HiddenPen stays
 // selected).
 void LineThroughSolid(int a, int b) {
-    using namespace SolidScene;
     VisibleFrontalPieces();
-    HorizontalSegment(P, a);
-    HorizontalSegment(Q, b);
+    plan.Line(P, a);
+    plan.Line(Q, b);
     Select(HiddenPen);
-    HorizontalSegment(a, b);
-    FrontalSegment(Point1, B);
+    plan.Line(a, b);
+    front.Line(Point1, B);
 }
 
 void VisibilityOnCone() {
-    using namespace SolidScene;
     Select(ErasePen);
-    HorizontalSegment(P, Q);
-    FrontalSegment(P, Q);
+    plan.Line(P, Q);
+    front.Line(P, Q);
     LineThroughSolid(A, B);
     Select(PointPen);
     FourMarks(A, B);
     Select(ColorBrush(White));
-    Dot(tx[Point1], tz[Point1]);
+    front.Dot(Point1);
 }
 
 void ConeAnswer() {
-    using namespace SolidScene;
     ClearScreen();
-    ProjectionAxis(OriginX, AxisPen);
+    front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     ConeOutline();
     LineThroughSolid(A, B);
     Select(PointPen);
@@ -376,23 +332,23 @@ void ConeAnswer() {
     SurfaceAxis();
     CentreLinesAt(PlanCentreY);
     LineNameLabels(-22);
-    Labels(19, Times, Italic,
-           {{tx[A], tz[A], -2, -20, "A''"},
-            {tx[B], tz[B], -10, -20, "B''"},
-            {tx[A], ty[A], 10, -14, "A'"},
-            {tx[B], ty[B], 10, -13, "B'"}});
+    LabelFont(19, Times, Italic);
+    front.Label(front.Stored(A), -2, -20, "A''");
+    front.Label(front.Stored(B), -10, -20, "B''");
+    plan.Label(plan.Stored(A), 10, -14, "A'");
+    plan.Label(plan.Stored(B), 10, -13, "B'");
+    ReleaseFont();
     Text3_14Page2();
 }
 
 // ---------------------------------------------------------- the sphere
 void GivenSphere() {
-    using namespace SolidScene;
-    SphereFrontY = 2 * OriginY - PlanCentreY;
+    SphereFrontY = 2 * AxisY - PlanCentreY;
     ClearScreen();
-    ProjectionAxis(OriginX, AxisPen);
+    front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     SphereOutline();
-    FrontalSegment(P, Q);
-    HorizontalSegment(P, Q);
+    front.Line(P, Q);
+    plan.Line(P, Q);
     CentreLinesAt(SphereFrontY);
     CentreLinesAt(PlanCentreY);
     LineNameLabels(-30);
@@ -400,59 +356,54 @@ void GivenSphere() {
 }
 
 void SectionCircleOfSphere() {
-    using namespace SolidScene;
-    const Crossings onOutline = IntersectLineCircle({CentreX, SphereFrontY}, Radius * ScaleY, {0, tz[P]}, 0);
-    tx[Point1] = onOutline.a.x;
-    tz[Point1] = tz[P];
-    ty[Point1] = PlanCentreY;
-    SectionRadius = CentreX - tx[Point1];
+    const Crossings onOutline = IntersectLineCircle({CentreX, SphereFrontY}, Radius, {0, Z[P]}, 0);
+    SetAxisPoint(plan, front, AxisY, Point1, onOutline.a.x, AxisY - Z[P], PlanCentreY - AxisY);
+    SectionRadius = CentreX - X[Point1];
     Select(EmeraldPen);
-    DrawLine(tx[Point1], tz[Point1], tx[Point1], ty[Point1]);
+    TwoViewLink(front, plan, Point1);
     Select(OutlinePen);
-    EllipseOutline({CentreX, PlanCentreY}, SectionRadius);
+    plan.EllipseOutline(PlanCentre(), SectionRadius);
     Select(PointPen);
-    Dot(tx[Point1], tz[Point1]);
-    Dot(tx[Point1], ty[Point1]);
-    Labels(16, Times, Regular, {{tx[Point1], tz[Point1], -18, 2, "1''"}, {tx[Point1], ty[Point1], 5, 2, "1'"}});
+    front.Dot(Point1);
+    plan.Dot(Point1);
+    LabelFont(16, Times, Regular);
+    front.Label(front.Stored(Point1), -18, 2, "1''");
+    plan.Label(plan.Stored(Point1), 5, 2, "1'");
+    ReleaseFont();
 }
 
 void PointsOnSphereInPlan() {
-    using namespace SolidScene;
-    CutLineWithCircle(A, SectionRadius);
+    CutLineWithCircle(A, B, SectionRadius);
     Select(PointPen);
     Select(ColorBrush(Red));
-    Dot(tx[A], ty[A]);
-    Dot(tx[B], ty[B]);
-    Labels(19, Times, Italic, {{tx[A], ty[A], 10, -14, "A'"}, {tx[B], ty[B], -23, -4, "B'"}});
+    plan.Dots({A, B});
+    plan.Labels(19, Times, Italic, {{A, 10, -14, "A'"}, {B, -23, -4, "B'"}});
 }
 
 void PointsOnSphereInFront() {
-    using namespace SolidScene;
     Select(EmeraldPen);
-    DrawLine(tx[A], tz[A], tx[A], ty[A]);
-    DrawLine(tx[B], tz[B], tx[B], ty[B]);
+    TwoViewLink(front, plan, A);
+    TwoViewLink(front, plan, B);
     Select(PointPen);
     FourMarks(A, B);
-    Labels(19, Times, Italic, {{tx[A], tz[A], -5, -22, "A''"}, {tx[B], tz[B], -5, -22, "B''"}});
+    front.Labels(19, Times, Italic, {{A, -5, -22, "A''"}, {B, -5, -22, "B''"}});
 }
 
 void VisibilityOnSphere() {
-    using namespace SolidScene;
-    CutLineWithCircle(Equator1, Radius * ScaleY);
+    CutLineWithCircle(Equator1, Equator2, Radius);
     Select(ErasePen);
-    HorizontalSegment(P, Q);
-    FrontalSegment(P, Q);
+    plan.Line(P, Q);
+    front.Line(P, Q);
     LineThroughSolid(Equator1, Equator2);
     Select(PointPen);
     FourMarks(A, B);
     Select(ColorBrush(White));
-    Dot(tx[Point1], tz[Point1]);
+    front.Dot(Point1);
 }
 
 void SphereAnswer() {
-    using namespace SolidScene;
     ClearScreen();
-    ProjectionAxis(OriginX, AxisPen);
+    front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     SphereOutline();
     LineThroughSolid(Equator1, Equator2);
     CentreLinesAt(SphereFrontY);
@@ -461,11 +412,12 @@ void SphereAnswer() {
     Select(ColorBrush(Red));
     FourMarks(A, B);
     LineNameLabels(-22);
-    Labels(19, Times, Italic,
-           {{tx[A], ty[A], 10, -14, "A'"},
-            {tx[B], ty[B], -23, -4, "B'"},
-            {tx[A], tz[A], -5, -22, "A''"},
-            {tx[B], tz[B], -5, -22, "B''"}});
+    LabelFont(19, Times, Italic);
+    plan.Label(plan.Stored(A), 10, -14, "A'");
+    plan.Label(plan.Stored(B), -23, -4, "B'");
+    front.Label(front.Stored(A), -5, -22, "A''");
+    front.Label(front.Stored(B), -5, -22, "B''");
+    ReleaseFont();
     Text3_14Page3();
 }
 

@@ -100,10 +100,11 @@ void StartGame(int n) {
     // One exchange for every ascending pair of keys; the keys stay where
     // they are, so either parity of arrangement comes out.
     SeedRandomFromClock();
-    for (int k = 0; k < tiles; ++k) tx[k] = RandomKey();
+    double keys[48];
+    for (int k = 0; k < tiles; ++k) keys[k] = RandomKey();
     for (int i = 0; i < tiles - 1; ++i) {
         for (int j = i + 1; j < tiles; ++j) {
-            if (tx[i] < tx[j]) {
+            if (keys[i] < keys[j]) {
                 const short t = TilePosition3_18[i];
                 TilePosition3_18[i] = TilePosition3_18[j];
                 TilePosition3_18[j] = t;

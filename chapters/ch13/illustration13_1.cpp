@@ -5,256 +5,208 @@
 #include "chapters/ch13/ch13.h"
 #include "kit/drawing.h"
 
-#include <array>
 #include <cmath>
 
 namespace {
 
 // The slope of the direction s of the parallel projection (from A to A'),
-// and of the axis of affinity m; device pixels.
+// and of the axis of affinity m.
 double DirectionSlope, AxisSlope;
 
-// Figure 1 in whole pixels, kept for its thumbnail beside figure 2: the
-// plane P (corners 0-3) and the plane S (4-7), the arrow of s from 8 to 9
-// with its barbs 11 and 12 about 10.
-std::array<POINT, 13> Figure1;
-
-// A corner derived from the already truncated corner `from`.
-POINT CornerOffset(const POINT& from, double dx, double dy) {
-    return {Trunc(from.x + dx * ScaleX), Trunc(from.y + dy * ScaleY)};
-}
-
-// The head of an arrow on a segment of slope k, its tip at (tipX, tipY):
-// the base centre 5 units back towards the smaller x, the barbs across it;
-// the tip, base and barbs are kept in tx/ty from entry `at`.
-void ArrowHeadAt(double tipX, double tipY, double k, int at) {
-    tx[at] = tipX;
-    ty[at] = tipY;
-    tx[at + 1] = tipX - 5 * ScaleX;
-    ty[at + 1] = tipY - 5 * ScaleX * k;
-    const Crossings barbs = PointsAlong({tx[at + 1], ty[at + 1]}, -1 / k, 5 * ScaleY);
-    tx[at + 2] = barbs.a.x;
-    ty[at + 2] = barbs.a.y;
-    tx[at + 3] = barbs.b.x;
-    ty[at + 3] = barbs.b.y;
-    Path({{tx[at + 3], ty[at + 3]}, {tipX, tipY}, {tx[at + 2], ty[at + 2]}});
-}
-
-// The points in device pixels.
-const Drawing d(DevicePixels);
-
-// Figure 1 (steps 0-8): the start of the axis m, the point A of the plane P
-// and its projection A' on S, the point B and B', and the point L where
-// the line AB meets m (A and B keep their y in tz, A', B' and L in ty); the
-// arrows of s on AA' and on BB', four entries each (tip, base, barbs).
+// Figure 1 (steps 0-8), in design units: the plane P (corners P0 to P3,
+// its edge P0P1 the axis m) and the plane S (S0, S1, P1, P0); the arrow of
+// s from ArrowTail to ArrowTip, its barbs about ArrowBase; the point A of
+// the plane P and its projection A' on S, the point B and B', and the point
+// L where the line AB meets m.
 namespace Planes {
-enum : int { MStart, A, AImage, B, BImage, L, ArrowOnAA, ArrowOnBB = 10 };
-}
-// The ends of the axis m in figures 2 and 3.
-enum : int { AxisStart = 20, AxisEnd };
-// Figure 2 (step 9): the affinity inside one plane, the point L of m and
-// the pairs A, A'; B, B'; C, C' on lines through it.
+// clang-format off
+enum : int { P0, P1, P2, P3, S0, S1, ArrowTail, ArrowTip, ArrowBase, Barb1, Barb2, A, AImage, B, BImage, L,
+             PointCount };
+// clang-format on
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
+// The same points at their whole pixels: the names of the planes, of the
+// axis and of s stand about the pixels of the corners they name.
+const Drawing onPixels(DesignUnitsOnPixels, X, Y);
+// The same figure as the thumbnail beside figure 2: each point p at
+// 0.4 p + (545, 290).
+CheckedArray<double, PointCount> ThumbX{}, ThumbY{};
+const Drawing thumb(DesignUnits, ThumbX, ThumbY);
+const Drawing thumbOnPixels(DesignUnitsOnPixels, ThumbX, ThumbY);
+}  // namespace Planes
+
+// Figure 2 (step 9): the affinity inside one plane, the axis m from
+// AxisStart to AxisEnd, the point L of m and the pairs A, A'; B, B'; C, C'
+// on lines through it.
 namespace OnePlane {
-enum : int { L = 22, AImage, A, BImage, B, CImage, C };
-}
-// Figure 3 (steps 11-15): the pair A, A', the point B, the point M where
-// the line AB meets m, the point B' and the end of the line MA' past it.
+enum : int { AxisStart, AxisEnd, L, AImage, A, BImage, B, CImage, C, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
+}  // namespace OnePlane
+
+// Figure 3 (steps 11-15): the axis of figure 2 moved, the pair A, A', the
+// point B, the point M where the line AB meets m, the point B' and the end
+// of the line MA' past it.
 namespace Construction {
-enum : int { A = 30, AImage, B, M, BImage, ImageLineEnd };
+enum : int { AxisStart, AxisEnd, A, AImage, B, M, BImage, ImageLineEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
+}  // namespace Construction
+
+// The head of an arrow on a segment of slope k, its tip at `tip` (design
+// units): the base centre 5 units back towards the smaller x, the barbs 5
+// units across it.
+void ArrowHeadAt(Pt tip, double k) {
+    const Pt base = tip - Pt{5, 5 * k};
+    const Crossings barbs = PointsAlong(base, -1 / k, 5);
+    Planes::d.Path({barbs.b, tip, barbs.a});
 }
 
-// The plane rectangle of figures 2 and 3, from the x of figure 2's axis.
-void PlaneRectangle() {
+// The plane rectangle of figures 2 and 3, between the x of figure 2's axis
+// ends.
+void PlaneRectangle(double left, double right) {
     Select(ThinPen(Black));
     Select(BoxFrontBrush);
-    DrawRectangle(Trunc(tx[AxisStart]), Trunc(160 * ScaleY), Trunc(tx[AxisEnd]), Trunc(ScreenHeight - 20 * ScaleY));
+    OnePlane::d.Rectangle({left, 160}, {right, 580});
 }
 
-void WhiteFrom(double designY) {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, Trunc(designY * ScaleY), ScreenWidth, ScreenHeight);
+// The name of the plane of figures 2 and 3, its top-left corner at `at`.
+void PlaneName(Pt at) { OnePlane::d.Labels(26, Symbol, Regular, {{at, 0, 0, "S(P)"}}); }
+
+// The corner `from` moved r units at `degrees` above the level (below it
+// for negative degrees) towards the larger x, or the smaller for negative r.
+Pt Turned(Pt from, double r, double degrees) {
+    return from + Pt{r * std::cos(Radians(degrees)), -r * std::sin(Radians(degrees))};
 }
 
 void Given() {
     using namespace Planes;
     SetCaption("    13.1   Понятие  родства");
-    Figure1[0] = {Trunc(25 * ScaleX), Trunc(400 * ScaleY)};
-    Figure1[1] = CornerOffset(Figure1[0], 350 * std::cos(Radians(10)), -350 * std::sin(Radians(10)));
-    Figure1[2] = CornerOffset(Figure1[1], 250 * std::cos(Radians(30)), 250 * std::sin(Radians(30)));
-    Figure1[3] = CornerOffset(Figure1[2], -375 * std::cos(Radians(12)), 375 * std::sin(Radians(12)));
-    Figure1[4] = CornerOffset(Figure1[0], 220 * std::cos(Radians(50)), -220 * std::sin(Radians(50)));
-    Figure1[5] = CornerOffset(Figure1[4], 350 * std::cos(Radians(10)), -350 * std::sin(Radians(10)));
-    Figure1[6] = Figure1[1];
-    Figure1[7] = Figure1[0];
-    tx[MStart] = 25 * ScaleX;
-    ty[MStart] = 400 * ScaleY;
-    tx[A] = 400 * ScaleX;
-    tz[A] = 230 * ScaleY;
-    tx[AImage] = 490 * ScaleX;
-    ty[AImage] = 450 * ScaleY;
-    tx[B] = 300 * ScaleX;
-    tz[B] = 290 * ScaleY;
-    DirectionSlope = (ty[AImage] - tz[A]) / (tx[AImage] - tx[A]);
-    AxisSlope = (Figure1[1].y - ty[MStart]) / (Figure1[1].x - tx[MStart]);
-    const double lineSlope = (tz[B] - tz[A]) / (tx[B] - tx[A]);
-    d.Set(L, Meet({tx[A], tz[A]}, lineSlope, {tx[MStart], ty[MStart]}, AxisSlope));
-    const double imageSlope = (ty[L] - ty[AImage]) / (tx[L] - tx[AImage]);
-    d.Set(BImage, Meet({tx[B], tz[B]}, DirectionSlope, {tx[L], ty[L]}, imageSlope));
+    d.Set(P0, 25, 400);
+    d.Set(P1, Turned(d.Stored(P0), 350, 10));
+    d.Set(P2, Turned(d.Stored(P1), 250, -30));
+    d.Set(P3, Turned(d.Stored(P2), -375, 12));
+    d.Set(S0, Turned(d.Stored(P0), 220, 50));
+    d.Set(S1, Turned(d.Stored(S0), 350, 10));
+    d.Set(A, 400, 230);
+    d.Set(AImage, 490, 450);
+    d.Set(B, 300, 290);
+    DirectionSlope = d.Slope(A, AImage);
+    AxisSlope = d.Slope(P0, P1);
+    d.Meet(L, A, d.Slope(A, B), P0, AxisSlope);
+    d.Meet(BImage, B, DirectionSlope, L, d.Slope(AImage, L));
     // The arrow of the direction s.
-    Figure1[8] = {Trunc(tx[A] - 335 * ScaleX), Trunc(tz[A] - 30 * ScaleY)};
-    Figure1[9].x = Trunc(Figure1[8].x + 30 * ScaleX);
-    Figure1[9].y = Trunc(Figure1[8].y + (Figure1[9].x - Figure1[8].x) * DirectionSlope);
-    Figure1[10] = {Trunc(0.2 * Figure1[8].x + 0.8 * Figure1[9].x), Trunc(0.2 * Figure1[8].y + 0.8 * Figure1[9].y)};
-    const Crossings barbs = PointsAlong(PixelPt(Figure1[10]), -1 / DirectionSlope, 6 * ScaleY);
-    Figure1[11] = {Trunc(barbs.a.x), Trunc(barbs.a.y)};
-    Figure1[12] = {Trunc(barbs.b.x), Trunc(barbs.b.y)};
+    d.Set(ArrowTail, d.Stored(A) - Pt{335, 30});
+    PointAtX(d, ArrowTip, ArrowTail, DirectionSlope, X[ArrowTail] + 30);
+    d.Set(ArrowBase, 0.2 * d.Stored(ArrowTail) + 0.8 * d.Stored(ArrowTip));
+    const Crossings barbs = PointsAlong(d.Stored(ArrowBase), -1 / DirectionSlope, 6);
+    d.Set(Barb1, barbs.a);
+    d.Set(Barb2, barbs.b);
 
     Select(ThinPen(Black));
     Select(BoxFrontBrush);
-    DrawPolygon(&Figure1[0], 4);
+    d.Polygon({P0, P1, P2, P3});
     Select(DoneButtonBrush);
-    DrawPolygon(&Figure1[4], 4);
+    d.Polygon({S0, S1, P1, P0});
     Select(ThickPen(DarkGreen));
-    DrawLine(Figure1[8].x, Figure1[8].y, Figure1[9].x, Figure1[9].y);
-    Path({PixelPt(Figure1[11].x, Figure1[11].y), PixelPt(Figure1[9].x, Figure1[9].y),
-          PixelPt(Figure1[12].x, Figure1[12].y)});
-    Line(ThickPen(Red), Figure1[0].x, Figure1[0].y, Figure1[1].x, Figure1[1].y);
+    d.Line(ArrowTail, ArrowTip);
+    d.Path({Barb1, ArrowTip, Barb2});
+    d.Line(ThickPen(Red), P0, P1);
 
     SelectTextColour(RedText);
-    Labels(21, Times, Italic, {{double(Figure1[0].x), double(Figure1[0].y), 35, -8, "m"}});
+    onPixels.Labels(21, Times, Italic, {{P0, 35, -8, "m"}});
     SelectTextColour(BlackText);
-    const double qx = Figure1[8].x, qy = Figure1[8].y;
-    Labels(24, Times, Italic, {{qx, qy, -13, 20, "s"}});
-    Line(ThinPen(Black), Trunc(qx - 14 * ScaleX), Trunc(qy + 23 * ScaleY), Trunc(qx - 2 * ScaleX),
-         Trunc(qy + 23 * ScaleY));
-    Labels(28, Symbol, Regular,
-           {{double(Figure1[4].x), double(Figure1[4].y), 30, -36, "S"},
-            {double(Figure1[3].x), double(Figure1[3].y), 80, -17, "P"}});
+    onPixels.Labels(24, Times, Italic, {{ArrowTail, -13, 20, "s"}});
+    LabelBar(onPixels.At(ArrowTail), -14, -2, 23);
+    onPixels.Labels(28, Symbol, Regular, {{S0, 30, -36, "S"}, {P3, 80, -17, "P"}});
     Text13_1Page1();
+}
+
+// The thumbnail of figure 1 beside figure 2.
+void Figure1Thumbnail() {
+    using namespace Planes;
+    for (int i = 0; i < PointCount; ++i) thumb.Set(i, 0.4 * d.Stored(i) + Pt{545, 290});
+    Select(ThinPen(Black));
+    Select(BoxFrontBrush);
+    thumb.Polygon({P0, P1, P2, P3});
+    Select(DoneButtonBrush);
+    thumb.Polygon({S0, S1, P1, P0});
+    thumb.Line(ThickPen(Red), P0, P1);
+    thumb.Line(ThickPen(DarkBlue), A, L);
+    thumb.Line(AImage, L);
+    thumb.Line(ThickPen(DarkGreen), A, AImage);
+    thumb.Line(B, BImage);
+    // L's mark stands 2 units right of L.
+    thumb.Dots(
+        ThinPen(Red), NoBrush,
+        {thumb.Stored(A), thumb.Stored(AImage), thumb.Stored(B), thumb.Stored(BImage), thumb.Stored(L) + Pt{2, 0}});
+    SelectTextColour(RedText);
+    LabelFont(17, Times, Italic);
+    thumbOnPixels.Label(thumbOnPixels.Stored(P0), 20, -21, "m");
+    thumb.Label(thumb.Stored(L), -2, 4, "L");
+    ReleaseFont();
+    SelectTextColour(BlackText);
+    thumb.Labels(17, Times, Italic,
+                 {{A, 7, -15, "A"}, {AImage, -18, -1, "A'"}, {B, -8, -20, "B"}, {BImage, -8, 4, "B'"}});
+    thumbOnPixels.Labels(21, Symbol, Regular, {{S0, 10, -26, "S"}, {P3, 20, -5, "P"}});
 }
 
 // Figure 2: the affinity inside one plane, then the thumbnail of figure 1.
 void AffinityInOnePlane() {
     using namespace OnePlane;
-    WhiteFrom(160);
-    tx[AxisStart] = Figure1[0].x;
-    ty[AxisStart] = Figure1[0].y - 20 * ScaleY;
-    tx[AxisEnd] = Figure1[1].x + 120 * ScaleX;
-    ty[AxisEnd] = ty[AxisStart] + AxisSlope * (tx[AxisEnd] - tx[AxisStart]);
-    tx[L] = tx[AxisStart] + 115 * ScaleX;
-    ty[L] = ty[AxisStart] + AxisSlope * (tx[L] - tx[AxisStart]);
-    const double lx = tx[L], ly = ty[L];
-    tx[AImage] = lx + 260 * ScaleX;
-    ty[AImage] = ly + 140 * ScaleY;
-    tx[A] = lx + 320 * ScaleX;
-    ty[A] = ly - 175 * ScaleY;
-    tx[BImage] = 0.4 * lx + 0.6 * tx[AImage];
-    ty[BImage] = 0.4 * ly + 0.6 * ty[AImage];
-    tx[B] = 0.4 * lx + 0.6 * tx[A];
-    ty[B] = 0.4 * ly + 0.6 * ty[A];
-    tx[CImage] = 1.2 * lx - 0.2 * tx[AImage];
-    ty[CImage] = 1.2 * ly - 0.2 * ty[AImage];
-    tx[C] = 1.2 * lx - 0.2 * tx[A];
-    ty[C] = 1.2 * ly - 0.2 * ty[A];
-    PlaneRectangle();
-    Line(ThickPen(Red), tx[AxisStart], ty[AxisStart], tx[AxisEnd], ty[AxisEnd]);
-    Line(ThickPen(DarkBlue), tx[CImage], ty[CImage], tx[AImage], ty[AImage]);
-    DrawLine(tx[C], ty[C], tx[A], ty[A]);
-    Line(ThickPen(DarkGreen), tx[AImage], ty[AImage], tx[A], ty[A]);
-    DrawLine(tx[BImage], ty[BImage], tx[B], ty[B]);
-    DrawLine(tx[CImage], ty[CImage], tx[C], ty[C]);
+    WhiteToBottomRight(0, 160);
+    d.Set(AxisStart, Planes::d.Stored(Planes::P0) - Pt{0, 20});
+    PointAtX(d, AxisEnd, AxisStart, AxisSlope, Planes::X[Planes::P1] + 120);
+    PointAtX(d, L, AxisStart, AxisSlope, X[AxisStart] + 115);
+    const Pt l = d.Stored(L);
+    d.Set(AImage, l + Pt{260, 140});
+    d.Set(A, l + Pt{320, -175});
+    d.Set(BImage, 0.4 * l + 0.6 * d.Stored(AImage));
+    d.Set(B, 0.4 * l + 0.6 * d.Stored(A));
+    d.Set(CImage, 1.2 * l - 0.2 * d.Stored(AImage));
+    d.Set(C, 1.2 * l - 0.2 * d.Stored(A));
+    PlaneRectangle(X[AxisStart], X[AxisEnd]);
+    d.Line(ThickPen(Red), AxisStart, AxisEnd);
+    d.Line(ThickPen(DarkBlue), CImage, AImage);
+    d.Line(C, A);
+    d.Line(ThickPen(DarkGreen), AImage, A);
+    d.Line(BImage, B);
+    d.Line(CImage, C);
     Select(ThinPen(Red));
-    d.Dots({L, AImage, A, BImage, B, CImage, C}, FloatScaled{3});
+    d.Dots({L, AImage, A, BImage, B, CImage, C});
     SelectTextColour(RedText);
-    Labels(21, Times, Italic, {{tx[AxisStart], ty[AxisStart], 10, -25, "m"}});
+    d.Labels(21, Times, Italic, {{AxisStart, 10, -25, "m"}});
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic,
-           {{tx[A], ty[A], 5, 5, "A"},
-            {tx[AImage], ty[AImage], -15, 5, "A'"},
-            {tx[B], ty[B], 5, 5, "B"},
-            {tx[BImage], ty[BImage], -15, 5, "B'"},
-            {tx[C], ty[C], 5, 5, "C"},
-            {tx[CImage], ty[CImage], -10, -24, "C '"},
-            {lx, ly, -5, 6, "L"}});
-    SelectFont(0, Trunc(26 * ScaleY), Symbol, Regular);
-    TextAt(Trunc(tx[AxisStart] + 20 * ScaleX), Trunc(174 * ScaleY), "S(P)");
-    ReleaseFont();
+    d.Labels(21, Times, Italic,
+             {{A, 5, 5, "A"},
+              {AImage, -15, 5, "A'"},
+              {B, 5, 5, "B"},
+              {BImage, -15, 5, "B'"},
+              {C, 5, 5, "C"},
+              {CImage, -10, -24, "C '"},
+              {L, -5, 6, "L"}});
+    PlaneName({X[AxisStart] + 20, 174});
 
-    // The thumbnail: figure 1 mapped by p -> 0.4 p + (545, 290).
-    const double thumbScale = 0.4;
-    const double thumbX = 545 * ScaleX;
-    const double thumbY = 290 * ScaleY;
-    for (int i = 0; i <= 12; ++i) {
-        Figure1[i].x = Trunc(thumbScale * Figure1[i].x + thumbX);
-        Figure1[i].y = Trunc(thumbScale * Figure1[i].y + thumbY);
-    }
-    auto map = [&](double& x, double& y) {
-        x = thumbScale * x + thumbX;
-        y = thumbScale * y + thumbY;
-    };
-    map(tx[Planes::A], tz[Planes::A]);
-    map(tx[Planes::AImage], ty[Planes::AImage]);
-    map(tx[Planes::B], tz[Planes::B]);
-    map(tx[Planes::BImage], ty[Planes::BImage]);
-    map(tx[Planes::L], ty[Planes::L]);
-    Select(ThinPen(Black));
-    Select(BoxFrontBrush);
-    DrawPolygon(&Figure1[0], 4);
-    Select(DoneButtonBrush);
-    DrawPolygon(&Figure1[4], 4);
-    Line(ThickPen(Red), Figure1[0].x, Figure1[0].y, Figure1[1].x, Figure1[1].y);
-    Line(ThickPen(DarkBlue), tx[Planes::A], tz[Planes::A], tx[Planes::L], ty[Planes::L]);
-    DrawLine(tx[Planes::AImage], ty[Planes::AImage], tx[Planes::L], ty[Planes::L]);
-    Line(ThickPen(DarkGreen), tx[Planes::A], tz[Planes::A], tx[Planes::AImage], ty[Planes::AImage]);
-    DrawLine(tx[Planes::B], tz[Planes::B], tx[Planes::BImage], ty[Planes::BImage]);
-    Dots(ThinPen(Red), NoBrush,
-         {{tx[Planes::A], tz[Planes::A]},
-          {tx[Planes::AImage], ty[Planes::AImage]},
-          {tx[Planes::B], tz[Planes::B]},
-          {tx[Planes::BImage], ty[Planes::BImage]},
-          {tx[Planes::L] + 2 * ScaleX, ty[Planes::L]}},
-         FloatScaled{3});
-    SelectTextColour(RedText);
-    Labels(17, Times, Italic,
-           {{double(Figure1[0].x), double(Figure1[0].y), 20, -21, "m"}, {tx[Planes::L], ty[Planes::L], -2, 4, "L"}});
-    SelectTextColour(BlackText);
-    Labels(17, Times, Italic,
-           {{tx[Planes::A], tz[Planes::A], 7, -15, "A"},
-            {tx[Planes::AImage], ty[Planes::AImage], -18, -1, "A'"},
-            {tx[Planes::B], tz[Planes::B], -8, -20, "B"},
-            {tx[Planes::BImage], ty[Planes::BImage], -8, 4, "B'"}});
-    Labels(21, Symbol, Regular,
-           {{double(Figure1[4].x), double(Figure1[4].y), 10, -26, "S"},
-            {double(Figure1[3].x), double(Figure1[3].y), 20, -5, "P"}});
+    Figure1Thumbnail();
 }
 
 // Figure 3: the axis moved up, the pair A, A' and the point B.
 void ConstructionGiven() {
     using namespace Construction;
-    WhiteFrom(155);
-    ty[AxisStart] -= 40 * ScaleY;
-    ty[AxisEnd] += 10 * ScaleY;
-    AxisSlope = (ty[AxisEnd] - ty[AxisStart]) / (tx[AxisEnd] - tx[AxisStart]);
-    tx[A] = tx[AxisStart] + 240 * ScaleX;
-    ty[A] = ty[AxisStart] + 80 * ScaleY;
-    tx[AImage] = tx[A] - 40 * ScaleX;
-    ty[AImage] = ty[A] - 50 * ScaleY;
-    tx[B] = tx[A] - 120 * ScaleX;
-    ty[B] = ty[A] + 85 * ScaleY;
-    PlaneRectangle();
-    Line(ThickPen(Black), tx[AxisStart], ty[AxisStart], tx[AxisEnd], ty[AxisEnd]);
+    WhiteToBottomRight(0, 155);
+    d.Set(AxisStart, OnePlane::d.Stored(OnePlane::AxisStart) - Pt{0, 40});
+    d.Set(AxisEnd, OnePlane::d.Stored(OnePlane::AxisEnd) + Pt{0, 10});
+    AxisSlope = d.Slope(AxisStart, AxisEnd);
+    d.Set(A, d.Stored(AxisStart) + Pt{240, 80});
+    d.Set(AImage, d.Stored(A) - Pt{40, 50});
+    d.Set(B, d.Stored(A) + Pt{-120, 85});
+    PlaneRectangle(X[AxisStart], X[AxisEnd]);
+    d.Line(ThickPen(Black), AxisStart, AxisEnd);
     Select(ColorBrush(Red));
-    d.Dots(ThinPen(Red), NoBrush, {AImage, A, B}, FloatScaled{3});
+    d.Dots(ThinPen(Red), NoBrush, {AImage, A, B});
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic,
-           {{tx[AxisStart], ty[AxisStart], 15, -27, "m"},
-            {tx[A], ty[A], 5, 5, "A"},
-            {tx[AImage], ty[AImage], -15, 5, "A'"},
-            {tx[B], ty[B], 5, 5, "B"}});
-    SelectFont(0, Trunc(26 * ScaleY), Symbol, Regular);
-    TextAt(Trunc(tx[AxisStart] + 20 * ScaleX), Trunc(160 * ScaleY), "S(P)");
-    ReleaseFont();
+    d.Labels(21, Times, Italic, {{AxisStart, 15, -27, "m"}, {A, 5, 5, "A"}, {AImage, -15, 5, "A'"}, {B, 5, 5, "B"}});
+    PlaneName({X[AxisStart] + 20, 160});
     Text13_1Page7();
 }
 
@@ -266,61 +218,56 @@ void PointA() {
     using namespace Planes;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(tx[A], tz[A], FloatScaled{3});
+    d.Dot(A);
     // The label font stays selected for the labels of steps 2 to 4.
-    SelectFont(0, Trunc(21 * ScaleY), Times, Italic);
-    TextAt(Trunc(tx[A] - 6 * ScaleX), Trunc(tz[A] - 26 * ScaleY), "A");
+    LabelFont(21, Times, Italic);
+    d.Label(d.Stored(A), -6, -26, "A");
 }
 
 void ImageOfA() {
     using namespace Planes;
     Select(ThickPen(DarkGreen));
-    DrawLine(tx[A], tz[A], tx[AImage], ty[AImage]);
-    ArrowHeadAt((tx[A] + tx[AImage]) / 2, (tz[A] + ty[AImage]) / 2, DirectionSlope, ArrowOnAA);
-    Dots(ThinPen(Red), NoBrush, {{tx[AImage], ty[AImage]}, {tx[A], tz[A]}}, FloatScaled{3});
-    TextAt(Trunc(tx[AImage] - 5 * ScaleX), Trunc(ty[AImage] + 6 * ScaleY), "A'");
+    d.Line(A, AImage);
+    ArrowHeadAt(Midpoint(d.Stored(A), d.Stored(AImage)), DirectionSlope);
+    d.Dots(ThinPen(Red), NoBrush, {AImage, A});
+    d.Label(d.Stored(AImage), -5, 6, "A'");
 }
 
 void PointB() {
     using namespace Planes;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(tx[B], tz[B], FloatScaled{3});
-    TextAt(Trunc(tx[B] - 7 * ScaleX), Trunc(tz[B] - 27 * ScaleY), "B");
+    d.Dot(B);
+    d.Label(d.Stored(B), -7, -27, "B");
 }
 
 void ImageOfB() {
     using namespace Planes;
     Select(ThickPen(DarkGreen));
-    DrawLine(tx[B], tz[B], tx[BImage], ty[BImage]);
-    ArrowHeadAt(0.4 * tx[B] + 0.6 * tx[BImage], 0.4 * tz[B] + 0.6 * ty[BImage], DirectionSlope, ArrowOnBB);
-    Dots(ThinPen(Red), NoBrush, {{tx[BImage], ty[BImage]}, {tx[B], tz[B]}}, FloatScaled{3});
-    TextAt(Trunc(tx[BImage] - 7 * ScaleX), Trunc(ty[BImage] + 6 * ScaleY), "B'");
+    d.Line(B, BImage);
+    ArrowHeadAt(0.4 * d.Stored(B) + 0.6 * d.Stored(BImage), DirectionSlope);
+    d.Dots(ThinPen(Red), NoBrush, {BImage, B});
+    d.Label(d.Stored(BImage), -7, 6, "B'");
     ReleaseFont();
 }
 
 void SegmentAB() {
     using namespace Planes;
-    Line(ThickPen(DarkBlue), tx[B], tz[B], tx[A], tz[A]);
-    DrawLine(tx[AImage], ty[AImage], tx[BImage], ty[BImage]);
-    Dots(ThinPen(Red), NoBrush, {{tx[A], tz[A]}, {tx[AImage], ty[AImage]}, {tx[B], tz[B]}, {tx[BImage], ty[BImage]}},
-         FloatScaled{3});
+    d.Line(ThickPen(DarkBlue), B, A);
+    d.Line(AImage, BImage);
+    d.Dots(ThinPen(Red), NoBrush, {A, AImage, B, BImage});
     Text13_1Page2();
 }
 
 void LinesMeetOnAxis() {
     using namespace Planes;
-    Line(ThickPen(DarkBlue), tx[A], tz[A], tx[L], ty[L]);
-    DrawLine(tx[AImage], ty[AImage], tx[L], ty[L]);
-    Dots(ThinPen(Red), NoBrush,
-         {{tx[A], tz[A]},
-          {tx[AImage], ty[AImage]},
-          {tx[B], tz[B]},
-          {tx[BImage], ty[BImage]},
-          {tx[L] + 2 * ScaleX, ty[L]}},
-         FloatScaled{3});
+    d.Line(ThickPen(DarkBlue), A, L);
+    d.Line(AImage, L);
+    // L's mark stands 2 units right of L.
+    d.Dots(ThinPen(Red), NoBrush,
+           {d.Stored(A), d.Stored(AImage), d.Stored(B), d.Stored(BImage), d.Stored(L) + Pt{2, 0}});
     SelectTextColour(RedText);
-    Labels(21, Times, Italic, {{tx[L], ty[L], -25, 10, "L = L'"}});
+    d.Labels(21, Times, Italic, {{L, -25, 10, "L = L'"}});
     Text13_1Page3();
 }
 
@@ -332,36 +279,34 @@ void AxisAndPairGiven() { Text13_1Page6(); }
 
 void PointM() {
     using namespace Construction;
-    const double lineSlope = (ty[B] - ty[A]) / (tx[B] - tx[A]);
-    d.Meet(M, B, lineSlope, AxisStart, AxisSlope);
-    Line(ThickPen(DarkBlue), tx[B], ty[B], tx[M], ty[M]);
+    d.Meet(M, B, d.Slope(A, B), AxisStart, AxisSlope);
+    d.Line(ThickPen(DarkBlue), B, M);
     Select(ColorBrush(Red));
-    d.Dots(ThinPen(Red), NoBrush, {M, A, B}, FloatScaled{3});
-    Labels(20, Times, Italic, {{tx[M], ty[M], -20, -23, "M = M '"}});
+    d.Dots(ThinPen(Red), NoBrush, {M, A, B});
+    d.Labels(20, Times, Italic, {{M, -20, -23, "M = M '"}});
 }
 
 void ImageOfBFound() {
     using namespace Construction;
-    const double imageSlope = (ty[AImage] - ty[M]) / (tx[AImage] - tx[M]);
-    DirectionSlope = (ty[AImage] - ty[A]) / (tx[AImage] - tx[A]);
+    const double imageSlope = d.Slope(M, AImage);
+    DirectionSlope = d.Slope(A, AImage);
     d.Meet(BImage, B, DirectionSlope, M, imageSlope);
-    tx[ImageLineEnd] = tx[BImage] - 20 * ScaleX;
-    ty[ImageLineEnd] = ty[M] + imageSlope * (tx[ImageLineEnd] - tx[M]);
-    Line(ThickPen(DarkBlue), tx[ImageLineEnd], ty[ImageLineEnd], tx[M], ty[M]);
-    d.Dots(ThinPen(Red), NoBrush, {AImage, M}, FloatScaled{3});
+    PointAtX(d, ImageLineEnd, M, imageSlope, X[BImage] - 20);
+    d.Line(ThickPen(DarkBlue), ImageLineEnd, M);
+    d.Dots(ThinPen(Red), NoBrush, {AImage, M});
 }
 
 void DirectionAA() {
     using namespace Construction;
-    Line(ThickPen(Green), tx[A], ty[A], tx[AImage], ty[AImage]);
-    d.Dots(ThinPen(Red), NoBrush, {A, AImage}, FloatScaled{3});
+    d.Line(ThickPen(Green), A, AImage);
+    d.Dots(ThinPen(Red), NoBrush, {A, AImage});
 }
 
 void DirectionBB() {
     using namespace Construction;
-    Line(ThickPen(Green), tx[B], ty[B], tx[BImage], ty[BImage]);
-    d.Dots(ThinPen(Red), NoBrush, {BImage, B}, FloatScaled{3});
-    Labels(21, Times, Italic, {{tx[BImage], ty[BImage], -15, 5, "B'"}});
+    d.Line(ThickPen(Green), B, BImage);
+    d.Dots(ThinPen(Red), NoBrush, {BImage, B});
+    d.Labels(21, Times, Italic, {{BImage, -15, 5, "B'"}});
 }
 
 // clang-format off

@@ -9,154 +9,150 @@
 
 namespace {
 
-// The points in device pixels.
-const Drawing d(DevicePixels);
-// The parallelogram (steps 0-10): its corners A, B, C, D; the ends of the
-// axis m; A'; the points 1 and 2 where the sides through D meet m; D', C',
-// the end of the image side through 2 past C', and B'.
+// The design height of the axis of affinity m in both figures.
+constexpr double AxisY = 330;
+
+// The parallelogram (steps 0-10), in design units: its corners A, B, C, D;
+// the ends of the axis m; A'; the points 1 and 2 where the sides through D
+// meet m; D', C', the end of the image side through 2 past C', and B'.
 namespace Parallelogram {
-enum : int { A, B, C, D, AxisStart, AxisEnd, AImage, Point1, DImage, Point2, CImage, ImageSideEnd, BImage };
-}
-// The circle (steps 11-20): its points 1 to 12 (tx, ty; tz the y of their
-// images); the image O' of its centre; the point of m on the chord through
-// 2 (tz, at the far end's x, the y of its image n'); the points of m on the
+// clang-format off
+enum : int { A, B, C, D, AxisStart, AxisEnd, AImage, Point1, DImage, Point2, CImage, ImageSideEnd, BImage,
+             PointCount };
+// clang-format on
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
+}  // namespace Parallelogram
+
+// The circle (steps 11-20), in design units: its centre O and its points 1
+// to 12, each with the y of its image in Z (the image O' of the centre, the
+// images 1' to 12'), so that the circle and its image are two views of one
+// table; the point N of m on the chord through 2 (the diameter n) and the
+// end NImageEnd of the image n' at the far end's x; the points of m on the
 // chords through 3, 4, 5, 1, 12 and 11.
 namespace AffineCircle {
 // clang-format off
 enum : int {
-    Circle1, Circle2, Circle3, Circle4, Circle5, Circle6, Circle7, Circle8, Circle9, Circle10, Circle11, Circle12,
-    OImage = 20, NOnAxis = 40, ChordX3, ChordX4, ChordX5, ChordX1, ChordX12, ChordX11,
+    O, Circle1, Circle2, Circle3, Circle4, Circle5, Circle6, Circle7, Circle8, Circle9, Circle10, Circle11, Circle12,
+    N, NImageEnd, ChordX3, ChordX4, ChordX5, ChordX1, ChordX12, ChordX11, PointCount
 };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing circle(DesignUnits, X, Y), image(DesignUnits, X, Z);
+constexpr double Radius = 90;
+// Point k of the circle (1 to 12).
+constexpr int CirclePoint[] = {Circle1, Circle2, Circle3, Circle4,  Circle5,  Circle6,
+                               Circle7, Circle8, Circle9, Circle10, Circle11, Circle12};
+int P(int k) { return CirclePoint[k - 1]; }
+// The chord points on m, X3, X4, X5, X1, X12, X11, and the circle's points
+// whose chords give them.
+constexpr int ChordOnAxis[] = {ChordX3, ChordX4, ChordX5, ChordX1, ChordX12, ChordX11};
+constexpr int ChordPoint[] = {3, 4, 5, 1, 12, 11};
 }  // namespace AffineCircle
 
 // The parallelogram: the slope of the direction of affinity (A to A'), of
 // the sides through 4 and 5, and of the images of the sides found in steps
-// 4 and 7.  The circle: its centre O and radius, the slope of the chords
-// parallel to the diameter n and of their images.  Device pixels.
+// 4 and 7.  The circle: the slope of the chords parallel to the diameter n
+// and of their images.
 double DirectionSlope, SideSlope, ImageSideSlope, ImageOtherSideSlope;
-double CircleX, CircleY, CircleRadius, ChordSlope, ImageChordSlope;
+double ChordSlope, ImageChordSlope;
 
-// Dots on the axis in the red pen.
-void AxisDot(double x, double y) {
+// A dot on the axis in the red pen.
+void AxisDot(int i) {
     Select(ThinPen(Red));
-    Dot(x, y, FloatScaled{3});
+    AffineCircle::circle.Dot(i);
 }
 
-// Point k of the circle (1 to 12) is the entry Circle1 + k - 1 (tx, ty);
-// its image k' is (tx, tz) of the same entry.
-double PointX(int k) {
+void PointToImage(int k) {
     using namespace AffineCircle;
-    return tx[Circle1 + k - 1];
+    TwoViewLink(ThickPen(Green), circle, image, P(k));
 }
-double PointY(int k) {
-    using namespace AffineCircle;
-    return ty[Circle1 + k - 1];
-}
-double ImageY(int k) {
-    using namespace AffineCircle;
-    return tz[Circle1 + k - 1];
-}
-void PointToImage(int k) { Line(ThickPen(Green), PointX(k), PointY(k), PointX(k), ImageY(k)); }
 void ImageDots(std::initializer_list<int> ks) {
+    using namespace AffineCircle;
     Select(ThinPen(DarkBlue));
-    for (int k : ks) Dot(PointX(k), ImageY(k), FloatScaled{3});
+    for (int k : ks) image.Dot(P(k));
 }
-
-// The chord points on m: X3, X4, X5, X1, X12, X11 in tx of ChordX3 to
-// ChordX11.
-constexpr int ChordPoint[] = {3, 4, 5, 1, 12, 11};
 
 void ChordDots() {
-    using namespace AffineCircle;
-    for (int j = 0; j < 6; ++j) AxisDot(tx[ChordX3 + j], OriginY);
+    for (int i : AffineCircle::ChordOnAxis) AxisDot(i);
 }
 void CircleDots() {
+    using namespace AffineCircle;
     Select(ThinPen(DarkBlue));
-    for (int k = 1; k <= 12; ++k) Dot(PointX(k), PointY(k), FloatScaled{3});
+    for (int k = 1; k <= 12; ++k) circle.Dot(P(k));
+}
+// The marks of O' and O.
+void CentreDots() {
+    using namespace AffineCircle;
+    Select(ThinPen(DarkBlue));
+    image.Dot(O);
+    circle.Dot(O);
 }
 
 double FarEndX() {
     using namespace AffineCircle;
-    return tx[Circle2] + 10 * ScaleX;
+    return X[Circle2] + 10;
 }
 
 void Given() {
     using namespace Parallelogram;
     SetCaption("    13.2   Родственные  фигуры");
-    OriginY = 330 * ScaleY;
     const double pts[][2] = {{50, 80}, {150, 195}, {440, 195}, {340, 80}, {25, -80}, {630, 110}, {175, -150}};
-    for (int i = A; i <= AImage; ++i) {
-        tx[i] = pts[i][0] * ScaleX;
-        ty[i] = OriginY + pts[i][1] * ScaleY;
-    }
-    POINT abcd[4];
-    for (int i = A; i <= D; ++i) abcd[i] = {Trunc(tx[i]), Trunc(ty[i])};
+    for (int i : {A, B, C, D, AxisStart, AxisEnd, AImage}) d.Set(i, pts[i][0], AxisY + pts[i][1]);
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
-    DrawPolygon(abcd, 4);
+    d.Polygon({A, B, C, D});
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush,
-         {{tx[A] + ScaleX, ty[A] + ScaleY}, {tx[B], ty[B]}, {tx[C], ty[C]}, {tx[D], ty[D]}, {tx[AImage], ty[AImage]}},
-         FloatScaled{3});
+    // A's mark stands one unit right of and below A.
+    d.Dots(ThinPen(DarkBlue), NoBrush,
+           {d.Stored(A) + Pt{1, 1}, d.Stored(B), d.Stored(C), d.Stored(D), d.Stored(AImage)});
     d.Line(ThickPen(Purple), AxisStart, AxisEnd);
     SelectTextColour(BlackText);
-    Labels(22, Times, Italic, {{tx[AxisEnd], ty[AxisEnd], -40, -8, "m"}});
-    Labels(21, Times, Italic,
-           {{tx[A], ty[A], -20, -10, "A"},
-            {tx[B], ty[B], -8, 4, "B"},
-            {tx[C], ty[C], 0, 4, "C"},
-            {tx[D], ty[D], -18, 3, "D"},
-            {tx[AImage], ty[AImage], -23, -14, "A'"}});
+    d.Labels(22, Times, Italic, {{AxisEnd, -40, -8, "m"}});
+    d.Labels(21, Times, Italic,
+             {{A, -20, -10, "A"}, {B, -8, 4, "B"}, {C, 0, 4, "C"}, {D, -18, 3, "D"}, {AImage, -23, -14, "A'"}});
     Text13_2Page1();
 }
 
 void ImageParallelogram() {
     using namespace Parallelogram;
-    POINT image[4];
-    for (int k = 0; k < 4; ++k) {
-        static const int order[] = {AImage, DImage, CImage, BImage};
-        image[k] = {Trunc(tx[order[k]]), Trunc(ty[order[k]])};
-    }
     Select(ThickPen(White));
-    DrawLine(tx[DImage], ty[DImage], tx[ImageSideEnd], ty[ImageSideEnd]);
-    Path({{tx[DImage], ty[DImage]}, {tx[AImage], ty[AImage]}, {tx[BImage], ty[BImage]}, {tx[CImage], ty[CImage]}});
+    d.Line(DImage, ImageSideEnd);
+    d.Path({DImage, AImage, BImage, CImage});
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
-    DrawPolygon(image, 4);
+    d.Polygon({AImage, DImage, CImage, BImage});
     Select(ColorBrush(White));
-    d.Dots(ThinPen(DarkBlue), NoBrush, {BImage, CImage, DImage, AImage}, FloatScaled{3});
-    Labels(21, Times, Italic, {{tx[DImage], ty[DImage], -2, -23, "D '"}});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {BImage, CImage, DImage, AImage});
+    d.Labels(21, Times, Italic, {{DImage, -2, -23, "D '"}});
 }
 
 void GivenCircle() {
     using namespace AffineCircle;
-    CircleRadius = 90 * ScaleY;
-    CircleX = 390 * ScaleX;
-    CircleY = OriginY + 108 * ScaleY;
-    tx[OImage] = CircleX;
-    ty[OImage] = OriginY - 165 * ScaleY;
-    tz[Circle1] = tz[Circle7] = ty[OImage];
+    circle.Set(O, 390, AxisY + 108);
+    Z[O] = AxisY - 165;
+    Z[Circle1] = Z[Circle7] = Z[O];
     ClearScreen();
-    Line(ThickPen(Purple), 0, OriginY, 490 * ScaleX, OriginY);
+    circle.Line(ThickPen(Purple), Pt{0, AxisY}, Pt{490, AxisY});
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
-    DrawCircle(CircleX, CircleY, CircleRadius);
+    DrawEllipse(circle.BoxAbout(O, Radius, Radius));
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {{tx[OImage], ty[OImage]}, {CircleX, CircleY}}, FloatScaled{3});
+    CentreDots();
     SelectTextColour(BlackText);
-    Labels(
-        21, Times, Italic,
-        {{tx[OImage], ty[OImage], 5, 1, "O '"}, {CircleX, CircleY, 6, -20, "O"}, {165 * ScaleX, OriginY, 0, 0, "m"}});
+    LabelFont(21, Times, Italic);
+    image.Label(image.Stored(O), 5, 1, "O '");
+    circle.Label(circle.Stored(O), 6, -20, "O");
+    circle.Label({165, AxisY}, 0, 0, "m");
+    ReleaseFont();
     Text13_2Page4();
 }
 
 void TwelvePoints() {
     using namespace AffineCircle;
-    double degrees = 0;
-    for (int i = Circle1; i <= Circle12; ++i, degrees += 30) {
-        tx[i] = CircleX + CircleRadius * std::cos(Pi * degrees / 180);
-        ty[i] = CircleY + CircleRadius * std::sin(Pi * degrees / 180);
+    for (int k = 1; k <= 12; ++k) {
+        const double degrees = 30 * (k - 1);
+        circle.Set(P(k), circle.Stored(O) + Radius * Pt{std::cos(Pi * degrees / 180), std::sin(Pi * degrees / 180)});
     }
     CircleDots();
     // clang-format off
@@ -164,81 +160,78 @@ void TwelvePoints() {
                                           {-13, 1}, {2, 4}, {3, 4}, {-20, 2}, {2, -18}, {-20, 1}};
     // clang-format on
     static const char* const names[12] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
-    SelectFont(0, Trunc(18 * ScaleY), Times, Regular);
-    for (int k = 0; k < 12; ++k)
-        TextAt(Trunc(tx[Circle1 + k] + offsets[k][0] * ScaleX), Trunc(ty[Circle1 + k] + offsets[k][1] * ScaleY),
-               names[k]);
+    LabelFont(18, Times, Regular);
+    for (int k = 1; k <= 12; ++k) circle.Label(circle.Stored(P(k)), offsets[k - 1][0], offsets[k - 1][1], names[k - 1]);
     ReleaseFont();
 }
 
 void ImagePoints() {
     using namespace AffineCircle;
-    // The image y of point k by the chord point X on m of its chord.
-    auto image = [](int k, int chord) {
-        tz[Circle1 + k - 1] = OriginY + ImageChordSlope * (PointX(k) - tx[ChordX3 + chord]);
-    };
-    image(3, 0);
-    image(4, 1);
-    image(6, 1);
-    image(5, 2);
-    image(9, 3);
-    image(12, 4);
-    image(10, 4);
-    image(11, 5);
+    // The image of point k by the chord point on m of its chord.
+    auto toImage = [](int k, int chord) { PointAtX(image, P(k), ChordOnAxis[chord], ImageChordSlope, X[P(k)]); };
+    toImage(3, 0);
+    toImage(4, 1);
+    toImage(6, 1);
+    toImage(5, 2);
+    toImage(9, 3);
+    toImage(12, 4);
+    toImage(10, 4);
+    toImage(11, 5);
+    // The image chord from the point of m to the image of point k.
+    auto imageChord = [](int chord, int k) { Line(ThinPen(Red), circle.At(chord), image.At(P(k))); };
     PointToImage(3);
-    Line(ThinPen(Red), tx[ChordX3], OriginY, PointX(3), ImageY(3));
+    imageChord(ChordX3, 3);
     ImageDots({3});
     PointToImage(4);
     PointToImage(6);
-    Line(ThinPen(Red), tx[ChordX4], OriginY, PointX(4), ImageY(4));
+    imageChord(ChordX4, 4);
     ImageDots({4, 6});
     PointToImage(5);
-    Line(ThinPen(Red), tx[ChordX5], OriginY, PointX(5), ImageY(5));
+    imageChord(ChordX5, 5);
     ImageDots({5});
-    Line(ThinPen(Red), tx[ChordX1], OriginY, PointX(9), ImageY(9));
+    imageChord(ChordX1, 9);
     ImageDots({9});
-    Line(ThinPen(Red), tx[ChordX12], OriginY, PointX(12), ImageY(12));
+    imageChord(ChordX12, 12);
     ImageDots({12, 10});
-    Line(ThinPen(Red), tx[ChordX11], OriginY, PointX(11), ImageY(11));
+    imageChord(ChordX11, 11);
     ImageDots({11});
     CircleDots();
-    Dots(ThinPen(DarkBlue), NoBrush, {{tx[OImage], ty[OImage]}, {CircleX, CircleY}}, FloatScaled{3});
+    CentreDots();
     ImageDots({7, 8});
     ChordDots();
-    Labels(18, Times, Regular,
-           {{PointX(3), ImageY(3), 7, -15, "3 '"},
-            {PointX(11), ImageY(11), 5, -4, "11'"},
-            {PointX(10), ImageY(10), -24, -20, "10'"},
-            {PointX(4), ImageY(4), -5, -20, "4 '"},
-            {PointX(5), ImageY(5), -5, -20, "5 '"},
-            {PointX(6), ImageY(6), 6, -2, "6 '"},
-            {PointX(9), ImageY(9), -21, -8, "9'"},
-            {PointX(12), ImageY(12), -25, -9, "12'"}});
+    image.Labels(18, Times, Regular,
+                 {{P(3), 7, -15, "3 '"},
+                  {P(11), 5, -4, "11'"},
+                  {P(10), -24, -20, "10'"},
+                  {P(4), -5, -20, "4 '"},
+                  {P(5), -5, -20, "5 '"},
+                  {P(6), 6, -2, "6 '"},
+                  {P(9), -21, -8, "9'"},
+                  {P(12), -25, -9, "12'"}});
 }
 
 void Ellipse() {
     using namespace AffineCircle;
-    const double semiAxisX = CircleRadius;
-    const double semiAxisY = ty[OImage] - ImageY(10);
-    tz[Circle1] = tz[Circle7] = ty[OImage];
+    const double semiAxisY = Z[O] - Z[P(10)];
+    Z[Circle1] = Z[Circle7] = Z[O];
     Select(ThinPen(White));
-    DrawLine(PointX(8), ImageY(8), FarEndX(), tz[NOnAxis]);
+    image.Line(Circle8, NImageEnd);
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
-    DrawEllipse(CurveBox::AboutDevice({tx[OImage], ty[OImage]}, semiAxisX, semiAxisY));
+    DrawEllipse(image.BoxAbout(O, Radius, semiAxisY));
     static const int chords[][2] = {{10, 12}, {6, 4}, {7, 3}, {8, 2}, {7, 1}, {9, 1}};
-    for (const auto& c : chords) Line(ThinPen(Red), PointX(c[0]), ImageY(c[0]), PointX(c[1]), ImageY(c[1]));
+    for (const auto& c : chords) image.Line(ThinPen(Red), P(c[0]), P(c[1]));
     static const int verticals[][2] = {{2, 12}, {3, 11}, {4, 10}, {5, 9}, {6, 8}};
-    for (const auto& c : verticals) Line(ThickPen(Green), PointX(c[0]), ImageY(c[0]), PointX(c[1]), ImageY(c[1]));
+    for (const auto& c : verticals) image.Line(ThickPen(Green), P(c[0]), P(c[1]));
     Select(ColorBrush(White));
     ImageDots({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-    d.Dots(ThinPen(DarkBlue), NoBrush, {OImage}, FloatScaled{3});
-    Labels(18, Times, Regular,
-           {{PointX(10), ImageY(10), -24, -22, "10'"},
-            {PointX(6), ImageY(6), 6, -2, "6 '"},
-            {PointX(12), ImageY(12), -25, -9, "12'"},
-            {PointX(8), ImageY(8), 7, -5, "8 '"},
-            {tx[OImage], ty[OImage], 5, 1, "O '"}});
+    image.Dots(ThinPen(DarkBlue), NoBrush, {O});
+    image.Labels(18, Times, Regular,
+                 {{P(10), -24, -22, "10'"},
+                  {P(6), 6, -2, "6 '"},
+                  {P(12), -25, -9, "12'"},
+                  {P(8), 7, -5, "8 '"},
+                  {O, 5, 1, "O '"}});
 }
 
 }  // namespace
@@ -249,7 +242,7 @@ void DirectionAA() {
     using namespace Parallelogram;
     DirectionSlope = d.Slope(A, AImage);
     d.Line(ThickPen(Green), A, AImage);
-    Dots(ThinPen(DarkBlue), NoBrush, {{tx[A] + ScaleX, ty[A] + ScaleY}, {tx[AImage], ty[AImage]}}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(A) + Pt{1, 1}, d.Stored(AImage)});
     Text13_2Page2();
 }
 
@@ -258,14 +251,15 @@ void PointOne() {
     SideSlope = d.Slope(AxisStart, AxisEnd);
     d.Meet(Point1, A, 0, AxisStart, SideSlope);
     d.Line(ThinPen(Red), D, Point1);
-    Dots(ThinPen(DarkBlue), NoBrush, {{tx[Point1] - ScaleX, ty[Point1]}, {tx[D], ty[D]}}, FloatScaled{3});
-    Labels(18, Times, Regular, {{tx[Point1], ty[Point1], -3, 4, "1"}});
+    // 1's mark stands one unit left of 1.
+    d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(Point1) - Pt{1, 0}, d.Stored(D)});
+    d.Labels(18, Times, Regular, {{Point1, -3, 4, "1"}});
 }
 
 void ImageSideThroughOne() {
     using namespace Parallelogram;
     d.Line(ThinPen(Red), Point1, AImage);
-    Dots(ThinPen(DarkBlue), NoBrush, {{tx[Point1] - ScaleX, ty[Point1]}, {tx[AImage], ty[AImage]}}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(Point1) - Pt{1, 0}, d.Stored(AImage)});
 }
 
 void ImageD() {
@@ -273,42 +267,40 @@ void ImageD() {
     ImageSideSlope = d.Slope(Point1, AImage);
     d.Meet(DImage, D, DirectionSlope, Point1, ImageSideSlope);
     d.Line(ThickPen(Green), D, DImage);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {DImage, D}, FloatScaled{3});
-    Labels(21, Times, Italic, {{tx[DImage], ty[DImage], -2, -23, "D '"}});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {DImage, D});
+    d.Labels(21, Times, Italic, {{DImage, -2, -23, "D '"}});
 }
 
 void SideAD() {
     using namespace Parallelogram;
     d.Line(ThickPen(DarkBlue), AImage, DImage);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {DImage, AImage}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {DImage, AImage});
 }
 
 void PointTwo() {
     using namespace Parallelogram;
-    const double otherSideSlope = d.Slope(D, C);
-    d.Meet(Point2, D, otherSideSlope, AxisStart, SideSlope);
+    d.Meet(Point2, D, d.Slope(D, C), AxisStart, SideSlope);
     d.Line(ThinPen(Red), D, Point2);
-    Dots(ThinPen(DarkBlue), NoBrush, {{tx[Point2] + ScaleX, ty[Point2] + ScaleY}, {tx[D], ty[D]}}, FloatScaled{3});
-    Labels(18, Times, Regular, {{tx[Point2], ty[Point2], -8, 5, "2"}});
+    // 2's mark stands one unit right of and below 2.
+    d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(Point2) + Pt{1, 1}, d.Stored(D)});
+    d.Labels(18, Times, Regular, {{Point2, -8, 5, "2"}});
 }
 
 void ImageC() {
     using namespace Parallelogram;
     ImageOtherSideSlope = d.Slope(Point2, DImage);
     d.Meet(CImage, Point2, ImageOtherSideSlope, C, DirectionSlope);
-    tx[ImageSideEnd] = tx[CImage] + 20 * ScaleX;
-    ty[ImageSideEnd] = ty[CImage] + ImageOtherSideSlope * (tx[ImageSideEnd] - tx[CImage]);
+    PointAtX(d, ImageSideEnd, CImage, ImageOtherSideSlope, X[CImage] + 20);
     d.Line(ThinPen(Red), Point2, ImageSideEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {{tx[Point2] + ScaleX, ty[Point2] + ScaleY}, {tx[DImage], ty[DImage]}},
-         FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(Point2) + Pt{1, 1}, d.Stored(DImage)});
 }
 
 void SideDC() {
     using namespace Parallelogram;
     d.Line(ThickPen(Green), C, CImage);
     d.Line(ThickPen(DarkBlue), DImage, CImage);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CImage, C, DImage}, FloatScaled{3});
-    Labels(21, Times, Regular, {{tx[CImage], ty[CImage], 2, 3, "C '"}});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CImage, C, DImage});
+    d.Labels(21, Times, Regular, {{CImage, 2, 3, "C '"}});
 }
 
 void ImageB() {
@@ -316,15 +308,15 @@ void ImageB() {
     d.Meet(BImage, CImage, ImageSideSlope, AImage, ImageOtherSideSlope);
     d.Line(ThickPen(DarkBlue), CImage, BImage);
     d.Line(ThickPen(DarkBlue), AImage, BImage);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {BImage, CImage, AImage}, FloatScaled{3});
-    Labels(21, Times, Italic, {{tx[BImage], ty[BImage], -5, -23, "B'"}});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {BImage, CImage, AImage});
+    d.Labels(21, Times, Italic, {{BImage, -5, -23, "B'"}});
     Text13_2Page3();
 }
 
 void ImageOfCentre() {
     using namespace AffineCircle;
-    Line(ThickPen(Green), CircleX, CircleY, tx[OImage], ty[OImage]);
-    Dots(ThinPen(DarkBlue), NoBrush, {{tx[OImage], ty[OImage]}, {CircleX, CircleY}}, FloatScaled{3});
+    TwoViewLink(ThickPen(Green), circle, image, O);
+    CentreDots();
     Text13_2Page5();
 }
 
@@ -332,61 +324,58 @@ void Points1And7() {
     using namespace AffineCircle;
     PointToImage(1);
     PointToImage(7);
-    Line(ThinPen(Red), PointX(1), PointY(1), PointX(7), PointY(7));
-    Line(ThinPen(Red), PointX(1), ImageY(1), PointX(7), ImageY(7));
-    Dots(ThinPen(DarkBlue), NoBrush,
-         {{PointX(1), PointY(1)},
-          {PointX(7), PointY(7)},
-          {PointX(1), ImageY(1)},
-          {PointX(7), ImageY(7)},
-          {tx[OImage], ty[OImage]},
-          {CircleX, CircleY}},
-         FloatScaled{3});
-    Labels(18, Times, Regular, {{PointX(1), ImageY(1), 8, -9, "1 '"}, {PointX(7), ImageY(7), -21, -9, "7 '"}});
+    circle.Line(ThinPen(Red), Circle1, Circle7);
+    image.Line(ThinPen(Red), Circle1, Circle7);
+    Select(ThinPen(DarkBlue));
+    circle.Dots({Circle1, Circle7});
+    image.Dots({Circle1, Circle7, O});
+    circle.Dot(O);
+    image.Labels(18, Times, Regular, {{Circle1, 8, -9, "1 '"}, {Circle7, -21, -9, "7 '"}});
 }
 
 void ChordThrough2() {
     using namespace AffineCircle;
-    ChordSlope = d.Slope(Circle2, Circle8);
-    tx[NOnAxis] = PointX(2) + (OriginY - PointY(2)) / ChordSlope;
-    Line(ThinPen(Red), PointX(2), PointY(2), tx[NOnAxis], OriginY);
-    AxisDot(tx[NOnAxis], OriginY);
-    Dots(ThinPen(DarkBlue), NoBrush, {{PointX(2), PointY(2)}, {CircleX, CircleY}, {PointX(8), PointY(8)}},
-         FloatScaled{3});
+    ChordSlope = circle.Slope(Circle2, Circle8);
+    X[N] = X[Circle2] + (AxisY - Y[Circle2]) / ChordSlope;
+    Y[N] = Z[N] = AxisY;
+    circle.Line(ThinPen(Red), Circle2, N);
+    AxisDot(N);
+    Select(ThinPen(DarkBlue));
+    circle.Dots({Circle2, O, Circle8});
     SelectTextColour(RedText);
-    Labels(21, Times, Italic, {{tx[NOnAxis], OriginY, 40, 30, "n"}});
+    circle.Labels(21, Times, Italic, {{N, 40, 30, "n"}});
 }
 
 void ImageChord() {
     using namespace AffineCircle;
-    ImageChordSlope = (ty[OImage] - OriginY) / (tx[OImage] - tx[NOnAxis]);
-    tz[Circle2] = OriginY + ImageChordSlope * (PointX(2) - tx[NOnAxis]);
-    tz[Circle8] = OriginY + ImageChordSlope * (PointX(8) - tx[NOnAxis]);
-    tz[NOnAxis] = OriginY + ImageChordSlope * (FarEndX() - tx[NOnAxis]);
-    Line(ThinPen(Red), FarEndX(), tz[NOnAxis], tx[NOnAxis], OriginY);
-    AxisDot(tx[NOnAxis], OriginY);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {OImage}, FloatScaled{3});
-    Labels(21, Times, Italic, {{tx[NOnAxis], OriginY, 40, -65, "n'"}});
+    ImageChordSlope = image.Slope(N, O);
+    PointAtX(image, Circle2, N, ImageChordSlope, X[Circle2]);
+    PointAtX(image, Circle8, N, ImageChordSlope, X[Circle8]);
+    PointAtX(image, NImageEnd, N, ImageChordSlope, FarEndX());
+    image.Line(ThinPen(Red), NImageEnd, N);
+    AxisDot(N);
+    image.Dots(ThinPen(DarkBlue), NoBrush, {O});
+    image.Labels(21, Times, Italic, {{N, 40, -65, "n'"}});
 }
 
 void Points2And8() {
+    using namespace AffineCircle;
     PointToImage(2);
     PointToImage(8);
     ImageDots({2, 8});
-    Dots(ThinPen(DarkBlue), NoBrush, {{PointX(2), PointY(2)}, {PointX(8), PointY(8)}, {PointX(12), PointY(12)}},
-         FloatScaled{3});
+    circle.Dots(ThinPen(DarkBlue), NoBrush, {Circle2, Circle8, Circle12});
     SelectTextColour(BlackText);
-    Labels(18, Times, Regular, {{PointX(2), ImageY(2), 8, -7, "2 '"}, {PointX(8), ImageY(8), 7, -5, "8 '"}});
+    image.Labels(18, Times, Regular, {{Circle2, 8, -7, "2 '"}, {Circle8, 7, -5, "8 '"}});
 }
 
 void ChordsOnAxis() {
     using namespace AffineCircle;
     for (int j = 0; j < 6; ++j) {
-        const int k = ChordPoint[j];
-        tx[ChordX3 + j] = PointX(k) + (OriginY - PointY(k)) / ChordSlope;
+        const int k = P(ChordPoint[j]), chord = ChordOnAxis[j];
+        X[chord] = X[k] + (AxisY - Y[k]) / ChordSlope;
+        Y[chord] = Z[chord] = AxisY;
     }
-    for (int j = 0; j < 6; ++j)
-        Line(ThinPen(Red), PointX(ChordPoint[j]), PointY(ChordPoint[j]), tx[ChordX3 + j], OriginY);
+    for (int j = 0; j < 6; ++j) circle.Line(ThinPen(Red), P(ChordPoint[j]), ChordOnAxis[j]);
     ChordDots();
     CircleDots();
 }

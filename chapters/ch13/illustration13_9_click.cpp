@@ -14,13 +14,16 @@
 
 namespace {
 
+// The stage boxes and their texts at free design points.
+const Drawing Page(DesignUnits);
+
 // ------------------------------------------------------------ stage boxes
 // The fonts of the stage texts: I20 italic, N20, N19, N17 upright, S20 the
 // Symbol face ("З" shows the intersection sign, "^" the perpendicular).
 enum class StageFont { I20, N20, N19, N17, S20 };
 
-// A piece of a stage text at design x (plus, above the 1.65 band, the
-// truncated product of ScaleX with `shift`) and dy below the text base.
+// A piece of a stage text at design x (plus, above the 1.65 band, `shift`
+// design units in whole pixels) and dy below the text base.
 struct StagePiece {
     StageFont font;
     double x, dy;
@@ -194,12 +197,10 @@ void DrawStageBox(int question, const Stage& stage, int mode, int b) {
     Select(ThinPen(DarkRed));
     if (mode == 0) Select(ColorBrush(White));
     else if (mode == 1) Select(HighlightBrush);
-    const double top = g.top0 * Sy() + g.pitch * b * Sy();
-    DrawRoundRectangle(DevX(g.left), Trunc(top), DevX(g.right), Trunc(top + g.height * Sy()), Trunc(20 * Sx()),
-                       Trunc(20 * Sy()));
+    const double top = g.top0 + g.pitch * b;
+    Page.RoundRectangle({g.left, top}, {g.right, top + g.height}, 20);
     SelectTextColour(BlackText);
-    const double base = g.base0 * Sy() + g.pitch * b * Sy();
-    const double shift = ScaleY > 1.65 ? 1.0 : 0.0;
+    const double base = g.base0 + g.pitch * b;
     // One font for each group of pieces that share it.
     for (StageFont font : {I20, N20, N19, N17, S20}) {
         bool made = false;
@@ -208,15 +209,12 @@ void DrawStageBox(int question, const Stage& stage, int mode, int b) {
             if (p.font != font) continue;
             if (!made) SelectStageFont(font);
             made = true;
-            const double x = p.x * Sx() + shift * Trunc(Sx() * p.shift);
-            TextAt(Trunc(x), Trunc(base + p.dy * Sy()), p.text);
+            const Pt at = MovedByPixels(Page.At({p.x, base}), WholeShift(0, 0, 0, 0, p.shift).Pixels(), 0);
+            Label(at.x, at.y, 0, p.dy, p.text);
         }
         if (made) ReleaseFont();
     }
-    if (stage.rule) {
-        Select(ThinPen(Black));
-        DrawLine(605 * Sx(), base + 2 * Sy(), 605 * Sx(), base + 45 * Sy());
-    }
+    if (stage.rule) Page.Line(ThinPen(Black), Pt{605, base + 2}, Pt{605, base + 45});
 }
 
 const Stage& StageOf(int question, int b) {
