@@ -122,8 +122,6 @@ INSTANTIATE_TEST_SUITE_P(Chapter5, Constructions5, testing::ValuesIn(Constructio
                              return name + "_step" + std::to_string(info.param.presses);
                          });
 
-double Distance(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); }
-
 // 5.1: the first change shows AB in true length, the second as one point
 // 60.4 from X2; the triangle's second new view has the true sides of ABC.
 TEST(TrueSizes5_1, LengthAndShapeAreTheTrueOnes) {
@@ -131,13 +129,21 @@ TEST(TrueSizes5_1, LengthAndShapeAreTheTrueOnes) {
                                         bt::Driver({"open 5.1", "press 4"});
                                     },
                                     [] {
-                                        EXPECT_NEAR(Distance(7, 8), std::sqrt(90.0 * 90 + 130 * 130 + 85 * 85), 0.15);
-                                        EXPECT_NEAR(Distance(12, 13), 60.4, 0.1);
+                                        using namespace ill5_1::Segment;
+                                        const auto &x = ill5_1::Segment::X, &y = ill5_1::Segment::Y;
+                                        auto distance = [&](int i, int j) {
+                                            return std::hypot(x[i] - x[j], y[i] - y[j]);
+                                        };
+                                        EXPECT_NEAR(distance(A1, B1), std::sqrt(90.0 * 90 + 130 * 130 + 85 * 85), 0.15);
+                                        EXPECT_NEAR(distance(B1OnX2, A2), 60.4, 0.1);
                                         bt::Driver({"press 8"});
                                     },
                                     [] {
+                                        using namespace ill5_1::Triangle;
+                                        const auto &x = ill5_1::Triangle::X, &y = ill5_1::Triangle::Y;
+                                        auto side = [&](int i, int j) { return std::hypot(x[i] - x[j], y[i] - y[j]); };
                                         EXPECT_EQ(StepIndex, 13);
-                                        double sides[3] = {Distance(20, 21), Distance(21, 22), Distance(20, 22)};
+                                        double sides[3] = {side(A2, B2), side(B2, C2), side(A2, C2)};
                                         std::sort(sides, sides + 3);
                                         EXPECT_NEAR(sides[0], 153.7, 1.0);
                                         EXPECT_NEAR(sides[1], 170.7, 1.0);
@@ -229,12 +235,16 @@ TEST_P(WideWindows, SecondViewOf5_1StaysOnTheScreen) {
                                         bt::Driver({"open 5.1", "press 12"});
                                     },
                                     [] {
+                                        using namespace ill5_1::Triangle;
+                                        const auto& y = ill5_1::Triangle::Y;
                                         EXPECT_EQ(StepIndex, 13);
-                                        for (int i = 14; i <= 18; ++i) {
-                                            EXPECT_GE(ty[i], 0) << i;
-                                            EXPECT_LE(ty[i], ScreenHeight) << i;
+                                        for (int i : {A1OnX2, B1OnX2, C1OnX2, X2Start, X2End}) {
+                                            EXPECT_GE(y[i], 0) << i;
+                                            EXPECT_LE(y[i], DesignY(ScreenHeight)) << i;
                                         }
-                                        for (int i = 0; i < 3; ++i) EXPECT_LT(ty[20 + i], ty[14 + i]) << i;
+                                        EXPECT_LT(y[A2], y[A1OnX2]);
+                                        EXPECT_LT(y[B2], y[B1OnX2]);
+                                        EXPECT_LT(y[C2], y[C1OnX2]);
                                     }},
                                    options);
     EXPECT_TRUE(ran);

@@ -37,6 +37,49 @@ void Card5_17();
 
 // ------------------------------------------------------- step functions
 void Illustration5_1();
+// 5.1: its two problems' points in design units (X in both views, Y in the
+// plan and the new views drawn over it, Z in the front view).  The segment
+// AB: the ends of the first new axis X1, the feet of A' and B' on it, the
+// new front views A1 and B1; a point of the second new axis X2 and its two
+// ends, the foot of B1 on X2 and the point view A2 (= B2) of the segment.
+// The triangle ABC: where its horizontal h meets AB and the end of h; the
+// foot of C' on the first new axis X1 (square to h') and the ends of X1,
+// the feet of A' and B' on it; the new front views A1, B1, C1 (the edge
+// view); their feet on the second new axis X2, the ends of X2, and the true
+// shape A2B2C2.
+namespace ill5_1 {
+namespace Segment {
+enum : int { A, B, X1Start, X1End, AOnX1, BOnX1, A1, B1, X2Centre, X2Start, X2End, B1OnX2, A2, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace Segment
+namespace Triangle {
+enum : int {
+    A,
+    B,
+    C,
+    HOnAB,
+    HEnd,
+    COnX1,
+    X1Start,
+    X1End,
+    AOnX1,
+    BOnX1,
+    A1,
+    B1,
+    C1,
+    A1OnX2,
+    B1OnX2,
+    C1OnX2,
+    X2Start,
+    X2End,
+    A2,
+    B2,
+    C2,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace Triangle
+}  // namespace ill5_1
 void Illustration5_2();
 // 5.2, the two-view drawing: its points in design units (X in both views, Y
 // in the plan, Z in the front view): AB, moved into the frontal A1B1, then
@@ -560,6 +603,9 @@ void OpenPoint(const Drawing& view, Pt p, Pen pen = ThinPen(DarkBlue));
 // the sign runs from P, lift units higher, through R to Q, its dot midway
 // between F and R.
 RightAngleCorners RightAngleCornersAtFoot(double fx, double fy, double k, bool flip, double lift);
+// The same at the foot f, a point of a view in its units (lift in design
+// units); the corners on the device.
+RightAngleCorners RightAngleCornersAtFoot(const Drawing& view, Pt foot, double k, bool flip, double lift);
 // How equal-length ticks cross their segment: slanted strokes across a
 // sloping segment, strokes for an upright one, or (a triple tick across a
 // steep segment) three level strokes.
@@ -567,3 +613,5 @@ enum class TickStrokes { Slanted, ForUpright, Level };
 // Equal-length ticks in the current pen at the middle of (x1, y1)-(x2, y2):
 // count 1-3 strokes, laid as `strokes` says (Level only for three).
 void EqualLengthTicks(double x1, double y1, double x2, double y2, int count, TickStrokes strokes);
+// The same at the middle of the segment a-b of a view (in its units).
+void EqualLengthTicks(const Drawing& view, Pt a, Pt b, int count, TickStrokes strokes);

@@ -36,9 +36,18 @@ RightAngleCorners RightAngleCornersAtFoot(double fx, double fy, double k, bool f
     return {MovedBy({px, py}, 0, -lift), {rx, ry}, {fx - wx, fy - wy}, {(fx + rx) / 2, (fy + ry) / 2}};
 }
 
-void EqualLengthTicks(double x1, double y1, double x2, double y2, int count, TickStrokes strokes) {
+RightAngleCorners RightAngleCornersAtFoot(const Drawing& view, Pt foot, double k, bool flip, double lift) {
+    const Pt v = flip ? -1 * SlopeVector(-1 / k, 13) : SlopeVector(-1 / k, 13);
+    const Pt w = SlopeVector(k, 13);
+    const Pt p = foot + v, r = p - w;
+    return {view.At(p - Pt{0, lift}), view.At(r), view.At(foot - w), view.At(Midpoint(foot, r))};
+}
+
+namespace {
+
+// The ticks about their middle, a device point.
+void TicksAbout(Pt middle, int count, TickStrokes strokes) {
     const bool vertical = strokes == TickStrokes::ForUpright, level = strokes == TickStrokes::Level;
-    const Pt middle = Midpoint({x1, y1}, {x2, y2});
     auto stroke = [&](double ax, double ay, double bx, double by) {
         Line(MovedBy(middle, ax, ay), MovedBy(middle, bx, by));
     };
@@ -59,4 +68,14 @@ void EqualLengthTicks(double x1, double y1, double x2, double y2, int count, Tic
         stroke(-5, 8, 11, -4);
     }
     if (count == 3) stroke(1, 12, 17, 0);
+}
+
+}  // namespace
+
+void EqualLengthTicks(double x1, double y1, double x2, double y2, int count, TickStrokes strokes) {
+    TicksAbout(Midpoint({x1, y1}, {x2, y2}), count, strokes);
+}
+
+void EqualLengthTicks(const Drawing& view, Pt a, Pt b, int count, TickStrokes strokes) {
+    TicksAbout(view.At(Midpoint(a, b)), count, strokes);
 }
