@@ -79,10 +79,18 @@ const Construction Constructions[] = {
     // 5.10: L' and L''.
     {"5.10", 15, {{ill5_10::L, X, 142.9}, {ill5_10::L, Y, 394.3}, {ill5_10::L1, Z, 158.0}}, ill5_10::X, ill5_10::Y, ill5_10::Z},
     // 5.4: 1', O', T, the turned C' and B' and F of the first example.
-    {"5.4", 12, {{5, Y, 411.25}, {6, X, 321.46}, {6, Y, 437.51}, {7, X, 435.18}, {7, Y, 410.68},
-                 {8, X, 357.31}, {8, Y, 326.31}, {9, X, 169.61}, {9, Y, 462.22}, {0, X, 191.12}, {0, Y, 395.49}}},
+    {"5.4", 12, {{ill5_4::LevelLineTurn::Fixed1, Y, 411.25}, {ill5_4::LevelLineTurn::O, X, 321.46},
+                 {ill5_4::LevelLineTurn::O, Y, 437.51}, {ill5_4::LevelLineTurn::ZLegEnd, X, 435.18},
+                 {ill5_4::LevelLineTurn::ZLegEnd, Y, 410.68}, {ill5_4::LevelLineTurn::C1, X, 357.31},
+                 {ill5_4::LevelLineTurn::C1, Y, 326.31}, {ill5_4::LevelLineTurn::B1, X, 169.61},
+                 {ill5_4::LevelLineTurn::B1, Y, 462.22}, {ill5_4::LevelLineTurn::BFootOnH, X, 191.12},
+                 {ill5_4::LevelLineTurn::BFootOnH, Y, 395.49}},
+     ill5_4::LevelLineTurn::X, ill5_4::LevelLineTurn::Y, ill5_4::LevelLineTurn::Z},
     // B''1, C''1 and G of the second.
-    {"5.4", 17, {{5, X, 70.08}, {5, Z, 215.07}, {7, X, 220.08}, {7, Z, 35.07}, {9, X, 160.98}, {9, Z, 290.82}}},
+    {"5.4", 17, {{ill5_4::FrontalTurn::B1, X, 70.08}, {ill5_4::FrontalTurn::B1, Z, 215.07},
+                 {ill5_4::FrontalTurn::C1, X, 220.08}, {ill5_4::FrontalTurn::C1, Z, 35.07},
+                 {ill5_4::FrontalTurn::BFootOnAxis, X, 160.98}, {ill5_4::FrontalTurn::BFootOnAxis, Z, 290.82}},
+     ill5_4::FrontalTurn::X, ill5_4::FrontalTurn::Y, ill5_4::FrontalTurn::Z},
     // A1'B1' ends at 504.3, and the vertical A2''B2'' at 644.3 reaches 32.4.
     {"5.2", 9, {{ill5_2::B1, X, 504.3}, {ill5_2::A2, X, 644.3}, {ill5_2::B2, Z, 32.4}}, ill5_2::X, ill5_2::Y, ill5_2::Z},
     // a'2, A'2 and the ends of X2.

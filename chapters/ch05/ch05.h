@@ -90,6 +90,26 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill5_2
 void Illustration5_3();
 void Illustration5_4();
+// 5.4: its two examples' points in design units (X in both views, Y in the
+// plan, Z in the front view).  The triangle ABC turned about its horizontal
+// h: the end of h, the fixed point 1 where h meets BC, the centre O of the
+// turn of C, the end of the leg z laid off from C' along h' (the hypotenuse
+// is the radius R), the turned C1 and B1 (h, 1, O, C1 and B1 at A's
+// height), the foot of the perpendicular from B' on h', the ends of B's
+// path and of the line through C1 and 1 past B1, where AC meets B1C1.  The
+// parallelogram ABCD turned about its frontal AD: the turned B1 and C1, the
+// ends of the paths of B and C, the foot of the perpendicular from B'' on
+// the axis A''D''.
+namespace ill5_4 {
+namespace LevelLineTurn {
+enum : int { A, B, C, HEnd, Fixed1, O, ZLegEnd, C1, B1, BFootOnH, BPathEnd, LineThrough1End, ACMeetsB1C1, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace LevelLineTurn
+namespace FrontalTurn {
+enum : int { A, B, C, D, B1, BPathEnd, C1, CPathEnd, BFootOnAxis, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace FrontalTurn
+}  // namespace ill5_4
 void Illustration5_5();
 // 5.5, scene 2: the cylinder's axis x and radius, and the radii of rotation
 // of the section points 1, 3, 5, 7 and 9 about O''; set by the steps that
