@@ -606,9 +606,8 @@ void Text5_17Page2();
 // The normal of length r to a line of slope k that points up the screen
 // (towards smaller y).
 Pt UpwardNormal(double k, double r);
-// A point marker of radius 3: ThinPen(DarkBlue) outline, ColorBrush brush fill.
-void MarkPoint(double x, double y, Brush brush);
-// The same at entry i of a view.
+// A point marker of radius 3 at entry i of a view: ThinPen(DarkBlue)
+// outline, ColorBrush brush fill.
 void MarkPoint(const Drawing& view, int i, Brush brush);
 // An open point: a circle of radius 3 (the float product 3 * ScaleY) in
 // `pen`, filled with the white brush.
@@ -617,21 +616,17 @@ void OpenPoint(double x, double y, Pen pen = ThinPen(DarkBlue));
 // units).
 void OpenPoint(const Drawing& view, int i, Pen pen = ThinPen(DarkBlue));
 void OpenPoint(const Drawing& view, Pt p, Pen pen = ThinPen(DarkBlue));
-// The corners of the right-angle sign at the foot (fx, fy) on a line of
-// slope k, for RightAngleSign: P = F + v (or F - v when flip), Q = F - w,
-// the corner R = P - w, v the normal and w the line's vector of 13 units;
-// the sign runs from P, lift units higher, through R to Q, its dot midway
-// between F and R.
-RightAngleCorners RightAngleCornersAtFoot(double fx, double fy, double k, bool flip, double lift);
-// The same at the foot f, a point of a view in its units (lift in design
-// units); the corners on the device.
+// The corners on the device of the right-angle sign at the foot F (a point
+// of a view, in design units) on a line of slope k, for RightAngleSign: P =
+// F + v (or F - v when flip), Q = F - w, the corner R = P - w, v the normal
+// and w the line's vector of 13 units; the sign runs from P, lift units
+// higher, through R to Q, its dot midway between F and R.
 RightAngleCorners RightAngleCornersAtFoot(const Drawing& view, Pt foot, double k, bool flip, double lift);
 // How equal-length ticks cross their segment: slanted strokes across a
 // sloping segment, strokes for an upright one, or (a triple tick across a
 // steep segment) three level strokes.
 enum class TickStrokes { Slanted, ForUpright, Level };
-// Equal-length ticks in the current pen at the middle of (x1, y1)-(x2, y2):
-// count 1-3 strokes, laid as `strokes` says (Level only for three).
-void EqualLengthTicks(double x1, double y1, double x2, double y2, int count, TickStrokes strokes);
-// The same at the middle of the segment a-b of a view (in its units).
+// Equal-length ticks in the current pen at the middle of the segment a-b
+// of a view (in its units): count 1-3 strokes, laid as `strokes` says
+// (Level only for three).
 void EqualLengthTicks(const Drawing& view, Pt a, Pt b, int count, TickStrokes strokes);
