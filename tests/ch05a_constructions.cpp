@@ -69,10 +69,17 @@ const Construction Constructions[] = {
      ill5_8::X, ill5_8::Y, ill5_8::Z},
     // 5.9, problem 1: X0, the point view of f, K, the new A, the turned A in
     // the new plane and in the frontal view, K1, O'' and E, and A'1.
-    {"5.9", 6, {{3, X, 290.0}, {3, Z, 127.1}, {6, X, 374.9}, {6, Y, 57.1}, {7, X, 318.9}, {7, Z, 162.1},
-                {8, X, 365.2}, {8, Y, 124.0}, {9, X, 438.4}, {9, Y, 34.0}, {10, X, 185.4}, {10, Z, 242.3},
-                {11, X, 304.3}, {11, Z, 144.4}, {40, X, 171.1}, {40, Z, 224.9}, {41, X, 128.2}, {41, Z, 172.8},
-                {10, Y, 533.7}}},
+    {"5.9", 6, {{ill5_9::AboutFrontal::X1OnF, X, 290.0}, {ill5_9::AboutFrontal::X1OnF, Z, 127.1},
+                {ill5_9::AboutFrontal::FNew, X, 374.9}, {ill5_9::AboutFrontal::FNew, Y, 57.1},
+                {ill5_9::AboutFrontal::AOnX1, X, 318.9}, {ill5_9::AboutFrontal::AOnX1, Z, 162.1},
+                {ill5_9::AboutFrontal::ANew, X, 365.2}, {ill5_9::AboutFrontal::ANew, Y, 124.0},
+                {ill5_9::AboutFrontal::A1New, X, 438.4}, {ill5_9::AboutFrontal::A1New, Y, 34.0},
+                {ill5_9::AboutFrontal::A1, X, 185.4}, {ill5_9::AboutFrontal::A1, Z, 242.3},
+                {ill5_9::AboutFrontal::A1OnX1, X, 304.3}, {ill5_9::AboutFrontal::A1OnX1, Z, 144.4},
+                {ill5_9::AboutFrontal::A1FootOnF, X, 171.1}, {ill5_9::AboutFrontal::A1FootOnF, Z, 224.9},
+                {ill5_9::AboutFrontal::PathEnd, X, 128.2}, {ill5_9::AboutFrontal::PathEnd, Z, 172.8},
+                {ill5_9::AboutFrontal::A1, Y, 533.7}},
+     ill5_9::AboutFrontal::X, ill5_9::AboutFrontal::Y, ill5_9::AboutFrontal::Z},
     // Problem 2: the point view of n, and the turned A and B in the given views.
     {"5.9", 15, {{28, X, 338.4}, {28, Y, 226.2}, {36, X, 135.5}, {36, Y, 251.0}, {36, Z, 18.3},
                  {38, X, 159.1}, {38, Y, 220.9}, {38, Z, 105.3}}},

@@ -214,6 +214,35 @@ enum : int {
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill5_8
 void Illustration5_9();
+// 5.9, problem 1: its points in design units (X in both views, Y in the
+// plan and the new view drawn over it, Z in the front view).  A turns about
+// the frontal f (from FStart to FEnd).  The new axis X1 crosses f'' at
+// right angles at X1OnF; in the new view f is the point j (FNew) about which
+// A (its foot on X1 and its new view) turns to A1New, whose link meets X1
+// (A1OnX1) and whose front view A1 lies on the normal from A1'' to f''
+// (its foot on f''); the path of A'' runs along that normal to PathEnd.
+namespace ill5_9 {
+namespace AboutFrontal {
+enum : int {
+    A,
+    FStart,
+    FEnd,
+    X1OnF,
+    X1Start,
+    X1End,
+    FNew,
+    AOnX1,
+    ANew,
+    A1New,
+    A1,
+    A1OnX1,
+    A1FootOnF,
+    PathEnd,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace AboutFrontal
+}  // namespace ill5_9
 void Illustration5_10();
 // 5.10: its points in design units (X in every view, Y in the plan, Z in the
 // front views): the pyramid's apex S and base ABC; K, where the horizontal
