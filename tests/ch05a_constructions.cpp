@@ -69,20 +69,35 @@ const Construction Constructions[] = {
      ill5_8::X, ill5_8::Y, ill5_8::Z},
     // 5.9, problem 1: X0, the point view of f, K, the new A, the turned A in
     // the new plane and in the frontal view, K1, O'' and E, and A'1.
-    {"5.9", 6, {{3, X, 290.0}, {3, Z, 127.1}, {6, X, 374.9}, {6, Y, 57.1}, {7, X, 318.9}, {7, Z, 162.1},
-                {8, X, 365.2}, {8, Y, 124.0}, {9, X, 438.4}, {9, Y, 34.0}, {10, X, 185.4}, {10, Z, 242.3},
-                {11, X, 304.3}, {11, Z, 144.4}, {40, X, 171.1}, {40, Z, 224.9}, {41, X, 128.2}, {41, Z, 172.8},
-                {10, Y, 533.7}}},
+    {"5.9", 6, {{ill5_9::AboutFrontal::X1OnF, X, 290.0}, {ill5_9::AboutFrontal::X1OnF, Z, 127.1},
+                {ill5_9::AboutFrontal::FNew, X, 374.9}, {ill5_9::AboutFrontal::FNew, Y, 57.1},
+                {ill5_9::AboutFrontal::AOnX1, X, 318.9}, {ill5_9::AboutFrontal::AOnX1, Z, 162.1},
+                {ill5_9::AboutFrontal::ANew, X, 365.2}, {ill5_9::AboutFrontal::ANew, Y, 124.0},
+                {ill5_9::AboutFrontal::A1New, X, 438.4}, {ill5_9::AboutFrontal::A1New, Y, 34.0},
+                {ill5_9::AboutFrontal::A1, X, 185.4}, {ill5_9::AboutFrontal::A1, Z, 242.3},
+                {ill5_9::AboutFrontal::A1OnX1, X, 304.3}, {ill5_9::AboutFrontal::A1OnX1, Z, 144.4},
+                {ill5_9::AboutFrontal::A1FootOnF, X, 171.1}, {ill5_9::AboutFrontal::A1FootOnF, Z, 224.9},
+                {ill5_9::AboutFrontal::PathEnd, X, 128.2}, {ill5_9::AboutFrontal::PathEnd, Z, 172.8},
+                {ill5_9::AboutFrontal::A1, Y, 533.7}},
+     ill5_9::AboutFrontal::X, ill5_9::AboutFrontal::Y, ill5_9::AboutFrontal::Z},
     // Problem 2: the point view of n, and the turned A and B in the given views.
     {"5.9", 15, {{28, X, 338.4}, {28, Y, 226.2}, {36, X, 135.5}, {36, Y, 251.0}, {36, Z, 18.3},
                  {38, X, 159.1}, {38, Y, 220.9}, {38, Z, 105.3}}},
     // 5.10: L' and L''.
     {"5.10", 15, {{ill5_10::L, X, 142.9}, {ill5_10::L, Y, 394.3}, {ill5_10::L1, Z, 158.0}}, ill5_10::X, ill5_10::Y, ill5_10::Z},
     // 5.4: 1', O', T, the turned C' and B' and F of the first example.
-    {"5.4", 12, {{5, Y, 411.25}, {6, X, 321.46}, {6, Y, 437.51}, {7, X, 435.18}, {7, Y, 410.68},
-                 {8, X, 357.31}, {8, Y, 326.31}, {9, X, 169.61}, {9, Y, 462.22}, {0, X, 191.12}, {0, Y, 395.49}}},
+    {"5.4", 12, {{ill5_4::LevelLineTurn::Fixed1, Y, 411.25}, {ill5_4::LevelLineTurn::O, X, 321.46},
+                 {ill5_4::LevelLineTurn::O, Y, 437.51}, {ill5_4::LevelLineTurn::ZLegEnd, X, 435.18},
+                 {ill5_4::LevelLineTurn::ZLegEnd, Y, 410.68}, {ill5_4::LevelLineTurn::C1, X, 357.31},
+                 {ill5_4::LevelLineTurn::C1, Y, 326.31}, {ill5_4::LevelLineTurn::B1, X, 169.61},
+                 {ill5_4::LevelLineTurn::B1, Y, 462.22}, {ill5_4::LevelLineTurn::BFootOnH, X, 191.12},
+                 {ill5_4::LevelLineTurn::BFootOnH, Y, 395.49}},
+     ill5_4::LevelLineTurn::X, ill5_4::LevelLineTurn::Y, ill5_4::LevelLineTurn::Z},
     // B''1, C''1 and G of the second.
-    {"5.4", 17, {{5, X, 70.08}, {5, Z, 215.07}, {7, X, 220.08}, {7, Z, 35.07}, {9, X, 160.98}, {9, Z, 290.82}}},
+    {"5.4", 17, {{ill5_4::FrontalTurn::B1, X, 70.08}, {ill5_4::FrontalTurn::B1, Z, 215.07},
+                 {ill5_4::FrontalTurn::C1, X, 220.08}, {ill5_4::FrontalTurn::C1, Z, 35.07},
+                 {ill5_4::FrontalTurn::BFootOnAxis, X, 160.98}, {ill5_4::FrontalTurn::BFootOnAxis, Z, 290.82}},
+     ill5_4::FrontalTurn::X, ill5_4::FrontalTurn::Y, ill5_4::FrontalTurn::Z},
     // A1'B1' ends at 504.3, and the vertical A2''B2'' at 644.3 reaches 32.4.
     {"5.2", 9, {{ill5_2::B1, X, 504.3}, {ill5_2::A2, X, 644.3}, {ill5_2::B2, Z, 32.4}}, ill5_2::X, ill5_2::Y, ill5_2::Z},
     // a'2, A'2 and the ends of X2.
@@ -122,8 +137,6 @@ INSTANTIATE_TEST_SUITE_P(Chapter5, Constructions5, testing::ValuesIn(Constructio
                              return name + "_step" + std::to_string(info.param.presses);
                          });
 
-double Distance(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); }
-
 // 5.1: the first change shows AB in true length, the second as one point
 // 60.4 from X2; the triangle's second new view has the true sides of ABC.
 TEST(TrueSizes5_1, LengthAndShapeAreTheTrueOnes) {
@@ -131,13 +144,21 @@ TEST(TrueSizes5_1, LengthAndShapeAreTheTrueOnes) {
                                         bt::Driver({"open 5.1", "press 4"});
                                     },
                                     [] {
-                                        EXPECT_NEAR(Distance(7, 8), std::sqrt(90.0 * 90 + 130 * 130 + 85 * 85), 0.15);
-                                        EXPECT_NEAR(Distance(12, 13), 60.4, 0.1);
+                                        using namespace ill5_1::Segment;
+                                        const auto &x = ill5_1::Segment::X, &y = ill5_1::Segment::Y;
+                                        auto distance = [&](int i, int j) {
+                                            return std::hypot(x[i] - x[j], y[i] - y[j]);
+                                        };
+                                        EXPECT_NEAR(distance(A1, B1), std::sqrt(90.0 * 90 + 130 * 130 + 85 * 85), 0.15);
+                                        EXPECT_NEAR(distance(B1OnX2, A2), 60.4, 0.1);
                                         bt::Driver({"press 8"});
                                     },
                                     [] {
+                                        using namespace ill5_1::Triangle;
+                                        const auto &x = ill5_1::Triangle::X, &y = ill5_1::Triangle::Y;
+                                        auto side = [&](int i, int j) { return std::hypot(x[i] - x[j], y[i] - y[j]); };
                                         EXPECT_EQ(StepIndex, 13);
-                                        double sides[3] = {Distance(20, 21), Distance(21, 22), Distance(20, 22)};
+                                        double sides[3] = {side(A2, B2), side(B2, C2), side(A2, C2)};
                                         std::sort(sides, sides + 3);
                                         EXPECT_NEAR(sides[0], 153.7, 1.0);
                                         EXPECT_NEAR(sides[1], 170.7, 1.0);
@@ -229,12 +250,16 @@ TEST_P(WideWindows, SecondViewOf5_1StaysOnTheScreen) {
                                         bt::Driver({"open 5.1", "press 12"});
                                     },
                                     [] {
+                                        using namespace ill5_1::Triangle;
+                                        const auto& y = ill5_1::Triangle::Y;
                                         EXPECT_EQ(StepIndex, 13);
-                                        for (int i = 14; i <= 18; ++i) {
-                                            EXPECT_GE(ty[i], 0) << i;
-                                            EXPECT_LE(ty[i], ScreenHeight) << i;
+                                        for (int i : {A1OnX2, B1OnX2, C1OnX2, X2Start, X2End}) {
+                                            EXPECT_GE(y[i], 0) << i;
+                                            EXPECT_LE(y[i], DesignY(ScreenHeight)) << i;
                                         }
-                                        for (int i = 0; i < 3; ++i) EXPECT_LT(ty[20 + i], ty[14 + i]) << i;
+                                        EXPECT_LT(y[A2], y[A1OnX2]);
+                                        EXPECT_LT(y[B2], y[B1OnX2]);
+                                        EXPECT_LT(y[C2], y[C1OnX2]);
                                     }},
                                    options);
     EXPECT_TRUE(ran);

@@ -190,7 +190,8 @@ void Card5_1() { DrawCard(1, 15, 12, "5.1 Замена плоскостей пр
 // arrow heads) in device pixels.
 void Card5_2() {
     if (!CardTitleFrame(2, 274, 12, "5.2 Плоскопараллельное смещение", 0, 0, nullptr)) return;
-    const double l = std::sqrt(std::pow(50 * ScaleX, 2) + std::pow(65 * ScaleY, 2)) + 4, h = l / 2;
+    // The shift: the sketch's 50 by 65 stroke on the card, and 4 pixels.
+    const double l = std::hypot(CardX(50), CardX(65)) + 4, h = l / 2;
     const bool hovered = HoverItem == 2;
     // x (design), shift (pixels), y (design) for each end.
     struct Seg {
@@ -221,7 +222,8 @@ void Card5_2() {
     const double marks[][3] = {{300, 0, 75}, {350, 0, 40}, {300, 0, 105}, {350, 0, 170},
                                {410, 0, 120}, {410, l, 120}, {410, 0, 75}, {410, l, 40}};
     // clang-format on
-    for (const auto& m : marks) DrawCircle(CardX(m[0]) + m[1], CardY(m[2]), 2 * ScaleY);
+    // Marks of radius 2 on the card.
+    for (const auto& m : marks) DrawCircle(CardX(m[0]) + m[1], CardY(m[2]), CardX(2));
 }
 
 void Card5_3() { DrawCard(3, 534, 12, "5.3 Поворот вокруг проецирую-", 680, 29, "щей прямой", Sketch3); }

@@ -37,6 +37,49 @@ void Card5_17();
 
 // ------------------------------------------------------- step functions
 void Illustration5_1();
+// 5.1: its two problems' points in design units (X in both views, Y in the
+// plan and the new views drawn over it, Z in the front view).  The segment
+// AB: the ends of the first new axis X1, the feet of A' and B' on it, the
+// new front views A1 and B1; a point of the second new axis X2 and its two
+// ends, the foot of B1 on X2 and the point view A2 (= B2) of the segment.
+// The triangle ABC: where its horizontal h meets AB and the end of h; the
+// foot of C' on the first new axis X1 (square to h') and the ends of X1,
+// the feet of A' and B' on it; the new front views A1, B1, C1 (the edge
+// view); their feet on the second new axis X2, the ends of X2, and the true
+// shape A2B2C2.
+namespace ill5_1 {
+namespace Segment {
+enum : int { A, B, X1Start, X1End, AOnX1, BOnX1, A1, B1, X2Centre, X2Start, X2End, B1OnX2, A2, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace Segment
+namespace Triangle {
+enum : int {
+    A,
+    B,
+    C,
+    HOnAB,
+    HEnd,
+    COnX1,
+    X1Start,
+    X1End,
+    AOnX1,
+    BOnX1,
+    A1,
+    B1,
+    C1,
+    A1OnX2,
+    B1OnX2,
+    C1OnX2,
+    X2Start,
+    X2End,
+    A2,
+    B2,
+    C2,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace Triangle
+}  // namespace ill5_1
 void Illustration5_2();
 // 5.2, the two-view drawing: its points in design units (X in both views, Y
 // in the plan, Z in the front view): AB, moved into the frontal A1B1, then
@@ -47,6 +90,26 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill5_2
 void Illustration5_3();
 void Illustration5_4();
+// 5.4: its two examples' points in design units (X in both views, Y in the
+// plan, Z in the front view).  The triangle ABC turned about its horizontal
+// h: the end of h, the fixed point 1 where h meets BC, the centre O of the
+// turn of C, the end of the leg z laid off from C' along h' (the hypotenuse
+// is the radius R), the turned C1 and B1 (h, 1, O, C1 and B1 at A's
+// height), the foot of the perpendicular from B' on h', the ends of B's
+// path and of the line through C1 and 1 past B1, where AC meets B1C1.  The
+// parallelogram ABCD turned about its frontal AD: the turned B1 and C1, the
+// ends of the paths of B and C, the foot of the perpendicular from B'' on
+// the axis A''D''.
+namespace ill5_4 {
+namespace LevelLineTurn {
+enum : int { A, B, C, HEnd, Fixed1, O, ZLegEnd, C1, B1, BFootOnH, BPathEnd, LineThrough1End, ACMeetsB1C1, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace LevelLineTurn
+namespace FrontalTurn {
+enum : int { A, B, C, D, B1, BPathEnd, C1, CPathEnd, BFootOnAxis, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace FrontalTurn
+}  // namespace ill5_4
 void Illustration5_5();
 // 5.5, scene 2: the cylinder's axis x and radius, and the radii of rotation
 // of the section points 1, 3, 5, 7 and 9 about O''; set by the steps that
@@ -151,6 +214,35 @@ enum : int {
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill5_8
 void Illustration5_9();
+// 5.9, problem 1: its points in design units (X in both views, Y in the
+// plan and the new view drawn over it, Z in the front view).  A turns about
+// the frontal f (from FStart to FEnd).  The new axis X1 crosses f'' at
+// right angles at X1OnF; in the new view f is the point j (FNew) about which
+// A (its foot on X1 and its new view) turns to A1New, whose link meets X1
+// (A1OnX1) and whose front view A1 lies on the normal from A1'' to f''
+// (its foot on f''); the path of A'' runs along that normal to PathEnd.
+namespace ill5_9 {
+namespace AboutFrontal {
+enum : int {
+    A,
+    FStart,
+    FEnd,
+    X1OnF,
+    X1Start,
+    X1End,
+    FNew,
+    AOnX1,
+    ANew,
+    A1New,
+    A1,
+    A1OnX1,
+    A1FootOnF,
+    PathEnd,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace AboutFrontal
+}  // namespace ill5_9
 void Illustration5_10();
 // 5.10: its points in design units (X in every view, Y in the plan, Z in the
 // front views): the pyramid's apex S and base ABC; K, where the horizontal
@@ -543,9 +635,8 @@ void Text5_17Page2();
 // The normal of length r to a line of slope k that points up the screen
 // (towards smaller y).
 Pt UpwardNormal(double k, double r);
-// A point marker of radius 3: ThinPen(DarkBlue) outline, ColorBrush brush fill.
-void MarkPoint(double x, double y, Brush brush);
-// The same at entry i of a view.
+// A point marker of radius 3 at entry i of a view: ThinPen(DarkBlue)
+// outline, ColorBrush brush fill.
 void MarkPoint(const Drawing& view, int i, Brush brush);
 // An open point: a circle of radius 3 (the float product 3 * ScaleY) in
 // `pen`, filled with the white brush.
@@ -554,16 +645,17 @@ void OpenPoint(double x, double y, Pen pen = ThinPen(DarkBlue));
 // units).
 void OpenPoint(const Drawing& view, int i, Pen pen = ThinPen(DarkBlue));
 void OpenPoint(const Drawing& view, Pt p, Pen pen = ThinPen(DarkBlue));
-// The corners of the right-angle sign at the foot (fx, fy) on a line of
-// slope k, for RightAngleSign: P = F + v (or F - v when flip), Q = F - w,
-// the corner R = P - w, v the normal and w the line's vector of 13 units;
-// the sign runs from P, lift units higher, through R to Q, its dot midway
-// between F and R.
-RightAngleCorners RightAngleCornersAtFoot(double fx, double fy, double k, bool flip, double lift);
+// The corners on the device of the right-angle sign at the foot F (a point
+// of a view, in design units) on a line of slope k, for RightAngleSign: P =
+// F + v (or F - v when flip), Q = F - w, the corner R = P - w, v the normal
+// and w the line's vector of 13 units; the sign runs from P, lift units
+// higher, through R to Q, its dot midway between F and R.
+RightAngleCorners RightAngleCornersAtFoot(const Drawing& view, Pt foot, double k, bool flip, double lift);
 // How equal-length ticks cross their segment: slanted strokes across a
 // sloping segment, strokes for an upright one, or (a triple tick across a
 // steep segment) three level strokes.
 enum class TickStrokes { Slanted, ForUpright, Level };
-// Equal-length ticks in the current pen at the middle of (x1, y1)-(x2, y2):
-// count 1-3 strokes, laid as `strokes` says (Level only for three).
-void EqualLengthTicks(double x1, double y1, double x2, double y2, int count, TickStrokes strokes);
+// Equal-length ticks in the current pen at the middle of the segment a-b
+// of a view (in its units): count 1-3 strokes, laid as `strokes` says
+// (Level only for three).
+void EqualLengthTicks(const Drawing& view, Pt a, Pt b, int count, TickStrokes strokes);

@@ -12,8 +12,6 @@ Pt UpwardNormal(double k, double r) {
     return {s * normal.x, s * normal.y};
 }
 
-void MarkPoint(double x, double y, Brush brush) { Dots(ThinPen(DarkBlue), brush, {{x, y}}, FloatScaled{3}); }
-
 void MarkPoint(const Drawing& view, int i, Brush brush) { view.Dots(ThinPen(DarkBlue), brush, {i}, 3); }
 
 void OpenPoint(double x, double y, Pen pen) { Dots(pen, ColorBrush(White), {{x, y}}, FloatScaled{3}); }
@@ -22,23 +20,18 @@ void OpenPoint(const Drawing& view, int i, Pen pen) { view.Dots(pen, ColorBrush(
 
 void OpenPoint(const Drawing& view, Pt p, Pen pen) { view.Dots(pen, ColorBrush(White), {p}, 3); }
 
-RightAngleCorners RightAngleCornersAtFoot(double fx, double fy, double k, bool flip, double lift) {
-    const Pt normal = SlopeVector(-1 / k, 13 * ScaleY);
-    double vx = normal.x, vy = normal.y;
-    if (flip) {
-        vx = -vx;
-        vy = -vy;
-    }
-    const Pt step = SlopeVector(k, 13 * ScaleY);
-    const double wx = step.x, wy = step.y;
-    const double px = fx + vx, py = fy + vy;
-    const double rx = px - wx, ry = py - wy;
-    return {MovedBy({px, py}, 0, -lift), {rx, ry}, {fx - wx, fy - wy}, {(fx + rx) / 2, (fy + ry) / 2}};
+RightAngleCorners RightAngleCornersAtFoot(const Drawing& view, Pt foot, double k, bool flip, double lift) {
+    const Pt v = flip ? -1 * SlopeVector(-1 / k, 13) : SlopeVector(-1 / k, 13);
+    const Pt w = SlopeVector(k, 13);
+    const Pt p = foot + v, r = p - w;
+    return {view.At(p - Pt{0, lift}), view.At(r), view.At(foot - w), view.At(Midpoint(foot, r))};
 }
 
-void EqualLengthTicks(double x1, double y1, double x2, double y2, int count, TickStrokes strokes) {
+namespace {
+
+// The ticks about their middle, a device point.
+void TicksAbout(Pt middle, int count, TickStrokes strokes) {
     const bool vertical = strokes == TickStrokes::ForUpright, level = strokes == TickStrokes::Level;
-    const Pt middle = Midpoint({x1, y1}, {x2, y2});
     auto stroke = [&](double ax, double ay, double bx, double by) {
         Line(MovedBy(middle, ax, ay), MovedBy(middle, bx, by));
     };
@@ -59,4 +52,10 @@ void EqualLengthTicks(double x1, double y1, double x2, double y2, int count, Tic
         stroke(-5, 8, 11, -4);
     }
     if (count == 3) stroke(1, 12, 17, 0);
+}
+
+}  // namespace
+
+void EqualLengthTicks(const Drawing& view, Pt a, Pt b, int count, TickStrokes strokes) {
+    TicksAbout(view.At(Midpoint(a, b)), count, strokes);
 }

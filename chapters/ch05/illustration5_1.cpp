@@ -9,32 +9,25 @@
 
 #include <cmath>
 
+namespace ill5_1 {
+namespace Segment {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace Segment
+namespace Triangle {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace Triangle
+}  // namespace ill5_1
+
+using namespace ill5_1;
+
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-
-// The point table, problem by problem: plans and the new views drawn over
-// the plan in tx/ty, front views in tx/tz.
-// The segment AB (steps 0-4): the ends of the first new axis X1, the feet
-// of A' and B' on it, the new front views A1 and B1; a point of the second
-// new axis X2 and its two ends, the foot of B1 on X2 and the point view A2
-// (= B2) of the segment.
-namespace Segment {
-enum : int { A = 1, B, X1Start, X1End, AOnX1, BOnX1, A1, B1, X2Centre, X2Start, X2End, B1OnX2, A2 };
-}
-// The triangle ABC (steps 5-12): where its horizontal h meets AB and the
-// end of h; the foot of C' on the first new axis X1 (square to h') and the
-// ends of X1, the feet of A' and B' on it; the new front views A1, B1, C1
-// (the edge view); their feet on the second new axis X2, the ends of X2,
-// and the true shape A2B2C2.
-namespace Triangle {
-// clang-format off
-enum : int {
-    A = 1, B, C, HOnAB, HEnd, COnX1, X1Start, X1End, AOnX1, BOnX1, A1, B1, C1, A1OnX2, B1OnX2, C1OnX2, X2Start, X2End,
-    A2 = 20, B2, C2,
-};
-// clang-format on
-}  // namespace Triangle
+// Each problem draws its own table: plans and the new views drawn over the
+// plan in X/Y, front views in X/Z.
+const Drawing segmentPlan(DesignUnits, Segment::X, Segment::Y), segmentFront(DesignUnits, Segment::X, Segment::Z);
+const Drawing trianglePlan(DesignUnits, Triangle::X, Triangle::Y), triangleFront(DesignUnits, Triangle::X, Triangle::Z);
+// The heights of the projection axis X in the two problems.
+constexpr double SegmentAxisY = 200, TriangleAxisY = 220;
 
 constexpr Pen GivenPen = ThickPen(DarkBlue);
 constexpr Pen NewLinkPen = ThinPen(Red);
@@ -45,18 +38,22 @@ constexpr Brush FaceBrush = PlaneQuadBrush;
 double SlopeSegmentH, SlopeSegmentNew;
 // The triangle ABC: the slopes of A''B'' and A'B', of the horizontal h'
 // (its axis X1 runs perpendicular to it) and of the triangle's edge view on
-// the new frontal plane (its axis X2 runs parallel to it); its two views in
-// whole pixels.
+// the new frontal plane (its axis X2 runs parallel to it).
 double SlopeTriangleABFront, SlopeTriangleABPlan, SlopeH, SlopeEdge;
-POINT TriangleFront[3], TrianglePlan[3];
 
+// Each vertex of the triangle with its foot on X1, its view on the new
+// frontal plane, that view's foot on X2 and its view in the true shape.
+struct VertexViews {
+    int given, onX1, edgeView, onX2, trueShape;
+};
+const VertexViews TriangleVertices[] = {
+    {Triangle::A, Triangle::AOnX1, Triangle::A1, Triangle::A1OnX2, Triangle::A2},
+    {Triangle::B, Triangle::BOnX1, Triangle::B1, Triangle::B1OnX2, Triangle::B2},
+    {Triangle::C, Triangle::COnX1, Triangle::C1, Triangle::C1OnX2, Triangle::C2},
+};
 
-void StoreTriangle(int a, int b, int c, bool frontal, POINT* corners) {
-    const int ids[3] = {a, b, c};
-    for (int k = 0; k < 3; ++k) {
-        corners[k].x = Trunc(tx[ids[k]]);
-        corners[k].y = Trunc(frontal ? tz[ids[k]] : ty[ids[k]]);
-    }
+void OpenDots(const Drawing& view, std::initializer_list<int> points) {
+    view.Dots(ThinPen(DarkBlue), ColorBrush(White), points, 3);
 }
 
 // ------------------------------------------------------------- text pages
@@ -124,27 +121,22 @@ namespace {
 
 void ComputeProblem1() {
     using namespace Segment;
-    OriginY = 200 * ScaleY;
-    tx[A] = 60 * ScaleX;
-    ty[A] = OriginY + 190 * ScaleY;
-    tz[A] = OriginY - 170 * ScaleY;
-    tx[B] = 150 * ScaleX;
-    ty[B] = OriginY + 60 * ScaleY;
-    tz[B] = OriginY - 85 * ScaleY;
-    SlopeSegmentH = Slope(tx[A], ty[A], tx[B], ty[B]);
-    tx[X1Start] = tx[A] + 25 * ScaleX;
-    ty[X1Start] = OriginY + 260 * ScaleY;
-    ty[X1End] = OriginY + 60 * ScaleY;
-    tx[X1End] = tx[X1Start] + (ty[X1End] - ty[X1Start]) / SlopeSegmentH;
+    const Drawing& plan = segmentPlan;
+    SetAxisPoint(plan, segmentFront, SegmentAxisY, A, 60, 170, 190);
+    SetAxisPoint(plan, segmentFront, SegmentAxisY, B, 150, 85, 60);
+    SlopeSegmentH = plan.Slope(A, B);
+    X[X1Start] = X[A] + 25;
+    Y[X1Start] = SegmentAxisY + 260;
+    Y[X1End] = SegmentAxisY + 60;
+    X[X1End] = X[X1Start] + (Y[X1End] - Y[X1Start]) / SlopeSegmentH;
     plan.Meet(AOnX1, A, -1 / SlopeSegmentH, X1Start, SlopeSegmentH);
     plan.Meet(BOnX1, B, -1 / SlopeSegmentH, X1Start, SlopeSegmentH);
-    PointAlong(plan, A1, AOnX1, -1 / SlopeSegmentH, OriginY - tz[A], LargerX);
-    PointAlong(plan, B1, BOnX1, -1 / SlopeSegmentH, OriginY - tz[B], LargerX);
-    SlopeSegmentNew = Slope(tx[A1], ty[A1], tx[B1], ty[B1]);
-    tx[X2Centre] = 300 * ScaleX;
-    ty[X2Centre] = OriginY + 40 * ScaleY;
-    PointAlong(plan, X2Start, X2Centre, -1 / SlopeSegmentNew, 80 * ScaleY, SmallerX);
-    PointAlong(plan, X2End, X2Centre, -1 / SlopeSegmentNew, 80 * ScaleY, LargerX);
+    PointAlong(plan, A1, AOnX1, -1 / SlopeSegmentH, SegmentAxisY - Z[A], LargerX);
+    PointAlong(plan, B1, BOnX1, -1 / SlopeSegmentH, SegmentAxisY - Z[B], LargerX);
+    SlopeSegmentNew = plan.Slope(A1, B1);
+    plan.Set(X2Centre, 300, SegmentAxisY + 40);
+    PointAlong(plan, X2Start, X2Centre, -1 / SlopeSegmentNew, 80, SmallerX);
+    PointAlong(plan, X2End, X2Centre, -1 / SlopeSegmentNew, 80, LargerX);
     plan.Meet(B1OnX2, X2Start, -1 / SlopeSegmentNew, B1, SlopeSegmentNew);
     const double lengthA1 = Distance(plan, A, AOnX1);
     PointAlong(plan, A2, B1OnX2, SlopeSegmentNew, lengthA1, LargerX);
@@ -152,59 +144,41 @@ void ComputeProblem1() {
 
 void ComputeProblem2() {
     using namespace Triangle;
-    OriginY = 220 * ScaleY;
-    tx[A] = 60 * ScaleX;
-    tz[A] = OriginY;
-    ty[A] = OriginY + 95 * ScaleY;
-    tx[B] = 160 * ScaleX;
-    tz[B] = OriginY - 135 * ScaleY;
-    ty[B] = OriginY + 65 * ScaleY;
-    tx[C] = 210 * ScaleX;
-    tz[C] = OriginY - 40 * ScaleY;
-    ty[C] = OriginY + 175 * ScaleY;
-    StoreTriangle(A, B, C, true, TriangleFront);
-    StoreTriangle(A, B, C, false, TrianglePlan);
-    SlopeTriangleABFront = Slope(tx[A], tz[A], tx[B], tz[B]);
-    SlopeTriangleABPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
-    tx[HEnd] = 40 * ScaleX;
+    SetAxisPoint(trianglePlan, triangleFront, TriangleAxisY, A, 60, 0, 95);
+    SetAxisPoint(trianglePlan, triangleFront, TriangleAxisY, B, 160, 135, 65);
+    SetAxisPoint(trianglePlan, triangleFront, TriangleAxisY, C, 210, 40, 175);
+    SlopeTriangleABFront = triangleFront.Slope(A, B);
+    SlopeTriangleABPlan = trianglePlan.Slope(A, B);
+    X[HEnd] = 40;
 }
-
-// (tx[i], ty[i]) = (tx[j], ty[j]) + SlopeVector(k, r).
-void Offset(int i, int j, double k, double r) {
-    const Pt step = SlopeVector(k, r);
-    tx[i] = tx[j] + step.x;
-    ty[i] = ty[j] + step.y;
-}
-
-}  // namespace
-
-namespace {
 
 void GivenSegment() {
     using namespace Segment;
+    const Drawing &plan = segmentPlan, &front = segmentFront;
     SetCaption("   5.1  Замена  плоскостей  проекций");
     ComputeProblem1();
     SelectTextColour(BlackText);
-    Line(AxisPen, 10 * ScaleX, OriginY, 220 * ScaleX, OriginY);
+    plan.Line(AxisPen, Pt{10, SegmentAxisY}, Pt{220, SegmentAxisY});
     Select(GivenPen);
     front.Line(A, B);
     plan.Line(A, B);
     Select(LinkPen);
-    DrawLine(tx[A], tz[A], tx[A], ty[A]);
-    DrawLine(tx[B], tz[B], tx[B], ty[B]);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
-    Labels(22, Times, Italic,
-           {{tx[A], ty[A], -25, -8, "A'"},
-            {tx[A], tz[A], -23, -15, "A''"},
-            {tx[B], ty[B], 9, -18, "B'"},
-            {tx[B], tz[B], 9, -12, "B''"}});
-    Labels(20, Times, Regular, {{15 * ScaleX, OriginY, 0, -22, "X"}});
+    TwoViewLink(front, plan, A);
+    TwoViewLink(front, plan, B);
+    OpenDots(front, {A, B});
+    OpenDots(plan, {A, B});
+    plan.Labels(22, Times, Italic,
+                {{plan.Stored(A), -25, -8, "A'"},
+                 {front.Stored(A), -23, -15, "A''"},
+                 {plan.Stored(B), 9, -18, "B'"},
+                 {front.Stored(B), 9, -12, "B''"}});
+    plan.Labels(20, Times, Regular, {{Pt{15, SegmentAxisY}, 0, -22, "X"}});
     Text5_1Page1();
 }
 
 void FirstNewAxis() {
     using namespace Segment;
+    const Drawing& plan = segmentPlan;
     plan.Line(AxisPen, X1Start, X1End);
     plan.Labels(20, Times, Regular, {{X1Start, -11, 6, "X"}});
     plan.Labels(14, Times, Regular, {{X1Start, 3, 16, "1"}});
@@ -212,29 +186,32 @@ void FirstNewAxis() {
 
 void SegmentAsFrontal() {
     using namespace Segment;
+    const Drawing &plan = segmentPlan, &front = segmentFront;
+    const Pt aOnX{X[A], SegmentAxisY}, bOnX{X[B], SegmentAxisY};
     Select(LinkPen);
     plan.Line(A, AOnX1);
     plan.Line(B, BOnX1);
     Select(NewLinkPen);
     plan.Line(AOnX1, A1);
     plan.Line(BOnX1, B1);
-    DrawLine(tx[A], tz[A], tx[A], OriginY);
-    DrawLine(tx[B], tz[B], tx[B], OriginY);
-    EqualLengthTicks(tx[A], tz[A], tx[A], OriginY, 2, TickStrokes::ForUpright);
-    EqualLengthTicks(tx[AOnX1], ty[AOnX1], tx[A1], ty[A1], 2, TickStrokes::Slanted);
-    EqualLengthTicks(tx[B], tz[B], tx[B], OriginY, 1, TickStrokes::ForUpright);
-    EqualLengthTicks(tx[BOnX1], ty[BOnX1], tx[B1], ty[B1], 1, TickStrokes::Slanted);
+    front.Line(front.Stored(A), aOnX);
+    front.Line(front.Stored(B), bOnX);
+    EqualLengthTicks(front, front.Stored(A), aOnX, 2, TickStrokes::ForUpright);
+    EqualLengthTicks(plan, plan.Stored(AOnX1), plan.Stored(A1), 2, TickStrokes::Slanted);
+    EqualLengthTicks(front, front.Stored(B), bOnX, 1, TickStrokes::ForUpright);
+    EqualLengthTicks(plan, plan.Stored(BOnX1), plan.Stored(B1), 1, TickStrokes::Slanted);
     plan.Line(GivenPen, A1, B1);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1}, FloatScaled{3});
-    RightAngleSign(RightAngleCornersAtFoot(tx[BOnX1], ty[BOnX1], SlopeSegmentH, false, 0), Sy(2));
+    OpenDots(front, {A, B});
+    OpenDots(plan, {A, B});
+    OpenDots(plan, {A1, B1});
+    RightAngleSign(RightAngleCornersAtFoot(plan, plan.Stored(BOnX1), SlopeSegmentH, false, 0), plan.Length(2));
     plan.Labels(22, Times, Italic, {{A1, 10, -12, "A''"}, {B1, 10, -12, "B''"}});
     plan.Labels(15, Times, Regular, {{A1, 23, -2, "1"}, {B1, 23, -2, "1"}});
 }
 
 void SecondNewAxis() {
     using namespace Segment;
+    const Drawing& plan = segmentPlan;
     plan.Line(AxisPen, X2Start, X2End);
     plan.Labels(20, Times, Regular, {{X2End, -11, -29, "X"}});
     plan.Labels(14, Times, Regular, {{X2End, 3, -19, "2"}});
@@ -242,116 +219,115 @@ void SecondNewAxis() {
 
 void SegmentAsPoint() {
     using namespace Segment;
+    const Drawing& plan = segmentPlan;
     plan.Line(LinkPen, B1, B1OnX2);
     Select(ThinPen(Teal));
-    EqualLengthTicks(tx[A], ty[A], tx[AOnX1], ty[AOnX1], 3, TickStrokes::Slanted);
-    EqualLengthTicks(tx[B], ty[B], tx[BOnX1], ty[BOnX1], 3, TickStrokes::Slanted);
-    EqualLengthTicks(tx[B1OnX2], ty[B1OnX2], tx[A2], ty[A2], 3, TickStrokes::Level);
+    EqualLengthTicks(plan, plan.Stored(A), plan.Stored(AOnX1), 3, TickStrokes::Slanted);
+    EqualLengthTicks(plan, plan.Stored(B), plan.Stored(BOnX1), 3, TickStrokes::Slanted);
+    EqualLengthTicks(plan, plan.Stored(B1OnX2), plan.Stored(A2), 3, TickStrokes::Level);
     plan.Line(A, AOnX1);
     plan.Line(B, BOnX1);
     plan.Line(B1OnX2, A2);
-    MarkPoint(tx[A2], ty[A2], ColorBrush(DarkBlue));
-    RightAngleSign(RightAngleCornersAtFoot(tx[B1OnX2], ty[B1OnX2], SlopeSegmentNew, false, 0), Sy(2));
+    MarkPoint(plan, A2, ColorBrush(DarkBlue));
+    RightAngleSign(RightAngleCornersAtFoot(plan, plan.Stored(B1OnX2), SlopeSegmentNew, false, 0), plan.Length(2));
     plan.Labels(22, Times, Italic, {{A2, 14, -12, "A'  =  B'"}});
     plan.Labels(15, Times, Regular, {{A2, 27, -2, "2"}, {A2, 73, -2, "2"}});
 }
 
 void GivenTriangle() {
     using namespace Triangle;
+    const Drawing &plan = trianglePlan, &front = triangleFront;
     ComputeProblem2();
     ClearScreen();
-    Line(AxisPen, 10 * ScaleX, OriginY, 250 * ScaleX, OriginY);
+    plan.Line(AxisPen, Pt{10, TriangleAxisY}, Pt{250, TriangleAxisY});
     Select(GivenPen);
     Select(FaceBrush);
-    DrawPolygon(TriangleFront, 3);
-    DrawPolygon(TrianglePlan, 3);
+    front.Polygon({A, B, C});
+    plan.Polygon({A, B, C});
     Select(ThinPen(DarkGreen));
-    for (int i = A; i <= C; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C}, FloatScaled{3});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C}, FloatScaled{3});
-    Labels(20, Times, Regular, {{10 * ScaleX, OriginY, 0, 4, "X"}});
-    Labels(21, Times, Italic,
-           {{tx[A], ty[A], -23, -12, "A'"},
-            {tx[B], ty[B], 5, -17, "B'"},
-            {tx[C], ty[C], 5, -17, "C '"},
-            {tx[A], tz[A], -20, -22, "A''"},
-            {tx[B], tz[B], 5, -18, "B''"},
-            {tx[C], tz[C], 6, -17, "C ''"}});
+    for (int i : {A, B, C}) TwoViewLink(front, plan, i);
+    OpenDots(front, {A, B, C});
+    OpenDots(plan, {A, B, C});
+    plan.Labels(20, Times, Regular, {{Pt{10, TriangleAxisY}, 0, 4, "X"}});
+    plan.Labels(21, Times, Italic,
+                {{plan.Stored(A), -23, -12, "A'"},
+                 {plan.Stored(B), 5, -17, "B'"},
+                 {plan.Stored(C), 5, -17, "C '"},
+                 {front.Stored(A), -20, -22, "A''"},
+                 {front.Stored(B), 5, -18, "B''"},
+                 {front.Stored(C), 6, -17, "C ''"}});
     Text5_1Page2();
 }
 
 void HorizontalOfTriangle() {
     using namespace Triangle;
-    tx[HOnAB] = tx[A] + (tz[C] - tz[A]) / SlopeTriangleABFront + ScaleX;
-    ty[HOnAB] = ty[A] + SlopeTriangleABPlan * (tx[HOnAB] - tx[A]) + ScaleX;
-    SlopeH = Slope(tx[HOnAB], ty[HOnAB], tx[C], ty[C]);
-    ty[HEnd] = LineYAt(tx[C], ty[C], SlopeH, tx[HEnd]);
-    Line(LinkPen, tx[HOnAB], tz[C], tx[HOnAB], ty[HOnAB]);
+    const Drawing &plan = trianglePlan, &front = triangleFront;
+    // h meets AB one unit right of, and one unit below, the crossing.
+    X[HOnAB] = X[A] + (Z[C] - Z[A]) / SlopeTriangleABFront + 1;
+    Y[HOnAB] = Y[A] + SlopeTriangleABPlan * (X[HOnAB] - X[A]) + 1;
+    Z[HOnAB] = Z[HEnd] = Z[C];
+    SlopeH = plan.Slope(HOnAB, C);
+    Y[HEnd] = LineYAt(X[C], Y[C], SlopeH, X[HEnd]);
+    TwoViewLink(LinkPen, front, plan, HOnAB);
     Select(ThickPen(Teal));
-    DrawLine(tx[C], tz[C], tx[HEnd], tz[C]);
+    front.Line(C, HEnd);
     plan.Line(C, HEnd);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C}, FloatScaled{3});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C}, FloatScaled{3});
-    MarkPoint(tx[HOnAB], tz[C], ColorBrush(White));
-    MarkPoint(tx[HOnAB], ty[HOnAB], ColorBrush(White));
-    Labels(20, Times, Italic, {{tx[HEnd], tz[C], 1, -22, "h''"}, {tx[HEnd], ty[HEnd], -17, -12, "h'"}});
+    OpenDots(front, {C});
+    OpenDots(plan, {C});
+    MarkPoint(front, HOnAB, ColorBrush(White));
+    MarkPoint(plan, HOnAB, ColorBrush(White));
+    plan.Labels(20, Times, Italic, {{front.Stored(HEnd), 1, -22, "h''"}, {plan.Stored(HEnd), -17, -12, "h'"}});
 }
 
 void NewAxisNormalToH() {
     using namespace Triangle;
-    Offset(COnX1, C, SlopeH, 65 * ScaleY);
-    const Pt normal = SlopeVector(-1 / SlopeH, 90 * ScaleY);
-    tx[X1Start] = tx[COnX1] + normal.x;
-    ty[X1Start] = ty[COnX1] + normal.y;
-    tx[X1End] = tx[COnX1] - normal.x;
-    ty[X1End] = ty[COnX1] - normal.y;
+    const Drawing& plan = trianglePlan;
+    plan.Set(COnX1, plan.Stored(C) + SlopeVector(SlopeH, 65));
+    const Pt normal = SlopeVector(-1 / SlopeH, 90);
+    plan.Set(X1Start, plan.Stored(COnX1) + normal);
+    plan.Set(X1End, plan.Stored(COnX1) - normal);
     plan.Line(AxisPen, X1Start, X1End);
-    RightAngleSign(RightAngleCornersAtFoot(tx[COnX1], ty[COnX1], SlopeH, false, 0), Sy(2));
+    RightAngleSign(RightAngleCornersAtFoot(plan, plan.Stored(COnX1), SlopeH, false, 0), plan.Length(2));
     plan.Line(ThickPen(Teal), C, COnX1);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C}, FloatScaled{3});
+    OpenDots(plan, {C});
     plan.Labels(20, Times, Regular, {{X1End, -25, -5, "X"}});
     plan.Labels(14, Times, Regular, {{X1End, -12, 5, "1"}});
 }
 
 void LinksToNewAxis() {
     using namespace Triangle;
+    const Drawing& plan = trianglePlan;
     plan.Meet(AOnX1, A, SlopeH, X1Start, -1 / SlopeH);
     plan.Meet(BOnX1, B, SlopeH, X1Start, -1 / SlopeH);
     plan.Line(LinkPen, A, AOnX1);
     plan.Line(LinkPen, B, BOnX1);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, FloatScaled{3});
+    OpenDots(plan, {A, B});
 }
 
 void TriangleOnEdge() {
     using namespace Triangle;
-    Offset(A1, AOnX1, SlopeH, OriginY - tz[A]);
-    Offset(B1, BOnX1, SlopeH, OriginY - tz[B]);
-    Offset(C1, COnX1, SlopeH, OriginY - tz[C]);
+    const Drawing &plan = trianglePlan, &front = triangleFront;
+    for (const VertexViews& v : TriangleVertices)
+        plan.Set(v.edgeView, plan.Stored(v.onX1) + SlopeVector(SlopeH, TriangleAxisY - Z[v.given]));
     Select(ThickPen(Red));
-    plan.Line(AOnX1, A1);
-    plan.Line(BOnX1, B1);
-    plan.Line(COnX1, C1);
-    for (int i = A; i <= C; ++i) DrawLine(tx[i], tz[i], tx[i], OriginY);
+    for (const VertexViews& v : TriangleVertices) plan.Line(v.onX1, v.edgeView);
+    for (int i : {A, B, C}) front.Line(front.Stored(i), Pt{X[i], TriangleAxisY});
     plan.Line(GivenPen, A1, B1);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, C1}, FloatScaled{3});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C}, FloatScaled{3});
+    OpenDots(plan, {A1, B1, C1});
+    OpenDots(front, {B, C});
     plan.Labels(21, Times, Italic, {{A1, -3, 5, "A''"}, {B1, -3, 5, "B''"}, {C1, -3, 5, "C ''"}});
     plan.Labels(14, Times, Regular, {{A1, 10, 15, "1"}, {B1, 10, 15, "1"}, {C1, 10, 15, "1"}});
 }
 
 void AxisAlongEdge() {
     using namespace Triangle;
-    SlopeEdge = Slope(tx[A1], ty[A1], tx[B1], ty[B1]);
-    const Pt toX2 = UpwardNormal(SlopeEdge, 180 * ScaleY);
-    for (int i = 0; i < 3; ++i) {
-        tx[A1OnX2 + i] = tx[A1 + i] + toX2.x;
-        ty[A1OnX2 + i] = ty[A1 + i] + toX2.y;
-    }
-    const Pt step = SlopeVector(SlopeEdge, 13 * ScaleY);
-    tx[X2Start] = tx[A1OnX2] - step.x;
-    ty[X2Start] = ty[A1OnX2] - step.y;
-    tx[X2End] = tx[B1OnX2] + 2 * step.x;
-    ty[X2End] = ty[B1OnX2] + 2 * step.y;
+    const Drawing& plan = trianglePlan;
+    SlopeEdge = plan.Slope(A1, B1);
+    const Pt toX2 = UpwardNormal(SlopeEdge, 180);
+    for (const VertexViews& v : TriangleVertices) plan.Set(v.onX2, plan.Stored(v.edgeView) + toX2);
+    const Pt step = SlopeVector(SlopeEdge, 13);
+    plan.Set(X2Start, plan.Stored(A1OnX2) - step);
+    plan.Set(X2End, plan.Stored(B1OnX2) + 2 * step);
     plan.Line(AxisPen, X2Start, X2End);
     plan.Labels(20, Times, Regular, {{X2End, -15, -27, "X"}});
     plan.Labels(14, Times, Regular, {{X2End, 0, -17, "2"}});
@@ -359,37 +335,30 @@ void AxisAlongEdge() {
 
 void LinksToSecondAxis() {
     using namespace Triangle;
+    const Drawing& plan = trianglePlan;
     Select(LinkPen);
-    for (int i = 0; i < 3; ++i) plan.Line(A1 + i, A1OnX2 + i);
+    for (const VertexViews& v : TriangleVertices) plan.Line(v.edgeView, v.onX2);
     // The normal points up; the mark stands on the side away from it.
     const Pt up = UpwardNormal(SlopeEdge, 1);
     const Pt normal2 = SlopeVector(-1 / SlopeEdge, 1);
-    RightAngleSign(RightAngleCornersAtFoot(tx[B1OnX2], ty[B1OnX2], SlopeEdge, (normal2.y > 0) == (up.y > 0), 1), Sy(2));
+    RightAngleSign(RightAngleCornersAtFoot(plan, plan.Stored(B1OnX2), SlopeEdge, (normal2.y > 0) == (up.y > 0), 1),
+                   plan.Length(2));
 }
 
 void TrueShape() {
     using namespace Triangle;
-    const double lengthA = Distance(plan, A, AOnX1);
-    const double lengthB = Distance(plan, B, BOnX1);
-    const double lengthC = Distance(plan, C, COnX1);
-    const double lengths[3] = {lengthA, lengthB, lengthC};
-    POINT trueShape[3];
-    for (int i = 0; i < 3; ++i) {
-        const Pt toTrueShape = UpwardNormal(SlopeEdge, lengths[i]);
-        tx[A2 + i] = tx[A1OnX2 + i] + toTrueShape.x;
-        ty[A2 + i] = ty[A1OnX2 + i] + toTrueShape.y;
-        trueShape[i].x = Trunc(tx[A2 + i]);
-        trueShape[i].y = Trunc(ty[A2 + i]);
-    }
+    const Drawing& plan = trianglePlan;
+    for (const VertexViews& v : TriangleVertices)
+        plan.Set(v.trueShape, plan.Stored(v.onX2) + UpwardNormal(SlopeEdge, Distance(plan, v.given, v.onX1)));
     Select(ThickPen(Purple));
-    for (int i = 0; i < 3; ++i) plan.Line(A1OnX2 + i, A2 + i);
+    for (const VertexViews& v : TriangleVertices) plan.Line(v.onX2, v.trueShape);
     plan.Line(A, AOnX1);
     plan.Line(B, BOnX1);
     plan.Line(C, COnX1);
     Select(GivenPen);
     Select(FaceBrush);
-    DrawPolygon(trueShape, 3);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A2, B2, C2, A, B, C, A1, B1, C1}, FloatScaled{3});
+    plan.Polygon({A2, B2, C2});
+    OpenDots(plan, {A2, B2, C2, A, B, C, A1, B1, C1});
     plan.Labels(21, Times, Italic, {{A2, -2, -24, "A'"}, {B2, -3, -24, "B'"}, {C2, 7, 0, "C '"}});
     plan.Labels(15, Times, Regular, {{A2, 11, -14, "2"}, {B2, 10, -14, "2"}, {C2, 20, 10, "2"}});
 }

@@ -8,33 +8,23 @@
 
 #include <cmath>
 
+namespace ill5_4 {
+namespace LevelLineTurn {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace LevelLineTurn
+namespace FrontalTurn {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace FrontalTurn
+}  // namespace ill5_4
+
+using namespace ill5_4;
+
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-
-// The point table, example by example: plans in tx/ty, front views in
-// tx/tz.
-// Example 1 (steps 0-13): the triangle ABC, the end of its horizontal h,
-// the fixed point 1 where h meets BC, the centre O of the turn of C, the
-// end of the leg z laid off from C' along h' (the hypotenuse is the radius
-// R), the turned C1 and B1, the foot of the perpendicular from B' on h' and
-// the ends of B's path and of the line through C1 and 1 past B1; the
-// corners of three right-angle signs (four entries each); where AC meets
-// B1C1.
-namespace LevelLineTurn {
-// clang-format off
-enum : int {
-    BFootOnH, A, B, C, HEnd, Fixed1, O, ZLegEnd, C1, B1, BPathEnd, LineThrough1End,
-    SignAtO = 20, SignAtC = 25, SignAtFoot = 30, ACMeetsB1C1 = 40,
-};
-// clang-format on
-}  // namespace LevelLineTurn
-// Example 2 (steps 14-19): the parallelogram ABCD, the turned B1 and C1
-// and the ends of the paths of B and C, the foot of the perpendicular from
-// B'' on the axis A''D'' and the corners of the right-angle sign there.
-namespace FrontalTurn {
-enum : int { A = 1, B, C, D, B1, BPathEnd, C1, CPathEnd, BFootOnAxis, SignAtFoot = 20 };
-}
+// The heights of the projection axis in the two examples.
+constexpr double TriangleAxisY = 250, ParallelogramAxisY = 340;
 
 constexpr Pen FacePen = ThickPen(DarkBlue);
 constexpr Pen AxisLinePen = ThickPen(Red);
@@ -46,85 +36,61 @@ constexpr Pen AxisLinePen = ThickPen(Red);
 double SlopeH, SlopeC1Through1;
 double SlopeAxisF, TurnRadius, ArcEndSlope, ArcStartSlope;
 
-// The corners of the faces in whole pixels, each face at its own place:
-// stored by one step, filled again by later ones.
-POINT PictureCorners[32];
-
-// The triangle a, b, c into the corners first .. first + 2, in whole pixels.
-void StoreTriangle(int first, Pt a, Pt b, Pt c) {
-    PictureCorners[first] = PixelPoint(a);
-    PictureCorners[first + 1] = PixelPoint(b);
-    PictureCorners[first + 2] = PixelPoint(c);
-}
-void Fill(Pen pen, Brush brush, int first, int n) {
+// A face through entries of a view, outlined in pen and filled in brush.
+void Face(const Drawing& view, Pen pen, Brush brush, std::initializer_list<int> corners) {
     Select(pen);
     Select(brush);
-    DrawPolygon(&PictureCorners[first], n);
+    view.Polygon(corners);
 }
 
-// The right-angle sign at p between the rays toward q1 and q2: 13-unit
-// vectors a and b along them (x by acrossScale, ScaleX or, for a square
-// sign, ScaleY; y by ScaleY), strokes P+a -> P+a+b -> P+b and a dot at the
-// middle of the square moved dotDx units right.  Corner points go to the
-// plan's entries first..+3.
-RightAngleCorners CornersTowards(int first, Pt p, Pt q1, Pt q2, float acrossScale, double dotDx) {
-    const double px = p.x, py = p.y, q1x = q1.x, q1y = q1.y, q2x = q2.x, q2y = q2.y;
-    const double sx = acrossScale;
-    const double l1 = std::hypot(q1x - px, q1y - py), l2 = std::hypot(q2x - px, q2y - py);
-    const double ax = 13 * sx * (q1x - px) / l1, ay = 13 * ScaleY * (q1y - py) / l1;
-    const double bx = 13 * sx * (q2x - px) / l2, by = 13 * ScaleY * (q2y - py) / l2;
-    tx[first] = px + ax;
-    ty[first] = py + ay;
-    tx[first + 1] = px + ax + bx;
-    ty[first + 1] = py + ay + by;
-    tx[first + 2] = px + bx;
-    ty[first + 2] = py + by;
-    tx[first + 3] = px + (ax + bx) / 2 + dotDx * ScaleX;
-    ty[first + 3] = py + (ay + by) / 2;
-    return {plan.At(first), plan.At(first + 1), plan.At(first + 2), plan.At(first + 3)};
+// The right-angle sign at p between the rays toward q1 and q2 (points of a
+// view): 13-unit vectors a and b along them, strokes P+a -> P+a+b -> P+b and
+// a dot at the middle of the square moved dotDx units right.
+RightAngleCorners CornersTowards(const Drawing& view, int p, int q1, int q2, double dotDx) {
+    const Pt at = view.Stored(p), toQ1 = view.Stored(q1) - at, toQ2 = view.Stored(q2) - at;
+    const Pt a = 13 * toQ1 / Distance(toQ1, {0, 0}), b = 13 * toQ2 / Distance(toQ2, {0, 0});
+    return {view.At(at + a), view.At(at + a + b), view.At(at + b), view.At(at + (a + b) / 2 + Pt{dotDx, 0})};
 }
 
 // Labels of the given projections of example 1 (step 0 and the final
 // picture).
 void Example1Labels() {
     using namespace LevelLineTurn;
-    Labels(21, Times, Italic,
-           {{tx[A], ty[A], -23, -13, "A'"},
-            {tx[B], ty[B], -25, -4, "B'"},
-            {tx[C], ty[C], 12, -17, "C '"},
-            {tx[A], tz[A], -25, -15, "A''"},
-            {tx[B], tz[B], -25, -22, "B''"},
-            {tx[C], tz[C], 0, 5, "C ''"}});
+    plan.Labels(21, Times, Italic,
+                {{plan.Stored(A), -23, -13, "A'"},
+                 {plan.Stored(B), -25, -4, "B'"},
+                 {plan.Stored(C), 12, -17, "C '"},
+                 {front.Stored(A), -25, -15, "A''"},
+                 {front.Stored(B), -25, -22, "B''"},
+                 {front.Stored(C), 0, 5, "C ''"}});
 }
 
-// The arrowhead on the rotation line from (x1, y1) to its far end (x2, y2)
+// The arrowhead on the rotation line from a to its far end b (front views)
 // of example 2, tip at the middle.
-void RotationArrow(double x1, double y1, double x2, double y2) {
-    const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-    const Pt normal = SlopeVector(-1 / SlopeAxisF, 1);
-    const double ux = normal.x, uy = normal.y;
-    const Pt step = SlopeVector(SlopeAxisF, 1);
-    const double vx = step.x, vy = step.y;
-    const double px = mx + 15 * ScaleY * ux, py = my + 15 * ScaleY * uy;
-    Select(ThinPen(Red));
-    DrawLine(px - 3 * ScaleY * vx - ScaleX, py - 3 * ScaleY * vy + ScaleY, mx, my);
-    PathTo({px + 5 * ScaleY * vx, py + 5 * ScaleY * vy});
+void RotationArrow(int a, int b) {
+    using namespace FrontalTurn;
+    const Pt middle = Midpoint(front.Stored(a), front.Stored(b));
+    const Pt across = SlopeVector(-1 / SlopeAxisF, 1), along = SlopeVector(SlopeAxisF, 1);
+    const Pt p = middle + 15 * across;
+    // The arrow's back starts a unit left of and a unit below its place.
+    front.Path(ThinPen(Red), {p - 3 * along + Pt{-1, 1}, middle, p + 5 * along});
 }
-// The equal-length tick across the middle of a segment, 10 units to either
-// side (that half-length taken as the float product 10 * ScaleX).
-void MidTick(double x1, double y1, double x2, double y2, double dy) {
-    const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-    DrawLine(mx - 10 * ScaleX, my + dy * ScaleY, mx + 10 * ScaleX, my - dy * ScaleY);
+// The equal-length tick across the middle of the segment a-b of a view, 10
+// units to either side and dy up and down.
+void MidTick(const Drawing& view, int a, int b, double dy) {
+    const Pt middle = Midpoint(view.Stored(a), view.Stored(b));
+    view.Line(middle + Pt{-10, dy}, middle + Pt{10, -dy});
 }
 void Example2Ticks() {
     using namespace FrontalTurn;
     Select(ThinPen(Black));
-    MidTick(tx[A], tz[A], tx[B1], tz[B1], 2);
-    MidTick(tx[D], tz[D], tx[C1], tz[C1], 2);
+    MidTick(front, A, B1, 2);
+    MidTick(front, D, C1, 2);
 }
 void Parallelograms() {
-    Fill(FacePen, PlaneQuadBrush, 0, 4);
-    Fill(FacePen, PlaneQuadBrush, 6, 4);
+    using namespace FrontalTurn;
+    Face(front, FacePen, PlaneQuadBrush, {A, B, C, D});
+    Face(plan, FacePen, PlaneQuadBrush, {A, D, C, B});
 }
 
 // ------------------------------------------------------------- text pages
@@ -270,18 +236,15 @@ namespace {
 void GivenTriangle() {
     using namespace LevelLineTurn;
     SetCaption("   5.4  Поворот  вокруг  прямой  уровня");
-    OriginY = 250 * ScaleY;
-    StoreAxisPoint(1, 50, 140, 100);
-    StoreAxisPoint(2, 180, 200, 180);
-    StoreAxisPoint(3, 340, 40, 130);
-    tx[HEnd] = 360 * ScaleX;
-    StoreTriangle(0, plan.At(A), plan.At(B), plan.At(C));
-    StoreTriangle(4, front.At(A), front.At(B), front.At(C));
-    ProjectionAxis(395 * ScaleX, AxisPen);
-    Fill(FacePen, CreamBrush, 0, 3);
-    Fill(FacePen, CreamBrush, 4, 3);
-    for (int i = A; i <= C; ++i) OpenPoint(tx[i], ty[i]);
-    for (int i = A; i <= C; ++i) OpenPoint(tx[i], tz[i]);
+    SetAxisPoint(plan, front, TriangleAxisY, A, 50, 140, 100);
+    SetAxisPoint(plan, front, TriangleAxisY, B, 180, 200, 180);
+    SetAxisPoint(plan, front, TriangleAxisY, C, 340, 40, 130);
+    X[HEnd] = 360;
+    plan.ProjectionAxis(TriangleAxisY, 395, AxisPen);
+    Face(plan, FacePen, CreamBrush, {A, B, C});
+    Face(front, FacePen, CreamBrush, {A, B, C});
+    for (int i : {A, B, C}) OpenPoint(plan, i);
+    for (int i : {A, B, C}) OpenPoint(front, i);
     SelectTextColour(BlackText);
     Example1Labels();
     Text5_4Page1();
@@ -290,25 +253,27 @@ void GivenTriangle() {
 void HorizontalInFront() {
     using namespace LevelLineTurn;
     const double slopeBCFront = front.Slope(B, C);
-    tx[Fixed1] = tx[B] + (tz[A] - tz[B]) / slopeBCFront;
-    Line(AxisLinePen, tx[A], tz[A], tx[HEnd], tz[A]);
-    OpenPoint(tx[Fixed1], tz[A]);
-    OpenPoint(tx[A], tz[A]);
-    Labels(21, Times, Italic, {{tx[HEnd], tz[A], -15, -25, "h''"}});
-    Labels(16, Times, Regular, {{tx[Fixed1], tz[A], 0, -21, "1''"}});
+    X[Fixed1] = X[B] + (Z[A] - Z[B]) / slopeBCFront;
+    // The horizontal h and the points on it stand at A's height.
+    for (int i : {HEnd, Fixed1, O, C1, B1}) Z[i] = Z[A];
+    front.Line(AxisLinePen, A, HEnd);
+    OpenPoint(front, Fixed1);
+    OpenPoint(front, A);
+    front.Labels(21, Times, Italic, {{HEnd, -15, -25, "h''"}});
+    front.Labels(16, Times, Regular, {{Fixed1, 0, -21, "1''"}});
 }
 
 void HorizontalInPlan() {
     using namespace LevelLineTurn;
     const double slopeBCPlan = plan.Slope(B, C);
-    PointAtX(plan, Fixed1, B, slopeBCPlan, tx[Fixed1]);
+    PointAtX(plan, Fixed1, B, slopeBCPlan, X[Fixed1]);
     SlopeH = plan.Slope(A, Fixed1);
-    PointAtX(plan, HEnd, A, SlopeH, tx[HEnd]);
-    Line(LinkPen, tx[Fixed1], tz[A], tx[Fixed1], ty[Fixed1]);
+    PointAtX(plan, HEnd, A, SlopeH, X[HEnd]);
+    TwoViewLink(LinkPen, front, plan, Fixed1);
     plan.Line(AxisLinePen, A, HEnd);
-    OpenPoint(tx[Fixed1], ty[Fixed1]);
-    OpenPoint(tx[Fixed1], tz[A]);
-    OpenPoint(tx[A], ty[A]);
+    OpenPoint(plan, Fixed1);
+    OpenPoint(front, Fixed1);
+    OpenPoint(plan, A);
     plan.Labels(21, Times, Italic, {{HEnd, -15, 5, "h'"}});
     plan.Labels(16, Times, Regular, {{Fixed1, -3, 5, "1'"}});
     Text5_4Page2();
@@ -317,75 +282,72 @@ void HorizontalInPlan() {
 void CentreOfCInPlan() {
     using namespace LevelLineTurn;
     plan.Meet(O, C, -1 / SlopeH, A, SlopeH);
-    RightAngleSign(CornersTowards(SignAtO, plan.At(O), plan.At(C), plan.At(A), ScaleX, 0), Sy(2));
+    RightAngleSign(CornersTowards(plan, O, C, A, 0), plan.Length(2));
     plan.Line(AxisLinePen, C, O);
-    OpenPoint(tx[O], ty[O], ThinPen(Red));
-    OpenPoint(tx[C], ty[C]);
+    OpenPoint(plan, O, ThinPen(Red));
+    OpenPoint(plan, C);
     plan.Labels(20, Times, Italic, {{O, -15, 5, "O '"}});
 }
 
 void CentreOfCInFront() {
     using namespace LevelLineTurn;
-    Line(LinkPen, tx[O], ty[O] - 20 * ScaleY, tx[O], tz[A]);
-    OpenPoint(tx[O], tz[A], ThinPen(Red));
-    Labels(20, Times, Italic, {{tx[O], tz[A], -32, 3, "O ''"}});
+    plan.Line(LinkPen, plan.Stored(O) - Pt{0, 20}, front.Stored(O));
+    OpenPoint(front, O, ThinPen(Red));
+    front.Labels(20, Times, Italic, {{O, -32, 3, "O ''"}});
     Text5_4Page3();
 }
 
 void RadiusOfCInFront() {
     using namespace LevelLineTurn;
-    Line(AxisLinePen, tx[C], tz[C], tx[O], tz[A]);
-    OpenPoint(tx[O], tz[A], ThinPen(Red));
-    OpenPoint(tx[C], tz[C]);
+    front.Line(AxisLinePen, C, O);
+    OpenPoint(front, O, ThinPen(Red));
+    OpenPoint(front, C);
 }
 
 void HeightDifferenceZ() {
     using namespace LevelLineTurn;
+    const double legX = X[HEnd] + 20;
     Select(LinkPen);
-    DrawLine(tx[C], tz[C], tx[HEnd] + 20 * ScaleX, tz[C]);
-    DrawLine(tx[HEnd], tz[A], tx[HEnd] + 20 * ScaleX, tz[A]);
-    Line(ThickPen(DarkGreen), tx[HEnd] + 20 * ScaleX, tz[C], tx[HEnd] + 20 * ScaleX, tz[A]);
-    OpenPoint(tx[C], tz[C]);
+    front.Line(front.Stored(C), Pt{legX, Z[C]});
+    front.Line(front.Stored(HEnd), Pt{legX, Z[A]});
+    front.Line(ThickPen(DarkGreen), Pt{legX, Z[C]}, Pt{legX, Z[A]});
+    OpenPoint(front, C);
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(tx[HEnd] + 29 * ScaleX), Trunc(tz[A] + 55 * ScaleY), Trunc(10 * ScaleY));
-    Labels(22, Times, Italic, {{tx[HEnd], tz[A], 45, 40, "z"}});
+    DrawTriangleSign(front.PixelPoint(front.Stored(HEnd) + Pt{29, 55}), front.Length(10));
+    front.Labels(22, Times, Italic, {{HEnd, 45, 40, "z"}});
 }
 
 void RightTriangleLegZ() {
     using namespace LevelLineTurn;
-    const Pt step = SlopeVector(SlopeH, tz[C] - tz[A]);
-    tx[ZLegEnd] = tx[C] + step.x;
-    ty[ZLegEnd] = ty[C] + step.y;
+    plan.Set(ZLegEnd, plan.Stored(C) + SlopeVector(SlopeH, Z[C] - Z[A]));
     plan.Line(ThickPen(DarkGreen), C, ZLegEnd);
-    OpenPoint(tx[C], ty[C]);
-    RightAngleSign(CornersTowards(SignAtC, plan.At(C), plan.At(O), plan.At(ZLegEnd), ScaleX, 0), Sy(2));
+    OpenPoint(plan, C);
+    RightAngleSign(CornersTowards(plan, C, O, ZLegEnd, 0), plan.Length(2));
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(tx[ZLegEnd] - 36 * ScaleX), Trunc(ty[ZLegEnd] - 17 * ScaleY), Trunc(10 * ScaleY));
+    DrawTriangleSign(plan.PixelPoint(plan.Stored(ZLegEnd) + Pt{-36, -17}), plan.Length(10));
     plan.Labels(22, Times, Italic, {{ZLegEnd, -20, -32, "z"}});
 }
 
 void TurnRadiusR() {
     using namespace LevelLineTurn;
     plan.Line(AxisLinePen, O, ZLegEnd);
-    OpenPoint(tx[O], ty[O], ThinPen(Red));
+    OpenPoint(plan, O, ThinPen(Red));
     plan.Labels(21, Times, Italic, {{ZLegEnd, -45, 15, "R"}});
 }
 
 void TurnedC() {
     using namespace LevelLineTurn;
-    const double radiusC = std::hypot(tx[ZLegEnd] - tx[O], ty[ZLegEnd] - ty[O]);
-    const Pt normal = SlopeVector(-1 / SlopeH, radiusC);
-    tx[C1] = tx[O] + normal.x;
-    ty[C1] = ty[O] + normal.y;
+    const double radiusC = Distance(plan, ZLegEnd, O);
+    plan.Set(C1, plan.Stored(O) + SlopeVector(-1 / SlopeH, radiusC));
     const double slopeOC = plan.Slope(O, ZLegEnd);
     const double slopeOC1 = plan.Slope(O, C1);
     plan.Line(AxisLinePen, O, C1);
-    OpenPoint(tx[O], ty[O], ThinPen(Red));
+    OpenPoint(plan, O, ThinPen(Red));
     Select(ThinPen(Red));
-    DrawCircleArcBetweenSlopes(tx[O], ty[O], radiusC, slopeOC, slopeOC1, FirstToFirst);
-    OpenPoint(tx[C1], ty[C1]);
-    OpenPoint(tx[C], ty[C]);
-    LabelBar({tx[C1], ty[C1]}, -5, 17, -27);
+    plan.CircleArc(plan.Stored(O), radiusC, slopeOC, slopeOC1, FirstToFirst);
+    OpenPoint(plan, C1);
+    OpenPoint(plan, C);
+    LabelBar(plan.At(C1), -5, 17, -27);
     plan.Labels(21, Times, Italic, {{C1, -5, -25, "C '"}});
 }
 
@@ -394,26 +356,22 @@ void PathOfB() {
     SlopeC1Through1 = plan.Slope(Fixed1, C1);
     plan.Meet(B1, C1, SlopeC1Through1, B, -1 / SlopeH);
     plan.Meet(BFootOnH, A, SlopeH, B, -1 / SlopeH);
-    const Pt normal = SlopeVector(-1 / SlopeH, 30 * ScaleY);
-    tx[BPathEnd] = tx[B1] - normal.x;
-    ty[BPathEnd] = ty[B1] - normal.y;
+    plan.Set(BPathEnd, plan.Stored(B1) - SlopeVector(-1 / SlopeH, 30));
     Select(AxisLinePen);
     plan.Path({BFootOnH, B, B1, BPathEnd});
-    OpenPoint(tx[B], ty[B]);
-    RightAngleSign(CornersTowards(SignAtFoot, plan.At(BFootOnH), plan.At(B), plan.At(A), ScaleX, 1), Sy(2));
+    OpenPoint(plan, B);
+    RightAngleSign(CornersTowards(plan, BFootOnH, B, A, 1), plan.Length(2));
 }
 
 void TurnedB() {
     using namespace LevelLineTurn;
-    const Pt step = SlopeVector(SlopeC1Through1, 30);
-    tx[LineThrough1End] = tx[B1] - step.x * ScaleX;
-    ty[LineThrough1End] = ty[B1] - step.y * ScaleY;
+    plan.Set(LineThrough1End, plan.Stored(B1) - SlopeVector(SlopeC1Through1, 30));
     Select(ThickPen(Teal));
     plan.Path({C1, Fixed1, B1, LineThrough1End});
-    OpenPoint(tx[C1], ty[C1], ThinPen(Teal));
-    OpenPoint(tx[B1], ty[B1], ThinPen(Teal));
-    OpenPoint(tx[Fixed1], ty[Fixed1]);
-    LabelBar({tx[B1], ty[B1]}, 8, 24, 5);
+    OpenPoint(plan, C1, ThinPen(Teal));
+    OpenPoint(plan, B1, ThinPen(Teal));
+    OpenPoint(plan, Fixed1);
+    LabelBar(plan.At(B1), 8, 24, 5);
     plan.Labels(21, Times, Italic, {{B1, 5, 6, "B'"}});
 }
 
@@ -422,9 +380,9 @@ void TurnedTriangle() {
     Select(ThickPen(Teal));
     plan.Line(C1, A);
     plan.Line(B1, A);
-    OpenPoint(tx[C1], ty[C1], ThinPen(Teal));
-    OpenPoint(tx[B1], ty[B1], ThinPen(Teal));
-    OpenPoint(tx[A], ty[A]);
+    OpenPoint(plan, C1, ThinPen(Teal));
+    OpenPoint(plan, B1, ThinPen(Teal));
+    OpenPoint(plan, A);
 }
 
 void TriangleInTrueShape() {
@@ -432,182 +390,155 @@ void TriangleInTrueShape() {
     const double slopeAC = plan.Slope(A, C);
     const double slopeB1C1 = plan.Slope(B1, C1);
     plan.Meet(ACMeetsB1C1, A, slopeAC, C1, slopeB1C1);
-    PictureCorners[10] = {Trunc(tx[A]), Trunc(ty[A])};
-    PictureCorners[11] = {Trunc(tx[B]), Trunc(ty[B])};
-    PictureCorners[12] = {Trunc(tx[Fixed1]), Trunc(ty[Fixed1])};
-    PictureCorners[13] = {Trunc(tx[B1]), Trunc(ty[B1])};
-    StoreTriangle(14, plan.At(A), plan.At(C1), plan.At(ACMeetsB1C1));
-    StoreTriangle(18, plan.At(A), plan.At(B), plan.At(Fixed1));
-    StoreTriangle(22, plan.At(A), plan.At(ACMeetsB1C1), plan.At(Fixed1));
-    StoreTriangle(26, plan.At(ACMeetsB1C1), plan.At(C), plan.At(Fixed1));
-    WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
-    ProjectionAxis(395 * ScaleX, AxisPen);
-    Fill(FacePen, CreamBrush, 26, 3);
-    Fill(FacePen, CreamBrush, 4, 3);
-    Fill(KhakiPen, KhakiBrush, 10, 4);
-    Fill(KhakiPen, KhakiBrush, 14, 3);
-    Fill(FacePen, SecondCreamBrush, 18, 3);
-    Fill(PaleCreamPen, BoxTopBrush, 22, 3);
+    ClearUpToPage(440, 0);
+    plan.ProjectionAxis(TriangleAxisY, 395, AxisPen);
+    Face(plan, FacePen, CreamBrush, {ACMeetsB1C1, C, Fixed1});
+    Face(front, FacePen, CreamBrush, {A, B, C});
+    Face(plan, KhakiPen, KhakiBrush, {A, B, Fixed1, B1});
+    Face(plan, KhakiPen, KhakiBrush, {A, C1, ACMeetsB1C1});
+    Face(plan, FacePen, SecondCreamBrush, {A, B, Fixed1});
+    Face(plan, PaleCreamPen, BoxTopBrush, {A, ACMeetsB1C1, Fixed1});
     plan.Line(ThinPen(DarkBlue), A, HEnd);
     Select(ThickPen(Teal));
-    DrawLine(tx[A], tz[A], tx[C1], tz[A]);
+    front.Line(A, C1);
     plan.Line(C1, B1);
     plan.Line(C1, A);
     plan.Line(B1, A);
     plan.Line(DashedPen(Blue), A, ACMeetsB1C1);
-    for (int i = A; i <= C; ++i) OpenPoint(tx[i], ty[i]);
-    for (int i = A; i <= C; ++i) OpenPoint(tx[i], tz[i]);
-    OpenPoint(tx[C1], ty[C1]);
-    OpenPoint(tx[B1], ty[B1]);
-    OpenPoint(tx[C1], tz[A]);
-    OpenPoint(tx[B1], tz[A]);
-    OpenPoint(tx[Fixed1], ty[Fixed1]);
-    OpenPoint(tx[Fixed1], tz[A]);
-    LabelBar({tx[B1], ty[B1]}, 8, 24, 5);
-    LabelBar({tx[C1], ty[C1]}, -5, 17, -27);
-    LabelBar({tx[C1], tz[A]}, -10, 15, -27);
-    LabelBar({tx[B1], tz[A]}, -3, 15, -26);
+    for (int i : {A, B, C}) OpenPoint(plan, i);
+    for (int i : {A, B, C}) OpenPoint(front, i);
+    OpenPoint(plan, C1);
+    OpenPoint(plan, B1);
+    OpenPoint(front, C1);
+    OpenPoint(front, B1);
+    OpenPoint(plan, Fixed1);
+    OpenPoint(front, Fixed1);
+    LabelBar(plan.At(B1), 8, 24, 5);
+    LabelBar(plan.At(C1), -5, 17, -27);
+    LabelBar(front.At(C1), -10, 15, -27);
+    LabelBar(front.At(B1), -3, 15, -26);
     Example1Labels();
-    Labels(21, Times, Italic,
-           {{tx[HEnd], ty[HEnd], -15, 5, "h'"},
-            {tx[B1], ty[B1], 5, 6, "B'"},
-            {tx[C1], ty[C1], -5, -25, "C '"},
-            {tx[B1], tz[A], -5, -25, "B''"},
-            {tx[C1], tz[A], -10, -25, "C ''"}});
-    Labels(16, Times, Regular, {{tx[Fixed1], tz[A], 0, -21, "1''"}, {tx[Fixed1], ty[Fixed1], -3, 5, "1'"}});
+    plan.Labels(21, Times, Italic,
+                {{plan.Stored(HEnd), -15, 5, "h'"},
+                 {plan.Stored(B1), 5, 6, "B'"},
+                 {plan.Stored(C1), -5, -25, "C '"},
+                 {front.Stored(B1), -5, -25, "B''"},
+                 {front.Stored(C1), -10, -25, "C ''"}});
+    plan.Labels(16, Times, Regular, {{front.Stored(Fixed1), 0, -21, "1''"}, {plan.Stored(Fixed1), -3, 5, "1'"}});
 }
 
 void GivenParallelogram() {
     using namespace FrontalTurn;
     ClearScreen();
-    OriginY = 340 * ScaleY;
-    const double top = OriginY - 180 * ScaleY;
-    const double sideShift = 150 * ScaleX;
-    tx[A] = 120 * ScaleX;
-    tx[B] = 220 * ScaleX;
-    tx[C] = tx[B] + sideShift;
-    tx[D] = tx[A] + sideShift;
-    ty[A] = ty[D] = OriginY + 50 * ScaleY;
-    ty[B] = ty[C] = OriginY + 140 * ScaleY;
-    tz[A] = tz[B] = OriginY;
-    tz[C] = tz[D] = top;
-    for (int k = 0; k < 4; ++k) PictureCorners[k] = {Trunc(tx[A + k]), Trunc(tz[A + k])};
-    const int horizontal[4] = {A, D, C, B};
-    for (int k = 0; k < 4; ++k) PictureCorners[6 + k] = {Trunc(tx[horizontal[k]]), Trunc(ty[horizontal[k]])};
+    const double top = ParallelogramAxisY - 180;
+    const double sideShift = 150;
+    X[A] = 120;
+    X[B] = 220;
+    X[C] = X[B] + sideShift;
+    X[D] = X[A] + sideShift;
+    Y[A] = Y[D] = ParallelogramAxisY + 50;
+    Y[B] = Y[C] = ParallelogramAxisY + 140;
+    Z[A] = Z[B] = ParallelogramAxisY;
+    Z[C] = Z[D] = top;
     Parallelograms();
-    for (int i = A; i <= D; ++i) OpenPoint(tx[i], tz[i]);
-    for (int i : {A, D, C, B}) OpenPoint(tx[i], ty[i]);
-    Labels(20, Times, Italic,
-           {{tx[A], tz[A], 15, -22, "A''"},
-            {tx[B], tz[B], 12, -15, "B''"},
-            {tx[C], tz[C], 5, -22, "C ''"},
-            {tx[D], tz[D], 5, -22, "D ''"},
-            {tx[A], ty[A], 5, -22, "A'"},
-            {tx[B], ty[B], 5, 5, "B'"},
-            {tx[C], ty[C], 4, 4, "C '"},
-            {tx[D], ty[D], -5, -22, "D '"}});
+    for (int i : {A, B, C, D}) OpenPoint(front, i);
+    for (int i : {A, D, C, B}) OpenPoint(plan, i);
+    plan.Labels(20, Times, Italic,
+                {{front.Stored(A), 15, -22, "A''"},
+                 {front.Stored(B), 12, -15, "B''"},
+                 {front.Stored(C), 5, -22, "C ''"},
+                 {front.Stored(D), 5, -22, "D ''"},
+                 {plan.Stored(A), 5, -22, "A'"},
+                 {plan.Stored(B), 5, 5, "B'"},
+                 {plan.Stored(C), 4, 4, "C '"},
+                 {plan.Stored(D), -5, -22, "D '"}});
     Text5_4Page4();
 }
 
 void PathsOfBAndC() {
     using namespace FrontalTurn;
-    SlopeAxisF = (tz[D] - OriginY) / (tx[D] - tx[A]);
-    TurnRadius = std::hypot(tx[A] - tx[B], ty[A] - ty[C]);
-    const Crossings b1Crossings = IntersectLineCircle({tx[A], tz[A]}, TurnRadius, {tx[B], tz[B]}, -1 / SlopeAxisF);
-    front.Set(B1, b1Crossings.a);
-    const Crossings c1Crossings = IntersectLineCircle({tx[D], tz[D]}, TurnRadius, {tx[C], tz[C]}, -1 / SlopeAxisF);
-    front.Set(C1, c1Crossings.a);
-    const Pt normal = SlopeVector(-1 / SlopeAxisF, 40 * ScaleY);
-    tx[BPathEnd] = tx[B1] - normal.x;
-    tz[BPathEnd] = tz[B1] - normal.y;
-    tx[CPathEnd] = tx[C1] - normal.x;
-    tz[CPathEnd] = tz[C1] - normal.y;
+    SlopeAxisF = front.Slope(A, D);
+    TurnRadius = std::hypot(X[A] - X[B], Y[A] - Y[C]);
+    front.Set(B1, IntersectLineCircle(front.Stored(A), TurnRadius, front.Stored(B), -1 / SlopeAxisF).a);
+    front.Set(C1, IntersectLineCircle(front.Stored(D), TurnRadius, front.Stored(C), -1 / SlopeAxisF).a);
+    const Pt normal = SlopeVector(-1 / SlopeAxisF, 40);
+    front.Set(BPathEnd, front.Stored(B1) - normal);
+    front.Set(CPathEnd, front.Stored(C1) - normal);
     front.Meet(BFootOnAxis, A, SlopeAxisF, B, -1 / SlopeAxisF);
     Select(AxisLinePen);
     front.Line(B, BPathEnd);
     front.Line(C, CPathEnd);
-    RotationArrow(tx[B], tz[B], tx[BPathEnd], tz[BPathEnd]);
-    RotationArrow(tx[C], tz[C], tx[CPathEnd], tz[CPathEnd]);
-    OpenPoint(tx[B], tz[B]);
-    OpenPoint(tx[C], tz[C]);
-    RightAngleSign(CornersTowards(SignAtFoot, front.At(BFootOnAxis), front.At(B), front.At(D), ScaleY, 0), Sy(2));
+    RotationArrow(B, BPathEnd);
+    RotationArrow(C, CPathEnd);
+    OpenPoint(front, B);
+    OpenPoint(front, C);
+    RightAngleSign(CornersTowards(front, BFootOnAxis, B, D, 0), front.Length(2));
     Text5_4Page5();
 }
 
 void TurnedParallelogramByRadius() {
     using namespace FrontalTurn;
-    ArcEndSlope = (tz[B1] + 60 - OriginY) / (tx[B1] - tx[A]);
+    // The arcs end where the ray to 60 device pixels below B''1 leaves A''.
+    ArcEndSlope = Slope(front.Stored(A), front.Stored(B1) + Pt{0, DesignY(60)});
     ArcStartSlope = 1000;
     Select(ThinPen(Black));
-    MidTick(tx[A], ty[A], tx[B], ty[B], 3);
-    MidTick(tx[D], ty[D], tx[C], ty[C], 3);
+    MidTick(plan, A, B, 3);
+    MidTick(plan, D, C, 3);
     Example2Ticks();
-    const double lx = 0.7 * tx[A] + 0.3 * tx[B], ly = 0.7 * ty[A] + 0.3 * ty[B];
-    DrawLine(lx, ly, 110 * ScaleX, ty[B]);
-    PathTo({85 * ScaleX, ty[B]});
-    const double mx = 0.7 * tx[B1] + 0.3 * tx[A], my = 0.7 * tz[B1] + 0.3 * tz[A];
-    DrawLine(mx, my, 50 * ScaleX, OriginY - 20 * ScaleY);
-    PathTo({25 * ScaleX, OriginY - 20 * ScaleY});
+    const Pt onAB = 0.7 * plan.Stored(A) + 0.3 * plan.Stored(B);
+    plan.Path({onAB, Pt{110, Y[B]}, Pt{85, Y[B]}});
+    const Pt onAB1 = 0.7 * front.Stored(B1) + 0.3 * front.Stored(A);
+    front.Path({onAB1, Pt{50, ParallelogramAxisY - 20}, Pt{25, ParallelogramAxisY - 20}});
     Select(ThinPen(Red));
-    DrawCircleArcBetweenSlopes(tx[A], tz[A], TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
-    DrawCircleArcBetweenSlopes(tx[D], tz[D], TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
+    front.CircleArc(front.Stored(A), TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
+    front.CircleArc(front.Stored(D), TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
     Select(FacePen);
     front.Line(A, B1);
     front.Line(D, C1);
-    OpenPoint(tx[A], tz[A]);
-    OpenPoint(tx[D], tz[D]);
-    OpenPoint(tx[B1], tz[B1]);
-    OpenPoint(tx[C1], tz[C1]);
-    Labels(20, Times, Italic,
-           {{tx[B1], tz[B1], -13, -28, "B''"},
-            {tx[C1], tz[C1], -8, -27, "C ''"},
-            {94 * ScaleX, ty[B] - 22 * ScaleY, 0, 0, "R"},
-            {34 * ScaleX, OriginY - 42 * ScaleY, 0, 0, "R"}});
+    for (int i : {A, D, B1, C1}) OpenPoint(front, i);
+    front.Labels(20, Times, Italic,
+                 {{front.Stored(B1), -13, -28, "B''"},
+                  {front.Stored(C1), -8, -27, "C ''"},
+                  {Pt{94, Y[B] - 22}, 0, 0, "R"},
+                  {Pt{34, ParallelogramAxisY - 42}, 0, 0, "R"}});
     front.Labels(14, Times, Regular, {{B1, -1, -19, "1"}, {C1, 6, -18, "1"}});
 }
 
 void TurnedSideBC() {
     using namespace FrontalTurn;
     front.Line(FacePen, B1, C1);
-    OpenPoint(tx[B1], tz[B1]);
-    OpenPoint(tx[C1], tz[C1]);
+    OpenPoint(front, B1);
+    OpenPoint(front, C1);
 }
 
 void PathsAgain() {
     using namespace FrontalTurn;
-    PictureCorners[10] = {Trunc(tx[A]), Trunc(tz[A])};
-    PictureCorners[11] = {Trunc(tx[D]), Trunc(tz[D])};
-    PictureCorners[12] = {Trunc(tx[C1]), Trunc(tz[C1])};
-    PictureCorners[13] = {Trunc(tx[B1]), Trunc(tz[B1])};
-    Fill(FacePen, BoxSideBrush, 10, 4);
+    Face(front, FacePen, BoxSideBrush, {A, D, C1, B1});
     front.Line(AxisLinePen, B, BPathEnd);
     Select(ThinPen(Red));
-    DrawCircleArcBetweenSlopes(tx[A], tz[A], TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
-    RotationArrow(tx[B], tz[B], tx[BPathEnd], tz[BPathEnd]);
-    OpenPoint(tx[A], tz[A]);
-    OpenPoint(tx[D], tz[D]);
-    OpenPoint(tx[B1], tz[B1]);
-    OpenPoint(tx[C1], tz[C1]);
+    front.CircleArc(front.Stored(A), TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
+    RotationArrow(B, BPathEnd);
+    for (int i : {A, D, B1, C1}) OpenPoint(front, i);
     Example2Ticks();
 }
 
 void Answer() {
     using namespace FrontalTurn;
-    WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
+    ClearUpToPage(400, 0);
     Parallelograms();
-    Fill(FacePen, BoxSideBrush, 10, 4);
+    Face(front, FacePen, BoxSideBrush, {A, D, C1, B1});
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{tx[A], tz[A], 17, -22, "A''"},
-            {tx[B], tz[B], 15, -15, "B''"},
-            {tx[C], tz[C], 5, -20, "C ''"},
-            {tx[D], tz[D], 5, -22, "D ''"},
-            {tx[A], ty[A], 5, -22, "A'"},
-            {tx[B], ty[B], 5, 5, "B'"},
-            {tx[C], ty[C], 4, 4, "C '"},
-            {tx[D], ty[D], -5, -22, "D '"},
-            {tx[B1], tz[B1], -17, -28, "B''"},
-            {tx[C1], tz[C1], -8, -25, "C ''"}});
+    plan.Labels(20, Times, Italic,
+                {{front.Stored(A), 17, -22, "A''"},
+                 {front.Stored(B), 15, -15, "B''"},
+                 {front.Stored(C), 5, -20, "C ''"},
+                 {front.Stored(D), 5, -22, "D ''"},
+                 {plan.Stored(A), 5, -22, "A'"},
+                 {plan.Stored(B), 5, 5, "B'"},
+                 {plan.Stored(C), 4, 4, "C '"},
+                 {plan.Stored(D), -5, -22, "D '"},
+                 {front.Stored(B1), -17, -28, "B''"},
+                 {front.Stored(C1), -8, -25, "C ''"}});
     front.Labels(14, Times, Regular, {{B1, -5, -18, "1"}, {C1, 6, -15, "1"}});
 }
 

@@ -8,28 +8,31 @@
 
 #include <cmath>
 
+namespace ill5_9 {
+namespace AboutFrontal {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace AboutFrontal
+}  // namespace ill5_9
+
+using namespace ill5_9;
+
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+// Problem 1's axis height (design units).
+constexpr double FrontalAxisY = 360;
 
-// The point table, problem by problem: plan views (and the new views drawn
-// over the plan) in tx/ty, front views in tx/tz.
-// Problem 1 (steps 0-6): A turns about the frontal f.  The new axis X1
-// crosses f'' at right angles; in the new view f is the point j about which
-// A turns to A1, whose link meets X1 and whose front view lies on the
-// normal from A1'' to f''; the path of A'' runs along that normal.
-namespace AboutFrontal {
-enum : int { A, FStart, FEnd, X1OnF, X1Start, X1End, FNew, AOnX1, ANew, A1New, A1, A1OnX1, A1FootOnF = 40, PathEnd };
-}
-// Problem 2 (steps 8-17): AB turns about the line n.  The first new view
-// (over X1) shows n, A and B from their feet on X1; the second (over X2,
-// at right angles to n there) shows n as a point, about which A and B turn
-// to A1 and B1; those go back to the first view and then to the plan and
-// the front view.  Steps 13-14 keep marks in entries 33-37 and 41: the
-// middles of AB and of A1B1 in the second view, points on the links of A1
-// and B1 where their arrows sit, and the feet of A and B on n; steps 15-17
-// reuse 33-37 for the feet of the links of A1 and B1 on X2 and on X1 and for
-// A1 itself, and 39-40 for points on the links where arrows sit.
+// Problem 2 (steps 8-17), on the shared point table: plan views (and the
+// new views drawn over the plan) in tx/ty, front views in tx/tz.  AB turns
+// about the line n.  The first new view (over X1) shows n, A and B from
+// their feet on X1; the second (over X2, at right angles to n there) shows
+// n as a point, about which A and B turn to A1 and B1; those go back to the
+// first view and then to the plan and the front view.  Steps 13-14 keep
+// marks in entries 33-37 and 41: the middles of AB and of A1B1 in the
+// second view, points on the links of A1 and B1 where their arrows sit, and
+// the feet of A and B on n; steps 15-17 reuse 33-37 for the feet of the
+// links of A1 and B1 on X2 and on X1 and for A1 itself, and 39-40 for
+// points on the links where arrows sit.
 namespace AboutGeneralLine {
 // clang-format off
 enum : int {
@@ -41,13 +44,13 @@ enum : int {
     A1OnX2 = MidAB, B1OnX2 = MidA1B1, A1OnX1 = A1ArrowOnLink, A1 = B1ArrowOnLink, B1OnX1 = AFootOnN,
 };
 // clang-format on
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 }  // namespace AboutGeneralLine
 
 // Problem 1: the slope of the frontal f''.  Problem 2: the slopes of the
 // first new axis X1 and of n in the first new view (the second new axis runs
 // perpendicular to it).
 double SlopeF, SlopeX1, SlopeN1;
-
 
 // The end of a right-angle sign's side: `side` units (times ScaleY) from the
 // vertex v along the slope k, towards the larger or the smaller x.
@@ -77,15 +80,25 @@ void SignAtNormal(Pt v, double k, bool alongLarger, double side, SignDot dot, Pt
     RightAngleSign(CornersFromSideEnds(v, alongEnd, normalEnd, dot, dotDx, dotDy), 2 * Sy());
 }
 
-// The arrowhead of problem 1 with its tip at (x, y) on a line of slope k,
-// its barbs 16 units back on the smaller- or larger-x side.
-void Arrow(double x, double y, double k, bool largerX, double lastDy) {
-    const Pt barbsFoot = PointAlong({x, y}, k, 16 * ScaleY, largerX);
-    const Pt barb1 = PointAlong(barbsFoot, -1 / k, 4 * ScaleY, SmallerX);
-    const Pt barb2 = PointAlong(barbsFoot, -1 / k, 4 * ScaleY, LargerX);
-    Select(ThinPen(Black));
-    DrawLine(barb1.x, barb1.y, x, y);
-    PathTo({barb2.x, barb2.y + lastDy * ScaleY});
+// The same sign at v, a point of a view in design units.
+void SignAtNormal(const Drawing& view, Pt v, double k, bool alongLarger, double side, SignDot dot, Pt dotShift = {}) {
+    const Pt alongEnd = PointAlong(v, k, side, alongLarger), normalEnd = PointAlong(v, -1 / k, side, SmallerX);
+    const Pt corner = alongEnd + normalEnd - v;
+    const Pt mid = dot == SignDot::OnDiagonal ? Midpoint(corner, v) : Midpoint(alongEnd, normalEnd);
+    RightAngleSign({view.At(alongEnd), view.At(corner), view.At(normalEnd), view.At(mid + dotShift)}, view.Length(2));
+}
+
+// The arrowhead of problem 1 with its tip at the point tip of a view on a
+// line of slope k, its barbs 16 units back on the smaller- or larger-x
+// side, the last barb's end lastDy units lower.
+void Arrow(const Drawing& view, Pt tip, double k, bool largerX, double lastDy) {
+    const Pt barbsFoot = PointAlong(tip, k, 16, largerX);
+    const Pt barb1 = PointAlong(barbsFoot, -1 / k, 4, SmallerX);
+    const Pt barb2 = PointAlong(barbsFoot, -1 / k, 4, LargerX);
+    view.Path(ThinPen(Black), {barb1, tip, barb2 + Pt{0, lastDy}});
+}
+void RedDots(const Drawing& view, std::initializer_list<int> points) {
+    view.Dots(ThinPen(Red), ColorBrush(Red), points, 3);
 }
 // The fixed arrowheads of problem 2: two strokes from the tip.
 void ArrowDown(double x, double y) {
@@ -226,109 +239,107 @@ namespace {
 void GivenPointAndFrontal() {
     using namespace AboutFrontal;
     SetCaption("   5.9  Сложные  перемещения");
-    OriginY = 360 * ScaleY;
-    tx[A] = 200 * ScaleX;
-    ty[A] = 420 * ScaleY;
-    tz[A] = 260 * ScaleY;
-    tx[FStart] = 80 * ScaleX;
-    ty[FStart] = 470 * ScaleY;
-    tz[FStart] = 300 * ScaleY;
-    tx[FEnd] = 250 * ScaleX;
-    ty[FEnd] = 470 * ScaleY;
-    tz[FEnd] = 160 * ScaleY;
-    ProjectionAxis(350 * ScaleX);
+    plan.Set(A, 200, 420);
+    front.Set(A, 200, 260);
+    plan.Set(FStart, 80, 470);
+    front.Set(FStart, 80, 300);
+    plan.Set(FEnd, 250, 470);
+    front.Set(FEnd, 250, 160);
+    plan.ProjectionAxis(FrontalAxisY, 350);
     Select(ThickPen(DarkBlue));
     plan.Line(FStart, FEnd);
     front.Line(FStart, FEnd);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], ty[A]}, {tx[A], tz[A]}}, FloatScaled{3});
+    RedDots(plan, {A});
+    RedDots(front, {A});
     Text5_9Page1();
     SelectTextColour(BlackText);
-    Labels(20, Regular, {{7 * ScaleX, 340 * ScaleY, 0, 0, "X"}});
-    Labels(20, Italic,
-           {{tx[A], ty[A], 8, -6, "A'"},
-            {tx[A], tz[A], 8, -6, "A''"},
-            {tx[FStart], ty[FStart], 20, 5, "f '"},
-            {tx[FStart], tz[FStart], 20, -12, "f ''"}});
+    plan.Labels(20, Times, Regular, {{Pt{7, 340}, 0, 0, "X"}});
+    plan.Labels(20, Times, Italic,
+                {{plan.Stored(A), 8, -6, "A'"},
+                 {front.Stored(A), 8, -6, "A''"},
+                 {plan.Stored(FStart), 20, 5, "f '"},
+                 {front.Stored(FStart), 20, -12, "f ''"}});
 }
 
 void NewAxisNormalToFrontal() {
     using namespace AboutFrontal;
     SlopeF = front.Slope(FStart, FEnd);
-    tx[X1OnF] = tx[FEnd] + 40 * ScaleX;
-    tz[X1OnF] = tz[FEnd] + 40 * ScaleX * SlopeF;
-    tx[X1Start] = tx[X1OnF] - 70 * ScaleX;
-    tz[X1Start] = tz[X1OnF] - (tx[X1Start] - tx[X1OnF]) / SlopeF;
-    tx[X1End] = tx[X1OnF] + 70 * ScaleX;
-    tz[X1End] = tz[X1OnF] - (tx[X1End] - tx[X1OnF]) / SlopeF;
+    X[X1OnF] = X[FEnd] + 40;
+    Z[X1OnF] = Z[FEnd] + 40 * SlopeF;
+    X[X1Start] = X[X1OnF] - 70;
+    Z[X1Start] = Z[X1OnF] - (X[X1Start] - X[X1OnF]) / SlopeF;
+    X[X1End] = X[X1OnF] + 70;
+    Z[X1End] = Z[X1OnF] - (X[X1End] - X[X1OnF]) / SlopeF;
     front.Line(ThinPen(Black), X1Start, X1End);
-    LabelBar({tx[X1Start], tz[X1Start]}, 14, 30, -7);
+    LabelBar(front.At(X1Start), 14, 30, -7);
     front.Labels(20, Times, Regular, {{X1Start, 15, -7, "X"}});
     Text5_9Page2();
 }
 
 void FrontalAsPoint() {
     using namespace AboutFrontal;
-    plan.Set(FNew, PointAlong(front.Stored(X1OnF), SlopeF, ty[FStart] - OriginY, LargerX));
-    const double tickY = (ty[FStart] + OriginY) / 2;
-    const double m2x = (tx[X1OnF] + tx[FNew]) / 2, m2y = (tz[X1OnF] + ty[FNew]) / 2;
+    plan.Set(FNew, PointAlong(front.Stored(X1OnF), SlopeF, Y[FStart] - FrontalAxisY, LargerX));
+    const Pt fOnX{X[FStart], FrontalAxisY};
+    const Pt middleOfNew = Midpoint(front.Stored(X1OnF), plan.Stored(FNew));
     Select(ThickPen(Green));
     front.Line(FEnd, X1OnF);
-    DrawLine(tx[FStart], tz[FStart], tx[FStart], OriginY);
+    front.Line(front.Stored(FStart), fOnX);
     Select(ThickPen(Magenta));
-    DrawLine(tx[FStart], OriginY, tx[FStart], ty[FStart]);
-    DrawLine(tx[X1OnF], tz[X1OnF], tx[FNew], ty[FNew]);
-    Tick({tx[FStart], tickY}, -9, -2, 9, 2);
-    Tick({m2x, m2y}, -9, -4, 9, 4);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.At(FNew)}, FloatScaled{3});
-    SignAtNormal({tx[X1OnF], tz[X1OnF]}, SlopeF, SmallerX, 13, SignDot::BetweenEnds, {0, 1});
-    LabelBar({tx[FNew], ty[FNew]}, -8, 10, -30);
+    plan.Line(fOnX, plan.Stored(FStart));
+    plan.Line(front.Stored(X1OnF), plan.Stored(FNew));
+    Tick(plan.At(Midpoint(fOnX, plan.Stored(FStart))), -9, -2, 9, 2);
+    Tick(plan.At(middleOfNew), -9, -4, 9, 4);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FNew}, 3);
+    SignAtNormal(front, front.Stored(X1OnF), SlopeF, SmallerX, 13, SignDot::BetweenEnds, {0, 1});
+    LabelBar(plan.At(FNew), -8, 10, -30);
     plan.Labels(20, Times, Italic, {{FNew, -7, -29, "f '"}});
 }
 
 void NewViewOfA() {
     using namespace AboutFrontal;
     front.Meet(AOnX1, A, SlopeF, X1OnF, -1 / SlopeF);
-    plan.Set(ANew, PointAlong(front.Stored(AOnX1), SlopeF, ty[A] - OriginY, LargerX));
-    const double arrowX = 0.4 * tx[A] + 0.6 * tx[AOnX1], arrowY = 0.4 * tz[A] + 0.6 * tz[AOnX1];
-    const double tickY = (ty[A] + OriginY) / 2;
-    const double turnMidX = (tx[AOnX1] + tx[ANew]) / 2, turnMidY = (tz[AOnX1] + ty[ANew]) / 2;
+    plan.Set(ANew, PointAlong(front.Stored(AOnX1), SlopeF, Y[A] - FrontalAxisY, LargerX));
+    const Pt aOnX{X[A], FrontalAxisY};
+    const Pt arrowTip = 0.4 * front.Stored(A) + 0.6 * front.Stored(AOnX1);
+    const Pt middleOfTurn = Midpoint(front.Stored(AOnX1), plan.Stored(ANew));
+    const Pt middleOfDepth = Midpoint(plan.Stored(A), aOnX);
     Select(ThickPen(Green));
     front.Line(A, AOnX1);
-    DrawLine(tx[A], tz[A], tx[A], OriginY);
-    Arrow(arrowX, arrowY, SlopeF, false, 1);
+    front.Line(front.Stored(A), aOnX);
+    Arrow(front, arrowTip, SlopeF, false, 1);
     Select(ThickPen(Magenta));
-    DrawLine(tx[A], OriginY, tx[A], ty[A]);
-    DrawLine(tx[AOnX1], tz[AOnX1], tx[ANew], ty[ANew]);
-    Tick({tx[A], tickY}, -9, 1, 9, 5);
-    Tick({tx[A], tickY}, -9, -5, 9, -1);
-    Tick({turnMidX, turnMidY}, -6, -6, 12, 2);
-    Tick({turnMidX, turnMidY}, -12, -2, 6, 6);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[ANew], ty[ANew]}, {tx[A], ty[A]}, {tx[A], tz[A]}}, FloatScaled{3});
-    LabelBar({tx[ANew], ty[ANew]}, 0, 15, 6);
+    plan.Line(aOnX, plan.Stored(A));
+    plan.Line(front.Stored(AOnX1), plan.Stored(ANew));
+    Tick(plan.At(middleOfDepth), -9, 1, 9, 5);
+    Tick(plan.At(middleOfDepth), -9, -5, 9, -1);
+    Tick(plan.At(middleOfTurn), -6, -6, 12, 2);
+    Tick(plan.At(middleOfTurn), -12, -2, 6, 6);
+    RedDots(plan, {ANew, A});
+    RedDots(front, {A});
+    LabelBar(plan.At(ANew), 0, 15, 6);
     plan.Labels(20, Times, Italic, {{ANew, -2, 5, "A'"}});
 }
 
 void TurnedAInNewView() {
     using namespace AboutFrontal;
     const double slopeToA = plan.Slope(FNew, ANew);
-    const double radius = Distance(plan.Stored(FNew), plan.Stored(ANew));
+    const double radius = Distance(plan, FNew, ANew);
     const double angle = -Pi / 9;
-    tx[A1New] = tx[FNew] + radius * std::cos(angle);
-    ty[A1New] = ty[FNew] + radius * std::sin(angle);
+    plan.Set(A1New, plan.Stored(FNew) + radius * Pt{std::cos(angle), std::sin(angle)});
     const double slopeTurned = plan.Slope(FNew, A1New);
-    front.Set(A1, Meet({tx[A], tz[A]}, -1 / SlopeF, {tx[A1New], ty[A1New]}, SlopeF));
-    front.Set(A1OnX1, Meet({tx[A1New], ty[A1New]}, SlopeF, {tx[X1OnF], tz[X1OnF]}, -1 / SlopeF));
+    front.Set(A1, Meet(front.Stored(A), -1 / SlopeF, plan.Stored(A1New), SlopeF));
+    front.Set(A1OnX1, Meet(plan.Stored(A1New), SlopeF, front.Stored(X1OnF), -1 / SlopeF));
     front.Meet(A1FootOnF, A1, -1 / SlopeF, FStart, SlopeF);
     PointAlong(front, PathEnd, A1FootOnF, -1 / SlopeF, radius, SmallerX);
     Select(ThickPen(Teal));
-    DrawCircleArcBetweenSlopes(tx[FNew], ty[FNew], radius, slopeToA, slopeTurned, SecondToFirst);
+    plan.CircleArc(plan.Stored(FNew), radius, slopeToA, slopeTurned, SecondToFirst);
     Select(ThinPen(Red));
-    DrawCircleArcBetweenSlopes(tx[FNew], ty[FNew], 20 * ScaleY, slopeToA, slopeTurned, SecondToFirst);
+    plan.CircleArc(plan.Stored(FNew), 20, slopeToA, slopeTurned, SecondToFirst);
     plan.Line(FNew, ANew);
     plan.Line(FNew, A1New);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A1New], ty[A1New]}, {tx[ANew], ty[ANew]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.At(FNew)}, FloatScaled{3});
-    LabelBar({tx[A1New], ty[A1New]}, 11, 26, -10);
+    RedDots(plan, {A1New, ANew});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FNew}, 3);
+    LabelBar(plan.At(A1New), 11, 26, -10);
     plan.Labels(20, Times, Italic, {{A1New, 9, -11, "A'"}});
     plan.Labels(14, Times, Regular, {{A1New, 21, -1, "1"}});
     SelectTextColour(RedText);
@@ -337,11 +348,12 @@ void TurnedAInNewView() {
 
 void FrontOfTurnedA() {
     using namespace AboutFrontal;
-    SignAtNormal({tx[A1FootOnF], tz[A1FootOnF]}, SlopeF, LargerX, 13, SignDot::OnDiagonal);
-    Line(ThickPen(Green), tx[A1], tz[A1], tx[A1New], ty[A1New]);
+    SignAtNormal(front, front.Stored(A1FootOnF), SlopeF, LargerX, 13, SignDot::OnDiagonal);
+    front.Line(ThickPen(Green), front.Stored(A1), plan.Stored(A1New));
     front.Line(ThickPen(Teal), PathEnd, A);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A1New], ty[A1New]}, {tx[A1], tz[A1]}, {tx[A], tz[A]}}, FloatScaled{3});
-    Arrow(0.4 * tx[A1] + 0.6 * tx[A1OnX1], 0.4 * tz[A1] + 0.6 * tz[A1OnX1], SlopeF, true, 0);
+    RedDots(plan, {A1New});
+    RedDots(front, {A1, A});
+    Arrow(front, 0.4 * front.Stored(A1) + 0.6 * front.Stored(A1OnX1), SlopeF, true, 0);
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{A1, -26, -8, "A''"}});
     front.Labels(14, Times, Regular, {{A1, -14, 2, "1"}});
@@ -350,19 +362,22 @@ void FrontOfTurnedA() {
 void PlanOfTurnedA() {
     using namespace AboutFrontal;
     const double depth = Distance(plan.Stored(A1New), front.Stored(A1OnX1));
-    ty[A1] = OriginY + depth;
-    const double tickY = (ty[A1] + OriginY) / 2;
-    const double m6x = 0.25 * tx[A1New] + 0.75 * tx[A1OnX1], m6y = 0.25 * ty[A1New] + 0.75 * tz[A1OnX1];
-    Line(EmeraldPen, tx[A1], tz[A1], tx[A1], OriginY);
-    Line(ThickPen(White), tx[A1New], ty[A1New], tx[A1OnX1], tz[A1OnX1]);
+    Y[A1] = FrontalAxisY + depth;
+    const Pt a1OnX{X[A1], FrontalAxisY};
+    const Pt middleOfDepth = Midpoint(plan.Stored(A1), a1OnX);
+    const Pt onNewLink = 0.25 * plan.Stored(A1New) + 0.75 * front.Stored(A1OnX1);
+    front.Line(EmeraldPen, front.Stored(A1), a1OnX);
+    plan.Line(ThickPen(White), plan.Stored(A1New), front.Stored(A1OnX1));
     Select(ThickPen(Magenta));
-    DrawLine(tx[A1], OriginY, tx[A1], ty[A1]);
-    DrawLine(tx[A1New], ty[A1New], tx[A1OnX1], tz[A1OnX1]);
-    for (double d : {3.0, -2.0, -7.0}) Tick({tx[A1], tickY}, -9, d, 9, d + 4);
-    Tick({m6x, m6y}, -6, -6, 12, 2);
-    Tick({m6x, m6y}, -12, -2, 6, 6);
-    Tick({m6x, m6y}, -18, 2, 0, 10);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A1], ty[A1]}, {tx[A1], tz[A1]}, {tx[A1New], ty[A1New]}}, FloatScaled{3});
+    plan.Line(a1OnX, plan.Stored(A1));
+    plan.Line(plan.Stored(A1New), front.Stored(A1OnX1));
+    for (double d : {3.0, -2.0, -7.0}) Tick(plan.At(middleOfDepth), -9, d, 9, d + 4);
+    Tick(plan.At(onNewLink), -6, -6, 12, 2);
+    Tick(plan.At(onNewLink), -12, -2, 6, 6);
+    Tick(plan.At(onNewLink), -18, 2, 0, 10);
+    RedDots(plan, {A1});
+    RedDots(front, {A1});
+    RedDots(plan, {A1New});
     plan.Labels(20, Times, Italic, {{A1, 9, -11, "A'"}});
     plan.Labels(14, Times, Regular, {{A1, 21, -1, "1"}});
 }
