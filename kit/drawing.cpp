@@ -372,6 +372,14 @@ void SetAxisPoint(const Drawing& plan, const Drawing& front, double axisY, int k
     plan.Set(k, x, axisY + below);
 }
 
+void FillFacesTemp(COLORREF colour, std::initializer_list<ViewFace> faces) {
+    GdiSlots[10] = CreateSolidBrush(colour);
+    Select(TemporaryBrush);
+    for (const ViewFace& face : faces) face.view.Polygon(face.corners);
+    Select(ColorBrush(White));
+    DeleteSlot(TemporaryBrush);
+}
+
 void TwoViewLink(const Drawing& from, const Drawing& to, int i) { ::Line(from.At(i), to.At(i)); }
 
 void TwoViewLink(Pen pen, const Drawing& from, const Drawing& to, int i) { ::Line(pen, from.At(i), to.At(i)); }

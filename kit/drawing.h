@@ -459,6 +459,16 @@ void DrawTracePieces(const Drawing& view, int i, const TracePieces& name, double
 // The same about a free point of the view (a name at the window's edge).
 void DrawTracePieces(const Drawing& view, Pt at, const TracePieces& name, double textH, double signH, double subH);
 
+// Faces of a solid: each the polygon through entries of one view, filled
+// as FillFacesTemp (kit/drafting.h) fills them, in the pen in force and a
+// solid brush of the colour made for the call; the white brush is selected
+// afterwards.
+struct ViewFace {
+    const Drawing& view;
+    std::initializer_list<int> corners;
+};
+void FillFacesTemp(COLORREF colour, std::initializer_list<ViewFace> faces);
+
 // ---------------------------------- points along a slope, lengths in a view
 // Entry `into` of the view := the point at distance r (stored units) from
 // entry `from` on the line of slope k through it: the line-circle solve

@@ -114,6 +114,8 @@ double AngleDeg(double ux, double uy, double vx, double vy) {
     return std::acos((ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy))) * 180 / Pi;
 }
 
+// Entry i of 5.22's front view.
+Pt Front5_22(int i) { return {ill5_22::X[i], ill5_22::Z[i]}; }
 // Entry i of 5.24's plan (and of the new views drawn over it).
 Pt Plan5_24(int i) { return {ill5_24::X[i], ill5_24::Y[i]}; }
 
@@ -135,7 +137,8 @@ TEST(Angles5b, TrueShapesAndDihedralAngles) {
          },
          [] {
              EXPECT_EQ(StepIndex, 15);
-             const double beta = AngleDeg(tx[12] - tx[15], tz[12] - tz[15], tx[11] - tx[15], tz[11] - tz[15]);
+             const Pt m = Front5_22(ill5_22::M), n = Front5_22(ill5_22::N), l = Front5_22(ill5_22::LTurned);
+             const double beta = AngleDeg(m.x - l.x, m.y - l.y, n.x - l.x, n.y - l.y);
              EXPECT_NEAR(std::min(beta, 180 - beta), 76.48, 0.1);
              bt::Driver({"open 5.24", "press 8"});
          },

@@ -10,93 +10,100 @@
 
 using namespace ch04b;
 
+// Each illustration keeps its points in design units in a table of its
+// own: x with y for the horizontal projection, with z for the frontal one.
+namespace ill4_28 {
+// The edge point of the dihedral angle and the far ends of the faces' traces
+// S and W; A and B, the feet of their perpendiculars on the faces and their
+// mirror points; the break points L and K of the ray.
+enum : int { E, S, W, A, B, FootOfA, ABar, FootOfB, BBar, L, K, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+constexpr double AxisY = 340;
+}  // namespace ill4_28
+
+namespace ill4_29 {
+// The far end of S, the edge point, the far end of W; A, B on S, the foot F
+// of A's perpendicular on S and A's mirror point; C on W, the mirror point
+// D-bar beyond C, the foot of its perpendicular on W and its mirror D; the
+// ends of the second reflected ray in the front view and in the plan.
+enum : int { S, E, W, A, B, F, ABar, C, DBar, FootOfD, D, MirrorRayEnd, MirrorRayPlanEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+constexpr double AxisY = 320;
+}  // namespace ill4_29
+
 namespace {
 
-// The point table in device pixels: x with y for the horizontal
-// projection, with z for the frontal one.
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-
 constexpr Pen LinkThick = ThickPen(Green);
+// The projection axis's right end (both illustrations).
+constexpr double AxisRight = 410;
 // The slopes of the frontal traces of the faces S and W, set by the first
 // step of either illustration.
 double SlopeS, SlopeW;
 
-
 // The frontal traces from the far end of one face through the edge point to
-// the far end of the other, and the horizontal projection of the edge.
-void TracesAtEdge(int farS, int edge, int farW) {
+// the far end of the other, and the horizontal projection of the edge, down
+// from the axis to 10 units above the window's bottom edge.
+void TracesAtEdge(const Drawing& front, double axisY, int farS, int edge, int farW) {
     Select(ThickPen(DarkBlue));
     front.Path({farS, edge, farW});
-    DrawLine(tx[edge], OriginY, tx[edge], ScreenHeight - 10 * ScaleY);
+    const double x = front.Stored(edge).x;
+    front.Line(Pt{x, axisY}, Pt{x, DesignY(ScreenHeight) - 10});
 }
 
 // "f", its subscript "0" and the plane's name in brackets at both far ends.
-void NamesOfFarTraces(int farS, int farW) {
-    Labels(21, Times, Italic, {{tx[farS], tz[farS], -10, -30, "f"}, {tx[farW], tz[farW], -10, -30, "f"}});
-    Labels(15, Times, Regular, {{tx[farS], tz[farS], -4, -18, "0"}, {tx[farW], tz[farW], -4, -18, "0"}});
-    Labels(24, Symbol, Regular, {{tx[farS], tz[farS], 5, -33, "(S)"}, {tx[farW], tz[farW], 5, -33, "(W)"}});
+void NamesOfFarTraces(const Drawing& front, int farS, int farW) {
+    front.Labels(21, Times, Italic, {{farS, -10, -30, "f"}, {farW, -10, -30, "f"}});
+    front.Labels(15, Times, Regular, {{farS, -4, -18, "0"}, {farW, -4, -18, "0"}});
+    front.Labels(24, Symbol, Regular, {{farS, 5, -33, "(S)"}, {farW, 5, -33, "(W)"}});
 }
 
-// The mirror point m of point p in the face through (tx[on], tz[on]) of
-// slope k, with the foot f of the perpendicular (frontal view).
-void Mirror(int p, int on, double k, int f, int m) {
-    const Pt footFront = IntersectLines({tx[p], tz[p]}, -1 / k, {tx[on], tz[on]}, k);
-    tx[f] = footFront.x;
-    tz[f] = footFront.y;
-    tx[m] = 2 * tx[f] - tx[p];
-    tz[m] = 2 * tz[f] - tz[p];
+// The mirror point m of point p in the face through `on` of slope k, with
+// the foot f of the perpendicular (frontal view).
+void Mirror(const Drawing& front, int p, int on, double k, int f, int m) {
+    const Pt foot = IntersectLines(front.Stored(p), -1 / k, front.Stored(on), k);
+    front.Set(f, foot);
+    front.Set(m, 2 * foot - front.Stored(p));
 }
 
-// The midpoints of the two halves of a mirror segment, where its equality
-// strokes stand (both illustrations).
-enum : int { NearHalfMid = 31, FarHalfMid = 32 };
-
-// The equality strokes on the halves of the mirror segment p - f - m: one
-// stroke on each half, or two with the second ones slanting apart.
-void EqualHalves(int p, int f, int m, bool doubled) {
-    tx[NearHalfMid] = Mid(tx[p], tx[f]);
-    tz[NearHalfMid] = Mid(tz[p], tz[f]);
-    tx[FarHalfMid] = Mid(tx[f], tx[m]);
-    tz[FarHalfMid] = Mid(tz[f], tz[m]);
+// The equality strokes on the halves of the mirror segment p - f - m (at
+// their middles): one stroke on each half, or two with the second ones
+// slanting apart.
+void EqualHalves(const Drawing& front, int p, int f, int m, bool doubled) {
+    const Pt nearHalf = Midpoint(front.Stored(p), front.Stored(f));
+    const Pt farHalf = Midpoint(front.Stored(f), front.Stored(m));
     Select(ThinPen(Black));
-    for (int g : {NearHalfMid, FarHalfMid}) {
-        const double x = tx[g], y = tz[g];
-        if (!doubled) {
-            DrawLine(x - 3 * ScaleX, y - 6 * ScaleY, x + 3 * ScaleX, y + 6 * ScaleY);
-            continue;
-        }
-        DrawLine(x + 3 * ScaleX, y - 6 * ScaleY, x - 3 * ScaleX, y + 6 * ScaleY);
-        if (g == NearHalfMid) DrawLine(x + 8 * ScaleX, y - 3 * ScaleY, x + 2 * ScaleX, y + 9 * ScaleY);
-        else DrawLine(x - 2 * ScaleX, y - 9 * ScaleY, x - 8 * ScaleX, y + 3 * ScaleY);
+    if (!doubled) {
+        for (const Pt g : {nearHalf, farHalf}) front.Line(g + Pt{-3, -6}, g + Pt{3, 6});
+        return;
     }
+    front.Line(nearHalf + Pt{3, -6}, nearHalf + Pt{-3, 6});
+    front.Line(nearHalf + Pt{8, -3}, nearHalf + Pt{2, 9});
+    front.Line(farHalf + Pt{3, -6}, farHalf + Pt{-3, 6});
+    front.Line(farHalf + Pt{-2, -9}, farHalf + Pt{-8, 3});
 }
 
-// The overbar of a mirror point's label: a thin black line from (x, y) plus
-// (dx, dy) to the right by length design units.
-void Overbar(double x, double y, double dx, double dy, double length) {
-    Line(ThinPen(Black), x + dx * ScaleX, y + dy * ScaleY, x + (dx + length) * ScaleX, y + dy * ScaleY);
+// The overbar of a mirror point's label: a thin black line from entry i
+// plus (dx, dy) to the right by length design units.
+void Overbar(const Drawing& view, int i, double dx, double dy, double length) {
+    const Pt start = view.Stored(i) + Pt{dx, dy};
+    view.Line(ThinPen(Black), start, start + Pt{length, 0});
 }
 
 // ------------------------------------------------------------------ 4.28
-constexpr int E28 = 0, S28 = 1, W28 = 2, A28 = 3, B28 = 4, FootOfA28 = 5, ABar28 = 6, FootOfB28 = 7, BBar28 = 8,
-              L28 = 11, K28 = 12;
-
 // The names of the faces' traces and of A and B in both views.
 void NamesOfTracesAndOfAB() {
-    NamesOfFarTraces(S28, W28);
-    Labels(20, Times, Italic,
-           {{tx[A28], tz[A28], -3, -22, "A''"},
-            {tx[B28], tz[B28], -3, -22, "B''"},
-            {tx[A28], ty[A28], -3, -22, "A'"},
-            {tx[B28], ty[B28], -8, 3, "B'"}});
+    using namespace ill4_28;
+    NamesOfFarTraces(front, S, W);
+    front.Labels(20, Times, Italic, {{A, -3, -22, "A''"}, {B, -3, -22, "B''"}});
+    plan.Labels(20, Times, Italic, {{A, -3, -22, "A'"}, {B, -8, 3, "B'"}});
 }
 // The ray from A broken at L and at K to B, in one view.
-void RayThroughBreakPoints(bool frontal) {
+void RayThroughBreakPoints(const Drawing& view) {
+    using namespace ill4_28;
     Select(ThickPen(Red));
-    const CheckedArray<double, 200>& y = frontal ? tz : ty;
-    DrawLine(tx[A28], y[A28], tx[L28], y[L28]);
-    PathTo({tx[K28], y[K28]});
-    PathTo({tx[B28], y[B28]});
+    view.Path({A, L, K, B});
 }
 
 const TextLine Page28Lines1[] = {
@@ -131,9 +138,6 @@ const SetLine Page28MirrorLines[] = {
 // clang-format on
 
 // ------------------------------------------------------------------ 4.29
-constexpr int S29 = 1, E29 = 2, W29 = 3, A29 = 4, B29 = 5, F29 = 6, ABar29 = 7, C29 = 8, DBar29 = 9;
-constexpr int FootOfD29 = 10, D29 = 11, MirrorRayEnd29 = 12, MirrorRayPlanEnd29 = 13;
-
 // clang-format off
 const TextLine Page29Lines1[] = {
     {475, 30, "Задан отражающий двугранный угол"},
@@ -189,7 +193,7 @@ void Text4_28Page1() {
 void Text4_28Page2() {
     if (!PrintPage(Page28Solution)) return;
     TextFontHeight = static_cast<short>(PageBody.Pixels());
-    Line(ThinPen(Violet), 465 * ScaleX, 180 * ScaleY, 780 * ScaleX, 180 * ScaleY);
+    ill4_28::plan.Line(ThinPen(Violet), Pt{465, 180}, Pt{780, 180});
     Select(ThinPen(Black));
 }
 
@@ -202,120 +206,109 @@ namespace {
 
 void Given() {
     SetCaption("   4.28  Отражение  от  двугранника");
-    OriginY = 340 * ScaleY;
-    tx[E28] = 240 * ScaleX;
-    tz[E28] = 325 * ScaleY;
-    tx[S28] = 40 * ScaleX;
-    tz[S28] = 175 * ScaleY;
-    tx[W28] = 390 * ScaleX;
-    tz[W28] = 35 * ScaleY;
-    tx[A28] = 145 * ScaleX;
-    tz[A28] = 175 * ScaleY;
-    ty[A28] = 400 * ScaleY;
-    tx[B28] = 220 * ScaleX;
-    tz[B28] = 115 * ScaleY;
-    ty[B28] = 500 * ScaleY;
-    SlopeS = Slope(tx[E28], tz[E28], tx[S28], tz[S28]);
-    SlopeW = Slope(tx[E28], tz[E28], tx[W28], tz[W28]);
-    TracesAtEdge(S28, E28, W28);
-    ProjectionAxis(410 * ScaleX);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {E28});
+    front.Set(E, 240, 325);
+    front.Set(S, 40, 175);
+    front.Set(W, 390, 35);
+    X[A] = 145;
+    Z[A] = 175;
+    Y[A] = 400;
+    X[B] = 220;
+    Z[B] = 115;
+    Y[B] = 500;
+    SlopeS = front.Slope(E, S);
+    SlopeW = front.Slope(E, W);
+    TracesAtEdge(front, AxisY, S, E, W);
+    plan.ProjectionAxis(AxisY, AxisRight);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {E});
     SelectTextColour(BlackText);
     NamesOfTracesAndOfAB();
     Text4_28Page1();
 }
 
 void MirrorPointsOnFrontal() {
-    Mirror(A28, E28, SlopeS, FootOfA28, ABar28);
-    Mirror(B28, E28, SlopeW, FootOfB28, BBar28);
-    front.Line(ThickPen(Teal), A28, ABar28);
-    front.Line(B28, BBar28);
-    Overbar(tx[ABar28], tz[ABar28], -27, -10, 19);
-    Overbar(tx[BBar28], tz[BBar28], -5, -25, 20);
-    EqualHalves(A28, FootOfA28, ABar28, false);
-    EqualHalves(B28, FootOfB28, BBar28, true);
-    RightAngleSign(CornersAlong(front.Stored(FootOfA28), {-1 / SlopeS, 1}, {SlopeS, -1}, Sy(13)), Sy(2));
-    RightAngleSign(CornersAlong(front.Stored(FootOfB28), {-1 / SlopeW, 1}, {SlopeW, 1}, Sy(13)), Sy(2));
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28, FootOfA28, FootOfB28, ABar28, BBar28});
-    Labels(20, Times, Italic, {{tx[ABar28], tz[ABar28], -27, -10, "A''"}, {tx[BBar28], tz[BBar28], -5, -25, "B''"}});
+    Mirror(front, A, E, SlopeS, FootOfA, ABar);
+    Mirror(front, B, E, SlopeW, FootOfB, BBar);
+    front.Line(ThickPen(Teal), A, ABar);
+    front.Line(B, BBar);
+    Overbar(front, ABar, -27, -10, 19);
+    Overbar(front, BBar, -5, -25, 20);
+    EqualHalves(front, A, FootOfA, ABar, false);
+    EqualHalves(front, B, FootOfB, BBar, true);
+    RightAngleSign(CornersAlong(front, front.Stored(FootOfA), {-1 / SlopeS, 1}, {SlopeS, -1}, 13), front.Length(2));
+    RightAngleSign(CornersAlong(front, front.Stored(FootOfB), {-1 / SlopeW, 1}, {SlopeW, 1}, 13), front.Length(2));
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, FootOfA, FootOfB, ABar, BBar});
+    front.Labels(20, Times, Italic, {{ABar, -27, -10, "A''"}, {BBar, -5, -25, "B''"}});
     Text4_28Page2();
 }
 
 void LineOfMirrorPointsOnFrontal() {
-    const double slopeMirrors = Slope(tx[ABar28], tz[ABar28], tx[BBar28], tz[BBar28]);
-    const Pt l28Front = IntersectLines({tx[E28], tz[E28]}, SlopeS, {tx[ABar28], tz[ABar28]}, slopeMirrors);
-    tx[L28] = l28Front.x;
-    tz[L28] = l28Front.y;
-    const Pt k28Front = IntersectLines({tx[E28], tz[E28]}, SlopeW, {tx[ABar28], tz[ABar28]}, slopeMirrors);
-    tx[K28] = k28Front.x;
-    tz[K28] = k28Front.y;
-    front.Line(ThickPen(Teal), ABar28, BBar28);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar28, BBar28, L28, K28});
-    Labels(20, Times, Italic, {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"}});
+    const double slopeMirrors = front.Slope(ABar, BBar);
+    front.Set(L, IntersectLines(front.Stored(E), SlopeS, front.Stored(ABar), slopeMirrors));
+    front.Set(K, IntersectLines(front.Stored(E), SlopeW, front.Stored(ABar), slopeMirrors));
+    front.Line(ThickPen(Teal), ABar, BBar);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar, BBar, L, K});
+    front.Labels(20, Times, Italic, {{L, 2, -22, "L''"}, {K, 5, 0, "K''"}});
 }
 
 void RayOnFrontal() {
-    RayThroughBreakPoints(true);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L28, K28});
+    RayThroughBreakPoints(front);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K});
 }
 
 void MirrorPointsOnPlan() {
-    ty[ABar28] = ty[A28];
-    ty[BBar28] = ty[B28];
-    plan.Line(ThickPen(Teal), A28, ABar28);
-    plan.Line(B28, BBar28);
-    Line(LinkThick, tx[ABar28], tz[ABar28], tx[ABar28], ty[ABar28]);
-    DrawLine(tx[BBar28], tz[BBar28], tx[BBar28], ty[BBar28]);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar28, BBar28});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar28, BBar28});
-    Overbar(tx[ABar28], ty[ABar28], -23, -10, 15);
-    Overbar(tx[BBar28], ty[BBar28], -7, 7, 15);
-    Labels(20, Times, Italic, {{tx[ABar28], ty[ABar28], -23, -10, "A'"}, {tx[BBar28], ty[BBar28], -7, 7, "B'"}});
+    Y[ABar] = Y[A];
+    Y[BBar] = Y[B];
+    plan.Line(ThickPen(Teal), A, ABar);
+    plan.Line(B, BBar);
+    TwoViewLink(LinkThick, front, plan, ABar);
+    TwoViewLink(front, plan, BBar);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar, BBar});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar, BBar});
+    Overbar(plan, ABar, -23, -10, 15);
+    Overbar(plan, BBar, -7, 7, 15);
+    plan.Labels(20, Times, Italic, {{ABar, -23, -10, "A'"}, {BBar, -7, 7, "B'"}});
 }
 
 void LineOfMirrorPointsOnPlan() {
-    const double slopeRayH = (ty[B28] - ty[A28]) / (tx[BBar28] - tx[ABar28]);
-    ty[L28] = ty[A28] + (tx[L28] - tx[ABar28]) * slopeRayH;
-    ty[K28] = ty[A28] + (tx[K28] - tx[ABar28]) * slopeRayH;
-    plan.Line(ThickPen(Teal), ABar28, BBar28);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar28, BBar28});
+    const double slopeRayH = (Y[B] - Y[A]) / (X[BBar] - X[ABar]);
+    Y[L] = Y[A] + (X[L] - X[ABar]) * slopeRayH;
+    Y[K] = Y[A] + (X[K] - X[ABar]) * slopeRayH;
+    plan.Line(ThickPen(Teal), ABar, BBar);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar, BBar});
 }
 
 void BreakPointsOnPlan() {
-    Line(LinkThick, tx[L28], tz[L28], tx[L28], ty[L28]);
-    DrawLine(tx[K28], tz[K28], tx[K28], ty[K28]);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L28, K28});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L28, K28});
-    Labels(20, Times, Italic, {{tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
+    TwoViewLink(LinkThick, front, plan, L);
+    TwoViewLink(front, plan, K);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K});
+    plan.Labels(20, Times, Italic, {{L, -10, 4, "L'"}, {K, -4, 3, "K'"}});
 }
 
 void RayOnPlan() {
-    RayThroughBreakPoints(false);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L28, K28, A28, B28});
+    RayThroughBreakPoints(plan);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K, A, B});
 }
 
 void FinishedDrawing() {
     ClearScreen();
-    TracesAtEdge(S28, E28, W28);
-    RayThroughBreakPoints(true);
-    RayThroughBreakPoints(false);
-    ProjectionAxis(410 * ScaleX);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28, L28, K28});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A28, B28, L28, K28});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {E28});
+    TracesAtEdge(front, AxisY, S, E, W);
+    RayThroughBreakPoints(front);
+    RayThroughBreakPoints(plan);
+    plan.ProjectionAxis(AxisY, AxisRight);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, L, K});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, L, K});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {E});
     SelectTextColour(BlackText);
     NamesOfTracesAndOfAB();
-    Labels(20, Times, Italic,
-           {{tx[L28], tz[L28], 2, -22, "L''"},
-            {tx[K28], tz[K28], 5, 0, "K''"},
-            {tx[L28], ty[L28], -10, 4, "L'"},
-            {tx[K28], ty[K28], -4, 3, "K'"}});
+    front.Labels(20, Times, Italic, {{L, 2, -22, "L''"}, {K, 5, 0, "K''"}});
+    plan.Labels(20, Times, Italic, {{L, -10, 4, "L'"}, {K, -4, 3, "K'"}});
     Text4_28Page1();
     Text4_28Page2();
 }
@@ -345,149 +338,134 @@ double SlopeRayH;
 
 void Given() {
     SetCaption("   4.29  Отражение  от  двугранника");
-    OriginY = 320 * ScaleY;
-    tx[S29] = 60 * ScaleX;
-    tz[S29] = OriginY - 280 * ScaleY;
-    tx[E29] = 200 * ScaleX;
-    tz[E29] = OriginY - 30 * ScaleY;
-    tx[W29] = 380 * ScaleX;
-    tz[W29] = OriginY - 270 * ScaleY;
-    tx[A29] = 150 * ScaleX;
-    tz[A29] = OriginY - 260 * ScaleY;
-    ty[A29] = OriginY + 170 * ScaleY;
-    tx[B29] = 0.6 * tx[S29] + 0.4 * tx[E29];
-    tz[B29] = 0.6 * tz[S29] + 0.4 * tz[E29];
-    ty[B29] = OriginY + 140 * ScaleY;
-    SlopeS = Slope(tx[E29], tz[E29], tx[S29], tz[S29]);
-    SlopeW = Slope(tx[E29], tz[E29], tx[W29], tz[W29]);
-    ProjectionAxis(410 * ScaleX);
+    front.Set(S, 60, AxisY - 280);
+    front.Set(E, 200, AxisY - 30);
+    front.Set(W, 380, AxisY - 270);
+    X[A] = 150;
+    Z[A] = AxisY - 260;
+    Y[A] = AxisY + 170;
+    front.Set(B, 0.6 * front.Stored(S) + 0.4 * front.Stored(E));
+    Y[B] = AxisY + 140;
+    SlopeS = front.Slope(E, S);
+    SlopeW = front.Slope(E, W);
+    plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(tx[E29], tz[E29], 25 * ScaleY, SlopeW, SlopeS, FirstToSecond);
-    TracesAtEdge(S29, E29, W29);
-    front.Line(ThickPen(Red), A29, B29);
-    plan.Line(A29, B29);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A29, B29});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A29, B29});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {E29});
+    front.CircleArc(front.Stored(E), 25, SlopeW, SlopeS, FirstToSecond);
+    TracesAtEdge(front, AxisY, S, E, W);
+    front.Line(ThickPen(Red), A, B);
+    plan.Line(A, B);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {E});
     SelectTextColour(BlackText);
-    NamesOfFarTraces(S29, W29);
-    SelectFont(0, Trunc(24 * ScaleY), Symbol, Regular);
-    TextAt(Trunc(tx[E29] - 3 * ScaleX), Trunc(tz[E29] - 53 * ScaleY), "g");
-    ReleaseFont();
-    Labels(20, Times, Italic,
-           {{tx[A29], tz[A29], -3, -22, "A''"},
-            {tx[B29], tz[B29], 7, -18, "B''"},
-            {tx[A29], ty[A29], -3, 3, "A'"},
-            {tx[B29], ty[B29], -3, -22, "B'"}});
+    NamesOfFarTraces(front, S, W);
+    front.Labels(24, Symbol, Regular, {{E, -3, -53, "g"}});
+    front.Labels(20, Times, Italic, {{A, -3, -22, "A''"}, {B, 7, -18, "B''"}});
+    plan.Labels(20, Times, Italic, {{A, -3, 3, "A'"}, {B, -3, -22, "B'"}});
     Text4_29Page1();
 }
 
 void MirrorPointOfAOnFrontal() {
-    Mirror(A29, S29, SlopeS, F29, ABar29);
-    front.Line(ThickPen(Teal), A29, ABar29);
-    Overbar(tx[ABar29], tz[ABar29], -3, -22, 20);
-    EqualHalves(A29, F29, ABar29, false);
-    RightAngleSign(CornersAlong(front.Stored(F29), {-1 / SlopeS, 1}, {SlopeS, -1}, Sy(13)), Sy(2));
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar29, A29});
-    front.Labels(20, Times, Italic, {{ABar29, -3, -22, "A''"}});
+    Mirror(front, A, S, SlopeS, F, ABar);
+    front.Line(ThickPen(Teal), A, ABar);
+    Overbar(front, ABar, -3, -22, 20);
+    EqualHalves(front, A, F, ABar, false);
+    RightAngleSign(CornersAlong(front, front.Stored(F), {-1 / SlopeS, 1}, {SlopeS, -1}, 13), front.Length(2));
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar, A});
+    front.Labels(20, Times, Italic, {{ABar, -3, -22, "A''"}});
     Text4_29Page2();
 }
 
 void ReflectedLineOnFrontal() {
-    front.Line(ThickPen(Teal), ABar29, B29);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar29, B29});
+    front.Line(ThickPen(Teal), ABar, B);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar, B});
 }
 
 void FirstReflectedRayOnFrontal() {
-    const double slopeReflected = (tz[ABar29] - tz[B29]) / (tx[ABar29] - tx[B29]);
-    const Pt c29Front = IntersectLines({tx[E29], tz[E29]}, SlopeW, {tx[ABar29], tz[ABar29]}, slopeReflected);
-    tx[C29] = c29Front.x;
-    tz[C29] = c29Front.y;
-    front.Line(ThickPen(Red), B29, C29);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B29, C29});
-    front.Labels(20, Times, Italic, {{C29, 4, 2, "C''"}});
+    const double slopeReflected = front.Slope(B, ABar);
+    front.Set(C, IntersectLines(front.Stored(E), SlopeW, front.Stored(ABar), slopeReflected));
+    front.Line(ThickPen(Red), B, C);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C});
+    front.Labels(20, Times, Italic, {{C, 4, 2, "C''"}});
 }
 
 void PointBeyondCOnFrontal() {
-    tx[DBar29] = 1.6 * tx[C29] - 0.6 * tx[B29];
-    tz[DBar29] = 1.6 * tz[C29] - 0.6 * tz[B29];
-    front.Line(ThickPen(Teal), C29, DBar29);
-    Overbar(tx[DBar29], tz[DBar29], -5, -24, 20);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar29, C29});
-    front.Labels(20, Times, Italic, {{DBar29, -5, -24, "D''"}});
+    front.Set(DBar, 1.6 * front.Stored(C) - 0.6 * front.Stored(B));
+    front.Line(ThickPen(Teal), C, DBar);
+    Overbar(front, DBar, -5, -24, 20);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar, C});
+    front.Labels(20, Times, Italic, {{DBar, -5, -24, "D''"}});
 }
 
 void MirrorPointDOnFrontal() {
-    Mirror(DBar29, E29, SlopeW, FootOfD29, D29);
-    front.Line(ThickPen(Teal), DBar29, D29);
-    EqualHalves(DBar29, FootOfD29, D29, true);
-    RightAngleSign(CornersAlong(front.Stored(FootOfD29), {-1 / SlopeW, 1}, {SlopeW, 1}, Sy(13)), Sy(2));
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar29, D29});
-    front.Labels(20, Times, Italic, {{D29, 0, -22, "D''"}});
+    Mirror(front, DBar, E, SlopeW, FootOfD, D);
+    front.Line(ThickPen(Teal), DBar, D);
+    EqualHalves(front, DBar, FootOfD, D, true);
+    RightAngleSign(CornersAlong(front, front.Stored(FootOfD), {-1 / SlopeW, 1}, {SlopeW, 1}, 13), front.Length(2));
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar, D});
+    front.Labels(20, Times, Italic, {{D, 0, -22, "D''"}});
 }
 
 void SecondReflectedRayOnFrontal() {
-    tx[MirrorRayEnd29] = 1.5 * tx[D29] - 0.5 * tx[C29];
-    tz[MirrorRayEnd29] = 1.5 * tz[D29] - 0.5 * tz[C29];
+    front.Set(MirrorRayEnd, 1.5 * front.Stored(D) - 0.5 * front.Stored(C));
     Select(ThickPen(Red));
-    front.Path({C29, D29, MirrorRayEnd29});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D29, C29});
+    front.Path({C, D, MirrorRayEnd});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, C});
 }
 
 void MirrorPointOfAOnPlan() {
-    ty[ABar29] = ty[A29];
-    Line(LinkThick, tx[ABar29], tz[ABar29], tx[ABar29], ty[ABar29]);
-    plan.Line(ThickPen(Teal), A29, ABar29);
-    Overbar(tx[ABar29], ty[ABar29], -3, 6, 15);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A29});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar29});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar29});
-    plan.Labels(20, Times, Italic, {{ABar29, -3, 5, "A'"}});
+    Y[ABar] = Y[A];
+    TwoViewLink(LinkThick, front, plan, ABar);
+    plan.Line(ThickPen(Teal), A, ABar);
+    Overbar(plan, ABar, -3, 6, 15);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar});
+    plan.Labels(20, Times, Italic, {{ABar, -3, 5, "A'"}});
 }
 
 void ReflectedLineOnPlan() {
-    plan.Line(ThickPen(Teal), ABar29, B29);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar29, B29});
+    plan.Line(ThickPen(Teal), ABar, B);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar, B});
 }
 
 void FirstReflectedRayOnPlan() {
-    SlopeRayH = (ty[B29] - ty[A29]) / (tx[B29] - tx[ABar29]);
-    ty[C29] = ty[A29] + (tx[C29] - tx[ABar29]) * SlopeRayH;
-    Line(LinkThick, tx[C29], tz[C29], tx[C29], ty[C29]);
-    plan.Line(ThickPen(Red), B29, C29);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C29});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C29});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B29});
-    plan.Labels(20, Times, Italic, {{C29, -3, 2, "C'"}});
+    SlopeRayH = (Y[B] - Y[A]) / (X[B] - X[ABar]);
+    Y[C] = Y[A] + (X[C] - X[ABar]) * SlopeRayH;
+    TwoViewLink(LinkThick, front, plan, C);
+    plan.Line(ThickPen(Red), B, C);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Labels(20, Times, Italic, {{C, -3, 2, "C'"}});
 }
 
 void PointBeyondCOnPlan() {
-    ty[DBar29] = ty[A29] + (tx[DBar29] - tx[ABar29]) * SlopeRayH;
-    Line(LinkThick, tx[DBar29], tz[DBar29], tx[DBar29], ty[DBar29]);
-    plan.Line(ThickPen(Teal), C29, DBar29);
-    Overbar(tx[DBar29], ty[DBar29], -5, 6, 15);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C29});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar29});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar29});
-    plan.Labels(20, Times, Italic, {{DBar29, -5, 6, "D'"}});
+    Y[DBar] = Y[A] + (X[DBar] - X[ABar]) * SlopeRayH;
+    TwoViewLink(LinkThick, front, plan, DBar);
+    plan.Line(ThickPen(Teal), C, DBar);
+    Overbar(plan, DBar, -5, 6, 15);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar});
+    plan.Labels(20, Times, Italic, {{DBar, -5, 6, "D'"}});
 }
 
 void MirrorPointDOnPlan() {
-    ty[D29] = ty[DBar29];
-    Line(LinkThick, tx[D29], tz[D29], tx[D29], ty[D29]);
-    plan.Line(ThickPen(Teal), DBar29, D29);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D29});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar29});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D29});
-    plan.Labels(20, Times, Italic, {{D29, -25, -5, "D'"}});
+    Y[D] = Y[DBar];
+    TwoViewLink(LinkThick, front, plan, D);
+    plan.Line(ThickPen(Teal), DBar, D);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
+    plan.Labels(20, Times, Italic, {{D, -25, -5, "D'"}});
 }
 
 void SecondReflectedRayOnPlan() {
-    tx[MirrorRayPlanEnd29] = 1.6 * tx[D29] - 0.6 * tx[C29];
-    ty[MirrorRayPlanEnd29] = 1.6 * ty[D29] - 0.6 * ty[C29];
+    plan.Set(MirrorRayPlanEnd, 1.6 * plan.Stored(D) - 0.6 * plan.Stored(C));
     Select(ThickPen(Red));
-    plan.Path({C29, D29, MirrorRayPlanEnd29});
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D29, C29});
+    plan.Path({C, D, MirrorRayPlanEnd});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, C});
 }
 
 // clang-format off

@@ -10,87 +10,74 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ill5_22 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace ill5_22
+
+using namespace ill5_22;
+
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
-// The point table: plans in tx/ty, front views in tx/tz.  For each plane,
-// S then W: the top of its frontal trace (only x and z), the point of X
-// where its traces meet, the end of its horizontal trace.  The point L and
-// the far ends of the perpendiculars n (to S) and m (to W) in each view;
-// N on m and M on n, whose plans share N's y (M' is at N's y), and the foot
-// O on MN of the perpendicular from L'' (O' at N's y); the end of the leg y
-// laid off from L'' along M''N'', L turned into the frontal through MN, the
-// end of a side of the angle at it.  Then the marks: the foot of each
-// perpendicular on a trace, in the front view and in the plan, for its
-// right-angle sign; the middle of the leg y (step 10); the middles of the
-// radius of the turn before and after it.
-// clang-format off
-enum : int {
-    SFTraceTop, SOnX, SHTraceEnd, WFTraceTop, WOnX, WHTraceEnd, L, PerpNFront, PerpNPlan, PerpMFront, PerpMPlan, N, M,
-    O, YLegEnd, LTurned, AngleSideEnd, Foot = 30, MidRadius, MidTurnedRadius, PlanFoot = 35, MidY = Foot,
-};
-// clang-format on
+// The projection axis's height, and where it ends on the right.
+constexpr double AxisY = 295, AxisRight = 492;
 
 // The slopes of the traces of the planes S and W, of the frontal M''N'' (the
 // axis of the turn) and of the line from the foot on it to L''; the radius
 // of L's turn.
 double SlopeF0S, SlopeH0S, SlopeF0W, SlopeH0W, SlopeMN, SlopeLTurn, RadiusL;
 
-// The corners of the right-angle sign at the foot (fx, fy) on a line of
-// slope k, for RightAngleSign: a across
-// the line, b along it, c = a moved along it (each point's side chosen),
-// c nudged by (cdx, cdy) design units, the dot at the middle of F and c
-// moved by (ddx, ddy).
+// The corners of the right-angle sign at the foot F (design units) on a
+// line of slope k in the view, for RightAngleSign: a across the line, b
+// along it, c = a moved along it (each point's side chosen), c nudged by
+// (cdx, cdy), the dot at the middle of F and c moved by (ddx, ddy).
 struct MarkSides {
     bool a, b, c;
     double cdx, cdy, ddx, ddy;
 };
-RightAngleCorners CornersOfSides(double fx, double fy, double k, const MarkSides& s) {
-    const double r = 13 * ScaleY;
-    const Pt a = PointAlong({fx, fy}, -1 / k, r, s.a), b = PointAlong({fx, fy}, k, r, s.b);
-    Pt farCorner = PointAlong(a, k, r, s.c);
-    farCorner.x += s.cdx * ScaleX;
-    farCorner.y += s.cdy * ScaleY;
-    return {a, farCorner, b, {(fx + farCorner.x) / 2 + s.ddx * ScaleX, (fy + farCorner.y) / 2 + s.ddy * ScaleY}};
+RightAngleCorners CornersOfSides(const Drawing& view, Pt foot, double k, const MarkSides& s) {
+    constexpr double Side = 13;
+    const Pt a = PointAlong(foot, -1 / k, Side, s.a), b = PointAlong(foot, k, Side, s.b);
+    const Pt farCorner = PointAlong(a, k, Side, s.c) + Pt{s.cdx, s.cdy};
+    return {view.At(a), view.At(farCorner), view.At(b), view.At(Midpoint(foot, farCorner) + Pt{s.ddx, s.ddy})};
 }
-// The foot of the perpendicular from (px, py) on the line through (qx, qy)
-// of slope k.
+void SignAt(const Drawing& view, Pt foot, double k, const MarkSides& s) {
+    RightAngleSign(CornersOfSides(view, foot, k, s), view.Length(2));
+}
+// The foot of the perpendicular from p on the line through q of slope k.
 Pt FootOf(Pt p, Pt q, double k) { return IntersectLines(q, k, p, -1 / k); }
+
+// Point marks in both views of entry i: the plan first.
+void MarkInBoth(int i) {
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
+}
 
 void TracesOfTwoPlanes() {
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[SFTraceTop], tz[SFTraceTop], tx[SOnX], ty[SOnX]);
-    PathTo({tx[SHTraceEnd], ty[SHTraceEnd]});
-    DrawLine(tx[WFTraceTop], tz[WFTraceTop], tx[WOnX], ty[WOnX]);
-    PathTo({tx[WHTraceEnd], ty[WHTraceEnd]});
+    Path({front.At(SFTraceTop), plan.At(SOnX), plan.At(SHTraceEnd)});
+    Path({front.At(WFTraceTop), plan.At(WOnX), plan.At(WHTraceEnd)});
 }
 void TraceLabelsOfTwo() {
+    const Pt sf = front.At(SFTraceTop), sh = plan.At(SHTraceEnd), wf = front.At(WFTraceTop), wh = plan.At(WHTraceEnd);
     Labels(21, Times, Italic,
-           {{tx[SFTraceTop], tz[SFTraceTop], -40, -27, "f"},
-            {tx[SHTraceEnd], ty[SHTraceEnd], -30, 4, "h"},
-            {tx[WFTraceTop], tz[WFTraceTop], 0, -27, "f"},
-            {tx[WHTraceEnd], ty[WHTraceEnd], 15, -21, "h"}});
+           {LabelNear(sf, -40, -27, "f"), LabelNear(sh, -30, 4, "h"), LabelNear(wf, 0, -27, "f"),
+            LabelNear(wh, 15, -21, "h")});
     Labels(15, Times, Regular,
-           {{tx[SFTraceTop], tz[SFTraceTop], -32, -17, "0"},
-            {tx[SHTraceEnd], ty[SHTraceEnd], -18, 15, "0"},
-            {tx[WFTraceTop], tz[WFTraceTop], 8, -17, "0"},
-            {tx[WHTraceEnd], ty[WHTraceEnd], 27, -10, "0"}});
+           {LabelNear(sf, -32, -17, "0"), LabelNear(sh, -18, 15, "0"), LabelNear(wf, 8, -17, "0"),
+            LabelNear(wh, 27, -10, "0")});
     Labels(24, Symbol, Regular,
-           {{tx[SFTraceTop], tz[SFTraceTop], -22, -30, "(S)"},
-            {tx[SHTraceEnd], ty[SHTraceEnd], -9, 1, "(S)"},
-            {tx[WFTraceTop], tz[WFTraceTop], 18, -30, "(W)"},
-            {tx[WHTraceEnd], ty[WHTraceEnd], 36, -24, "(W)"}});
+           {LabelNear(sf, -22, -30, "(S)"), LabelNear(sh, -9, 1, "(S)"), LabelNear(wf, 18, -30, "(W)"),
+            LabelNear(wh, 36, -24, "(W)")});
 }
-void LLabels() { Labels(21, Times, Italic, {{tx[L], tz[L], -8, 5, "L''"}, {tx[L], ty[L], -8, -24, "L'"}}); }
+void LLabels() {
+    front.Labels(21, Times, Italic, {{L, -8, 5, "L''"}});
+    plan.Labels(21, Times, Italic, {{L, -8, -24, "L'"}});
+}
 void NMLabels(bool frontal) {
-    if (!frontal) Labels(21, Times, Italic, {{tx[N], ty[N], -20, 4, "N '"}, {tx[M], ty[N], -3, 4, "M '"}});
+    if (!frontal) plan.Labels(21, Times, Italic, {{N, -20, 4, "N '"}, {M, -3, 4, "M '"}});
     else front.Labels(21, Times, Italic, {{N, 6, -3, "N ''"}, {M, -19, 5, "M ''"}});
-}
-void StoreTriangleLMN(POINT* corners, double ly, double ny, double my) {
-    corners[0] = {Trunc(tx[L]), Trunc(ly)};
-    corners[1] = {Trunc(tx[M]), Trunc(my)};
-    corners[2] = {Trunc(tx[N]), Trunc(ny)};
 }
 
 // ------------------------------------------------------------- text pages
@@ -143,8 +130,7 @@ MORLIN_PAGE("5.22", Page2);
 
 void Text5_22Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(Sx(508), Sy(78), ScreenWidth, Sy(78));
+    LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{508, 78}));
 }
 
 void Text5_22Page2() { PrintPage(Page2); }
@@ -153,25 +139,20 @@ namespace {
 
 void Given() {
     SetCaption("   5.22  Определить  угол  между  плоскостями");
-    OriginY = Sy(295);
-    tx[SFTraceTop] = Sx(150);
-    tz[SFTraceTop] = OriginY - Sy(260);
-    tx[SOnX] = Sx(50);
-    ty[SOnX] = OriginY;
-    tx[SHTraceEnd] = Sx(210);
-    ty[SHTraceEnd] = OriginY + Sy(220);
-    tx[WFTraceTop] = Sx(290);
-    tz[WFTraceTop] = OriginY - Sy(240);
-    tx[WOnX] = Sx(480);
-    ty[WOnX] = OriginY;
-    tx[WHTraceEnd] = Sx(380);
-    ty[WHTraceEnd] = OriginY + Sy(250);
-    StoreViewPoint(L, 220, 375, 255);
-    SlopeF0S = (tz[SFTraceTop] - ty[SOnX]) / (tx[SFTraceTop] - tx[SOnX]);
+    front.Set(SFTraceTop, 150, AxisY - 260);
+    SetAxisPoint(plan, front, AxisY, SOnX, 50, 0, 0);
+    plan.Set(SHTraceEnd, 210, AxisY + 220);
+    front.Set(WFTraceTop, 290, AxisY - 240);
+    SetAxisPoint(plan, front, AxisY, WOnX, 480, 0, 0);
+    plan.Set(WHTraceEnd, 380, AxisY + 250);
+    X[L] = 220;
+    Y[L] = 375;
+    Z[L] = 255;
+    SlopeF0S = front.Slope(SOnX, SFTraceTop);
     SlopeH0S = plan.Slope(SOnX, SHTraceEnd);
-    SlopeF0W = (tz[WFTraceTop] - ty[WOnX]) / (tx[WFTraceTop] - tx[WOnX]);
+    SlopeF0W = front.Slope(WOnX, WFTraceTop);
     SlopeH0W = plan.Slope(WOnX, WHTraceEnd);
-    ProjectionAxis(Sx(492));
+    plan.ProjectionAxis(AxisY, AxisRight);
     TracesOfTwoPlanes();
     SelectTextColour(BlackText);
     TraceLabelsOfTwo();
@@ -179,91 +160,80 @@ void Given() {
 }
 
 void PointL() {
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(L)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(L)}, FloatScaled{3});
+    MarkInBoth(L);
     LLabels();
     Text5_22Page2();
 }
 
 void PerpendicularN() {
-    PointAlong(front, PerpNFront, L, -1 / SlopeF0S, 200 * ScaleY, SmallerX);
-    PointAlong(plan, PerpNPlan, L, -1 / SlopeH0S, 180 * ScaleY, SmallerX);
+    PointAlong(front, PerpNFront, L, -1 / SlopeF0S, 200, SmallerX);
+    PointAlong(plan, PerpNPlan, L, -1 / SlopeH0S, 180, SmallerX);
     Select(ThickPen(Red));
     front.Line(L, PerpNFront);
     plan.Line(L, PerpNPlan);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(L)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(L)}, FloatScaled{3});
-    front.Set(Foot, FootOf(front.Stored(L), plan.Stored(SOnX), SlopeF0S));
-    RightAngleSign(CornersOfSides(tx[Foot], tz[Foot], SlopeF0S, {false, true, true, 0, -1, 0, 0}), Sy(2));
-    plan.Set(PlanFoot, FootOf(plan.Stored(L), plan.Stored(SOnX), SlopeH0S));
-    RightAngleSign(CornersOfSides(tx[PlanFoot], ty[PlanFoot], SlopeH0S, {false, true, true, 0, 0, 1, 1}), Sy(2));
-    Labels(21, Times, Italic,
-           {{tx[PerpNFront], tz[PerpNFront], 5, -19, "n''"}, {tx[PerpNPlan], ty[PerpNPlan], 5, -3, "n'"}});
+    MarkInBoth(L);
+    SignAt(front, FootOf(front.Stored(L), front.Stored(SOnX), SlopeF0S), SlopeF0S, {false, true, true, 0, -1, 0, 0});
+    SignAt(plan, FootOf(plan.Stored(L), plan.Stored(SOnX), SlopeH0S), SlopeH0S, {false, true, true, 0, 0, 1, 1});
+    front.Labels(21, Times, Italic, {{PerpNFront, 5, -19, "n''"}});
+    plan.Labels(21, Times, Italic, {{PerpNPlan, 5, -3, "n'"}});
 }
 
 void PerpendicularM() {
-    PointAlong(front, PerpMFront, L, -1 / SlopeF0W, 295 * ScaleY, LargerX);
-    PointAlong(plan, PerpMPlan, L, -1 / SlopeH0W, 290 * ScaleY, LargerX);
+    PointAlong(front, PerpMFront, L, -1 / SlopeF0W, 295, LargerX);
+    PointAlong(plan, PerpMPlan, L, -1 / SlopeH0W, 290, LargerX);
     Select(ThickPen(Red));
     front.Line(L, PerpMFront);
     plan.Line(L, PerpMPlan);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(L)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(L)}, FloatScaled{3});
-    front.Set(Foot, FootOf(front.Stored(L), plan.Stored(WOnX), SlopeF0W));
-    RightAngleSign(CornersOfSides(tx[Foot], tz[Foot], SlopeF0W, {true, true, true, 1, 0, 0, 0}), Sy(2));
-    plan.Set(PlanFoot, FootOf(plan.Stored(L), plan.Stored(WOnX), SlopeH0W));
-    RightAngleSign(CornersOfSides(tx[PlanFoot], ty[PlanFoot], SlopeH0W, {true, false, false, 0, 1, 1, 0}), Sy(2));
-    Labels(21, Times, Italic,
-           {{tx[PerpMFront], tz[PerpMFront], -20, -18, "m''"}, {tx[PerpMPlan], ty[PerpMPlan], -20, 2, "m'"}});
+    MarkInBoth(L);
+    SignAt(front, FootOf(front.Stored(L), front.Stored(WOnX), SlopeF0W), SlopeF0W, {true, true, true, 1, 0, 0, 0});
+    SignAt(plan, FootOf(plan.Stored(L), plan.Stored(WOnX), SlopeH0W), SlopeH0W, {true, false, false, 0, 1, 1, 0});
+    front.Labels(21, Times, Italic, {{PerpMFront, -20, -18, "m''"}});
+    plan.Labels(21, Times, Italic, {{PerpMPlan, -20, 2, "m'"}});
 }
 
 void FrontalMNInPlan() {
-    tx[N] = 0.3 * tx[L] + 0.7 * tx[PerpMPlan];
-    ty[N] = 0.3 * ty[L] + 0.7 * ty[PerpMPlan];
-    tx[M] = tx[L] - (ty[N] - ty[L]) * SlopeH0S;
-    Line(DashDotPen(Red), tx[N], ty[N], tx[M], ty[N]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(N)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[N]}}, FloatScaled{3});
+    plan.Set(N, 0.3 * plan.Stored(L) + 0.7 * plan.Stored(PerpMPlan));
+    // M' lies on the frontal through N: at N's y.
+    plan.Set(M, X[L] - (Y[N] - Y[L]) * SlopeH0S, Y[N]);
+    plan.Line(DashDotPen(Red), N, M);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     NMLabels(false);
 }
 
 void FrontalMNInFront() {
-    tz[N] = tz[L] - (tx[N] - tx[L]) / SlopeF0W;
-    tz[M] = tz[L] - (tx[M] - tx[L]) / SlopeF0S;
+    Z[N] = Z[L] - (X[N] - X[L]) / SlopeF0W;
+    Z[M] = Z[L] - (X[M] - X[L]) / SlopeF0S;
     Select(EmeraldPen);
-    DrawLine(tx[N], ty[N], tx[N], tz[N]);
-    DrawLine(tx[M], ty[N], tx[M], tz[M]);
+    TwoViewLink(plan, front, N);
+    TwoViewLink(plan, front, M);
     front.Line(DashDotPen(Red), N, M);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(N), front.At(M)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(N)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[N]}}, FloatScaled{3});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     NMLabels(true);
 }
 
 void TriangleLMN() {
     ClearScreen();
-    ProjectionAxis(Sx(492));
-    POINT lmnPlan[3], lmnFront[3];
-    StoreTriangleLMN(lmnPlan, ty[L], ty[N], ty[N]);
-    StoreTriangleLMN(lmnFront, tz[L], tz[N], tz[M]);
+    plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThinPen(White));
     Select(MistBrush);
-    DrawPolygon(lmnPlan, 3);
-    DrawPolygon(lmnFront, 3);
+    plan.Polygon({L, M, N});
+    front.Polygon({L, M, N});
     TracesOfTwoPlanes();
     Select(DashDotPen(Red));
-    DrawLine(tx[N], ty[N], tx[M], ty[N]);
+    plan.Line(N, M);
     front.Line(N, M);
     Select(ThickPen(Red));
-    DrawLine(tx[L], ty[L], tx[M], ty[N]);
+    plan.Line(L, M);
     plan.Line(N, L);
     front.Line(L, M);
     front.Line(N, L);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(N), front.At(M)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(N)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[N]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(L)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(L)}, FloatScaled{3});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    MarkInBoth(L);
     SelectTextColour(BlackText);
     TraceLabelsOfTwo();
     LLabels();
@@ -277,46 +247,47 @@ void TurnCentreInFront() {
     SlopeMN = front.Slope(N, M);
     front.Meet(O, L, -1 / SlopeMN, N, SlopeMN);
     front.Line(ThinPen(Red), L, O);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[O], tz[O]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(L)}, FloatScaled{3});
-    RightAngleSign(CornersOfSides(tx[O], tz[O], SlopeMN, {true, false, false, 0, 0, 0, 0}), Sy(2));
+    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    SignAt(front, front.Stored(O), SlopeMN, {true, false, false, 0, 0, 0, 0});
     front.Labels(20, Times, Italic, {{O, 2, -24, "O ''"}});
 }
 
 void TurnCentreInPlan() {
-    Line(EmeraldPen, tx[O], tz[O] + Sy(20), tx[O], ty[N]);
-    Line(ThinPen(Red), tx[L], ty[L], tx[O], ty[N]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[O], ty[N]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(L)}, FloatScaled{3});
-    Labels(20, Times, Italic, {{tx[O], ty[N], -2, 3, "O '"}});
+    // O' lies on the frontal M'N': at N's y.
+    Y[O] = Y[N];
+    plan.Line(EmeraldPen, front.Stored(O) + Pt{0, 20}, plan.Stored(O));
+    plan.Line(ThinPen(Red), L, O);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    plan.Labels(20, Times, Italic, {{O, -2, 3, "O '"}});
 }
 
 void DifferenceOfY() {
+    const Pt n = plan.Stored(N);
     Select(ThinPen(DarkGreen));
-    DrawLine(tx[L], ty[L], tx[N] + Sx(70), ty[L]);
-    DrawLine(tx[N], ty[N], tx[N] + Sx(70), ty[N]);
-    Line(ThickPen(Magenta), tx[N] + Sx(65), ty[N], tx[N] + Sx(65), ty[L]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(L), plan.At(N)}, FloatScaled{3});
+    plan.Line(plan.Stored(L), Pt{X[N] + 70, Y[L]});
+    plan.Line(n, n + Pt{70, 0});
+    plan.Line(ThickPen(Magenta), n + Pt{65, 0}, Pt{X[N] + 65, Y[L]});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, N});
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(tx[N] + Sx(75)), Trunc(ty[N] - Sy(35)), Trunc(11 * ScaleY));
+    DrawTriangleSign(plan.PixelPoint(n + Pt{75, -35}), plan.Length(11));
     plan.Labels(22, Times, Italic, {{N, 92, -50, "y"}});
 }
 
 void RightTriangleOfRadius() {
-    PointAlong(front, YLegEnd, L, SlopeMN, ty[N] - ty[L], LargerX);
-    tx[MidY] = (tx[L] + tx[YLegEnd]) / 2;
-    tz[MidY] = (tz[L] + tz[YLegEnd]) / 2;
+    PointAlong(front, YLegEnd, L, SlopeMN, Y[N] - Y[L], LargerX);
+    const Pt middle = Midpoint(front.Stored(L), front.Stored(YLegEnd));
     front.Line(ThickPen(Magenta), L, YLegEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(L)}, FloatScaled{3});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     Select(ThinPen(Black));
-    DrawLine(tx[MidY], tz[MidY], tx[MidY] + Sx(30), tz[MidY] + Sy(30));
-    PathTo({tx[MidY] + Sx(60), tz[MidY] + Sy(30)});
-    DrawTriangleSign(Trunc(tx[MidY] + Sx(35)), Trunc(tz[MidY] + Sy(23)), Trunc(11 * ScaleY));
-    front.Labels(22, Times, Italic, {{MidY, 52, 8, "y"}});
+    front.Path({middle, middle + Pt{30, 30}, middle + Pt{60, 30}});
+    DrawTriangleSign(front.PixelPoint(middle + Pt{35, 23}), front.Length(11));
+    front.Labels(22, Times, Italic, {{middle, 52, 8, "y"}});
 }
 
 void TurnRadiusR() {
-    RadiusL = std::hypot(tx[O] - tx[YLegEnd], tz[O] - tz[YLegEnd]);
+    RadiusL = Distance(front, O, YLegEnd);
     SlopeLTurn = front.Slope(O, YLegEnd);
     front.Line(ThinPen(Red), O, YLegEnd);
     front.Labels(21, Times, Italic, {{YLegEnd, -40, -40, "R"}});
@@ -324,36 +295,34 @@ void TurnRadiusR() {
 
 void TurnedL() {
     PointAlong(front, LTurned, O, -1 / SlopeMN, RadiusL, SmallerX);
-    tx[MidRadius] = 0.55 * tx[O] + 0.45 * tx[YLegEnd];
-    tz[MidRadius] = 0.55 * tz[O] + 0.45 * tz[YLegEnd];
-    tx[MidTurnedRadius] = (tx[O] + tx[LTurned]) / 2;
-    tz[MidTurnedRadius] = (tz[O] + tz[LTurned]) / 2;
+    const Pt o = front.Stored(O), lTurned = front.Stored(LTurned);
+    const Pt midRadius = 0.55 * o + 0.45 * front.Stored(YLegEnd), midTurnedRadius = Midpoint(o, lTurned);
     Select(ThinPen(Red));
-    DrawCircleArcBetweenSlopes(tx[O], tz[O], RadiusL, SlopeLTurn, -1 / SlopeMN, FirstToSecond);
+    front.CircleArc(o, RadiusL, SlopeLTurn, -1 / SlopeMN, FirstToSecond);
     front.Line(O, LTurned);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(LTurned)}, FloatScaled{3});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LTurned});
+    // The bar over the turned L and the equal-length strokes on both radii.
     Select(ThinPen(Black));
-    DrawLine(tx[LTurned] - Sx(3), tz[LTurned] - Sy(23), tx[LTurned] + Sx(9), tz[LTurned] - Sy(23));
-    DrawLine(tx[MidRadius] + Sx(3), tz[MidRadius] - Sy(6), tx[MidRadius] - Sx(3), tz[MidRadius] + Sy(6));
-    DrawLine(tx[MidTurnedRadius] - Sx(6), tz[MidTurnedRadius] + Sy(3), tx[MidTurnedRadius] + Sx(6),
-             tz[MidTurnedRadius] - Sy(3));
+    front.Line(lTurned + Pt{-3, -23}, lTurned + Pt{9, -23});
+    front.Line(midRadius + Pt{3, -6}, midRadius + Pt{-3, 6});
+    front.Line(midTurnedRadius + Pt{-6, 3}, midTurnedRadius + Pt{6, -3});
     front.Labels(21, Times, Italic, {{LTurned, -3, -23, "L"}});
 }
 
 void TurnedTriangle() {
     Select(ThickPen(Red));
     front.Path({M, LTurned, N});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(LTurned), front.At(N), front.At(M)}, FloatScaled{3});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LTurned, N, M});
 }
 
 void AngleBetweenPerpendiculars() {
     const double slopeToN = front.Slope(LTurned, N);
-    PointAlong(front, AngleSideEnd, LTurned, slopeToN, 80 * ScaleY, SmallerX);
+    PointAlong(front, AngleSideEnd, LTurned, slopeToN, 80, SmallerX);
     const double slopeToM = front.Slope(LTurned, M);
     Select(ThinPen(Black));
     front.Line(LTurned, AngleSideEnd);
-    DrawCircleArcBetweenSlopes(tx[LTurned], tz[LTurned], 60 * ScaleY, slopeToN, slopeToM, SecondToSecond);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(LTurned)}, FloatScaled{3});
+    front.CircleArc(front.Stored(LTurned), 60, slopeToN, slopeToM, SecondToSecond);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {LTurned});
     front.Labels(21, Symbol, Regular, {{LTurned, -70, 15, "a"}});
 }
 

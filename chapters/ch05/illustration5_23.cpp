@@ -6,26 +6,32 @@
 #include "chapters/ch05/ch05_part2.h"
 #include "kit/drawing.h"
 
+#include <utility>
+
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-
-// The point table: plans (and the new views over X1) in tx/ty, front views
-// in tx/tz.  The pyramid's apex S and base ABC (on the horizontal plane,
-// their front views on X); the plane's traces: the top of f0 (only x and
-// z), the point of X where the traces meet, the end of h0; the ends of the
-// new axis X1, square to h0 at its end; the foot of S on X1 and the new
-// views of A, B, C and S; a point K of f0 (K' on X), its foot on X1 and
-// its new view; the section points 1, 2, 3 in the new view and in both
-// given views.  Step 0 keeps where f0'' crosses S''A'' and S''C'', step 1
-// the right-angle sign at the end of h0 (its side ends, corner and dot).
+// The construction's points in design units: X in every view, Y in the
+// plan, Z in the front view and in the new frontal view drawn over the
+// plan.  The pyramid's apex S and base ABC (on the horizontal plane, their
+// front views on X); the plane's traces: the top of f0, the point of X
+// where the traces meet, the end of h0; the ends of the new axis X1, square
+// to h0 at its end; the foot of S on X1 and the new view of S; the new
+// views of A, B, C (on X1, in the plan and in the new view alike); a point
+// K of f0 (K' on X), its foot on X1 and its new view; the section points
+// 1, 2, 3 in the new view and in both given views; where f0'' crosses
+// S''A'' and S''C''.
 // clang-format off
 enum : int {
-    S, A, B, C, FTraceTop, TracesMeet, HTraceEnd, X1Start, X1End, SOnX1 = 10, ANew, BNew, CNew, SNew, K, KOnX1, KNew,
-    Section1New = 21, Section2New, Section3New, Section1 = 25, Section2, Section3,
-    FTraceOnSA = 30, FTraceOnSC, SignOnH = 30, SignOnX1, SignCorner, SignDot,
+    S, A, B, C, FTraceTop, TracesMeet, HTraceEnd, X1Start, X1End, SOnX1, SNew, ANew, BNew, CNew, K, KOnX1, KNew,
+    Section1New, Section2New, Section3New, Section1, Section2, Section3, FTraceOnSA, FTraceOnSC, PointCount
 };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+
+// The projection axis's height, where it ends on the right, and the x up to
+// which the answer clears the drawing.
+constexpr double AxisY = 180, AxisRight = 430, DrawingRight = 410;
 
 constexpr COLORREF FaceSAB = 16119288, FaceSAC = 15198187, FaceSBC = 14277084;
 
@@ -33,28 +39,26 @@ constexpr COLORREF FaceSAB = 16119288, FaceSAC = 15198187, FaceSBC = 14277084;
 // perpendicular to it) and of its frontal trace f0''.
 double SlopeH0, SlopeF0;
 
-// The point at distance r from (cx, cy) along the slope k, smaller x.
-Pt AlongA(double cx, double cy, double r, double k) {
-    const Crossings ends = PointsAlong({cx, cy}, k, r);
-    return ends.a;
-}
+// The base corners with their new views and the section points on their
+// edges from S.
+struct Edge {
+    int corner, newView, sectionNew, section;
+};
+const Edge Edges[] = {{A, ANew, Section1New, Section1},
+                      {B, BNew, Section2New, Section2},
+                      {C, CNew, Section3New, Section3}};
 
 void BaseLabels() {
-    Labels(19, Times, Italic,
-           {{tx[A], OriginY, -15, -19, "A''"},
-            {tx[B], OriginY, -5, 3, "B''"},
-            {tx[C], OriginY, 4, -19, "C ''"},
-            {tx[A], ty[A], -17, -12, "A'"},
-            {tx[B], ty[B], 0, 0, "B'"},
-            {tx[C], ty[C], 5, -12, "C '"}});
+    front.Labels(19, Times, Italic, {{A, -15, -19, "A''"}, {B, -5, 3, "B''"}, {C, 4, -19, "C ''"}});
+    plan.Labels(19, Times, Italic, {{A, -17, -12, "A'"}, {B, 0, 0, "B'"}, {C, 5, -12, "C '"}});
 }
 void TraceLabels() {
-    Labels(21, Times, Italic,
-           {{tx[FTraceTop], tz[FTraceTop], -50, -2, "f"}, {tx[HTraceEnd], ty[HTraceEnd], 40, -66, "h"}});
-    Labels(15, Times, Regular,
-           {{tx[FTraceTop], tz[FTraceTop], -42, 8, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 52, -55, "0"}});
-    Labels(24, Symbol, Regular,
-           {{tx[FTraceTop], tz[FTraceTop], -32, -5, "(S)"}, {tx[HTraceEnd], ty[HTraceEnd], 61, -69, "(S)"}});
+    front.Labels(21, Times, Italic, {{FTraceTop, -50, -2, "f"}});
+    plan.Labels(21, Times, Italic, {{HTraceEnd, 40, -66, "h"}});
+    front.Labels(15, Times, Regular, {{FTraceTop, -42, 8, "0"}});
+    plan.Labels(15, Times, Regular, {{HTraceEnd, 52, -55, "0"}});
+    front.Labels(24, Symbol, Regular, {{FTraceTop, -32, -5, "(S)"}});
+    plan.Labels(24, Symbol, Regular, {{HTraceEnd, 61, -69, "(S)"}});
 }
 // The names of the section's points 1, 2, 3 in the plan and in the front view.
 void PlanSectionLabels() {
@@ -63,11 +67,9 @@ void PlanSectionLabels() {
 void FrontSectionLabels() {
     front.Labels(16, Times, Regular, {{Section1, 8, -12, "1''"}, {Section2, -17, 0, "2''"}, {Section3, -18, 0, "3''"}});
 }
-void PlaneTraces() {
-    Select(ThickPen(DarkBlue));
-    DrawLine(tx[FTraceTop], tz[FTraceTop], tx[TracesMeet], OriginY);
-    PathTo({tx[HTraceEnd], ty[HTraceEnd]});
-}
+// The traces from the top of f0'' down to X and on to the end of h0', in
+// the pen in force; f0'' from `from`.
+void PlaneTraces(int from) { Path({front.At(from), front.At(TracesMeet), plan.At(HTraceEnd)}); }
 
 // ------------------------------------------------------------- text pages
 const TextLine Page1Heading[] = {{420, 250, "Задача:"}};
@@ -101,152 +103,129 @@ MORLIN_PAGE("5.23", Page2);
 
 void Text5_23Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(Sx(420), Sy(300), ScreenWidth - Sx(5), Sy(300));
+    const Pt ruleStart = plan.At(Pt{420, 300});
+    Line(ThinPen(DarkBlue), ruleStart, MovedBy(Pt{static_cast<double>(ScreenWidth), ruleStart.y}, -5, 0));
 }
 
 void Text5_23Page2() { PrintPage(Page2); }
 
 namespace {
 
+// Point k at x, its plan at height planY, its front view at frontY.
+void SetViews(int k, double x, double planY, double frontY) {
+    X[k] = x;
+    Y[k] = planY;
+    Z[k] = frontY;
+}
+
 void Given() {
     SetCaption("   5.23  Сечение  пирамиды");
-    OriginY = Sy(180);
-    StoreViewPoint(S, 235, 290, 20);
-    StoreViewPoint(A, 135, 240, 180);
-    StoreViewPoint(B, 200, 385, 180);
-    StoreViewPoint(C, 340, 210, 180);
-    tx[FTraceTop] = Sx(125);
-    tz[FTraceTop] = OriginY - Sy(170);
-    tx[TracesMeet] = Sx(410);
-    ty[TracesMeet] = OriginY;
-    tx[HTraceEnd] = Sx(260);
-    ty[HTraceEnd] = OriginY + Sy(270);
-    SlopeF0 = (tz[FTraceTop] - OriginY) / (tx[FTraceTop] - tx[TracesMeet]);
-    front.Set(FTraceOnSA,
-              Meet({tx[TracesMeet], OriginY}, SlopeF0, {tx[S], tz[S]}, Slope(tx[A], OriginY, tx[S], tz[S])));
-    front.Set(FTraceOnSC,
-              Meet({tx[TracesMeet], OriginY}, SlopeF0, {tx[S], tz[S]}, Slope(tx[C], OriginY, tx[S], tz[S])));
+    SetViews(S, 235, 290, 20);
+    SetViews(A, 135, 240, AxisY);
+    SetViews(B, 200, 385, AxisY);
+    SetViews(C, 340, 210, AxisY);
+    front.Set(FTraceTop, 125, AxisY - 170);
+    SetAxisPoint(plan, front, AxisY, TracesMeet, 410, 0, 0);
+    plan.Set(HTraceEnd, 260, AxisY + 270);
+    SlopeF0 = front.Slope(TracesMeet, FTraceTop);
+    front.Meet(FTraceOnSA, TracesMeet, SlopeF0, S, front.Slope(A, S));
+    front.Meet(FTraceOnSC, TracesMeet, SlopeF0, S, front.Slope(C, S));
     // Faces: SAB in both views, SAC seen from above, SBC in both.
-    POINT corners[28];
-    auto corner = [&corners](int i, double x, double y) { corners[i] = {Trunc(x), Trunc(y)}; };
-    corner(0, tx[A], ty[A]), corner(1, tx[B], ty[B]), corner(2, tx[S], ty[S]);
-    corner(12, tx[A], OriginY), corner(13, tx[B], OriginY), corner(14, tx[S], tz[S]);
-    corner(8, tx[A], ty[A]), corner(9, tx[C], ty[C]), corner(10, tx[S], ty[S]);
-    corner(4, tx[B], ty[B]), corner(5, tx[C], ty[C]), corner(6, tx[S], ty[S]);
-    corner(16, tx[B], OriginY), corner(17, tx[C], OriginY), corner(18, tx[S], tz[S]);
     Select(ThickPen(DarkBlue));
-    FillFacesTemp(FaceSAB, corners, {0, 12}, 3);
-    FillFacesTemp(FaceSAC, corners, {8}, 3);
-    FillFacesTemp(FaceSBC, corners, {4, 16}, 3);
-    ProjectionAxis(Sx(430));
+    FillFacesTemp(FaceSAB, {{plan, {A, B, S}}, {front, {A, B, S}}});
+    FillFacesTemp(FaceSAC, {{plan, {A, C, S}}});
+    FillFacesTemp(FaceSBC, {{plan, {B, C, S}}, {front, {B, C, S}}});
+    plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     front.Line(FTraceTop, FTraceOnSA);
-    DrawLine(tx[FTraceOnSC], tz[FTraceOnSC], tx[TracesMeet], OriginY);
-    PathTo({tx[HTraceEnd], ty[HTraceEnd]});
+    PlaneTraces(FTraceOnSC);
     front.Line(DashedPen(Blue), FTraceOnSC, FTraceOnSA);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, A, B, C}, 2);
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2);
-    for (int i = A; i <= C; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], OriginY}}, 2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, A, B, C}, 2);
     SelectTextColour(BlackText);
     BaseLabels();
-    Labels(19, Times, Italic, {{tx[S], tz[S], 5, -15, "S ''"}, {tx[S], ty[S], -6, -23, "S '"}});
+    front.Labels(19, Times, Italic, {{S, 5, -15, "S ''"}});
+    plan.Labels(19, Times, Italic, {{S, -6, -23, "S '"}});
     TraceLabels();
     Text5_23Page1();
 }
 
 void NewAxis() {
-    SlopeH0 = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
-    tx[X1Start] = tx[HTraceEnd] - Sx(240);
-    tx[X1End] = tx[HTraceEnd] + Sx(30);
-    ty[X1Start] = ty[HTraceEnd] - (tx[X1Start] - tx[HTraceEnd]) / SlopeH0;
-    ty[X1End] = ty[HTraceEnd] - (tx[X1End] - tx[HTraceEnd]) / SlopeH0;
+    SlopeH0 = plan.Slope(TracesMeet, HTraceEnd);
+    X[X1Start] = X[HTraceEnd] - 240;
+    X[X1End] = X[HTraceEnd] + 30;
+    for (const int end : {X1Start, X1End}) Y[end] = Y[HTraceEnd] - (X[end] - X[HTraceEnd]) / SlopeH0;
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Line(X1Start, X1End);
-    const double r = 13 * ScaleY;
-    const Crossings ends = PointsAlong({tx[HTraceEnd], ty[HTraceEnd]}, SlopeH0, r);
-    tx[SignOnH] = ends.b.x, ty[SignOnH] = ends.b.y;
-    const Crossings ends2 = PointsAlong({tx[HTraceEnd], ty[HTraceEnd]}, -1 / SlopeH0, r);
-    tx[SignOnX1] = ends2.b.x, ty[SignOnX1] = ends2.b.y;
-    const Crossings ends3 = PointsAlong({tx[SignOnX1], ty[SignOnX1]}, SlopeH0, r);
-    tx[SignCorner] = ends3.b.x, ty[SignCorner] = ends3.b.y;
-    tx[SignDot] = (tx[HTraceEnd] + tx[SignCorner]) / 2, ty[SignDot] = (ty[HTraceEnd] + ty[SignCorner]) / 2;
-    plan.Path({SignOnH, SignCorner, SignOnX1});
-    plan.Dot(SignDot, 2);
-    SelectFont(-300, Trunc(20 * ScaleY), Times, Regular);
-    TextAt(Trunc(tx[X1Start]), Trunc(ty[X1Start] + Sy(3)), "X");
-    ReleaseFont();
-    SelectFont(-300, Trunc(15 * ScaleY), Times, Regular);
-    TextAt(Trunc(tx[X1Start] + Sx(8)), Trunc(ty[X1Start] + Sy(19)), "1");
-    ReleaseFont();
+    // The right-angle sign at the end of h0: its ends on h0 and on X1, its
+    // corner and its dot.
+    const Pt hEnd = plan.Stored(HTraceEnd);
+    const Pt onH = PointsAlong(hEnd, SlopeH0, 13).b;
+    const Pt onX1 = PointsAlong(hEnd, -1 / SlopeH0, 13).b;
+    const Pt corner = PointsAlong(onX1, SlopeH0, 13).b;
+    plan.Path({onH, corner, onX1});
+    plan.Dots({Midpoint(hEnd, corner)}, 2);
+    TurnedLabel(20, Times, Regular, -300, plan.At(X1Start), 0, 3, "X");
+    TurnedLabel(15, Times, Regular, -300, plan.At(X1Start), 8, 19, "1");
     Text5_23Page2();
 }
 
 void NewFrontalView() {
-    for (int i = 0; i <= 3; ++i)
-        plan.Set(SOnX1 + i, Meet({tx[S + i], ty[S + i]}, SlopeH0, {tx[HTraceEnd], ty[HTraceEnd]}, -1 / SlopeH0));
-    const Pt sNew = AlongA(tx[SOnX1], ty[SOnX1], OriginY - tz[S], SlopeH0);
-    tx[SNew] = sNew.x;
-    tz[SNew] = sNew.y;
+    for (const auto& [corner, onX1] : {std::pair{S, SOnX1}, std::pair{A, ANew}, std::pair{B, BNew}, std::pair{C, CNew}})
+        plan.Set(onX1, Meet(plan.Stored(corner), SlopeH0, plan.Stored(HTraceEnd), -1 / SlopeH0));
+    // The base lies on the horizontal plane: its new views are its feet on X1.
+    for (const Edge& e : Edges) Z[e.newView] = Y[e.newView];
+    front.Set(SNew, PointsAlong(plan.Stored(SOnX1), SlopeH0, AxisY - Z[S]).a);
     Select(ThinPen(DarkGreen));
-    for (int i = 0; i <= 3; ++i) plan.Line(S + i, SOnX1 + i);
-    POINT corners[28];
-    auto corner = [&corners](int i, double x, double y) { corners[i] = {Trunc(x), Trunc(y)}; };
-    corner(20, tx[ANew], ty[ANew]), corner(21, tx[CNew], ty[CNew]), corner(22, tx[SNew], tz[SNew]);
+    plan.Line(S, SOnX1);
+    for (const Edge& e : Edges) plan.Line(e.corner, e.newView);
     Select(ThickPen(DarkBlue));
-    FillFacesTemp(FaceSAC, corners, {20}, 3);
-    Line(DashedPen(Blue), tx[SNew], tz[SNew], tx[BNew], ty[BNew]);
+    FillFacesTemp(FaceSAC, {{front, {ANew, CNew, SNew}}});
+    front.Line(DashedPen(Blue), SNew, BNew);
     Select(ThickPen(Red));
-    DrawLine(tx[SOnX1], ty[SOnX1], tx[SNew], tz[SNew]);
-    DrawLine(tx[S], OriginY, tx[S], tz[S]);
+    Line(plan.At(SOnX1), front.At(SNew));
+    front.Line(Pt{X[S], AxisY}, front.Stored(S));
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, A, B, C}, 2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, SNew}, 2);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANew, BNew, CNew}, 2);
-    Labels(19, Times, Italic,
-           {{tx[ANew], ty[ANew], -14, -28, "A''"},
-            {tx[BNew], ty[BNew], -5, 7, "B''"},
-            {tx[CNew], ty[CNew], 10, -13, "C ''"},
-            {tx[SNew], tz[SNew], 10, -8, "S ''"}});
-    Labels(14, Times, Regular,
-           {{tx[ANew], ty[ANew], -3, -19, "1"},
-            {tx[BNew], ty[BNew], 6, 16, "1"},
-            {tx[CNew], ty[CNew], 21, -4, "1"},
-            {tx[SNew], tz[SNew], 21, 1, "1"}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANew, BNew, CNew}, 2);
+    front.Labels(19, Times, Italic,
+                 {{ANew, -14, -28, "A''"}, {BNew, -5, 7, "B''"}, {CNew, 10, -13, "C ''"}, {SNew, 10, -8, "S ''"}});
+    front.Labels(14, Times, Regular,
+                 {{ANew, -3, -19, "1"}, {BNew, 6, 16, "1"}, {CNew, 21, -4, "1"}, {SNew, 21, 1, "1"}});
 }
 
 void PointKOfFrontalTrace() {
-    tx[K] = tx[A] + Sx(50);
-    tz[K] = (tx[K] - tx[TracesMeet]) * SlopeF0 + OriginY;
-    Line(ThinPen(DarkGreen), tx[K], tz[K], tx[K], OriginY);
+    X[K] = X[A] + 50;
+    Z[K] = (X[K] - X[TracesMeet]) * SlopeF0 + AxisY;
+    Y[K] = AxisY;
+    TwoViewLink(ThinPen(DarkGreen), front, plan, K);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], OriginY}});
-    Labels(18, Times, Italic, {{tx[K], tz[K], -4, -20, "K''"}, {tx[K], OriginY, -19, -18, "K'"}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    front.Labels(18, Times, Italic, {{K, -4, -20, "K''"}});
+    plan.Labels(18, Times, Italic, {{K, -19, -18, "K'"}});
 }
 
 void NewViewOfK() {
-    plan.Set(KOnX1, Meet({tx[K], OriginY}, SlopeH0, {tx[HTraceEnd], ty[HTraceEnd]}, -1 / SlopeH0));
-    const Pt kNew = AlongA(tx[KOnX1], ty[KOnX1], OriginY - tz[K], SlopeH0);
-    tx[KNew] = kNew.x;
-    tz[KNew] = kNew.y;
-    Line(ThinPen(DarkGreen), tx[K], OriginY, tx[KOnX1], ty[KOnX1]);
+    plan.Set(KOnX1, Meet(plan.Stored(K), SlopeH0, plan.Stored(HTraceEnd), -1 / SlopeH0));
+    front.Set(KNew, PointsAlong(plan.Stored(KOnX1), SlopeH0, AxisY - Z[K]).a);
+    plan.Line(ThinPen(DarkGreen), K, KOnX1);
     Select(ThickPen(Red));
-    DrawLine(tx[K], OriginY, tx[K], tz[K]);
-    DrawLine(tx[KNew], tz[KNew], tx[KOnX1], ty[KOnX1]);
+    TwoViewLink(plan, front, K);
+    Line(front.At(KNew), plan.At(KOnX1));
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {KNew, K});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], OriginY}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     front.Labels(18, Times, Italic, {{KNew, -5, 5, "K''"}});
     front.Labels(14, Times, Regular, {{KNew, 7, 14, "1"}});
 }
 
 void SectionInNewView() {
-    const double slopeNewTrace = (tz[KNew] - ty[HTraceEnd]) / (tx[KNew] - tx[HTraceEnd]);
-    for (int i = 0; i < 3; ++i) {
-        const double slopeEdge = Slope(tx[SNew], tz[SNew], tx[ANew + i], ty[ANew + i]);
-        front.Set(Section1New + i,
-                  Meet({tx[SNew], tz[SNew]}, slopeEdge, {tx[HTraceEnd], ty[HTraceEnd]}, slopeNewTrace));
-    }
-    Line(ThickPen(DarkBlue), tx[KNew], tz[KNew], tx[HTraceEnd], ty[HTraceEnd]);
+    // The new trace runs from K's new view to the end of h0 (on X1).
+    const Pt hEnd = plan.Stored(HTraceEnd);
+    const double slopeNewTrace = Slope(front.Stored(KNew), hEnd);
+    for (const Edge& e : Edges)
+        front.Set(e.sectionNew, Meet(front.Stored(SNew), front.Slope(SNew, e.newView), hEnd, slopeNewTrace));
+    front.Line(ThickPen(DarkBlue), front.Stored(KNew), hEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Section1New, Section2New, Section3New, KNew});
     front.Labels(16, Times, Regular,
                  {{Section1New, 4, 2, "1''"}, {Section2New, 1, 0, "2''"}, {Section3New, 3, 2, "3''"}});
@@ -255,66 +234,49 @@ void SectionInNewView() {
 }
 
 void SectionInPlan() {
-    for (int i = 0; i < 3; ++i) {
-        const double slopeEdge = plan.Slope(S, A + i);
-        plan.Set(Section1 + i, Meet({tx[S], ty[S]}, slopeEdge, {tx[Section1New + i], tz[Section1New + i]}, SlopeH0));
-    }
-    tx[Section2] += Sx(1);
+    for (const Edge& e : Edges)
+        plan.Set(e.section, Meet(plan.Stored(S), plan.Slope(S, e.corner), front.Stored(e.sectionNew), SlopeH0));
+    // 2' stands a unit right of its place.
+    X[Section2] += 1;
     Select(ThinPen(DarkGreen));
-    for (int i = 0; i < 3; ++i) DrawLine(tx[Section1New + i], tz[Section1New + i], tx[Section1 + i], ty[Section1 + i]);
+    for (const Edge& e : Edges) Line(front.At(e.sectionNew), plan.At(e.section));
     Select(ThickPen(DarkBlue));
     plan.Path({Section1, Section2, Section3, Section1});
-    for (int i = 0; i < 3; ++i) {
-        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Section1New + i});
-        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Section1 + i});
+    for (const Edge& e : Edges) {
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {e.sectionNew});
+        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {e.section});
     }
     PlanSectionLabels();
 }
 
 void SectionInFront() {
-    for (int i = 0; i < 3; ++i)
-        tz[Section1 + i] = (tx[Section1 + i] - tx[S]) * (tz[S] - OriginY) / (tx[S] - tx[A + i]) + tz[S];
+    for (const Edge& e : Edges) Z[e.section] = (X[e.section] - X[S]) * (Z[S] - AxisY) / (X[S] - X[e.corner]) + Z[S];
     Select(ThinPen(DarkGreen));
-    for (int i = Section1; i <= Section3; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
+    for (const Edge& e : Edges) TwoViewLink(front, plan, e.section);
     Select(ThickPen(DarkBlue));
     front.Path({Section1, Section2, Section3});
     front.Line(DashedPen(Blue), Section3, Section1);
-    for (int i = Section1; i <= Section3; ++i) {
-        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
-        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
+    for (const Edge& e : Edges) {
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {e.section});
+        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {e.section});
     }
     FrontSectionLabels();
 }
 
 void Answer() {
-    WhiteRectPx(0, 0, Sx(410), ScreenHeight);
+    WhiteRectPx(plan.At(Pt{0, 0}), Pt{plan.At(Pt{DrawingRight, 0}).x, static_cast<double>(ScreenHeight)});
     // The pyramid below the section: SAB and SBC in both views, SAC seen
     // from above; then the section in both views.
-    POINT corners[28];
-    auto corner = [&corners](int i, double x, double y) { corners[i] = {Trunc(x), Trunc(y)}; };
-    corner(0, tx[A], OriginY), corner(1, tx[B], OriginY), corner(2, tx[Section2], tz[Section2]),
-        corner(3, tx[Section1], tz[Section1]);
-    corner(8, tx[A], ty[A]), corner(9, tx[B], ty[B]), corner(10, tx[Section2], ty[Section2]),
-        corner(11, tx[Section1], ty[Section1]);
-    corner(16, tx[A], ty[A]), corner(17, tx[C], ty[C]), corner(18, tx[Section3], ty[Section3]),
-        corner(19, tx[Section1], ty[Section1]);
-    corner(4, tx[B], OriginY), corner(5, tx[C], OriginY), corner(6, tx[Section3], tz[Section3]),
-        corner(7, tx[Section2], tz[Section2]);
-    corner(12, tx[B], ty[B]), corner(13, tx[C], ty[C]), corner(14, tx[Section3], ty[Section3]),
-        corner(15, tx[Section2], ty[Section2]);
-    for (int i = 0; i < 3; ++i) {
-        corner(20 + i, tx[Section1 + i], ty[Section1 + i]);
-        corner(24 + i, tx[Section1 + i], tz[Section1 + i]);
-    }
     Select(ThickPen(DarkBlue));
-    FillFacesTemp(FaceSAB, corners, {0, 8}, 4);
-    FillFacesTemp(FaceSAC, corners, {16}, 4);
-    FillFacesTemp(FaceSBC, corners, {4, 12}, 4);
+    FillFacesTemp(FaceSAB, {{front, {A, B, Section2, Section1}}, {plan, {A, B, Section2, Section1}}});
+    FillFacesTemp(FaceSAC, {{plan, {A, C, Section3, Section1}}});
+    FillFacesTemp(FaceSBC, {{front, {B, C, Section3, Section2}}, {plan, {B, C, Section3, Section2}}});
     Select(PlaneQuadBrush);
-    DrawPolygon(&corners[20], 3);
-    DrawPolygon(&corners[24], 3);
-    ProjectionAxis(Sx(430));
-    PlaneTraces();
+    plan.Polygon({Section1, Section2, Section3});
+    front.Polygon({Section1, Section2, Section3});
+    plan.ProjectionAxis(AxisY, AxisRight);
+    Select(ThickPen(DarkBlue));
+    PlaneTraces(FTraceTop);
     SelectTextColour(BlackText);
     BaseLabels();
     TraceLabels();

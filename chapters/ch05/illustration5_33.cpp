@@ -19,8 +19,6 @@ using namespace quiz5_33;
 
 constexpr int StepCount = 10;
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-
 // The slots of the right answers: options 1, 2, 4, 6, 8 of question 1,
 // 2 and 3 of question 2, then the right boxes of questions 3-6.
 const int RightSlots[] = {1, 2, 4, 6, 8, 10, 11, 14, 16, 18, 20, 21, 24, 26, 27};
@@ -48,13 +46,14 @@ const char* const Options2[5] = {
 // Draws n keys and sorts them downwards, carrying the row tops along: the
 // rows come in a random order while option k keeps its slot.
 void ShuffleRows(int n) {
-    for (int k = 1; k <= n; ++k) tx[k] = RandomKey();
+    CheckedArray<double, 9> keys{};
+    for (int k = 1; k <= n; ++k) keys[k] = RandomKey();
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j)
-            if (tx[i] < tx[j]) {
-                const double key = tx[i];
-                tx[i] = tx[j];
-                tx[j] = key;
+            if (keys[i] < keys[j]) {
+                const double key = keys[i];
+                keys[i] = keys[j];
+                keys[j] = key;
                 const double top = Answers.rowTop[i];
                 Answers.rowTop[i] = Answers.rowTop[j];
                 Answers.rowTop[j] = top;
@@ -67,7 +66,7 @@ void DrawQuestion1() {
     ClearScreen();
     DrawStatementBand(Answers.rowTop.data(), 8);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
+    LabelFont(25, Times, Regular);
     Page.Label({40, 10}, 0, 0, Question1);
     for (int k = 1; k <= 8; ++k) Page.Label({100, Answers.rowTop[k]}, 0, 0, Options1[k]);
     ReleaseFont();
@@ -75,12 +74,11 @@ void DrawQuestion1() {
 
 // Question 2: the slopes of the new axis and of the plane's edge view in the
 // new view; the radii of the turns of the section points about the plane's
-// horizontal trace; the section's true shape and its plan in whole pixels.
+// horizontal trace.
 double SlopeNewAxis, SlopeEdge, RadiusOf1, RadiusOf2, RadiusOf3;
-POINT SectionTrueShape[3], SectionPlan[3];
 
-// The point table of question 2: the frontal view in tx/tz, the plan and
-// the new view in tx/ty.  The point of X where the traces meet (its z is
+// The points of question 2 in design units: X in every view, Z in the
+// frontal view, Y in the plan and the new view.  The point of X where the traces meet (its z is
 // X's height), the top of f0, the end of h0; the base ABC and the apex S;
 // the point where X1 crosses h0' and the ends of X1; the feet of A, B, C, S
 // on X1 and the new view S1; a point 1 of f0 (1' on X), its foot on X1 and
@@ -92,127 +90,115 @@ namespace Question2 {
 // clang-format off
 enum : int {
     TracesMeet, FTraceTop, HTraceEnd, A, B, C, S, X1OnH, X1End, X1Start, AOnX1, BOnX1, COnX1, SOnX1, S1, One, OneOnX1,
-    One1, Section1New = 20, Section2New, Section3New, Section1 = 25, Section2, Section3, Arc1OnX1, Arc2OnX1, Arc3OnX1,
-    Section1True, Section2True, Section3True, MidOneLink,
+    One1, Section1New, Section2New, Section3New, Section1, Section2, Section3, Arc1OnX1, Arc2OnX1, Arc3OnX1,
+    Section1True, Section2True, Section3True, PointCount
 };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y);
+// A point of the plan (and of the new view), of the frontal view, and the
+// frontal view's point on X below a point.
+Pt InPlan(int i) { return {X[i], Y[i]}; }
+Pt InFront(int i) { return {X[i], Z[i]}; }
+Pt OnAxis(int i) { return {X[i], Z[TracesMeet]}; }
+// The corners, their feet on X1 and the section points on their edges.
+struct Edge {
+    int corner, onX1, sectionNew, section, arcOnX1, sectionTrue;
+};
+const Edge Edges[] = {{A, AOnX1, Section1New, Section1, Arc1OnX1, Section1True},
+                      {B, BOnX1, Section2New, Section2, Arc2OnX1, Section2True},
+                      {C, COnX1, Section3New, Section3, Arc3OnX1, Section3True}};
 }  // namespace Question2
-// The summary keeps the total of the points and that total scaled to 5 in
-// the table's first two x entries.
-namespace Summary {
-enum : int { PointsTotal, PointsOutOfFive };
-}
 
 // The pyramid cut by a plane given by its traces: the change of the frontal
 // plane that shows the plane edge-on, and the turn of the plane about its
 // horizontal trace into the horizontal plane with the true shape of the
-// section.  tx the x, tz the y of the frontal view, ty that of the
-// horizontal and of the new view.
+// section.
 void ComputeQuestion2() {
     using namespace Question2;
-    tx[TracesMeet] = 45 * ScaleX;
-    tz[TracesMeet] = Sy(Answers.top + 170);
-    tx[FTraceTop] = 350 * ScaleX;
-    tz[FTraceTop] = tz[TracesMeet] - 150 * ScaleY;
-    tx[HTraceEnd] = 300 * ScaleX;
-    ty[HTraceEnd] = tz[TracesMeet] + 200 * ScaleY;
+    X[TracesMeet] = 45;
+    Z[TracesMeet] = Answers.top + 170;
+    X[FTraceTop] = 350;
+    Z[FTraceTop] = Z[TracesMeet] - 150;
+    X[HTraceEnd] = 300;
+    Y[HTraceEnd] = Z[TracesMeet] + 200;
     const double baseX[3] = {132, 187, 262}, baseY[3] = {20, 85, 32};
-    for (int i = 0; i < 3; ++i) {
-        tx[A + i] = baseX[i] * ScaleX;
-        ty[A + i] = tz[TracesMeet] + baseY[i] * ScaleY;
-    }
-    tx[S] = 210 * ScaleX;
-    tz[S] = tz[FTraceTop] + 40 * ScaleY;
-    ty[S] = tz[TracesMeet] + 50 * ScaleY;
-    auto set = [](int i, Pt p) {
-        tx[i] = p.x;
-        ty[i] = p.y;
-    };
-    auto h = [](int i) { return Pt{tx[i], ty[i]}; };
-    tx[X1OnH] = 0.35 * tx[TracesMeet] + 0.65 * tx[HTraceEnd];
-    ty[X1OnH] = 0.35 * tz[TracesMeet] + 0.65 * ty[HTraceEnd];
-    SlopeNewAxis = (ty[HTraceEnd] - tz[TracesMeet]) / (tx[HTraceEnd] - tx[TracesMeet]);
-    set(X1End, AlongFrom(h(X1OnH), -1 / SlopeNewAxis, 150 * ScaleY, true));
-    set(X1Start, AlongFrom(h(X1OnH), -1 / SlopeNewAxis, 120 * ScaleY, false));
-    for (int i = 0; i < 4; ++i) set(AOnX1 + i, Meet(h(A + i), SlopeNewAxis, h(X1OnH), -1 / SlopeNewAxis));
-    set(S1, AlongFrom(h(SOnX1), SlopeNewAxis, tz[TracesMeet] - tz[S], true));
-    tx[One] = 0.35 * tx[TracesMeet] + 0.65 * tx[FTraceTop];
-    tz[One] = 0.35 * tz[TracesMeet] + 0.65 * tz[FTraceTop];
-    set(OneOnX1, Meet({tx[One], tz[TracesMeet]}, SlopeNewAxis, h(X1OnH), -1 / SlopeNewAxis));
-    set(One1, AlongFrom(h(OneOnX1), SlopeNewAxis, tz[TracesMeet] - tz[One], true));
-    SlopeEdge = Slope(h(X1OnH), h(One1));
-    const double newEdgeA = Slope(h(S1), h(AOnX1));
-    const double newEdgeB = Slope(h(S1), h(BOnX1));
-    const double newEdgeC = Slope(h(S1), h(COnX1));
-    set(Section1New, Meet(h(X1OnH), SlopeEdge, h(S1), newEdgeA));
-    set(Section2New, Meet(h(X1OnH), SlopeEdge, h(S1), newEdgeB));
-    set(Section3New, Meet(h(X1OnH), SlopeEdge, h(S1), newEdgeC));
-    const double planEdgeA = Slope(h(S), h(A));
-    const double planEdgeB = Slope(h(S), h(B));
-    const double planEdgeC = Slope(h(S), h(C));
-    set(Section1, Meet(h(Section1New), SlopeNewAxis, h(S), planEdgeA));
-    set(Section2, Meet(h(Section2New), SlopeNewAxis, h(S), planEdgeB));
-    set(Section3, Meet(h(Section3New), SlopeNewAxis, h(S), planEdgeC));
-    RadiusOf1 = Distance(h(X1OnH), h(Section1New));
-    RadiusOf2 = Distance(h(X1OnH), h(Section2New));
-    RadiusOf3 = Distance(h(X1OnH), h(Section3New));
-    set(Arc1OnX1, AlongFrom(h(X1OnH), -1 / SlopeNewAxis, RadiusOf1, false));
-    set(Arc2OnX1, AlongFrom(h(X1OnH), -1 / SlopeNewAxis, RadiusOf2, false));
-    set(Arc3OnX1, AlongFrom(h(X1OnH), -1 / SlopeNewAxis, RadiusOf3, false));
-    for (int i = 0; i < 3; ++i)
-        set(Section1True + i, Meet(h(Arc1OnX1 + i), SlopeNewAxis, h(Section1 + i), -1 / SlopeNewAxis));
-    for (int i = 0; i < 3; ++i) {
-        SectionTrueShape[i] = {Trunc(tx[Section1True + i]), Trunc(ty[Section1True + i])};
-        SectionPlan[i] = {Trunc(tx[Section1 + i]), Trunc(ty[Section1 + i])};
-    }
-    tx[MidOneLink] = (tx[OneOnX1] + tx[One1]) / 2;
-    ty[MidOneLink] = (ty[OneOnX1] + ty[One1]) / 2;
-    tz[MidOneLink] = (tz[One] + tz[TracesMeet]) / 2;
+    for (int i = 0; i < 3; ++i) plan.Set(Edges[i].corner, baseX[i], Z[TracesMeet] + baseY[i]);
+    X[S] = 210;
+    Z[S] = Z[FTraceTop] + 40;
+    Y[S] = Z[TracesMeet] + 50;
+    plan.Set(X1OnH, 0.35 * OnAxis(TracesMeet) + 0.65 * InPlan(HTraceEnd));
+    SlopeNewAxis = Slope(OnAxis(TracesMeet), InPlan(HTraceEnd));
+    plan.Set(X1End, AlongFrom(InPlan(X1OnH), -1 / SlopeNewAxis, 150, true));
+    plan.Set(X1Start, AlongFrom(InPlan(X1OnH), -1 / SlopeNewAxis, 120, false));
+    for (const Edge& e : Edges)
+        plan.Set(e.onX1, Meet(InPlan(e.corner), SlopeNewAxis, InPlan(X1OnH), -1 / SlopeNewAxis));
+    plan.Set(SOnX1, Meet(InPlan(S), SlopeNewAxis, InPlan(X1OnH), -1 / SlopeNewAxis));
+    plan.Set(S1, AlongFrom(InPlan(SOnX1), SlopeNewAxis, Z[TracesMeet] - Z[S], true));
+    const Pt one = 0.35 * InFront(TracesMeet) + 0.65 * InFront(FTraceTop);
+    X[One] = one.x;
+    Z[One] = one.y;
+    plan.Set(OneOnX1, Meet(OnAxis(One), SlopeNewAxis, InPlan(X1OnH), -1 / SlopeNewAxis));
+    plan.Set(One1, AlongFrom(InPlan(OneOnX1), SlopeNewAxis, Z[TracesMeet] - Z[One], true));
+    SlopeEdge = Slope(InPlan(X1OnH), InPlan(One1));
+    for (const Edge& e : Edges)
+        plan.Set(e.sectionNew, Meet(InPlan(X1OnH), SlopeEdge, InPlan(S1), Slope(InPlan(S1), InPlan(e.onX1))));
+    for (const Edge& e : Edges)
+        plan.Set(e.section, Meet(InPlan(e.sectionNew), SlopeNewAxis, InPlan(S), Slope(InPlan(S), InPlan(e.corner))));
+    RadiusOf1 = Distance(InPlan(X1OnH), InPlan(Section1New));
+    RadiusOf2 = Distance(InPlan(X1OnH), InPlan(Section2New));
+    RadiusOf3 = Distance(InPlan(X1OnH), InPlan(Section3New));
+    plan.Set(Arc1OnX1, AlongFrom(InPlan(X1OnH), -1 / SlopeNewAxis, RadiusOf1, false));
+    plan.Set(Arc2OnX1, AlongFrom(InPlan(X1OnH), -1 / SlopeNewAxis, RadiusOf2, false));
+    plan.Set(Arc3OnX1, AlongFrom(InPlan(X1OnH), -1 / SlopeNewAxis, RadiusOf3, false));
+    for (const Edge& e : Edges)
+        plan.Set(e.sectionTrue, Meet(InPlan(e.arcOnX1), SlopeNewAxis, InPlan(e.section), -1 / SlopeNewAxis));
 }
 
 void DrawQuestion2Picture() {
     using namespace Question2;
-    auto h = [](int i) { return Pt{tx[i], ty[i]}; };
-    auto f = [](int i) { return Pt{tx[i], tz[i]}; };
-    auto onAxis = [](int i) { return Pt{tx[i], tz[TracesMeet]}; };
     Select(ThickPen(DarkBlue));
     Select(ButtonBrush);
-    DrawPolygon(SectionTrueShape, 3);
+    plan.Polygon({Section1True, Section2True, Section3True});
     Select(PaleLavenderBrush);
-    DrawPolygon(SectionPlan, 3);
+    plan.Polygon({Section1, Section2, Section3});
     Select(ThickPen(Black));
-    Path({f(FTraceTop), f(TracesMeet), h(X1OnH)});
-    for (int i = A; i <= C; ++i) Line(f(S), onAxis(i));
-    Line(onAxis(A), onAxis(C));
-    Path({h(A), h(B), h(C), h(A)});
-    for (int i = A; i <= C; ++i) Line(h(S), h(i));
-    for (int i = AOnX1; i <= COnX1; ++i) Line(h(S1), h(i));
-    Line(h(COnX1), h(BOnX1));
-    Line(h(X1OnH), h(Section2New));
-    Line(h(One1), h(Section3New));
+    Page.Path({InFront(FTraceTop), InFront(TracesMeet), InPlan(X1OnH)});
+    for (const Edge& e : Edges) Page.Line(InFront(S), OnAxis(e.corner));
+    Page.Line(OnAxis(A), OnAxis(C));
+    plan.Path({A, B, C, A});
+    for (const Edge& e : Edges) plan.Line(S, e.corner);
+    for (const Edge& e : Edges) plan.Line(S1, e.onX1);
+    plan.Line(COnX1, BOnX1);
+    plan.Line(X1OnH, Section2New);
+    plan.Line(One1, Section3New);
     Select(ThickPen(DarkBlue));
-    Line(h(Section2New), h(Section3New));
+    plan.Line(Section2New, Section3New);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    Line({tx[TracesMeet] - 10 * ScaleX, tz[TracesMeet]}, {tx[FTraceTop] + 20 * ScaleX, tz[TracesMeet]});
-    Line(h(X1Start), h(X1End));
-    Path({f(One), onAxis(One), h(One1)});
-    for (int i = 0; i < 3; ++i) Line(h(Section1New + i), h(Section1 + i));
-    Arc(h(X1OnH), RadiusOf1, -1 / SlopeNewAxis, SlopeEdge, 2);
-    Arc(h(X1OnH), RadiusOf2, -1 / SlopeNewAxis, SlopeEdge, 2);
-    Arc(h(X1OnH), RadiusOf3, -1 / SlopeNewAxis, SlopeEdge, 2);
-    for (int i = 0; i < 3; ++i) Path({h(Arc1OnX1 + i), h(Section1True + i), h(Section1 + i)});
-    Dot(front.At(One), FloatScaled{3});
-    for (int i = Section1True; i <= Section3True; ++i) Dot(plan.At(i), FloatScaled{3});
+    Page.Line(OnAxis(TracesMeet) + Pt{-10, 0}, OnAxis(FTraceTop) + Pt{20, 0});
+    plan.Line(X1Start, X1End);
+    Page.Path({InFront(One), OnAxis(One), InPlan(One1)});
+    for (const Edge& e : Edges) plan.Line(e.sectionNew, e.section);
+    Page.CircleArc(InPlan(X1OnH), RadiusOf1, -1 / SlopeNewAxis, SlopeEdge, 2);
+    Page.CircleArc(InPlan(X1OnH), RadiusOf2, -1 / SlopeNewAxis, SlopeEdge, 2);
+    Page.CircleArc(InPlan(X1OnH), RadiusOf3, -1 / SlopeNewAxis, SlopeEdge, 2);
+    for (const Edge& e : Edges) plan.Path({e.arcOnX1, e.sectionTrue, e.section});
+    Page.Dots({InFront(One)});
+    plan.Dots({Section1True, Section2True, Section3True});
     plan.Dots({One1, Section1New, Section2New, Section3New, Section1, Section2, Section3}, 2);
-    Line(MovedBy(h(MidOneLink), -6, 2), MovedBy(h(MidOneLink), 6, -2));
+    // The ticks on the link of 1: at the middle of 1's new link and of 1''1'.
+    const Pt midNewLink = Midpoint(InPlan(OneOnX1), InPlan(One1));
+    const Pt midLink = Midpoint(InFront(One), OnAxis(One));
+    Page.Line(midNewLink + Pt{-6, 2}, midNewLink + Pt{6, -2});
     SelectTextColour(BlackText);
-    Tags(19, Times, Italic, {{f(S), -5, -20, "S''"}, {f(FTraceTop), -5, 5, "f"}, {h(S1), -2, 7, "S''"}});
-    LabelBar(h(S1), -2, 13, 7);
-    Line(MovedBy({tx[One], tz[MidOneLink]}, -6, 7), MovedBy({tx[One], tz[MidOneLink]}, 6, 13));
-    Tags(15, Times, Regular, {{f(FTraceTop), 2, 15, "0"}});
-    Tags(16, Times, Regular, {{f(One), -5, -20, "1''"}, {h(One1), -10, 10, "1''"}});
-    LabelBar(h(One1), -10, 3, 10);
+    Page.Labels(19, Times, Italic,
+                {{InFront(S), -5, -20, "S''"}, {InFront(FTraceTop), -5, 5, "f"}, {InPlan(S1), -2, 7, "S''"}});
+    LabelBar(Page.At(InPlan(S1)), -2, 13, 7);
+    Page.Line(midLink + Pt{-6, 7}, midLink + Pt{6, 13});
+    Page.Labels(15, Times, Regular, {{InFront(FTraceTop), 2, 15, "0"}});
+    Page.Labels(16, Times, Regular, {{InFront(One), -5, -20, "1''"}, {InPlan(One1), -10, 10, "1''"}});
+    LabelBar(Page.At(InPlan(One1)), -10, 3, 10);
 }
 
 void DrawQuestion2() {
@@ -231,7 +217,7 @@ void DrawQuestion2() {
     DrawQuestion2Picture();
     Question({{40, 10, "2. Какие преобразования использованы для нахождения"},
               {220, 35, "натуральной формы плоского среза пирамиды ?"}});
-    SelectFont(0, Trunc(21 * ScaleY), Times, Regular);
+    LabelFont(21, Times, Regular);
     for (int k = 1; k <= 4; ++k) Page.Label({450, Answers.rowTop[k]}, 0, 0, Options2[k]);
     ReleaseFont();
 }
@@ -240,17 +226,16 @@ void DrawQuestion2() {
 // the grade.
 void DrawQuizSummary() {
     short totalRight = 0, totalWrong = 0;
-    using namespace Summary;
-    tx[PointsTotal] = 0;
+    double pointsTotal = 0;
     for (int q = 1; q <= 6; ++q) {
         int right = 0, wrong = 0;
-        tx[PointsTotal] += Quiz5_33Points(q, &right, &wrong);
+        pointsTotal += Quiz5_33Points(q, &right, &wrong);
         totalRight = (short)(totalRight + (short)right);
         totalWrong = (short)(totalWrong + (short)wrong);
     }
-    tx[PointsOutOfFive] = tx[PointsTotal] * 5 / 6;
-    const short grade = (short)Quiz5_33Grade(tx[PointsOutOfFive]);
-    DrawExerciseSummary(NoPen, totalRight, totalWrong, tx[PointsOutOfFive], grade);
+    const double pointsOutOfFive = pointsTotal * 5 / 6;
+    const short grade = (short)Quiz5_33Grade(pointsOutOfFive);
+    DrawExerciseSummary(NoPen, totalRight, totalWrong, pointsOutOfFive, grade);
     ExerciseMode5_33 = 0;
 }
 
