@@ -171,7 +171,7 @@ MORLIN_PAGE("16.20", Page8);
 // bottom; the white pen and brush stay selected.
 void WhiteBand(double bottom) {
     if (TextHidden == 1) return;
-    WhiteRectPx(0, 0, ScreenWidth, Trunc(bottom * Sy()));
+    WhiteToRightEdge(0, 0, bottom);
 }
 
 }  // namespace
