@@ -1,5 +1,6 @@
 // Chapter 12: what the steps of the constructions leave on the screen.
 #include "chapters/ch12/ch12.h"
+#include "kit/drawing.h"
 #include "tests/browser_harness.h"
 
 #include <cmath>
@@ -103,17 +104,20 @@ TEST(Illustration12_10, BothFacesProjectIntoTranslatesMeetingAtT) {
                                         },
                                         [&] {
                                             ASSERT_EQ(StepIndex, 8);
-                                            const POINT t = parallelepiped::Corners[20];
-                                            EXPECT_EQ(parallelepiped::Corners[13].x, t.x);
-                                            EXPECT_EQ(parallelepiped::Corners[13].y, t.y);
-                                            EXPECT_EQ(parallelepiped::Corners[19].x, t.x);
-                                            EXPECT_EQ(parallelepiped::Corners[19].y, t.y);
+                                            namespace pp = parallelepiped;
+                                            const Drawing d(DesignUnitsOnPixels, pp::X, pp::Y);
+                                            const Pt t = d.Stored(pp::T);
+                                            for (pp::Point onT : {pp::B1, pp::H1}) {
+                                                EXPECT_NEAR(pp::X[onT], t.x, 1e-9) << onT;
+                                                EXPECT_NEAR(pp::Y[onT], t.y, 1e-9) << onT;
+                                                EXPECT_EQ(d.PixelPoint(d.Stored(onT)).x, d.PixelPoint(t).x) << onT;
+                                                EXPECT_EQ(d.PixelPoint(d.Stored(onT)).y, d.PixelPoint(t).y) << onT;
+                                            }
                                             for (int i = 0; i < 8; ++i) {
-                                                const POINT& given = parallelepiped::Corners[i];
-                                                const POINT& image = parallelepiped::Corners[12 + i];
-                                                const POINT& base = parallelepiped::Corners[i < 4 ? 1 : 7];
-                                                EXPECT_EQ(image.x - given.x, t.x - base.x) << i;
-                                                EXPECT_EQ(image.y - given.y, t.y - base.y) << i;
+                                                const Pt given = d.Stored(pp::A + i), image = d.Stored(pp::A1 + i);
+                                                const Pt base = d.Stored(i < 4 ? pp::B : pp::H);
+                                                EXPECT_NEAR(image.x - given.x, t.x - base.x, 1e-9) << i;
+                                                EXPECT_NEAR(image.y - given.y, t.y - base.y, 1e-9) << i;
                                             }
                                             before = bt::ScreenBytes();
                                         },

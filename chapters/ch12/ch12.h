@@ -36,11 +36,16 @@ void Illustration12_4();
 void Illustration12_13();
 void Illustration12_9();
 void Illustration12_10();
-// 12.10's corners in whole pixels, as its steps leave them: A-D 0-3, E-H
-// 4-7, the plane 8-11, A'-D' 12-15, E'-H' 16-19 and T, the common
-// projection of B and H, 20.
+// 12.10's points (design units), as its steps leave them: the given
+// corners A-H, the plane's corners, the projections A1-H1 (A'-H') and T, the
+// common projection of B and H.
 namespace parallelepiped {
-extern std::array<POINT, 21> Corners;
+// clang-format off
+enum Point : int {
+    A, B, C, D, E, F, G, H, Plane0, Plane1, Plane2, Plane3, A1, B1, C1, D1, E1, F1, G1, H1, T, PointCount,
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y;
 }  // namespace parallelepiped
 void Illustration12_17();
 

@@ -1,14 +1,15 @@
 // Illustration 12.10: the parallelepiped ABCDEFGH projected onto the plane
 // П along its diagonal BH, given the projection B' of B and the face ABCD
 // parallel to П.  B and H share one projection; both faces project into
-// translates of themselves.  Device points, truncated, in Corners.
+// translates of themselves.  Design units, each point drawn at its whole
+// device pixel.
 #include "chapters/ch12/ch12.h"
 #include "kit/drawing.h"
 
 namespace parallelepiped {
-std::array<POINT, 21> Corners;
+CheckedArray<double, PointCount> X{}, Y{};
 }  // namespace parallelepiped
-using parallelepiped::Corners;
+using namespace parallelepiped;
 
 namespace {
 
@@ -37,132 +38,108 @@ MORLIN_PAGE("12.10", Page1);
 const PageDescription Page2 = {.height = Body12, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("12.10", Page2);
 
-// Corners positions: A-D 0-3, E-H 4-7, the plane 8-11, A'-D' 12-15,
-// E'-H' 16-19; T, the common projection of B and H, 20.
-constexpr int T = 20;
-// Point i of the table, device pixels.
-Pt CornerPt(int i) { return {double(Corners[i].x), double(Corners[i].y)}; }
-void PutCornerPx(int i, double x, double y) { Corners[i] = {Trunc(x), Trunc(y)}; }
-void FrameCorner(int i, double u, double v) { PutCornerPx(i, 1.2 * u * ScaleX, (1.2 * v - 100) * ScaleY); }
-void ProjectedDots() {
-    Select(ThinPen(DarkBlue));
-    Dots({CornerPt(12), CornerPt(13), CornerPt(14), CornerPt(15), CornerPt(16), CornerPt(17), CornerPt(18),
-          CornerPt(19)},
-         FloatScaled{3});
-}
+const Drawing d(DesignUnitsOnPixels, X, Y);
 
-struct PointLabel {
-    int point;
-    double dx, dy;
-    const char* text;
-};
-constexpr PointLabel TLabel = {T, -49, 2, "B' = H'"};
-// Labels at table points plus design offsets, in Times italic 20.
-void LabelsOfPoints(std::initializer_list<PointLabel> labels) {
-    SelectFont(0, Trunc(20 * ScaleY), Times, Italic);
-    for (const PointLabel& l : labels)
-        TextAt(Trunc(CornerPt(l.point).x + l.dx * ScaleX), Trunc(CornerPt(l.point).y + l.dy * ScaleY), l.text);
-    ReleaseFont();
-}
+// The given corners and their projections, in the order the faces run.
+void ProjectedDots() { d.Dots(ThinPen(DarkBlue), NoBrush, {A1, B1, C1, D1, E1, F1, G1, H1}, 3); }
+
+constexpr TableLabel TLabel = {T, -49, 2, "B' = H'"};
+// Labels of points in Times italic 20.
+void LabelsOfPoints(std::initializer_list<TableLabel> labels) { d.Labels(20, Times, Italic, labels); }
+
+// The point `from` moved as `base` is moved to `to`.
+Pt Translated(int from, int base, int to) { return d.Stored(from) + (d.Stored(to) - d.Stored(base)); }
 
 void Given() {
     SetCaption("    12.10  Вторичные  аксонометрические  проекции");
-    FrameCorner(0, 240, 240);
-    const double du = 1.2 * ScaleX, dv = 1.2 * ScaleY;
-    PutCornerPx(1, CornerPt(0).x + 140 * du, CornerPt(0).y);
-    PutCornerPx(2, CornerPt(0).x + 220 * du, CornerPt(0).y + 50 * dv);
-    PutCornerPx(3, CornerPt(0).x + 80 * du, CornerPt(0).y + 50 * dv);
-    for (int i = 0; i < 4; ++i) PutCornerPx(4 + i, CornerPt(i).x, CornerPt(i).y + 40 * dv);
-    FrameCorner(8, 100, 380);
-    PutCornerPx(9, CornerPt(8).x + 380 * du, CornerPt(8).y);
-    PutCornerPx(10, CornerPt(9).x - 60 * du, CornerPt(9).y + 150 * dv);
-    PutCornerPx(11, CornerPt(8).x - 60 * du, CornerPt(10).y);
-    PutCornerPx(T, 2.4 * CornerPt(7).x - 1.4 * CornerPt(1).x, 2.4 * CornerPt(7).y - 1.4 * CornerPt(1).y);
+    // The drawing is the figure's sketch at 1.2, 100 units higher.
+    constexpr double s = 1.2;
+    d.Set(A, s * 240, s * 240 - 100);
+    d.Set(B, d.Stored(A) + Pt{140 * s, 0});
+    d.Set(C, d.Stored(A) + Pt{220 * s, 50 * s});
+    d.Set(D, d.Stored(A) + Pt{80 * s, 50 * s});
+    d.Set(E, d.Stored(A) + Pt{0, 40 * s});
+    d.Set(F, d.Stored(B) + Pt{0, 40 * s});
+    d.Set(G, d.Stored(C) + Pt{0, 40 * s});
+    d.Set(H, d.Stored(D) + Pt{0, 40 * s});
+    d.Set(Plane0, s * 100, s * 380 - 100);
+    d.Set(Plane1, d.Stored(Plane0) + Pt{380 * s, 0});
+    d.Set(Plane2, d.Stored(Plane1) + Pt{-60 * s, 150 * s});
+    d.Set(Plane3, X[Plane0] - 60 * s, Y[Plane2]);
+    d.Set(T, PointAt(d.Stored(B), d.Stored(H), 2.4));
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
-    DrawPolygon(&Corners[8], 4);
+    d.Polygon({Plane0, Plane1, Plane2, Plane3});
     Select(ColorBrush(White));
-    DrawPolygon(&Corners[0], 4);
-    Line(CornerPt(0), CornerPt(4));
-    Line(CornerPt(3), CornerPt(7));
-    Line(CornerPt(2), CornerPt(6));
-    Line(CornerPt(4), CornerPt(7));
-    Line(CornerPt(7), CornerPt(6));
+    d.Polygon({A, B, C, D});
+    d.Line(A, E);
+    d.Line(D, H);
+    d.Line(C, G);
+    d.Line(E, H);
+    d.Line(H, G);
     Select(DashedPen(Blue));
-    Line(CornerPt(1), CornerPt(5));
-    Line(CornerPt(6), CornerPt(5));
-    Line(CornerPt(5), CornerPt(4));
-    Select(ThickPen(Red));
-    Line(CornerPt(1), CornerPt(T));
-    Select(ThinPen(DarkBlue));
-    Dots({CornerPt(T), CornerPt(0), CornerPt(1), CornerPt(2), CornerPt(3), CornerPt(4), CornerPt(5), CornerPt(6),
-          CornerPt(7)},
-         FloatScaled{3});
+    d.Line(B, F);
+    d.Line(G, F);
+    d.Line(F, E);
+    d.Line(ThickPen(Red), B, T);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {T, A, B, C, D, E, F, G, H}, 3);
     SelectTextColour(BlackText);
-    LabelsOfPoints({{0, -5, -22, "A"},
-                    {1, -5, -22, "B"},
-                    {2, -5, -22, "C"},
-                    {3, -19, -3, "D"},
-                    {4, -8, 3, "E"},
-                    {5, 5, -20, "F"},
-                    {6, -8, 3, "G"},
-                    {7, -1, 3, "H"},
-                    {7, -40, 30, "s"},
+    LabelsOfPoints({{A, -5, -22, "A"},
+                    {B, -5, -22, "B"},
+                    {C, -5, -22, "C"},
+                    {D, -19, -3, "D"},
+                    {E, -8, 3, "E"},
+                    {F, 5, -20, "F"},
+                    {G, -8, 3, "G"},
+                    {H, -1, 3, "H"},
+                    {H, -40, 30, "s"},
                     TLabel});
-    SelectFont(0, Trunc(22 * ScaleY), Symbol, Regular);
-    TextAt(Trunc(CornerPt(9).x - 30 * ScaleX), Trunc(CornerPt(9).y + 3 * ScaleY), "P");
-    ReleaseFont();
+    d.Labels(22, Symbol, Regular, {{Plane1, -30, 3, "P"}});
     Text12_10Page1();
 }
 
 void SecondaryBase() {
-    for (int i = 0; i < 4; ++i)
-        PutCornerPx(12 + i, CornerPt(i).x + CornerPt(T).x - CornerPt(1).x,
-                    CornerPt(i).y + CornerPt(T).y - CornerPt(1).y);
+    for (int i = 0; i < 4; ++i) d.Set(A1 + i, Translated(A + i, B, T));
     Select(ThinPen(DarkBlue));
     Select(BoxFrontBrush);
-    DrawPolygon(&Corners[12], 4);
+    d.Polygon({A1, B1, C1, D1});
     Select(ColorBrush(White));
-    Dots({CornerPt(12), CornerPt(13), CornerPt(14), CornerPt(15)}, FloatScaled{3});
-    LabelsOfPoints({TLabel, {12, -10, 3, "A'"}, {14, -5, 2, "C'"}, {15, -5, 2, "D'"}});
+    d.Dots({A1, B1, C1, D1}, 3);
+    LabelsOfPoints({TLabel, {A1, -10, 3, "A'"}, {C1, -5, 2, "C'"}, {D1, -5, 2, "D'"}});
     Text12_10Page2();
 }
 
 void SecondaryTop() {
-    for (int i = 0; i < 4; ++i)
-        PutCornerPx(16 + i, CornerPt(4 + i).x + CornerPt(T).x - CornerPt(7).x,
-                    CornerPt(4 + i).y + CornerPt(T).y - CornerPt(7).y);
-    Path({CornerPt(16), CornerPt(17), CornerPt(18), CornerPt(19), CornerPt(16)});
+    for (int i = 0; i < 4; ++i) d.Set(E1 + i, Translated(E + i, H, T));
+    d.Path({E1, F1, G1, H1, E1});
     Select(ColorBrush(White));
-    Dots({CornerPt(16), CornerPt(17), CornerPt(18), CornerPt(19)}, FloatScaled{3});
-    LabelsOfPoints({{16, -10, -22, "E'"}, {17, -5, -22, "F'"}, {18, -2, 2, "G'"}});
+    d.Dots({E1, F1, G1, H1}, 3);
+    LabelsOfPoints({{E1, -10, -22, "E'"}, {F1, -5, -22, "F'"}, {G1, -2, 2, "G'"}});
 }
 
 void SecondaryEdges() {
     Select(ThinPen(DarkBlue));
-    for (int i = 0; i < 4; ++i) Line(CornerPt(12 + i), CornerPt(16 + i));
-    Dots({CornerPt(12), CornerPt(13), CornerPt(14), CornerPt(15), CornerPt(16), CornerPt(17), CornerPt(18),
-          CornerPt(19)},
-         FloatScaled{3});
+    for (int i = 0; i < 4; ++i) d.Line(A1 + i, E1 + i);
+    d.Dots({A1, B1, C1, D1, E1, F1, G1, H1}, 3);
 }
 
 void Base() {
     Select(ThickPen(DarkBlue));
-    Path({CornerPt(12), CornerPt(13), CornerPt(14), CornerPt(15), CornerPt(12)});
+    d.Path({A1, B1, C1, D1, A1});
     ProjectedDots();
 }
 
 void EdgesAAndC() {
     Select(ThickPen(DarkBlue));
-    Line(CornerPt(12), CornerPt(16));
-    Line(CornerPt(14), CornerPt(18));
+    d.Line(A1, E1);
+    d.Line(C1, G1);
     ProjectedDots();
 }
 
 void TopAndEdgeB() {
     Select(ThickPen(DarkBlue));
-    Path({CornerPt(16), CornerPt(17), CornerPt(18)});
-    Line(CornerPt(13), CornerPt(17));
+    d.Path({E1, F1, G1});
+    d.Line(B1, F1);
     ProjectedDots();
 }
 
@@ -170,11 +147,11 @@ void TopAndEdgeB() {
 // The white band crosses the label of T, which is printed again.
 void HiddenEdges() {
     Select(ThickPen(White));
-    Line(CornerPt(15), CornerPt(19));
-    Path({CornerPt(18), CornerPt(19), CornerPt(16)});
+    d.Line(D1, H1);
+    d.Path({G1, H1, E1});
     Select(DashedPen(Blue));
-    Line(CornerPt(15), CornerPt(19));
-    Path({CornerPt(18), CornerPt(19), CornerPt(16)});
+    d.Line(D1, H1);
+    d.Path({G1, H1, E1});
     ProjectedDots();
     LabelsOfPoints({TLabel});
 }
@@ -187,8 +164,7 @@ const StepRoutine Steps[] = {Given, SecondaryBase, SecondaryTop, SecondaryEdges,
 // The page's corner is ruled off from the drawing.
 void Text12_10Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(DarkBlue));
-    Path({{0, 120 * ScaleY}, {370 * ScaleX, 120 * ScaleY}, PixelPt(Trunc(370 * ScaleX), 0)});
+    d.Path(ThinPen(DarkBlue), {Pt{0, 120}, Pt{370, 120}, Pt{370, 0}});
 }
 
 void Text12_10Page2() { PrintPage(Page2); }

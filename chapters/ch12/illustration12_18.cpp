@@ -273,7 +273,7 @@ void Question4() {
         }
     ReleaseFont();
     DrawDoneButton(0);
-    SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
+    LabelFont(25, Times, Regular);
     arcs.Label({40, 10}, 0, 0, "4. Расположите рисунки в соответствии с подписями к ним");
     ReleaseFont();
 }

@@ -2,8 +2,8 @@
 // from above, built in isometry around a freely chosen centre O: the
 // across-flats size along Y, the edges through its ends along X, the
 // circumscribed diameter along X, the closing edges, then the plate's
-// thickness with the hole's rims, a clean picture and a shaded one.  Points
-// are kept in device pixels.
+// thickness with the hole's rims, a clean picture and a shaded one.
+// Design units.
 #include "chapters/ch12/ch12_part2.h"
 #include "kit/drawing.h"
 
@@ -11,85 +11,79 @@
 
 namespace {
 
-Pt Origin, XAxisEnd, YAxisEnd, ZAxisEnd;
+// The axes' origin and ends; the centre of the view from above and its
+// vertices (V0 at the right, V1 and V2 at the top); the ends 1', 2' of the
+// size across flats in the view and 1, 2 in the isometry; the isometric
+// hexagon's centre O, that of the hole's lower rim O1, and the isometric
+// hexagon H0 ... H5, the images of V0 ... V5.
+// clang-format off
+enum : int {
+    Origin, XAxisEnd, YAxisEnd, ZAxisEnd, OPlan, V0, V1, V2, V3, V4, V5, Point1Plan, Point2Plan, Point1, Point2, O,
+    O1, H0, H1, H2, H3, H4, H5, PointCount,
+};
+// clang-format on
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
+
 double SlopeOfXAxis, SlopeOfYAxis;
-Pt OPlan;                             // centre of the view from above
-double Circumradius, RadiusOfHole;    // circumradius and the hole's radius
-Pt V[6];                              // the view's vertices, V0 at the right, V1 and V2 at the top
+// The circumradius, the hole's radius and the plate's thickness.
+constexpr double Circumradius = 120, RadiusOfHole = 35, Thickness = 30;
 double CentreLineX, HalfAcrossFlats;  // the view's vertical centre line and half the size across flats
-Pt Point1, Point2, Point1Plan, Point2Plan;
-Pt O, O1;          // the isometric hexagon's centre and that of the hole's lower rim
-Pt H[6];           // the isometric hexagon 20 ... 25, the images of V0 ... V5
-double Thickness;  // the plate's thickness, device pixels
 
-double HoleSemiMajorAxis() { return 1.22 * RadiusOfHole; }
-double HoleSemiMinorAxis() { return 0.71 * RadiusOfHole; }
-Pt BelowByThickness(const Pt& p) { return {p.x, p.y + Thickness}; }
+constexpr double HoleSemiMajorAxis = 1.22 * RadiusOfHole, HoleSemiMinorAxis = 0.71 * RadiusOfHole;
+Pt P(int i) { return d.Stored(i); }
+Pt BelowByThickness(int i) { return P(i) + Pt{0, Thickness}; }
 
-// The ends of the segment through `middle` along slope k of half-length s: the
-// end of smaller x first.
-void SegmentOfLength(const Pt& middle, double k, double s, Pt& left, Pt& right) {
-    const Crossings leftAndRight = PointsAlong(middle, k, s);
-    left = {leftAndRight.a.x, leftAndRight.a.y};
-    right = {leftAndRight.b.x, leftAndRight.b.y};
+// Entries left and right := the ends of the segment through entry `middle`
+// along slope k of half-length s: the end of smaller x first.
+void SegmentOfLength(int middle, double k, double s, int left, int right) {
+    const Crossings leftAndRight = PointsAlong(P(middle), k, s);
+    d.Set(left, leftAndRight.a);
+    d.Set(right, leftAndRight.b);
 }
 
 void SetPolygons() {
-    Origin = {200 * ScaleX, 170 * ScaleY};
-    const double sin60 = std::sin(Pi / 3), cos60 = std::cos(Pi / 3), l = 160 * ScaleY;
-    ZAxisEnd = {Origin.x, Origin.y - l};
-    XAxisEnd = {Origin.x - l * sin60, Origin.y + l * cos60};
-    YAxisEnd = {Origin.x + l * sin60, Origin.y + l * cos60};
-    SlopeOfYAxis = (YAxisEnd.y - Origin.y) / (YAxisEnd.x - Origin.x);
-    SlopeOfXAxis = (XAxisEnd.y - Origin.y) / (XAxisEnd.x - Origin.x);
-    OPlan = {200 * ScaleX, 430 * ScaleY};
-    Circumradius = 120 * ScaleX;
-    RadiusOfHole = 35 * ScaleX;
+    d.Set(Origin, 200, 170);
+    const double sin60 = std::sin(Pi / 3), cos60 = std::cos(Pi / 3), l = 160;
+    d.Set(ZAxisEnd, P(Origin) + Pt{0, -l});
+    d.Set(XAxisEnd, P(Origin) + Pt{-l * sin60, l * cos60});
+    d.Set(YAxisEnd, P(Origin) + Pt{l * sin60, l * cos60});
+    SlopeOfYAxis = d.Slope(Origin, YAxisEnd);
+    SlopeOfXAxis = d.Slope(Origin, XAxisEnd);
+    d.Set(OPlan, 200, 430);
     for (int k = 0; k < 6; ++k)
-        V[k] = {double(Trunc(OPlan.x + Circumradius * std::cos(k * Pi / 3))),
-                double(Trunc(OPlan.y - Circumradius * std::sin(k * Pi / 3)))};
-    CentreLineX = (V[1].x + V[2].x) / 2;
-    HalfAcrossFlats = (V[5].y - V[1].y) / 2;
-    Point1Plan = {CentreLineX, V[1].y};
-    Point2Plan = {CentreLineX, V[5].y};
-    O = {172 * ScaleX, 140 * ScaleY};
+        d.Set(V0 + k, X[OPlan] + Circumradius * std::cos(k * Pi / 3), Y[OPlan] - Circumradius * std::sin(k * Pi / 3));
+    CentreLineX = (X[V1] + X[V2]) / 2;
+    HalfAcrossFlats = (Y[V5] - Y[V1]) / 2;
+    d.Set(Point1Plan, CentreLineX, Y[V1]);
+    d.Set(Point2Plan, CentreLineX, Y[V5]);
+    d.Set(O, 172, 140);
     SegmentOfLength(O, SlopeOfYAxis, HalfAcrossFlats, Point1, Point2);
-    Thickness = 30 * ScaleY;
-    O1 = BelowByThickness(O);
+    d.Set(O1, BelowByThickness(O));
 }
 
 void AxesXYZ() {
     Select(ThinPen(Black));
-    Line(Origin, ZAxisEnd);
-    Line(Origin, XAxisEnd);
-    Line(Origin, YAxisEnd);
+    d.Line(Origin, ZAxisEnd);
+    d.Line(Origin, XAxisEnd);
+    d.Line(Origin, YAxisEnd);
 }
 void AxisLettersXYZ() {
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic,
-           {{XAxisEnd.x, XAxisEnd.y, 5, 3, "X"},
-            {YAxisEnd.x, YAxisEnd.y, 5, 3, "Y"},
-            {ZAxisEnd.x, ZAxisEnd.y, 5, 0, "Z"}});
+    d.Labels(21, Times, Italic, {{XAxisEnd, 5, 3, "X"}, {YAxisEnd, 5, 3, "Y"}, {ZAxisEnd, 5, 0, "Z"}});
 }
 void ViewOutline() {
-    POINT pts[6];
-    for (int k = 0; k < 6; ++k) pts[k] = {Trunc(V[k].x), Trunc(V[k].y)};
-    DrawPolygon(pts, 6);
-    DrawCircle(OPlan.x, OPlan.y, RadiusOfHole);
+    d.Polygon({V0, V1, V2, V3, V4, V5});
+    d.Dot(OPlan, RadiusOfHole);
 }
-void UpperRim() { EllipseOutline({O.x, O.y}, HoleSemiMajorAxis(), HoleSemiMinorAxis()); }
-void LowerRimVisible() {
-    DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleSemiMajorAxis(), HoleSemiMinorAxis(), -0.44, 0.44, FirstToFirst);
-}
+void UpperRim() { d.EllipseOutline(P(O), HoleSemiMajorAxis, HoleSemiMinorAxis); }
+void LowerRimVisible() { d.EllipseArc(P(O1), HoleSemiMajorAxis, HoleSemiMinorAxis, -0.44, 0.44, FirstToFirst); }
 
-// Equal-part ticks at the quarter points of a segment: a stroke from
-// (dx0, dy0) to (dx1, dy1) about each.
-void TicksOnSide(const Pt& a, const Pt& b, double dx0, double dy0, double dx1, double dy1) {
+// Equal-part ticks at the quarter points of the segment between entries a
+// and b: a stroke from (dx0, dy0) to (dx1, dy1) about each.
+void TicksOnSide(int a, int b, double dx0, double dy0, double dx1, double dy1) {
     Select(ThinPen(Black));
-    for (double t : {0.25, 0.75}) {
-        const Pt q = {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y};
-        DrawLine(q.x + dx0 * ScaleX, q.y + dy0 * ScaleY, q.x + dx1 * ScaleX, q.y + dy1 * ScaleY);
-    }
+    for (double t : {0.25, 0.75}) Tick(d.At(PointAt(P(a), P(b), t)), dx0, dy0, dx1, dy1);
 }
 
 void Given() {
@@ -99,91 +93,78 @@ void Given() {
     Select(ThickPen(Teal));
     ViewOutline();
     Select(AxisPen);
-    Line(Point1Plan, Point2Plan);
-    Line(V[0], V[3]);
+    d.Line(Point1Plan, Point2Plan);
+    d.Line(V0, V3);
     AxisLettersXYZ();
     Text12_5Page1();
 }
 
 void CentreAndAxisLine() {
-    Dots(ThinPen(Red), ColorBrush(Red), {OPlan, O}, FloatScaled{3});
-    Line(Point1Plan, Point2Plan);
-    Line(Point1, Point2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Plan, Point2Plan, Point1, Point2}, FloatScaled{3});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {OPlan, O}, 3);
+    d.Line(Point1Plan, Point2Plan);
+    d.Line(Point1, Point2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Plan, Point2Plan, Point1, Point2}, 3);
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic, {{OPlan.x, OPlan.y, 5, 3, "O'"}, {O.x, O.y, -3, -20, "O"}});
-    Labels(16, Times, Regular,
-           {{Point1Plan.x, Point1Plan.y, -5, -20, "1'"},
-            {Point1.x, Point1.y, -15, -12, "1"},
-            {Point2Plan.x, Point2Plan.y, -3, 3, "2'"},
-            {Point2.x, Point2.y, 7, -3, "2"}});
+    d.Labels(19, Times, Italic, {{OPlan, 5, 3, "O'"}, {O, -3, -20, "O"}});
+    d.Labels(16, Times, Regular,
+             {{Point1Plan, -5, -20, "1'"}, {Point1, -15, -12, "1"}, {Point2Plan, -3, 3, "2'"}, {Point2, 7, -3, "2"}});
 }
 
 void SideTwoOne() {
-    const double h = (V[1].x - V[2].x) / 2;
-    SegmentOfLength(Point1, SlopeOfXAxis, h, H[2], H[1]);
+    SegmentOfLength(Point1, SlopeOfXAxis, (X[V1] - X[V2]) / 2, H2, H1);
     Select(ThickPen(DarkBlue));
-    Line(V[1], V[2]);
-    Line(H[1], H[2]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Plan, Point1}, FloatScaled{3});
-    TicksOnSide(V[1], V[2], -3, 6, 3, -6);
-    TicksOnSide(H[1], H[2], 0, 7, 0, -7);
+    d.Line(V1, V2);
+    d.Line(H1, H2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Plan, Point1}, 3);
+    TicksOnSide(V1, V2, -3, 6, 3, -6);
+    TicksOnSide(H1, H2, 0, 7, 0, -7);
 }
 
 void SideFourFive() {
-    const double h = (V[1].x - V[2].x) / 2;
-    SegmentOfLength(Point2, SlopeOfXAxis, h, H[4], H[5]);
+    SegmentOfLength(Point2, SlopeOfXAxis, (X[V1] - X[V2]) / 2, H4, H5);
     Select(ThickPen(DarkBlue));
-    Line(V[4], V[5]);
-    Line(H[4], H[5]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2Plan, Point2}, FloatScaled{3});
+    d.Line(V4, V5);
+    d.Line(H4, H5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2Plan, Point2}, 3);
 }
 
 void DiagonalThroughO() {
-    SegmentOfLength(O, SlopeOfXAxis, (V[0].x - V[3].x) / 2, H[3], H[0]);
+    SegmentOfLength(O, SlopeOfXAxis, (X[V0] - X[V3]) / 2, H3, H0);
     Select(ThinPen(Red));
-    Line(V[0], V[3]);
-    Line(H[3], H[0]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[0], V[3], H[3], H[0]}, FloatScaled{3});
+    d.Line(V0, V3);
+    d.Line(H3, H0);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V0, V3, H3, H0}, 3);
     SelectTextColour(BlackText);
-    Labels(16, Times, Regular,
-           {{V[0].x, V[0].y, 7, -10, "3'"},
-            {H[3].x, H[3].y, 4, 3, "4"},
-            {V[3].x, V[3].y, -16, -10, "4'"},
-            {H[0].x, H[0].y, 8, -12, "3"}});
+    d.Labels(16, Times, Regular, {{V0, 7, -10, "3'"}, {H3, 4, 3, "4"}, {V3, -16, -10, "4'"}, {H0, 8, -12, "3"}});
 }
 
 void Verticals() {
-    for (int i = 2; i <= 5; ++i) Line(H[i], BelowByThickness(H[i]));
+    for (int i : {H2, H3, H4, H5}) d.Line(P(i), BelowByThickness(i));
 }
-void LowerPath() {
-    Path({BelowByThickness(H[2]), BelowByThickness(H[3]), BelowByThickness(H[4]), BelowByThickness(H[5])});
-}
+void LowerPath() { d.Path({BelowByThickness(H2), BelowByThickness(H3), BelowByThickness(H4), BelowByThickness(H5)}); }
 
 void Prism() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, Trunc(400 * ScaleX), ScreenHeight);
+    ClearUpToPage(400, 0);
     AxesXYZ();
     Select(ThickPen(DarkBlue));
     ViewOutline();
-    Line(H[1], H[2]);
-    Line(H[4], H[5]);
-    Path({H[1], H[0], H[5]});
-    Path({H[2], H[3], H[4]});
+    d.Line(H1, H2);
+    d.Line(H4, H5);
+    d.Path({H1, H0, H5});
+    d.Path({H2, H3, H4});
     UpperRim();
     Verticals();
     LowerPath();
     LowerRimVisible();
     Select(AxisPen);
-    DrawLine(CentreLineX, V[1].y - 10 * ScaleY, CentreLineX, V[5].y + 10 * ScaleY);
-    DrawLine(V[0].x + 10 * ScaleX, V[0].y, V[3].x - 10 * ScaleX, V[0].y);
+    d.Line(Pt{CentreLineX, Y[V1] - 10}, Pt{CentreLineX, Y[V5] + 10});
+    d.Line(Pt{X[V0] + 10, Y[V0]}, Pt{X[V3] - 10, Y[V0]});
     AxisLettersXYZ();
 }
 
-// The points, truncated to whole pixels, into the corners from `into` on.
+// The points at their whole device pixels, into the corners from `into` on.
 void PutCorners(POINT* into, std::initializer_list<Pt> pts) {
-    for (const Pt& p : pts) *into++ = {Trunc(p.x), Trunc(p.y)};
+    for (const Pt& p : pts) *into++ = d.PixelPoint(p);
 }
 
 // The shaded plate: the hole's inner wall from light at the right to dark
@@ -191,21 +172,18 @@ void PutCorners(POINT* into, std::initializer_list<Pt> pts) {
 void ShadedPrism() {
     POINT topFace[6];
     POINT sideFaces[12];  // the three visible side faces, four corners each
-    PutCorners(topFace, {H[1], H[2], H[3], H[4], H[5], H[0]});
-    const double d = 32 * ScaleY;
-    auto low = [d](const Pt& p) { return Pt{p.x, p.y + d}; };
-    PutCorners(sideFaces, {H[2], low(H[2]), low(H[3]), H[3]});
-    PutCorners(sideFaces + 4, {H[3], low(H[3]), low(H[4]), H[4]});
-    PutCorners(sideFaces + 8, {H[4], low(H[4]), low(H[5]), H[5]});
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, Trunc(400 * ScaleX), Trunc(YAxisEnd.y + 20 * ScaleY));
+    PutCorners(topFace, {P(H1), P(H2), P(H3), P(H4), P(H5), P(H0)});
+    const auto low = [](int i) { return P(i) + Pt{0, 32}; };
+    PutCorners(sideFaces, {P(H2), low(H2), low(H3), P(H3)});
+    PutCorners(sideFaces + 4, {P(H3), low(H3), low(H4), P(H4)});
+    PutCorners(sideFaces + 8, {P(H4), low(H4), low(H5), P(H5)});
+    WhiteRect(0, 0, 400, Y[YAxisEnd] + 20);
     for (int j = 0; j < 180; ++j) {
-        const int shade = Trunc(0.425 * j);
+        const int shade = static_cast<int>(0.425 * j);
         SelectTempPen(SecondTemporaryPen, PS_SOLID, 2, RGB(232 - shade, 228 - shade, 231 - shade));
         const double a = Radians(j);
-        const double x = O.x + HoleSemiMajorAxis() * std::cos(a), y = O.y - HoleSemiMinorAxis() * std::sin(a);
-        DrawLine(x, y, x, y + 30 * ScaleY);
+        const Pt wall = P(O) + Pt{HoleSemiMajorAxis * std::cos(a), -HoleSemiMinorAxis * std::sin(a)};
+        d.Line(wall, wall + Pt{0, 30});
         ReleaseTempPen(SecondTemporaryPen, ThinPen(Grey));
     }
     Select(ThinPen(Grey));
@@ -225,7 +203,7 @@ void ShadedPrism() {
     Select(ThinPen(Grey));
     LowerRimVisible();
     UpperRim();
-    Path({H[2], H[1], H[0], H[5]});
+    d.Path({H2, H1, H0, H5});
 }
 
 const TextLine PageLines[] = {
@@ -256,27 +234,27 @@ namespace {
 
 void SidesAtVertex0() {
     Select(ThickPen(DarkBlue));
-    Path({V[1], V[0], V[5]});
-    Path({H[1], H[0], H[5]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[0], H[0]}, FloatScaled{3});
+    d.Path({V1, V0, V5});
+    d.Path({H1, H0, H5});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V0, H0}, 3);
 }
 
 void SidesAtVertex3() {
     Select(ThickPen(DarkBlue));
-    Path({V[2], V[3], V[4]});
-    Path({H[2], H[3], H[4]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[3], H[3]}, FloatScaled{3});
+    d.Path({V2, V3, V4});
+    d.Path({H2, H3, H4});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V3, H3}, 3);
 }
 
 void HoleInBothViews() {
     Select(ThickPen(DarkBlue));
     UpperRim();
-    EllipseOutline({OPlan.x, OPlan.y}, RadiusOfHole);
+    d.EllipseOutline(P(OPlan), RadiusOfHole);
 }
 
 void VerticalEdges() {
     Verticals();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H[0], H[3]}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {H0, H3}, 3);
 }
 
 void LowerOutline() {
@@ -287,18 +265,18 @@ void LowerOutline() {
 void HoleCentreBelow() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Line(O, O1);
-    DrawCircle(O1.x, O1.y, 3 * ScaleY);
+    d.Line(O, O1);
+    d.Dot(O1, 3);
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic, {{O.x, O.y, -19, 25, "O"}});
-    Labels(14, Times, Regular, {{O.x, O.y, -9, 35, "1"}});
+    d.Labels(19, Times, Italic, {{O, -19, 25, "O"}});
+    d.Labels(14, Times, Regular, {{O, -9, 35, "1"}});
 }
 
 void LowerRimOfHole() {
     Select(ThickPen(DarkBlue));
     LowerRimVisible();
     Select(DottedPen(Blue));
-    DrawEllipseArcBetweenSlopes(O1.x, O1.y, HoleSemiMajorAxis(), HoleSemiMinorAxis(), 0.44, -0.44, FirstToFirst);
+    d.EllipseArc(P(O1), HoleSemiMajorAxis, HoleSemiMinorAxis, 0.44, -0.44, FirstToFirst);
 }
 
 const StepRoutine Steps[] = {

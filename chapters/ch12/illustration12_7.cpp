@@ -3,98 +3,106 @@
 // by its frontal view and its plan; ten frontal planes, one per press, cut
 // it in circles drawn in both views and in the axonometry, whose centres
 // slide along the image of the Y axis; the envelope is an ellipse of
-// semi-axes R 0.5 5^0.5 and R.  Points are kept in device pixels.
+// semi-axes R 0.5 5^0.5 and R.  Design units.
 #include "chapters/ch12/ch12_part2.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
-Pt AxesOrigin, OFront, OPlan, O, Point1, Point2, Point1Plan, Point2Plan;  // O'', O', O; 1, 2 and 1', 2'
-double RadiusOfSphere, ViewsAxisX, SectionSpacing;
+// The sphere's radius, the x of the views' common upright and the spacing
+// of the section planes.
+constexpr double RadiusOfSphere = 125, ViewsAxisX = 515 + RadiusOfSphere, SectionSpacing = 2 * RadiusOfSphere / 11;
+// The axes' origin; the sphere's centre in the frontal view (O''), in the
+// plan (O') and in the axonometry (O); the ends 1, 2 of the diameter the
+// sections' centres run along, in the axonometry and in the plan (1', 2').
+enum : int { AxesOrigin, OFront, OPlan, O, Point1, Point2, Point1Plan, Point2Plan, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
+
 int Sections;             // the sections drawn so far
 double NextSectionPlanY;  // the plan ordinate of the next section plane
 
 void SetSectionModel() {
-    AxesOrigin = {260 * ScaleX, 200 * ScaleY};
-    RadiusOfSphere = 125 * ScaleY;
-    ViewsAxisX = 515 * ScaleX + RadiusOfSphere;
-    OFront = {ViewsAxisX, 280 * ScaleY - RadiusOfSphere - 17 * ScaleY};
-    OPlan = {ViewsAxisX, 280 * ScaleY + RadiusOfSphere + 15 * ScaleY};
-    O = {200 * ScaleX, 150 * ScaleY};
-    const double d = RadiusOfSphere / std::sqrt(2.0) * 0.5;
-    Point1 = {O.x - d, O.y - d};
-    Point2 = {O.x + d, O.y + d};
-    Point1Plan = {ViewsAxisX, OPlan.y - RadiusOfSphere};
-    Point2Plan = {ViewsAxisX, OPlan.y + RadiusOfSphere};
+    d.Set(AxesOrigin, 260, 200);
+    d.Set(OFront, ViewsAxisX, 280 - RadiusOfSphere - 17);
+    d.Set(OPlan, ViewsAxisX, 280 + RadiusOfSphere + 15);
+    d.Set(O, 200, 150);
+    const double half = RadiusOfSphere / std::sqrt(2.0) * 0.5;
+    d.Set(Point1, d.Stored(O) - Pt{half, half});
+    d.Set(Point2, d.Stored(O) + Pt{half, half});
+    d.Set(Point1Plan, ViewsAxisX, Y[OPlan] - RadiusOfSphere);
+    d.Set(Point2Plan, ViewsAxisX, Y[OPlan] + RadiusOfSphere);
 }
 
-void CentreLinesAbout(const Pt& centre) {
-    DrawLine(centre.x - RadiusOfSphere - 10 * ScaleX, centre.y, centre.x + RadiusOfSphere + 10 * ScaleX, centre.y);
-    DrawLine(centre.x, centre.y - RadiusOfSphere - 10 * ScaleY, centre.x, centre.y + RadiusOfSphere + 10 * ScaleY);
+// The centre lines through a centre, 10 units past the sphere's outline.
+void CentreLinesAbout(int centre) {
+    const Pt c = d.Stored(centre), across{RadiusOfSphere + 10, 0}, down{0, RadiusOfSphere + 10};
+    d.Line(c - across, c + across);
+    d.Line(c - down, c + down);
 }
 
 void Given() {
     SetCaption("    12.7  Способ  плоских  сечений");
     SetSectionModel();
     Select(ThinPen(Black));
-    DrawLine(40 * ScaleX, 200 * ScaleY, AxesOrigin.x, AxesOrigin.y);
-    DrawLine(AxesOrigin.x, AxesOrigin.y, 260 * ScaleX, 15 * ScaleY);
-    DrawLine(AxesOrigin.x, AxesOrigin.y, AxesOrigin.x + 90 * ScaleX, AxesOrigin.y + 90 * ScaleY);
+    d.Line(Pt{40, 200}, d.Stored(AxesOrigin));
+    d.Line(d.Stored(AxesOrigin), Pt{260, 15});
+    d.Line(d.Stored(AxesOrigin), d.Stored(AxesOrigin) + Pt{90, 90});
     Select(ThickPen(DarkBlue));
-    EllipseOutline(OFront, RadiusOfSphere);
-    EllipseOutline(OPlan, RadiusOfSphere);
+    d.EllipseOutline(d.Stored(OFront), RadiusOfSphere);
+    d.EllipseOutline(d.Stored(OPlan), RadiusOfSphere);
     Select(AxisPen);
     CentreLinesAbout(OFront);
     CentreLinesAbout(OPlan);
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic, {{OFront.x, OFront.y, 5, -19, "O''"}, {OPlan.x, OPlan.y, 5, 2, "O'"}});
+    d.Labels(21, Times, Italic, {{OFront, 5, -19, "O''"}, {OPlan, 5, 2, "O'"}});
     Text12_7Page1();
 }
 
 void DiameterOfSections() {
     Select(ThickPen(Red));
-    Line(Point1Plan, Point2Plan);
-    Line(Point1, Point2);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    Dot(OFront, 2);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    for (const Pt& p : {Point1Plan, Point2Plan, OPlan, Point1, Point2, O}) Dot(p, 3);
-    SectionSpacing = 2 * RadiusOfSphere / 11;
+    d.Line(Point1Plan, Point2Plan);
+    d.Line(Point1, Point2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {OFront}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Plan, Point2Plan, OPlan, Point1, Point2, O}, 3);
     Sections = 0;
-    NextSectionPlanY = OPlan.y - RadiusOfSphere + SectionSpacing;
+    NextSectionPlanY = Y[OPlan] - RadiusOfSphere + SectionSpacing;
     SelectTextColour(BlackText);
-    Labels(16, Times, Regular,
-           {{Point1Plan.x, Point1Plan.y, 5, -18, "1'"},
-            {Point2Plan.x, Point2Plan.y, 5, 3, "2'"},
-            {Point2.x, Point2.y, 6, -15, "2"},
-            {Point1.x, Point1.y, -12, -10, "1"}});
-    Labels(21, Times, Italic, {{O.x, O.y, 5, -15, "O"}});
+    d.Labels(16, Times, Regular,
+             {{Point1Plan, 5, -18, "1'"}, {Point2Plan, 5, 3, "2'"}, {Point2, 6, -15, "2"}, {Point1, -12, -10, "1"}});
+    d.Labels(21, Times, Italic, {{O, 5, -15, "O"}});
 }
 
 // One frontal section: its trace in the plan, its circle in the frontal
 // view and in the axonometry.
 void SectionCircles() {
-    const double t = NextSectionPlanY - OPlan.y;
+    const double t = NextSectionPlanY - Y[OPlan];
     const double r = ClampedRoot(RadiusOfSphere * RadiusOfSphere - t * t);
-    const Pt sectionCentre = {O.x + 0.5 * t / std::sqrt(2.0), O.y + 0.5 * t / std::sqrt(2.0)};
+    const double slide = 0.5 * t / std::sqrt(2.0);
+    const Pt sectionCentre = d.Stored(O) + Pt{slide, slide}, onTrace{ViewsAxisX, NextSectionPlanY};
     Select(ThinPen(Red));
-    DrawLine(ViewsAxisX - r, NextSectionPlanY, ViewsAxisX + r, NextSectionPlanY);
-    EllipseOutline(OFront, r);
-    EllipseOutline(sectionCentre, r);
-    Dot(sectionCentre, 2);
-    Dot({ViewsAxisX, NextSectionPlanY}, 2);
+    d.Line(onTrace - Pt{r, 0}, onTrace + Pt{r, 0});
+    d.EllipseOutline(d.Stored(OFront), r);
+    d.EllipseOutline(sectionCentre, r);
+    d.Dots({sectionCentre, onTrace}, 2);
     Sections++;
     NextSectionPlanY += SectionSpacing;
     if (Sections < 10) HoldStep();
 }
 
+// The envelope: the ellipse about O of semi-axes R 0.5 5^0.5 (along the
+// slope 1) and R.
 void Outline() {
+    std::array<Pt, 401> outline;
+    EllipseToPoints(X[O], Y[O], std::sqrt(5.0) * RadiusOfSphere * 0.5, RadiusOfSphere, 1, 200, outline.data());
+    std::vector<POINT> pixels;
+    for (const Pt& p : outline) pixels.push_back(d.PixelPoint(p));
     Select(ThickPen(DarkBlue));
-    DrawPointPath(EllipsePoints(O.x, O.y, std::sqrt(5.0) * RadiusOfSphere * 0.5, RadiusOfSphere, 1, 200));
+    DrawPointPath(pixels);
     Text12_7Page2();
 }
 

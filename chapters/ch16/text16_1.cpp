@@ -258,7 +258,7 @@ void Text16_1Page7() { PrintPage(Page7); }
 
 void Text16_1Page8() {
     if (!PrintPage(Page8)) return;
-    PageSeparator(430, 0, 130, ScaleY <= 1.2 ? -2 : 0);
+    PageSeparator(430, 0, 130, ScaleAbove(1.2) ? 0 : -2);
 }
 
 void Text16_1Page9() { PrintPage(Page9); }

@@ -5,7 +5,7 @@
 
 namespace {
 
-// The lines move 10 units left for 1.5 < ScaleY <= 1.65; the names and
+// The lines move 10 units left for scales above 1.5 up to 1.65; the names and
 // indices follow the measured words before them.
 constexpr ShiftRule Shift = {0, 0, 0, -10, 0};
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-// Pages 1 and 2 move left by five units on clients between ScaleY 1.5 and
+// Pages 1 and 2 move left by five units on clients between the scales 1.5 and
 // 1.65; the indices follow their letters.
 constexpr ShiftRule ColumnShift = Shift12(0, 0, -5, 0);
 

@@ -32,7 +32,7 @@ const TextLine Page2Lines[] = {
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("16.12", Page2);
 
-// Moved right by ten units above ScaleY 1.5.
+// Moved right by ten units above the scale 1.5.
 constexpr ShiftRule SphereShift = Shift12(0, 0, 10, 10);
 
 // clang-format off

@@ -6,11 +6,11 @@
 
 namespace {
 
-// Running text 19 pixels high up to ScaleY 1.2, then trunc(19 TextScaleY)
+// Running text 19 pixels high up to the scale 1.2, then trunc(19 TextScaleY)
 // and trunc(18 TextScaleY) above 1.65; indices upright 12, nine units below
 // their line.
 constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(DarkBlue)};
-// The last page stands 2 ScaleX pixels further left between 1.5 and 1.65.
+// The last page stands 2 units further left between 1.5 and 1.65.
 constexpr RunShift FigureShift = {0, 0, -2, 0, 0b0100};
 
 // clang-format off

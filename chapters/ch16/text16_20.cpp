@@ -7,12 +7,12 @@
 
 namespace {
 
-// Running text 19 pixels high up to ScaleY 1.2, then trunc(19 TextScaleY),
+// Running text 19 pixels high up to the scale 1.2, then trunc(19 TextScaleY),
 // on some pages trunc(20 TextScaleY) between 1.5 and 1.65, and
 // trunc(18 TextScaleY) above 1.65; indices upright 12, nine units below
 // their line.
 constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(DarkBlue)};
-// The page of BC's shadow stands 2 ScaleX pixels further left above 1.5.
+// The page of BC's shadow stands 2 units further left above 1.5.
 constexpr RunShift BarShift = {0, 0, -2, -2, 0b1100};
 
 // clang-format off
@@ -171,7 +171,7 @@ MORLIN_PAGE("16.20", Page8);
 // bottom; the white pen and brush stay selected.
 void WhiteBand(double bottom) {
     if (TextHidden == 1) return;
-    WhiteRectPx(0, 0, ScreenWidth, Trunc(bottom * Sy()));
+    WhiteToRightEdge(0, 0, bottom);
 }
 
 }  // namespace

@@ -47,6 +47,6 @@ void Text16_21Page1() { PrintPage(Page1); }
 void Text16_21Page2() {
     if (TextHidden == 1) return;
     // Page 2 takes the place of page 1's strip.
-    WhiteRectPx(0, 0, ScreenWidth, Sy(70));
+    WhiteToRightEdge(0, 0, 70);
     PrintPage(Page2);
 }

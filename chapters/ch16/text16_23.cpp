@@ -14,7 +14,7 @@ constexpr RunFonts Indices12 = [] {
     return f;
 }();
 
-// The body: 19 pixels up to ScaleY 1.2, then 19, 19 and 18 times
+// The body: 19 pixels up to the scale 1.2, then 19, 19 and 18 times
 // TextScaleY; the lines 10 pixels right on the smallest windows.
 constexpr ShiftRule Shift = Shift12(10, 0, 0, 0);
 

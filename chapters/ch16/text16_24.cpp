@@ -5,8 +5,8 @@
 
 namespace {
 
-// The body: 19 pixels up to ScaleY 1.2, then 19, 19 and 18 times
-// TextScaleY; the lines moved by -10 times ScaleX above 1.5.  Names italic
+// The body: 19 pixels up to the scale 1.2, then 19, 19 and 18 times
+// TextScaleY; the lines moved by -10 units above 1.5.  Names italic
 // at the body height, the index "1" upright of 12, 9 units below its line.
 constexpr ShiftRule Shift = Shift12(0, 0, -10, -10);
 constexpr RunFonts Fonts = [] {

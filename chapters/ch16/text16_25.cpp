@@ -5,8 +5,8 @@
 
 namespace {
 
-// The body: 19 pixels up to ScaleY 1.2, then 19, 19 and 18 times
-// TextScaleY; the lines moved by -5 times ScaleX above 1.5.  Names italic
+// The body: 19 pixels up to the scale 1.2, then 19, 19 and 18 times
+// TextScaleY; the lines moved by -5 units above 1.5.  Names italic
 // at the body height, the index "1" upright of 12, 9 units below its line.
 constexpr ShiftRule Shift = Shift12(0, 0, -5, -5);
 constexpr RunFonts Fonts = [] {

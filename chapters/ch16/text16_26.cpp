@@ -16,7 +16,7 @@ constexpr RunFonts Fonts = [] {
     return f;
 }();
 
-// Pages 1 and 2, to the right of the drawing: 19 pixels up to ScaleY 1.2,
+// Pages 1 and 2, to the right of the drawing: 19 pixels up to the scale 1.2,
 // then 19, 19 and 18 times TextScaleY; the lines 5 pixels to the right up
 // to 1.2.
 constexpr ShiftRule Shift12Page = Shift12(5, 0, 0, 0);
@@ -56,7 +56,7 @@ const PageDescription Page2 = {.height = ShadowPageBody,
                                .flowFonts = Fonts,
                                .flowShifted = true};
 
-// Page 3, across the top: 19 pixels up to ScaleY 1.2, then 19, 20 and 19
+// Page 3, across the top: 19 pixels up to the scale 1.2, then 19, 20 and 19
 // times TextScaleY; the lines 10 pixels to the right up to 1.2.
 // clang-format off
 const RunLine Page3Runs[] = {
@@ -72,8 +72,8 @@ const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
                                .flowFonts = Fonts,
                                .flowShifted = true};
 
-// Page 4, across the top: 19 pixels up to ScaleY 1.2, then 19, 19 and 18
-// times TextScaleY; the lines 3 ScaleX to the left above 1.5.
+// Page 4, across the top: 19 pixels up to the scale 1.2, then 19, 19 and 18
+// times TextScaleY; the lines 3 units to the left above 1.5.
 // clang-format off
 const RunLine Page4Runs[] = {
     {30, 10, K, {{RunFont::Body, "Удалённый источник света "}, {RunFont::Italic, "L"}, {RunFont::Index, "1"}, {RunFont::Italic, ", L"},

@@ -6,10 +6,10 @@
 
 namespace {
 
-// The body: 19 pixels up to ScaleY 1.2, then 19, 19 and 18 times
+// The body: 19 pixels up to the scale 1.2, then 19, 19 and 18 times
 // TextScaleY.  Names italic at the body height, the index "1" upright of 15,
 // 7 units below its line.
-// The lines 5 pixels to the right up to ScaleY 1.2.
+// The lines 5 pixels to the right up to the scale 1.2.
 constexpr ShiftRule Shift = Shift12(5, 0, 0, 0);
 constexpr RunFonts Fonts = [] {
     RunFonts f;
@@ -78,7 +78,7 @@ const PageDescription Page3 = {.height = ShadowPageBody,
                                .flow = Page3Runs,
                                .flowFonts = Fonts,
                                .flowShifted = true};
-// Page 4 lies 5 pixels to the right up to ScaleY 1.2 and again above 1.5.
+// Page 4 lies 5 pixels to the right up to the scale 1.2 and again above 1.5.
 const PageDescription Page4 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},

@@ -46,7 +46,7 @@ MORLIN_PAGE("16.6", Page2);
 // The pyramid's page, then the separator between it and the prism's page.
 void Text16_6Page1() {
     if (!PrintPage(Page1)) return;
-    Line(BuildPen, Dev(425, 0), Dev(425, 135));
+    PageSeparator(425, 0, 135);
 }
 
 void Text16_6Page2() { PrintPage(Page2); }

@@ -6,7 +6,7 @@
 
 namespace {
 
-// The lines move 3 units left above ScaleY 1.5; the names follow the
+// The lines move 3 units left above the scale 1.5; the names follow the
 // measured words before them.
 constexpr ShiftRule Page1Shift = {0, 0, 0, -3, -3};
 // clang-format off
