@@ -333,6 +333,9 @@ public:
     // The chord of that ellipse between the same rays, its inside in the brush
     // in force (DrawChord).
     void Chord(Pt centre, double rx, double ry, Pt from, Pt to) const;
+    // The pie of that ellipse between the same rays (the sector with its two
+    // radii), its inside in the brush in force (DrawPie).
+    void Pie(Pt centre, double rx, double ry, Pt from, Pt to) const;
 
     // The slope from entry i to entry j.
     double Slope(int i, int j) const { return ::Slope(xs_[i], ys_[i], xs_[j], ys_[j]); }

@@ -15,6 +15,11 @@ namespace {
 constexpr int StepCount = 13;
 
 
+// Both views are drawn in design units; the helices are kept as the whole
+// device pixels of their frontal views.
+const Drawing d(DesignUnits);
+// The helical axis's x, the plan's centre on it and the generator's length
+// (the radius of the guide helix of a closed helicoid).
 double AxisX, PlanCentreY, GeneratorLength;
 int Position;  // the generator's position counter
 
@@ -26,34 +31,36 @@ int Position;  // the generator's position counter
 using HelixPoints = std::array<POINT, 127>;
 HelixPoints OuterHelix, InnerHelix;
 
-// A helix of radius r (design, times ScaleY), start angle a0, base y (design)
-// and rise h (design) per 0.025 pi, into `into`: count points, or while y
+// A helix of radius r, start angle a0, base y and rise h (all design units) per 0.025 pi, into `into`: count points, or while y
 // stays above 9 when count is 0.  Returns the points.
 int Helix(double r, double a0, double base, double h, HelixPoints& into, int count) {
     int k = 0;
     for (;; ++k) {
         const double y = base - k * h;
         if (count > 0 ? k >= count : !(y > 9)) break;
-        into[k] = {Trunc(AxisX + Sy(r) * std::cos(a0 + 0.025 * Pi * k)), Trunc(Sy(y))};
+        into[k] = d.PixelPoint({AxisX + r * std::cos(a0 + 0.025 * Pi * k), y});
     }
     return k;
 }
+
+// The axis's point in the plan.
+Pt PlanCentre() { return {AxisX, PlanCentreY}; }
 
 
 void CentreDot() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawCircle(AxisX, PlanCentreY, 2 * ScaleY);
+    d.Dots({PlanCentre()}, 2);
 }
 
 void HelixAxis(double bottom) {
     Select(CentrePen);
-    DrawLine(AxisX, 0, AxisX, Sy(bottom));
+    d.Line(Pt{AxisX, 0}, Pt{AxisX, bottom});
 }
 
 void PartialClearing() {
-    WhiteRectPx(0, 0, 390 * ScaleX, ScreenHeight);
-    WhiteRectPx(380 * ScaleX, 178 * ScaleY, ScreenWidth, ScreenHeight);
+    WhiteToBottomEdge(0, 0, 390);
+    WhiteToBottomRight(380, 178);
 }
 
 // ---------------------------------------------------------- closed helicoids
@@ -66,53 +73,52 @@ double ClosedRise() { return Oblique ? 13.125 : 12.5; }
 // brush in force).
 void ClosedGenerator(int j) {
     const double a = j * Pi / 8;
-    const double y = Sy(ClosedBase() - ClosedRise() * j);
+    const double y = ClosedBase() - ClosedRise() * j;
     double ox = AxisX + GeneratorLength * std::cos(a);
     if (j == 12 || j == 20) ox = AxisX;
     double hy = PlanCentreY + GeneratorLength * std::sin(a);
     if (Oblique && j == 24) hy = PlanCentreY;
-    if (Oblique) DrawLine(ox, y, AxisX, y - 1.1 * GeneratorLength);
-    else DrawLine(AxisX, y, ox, y);
-    DrawLine(AxisX, PlanCentreY, ox, hy);
-    Dot(ox, y, FloatScaled{3});
-    Dot(j == 12 || j == 20 ? AxisX : AxisX + (GeneratorLength - ScaleX) * std::cos(a), hy, FloatScaled{3});
+    if (Oblique) d.Line(Pt{ox, y}, Pt{AxisX, y - 1.1 * GeneratorLength});
+    else d.Line(Pt{AxisX, y}, Pt{ox, y});
+    d.Line(PlanCentre(), Pt{ox, hy});
+    // The plan's ring sits one design unit inside the guide circle.
+    const double ringX = j == 12 || j == 20 ? AxisX : AxisX + (GeneratorLength - 1) * std::cos(a);
+    d.Dots({Pt{ox, y}, Pt{ringX, hy}});
 }
 
-void DirectorGenerator(int j) { DrawLine(AxisX, Sy(274), AxisX + Sy(60) * std::cos(j * Pi / 8), Sy(340)); }
+void DirectorGenerator(int j) { d.Line(Pt{AxisX, 274}, Pt{AxisX + 60 * std::cos(j * Pi / 8), 340}); }
 
 bool ClosedCanAdvance(int j) { return ClosedBase() - ClosedRise() * j > 14; }
 
 // ------------------------------------------------------------ open helicoids
 void OpenGenerator(int k) {
     const double t = 0.025 * Pi * k;
-    const double ox = OuterHelix[k].x, oy = OuterHelix[k].y;
-    const double ix = InnerHelix[k].x, iy = InnerHelix[k].y;
-    const double ohy = PlanCentreY + Sy(120) * std::sin(-Pi / 6 + t),
-                 ihy = PlanCentreY + Sy(60) * std::sin(1.5 * Pi + t);
-    DrawLine(ox, oy, ix, iy);
-    DrawLine(ox, ohy, ix, ihy);
-    Dot(ox, oy, FloatScaled{3});
-    Dot(ix, iy, FloatScaled{3});
-    Dot(ox, ohy, FloatScaled{3});
-    Dot(ix, ihy, FloatScaled{3});
+    // The frontal ends are the helices' pixels; the plan's ends stand under
+    // them, at the level of their design points on the two circles.
+    const Pt outer = PixelPt(OuterHelix[k]), inner = PixelPt(InnerHelix[k]);
+    const Pt outerPlan = XOfYOf(outer, d.At(Pt{AxisX, PlanCentreY + 120 * std::sin(-Pi / 6 + t)}));
+    const Pt innerPlan = XOfYOf(inner, d.At(Pt{AxisX, PlanCentreY + 60 * std::sin(1.5 * Pi + t)}));
+    Line(outer, inner);
+    Line(outerPlan, innerPlan);
+    Dots({outer, inner, outerPlan, innerPlan});
 }
 
 void OpenPicture(int innerPoints) {
     PartialClearing();
     HelixAxis(287);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({AxisX, PlanCentreY}, Sy(120));
+    d.EllipseOutline(PlanCentre(), 120);
     DrawPointPath(OuterHelix.data(), 112);
-    EllipseOutline({AxisX, PlanCentreY}, Sy(60));
+    d.EllipseOutline(PlanCentre(), 60);
     DrawPointPath(InnerHelix.data(), innerPoints);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     OpenGenerator(0);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawLine(0, Sy(297), Sx(340), Sy(297));
-    DrawCircle(AxisX, PlanCentreY, 2 * ScaleY);
-    for (double r : {120.0, -120.0, 60.0, -60.0}) DrawLine(AxisX + Sy(r), 0, AxisX + Sy(r), Sy(287));
+    d.Line(Pt{0, 297}, Pt{340, 297});
+    d.Dots({PlanCentre()}, 2);
+    for (double r : {120.0, -120.0, 60.0, -60.0}) d.Line(Pt{AxisX + r, 0}, Pt{AxisX + r, 287});
     Select(ColorBrush(White));
     Position = 0;
 }
@@ -121,9 +127,9 @@ void OpenPicture(int innerPoints) {
 // (all blue): drawn again after the director cone is wiped in white.
 void ObliqueStanding() {
     Select(ThinPen(Black));
-    DrawLine(0, Sy(340), Sx(320), Sy(340));
+    d.Line(Pt{0, 340}, Pt{320, 340});
     Select(ThickPen(DarkBlue));
-    EllipseOutline({AxisX, PlanCentreY}, GeneratorLength);
+    d.EllipseOutline(PlanCentre(), GeneratorLength);
     Helix(100, 0, 340, 2.625, OuterHelix, 0);
     DrawPointPath(OuterHelix.data(), 127);
     Select(ThinPen(DarkBlue));
@@ -142,17 +148,17 @@ void Illustration8_11() {
     switch (StepIndex) {
     case 0: {
         SetCaption("    8.11  Геликоиды");
-        AxisX = Sx(170);
-        GeneratorLength = Sy(120);
-        PlanCentreY = Sy(429);
+        AxisX = 170;
+        GeneratorLength = 120;
+        PlanCentreY = 429;
         Oblique = false;
         const int n = Helix(120, 0, 287, 2.5, OuterHelix, 0);
         Select(ThinPen(Black));
         Select(ColorBrush(Black));
-        DrawLine(0, Sy(297), Sx(340), Sy(297));
-        DrawCircle(AxisX, PlanCentreY, 2 * ScaleY);
+        d.Line(Pt{0, 297}, Pt{340, 297});
+        d.Dots({PlanCentre()}, 2);
         Select(ThickPen(DarkBlue));
-        EllipseOutline({AxisX, PlanCentreY}, GeneratorLength);
+        d.EllipseOutline(PlanCentre(), GeneratorLength);
         DrawPointPath(OuterHelix.data(), n);
         HelixAxis(287);
         Select(ThinPen(Red));
@@ -175,7 +181,7 @@ void Illustration8_11() {
     case 2: {
         const int n = Helix(90, 0, 287, 2.5, OuterHelix, 0);
         Select(ThinPen(Red));
-        EllipseOutline({AxisX, PlanCentreY}, Sy(90));
+        d.EllipseOutline(PlanCentre(), 90);
         DrawPointPath(OuterHelix.data(), n);
         Text8_11Page2();
         break;
@@ -185,11 +191,11 @@ void Illustration8_11() {
         const double r = StepIndex == 3 ? 90 : 60;
         int n = Helix(r, 0, 287, 2.5, OuterHelix, 0);
         Select(ThinPen(DarkBlue));
-        EllipseOutline({AxisX, PlanCentreY}, Sy(r));
+        d.EllipseOutline(PlanCentre(), r);
         DrawPointPath(OuterHelix.data(), n);
         n = Helix(r - 30, 0, 287, 2.5, OuterHelix, 0);
         Select(ThinPen(Red));
-        EllipseOutline({AxisX, PlanCentreY}, Sy(r - 30));
+        d.EllipseOutline(PlanCentre(), r - 30);
         DrawPointPath(OuterHelix.data(), n);
         break;
     }
@@ -198,34 +204,34 @@ void Illustration8_11() {
         for (int j = 0; j <= 22; ++j) {
             const double y = 287 - 12.5 * j;
             if (!(y > 9)) break;
-            DrawLine(AxisX, Sy(y), AxisX + Sy(30) * std::cos(j * Pi / 8), Sy(y));
+            d.Line(Pt{AxisX, y}, Pt{AxisX + 30 * std::cos(j * Pi / 8), y});
         }
         // The white strokes began on the axis: it is drawn again.
         HelixAxis(287);
         Select(ThickPen(DarkBlue));
         Select(ColorBrush(White));
-        DrawCircle(AxisX, PlanCentreY, Sy(30));
+        d.Dots({PlanCentre()}, 30);  // the cylinder's section, filled white
         const int n = Helix(30, 0, 287, 2.5, OuterHelix, 0);
         DrawPointPath(OuterHelix.data(), n);
         Select(ThinPen(DarkBlue));
-        for (double y : {237.0, 137.0, 37.0}) Dot(AxisX, Sy(y), FloatScaled{3});
+        d.Dots({Pt{AxisX, 237}, Pt{AxisX, 137}, Pt{AxisX, 37}});
         CentreDot();
         break;
     }
     case 6: {
         Oblique = true;
-        GeneratorLength = Sy(100);
-        PlanCentreY = Sy(454);
+        GeneratorLength = 100;
+        PlanCentreY = 454;
         const int n = Helix(100, 0, 340, 2.625, OuterHelix, 0);
         PartialClearing();
         Select(ThinPen(Black));
         Select(ColorBrush(Black));
-        DrawLine(0, Sy(340), Sx(320), Sy(340));
-        DrawCircle(AxisX, PlanCentreY, 2 * ScaleY);
-        Path({{AxisX - Sy(60), Sy(340)}, {AxisX, Sy(274)}, {AxisX + Sy(60), Sy(340)}});
-        EllipseOutline({AxisX, PlanCentreY}, Sy(60));
+        d.Line(Pt{0, 340}, Pt{320, 340});
+        d.Dots({PlanCentre()}, 2);
+        d.Path({Pt{AxisX - 60, 340}, Pt{AxisX, 274}, Pt{AxisX + 60, 340}});
+        d.EllipseOutline(PlanCentre(), 60);
         Select(ThickPen(DarkBlue));
-        EllipseOutline({AxisX, PlanCentreY}, GeneratorLength);
+        d.EllipseOutline(PlanCentre(), GeneratorLength);
         DrawPointPath(OuterHelix.data(), n);
         HelixAxis(340);
         Select(ThinPen(Red));
@@ -253,16 +259,16 @@ void Illustration8_11() {
     case 8:
         Select(ThinPen(White));
         for (int j = 0; j <= 8; ++j) DirectorGenerator(-j);
-        EllipseOutline({AxisX, PlanCentreY}, Sy(60));
+        d.EllipseOutline(PlanCentre(), 60);
         // The white cone cut the helicoid's lines it crossed.
         ObliqueStanding();
         HelixAxis(340);
         Select(ThinPen(DarkBlue));
-        Dot(AxisX, Sy(77.5), FloatScaled{3});
+        d.Dots({Pt{AxisX, 77.5}});
         Text8_11Page4();
         break;
     case 9:
-        PlanCentreY = Sy(429);
+        PlanCentreY = 429;
         Helix(120, -Pi / 6, 287, 2.5, OuterHelix, 0);
         Helix(60, 1.5 * Pi, 287, 2.5, InnerHelix, 0);
         OpenPicture(112);

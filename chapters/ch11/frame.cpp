@@ -8,8 +8,6 @@ Pt OnMarkCircle(const Pt& v, double k, bool larger, double r) {
     return larger ? Pt{markCrossings.b.x, markCrossings.b.y} : Pt{markCrossings.a.x, markCrossings.a.y};
 }
 
-Pt OnMarkCircle(const Pt& v, double k, bool larger) { return OnMarkCircle(v, k, larger, MarkRadius * ScaleY); }
-
 void StrokesAbout(const Pt& centre, std::initializer_list<double> xy) {
     const double* p = xy.begin();
     for (std::size_t i = 0; i + 3 < xy.size(); i += 4)

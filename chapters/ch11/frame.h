@@ -12,8 +12,6 @@ constexpr double MarkRadius = 13;
 // (in v's units): the second crossing when `larger`, else the first; v
 // itself where the line misses the circle.
 Pt OnMarkCircle(const Pt& v, double k, bool larger, double r);
-// The same about a device point v, the radius MarkRadius on the device.
-Pt OnMarkCircle(const Pt& v, double k, bool larger);
 
 // Strokes in the current pen about c: each four numbers of xy are the design
 // offsets of one stroke's ends from c.

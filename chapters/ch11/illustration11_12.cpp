@@ -11,6 +11,9 @@
 
 namespace {
 
+// The development and both views are drawn in design units through d.
+const Drawing d(DesignUnits);
+
 Pt V[5], F, SPlan, T1, T2, K1, K2, Q, BFront, EFront, FFront, SFront;
 // Where the face's height h, turned about Q, reaches the level of S'.
 Pt TurnedHeightEnd;
@@ -26,7 +29,7 @@ Pt OnCircleOfRadius(const Pt& centre, double r, double k, bool larger) {
 // The corners of the drawing's filled polygons, whole device pixels.
 POINT Corners[20];
 void PolygonOfCorners(int first, int n) { DrawPolygon(&Corners[first], n); }
-void PutCorner(int i, const Pt& p) { Corners[i] = {Trunc(p.x), Trunc(p.y)}; }
+void PutCorner(int i, const Pt& p) { Corners[i] = d.PixelPoint(p); }
 
 void Pentagon(Brush brush) {
     for (int i = 0; i < 5; ++i) PutCorner(i, V[i]);
@@ -35,15 +38,15 @@ void Pentagon(Brush brush) {
 }
 
 void DevelopmentLabels() {
-    Labels(FloatScaled{20}, Italic,
-           {{V[B].x, V[B].y, -24, -10, "B'"},
-            {V[E].x, V[E].y, 5, -10, "E '"},
-            {F.x, F.y, -5, 4, "F '"},
-            {SPlan.x, SPlan.y, -5, -25, "S '"},
-            {SFront.x, SFront.y, 0, -20, "S ''"},
-            {FFront.x, FFront.y, 0, 3, "F ''"},
-            {BFront.x, BFront.y, -10, -22, "B''"},
-            {EFront.x, EFront.y, 3, -22, "E ''"}});
+    d.Labels(20, Times, Italic,
+             {{V[B], -24, -10, "B'"},
+              {V[E], 5, -10, "E '"},
+              {F, -5, 4, "F '"},
+              {SPlan, -5, -25, "S '"},
+              {SFront, 0, -20, "S ''"},
+              {FFront, 0, 3, "F ''"},
+              {BFront, -10, -22, "B''"},
+              {EFront, 3, -22, "E ''"}});
 }
 
 // The finished drawing: the pentagon and the faces shaded, outlined in the
@@ -57,8 +60,8 @@ void FinishedPyramid(Pen pen, bool axis) {
     ClearScreen();
     if (axis) {
         Select(ThinPen(Black));
-        DrawLine(0, AxisY, V[B].x, AxisY);
-        DrawLine(V[E].x, AxisY, Sx(400), AxisY);
+        d.Line(Pt{0, AxisY}, Pt{V[B].x, AxisY});
+        d.Line(Pt{V[E].x, AxisY}, Pt{400, AxisY});
     }
     Select(pen);
     Pentagon(MistBrush);
@@ -81,33 +84,29 @@ namespace {
 
 void Given() {
     SetCaption("    11.12  Восстановить  пирамиду  по  её  развёртке");
-    AxisY = Sy(180);
+    AxisY = 180;
     for (int i = 0; i < 5; ++i) {
         const double a = Pi / 2 + 0.4 * Pi * i;
-        V[i] = {Sx(195) + 160 * ScaleY * std::cos(a), Sy(395) - 160 * ScaleY * std::sin(a)};
+        V[i] = {195 + 160 * std::cos(a), 395 - 160 * std::sin(a)};
     }
     Select(ThinPen(Black));
-    DrawLine(0, AxisY, Sx(400), AxisY);
+    d.Line(Pt{0, AxisY}, Pt{400, AxisY});
     Select(ThickPen(DarkBlue));
     Pentagon(LavenderGreyBrush);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, Italic,
-           {{V[A].x, V[A].y, -3, -22, "A"},
-            {V[B].x, V[B].y, -17, -10, "B"},
-            {V[C].x, V[C].y, -17, 0, "C"},
-            {V[D].x, V[D].y, 3, 0, "D"},
-            {V[E].x, V[E].y, 7, -10, "E"}});
+    d.Labels(
+        20, Times, Italic,
+        {{V[A], -3, -22, "A"}, {V[B], -17, -10, "B"}, {V[C], -17, 0, "C"}, {V[D], 3, 0, "D"}, {V[E], 7, -10, "E"}});
     Text11_12Page1();
 }
 
 void MidpointF() {
     F = {(V[C].x + V[D].x) / 2, (V[C].y + V[D].y) / 2};
-    WhiteRectPx(MovedBy(V[B], -20, -10), MovedBy(V[B], -2, 10));
+    WhiteRectPx(d.At(V[B] + Pt{-20, -10}), d.At(V[B] + Pt{-2, 10}));
     Select(DashDotDotPen(Black));
-    Path({V[B], F, {V[E].x, V[E].y}, {V[B].x, V[B].y}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[A], V[B], V[C], V[D], V[E], F}, 2);
-    Labels(FloatScaled{20}, Italic,
-           {{V[B].x, V[B].y, -24, -10, "B'"}, {V[E].x, V[E].y, 7, -10, "E '"}, {F.x, F.y, -5, 4, "F '"}});
+    d.Path({V[B], F, V[E], V[B]});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[A], V[B], V[C], V[D], V[E], F}, 2);
+    d.Labels(20, Times, Italic, {{V[B], -24, -10, "B'"}, {V[E], 7, -10, "E '"}, {F, -5, 4, "F '"}});
     Text11_12Page2();
 }
 
@@ -115,7 +114,7 @@ void PerpendicularsToBFAndEF() {
     SlopeBF = (F.y - V[B].y) / (F.x - V[B].x);
     SlopeEF = (F.y - V[E].y) / (F.x - V[E].x);
     SPlan = Meet(V[C], -1 / SlopeBF, V[D], -1 / SlopeEF);
-    const double r = 90 * ScaleY, m = 13 * ScaleY;
+    const double r = 90, m = 13;
     T1 = OnCircleOfRadius(SPlan, r, -1 / SlopeBF, true);
     T2 = OnCircleOfRadius(SPlan, r, -1 / SlopeEF, false);
     K1 = Meet(V[C], -1 / SlopeBF, V[B], SlopeBF);
@@ -133,78 +132,77 @@ void PerpendicularsToBFAndEF() {
     const Pt markK2Dot = {(K2.x + markK2Corner.x) / 2, (K2.y + markK2Corner.y) / 2};
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Path({markK1OnPerpendicular, markK1Corner, {markK1OnFold.x, markK1OnFold.y}});
-    DrawCircle(markK1Dot.x, markK1Dot.y, 2 * ScaleY);
-    Path({markK2OnPerpendicular, markK2Corner, {markK2OnFold.x, markK2OnFold.y}});
-    DrawCircle(markK2Dot.x, markK2Dot.y, 2 * ScaleY);
+    d.Path({markK1OnPerpendicular, markK1Corner, markK1OnFold});
+    d.Dots({markK1Dot}, 2);
+    d.Path({markK2OnPerpendicular, markK2Corner, markK2OnFold});
+    d.Dots({markK2Dot}, 2);
     Select(ThinPen(Red));
-    Line(T1, V[C]);
-    Line(T2, V[D]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[C], V[D], SPlan}, 2);
-    Labels(FloatScaled{20}, Italic, {{SPlan.x, SPlan.y, -5, -25, "S '"}});
+    d.Line(T1, V[C]);
+    d.Line(T2, V[D]);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[C], V[D], SPlan}, 2);
+    d.Labels(20, Times, Italic, {{SPlan, -5, -25, "S '"}});
 }
 
 void LateralEdgesInPlan() {
     Select(ThickPen(DarkBlue));
-    Line(MovedBy(V[B], 0, -1), SPlan);
-    Line(MovedBy(V[E], 0, -1), SPlan);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[B], V[C], V[D], V[E], SPlan}, 2);
+    d.Line(V[B] + Pt{0, -1}, SPlan);
+    d.Line(V[E] + Pt{0, -1}, SPlan);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[B], V[C], V[D], V[E], SPlan}, 2);
 }
 
 void ApexToF() {
     Select(ThickPen(DarkBlue));
-    DrawLine(SPlan.x, SPlan.y, SPlan.x, F.y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {SPlan, F}, 2);
+    d.Line(SPlan, Pt{SPlan.x, F.y});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SPlan, F}, 2);
 }
 
 void FrontOfBase() {
     BFront = {V[B].x, AxisY};
     EFront = {V[E].x, AxisY};
     Select(ThickPen(White));
-    DrawLine(0, AxisY, Sx(400), AxisY);
+    d.Line(Pt{0, AxisY}, Pt{400, AxisY});
     Select(ThinPen(Black));
-    DrawLine(0, AxisY, V[B].x, AxisY);
-    DrawLine(V[E].x, AxisY, Sx(400), AxisY);
+    d.Line(Pt{0, AxisY}, Pt{V[B].x, AxisY});
+    d.Line(Pt{V[E].x, AxisY}, Pt{400, AxisY});
     Select(ThickPen(DarkBlue));
-    Line(BFront, EFront);
+    d.Line(BFront, EFront);
     Select(EmeraldPen);
-    Line(V[B], BFront);
-    Line(V[E], EFront);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[B], V[E], BFront, EFront}, 2);
-    Labels(FloatScaled{20}, Italic, {{BFront.x, BFront.y, -10, -22, "B''"}, {EFront.x, EFront.y, 3, -22, "E ''"}});
+    d.Line(V[B], BFront);
+    d.Line(V[E], EFront);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[B], V[E], BFront, EFront}, 2);
+    d.Labels(20, Times, Italic, {{BFront, -10, -22, "B''"}, {EFront, 3, -22, "E ''"}});
 }
 
 void ProjectionLinesRemoved() {
     Select(ThinPen(White));
-    Line(V[B], BFront);
-    Line(V[E], EFront);
+    d.Line(V[B], BFront);
+    d.Line(V[E], EFront);
 }
 
 void HeightOfFace() {
     HeightOfFaceABE = V[B].y - V[A].y;
     Select(ThickPen(Magenta));
-    DrawLine(V[A].x, V[A].y, V[A].x, V[B].y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[A]}, 2);
-    Labels(FloatScaled{20}, Italic, {{V[A].x, V[A].y, 8, 40, "h"}});
+    d.Line(V[A], Pt{V[A].x, V[B].y});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[A]}, 2);
+    d.Labels(20, Times, Italic, {{V[A], 8, 40, "h"}});
 }
 
 void HeightCarried() {
-    Q = {V[E].x + Sx(40), V[E].y};
-    WhiteRectPx(MovedBy(V[E], 4, -10), MovedBy(V[E], 30, 10));
+    Q = {V[E].x + 40, V[E].y};
+    WhiteRectPx(d.At(V[E] + Pt{4, -10}), d.At(V[E] + Pt{30, 10}));
     Select(EmeraldPen);
-    DrawLine(V[A].x, V[A].y, Q.x, V[A].y);
-    DrawLine(V[E].x, V[E].y, Q.x, V[E].y);
+    d.Line(V[A], Pt{Q.x, V[A].y});
+    d.Line(V[E], Pt{Q.x, V[E].y});
     Select(ThickPen(Magenta));
-    DrawLine(Q.x, V[A].y, Q.x, V[E].y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[E]}, 2);
-    Labels(FloatScaled{20}, Italic, {{V[E].x, V[E].y, 5, 4, "E '"}});
+    d.Line(Pt{Q.x, V[A].y}, Pt{Q.x, V[E].y});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[E]}, 2);
+    d.Labels(20, Times, Italic, {{V[E], 5, 4, "E '"}});
 }
 
 void HeightTurned() {
     Select(ThickPen(Magenta));
-    DrawArc(CurveBox::AboutDevice({Q.x, Q.y}, HeightOfFaceABE, HeightOfFaceABE), {Q.x, Q.y + HeightOfFaceABE},
-            {Q.x, Q.y - HeightOfFaceABE});
-    DrawLine(Q.x, Q.y + HeightOfFaceABE, Q.x, Q.y);
+    d.Arc(Q, HeightOfFaceABE, HeightOfFaceABE, Q + Pt{0, HeightOfFaceABE}, Q - Pt{0, HeightOfFaceABE});
+    d.Line(Pt{Q.x, Q.y + HeightOfFaceABE}, Q);
 }
 
 void HeightOnLevel() {
@@ -213,19 +211,15 @@ void HeightOnLevel() {
     const Crossings level = IntersectLineCircle(Q, HeightOfFaceABE, SPlan, 0);
     if (level.count > 0) TurnedHeightEnd = level.b;
     Select(ThickPen(Magenta));
-    Line(Q, TurnedHeightEnd);
+    d.Line(Q, TurnedHeightEnd);
     Select(ThickPen(DarkBlue));
-    DrawLine(Q.x, SPlan.y, TurnedHeightEnd.x, TurnedHeightEnd.y);
+    d.Line(Pt{Q.x, SPlan.y}, TurnedHeightEnd);
     Select(EmeraldPen);
-    DrawLine(SPlan.x, SPlan.y, Q.x, SPlan.y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {V[D]}, 2);
+    d.Line(SPlan, Pt{Q.x, SPlan.y});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[D]}, 2);
     Select(ThinPen(Black));
-    Path({MovedBy(TurnedHeightEnd, -25, 0),
-          MovedBy(TurnedHeightEnd, -75, 50),
-          {TurnedHeightEnd.x - Sx(100), TurnedHeightEnd.y + Sy(50)}});
-    Labels(FloatScaled{20}, Italic,
-           {{TurnedHeightEnd.x, TurnedHeightEnd.y, -10, -47, "h"},
-            {TurnedHeightEnd.x, TurnedHeightEnd.y, -92, 30, "h''"}});
+    d.Path({TurnedHeightEnd + Pt{-25, 0}, TurnedHeightEnd + Pt{-75, 50}, TurnedHeightEnd + Pt{-100, 50}});
+    d.Labels(20, Times, Italic, {{TurnedHeightEnd, -10, -47, "h"}, {TurnedHeightEnd, -92, 30, "h''"}});
 }
 
 void FrontOfApex() {
@@ -233,19 +227,16 @@ void FrontOfApex() {
     FFront = {SPlan.x, AxisY};
     SFront = {SPlan.x, AxisY - HeightOfPyramid};
     Select(ThickPen(DarkBlue));
-    Line(FFront, SFront);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {FFront, SFront}, 2);
-    Labels(FloatScaled{20}, Italic,
-           {{SFront.x, SFront.y, 0, -20, "S ''"},
-            {FFront.x, FFront.y, 0, 3, "F ''"},
-            {FFront.x, FFront.y, 8, -30, "h''"}});
+    d.Line(FFront, SFront);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FFront, SFront}, 2);
+    d.Labels(20, Times, Italic, {{SFront, 0, -20, "S ''"}, {FFront, 0, 3, "F ''"}, {FFront, 8, -30, "h''"}});
 }
 
 void FrontEdges() {
     Select(ThickPen(DarkBlue));
-    Line(BFront, SFront);
-    Line(EFront, SFront);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, EFront, SFront}, 2);
+    d.Line(BFront, SFront);
+    d.Line(EFront, SFront);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, EFront, SFront}, 2);
 }
 
 void Pyramid() { FinishedPyramid(ThickPen(DarkBlue), true); }

@@ -13,6 +13,9 @@
 
 namespace {
 
+// Both views and the development are drawn in design units through d.
+const Drawing d(DesignUnits);
+
 double BaseFrontY, RadiusOfBase, GeneratorShiftX, GeneratorShiftY, BaseCentreX, BasePlanCentreY, TopFrontY, BaseLeftX,
     BaseRightX, SlopeOfGenerators, DivisionAngle, DivisionArc;
 Pt BFront, AFront, BPlan, APlan, AxisEndBeyondTop, AxisEndBelowBase, BDeveloped;
@@ -23,26 +26,25 @@ Pt FootOnAxis(int i) { return {P[i].x, BaseFrontY}; }
 
 void GeodesicViews() {
     Select(ThickPen(DarkBlue));
-    Path({{BaseLeftX, BaseFrontY},
-          {BaseLeftX + GeneratorShiftX, TopFrontY},
-          {BaseRightX + GeneratorShiftX, TopFrontY},
-          {BaseRightX, BaseFrontY},
-          {BaseLeftX, BaseFrontY}});
-    EllipseOutline({BaseCentreX, BasePlanCentreY}, RadiusOfBase);
-    EllipseOutline({BaseCentreX + GeneratorShiftX, BasePlanCentreY}, RadiusOfBase);
-    DrawLine(BaseCentreX, BasePlanCentreY - RadiusOfBase, BaseCentreX + GeneratorShiftX,
-             BasePlanCentreY - RadiusOfBase);
-    DrawLine(BaseCentreX, BasePlanCentreY + RadiusOfBase, BaseCentreX + GeneratorShiftX,
-             BasePlanCentreY + RadiusOfBase);
+    d.Path({{BaseLeftX, BaseFrontY},
+            {BaseLeftX + GeneratorShiftX, TopFrontY},
+            {BaseRightX + GeneratorShiftX, TopFrontY},
+            {BaseRightX, BaseFrontY},
+            {BaseLeftX, BaseFrontY}});
+    d.EllipseOutline(Pt{BaseCentreX, BasePlanCentreY}, RadiusOfBase);
+    d.EllipseOutline(Pt{BaseCentreX + GeneratorShiftX, BasePlanCentreY}, RadiusOfBase);
+    d.Line(Pt{BaseCentreX, BasePlanCentreY - RadiusOfBase},
+           Pt{BaseCentreX + GeneratorShiftX, BasePlanCentreY - RadiusOfBase});
+    d.Line(Pt{BaseCentreX, BasePlanCentreY + RadiusOfBase},
+           Pt{BaseCentreX + GeneratorShiftX, BasePlanCentreY + RadiusOfBase});
     Select(AxisPen);
-    DrawLine(BaseRightX + Sx(20), BasePlanCentreY, BaseLeftX + GeneratorShiftX - Sx(20), BasePlanCentreY);
-    DrawLine(BaseCentreX, BasePlanCentreY - RadiusOfBase - Sy(10), BaseCentreX,
-             BasePlanCentreY + RadiusOfBase + Sy(10));
-    DrawLine(BaseCentreX + GeneratorShiftX, BasePlanCentreY - RadiusOfBase - Sy(10), BaseCentreX + GeneratorShiftX,
-             BasePlanCentreY + RadiusOfBase + Sy(10));
-    Line(AxisEndBeyondTop, AxisEndBelowBase);
+    d.Line(Pt{BaseRightX + 20, BasePlanCentreY}, Pt{BaseLeftX + GeneratorShiftX - 20, BasePlanCentreY});
+    d.Line(Pt{BaseCentreX, BasePlanCentreY - RadiusOfBase - 10}, Pt{BaseCentreX, BasePlanCentreY + RadiusOfBase + 10});
+    d.Line(Pt{BaseCentreX + GeneratorShiftX, BasePlanCentreY - RadiusOfBase - 10},
+           Pt{BaseCentreX + GeneratorShiftX, BasePlanCentreY + RadiusOfBase + 10});
+    d.Line(AxisEndBeyondTop, AxisEndBelowBase);
 }
-void RedDotsOfAB() { Dots(ThinPen(Red), ColorBrush(Red), {BFront, AFront, BPlan, APlan}); }
+void RedDotsOfAB() { d.Dots(ThinPen(Red), ColorBrush(Red), {BFront, AFront, BPlan, APlan}); }
 
 void Divide(int n) {
     DivisionCount = n;
@@ -73,12 +75,12 @@ void DrawGeodesic(int n) {
     const int last = n == 16 ? n : n - 1;
     // The geodesic's points in the front view and in the plan, whole pixels;
     // the plan's second half lies behind the cylinder.
-    std::vector<POINT> front = {PixelPoint(AFront)};
-    for (int j = 1; j <= last; ++j) front.push_back(PixelPoint(GeodesicFront[j]));
-    front.push_back(PixelPoint(BFront));
-    std::vector<POINT> plan = {PixelPoint(APlan)};
-    for (int j = 1; j <= last; ++j) plan.push_back(PixelPoint(GeodesicPlan(j)));
-    plan.push_back(PixelPoint(BPlan));
+    std::vector<POINT> front = {d.PixelPoint(AFront)};
+    for (int j = 1; j <= last; ++j) front.push_back(d.PixelPoint(GeodesicFront[j]));
+    front.push_back(d.PixelPoint(BFront));
+    std::vector<POINT> plan = {d.PixelPoint(APlan)};
+    for (int j = 1; j <= last; ++j) plan.push_back(d.PixelPoint(GeodesicPlan(j)));
+    plan.push_back(d.PixelPoint(BPlan));
     const int visible = n / 2 + 1;
     Select(ThickPen(DarkBlue));
     DrawPointPath(front);
@@ -92,22 +94,21 @@ void RedrawRotation() {
     GeodesicViews();
     for (int j = 0; j <= CurrentDivision; ++j) {
         Select(ThickPen(Teal));
-        Line(BaseDeveloped[j], {BaseDeveloped[j].x + GeneratorShiftX, BaseDeveloped[j].y + GeneratorShiftY});
-        Line(P[j], {P[j].x + GeneratorShiftX, P[j].y});
-        Line(FootOnAxis(j), {P[j].x + GeneratorShiftX, TopFrontY});
+        d.Line(BaseDeveloped[j], {BaseDeveloped[j].x + GeneratorShiftX, BaseDeveloped[j].y + GeneratorShiftY});
+        d.Line(P[j], {P[j].x + GeneratorShiftX, P[j].y});
+        d.Line(FootOnAxis(j), {P[j].x + GeneratorShiftX, TopFrontY});
     }
     Select(ThickPen(DarkBlue));
-    for (int j = 1; j <= CurrentDivision; ++j) Line(BaseDeveloped[j - 1], BaseDeveloped[j]);
+    for (int j = 1; j <= CurrentDivision; ++j) d.Line(BaseDeveloped[j - 1], BaseDeveloped[j]);
     RedDotsOfAB();
-    for (int j = 0; j <= 8; ++j) Dots(ThinPen(Red), ColorBrush(White), {P[j]}, 2);
+    for (int j = 0; j <= 8; ++j) d.Dots(ThinPen(Red), ColorBrush(White), {P[j]}, 2);
     for (int j = 0; j <= CurrentDivision; ++j) {
-        Dots(ThinPen(Red), ColorBrush(White), {BaseDeveloped[j], FootOnAxis(j)}, 2);
+        d.Dots(ThinPen(Red), ColorBrush(White), {BaseDeveloped[j], FootOnAxis(j)}, 2);
     }
     SelectTextColour(BlackText);
-    Labels(FloatScaled{18}, Italic,
-           {{BFront.x, BFront.y, -29, -8, "B''"}, {APlan.x, APlan.y, -2, -20, "A'"}, {BPlan.x, BPlan.y, 4, -20, "B'"}});
-    if (CurrentDivision < 8) Labels(FloatScaled{18}, Italic, {{AFront.x, AFront.y, 2, -20, "A''"}});
-    else Labels(FloatScaled{18}, Italic, {{AFront.x, AFront.y, 8, -10, "A''= A"}});
+    d.Labels(18, Times, Italic, {{BFront, -29, -8, "B''"}, {APlan, -2, -20, "A'"}, {BPlan, 4, -20, "B'"}});
+    if (CurrentDivision < 8) d.Labels(18, Times, Italic, {{AFront, 2, -20, "A''"}});
+    else d.Labels(18, Times, Italic, {{AFront, 8, -10, "A''= A"}});
 }
 
 }  // namespace
@@ -116,12 +117,12 @@ namespace {
 
 void Given() {
     SetCaption("    11.14  Геодезическая  линия  на  поверхности");
-    BaseFrontY = Sy(350);
-    RadiusOfBase = 82 * ScaleY;
-    GeneratorShiftX = Sx(-190);
-    GeneratorShiftY = Sy(-200);
-    BaseCentreX = Sx(295);
-    BasePlanCentreY = BaseFrontY + RadiusOfBase + Sy(25);
+    BaseFrontY = 350;
+    RadiusOfBase = 82;
+    GeneratorShiftX = -190;
+    GeneratorShiftY = -200;
+    BaseCentreX = 295;
+    BasePlanCentreY = BaseFrontY + RadiusOfBase + 25;
     TopFrontY = BaseFrontY + GeneratorShiftY;
     BaseLeftX = BaseCentreX - RadiusOfBase;
     BaseRightX = BaseCentreX + RadiusOfBase;
@@ -133,36 +134,31 @@ void Given() {
     AxisEndBeyondTop = {BaseCentreX + 1.05 * GeneratorShiftX, BaseFrontY + 1.05 * GeneratorShiftY};
     AxisEndBelowBase = {BaseCentreX - 0.05 * GeneratorShiftX, BaseFrontY - 0.05 * GeneratorShiftY};
     GeodesicViews();
-    Dots(ThinPen(Red), ColorBrush(Red), {BFront, AFront}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {BFront, AFront}, 3);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{18}, Italic, {{AFront.x, AFront.y, 2, -20, "A''"}, {BFront.x, BFront.y, -28, -8, "B''"}});
+    d.Labels(18, Times, Italic, {{AFront, 2, -20, "A''"}, {BFront, -28, -8, "B''"}});
     Text11_14Page1();
 }
 
 void ProjectionsOfAB() {
     Select(EmeraldPen);
-    Line(BFront, BPlan);
-    Line(AFront, {APlan.x, BasePlanCentreY - Sy(20)});
+    d.Line(BFront, BPlan);
+    d.Line(AFront, {APlan.x, BasePlanCentreY - 20});
     RedDotsOfAB();
     SelectTextColour(BlackText);
-    Labels(FloatScaled{18}, Italic, {{APlan.x, APlan.y, -2, -20, "A'"}, {BPlan.x, BPlan.y, 4, -20, "B'"}});
+    d.Labels(18, Times, Italic, {{APlan, -2, -20, "A'"}, {BPlan, 4, -20, "B'"}});
 }
 
 // The ends A and B of the geodesic marked and named in both views.
 void NamedEnds() {
     RedDotsOfAB();
     SelectTextColour(BlackText);
-    Labels(FloatScaled{18}, Italic,
-           {{AFront.x, AFront.y, 2, -20, "A''"},
-            {BFront.x, BFront.y, -29, -8, "B''"},
-            {APlan.x, APlan.y, -2, -20, "A'"},
-            {BPlan.x, BPlan.y, 4, -20, "B'"}});
+    d.Labels(18, Times, Italic,
+             {{AFront, 2, -20, "A''"}, {BFront, -29, -8, "B''"}, {APlan, -2, -20, "A'"}, {BPlan, 4, -20, "B'"}});
 }
 
 void GeodesicProblem() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, Trunc(BaseRightX + Sx(10)), ScreenHeight);
+    WhiteToBottomEdge(0, 0, BaseRightX + 10);
     GeodesicViews();
     NamedEnds();
     Text11_14Page2();
@@ -170,31 +166,31 @@ void GeodesicProblem() {
 
 void Divisions() {
     Divide(8);
-    for (int i = 0; i <= 8; ++i) Dots(ThinPen(Red), ColorBrush(White), {P[i]}, 3);
+    for (int i = 0; i <= 8; ++i) d.Dots(ThinPen(Red), ColorBrush(White), {P[i]}, 3);
     CurrentDivision = 1;
 }
 
 void GeneratorAtDivision() {
     Select(EmeraldPen);
-    Line(P[CurrentDivision], FootOnAxis(CurrentDivision));
+    d.Line(P[CurrentDivision], FootOnAxis(CurrentDivision));
     Select(ThickPen(Teal));
-    Line(P[CurrentDivision], {P[CurrentDivision].x + GeneratorShiftX, P[CurrentDivision].y});
-    Line(FootOnAxis(CurrentDivision), {P[CurrentDivision].x + GeneratorShiftX, TopFrontY});
-    Dots(ThinPen(Red), ColorBrush(White), {P[CurrentDivision]}, 3);
-    Dots(ThinPen(Red), ColorBrush(White), {FootOnAxis(CurrentDivision)}, 2);
+    d.Line(P[CurrentDivision], {P[CurrentDivision].x + GeneratorShiftX, P[CurrentDivision].y});
+    d.Line(FootOnAxis(CurrentDivision), {P[CurrentDivision].x + GeneratorShiftX, TopFrontY});
+    d.Dots(ThinPen(Red), ColorBrush(White), {P[CurrentDivision]}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(White), {FootOnAxis(CurrentDivision)}, 2);
 }
 
 void DevelopedDivision() {
     Select(ThinPen(DarkGreen));
-    Line(FootOnAxis(CurrentDivision), BaseDeveloped[CurrentDivision]);
-    EllipseOutline({BaseDeveloped[CurrentDivision - 1].x, BaseDeveloped[CurrentDivision - 1].y}, DivisionArc);
+    d.Line(FootOnAxis(CurrentDivision), BaseDeveloped[CurrentDivision]);
+    d.EllipseOutline(BaseDeveloped[CurrentDivision - 1], DivisionArc);
     Select(ThickPen(Teal));
-    Line(BaseDeveloped[CurrentDivision],
-         {BaseDeveloped[CurrentDivision].x + GeneratorShiftX, BaseDeveloped[CurrentDivision].y + GeneratorShiftY});
+    d.Line(BaseDeveloped[CurrentDivision],
+           {BaseDeveloped[CurrentDivision].x + GeneratorShiftX, BaseDeveloped[CurrentDivision].y + GeneratorShiftY});
     Select(ThickPen(DarkBlue));
-    Line(BaseDeveloped[CurrentDivision - 1], BaseDeveloped[CurrentDivision]);
-    Dots(ThinPen(Red), ColorBrush(White),
-         {BaseDeveloped[CurrentDivision - 1], BaseDeveloped[CurrentDivision], FootOnAxis(CurrentDivision)}, 2);
+    d.Line(BaseDeveloped[CurrentDivision - 1], BaseDeveloped[CurrentDivision]);
+    d.Dots(ThinPen(Red), ColorBrush(White),
+           {BaseDeveloped[CurrentDivision - 1], BaseDeveloped[CurrentDivision], FootOnAxis(CurrentDivision)}, 2);
 }
 
 void NextDivision() {
@@ -210,34 +206,34 @@ void NextDivision() {
 void DevelopedB() {
     Geodesic(8);
     Select(ThinPen(DarkGreen));
-    Line(BFront, BDeveloped);
-    Dots(ThinPen(Red), ColorBrush(Red), {BDeveloped}, 3);
+    d.Line(BFront, BDeveloped);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {BDeveloped}, 3);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{18}, Italic, {{BDeveloped.x, BDeveloped.y, 12, -12, "B"}});
+    d.Labels(18, Times, Italic, {{BDeveloped, 12, -12, "B"}});
 }
 
 void StraightAB() {
     Select(ThickPen(Red));
-    Line(AFront, BDeveloped);
+    d.Line(AFront, BDeveloped);
 }
 
 void DevelopedGeodesicPoints() {
-    for (int j = 1; j <= 7; ++j) Dots(ThinPen(Red), ColorBrush(White), {GeodesicDeveloped[j]}, 3);
+    for (int j = 1; j <= 7; ++j) d.Dots(ThinPen(Red), ColorBrush(White), {GeodesicDeveloped[j]}, 3);
 }
 
 void GeodesicInFront() {
     for (int j = 1; j <= 7; ++j) {
         Select(ThinPen(DarkGreen));
-        Line(GeodesicFront[j], GeodesicDeveloped[j]);
-        Dots(ThinPen(Red), ColorBrush(White), {GeodesicDeveloped[j], GeodesicFront[j]}, 3);
+        d.Line(GeodesicFront[j], GeodesicDeveloped[j]);
+        d.Dots(ThinPen(Red), ColorBrush(White), {GeodesicDeveloped[j], GeodesicFront[j]}, 3);
     }
 }
 
 void GeodesicInPlan() {
     for (int j = 1; j <= 7; ++j) {
         Select(ThinPen(DarkGreen));
-        Line(GeodesicPlan(j), GeodesicFront[j]);
-        Dots(ThinPen(Red), ColorBrush(White), {GeodesicPlan(j), GeodesicFront[j]}, 3);
+        d.Line(GeodesicPlan(j), GeodesicFront[j]);
+        d.Dots(ThinPen(Red), ColorBrush(White), {GeodesicPlan(j), GeodesicFront[j]}, 3);
     }
 }
 

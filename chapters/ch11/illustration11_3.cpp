@@ -3,8 +3,8 @@
 // projecting plane perpendicular to them cuts the normal section, which is
 // rotated into the horizontal plane about its horizontal trace, unrolled
 // along a straight line, and from its points the edge parts above and below
-// the section are laid off at right angles.  The given data are scaled at
-// step 0; everything else is measured in device pixels.
+// the section are laid off at right angles.  Everything is in design units,
+// drawn through d.
 #include "chapters/ch11/ch11.h"
 #include "chapters/ch11/frame.h"
 #include "kit/drawing.h"
@@ -12,6 +12,8 @@
 #include <cmath>
 
 namespace {
+
+const Drawing d(DesignUnits);
 
 Pt O, T;
 Pt BaseFront[3], TopFront[3], BasePlan[3], TopPlan[3];  // A''B''C'', A1''B1''C1'', A'B'C', A1'B1'C1'
@@ -25,55 +27,53 @@ struct Indexed {
     const char* text;
 };
 void IndexedLabels(std::initializer_list<Indexed> labels) {
-    SelectFont(0, Trunc(20 * ScaleY), Times, Italic);
-    for (const Indexed& l : labels) TextAt(Trunc(l.at.x + Sx(l.dx)), Trunc(l.at.y + Sy(l.dy)), l.text);
+    LabelFont(20, Times, Italic);
+    for (const Indexed& l : labels) d.Label(l.at, l.dx, l.dy, l.text);
     ReleaseFont();
-    SelectFont(0, Trunc(14 * ScaleY), Times, Regular);
-    for (const Indexed& l : labels) TextAt(Trunc(l.at.x + Sx(l.ix)), Trunc(l.at.y + Sy(l.iy)), "1");
+    LabelFont(14, Times, Regular);
+    for (const Indexed& l : labels) d.Label(l.at, l.ix, l.iy, "1");
     ReleaseFont();
 }
 
 void GivenPrism() {
-    O = Dev(230, 195);
-    BaseFront[0] = Dev(42, 19);
-    BaseFront[1] = Dev(80, 119);
-    BaseFront[2] = Dev(105, 94);
-    BasePlan[0] = Dev(42, 268);
-    BasePlan[1] = Dev(80, 230);
-    BasePlan[2] = Dev(105, 330);
-    TopFront[0] = Dev(292, 82);
+    O = Pt{230, 195};
+    BaseFront[0] = Pt{42, 19};
+    BaseFront[1] = Pt{80, 119};
+    BaseFront[2] = Pt{105, 94};
+    BasePlan[0] = Pt{42, 268};
+    BasePlan[1] = Pt{80, 230};
+    BasePlan[2] = Pt{105, 330};
+    TopFront[0] = Pt{292, 82};
     SlopeOfEdges = (TopFront[0].y - BaseFront[0].y) / (TopFront[0].x - BaseFront[0].x);
     const double topX[] = {292, 330, 355};
-    for (int j = 1; j < 3; ++j)
-        TopFront[j] = {Sx(topX[j]), BaseFront[j].y + SlopeOfEdges * (Sx(topX[j]) - BaseFront[j].x)};
-    for (int j = 0; j < 3; ++j) TopPlan[j] = {Sx(topX[j]), BasePlan[j].y};
+    for (int j = 1; j < 3; ++j) TopFront[j] = {topX[j], BaseFront[j].y + SlopeOfEdges * (topX[j] - BaseFront[j].x)};
+    for (int j = 0; j < 3; ++j) TopPlan[j] = {topX[j], BasePlan[j].y};
 }
 
 void Prism() {
     Select(ThinPen(Black));
-    DrawLine(0, O.y, Sx(390), O.y);
+    d.Line(Pt{0, O.y}, Pt{390, O.y});
     Select(ThickPen(DarkBlue));
-    for (int j = 0; j < 3; ++j) Line(BaseFront[j], TopFront[j]);
-    Path({TopFront[0], TopFront[2], TopFront[1]});
-    Path({BaseFront[0], BaseFront[2], BaseFront[1], BaseFront[0]});
-    for (int j = 0; j < 3; ++j) Line(BasePlan[j], TopPlan[j]);
-    Path({TopPlan[0], TopPlan[2], TopPlan[1], TopPlan[0]});
-    Path({BasePlan[1], BasePlan[0], BasePlan[2]});
+    for (int j = 0; j < 3; ++j) d.Line(BaseFront[j], TopFront[j]);
+    d.Path({TopFront[0], TopFront[2], TopFront[1]});
+    d.Path({BaseFront[0], BaseFront[2], BaseFront[1], BaseFront[0]});
+    for (int j = 0; j < 3; ++j) d.Line(BasePlan[j], TopPlan[j]);
+    d.Path({TopPlan[0], TopPlan[2], TopPlan[1], TopPlan[0]});
+    d.Path({BasePlan[1], BasePlan[0], BasePlan[2]});
     Select(DashedPen(Blue));
-    Line(TopFront[0], TopFront[1]);
-    Line(BasePlan[1], BasePlan[2]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {BaseFront[0], BaseFront[1], BaseFront[2], TopFront[0], TopFront[1], TopFront[2], BasePlan[0], BasePlan[1],
-          BasePlan[2], TopPlan[0], TopPlan[1], TopPlan[2]},
-         FloatScaled{3});
+    d.Line(TopFront[0], TopFront[1]);
+    d.Line(BasePlan[1], BasePlan[2]);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {BaseFront[0], BaseFront[1], BaseFront[2], TopFront[0], TopFront[1], TopFront[2], BasePlan[0], BasePlan[1],
+            BasePlan[2], TopPlan[0], TopPlan[1], TopPlan[2]});
     SelectTextColour(BlackText);
-    Labels(20, Italic,
-           {{BaseFront[0].x, BaseFront[0].y, -23, -12, "A''"},
-            {BaseFront[1].x, BaseFront[1].y, -6, 4, "B''"},
-            {BaseFront[2].x, BaseFront[2].y, 0, -22, "C''"},
-            {BasePlan[0].x, BasePlan[0].y, -21, -12, "A'"},
-            {BasePlan[1].x, BasePlan[1].y, -5, -22, "B'"},
-            {BasePlan[2].x, BasePlan[2].y, -25, -8, "C'"}});
+    d.Labels(20, Times, Italic,
+             {{BaseFront[0], -23, -12, "A''"},
+              {BaseFront[1], -6, 4, "B''"},
+              {BaseFront[2], 0, -22, "C''"},
+              {BasePlan[0], -21, -12, "A'"},
+              {BasePlan[1], -5, -22, "B'"},
+              {BasePlan[2], -25, -8, "C'"}});
     IndexedLabels({{TopFront[0], 10, -12, 21, -2, "A''"},
                    {TopFront[1], 8, -10, 19, 0, "B''"},
                    {TopFront[2], 3, -22, 14, -12, "C''"},
@@ -88,22 +88,21 @@ void Section() {
         const Pt sectionPoint = IntersectLines(BaseFront[j], SlopeOfEdges, O, SlopeOfSectionPlane);
         SectionFront[j] = {sectionPoint.x, sectionPoint.y};
     }
-    T = {O.x + Sx(40), O.y + SlopeOfSectionPlane * Sx(40)};
+    T = {O.x + 40, O.y + SlopeOfSectionPlane * 40};
     Select(ThickPen(Red));
-    Path({T, O, MovedBy(O, 0, 30)});
-    Dots(ThinPen(Red), ColorBrush(White), {SectionFront[0], SectionFront[1], SectionFront[2]}, FloatScaled{3});
-    const Pt p1 = OnMarkCircle(SectionFront[0], SlopeOfEdges, false),
-             p2 = OnMarkCircle(SectionFront[0], SlopeOfSectionPlane, true), p3 = OnMarkCircle(p2, SlopeOfEdges, false);
+    d.Path({T, O, O + Pt{0, 30}});
+    d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[0], SectionFront[1], SectionFront[2]});
+    const Pt p1 = OnMarkCircle(SectionFront[0], SlopeOfEdges, false, MarkRadius),
+             p2 = OnMarkCircle(SectionFront[0], SlopeOfSectionPlane, true, MarkRadius),
+             p3 = OnMarkCircle(p2, SlopeOfEdges, false, MarkRadius);
     Select(ThinPen(Black));
-    Path({p1, p3, p2});
+    d.Path({p1, p3, p2});
     Select(ColorBrush(Black));
     const Pt markDot = PointAt(SectionFront[0], p3, 0.5);
-    DrawCircle(markDot.x, markDot.y, 2 * ScaleY);
-    Labels(16, Regular,
-           {{SectionFront[0].x, SectionFront[0].y, 8, -16, "1''"},
-            {SectionFront[1].x, SectionFront[1].y, 8, -16, "2''"},
-            {SectionFront[2].x, SectionFront[2].y, 8, -16, "3''"}});
-    Labels(24, Regular, {{T.x, T.y, 8, -16, "Г ''"}});
+    d.Dots({markDot}, 2);
+    d.Labels(16, Times, Regular,
+             {{SectionFront[0], 8, -16, "1''"}, {SectionFront[1], 8, -16, "2''"}, {SectionFront[2], 8, -16, "3''"}});
+    d.Labels(24, Times, Regular, {{T, 8, -16, "Г ''"}});
 }
 
 void Rotation() {
@@ -115,52 +114,47 @@ void Rotation() {
         const double r = Distance(O, SectionFront[j]);
         const Pt axis = {O.x - r, O.y};
         SectionTrueShape[j] = {axis.x, BasePlan[j].y};
-        DrawCircleArcBetweenSlopes(O.x, O.y, r, SlopeOfSectionPlane, 0, FirstToSecond);
-        Line(SectionTrueShape[j], axis);
-        DrawCircle(axis.x, axis.y, 2 * ScaleY);
+        d.CircleArc(O, r, SlopeOfSectionPlane, 0, FirstToSecond);
+        d.Line(SectionTrueShape[j], axis);
+        d.Dots({axis}, 2);
     }
     Select(ThinPen(Black));
     for (int j = 0; j < 3; ++j) {
-        const Pt l = MovedBy(SectionTrueShape[j], lx[j], ly[j]);
-        DrawLine(l.x - Sx(1), l.y, l.x + Sx(6), l.y);
+        const Pt l = SectionTrueShape[j] + Pt{lx[j], ly[j]};
+        d.Line(l - Pt{1, 0}, l + Pt{6, 0});
     }
-    Dots(ThinPen(Red), ColorBrush(White),
-         {SectionFront[0], SectionFront[1], SectionFront[2], SectionTrueShape[0], SectionTrueShape[1],
-          SectionTrueShape[2]},
-         FloatScaled{3});
-    Labels(16, Regular,
-           {{SectionTrueShape[0].x, SectionTrueShape[0].y, lx[0], ly[0], names[0]},
-            {SectionTrueShape[1].x, SectionTrueShape[1].y, lx[1], ly[1], names[1]},
-            {SectionTrueShape[2].x, SectionTrueShape[2].y, lx[2], ly[2], names[2]}});
+    d.Dots(ThinPen(Red), ColorBrush(White),
+           {SectionFront[0], SectionFront[1], SectionFront[2], SectionTrueShape[0], SectionTrueShape[1],
+            SectionTrueShape[2]});
+    d.Labels(16, Times, Regular,
+             {{SectionTrueShape[0], lx[0], ly[0], names[0]},
+              {SectionTrueShape[1], lx[1], ly[1], names[1]},
+              {SectionTrueShape[2], lx[2], ly[2], names[2]}});
 }
 
 void TrueShape() {
     Select(ThickPen(Red));
-    Path({SectionTrueShape[0], SectionTrueShape[1], SectionTrueShape[2], SectionTrueShape[0]});
-    Dots(ThinPen(Red), ColorBrush(White), {SectionTrueShape[0], SectionTrueShape[1], SectionTrueShape[2]},
-         FloatScaled{3});
+    d.Path({SectionTrueShape[0], SectionTrueShape[1], SectionTrueShape[2], SectionTrueShape[0]});
+    d.Dots(ThinPen(Red), ColorBrush(White), {SectionTrueShape[0], SectionTrueShape[1], SectionTrueShape[2]});
 }
 
 void Unrolled() {
-    DevelopmentLineY = Sy(250);
-    D[0] = {Sx(460), DevelopmentLineY};
+    DevelopmentLineY = 250;
+    D[0] = {460, DevelopmentLineY};
     for (int j = 0; j < 3; ++j)
         D[j + 1] = {D[j].x + Distance(SectionTrueShape[j], SectionTrueShape[(j + 1) % 3]), DevelopmentLineY};
     Select(ThickPen(Red));
-    Line(D[0], D[3]);
-    Dots(ThinPen(Red), ColorBrush(White), {D[0], D[1], D[2], D[3]}, FloatScaled{3});
+    d.Line(D[0], D[3]);
+    d.Dots(ThinPen(Red), ColorBrush(White), {D[0], D[1], D[2], D[3]});
     Select(ThinPen(Black));
-    StrokesAbout(PointAt(SectionTrueShape[0], SectionTrueShape[1], 0.4), {-6, -4, 6, 4});
-    StrokesAbout(PointAt(D[0], D[1], 0.5), {-3, 6, 3, -6});
-    StrokesAbout(PointAt(SectionTrueShape[1], SectionTrueShape[2], 0.5), {-6, -4, 6, 4, -7, 1, 5, 9});
-    StrokesAbout(PointAt(D[1], D[2], 0.5), {-3, 6, 3, -6, 3, 6, 9, -6});
-    StrokesAbout(PointAt(SectionTrueShape[2], SectionTrueShape[0], 0.5), {-6, 4, 6, -4, -10, -1, 2, -9, -2, 9, 10, 1});
-    StrokesAbout(PointAt(D[2], D[3], 0.5), {-3, 6, 3, -6, 3, 6, 9, -6, -9, 6, -3, -6});
-    Labels(16, Regular,
-           {{D[0].x, D[0].y, 5, 4, "1"},
-            {D[1].x, D[1].y, 5, 4, "2"},
-            {D[2].x, D[2].y, 5, 4, "3"},
-            {D[3].x, D[3].y, 5, 4, "1"}});
+    StrokesAbout(d.At(PointAt(SectionTrueShape[0], SectionTrueShape[1], 0.4)), {-6, -4, 6, 4});
+    StrokesAbout(d.At(PointAt(D[0], D[1], 0.5)), {-3, 6, 3, -6});
+    StrokesAbout(d.At(PointAt(SectionTrueShape[1], SectionTrueShape[2], 0.5)), {-6, -4, 6, 4, -7, 1, 5, 9});
+    StrokesAbout(d.At(PointAt(D[1], D[2], 0.5)), {-3, 6, 3, -6, 3, 6, 9, -6});
+    StrokesAbout(d.At(PointAt(SectionTrueShape[2], SectionTrueShape[0], 0.5)),
+                 {-6, 4, 6, -4, -10, -1, 2, -9, -2, 9, 10, 1});
+    StrokesAbout(d.At(PointAt(D[2], D[3], 0.5)), {-3, 6, 3, -6, 3, 6, 9, -6, -9, 6, -3, -6});
+    d.Labels(16, Times, Regular, {{D[0], 5, 4, "1"}, {D[1], 5, 4, "2"}, {D[2], 5, 4, "3"}, {D[3], 5, 4, "1"}});
 }
 
 Pt UpperEnd(int i) { return {D[i].x, DevelopmentLineY - UpperPartLength[i % 3]}; }
@@ -173,7 +167,7 @@ void EndLabels(int i) {
     static const double ux[] = {-20, -2, -8, 8}, uy[] = {-12, -23, -23, -12};
     static const double lx[] = {-23, -23, 7, -4}, ly[] = {-10, -7, -7, 3};
     static const double ix[] = {-12, -12, 19, 8}, iy[] = {0, 3, 3, 13};
-    Labels(20, Italic, {{UpperEnd(i).x, UpperEnd(i).y, ux[i], uy[i], names[i]}});
+    d.Labels(20, Times, Italic, {{UpperEnd(i), ux[i], uy[i], names[i]}});
     IndexedLabels({{LowerEnd(i), lx[i], ly[i], ix[i], iy[i], names[i]}});
 }
 
@@ -184,35 +178,34 @@ void CutEdge(int i) {
     UpperPartLength[j] = Distance(BaseFront[j], SectionFront[j]);
     LowerPartLength[j] = Distance(TopFront[j], SectionFront[j]);
     Select(ThickPen(Magenta));
-    Line(UpperEnd(i), D[i]);
-    if (i < 3) Line(SectionFront[j], BaseFront[j]);
+    d.Line(UpperEnd(i), D[i]);
+    if (i < 3) d.Line(SectionFront[j], BaseFront[j]);
     Select(ThickPen(DarkBlue));
-    Line(LowerEnd(i), D[i]);
+    d.Line(LowerEnd(i), D[i]);
     if (i < 3) {
-        Dots(ThinPen(Red), ColorBrush(White), {SectionFront[j], D[i]}, FloatScaled{3});
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {BaseFront[j], LowerEnd(i), UpperEnd(i)}, FloatScaled{3});
+        d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[j], D[i]});
+        d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BaseFront[j], LowerEnd(i), UpperEnd(i)});
     } else {
-        Dots(ThinPen(Red), ColorBrush(White), {D[i]}, FloatScaled{3});
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {LowerEnd(i), UpperEnd(i)}, FloatScaled{3});
+        d.Dots(ThinPen(Red), ColorBrush(White), {D[i]});
+        d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LowerEnd(i), UpperEnd(i)});
     }
     if (i == 0) {
         Select(ThinPen(Black));
-        Path({MovedBy(D[0], 0, -13), MovedBy(D[0], 13, -13), MovedBy(D[0], 13, 0)});
+        d.Path({D[0] + Pt{0, -13}, D[0] + Pt{13, -13}, D[0] + Pt{13, 0}});
         Select(ColorBrush(Black));
-        const Pt markDot = MovedBy(D[0], 6.5, -6.5);
-        DrawCircle(markDot.x, markDot.y, 2 * ScaleY);
+        const Pt markDot = D[0] + Pt{6.5, -6.5};
+        d.Dots({markDot}, 2);
     }
     EndLabels(i);
 }
 
 void Ends() {
     Select(ThickPen(Magenta));
-    Path({UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3)});
+    d.Path({UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3)});
     Select(ThickPen(DarkBlue));
-    Path({LowerEnd(0), LowerEnd(1), LowerEnd(2), LowerEnd(3)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3), LowerEnd(0), LowerEnd(1), LowerEnd(2), LowerEnd(3)},
-         FloatScaled{3});
+    d.Path({LowerEnd(0), LowerEnd(1), LowerEnd(2), LowerEnd(3)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3), LowerEnd(0), LowerEnd(1), LowerEnd(2), LowerEnd(3)});
 }
 
 void FinishedPrismDevelopment() {
@@ -221,15 +214,14 @@ void FinishedPrismDevelopment() {
     const Pt corners[] = {UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3),
                           LowerEnd(3), LowerEnd(2), LowerEnd(1), LowerEnd(0)};
     POINT outline[8];
-    for (int i = 0; i < 8; ++i) outline[i] = {Trunc(corners[i].x), Trunc(corners[i].y)};
+    for (int i = 0; i < 8; ++i) outline[i] = d.PixelPoint(corners[i]);
     Select(ThickPen(DarkBlue));
     Select(MistBrush);
     DrawPolygon(outline, 8);
     Select(DashDotDotPen(Black));
-    for (int i = 1; i <= 2; ++i) Line(LowerEnd(i), UpperEnd(i));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {corners[0], corners[1], corners[2], corners[3], corners[4], corners[5], corners[6], corners[7]},
-         FloatScaled{3});
+    for (int i = 1; i <= 2; ++i) d.Line(LowerEnd(i), UpperEnd(i));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {corners[0], corners[1], corners[2], corners[3], corners[4], corners[5], corners[6], corners[7]});
     for (int i = 0; i < 4; ++i) EndLabels(i);
 }
 

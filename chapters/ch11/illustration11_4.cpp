@@ -12,6 +12,9 @@
 
 namespace {
 
+// Both views and the development are drawn in design units through d.
+const Drawing d(DesignUnits);
+
 // Vertices A, B, C of the base ABC and A1, B1, C1 of the base A1B1C1: their
 // front views and their top views.
 Pt BaseFront[3], Base1Front[3], BasePlan[3], Base1Plan[3];
@@ -33,43 +36,42 @@ struct Lab {
     double ix, iy;
 };
 void RolledVertexLabels(std::initializer_list<Lab> labels) {
-    SelectFont(0, Trunc(20 * ScaleY), Times, Italic);
-    for (const Lab& l : labels) TextAt(Trunc(l.at.x + Sx(l.dx)), Trunc(l.at.y + Sy(l.dy)), l.text);
+    LabelFont(20, Times, Italic);
+    for (const Lab& l : labels) d.Label(l.at, l.dx, l.dy, l.text);
     ReleaseFont();
-    SelectFont(0, Trunc(14 * ScaleY), Times, Regular);
+    LabelFont(14, Times, Regular);
     for (const Lab& l : labels)
-        if (l.indexed) TextAt(Trunc(l.at.x + Sx(l.ix)), Trunc(l.at.y + Sy(l.iy)), "1");
+        if (l.indexed) d.Label(l.at, l.ix, l.iy, "1");
     ReleaseFont();
 }
 
 void GivenRolledPrism() {
     const double fx[] = {25, 65, 115}, fy[] = {35, 140, 75};
-    const double yU = Sy(185), yL = Sy(185) + Sx(185);
+    const double yU = 185, yL = 185 + 185;
     for (int j = 0; j < 3; ++j) {
-        BaseFront[j] = {Sx(fx[j]), Sy(fy[j])};
-        Base1Front[j] = {Sx(fx[j]) + Sx(160), Sy(fy[j])};
-        Base1Plan[j] = {Sx(fx[j] + 160), yU};
-        BasePlan[j] = {Sx(fx[j]), yL};
+        BaseFront[j] = {fx[j], fy[j]};
+        Base1Front[j] = {fx[j] + 160, fy[j]};
+        Base1Plan[j] = {fx[j] + 160, yU};
+        BasePlan[j] = {fx[j], yL};
     }
 }
 
 void Prism() {
     Select(DashedPen(Blue));
-    Line(BasePlan[B], Base1Plan[B]);
-    Line(Base1Front[A], Base1Front[B]);
+    d.Line(BasePlan[B], Base1Plan[B]);
+    d.Line(Base1Front[A], Base1Front[B]);
     Select(ThickPen(DarkBlue));
-    PathTo({Base1Front[C].x, Base1Front[C].y});
-    PathTo({Base1Front[A].x, Base1Front[A].y});
-    Path({BaseFront[A], BaseFront[B], BaseFront[C], BaseFront[A]});
-    for (int j = 0; j < 3; ++j) Line(BaseFront[j], Base1Front[j]);
-    Line(BasePlan[A], Base1Plan[A]);
-    Line(BasePlan[C], Base1Plan[C]);
-    Line(BasePlan[A], BasePlan[C]);
-    Line(Base1Plan[A], Base1Plan[C]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {BaseFront[A], BaseFront[B], BaseFront[C], Base1Front[A], Base1Front[B], Base1Front[C], BasePlan[A],
-          BasePlan[B], BasePlan[C], Base1Plan[A], Base1Plan[B], Base1Plan[C]},
-         FloatScaled{3});
+    PathTo(d.At(Base1Front[C]));
+    PathTo(d.At(Base1Front[A]));
+    d.Path({BaseFront[A], BaseFront[B], BaseFront[C], BaseFront[A]});
+    for (int j = 0; j < 3; ++j) d.Line(BaseFront[j], Base1Front[j]);
+    d.Line(BasePlan[A], Base1Plan[A]);
+    d.Line(BasePlan[C], Base1Plan[C]);
+    d.Line(BasePlan[A], BasePlan[C]);
+    d.Line(Base1Plan[A], Base1Plan[C]);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {BaseFront[A], BaseFront[B], BaseFront[C], Base1Front[A], Base1Front[B], Base1Front[C], BasePlan[A],
+            BasePlan[B], BasePlan[C], Base1Plan[A], Base1Plan[B], Base1Plan[C]});
     SelectTextColour(BlackText);
     RolledVertexLabels({{BaseFront[A], -5, -23, "A''", false, 0, 0},
                         {BaseFront[B], -26, -10, "B''", false, 0, 0},
@@ -113,17 +115,18 @@ void FaceFill(int k) {
                               {Base1Rolled[B], Base1Rolled[A], BaseRolled[A], BaseRolled[B]},
                               {Base1Rolled[A], Base1Rolled[C], BaseRolled[C], BaseRolled[A]}};
     POINT face[4];
-    for (int i = 0; i < 4; ++i) face[i] = {Trunc(corners[k - 1][i].x), Trunc(corners[k - 1][i].y)};
+    for (int i = 0; i < 4; ++i) face[i] = d.PixelPoint(corners[k - 1][i]);
     Select(ThickPen(DarkBlue));
     Select(MistBrush);
     DrawPolygon(face, 4);
 }
 
-// The corners of the right-angle sign at v between the edge and the path.
+// The corners of the right-angle sign at v between the edge and the path,
+// on the device.
 RightAngleCorners CornersOnEdge(const Pt& v, bool edgeLarger) {
-    const Pt p1 = OnMarkCircle(v, EdgeSlope, edgeLarger), p2 = OnMarkCircle(v, PathSlope, true),
-             p3 = OnMarkCircle(p2, EdgeSlope, edgeLarger);
-    return {p1, p3, p2, PointAt(p1, p2, 0.5)};
+    const Pt p1 = OnMarkCircle(v, EdgeSlope, edgeLarger, MarkRadius), p2 = OnMarkCircle(v, PathSlope, true, MarkRadius),
+             p3 = OnMarkCircle(p2, EdgeSlope, edgeLarger, MarkRadius);
+    return {d.At(p1), d.At(p3), d.At(p2), d.At(PointAt(p1, p2, 0.5))};
 }
 
 // The labels of the rolled points of face k.
@@ -149,35 +152,34 @@ void RolledFace(int k) {
     const Pt prev1 = k == 1 ? Base1Plan[C] : Base1Rolled[i], prev0 = k == 1 ? BasePlan[C] : BaseRolled[i];
     FaceFill(k);
     Select(EmeraldPen);
-    Line(Base1Plan[j], Base1Rolled[j]);
-    Line(BasePlan[j], BaseRolled[j]);
+    d.Line(Base1Plan[j], Base1Rolled[j]);
+    d.Line(BasePlan[j], BaseRolled[j]);
     Select(ThickPen(Red));
-    Line(Base1Front[j], Base1Front[i]);
-    Line(Base1Rolled[j], prev1);
-    Line(BaseRolled[j], prev0);
-    if (k < 3) RightAngleSign(CornersOnEdge(k == 1 ? Base1Plan[B] : Base1Plan[A], false), 2 * ScaleY);
-    else RightAngleSign(CornersOnEdge(BasePlan[C], true), 2 * ScaleY);
+    d.Line(Base1Front[j], Base1Front[i]);
+    d.Line(Base1Rolled[j], prev1);
+    d.Line(BaseRolled[j], prev0);
+    if (k < 3) RightAngleSign(CornersOnEdge(k == 1 ? Base1Plan[B] : Base1Plan[A], false), d.Length(2));
+    else RightAngleSign(CornersOnEdge(BasePlan[C], true), d.Length(2));
     Select(ThinPen(Black));
     switch (k) {
     case 1:
-        StrokesAbout(PointAt(Base1Front[B], Base1Front[C], 0.5), {3, 6, -3, -6});
-        StrokesAbout(PointAt(Base1Rolled[B], Base1Plan[C], 0.5), {7, 0, -7, 0});
-        StrokesAbout(PointAt(BaseRolled[B], BasePlan[C], 0.5), {7, 0, -7, 0});
+        StrokesAbout(d.At(PointAt(Base1Front[B], Base1Front[C], 0.5)), {3, 6, -3, -6});
+        StrokesAbout(d.At(PointAt(Base1Rolled[B], Base1Plan[C], 0.5)), {7, 0, -7, 0});
+        StrokesAbout(d.At(PointAt(BaseRolled[B], BasePlan[C], 0.5)), {7, 0, -7, 0});
         break;
     case 2:
-        StrokesAbout(PointAt(Base1Front[B], Base1Front[A], 0.45), {7, 0, -7, 0, 4, -5, -10, -5});
-        StrokesAbout(PointAt(Base1Rolled[A], Base1Rolled[B], 0.45), {7, 0, -7, 0, 3, -5, -11, -5});
-        StrokesAbout(PointAt(BaseRolled[A], BaseRolled[B], 0.45), {7, 0, -7, 0, 3, -5, -11, -5});
+        StrokesAbout(d.At(PointAt(Base1Front[B], Base1Front[A], 0.45)), {7, 0, -7, 0, 4, -5, -10, -5});
+        StrokesAbout(d.At(PointAt(Base1Rolled[A], Base1Rolled[B], 0.45)), {7, 0, -7, 0, 3, -5, -11, -5});
+        StrokesAbout(d.At(PointAt(BaseRolled[A], BaseRolled[B], 0.45)), {7, 0, -7, 0, 3, -5, -11, -5});
         break;
     default:
-        StrokesAbout(PointAt(Base1Front[C], Base1Front[A], 0.5), {0, 7, 0, -7, 5, 9, 5, -5, -5, 5, -5, -9});
-        StrokesAbout(PointAt(Base1Rolled[C], Base1Rolled[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
-        StrokesAbout(PointAt(BaseRolled[C], BaseRolled[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
+        StrokesAbout(d.At(PointAt(Base1Front[C], Base1Front[A], 0.5)), {0, 7, 0, -7, 5, 9, 5, -5, -5, 5, -5, -9});
+        StrokesAbout(d.At(PointAt(Base1Rolled[C], Base1Rolled[A], 0.5)), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
+        StrokesAbout(d.At(PointAt(BaseRolled[C], BaseRolled[A], 0.5)), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
         break;
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {Base1Plan[j], BasePlan[j], prev1, prev0, Base1Rolled[j], BaseRolled[j], Base1Front[j], Base1Front[i]},
-         FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {Base1Plan[j], BasePlan[j], prev1, prev0, Base1Rolled[j], BaseRolled[j], Base1Front[j], Base1Front[i]});
     RolledLabels(k);
 }
 
@@ -185,8 +187,8 @@ void FinishedRolledDevelopment() {
     ClearScreen();
     for (int k = 1; k <= 3; ++k) FaceFill(k);
     Prism();
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {Base1Rolled[A], Base1Rolled[B], Base1Rolled[C], BaseRolled[A], BaseRolled[B], BaseRolled[C]}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {Base1Rolled[A], Base1Rolled[B], Base1Rolled[C], BaseRolled[A], BaseRolled[B], BaseRolled[C]});
     for (int k = 1; k <= 3; ++k) RolledLabels(k);
 }
 
@@ -204,8 +206,8 @@ void Given() {
 void EdgeThroughC() {
     EdgeSlope = (Base1Plan[C].y - BasePlan[C].y) / (Base1Plan[C].x - BasePlan[C].x);
     Select(ThickPen(Red));
-    Line(BasePlan[C], Base1Plan[C]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {BasePlan[C], Base1Plan[C]}, FloatScaled{3});
+    d.Line(BasePlan[C], Base1Plan[C]);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BasePlan[C], Base1Plan[C]});
 }
 
 void FirstFaceRolled() {

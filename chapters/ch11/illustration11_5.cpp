@@ -18,7 +18,10 @@ void DrawCylinderViews(int withoutGround);
 
 constexpr int MaxPoints = 41;
 
-// The given data, device pixels.
+// Both views and the development are drawn in design units through d.
+const Drawing d(DesignUnits);
+
+// The given data, design units.
 double BaseFrontY, TopFrontY, HeightOfCylinder, BaseCentreX, TopCentreX, PlanCentreY, HalfWidthOfBase, HalfDepthOfBase,
     SlopeOfGenerators, GeneratorShiftX, LengthOfGenerator, DevelopmentStartX, DevelopmentLineY;
 // The plane of the normal section: the top end of its front trace and the
@@ -36,19 +39,19 @@ Pt OnGround(int i) { return {BasePlan[i].x, BaseFrontY}; }
 Pt DevelopmentPoint(int i) { return {DevelopedX[i], DevelopmentLineY}; }
 
 void GivenCylinder() {
-    BaseFrontY = Sy(190);
-    TopFrontY = Sy(40);
+    BaseFrontY = 190;
+    TopFrontY = 40;
     HeightOfCylinder = BaseFrontY - TopFrontY;
-    BaseCentreX = Sx(120);
-    TopCentreX = Sx(280);
-    PlanCentreY = Sy(320);
-    HalfWidthOfBase = Sx(55);
-    HalfDepthOfBase = Sy(70);
+    BaseCentreX = 120;
+    TopCentreX = 280;
+    PlanCentreY = 320;
+    HalfWidthOfBase = 55;
+    HalfDepthOfBase = 70;
     SlopeOfGenerators = (TopFrontY - BaseFrontY) / (TopCentreX - BaseCentreX);
     GeneratorShiftX = TopCentreX - BaseCentreX;
     LengthOfGenerator = std::sqrt(GeneratorShiftX * GeneratorShiftX + HeightOfCylinder * HeightOfCylinder);
-    DevelopmentStartX = Sx(420);
-    DevelopmentLineY = Sy(170);
+    DevelopmentStartX = 420;
+    DevelopmentLineY = 170;
 }
 
 // The division into n generators; the closing one, n, a first chord
@@ -56,7 +59,7 @@ void GivenCylinder() {
 void Divide(int n) {
     const Pt p = {0.7 * (BaseCentreX + HalfWidthOfBase) + 0.3 * (TopCentreX + HalfWidthOfBase),
                   0.7 * BaseFrontY + 0.3 * TopFrontY};
-    T1 = {p.x - (TopFrontY - Sy(20) - p.y) * SlopeOfGenerators, TopFrontY - Sy(20)};
+    T1 = {p.x - (TopFrontY - 20 - p.y) * SlopeOfGenerators, TopFrontY - 20};
     TraceFootX = p.x - (BaseFrontY - p.y) * SlopeOfGenerators;
     for (int i = 0; i < n; ++i) {
         const double phi = Pi + i * 2 * Pi / n;
@@ -80,88 +83,78 @@ void Divide(int n) {
 
 void TraceOfPlane() {
     Select(ThickPen(Red));
-    Path({{T1.x, T1.y}, {TraceFootX, BaseFrontY}, {TraceFootX, BaseFrontY + Sy(30)}});
+    d.Path({T1, {TraceFootX, BaseFrontY}, {TraceFootX, BaseFrontY + 30}});
 }
 void TraceLetterLabel() {
-    SelectFont(0, Trunc(22 * ScaleY), Symbol, Regular);
-    TextAt(Trunc(T1.x + Sx(10)), Trunc(TopFrontY - Sy(34)), "S");
-    ReleaseFont();
-    SelectFont(0, Trunc(22 * ScaleY), Times, Italic);
-    TextAt(Trunc(T1.x + Sx(22)), Trunc(TopFrontY - Sy(34)), "''");
-    ReleaseFont();
+    const Pt at = {T1.x, TopFrontY};
+    d.Labels(22, Symbol, Regular, {{at, 10, -34, "S"}});
+    d.Labels(22, Times, Italic, {{at, 22, -34, "''"}});
 }
 
 void TopViewGenerators() {
     Select(ThinPen(DarkBlue));
-    for (int i = 0; i < 12; ++i) DrawLine(BasePlan[i].x, BasePlan[i].y, BasePlan[i].x + GeneratorShiftX, BasePlan[i].y);
+    for (int i = 0; i < 12; ++i) d.Line(BasePlan[i], BasePlan[i] + Pt{GeneratorShiftX, 0});
 }
 
 // Generator j in both views (steps 3 and 8).
 void GeneratorAndLinks(int j) {
     Select(ThickPen(DarkGreen));
-    DrawLine(BasePlan[j].x, BasePlan[j].y, BasePlan[j].x + GeneratorShiftX, BasePlan[j].y);
-    DrawLine(BasePlan[j].x, BaseFrontY, BasePlan[j].x + GeneratorShiftX, TopFrontY);
+    d.Line(BasePlan[j], BasePlan[j] + Pt{GeneratorShiftX, 0});
+    d.Line(Pt{BasePlan[j].x, BaseFrontY}, Pt{BasePlan[j].x + GeneratorShiftX, TopFrontY});
     Select(EmeraldPen);
-    Line(BasePlan[j], OnGround(j));
-    Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[j], OnGround(j)}, FloatScaled{3});
+    d.Line(BasePlan[j], OnGround(j));
+    d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[j], OnGround(j)});
 }
 
 // The rotation of section point j into the horizontal plane (steps 5, 10).
 void RotationOfGenerator(int j) {
     Select(EmeraldPen);
-    DrawCircleArcBetweenSlopes(TraceFootX, BaseFrontY,
-                               std::hypot(SectionFront[j].x - TraceFootX, SectionFront[j].y - BaseFrontY),
-                               -1 / SlopeOfGenerators, 0, SecondToSecond);
-    DrawLine(RotatedSectionX[j], BaseFrontY, RotatedSectionX[j], BasePlan[j].y);
+    d.CircleArc(Pt{TraceFootX, BaseFrontY}, std::hypot(SectionFront[j].x - TraceFootX, SectionFront[j].y - BaseFrontY),
+                -1 / SlopeOfGenerators, 0, SecondToSecond);
+    d.Line(Pt{RotatedSectionX[j], BaseFrontY}, Pt{RotatedSectionX[j], BasePlan[j].y});
     Select(ColorBrush(White));
-    DrawCircle(RotatedSectionX[j], BaseFrontY, 2 * ScaleY);
-    Dots(ThinPen(Red), ColorBrush(White), {SectionFront[j], RotatedPoint(j)}, FloatScaled{3});
+    d.Dots({Pt{RotatedSectionX[j], BaseFrontY}}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[j], RotatedPoint(j)});
 }
 
 // Generator j laid off on the development at x DevelopedX[at].
 void Laid(int j, int at) {
     Select(ThickPen(Magenta));
-    Line(SectionFront[j], OnGround(j));
-    DrawLine(DevelopedX[at], DevelopmentLineY, DevelopedX[at], DevelopedUpperY[at]);
+    d.Line(SectionFront[j], OnGround(j));
+    d.Line(Pt{DevelopedX[at], DevelopmentLineY}, Pt{DevelopedX[at], DevelopedUpperY[at]});
     Select(ThickPen(DarkGreen));
-    DrawLine(DevelopedX[at], DevelopmentLineY, DevelopedX[at], DevelopedLowerY[at]);
+    d.Line(Pt{DevelopedX[at], DevelopmentLineY}, Pt{DevelopedX[at], DevelopedLowerY[at]});
 }
 
 void Pass6() {
     Laid(CurrentGenerator, CurrentGenerator);
     if (CurrentGenerator > 0) {
         Select(ThickPen(Red));
-        Line(DevelopmentPoint(CurrentGenerator - 1), DevelopmentPoint(CurrentGenerator));
-        Line(RotatedPoint(CurrentGenerator - 1), RotatedPoint(CurrentGenerator));
-        Dots(
+        d.Line(DevelopmentPoint(CurrentGenerator - 1), DevelopmentPoint(CurrentGenerator));
+        d.Line(RotatedPoint(CurrentGenerator - 1), RotatedPoint(CurrentGenerator));
+        d.Dots(
             ThinPen(Red), ColorBrush(White),
             {SectionFront[CurrentGenerator], DevelopmentPoint(CurrentGenerator), DevelopmentPoint(CurrentGenerator - 1),
-             RotatedPoint(CurrentGenerator - 1), RotatedPoint(CurrentGenerator)},
-            FloatScaled{3});
+             RotatedPoint(CurrentGenerator - 1), RotatedPoint(CurrentGenerator)});
     } else {
-        Dots(ThinPen(Red), ColorBrush(White), {SectionFront[CurrentGenerator], DevelopmentPoint(CurrentGenerator)},
-             FloatScaled{3});
+        d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[CurrentGenerator], DevelopmentPoint(CurrentGenerator)});
     }
-    Dots(ThinPen(Red), ColorBrush(Red), {OnGround(CurrentGenerator)}, FloatScaled{3});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {OnGround(CurrentGenerator)});
 }
 
 void Pass7() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, Trunc(Sx(400)), ScreenHeight);
+    WhiteToBottomEdge(0, 0, 400);
     DrawCylinderViews(0);
     TraceOfPlane();
     if (CurrentGenerator > 0) {
         Select(ThickPen(Red));
-        Line(RotatedPoint(0), RotatedPoint(1));
-        for (int i = 2; i <= CurrentGenerator; ++i) PathTo({RotatedSectionX[i], BasePlan[i].y});
+        d.Line(RotatedPoint(0), RotatedPoint(1));
+        for (int i = 2; i <= CurrentGenerator; ++i) PathTo(d.At(RotatedPoint(i)));
     }
-    for (int i = 0; i < 12; ++i) Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[i]}, FloatScaled{3});
+    for (int i = 0; i < 12; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[i]});
     TopViewGenerators();
-    for (int i = 0; i <= CurrentGenerator; ++i)
-        Dots(ThinPen(Red), ColorBrush(White), {RotatedPoint(i)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(White), {SectionFront[CurrentGenerator], DevelopmentPoint(CurrentGenerator)},
-         FloatScaled{3});
+    for (int i = 0; i <= CurrentGenerator; ++i) d.Dots(ThinPen(Red), ColorBrush(White), {RotatedPoint(i)});
+    d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[CurrentGenerator], DevelopmentPoint(CurrentGenerator)});
     SelectTextColour(BlackText);
     TraceLetterLabel();
 }
@@ -172,10 +165,9 @@ void Closing() {
     DevelopedLowerY[12] = DevelopedLowerY[0];
     Laid(0, 12);
     Select(ThickPen(Red));
-    Line(DevelopmentPoint(11), DevelopmentPoint(12));
-    Line(RotatedPoint(11), RotatedPoint(0));
-    Dots(ThinPen(Red), ColorBrush(White), {SectionFront[0], DevelopmentPoint(12), RotatedPoint(11), RotatedPoint(0)},
-         FloatScaled{3});
+    d.Line(DevelopmentPoint(11), DevelopmentPoint(12));
+    d.Line(RotatedPoint(11), RotatedPoint(0));
+    d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[0], DevelopmentPoint(12), RotatedPoint(11), RotatedPoint(0)});
 }
 
 // The developed upper and lower bases, through the twelve generators and
@@ -183,8 +175,8 @@ void Closing() {
 void Bases() {
     POINT upper[13], lower[13];
     for (int i = 0; i <= 12; ++i) {
-        upper[i] = {Trunc(DevelopedX[i]), Trunc(DevelopedUpperY[i])};
-        lower[i] = {Trunc(DevelopedX[i]), Trunc(DevelopedLowerY[i])};
+        upper[i] = d.PixelPoint({DevelopedX[i], DevelopedUpperY[i]});
+        lower[i] = d.PixelPoint({DevelopedX[i], DevelopedLowerY[i]});
     }
     Select(ThickPen(DarkBlue));
     DrawPointPath(upper, 13);
@@ -197,8 +189,8 @@ void FinishedCylinderDevelopment() {
     // to right over 40 generators, the lower one back, closed.
     POINT outline[83];
     for (int i = 0; i <= 40; ++i) {
-        outline[i] = {Trunc(DevelopedX[i]), Trunc(DevelopedUpperY[i])};
-        outline[41 + i] = {Trunc(DevelopedX[40 - i]), Trunc(DevelopedLowerY[40 - i])};
+        outline[i] = d.PixelPoint({DevelopedX[i], DevelopedUpperY[i]});
+        outline[41 + i] = d.PixelPoint({DevelopedX[40 - i], DevelopedLowerY[40 - i]});
     }
     outline[82] = outline[0];
     ClearScreen();
@@ -208,33 +200,33 @@ void FinishedCylinderDevelopment() {
     FillPointPath(outline, 83);
     DrawPointPath(outline, 83);
     Select(AxisPen);
-    DrawLine(DevelopedX[20], DevelopedUpperY[20] - Sy(20), DevelopedX[20], DevelopedLowerY[20] + Sy(10));
+    d.Line(Pt{DevelopedX[20], DevelopedUpperY[20] - 20}, Pt{DevelopedX[20], DevelopedLowerY[20] + 10});
 }
 
 
 void DrawCylinderViews(int withoutGround) {
     if (withoutGround == 0) {
         Select(ThinPen(Black));
-        DrawLine(0, BaseFrontY, Sx(350), BaseFrontY);
+        d.Line(Pt{0, BaseFrontY}, Pt{350, BaseFrontY});
     }
     Select(DashedPen(Blue));
-    DrawEllipseArcBetweenSlopes(BaseCentreX, PlanCentreY, HalfWidthOfBase, HalfDepthOfBase, 100, -100, SecondToFirst);
+    d.EllipseArc(Pt{BaseCentreX, PlanCentreY}, HalfWidthOfBase, HalfDepthOfBase, 100, -100, SecondToFirst);
     Select(ThickPen(DarkBlue));
-    DrawEllipseArcBetweenSlopes(BaseCentreX, PlanCentreY, HalfWidthOfBase, HalfDepthOfBase, 100, -100, FirstToSecond);
-    EllipseOutline({TopCentreX, PlanCentreY}, HalfWidthOfBase, HalfDepthOfBase);
-    DrawLine(BaseCentreX, PlanCentreY - HalfDepthOfBase, TopCentreX, PlanCentreY - HalfDepthOfBase);
-    DrawLine(BaseCentreX, PlanCentreY + HalfDepthOfBase, TopCentreX, PlanCentreY + HalfDepthOfBase);
-    Path({{BaseCentreX - HalfWidthOfBase, BaseFrontY},
-          {BaseCentreX + HalfWidthOfBase, BaseFrontY},
-          {TopCentreX + HalfWidthOfBase, TopFrontY},
-          {TopCentreX - HalfWidthOfBase, TopFrontY},
-          {BaseCentreX - HalfWidthOfBase, BaseFrontY}});
+    d.EllipseArc(Pt{BaseCentreX, PlanCentreY}, HalfWidthOfBase, HalfDepthOfBase, 100, -100, FirstToSecond);
+    d.EllipseOutline(Pt{TopCentreX, PlanCentreY}, HalfWidthOfBase, HalfDepthOfBase);
+    d.Line(Pt{BaseCentreX, PlanCentreY - HalfDepthOfBase}, Pt{TopCentreX, PlanCentreY - HalfDepthOfBase});
+    d.Line(Pt{BaseCentreX, PlanCentreY + HalfDepthOfBase}, Pt{TopCentreX, PlanCentreY + HalfDepthOfBase});
+    d.Path({{BaseCentreX - HalfWidthOfBase, BaseFrontY},
+            {BaseCentreX + HalfWidthOfBase, BaseFrontY},
+            {TopCentreX + HalfWidthOfBase, TopFrontY},
+            {TopCentreX - HalfWidthOfBase, TopFrontY},
+            {BaseCentreX - HalfWidthOfBase, BaseFrontY}});
     Select(AxisPen);
-    DrawLine(BaseCentreX - HalfWidthOfBase - Sx(10), PlanCentreY, TopCentreX + HalfWidthOfBase + Sx(20), PlanCentreY);
-    DrawLine(BaseCentreX, PlanCentreY - HalfDepthOfBase - Sy(10), BaseCentreX, PlanCentreY + HalfDepthOfBase + Sy(10));
-    DrawLine(TopCentreX, PlanCentreY - HalfDepthOfBase - Sy(10), TopCentreX, PlanCentreY + HalfDepthOfBase + Sy(10));
-    DrawLine(1.1 * BaseCentreX - 0.1 * TopCentreX, 1.1 * BaseFrontY - 0.1 * TopFrontY,
-             1.1 * TopCentreX - 0.1 * BaseCentreX, 1.1 * TopFrontY - 0.1 * BaseFrontY);
+    d.Line(Pt{BaseCentreX - HalfWidthOfBase - 10, PlanCentreY}, Pt{TopCentreX + HalfWidthOfBase + 20, PlanCentreY});
+    d.Line(Pt{BaseCentreX, PlanCentreY - HalfDepthOfBase - 10}, Pt{BaseCentreX, PlanCentreY + HalfDepthOfBase + 10});
+    d.Line(Pt{TopCentreX, PlanCentreY - HalfDepthOfBase - 10}, Pt{TopCentreX, PlanCentreY + HalfDepthOfBase + 10});
+    d.Line(Pt{1.1 * BaseCentreX - 0.1 * TopCentreX, 1.1 * BaseFrontY - 0.1 * TopFrontY},
+           Pt{1.1 * TopCentreX - 0.1 * BaseCentreX, 1.1 * TopFrontY - 0.1 * BaseFrontY});
 }
 
 
@@ -254,7 +246,7 @@ void NormalSectionPlane() {
 
 void GeneratorsInPlan() {
     Divide(12);
-    for (int i = 0; i < 12; ++i) Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[i]}, FloatScaled{3});
+    for (int i = 0; i < 12; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[i]});
     TopViewGenerators();
     CurrentGenerator = 0;
     Text11_5Page2();
@@ -262,7 +254,7 @@ void GeneratorsInPlan() {
 
 void GeneratorLinks() { GeneratorAndLinks(CurrentGenerator); }
 
-void SectionPoint() { Dots(ThinPen(Red), ColorBrush(White), {SectionFront[CurrentGenerator]}, FloatScaled{3}); }
+void SectionPoint() { d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[CurrentGenerator]}); }
 
 void GeneratorRotated() { RotationOfGenerator(CurrentGenerator); }
 
@@ -277,7 +269,7 @@ void NextGenerator() {
 
 void LastGeneratorLinks() { GeneratorAndLinks(0); }
 
-void LastSectionPoint() { Dots(ThinPen(Red), ColorBrush(White), {SectionFront[0]}, FloatScaled{3}); }
+void LastSectionPoint() { d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[0]}); }
 
 void LastGeneratorRotated() { RotationOfGenerator(0); }
 

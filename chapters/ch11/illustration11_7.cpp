@@ -2,9 +2,9 @@
 // frontal-projecting plane.  The whole cylinder develops into a rectangle
 // 2πR long; the base circle is divided into ten equal parts, the same
 // division is laid off on the development, and every dividing generator
-// keeps its length from the front view.  The radius and every length
-// derived from it are scaled by ScaleY, so that the top view stays a circle
-// and the development stays true to it.  Step 5 runs four times, once for
+// keeps its length from the front view.  Every value is in design units,
+// drawn through d, so that the top view stays a circle and the development
+// stays true to it.  Step 5 runs four times, once for
 // each of the dividing generators 4, 3, 2 and 1 carried to the development.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
@@ -13,6 +13,8 @@
 #include <vector>
 
 namespace {
+
+const Drawing d(DesignUnits);
 
 double AxisX, RadiusOfBase, BaseFrontY, TopFrontY, LeftGeneratorX, RightGeneratorX, PlanCentreY, Point1FrontY,
     Point2FrontY, SlopeOfCut, DevelopmentLeftX, LengthOfDevelopment, DevelopmentRightX, DevelopmentMiddleX;
@@ -23,13 +25,13 @@ int NextGenerator;
 double MirroredX(double x) { return 2 * DevelopmentMiddleX - x; }
 
 void GivenTruncatedCylinder() {
-    AxisX = Sx(130);
-    RadiusOfBase = 80 * ScaleY;
-    BaseFrontY = Sy(240);
-    TopFrontY = BaseFrontY - Sy(200);
+    AxisX = 130;
+    RadiusOfBase = 80;
+    BaseFrontY = 240;
+    TopFrontY = BaseFrontY - 200;
     LeftGeneratorX = AxisX - RadiusOfBase;
     RightGeneratorX = AxisX + RadiusOfBase;
-    PlanCentreY = BaseFrontY + RadiusOfBase + Sy(30);
+    PlanCentreY = BaseFrontY + RadiusOfBase + 30;
     Point1FrontY = 0.2 * BaseFrontY + 0.8 * TopFrontY;
     Point2FrontY = 0.7 * BaseFrontY + 0.3 * TopFrontY;
     SlopeOfCut = (Point1FrontY - Point2FrontY) / (RightGeneratorX - LeftGeneratorX);
@@ -37,37 +39,31 @@ void GivenTruncatedCylinder() {
 
 void CylinderBody() {
     Select(ThickPen(DarkBlue));
-    Path({{LeftGeneratorX, BaseFrontY},
-          {RightGeneratorX, BaseFrontY},
-          {RightGeneratorX, Point1FrontY},
-          {LeftGeneratorX, Point2FrontY},
-          {LeftGeneratorX, BaseFrontY}});
-    EllipseOutline({AxisX, PlanCentreY}, RadiusOfBase);
+    d.Path({{LeftGeneratorX, BaseFrontY},
+            {RightGeneratorX, BaseFrontY},
+            {RightGeneratorX, Point1FrontY},
+            {LeftGeneratorX, Point2FrontY},
+            {LeftGeneratorX, BaseFrontY}});
+    d.EllipseOutline(Pt{AxisX, PlanCentreY}, RadiusOfBase);
 }
 void RemovedPart(Pen pen) {
     Select(pen);
-    Path({{RightGeneratorX, Point1FrontY},
-          {RightGeneratorX, TopFrontY},
-          {LeftGeneratorX, TopFrontY},
-          {LeftGeneratorX, Point2FrontY}});
+    d.Path({{RightGeneratorX, Point1FrontY},
+            {RightGeneratorX, TopFrontY},
+            {LeftGeneratorX, TopFrontY},
+            {LeftGeneratorX, Point2FrontY}});
 }
 void CylinderCentreLines() {
     Select(AxisPen);
-    DrawLine(AxisX, PlanCentreY - RadiusOfBase - Sy(10), AxisX, PlanCentreY + RadiusOfBase + Sy(10));
-    DrawLine(AxisX - RadiusOfBase - Sx(10), PlanCentreY, AxisX + RadiusOfBase + Sx(10), PlanCentreY);
-    DrawLine(AxisX, BaseFrontY + Sy(10), AxisX, TopFrontY - Sy(10));
+    d.Line(Pt{AxisX, PlanCentreY - RadiusOfBase - 10}, Pt{AxisX, PlanCentreY + RadiusOfBase + 10});
+    d.Line(Pt{AxisX - RadiusOfBase - 10, PlanCentreY}, Pt{AxisX + RadiusOfBase + 10, PlanCentreY});
+    d.Line(Pt{AxisX, BaseFrontY + 10}, Pt{AxisX, TopFrontY - 10});
 }
 void TwoPiR() {
-    const int h = Trunc(22 * ScaleY);
-    SelectFont(0, h, Times, Regular);
-    TextAt(Trunc(DevelopmentMiddleX - Sx(18)), Trunc(BaseFrontY + Sy(8)), "2");
-    ReleaseFont();
-    SelectFont(0, h, Symbol, Regular);
-    TextAt(Trunc(DevelopmentMiddleX - Sx(5)), Trunc(BaseFrontY + Sy(6)), "p");
-    ReleaseFont();
-    SelectFont(0, h, Times, Italic);
-    TextAt(Trunc(DevelopmentMiddleX + Sx(9)), Trunc(BaseFrontY + Sy(8)), "R");
-    ReleaseFont();
+    const Pt at = {DevelopmentMiddleX, BaseFrontY};
+    d.Labels(22, Times, Regular, {{at, -18, 8, "2"}});
+    d.Labels(22, Symbol, Regular, {{at, -5, 6, "p"}});
+    d.Labels(22, Times, Italic, {{at, 9, 8, "R"}});
 }
 
 void Division() {
@@ -78,35 +74,32 @@ void Division() {
         DevelopedGeneratorX[i] = DevelopmentLeftX + i * LengthOfDevelopment / 10;
     }
     for (int i = 1; i <= 4; ++i) {
-        Dots(ThinPen(Red), ColorBrush(Red),
-             {{DivisionPlanX[i], DivisionPlanY[i]}, {DivisionPlanX[i], 2 * PlanCentreY - DivisionPlanY[i]}},
-             FloatScaled{3});
-        Dots(ThinPen(Red), ColorBrush(Red),
-             {{DevelopedGeneratorX[i], BaseFrontY}, {MirroredX(DevelopedGeneratorX[i]), BaseFrontY}}, FloatScaled{3});
+        d.Dots(ThinPen(Red), ColorBrush(Red),
+               {{DivisionPlanX[i], DivisionPlanY[i]}, {DivisionPlanX[i], 2 * PlanCentreY - DivisionPlanY[i]}});
+        d.Dots(ThinPen(Red), ColorBrush(Red),
+               {{DevelopedGeneratorX[i], BaseFrontY}, {MirroredX(DevelopedGeneratorX[i]), BaseFrontY}});
     }
     NextGenerator = 4;
 }
 
 void GeneratorTicks(int i) {
     Select(EmeraldPen);
-    DrawLine(DivisionPlanX[i], DivisionPlanY[i], DivisionPlanX[i], DivisionPlanY[i] - Sy(25));
-    DrawLine(DivisionPlanX[i], 2 * PlanCentreY - DivisionPlanY[i], DivisionPlanX[i],
-             2 * PlanCentreY - DivisionPlanY[i] - Sy(25));
-    DrawLine(DivisionPlanX[i], DivisionCutFrontY[i], MirroredX(DevelopedGeneratorX[i]), DivisionCutFrontY[i]);
+    d.Line(Pt{DivisionPlanX[i], DivisionPlanY[i]}, Pt{DivisionPlanX[i], DivisionPlanY[i] - 25});
+    d.Line(Pt{DivisionPlanX[i], 2 * PlanCentreY - DivisionPlanY[i]},
+           Pt{DivisionPlanX[i], 2 * PlanCentreY - DivisionPlanY[i] - 25});
+    d.Line(Pt{DivisionPlanX[i], DivisionCutFrontY[i]}, Pt{MirroredX(DevelopedGeneratorX[i]), DivisionCutFrontY[i]});
     Select(ThickPen(DarkBlue));
     for (double x : {DivisionPlanX[i], DevelopedGeneratorX[i], MirroredX(DevelopedGeneratorX[i])})
-        DrawLine(x, BaseFrontY, x, DivisionCutFrontY[i]);
-    Dots(ThinPen(Red), ColorBrush(Red),
-         {{DivisionPlanX[i], DivisionPlanY[i]},
-          {DivisionPlanX[i], 2 * PlanCentreY - DivisionPlanY[i]},
-          {DevelopedGeneratorX[i], BaseFrontY},
-          {MirroredX(DevelopedGeneratorX[i]), BaseFrontY}},
-         FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(White),
-         {{DivisionPlanX[i], DivisionCutFrontY[i]},
-          {DevelopedGeneratorX[i], DivisionCutFrontY[i]},
-          {MirroredX(DevelopedGeneratorX[i]), DivisionCutFrontY[i]}},
-         FloatScaled{3});
+        d.Line(Pt{x, BaseFrontY}, Pt{x, DivisionCutFrontY[i]});
+    d.Dots(ThinPen(Red), ColorBrush(Red),
+           {{DivisionPlanX[i], DivisionPlanY[i]},
+            {DivisionPlanX[i], 2 * PlanCentreY - DivisionPlanY[i]},
+            {DevelopedGeneratorX[i], BaseFrontY},
+            {MirroredX(DevelopedGeneratorX[i]), BaseFrontY}});
+    d.Dots(ThinPen(Red), ColorBrush(White),
+           {{DivisionPlanX[i], DivisionCutFrontY[i]},
+            {DevelopedGeneratorX[i], DivisionCutFrontY[i]},
+            {MirroredX(DevelopedGeneratorX[i]), DivisionCutFrontY[i]}});
 }
 
 // The development's cut curve, its left half and the mirrored right one,
@@ -122,20 +115,18 @@ void CutCurve() {
             x = DevelopmentMiddleX;
             y = Point2FrontY;
         }
-        CutLeft[j] = {Trunc(x), Trunc(y)};
-        CutRight[j] = {Trunc(j == 0 ? DevelopmentRightX : MirroredX(x)), Trunc(y)};
+        CutLeft[j] = d.PixelPoint({x, y});
+        CutRight[j] = d.PixelPoint({j == 0 ? DevelopmentRightX : MirroredX(x), y});
     }
     Select(ThickPen(DarkBlue));
     DrawPointPath(CutLeft);
     DrawPointPath(CutRight);
     for (int i = 1; i <= 4; ++i)
-        Dots(
-            ThinPen(Red), ColorBrush(White),
-            {{DevelopedGeneratorX[i], DivisionCutFrontY[i]}, {MirroredX(DevelopedGeneratorX[i]), DivisionCutFrontY[i]}},
-            FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(White),
-         {{DevelopmentMiddleX, Point2FrontY}, {DevelopmentLeftX, Point1FrontY}, {DevelopmentRightX, Point1FrontY}},
-         FloatScaled{3});
+        d.Dots(ThinPen(Red), ColorBrush(White),
+               {{DevelopedGeneratorX[i], DivisionCutFrontY[i]},
+                {MirroredX(DevelopedGeneratorX[i]), DivisionCutFrontY[i]}});
+    d.Dots(ThinPen(Red), ColorBrush(White),
+           {{DevelopmentMiddleX, Point2FrontY}, {DevelopmentLeftX, Point1FrontY}, {DevelopmentRightX, Point1FrontY}});
 }
 
 void FinishedTruncatedDevelopment() {
@@ -145,7 +136,7 @@ void FinishedTruncatedDevelopment() {
     for (int j = 0; j <= 20; ++j) outline.push_back(CutRight[20 - j]);
     for (const Pt& p :
          {Pt{DevelopmentRightX, BaseFrontY}, Pt{DevelopmentLeftX, BaseFrontY}, Pt{DevelopmentLeftX, Point1FrontY}})
-        outline.push_back({Trunc(p.x), Trunc(p.y)});
+        outline.push_back(d.PixelPoint(p));
     ClearScreen();
     CylinderBody();
     Select(ThickPen(DarkBlue));
@@ -153,12 +144,12 @@ void FinishedTruncatedDevelopment() {
     FillPointPath(outline);
     DrawPointPath(outline);
     RemovedPart(ThinPen(Teal));
-    Path({{DevelopmentLeftX, Point1FrontY},
-          {DevelopmentLeftX, TopFrontY},
-          {DevelopmentRightX, TopFrontY},
-          {DevelopmentRightX, Point1FrontY}});
+    d.Path({{DevelopmentLeftX, Point1FrontY},
+            {DevelopmentLeftX, TopFrontY},
+            {DevelopmentRightX, TopFrontY},
+            {DevelopmentRightX, Point1FrontY}});
     CylinderCentreLines();
-    DrawLine(DevelopmentMiddleX, BaseFrontY + Sy(10), DevelopmentMiddleX, TopFrontY - Sy(10));
+    d.Line(Pt{DevelopmentMiddleX, BaseFrontY + 10}, Pt{DevelopmentMiddleX, TopFrontY - 10});
     SelectTextColour(BlackText);
     TwoPiR();
 }
@@ -177,13 +168,13 @@ void Given() {
 }
 
 void DevelopmentLength() {
-    DevelopmentLeftX = RightGeneratorX + Sx(40);
+    DevelopmentLeftX = RightGeneratorX + 40;
     LengthOfDevelopment = 2 * Pi * RadiusOfBase;
     DevelopmentRightX = DevelopmentLeftX + LengthOfDevelopment;
     DevelopmentMiddleX = DevelopmentLeftX + LengthOfDevelopment / 2;
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(DevelopmentLeftX), Trunc(TopFrontY), Trunc(DevelopmentRightX), Trunc(BaseFrontY));
+    d.Rectangle(Pt{DevelopmentLeftX, TopFrontY}, Pt{DevelopmentRightX, BaseFrontY});
     SelectTextColour(BlackText);
     TwoPiR();
     Text11_7Page2();
@@ -191,39 +182,37 @@ void DevelopmentLength() {
 
 void Point1OnDevelopment() {
     Select(ThickPen(DarkBlue));
-    Path({{DevelopmentLeftX, Point1FrontY},
-          {DevelopmentLeftX, BaseFrontY},
-          {DevelopmentRightX, BaseFrontY},
-          {DevelopmentRightX, Point1FrontY}});
+    d.Path({{DevelopmentLeftX, Point1FrontY},
+            {DevelopmentLeftX, BaseFrontY},
+            {DevelopmentRightX, BaseFrontY},
+            {DevelopmentRightX, Point1FrontY}});
     Select(EmeraldPen);
-    DrawLine(RightGeneratorX, Point1FrontY, DevelopmentRightX, Point1FrontY);
-    DrawLine(RightGeneratorX, PlanCentreY, RightGeneratorX, PlanCentreY - Sy(60));
-    Dots(ThinPen(Red), ColorBrush(White),
-         {{RightGeneratorX, Point1FrontY},
-          {DevelopmentLeftX, Point1FrontY},
-          {DevelopmentRightX, Point1FrontY},
-          {RightGeneratorX, PlanCentreY}},
-         FloatScaled{3});
-    Labels(FloatScaled{16}, Regular,
-           {{RightGeneratorX, Point1FrontY, 6, -17, "1''"},
-            {RightGeneratorX, PlanCentreY, 7, 2, "1'"},
-            {DevelopmentLeftX, Point1FrontY, 7, -17, "1"},
-            {DevelopmentRightX, Point1FrontY, -11, -17, "1"}});
+    d.Line(Pt{RightGeneratorX, Point1FrontY}, Pt{DevelopmentRightX, Point1FrontY});
+    d.Line(Pt{RightGeneratorX, PlanCentreY}, Pt{RightGeneratorX, PlanCentreY - 60});
+    d.Dots(ThinPen(Red), ColorBrush(White),
+           {{RightGeneratorX, Point1FrontY},
+            {DevelopmentLeftX, Point1FrontY},
+            {DevelopmentRightX, Point1FrontY},
+            {RightGeneratorX, PlanCentreY}});
+    d.Labels(16, Times, Regular,
+             {{Pt{RightGeneratorX, Point1FrontY}, 6, -17, "1''"},
+              {Pt{RightGeneratorX, PlanCentreY}, 7, 2, "1'"},
+              {Pt{DevelopmentLeftX, Point1FrontY}, 7, -17, "1"},
+              {Pt{DevelopmentRightX, Point1FrontY}, -11, -17, "1"}});
 }
 
 void Point2OnDevelopment() {
     Select(EmeraldPen);
-    DrawLine(LeftGeneratorX, Point2FrontY, DevelopmentMiddleX, Point2FrontY);
-    DrawLine(LeftGeneratorX, PlanCentreY, LeftGeneratorX, PlanCentreY - Sy(60));
+    d.Line(Pt{LeftGeneratorX, Point2FrontY}, Pt{DevelopmentMiddleX, Point2FrontY});
+    d.Line(Pt{LeftGeneratorX, PlanCentreY}, Pt{LeftGeneratorX, PlanCentreY - 60});
     Select(ThickPen(DarkBlue));
-    DrawLine(DevelopmentMiddleX, BaseFrontY, DevelopmentMiddleX, Point2FrontY);
-    Dots(ThinPen(Red), ColorBrush(White),
-         {{LeftGeneratorX, Point2FrontY}, {LeftGeneratorX, PlanCentreY}, {DevelopmentMiddleX, Point2FrontY}},
-         FloatScaled{3});
-    Labels(FloatScaled{16}, Regular,
-           {{LeftGeneratorX, Point2FrontY, -20, -10, "2''"},
-            {LeftGeneratorX, PlanCentreY, -15, 2, "2'"},
-            {DevelopmentMiddleX, Point2FrontY, 5, 2, "2"}});
+    d.Line(Pt{DevelopmentMiddleX, BaseFrontY}, Pt{DevelopmentMiddleX, Point2FrontY});
+    d.Dots(ThinPen(Red), ColorBrush(White),
+           {{LeftGeneratorX, Point2FrontY}, {LeftGeneratorX, PlanCentreY}, {DevelopmentMiddleX, Point2FrontY}});
+    d.Labels(16, Times, Regular,
+             {{Pt{LeftGeneratorX, Point2FrontY}, -20, -10, "2''"},
+              {Pt{LeftGeneratorX, PlanCentreY}, -15, 2, "2'"},
+              {Pt{DevelopmentMiddleX, Point2FrontY}, 5, 2, "2"}});
 }
 
 void GeneratorsDivided() {

@@ -11,6 +11,8 @@
 
 namespace {
 
+// Both views and the development are drawn in design units through d.
+const Drawing d(DesignUnits);
 
 double LevelCircleFrontY, RadiusOfCircles, HalfWidthOfTiltedPlan, PlanCentreY, TiltedCentreX, LevelCentreX,
     TiltedLeftFrontY, TiltedRightFrontY, SlopeOfTiltedCircle, DivisionArc;
@@ -40,9 +42,9 @@ const Offsets LabelOffsets[9] = {
 void NumberedLabel(const Pt& p, const double* off, int number, const char* primes) {
     char text[16];
     FormatText(text, "%d%s", number, primes);
-    TextAt(Trunc(p.x + Sx(off[0])), Trunc(p.y + Sy(off[1])), text);
+    d.Label(p, off[0], off[1], text);
 }
-void LabelFont16() { SelectFont(0, Trunc(16 * ScaleY), Times, Regular); }
+void LabelFont16() { LabelFont(16, Times, Regular); }
 
 // The four view labels of generator i; a front-view offset may be given
 // in place of the table's.
@@ -57,13 +59,13 @@ void CylindroidGeneratorLabels(int i, const double* fc = nullptr, const double* 
 
 void GivenCylindroid() {
     const double m = 1.65;
-    LevelCircleFrontY = Sy(250);
-    RadiusOfCircles = 50 * m * ScaleY;
-    HalfWidthOfTiltedPlan = Sx(30 * m);
-    PlanCentreY = LevelCircleFrontY + RadiusOfCircles + Sy(40);
-    TiltedCentreX = Sx(75);
-    LevelCentreX = TiltedCentreX + HalfWidthOfTiltedPlan + RadiusOfCircles + Sx(40 * m);
-    TiltedLeftFrontY = LevelCircleFrontY - Sy(40 * m);
+    LevelCircleFrontY = 250;
+    RadiusOfCircles = 50 * m;
+    HalfWidthOfTiltedPlan = 30 * m;
+    PlanCentreY = LevelCircleFrontY + RadiusOfCircles + 40;
+    TiltedCentreX = 75;
+    LevelCentreX = TiltedCentreX + HalfWidthOfTiltedPlan + RadiusOfCircles + 40 * m;
+    TiltedLeftFrontY = LevelCircleFrontY - 40 * m;
     TiltedRightFrontY = TiltedLeftFrontY - 2 * ClampedRoot(RadiusOfCircles * RadiusOfCircles -
                                                            HalfWidthOfTiltedPlan * HalfWidthOfTiltedPlan);
     SlopeOfTiltedCircle = (TiltedRightFrontY - TiltedLeftFrontY) / (2 * HalfWidthOfTiltedPlan);
@@ -71,31 +73,28 @@ void GivenCylindroid() {
 
 void CylindroidOutlines() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({TiltedCentreX, PlanCentreY}, HalfWidthOfTiltedPlan, RadiusOfCircles);
-    DrawCircleArcBetweenSlopes(LevelCentreX, PlanCentreY, RadiusOfCircles, -UprightSlope, UprightSlope, SecondToSecond);
-    DrawLine(TiltedCentreX, PlanCentreY - RadiusOfCircles, LevelCentreX, PlanCentreY - RadiusOfCircles);
-    DrawLine(TiltedCentreX, PlanCentreY + RadiusOfCircles, LevelCentreX, PlanCentreY + RadiusOfCircles);
-    Path({{TiltedCentreX - HalfWidthOfTiltedPlan, TiltedLeftFrontY},
-          {TiltedCentreX + HalfWidthOfTiltedPlan, TiltedRightFrontY},
-          {LevelCentreX + RadiusOfCircles, LevelCircleFrontY},
-          {LevelCentreX - RadiusOfCircles, LevelCircleFrontY},
-          {TiltedCentreX - HalfWidthOfTiltedPlan, TiltedLeftFrontY}});
+    d.EllipseOutline(Pt{TiltedCentreX, PlanCentreY}, HalfWidthOfTiltedPlan, RadiusOfCircles);
+    d.CircleArc(Pt{LevelCentreX, PlanCentreY}, RadiusOfCircles, -UprightSlope, UprightSlope, SecondToSecond);
+    d.Line(Pt{TiltedCentreX, PlanCentreY - RadiusOfCircles}, Pt{LevelCentreX, PlanCentreY - RadiusOfCircles});
+    d.Line(Pt{TiltedCentreX, PlanCentreY + RadiusOfCircles}, Pt{LevelCentreX, PlanCentreY + RadiusOfCircles});
+    d.Path({{TiltedCentreX - HalfWidthOfTiltedPlan, TiltedLeftFrontY},
+            {TiltedCentreX + HalfWidthOfTiltedPlan, TiltedRightFrontY},
+            {LevelCentreX + RadiusOfCircles, LevelCircleFrontY},
+            {LevelCentreX - RadiusOfCircles, LevelCircleFrontY},
+            {TiltedCentreX - HalfWidthOfTiltedPlan, TiltedLeftFrontY}});
     Select(DashedPen(Blue));
-    DrawCircleArcBetweenSlopes(LevelCentreX, PlanCentreY, RadiusOfCircles, -UprightSlope, UprightSlope, FirstToFirst);
+    d.CircleArc(Pt{LevelCentreX, PlanCentreY}, RadiusOfCircles, -UprightSlope, UprightSlope, FirstToFirst);
     Select(AxisPen);
-    DrawLine(TiltedCentreX - HalfWidthOfTiltedPlan - Sx(10), PlanCentreY, LevelCentreX + RadiusOfCircles + Sx(10),
-             PlanCentreY);
-    DrawLine(TiltedCentreX, PlanCentreY + RadiusOfCircles + Sy(10), TiltedCentreX,
-             PlanCentreY - RadiusOfCircles - Sy(10));
-    DrawLine(LevelCentreX, PlanCentreY + RadiusOfCircles + Sy(10), LevelCentreX,
-             PlanCentreY - RadiusOfCircles - Sy(10));
+    d.Line(Pt{TiltedCentreX - HalfWidthOfTiltedPlan - 10, PlanCentreY},
+           Pt{LevelCentreX + RadiusOfCircles + 10, PlanCentreY});
+    d.Line(Pt{TiltedCentreX, PlanCentreY + RadiusOfCircles + 10},
+           Pt{TiltedCentreX, PlanCentreY - RadiusOfCircles - 10});
+    d.Line(Pt{LevelCentreX, PlanCentreY + RadiusOfCircles + 10}, Pt{LevelCentreX, PlanCentreY - RadiusOfCircles - 10});
 }
 // Clears the views: a white rectangle up to x 398, short of the text
 // pages, whose lines start at x 399 and 400.
 void ClearViews() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, Trunc(Sx(398)), ScreenHeight);
+    WhiteToBottomEdge(0, 0, 398);
     CylindroidOutlines();
 }
 
@@ -118,42 +117,42 @@ void Division() {
 void TopGenerator(int i, Pen pen) {
     if (i <= 4) {
         Select(pen);
-        Line(CPlan[i], EPlan[i]);
+        d.Line(CPlan[i], EPlan[i]);
         return;
     }
     const Pt n = {2 * TiltedCentreX - EPlan[i].x, CPlan[i].y};
     Select(DashedPen(Red));
-    Line(CPlan[i], n);
+    d.Line(CPlan[i], n);
     Select(pen);
-    Line(n, EPlan[i]);
+    d.Line(n, EPlan[i]);
 }
 void FrontAndTopGenerator(int i, Pen pen) {
     TopGenerator(i, pen);
     Select(pen);
-    Line(CFront[i], EFront[i]);
+    d.Line(CFront[i], EFront[i]);
 }
 // The diagonal E_(i-1) C_i; its top view split where it passes behind the
 // inclined end.
 void Diagonal(int i) {
     Select(ThickPen(Teal));
-    Line(EFront[i - 1], CFront[i]);
+    d.Line(EFront[i - 1], CFront[i]);
     if (i <= 4) {
-        Line(EPlan[i - 1], CPlan[i]);
+        d.Line(EPlan[i - 1], CPlan[i]);
     } else if (i == 5) {
         Select(DashedPen(Teal));
-        Line(EPlan[i - 1], CPlan[i]);
+        d.Line(EPlan[i - 1], CPlan[i]);
     } else {
         const double k = (CPlan[i].y - CPlan[i - 1].y) / (CPlan[i].x - EPlan[i - 1].x);
         Pt x = EPlan[i - 1];
         const Crossings onBase = IntersectLineEllipse(TiltedCentreX, PlanCentreY, HalfWidthOfTiltedPlan,
                                                       RadiusOfCircles, CPlan[i].x, CPlan[i].y, k);
         if (onBase.count > 0) x = onBase.a;
-        Line(EPlan[i - 1], x);
+        d.Line(EPlan[i - 1], x);
         Select(DashedPen(Teal));
-        Line(x, CPlan[i]);
+        d.Line(x, CPlan[i]);
     }
 }
-void BothViewDots(int i) { Dots(ThinPen(Red), ColorBrush(White), {CPlan[i], EPlan[i], CFront[i], EFront[i]}, 2); }
+void BothViewDots(int i) { d.Dots(ThinPen(Red), ColorBrush(White), {CPlan[i], EPlan[i], CFront[i], EFront[i]}, 2); }
 
 void DevelopedLabel(const Pt& p, const double* off, int number) {
     LabelFont16();
@@ -171,14 +170,14 @@ Pt Farther(Pt c1, double r1, Pt c2, double r2, const Pt& fallback) {
 }
 
 void DevelopC(int i) {
-    const double d = Dist3(EFront[i - 1].y - LevelCircleFrontY, EPlan[i - 1].x - CPlan[i].x,
-                           CPlan[i - 1].y - CPlan[i].y);
-    CDeveloped[i] = Farther(EDeveloped[i - 1], d, CDeveloped[i - 1], DivisionArc, CDeveloped[i - 1]);
+    const double diagonal = Dist3(EFront[i - 1].y - LevelCircleFrontY, EPlan[i - 1].x - CPlan[i].x,
+                                  CPlan[i - 1].y - CPlan[i].y);
+    CDeveloped[i] = Farther(EDeveloped[i - 1], diagonal, CDeveloped[i - 1], DivisionArc, CDeveloped[i - 1]);
     Select(ThickPen(Teal));
-    Line(EDeveloped[i - 1], CDeveloped[i]);
+    d.Line(EDeveloped[i - 1], CDeveloped[i]);
     Select(ThickPen(Red));
-    Line(CDeveloped[i - 1], CDeveloped[i]);
-    Dots(ThinPen(Red), ColorBrush(White), {CDeveloped[i - 1], EDeveloped[i - 1], CDeveloped[i]}, 2);
+    d.Line(CDeveloped[i - 1], CDeveloped[i]);
+    d.Dots(ThinPen(Red), ColorBrush(White), {CDeveloped[i - 1], EDeveloped[i - 1], CDeveloped[i]}, 2);
     DevelopedLabel(CDeveloped[i], LabelOffsets[i].dc, 2 * i + 1);
 }
 void DevelopE(int i) {
@@ -187,16 +186,16 @@ void DevelopE(int i) {
                                      CPlan[i - 1].y - CPlan[i].y);
     EDeveloped[i] = Farther(CDeveloped[i], TrueLength[i], EDeveloped[i - 1], chordLength, EDeveloped[i - 1]);
     Select(ThickPen(Red));
-    Line(CDeveloped[i], EDeveloped[i]);
-    Line(EDeveloped[i - 1], EDeveloped[i]);
-    Dots(ThinPen(Red), ColorBrush(White), {EDeveloped[i - 1], CDeveloped[i], EDeveloped[i]}, 2);
+    d.Line(CDeveloped[i], EDeveloped[i]);
+    d.Line(EDeveloped[i - 1], EDeveloped[i]);
+    d.Dots(ThinPen(Red), ColorBrush(White), {EDeveloped[i - 1], CDeveloped[i], EDeveloped[i]}, 2);
     DevelopedLabel(EDeveloped[i], LabelOffsets[i].de, 2 * i + 2);
 }
 
 void PatchView(int i) {
     FrontAndTopGenerator(i, i == 4 ? ThickPen(Red) : ThinPen(Red));
     Diagonal(i);
-    Dots(ThinPen(Red), ColorBrush(White), {EPlan[i - 1], CPlan[i], EPlan[i], EFront[i - 1], CFront[i], EFront[i]}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(White), {EPlan[i - 1], CPlan[i], EPlan[i], EFront[i - 1], CFront[i], EFront[i]}, 2);
     CylindroidGeneratorLabels(i);
 }
 
@@ -228,17 +227,17 @@ void FinishedCylindroidDevelopment() {
     CylindroidOutlines();
     POINT outline[18];
     for (int i = 0; i <= 8; ++i) {
-        outline[i] = {Trunc(EDeveloped[i].x), Trunc(EDeveloped[i].y)};
-        outline[9 + i] = {Trunc(CDeveloped[8 - i].x), Trunc(CDeveloped[8 - i].y)};
+        outline[i] = d.PixelPoint(EDeveloped[i]);
+        outline[9 + i] = d.PixelPoint(CDeveloped[8 - i]);
     }
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     DrawPolygon(outline, 18);
     Select(DashDotDotPen(Black));
-    Path({EDeveloped[0], CDeveloped[1], {EDeveloped[1].x, EDeveloped[1].y}});
+    d.Path({EDeveloped[0], CDeveloped[1], EDeveloped[1]});
     for (int i = 2; i <= 8; ++i) {
-        PathTo({CDeveloped[i].x, CDeveloped[i].y});
-        PathTo({EDeveloped[i].x, EDeveloped[i].y});
+        PathTo(d.At(CDeveloped[i]));
+        PathTo(d.At(EDeveloped[i]));
     }
 }
 
@@ -252,11 +251,11 @@ void Given() {
 void GeneratorsInPlan() {
     Division();
     Select(ThickPen(Red));
-    Line(CPlan[0], EPlan[0]);
-    Line(CPlan[4], EPlan[4]);
+    d.Line(CPlan[0], EPlan[0]);
+    d.Line(CPlan[4], EPlan[4]);
     Select(ThinPen(Red));
-    for (int i = 0; i <= 4; ++i) Line(CPlan[i], EPlan[i]);
-    for (int i = 0; i <= 4; ++i) Dots(ThinPen(Red), ColorBrush(White), {CPlan[i], EPlan[i]}, 2);
+    for (int i = 0; i <= 4; ++i) d.Line(CPlan[i], EPlan[i]);
+    for (int i = 0; i <= 4; ++i) d.Dots(ThinPen(Red), ColorBrush(White), {CPlan[i], EPlan[i]}, 2);
     SelectTextColour(BlackText);
     LabelFont16();
     for (int i = 0; i <= 4; ++i) {
@@ -270,14 +269,14 @@ void GeneratorsInPlan() {
 void GeneratorsInFront() {
     Select(EmeraldPen);
     for (int i = 0; i <= 4; ++i) {
-        DrawLine(CFront[i].x, CFront[i].y, CFront[i].x, CFront[i].y + Sy(25));
-        DrawLine(EFront[i].x, EFront[i].y, EFront[i].x, EFront[i].y + Sy(25));
+        d.Line(Pt{CFront[i].x, CFront[i].y}, Pt{CFront[i].x, CFront[i].y + 25});
+        d.Line(Pt{EFront[i].x, EFront[i].y}, Pt{EFront[i].x, EFront[i].y + 25});
     }
     Select(ThickPen(Red));
-    Line(CFront[0], EFront[0]);
-    Line(CFront[4], EFront[4]);
+    d.Line(CFront[0], EFront[0]);
+    d.Line(CFront[4], EFront[4]);
     Select(ThinPen(Red));
-    for (int i = 0; i <= 4; ++i) Line(CFront[i], EFront[i]);
+    for (int i = 0; i <= 4; ++i) d.Line(CFront[i], EFront[i]);
     for (int i = 0; i <= 4; ++i) BothViewDots(i);
     LabelFont16();
     for (int i = 0; i <= 4; ++i) {
@@ -296,12 +295,12 @@ void FirstTrueLength() {
     ClearViews();
     FrontAndTopGenerator(0, ThickPen(Red));
     TrueLength[0] = std::hypot(EFront[0].y - LevelCircleFrontY, EPlan[0].x - CPlan[0].x);
-    EDeveloped[0] = {Sx(420), Sy(248)};
-    CDeveloped[0] = {Sx(420), Sy(248) + TrueLength[0]};
+    EDeveloped[0] = {420, 248};
+    CDeveloped[0] = {420, 248 + TrueLength[0]};
     Select(ThickPen(Red));
-    Line(EDeveloped[0], CDeveloped[0]);
+    d.Line(EDeveloped[0], CDeveloped[0]);
     BothViewDots(0);
-    Dots(ThinPen(Red), ColorBrush(White), {EDeveloped[0], CDeveloped[0]}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(White), {EDeveloped[0], CDeveloped[0]}, 2);
     CylindroidGeneratorLabels(0);
     DevelopedLabel(EDeveloped[0], LabelOffsets[0].de, 2);
     DevelopedLabel(CDeveloped[0], LabelOffsets[0].dc, 1);
