@@ -17,16 +17,14 @@ std::array<std::vector<POINT>, 4> ConchoidCardPieces;
 // every scale, so that its four pieces meet near the ray at 90 degrees.
 void Card7_11() {
     if (!CardTitleFrame(11, 275, 552, "7.11  Конхоида", 0, 0, nullptr)) return;
-    const double px = 40 * Sx(), py = 275 * Sy(), cx = 170 * Sx(), r = 130 * Sx(), d = 100 * Sx();
+    constexpr double px = 40, py = 275, cx = 170, r = 130, d = 100;  // the illustration's curve, design units
     const int rays = 90;
     auto& [branchA, mirrorA, branchB, mirrorB] = ConchoidCardPieces;
     branchA.resize(rays + 1);
     mirrorA.resize(rays);
     branchB.resize(rays + 1);
     mirrorB.resize(rays);
-    auto at = [&](double x, double y) {
-        return PixelPoint({0.33 * x + 320 * Sx(), 0.33 * y + 550 * Sy() - ScrollPixels});
-    };
+    auto at = [&](double x, double y) { return PixelPoint({CardX(0.33 * x + 320), CardY(0.33 * y + 550)}); };
     for (int i = 0; i < rays; ++i) {
         const double k = std::tan(Radians(i));
         const Crossings qCrossings = IntersectLineCircle({cx, py}, r, {px, py}, k);
@@ -46,13 +44,13 @@ void Card7_11() {
 // The strophoid, its construction at a fifth of its size with a wider S.
 void Card7_12() {
     if (!CardTitleFrame(12, 534, 552, "7.12  Строфоида", 0, 0, nullptr)) return;
-    const double ox = 185 * Sx(), oy = 275 * Sy(), h = 15 * Sy(), d = 300 * Sy();
+    constexpr double ox = 185, oy = 275, h = 15, d = 300;  // the illustration's curve, design units
     // The branch along the asymptote and the one through the loop, each with
     // its mirror image below the axis, one point after the other.
     std::vector<POINT> asym, asymMirror, loop, loopMirror;
     auto at = [&](std::vector<POINT>& piece, std::vector<POINT>& mirror, double x, double y) {
-        piece.push_back(PixelPoint({0.2 * x + 610 * Sx(), 0.2 * y + 587 * Sy() - ScrollPixels}));
-        mirror.push_back(PixelPoint({0.2 * x + 610 * Sx(), 0.2 * (2 * oy - y) + 587 * Sy() - ScrollPixels}));
+        piece.push_back(PixelPoint({CardX(0.2 * x + 610), CardY(0.2 * y + 587)}));
+        mirror.push_back(PixelPoint({CardX(0.2 * x + 610), CardY(0.2 * (2 * oy - y) + 587)}));
     };
     at(asym, asymMirror, ox, oy);
     at(loop, loopMirror, ox, oy);
@@ -65,7 +63,9 @@ void Card7_12() {
         at(asym, asymMirror, mark.a.x, mark.a.y);
         at(loop, loopMirror, mark.b.x, mark.b.y);
     }
-    for (double q = oy - 17 * h - 20; q > -2400; q -= 20) {
+    // The loop's far run: Q 20 pixels higher each time, to 2400 pixels above.
+    const double rise = DesignY(20), last = DesignY(-2400);
+    for (double q = oy - 17 * h - rise; q > last; q -= rise) {
         const Crossings mark = marks(q);
         at(loop, loopMirror, mark.b.x, mark.b.y);
     }
@@ -82,7 +82,7 @@ void Card7_12() {
     };
     DrawCardStrokes(12, Axes, 2);
     UseCardPen('u', hovered);
-    DrawCircle(0.2 * (ox + d) + 610 * Sx(), 0.2 * oy + 587 * Sy() - ScrollPixels, 2 * Sy());
+    DrawCircle(CardX(0.2 * (ox + d) + 610), CardY(0.2 * oy + 587), CardX(2));
 }
 
 // The cissoid: two Bezier branches from the pole, the circle and the

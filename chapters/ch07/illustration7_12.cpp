@@ -2,7 +2,7 @@
 // axis cross the Y axis at Q; the circle about Q through the origin O marks
 // two points of the curve on each line.  Eighteen lines one a press, the
 // two upper branches, the whole curve mirrored about X, and the asymptote.
-// Device pixels throughout, computed at step 0.
+// Design units throughout; the branches are whole-pixel runs.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
 
@@ -16,33 +16,39 @@ namespace {
 POINT Asymptotic[19];
 POINT LoopRun[1350];
 
-double OX, OY;           // the origin O, the vertex of the curve
-double DistanceD;        // |OS|
-double SX;               // S = (SX, OY)
-double CrossingSpacing;  // spacing of the crossing points on Y
-int LoopLast;            // the number of pieces of the loop run (its points less one)
+const Drawing d(DesignUnits);
+constexpr Pt O = {185, 275};              // the origin O, the vertex of the curve
+constexpr double DistanceD = 165;         // |OS|
+constexpr Pt S = {O.x + DistanceD, O.y};  // the pole S on the X axis
+constexpr double CrossingSpacing = 15;    // spacing of the crossing points on Y
+int LoopLast;                             // the number of pieces of the loop run (its points less one)
 
-double CrossY(int n) { return OY - n * CrossingSpacing; }
+double CrossY(int n) { return O.y - n * CrossingSpacing; }
+// An upright line at design x across the whole window.
+void UprightAcross(double x) {
+    const double at = d.At(Pt{x, 0}).x;
+    Line({at, 0}, {at, static_cast<double>(ScreenHeight)});
+}
 
-// The two marks of the line from S through (OX, qy): A of smaller x
+// The two marks of the line from S through (O.x, qy): A of smaller x
 // (beyond Q, the asymptotic branch) and B of larger x (the loop).
 Crossings LineMarks(double qy) {
-    const double r = OY - qy;
-    return PointsAlong({OX, qy}, r / DistanceD, r);
+    const double r = O.y - qy;
+    return PointsAlong({O.x, qy}, r / DistanceD, r);
 }
 
 void StrophoidAxes(Pen pen) {
     Select(pen);
-    DrawLine(OX, 0, OX, ScreenHeight);
-    DrawLine(0, OY, 400 * Sy(), OY);
+    UprightAcross(O.x);
+    d.Line({0, O.y}, {400, O.y});
 }
 
 void StrophoidAxisLabels(bool withO) {
     SelectTextColour(BlackText);
     LabelFont(20, Times, Italic);
-    if (withO) Label(OX, OY, -20, 3, "O");
-    Label(SX, OY, 5, 3, "S");
-    Label(OX + DistanceD / 2, OY, -5, 3, "d");
+    if (withO) d.Label(O, -20, 3, "O");
+    d.Label(S, 5, 3, "S");
+    d.Label({O.x + DistanceD / 2, O.y}, -5, 3, "d");
     ReleaseFont();
 }
 
@@ -106,17 +112,12 @@ namespace {
 
 void GivenPoleAndLine() {
     SetCaption("    7.12  Строфоида");
-    OX = 185 * Sx();
-    OY = 275 * Sy();
-    DistanceD = 165 * Sy();
-    SX = OX + DistanceD;
-    CrossingSpacing = 15 * Sy();
     StrophoidAxes(ThickPen(Black));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(SX, OY, 3);
+    d.Dots({S}, 3);
     Select(ColorBrush(Red));
-    Dot(OX, OY, 3);
+    d.Dots({O}, 3);
     StrophoidAxisLabels(true);
     StrophoidLine = 1;
     Text7_12Page1();
@@ -125,22 +126,20 @@ void GivenPoleAndLine() {
 void CirclesOnTheLines() {
     const int n = StrophoidLine;
     const double qy = CrossY(n);
-    const double r = OY - qy;
+    const double r = O.y - qy;
     const Crossings marks = LineMarks(qy);
-    const double ax = marks.a.x, ay = marks.a.y, bx = marks.b.x, by = marks.b.y;
-    Asymptotic[n] = PixelPoint({ax, ay});
-    LoopRun[n] = PixelPoint({bx, by});
+    Asymptotic[n] = d.PixelPoint(marks.a);
+    LoopRun[n] = d.PixelPoint(marks.b);
     Select(ThinPen(Teal));
-    DrawLine(SX, OY, OX - DistanceD, 2 * qy - OY);
-    EllipseOutline({OX, qy}, r);
+    d.Line(S, {O.x - DistanceD, 2 * qy - O.y});
+    d.EllipseOutline({O.x, qy}, r);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(OX, qy, 2);
-    Dot(SX, OY, 3);
+    d.Dots({{O.x, qy}}, 2);
+    d.Dots({S}, 3);
     Select(ColorBrush(Red));
-    Dot(OX, OY, 3);
-    Dot(ax, ay, 2);
-    Dot(bx, by, 2);
+    d.Dots({O}, 3);
+    d.Dots({marks.a, marks.b}, 2);
     if (n < 18) {
         StrophoidLine++;
         HoldStep();
@@ -152,31 +151,32 @@ void StrophoidBranches() {
     const double qy = CrossY(18);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Dot(SX, OY, 3);
-    Dot(OX, qy, 2);
-    EllipseOutline({OX, qy}, OY - qy);
-    DrawLine(SX, OY, OX - DistanceD, 2 * qy - OY);
+    d.Dots({S}, 3);
+    d.Dots({{O.x, qy}}, 2);
+    d.EllipseOutline({O.x, qy}, O.y - qy);
+    d.Line(S, {O.x - DistanceD, 2 * qy - O.y});
     Select(ThickPen(Black));
-    DrawLine(OX, 0, OX, ScreenHeight);
-    Asymptotic[0] = LoopRun[0] = PixelPoint({OX, OY});
-    // The loop goes on with Q 20 pixels higher each time, far above the
-    // screen, and ends at S.
+    UprightAcross(O.x);
+    Asymptotic[0] = LoopRun[0] = d.PixelPoint(O);
+    // The loop goes on with Q 20 pixels higher each time, to 2400 pixels
+    // above the window's top, and ends at S.
     int count = 18;
-    for (double q = qy - 20; q > -2400; q -= 20) {
+    const double rise = DesignY(20), last = DesignY(-2400);
+    for (double q = qy - rise; q > last; q -= rise) {
         const Crossings marks = LineMarks(q);
         ++count;
-        LoopRun[count] = PixelPoint(marks.b);
+        LoopRun[count] = d.PixelPoint(marks.b);
     }
     ++count;
-    LoopRun[count] = PixelPoint({SX, OY});
+    LoopRun[count] = d.PixelPoint(S);
     LoopLast = count;
     Select(ThickPen(DarkBlue));
     DrawPointPath(Asymptotic);
     DrawPointPath(LoopRun, LoopLast + 1);
     Select(ThinPen(Red));
-    Dot(SX, OY, 3);
+    d.Dots({S}, 3);
     Select(ColorBrush(Red));
-    Dot(OX, OY, 3);
+    d.Dots({O}, 3);
 }
 
 void FinishedStrophoid() {
@@ -185,21 +185,23 @@ void FinishedStrophoid() {
     Select(ThickPen(DarkBlue));
     DrawPointPath(Asymptotic);
     DrawPointPath(LoopRun, LoopLast + 1);
-    for (POINT& p : Asymptotic) p.y = Trunc(2 * OY - p.y);
-    for (int i = 0; i <= LoopLast; ++i) LoopRun[i].y = Trunc(2 * OY - LoopRun[i].y);
+    // Mirrored pixel for pixel about the X axis's device row.
+    const double axisRow = d.At(O).y;
+    for (POINT& p : Asymptotic) p.y = Trunc(2 * axisRow - p.y);
+    for (int i = 0; i <= LoopLast; ++i) LoopRun[i].y = Trunc(2 * axisRow - LoopRun[i].y);
     DrawPointPath(Asymptotic);
     DrawPointPath(LoopRun, LoopLast + 1);
     Select(ThinPen(Red));
-    Dot(SX, OY, 3);
+    d.Dots({S}, 3);
     StrophoidAxisLabels(false);
     Text7_12Page1();
 }
 
 void Asymptote() {
     Select(ThickPen(Red));
-    DrawLine(OX - DistanceD, 0, OX - DistanceD, ScreenHeight);
+    UprightAcross(O.x - DistanceD);
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic, {{OX - DistanceD / 2, OY, -5, 3, "- d"}});
+    d.Labels(20, Times, Italic, {{{O.x - DistanceD / 2, O.y}, -5, 3, "- d"}});
 }
 
 const StepRoutine Steps[] = {GivenPoleAndLine, CirclesOnTheLines, StrophoidBranches, FinishedStrophoid, Asymptote};

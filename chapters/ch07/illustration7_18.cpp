@@ -85,13 +85,13 @@ void Quiz7_18Question1() {
 }
 
 // ------------------------------------------------------------ question 2
-// The cone of frame f (0 to 2): apex and base ends, device pixels.
+// The cone of frame f (0 to 2): apex and base ends, design units.
 struct Cone {
     double vx, vy, b1x, b2x, by;
 };
 Cone ConeOf(int f) {
-    const double vx = Sx(Answers.namingFrameLeft[f] + 115), vy = Sy(Answers.top + 20);
-    return {vx, vy, vx - 90 * Sx(), vx + 90 * Sx(), vy + 190 * Sy()};
+    const double vx = Answers.namingFrameLeft[f] + 115, vy = Answers.top + 20;
+    return {vx, vy, vx - 90, vx + 90, vy + 190};
 }
 
 // The three cones lit from the front: each a fan of 59 triangles from the
@@ -99,15 +99,15 @@ Cone ConeOf(int f) {
 // triangle filled and outlined in its own colour (triangle i has the same
 // colour in every cone).
 void ShadeCones() {
-    const double r = 90 * Sx();
+    const double r = 90;
     for (int i = 1; i <= 59; ++i) {
         const double w = std::pow(std::sin(Radians(3 * i + 1.8)), 0.65);
         const COLORREF colour = RGB(Trunc(250 * w), Trunc(250 * w), Trunc(245 * w));
         for (int f = 0; f < 3; ++f) {
             const Cone cone = ConeOf(f);
-            const POINT corners[3] = {{Trunc(cone.vx), Trunc(cone.vy)},
-                                      {Trunc(cone.vx + r * std::cos(Radians((i - 1) * 3))), Trunc(cone.by)},
-                                      {Trunc(cone.vx + r * std::cos(Radians(i * 3))), Trunc(cone.by)}};
+            const POINT corners[3] = {Page.PixelPoint({cone.vx, cone.vy}),
+                                      Page.PixelPoint({cone.vx + r * std::cos(Radians((i - 1) * 3)), cone.by}),
+                                      Page.PixelPoint({cone.vx + r * std::cos(Radians(i * 3)), cone.by})};
             DrawPolygonInColour(colour, corners, 3);
         }
     }
@@ -129,7 +129,7 @@ void Quiz7_18Question2() {
             s1x = 0.65 * cone.vx + 0.35 * cone.b2x;
             s1y = 0.65 * cone.vy + 0.35 * cone.by;
             s2x = 0.25 * cone.vx + 0.75 * cone.b1x;
-            s2y = 0.25 * cone.vy + 0.75 * cone.by + Sy();
+            s2y = 0.25 * cone.vy + 0.75 * cone.by + 1;
         } else if (f == 1) {  // parabola: parallel to the generator B1 V
             s1x = 0.7 * cone.vx + 0.3 * cone.b2x;
             s1y = 0.7 * cone.vy + 0.3 * cone.by;
@@ -139,20 +139,18 @@ void Quiz7_18Question2() {
         } else {  // hyperbola
             s1x = 0.8 * cone.vx + 0.2 * cone.b2x;
             s1y = 0.8 * cone.vy + 0.2 * cone.by;
-            s2x = cone.b1x + 70 * Sx();
+            s2x = cone.b1x + 70;
             s2y = cone.by;
         }
         Select(ThinPen(Black));
-        Path({{cone.b1x, cone.by}, {cone.vx, cone.vy}, {cone.b2x, cone.by}});
-        Select(ThickPen(Black));
-        DrawLine(cone.b2x, cone.by, cone.b1x, cone.by);
-        Select(WideMidBluePen);
-        DrawLine(s1x, s1y, s2x, s2y);
+        Page.Path({{cone.b1x, cone.by}, {cone.vx, cone.vy}, {cone.b2x, cone.by}});
+        Page.Line(ThickPen(Black), Pt{cone.b2x, cone.by}, Pt{cone.b1x, cone.by});
+        Page.Line(WideMidBluePen, Pt{s1x, s1y}, Pt{s2x, s2y});
     }
     Select(DashDotPen(Black));
     for (int f = 0; f < 3; ++f) {
         const Cone cone = ConeOf(f);
-        DrawLine(cone.vx, cone.vy - 5 * Sy(), cone.vx, cone.by + 5 * Sy());
+        Page.Line({cone.vx, cone.vy - 5}, {cone.vx, cone.by + 5});
     }
     SelectTextColour(BlackText);
     TitleFont();

@@ -52,6 +52,3 @@ void SortRowsByKeys(CheckedArray<double, 9>& keys, int n) {
                 std::swap(Answers.rowTop[i], Answers.rowTop[j]);
             }
 }
-
-POINT DeviceSample(double x, double y) { return {Trunc(x), Trunc(y)}; }
-POINT DesignSample(double x, double y) { return {Trunc(Sx(x)), Trunc(Sy(y))}; }

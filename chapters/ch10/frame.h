@@ -45,8 +45,3 @@ void WipeEndLinks(const Drawing& plan, const Drawing& front);
 // The answer rows 1 to n in the order of their keys keys[1..n], the
 // largest first: keys and Answers.rowTop swapped pairwise.
 void SortRowsByKeys(CheckedArray<double, 9>& keys, int n);
-
-// A sample of a sampled line, in whole device pixels: from device pixels
-// (DeviceSample) or from design units (DesignSample).
-POINT DeviceSample(double x, double y);
-POINT DesignSample(double x, double y);

@@ -121,7 +121,7 @@ void Quiz10_24Question6() {
     DrawDoneButton(0);
     QuestionLines("6. Отметьте  правильные  утверждения", 0, nullptr);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
+    LabelFont(25, Times, Regular);
     for (int k = 1; k <= 7; ++k)
         for (const StatementLine& line : Question6[k]) PrintLine(line, k);
     ReleaseFont();
@@ -196,7 +196,7 @@ void Quiz10_24Statement(int k) {
     Select(AnswerBandPen);
     Select(AnswerBandBrush);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
+    LabelFont(25, Times, Regular);
     if (k >= 1 && k <= 6) {
         const Statement& s = Question1[k];
         Page.Rectangle({95, Answers.rowTop[k] + s.frameTop}, {700, Answers.rowTop[k] + s.frameBottom});

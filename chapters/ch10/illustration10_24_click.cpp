@@ -87,7 +87,7 @@ void Quiz10_24Score() {
     const int q = StepIndex;
     if (q < 1 || q > 8) return;
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(28 * ScaleY), Times, Bold);
+    LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
     const double points = Quiz10_24Points(q, &right, &wrong);
     // The column of the marks on the row pages.

@@ -21,16 +21,20 @@ using namespace quiz10_24;
 
 namespace {
 
-double L = 0, M = 0;  // the box's left edge and middle, device pixels
+// The drawings' points are free design points, scaled when drawn.
+const Drawing d(DesignUnits);
 
-double FrameX(double dx) { return L + dx * ScaleX; }
-double FrameY(double dy) { return M + dy * ScaleY; }
+double L = 0, M = 0;  // the box's left edge and middle, design units
 
-// The mirror image of the polyline `from` in the vertical line x = axis,
-// into `to`.
+double FrameX(double dx) { return L + dx; }
+double FrameY(double dy) { return M + dy; }
+
+// The mirror image of the polyline `from` in the vertical line x = axis (a
+// design x), into `to`: pixel for pixel about the axis's device x.
 template <std::size_t N>
 void MirrorRun(const std::array<POINT, N>& from, std::array<POINT, N>& to, double axis) {
-    for (std::size_t i = 0; i < N; ++i) to[i] = {Trunc(2 * axis - from[i].x), from[i].y};
+    const double axisPixel = d.At(Pt{axis, 0}).x;
+    for (std::size_t i = 0; i < N; ++i) to[i] = {Trunc(2 * axisPixel - from[i].x), from[i].y};
 }
 
 // ------------------------------------------------------------ question 7
@@ -45,7 +49,7 @@ void TwoCones7() {
     const double tX = footT.x, tY = footT.y, tMirror = 2 * sx - tX;
     const double rho = Distance({sx, sy}, {tX, tY});
     const double wx = FrameX(190), wy = FrameY(30);
-    const double a = 20 * ScaleY / (wx - sx);
+    const double a = 20 / (wx - sx);
     const double ex = FrameX(35), ey = sy + a * (ex - sx);
     const Crossings contactsU = EllipseTangentsFromPoint(sx, sy, rho, rho, wx, wy);
     double ux = contactsU.a.x, uy = contactsU.a.y, u2x = contactsU.b.x, u2y = contactsU.b.y;
@@ -70,28 +74,28 @@ void TwoCones7() {
     cross(4, k, ku2);
 
     Select(ThinPen(Red));
-    WholeCircle(sx, sy, rho);
-    Line({tX, tY}, {tMirror, tY});
-    Line({ux, uy}, {u2x, u2y});
+    WholeCircle(d, {sx, sy}, rho);
+    d.Line({tX, tY}, {tMirror, tY});
+    d.Line({ux, uy}, {u2x, u2y});
     Select(Visible);
-    Path({{crossingC[1][0], crossingC[1][1]}, {vx, vy}, {crossingC[3][0], crossingC[3][1]}});
-    Path({{crossingC[4][0], crossingC[4][1]}, {b0x, by}, {b1x, by}, {crossingC[2][0], crossingC[2][1]}});
-    Path({{crossingC[3][0], crossingC[3][1]}, {wx, wy}, {crossingC[2][0], crossingC[2][1]}});
-    Path({{crossingC[1][0], crossingC[1][1]}, {b1X, b1Y}, {b2X, b2Y}, {crossingC[4][0], crossingC[4][1]}});
-    Line({crossingC[1][0], crossingC[1][1]}, {crossingC[2][0], crossingC[2][1]});
-    Line({crossingC[3][0], crossingC[3][1]}, {crossingC[4][0], crossingC[4][1]});
+    d.Path({{crossingC[1][0], crossingC[1][1]}, {vx, vy}, {crossingC[3][0], crossingC[3][1]}});
+    d.Path({{crossingC[4][0], crossingC[4][1]}, {b0x, by}, {b1x, by}, {crossingC[2][0], crossingC[2][1]}});
+    d.Path({{crossingC[3][0], crossingC[3][1]}, {wx, wy}, {crossingC[2][0], crossingC[2][1]}});
+    d.Path({{crossingC[1][0], crossingC[1][1]}, {b1X, b1Y}, {b2X, b2Y}, {crossingC[4][0], crossingC[4][1]}});
+    d.Line({crossingC[1][0], crossingC[1][1]}, {crossingC[2][0], crossingC[2][1]});
+    d.Line({crossingC[3][0], crossingC[3][1]}, {crossingC[4][0], crossingC[4][1]});
     Select(Hidden);
-    Line({crossingC[1][0], crossingC[1][1]}, {crossingC[4][0], crossingC[4][1]});
-    Line({crossingC[2][0], crossingC[2][1]}, {crossingC[3][0], crossingC[3][1]});
-    Line({crossingC[1][0], crossingC[1][1]}, {crossingC[3][0], crossingC[3][1]});
-    Line({crossingC[4][0], crossingC[4][1]}, {crossingC[2][0], crossingC[2][1]});
+    d.Line({crossingC[1][0], crossingC[1][1]}, {crossingC[4][0], crossingC[4][1]});
+    d.Line({crossingC[2][0], crossingC[2][1]}, {crossingC[3][0], crossingC[3][1]});
+    d.Line({crossingC[1][0], crossingC[1][1]}, {crossingC[3][0], crossingC[3][1]});
+    d.Line({crossingC[4][0], crossingC[4][1]}, {crossingC[2][0], crossingC[2][1]});
     Select(AxisPen);
-    Line({sx, FrameY(-72)}, {sx, FrameY(74)});
-    Line({wx, wy}, {ex, ey});
+    d.Line({sx, FrameY(-72)}, {sx, FrameY(74)});
+    d.Line({wx, wy}, {ex, ey});
     // The marks take the brush in force, the button's, as on the page.
     Select(ThinPen(Black));
     Select(DoneButtonBrush);
-    for (int i = 1; i <= 4; ++i) Dot(crossingC[i][0], crossingC[i][1], 3);
+    for (int i = 1; i <= 4; ++i) d.Dots({{crossingC[i][0], crossingC[i][1]}}, 3);
 }
 
 // A cone and an ellipsoid of revolution whose axes cross, by concentric
@@ -99,7 +103,7 @@ void TwoCones7() {
 void ConeEllipsoid7() {
     const double vx = FrameX(105), vy = FrameY(-66), b0x = FrameX(40), b1x = FrameX(170), by = FrameY(66);
     const double k = Slope(b0x, by, vx, vy);
-    const double ox = FrameX(105), oy = FrameY(24), a = 75 * ScaleX, b = Sy(37);
+    const double ox = FrameX(105), oy = FrameY(24), a = 75, b = 37;
     const Crossings outlinePQ = IntersectLineEllipse(ox, oy, a, b, vx, vy, k);
     const double px = outlinePQ.a.x, py = outlinePQ.a.y, qx = outlinePQ.b.x, qy = outlinePQ.b.y;
     const Pt footF = IntersectLines({ox, oy}, -1 / k, {vx, vy}, k);
@@ -117,148 +121,149 @@ void ConeEllipsoid7() {
     // The line's two branches from Q and from P to the sphere that touches
     // the cone, and their mirror images in the axis.
     std::array<POINT, 101> fromQ, fromP, mirrorQ, mirrorP;
-    fromQ[0] = DeviceSample(qx, qy);
-    fromP[0] = DeviceSample(px, py);
-    const double d = (rhoQ - rho0) * 0.01, d2 = (rhoP - rho0) * 0.01;
+    fromQ[0] = d.PixelPoint({qx, qy});
+    fromP[0] = d.PixelPoint({px, py});
+    const double stepQ = (rhoQ - rho0) * 0.01, stepP = (rhoP - rho0) * 0.01;
     for (int j = 1; j <= 99; ++j) {
-        const double r = rhoQ - j * d;
+        const double r = rhoQ - j * stepQ;
         const double cx = curveX(r);
         const Crossings sphereOnGeneratrix = IntersectLineCircle({ox, oy}, r, {vx, vy}, k);
-        fromQ[j] = DeviceSample(cx, sphereOnGeneratrix.a.y);
+        fromQ[j] = d.PixelPoint({cx, sphereOnGeneratrix.a.y});
     }
     for (int j = 0; j <= 98; ++j) {
-        const double r = rhoP - j * d2;
+        const double r = rhoP - j * stepP;
         const double cx = curveX(r);
         const Crossings sphereOnGeneratrix = IntersectLineCircle({ox, oy}, r, {vx, vy}, k);
-        fromP[j + 1] = DeviceSample(cx, sphereOnGeneratrix.b.y);
+        fromP[j + 1] = d.PixelPoint({cx, sphereOnGeneratrix.b.y});
     }
-    fromQ[100] = DeviceSample(endX, fy);
-    fromP[100] = DeviceSample(endX, fy);
+    fromQ[100] = d.PixelPoint({endX, fy});
+    fromP[100] = d.PixelPoint({endX, fy});
     MirrorRun(fromQ, mirrorQ, ox);
     MirrorRun(fromP, mirrorP, ox);
 
     Select(Visible);
-    ArcDeg(ox, oy, a, b, 0, 0);
+    ArcDeg(d, {ox, oy}, a, b, 0, 0);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    FilledPolygon({vx, vy, b0x, by, b1x, by});
+    FilledPolygon(d, {vx, vy, b0x, by, b1x, by});
     Select(Visible);
-    Path({{px, py}, {vx, vy}, {2 * ox - px, py}});
-    Path({{qx, qy}, {b0x, by}, {b1x, by}, {2 * ox - qx, qy}});
+    d.Path({{px, py}, {vx, vy}, {2 * ox - px, py}});
+    d.Path({{qx, qy}, {b0x, by}, {b1x, by}, {2 * ox - qx, qy}});
     for (const auto* branch : {&fromQ, &fromP, &mirrorQ, &mirrorP}) DrawPointPath(*branch);
     Select(Hidden);
-    Line({px, py}, {qx, qy});
-    Line({2 * ox - px, py}, {2 * ox - qx, qy});
-    ArcDeg(ox, oy, a, b, 0, 0);
+    d.Line({px, py}, {qx, qy});
+    d.Line({2 * ox - px, py}, {2 * ox - qx, qy});
+    ArcDeg(d, {ox, oy}, a, b, 0, 0);
     Select(AxisPen);
-    Line({vx, FrameY(-72)}, {vx, FrameY(74)});
-    Line({ox - a - Sx(5), oy}, {ox + a + Sx(5), oy});
-    Dots(ThinPen(Red), ColorBrush(Red), {{ox, oy}}, 1.8);
+    d.Line({vx, FrameY(-72)}, {vx, FrameY(74)});
+    d.Line({ox - a - 5, oy}, {ox + a + 5, oy});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {{ox, oy}}, 1.8);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    for (const auto& p : {std::pair{px, py}, {qx, qy}, {2 * ox - px, py}, {2 * ox - qx, qy}}) Dot(p.first, p.second, 3);
+    for (const auto& p : {std::pair{px, py}, {qx, qy}, {2 * ox - px, py}, {2 * ox - qx, qy}})
+        d.Dots({{p.first, p.second}}, 3);
 }
 
 // An elliptic and a circular cylinder with two points of contact: the line
 // is two ellipses seen edge-on as the diagonals.
 void Cylinders7() {
-    const double cx = FrameX(105), cy = FrameY(42), e = Sy(24), h = FrameY(-30);
+    const double cx = FrameX(105), cy = FrameY(42), e = 24, h = FrameY(-30);
     const double l = FrameX(60), r = FrameX(150), top = FrameY(-66), bottom = FrameY(5);
     Select(Visible);
     Select(ColorBrush(White));
-    RectangleBetween(FrameX(35), cy - e, FrameX(175), cy + e);
-    ArcDeg(cx, cy, 45 * ScaleX, e, 0, 0);
-    Path({{FrameX(35), cy - e},
-          {FrameX(175), cy - e},
-          {FrameX(175), cy + e},
-          {FrameX(35), cy + e},
-          {FrameX(35), cy - e}});
-    Path({{l, h - e}, {l, top}, {r, top}, {r, h - e}, {l, h + e}, {l, bottom}, {r, bottom}, {r, h + e}, {l, h - e}});
-    Path({{l, h - e}, {FrameX(35), h - e}, {FrameX(35), h + e}, {l, h + e}});
-    Path({{r, h - e}, {FrameX(175), h - e}, {FrameX(175), h + e}, {r, h + e}});
+    d.Rectangle({FrameX(35), cy - e}, {FrameX(175), cy + e});
+    ArcDeg(d, {cx, cy}, 45, e, 0, 0);
+    d.Path({{FrameX(35), cy - e},
+            {FrameX(175), cy - e},
+            {FrameX(175), cy + e},
+            {FrameX(35), cy + e},
+            {FrameX(35), cy - e}});
+    d.Path({{l, h - e}, {l, top}, {r, top}, {r, h - e}, {l, h + e}, {l, bottom}, {r, bottom}, {r, h + e}, {l, h - e}});
+    d.Path({{l, h - e}, {FrameX(35), h - e}, {FrameX(35), h + e}, {l, h + e}});
+    d.Path({{r, h - e}, {FrameX(175), h - e}, {FrameX(175), h + e}, {r, h + e}});
     Select(Hidden);
-    Path({{l, h - e}, {l, h + e}, {r, h + e}, {r, h - e}, {l, h - e}});
+    d.Path({{l, h - e}, {l, h + e}, {r, h + e}, {r, h - e}, {l, h - e}});
     Select(AxisPen);
-    Line({cx, FrameY(-72)}, {cx, FrameY(73)});
-    Line({FrameX(25), h}, {FrameX(185), h});
-    Line({FrameX(25), cy}, {FrameX(185), cy});
+    d.Line({cx, FrameY(-72)}, {cx, FrameY(73)});
+    d.Line({FrameX(25), h}, {FrameX(185), h});
+    d.Line({FrameX(25), cy}, {FrameX(185), cy});
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    Dot(cx, cy - e, 3);
-    Dot(cx, cy + e, 3);
-    Dot(cx, h, 3);
+    d.Dots({{cx, cy - e}}, 3);
+    d.Dots({{cx, cy + e}}, 3);
+    d.Dots({{cx, h}}, 3);
     for (const auto& p : {std::pair{l, h - e}, {l, h + e}, {r, h - e}, {r, h + e}, {l, cy}, {r, cy}})
-        Dot(p.first, p.second, 2);
+        d.Dots({{p.first, p.second}}, 2);
 }
 
 // A half torus and a vertical cylinder, by frontal level planes.  The
 // radii are lengths in the unit of x, also where they lie along y.
 void TorusCylinder7() {
     const double ox = FrameX(105), oy = FrameY(15), n = FrameY(47);
-    const double ro = 83 * ScaleX, ri = 36 * ScaleX, r = (ro - ri) / 2, m = (ro + ri) / 2;
-    const double xc = FrameX(110), yt = oy - ro - Sy(4);
+    const double ro = 83, ri = 36, r = (ro - ri) / 2, m = (ro + ri) / 2;
+    const double xc = FrameX(110), yt = oy - ro - 4;
     const double yiL = oy - HalfChordAt(ri, xc - r - ox), yiR = oy - HalfChordAt(ri, xc + r - ox);
     const double yoL = oy - HalfChordAt(ro, xc - r - ox), yoR = oy - HalfChordAt(ro, xc + r - ox);
     // Four polylines of 101 points: the outer circle with the left and the
     // right line, the inner one likewise.
     std::array<POINT, 101> outerLeft, outerRight, innerLeft, innerRight;
-    for (auto* line : {&outerLeft, &outerRight, &innerLeft, &innerRight}) (*line)[0] = DeviceSample(xc, oy - m);
+    for (auto* line : {&outerLeft, &outerRight, &innerLeft, &innerRight}) (*line)[0] = d.PixelPoint({xc, oy - m});
     for (int j = 1; j <= 100; ++j) {
         const double y = n + r - j * r / 100;
         const Crossings planeOnTube = IntersectLineCircle({ox - m, n}, r, {0, y}, 0);
         const double x1 = planeOnTube.a.x, x2 = planeOnTube.b.x;
         const double rOut = ox - x1, rIn = ox - x2, cylinderLineOffset = (ox - m) - x1;
         const double xl = xc - cylinderLineOffset, xr = xc + cylinderLineOffset;
-        outerLeft[j] = DeviceSample(xl, oy - HalfChordAt(rOut, xl - ox));
-        outerRight[j] = DeviceSample(xr, oy - HalfChordAt(rOut, xr - ox));
-        innerLeft[j] = DeviceSample(xl, oy - HalfChordAt(rIn, xl - ox));
-        innerRight[j] = DeviceSample(xr, oy - HalfChordAt(rIn, xr - ox));
+        outerLeft[j] = d.PixelPoint({xl, oy - HalfChordAt(rOut, xl - ox)});
+        outerRight[j] = d.PixelPoint({xr, oy - HalfChordAt(rOut, xr - ox)});
+        innerLeft[j] = d.PixelPoint({xl, oy - HalfChordAt(rIn, xl - ox)});
+        innerRight[j] = d.PixelPoint({xr, oy - HalfChordAt(rIn, xr - ox)});
     }
     Select(Visible);
-    ArcDeg(ox, oy, ro, ro, 0, 180);
-    ArcDeg(ox, oy, ri, ri, 0, 180);
+    ArcDeg(d, {ox, oy}, ro, ro, 0, 180);
+    ArcDeg(d, {ox, oy}, ri, ri, 0, 180);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    RectangleBetween(xc - r, yt, xc + r, oy);
+    d.Rectangle({xc - r, yt}, {xc + r, oy});
     Select(Visible);
-    ArcDeg(ox - m, n, r, r, 90, 270);
-    ArcDeg(ox + m, n, r, r, -90, 90);
-    Line({ox - m, n - r}, {ox + m, n - r});
-    Line({ox - m, n + r}, {ox + m, n + r});
-    Line({ox - m - r, oy}, {ox - m + r, oy});
-    Line({ox + m - r, oy}, {ox + m + r, oy});
-    WholeCircle(xc, n, r);
-    Path({{xc - r, yoL}, {xc - r, yt}, {xc + r, yt}, {xc + r, yoR}});
-    Path({{xc - r, yiL}, {xc - r, oy}, {xc + r, oy}, {xc + r, yiR}});
+    ArcDeg(d, {ox - m, n}, r, r, 90, 270);
+    ArcDeg(d, {ox + m, n}, r, r, -90, 90);
+    d.Line({ox - m, n - r}, {ox + m, n - r});
+    d.Line({ox - m, n + r}, {ox + m, n + r});
+    d.Line({ox - m - r, oy}, {ox - m + r, oy});
+    d.Line({ox + m - r, oy}, {ox + m + r, oy});
+    WholeCircle(d, {xc, n}, r);
+    d.Path({{xc - r, yoL}, {xc - r, yt}, {xc + r, yt}, {xc + r, yoR}});
+    d.Path({{xc - r, yiL}, {xc - r, oy}, {xc + r, oy}, {xc + r, yiR}});
     for (const auto* line : {&outerLeft, &outerRight, &innerLeft, &innerRight}) DrawPointPath(*line);
     Select(Hidden);
-    ArcDeg(ox, oy, ro, ro, 0, 180);
-    ArcDeg(ox, oy, ri, ri, 0, 180);
-    ArcDeg(ox - m, n, r, r, -90, 90);
-    ArcDeg(ox + m, n, r, r, 90, 270);
-    Line({xc - r, yiL}, {xc - r, yoL});
-    Line({xc + r, yiR}, {xc + r, yoR});
+    ArcDeg(d, {ox, oy}, ro, ro, 0, 180);
+    ArcDeg(d, {ox, oy}, ri, ri, 0, 180);
+    ArcDeg(d, {ox - m, n}, r, r, -90, 90);
+    ArcDeg(d, {ox + m, n}, r, r, 90, 270);
+    d.Line({xc - r, yiL}, {xc - r, yoL});
+    d.Line({xc + r, yiR}, {xc + r, yoR});
     Select(AxisPen);
-    Line({ox - ro - Sx(5), n}, {ox + ro + Sx(5), n});
-    Line({ox - m, n + r + Sy(3)}, {ox - m, oy});
-    Line({ox + m, n + r + Sy(3)}, {ox + m, oy});
-    ArcDeg(ox, oy, m, m, 0, 180);
-    Line({xc, n + r + Sy(3)}, {xc, yt});
+    d.Line({ox - ro - 5, n}, {ox + ro + 5, n});
+    d.Line({ox - m, n + r + 3}, {ox - m, oy});
+    d.Line({ox + m, n + r + 3}, {ox + m, oy});
+    ArcDeg(d, {ox, oy}, m, m, 0, 180);
+    d.Line({xc, n + r + 3}, {xc, yt});
     Select(ThinPen(Black));
     for (const auto& p : {std::pair{xc - r, yoL}, {xc + r, yoR}, {xc - r, yiL}, {xc + r, yiR}})
-        Dot(p.first, p.second, 2);
-    Dot(xc, n - r, 2.5);
-    Dot(xc, n + r, 2.5);
-    Dot(xc, oy - m, 2.5);
+        d.Dots({{p.first, p.second}}, 2);
+    d.Dots({{xc, n - r}}, 2.5);
+    d.Dots({{xc, n + r}}, 2.5);
+    d.Dots({{xc, oy - m}}, 2.5);
 }
 
 // An oblique cone and a vertical elliptic cylinder, by planes through the
 // cone's apex.
 void ConeCylinder7() {
-    const double b = FrameY(-13), n = FrameY(32), cx = FrameX(100), q = 39 * ScaleX;
+    const double b = FrameY(-13), n = FrameY(32), cx = FrameX(100), q = 39;
     const double sx = FrameX(40), sy = FrameY(-73);
-    const double ex = FrameX(110), ea = 40 * ScaleX, eb = Sy(32);
-    const Crossings contactsT = EllipseTangentsFromPoint(cx, n, q, Sy(39), sx, n);
+    const double ex = FrameX(110), ea = 40, eb = 32;
+    const Crossings contactsT = EllipseTangentsFromPoint(cx, n, q, 39, sx, n);
     double t1x = contactsT.a.x, t1y = contactsT.a.y, t2x = contactsT.b.x, t2y = contactsT.b.y;
     if (t2y < t1y) {
         std::swap(t1x, t2x);
@@ -282,94 +287,96 @@ void ConeCylinder7() {
     const double h2y = raise(hx, kx);
     // The line's two branches from H, one to E and one to G.
     std::array<POINT, 101> branchToE, branchToG;
-    branchToE[0] = DeviceSample(hx, h2y);
-    branchToG[0] = DeviceSample(hx, h2y);
+    branchToE[0] = d.PixelPoint({hx, h2y});
+    branchToG[0] = d.PixelPoint({hx, h2y});
     for (int j = 1; j <= 99; ++j) {
         const double py = hy + j * (n - hy) / 100;
         const double baseX = farBase(hx, py).x;
         const Crossings frontPlaneOnEllipse = IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, hx, py));
-        branchToE[j] = DeviceSample(frontPlaneOnEllipse.b.x, raise(frontPlaneOnEllipse.b.x, baseX));
+        branchToE[j] = d.PixelPoint({frontPlaneOnEllipse.b.x, raise(frontPlaneOnEllipse.b.x, baseX)});
         const double py2 = ky + j * (gy - ky) / 100;
         const double baseX2 = farBase(kx, py2).x;
         const Crossings backPlaneOnEllipse = IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, kx, py2));
-        branchToG[j] = DeviceSample(backPlaneOnEllipse.a.x, raise(backPlaneOnEllipse.a.x, baseX2));
+        branchToG[j] = d.PixelPoint({backPlaneOnEllipse.a.x, raise(backPlaneOnEllipse.a.x, baseX2)});
     }
-    branchToE[100] = DeviceSample(eX, eY);
-    branchToG[100] = DeviceSample(gx, b);
+    branchToE[100] = d.PixelPoint({eX, eY});
+    branchToG[100] = d.PixelPoint({gx, b});
 
     Select(Visible);
-    WholeCircle(cx, n, q);
+    WholeCircle(d, {cx, n}, q);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    FilledPolygon({sx, n, t1x, t1y, t2x, t2y});
-    DrawEllipse(CurveBox::AboutDevice({ex, n}, ea, eb));
+    FilledPolygon(d, {sx, n, t1x, t1y, t2x, t2y});
+    FilledEllipse(d, {ex, n}, ea, eb);
     Select(Visible);
-    ArcDeg(ex, n, ea, eb, 0, 0);
-    Path({{eX, eY},
-          {sx, sy},
-          {FrameX(61), b},
-          {FrameX(149), b},
-          {FrameX(149), FrameY(-65)},
-          {FrameX(71), FrameY(-65)},
-          {eX, eY}});
-    Line({sx, n}, {t1x, t1y});
-    Line({sx, n}, {t2x, t2y});
+    ArcDeg(d, {ex, n}, ea, eb, 0, 0);
+    d.Path({{eX, eY},
+            {sx, sy},
+            {FrameX(61), b},
+            {FrameX(149), b},
+            {FrameX(149), FrameY(-65)},
+            {FrameX(71), FrameY(-65)},
+            {eX, eY}});
+    d.Line({sx, n}, {t1x, t1y});
+    d.Line({sx, n}, {t2x, t2y});
     DrawPointPath(branchToE);
     DrawPointPath(branchToG);
     Select(Hidden);
-    Line({eX, eY}, {FrameX(139), b});
-    Line({eX, eY}, {FrameX(71), b});
-    WholeCircle(cx, n, q);
+    d.Line({eX, eY}, {FrameX(139), b});
+    d.Line({eX, eY}, {FrameX(71), b});
+    WholeCircle(d, {cx, n}, q);
     Select(AxisPen);
-    Line({FrameX(30), n}, {FrameX(159), n});
-    Line({sx, sy}, {cx, b});
-    Line({ex, sy}, {ex, n + Sy(42)});
-    Line({cx, n - Sy(39)}, {cx, n + Sy(39)});
+    d.Line({FrameX(30), n}, {FrameX(159), n});
+    d.Line({sx, sy}, {cx, b});
+    d.Line({ex, sy}, {ex, n + 42});
+    d.Line({cx, n - 39}, {cx, n + 39});
     Select(ThinPen(Black));
-    Dot(eX, eY, 2);
-    Dot(gx, gy, 2);
-    Dot(FrameX(71), n, 2);
-    Dot(gx, 2 * n - gy, 2);
-    Dot(gx, b, 2);
+    d.Dots({{eX, eY}}, 2);
+    d.Dots({{gx, gy}}, 2);
+    d.Dots({{FrameX(71), n}}, 2);
+    d.Dots({{gx, 2 * n - gy}}, 2);
+    d.Dots({{gx, b}}, 2);
 }
 
 // Two surfaces whose line of intersection falls into two plane curves,
 // drawn as the segments through the crossings of their outlines.
 void TwoConics7() {
     const double ox = FrameX(105), oy = M, k = std::tan(Radians(60));
-    const Crossings chordD = IntersectLineCircle({ox, oy}, Sy(70), {FrameX(125), oy}, k);
+    const Crossings chordD = IntersectLineCircle({ox, oy}, 70, {FrameX(125), oy}, k);
     const double d1x = chordD.a.x, d1y = chordD.a.y, d2x = chordD.b.x, d2y = chordD.b.y;
     const double qx = (d1x + d2x) / 2, qy = (d1y + d2y) / 2;
-    const double a = 70 * ScaleX, b = Sy(30);
-    const std::vector<POINT> outline = EllipsePoints(qx, qy, 65 * ScaleX, Sy(39.5), k, 200);
-    auto at = [&outline](int i) { return std::pair<double, double>{outline[i].x, outline[i].y}; };
-    const auto i1 = at(78), i2 = at(310), i3 = at(142), i4 = at(344);
-    const Pt pointZ = Meet({i1.first, i1.second}, Slope(i1.first, i1.second, i2.first, i2.second),
-                           {i3.first, i3.second}, Slope(i3.first, i3.second, i4.first, i4.second));
+    const double a = 70, b = 30;
+    // The tilted ellipse point by point, drawn through their pixels.
+    std::array<Pt, 401> outline{};
+    EllipseToPoints(qx, qy, 65, 39.5, k, 200, outline.data());
+    std::array<POINT, 401> outlinePixels{};
+    for (std::size_t i = 0; i < outline.size(); ++i) outlinePixels[i] = d.PixelPoint(outline[i]);
+    const Pt i1 = outline[78], i2 = outline[310], i3 = outline[142], i4 = outline[344];
+    const Pt pointZ = Meet(i1, Slope(i1, i2), i3, Slope(i3, i4));
     const Crossings chordZ = IntersectLineCircle({ox, oy}, a, pointZ, k);
     const double z1x = chordZ.a.x, z1y = chordZ.a.y, z2x = chordZ.b.x, z2y = chordZ.b.y;
 
     Select(Visible);
-    DrawPointPath(outline);
+    DrawPointPath(outlinePixels);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawEllipse(CurveBox::AboutDevice({ox, oy}, a, b));
+    FilledEllipse(d, {ox, oy}, a, b);
     Select(Hidden);
-    DrawPointPath(outline);
-    ArcDeg(ox, oy, a, b, 0, 0);
+    DrawPointPath(outlinePixels);
+    ArcDeg(d, {ox, oy}, a, b, 0, 0);
     Select(Visible);
-    ArcTo({ox, oy}, a, b, {i3.first, i3.second}, {i1.first, i1.second});
-    ArcTo({ox, oy}, a, b, {i4.first, i4.second}, {i2.first, i2.second});
-    Line({i1.first, i1.second}, {i2.first, i2.second});
-    Line({i3.first, i3.second}, {i4.first, i4.second});
+    d.Arc({ox, oy}, a, b, i3, i1);
+    d.Arc({ox, oy}, a, b, i4, i2);
+    d.Line(i1, i2);
+    d.Line(i3, i4);
     Select(AxisPen);
-    Line({d1x, d1y}, {d2x, d2y});
-    Line({FrameX(25), oy}, {FrameX(185), oy});
+    d.Line({d1x, d1y}, {d2x, d2y});
+    d.Line({FrameX(25), oy}, {FrameX(185), oy});
     Select(ThinPen(Red));
-    WholeCircle(ox, oy, a);
-    Line({z1x, z1y}, {z2x, z2y});
+    WholeCircle(d, {ox, oy}, a);
+    d.Line({z1x, z1y}, {z2x, z2y});
     Select(ThinPen(Black));
-    for (const auto& p : {i1, i2, i3, i4}) Dot(p.first, p.second, 3);
+    d.Dots({i1, i2, i3, i4}, 3);
 }
 
 // ------------------------------------------------------------ question 8
@@ -378,7 +385,7 @@ void TwoConics7() {
 void ConeTorus8() {
     const double vx = FrameX(100), vy = FrameY(-80), tX = FrameX(200), tY = FrameY(80);
     const double k = Slope(vx, vy, FrameX(175), FrameY(80));
-    const double ro = Sy(140), ri = Sy(40), rm = Sy(90);
+    const double ro = 140, ri = 40, rm = 90;
     const Crossings outerA = IntersectLineCircle({tX, tY}, ro, {vx, vy}, k);
     const double ax = outerA.a.x, ay = outerA.a.y;
     const Crossings innerB = IntersectLineCircle({tX, tY}, ri, {vx, vy}, k);
@@ -417,51 +424,49 @@ void ConeTorus8() {
     // on turn the curve back across the cone in a spike.
     constexpr int last = 1099;
     std::array<POINT, last + 2> curve;
-    curve[0] = DeviceSample(ax, ay);
+    curve[0] = d.PixelPoint({ax, ay});
     for (int j = 1; j <= 1299; ++j) {
         const Meridian w = meridian(0.001 * j);
-        if (j <= last) curve[j] = DeviceSample(w.px, w.py);
+        if (j <= last) curve[j] = d.PixelPoint({w.px, w.py});
     }
-    curve[last + 1] = DeviceSample(bx, by);
+    curve[last + 1] = d.PixelPoint({bx, by});
     const Meridian example = meridian(0.38);
 
     Select(Visible);
-    Path({{ax, ay}, {vx, vy}, {FrameX(25), FrameY(80)}, {FrameX(175), FrameY(80)}, {bx, by}});
-    ArcTo({tX, tY}, ro, ro, {tX, tY - ro}, {ax, ay});
-    ArcTo({tX, tY}, ri, ri, {tX, tY - ri}, {bx, by});
-    Line({tX, tY - ri}, {tX, tY - ro});
+    d.Path({{ax, ay}, {vx, vy}, {FrameX(25), FrameY(80)}, {FrameX(175), FrameY(80)}, {bx, by}});
+    d.Arc({tX, tY}, ro, ro, {tX, tY - ro}, {ax, ay});
+    d.Arc({tX, tY}, ri, ri, {tX, tY - ri}, {bx, by});
+    d.Line({tX, tY - ri}, {tX, tY - ro});
     DrawPointPath(curve);
     Select(Hidden);
-    Line({ax, ay}, {bx, by});
-    ArcTo({tX, tY}, ro, ro, {ax, ay}, {tX - ro, tY});
-    ArcTo({tX, tY}, ri, ri, {bx, by}, {tX - ri, tY});
+    d.Line({ax, ay}, {bx, by});
+    d.Arc({tX, tY}, ro, ro, {ax, ay}, {tX - ro, tY});
+    d.Arc({tX, tY}, ri, ri, {bx, by}, {tX - ri, tY});
     Select(AxisPen);
-    Line({vx, FrameY(-85)}, {vx, FrameY(85)});
-    ArcTo({tX, tY}, rm, rm, {tX, tY - rm}, {tX - rm, tY});
+    d.Line({vx, FrameY(-85)}, {vx, FrameY(85)});
+    d.Arc({tX, tY}, rm, rm, {tX, tY - rm}, {tX - rm, tY});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Line({tX, tY}, {example.ex, example.ey});
-    Line({example.dx, example.dy}, {example.kx, example.ky});
+    d.Line({tX, tY}, {example.ex, example.ey});
+    d.Line({example.dx, example.dy}, {example.kx, example.ky});
     const double thirtyDegreeSlope = std::tan(Radians(30));
-    DrawCircleArcBetweenSlopes(example.kx, example.ky, example.rho + 0.5 * ScaleX, thirtyDegreeSlope, thirtyDegreeSlope,
-                               FirstToSecond);
-    Line({example.gx, example.gy}, {2 * vx - example.gx, example.gy});
-    Dot(example.kx, example.ky, 2);
+    d.CircleArc({example.kx, example.ky}, example.rho + 0.5, thirtyDegreeSlope, thirtyDegreeSlope, FirstToSecond);
+    d.Line({example.gx, example.gy}, {2 * vx - example.gx, example.gy});
+    d.Dots({{example.kx, example.ky}}, 2);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    Line({tX - Sx(7), tY}, {tX + Sx(7), tY});
-    Line({tX, tY - Sy(7)}, {tX, tY + Sy(7)});
-    Dot(ax, ay, 3);
-    Dot(bx, by, 3);
-    Dot(example.px, example.py, 3);
+    d.Line({tX - 7, tY}, {tX + 7, tY});
+    d.Line({tX, tY - 7}, {tX, tY + 7});
+    d.Dots({{ax, ay}}, 3);
+    d.Dots({{bx, by}}, 3);
+    d.Dots({{example.px, example.py}}, 3);
 }
 
 // A vertical and a horizontal cylinder in three views, by frontal level
 // planes.  The horizontal cylinder's radius is a length in the unit of x.
 void Cylinders8() {
-    const double x0 = FrameX(90), verticalRadius = 45 * ScaleX, n = FrameY(42), r = verticalRadius / 2,
-                 h = FrameY(-48.5);
-    const double x2 = FrameX(135) + r + Sx(45);
+    const double x0 = FrameX(90), verticalRadius = 45, n = FrameY(42), r = verticalRadius / 2, h = FrameY(-48.5);
+    const double x2 = FrameX(135) + r + 45;
     const Crossings contourEntries = IntersectLineCircle({x0, n}, verticalRadius, {0, n + r}, 0);
     const double entryLeftX = contourEntries.a.x, entryRightX = contourEntries.b.x;
     // The frontal plane y = N + r + u: its two points on each line of the
@@ -473,74 +478,74 @@ void Cylinders8() {
     auto plane = [&](double u, int i, Arcs& arcs) {
         const Crossings planeTrace = IntersectLineCircle({x0, n}, verticalRadius, {0, n + r + u}, 0);
         const double xp = planeTrace.a.x, hh = HalfChordAt(r, u);
-        arcs[0][i] = DeviceSample(xp, h + hh);
-        arcs[1][i] = DeviceSample(xp, h - hh);
-        arcs[2][i] = DeviceSample(2 * x0 - xp, h + hh);
-        arcs[3][i] = DeviceSample(2 * x0 - xp, h - hh);
+        arcs[0][i] = d.PixelPoint({xp, h + hh});
+        arcs[1][i] = d.PixelPoint({xp, h - hh});
+        arcs[2][i] = d.PixelPoint({2 * x0 - xp, h + hh});
+        arcs[3][i] = d.PixelPoint({2 * x0 - xp, h - hh});
     };
     // The front half and the back half.
     Arcs front, back;
-    front[0][0] = DeviceSample(entryLeftX, h + r);
-    front[1][0] = DeviceSample(entryLeftX, h - r);
-    front[2][0] = DeviceSample(entryRightX, h + r);
-    front[3][0] = DeviceSample(entryRightX, h - r);
+    front[0][0] = d.PixelPoint({entryLeftX, h + r});
+    front[1][0] = d.PixelPoint({entryLeftX, h - r});
+    front[2][0] = d.PixelPoint({entryRightX, h + r});
+    front[3][0] = d.PixelPoint({entryRightX, h - r});
     for (int j = 1; j <= 49; ++j) plane(j * r / 50, j, front);
-    for (auto& arc : front) arc[50] = DeviceSample(x0, h);
-    for (int a = 0; a < 2; ++a) back[a][0] = DeviceSample(FrameX(45), h);
-    for (int a = 2; a < 4; ++a) back[a][0] = DeviceSample(FrameX(135), h);
+    for (auto& arc : front) arc[50] = d.PixelPoint({x0, h});
+    for (int a = 0; a < 2; ++a) back[a][0] = d.PixelPoint({FrameX(45), h});
+    for (int a = 2; a < 4; ++a) back[a][0] = d.PixelPoint({FrameX(135), h});
     for (int j = 1; j <= 49; ++j) plane(-r + j * r / 50, j, back);
-    back[0][50] = DeviceSample(entryLeftX, h + r);
-    back[1][50] = DeviceSample(entryLeftX, h - r);
-    back[2][50] = DeviceSample(entryRightX, h + r);
-    back[3][50] = DeviceSample(entryRightX, h - r);
+    back[0][50] = d.PixelPoint({entryLeftX, h + r});
+    back[1][50] = d.PixelPoint({entryLeftX, h - r});
+    back[2][50] = d.PixelPoint({entryRightX, h + r});
+    back[3][50] = d.PixelPoint({entryRightX, h - r});
     const Crossings exampleTrace = IntersectLineCircle({x0, n}, verticalRadius, {0, n + 1.7 * r}, 0);
     const double exampleX = exampleTrace.b.x, exampleY = h + std::sqrt(0.51) * r;
 
     Select(Visible);
-    WholeCircle(x0, n, verticalRadius);
-    Path({{FrameX(45), h - r}, {FrameX(45), FrameY(-87)}, {FrameX(135), FrameY(-87)}, {FrameX(135), h - r}});
-    Path({{FrameX(45), h + r}, {FrameX(45), FrameY(-10)}, {FrameX(135), FrameY(-10)}, {FrameX(135), h + r}});
-    Path({{FrameX(25), n},
-          {FrameX(155), n},
-          {FrameX(155), n + verticalRadius},
-          {FrameX(25), n + verticalRadius},
-          {FrameX(25), n}});
-    Path({{entryLeftX, h - r}, {FrameX(25), h - r}, {FrameX(25), h + r}, {entryLeftX, h + r}});
-    Path({{entryRightX, h - r}, {FrameX(155), h - r}, {FrameX(155), h + r}, {entryRightX, h + r}});
-    WholeCircle(x2, h, r + 0.5 * ScaleX);
+    WholeCircle(d, {x0, n}, verticalRadius);
+    d.Path({{FrameX(45), h - r}, {FrameX(45), FrameY(-87)}, {FrameX(135), FrameY(-87)}, {FrameX(135), h - r}});
+    d.Path({{FrameX(45), h + r}, {FrameX(45), FrameY(-10)}, {FrameX(135), FrameY(-10)}, {FrameX(135), h + r}});
+    d.Path({{FrameX(25), n},
+            {FrameX(155), n},
+            {FrameX(155), n + verticalRadius},
+            {FrameX(25), n + verticalRadius},
+            {FrameX(25), n}});
+    d.Path({{entryLeftX, h - r}, {FrameX(25), h - r}, {FrameX(25), h + r}, {entryLeftX, h + r}});
+    d.Path({{entryRightX, h - r}, {FrameX(155), h - r}, {FrameX(155), h + r}, {entryRightX, h + r}});
+    WholeCircle(d, {x2, h}, r + 0.5);
     for (const auto& arc : front) DrawPointPath(arc);
     Select(Hidden);
-    Line({entryLeftX, h - r}, {entryRightX, h - r});
-    Line({entryLeftX, h + r}, {entryRightX, h + r});
+    d.Line({entryLeftX, h - r}, {entryRightX, h - r});
+    d.Line({entryLeftX, h + r}, {entryRightX, h + r});
     for (const auto& arc : back) DrawPointPath(arc);
-    Dots(ThinPen(White), ColorBrush(White), {{FrameX(45), h}}, 4);
-    Dot(FrameX(135), h, 4);
+    d.Dots(ThinPen(White), ColorBrush(White), {{FrameX(45), h}}, 4);
+    d.Dots({{FrameX(135), h}}, 4);
     Select(AxisPen);
-    Line({FrameX(15), h}, {x2 + r + Sx(10), h});
-    Line({x0, FrameY(-90)}, {x0, n + verticalRadius + Sy(5)});
-    Line({FrameX(15), n + r}, {FrameX(165), n + r});
-    Line({x2, h - r - Sy(8)}, {x2, h + r + Sy(8)});
+    d.Line({FrameX(15), h}, {x2 + r + 10, h});
+    d.Line({x0, FrameY(-90)}, {x0, n + verticalRadius + 5});
+    d.Line({FrameX(15), n + r}, {FrameX(165), n + r});
+    d.Line({x2, h - r - 8}, {x2, h + r + 8});
     Select(ThinPen(Red));
-    Path({{FrameX(25), n + 1.7 * r},
-          {x2 + 0.7 * r, n + 1.7 * r},
-          {x2 + 0.7 * r, exampleY},
-          {exampleX, exampleY},
-          {exampleX, n + 1.7 * r}});
+    d.Path({{FrameX(25), n + 1.7 * r},
+            {x2 + 0.7 * r, n + 1.7 * r},
+            {x2 + 0.7 * r, exampleY},
+            {exampleX, exampleY},
+            {exampleX, n + 1.7 * r}});
     Select(ThinPen(Black));
-    const Crossings diagonalEnds = PointsAlong({x2, n + r}, 1, r + Sx(15));
-    Line({diagonalEnds.a.x, diagonalEnds.a.y}, {diagonalEnds.b.x, diagonalEnds.b.y});
-    Dot(x0, n + verticalRadius, 3);
-    Dot(x0, h, 3);
-    Dot(exampleX, exampleY, 2);
+    const Crossings diagonalEnds = PointsAlong({x2, n + r}, 1, r + 15);
+    d.Line({diagonalEnds.a.x, diagonalEnds.a.y}, {diagonalEnds.b.x, diagonalEnds.b.y});
+    d.Dots({{x0, n + verticalRadius}}, 3);
+    d.Dots({{x0, h}}, 3);
+    d.Dots({{exampleX, exampleY}}, 2);
 }
 
 // An oblique cylinder and an ellipsoid of revolution: the wrong answer,
 // built with auxiliary oblique cylinders.
 void CylinderEllipsoid8() {
     const double n = FrameY(50), ux = FrameX(45), uy = FrameY(-75), wx = FrameX(145), wy = M;
-    const double ea = 35 * ScaleX, eb = Sy(25);
+    const double ea = 35, eb = 25;
     const double k = Slope(ux, uy, wx, wy);
-    const double sx = FrameX(115), sy = FrameY(-45), a = Sy(30), bb = Sy(40);
+    const double sx = FrameX(115), sy = FrameY(-45), a = 30, bb = 40;
     const Crossings contourPQ = IntersectLineEllipse(sx, sy, a, bb, ux + ea, uy, k);
     const double px = contourPQ.a.x, py = contourPQ.a.y, qx = contourPQ.b.x, qy = contourPQ.b.y;
     const Crossings backContourR = IntersectLineCircle({sx, n}, a, {0, n - eb}, 0);
@@ -563,78 +568,80 @@ void CylinderEllipsoid8() {
         }
         return Pt{lastNx, lastNy};
     };
-    const double d = (qy - py) / 200;
+    const double levelStep = (qy - py) / 200;
     // The line from P to Q in the front view, and the first 115 of its
     // points in the plan (the base's level n) and mirrored about it.
     std::array<POINT, 229> frontLine;
     std::array<POINT, 115> planLine, planMirror;
-    frontLine[0] = DeviceSample(px, py);
-    planLine[0] = DeviceSample(px, n);
-    planMirror[0] = DeviceSample(px, n);
+    frontLine[0] = d.PixelPoint({px, py});
+    planLine[0] = d.PixelPoint({px, n});
+    planMirror[0] = d.PixelPoint({px, n});
     double lastLevelX = px;
     for (int j = 1; j <= 227; ++j) {
-        const double z = py + j * d, w = halfWidth(z);
+        const double z = py + j * levelStep, w = halfWidth(z);
         const Pt nOnBase = backPoint(sx + (wy - z) / k, w);
         const double nx = nOnBase.x, ny = nOnBase.y;
         const double x = nx + (z - wy) / k;
-        frontLine[j] = DeviceSample(x, z);
+        frontLine[j] = d.PixelPoint({x, z});
         if (j <= 114) {
-            planLine[j] = DeviceSample(x, ny);
-            planMirror[j] = DeviceSample(x, 2 * n - ny);
+            planLine[j] = d.PixelPoint({x, ny});
+            planMirror[j] = d.PixelPoint({x, 2 * n - ny});
         }
         lastLevelX = x;
     }
-    frontLine[228] = DeviceSample(qx, qy);
-    const double z = py + 10 * ScaleY, w = halfWidth(z);
+    frontLine[228] = d.PixelPoint({qx, qy});
+    const double z = py + 10, w = halfWidth(z);
     const double e2x = sx + w, e1x = sx - w, e2px = e2x + (wy - z) / k;
     const Pt exampleN = backPoint(e2px - w, w);
     const double exampleNX = exampleN.x, exampleNY = exampleN.y;
-    const double gTop = exampleNX + (uy - wy) / k, xe = exampleNX + (z - wy) / k - ScaleX;
+    const double gTop = exampleNX + (uy - wy) / k, xe = exampleNX + (z - wy) / k - 1;
     const double sigma = Slope(sx, n, rx, ry);
 
     Select(Visible);
-    ArcDeg(sx, sy, a, bb, 0, 0);
-    Line({ux, n - eb}, {wx, n - eb});
-    Line({ux, n + eb}, {wx, n + eb});
+    ArcDeg(d, {sx, sy}, a, bb, 0, 0);
+    d.Line({ux, n - eb}, {wx, n - eb});
+    d.Line({ux, n + eb}, {wx, n + eb});
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    FilledPolygon({ux - ea, uy, ux + ea, uy, wx + ea, wy, wx - ea, wy});
-    DrawCircle(sx, n, a);
+    FilledPolygon(d, {ux - ea, uy, ux + ea, uy, wx + ea, wy, wx - ea, wy});
+    d.Dots({{sx, n}}, a);
     Select(Visible);
-    ArcDeg(ux, n, ea, eb, 0, 0);
-    DrawEllipseArcBetweenSlopes(wx, n, ea, eb, UprightSlope, UprightSlope, SecondToFirst);
-    Path({{px, py}, {ux + ea, uy}, {ux - ea, uy}, {wx - ea, wy}, {wx + ea, wy}, {qx, qy}});
-    DrawCircleArcBetweenSlopes(sx, n, a + ScaleX, -sigma, sigma, SecondToSecond);
+    ArcDeg(d, {ux, n}, ea, eb, 0, 0);
+    d.EllipseArc({wx, n}, ea, eb, UprightSlope, UprightSlope, SecondToFirst);
+    d.Path({{px, py}, {ux + ea, uy}, {ux - ea, uy}, {wx - ea, wy}, {wx + ea, wy}, {qx, qy}});
+    d.CircleArc({sx, n}, a + 1, -sigma, sigma, SecondToSecond);
     DrawPointPath(frontLine);
     DrawPointPath(planLine);
     DrawPointPath(planMirror);
     Select(Hidden);
-    DrawEllipseArcBetweenSlopes(wx, n, ea, eb, UprightSlope, UprightSlope, FirstToSecond);
-    ArcDeg(sx, sy, a, bb, 0, 0);
-    Line({px, py}, {qx, qy});
-    Line({ux, n - eb}, {wx, n - eb});
-    Line({ux, n + eb}, {wx, n + eb});
-    DrawCircleArcBetweenSlopes(sx, n, a, sigma, -sigma, SecondToSecond);
-    DrawCircleArcBetweenSlopes(lastLevelX, n, eb, UprightSlope, UprightSlope, FirstToSecond);
+    d.EllipseArc({wx, n}, ea, eb, UprightSlope, UprightSlope, FirstToSecond);
+    ArcDeg(d, {sx, sy}, a, bb, 0, 0);
+    d.Line({px, py}, {qx, qy});
+    d.Line({ux, n - eb}, {wx, n - eb});
+    d.Line({ux, n + eb}, {wx, n + eb});
+    d.CircleArc({sx, n}, a, sigma, -sigma, SecondToSecond);
+    d.CircleArc({lastLevelX, n}, eb, UprightSlope, UprightSlope, FirstToSecond);
     Select(AxisPen);
-    Line({sx - a - Sx(5), sy}, {sx + a + Sx(5), sy});
-    Line({sx, sy - Sy(45)}, {sx, sy + Sy(45)});
-    Line({FrameX(5), n}, {FrameX(185), n});
-    Line({sx, n - Sy(35)}, {sx, n + Sy(35)});
-    Line({ux, uy}, {wx, wy});
+    d.Line({sx - a - 5, sy}, {sx + a + 5, sy});
+    d.Line({sx, sy - 45}, {sx, sy + 45});
+    d.Line({FrameX(5), n}, {FrameX(185), n});
+    d.Line({sx, n - 35}, {sx, n + 35});
+    d.Line({ux, uy}, {wx, wy});
     Select(ThinPen(Red));
-    Line({e2x, z}, {e1x, z});
-    Path({{e2x, z}, {e2px, wy}, {e2px, n}});
-    WholeCircle(e2px - w, n, w);
-    Path({{exampleNX, exampleNY + 0.5}, {exampleNX, wy}, {gTop, uy}});
-    Line({xe, z}, {xe, exampleNY + 0.5});
-    Line({gTop, exampleNY + 0.5}, {exampleNX, exampleNY + 0.5});
+    d.Line({e2x, z}, {e1x, z});
+    d.Path({{e2x, z}, {e2px, wy}, {e2px, n}});
+    WholeCircle(d, {e2px - w, n}, w);
+    // N's level half a pixel lower, so that its row is the nearest one.
+    auto atLevelOfN = [&](double x) { return MovedByPixels(d.At(Pt{x, exampleNY}), 0, 0.5); };
+    Path({atLevelOfN(exampleNX), d.At(Pt{exampleNX, wy}), d.At(Pt{gTop, uy})});
+    Line(d.At(Pt{xe, z}), atLevelOfN(xe));
+    Line(atLevelOfN(gTop), atLevelOfN(exampleNX));
     Select(ThinPen(Black));
-    Line({FrameX(5), wy}, {FrameX(245), wy});
-    Dot(px, py, 2.4);
-    Dot(qx, qy, 2.4);
-    Dot(xe, z, 2.4);
-    Dot(xe, exampleNY + 0.5, 2.4);
+    d.Line({FrameX(5), wy}, {FrameX(245), wy});
+    d.Dots({{px, py}}, 2.4);
+    d.Dots({{qx, qy}}, 2.4);
+    d.Dots({{xe, z}}, 2.4);
+    Dot(atLevelOfN(xe), 2.4);
 }
 
 // A surface of revolution and a sphere, by horizontal level planes.  The
@@ -642,8 +649,8 @@ void CylinderEllipsoid8() {
 // axis.
 void RevolutionSphere8() {
     const double ax = FrameX(110), mc = FrameY(18), top = FrameY(-88), bottom = FrameY(-8), n = FrameY(45);
-    const double rc = Sy(158), rcx = ax - Sy(110), lcx = ax + Sy(110);
-    const double kx = ax + Sx(22), ky = FrameY(-50), s = Sy(35);
+    const double rc = 158, rcx = ax - 110, lcx = ax + 110;
+    const double kx = ax + 22, ky = FrameY(-50), s = 35;
     // The right contour's x at level y.
     auto contour = [&](double y) {
         const Crossings rightContour = IntersectLineCircle({rcx, mc}, rc, {0, y}, 0);
@@ -679,72 +686,72 @@ void RevolutionSphere8() {
         v.yMinus = levelCircles.b.y;
         return v;
     };
-    const double d = (p2y - p1y) / 200;
+    const double levelStep = (p2y - p1y) / 200;
     // The line from P1 to P2 in the front view, and in the top view its
     // halves on either side of the centre line n.
     std::array<POINT, 201> frontLine, topPlus, topMinus;
-    frontLine[0] = DeviceSample(p1x, p1y);
-    topPlus[0] = DeviceSample(p1x, n);
-    topMinus[0] = DeviceSample(p1x, n);
+    frontLine[0] = d.PixelPoint({p1x, p1y});
+    topPlus[0] = d.PixelPoint({p1x, n});
+    topMinus[0] = d.PixelPoint({p1x, n});
     for (int j = 1; j <= 199; ++j) {
-        const double z = p1y + j * d;
+        const double z = p1y + j * levelStep;
         const Level v = level(z);
-        frontLine[j] = DeviceSample(v.x, z);
-        topPlus[j] = DeviceSample(v.x, v.yPlus);
-        topMinus[j] = DeviceSample(v.x, v.yMinus);
+        frontLine[j] = d.PixelPoint({v.x, z});
+        topPlus[j] = d.PixelPoint({v.x, v.yPlus});
+        topMinus[j] = d.PixelPoint({v.x, v.yMinus});
     }
-    frontLine[200] = DeviceSample(p2x, p2y);
-    topPlus[200] = DeviceSample(p2x, n);
-    topMinus[200] = DeviceSample(p2x, n);
-    const double ez = p1y + 8 * ScaleY;
+    frontLine[200] = d.PixelPoint({p2x, p2y});
+    topPlus[200] = d.PixelPoint({p2x, n});
+    topMinus[200] = d.PixelPoint({p2x, n});
+    const double ez = p1y + 8;
     const Level example = level(ez);
 
     Select(Visible);
-    ArcTo({rcx, mc}, rc, rc, {ab, bottom}, {at, top});
+    d.Arc({rcx, mc}, rc, rc, {ab, bottom}, {at, top});
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawCircle(kx, ky, s);
+    d.Dots({{kx, ky}}, s);
     Select(Visible);
-    ArcTo({lcx, mc}, rc, rc, {2 * ax - at, top}, {2 * ax - ab, bottom});
-    Line({2 * ax - at, top}, {at, top});
-    Line({2 * ax - ab, bottom}, {ab, bottom});
-    ArcTo({ax, n}, b, b, {y2x, y2y}, {y1x, y1y});
-    ArcTo({kx, ky}, s, s, {p2x, p2y}, {p1x, p1y});
-    ArcTo({kx, n}, s + 0.5 * ScaleY, s + 0.5 * ScaleY, {y5x, y5y}, {y5x, 2 * n - y5y});
+    d.Arc({lcx, mc}, rc, rc, {2 * ax - at, top}, {2 * ax - ab, bottom});
+    d.Line({2 * ax - at, top}, {at, top});
+    d.Line({2 * ax - ab, bottom}, {ab, bottom});
+    d.Arc({ax, n}, b, b, {y2x, y2y}, {y1x, y1y});
+    d.Arc({kx, ky}, s, s, {p2x, p2y}, {p1x, p1y});
+    d.Arc({kx, n}, s + 0.5, s + 0.5, {y5x, y5y}, {y5x, 2 * n - y5y});
     // The top view is visible up to its point 105.
     DrawPointPath(frontLine);
     DrawPointPath(topPlus.data(), 106);
     DrawPointPath(topMinus.data(), 106);
-    WholeCircle(ax, n, t);
+    WholeCircle(d, {ax, n}, t);
     Select(Hidden);
-    ArcTo({rcx, mc}, rc, rc, {ab, bottom}, {at, top});
-    ArcTo({kx, ky}, s, s, {p1x, p1y}, {p2x, p2y});
-    ArcTo({ax, n}, b, b, {y1x, y1y}, {y2x, y2y});
-    ArcTo({kx, n}, s, s, {y5x, 2 * n - y5y}, {y5x, y5y});
+    d.Arc({rcx, mc}, rc, rc, {ab, bottom}, {at, top});
+    d.Arc({kx, ky}, s, s, {p1x, p1y}, {p2x, p2y});
+    d.Arc({ax, n}, b, b, {y1x, y1y}, {y2x, y2y});
+    d.Arc({kx, n}, s, s, {y5x, 2 * n - y5y}, {y5x, y5y});
     DrawPointPath(&topPlus[105], 96);
     DrawPointPath(&topMinus[105], 96);
     Select(AxisPen);
-    Line({ax, FrameY(-91)}, {ax, n + b + Sy(8)});
-    Line({ab + Sx(20), n}, {2 * ax - ab - Sx(10), n});
-    Line({kx - s - Sx(5), ky}, {kx + s + Sx(5), ky});
-    Line({kx, ky - s - Sy(5)}, {kx, n + s + Sy(15)});
+    d.Line({ax, FrameY(-91)}, {ax, n + b + 8});
+    d.Line({ab + 20, n}, {2 * ax - ab - 10, n});
+    d.Line({kx - s - 5, ky}, {kx + s + 5, ky});
+    d.Line({kx, ky - s - 5}, {kx, n + s + 15});
     Select(ThinPen(Red));
-    Line({kx + example.r2, ez}, {ax - example.r1, ez});
-    WholeCircle(ax, n, example.r1);
-    WholeCircle(kx, n, example.r2);
-    Line({example.x, example.yMinus}, {example.x, ez});
+    d.Line({kx + example.r2, ez}, {ax - example.r1, ez});
+    WholeCircle(d, {ax, n}, example.r1);
+    WholeCircle(d, {kx, n}, example.r2);
+    d.Line({example.x, example.yMinus}, {example.x, ez});
     Select(ThinPen(Black));
     for (const auto& p :
          {std::pair{p1x, p1y}, {p2x, p2y}, {p1x, n}, {p2x, n}, {example.x, ez}, {example.x, example.yMinus}})
-        Dot(p.first, p.second, 2.5);
+        d.Dots({{p.first, p.second}}, 2.5);
 }
 
 }  // namespace
 
 void Quiz10_24Drawing7(int k) {
     if (k < 1 || k > 6) return;
-    L = Sx(Answers.slot6Left[k]);  // the layout's design values scaled once
-    M = Sy(Answers.slot6MidY[k]);
+    L = Answers.slot6Left[k];
+    M = Answers.slot6MidY[k];
     switch (k) {
     case 1: TwoCones7(); break;
     case 2: ConeEllipsoid7(); break;
@@ -757,8 +764,8 @@ void Quiz10_24Drawing7(int k) {
 
 void Quiz10_24Drawing8(int k) {
     if (k < 1 || k > 4) return;
-    L = Sx(Answers.slot4Left[k]);
-    M = Sy(Answers.slot4MidY[k]);
+    L = Answers.slot4Left[k];
+    M = Answers.slot4MidY[k];
     switch (k) {
     case 1: ConeTorus8(); break;
     case 2: Cylinders8(); break;

@@ -16,6 +16,9 @@ using namespace quiz10_24;
 
 namespace {
 
+// The page's points are free design points, scaled when drawn.
+const Drawing view(DesignUnits);
+
 // clang-format off
 const char* const Options2[6] = {nullptr, "кривая  четвёртого  порядка", "окружность", "парабола", "гипербола",
                                  "отрезок"};
@@ -41,15 +44,14 @@ void OptionPage(int n, double first) {
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
     for (int k = 1; k <= n; ++k)
-        DrawRectangle(DevX(415), DevY(Answers.rowTop[k]), DevX(415 + Answers.tickWidth),
-                      DevY(Answers.rowTop[k] + Answers.tickHeight));
+        view.Rectangle({415, Answers.rowTop[k]}, {415 + Answers.tickWidth, Answers.rowTop[k] + Answers.tickHeight});
     DrawPictureFrame(30, 380);
 }
 
 void PrintOptions(const char* const* options, int n, double height, double dy) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(height * ScaleY), Times, Regular);
-    for (int k = 1; k <= n; ++k) TextAt(DevX(450), DevY(Answers.rowTop[k] + dy), options[k]);
+    LabelFont(height, Times, Regular);
+    for (int k = 1; k <= n; ++k) view.Label({450, Answers.rowTop[k] + dy}, 0, 0, options[k]);
     ReleaseFont();
 }
 
@@ -57,7 +59,6 @@ void PrintOptions(const char* const* options, int n, double height, double dy) {
 // 120, its flat face at y 270) on one vertical axis, front view above, top
 // view below, in design units.
 void DrawingOfOption2() {
-    const Drawing view(DesignUnits);
     constexpr double axisX = 200, cylinderR = 60, sphereR = 120, cylinderTop = 130;
     constexpr Pt equator = {axisX, 270}, plan = {axisX, 400};
     Select(Visible);
@@ -79,8 +80,8 @@ void DrawingOfOption2() {
 
 // The cone and the sphere with their line of intersection.
 void DrawingOfOption5() {
-    const double sx = Sx(190), sy = Sy(130), base = Sy(320), cx = Sx(235), cy = Sy(230), ty0 = Sy(428);
-    const double rb = Sy(97), rs = Sy(78);
+    const double sx = 190, sy = 130, base = 320, cx = 235, cy = 230, ty0 = 428;
+    const double rb = 97, rs = 78;
     // 1'' and 2'': the cone's right generatrix across the sphere's outline.
     const double k = (base - sy) / rb;
     const Crossings generatrixOnSphere = IntersectLineCircle({cx, cy}, rs, {sx, sy}, k);
@@ -92,9 +93,8 @@ void DrawingOfOption5() {
     // two halves, on either side of the centre line.
     const double h = (y2 - y1) / 150;
     std::array<POINT, 151> frontLine, topFirst, topSecond;
-    frontLine[0] = {Trunc(x1), Trunc(y1)};
-    topFirst[0].x = topSecond[0].x = Trunc(x1);
-    topFirst[0].y = topSecond[0].y = Trunc(ty0);
+    frontLine[0] = view.PixelPoint({x1, y1});
+    topFirst[0] = topSecond[0] = view.PixelPoint({x1, ty0});
     for (int m = 1; m <= 149; ++m) {
         const double ym = y1 + m * h;
         const Pt generatrixAtLevel = IntersectLines({sx, sy}, k, {0, ym}, 0);
@@ -102,13 +102,12 @@ void DrawingOfOption5() {
         const Crossings sphereAtLevel = IntersectLineCircle({cx, cy}, rs, {0, ym}, 0);
         const double rm = sphereAtLevel.b.x - cx;
         const Crossings levelCircles = IntersectCircles({sx, ty0}, rc, {cx, ty0}, rm);
-        frontLine[m] = {Trunc(levelCircles.a.x), Trunc(ym)};
-        topFirst[m] = {Trunc(levelCircles.a.x), Trunc(levelCircles.a.y)};
-        topSecond[m] = {Trunc(levelCircles.b.x), Trunc(levelCircles.b.y)};
+        frontLine[m] = view.PixelPoint({levelCircles.a.x, ym});
+        topFirst[m] = view.PixelPoint({levelCircles.a.x, levelCircles.a.y});
+        topSecond[m] = view.PixelPoint({levelCircles.b.x, levelCircles.b.y});
     }
-    frontLine[150] = {Trunc(x2), Trunc(y2)};
-    topFirst[150].x = topSecond[150].x = Trunc(x2);
-    topFirst[150].y = topSecond[150].y = Trunc(ty0);
+    frontLine[150] = view.PixelPoint({x2, y2});
+    topFirst[150] = topSecond[150] = view.PixelPoint({x2, ty0});
     // Point 3 on the sphere's equator.
     const Pt generatrixAtEquator = IntersectLines({sx, sy}, k, {0, cy}, 0);
     const Crossings point3Plan = IntersectCircles({sx, ty0}, generatrixAtEquator.x - sx, {cx, ty0}, rs);
@@ -118,48 +117,48 @@ void DrawingOfOption5() {
     const double bx = baseUnderSphere.a.x, byLow = baseUnderSphere.a.y, byUp = baseUnderSphere.b.y;
 
     Select(Visible);
-    Path({{x1, y1}, {sx, sy}, {sx - rb, base}, {sx + rb, base}, {x2, y2}});
-    ArcTo({sx, ty0}, rb, rb, {bx, byUp}, {bx, byLow});
-    ArcTo({cx, cy}, rs, rs, {x2, y2}, {x1, y1});
-    ArcTo({cx, ty0}, rs, rs, {x3, y31}, {x3, y32});
+    view.Path({{x1, y1}, {sx, sy}, {sx - rb, base}, {sx + rb, base}, {x2, y2}});
+    view.Arc({sx, ty0}, rb, rb, {bx, byUp}, {bx, byLow});
+    view.Arc({cx, cy}, rs, rs, {x2, y2}, {x1, y1});
+    view.Arc({cx, ty0}, rs, rs, {x3, y31}, {x3, y32});
     // The top view is visible up to its point 75.
     DrawPointPath(frontLine);
     DrawPointPath(topFirst.data(), 76);
     DrawPointPath(topSecond.data(), 76);
     Select(Hidden);
-    Line({x1, y1}, {x2, y2});
-    ArcTo({cx, cy}, rs, rs, {x1, y1}, {x2, y2});
-    ArcTo({cx, ty0}, rs, rs, {x3, y32}, {x3, y31});
-    ArcTo({sx, ty0}, rb, rb, {bx, byLow}, {bx, byUp});
+    view.Line({x1, y1}, {x2, y2});
+    view.Arc({cx, cy}, rs, rs, {x1, y1}, {x2, y2});
+    view.Arc({cx, ty0}, rs, rs, {x3, y32}, {x3, y31});
+    view.Arc({sx, ty0}, rb, rb, {bx, byLow}, {bx, byUp});
     DrawPointPath(&topFirst[75], 76);
     DrawPointPath(&topSecond[75], 76);
     Select(AxisPen);
-    Line({sx, Sy(125)}, {sx, ty0 + Sy(102)});
-    Line({sx - Sy(102), ty0}, {cx + Sy(83), ty0});
-    Line({cx, cy - Sy(83)}, {cx, cy + Sy(83)});
-    Line({cx, ty0 - Sy(83)}, {cx, ty0 + Sy(83)});
-    Line({cx - Sy(83), cy}, {cx + Sy(83), cy});
+    view.Line({sx, 125}, {sx, ty0 + 102});
+    view.Line({sx - 102, ty0}, {cx + 83, ty0});
+    view.Line({cx, cy - 83}, {cx, cy + 83});
+    view.Line({cx, ty0 - 83}, {cx, ty0 + 83});
+    view.Line({cx - 83, cy}, {cx + 83, cy});
 
-    Dots(ThinPen(Black), ColorBrush(Black), {{sx, ty0}}, 2);
+    view.Dots(ThinPen(Black), ColorBrush(Black), {{sx, ty0}}, 2);
     Select(ColorBrush(White));
     const double marks[7][2] = {{x1, y1}, {x2, y2}, {x1, ty0}, {x2, ty0}, {x3, y31}, {x3, y32}, {x3, cy}};
-    for (const auto& p : marks) DrawCircle(p[0], p[1], Sy(3));
-    Dots(ThinPen(Red), ColorBrush(Red), {{Sx(190.5), Sy(230.5)}}, 2);
+    for (const auto& p : marks) view.Dots({{p[0], p[1]}}, 3);
+    view.Dots(ThinPen(Red), ColorBrush(Red), {{190.5, 230.5}}, 2);
 
     SelectTextColour(RedText);
-    Labels(18, Italic, {{0, 0, 196, 232, "O''"}});
+    view.Labels(18, Times, Italic, {{{0, 0}, 196, 232, "O''"}});
     SelectTextColour(BlackText);
-    Labels(18, Italic, {{0, 0, 168, 120, "S''"}});
-    Labels(18, Italic, {{0, 0, 173, 430, "S'"}});
-    Labels(16, Regular, {{x1, y1, 0, -20, "1''"}});
-    Labels(16, Regular, {{x2, y2, 9, -6, "2''"}});
-    Labels(16, Regular, {{x3, 0, 1, 212, "3''"}});
-    Labels(16, Regular, {{x1, 0, 3, 430, "1'"}});
-    Labels(16, Regular, {{x2, 0, -15, 430, "2'"}});
-    Labels(16, Regular, {{x3, y32, -18, -17, "3'"}});
-    Labels(16, Regular, {{x3, y31, -18, -8, "3'"}});
-    Labels(12, Regular, {{x3, y32, -10.5, -9, "2"}});
-    Labels(12, Regular, {{x3, y31, -10.5, 0, "1"}});
+    view.Labels(18, Times, Italic, {{{0, 0}, 168, 120, "S''"}});
+    view.Labels(18, Times, Italic, {{{0, 0}, 173, 430, "S'"}});
+    view.Labels(16, Times, Regular, {{{x1, y1}, 0, -20, "1''"}});
+    view.Labels(16, Times, Regular, {{{x2, y2}, 9, -6, "2''"}});
+    view.Labels(16, Times, Regular, {{{x3, 0}, 1, 212, "3''"}});
+    view.Labels(16, Times, Regular, {{{x1, 0}, 3, 430, "1'"}});
+    view.Labels(16, Times, Regular, {{{x2, 0}, -15, 430, "2'"}});
+    view.Labels(16, Times, Regular, {{{x3, y32}, -18, -17, "3'"}});
+    view.Labels(16, Times, Regular, {{{x3, y31}, -18, -8, "3'"}});
+    view.Labels(12, Times, Regular, {{{x3, y32}, -10.5, -9, "2"}});
+    view.Labels(12, Times, Regular, {{{x3, y31}, -10.5, 0, "1"}});
 }
 
 }  // namespace

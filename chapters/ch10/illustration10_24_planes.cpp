@@ -88,7 +88,7 @@ void Cylinders3() {
     Select(ColorBrush(White));
     d.Rectangle({x - a, FrameY(-85)}, {x + a, M});
     d.Rectangle({FrameX(48), FrameY(20)}, {FrameX(192), FrameY(80)});
-    DrawEllipse(CurveBox::AboutDevice(d.At(Pt{x, top}), d.Length(a), d.Length(30)));
+    FilledEllipse(d, {x, top}, a, 30);
     Select(Hidden);
     d.Rectangle({FrameX(48), FrameY(-70)}, {FrameX(192), FrameY(-10)});
     d.Line({x - a, FrameY(-70)}, {x - a, FrameY(-10)});

@@ -213,25 +213,26 @@ void Card14_8() { DrawCard(8, 275, 372, "14.8  Прямая  и  плоскос�
 void Card14_9() { DrawCard(9, 534, 372, "14.9  Достроить  куб", 0, 0, nullptr, Sketch9); }
 
 // A cone standing on the level plane above a sphere: the centre C and the
-// radius R in device pixels, the plane's trace yb 5 units above the sphere.
+// radius R in design units of the card's grid, the plane's trace 5 units
+// above the sphere, the apex 60 above the trace.
 void Card14_10() {
     if (!CardTitleFrame(10, 15, 552, "14.10  Равнонаклонённая", 90, 569, "касательная  плоскость")) return;
     const bool hovered = HoverItem == 10;
-    const double cx = 130 * ScaleX, cy = 683 * ScaleY - ScrollPixels, r = 30 * ScaleY;
-    const int yb = Trunc(cy - r - 5 * ScaleY);
-    const int apex = Trunc(yb - 60 * ScaleY);
+    constexpr double cx = 130, cy = 683, r = 30, trace = cy - r - 5, apex = trace - 60;
+    const auto at = [](double x, double y) { return Pt{CardX(x), CardY(y)}; };
     Select(ColorBrush(White));
     UseCardPen('T', hovered);
-    const POINT cone[3] = {{Trunc(cx - r), yb}, {Trunc(cx + r), yb}, {Trunc(cx), apex}};
+    const POINT cone[3] = {PixelPoint(at(cx - r, trace)), PixelPoint(at(cx + r, trace)), PixelPoint(at(cx, apex))};
     DrawPolygon(cone, 3);
-    DrawCircle(cx, cy, r);
+    const Pt c = at(cx, cy);
+    DrawCircle(c.x, c.y, CardX(r));
     Select(hovered ? ColorBrush(Red) : ColorBrush(DarkBlue));
     UseCardPen('t', hovered);
-    DrawLine(25 * ScaleX, yb, 240 * ScaleX, yb);
-    DrawCircle(cx, cy, 1.5 * ScaleY);
+    Line(at(25, trace), at(240, trace));
+    DrawCircle(c.x, c.y, CardX(1.5));
     Select(hovered ? DashDotPen(Red) : DashDotPen(Blue));
-    DrawLine(Trunc(cx - r) - 10 * ScaleX, cy, Trunc(cx + r) + 10 * ScaleX, cy);
-    DrawLine(cx, cy + r + 3 * ScaleY, cx, apex - 5 * ScaleY);
+    Line(at(cx - r - 10, cy), at(cx + r + 10, cy));
+    Line(at(cx, cy + r + 3), at(cx, apex - 5));
 }
 
 void Card14_11() { DrawCard(11, 275, 552, "14.11  Центр  касательной  сферы", 0, 0, nullptr, Sketch11); }
@@ -243,7 +244,7 @@ void Card14_15() { DrawCard(15, 534, 732, "14.15   Шар  на  линии  с�
 void Card14_16() {
     if (!CardTitleFrame(16, 15, 912, "14.16   Сечение  цилиндра", 0, 0, nullptr)) return;
     DrawCardStrokes(16, Sketch16Base, sizeof Sketch16Base / sizeof Sketch16Base[0]);
-    DrawCircle(CardX(160), CardY(1040), 30 * ScaleX);
+    DrawCircle(CardX(160), CardY(1040), CardX(30));
     DrawCardStrokes(16, Sketch16Rest, sizeof Sketch16Rest / sizeof Sketch16Rest[0]);
 }
 

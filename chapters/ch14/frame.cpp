@@ -8,14 +8,15 @@
 #include "kit/solvers.h"
 #include "kit/surface.h"
 
-void DegreeSign(double x, double y, double r, Pen pen) {
-    Select(pen);
-    Select(ColorBrush(White));
-    DrawCircle(Sx(x), Sy(y), Sy(r));
-}
+namespace {
+// The design points and lengths the words below take, scaled when drawn.
+const Drawing page(DesignUnits);
+}  // namespace
+
+void DegreeSign(double x, double y, double r, Pen pen) { page.Dots(pen, ColorBrush(White), {{x, y}}, r); }
 
 RightAngleCorners CornersOnRoots(Pt v, double k1, double k2, double side, SignCornerPicks picks) {
-    const double s = Sy(side);
+    const double s = page.Length(side);
     const Pt p1 = PointAlong(v, k1, s, picks.from);
     const Pt p2 = PointAlong(v, k2, s, picks.to);
     const Pt p3 = PointAlong(p1, k2, s, picks.corner);
@@ -39,13 +40,15 @@ RightAngleCorners CornersIntoTable(const Drawing& view, int v, SignLeg first, Si
 
 // ------------------------------------------------- leaders with a shelf
 void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, Pen pen) {
-    Path(pen, {p, {p.x + Sx(dx1), p.y + Sy(dy1)}, {p.x + Sx(dx2), p.y + Sy(dy2)}});
+    Path(pen, {p, MovedBy(p, dx1, dy1), MovedBy(p, dx2, dy2)});
 }
 
 // ------------------------------------------------- free curves of seven points
-POINT DevicePoint(double x, double y) { return {Trunc(Sx(x)), Trunc(Sy(y))}; }
+POINT DevicePoint(double x, double y) { return page.PixelPoint({x, y}); }
 
-POINT DeviceOffset(POINT p, double dx, double dy) { return {Trunc(p.x + dx * ScaleX), Trunc(p.y + dy * ScaleY)}; }
+POINT DeviceOffset(POINT p, double dx, double dy) {
+    return PixelPoint(MovedBy({static_cast<double>(p.x), static_cast<double>(p.y)}, dx, dy));
+}
 
 void FreeCurve7(std::initializer_list<POINT> points) {
     const std::vector<POINT> curve(points);
@@ -82,10 +85,10 @@ void GivenLinesAB(const Drawing& front, const Drawing& plan) {
 
 // ------------------------------------------------- points and bars of the views
 void DoubleLabelBar(Pt design, double dx1, double dx2, double dy1, double dy2) {
-    LabelBar(Dev(design), dx1, dx2, dy1);
-    LabelBar(Dev(design), dx1, dx2, dy2);
+    LabelBar(page.At(design), dx1, dx2, dy1);
+    LabelBar(page.At(design), dx1, dx2, dy2);
 }
 
 void StoreDevicePoints(POINT* into, std::initializer_list<Pt> design) {
-    for (const Pt& p : design) *into++ = {Trunc(Sx(p.x)), Trunc(Sy(p.y))};
+    for (const Pt& p : design) *into++ = page.PixelPoint(p);
 }

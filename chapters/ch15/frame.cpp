@@ -12,6 +12,16 @@ bool PrintShiftedPage(const PageDescription& page) {
     return PrintPage(page);
 }
 
+void ShiftedPageRule(double x, double shift, double bottom) {
+    const Drawing page(DesignUnits);
+    Line(MovedByPixels(page.At(Pt{x, 0}), shift, 0), MovedByPixels(page.At(Pt{x, bottom}), shift, 0));
+}
+
+void ClearShiftedPage(double x, double shift, double right, double bottom) {
+    const Drawing page(DesignUnits);
+    WhiteRectPx(MovedByPixels(page.At(Pt{x, 0}), shift, 0), page.At(Pt{right, bottom}));
+}
+
 // ------------------------------------------------------ band values
 double BandValues::Pixels() const {
     switch (ScaleBand12()) {

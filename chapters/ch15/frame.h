@@ -83,6 +83,14 @@ constexpr RunShift LaterShift15(double b1, double b2, double b3, double b4, bool
 // bullets and erasures drawn after it; prints nothing and returns false
 // while the text is hidden.
 bool PrintShiftedPage(const PageDescription& page);
+// An upright rule of a text page in the pen in force, from the window's top
+// down to design y `bottom`, at design x moved right by `shift` device
+// pixels (the page's TextShiftX and a band's correction).
+void ShiftedPageRule(double x, double shift, double bottom);
+// The white rectangle (as WhiteRectPx) from the window's top at design x
+// moved right by `shift` device pixels to the design corner (right, bottom):
+// a page's lines taken back before the next are printed.
+void ClearShiftedPage(double x, double shift, double right, double bottom);
 
 // ------------------------------------------------------------ band values
 // A value by the band of ScaleBand12: b1 in device pixels (none on a

@@ -282,7 +282,7 @@ void PerspectiveOfB() {
 
 void FarHorizonPage() {
     using namespace PlanOfAB;
-    WhiteRectPx(0, 0, ScreenWidth, Trunc(200 * Sy()));
+    WhiteToRightEdge(0, 0, 200);
     Text15_10Page3();
 }
 
@@ -462,9 +462,8 @@ void DistanceDelta() {
     using namespace FarHorizon;
     Select(ThinPen(Black));
     Line(d.At(DeltaMark), MovedBy(d.At(DeltaMark), 60, 0));
-    const double x = d.At(DeltaMark).x + Sx(53);
-    Line({x, d.At(DeltaMark).y}, {x, d.At(STurned).y});
-    Line({x, d.At(STurned).y - Sy(15)}, MovedBy(d.XOfYOf(DeltaMark, STurned), 80, -15));
+    Line(MovedBy(d.At(DeltaMark), 53, 0), MovedBy(d.XOfYOf(DeltaMark, STurned), 53, 0));
+    Line(MovedBy(d.XOfYOf(DeltaMark, STurned), 53, -15), MovedBy(d.XOfYOf(DeltaMark, STurned), 80, -15));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {DeltaMark});
     const Pt at = d.XOfYOf(DeltaMark, STurned);
     Labels(F7, {LabelNear(at, 65, -35, "D")});

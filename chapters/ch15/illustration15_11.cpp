@@ -227,11 +227,10 @@ void PerspectivesOverSecondary() {
 
 void HorizonPlane() {
     using namespace TwoViewProblem;
-    const double x = d.At(AxisRight).x - Sx(70);
     const double horizonPlaneY = d.At(HorizonPlaneLevel).y;
     Select(ThinPen(Black));
-    Line({x, d.At(AxisRight).y}, {x, horizonPlaneY});
-    Line({x, d.At(AxisRight).y - Sy(60)}, MovedBy(d.At(AxisRight), -20, -60));
+    Line(MovedBy(d.At(AxisRight), -70, 0), MovedBy(d.XOfYOf(AxisRight, HorizonPlaneLevel), -70, 0));
+    Line(MovedBy(d.At(AxisRight), -70, -60), MovedBy(d.At(AxisRight), -20, -60));
     Select(ThickPen(Black));
     Line({d.At(AxisLeft).x, horizonPlaneY}, {d.At(AxisRight).x, horizonPlaneY});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2Front, Mark1Front});

@@ -231,7 +231,7 @@ void PlanAndHorizon() {
     ComputePerspective();
     const int corners[7] = {CImage, DImage, EImage, FImage, GImage, AImage, BImage};
     for (int i = 0; i < 7; ++i) PerspectiveFigure[i] = PixelPoint(d.At(corners[i]));
-    WhiteRectPx(0, 0, ScreenWidth, Trunc(480 * Sy()));
+    WhiteToRightEdge(0, 0, 480);
     FilledFigure();
     d.Line(ThickPen(Black), KLower, KUpper);
     Line(MovedBy(d.At(HorizonLeft), -10, 0), d.At(HorizonRight));

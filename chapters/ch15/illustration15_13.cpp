@@ -365,7 +365,7 @@ void SquareLinkedToBase() {
     Select(ColorBrush(White));
     const Pt five1Plan = d.At(Five1Plan);
     DrawCircleArcBetweenSlopes(five1Plan.x, five1Plan.y, d.Length(20), 0, -1, FirstToFirst);
-    DrawCircle(five1Plan.x + Sx(41), five1Plan.y - Sy(14), d.Length(2.5));
+    Dot(MovedBy(five1Plan, 41, -14), 2.5);
     Select(ThinPen(DarkBlue));
     for (int i : {C, E, Touch4}) Dot(BaseOf(i));
     d.Dots({Touch4, Five1Plan, Touch1OnBase, Touch3OnBase, Touch4OnBase, Five1});
@@ -484,7 +484,7 @@ void HalfPointsOnDiagonals() {
 
 void BaseCleared() {
     using namespace SquarePoints;
-    WhiteRectPx(d.At(HorizonLeft).x, d.At(BaseLevel).y - Sy(3), d.At(HorizonRight).x, d.At(P).y + Sy(2));
+    WhiteRectPx(MovedBy(d.XOfYOf(HorizonLeft, BaseLevel), 0, -3), MovedBy(d.XOfYOf(HorizonRight, P), 0, 2));
     Select(ThickPen(Red));
     d.Line(d.Stored(Five1), DiagonalEnd1);
     d.Line(d.Stored(D), DiagonalEnd2);

@@ -300,7 +300,8 @@ void GridTriangles() {
 }
 
 void PictureCleared() {
-    WhiteRectPx(Trunc(d.At(D2).x - Sx(20)), Trunc(d.At(P).y - Sy(20)), ScreenWidth, ScreenHeight);
+    WhiteRectPx(MovedBy(d.XOfYOf(D2, P), -20, -20),
+                {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)});
     Select(ThickPen(Black));
     d.Line(Pt{415, Base}, Pt{785, Base});
     d.Line(HorizonLeft, HorizonRight);

@@ -152,7 +152,7 @@ void ComputeFurtherRadius(int base, double h) {
 }
 
 // ----------------------------------------------------------- figures
-double HalfSquareX() { return d.At(HalfSquareSide).x - Sx(0.5); }
+double HalfSquareX() { return MovedBy(d.At(HalfSquareSide), -0.5, 0).x; }
 
 void HalfCircleOnCE() {
     Select(ThinPen(DarkBlue));
@@ -179,7 +179,7 @@ void GivenRectangle() {
     Select(ThinPen(Black));
     Line(d.At(CentreHeight), MovedBy(d.At(CentreHeight), -30, 0));
     Line(d.At(TopHeight), MovedBy(d.At(TopHeight), -30, 0));
-    Line(MovedBy(d.At(CentreHeight), -25, 0), {d.XOfYOf(CentreHeight, TopHeight).x + Sx(-25), d.At(TopHeight).y});
+    Line(MovedBy(d.At(CentreHeight), -25, 0), MovedBy(d.XOfYOf(CentreHeight, TopHeight), -25, 0));
     Line(MovedBy(d.At(CentreHeight), -25, -30), MovedBy(d.At(CentreHeight), -45, -30));
     Select(ThickPen(DarkBlue));
     const Pt o = d.At(O);
@@ -269,7 +269,7 @@ void EraseLabels(int i, double dx1, double dy1, double dx2, double dy2, std::ini
     for (const LabelInk& l : labels) {
         const Pt off = MovedBy(d.At(i), l.ldx, l.ldy);
         const Pt at = {static_cast<double>(Trunc(off.x)), static_cast<double>(Trunc(off.y))};
-        const PageFont font = {Trunc(Sy(l.h)), Times, l.style};
+        const PageFont font = LabelPageFont(l.h, Times, l.style);
         const InkSpan ink = TextInk(font, at.x, l.text);
         a = {std::min(a.x, ink.left - 1), std::min(a.y, at.y)};
         b = {std::max(b.x, ink.right + 1), std::max(b.y, at.y + font.height + 1)};

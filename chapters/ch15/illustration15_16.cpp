@@ -306,7 +306,8 @@ void Plinth() {
 }
 
 void ResultAlone() {
-    WhiteRectPx(0, Trunc(d.At(HorizonLeft).y - Sy(30)), ScreenWidth, ScreenHeight);
+    WhiteRectPx(MovedBy({0, d.At(HorizonLeft).y}, 0, -30),
+                {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)});
     Facade();
     WallPerspective();
     Results();

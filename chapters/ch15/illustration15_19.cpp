@@ -126,10 +126,10 @@ void PlanAndFrontView() {
     d.Line(T1, E1);
     Select(ThinPen(Black));
     const double x = d.At(C1).x, y0 = d.At(A2).y, y4 = d.At(T2).y;
-    Line({x, y0}, {x + Sx(50), y0});
-    Line(d.At(T2), {x + Sx(50), y4});
-    Line({x + Sx(45), y4}, {x + Sx(45), y0});
-    Line({x + Sx(45), y4 + Sy(75)}, {x + Sx(20), y4 + Sy(75)});
+    Line({x, y0}, MovedBy({x, y0}, 50, 0));
+    Line(d.At(T2), MovedBy({x, y4}, 50, 0));
+    Line(MovedBy({x, y4}, 45, 0), MovedBy({x, y0}, 45, 0));
+    Line(MovedBy({x, y4}, 45, 75), MovedBy({x, y4}, 20, 75));
     SelectTextColour(BlackText);
     const Pt c2 = PointC2(), e2 = E2();
     d.Labels(18, Times, Italic,

@@ -490,7 +490,7 @@ void LinesInParticularPositions() {
                                   {c, -143, "| | P", "0", -142},
                                   {c, -123, "| | P", "1", -112},
                                   {e, -142, "^ P", "1", -131}};
-    const PageFont sign = {Trunc(22 * Sy()), Symbol, Regular}, index = {Trunc(13 * Sy()), Times, Regular};
+    const PageFont sign = LabelPageFont(22, Symbol, Regular), index = LabelPageFont(13, Times, Regular);
     for (const Relation& r : relations) {
         const Pt place = ShiftedBy(r.at, 37, r.dy);
         PrintPiece(sign, place.x, place.y, r.sign);
@@ -549,7 +549,7 @@ void SegmentParallelToPicture() {
     // each subscript after its letter's ink.
     const char* const ratio = "A T : T B = A' T ' : T ' B' = A' T ' : T ' B'";
     Labels(19, Times, Italic, {{0, 0, 50, 450, ratio}});
-    const PageFont letters = {Trunc(19 * Sy()), Times, Italic}, index = {Trunc(13 * Sy()), Times, Regular};
+    const PageFont letters = LabelPageFont(19, Times, Italic), index = LabelPageFont(13, Times, Regular);
     const std::size_t group = std::strlen(ratio) - std::strlen("A' T ' : T ' B'");
     for (std::size_t head : {2, 6, 12, 15})
         PieceAfterHead(letters, DevX(50), ratio, group + head, index, "1", DevY(460), 0.5);

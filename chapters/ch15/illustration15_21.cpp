@@ -265,7 +265,7 @@ void FirstFlightProfile() {
 }
 
 void SchemeCleared() {
-    WhiteRectPx(Dev(0, Y[H0] - 50), LowerRightCorner());
+    WhiteRectPx(d.At(Pt{0, Y[H0] - 50}), LowerRightCorner());
     StaircaseHorizon();
     OuterProfile();
     d.Line(B, C);
@@ -280,7 +280,7 @@ void SchemeCleared() {
 }
 
 void EdgeAF() {
-    WhiteRectPx(Dev(340, 0), {static_cast<double>(ScreenWidth), Sy(280)});
+    WhiteToRightEdge(340, 0, 280);
     d.Line(ThinPen(DarkBlue), A, F);
     d.Line(C, F);
     d.Dots({F}, 3);
@@ -361,7 +361,7 @@ void SecondFlight() {
 }
 
 void TopLandingHK() {
-    WhiteRectPx(Dev(330, 0), {static_cast<double>(ScreenWidth), Sy(240)});
+    WhiteToRightEdge(330, 0, 240);
     d.Line(ThickPen(DarkBlue), H, K);
     // The dots in the construction pen, not the thick one of the edge.
     Select(ThinPen(DarkBlue));
@@ -417,22 +417,19 @@ void WidthOnBaseLine() {
 void WidthRayToL() {
     d.Line(ThinPen(Red), L, WidthOnBase);
     Select(ThinPen(DarkBlue));
-    Dot({d.At(WidthMark).x, d.At(WidthMark).y - 0.5 * Sy()}, 2);
+    Dot(MovedBy(d.At(WidthMark), 0, -0.5), 2);
     d.Dots({L}, 3);
 }
 
 void SecondFlightWidth() {
     Select(ThickPen(DarkBlue));
-    Path({d.At(LandingInner),
-          {d.At(SecondWidthCorner).x, d.At(SecondWidthCorner).y - 0.5 * Sy()},
-          d.At(SecondWidthTop),
-          d.At(K)});
+    Path({d.At(LandingInner), MovedBy(d.At(SecondWidthCorner), 0, -0.5), d.At(SecondWidthTop), d.At(K)});
 }
 
 void WidthRaysWiped() {
     d.Line(ThinPen(White), L, WidthOnBase);
     d.Line(LandingInner, InnerOnBase);
-    Dot({d.At(WidthMark).x, d.At(WidthMark).y - 0.5 * Sy()}, 2);
+    Dot(MovedBy(d.At(WidthMark), 0, -0.5), 2);
     d.Line(ThickPen(White), InnerOnBase, WidthOnBase);
     d.Line(C, InnerOnBase);
     for (int i : {C, InnerOnBase}) Line(MovedBy(d.At(i), 98, -4), MovedBy(d.At(i), 102, 4));

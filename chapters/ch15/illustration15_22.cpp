@@ -340,7 +340,7 @@ void BaseEllipse() {
 }
 
 void BaseRedrawn() {
-    WhiteRectPx(0, Trunc(Sy(Y[HLeft] - 5)), ScreenWidth, ScreenHeight);
+    WhiteToBottomRight(0, Y[HLeft] - 5);
     HorizonAndBaseFrom();
     EqualLengthTicks();
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, Dprime}, 3);
@@ -408,7 +408,7 @@ constexpr Visibility Visible[] = {
 };
 
 void StandingCylinder() {
-    WhiteRectPx(0, Trunc(Sy(Y[HLeft] - 80)), ScreenWidth, ScreenHeight);
+    WhiteToBottomRight(0, Y[HLeft] - 80);
     HorizonAndBaseFrom();
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, Dprime}, 3);
     Select(ThickPen(DarkBlue));
@@ -437,7 +437,7 @@ Pt FrontFootPt() { return d.At(FrontFoot); }
 
 void FrontBaseCircle() {
     ComputeFrontCylinder();
-    WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(Y[HLeft] - 80)));
+    WhiteToRightEdge(0, 0, Y[HLeft] - 80);
     Line(ThickPen(Red), FrontFootPt(), d.At(FrontCentre));
     Select(ThickPen(DarkBlue));
     CylinderCircleArc(FrontCentre, FrontRadius, 0);
@@ -487,7 +487,7 @@ void OutlineGenerators() {
 void FrontCylinderAxis() { d.Line(DashDotPen(Black), FrontCentre, BackCentre); }
 
 void FrontCylinder() {
-    WhiteRectPx(Trunc(Sx(X[P] - 10)), Trunc(Sy(Y[HLeft] - 20)), ScreenWidth, ScreenHeight);
+    WhiteToBottomRight(X[P] - 10, Y[HLeft] - 20);
     HorizonAndBaseFrom(X[P] - 10);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, Dprime}, 3);
     Select(ThickPen(DarkBlue));

@@ -235,7 +235,7 @@ void ConeAndLine() {
     Select(ThickPen(DarkBlue));
     ConeArc(TangentL, TangentR);
     d.Line(T, TangentR);
-    Line(d.At(T), {d.At(TangentL).x - Sx(), d.At(TangentL).y});
+    Line(d.At(T), MovedBy(d.At(TangentL), -1, 0));
     d.Line(C, ConeA1End);
     d.Line(C, ConeAEnd);
     Select(DashedPen(Blue));

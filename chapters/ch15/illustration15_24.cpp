@@ -108,8 +108,8 @@ void ComputeSphere() {
 // The lower end of the vertical carrying the true radius of the sections
 // at f R (f R right of TrueCentre), and its upper end on the horizontal
 // radius from TrueCentre to TrueEnd.
-Pt TrueTop(double f) { return Dev(X[TrueCentre] + f * R, Y[TrueCentre]); }
-Pt TrueFoot(double f) { return Dev(X[TrueCentre] + f * R, Y[TrueCentre] + TrueRadius(f)); }
+Pt TrueTop(double f) { return scaled.At(Pt{X[TrueCentre] + f * R, Y[TrueCentre]}); }
+Pt TrueFoot(double f) { return scaled.At(Pt{X[TrueCentre] + f * R, Y[TrueCentre] + TrueRadius(f)}); }
 
 // ------------------------------------------------------------ drawing
 // Marks: given points blue (ThinPen(DarkBlue) on ColorBrush(DarkBlue)), constructed ones
@@ -325,7 +325,7 @@ void ThreeQuarterSectionRadii() {
 }
 
 void ThreeQuarterSectionCircles() {
-    // Circles in device pixels, radius rho times ScaleY, until step 18
+    // Circles about their centres' pixels, radius rho scaled, until step 18
     // redraws them as the design circles the others are.
     Select(ThickPen(DarkGreen));
     for (int c : {CentreFrontThreeQuarters, CentreBackThreeQuarters}) EllipseOutline(d.XOfYOf(c, c), d.Length(Rho[c]));
@@ -513,7 +513,7 @@ void ComputeSection(double sectionY, double e1, double e2) {
 }
 
 // A point of the picture plane's trace.
-Pt PictureTraceAt(double y) { return Dev(V.trace, y); }
+Pt PictureTraceAt(double y) { return scaled.At(Pt{V.trace, y}); }
 
 // The two branches of a parabola of 802 points (design units), each from
 // the vertex on.
@@ -528,9 +528,7 @@ void ContourParabola(Pen pen) {
 }
 // Half (1 the upper, 2 the lower) or the whole (0) of an ellipse of design
 // semi-axes about a design point.
-void EllipseAbout(double x, double y, double a, double b, int which) {
-    DrawEllipseArcBetweenSlopes(Sx(x), Sy(y), d.Length(a), d.Length(b), 0, 0, which);
-}
+void EllipseAbout(double x, double y, double a, double b, int which) { scaled.EllipseArc({x, y}, a, b, 0, 0, which); }
 void BaseEllipseHalf(int which) { EllipseAbout(X[BaseCentre], Y[BaseCentre], Pic.a, Pic.b, which); }
 // The italic labels of the stage (17 high unless given).
 // Where the plan's principal ray meets the picture plane's trace.
@@ -544,7 +542,7 @@ void ParaboloidGiven() {
     Line(d.At(GroundLeft), MovedBy(d.At(GroundRight), 20, 0));
     d.Line(Pt{V.trace, Y[Vertex] + 15}, Pt{V.trace + 25, Y[Vertex] + 15});
     Select(DashDotPen(Black));
-    Line(MovedBy(d.At(Vertex), 0, -10), Dev(X[Vertex], Y[PlanCentre] + V.L + 10));
+    Line(MovedBy(d.At(Vertex), 0, -10), scaled.At(Pt{X[Vertex], Y[PlanCentre] + V.L + 10}));
     d.Line(Pt{X[PlanCentre] - V.L - 10, Y[PlanCentre]}, Pt{X[PlanCentre] + V.L + 10, Y[PlanCentre]});
     d.Line(ThinPen(DarkGreen), S1, S2);
     Select(ThickPen(DarkBlue));
@@ -590,7 +588,7 @@ void HorizonAndDistancePoints() {
     Tick(PicturePrincipalRayTick(), 58, -5, 62, 5);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureP, PictureD, PictureDBar}, 3);
     Labels(17, Italic,
-           {LabelNear(Dev(775, Y[HRight]), 0, -15, "h"), LabelNear(Dev(775, Y[KStart]), 0, 4, "k"),
+           {LabelNear(scaled.At(Pt{775, Y[HRight]}), 0, -15, "h"), LabelNear(scaled.At(Pt{775, Y[KStart]}), 0, 4, "k"),
             LabelNear(d.At(PictureP), 4, -18, "P"), LabelNear(d.At(PictureD), -6, -19, "D"),
             LabelNear(d.At(PictureDBar), 3, -19, "D")});
 }
@@ -598,7 +596,8 @@ void HorizonAndDistancePoints() {
 void SquareInPlan() {
     Select(ThinPen(DarkBlue));
     const double y3 = Y[PlanCentre], x3 = X[PlanCentre], l = V.L;
-    Path({PictureTraceAt(y3 + l), Dev(x3 - l, y3 + l), Dev(x3 - l, y3 - l), PictureTraceAt(y3 - l)});
+    Path(
+        {PictureTraceAt(y3 + l), scaled.At(Pt{x3 - l, y3 + l}), scaled.At(Pt{x3 - l, y3 - l}), PictureTraceAt(y3 - l)});
     Dots(ThinPen(DarkBlue), ColorBrush(White),
          {d.At(Corner1), d.At(Corner2), PictureTraceAt(y3 + l), PictureTraceAt(y3 - l)}, 2.5);
     Labels(15, Regular,
@@ -642,7 +641,7 @@ void BaseEllipse() {
     Select(ThinPen(Red));
     EllipseAbout(X[PictureP] + 0.5, Y[BaseCentre], Pic.a, Pic.b, 0);
     Dots(ThinPen(Red), ColorBrush(Red),
-         {d.XOfYOf(Side4, BaseCentre), Dev(X[Side3] + 0.5, Y[BaseCentre]), d.XOfYOf(PictureP, FarLeft),
+         {d.XOfYOf(Side4, BaseCentre), scaled.At(Pt{X[Side3] + 0.5, Y[BaseCentre]}), d.XOfYOf(PictureP, FarLeft),
           d.XOfYOf(PictureP, KStart), d.XOfYOf(PictureP, BaseCentre)},
          1.6);
 }
@@ -686,8 +685,8 @@ void ParaboloidEnlarged() {
     ComputeParaboloid(2.5);
     WhiteToBottomRight(400, 300);
     Select(ThinPen(Black));
-    Line(Dev(X[PictureD] + 20, Y[KStart]), {static_cast<double>(ScreenWidth), d.At(KStart).y});
-    Line(Dev(X[PictureD] - 7, Y[HRight]), {static_cast<double>(ScreenWidth), d.At(HRight).y});
+    Line(scaled.At(Pt{X[PictureD] + 20, Y[KStart]}), {static_cast<double>(ScreenWidth), d.At(KStart).y});
+    Line(scaled.At(Pt{X[PictureD] - 7, Y[HRight]}), {static_cast<double>(ScreenWidth), d.At(HRight).y});
     Select(DashedPen(Blue));
     BaseEllipseHalf(1);
     d.Line(DashDotPen(Black), SquareCentre, Apex);
@@ -704,8 +703,8 @@ void ParaboloidEnlarged() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Corner1, Corner2, Side3, Side4}, 2);
     Labels(17, Italic,
            {LabelNear(d.At(PictureP), 5, -18, "P"), LabelNear(d.At(PictureD), -2, -19, "D"),
-            LabelNear(d.XOfYOf(PictureP, Apex), -3, -20, "A"), LabelNear(Dev(780, Y[KStart]), 0, 4, "k"),
-            LabelNear(Dev(780, Y[HRight]), 0, -18, "h"), LabelNear(Dev(700, Y[Apex]), 0, 20, "M")});
+            LabelNear(d.XOfYOf(PictureP, Apex), -3, -20, "A"), LabelNear(scaled.At(Pt{780, Y[KStart]}), 0, 4, "k"),
+            LabelNear(scaled.At(Pt{780, Y[HRight]}), 0, -18, "h"), LabelNear(scaled.At(Pt{700, Y[Apex]}), 0, 20, "M")});
     d.Labels(15, Times, Regular,
              {{Corner1, -3, 4, "1"}, {Corner2, -3, 4, "2"}, {Side3, -4, 4, "3"}, {Side4, -4, 4, "4"}});
     scaled.Labels(17, Times, Regular, {{Pt{715, Y[Apex]}, 0, 20, "( 2 : 1 )"}});
@@ -756,7 +755,7 @@ void SectionDepthInFront() {
     Select(ThinPen(Red));
     scaled.Line(S2, SectionLeft);
     scaled.Line(S2, SectionRight);
-    Line(scaled.At(S2), Dev(X[Vertex], Y[SectionLeft]));
+    Line(scaled.At(S2), scaled.At(Pt{X[Vertex], Y[SectionLeft]}));
     Dots(ThinPen(Red), ColorBrush(Red), {scaled.At(SectionLeftOnTrace), scaled.At(SectionRightOnTrace)}, 2);
     const double x = X[SectionTraceNear], y = Y[SectionLeftOnTrace];
     Select(ThinPen(Black));

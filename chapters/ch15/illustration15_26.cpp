@@ -194,7 +194,7 @@ void HeightLinesWiped() {
 }
 
 void DistancePointDPrime() {
-    WhiteRectPx(0, 0, ScreenWidth, Trunc(130 * ScaleY));
+    WhiteToRightEdge(0, 0, 130);
     Select(ThinPen(Black));
     Line(MovedBy(d.At(HalfPD), 2, 5), MovedBy(d.At(HalfPD), -2, -5));
     Line(MovedBy(d.At(HalfPDPrime), 5, 2), MovedBy(d.At(HalfPDPrime), -5, -2));
@@ -270,7 +270,7 @@ void FiveUnitsHigher() {
 }
 
 void LastPage() {
-    WhiteRectPx(Trunc(300 * ScaleX), 0, ScreenWidth, Trunc(150 * ScaleY));
+    WhiteToRightEdge(300, 0, 150);
     Text15_26Page5();
 }
 

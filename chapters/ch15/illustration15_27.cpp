@@ -145,7 +145,7 @@ Pt PointP() { return d.XOfYOf(P1, HorizonStart); }
 
 // The right part of the text band, where each new page of the right
 // column goes (blanked also while the text is hidden).
-void BlankRightPart() { WhiteRectPx(Trunc(Sx(370)), 0, ScreenWidth, Trunc(Sy(150))); }
+void BlankRightPart() { WhiteToRightEdge(370, 0, 150); }
 
 // The given figure: horizon, vanishing points, the quadrilateral and the
 // plan filled pale green.
@@ -186,7 +186,7 @@ void SquareGiven() {
 }
 
 void HorizonPoint1() {
-    if (!SquareTask()) WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(130)));
+    if (!SquareTask()) WhiteToRightEdge(0, 0, 130);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     d.Line(E, One);

@@ -235,7 +235,7 @@ void PlanFrontal() {
 // The band above the base is painted over and its perspective drawn again
 // without K, 2, 3 and their lines.
 void PerspectiveRedrawn() {
-    WhiteRectPx(0, 0, ScreenWidth, Trunc(d.At(E).y + Sy(10)));
+    WhiteRectPx({0, 0}, {static_cast<double>(ScreenWidth), MovedBy(d.At(E), 0, 10).y});
     LineAcross(ThinPen(Black), d.At(O).y);
     BaseRays();
     d.Line(E, One);
@@ -447,8 +447,7 @@ void Facade() {
 }
 
 void FacadeOverPlan() {
-    WhiteRectPx(Trunc(d.At(A1).x - Sx(5)), Trunc(d.At(A1).y - Sy(5)), Trunc(d.At(C1).x + Sx(5)),
-                Trunc(d.At(C1).y + Sy(5)));
+    WhiteRectPx(MovedBy(d.At(A1), -5, -5), MovedBy(d.At(C1), 5, 5));
     Facade();
 }
 
@@ -530,7 +529,7 @@ void ComputeElement() {
 Pt OnK(int i) { return d.XOfYOf(i, Eight); }
 Pt ScaleTop() { return d.XOfYOf(COnBase, HeightOnBase); }
 Pt ScaleMark(int i) { return d.XOfYOf(COnBase, i); }
-Pt LineEnd() { return {d.At(CPlus).x + Sx(35), 0}; }
+Pt LineEnd() { return {MovedBy(d.At(CPlus), 35, 0).x, 0}; }
 
 // h and k from the left edge to 35 beyond C+.
 void HorizonAndBaseLines() {
@@ -642,7 +641,10 @@ void HeightsOnCorner() {
 
 // The construction left of the facade painted over: the facade and the
 // page stay.
-void WipeLeftPart() { WhiteRectPx(0, Trunc(d.At(FacadeH).y - Sy(23)), Trunc(d.At(FacadeE).x - Sx(8)), ScreenHeight); }
+void WipeLeftPart() {
+    WhiteRectPx(MovedBy({0, d.At(FacadeH).y}, 0, -23),
+                {MovedBy(d.At(FacadeE), -8, 0).x, static_cast<double>(ScreenHeight)});
+}
 
 void LeftPartRedrawn() {
     WipeLeftPart();

@@ -153,9 +153,9 @@ void TraceAxisAndLines() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     d.Line(TraceStart, TraceEnd);
-    const double axisY = d.At(GFront).y - Sy(1);
-    Line({Sx(5), axisY}, {d.At(GFront).x, axisY});
-    Line({d.At(CFront).x, axisY}, {d.At(CFront).x + Sx(70), axisY});
+    const double axisY = MovedBy(d.At(GFront), 0, -1).y;
+    Line(MovedBy({0, axisY}, 5, 0), {d.At(GFront).x, axisY});
+    Line({d.At(CFront).x, axisY}, MovedBy({d.At(CFront).x, axisY}, 70, 0));
     LineToRightEdge(d.At(BaseStart));
     LineToRightEdge(d.At(HorizonStart));
     RightAngleSign({d.At(SignOnTrace), d.At(SignCorner), d.At(SignOnRay), d.At(SignDot)}, d.Length(2));

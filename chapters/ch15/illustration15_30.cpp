@@ -294,7 +294,7 @@ void AngleGiven() {
     ComputeAngle();
     ClearScreen();
     Select(ThinPen(Black));
-    Line({0, d.At(P2).y}, {Sx(500), d.At(P2).y});
+    Line({0, d.At(P2).y}, MovedBy({0, d.At(P2).y}, 500, 0));
     DrawArc(CurveBox::AboutDevice(d.At(A12), d.Length(AngleArcRadius), d.Length(AngleArcRadius)), d.At(AngleArcPlanC),
             d.At(AngleArcPlanB));
     DrawArc(CurveBox::AboutDevice(d.At(A2), d.Length(AngleArcRadius), d.Length(AngleArcRadius)), d.At(AngleArcC),
@@ -348,7 +348,7 @@ void AnglePlane() {
 }
 
 void VanishingLineOfPlane() {
-    WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(170)));
+    WhiteToRightEdge(0, 0, 170);
     Select(ThinPen(DarkBlue));
     Line(d.At(B12), E1());
     Line(d.At(C12), F1());
@@ -468,7 +468,7 @@ Pt PointU3() { return d.XOfYOf(P3, DU); }
 void SquareSideGiven() {
     ComputeSquare();
     ClearScreen();
-    Line(ThinPen(Black), {0, PointP3().y}, {Sx(560), PointP3().y});
+    Line(ThinPen(Black), {0, PointP3().y}, MovedBy({0, PointP3().y}, 560, 0));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointP3(), PointD3()}, MarkR);
     d.Line(ThickPen(DarkBlue), A3, B3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A3, B3}, MarkR);

@@ -267,9 +267,9 @@ Pt OnTop(int i) { return d.XOfYOf(i, TopLevel); }
 // The half circle on GH (its upper half) and the half-rectangle round it.
 void HalfCircleOnGH() {
     const Pt g = PointG(), h = PointH();
-    DrawArc(CurveBox::Pixels(Trunc(g.x + Sx(0.5)), Trunc(d.At(TopLevel).y), Trunc(h.x + Sx(0.5)),
-                             Trunc(d.At(CentreRayOnGH).y + Sy(ShiftedRadius))),
-            h, g);
+    const POINT topLeft = PixelPoint(MovedBy({g.x, d.At(TopLevel).y}, 0.5, 0));
+    const POINT bottomRight = PixelPoint(MovedBy({h.x, d.At(CentreRayOnGH).y}, 0.5, ShiftedRadius));
+    DrawArc(CurveBox::Pixels(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y), h, g);
 }
 void HalfRectangleOnGH() {
     const Pt g = Half(PointG()), h = Half(PointH());
@@ -319,8 +319,7 @@ void DistancePointD() {
 void CentreO() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(d.At(O).x + Sx(-2)), Trunc(d.At(O).y + Sy(3)), Trunc(d.At(O).x + Sx(2)),
-                  Trunc(d.At(O).y + Sy(20)));
+    d.RectangleAbout(d.Stored(O), -2, 3, 2, 20);
     Select(ThinPen(DarkBlue));
     Line(PointE(), d.At(B));
     d.Dots({O}, MarkR);
@@ -344,11 +343,12 @@ void HalfCircleOnAE() {
     Line(DashDotPen(Black), ShiftedBy(HalfCentre(), 0, 20), ShiftedBy(d.XOfYOf(P, Corner), 0, 10));
     UseBlue();
     const Pt a = PointA(), e = PointE(), n = PointN(), t = PointT();
-    DrawArc(CurveBox::Pixels(Trunc(a.x + Sx(0.5)), Trunc(a.y - Sy(Radius)), Trunc(e.x + Sx(0.5)), Trunc(n.y)), a, e);
+    const POINT topLeft = PixelPoint(MovedBy(a, 0.5, -Radius)), bottomRight = PixelPoint(MovedBy({e.x, n.y}, 0.5, 0));
+    DrawArc(CurveBox::Pixels(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y), a, e);
     Path({Half(a), Half(t), Half(n), Half(e)});
     Dots({d.At(O), One(), Two()}, MarkR);
     Labels(18, Italic, {LabelNear(t, -6, 4, "T"), LabelNear(n, -6, 4, "N")});
-    WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(110)));
+    WhiteToRightEdge(0, 0, 110);
     Text15_31Page2();
 }
 
@@ -468,7 +468,7 @@ void ShiftedFrontSide() {
     Line(ThinPen(DarkBlue), PointK(), PointP());
     Line(PointM(), PointP());
     d.Labels(18, Times, Italic, {{K, -6, 4, "K"}, {M, -6, 4, "M"}});
-    WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(170)));
+    WhiteToRightEdge(0, 0, 170);
     Text15_31Page3();
 }
 

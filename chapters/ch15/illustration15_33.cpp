@@ -347,7 +347,7 @@ Pt Foot1() {
     return d.XOfYOf(Point1, P);
 }
 // The horizon of problems 2 and 3, from the left edge to design x 600.
-void ShortHorizon(double y) { Line(ThinPen(Black), {0, y}, {Sx(600), y}); }
+void ShortHorizon(double y) { Line(ThinPen(Black), {0, y}, MovedBy({0, y}, 600, 0)); }
 
 void Problem2Given() {
     using namespace Problem2;

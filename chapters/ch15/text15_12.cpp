@@ -5,12 +5,13 @@
 
 namespace {
 
-// Bullets before the rules: white discs of radius 4 (times ScaleY) in
+// Bullets before the rules: white discs of radius 4 design units in
 // ThinPen(DarkBlue) at design points, x shifted with the page (both left selected).
 void Bullets(std::initializer_list<Pt> at) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (const Pt& p : at) DrawCircle(Sx(p.x) + TextShiftX, Sy(p.y), Sy(4));
+    const Drawing page(DesignUnits);
+    for (const Pt& p : at) Dot(MovedByPixels(page.At(p), TextShiftX, 0), 4);
 }
 
 // clang-format off
@@ -94,8 +95,8 @@ MORLIN_PAGE("15.12", Page4);
 
 void Text15_12Page1() {
     if (!PrintShiftedPage(Page1)) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(Sx(440), Sy(155), Sx(800), Sy(155));
+    const Drawing page(DesignUnits);
+    page.Line(ThinPen(DarkBlue), Pt{440, 155}, Pt{800, 155});
     Bullets({{445, 172}, {445, 212}, {445, 252}});
 }
 
@@ -108,6 +109,6 @@ void Text15_12Page3() { PrintShiftedPage(Page3); }
 
 // Blanks the text band of pages 2 and 3 first, also while the text is hidden.
 void Text15_12Page4() {
-    WhiteRectPx(Trunc(300 * Sx()), 0, Trunc(800 * Sx()), Trunc(160 * Sy()));
+    WhiteRect(300, 0, 800, 160);
     PrintShiftedPage(Page4);
 }

@@ -122,7 +122,8 @@ MORLIN_PAGE("15.13", Page6);
 // The white rectangle over the top right text band, x from the page's
 // shift in force.
 void EraseTextBand() {
-    WhiteRectPx(Trunc(400 * Sx() + TextShiftX), 0, Trunc(800 * Sx() + TextShiftX), Trunc(180 * Sy()));
+    const Drawing page(DesignUnits);
+    WhiteRectPx(MovedByPixels(page.At(Pt{400, 0}), TextShiftX, 0), MovedByPixels(page.At(Pt{800, 180}), TextShiftX, 0));
 }
 
 }  // namespace
@@ -136,9 +137,8 @@ void Text15_13Page4() {
     // The rule left of the text, moved as the page's letters are in the
     // smaller bands.
     const BandValues rule = {-20, -10, 0, 0};
-    const double x = 398 * Sx() + TextShiftX + rule.Pixels();
     Select(ThinPen(DarkBlue));
-    DrawLine(x, 0, x, Sy(140));
+    ShiftedPageRule(398, TextShiftX + rule.Pixels(), 140);
 }
 
 // Erases page 4's text first, also while the text is hidden, with the

@@ -8,9 +8,8 @@ namespace {
 // A vertical rule in ThinPen(DarkBlue) (left selected) at design x, moved with the
 // page, from the top down to design y.
 void ShiftedRule(double x, const BandValues& correction, double y) {
-    const double at = x * Sx() + TextShiftX + correction.Pixels();
     Select(ThinPen(DarkBlue));
-    DrawLine(at, 0, at, Sy(y));
+    ShiftedPageRule(x, TextShiftX + correction.Pixels(), y);
 }
 
 // clang-format off
@@ -97,7 +96,7 @@ void Text15_14Page2() {
 void Text15_14Page3() {
     if (TextHidden) return;
     TextShiftX = Trunc(Page3.flowShift.Pixels());
-    WhiteRectPx(Trunc(405 * Sx() + TextShiftX), 0, Trunc(800 * Sx()), Trunc(100 * Sy()));
+    ClearShiftedPage(405, TextShiftX, 800, 100);
     PrintShiftedPage(Page3);
 }
 

@@ -144,8 +144,7 @@ MORLIN_PAGE("15.15", Page7);
 // Pages 3 to 7 first whiten the right text area down to design y bottom,
 // from the rule on, with the page's own shift.
 void WhitenPrevious(const PageDescription& page, double bottom) {
-    const int shift = Trunc(page.flowShift.Pixels());
-    WhiteRectPx(Trunc(403 * Sx() + shift), 0, Trunc(800 * Sx()), Trunc(bottom * Sy()));
+    ClearShiftedPage(403, Trunc(page.flowShift.Pixels()), 800, bottom);
 }
 
 }  // namespace
@@ -155,9 +154,8 @@ void Text15_15Page1() { PrintShiftedPage(Page1); }
 void Text15_15Page2() {
     if (!PrintShiftedPage(Page2)) return;
     const BandValues w = {-10, -3, 0, 0};
-    const double x = 398 * Sx() + TextShiftX + w.Pixels();
     Select(ThinPen(DarkBlue));
-    DrawLine(x, 0, x, Sy(140));
+    ShiftedPageRule(398, TextShiftX + w.Pixels(), 140);
 }
 
 void Text15_15Page3() {

@@ -64,7 +64,6 @@ void Text15_16Page2() { PrintShiftedPage(Page2); }
 void Text15_16Page3() {
     if (!PrintShiftedPage(Page3)) return;
     const BandValues w = {-5, -5, 0, 0};
-    const double x = 435 * Sx() + TextShiftX + w.Pixels();
     Select(ThinPen(DarkBlue));
-    DrawLine(x, 0, x, Sy(180));
+    ShiftedPageRule(435, TextShiftX + w.Pixels(), 180);
 }

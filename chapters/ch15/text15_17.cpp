@@ -7,9 +7,8 @@ namespace {
 // The rule right of the left column, moved with the page (ThinPen(DarkBlue) left
 // selected).
 void ColumnRule() {
-    const double x = Trunc(435 * Sx() + TextShiftX);
     Select(ThinPen(DarkBlue));
-    DrawLine(x, 0, x, Sy(180));
+    ShiftedPageRule(435, TextShiftX, 180);
 }
 
 // clang-format off

@@ -62,7 +62,6 @@ void Text15_23Page1() { PrintPage(Page1); }
 void Text15_23Page2() {
     if (!PrintPage(Page2)) return;
     // The rule between the two pages, five units left in the second band.
-    const double x = 400 * Sx() + (ScaleBand12() == 2 ? -5 * Sx() : 0.0);
     Select(ThinPen(DarkBlue));
-    DrawLine(x, 0, x, 200 * Sy());
+    ShiftedPageRule(ScaleBand12() == 2 ? 395 : 400, 0, 200);
 }

@@ -183,10 +183,8 @@ void Text15_25Page1() {
     // of the left column: 14 pixels left up to ScaleY 1.2, 5 units left
     // above 1.2, none above 1.5.
     const int band = ScaleBand12();
-    const double h = band == 1 ? -14.0 : band == 2 ? -5 * Sx() : 0.0;
-    const double x = 433 * Sx() + Trunc(Page1.shift.Pixels()) + h;
     Select(ThinPen(DarkBlue));
-    DrawLine(x, 0, x, 240 * Sy());
+    ShiftedPageRule(band == 2 ? 428 : 433, Trunc(Page1.shift.Pixels()) + (band == 1 ? -14 : 0), 240);
 }
 void Text15_25Page2() { PrintPage(Page2); }
 void Text15_25Page3() { PrintPage(Page3); }

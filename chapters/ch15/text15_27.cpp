@@ -11,20 +11,18 @@ namespace {
 constexpr Pen RulePen = ThinPen(DarkBlue);
 
 // The vertical rule right of the left column, from y 0 to bottom (design),
-// at design x moved by the page's shift and a correction (device pixels);
-// ThinPen(DarkBlue) stays selected.
-void ColumnRule(double x, double correction, double bottom) {
-    const double at = Trunc(Sx(x) + TextShiftX + correction);
+// at design x moved by the page's shift; ThinPen(DarkBlue) stays selected.
+void ColumnRule(double x, double bottom) {
     Select(RulePen);
-    DrawLine(at, 0, at, Trunc(Sy(bottom)));
+    ShiftedPageRule(x, TextShiftX, bottom);
 }
 
-// A correction by the band of ScaleBand12, in design units times ScaleX.
+// A correction by the band of ScaleBand12, in design units.
 double BandCorrection(double b2, double b3, double b4) {
     switch (ScaleBand12()) {
-    case 2: return b2 * Sx();
-    case 3: return b3 * Sx();
-    case 4: return b4 * Sx();
+    case 2: return b2;
+    case 3: return b3;
+    case 4: return b4;
     default: return 0;
     }
 }
@@ -370,7 +368,7 @@ MORLIN_PAGE("15.27", Page14);
 
 void Text15_27Page1() {
     if (!PrintShiftedPage(Page1)) return;
-    ColumnRule(433, 0, 120);
+    ColumnRule(433, 120);
 }
 
 void Text15_27Page2() { PrintShiftedPage(Page2); }
@@ -380,7 +378,7 @@ void Text15_27Page3() {
     // Between 1.2 and 1.5 the rule stands at 369, left of the blank that
     // the right column's pages are printed into (from 370), so that it is
     // never wiped; above 1.5 it moves right with the page.
-    ColumnRule(371, BandCorrection(-2, 7, 5), 120);
+    ColumnRule(371 + BandCorrection(-2, 7, 5), 120);
 }
 
 void Text15_27Page4() { PrintShiftedPage(Page4); }
@@ -393,7 +391,7 @@ void Text15_27Page10() { PrintShiftedPage(Page10); }
 
 void Text15_27Page11() {
     if (!PrintShiftedPage(Page11)) return;
-    ColumnRule(360, BandCorrection(0, 4, 8), 125);
+    ColumnRule(360 + BandCorrection(0, 4, 8), 125);
 }
 
 void Text15_27Page12() { PrintShiftedPage(Page12); }

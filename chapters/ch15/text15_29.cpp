@@ -9,9 +9,9 @@ namespace {
 // TextScaleY; the lines 5 pixels right up to 1.2, then 0 and -8 times
 // ScaleX.
 
-// 0, or 5 times ScaleX above ScaleY 1.5: the correction of the left
+// 0, or 5 design units above ScaleY 1.5: the correction of the left
 // column's separator.
-double SeparatorCorrection() { return ScaleY > 1.5 ? 5 * Sx() : 0.0; }
+double SeparatorCorrection() { return ScaleAbove(1.5) ? 5 : 0; }
 
 // clang-format off
 const RunLine Page1Runs[] = {
@@ -82,8 +82,8 @@ MORLIN_PAGE("15.29", Page3);
 
 void Text15_29Page1() {
     if (!PrintShiftedPage(Page1)) return;
-    const double x = Trunc(Sx(390) + TextShiftX + SeparatorCorrection());
-    Line(ThinPen(DarkBlue), {x, 0}, {x, Sy(120)});
+    Select(ThinPen(DarkBlue));
+    ShiftedPageRule(390 + SeparatorCorrection(), TextShiftX, 120);
 }
 
 void Text15_29Page2() { PrintShiftedPage(Page2); }

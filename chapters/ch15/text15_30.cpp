@@ -12,10 +12,10 @@ namespace {
 // A corner panel's border in ThinPen(DarkBlue) (left selected): from the left
 // edge along design y to design x (moved as the page's lines), then up to
 // the top.
-void CornerBorder(double x, double y, double correction) {
-    const double right = Trunc(Sx(x) + TextShiftX + correction), bottom = Trunc(Sy(y));
-    const double left = Trunc(TextShiftX);
-    Path(ThinPen(DarkBlue), {{left, bottom}, {right, bottom}, {right, 0}});
+void CornerBorder(double x, double y) {
+    const Drawing page(DesignUnits);
+    const auto shifted = [&](Pt p) { return MovedByPixels(page.At(p), TextShiftX, 0); };
+    Path(ThinPen(DarkBlue), {shifted({0, y}), shifted({x, y}), shifted({x, 0})});
 }
 
 // clang-format off
@@ -177,8 +177,8 @@ void Text15_30Page3() { PrintShiftedPage(Page3); }
 
 void Text15_30Page4() {
     if (!PrintShiftedPage(Page4)) return;
-    const double correction = ScaleY > 1.65 ? 7 * Sx() : ScaleY > 1.5 ? 5 * Sx() : 0.0;
-    CornerBorder(405, 35, correction);
+    // 7 units right above ScaleY 1.65, 5 above 1.5.
+    CornerBorder(405 + (ScaleAbove(1.65) ? 7 : ScaleAbove(1.5) ? 5 : 0), 35);
 }
 
 void Text15_30Page5() { PrintShiftedPage(Page5); }
@@ -186,7 +186,7 @@ void Text15_30Page6() { PrintShiftedPage(Page6); }
 
 void Text15_30Page7() {
     if (!PrintShiftedPage(Page7)) return;
-    CornerBorder(450, 55, ScaleY > 1.5 ? 5 * Sx() : 0.0);
+    CornerBorder(450 + (ScaleAbove(1.5) ? 5 : 0), 55);
 }
 
 void Text15_30Page8() { PrintShiftedPage(Page8); }

@@ -129,8 +129,8 @@ void Text15_33Page1() { PrintPage(Sheet1); }
 void Text15_33Page2() {
     if (!PrintPage(Sheet2)) return;
     TextShiftX = Trunc(Shift.Pixels());
-    Select(ThinPen(DarkBlue));
-    DrawLine(0, Sy(50), Sx(200) + TextShiftX, Sy(50));
+    const Drawing page(DesignUnits);
+    Line(ThinPen(DarkBlue), page.At(Pt{0, 50}), MovedByPixels(page.At(Pt{200, 50}), TextShiftX, 0));
 }
 
 void Text15_33Page3() { PrintPage(Sheet3); }
@@ -138,8 +138,8 @@ void Text15_33Page3() { PrintPage(Sheet3); }
 // The statement closed by a blue line across the window.
 void Text15_33Page4() {
     if (!PrintPage(Sheet4)) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(0, Sy(50), Sx(800), Sy(50));
+    const Drawing page(DesignUnits);
+    page.Line(ThinPen(DarkBlue), Pt{0, 50}, Pt{800, 50});
 }
 
 void Text15_33Page5() { PrintPage(Sheet5); }
@@ -149,9 +149,9 @@ void Text15_33Page5() { PrintPage(Sheet5); }
 void Text15_33Page6() {
     if (!PrintPage(Sheet6)) return;
     TextShiftX = Trunc(Shift.Pixels());
-    const double x = Sx(248) + TextShiftX;
-    Select(ThinPen(DarkBlue));
-    Path({{0, Sy(52)}, {x, Sy(52)}, {x, Sy(33)}, {Sx(800), Sy(33)}});
+    const Drawing page(DesignUnits);
+    Path(ThinPen(DarkBlue), {page.At(Pt{0, 52}), MovedByPixels(page.At(Pt{248, 52}), TextShiftX, 0),
+                             MovedByPixels(page.At(Pt{248, 33}), TextShiftX, 0), page.At(Pt{800, 33})});
 }
 
 void Text15_33Page7() { PrintPage(Sheet7); }

@@ -11,7 +11,8 @@ constexpr COLORREF RemarkRed = CrimsonText;
 // right edge and beyond, shifted as the page's lines.
 void SolutionRule(double x, double y) {
     const double shift = Shift.Pixels();
-    Line(ThinPen(DarkBlue), {Sx(x) + shift, Sy(y)}, {Sx(800) + shift, Sy(y)});
+    const Drawing page(DesignUnits);
+    Line(ThinPen(DarkBlue), MovedByPixels(page.At(Pt{x, y}), shift, 0), MovedByPixels(page.At(Pt{800, y}), shift, 0));
 }
 
 // clang-format off

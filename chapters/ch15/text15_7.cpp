@@ -96,7 +96,7 @@ MORLIN_PAGE("15.7", Page3);
 void Text15_7Page1() { PrintPage(Page1); }
 void Text15_7Page2() {
     if (!PrintPage(Page2)) return;
-    const double x = Sx(435) + SeparatorShift.Pixels();
-    Line(ThinPen(DarkBlue), {x, 0}, {x, Sy(150)});
+    Select(ThinPen(DarkBlue));
+    ShiftedPageRule(435, SeparatorShift.Pixels(), 150);
 }
 void Text15_7Page3() { PrintPage(Page3); }

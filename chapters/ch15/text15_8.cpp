@@ -158,7 +158,8 @@ MORLIN_PAGE("15.8", Page8);
 
 void Text15_8Page1() {
     if (TextHidden) return;
-    Line(ThinPen(DarkBlue), Dev(435, 152), Dev(800, 152));
+    const Drawing page(DesignUnits);
+    page.Line(ThinPen(DarkBlue), Pt{435, 152}, Pt{800, 152});
     PrintPage(Page1);
 }
 void Text15_8Page2() { PrintPage(Page2); }
