@@ -1,4 +1,5 @@
 #include "kit/signs.h"
+#include "kit/drawing.h"
 
 #include "kit/device.h"
 #include "kit/globals.h"
@@ -41,6 +42,12 @@ void DrawBox(int x, int y, int w, int h, int dx, int dy) {
     const POINT side[4] = {{x + w, y}, {x + w + dx, y - dy}, {x + w + dx, y + h - dy}, {x + w, y + h}};
     Select(BoxSideBrush);
     Polygon(ScreenDC, side, 4);
+}
+
+void DrawBox(const Drawing& view, Pt corner, double w, double h, double dx, double dy) {
+    const POINT at = view.PixelPoint(corner);
+    const Pt front = view.Radii(w, h), depth = view.Radii(dx, dy);
+    DrawBox(at.x, at.y, Trunc(front.x), Trunc(front.y), Trunc(depth.x), Trunc(depth.y));
 }
 
 void DrawCircleNeedle(double cx, double cy, double r, double k, int side) {

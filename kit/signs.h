@@ -4,6 +4,9 @@
 #include <array>
 
 #include "kit/palette.h"
+#include "kit/point.h"
+
+class Drawing;
 
 void DrawAngleSign(float x, float y, float s);
 void DrawPerpSign(float x, float y, float s);
@@ -16,6 +19,10 @@ void DrawTriangleSign(POINT at, double size);
 // ThickPen(White) erases a tick.
 void DrawCheckMark(int x, int y, double s, Pen pen);
 void DrawBox(int x, int y, int w, int h, int dx, int dy);
+// The same box with its front's top-left corner at the free design point
+// `corner` of the view, its front w by h and its depth dx across and dy up,
+// all in the view's units, each truncated to whole pixels.
+void DrawBox(const Drawing& view, Pt corner, double w, double h, double dx, double dy);
 // Design units, scaled inside.
 void DrawCircleNeedle(double cx, double cy, double r, double k, int side);
 // An arrow head with its tip at (x, y) along slope k, l long, its back

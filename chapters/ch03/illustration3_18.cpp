@@ -33,39 +33,48 @@ int ClockSeconds() {
     return ClockTime.wHour * 3600 + ClockTime.wMinute * 60 + ClockTime.wSecond;
 }
 
-void DesignRect(double x1, double y1, double x2, double y2) { DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
+// The corners of the board's frame in design units, set when a game starts
+// and drawn again with the board: its inner left face (InnerFoot,
+// InnerFootBack, InnerTopBack, InnerTop), its top face (TopFront,
+// TopBack, TopBackRight, TopFrontRight) and its right face (TopFrontRight,
+// TopBackRight, RightFootBack, RightFoot).
+enum : int {
+    InnerFoot,
+    InnerFootBack,
+    InnerTopBack,
+    InnerTop,
+    TopFront,
+    TopBack,
+    TopBackRight,
+    TopFrontRight,
+    RightFootBack,
+    RightFoot,
+    FrameCount
+};
+CheckedArray<double, FrameCount> FrameX{}, FrameY{};
+const Drawing Frame(DesignUnits, FrameX, FrameY);
 
-// The corners of the board's frame in whole pixels, set when a game starts
-// and drawn again with the board.
-POINT FrameCorners[12];
-
-void SetCorner(int i, double x, double y) {
-    FrameCorners[i].x = DevX(x);
-    FrameCorners[i].y = DevY(y);
-}
-
-// The corners of the frame's inner left face [0..3], its top face [4..7]
-// and its right face [8..11].
 void ComputeFrameCorners(int n) {
-    SetCorner(0, 272, 55 * n + 133);
-    SetCorner(1, 284, 55 * n + 121);
-    SetCorner(2, 284, 123);
-    SetCorner(3, 272, 123);
-    SetCorner(4, 247, 103);
-    SetCorner(5, 259, 91);
-    SetCorner(6, 60 * n + 315, 91);
-    SetCorner(7, 60 * n + 303, 103);
-    SetCorner(8, 60 * n + 303, 103);
-    SetCorner(9, 60 * n + 315, 91);
-    SetCorner(10, 60 * n + 315, 55 * n + 142);
-    SetCorner(11, 60 * n + 303, 55 * n + 156);
+    Frame.Set(InnerFoot, 272, 55 * n + 133);
+    Frame.Set(InnerFootBack, 284, 55 * n + 121);
+    Frame.Set(InnerTopBack, 284, 123);
+    Frame.Set(InnerTop, 272, 123);
+    Frame.Set(TopFront, 247, 103);
+    Frame.Set(TopBack, 259, 91);
+    Frame.Set(TopBackRight, 60 * n + 315, 91);
+    Frame.Set(TopFrontRight, 60 * n + 303, 103);
+    Frame.Set(RightFootBack, 60 * n + 315, 55 * n + 142);
+    Frame.Set(RightFoot, 60 * n + 303, 55 * n + 156);
 }
+
+// A rectangle between two design corners, in the pen and brush in force.
+void DesignRect(double x1, double y1, double x2, double y2) { Frame.Rectangle({x1, y1}, {x2, y2}); }
 
 // The x shift of a tile's number, so that one and two digits sit alike.
 double NumberShift(int number) {
-    if (number <= 9) return 10 * Sx();
-    if (number == 21 || number == 23) return 2 * Sx();
-    if (number == 11 || number == 22 || number >= 24) return Sx();
+    if (number <= 9) return 10;
+    if (number == 21 || number == 23) return 2;
+    if (number == 11 || number == 22 || number >= 24) return 1;
     return 0;
 }
 
@@ -73,7 +82,7 @@ void DrawSizePage() {
     SetCaption("   3.18  Игра  -  ограниченные  перестановки  нумерованных  ячеек");
     Select(ThickPen(Olive));
     for (double top : ButtonTop) {
-        DrawBox(DevX(310), DevY(top), Trunc(65 * Sx()), Trunc(60 * Sy()), Trunc(12 * Sx()), Trunc(12 * Sy()));
+        DrawBox(Frame, {310, top}, 65, 60, 12, 12);
     }
     SelectTextColour(BlueText);
     Labels(50, Times, Regular, {{0, 0, 230, 20, "Уровень сложности"}});
@@ -91,9 +100,9 @@ void StartGame(int n) {
     ComputeFrameCorners(n);
     Select(ThinPen(DarkRed));
     Select(BoxTopBrush);
-    DrawPolygon(&FrameCorners[4], 4);
+    Frame.Polygon({TopFront, TopBack, TopBackRight, TopFrontRight});
     Select(BoxSideBrush);
-    DrawPolygon(&FrameCorners[8], 4);
+    Frame.Polygon({TopFrontRight, TopBackRight, RightFootBack, RightFoot});
 
     const int tiles = n * n - 1;
     for (int k = 0; k < tiles; ++k) TilePosition3_18[k] = (short)k;
@@ -118,8 +127,9 @@ void StartGame(int n) {
 }
 
 void ChooseSize(double x, double y) {
+    const Pt p = {DesignX(x), DesignY(y)};
     for (int i = 0; i < 5; ++i) {
-        if (310 * Sx() < x && x < 375 * Sx() && ButtonTop[i] * Sy() < y && y < (ButtonTop[i] + 60) * Sy()) {
+        if (310 < p.x && p.x < 375 && ButtonTop[i] < p.y && p.y < ButtonTop[i] + 60) {
             TileBoardSize3_18 = (short)(3 + i);
             Illustration3_18();
             return;
@@ -152,10 +162,10 @@ void ShowEnd() {
 
 void MoveTile(double x, double y) {
     const int n = TileBoardSize3_18;
+    const Pt p = {DesignX(x), DesignY(y)};
     for (int k = 0; k < n * n - 1; ++k) {
         const int r = TilePosition3_18[k] / n, c = TilePosition3_18[k] % n;
-        if (!((280 + 60 * c) * Sx() < x && x < (325 + 60 * c) * Sx() && (140 + 55 * r) * Sy() < y &&
-              y < (180 + 55 * r) * Sy())) {
+        if (!(280 + 60 * c < p.x && p.x < 325 + 60 * c && 140 + 55 * r < p.y && p.y < 180 + 55 * r)) {
             continue;
         }
         const bool sameRow = r == EmptyRow3_18, sameColumn = c == EmptyColumn3_18;
@@ -194,7 +204,7 @@ void DrawTileBoard3_18(int n) {
     Select(BoxTopBrush);
     DesignRect(272, 55 * n + 133, 60 * n + 283, 55 * n + 121);
     Select(BoxSideBrush);
-    DrawPolygon(FrameCorners, 4);
+    Frame.Polygon({InnerFoot, InnerFootBack, InnerTopBack, InnerTop});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     DesignRect(60 * n + 278, 103, 60 * n + 303, 55 * n + 133);
@@ -204,13 +214,12 @@ void DrawTileBoard3_18(int n) {
 
     Select(ThinPen(Olive));
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(40 * Sy()), Times, Regular);
-    const int w = Trunc(45 * Sx()), h = Trunc(40 * Sy()), dx = Trunc(10 * Sx()), dy = Trunc(10 * Sy());
+    LabelFont(40, Times, Regular);
     for (int k = 0; k < n * n - 1; ++k) {
         const int r = TilePosition3_18[k] / n, c = TilePosition3_18[k] % n;
-        const double left = 280 * Sx() + 60 * Sx() * c, top = 140 * Sy() + 55 * Sy() * r;
-        DrawBox(Trunc(left), Trunc(top), w, h, dx, dy);
-        TextAt(Trunc(284 * Sx() + NumberShift(k + 1) + 60 * Sx() * c), Trunc(top), FormatString("%i", k + 1).c_str());
+        const double left = 280 + 60 * c, top = 140 + 55 * r;
+        DrawBox(Frame, {left, top}, 45, 40, 10, 10);
+        Frame.Label({left + 4 + NumberShift(k + 1), top}, 0, 0, FormatString("%i", k + 1).c_str());
     }
     ReleaseFont();
 }
