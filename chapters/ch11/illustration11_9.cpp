@@ -2,9 +2,8 @@
 // meridians.  Six meridians cut the sphere into sectors of 60 degrees; each
 // is replaced by the piece of a cylinder touching the sphere along the
 // sector's middle meridian, developed by its normal section, the middle
-// meridian itself.  The radius is scaled by ScaleY on both axes, so that
-// the circles stay circles and the development's stations are measured in
-// the radius's unit.
+// meridian itself.  Everything is in design units, drawn through d, so
+// that the development's stations are measured in the radius's unit.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
 
@@ -12,35 +11,39 @@
 
 namespace {
 
+const Drawing d(DesignUnits);
+
 Pt FrontCentre, PlanCentre;
 double RadiusOfSphere, Tan30, StationZeroX, StationSpacing, GoreWidth;
+// How far up the gore being drawn stands from the first one (design units).
+double GoreLift;
 double ParallelRadius[5], ParallelEndX[5], ParallelEndY[5],
     TangentHalfLength[5];  // parallels: radius, right end below the equator, tangent half-length
 
 double Station(int k) { return StationZeroX + k * StationSpacing; }
 
 // A tick across the axis piece whose middle is c.
-void AxisTick(double middleX) {
-    DrawLine(middleX - Sx(2), PlanCentre.y - Sy(7), middleX + Sx(2), PlanCentre.y + Sy(7));
-}
+void AxisTick(double middleX) { d.Line(Pt{middleX - 2, PlanCentre.y - 7}, Pt{middleX + 2, PlanCentre.y + 7}); }
 
 // The segment of parallel k (0 to 3) at station x, on the axis at y.
-void ParallelSegment(double x, double y, int k) { DrawLine(x, y - TangentHalfLength[k], x, y + TangentHalfLength[k]); }
+void ParallelSegment(double x, double y, int k) {
+    d.Line(Pt{x, y - TangentHalfLength[k]}, Pt{x, y + TangentHalfLength[k]});
+}
 
 // The projection lines of parallel k from the horizontal projection to its
 // station on the right.
 void TransferLines(int k) {
     const double from = PlanCentre.x + ParallelRadius[k], to = Station(k);
-    DrawLine(from, PlanCentre.y - TangentHalfLength[k], to, PlanCentre.y - TangentHalfLength[k]);
-    DrawLine(from, PlanCentre.y + TangentHalfLength[k], to, PlanCentre.y + TangentHalfLength[k]);
+    d.Line(Pt{from, PlanCentre.y - TangentHalfLength[k]}, Pt{to, PlanCentre.y - TangentHalfLength[k]});
+    d.Line(Pt{from, PlanCentre.y + TangentHalfLength[k]}, Pt{to, PlanCentre.y + TangentHalfLength[k]});
 }
 
 // Stations +-k: the new axis pieces with their ticks, and the parallel's
 // segments at both stations (none at the poles).
 void Stations(int k) {
     Select(ThickPen(Teal));
-    DrawLine(Station(k - 1), PlanCentre.y, Station(k), PlanCentre.y);
-    DrawLine(Station(-(k - 1)), PlanCentre.y, Station(-k), PlanCentre.y);
+    d.Line(Pt{Station(k - 1), PlanCentre.y}, Pt{Station(k), PlanCentre.y});
+    d.Line(Pt{Station(-(k - 1)), PlanCentre.y}, Pt{Station(-k), PlanCentre.y});
     Select(ThinPen(Black));
     AxisTick(Station(k) - StationSpacing / 2);
     AxisTick(Station(-k) + StationSpacing / 2);
@@ -49,10 +52,10 @@ void Stations(int k) {
     ParallelSegment(Station(k), PlanCentre.y, k);
     ParallelSegment(Station(-k), PlanCentre.y, k);
     Select(ThinPen(Green));
-    DrawLine(PlanCentre.x + ParallelRadius[k], PlanCentre.y - TangentHalfLength[k], Station(k),
-             PlanCentre.y - TangentHalfLength[k]);
-    DrawLine(PlanCentre.x + ParallelRadius[k], PlanCentre.y + TangentHalfLength[k], Station(k),
-             PlanCentre.y + TangentHalfLength[k]);
+    d.Line(Pt{PlanCentre.x + ParallelRadius[k], PlanCentre.y - TangentHalfLength[k]},
+           Pt{Station(k), PlanCentre.y - TangentHalfLength[k]});
+    d.Line(Pt{PlanCentre.x + ParallelRadius[k], PlanCentre.y + TangentHalfLength[k]},
+           Pt{Station(k), PlanCentre.y + TangentHalfLength[k]});
 }
 
 // The 17 outline points: station 0's upper end, the upper ends of stations
@@ -67,7 +70,7 @@ void MeridianOutline() {
         const double y = a == 4  ? PlanCentre.y
                          : upper ? PlanCentre.y - TangentHalfLength[a]
                                  : PlanCentre.y + TangentHalfLength[a];
-        GoreOutline[n] = {Trunc(Station(k)), Trunc(y)};
+        GoreOutline[n] = d.PixelPoint({Station(k), y - GoreLift});
     }
 }
 
@@ -75,8 +78,7 @@ void MeridianOutline() {
 // 0, 1, 2, 3 on the right and -1, -2, -3 on the left.
 void OutlineSegments() {
     static const int pairs[7][2] = {{0, 8}, {1, 7}, {2, 6}, {3, 5}, {15, 9}, {14, 10}, {13, 11}};
-    for (const auto& p : pairs)
-        DrawLine(GoreOutline[p[0]].x, GoreOutline[p[0]].y, GoreOutline[p[1]].x, GoreOutline[p[1]].y);
+    for (const auto& p : pairs) Line(PixelPt(GoreOutline[p[0]]), PixelPt(GoreOutline[p[1]]));
 }
 
 void Gore(bool copy) {
@@ -94,26 +96,28 @@ void Gore(bool copy) {
         Select(ThinPen(Green));
         for (int k = 0; k <= 3; ++k) TransferLines(k);
         Select(ThickPen(Teal));
-        DrawLine(Station(-4), PlanCentre.y, Station(4), PlanCentre.y);
+        d.Line(Pt{Station(-4), PlanCentre.y}, Pt{Station(4), PlanCentre.y});
         Select(ThickPen(DarkBlue));
         DrawPointPath(GoreOutline);
         return;
     }
     DrawPointPath(GoreOutline);
     Select(ThickPen(Teal));
-    DrawLine(GoreOutline[4].x, GoreOutline[4].y, GoreOutline[12].x, GoreOutline[12].y);
+    Line(PixelPt(GoreOutline[4]), PixelPt(GoreOutline[12]));
     Select(ThinPen(Red));
     OutlineSegments();
 }
 
+// The next gore up: the outline again, a gore's width higher.
 void ShiftUp() {
-    for (POINT& p : GoreOutline) p.y = Trunc(p.y - GoreWidth);
+    GoreLift += GoreWidth;
+    MeridianOutline();
 }
 
 void GivenSphere() {
-    FrontCentre = {Sx(160), Sy(140)};
-    PlanCentre = {Sx(160), Sy(420)};
-    RadiusOfSphere = 130 * ScaleY;
+    FrontCentre = {160, 140};
+    PlanCentre = {160, 420};
+    RadiusOfSphere = 130;
     Tan30 = std::tan(Pi / 6);
     for (int k = 0; k <= 4; ++k) {
         const double t = k * Pi / 8;
@@ -134,40 +138,39 @@ void Given() {
     SetCaption("    11.9  Условная  развёртка  сферы  способом  меридианов");
     GivenSphere();
     Select(ThinPen(Black));
-    DrawLine(0, Sy(280), Sx(315), Sy(280));
+    d.Line(Pt{0, 280}, Pt{315, 280});
     Select(AxisPen);
     for (const Pt& c : {FrontCentre, PlanCentre}) {
-        DrawLine(c.x - RadiusOfSphere - Sx(10), c.y, c.x + RadiusOfSphere + Sx(10), c.y);
-        DrawLine(c.x, c.y - RadiusOfSphere - Sy(10), c.x, c.y + RadiusOfSphere + Sy(10));
+        d.Line(Pt{c.x - RadiusOfSphere - 10, c.y}, Pt{c.x + RadiusOfSphere + 10, c.y});
+        d.Line(Pt{c.x, c.y - RadiusOfSphere - 10}, Pt{c.x, c.y + RadiusOfSphere + 10});
     }
     Select(ThickPen(DarkBlue));
-    EllipseOutline({FrontCentre.x, FrontCentre.y}, RadiusOfSphere);
-    EllipseOutline({PlanCentre.x, PlanCentre.y}, RadiusOfSphere);
+    d.EllipseOutline(FrontCentre, RadiusOfSphere);
+    d.EllipseOutline(PlanCentre, RadiusOfSphere);
     Text11_9Page1();
 }
 
 void Meridians() {
     Select(ThinPen(White));
-    DrawLine(PlanCentre.x, PlanCentre.y - RadiusOfSphere - Sy(10), PlanCentre.x,
-             PlanCentre.y + RadiusOfSphere + Sy(10));
+    d.Line(Pt{PlanCentre.x, PlanCentre.y - RadiusOfSphere - 10}, Pt{PlanCentre.x, PlanCentre.y + RadiusOfSphere + 10});
     Select(ThickPen(DarkBlue));
     for (int m = 1; m <= 6; ++m) {
         const double a = Pi / 6 + (m - 1) * Pi / 3;
-        DrawLine(PlanCentre.x, PlanCentre.y, PlanCentre.x + RadiusOfSphere * std::cos(a),
-                 PlanCentre.y + RadiusOfSphere * std::sin(a));
+        d.Line(Pt{PlanCentre.x, PlanCentre.y},
+               Pt{PlanCentre.x + RadiusOfSphere * std::cos(a), PlanCentre.y + RadiusOfSphere * std::sin(a)});
     }
 }
 
 void Parallels() {
     Select(ThinPen(White));
-    DrawLine(FrontCentre.x - RadiusOfSphere - Sx(10), FrontCentre.y, FrontCentre.x + RadiusOfSphere + Sx(10),
-             FrontCentre.y);
+    d.Line(Pt{FrontCentre.x - RadiusOfSphere - 10, FrontCentre.y},
+           Pt{FrontCentre.x + RadiusOfSphere + 10, FrontCentre.y});
     Select(ThinPen(DarkBlue));
     for (int k = 0; k <= 4; ++k) {
-        DrawLine(FrontCentre.x - ParallelRadius[k], ParallelEndY[k], FrontCentre.x + ParallelRadius[k],
-                 ParallelEndY[k]);
-        DrawLine(FrontCentre.x - ParallelRadius[k], 2 * FrontCentre.y - ParallelEndY[k],
-                 FrontCentre.x + ParallelRadius[k], 2 * FrontCentre.y - ParallelEndY[k]);
+        d.Line(Pt{FrontCentre.x - ParallelRadius[k], ParallelEndY[k]},
+               Pt{FrontCentre.x + ParallelRadius[k], ParallelEndY[k]});
+        d.Line(Pt{FrontCentre.x - ParallelRadius[k], 2 * FrontCentre.y - ParallelEndY[k]},
+               Pt{FrontCentre.x + ParallelRadius[k], 2 * FrontCentre.y - ParallelEndY[k]});
     }
     double m[4], mm[4];
     for (int k = 0; k < 4; ++k) {
@@ -187,7 +190,7 @@ void Parallels() {
     Select(ThinPen(Black));
     for (const Tick& t : ticks) {
         const double y = t.base == 0 ? ParallelEndY[t.k] : t.base == 1 ? m[t.k] : mm[t.k];
-        DrawLine(ParallelEndX[t.k] + Sx(t.dx1), y + Sy(t.dy1), ParallelEndX[t.k] + Sx(t.dx2), y + Sy(t.dy2));
+        d.Line(Pt{ParallelEndX[t.k] + t.dx1, y + t.dy1}, Pt{ParallelEndX[t.k] + t.dx2, y + t.dy2});
     }
 }
 
@@ -195,33 +198,32 @@ void ParallelsInPlan() {
     for (int k = 0; k <= 3; ++k) {
         const double x = FrontCentre.x - ParallelRadius[k], y = 2 * FrontCentre.y - ParallelEndY[k];
         Select(ThinPen(Green));
-        DrawLine(x, y, x, PlanCentre.y);
+        d.Line(Pt{x, y}, Pt{x, PlanCentre.y});
         Select(ThinPen(DarkBlue));
-        EllipseOutline({PlanCentre.x, PlanCentre.y}, ParallelRadius[k]);
+        d.EllipseOutline(PlanCentre, ParallelRadius[k]);
         Select(ColorBrush(White));
-        Dot(x, y, FloatScaled{3});
-        Dot(x, PlanCentre.y, FloatScaled{3});
+        d.Dots({Pt{x, y}, Pt{x, PlanCentre.y}});
     }
 }
 
 void GoreInPlan() {
     Select(ThickPen(Red));
-    Path({{PlanCentre.x, PlanCentre.y},
-          {PlanCentre.x + RadiusOfSphere, PlanCentre.y + RadiusOfSphere * Tan30},
-          {PlanCentre.x + RadiusOfSphere, PlanCentre.y - RadiusOfSphere * Tan30},
-          {PlanCentre.x, PlanCentre.y}});
+    d.Path({{PlanCentre.x, PlanCentre.y},
+            {PlanCentre.x + RadiusOfSphere, PlanCentre.y + RadiusOfSphere * Tan30},
+            {PlanCentre.x + RadiusOfSphere, PlanCentre.y - RadiusOfSphere * Tan30},
+            {PlanCentre.x, PlanCentre.y}});
     for (int k = 1; k <= 3; ++k) ParallelSegment(PlanCentre.x + ParallelRadius[k], PlanCentre.y, k);
 }
 
 void MiddleMeridian() {
     Select(ThickPen(Teal));
-    DrawLine(PlanCentre.x, PlanCentre.y, PlanCentre.x + RadiusOfSphere, PlanCentre.y);
-    DrawArc(CurveBox::AboutDevice(FrontCentre, RadiusOfSphere, RadiusOfSphere),
-            {FrontCentre.x, FrontCentre.y + RadiusOfSphere}, {FrontCentre.x, FrontCentre.y - RadiusOfSphere});
+    d.Line(Pt{PlanCentre.x, PlanCentre.y}, Pt{PlanCentre.x + RadiusOfSphere, PlanCentre.y});
+    d.Arc(FrontCentre, RadiusOfSphere, RadiusOfSphere, FrontCentre + Pt{0, RadiusOfSphere},
+          FrontCentre - Pt{0, RadiusOfSphere});
 }
 
 void FirstStation() {
-    StationZeroX = PlanCentre.x + RadiusOfSphere + Sx(280);
+    StationZeroX = PlanCentre.x + RadiusOfSphere + 280;
     Select(ThickPen(Red));
     ParallelSegment(StationZeroX, PlanCentre.y, 0);
     Select(ThinPen(Green));
@@ -232,6 +234,7 @@ void FirstStation() {
 void NextStation() { Stations(StepIndex - 6); }
 
 void HalfGore() {
+    GoreLift = 0;
     MeridianOutline();
     Select(ThickPen(Red));
     DrawPointPath(GoreOutline);
@@ -242,9 +245,7 @@ void WholeGore() { Gore(false); }
 void NeighbouringGores() {
     GoreWidth = 2 * RadiusOfSphere * Tan30;
     ShiftUp();
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(Trunc(Sx(365)), 0, ScreenWidth, Trunc(Sy(320)));
+    WhiteToRightEdge(365, 0, 320);
     Gore(true);
     ShiftUp();
     Gore(true);
