@@ -132,25 +132,24 @@ void Card7_5() {
     DrawCircle(bx, by, rb);
     DrawCircle(x4, ay, r4);
     Select(HoverItem == 5 ? ThinPen(Red) : ThinPen(DarkBlue));
-    DrawLine(ax - 5 * ScaleX, ay, ax + 5 * ScaleX, ay);
-    DrawLine(ax, ay - 5 * ScaleY, ax, ay + 5 * ScaleY);
-    DrawCircle(txp, typ, 2 * ScaleY);
-    DrawCircle(ax + ra, ay, 2 * ScaleY);
+    Line(MovedBy({ax, ay}, -5, 0), MovedBy({ax, ay}, 5, 0));
+    Line(MovedBy({ax, ay}, 0, -5), MovedBy({ax, ay}, 0, 5));
+    Dot(txp, typ, 2);
+    Dot(ax + ra, ay, 2);
 }
 
-// The last stroke ends on the circle 35 degrees below the horizontal, at a
-// radius in ScaleY units across as well.
+// The last stroke ends on the circle of radius 60 about (650, 280), 35
+// degrees below the horizontal.
 void Card7_6() {
     if (!DrawCard(6, 534, 192, "7.6  Кривая  на  сфере", 0, 0, nullptr, Sketch6)) return;
-    const double px = 650 * ScaleX - std::cos(Radians(35)) * 60 * ScaleY;
-    const double py = CardY(280) + std::sin(Radians(35)) * 60 * ScaleY;
+    const double px = CardX(650 - std::cos(Radians(35)) * 60), py = CardY(280 + std::sin(Radians(35)) * 60);
     CardPen(6, true);
     DrawLine(CardX(629), CardY(244), px, py);
     CardPen(6, false);
     Select(ColorBrush(White));
     const double corners[3][2] = {{680, 228}, {680, 244}, {629, 244}};
-    for (const auto& p : corners) DrawCircle(CardX(p[0]), CardY(p[1]), 2 * ScaleY);
-    DrawCircle(px, py, 2 * ScaleY);
+    for (const auto& p : corners) Dot(CardX(p[0]), CardY(p[1]), 2);
+    Dot(px, py, 2);
 }
 
 // The helix of twelfths of a turn, clockwise on the screen, climbing 6 per
@@ -160,18 +159,18 @@ void Card7_7() {
     CardPen(7, false);
     DrawLine(CardX(188), CardY(462), CardX(188), CardY(462));
     for (int j = 1; j <= 14; ++j) {
-        const double x = CardX(157) + 31 * std::cos(Radians(30 * j)) * ScaleX;
+        const double x = CardX(157 + 31 * std::cos(Radians(30 * j)));
         PathTo({x, CardY(462 - 6.0 * j)});
     }
     for (int j = 1; j <= 5; ++j) {
-        const double x = CardX(157) + 31 * std::cos(Radians(30 * j)) * ScaleX;
+        const double x = CardX(157 + 31 * std::cos(Radians(30 * j)));
         DrawLine(x, CardY(462), x, CardY(378));
     }
     Select(ColorBrush(White));
     for (int j = 1; j <= 14; ++j) {
-        const double x = CardX(157) + 31 * std::cos(Radians(30 * j)) * ScaleX;
-        DrawCircle(x, CardY(500) + 31 * std::sin(Radians(30 * j)) * ScaleY, 2 * ScaleY);
-        DrawCircle(x, CardY(462 - 6.0 * j), 2 * ScaleY);
+        const double x = CardX(157 + 31 * std::cos(Radians(30 * j)));
+        Dot(x, CardY(500 + 31 * std::sin(Radians(30 * j))), 2);
+        Dot(x, CardY(462 - 6.0 * j), 2);
     }
 }
 
@@ -179,15 +178,14 @@ void Card7_7() {
 // horizontal, and the three marks.
 void Card7_8() {
     if (!DrawCard(8, 275, 372, "7.8  Кривая  на  торе", 0, 0, nullptr, Sketch8)) return;
-    const double px = CardX(360) - std::cos(Radians(60)) * 54.8 * ScaleX;
-    const double py = CardY(465) + std::sin(Radians(60)) * 54.8 * ScaleY;
+    const double px = CardX(360 - std::cos(Radians(60)) * 54.8), py = CardY(465 + std::sin(Radians(60)) * 54.8);
     CardPen(8, true);
     DrawLine(CardX(429), CardY(410), px, py);
     CardPen(8, false);
     Select(ColorBrush(White));
-    DrawCircle(CardX(429), CardY(410), 2 * ScaleY);
-    DrawCircle(CardX(470), CardY(465), 2 * ScaleY);
-    DrawCircle(px, py, 2 * ScaleY);
+    Dot(CardX(429), CardY(410), 2);
+    Dot(CardX(470), CardY(465), 2);
+    Dot(px, py, 2);
 }
 
 void Card7_9() {
@@ -211,5 +209,5 @@ void Card7_10() {
     DrawPointPath(involute);
     DrawCircle(cx, cy, r);
     CardPen(10, false);
-    DrawCircle(involute[0].x, involute[0].y, 2 * ScaleY);
+    Dot(involute[0].x, involute[0].y, 2);
 }

@@ -72,7 +72,8 @@ double SetRunX(const SetLine& line, std::size_t k) {
     return x;
 }
 void BarShifted(double x1, double x2, double y, double s) {
-    DrawLine(x1 * ScaleX + s, y * ScaleY, x2 * ScaleX + s, y * ScaleY);
+    const Drawing page(DesignUnits);
+    Line(MovedByPixels(page.At(Pt{x1, y}), s, 0), MovedByPixels(page.At(Pt{x2, y}), s, 0));
 }
 
 const char* const Digits[4] = {"0", "1", "2", "3"};
@@ -353,9 +354,10 @@ void Text7_1Page2() {
     IndexAfter(530, Page2Formula[1].text, {"F", 1}, {"2", 14}, 255);
     IndexAfter(500, Page2Formula[2].text, {"f", 1}, {"1", 14}, 345);
     IndexAfter(500, Page2Formula[2].text, {"f", 2}, {"2", 14}, 345);
+    const Drawing page(DesignUnits);
     Select(ThinPen(DarkBlue));
-    DrawLine(520 * ScaleX, 216 * ScaleY, 520 * ScaleX, 268 * ScaleY);
-    DrawLine(515 * ScaleX, 216 * ScaleY, 515 * ScaleX, 268 * ScaleY);
+    page.Line(Pt{520, 216}, Pt{520, 268});
+    page.Line(Pt{515, 216}, Pt{515, 268});
 }
 
 void Text7_1Page3() {

@@ -184,11 +184,11 @@ void DrawFigure(int mode) {
         ProjectionAxis(Sx(430));
     }
     Select(AxisPen);
-    DrawLine(ApexX - Sx(10), PlanAxisY, BaseCentreX + BaseRadius + Sx(5), PlanAxisY);
-    DrawLine(BaseCentreX, PlanAxisY - BaseRadius - Sy(8), BaseCentreX, PlanAxisY + BaseRadius + Sy(5));
-    DrawLine(CylinderCentreX, CylinderCentreY - CylinderB - Sy(8), CylinderCentreX,
-             CylinderCentreY + CylinderB + Sy(5));
-    DrawLine(CylinderCentreX, CylinderTopY - Sy(8), CylinderCentreX, OriginY + Sy(5));
+    Line(MovedBy({ApexX, PlanAxisY}, -10, 0), MovedBy({BaseCentreX + BaseRadius, PlanAxisY}, 5, 0));
+    Line(MovedBy({BaseCentreX, PlanAxisY - BaseRadius}, 0, -8), MovedBy({BaseCentreX, PlanAxisY + BaseRadius}, 0, 5));
+    Line(MovedBy({CylinderCentreX, CylinderCentreY - CylinderB}, 0, -8),
+         MovedBy({CylinderCentreX, CylinderCentreY + CylinderB}, 0, 5));
+    Line(MovedBy({CylinderCentreX, CylinderTopY}, 0, -8), MovedBy({CylinderCentreX, OriginY}, 0, 5));
     DrawLine(ApexX, ApexFrontY, BaseCentreX, OriginY);
     Select(DashedPen(Blue));
     DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, TangentSlope, -TangentSlope, SecondToSecond);
@@ -236,7 +236,7 @@ void PointBPlan() {
     Label(PointBX, PointBMirrorY, 10, 2, "B'");
     ReleaseFont();
     Select(ThinPen(Black));
-    DrawLine(PointBX + Sx(10), PointBPlanY - Sy(15), PointBX + Sx(24), PointBPlanY - Sy(15));
+    Line(MovedBy({PointBX, PointBPlanY}, 10, -15), MovedBy({PointBX, PointBPlanY}, 24, -15));
 }
 
 void PointBLink() {
@@ -258,8 +258,8 @@ void FirstPlaneInPlan() {
     Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, ConeFootY}});
     Select(ThinPen(Black));
     Path({{CylinderPoint1X, CylinderPoint1Y},
-          {CylinderPoint1X - Sx(30), CylinderPoint1Y + Sy(30)},
-          {CylinderPoint1X - Sx(50), CylinderPoint1Y + Sy(30)}});
+          MovedBy({CylinderPoint1X, CylinderPoint1Y}, -30, 30),
+          MovedBy({CylinderPoint1X, CylinderPoint1Y}, -50, 30)});
     RedDot({CylinderPoint1X, CylinderPoint1Y});
     Labels(20, Regular, {{CylinderPoint1X, CylinderPoint1Y, -47, 11, "C'"}});
     Labels(16, Regular, {{ConeFootX, ConeFootY, 2, 2, "1'"}});
@@ -284,14 +284,14 @@ void PointCFront() {
 }
 
 void FirstPlaneErased() {
-    WhiteRectPx(ConeFootX + Sx(5), OriginY - Sy(2), ConeFootX + Sx(17), OriginY + Sy(18));
-    WhiteRectPx(ConeFootX + Sx(2), ConeFootY - Sy(3), ConeFootX + Sx(14), ConeFootY + Sy(17));
+    WhiteRectPx(MovedBy({ConeFootX, OriginY}, 5, -2), MovedBy({ConeFootX, OriginY}, 17, 18));
+    WhiteRectPx(MovedBy({ConeFootX, ConeFootY}, 2, -3), MovedBy({ConeFootX, ConeFootY}, 14, 17));
     DrawLine(ConeFootX, OriginY, ApexX, ApexFrontY);
     DrawLine(ApexX, PlanAxisY, ConeFootX, ConeFootY);
     DrawLine(ConeFootX, ConeFootY, ConeFootX, OriginY);
     DrawLine(CylinderPoint1X, CylinderPoint1Y, CylinderPoint1X, CFrontY());
-    DrawCircle(ConeFootX, OriginY, 3 * ScaleY);
-    DrawCircle(ConeFootX, ConeFootY, 3 * ScaleY);
+    Dot(ConeFootX, OriginY, 3);
+    Dot(ConeFootX, ConeFootY, 3);
     DrawFigure(1);
     KeyDots();
     PlaneSlopeStep = 0.075 * FirstPlaneSlope;
@@ -336,10 +336,10 @@ void PlaneErased() {
     DrawLine(CylinderPoint2X, CylinderPoint2Y, CylinderPoint2X, Front2.y);
     DrawLine(ApexX, ApexFrontY, ConeFootX, OriginY);
     DrawLine(ApexX, PlanAxisY, ConeFootX, ConeFootY);
-    DrawCircle(CylinderPoint1X, CylinderPoint1Y, 3 * ScaleY);
-    DrawCircle(CylinderPoint2X, CylinderPoint2Y, 3 * ScaleY);
-    DrawCircle(ConeFootX, OriginY, 3 * ScaleY);
-    DrawCircle(ConeFootX, ConeFootY, 3 * ScaleY);
+    Dot(CylinderPoint1X, CylinderPoint1Y, 3);
+    Dot(CylinderPoint2X, CylinderPoint2Y, 3);
+    Dot(ConeFootX, OriginY, 3);
+    Dot(ConeFootX, ConeFootY, 3);
     DrawFigure(1);
     RedDot(Front1);
     RedDot(Front2);
@@ -371,7 +371,7 @@ void DensePlanes() {
 }
 
 void LineWithVisibility() {
-    WhiteRectPx(0, 0, Trunc(Sx(460)), ScreenHeight);
+    ClearUpToPage(460, 0);
     DrawFigure(1);
     Select(ThickPen(DarkBlue));
     DrawPointPath(Branch1.data(), CurvePoints);

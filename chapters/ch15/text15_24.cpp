@@ -7,7 +7,7 @@
 
 namespace {
 
-// The body: 19 pixels up to ScaleY 1.2, then 19, 20 and 19 times
+// The body: 19 pixels up to the scale 1.2, then 19, 20 and 19 times
 // TextScaleY; page 4's 19 times TextScaleY in the first band as well.
 constexpr HeightRule Body4 = SteppedHeight(19, 19, 19, 20, 19);
 // The perpendicular sign in the Symbol face, 20 high, one unit raised.
@@ -23,7 +23,7 @@ constexpr PageDescription Flow(const HeightRule& height, const ShiftRule& shift,
             .flowShifted = true};
 }
 
-// Pages 1 to 3 move their lines by 5 times ScaleX above ScaleY 1.65.
+// Pages 1 to 3 move their lines by 5 design units above the scale 1.65.
 constexpr ShiftRule SphereShift = Shift12(0, 0, 0, 5);
 
 const RunLine Page1Runs[] = {

@@ -7,7 +7,7 @@
 
 namespace {
 
-// The body: 19 pixels up to ScaleY 1.2, then 19, 20 and 19 times
+// The body: 19 pixels up to the scale 1.2, then 19, 20 and 19 times
 // TextScaleY.
 
 
@@ -180,7 +180,7 @@ MORLIN_PAGE("15.25", Page10);
 void Text15_25Page1() {
     if (!PrintPage(Page1)) return;
     // The rule between the columns, moved with the correction of the "h"
-    // of the left column: 14 pixels left up to ScaleY 1.2, 5 units left
+    // of the left column: 14 pixels left up to the scale 1.2, 5 units left
     // above 1.2, none above 1.5.
     const int band = ScaleBand12();
     Select(ThinPen(DarkBlue));

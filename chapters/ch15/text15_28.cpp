@@ -7,7 +7,7 @@
 namespace {
 
 // The body: 19 pixels, then 19, 19 and 18 times TextScaleY; the lines 5
-// pixels right up to 1.2, then 0, -8 and -8 times ScaleX.
+// pixels right up to 1.2, then 0, -8 and -8 design units.
 const RunLine Page1Runs[] = {
     {27, 410, BlackText, {{RunFont::Body, "Построим перспективу основания строительного элемента."}}},
     {15, 430, BlackText, {{RunFont::Body, "Линия горизонта задана. Точки схода на ней выбираем произвольно."}}},

@@ -5,11 +5,11 @@
 
 namespace {
 
-// The body: 19 pixels up to ScaleY 1.2, then 19, 19 and 18 times
-// TextScaleY; the lines 5 pixels right up to 1.2, then 0 and -8 times
-// ScaleX.
+// The body: 19 pixels up to the scale 1.2, then 19, 19 and 18 times
+// TextScaleY; the lines 5 pixels right up to 1.2, then 0 and -8 design
+// units.
 
-// 0, or 5 design units above ScaleY 1.5: the correction of the left
+// 0, or 5 design units above the scale 1.5: the correction of the left
 // column's separator.
 double SeparatorCorrection() { return ScaleAbove(1.5) ? 5 : 0; }
 

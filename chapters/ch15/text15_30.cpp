@@ -5,9 +5,9 @@
 
 namespace {
 
-// The body: 19 pixels up to ScaleY 1.2, then 19, 19 and 18 times
-// TextScaleY; the lines 5 pixels right up to 1.2, then 0 and -8 times
-// ScaleX.
+// The body: 19 pixels up to the scale 1.2, then 19, 19 and 18 times
+// TextScaleY; the lines 5 pixels right up to 1.2, then 0 and -8 design
+// units.
 
 // A corner panel's border in ThinPen(DarkBlue) (left selected): from the left
 // edge along design y to design x (moved as the page's lines), then up to
@@ -177,7 +177,7 @@ void Text15_30Page3() { PrintShiftedPage(Page3); }
 
 void Text15_30Page4() {
     if (!PrintShiftedPage(Page4)) return;
-    // 7 units right above ScaleY 1.65, 5 above 1.5.
+    // 7 units right above the scale 1.65, 5 above 1.5.
     CornerBorder(405 + (ScaleAbove(1.65) ? 7 : ScaleAbove(1.5) ? 5 : 0), 35);
 }
 

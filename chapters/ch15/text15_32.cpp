@@ -6,7 +6,7 @@
 
 namespace {
 
-// The body: 19 pixels up to ScaleY 1.2, then 19, 19 and 18 times
+// The body: 19 pixels up to the scale 1.2, then 19, 19 and 18 times
 // TextScaleY; the lines 5 pixels right up to 1.2, then 0, -8 and -8 times
 // the scale.
 constexpr ShiftRule Shift = Shift12(5, 0, -8, -8);
