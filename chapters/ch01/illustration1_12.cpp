@@ -702,7 +702,7 @@ const FormulaPiece Page2Symbols[] = {
 constexpr double WordsGap = 8, NameGap = 2, TailGap = 5;
 
 double PieceX(const FormulaPiece& p, double shift) {
-    return p.x * (double)ScaleX + (p.banded ? BandShift(0, -8, -15, -15, -3) : shift);
+    return PageX(p.x, p.x) + (p.banded ? BandShift(0, -8, -15, -15, -3) : shift);
 }
 
 // Writes the symbol pieces, then the names, each after the ink before it,
@@ -719,7 +719,7 @@ void PrintFormulas(double shift) {
     };
     auto InkRight = [](const PageFont& font, double x, const char* text) { return x + TextInk(font, 0, text).right; };
     const TextLine& words = Page2Lines[std::size(Page2Lines) - 1];
-    const double wordsRight = InkRight(body, Trunc(words.x * (double)ScaleX + shift), words.text);
+    const double wordsRight = InkRight(body, Trunc(PageX(words.x, words.x) + shift), words.text);
     for (int i = 0; i < Symbols; ++i) {
         const FormulaPiece& sign = Page2Symbols[i];
         if (sign.after < 0) {
