@@ -28,15 +28,16 @@ TEST(Pictures1_12, ProfileTraceOfFigureCLeavesNoCrumbs) {
         ASSERT_EQ(StepIndex, 19);
         // The 2-pixel trace ends within two pixels of the column's edge, so
         // its pen reaches past the white rectangle.
-        ASSERT_GT(tx[25] + 2, 380 * ScaleX);
+        ASSERT_GT(ProfileTraceEnd1_12().x + 2, 380 * ScaleX);
         bt::Key(' ');
     });
     steps.push_back([] {
         ASSERT_EQ(StepIndex, 20);
         const int edge = (int)(380 * ScaleX);
+        const Pt end = ProfileTraceEnd1_12();
         int inked = 0;
         for (int x = edge - 1; x <= edge + 4; ++x) {
-            for (int y = (int)ty[25] - 4; y <= (int)ty[25] + 4; ++y) {
+            for (int y = (int)end.y - 4; y <= (int)end.y + 4; ++y) {
                 if (PixelAt(x, y) != 0xFFFFFF) ++inked;
             }
         }
@@ -169,8 +170,9 @@ TEST(Pictures1_12, UndoneHighlightLeavesTheTintAlongTheSketchAxis) {
         steps.push_back([step] {
             ASSERT_EQ(StepIndex, step + 1);
             int white = 0;
-            for (int x = (int)(tx[11] + 6 * ScaleX); x < (int)(SketchOriginX - 4 * ScaleX); ++x) {
-                for (int y = (int)SketchOriginY - 3; y <= (int)SketchOriginY + 3; ++y) {
+            const Pt o = SketchOrigin1_12();
+            for (int x = (int)(SigmaOnX1_12().x + 6 * ScaleX); x < (int)(o.x - 4 * ScaleX); ++x) {
+                for (int y = (int)o.y - 3; y <= (int)o.y + 3; ++y) {
                     if (PixelAt(x, y) == 0xFFFFFF) ++white;
                 }
             }

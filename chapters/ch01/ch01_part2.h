@@ -2,6 +2,7 @@
 // and the exercise 1.14 with its click handler, score panel and picture cells.
 #pragma once
 
+#include "kit/point.h"
 #include "platform/win.h"
 
 // ---------------------------------------------------------------- cards
@@ -51,6 +52,11 @@ double Quiz1_14Points(int question, int* right, int* wrong);
 
 // 1.10's axis X: its design y.
 double AxisY1_10();
+// 1.12 on the device: the sketch's origin, Σ's point on the sketch's X axis
+// (figure B) and the end of Ω's profile trace (figure C).
+Pt SketchOrigin1_12();
+Pt SigmaOnX1_12();
+Pt ProfileTraceEnd1_12();
 
 // ------------------------------------------------------------- text pages
 void Text1_10Page1();

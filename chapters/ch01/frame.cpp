@@ -54,3 +54,34 @@ void WeightedEntry(int to, int a, double wa, int b, double wb) {
     ty[to] = wa * ty[a] + wb * ty[b];
     tz[to] = wa * tz[a] + wb * tz[b];
 }
+
+void SetSketchOrigin(const Drawing& sketch) {
+    const Pt origin{310, 100};
+    sketch.Set(SketchO, origin);
+    sketch.Set(SketchX, origin - Pt{80, 0});
+}
+
+void DrawingAxes(const Drawing& view, Pt origin) {
+    Select(ThinPen(Black));
+    view.Line(origin - Pt{170, 0}, origin + Pt{180, 0});
+    view.Line(origin - Pt{0, 180}, origin + Pt{0, 180});
+}
+
+void DrawingAxisNames(const Drawing& view, Pt origin, bool all) {
+    LabelFont(18, Times, Regular);
+    view.Label(origin, -165, -20, "X");
+    if (all) {
+        view.Label(origin, 7, -180, "Z");
+        view.Label(origin, 170, -20, "Y");
+        view.Label(origin, 7, 175, "Y");
+    }
+    ReleaseFont();
+}
+
+void OffsetEntry(const Drawing& view, int i, int from, double dx, double dy) {
+    view.Set(i, view.Stored(from) + Pt{dx, dy});
+}
+
+void LabelAtEntry(const Drawing& view, int e, double dx, double dy, const char* text) {
+    view.Label(view.Stored(e), dx, dy, text);
+}

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "kit/fonts.h"
+#include "kit/point.h"
+
+class Drawing;
 
 // The letter П of the picture plane of 1.1 and 1.2 at design (555, 430),
 // black, in the 32-unit face.
@@ -32,3 +35,15 @@ void LabelAtEntry(int e, double dx, double dy, const char* text);
 
 // Entry `to` := wa * entry a + wb * entry b in tx, ty and tz.
 void WeightedEntry(int to, int a, double wa, int b, double wb);
+
+// The same words over an illustration's own table in design units: the
+// sketch's origin O at (310, 100) and the end of its X axis 80 units to the
+// left in entries SketchO and SketchX of `sketch`; the drawing's axes and
+// their names about the design point `origin`.
+void SetSketchOrigin(const Drawing& sketch);
+void DrawingAxes(const Drawing& view, Pt origin);
+void DrawingAxisNames(const Drawing& view, Pt origin, bool all);
+// Entry i of a design-unit table := entry `from` plus (dx, dy); the label
+// `text` at entry e plus a design offset, in the font selected.
+void OffsetEntry(const Drawing& view, int i, int from, double dx, double dy);
+void LabelAtEntry(const Drawing& view, int e, double dx, double dy, const char* text);

@@ -10,11 +10,12 @@
 //   steps 18-20  figure C: the traces of a plane Ω in another position;
 //   step 21      figure D: eight pairs of traces.
 //
-// The point table holds device values.  Points of two-view figures keep the
-// y of the horizontal projection in ty and that of the frontal projection in
-// tz; sketch and trace points keep their y in ty.
-#include <cmath>
+// Each figure keeps its points in design units in a table of its own.  The
+// sketch and the traces of figures B and C share the window's plane (X, Y);
+// a point of the drawing with two projections keeps the y of its frontal
+// projection in Front.
 #include <initializer_list>
+#include <utility>
 #include <iterator>
 
 #include "chapters/ch01/ch01.h"
@@ -25,114 +26,118 @@
 
 namespace {
 
-const Drawing d(DevicePixels);
+// The ends of the sketch's Z and Y axes, after its origin and the end of its
+// X axis (SketchEntry, set by SetSketchOrigin): the leading range of the
+// tables of figures B and C.
+enum : int { SketchZ = SketchX + 1, SketchY };
+// The origin of the drawing of figures B and C.
+constexpr Pt DrawingOrigin{180, 340};
+constexpr double DrawingAxisY = DrawingOrigin.y;
 
-// The ends of the sketch's Z and Y axes (its origin and the end of its X
-// axis are the chapter frame's SketchEntry).
-enum : int { SketchZ = 2, SketchY };
-
-// The point table of each figure.  Figure A: the triangle ABC, the line m through A
-// and B (its ends past them and its middle for the name), n through C
-// parallel to m (the ends of its plan and its front view), k through C and
-// B.
+// Figure A: the triangle ABC, the line m through A and B (its ends past
+// them and its middle for the name), n through C parallel to m (the ends of
+// its plan and its front view), k through C and B; each point with its plan
+// and front projections on the axis at design y 260.
 namespace FigureA {
 // clang-format off
 enum : int { A, B, C, MPastA, MPastB, MMiddle, NPlanEnd1, NPlanEnd2, NFrontEnd1, NFrontEnd2, KPastC, KPastB,
-             KMiddle };
+             KMiddle, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Plan{}, Front{};
+const Drawing plan(DesignUnits, X, Plan), front(DesignUnits, X, Front);
+constexpr double AxisY = 260;
 }  // namespace FigureA
 // Figure B: the plane Σ, in the sketch by its points on the axes X, Z and Y
 // with the dotted runs of its traces past them, on the drawing by its traces
 // through the points on Y, X, Z and the folded Y (the horizontal trace
 // TraceOnY-TraceOnX, the frontal TraceOnX-TraceOnZ, the profile
 // TraceOnZ-TraceOnProfileY) with their dotted runs, and the points A on the
-// horizontal trace and B on the frontal.
+// horizontal trace and B on the frontal (their other projections on the
+// axis).
 namespace FigureB {
 // clang-format off
-enum : int { SigmaOnX = 11, SigmaOnZ, SigmaOnY, SketchBeyondXFromZ, SketchBeyondXFromY, SketchBeyondZFromX,
-             SketchBeyondZFromY, SketchBeyondYFromX, SketchBeyondYFromZ, TraceOnY = 21, TraceOnX, TraceOnZ,
+enum : int { SigmaOnX = SketchY + 1, SigmaOnZ, SigmaOnY, SketchBeyondXFromZ, SketchBeyondXFromY, SketchBeyondZFromX,
+             SketchBeyondZFromY, SketchBeyondYFromX, SketchBeyondYFromZ, TraceOnY, TraceOnX, TraceOnZ,
              TraceOnProfileY, BeyondYFromX, BeyondXFromY, BeyondXFromZ, BeyondZFromX, BeyondZFromProfileY,
-             BeyondProfileYFromZ, B, A };
+             BeyondProfileYFromZ, B, A, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Front{};
+const Drawing d(DesignUnits, X, Y), front(DesignUnits, X, Front);
 }  // namespace FigureB
 // Figure C: the plane Ω, in the sketch by its points on X and Y, its top
-// corner and a fourth corner (the four corners of its tinted quadrilateral
-// run from OmegaOnX) and where its letter stands; on the drawing by its
-// traces (horizontal from the point on Y to the point on X, frontal from
-// there to its end, profile from the folded Y to its end) and the points M
-// and N.
+// corner and a fourth corner (the corners of its tinted quadrilateral) and
+// where its letter stands; on the drawing by its traces (horizontal from the
+// point on Y to the point on X, frontal from there to its end, profile from
+// the folded Y to its end) and the points M and N.
 namespace FigureC {
 // clang-format off
-enum : int { OmegaOnX = 11, OmegaOnY, OmegaTop, OmegaCorner, TraceOnY = 21, TraceOnX, FTraceEnd, TraceOnProfileY,
-             PTraceEnd, M = 30, N, OmegaLetter = 40 };
+enum : int { OmegaOnX = SketchY + 1, OmegaOnY, OmegaTop, OmegaCorner, OmegaLetter, TraceOnY, TraceOnX, FTraceEnd,
+             TraceOnProfileY, PTraceEnd, M, N, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Front{};
+const Drawing d(DesignUnits, X, Y), front(DesignUnits, X, Front);
 }  // namespace FigureC
 
-// The slopes of the line m's horizontal and frontal projections (step 2),
-// which the parallel n through C takes (step 3).
-double SlopeOfMPlan, SlopeOfMFront;
-// The tinted plane of the spatial sketch (figures B and C), filled where
-// its corners are computed and drawn by the steps after.
-POINT SketchPlane[4];
-
 // ------------------------------------------------------------- figure A
-// A, B and C; their distances from the axis scale with ScaleX.
 void ComputeFigureA() {
     using namespace FigureA;
-    OriginY = 260 * Sy();
     const double x[3] = {80, 200, 270}, h[3] = {90, 250, 120}, f[3] = {-120, -170, -60};
     for (int k = 0; k < 3; ++k) {
-        tx[k] = x[k] * Sx();
-        ty[k] = OriginY + h[k] * Sx();
-        tz[k] = OriginY + f[k] * Sx();
+        X[k] = x[k];
+        Plan[k] = AxisY + h[k];
+        Front[k] = AxisY + f[k];
     }
 }
+
+void AxisA() { FigureA::plan.ProjectionAxis(FigureA::AxisY, 380); }
 
 void MarksA() {
     using namespace FigureA;
     Select(ColorBrush(DarkBlue));
     for (int k = 0; k < 3; ++k) {
-        Dot(tx[k], ty[k], 3);
-        Dot(tx[k], tz[k], 3);
+        plan.Dot(k);
+        front.Dot(k);
     }
 }
 
 void LabelsOfTriangleABC() {
     using namespace FigureA;
     SelectTextColour(BlackText);
-    Labels(22, Regular, {{0, OriginY, 20, -25, "X"}});
-    static const PointLabel h[3] = {{-27, -5, "A'"}, {-25, 0, "B'"}, {12, -12, "C '"}};
-    static const PointLabel f[3] = {{-28, -15, "A''"}, {0, -25, "B''"}, {14, -5, "C ''"}};
+    plan.Labels(22, Times, Regular, {FreeLabel{{0, AxisY}, 20, -25, "X"}});
+    static const TableLabel h[3] = {{A, -27, -5, "A'"}, {B, -25, 0, "B'"}, {C, 12, -12, "C '"}};
+    static const TableLabel f[3] = {{A, -28, -15, "A''"}, {B, 0, -25, "B''"}, {C, 14, -5, "C ''"}};
     LabelFont(21, Times, Italic);
-    for (int k = 0; k < 3; ++k) TwoViewLabels(k, h[k].text, h[k].dx, h[k].dy, f[k].text, f[k].dx, f[k].dy);
+    for (int k = 0; k < 3; ++k) {
+        LabelAtEntry(plan, h[k].point, h[k].dx, h[k].dy, h[k].text);
+        LabelAtEntry(front, f[k].point, f[k].dx, f[k].dy, f[k].text);
+    }
     ReleaseFont();
 }
 
-// Entry i = a + t * (a - b) in all three coordinates.
+// Entry i = a + t * (a - b) in both projections.
 void ExtendEntry(int i, int a, int b, double t) {
-    tx[i] = tx[a] + t * (tx[a] - tx[b]);
-    ty[i] = ty[a] + t * (ty[a] - ty[b]);
-    tz[i] = tz[a] + t * (tz[a] - tz[b]);
+    using namespace FigureA;
+    for (CheckedArray<double, PointCount>* c : {&X, &Plan, &Front}) (*c)[i] = (*c)[a] + t * ((*c)[a] - (*c)[b]);
 }
 void Middle(int i, int a, int b) {
-    tx[i] = (tx[a] + tx[b]) / 2;
-    ty[i] = (ty[a] + ty[b]) / 2;
-    tz[i] = (tz[a] + tz[b]) / 2;
+    using namespace FigureA;
+    SetMidpoint(plan, i, a, b);
+    Front[i] = (Front[a] + Front[b]) / 2;
 }
 
 // Both projections of the line from entry a to entry b.
 void TwoViewLine(int a, int b) {
-    DrawLine(tx[a], ty[a], tx[b], ty[b]);
-    DrawLine(tx[a], tz[a], tx[b], tz[b]);
+    FigureA::plan.Line(a, b);
+    FigureA::front.Line(a, b);
 }
 
 void PlaneByThreePoints() {
     using namespace FigureA;
     SetCaption("   1.12  Плоскость  на  эпюре");
     ComputeFigureA();
-    ProjectionAxis(380 * Sx());
+    AxisA();
     Select(ThinPen(Green));
-    for (int k = 0; k < 3; ++k) TwoViewLink(k);
+    for (int k = 0; k < 3; ++k) TwoViewLink(front, plan, k);
     Select(ThinPen(DarkBlue));
     MarksA();
     LabelsOfTriangleABC();
@@ -140,9 +145,8 @@ void PlaneByThreePoints() {
 }
 
 void ThreePointsWithoutLinks() {
-    using namespace FigureA;
     ClearScreen();
-    ProjectionAxis(380 * Sx());
+    AxisA();
     Select(ThinPen(DarkBlue));
     MarksA();
     LabelsOfTriangleABC();
@@ -155,27 +159,26 @@ void LineMThroughAB() {
     ExtendEntry(MPastA, A, B, 0.4);
     ExtendEntry(MPastB, B, A, 0.3);
     Middle(MMiddle, MPastA, MPastB);
-    SlopeOfMPlan = (ty[A] - ty[B]) / (tx[A] - tx[B]);
-    SlopeOfMFront = (tz[A] - tz[B]) / (tx[A] - tx[B]);
     Select(ThickPen(DarkBlue));
     TwoViewLine(MPastA, MPastB);
-    Labels(21, Italic, {{tx[MMiddle], ty[MMiddle], 20, 2, "m'"}, {tx[MMiddle], tz[MMiddle], 20, -10, "m''"}});
+    plan.Labels(21, Times, Italic, {{MMiddle, 20, 2, "m'"}});
+    front.Labels(21, Times, Italic, {{MMiddle, 20, -10, "m''"}});
 }
 
-// n through C parallel to m, with the pen step 2 left selected.
+// n through C parallel to m (its slopes those of A and B), with the pen
+// step 2 left selected.
 void ParallelNThroughC() {
     using namespace FigureA;
-    const Crossings nPlanEnds = PointsAlong({tx[C], ty[C]}, SlopeOfMPlan, 100 * Sy());
-    d.Set(NPlanEnd1, nPlanEnds.a.x, nPlanEnds.a.y);
-    d.Set(NPlanEnd2, nPlanEnds.b.x, nPlanEnds.b.y);
-    const Crossings nFrontEnds = PointsAlong({tx[C], tz[C]}, SlopeOfMFront, 100 * Sy());
-    tx[NFrontEnd1] = nFrontEnds.a.x;
-    tz[NFrontEnd1] = nFrontEnds.a.y;
-    tx[NFrontEnd2] = nFrontEnds.b.x;
-    tz[NFrontEnd2] = nFrontEnds.b.y;
-    DrawLine(tx[NPlanEnd1], ty[NPlanEnd1], tx[NPlanEnd2], ty[NPlanEnd2]);
-    DrawLine(tx[NFrontEnd1], tz[NFrontEnd1], tx[NFrontEnd2], tz[NFrontEnd2]);
-    Labels(21, Italic, {{tx[NPlanEnd1], ty[NPlanEnd1], 20, 2, "n'"}, {tx[NFrontEnd1], tz[NFrontEnd1], 20, -10, "n''"}});
+    const Crossings nPlanEnds = PointsAlong(plan.Stored(C), plan.Slope(A, B), 100);
+    plan.Set(NPlanEnd1, nPlanEnds.a);
+    plan.Set(NPlanEnd2, nPlanEnds.b);
+    const Crossings nFrontEnds = PointsAlong(front.Stored(C), front.Slope(A, B), 100);
+    front.Set(NFrontEnd1, nFrontEnds.a);
+    front.Set(NFrontEnd2, nFrontEnds.b);
+    plan.Line(NPlanEnd1, NPlanEnd2);
+    front.Line(NFrontEnd1, NFrontEnd2);
+    plan.Labels(21, Times, Italic, {{NPlanEnd1, 20, 2, "n'"}});
+    front.Labels(21, Times, Italic, {{NFrontEnd1, 20, -10, "n''"}});
 }
 
 // k through C and B, again with the pen of step 2.
@@ -185,22 +188,18 @@ void IntersectingLineK() {
     ExtendEntry(KPastB, B, C, 0.3);
     Middle(KMiddle, KPastC, KPastB);
     TwoViewLine(KPastC, KPastB);
-    Labels(21, Italic, {{tx[KMiddle], ty[KMiddle], 5, 2, "k'"}, {tx[KMiddle], tz[KMiddle], 15, -10, "k''"}});
+    plan.Labels(21, Times, Italic, {{KMiddle, 5, 2, "k'"}});
+    front.Labels(21, Times, Italic, {{KMiddle, 15, -10, "k''"}});
 }
 
 void TintedTriangle() {
     using namespace FigureA;
-    POINT plan[3], front[3];
-    for (int k = 0; k < 3; ++k) {
-        plan[k] = {Trunc(tx[k]), Trunc(ty[k])};
-        front[k] = {Trunc(tx[k]), Trunc(tz[k])};
-    }
     ClearScreen();
-    ProjectionAxis(380 * Sx());
+    AxisA();
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    DrawPolygon(plan, 3);
-    DrawPolygon(front, 3);
+    plan.Polygon({A, B, C});
+    front.Polygon({A, B, C});
     MarksA();
     LabelsOfTriangleABC();
     Text1_12Page1();
@@ -208,69 +207,44 @@ void TintedTriangle() {
 }
 
 // ------------------------------------------------------ figures B and C
-void SetFrame() {
-    SetSketchOrigin();
-    OffsetEntry(SketchZ, SketchO, 0, -80);
-    OffsetEntry(SketchY, SketchO, 48, 48);
-    OriginX = 180 * Sx();
-    OriginY = 340 * Sy();
+// The sketch's axes: Z 80 units up from O, Y 48 down and right.
+void SetFrame(const Drawing& d) {
+    SetSketchOrigin(d);
+    OffsetEntry(d, SketchZ, SketchO, 0, -80);
+    OffsetEntry(d, SketchY, SketchO, 48, 48);
 }
 
-double FromO(double x, double y) { return std::hypot(x - SketchOriginX, y - SketchOriginY); }
+// The distance of entry i from the sketch's origin.
+double FromO(const Drawing& d, int i) { return Distance(d.Stored(i), d.Stored(SketchO)); }
 
-void SketchAxes() {
+void SketchAxes(const Drawing& d) {
     Select(ThinPen(Black));
     d.Line(SketchO, SketchX);
     d.Line(SketchO, SketchZ);
     d.Line(SketchO, SketchY);
 }
-void DrawingAxisX(double right) {
+void DrawingAxisX(const Drawing& d, double right) {
     Select(ThinPen(Black));
-    DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + right * Sx(), OriginY);
+    d.Line(DrawingOrigin - Pt{170, 0}, DrawingOrigin + Pt{right, 0});
 }
 
-void SketchLetters() {
+void SketchLetters(const Drawing& d) {
     SelectTextColour(BlackText);
-    LabelFont(14, Times, Regular);
-    LabelAtEntry(SketchX, -10, -5, "X");
-    LabelAtEntry(SketchZ, -3, -15, "Z");
-    LabelAtEntry(SketchY, 2, 2, "Y");
-    ReleaseFont();
+    d.Labels(14, Times, Regular, {{SketchX, -10, -5, "X"}, {SketchZ, -3, -15, "Z"}, {SketchY, 2, 2, "Y"}});
 }
-void NumeralLabels(double h, std::initializer_list<PointLabel> labels, std::initializer_list<int> at) {
-    LabelFont(h, Times, Regular);
-    const int* e = at.begin();
-    for (const PointLabel& l : labels) LabelAtEntry(*e++, l.dx, l.dy, l.text);
-    ReleaseFont();
-}
-void PlaneLetterAt(int e, const char* name) {
-    LabelFont(21, Symbol, Regular);
-    LabelAtEntry(e, -20, -30, name);
-    ReleaseFont();
-}
+void PlaneLetterAt(const Drawing& d, int e, const char* name) { d.Labels(21, Symbol, Regular, {{e, -20, -30, name}}); }
 
-// Pieces of a trace name: italic names, subscripts "0", the plane in the
-// Symbol face, each at a point plus an offset.
-struct Piece {
-    double x, y;    // the point (device)
-    double dx, dy;  // offset (design)
-    const char* text;
-};
-void Pieces(double h, FontFace face, FontStyle style, std::initializer_list<Piece> pieces) {
-    LabelFont(h, face, style);
-    for (const Piece& p : pieces) Label(p.x, p.y, p.dx, p.dy, p.text);
-    ReleaseFont();
-}
-
+// The triangle of Σ in the sketch, outlined thick dark blue and tinted.
 void SketchTriangle() {
+    using namespace FigureB;
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    DrawPolygon(SketchPlane, 3);
+    d.Polygon({SigmaOnX, SigmaOnZ, SigmaOnY});
 }
 
 void ComputeSigma() {
     using namespace FigureB;
-    SetFrame();
+    SetFrame(d);
     Lerp(d, SigmaOnX, SketchO, SketchX, 0.6);
     Lerp(d, SigmaOnZ, SketchO, SketchZ, 0.7);
     Lerp(d, SigmaOnY, SketchO, SketchY, 0.5);
@@ -280,12 +254,12 @@ void ComputeSigma() {
     Lerp(d, SketchBeyondZFromY, SigmaOnZ, SigmaOnY, -0.25);
     Lerp(d, SketchBeyondYFromX, SigmaOnY, SigmaOnX, -0.25);
     Lerp(d, SketchBeyondYFromZ, SigmaOnY, SigmaOnZ, -0.25);
-    const double reachY = FromO(tx[SigmaOnY], ty[SigmaOnY]);
-    for (int k = 0; k < 3; ++k) SketchPlane[k] = {Trunc(tx[SigmaOnX + k]), Trunc(ty[SigmaOnX + k])};
-    d.Set(TraceOnY, OriginX, OriginY + 4 * reachY);
-    d.Set(TraceOnX, OriginX + 2.5 * (tx[SigmaOnX] - SketchOriginX), OriginY);
-    d.Set(TraceOnZ, OriginX, OriginY + 2.5 * (ty[SigmaOnZ] - SketchOriginY));
-    d.Set(TraceOnProfileY, OriginX + 4.15 * reachY, OriginY);
+    const double reachY = FromO(d, SigmaOnY);
+    const Pt o = d.Stored(SketchO);
+    d.Set(TraceOnY, DrawingOrigin + Pt{0, 4 * reachY});
+    d.Set(TraceOnX, DrawingOrigin + Pt{2.5 * (X[SigmaOnX] - o.x), 0});
+    d.Set(TraceOnZ, DrawingOrigin + Pt{0, 2.5 * (Y[SigmaOnZ] - o.y)});
+    d.Set(TraceOnProfileY, DrawingOrigin + Pt{4.15 * reachY, 0});
     Lerp(d, BeyondYFromX, TraceOnY, TraceOnX, -0.25);
     Lerp(d, BeyondXFromY, TraceOnX, TraceOnY, -0.25);
     Lerp(d, BeyondXFromZ, TraceOnX, TraceOnZ, -0.25);
@@ -299,9 +273,7 @@ void SigmaInSketchAndThreeViews() {
     ComputeSigma();
     ClearScreen();
     SketchTriangle();
-    d.Line(TraceOnY, TraceOnX);
-    PathTo({tx[TraceOnZ], ty[TraceOnZ]});
-    PathTo({tx[TraceOnProfileY], ty[TraceOnProfileY]});
+    d.Path({TraceOnY, TraceOnX, TraceOnZ, TraceOnProfileY});
     Select(DottedPen(Blue));
     for (auto [a, b] : {std::pair{SketchBeyondXFromZ, SigmaOnX},
                         {SketchBeyondXFromY, SigmaOnX},
@@ -317,220 +289,228 @@ void SigmaInSketchAndThreeViews() {
                         {BeyondProfileYFromZ, TraceOnProfileY}}) {
         d.Line(a, b);
     }
-    DrawingAxes();
-    SketchAxes();
+    DrawingAxes(d, DrawingOrigin);
+    SketchAxes(d);
     d.Dots(ThinPen(Red), ColorBrush(Red), {SigmaOnX, SigmaOnZ, SigmaOnY, TraceOnY, TraceOnX, TraceOnZ, TraceOnProfileY},
            2);
-    SketchLetters();
-    DrawingAxisNames(true);
-    NumeralLabels(14, {{-4, -17, "1"}, {7, -15, "2"}, {8, -5, "3"}}, {SigmaOnX, SigmaOnY, SigmaOnZ});
-    NumeralLabels(16, {{-13, -5, "2"}, {10, -9, "3"}, {-4, -21, "1"}, {2, -18, "2"}},
-                  {TraceOnY, TraceOnZ, TraceOnX, TraceOnProfileY});
-    PlaneLetterAt(SigmaOnX, "S");
+    SketchLetters(d);
+    DrawingAxisNames(d, DrawingOrigin, true);
+    d.Labels(14, Times, Regular, {{SigmaOnX, -4, -17, "1"}, {SigmaOnY, 7, -15, "2"}, {SigmaOnZ, 8, -5, "3"}});
+    d.Labels(
+        16, Times, Regular,
+        {{TraceOnY, -13, -5, "2"}, {TraceOnZ, 10, -9, "3"}, {TraceOnX, -4, -21, "1"}, {TraceOnProfileY, 2, -18, "2"}});
+    PlaneLetterAt(d, SigmaOnX, "S");
     Text1_12Page4();
 }
 
 // The marks of the two vanishing points, one unit to the right.
 void VanishingMarks(Pen pen, Brush brush) {
     using namespace FigureB;
-    Select(pen);
-    Select(brush);
-    Dot(tx[TraceOnX] + Sx(), ty[TraceOnX], 2);
-    Dot(tx[SigmaOnX] + Sx(), ty[SigmaOnX], 2);
+    d.Dots(pen, brush, {d.Stored(TraceOnX) + Pt{1, 0}, d.Stored(SigmaOnX) + Pt{1, 0}}, 2);
 }
 
 void SigmaOnTwoViews() {
     using namespace FigureB;
-    for (int e : {TraceOnY, TraceOnX, TraceOnZ, BeyondXFromY, BeyondXFromZ}) tx[e] += 30 * Sx();
+    for (int e : {TraceOnY, TraceOnX, TraceOnZ, BeyondXFromY, BeyondXFromZ}) X[e] += 30;
     ClearScreen();
     SketchTriangle();
-    d.Line(TraceOnY, TraceOnX);
-    PathTo({tx[TraceOnZ], ty[TraceOnZ]});
+    d.Path({TraceOnY, TraceOnX, TraceOnZ});
     Select(DottedPen(Blue));
     d.Line(BeyondXFromY, TraceOnX);
     d.Line(BeyondXFromZ, TraceOnX);
-    DrawingAxisX(150);
-    SketchAxes();
+    DrawingAxisX(d, 150);
+    SketchAxes(d);
     VanishingMarks(ThinPen(Red), ColorBrush(Red));
-    SketchLetters();
-    DrawingAxisNames(false);
-    PlaneLetterAt(SigmaOnX, "S");
+    SketchLetters(d);
+    DrawingAxisNames(d, DrawingOrigin, false);
+    PlaneLetterAt(d, SigmaOnX, "S");
     Text1_12Page4();
 }
 
+// A trace of Σ (its end on the drawing, its end in the sketch, its dotted
+// run past the axis X on the drawing): the horizontal or the frontal one.
+struct SigmaTrace {
+    int end, sketchEnd, dotted;
+};
+constexpr SigmaTrace HorizontalOfSigma{FigureB::TraceOnY, FigureB::SigmaOnY, FigureB::BeyondXFromY};
+constexpr SigmaTrace FrontalOfSigma{FigureB::TraceOnZ, FigureB::SigmaOnZ, FigureB::BeyondXFromZ};
+
 // A trace singled out in red (steps 8 and 13), then its projection on the
 // axis (steps 9 and 14), then the highlight undone (steps 10 and 15).
-void SingleOut(int end, int sketchEnd, int dotted) {
+void SingleOut(const SigmaTrace& trace) {
     using namespace FigureB;
     Select(ThickPen(Red));
-    d.Line(end, TraceOnX);
-    d.Line(SigmaOnX, sketchEnd);
+    d.Line(trace.end, TraceOnX);
+    d.Line(SigmaOnX, trace.sketchEnd);
     Select(DottedPen(Red));
-    d.Line(dotted, TraceOnX);
+    d.Line(trace.dotted, TraceOnX);
 }
-void ProjectionOnAxis(int end, int dotted) {
+// The trace's projection on the axis X of the drawing runs from the
+// vanishing point 70 units past the trace's end; its piece on the sketch's
+// axis X from Σ's point to O.
+void ProjectionOnAxis(const SigmaTrace& trace) {
     using namespace FigureB;
     Select(ThickPen(Red));
-    DrawLine(tx[TraceOnX], ty[TraceOnX], tx[end] + 70 * Sx(), OriginY);
-    DrawLine(tx[SigmaOnX], SketchOriginY, SketchOriginX, SketchOriginY);
+    d.Line(d.Stored(TraceOnX), Pt{X[trace.end] + 70, DrawingAxisY});
+    d.Line(Pt{X[SigmaOnX], Y[SketchO]}, d.Stored(SketchO));
     Select(DottedPen(Red));
-    DrawLine(tx[dotted], OriginY, tx[TraceOnX], ty[TraceOnX]);
+    d.Line(Pt{X[trace.dotted], DrawingAxisY}, d.Stored(TraceOnX));
 }
 // The red piece of the sketch's axis lies inside the sketch triangle, so
 // refilling the triangle covers it; only the piece on the drawing's axis is
 // painted white.
-void UndoHighlight(int end, int dotted) {
+void UndoHighlight(const SigmaTrace& trace) {
     using namespace FigureB;
     SketchTriangle();
-    d.Line(end, TraceOnX);
+    d.Line(trace.end, TraceOnX);
     Select(DottedPen(Blue));
-    d.Line(dotted, TraceOnX);
+    d.Line(trace.dotted, TraceOnX);
     Select(ThickPen(White));
-    DrawLine(tx[TraceOnX], ty[TraceOnX], tx[end] + 70 * Sx(), OriginY);
+    d.Line(d.Stored(TraceOnX), Pt{X[trace.end] + 70, DrawingAxisY});
     Select(ThinPen(White));
-    DrawLine(tx[dotted], OriginY, tx[TraceOnX], ty[TraceOnX]);
-    DrawingAxisX(150);
-    SketchAxes();
+    d.Line(Pt{X[trace.dotted], DrawingAxisY}, d.Stored(TraceOnX));
+    DrawingAxisX(d, 150);
+    SketchAxes(d);
 }
 
 void HorizontalTrace() {
     using namespace FigureB;
-    SingleOut(21, 13, 26);
+    SingleOut(HorizontalOfSigma);
     SelectTextColour(BlackText);
-    const double x = tx[TraceOnY], y = ty[TraceOnY];
-    Pieces(21, Times, Italic, {{x, y, -15, 5, "h'"}, {x, y, 30, 5, "= h"}});
-    Pieces(15, Times, Regular, {{x, y, -5, 15, "0"}, {x, y, 58, 15, "0"}});
-    Pieces(20, Symbol, Regular, {{x, y, 4, 5, "(S)"}, {x, y, 66, 5, "(S)"}});
+    const Pt h = d.Stored(TraceOnY);
+    d.Labels(21, Times, Italic, {FreeLabel{h, -15, 5, "h'"}, {h, 30, 5, "= h"}});
+    d.Labels(15, Times, Regular, {FreeLabel{h, -5, 15, "0"}, {h, 58, 15, "0"}});
+    d.Labels(20, Symbol, Regular, {FreeLabel{h, 4, 5, "(S)"}, {h, 66, 5, "(S)"}});
     Text1_12Page5();
 }
 
 void HorizontalTraceOnTheAxis() {
     using namespace FigureB;
-    ProjectionOnAxis(21, 26);
-    Pieces(21, Times, Italic, {{tx[TraceOnY], OriginY, 45, 5, "h''"}});
-    Pieces(15, Times, Regular, {{tx[TraceOnY], OriginY, 55, 15, "0"}});
+    ProjectionOnAxis(HorizontalOfSigma);
+    const Pt onAxis{X[TraceOnY], DrawingAxisY};
+    d.Labels(21, Times, Italic, {FreeLabel{onAxis, 45, 5, "h''"}});
+    d.Labels(15, Times, Regular, {FreeLabel{onAxis, 55, 15, "0"}});
 }
 
 void HorizontalTraceTakenBack() {
-    using namespace FigureB;
-    UndoHighlight(21, 26);
+    UndoHighlight(HorizontalOfSigma);
     VanishingMarks(ThinPen(Red), ColorBrush(Red));
 }
 
 void PointAOnHorizontalTrace() {
     using namespace FigureB;
     Lerp(d, A, TraceOnX, TraceOnY, 0.8);
-    tz[A] = OriginY;
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], ty[A]}});
-    LabelFont(21, Times, Italic);
-    LabelAtEntry(A, -25, -5, "A'");
-    ReleaseFont();
+    Front[A] = DrawingAxisY;
+    d.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    d.Labels(21, Times, Italic, {{A, -25, -5, "A'"}});
 }
 
 void LinkOfA() {
     using namespace FigureB;
     Select(ThinPen(Green));
-    TwoViewLink(A);
+    TwoViewLink(front, d, A);
     Select(ThinPen(Red));
-    Dot(tx[A], tz[A], 3);
-    Dot(tx[A], ty[A], 3);
-    Labels(21, Italic, {{tx[A], tz[A], -12, -22, "A''"}});
+    front.Dot(A);
+    d.Dot(A);
+    front.Labels(21, Times, Italic, {{A, -12, -22, "A''"}});
 }
 
 void FrontalTrace() {
     using namespace FigureB;
-    SingleOut(23, 12, 27);
+    SingleOut(FrontalOfSigma);
     SelectTextColour(BlackText);
-    const double x = tx[TraceOnZ], y = ty[TraceOnZ];
-    Pieces(21, Times, Italic, {{x, y, 0, 5, "f ''"}, {x, y, 45, 5, "= f"}});
-    Pieces(15, Times, Regular, {{x, y, 6, 15, "0"}, {x, y, 69, 15, "0"}});
-    Pieces(20, Symbol, Regular, {{x, y, 20, 5, "(S)"}, {x, y, 78, 5, "(S)"}});
+    const Pt f = d.Stored(TraceOnZ);
+    d.Labels(21, Times, Italic, {FreeLabel{f, 0, 5, "f ''"}, {f, 45, 5, "= f"}});
+    d.Labels(15, Times, Regular, {FreeLabel{f, 6, 15, "0"}, {f, 69, 15, "0"}});
+    d.Labels(20, Symbol, Regular, {FreeLabel{f, 20, 5, "(S)"}, {f, 78, 5, "(S)"}});
     Text1_12Page6();
 }
 
 void FrontalTraceOnTheAxis() {
     using namespace FigureB;
-    ProjectionOnAxis(23, 27);
-    Pieces(21, Times, Italic, {{tx[TraceOnZ], OriginY, 69, 5, "= f '"}});
-    Pieces(15, Times, Regular, {{tx[TraceOnZ], OriginY, 93, 15, "0"}});
+    ProjectionOnAxis(FrontalOfSigma);
+    const Pt onAxis{X[TraceOnZ], DrawingAxisY};
+    d.Labels(21, Times, Italic, {FreeLabel{onAxis, 69, 5, "= f '"}});
+    d.Labels(15, Times, Regular, {FreeLabel{onAxis, 93, 15, "0"}});
 }
 
 void FrontalTraceTakenBack() {
     using namespace FigureB;
-    UndoHighlight(23, 27);
+    UndoHighlight(FrontalOfSigma);
     VanishingMarks(ThinPen(DarkBlue), ColorBrush(DarkBlue));
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[A]}});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A});
 }
 
 void PointBOnFrontalTrace() {
     using namespace FigureB;
-    tx[B] = (tx[TraceOnX] + tx[TraceOnZ]) / 2;
-    tz[B] = (ty[TraceOnX] + ty[TraceOnZ]) / 2;
-    ty[B] = OriginY;
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[B], tz[B]}});
-    Labels(21, Italic, {{tx[B], tz[B], -28, -12, "B ''"}});
+    X[B] = (X[TraceOnX] + X[TraceOnZ]) / 2;
+    Front[B] = (Y[TraceOnX] + Y[TraceOnZ]) / 2;
+    Y[B] = DrawingAxisY;
+    front.Dots(ThinPen(Red), ColorBrush(Red), {B});
+    front.Labels(21, Times, Italic, {{B, -28, -12, "B ''"}});
 }
 
 void LinkOfB() {
     using namespace FigureB;
     Select(ThinPen(Green));
-    TwoViewLink(B);
+    TwoViewLink(front, d, B);
     Select(ThinPen(Red));
-    Dot(tx[B], tz[B], 3);
-    Dot(tx[B], ty[B], 3);
-    Labels(21, Italic, {{tx[B], ty[B], -10, 5, "B '"}});
+    front.Dot(B);
+    d.Dot(B);
+    d.Labels(21, Times, Italic, {{B, -10, 5, "B '"}});
 }
 
 // The drawing column cleared, the plane of steps 18 and 19 filled pale
-// lavender (its corners in SketchPlane) and drawn with its outline from its
-// fourth corner through its points on X and Y to its top, and its traces.
+// lavender and drawn with its outline from its fourth corner through its
+// points on X and Y to its top, and its traces.
 void PlaneAndTraces() {
     using namespace FigureC;
-    WhiteRectPx(0, 0, 380 * Sx(), ScreenHeight);
+    WhiteToBottom(0, 0, 380);
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
-    DrawPolygon(SketchPlane, 4);
+    d.Polygon({OmegaOnX, OmegaOnY, OmegaTop, OmegaCorner});
     Select(ThickPen(DarkBlue));
-    d.Line(OmegaCorner, OmegaOnX);
-    PathTo({tx[OmegaOnY], ty[OmegaOnY]});
-    PathTo({tx[OmegaTop], ty[OmegaTop]});
-    d.Line(TraceOnY, TraceOnX);
-    PathTo({tx[FTraceEnd], ty[FTraceEnd]});
+    d.Path({OmegaCorner, OmegaOnX, OmegaOnY, OmegaTop});
+    d.Path({TraceOnY, TraceOnX, FTraceEnd});
 }
+
+// Ω's traces on the drawing are its sketch's lengths 1.7 times.
+constexpr double OmegaEnlargement = 1.7;
 
 void OmegaInSketch() {
     using namespace FigureC;
-    SetFrame();
+    constexpr double k = OmegaEnlargement;
+    SetFrame(d);
     Lerp(d, OmegaOnX, SketchO, SketchX, 0.6);
     Lerp(d, OmegaOnY, SketchO, SketchY, 0.45);
-    d.Set(OmegaTop, 0.25 * tx[OmegaOnY] + 0.75 * tx[SketchY], 0.25 * ty[OmegaOnY] + 0.75 * ty[SketchY]);
-    const double reachZ = FromO(tx[OmegaTop], ty[OmegaTop]);
-    ty[OmegaTop] -= 90 * Sy();
-    OffsetEntry(OmegaCorner, OmegaOnX, -30, -60);
+    Lerp(d, OmegaTop, OmegaOnY, SketchY, 0.75);
+    const double reachZ = FromO(d, OmegaTop);
+    Y[OmegaTop] -= 90;
+    OffsetEntry(d, OmegaCorner, OmegaOnX, -30, -60);
     Lerp(d, OmegaLetter, OmegaOnX, OmegaTop, 0.3);
-    const double reachY = FromO(tx[OmegaOnY], ty[OmegaOnY]);
-    d.Set(TraceOnY, OriginX, OriginY + 2 * 1.7 * reachY);
-    d.Set(TraceOnX, OriginX + 1.7 * (tx[OmegaOnX] - SketchOriginX), OriginY);
-    d.Set(FTraceEnd, tx[TraceOnX] - 1.7 * 30 * Sx(), OriginY + 1.7 * (ty[OmegaCorner] - SketchOriginY));
-    d.Set(TraceOnProfileY, OriginX + 2 * 1.7 * reachY, OriginY);
-    d.Set(PTraceEnd, OriginX + 2 * 1.7 * reachZ, OriginY - 1.7 * 80 * Sy());
-    for (int k = 0; k < 4; ++k) SketchPlane[k] = {Trunc(tx[OmegaOnX + k]), Trunc(ty[OmegaOnX + k])};
+    const double reachY = FromO(d, OmegaOnY);
+    const Pt o = d.Stored(SketchO);
+    d.Set(TraceOnY, DrawingOrigin + Pt{0, 2 * k * reachY});
+    d.Set(TraceOnX, DrawingOrigin + Pt{k * (X[OmegaOnX] - o.x), 0});
+    d.Set(FTraceEnd, X[TraceOnX] - k * 30, DrawingAxisY + k * (Y[OmegaCorner] - o.y));
+    d.Set(TraceOnProfileY, DrawingOrigin + Pt{2 * k * reachY, 0});
+    d.Set(PTraceEnd, DrawingOrigin + Pt{2 * k * reachZ, -k * 80});
     PlaneAndTraces();
     d.Line(TraceOnProfileY, PTraceEnd);
-    DrawingAxes();
-    SketchAxes();
+    DrawingAxes(d, DrawingOrigin);
+    SketchAxes(d);
     d.Dots(ThinPen(Red), ColorBrush(Red), {OmegaOnX, OmegaOnY, TraceOnY, TraceOnX, TraceOnProfileY}, 2);
-    SketchLetters();
-    DrawingAxisNames(true);
-    NumeralLabels(14, {{-2, 5, "1"}, {-3, 5, "2"}}, {OmegaOnX, OmegaOnY});
-    NumeralLabels(16, {{-2, 4, "2"}, {-3, 5, "1"}, {-15, -8, "2"}}, {TraceOnProfileY, TraceOnX, TraceOnY});
-    PlaneLetterAt(OmegaLetter, "W");
+    SketchLetters(d);
+    DrawingAxisNames(d, DrawingOrigin, true);
+    d.Labels(14, Times, Regular, {{OmegaOnX, -2, 5, "1"}, {OmegaOnY, -3, 5, "2"}});
+    d.Labels(16, Times, Regular, {{TraceOnProfileY, -2, 4, "2"}, {TraceOnX, -3, 5, "1"}, {TraceOnY, -15, -8, "2"}});
+    PlaneLetterAt(d, OmegaLetter, "W");
     Text1_12Page7();
 }
 
 void OmegaOnTwoViews() {
     using namespace FigureC;
-    for (int e : {TraceOnY, TraceOnX, FTraceEnd}) tx[e] += 60 * Sx();
+    for (int e : {TraceOnY, TraceOnX, FTraceEnd}) X[e] += 60;
     Lerp(d, TraceOnY, TraceOnX, TraceOnY, 1.3);
     Lerp(d, FTraceEnd, TraceOnX, FTraceEnd, 1.3);
     // The profile trace of step 18 reaches past the cleared column: wipe it
@@ -538,59 +518,62 @@ void OmegaOnTwoViews() {
     Select(ThickPen(White));
     d.Line(TraceOnProfileY, PTraceEnd);
     PlaneAndTraces();
-    DrawingAxisX(160);
-    SketchAxes();
+    DrawingAxisX(d, 160);
+    SketchAxes(d);
     SelectTextColour(BlackText);
-    const double fx = tx[FTraceEnd], fy = ty[FTraceEnd], hx = tx[TraceOnY], hy = ty[TraceOnY];
-    Pieces(21, Times, Italic,
-           {{fx, fy, -30, -25, "f ''"},
-            {fx, fy, 18, -25, "= f"},
-            {hx, hy, -25, 5, "h'"},
-            {hx, hy, 23, 5, "= h"},
-            {hx, OriginY, 25, 5, "h''"},
-            {hx, OriginY, 49, 5, "= f '"}});
-    Pieces(15, Times, Regular,
-           {{fx, fy, -24, -15, "0"},
-            {fx, fy, 42, -15, "0"},
-            {hx, hy, -15, 15, "0"},
-            {hx, hy, 51, 15, "0"},
-            {hx, OriginY, 35, 15, "0"},
-            {hx, OriginY, 73, 15, "0"}});
-    Pieces(20, Symbol, Regular,
-           {{fx, fy, -10, -25, "(W)"}, {fx, fy, 51, -25, "(W)"}, {hx, hy, -6, 5, "(W)"}, {hx, hy, 59, 5, "(W)"}});
-    DrawingAxisNames(false);
-    PlaneLetterAt(OmegaLetter, "W");
+    const Pt f = d.Stored(FTraceEnd), h = d.Stored(TraceOnY), hOnAxis{h.x, DrawingAxisY};
+    d.Labels(21, Times, Italic,
+             {FreeLabel{f, -30, -25, "f ''"},
+              {f, 18, -25, "= f"},
+              {h, -25, 5, "h'"},
+              {h, 23, 5, "= h"},
+              {hOnAxis, 25, 5, "h''"},
+              {hOnAxis, 49, 5, "= f '"}});
+    d.Labels(15, Times, Regular,
+             {FreeLabel{f, -24, -15, "0"},
+              {f, 42, -15, "0"},
+              {h, -15, 15, "0"},
+              {h, 51, 15, "0"},
+              {hOnAxis, 35, 15, "0"},
+              {hOnAxis, 73, 15, "0"}});
+    d.Labels(20, Symbol, Regular,
+             {FreeLabel{f, -10, -25, "(W)"}, {f, 51, -25, "(W)"}, {h, -6, 5, "(W)"}, {h, 59, 5, "(W)"}});
+    DrawingAxisNames(d, DrawingOrigin, false);
+    PlaneLetterAt(d, OmegaLetter, "W");
 }
 
 void PointsOnOmegasTraces() {
     using namespace FigureC;
-    d.Set(M, (tx[TraceOnY] + tx[TraceOnX]) / 2, (ty[TraceOnY] + ty[TraceOnX]) / 2);
-    tz[M] = OriginY;
-    tx[N] = 0.4 * tx[TraceOnX] + 0.6 * tx[FTraceEnd];
-    tz[N] = 0.4 * ty[TraceOnX] + 0.6 * ty[FTraceEnd];
-    ty[N] = OriginY;
+    SetMidpoint(d, M, TraceOnY, TraceOnX);
+    Front[M] = DrawingAxisY;
+    X[N] = 0.4 * X[TraceOnX] + 0.6 * X[FTraceEnd];
+    Front[N] = 0.4 * Y[TraceOnX] + 0.6 * Y[FTraceEnd];
+    Y[N] = DrawingAxisY;
     Select(ThinPen(Green));
-    TwoViewLink(M);
-    TwoViewLink(N);
+    TwoViewLink(front, d, M);
+    TwoViewLink(front, d, N);
     for (int e : {M, N}) {
-        Dots(ThinPen(Red), ColorBrush(Red), {{tx[e], ty[e]}, {tx[e], tz[e]}});
+        d.Dots(ThinPen(Red), ColorBrush(Red), {e});
+        front.Dots({e});
     }
     SelectTextColour(BlackText);
-    Labels(20, Italic,
-           {{tx[M], ty[M], -25, 2, "M '"},
-            {tx[M], tz[M], -10, -22, "M ''"},
-            {tx[N], ty[N], -5, 5, "N '"},
-            {tx[N], tz[N], 5, -20, "N ''"}});
+    LabelFont(20, Times, Italic);
+    LabelAtEntry(d, M, -25, 2, "M '");
+    LabelAtEntry(front, M, -10, -22, "M ''");
+    LabelAtEntry(d, N, -5, 5, "N '");
+    LabelAtEntry(front, N, 5, -20, "N ''");
+    ReleaseFont();
 }
 
 // Figure D: eight pairs of traces, each a broken line whose vertex lies on
 // one of two axes.
 void EightPairsOfTraces() {
+    const Drawing figure(DesignUnits);
     // Up to the page, which stands 10 units further left on tall screens.
     ClearUpToPage(400, -5);
-    const double axes[2] = {150 * Sx(), 400 * Sx()};
+    const double axes[2] = {150, 400};
     Select(ThinPen(Black));
-    for (double y : axes) DrawLine(0, y, 380 * Sx(), y);
+    for (double y : axes) figure.Line(Pt{0, y}, Pt{380, y});
     struct Broken {
         int axis;
         double x1, dy1, vertex, x2, dy2;
@@ -605,7 +588,7 @@ void EightPairsOfTraces() {
     Select(ThickPen(DarkBlue));
     for (const Broken& b : Pairs) {
         const double y = axes[b.axis];
-        Path({{b.x1 * Sx(), y + b.dy1 * Sy()}, {b.vertex * Sx(), y}, {b.x2 * Sx(), y + b.dy2 * Sy()}});
+        figure.Path({{b.x1, y + b.dy1}, {b.vertex, y}, {b.x2, y + b.dy2}});
     }
 }
 
@@ -621,6 +604,10 @@ const StepRoutine Steps[] = {
 }  // namespace
 
 void Illustration1_12() { RunStep(Steps); }
+
+Pt SketchOrigin1_12() { return FigureB::d.At(SketchO); }
+Pt SigmaOnX1_12() { return FigureB::d.At(FigureB::SigmaOnX); }
+Pt ProfileTraceEnd1_12() { return FigureC::d.At(FigureC::PTraceEnd); }
 
 // ------------------------------------------------------------ text pages
 namespace {
@@ -715,7 +702,7 @@ const FormulaPiece Page2Symbols[] = {
 constexpr double WordsGap = 8, NameGap = 2, TailGap = 5;
 
 double PieceX(const FormulaPiece& p, double shift) {
-    return p.x * (double)ScaleX + (p.banded ? BandShift(0, -8, -15, -15, -3) : shift);
+    return PageX(p.x, p.x) + (p.banded ? BandShift(0, -8, -15, -15, -3) : shift);
 }
 
 // Writes the symbol pieces, then the names, each after the ink before it,
@@ -732,7 +719,7 @@ void PrintFormulas(double shift) {
     };
     auto InkRight = [](const PageFont& font, double x, const char* text) { return x + TextInk(font, 0, text).right; };
     const TextLine& words = Page2Lines[std::size(Page2Lines) - 1];
-    const double wordsRight = InkRight(body, Trunc(words.x * (double)ScaleX + shift), words.text);
+    const double wordsRight = InkRight(body, Trunc(PageX(words.x, words.x) + shift), words.text);
     for (int i = 0; i < Symbols; ++i) {
         const FormulaPiece& sign = Page2Symbols[i];
         if (sign.after < 0) {
