@@ -81,8 +81,11 @@ const Construction Constructions[] = {
                 {ill5_9::AboutFrontal::A1, Y, 533.7}},
      ill5_9::AboutFrontal::X, ill5_9::AboutFrontal::Y, ill5_9::AboutFrontal::Z},
     // Problem 2: the point view of n, and the turned A and B in the given views.
-    {"5.9", 15, {{28, X, 338.4}, {28, Y, 226.2}, {36, X, 135.5}, {36, Y, 251.0}, {36, Z, 18.3},
-                 {38, X, 159.1}, {38, Y, 220.9}, {38, Z, 105.3}}},
+    {"5.9", 15, {{ill5_9::AboutGeneralLine::NView2, X, 338.4}, {ill5_9::AboutGeneralLine::NView2, Y, 226.2},
+                 {ill5_9::AboutGeneralLine::A1, X, 135.5}, {ill5_9::AboutGeneralLine::A1, Y, 251.0},
+                 {ill5_9::AboutGeneralLine::A1, Z, 18.3}, {ill5_9::AboutGeneralLine::B1, X, 159.1},
+                 {ill5_9::AboutGeneralLine::B1, Y, 220.9}, {ill5_9::AboutGeneralLine::B1, Z, 105.3}},
+     ill5_9::AboutGeneralLine::X, ill5_9::AboutGeneralLine::Y, ill5_9::AboutGeneralLine::Z},
     // 5.10: L' and L''.
     {"5.10", 15, {{ill5_10::L, X, 142.9}, {ill5_10::L, Y, 394.3}, {ill5_10::L1, Z, 158.0}}, ill5_10::X, ill5_10::Y, ill5_10::Z},
     // 5.4: 1', O', T, the turned C' and B' and F of the first example.
