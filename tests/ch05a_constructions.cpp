@@ -52,11 +52,18 @@ const Construction Constructions[] = {
     {"5.3", 27, {{5, X, 75.0}, {5, Y, 440.0}, {6, Y, 330.77}, {7, X, 204.01}, {7, Y, 297.15}, {8, X, 275.99},
                  {8, Y, 364.38}, {9, X, 350.28}, {10, X, 424.58}}},
     // 5.5, the pyramid: section points 1'' and 2', the five rotated points.
-    {"5.5", 11, {{11, X, 321.1}, {11, Z, 241.9}, {12, Y, 469.8}, {21, X, 220.5}, {22, X, 102.3}, {23, X, 52.1},
-                 {24, X, 34.7}, {25, X, 25.6}}},
+    {"5.5", 11, {{ill5_5::Pyramid::Section1, X, 321.1}, {ill5_5::Pyramid::Section1, Z, 241.9},
+                 {ill5_5::Pyramid::Section2, Y, 469.8}, {ill5_5::Pyramid::Turned1, X, 220.5},
+                 {ill5_5::Pyramid::Turned2, X, 102.3}, {ill5_5::Pyramid::Turned3, X, 52.1},
+                 {ill5_5::Pyramid::Turned4, X, 34.7}, {ill5_5::Pyramid::Turned5, X, 25.6}},
+     ill5_5::Pyramid::X, ill5_5::Pyramid::Y, ill5_5::Pyramid::Z},
     // The cylinder: 1'', 3'', 5'', 7'', 9'' and the half chords of 1, 7, 9.
-    {"5.5", 25, {{0, X, 472.55}, {0, Y, 64.71}, {1, Z, 259.5}, {2, Z, 144.75}, {3, X, 441.27}, {3, Z, 104.88},
-                 {3, Y, 84.39}, {4, X, 365.0}, {4, Z, 202.12}, {4, Y, 77.94}}},
+    {"5.5", 25, {{ill5_5::Cylinder::One, X, 472.55}, {ill5_5::Cylinder::One, Y, 64.71},
+                 {ill5_5::Cylinder::Three, Z, 259.5}, {ill5_5::Cylinder::Five, Z, 144.75},
+                 {ill5_5::Cylinder::Seven, X, 441.27}, {ill5_5::Cylinder::Seven, Z, 104.88},
+                 {ill5_5::Cylinder::Seven, Y, 84.39}, {ill5_5::Cylinder::Nine, X, 365.0},
+                 {ill5_5::Cylinder::Nine, Z, 202.12}, {ill5_5::Cylinder::Nine, Y, 77.94}},
+     ill5_5::Cylinder::X, ill5_5::Cylinder::Y, ill5_5::Cylinder::Z},
     // 5.7: 3-bar right of h0'.
     {"5.7", 12, {{ill5_7::ThreeTurned, X, 352.1}, {ill5_7::ThreeTurned, Y, 274.5}}, ill5_7::X, ill5_7::Y, ill5_7::Z},
     // 5.8: the coincided A and the end of the coincided trace; the first

@@ -111,10 +111,44 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace FrontalTurn
 }  // namespace ill5_4
 void Illustration5_5();
-// 5.5, scene 2: the cylinder's axis x and radius, and the radii of rotation
-// of the section points 1, 3, 5, 7 and 9 about O''; set by the steps that
-// find them.
+// 5.5, in design units (X in both views, Y in the plan, Z in the front
+// view).  Scene 1, the pyramid: its apex S and base ABCDE (on the
+// horizontal plane), the section points 1-5 on the edges SA-SE, and their
+// turned positions, of which only X is kept (their Y is the section
+// point's).  Scene 2, the cylinder: the section points 1 (where the trace
+// meets the top; 2 is its mirror), 3 (on the left generator), 5 (on the
+// axis' generator), 7 and 9; for 1, 7 and 9 Y keeps half the chord of the
+// base circle through them, their plans lying that far either side of the
+// centre's y.  Then the cylinder's axis x and radius, and the radii of
+// rotation of the section points 1, 3, 5, 7 and 9 about O''; set by the
+// steps that find them.
 namespace ill5_5 {
+namespace Pyramid {
+enum : int {
+    S,
+    A,
+    B,
+    C,
+    D,
+    E,
+    Section1,
+    Section2,
+    Section3,
+    Section4,
+    Section5,
+    Turned1,
+    Turned2,
+    Turned3,
+    Turned4,
+    Turned5,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace Pyramid
+namespace Cylinder {
+enum : int { One, Three, Five, Seven, Nine, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace Cylinder
 extern double CylinderX, CylinderRadius;
 extern double Radius1, Radius3, Radius5, Radius7, Radius9;
 }  // namespace ill5_5
