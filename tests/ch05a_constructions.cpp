@@ -52,11 +52,18 @@ const Construction Constructions[] = {
     {"5.3", 27, {{5, X, 75.0}, {5, Y, 440.0}, {6, Y, 330.77}, {7, X, 204.01}, {7, Y, 297.15}, {8, X, 275.99},
                  {8, Y, 364.38}, {9, X, 350.28}, {10, X, 424.58}}},
     // 5.5, the pyramid: section points 1'' and 2', the five rotated points.
-    {"5.5", 11, {{11, X, 321.1}, {11, Z, 241.9}, {12, Y, 469.8}, {21, X, 220.5}, {22, X, 102.3}, {23, X, 52.1},
-                 {24, X, 34.7}, {25, X, 25.6}}},
+    {"5.5", 11, {{ill5_5::Pyramid::Section1, X, 321.1}, {ill5_5::Pyramid::Section1, Z, 241.9},
+                 {ill5_5::Pyramid::Section2, Y, 469.8}, {ill5_5::Pyramid::Turned1, X, 220.5},
+                 {ill5_5::Pyramid::Turned2, X, 102.3}, {ill5_5::Pyramid::Turned3, X, 52.1},
+                 {ill5_5::Pyramid::Turned4, X, 34.7}, {ill5_5::Pyramid::Turned5, X, 25.6}},
+     ill5_5::Pyramid::X, ill5_5::Pyramid::Y, ill5_5::Pyramid::Z},
     // The cylinder: 1'', 3'', 5'', 7'', 9'' and the half chords of 1, 7, 9.
-    {"5.5", 25, {{0, X, 472.55}, {0, Y, 64.71}, {1, Z, 259.5}, {2, Z, 144.75}, {3, X, 441.27}, {3, Z, 104.88},
-                 {3, Y, 84.39}, {4, X, 365.0}, {4, Z, 202.12}, {4, Y, 77.94}}},
+    {"5.5", 25, {{ill5_5::Cylinder::One, X, 472.55}, {ill5_5::Cylinder::One, Y, 64.71},
+                 {ill5_5::Cylinder::Three, Z, 259.5}, {ill5_5::Cylinder::Five, Z, 144.75},
+                 {ill5_5::Cylinder::Seven, X, 441.27}, {ill5_5::Cylinder::Seven, Z, 104.88},
+                 {ill5_5::Cylinder::Seven, Y, 84.39}, {ill5_5::Cylinder::Nine, X, 365.0},
+                 {ill5_5::Cylinder::Nine, Z, 202.12}, {ill5_5::Cylinder::Nine, Y, 77.94}},
+     ill5_5::Cylinder::X, ill5_5::Cylinder::Y, ill5_5::Cylinder::Z},
     // 5.7: 3-bar right of h0'.
     {"5.7", 12, {{ill5_7::ThreeTurned, X, 352.1}, {ill5_7::ThreeTurned, Y, 274.5}}, ill5_7::X, ill5_7::Y, ill5_7::Z},
     // 5.8: the coincided A and the end of the coincided trace; the first
@@ -81,8 +88,11 @@ const Construction Constructions[] = {
                 {ill5_9::AboutFrontal::A1, Y, 533.7}},
      ill5_9::AboutFrontal::X, ill5_9::AboutFrontal::Y, ill5_9::AboutFrontal::Z},
     // Problem 2: the point view of n, and the turned A and B in the given views.
-    {"5.9", 15, {{28, X, 338.4}, {28, Y, 226.2}, {36, X, 135.5}, {36, Y, 251.0}, {36, Z, 18.3},
-                 {38, X, 159.1}, {38, Y, 220.9}, {38, Z, 105.3}}},
+    {"5.9", 15, {{ill5_9::AboutGeneralLine::NView2, X, 338.4}, {ill5_9::AboutGeneralLine::NView2, Y, 226.2},
+                 {ill5_9::AboutGeneralLine::A1, X, 135.5}, {ill5_9::AboutGeneralLine::A1, Y, 251.0},
+                 {ill5_9::AboutGeneralLine::A1, Z, 18.3}, {ill5_9::AboutGeneralLine::B1, X, 159.1},
+                 {ill5_9::AboutGeneralLine::B1, Y, 220.9}, {ill5_9::AboutGeneralLine::B1, Z, 105.3}},
+     ill5_9::AboutGeneralLine::X, ill5_9::AboutGeneralLine::Y, ill5_9::AboutGeneralLine::Z},
     // 5.10: L' and L''.
     {"5.10", 15, {{ill5_10::L, X, 142.9}, {ill5_10::L, Y, 394.3}, {ill5_10::L1, Z, 158.0}}, ill5_10::X, ill5_10::Y, ill5_10::Z},
     // 5.4: 1', O', T, the turned C' and B' and F of the first example.

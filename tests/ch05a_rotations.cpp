@@ -54,12 +54,19 @@ TEST_P(Rotations5Shapes, RotationAboutATraceStaysFinite) {
                                     },
                                     [] {
                                         EXPECT_EQ(StepIndex, 26);
-                                        EXPECT_TRUE(AllFinite(0, 25));
                                         using namespace ill5_5;
+                                        for (int i = 0; i < Pyramid::PointCount; ++i)
+                                            for (double v : {Pyramid::X[i], Pyramid::Y[i], Pyramid::Z[i]})
+                                                EXPECT_TRUE(std::isfinite(v));
+                                        for (int i = 0; i < Cylinder::PointCount; ++i)
+                                            for (double v : {Cylinder::X[i], Cylinder::Y[i], Cylinder::Z[i]})
+                                                EXPECT_TRUE(std::isfinite(v));
                                         for (double v : {CylinderRadius, Radius1, Radius3, Radius5, Radius7, Radius9})
                                             EXPECT_TRUE(std::isfinite(v));
-                                        if (tx[0] - CylinderX >= CylinderRadius) EXPECT_EQ(ty[0], 0.0);
-                                        else EXPECT_GT(ty[0], 0.0);
+                                        using Cylinder::One;
+                                        if (Cylinder::X[One] - CylinderX >= CylinderRadius)
+                                            EXPECT_EQ(Cylinder::Y[One], 0.0);
+                                        else EXPECT_GT(Cylinder::Y[One], 0.0);
                                     }},
                                    bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);

@@ -111,10 +111,44 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace FrontalTurn
 }  // namespace ill5_4
 void Illustration5_5();
-// 5.5, scene 2: the cylinder's axis x and radius, and the radii of rotation
-// of the section points 1, 3, 5, 7 and 9 about O''; set by the steps that
-// find them.
+// 5.5, in design units (X in both views, Y in the plan, Z in the front
+// view).  Scene 1, the pyramid: its apex S and base ABCDE (on the
+// horizontal plane), the section points 1-5 on the edges SA-SE, and their
+// turned positions, of which only X is kept (their Y is the section
+// point's).  Scene 2, the cylinder: the section points 1 (where the trace
+// meets the top; 2 is its mirror), 3 (on the left generator), 5 (on the
+// axis' generator), 7 and 9; for 1, 7 and 9 Y keeps half the chord of the
+// base circle through them, their plans lying that far either side of the
+// centre's y.  Then the cylinder's axis x and radius, and the radii of
+// rotation of the section points 1, 3, 5, 7 and 9 about O''; set by the
+// steps that find them.
 namespace ill5_5 {
+namespace Pyramid {
+enum : int {
+    S,
+    A,
+    B,
+    C,
+    D,
+    E,
+    Section1,
+    Section2,
+    Section3,
+    Section4,
+    Section5,
+    Turned1,
+    Turned2,
+    Turned3,
+    Turned4,
+    Turned5,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace Pyramid
+namespace Cylinder {
+enum : int { One, Three, Five, Seven, Nine, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace Cylinder
 extern double CylinderX, CylinderRadius;
 extern double Radius1, Radius3, Radius5, Radius7, Radius9;
 }  // namespace ill5_5
@@ -214,8 +248,9 @@ enum : int {
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill5_8
 void Illustration5_9();
-// 5.9, problem 1: its points in design units (X in both views, Y in the
-// plan and the new view drawn over it, Z in the front view).  A turns about
+// 5.9: its two problems' points in design units (X in both views, Y in the
+// plan and the new views drawn over it, Z in the front view).  Problem 1: A
+// turns about
 // the frontal f (from FStart to FEnd).  The new axis X1 crosses f'' at
 // right angles at X1OnF; in the new view f is the point j (FNew) about which
 // A (its foot on X1 and its new view) turns to A1New, whose link meets X1
@@ -242,6 +277,51 @@ enum : int {
 };
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace AboutFrontal
+// Problem 2: AB turns about the line n (from NStart to NEnd).  The first
+// new view (over X1) shows n, A and B from their feet on X1; the second
+// (over X2, at right angles to n at X2OnN) shows n as a point, about which A
+// and B turn to A1 and B1 (their second and first new views, the feet of
+// those on X2 and on X1); the feet of A and B on n in the first view.
+namespace AboutGeneralLine {
+enum : int {
+    NStart,
+    NEnd,
+    A,
+    B,
+    X1Start,
+    X1End,
+    NStartOnX1,
+    NEndOnX1,
+    AOnX1,
+    BOnX1,
+    NStartView1,
+    NEndView1,
+    AView1,
+    BView1,
+    X2OnN,
+    X2Start,
+    X2End,
+    AOnX2,
+    BOnX2,
+    AView2,
+    BView2,
+    NView2,
+    A1View2,
+    B1View2,
+    A1View1,
+    B1View1,
+    AFootOnN,
+    BFootOnN,
+    A1OnX2,
+    B1OnX2,
+    A1OnX1,
+    B1OnX1,
+    A1,
+    B1,
+    PointCount
+};
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace AboutGeneralLine
 }  // namespace ill5_9
 void Illustration5_10();
 // 5.10: its points in design units (X in every view, Y in the plan, Z in the

@@ -7,9 +7,16 @@
 #include "kit/drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace ill5_5 {
+namespace Pyramid {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}
+namespace Cylinder {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}
 double CylinderX, CylinderRadius;
 double Radius1, Radius3, Radius5, Radius7, Radius9;
 }  // namespace ill5_5
@@ -18,23 +25,14 @@ using namespace ill5_5;
 
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+// Both scenes in design units: plans in X/Y, front views in X/Z.
+const Drawing pyramidPlan(DesignUnits, Pyramid::X, Pyramid::Y), pyramidFront(DesignUnits, Pyramid::X, Pyramid::Z);
+const Drawing cylinderPlan(DesignUnits, Cylinder::X, Cylinder::Y), cylinderFront(DesignUnits, Cylinder::X, Cylinder::Z);
+// The sheet both scenes draw their free points on.
+const Drawing& sheet = pyramidPlan;
 
-// The point table, scene by scene: plans in tx/ty, front views in tx/tz.
-// The pyramid (steps 0-11): its apex S and base ABCDE (on the horizontal
-// plane), the section points 1-5 on the edges SA-SE, and their turned
-// positions, of which only the x is kept (their y is the section point's).
-namespace Pyramid {
-enum : int { S, A, B, C, D, E, Section1 = 11, Turned1 = 21 };
-}
-// The cylinder (steps 12-25): the section points 1 (where the trace meets
-// the top; 2 is its mirror), 3 (on the left generator; only z), 5 (on the
-// axis' generator; only z), 7 and 9; for 1, 7 and 9 ty keeps half the
-// chord of the base circle through them, so that their plans lie that far
-// either side of the centre's y.
-namespace Cylinder {
-enum : int { One, Three, Five, Seven, Nine };
-}
+// The projection axis' height and the x of the views' bottom.
+constexpr double AxisY = 285, TraceFootY = 540;
 
 constexpr Brush SectionBrush = PlaneQuadBrush;
 
@@ -42,130 +40,152 @@ constexpr Brush SectionBrush = PlaneQuadBrush;
 // axis (the centre of rotation), the trace's far end and its slope.
 double PivotX, TraceEndX, TraceEndY, TraceSlope;
 double CylinderPlanY;  // scene 2: the y of the base circle's centre in the plan
-// Scene 1: the corners of the section (0..5) and of the cut-off part of the
-// front view (10..14), then of the section turned into the plan (10..15).
-POINT SectionCorners[16];
-// The pyramid's faces in both views (0..10 and 20..28), kept for the redraw;
-// scene 2 stores the cut-off triangle of the cylinder at 0..2.
-POINT Corners[29];
+Pt Pivot() { return {PivotX, AxisY}; }
+Pt TraceEnd() { return {TraceEndX, TraceEndY}; }
+Pt OnAxis(double x) { return {x, AxisY}; }
 
 // A point mark: red ring, white inside, lift units above the point.
-void PointMark(double x, double y, double lift = 0) {
-    Dots(ThinPen(Red), ColorBrush(White), {{x, y - lift * ScaleY}}, FloatScaled{3});
-}
+void PointMark(Pt p, double lift = 0) { sheet.Dots(ThinPen(Red), ColorBrush(White), {p - Pt{0, lift}}, 3); }
 void OMark(double dx, double dy) {
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{PivotX, OriginY}}, FloatScaled{3});
-    Labels(20, Times, Italic, {{PivotX, OriginY, dx, dy, "O''"}});
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pivot()}, 3);
+    sheet.Labels(20, Times, Italic, {{Pivot(), dx, dy, "O''"}});
 }
 // The numbers of the points, upright, 16 units high, in black.
-void PointNumbers(std::initializer_list<OffsetLabel> labels) {
+void PointNumbers(std::initializer_list<FreeLabel> labels) {
     SelectTextColour(BlackText);
-    Labels(16, Regular, labels);
+    sheet.Labels(16, Times, Regular, labels);
 }
 // A label with its bar (the rotated points' labels).
 struct BarredLabel {
-    double x, y, dx, dy, barFrom, barTo;
+    Pt at;
+    double dx, dy, barFrom, barTo;
     const char* text;
 };
 void BarredLabels(std::initializer_list<BarredLabel> labels) {
-    for (const BarredLabel& l : labels) LabelBar({l.x, l.y}, l.barFrom, l.barTo, l.dy);
+    for (const BarredLabel& l : labels) LabelBar(sheet.At(l.at), l.barFrom, l.barTo, l.dy);
     SelectTextColour(BlackText);
     LabelFont(16, Times, Regular);
-    for (const BarredLabel& l : labels) Label(l.x, l.y, l.dx, l.dy, l.text);
+    for (const BarredLabel& l : labels) sheet.Label(l.at, l.dx, l.dy, l.text);
     ReleaseFont();
 }
 // A leader from a point to (dx1, dy1) and on to (dx2, dy2), thin black.
-void LeaderAt(double x, double y, double dx1, double dy1, double dx2, double dy2) {
-    Line(ThinPen(Black), x, y, x + dx1 * ScaleX, y + dy1 * ScaleY);
-    PathTo({x + dx2 * ScaleX, y + dy2 * ScaleY});
+void LeaderAt(Pt p, double dx1, double dy1, double dx2, double dy2) {
+    sheet.Line(ThinPen(Black), p, p + Pt{dx1, dy1});
+    PathTo(sheet.At(p + Pt{dx2, dy2}));
 }
-void StoreCorner(int i, double x, double y) { Corners[i] = {Trunc(x), Trunc(y)}; }
 // The arc of rotation about O'' from the frontal projection (along the
 // trace of slope k) down to the axis, radius r.
 void RotationArc(double r, double k) {
     Select(ThinPen(DarkGreen));
-    DrawCircleArcBetweenSlopes(PivotX, OriginY, r, k, 0, FirstToSecond);
+    sheet.CircleArc(Pivot(), r, k, 0, FirstToSecond);
 }
+// The green dot on the axis below a turned point, radius r.
+void AxisFootDot(double x, double r) { sheet.Dots(ThinPen(Green), ColorBrush(Green), {OnAxis(x)}, r); }
 
 // ------------------------------------------------------------ scene 1
-// Section point k (1..5): its front view, its plan and the x of its
-// turned position.
-double SecX(int k) { return tx[Pyramid::Section1 + k - 1]; }
-double SecF(int k) { return tz[Pyramid::Section1 + k - 1]; }
-double SecH(int k) { return ty[Pyramid::Section1 + k - 1]; }
-double RotX(int k) { return tx[Pyramid::Turned1 + k - 1]; }
+// Section point k (1..5): its front view, its plan and its turned position
+// (the x turned, the y the plan's).
+constexpr int Sections[] = {Pyramid::Section1, Pyramid::Section2, Pyramid::Section3, Pyramid::Section4,
+                            Pyramid::Section5};
+constexpr int Turned[] = {Pyramid::Turned1, Pyramid::Turned2, Pyramid::Turned3, Pyramid::Turned4, Pyramid::Turned5};
+Pt SecF(int k) { return pyramidFront.Stored(Sections[k - 1]); }
+Pt SecH(int k) { return pyramidPlan.Stored(Sections[k - 1]); }
+Pt RotH(int k) { return {Pyramid::X[Turned[k - 1]], SecH(k).y}; }
+
+// The polygon of the corners, each at its whole device pixel.
+template <std::size_t N>
+void PolygonOf(const Pt (&corners)[N]) {
+    std::array<POINT, N> pixels{};
+    for (std::size_t i = 0; i < N; ++i) pixels[i] = sheet.PixelPoint(corners[i]);
+    DrawPolygon(pixels);
+}
 
 }  // namespace
 
 void DrawCutPyramid() {
     using namespace Pyramid;
-    ProjectionAxis(tx[E] + Sx(25));
+    sheet.ProjectionAxis(AxisY, X[E] + 25);
     Select(ThickPen(DarkBlue));
-    FillFacesTemp(16119288, Corners, {0, 20}, 3);
-    FillFacesTemp(15461358, Corners, {2, 8, 22}, 3);
-    FillFacesTemp(14342877, Corners, {4, 24}, 3);
-    FillFacesTemp(14145497, Corners, {6, 26}, 3);
+    // The faces SAB, SBC, SCD and SDE in both views (the front one seen on
+    // the axis), each in its shade.
+    const int order[] = {A, S, B, S, C, S, D, S, E, S, A};
+    POINT corners[29];
+    for (int i = 0; i < 11; ++i) corners[i] = pyramidPlan.PixelPoint(pyramidPlan.Stored(order[i]));
+    for (int i = 0; i < 9; ++i) corners[20 + i] = pyramidFront.PixelPoint(pyramidFront.Stored(order[i]));
+    FillFacesTemp(16119288, corners, {0, 20}, 3);
+    FillFacesTemp(15461358, corners, {2, 8, 22}, 3);
+    FillFacesTemp(14342877, corners, {4, 24}, 3);
+    FillFacesTemp(14145497, corners, {6, 26}, 3);
     Select(ThickPen(DarkBlue));
-    plan.Line(E, A);
-    plan.Line(E, S);
-    DrawLine(TraceEndX, TraceEndY, PivotX, OriginY);
-    PathTo({PivotX, Sy(540)});
+    pyramidPlan.Line(E, A);
+    pyramidPlan.Line(E, S);
+    sheet.Path({TraceEnd(), Pivot(), {PivotX, TraceFootY}});
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic,
-           {{tx[A], OriginY, -6, 2, "A''"},
-            {tx[A], ty[A], -6, -20, "A'"},
-            {tx[B], OriginY, -10, 2, "B''"},
-            {tx[B], ty[B], -12, 5, "B'"},
-            {tx[C], OriginY, -3, 2, "C ''"},
-            {tx[C], ty[C], 0, -2, "C '"},
-            {tx[D], OriginY, -10, 2, "D ''"},
-            {tx[D], ty[D], 0, -3, "D '"},
-            {tx[E], OriginY, -5, 2, "E ''"},
-            {tx[E], ty[E], 2, -3, "E '"},
-            {tx[S], tz[S], 2, -20, "S ''"},
-            {tx[S], ty[S], -3, -22, "S '"}});
+    const auto onAxis = [](int i) { return OnAxis(X[i]); };
+    const auto h = [](int i) { return pyramidPlan.Stored(i); };
+    sheet.Labels(21, Times, Italic,
+                 {{onAxis(A), -6, 2, "A''"},
+                  {h(A), -6, -20, "A'"},
+                  {onAxis(B), -10, 2, "B''"},
+                  {h(B), -12, 5, "B'"},
+                  {onAxis(C), -3, 2, "C ''"},
+                  {h(C), 0, -2, "C '"},
+                  {onAxis(D), -10, 2, "D ''"},
+                  {h(D), 0, -3, "D '"},
+                  {onAxis(E), -5, 2, "E ''"},
+                  {h(E), 2, -3, "E '"},
+                  {pyramidFront.Stored(S), 2, -20, "S ''"},
+                  {h(S), -3, -22, "S '"}});
 }
 
 void LabelFrontalSection() {
     using namespace Pyramid;
-    LeaderAt(SecX(3), SecF(3), 52, 27, 70, 27);
-    LeaderAt(SecX(4), SecF(4), 36, 18, 54, 18);
-    LeaderAt(SecX(5), SecF(5), 28, -8, 46, -8);
+    LeaderAt(SecF(3), 52, 27, 70, 27);
+    LeaderAt(SecF(4), 36, 18, 54, 18);
+    LeaderAt(SecF(5), 28, -8, 46, -8);
     LabelFont(16, Times, Regular);
-    Label(SecX(1), SecF(1), 5, -2, "1''");
-    TextAt(Trunc(tx[B] + 26 * ScaleX), Trunc(SecF(2)), "2''");
-    Label(SecX(3), SecF(3), 54, 11, "3''");
-    Label(SecX(4), SecF(4), 38, 2, "4''");
-    Label(SecX(5), SecF(5), 31, -24, "5''");
+    sheet.Label(SecF(1), 5, -2, "1''");
+    sheet.Label({X[B], SecF(2).y}, 26, 0, "2''");
+    sheet.Label(SecF(3), 54, 11, "3''");
+    sheet.Label(SecF(4), 38, 2, "4''");
+    sheet.Label(SecF(5), 31, -24, "5''");
     ReleaseFont();
 }
 
 void LabelHorizontalSection() {
     using namespace Pyramid;
-    LeaderAt(SecX(1), SecH(1), 30, -20, 45, -20);
+    LeaderAt(SecH(1), 30, -20, 45, -20);
     LabelFont(16, Times, Regular);
-    Label(SecX(1), SecH(1), 32, -36, "1'");
-    TextAt(Trunc(tx[B] + 22 * ScaleX), Trunc(SecH(2) + 3 * ScaleY), "2'");
-    Label(SecX(3), SecH(3), 6, -4, "3'");
-    Label(SecX(4), SecH(4), 7, -10, "4'");
-    Label(SecX(5), SecH(5), 6, -2, "5'");
+    sheet.Label(SecH(1), 32, -36, "1'");
+    sheet.Label({X[B], SecH(2).y}, 22, 3, "2'");
+    sheet.Label(SecH(3), 6, -4, "3'");
+    sheet.Label(SecH(4), 7, -10, "4'");
+    sheet.Label(SecH(5), 6, -2, "5'");
     ReleaseFont();
 }
 
 namespace {
 
 void Scene1SectionMarks() {
-    for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecF(k));
-    for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecH(k));
+    for (int k = 1; k <= 5; ++k) PointMark(SecF(k));
+    for (int k = 1; k <= 5; ++k) PointMark(SecH(k));
 }
+// The section's ring of corners in the plan (4 twice, as the book has it).
+constexpr int SectionRing[] = {1, 2, 3, 4, 4, 5};
+// The front view's part above the plane cut off (white, up to the window's
+// top at S and at 5, the edge 1''5'' one unit high), then the section in the
+// plan filled.
 void Scene1CutAndSection() {
+    using namespace Pyramid;
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawPolygon(&SectionCorners[10], 5);
+    PolygonOf({Pt{X[S], 0}, SecF(1) - Pt{0, 1}, SecF(5), Pt{SecF(5).x, 0}, Pt{0, 0}});
     Select(ThickPen(Red));
-    DrawLine(SecX(1), SecF(1), SecX(5), SecF(5));
+    sheet.Line(SecF(1), SecF(5));
     Select(SectionBrush);
-    DrawPolygon(&SectionCorners[0], 6);
+    Pt ring[6];
+    for (int i = 0; i < 6; ++i) ring[i] = SecH(SectionRing[i]);
+    PolygonOf(ring);
 }
 
 // The rotated point of scene 1, its table row, bar and leader.
@@ -195,8 +215,8 @@ void ShadeCylinder() {
         TemporaryPen.Handle() = CreatePen(PS_SOLID, 1, colour);
         Select(TemporaryBrush);
         Select(TemporaryPen);
-        DrawRectangle(Trunc(left), Trunc(OriginY), Trunc(xl), Trunc(tz[One]));
-        DrawRectangle(Trunc(right), Trunc(OriginY), Trunc(xr), Trunc(tz[One]));
+        sheet.Rectangle({left, AxisY}, {xl, Z[One]});
+        sheet.Rectangle({right, AxisY}, {xr, Z[One]});
         Select(ColorBrush(White));
         Select(ThinPen(White));
         DeleteSlot(TemporaryBrush);
@@ -207,40 +227,41 @@ void ShadeCylinder() {
     }
 }
 
-// The x of the section point 1 of scene 2 and the plan y of 1 and 2.
-double OneX() {
+// The section points of scene 2 in the front view, and the plans of a pair
+// (the half chord either side of the base circle's centre).
+Pt CylF(int i) { return cylinderFront.Stored(i); }
+Pt NearPlan(double x, double half) { return {x, CylinderPlanY - half}; }
+Pt FarPlan(double x, double half) { return {x, CylinderPlanY + half}; }
+double LeftGeneratorX() { return CylinderX - CylinderRadius; }
+// The x of the section point 1 of scene 2 and the plans of 1 and 2.
+Pt OnePlan() {
     using namespace Cylinder;
-    return tx[One];
+    return FarPlan(X[One], Y[One]);
 }
-double OnePlanY() {
+Pt TwoPlan() {
     using namespace Cylinder;
-    return CylinderPlanY + ty[One];
-}
-double TwoPlanY() {
-    using namespace Cylinder;
-    return CylinderPlanY - ty[One];
+    return NearPlan(X[One], Y[One]);
 }
 
 // The true shape's ellipse and its outline from 1-bar to 2-bar.
 void TrueShapeArc() {
     const double cx = PivotX - Radius5, rx = Radius5 - Radius3, ry = CylinderRadius;
-    DrawArc(CurveBox::AboutDevice({cx, CylinderPlanY}, rx, ry), {PivotX - Radius1, OnePlanY()},
-            {PivotX - Radius1, TwoPlanY()});
+    sheet.Arc({cx, CylinderPlanY}, rx, ry, {PivotX - Radius1, OnePlan().y}, {PivotX - Radius1, TwoPlan().y});
 }
 
 // The marks of the points of the section's true shape, on the arc and on
 // the chord at PivotX - Radius1.
 void TrueShapeMarks() {
     using namespace Cylinder;
-    PointMark(PivotX - Radius9, CylinderPlanY - ty[Nine]);
-    PointMark(PivotX - Radius9, CylinderPlanY + ty[Nine], 1);
-    PointMark(PivotX - Radius7, CylinderPlanY - ty[Seven]);
-    PointMark(PivotX - Radius7, CylinderPlanY + ty[Seven], 1);
-    PointMark(PivotX - Radius5, CylinderPlanY - CylinderRadius);
-    PointMark(PivotX - Radius5, CylinderPlanY + CylinderRadius, 1);
-    PointMark(PivotX - Radius3, CylinderPlanY);
-    PointMark(PivotX - Radius1, TwoPlanY());
-    PointMark(PivotX - Radius1, OnePlanY());
+    PointMark(NearPlan(PivotX - Radius9, Y[Nine]));
+    PointMark(FarPlan(PivotX - Radius9, Y[Nine]), 1);
+    PointMark(NearPlan(PivotX - Radius7, Y[Seven]));
+    PointMark(FarPlan(PivotX - Radius7, Y[Seven]), 1);
+    PointMark(NearPlan(PivotX - Radius5, CylinderRadius));
+    PointMark(FarPlan(PivotX - Radius5, CylinderRadius), 1);
+    PointMark({PivotX - Radius3, CylinderPlanY});
+    PointMark({PivotX - Radius1, TwoPlan().y});
+    PointMark({PivotX - Radius1, OnePlan().y});
 }
 
 // Ends the path the caller began and fills its inside with SectionBrush,
@@ -259,10 +280,10 @@ void RotatePair(double l, double x, double half, bool pair, double lift, double 
     const double rx = PivotX - l;
     RotationArc(l, TraceSlope);
     Select(ThinPen(DarkGreen));
-    DrawLine(x, CylinderPlanY + half - lift * ScaleY, rx, CylinderPlanY + half - lift * ScaleY);
-    if (pair) DrawLine(x, CylinderPlanY - half, rx, CylinderPlanY - half);
-    Line(ThinPen(Green), rx, OriginY, rx, CylinderPlanY + half);
-    Dots(ThinPen(Green), ColorBrush(Green), {{rx, OriginY}}, axisR);
+    sheet.Line(FarPlan(x, half - lift), FarPlan(rx, half - lift));
+    if (pair) sheet.Line(NearPlan(x, half), NearPlan(rx, half));
+    sheet.Line(ThinPen(Green), OnAxis(rx), FarPlan(rx, half));
+    AxisFootDot(rx, axisR);
 }
 
 // The lines of the rotated points of scene 2 parallel to the axis, again.
@@ -271,11 +292,10 @@ void Scene2RotationLines() {
     Select(ThinPen(DarkGreen));
     // x, half chord, distance from O'' and the lift of the front line.
     const double rows[][4] = {
-        {tx[Nine], ty[Nine], Radius9, 0}, {tx[Seven], ty[Seven], Radius7, 1}, {OneX(), ty[One], Radius1, 0}};
+        {X[Nine], Y[Nine], Radius9, 0}, {X[Seven], Y[Seven], Radius7, 1}, {X[One], Y[One], Radius1, 0}};
     for (const auto& r : rows) {
-        DrawLine(r[0], CylinderPlanY - r[1], PivotX - r[2], CylinderPlanY - r[1]);
-        const double y = CylinderPlanY + r[1] - r[3] * ScaleY;
-        DrawLine(r[0], y, PivotX - r[2], y);
+        sheet.Line(NearPlan(r[0], r[1]), NearPlan(PivotX - r[2], r[1]));
+        sheet.Line(FarPlan(r[0], r[1] - r[3]), FarPlan(PivotX - r[2], r[1] - r[3]));
     }
 }
 
@@ -311,74 +331,60 @@ namespace {
 void GivenPyramid() {
     using namespace Pyramid;
     SetCaption("   5.5  Поворот  вокруг  следа  проецирующей  плоскости");
-    OriginY = Sy(285);
-    tx[S] = Sx(425);
-    ty[S] = OriginY + Sy(160);
-    tz[S] = OriginY - Sy(255);
+    pyramidFront.Set(S, 425, AxisY - 255);
+    Y[S] = AxisY + 160;
     const double base[5][2] = {{300, 60}, {380, 210}, {460, 255}, {505, 205}, {535, 105}};
-    for (int k = A; k <= E; ++k) {
-        tx[k] = Sx(base[k - A][0]);
-        ty[k] = OriginY + Sy(base[k - A][1]);
-        tz[k] = OriginY;
+    const int corners[] = {A, B, C, D, E};
+    for (int k = 0; k < 5; ++k) {
+        pyramidPlan.Set(corners[k], base[k][0], AxisY + base[k][1]);
+        Z[corners[k]] = AxisY;
     }
-    PivotX = tx[A] - Sx(20);
-    TraceEndX = tx[D] - Sx(15);
-    TraceEndY = OriginY - Sy(220);
-    const int order[] = {A, S, B, S, C, S, D, S, E, S, A};
-    for (int i = 0; i < 11; ++i) StoreCorner(i, tx[order[i]], ty[order[i]]);
-    for (int i = 0; i < 9; ++i) StoreCorner(20 + i, tx[order[i]], tz[order[i]]);
+    PivotX = X[A] - 20;
+    TraceEndX = X[D] - 15;
+    TraceEndY = AxisY - 220;
     DrawCutPyramid();
     Text5_5Page1();
 }
 
 void SectionInFront() {
     using namespace Pyramid;
-    TraceSlope = (TraceEndY - OriginY) / (TraceEndX - PivotX);
-    for (int k = 1; k <= 5; ++k) {
-        const int corner = A + k - 1, section = Section1 + k - 1;
-        const double slopeEdgeF = (tz[S] - OriginY) / (tx[S] - tx[corner]);
-        const double slopeEdgeH = plan.Slope(corner, S);
-        front.Set(section, Meet({PivotX, OriginY}, TraceSlope, {tx[S], tz[S]}, slopeEdgeF));
-        PointAtX(plan, section, S, slopeEdgeH, tx[section]);
+    const int corners[] = {A, B, C, D, E};
+    TraceSlope = (TraceEndY - AxisY) / (TraceEndX - PivotX);
+    for (int k = 0; k < 5; ++k) {
+        const int corner = corners[k], section = Sections[k];
+        const double slopeEdgeF = (Z[S] - AxisY) / (X[S] - X[corner]);
+        const double slopeEdgeH = pyramidPlan.Slope(corner, S);
+        pyramidFront.Set(section, Meet(Pivot(), TraceSlope, pyramidFront.Stored(S), slopeEdgeF));
+        PointAtX(pyramidPlan, section, S, slopeEdgeH, X[section]);
     }
-    Line(ThickPen(White), TraceEndX, TraceEndY, PivotX, OriginY);
-    Line(ThickPen(DarkBlue), SecX(1), SecF(1), PivotX, OriginY);
-    Line(ThickPen(DarkBlue), TraceEndX, TraceEndY, SecX(5), SecF(5));
-    Line(ThickPen(Red), SecX(1), SecF(1), SecX(5), SecF(5));
+    sheet.Line(ThickPen(White), TraceEnd(), Pivot());
+    sheet.Line(ThickPen(DarkBlue), SecF(1), Pivot());
+    sheet.Line(ThickPen(DarkBlue), TraceEnd(), SecF(5));
+    sheet.Line(ThickPen(Red), SecF(1), SecF(5));
     LabelFrontalSection();
-    for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecF(k));
+    for (int k = 1; k <= 5; ++k) PointMark(SecF(k));
     OMark(-20, -22);
 }
 
 void SectionInPlan() {
     Select(LinkPen);
-    for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecF(k), SecX(k), SecH(k));
+    for (int k = 1; k <= 5; ++k) sheet.Line(SecF(k), SecH(k));
     Select(ThickPen(Red));
-    DrawLine(SecX(1), SecH(1), SecX(2), SecH(2));
-    for (int k = 3; k <= 5; ++k) PathTo({SecX(k), SecH(k)});
-    PathTo({SecX(1), SecH(1)});
+    sheet.Path({SecH(1), SecH(2), SecH(3), SecH(4), SecH(5), SecH(1)});
     LabelHorizontalSection();
     Scene1SectionMarks();
 }
 
 void CutAndSection() {
-    using namespace Pyramid;
-    const int ring[] = {1, 2, 3, 4, 4, 5};
-    for (int i = 0; i < 6; ++i) SectionCorners[i] = {Trunc(SecX(ring[i])), Trunc(SecH(ring[i]))};
-    SectionCorners[10] = {Trunc(tx[S]), 0};
-    SectionCorners[11] = {Trunc(SecX(1)), Trunc(SecF(1) - ScaleY)};
-    SectionCorners[12] = {Trunc(SecX(5)), Trunc(SecF(5))};
-    SectionCorners[13] = {Trunc(SecX(5)), 0};
-    SectionCorners[14] = {0, 0};
     Scene1CutAndSection();
     Select(LinkPen);
-    for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecF(k), SecX(k), SecH(k));
+    for (int k = 1; k <= 5; ++k) sheet.Line(SecF(k), SecH(k));
     Scene1SectionMarks();
 }
 
 void CutPyramid() {
     using namespace Pyramid;
-    WhiteRectPx(0, 0, tx[E] + Sx(5), ScreenHeight);
+    ClearUpToPage(X[E] + 5, 0);
     DrawCutPyramid();
     LabelFrontalSection();
     LabelHorizontalSection();
@@ -390,232 +396,228 @@ void CutPyramid() {
 void TurnedSectionPoint() {
     using namespace Pyramid;
     const int k = StepIndex - 4;
-    const double radius = std::hypot(SecF(k) - OriginY, SecX(k) - PivotX);
-    tx[Turned1 + k - 1] = PivotX - radius;
+    const double radius = Distance(SecF(k), Pivot());
+    X[Turned[k - 1]] = PivotX - radius;
     RotationArc(radius, TraceSlope);
-    DrawLine(SecX(k), SecH(k), RotX(k), SecH(k));
-    Line(ThinPen(Green), RotX(k), OriginY, RotX(k), SecH(k));
-    Dots(ThinPen(Green), ColorBrush(Green), {{RotX(k), OriginY}}, 2);
-    PointMark(RotX(k), SecH(k));
-    PointMark(SecX(k), SecH(k));
-    PointMark(SecX(k), SecF(k));
+    sheet.Line(SecH(k), RotH(k));
+    sheet.Line(ThinPen(Green), OnAxis(RotH(k).x), RotH(k));
+    AxisFootDot(RotH(k).x, 2);
+    PointMark(RotH(k));
+    PointMark(SecH(k));
+    PointMark(SecF(k));
     if (k == 2) {
-        LeaderAt(RotX(k), SecH(k), 25, 32, 40, 32);
-        PointMark(RotX(k), SecH(k));
+        LeaderAt(RotH(k), 25, 32, 40, 32);
+        PointMark(RotH(k));
     }
     const Scene1Rotation& r = Rotations1[k - 1];
-    BarredLabels({{RotX(k), SecH(k), r.dx, r.dy, r.barFrom, r.barTo, r.text}});
+    BarredLabels({{RotH(k), r.dx, r.dy, r.barFrom, r.barTo, r.text}});
 }
 
 void TurnedSection() {
     Select(ThickPen(Red));
-    DrawLine(RotX(1), SecH(1), RotX(2), SecH(2));
-    for (int k = 3; k <= 5; ++k) PathTo({RotX(k), SecH(k)});
-    PathTo({RotX(1), SecH(1)});
-    for (int k = 1; k <= 5; ++k) PointMark(RotX(k), SecH(k));
+    sheet.Path({RotH(1), RotH(2), RotH(3), RotH(4), RotH(5), RotH(1)});
+    for (int k = 1; k <= 5; ++k) PointMark(RotH(k));
 }
 
 void TrueShapeOfSection() {
-    const int ring[] = {1, 2, 3, 4, 4, 5};
-    for (int i = 0; i < 6; ++i) SectionCorners[10 + i] = {Trunc(RotX(ring[i])), Trunc(SecH(ring[i]))};
+    Pt ring[6];
+    for (int i = 0; i < 6; ++i) ring[i] = RotH(SectionRing[i]);
     Select(ThickPen(Red));
     Select(SectionBrush);
-    DrawPolygon(&SectionCorners[10], 6);
+    PolygonOf(ring);
     Select(ThinPen(DarkGreen));
-    for (int k = 1; k <= 5; ++k) DrawLine(SecX(k), SecH(k), RotX(k), SecH(k));
+    for (int k = 1; k <= 5; ++k) sheet.Line(SecH(k), RotH(k));
     Select(ThinPen(Green));
-    for (int k = 1; k <= 5; ++k) DrawLine(RotX(k), OriginY, RotX(k), SecH(k));
-    for (int k = 1; k <= 5; ++k) PointMark(RotX(k), SecH(k));
-    for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecH(k));
+    for (int k = 1; k <= 5; ++k) sheet.Line(OnAxis(RotH(k).x), RotH(k));
+    for (int k = 1; k <= 5; ++k) PointMark(RotH(k));
+    for (int k = 1; k <= 5; ++k) PointMark(SecH(k));
 }
 
 void GivenCylinder() {
     using namespace Cylinder;
-    CylinderRadius = 90 * ScaleY;
-    tz[One] = OriginY - Sy(220);
-    CylinderX = Sx(410);
-    CylinderPlanY = OriginY + Sy(150);
-    PivotX = CylinderX - CylinderRadius - Sx(20);
-    TraceEndX = Sx(500);
-    TraceEndY = OriginY - Sy(255);
-    TraceSlope = (TraceEndY - OriginY) / (TraceEndX - PivotX);
-    WhiteRectPx(0, 0, Sx(550), ScreenHeight);
-    WhiteRectPx(Sx(550), OriginY - Sy(10), ScreenWidth, ScreenHeight);
-    ProjectionAxis(CylinderX + CylinderRadius + Sx(20));
+    CylinderRadius = 90;
+    Z[One] = AxisY - 220;
+    CylinderX = 410;
+    CylinderPlanY = AxisY + 150;
+    PivotX = LeftGeneratorX() - 20;
+    TraceEndX = 500;
+    TraceEndY = AxisY - 255;
+    TraceSlope = (TraceEndY - AxisY) / (TraceEndX - PivotX);
+    ClearUpToPage(550, 0);
+    WhiteToBottomRight(550, AxisY - 10);
+    sheet.ProjectionAxis(AxisY, CylinderX + CylinderRadius + 20);
     ShadeCylinder();
     TemporaryBrush.Handle() = CreateSolidBrush(12631233);
     Select(ThinPen(Black));
     Select(TemporaryBrush);
-    DrawCircle(CylinderX, CylinderPlanY, CylinderRadius);
+    const Pt centre = sheet.At(Pt{CylinderX, CylinderPlanY});
+    DrawCircle(centre.x, centre.y, sheet.Length(CylinderRadius));
     Select(ColorBrush(White));
     DeleteSlot(TemporaryBrush);
     Select(ThickPen(DarkBlue));
-    DrawLine(TraceEndX, TraceEndY, PivotX, OriginY);
-    PathTo({PivotX, Sy(540)});
+    sheet.Path({TraceEnd(), Pivot(), {PivotX, TraceFootY}});
     OMark(-17, -20);
     Text5_5Page1();
 }
 
 void SectionOfCylinderInFront() {
     using namespace Cylinder;
-    tx[One] = (tz[One] - OriginY) / TraceSlope + PivotX;
-    tz[Three] = (CylinderX - CylinderRadius - PivotX) * TraceSlope + OriginY;
-    Line(ThickPen(White), TraceEndX, TraceEndY, PivotX, OriginY);
-    Line(ThickPen(DarkBlue), TraceEndX, TraceEndY, tx[One], tz[One]);
-    Line(ThickPen(DarkBlue), CylinderX - CylinderRadius, tz[Three], PivotX, OriginY);
-    Line(ThickPen(Red), CylinderX - CylinderRadius, tz[Three], tx[One], tz[One]);
+    X[One] = (Z[One] - AxisY) / TraceSlope + PivotX;
+    Z[Three] = (LeftGeneratorX() - PivotX) * TraceSlope + AxisY;
+    X[Three] = LeftGeneratorX();
+    sheet.Line(ThickPen(White), TraceEnd(), Pivot());
+    sheet.Line(ThickPen(DarkBlue), TraceEnd(), CylF(One));
+    sheet.Line(ThickPen(DarkBlue), CylF(Three), Pivot());
+    sheet.Line(ThickPen(Red), CylF(Three), CylF(One));
     Select(ThinPen(DarkBlue));
-    Dot(PivotX, OriginY, FloatScaled{3});
+    sheet.Dots({Pivot()}, 3);
 }
 
 void SectionOfCylinderInPlan() {
     using namespace Cylinder;
-    ty[One] = ClampedRoot(CylinderRadius * CylinderRadius - (CylinderX - tx[One]) * (CylinderX - tx[One]));
-    const double slopeChordEnd = ty[One] / (CylinderX - tx[One]);
-    StoreCorner(0, CylinderX - CylinderRadius, tz[Three]);
-    StoreCorner(1, tx[One], tz[One]);
-    StoreCorner(2, CylinderX - CylinderRadius, tz[One]);
+    Y[One] = HalfChordAt(CylinderRadius, CylinderX - X[One]);
+    const double slopeChordEnd = Y[One] / (CylinderX - X[One]);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawPolygon(Corners, 3);
-    Line(ThickPen(Red), CylinderX - CylinderRadius, tz[Three], tx[One], tz[One]);
-    Line(LinkPen, tx[One], tz[One], tx[One], TwoPlanY());
+    PolygonOf({CylF(Three), CylF(One), Pt{LeftGeneratorX(), Z[One]}});
+    sheet.Line(ThickPen(Red), CylF(Three), CylF(One));
+    sheet.Line(LinkPen, CylF(One), TwoPlan());
+    const Pt centre{CylinderX, CylinderPlanY};
     BeginClipPath();
-    DrawLine(tx[One], OnePlanY(), tx[One], TwoPlanY());
-    DrawCircleArcBetweenSlopes(CylinderX, CylinderPlanY, CylinderRadius, slopeChordEnd, -slopeChordEnd, FirstToFirst);
+    sheet.Line(OnePlan(), TwoPlan());
+    sheet.CircleArc(centre, CylinderRadius, slopeChordEnd, -slopeChordEnd, FirstToFirst);
     FillSectionPath();
     Select(ThickPen(Red));
-    DrawLine(tx[One], OnePlanY(), tx[One], TwoPlanY());
-    DrawCircleArcBetweenSlopes(CylinderX, CylinderPlanY, CylinderRadius, slopeChordEnd, -slopeChordEnd, FirstToFirst);
-    PointMark(tx[One], tz[One]);
-    PointMark(tx[One], OnePlanY(), 1);
-    PointMark(tx[One], TwoPlanY());
-    PointNumbers(
-        {{tx[One], OnePlanY(), 5, 0, "1'"}, {tx[One], TwoPlanY(), 5, -17, "2'"}, {tx[One], tz[One], 14, -16, "1''"}});
+    sheet.Line(OnePlan(), TwoPlan());
+    sheet.CircleArc(centre, CylinderRadius, slopeChordEnd, -slopeChordEnd, FirstToFirst);
+    PointMark(CylF(One));
+    PointMark(OnePlan(), 1);
+    PointMark(TwoPlan());
+    PointNumbers({{OnePlan(), 5, 0, "1'"}, {TwoPlan(), 5, -17, "2'"}, {CylF(One), 14, -16, "1''"}});
 }
 
 void TurnedPointsOneAndTwo() {
     using namespace Cylinder;
-    Radius1 = std::hypot(PivotX - tx[One], OriginY - tz[One]);
+    Radius1 = Distance(Pivot(), CylF(One));
     const double rx = PivotX - Radius1;
-    RotatePair(Radius1, tx[One], ty[One], true, 0, 2);
-    PointMark(rx, TwoPlanY());
-    PointMark(rx, OnePlanY());
-    PointMark(tx[One], tz[One]);
-    PointMark(tx[One], OnePlanY(), 1);
-    PointMark(tx[One], TwoPlanY());
-    BarredLabels({{rx, OnePlanY(), 4, -19, 4, 16, "1'"},
-                  {rx, TwoPlanY(), 4, 5, 4, 16, "2'"},
-                  {rx, OriginY, 7, -18, 7, 20, "1''"}});
+    RotatePair(Radius1, X[One], Y[One], true, 0, 2);
+    PointMark({rx, TwoPlan().y});
+    PointMark({rx, OnePlan().y});
+    PointMark(CylF(One));
+    PointMark(OnePlan(), 1);
+    PointMark(TwoPlan());
+    BarredLabels({{{rx, OnePlan().y}, 4, -19, 4, 16, "1'"},
+                  {{rx, TwoPlan().y}, 4, 5, 4, 16, "2'"},
+                  {OnAxis(rx), 7, -18, 7, 20, "1''"}});
 }
 
 void PointThree() {
     using namespace Cylinder;
-    Line(LinkPen, CylinderX - CylinderRadius, tz[Three], CylinderX - CylinderRadius, CylinderPlanY);
-    PointMark(CylinderX - CylinderRadius, CylinderPlanY);
-    PointMark(CylinderX - CylinderRadius, tz[Three]);
-    PointNumbers({{CylinderX - CylinderRadius, CylinderPlanY, 5, -7, "3'"},
-                  {CylinderX - CylinderRadius, tz[Three], -8, -21, "3''"}});
+    const Pt plan3{LeftGeneratorX(), CylinderPlanY};
+    sheet.Line(LinkPen, CylF(Three), plan3);
+    PointMark(plan3);
+    PointMark(CylF(Three));
+    PointNumbers({{plan3, 5, -7, "3'"}, {CylF(Three), -8, -21, "3''"}});
 }
 
 void TurnedPointThree() {
     using namespace Cylinder;
-    Radius3 = std::hypot(PivotX - CylinderX + CylinderRadius, OriginY - tz[Three]);
+    const Pt plan3{LeftGeneratorX(), CylinderPlanY};
+    Radius3 = Distance(Pivot(), CylF(Three));
     const double rx = PivotX - Radius3;
-    RotatePair(Radius3, CylinderX - CylinderRadius, 0, false, 0, 2);
-    PointMark(rx, CylinderPlanY);
-    PointMark(CylinderX - CylinderRadius, CylinderPlanY);
-    PointMark(CylinderX - CylinderRadius, tz[Three]);
-    BarredLabels({{rx, CylinderPlanY, 4, -18, 4, 16, "3'"}, {rx, OriginY, -15, -18, -15, -2, "3''"}});
+    RotatePair(Radius3, LeftGeneratorX(), 0, false, 0, 2);
+    PointMark({rx, CylinderPlanY});
+    PointMark(plan3);
+    PointMark(CylF(Three));
+    BarredLabels({{{rx, CylinderPlanY}, 4, -18, 4, 16, "3'"}, {OnAxis(rx), -15, -18, -15, -2, "3''"}});
 }
 
 void PointsFiveAndSix() {
     using namespace Cylinder;
-    tz[Five] = (CylinderX - tx[One]) * TraceSlope + tz[One];
-    Radius5 = std::hypot(PivotX - CylinderX, OriginY - tz[Five]);
-    Line(LinkPen, CylinderX, CylinderPlanY + CylinderRadius, CylinderX, tz[Five]);
-    PointMark(CylinderX, CylinderPlanY - CylinderRadius);
-    PointMark(CylinderX, CylinderPlanY + CylinderRadius, 1);
-    PointMark(CylinderX, tz[Five]);
-    PointNumbers({{CylinderX, CylinderPlanY + CylinderRadius, 1, 2, "5'"},
-                  {CylinderX, CylinderPlanY - CylinderRadius, 4, -17, "6'"},
-                  {CylinderX, tz[Five], -8, -21, "5''"}});
+    X[Five] = CylinderX;
+    Z[Five] = (CylinderX - X[One]) * TraceSlope + Z[One];
+    Radius5 = Distance(Pivot(), CylF(Five));
+    sheet.Line(LinkPen, FarPlan(CylinderX, CylinderRadius), CylF(Five));
+    PointMark(NearPlan(CylinderX, CylinderRadius));
+    PointMark(FarPlan(CylinderX, CylinderRadius), 1);
+    PointMark(CylF(Five));
+    PointNumbers({{FarPlan(CylinderX, CylinderRadius), 1, 2, "5'"},
+                  {NearPlan(CylinderX, CylinderRadius), 4, -17, "6'"},
+                  {CylF(Five), -8, -21, "5''"}});
 }
 
 void TurnedPointsFiveAndSix() {
     using namespace Cylinder;
     const double rx = PivotX - Radius5;
     RotatePair(Radius5, CylinderX, CylinderRadius, true, 1, 3);
-    PointMark(rx, CylinderPlanY - CylinderRadius);
-    PointMark(rx, CylinderPlanY + CylinderRadius, 1);
-    PointMark(CylinderX, CylinderPlanY - CylinderRadius);
-    PointMark(CylinderX, CylinderPlanY + CylinderRadius, 1);
-    PointMark(CylinderX, tz[Five]);
-    BarredLabels({{rx, CylinderPlanY + CylinderRadius, 1, 4, 1, 13, "5'"},
-                  {rx, CylinderPlanY - CylinderRadius, 4, -17, 4, 16, "6'"},
-                  {rx, OriginY, -17, -18, -17, -4, "5''"}});
+    PointMark(NearPlan(rx, CylinderRadius));
+    PointMark(FarPlan(rx, CylinderRadius), 1);
+    PointMark(NearPlan(CylinderX, CylinderRadius));
+    PointMark(FarPlan(CylinderX, CylinderRadius), 1);
+    PointMark(CylF(Five));
+    BarredLabels({{FarPlan(rx, CylinderRadius), 1, 4, 1, 13, "5'"},
+                  {NearPlan(rx, CylinderRadius), 4, -17, 4, 16, "6'"},
+                  {OnAxis(rx), -17, -18, -17, -4, "5''"}});
 }
 
 void PointsSevenAndEight() {
     using namespace Cylinder;
-    tx[Seven] = (CylinderX + tx[One]) / 2;
-    tz[Seven] = (tz[Five] + tz[One]) / 2;
-    ty[Seven] = ClampedRoot(CylinderRadius * CylinderRadius - (CylinderX - tx[Seven]) * (CylinderX - tx[Seven]));
-    Radius7 = std::hypot(PivotX - tx[Seven], OriginY - tz[Seven]);
-    Line(ThinPen(Green), tx[Seven], CylinderPlanY + ty[Seven], tx[Seven], tz[Seven]);
-    PointMark(tx[Seven], CylinderPlanY - ty[Seven]);
-    PointMark(tx[Seven], CylinderPlanY + ty[Seven], 1);
-    PointMark(tx[Seven], tz[Seven]);
-    PointNumbers({{tx[Seven], CylinderPlanY + ty[Seven], 1, 2, "7'"},
-                  {tx[Seven], CylinderPlanY - ty[Seven], 4, -16, "8'"},
-                  {tx[Seven], tz[Seven], -8, -21, "7''"}});
+    X[Seven] = (CylinderX + X[One]) / 2;
+    Z[Seven] = (Z[Five] + Z[One]) / 2;
+    Y[Seven] = HalfChordAt(CylinderRadius, CylinderX - X[Seven]);
+    Radius7 = Distance(Pivot(), CylF(Seven));
+    sheet.Line(ThinPen(Green), FarPlan(X[Seven], Y[Seven]), CylF(Seven));
+    PointMark(NearPlan(X[Seven], Y[Seven]));
+    PointMark(FarPlan(X[Seven], Y[Seven]), 1);
+    PointMark(CylF(Seven));
+    PointNumbers({{FarPlan(X[Seven], Y[Seven]), 1, 2, "7'"},
+                  {NearPlan(X[Seven], Y[Seven]), 4, -16, "8'"},
+                  {CylF(Seven), -8, -21, "7''"}});
 }
 
 void TurnedPointsSevenAndEight() {
     using namespace Cylinder;
     const double rx = PivotX - Radius7;
-    RotatePair(Radius7, tx[Seven], ty[Seven], true, 1, 2);
-    PointMark(rx, CylinderPlanY - ty[Seven]);
-    PointMark(rx, CylinderPlanY + ty[Seven], 1);
-    PointMark(tx[Seven], CylinderPlanY - ty[Seven]);
-    PointMark(tx[Seven], CylinderPlanY + ty[Seven], 1);
-    PointMark(tx[Seven], tz[Seven]);
-    BarredLabels({{rx, CylinderPlanY + ty[Seven], 0, 6, 0, 12, "7'"},
-                  {rx, CylinderPlanY - ty[Seven], 4, -16, 4, 16, "8'"},
-                  {rx, OriginY, -16, -18, -16, -3, "7''"}});
+    RotatePair(Radius7, X[Seven], Y[Seven], true, 1, 2);
+    PointMark(NearPlan(rx, Y[Seven]));
+    PointMark(FarPlan(rx, Y[Seven]), 1);
+    PointMark(NearPlan(X[Seven], Y[Seven]));
+    PointMark(FarPlan(X[Seven], Y[Seven]), 1);
+    PointMark(CylF(Seven));
+    BarredLabels({{FarPlan(rx, Y[Seven]), 0, 6, 0, 12, "7'"},
+                  {NearPlan(rx, Y[Seven]), 4, -16, 4, 16, "8'"},
+                  {OnAxis(rx), -16, -18, -16, -3, "7''"}});
 }
 
 void PointsNineAndTenThenTurned() {
     using namespace Cylinder;
-    tx[Nine] = CylinderX - CylinderRadius / 2;
-    tz[Nine] = (tz[Five] + tz[Three]) / 2;
-    ty[Nine] = ClampedRoot(CylinderRadius * CylinderRadius - (CylinderX - tx[Nine]) * (CylinderX - tx[Nine]));
-    Radius9 = std::hypot(PivotX - tx[Nine], OriginY - tz[Nine]);
+    X[Nine] = CylinderX - CylinderRadius / 2;
+    Z[Nine] = (Z[Five] + Z[Three]) / 2;
+    Y[Nine] = HalfChordAt(CylinderRadius, CylinderX - X[Nine]);
+    Radius9 = Distance(Pivot(), CylF(Nine));
+    const Pt plan9 = FarPlan(X[Nine], Y[Nine]), plan10 = NearPlan(X[Nine], Y[Nine]);
     if (StepIndex == 22) {
-        Line(ThinPen(Green), tx[Nine], CylinderPlanY + ty[Nine], tx[Nine], tz[Nine]);
-        PointMark(tx[Nine], CylinderPlanY - ty[Nine]);
-        PointMark(tx[Nine], CylinderPlanY + ty[Nine], 1);
-        PointMark(tx[Nine], tz[Nine]);
-        PointNumbers({{tx[Nine], CylinderPlanY + ty[Nine], 5, -13, "9'"},
-                      {tx[Nine], CylinderPlanY - ty[Nine], 4, -3, "10'"},
-                      {tx[Nine], tz[Nine], -8, -22, "9''"}});
+        sheet.Line(ThinPen(Green), plan9, CylF(Nine));
+        PointMark(plan10);
+        PointMark(plan9, 1);
+        PointMark(CylF(Nine));
+        PointNumbers({{plan9, 5, -13, "9'"}, {plan10, 4, -3, "10'"}, {CylF(Nine), -8, -22, "9''"}});
         return;
     }
     const double rx = PivotX - Radius9;
-    RotatePair(Radius9, tx[Nine], ty[Nine], true, 0, 2);
-    LeaderAt(rx, CylinderPlanY + ty[Nine], 25, 35, 40, 35);
-    LeaderAt(rx, CylinderPlanY - ty[Nine], 25, -25, 44, -25);
-    LabelBar({rx, CylinderPlanY + ty[Nine]}, 27, 38, 19);
-    LabelBar({rx, CylinderPlanY - ty[Nine]}, 27, 45, -41);
-    LabelBar({rx, OriginY}, -16, -3, -18);
-    PointMark(rx, CylinderPlanY - ty[Nine]);
-    PointMark(rx, CylinderPlanY + ty[Nine], 1);
-    PointMark(tx[Nine], CylinderPlanY - ty[Nine]);
-    PointMark(tx[Nine], CylinderPlanY + ty[Nine], 1);
-    PointMark(tx[Nine], tz[Nine]);
-    PointNumbers({{rx, CylinderPlanY + ty[Nine], 27, 19, "9'"},
-                  {rx, CylinderPlanY - ty[Nine], 27, -41, "10'"},
-                  {rx, OriginY, -16, -18, "9''"}});
+    const Pt turned9 = FarPlan(rx, Y[Nine]), turned10 = NearPlan(rx, Y[Nine]);
+    RotatePair(Radius9, X[Nine], Y[Nine], true, 0, 2);
+    LeaderAt(turned9, 25, 35, 40, 35);
+    LeaderAt(turned10, 25, -25, 44, -25);
+    LabelBar(sheet.At(turned9), 27, 38, 19);
+    LabelBar(sheet.At(turned10), 27, 45, -41);
+    LabelBar(sheet.At(OnAxis(rx)), -16, -3, -18);
+    PointMark(turned10);
+    PointMark(turned9, 1);
+    PointMark(plan10);
+    PointMark(plan9, 1);
+    PointMark(CylF(Nine));
+    PointNumbers({{turned9, 27, 19, "9'"}, {turned10, 27, -41, "10'"}, {OnAxis(rx), -16, -18, "9''"}});
 }
 
 void TrueShapeArcs() {
@@ -627,26 +629,27 @@ void TrueShapeArcs() {
 void Answer() {
     using namespace Cylinder;
     const double rx = PivotX - Radius1;
+    const Pt turned1{rx, OnePlan().y}, turned2{rx, TwoPlan().y};
     BeginClipPath();
     TrueShapeArc();
-    DrawLine(rx, TwoPlanY(), rx, OnePlanY());
+    sheet.Line(turned2, turned1);
     FillSectionPath();
     Select(ThickPen(Red));
     TrueShapeArc();
-    DrawLine(rx, TwoPlanY(), rx, OnePlanY());
+    sheet.Line(turned2, turned1);
     Scene2RotationLines();
     Select(ThinPen(Green));
-    DrawLine(PivotX - Radius9, OriginY, PivotX - Radius9, CylinderPlanY + ty[Nine]);
-    DrawLine(PivotX - Radius7, OriginY, PivotX - Radius7, CylinderPlanY + ty[Seven]);
-    DrawLine(PivotX - Radius5, OriginY, PivotX - Radius5, CylinderPlanY + CylinderRadius);
+    sheet.Line(OnAxis(PivotX - Radius9), FarPlan(PivotX - Radius9, Y[Nine]));
+    sheet.Line(OnAxis(PivotX - Radius7), FarPlan(PivotX - Radius7, Y[Seven]));
+    sheet.Line(OnAxis(PivotX - Radius5), FarPlan(PivotX - Radius5, CylinderRadius));
     TrueShapeMarks();
-    PointMark(tx[Nine], CylinderPlanY - ty[Nine]);
-    PointMark(tx[Nine], CylinderPlanY + ty[Nine], 1);
-    PointMark(tx[Seven], CylinderPlanY - ty[Seven]);
-    PointMark(tx[Seven], CylinderPlanY + ty[Seven], 1);
-    PointMark(tx[One], OnePlanY(), 1);
-    PointMark(tx[One], TwoPlanY());
-    BarredLabels({{rx, OnePlanY(), 4, -19, 4, 16, "1'"}, {rx, TwoPlanY(), 4, 5, 4, 16, "2'"}});
+    PointMark(NearPlan(X[Nine], Y[Nine]));
+    PointMark(FarPlan(X[Nine], Y[Nine]), 1);
+    PointMark(NearPlan(X[Seven], Y[Seven]));
+    PointMark(FarPlan(X[Seven], Y[Seven]), 1);
+    PointMark(OnePlan(), 1);
+    PointMark(TwoPlan());
+    BarredLabels({{turned1, 4, -19, 4, 16, "1'"}, {turned2, 4, 5, 4, 16, "2'"}});
 }
 
 // clang-format off

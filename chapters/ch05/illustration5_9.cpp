@@ -6,13 +6,20 @@
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace ill5_9 {
 namespace AboutFrontal {
 CheckedArray<double, PointCount> X{}, Y{}, Z{};
 const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 }  // namespace AboutFrontal
+namespace AboutGeneralLine {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace AboutGeneralLine
 }  // namespace ill5_9
 
 using namespace ill5_9;
@@ -22,65 +29,33 @@ namespace {
 // Problem 1's axis height (design units).
 constexpr double FrontalAxisY = 360;
 
-// Problem 2 (steps 8-17), on the shared point table: plan views (and the
-// new views drawn over the plan) in tx/ty, front views in tx/tz.  AB turns
-// about the line n.  The first new view (over X1) shows n, A and B from
-// their feet on X1; the second (over X2, at right angles to n there) shows
-// n as a point, about which A and B turn to A1 and B1; those go back to the
-// first view and then to the plan and the front view.  Steps 13-14 keep
-// marks in entries 33-37 and 41: the middles of AB and of A1B1 in the
-// second view, points on the links of A1 and B1 where their arrows sit, and
-// the feet of A and B on n; steps 15-17 reuse 33-37 for the feet of the
-// links of A1 and B1 on X2 and on X1 and for A1 itself, and 39-40 for
-// points on the links where arrows sit.
-namespace AboutGeneralLine {
-// clang-format off
-enum : int {
-    NStart = 1, NEnd, A, B, X1Start = 6, X1End, NStartOnX1 = 11, NEndOnX1, AOnX1, BOnX1,
-    NStartView1 = 16, NEndView1, AView1, BView1, X2OnN = 21, X2Start, X2End, AOnX2, BOnX2, AView2, BView2, NView2,
-    A1View2, B1View2, A1View1, B1View1, MidAB, MidA1B1, A1ArrowOnLink, B1ArrowOnLink, AFootOnN, B1, A1Arrow,
-    B1Arrow, BFootOnN,
-    // steps 15-17
-    A1OnX2 = MidAB, B1OnX2 = MidA1B1, A1OnX1 = A1ArrowOnLink, A1 = B1ArrowOnLink, B1OnX1 = AFootOnN,
+// Problem 2's axis height (design units), and each given point of it with
+// its foot on X1 and its view over X1.
+constexpr double LineAxisY = 190;
+struct FirstViews {
+    int given, onX1, view1;
 };
-// clang-format on
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-}  // namespace AboutGeneralLine
+const FirstViews GivenPoints[] = {
+    {AboutGeneralLine::NStart, AboutGeneralLine::NStartOnX1, AboutGeneralLine::NStartView1},
+    {AboutGeneralLine::NEnd, AboutGeneralLine::NEndOnX1, AboutGeneralLine::NEndView1},
+    {AboutGeneralLine::A, AboutGeneralLine::AOnX1, AboutGeneralLine::AView1},
+    {AboutGeneralLine::B, AboutGeneralLine::BOnX1, AboutGeneralLine::BView1},
+};
 
 // Problem 1: the slope of the frontal f''.  Problem 2: the slopes of the
 // first new axis X1 and of n in the first new view (the second new axis runs
 // perpendicular to it).
 double SlopeF, SlopeX1, SlopeN1;
 
-// The end of a right-angle sign's side: `side` units (times ScaleY) from the
-// vertex v along the slope k, towards the larger or the smaller x.
-Pt SideEnd(Pt v, double k, double side, bool largerX) { return PointAlong(v, k, side * ScaleY, largerX); }
-
 // Where the sign's dot sits before its offset: midway between the two side
 // ends, or midway along the diagonal from the corner to the vertex.
 enum class SignDot { BetweenEnds, OnDiagonal };
 
-// The sign at v with the side ends e1 and e2: the corner e1 + e2 - v, the
-// dot where `dot` says, moved (dotDx, dotDy) units.
-RightAngleCorners CornersFromSideEnds(Pt v, Pt e1, Pt e2, SignDot dot, double dotDx, double dotDy) {
-    const Pt corner = {e1.x + e2.x - v.x, e1.y + e2.y - v.y};
-    const Pt mid = dot == SignDot::OnDiagonal ? Pt{(corner.x + v.x) / 2, (corner.y + v.y) / 2}
-                                              : Pt{(e1.x + e2.x) / 2, (e1.y + e2.y) / 2};
-    return {e1, corner, e2, {mid.x + dotDx * ScaleX, mid.y + dotDy * ScaleY}};
-}
-
-// The right-angle sign at v between a line of slope k and its normal, both
-// sides `side` units long (the side along k towards the larger x
-// (LargerX) or the smaller (SmallerX), the normal's towards the smaller x),
-// its dot of radius 2 moved by the design offset dotShift.
-void SignAtNormal(Pt v, double k, bool alongLarger, double side, SignDot dot, Pt dotShift = {}) {
-    const double dotDx = dotShift.x, dotDy = dotShift.y;
-    const Pt alongEnd = SideEnd(v, k, side, alongLarger);
-    const Pt normalEnd = SideEnd(v, -1 / k, side, false);
-    RightAngleSign(CornersFromSideEnds(v, alongEnd, normalEnd, dot, dotDx, dotDy), 2 * Sy());
-}
-
-// The same sign at v, a point of a view in design units.
+// The right-angle sign at v (a point of a view, design units) between a
+// line of slope k and its normal, both sides `side` units long (the side
+// along k towards the larger x (LargerX) or the smaller (SmallerX), the
+// normal's towards the smaller x): the corner is the sum of the side ends
+// less v, the dot of radius 2 where `dot` says, moved by dotShift.
 void SignAtNormal(const Drawing& view, Pt v, double k, bool alongLarger, double side, SignDot dot, Pt dotShift = {}) {
     const Pt alongEnd = PointAlong(v, k, side, alongLarger), normalEnd = PointAlong(v, -1 / k, side, SmallerX);
     const Pt corner = alongEnd + normalEnd - v;
@@ -100,14 +75,21 @@ void Arrow(const Drawing& view, Pt tip, double k, bool largerX, double lastDy) {
 void RedDots(const Drawing& view, std::initializer_list<int> points) {
     view.Dots(ThinPen(Red), ColorBrush(Red), points, 3);
 }
-// The fixed arrowheads of problem 2: two strokes from the tip.
-void ArrowDown(double x, double y) {
-    Tick({x, y}, 0, 0, 3, 15);
-    Tick({x, y}, 0, 0, 11, 12);
+// The fixed arrowheads of problem 2: two strokes from the tip (a point of
+// the plan's drawing).
+void ArrowDown(Pt tip) {
+    const Pt at = AboutGeneralLine::plan.At(tip);
+    Tick(at, 0, 0, 3, 15);
+    Tick(at, 0, 0, 11, 12);
 }
-void ArrowUp(double x, double y) {
-    Tick({x, y}, 0, 0, 4, 14);
-    Tick({x, y}, 0, 0, -4, 14);
+void ArrowUp(Pt tip) {
+    const Pt at = AboutGeneralLine::plan.At(tip);
+    Tick(at, 0, 0, 4, 14);
+    Tick(at, 0, 0, -4, 14);
+}
+// Problem 2's open marks, in the given or the turned colour.
+void OpenDots(const Drawing& view, std::initializer_list<int> points, Pen pen = ThinPen(DarkBlue)) {
+    view.Dots(pen, ColorBrush(White), points, 3);
 }
 
 // ------------------------------------------------------------- text pages
@@ -185,37 +167,34 @@ MORLIN_PAGE("5.9", Page3);
 MORLIN_PAGE("5.9", Page4);
 MORLIN_PAGE("5.9", Page5);
 // The rule at y 198 from x under a task, in ThinPen(DarkBlue) (left selected).
-void TaskRule(double ruleX) {
-    Select(ThinPen(DarkBlue));
-    DrawLine(ruleX * ScaleX, 198 * ScaleY, ScreenWidth, 198 * ScaleY);
-}
+void TaskRule(double ruleX) { LineToRightEdge(ThinPen(DarkBlue), AboutFrontal::plan.At(Pt{ruleX, 198})); }
 
 // Problem 2's given data and labels (steps 8 and 17).
 void DrawGiven2(double axisEnd) {
     using namespace AboutGeneralLine;
-    ProjectionAxis(axisEnd * ScaleX);
+    plan.ProjectionAxis(LineAxisY, axisEnd);
     Select(ThickPen(DarkBlue));
     plan.Line(NStart, NEnd);
     front.Line(NStart, NEnd);
     plan.Line(A, B);
     front.Line(A, B);
-    for (int i : {A, B}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], ty[i]}}, FloatScaled{3});
-    for (int i : {A, B}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], tz[i]}}, FloatScaled{3});
+    OpenDots(plan, {A, B});
+    OpenDots(front, {A, B});
     SelectTextColour(BlackText);
-    Labels(20, Italic, {{tx[NStart], ty[NStart], 8, -30, "n'"}, {tx[NStart], tz[NStart], 8, 21, "n''"}});
+    plan.Labels(20, Times, Italic, {{plan.Stored(NStart), 8, -30, "n'"}, {front.Stored(NStart), 8, 21, "n''"}});
 }
 void TurnedLabels() {
     using namespace AboutGeneralLine;
-    Labels(19, Italic,
-           {{tx[A1], tz[A1], -22, -9, "A''"},
-            {tx[B1], tz[B1], 5, 4, "B''"},
-            {tx[A1], ty[A1], -18, -9, "A'"},
-            {tx[B1], ty[B1], 6, -12, "B'"}});
-    Labels(14, Regular,
-           {{tx[A1], tz[A1], -11, 1, "1"},
-            {tx[B1], tz[B1], 15, 14, "1"},
-            {tx[A1], ty[A1], -7, 1, "1"},
-            {tx[B1], ty[B1], 16, -2, "1"}});
+    plan.Labels(19, Times, Italic,
+                {{front.Stored(A1), -22, -9, "A''"},
+                 {front.Stored(B1), 5, 4, "B''"},
+                 {plan.Stored(A1), -18, -9, "A'"},
+                 {plan.Stored(B1), 6, -12, "B'"}});
+    plan.Labels(14, Times, Regular,
+                {{front.Stored(A1), -11, 1, "1"},
+                 {front.Stored(B1), 15, 14, "1"},
+                 {plan.Stored(A1), -7, 1, "1"},
+                 {plan.Stored(B1), 16, -2, "1"}});
 }
 
 }  // namespace
@@ -384,58 +363,55 @@ void PlanOfTurnedA() {
 
 void GivenSegmentAndLine() {
     using namespace AboutGeneralLine;
-    OriginY = 190 * ScaleY;
-    const double data[4][3] = {{65, 345, 20}, {210, 275, 130}, {80, 255, 94}, {140, 275, 165}};
-    for (int i = 0; i < 4; ++i) {
-        tx[NStart + i] = data[i][0] * ScaleX;
-        ty[NStart + i] = data[i][1] * ScaleY;
-        tz[NStart + i] = data[i][2] * ScaleY;
+    // x, the plan's y and the front view's y of n's ends and of A and B.
+    for (auto [i, x, y, z] : {std::tuple{NStart, 65, 345, 20}, std::tuple{NEnd, 210, 275, 130},
+                              std::tuple{A, 80, 255, 94}, std::tuple{B, 140, 275, 165}}) {
+        plan.Set(i, x, y);
+        front.Set(i, x, z);
     }
     ClearScreen();
     DrawGiven2(250);
-    Labels(19, Italic,
-           {{tx[A], ty[A], 6, -18, "A'"},
-            {tx[B], ty[B], -14, 2, "B'"},
-            {tx[A], tz[A], -5, -20, "A''"},
-            {tx[B], tz[B], 0, -22, "B''"}});
-    Labels(20, Regular, {{7 * ScaleX, 168 * ScaleY, 0, 0, "X"}});
+    plan.Labels(19, Times, Italic,
+                {{plan.Stored(A), 6, -18, "A'"},
+                 {plan.Stored(B), -14, 2, "B'"},
+                 {front.Stored(A), -5, -20, "A''"},
+                 {front.Stored(B), 0, -22, "B''"}});
+    plan.Labels(20, Times, Regular, {{Pt{7, 168}, 0, 0, "X"}});
     Text5_9Page4();
 }
 
 void FirstNewAxis() {
     using namespace AboutGeneralLine;
     SlopeX1 = plan.Slope(NStart, NEnd);
-    tx[X1Start] = tx[NStart] - 20 * ScaleY;
-    ty[X1Start] = ty[NStart] + 60 * ScaleY;
-    tx[X1End] = tx[NEnd] + 30 * ScaleX;
-    PointAtX(plan, X1End, X1Start, SlopeX1, tx[X1End]);
+    plan.Set(X1Start, plan.Stored(NStart) + Pt{-20, 60});
+    PointAtX(plan, X1End, X1Start, SlopeX1, X[NEnd] + 30);
     plan.Line(ThinPen(Black), X1Start, X1End);
-    LabelBar({tx[X1Start], ty[X1Start]}, -5, 8, -26);
+    LabelBar(plan.At(X1Start), -5, 8, -26);
     plan.Labels(20, Times, Regular, {{X1Start, -5, -26, "X"}});
 }
 
 void NewFrontalView() {
     using namespace AboutGeneralLine;
-    for (int i = 0; i < 4; ++i) {
-        plan.Meet(NStartOnX1 + i, NStart + i, -1 / SlopeX1, X1Start, SlopeX1);
-        plan.Set(NStartView1 + i,
-                 PointAlong(plan.Stored(NStartOnX1 + i), -1 / SlopeX1, OriginY - tz[NStart + i], LargerX));
+    for (const FirstViews& p : GivenPoints) {
+        plan.Meet(p.onX1, p.given, -1 / SlopeX1, X1Start, SlopeX1);
+        plan.Set(p.view1, PointAlong(plan.Stored(p.onX1), -1 / SlopeX1, LineAxisY - Z[p.given], LargerX));
+        const Pt onX{X[p.given], LineAxisY};
         Select(ThinPen(DarkGreen));
-        DrawLine(tx[NStart + i], ty[NStart + i], tx[NStart + i], OriginY);
-        plan.Line(NStart + i, NStartOnX1 + i);
+        plan.Line(plan.Stored(p.given), onX);
+        plan.Line(p.given, p.onX1);
         Select(ThinPen(Magenta));
-        plan.Line(NStartOnX1 + i, NStartView1 + i);
-        DrawLine(tx[NStart + i], OriginY, tx[NStart + i], tz[NStart + i]);
+        plan.Line(p.onX1, p.view1);
+        plan.Line(onX, front.Stored(p.given));
     }
     Select(ThickPen(DarkBlue));
     plan.Line(NStartView1, NEndView1);
     plan.Line(AView1, BView1);
-    for (int i : {A, B}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], ty[i]}}, FloatScaled{3});
-    for (int i : {A, B}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], tz[i]}}, FloatScaled{3});
-    for (int i : {AView1, BView1}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], ty[i]}}, FloatScaled{3});
-    LabelBar({tx[NStartView1], ty[NStartView1]}, 12, 30, -6);
-    LabelBar({tx[BView1], ty[BView1]}, -26, -10, -6);
-    LabelBar({tx[AView1], ty[AView1]}, -13, 3, 6);
+    OpenDots(plan, {A, B});
+    OpenDots(front, {A, B});
+    OpenDots(plan, {AView1, BView1});
+    LabelBar(plan.At(NStartView1), 12, 30, -6);
+    LabelBar(plan.At(BView1), -26, -10, -6);
+    LabelBar(plan.At(AView1), -13, 3, 6);
     plan.Labels(20, Times, Italic, {{NStartView1, 12, -6, "n''"}});
     plan.Labels(19, Times, Italic, {{AView1, -15, 6, "A''"}, {BView1, -26, -6, "B''"}});
 }
@@ -443,24 +419,28 @@ void NewFrontalView() {
 void SecondNewAxis() {
     using namespace AboutGeneralLine;
     SlopeN1 = plan.Slope(NStartView1, NEndView1);
-    tx[X2OnN] = tx[NEndView1] + 60 * ScaleX;
-    PointAtX(plan, X2OnN, NStartView1, SlopeN1, tx[X2OnN]);
-    plan.Set(X2Start, PointAlong(plan.Stored(X2OnN), -1 / SlopeN1, 90 * ScaleY, SmallerX));
-    plan.Set(X2End, PointAlong(plan.Stored(X2OnN), -1 / SlopeN1, 90 * ScaleY, LargerX));
+    PointAtX(plan, X2OnN, NStartView1, SlopeN1, X[NEndView1] + 60);
+    plan.Set(X2Start, PointAlong(plan.Stored(X2OnN), -1 / SlopeN1, 90, SmallerX));
+    plan.Set(X2End, PointAlong(plan.Stored(X2OnN), -1 / SlopeN1, 90, LargerX));
     plan.Line(ThinPen(Black), X2Start, X2End);
-    LabelBar({tx[X2End], ty[X2End]}, -2, 11, -25);
-    LabelBar({tx[X2End], ty[X2End]}, -2, 11, -28);
+    LabelBar(plan.At(X2End), -2, 11, -25);
+    LabelBar(plan.At(X2End), -2, 11, -28);
     plan.Labels(20, Times, Regular, {{X2End, -2, -25, "X"}});
+}
+
+// The mark of n's point view, a unit right of it.
+void NPointMark() {
+    using namespace AboutGeneralLine;
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.Stored(NView2) + Pt{1, 0}}, 3);
 }
 
 void LineNAsPoint() {
     using namespace AboutGeneralLine;
     plan.Meet(AOnX2, AView1, SlopeN1, X2Start, -1 / SlopeN1);
     plan.Meet(BOnX2, BView1, SlopeN1, X2Start, -1 / SlopeN1);
-    plan.Set(AView2, PointAlong(plan.Stored(AOnX2), SlopeN1, Distance(plan.Stored(A), plan.Stored(AOnX1)), LargerX));
-    plan.Set(BView2, PointAlong(plan.Stored(BOnX2), SlopeN1, Distance(plan.Stored(B), plan.Stored(BOnX1)), LargerX));
-    plan.Set(NView2,
-             PointAlong(plan.Stored(X2OnN), SlopeN1, Distance(plan.Stored(NStart), plan.Stored(NStartOnX1)), LargerX));
+    plan.Set(AView2, PointAlong(plan.Stored(AOnX2), SlopeN1, Distance(plan, A, AOnX1), LargerX));
+    plan.Set(BView2, PointAlong(plan.Stored(BOnX2), SlopeN1, Distance(plan, B, BOnX1), LargerX));
+    plan.Set(NView2, PointAlong(plan.Stored(X2OnN), SlopeN1, Distance(plan, NStart, NStartOnX1), LargerX));
     Select(EmeraldPen);
     plan.Line(AView1, AOnX2);
     plan.Line(BView1, BOnX2);
@@ -469,26 +449,36 @@ void LineNAsPoint() {
     plan.Line(AOnX2, AView2);
     plan.Line(BOnX2, BView2);
     plan.Line(X2OnN, NView2);
-    for (int i = 0; i < 4; ++i) plan.Line(NStart + i, NStartOnX1 + i);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[NView2] + ScaleX, ty[NView2]}}, FloatScaled{3});
+    for (const FirstViews& p : GivenPoints) plan.Line(p.given, p.onX1);
+    NPointMark();
     plan.Line(ThickPen(DarkBlue), AView2, BView2);
-    for (int i : {AView2, BView2, AView1, BView1})
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[i], ty[i]}}, FloatScaled{3});
-    for (double dy : {-5.0, -8.0}) LabelBar({tx[NView2], ty[NView2]}, -21, -10, dy);
-    for (double dy : {-19.0, -22.0}) LabelBar({tx[AView2], ty[AView2]}, -1, 11, dy);
-    for (double dy : {-21.0, -24.0}) LabelBar({tx[BView2], ty[BView2]}, -1, 11, dy);
+    OpenDots(plan, {AView2, BView2, AView1, BView1});
+    for (double dy : {-5.0, -8.0}) LabelBar(plan.At(NView2), -21, -10, dy);
+    for (double dy : {-19.0, -22.0}) LabelBar(plan.At(AView2), -1, 11, dy);
+    for (double dy : {-21.0, -24.0}) LabelBar(plan.At(BView2), -1, 11, dy);
     plan.Labels(20, Times, Italic, {{NView2, -21, -6, "n'"}});
     plan.Labels(19, Times, Italic, {{AView2, -3, -20, "A'"}, {BView2, -3, -22, "B'"}});
+}
+
+// Where the arrows on the links of the turned A and B sit in the first new
+// view.
+Pt A1ArrowOnLink() {
+    using namespace AboutGeneralLine;
+    return Midpoint(plan.Stored(A1View1), plan.Stored(A1View2));
+}
+Pt B1ArrowOnLink() {
+    using namespace AboutGeneralLine;
+    return 0.65 * plan.Stored(B1View1) + 0.35 * plan.Stored(B1View2);
 }
 
 void TurnedSegmentInSecondView() {
     using namespace AboutGeneralLine;
     const double angle = Radians(-71);
     const double cosTurn = std::cos(angle), sinTurn = std::sin(angle);
-    for (int k = 0; k < 2; ++k) {
-        const double dx = tx[AView2 + k] - tx[NView2], dy = ty[AView2 + k] - ty[NView2];
-        tx[A1View2 + k] = tx[NView2] + dx * cosTurn + dy * sinTurn;
-        ty[A1View2 + k] = ty[NView2] - dx * sinTurn + dy * cosTurn;
+    for (auto [view, turned] : {std::pair{AView2, A1View2}, std::pair{BView2, B1View2}}) {
+        const double dx = X[view] - X[NView2], dy = Y[view] - Y[NView2];
+        X[turned] = X[NView2] + dx * cosTurn + dy * sinTurn;
+        Y[turned] = Y[NView2] - dx * sinTurn + dy * cosTurn;
     }
     const double slopeA = plan.Slope(NView2, AView2);
     const double slopeB = plan.Slope(NView2, BView2);
@@ -496,31 +486,25 @@ void TurnedSegmentInSecondView() {
     const double slopeBTurned = plan.Slope(NView2, B1View2);
     plan.Meet(A1View1, AView1, -1 / SlopeN1, A1View2, SlopeN1);
     plan.Meet(B1View1, BView1, -1 / SlopeN1, B1View2, SlopeN1);
-    tx[MidAB] = (tx[AView2] + tx[BView2]) / 2;
-    ty[MidAB] = (ty[AView2] + ty[BView2]) / 2;
-    tx[MidA1B1] = (tx[A1View2] + tx[B1View2]) / 2;
-    ty[MidA1B1] = (ty[A1View2] + ty[B1View2]) / 2;
-    tx[A1ArrowOnLink] = 0.5 * tx[A1View1] + 0.5 * tx[A1View2];
-    ty[A1ArrowOnLink] = 0.5 * ty[A1View1] + 0.5 * ty[A1View2];
-    tx[B1ArrowOnLink] = 0.65 * tx[B1View1] + 0.35 * tx[B1View2];
-    ty[B1ArrowOnLink] = 0.65 * ty[B1View1] + 0.35 * ty[B1View2];
+    const Pt midAB = Midpoint(plan.Stored(AView2), plan.Stored(BView2));
+    const Pt midA1B1 = Midpoint(plan.Stored(A1View2), plan.Stored(B1View2));
     plan.Meet(AFootOnN, AView1, -1 / SlopeN1, NStartView1, SlopeN1);
     plan.Meet(BFootOnN, BView1, -1 / SlopeN1, NStartView1, SlopeN1);
     plan.Line(ThickPen(Teal), A1View2, B1View2);
     Select(ThinPen(Red));
-    DrawCircleArcBetweenSlopes(tx[NView2], ty[NView2], 20 * ScaleY, slopeATurned, slopeA, FirstToFirst);
-    DrawCircleArcBetweenSlopes(tx[NView2], ty[NView2], 26 * ScaleY, slopeBTurned, slopeB, FirstToSecond);
+    plan.CircleArc(plan.Stored(NView2), 20, slopeATurned, slopeA, FirstToFirst);
+    plan.CircleArc(plan.Stored(NView2), 26, slopeBTurned, slopeB, FirstToSecond);
     for (int i : {AView2, BView2, A1View2, B1View2}) plan.Line(NView2, i);
-    Tick({tx[NView2], ty[NView2]}, -5, -26, -5, -110);
-    PathTo({tx[NView2] - 25 * ScaleX, ty[NView2] - 110 * ScaleY});
-    Dots(ThinPen(Teal), ColorBrush(White), {{tx[A1View2], ty[A1View2]}, {tx[B1View2], ty[B1View2]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[AView2], ty[AView2]}, {tx[BView2], ty[BView2]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{tx[NView2] + ScaleX, ty[NView2]}}, FloatScaled{3});
+    Tick(plan.At(NView2), -5, -26, -5, -110);
+    PathTo(plan.At(plan.Stored(NView2) - Pt{25, 110}));
+    OpenDots(plan, {A1View2, B1View2}, ThinPen(Teal));
+    OpenDots(plan, {AView2, BView2});
+    NPointMark();
     Select(ThinPen(Black));
-    Tick({tx[MidAB], ty[MidAB]}, -7, -4, 7, 4);
-    Tick({tx[MidA1B1], ty[MidA1B1]}, -8, 2, 9, -2);
-    for (double dy : {-19.0, -22.0}) LabelBar({tx[A1View2], ty[A1View2]}, 4, 17, dy);
-    for (double dy : {-20.0, -23.0}) LabelBar({tx[B1View2], ty[B1View2]}, 1, 15, dy);
+    Tick(plan.At(midAB), -7, -4, 7, 4);
+    Tick(plan.At(midA1B1), -8, 2, 9, -2);
+    for (double dy : {-19.0, -22.0}) LabelBar(plan.At(A1View2), 4, 17, dy);
+    for (double dy : {-20.0, -23.0}) LabelBar(plan.At(B1View2), 1, 15, dy);
     plan.Labels(19, Times, Italic, {{A1View2, 2, -19, "A'"}, {B1View2, -1, -20, "B'"}});
     plan.Labels(14, Times, Regular, {{A1View2, 13, -9, "1"}, {B1View2, 9, -10, "1"}});
     SelectTextColour(RedText);
@@ -533,7 +517,7 @@ void TurnedSegmentInFirstView() {
     Select(EmeraldPen);
     plan.Line(A1View2, A1View1);
     plan.Line(B1View2, B1View1);
-    for (const int tip : {A1ArrowOnLink, B1ArrowOnLink}) {
+    for (const Pt tip : {A1ArrowOnLink(), B1ArrowOnLink()}) {
         Tick(plan.At(tip), 0, 0, 3, -13);
         Tick(plan.At(tip), 1, 0, 10, -9);
     }
@@ -541,70 +525,72 @@ void TurnedSegmentInFirstView() {
     Select(ThinPen(Red));
     plan.Line(A1View1, AView1);
     plan.Line(B1View1, BView1);
-    for (int i : {A1View1, B1View1, A1View2, B1View2})
-        Dots(ThinPen(Teal), ColorBrush(White), {{tx[i], ty[i]}}, FloatScaled{3});
-    SignAtNormal({tx[AFootOnN], ty[AFootOnN]}, SlopeN1, SmallerX, 11, SignDot::BetweenEnds, {1, 0});
-    SignAtNormal({tx[BFootOnN], ty[BFootOnN]}, SlopeN1, SmallerX, 11, SignDot::BetweenEnds);
-    LabelBar({tx[A1View1], ty[A1View1]}, 14, 30, -8);
-    LabelBar({tx[B1View1], ty[B1View1]}, 11, 28, -7);
+    OpenDots(plan, {A1View1, B1View1, A1View2, B1View2}, ThinPen(Teal));
+    SignAtNormal(plan, plan.Stored(AFootOnN), SlopeN1, SmallerX, 11, SignDot::BetweenEnds, {1, 0});
+    SignAtNormal(plan, plan.Stored(BFootOnN), SlopeN1, SmallerX, 11, SignDot::BetweenEnds);
+    LabelBar(plan.At(A1View1), 14, 30, -8);
+    LabelBar(plan.At(B1View1), 11, 28, -7);
     SelectTextColour(BlackText);
     plan.Labels(19, Times, Italic, {{A1View1, 12, -8, "A''"}, {B1View1, 10, -7, "B''"}});
     plan.Labels(14, Times, Regular, {{A1View1, 23, 2, "1"}, {B1View1, 20, 3, "1"}});
 }
 
+// Where the arrows on the links of the turned A and B sit between the first
+// new view and X1.
+Pt A1Arrow() {
+    using namespace AboutGeneralLine;
+    return 0.43 * plan.Stored(A1View1) + 0.57 * plan.Stored(A1OnX1);
+}
+Pt B1Arrow() {
+    using namespace AboutGeneralLine;
+    return Midpoint(plan.Stored(B1View1), plan.Stored(B1OnX1));
+}
+
 void PlanOfTurnedSegment() {
     using namespace AboutGeneralLine;
-    plan.Meet(A1OnX2, A1View2, SlopeN1, X2Start, -1 / SlopeN1);
-    const double lengthA1 = Distance(plan.Stored(A1View2), plan.Stored(A1OnX2));
-    plan.Meet(A1OnX1, A1View1, -1 / SlopeX1, X1Start, SlopeX1);
-    const double heightA = Distance(plan.Stored(A1View1), plan.Stored(A1OnX1));
-    plan.Set(A1, PointAlong(plan.Stored(A1OnX1), -1 / SlopeX1, lengthA1, SmallerX));
-    tz[A1] = OriginY - heightA;
-    plan.Meet(B1OnX2, B1View2, SlopeN1, X2Start, -1 / SlopeN1);
-    const double lengthB1 = Distance(plan.Stored(B1View2), plan.Stored(B1OnX2));
-    plan.Meet(B1OnX1, B1View1, -1 / SlopeX1, X1Start, SlopeX1);
-    const double heightB = Distance(plan.Stored(B1View1), plan.Stored(B1OnX1));
-    plan.Set(B1, PointAlong(plan.Stored(B1OnX1), -1 / SlopeX1, lengthB1, SmallerX));
-    tz[B1] = OriginY - heightB;
-    tx[A1Arrow] = 0.43 * tx[A1View1] + 0.57 * tx[A1OnX1];
-    ty[A1Arrow] = 0.43 * ty[A1View1] + 0.57 * ty[A1OnX1];
-    tx[B1Arrow] = 0.5 * tx[B1View1] + 0.5 * tx[B1OnX1];
-    ty[B1Arrow] = 0.5 * ty[B1View1] + 0.5 * ty[B1OnX1];
+    for (auto [view2, onX2, view1, onX1, turned] :
+         {std::array{A1View2, A1OnX2, A1View1, A1OnX1, A1}, std::array{B1View2, B1OnX2, B1View1, B1OnX1, B1}}) {
+        plan.Meet(onX2, view2, SlopeN1, X2Start, -1 / SlopeN1);
+        const double depth = Distance(plan, view2, onX2);
+        plan.Meet(onX1, view1, -1 / SlopeX1, X1Start, SlopeX1);
+        const double height = Distance(plan, view1, onX1);
+        plan.Set(turned, PointAlong(plan.Stored(onX1), -1 / SlopeX1, depth, SmallerX));
+        Z[turned] = LineAxisY - height;
+    }
     Select(ThinPen(DarkGreen));
     plan.Line(A1OnX1, A1View1);
     plan.Line(B1OnX1, B1View1);
-    ArrowDown(tx[A1Arrow], ty[A1Arrow]);
-    ArrowDown(tx[B1Arrow], ty[B1Arrow]);
+    ArrowDown(A1Arrow());
+    ArrowDown(B1Arrow());
     Select(ThinPen(DarkRed));
     plan.Line(B1View2, B1OnX2);
     plan.Line(A1View2, A1OnX2);
     plan.Line(A1OnX1, A1);
     plan.Line(B1OnX1, B1);
     plan.Line(ThickPen(Teal), A1, B1);
-    for (int i : {A1, B1, A1View1, B1View1}) Dots(ThinPen(Teal), ColorBrush(White), {{tx[i], ty[i]}}, FloatScaled{3});
+    OpenDots(plan, {A1, B1, A1View1, B1View1}, ThinPen(Teal));
     plan.Labels(19, Times, Italic, {{A1, -18, -9, "A'"}, {B1, 6, -12, "B'"}});
     plan.Labels(14, Times, Regular, {{A1, -7, 1, "1"}, {B1, 16, -2, "1"}});
 }
 
 void FrontOfTurnedSegment() {
     using namespace AboutGeneralLine;
-    tz[A1Arrow] = 0.5 * OriginY + 0.5 * tz[A1];
-    tz[B1Arrow] = 0.6 * OriginY + 0.4 * tz[B1];
+    const Pt a1OnX{X[A1], LineAxisY}, b1OnX{X[B1], LineAxisY};
     Select(EmeraldPen);
-    DrawLine(tx[A1], ty[A1], tx[A1], OriginY);
-    DrawLine(tx[B1], ty[B1], tx[B1], OriginY);
+    plan.Line(plan.Stored(A1), a1OnX);
+    plan.Line(plan.Stored(B1), b1OnX);
     Select(ThinPen(Magenta));
-    DrawLine(tx[A1], OriginY, tx[A1], tz[A1]);
-    DrawLine(tx[B1], OriginY, tx[B1], tz[B1]);
+    plan.Line(a1OnX, front.Stored(A1));
+    plan.Line(b1OnX, front.Stored(B1));
     plan.Line(A1OnX1, A1View1);
     plan.Line(B1OnX1, B1View1);
-    ArrowDown(tx[A1Arrow], ty[A1Arrow]);
-    ArrowDown(tx[B1Arrow], ty[B1Arrow]);
-    ArrowUp(tx[A1], tz[A1Arrow]);
-    ArrowUp(tx[B1], tz[B1Arrow]);
+    ArrowDown(A1Arrow());
+    ArrowDown(B1Arrow());
+    ArrowUp(Pt{X[A1], 0.5 * LineAxisY + 0.5 * Z[A1]});
+    ArrowUp(Pt{X[B1], 0.6 * LineAxisY + 0.4 * Z[B1]});
     front.Line(ThickPen(Teal), A1, B1);
-    for (int i : {A1, B1}) Dots(ThinPen(Teal), ColorBrush(White), {{tx[i], ty[i]}}, FloatScaled{3});
-    for (int i : {A1, B1}) Dots(ThinPen(Teal), ColorBrush(White), {{tx[i], tz[i]}}, FloatScaled{3});
+    OpenDots(plan, {A1, B1}, ThinPen(Teal));
+    OpenDots(front, {A1, B1}, ThinPen(Teal));
     front.Labels(19, Times, Italic, {{A1, -22, -9, "A''"}, {B1, 5, 4, "B''"}});
     front.Labels(14, Times, Regular, {{A1, -11, 1, "1"}, {B1, 15, 14, "1"}});
 }
@@ -613,19 +599,19 @@ void Answer() {
     using namespace AboutGeneralLine;
     // The area of the construction, left of design x 440 (the right
     // part keeps the text of step 8).
-    WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
+    ClearUpToPage(440, 0);
     DrawGiven2(300);
     Select(ThickPen(Teal));
     front.Line(A1, B1);
     plan.Line(A1, B1);
-    for (int i : {A1, B1}) Dots(ThinPen(Teal), ColorBrush(White), {{tx[i], ty[i]}}, FloatScaled{3});
-    for (int i : {A1, B1}) Dots(ThinPen(Teal), ColorBrush(White), {{tx[i], tz[i]}}, FloatScaled{3});
+    OpenDots(plan, {A1, B1}, ThinPen(Teal));
+    OpenDots(front, {A1, B1}, ThinPen(Teal));
     TurnedLabels();
-    Labels(19, Italic,
-           {{tx[A], ty[A], 6, -18, "A'"},
-            {tx[B], ty[B], -14, 1, "B'"},
-            {tx[A], tz[A], -5, -20, "A''"},
-            {tx[B], tz[B], 0, -22, "B''"}});
+    plan.Labels(19, Times, Italic,
+                {{plan.Stored(A), 6, -18, "A'"},
+                 {plan.Stored(B), -14, 1, "B'"},
+                 {front.Stored(A), -5, -20, "A''"},
+                 {front.Stored(B), 0, -22, "B''"}});
     Text5_9Page5();
 }
 
