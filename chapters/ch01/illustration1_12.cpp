@@ -465,7 +465,7 @@ void LinkOfB() {
 // points on X and Y to its top, and its traces.
 void PlaneAndTraces() {
     using namespace FigureC;
-    WhiteToBottom(0, 0, 380);
+    WhiteToBottomEdge(0, 0, 380);
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
     d.Polygon({OmegaOnX, OmegaOnY, OmegaTop, OmegaCorner});
