@@ -93,7 +93,7 @@ void VisibleEllipseHalf() {
     plan.EllipseArc(plan.Stored(C), CircleA, CircleB, -UprightSlope, UprightSlope, FirstToSecond);
 }
 
-void Scene1Step0() {
+void GivenSpheres() {
     using namespace SpheresScene;
     SetCaption("    3.16  Пересечение  поверхностей");
     Sphere1Radius = 130;
@@ -120,7 +120,7 @@ void Scene1Step0() {
     Text3_16Page1();
 }
 
-void Scene1Step1() {
+void CommonCircleInFront() {
     using namespace SpheresScene;
     const Crossings points12Front = IntersectCircles({FirstX, SphereFrontY}, Sphere1Radius, {Sphere2X, Sphere2FrontY},
                                                      Sphere2Radius);
@@ -136,7 +136,7 @@ void Scene1Step1() {
     front.Labels(16, Times, Regular, {{Point1, -3, -18, "1''"}, {Point2, 7, -3, "2''"}});
 }
 
-void Scene1Step2() {
+void SpheresVisibility() {
     using namespace SpheresScene;
     const Crossings pointsABPlan = IntersectCircles({FirstX, PlanY}, Sphere1Radius, {Sphere2X, PlanY}, Sphere2Radius);
     plan.Set(A, pointsABPlan.a);
@@ -158,7 +158,7 @@ void Scene1Step2() {
     Marks(front, {Point2});
 }
 
-void Scene1Step3() {
+void PlansOfPointsOneAndTwo() {
     using namespace SpheresScene;
     CircleA = (X[Point2] - X[Point1]) / 2;
     X[C] = (X[Point1] + X[Point2]) / 2;
@@ -175,7 +175,7 @@ void Scene1Step3() {
     plan.Labels(16, Times, Regular, {{Point1, 4, 3, "1'"}, {Point2, -14, 3, "2'"}});
 }
 
-void Scene1Step4() {
+void CentreOfCommonCircle() {
     using namespace SpheresScene;
     CircleB = Distance(front.Stored(Point1), front.Stored(Point2)) / 2;
     Z[C] = (Z[Point1] + Z[Point2]) / 2;
@@ -191,7 +191,7 @@ void Scene1Step4() {
     ReleaseFont();
 }
 
-void Scene1Step5() {
+void CommonCircleInPlan() {
     using namespace SpheresScene;
     const Pt p3 = plan.Stored(Point3), p4 = plan.Stored(Point4);
     Select(Leader);
@@ -205,7 +205,7 @@ void Scene1Step5() {
     plan.Labels(16, Times, Regular, {{Point3, 25, 12, "3'"}, {Point4, 25, -48, "4'"}});
 }
 
-void Scene1Step6() {
+void CommonEllipseVisibility() {
     using namespace SpheresScene;
     Select(ErasePen);
     plan.EllipseOutline(plan.Stored(C), CircleA, CircleB);
@@ -215,7 +215,7 @@ void Scene1Step6() {
     Marks(plan, {Point3, Point4, Point1, Point2});
 }
 
-void Scene1Step7() {
+void SecondSphereVisibilityInPlan() {
     using namespace SpheresScene;
     const Pt sphere2Plan{Sphere2X, PlanY};
     Select(ErasePen);
@@ -228,7 +228,7 @@ void Scene1Step7() {
     Marks(plan, {Point3, Point4, Point1});
 }
 
-void Scene1Step8() {
+void PointsOnEquator() {
     using namespace SpheresScene;
     X[OnEquator] = X[Point1] + Quotient(SphereFrontY - Z[Point1], front.Slope(Point1, Point2));
     Z[OnEquator] = SphereFrontY;
@@ -259,7 +259,7 @@ Pt Apex() { return {FirstX, ApexY}; }
 Pt SphereFront() { return {FirstX, SphereFrontY}; }
 }  // namespace ConeSphereScene
 
-void Scene2Step9() {
+void GivenConeAndSphere() {
     using namespace ConeSphereScene;
     FirstX += 40;
     SphereFrontY += 30;
@@ -289,7 +289,7 @@ void CircleLines() {
     front.Line(UpperCircleLeft, UpperCircleRight);
 }
 
-void Scene2Step10() {
+void CommonCirclesInFront() {
     using namespace ConeSphereScene;
     const double generatorSlope = Slope(front.Stored(BaseLeft), Apex());
     const Crossings circlesOnGenerator = IntersectLineCircle(SphereFront(), SphereRadius, Apex(), generatorSlope);
@@ -302,7 +302,7 @@ void Scene2Step10() {
     CircleLines();
 }
 
-void Scene2Step11() {
+void ConeAndSphereVisibilityInFront() {
     using namespace ConeSphereScene;
     const auto at = [](int i) { return front.Stored(i); };
     Select(ErasePen);
@@ -323,7 +323,8 @@ void Scene2Step11() {
     front.CircleArcFromTo(SphereFront(), SphereRadius, at(LowerCircleLeft), at(LowerCircleRight));
     // The white lines above also took pixels of the axis, the sphere's centre
     // line and the ends of the two circles where the lines now drawn dashed
-    // cross them: draw those again, in the order of steps 9 and 10.
+    // cross them: draw those again, in the order the given drawing and
+    // CommonCirclesInFront drew them.
     Select(CentrePen);
     AxisLine(front, FirstX, 15, 290);
     CrossLines(front, SphereFront(), 100, 0);
@@ -331,7 +332,7 @@ void Scene2Step11() {
     CircleLines();
 }
 
-void Scene2Step12() {
+void CommonCirclesInPlan() {
     using namespace ConeSphereScene;
     const double visibleRadius = FirstX - X[UpperCircleLeft];
     const double hiddenRadius = FirstX - X[LowerCircleLeft];
@@ -369,7 +370,7 @@ const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 Pt TopOf(int i) { return {X[i], CylindersTopY}; }
 }  // namespace CylindersScene
 
-void Scene3Step13() {
+void GivenCylinders() {
     using namespace CylindersScene;
     BaseY = 250;
     CylindersTopY = 20;
@@ -399,7 +400,7 @@ void Scene3Step13() {
     Text3_16Page3();
 }
 
-void Scene3Step14() {
+void CylinderBasesCrossInPlan() {
     using namespace CylindersScene;
     const Crossings points12Plan = IntersectCircles({FirstX, PlanY}, Cylinder1Radius, {Cylinder2X, Cylinder2Y},
                                                     Cylinder2Radius);
@@ -411,7 +412,7 @@ void Scene3Step14() {
     plan.Labels(16, Times, Regular, {{Point1, -4, 3, "1'"}, {Point2, 6, -15, "2'"}});
 }
 
-void Scene3Step15() {
+void CommonGeneratorsOfCylinders() {
     using namespace CylindersScene;
     Select(Link);
     TwoViewLink(plan, front, Point1);
@@ -442,7 +443,7 @@ Pt ApexPlan() { return {FirstX, PlanY}; }
 Pt BaseAt(double x) { return {x, BaseY}; }
 }  // namespace ConesScene
 
-void Scene4Step16() {
+void GivenConesWithCommonApex() {
     using namespace ConesScene;
     FirstX = 290;
     ApexY = 20;
@@ -474,7 +475,7 @@ void Scene4Step16() {
     Text3_16Page4();
 }
 
-void Scene4Step17() {
+void ConeBasesCrossInPlan() {
     using namespace ConesScene;
     const Crossings points12Plan = IntersectCircles(ApexPlan(), Cone1Radius, {Cone2X, Cone2Y}, Cone2Radius);
     plan.Set(Point2, points12Plan.a);
@@ -485,7 +486,7 @@ void Scene4Step17() {
     plan.Labels(16, Times, Regular, {{Point2, -4, 6, "2'"}, {Point1, -3, 4, "1'"}});
 }
 
-void Scene4Step18() {
+void ConeBaseCrossingsInFront() {
     using namespace ConesScene;
     Select(Link);
     TwoViewLink(plan, front, Point1);
@@ -505,7 +506,7 @@ void CommonGenerators() {
     plan.Line(ApexPlan(), plan.Stored(Point2));
 }
 
-void Scene4Step19() {
+void CommonGeneratorsOfCones() {
     using namespace ConesScene;
     Select(Common);
     CommonGenerators();
@@ -515,7 +516,7 @@ void Scene4Step19() {
     Marks(plan, {Point2});
 }
 
-void Scene4Step20() {
+void ConesVisibilityInPlan() {
     using namespace ConesScene;
     const Pt cone2Plan{Cone2X, Cone2Y};
     const Pt p1 = plan.Stored(Point1), p2 = plan.Stored(Point2);
@@ -533,7 +534,8 @@ void Scene4Step20() {
     plan.Line(ApexPlan(), plan.Stored(T1));
     plan.Line(ApexPlan(), plan.Stored(T2));
     // The white lines also took pixels of the linking lines where they
-    // cross them: draw those again, as step 18 did, under the generators.
+    // cross them: draw those again, as ConeBaseCrossingsInFront did,
+    // under the generators.
     Select(Link);
     TwoViewLink(plan, front, Point1);
     TwoViewLink(plan, front, Point2);
@@ -544,7 +546,7 @@ void Scene4Step20() {
     Marks(plan, {Point2});
 }
 
-void Scene4Step21() {
+void ConesVisibilityInFront() {
     using namespace ConesScene;
     Select(ErasePen);
     front.Line(ApexFront(), front.Stored(Point2));
@@ -568,10 +570,16 @@ void Scene4Step21() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Scene1Step0, Scene1Step1, Scene1Step2, Scene1Step3, Scene1Step4, Scene1Step5, Scene1Step6,
-    Scene1Step7, Scene1Step8, Scene2Step9, Scene2Step10, Scene2Step11, Scene2Step12, Scene3Step13,
-    Scene3Step14, Scene3Step15, Scene4Step16, Scene4Step17, Scene4Step18, Scene4Step19, Scene4Step20,
-    Scene4Step21,
+    // two spheres
+    GivenSpheres, CommonCircleInFront, SpheresVisibility, PlansOfPointsOneAndTwo, CentreOfCommonCircle,
+    CommonCircleInPlan, CommonEllipseVisibility, SecondSphereVisibilityInPlan, PointsOnEquator,
+    // a cone and a sphere on its axis
+    GivenConeAndSphere, CommonCirclesInFront, ConeAndSphereVisibilityInFront, CommonCirclesInPlan,
+    // two cylinders with parallel generators
+    GivenCylinders, CylinderBasesCrossInPlan, CommonGeneratorsOfCylinders,
+    // two cones with a common apex
+    GivenConesWithCommonApex, ConeBasesCrossInPlan, ConeBaseCrossingsInFront, CommonGeneratorsOfCones,
+    ConesVisibilityInPlan, ConesVisibilityInFront,
 };
 // clang-format on
 

@@ -279,8 +279,9 @@ void PrismLabels(double c2dx, double c2dy) {
 Pt PointOneFront() { return AxisAt(One1); }
 Pt PointTwoFront() { return AxisAt(Two1); }
 
-// The scene as it stands after step 18, without clearing.
-void SceneAfterStep18() {
+// The scene as it stands once L* is found and linked, without clearing:
+// the prism and the sphere with their shadows, the points 1 and 2, L and L*.
+void SceneWithLStar() {
     AxisLine();
     SignLines();
     PrismOwnShadows();
@@ -483,7 +484,7 @@ void LStarLinked() {
 // Step 19: the scene redrawn; the passes over a point M begin.
 void SceneForPointM() {
     ClearScreen();
-    SceneAfterStep18();
+    SceneWithLStar();
     PassEntry = 0;
     PlanAngle = 110;
     FrontAngle = -10;
@@ -543,7 +544,7 @@ void ShadowContourPage() {
     ClearScreen();
     Text16_13Page1();
     Text16_13Page2();
-    SceneAfterStep18();
+    SceneWithLStar();
     for (int i = 0; i <= PassEntry; i += 2) Dots(ThinPen(Red), ColorBrush(Red), {MStar2(i), MStar1(i)}, 2.5);
     PassEntry += 2;
     PlanAngle += AngleStep;

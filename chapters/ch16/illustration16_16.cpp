@@ -315,7 +315,7 @@ void FlightShadowRight2() {
     d.Dots(BuildPen, ColorBrush(White), {Right2, P7, P8});
     d.Labels(16, Times, Regular, {{P8, -4, 4, "8"}});
 }
-void FlightShadowStep2() {
+void FlightShadowRightTop2() {
     Select(RayPen);
     d.Line(P8, P9);
     Line(d.XOfYOf(Right2, RightTop2), d.At(P9));
@@ -328,7 +328,7 @@ void FlightShadowRight3() {
     d.Dots(BuildPen, ColorBrush(White), {Right3, P9, P10});
     d.Labels(16, Times, Regular, {{P10, -6, 4, "10"}});
 }
-void FlightShadowStep3() {
+void FlightShadowRightTop3() {
     Select(RayPen);
     d.Line(P10, P11);
     Line(d.XOfYOf(Right3, RightTop3), d.At(P11));
@@ -462,8 +462,8 @@ void FinishedPicture() {
 const StepRoutine Steps[] = {
     StairsAndLightCube,  ShadowOfAFootOnGround, UpTheFirstRiser,    CheekEdgeAB,        ShadowOfA,
     AcrossTheFirstTread, CheekEdgeToC,          ShadowOfC,          OntoTheThirdTread,  AcrossTheThirdTread,
-    ShadowOfD,           ShadowUpTheBackWall,   FlightShadowRight1, FlightShadowRight2, FlightShadowStep2,
-    FlightShadowRight3,  FlightShadowStep3,     FlightShadowBack,   OwnShadowsFilled,   CastShadowsFilled,
+    ShadowOfD,           ShadowUpTheBackWall,   FlightShadowRight1, FlightShadowRight2, FlightShadowRightTop2,
+    FlightShadowRight3,  FlightShadowRightTop3, FlightShadowBack,   OwnShadowsFilled,   CastShadowsFilled,
     FinishedPicture,
 };
 

@@ -40,8 +40,8 @@ const Drawing d(DesignUnitsOnPixels, X, Y);
 // The passes' points of scene 3, scaled and not truncated.
 const Drawing scaled(DesignUnits, X, Y);
 
-// The base radius, kept from step 0 for the second cone and set again at
-// step 21.
+// The base radius, kept from the oblique cone for the right cone and set
+// again for the cylinder.
 double Radius;  // the cone's base radius (design units)
 // Scene 3's passes: the number of the current pass, the angle of the
 // top circle's point in half-degrees and the step between passes; the
@@ -110,7 +110,7 @@ void Cone1Outline() {
     d.Line(P4, P6);
 }
 
-void Scene1Step0() {
+void GivenObliqueCone() {
     SetCaption("    16.7   Тень  конуса,  цилиндра");
     ComputeObliqueCone();
     d.Line(AxisPen, d.Stored(P0), Pt{600, Y[P0]});
@@ -126,7 +126,7 @@ void Scene1Step0() {
     LabelsIn(BlackText, 18, Times, Italic, {{d.X(P4), K2().y, -30, -8, "K ''"}, LabelNear(d.At(P4), -6, 4, "K '")});
     Text16_7Page1();
 }
-void Scene1Step1() {
+void ImaginaryShadowOfK() {
     Line(RayPen, K2(), AxisBelow(P9));
     d.Line(P4, P9);
     Line(LinkPen, d.At(P9), AxisBelow(P9));
@@ -137,25 +137,25 @@ void Scene1Step1() {
 void TangentNumbers() {
     LabelsIn(BlackText, 16, Times, Regular, {LabelNear(d.At(P10), -14, -14, "1'"), LabelNear(d.At(P11), -8, 5, "2'")});
 }
-void Scene1Step2() {
+void TangentsFromShadowOfK() {
     d.Line(BuildPen, P9, P10);
     d.Line(P9, P11);
     Dots(BuildPen, ColorBrush(White), {d.At(P9), d.At(P10), MovedBy(d.At(P11), 0, 0.5)}, 2.5);
     TangentNumbers();
 }
-void Scene1Step3() {
+void ShadowOfKOnFrontalPlane() {
     Path(LinkPen, {d.At(P9), d.At(P12), AxisBelow(P12)});
     Dots(BuildPen, ColorBrush(White), {d.At(P9), d.At(P12), AxisBelow(P12)}, 2.5);
     LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(P12), -6, -24, "K*"), {d.X(P12), d.Y(P0), -6, 4, "K*"}});
     LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(P12), 7, -14, "2"), {d.X(P12), d.Y(P0), 7, 14, "1"}});
 }
-void Scene1Step4() {
+void ObliqueConeShadowBreaks() {
     d.Line(BuildPen, P13, P12);
     d.Line(P14, P12);
     d.Dots(BuildPen, ColorBrush(White), {P13, P14, P12}, 2.5);
     LabelsIn(BlackText, 16, Times, Regular, {{d.X(P13), d.Y(P0), -4, -19, "4"}, {d.X(P14), d.Y(P0), -2, 4, "3"}});
 }
-void Scene1Step5() {
+void ObliqueConeCastShadow() {
     PolygonOf(AxisPen, CastBrush, {d.At(P10), d.At(P14), d.At(P12), d.At(P13), d.At(P11)});
     d.Line(d.Stored(P0), Pt{600, Y[P0]});
     Select(ErasePen);
@@ -173,12 +173,12 @@ void Scene1Step5() {
          2.5);
     TangentNumbers();
 }
-void Scene1Step6() {
+void ObliqueConeContourGenerators() {
     d.Line(BuildPen, P11, P4);
     d.Line(HiddenPen, P10, P4);
     Dots(BuildPen, ColorBrush(White), {d.At(P4), d.At(P10), MovedBy(d.At(P11), 0, 0.5)}, 2.5);
 }
-void Scene1Step7() {
+void ObliqueConeOwnShadowInPlan() {
     Select(OwnEdgePen);
     Select(OwnBrush);
     BaseArc(true, P5, P11);
@@ -191,7 +191,7 @@ void Scene1Step7() {
     d.Line(P5, P4);
     Dots(BuildPen, ColorBrush(White), {d.At(P4), d.At(P10), MovedBy(d.At(P11), 0, 0.5)}, 2.5);
 }
-void Scene1Step8() {
+void ObliqueConeContoursInFront() {
     Line(LinkPen, d.At(P11), AxisBelow(P11));
     Line(d.At(P10), AxisBelow(P10));
     Line(BuildPen, AxisBelow(P10), K2());
@@ -200,7 +200,7 @@ void Scene1Step8() {
          2.5);
     LabelsIn(BlackText, 16, Times, Regular, {{d.X(P10), d.Y(P0), -16, 3, "1''"}, {d.X(P11), d.Y(P0), -16, 3, "2''"}});
 }
-void Scene1Step9() {
+void ObliqueConeOwnShadowInFront() {
     PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P10), K2(), AxisBelow(P8)});
     Path(OutlinePen, {K2(), AxisBelow(P8), AxisBelow(P10)});
     Dots(BuildPen, ColorBrush(White), {AxisBelow(P10), K2()}, 2.5);
@@ -235,7 +235,7 @@ void BaseOutline2() {
     d.Circle(P3, Radius);
 }
 
-void Scene2Step10() {
+void GivenRightCone() {
     ComputeRightCone();
     ClearScreen();
     d.Line(AxisPen, d.Stored(P0), Pt{790, Y[P0]});
@@ -250,7 +250,7 @@ void Scene2Step10() {
              {LabelNear(d.At(P3), -16, 3, "S'"), {d.X(P3), ConeApexFront().y, -24, -8, "S''"}});
     Text16_7Page2();
 }
-void Scene2Step11() {
+void ImaginaryShadowOfS() {
     d.Line(RayPen, P3, P6);
     Line(ConeApexFront(), AxisBelow(P6));
     Line(LinkPen, AxisBelow(P6), d.At(P6));
@@ -258,30 +258,30 @@ void Scene2Step11() {
     LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(P6), -10, -24, "(S*)"), {d.X(P6), d.Y(P0), -6, 4, "(S*)"}});
     LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(P6), 4, -14, "1"), {d.X(P6), d.Y(P0), 8, 14, "2"}});
 }
-void Scene2Step12() {
+void TangentsFromShadowOfS() {
     d.Line(BuildPen, P7, P6);
     d.Line(P8, P6);
     d.Dots(BuildPen, ColorBrush(White), {P7, P8}, 2.5);
     LabelsIn(BlackText, 16, Times, Regular, {LabelNear(d.At(P7), 7, -4, "2'"), LabelNear(d.At(P8), -16, -11, "1'")});
 }
-void Scene2Step13() {
+void ShadowOfSOnFrontalPlane() {
     d.Line(LinkPen, P6, P9);
     d.Dots(BuildPen, ColorBrush(White), {P6, P9}, 2.5);
     LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(P9), -5, -24, "S*")});
     LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(P9), 5, -14, "2")});
 }
-// Steps 14 and 15 draw in the construction pen and the white brush that
-// step 13's marks left.
-void Scene2Step14() {
+// RightConeShadowBreaks and RightConeShadowEdges draw in the construction
+// pen and the white brush that ShadowOfSOnFrontalPlane's marks left.
+void RightConeShadowBreaks() {
     d.Dots({P10, P11}, 2.5);
     LabelsIn(BlackText, 16, Times, Regular, {{d.X(P10), d.Y(P0), 0, 3, "4"}, {d.X(P11), d.Y(P0), -7, -18, "3"}});
 }
-void Scene2Step15() {
+void RightConeShadowEdges() {
     d.Line(P10, P9);
     d.Line(P11, P9);
     d.Dots({P10, P11, P9}, 2.5);
 }
-void Scene2Step16() {
+void RightConeCastShadow() {
     PolygonOf(AxisPen, CastBrush, {d.At(P8), d.At(P11), d.At(P9), d.At(P10), d.At(P7)});
     d.Line(d.Stored(P0), Pt{790, Y[P0]});
     Select(OutlinePen);
@@ -294,12 +294,12 @@ void Scene2Step16() {
          {d.At(P10), d.At(P11), d.At(P9), d.At(P6), AxisBelow(P6), d.At(P7), d.At(P8), d.At(P3)}, 2.5);
     LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(P3), -16, 3, "S'")});
 }
-void Scene2Step17() {
+void RightConeContourGenerators() {
     d.Line(BuildPen, P7, P3);
     d.Line(P8, P3);
     d.Dots(BuildPen, ColorBrush(White), {P7, P8, P3}, 2.5);
 }
-void Scene2Step18() {
+void RightConeOwnShadowInPlan() {
     Select(OwnEdgePen);
     Select(OwnBrush);
     DrawPie(CurveBox::AboutDesign({X[P3], Y[P3]}, Radius, Radius), d.At(P7), d.At(P8));
@@ -309,7 +309,7 @@ void Scene2Step18() {
     BaseOutline2();
     d.Dots(BuildPen, ColorBrush(White), {P7, P8, P3, P6}, 2.5);
 }
-void Scene2Step19() {
+void RightConeContoursInFront() {
     Line(LinkPen, d.At(P7), AxisBelow(P7));
     Line(d.At(P8), AxisBelow(P8));
     Line(HiddenPen, AxisBelow(P8), ConeApexFront());
@@ -317,7 +317,7 @@ void Scene2Step19() {
     Dots(BuildPen, ColorBrush(White), {d.At(P7), d.At(P8), AxisBelow(P7), AxisBelow(P8), ConeApexFront()}, 2.5);
     LabelsIn(BlackText, 16, Times, Regular, {{d.X(P7), d.Y(P0), -16, 3, "2''"}, {d.X(P8), d.Y(P0), -16, 3, "1''"}});
 }
-void Scene2Step20() {
+void RightConeOwnShadowInFront() {
     PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P7), ConeApexFront(), AxisBelow(P5)});
     Path(OutlinePen, {ConeApexFront(), AxisBelow(P5), AxisBelow(P7)});
     Dots(BuildPen, ColorBrush(White), {ConeApexFront(), AxisBelow(P7)}, 2.5);
@@ -381,7 +381,7 @@ void DStarLabels() {
     LabelsIn(BlackText, 16, Times, Regular, {{d.X(P28), d.Y(P0), 7, 3, "1"}});
 }
 
-void Scene3Step21() {
+void GivenCylinder() {
     ComputeCylinder();
     CylinderViews();
     CylinderCentreLines();
@@ -405,7 +405,7 @@ void TopCentreLabels() {
              {LabelNear(d.At(P23), -10, -24, "(C*)"), {d.X(P23), d.Y(P0), 20, 16, "(C*)"}});
     LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(P23), 4, -14, "1"), {d.X(P23), d.Y(P0), 33, 26, "2"}});
 }
-void Scene3Step22() {
+void ImaginaryTopCircleShadow() {
     TopCircleShadow();
     Dots(BuildPen, ColorBrush(White), {d.At(P20), TopCentreFront(), AxisBelow(P23), d.At(P23)}, 2.5);
     TopCentreLabels();
@@ -414,7 +414,7 @@ void ParallelTangents() {
     d.Line(RayPen, P24, P26);
     d.Line(P25, P27);
 }
-void Scene3Step23() {
+void RayTangentsToTopCircle() {
     ParallelTangents();
     d.Dots(BuildPen, ColorBrush(White), {P24, P25}, 2.5);
     TangentLabels();
@@ -425,12 +425,12 @@ void CylinderGenerators() {
     Line(HiddenPen, AxisBelow(P24), TopLevelAt(P24));
     Line(BuildPen, AxisBelow(P25), TopLevelAt(P25));
 }
-void Scene3Step24() {
+void CylinderContourGenerators() {
     CylinderGenerators();
     GeneratorMarks();
     GeneratorLabels();
 }
-void Scene3Step25() {
+void ShadowOfDOnFrontalPlane() {
     Line(RayPen, TopLevelAt(P25), DStar());
     Line(LinkPen, AxisBelow(P28), DStar());
     Dots(BuildPen, ColorBrush(White), {AxisBelow(P25), AxisBelow(P28), DStar()}, 2.5);
@@ -466,17 +466,17 @@ void PointConstruction(bool erase) {
     Dots({plan, front}, 2);
     if (!erase) Dots({shadow}, 2);
 }
-void Scene3Step26() {
+void TopPointShadow() {
     const Pt w = TopPoint(PassAngle), shadow = FrontShadow(w);
     PassPlan = w;
     PassShadow = shadow;
     PointConstruction(false);
 }
-// Step 27 paints the point's construction out, draws again what the white
-// lines crossed (the axis, the rays, links and generators of the scene, the
+// Paints the point's construction out, draws again what the white lines
+// crossed (the axis, the rays, links and generators of the scene, the
 // shadow points found so far) and the cylinder, then sends the next press
-// back to step 26 for the next point while points are left.
-void Scene3Step27() {
+// back to TopPointShadow for the next point while points are left.
+void TopPointShadowKept() {
     PointConstruction(true);
     d.Line(AxisPen, Pt{X[P21] - 10, Y[P0]}, Pt{790, Y[P0]});
     TopCircleShadow();
@@ -510,9 +510,9 @@ void Scene3Step27() {
 constexpr int ShadowArcPoints = 248;
 std::array<POINT, ShadowArcPoints + 6> CastOutline;
 
-// Step 28: the shadow of the top circle on the frontal plane, from D* to
-// the right side, and the outline of the whole cast shadow.
-void Scene3Step28() {
+// The shadow of the top circle on the frontal plane, from D* to the right
+// side, and the outline of the whole cast shadow.
+void TopCircleShadowOnFrontalPlane() {
     CastOutline[0] = PixelPoint(d.Stored(P28));
     PassAngle = 87;
     for (int j = 1; j < ShadowArcPoints; ++j, PassAngle -= 1)
@@ -526,7 +526,7 @@ void Scene3Step28() {
     DrawPointPathScaled(CastOutline.data(), ShadowArcPoints);
     Dots(BuildPen, ColorBrush(White), {d.At(P28), TopCentreFront()}, 2.5);
 }
-void Scene3Step29() {
+void CylinderCastShadow() {
     WhiteRectPx(scaled.At(Pt{X[P21] - 10, Y[P21] - 20}), PixelPt(ScreenWidth, ScreenHeight));
     Select(AxisPen);
     Select(CastBrush);
@@ -554,7 +554,7 @@ void Scene3Step29() {
     GeneratorLabels();
     TangentLabels();
 }
-void Scene3Step30() {
+void CylinderOwnShadow() {
     PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P25), TopLevelAt(P25), TopLevelAt(P22), AxisBelow(P22)});
     Path(OutlinePen, {TopLevelAt(P25), TopLevelAt(P22), AxisBelow(P22), AxisBelow(P25)});
     Line(RayPen, TopLevelAt(P25), DStar());
@@ -563,12 +563,20 @@ void Scene3Step30() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Scene1Step0,  Scene1Step1,  Scene1Step2,  Scene1Step3,  Scene1Step4,  Scene1Step5,  Scene1Step6,
-    Scene1Step7,  Scene1Step8,  Scene1Step9,  Scene2Step10, Scene2Step11, Scene2Step12, Scene2Step13,
-    Scene2Step14, Scene2Step15, Scene2Step16, Scene2Step17, Scene2Step18, Scene2Step19, Scene2Step20,
-    Scene3Step21, Scene3Step22, Scene3Step23, Scene3Step24, Scene3Step25, Scene3Step26, Scene3Step27,
-    Scene3Step28, Scene3Step29, Scene3Step30, nullptr,      nullptr,      nullptr,      nullptr,
-    nullptr,
+    // an oblique cone
+    GivenObliqueCone, ImaginaryShadowOfK, TangentsFromShadowOfK, ShadowOfKOnFrontalPlane, ObliqueConeShadowBreaks,
+    ObliqueConeCastShadow, ObliqueConeContourGenerators, ObliqueConeOwnShadowInPlan, ObliqueConeContoursInFront,
+    ObliqueConeOwnShadowInFront,
+    // a right cone
+    GivenRightCone, ImaginaryShadowOfS, TangentsFromShadowOfS, ShadowOfSOnFrontalPlane, RightConeShadowBreaks,
+    RightConeShadowEdges, RightConeCastShadow, RightConeContourGenerators, RightConeOwnShadowInPlan,
+    RightConeContoursInFront, RightConeOwnShadowInFront,
+    // a right cylinder; TopPointShadow and TopPointShadowKept take seven
+    // points in turn
+    GivenCylinder, ImaginaryTopCircleShadow, RayTangentsToTopCircle, CylinderContourGenerators,
+    ShadowOfDOnFrontalPlane, TopPointShadow, TopPointShadowKept, TopCircleShadowOnFrontalPlane,
+    CylinderCastShadow, CylinderOwnShadow,
+    nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 // clang-format on
 
