@@ -114,6 +114,10 @@ double AngleDeg(double ux, double uy, double vx, double vy) {
     return std::acos((ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy))) * 180 / Pi;
 }
 
+// Entry i of 5.21's plan (and of the rabatted plane drawn over it) and of
+// its front view.
+Pt Plan5_21(int i) { return {ill5_21::X[i], ill5_21::Y[i]}; }
+Pt Front5_21(int i) { return {ill5_21::X[i], ill5_21::Z[i]}; }
 // Entry i of 5.22's front view.
 Pt Front5_22(int i) { return {ill5_22::X[i], ill5_22::Z[i]}; }
 // Entry i of 5.24's plan (and of the new views drawn over it).
@@ -129,10 +133,12 @@ TEST(Angles5b, TrueShapesAndDihedralAngles) {
          },
          [] {
              EXPECT_EQ(StepIndex, 18);
-             EXPECT_NEAR(AngleDeg(tx[3] - tx[5], tz[3] - ty[5], tx[7] - tx[5], ty[7] - ty[5]), 90, 1e-6);
-             EXPECT_NEAR(std::hypot(tx[7] - tx[5], ty[7] - ty[5]) - std::hypot(tx[3] - tx[5], tz[3] - ty[5]), 5, 1e-6);
+             const Pt a = Front5_21(ill5_21::A), b = Plan5_21(ill5_21::BRabatted), c = Plan5_21(ill5_21::CRabatted);
+             EXPECT_NEAR(AngleDeg(a.x - b.x, a.y - b.y, c.x - b.x, c.y - b.y), 90, 1e-6);
+             EXPECT_NEAR(std::hypot(c.x - b.x, c.y - b.y) - std::hypot(a.x - b.x, a.y - b.y), 5, 1e-6);
              // C'' lies on the frontal line through 1'' parallel to f0.
-             EXPECT_NEAR((ty[11] - ty[1]) - (tx[11] - tx[9]) * ill5_21::SlopeF0, 0, 1e-6);
+             const Pt cFront = Front5_21(ill5_21::C), oneOnX = Front5_21(ill5_21::One);
+             EXPECT_NEAR((cFront.y - oneOnX.y) - (cFront.x - oneOnX.x) * ill5_21::SlopeF0, 0, 1e-6);
              bt::Driver({"open 5.22", "press 14"});
          },
          [] {
@@ -171,8 +177,11 @@ TEST(Angles5b, RabattedTraceOf5_21TakesTheSideOfBBar) {
                                         bt::Driver({"open 5.21", "press 2"});
                                     },
                                     [] {
-                                        EXPECT_GT((tx[6] - tx[1]) * (tx[5] - tx[1]), 0);
-                                        EXPECT_GT(std::hypot(tx[6] - tx[1], ty[6] - ty[1]), ill5_21::RadiusB);
+                                        const Pt x = Plan5_21(ill5_21::TracesMeet),
+                                                 h = Plan5_21(ill5_21::HTraceRabattedEnd);
+                                        const Pt b = Plan5_21(ill5_21::BRabatted);
+                                        EXPECT_GT((h.x - x.x) * (b.x - x.x), 0);
+                                        EXPECT_GT(std::hypot(h.x - x.x, h.y - x.y), ill5_21::RadiusB);
                                     }},
                                    bt::Size(1600, 900));
     EXPECT_TRUE(ran);

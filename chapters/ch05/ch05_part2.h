@@ -53,9 +53,22 @@ namespace ill5_20 {
 extern double RadiusM;
 }  // namespace ill5_20
 void Illustration5_21();
-// 5.21: the slope of the frontal trace f0 (the axis of the rabatment) and
-// the radius of B's rabatment.
+// 5.21: its points in design units (X in both views, Y in the plan and the
+// rabatted plane, Z in the front view): the top of the frontal trace f0, the
+// point of X where the traces meet, the end of the horizontal trace h0; A on
+// f0 (A' on X) and B on h0 (B'' on X); the rabatted B, end of h0 and C; the
+// point 1 where the rabatted frontal through C meets the rabatted h0, and 1
+// itself on h0 (1'' on X); the end of the frontal through C and 1 (f' at 1's
+// y); C (C' at 1's y).  Then the slope of the frontal trace f0 (the axis of
+// the rabatment) and the radius of B's rabatment.
 namespace ill5_21 {
+// clang-format off
+enum : int {
+    FTraceEnd, TracesMeet, HTraceEnd, A, B, BRabatted, HTraceRabattedEnd, CRabatted, OneRabatted, One, FEnd, C,
+    PointCount
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
 extern double SlopeF0, RadiusB;
 }  // namespace ill5_21
 void Illustration5_22();

@@ -8,6 +8,7 @@
 #include <cmath>
 
 namespace ill5_21 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
 double SlopeF0, RadiusB;
 }  // namespace ill5_21
 
@@ -15,86 +16,91 @@ using namespace ill5_21;
 
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
-// The point table: plans in tx/ty, front views in tx/tz.  The top of the
-// frontal trace f0 (only x and z), the point of X where the traces meet,
-// the end of the horizontal trace h0; A on f0 and B on h0 (A' and B'' on
-// X); the rabatted B, end of h0 and C; the point 1 where the rabatted
-// frontal through C meets the rabatted h0, and 1 itself on h0 (1'' on X);
-// the end of the frontal through C and 1 (f'', f' at 1's y); C'', kept in
-// tx/ty (C' is at 1's y).  Then the marks: the middles of the segments from
-// the traces' meeting point to B' and to the rabatted B (equal lengths),
-// the middles of the rabatted BC and AB, and the right-angle sign at the
-// rabatted B (its side ends, corner and dot).
-// clang-format off
-enum : int {
-    FTraceEnd, TracesMeet, HTraceEnd, A, B, BRabatted, HTraceRabattedEnd, CRabatted, OneRabatted, One, FEnd, CFront,
-    MidToB = 20, MidToBRabatted, MidBC, MidAB, SignOnBC = 25, SignOnAB, SignCorner, SignDot,
-};
-// clang-format on
+// The projection axis's height, and where it ends on the right.
+constexpr double AxisY = 357, AxisRight = 460;
 
-// The slopes of the horizontal trace h0 and of its rabatted position; the
-// small quadrilateral at the rabatted B, wiped by one step and filled by the
-// next; the triangle's projections, stored by the step that finds C.
+// The slopes of the horizontal trace h0 and of its rabatted position.
 double SlopeH0, SlopeH0Rabatted;
-POINT CornerPatch[4];
-POINT TriangleFront[3], TrianglePlan[3];
 
-// Entry i of the plan := where the line through `through` of slope k cuts
-// the circle of radius r about `centre`: the crossing of smaller x (a) or of
-// larger x (b).
-void CutLineInto(int i, Pt centre, double r, Pt through, double k, bool b) {
-    const Crossings crossings = IntersectLineCircle(centre, r, through, k);
-    plan.Set(i, b ? crossings.b : crossings.a);
-}
+// A point's projection on the axis X (A', B'', 1'').
+Pt OnAxis(int i) { return {X[i], AxisY}; }
 
 // B̄ lies left of X on 4:3 windows; on a window much wider, right of it.
 // The rabatted trace and the arcs that end on it take B̄'s side.
-bool RabattedLeft() { return tx[BRabatted] < tx[TracesMeet]; }
+bool RabattedLeft() { return X[BRabatted] < X[TracesMeet]; }
 
 void TracesInPen(Pen pen) {
-    Select(pen);
-    DrawLine(tx[FTraceEnd], tz[FTraceEnd], tx[TracesMeet], ty[TracesMeet]);
-    PathTo({tx[HTraceEnd], ty[HTraceEnd]});
+    plan.Path(pen, {front.Stored(FTraceEnd), plan.Stored(TracesMeet), plan.Stored(HTraceEnd)});
 }
 void TraceLabelsS() {
-    Labels(21, Times, Italic,
-           {{tx[FTraceEnd], tz[FTraceEnd], -40, -27, "f"}, {tx[HTraceEnd], ty[HTraceEnd], -1, -26, "h"}});
-    Labels(15, Times, Regular,
-           {{tx[FTraceEnd], tz[FTraceEnd], -32, -17, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 11, -15, "0"}});
-    Labels(24, Symbol, Regular,
-           {{tx[FTraceEnd], tz[FTraceEnd], -22, -30, "(S)"}, {tx[HTraceEnd], ty[HTraceEnd], 20, -29, "(S)"}});
+    const Pt f = front.Stored(FTraceEnd), h = plan.Stored(HTraceEnd);
+    plan.Labels(21, Times, Italic, {{f, -40, -27, "f"}, {h, -1, -26, "h"}});
+    plan.Labels(15, Times, Regular, {{f, -32, -17, "0"}, {h, 11, -15, "0"}});
+    plan.Labels(24, Symbol, Regular, {{f, -22, -30, "(S)"}, {h, 20, -29, "(S)"}});
 }
 void LabelsOfTracesAB() {
     SelectTextColour(BlackText);
     TraceLabelsS();
-    Labels(21, Times, Italic,
-           {{tx[A], ty[TracesMeet], -20, -22, "A'"},
-            {tx[A], tz[A], -28, -11, "A''"},
-            {tx[B], ty[B], -20, 4, "B'"},
-            {tx[B], ty[TracesMeet], 7, 4, "B''"}});
+    plan.Labels(21, Times, Italic,
+                {{plan.Stored(A), -20, -22, "A'"},
+                 {front.Stored(A), -28, -11, "A''"},
+                 {plan.Stored(B), -20, 4, "B'"},
+                 {front.Stored(B), 7, 4, "B''"}});
 }
 // The rotation arc of B about X from B' to B̄ (and that of 1 at step 9).
 void RabatmentArc(double r) {
     Select(ThinPen(Red));
-    DrawCircleArcBetweenSlopes(tx[TracesMeet], ty[TracesMeet], r, SlopeH0, SlopeH0Rabatted, RabattedLeft() ? 1 : 0);
+    plan.CircleArc(plan.Stored(TracesMeet), r, SlopeH0, SlopeH0Rabatted, RabattedLeft() ? 1 : 0);
 }
+// The rabatted leg B̄C̄ and side B̄A'' (A on the frontal trace stays where
+// it is), in the pen in force.
+void RabattedSides() {
+    plan.Line(plan.Stored(BRabatted), front.Stored(A));
+    plan.Line(BRabatted, CRabatted);
+}
+// The slope of the rabatted side B̄A''.
+double SlopeOfSideAB() {
+    const Pt b = plan.Stored(BRabatted), a = front.Stored(A);
+    return (a.y - b.y) / (a.x - b.x);
+}
+// The ticks of the equal legs and the right-angle sign at B̄.
 void TicksAndMark() {
+    const Pt b = plan.Stored(BRabatted);
+    const Pt midBC = Midpoint(plan.Stored(CRabatted), b), midAB = Midpoint(b, front.Stored(A));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawLine(tx[MidBC] - Sx(11), ty[MidBC] - Sy(2), tx[MidBC] + Sx(5), ty[MidBC] + Sy(6));
-    DrawLine(tx[MidBC] - Sx(5), ty[MidBC] - Sy(6), tx[MidBC] + Sx(11), ty[MidBC] + Sy(2));
-    DrawLine(tx[MidAB] - Sx(8), ty[MidAB] + Sy(2), tx[MidAB] + Sx(8), ty[MidAB] - Sy(2));
-    DrawLine(tx[MidAB] - Sx(5), ty[MidAB] + Sy(8), tx[MidAB] + Sx(11), ty[MidAB] + Sy(4));
-    plan.Path({SignOnBC, SignCorner, SignOnAB});
-    plan.Dot(SignDot, 2);
+    plan.Line(midBC + Pt{-11, -2}, midBC + Pt{5, 6});
+    plan.Line(midBC + Pt{-5, -6}, midBC + Pt{11, 2});
+    plan.Line(midAB + Pt{-8, 2}, midAB + Pt{8, -2});
+    plan.Line(midAB + Pt{-5, 8}, midAB + Pt{11, 4});
+    constexpr double Side = 13;
+    const double k = SlopeOfSideAB();
+    const Pt onBC = PointAlong(b, -1 / k, Side, LargerX), onAB = PointAlong(b, k, Side, LargerX);
+    const Pt corner = PointAlong(onBC, k, Side, LargerX);
+    plan.Path({onBC, corner, onAB});
+    plan.Dots({Midpoint(b, corner)}, 2);
 }
+// The small quadrilateral at B̄ that the leg's step wipes and the true
+// shape's step fills, in the pen and brush in force.
+void CornerPatch() {
+    const Pt b = plan.Stored(BRabatted), c = plan.Stored(CRabatted), a = front.Stored(A);
+    const Pt onBC = b + (c - b) * 0.08;
+    const POINT corners[4] = {plan.PixelPoint(b), plan.PixelPoint(onBC), plan.PixelPoint(onBC + Pt{5, 20}),
+                              plan.PixelPoint(b + (a - b) * 0.06)};
+    DrawPolygon(corners, 4);
+}
+// The triangle's projections A''B''C'' and A'B'C', in pen and the mist brush.
 void Projections(Pen pen) {
     Select(pen);
     Select(MistBrush);
-    DrawPolygon(TriangleFront, 3);
-    DrawPolygon(TrianglePlan, 3);
+    const POINT frontCorners[3] = {plan.PixelPoint(front.Stored(A)), plan.PixelPoint(front.Stored(B)),
+                                   plan.PixelPoint(front.Stored(C))};
+    const POINT planCorners[3] = {plan.PixelPoint(plan.Stored(A)), plan.PixelPoint(plan.Stored(B)),
+                                  plan.PixelPoint(plan.Stored(C))};
+    DrawPolygon(frontCorners, 3);
+    DrawPolygon(planCorners, 3);
 }
 
 // ------------------------------------------------------------- text pages
@@ -150,8 +156,7 @@ MORLIN_PAGE("5.21", Page2);
 
 void Text5_21Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(Sx(520), Sy(125), ScreenWidth, Sy(125));
+    LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{520, 125}));
 }
 
 void Text5_21Page2() { PrintPage(Page2); }
@@ -160,250 +165,213 @@ namespace {
 
 void Given() {
     SetCaption("   5.21  Построить  равнобедренный  треугольник  в  плоскости");
-    OriginY = Sy(357);
-    tx[FTraceEnd] = Sx(450);
-    tz[FTraceEnd] = OriginY - Sy(280);
-    tx[TracesMeet] = Sx(150);
-    ty[TracesMeet] = OriginY;
-    tx[HTraceEnd] = Sx(400);
-    ty[HTraceEnd] = OriginY + Sy(190);
-    tx[A] = 0.2 * tx[FTraceEnd] + 0.8 * tx[TracesMeet];
-    tz[A] = 0.2 * tz[FTraceEnd] + 0.8 * ty[TracesMeet];
-    tx[B] = 0.78 * tx[HTraceEnd] + 0.22 * tx[TracesMeet];
-    ty[B] = 0.78 * ty[HTraceEnd] + 0.22 * ty[TracesMeet];
-    ProjectionAxis(Sx(460));
+    X[FTraceEnd] = 450;
+    Z[FTraceEnd] = AxisY - 280;
+    plan.Set(TracesMeet, 150, AxisY);
+    front.Set(TracesMeet, 150, AxisY);
+    plan.Set(HTraceEnd, 400, AxisY + 190);
+    front.Set(A, front.Stored(TracesMeet) + (front.Stored(FTraceEnd) - front.Stored(TracesMeet)) * 0.2);
+    Y[A] = AxisY;
+    plan.Set(B, plan.Stored(TracesMeet) + (plan.Stored(HTraceEnd) - plan.Stored(TracesMeet)) * 0.78);
+    Z[B] = AxisY;
+    plan.ProjectionAxis(AxisY, AxisRight);
     Select(EmeraldPen);
-    DrawLine(tx[A], tz[A], tx[A], ty[TracesMeet]);
-    DrawLine(tx[B], ty[B], tx[B], ty[TracesMeet]);
+    TwoViewLink(front, plan, A);
+    TwoViewLink(plan, front, B);
     TracesInPen(ThickPen(DarkBlue));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[TracesMeet]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[TracesMeet]}}, FloatScaled{3});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     LabelsOfTracesAB();
     Text5_21Page1();
 }
 
 void RabattedB() {
-    RadiusB = std::hypot(tx[B] - tx[TracesMeet], ty[B] - ty[TracesMeet]);
-    SlopeF0 = (tz[FTraceEnd] - ty[TracesMeet]) / (tx[FTraceEnd] - tx[TracesMeet]);
+    RadiusB = Distance(plan.Stored(B), plan.Stored(TracesMeet));
+    SlopeF0 = front.Slope(TracesMeet, FTraceEnd);
     SlopeH0 = plan.Slope(TracesMeet, HTraceEnd);
     // B̄: on the perpendicular from B'' to the frontal trace, at the
     // distance XB' from X, on the far side of the trace.
-    CutLineInto(BRabatted, plan.Stored(TracesMeet), RadiusB, {tx[B], ty[TracesMeet]}, -1 / SlopeF0, SmallerX);
+    plan.Set(BRabatted, IntersectLineCircle(plan.Stored(TracesMeet), RadiusB, OnAxis(B), -1 / SlopeF0).a);
     SlopeH0Rabatted = plan.Slope(TracesMeet, BRabatted);
-    tx[MidToB] = (tx[TracesMeet] + tx[B]) / 2;
-    ty[MidToB] = (ty[TracesMeet] + ty[B]) / 2;
-    tx[MidToBRabatted] = (tx[TracesMeet] + tx[BRabatted]) / 2;
-    ty[MidToBRabatted] = (ty[TracesMeet] + ty[BRabatted]) / 2;
-    Line(ThinPen(Red), tx[B], ty[TracesMeet], tx[BRabatted], ty[BRabatted]);
+    plan.Line(ThinPen(Red), OnAxis(B), plan.Stored(BRabatted));
     RabatmentArc(RadiusB);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(BRabatted)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[TracesMeet]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B)}, FloatScaled{3});
-    LabelBar({tx[BRabatted], ty[BRabatted]}, -23, -10, -13);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BRabatted});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    LabelBar(plan.At(BRabatted), -23, -10, -13);
     plan.Labels(21, Times, Italic, {{BRabatted, -23, -12, "B"}});
     Text5_21Page2();
 }
 
 void RabattedHorizontalTrace() {
-    PointAlong(plan, HTraceRabattedEnd, TracesMeet, SlopeH0Rabatted, RadiusB + 60 * ScaleY, !RabattedLeft());
+    PointAlong(plan, HTraceRabattedEnd, TracesMeet, SlopeH0Rabatted, RadiusB + 60, !RabattedLeft());
     plan.Line(ThickPen(Teal), TracesMeet, HTraceRabattedEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(BRabatted)}, FloatScaled{3});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BRabatted});
+    // Equal ticks on XB' and on XB̄.
+    const Pt toB = Midpoint(plan.Stored(TracesMeet), plan.Stored(B));
+    const Pt toBRabatted = Midpoint(plan.Stored(TracesMeet), plan.Stored(BRabatted));
     Select(ThinPen(Black));
-    DrawLine(tx[MidToB] - Sx(8), ty[MidToB] + Sy(4), tx[MidToB] + Sx(8), ty[MidToB] - Sy(4));
-    DrawLine(tx[MidToBRabatted] - Sx(8), ty[MidToBRabatted] + Sy(2), tx[MidToBRabatted] + Sx(8),
-             ty[MidToBRabatted] - Sy(2));
-    LabelBar({tx[HTraceRabattedEnd], ty[HTraceRabattedEnd]}, -15, -3, -30);
+    plan.Line(toB + Pt{-8, 4}, toB + Pt{8, -4});
+    plan.Line(toBRabatted + Pt{-8, 2}, toBRabatted + Pt{8, -2});
+    LabelBar(plan.At(HTraceRabattedEnd), -15, -3, -30);
     plan.Labels(21, Times, Italic, {{HTraceRabattedEnd, -15, -29, "h"}});
     plan.Labels(15, Times, Regular, {{HTraceRabattedEnd, -4, -18, "0"}});
     plan.Labels(24, Symbol, Regular, {{HTraceRabattedEnd, 5, -32, "(S)"}});
 }
 
 void PointAOnFrontalTrace() {
-    LabelBar({tx[A], tz[A]}, -58, -46, -11);
+    LabelBar(front.At(A), -58, -46, -11);
     front.Labels(21, Times, Italic, {{A, -60, -11, "A ="}});
 }
 
 void SideAB() {
-    Line(ThickPen(DarkBlue), tx[BRabatted], ty[BRabatted], tx[A], tz[A]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(BRabatted)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
+    plan.Line(ThickPen(DarkBlue), plan.Stored(BRabatted), front.Stored(A));
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BRabatted});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
 }
 
 void LegBC() {
-    const double slopeLeg = (tz[A] - ty[BRabatted]) / (tx[A] - tx[BRabatted]);
     // The leg BC is laid off 5 longer than AB, as the figure has it.
-    const double legLength = std::hypot(tx[A] - tx[BRabatted], tz[A] - ty[BRabatted]) + 5 * ScaleY;
-    PointAlong(plan, CRabatted, BRabatted, -1 / slopeLeg, legLength, LargerX);
-    tx[MidBC] = (tx[CRabatted] + tx[BRabatted]) / 2;
-    ty[MidBC] = (ty[CRabatted] + ty[BRabatted]) / 2;
-    tx[MidAB] = (tx[BRabatted] + tx[A]) / 2;
-    ty[MidAB] = (ty[BRabatted] + tz[A]) / 2;
-    const double r = 13 * ScaleY;
-    PointAlong(plan, SignOnBC, BRabatted, -1 / slopeLeg, r, LargerX);
-    PointAlong(plan, SignOnAB, BRabatted, slopeLeg, r, LargerX);
-    PointAlong(plan, SignCorner, SignOnBC, slopeLeg, r, LargerX);
-    tx[SignDot] = (tx[BRabatted] + tx[SignCorner]) / 2;
-    ty[SignDot] = (ty[BRabatted] + ty[SignCorner]) / 2;
-    const double c2x = 0.92 * tx[BRabatted] + 0.08 * tx[CRabatted], c2y = 0.92 * ty[BRabatted] + 0.08 * ty[CRabatted];
-    CornerPatch[0] = {Trunc(tx[BRabatted]), Trunc(ty[BRabatted])};
-    CornerPatch[1] = {Trunc(c2x), Trunc(c2y)};
-    CornerPatch[2] = {Trunc(c2x + Sx(5)), Trunc(c2y + Sy(20))};
-    CornerPatch[3] = {Trunc(0.94 * tx[BRabatted] + 0.06 * tx[A]), Trunc(0.94 * ty[BRabatted] + 0.06 * tz[A])};
+    const double legLength = Distance(front.Stored(A), plan.Stored(BRabatted)) + 5;
+    PointAlong(plan, CRabatted, BRabatted, -1 / SlopeOfSideAB(), legLength, LargerX);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawPolygon(CornerPatch, 4);
+    CornerPatch();
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[BRabatted], ty[BRabatted], tx[A], tz[A]);
-    plan.Line(BRabatted, CRabatted);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(CRabatted), plan.At(BRabatted)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
+    RabattedSides();
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CRabatted, BRabatted});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     TicksAndMark();
-    LabelBar({tx[CRabatted], ty[CRabatted]}, -23, -11, -14);
+    LabelBar(plan.At(CRabatted), -23, -11, -14);
     plan.Labels(21, Times, Italic, {{CRabatted, -23, -14, "C"}});
 }
 
 void SideAC() {
-    Line(ThickPen(DarkBlue), tx[CRabatted], ty[CRabatted], tx[A], tz[A]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(CRabatted)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
+    plan.Line(ThickPen(DarkBlue), plan.Stored(CRabatted), front.Stored(A));
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CRabatted});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
 }
 
 void TrueShape() {
-    // clang-format off
-    const POINT trueShape[3] = {{Trunc(tx[BRabatted]), Trunc(ty[BRabatted])}, {Trunc(tx[A]), Trunc(tz[A])},
-                                {Trunc(tx[CRabatted]), Trunc(ty[CRabatted])}};
-    // clang-format on
     Select(ThickPen(DarkBlue));
     Select(MistBrush);
+    const POINT trueShape[3] = {plan.PixelPoint(plan.Stored(BRabatted)), plan.PixelPoint(front.Stored(A)),
+                                plan.PixelPoint(plan.Stored(CRabatted))};
     DrawPolygon(trueShape, 3);
-    Line(ThinPen(Red), tx[B], ty[TracesMeet], tx[BRabatted], ty[BRabatted]);
+    plan.Line(ThinPen(Red), OnAxis(B), plan.Stored(BRabatted));
     RabatmentArc(RadiusB);
     Select(FaintCyanPen);
     Select(MistBrush);
-    DrawPolygon(CornerPatch, 4);
+    CornerPatch();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    DrawLine(tx[BRabatted], ty[BRabatted], tx[A], tz[A]);
-    plan.Line(BRabatted, CRabatted);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(CRabatted), plan.At(B)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(BRabatted)}, FloatScaled{3});
+    RabattedSides();
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CRabatted, B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BRabatted});
     TicksAndMark();
 }
 
 void RabattedFrontalThroughC() {
     plan.Meet(OneRabatted, CRabatted, SlopeF0, TracesMeet, SlopeH0Rabatted);
     plan.Line(ThickPen(Olive), CRabatted, OneRabatted);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(OneRabatted), plan.At(CRabatted)}, FloatScaled{3});
-    LabelBar({tx[CRabatted], ty[CRabatted]}, -68, -51, 69);
-    LabelBar({tx[OneRabatted], ty[OneRabatted]}, -16, -8, -15);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRabatted, CRabatted});
+    LabelBar(plan.At(CRabatted), -68, -51, 69);
+    LabelBar(plan.At(OneRabatted), -16, -8, -15);
     plan.Labels(21, Times, Italic, {{CRabatted, -65, 70, "f"}});
     plan.Labels(16, Times, Regular, {{OneRabatted, -15, -15, "1"}});
 }
 
 void PlanOfPointOne() {
-    const double radius1 = std::hypot(tx[TracesMeet] - tx[OneRabatted], ty[TracesMeet] - ty[OneRabatted]);
+    const double radius1 = Distance(plan.Stored(TracesMeet), plan.Stored(OneRabatted));
     PointAlong(plan, One, TracesMeet, SlopeH0, radius1, LargerX);
+    Z[One] = AxisY;
     RabatmentArc(radius1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(One), plan.At(OneRabatted)}, FloatScaled{3});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One, OneRabatted});
     plan.Labels(16, Times, Regular, {{One, -4, 8, "1'"}});
 }
 
 void FrontOfPointOne() {
-    Line(EmeraldPen, tx[One], ty[One], tx[One], ty[TracesMeet]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[One], ty[TracesMeet]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(One)}, FloatScaled{3});
-    Labels(16, Times, Regular, {{tx[One], ty[TracesMeet], 7, 4, "1''"}});
+    TwoViewLink(EmeraldPen, plan, front, One);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    front.Labels(16, Times, Regular, {{One, 7, 4, "1''"}});
 }
 
 void FrontOfFrontal() {
-    tx[FEnd] = tx[FTraceEnd] + Sx(50);
-    tz[FEnd] = ty[TracesMeet] + (tx[FEnd] - tx[One]) * SlopeF0;
-    Line(ThickPen(Olive), tx[One], ty[TracesMeet], tx[FEnd], tz[FEnd]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[One], ty[TracesMeet]}}, FloatScaled{3});
+    X[FEnd] = X[FTraceEnd] + 50;
+    Z[FEnd] = AxisY + (X[FEnd] - X[One]) * SlopeF0;
+    Y[FEnd] = Y[One];
+    front.Line(ThickPen(Olive), One, FEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     front.Labels(21, Times, Italic, {{FEnd, -13, -20, "f ''"}});
 }
 
 void PlanOfFrontal() {
-    Line(ThickPen(Olive), tx[One], ty[One], tx[FEnd], ty[One]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(One)}, FloatScaled{3});
-    Labels(21, Times, Italic, {{tx[FEnd], ty[One], -10, 5, "f '"}});
+    plan.Line(ThickPen(Olive), One, FEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    plan.Labels(21, Times, Italic, {{FEnd, -10, 5, "f '"}});
 }
 
 void FrontOfC() {
-    plan.Set(CFront, Meet({tx[CRabatted], ty[CRabatted]}, -1 / SlopeF0, {tx[One], ty[TracesMeet]}, SlopeF0));
-    plan.Line(ThinPen(Red), CRabatted, CFront);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(CFront), plan.At(CRabatted)}, FloatScaled{3});
-    plan.Labels(21, Times, Italic, {{CFront, 6, 5, "C ''"}});
+    front.Set(C, Meet(plan.Stored(CRabatted), -1 / SlopeF0, front.Stored(One), SlopeF0));
+    Y[C] = Y[One];
+    plan.Line(ThinPen(Red), plan.Stored(CRabatted), front.Stored(C));
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CRabatted});
+    front.Labels(21, Times, Italic, {{C, 6, 5, "C ''"}});
 }
 
 void PlanOfC() {
-    Line(EmeraldPen, tx[CFront], ty[CFront], tx[CFront], ty[One]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[CFront], ty[One]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(CFront)}, FloatScaled{3});
-    Labels(21, Times, Italic, {{tx[CFront], ty[One], -12, 6, "C '"}});
+    TwoViewLink(EmeraldPen, front, plan, C);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    plan.Labels(21, Times, Italic, {{C, -12, 6, "C '"}});
 }
 
 // The marks of the triangle's corners A, B and C, each in both views.
 void TriangleDots() {
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[TracesMeet]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[TracesMeet]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(CFront)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[CFront], ty[One]}}, FloatScaled{3});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
 }
 
 void TriangleABC() {
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[A], tz[A], tx[B], ty[TracesMeet]);
-    PathTo({tx[CFront], ty[CFront]});
-    PathTo({tx[A], tz[A]});
-    DrawLine(tx[A], ty[TracesMeet], tx[B], ty[B]);
-    PathTo({tx[CFront], ty[One]});
-    PathTo({tx[A], ty[TracesMeet]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[B], ty[TracesMeet]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(CFront)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A], ty[TracesMeet]}}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[CFront], ty[One]}}, FloatScaled{3});
+    front.Path({A, B, C, A});
+    plan.Path({A, B, C, A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
 }
 
 void LinksAndConstruction() {
-    TriangleFront[0] = {Trunc(tx[A]), Trunc(tz[A])};
-    TriangleFront[1] = {Trunc(tx[B]), Trunc(ty[TracesMeet])};
-    TriangleFront[2] = {Trunc(tx[CFront]), Trunc(ty[CFront])};
-    TrianglePlan[0] = {Trunc(tx[A]), Trunc(ty[TracesMeet])};
-    TrianglePlan[1] = {Trunc(tx[B]), Trunc(ty[B])};
-    TrianglePlan[2] = {Trunc(tx[CFront]), Trunc(ty[One])};
     Projections(ThinPen(DarkBlue));
     TracesInPen(ThinPen(DarkBlue));
     Select(EmeraldPen);
-    DrawLine(tx[A], tz[A], tx[A], ty[TracesMeet]);
-    DrawLine(tx[B], ty[B], tx[B], ty[TracesMeet]);
-    DrawLine(tx[One], ty[One], tx[One], ty[TracesMeet]);
-    Line(ThinPen(Red), tx[B], ty[TracesMeet], 0.8 * tx[BRabatted] + 0.2 * tx[B],
-         0.8 * ty[BRabatted] + 0.2 * ty[TracesMeet]);
-    DrawCircleArcBetweenSlopes(tx[TracesMeet], ty[TracesMeet], RadiusB, SlopeH0, SlopeF0, FirstToFirst);
+    TwoViewLink(front, plan, A);
+    TwoViewLink(plan, front, B);
+    TwoViewLink(plan, front, One);
+    plan.Line(ThinPen(Red), OnAxis(B), plan.Stored(BRabatted) * 0.8 + OnAxis(B) * 0.2);
+    plan.CircleArc(plan.Stored(TracesMeet), RadiusB, SlopeH0, SlopeF0, FirstToFirst);
     Select(ThickPen(Olive));
-    DrawLine(tx[One], ty[TracesMeet], tx[FEnd], tz[FEnd]);
-    DrawLine(tx[One], ty[One], tx[FEnd], ty[One]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(One)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[One], ty[TracesMeet]}}, FloatScaled{3});
+    front.Line(One, FEnd);
+    plan.Line(One, FEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     TriangleDots();
 }
 
 void Answer() {
-    WhiteRectPx(0, 0, Sx(505), ScreenHeight);
-    ProjectionAxis(Sx(460));
+    ClearUpToPage(505, 0);
+    plan.ProjectionAxis(AxisY, AxisRight);
     Projections(ThickPen(DarkBlue));
     TracesInPen(ThickPen(DarkBlue));
     TriangleDots();
     LabelsOfTracesAB();
-    Labels(21, Times, Italic, {{tx[CFront], ty[CFront], 6, 5, "C ''"}, {tx[CFront], ty[One], -12, 6, "C '"}});
+    front.Labels(21, Times, Italic, {{C, 6, 5, "C ''"}});
+    plan.Labels(21, Times, Italic, {{C, -12, 6, "C '"}});
 }
 
 // clang-format off

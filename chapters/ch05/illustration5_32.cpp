@@ -45,7 +45,7 @@ constexpr double AxisY = 350, AxisRight = 250;
 double SlopeMFront, SlopeMPlan, SlopeF, SlopeEdge;
 
 
-// The x correction of both pages: -15 pixels up to ScaleY 1.15.
+// The x correction of both pages: -15 pixels up to the scale 1.15.
 double NarrowPageShift() { return ScaleAbove(1.15) ? 0.0 : -15.0; }
 
 const TextLine Page1Heading[] = {{385, 20, "Задача:"}};
@@ -53,7 +53,7 @@ const TextLine Page1Lines[] = {{450, 20, "Соединить  точку  A  с 
 
 const TextPiece Page2Lines[] = {{385, 385, 100, "положение  уровня  и  строим  отрезки."}};
 
-// Both pages stand 15 pixels left up to ScaleY 1.15 (NarrowPageShift).
+// Both pages stand 15 pixels left up to the scale 1.15 (NarrowPageShift).
 constexpr ShiftRule NarrowShift = {-15};
 // The task: the heading in blue, the lines in black; the angle in the
 // Symbol face follows the words of its line, its degree ring the 65 in it
