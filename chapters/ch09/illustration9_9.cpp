@@ -11,16 +11,6 @@
 
 namespace {
 
-// The spheres' radius R; the slope of h1' and h2' and of f''.
-double SphereRadius, HPlanSlope, FFrontSlope;
-// The first new frontal plane: its axis X1 drawn through a point of h2'
-// (X1ThroughX, X1ThroughY) square to h', from (X1StartX, X1StartY) to
-// (X1EndX, X1EndY); the feet on X1 of h1 and h2 and their new views, points.
-double X1ThroughX, X1ThroughY, X1StartX, X1StartY, X1EndX, X1EndY;
-double H1FootX, H1FootY, H2FootX, H2FootY, H1NewX, H1NewY, H2NewX, H2NewY;
-// The second new plane: its axis X2 through f'' at 2'' square to f'', from
-// (X2StartX, X2StartY) to (X2EndX, X2EndY).
-double X2ThroughX, X2ThroughY, X2StartX, X2StartY, X2EndX, X2EndY;
 
 // The blue radius R in the statement's lines: a blank after the words
 // before it (or at its own place), the stop or comma close after its ink.
@@ -134,129 +124,173 @@ const PageDescription Page5Low = {.height = PageBody,
 MORLIN_PAGE("9.9", Page5Low);
 double Shift(double k) { return BandShift(0, 0, k, 0, 0); }
 
-// The point table holds device pixels: the horizontal view (tx, ty) and the
-// frontal one (tx, tz).
-// The given lines f (F1 to F2), h1 and h2; in the first new view the
-// points h4 and h3 where the cylinders of h1 and h2 meet; the ends of the
-// horizontals h4 and h3 (Start near X1, End on the axis X; their tz the
-// heights read in the first new view); in the second new view f as a
-// point, the new views of h4 and h3 (their Ends on X2, their Starts and
-// the feet on X2 of the Starts' link lines), and the four centres where h4
-// and h3 cut f's circle, then the centres themselves; the anchors of the
-// labels R, h' and h'' and the point of f'' whose link line carries f to
-// the second new view.
+// The construction's points in design units: the horizontal view (X, Y)
+// and the frontal one (X, Z); the new views are drawn in the plane of the
+// horizontal view and keep their points in (X, Y).
+// The given lines f (F1 to F2), h1 and h2; the first new axis X1 (through
+// h2's End, square to h') and the feet on it of h1 and h2, their new views
+// as points; the anchors of the labels R; in the first new view the points
+// h4 and h3 where the cylinders of h1 and h2 meet and their feet on X1; the
+// ends of the horizontals h4 and h3 (Start near X1, End on the axis X; their
+// Z the heights read in the first new view) and the anchors of their labels;
+// the second new axis X2 (through f's F2, square to f''); in the second new
+// view f as a point, the new views of h4 and h3 (their Ends on X2, their
+// Starts and the feet on X2 of the Starts' link lines), and the four
+// centres where h4 and h3 cut f's circle, then the centres themselves; the
+// point of f'' whose link line carries f to the second new view.
 // clang-format off
 enum : int {
-    F1 = 1, F2, H1Start, H1End, H2Start, H2End, H4New = 11, H3New, H4Start, H3Start, H4End, H3End,
-    FNew = 20, H4EndNew, H3EndNew, H4StartFoot, H3StartFoot, H4StartNew, H3StartNew,
-    Centre1New, Centre3New, Centre2New, Centre4New, Centre1, Centre3, Centre2, Centre4,
-    RMarkOnH1 = 50, RMarkOnH2, H4LabelPoint = 60, H3LabelPoint, H3FrontLabelPoint, FLinkPoint, RMarkOnF,
-    // Before the centres are found (step 8), the feet on X1 of h4 and h3
-    // in the first new view.
-    H4NewFoot = Centre1, H3NewFoot = Centre3,
+    F1, F2, H1Start, H1End, H2Start, H2End,
+    X1Start, X1End, H1Foot, H2Foot, H1New, H2New, RMarkOnH1, RMarkOnH2,
+    H4New, H3New, H4NewFoot, H3NewFoot, H4Start, H3Start, H4End, H3End,
+    H4LabelPoint, H3LabelPoint, H3FrontLabelPoint,
+    X2Start, X2End, FNew, FLinkPoint, RMarkOnF, H4EndNew, H3EndNew, H4StartFoot, H3StartFoot, H4StartNew, H3StartNew,
+    Centre1New, Centre2New, Centre3New, Centre4New, Centre1, Centre2, Centre3, Centre4,
+    PointCount
 };
 // clang-format on
-// From a centre's entry in the second new view to its entry in the views.
-constexpr int NewToCentre = Centre1 - Centre1New;
-const Drawing plan(DevicePixels), front(DevicePixels, tx, tz);
-// Points of the table in the new views keep their y in ty.
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
-void ShelfStroke(double x, double y, double dx1, double dy, double dx2) {
-    Line(ThinPen(Black), x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
+// The axis X and the spheres' radius R.
+constexpr double AxisY = 275, AxisRight = 390, SphereRadius = 44;
+// The slope of h1' and h2' (and so of every h') and of f''.
+double HPlanSlope, FFrontSlope;
+
+// The slots of one of the horizontals h4, h3 and of the two centres on it.
+struct Horizontal {
+    int start, end, endNew, startFoot, startNew, centreANew, centreBNew;
+};
+const Horizontal Horizontals[] = {
+    {H4Start, H4End, H4EndNew, H4StartFoot, H4StartNew, Centre1New, Centre2New},
+    {H3Start, H3End, H3EndNew, H3StartFoot, H3StartNew, Centre3New, Centre4New},
+};
+
+// A point's foot on the axis X, below (or above) it.
+Pt OnAxis(int i) { return {X[i], AxisY}; }
+
+void ShelfStroke(int i, double dx1, double dy, double dx2) {
+    plan.Line(ThinPen(Black), plan.Stored(i) + Pt{dx1, dy}, plan.Stored(i) + Pt{dx2, dy});
 }
-void LabelLeader(double x, double y, double dx, double dy, double dx2) {
+void LabelLeader(int i, double dx, double dy, double dx2) {
     Select(ThinPen(Black));
-    Path({{x, y}, {x + dx * ScaleX, y + dy * ScaleY}, {x + dx2 * ScaleX, y + dy * ScaleY}});
+    plan.Path({plan.Stored(i), plan.Stored(i) + Pt{dx, dy}, plan.Stored(i) + Pt{dx2, dy}});
+}
+
+void AxisLabel(int i, double dx, double dy, const char* number) {
+    SelectTextColour(BlackText);
+    plan.Labels(20, Times, Regular, {TableLabel{i, dx, dy, "X"}});
+    plan.Labels(14, Times, Regular, {TableLabel{i, 10, dy + 10, number}});
 }
 
 void LabelsOfLines(bool axisName) {
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{tx[F1], tz[F1], 11, -50, "f ''"},
-              {tx[H1End], tz[H1End], 5, -12, "h''"},
-              {tx[H2End], tz[H2End], 5, 3, "h''"},
-              {tx[F1], ty[F1], 2, 3, "f '"},
-              {tx[H1End], ty[H1End], -15, -36, "h'"},
-              {tx[H2End], ty[H2End], -55, -30, "h'"}});
-    LabelsIn(BlackText, 14, Times, Regular,
-             {{tx[H1End], tz[H1End], 15, -2, "1"},
-              {tx[H2End], tz[H2End], 15, 13, "2"},
-              {tx[H1End], ty[H1End], -5, -26, "1"},
-              {tx[H2End], ty[H2End], -45, -20, "2"}});
-    if (axisName) Labels(20, Times, Regular, {{8 * ScaleX, OriginY - 20 * ScaleY, 0, 0, "X"}});
+    SelectTextColour(BlackText);
+    front.Labels(20, Times, Italic, {{F1, 11, -50, "f ''"}, {H1End, 5, -12, "h''"}, {H2End, 5, 3, "h''"}});
+    plan.Labels(20, Times, Italic, {{F1, 2, 3, "f '"}, {H1End, -15, -36, "h'"}, {H2End, -55, -30, "h'"}});
+    front.Labels(14, Times, Regular, {{H1End, 15, -2, "1"}, {H2End, 15, 13, "2"}});
+    plan.Labels(14, Times, Regular, {{H1End, -5, -26, "1"}, {H2End, -45, -20, "2"}});
+    if (axisName) plan.Labels(20, Times, Regular, {{Pt{8, AxisY - 20}, 0, 0, "X"}});
+}
+
+void H1H2NewMarks() {
+    ShelfStroke(H1New, 8, -12, 25);
+    ShelfStroke(H2New, 5, 3, 22);
+    SelectTextColour(BlackText);
+    plan.Labels(20, Times, Italic, {{H1New, 8, -12, "h''"}, {H2New, 5, 3, "h''"}});
+    plan.Labels(14, Times, Regular, {{H1New, 18, -2, "1"}, {H2New, 15, 13, "2"}});
+}
+void RMarks() {
+    LabelLeader(RMarkOnH1, 30, 30, 50);
+    LabelLeader(RMarkOnH2, 30, 20, 50);
+    SelectTextColour(BlackText);
+    plan.Labels(20, Times, Italic, {{RMarkOnH1, 35, 10, "R"}, {RMarkOnH2, 35, 0, "R"}});
+}
+void H34NewLeaders() {
+    LabelLeader(H4New, 60, -60, 85);
+    ShelfStroke(H4New, 65, -84, 82);
+    ShelfStroke(H3New, 3, 5, 20);
+}
+void H34NewLabels() {
+    SelectTextColour(BlackText);
+    plan.Labels(20, Times, Italic, {{H4New, 65, -84, "h''"}, {H3New, 3, 5, "h''"}});
+    plan.Labels(14, Times, Regular, {{H4New, 76, -74, "4"}, {H3New, 13, 15, "3"}});
 }
 
 // The labels and strokes of the first new view and of h3, h4 (steps 2-8).
 void FirstViewMarks() {
-    Labels(20, Times, Regular, {{X1StartX, X1StartY, -5, 3, "X"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{X1StartX, X1StartY, 10, 13, "1"}});
-    ShelfStroke(H1NewX, H1NewY, 8, -12, 25);
-    ShelfStroke(H2NewX, H2NewY, 5, 3, 22);
-    LabelsIn(BlackText, 20, Times, Italic, {{H1NewX, H1NewY, 8, -12, "h''"}, {H2NewX, H2NewY, 5, 3, "h''"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{H1NewX, H1NewY, 18, -2, "1"}, {H2NewX, H2NewY, 15, 13, "2"}});
-    LabelLeader(tx[RMarkOnH1], ty[RMarkOnH1], 30, 30, 50);
-    LabelLeader(tx[RMarkOnH2], ty[RMarkOnH2], 30, 20, 50);
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{tx[RMarkOnH1], ty[RMarkOnH1], 35, 10, "R"}, {tx[RMarkOnH2], ty[RMarkOnH2], 35, 0, "R"}});
-    LabelLeader(tx[H4New], ty[H4New], 60, -60, 85);
-    ShelfStroke(tx[H4New], ty[H4New], 65, -84, 82);
-    ShelfStroke(tx[H3New], ty[H3New], 3, 5, 20);
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{tx[H4New], ty[H4New], 65, -84, "h''"}, {tx[H3New], ty[H3New], 3, 5, "h''"}});
-    LabelsIn(BlackText, 14, Times, Regular,
-             {{tx[H4New], ty[H4New], 76, -74, "4"}, {tx[H3New], ty[H3New], 13, 15, "3"}});
+    AxisLabel(X1Start, -5, 3, "1");
+    H1H2NewMarks();
+    RMarks();
+    H34NewLeaders();
+    H34NewLabels();
+}
+void H34PlanMarks() {
+    LabelLeader(H4LabelPoint, 70, -40, 98);
+    LabelLeader(H3LabelPoint, -50, 40, -80);
+    SelectTextColour(BlackText);
+    plan.Labels(20, Times, Italic, {{H4LabelPoint, 77, -63, "h'"}, {H3LabelPoint, -72, 17, "h'"}});
+    plan.Labels(14, Times, Regular, {{H4LabelPoint, 87, -53, "4"}, {H3LabelPoint, -62, 27, "3"}});
+}
+void H34FrontMarks() {
+    Select(ThinPen(Black));
+    front.Path({front.Stored(H3FrontLabelPoint), front.Stored(H3FrontLabelPoint) + Pt{-50, -40},
+                front.Stored(H3FrontLabelPoint) + Pt{-80, -40}});
+    SelectTextColour(BlackText);
+    front.Labels(20, Times, Italic, {{H4Start, -40, 4, "h''"}, {H3FrontLabelPoint, -72, -63, "h''"}});
+    front.Labels(14, Times, Regular, {{H4Start, -30, 14, "4"}, {H3FrontLabelPoint, -62, -53, "3"}});
 }
 void H34Marks() {
-    LabelLeader(tx[H4LabelPoint], ty[H4LabelPoint], 70, -40, 98);
-    LabelLeader(tx[H3LabelPoint], ty[H3LabelPoint], -50, 40, -80);
-    LabelsIn(
-        BlackText, 20, Times, Italic,
-        {{tx[H4LabelPoint], ty[H4LabelPoint], 77, -63, "h'"}, {tx[H3LabelPoint], ty[H3LabelPoint], -72, 17, "h'"}});
-    LabelsIn(BlackText, 14, Times, Regular,
-             {{tx[H4LabelPoint], ty[H4LabelPoint], 87, -53, "4"}, {tx[H3LabelPoint], ty[H3LabelPoint], -62, 27, "3"}});
-    LabelLeader(tx[H3FrontLabelPoint], tz[H3Start], -50, -40, -80);
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{tx[H4Start], tz[H4Start], -40, 4, "h''"}, {tx[H3FrontLabelPoint], tz[H3Start], -72, -63, "h''"}});
-    LabelsIn(BlackText, 14, Times, Regular,
-             {{tx[H4Start], tz[H4Start], -30, 14, "4"}, {tx[H3FrontLabelPoint], tz[H3Start], -62, -53, "3"}});
+    H34PlanMarks();
+    H34FrontMarks();
 }
 void H34Lines() {
     Select(ThickPen(Red));
-    DrawLine(tx[H4Start], ty[H4Start], tx[H4End], OriginY);
-    DrawLine(tx[H3Start], ty[H3Start], tx[H3End], OriginY);
-    DrawLine(tx[H4Start], tz[H4Start], tx[H4End], tz[H4Start]);
-    DrawLine(tx[H3Start], tz[H3Start], tx[H3End], tz[H3Start]);
+    for (const Horizontal& h : Horizontals) plan.Line(h.start, h.end);
+    for (const Horizontal& h : Horizontals) front.Line(h.start, h.end);
 }
 void SphereCentreLabels() {
-    LabelsIn(BlackText, 16, Times, Regular,
-             {{tx[Centre1], tz[Centre1], 4, 2, "1''"},
-              {tx[Centre2], tz[Centre2], 4, 2, "2''"},
-              {tx[Centre3], tz[Centre3], -17, 2, "3''"},
-              {tx[Centre4], tz[Centre4], -9, -17, "4''"},
-              {tx[Centre1], ty[Centre1], -5, 2, "1'"},
-              {tx[Centre2], ty[Centre2], 6, -12, "2'"},
-              {tx[Centre3], ty[Centre3], -7, 3, "3'"},
-              {tx[Centre4], ty[Centre4], -7, 3, "4'"}});
+    SelectTextColour(BlackText);
+    front.Labels(16, Times, Regular,
+                 {{Centre1, 4, 2, "1''"}, {Centre2, 4, 2, "2''"}, {Centre3, -17, 2, "3''"}, {Centre4, -9, -17, "4''"}});
+    plan.Labels(16, Times, Regular,
+                {{Centre1, -5, 2, "1'"}, {Centre2, 6, -12, "2'"}, {Centre3, -7, 3, "3'"}, {Centre4, -7, 3, "4'"}});
 }
 
-// Step 13's construction for h4 (k = 0) or h3 (k = 1), in the given pens.
-void SecondViewLinks(int k, Pen linkPen, Pen depthPen) {
-    const int end = H4End + k, mid = H4Start + k, a = H4EndNew + k, b = H4StartFoot + k, c = H4StartNew + k;
-    const double z = tz[H4Start + k];
+// Step 13's construction for one horizontal, in the given pens.
+void SecondViewLinks(const Horizontal& h, Pen linkPen, Pen depthPen) {
     Select(linkPen);
-    Path({{tx[end], OriginY}, {tx[end], z}, {tx[a], ty[a]}});
-    Path({{tx[mid], OriginY}, {tx[mid], z}, {tx[b], ty[b]}});
+    plan.Path({OnAxis(h.end), front.Stored(h.end), plan.Stored(h.endNew)});
+    plan.Path({OnAxis(h.start), front.Stored(h.start), plan.Stored(h.startFoot)});
     Select(depthPen);
-    DrawLine(tx[mid], ty[mid], tx[mid], OriginY);
-    plan.Line(b, c);
+    plan.Line(plan.Stored(h.start), OnAxis(h.start));
+    plan.Line(h.startFoot, h.startNew);
 }
 
 void DrawGivenLines() {
-    ProjectionAxis(OriginX);
+    plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
-    for (int i : {F1, H1Start, H2Start}) {
-        DrawLine(tx[i], tz[i], tx[i + 1], tz[i + 1]);
-        DrawLine(tx[i], ty[i], tx[i + 1], ty[i + 1]);
+    for (auto [a, b] : {std::pair{F1, F2}, {H1Start, H1End}, {H2Start, H2End}}) {
+        front.Line(a, b);
+        plan.Line(a, b);
     }
+}
+void H1H2NewDots() {
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
+    plan.Dots({H1New, H2New});
+}
+void H1H2FirstLinks() {
+    plan.Line(plan.Stored(H1Start), OnAxis(H1Start));
+    plan.Line(plan.Stored(H2Start), OnAxis(H2Start));
+    plan.Line(H1Foot, H1End);
+}
+void X2AxisMarks() { AxisLabel(X2End, -5, 0, "2"); }
+void H34SecondMarks() {
+    ShelfStroke(H3StartNew, 7, -12, 19);
+    ShelfStroke(H4StartNew, 7, -12, 19);
+    SelectTextColour(BlackText);
+    plan.Labels(20, Times, Italic, {{H3StartNew, 7, -12, "h'"}, {H4StartNew, 7, -12, "h'"}});
+    plan.Labels(14, Times, Regular, {{H3StartNew, 17, -2, "3"}, {H4StartNew, 17, -2, "4"}});
 }
 
 }  // namespace
@@ -307,25 +341,22 @@ void Text9_9Page4() {
 
 void Text9_9Page5(int high) { PrintPage(high ? Page5High : Page5Low); }
 
+
 namespace {
 
 void GivenLines() {
     SetCaption("    9.9  Касающаяся  прямых  сфера");
-    OriginX = 390 * ScaleX;
-    OriginY = 275 * ScaleY;
-    SphereRadius = 44 * ScaleY;
     // clang-format off
-    const double pts[6][3] = {{60, 248, 323}, {185, 98, 323}, {134, 200, 287},
-                              {260, 200, 389}, {104, 218, 347}, {248, 218, 0}};
+    plan.Set(F1, 60, 323);       front.Set(F1, 60, 248);
+    plan.Set(F2, 185, 323);      front.Set(F2, 185, 98);
+    plan.Set(H1Start, 134, 287); front.Set(H1Start, 134, 200);
+    plan.Set(H1End, 260, 389);   front.Set(H1End, 260, 200);
+    plan.Set(H2Start, 104, 347); front.Set(H2Start, 104, 218);
+    front.Set(H2End, 248, 218);
     // clang-format on
-    for (int i = 0; i < 6; ++i) StoreViewPoint(F1 + i, pts[i][0], pts[i][2], pts[i][1]);
-    HPlanSlope = (ty[H1End] - ty[H1Start]) / (tx[H1End] - tx[H1Start]);
-    PointAtX(plan, H2End, H2Start, HPlanSlope, tx[H2End]);
-    FFrontSlope = (tz[F2] - tz[F1]) / (tx[F2] - tx[F1]);
-    X1ThroughX = tx[H2End];
-    X1ThroughY = ty[H2End];
-    X2ThroughX = tx[F2];
-    X2ThroughY = tz[F2];
+    HPlanSlope = plan.Slope(H1Start, H1End);
+    PointAtX(plan, H2End, H2Start, HPlanSlope, X[H2End]);
+    FFrontSlope = front.Slope(F1, F2);
     LabelsOfLines(true);
     DrawGivenLines();
     Text9_9Page1();
@@ -334,129 +365,79 @@ void GivenLines() {
 void SolutionPage() { Text9_9Page2(); }
 
 void NewAxisX1() {
-    const Crossings x1StartCrossings = PointsAlong({X1ThroughX, X1ThroughY}, -1 / HPlanSlope, 70 * ScaleY);
-    X1StartX = x1StartCrossings.a.x;
-    X1StartY = x1StartCrossings.a.y;
-    const Crossings x1EndCrossings = PointsAlong({X1ThroughX, X1ThroughY}, -1 / HPlanSlope, 150 * ScaleY);
-    X1EndX = x1EndCrossings.b.x;
-    X1EndY = x1EndCrossings.b.y;
-    Line(ThinPen(Black), X1StartX, X1StartY, X1EndX, X1EndY);
-    SelectTextColour(BlackText);
-    Labels(20, Times, Regular, {{X1StartX, X1StartY, -5, 3, "X"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{X1StartX, X1StartY, 10, 13, "1"}});
+    plan.Set(X1Start, PointsAlong(plan.Stored(H2End), -1 / HPlanSlope, 70).a);
+    plan.Set(X1End, PointsAlong(plan.Stored(H2End), -1 / HPlanSlope, 150).b);
+    plan.Line(ThinPen(Black), X1Start, X1End);
+    AxisLabel(X1Start, -5, 3, "1");
     Text9_9Page3();
 }
 
 void H1AndH2AsPoints() {
-    const Pt h1Foot = Meet(plan.Stored(H1End), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
-    H1FootX = h1Foot.x;
-    H1FootY = h1Foot.y;
-    const Pt h2Foot = Meet(plan.Stored(H2End), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
-    H2FootX = h2Foot.x;
-    H2FootY = h2Foot.y;
-    const Crossings h1NewCrossings = PointsAlong({H1FootX, H1FootY}, HPlanSlope, OriginY - tz[H1End]);
-    H1NewX = h1NewCrossings.b.x;
-    H1NewY = h1NewCrossings.b.y;
-    const Crossings h2NewCrossings = PointsAlong({H2FootX, H2FootY}, HPlanSlope, OriginY - tz[H2End]);
-    H2NewX = h2NewCrossings.b.x;
-    H2NewY = h2NewCrossings.b.y;
+    plan.Set(H1Foot, Meet(plan.Stored(H1End), HPlanSlope, plan.Stored(H2End), -1 / HPlanSlope));
+    plan.Set(H2Foot, Meet(plan.Stored(H2End), HPlanSlope, plan.Stored(H2End), -1 / HPlanSlope));
+    plan.Set(H1New, PointsAlong(plan.Stored(H1Foot), HPlanSlope, AxisY - Z[H1End]).b);
+    plan.Set(H2New, PointsAlong(plan.Stored(H2Foot), HPlanSlope, AxisY - Z[H2End]).b);
     Select(ThickPen(DarkGreen));
-    DrawLine(tx[H1Start], tz[H1Start], tx[H1Start], OriginY);
-    DrawLine(tx[H2Start], tz[H2Start], tx[H2Start], OriginY);
-    DrawLine(H1NewX, H1NewY, H1FootX, H1FootY);
-    DrawLine(H2NewX, H2NewY, H2FootX, H2FootY);
+    front.Line(front.Stored(H1Start), OnAxis(H1Start));
+    front.Line(front.Stored(H2Start), OnAxis(H2Start));
+    plan.Line(H1New, H1Foot);
+    plan.Line(H2New, H2Foot);
     Select(ThinPen(Green));
-    DrawLine(tx[H1Start], ty[H1Start], tx[H1Start], OriginY);
-    DrawLine(tx[H2Start], ty[H2Start], tx[H2Start], OriginY);
-    DrawLine(H1FootX, H1FootY, tx[H1End], ty[H1End]);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    Dot(H1NewX, H1NewY);
-    Dot(H2NewX, H2NewY);
+    H1H2FirstLinks();
+    H1H2NewDots();
     Select(ColorBrush(White));
-    front.Dot(H1Start, 2);
-    front.Dot(H2Start, 2);
-    plan.Dot(H1Start, 2);
-    plan.Dot(H2Start, 2);
-    ShelfStroke(H1NewX, H1NewY, 8, -12, 25);
-    ShelfStroke(H2NewX, H2NewY, 5, 3, 22);
-    LabelsIn(BlackText, 20, Times, Italic, {{H1NewX, H1NewY, 8, -12, "h''"}, {H2NewX, H2NewY, 5, 3, "h''"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{H1NewX, H1NewY, 18, -2, "1"}, {H2NewX, H2NewY, 15, 13, "2"}});
+    front.Dots({H1Start, H2Start}, 2);
+    plan.Dots({H1Start, H2Start}, 2);
+    H1H2NewMarks();
 }
 
 void CylindersOfH1AndH2() {
-    const double cosine = std::cos(Pi / 4);
-    tx[RMarkOnH1] = H1NewX + SphereRadius * cosine;
-    ty[RMarkOnH1] = H1NewY + SphereRadius * cosine;
-    tx[RMarkOnH2] = H2NewX + SphereRadius * cosine;
-    ty[RMarkOnH2] = H2NewY + SphereRadius * cosine;
+    const double leg = SphereRadius * std::cos(Pi / 4);
+    plan.Set(RMarkOnH1, plan.Stored(H1New) + Pt{leg, leg});
+    plan.Set(RMarkOnH2, plan.Stored(H2New) + Pt{leg, leg});
     Select(ThickPen(Teal));
-    EllipseOutline({H1NewX, H1NewY}, SphereRadius);
-    EllipseOutline({H2NewX, H2NewY}, SphereRadius);
-    LabelLeader(tx[RMarkOnH1], ty[RMarkOnH1], 30, 30, 50);
-    LabelLeader(tx[RMarkOnH2], ty[RMarkOnH2], 30, 20, 50);
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{tx[RMarkOnH1], ty[RMarkOnH1], 35, 10, "R"}, {tx[RMarkOnH2], ty[RMarkOnH2], 35, 0, "R"}});
+    plan.EllipseOutline(plan.Stored(H1New), SphereRadius);
+    plan.EllipseOutline(plan.Stored(H2New), SphereRadius);
+    RMarks();
 }
 
 void CylindersMeet() {
-    const Crossings h4NewAnd3New = IntersectCircles({H1NewX, H1NewY}, SphereRadius, {H2NewX, H2NewY}, SphereRadius);
-    tx[H4New] = h4NewAnd3New.a.x;
-    ty[H4New] = h4NewAnd3New.a.y;
-    tx[H3New] = h4NewAnd3New.b.x;
-    ty[H3New] = h4NewAnd3New.b.y;
-    LabelLeader(tx[H4New], ty[H4New], 60, -60, 85);
-    ShelfStroke(tx[H4New], ty[H4New], 65, -84, 82);
-    ShelfStroke(tx[H3New], ty[H3New], 3, 5, 20);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    plan.Dot(H4New);
-    plan.Dot(H3New);
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{tx[H4New], ty[H4New], 65, -84, "h''"}, {tx[H3New], ty[H3New], 3, 5, "h''"}});
-    LabelsIn(BlackText, 14, Times, Regular,
-             {{tx[H4New], ty[H4New], 76, -74, "4"}, {tx[H3New], ty[H3New], 13, 15, "3"}});
+    const Crossings h4NewAnd3New = IntersectCircles(plan.Stored(H1New), SphereRadius, plan.Stored(H2New), SphereRadius);
+    plan.Set(H4New, h4NewAnd3New.a);
+    plan.Set(H3New, h4NewAnd3New.b);
+    H34NewLeaders();
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {H4New, H3New});
+    H34NewLabels();
 }
 
 void FirstLinksErased() {
     Select(ThinPen(White));
-    DrawLine(tx[H1Start], ty[H1Start], tx[H1Start], OriginY);
-    DrawLine(tx[H2Start], ty[H2Start], tx[H2Start], OriginY);
-    DrawLine(H1FootX, H1FootY, tx[H1End], ty[H1End]);
+    H1H2FirstLinks();
     // The white lines cut the axis, h1' and X1: they are drawn again.
     DrawGivenLines();
-    Line(ThinPen(Black), X1StartX, X1StartY, X1EndX, X1EndY);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    Dot(H1NewX, H1NewY);
-    Dot(H2NewX, H2NewY);
+    plan.Line(ThinPen(Black), X1Start, X1End);
+    H1H2NewDots();
     Select(ColorBrush(White));
-    plan.Dot(H1Start, 2);
-    plan.Dot(H2Start, 2);
+    plan.Dots({H1Start, H2Start}, 2);
     LabelsOfLines(true);
 }
 
 // The new views of h4 and h3 (red) and the ends of the horizontals h3 and
 // h4 (white) in the plan.
 void HorizontalsDots() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    plan.Dot(H4New);
-    plan.Dot(H3New);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {H4New, H3New});
     Select(ColorBrush(White));
     plan.Dots({H4Start, H3Start, H4End, H3End}, 2);
 }
 
 void H3AndH4Plan() {
-    plan.Set(H4Start, Meet(plan.Stored(H4New), HPlanSlope, {X1ThroughX - 80 * ScaleX, X1ThroughY}, -1 / HPlanSlope));
-    plan.Set(H3Start, Meet(plan.Stored(H3New), HPlanSlope, {X1ThroughX - 85 * ScaleX, X1ThroughY}, -1 / HPlanSlope));
-    plan.Set(H4End, Meet(plan.Stored(H4New), HPlanSlope, {0, OriginY}, 0));
-    plan.Set(H3End, Meet(plan.Stored(H3New), HPlanSlope, {0, OriginY}, 0));
-    for (int i : {15, 16}) ty[i] = OriginY;
-    tx[H4LabelPoint] = 0.7 * tx[H4Start] + 0.3 * tx[H4End];
-    ty[H4LabelPoint] = 0.7 * ty[H4Start] + 0.3 * ty[H4End];
-    tx[H3LabelPoint] = 0.8 * tx[H3Start] + 0.2 * tx[H3End];
-    ty[H3LabelPoint] = 0.8 * ty[H3Start] + 0.2 * ty[H3End];
+    const Pt x1Through = plan.Stored(H2End);
+    plan.Set(H4Start, Meet(plan.Stored(H4New), HPlanSlope, x1Through - Pt{80, 0}, -1 / HPlanSlope));
+    plan.Set(H3Start, Meet(plan.Stored(H3New), HPlanSlope, x1Through - Pt{85, 0}, -1 / HPlanSlope));
+    plan.Set(H4End, Meet(plan.Stored(H4New), HPlanSlope, {0, AxisY}, 0).x, AxisY);
+    plan.Set(H3End, Meet(plan.Stored(H3New), HPlanSlope, {0, AxisY}, 0).x, AxisY);
+    plan.Set(H4LabelPoint, plan.Stored(H4Start) * 0.7 + plan.Stored(H4End) * 0.3);
+    plan.Set(H3LabelPoint, plan.Stored(H3Start) * 0.8 + plan.Stored(H3End) * 0.2);
     Select(ThinPen(Green));
     plan.Line(H4Start, H4New);
     plan.Line(H3Start, H3New);
@@ -464,61 +445,44 @@ void H3AndH4Plan() {
     plan.Line(H4Start, H4End);
     plan.Line(H3Start, H3End);
     HorizontalsDots();
-    LabelLeader(tx[H4LabelPoint], ty[H4LabelPoint], 70, -40, 98);
-    LabelLeader(tx[H3LabelPoint], ty[H3LabelPoint], -50, 40, -80);
-    LabelsIn(
-        BlackText, 20, Times, Italic,
-        {{tx[H4LabelPoint], ty[H4LabelPoint], 77, -63, "h'"}, {tx[H3LabelPoint], ty[H3LabelPoint], -72, 17, "h'"}});
-    LabelsIn(BlackText, 14, Times, Regular,
-             {{tx[H4LabelPoint], ty[H4LabelPoint], 87, -53, "4"}, {tx[H3LabelPoint], ty[H3LabelPoint], -62, 27, "3"}});
+    H34PlanMarks();
 }
 
 void H3AndH4Front() {
-    plan.Set(H4NewFoot, Meet(plan.Stored(H4New), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope));
-    plan.Set(H3NewFoot, Meet(plan.Stored(H3New), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope));
+    plan.Set(H4NewFoot, Meet(plan.Stored(H4New), HPlanSlope, plan.Stored(H2End), -1 / HPlanSlope));
+    plan.Set(H3NewFoot, Meet(plan.Stored(H3New), HPlanSlope, plan.Stored(H2End), -1 / HPlanSlope));
     // The heights of h4 and h3: their distances from X1 in the new view.
-    const double height4 = std::hypot(tx[H4New] - tx[H4NewFoot], ty[H4New] - ty[H4NewFoot]);
-    const double height3 = std::hypot(tx[H3New] - tx[H3NewFoot], ty[H3New] - ty[H3NewFoot]);
-    tz[H4Start] = tz[H4End] = OriginY - height4;
-    tz[H3Start] = tz[H3End] = OriginY - height3;
-    tx[H3FrontLabelPoint] = 0.2 * tx[H3Start] + 0.8 * tx[H3End];
+    const double height4 = Distance(plan.Stored(H4New), plan.Stored(H4NewFoot));
+    const double height3 = Distance(plan.Stored(H3New), plan.Stored(H3NewFoot));
+    Z[H4Start] = Z[H4End] = AxisY - height4;
+    Z[H3Start] = Z[H3End] = AxisY - height3;
+    front.Set(H3FrontLabelPoint, 0.2 * X[H3Start] + 0.8 * X[H3End], Z[H3Start]);
     Select(ThinPen(Green));
-    DrawLine(tx[H4Start], OriginY, tx[H4Start], ty[H4Start]);
-    DrawLine(tx[H3Start], OriginY, tx[H3Start], ty[H3Start]);
+    plan.Line(OnAxis(H4Start), plan.Stored(H4Start));
+    plan.Line(OnAxis(H3Start), plan.Stored(H3Start));
     Select(ThickPen(DarkGreen));
     plan.Line(H4New, H4NewFoot);
     plan.Line(H3New, H3NewFoot);
-    DrawLine(tx[H4Start], OriginY, tx[H4Start], tz[H4Start]);
-    DrawLine(tx[H3Start], OriginY, tx[H3Start], tz[H3Start]);
+    front.Line(OnAxis(H4Start), front.Stored(H4Start));
+    front.Line(OnAxis(H3Start), front.Stored(H3Start));
     Select(ThickPen(Red));
-    DrawLine(tx[H4Start], tz[H4Start], tx[H4End], tz[H4Start]);
-    DrawLine(tx[H3Start], tz[H3Start], tx[H3End], tz[H3Start]);
+    front.Line(H4Start, H4End);
+    front.Line(H3Start, H3End);
     HorizontalsDots();
-    front.Dot(H4Start, 2);
-    front.Dot(H3Start, 2);
-    LabelLeader(tx[H3FrontLabelPoint], tz[H3Start], -50, -40, -80);
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{tx[H4Start], tz[H4Start], -40, 4, "h''"}, {tx[H3FrontLabelPoint], tz[H3Start], -72, -63, "h''"}});
-    LabelsIn(BlackText, 14, Times, Regular,
-             {{tx[H4Start], tz[H4Start], -30, 14, "4"}, {tx[H3FrontLabelPoint], tz[H3Start], -62, -53, "3"}});
+    front.Dots({H4Start, H3Start}, 2);
+    H34FrontMarks();
 }
 
 void FirstChangeClean() {
     ClearScreen();
     DrawGivenLines();
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(DarkBlue));
-    Dot(H1NewX, H1NewY);
-    Dot(H2NewX, H2NewY);
+    H1H2NewDots();
     Select(ThickPen(Teal));
-    EllipseOutline({H1NewX, H1NewY}, SphereRadius);
-    EllipseOutline({H2NewX, H2NewY}, SphereRadius);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    plan.Dot(H4New);
-    plan.Dot(H3New);
+    plan.EllipseOutline(plan.Stored(H1New), SphereRadius);
+    plan.EllipseOutline(plan.Stored(H2New), SphereRadius);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {H4New, H3New});
     H34Lines();
-    Line(ThinPen(Black), X1StartX, X1StartY, X1EndX, X1EndY);
+    plan.Line(ThinPen(Black), X1Start, X1End);
     FirstViewMarks();
     H34Marks();
     LabelsOfLines(true);
@@ -528,149 +492,132 @@ void FirstChangeClean() {
 }
 
 void NewAxisX2() {
-    const Crossings x2StartCrossings = PointsAlong({X2ThroughX, X2ThroughY}, -1 / FFrontSlope, 90 * ScaleY);
-    X2StartX = x2StartCrossings.a.x;
-    X2StartY = x2StartCrossings.a.y;
-    const Crossings x2EndCrossings = PointsAlong({X2ThroughX, X2ThroughY}, -1 / FFrontSlope, 190 * ScaleY);
-    X2EndX = x2EndCrossings.b.x;
-    X2EndY = x2EndCrossings.b.y;
-    Line(ThinPen(Black), X2StartX, X2StartY, X2EndX, X2EndY);
-    SelectTextColour(BlackText);
-    Labels(20, Times, Regular, {{X2EndX - 5 * ScaleX, X2EndY, 0, 0, "X"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{X2EndX, X2EndY, 10, 10, "2"}});
+    plan.Set(X2Start, PointsAlong(front.Stored(F2), -1 / FFrontSlope, 90).a);
+    plan.Set(X2End, PointsAlong(front.Stored(F2), -1 / FFrontSlope, 190).b);
+    plan.Line(ThinPen(Black), X2Start, X2End);
+    X2AxisMarks();
 }
 
 void FAsPoint() {
-    const Crossings fNewCrossings = PointsAlong({X2ThroughX, X2ThroughY}, FFrontSlope, ty[F1] - OriginY);
-    tx[FNew] = fNewCrossings.b.x;
-    ty[FNew] = fNewCrossings.b.y;
-    tx[FLinkPoint] = 0.91 * tx[F1] + 0.09 * tx[F2];
-    tz[FLinkPoint] = 0.91 * tz[F1] + 0.09 * tz[F2];
-    Line(ThinPen(Green), tx[FLinkPoint], ty[F1], tx[FLinkPoint], tz[FLinkPoint]);
+    plan.Set(FNew, PointsAlong(front.Stored(F2), FFrontSlope, Y[F1] - AxisY).b);
+    front.Set(FLinkPoint, front.Stored(F1) * 0.91 + front.Stored(F2) * 0.09);
+    Y[FLinkPoint] = Y[F1];
+    plan.Line(ThinPen(Green), plan.Stored(FLinkPoint), front.Stored(FLinkPoint));
     Select(ThickPen(Olive));
-    DrawLine(tx[FLinkPoint], ty[F1], tx[FLinkPoint], OriginY);
-    DrawLine(X2ThroughX, X2ThroughY, tx[FNew], ty[FNew]);
+    plan.Line(plan.Stored(FLinkPoint), OnAxis(FLinkPoint));
+    plan.Line(front.Stored(F2), plan.Stored(FNew));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     plan.Dot(FNew);
     Select(ColorBrush(White));
-    Dot(tx[FLinkPoint], ty[F1], 2);
-    Dot(tx[FLinkPoint] + 0.5 * ScaleX, tz[FLinkPoint], 2);
-    ShelfStroke(tx[FNew], ty[FNew], -4, -25, 11);
-    LabelsIn(BlackText, 20, Times, Italic, {{tx[FNew], ty[FNew], -4, -25, "f '"}});
+    plan.Dot(FLinkPoint, 2);
+    plan.Dots({front.Stored(FLinkPoint) + Pt{0.5, 0}}, 2);
+    ShelfStroke(FNew, -4, -25, 11);
+    SelectTextColour(BlackText);
+    plan.Labels(20, Times, Italic, {{FNew, -4, -25, "f '"}});
 }
 
 void CylinderOfF() {
-    tx[RMarkOnF] = tx[FNew] + SphereRadius * std::cos(3 * Pi / 4);
-    ty[RMarkOnF] = ty[FNew] + SphereRadius * std::cos(3 * Pi / 4);
+    const double leg = SphereRadius * std::cos(3 * Pi / 4);
+    plan.Set(RMarkOnF, plan.Stored(FNew) + Pt{leg, leg});
     Select(ThickPen(Teal));
-    EllipseOutline({tx[FNew], ty[FNew]}, SphereRadius);
-    Line(ThinPen(Black), tx[RMarkOnF], ty[RMarkOnF], tx[RMarkOnF] - 60 * ScaleX, ty[RMarkOnF]);
-    LabelsIn(BlackText, 20, Times, Italic, {{tx[RMarkOnF], ty[RMarkOnF], -55, -23, "R"}});
+    plan.EllipseOutline(plan.Stored(FNew), SphereRadius);
+    plan.Line(ThinPen(Black), plan.Stored(RMarkOnF), plan.Stored(RMarkOnF) - Pt{60, 0});
+    SelectTextColour(BlackText);
+    plan.Labels(20, Times, Italic, {{RMarkOnF, -55, -23, "R"}});
 }
 
 void H3AndH4InSecondView() {
-    for (int k = 0; k < 2; ++k) {
-        const double z = tz[H4Start + k];
-        plan.Set(H4EndNew + k, Meet({tx[H4End + k], z}, FFrontSlope, {X2ThroughX, X2ThroughY}, -1 / FFrontSlope));
-        plan.Set(H4StartFoot + k, Meet({tx[H4Start + k], z}, FFrontSlope, {X2ThroughX, X2ThroughY}, -1 / FFrontSlope));
-        const Crossings hStartNewCrossings = PointsAlong({tx[H4StartFoot + k], ty[H4StartFoot + k]}, FFrontSlope,
-                                                         ty[H4Start + k] - OriginY);
-        tx[H4StartNew + k] = hStartNewCrossings.b.x;
-        ty[H4StartNew + k] = hStartNewCrossings.b.y;
-        SecondViewLinks(k, ThinPen(Green), ThickPen(Olive));
-        Line(ThickPen(Red), tx[H4EndNew + k], ty[H4EndNew + k], tx[H4StartNew + k], ty[H4StartNew + k]);
+    for (const Horizontal& h : Horizontals) {
+        plan.Set(h.endNew, Meet(front.Stored(h.end), FFrontSlope, front.Stored(F2), -1 / FFrontSlope));
+        plan.Set(h.startFoot, Meet(front.Stored(h.start), FFrontSlope, front.Stored(F2), -1 / FFrontSlope));
+        plan.Set(h.startNew, PointsAlong(plan.Stored(h.startFoot), FFrontSlope, Y[h.start] - AxisY).b);
+        SecondViewLinks(h, ThinPen(Green), ThickPen(Olive));
+        plan.Line(ThickPen(Red), h.endNew, h.startNew);
     }
     Select(ThinPen(Red));
     plan.Dots({H4Start, H3Start, H4End, H3End}, 2);
-    front.Dot(H4Start, 2);
-    front.Dot(H3Start, 2);
+    front.Dots({H4Start, H3Start}, 2);
     plan.Dots({H4StartNew, H3StartNew, H4EndNew, H3EndNew}, 2);
-    ShelfStroke(tx[H3StartNew], ty[H3StartNew], 7, -12, 19);
-    ShelfStroke(tx[H4StartNew], ty[H4StartNew], 7, -12, 19);
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{tx[H3StartNew], ty[H3StartNew], 7, -12, "h'"}, {tx[H4StartNew], ty[H4StartNew], 7, -12, "h'"}});
-    LabelsIn(BlackText, 14, Times, Regular,
-             {{tx[H3StartNew], ty[H3StartNew], 17, -2, "3"}, {tx[H4StartNew], ty[H4StartNew], 17, -2, "4"}});
+    H34SecondMarks();
 }
 
 void SecondChangeClean() {
-    for (int k = 0; k < 2; ++k) SecondViewLinks(k, ThickPen(White), ThickPen(White));
+    for (const Horizontal& h : Horizontals) SecondViewLinks(h, ThickPen(White), ThickPen(White));
     Select(ThickPen(White));
-    DrawLine(tx[FLinkPoint], ty[F1], tx[FLinkPoint], tz[FLinkPoint]);
-    DrawLine(tx[FLinkPoint], ty[F1], tx[FLinkPoint], OriginY);
-    DrawLine(X2ThroughX, X2ThroughY, tx[FNew], ty[FNew]);
+    plan.Line(plan.Stored(FLinkPoint), front.Stored(FLinkPoint));
+    plan.Line(plan.Stored(FLinkPoint), OnAxis(FLinkPoint));
+    plan.Line(front.Stored(F2), plan.Stored(FNew));
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Dot(tx[FLinkPoint], ty[F1], 2);
-    Dot(tx[FLinkPoint] + 0.5 * ScaleX, tz[FLinkPoint], 2);
+    plan.Dot(FLinkPoint, 2);
+    plan.Dots({front.Stored(FLinkPoint) + Pt{0.5, 0}}, 2);
     plan.Dots({H4Start, H3Start, H4End, H3End}, 2);
-    front.Dot(H4Start, 2);
-    front.Dot(H3Start, 2);
+    front.Dots({H4Start, H3Start}, 2);
     plan.Dots({H4StartNew, H3StartNew, H4EndNew, H3EndNew}, 2);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     plan.Dot(FNew);
     Select(ThickPen(Teal));
-    EllipseOutline({tx[FNew], ty[FNew]}, SphereRadius);
+    plan.EllipseOutline(plan.Stored(FNew), SphereRadius);
     H34Lines();
     plan.Line(H4EndNew, H4StartNew);
     plan.Line(H3EndNew, H3StartNew);
-    Line(ThinPen(Black), X2StartX, X2StartY, X2EndX, X2EndY);
+    plan.Line(ThinPen(Black), X2Start, X2End);
     DrawGivenLines();
     // What the white lines crossed: the first new view and the labels.
-    Line(ThinPen(Black), X1StartX, X1StartY, X1EndX, X1EndY);
+    plan.Line(ThinPen(Black), X1Start, X1End);
     FirstViewMarks();
     H34Marks();
     LabelsOfLines(true);
-    Labels(20, Times, Regular, {{X2EndX - 5 * ScaleX, X2EndY, 0, 0, "X"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{X2EndX, X2EndY, 10, 10, "2"}});
-    ShelfStroke(tx[FNew], ty[FNew], -4, -25, 11);
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{tx[FNew], ty[FNew], -4, -25, "f '"}, {tx[RMarkOnF], ty[RMarkOnF], -55, -23, "R"}});
-    ShelfStroke(tx[H3StartNew], ty[H3StartNew], 7, -12, 19);
-    ShelfStroke(tx[H4StartNew], ty[H4StartNew], 7, -12, 19);
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{tx[H3StartNew], ty[H3StartNew], 7, -12, "h'"}, {tx[H4StartNew], ty[H4StartNew], 7, -12, "h'"}});
-    LabelsIn(BlackText, 14, Times, Regular,
-             {{tx[H3StartNew], ty[H3StartNew], 17, -2, "3"}, {tx[H4StartNew], ty[H4StartNew], 17, -2, "4"}});
+    X2AxisMarks();
+    ShelfStroke(FNew, -4, -25, 11);
+    SelectTextColour(BlackText);
+    plan.Labels(20, Times, Italic, {{FNew, -4, -25, "f '"}, {RMarkOnF, -55, -23, "R"}});
+    H34SecondMarks();
 }
 
 void CentresInSecondView() {
-    const double hSlope = Slope(tx[H4EndNew], ty[H4EndNew], tx[H4StartNew], ty[H4StartNew]);
-    for (int k = 0; k < 2; ++k) {
-        const Crossings centresNew = IntersectLineCircle({tx[FNew], ty[FNew]}, SphereRadius,
-                                                         {tx[H4EndNew + k], ty[H4EndNew + k]}, hSlope);
-        tx[Centre1New + k] = centresNew.a.x + (k == 0 ? 2 * ScaleX : 0);
-        ty[Centre1New + k] = centresNew.a.y;
-        tx[Centre2New + k] = centresNew.b.x;
-        ty[Centre2New + k] = centresNew.b.y;
+    const double hSlope = plan.Slope(H4EndNew, H4StartNew);
+    for (const Horizontal& h : Horizontals) {
+        const Crossings centresNew = IntersectLineCircle(plan.Stored(FNew), SphereRadius, plan.Stored(h.endNew),
+                                                         hSlope);
+        // Centre 1 stands two units to the right of the crossing.
+        plan.Set(h.centreANew, centresNew.a + Pt{h.centreANew == Centre1New ? 2.0 : 0.0, 0});
+        plan.Set(h.centreBNew, centresNew.b);
     }
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     plan.Dots({Centre1New, Centre3New, Centre2New, Centre4New});
-    ShelfStroke(tx[Centre1New], ty[Centre1New], -2, -19, 10);
-    ShelfStroke(tx[Centre2New], ty[Centre2New], 3, 5, 15);
-    ShelfStroke(tx[Centre3New], ty[Centre3New], -14, -16, -2);
-    ShelfStroke(tx[Centre4New], ty[Centre4New], 2, -17, 12);
-    LabelsIn(BlackText, 16, Times, Regular,
-             {{tx[Centre1New], ty[Centre1New], -2, -19, "1'"},
-              {tx[Centre2New], ty[Centre2New], 3, 5, "2'"},
-              {tx[Centre3New], ty[Centre3New], -14, -16, "3'"},
-              {tx[Centre4New], ty[Centre4New], 2, -17, "4'"}});
+    ShelfStroke(Centre1New, -2, -19, 10);
+    ShelfStroke(Centre2New, 3, 5, 15);
+    ShelfStroke(Centre3New, -14, -16, -2);
+    ShelfStroke(Centre4New, 2, -17, 12);
+    SelectTextColour(BlackText);
+    plan.Labels(16, Times, Regular,
+                {{Centre1New, -2, -19, "1'"},
+                 {Centre2New, 3, 5, "2'"},
+                 {Centre3New, -14, -16, "3'"},
+                 {Centre4New, 2, -17, "4'"}});
     Text9_9Page5(0);
 }
 
 void CentresCarriedBack() {
-    for (int j : {Centre1New, Centre2New, Centre3New, Centre4New}) {
-        const int h = (j == Centre1New || j == Centre2New) ? H4Start : H3Start;
-        front.Set(j + NewToCentre, Meet(plan.Stored(j), FFrontSlope, {0, tz[h]}, 0));
-        ty[j + NewToCentre] = ty[h] + (tx[j + NewToCentre] - tx[h]) * HPlanSlope;
+    struct CarriedCentre {
+        int inNewView, centre, horizontalStart;
+    };
+    const CarriedCentre centres[] = {{Centre1New, Centre1, H4Start},
+                                     {Centre2New, Centre2, H4Start},
+                                     {Centre3New, Centre3, H3Start},
+                                     {Centre4New, Centre4, H3Start}};
+    for (const CarriedCentre& c : centres) {
+        front.Set(c.centre, Meet(plan.Stored(c.inNewView), FFrontSlope, {0, Z[c.horizontalStart]}, 0));
+        Y[c.centre] = Y[c.horizontalStart] + (X[c.centre] - X[c.horizontalStart]) * HPlanSlope;
         Select(ThinPen(DarkGreen));
-        Path({{tx[j], ty[j]}, {tx[j + NewToCentre], tz[j + NewToCentre]}, {tx[j + NewToCentre], ty[j + NewToCentre]}});
+        plan.Path({plan.Stored(c.inNewView), front.Stored(c.centre), plan.Stored(c.centre)});
         Select(ThinPen(Red));
-        front.Dot(j + NewToCentre);
-        plan.Dot(j + NewToCentre);
+        front.Dot(c.centre);
+        plan.Dot(c.centre);
     }
     plan.Dots({Centre1New, Centre3New, Centre2New, Centre4New});
     SphereCentreLabels();
@@ -691,6 +638,7 @@ void CentresClean() {
     Text9_9Page2();
     Text9_9Page5(1);
 }
+
 
 // clang-format off
 const StepRoutine Steps[] = {
