@@ -620,15 +620,19 @@ void Illustration1_3() {
 
 namespace {
 
-void ClearTextFrom(double x, double y) { WhiteRectPx(x * Sx(), y * Sy(), ScreenWidth, ScreenHeight); }
+// The subscript digits of the pages' plane letters П1 (page 5) and П3
+// (page 6): the starts of their lines and the digits' rows, design units.
+enum : int { PlaneOneDigit, PlaneThreeDigit, DigitCount };
+CheckedArray<double, DigitCount> DigitX{{430, 430}}, DigitY{{400, 462}};
+const Drawing Digits(DesignUnits, DigitX, DigitY);
 
-// A subscript digit at design y after the last П of a body line written
-// with the page's shift, a design unit after the letter's ink.  Its fixed
-// place (design x plus a correction by band) stands 7 to 19 units clear
-// of the letter in this face, so the digit follows the measured letter.
-void Subscript(double y, int height, const char* digit, const TextLine& line, int bodyH, double shift) {
-    PieceAfterText({bodyH, Times, Regular}, Trunc(line.x * Sx() + shift), line.text, "П", {height, Times, Regular},
-                   digit, y * Sy(), 1);
+// A subscript digit (its entry k) on its row after the last П of a body
+// line written with the page's shift, a design unit after the letter's ink.
+// Its fixed place (design x plus a correction by band) stands 7 to 19 units
+// clear of the letter in this face, so the digit follows the measured letter.
+void Subscript(int k, int height, const char* digit, const TextLine& line, int bodyH, double shift) {
+    PieceAfterText({bodyH, Times, Regular}, Trunc(PageX(line.x, line.x) + shift), line.text, "П",
+                   {height, Times, Regular}, digit, Digits.Y(k), 1);
 }
 
 constexpr HeightRule Body21Rule = FixedHeight(21);
@@ -793,7 +797,7 @@ void Text1_3Page2() { PrintPage(Page2); }
 
 void Text1_3Page3() {
     if (TextHidden == 1) return;
-    ClearTextFrom(405, 370);
+    WhiteToBottomRight(405, 370);
     PrintPage(Page3);
 }
 
@@ -801,23 +805,23 @@ void Text1_3Page4() { PrintPage(Page4); }
 
 void Text1_3Page5() {
     if (TextHidden == 1) return;
-    ClearTextFrom(405, 370);
+    WhiteToBottomRight(405, 370);
     PrintPage(Page5);
     const int sub = ScaledFontHeight(16);
-    Subscript(400, sub, "1", Page5Lines[1], Page5.height.Pixels(), 0);
+    Subscript(PlaneOneDigit, sub, "1", Page5Lines[1], Page5.height.Pixels(), 0);
 }
 
 void Text1_3Page6() {
     if (!PrintPage(Page6)) return;
     const int sub = ScaledFontHeight(16);
-    Subscript(462, sub, "3", Page6Lines[0], ScaledFontHeight(20.5), 0);
+    Subscript(PlaneThreeDigit, sub, "3", Page6Lines[0], ScaledFontHeight(20.5), 0);
 }
 
 void Text1_3Page7() { PrintPage(Page7); }
 
 void Text1_3Page8() {
     if (TextHidden == 1) return;
-    ClearTextFrom(405, 370);
+    WhiteToBottomRight(405, 370);
     PrintPage(Page8);
 }
 
@@ -825,7 +829,7 @@ void Text1_3Page9() { PrintPage(Page9); }
 
 void Text1_3Page10() {
     if (TextHidden == 1) return;
-    ClearTextFrom(400, 370);
+    WhiteToBottomRight(400, 370);
     PrintPage(Page10);
 }
 
@@ -903,12 +907,12 @@ void Text1_3Page12() {
     if (TextHidden == 1) return;
     // From a unit left of the column, where the previous page's second line
     // begins.
-    ClearTextFrom(399, 370);
+    WhiteToBottomRight(399, 370);
     PrintPage(Page12);
 }
 
 void Text1_3Page13() {
     if (TextHidden == 1) return;
-    ClearTextFrom(400, 370);
+    WhiteToBottomRight(400, 370);
     PrintPage(Page13);
 }

@@ -223,19 +223,19 @@ void PrintLevelLinePage(const PageDescription& page, double labelH, const Inline
     // keeps three units clear of the words, otherwise it moves the least way
     // into that room.
     const PageFont body = {TextFontHeight, Times, Regular}, letter = {ScaledFontHeight(labelH), Times, Italic};
-    const double unit = WordSpace * Sx();
+    const double unit = d.Length(WordSpace);
     for (int k = 0; k < 4; ++k) {
         const Inline& l = labels[k];
         const TextLine* line = &lines[0];
         for (const TextLine& candidate : lines)
             if (std::fabs(candidate.y - l.y) < std::fabs(line->y - l.y)) line = &candidate;
-        const double lineX = Trunc(line->x * Sx());
+        const double lineX = Trunc(PageX(line->x, line->x));
         const double lineEnd = TextInk(body, lineX, line->text).right;
         if (k % 2 == 0) {
             PieceAfterInk(lineEnd, WordSpace, letter, l.text, l.y);
             continue;
         }
-        double lo = lineEnd + unit, hi = 795 * Sx();
+        double lo = lineEnd + unit, hi = d.At(Pt{795, l.y}).x;
         const char* blanks = std::strstr(line->text, "   ");
         if (blanks) {
             const char* rest = blanks;
@@ -245,7 +245,7 @@ void PrintLevelLinePage(const PageDescription& page, double labelH, const Inline
             hi = lineEnd - (after.right - after.left) - unit;
         }
         const double x = PageX(line->x, l.x) + BandShift(l.px0, l.v115, l.v135, l.v15, l.v165);
-        PrintPiece(letter, FitPieceInto(letter, l.text, x, lo, hi), l.y * Sy(), l.text);
+        PrintPiece(letter, FitPieceInto(letter, l.text, x, lo, hi), d.At(Pt{l.x, l.y}).y, l.text);
     }
 }
 

@@ -414,21 +414,21 @@ MORLIN_PAGE("1.9", Page5);
 void Text1_9Page1() {
     if (!PrintPage(Page1)) return;
     static const char* const Subs[3] = {"1", "2", "3"};
-    const double s = Sx(), t = Sy();
     const PageFont letters = {ScaledFontHeight(21), Times, Italic}, body = {ScaledFontHeight(21), Times, Regular},
                    sub = {ScaledFontHeight(16), Times, Regular};
-    const double signSize = 15 * t;
+    const double signSize = Sketch.Length(15), gap = Sketch.Length(5);
     for (int k = 0; k < 3; ++k) {
         const double y = 389 + 23 * k;
-        const double lettersX = Trunc(490 * s);
-        PrintPiece(letters, lettersX, y * t, "a , b");
-        const double signX = TextInk(letters, lettersX, "a , b").right + 5 * s;
+        const Pt row = Sketch.At(Pt{490, y});
+        const double lettersX = Trunc(row.x);
+        PrintPiece(letters, lettersX, row.y, "a , b");
+        const double signX = TextInk(letters, lettersX, "a , b").right + gap;
         Select(ThinPen(Black));
-        PageSign(SignShape::Perpendicular, letters, y * t, signX, (y + 16) * t, 15);
-        const double planeX = Trunc(signX + signSize + 5 * s - TextInk(body, 0, "П").left);
-        PrintPiece(body, planeX, y * t, "П");
-        const double subX = PieceAfterText(body, planeX, "П", "П", sub, Subs[k], (y + 7) * t, 1);
-        PieceAfterText(sub, subX, Subs[k], Subs[k], letters, "=>  a | | b", y * t, 5);
+        PageSign(SignShape::Perpendicular, letters, row.y, signX, Sketch.At(Pt{490, y + 16}).y, 15);
+        const double planeX = Trunc(signX + signSize + gap - TextInk(body, 0, "П").left);
+        PrintPiece(body, planeX, row.y, "П");
+        const double subX = PieceAfterText(body, planeX, "П", "П", sub, Subs[k], Sketch.At(Pt{490, y + 7}).y, 1);
+        PieceAfterText(sub, subX, Subs[k], Subs[k], letters, "=>  a | | b", row.y, 5);
     }
 }
 
@@ -468,7 +468,6 @@ void Text1_9Page2() {
     // Each subscript follows its letter (with the letter's primes) a design
     // unit after the ink of the line up to it: the fixed places stand 5 to
     // 23 units off the letters in this face, before or past them.
-    const double s = Sx();
     const PageFont formula = {ScaledFontHeight(22), Times, Italic}, sub = {ScaledFontHeight(15), Times, Regular};
     for (int i = 0; i < 6; ++i) {
         const Pair& p = Pairs[i];
@@ -476,7 +475,8 @@ void Text1_9Page2() {
         const char* const digits[2] = {"1", "2"};
         for (int k = 0; k < 2; ++k) {
             const size_t head = LetterEnd(line.text, 2 * (i % 2) + k);
-            PieceAfterHead(formula, Trunc(line.x * s), line.text, head, sub, digits[k], p.y * Sy(), 1);
+            PieceAfterHead(formula, Trunc(PageX(line.x, line.x)), line.text, head, sub, digits[k],
+                           Sketch.At(Pt{line.x, p.y}).y, 1);
         }
     }
 }
