@@ -178,7 +178,7 @@ void Card2_5() {
         {0, 'L', 2, {417, 215, 497, 215}},
     };
     Select(ColorBrush(White));
-    Select(CardThickPen2(5));
+    UseCardPen('T', HoverItem == 5);
     DrawPolygon(planCorners, 3);
     DrawPolygon(frontCorners, 3);
     DrawCardStrokes(5, Lines, static_cast<int>(std::size(Lines)));
