@@ -295,13 +295,9 @@ void ParallelsInFront() {
 }
 
 // ------------------------------------------------------------ text pages
-// The x shift of the pages: 0, -10 * ScaleX above 1.5, -5 * ScaleX above
-// 1.65.
-double PageShiftOfTallScreens() {
-    if (ScaleY > 1.65) return -5 * (double)ScaleX;
-    if (ScaleY > 1.5) return -10 * (double)ScaleX;
-    return 0;
-}
+// The pages' band shift of their lines' x: -10 units above ScaleY 1.5,
+// -5 above 1.65.
+constexpr ShiftRule Shift = {0, 0, 0, -10, -5};
 
 // The bar over the second "A" of a line ending in "A  и  A .", at design
 // y (the top of that line's text), centred over the letter where the line
@@ -314,7 +310,7 @@ void PageBar(const TextLine& line, double y) {
     if (!last) return;
     const std::string upToLetter(line.text, last + 1);
     const PageFont body = {TextFontHeight, Times, Regular};
-    const double lineX = Trunc(Sx(line.x) + PageShiftOfTallScreens());
+    const double lineX = Trunc(Sx(line.x) + Shift.Pixels());
     const double right = TextInk(body, lineX, upToLetter.c_str()).right;
     const InkSpan letter = TextInk(body, 0, "A");
     const double middle = right - (letter.right - letter.left) / 2;
@@ -453,10 +449,9 @@ const TextLine Page9Lines[] = {
     {400, 521, "ния имеем две конкурирующие точки,  A  и  A ."},
 };
 
-// The pages and the parts of pages 3, 4 and 6: the body in black at
-// PageShift's band shift, which the bars drawn over letters after the text
-// take too.
-constexpr ShiftRule Shift = {0, 0, 0, -10, -5};
+// The pages and the parts of pages 3, 4 and 6: the body in black at the
+// pages' band shift, which the bars drawn over letters after the text take
+// too.
 template <int N>
 constexpr PageDescription WholePage(const TextLine (&lines)[N]) {
     return {.height = PageBody2, .colour = BlackText, .lines = lines, .shift = Shift, .setsTextFontHeight = true};
