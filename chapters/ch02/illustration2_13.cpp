@@ -94,6 +94,7 @@ void Text2_13Page1() { PrintPage(Page1); }
 // The card: the axis in the thin pen; two triangles and the projecting
 // line in the thick pen, its hidden part dotted; its points in the thin pen.
 void Card2_13() {
+    // clang-format off
     static const CardStroke Sketch[] = {
         {'t', 'L', 2, {17, 815, 247, 815}},
         {'T', 'Q', 3, {137, 880, 157, 830, 107, 845}},
@@ -103,6 +104,7 @@ void Card2_13() {
         {'d', 'L', 2, {132, 768, 132, 791}},
         {'t', 'M', 2, {132, 850, 132, 792}},
     };
+    // clang-format on
     DrawCard(13, 14, 732, "2.13  Проецирующая  прямая", 0, 0, nullptr, Sketch);
 }
 

@@ -102,11 +102,13 @@ void DrawPointM(bool withM1) {
 // The card: the plane's traces and a line of it through a point, in the
 // thick pen; the axis and the points in the thin pen.
 void Card2_3() {
+    // clang-format off
     static const CardStroke Sketch[] = {
         {'T', 'L', 2, {730, 30, 600, 95}},  {0, 'L', 2, {600, 95, 680, 175}},
         {0, 'L', 2, {628, 123, 670, 95}},   {'t', 'L', 2, {537, 95, 767, 95}},
         {0, 'M', 3, {690, 128, 671, 95, 629, 123}},
     };
+    // clang-format on
     DrawCard(3, 535, 12, "2.3  Точка и прямая в плоскости", 0, 0, nullptr, Sketch);
 }
 

@@ -108,6 +108,7 @@ void VertexRunStep(const Run& r, int part) {
 // The card: the axis and the polygon's plan in the thin pen, the edges
 // seen in the thick pen.
 void Card2_4() {
+    // clang-format off
     static const CardStroke Sketch[] = {
         {'t', 'L', 2, {20, 275, 250, 275}},
         {0, 'Q', 6, {65, 315, 120, 350, 165, 335, 180, 310, 145, 285, 90, 285}},
@@ -116,6 +117,7 @@ void Card2_4() {
         {0, 'L', 2, {120, 215, 65, 255}},
         {0, 'L', 2, {65, 255, 90, 265}},
     };
+    // clang-format on
     DrawCard(4, 17, 192, "2.4  Многоугольник", 0, 0, nullptr, Sketch);
 }
 

@@ -170,6 +170,7 @@ void Card2_5() {
     const double horizontalPlan = Slope(onABPlan, planOf[2]);
     // The traces in the thick pen; the axis and the rules beside the
     // frontal trace in the thin pen, the pen the hatching goes on with.
+    // clang-format off
     static const CardStroke Lines[] = {
         {'T', 'L', 2, {417, 210, 417, 275}}, {0, 'L', 2, {417, 275, 497, 335}},
         {'t', 'L', 2, {277, 275, 507, 275}}, {0, 'L', 2, {417, 265, 497, 265}},
@@ -177,6 +178,7 @@ void Card2_5() {
         {0, 'L', 2, {417, 235, 497, 235}},   {0, 'L', 2, {417, 225, 497, 225}},
         {0, 'L', 2, {417, 215, 497, 215}},
     };
+    // clang-format on
     Select(ColorBrush(White));
     UseCardPen('T', HoverItem == 5);
     DrawPolygon(planCorners, 3);

@@ -164,6 +164,7 @@ void SetFrontalSlope() {
 // The card: the axis in the thin pen; the plane's traces, a square and a
 // triangle in it in the thick pen.
 void Card2_8() {
+    // clang-format off
     static const CardStroke Sketch[] = {
         {'t', 'L', 2, {277, 455, 507, 455}},
         {'T', 'L', 2, {320, 395, 350, 455}},
@@ -171,6 +172,7 @@ void Card2_8() {
         {0, 'R', 0, {360, 410, 395, 445}},
         {0, 'Q', 3, {410, 400, 440, 455, 480, 420}},
     };
+    // clang-format on
     DrawCard(8, 275, 372, "2.8  Фигуры  в  плоскости", 0, 0, nullptr, Sketch);
 }
 
