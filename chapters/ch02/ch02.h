@@ -5,8 +5,6 @@
 
 #include "browser/browser.h"
 #include "kit/kit.h"
-#include <span>
-#include <vector>
 
 #include "platform/win.h"
 #include "kit/drawing.h"
@@ -96,37 +94,6 @@ void Text2_9Page5();
 void Text2_9Page6(int stage);
 
 // ------------------------------------------------------ chapter helpers
-// The card's sketch pen for a role: the red one when the card is hovered,
-// the violet one otherwise.
-inline Pen CardThinPen2(int item) { return HoverItem == item ? ThinPen(Red) : ThinPen(Violet); }
-inline Pen CardThickPen2(int item) { return HoverItem == item ? ThickPen(Red) : ThickPen(Violet); }
-
-// A card's sketch as data: segments and discs in design units of the grid,
-// drawn with the selected pen (and brush), every y shifted by ScrollPixels.
-struct CardSegment {
-    double x1, y1, x2, y2;
-};
-struct CardDisc {
-    double x, y, r;  // r in design units times ScaleY
-};
-inline double CardY2(double y) { return y * ScaleY - ScrollPixels; }
-inline void DrawCardSegments(std::span<const CardSegment> segments) {
-    for (const CardSegment& s : segments) DrawLine(s.x1 * ScaleX, CardY2(s.y1), s.x2 * ScaleX, CardY2(s.y2));
-}
-inline void DrawCardDiscs(std::span<const CardDisc> discs) {
-    for (const CardDisc& d : discs) DrawCircle(d.x * ScaleX, CardY2(d.y), d.r * ScaleY);
-}
-// A filled card polygon: the corners in design units, outlined with the
-// selected pen and filled with the selected brush.
-struct CardPoint {
-    double x, y;
-};
-inline void DrawCardPolygon(std::span<const CardPoint> corners) {
-    std::vector<POINT> outline;
-    for (const CardPoint& p : corners) outline.push_back({Trunc(p.x * ScaleX), Trunc(CardY2(p.y))});
-    DrawPolygon(outline.data(), static_cast<int>(outline.size()));
-}
-
 // The body height of the text pages of 2.1, 2.2 and 2.7: 22 units up to
 // 800x600, 23 above and 22 units of the text's scale above 1.65.
 constexpr HeightRule PageBody2_1 = UnfittedHeight(22, 23, 22);

@@ -48,20 +48,19 @@ void AxisLabel(const Drawing& view) { view.Labels(20, Times, Regular, {{Pt{15, A
 
 }  // namespace
 
+// The card: the three lines in the thick pen; the axis and the points in
+// the thin pen.
 void Card2_1() {
-    if (!CardShown(1)) return;
-    DrawCardFrame(0, 0);
-    CardTextAt(14, 12, "2.1   Задачи  о  трёх  прямых");
-    static const CardSegment Lines[] = {
-        {80, 33, 80, 95}, {110, 85, 180, 50}, {110, 110, 180, 160}, {210, 120, 80, 140}, {210, 80, 80, 62}};
-    static const CardSegment Axis[] = {{17, 95, 247, 95}};
-    static const CardDisc Discs[] = {{80, 63, 2}, {80, 141, 2}, {210, 120, 2}, {210, 80, 2}};
-    Select(ColorBrush(White));
-    Select(CardThickPen2(1));
-    DrawCardSegments(Lines);
-    Select(CardThinPen2(1));
-    DrawCardSegments(Axis);
-    DrawCardDiscs(Discs);
+    static const CardStroke Sketch[] = {
+        {'T', 'L', 2, {80, 33, 80, 95}},
+        {0, 'L', 2, {110, 85, 180, 50}},
+        {0, 'L', 2, {110, 110, 180, 160}},
+        {0, 'L', 2, {210, 120, 80, 140}},
+        {0, 'L', 2, {210, 80, 80, 62}},
+        {'t', 'L', 2, {17, 95, 247, 95}},
+        {0, 'M', 4, {80, 63, 80, 141, 210, 120, 210, 80}},
+    };
+    DrawCard(1, 14, 12, "2.1   Задачи  о  трёх  прямых", 0, 0, nullptr, Sketch);
 }
 
 namespace {

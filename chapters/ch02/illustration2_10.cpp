@@ -128,17 +128,15 @@ void Text2_10Page2() {
     LineToRightEdge(ThinPen(DarkBlue), MovedByPixels(plan.At(Pt{440, 135}), Shift.Pixels(), 0));
 }
 
+// The card: the axis in the thin pen, the two views of the projecting
+// plane's rectangle in the thick pen.
 void Card2_10() {
-    if (!CardShown(10)) return;
-    DrawCardFrame(3, 0);
-    CardTextAt(15, 552, "2.10  Задача:  построить следы");
-    Select(ColorBrush(White));
-    Select(CardThinPen2(10));
-    static const CardSegment Axis[] = {{14, 635, 247, 635}};
-    DrawCardSegments(Axis);
-    Select(CardThickPen2(10));
-    DrawRectangle(Trunc(CardX(108)), Trunc(CardY(710)), Trunc(CardX(148)), Trunc(CardY(652)));
-    DrawRectangle(Trunc(CardX(108)), Trunc(CardY(623)), Trunc(CardX(148)), Trunc(CardY(583)));
+    static const CardStroke Sketch[] = {
+        {'t', 'L', 2, {14, 635, 247, 635}},
+        {'T', 'R', 0, {108, 710, 148, 652}},
+        {0, 'R', 0, {108, 623, 148, 583}},
+    };
+    DrawCard(10, 15, 552, "2.10  Задача:  построить следы", 0, 0, nullptr, Sketch);
 }
 
 namespace {

@@ -467,30 +467,21 @@ void Text2_11Page4() {
     PrintPiece({signH, Symbol, Regular}, inLine(632) + signShift, 385 * Sy(), "(S)");
 }
 
+// The card: two pairs of triangles of the parallel planes and a visible
+// edge in the thick pen, the axis in the thin pen, the hidden edges dotted.
 void Card2_11() {
-    if (!CardShown(11)) return;
-    DrawCardFrame(3, 1);
-    CardTextAt(277, 552, "2.11  Параллельные  плоскости");
-    static const CardPoint T1[] = {{335, 671}, {375, 653}, {425, 711}};
-    static const CardPoint T2[] = {{370, 668}, {404, 653}, {446, 702}};
-    static const CardPoint T3[] = {{370, 588}, {404, 628}, {446, 600}};
-    static const CardPoint T4[] = {{335, 574}, {375, 621}, {425, 588}};
-    Select(ColorBrush(White));
-    Select(CardThickPen2(11));
-    DrawCardPolygon(T1);
-    DrawCardPolygon(T2);
-    DrawCardPolygon(T3);
-    DrawCardPolygon(T4);
-    Path({{390 * Sx(), CardY2(611)},
-          {404 * Sx(), CardY2(628)},
-          PixelPt(DevX(446), Trunc(CardY2(600))),
-          PixelPt(DevX(414), Trunc(CardY2(595)))});
-    Select(CardThinPen2(11));
-    static const CardSegment Axis[] = {{280, 635, 510, 635}};
-    DrawCardSegments(Axis);
-    Select(HoverItem == 11 ? DottedPen(Red) : DottedPen(Blue));
-    static const CardSegment Hidden[] = {{370, 588, 390, 611}, {370, 588, 414, 595}, {400, 681, 383, 662}};
-    DrawCardSegments(Hidden);
+    static const CardStroke Sketch[] = {
+        {'T', 'Q', 3, {335, 671, 375, 653, 425, 711}},
+        {0, 'Q', 3, {370, 668, 404, 653, 446, 702}},
+        {0, 'Q', 3, {370, 588, 404, 628, 446, 600}},
+        {0, 'Q', 3, {335, 574, 375, 621, 425, 588}},
+        {0, 'L', 4, {390, 611, 404, 628, 446, 600, 414, 595}},
+        {'t', 'L', 2, {280, 635, 510, 635}},
+        {'d', 'L', 2, {370, 588, 390, 611}},
+        {0, 'L', 2, {370, 588, 414, 595}},
+        {0, 'L', 2, {400, 681, 383, 662}},
+    };
+    DrawCard(11, 277, 552, "2.11  Параллельные  плоскости", 0, 0, nullptr, Sketch);
 }
 
 void Illustration2_11() { RunStep(Steps); }

@@ -246,21 +246,17 @@ const StepRoutine Steps[] = {
 void Text2_12Page1() { PrintPage(Page1); }
 void Text2_12Page2() { PrintPage(Page2); }
 
+// The card: the segment's two views in the thick pen; the axis, the
+// plane's traces and the end points in the thin pen.
 void Card2_12() {
-    if (!CardShown(12)) return;
-    DrawCardFrame(3, 2);
-    CardTextAt(534, 552, "2.12  Отрезок  в  проецирующей");
-    CardTextAt(690, 569, "плоскости");
-    Select(ColorBrush(White));
-    Select(CardThickPen2(12));
-    static const CardSegment Segments[] = {{615, 591, 660, 627}, {615, 705, 660, 645}};
-    DrawCardSegments(Segments);
-    Select(CardThinPen2(12));
-    static const CardSegment Axis[] = {{535, 635, 767, 635}};
-    DrawCardSegments(Axis);
-    Path({{CardX(595), CardY(575)}, {CardX(670), CardY(635)}, PixelPt(Trunc(CardX(670)), Trunc(CardY(712)))});
-    static const CardDisc Discs[] = {{615, 591, 2}, {660, 627, 2}, {615, 705, 2}, {660, 645, 2}};
-    DrawCardDiscs(Discs);
+    static const CardStroke Sketch[] = {
+        {'T', 'L', 2, {615, 591, 660, 627}},
+        {0, 'L', 2, {615, 705, 660, 645}},
+        {'t', 'L', 2, {535, 635, 767, 635}},
+        {0, 'L', 3, {595, 575, 670, 635, 670, 712}},
+        {0, 'M', 4, {615, 591, 660, 627, 615, 705, 660, 645}},
+    };
+    DrawCard(12, 534, 552, "2.12  Отрезок  в  проецирующей", 690, 569, "плоскости", Sketch);
 }
 
 void Illustration2_12() { RunStep(Steps); }

@@ -91,27 +91,21 @@ MORLIN_PAGE("2.13", Page1);
 
 void Text2_13Page1() { PrintPage(Page1); }
 
+// The card: the axis in the thin pen; two triangles and the projecting
+// line in the thick pen, its hidden part dotted; its points in the thin pen.
 void Card2_13() {
-    if (!CardShown(13)) return;
-    DrawCardFrame(4, 0);
-    CardTextAt(14, 732, "2.13  Проецирующая  прямая");
-    Select(ColorBrush(White));
-    Select(CardThinPen2(13));
-    static const CardSegment Axis[] = {{17, 815, 247, 815}};
-    DrawCardSegments(Axis);
-    Select(CardThickPen2(13));
-    static const CardPoint T1[] = {{137, 880}, {157, 830}, {107, 845}};
-    static const CardPoint T2[] = {{137, 760}, {157, 795}, {107, 805}};
-    DrawCardPolygon(T1);
-    DrawCardPolygon(T2);
-    static const CardSegment Visible[] = {{132, 750, 132, 768}, {132, 791, 132, 815}};
-    DrawCardSegments(Visible);
-    Select(HoverItem == 13 ? DottedPen(Red) : DottedPen(Blue));
-    static const CardSegment Hidden[] = {{132, 768, 132, 791}};
-    DrawCardSegments(Hidden);
-    Select(CardThinPen2(13));
-    static const CardDisc Discs[] = {{132, 850, 2}, {132, 792, 2}};
-    DrawCardDiscs(Discs);
+    // clang-format off
+    static const CardStroke Sketch[] = {
+        {'t', 'L', 2, {17, 815, 247, 815}},
+        {'T', 'Q', 3, {137, 880, 157, 830, 107, 845}},
+        {0, 'Q', 3, {137, 760, 157, 795, 107, 805}},
+        {0, 'L', 2, {132, 750, 132, 768}},
+        {0, 'L', 2, {132, 791, 132, 815}},
+        {'d', 'L', 2, {132, 768, 132, 791}},
+        {'t', 'M', 2, {132, 850, 132, 792}},
+    };
+    // clang-format on
+    DrawCard(13, 14, 732, "2.13  Проецирующая  прямая", 0, 0, nullptr, Sketch);
 }
 
 namespace {

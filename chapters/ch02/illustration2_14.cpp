@@ -405,30 +405,22 @@ const StepRoutine Steps[] = {
 
 void Text2_14Page1() { PrintPage(Page1); }
 
+// The card: the upper triangle's white ground, the axis in the thin pen;
+// the segments, the lower triangle, the upper one's edges and the plane's
+// trace in the thick pen; the upper triangle's hidden edges dotted.
 void Card2_14() {
-    if (!CardShown(14)) return;
-    DrawCardFrame(4, 1);
-    CardTextAt(274, 732, "2.14  Простейшие  позиционные");
-    CardTextAt(455, 749, "задачи");
-    static const CardPoint Upper[] = {{385, 760}, {412, 780}, {360, 810}};
-    Select(ColorBrush(White));
-    Select(ThinPen(White));
-    POINT upper[3];
-    for (int i = 0; i < 3; ++i) upper[i] = {Trunc(CardX(Upper[i].x)), Trunc(CardY(Upper[i].y))};
-    DrawPolygon(upper, 3);
-    Select(CardThinPen2(14));
-    static const CardSegment Axis[] = {{280, 815, 510, 815}};
-    DrawCardSegments(Axis);
-    Select(CardThickPen2(14));
-    static const CardSegment Segments[] = {{398, 788, 375, 779}, {398, 838, 375, 862}};
-    DrawCardSegments(Segments);
-    static const CardPoint Lower[] = {{385, 880}, {412, 840}, {360, 830}};
-    DrawCardPolygon(Lower);
-    Path({{CardX(385), CardY(760)}, {CardX(412), CardY(780)}, PixelPt(Trunc(CardX(398)), Trunc(CardY(788)))});
-    DrawLine(CardX(375), CardY(779), CardX(385), CardY(760));
-    Path({{CardX(355), CardY(882)}, {CardX(420), CardY(815)}, PixelPt(Trunc(CardX(420)), Trunc(CardY(755)))});
-    Select(HoverItem == 14 ? DottedPen(Red) : DottedPen(Blue));
-    Path({{CardX(398), CardY(788)}, {CardX(360), CardY(810)}, PixelPt(Trunc(CardX(375)), Trunc(CardY(779)))});
+    static const CardStroke Sketch[] = {
+        {'w', 'Q', 3, {385, 760, 412, 780, 360, 810}},
+        {'t', 'L', 2, {280, 815, 510, 815}},
+        {'T', 'L', 2, {398, 788, 375, 779}},
+        {0, 'L', 2, {398, 838, 375, 862}},
+        {0, 'Q', 3, {385, 880, 412, 840, 360, 830}},
+        {0, 'L', 3, {385, 760, 412, 780, 398, 788}},
+        {0, 'L', 2, {375, 779, 385, 760}},
+        {0, 'L', 3, {355, 882, 420, 815, 420, 755}},
+        {'d', 'L', 3, {398, 788, 360, 810, 375, 779}},
+    };
+    DrawCard(14, 274, 732, "2.14  Простейшие  позиционные", 455, 749, "задачи", Sketch);
 }
 
 void Illustration2_14() { RunStep(Steps); }

@@ -87,22 +87,19 @@ MORLIN_PAGE("2.15", Page2);
 void Text2_15Page1(int variant) { PrintPage(variant == 1 ? Page1 : Page1Grey); }
 void Text2_15Page2() { PrintPage(Page2); }
 
+// The card: the surface's two views in the thick pen; the axis and the
+// ruling lines in the thin pen.
 void Card2_15() {
-    if (!CardShown(15)) return;
-    DrawCardFrame(4, 2);
-    CardTextAt(535, 732, "2.15  Неплоский  отсек");
-    Select(ColorBrush(White));
-    Select(CardThickPen2(15));
-    static const CardPoint Frontal[] = {{609, 796}, {631, 809}, {704, 787}, {663, 748}};
-    static const CardPoint Horizontal[] = {{609, 828}, {631, 883}, {704, 883}, {663, 835}};
-    DrawCardPolygon(Frontal);
-    DrawCardPolygon(Horizontal);
-    Select(CardThinPen2(15));
-    // clang-format off
-    static const CardSegment Lines[] = {{540, 815, 765, 815}, {609, 796, 704, 787}, {631, 809, 663, 748},
-                                        {609, 828, 704, 883}, {631, 883, 663, 835}};
-    // clang-format on
-    DrawCardSegments(Lines);
+    static const CardStroke Sketch[] = {
+        {'T', 'Q', 4, {609, 796, 631, 809, 704, 787, 663, 748}},
+        {0, 'Q', 4, {609, 828, 631, 883, 704, 883, 663, 835}},
+        {'t', 'L', 2, {540, 815, 765, 815}},
+        {0, 'L', 2, {609, 796, 704, 787}},
+        {0, 'L', 2, {631, 809, 663, 748}},
+        {0, 'L', 2, {609, 828, 704, 883}},
+        {0, 'L', 2, {631, 883, 663, 835}},
+    };
+    DrawCard(15, 535, 732, "2.15  Неплоский  отсек", 0, 0, nullptr, Sketch);
 }
 
 namespace {

@@ -654,22 +654,16 @@ void Text2_16Page11() { PrintPage(Page11); }
 
 void Text2_16Page12() { PrintPage(Page12); }
 
+// The card: a tetrahedron behind a cube, in the thick pen.
 void Card2_16() {
-    if (!CardShown(16)) return;
-    DrawCardFrame(5, 0);
-    CardTextAt(14, 912, "2.16  Многогранники");
-    static const CardPoint Cube[] = {{20, 980}, {20, 1060}, {100, 1060}, {128, 1032}, {128, 952}, {48, 952}};
-    static const CardPoint Tetra[] = {{106, 1008}, {170, 1053}, {234, 1008}, {170, 934}};
-    POINT cube[6], tetra[4];
-    for (int i = 0; i < 6; ++i) cube[i] = {DevX(Cube[i].x), Trunc(CardY2(Cube[i].y))};
-    for (int i = 0; i < 4; ++i) tetra[i] = {DevX(Tetra[i].x), Trunc(CardY2(Tetra[i].y))};
-    Select(ColorBrush(White));
-    Select(CardThickPen2(16));
-    DrawPolygon(tetra, 4);
-    DrawLine(170 * Sx(), CardY2(934), 170 * Sx(), CardY2(1053));
-    DrawPolygon(cube, 6);
-    Path({{20 * Sx(), CardY2(980)}, {100 * Sx(), CardY2(980)}, PixelPt(DevX(128), Trunc(CardY2(952)))});
-    DrawLine(100 * Sx(), CardY2(1060), 100 * Sx(), CardY2(980));
+    static const CardStroke Sketch[] = {
+        {'T', 'Q', 4, {106, 1008, 170, 1053, 234, 1008, 170, 934}},
+        {0, 'L', 2, {170, 934, 170, 1053}},
+        {0, 'Q', 6, {20, 980, 20, 1060, 100, 1060, 128, 1032, 128, 952, 48, 952}},
+        {0, 'L', 3, {20, 980, 100, 980, 128, 952}},
+        {0, 'L', 2, {100, 1060, 100, 980}},
+    };
+    DrawCard(16, 14, 912, "2.16  Многогранники", 0, 0, nullptr, Sketch);
 }
 
 void Illustration2_16() { RunStep(Steps); }

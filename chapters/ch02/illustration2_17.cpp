@@ -295,13 +295,9 @@ void ParallelsInFront() {
 }
 
 // ------------------------------------------------------------ text pages
-// The x shift of the pages: 0, -10 * ScaleX above 1.5, -5 * ScaleX above
-// 1.65.
-double PageShiftOfTallScreens() {
-    if (ScaleY > 1.65) return -5 * (double)ScaleX;
-    if (ScaleY > 1.5) return -10 * (double)ScaleX;
-    return 0;
-}
+// The pages' band shift of their lines' x: -10 units above ScaleY 1.5,
+// -5 above 1.65.
+constexpr ShiftRule Shift = {0, 0, 0, -10, -5};
 
 // The bar over the second "A" of a line ending in "A  и  A .", at design
 // y (the top of that line's text), centred over the letter where the line
@@ -314,7 +310,7 @@ void PageBar(const TextLine& line, double y) {
     if (!last) return;
     const std::string upToLetter(line.text, last + 1);
     const PageFont body = {TextFontHeight, Times, Regular};
-    const double lineX = Trunc(Sx(line.x) + PageShiftOfTallScreens());
+    const double lineX = Trunc(Sx(line.x) + Shift.Pixels());
     const double right = TextInk(body, lineX, upToLetter.c_str()).right;
     const InkSpan letter = TextInk(body, 0, "A");
     const double middle = right - (letter.right - letter.left) / 2;
@@ -453,10 +449,9 @@ const TextLine Page9Lines[] = {
     {400, 521, "ния имеем две конкурирующие точки,  A  и  A ."},
 };
 
-// The pages and the parts of pages 3, 4 and 6: the body in black at
-// PageShift's band shift, which the bars drawn over letters after the text
-// take too.
-constexpr ShiftRule Shift = {0, 0, 0, -10, -5};
+// The pages and the parts of pages 3, 4 and 6: the body in black at the
+// pages' band shift, which the bars drawn over letters after the text take
+// too.
 template <int N>
 constexpr PageDescription WholePage(const TextLine (&lines)[N]) {
     return {.height = PageBody2, .colour = BlackText, .lines = lines, .shift = Shift, .setsTextFontHeight = true};
@@ -550,51 +545,44 @@ void Text2_17Page9() {
     if (PrintPage(Page9)) PageBar(Page9Lines[std::size(Page9Lines) - 1], 521);
 }
 
+// The card: a cone, a cylinder and a sphere in front of the cylinder's
+// left side, each on a white ground; outlines in the thick pen, rulings
+// and parallels in the thin pen.
 void Card2_17() {
-    if (!CardShown(17)) return;
-    DrawCardFrame(5, 1);
-    CardTextAt(274, 912, "2.17  Сфера,  цилиндр,  конус");
-    const Pen thick = CardThickPen2(17), thin = CardThinPen2(17);
-    auto y = [](double v) { return CardY2(v); };
-    Select(ColorBrush(White));
-    // Cone.
-    Select(ThinPen(White));
-    DrawEllipse(CurveBox::Pixels(DevX(415), Trunc(y(992)), DevX(495), Trunc(y(1038))));
-    static const CardPoint Cone[] = {{493, 1007}, {417, 1007}, {455, 945}};
-    DrawCardPolygon(Cone);
-    Select(thick);
-    DrawEllipseArcBetweenSlopes(Sx(455), y(1015), Sx(40), Sy(23), 0.2052, -0.2052, FirstToFirst);
-    DrawLine(Sx(455), y(945), Sx(493), y(1007));
-    DrawLine(Sx(455), y(945), Sx(417), y(1007));
-    Select(thin);
-    for (const auto& e : {std::pair{488.0, 1028.0}, {429.0, 1033.0}, {465.0, 1037.0}}) {
-        DrawLine(Sx(455), y(945), Sx(e.first), y(e.second));
-    }
-    DrawEllipseArcBetweenSlopes(Sx(455), y(998), Sx(30), Sy(17), 0.2052, -0.2052, FirstToFirst);
-    DrawEllipseArcBetweenSlopes(Sx(455), y(976), Sx(18), Sy(10), 0.2052, -0.2052, FirstToFirst);
-    // Cylinder.
-    Select(ThinPen(White));
-    DrawEllipse(CurveBox::Pixels(DevX(340), Trunc(y(1007)), DevX(420), Trunc(y(1053))));
-    DrawEllipse(CurveBox::Pixels(DevX(340), Trunc(y(947)), DevX(420), Trunc(y(993))));
-    DrawRectangle(DevX(340), Trunc(y(1030)), DevX(420), Trunc(y(970)));
-    Select(thick);
-    DrawEllipseArcBetweenSlopes(Sx(380), y(1030), Sx(40), Sy(23), 0, 0, SecondToFirst);
-    EllipseOutline({Sx(380), y(970)}, Sx(40), Sy(23));
-    DrawLine(Sx(340), y(1030), Sx(340), y(970));
-    DrawLine(Sx(420), y(1030), Sx(420), y(970));
-    Select(thin);
-    DrawLine(Sx(411), y(1045), Sx(411), y(985));
-    DrawLine(Sx(387), y(1053), Sx(387), y(993));
-    DrawLine(Sx(360), y(1050), Sx(360), y(990));
-    DrawEllipseArcBetweenSlopes(Sx(380), y(990), Sx(40), Sy(23), 0, 0, SecondToFirst);
-    DrawEllipseArcBetweenSlopes(Sx(380), y(1010), Sx(40), Sy(23), 0, 0, SecondToFirst);
-    // Sphere, in front of the cylinder's left side.
-    Select(thick);
-    DrawCircle(Sx(315), y(1030), Sy(40));
-    Select(thin);
-    DrawCircle(Sx(315), y(997), Sy(1));
-    DrawEllipseArcBetweenSlopes(Sx(315), y(1030), Sx(40), Sy(23), 0, 0, SecondToFirst);
-    DrawEllipseArcBetweenSlopes(Sx(315), y(1005), Sx(31), Sy(18), 0, 0, SecondToFirst);
+    // clang-format off
+    static const CardStroke Sketch[] = {
+        // Cone.
+        {'w', 'B', 0, {415, 992, 495, 1038}},
+        {0, 'Q', 3, {493, 1007, 417, 1007, 455, 945}},
+        {'T', 'A', 0, {455, 1015, 40, 23, 0.2052, -0.2052, FirstToFirst}},
+        {0, 'L', 2, {455, 945, 493, 1007}},
+        {0, 'L', 2, {455, 945, 417, 1007}},
+        {'t', 'L', 2, {455, 945, 488, 1028}},
+        {0, 'L', 2, {455, 945, 429, 1033}},
+        {0, 'L', 2, {455, 945, 465, 1037}},
+        {0, 'A', 0, {455, 998, 30, 17, 0.2052, -0.2052, FirstToFirst}},
+        {0, 'A', 0, {455, 976, 18, 10, 0.2052, -0.2052, FirstToFirst}},
+        // Cylinder.
+        {'w', 'B', 0, {340, 1007, 420, 1053}},
+        {0, 'B', 0, {340, 947, 420, 993}},
+        {0, 'R', 0, {340, 1030, 420, 970}},
+        {'T', 'A', 0, {380, 1030, 40, 23, 0, 0, SecondToFirst}},
+        {0, 'A', 0, {380, 970, 40, 23, 0, 0, FirstToFirst}},
+        {0, 'L', 2, {340, 1030, 340, 970}},
+        {0, 'L', 2, {420, 1030, 420, 970}},
+        {'t', 'L', 2, {411, 1045, 411, 985}},
+        {0, 'L', 2, {387, 1053, 387, 993}},
+        {0, 'L', 2, {360, 1050, 360, 990}},
+        {0, 'A', 0, {380, 990, 40, 23, 0, 0, SecondToFirst}},
+        {0, 'A', 0, {380, 1010, 40, 23, 0, 0, SecondToFirst}},
+        // Sphere.
+        {'T', 'D', 0, {315, 1030, 40}},
+        {'t', 'D', 0, {315, 997, 1}},
+        {0, 'A', 0, {315, 1030, 40, 23, 0, 0, SecondToFirst}},
+        {0, 'A', 0, {315, 1005, 31, 18, 0, 0, SecondToFirst}},
+    };
+    // clang-format on
+    DrawCard(17, 274, 912, "2.17  Сфера,  цилиндр,  конус", 0, 0, nullptr, Sketch);
 }
 
 void Illustration2_17() { RunStep(Steps); }

@@ -162,21 +162,12 @@ double Quiz2_18Points(int question, int* right, int* wrong) {
                       right, wrong);
 }
 
+// The card: the questions' numbered form; its digits in the title's font
+// and colour.
 void Card2_18() {
-    if (!CardShown(18)) return;
-    DrawCardFrame(5, 2);
-    CardTextAt(535, 912, "2.18  Вопросы и упражнения");
-    Select(CardThickPen2(18));
+    if (!DrawCard(18, 535, 912, "2.18  Вопросы и упражнения", 0, 0, nullptr, QuestionsFormSketch)) return;
     static const char* const Digits[] = {"1", "2", "3", "4", "5"};
-    for (int i = 0; i < 5; ++i) {
-        CardTextAt(577, 963 + 20 * i, Digits[i]);
-    }
-    for (int i = 0; i < 5; ++i) {
-        const double y = CardY(960 + 20 * i);
-        DrawLine(CardX(570), y, CardX(720), y);
-    }
-    static const CardSegment Rules[] = {{570, 960, 570, 1060}, {590, 960, 590, 1060}};
-    DrawCardSegments(Rules);
+    for (int i = 0; i < 5; ++i) CardTextAt(577, 963 + 20 * i, Digits[i]);
 }
 
 void Illustration2_18() {

@@ -204,24 +204,17 @@ void CarryDown(int p, int q) {
 
 }  // namespace
 
+// The card: the axis in the thin pen; the plane's two views and a line of
+// it in the thick pen; a point of the line in the thin pen.
 void Card2_2() {
-    if (!CardShown(2)) return;
-    DrawCardFrame(0, 1);
-    CardTextAt(277, 12, "2.2  Прямая и точка в плоскости");
-    static const CardSegment Axis[] = {{280, 100, 510, 100}};
-    static const CardPoint Frontal[] = {{315, 35}, {360, 90}, {460, 70}};
-    static const CardPoint Horizontal[] = {{315, 165}, {360, 120}, {460, 110}};
-    static const CardSegment Line[] = {{310, 55, 460, 81}};
-    static const CardDisc Point[] = {{401, 71, 3}};
-    Select(ColorBrush(White));
-    Select(CardThinPen2(2));
-    DrawCardSegments(Axis);
-    Select(CardThickPen2(2));
-    DrawCardPolygon(Frontal);
-    DrawCardPolygon(Horizontal);
-    DrawCardSegments(Line);
-    Select(CardThinPen2(2));
-    DrawCardDiscs(Point);
+    static const CardStroke Sketch[] = {
+        {'t', 'L', 2, {280, 100, 510, 100}},
+        {'T', 'Q', 3, {315, 35, 360, 90, 460, 70}},
+        {0, 'Q', 3, {315, 165, 360, 120, 460, 110}},
+        {0, 'L', 2, {310, 55, 460, 81}},
+        {'t', 'D', 0, {401, 71, 3}},
+    };
+    DrawCard(2, 277, 12, "2.2  Прямая и точка в плоскости", 0, 0, nullptr, Sketch);
 }
 
 namespace {

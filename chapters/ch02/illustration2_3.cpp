@@ -99,19 +99,17 @@ void DrawPointM(bool withM1) {
 
 }  // namespace
 
+// The card: the plane's traces and a line of it through a point, in the
+// thick pen; the axis and the points in the thin pen.
 void Card2_3() {
-    if (!CardShown(3)) return;
-    DrawCardFrame(0, 2);
-    CardTextAt(535, 12, "2.3  Точка и прямая в плоскости");
-    static const CardSegment Thick[] = {{730, 30, 600, 95}, {600, 95, 680, 175}, {628, 123, 670, 95}};
-    static const CardSegment Axis[] = {{537, 95, 767, 95}};
-    static const CardDisc Points[] = {{690, 128, 2}, {671, 95, 2}, {629, 123, 2}};
-    Select(ColorBrush(White));
-    Select(CardThickPen2(3));
-    DrawCardSegments(Thick);
-    Select(CardThinPen2(3));
-    DrawCardSegments(Axis);
-    DrawCardDiscs(Points);
+    // clang-format off
+    static const CardStroke Sketch[] = {
+        {'T', 'L', 2, {730, 30, 600, 95}},  {0, 'L', 2, {600, 95, 680, 175}},
+        {0, 'L', 2, {628, 123, 670, 95}},   {'t', 'L', 2, {537, 95, 767, 95}},
+        {0, 'M', 3, {690, 128, 671, 95, 629, 123}},
+    };
+    // clang-format on
+    DrawCard(3, 535, 12, "2.3  Точка и прямая в плоскости", 0, 0, nullptr, Sketch);
 }
 
 namespace {

@@ -105,20 +105,20 @@ void VertexRunStep(const Run& r, int part) {
 
 }  // namespace
 
+// The card: the axis and the polygon's plan in the thin pen, the edges
+// seen in the thick pen.
 void Card2_4() {
-    if (!CardShown(4)) return;
-    DrawCardFrame(1, 0);
-    CardTextAt(17, 192, "2.4  Многоугольник");
-    static const CardSegment Axis[] = {{20, 275, 250, 275}};
-    static const CardPoint Hexagon[] = {{65, 315}, {120, 350}, {165, 335}, {180, 310}, {145, 285}, {90, 285}};
-    static const CardSegment Thick[] = {
-        {120, 350, 65, 315}, {65, 315, 90, 285}, {120, 215, 65, 255}, {65, 255, 90, 265}};
-    Select(ColorBrush(White));
-    Select(CardThinPen2(4));
-    DrawCardSegments(Axis);
-    DrawCardPolygon(Hexagon);
-    Select(CardThickPen2(4));
-    DrawCardSegments(Thick);
+    // clang-format off
+    static const CardStroke Sketch[] = {
+        {'t', 'L', 2, {20, 275, 250, 275}},
+        {0, 'Q', 6, {65, 315, 120, 350, 165, 335, 180, 310, 145, 285, 90, 285}},
+        {'T', 'L', 2, {120, 350, 65, 315}},
+        {0, 'L', 2, {65, 315, 90, 285}},
+        {0, 'L', 2, {120, 215, 65, 255}},
+        {0, 'L', 2, {65, 255, 90, 265}},
+    };
+    // clang-format on
+    DrawCard(4, 17, 192, "2.4  Многоугольник", 0, 0, nullptr, Sketch);
 }
 
 namespace {

@@ -168,18 +168,22 @@ void Card2_5() {
     const double onABx = frontOf[0].x + (frontOf[2].y - frontOf[0].y) / abFront;
     const Pt onABPlan = PointAtX(planOf[0], abPlan, onABx);
     const double horizontalPlan = Slope(onABPlan, planOf[2]);
-    static const CardSegment Traces[] = {{417, 210, 417, 275}, {417, 275, 497, 335}};
-    static const CardSegment Thin[] = {{277, 275, 507, 275}, {417, 265, 497, 265}, {417, 255, 497, 255},
-                                       {417, 245, 497, 245}, {417, 235, 497, 235}, {417, 225, 497, 225},
-                                       {417, 215, 497, 215}};
+    // The traces in the thick pen; the axis and the rules beside the
+    // frontal trace in the thin pen, the pen the hatching goes on with.
+    // clang-format off
+    static const CardStroke Lines[] = {
+        {'T', 'L', 2, {417, 210, 417, 275}}, {0, 'L', 2, {417, 275, 497, 335}},
+        {'t', 'L', 2, {277, 275, 507, 275}}, {0, 'L', 2, {417, 265, 497, 265}},
+        {0, 'L', 2, {417, 255, 497, 255}},   {0, 'L', 2, {417, 245, 497, 245}},
+        {0, 'L', 2, {417, 235, 497, 235}},   {0, 'L', 2, {417, 225, 497, 225}},
+        {0, 'L', 2, {417, 215, 497, 215}},
+    };
+    // clang-format on
     Select(ColorBrush(White));
-    Select(CardThickPen2(5));
+    UseCardPen('T', HoverItem == 5);
     DrawPolygon(planCorners, 3);
     DrawPolygon(frontCorners, 3);
-    DrawCardSegments(Traces);
-    const Pen thin = CardThinPen2(5);
-    Select(thin);
-    DrawCardSegments(Thin);
+    DrawCardStrokes(5, Lines, static_cast<int>(std::size(Lines)));
     ClipToCardTriangle(frontCorners);
     for (double y = 264; y > 219; y -= 4.5) DrawLine(0, CardY(y), CardX(380), CardY(y));
     RemoveClip();

@@ -856,21 +856,24 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
+// The card: the plane's triangle in the thick pen; the axes and the
+// horizontals across the triangle in the thin pen.
 void Card2_6() {
-    if (!CardShown(6)) return;
-    DrawCardFrame(1, 2);
-    CardTextAt(535, 192, "2.6  Линии уровня плоскости");
-    static const CardPoint Triangle[] = {{612, 303}, {672, 231}, {705, 328}};
-    static const CardSegment Axes[] = {{572, 308, 672, 295}, {672, 295, 672, 215}, {672, 295, 719, 342}};
-    static const CardSegment Horizontals[] = {{619, 295, 701, 317}, {625, 286, 697, 306}, {632, 278, 694, 295},
-                                              {639, 270, 690, 284}, {646, 262, 686, 273}, {653, 254, 682, 262},
-                                              {660, 246, 679, 251}, {667, 238, 675, 240}};
-    Select(ColorBrush(White));
-    Select(CardThickPen2(6));
-    DrawCardPolygon(Triangle);
-    Select(CardThinPen2(6));
-    DrawCardSegments(Axes);
-    DrawCardSegments(Horizontals);
+    static const CardStroke Sketch[] = {
+        {'T', 'Q', 3, {612, 303, 672, 231, 705, 328}},
+        {'t', 'L', 2, {572, 308, 672, 295}},
+        {0, 'L', 2, {672, 295, 672, 215}},
+        {0, 'L', 2, {672, 295, 719, 342}},
+        {0, 'L', 2, {619, 295, 701, 317}},
+        {0, 'L', 2, {625, 286, 697, 306}},
+        {0, 'L', 2, {632, 278, 694, 295}},
+        {0, 'L', 2, {639, 270, 690, 284}},
+        {0, 'L', 2, {646, 262, 686, 273}},
+        {0, 'L', 2, {653, 254, 682, 262}},
+        {0, 'L', 2, {660, 246, 679, 251}},
+        {0, 'L', 2, {667, 238, 675, 240}},
+    };
+    DrawCard(6, 535, 192, "2.6  Линии уровня плоскости", 0, 0, nullptr, Sketch);
 }
 
 void Illustration2_6() { RunStep(Steps); }

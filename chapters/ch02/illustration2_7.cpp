@@ -321,19 +321,16 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
+// The card: the axis in the thin pen; the plane's traces and a circle in
+// it in the thick pen.
 void Card2_7() {
-    if (!CardShown(7)) return;
-    DrawCardFrame(2, 0);
-    CardTextAt(14, 372, "2.7  Фигуры  в  плоскости");
-    static const CardSegment Axis[] = {{17, 455, 247, 455}};
-    static const CardSegment Traces[] = {{220, 400, 90, 455}, {90, 455, 170, 535}};
-    static const CardDisc Circle[] = {{155, 480, 20}};
-    Select(ColorBrush(White));
-    Select(CardThinPen2(7));
-    DrawCardSegments(Axis);
-    Select(CardThickPen2(7));
-    DrawCardSegments(Traces);
-    DrawCardDiscs(Circle);
+    static const CardStroke Sketch[] = {
+        {'t', 'L', 2, {17, 455, 247, 455}},
+        {'T', 'L', 2, {220, 400, 90, 455}},
+        {0, 'L', 2, {90, 455, 170, 535}},
+        {0, 'D', 0, {155, 480, 20}},
+    };
+    DrawCard(7, 14, 372, "2.7  Фигуры  в  плоскости", 0, 0, nullptr, Sketch);
 }
 
 void Illustration2_7() { RunStep(Steps); }

@@ -161,20 +161,19 @@ void SetFrontalSlope() {
 
 }  // namespace
 
+// The card: the axis in the thin pen; the plane's traces, a square and a
+// triangle in it in the thick pen.
 void Card2_8() {
-    if (!CardShown(8)) return;
-    DrawCardFrame(2, 1);
-    CardTextAt(275, 372, "2.8  Фигуры  в  плоскости");
-    static const CardSegment Axis[] = {{277, 455, 507, 455}};
-    static const CardSegment Traces[] = {{320, 395, 350, 455}, {350, 455, 450, 535}};
-    static const CardPoint Triangle[] = {{410, 400}, {440, 455}, {480, 420}};
-    Select(ColorBrush(White));
-    Select(CardThinPen2(8));
-    DrawCardSegments(Axis);
-    Select(CardThickPen2(8));
-    DrawCardSegments(Traces);
-    DrawRectangle(Trunc(CardX(360)), Trunc(CardY(410)), Trunc(CardX(395)), Trunc(CardY(445)));
-    DrawCardPolygon(Triangle);
+    // clang-format off
+    static const CardStroke Sketch[] = {
+        {'t', 'L', 2, {277, 455, 507, 455}},
+        {'T', 'L', 2, {320, 395, 350, 455}},
+        {0, 'L', 2, {350, 455, 450, 535}},
+        {0, 'R', 0, {360, 410, 395, 445}},
+        {0, 'Q', 3, {410, 400, 440, 455, 480, 420}},
+    };
+    // clang-format on
+    DrawCard(8, 275, 372, "2.8  Фигуры  в  плоскости", 0, 0, nullptr, Sketch);
 }
 
 namespace {

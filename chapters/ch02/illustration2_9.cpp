@@ -111,24 +111,21 @@ void NameTrace(const Drawing& view, int i, double dx, double dy, const char* bas
 
 }  // namespace
 
+// The card: two triangles and the traces in the thick pen; the axis, the
+// links and the points in the thin pen.
 void Card2_9() {
-    if (!CardShown(9)) return;
-    DrawCardFrame(2, 2);
-    CardTextAt(535, 372, "2.9  Построение следа плоскости");
-    static const CardPoint Lower[] = {{570, 525}, {680, 475}, {600, 475}};
-    static const CardPoint Upper[] = {{570, 440}, {680, 440}, {600, 395}};
-    static const CardSegment Traces[] = {{585, 530, 751, 455}, {751, 455, 640, 393}};
-    static const CardSegment Thin[] = {
-        {535, 455, 767, 455}, {680, 440, 707, 455}, {680, 475, 707, 475}, {707, 455, 707, 475}};
-    static const CardDisc Points[] = {{707, 475, 2}, {707, 455, 2}};
-    Select(ColorBrush(White));
-    Select(CardThickPen2(9));
-    DrawCardPolygon(Lower);
-    DrawCardPolygon(Upper);
-    DrawCardSegments(Traces);
-    Select(CardThinPen2(9));
-    DrawCardSegments(Thin);
-    DrawCardDiscs(Points);
+    static const CardStroke Sketch[] = {
+        {'T', 'Q', 3, {570, 525, 680, 475, 600, 475}},
+        {0, 'Q', 3, {570, 440, 680, 440, 600, 395}},
+        {0, 'L', 2, {585, 530, 751, 455}},
+        {0, 'L', 2, {751, 455, 640, 393}},
+        {'t', 'L', 2, {535, 455, 767, 455}},
+        {0, 'L', 2, {680, 440, 707, 455}},
+        {0, 'L', 2, {680, 475, 707, 475}},
+        {0, 'L', 2, {707, 455, 707, 475}},
+        {0, 'M', 2, {707, 475, 707, 455}},
+    };
+    DrawCard(9, 535, 372, "2.9  Построение следа плоскости", 0, 0, nullptr, Sketch);
 }
 
 namespace {
