@@ -10,16 +10,20 @@
 
 namespace {
 
-enum { A, B, C, D, Count };
+// The ends of the given lines: A, B on m, C, D on n, in design units.
+enum : int { A, B, C, D, PointCount };
+CheckedArray<double, PointCount> X{55, 273, 208, 351}, FrontY{221, 294, 227, 297}, PlanY{364, 442, 533, 468};
+const Drawing d(DesignUnits, X, FrontY);
+Pt FrontOf(int i) { return {X[i], FrontY[i]}; }
+Pt PlanOf(int i) { return {X[i], PlanY[i]}; }
 
+// The plane's traces meet the axis at O; everything found is in design
+// units, carried from step to step.
+const Pt O{65, 312}, SFront{286, 130}, SPlan{195, 546};
 double SlopeFrontTrace, SlopePlanTrace, SlopeNewPlanTrace, SlopeBisectorB;
-Pt SFront, SPlan, O, NewAxisStart, NewAxisEnd, Point1Plan, NewAxisFoot1, Point1NewPlan, NewPlanTraceEnd, Point2NewPlan,
-    BisectorEnd, FNewPlan, NewAxisFootF, Point3Front, Point3Plan;
-Pt FrontOf[Count], PlanOf[Count], NewAxisFootOf[Count], NewPlanOf[Count];
-
-const double GivenX[Count] = {55, 273, 208, 351};
-const double GivenF[Count] = {221, 294, 227, 297};
-const double GivenH[Count] = {364, 442, 533, 468};
+Pt NewAxisStart, NewAxisEnd, Point1Plan, NewAxisFoot1, Point1NewPlan, NewPlanTraceEnd, Point2NewPlan, BisectorEnd,
+    FNewPlan, NewAxisFootF, Point3Front, Point3Plan;
+Pt NewAxisFootOf[PointCount], NewPlanOf[PointCount];
 
 
 const TextLine Page2Lines[] = {
@@ -134,48 +138,42 @@ MORLIN_PAGE("6.11", Page2);
 MORLIN_PAGE("6.11", Page3);
 MORLIN_PAGE("6.11", Page4);
 
-void HorizontalTrace() {
-    Select(ThickPen(DarkBlue));
-    DrawLine(SPlan.x, SPlan.y, O.x, O.y);
-}
+void HorizontalTrace() { d.Line(ThickPen(DarkBlue), SPlan, O); }
 void LabelsOfPlaneSMN() {
-    LabelsIn(BlackText, 24, Symbol, Regular, {LabelNear(SFront, -46, -8, "(S)")});
-    LabelsIn(BlackText, 24, Symbol, Regular, {LabelNear(SPlan, -40, -20, "(S)")});
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic,
-           {{SFront.x, SFront.y, -66, -5, "f ''"},
-            {SPlan.x, SPlan.y, -60, -16, "h'"},
-            {FrontOf[A].x, FrontOf[A].y, 25, -10, "m''"},
-            {PlanOf[B].x, PlanOf[B].y, -50, -10, "m'"},
-            {FrontOf[C].x, FrontOf[C].y, 60, 5, "n''"},
-            {PlanOf[D].x, PlanOf[D].y, -30, 12, "n'"}});
-    Labels(15, Times, Regular, {{SFront.x, SFront.y, -58, 5, "0"}, {SPlan.x, SPlan.y, -49, -6, "0"}});
+    d.Labels(24, Symbol, Regular, {{SFront, -46, -8, "(S)"}, {SPlan, -40, -20, "(S)"}});
+    d.Labels(21, Times, Italic,
+             {{SFront, -66, -5, "f ''"},
+              {SPlan, -60, -16, "h'"},
+              {FrontOf(A), 25, -10, "m''"},
+              {PlanOf(B), -50, -10, "m'"},
+              {FrontOf(C), 60, 5, "n''"},
+              {PlanOf(D), -30, 12, "n'"}});
+    d.Labels(15, Times, Regular, {{SFront, -58, 5, "0"}, {SPlan, -49, -6, "0"}});
 }
 void NewTraceLabel() {
-    LabelsIn(BlackText, 21, Times, Italic, {LabelNear(NewPlanTraceEnd, -10, 12, "h'")});
-    LabelsIn(BlackText, 15, Times, Regular, {LabelNear(NewPlanTraceEnd, 1, 21, "0")});
-    LabelsIn(BlackText, 24, Symbol, Regular, {LabelNear(NewPlanTraceEnd, 10, 7, "(S)")});
+    SelectTextColour(BlackText);
+    d.Labels(21, Times, Italic, {{NewPlanTraceEnd, -10, 12, "h'"}});
+    d.Labels(15, Times, Regular, {{NewPlanTraceEnd, 1, 21, "0"}});
+    d.Labels(24, Symbol, Regular, {{NewPlanTraceEnd, 10, 7, "(S)"}});
 }
 void NewLineLabels(bool n) {
-    LabelsIn(BlackText, 21, Times, Italic, {LabelNear(NewPlanOf[A], 28, -4, "m'")});
-    if (n) LabelsIn(BlackText, 21, Times, Italic, {LabelNear(NewPlanOf[C], 15, 6, "n'")});
+    SelectTextColour(BlackText);
+    d.Labels(21, Times, Italic, {{NewPlanOf[A], 28, -4, "m'"}});
+    if (n) d.Labels(21, Times, Italic, {{NewPlanOf[C], 15, 6, "n'"}});
 }
 // The link lines that carry the points of a pair into the new view.
 void PairLinks(int p, Pen pen1, Pen pen2) {
+    for (int i : {p, p + 1}) d.Path(pen1, {OnLevel(FrontOf(i), O.y), FrontOf(i), NewAxisFootOf[i]});
     for (int i : {p, p + 1}) {
-        Select(pen1);
-        DrawLine(FrontOf[i].x, O.y, FrontOf[i].x, FrontOf[i].y);
-        PathTo({NewAxisFootOf[i].x, NewAxisFootOf[i].y});
-    }
-    for (int i : {p, p + 1}) {
-        Line(pen2, PlanOf[i], OnLevel(PlanOf[i], O.y));
-        Line(pen2, NewAxisFootOf[i], NewPlanOf[i]);
+        d.Line(pen2, PlanOf(i), OnLevel(PlanOf(i), O.y));
+        d.Line(pen2, NewAxisFootOf[i], NewPlanOf[i]);
     }
 }
 void PointOneLinks(Pen pen1, Pen pen2) {
-    Line(pen1, OnLevel(Point1Plan, O.y), NewAxisFoot1);
-    Line(pen2, Point1Plan, OnLevel(Point1Plan, O.y));
-    Line(pen2, NewAxisFoot1, Point1NewPlan);
+    d.Line(pen1, OnLevel(Point1Plan, O.y), NewAxisFoot1);
+    d.Line(pen2, Point1Plan, OnLevel(Point1Plan, O.y));
+    d.Line(pen2, NewAxisFoot1, Point1NewPlan);
 }
 
 }  // namespace
@@ -183,12 +181,12 @@ void PointOneLinks(Pen pen1, Pen pen2) {
 void Text6_11Page1() { PrintPage(Page1); }
 void Text6_11Page2() {
     if (TextHidden == 1) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(468 * ScaleX, 265 * ScaleY, ScreenWidth, 265 * ScaleY);
+    LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{468, 265}));
     PrintPage(Page2);
     // "Σ ," follows the second line, four units clear of its ink.
-    PieceAfterHead(PageBodyFont(Page2), Trunc(451 * ScaleX), Page2Lines[1].text, std::strlen(Page2Lines[1].text),
-                   {GreekHeight.Pixels(), Symbol, Regular}, "S ,", Trunc(288 * ScaleY), 4);
+    const POINT at = d.PixelPoint({451, 288});
+    PieceAfterHead(PageBodyFont(Page2), at.x, Page2Lines[1].text, std::strlen(Page2Lines[1].text),
+                   {GreekHeight.Pixels(), Symbol, Regular}, "S ,", at.y, 4);
 }
 void Text6_11Page3() { PrintPage(Page3); }
 void Text6_11Page4() { PrintPage(Page4); }
@@ -197,23 +195,12 @@ namespace {
 
 void GivenPlaneAndLines() {
     SetCaption("    6.11  Эквидистантная  фронталь");
-    OriginY = 312 * ScaleY;
-    OriginX = 65 * ScaleX;
-    O = {OriginX, OriginY};
-    SFront = {286 * ScaleX, 130 * ScaleY};
-    SPlan = {195 * ScaleX, 546 * ScaleY};
-    for (int i = 0; i < Count; ++i) {
-        FrontOf[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
-        PlanOf[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
-    }
-    Line(ThinPen(Black), {0, O.y}, {400 * ScaleX, O.y});
-    Select(ThickPen(DarkBlue));
-    DrawLine(SFront.x, SFront.y, O.x, O.y);
-    PathTo({SPlan.x, SPlan.y});
-    DrawLine(FrontOf[A].x, FrontOf[A].y, FrontOf[B].x, FrontOf[B].y);
-    DrawLine(PlanOf[A].x, PlanOf[A].y, PlanOf[B].x, PlanOf[B].y);
-    DrawLine(FrontOf[C].x, FrontOf[C].y, FrontOf[D].x, FrontOf[D].y);
-    DrawLine(PlanOf[C].x, PlanOf[C].y, PlanOf[D].x, PlanOf[D].y);
+    d.Line(ThinPen(Black), {0, O.y}, {400, O.y});
+    d.Path(ThickPen(DarkBlue), {SFront, O, SPlan});
+    d.Line(A, B);
+    d.Line(C, D);
+    d.Line(PlanOf(A), PlanOf(B));
+    d.Line(PlanOf(C), PlanOf(D));
     LabelsOfPlaneSMN();
     Text6_11Page1();
 }
@@ -221,75 +208,75 @@ void GivenPlaneAndLines() {
 void Method() { Text6_11Page2(); }
 
 void NewAxisAcrossTheTrace() {
-    SlopeFrontTrace = (SFront.y - O.y) / (SFront.x - O.x);
-    NewAxisStart = LineCircleCrossing(SFront, 150 * ScaleY, SFront, -1 / SlopeFrontTrace, false);
-    NewAxisEnd = LineCircleCrossing(SFront, 185 * ScaleY, SFront, -1 / SlopeFrontTrace, true);
-    const double s = 13 * ScaleY;
+    SlopeFrontTrace = Slope(O, SFront);
+    NewAxisStart = LineCircleCrossing(SFront, 150, SFront, -1 / SlopeFrontTrace, false);
+    NewAxisEnd = LineCircleCrossing(SFront, 185, SFront, -1 / SlopeFrontTrace, true);
+    // The right-angle sign at SFront, its sides 13 long.
+    const double s = 13;
     const Pt r1 = LineCircleCrossing(SFront, s, SFront, -1 / SlopeFrontTrace, true);
     const Pt r2 = LineCircleCrossing(SFront, s, SFront, SlopeFrontTrace, false);
     const Pt r3 = LineCircleCrossing(r2, s, r2, -1 / SlopeFrontTrace, true);
-    Line(ThinPen(Black), NewAxisStart, NewAxisEnd);
-    DrawLine(r1.x, r1.y, r3.x, r3.y);
-    PathTo({r2.x, r2.y});
+    d.Line(ThinPen(Black), NewAxisStart, NewAxisEnd);
+    d.Path({r1, r3, r2});
     Select(ColorBrush(Black));
-    Dot(PointAt(r1, r2, 0.5), 2);
-    LabelBar(NewAxisStart, -21, -5, 5);
-    LabelsIn(BlackText, 22, Times, Regular, {LabelNear(NewAxisStart, -20, 5, "X")});
+    d.Dots({Midpoint(r1, r2)}, 2);
+    LabelBar(d.At(NewAxisStart), -21, -5, 5);
+    SelectTextColour(BlackText);
+    d.Labels(22, Times, Regular, {{NewAxisStart, -20, 5, "X"}});
     Text6_11Page3();
 }
 
 void Point1InPlan() {
-    SlopePlanTrace = (SPlan.y - O.y) / (SPlan.x - O.x);
-    Point1Plan = {O.x + 73 * ScaleX, O.y + 73 * ScaleX * SlopePlanTrace};
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Plan}, 3);
-    LabelsIn(BlackText, 19, Times, Regular, {LabelNear(Point1Plan, -20, -8, "1'")});
+    SlopePlanTrace = Slope(O, SPlan);
+    Point1Plan = O + Pt{73, 73 * SlopePlanTrace};
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Plan}, 3);
+    SelectTextColour(BlackText);
+    d.Labels(19, Times, Regular, {{Point1Plan, -20, -8, "1'"}});
 }
 
 void Point1InNewPlan() {
     NewAxisFoot1 = Meet(OnLevel(Point1Plan, O.y), SlopeFrontTrace, SFront, -1 / SlopeFrontTrace);
     Point1NewPlan = LineCircleCrossing(NewAxisFoot1, Point1Plan.y - O.y, NewAxisFoot1, SlopeFrontTrace, true);
     SlopeNewPlanTrace = Slope(SFront, Point1NewPlan);
-    NewPlanTraceEnd = LineCircleCrossing(SFront, 300 * ScaleY, SFront, SlopeNewPlanTrace, true);
+    NewPlanTraceEnd = LineCircleCrossing(SFront, 300, SFront, SlopeNewPlanTrace, true);
     PointOneLinks(DottedPen(Red), ThinPen(DarkGreen));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1NewPlan, Point1Plan}, 3);
-    LabelBar(Point1NewPlan, -5, 8, -24);
-    LabelsIn(BlackText, 19, Times, Regular, {LabelNear(Point1NewPlan, -5, -24, "1'")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1NewPlan, Point1Plan}, 3);
+    LabelBar(d.At(Point1NewPlan), -5, 8, -24);
+    SelectTextColour(BlackText);
+    d.Labels(19, Times, Regular, {{Point1NewPlan, -5, -24, "1'"}});
 }
 
 void NewPlanTrace() {
-    Line(ThickPen(DarkBlue), SFront, NewPlanTraceEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1NewPlan}, 3);
-    LabelBar(NewPlanTraceEnd, -10, 36, 9);
+    d.Line(ThickPen(DarkBlue), SFront, NewPlanTraceEnd);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1NewPlan}, 3);
+    LabelBar(d.At(NewPlanTraceEnd), -10, 36, 9);
     NewTraceLabel();
 }
 
 void NewPlansOfMThenN() {
     const int p = StepIndex == 6 ? A : C;
     for (int i : {p, p + 1}) {
-        NewAxisFootOf[i] = Meet(SFront, -1 / SlopeFrontTrace, FrontOf[i], SlopeFrontTrace);
-        NewPlanOf[i] = LineCircleCrossing(NewAxisFootOf[i], PlanOf[i].y - O.y, NewAxisFootOf[i], SlopeFrontTrace, true);
+        NewAxisFootOf[i] = Meet(SFront, -1 / SlopeFrontTrace, FrontOf(i), SlopeFrontTrace);
+        NewPlanOf[i] = LineCircleCrossing(NewAxisFootOf[i], PlanY[i] - O.y, NewAxisFootOf[i], SlopeFrontTrace, true);
     }
     PairLinks(p, DottedPen(Red), ThinPen(DarkGreen));
-    Line(ThickPen(DarkBlue), NewPlanOf[p], NewPlanOf[p + 1]);
-    if (p == A) LabelBar(NewPlanOf[A], 28, 45, -3);
-    else LabelBar(NewPlanOf[C], 15, 29, 7);
+    d.Line(ThickPen(DarkBlue), NewPlanOf[p], NewPlanOf[p + 1]);
+    if (p == A) LabelBar(d.At(NewPlanOf[A]), 28, 45, -3);
+    else LabelBar(d.At(NewPlanOf[C]), 15, 29, 7);
     NewLineLabels(p == C);
 }
 
 void LinksWiped() {
-    WhiteRectPx(Point1NewPlan.x - 5 * ScaleX, Point1NewPlan.y - 24 * ScaleY, Point1NewPlan.x + 13 * ScaleX,
-                Point1NewPlan.y - 6 * ScaleY);
-    WhiteRectPx(Point1Plan.x - 20 * ScaleX, Point1Plan.y - 8 * ScaleY, Point1Plan.x - 2 * ScaleX,
-                Point1Plan.y + 10 * ScaleY);
+    WhiteRectPx(d.At(Point1NewPlan + Pt{-5, -24}), d.At(Point1NewPlan + Pt{13, -6}));
+    WhiteRectPx(d.At(Point1Plan + Pt{-20, -8}), d.At(Point1Plan + Pt{-2, 10}));
     PairLinks(C, ThinPen(White), ThinPen(White));
     PairLinks(A, ThinPen(White), ThinPen(White));
     PointOneLinks(ThinPen(White), ThinPen(White));
     Select(ThinPen(White));
-    Dot(Point1NewPlan, 3);
-    Dot(Point1Plan, 3);
-    Line(ThinPen(White), MovedBy(Point1NewPlan, -5, -24), MovedBy(Point1NewPlan, 8, -24));
+    d.Dots({Point1NewPlan, Point1Plan}, 3);
+    d.Line(ThinPen(White), Point1NewPlan + Pt{-5, -24}, Point1NewPlan + Pt{8, -24});
     HorizontalTrace();
-    Line(ThickPen(DarkBlue), SFront, NewPlanTraceEnd);
+    d.Line(ThickPen(DarkBlue), SFront, NewPlanTraceEnd);
     // The labels the white lines crossed are written again.
     LabelsOfPlaneSMN();
     NewTraceLabel();
@@ -300,59 +287,62 @@ void LinksWiped() {
 void NewProjectionsMeet() {
     const double slopeMNewPlan = Slope(NewPlanOf[A], NewPlanOf[B]), slopeNNewPlan = Slope(NewPlanOf[C], NewPlanOf[D]);
     Point2NewPlan = Meet(NewPlanOf[A], slopeMNewPlan, NewPlanOf[C], slopeNNewPlan);
-    BisectorEnd = PointAt(LineCircleCrossing(Point2NewPlan, 190 * ScaleY, Point2NewPlan, slopeMNewPlan, false),
-                          LineCircleCrossing(Point2NewPlan, 190 * ScaleY, Point2NewPlan, slopeNNewPlan, false), 0.5);
+    BisectorEnd = Midpoint(LineCircleCrossing(Point2NewPlan, 190, Point2NewPlan, slopeMNewPlan, false),
+                           LineCircleCrossing(Point2NewPlan, 190, Point2NewPlan, slopeNNewPlan, false));
     SlopeBisectorB = Slope(Point2NewPlan, BisectorEnd);
-    Line(ThinPen(Red), NewPlanOf[B], Point2NewPlan);
-    Line(ThinPen(Red), NewPlanOf[D], Point2NewPlan);
+    d.Line(ThinPen(Red), NewPlanOf[B], Point2NewPlan);
+    d.Line(ThinPen(Red), NewPlanOf[D], Point2NewPlan);
     Select(ColorBrush(White));
-    Dot(Point2NewPlan, 3);
-    LabelBar(Point2NewPlan, -5, 5, 7);
-    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(Point2NewPlan, -5, 7, "2'")});
+    d.Dots({Point2NewPlan}, 3);
+    LabelBar(d.At(Point2NewPlan), -5, 5, 7);
+    SelectTextColour(BlackText);
+    d.Labels(16, Times, Regular, {{Point2NewPlan, -5, 7, "2'"}});
 }
 
 void Bisector() {
-    Line(ThickPen(Red), Point2NewPlan, BisectorEnd);
-    Dots(ThinPen(Red), ColorBrush(White), {Point2NewPlan}, 3);
+    d.Line(ThickPen(Red), Point2NewPlan, BisectorEnd);
+    d.Dots(ThinPen(Red), ColorBrush(White), {Point2NewPlan}, 3);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(Point2NewPlan.x, Point2NewPlan.y, 38 * ScaleY, Slope(NewPlanOf[C], NewPlanOf[D]),
-                               Slope(NewPlanOf[A], NewPlanOf[B]), SecondToSecond);
-    LabelBar(BisectorEnd, 3, 18, -21);
-    LabelsIn(BlackText, 21, Times, Italic, {LabelNear(BisectorEnd, 3, -20, "b'")});
+    d.CircleArc(Point2NewPlan, 38, Slope(NewPlanOf[C], NewPlanOf[D]), Slope(NewPlanOf[A], NewPlanOf[B]),
+                SecondToSecond);
+    LabelBar(d.At(BisectorEnd), 3, 18, -21);
+    SelectTextColour(BlackText);
+    d.Labels(21, Times, Italic, {{BisectorEnd, 3, -20, "b'"}});
 }
 
 void FrontalInNewPlan() {
     FNewPlan = Meet(Point2NewPlan, SlopeBisectorB, SFront, SlopeNewPlanTrace);
-    Select(ThinPen(Black));
-    const Pt q = MovedBy(FNewPlan, -50, -20);
-    DrawLine(FNewPlan.x, FNewPlan.y, q.x, q.y);
-    PathTo({q.x - 28 * ScaleX, q.y});
-    const Pt b = MovedBy(FNewPlan, -67, -44);
-    DrawLine(b.x, b.y, b.x + 15, b.y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {FNewPlan}, 3);
-    LabelsIn(BlackText, 20, Times, Italic, {LabelNear(FNewPlan, -67, -44, "f '")});
+    const Pt q = FNewPlan + Pt{-50, -20};
+    d.Path(ThinPen(Black), {FNewPlan, q, q - Pt{28, 0}});
+    // The bar over the name: 15 device pixels long at every size.
+    const Pt b = d.At(FNewPlan + Pt{-67, -44});
+    Line(b, MovedByPixels(b, 15, 0));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FNewPlan}, 3);
+    SelectTextColour(BlackText);
+    d.Labels(20, Times, Italic, {{FNewPlan, -67, -44, "f '"}});
 }
 
 void FrontalInFront() {
     NewAxisFootF = Meet(FNewPlan, SlopeFrontTrace, SFront, -1 / SlopeFrontTrace);
     Point3Front = Meet(FNewPlan, SlopeFrontTrace, {0, O.y}, 0);
-    Line(DottedPen(Red), FNewPlan, NewAxisFootF);
-    Line(ThickPen(Teal), NewAxisFootF, OnLevel(Point3Front, O.y));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {FNewPlan}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnLevel(Point3Front, O.y)}, 3);
-    LabelsIn(BlackText, 20, Times, Italic, {LabelNear(NewAxisFootF, -60, 17, "f ''")});
-    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(OnLevel(Point3Front, O.y), 5, 2, "3''")});
+    d.Line(DottedPen(Red), FNewPlan, NewAxisFootF);
+    d.Line(ThickPen(Teal), NewAxisFootF, OnLevel(Point3Front, O.y));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FNewPlan}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnLevel(Point3Front, O.y)}, 3);
+    SelectTextColour(BlackText);
+    d.Labels(20, Times, Italic, {{NewAxisFootF, -60, 17, "f ''"}});
+    d.Labels(16, Times, Regular, {{OnLevel(Point3Front, O.y), 5, 2, "3''"}});
 }
 
 void FrontalInPlan() {
-    const double d = Distance(FNewPlan, NewAxisFootF);
-    Point3Plan = {Point3Front.x, O.y + d};
-    Line(DottedPen(Red), OnLevel(Point3Front, O.y), Point3Plan);
-    Line(ThickPen(Teal), Point3Plan, {NewAxisFootF.x, Point3Plan.y});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3Plan}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnLevel(Point3Front, O.y)}, 3);
-    LabelsIn(BlackText, 20, Times, Italic, {LabelNear({250 * ScaleX, Point3Plan.y}, 0, 5, "f '")});
-    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(Point3Plan, -16, -9, "3'")});
+    Point3Plan = {Point3Front.x, O.y + Distance(FNewPlan, NewAxisFootF)};
+    d.Line(DottedPen(Red), OnLevel(Point3Front, O.y), Point3Plan);
+    d.Line(ThickPen(Teal), Point3Plan, {NewAxisFootF.x, Point3Plan.y});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3Plan}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnLevel(Point3Front, O.y)}, 3);
+    SelectTextColour(BlackText);
+    d.Labels(20, Times, Italic, {{Pt{250, Point3Plan.y}, 0, 5, "f '"}});
+    d.Labels(16, Times, Regular, {{Point3Plan, -16, -9, "3'"}});
 }
 
 const StepRoutine Steps[] = {
