@@ -132,13 +132,13 @@ TEST(Ellipses3_15, SemiAxesFollowTheirConstruction) {
                                     },
                                     [] {
                                         using namespace ill3_15;
-                                        EXPECT_NEAR(SectionAxisA, 72.8, 0.06);
-                                        EXPECT_NEAR(SectionAxisB, 76.9, 0.06);
+                                        EXPECT_NEAR(SphereSectionA, 72.8, 0.06);
+                                        EXPECT_NEAR(SphereSectionB, 76.9, 0.06);
                                         bt::Driver({"press 2"});
                                     },
                                     [] {
                                         using namespace ill3_15;
-                                        EXPECT_NEAR(SectionAxisB, 76.9 * 1.01, 0.07);
+                                        EXPECT_NEAR(SphereSectionB, 76.9 * 1.01, 0.07);
                                         bt::Driver({"press 22"});
                                     },
                                     [] {

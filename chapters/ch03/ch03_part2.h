@@ -101,9 +101,12 @@ extern double AxisX, PlanCentreY, FrontCentreY, FigureRadius;
 // 20-22; step 23 lowers the apex.
 extern double FigureTopY;
 // The section's plan, an ellipse of semi-axes SectionAxisA (across) and
-// SectionAxisB (sphere, cone); the cone's parallel through C: its radius
+// SectionAxisB (the cone's); the cone's parallel through C: its radius
 // and the x of C (device pixels).
 extern double SectionAxisA, SectionAxisB, ParallelRadius, CentreCX;
+// The sphere's section in plan: the semi-axes across (from the trace) and
+// along the vertical through C' (design units).
+extern double SphereSectionA, SphereSectionB;
 // The vertical centre line at AxisX and the horizontal one through y,
 // reaching 5 and 15 units beyond the circle of radius FigureRadius.
 void VerticalCentreLine();

@@ -15,6 +15,7 @@ namespace ill3_15 {
 
 double AxisX = 0, PlanCentreY = 0, FrontCentreY = 0, FigureRadius = 0, FigureTopY = 0;
 double SectionAxisA = 0, SectionAxisB = 0, ParallelRadius = 0, CentreCX = 0;
+double SphereSectionA = 0, SphereSectionB = 0;
 
 void VerticalCentreLine() {
     Select(CentrePen);
@@ -32,44 +33,51 @@ namespace {
 
 constexpr Pen TickPen = ThickPen(Black);
 
-// The cutting plane's traces meet the axis at the x of TracesMeet (off the
-// left of the screen) and f0'' ends at FTraceEnd; 1'', 2'', C'' and the
-// quarter points Q1, Q2 between them; 1', 2' and C' lie below them on the
-// horizontal centre line.
-enum : int { TracesMeet, FTraceEnd, P1, P2, C, Q1 = 14, Q2 };
+// The sphere's construction in design units: O'' and O', the centres of its
+// frontal and horizontal views on the vertical axis; the cutting plane's
+// traces meet the projection axis at TracesMeet (off the left of the screen)
+// and f0'' ends at FTraceEnd; 1'', 2'', C'' and the quarter points Q1, Q2
+// between them on the trace.  1', 2' and C' lie below them at the level of
+// O'; MinorEnd4 and MinorEnd3 are 4' and 3', the ends of the section's axis
+// on the vertical through C'.
+enum : int { FrontO, PlanO, TracesMeet, FTraceEnd, P1, P2, C, Q1, Q2, MinorEnd4, MinorEnd3, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
+
+constexpr double SphereRadius = 130;
+constexpr int SphereAxisX = 220, SphereOriginY = 285;
+
+// The horizontal view of a point of the trace: below it at the level of O'.
+Pt InPlan(int k) { return {X[k], Y[PlanO]}; }
 
 void SphereOutlines() {
     Select(OutlinePen);
-    EllipseOutline({AxisX, PlanCentreY}, FigureRadius * ScaleY);
-    EllipseOutline({AxisX, FrontCentreY}, FigureRadius * ScaleY);
+    d.EllipseOutline(d.Stored(PlanO), SphereRadius);
+    d.EllipseOutline(d.Stored(FrontO), SphereRadius);
 }
 
-void SectionTrace() {
-    Select(OutlinePen);
-    DrawLine(tx[P1], tz[P1], tx[P2], tz[P2]);
-}
+void SectionTrace() { d.Line(OutlinePen, P1, P2); }
 
 void CentreLinesOfSphere() {
     VerticalCentreLine();
-    HorizontalCentreLine(FrontCentreY);
-    HorizontalCentreLine(PlanCentreY);
+    HorizontalCentreLine(d.Y(FrontO));
+    HorizontalCentreLine(d.Y(PlanO));
 }
 
-void LabelsOfCentreO() {
-    Labels(19, Times, Italic, {{AxisX, PlanCentreY, -20, 3, "O'"}, {AxisX, FrontCentreY, -24, 3, "O''"}});
-}
+void LabelsOfCentreO() { d.Labels(19, Times, Italic, {{PlanO, -20, 3, "O'"}, {FrontO, -24, 3, "O''"}}); }
 
 // The cap of the frontal circle above the plane goes white.
 void CapRemoval() {
     Select(ThinErasePen);
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(tx[P1]), Trunc(tz[P1] + 5 * ScaleY), Trunc(tx[P2]), 0);
+    d.Rectangle(Pt{X[P1], Y[P1] + 5}, Pt{X[P2], 0});
 }
 
-// A tick centred on (x, y), reaching (dx, dy) design units to either side.
-void CentredTick(double x, double y, double dx, double dy) {
+// A tick centred on the design point p, reaching (dx, dy) design units to
+// either side.
+void CentredTick(Pt p, double dx, double dy) {
     Select(TickPen);
-    Tick({x, y}, -dx, -dy, dx, dy);
+    Tick(d.At(p), -dx, -dy, dx, dy);
 }
 
 const TextLine Page1Lines[] = {
@@ -93,22 +101,22 @@ MORLIN_PAGE("3.15", Page1);
 
 void GivenSphere() {
     SetCaption("    3.15  Сечение  плоскостью  сферы,  цилиндра,  конуса");
-    FigureRadius = 130;
-    OriginY = 285 * ScaleY;
+    d.Set(FrontO, SphereAxisX, SphereOriginY - (SphereRadius + 10));
+    d.Set(PlanO, SphereAxisX, SphereOriginY + (SphereRadius + 10));
+    // The frame (device pixels) the centre lines and the cylinder and the
+    // cone go on with.
+    FigureRadius = SphereRadius;
+    OriginY = SphereOriginY * ScaleY;
     OriginX = 440 * ScaleX;
     PlanCentreY = (FigureRadius + 10) * ScaleY + OriginY;
     FrontCentreY = OriginY - (FigureRadius + 10) * ScaleY;
-    AxisX = 220 * ScaleX;
-    tx[TracesMeet] = -230 * ScaleX;
-    tx[FTraceEnd] = 230 * ScaleX;
-    tz[FTraceEnd] = 25 * ScaleY;
-    const double planeTrace = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
-    const Crossings points12Front = IntersectLineCircle({AxisX, FrontCentreY}, FigureRadius * ScaleY,
-                                                        {tx[TracesMeet], OriginY}, planeTrace);
-    tx[P1] = points12Front.a.x;
-    tz[P1] = points12Front.a.y;
-    tx[P2] = points12Front.b.x;
-    tz[P2] = points12Front.b.y;
+    AxisX = SphereAxisX * ScaleX;
+    d.Set(TracesMeet, -230, SphereOriginY);
+    d.Set(FTraceEnd, 230, 25);
+    const Crossings points12Front = IntersectLineCircle(d.Stored(FrontO), SphereRadius, d.Stored(TracesMeet),
+                                                        d.Slope(TracesMeet, FTraceEnd));
+    d.Set(P1, points12Front.a);
+    d.Set(P2, points12Front.b);
     ProjectionAxis(OriginX, AxisPen);
     SphereOutlines();
     SectionTrace();
@@ -126,70 +134,62 @@ void CapRemoved() {
 
 void SectionEndsOneAndTwo() {
     Select(LinkPen);
-    DrawLine(tx[P1], tz[P1], tx[P1], PlanCentreY);
-    DrawLine(tx[P2], tz[P2], tx[P2], PlanCentreY);
+    for (int k : {P1, P2}) d.Line(d.Stored(k), InPlan(k));
     Select(PointPen);
-    DrawLine(tx[P1], PlanCentreY, tx[P2], PlanCentreY);
-    for (int k : {P1, P2}) Dots(PointPen, NoBrush, {{tx[k], tz[k]}});
-    for (int k : {P1, P2}) Dots(PointPen, NoBrush, {{tx[k], PlanCentreY}});
-    Labels(16, Times, Regular,
-           {{tx[P1], tz[P1], -2, -20, "1''"},
-            {tx[P2], tz[P2], 5, -15, "2''"},
-            {tx[P1], PlanCentreY, 5, -17, "1'"},
-            {tx[P2], PlanCentreY, -15, -17, "2'"}});
+    d.Line(InPlan(P1), InPlan(P2));
+    d.Dots(PointPen, NoBrush, {P1, P2});
+    d.Dots(PointPen, NoBrush, {InPlan(P1), InPlan(P2)});
+    d.Labels(16, Times, Regular, {{P1, -2, -20, "1''"}, {P2, 5, -15, "2''"}});
+    d.Labels(16, Times, Regular, {FreeLabel{InPlan(P1), 5, -17, "1'"}, FreeLabel{InPlan(P2), -15, -17, "2'"}});
 }
 
 void SectionCentreC() {
-    tx[C] = (tx[P1] + tx[P2]) / 2;
-    tz[C] = (tz[P1] + tz[P2]) / 2;
-    tx[Q1] = (tx[P1] + tx[C]) / 2;
-    tz[Q1] = (tz[P1] + tz[C]) / 2;
-    tx[Q2] = (tx[C] + tx[P2]) / 2;
-    tz[Q2] = (tz[C] + tz[P2]) / 2;
-    CentredTick(tx[Q1], tz[Q1], 2, 6);
-    CentredTick(tx[Q2], tz[Q2], 2, 6);
+    d.Set(C, Midpoint(d.Stored(P1), d.Stored(P2)));
+    d.Set(Q1, Midpoint(d.Stored(P1), d.Stored(C)));
+    d.Set(Q2, Midpoint(d.Stored(C), d.Stored(P2)));
+    CentredTick(d.Stored(Q1), 2, 6);
+    CentredTick(d.Stored(Q2), 2, 6);
     Select(LinkPen);
-    DrawLine(tx[C], tz[C], tx[C], PlanCentreY);
-    Dots(PointPen, NoBrush, {{tx[C], tz[C]}});
-    Dots(PointPen, NoBrush, {{tx[C], PlanCentreY}});
-    Labels(19, Times, Italic, {{tx[C], tz[C], -5, -22, "C''"}, {tx[C], PlanCentreY, 5, -19, "C'"}});
+    d.Line(d.Stored(C), InPlan(C));
+    d.Dots(PointPen, NoBrush, {C});
+    d.Dots(PointPen, NoBrush, {InPlan(C)});
+    d.Labels(19, Times, Italic, {{C, -5, -22, "C''"}});
+    d.Labels(19, Times, Italic, {FreeLabel{InPlan(C), 5, -19, "C'"}});
 }
 
 void MinorAxisOfSectionEllipse() {
-    SectionAxisA = tx[C] - tx[P1];
+    SphereSectionA = X[C] - X[P1];
     // Kept at 0.92 of the half-length of 1''2'' as the drawing has it.
-    SectionAxisB = 0.92 * std::sqrt((tz[C] - tz[P1]) * (tz[C] - tz[P1]) + SectionAxisA * SectionAxisA);
-    ty[Q1] = PlanCentreY - SectionAxisB / 2;
-    ty[Q2] = PlanCentreY + SectionAxisB / 2;
-    Select(PointPen);
-    DrawLine(tx[C], PlanCentreY - SectionAxisB, tx[C], PlanCentreY + SectionAxisB);
-    Dots(PointPen, NoBrush, {{tx[C], PlanCentreY - SectionAxisB}});
-    Dots(PointPen, NoBrush, {{tx[C], PlanCentreY + SectionAxisB}});
-    Dots(PointPen, NoBrush, {{tx[C], PlanCentreY}});
-    CentredTick(tx[C], ty[Q1], 6, 4);
-    CentredTick(tx[C], ty[Q2], 6, 4);
-    Labels(16, Times, Regular,
-           {{tx[C], PlanCentreY - SectionAxisB, 5, -20, "4'"}, {tx[C], PlanCentreY + SectionAxisB, -2, 3, "3'"}});
+    SphereSectionB = 0.92 * std::sqrt((Y[C] - Y[P1]) * (Y[C] - Y[P1]) + SphereSectionA * SphereSectionA);
+    d.Set(MinorEnd4, X[C], Y[PlanO] - SphereSectionB);
+    d.Set(MinorEnd3, X[C], Y[PlanO] + SphereSectionB);
+    d.Line(PointPen, MinorEnd4, MinorEnd3);
+    d.Dots(PointPen, NoBrush, {MinorEnd4, MinorEnd3});
+    d.Dots(PointPen, NoBrush, {InPlan(C)});
+    CentredTick({X[C], Y[PlanO] - SphereSectionB / 2}, 6, 4);
+    CentredTick({X[C], Y[PlanO] + SphereSectionB / 2}, 6, 4);
+    d.Labels(16, Times, Regular, {{MinorEnd4, 5, -20, "4'"}, {MinorEnd3, -2, 3, "3'"}});
 }
 
 void SectionEllipseInPlan() {
     Select(OutlinePen);
-    EllipseOutline({tx[C], PlanCentreY}, SectionAxisA, SectionAxisB);
-    Dots(PointPen, NoBrush, {{tx[C], PlanCentreY - SectionAxisB}});
-    Dots(PointPen, NoBrush, {{tx[C], PlanCentreY + SectionAxisB}});
-    Dots(PointPen, NoBrush, {{tx[P1], PlanCentreY}});
-    Dots(PointPen, NoBrush, {{tx[P2], PlanCentreY}});
+    const Pt radii = d.Radii(SphereSectionA, SphereSectionB);
+    EllipseOutline(d.At(InPlan(C)), radii.x, radii.y);
+    d.Dots(PointPen, NoBrush, {MinorEnd4, MinorEnd3});
+    d.Dots(PointPen, NoBrush, {InPlan(P1), InPlan(P2)});
 }
 
 void SphereAnswer() {
-    SectionAxisB = 1.01 * SectionAxisB;
+    SphereSectionB = 1.01 * SphereSectionB;
     ClearScreen();
     ProjectionAxis(OriginX, AxisPen);
     SphereOutlines();
     CapRemoval();
     SectionTrace();
     Select(LavenderGreyBrush);
-    FilledEllipse(tx[C], PlanCentreY, SectionAxisA, SectionAxisB);
+    const Pt radii = d.Radii(SphereSectionA, SphereSectionB);
+    const Pt centre = d.At(InPlan(C));
+    FilledEllipse(centre.x, centre.y, radii.x, radii.y);
     Select(ColorBrush(White));
     CentreLinesOfSphere();
     LabelsOfCentreO();
