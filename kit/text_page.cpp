@@ -294,6 +294,10 @@ double PieceBetween(const PageFont& body, double lineX, const char* line, std::s
 
 void PrintPiece(const PageFont& font, double x, double y, const char* text) { WritePiece(font, x, y, text); }
 
+void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text) {
+    WritePiece(font, x, Sy(designY), text);
+}
+
 double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x,
                          double y) {
     // A blank's advance: what it adds between two letters.

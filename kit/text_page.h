@@ -197,6 +197,9 @@ double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFon
 // Writes a text in a font with its cell's top-left corner at device (x, y)
 // (both truncated) and releases the font.
 void PrintPiece(const PageFont& font, double x, double y, const char* text);
+// The same with the cell's top at design y (y * ScaleY): a piece placed by
+// measure across, on a row of the page's own design.
+void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text);
 
 // The ink of the first len bytes of a text written at device x in the font
 // selected in ScreenDC (for a program that selects its fonts itself).

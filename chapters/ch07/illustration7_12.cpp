@@ -94,7 +94,7 @@ void Text7_12Page1() {
     const PageFont exponent = {ScaledFontHeight(15), Times, Regular};
     static const char Left[] = "y   = x";
     const double leftX = PageX(560, 560);
-    PrintPiece(italic, leftX, DevY(377), Left);
+    PrintPieceOnRow(italic, leftX, 377, Left);
     PieceAfterHead(italic, leftX, Left, 1, exponent, "2", DevY(377), 1);
     PieceAfterText(italic, leftX, Left, "x", exponent, "2", DevY(377), 1);
     // clang-format off

@@ -274,10 +274,13 @@ void Text7_4Page1() {
     if (!PrintPage(Page1)) return;
     const PageFont body = PageBodyFont(Page1), formula = {FixedHeight(24).Pixels(), Times, Italic};
     const TextLine& words = Page1Lines[std::size(Page1Lines) - 1];
-    const double x = TextInk(body, PageX(words.x, words.x), words.text).right + 8 * Sx() -
-                     TextInk(formula, 0, Page1Formula[0].text).left;
+    // The formula's first line begins 8 units after the words; the second
+    // line starts where the first does.
     SelectTextColour(BlueText);
-    for (const TextLine& line : Page1Formula) PrintPiece(formula, x, Trunc(line.y * ScaleY), line.text);
+    const TextLine &first = Page1Formula[0], &second = Page1Formula[1];
+    const double x = PieceAfterInk(TextInk(body, PageX(words.x, words.x), words.text).right, 8, formula, first.text,
+                                   first.y);
+    PrintPieceOnRow(formula, x, second.y, second.text);
     SelectTextColour(BlackText);
     TextFontHeight = static_cast<short>(FixedBody7.Pixels());
 }
