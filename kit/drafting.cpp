@@ -115,8 +115,3 @@ Pt CircleArcFromTo(double cx, double cy, double r, double px, double py, double 
     RayOf(cx, cy, qx, qy, &k2, &f2);
     return DrawCircleArcBetweenSlopes(cx, cy, r, k1, k2, (f1 ? FirstToFirst : SecondToFirst) + (f2 ? 0 : 1));
 }
-
-
-// -------------------------------------- segments of the point table in one view
-void FrontalSegment(int i, int j) { DrawLine(tx[i], tz[i], tx[j], tz[j]); }
-void HorizontalSegment(int i, int j) { DrawLine(tx[i], ty[i], tx[j], ty[j]); }

@@ -69,12 +69,6 @@ void FillFacesTemp(COLORREF colour, const POINT* corners, std::initializer_list<
 // the vector of length r along it pointing right.
 Pt CircleArcFromTo(double cx, double cy, double r, double px, double py, double qx, double qy);
 
-// -------------------------------------- segments of the point table in one view
-// The frontal (tx, tz) or horizontal (tx, ty) projection of the segment
-// between points i and j of the point table, in the current pen.
-void FrontalSegment(int i, int j);
-void HorizontalSegment(int i, int j);
-
 // ----------------------------------------------------------------- erasing
 // White rectangle (ThinPen(White), ColorBrush(White), both left selected) between
 // two device corners.
