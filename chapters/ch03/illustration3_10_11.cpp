@@ -207,10 +207,10 @@ void CutPyramid() {
     FillPentagonalFaces();
     // The top cut off: white from the window's top down to the section's
     // front view.
-    const Pt cut1 = front.At(Section1), cut5 = front.At(Section5);
+    const Pt section1Front = front.At(Section1), section5Front = front.At(Section5);
     Select(ThinErasePen);
     Select(ColorBrush(White));
-    PolygonOf({PixelPt(0, 0), cut1, cut5, {cut5.x, 0}});
+    PolygonOf({PixelPt(0, 0), section1Front, section5Front, {section5Front.x, 0}});
     Select(ContourPen);
     Select(SectionBrush);
     plan.Polygon({Section1, Section2, Section4, Section5, Section3});
