@@ -275,6 +275,16 @@ double PieceAfterText(const PageFont& body, double lineX, const char* line, cons
     return PieceAfterHead(body, lineX, line, headLen, piece, text, y, gap);
 }
 
+double PieceAfterTextOnRow(const PageFont& body, double lineX, const char* line, const char* after,
+                           const PageFont& piece, const char* text, double designY, double gap) {
+    return PieceAfterText(body, lineX, line, after, piece, text, Sy(designY), gap);
+}
+
+double PieceAfterHeadOnRow(const PageFont& body, double lineX, const char* line, std::size_t headLen,
+                           const PageFont& piece, const char* text, double designY, double gap) {
+    return PieceAfterHead(body, lineX, line, headLen, piece, text, Sy(designY), gap);
+}
+
 double PieceBetween(const PageFont& body, double lineX, const char* line, std::size_t headLen, const PageFont& piece,
                     const char* text, double y) {
     const std::string s = line;

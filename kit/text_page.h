@@ -171,6 +171,13 @@ double PieceAfterText(const PageFont& body, double lineX, const char* line, cons
 // The same after the first headLen bytes of the line.
 double PieceAfterHead(const PageFont& body, double lineX, const char* line, std::size_t headLen, const PageFont& piece,
                       const char* text, double y, double gap);
+// The same two with the piece's cell top at design y designY (designY *
+// ScaleY): a piece placed by measure across, on a row of the page's own
+// design.
+double PieceAfterTextOnRow(const PageFont& body, double lineX, const char* line, const char* after,
+                           const PageFont& piece, const char* text, double designY, double gap);
+double PieceAfterHeadOnRow(const PageFont& body, double lineX, const char* line, std::size_t headLen,
+                           const PageFont& piece, const char* text, double designY, double gap);
 // After ink already measured: the piece's ink begins gap units after
 // device x inkRight (the words after a subscript digit, a letter a word
 // space after a line's end), its cell's top at design y designY.
