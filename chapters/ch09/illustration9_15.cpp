@@ -21,11 +21,16 @@ short Quiz9_15SecondCard = 0;
 
 namespace {
 
-void DText(double x, double y, const char* text) { TextAt(Trunc(Sx(x)), Trunc(Sy(y)), text); }
+// The pages' boxes, texts and figures, design units.
+const Drawing Page(DesignUnits);
+
+// A text with its top-left corner at the design point (x, y), in the font
+// selected.
+void DText(double x, double y, const char* text) { Page.Label(Pt{x, y}, 0, 0, text); }
 
 void Title(const char* line1, double x2, const char* line2) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
+    LabelFont(25, Times, Regular);
     DText(40, 10, line1);
     if (line2) DText(x2, 35, line2);
     ReleaseFont();
@@ -41,7 +46,7 @@ void AnswerBand() {
 
 // A tick square with its top-left corner at the design point (x, top).
 void TickSquare(double x, double top) {
-    DrawRectangle(DevX(x), DevY(top), DevX(x + Answers.tickWidth), DevY(top + Answers.tickHeight));
+    Page.Rectangle(Pt{x, top}, Pt{x + Answers.tickWidth, top + Answers.tickHeight});
 }
 
 void PictureFrame(double x1, double x2) {
@@ -61,20 +66,19 @@ void Question1() {
     DrawDoneButton(0);
     Select(ThickPen(Black));
     Select(ColorBrush(White));
-    Line(Dev(200, 330), Dev(200, 140));
-    Line(Dev(300, 330), Dev(300, 140));
-    Line(Dev(100, 330), Dev(300, 330));
-    Line(Dev(100, 140), Dev(300, 140));
-    const double edge[10] = {Sx(100), Sy(330), Sx(100), Sy(290), Sx(185), Sy(290), Sx(100), Sy(170), Sx(100), Sy(140)};
-    DrawPath(edge, 5);
-    const double top[8] = {Sx(100), Sy(385), Sx(300), Sy(385), Sx(200), Sy(510), Sx(100), Sy(385)};
-    DrawPath(top, 4);
+    Page.Line(Pt{200, 330}, Pt{200, 140});
+    Page.Line(Pt{300, 330}, Pt{300, 140});
+    Page.Line(Pt{100, 330}, Pt{300, 330});
+    Page.Line(Pt{100, 140}, Pt{300, 140});
+    Page.Path({Pt{100, 330}, Pt{100, 290}, Pt{185, 290}, Pt{100, 170}, Pt{100, 140}});
+    constexpr Pt topLeft{100, 385}, topRight{300, 385}, topFront{200, 510};
+    Page.Path({topLeft, topRight, topFront, topLeft});
     // The hidden edge of the cut rises from the triangle's left side.
-    const double k = (Sy(510) - Sy(385)) / (Sx(200) - Sx(100));
+    const double k = Slope(topLeft, topFront);
     Select(DashedPen(Black));
-    DrawLine(Sx(185), Sy(510) - Sx(15) * k, Sx(185), Sy(385));
+    Page.Line(Pt{185, topFront.y - 15 * k}, Pt{185, topLeft.y});
     Title("1.  Сколько  отрезков  ограничивает  вырез в призме ?", 0, nullptr);
-    SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
+    LabelFont(25, Times, Regular);
     for (int k2 = 0; k2 < 5; ++k2) DText(450, 140 + 60 * k2, Question1Words[k2]);
     ReleaseFont();
 }
@@ -91,14 +95,12 @@ constexpr Pt FrontTraceEnd{210, 130}, FrontTraceOnAxis{40, ConeAxisY}, PlanTrace
 
 // A label in the current font at a design point plus a design offset, with
 // a bar from (b1, by) to (b2, by) (design offsets) in ThinPen(Black).
-void BarredAnswerLabel(const Drawing& d, Pt at, double dx, double dy, const char* text, double b1, double b2,
-                       double by) {
-    d.Label(at, dx, dy, text);
-    LabelBar(d.At(at), b1, b2, by);
+void BarredAnswerLabel(Pt at, double dx, double dy, const char* text, double b1, double b2, double by) {
+    Page.Label(at, dx, dy, text);
+    LabelBar(Page.At(at), b1, b2, by);
 }
 
 void Question3Figure() {
-    const Drawing d(DesignUnits);
     constexpr double r = ConeRadius, axis1 = ConeAxisY, axis2 = TurnedAxisY;
     const double sx1 = ConeCentre.x, hy1 = ConeCentre.y, sx2 = TurnedCentre.x, hy2 = TurnedCentre.y;
     // The plane's traces and point 1 (1' on the axis, 1'' on f0).
@@ -134,75 +136,75 @@ void Question3Figure() {
     // 1. The outlines on the pink brush.
     Select(ThickPen(Black));
     Select(ButtonBrush);
-    d.Path({FrontTraceEnd, FrontTraceOnAxis, PlanTraceEnd});
+    Page.Path({FrontTraceEnd, FrontTraceOnAxis, PlanTraceEnd});
     for (int c = 0; c < 2; ++c) {
         const Pt apex = c == 0 ? ConeApex : TurnedApex, centre = c == 0 ? ConeCentre : TurnedCentre;
         const double axis = c == 0 ? axis1 : axis2;
-        d.Path({apex, Pt{apex.x - r, axis}, Pt{apex.x + r, axis}, apex});
-        d.EllipseOutline(centre, r);
+        Page.Path({apex, Pt{apex.x - r, axis}, Pt{apex.x + r, axis}, apex});
+        Page.EllipseOutline(centre, r);
     }
-    d.Path({Pt{xh, 529}, hinge, turnedTraceEnd});
-    const Pt sectionRadii = d.Radii(rc, b);
-    DrawEllipse(CurveBox::AboutDevice(d.At(Pt{xc, hy2}), sectionRadii.x, sectionRadii.y));
-    const Pt trueShapeRadii = d.Radii(sectionHalf + 0.5, b);
-    DrawEllipse(CurveBox::AboutDevice(d.At(Pt{xt, hy2}), trueShapeRadii.x, trueShapeRadii.y));
+    Page.Path({Pt{xh, 529}, hinge, turnedTraceEnd});
+    const Pt sectionRadii = Page.Radii(rc, b);
+    DrawEllipse(CurveBox::AboutDevice(Page.At(Pt{xc, hy2}), sectionRadii.x, sectionRadii.y));
+    const Pt trueShapeRadii = Page.Radii(sectionHalf + 0.5, b);
+    DrawEllipse(CurveBox::AboutDevice(Page.At(Pt{xt, hy2}), trueShapeRadii.x, trueShapeRadii.y));
     // 2. Centre lines.
     Select(DashDotPen(Black));
-    d.Line(Pt{sx1, 120}, Pt{sx1, 350});
-    d.Line(Pt{sx2, 300}, Pt{sx2, 530});
-    d.Line(Pt{sx1 - r - 5, hy1}, Pt{sx1 + r + 10, hy1});
-    d.Line(Pt{xt - sectionHalf - 10, hy2}, Pt{baseRight, hy2});
-    d.Line(Pt{xt, hy2 - b - 10}, Pt{xt, hy2 + b + 10});
-    d.Line(Pt{xc, hy2 - b - 5}, Pt{xc, hy2 + b + 5});
+    Page.Line(Pt{sx1, 120}, Pt{sx1, 350});
+    Page.Line(Pt{sx2, 300}, Pt{sx2, 530});
+    Page.Line(Pt{sx1 - r - 5, hy1}, Pt{sx1 + r + 10, hy1});
+    Page.Line(Pt{xt - sectionHalf - 10, hy2}, Pt{baseRight, hy2});
+    Page.Line(Pt{xt, hy2 - b - 10}, Pt{xt, hy2 + b + 10});
+    Page.Line(Pt{xc, hy2 - b - 5}, Pt{xc, hy2 + b + 5});
     // 3. The chord of the section's level and its circle.
     Select(ThickPen(Red));
-    d.Line(Pt{parallelLeft, yc}, Pt{2 * sx2 - parallelLeft, yc});
-    d.EllipseOutline(TurnedCentre, rc);
+    Page.Line(Pt{parallelLeft, yc}, Pt{2 * sx2 - parallelLeft, yc});
+    Page.EllipseOutline(TurnedCentre, rc);
     // 4. The distance d, before and after the displacement.
     Select(EmeraldPen);
-    d.Line(ConeCentre, footF);
-    d.Line(Pt{xh, 525}, Pt{sx2, 525});
+    Page.Line(ConeCentre, footF);
+    Page.Line(Pt{xh, 525}, Pt{sx2, 525});
     // 5. Axes, link lines, the rotation of the plane.
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    d.Line(Pt{25, axis1}, Pt{210, axis1});
-    d.Line(Pt{80, axis2}, Pt{baseRight, axis2});
-    d.Path({ConeCentre, Pt{x1, axis1}, point1Front});
-    d.CircleArc(hinge, hingeRadius, kt, 0, FirstToSecond);
-    d.CircleArc(hinge, hingeRadius + sectionHalf, kt, 0, FirstToSecond);
-    d.Line(Pt{xh - hingeRadius, axis2}, Pt{xh - hingeRadius, hy2});
-    d.Line(Pt{xc, hy2 - b}, Pt{xt, hy2 - b});
-    d.Line(Pt{xc, hy2 + b}, Pt{xt, hy2 + b});
-    d.Line(Pt{sx2, axis2}, point1Moved);
-    d.Dots({TurnedCentre, ConeCentre}, 2);
+    Page.Line(Pt{25, axis1}, Pt{210, axis1});
+    Page.Line(Pt{80, axis2}, Pt{baseRight, axis2});
+    Page.Path({ConeCentre, Pt{x1, axis1}, point1Front});
+    Page.CircleArc(hinge, hingeRadius, kt, 0, FirstToSecond);
+    Page.CircleArc(hinge, hingeRadius + sectionHalf, kt, 0, FirstToSecond);
+    Page.Line(Pt{xh - hingeRadius, axis2}, Pt{xh - hingeRadius, hy2});
+    Page.Line(Pt{xc, hy2 - b}, Pt{xt, hy2 - b});
+    Page.Line(Pt{xc, hy2 + b}, Pt{xt, hy2 + b});
+    Page.Line(Pt{sx2, axis2}, point1Moved);
+    Page.Dots({TurnedCentre, ConeCentre}, 2);
     // 6. White points.
     Select(ColorBrush(White));
-    d.Dots({Pt{x1, axis1}, point1Front, point1Moved, Pt{sx2, axis2}}, 3);
-    d.Dots({point18, point19, Pt{point18.x + 0.5, hy2}, Pt{point19.x - 0.5, hy2}, Pt{xc, hy2 - b}, Pt{xc, hy2 + b},
-            Pt{xt, hy2 - b}, Pt{xt, hy2 + b}, centreC, Pt{xt - sectionHalf, hy2}, Pt{xt + sectionHalf, hy2}},
-           2);
+    Page.Dots({Pt{x1, axis1}, point1Front, point1Moved, Pt{sx2, axis2}}, 3);
+    Page.Dots({point18, point19, Pt{point18.x + 0.5, hy2}, Pt{point19.x - 0.5, hy2}, Pt{xc, hy2 - b}, Pt{xc, hy2 + b},
+               Pt{xt, hy2 - b}, Pt{xt, hy2 + b}, centreC, Pt{xt - sectionHalf, hy2}, Pt{xt + sectionHalf, hy2}},
+              2);
     // 7. Labels.
     SelectTextColour(BlackText);
     LabelFont(18, Times, Italic);
-    d.Label(ConeApex, -23, -6, "S''");
-    d.Label(ConeCentre, 7, 3, "S'");
-    BarredAnswerLabel(d, TurnedApex, -23, -7, "S''", -23, -6, -7);
-    d.Label(Pt{0, 0}, 207, 133, "f");
-    d.Label(Pt{0, 0}, 80, 351, "h");
-    BarredAnswerLabel(d, turnedTraceEnd, -20, -20, "f", -20, -8, -21);
-    BarredAnswerLabel(d, Pt{xh, 0}, -22, 511, "h", -22, -10, 510);
+    Page.Label(ConeApex, -23, -6, "S''");
+    Page.Label(ConeCentre, 7, 3, "S'");
+    BarredAnswerLabel(TurnedApex, -23, -7, "S''", -23, -6, -7);
+    Page.Label(Pt{0, 0}, 207, 133, "f");
+    Page.Label(Pt{0, 0}, 80, 351, "h");
+    BarredAnswerLabel(turnedTraceEnd, -20, -20, "f", -20, -8, -21);
+    BarredAnswerLabel(Pt{xh, 0}, -22, 511, "h", -22, -10, 510);
     ReleaseFont();
     LabelFont(14, Times, Regular);
-    d.Label(Pt{214, 143}, 0, 0, "0");
-    d.Label(Pt{88, 360}, 0, 0, "0");
-    d.Label(turnedTraceEnd, -13, -10, "0");
-    d.Label(Pt{xh, 0}, -12, 520, "0");
+    Page.Label(Pt{214, 143}, 0, 0, "0");
+    Page.Label(Pt{88, 360}, 0, 0, "0");
+    Page.Label(turnedTraceEnd, -13, -10, "0");
+    Page.Label(Pt{xh, 0}, -12, 520, "0");
     ReleaseFont();
     LabelFont(16, Times, Regular);
-    d.Label(point1Front, 4, -2, "1''");
-    d.Label(Pt{x1, 0}, 4, 213, "1'");
-    BarredAnswerLabel(d, point1Moved, -15, -15, "1''", -15, -3, -15);
-    BarredAnswerLabel(d, Pt{0, 0}, 265, 393, "1'", 265, 277, 393);
+    Page.Label(point1Front, 4, -2, "1''");
+    Page.Label(Pt{x1, 0}, 4, 213, "1'");
+    BarredAnswerLabel(point1Moved, -15, -15, "1''", -15, -3, -15);
+    BarredAnswerLabel(Pt{0, 0}, 265, 393, "1'", 265, 277, 393);
     ReleaseFont();
 }
 
@@ -383,11 +385,11 @@ void Question4() {
     Title("4.  Какие из высказываний верны", 240, "в связи с приведённым построением ?");
     SelectTextColour(BlackText);
     for (int letter = 0; letter < 2; ++letter) {
-        SelectFont(0, Trunc((letter ? 22 : 21) * ScaleY), Times, letter ? Italic : Regular);
+        LabelFont(letter ? 22 : 21, Times, letter ? Italic : Regular);
         for (int k = 1; k <= 5; ++k)
             for (int i = 0; i < Statements[k - 1].count; ++i) {
                 const StatementText& s = Statements[k - 1].pieces[i];
-                if (s.letter == (letter == 1)) TextAt(DevX(s.x), DevY(Answers.rowTop[k] + s.dy), s.text);
+                if (s.letter == (letter == 1)) DText(s.x, Answers.rowTop[k] + s.dy, s.text);
             }
         ReleaseFont();
     }
