@@ -331,6 +331,6 @@ void Card9_14() {
 void Card9_15() {
     if (!CardTitleFrame(15, 534, 732, "9.15  Вопросы и упражнения", 0, 0, nullptr)) return;
     static const char* const Numbers[5] = {"1", "2", "3", "4", "5"};
-    for (int k = 0; k < 5; ++k) TextAt(Trunc(CardX(577)), Trunc(CardY(783 + 20 * k)), Numbers[k]);
+    for (int k = 0; k < 5; ++k) CardTextAt(577, 783 + 20 * k, Numbers[k]);
     DrawCardStrokes(15, Sketch15, sizeof Sketch15 / sizeof Sketch15[0]);
 }
