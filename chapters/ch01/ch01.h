@@ -37,8 +37,8 @@ extern double SketchOriginX, SketchOriginY;
 // 1.3, across and down, device pixels: set when that drawing's axes are
 // drawn (its step 12), read by the steps that place points by coordinates.
 extern double MongeTickAcross, MongeTickDown;
-// The side of the planes of 1.3's trihedral and its unfolding (255 ScaleY),
-// device pixels: set at its first step.
+// The side of the planes of 1.3's trihedral and its unfolding (255 design
+// units) in device pixels: set at its first step.
 extern double UnfoldedPlaneSide;
 // The figure of 1.4's second scene, device pixels: the x of its front
 // view's vertices (xa-xe) and their heights (za-zf), the x of its profile's
