@@ -98,8 +98,8 @@ TEST(Chapter1, ReopenedIllustrationsStartAfresh) {
         EXPECT_EQ(StepIndex, 1);
         EXPECT_NEAR(OriginX, 290 * ScaleX, 1e-9);
         EXPECT_NEAR(OriginY, 270 * ScaleY, 1e-9);
-        EXPECT_NEAR(tx[10], 65 * ScaleX, 1e-9);
-        EXPECT_NEAR(ty[10], 35, 1e-9);
+        EXPECT_NEAR(BoxCorner1_4().x, 65 * ScaleX, 1e-9);
+        EXPECT_NEAR(BoxCorner1_4().y, 35, 1e-9);
         bt::Key(27);
         bt::Driver({"open 1.5"});
     });

@@ -47,6 +47,9 @@ struct FigureInThreeViews {
     double xa, xb, xc, xd, xe, za, zb, zc, zd, ze, zf, ua, ub, uc, ud, ya, yb, yc, yd;
 };
 extern FigureInThreeViews ThreeViewFigure;
+// The first corner of the box of 1.4's first scene as the scene keeps it:
+// its x in device pixels, its depth y in design units; set at its step 0.
+Pt BoxCorner1_4();
 
 // ------------------------------------------------------ three-view drawings
 // The three-view drawings of 1.8 and 1.9, in design units: point i at x
