@@ -91,10 +91,10 @@ void ConesOutline() {
 // The axis and the ball's horizontal centre line, dash-dot.
 void AxisAndBallCentreLine() {
     Select(DashDotPen(Black));
+    // Each 10 units beyond the ball's pixel-placed outline and the base.
     const Pt ballCentre = d.At(BallCentre);
-    DrawLine(ballCentre.x, ballCentre.y - Sy(BallRadius) - 10 * Sy(), ballCentre.x, d.Y(BaseRight) + 10 * Sy());
-    DrawLine(ballCentre.x - Sx(BallRadius) - 10 * Sx(), ballCentre.y, ballCentre.x + Sx(BallRadius) + 10 * Sx(),
-             ballCentre.y);
+    Line(MovedBy(MovedBy(ballCentre, 0, -BallRadius), 0, -10), MovedBy(d.XOfYOf(BallCentre, BaseRight), 0, 10));
+    Line(MovedBy(MovedBy(ballCentre, -BallRadius, 0), -10, 0), MovedBy(MovedBy(ballCentre, BallRadius, 0), 10, 0));
 }
 
 // The outline view of steps 0 and 15: the whole circle of the ball, hidden
@@ -155,10 +155,10 @@ BallSample SampleBall(int c) {
 void BuildBallShadow() {
     for (int c = 2; c <= 52; c += 2) {
         const BallSample s = SampleBall(c);
-        BallShadowOnNeck[c / 2] = {Trunc(Sx(s.starDesign.x)), Trunc(Sy(s.starDesign.y))};
+        BallShadowOnNeck[c / 2] = scaled.PixelPoint(s.starDesign);
     }
-    BallShadowOnNeck[0] = {Trunc(Sx(X[NeckShadowPlan])), Trunc(BallShadowOnNeck[1].y + 14 * Sy())};
-    BallShadowOnNeck[27] = {Trunc(Sx(X[NeckShadowPlan]) + 5 * Sx()), Trunc(Sy(Y[NeckTopLeft]))};
+    BallShadowOnNeck[0] = PixelPoint(MovedBy(XOfYOf(scaled.At(NeckShadowPlan), PixelPt(BallShadowOnNeck[1])), 0, 14));
+    BallShadowOnNeck[27] = PixelPoint(MovedBy(scaled.XOfYOf(NeckShadowPlan, NeckTopLeft), 5, 0));
 }
 
 // The neck's top and bottom edges, drawn again over the cast shadows that
@@ -199,9 +199,9 @@ void SampleCone() {
     Sample.shadowX = shadowOnParallel.x;
 }
 
-void StoreConePoint(int n, double x, double y) { NeckShadowOnCone[n] = {Trunc(x), Trunc(y)}; }
-int ConeX(int n) { return NeckShadowOnCone[n].x; }
-int ConeY(int n) { return NeckShadowOnCone[n].y; }
+// Point n of the cone's shadow outline, in whole device pixels.
+void StoreConePoint(int n, Pt p) { NeckShadowOnCone[n] = PixelPoint(p); }
+Pt ConePoint(int n) { return PixelPt(NeckShadowOnCone[n]); }
 
 // ------------------------------------------------------------- steps
 void CompositeSolid() {
@@ -340,7 +340,7 @@ void NeckFootLevel() {
 void ConeSampleNext() {
     Sample.x -= SampleStep;
     SampleCone();
-    StoreConePoint(Pass / 2, Sx(Sample.shadowX), Sy(Sample.parallelY));
+    StoreConePoint(Pass / 2, scaled.At(Pt{Sample.shadowX, Sample.parallelY}));
     const Pt g = scaled.At(Pt{X[NeckShadowPlan], Sample.gY});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -368,11 +368,11 @@ void ConeSampleRay() {
     }
 }
 void ConeShadowPoints() {
-    StoreConePoint(1, ConeX(1), ConeY(1) + Sy());
-    StoreConePoint(3, ConeX(3), ConeY(3) - Sy());
-    StoreConePoint(0, ConeX(1) + 5 * Sx(), ConeY(1) + 5 * Sy());
-    StoreConePoint(4, Sx(X[NeckShadowPlan]), Sy(Y[NeckFootRight]));
-    StoreConePoint(5, Sx(X[TruncatedShadowFoot]) + 7 * Sx(), Sy(Y[NeckFootRight]));
+    StoreConePoint(1, MovedBy(ConePoint(1), 0, 1));
+    StoreConePoint(3, MovedBy(ConePoint(3), 0, -1));
+    StoreConePoint(0, MovedBy(ConePoint(1), 5, 5));
+    StoreConePoint(4, scaled.XOfYOf(NeckShadowPlan, NeckFootRight));
+    StoreConePoint(5, MovedBy(scaled.XOfYOf(TruncatedShadowFoot, NeckFootRight), 7, 0));
     Select(ThinPen(DarkBlue));
     DrawPointPath(NeckShadowOnCone.data(), 5);
 }
@@ -404,10 +404,10 @@ void WholeSolidWithShadows() {
     BuildBallShadow();
     Sample.x = X[TruncatedShadowFoot] - (X[TruncatedShadowFoot] - X[NeckShadowPlan]) / 4;
     SampleCone();
-    StoreConePoint(1, Sx(Sample.shadowX), Sy(Sample.parallelY));
-    StoreConePoint(0, ConeX(1) + 2 * Sx(), ConeY(1) + 3 * Sy());
-    StoreConePoint(2, Sx(X[NeckShadowPlan]), Sy(Y[NeckFootRight]));
-    StoreConePoint(3, Sx(X[TruncatedShadowFoot] + 2), Sy(Y[NeckFootRight]));
+    StoreConePoint(1, scaled.At(Pt{Sample.shadowX, Sample.parallelY}));
+    StoreConePoint(0, MovedBy(ConePoint(1), 2, 3));
+    StoreConePoint(2, scaled.XOfYOf(NeckShadowPlan, NeckFootRight));
+    StoreConePoint(3, scaled.At(Pt{X[TruncatedShadowFoot] + 2, Y[NeckFootRight]}));
     FillPointPath(NeckShadowOnCone.data(), 4);
     FillPointPath(BallShadowOnNeck);
     NeckTopEdge();
