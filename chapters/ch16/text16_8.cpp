@@ -9,6 +9,10 @@ namespace {
 // The lines move 3 units left above the scale 1.5; the names follow the
 // measured words before them.
 constexpr ShiftRule Page1Shift = {0, 0, 0, -3, -3};
+// The rule after the first page stands 6 units further right above the
+// scale 1.5, 100 units down from the top.
+constexpr ShiftRule RuleShift = {0, 0, 0, 6, 6};
+const Drawing Page(DesignUnits);
 // clang-format off
 const RunLine Page1Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Построим тень от вертикального отрезка  "}, {RunFont::Italic, "AB"},
@@ -50,8 +54,8 @@ MORLIN_PAGE("16.8", Page3);
 // The first page, then the rule between it and the place of the second.
 void Text16_8Page1() {
     if (!PrintPage(Page1)) return;
-    const double x = Trunc(440 * Sx() + Page1Shift.Pixels()) + (ScaleY > 1.5 ? 6 * Sx() : 0);
-    Line(BuildPen, {x, 0}, {x, Sy(100)});
+    const double x = Trunc(PageX(440, 440) + Page1Shift.Pixels()) + RuleShift.Pixels();
+    Line(BuildPen, {x, 0}, {x, Page.At(Pt{0, 100}).y});
 }
 void Text16_8Page2() { PrintPage(Page2); }
 void Text16_8Page3() { PrintPage(Page3); }
