@@ -15,22 +15,20 @@
 
 namespace {
 
-// The point table.  Every plane: the point of the axis where its traces
-// meet (only its x), the traces' far ends, and the corners of its
-// pictorial view (plane 1 uses the first three).
-enum : int { TracesMeet, FTraceEnd, HTraceEnd };
-enum : int { Corner1 = 10, Corner2, Corner3, Corner4 };
-// Plane 1: the ends of a pictorial horizontal (step 1); the line of a
-// sweep (steps 4 and 8); the two-view level lines, each with its start,
-// its point on a trace (only its x) and its other end (of a horizontal only
-// the y of h''s end); and the profile line's points B and A of the
-// pictorial view, whose A keeps its picture y in tz (step 11).
+// The point table, in device pixels.  Every plane: the point of the axis
+// where its traces meet (only its x), the traces' far ends, and the corners
+// of its pictorial view (plane 1 uses the first three).
+enum : int { TracesMeet, FTraceEnd, HTraceEnd, Corner1, Corner2, Corner3, Corner4, PlanePointCount };
+// Plane 1: the ends of a pictorial horizontal (step 1); the two-view level
+// lines, each with its start, its point on a trace (only its x) and its
+// other end (of a horizontal only the y of h''s end); and the profile
+// line's points B and A of the pictorial view (step 11).
 namespace Plane1Scene {
 // clang-format off
-enum : int { HatchStart = 15, HatchEnd, Level1 = 20, Level2, Level3, Level4, Level1OnTrace = 30, Level2OnTrace,
-             Level1End = 35, Level2End };
+enum : int { HatchStart = PlanePointCount, HatchEnd, Level1, Level2, Level3, Level4, Level1OnTrace, Level2OnTrace,
+             Level3OnTrace, Level4OnTrace, Level1End, Level2End, Level3End, Level4End, PictureB, PictureA,
+             PointCount };
 // clang-format on
-enum : int { SweepPoint = Level1, PictureB = HatchStart, PictureA = HatchEnd };
 }  // namespace Plane1Scene
 // Planes 2-6: plane 5's line AB in the two-view drawing (only their xs),
 // the runs of pictorial level lines (each an entry for its start and one
@@ -38,16 +36,18 @@ enum : int { SweepPoint = Level1, PictureB = HatchStart, PictureA = HatchEnd };
 // (LevelLines on; a family that needs two entries a line takes them in
 // pairs), and plane 5's line AB in the pictorial view.
 namespace LaterPlanesScene {
+constexpr int RunLength = 10;
 // clang-format off
-enum : int { B = 3, A, PictureLine1 = 21, LevelLines = 31, PictureB = 41, PictureA };
-// The level lines the drawings letter: plane 2's horizontal h (step 14),
-// frontal f (its entry pair, step 16) and profile line w (step 18), and
-// plane 4's horizontal h (step 23).
-enum : int { HOfPlane2 = LevelLines + 3, FOfPlane2 = LevelLines + 6, WOfPlane2 = LevelLines + 2,
-             HOfPlane4 = LevelLines + 1 };
+enum : int { B = Plane1Scene::PointCount, A, PictureLine1, LevelLines = PictureLine1 + RunLength,
+             PictureB = LevelLines + RunLength, PictureA, PointCount };
+// The level lines the drawings letter, by their place in the run: plane
+// 2's horizontal h (step 14), frontal f (its entry pair, step 16) and
+// profile line w (step 18), and plane 4's horizontal h (step 23).
+constexpr int HOfPlane2 = LevelLines + 3, FOfPlane2 = LevelLines + 6, WOfPlane2 = LevelLines + 2,
+              HOfPlane4 = LevelLines + 1;
 // clang-format on
 }  // namespace LaterPlanesScene
-
+CheckedArray<double, LaterPlanesScene::PointCount> X{}, Y{}, Z{};
 
 // The pictorial view: its origin and the ends of its axes X and Y, the
 // plane's pictorial corners in whole pixels, set with the plane.
@@ -70,7 +70,7 @@ short RepeatJ = 0;
 
 // The point table in device pixels: the pictorial view's entries, blended
 // and sloped.
-const Drawing Pictorial(DevicePixels);
+const Drawing Pictorial(DevicePixels, X, Y);
 
 // ------------------------------------------------------------ the planes
 
@@ -144,8 +144,8 @@ void LabelTraces(int plane) {
         NameWithZero(0, 0, b.h1, 22, 15);
         NameWithZero(0, 0, b.f2, 22, 15);
     } else {
-        NameWithZero(tx[HTraceEnd], ty[HTraceEnd], b.h1, 22, 15);
-        NameWithZero(tx[FTraceEnd], tz[FTraceEnd], b.f2, 22, 15);
+        NameWithZero(X[HTraceEnd], Y[HTraceEnd], b.h1, 22, 15);
+        NameWithZero(X[FTraceEnd], Z[FTraceEnd], b.f2, 22, 15);
     }
 }
 
@@ -164,21 +164,21 @@ void LabelBase(int plane) {
 
 void SetTraces(int plane) {
     const Plane& p = Planes[plane];
-    tx[TracesMeet] = Sx(p.tracesMeetX);
-    tx[FTraceEnd] = Sx(p.fTraceEndX);
-    tz[FTraceEnd] = Sy(p.fTraceEndZ);
-    tx[HTraceEnd] = Sx(p.hTraceEndX);
-    ty[HTraceEnd] = Sy(p.hTraceEndY);
+    X[TracesMeet] = Sx(p.tracesMeetX);
+    X[FTraceEnd] = Sx(p.fTraceEndX);
+    Z[FTraceEnd] = Sy(p.fTraceEndZ);
+    X[HTraceEnd] = Sx(p.hTraceEndX);
+    Y[HTraceEnd] = Sy(p.hTraceEndY);
 }
 
 // The traces of plane 1-4 as one polyline through the axis point.
 void PlaneTraces(int plane) {
     Select(TracePen);
     if (plane <= 4) {
-        Path({{tx[FTraceEnd], tz[FTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
+        Path({{X[FTraceEnd], Z[FTraceEnd]}, {X[TracesMeet], OriginY}, {X[HTraceEnd], Y[HTraceEnd]}});
     } else {
-        DrawLine(tx[FTraceEnd], tz[FTraceEnd], tx[HTraceEnd], tz[FTraceEnd]);
-        if (plane == 5) DrawLine(tx[FTraceEnd], ty[HTraceEnd], tx[HTraceEnd], ty[HTraceEnd]);
+        DrawLine(X[FTraceEnd], Z[FTraceEnd], X[HTraceEnd], Z[FTraceEnd]);
+        if (plane == 5) DrawLine(X[FTraceEnd], Y[HTraceEnd], X[HTraceEnd], Y[HTraceEnd]);
     }
 }
 
@@ -194,13 +194,13 @@ void SetPlane1() {
     AxisXEndY = PictureOriginY + Sy(150 * s7);
     AxisYEndX = PictureOriginX + Sx(100 * c41);
     AxisYEndY = PictureOriginY + Sy(100 * s41);
-    tx[Corner1] = PictureOriginX - Sx(100 * c7);
-    ty[Corner1] = PictureOriginY + Sy(100 * s7);
-    tx[Corner2] = PictureOriginX + Sx(55 * c41);
-    ty[Corner2] = PictureOriginY + Sy(55 * s41);
-    tx[Corner3] = PictureOriginX;
-    ty[Corner3] = PictureOriginY - Sy(115);
-    for (int k = 0; k < 3; k++) PlaneCorners[k] = {Trunc(tx[Corner1 + k]), Trunc(ty[Corner1 + k])};
+    X[Corner1] = PictureOriginX - Sx(100 * c7);
+    Y[Corner1] = PictureOriginY + Sy(100 * s7);
+    X[Corner2] = PictureOriginX + Sx(55 * c41);
+    Y[Corner2] = PictureOriginY + Sy(55 * s41);
+    X[Corner3] = PictureOriginX;
+    Y[Corner3] = PictureOriginY - Sy(115);
+    for (int k = 0; k < 3; k++) PlaneCorners[k] = {Trunc(X[Corner1 + k]), Trunc(Y[Corner1 + k])};
 }
 
 void DrawBase1(bool labels) {
@@ -212,7 +212,7 @@ void DrawBase1(bool labels) {
     PlaneTraces(1);
     DrawPolygon(PlaneCorners, 3);
     Select(DashedPen(Black));
-    for (int k = Corner1; k <= Corner3; k++) DrawLine(tx[k], ty[k], PictureOriginX, PictureOriginY);
+    for (int k = Corner1; k <= Corner3; k++) DrawLine(X[k], Y[k], PictureOriginX, PictureOriginY);
     SelectTextColour(BlackText);
     if (labels) LabelBase(1);
 }
@@ -228,9 +228,9 @@ void SetPlane(int plane) {
     AxisYEndX = Sx(750);
     AxisYEndY = Sy(225);
     for (int k = 0; k < 4; k++) {
-        tx[Corner1 + k] = PictureOriginX + Sx(Planes[plane].corner[k][0]);
-        ty[Corner1 + k] = PictureOriginY + Sy(Planes[plane].corner[k][1]);
-        PlaneCorners[k] = {Trunc(tx[Corner1 + k]), Trunc(ty[Corner1 + k])};
+        X[Corner1 + k] = PictureOriginX + Sx(Planes[plane].corner[k][0]);
+        Y[Corner1 + k] = PictureOriginY + Sy(Planes[plane].corner[k][1]);
+        PlaneCorners[k] = {Trunc(X[Corner1 + k]), Trunc(Y[Corner1 + k])};
     }
 }
 
@@ -239,15 +239,15 @@ void DrawBase(int plane) {
     Select(ThinPen(White));
     Select(PaleGreenBrush);
     DrawPolygon(PlaneCorners, 4);
-    if (plane == 6) DrawRectangle(Trunc(tx[FTraceEnd]), Trunc(OriginY), Trunc(tx[HTraceEnd]), Trunc(ty[HTraceEnd]));
+    if (plane == 6) DrawRectangle(Trunc(X[FTraceEnd]), Trunc(OriginY), Trunc(X[HTraceEnd]), Trunc(Y[HTraceEnd]));
     ProjectionAxis(Sx(410), AxisPen);
     DrawLine(PictureOriginX, PictureOriginY, AxisXEndX, AxisXEndY);
     DrawLine(PictureOriginX, PictureOriginY, PictureOriginX, Sy(5));
     DrawLine(PictureOriginX, PictureOriginY, AxisYEndX, AxisYEndY);
     PlaneTraces(plane);
     const int* o = p.outline;
-    DrawLine(tx[o[0]], ty[o[0]], tx[o[1]], ty[o[1]]);
-    for (int k = 2; k < p.outlineCount; k++) PathTo({tx[o[k]], ty[o[k]]});
+    DrawLine(X[o[0]], Y[o[0]], X[o[1]], Y[o[1]]);
+    for (int k = 2; k < p.outlineCount; k++) PathTo({X[o[k]], Y[o[k]]});
     LabelBase(plane);
 }
 
@@ -258,26 +258,26 @@ void StartPlane(int plane) {
 }
 
 // x on plane 1's frontal or horizontal trace at height y.
-double OnFrontal1(double y) { return tx[TracesMeet] + (y - OriginY) / FrontalTraceSlope; }
-double OnHorizontal1(double y) { return tx[TracesMeet] + (y - OriginY) / HorizontalTraceSlope; }
+double OnFrontal1(double y) { return X[TracesMeet] + (y - OriginY) / FrontalTraceSlope; }
+double OnHorizontal1(double y) { return X[TracesMeet] + (y - OriginY) / HorizontalTraceSlope; }
 
 // The pictorial horizontals of step 1 and frontals of step 5 (lines only).
 void PictorialHorizontals() {
     for (int i = 1; i <= 6; i++)
-        DrawLine(tx[Corner1] + i * FirstStepX, ty[Corner1] + i * FirstStepY, tx[Corner2] + i * SecondStepX,
-                 ty[Corner2] + i * SecondStepY);
+        DrawLine(X[Corner1] + i * FirstStepX, Y[Corner1] + i * FirstStepY, X[Corner2] + i * SecondStepX,
+                 Y[Corner2] + i * SecondStepY);
 }
 void PictorialFrontals() {
     for (int i = 1; i <= 6; i++)
-        DrawLine(tx[Corner2] + i * FirstStepX, ty[Corner2] + i * FirstStepY, tx[Corner2] + i * SecondStepX,
-                 ty[Corner2] + i * SecondStepY);
+        DrawLine(X[Corner2] + i * FirstStepX, Y[Corner2] + i * FirstStepY, X[Corner2] + i * SecondStepX,
+                 Y[Corner2] + i * SecondStepY);
 }
 
 void StepVectors(int a, int b, int c, int d) {
-    FirstStepX = 0.141 * (tx[b] - tx[a]);
-    FirstStepY = 0.141 * (ty[b] - ty[a]);
-    SecondStepX = 0.141 * (tx[d] - tx[c]);
-    SecondStepY = 0.141 * (ty[d] - ty[c]);
+    FirstStepX = 0.141 * (X[b] - X[a]);
+    FirstStepY = 0.141 * (Y[b] - Y[a]);
+    SecondStepX = 0.141 * (X[d] - X[c]);
+    SecondStepY = 0.141 * (Y[d] - Y[c]);
 }
 
 // The two-view drawing of plane 1 alone, blanked up to design x `right`
@@ -299,7 +299,7 @@ void NumberLabels1to4(const double* xs, const double* ys, double dx, double dy) 
 }
 
 void LabelsStep1() {
-    Labels(16, Regular, {{tx[Corner1], ty[Corner1], 0, -27, "1"}, {tx[Corner1], ty[Corner1], 13, -45, "2"}});
+    Labels(16, Regular, {{X[Corner1], Y[Corner1], 0, -27, "1"}, {X[Corner1], Y[Corner1], 13, -45, "2"}});
 }
 
 // ------------------------------------------------------------ plane 1
@@ -313,9 +313,6 @@ void Step1_Sweep(bool horizontals) {
             const double y = Sy(70) + frame * frameStep;
             const double xf = OnFrontal1(y);
             const double yh = OriginY + HorizontalTraceSlope * (Sx(390) - xf);
-            tx[SweepPoint] = xf;
-            tz[SweepPoint] = y;
-            ty[SweepPoint] = yh;
             for (int pass = 0; pass < 2; pass++) {
                 Select(pass == 0 ? TracePen : EraseThickPen);
                 DrawLine(Sx(390), y, xf, y);
@@ -328,9 +325,6 @@ void Step1_Sweep(bool horizontals) {
             const double y = Sy(470) - frame * frameStep;
             const double xh = OnHorizontal1(y);
             const double z = OriginY + FrontalTraceSlope * (Sx(320) - xh);
-            tx[SweepPoint] = xh;
-            ty[SweepPoint] = y;
-            tz[SweepPoint] = z;
             Line(LinkPen, xh, y, xh, OriginY);
             Line(TracePen, xh, OriginY, Sx(320), z);
             DrawLine(Sx(390), y, xh, y);
@@ -357,32 +351,32 @@ void HorizontalsSweep() {
     Select(MarkPen);
     Select(ColorBrush(White));
     for (int i = 1; i <= 6; i++) {
-        tx[HatchStart] = tx[Corner1] + i * FirstStepX;
-        ty[HatchStart] = ty[Corner1] + i * FirstStepY;
-        tx[HatchEnd] = tx[Corner2] + i * SecondStepX;
-        ty[HatchEnd] = ty[Corner2] + i * SecondStepY;
-        DrawLine(tx[HatchStart], ty[HatchStart], tx[HatchEnd], ty[HatchEnd]);
-        Dot(tx[HatchStart], ty[HatchStart], 2);
+        X[HatchStart] = X[Corner1] + i * FirstStepX;
+        Y[HatchStart] = Y[Corner1] + i * FirstStepY;
+        X[HatchEnd] = X[Corner2] + i * SecondStepX;
+        Y[HatchEnd] = Y[Corner2] + i * SecondStepY;
+        DrawLine(X[HatchStart], Y[HatchStart], X[HatchEnd], Y[HatchEnd]);
+        Dot(X[HatchStart], Y[HatchStart], 2);
     }
     LabelsStep1();
 }
 
 void HorizontalsInFront() {
     using namespace Plane1Scene;
-    FrontalTraceSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
-    HorizontalTraceSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
+    FrontalTraceSlope = (Z[FTraceEnd] - OriginY) / (X[FTraceEnd] - X[TracesMeet]);
+    HorizontalTraceSlope = (Y[HTraceEnd] - OriginY) / (X[HTraceEnd] - X[TracesMeet]);
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i;
-        tx[k] = Sx(390 + 10 * i);
-        tz[k] = OriginY - Sy(50 * (i + 1));
-        tx[onTrace] = OnFrontal1(tz[k]);
-        Line(TracePen, tx[k], tz[k], tx[onTrace], tz[k]);
-        Dots(MarkPen, NoBrush, {{tx[onTrace], tz[k]}});
-        Labels(22, Italic, {{tx[k], tz[k], -25, 4, "h''"}});
+        X[k] = Sx(390 + 10 * i);
+        Z[k] = OriginY - Sy(50 * (i + 1));
+        X[onTrace] = OnFrontal1(Z[k]);
+        Line(TracePen, X[k], Z[k], X[onTrace], Z[k]);
+        Dots(MarkPen, NoBrush, {{X[onTrace], Z[k]}});
+        Labels(22, Italic, {{X[k], Z[k], -25, 4, "h''"}});
     }
-    NumberLabels1to4(&tx[Level1], &tz[Level1], -14, 14);
+    NumberLabels1to4(&X[Level1], &Z[Level1], -14, 14);
     Labels(18, Regular,
-           {{tx[Level1OnTrace], tz[Level1], -22, -12, "1''"}, {tx[Level2OnTrace], tz[Level2], -22, -12, "2''"}});
+           {{X[Level1OnTrace], Z[Level1], -22, -12, "1''"}, {X[Level2OnTrace], Z[Level2], -22, -12, "2''"}});
 }
 
 void HorizontalsInPlan() {
@@ -390,38 +384,38 @@ void HorizontalsInPlan() {
     double xs[4], ys[4];
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i, end = Level1End + i;
-        ty[end] = OriginY + HorizontalTraceSlope * (Sx(400) - tx[onTrace]);
-        Line(LinkPen, tx[onTrace], tz[k], tx[onTrace], OriginY);
-        Line(TracePen, tx[onTrace], OriginY, Sx(400), ty[end]);
-        Dots(MarkPen, NoBrush, {{tx[onTrace], tz[k]}});
-        Dot(tx[onTrace], OriginY, 3);
-        Labels(22, Italic, {{Sx(405), ty[end], 0, -6, "h'"}});
+        Y[end] = OriginY + HorizontalTraceSlope * (Sx(400) - X[onTrace]);
+        Line(LinkPen, X[onTrace], Z[k], X[onTrace], OriginY);
+        Line(TracePen, X[onTrace], OriginY, Sx(400), Y[end]);
+        Dots(MarkPen, NoBrush, {{X[onTrace], Z[k]}});
+        Dot(X[onTrace], OriginY, 3);
+        Labels(22, Italic, {{Sx(405), Y[end], 0, -6, "h'"}});
         xs[i] = Sx(416);
-        ys[i] = ty[end];
+        ys[i] = Y[end];
     }
     NumberLabels1to4(xs, ys, 0, 4);
-    Labels(18, Regular, {{tx[Level1OnTrace], Sy(250), 5, 0, "1'"}, {tx[Level2OnTrace], Sy(250), 5, 0, "2'"}});
+    Labels(18, Regular, {{X[Level1OnTrace], Sy(250), 5, 0, "1'"}, {X[Level2OnTrace], Sy(250), 5, 0, "2'"}});
 }
 
 void HorizontalsOfFirstPlane() {
     using namespace Plane1Scene;
     Step1_Sweep(true);
-    tx[Level2] = Sx(400);
-    tz[Level2] = Sy(170);
-    tx[Level2OnTrace] = OnFrontal1(tz[Level2]);
-    ty[Level2End] = OriginY + HorizontalTraceSlope * (Sx(400) - tx[Level2OnTrace]);
+    X[Level2] = Sx(400);
+    Z[Level2] = Sy(170);
+    X[Level2OnTrace] = OnFrontal1(Z[Level2]);
+    Y[Level2End] = OriginY + HorizontalTraceSlope * (Sx(400) - X[Level2OnTrace]);
     Select(ThinPen(Red));
     PictorialHorizontals();
-    Line(ThickPen(Red), Sx(400), tz[Level2], tx[Level2OnTrace], tz[Level2]);
-    DrawLine(tx[Level2OnTrace], OriginY, Sx(400), ty[Level2End]);
-    Line(LinkPen, tx[Level2OnTrace], tz[Level2], tx[Level2OnTrace], OriginY);
-    Dots(ThinPen(Red), NoBrush, {{tx[Level2OnTrace], tz[Level2]}});
-    Dot(tx[Level2OnTrace], OriginY, 3);
+    Line(ThickPen(Red), Sx(400), Z[Level2], X[Level2OnTrace], Z[Level2]);
+    DrawLine(X[Level2OnTrace], OriginY, Sx(400), Y[Level2End]);
+    Line(LinkPen, X[Level2OnTrace], Z[Level2], X[Level2OnTrace], OriginY);
+    Dots(ThinPen(Red), NoBrush, {{X[Level2OnTrace], Z[Level2]}});
+    Dot(X[Level2OnTrace], OriginY, 3);
     // "1" and "2" of step 1 printed again in white erase them.
     SelectTextColour(WhiteText);
     LabelsStep1();
     SelectTextColour(BlackText);
-    Labels(22, Italic, {{Sx(375), Sy(174), 0, 0, "h''"}, {Sx(405), ty[Level2End], 0, -6, "h'"}});
+    Labels(22, Italic, {{Sx(375), Sy(174), 0, 0, "h''"}, {Sx(405), Y[Level2End], 0, -6, "h'"}});
     Text2_6Page2();
 }
 
@@ -431,8 +425,8 @@ void FrontalsOfFirstPlanePage() {
     StepVectors(Corner2, Corner1, Corner2, Corner3);
     Select(MarkPen);
     for (int i = 1; i <= 6; i++) {
-        const double px = tx[Corner2] + i * FirstStepX, py = ty[Corner2] + i * FirstStepY;
-        DrawLine(px, py, tx[Corner2] + i * SecondStepX, ty[Corner2] + i * SecondStepY);
+        const double px = X[Corner2] + i * FirstStepX, py = Y[Corner2] + i * FirstStepY;
+        DrawLine(px, py, X[Corner2] + i * SecondStepX, Y[Corner2] + i * SecondStepY);
         Dot(px, py, 2);
     }
     LabelBase(1);
@@ -444,14 +438,14 @@ void FrontalsInPlan() {
     double xs[4], ys[4];
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i;
-        tx[k] = Sx(400 + 15 * i);
-        ty[k] = OriginY + Sy(50 * (i + 1));
-        tx[onTrace] = OnHorizontal1(ty[k]);
-        Line(TracePen, tx[k], ty[k], tx[onTrace], ty[k]);
-        Dots(MarkPen, NoBrush, {{tx[onTrace], ty[k]}});
-        Labels(22, Italic, {{tx[k], ty[k], -25, 4, "f '"}});
-        xs[i] = tx[k] - Sx(i == 0 ? 16 : 17);
-        ys[i] = ty[k];
+        X[k] = Sx(400 + 15 * i);
+        Y[k] = OriginY + Sy(50 * (i + 1));
+        X[onTrace] = OnHorizontal1(Y[k]);
+        Line(TracePen, X[k], Y[k], X[onTrace], Y[k]);
+        Dots(MarkPen, NoBrush, {{X[onTrace], Y[k]}});
+        Labels(22, Italic, {{X[k], Y[k], -25, 4, "f '"}});
+        xs[i] = X[k] - Sx(i == 0 ? 16 : 17);
+        ys[i] = Y[k];
     }
     NumberLabels1to4(xs, ys, 0, 14);
 }
@@ -461,15 +455,15 @@ void FrontalsInFront() {
     double xs[4], ys[4];
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i, end = Level1End + i;
-        tx[end] = Sx(360 + 10 * i);
-        tz[end] = OriginY + FrontalTraceSlope * (tx[end] - tx[onTrace]);
-        Line(LinkPen, tx[onTrace], ty[k], tx[onTrace], OriginY);
-        Line(TracePen, tx[onTrace], OriginY, tx[end], tz[end]);
-        Dots(MarkPen, NoBrush, {{tx[onTrace], ty[k]}});
-        Dot(tx[onTrace], OriginY, 3);
-        Labels(22, Italic, {{tx[end], tz[end], 7, -12, "f ''"}});
-        xs[i] = tx[end];
-        ys[i] = tz[end];
+        X[end] = Sx(360 + 10 * i);
+        Z[end] = OriginY + FrontalTraceSlope * (X[end] - X[onTrace]);
+        Line(LinkPen, X[onTrace], Y[k], X[onTrace], OriginY);
+        Line(TracePen, X[onTrace], OriginY, X[end], Z[end]);
+        Dots(MarkPen, NoBrush, {{X[onTrace], Y[k]}});
+        Dot(X[onTrace], OriginY, 3);
+        Labels(22, Italic, {{X[end], Z[end], 7, -12, "f ''"}});
+        xs[i] = X[end];
+        ys[i] = Z[end];
     }
     NumberLabels1to4(xs, ys, 15, -2);
 }
@@ -477,19 +471,19 @@ void FrontalsInFront() {
 void FrontalsOfFirstPlane() {
     using namespace Plane1Scene;
     Step1_Sweep(false);
-    tx[Level1] = Sx(400);
-    ty[Level1] = Sy(370);
-    tx[Level1OnTrace] = OnHorizontal1(ty[Level1]);
-    tx[Level1End] = Sx(360);
-    tz[Level1End] = OriginY + FrontalTraceSlope * (tx[Level1End] - tx[Level1OnTrace]);
+    X[Level1] = Sx(400);
+    Y[Level1] = Sy(370);
+    X[Level1OnTrace] = OnHorizontal1(Y[Level1]);
+    X[Level1End] = Sx(360);
+    Z[Level1End] = OriginY + FrontalTraceSlope * (X[Level1End] - X[Level1OnTrace]);
     Select(ThinPen(Red));
     PictorialFrontals();
-    Line(ThickPen(Red), Sx(400), ty[Level1], tx[Level1OnTrace], ty[Level1]);
-    DrawLine(tx[Level1OnTrace], OriginY, tx[Level1End], tz[Level1End]);
-    Line(LinkPen, tx[Level1OnTrace], ty[Level1], tx[Level1OnTrace], OriginY);
-    Dots(ThinPen(Red), NoBrush, {{tx[Level1OnTrace], ty[Level1]}});
-    Dot(tx[Level1OnTrace], OriginY, 3);
-    Labels(22, Italic, {{Sx(375), Sy(374), 0, 0, "f '"}, {Sx(367), tz[Level1End], 0, -12, "f ''"}});
+    Line(ThickPen(Red), Sx(400), Y[Level1], X[Level1OnTrace], Y[Level1]);
+    DrawLine(X[Level1OnTrace], OriginY, X[Level1End], Z[Level1End]);
+    Line(LinkPen, X[Level1OnTrace], Y[Level1], X[Level1OnTrace], OriginY);
+    Dots(ThinPen(Red), NoBrush, {{X[Level1OnTrace], Y[Level1]}});
+    Dot(X[Level1OnTrace], OriginY, 3);
+    Labels(22, Italic, {{Sx(375), Sy(374), 0, 0, "f '"}, {Sx(367), Z[Level1End], 0, -12, "f ''"}});
     Text2_6Page4();
 }
 
@@ -499,8 +493,8 @@ void ProfileLinesPage() {
     StepVectors(Corner2, Corner1, Corner1, Corner3);
     Select(ColorBrush(White));
     for (int i = 1; i <= 6; i++) {
-        const double px = tx[Corner2] + i * FirstStepX, py = ty[Corner2] + i * FirstStepY;
-        const double qx = tx[Corner1] + (7 - i) * SecondStepX, qy = ty[Corner1] + (7 - i) * SecondStepY;
+        const double px = X[Corner2] + i * FirstStepX, py = Y[Corner2] + i * FirstStepY;
+        const double qx = X[Corner1] + (7 - i) * SecondStepX, qy = Y[Corner1] + (7 - i) * SecondStepY;
         Line(ThinPen(Red), px, py, qx, qy);
         Dots(MarkPen, NoBrush, {{px, py}}, 2);
         Dot(qx, qy, 2);
@@ -511,21 +505,21 @@ void ProfileLinesPage() {
 
 void ProfileLinesOfFirstPlane() {
     using namespace Plane1Scene;
-    const double spacing = (tx[HTraceEnd] - tx[TracesMeet]) / 6 - Sx(5);
+    const double spacing = (X[HTraceEnd] - X[TracesMeet]) / 6 - Sx(5);
     double xs[4], zs[4], ys[4];
     for (int i = 1; i <= 4; i++) {
         const int k = Level1 + i - 1;
-        tx[k] = tx[TracesMeet] + i * spacing;
-        tz[k] = tz[FTraceEnd] + FrontalTraceSlope * (tx[k] - tx[FTraceEnd]);
-        ty[k] = ty[HTraceEnd] + HorizontalTraceSlope * (tx[k] - tx[HTraceEnd]);
-        Line(ThickPen(Red), tx[k], tz[k], tx[k], ty[k]);
-        Dots(MarkPen, NoBrush, {{tx[k], ty[k]}});
-        Dot(tx[k], tz[k], 3);
-        Dot(tx[k], OriginY, 3);
-        Labels(22, Italic, {{tx[k], tz[k], 5, 10, "w''"}, {tx[k], ty[k], 5, -27, "w'"}});
-        xs[i - 1] = tx[k];
-        zs[i - 1] = tz[k];
-        ys[i - 1] = ty[k];
+        X[k] = X[TracesMeet] + i * spacing;
+        Z[k] = Z[FTraceEnd] + FrontalTraceSlope * (X[k] - X[FTraceEnd]);
+        Y[k] = Y[HTraceEnd] + HorizontalTraceSlope * (X[k] - X[HTraceEnd]);
+        Line(ThickPen(Red), X[k], Z[k], X[k], Y[k]);
+        Dots(MarkPen, NoBrush, {{X[k], Y[k]}});
+        Dot(X[k], Z[k], 3);
+        Dot(X[k], OriginY, 3);
+        Labels(22, Italic, {{X[k], Z[k], 5, 10, "w''"}, {X[k], Y[k], 5, -27, "w'"}});
+        xs[i - 1] = X[k];
+        zs[i - 1] = Z[k];
+        ys[i - 1] = Y[k];
     }
     NumberLabels1to4(xs, zs, 15, 20);
     NumberLabels1to4(xs, ys, 15, -17);
@@ -535,20 +529,20 @@ void FirstPlaneAnswer() {
     using namespace Plane1Scene;
     // B on h0 (the second profile line of step 9), A its end on f0.
     Lerp(Pictorial, PictureB, Corner2, Corner1, 2 * 0.141);
-    tx[PictureA] = tx[Corner1] + 5 * 0.141 * (tx[Corner3] - tx[Corner1]);
-    tz[PictureA] = ty[Corner1] + 5 * 0.141 * (ty[Corner3] - ty[Corner1]);
-    const double toOrigin = (PictureOriginY - ty[Corner1]) / (PictureOriginX - tx[Corner1]);
-    const double footY = PictureOriginY + toOrigin * (tx[PictureA] - PictureOriginX);
-    Path(ThickPen(Red), {{tx[PictureA], tz[PictureA]}, {tx[PictureA], footY}, {tx[PictureB], ty[PictureB]}});
-    Dots(ThinPen(Red), NoBrush, {{tx[PictureB], ty[PictureB]}}, 2);
-    Dot(tx[PictureA], tz[PictureA], 2);
-    Dot(tx[PictureA], footY, 2);
+    X[PictureA] = X[Corner1] + 5 * 0.141 * (X[Corner3] - X[Corner1]);
+    Y[PictureA] = Y[Corner1] + 5 * 0.141 * (Y[Corner3] - Y[Corner1]);
+    const double toOrigin = (PictureOriginY - Y[Corner1]) / (PictureOriginX - X[Corner1]);
+    const double footY = PictureOriginY + toOrigin * (X[PictureA] - PictureOriginX);
+    Path(ThickPen(Red), {{X[PictureA], Y[PictureA]}, {X[PictureA], footY}, {X[PictureB], Y[PictureB]}});
+    Dots(ThinPen(Red), NoBrush, {{X[PictureB], Y[PictureB]}}, 2);
+    Dot(X[PictureA], Y[PictureA], 2);
+    Dot(X[PictureA], footY, 2);
     SelectTextColour(RedText);
     Labels(20, Italic,
-           {{tx[Level3], tz[Level3], -10, -25, "A''"},
-            {tx[Level3], ty[Level3], -10, 5, "B'"},
-            {tx[Level3], Sy(248), -25, 0, "A' = B''"}});
-    Labels(18, Italic, {{tx[PictureA], tz[PictureA], -10, -25, "A"}, {tx[PictureB], ty[PictureB], 0, 5, "B"}});
+           {{X[Level3], Z[Level3], -10, -25, "A''"},
+            {X[Level3], Y[Level3], -10, 5, "B'"},
+            {X[Level3], Sy(248), -25, 0, "A' = B''"}});
+    Labels(18, Italic, {{X[PictureA], Y[PictureA], -10, -25, "A"}, {X[PictureB], Y[PictureB], 0, 5, "B"}});
 }
 
 // ----------------------------------------------------------- planes 2-6
@@ -569,17 +563,17 @@ void PictorialFamily(int a, int b, double k, Through side, Through last) {
         const double f = 0.22 * (i + 1);
         const int p = PictureLine1 + 2 * i;
         Lerp(Pictorial, p, a, b, f);
-        const Pt onSide = IntersectLines({tx[p], ty[p]}, k, {tx[side.point], ty[side.point]}, side.slope);
-        tx[p + 1] = onSide.x;
-        ty[p + 1] = onSide.y;
+        const Pt onSide = IntersectLines({X[p], Y[p]}, k, {X[side.point], Y[side.point]}, side.slope);
+        X[p + 1] = onSide.x;
+        Y[p + 1] = onSide.y;
         if (i == 4) {
-            const Pt onLastSide = IntersectLines({tx[p], ty[p]}, k, {tx[last.point], ty[last.point]}, last.slope);
-            tx[p] = onLastSide.x;
-            ty[p] = onLastSide.y;
+            const Pt onLastSide = IntersectLines({X[p], Y[p]}, k, {X[last.point], Y[last.point]}, last.slope);
+            X[p] = onLastSide.x;
+            Y[p] = onLastSide.y;
         }
-        DrawLine(tx[p], ty[p], tx[p + 1], ty[p + 1]);
+        DrawLine(X[p], Y[p], X[p + 1], Y[p + 1]);
     }
-    for (int i = 0; i < 4; i++) Dot(tx[PictureLine1 + 2 * i], ty[PictureLine1 + 2 * i], 3);
+    for (int i = 0; i < 4; i++) Dot(X[PictureLine1 + 2 * i], Y[PictureLine1 + 2 * i], 3);
 }
 
 // "h'", "h''" and the like with their index "j" (22 and 16 italic).
@@ -590,8 +584,8 @@ void LevelName(Pt at, Pt nameOffset, const char* name, Pt indexOffset) {
 
 void SecondPlane() {
     StartPlane(2);
-    FrontalTraceSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
-    HorizontalTraceSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
+    FrontalTraceSlope = (Z[FTraceEnd] - OriginY) / (X[FTraceEnd] - X[TracesMeet]);
+    HorizontalTraceSlope = (Y[HTraceEnd] - OriginY) / (X[HTraceEnd] - X[TracesMeet]);
     Text2_6Page6(1);
 }
 
@@ -605,11 +599,11 @@ void LevelLinesInPicture() {
     for (int i = 0; i < 4; i++) {
         const int p = PictureLine1 + 2 * i;
         Lerp(Pictorial, p, Corner1, Corner4, 0.2 * (i + 1));
-        const Pt onSide2To3 = IntersectLines({tx[p], ty[p]}, side1To2, {tx[Corner2], ty[Corner2]}, Side2To3);
-        tx[p + 1] = onSide2To3.x;
-        ty[p + 1] = onSide2To3.y;
-        DrawLine(tx[p], ty[p], tx[p + 1], ty[p + 1]);
-        Dot(tx[p], ty[p], 3);
+        const Pt onSide2To3 = IntersectLines({X[p], Y[p]}, side1To2, {X[Corner2], Y[Corner2]}, Side2To3);
+        X[p + 1] = onSide2To3.x;
+        Y[p + 1] = onSide2To3.y;
+        DrawLine(X[p], Y[p], X[p + 1], Y[p + 1]);
+        Dot(X[p], Y[p], 3);
     }
 }
 
@@ -618,18 +612,18 @@ void HorizontalsOfSecondPlane() {
     for (int i = 0; i < 4; i++) {
         const double f = 0.2 * (i + 1);
         const int k = LevelLines + i;
-        tx[k] = tx[TracesMeet] + f * (tx[FTraceEnd] - tx[TracesMeet]);
-        tz[k] = OriginY + f * (tz[FTraceEnd] - OriginY);
-        ty[k] = OriginY + HorizontalTraceSlope * (tx[HTraceEnd] - tx[k]);
+        X[k] = X[TracesMeet] + f * (X[FTraceEnd] - X[TracesMeet]);
+        Z[k] = OriginY + f * (Z[FTraceEnd] - OriginY);
+        Y[k] = OriginY + HorizontalTraceSlope * (X[HTraceEnd] - X[k]);
         Select(ThickPen(Red));
-        DrawLine(tx[k], tz[k], tx[HTraceEnd], tz[k]);
-        DrawLine(tx[k], OriginY, tx[HTraceEnd], ty[k]);
-        Line(LinkPen, tx[k], tz[k], tx[k], OriginY);
-        Dots(ThinPen(Red), NoBrush, {{tx[k], tz[k]}});
-        Dot(tx[k], OriginY, 3);
+        DrawLine(X[k], Z[k], X[HTraceEnd], Z[k]);
+        DrawLine(X[k], OriginY, X[HTraceEnd], Y[k]);
+        Line(LinkPen, X[k], Z[k], X[k], OriginY);
+        Dots(ThinPen(Red), NoBrush, {{X[k], Z[k]}});
+        Dot(X[k], OriginY, 3);
     }
-    LevelName({tx[HOfPlane2], Sy(400)}, {140, 0}, "h'", {152, 10});
-    LevelName({tx[HOfPlane2], tz[HOfPlane2]}, {140, -28}, "h''", {152, -18});
+    LevelName({X[HOfPlane2], Sy(400)}, {140, 0}, "h'", {152, 10});
+    LevelName({X[HOfPlane2], Z[HOfPlane2]}, {140, -28}, "h''", {152, -18});
 }
 
 void FrontalsOfSecondPlanePage() {
@@ -644,19 +638,19 @@ void FrontalsOfSecondPlane() {
     for (int i = 0; i < 4; i++) {
         const double f = 0.2 * (i + 1);
         const int k = LevelLines + 2 * i;
-        tx[k] = tx[TracesMeet] + f * (tx[HTraceEnd] - tx[TracesMeet]);
-        ty[k] = OriginY + f * (ty[HTraceEnd] - OriginY);
-        const Pt onFrontalTrace = IntersectLines({tx[k], OriginY}, FrontalTraceSlope, {0, tz[FTraceEnd]}, 0);
-        tx[k + 1] = onFrontalTrace.x;
+        X[k] = X[TracesMeet] + f * (X[HTraceEnd] - X[TracesMeet]);
+        Y[k] = OriginY + f * (Y[HTraceEnd] - OriginY);
+        const Pt onFrontalTrace = IntersectLines({X[k], OriginY}, FrontalTraceSlope, {0, Z[FTraceEnd]}, 0);
+        X[k + 1] = onFrontalTrace.x;
         Select(ThickPen(Red));
-        DrawLine(tx[k], ty[k], tx[FTraceEnd], ty[k]);
-        DrawLine(tx[k], OriginY, tx[k + 1], tz[FTraceEnd]);
-        Line(LinkPen, tx[k], ty[k], tx[k], OriginY);
-        Dots(ThinPen(Red), NoBrush, {{tx[k], ty[k]}});
-        Dot(tx[k], OriginY, 3);
+        DrawLine(X[k], Y[k], X[FTraceEnd], Y[k]);
+        DrawLine(X[k], OriginY, X[k + 1], Z[FTraceEnd]);
+        Line(LinkPen, X[k], Y[k], X[k], OriginY);
+        Dots(ThinPen(Red), NoBrush, {{X[k], Y[k]}});
+        Dot(X[k], OriginY, 3);
     }
-    LevelName({tx[TracesMeet], ty[FOfPlane2]}, {40, 5}, "f '", {48, 15});
-    LevelName({tx[FOfPlane2], Sy(155)}, {-40, 0}, "f ''", {-32, 10});
+    LevelName({X[TracesMeet], Y[FOfPlane2]}, {40, 5}, "f '", {48, 15});
+    LevelName({X[FOfPlane2], Sy(155)}, {-40, 0}, "f ''", {-32, 10});
 }
 
 void ProfileLinesOfSecondPlanePage() {
@@ -669,23 +663,23 @@ void ProfileLinesOfSecondPlane() {
     using namespace LaterPlanesScene;
     for (int i = 0; i < 4; i++) {
         const int k = LevelLines + i;
-        tx[k] = tx[FTraceEnd] + 0.22 * (i + 1) * (tx[HTraceEnd] - tx[FTraceEnd]);
-        if (tx[k] < tx[TracesMeet]) {
-            ty[k] = OriginY;
-            tz[k] = tz[FTraceEnd] + FrontalTraceSlope * (tx[k] - tx[FTraceEnd]);
+        X[k] = X[FTraceEnd] + 0.22 * (i + 1) * (X[HTraceEnd] - X[FTraceEnd]);
+        if (X[k] < X[TracesMeet]) {
+            Y[k] = OriginY;
+            Z[k] = Z[FTraceEnd] + FrontalTraceSlope * (X[k] - X[FTraceEnd]);
         } else {
-            ty[k] = ty[HTraceEnd] + HorizontalTraceSlope * (tx[k] - tx[HTraceEnd]);
-            tz[k] = OriginY;
+            Y[k] = Y[HTraceEnd] + HorizontalTraceSlope * (X[k] - X[HTraceEnd]);
+            Z[k] = OriginY;
         }
         Select(ThickPen(Red));
-        DrawLine(tx[k], ty[k], tx[k], ty[HTraceEnd] + Sy(50));
-        DrawLine(tx[k], tz[k], tx[k], tz[FTraceEnd] - Sy(20));
-        Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
-        Dots(ThinPen(Red), NoBrush, {{tx[k], ty[k]}});
-        Dot(tx[k], tz[k], 3);
+        DrawLine(X[k], Y[k], X[k], Y[HTraceEnd] + Sy(50));
+        DrawLine(X[k], Z[k], X[k], Z[FTraceEnd] - Sy(20));
+        Line(LinkPen, X[k], Y[k], X[k], Z[k]);
+        Dots(ThinPen(Red), NoBrush, {{X[k], Y[k]}});
+        Dot(X[k], Z[k], 3);
     }
-    LevelName({tx[WOfPlane2], tz[WOfPlane2]}, {8, -140}, "w''", {19, -130});
-    LevelName({tx[WOfPlane2], ty[WOfPlane2]}, {8, 70}, "w'", {19, 80});
+    LevelName({X[WOfPlane2], Z[WOfPlane2]}, {8, -140}, "w''", {19, -130});
+    LevelName({X[WOfPlane2], Y[WOfPlane2]}, {8, 70}, "w'", {19, 80});
 }
 
 // ----------------------------------- plane 3, horizontally projecting
@@ -698,8 +692,8 @@ void LevelLinesOfProjectingPlaneInPicture() {
     Select(MarkPen);
     Select(ColorBrush(White));
     for (int k = 1; k <= 6; k++) {
-        DrawLine(tx[Corner1], ty[Corner1] - Sy(20 * k), tx[Corner2], ty[Corner2] - Sy(20 * k));
-        Dot(tx[Corner1], ty[Corner1] - Sy(20 * k), 2);
+        DrawLine(X[Corner1], Y[Corner1] - Sy(20 * k), X[Corner2], Y[Corner2] - Sy(20 * k));
+        Dot(X[Corner1], Y[Corner1] - Sy(20 * k), 2);
     }
 }
 
@@ -723,20 +717,20 @@ void LevelLinesOfFrontallyProjectingPlane() {
     Select(ColorBrush(White));
     for (int i = 1; i <= 5; i++) {
         const int p = PictureLine1 + i - 1;
-        tx[p] = (i * tx[Corner1] + (6 - i) * tx[Corner2]) / 6;
-        ty[p] = (i * ty[Corner1] + (6 - i) * ty[Corner2]) / 6;
-        DrawLine(tx[p], ty[p], tx[p] + Sx(105), ty[p] + Sy(105));
-        Dot(tx[p], ty[p], 2);
+        X[p] = (i * X[Corner1] + (6 - i) * X[Corner2]) / 6;
+        Y[p] = (i * Y[Corner1] + (6 - i) * Y[Corner2]) / 6;
+        DrawLine(X[p], Y[p], X[p] + Sx(105), Y[p] + Sy(105));
+        Dot(X[p], Y[p], 2);
     }
     for (int i = 1; i <= 5; i++) {
         const int k = LevelLines + i - 1;
-        tx[k] = (i * tx[TracesMeet] + (6 - i) * tx[FTraceEnd]) / 6;
-        tz[k] = (i * OriginY + (6 - i) * tz[FTraceEnd]) / 6;
-        Line(TracePen, tx[k], Sy(540), tx[k], OriginY);
-        Dots(MarkPen, NoBrush, {{tx[k], OriginY}});
-        Dot(tx[k], tz[k], 3);
+        X[k] = (i * X[TracesMeet] + (6 - i) * X[FTraceEnd]) / 6;
+        Z[k] = (i * OriginY + (6 - i) * Z[FTraceEnd]) / 6;
+        Line(TracePen, X[k], Sy(540), X[k], OriginY);
+        Dots(MarkPen, NoBrush, {{X[k], OriginY}});
+        Dot(X[k], Z[k], 3);
     }
-    const double x2 = tx[HOfPlane4], z2 = tz[HOfPlane4];
+    const double x2 = X[HOfPlane4], z2 = Z[HOfPlane4];
     Path(AxisPen, {{x2, z2}, {x2 - Sx(30), z2 - Sy(30)}, {x2 - Sx(60), z2 - Sy(30)}});
     Dots(MarkPen, NoBrush, {{x2, z2}});
     LevelName({x2, z2}, {-55, -60}, "h''", {-43, -50});
@@ -752,75 +746,75 @@ void ProfileProjectingPlane() {
 void LineABInPicture() {
     using namespace LaterPlanesScene;
     // B on h0 and A on f0: the line AB of the plane.
-    tx[PictureB] = 0.75 * tx[Corner4] + 0.25 * tx[Corner3];
-    ty[PictureB] = 0.75 * ty[Corner4] + 0.25 * ty[Corner3];
-    tx[PictureA] = 0.25 * tx[Corner1] + 0.75 * tx[Corner2];
-    ty[PictureA] = 0.25 * ty[Corner1] + 0.75 * ty[Corner2];
+    X[PictureB] = 0.75 * X[Corner4] + 0.25 * X[Corner3];
+    Y[PictureB] = 0.75 * Y[Corner4] + 0.25 * Y[Corner3];
+    X[PictureA] = 0.25 * X[Corner1] + 0.75 * X[Corner2];
+    Y[PictureA] = 0.25 * Y[Corner1] + 0.75 * Y[Corner2];
     Select(MarkPen);
     Select(ColorBrush(White));
     for (int i = 1; i <= 5; i++) {
         const int p = PictureLine1 + i - 1;
-        tx[p] = (i * tx[Corner2] + (6 - i) * tx[Corner3]) / 6;
-        ty[p] = (i * ty[Corner2] + (6 - i) * ty[Corner3]) / 6;
-        DrawLine(tx[p], ty[p], tx[p] - Sx(155), ty[p]);
-        Dot(tx[p], ty[p], 2);
-        tx[LevelLines + i - 1] = (i * tx[PictureB] + (6 - i) * tx[PictureA]) / 6;
-        ty[LevelLines + i - 1] = (i * ty[PictureB] + (6 - i) * ty[PictureA]) / 6;
+        X[p] = (i * X[Corner2] + (6 - i) * X[Corner3]) / 6;
+        Y[p] = (i * Y[Corner2] + (6 - i) * Y[Corner3]) / 6;
+        DrawLine(X[p], Y[p], X[p] - Sx(155), Y[p]);
+        Dot(X[p], Y[p], 2);
+        X[LevelLines + i - 1] = (i * X[PictureB] + (6 - i) * X[PictureA]) / 6;
+        Y[LevelLines + i - 1] = (i * Y[PictureB] + (6 - i) * Y[PictureA]) / 6;
     }
 }
 
 void FrontOfAB() {
     using namespace LaterPlanesScene;
-    tx[B] = 0.7 * tx[FTraceEnd] + 0.3 * tx[HTraceEnd];
-    tx[A] = 0.4 * tx[FTraceEnd] + 0.6 * tx[HTraceEnd];
+    X[B] = 0.7 * X[FTraceEnd] + 0.3 * X[HTraceEnd];
+    X[A] = 0.4 * X[FTraceEnd] + 0.6 * X[HTraceEnd];
     Select(ThickPen(Purple));
-    DrawLine(tx[B], OriginY, tx[A], tz[FTraceEnd]);
-    DrawLine(tx[PictureA], ty[PictureA], tx[PictureB], ty[PictureB]);
-    Dots(MarkPen, NoBrush, {{tx[A], tz[FTraceEnd]}});
-    Dot(tx[B], OriginY, 3);
-    for (int i = 1; i <= 5; i++) Dot(tx[LevelLines + i - 1], ty[LevelLines + i - 1], 2);
-    Dot(tx[PictureB], ty[PictureB], 2);
-    Dot(tx[PictureA], ty[PictureA], 2);
-    Labels(20, Italic, {{tx[A], Sy(108), -5, 0, "A''"}, {tx[B], Sy(250), -15, 0, "B''"}});
-    Labels(17, Italic, {{tx[PictureA], ty[PictureA], -2, -20, "A"}, {tx[PictureB], ty[PictureB], -5, 3, "B"}});
+    DrawLine(X[B], OriginY, X[A], Z[FTraceEnd]);
+    DrawLine(X[PictureA], Y[PictureA], X[PictureB], Y[PictureB]);
+    Dots(MarkPen, NoBrush, {{X[A], Z[FTraceEnd]}});
+    Dot(X[B], OriginY, 3);
+    for (int i = 1; i <= 5; i++) Dot(X[LevelLines + i - 1], Y[LevelLines + i - 1], 2);
+    Dot(X[PictureB], Y[PictureB], 2);
+    Dot(X[PictureA], Y[PictureA], 2);
+    Labels(20, Italic, {{X[A], Sy(108), -5, 0, "A''"}, {X[B], Sy(250), -15, 0, "B''"}});
+    Labels(17, Italic, {{X[PictureA], Y[PictureA], -2, -20, "A"}, {X[PictureB], Y[PictureB], -5, 3, "B"}});
 }
 
 void PlanOfAB() {
     using namespace LaterPlanesScene;
-    Line(LinkPen, tx[B], ty[HTraceEnd], tx[B], OriginY);
-    DrawLine(tx[A], OriginY, tx[A], tz[FTraceEnd]);
-    Dots(MarkPen, NoBrush, {{tx[A], tz[FTraceEnd]}});
-    Dot(tx[B], OriginY, 3);
-    Dot(tx[A], OriginY, 3);
-    Dot(tx[B], ty[HTraceEnd], 3);
-    Labels(20, Italic, {{tx[A], Sy(250), 5, 0, "A'"}, {tx[B], Sy(474), -5, 0, "B'"}});
+    Line(LinkPen, X[B], Y[HTraceEnd], X[B], OriginY);
+    DrawLine(X[A], OriginY, X[A], Z[FTraceEnd]);
+    Dots(MarkPen, NoBrush, {{X[A], Z[FTraceEnd]}});
+    Dot(X[B], OriginY, 3);
+    Dot(X[A], OriginY, 3);
+    Dot(X[B], Y[HTraceEnd], 3);
+    Labels(20, Italic, {{X[A], Sy(250), 5, 0, "A'"}, {X[B], Sy(474), -5, 0, "B'"}});
 }
 
 void LineAB() {
     using namespace LaterPlanesScene;
-    Line(ThickPen(Purple), tx[B], ty[HTraceEnd], tx[A], OriginY);
-    Dots(MarkPen, NoBrush, {{tx[A], OriginY}});
-    Dot(tx[B], ty[HTraceEnd], 3);
+    Line(ThickPen(Purple), X[B], Y[HTraceEnd], X[A], OriginY);
+    Dots(MarkPen, NoBrush, {{X[A], OriginY}});
+    Dot(X[B], Y[HTraceEnd], 3);
     RepeatJ = 1;
 }
 
 void HorizontalThroughABInFront() {
     using namespace LaterPlanesScene;
     const int k = LevelLines + RepeatJ - 1;
-    tx[k] = (RepeatJ * tx[B] + (6 - RepeatJ) * tx[A]) / 6;
-    tz[k] = (RepeatJ * OriginY + (6 - RepeatJ) * tz[FTraceEnd]) / 6;
-    ty[k] = (RepeatJ * ty[HTraceEnd] + (6 - RepeatJ) * OriginY) / 6;
-    Line(TracePen, Sx(30), tz[k], Sx(400), tz[k]);
-    Dots(MarkPen, NoBrush, {{tx[k], tz[k]}});
+    X[k] = (RepeatJ * X[B] + (6 - RepeatJ) * X[A]) / 6;
+    Z[k] = (RepeatJ * OriginY + (6 - RepeatJ) * Z[FTraceEnd]) / 6;
+    Y[k] = (RepeatJ * Y[HTraceEnd] + (6 - RepeatJ) * OriginY) / 6;
+    Line(TracePen, Sx(30), Z[k], Sx(400), Z[k]);
+    Dots(MarkPen, NoBrush, {{X[k], Z[k]}});
 }
 
 void HorizontalThroughABInPlanThenNext() {
     using namespace LaterPlanesScene;
     const int k = LevelLines + RepeatJ - 1;
-    Line(TracePen, Sx(30), ty[k], Sx(400), ty[k]);
-    Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
-    Dots(MarkPen, NoBrush, {{tx[k], tz[k]}});
-    Dot(tx[k], ty[k], 3);
+    Line(TracePen, Sx(30), Y[k], Sx(400), Y[k]);
+    Line(LinkPen, X[k], Y[k], X[k], Z[k]);
+    Dots(MarkPen, NoBrush, {{X[k], Z[k]}});
+    Dot(X[k], Y[k], 3);
     // Steps 29 and 30 again for the next horizontal, five in all.
     if (RepeatJ < 5) {
         RepeatJ++;
@@ -841,8 +835,8 @@ void LinesOfLevelPlane() {
     Select(MarkPen);
     for (const auto& e : Ends) {
         DrawLine(Sx(30), OriginY + Sy(270 * e[0]), Sx(400), OriginY + Sy(270 * e[1]));
-        DrawLine(tx[Corner1] + e[0] * (tx[Corner4] - tx[Corner1]), ty[Corner1] + e[0] * (ty[Corner4] - ty[Corner1]),
-                 tx[Corner2] + e[1] * (tx[Corner3] - tx[Corner2]), ty[Corner2] + e[1] * (ty[Corner3] - ty[Corner2]));
+        DrawLine(X[Corner1] + e[0] * (X[Corner4] - X[Corner1]), Y[Corner1] + e[0] * (Y[Corner4] - Y[Corner1]),
+                 X[Corner2] + e[1] * (X[Corner3] - X[Corner2]), Y[Corner2] + e[1] * (Y[Corner3] - Y[Corner2]));
     }
 }
 
