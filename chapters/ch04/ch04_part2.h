@@ -101,8 +101,6 @@ constexpr Pen LinkPen = EmeraldPen;
 // The link line of entry i of a drawing's own two views, from the front
 // view down to the plan, moved dx across (the views' units).
 void Connect(const Drawing& front, const Drawing& plan, int i, double dx = 0);
-// Table point k := wa (point a) + (1 - wa) (point b), in tx, ty and tz.
-void BlendPoint(int k, double wa, int a, int b);
 
 // The point at distance r (device pixels) from p along slope k, on the side
 // of larger x (towards > 0) or smaller x (towards < 0).

@@ -43,10 +43,4 @@ void Connect(const Drawing& front, const Drawing& plan, int i, double dx) {
     front.Line(LinkPen, front.Stored(i) + Pt{dx, 0}, plan.Stored(i) + Pt{dx, 0});
 }
 
-void BlendPoint(int k, double wa, int a, int b) {
-    tx[k] = wa * tx[a] + (1 - wa) * tx[b];
-    ty[k] = wa * ty[a] + (1 - wa) * ty[b];
-    tz[k] = wa * tz[a] + (1 - wa) * tz[b];
-}
-
 }  // namespace ch04b
