@@ -91,8 +91,8 @@ int Quiz4_30Grade(double score);
 void DrawQuiz4_30Drawing(int question, int k);
 
 // ----------------------------------------- figures of the drawings 4.18-4.29
-// Device pixels for points; offsets and sizes in design units (x by ScaleX,
-// y by ScaleY) unless said.  Nothing is restored: what a routine selects
+// Device pixels for points; offsets and sizes in design units (scaled as
+// the drawing's points are) unless said.  Nothing is restored: what a routine selects
 // stays selected, as the steps rely on.
 namespace ch04b {
 
