@@ -319,6 +319,11 @@ double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFon
     return at;
 }
 
+double PieceWithinBlanksOnRow(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text,
+                              double x, double designY) {
+    return PieceWithinBlanks(inkRight, spacing, piece, text, x, Sy(designY));
+}
+
 InkSpan SelectedTextInk(double x, const char* text, std::size_t len) {
     InkSpan none = {x, x};
     if (!text) return none;

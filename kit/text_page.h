@@ -200,6 +200,10 @@ double FitSpanInto(double x, double a, double b, double lo, double hi);
 // line neither crowds the words before it nor leaves a hole after them.
 double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x,
                          double y);
+// The same with the piece's cell top at design y designY (designY *
+// ScaleY): a letter set into a line on a row of the page's own design.
+double PieceWithinBlanksOnRow(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text,
+                              double x, double designY);
 
 // Writes a text in a font with its cell's top-left corner at device (x, y)
 // (both truncated) and releases the font.
