@@ -234,10 +234,9 @@ extern CheckedArray<double, PointCount> X, Y, Front;
 
 // Illustration 10.18: the values its steps set and read.
 namespace ill10_18 {
-// The two pipes: the vertical one's outlines and diameter, the inclined
-// one's slope, and the point A'' where their axes cross.
-extern double PipeLeft, PipeRight, PipeDiameter, InclinedSlope, PointAY;
-// The drawing's own table of points, device pixels (X, Y), and the
+// The height of A'', where the pipes' axes cross (design units).
+extern double PointAY;
+// The drawing's own table of points, design units (X, Y), and the
 // entries of the pipes: where the inclined pipe's upper
 // and lower generators join the vertical pipe's right outline, the corners
 // of its end face, the generators' points on the left outline, the axis at
@@ -248,7 +247,7 @@ enum : int {
     EndUpper,
     EndLower,
     LowerJoin,
-    LowerLeft = 5,
+    LowerLeft,
     UpperLeft,
     EndCentre,
     AxisLeft,
