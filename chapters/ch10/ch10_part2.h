@@ -308,15 +308,15 @@ namespace ill10_20 {
 extern double CylinderTop, CylinderLeft, CylinderRight, AxisX;
 extern double SectionCentreY, MinorSemiAxis, MajorSemiAxis;
 extern double SphereCentreY, CircleSlope;
-// The corners of the pipe joint's sketch, device pixels: 0-3 the section,
-// 5, 6, 8, 9 the ends of the pipe's edges behind it.
-extern CheckedArray<POINT, 10> JointCorners;
-// The drawing's own table of points, device pixels: the levels (Y) of the
+// The corners of the pipe joint's sketch: 0-3 the section, 5, 6, 8, 9 the
+// ends of the pipe's edges behind it.
+extern CheckedArray<Pt, 10> JointCorners;
+// The drawing's own table of points, design units: the levels (Y) of the
 // upper points 1'', 2'' and the lower points 3'', 4'' where the circles meet
 // the outlines; where the plane S1 meets the axis x, and the end of its
 // trace beside the sign S.
 enum : int { UpperLevel, LowerLevel, TraceFoot, TraceEnd, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern CheckedArray<double, PointCount> X, Y;
 }  // namespace ill10_20
 
 // Illustration 10.21: the values its steps set and read.
