@@ -331,7 +331,7 @@ extern double ParallelCentreX, ParallelY, ParallelRadius;
 extern double SecondCircleRadius, LevelCircleRadius, PlanSemiAxis, EllipseTangentSlope;
 // The slope of the second circle's chord (the trace of S2) in the front view.
 extern double ChordSlope;
-// The drawing's own table of points, device pixels (X, Y the plan, Z the
+// The drawing's own table of points, design units (X, Y the plan, Z the
 // front view): the second circle's centre O'' and the ends 3'' and 4'' of
 // its chord (X, Z); the level section through O'' (its ends and centre, X);
 // the marks of the chord's equal halves; the plan's tangent points on the
