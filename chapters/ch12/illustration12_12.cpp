@@ -4,13 +4,14 @@
 // tunnel (steps 1-22), a clean redraw (step 23) and a quarter cut away by
 // the planes X = 100 and Y = 70 with its two faces hatched (steps 24-29).
 // Device pixels.  Model X runs to the lower left, Y to the lower right, Z
-// up; Tn = (tx[n], ty[n]) and Un = (tx[n], tz[n]), a point and the one
-// above it.
+// up; Tn = (X[n], Y[n]) and Un = (X[n], Z[n]), a point and the one above
+// it.
 #include "chapters/ch12/ch12_part3.h"
 #include "kit/drawing.h"
 
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,9 +38,9 @@ MORLIN_PAGE("12.12", Page);
 // in the front view.
 double HousingLeft, FrontBase, PlanTop, HousingWidth, HousingDepth, NotchRadius, WallThickness;
 double FlankSlope;
-double& Ox = OriginX;
-double& Oy = OriginY;
-// The isometric axes: the device ends of X and Y and their slopes.
+// The isometric axes: their origin, the device ends of X and Y and their
+// slopes.
+double Ox, Oy;
 double XAxisEndX, XAxisEndY, YAxisEndX, YAxisEndY;
 double XAxisSlope, YAxisSlope;
 // The picture's lengths and slopes, set by the step that first needs them
@@ -60,8 +61,6 @@ double MirroredSlotEndX() { return 2 * HousingLeft + HousingWidth - SlotEndX; }
 double WallInset() { return WallThickness * ScaleY; }
 
 void Rect(double x1, double y1, double x2, double y2) { DrawRectangle(Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2)); }
-// The point table's two sets of points, device pixels: Tn and Un.
-const Drawing T(DevicePixels, tx, ty), U(DevicePixels, tx, tz);
 // The entries, named by their model X and Y (Z is the pair's two levels):
 // the groove in the face Y = 140 (its middle, its edges at X 130 and 70 on
 // the face and across the wall, the corner of its floor); the origin and
@@ -74,34 +73,39 @@ const Drawing T(DevicePixels, tx, ty), U(DevicePixels, tx, tz);
 // and the floor's end at the cut.
 // clang-format off
 enum : int {
-    GrooveCentre = 3, GrooveAtX130, GrooveAtX70, GrooveInnerAtX130, GrooveInnerAtX70, GrooveFloorCorner,
+    GrooveCentre, GrooveAtX130, GrooveAtX70, GrooveInnerAtX130, GrooveInnerAtX70, GrooveFloorCorner,
     Origin, CornerX, CornerY, CornerXY, X200Y20, X0Y20, X0Y120, X200Y120, X160Y20, X40Y20, X40Y120, X160Y120,
     X160Y50, X160Y90, X40Y50, X40Y90, NotchCentreY20, NotchCentreY50, NotchCentreY90, NotchCentreY120,
     NotchY20At140, NotchY20At60, NotchY50At140, NotchY50At60, NotchY90At140, NotchY90At60, NotchY120At140,
     NotchY120At60, FlankFootY50, FlankFootY90, SlotFloorY90, SlotFloorY50, FloorEdgeEnd, FarFlankEdgeEnd,
     TunnelY35, TunnelY105, TunnelFloorEnd, TunnelFloorAtCut,
-    // From step 16 the flank's feet give way to where the floor's back
-    // edge comes out from behind the slot's side and where it goes behind
-    // the near one.
-    FloorEdgeReappears = FlankFootY50, FloorEdgeHidden = FlankFootY90,
+    // From step 16, where the floor's back edge comes out from behind the
+    // slot's side and where it goes behind the near one.
+    FloorEdgeReappears, FloorEdgeHidden, PointCount
 };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+// The table's two sets of points, device pixels: Tn and Un.
+const Drawing T(DevicePixels, X, Y), U(DevicePixels, X, Z);
+// The cradle's four feet and the four notches' centres.
+constexpr int CradleFeet[] = {X160Y20, X40Y20, X40Y120, X160Y120};
+constexpr int NotchCentres[] = {NotchCentreY20, NotchCentreY50, NotchCentreY90, NotchCentreY120};
 // The segment from Tn to Um.
 void TToU(int n, int m) { Line(T.At(n), U.At(m)); }
 
 
 // The notch ellipse of the centre Un (257 points, whole pixels).
 std::vector<POINT> NotchEllipse(int n) {
-    return EllipsePoints(tx[n], tz[n], 1.22 * NotchRadius, 0.71 * NotchRadius, -1 / YAxisSlope, 128);
+    return EllipsePoints(X[n], Z[n], 1.22 * NotchRadius, 0.71 * NotchRadius, -1 / YAxisSlope, 128);
 }
 // The notch arc of centre Un (its points 30 to 158), its ends stored as
 // T(end60) and T(end140).
 void NotchArc(int n, int end140, int end60) {
     const std::vector<POINT> notch = NotchEllipse(n);
-    tx[end140] = notch[158].x;
-    ty[end140] = notch[158].y;
-    tx[end60] = notch[30].x;
-    ty[end60] = notch[30].y;
+    X[end140] = notch[158].x;
+    Y[end140] = notch[158].y;
+    X[end60] = notch[30].x;
+    Y[end60] = notch[30].y;
     DrawPointPath(&notch[30], 129);
 }
 void FourNotchArcs() {
@@ -230,8 +234,8 @@ struct FilledFaces {
     std::array<POINT, 4> ShoulderX140Y20, ShoulderX140Y90, ShoulderX40Y20, ShoulderX40Y90;
 };
 FilledFaces Faces;
-POINT WholeT(int n) { return {Trunc(tx[n]), Trunc(ty[n])}; }
-POINT WholeU(int n) { return {Trunc(tx[n]), Trunc(tz[n])}; }
+POINT WholeT(int n) { return {Trunc(X[n]), Trunc(Y[n])}; }
+POINT WholeU(int n) { return {Trunc(X[n]), Trunc(Z[n])}; }
 
 // ------------------------------------------------------------ steps 0-11
 void Given() {
@@ -278,7 +282,7 @@ void BaseCorners() {
     T.Set(CornerY, PointAlong({Ox, Oy}, YAxisSlope, HousingDepth, LargerX));
     PointAlong(T, CornerXY, CornerX, YAxisSlope, HousingDepth, LargerX);
     Select(ThickPen(Red));
-    Path({{Ox, Oy}, {tx[CornerX], ty[CornerX]}, {tx[CornerXY], ty[CornerXY]}, {tx[CornerY], ty[CornerY]}, {Ox, Oy}});
+    Path({{Ox, Oy}, {X[CornerX], Y[CornerX]}, {X[CornerXY], Y[CornerXY]}, {X[CornerY], Y[CornerY]}, {Ox, Oy}});
     Path({{HousingLeft, PlanTop},
           {HousingLeft + HousingWidth, PlanTop},
           {HousingLeft + HousingWidth, PlanTop + HousingDepth},
@@ -289,21 +293,21 @@ void BaseCorners() {
 
 void HousingHeight() {
     const double up = 90 * ScaleY;
-    tx[Origin] = Ox;
-    tz[Origin] = Oy - up;
-    for (int n : {CornerX, CornerY, CornerXY}) tz[n] = ty[n] - up;
-    Line({Ox, Oy}, {Ox, tz[Origin]});
+    X[Origin] = Ox;
+    Z[Origin] = Oy - up;
+    for (int n : {CornerX, CornerY, CornerXY}) Z[n] = Y[n] - up;
+    Line({Ox, Oy}, {Ox, Z[Origin]});
     for (int n : {CornerX, CornerY, CornerXY}) TToU(n, n);
     Line({HousingLeft + HousingWidth, FrontBase}, {HousingLeft + HousingWidth, BaseTopY});
     Line({HousingLeft, FrontBase}, {HousingLeft, BaseTopY});
 }
 
 void Box() {
-    Path({{tx[Origin], tz[Origin]},
-          {tx[CornerX], tz[CornerX]},
-          {tx[CornerXY], tz[CornerXY]},
-          {tx[CornerY], tz[CornerY]},
-          {tx[Origin], tz[Origin]}});
+    Path({{X[Origin], Z[Origin]},
+          {X[CornerX], Z[CornerX]},
+          {X[CornerXY], Z[CornerXY]},
+          {X[CornerY], Z[CornerY]},
+          {X[Origin], Z[Origin]}});
     Line({HousingLeft, BaseTopY}, {HousingCentreX(), BaseTopY});
 }
 
@@ -327,24 +331,21 @@ void FeetAndCradle() {
     PointAlong(T, X40Y20, X0Y20, XAxisSlope, FootLength, SmallerX);
     PointAlong(T, X40Y120, X0Y120, XAxisSlope, FootLength, SmallerX);
     PointAlong(T, X160Y120, X200Y120, XAxisSlope, FootLength, LargerX);
-    for (int n = X160Y20; n <= X160Y120; ++n) tz[n] = ty[n] - CradleHeight;
+    for (int n : CradleFeet) Z[n] = Y[n] - CradleHeight;
     Select(ThickPen(Teal));
-    for (int n = X160Y20; n <= X160Y120; ++n) TToU(n, n);
+    for (int n : CradleFeet) TToU(n, n);
     Line({HousingCentreX() - NotchRadius - 20 * sx, BaseTopY}, {HousingCentreX() - NotchRadius - 20 * sx, CradleTopY});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (int n = X160Y20; n <= X160Y120; ++n) Dot(tx[n], ty[n], FloatScaled{3});
+    for (int n : CradleFeet) Dot(X[n], Y[n], FloatScaled{3});
     Dot(HousingCentreX() - NotchRadius - 20 * sx, BaseTopY, FloatScaled{3});
 }
 
 void WallOutline() {
     const double sx = ScaleX, sy = ScaleY, centreX = HousingCentreX(), inset = WallInset();
     Select(ThickPen(Red));
-    Path({{tx[X200Y20], ty[X200Y20]}, {tx[X160Y20], tz[X160Y20]}, {tx[X40Y20], tz[X40Y20]}, {tx[X0Y20], ty[X0Y20]}});
-    Path({{tx[X0Y120], ty[X0Y120]},
-          {tx[X40Y120], tz[X40Y120]},
-          {tx[X160Y120], tz[X160Y120]},
-          {tx[X200Y120], ty[X200Y120]}});
+    Path({{X[X200Y20], Y[X200Y20]}, {X[X160Y20], Z[X160Y20]}, {X[X40Y20], Z[X40Y20]}, {X[X0Y20], Y[X0Y20]}});
+    Path({{X[X0Y120], Y[X0Y120]}, {X[X40Y120], Z[X40Y120]}, {X[X160Y120], Z[X160Y120]}, {X[X200Y120], Y[X200Y120]}});
     U.Line(X160Y20, X160Y120);
     U.Line(X40Y20, X40Y120);
     Path({{HousingLeft, BaseTopY}, {centreX - NotchRadius - 20 * sx, CradleTopY}, {centreX - NotchRadius, CradleTopY}});
@@ -363,9 +364,9 @@ void EnvelopeOfFaces() {
                       WholeU(X40Y120), WholeT(X0Y120),  WholeT(X200Y120)};
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    Path({{tx[CornerX], ty[CornerX]}, {Ox, Oy}, {tx[CornerY], ty[CornerY]}});
+    Path({{X[CornerX], Y[CornerX]}, {Ox, Oy}, {X[CornerY], Y[CornerY]}});
     AxonometricAxes();
-    for (int n = X160Y20; n <= X160Y120; ++n) Dot(tx[n], ty[n], FloatScaled{3});
+    for (int n : CradleFeet) Dot(X[n], Y[n], FloatScaled{3});
     Dot(HousingCentreX() - NotchRadius - 20 * sx, BaseTopY, FloatScaled{3});
     Line({HousingCentreX() - NotchRadius - 20 * sx, BaseTopY}, {HousingCentreX() - NotchRadius - 20 * sx, CradleTopY});
     DrawPolygon(Faces.Envelope.data(), 6);
@@ -373,12 +374,12 @@ void EnvelopeOfFaces() {
     U.Line(X160Y120, X160Y20);
     U.Line(X160Y120, X40Y120);
     TToU(X200Y120, X160Y120);
-    Path({{tx[X200Y20], ty[X200Y20]},
-          {tx[X160Y20], tz[X160Y20]},
-          {tx[X40Y20], tz[X40Y20]},
-          {tx[X40Y120], tz[X40Y120]},
-          {tx[X0Y120], ty[X0Y120]},
-          {tx[X200Y120], ty[X200Y120]}});
+    Path({{X[X200Y20], Y[X200Y20]},
+          {X[X160Y20], Z[X160Y20]},
+          {X[X40Y20], Z[X40Y20]},
+          {X[X40Y120], Z[X40Y120]},
+          {X[X0Y120], Y[X0Y120]},
+          {X[X200Y120], Y[X200Y120]}});
     U.Line(CornerX, CornerXY);
     U.Line(CornerXY, CornerY);
     Line({HousingLeft, BaseTopY}, {HousingCentreX(), BaseTopY});
@@ -387,14 +388,13 @@ void EnvelopeOfFaces() {
 
 void PointsAtY50() {
     const double inset = WallInset();
-    U.Set(X160Y50, PointAlong({(tx[X160Y20] + tx[X160Y120]) / 2, (tz[X160Y20] + tz[X160Y120]) / 2}, YAxisSlope, inset,
-                              SmallerX));
+    U.Set(X160Y50,
+          PointAlong({(X[X160Y20] + X[X160Y120]) / 2, (Z[X160Y20] + Z[X160Y120]) / 2}, YAxisSlope, inset, SmallerX));
     U.Set(X160Y90,
-          PointAlong({(tx[X160Y20] + tx[X160Y120]) / 2, (tz[X160Y20] + tz[X160Y120]) / 2}, YAxisSlope, inset, LargerX));
+          PointAlong({(X[X160Y20] + X[X160Y120]) / 2, (Z[X160Y20] + Z[X160Y120]) / 2}, YAxisSlope, inset, LargerX));
     U.Set(X40Y50,
-          PointAlong({(tx[X40Y20] + tx[X40Y120]) / 2, (tz[X40Y20] + tz[X40Y120]) / 2}, YAxisSlope, inset, SmallerX));
-    U.Set(X40Y90,
-          PointAlong({(tx[X40Y20] + tx[X40Y120]) / 2, (tz[X40Y20] + tz[X40Y120]) / 2}, YAxisSlope, inset, LargerX));
+          PointAlong({(X[X40Y20] + X[X40Y120]) / 2, (Z[X40Y20] + Z[X40Y120]) / 2}, YAxisSlope, inset, SmallerX));
+    U.Set(X40Y90, PointAlong({(X[X40Y20] + X[X40Y120]) / 2, (Z[X40Y20] + Z[X40Y120]) / 2}, YAxisSlope, inset, LargerX));
     Select(ThickPen(Red));
     U.Line(X160Y50, X40Y50);
     U.Line(X160Y90, X40Y90);
@@ -404,7 +404,7 @@ void PointsAtY50() {
 // The nine centre markers of step 9, in the pen and brush in force.
 void NineMarkers() {
     const double sy = ScaleY, centreX = HousingCentreX(), inset = WallInset();
-    for (int n = NotchCentreY20; n <= NotchCentreY120; ++n) Dot(tx[n], tz[n], FloatScaled{3});
+    for (int n : NotchCentres) Dot(X[n], Z[n], FloatScaled{3});
     for (double y : {PlanTop + HousingDepth / 2 - 20 * sy, PlanTop + HousingDepth / 2 + 20 * sy, PlanTop + inset,
                      PlanTop + HousingDepth - inset})
         Dot(centreX, y, FloatScaled{3});
@@ -412,10 +412,17 @@ void NineMarkers() {
 }
 
 void WallEnds() {
-    static const int Ends[4][2] = {{X160Y20, X40Y20}, {X160Y50, X40Y50}, {X160Y90, X40Y90}, {X40Y120, X160Y120}};
-    for (int i = 0; i < 4; ++i) {
-        tx[NotchCentreY20 + i] = (tx[Ends[i][0]] + tx[Ends[i][1]]) / 2;
-        tz[NotchCentreY20 + i] = (tz[Ends[i][0]] + tz[Ends[i][1]]) / 2;
+    // Each notch's centre midway between the wall's ends at X 160 and 40.
+    struct Between {
+        int centre, endX160, endX40;
+    };
+    static const Between Ends[4] = {{NotchCentreY20, X160Y20, X40Y20},
+                                    {NotchCentreY50, X160Y50, X40Y50},
+                                    {NotchCentreY90, X160Y90, X40Y90},
+                                    {NotchCentreY120, X160Y120, X40Y120}};
+    for (const Between& e : Ends) {
+        X[e.centre] = (X[e.endX160] + X[e.endX40]) / 2;
+        Z[e.centre] = (Z[e.endX160] + Z[e.endX40]) / 2;
     }
     Select(ThinPen(DarkGreen));
     Select(ColorBrush(DarkGreen));
@@ -448,9 +455,9 @@ void Shoulders() {
     Select(ThickPen(White));
     Select(ColorBrush(White));
     U.Line(X160Y20, X40Y20);
-    PathTo({tx[X40Y120], tz[X40Y120]});
-    PathTo({tx[X160Y120], tz[X160Y120]});
-    PathTo({tx[X160Y20], tz[X160Y20]});
+    PathTo({X[X40Y120], Z[X40Y120]});
+    PathTo({X[X160Y120], Z[X160Y120]});
+    PathTo({X[X160Y20], Z[X160Y20]});
     U.Line(X160Y50, X40Y50);
     U.Line(X160Y90, X40Y90);
     Select(ThinPen(White));
@@ -477,7 +484,7 @@ void Shoulders() {
 
 // ----------------------------------------------------------- steps 12-22
 void NearFlank() {
-    NearFlankSlope = Slope(tx[X160Y20], tz[X160Y20], tx[X200Y20], ty[X200Y20]);
+    NearFlankSlope = Slope(X[X160Y20], Z[X160Y20], X[X200Y20], Y[X200Y20]);
     U.Set(FlankFootY50, Meet(U.Stored(X160Y50), NearFlankSlope, T.Stored(X200Y20), YAxisSlope));
     U.Set(FlankFootY90, Meet(U.Stored(X160Y90), NearFlankSlope, T.Stored(X200Y20), YAxisSlope));
     Select(ThickPen(Red));
@@ -488,13 +495,13 @@ void NearFlank() {
 void SlotFloor() {
     const double x = HousingCentreX() + NotchRadius + 20 * ScaleX;
     SlotDepth = SlotFloorY - CradleTopY;
-    U.Set(SlotFloorY90, Meet({tx[X160Y90], tz[X160Y90] + SlotDepth}, XAxisSlope, U.Stored(X160Y90), NearFlankSlope));
+    U.Set(SlotFloorY90, Meet({X[X160Y90], Z[X160Y90] + SlotDepth}, XAxisSlope, U.Stored(X160Y90), NearFlankSlope));
     Select(ThickPen(Teal));
-    Path({{tx[X160Y90], tz[X160Y90]}, {tx[X160Y90], tz[X160Y90] + SlotDepth}, {tx[SlotFloorY90], tz[SlotFloorY90]}});
+    Path({{X[X160Y90], Z[X160Y90]}, {X[X160Y90], Z[X160Y90] + SlotDepth}, {X[SlotFloorY90], Z[SlotFloorY90]}});
     Line({x, CradleTopY}, {x, SlotFloorY});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(tx[SlotFloorY90], tz[SlotFloorY90], FloatScaled{3});
+    Dot(X[SlotFloorY90], Z[SlotFloorY90], FloatScaled{3});
     Dot(SlotEndX, SlotFloorY, FloatScaled{3});
 }
 
@@ -503,7 +510,7 @@ void SlotFloorAtY50() {
     Select(ThickPen(Red));
     U.Line(SlotFloorY90, SlotFloorY50);
     Select(ThinPen(Red));
-    Dot(tx[SlotFloorY90], tz[SlotFloorY90], FloatScaled{3});
+    Dot(X[SlotFloorY90], Z[SlotFloorY90], FloatScaled{3});
 }
 
 // The slot's outline on the near slanted face.
@@ -516,14 +523,14 @@ void SlotOnSlantedFace() {
 void Slot() {
     const double sx = ScaleX, sy = ScaleY, x = HousingCentreX() + NotchRadius + 20 * sx;
     Select(ThickPen(White));
-    Path({{tx[X160Y90], tz[X160Y90]}, {tx[X160Y90], tz[X160Y90] + SlotDepth}, {tx[SlotFloorY90], tz[SlotFloorY90]}});
+    Path({{X[X160Y90], Z[X160Y90]}, {X[X160Y90], Z[X160Y90] + SlotDepth}, {X[SlotFloorY90], Z[SlotFloorY90]}});
     U.Line(X160Y50, FlankFootY50);
     U.Line(X160Y90, FlankFootY90);
     Line({x, CradleTopY}, {x, SlotFloorY});
     Select(ThinPen(White));
     Select(ColorBrush(White));
     Dot(SlotEndX, SlotFloorY, FloatScaled{3});
-    Dot(tx[SlotFloorY90], tz[SlotFloorY90], FloatScaled{3});
+    Dot(X[SlotFloorY90], Z[SlotFloorY90], FloatScaled{3});
     Select(ThickPen(Red));
     SlotOnSlantedFace();
     const double x0 = HousingCentreX() - NotchRadius - 20 * sx;
@@ -543,13 +550,13 @@ void SlotBackEdges() {
 
 void FarFlank() {
     const double sx = ScaleX, sy = ScaleY;
-    FarFlankSlope = Slope(tx[X40Y20], tz[X40Y20], tx[X0Y20], ty[X0Y20]);
+    FarFlankSlope = Slope(X[X40Y20], Z[X40Y20], X[X0Y20], Y[X0Y20]);
     U.Set(FloorEdgeHidden, Meet(U.Stored(SlotFloorY50), XAxisSlope, U.Stored(X160Y90), NearFlankSlope));
     U.Set(FloorEdgeReappears, Meet(U.Stored(SlotFloorY50), XAxisSlope, T.Stored(NotchY90At140), YAxisSlope));
-    tx[FloorEdgeEnd] = tx[X40Y50] + 13 * sx;
-    PointAtX(U, FloorEdgeEnd, SlotFloorY50, XAxisSlope, tx[FloorEdgeEnd]);
-    tx[FarFlankEdgeEnd] = tx[X40Y50] + 19 * sx;
-    PointAtX(U, FarFlankEdgeEnd, X40Y50, FarFlankSlope, tx[FarFlankEdgeEnd]);
+    X[FloorEdgeEnd] = X[X40Y50] + 13 * sx;
+    PointAtX(U, FloorEdgeEnd, SlotFloorY50, XAxisSlope, X[FloorEdgeEnd]);
+    X[FarFlankEdgeEnd] = X[X40Y50] + 19 * sx;
+    PointAtX(U, FarFlankEdgeEnd, X40Y50, FarFlankSlope, X[FarFlankEdgeEnd]);
     Select(ThickPen(Red));
     SlotBackEdges();
     const double x0 = HousingCentreX() + NotchRadius + 20 * sx;
@@ -563,17 +570,17 @@ void FarFlank() {
 void Groove() {
     const double sx = ScaleX, centreX = HousingCentreX(), inset = WallInset();
     GrooveDepth = GrooveFloorY - BaseTopY;
-    tx[GrooveCentre] = (tx[CornerY] + tx[CornerXY]) / 2;
-    tz[GrooveCentre] = (tz[CornerY] + tz[CornerXY]) / 2;
+    X[GrooveCentre] = (X[CornerY] + X[CornerXY]) / 2;
+    Z[GrooveCentre] = (Z[CornerY] + Z[CornerXY]) / 2;
     PointAlong(U, GrooveAtX130, GrooveCentre, XAxisSlope, 30 * sx, SmallerX);
     PointAlong(U, GrooveAtX70, GrooveCentre, XAxisSlope, 30 * sx, LargerX);
-    ty[GrooveAtX130] = tz[GrooveAtX130] + GrooveDepth;
-    ty[GrooveAtX70] = tz[GrooveAtX70] + GrooveDepth;
+    Y[GrooveAtX130] = Z[GrooveAtX130] + GrooveDepth;
+    Y[GrooveAtX70] = Z[GrooveAtX70] + GrooveDepth;
     Select(ThickPen(Red));
-    Path({{tx[GrooveAtX130], tz[GrooveAtX130]},
-          {tx[GrooveAtX130], ty[GrooveAtX130]},
-          {tx[GrooveAtX70], ty[GrooveAtX70]},
-          {tx[GrooveAtX70], tz[GrooveAtX70]}});
+    Path({{X[GrooveAtX130], Z[GrooveAtX130]},
+          {X[GrooveAtX130], Y[GrooveAtX130]},
+          {X[GrooveAtX70], Y[GrooveAtX70]},
+          {X[GrooveAtX70], Z[GrooveAtX70]}});
     for (double x : {centreX - 30 * sx, centreX + 30 * sx}) {
         Line({x, PlanTop}, {x, PlanTop + inset});
         Line({x, PlanTop + HousingDepth - inset}, {x, PlanTop + HousingDepth});
@@ -584,10 +591,10 @@ void Groove() {
 }
 
 void GrooveInner() {
-    const double dx = tx[X200Y120] - tx[CornerXY], dy = ty[X200Y120] - tz[CornerXY];
-    for (int k = 0; k < 2; ++k) {
-        tx[GrooveInnerAtX130 + k] = tx[GrooveAtX130 + k] + dx;
-        tz[GrooveInnerAtX130 + k] = tz[GrooveAtX130 + k] + dy;
+    const double dx = X[X200Y120] - X[CornerXY], dy = Y[X200Y120] - Z[CornerXY];
+    for (auto [inner, outer] : {std::pair{GrooveInnerAtX130, GrooveAtX130}, std::pair{GrooveInnerAtX70, GrooveAtX70}}) {
+        X[inner] = X[outer] + dx;
+        Z[inner] = Z[outer] + dy;
     }
     Select(ThickPen(Red));
     U.Line(GrooveAtX130, GrooveInnerAtX130);
@@ -595,10 +602,10 @@ void GrooveInner() {
 }
 
 void GrooveFloor() {
-    const Pt grooveFloorCorner = IntersectLines({tx[X200Y120], ty[X200Y120]}, XAxisSlope,
-                                                {tx[GrooveAtX70], ty[GrooveAtX70]}, YAxisSlope);
-    tx[GrooveFloorCorner] = grooveFloorCorner.x;
-    ty[GrooveFloorCorner] = grooveFloorCorner.y;
+    const Pt grooveFloorCorner = IntersectLines({X[X200Y120], Y[X200Y120]}, XAxisSlope,
+                                                {X[GrooveAtX70], Y[GrooveAtX70]}, YAxisSlope);
+    X[GrooveFloorCorner] = grooveFloorCorner.x;
+    Y[GrooveFloorCorner] = grooveFloorCorner.y;
     Select(ThickPen(White));
     U.Line(CornerXY, CornerY);
     Select(ThickPen(Red));
@@ -609,22 +616,22 @@ void GrooveFloor() {
 
 // The tunnel's opening in the face X = 200.
 void TunnelOpening() {
-    Path({{tx[TunnelY35], ty[TunnelY35]},
-          {tx[TunnelY35], tz[TunnelY35]},
-          {tx[TunnelY105], tz[TunnelY105]},
-          {tx[TunnelY105], ty[TunnelY105]}});
+    Path({{X[TunnelY35], Y[TunnelY35]},
+          {X[TunnelY35], Z[TunnelY35]},
+          {X[TunnelY105], Z[TunnelY105]},
+          {X[TunnelY105], Y[TunnelY105]}});
 }
 
 void TunnelInFace() {
     const double sy = ScaleY;
-    FaceMidX = (tx[CornerX] + tx[CornerXY]) / 2;
-    FaceMidY = (ty[CornerX] + ty[CornerXY]) / 2;
+    FaceMidX = (X[CornerX] + X[CornerXY]) / 2;
+    FaceMidY = (Y[CornerX] + Y[CornerXY]) / 2;
     TunnelHalfWidth = WallThickness * sy + 15 * sy;
     T.Set(TunnelY35, PointAlong({FaceMidX, FaceMidY}, YAxisSlope, TunnelHalfWidth, SmallerX));
     T.Set(TunnelY105, PointAlong({FaceMidX, FaceMidY}, YAxisSlope, TunnelHalfWidth, LargerX));
     const double up = (FrontBase - GrooveFloorY) - 30 * sy;
-    tz[TunnelY35] = ty[TunnelY35] - up;
-    tz[TunnelY105] = ty[TunnelY105] - up;
+    Z[TunnelY35] = Y[TunnelY35] - up;
+    Z[TunnelY105] = Y[TunnelY105] - up;
     Select(ThickPen(Red));
     TunnelOpening();
     Line({HousingLeft + HousingWidth, GrooveFloorY + 30 * sy}, {HousingCentreX(), GrooveFloorY + 30 * sy});
@@ -639,10 +646,10 @@ void TunnelEdges() {
 }
 
 void TunnelFloor() {
-    const Pt tunnelFloorEnd = IntersectLines({tx[TunnelY35], tz[TunnelY35]}, YAxisSlope, {tx[TunnelY35], ty[TunnelY35]},
+    const Pt tunnelFloorEnd = IntersectLines({X[TunnelY35], Z[TunnelY35]}, YAxisSlope, {X[TunnelY35], Y[TunnelY35]},
                                              XAxisSlope);
-    tx[TunnelFloorEnd] = tunnelFloorEnd.x;
-    ty[TunnelFloorEnd] = tunnelFloorEnd.y;
+    X[TunnelFloorEnd] = tunnelFloorEnd.x;
+    Y[TunnelFloorEnd] = tunnelFloorEnd.y;
     Select(ThickPen(Red));
     T.Line(TunnelY35, TunnelFloorEnd);
 }
@@ -656,13 +663,13 @@ void SectionAndViews() {
     Select(ThickPen(Black));
     T.Line(CornerXY, CornerY);
     for (int n : {CornerX, CornerY, CornerXY}) TToU(n, n);
-    Path({{tx[CornerXY], tz[CornerXY]},
-          {tx[GrooveAtX130], tz[GrooveAtX130]},
-          {tx[GrooveAtX130], ty[GrooveAtX130]},
-          {tx[GrooveAtX70], ty[GrooveAtX70]},
-          {tx[GrooveAtX70], tz[GrooveAtX70]},
-          {tx[CornerY], tz[CornerY]},
-          {tx[X0Y120], ty[X0Y120]}});
+    Path({{X[CornerXY], Z[CornerXY]},
+          {X[GrooveAtX130], Z[GrooveAtX130]},
+          {X[GrooveAtX130], Y[GrooveAtX130]},
+          {X[GrooveAtX70], Y[GrooveAtX70]},
+          {X[GrooveAtX70], Z[GrooveAtX70]},
+          {X[CornerY], Z[CornerY]},
+          {X[X0Y120], Y[X0Y120]}});
     T.Line(GrooveAtX70, GrooveFloorCorner);
     U.Line(GrooveAtX130, GrooveInnerAtX130);
     U.Line(GrooveAtX70, GrooveInnerAtX70);
@@ -674,7 +681,7 @@ void SectionAndViews() {
     Select(ColorBrush(White));
     DrawPolygon(Faces.Envelope.data(), 6);
     U.Line(X160Y20, X160Y120);
-    PathTo({tx[X40Y120], tz[X40Y120]});
+    PathTo({X[X40Y120], Z[X40Y120]});
     TToU(X200Y120, X160Y120);
     U.Line(CornerX, CornerXY);
     FourNotchArcs();
@@ -738,20 +745,20 @@ void CutOutlineRun(int first, int last) {
 
 void CutPlane() {
     Cut& cut = CutCorners;
-    cut.X100Y140Z0 = Whole((tx[CornerXY] + tx[CornerY]) / 2, (ty[CornerXY] + ty[CornerY]) / 2);
-    cut.X100Y140Z72 = Whole(double(cut.X100Y140Z0.x), tz[GrooveCentre] + GrooveDepth);
-    cut.X100Y105Z0 = Whole(cut.X100Y140Z0.x + tx[TunnelY105] - tx[CornerXY],
-                           cut.X100Y140Z0.y + ty[TunnelY105] - ty[CornerXY]);
-    cut.X100Y105Z42 = Whole(double(cut.X100Y105Z0.x), cut.X100Y105Z0.y - (ty[TunnelY105] - tz[TunnelY105]));
-    cut.X200Y70Z42 = Whole(FaceMidX, (tz[TunnelY35] + tz[TunnelY105]) / 2);
-    cut.X200Y70Z90 = Whole(FaceMidX, (tz[CornerX] + tz[CornerXY]) / 2);
+    cut.X100Y140Z0 = Whole((X[CornerXY] + X[CornerY]) / 2, (Y[CornerXY] + Y[CornerY]) / 2);
+    cut.X100Y140Z72 = Whole(double(cut.X100Y140Z0.x), Z[GrooveCentre] + GrooveDepth);
+    cut.X100Y105Z0 = Whole(cut.X100Y140Z0.x + X[TunnelY105] - X[CornerXY],
+                           cut.X100Y140Z0.y + Y[TunnelY105] - Y[CornerXY]);
+    cut.X100Y105Z42 = Whole(double(cut.X100Y105Z0.x), cut.X100Y105Z0.y - (Y[TunnelY105] - Z[TunnelY105]));
+    cut.X200Y70Z42 = Whole(FaceMidX, (Z[TunnelY35] + Z[TunnelY105]) / 2);
+    cut.X200Y70Z90 = Whole(FaceMidX, (Z[CornerX] + Z[CornerXY]) / 2);
     const Pt tunnelTopAtCut = IntersectLines({double(cut.X200Y70Z42.x), double(cut.X200Y70Z42.y)}, XAxisSlope,
                                              {double(cut.X100Y105Z42.x), double(cut.X100Y105Z42.y)}, YAxisSlope);
     cut.X100Y70Z42 = Whole(tunnelTopAtCut.x, tunnelTopAtCut.y);
-    cut.X100Y120Z90 = Whole((tx[X0Y120] + tx[X200Y120]) / 2, (ty[X0Y120] + ty[X200Y120]) / 2);
-    cut.X100Y120Z135 = Whole(double(cut.X100Y120Z90.x), tz[NotchCentreY120] + NotchRadius);
-    cut.X100Y90Z135 = Whole(tx[NotchCentreY90], tz[NotchCentreY90] + NotchRadius);
-    cut.SlotEndY70Z110 = Whole((tx[SlotFloorY90] + tx[SlotFloorY50]) / 2, (tz[SlotFloorY90] + tz[SlotFloorY50]) / 2);
+    cut.X100Y120Z90 = Whole((X[X0Y120] + X[X200Y120]) / 2, (Y[X0Y120] + Y[X200Y120]) / 2);
+    cut.X100Y120Z135 = Whole(double(cut.X100Y120Z90.x), Z[NotchCentreY120] + NotchRadius);
+    cut.X100Y90Z135 = Whole(X[NotchCentreY90], Z[NotchCentreY90] + NotchRadius);
+    cut.SlotEndY70Z110 = Whole((X[SlotFloorY90] + X[SlotFloorY50]) / 2, (Z[SlotFloorY90] + Z[SlotFloorY50]) / 2);
     Select(ThickPen(Red));
     CutOutlineRun(0, 5);
 }
@@ -760,8 +767,8 @@ void CutAtGroove() {
     Cut& cut = CutCorners;
     const double grooveFloorX = cut.X100Y70Z42.x;
     cut.X100Y70Z72 = Whole(grooveFloorX, cut.X100Y140Z72.y + (grooveFloorX - cut.X100Y140Z72.x) * YAxisSlope);
-    cut.X130Y70Z72 = Whole(cut.X100Y70Z72.x + tx[GrooveAtX130] - cut.X100Y140Z72.x,
-                           cut.X100Y70Z72.y + ty[GrooveAtX130] - cut.X100Y140Z72.y);
+    cut.X130Y70Z72 = Whole(cut.X100Y70Z72.x + X[GrooveAtX130] - cut.X100Y140Z72.x,
+                           cut.X100Y70Z72.y + Y[GrooveAtX130] - cut.X100Y140Z72.y);
     cut.X130Y70Z90 = Whole(double(cut.X130Y70Z72.x), cut.X130Y70Z72.y - GrooveDepth);
     const double baseTopX = cut.X100Y70Z72.x;
     cut.X100Y70Z90 = Whole(baseTopX, cut.X130Y70Z90.y + (baseTopX - cut.X130Y70Z90.x) * XAxisSlope);
@@ -773,16 +780,16 @@ void CutAtSlot() {
     const double slotFloorX = cut.X100Y70Z90.x;
     cut.X100Y70Z110 = Whole(slotFloorX, cut.SlotEndY70Z110.y + (slotFloorX - cut.SlotEndY70Z110.x) * XAxisSlope);
     const double slotSideX = cut.X100Y90Z135.x;
-    cut.X100Y90Z110 = Whole(slotSideX, tz[SlotFloorY90] + (slotSideX - tx[SlotFloorY90]) * XAxisSlope);
+    cut.X100Y90Z110 = Whole(slotSideX, Z[SlotFloorY90] + (slotSideX - X[SlotFloorY90]) * XAxisSlope);
     CutOutlineRun(14, 19);
 }
 
 void CutAtTunnel() {
-    const Pt tunnelFloorAtCut = IntersectLines({tx[TunnelY35], ty[TunnelY35]}, XAxisSlope,
+    const Pt tunnelFloorAtCut = IntersectLines({X[TunnelY35], Y[TunnelY35]}, XAxisSlope,
                                                {double(CutCorners.X100Y105Z42.x), double(CutCorners.X100Y105Z42.y)},
                                                YAxisSlope);
-    tx[TunnelFloorAtCut] = tunnelFloorAtCut.x;
-    ty[TunnelFloorAtCut] = tunnelFloorAtCut.y;
+    X[TunnelFloorAtCut] = tunnelFloorAtCut.x;
+    Y[TunnelFloorAtCut] = tunnelFloorAtCut.y;
     Select(ThickPen(White));
     Select(ColorBrush(White));
     DrawPolygon(Faces.ShoulderX140Y90.data(), 4);
@@ -811,13 +818,13 @@ void CutAtTunnel() {
     for (int n : {NotchCentreY90, NotchCentreY120}) DrawPointPath(&NotchEllipse(n)[30], 129);
     Select(ThickPen(Black));
     U.Line(CornerY, GrooveAtX70);
-    Line({tx[CornerX], tz[CornerX]}, {double(CutCorners.X200Y70Z90.x), double(CutCorners.X200Y70Z90.y)});
-    Line({tx[X0Y120], ty[X0Y120]}, {double(CutCorners.X100Y120Z90.x), double(CutCorners.X100Y120Z90.y)});
-    Line({tx[GrooveAtX70], ty[GrooveAtX70]}, {double(CutCorners.X100Y140Z72.x), double(CutCorners.X100Y140Z72.y)});
-    Line({tx[CornerY], ty[CornerY]}, {double(CutCorners.X100Y140Z0.x), double(CutCorners.X100Y140Z0.y)});
-    Line({tx[SlotFloorY50], tz[SlotFloorY50]},
+    Line({X[CornerX], Z[CornerX]}, {double(CutCorners.X200Y70Z90.x), double(CutCorners.X200Y70Z90.y)});
+    Line({X[X0Y120], Y[X0Y120]}, {double(CutCorners.X100Y120Z90.x), double(CutCorners.X100Y120Z90.y)});
+    Line({X[GrooveAtX70], Y[GrooveAtX70]}, {double(CutCorners.X100Y140Z72.x), double(CutCorners.X100Y140Z72.y)});
+    Line({X[CornerY], Y[CornerY]}, {double(CutCorners.X100Y140Z0.x), double(CutCorners.X100Y140Z0.y)});
+    Line({X[SlotFloorY50], Z[SlotFloorY50]},
          {double(CutCorners.SlotEndY70Z110.x), double(CutCorners.SlotEndY70Z110.y)});
-    Line({tx[TunnelY35], tz[TunnelY35]}, {double(CutCorners.X200Y70Z42.x), double(CutCorners.X200Y70Z42.y)});
+    Line({X[TunnelY35], Z[TunnelY35]}, {double(CutCorners.X200Y70Z42.x), double(CutCorners.X200Y70Z42.y)});
     U.Line(SlotFloorY50, FloorEdgeEnd);
     T.Line(TunnelY35, TunnelFloorAtCut);
     for (int n : {NotchCentreY120, NotchCentreY90}) DrawPointPath(&NotchEllipse(n)[30], 67);
