@@ -6,7 +6,6 @@
 #include "chapters/ch12/ch12_part2.h"
 #include "kit/drawing.h"
 
-#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -41,17 +40,6 @@ constexpr HeightRule AxonometryBody = FixedHeight(20);
 constexpr ShiftRule RightColumn = TallShift(-20);
 const PageFont AxonometryBodyFont() { return {AxonometryBody.Pixels(), Times, Regular}; }
 double RightShift() { return RightColumn.Pixels(); }
-
-// A vector bar over the byte range [at, at + len) of a text written at
-// device (x, y) in the font: a black line 4 design units above the cell's
-// top plus dy.
-void BarOverLetter(const PageFont& font, double x, const char* text, std::size_t at, std::size_t len, double y) {
-    const InkSpan head = TextInkN(font, x, text, at + len);
-    const InkSpan letter = TextInkN(font, 0, text + at, len);
-    const double w = letter.right - letter.left;
-    Select(ThinPen(Black));
-    DrawLine(head.right - w, y, head.right, y);
-}
 
 // A degree ring after `number` in a line written at device lineX; returns
 // the ring's right edge.
@@ -98,32 +86,32 @@ void Text12_1Page1() {
     const PageFont body = AxonometryBodyFont();
     const double t = RightShift();
     // The angle of the projecting direction with the plane, after the line.
-    const double lx = Sx(405) + t;
+    const double lx = PageX(405, 405) + t;
     const PageFont sym = {ScaledFontHeight(21), Symbol, Regular};
-    double x = PieceAfterText(body, lx, Page1Right[6].text, "угла", sym, "j  = Р", Sy(130), 4);
-    x = PieceAfterText(sym, x, "j  = Р", "Р", body, "(s ,", Sy(130), 1);
-    BarOverLetter(body, x, "(s ,", 1, 1, Sy(134));
-    x = PieceAfterText(body, x, "(s ,", ",", sym, "P", Sy(130), 2);
-    PieceAfterText(sym, x, "P", "P", body, ") .", Sy(130), 1);
+    double x = PieceAfterTextOnRow(body, lx, Page1Right[6].text, "угла", sym, "j  = Р", 130, 4);
+    x = PieceAfterTextOnRow(sym, x, "j  = Р", "Р", body, "(s ,", 130, 1);
+    BarsOverNthOnRow({body, x, "(s ,"}, "s", {0}, 134);
+    x = PieceAfterTextOnRow(body, x, "(s ,", ",", sym, "P", 130, 2);
+    PieceAfterTextOnRow(sym, x, "P", "P", body, ") .", 130, 1);
 
     PrintPage(Page1LeftColumn);
     // The coordinates of the point after "равны", and its radius vectors.
     const PageFont it = {ScaledFontHeight(21), Times, Italic};
     const PageFont sub = {ScaledFontHeight(15), Times, Italic};
-    x = PieceAfterText(body, Sx(15), "равны", "равны", it, "x,  y,  z", Sy(320), 5);
-    PieceAfterText(it, x, "x,  y,  z", "z", body, ", то есть", Sy(320), 0.5);
+    x = PieceAfterTextOnRow(body, PageX(15, 15), "равны", "равны", it, "x,  y,  z", 320, 5);
+    PieceAfterTextOnRow(it, x, "x,  y,  z", "z", body, ", то есть", 320, 0.5);
     const char* f1 = "R   =  x e  +  y e  +  z e";
     const char* f2 = "R   =  x e'  +  y e'  +  z e'";
-    PrintPiece(it, Sx(70), Sy(345), f1);
-    PrintPiece(it, Sx(70), Sy(395), f2);
-    SubscriptAfterNth({it, Sx(70), f1}, "R", 0, sub, "A", Sy(355));
-    SubscriptAfterNth({it, Sx(70), f2}, "R", 0, sub, "A'", Sy(405));
-    SubscriptsAfterEachClosed({it, Sx(70), f1}, "e", sub, {"x", "y", "z"}, Sy(354), ",", Sy(345));
-    SubscriptsAfterEachClosed({it, Sx(70), f2}, "e'", sub, {"x", "y", "z"}, Sy(405), ",", Sy(395));
-    BarsOverNth({it, Sx(70), f1}, "R", {0}, Sy(345));
-    BarsOverNth({it, Sx(70), f1}, "e", {0, 1, 2}, Sy(349));
-    BarsOverNth({it, Sx(70), f2}, "R", {0}, Sy(395));
-    BarsOverNth({it, Sx(70), f2}, "e", {0, 1, 2}, Sy(399));
+    PrintPieceOnRow(it, PageX(70, 70), 345, f1);
+    PrintPieceOnRow(it, PageX(70, 70), 395, f2);
+    SubscriptAfterNthOnRow({it, PageX(70, 70), f1}, "R", 0, sub, "A", 355);
+    SubscriptAfterNthOnRow({it, PageX(70, 70), f2}, "R", 0, sub, "A'", 405);
+    SubscriptsAfterEachClosedOnRow({it, PageX(70, 70), f1}, "e", sub, {"x", "y", "z"}, 354, ",", 345);
+    SubscriptsAfterEachClosedOnRow({it, PageX(70, 70), f2}, "e'", sub, {"x", "y", "z"}, 405, ",", 395);
+    BarsOverNthOnRow({it, PageX(70, 70), f1}, "R", {0}, 345);
+    BarsOverNthOnRow({it, PageX(70, 70), f1}, "e", {0, 1, 2}, 349);
+    BarsOverNthOnRow({it, PageX(70, 70), f2}, "R", {0}, 395);
+    BarsOverNthOnRow({it, PageX(70, 70), f2}, "e", {0, 1, 2}, 399);
 }
 
 namespace {
@@ -194,13 +182,13 @@ void Text12_1Page3() {
     const double fx[] = {415, 540, 665};
     const char* names[] = {"x", "y", "z"};
     for (int n = 0; n < 3; ++n) {
-        const double x = Sx(fx[n]);
-        PrintPiece(it, x, Sy(130), f[n]);
-        SubscriptAfterNth({it, x, f[n]}, "e", 0, sub, names[n], Sy(139));
-        SubscriptAfterNth({it, x, f[n]}, "e", 1, sub, names[n], Sy(139));
-        BarsOverNth({it, x, f[n]}, "e", {0, 1}, Sy(135));
+        const double x = PageX(fx[n], fx[n]);
+        PrintPieceOnRow(it, x, 130, f[n]);
+        SubscriptAfterNthOnRow({it, x, f[n]}, "e", 0, sub, names[n], 139);
+        SubscriptAfterNthOnRow({it, x, f[n]}, "e", 1, sub, names[n], 139);
+        BarsOverNthOnRow({it, x, f[n]}, "e", {0, 1}, 135);
     }
-    PrintPiece(it, Sx(455) + RightShift(), Sy(194), "u = v = w");
+    PrintPieceOnRow(it, PageX(455, 455) + RightShift(), 194, "u = v = w");
 }
 
 namespace {
@@ -226,44 +214,44 @@ void Text12_1Page4() {
     const PageFont sup = {ScaledFontHeight(15), Times, Regular};
     const PageFont sym = {ScaledFontHeight(20), Symbol, Regular};
     // u² + v² + w² = 2 + ctg² φ
-    PrintPiece(it, Sx(70), Sy(305), "u");
+    PrintPieceOnRow(it, PageX(70, 70), 305, "u");
     double x2 = 0;
-    double x = PieceAfterText(it, Sx(70), "u", "u", sup, "2", Sy(305), 0.5);
-    x = PieceAfterText(sup, x, "2", "2", it, "+ v", Sy(305), 2);
-    x2 = PieceAfterText(it, x, "+ v", "v", sup, "2", Sy(305), 0.5);
-    x = PieceAfterText(sup, x2, "2", "2", it, "+ w", Sy(305), 2);
-    x2 = PieceAfterText(it, x, "+ w", "w", sup, "2", Sy(305), 0.5);
-    x = PieceAfterText(sup, x2, "2", "2", it, "= 2 + ctg", Sy(305), 2);
-    x2 = PieceAfterText(it, x, "= 2 + ctg", "ctg", sup, "2", Sy(305), 0.5);
-    PieceAfterText(sup, x2, "2", "2", sym, "j ,", Sy(305), 1);
+    double x = PieceAfterTextOnRow(it, PageX(70, 70), "u", "u", sup, "2", 305, 0.5);
+    x = PieceAfterTextOnRow(sup, x, "2", "2", it, "+ v", 305, 2);
+    x2 = PieceAfterTextOnRow(it, x, "+ v", "v", sup, "2", 305, 0.5);
+    x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "+ w", 305, 2);
+    x2 = PieceAfterTextOnRow(it, x, "+ w", "w", sup, "2", 305, 0.5);
+    x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "= 2 + ctg", 305, 2);
+    x2 = PieceAfterTextOnRow(it, x, "= 2 + ctg", "ctg", sup, "2", 305, 0.5);
+    PieceAfterTextOnRow(sup, x2, "2", "2", sym, "j ,", 305, 1);
     // φ = ∠(s, Π).
-    x = PieceAfterText(body, Sx(15), "где", "где", sym, "j  = Р", Sy(327), 4);
-    x = PieceAfterText(sym, x, "j  = Р", "Р", body, "( s ,", Sy(327), 1);
-    BarOverLetter(body, x, "( s ,", 2, 1, Sy(331));
-    x = PieceAfterText(body, x, "( s ,", ",", sym, "P", Sy(327), 2);
-    PieceAfterText(sym, x, "P", "P", body, ").", Sy(327), 1);
+    x = PieceAfterTextOnRow(body, PageX(15, 15), "где", "где", sym, "j  = Р", 327, 4);
+    x = PieceAfterTextOnRow(sym, x, "j  = Р", "Р", body, "( s ,", 327, 1);
+    BarsOverNthOnRow({body, x, "( s ,"}, "s", {0}, 331);
+    x = PieceAfterTextOnRow(body, x, "( s ,", ",", sym, "P", 327, 2);
+    PieceAfterTextOnRow(sym, x, "P", "P", body, ").", 327, 1);
     // φ = 90°, the comma one unit after the ring.
-    x = PieceAfterText(body, Sx(35), Page4Lines[2].text, "изометрии", sym, "j  = 90", Sy(353), 4);
+    x = PieceAfterTextOnRow(body, PageX(35, 35), Page4Lines[2].text, "изометрии", sym, "j  = 90", 353, 4);
     x = DegreeAfter(sym, x, "j  = 90", "90", 353);
-    PrintPiece(sym, x + Sx() - TextInk(sym, 0, ",").left, Sy(353), ",");
+    PieceAfterInk(x, 1, sym, ",", 353);
     // 3u² = 2, откуда u = v = w = 0.82.
-    x = PieceAfterText(body, Sx(15), "так что", "что", it, "3 u", Sy(375), 4);
-    x2 = PieceAfterText(it, x, "3 u", "u", sup, "2", Sy(375), 0.5);
-    x = PieceAfterText(sup, x2, "2", "2", it, "= 2 ,", Sy(375), 2);
-    x = PieceAfterText(it, x, "= 2 ,", ",", body, "откуда", Sy(375), 4);
-    PieceAfterText(body, x, "откуда", "откуда", it, "u = v = w = 0.82 .", Sy(375), 4);
+    x = PieceAfterTextOnRow(body, PageX(15, 15), "так что", "что", it, "3 u", 375, 4);
+    x2 = PieceAfterTextOnRow(it, x, "3 u", "u", sup, "2", 375, 0.5);
+    x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "= 2 ,", 375, 2);
+    x = PieceAfterTextOnRow(it, x, "= 2 ,", ",", body, "откуда", 375, 4);
+    PieceAfterTextOnRow(body, x, "откуда", "откуда", it, "u = v = w = 0.82 .", 375, 4);
     // u = w, v = 0.5u.
-    x = PieceAfterText(body, Sx(15), "когда", "когда", it, "u = w ,  v = 0.5 u .", Sy(422), 4);
-    PieceAfterText(it, x, "u = w ,  v = 0.5 u .", ".", body, "В этом случае полу-", Sy(422), 4);
-    x = PieceAfterText(body, Sx(15), "чаем", "чаем", it, "2.25 u", Sy(444), 4);
-    x2 = PieceAfterText(it, x, "2.25 u", "u", sup, "2", Sy(444), 0.5);
-    x = PieceAfterText(sup, x2, "2", "2", it, "= 2 ,", Sy(444), 2);
-    x = PieceAfterText(it, x, "= 2 ,", ",", body, "откуда", Sy(444), 4);
-    PieceAfterText(body, x, "откуда", "откуда", it, "u = 0.94, v = 0.47.", Sy(444), 4);
+    x = PieceAfterTextOnRow(body, PageX(15, 15), "когда", "когда", it, "u = w ,  v = 0.5 u .", 422, 4);
+    PieceAfterTextOnRow(it, x, "u = w ,  v = 0.5 u .", ".", body, "В этом случае полу-", 422, 4);
+    x = PieceAfterTextOnRow(body, PageX(15, 15), "чаем", "чаем", it, "2.25 u", 444, 4);
+    x2 = PieceAfterTextOnRow(it, x, "2.25 u", "u", sup, "2", 444, 0.5);
+    x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "= 2 ,", 444, 2);
+    x = PieceAfterTextOnRow(it, x, "= 2 ,", ",", body, "откуда", 444, 4);
+    PieceAfterTextOnRow(body, x, "откуда", "откуда", it, "u = 0.94, v = 0.47.", 444, 4);
     // φ = 63°, the full stop one unit after the ring.
-    x = PieceAfterText(body, Sx(15), Page4Lines[8].text, "углом", sym, "j  = 63", Sy(493), 4);
+    x = PieceAfterTextOnRow(body, PageX(15, 15), Page4Lines[8].text, "углом", sym, "j  = 63", 493, 4);
     x = DegreeAfter(sym, x, "j  = 63", "63", 493);
-    PrintPiece(sym, x + Sx() - TextInk(sym, 0, ".").left, Sy(493), ".");
+    PieceAfterInk(x, 1, sym, ".", 493);
 }
 
 namespace {
@@ -295,10 +283,10 @@ void Text12_1Page5() {
     const double t = RightShift();
     const PageFont it = {ScaledFontHeight(20), Times, Italic};
     const char* f = "U = u  K ,  V = v  K ,  W = w  K .";
-    PrintPiece(it, Sx(445), Sy(72), f);
-    const double k = PieceAfterText(body, Sx(385) + t, "Число", "Число", it, "K", Sy(94), 3);
+    PrintPieceOnRow(it, PageX(445, 445), 72, f);
+    const double k = PieceAfterTextOnRow(body, PageX(385, 385) + t, "Число", "Число", it, "K", 94, 3);
     SelectTextColour(DarkRedText);
-    PrintPiece(body, TextInk(it, k, "K").right + Sx() - TextInk(body, 0, AfterK).left, Sy(94), AfterK);
+    PieceAfterInk(TextInk(it, k, "K").right, 1, body, AfterK, 94);
     SelectTextColour(BlackText);
     // Each axonometry's coefficients eight units after the ink of its name.
     const char* const coefficients[] = {"U = V = W = 1,  K = 1.22.", "U = W = 1, V = 0.5,  K = 1.06.",
@@ -306,15 +294,15 @@ void Text12_1Page5() {
     const double namesShift = TallShift(-10).Pixels();
     for (int i = 0; i < 3; ++i) {
         const TextLine& name = Page5Names[i];
-        const double after = TextInk(body, Trunc(name.x * Sx() + namesShift), name.text).right;
-        PrintPiece(it, after + 8 * Sx() - TextInk(it, 0, coefficients[i]).left, Sy(name.y), coefficients[i]);
+        const double after = TextInk(body, Trunc(PageX(name.x, name.x) + namesShift), name.text).right;
+        PieceAfterInk(after, 8, it, coefficients[i], name.y);
     }
     // Multiplication dots between each coefficient and K.
     Select(ThickPen(Black));
     for (const char* c : {"u  K", "v  K", "w  K"}) {
         const std::size_t at = std::size_t(std::strstr(f, c) - f);
-        const InkSpan a = TextInkN(it, Sx(445), f, at + 1);
-        const InkSpan b = TextInkN(it, Sx(445), f, at + 4);
+        const InkSpan a = TextInkN(it, PageX(445, 445), f, at + 1);
+        const InkSpan b = TextInkN(it, PageX(445, 445), f, at + 4);
         const InkSpan k = TextInkN(it, 0, "K", 1);
         DrawCircle((a.right + b.right - (k.right - k.left)) / 2, Sy(83), 1 * ScaleY);
     }
@@ -428,7 +416,7 @@ void Degrees(const TextLine* lines, std::initializer_list<Degree> degrees) {
     const PageFont body = AxonometryBodyFont();
     const double t = RightShift();
     for (const Degree& d : degrees)
-        DegreeAfter(body, Sx(lines[d.line].x) + t, lines[d.line].text, d.number, lines[d.line].y);
+        DegreeAfter(body, PageX(lines[d.line].x, lines[d.line].x) + t, lines[d.line].text, d.number, lines[d.line].y);
 }
 
 }  // namespace
