@@ -57,6 +57,15 @@ void SubscriptsAfterEachClosed(const WrittenFormula& formula, const char* after,
 // letter's ink) over the listed occurrences of `letter` in a written formula.
 void BarsOverNth(const WrittenFormula& formula, const char* letter, std::initializer_list<int> which, double y,
                  Pen pen = ThinPen(Black));
+// The same three with their device y's given as design rows (y * ScaleY):
+// a formula on a row of the page's own design.
+double SubscriptAfterNthOnRow(const WrittenFormula& formula, const char* after, int n, const PageFont& sub,
+                              const char* text, double designY);
+void SubscriptsAfterEachClosedOnRow(const WrittenFormula& formula, const char* after, const PageFont& sub,
+                                    std::initializer_list<const char*> texts, double designY, const char* mark,
+                                    double markDesignY);
+void BarsOverNthOnRow(const WrittenFormula& formula, const char* letter, std::initializer_list<int> which,
+                      double designY, Pen pen = ThinPen(Black));
 // A degree ring of radius 3 * TextScaleY in the black pen after `number` in
 // a line written at device lineX in `font`, its centre 5 design units below
 // the line's top y (design).

@@ -67,6 +67,22 @@ void BarsOverNth(const WrittenFormula& written, const char* letter, std::initial
     }
 }
 
+double SubscriptAfterNthOnRow(const WrittenFormula& formula, const char* after, int n, const PageFont& sub,
+                              const char* text, double designY) {
+    return SubscriptAfterNth(formula, after, n, sub, text, Sy(designY));
+}
+
+void SubscriptsAfterEachClosedOnRow(const WrittenFormula& formula, const char* after, const PageFont& sub,
+                                    std::initializer_list<const char*> texts, double designY, const char* mark,
+                                    double markDesignY) {
+    SubscriptsAfterEachClosed(formula, after, sub, texts, Sy(designY), mark, Sy(markDesignY));
+}
+
+void BarsOverNthOnRow(const WrittenFormula& formula, const char* letter, std::initializer_list<int> which,
+                      double designY, Pen pen) {
+    BarsOverNth(formula, letter, which, Sy(designY), pen);
+}
+
 void DegreeRingAfter(const PageFont& font, double lineX, const char* line, const char* number, double y) {
     const double r = 3 * TextScaleY;
     SelectFont(0, font.height, font.face, font.style);
