@@ -124,6 +124,8 @@ struct CardSpec {
 // cards that draw a part of their sketch by hand.
 inline double CardX(double x) { return x * ScaleX; }
 inline double CardY(double y) { return y * ScaleY - ScrollPixels; }
+// A length of such a part (a radius, a semi-axis) in client pixels.
+inline double CardLength(double r) { return r * ScaleY; }
 // Text at a design position of the unscrolled grid, in the font and colour
 // in force (a card's title or a word of its sketch).
 void CardTextAt(double x, double y, const char* text);
