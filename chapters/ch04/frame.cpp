@@ -29,6 +29,15 @@ void WipeLink(const ViewPoint& p, const ViewPoint& onAC) {
     ProjectionAxis(Sx(400));
 }
 
+void WipeLink(const Drawing& plan, const Drawing& front, int p, int onAC, double axisY) {
+    Select(ThinPen(White));
+    TwoViewLink(front, plan, p);
+    Select(PlaneQuadPen);
+    front.Line(p, onAC);
+    plan.Line(p, onAC);
+    front.ProjectionAxis(axisY, 400);
+}
+
 RightAngleCorners CornersOfSlopeVectors(Pt v, SideOnSlope uSide, SideOnSlope wSide, double side, double dotDx,
                                         double dotDy) {
     const double ku = uSide.slope, kw = wSide.slope;

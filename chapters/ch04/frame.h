@@ -4,6 +4,8 @@
 // link line shown for a moment and taken away again.
 #pragma once
 
+#include "kit/drawing.h"
+
 // A point in both views: its x and its frontal and horizontal y (device
 // pixels).
 struct ViewPoint {
@@ -22,3 +24,7 @@ ViewPoint FrontalPointOnAB(const ViewPoint& a, const ViewPoint& b, const ViewPoi
 // (PlaneQuadPen), and the axis again; the caller redraws the rest the white
 // track crossed.
 void WipeLink(const ViewPoint& p, const ViewPoint& onAC);
+// The same for entry p of a drawing's own two views (design units): the link
+// from its front view to its plan in white, the pieces to entry onAC in the
+// fill pen, and the axis at the views' height axisY out to x 400.
+void WipeLink(const Drawing& plan, const Drawing& front, int p, int onAC, double axisY);
