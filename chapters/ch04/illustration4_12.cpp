@@ -19,12 +19,6 @@ constexpr double AxisY = 280;
 double SlopeH, SlopeF;
 bool FrontalDrawn = false;
 
-// Entry into := the point of AC (both views) at x.
-void PointOfACAt(int into, double x) {
-    const double t = (x - X[A]) / (X[A] - X[C]);
-    SetTwoViewPoint(plan, front, into, x, Y[A] + t * (Y[A] - Y[C]), Z[A] + t * (Z[A] - Z[C]));
-}
-
 // A link line taken away: white, then its pieces inside the two triangles
 // (from the point on BC or AB to the point on AC) in the fill colour.  The
 // white track crossed the axis, m', the edges AC and the level lines: they
@@ -147,7 +141,7 @@ void HorizontalOfABC() {
     SetTwoViewPoint(plan, front, One, oneX, Y[B] + (oneX - X[B]) * slopeBCPlan, Z[A]);
     SlopeH = (Y[One] - Y[A]) / (X[One] - X[A]);
     SetTwoViewPoint(plan, front, HEnd, X[C], Y[A] + (X[C] - X[A]) * SlopeH, Z[A]);
-    PointOfACAt(OnAC1, X[One]);
+    PointOfLineAt(plan, front, OnAC1, A, C, X[One]);
     Select(ThickPen(Teal));
     front.Line(A, HEnd);
     plan.Line(A, HEnd);
@@ -168,16 +162,11 @@ void LinkOfPointOneGoes() {
 }
 
 void FrontalOfABC() {
-    // The point 2 of AB whose plan lies on the level of C': the frontal of
-    // ABC through C passes through it.
-    const double slopeABPlan = (Y[A] - Y[B]) / (X[A] - X[B]);
-    const double slopeABFront = (Z[A] - Z[B]) / (X[A] - X[B]);
-    const double twoX = X[A] + (Y[C] - Y[A]) / slopeABPlan;
-    SetTwoViewPoint(plan, front, Two, twoX, Y[C], Z[A] + (twoX - X[A]) * slopeABFront);
+    FrontalPointOnAB(plan, front, Two, A, B, C);
     SlopeF = (Z[Two] - Z[C]) / (X[Two] - X[C]);
     constexpr double FEndX = 105;
     SetTwoViewPoint(plan, front, FEnd, FEndX, Y[C], Z[C] + (FEndX - X[C]) * SlopeF);
-    PointOfACAt(OnAC2, X[Two]);
+    PointOfLineAt(plan, front, OnAC2, A, C, X[Two]);
     Select(ThickPen(Olive));
     front.Line(C, FEnd);
     plan.Line(C, FEnd);
