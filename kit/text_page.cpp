@@ -916,6 +916,14 @@ double PageDegreeRing(const PageFont& line, double lineY, double cx, double cy, 
     return box.right;
 }
 
+double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double lineY, const char* text,
+                                    const char* number, double ringY, double r, double gap) {
+    SelectFont(0, font.height, font.face, font.style);
+    const double cx = RingAfterNumberInLine(lineX, text, number, Sy(r), gap);
+    ReleaseFont();
+    return PageDegreeRing(font, Sy(lineY), cx, Sy(ringY), Sy(r));
+}
+
 namespace {
 
 void PrintSetLines(const PageDescription& page, const PageFont& body) {

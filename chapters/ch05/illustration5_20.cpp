@@ -173,13 +173,10 @@ void Text5_20Page2() {
     if (TextHidden == 1) return;
     PrintPage(Page2);
     // The degree sign follows the ink of the "90" of the formula.
-    const double r = 3 * ScaleY;
-    SelectFont(0, ScaledFontHeight(21), Times, Italic);
-    const double ringX = RingAfterNumberInLine(PageX(545, 563), Page2Formula[0].text, "90", r, 1);
-    ReleaseFont();
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    PageDegreeRing({ScaledFontHeight(21), Times, Italic}, Sy(Page2Formula[0].y), ringX, Sy(302), r);
+    DegreeRingAfterNumberInPiece({ScaledFontHeight(21), Times, Italic}, PageX(545, 563), Page2Formula[0].y,
+                                 Page2Formula[0].text, "90", 302, 3, 1);
 }
 
 void Text5_20Page3() { PrintPage(Page3); }
