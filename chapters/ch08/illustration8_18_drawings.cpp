@@ -44,7 +44,7 @@ void LowerHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {-1, 0}, {1, 0}); }
 void LevelCentreLine(Pt c, double r, double over) { d.Line(CentrePen, c - Pt{r + over, 0}, c + Pt{r + over, 0}); }
 void UprightCentreLine(Pt c, double r, double over) { d.Line(CentrePen, c - Pt{0, r + over}, c + Pt{0, r + over}); }
 // The two centre lines of a circle, overhanging it by 6 units.
-void CentreCross(Pt c, double r) {
+void CircleCentreLines(Pt c, double r) {
     LevelCentreLine(c, r, 6);
     UprightCentreLine(c, r, 6);
 }
@@ -197,8 +197,8 @@ void Q4Cone() {
 void Q4Sphere() {
     const double r = 42;
     const Pt cf = InBox(120, -47), ch = InBox(120, 47);
-    CentreCross(cf, r);
-    CentreCross(ch, r);
+    CircleCentreLines(cf, r);
+    CircleCentreLines(ch, r);
     d.Line(CentrePen, cf + Pt{0, r + 6}, ch - Pt{0, r + 6});
     Circle(Outline, cf, r);
     Circle(Outline, ch, r);
@@ -344,7 +344,7 @@ void Q5Cone() {
     const Pt s = InBox(125, -85);
     const double r = 40;
     const Pt plan = InBox(125, 50);
-    CentreCross(plan, r);
+    CircleCentreLines(plan, r);
     d.Line(CentrePen, s - Pt{0, 6}, InBox(125, 6));
     d.Path(Outline, {s, InBox(165, 0), InBox(85, 0), s});
     Circle(Outline, plan, r);
