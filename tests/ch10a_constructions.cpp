@@ -167,19 +167,22 @@ TEST(ConeAndEllipticCylinder10, KeyPointsAndDenseCurve) {
                                     },
                                     [] {
                                         EXPECT_NEAR(ill10_12::PointCX, 165.5, 0.15);
-                                        EXPECT_EQ(ill10_12::Branch1[0].x, 165);
-                                        EXPECT_EQ(ill10_12::Branch1[0].y, 200);
-                                        EXPECT_EQ(ill10_12::Branch2[0].x, 165);
-                                        EXPECT_EQ(ill10_12::Branch2[0].y, 200);
+                                        // The branches are design points: at 800x600 C''
+                                        // lies in the pixel (165, 200).
+                                        EXPECT_EQ(Trunc(ill10_12::Branch1[0].x), 165);
+                                        EXPECT_EQ(Trunc(ill10_12::Branch1[0].y), 200);
+                                        EXPECT_EQ(Trunc(ill10_12::Branch2[0].x), 165);
+                                        EXPECT_EQ(Trunc(ill10_12::Branch2[0].y), 200);
                                         EXPECT_NEAR(ill10_12::PointBX, 287.5, 0.15);
                                         EXPECT_NEAR(ill10_12::PointBPlanY, 319.7, 0.15);
                                         EXPECT_NEAR(ill10_12::PointBMirrorY, 530.3, 0.15);
                                         EXPECT_NEAR(ill10_12::PointAFrontY, 83.3, 0.15);
                                         EXPECT_EQ(ill10_12::CurvePoints, 58);
+                                        // A'' and B'' close them, B'' on the axis x (at 275).
                                         EXPECT_EQ(ill10_12::Branch1[57].x,
-                                                  Trunc(ill10_12::CylinderCentreX - ill10_12::CylinderA));
-                                        EXPECT_EQ(ill10_12::Branch2[57].x, Trunc(ill10_12::PointBX));
-                                        EXPECT_EQ(ill10_12::Branch2[57].y, Trunc(OriginY));
+                                                  ill10_12::CylinderCentreX - ill10_12::CylinderA);
+                                        EXPECT_EQ(ill10_12::Branch2[57].x, ill10_12::PointBX);
+                                        EXPECT_EQ(ill10_12::Branch2[57].y, 275);
                                     }});
     EXPECT_TRUE(ran);
 }

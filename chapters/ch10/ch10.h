@@ -44,7 +44,7 @@ void Illustration10_13();
 
 // ------------------------------------------------------------ text pages
 // The body of the pages of 10.1 to 10.3: trunc(TextScaleY * 22), 21 above
-// ScaleY 1.65.
+// the scale 1.65.
 constexpr HeightRule LargeBody10 = TwoLevelHeight(22, 21);
 
 void Text10_1Page1();
@@ -109,13 +109,13 @@ extern double CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, CylinderTo
 // from the base centre, and C', where the first plane touches the cylinder.
 extern double PointAFrontY, PointBX, PointBPlanY, PointBMirrorY, PointBFrontY, SlopeToB;
 extern double PointCX, PointCY;
-// The line's two branches in the front view, whole device pixels: the first
+// The line's two branches in the front view, design units: the first
 // from C'' through the first cylinder generator of each dense plane to A'',
 // the second from C'' through the second generators to B''.  A branch
 // holds at most BranchRoom points; CurvePoints is the number the dense
 // planes gave each, C'' and the closing A'' or B'' included.
 constexpr int BranchRoom = 149;
-extern std::array<POINT, BranchRoom> Branch1, Branch2;
+extern std::array<Pt, BranchRoom> Branch1, Branch2;
 extern int CurvePoints;
 }  // namespace ill10_12
 
