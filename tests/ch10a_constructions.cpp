@@ -280,10 +280,15 @@ TEST_P(Shapes10, ConcentricSpheresBranchesStayRealAndApart) {
                                         EXPECT_EQ(StepIndex, 31);
                                         using ill10_9::Branch1, ill10_9::Branch2;
                                         using ill10_9::OutlineA, ill10_9::OutlineC;
-                                        EXPECT_EQ(Branch1.frontal[0].x, Trunc(ill10_9::X[OutlineC]));
-                                        EXPECT_EQ(Branch1.frontal[0].y, Trunc(ill10_9::Z[OutlineC]));
-                                        EXPECT_EQ(Branch2.frontal[0].x, Trunc(ill10_9::X[OutlineA]));
-                                        EXPECT_EQ(Branch2.frontal[0].y, Trunc(ill10_9::Z[OutlineA]));
+                                        // The branches start at the pixels of C'' and A''
+                                        // (the table is in design units).
+                                        const Drawing front(DesignUnits, ill10_9::X, ill10_9::Z);
+                                        const POINT c = front.PixelPoint(front.Stored(OutlineC));
+                                        const POINT a = front.PixelPoint(front.Stored(OutlineA));
+                                        EXPECT_EQ(Branch1.frontal[0].x, c.x);
+                                        EXPECT_EQ(Branch1.frontal[0].y, c.y);
+                                        EXPECT_EQ(Branch2.frontal[0].x, a.x);
+                                        EXPECT_EQ(Branch2.frontal[0].y, a.y);
                                         for (const ill10_9::LineBranch* b : {&Branch1, &Branch2})
                                             for (const auto* stretch : {&b->frontal, &b->upper, &b->lower})
                                                 for (int i = 0; i < ill10_9::StretchPoints; ++i)
