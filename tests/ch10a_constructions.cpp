@@ -86,19 +86,19 @@ const Construction Constructions[] = {
       {ill10_11::TwoCones::Cross2M, Y, 308.8}, {ill10_11::TwoCones::Cross53, X, 459.7}, {ill10_11::TwoCones::Cross53, Y, 327.1},
       {ill10_11::TwoCones::Cross54, X, 454.6}, {ill10_11::TwoCones::Cross54, Y, 379.2}, {ill10_11::TwoCones::Cross63, X, 404.9},
       {ill10_11::TwoCones::Cross63, Y, 288.2}, {ill10_11::TwoCones::Cross64, X, 396.4}, {ill10_11::TwoCones::Cross64, Y, 311.8}},
-     {.x = ill10_11::X, .y = ill10_11::Y, .z = ill10_11::Y}},
+     {.x = ill10_11::TwoCones::X, .y = ill10_11::TwoCones::Y, .z = ill10_11::TwoCones::Y}},
     {"10.11", 14,
      {{ill10_11::ConeCylinder::Cross1M, X, 455.9}, {ill10_11::ConeCylinder::Cross1M, Y, 351.3}, {ill10_11::ConeCylinder::Cross2M, X, 371.4},
       {ill10_11::ConeCylinder::Cross2M, Y, 268.9}, {ill10_11::ConeCylinder::Cross53, X, 472.7}, {ill10_11::ConeCylinder::Cross53, Y, 326.4},
       {ill10_11::ConeCylinder::Cross54, X, 451.1}, {ill10_11::ConeCylinder::Cross54, Y, 380.0}, {ill10_11::ConeCylinder::Cross63, X, 371.4},
       {ill10_11::ConeCylinder::Cross63, Y, 248.8}, {ill10_11::ConeCylinder::Cross64, X, 360.9}, {ill10_11::ConeCylinder::Cross64, Y, 275.0}},
-     {.x = ill10_11::X, .y = ill10_11::Y, .z = ill10_11::Y}},
+     {.x = ill10_11::ConeCylinder::X, .y = ill10_11::ConeCylinder::Y, .z = ill10_11::ConeCylinder::Y}},
     {"10.11", 24,
      {{ill10_11::TwoCylinders::CrossM1, X, 443.1}, {ill10_11::TwoCylinders::CrossM1, Y, 371.7}, {ill10_11::TwoCylinders::CrossM2, X, 433.8},
       {ill10_11::TwoCylinders::CrossM2, Y, 385.1}, {ill10_11::TwoCylinders::Cross46, X, 474.5}, {ill10_11::TwoCylinders::Cross46, Y, 364.9},
       {ill10_11::TwoCylinders::Cross45, X, 445.4}, {ill10_11::TwoCylinders::Cross45, Y, 407.4}, {ill10_11::TwoCylinders::Cross36, X, 426.7},
       {ill10_11::TwoCylinders::Cross36, Y, 339.9}, {ill10_11::TwoCylinders::Cross35, X, 397.6}, {ill10_11::TwoCylinders::Cross35, Y, 382.4}},
-     {.x = ill10_11::X, .y = ill10_11::Y, .z = ill10_11::Y}},
+     {.x = ill10_11::TwoCylinders::X, .y = ill10_11::TwoCylinders::Y, .z = ill10_11::TwoCylinders::Y}},
 };
 // clang-format on
 
