@@ -1074,3 +1074,8 @@ void PageNameBars(const PageNameBar* bars, int count) {
         DrawLine(RowX(LastPageRows, b.x1, b.y, b.x1), b.y * Sy(), RowX(LastPageRows, b.x2, b.y, b.x2), b.y * Sy());
     }
 }
+
+void InkBar(double left, double right, double designY, double overhang) {
+    Select(ThinPen(Black));
+    DrawLine(left - Sx(overhang), Sy(designY), right + Sx(overhang), Sy(designY));
+}

@@ -802,6 +802,11 @@ template <int N>
 inline void PageNameBars(const PageNameBar (&bars)[N]) {
     PageNameBars(bars, N);
 }
+// A bar over ink measured on the device (letters of a piece placed by
+// measure): ThinPen(Black) (left selected) at design y, from `overhang`
+// design units (times ScaleX) before device x left to as far after device
+// x right.
+void InkBar(double left, double right, double designY, double overhang);
 
 // The line shift of a page banded at 1.2 (Banded12Height): px0 pixels up to
 // 1.2 (none on a client narrower than 800), then b2, b3, b4 times ScaleX

@@ -12,7 +12,19 @@
 #include <initializer_list>
 
 namespace ill10_11 {
+namespace TwoCones {
 CheckedArray<double, PointCount> X{}, Y{};
+// The sub-figure's table as it is drawn.
+const Drawing Figure(DesignUnits, X, Y);
+}  // namespace TwoCones
+namespace ConeCylinder {
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing Figure(DesignUnits, X, Y);
+}  // namespace ConeCylinder
+namespace TwoCylinders {
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing Figure(DesignUnits, X, Y);
+}  // namespace TwoCylinders
 }  // namespace ill10_11
 
 using namespace ill10_11;
@@ -81,45 +93,43 @@ double PointLX = 0, PointLY = 0, Trace1X = 0, Trace1Y = 0, Trace2X = 0, Trace2Y 
 double ParallelTraceSlope = 0;
 
 // Every point, length and radius of the figures is in design units, in
-// the values above and the drawing's own table (ill10_11::X, Y).
-const Drawing d(DesignUnits, X, Y);
+// the values above and each sub-figure's table; the free points are drawn
+// through the first table's drawing (all three scale alike).
+const Drawing& d = TwoCones::Figure;
 
 
 double XAtY(double px, double py, double k, double y) { return px + (y - py) / k; }
 
-// Entries first and second := where the line through `through` of slope k
-// crosses the ellipse (the first crossing only when second is negative).
-void LineEllipse(int first, int second, const EllipseOnPlane& e, Pt through, double k) {
+// Entries first and second of the figure := where the line through
+// `through` of slope k crosses the ellipse (the first crossing only when
+// second is negative).
+void LineEllipse(const Drawing& figure, int first, int second, const EllipseOnPlane& e, Pt through, double k) {
     const Crossings crossings = IntersectLineEllipse(e.cx, e.cy, e.a, e.b, through.x, through.y, k);
-    X[first] = crossings.a.x;
-    Y[first] = crossings.a.y;
-    if (second >= 0) {
-        X[second] = crossings.b.x;
-        Y[second] = crossings.b.y;
-    }
+    figure.Set(first, crossings.a);
+    if (second >= 0) figure.Set(second, crossings.b);
 }
-void Moved(int to, int from, double dx, double dy) {
-    X[to] = X[from] + dx;
-    Y[to] = Y[from] + dy;
+// Entry `to` of the figure := entry `from` moved by (dx, dy).
+void Moved(const Drawing& figure, int to, int from, double dx, double dy) {
+    figure.Set(to, figure.Stored(from) + Pt{dx, dy});
 }
 
 // A polygon of the point table's corners in the current pen, filled with
 // the brush of slot `brush`.
-void FilledPolygonOf(std::initializer_list<int> ids, Brush brush) {
+void FilledPolygonOf(const Drawing& figure, std::initializer_list<int> ids, Brush brush) {
     Select(brush);
-    d.Polygon(ids);
+    figure.Polygon(ids);
 }
 // The triangle of a plane through a vertex and two base points, in the
 // current pen, filled with `brush`.
-void PlaneTriangle(Pt vertex, int first, int second, Brush brush) {
+void PlaneTriangle(const Drawing& figure, Pt vertex, int first, int second, Brush brush) {
     Select(brush);
-    PolygonOf({d.At(vertex), d.At(first), d.At(second)});
+    PolygonOf({figure.At(vertex), figure.At(first), figure.At(second)});
 }
 
 // The white rectangle that takes a label away, at its labelled point.
-void EraseLabel(int labelled) {
-    const Pt p = d.Stored(labelled);
-    WhiteRectPx(d.At(p + Pt{0, -5}), d.At(p + Pt{10, 25}));
+void EraseLabel(const Drawing& figure, int labelled) {
+    const Pt p = figure.Stored(labelled);
+    WhiteRectPx(figure.At(p + Pt{0, -5}), figure.At(p + Pt{10, 25}));
 }
 
 // The base plane: its edges, the hidden piece of the back edge and its name.
@@ -260,7 +270,7 @@ void SetUpTwoCones() {
     const Crossings contactM = EllipseTangentsFromPoint(Base2X, Base2Y, Base2A, Base2B, PointKX, PointKY);
     PointMX = contactM.a.x, PointMY = contactM.a.y;
     TraceSlope = Slope(PointKX, PointKY, PointMX, PointMY);
-    LineEllipse(P1, P2, FirstBase(), {PointKX, PointKY}, TraceSlope);
+    LineEllipse(Figure, P1, P2, FirstBase(), {PointKX, PointKY}, TraceSlope);
     const Crossings contactN = EllipseTangentsFromPoint(Base1X, Base1Y, Base1A, Base1B, PointKX, PointKY);
     PointNX = contactN.b.x, PointNY = contactN.b.y;
     LastTraceSlope = Slope(PointKX, PointKY, PointNX, PointNY);
@@ -286,16 +296,16 @@ void NextPlaneTwoCones() {
     using namespace TwoCones;
     const double traceStep = 0.075 * (TraceSlope - LastTraceSlope);
     TraceSlope -= traceStep;
-    LineEllipse(P5, P6, FirstBase(), {PointKX, PointKY}, TraceSlope);
-    LineEllipse(P3, P4, SecondBase(), {PointKX, PointKY}, TraceSlope);
+    LineEllipse(Figure, P5, P6, FirstBase(), {PointKX, PointKY}, TraceSlope);
+    LineEllipse(Figure, P3, P4, SecondBase(), {PointKX, PointKY}, TraceSlope);
     const double toFirst5 = Slope(Apex1X, Apex1Y, X[P5], Y[P5]);
     const double toFirst6 = Slope(Apex1X, Apex1Y, X[P6], Y[P6]);
     const double toSecond3 = Slope(Apex2X, Apex2Y, X[P3], Y[P3]);
     const double toSecond4 = Slope(Apex2X, Apex2Y, X[P4], Y[P4]);
-    d.Set(Cross53, Meet({Apex1X, Apex1Y}, toFirst5, {Apex2X, Apex2Y}, toSecond3));
-    d.Set(Cross54, Meet({Apex1X, Apex1Y}, toFirst5, {Apex2X, Apex2Y}, toSecond4));
-    d.Set(Cross63, Meet({Apex1X, Apex1Y}, toFirst6, {Apex2X, Apex2Y}, toSecond3));
-    d.Set(Cross64, Meet({Apex1X, Apex1Y}, toFirst6, {Apex2X, Apex2Y}, toSecond4));
+    Figure.Set(Cross53, Meet({Apex1X, Apex1Y}, toFirst5, {Apex2X, Apex2Y}, toSecond3));
+    Figure.Set(Cross54, Meet({Apex1X, Apex1Y}, toFirst5, {Apex2X, Apex2Y}, toSecond4));
+    Figure.Set(Cross63, Meet({Apex1X, Apex1Y}, toFirst6, {Apex2X, Apex2Y}, toSecond3));
+    Figure.Set(Cross64, Meet({Apex1X, Apex1Y}, toFirst6, {Apex2X, Apex2Y}, toSecond4));
 }
 
 // ------------------------------------------------ a cone and a cylinder
@@ -319,7 +329,7 @@ void SetUpConeCylinder() {
     TangentsFromPoint(SecondBase(), {PointKX, PointKY}, PointMX, PointMY, PointNX, PointNY);
     TraceSlope = Slope(PointKX, PointKY, PointMX, PointMY);
     LastTraceSlope = Slope(PointKX, PointKY, PointNX, PointNY);
-    LineEllipse(P1, P2, FirstBase(), {PointKX, PointKY}, TraceSlope);
+    LineEllipse(Figure, P1, P2, FirstBase(), {PointKX, PointKY}, TraceSlope);
 }
 
 void DrawConeCylinder() {
@@ -341,16 +351,16 @@ void NextPlaneConeCylinder() {
     using namespace ConeCylinder;
     TraceSlope -= 0.075 * (TraceSlope - LastTraceSlope);
     const double dx = FirstTopX - Base1X, dy = FirstTopY - Base1Y;
-    LineEllipse(P5, P6, FirstBase(), {PointKX, PointKY}, TraceSlope);
-    Moved(P5Top, P5, dx, dy);
-    Moved(P6Top, P6, dx, dy);
-    LineEllipse(P3, P4, SecondBase(), {PointKX, PointKY}, TraceSlope);
+    LineEllipse(Figure, P5, P6, FirstBase(), {PointKX, PointKY}, TraceSlope);
+    Moved(Figure, P5Top, P5, dx, dy);
+    Moved(Figure, P6Top, P6, dx, dy);
+    LineEllipse(Figure, P3, P4, SecondBase(), {PointKX, PointKY}, TraceSlope);
     const double toApex3 = Slope(Apex2X, Apex2Y, X[P3], Y[P3]);
     const double toApex4 = Slope(Apex2X, Apex2Y, X[P4], Y[P4]);
-    d.Set(Cross53, Meet({X[P5], Y[P5]}, CylinderSlope, {Apex2X, Apex2Y}, toApex3));
-    d.Set(Cross54, Meet({X[P5], Y[P5]}, CylinderSlope, {Apex2X, Apex2Y}, toApex4));
-    d.Set(Cross63, Meet({X[P6], Y[P6]}, CylinderSlope, {Apex2X, Apex2Y}, toApex3));
-    d.Set(Cross64, Meet({X[P6], Y[P6]}, CylinderSlope, {Apex2X, Apex2Y}, toApex4));
+    Figure.Set(Cross53, Meet({X[P5], Y[P5]}, CylinderSlope, {Apex2X, Apex2Y}, toApex3));
+    Figure.Set(Cross54, Meet({X[P5], Y[P5]}, CylinderSlope, {Apex2X, Apex2Y}, toApex4));
+    Figure.Set(Cross63, Meet({X[P6], Y[P6]}, CylinderSlope, {Apex2X, Apex2Y}, toApex3));
+    Figure.Set(Cross64, Meet({X[P6], Y[P6]}, CylinderSlope, {Apex2X, Apex2Y}, toApex4));
 }
 
 // ------------------------------------------------------- two cylinders
@@ -395,40 +405,40 @@ void NextPlaneTwoCylinders() {
     const double ax = FirstTopX - Base1X, ay = FirstTopY - Base1Y;
     const double bx = Top2X - Base2X, by = Top2Y - Base2Y;
     const double px = X[M], py = Y[M] - 5;
-    LineEllipse(P4, P3, FirstBase(), {px, py}, ParallelTraceSlope);
-    Moved(P4Top, P4, ax, ay);
-    Moved(P3Top, P3, ax, ay);
-    LineEllipse(P6, P5, SecondBase(), {px, py}, ParallelTraceSlope);
-    Moved(P6Top, P6, bx, by);
-    Moved(P5Top, P5, bx, by);
-    d.Set(Cross46, Meet({X[P4], Y[P4]}, Cylinder1Slope, {X[P6], Y[P6]}, Cylinder2Slope));
-    d.Set(Cross45, Meet({X[P4], Y[P4]}, Cylinder1Slope, {X[P5], Y[P5]}, Cylinder2Slope));
-    d.Set(Cross36, Meet({X[P3], Y[P3]}, Cylinder1Slope, {X[P6], Y[P6]}, Cylinder2Slope));
-    d.Set(Cross35, Meet({X[P3], Y[P3]}, Cylinder1Slope, {X[P5], Y[P5]}, Cylinder2Slope));
+    LineEllipse(Figure, P4, P3, FirstBase(), {px, py}, ParallelTraceSlope);
+    Moved(Figure, P4Top, P4, ax, ay);
+    Moved(Figure, P3Top, P3, ax, ay);
+    LineEllipse(Figure, P6, P5, SecondBase(), {px, py}, ParallelTraceSlope);
+    Moved(Figure, P6Top, P6, bx, by);
+    Moved(Figure, P5Top, P5, bx, by);
+    Figure.Set(Cross46, Meet({X[P4], Y[P4]}, Cylinder1Slope, {X[P6], Y[P6]}, Cylinder2Slope));
+    Figure.Set(Cross45, Meet({X[P4], Y[P4]}, Cylinder1Slope, {X[P5], Y[P5]}, Cylinder2Slope));
+    Figure.Set(Cross36, Meet({X[P3], Y[P3]}, Cylinder1Slope, {X[P6], Y[P6]}, Cylinder2Slope));
+    Figure.Set(Cross35, Meet({X[P3], Y[P3]}, Cylinder1Slope, {X[P5], Y[P5]}, Cylinder2Slope));
 }
 
 void TwoConesPlaneLabels() {
     using namespace TwoCones;
     LabelFont(18, Times, Regular);
-    d.Label({X[P5], Y[P5]}, -11, -17, "5");
-    d.Label({X[P6], Y[P6]}, 8, -20, "6");
-    d.Label({X[P3], Y[P3]}, -3, -20, "3");
-    d.Label({X[P4], Y[P4]}, 2, -18, "4");
+    Figure.Label({X[P5], Y[P5]}, -11, -17, "5");
+    Figure.Label({X[P6], Y[P6]}, 8, -20, "6");
+    Figure.Label({X[P3], Y[P3]}, -3, -20, "3");
+    Figure.Label({X[P4], Y[P4]}, 2, -18, "4");
     ReleaseFont();
 }
 void CylindersPlaneLabels() {
     using namespace TwoCylinders;
     LabelFont(18, Times, Regular);
-    d.Label({X[P4], Y[P4]}, -5, -22, "4");
-    d.Label({X[P3], Y[P3]}, -5, -22, "3");
-    d.Label({X[P6], Y[P6]}, -3, -22, "6");
-    d.Label({X[P5], Y[P5]}, -2, -22, "5");
+    Figure.Label({X[P4], Y[P4]}, -5, -22, "4");
+    Figure.Label({X[P3], Y[P3]}, -5, -22, "3");
+    Figure.Label({X[P6], Y[P6]}, -3, -22, "6");
+    Figure.Label({X[P5], Y[P5]}, -2, -22, "5");
     ReleaseFont();
 }
-void NumberLabels(int a, int b) {
+void NumberLabels(const Drawing& figure, int a, int b) {
     LabelFont(18, Times, Regular);
-    d.Label({X[a], Y[a]}, 0, 5, "1");
-    d.Label({X[b], Y[b]}, 0, 5, "2");
+    figure.Label(figure.Stored(a), 0, 5, "1");
+    figure.Label(figure.Stored(b), 0, 5, "2");
     ReleaseFont();
 }
 double RaisedMY() {
@@ -438,8 +448,8 @@ double RaisedMY() {
 void RaisedChords() {
     using namespace TwoCylinders;
     Select(ThickPen(Magenta));
-    d.Line(N, NTraceOnBase2);
-    d.Line(Pt{X[M], RaisedMY()}, Pt{X[P1], Y[P1] - 1});
+    Figure.Line(N, NTraceOnBase2);
+    Figure.Line(Pt{X[M], RaisedMY()}, Pt{X[P1], Y[P1] - 1});
 }
 
 void GivenTwoCones() {
@@ -476,52 +486,52 @@ void PlaneTraceMAndN() {
 
 void BasePoints1And2() {
     using namespace TwoCones;
-    d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
     LabelFont(20, Times, Regular);
-    d.Label({X[P1], Y[P1]}, 0, 5, "1");
-    d.Label({X[P2], Y[P2]}, 0, 5, "2");
+    Figure.Label({X[P1], Y[P1]}, 0, 5, "1");
+    Figure.Label({X[P2], Y[P2]}, 0, 5, "2");
     ReleaseFont();
 }
 
 void GeneratorsOfTwoCones() {
     using namespace TwoCones;
-    d.Set(Cross1M, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, X[P1], Y[P1]), {Apex2X, Apex2Y},
-                        Slope(Apex2X, Apex2Y, PointMX, PointMY)));
-    d.Set(Cross2M, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, X[P2], Y[P2]), {Apex2X, Apex2Y},
-                        Slope(Apex2X, Apex2Y, PointMX, PointMY)));
+    Figure.Set(Cross1M, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, X[P1], Y[P1]), {Apex2X, Apex2Y},
+                             Slope(Apex2X, Apex2Y, PointMX, PointMY)));
+    Figure.Set(Cross2M, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, X[P2], Y[P2]), {Apex2X, Apex2Y},
+                             Slope(Apex2X, Apex2Y, PointMX, PointMY)));
     Select(ThinPen(Red));
-    PlaneTriangle({Apex1X, Apex1Y}, P1, P2, PlaneQuadBrush);
-    d.Line(Pt{PointMX, PointMY}, Pt{Apex2X, Apex2Y});
-    RedDot(d.At(Cross1M));
-    RedDot(d.At(Cross2M));
-    d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
-    d.Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}, {Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
+    PlaneTriangle(Figure, {Apex1X, Apex1Y}, P1, P2, PlaneQuadBrush);
+    Figure.Line(Pt{PointMX, PointMY}, Pt{Apex2X, Apex2Y});
+    RedDot(Figure.At(Cross1M));
+    RedDot(Figure.At(Cross2M));
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}, {Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
 }
 
 void TwoConesNextPlanes() {
     using namespace TwoCones;
-    d.Dots(ThinPen(White), ColorBrush(White), {{X[P1], Y[P1]}, {X[P2], Y[P2]}});
-    EraseLabel(P1);
-    EraseLabel(P2);
+    Figure.Dots(ThinPen(White), ColorBrush(White), {{X[P1], Y[P1]}, {X[P2], Y[P2]}});
+    EraseLabel(Figure, P1);
+    EraseLabel(Figure, P2);
     Select(ThinPen(White));
-    PlaneTriangle({Apex1X, Apex1Y}, P1, P2, ColorBrush(White));
-    d.Line(Pt{PointMX, PointMY}, Pt{Apex2X, Apex2Y});
+    PlaneTriangle(Figure, {Apex1X, Apex1Y}, P1, P2, ColorBrush(White));
+    Figure.Line(Pt{PointMX, PointMY}, Pt{Apex2X, Apex2Y});
     DrawTwoCones();
     NextPlaneTwoCones();
     Select(ThinPen(Red));
-    d.Line(Pt{PointKX, PointKY}, Pt{LastTraceX, LastTraceY});
-    d.Line(Pt{PointKX, PointKY}, Pt{X[P3], Y[P3]});
-    PlaneTriangle({Apex1X, Apex1Y}, P5, P6, PlaneQuadBrush);
-    PlaneTriangle({Apex2X, Apex2Y}, P3, P4, PlaneQuadBrush);
-    d.Line(Pt{X[P5], Y[P5]}, Pt{Apex1X, Apex1Y});
-    d.Line(Pt{X[P6], Y[P6]}, Pt{Apex1X, Apex1Y});
-    d.Line(Pt{PointKX, PointKY}, Pt{PointMX, PointMY});
-    for (int i : {P5, P6, P3, P4}) d.Dots(ThinPen(Red), ColorBrush(White), {i});
-    d.Dots(ThinPen(Red), ColorBrush(White), {{PointNX, PointNY}});
-    d.Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}});
-    d.Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}});
-    d.Dots(ThinPen(Red), ColorBrush(White), {{Apex1X, Apex1Y}});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Cross1M, Cross2M, Cross53, Cross54, Cross63, Cross64});
+    Figure.Line(Pt{PointKX, PointKY}, Pt{LastTraceX, LastTraceY});
+    Figure.Line(Pt{PointKX, PointKY}, Pt{X[P3], Y[P3]});
+    PlaneTriangle(Figure, {Apex1X, Apex1Y}, P5, P6, PlaneQuadBrush);
+    PlaneTriangle(Figure, {Apex2X, Apex2Y}, P3, P4, PlaneQuadBrush);
+    Figure.Line(Pt{X[P5], Y[P5]}, Pt{Apex1X, Apex1Y});
+    Figure.Line(Pt{X[P6], Y[P6]}, Pt{Apex1X, Apex1Y});
+    Figure.Line(Pt{PointKX, PointKY}, Pt{PointMX, PointMY});
+    for (int i : {P5, P6, P3, P4}) Figure.Dots(ThinPen(Red), ColorBrush(White), {i});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{PointNX, PointNY}});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{Apex1X, Apex1Y}});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Cross1M, Cross2M, Cross53, Cross54, Cross63, Cross64});
     TwoConesPlaneLabels();
 }
 
@@ -556,47 +566,47 @@ void ConeCylinderTrace() {
 void ConeCylinderBasePoints() {
     using namespace ConeCylinder;
     const double dx = FirstTopX - Base1X, dy = FirstTopY - Base1Y;
-    Moved(P1Top, P1, dx, dy);
-    Moved(P2Top, P2, dx, dy);
+    Moved(Figure, P1Top, P1, dx, dy);
+    Moved(Figure, P2Top, P2, dx, dy);
     const double toApexM = Slope(Apex2X, Apex2Y, PointMX, PointMY);
-    d.Set(Cross1M, Meet({X[P1], Y[P1]}, CylinderSlope, {Apex2X, Apex2Y}, toApexM));
-    d.Set(Cross2M, Meet({X[P2], Y[P2]}, CylinderSlope, {Apex2X, Apex2Y}, toApexM));
-    d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
-    NumberLabels(P1, P2);
+    Figure.Set(Cross1M, Meet({X[P1], Y[P1]}, CylinderSlope, {Apex2X, Apex2Y}, toApexM));
+    Figure.Set(Cross2M, Meet({X[P2], Y[P2]}, CylinderSlope, {Apex2X, Apex2Y}, toApexM));
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
+    NumberLabels(Figure, P1, P2);
 }
 
 void ConeCylinderGenerators() {
     using namespace ConeCylinder;
     Select(ThinPen(Red));
-    FilledPolygonOf({P1, P2, P2Top, P1Top}, GridBrush);
-    d.Line(Pt{Apex2X, Apex2Y}, Pt{PointMX, PointMY});
+    FilledPolygonOf(Figure, {P1, P2, P2Top, P1Top}, GridBrush);
+    Figure.Line(Pt{Apex2X, Apex2Y}, Pt{PointMX, PointMY});
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({FirstTopX, FirstTopY}, Base1A, Base1B);
-    d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
-    d.Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}, {Apex2X, Apex2Y}});
-    RedDot(d.At(Cross1M));
-    RedDot(d.At(Cross2M));
+    Figure.EllipseOutline({FirstTopX, FirstTopY}, Base1A, Base1B);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}, {Apex2X, Apex2Y}});
+    RedDot(Figure.At(Cross1M));
+    RedDot(Figure.At(Cross2M));
 }
 
 void ConeCylinderPlaneErased() {
     using namespace ConeCylinder;
     Select(ThinPen(White));
-    FilledPolygonOf({P1, P2, P2Top, P1Top}, ColorBrush(White));
-    EraseLabel(P1);
-    EraseLabel(P2);
+    FilledPolygonOf(Figure, {P1, P2, P2Top, P1Top}, ColorBrush(White));
+    EraseLabel(Figure, P1);
+    EraseLabel(Figure, P2);
     Select(ThinPen(White));
-    d.Line(Pt{Apex2X, Apex2Y}, Pt{PointMX, PointMY});
-    d.Dots(ThinPen(White), ColorBrush(White), {{X[P1], Y[P1]}, {X[P2], Y[P2]}});
+    Figure.Line(Pt{Apex2X, Apex2Y}, Pt{PointMX, PointMY});
+    Figure.Dots(ThinPen(White), ColorBrush(White), {{X[P1], Y[P1]}, {X[P2], Y[P2]}});
     DrawConeCylinder();
     Select(ThinPen(Red));
-    d.Line(Pt{PointKX, PointKY}, Pt{PointMX, PointMY});
-    d.Line(Pt{PointKX, PointKY}, Pt{PointNX, PointNY});
-    d.Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}});
-    d.Dots(ThinPen(Red), ColorBrush(White), {{PointKX, PointKY}});
-    d.Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}});
-    d.Dots(ThinPen(Red), ColorBrush(White), {{PointNX, PointNY}});
-    RedDot(d.At(Cross1M));
-    RedDot(d.At(Cross2M));
+    Figure.Line(Pt{PointKX, PointKY}, Pt{PointMX, PointMY});
+    Figure.Line(Pt{PointKX, PointKY}, Pt{PointNX, PointNY});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{PointKX, PointKY}});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{PointNX, PointNY}});
+    RedDot(Figure.At(Cross1M));
+    RedDot(Figure.At(Cross2M));
 }
 
 void ConeCylinderNextPlanes() {
@@ -605,23 +615,23 @@ void ConeCylinderNextPlanes() {
     Select(ThinPen(Red));
     X[Apex] = Apex2X;
     Y[Apex] = Apex2Y;
-    FilledPolygonOf({P6, P5, Cross54, P4, P3, Cross53, P5Top, P6Top, Cross63, Apex, Cross64}, GridBrush);
+    FilledPolygonOf(Figure, {P6, P5, Cross54, P4, P3, Cross53, P5Top, P6Top, Cross63, Apex, Cross64}, GridBrush);
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({FirstTopX, FirstTopY}, Base1A, Base1B);
+    Figure.EllipseOutline({FirstTopX, FirstTopY}, Base1A, Base1B);
     Select(ThinPen(Red));
-    d.Line(Pt{PointKX, PointKY}, Pt{X[P3], Y[P3]});
-    d.Line(P5, P5Top);
-    d.Line(P6, P6Top);
-    d.Line(Apex, P3);
-    d.Line(Apex, P4);
-    d.Dots(ThinPen(Red), ColorBrush(White), {P5, P6, P3, P4});
-    d.Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}, {PointKX, PointKY}});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Cross1M, Cross2M, Cross53, Cross54, Cross63, Cross64});
+    Figure.Line(Pt{PointKX, PointKY}, Pt{X[P3], Y[P3]});
+    Figure.Line(P5, P5Top);
+    Figure.Line(P6, P6Top);
+    Figure.Line(Apex, P3);
+    Figure.Line(Apex, P4);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {P5, P6, P3, P4});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}, {PointKX, PointKY}});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Cross1M, Cross2M, Cross53, Cross54, Cross63, Cross64});
     LabelFont(18, Times, Regular);
-    d.Label({X[P3], Y[P3]}, -3, -20, "3");
-    d.Label({X[P4], Y[P4]}, 2, -18, "4");
-    d.Label({X[P5], Y[P5]}, -9, -18, "5");
-    d.Label({X[P6], Y[P6]}, 9, -18, "6");
+    Figure.Label({X[P3], Y[P3]}, -3, -20, "3");
+    Figure.Label({X[P4], Y[P4]}, 2, -18, "4");
+    Figure.Label({X[P5], Y[P5]}, -9, -18, "5");
+    Figure.Label({X[P6], Y[P6]}, 9, -18, "6");
     ReleaseFont();
 }
 
@@ -665,78 +675,79 @@ void CylindersPlaneTrace() {
     using namespace TwoCylinders;
     ParallelTraceSlope = Slope(Trace2X, Trace2Y, Trace1X, Trace1Y);
     SlopePoints(FirstBase(), ParallelTraceSlope, X[N], Y[N], X[M], Y[M]);
-    LineEllipse(NTraceOnBase2, -1, SecondBase(), {X[N], Y[N]}, ParallelTraceSlope);
-    LineEllipse(P1, P2, SecondBase(), {X[M], Y[M]}, ParallelTraceSlope);
+    LineEllipse(Figure, NTraceOnBase2, -1, SecondBase(), {X[N], Y[N]}, ParallelTraceSlope);
+    LineEllipse(Figure, P1, P2, SecondBase(), {X[M], Y[M]}, ParallelTraceSlope);
     RaisedChords();
     Select(ThinPen(Red));
-    d.Dots({{X[N], Y[N]}});
-    d.Dots({{X[M], RaisedMY()}});
-    d.Labels(20, Times, Italic, {FreeLabel{{X[N], Y[N]}, -3, -23, "N"}});
-    d.Labels(20, Times, Italic, {FreeLabel{{X[M], Y[M]}, 0, 3, "M"}});
+    Figure.Dots({{X[N], Y[N]}});
+    Figure.Dots({{X[M], RaisedMY()}});
+    Figure.Labels(20, Times, Italic, {FreeLabel{{X[N], Y[N]}, -3, -23, "N"}});
+    Figure.Labels(20, Times, Italic, {FreeLabel{{X[M], Y[M]}, 0, 3, "M"}});
 }
 
 void CylindersBasePoints() {
     using namespace TwoCylinders;
-    Moved(MTop, M, FirstTopX - Base1X, FirstTopY - Base1Y);
-    Moved(P1Top, P1, Top2X - Base2X, Top2Y - Base2Y);
-    Moved(P2Top, P2, Top2X - Base2X, Top2Y - Base2Y);
-    d.Set(CrossM1, Meet({X[M], Y[M]}, Cylinder1Slope, {X[P1], Y[P1]}, Cylinder2Slope));
-    d.Set(CrossM2, Meet({X[M], Y[M]}, Cylinder1Slope, {X[P2], Y[P2]}, Cylinder2Slope));
-    d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
-    NumberLabels(P1, P2);
+    Moved(Figure, MTop, M, FirstTopX - Base1X, FirstTopY - Base1Y);
+    Moved(Figure, P1Top, P1, Top2X - Base2X, Top2Y - Base2Y);
+    Moved(Figure, P2Top, P2, Top2X - Base2X, Top2Y - Base2Y);
+    Figure.Set(CrossM1, Meet({X[M], Y[M]}, Cylinder1Slope, {X[P1], Y[P1]}, Cylinder2Slope));
+    Figure.Set(CrossM2, Meet({X[M], Y[M]}, Cylinder1Slope, {X[P2], Y[P2]}, Cylinder2Slope));
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
+    NumberLabels(Figure, P1, P2);
 }
 
 void CylindersGenerators() {
     using namespace TwoCylinders;
     Select(ThinPen(Red));
-    FilledPolygonOf({P1, P2, P2Top, P1Top}, GridBrush);
-    d.Line(M, MTop);
-    RedDot(d.At(CrossM1));
-    RedDot(d.At(CrossM2));
-    d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
-    d.Dots(ThinPen(Red), ColorBrush(White), {{X[M], RaisedMY()}});
+    FilledPolygonOf(Figure, {P1, P2, P2Top, P1Top}, GridBrush);
+    Figure.Line(M, MTop);
+    RedDot(Figure.At(CrossM1));
+    RedDot(Figure.At(CrossM2));
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{X[M], RaisedMY()}});
 }
 
 void CylindersPlaneErased() {
     using namespace TwoCylinders;
     Select(ThinPen(White));
-    FilledPolygonOf({P1, P2, P2Top, P1Top}, ColorBrush(White));
-    EraseLabel(P1);
-    EraseLabel(P2);
+    FilledPolygonOf(Figure, {P1, P2, P2Top, P1Top}, ColorBrush(White));
+    EraseLabel(Figure, P1);
+    EraseLabel(Figure, P2);
     Select(ThinPen(White));
-    d.Line(M, MTop);
-    d.Dots(ThinPen(White), ColorBrush(White), {{X[P1], Y[P1]}, {X[P2], Y[P2]}});
+    Figure.Line(M, MTop);
+    Figure.Dots(ThinPen(White), ColorBrush(White), {{X[P1], Y[P1]}, {X[P2], Y[P2]}});
     DrawTwoCylinders();
     RaisedChords();
-    RedDot(d.At(CrossM1));
-    RedDot(d.At(CrossM2));
-    d.Dots(ThinPen(Red), ColorBrush(White), {N});
-    d.Dots(ThinPen(Red), ColorBrush(White), {{X[M], RaisedMY()}});
+    RedDot(Figure.At(CrossM1));
+    RedDot(Figure.At(CrossM2));
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {N});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{X[M], RaisedMY()}});
 }
 
 void CylindersNextPlane() {
     using namespace TwoCylinders;
     NextPlaneTwoCylinders();
     Select(ThinPen(Red));
-    d.Line(P3, P6);
-    d.Dots(ThinPen(Red), ColorBrush(White), {P4, P3, P6, P5});
+    Figure.Line(P3, P6);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {P4, P3, P6, P5});
     CylindersPlaneLabels();
 }
 
 void CylindersLastPlane() {
     using namespace TwoCylinders;
     Select(ThinPen(Red));
-    FilledPolygonOf({P3, P4, Cross45, P5, P6, Cross46, P4Top, P3Top, Cross36, P6Top, P5Top, Cross35}, GridBrush);
+    FilledPolygonOf(Figure, {P3, P4, Cross45, P5, P6, Cross46, P4Top, P3Top, Cross36, P6Top, P5Top, Cross35},
+                    GridBrush);
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({FirstTopX, FirstTopY}, Base1A, Base1B);
-    d.EllipseOutline({Top2X, Top2Y}, Base2A, Base2B);
+    Figure.EllipseOutline({FirstTopX, FirstTopY}, Base1A, Base1B);
+    Figure.EllipseOutline({Top2X, Top2Y}, Base2A, Base2B);
     Select(ThinPen(Red));
-    d.Line(P4, P4Top);
-    d.Line(P3, P3Top);
-    d.Line(P6, P6Top);
-    d.Line(P5, P5Top);
-    d.Dots(ThinPen(Red), ColorBrush(White), {P4, P3, P6, P5});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {CrossM1, CrossM2, Cross46, Cross45, Cross36, Cross35});
+    Figure.Line(P4, P4Top);
+    Figure.Line(P3, P3Top);
+    Figure.Line(P6, P6Top);
+    Figure.Line(P5, P5Top);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {P4, P3, P6, P5});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {CrossM1, CrossM2, Cross46, Cross45, Cross36, Cross35});
     CylindersPlaneLabels();
 }
 
