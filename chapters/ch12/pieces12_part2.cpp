@@ -39,6 +39,8 @@ void SubscriptsAfterEach(const WrittenFormula& formula, const char* after, const
     for (const char* t : texts) SubscriptAfterNth(formula, after, n++, sub, t, y);
 }
 
+namespace {
+
 void SubscriptsAfterEachClosed(const WrittenFormula& formula, const char* after, const PageFont& sub,
                                std::initializer_list<const char*> texts, double y, const char* mark, double markY) {
     int n = 0;
@@ -67,9 +69,16 @@ void BarsOverNth(const WrittenFormula& written, const char* letter, std::initial
     }
 }
 
+}  // namespace
+
 double SubscriptAfterNthOnRow(const WrittenFormula& formula, const char* after, int n, const PageFont& sub,
                               const char* text, double designY) {
     return SubscriptAfterNth(formula, after, n, sub, text, Sy(designY));
+}
+
+void SubscriptsAfterEachOnRow(const WrittenFormula& formula, const char* after, const PageFont& sub,
+                              std::initializer_list<const char*> texts, double designY) {
+    SubscriptsAfterEach(formula, after, sub, texts, Sy(designY));
 }
 
 void SubscriptsAfterEachClosedOnRow(const WrittenFormula& formula, const char* after, const PageFont& sub,
