@@ -57,9 +57,10 @@ TEST(Pictures1_13, TintOfOmegaKeepsItsHorizontalTrace) {
     steps.push_back([] {
         ASSERT_EQ(StepIndex, 8);
         int blue = 0;
-        const double y = (OriginY + ty[21]) / 2;
+        const Pt traceEnd = OmegaHorizontalTraceEnd1_13();
+        const double y = (OriginY + traceEnd.y) / 2;
         for (int dx = -2; dx <= 2; ++dx) {
-            if (PixelAt(tx[21] + dx, y) == 12451840) ++blue;
+            if (PixelAt(traceEnd.x + dx, y) == 12451840) ++blue;
         }
         EXPECT_GE(blue, 2);
     });
@@ -87,9 +88,10 @@ TEST(Pictures1_13, SubscriptOfPiStandsClearOfIt) {
             steps.push_back([c] {
                 ASSERT_EQ(StepIndex, c.step + 1);
                 SelectFont(0, (int)(21 * ScaleY), Symbol, Regular);
-                const InkSpan pi = InkOf((int)(tx[11] + c.dx * ScaleX), c.text);
+                const Pt at = RelationPoint1_13(c.text[0]);
+                const InkSpan pi = InkOf((int)(at.x + c.dx * ScaleX), c.text);
                 ReleaseFont();
-                const int top = (int)(ty[11] + c.subDy * ScaleY), bottom = top + (int)(14 * ScaleY);
+                const int top = (int)(at.y + c.subDy * ScaleY), bottom = top + (int)(14 * ScaleY);
                 int clearInk = 0, digitInk = 0;
                 for (int y = top; y < bottom; ++y) {
                     for (int x = (int)pi.right; x < (int)(pi.right + ScaleX); ++x) {

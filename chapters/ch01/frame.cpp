@@ -7,16 +7,6 @@
 
 double SketchOriginX = 0, SketchOriginY = 0;
 
-void SetSketchOrigin() {
-    SketchOriginX = 310 * Sx();
-    SketchOriginY = 100 * Sy();
-    tx[SketchO] = SketchOriginX;
-    ty[SketchO] = SketchOriginY;
-    const Pt xEnd = MovedBy({tx[SketchO], ty[SketchO]}, -80, 0);
-    tx[SketchX] = xEnd.x;
-    ty[SketchX] = xEnd.y;
-}
-
 void PicturePlaneLetter() {
     SelectTextColour(BlackText);
     // At its design place from the client's top-left corner.
@@ -39,20 +29,6 @@ void DrawingAxisNames(bool all) {
         Label(OriginX, OriginY, 7, 175, "Y");
     }
     ReleaseFont();
-}
-
-void OffsetEntry(int i, int from, double dx, double dy) {
-    const Pt p = MovedBy({tx[from], ty[from]}, dx, dy);
-    tx[i] = p.x;
-    ty[i] = p.y;
-}
-
-void LabelAtEntry(int e, double dx, double dy, const char* text) { Label(tx[e], ty[e], dx, dy, text); }
-
-void WeightedEntry(int to, int a, double wa, int b, double wb) {
-    tx[to] = wa * tx[a] + wb * tx[b];
-    ty[to] = wa * ty[a] + wb * ty[b];
-    tz[to] = wa * tz[a] + wb * tz[b];
 }
 
 void SetSketchOrigin(const Drawing& sketch) {

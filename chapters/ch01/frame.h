@@ -12,13 +12,10 @@ class Drawing;
 // black, in the 32-unit face.
 void PicturePlaneLetter();
 
-// The point-table entries of the spatial sketch of 1.12 and 1.13 that
-// SetSketchOrigin sets: its origin O and the end of its X axis (each
-// illustration puts the ends of its Y and Z axes in entries 2 and 3).
+// The entries of the spatial sketch of 1.12 and 1.13 in their own tables:
+// its origin O and the end of its X axis (each illustration puts the ends
+// of its Y and Z axes in entries 2 and 3).
 enum SketchEntry : int { SketchO, SketchX };
-// The sketch's origin at design (310, 100) (SketchOriginX, SketchOriginY)
-// and the end of its X axis 80 units to the left.
-void SetSketchOrigin();
 
 // The axes X and Z-Y of the drawing in ThinPen(Black) (left selected): X from
 // 170 design units left of OriginX to 180 right, Z-Y 180 up and down.
@@ -28,18 +25,10 @@ void DrawingAxes();
 // and Y when all, in the text colour in force.
 void DrawingAxisNames(bool all);
 
-// Entry i := entry `from` plus a design offset (tx, ty); the label `text`
-// at entry e plus a design offset, in the font selected.
-void OffsetEntry(int i, int from, double dx, double dy);
-void LabelAtEntry(int e, double dx, double dy, const char* text);
-
-// Entry `to` := wa * entry a + wb * entry b in tx, ty and tz.
-void WeightedEntry(int to, int a, double wa, int b, double wb);
-
-// The same words over an illustration's own table in design units: the
-// sketch's origin O at (310, 100) and the end of its X axis 80 units to the
-// left in entries SketchO and SketchX of `sketch`; the drawing's axes and
-// their names about the design point `origin`.
+// Over an illustration's own table in design units: the sketch's origin O
+// at (310, 100) and the end of its X axis 80 units to the left in entries
+// SketchO and SketchX of `sketch`; the drawing's axes and their names about
+// the design point `origin`.
 void SetSketchOrigin(const Drawing& sketch);
 void DrawingAxes(const Drawing& view, Pt origin);
 void DrawingAxisNames(const Drawing& view, Pt origin, bool all);

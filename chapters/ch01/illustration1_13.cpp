@@ -8,9 +8,10 @@
 //   steps 9-16   the profile-projecting plane Θ ⊥ П3 and a test of a plane ABC;
 //   steps 17-21  the level planes Λ ∥ П1, Γ ∥ П2 and Φ ∥ П3.
 //
-// The point table holds device values.  Sketch points keep their x in tx and
-// their y in ty; points of two-view figures keep the y of the horizontal
-// projection in ty and that of the frontal projection in tz.  The sketch
+// The illustration's own point table holds device values.  Sketch points
+// keep their x in X and their y in Y; points of two-view figures keep the y
+// of the horizontal projection in Y and that of the frontal projection in Z.
+// The sketch
 // origin is (SketchOriginX, SketchOriginY), the drawing origin (OriginX,
 // OriginY).
 #include <algorithm>
@@ -25,8 +26,6 @@
 #include "kit/drawing.h"
 
 namespace {
-
-const Drawing d(DevicePixels);
 
 // The ends of the sketch's Y and Z axes (its origin and the end of its X
 // axis are the chapter frame's SketchEntry).
@@ -90,6 +89,17 @@ namespace PhiScene {
 enum : int { PhiOnX = 11, PhiNearY, PhiTopY, PhiTopX, BelowX, BeyondXAlongY, TracesTop = 21, TracesBottom };
 }
 
+// The table the scenes share the entries of (their sketch's axes), room for
+// the largest scene, and its two views: the plan (X, Y) and the front view
+// (X, Z).
+constexpr int TableRoom = SigmaScene::ThirdOnSigma + 1;
+CheckedArray<double, TableRoom> X{}, Y{}, Z{};
+const Drawing d(DevicePixels, X, Y);
+const Drawing front(DevicePixels, X, Z);
+
+// Entry i := entry `from` plus a design offset.
+void OffsetEntry(int i, int from, double dx, double dy) { d.Set(i, MovedBy(d.Stored(from), dx, dy)); }
+
 // The distance of Σ's point on the sketch's Y axis from its origin, which
 // sets how far the traces of Σ reach on the drawing.
 double SketchReach;
@@ -111,7 +121,10 @@ void HollowMark(double x, double y) {
 
 // ---------------------------------------------------------- the frame
 void SetFrame() {
-    SetSketchOrigin();
+    SketchOriginX = 310 * Sx();
+    SketchOriginY = 100 * Sy();
+    d.Set(SketchO, SketchOriginX, SketchOriginY);
+    OffsetEntry(SketchX, SketchO, -80, 0);
     OffsetEntry(SketchY, SketchO, 48, 48);
     OffsetEntry(SketchZ, SketchO, 0, -80);
     OriginX = 180 * Sx();
@@ -129,13 +142,13 @@ void SketchAxes() {
 void SketchLetters(bool yBeside = false) {
     SelectTextColour(BlackText);
     LabelFont(14, Times, Regular);
-    LabelAtEntry(SketchX, -12, -5, "X");
+    LabelAtEntry(d, SketchX, -12, -5, "X");
     if (yBeside) {
-        LabelAtEntry(SketchY, 3, 3, "Y");
+        LabelAtEntry(d, SketchY, 3, 3, "Y");
     } else {
-        LabelAtEntry(SketchY, -3, 4, "Y");
+        LabelAtEntry(d, SketchY, -3, 4, "Y");
     }
-    LabelAtEntry(SketchZ, 4, 2, "Z");
+    LabelAtEntry(d, SketchZ, 4, 2, "Z");
     ReleaseFont();
 }
 
@@ -154,7 +167,7 @@ struct Sketch {
 
 void FillQuad(const Sketch& s) {
     POINT plane[4];
-    for (int k = 0; k < 4; ++k) plane[k] = {Trunc(tx[s.quad[k]]), Trunc(ty[s.quad[k]])};
+    for (int k = 0; k < 4; ++k) plane[k] = {Trunc(X[s.quad[k]]), Trunc(Y[s.quad[k]])};
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
     DrawPolygon(plane, 4);
@@ -163,7 +176,7 @@ void SketchEdges(const Sketch& s) {
     Select(ThickPen(DarkBlue));
     d.Line(s.edges[0], s.edges[1]);
     for (int k = 2; k < 4 && s.edges[k] >= 0; ++k) {
-        PathTo({tx[s.edges[k]], ty[s.edges[k]]});
+        PathTo({X[s.edges[k]], Y[s.edges[k]]});
     }
 }
 void Dotted(const Sketch& s) {
@@ -233,7 +246,7 @@ void SetSubscriptShift(double tall) { SubscriptShift = (ScaleY > 1.65 ? tall : 2
 // A relation such as "S ^ P" in the Symbol face with the subscript of П.
 void Relation(double h, int e, double dx, double dy, const char* text) {
     LabelFont(h, Symbol, Regular);
-    LabelAtEntry(e, dx, dy, text);
+    LabelAtEntry(d, e, dx, dy, text);
     ReleaseFont();
 }
 // A text of a given height (design units) at a point.
@@ -252,8 +265,7 @@ void IndexedRelation(int e, SizedText relation, SizedText subscript) {
     const double h = relation.height;
     Relation(h, e, relation.at.x, relation.at.y, relation.text);
     const double clear =
-        TextInk({Trunc(h * Sy()), Symbol, Regular}, Trunc(tx[e] + relation.at.x * Sx()), relation.text).right +
-        1 * Sx();
+        TextInk({Trunc(h * Sy()), Symbol, Regular}, Trunc(X[e] + relation.at.x * Sx()), relation.text).right + 1 * Sx();
     const PageFont sub = {Trunc(subscript.height * Sy()), Times, Regular};
     const InkSpan ink = TextInk(sub, 0, subscript.text);
     const double reach = clear + (ink.right - ink.left) + 3 * std::min(Sx(), Sy());
@@ -261,7 +273,7 @@ void IndexedRelation(int e, SizedText relation, SizedText subscript) {
 }
 void SmallLabel(double h, int e, double dx, double dy, const char* text) {
     LabelFont(h, Times, Regular);
-    LabelAtEntry(e, dx, dy, text);
+    LabelAtEntry(d, e, dx, dy, text);
     ReleaseFont();
 }
 void SmallPx(double x, double y, const char* text) {
@@ -273,7 +285,7 @@ void SmallPx(double x, double y, const char* text) {
 // A trace name: italic base, upright "0", the plane in the Symbol face.
 void TraceName(int e, Pt baseOffset, const char* base, Pt zeroOffset, Pt planeOffset, const char* plane) {
     LabelFont(20, Times, Italic);
-    LabelAtEntry(e, baseOffset.x, baseOffset.y, base);
+    LabelAtEntry(d, e, baseOffset.x, baseOffset.y, base);
     ReleaseFont();
     SmallLabel(14, e, zeroOffset.x, zeroOffset.y, "0");
     Relation(19, e, planeOffset.x, planeOffset.y, plane);
@@ -290,24 +302,24 @@ void ComputeSigma(double f, double shift) {
     Lerp(d, BeyondYFromX, SigmaOnY, SigmaOnX, -0.25);
     OffsetEntry(BelowX, SigmaOnX, 0, 20);
     OffsetEntry(BelowY, SigmaOnY, 0, 20);
-    SketchReach = std::hypot(tx[SigmaOnY] - SketchOriginX, ty[SigmaOnY] - SketchOriginY);
+    SketchReach = std::hypot(X[SigmaOnY] - SketchOriginX, Y[SigmaOnY] - SketchOriginY);
     d.Set(HTraceEnd, OriginX + shift * Sx(), OriginY + 1.8 * f * SketchReach);
-    d.Set(TraceOnX, OriginX + f * (tx[SigmaOnX] - SketchOriginX) + shift * Sx(), OriginY);
-    d.Set(FTraceTop, tx[TraceOnX], OriginY - 150 * Sy());
+    d.Set(TraceOnX, OriginX + f * (X[SigmaOnX] - SketchOriginX) + shift * Sx(), OriginY);
+    d.Set(FTraceTop, X[TraceOnX], OriginY - 150 * Sy());
 }
 
 void SigmaRelation(double subDx) {
     using namespace SigmaScene;
     IndexedRelation(SigmaOnX, {19, {-62, -50}, "S ^ P"},
-                    {13, {tx[SigmaOnX] + subDx * Sx(), ty[SigmaOnX] - 40 * Sy()}, "1"});
+                    {13, {X[SigmaOnX] + subDx * Sx(), Y[SigmaOnX] - 40 * Sy()}, "1"});
 }
 
 void SigmaRightAngle() {
     using namespace SigmaScene;
-    RightAngleSign({{tx[SignCorner], OriginY},
-                    {tx[SignCorner], ty[SignCorner]},
-                    {tx[TraceOnX], ty[SignCorner]},
-                    {tx[SignDot], ty[SignDot]}},
+    RightAngleSign({{X[SignCorner], OriginY},
+                    {X[SignCorner], Y[SignCorner]},
+                    {X[TraceOnX], Y[SignCorner]},
+                    {X[SignDot], Y[SignDot]}},
                    Sy(2));
 }
 
@@ -323,7 +335,7 @@ void SigmaInSketch() {
     SetFrame();
     ComputeSigma(1.75, 0);
     d.Set(TraceOnProfileY, OriginX + 2 * 1.75 * SketchReach, OriginY);
-    d.Set(PTraceTop, tx[TraceOnProfileY], ty[FTraceTop]);
+    d.Set(PTraceTop, X[TraceOnProfileY], Y[FTraceTop]);
     Sketch s = SigmaSketch;
     FillQuad(s);
     SketchEdges(s);
@@ -349,10 +361,10 @@ void SigmaInSketch() {
 void SigmaOnTwoViews() {
     using namespace SigmaScene;
     ComputeSigma(2.2, 50);
-    d.Set(SignCorner, tx[TraceOnX] - 12 * Sx(), OriginY - 12 * Sy());
-    d.Set(SignDot, tx[TraceOnX] - 6 * Sx(), OriginY - 6 * Sy());
-    const double leaderX = 0.6 * tx[HTraceEnd] + 0.4 * tx[TraceOnX];
-    const double leaderY = 0.6 * ty[HTraceEnd] + 0.4 * ty[TraceOnX];
+    d.Set(SignCorner, X[TraceOnX] - 12 * Sx(), OriginY - 12 * Sy());
+    d.Set(SignDot, X[TraceOnX] - 6 * Sx(), OriginY - 6 * Sy());
+    const double leaderX = 0.6 * X[HTraceEnd] + 0.4 * X[TraceOnX];
+    const double leaderY = 0.6 * Y[HTraceEnd] + 0.4 * Y[TraceOnX];
     ClearColumn();
     DrawSketch(SigmaSketch);
     Select(ThickPen(DarkBlue));
@@ -372,39 +384,39 @@ void SigmaOnTwoViews() {
 
 void PointsOnSigma() {
     using namespace SigmaScene;
-    const double traceSlope = (ty[HTraceEnd] - ty[TraceOnX]) / (tx[HTraceEnd] - tx[TraceOnX]);
+    const double traceSlope = (Y[HTraceEnd] - Y[TraceOnX]) / (X[HTraceEnd] - X[TraceOnX]);
     const double dx[3] = {20, 40, 60}, f[3] = {-60, -40, -70};
     for (int k = 0; k < 3; ++k) {
-        tx[FirstOnSigma + k] = tx[TraceOnX] + dx[k] * Sx();
-        tz[FirstOnSigma + k] = OriginY + f[k] * Sy();
-        ty[FirstOnSigma + k] = ty[TraceOnX] + (tx[FirstOnSigma + k] - tx[TraceOnX]) * traceSlope;
+        X[FirstOnSigma + k] = X[TraceOnX] + dx[k] * Sx();
+        Z[FirstOnSigma + k] = OriginY + f[k] * Sy();
+        Y[FirstOnSigma + k] = Y[TraceOnX] + (X[FirstOnSigma + k] - X[TraceOnX]) * traceSlope;
     }
     Select(ThinPen(Green));
-    TwoViewLink(FirstOnSigma);
-    TwoViewLink(ThirdOnSigma);
-    Path(ThickPen(Red), {{tx[FirstOnSigma], tz[FirstOnSigma]},
-                         {tx[SecondOnSigma], tz[SecondOnSigma]},
-                         {tx[ThirdOnSigma], tz[ThirdOnSigma]},
-                         {tx[FirstOnSigma], tz[FirstOnSigma]}});
-    DrawLine(tx[FirstOnSigma], ty[FirstOnSigma], tx[ThirdOnSigma], ty[ThirdOnSigma]);
+    TwoViewLink(front, d, FirstOnSigma);
+    TwoViewLink(front, d, ThirdOnSigma);
+    Path(ThickPen(Red), {{X[FirstOnSigma], Z[FirstOnSigma]},
+                         {X[SecondOnSigma], Z[SecondOnSigma]},
+                         {X[ThirdOnSigma], Z[ThirdOnSigma]},
+                         {X[FirstOnSigma], Z[FirstOnSigma]}});
+    DrawLine(X[FirstOnSigma], Y[FirstOnSigma], X[ThirdOnSigma], Y[ThirdOnSigma]);
 }
 
 void SigmaHatched() {
     using namespace SigmaScene;
-    tx[HTraceEnd] += 50 * Sx();
-    const double traceSlope = (ty[HTraceEnd] - ty[TraceOnX]) / (tx[HTraceEnd] - tx[TraceOnX]);
+    X[HTraceEnd] += 50 * Sx();
+    const double traceSlope = (Y[HTraceEnd] - Y[TraceOnX]) / (X[HTraceEnd] - X[TraceOnX]);
     ClearColumn();
     FillQuad(SigmaSketch);
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
-    DrawRectangle(Trunc(tx[HTraceEnd]), Trunc(OriginY), Trunc(tx[TraceOnX]), Trunc(ty[FTraceTop]));
+    DrawRectangle(Trunc(X[HTraceEnd]), Trunc(OriginY), Trunc(X[TraceOnX]), Trunc(Y[FTraceTop]));
     SketchEdges(SigmaSketch);
     Select(ThickPen(DarkBlue));
     d.Path({HTraceEnd, TraceOnX, FTraceTop});
-    for (double x = tx[TraceOnX] + 11 * Sx(); x < tx[HTraceEnd] - 12 * Sx(); x += 12 * Sx()) {
-        const double onTrace = ty[TraceOnX] + (x - tx[TraceOnX]) * traceSlope;
+    for (double x = X[TraceOnX] + 11 * Sx(); x < X[HTraceEnd] - 12 * Sx(); x += 12 * Sx()) {
+        const double onTrace = Y[TraceOnX] + (x - X[TraceOnX]) * traceSlope;
         Select(ThinPen(DarkBlue));
-        DrawLine(x, ty[FTraceTop], x, OriginY);
+        DrawLine(x, Y[FTraceTop], x, OriginY);
         Dots(ThinPen(Red), ColorBrush(Red), {{x, OriginY}, {x, onTrace}}, 2);
     }
     Dotted(SigmaSketch);
@@ -431,23 +443,23 @@ void DrawTriangleABC(bool frontalFilled, const TriangleLabels& labels) {
     Select(PaleLavenderBrush);
     POINT corners[3];
     for (int k = 0; k < 3; ++k) {
-        corners[k] = {Trunc(tx[A + k]), Trunc(frontalFilled ? tz[A + k] : ty[A + k])};
+        corners[k] = {Trunc(X[A + k]), Trunc(frontalFilled ? Z[A + k] : Y[A + k])};
     }
     DrawPolygon(corners, 3);
     if (frontalFilled) {
-        DrawLine(tx[A], ty[A], tx[C], ty[C]);
+        DrawLine(X[A], Y[A], X[C], Y[C]);
     } else {
-        DrawLine(tx[A], tz[A], tx[C], tz[C]);
+        DrawLine(X[A], Z[A], X[C], Z[C]);
     }
     for (int k = 0; k < 3; ++k) {
-        HollowMark(tx[A + k], ty[A + k]);
-        HollowMark(tx[A + k], tz[A + k]);
+        HollowMark(X[A + k], Y[A + k]);
+        HollowMark(X[A + k], Z[A + k]);
     }
     SelectTextColour(BlackText);
     LabelFont(20, Times, Italic);
     for (int k = 0; k < 3; ++k) {
-        TwoViewLabels(A + k, labels.h[k].text, labels.h[k].dx, labels.h[k].dy, labels.f[k].text, labels.f[k].dx,
-                      labels.f[k].dy);
+        if (labels.h[k].text) LabelAtEntry(d, A + k, labels.h[k].dx, labels.h[k].dy, labels.h[k].text);
+        if (labels.f[k].text) LabelAtEntry(front, A + k, labels.f[k].dx, labels.f[k].dy, labels.f[k].text);
     }
     ReleaseFont();
 }
@@ -455,9 +467,9 @@ void DrawTriangleABC(bool frontalFilled, const TriangleLabels& labels) {
 void SetABC(const double x[3], const double h[3], const double f[3]) {
     using namespace TriangleScene;
     for (int k = 0; k < 3; ++k) {
-        tx[A + k] = x[k] * Sx();
-        ty[A + k] = OriginY + h[k] * Sy();
-        tz[A + k] = OriginY + f[k] * Sy();
+        X[A + k] = x[k] * Sx();
+        Y[A + k] = OriginY + h[k] * Sy();
+        Z[A + k] = OriginY + f[k] * Sy();
     }
 }
 
@@ -465,8 +477,8 @@ void TriangleInSigma() {
     using namespace TriangleScene;
     const double x[3] = {70, 180, 250}, h[3] = {90, 140, 0}, f[3] = {-100, -170, -50};
     SetABC(x, h, f);
-    const double abSlope = (ty[B] - ty[A]) / (tx[B] - tx[A]);
-    PointAtX(d, C, A, abSlope, tx[C]);
+    const double abSlope = (Y[B] - Y[A]) / (X[B] - X[A]);
+    PointAtX(d, C, A, abSlope, X[C]);
     const TriangleLabels labels = {{{-6, 6, "A'"}, {-7, 7, "B '"}, {-5, 6, "C '"}},
                                    {{-5, 5, "A''"}, {-5, -23, "B ''"}, {-5, 5, "C ''"}}};
     DrawTriangleABC(true, labels);
@@ -480,12 +492,12 @@ void OmegaLabels(bool leader) {
     SetSubscriptShift(5);
     Relation(21, OmegaOnZ, 20, 35, "W");
     IndexedRelation(OmegaOnZ, {21, {-100, -30}, "W ^ P"},
-                    {14, {tx[OmegaOnZ] - 55 * Sx() + SubscriptShift, ty[OmegaOnZ] - 20 * Sy()}, "2"});
+                    {14, {X[OmegaOnZ] - 55 * Sx() + SubscriptShift, Y[OmegaOnZ] - 20 * Sy()}, "2"});
 }
 
 void OmegaInSketch() {
     using namespace OmegaScene;
-    d.Set(OmegaOnZ, SketchOriginX, 0.45 * SketchOriginY + 0.55 * ty[SketchZ]);
+    d.Set(OmegaOnZ, SketchOriginX, 0.45 * SketchOriginY + 0.55 * Y[SketchZ]);
     Lerp(d, OmegaOnX, SketchO, SketchX, 0.7);
     OffsetEntry(OmegaFarX, OmegaOnX, 55, 55);
     OffsetEntry(OmegaFarZ, OmegaOnZ, 55, 55);
@@ -493,20 +505,20 @@ void OmegaInSketch() {
     Lerp(d, BeyondXFromZ, OmegaOnX, OmegaOnZ, -0.35);
     Lerp(d, BeyondZAlongY, OmegaOnZ, OmegaFarZ, -0.35);
     Lerp(d, BeyondXAlongY, OmegaOnX, OmegaFarX, -0.35);
-    d.Set(HTraceEnd, OriginX + 2 * (tx[OmegaOnX] - SketchOriginX) - 10 * Sx(), OriginY + 150 * Sy());
-    d.Set(TraceOnX, tx[HTraceEnd], OriginY);
-    d.Set(TraceOnZ, OriginX, OriginY + 2 * (ty[OmegaOnZ] - SketchOriginY));
-    d.Set(PTraceEnd, OriginX + 150 * Sx(), ty[TraceOnZ]);
+    d.Set(HTraceEnd, OriginX + 2 * (X[OmegaOnX] - SketchOriginX) - 10 * Sx(), OriginY + 150 * Sy());
+    d.Set(TraceOnX, X[HTraceEnd], OriginY);
+    d.Set(TraceOnZ, OriginX, OriginY + 2 * (Y[OmegaOnZ] - SketchOriginY));
+    d.Set(PTraceEnd, OriginX + 150 * Sx(), Y[TraceOnZ]);
     ClearScreen();
     DrawSketch(OmegaSketch);
     Select(ThickPen(DarkBlue));
     d.Path({HTraceEnd, TraceOnX, TraceOnZ, PTraceEnd});
     DrawingAxes();
     Dots(ThinPen(Red), ColorBrush(Red),
-         {{tx[OmegaOnZ], ty[OmegaOnZ]},
-          {tx[OmegaOnX], ty[OmegaOnX]},
-          {tx[TraceOnZ], ty[TraceOnZ]},
-          {tx[TraceOnX], ty[TraceOnX] + Sy()}},
+         {{X[OmegaOnZ], Y[OmegaOnZ]},
+          {X[OmegaOnX], Y[OmegaOnX]},
+          {X[TraceOnZ], Y[TraceOnZ]},
+          {X[TraceOnX], Y[TraceOnX] + Sy()}},
          2);
     OmegaLabels(false);
     SmallLabel(14, OmegaOnZ, -15, -7, "2");
@@ -521,9 +533,9 @@ void OmegaOnTwoViews() {
     OffsetEntry(HTraceEnd, HTraceEnd, 50, 20);
     OffsetEntry(TraceOnX, TraceOnX, 50, 0);
     OffsetEntry(TraceOnZ, TraceOnZ, 100, -35);
-    const double leaderX = (tx[TraceOnX] + tx[TraceOnZ]) / 2;
-    const double leaderY = (ty[TraceOnX] + ty[TraceOnZ]) / 2;
-    OmegaTraceSlope = (ty[TraceOnZ] - ty[TraceOnX]) / (tx[TraceOnZ] - tx[TraceOnX]);
+    const double leaderX = (X[TraceOnX] + X[TraceOnZ]) / 2;
+    const double leaderY = (Y[TraceOnX] + Y[TraceOnZ]) / 2;
+    OmegaTraceSlope = (Y[TraceOnZ] - Y[TraceOnX]) / (X[TraceOnZ] - X[TraceOnX]);
     ClearColumn();
     DrawSketch(OmegaSketch);
     Select(ThickPen(DarkBlue));
@@ -532,10 +544,10 @@ void OmegaOnTwoViews() {
     ProjectionAxis(380 * Sx());
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Path({{tx[HTraceEnd] - 12 * Sx(), OriginY},
-          {tx[HTraceEnd] - 12 * Sx(), OriginY + 12 * Sy()},
-          {tx[HTraceEnd], OriginY + 12 * Sy()}});
-    Dot(tx[HTraceEnd] - 6 * Sx(), OriginY + 6 * Sy(), 2);
+    Path({{X[HTraceEnd] - 12 * Sx(), OriginY},
+          {X[HTraceEnd] - 12 * Sx(), OriginY + 12 * Sy()},
+          {X[HTraceEnd], OriginY + 12 * Sy()}});
+    Dot(X[HTraceEnd] - 6 * Sx(), OriginY + 6 * Sy(), 2);
     Path({{leaderX, leaderY}, {leaderX - 50 * Sx(), leaderY - 30 * Sy()}, {leaderX - 70 * Sx(), leaderY - 30 * Sy()}});
     OmegaLabels(true);
     Labels(21, Symbol, Regular, {{leaderX, leaderY, -67, -50, "W"}});
@@ -546,28 +558,28 @@ void OmegaOnTwoViews() {
 
 void CircleInOmega() {
     using namespace OmegaScene;
-    const double circleX = tx[TraceOnX] + 50 * Sx();
+    const double circleX = X[TraceOnX] + 50 * Sx();
     const double circleY = OriginY + 100 * Sy();
     const double radius = 30 * Sy();
     for (int k = 0; k < 2; ++k) {
-        tx[DiameterLeft + k] = circleX + (k == 0 ? -radius : radius);
-        tz[DiameterLeft + k] = ty[TraceOnX] + (tx[DiameterLeft + k] - tx[TraceOnX]) * OmegaTraceSlope;
+        X[DiameterLeft + k] = circleX + (k == 0 ? -radius : radius);
+        Z[DiameterLeft + k] = Y[TraceOnX] + (X[DiameterLeft + k] - X[TraceOnX]) * OmegaTraceSlope;
     }
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
-    DrawRectangle(Trunc(tx[TraceOnX]), Trunc(OriginY), Trunc(tx[TraceOnZ]), Trunc(ty[HTraceEnd]));
+    DrawRectangle(Trunc(X[TraceOnX]), Trunc(OriginY), Trunc(X[TraceOnZ]), Trunc(Y[HTraceEnd]));
     // The tint starts on the horizontal trace and would cover it: draw the
     // trace again over its edge.
     Select(ThickPen(DarkBlue));
     d.Line(HTraceEnd, TraceOnX);
     Select(ThinPen(Green));
-    DrawLine(tx[DiameterLeft], circleY, tx[DiameterLeft], tz[DiameterLeft]);
-    DrawLine(tx[DiameterRight], circleY, tx[DiameterRight], tz[DiameterRight]);
+    DrawLine(X[DiameterLeft], circleY, X[DiameterLeft], Z[DiameterLeft]);
+    DrawLine(X[DiameterRight], circleY, X[DiameterRight], Z[DiameterRight]);
     ProjectionAxis(380 * Sx());
     Select(ThickPen(Red));
     Select(ColorBrush(White));
     DrawCircle(circleX, circleY, radius);
-    DrawLine(tx[DiameterLeft], tz[DiameterLeft], tx[DiameterRight], tz[DiameterRight]);
+    DrawLine(X[DiameterLeft], Z[DiameterLeft], X[DiameterRight], Z[DiameterRight]);
     Text1_13Page5();
 }
 
@@ -575,8 +587,8 @@ void TriangleInOmega() {
     using namespace TriangleScene;
     const double x[3] = {70, 180, 250}, h[3] = {100, 170, 50}, f[3] = {-90, -140, 0};
     SetABC(x, h, f);
-    const double abSlope = (tz[B] - tz[A]) / (tx[B] - tx[A]);
-    tz[C] = tz[A] + (tx[C] - tx[A]) * abSlope;
+    const double abSlope = (Z[B] - Z[A]) / (X[B] - X[A]);
+    Z[C] = Z[A] + (X[C] - X[A]) * abSlope;
     const TriangleLabels labels = {{{-10, 3, "A'"}, {-7, 7, "B '"}, {7, -5, "C '"}},
                                    {{-5, 5, "A''"}, {-5, -23, "B ''"}, {-5, 5, "C ''"}}};
     DrawTriangleABC(false, labels);
@@ -591,12 +603,12 @@ void ThetaLabels(bool all) {
     Relation(21, ThetaOnZ, -40, 10, "Q");
     SetSubscriptShift(4);
     IndexedRelation(ThetaOnZ, {21, {-120, -40}, "Q ^ P"},
-                    {14, {tx[ThetaOnZ] - 75 * Sx() + SubscriptShift, ty[ThetaOnZ] - 30 * Sy()}, "3"});
+                    {14, {X[ThetaOnZ] - 75 * Sx() + SubscriptShift, Y[ThetaOnZ] - 30 * Sy()}, "3"});
 }
 
 void ThetaInSketch() {
     using namespace ThetaScene;
-    d.Set(ThetaOnZ, SketchOriginX, 0.45 * SketchOriginY + 0.55 * ty[SketchZ]);
+    d.Set(ThetaOnZ, SketchOriginX, 0.45 * SketchOriginY + 0.55 * Y[SketchZ]);
     OffsetEntry(ThetaFarZ, ThetaOnZ, -90, 0);
     OffsetEntry(ThetaOnY, SketchO, 35, 35);
     OffsetEntry(ThetaFarY, ThetaOnY, -90, 0);
@@ -605,11 +617,11 @@ void ThetaInSketch() {
     OffsetEntry(BesideZ, ThetaOnZ, 20, 0);
     OffsetEntry(BesideY, ThetaOnY, 20, 0);
     const double f = 1.4;
-    d.Set(FTraceEnd, OriginX - 140 * Sx(), OriginY + f * (ty[ThetaOnZ] - SketchOriginY));
-    d.Set(TraceOnZ, OriginX, ty[FTraceEnd]);
-    d.Set(TraceOnProfileY, OriginX + 2 * 1.41 * f * (tx[ThetaOnY] - SketchOriginX), OriginY);
-    d.Set(HTraceEnd, tx[FTraceEnd], OriginY + (tx[TraceOnProfileY] - OriginX) * Sy() / Sx() - 15 * Sy());
-    d.Set(TraceOnY, OriginX, ty[HTraceEnd]);
+    d.Set(FTraceEnd, OriginX - 140 * Sx(), OriginY + f * (Y[ThetaOnZ] - SketchOriginY));
+    d.Set(TraceOnZ, OriginX, Y[FTraceEnd]);
+    d.Set(TraceOnProfileY, OriginX + 2 * 1.41 * f * (X[ThetaOnY] - SketchOriginX), OriginY);
+    d.Set(HTraceEnd, X[FTraceEnd], OriginY + (X[TraceOnProfileY] - OriginX) * Sy() / Sx() - 15 * Sy());
+    d.Set(TraceOnY, OriginX, Y[HTraceEnd]);
     ClearScreen();
     DrawSketch(ThetaSketch);
     Select(ThickPen(DarkBlue));
@@ -642,48 +654,48 @@ void ThetaOnTwoViews() {
     ThetaLabels(false);
     TraceName(HTraceEnd, {5, 5}, "h'", {15, 15}, {23, 5}, "(Q)");
     TraceName(FTraceEnd, {10, -25}, "f ''", {19, -15}, {30, -25}, "(Q)");
-    Labels(20, Italic, {{tx[FTraceEnd], OriginY, 10, 5, "f '"}, {tx[FTraceEnd], OriginY, 56, 5, "= h''"}});
-    Labels(14, Regular, {{tx[FTraceEnd], OriginY, 18, 15, "0"}, {tx[FTraceEnd], OriginY, 83, 15, "0"}});
-    Labels(19, Symbol, Regular, {{tx[FTraceEnd], OriginY, 28, 5, "(Q)"}, {tx[FTraceEnd], OriginY, 93, 5, "(Q)"}});
+    Labels(20, Italic, {{X[FTraceEnd], OriginY, 10, 5, "f '"}, {X[FTraceEnd], OriginY, 56, 5, "= h''"}});
+    Labels(14, Regular, {{X[FTraceEnd], OriginY, 18, 15, "0"}, {X[FTraceEnd], OriginY, 83, 15, "0"}});
+    Labels(19, Symbol, Regular, {{X[FTraceEnd], OriginY, 28, 5, "(Q)"}, {X[FTraceEnd], OriginY, 93, 5, "(Q)"}});
     Text1_13Page8();
 }
 
 // A point of Θ with its linking line and hollow marks.
 void ThetaPoint(int e, const char* frontal, const char* horizontal) {
     Select(ThinPen(Green));
-    TwoViewLink(e);
-    HollowMark(tx[e], tz[e]);
-    HollowMark(tx[e], ty[e]);
+    TwoViewLink(front, d, e);
+    HollowMark(X[e], Z[e]);
+    HollowMark(X[e], Y[e]);
     SelectTextColour(BlackText);
-    Labels(20, Italic, {{tx[e], tz[e], -5, -22, frontal}, {tx[e], ty[e], -5, 5, horizontal}});
+    Labels(20, Italic, {{X[e], Z[e], -5, -22, frontal}, {X[e], Y[e], -5, 5, horizontal}});
 }
 
 void PointAOnTheta() {
     using namespace ThetaScene;
-    tx[A] = 220 * Sx();
-    ty[A] = OriginY;
-    tz[A] = ty[FTraceEnd];
-    tx[B] = 280 * Sx();
-    ty[B] = ty[HTraceEnd];
-    tz[B] = OriginY;
+    X[A] = 220 * Sx();
+    Y[A] = OriginY;
+    Z[A] = Y[FTraceEnd];
+    X[B] = 280 * Sx();
+    Y[B] = Y[HTraceEnd];
+    Z[B] = OriginY;
     ThetaPoint(A, "A''", "A'");
 }
 void PointBOnTheta() { ThetaPoint(ThetaScene::B, "B''", "B'"); }
 
 void PlaneABC() {
     using namespace TestScene;
-    tx[A] = 80 * Sx();
-    ty[A] = OriginY + 120 * Sy();
-    tz[A] = OriginY - 65 * Sy();
-    tx[B] = 220 * Sx();
-    ty[B] = OriginY + 190 * Sy();
-    tz[B] = OriginY - 180 * Sy();
-    tx[C] = 320 * Sx();
-    tz[C] = OriginY - 30 * Sy();
-    const double frontSlope = (tz[B] - tz[C]) / (tx[B] - tx[C]);
-    PointNX = tx[B] + (tz[A] - tz[B]) / frontSlope;
-    const double planSlope = (ty[A] - ty[B]) / (PointNX - tx[B]);
-    PointAtX(d, C, B, planSlope, tx[C]);
+    X[A] = 80 * Sx();
+    Y[A] = OriginY + 120 * Sy();
+    Z[A] = OriginY - 65 * Sy();
+    X[B] = 220 * Sx();
+    Y[B] = OriginY + 190 * Sy();
+    Z[B] = OriginY - 180 * Sy();
+    X[C] = 320 * Sx();
+    Z[C] = OriginY - 30 * Sy();
+    const double frontSlope = (Z[B] - Z[C]) / (X[B] - X[C]);
+    PointNX = X[B] + (Z[A] - Z[B]) / frontSlope;
+    const double planSlope = (Y[A] - Y[B]) / (PointNX - X[B]);
+    PointAtX(d, C, B, planSlope, X[C]);
     ClearColumn();
     Select(ThinPen(Black));
     DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + 180 * Sx(), OriginY);
@@ -691,24 +703,24 @@ void PlaneABC() {
     Select(PaleLavenderBrush);
     POINT plan[3], front[3];
     for (int k = 0; k < 3; ++k) {
-        plan[k] = {Trunc(tx[A + k]), Trunc(ty[A + k])};
-        front[k] = {Trunc(tx[A + k]), Trunc(tz[A + k])};
+        plan[k] = {Trunc(X[A + k]), Trunc(Y[A + k])};
+        front[k] = {Trunc(X[A + k]), Trunc(Z[A + k])};
     }
     DrawPolygon(plan, 3);
     DrawPolygon(front, 3);
     for (int k = 0; k < 3; ++k) {
         double shift = k == 0 ? Sx() : 0;
-        HollowMark(tx[A + k] + shift, ty[A + k]);
-        HollowMark(tx[A + k] + shift, tz[A + k]);
+        HollowMark(X[A + k] + shift, Y[A + k]);
+        HollowMark(X[A + k] + shift, Z[A + k]);
     }
     SelectTextColour(BlackText);
     LabelFont(20, Times, Italic);
-    Label(tx[A], ty[A], -20, -12, "A'");
-    TextAt(Trunc(tx[B] - 2 * Sx()), Trunc(ty[B] + 4 * Sx()), "B'");
-    Label(tx[C], ty[C], 7, -3, "C '");
-    Label(tx[A], tz[A], -26, -12, "A''");
-    Label(tx[B], tz[B], -4, -25, "B''");
-    Label(tx[C], tz[C], 7, -3, "C ''");
+    Label(X[A], Y[A], -20, -12, "A'");
+    TextAt(Trunc(X[B] - 2 * Sx()), Trunc(Y[B] + 4 * Sx()), "B'");
+    Label(X[C], Y[C], 7, -3, "C '");
+    Label(X[A], Z[A], -26, -12, "A''");
+    Label(X[B], Z[B], -4, -25, "B''");
+    Label(X[C], Z[C], 7, -3, "C ''");
     ReleaseFont();
     DrawingLetters(false);
     Text1_13Page9();
@@ -717,27 +729,27 @@ void PlaneABC() {
 void ProfileLineThroughA() {
     using namespace TestScene;
     Select(ThickPen(Red));
-    DrawLine(tx[A], tz[A], tx[C] + 30 * Sx(), tz[A]);
-    DrawLine(tx[A], ty[A], tx[C] + 30 * Sx(), ty[A]);
-    HollowMark(tx[A] + Sx(), ty[A]);
-    HollowMark(tx[A] + Sx(), tz[A]);
+    DrawLine(X[A], Z[A], X[C] + 30 * Sx(), Z[A]);
+    DrawLine(X[A], Y[A], X[C] + 30 * Sx(), Y[A]);
+    HollowMark(X[A] + Sx(), Y[A]);
+    HollowMark(X[A] + Sx(), Z[A]);
 }
 
 void LinkOfN() {
     using namespace TestScene;
     Select(ThinPen(Green));
-    DrawLine(PointNX, tz[A], PointNX, ty[A]);
+    DrawLine(PointNX, Z[A], PointNX, Y[A]);
 }
 
 void PointNOfABC() {
     using namespace TestScene;
     Select(ThinPen(Red));
-    Dot(PointNX, ty[A], 3);
-    Dot(PointNX, tz[A], 3);
+    Dot(PointNX, Y[A], 3);
+    Dot(PointNX, Z[A], 3);
     SelectTextColour(BlackText);
     LabelFont(20, Times, Italic);
-    TextAt(Trunc(PointNX + 3 * Sx()), Trunc(tz[A] - 22 * Sy()), "N ''");
-    TextAt(Trunc(PointNX - 2 * Sx()), Trunc(ty[A] + 4 * Sx()), "N '");
+    TextAt(Trunc(PointNX + 3 * Sx()), Trunc(Z[A] - 22 * Sy()), "N ''");
+    TextAt(Trunc(PointNX - 2 * Sx()), Trunc(Y[A] + 4 * Sx()), "N '");
     ReleaseFont();
 }
 
@@ -746,30 +758,30 @@ void LambdaRelation() {
     using namespace LambdaScene;
     SetSubscriptShift(4);
     IndexedRelation(LambdaFarX, {21, {-40, -35}, "L | | P"},
-                    {14, {tx[LambdaFarX] + 2 * Sx() + SubscriptShift, ty[LambdaFarX] - 25 * Sy()}, "1"});
+                    {14, {X[LambdaFarX] + 2 * Sx() + SubscriptShift, Y[LambdaFarX] - 25 * Sy()}, "1"});
 }
 
 void LambdaInSketch() {
     using namespace LambdaScene;
     OffsetEntry(LambdaFarX, SketchO, -90, -25);
-    d.Set(LambdaOnZ, SketchOriginX, ty[LambdaFarX]);
+    d.Set(LambdaOnZ, SketchOriginX, Y[LambdaFarX]);
     OffsetEntry(LambdaFarZ, LambdaOnZ, 50, 50);
     OffsetEntry(LambdaCorner, LambdaFarZ, -90, 0);
     Lerp(d, BeyondZ, LambdaOnZ, LambdaFarZ, -0.3);
     OffsetEntry(BesideZ, LambdaOnZ, 20, 0);
-    d.Set(FTraceLeft, OriginX - 155 * Sx(), OriginY + 1.75 * (ty[LambdaFarX] - SketchOriginY));
-    d.Set(FTraceRight, OriginX + 155 * Sx(), ty[FTraceLeft]);
+    d.Set(FTraceLeft, OriginX - 155 * Sx(), OriginY + 1.75 * (Y[LambdaFarX] - SketchOriginY));
+    d.Set(FTraceRight, OriginX + 155 * Sx(), Y[FTraceLeft]);
     ClearScreen();
     DrawSketch(LambdaSketch);
     Select(ThickPen(DarkBlue));
     d.Line(FTraceLeft, FTraceRight);
     DrawingAxes();
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[LambdaOnZ], ty[LambdaOnZ]}, {OriginX, ty[FTraceLeft]}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{X[LambdaOnZ], Y[LambdaOnZ]}, {OriginX, Y[FTraceLeft]}}, 2);
     DrawingLetters(true);
     SketchLetters();
     LambdaRelation();
     SmallLabel(14, LambdaOnZ, 7, -15, "1");
-    SmallPx(OriginX + 5 * Sx(), ty[FTraceLeft] - 18 * Sy(), "1");
+    SmallPx(OriginX + 5 * Sx(), Y[FTraceLeft] - 18 * Sy(), "1");
     Text1_13Page10();
 }
 
@@ -780,7 +792,7 @@ void LambdaOnTwoViews() {
     FillQuad(LambdaSketch);
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
-    DrawRectangle(Trunc(tx[FTraceLeft]), Trunc(OriginY), Trunc(tx[FTraceRight]), Trunc(ScreenHeight - 10 * Sy()));
+    DrawRectangle(Trunc(X[FTraceLeft]), Trunc(OriginY), Trunc(X[FTraceRight]), Trunc(ScreenHeight - 10 * Sy()));
     SketchEdges(LambdaSketch);
     Select(ThickPen(DarkBlue));
     d.Line(FTraceLeft, FTraceRight);
@@ -793,8 +805,8 @@ void LambdaOnTwoViews() {
     LambdaRelation();
     Labels(18, Regular, {{0, OriginY, 10, -20, "X"}});
     TraceName(FTraceLeft, {10, -25}, "f ''", {19, -15}, {30, -25}, "(L)");
-    Labels(20, Italic, {{tx[FTraceRight], ty[FTraceLeft], -30, -25, "''"}});
-    Labels(19, Symbol, Regular, {{tx[FTraceRight], ty[FTraceLeft], -40, -25, "L"}});
+    Labels(20, Italic, {{X[FTraceRight], Y[FTraceLeft], -30, -25, "''"}});
+    Labels(19, Symbol, Regular, {{X[FTraceRight], Y[FTraceLeft], -40, -25, "L"}});
     Text1_13Page11();
 }
 
@@ -803,7 +815,7 @@ void GammaRelation() {
     using namespace GammaScene;
     SetSubscriptShift(5);
     IndexedRelation(GammaOnY, {21, {-160, -80}, "G | | P"},
-                    {14, {tx[GammaOnY] - 119 * Sx() + SubscriptShift, ty[GammaOnY] - 70 * Sy()}, "2"});
+                    {14, {X[GammaOnY] - 119 * Sx() + SubscriptShift, Y[GammaOnY] - 70 * Sy()}, "2"});
 }
 
 void GammaInSketch() {
@@ -811,14 +823,14 @@ void GammaInSketch() {
     OffsetEntry(GammaOnY, SketchO, 30, 30);
     OffsetEntry(GammaFarX, GammaOnY, -100, 0);
     OffsetEntry(GammaTopX, GammaFarX, 0, -90);
-    d.Set(GammaTopY, tx[GammaOnY], ty[GammaTopX]);
+    d.Set(GammaTopY, X[GammaOnY], Y[GammaTopX]);
     OffsetEntry(BesideY, GammaOnY, 20, 0);
     OffsetEntry(BelowY, GammaOnY, 0, 20);
     const double f = 1.3;
     d.Set(HTraceRight, OriginX, OriginY + 2 * 30 * f * 1.41 * Sy());
-    d.Set(HTraceLeft, OriginX - 155 * Sx(), ty[HTraceRight]);
+    d.Set(HTraceLeft, OriginX - 155 * Sx(), Y[HTraceRight]);
     d.Set(TraceOnProfileY, OriginX + 2 * 32 * f * 1.41 * Sx(), OriginY);
-    d.Set(PTraceTop, tx[TraceOnProfileY], OriginY - 155 * Sy());
+    d.Set(PTraceTop, X[TraceOnProfileY], OriginY - 155 * Sy());
     ClearColumn();
     DrawSketch(GammaSketch);
     Select(ThickPen(DarkBlue));
@@ -843,7 +855,7 @@ void GammaOnTwoViews() {
     FillQuad(GammaSketch);
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
-    DrawRectangle(Trunc(tx[HTraceLeft]), Trunc(OriginY), Trunc(tx[HTraceRight]), Trunc(OriginY - 150 * Sy()));
+    DrawRectangle(Trunc(X[HTraceLeft]), Trunc(OriginY), Trunc(X[HTraceRight]), Trunc(OriginY - 150 * Sy()));
     SketchEdges(GammaSketch);
     Select(ThickPen(DarkBlue));
     d.Line(HTraceRight, HTraceLeft);
@@ -857,7 +869,7 @@ void GammaOnTwoViews() {
     Labels(18, Regular, {{0, OriginY, 10, -22, "X"}});
     TraceName(HTraceLeft, {10, 4}, "h'", {18, 14}, {29, 4}, "(G)");
     LabelFont(20, Times, Italic);
-    LabelAtEntry(HTraceRight, -30, 4, "'");
+    LabelAtEntry(d, HTraceRight, -30, 4, "'");
     ReleaseFont();
     Relation(19, HTraceRight, -40, 4, "G");
 }
@@ -872,18 +884,18 @@ void PhiLevelPlane() {
     OffsetEntry(BelowX, PhiOnX, 0, 20);
     OffsetEntry(BeyondXAlongY, PhiOnX, -20, -20);
     d.Set(TracesTop, OriginX - 55 * Sx(), OriginY - 166 * Sy());
-    d.Set(TracesBottom, tx[TracesTop], OriginY + 160 * Sy());
+    d.Set(TracesBottom, X[TracesTop], OriginY + 160 * Sy());
     ClearColumn();
     DrawSketch(PhiSketch);
     Select(ThickPen(DarkBlue));
     d.Line(TracesTop, TracesBottom);
     DrawingAxes();
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[PhiOnX], ty[PhiOnX]}, {tx[TracesTop], OriginY}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{X[PhiOnX], Y[PhiOnX]}, {X[TracesTop], OriginY}}, 2);
     DrawingLetters(true);
     SketchLetters();
     SetSubscriptShift(5);
     IndexedRelation(PhiOnX, {21, {-140, -60}, "F | | P"},
-                    {14, {tx[PhiOnX] - 96 * Sx() + SubscriptShift, ty[PhiOnX] - 50 * Sy()}, "3"});
+                    {14, {X[PhiOnX] - 96 * Sx() + SubscriptShift, Y[PhiOnX] - 50 * Sy()}, "3"});
     Text1_13Page13();
 }
 
@@ -897,6 +909,19 @@ const StepRoutine Steps[] = {
 // clang-format on
 
 }  // namespace
+
+Pt OmegaHorizontalTraceEnd1_13() { return d.Stored(OmegaScene::HTraceEnd); }
+
+Pt RelationPoint1_13(char plane) {
+    switch (plane) {
+    case 'S': return d.Stored(SigmaScene::SigmaOnX);
+    case 'W': return d.Stored(OmegaScene::OmegaOnZ);
+    case 'Q': return d.Stored(ThetaScene::ThetaOnZ);
+    case 'L': return d.Stored(LambdaScene::LambdaFarX);
+    case 'G': return d.Stored(GammaScene::GammaOnY);
+    default: return d.Stored(PhiScene::PhiOnX);
+    }
+}
 
 void Illustration1_13() { RunStep(Steps); }
 
