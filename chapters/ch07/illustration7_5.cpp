@@ -19,7 +19,15 @@ namespace {
 Pt Polar(Pt p, double len, double a) { return {p.x + len * std::cos(a), p.y - len * std::sin(a)}; }
 
 
-// The division points, device pixels: the epicycloid's D_j on the rolling
+// The fixed points of both figures, design units: the epicycloid's P (the
+// rolling circle's first centre), O (the guiding circle's centre) and T
+// (the tracing point's start, where the circles touch); the hypocycloid's
+// O', P' and S'.
+enum : int { P, O, T, HypoO, HypoP, HypoS, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
+
+// The division points, design units: the epicycloid's D_j on the rolling
 // circle and G_j on the guiding one, the hypocycloid's D'_k and G'_j.
 std::array<Pt, 10> EpiRollingDivisions;
 std::array<Pt, 21> EpiGuideDivisions;
@@ -29,8 +37,15 @@ std::array<Pt, 39> HypoGuideDivisions;
 // The division points of a run, each a red mark on white.
 template <std::size_t N>
 void DivisionMarks(const std::array<Pt, N>& points, std::size_t first = 0) {
-    for (std::size_t j = first; j < N; ++j) Dots(ThinPen(Red), ColorBrush(White), {points[j]});
+    for (std::size_t j = first; j < N; ++j) d.Dots(ThinPen(Red), ColorBrush(White), {points[j]});
 }
+
+// A red mark about the whole device pixel of a curve point.
+void CurveMark(POINT p) { RedDot(PixelPt(p)); }
+
+// The drawing's left part, where the figures roll, whitened from the top
+// of the window to its bottom up to design x `right`.
+void WhiteFigureArea(double right) { WhiteRect(0, 0, right, DesignY(ScreenHeight)); }
 
 // ------------------------------------------------------------ epicycloid
 // The curve points in CurvePoints, whole device pixels (the hypocycloid's
@@ -39,102 +54,100 @@ CheckedArray<POINT, 100> CurvePoints;
 // The continuous traces of the two curves, whole device pixels.
 std::array<POINT, 401> EpiTracePoints, HypoTracePoints;
 double EpiRollingRadius, EpiGuideRadius, Theta0, DeltaPsi;
-Pt P, O, T;
+// Position i of the epicycloid: the rolling circle's centre C_i, the
+// division D_i of its start position and the curve's point E_i.
 Pt CentreC, StartCircleD, CurvePointE;
 double RadiusOfConnection;
 
 void EpiPosition(int i) {
     const double psi = i * DeltaPsi, alpha = i * Pi / 5;
-    CentreC = Polar(O, EpiGuideRadius + EpiRollingRadius, Theta0 + Pi - psi);
-    StartCircleD = Polar(P, EpiRollingRadius, Theta0 - alpha);
+    CentreC = Polar(d.Stored(O), EpiGuideRadius + EpiRollingRadius, Theta0 + Pi - psi);
+    StartCircleD = Polar(d.Stored(P), EpiRollingRadius, Theta0 - alpha);
     CurvePointE = Polar(CentreC, EpiRollingRadius, Theta0 - alpha - psi);
-    RadiusOfConnection = Distance(O, StartCircleD);
-    CurvePoints[i].x = Trunc(CurvePointE.x);
-    CurvePoints[i].y = Trunc(CurvePointE.y);
+    RadiusOfConnection = Distance(d.Stored(O), StartCircleD);
+    CurvePoints[i] = d.PixelPoint(CurvePointE);
 }
 
 // The path of the centre so far: the arc about O from C_i to P, and O-C_i.
 void CentrePath() {
     Select(ThinPen(Green));
-    DrawLine(O.x, O.y, CentreC.x, CentreC.y);
-    CircleArcFromTo(O.x, O.y, EpiGuideRadius + EpiRollingRadius, CentreC.x, CentreC.y, P.x, P.y);
+    d.Line(d.Stored(O), CentreC);
+    d.CircleArcFromTo(d.Stored(O), EpiGuideRadius + EpiRollingRadius, CentreC, d.Stored(P));
 }
 
 void EpiOutlines() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({P.x, P.y}, EpiRollingRadius);
-    EllipseOutline({O.x, O.y}, EpiGuideRadius);
+    d.EllipseOutline(d.Stored(P), EpiRollingRadius);
+    d.EllipseOutline(d.Stored(O), EpiGuideRadius);
 }
 
 // The path of the rolling circle's centre with the centres O, P and C_i
 // marked, and the rolling circle about C_i (ThinPen(DarkBlue)).
 void RollingCircle() {
     CentrePath();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, P, CentreC}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.Stored(O), d.Stored(P), CentreC}, 2);
     Select(ThinPen(DarkBlue));
-    EllipseOutline({CentreC.x, CentreC.y}, EpiRollingRadius);
+    d.EllipseOutline(CentreC, EpiRollingRadius);
 }
 
 void EpiFirstFrame() {
-    Select(ThinPen(White));
-    DrawLine(O.x, O.y, P.x, P.y);
+    d.Line(ThinPen(White), O, P);
     EpiPosition(1);
     RollingCircle();
-    RedDot(T);
+    RedDot(d.At(T));
     // G_11, where the rolling circle touches the guiding one after its first roll.
-    Dots(ThinPen(Red), ColorBrush(White), {EpiGuideDivisions[1]});
+    d.Dots(ThinPen(Red), ColorBrush(White), {EpiGuideDivisions[1]});
 }
 
 void EpiFrame() {
     const int i = ++RollingFrame;
     EpiPosition(i);
-    WhiteRect(0, 0, 490, ScreenHeight / ScaleY);
+    WhiteFigureArea(490);
     EpiOutlines();
     RollingCircle();
     DivisionMarks(EpiRollingDivisions);
     DivisionMarks(EpiGuideDivisions);
-    for (int j = 0; j < i; ++j) RedDot({1.0 * CurvePoints[j].x, 1.0 * CurvePoints[j].y});
+    for (int j = 0; j < i; ++j) CurveMark(CurvePoints[j]);
 }
 
 void EpiConnection() {
     Select(ThinPen(DarkGreen));
-    CircleArcFromTo(O.x, O.y, RadiusOfConnection, CurvePointE.x, CurvePointE.y, StartCircleD.x, StartCircleD.y);
-    RedDot(CurvePointE);
-    Dots(ThinPen(Red), ColorBrush(White), {StartCircleD});
+    d.CircleArcFromTo(d.Stored(O), RadiusOfConnection, CurvePointE, StartCircleD);
+    RedDot(d.At(CurvePointE));
+    d.Dots(ThinPen(Red), ColorBrush(White), {StartCircleD});
 }
 
 void EpiRadii() {
     Select(ThinPen(Red));
-    DrawLine(P.x, P.y, StartCircleD.x, StartCircleD.y);
-    DrawLine(CentreC.x, CentreC.y, CurvePointE.x, CurvePointE.y);
-    Dots(ThinPen(Red), ColorBrush(White), {StartCircleD});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, CentreC}, 2);
+    d.Line(d.Stored(P), StartCircleD);
+    d.Line(CentreC, CurvePointE);
+    d.Dots(ThinPen(Red), ColorBrush(White), {StartCircleD});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.Stored(P), CentreC}, 2);
 }
 
 void EpiTrace() {
     for (int k = 1; k <= 401; ++k) {
         const double a = k * DeltaPsi / 20;
-        const Pt rollingCentre = Polar(O, EpiGuideRadius + EpiRollingRadius, Theta0 + Pi - a);
+        const Pt rollingCentre = Polar(d.Stored(O), EpiGuideRadius + EpiRollingRadius, Theta0 + Pi - a);
         const Pt e = Polar(rollingCentre, EpiRollingRadius, Theta0 - a - k * Pi / 100);
-        EpiTracePoints[k - 1] = {Trunc(e.x), Trunc(e.y)};
+        EpiTracePoints[k - 1] = d.PixelPoint(e);
     }
 }
 
 // ----------------------------------------------------------- hypocycloid
 double HypoGuideRadius, HypoRollingRadius;
-// The figure's O', P', S' and C'_i, K'_i, D'_i, E'_i of position i.
-Pt HypoO, HypoP, HypoS, HypoCentreC, HypoGuideK, HypoStartCircleD, HypoCurvePointE;
+// Position i: C'_i, K'_i, D'_i, E'_i.
+Pt HypoCentreC, HypoGuideK, HypoStartCircleD, HypoCurvePointE;
 double HypoRadiusOfConnection;
 
 void HypoPosition(int i) {
     const double psi = i * Pi / 20;
-    HypoCentreC = Polar(HypoO, HypoGuideRadius - HypoRollingRadius, psi);
-    HypoGuideK = Polar(HypoO, HypoGuideRadius, psi);
-    HypoStartCircleD = Polar(HypoP, HypoRollingRadius, -i * Pi / 5);
+    HypoCentreC = Polar(d.Stored(HypoO), HypoGuideRadius - HypoRollingRadius, psi);
+    HypoGuideK = Polar(d.Stored(HypoO), HypoGuideRadius, psi);
+    HypoStartCircleD = Polar(d.Stored(HypoP), HypoRollingRadius, -i * Pi / 5);
     HypoCurvePointE = Polar(HypoCentreC, HypoRollingRadius, psi - i * Pi / 5);
-    HypoRadiusOfConnection = Distance(HypoO, HypoStartCircleD);
-    CurvePoints[i].x = Trunc(HypoCurvePointE.x);
-    CurvePoints[i].y = Trunc(HypoCurvePointE.y);
+    HypoRadiusOfConnection = Distance(d.Stored(HypoO), HypoStartCircleD);
+    CurvePoints[i] = d.PixelPoint(HypoCurvePointE);
 }
 
 // The circle of connection about O' from the direction of D'_i
@@ -143,25 +156,25 @@ void HypoPosition(int i) {
 // value.
 void HypoConnection() {
     Select(ThinPen(DarkGreen));
-    CircleArcFromTo(HypoO.x, HypoO.y, HypoRadiusOfConnection, HypoStartCircleD.x, HypoStartCircleD.y, HypoCurvePointE.x,
-                    HypoCurvePointE.y);
+    d.CircleArcFromTo(d.Stored(HypoO), HypoRadiusOfConnection, HypoStartCircleD, HypoCurvePointE);
 }
 
 void HypoFigure() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    DrawCircle(HypoO.x, HypoO.y, HypoGuideRadius);
-    EllipseOutline({HypoP.x, HypoP.y}, HypoRollingRadius);
+    const Pt centre = d.At(HypoO);
+    DrawCircle(centre.x, centre.y, d.Length(HypoGuideRadius));
+    d.EllipseOutline(d.Stored(HypoP), HypoRollingRadius);
     Select(DashDotPen(Black));
-    EllipseOutline({HypoO.x, HypoO.y}, HypoGuideRadius - HypoRollingRadius);
+    d.EllipseOutline(d.Stored(HypoO), HypoGuideRadius - HypoRollingRadius);
 }
 
 void HypoTrace() {
     double psi = 0;
     for (int k = 0; k <= 400; ++k) {
-        const Pt rollingCentre = Polar(HypoO, HypoGuideRadius - HypoRollingRadius, psi);
+        const Pt rollingCentre = Polar(d.Stored(HypoO), HypoGuideRadius - HypoRollingRadius, psi);
         const Pt e = Polar(rollingCentre, HypoRollingRadius, psi - 4 * psi);
-        HypoTracePoints[k] = {Trunc(e.x), Trunc(e.y)};
+        HypoTracePoints[k] = d.PixelPoint(e);
         psi += Pi / 200;
     }
 }
@@ -169,17 +182,17 @@ void HypoTrace() {
 void HypoFrame() {
     const int i = ++RollingFrame;
     HypoPosition(i);
-    WhiteRect(0, 0, 485, ScreenHeight / ScaleY);
+    WhiteFigureArea(485);
     HypoFigure();
     Select(ThinPen(Green));
-    DrawLine(HypoO.x, HypoO.y, HypoGuideK.x, HypoGuideK.y);
+    d.Line(d.Stored(HypoO), HypoGuideK);
     HypoConnection();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP, HypoCentreC}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.Stored(HypoO), d.Stored(HypoP), HypoCentreC}, 2);
     Select(ThinPen(DarkBlue));
-    EllipseOutline({HypoCentreC.x, HypoCentreC.y}, HypoRollingRadius);
+    d.EllipseOutline(HypoCentreC, HypoRollingRadius);
     DivisionMarks(HypoRollingDivisions);
     DivisionMarks(HypoGuideDivisions);
-    for (int j = 0; j <= i; ++j) RedDot({1.0 * CurvePoints[j].x, 1.0 * CurvePoints[j].y});
+    for (int j = 0; j <= i; ++j) CurveMark(CurvePoints[j]);
     Text7_5Page2();
     if (i < 40) HoldStep();
 }
@@ -351,33 +364,31 @@ namespace {
 
 void EpiGiven() {
     SetCaption("    7.5  Эпициклоида,  гипоциклоида");
-    EpiRollingRadius = 50 * ScaleY;
-    EpiGuideRadius = (ScaleY > 1.65 ? 135 : 150) * ScaleY;
-    P = {65 * ScaleX, 180 * ScaleY};
+    EpiRollingRadius = 50;
+    EpiGuideRadius = ScaleAbove(1.65) ? 135 : 150;
+    d.Set(P, 65, 180);
     Theta0 = -Pi / 6;
-    O = Polar(P, EpiGuideRadius + EpiRollingRadius, Theta0);
-    T = Polar(P, EpiRollingRadius, Theta0);
+    d.Set(O, Polar(d.Stored(P), EpiGuideRadius + EpiRollingRadius, Theta0));
+    d.Set(T, Polar(d.Stored(P), EpiRollingRadius, Theta0));
     EpiOutlines();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, P}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, P}, 2);
     Text7_5Page1();
 }
 
 void EpiDivisions() {
-    Select(ThinPen(Green));
-    DrawLine(O.x, O.y, P.x, P.y);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, P}, 2);
+    d.Line(ThinPen(Green), O, P);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, P}, 2);
     for (std::size_t j = 0; j < EpiRollingDivisions.size(); ++j)
-        EpiRollingDivisions[j] = Polar(P, EpiRollingRadius, Theta0 - static_cast<double>(j) * Pi / 5);
+        EpiRollingDivisions[j] = Polar(d.Stored(P), EpiRollingRadius, Theta0 - static_cast<double>(j) * Pi / 5);
     DivisionMarks(EpiRollingDivisions);
-    RedDot(T);
-    CurvePoints[0].x = Trunc(T.x);
-    CurvePoints[0].y = Trunc(T.y);
+    RedDot(d.At(T));
+    CurvePoints[0] = d.PixelPoint(d.Stored(T));
 }
 
 void GuideDivisions() {
     DeltaPsi = (Pi / 5) * EpiRollingRadius / EpiGuideRadius;
     for (std::size_t j = 0; j < EpiGuideDivisions.size(); ++j)
-        EpiGuideDivisions[j] = Polar(O, EpiGuideRadius, Theta0 + Pi - static_cast<double>(j) * DeltaPsi);
+        EpiGuideDivisions[j] = Polar(d.Stored(O), EpiGuideRadius, Theta0 + Pi - static_cast<double>(j) * DeltaPsi);
     DivisionMarks(EpiGuideDivisions, 1);
     RollingFrame = 1;
 }
@@ -410,74 +421,73 @@ void EpiCurve() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     DrawPointPath(EpiTracePoints);
-    RedDot(T);
+    RedDot(d.At(T));
 }
 
 void Epicycloid() {
-    WhiteRect(0, 0, 490, ScreenHeight / ScaleY);
+    WhiteFigureArea(490);
     EpiOutlines();
     Select(ThickPen(Red));
     Select(ColorBrush(Red));
     DrawPointPath(EpiTracePoints);
-    RedDot(T);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, P}, 2);
+    RedDot(d.At(T));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, P}, 2);
 }
 
 void HypoGiven() {
-    HypoO = {240 * ScaleX, 270 * ScaleY};
-    HypoGuideRadius = 220 * ScaleY;
+    d.Set(HypoO, 240, 270);
+    HypoGuideRadius = 220;
     HypoRollingRadius = HypoGuideRadius / 4;
-    HypoP = {HypoO.x + HypoGuideRadius - HypoRollingRadius, HypoO.y};
-    HypoS = {HypoO.x + HypoGuideRadius, HypoO.y};
+    d.Set(HypoP, X[HypoO] + HypoGuideRadius - HypoRollingRadius, Y[HypoO]);
+    d.Set(HypoS, X[HypoO] + HypoGuideRadius, Y[HypoO]);
     ClearScreen();
     HypoFigure();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP}, 2);
-    RedDot(HypoS);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP}, 2);
+    RedDot(d.At(HypoS));
     Text7_5Page2();
 }
 
 void HypoDivisions() {
     double a = Pi / 5;
     for (std::size_t k = 0; k < HypoRollingDivisions.size() && a < 2 * Pi; ++k, a += Pi / 5)
-        HypoRollingDivisions[k] = Polar(HypoP, HypoRollingRadius, a);
+        HypoRollingDivisions[k] = Polar(d.Stored(HypoP), HypoRollingRadius, a);
     a = Pi / 20;
     for (std::size_t j = 0; j < HypoGuideDivisions.size() && a < 2 * Pi; ++j, a += Pi / 20)
-        HypoGuideDivisions[j] = Polar(HypoO, HypoGuideRadius, a);
+        HypoGuideDivisions[j] = Polar(d.Stored(HypoO), HypoGuideRadius, a);
     DivisionMarks(HypoRollingDivisions);
     DivisionMarks(HypoGuideDivisions);
-    CurvePoints[0].x = Trunc(HypoS.x);
-    CurvePoints[0].y = Trunc(HypoS.y);
+    CurvePoints[0] = d.PixelPoint(d.Stored(HypoS));
     RollingFrame = 1;
 }
 
 void HypoFirstFrame() {
     HypoPosition(1);
     Select(ThinPen(Green));
-    DrawLine(HypoO.x, HypoO.y, HypoGuideK.x, HypoGuideK.y);
+    d.Line(d.Stored(HypoO), HypoGuideK);
     HypoConnection();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoCentreC}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoCentreC}, 2);
     Select(ThinPen(DarkBlue));
-    EllipseOutline({HypoCentreC.x, HypoCentreC.y}, HypoRollingRadius);
-    Dots(ThinPen(Red), ColorBrush(White), {HypoStartCircleD, HypoGuideK});
-    RedDot(HypoCurvePointE);
+    d.EllipseOutline(HypoCentreC, HypoRollingRadius);
+    d.Dots(ThinPen(Red), ColorBrush(White), {HypoStartCircleD, HypoGuideK});
+    RedDot(d.At(HypoCurvePointE));
 }
 
 void HypoCurve() {
     HypoTrace();
     Select(ThinPen(White));
-    DrawLine(HypoO.x, HypoO.y, HypoGuideK.x, HypoGuideK.y);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP}, 2);
+    d.Line(d.Stored(HypoO), HypoGuideK);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP}, 2);
     Select(ThinPen(Red));
     DrawPointPath(HypoTracePoints);
 }
 
 void Hypocycloid() {
-    WhiteRect(0, 0, 485, ScreenHeight / ScaleY);
+    WhiteFigureArea(485);
     HypoFigure();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP}, 2);
     Select(ThickPen(Red));
     DrawPointPath(HypoTracePoints);
-    RedDot(HypoS);
+    RedDot(d.At(HypoS));
     Text7_5Page2();
 }
 
