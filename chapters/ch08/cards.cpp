@@ -128,7 +128,7 @@ const CardStroke Sketch6Cylinder[] = {
 void Card8_1() {
     if (!CardTitleFrame(1, 15, 12, "8.1  Поверхность", 0, 0, nullptr)) return;
     WhitePenAndBrush();
-    DrawCircle(CardX(98), CardY(98), 34 * ScaleY);
+    DrawCircle(CardX(98), CardY(98), CardLength(34));
     CardChord({52, 64}, {144, 132}, {98, 132}, {98, 64});
     DrawCardStrokes(1, Sketch1Dashed, 3);
     DrawCardStrokes(1, Sketch1Lines, sizeof Sketch1Lines / sizeof Sketch1Lines[0]);
@@ -140,7 +140,7 @@ void Card8_3() {
     // then its mirror image about the axis top to bottom.
     POINT outline[16];
     for (int m = 0; m < 8; ++m) outline[m] = {Trunc(CardX(Hyperbola3[m][0])), Trunc(CardY(Hyperbola3[m][1]))};
-    for (int m = 0; m < 8; ++m) outline[8 + m] = {Trunc(1291 * ScaleX - outline[7 - m].x), outline[7 - m].y};
+    for (int m = 0; m < 8; ++m) outline[8 + m] = {Trunc(CardX(1291) - outline[7 - m].x), outline[7 - m].y};
     WhitePenAndBrush();
     FillPointPath(outline, 16);
     DrawCardStrokes(3, Sketch3Lines, sizeof Sketch3Lines / sizeof Sketch3Lines[0]);

@@ -156,7 +156,7 @@ void Card8_9() {
 
 void Card8_10() {
     if (!CardTitleFrame(10, 15, 552, "8.10  Три  направляющие", 0, 0, nullptr)) return;
-    const double ox = CardX(145), oy = CardY(665), zx = CardX(163), zy = CardY(683), R = 55.5 * ScaleY;
+    const double ox = CardX(145), oy = CardY(665), zx = CardX(163), zy = CardY(683), R = CardLength(55.5);
     const double ax = CardX(190), ay = CardY(710);
     const double s2 = (oy - zy) / (ox - zx + R);
     const double bx = ox + (ay - oy) / s2, by = ay;
@@ -165,7 +165,7 @@ void Card8_10() {
     const double ex = 0.7 * bx + 0.3 * ox, ey = 0.7 * by + 0.3 * oy;
     const double off[4][2] = {{33.5, -35}, {56, -67}, {70, -100}, {72, -107}};
     POINT face[8] = {{Trunc(dx), Trunc(dy)}, {Trunc(ax), Trunc(ay)}, {Trunc(bx), Trunc(by)}, {Trunc(ex), Trunc(ey)}};
-    for (int i = 0; i < 4; ++i) face[4 + i] = {Trunc(ex + off[i][0] * ScaleX), Trunc(ey + off[i][1] * ScaleY)};
+    for (int i = 0; i < 4; ++i) face[4 + i] = {Trunc(ex + CardLength(off[i][0])), Trunc(ey + CardLength(off[i][1]))};
     WhitePen();
     DrawPolygon(face, 8);
     const double step = (ax - bx) / 8;
@@ -199,9 +199,9 @@ void Card8_11() {
     y[0] = CardY(710);
     for (int i = 1; i <= 24; ++i) {
         const double a = i * Pi / 12;
-        outer[i] = 392 * ScaleX + 52 * ScaleX * std::cos(a);
-        inner[i] = 392 * ScaleX + 17 * ScaleX * std::cos(a);
-        y[i] = i == 1 ? CardY(710) : y[i - 1] - 6 * ScaleY;
+        outer[i] = CardX(392) + CardLength(52) * std::cos(a);
+        inner[i] = CardX(392) + CardLength(17) * std::cos(a);
+        y[i] = i == 1 ? CardY(710) : y[i - 1] - CardLength(6);
     }
     WhitePen();
     for (int i = 1; i <= 24; ++i) {
@@ -264,7 +264,7 @@ void Card8_17() {
     Cut17(true, R, x1, y2, x2, y2);
     DrawRectangle(CardPixelX(x1), CardPixelY(y1), CardPixelX(x2), CardPixelY(y2));
     DrawRectangle(CardPixelX(x3), CardPixelY(y3), CardPixelX(x4), CardPixelY(y4));
-    DrawCircle(CardX(cx), CardY(cy), r1 * ScaleY);
+    DrawCircle(CardX(cx), CardY(cy), CardLength(r1));
     Cut17(true, R, x3, y3, x3, y4);
     Cut17(true, R, x4, y4, x4, y3);
     Cut17(true, r2, x8, y5, x7, y5);
@@ -308,7 +308,7 @@ std::array<POINT, 14> EndPath12;
 // The curve of position j: the ellipse points 25 to 75 turned about the
 // axis x 632 and lowered by 2j pixels, and its end point on the path.
 void Curve12(int j) {
-    const double theta = -0.781 - 0.13 * j, ax = 632 * ScaleX;
+    const double theta = -0.781 - 0.13 * j, ax = CardX(632);
     for (int p = 25; p <= 75; ++p) {
         const double xp = Ellipse12[p].x, yp = Ellipse12[p].y;
         const double w = yp - 0.577 * (ax - xp);
@@ -331,7 +331,7 @@ void Card8_12() {
     const POINT grey[3] = {
         {CardPixelX(632), CardPixelY(571)}, {CardPixelX(607), CardPixelY(663)}, {CardPixelX(633), CardPixelY(610)}};
     DrawPolygon(grey, 3);
-    EllipseToPoints(CardX(577), CardY(640), 78 * ScaleX, 45 * ScaleY, -1.732, 100, Ellipse12.data());
+    EllipseToPoints(CardX(577), CardY(640), CardLength(78), CardLength(45), -1.732, 100, Ellipse12.data());
     for (int j = 0; j <= 24; j += 2) {
         Curve12(j);
         if (j == 0) FillPointPath(Curve12Points.data(), 41);

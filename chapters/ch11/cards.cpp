@@ -179,12 +179,12 @@ const CardStroke Sketch17[] = {
 };
 
 // The six arcs that bound 11.9's three gores: the right parts of three
-// circles and the left parts of three others, radius 105 times ScaleX.
+// circles and the left parts of three others, radius 105.
 void GoreArcs9() {
     for (double cx : {520.0, 561.0, 602.0})
-        DrawCircleArcBetweenSlopes(CardX(cx), CardY(460), 105 * ScaleX, 0.71, -0.7, FirstToFirst);
+        DrawCircleArcBetweenSlopes(CardX(cx), CardY(460), CardLength(105), 0.71, -0.7, FirstToFirst);
     for (double cx : {689.0, 730.0, 771.0})
-        DrawCircleArcBetweenSlopes(CardX(cx), CardY(460), 105 * ScaleX, 0.726, -0.728, SecondToSecond);
+        DrawCircleArcBetweenSlopes(CardX(cx), CardY(460), CardLength(105), 0.726, -0.728, SecondToSecond);
 }
 
 }  // namespace
@@ -237,10 +237,10 @@ void Card11_10() {
     DrawPie(CurveBox::Pixels(ix(113), iy(628), ix(155), iy(670)), PixelPt(ix(132), iy(628)), PixelPt(ix(136), iy(628)));
     Select(ThickPen(White));
     for (int r = 30; r <= 50; ++r)
-        DrawCircleArcBetweenSlopes(CardX(134), CardY(641), r * ScaleY, 0.7612, -0.7612, SecondToFirst);
+        DrawCircleArcBetweenSlopes(CardX(134), CardY(641), CardLength(r), 0.7612, -0.7612, SecondToFirst);
     Select(thick);
     for (int r : {29, 51})
-        DrawCircleArcBetweenSlopes(CardX(134), CardY(641), r * ScaleY, 0.7612, -0.7612, SecondToFirst);
+        DrawCircleArcBetweenSlopes(CardX(134), CardY(641), CardLength(r), 0.7612, -0.7612, SecondToFirst);
     DrawLine(CardX(111), CardY(623), CardX(93), CardY(610));
     DrawLine(CardX(157), CardY(623), CardX(175), CardY(610));
     DrawArc(CurveBox::Pixels(ix(-27), iy(392), ix(295), iy(714)), PixelPt(ix(17), iy(663)), PixelPt(ix(251), iy(663)));
