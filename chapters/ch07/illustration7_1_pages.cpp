@@ -44,7 +44,8 @@ void IndexAfterAt(double deviceX, const char* line, Occurrence occurrence, const
                         {ScaledFontHeight(indexH), Times, indexStyle}, text, y, 0.5);
 }
 void IndexAfter(double lineX, const char* line, Occurrence occurrence, const IndexText& index, double y) {
-    IndexAfterAt(PageX(lineX, lineX), line, occurrence, index, y);
+    // Measured from the whole pixel the line is written at.
+    IndexAfterAt(Trunc(PageX(lineX, lineX)), line, occurrence, index, y);
 }
 // The device x of a formula that a set line writes `gap` design units after
 // the ink of the body text that opens the line at design x: where its
