@@ -253,8 +253,8 @@ void Text4_2Page3() {
     auto Place = [](double partX, double after) { return partX * Sx() > after ? partX * Sx() : after; };
     for (const Relation& r : Relations) {
         const double y = r.y * Sy();
-        const double leftX = Trunc(Sx(540));
-        PrintPiece(symbol, Sx(540), Sy(r.y), r.left);
+        const double leftX = Trunc(PageX(540, 540));
+        PrintPieceOnRow(symbol, leftX, r.y, r.left);
         const double ringX = RingAfterNumber(symbol, leftX, r.left, ring, 1);
         DegreeCircle(symbol, r.y, ringX / Sx(), r.y + 7);
         const double arrowX = Place(r.arrowX, ringX + ring + gap - TextInk(body, 0, r.arrow).left);
