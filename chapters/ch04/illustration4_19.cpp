@@ -120,15 +120,20 @@ MORLIN_PAGE("4.19", Page2);
 void Text4_19Page1() {
     if (!PrintPage(Page1)) return;
     // The body, the italic names and the subscripts at 16 units of the
-    // drawing's scale (16 * ScaleY), in the black of the line above.
+    // drawing's scale, in the black of the line above.
     const PageFont body = {FixedHeight(21.5).Pixels(), Times, Regular};
     const PageFont italic = {FixedHeight(21).Pixels(), Times, Italic};
     const PageFont index = {UnfittedHeight(16, 16, 16).Pixels(), Times, Regular};
     double ink = 0, x = 0;
     for (const TaskRun& r : Page1Line2) {
         const PageFont& font = r.font == Task4_19Font::Body ? body : r.font == Task4_19Font::Italic ? italic : index;
-        x = r.gap == 0 ? Trunc(Sx(445)) : Trunc(ink + Sx(r.gap) - TextInk(font, 0, r.text).left);
-        PrintPiece(font, x, Trunc(Sy(r.y)), r.text);
+        // The next piece is measured from the whole pixel this one is written at.
+        if (r.gap == 0) {
+            x = Trunc(PageX(445, 445));
+            PrintPieceOnRow(font, x, r.y, r.text);
+        } else {
+            x = Trunc(PieceAfterInk(ink, r.gap, font, r.text, r.y));
+        }
         ink = TextInk(font, x, r.text).right;
     }
 }

@@ -236,12 +236,11 @@ void Text4_2Page3() {
         const PageFont statement = {TextFontHeight, Times, Regular};
         const PageFont alpha = {ScaledFontHeight(23), Symbol, Regular};
         const TextLine& open = Page3Lines[4];
-        const double openInk = TextInk(statement, Trunc(Sx(open.x)), open.text).right;
+        const double openInk = TextInk(statement, Trunc(PageX(open.x, open.x)), open.text).right;
         const char* const zero = Page3AlphaZero[0].text;
-        const double alphaX = Trunc(openInk + Sx(8) - TextInk(alpha, 0, zero).left);
-        PrintPiece(alpha, alphaX, Trunc(Sy(Page3AlphaZero[0].y)), zero);
-        const double clear = TextInk(alpha, alphaX, zero).right + Sx();
-        PrintPiece(statement, clear - TextInk(statement, 0, Page3Close).left, Sy(251), Page3Close);
+        // The closing words are measured from the whole pixel α₀ is written at.
+        const double alphaX = Trunc(PieceAfterInk(openInk, 8, alpha, zero, Page3AlphaZero[0].y));
+        PieceAfterInk(TextInk(alpha, alphaX, zero).right, 1, statement, Page3Close, 251);
     }
     const int greek = ScaledFontHeight(24);
     // The degree rings follow the measured ink of their numbers, and each
@@ -254,8 +253,8 @@ void Text4_2Page3() {
     auto Place = [](double partX, double after) { return partX * Sx() > after ? partX * Sx() : after; };
     for (const Relation& r : Relations) {
         const double y = r.y * Sy();
-        const double leftX = Trunc(Sx(540));
-        PrintPiece(symbol, Sx(540), Sy(r.y), r.left);
+        const double leftX = Trunc(PageX(540, 540));
+        PrintPieceOnRow(symbol, leftX, r.y, r.left);
         const double ringX = RingAfterNumber(symbol, leftX, r.left, ring, 1);
         DegreeCircle(symbol, r.y, ringX / Sx(), r.y + 7);
         const double arrowX = Place(r.arrowX, ringX + ring + gap - TextInk(body, 0, r.arrow).left);

@@ -225,7 +225,7 @@ void EqualLengthTicks() {
 }
 void HorizonAndBaseFrom(double from = -1) {
     Select(ThickPen(Black));
-    const double x0 = from < 0 ? d.At(HLeft).x : Sx(from);
+    const double x0 = d.At(Pt{from < 0 ? X[HLeft] : from, 0}).x;
     Line({x0, d.At(HLeft).y}, d.XOfYOf(KRight, HLeft));
     Line({x0, d.At(KRight).y}, d.At(KRight));
 }
@@ -266,11 +266,7 @@ void CylinderAxis() {
 const Pt HalfSquareLowerLeft = {130, 520}, HalfSquareLowerRight = {230, 520};
 Pt TopB() { return d.XOfYOf(B1, ScaleFrontTop); }
 Pt TopA() { return d.XOfYOf(A1, ScaleFrontTop); }
-void BackArc(Pt from, Pt to) {
-    const Pt backCentre = d.At(BackCentre);
-    const double rx = Sx(BackRadius), ry = Sy(BackRadius);
-    DrawArc(CurveBox::AboutDevice(backCentre, rx, ry), from, to);
-}
+void BackArc(Pt from, Pt to) { DrawArc(d.BoxAbout(BackCentre, BackRadius, BackRadius), from, to); }
 void CylinderCircleArc(int centre, double r, int which) {
     const Pt middle = d.At(centre);
     DrawEllipseArcBetweenSlopes(middle.x, middle.y, d.Length(r), d.Length(r), 0, 0, which);
