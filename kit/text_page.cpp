@@ -319,6 +319,11 @@ double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFon
     return at;
 }
 
+double PieceWithinBlanksOnRow(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text,
+                              double x, double designY) {
+    return PieceWithinBlanks(inkRight, spacing, piece, text, x, Sy(designY));
+}
+
 InkSpan SelectedTextInk(double x, const char* text, std::size_t len) {
     InkSpan none = {x, x};
     if (!text) return none;
@@ -909,6 +914,14 @@ double PageDegreeRing(const PageFont& line, double lineY, double cx, double cy, 
     const RECT box = CircleBox(cx, cy, r);
     LogSign(line, lineY, "°", box);
     return box.right;
+}
+
+double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double lineY, const char* text,
+                                    const char* number, double ringY, double r, double gap) {
+    SelectFont(0, font.height, font.face, font.style);
+    const double cx = RingAfterNumberInLine(lineX, text, number, Sy(r), gap);
+    ReleaseFont();
+    return PageDegreeRing(font, Sy(lineY), cx, Sy(ringY), Sy(r));
 }
 
 namespace {

@@ -200,6 +200,10 @@ double FitSpanInto(double x, double a, double b, double lo, double hi);
 // line neither crowds the words before it nor leaves a hole after them.
 double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x,
                          double y);
+// The same with the piece's cell top at design y designY (designY *
+// ScaleY): a letter set into a line on a row of the page's own design.
+double PieceWithinBlanksOnRow(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text,
+                              double x, double designY);
 
 // Writes a text in a font with its cell's top-left corner at device (x, y)
 // (both truncated) and releases the font.
@@ -232,6 +236,14 @@ double RingAfterNumber(const PageFont& font, double x, const char* number, doubl
 // selected in ScreenDC: after the ink of the first occurrence of `number` in
 // the line (after the whole line where it holds none).
 double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap);
+// The degree ring of a printed piece: the piece `text` written at device
+// lineX on the design row lineY in the font, the ring of radius r design
+// units after the ink of its first `number` (its left edge gap design units
+// clear of it), its centre on the design row ringY; in the pen and brush
+// selected, logged as PageDegreeRing logs it.  Returns the right edge of its
+// ink.
+double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double lineY, const char* text,
+                                    const char* number, double ringY, double r, double gap);
 
 // ------------------------------------------------------ page descriptions
 // A page as data: the rule of its body height, its colour, its lines and the

@@ -96,12 +96,13 @@ TEST(Angle5_20, TheTurnedTriangleShowsTheAngle) {
          },
          [] {
              EXPECT_EQ(StepIndex, 16);
-             const double ux = tx[4] - tx[12], uy = ty[4] - ty[12];
-             const double vx = tx[9] - tx[12], vy = ty[9] - ty[12];
+             namespace p = ill5_20;
+             const double ux = p::X[p::L] - p::X[p::MTurned], uy = p::Y[p::L] - p::Y[p::MTurned];
+             const double vx = p::X[p::N] - p::X[p::MTurned], vy = p::Y[p::N] - p::Y[p::MTurned];
              const double lmn = std::acos((ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy)));
              EXPECT_NEAR(90 - lmn * 180 / Pi, 20.21, 0.1);
              // M-bar lies at R from O' on the perpendicular to L'N'.
-             EXPECT_NEAR(std::hypot(tx[12] - tx[10], ty[12] - ty[10]), ill5_20::RadiusM, 1e-6);
+             EXPECT_NEAR(std::hypot(p::X[p::MTurned] - p::X[p::O], p::Y[p::MTurned] - p::Y[p::O]), p::RadiusM, 1e-6);
          }});
     EXPECT_TRUE(ran);
 }

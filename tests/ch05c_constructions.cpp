@@ -36,14 +36,15 @@ const Construction Constructions[] = {
                  {"B'y", [] { return ill5_26::Y[ill5_26::B]; }, 534.82}, {"R", [] { return ill5_26::CircleRadius; }, 133.33},
                  {"half side", [] { return ill5_26::HalfSide; }, 115.47}}},
     // 5.27: the rectangle of the base, the turned 1, C'', O, 2' and B'', D''.
-    {"5.27", 20, {{"B'y", [] { return ty[2]; }, 484.43}, {"A'y", [] { return ty[4]; }, 344.43},
-                  {"A''y", [] { return ill5_27::AFrontY; }, 38}, {"1'x", [] { return ill5_27::Turned1X; }, 85.93},
-                  {"1'y", [] { return ill5_27::Turned1Y; }, 450.51},
+    {"5.27", 20, {{"B'y", [] { return ill5_27::Y[ill5_27::B]; }, 484.43}, {"A'y", [] { return ill5_27::Y[ill5_27::A]; }, 344.43},
+                  {"A''y", [] { return ill5_27::Z[ill5_27::A]; }, 38},
+                  {"1'x", [] { return ill5_27::X[ill5_27::OneTurned]; }, 85.93},
+                  {"1'y", [] { return ill5_27::Y[ill5_27::OneTurned]; }, 450.51},
                   {"slope", [] { return ill5_27::SlopeACFront; }, -1.1270},
-                  {"C''y", [] { return ill5_27::CFrontY; }, 240.87}, {"O'x", [] { return tx[5]; }, 200},
-                  {"O'y", [] { return ty[5]; }, 391.21}, {"O''y", [] { return tz[5]; }, 139.43},
-                  {"2'x", [] { return ill5_27::Point2X; }, 248.46}, {"B''y", [] { return tz[2]; }, 60.95},
-                  {"D''y", [] { return tz[3]; }, 217.92}}},
+                  {"C''y", [] { return ill5_27::Z[ill5_27::C]; }, 240.87}, {"O'x", [] { return ill5_27::X[ill5_27::O]; }, 200},
+                  {"O'y", [] { return ill5_27::Y[ill5_27::O]; }, 391.21}, {"O''y", [] { return ill5_27::Z[ill5_27::O]; }, 139.43},
+                  {"2'x", [] { return ill5_27::X[ill5_27::Two]; }, 248.46}, {"B''y", [] { return ill5_27::Z[ill5_27::B]; }, 60.95},
+                  {"D''y", [] { return ill5_27::Z[ill5_27::D]; }, 217.92}}},
     // 5.30: the ends of the two solutions on h'.
     {"5.30", 2, {{"1x", [] { return ill5_30::OneX(); }, 330 - 150 * std::sqrt(3.0)}}},
     // 5.32: both solutions lie at 65 degrees to m in the true shape.
@@ -82,8 +83,9 @@ TEST(Rhombus5_27, SidesAreEqualAndTheDiagonalRisesAt45) {
          },
          [] {
              // Corners in space: x, depth (horizontal y), height.
-             auto at = [](int i, double height) { return std::vector<double>{tx[i], ty[i], OriginY - height}; };
-             const auto a = at(4, ill5_27::AFrontY), b = at(2, tz[2]), c = at(1, ill5_27::CFrontY), d = at(3, tz[3]);
+             namespace p = ill5_27;
+             auto at = [](int i) { return std::vector<double>{p::X[i], p::Y[i], p::AxisY - p::Z[i]}; };
+             const auto a = at(p::A), b = at(p::B), c = at(p::C), d = at(p::D);
              auto len = [](const std::vector<double>& p, const std::vector<double>& q) {
                  return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) +
                                   (p[2] - q[2]) * (p[2] - q[2]));
@@ -107,16 +109,18 @@ TEST(Erasures5_27, NothingIsLeftWhiteUnderTheErasedLinks) {
              bt::Driver({"open 5.27", "press 10"});
          },
          [] {
+             namespace p = ill5_27;
              EXPECT_EQ(StepIndex, 11);
-             EXPECT_EQ(GetPixel(ScreenDC, Trunc(tx[5]), Trunc(OriginY)), 0u);
+             EXPECT_EQ(GetPixel(ScreenDC, DevX(p::X[p::O]), DevY(p::AxisY)), 0u);
              bt::Driver({"press 8"});
          },
          [] {
+             namespace p = ill5_27;
              EXPECT_EQ(StepIndex, 19);
-             EXPECT_EQ(GetPixel(ScreenDC, Trunc(ill5_27::Point2X), Trunc(OriginY)), 0u);
+             EXPECT_EQ(GetPixel(ScreenDC, DevX(p::X[p::Two]), DevY(p::AxisY)), 0u);
              // The dot's inside is red along the erased column.
              for (int dy = -2; dy <= 2; ++dy)
-                 EXPECT_EQ(GetPixel(ScreenDC, Trunc(ill5_27::Point2X), Trunc(ty[2]) + dy), 255u) << dy;
+                 EXPECT_EQ(GetPixel(ScreenDC, DevX(p::X[p::Two]), DevY(p::Y[p::B]) + dy), 255u) << dy;
          }});
     EXPECT_TRUE(ran);
 }

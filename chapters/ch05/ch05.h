@@ -718,11 +718,8 @@ Pt UpwardNormal(double k, double r);
 // A point marker of radius 3 at entry i of a view: ThinPen(DarkBlue)
 // outline, ColorBrush brush fill.
 void MarkPoint(const Drawing& view, int i, Brush brush);
-// An open point: a circle of radius 3 (the float product 3 * ScaleY) in
-// `pen`, filled with the white brush.
-void OpenPoint(double x, double y, Pen pen = ThinPen(DarkBlue));
-// The same at entry i of a view, or at a free point of it (radius 3 design
-// units).
+// An open point at entry i of a view, or at a free point of it: a circle of
+// radius 3 design units in `pen`, filled with the white brush.
 void OpenPoint(const Drawing& view, int i, Pen pen = ThinPen(DarkBlue));
 void OpenPoint(const Drawing& view, Pt p, Pen pen = ThinPen(DarkBlue));
 // The corners on the device of the right-angle sign at the foot F (a point

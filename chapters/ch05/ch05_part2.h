@@ -48,8 +48,22 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 extern double RadiusA, RadiusB;
 }  // namespace ill5_19
 void Illustration5_20();
-// 5.20: the radius of M's turn about the horizontal LN.
+// 5.20: its points in design units (X in both views, Y in the plan, Z in
+// the front view): the triangle ABC, the line a from M to L; the point 1
+// where the horizontal h through C meets AB, the end of the perpendicular m
+// in the plan, the point 2 where the frontal f through A meets BC, the end
+// of m in the front view; N on m at the height of L, the foot O of the
+// perpendicular from M' on L'N', the end of the leg z laid off from M'
+// along L'N' (the hypotenuse is the radius R), M turned into the level
+// through LN, the end of a side of the angle there; the end of f''.  Then
+// the radius of M's turn about the horizontal LN.
 namespace ill5_20 {
+// clang-format off
+enum : int {
+    A, B, C, M, L, One, PerpPlanEnd, Two, PerpFrontEnd, N, O, ZLegEnd, MTurned, AngleSideEnd, FEnd, PointCount
+};
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
 extern double RadiusM;
 }  // namespace ill5_20
 void Illustration5_21();

@@ -17,10 +17,19 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 extern double CircleRadius, HalfSide, DepthDifference;
 }  // namespace ill5_26
 void Illustration5_27();
-// 5.27: the height of A'', the turned point 1, the slope of A''C'' and the
-// height of C'', the x of 2'.
+// 5.27: its points in design units (X in both views, Y in the plan, Z in
+// the front view): the corners C, B, D, A of the section on the lateral
+// edges c, b, d, a (their plans the base rectangle), the midpoint O of AC;
+// the point 1 where the frontal f through A meets the axis (1' on f'), 1
+// turned about the edge a into the plane of A'C' (1'' on the axis), the
+// point 2 where the frontal f2 through B meets the normal to A'C' at O' (2''
+// at the height of O''), the end of the frontal f1 through O.  The height of
+// the projection axis, and the slope of A''C''.
 namespace ill5_27 {
-extern double AFrontY, Turned1X, Turned1Y, SlopeACFront, CFrontY, Point2X;
+enum : int { C, B, D, A, O, One, OneTurned, Two, F1End, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+constexpr double AxisY = 268;
+extern double SlopeACFront;
 }  // namespace ill5_27
 // The given parallelepiped of 5.27 with its labels.
 void Illustration5_27Parallelepiped();
@@ -84,18 +93,16 @@ void DrawQuiz5_33Question6();
 
 // --------------------------------------------- drawing shorthands of 26-33
 // The corner of a right angle at entry `at` of the view on the line of
-// slope k, its sides r pixels long: Q1 on the line (smaller x), Q2 on the
-// normal (larger x), the corner Q3 off Q1 along the normal and the dot's
-// centre M midway between Q1 and Q2, kept in the view's entries first ..
-// first + 3 (device pixels); drawn in ThinPen(Black) as the sign Q1, Q3, Q2
-// with its dot at M moved down by dotLift design units (for
-// RightAngleSign).
-RightAngleCorners RightAngleCornersInto(const Drawing& view, int first, int at, double k, double r, double dotLift = 0);
-// The same kept in four named entries of the view (Q1, Q2, Q3 and M), r in
-// the view's units, for a drawing whose points are its own; the corners
-// returned are on the device.
+// slope k, its sides r units long (the view's units): Q1 on the line
+// (smaller x), Q2 on the normal (larger x), the corner Q3 off Q1 along the
+// normal and the dot's centre M midway between Q1 and Q2, kept in four named
+// entries of the view; drawn in ThinPen(Black) as the sign Q1, Q3, Q2 with
+// its dot at M moved down by dotLift design units (for RightAngleSign), the
+// corners returned on the device.
 struct SignEntries {
     int onLine, onNormal, corner, dot;
 };
 RightAngleCorners RightAngleCornersInto(const Drawing& view, SignEntries sign, int at, double k, double r,
                                         double dotLift = 0);
+// The same sign at a free point `at` of the view, its corners not kept.
+RightAngleCorners RightAngleCornersAt(const Drawing& view, Pt at, double k, double r, double dotLift = 0);

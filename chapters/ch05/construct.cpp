@@ -14,8 +14,6 @@ Pt UpwardNormal(double k, double r) {
 
 void MarkPoint(const Drawing& view, int i, Brush brush) { view.Dots(ThinPen(DarkBlue), brush, {i}, 3); }
 
-void OpenPoint(double x, double y, Pen pen) { Dots(pen, ColorBrush(White), {{x, y}}, FloatScaled{3}); }
-
 void OpenPoint(const Drawing& view, int i, Pen pen) { view.Dots(pen, ColorBrush(White), {i}, 3); }
 
 void OpenPoint(const Drawing& view, Pt p, Pen pen) { view.Dots(pen, ColorBrush(White), {p}, 3); }

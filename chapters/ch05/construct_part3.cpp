@@ -11,6 +11,9 @@ RightAngleCorners RightAngleCornersInto(const Drawing& view, SignEntries sign, i
     return {view.At(sign.onLine), view.At(sign.corner), view.At(sign.onNormal), MovedBy(view.At(sign.dot), 0, dotLift)};
 }
 
-RightAngleCorners RightAngleCornersInto(const Drawing& view, int first, int at, double k, double r, double dotLift) {
-    return RightAngleCornersInto(view, SignEntries{first, first + 1, first + 2, first + 3}, at, k, r, dotLift);
+RightAngleCorners RightAngleCornersAt(const Drawing& view, Pt at, double k, double r, double dotLift) {
+    const Pt onLine = PointAlong(at, k, r, SmallerX), onNormal = PointAlong(at, -1 / k, r, LargerX);
+    const Pt corner = PointAlong(onLine, -1 / k, r, LargerX);
+    return {view.At(onLine), view.At(corner), view.At(onNormal),
+            MovedBy(view.At(Midpoint(onLine, onNormal)), 0, dotLift)};
 }

@@ -125,8 +125,8 @@ void Given() {
     plan.Line(A, B);
     front.Line(A, B);
     Plane();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(A), plan.At(B)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A), front.At(B)}, FloatScaled{3});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     GivenLabels();
     Text5_19Page1();
 }
@@ -136,8 +136,8 @@ void MeetingPointP() {
     SlopeAB = plan.Slope(A, B);
     plan.Meet(P, A, SlopeAB, HTraceEnd, SlopeTrace);
     plan.Line(ThinPen(Red), B, P);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B)}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {plan.At(P)}, FloatScaled{3});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {P});
     plan.Labels(21, Times, Italic, {{P, 10, -12, "P '"}});
     Text5_19Page2();
 }
@@ -160,8 +160,7 @@ void TurnedPlan() {
     plan.CircleArc(plan.Stored(P), RadiusA, SlopeAB, SlopeTrace, SecondToFirst);
     plan.CircleArc(plan.Stored(P), RadiusB, SlopeAB, SlopeTrace, SecondToFirst);
     plan.Line(ThickPen(DarkBlue), ATurned, BTurned);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(A), plan.At(B), plan.At(ATurned), plan.At(BTurned)},
-         FloatScaled{3});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, ATurned, BTurned});
     TurnedLabels(false);
 }
 
@@ -172,21 +171,21 @@ void TurnedLinks() {
     Select(ThickPen(Green));
     plan.Line(plan.Stored(ATurned), front.Stored(ATurned));
     plan.Line(plan.Stored(BTurned), front.Stored(BTurned));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(ATurned)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(BTurned)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(ATurned), plan.At(BTurned)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A), front.At(B)}, FloatScaled{3});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ATurned});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BTurned});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ATurned, BTurned});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     TurnedLabels(true);
 }
 
 void TurnedFront() {
     front.Line(ThickPen(DarkBlue), ATurned, BTurned);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(ATurned)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(BTurned)}, FloatScaled{3});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ATurned});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BTurned});
 }
 
 void Answer() {
-    WhiteRectPx(0, 0, plan.At(Pt{X[ATurned] + 10, 0}).x, ScreenHeight);
+    ClearUpToPage(X[ATurned] + 10, 0);
     Plane();
     Select(ThickPen(DarkBlue));
     plan.Line(A, B);
@@ -194,12 +193,12 @@ void Answer() {
     plan.Line(ATurned, BTurned);
     front.Line(ATurned, BTurned);
     for (int i = A; i <= B; ++i) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(i)}, FloatScaled{3});
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(i)}, FloatScaled{3});
+        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(ATurned)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(BTurned)}, FloatScaled{3});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(ATurned), plan.At(BTurned)}, FloatScaled{3});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ATurned});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BTurned});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ATurned, BTurned});
     front.ProjectionAxis(AxisY, AxisRight);
     GivenLabels();
     TurnedLabels(false);

@@ -10,6 +10,7 @@
 #include <cmath>
 
 namespace ill5_20 {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
 double RadiusM;
 }  // namespace ill5_20
 
@@ -17,62 +18,36 @@ using namespace ill5_20;
 
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
-// The point table: plans in tx/ty, front views in tx/tz.  The triangle
-// ABC, the line a from M to L; the point 1 where the horizontal h through C
-// meets AB, the end of the perpendicular m in the plan, the point 2 where
-// the frontal f through A meets BC, the end of m in the front view; N on m
-// at L's height, the foot O of the perpendicular from M' on L'N', the end
-// of the leg z laid off from M' along L'N' (the hypotenuse is the radius
-// R), M turned into the level through LN, the end of a side of the angle
-// there, the corners of the right-angle sign at the turned M; the foot of
-// a perpendicular for its right-angle sign, whose corners follow it, and
-// the end of f''.  Step 13 keeps the middles of the radius before and after
-// the turn in the foot's entries.
-// clang-format off
-enum : int {
-    A, B, C, M, L, One, PerpPlanEnd, Two, PerpFrontEnd, N, O, ZLegEnd, MTurned, AngleSideEnd, SignAtMTurned,
-    Foot = 30, SignAtFoot, FEnd = 35, MidR = Foot, MidRTurned = SignAtFoot,
-};
-// clang-format on
-
-// The corners of the right-angle sign at entry `foot` of the view on a base
-// line of slope k, for RightAngleSign (a sign without a dot takes the radius
-// 0): P across the line, Q along it, S = P moved along the line, 13 units
-// each, the crossings `picks` names (P the sign's first end, S its corner, Q
-// its other end).  Corners go to entries first..first + 2 (and the dot's
-// centre to first + 3).
+// The corners of the right-angle sign at the foot of a perpendicular to a
+// base line of slope k in the view, for RightAngleSign (a sign without a dot
+// takes the radius 0): the end of its first side across the line, 13 units
+// from the foot, the end of its second side along the line, and its corner,
+// the first end moved along the line; `picks` names the crossings each takes.
+// The dot lies between the foot and the corner, or one unit below that.
 enum DotPlace { NoDot, DotAtMiddle, DotLower };
-RightAngleCorners CornersInto(const Drawing& view, int foot, double k, SignCornerPicks picks, DotPlace dot, int first) {
-    const double r = 13 * ScaleY;
-    PointAlong(view, first, foot, -1 / k, r, picks.from);
-    PointAlong(view, first + 1, foot, k, r, picks.to);
-    PointAlong(view, first + 2, first, k, r, picks.corner);
-    RightAngleCorners sign = {view.Stored(first), view.Stored(first + 2), view.Stored(first + 1), {}};
-    if (dot == NoDot) return sign;
-    const Pt f = view.Stored(foot), corner = view.Stored(first + 2);
-    view.Set(first + 3, (f.x + corner.x) / 2, (f.y + corner.y) / 2 + (dot == DotLower ? ScaleY : 0));
-    sign.dot = view.Stored(first + 3);
+RightAngleCorners SignAtFoot(const Drawing& view, Pt foot, double k, SignCornerPicks picks, DotPlace dot) {
+    constexpr double side = 13;
+    const Pt from = PointAlong(foot, -1 / k, side, picks.from);
+    const Pt to = PointAlong(foot, k, side, picks.to);
+    const Pt corner = PointAlong(from, k, side, picks.corner);
+    RightAngleCorners sign = {view.At(from), view.At(corner), view.At(to), {}};
+    if (dot != NoDot) sign.dot = view.At(Midpoint(foot, corner) + Pt{0, dot == DotLower ? 1.0 : 0.0});
     return sign;
 }
+// The radius of the signs' dots.
+constexpr double SignDotR = 2;
 
 // The slopes of the plane's horizontal h' and frontal f'' and of the
 // horizontal L'N' (the axis of the turn).
 double SlopeH, SlopeF, SlopeLN;
-// The corners of the triangles ABC (from 0 and 3) and LMN (from 10 and 13)
-// in both views, whole pixels, kept for the redraws.
-POINT PictureCorners[16];
 
-void StoreCorners(int first, std::initializer_list<int> points, bool frontal) {
-    int i = first;
-    for (int p : points) PictureCorners[i++] = {Trunc(tx[p]), Trunc(frontal ? tz[p] : ty[p])};
-}
 void BoxTriangles() {
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
-    DrawPolygon(&PictureCorners[0], 3);
-    DrawPolygon(&PictureCorners[3], 3);
+    plan.Polygon({A, B, C});
+    front.Polygon({A, B, C});
 }
 void GivenLine() {
     Select(ThickPen(DarkBlue));
@@ -80,25 +55,27 @@ void GivenLine() {
     plan.Line(M, L);
 }
 void TriangleCircles() {
-    for (int i = A; i <= C; ++i) {
-        OpenPoint(tx[i], ty[i]);
-        OpenPoint(tx[i], tz[i]);
+    for (int i : {A, B, C}) {
+        OpenPoint(plan, i);
+        OpenPoint(front, i);
     }
 }
-// The labels of the triangle's vertices; cy and cx nudge those of C.
+// The labels of the triangle's vertices; cDy and cDx nudge those of C.
 void TriangleLabels(double cDy, double cDx) {
-    Labels(21, Italic,
-           {{tx[A], tz[A], -24, -10, "A''"},
-            {tx[B], tz[B], -8, -21, "B''"},
-            {tx[C], tz[C], -20, cDy, "C ''"},
-            {tx[A], ty[A], -10, -22, "A'"},
-            {tx[B], ty[B], -8, -21, "B'"},
-            {tx[C], ty[C], cDx, -4, "C '"}});
+    front.Labels(21, Times, Italic, {{A, -24, -10, "A''"}, {B, -8, -21, "B''"}, {C, -20, cDy, "C ''"}});
+    plan.Labels(21, Times, Italic, {{A, -10, -22, "A'"}, {B, -8, -21, "B'"}, {C, cDx, -4, "C '"}});
 }
 void Perpendiculars() {
     Select(ThickPen(Red));
     front.Line(M, PerpFrontEnd);
     plan.Line(M, PerpPlanEnd);
+}
+// The labels of the perpendicular m and of M in both views.
+void PerpendicularLabels() {
+    plan.Labels(21, Times, Italic, {{PerpPlanEnd, -22, -17, "m'"}});
+    front.Labels(21, Times, Italic, {{PerpFrontEnd, 3, -20, "m''"}});
+    plan.Labels(21, Times, Italic, {{M, -5, -22, "M '"}});
+    front.Labels(21, Times, Italic, {{M, -5, 3, "M ''"}});
 }
 
 // ------------------------------------------------------------- text pages
@@ -189,21 +166,17 @@ MORLIN_PAGE("5.20", Page3);
 
 void Text5_20Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(Sx(545), Sy(105), ScreenWidth, Sy(105));
+    LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{545, 105}));
 }
 
 void Text5_20Page2() {
     if (TextHidden == 1) return;
     PrintPage(Page2);
     // The degree sign follows the ink of the "90" of the formula.
-    const double r = 3 * ScaleY;
-    SelectFont(0, ScaledFontHeight(21), Times, Italic);
-    const double ringX = RingAfterNumberInLine(PageX(545, 563), Page2Formula[0].text, "90", r, 1);
-    ReleaseFont();
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    PageDegreeRing({ScaledFontHeight(21), Times, Italic}, Sy(Page2Formula[0].y), ringX, Sy(302), r);
+    DegreeRingAfterNumberInPiece({ScaledFontHeight(21), Times, Italic}, PageX(545, 563), Page2Formula[0].y,
+                                 Page2Formula[0].text, "90", 302, 3, 1);
 }
 
 void Text5_20Page3() { PrintPage(Page3); }
@@ -212,143 +185,135 @@ namespace {
 
 void Given() {
     SetCaption("   5.20  Найти  наклон  прямой  к  плоскости");
-    OriginY = Sy(245);
-    StoreViewPoint(0, 45, 345, 220);
-    StoreViewPoint(1, 200, 285, 30);
-    StoreViewPoint(2, 310, 485, 170);
-    StoreViewPoint(3, 350, 270, 180);
-    StoreViewPoint(4, 515, 430, 85);
-    StoreCorners(0, {A, B, C}, false);
-    StoreCorners(3, {A, B, C}, true);
+    SetTwoViewPoint(plan, front, A, 45, 345, 220);
+    SetTwoViewPoint(plan, front, B, 200, 285, 30);
+    SetTwoViewPoint(plan, front, C, 310, 485, 170);
+    SetTwoViewPoint(plan, front, M, 350, 270, 180);
+    SetTwoViewPoint(plan, front, L, 515, 430, 85);
     BoxTriangles();
     GivenLine();
     TriangleCircles();
     SelectTextColour(BlackText);
     TriangleLabels(7, 6);
-    Labels(21, Italic, {{tx[M], tz[M], 80, -45, "a''"}, {tx[M], ty[M], 80, 52, "a'"}});
+    front.Labels(21, Times, Italic, {{M, 80, -45, "a''"}});
+    plan.Labels(21, Times, Italic, {{M, 80, 52, "a'"}});
     Text5_20Page1();
 }
 
 void HorizontalOfABC() {
     const double slopeABFront = front.Slope(A, B);
     const double slopeABPlan = plan.Slope(A, B);
-    tz[One] = tz[C];
-    tx[One] = tx[A] + (tz[C] - tz[A]) / slopeABFront;
-    PointAtX(plan, One, A, slopeABPlan, tx[One]);
+    Z[One] = Z[C];
+    X[One] = X[A] + (Z[C] - Z[A]) / slopeABFront;
+    PointAtX(plan, One, A, slopeABPlan, X[One]);
     Select(ThickPen(Teal));
-    DrawLine(tx[C], tz[C], tx[One] - Sx(50), tz[C]);
+    front.Line(front.Stored(C), Pt{X[One] - 50, Z[C]});
     plan.Line(C, One);
-    Line(ThinPen(Green), tx[One], ty[One], tx[One], tz[One]);
+    TwoViewLink(ThinPen(Green), plan, front, One);
     front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
-    OpenPoint(tx[C], tz[C]);
-    OpenPoint(tx[C], ty[C]);
-    Labels(21, Italic, {{tx[One], tz[One], -44, -22, "h''"}, {tx[One], ty[One], 100, 47, "h'"}});
-    Labels(16, Regular, {{tx[One], tz[One], -13, -18, "1''"}, {tx[One], ty[One], -13, -16, "1'"}});
+    OpenPoint(front, C);
+    OpenPoint(plan, C);
+    front.Labels(21, Times, Italic, {{One, -44, -22, "h''"}});
+    plan.Labels(21, Times, Italic, {{One, 100, 47, "h'"}});
+    front.Labels(16, Times, Regular, {{One, -13, -18, "1''"}});
+    plan.Labels(16, Times, Regular, {{One, -13, -16, "1'"}});
     Text5_20Page2();
 }
 
 void PerpendicularInPlan() {
     SlopeH = plan.Slope(C, One);
-    PointAlong(plan, PerpPlanEnd, M, -1 / SlopeH, 260 * ScaleY, SmallerX);
-    plan.Meet(Foot, C, SlopeH, M, -1 / SlopeH);
+    PointAlong(plan, PerpPlanEnd, M, -1 / SlopeH, 260, SmallerX);
+    const Pt foot = Meet(plan.Stored(C), SlopeH, plan.Stored(M), -1 / SlopeH);
     plan.Line(ThickPen(Red), M, PerpPlanEnd);
-    OpenPoint(tx[M], ty[M]);
-    OpenPoint(tx[M], tz[M]);
-    RightAngleSign(CornersInto(plan, Foot, SlopeH, {LargerX, SmallerX, SmallerX}, DotLower, SignAtFoot), Sy(2));
-    Labels(21, Italic,
-           {{tx[PerpPlanEnd], ty[PerpPlanEnd], -22, -17, "m'"},
-            {tx[M], ty[M], -5, -22, "M '"},
-            {tx[M], tz[M], -5, 3, "M ''"}});
+    OpenPoint(plan, M);
+    OpenPoint(front, M);
+    RightAngleSign(SignAtFoot(plan, foot, SlopeH, {LargerX, SmallerX, SmallerX}, DotLower), plan.Length(SignDotR));
+    plan.Labels(21, Times, Italic, {{PerpPlanEnd, -22, -17, "m'"}, {M, -5, -22, "M '"}});
+    front.Labels(21, Times, Italic, {{M, -5, 3, "M ''"}});
 }
 
 void FrontalOfABC() {
     const double slopeBAPlan = plan.Slope(C, B);
     const double slopeBAFront = front.Slope(C, B);
-    ty[Two] = ty[A];
-    tx[Two] = tx[B] + (ty[A] - ty[B]) / slopeBAPlan;
-    PointAtX(front, Two, B, slopeBAFront, tx[Two]);
+    Y[Two] = Y[A];
+    X[Two] = X[B] + (Y[A] - Y[B]) / slopeBAPlan;
+    PointAtX(front, Two, B, slopeBAFront, X[Two]);
     SlopeF = front.Slope(A, Two);
-    tx[FEnd] = tx[Two] + Sx(60);
-    PointAtX(front, FEnd, A, SlopeF, tx[FEnd]);
+    X[FEnd] = X[Two] + 60;
+    PointAtX(front, FEnd, A, SlopeF, X[FEnd]);
     Select(ThickPen(Olive));
     front.Line(A, FEnd);
-    DrawLine(tx[A], ty[A], tx[Two] + Sx(40), ty[A]);
-    Line(ThinPen(Green), tx[Two], ty[Two], tx[Two], tz[Two]);
+    plan.Line(plan.Stored(A), Pt{X[Two] + 40, Y[A]});
+    TwoViewLink(ThinPen(Green), plan, front, Two);
     front.Dots(ThinPen(Red), ColorBrush(Red), {Two}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Two}, 2);
-    OpenPoint(tx[A], tz[A]);
-    OpenPoint(tx[A], ty[A]);
-    Labels(20, Italic, {{tx[Two], tz[Two], -60, 48, "f ''"}, {tx[Two], ty[A], -60, -25, "f '"}});
-    Labels(16, Regular, {{tx[Two], tz[Two], -3, -20, "2''"}, {tx[Two], ty[Two], 4, -18, "2'"}});
+    OpenPoint(front, A);
+    OpenPoint(plan, A);
+    front.Labels(20, Times, Italic, {{Two, -60, 48, "f ''"}});
+    plan.Labels(20, Times, Italic, {{Two, -60, -25, "f '"}});
+    front.Labels(16, Times, Regular, {{Two, -3, -20, "2''"}});
+    plan.Labels(16, Times, Regular, {{Two, 4, -18, "2'"}});
 }
 
 void PerpendicularInFront() {
-    PointAlong(front, PerpFrontEnd, M, -1 / SlopeF, 185 * ScaleY, SmallerX);
-    front.Meet(Foot, A, SlopeF, M, -1 / SlopeF);
+    PointAlong(front, PerpFrontEnd, M, -1 / SlopeF, 185, SmallerX);
+    const Pt foot = Meet(front.Stored(A), SlopeF, front.Stored(M), -1 / SlopeF);
     front.Line(ThickPen(Red), M, PerpFrontEnd);
-    OpenPoint(tx[M], tz[M]);
-    RightAngleSign(CornersInto(front, Foot, SlopeF, {LargerX, LargerX, LargerX}, DotAtMiddle, SignAtFoot), Sy(2));
+    OpenPoint(front, M);
+    RightAngleSign(SignAtFoot(front, foot, SlopeF, {LargerX, LargerX, LargerX}, DotAtMiddle), front.Length(SignDotR));
     front.Labels(21, Times, Italic, {{PerpFrontEnd, 3, -20, "m''"}});
 }
 
 void PerpendicularM() {
-    WhiteRectPx(0, 0, tx[M] - Sx(5), ScreenHeight);
+    ClearUpToPage(X[M] - 5, 0);
     BoxTriangles();
     GivenLine();
     Perpendiculars();
     TriangleCircles();
-    OpenPoint(tx[M], ty[M]);
-    OpenPoint(tx[M], tz[M]);
+    OpenPoint(plan, M);
+    OpenPoint(front, M);
     SelectTextColour(BlackText);
     TriangleLabels(5, 4);
-    Labels(21, Italic,
-           {{tx[PerpPlanEnd], ty[PerpPlanEnd], -22, -17, "m'"},
-            {tx[PerpFrontEnd], tz[PerpFrontEnd], 3, -20, "m''"},
-            {tx[M], ty[M], -5, -22, "M '"},
-            {tx[M], tz[M], -5, 3, "M ''"}});
+    PerpendicularLabels();
 }
 
 void HorizontalLN() {
-    tz[N] = tz[L];
-    tx[N] = tx[M] - (tz[L] - tz[M]) * SlopeF;
-    ty[N] = ty[M] - (tx[N] - tx[M]) / SlopeH;
+    Z[N] = Z[L];
+    X[N] = X[M] - (Z[L] - Z[M]) * SlopeF;
+    Y[N] = Y[M] - (X[N] - X[M]) / SlopeH;
     Select(DashDotPen(Red));
     front.Line(L, N);
     plan.Line(L, N);
-    Line(ThinPen(Green), tx[N], ty[N], tx[N], tz[N]);
-    OpenPoint(tx[M], ty[M]);
-    OpenPoint(tx[M], tz[M]);
-    OpenPoint(tx[L], ty[L]);
-    OpenPoint(tx[L], tz[L]);
-    OpenPoint(tx[N], ty[N], ThinPen(Red));
-    OpenPoint(tx[N], tz[N], ThinPen(Red));
-    Labels(20, Italic,
-           {{tx[L], tz[L], -16, -22, "L''"},
-            {tx[N], tz[N], 3, -22, "N ''"},
-            {tx[L], ty[L], -3, -25, "L'"},
-            {tx[N], ty[N], -24, -22, "N '"}});
+    TwoViewLink(ThinPen(Green), plan, front, N);
+    OpenPoint(plan, M);
+    OpenPoint(front, M);
+    OpenPoint(plan, L);
+    OpenPoint(front, L);
+    OpenPoint(plan, N, ThinPen(Red));
+    OpenPoint(front, N, ThinPen(Red));
+    front.Labels(20, Times, Italic, {{L, -16, -22, "L''"}, {N, 3, -22, "N ''"}});
+    plan.Labels(20, Times, Italic, {{L, -3, -25, "L'"}, {N, -24, -22, "N '"}});
     Text5_20Page3();
 }
 
 void TriangleLMN() {
-    StoreCorners(10, {M, L, N}, false);
-    StoreCorners(13, {M, L, N}, true);
     Select(ThickPen(White));
     front.Line(M, PerpFrontEnd);
     plan.Line(M, PerpPlanEnd);
-    WhiteRectPx(tx[PerpPlanEnd] - Sx(22), ty[PerpPlanEnd] - Sy(17), tx[PerpPlanEnd] + Sx(8), ty[PerpPlanEnd] + Sy(13));
-    WhiteRectPx(tx[PerpFrontEnd] + Sx(3), tz[PerpFrontEnd] - Sy(20), tx[PerpFrontEnd] + Sx(33),
-                tz[PerpFrontEnd] + Sy(10));
-    DrawLine(tx[N], ty[N], tx[N], tz[N]);
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
+    plan.RectangleAbout(plan.Stored(PerpPlanEnd), -22, -17, 8, 13);
+    front.RectangleAbout(front.Stored(PerpFrontEnd), 3, -20, 33, 10);
+    TwoViewLink(plan, front, N);
     // The erased perpendiculars and link crossed the triangles ABC:
     // they are drawn again, the triangle LMN over them.
     BoxTriangles();
     TriangleCircles();
     Select(ThinPen(White));
     Select(MistBrush);
-    DrawPolygon(&PictureCorners[10], 3);
-    DrawPolygon(&PictureCorners[13], 3);
+    plan.Polygon({M, L, N});
+    front.Polygon({M, L, N});
     Select(DashDotPen(Red));
     front.Line(L, N);
     plan.Line(L, N);
@@ -356,12 +321,12 @@ void TriangleLMN() {
     front.Line(M, N);
     plan.Line(M, N);
     GivenLine();
-    OpenPoint(tx[N], ty[N], ThinPen(Red));
-    OpenPoint(tx[N], tz[N], ThinPen(Red));
-    OpenPoint(tx[M], ty[M]);
-    OpenPoint(tx[M], tz[M]);
-    OpenPoint(tx[L], ty[L]);
-    OpenPoint(tx[L], tz[L]);
+    OpenPoint(plan, N, ThinPen(Red));
+    OpenPoint(front, N, ThinPen(Red));
+    OpenPoint(plan, M);
+    OpenPoint(front, M);
+    OpenPoint(plan, L);
+    OpenPoint(front, L);
     SelectTextColour(BlackText);
     TriangleLabels(5, 4);
 }
@@ -369,85 +334,88 @@ void TriangleLMN() {
 void TurnCentreInPlan() {
     SlopeLN = plan.Slope(L, N);
     plan.Meet(O, M, -1 / SlopeLN, L, SlopeLN);
-    tz[O] = tz[L];
-    RightAngleSign(CornersInto(plan, O, SlopeLN, {LargerX, SmallerX, SmallerX}, DotLower, SignAtFoot), Sy(2));
+    Z[O] = Z[L];
+    RightAngleSign(SignAtFoot(plan, plan.Stored(O), SlopeLN, {LargerX, SmallerX, SmallerX}, DotLower),
+                   plan.Length(SignDotR));
     Select(ThinPen(Red));
     plan.Line(M, O);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
-    OpenPoint(tx[M], ty[M]);
+    OpenPoint(plan, M);
     SelectTextColour(BlackText);
     plan.Labels(19, Times, Italic, {{O, 2, 5, "O '"}});
 }
 
 void TurnCentreInFront() {
-    Line(ThinPen(Green), tx[O], tz[L], tx[O], ty[O]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[O], tz[L]}});
+    TwoViewLink(ThinPen(Green), front, plan, O);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
-    Labels(19, Italic, {{tx[O], tz[L], -2, -20, "O ''"}});
+    front.Labels(19, Times, Italic, {{O, -2, -20, "O ''"}});
 }
 
 void TurnRadiusInFront() {
     front.Line(M, O);
-    OpenPoint(tx[M], tz[M]);
+    OpenPoint(front, M);
 }
 
 void HeightDifferenceZ() {
-    Line(ThinPen(Green), tx[M], tz[M], tx[L] - Sx(30), tz[M]);
-    OpenPoint(tx[M], tz[M]);
-    Line(ThickPen(Magenta), tx[L] - Sx(35), tz[M], tx[L] - Sx(35), tz[L]);
+    // The difference z of the heights of M and L, beside L''.
+    const Pt levelOfM = {X[L] - 35, Z[M]}, levelOfL = {X[L] - 35, Z[L]};
+    front.Line(ThinPen(Green), front.Stored(M), Pt{X[L] - 30, Z[M]});
+    OpenPoint(front, M);
+    front.Line(ThickPen(Magenta), levelOfM, levelOfL);
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(tx[L] - Sx(27)), Trunc(tz[M] - Sy(40)), Trunc(11 * ScaleY));
-    Labels(21, Italic, {{tx[L], tz[M], -9, -55, "z"}});
+    DrawTriangleSign(front.PixelPoint(Pt{X[L] - 27, Z[M] - 40}), front.Length(11));
+    front.Labels(21, Times, Italic, {FreeLabel{{X[L], Z[M]}, -9, -55, "z"}});
 }
 
 void TurnRadiusR() {
-    PointAlong(plan, ZLegEnd, M, SlopeLN, tz[M] - tz[O], LargerX);
-    RadiusM = std::hypot(tx[ZLegEnd] - tx[O], ty[ZLegEnd] - ty[O]);
+    PointAlong(plan, ZLegEnd, M, SlopeLN, Z[M] - Z[O], LargerX);
+    RadiusM = Distance(plan, O, ZLegEnd);
     plan.Line(ThickPen(Magenta), ZLegEnd, M);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     plan.Line(O, ZLegEnd);
-    Dot(plan.At(O), FloatScaled{3});
-    OpenPoint(tx[M], ty[M]);
+    plan.Dot(O, 3);
+    OpenPoint(plan, M);
     plan.Labels(21, Times, Italic, {{ZLegEnd, -70, 58, "R"}});
 }
 
 void TurnedM() {
     PointAlong(plan, MTurned, O, -1 / SlopeLN, RadiusM, SmallerX);
     const double slopeTurned = plan.Slope(O, ZLegEnd);
-    tx[MidR] = (tx[O] + tx[ZLegEnd]) / 2;
-    ty[MidR] = (ty[O] + ty[ZLegEnd]) / 2;
-    tx[MidRTurned] = 0.6 * tx[O] + 0.4 * tx[MTurned];
-    ty[MidRTurned] = 0.6 * ty[O] + 0.4 * ty[MTurned];
+    // The equal-length ticks on the radius before and after the turn.
+    const Pt midR = Midpoint(plan.Stored(O), plan.Stored(ZLegEnd));
+    const Pt midRTurned = PointAt(plan.Stored(O), plan.Stored(MTurned), 0.4);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     plan.Line(O, MTurned);
-    DrawCircleArcBetweenSlopes(tx[O], ty[O], RadiusM, -1 / SlopeLN, slopeTurned, SecondToFirst);
-    Dot(plan.At(O), FloatScaled{3});
-    OpenPoint(tx[MTurned], ty[MTurned]);
+    plan.CircleArc(plan.Stored(O), RadiusM, -1 / SlopeLN, slopeTurned, SecondToFirst);
+    plan.Dot(O, 3);
+    OpenPoint(plan, MTurned);
     Select(ThinPen(Black));
-    for (int p : {MidR, MidRTurned}) DrawLine(tx[p] - Sx(8), ty[p] - Sy(4), tx[p] + Sx(8), ty[p] + Sy(4));
-    DrawLine(tx[MTurned] - Sx(27), ty[MTurned] + Sy(3), tx[MTurned] - Sx(7), ty[MTurned] + Sy(3));
+    for (Pt p : {midR, midRTurned}) plan.Line(p - Pt{8, 4}, p + Pt{8, 4});
+    const Pt mTurned = plan.Stored(MTurned);
+    plan.Line(mTurned + Pt{-27, 3}, mTurned + Pt{-7, 3});
     plan.Labels(20, Times, Italic, {{MTurned, -27, 3, "M '"}});
 }
 
 void TurnedTriangle() {
     plan.Line(ThickPen(Red), N, MTurned);
     Select(ThickPen(DarkBlue));
-    PathTo({tx[L], ty[L]});
-    OpenPoint(tx[MTurned], ty[MTurned]);
-    OpenPoint(tx[L], ty[L]);
-    OpenPoint(tx[N], ty[N]);
+    PathTo(plan.At(L));
+    OpenPoint(plan, MTurned);
+    OpenPoint(plan, L);
+    OpenPoint(plan, N);
 }
 
 void AngleAlpha() {
     const double slopeToL = plan.Slope(MTurned, L);
     const double slopeToN = plan.Slope(MTurned, N);
-    PointAlong(plan, AngleSideEnd, MTurned, -1 / slopeToL, 67 * ScaleY, SmallerX);
+    PointAlong(plan, AngleSideEnd, MTurned, -1 / slopeToL, 67, SmallerX);
     Select(ThinPen(Black));
     plan.Line(MTurned, AngleSideEnd);
-    DrawCircleArcBetweenSlopes(tx[MTurned], ty[MTurned], 50 * ScaleY, slopeToN, -1 / slopeToL, SecondToSecond);
-    RightAngleSign(CornersInto(plan, MTurned, slopeToL, {SmallerX, LargerX, LargerX}, NoDot, SignAtMTurned), 0);
+    plan.CircleArc(plan.Stored(MTurned), 50, slopeToN, -1 / slopeToL, SecondToSecond);
+    RightAngleSign(SignAtFoot(plan, plan.Stored(MTurned), slopeToL, {SmallerX, LargerX, LargerX}, NoDot), 0);
     Select(ThinPen(DarkBlue));
     plan.Dot(MTurned, 2);
     plan.Labels(20, Symbol, Regular, {{AngleSideEnd, 7, -9, "a"}});

@@ -82,7 +82,7 @@ void IndicesAfter(const TextLine& line, std::initializer_list<std::pair<const ch
         const char* at = std::strstr(from, m.first);
         if (!at) return;
         const std::size_t head = static_cast<std::size_t>(at - line.text) + std::strlen(m.first);
-        PieceAfterHead(BodyFont(), Sx(line.x), line.text, head, IndexFont(), m.second, Sy(line.y + 8), 1);
+        PieceAfterHeadOnRow(BodyFont(), PageX(line.x, line.x), line.text, head, IndexFont(), m.second, line.y + 8, 1);
         from = line.text + head;
     }
 }
@@ -201,13 +201,10 @@ MORLIN_PAGE("5.25", Page4);
 void Text5_25Page1() {
     if (!PrintPage(Page1)) return;
     // The degree sign right after the ink of "90".
-    const double r = 3 * ScaleY;
-    SelectFont(0, ScaledFontHeight(22), Symbol, Regular);
-    const double ringX = RingAfterNumberInLine(Sx(650), Page1Sum[0].text, "90", r, 1);
-    ReleaseFont();
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    PageDegreeRing({ScaledFontHeight(22), Symbol, Regular}, Sy(Page1Sum[0].y), ringX, Sy(58), r);
+    DegreeRingAfterNumberInPiece({ScaledFontHeight(22), Symbol, Regular}, PageX(650, 650), Page1Sum[0].y,
+                                 Page1Sum[0].text, "90", 58, 3, 1);
 }
 
 void Text5_25Page2() {

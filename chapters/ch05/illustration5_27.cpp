@@ -9,59 +9,44 @@
 #include "kit/drawing.h"
 
 namespace ill5_27 {
-double AFrontY, Turned1X, Turned1Y, SlopeACFront, CFrontY, Point2X;
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+double SlopeACFront;
 }  // namespace ill5_27
 
 using namespace ill5_27;
 
 namespace {
 
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
-// The point table: plans in tx/ty, front views in tx/tz.  The lateral
-// edges c, b, d, a (entries C, B, D, A: x and plan y; tz[A] keeps the top
-// of the box, tz[B] and tz[D] the heights of B'' and D''; A'' and C'' are at
-// AFrontY and CFrontY), the midpoint O of AC, the ends of the frontal f2 through
-// the point 2; the ticks on A'C' either side of O' (step 11 keeps the
-// right-angle sign at O' from the first tick's entry on, step 12 the one at
-// O'' from SignAtOFront on).
-// clang-format off
-enum : int {
-    C = 1, B, D, A, O, F2Start = 20, F2End, TickOnOC = 30, TickOnOA, SignAtOFront = 40, SignAtOPlan = TickOnOC,
-};
-// clang-format on
-double BoxTop() { return tz[A]; }
-double Ox() { return tx[O]; }
-double OFrontY() { return tz[O]; }
-double OPlanY() { return ty[O]; }
+// The top of the box, 240 units over the axis; the right end of the axis
+// and of the erased drawing in the answer.
+constexpr double BoxTop = AxisY - 240, AxisRight = 370, DrawingRight = 400;
 
-// The x where the frontal f through A meets the axis; the slope of A'C'; the
-// ends of f1' and f1''; the base rectangle in whole pixels, set by the first
-// step.
-double FrontalFootX, SlopeACPlan, F1EndX, F1EndY;
-POINT BaseCorners[4];
+// The slope of A'C'.
+double SlopeACPlan;
 
 // Point marks: ThinPen(Red) over the brush in force.
-void MarkAt(double x, double y) {
-    Select(ThinPen(Red));
-    Dot(x, y, FloatScaled{3});
-}
-void RedMarkAt(double x, double y) {
-    Select(ColorBrush(Red));
-    MarkAt(x, y);
-}
-void WhiteMark(double x, double y) {
-    Select(ColorBrush(White));
-    MarkAt(x, y);
+void MarkAt(const Drawing& view, int i) { view.Dots(ThinPen(Red), NoBrush, {i}); }
+void RedMarkAt(const Drawing& view, int i) { view.Dots(ThinPen(Red), ColorBrush(Red), {i}); }
+void WhiteMark(const Drawing& view, int i) { view.Dots(ThinPen(Red), ColorBrush(White), {i}); }
+
+// The point of the front view on the axis at the x of entry i.
+Pt OnAxis(int i) { return {X[i], AxisY}; }
+// The axis pixel right of where an erased link crossed it, at x of entry i:
+// the axis is whole again.
+void AxisPixelAgain(int i) {
+    const Pt crossing = front.At(OnAxis(i));
+    Line(ThinPen(Black), crossing, MovedByPixels(crossing, 1, 0));
 }
 
-// A rectangle between two device corners filled with a solid brush made for
-// it, outlined in the pen in force; the brush is deleted once the white one
-// has replaced it.
-void TempFilledRect(COLORREF colour, double x1, double y1, double x2, double y2) {
+// A rectangle of the front view between two free corners, each at its whole
+// device pixel, filled with a solid brush made for it, outlined in the pen in
+// force; the brush is deleted once the white one has replaced it.
+void TempFilledRect(COLORREF colour, Pt a, Pt b) {
     TemporaryBrush.Handle() = CreateSolidBrush(colour);
     Select(TemporaryBrush);
-    DrawRectangle(Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
+    front.Rectangle(a, b);
     Select(ColorBrush(White));
     DeleteSlot(TemporaryBrush);
 }
@@ -229,26 +214,23 @@ MORLIN_PAGE("5.27", Page5);
 
 void Illustration5_27Parallelepiped() {
     Select(ThinPen(White));
-    TempFilledRect(14145497, tx[C], OriginY, tx[B], BoxTop());
-    TempFilledRect(15461358, tx[B], OriginY, tx[A], BoxTop());
+    TempFilledRect(14145497, OnAxis(C), Pt{X[B], BoxTop});
+    TempFilledRect(15461358, OnAxis(B), Pt{X[A], BoxTop});
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(LightGrey));
-    for (int i : {C, B, A}) DrawLine(tx[i], OriginY, tx[i], BoxTop());
-    DrawLine(tx[C], BoxTop(), tx[A], BoxTop());
-    DrawLine(tx[C], OriginY, tx[A], OriginY);
-    DrawPolygon(BaseCorners, 4);
-    Line(DashedPen(Blue), tx[D], OriginY, tx[D], BoxTop());
-    ProjectionAxis(370 * ScaleX);
+    for (int i : {C, B, A}) front.Line(OnAxis(i), Pt{X[i], BoxTop});
+    front.Line(Pt{X[C], BoxTop}, Pt{X[A], BoxTop});
+    front.Line(OnAxis(C), OnAxis(A));
+    plan.Polygon({C, D, A, B});
+    front.Line(DashedPen(Blue), OnAxis(D), Pt{X[D], BoxTop});
+    front.ProjectionAxis(AxisY, AxisRight);
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic,
-           {{tx[C], ty[C], -19, -17, "C '"},
-            {tx[B], ty[B], -3, 3, "B'"},
-            {tx[A], ty[A], 10, -10, "A'"},
-            {tx[D], ty[D], 7, -17, "D '"},
-            {tx[C], BoxTop(), 0, -20, "c''"},
-            {tx[B], BoxTop(), 0, -20, "b''"},
-            {tx[A], BoxTop(), 0, -20, "a''"},
-            {tx[D], BoxTop(), 0, -20, "d''"}});
+    plan.Labels(21, Times, Italic, {{C, -19, -17, "C '"}, {B, -3, 3, "B'"}, {A, 10, -10, "A'"}, {D, 7, -17, "D '"}});
+    front.Labels(21, Times, Italic,
+                 {FreeLabel{{X[C], BoxTop}, 0, -20, "c''"},
+                  {{X[B], BoxTop}, 0, -20, "b''"},
+                  {{X[A], BoxTop}, 0, -20, "a''"},
+                  {{X[D], BoxTop}, 0, -20, "d''"}});
 }
 
 // The pages with a degree ring leave the white brush selected, as the
@@ -273,257 +255,239 @@ namespace {
 
 void Given() {
     SetCaption("   5.27  Построить  ромбическое  сечение  параллелепипеда");
-    OriginY = 268 * ScaleY;
-    const double xs[5] = {0, 110, 160, 240, 290};
-    for (int i = C; i <= A; ++i) {
-        tx[i] = xs[i] * ScaleX;
-        tz[i] = OriginY;
-    }
-    tz[A] = OriginY - 240 * ScaleY;
-    ty[C] = OriginY + 170 * ScaleY;
-    ty[D] = OriginY + 30 * ScaleY;
+    const double edgeX[] = {110, 160, 240, 290};
+    for (int i : {C, B, D, A}) X[i] = edgeX[i - C];
+    Y[C] = AxisY + 170;
+    Y[D] = AxisY + 30;
     const double slopeAC = plan.Slope(C, D);
-    ty[B] = ty[C] - (tx[B] - tx[C]) / slopeAC;
-    PointAtX(plan, A, B, slopeAC, tx[A]);
-    const int order[4] = {C, D, A, B};
-    for (int i = 0; i < 4; ++i) BaseCorners[i] = {Trunc(tx[order[i]]), Trunc(ty[order[i]])};
+    Y[B] = Y[C] - (X[B] - X[C]) / slopeAC;
+    PointAtX(plan, A, B, slopeAC, X[A]);
     Illustration5_27Parallelepiped();
     Text5_27Page1();
 }
 
 void SectionInPlan() {
     Select(ColorBrush(Red));
-    for (int i : {C, B, D, A}) MarkAt(tx[i], ty[i]);
+    for (int i : {C, B, D, A}) MarkAt(plan, i);
     Text5_27Page2(0);
 }
 
 void FrontOfA() {
-    FrontalFootX = 60 * ScaleX;
-    AFrontY = OriginY - (tx[A] - FrontalFootX);
-    RedMarkAt(tx[A], AFrontY);
-    Labels(21, Times, Italic, {{tx[A], AFrontY, 10, -5, "A''"}});
+    SetTwoViewPoint(plan, front, One, 60, Y[A], AxisY);
+    Z[A] = AxisY - (X[A] - X[One]);
+    RedMarkAt(front, A);
+    front.Labels(21, Times, Italic, {{A, 10, -5, "A''"}});
 }
 
 void FrontalAt45Degrees() {
-    Line(ThickPen(Magenta), FrontalFootX, OriginY, tx[A], AFrontY);
-    MarkAt(tx[A], ty[A]);
-    WhiteMark(FrontalFootX, OriginY);
+    const Pt foot = front.Stored(One);
+    front.Line(ThickPen(Magenta), One, A);
+    MarkAt(plan, A);
+    WhiteMark(front, One);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(FrontalFootX, OriginY, 20 * ScaleY, 0, -1, FirstToFirst);
-    DrawLine(FrontalFootX + 18 * ScaleX, OriginY - 7 * ScaleY, FrontalFootX + 26 * ScaleX, OriginY - 45 * ScaleY);
-    PathTo({FrontalFootX + 5 * ScaleX, OriginY - 45 * ScaleY});
+    front.CircleArc(foot, 20, 0, -1, FirstToFirst);
+    front.Path({foot + Pt{18, -7}, foot + Pt{26, -45}, foot + Pt{5, -45}});
     Select(ColorBrush(White));
-    Dot(FrontalFootX + 26 * ScaleX, OriginY - 57 * ScaleY, FloatScaled{3});
-    Labels(17, Times, Regular,
-           {
-               {FrontalFootX, OriginY, 5, -62, "45"},
-           });
-    Labels(21, Times, Italic, {{tx[C], OriginY, 25, -105, "f ''"}});
-    Labels(16, Times, Regular, {{FrontalFootX, OriginY, -11, -18, "1''"}});
+    front.Dots({foot + Pt{26, -57}});
+    front.Labels(17, Times, Regular, {{One, 5, -62, "45"}});
+    front.Labels(21, Times, Italic, {FreeLabel{OnAxis(C), 25, -105, "f ''"}});
+    front.Labels(16, Times, Regular, {{One, -11, -18, "1''"}});
     Text5_27Page2(1);
     Text5_27Page3(0);
 }
 
 void PlanOfFrontal() {
-    Line(ThickPen(Magenta), tx[A], ty[A], FrontalFootX, ty[A]);
-    Line(ThinPen(DarkGreen), FrontalFootX, ty[A], FrontalFootX, OriginY);
-    MarkAt(FrontalFootX, ty[A]);
-    MarkAt(FrontalFootX, OriginY);
-    Labels(21, Times, Italic, {{FrontalFootX, ty[A], 50, -24, "f '"}});
-    Labels(16, Times, Regular, {{FrontalFootX, ty[A], -15, 3, "1'"}});
+    plan.Line(ThickPen(Magenta), A, One);
+    TwoViewLink(ThinPen(DarkGreen), plan, front, One);
+    MarkAt(plan, One);
+    MarkAt(front, One);
+    plan.Labels(21, Times, Italic, {{One, 50, -24, "f '"}});
+    plan.Labels(16, Times, Regular, {{One, -15, 3, "1'"}});
 }
 
 void FrontalTurnedAboutEdgeA() {
     SlopeACPlan = plan.Slope(C, A);
-    const Crossings turned1Candidates = PointsAlong({tx[A], ty[A]}, SlopeACPlan, tx[A] - FrontalFootX);
-    Turned1X = turned1Candidates.a.x;
-    Turned1Y = turned1Candidates.a.y;
+    const double radius = X[A] - X[One];
+    const Pt turned = PointsAlong(plan.Stored(A), SlopeACPlan, radius).a;
+    SetTwoViewPoint(plan, front, OneTurned, turned.x, turned.y, AxisY);
     Select(ThinPen(DarkGreen));
-    DrawCircleArcBetweenSlopes(tx[A], ty[A], tx[A] - FrontalFootX, 0, SlopeACPlan, SecondToSecond);
-    Line(ThickPen(Red), tx[A], ty[A], Turned1X, Turned1Y);
-    RedMarkAt(tx[A], ty[A]);
-    MarkAt(tx[C], ty[C]);
-    WhiteMark(Turned1X, Turned1Y);
-    MarkAt(FrontalFootX, ty[A]);
-    Line(ThinPen(Black), Turned1X - 3 * ScaleX, Turned1Y + 9 * ScaleY, Turned1X + 10 * ScaleX, Turned1Y + 9 * ScaleY);
-    Labels(16, Times, Regular, {{Turned1X, Turned1Y, -3, 10, "1'"}});
+    plan.CircleArc(plan.Stored(A), radius, 0, SlopeACPlan, SecondToSecond);
+    plan.Line(ThickPen(Red), A, OneTurned);
+    RedMarkAt(plan, A);
+    MarkAt(plan, C);
+    WhiteMark(plan, OneTurned);
+    MarkAt(plan, One);
+    LabelBar(plan.At(OneTurned), -3, 10, 9);
+    plan.Labels(16, Times, Regular, {{OneTurned, -3, 10, "1'"}});
 }
 
 void FrontOfTurnedPoint() {
-    Line(ThinPen(DarkGreen), Turned1X, Turned1Y, Turned1X, OriginY);
-    WhiteMark(Turned1X, OriginY);
-    MarkAt(Turned1X, Turned1Y);
-    Line(ThinPen(Black), Turned1X + 4 * ScaleX, OriginY + 6 * ScaleY, Turned1X + 20 * ScaleX, OriginY + 6 * ScaleY);
-    Labels(16, Times, Regular, {{Turned1X, OriginY, 4, 7, "1''"}});
+    TwoViewLink(ThinPen(DarkGreen), plan, front, OneTurned);
+    WhiteMark(front, OneTurned);
+    MarkAt(plan, OneTurned);
+    LabelBar(front.At(OneTurned), 4, 20, 6);
+    front.Labels(16, Times, Regular, {{OneTurned, 4, 7, "1''"}});
 }
 
 void TurnedFrontal() {
-    SlopeACFront = (AFrontY - OriginY) / (tx[A] - Turned1X);
-    CFrontY = OriginY + (tx[C] - Turned1X) * SlopeACFront;
-    Line(ThickPen(Red), Turned1X, OriginY, tx[A], AFrontY);
-    WhiteMark(Turned1X, OriginY);
-    MarkAt(Turned1X, Turned1Y);
-    Line(ThinPen(Black), tx[C] + 68 * ScaleX, OriginY - 95 * ScaleY, tx[C] + 83 * ScaleX, OriginY - 95 * ScaleY);
-    Labels(21, Times, Italic, {{tx[C], OriginY, 66, -95, "f ''"}});
+    SlopeACFront = front.Slope(OneTurned, A);
+    Z[C] = AxisY + (X[C] - X[OneTurned]) * SlopeACFront;
+    front.Line(ThickPen(Red), OneTurned, A);
+    WhiteMark(front, OneTurned);
+    MarkAt(plan, OneTurned);
+    LabelBar(front.At(OnAxis(C)), 68, 83, -95);
+    front.Labels(21, Times, Italic, {FreeLabel{OnAxis(C), 66, -95, "f ''"}});
 }
 
 void FrontOfC() {
-    RedMarkAt(tx[C], CFrontY);
-    Labels(21, Times, Italic, {{tx[C], CFrontY, 5, -2, "C ''"}});
+    RedMarkAt(front, C);
+    front.Labels(21, Times, Italic, {{C, 5, -2, "C ''"}});
 }
 
 void MidpointO() {
-    tx[O] = (tx[C] + tx[A]) / 2;
-    tz[O] = (CFrontY + AFrontY) / 2;
-    ty[O] = (ty[A] + ty[C]) / 2;
-    tx[TickOnOC] = 0.75 * tx[C] + 0.25 * tx[A];
-    ty[TickOnOC] = 0.75 * ty[C] + 0.25 * ty[A];
-    tx[TickOnOA] = 0.25 * tx[C] + 0.75 * tx[A];
-    ty[TickOnOA] = 0.25 * ty[C] + 0.75 * ty[A];
-    Line(ThinPen(DarkGreen), Ox(), OFrontY(), Ox(), OPlanY());
+    SetTwoViewPoint(plan, front, O, (X[C] + X[A]) / 2, (Y[A] + Y[C]) / 2, (Z[C] + Z[A]) / 2);
+    TwoViewLink(ThinPen(DarkGreen), front, plan, O);
     Select(ThinPen(Black));
-    DrawLine(Ox(), OFrontY(), Ox() - 10 * ScaleX, OFrontY() - 20 * ScaleY);
-    PathTo({Ox() - 33 * ScaleX, OFrontY() - 20 * ScaleY});
-    for (int i : {TickOnOC, TickOnOA})
-        DrawLine(tx[i] - 5 * ScaleX, ty[i] - 5 * ScaleY, tx[i] + 5 * ScaleX, ty[i] + 5 * ScaleY);
-    RedMarkAt(Ox(), OFrontY());
-    MarkAt(Ox(), OPlanY());
-    Labels(20, Times, Italic, {{Ox(), OFrontY(), -32, -40, "O ''"}, {Ox(), OPlanY(), -28, -12, "O '"}});
+    const Pt o = front.Stored(O);
+    front.Path({o, o + Pt{-10, -20}, o + Pt{-33, -20}});
+    // The equal-length ticks on A'C' either side of O'.
+    for (double t : {0.25, 0.75}) {
+        const Pt tick = PointAt(plan.Stored(C), plan.Stored(A), t);
+        plan.Line(tick - Pt{5, 5}, tick + Pt{5, 5});
+    }
+    RedMarkAt(front, O);
+    MarkAt(plan, O);
+    front.Labels(20, Times, Italic, {{O, -32, -40, "O ''"}});
+    plan.Labels(20, Times, Italic, {{O, -28, -12, "O '"}});
     Text5_27Page3(1);
     Text5_27Page4(0);
 }
 
 void LinkOfO() {
-    Line(ThinPen(White), Ox(), OFrontY(), Ox(), OPlanY());
-    Line(ThinPen(LightGrey), Ox(), OPlanY(), Ox(), OPlanY() - 51 * ScaleY);
-    DrawLine(Ox(), OFrontY(), Ox(), OriginY);
-    // The erased link took the axis pixel under it: the axis is whole again.
-    Line(ThinPen(Black), Ox(), OriginY, Ox() + 1, OriginY);
-    RedMarkAt(Ox(), OFrontY());
-    MarkAt(Ox(), OPlanY());
+    TwoViewLink(ThinPen(White), front, plan, O);
+    plan.Line(ThinPen(LightGrey), plan.Stored(O), plan.Stored(O) - Pt{0, 51});
+    front.Line(front.Stored(O), OnAxis(O));
+    AxisPixelAgain(O);
+    RedMarkAt(front, O);
+    MarkAt(plan, O);
 }
 
 void HorizontalThroughO() {
-    const double h1EndX = tx[A] - 10 * ScaleX;
-    const double h1EndY = OPlanY() - (h1EndX - Ox()) / SlopeACPlan;
-    RightAngleSign(RightAngleCornersInto(plan, SignAtOPlan, O, SlopeACPlan, 13 * ScaleY, 1), Sy(2));
+    const double h1EndX = X[A] - 10;
+    const Pt h1End = {h1EndX, Y[O] - (h1EndX - X[O]) / SlopeACPlan};
+    RightAngleSign(RightAngleCornersAt(plan, plan.Stored(O), SlopeACPlan, 13, 1), plan.Length(2));
     Select(ThickPen(Olive));
-    DrawLine(Ox(), OFrontY(), tx[A] + 40 * ScaleX, OFrontY());
-    DrawLine(Ox(), OPlanY(), h1EndX, h1EndY);
-    RedMarkAt(Ox(), OFrontY());
-    MarkAt(Ox(), OPlanY());
-    Labels(21, Times, Italic, {{tx[A], OFrontY(), 25, -25, "h''"}, {h1EndX, h1EndY, 5, -25, "h'"}});
-    Labels(15, Times, Regular, {{tx[A], OFrontY(), 36, -15, "1"}, {h1EndX, h1EndY, 15, -15, "1"}});
+    const Pt h1FrontEnd = {X[A], Z[O]};
+    front.Line(front.Stored(O), h1FrontEnd + Pt{40, 0});
+    plan.Line(plan.Stored(O), h1End);
+    RedMarkAt(front, O);
+    MarkAt(plan, O);
+    front.Labels(21, Times, Italic, {FreeLabel{h1FrontEnd, 25, -25, "h''"}});
+    plan.Labels(21, Times, Italic, {FreeLabel{h1End, 5, -25, "h'"}});
+    front.Labels(15, Times, Regular, {FreeLabel{h1FrontEnd, 36, -15, "1"}});
+    plan.Labels(15, Times, Regular, {FreeLabel{h1End, 15, -15, "1"}});
 }
 
 void FrontalThroughO() {
-    F1EndX = tx[A] + 30 * ScaleX;
-    F1EndY = OFrontY() - (F1EndX - Ox()) / SlopeACFront;
-    RightAngleSign(RightAngleCornersInto(front, SignAtOFront, O, SlopeACFront, 13 * ScaleY, 1), Sy(2));
+    const double f1EndX = X[A] + 30;
+    SetTwoViewPoint(plan, front, F1End, f1EndX, Y[O], Z[O] - (f1EndX - X[O]) / SlopeACFront);
+    RightAngleSign(RightAngleCornersAt(front, front.Stored(O), SlopeACFront, 13, 1), front.Length(2));
     Select(ThickPen(Teal));
-    DrawLine(Ox(), OPlanY(), F1EndX, OPlanY());
-    DrawLine(Ox(), OFrontY(), F1EndX, F1EndY);
-    RedMarkAt(Ox(), OFrontY());
-    MarkAt(Ox(), OPlanY());
-    Labels(21, Times, Italic, {{F1EndX, F1EndY, -7, -32, "f ''"}, {F1EndX, OPlanY(), -7, 2, "f '"}});
-    Labels(15, Times, Regular, {{F1EndX, F1EndY, -1, -22, "1"}, {F1EndX, OPlanY(), -1, 12, "1"}});
+    plan.Line(O, F1End);
+    front.Line(O, F1End);
+    RedMarkAt(front, O);
+    MarkAt(plan, O);
+    front.Labels(21, Times, Italic, {{F1End, -7, -32, "f ''"}});
+    plan.Labels(21, Times, Italic, {{F1End, -7, 2, "f '"}});
+    front.Labels(15, Times, Regular, {{F1End, -1, -22, "1"}});
+    plan.Labels(15, Times, Regular, {{F1End, -1, 12, "1"}});
 }
 
 void PlanOfSecondFrontal() {
-    const Pt point2 = IntersectLines({Ox(), OPlanY()}, -1 / SlopeACPlan, {0, ty[B]}, 0);
-    Point2X = point2.x;
-    Line(ThickPen(Teal), tx[B], ty[B], F1EndX, ty[B]);
-    MarkAt(tx[B], ty[B]);
-    Labels(21, Times, Italic, {{F1EndX, ty[B], -20, -25, "f '"}});
-    Labels(15, Times, Regular, {{F1EndX, ty[B], -14, -15, "2"}});
+    const Pt point2 = IntersectLines(plan.Stored(O), -1 / SlopeACPlan, {0, Y[B]}, 0);
+    SetTwoViewPoint(plan, front, Two, point2.x, Y[B], Z[O]);
+    const Pt f2PlanEnd = {X[F1End], Y[B]};
+    plan.Line(ThickPen(Teal), plan.Stored(B), f2PlanEnd);
+    MarkAt(plan, B);
+    plan.Labels(21, Times, Italic, {FreeLabel{f2PlanEnd, -20, -25, "f '"}});
+    plan.Labels(15, Times, Regular, {FreeLabel{f2PlanEnd, -14, -15, "2"}});
 }
 
 void PlanOfPointTwo() {
-    MarkAt(Point2X, ty[B]);
-    Labels(16, Times, Regular, {{Point2X, ty[B], 7, -17, "2'"}});
+    MarkAt(plan, Two);
+    plan.Labels(16, Times, Regular, {{Two, 7, -17, "2'"}});
 }
 
 void FrontOfPointTwo() {
-    Line(ThinPen(DarkGreen), Point2X, ty[B], Point2X, OFrontY());
-    MarkAt(Point2X, OFrontY());
-    MarkAt(Point2X, ty[B]);
-    Labels(16, Times, Regular, {{Point2X, OFrontY(), -2, -20, "2''"}});
+    TwoViewLink(ThinPen(DarkGreen), plan, front, Two);
+    MarkAt(front, Two);
+    MarkAt(plan, Two);
+    front.Labels(16, Times, Regular, {{Two, -2, -20, "2''"}});
 }
 
 void FrontOfSecondFrontal() {
-    const Crossings ends = PointsAlong({Point2X, OFrontY()}, -1 / SlopeACFront, 130 * ScaleY);
-    plan.Set(F2Start, ends.a);
-    plan.Set(F2End, ends.b);
-    plan.Line(ThickPen(Teal), F2Start, F2End);
-    MarkAt(Point2X, OFrontY());
-    Labels(21, Times, Italic, {{F1EndX, F1EndY, 8, -62, "f ''"}});
-    Labels(15, Times, Regular, {{F1EndX, F1EndY, 15, -52, "2"}});
+    const Crossings ends = PointsAlong(front.Stored(Two), -1 / SlopeACFront, 130);
+    front.Line(ThickPen(Teal), ends.a, ends.b);
+    MarkAt(front, Two);
+    front.Labels(21, Times, Italic, {{F1End, 8, -62, "f ''"}});
+    front.Labels(15, Times, Regular, {{F1End, 15, -52, "2"}});
 }
 
 void FrontOfB() {
-    tz[B] = OFrontY() - (tx[B] - Point2X) / SlopeACFront;
-    MarkAt(tx[B], tz[B]);
+    Z[B] = Z[O] - (X[B] - X[Two]) / SlopeACFront;
+    MarkAt(front, B);
     front.Labels(21, Times, Italic, {{B, 6, -22, "B''"}});
 }
 
 void PlanOfD() {
-    Line(ThinPen(White), Point2X, ty[B], Point2X, OFrontY());
-    Line(ThinPen(LightGrey), Point2X, OFrontY(), Point2X, OriginY);
-    DrawLine(Point2X, OriginY + 30 * ScaleY, Point2X, OPlanY());
+    TwoViewLink(ThinPen(White), plan, front, Two);
+    front.Line(ThinPen(LightGrey), front.Stored(Two), OnAxis(Two));
+    plan.Line(OnAxis(Two) + Pt{0, 30}, Pt{X[Two], Y[O]});
     // What the erased link crossed: the axis pixel, the pixel of f1' at
     // its end, the red dot at 2' and the label of D' beside it.
-    Line(ThinPen(Black), Point2X, OriginY, Point2X + 1, OriginY);
-    Line(ThickPen(Teal), Point2X - 1, OPlanY(), Point2X + 2, OPlanY());
-    MarkAt(Point2X, ty[B]);
+    AxisPixelAgain(Two);
+    const Pt onF1 = plan.At(Pt{X[Two], Y[O]});
+    Line(ThickPen(Teal), MovedByPixels(onF1, -1, 0), MovedByPixels(onF1, 2, 0));
+    MarkAt(plan, Two);
     plan.Labels(21, Times, Italic, {{D, 7, -17, "D '"}});
 }
 
 void SidesCBAInFront() {
-    Select(ThickPen(DarkBlue));
-    DrawLine(tx[C], CFrontY, tx[B], tz[B]);
-    PathTo({tx[A], AFrontY});
-    MarkAt(tx[B], tz[B]);
-    MarkAt(tx[A], AFrontY);
-    MarkAt(tx[C], CFrontY);
+    front.Path(ThickPen(DarkBlue), {C, B, A});
+    MarkAt(front, B);
+    MarkAt(front, A);
+    MarkAt(front, C);
 }
 
 void FrontOfDAndSideCD() {
-    const double slopeBA = (AFrontY - tz[B]) / (tx[A] - tx[B]);
-    tz[D] = CFrontY + (tx[D] - tx[C]) * slopeBA;
-    Line(DashedPen(Blue), tx[C], CFrontY, tx[D], tz[D]);
-    MarkAt(tx[D], tz[D]);
-    MarkAt(tx[C], CFrontY);
-    MarkAt(tx[D], ty[D]);
+    Z[D] = Z[C] + (X[D] - X[C]) * front.Slope(B, A);
+    front.Line(DashedPen(Blue), C, D);
+    MarkAt(front, D);
+    MarkAt(front, C);
+    MarkAt(plan, D);
     front.Labels(21, Times, Italic, {{D, 6, 3, "D ''"}});
 }
 
 void SideDA() {
-    Line(DashedPen(Blue), tx[D], tz[D], tx[A], AFrontY);
-    MarkAt(tx[D], tz[D]);
-    MarkAt(tx[A], AFrontY);
+    front.Line(DashedPen(Blue), D, A);
+    MarkAt(front, D);
+    MarkAt(front, A);
     Text5_27Page4(0);
     Text5_27Page5();
 }
 
 void Answer() {
-    WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
+    ClearUpToPage(DrawingRight, 0);
     Illustration5_27Parallelepiped();
     Select(DashedPen(Blue));
-    DrawLine(tx[C], CFrontY, tx[D], tz[D]);
-    DrawLine(tx[D], tz[D], tx[A], AFrontY);
+    front.Line(C, D);
+    front.Line(D, A);
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[B], tz[B], tx[C], CFrontY);
-    DrawLine(tx[B], tz[B], tx[A], AFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(C), plan.At(B), plan.At(D), plan.At(A)}, FloatScaled{3});
-    Dot(tx[C], CFrontY, FloatScaled{3});
-    Dot(front.At(B), FloatScaled{3});
-    Dot(front.At(D), FloatScaled{3});
-    Dot(tx[A], AFrontY, FloatScaled{3});
-    Labels(21, Times, Italic,
-           {{tx[A], AFrontY, 10, -5, "A''"},
-            {tx[B], tz[B], 5, -23, "B''"},
-            {tx[C], CFrontY, 8, 0, "C ''"},
-            {tx[D], tz[D], 6, 3, "D ''"}});
+    front.Line(B, C);
+    front.Line(B, A);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B, D, A});
+    front.Dots({C, B, D, A});
+    front.Labels(21, Times, Italic, {{A, 10, -5, "A''"}, {B, 5, -23, "B''"}, {C, 8, 0, "C ''"}, {D, 6, 3, "D ''"}});
 }
 
 // clang-format off

@@ -48,7 +48,7 @@ void Quiz5_33Click(LPARAM lParam) {
 void Quiz5_33Score() {
     const int question = StepIndex;
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(28 * ScaleY), Times, Bold);
+    LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
     const double points = Quiz5_33Points(question, &right, &wrong);
     if (question >= 1 && question <= 6) {

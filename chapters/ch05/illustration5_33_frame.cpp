@@ -46,7 +46,8 @@ void Tags(double h, FontFace face, FontStyle style, std::initializer_list<Tag> t
 
 void Question(std::initializer_list<TextLine> lines) {
     SelectTextColour(BlackText);
-    PrintLines(lines.begin(), static_cast<int>(lines.size()), Trunc(25 * ScaleY), Times, Regular, 0);
+    PrintLines(lines.begin(), static_cast<int>(lines.size()), LabelPageFont(25, Times, Regular).height, Times, Regular,
+               0);
 }
 
 }  // namespace quiz5_33
