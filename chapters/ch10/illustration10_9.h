@@ -20,8 +20,8 @@ namespace ill10_9 {
 // The drawing's own table of points, design units (X, Y the plan, Z the
 // front view), and the entries both files use: the outline points A'' to D''
 // (X, Z; Y the plans); where the cone's plan outline crosses the dome's
-// base (X, Y), the first one's x and front reused for the touching
-// point of the smallest sphere; the slope pairs (X, Y) that bound the
+// base (X, Y); the point where the smallest sphere touches the dome's
+// meridian (X, Z); the slope pairs (X, Y) that bound the
 // visible arcs of the dome's plan, right and left meridian arcs; the points
 // of change of visibility on the cone's plan outline.
 enum : int {
@@ -31,7 +31,7 @@ enum : int {
     OutlineD,
     PlanCross1,
     PlanCross2,
-    SmallestTouch = PlanCross1,
+    SmallestTouch,
     PlanArcSlopes = 23,
     RightArcSlopes,
     LeftArcSlopes,

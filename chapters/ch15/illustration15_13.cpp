@@ -36,7 +36,7 @@ constexpr Brush ShadeBrush = PaleGreenBrush;
 #define T15 15, Times, Regular
 #define T16 16, Times, Regular
 #define T16i 16, Times, Italic
-#define T19i 19, Times, Italic
+constexpr double PointLabelHeight = 19;  // point names and the horizon, Times italic
 #define T21i 21, Times, Italic
 
 // Steps 0-1, the isometric sketch: the object plane and the picture, the
@@ -337,8 +337,9 @@ void PlanAndPicture() {
     d.Line(Touch2, Touch4);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, PictureP1, P, D});
     d.Dots(ThinPen(Red), ColorBrush(Red), {Touch4Image});
-    d.Labels(T19i, {{Pt{770, Y[P]}, 0, 4, "h"}, {Pt{770, Y[PlanP1]}, 0, 4, "k"}, {Pt{X[B], Y[PlanP1]}, 20, 4, "k"}});
-    Labels(T19i,
+    d.Labels(PointLabelHeight, Times, Italic,
+             {{Pt{770, Y[P]}, 0, 4, "h"}, {Pt{770, Y[PlanP1]}, 0, 4, "k"}, {Pt{X[B], Y[PlanP1]}, 20, 4, "k"}});
+    Labels(PointLabelHeight, Times, Italic,
            {LabelNear(d.At(D), -3, -22, "D"), LabelNear(d.At(P), -3, -22, "P"), LabelNear(d.At(P), 62, -22, "| SP |"),
             LabelNear(d.At(PictureP1), -3, 4, "P"), LabelNear(d.At(PlanP1), -3, 4, "P")});
     Labels(T13, {LabelNear(d.At(PictureP1), 7, 14, "1"), LabelNear(d.At(PlanP1), 7, 14, "1")});
@@ -351,8 +352,9 @@ void CircumscribedSquare() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Touch1, Touch2, Touch3, Touch4});
     Labels(T16, {LabelNear(d.At(Touch1), -12, -8, "1"), LabelNear(d.At(Touch2), 2, -17, "2"),
                  LabelNear(d.At(Touch3), 7, -8, "3"), LabelNear(d.At(Touch4), 4, 4, "4")});
-    Labels(T19i, {LabelNear(d.At(A), -14, -13, "A"), LabelNear(d.At(B), 8, -13, "B"), LabelNear(d.At(C), 8, -13, "C"),
-                  LabelNear(d.At(E), -14, -13, "E")});
+    Labels(PointLabelHeight, Times, Italic,
+           {LabelNear(d.At(A), -14, -13, "A"), LabelNear(d.At(B), 8, -13, "B"), LabelNear(d.At(C), 8, -13, "C"),
+            LabelNear(d.At(E), -14, -13, "E")});
 }
 
 void SquareLinkedToBase() {
@@ -508,7 +510,7 @@ void BaseCleared() {
     Labels(T16i, {LabelNear(d.At(AImage), -13, -17, "A'"), LabelNear(d.At(BImage), 9, -8, "B'"),
                   LabelNear(d.At(CImage), 7, -13, "C'"), LabelNear(d.At(EImage), -13, -17, "E'")});
     // The horizon's name stood inside the erased band.
-    d.Labels(T19i, {{Pt{770, Y[P]}, 0, 4, "h"}});
+    d.Labels(PointLabelHeight, Times, Italic, {{Pt{770, Y[P]}, 0, 4, "h"}});
 }
 
 void ArbitraryLine() {

@@ -10,11 +10,12 @@
 
 namespace {
 
-#define I19 19, Times, Italic
-#define I15 15, Times, Italic
-#define R16 16, Times, Regular
-#define R14 14, Times, Regular
-#define R13 13, Times, Regular
+// Label heights: points and the horizon in Times italic, the grid's row and transversal numbers and the point indices in Times regular.
+constexpr double PointLabelHeight = 19;
+constexpr double ImageLabelHeight = 15;
+constexpr double RowNumberHeight = 16;
+constexpr double TransversalNumberHeight = 14;
+constexpr double IndexHeight = 13;
 
 constexpr double Base = 520;     // the base lines of plan and picture
 constexpr double Shift = 409.5;  // from the plan's base line to the picture's
@@ -149,7 +150,8 @@ void Transversals(int first, int last) {
 
 void TransversalNumber(int j) {
     static const char* const GridNumbers[] = {"", "1", "2", "3", "4", "5", "6"};
-    Labels(R14, {LabelNear(d.At(LeftEnd[j]), -12, j == 6 ? -9.0 : -8.0, GridNumbers[j])});
+    Labels(TransversalNumberHeight, Times, Regular,
+           {LabelNear(d.At(LeftEnd[j]), -12, j == 6 ? -9.0 : -8.0, GridNumbers[j])});
 }
 
 void ColumnLetters() {
@@ -164,7 +166,7 @@ void ColumnLetters() {
 
 void RowNumbers() {
     static const char* const GridNumbers[] = {"1", "2", "3", "4", "5", "6"};
-    LabelFont(R16);
+    LabelFont(RowNumberHeight, Times, Regular);
     for (int j = 0; j < 6; ++j) {
         const Pt p = d.XOfYOf(Columns, Columns + j);
         Label(p.x, p.y, -12, -8, GridNumbers[j]);
@@ -179,13 +181,14 @@ void GridNumbers() {
 }
 
 void LettersHKDP() {
-    d.Labels(I19, {{Pt{770, Y[HorizonLeft]}, 0, 4, "h"},
-                   {Pt{770, Y[BaseLevel]}, 0, 4, "k"},
-                   {Pt{315 + 20, Y[BaseLevel]}, 0, 4, "k"}});
-    Labels(I19,
+    d.Labels(PointLabelHeight, Times, Italic,
+             {{Pt{770, Y[HorizonLeft]}, 0, 4, "h"},
+              {Pt{770, Y[BaseLevel]}, 0, 4, "k"},
+              {Pt{315 + 20, Y[BaseLevel]}, 0, 4, "k"}});
+    Labels(PointLabelHeight, Times, Italic,
            {LabelNear(d.At(D), -3, -22, "D"), LabelNear(d.At(P), -3, -22, "P"), LabelNear(d.At(P), 62, -22, "| SP |"),
             LabelNear(d.At(P1Image), -5, 4, "P"), LabelNear(d.At(P1), -5, 4, "P")});
-    Labels(R13, {LabelNear(d.At(P1Image), 3, 14, "1"), LabelNear(d.At(P1), 3, 14, "1")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(P1Image), 3, 14, "1"), LabelNear(d.At(P1), 3, 14, "1")});
 }
 
 // The whole grid again on a cleared screen.
@@ -291,7 +294,8 @@ void DiagonalsToD2() {
     Select(ColorBrush(DarkBlue));
     for (int j = 1; j <= 4; ++j) d.Line(RightEnd[j], D2);
     d.Dots({D2});
-    Labels(I19, {LabelNear(d.At(D2), -3, -22, "D"), LabelNear(d.At(P), -100, -22, "| SP |")});
+    Labels(PointLabelHeight, Times, Italic,
+           {LabelNear(d.At(D2), -3, -22, "D"), LabelNear(d.At(P), -100, -22, "| SP |")});
 }
 
 // The triangle C4, G3, B2 on the plan's grid and its perspective, each a
@@ -398,10 +402,11 @@ void PointsOnBase() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (const Pt& p : {d.Stored(R), d.Stored(T), r0, t0, d.Stored(R0Image), d.Stored(T0Image)}) scaled.Dots({p});
-    scaled.Labels(I15, {{r0, -14, -15, "R"},
-                        {t0, -14, -15, "T"},
-                        {d.Stored(R0Image), -14, -15, "R"},
-                        {d.Stored(T0Image), -14, -15, "T"}});
+    scaled.Labels(ImageLabelHeight, Times, Italic,
+                  {{r0, -14, -15, "R"},
+                   {t0, -14, -15, "T"},
+                   {d.Stored(R0Image), -14, -15, "R"},
+                   {d.Stored(T0Image), -14, -15, "T"}});
 }
 
 void ThreePointsInPicture() {
@@ -425,7 +430,7 @@ void PointK() {
     d.Line(d.Stored(K0), d.Stored(K));
     Select(ThinPen(Red));
     for (int i : {K, K0, K0Image}) scaled.Dots({d.Stored(i)});
-    scaled.Labels(I15, {{d.Stored(K0), -14, -15, "K"}, {d.Stored(K0Image), -14, -15, "K"}});
+    scaled.Labels(ImageLabelHeight, Times, Italic, {{d.Stored(K0), -14, -15, "K"}, {d.Stored(K0Image), -14, -15, "K"}});
 }
 
 void PerspectiveOfK() {

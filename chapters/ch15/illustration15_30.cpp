@@ -20,6 +20,8 @@ constexpr double MarkR = 2.5;
 constexpr int PointCount = 100;
 CheckedArray<double, PointCount> X{}, Y{};
 const Drawing d(DesignUnitsOnPixels, X, Y);
+// Where the plan trace starts on its way to the right edge.
+constexpr Pt PlanTraceStart{450, 55};
 
 
 // ------------------------------------------- problem 1: a segment's length
@@ -97,7 +99,7 @@ void SegmentGiven() {
 }
 
 void PlanTraceToFU() {
-    LineToRightEdge(ThinPen(DarkBlue), Dev(450, 55));
+    LineToRightEdge(ThinPen(DarkBlue), d.At(PlanTraceStart));
     Line(d.At(A1), PointFU());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFU(), d.At(A1)}, MarkR);
     Labels(18, Italic, {LabelNear(PointFU(), -10, -20, "F")});

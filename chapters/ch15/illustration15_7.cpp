@@ -113,10 +113,7 @@ void Sketch() {
     PlaneName(d.At(PictureTopStart), -30, 0, "0", -12, 2);
     PlaneName(d.At(PlaneFarCorner), -55, 22, "1", -38, 36);
     // a = a1 along the line, turned by 5 degrees.
-    SelectFont(50, Trunc(19 * Sy()), Times, Italic);
-    const Pt along = ShiftedBy(d.At(FarOfA), -80, -20);
-    TextAt(Trunc(along.x), Trunc(along.y), "a = a");
-    ReleaseFont();
+    TurnedLabel(19, Times, Italic, 50, d.At(FarOfA), -80, -20, "a = a");
     d.Labels(13, Times, Regular, {{FarOfA, -41, -10, "1"}});
     d.Labels(19, Times, Italic,
              {{A, -22, -100, "a'  = a'"},
