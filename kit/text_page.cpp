@@ -302,6 +302,11 @@ double PieceBetween(const PageFont& body, double lineX, const char* line, std::s
     return x;
 }
 
+double PieceBetweenOnRow(const PageFont& body, double lineX, const char* line, std::size_t headLen,
+                         const PageFont& piece, const char* text, double designY) {
+    return PieceBetween(body, lineX, line, headLen, piece, text, Sy(designY));
+}
+
 void PrintPiece(const PageFont& font, double x, double y, const char* text) { WritePiece(font, x, y, text); }
 
 void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text) {

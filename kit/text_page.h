@@ -186,6 +186,9 @@ double PieceAfterInk(double inkRight, double gap, const PageFont& piece, const c
 // first headLen bytes of the line (up to the ink of the next word).
 double PieceBetween(const PageFont& body, double lineX, const char* line, std::size_t headLen, const PageFont& piece,
                     const char* text, double y);
+// The same with the piece's cell top at design y designY (designY * ScaleY).
+double PieceBetweenOnRow(const PageFont& body, double lineX, const char* line, std::size_t headLen,
+                         const PageFont& piece, const char* text, double designY);
 // The piece at device x where its ink lies inside the room from lo to hi,
 // otherwise moved the least way into it (centred in a room too narrow for
 // it); returns the x used, writes nothing.

@@ -41,14 +41,11 @@ constexpr ShiftRule RightColumn = TallShift(-20);
 const PageFont AxonometryBodyFont() { return {AxonometryBody.Pixels(), Times, Regular}; }
 double RightShift() { return RightColumn.Pixels(); }
 
-// A degree ring after `number` in a line written at device lineX; returns
-// the ring's right edge.
+// A degree ring after `number` in a line written at device lineX on design
+// row y: radius 3, its centre 5 units below the row; returns its right edge.
 double DegreeAfter(const PageFont& font, double lineX, const char* line, const char* number, double y) {
-    SelectFont(0, font.height, font.face, font.style);
-    const double cx = RingAfterNumberInLine(lineX, line, number, 3 * ScaleY, 1);
-    ReleaseFont();
     Select(ThinPen(Black));
-    return PageDegreeRing(font, Sy(y), cx, Sy(y) + 5 * ScaleY, 3 * ScaleY);
+    return DegreeRingAfterNumberInPiece(font, lineX, y, line, number, y + 5, 3, 1);
 }
 
 

@@ -153,8 +153,8 @@ void Text12_7Page2() {
     const char* formula = "R  0.5  5";
     SelectTextColour(BlueText);
     const double fx = PieceAfterTextOnRow(body, lx, Page2Lines[2].text, "равна", it, formula, 514, 4);
-    PieceBetween(it, fx, formula, 1, it, ".", 510 * ScaleY);
-    PieceBetween(it, fx, formula, 6, it, ".", 510 * ScaleY);
+    PieceBetweenOnRow(it, fx, formula, 1, it, ".", 510);
+    PieceBetweenOnRow(it, fx, formula, 6, it, ".", 510);
     const double ex = PieceAfterTextOnRow(it, fx, formula, "5", small, "0.5", 513, 1);
     const double rx = PieceAfterTextOnRow(body, lx, Page2Lines[3].text, "равна", it, "R", 534, 4);
     SelectTextColour(BlackText);
