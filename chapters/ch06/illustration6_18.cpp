@@ -158,7 +158,7 @@ void DrawTask(int task) {
     Select(ColorBrush(White));
     DrawDoneButton(0);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
+    LabelFont(25, Times, Regular);
     Page.Label({40, 5}, 0, 0, Tasks[task].heading);
     Page.Label({70, 28}, 0, 0, "Согласуйте правую и левую части списка.");
     ReleaseFont();
@@ -200,7 +200,7 @@ int Quiz6_18First(int task) { return task >= 1 && task <= 4 ? Tasks[task].first 
 void Quiz6_18LeftRow(int task, short highlight, int k) {
     RowBox(highlight, k, 20, 400);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(20 * ScaleY), Times, Regular);
+    LabelFont(20, Times, Regular);
     for (const RowLine& line : Tasks[task].rows[k - 1].left) RowText(line, k);
     ReleaseFont();
 }
@@ -211,12 +211,12 @@ int Quiz6_18RightRow(int task, short highlight, int k) {
     for (int e = 0; e < t.count; ++e) {
         if (AnswerFlags[t.first + e] != k) continue;
         const MatchRow& row = t.rows[e];
-        SelectFont(0, Trunc(row.answerHeight * ScaleY), Times, Regular);
+        LabelFont(row.answerHeight, Times, Regular);
         for (const RowLine& line : row.right)
             if (line.text) RowText(line, k);
         ReleaseFont();
         if (row.sign.text) {
-            SelectFont(0, Trunc(row.answerHeight * ScaleY), Symbol, Regular);
+            LabelFont(row.answerHeight, Symbol, Regular);
             RowText(row.sign, k);
             ReleaseFont();
         }

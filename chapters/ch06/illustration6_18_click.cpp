@@ -9,6 +9,7 @@
 // above them or below the last row clears the selection.  Every hit test is
 // strict: a point on a border is outside.
 #include "chapters/ch06/exercise6_18.h"
+#include "kit/marks.h"
 
 #include <utility>
 
@@ -88,7 +89,7 @@ void Quiz6_18Score() {
     if (n == 0) return;
     int wrong = 0;
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(28 * ScaleY), Times, Bold);
+    LabelFont(28, Times, Bold);
     for (int e = 0; e < n; ++e) {
         if (AnswerFlags[first + e] == e + 1) continue;
         ++wrong;
