@@ -19,6 +19,17 @@ void ReleaseTempPen(Pen slot, Pen next) {
     DeleteSlot(slot);
 }
 
+void SelectTempBrush(COLORREF colour) {
+    DeleteSlot(TemporaryBrush);
+    TemporaryBrush.Handle() = CreateSolidBrush(colour);
+    Select(TemporaryBrush);
+}
+
+void ReleaseTempBrush(Brush next) {
+    Select(next);
+    DeleteSlot(TemporaryBrush);
+}
+
 // ------------------------------------------------------------------- lines
 void DrawPath(const double* xy, int n) {
     if (n < 2) return;

@@ -20,6 +20,10 @@
 void SelectTempPen(Pen slot, int style, int width, COLORREF colour);
 // Selects next and deletes the temporary pen of slot.
 void ReleaseTempPen(Pen slot, Pen next);
+// The same for a solid brush of colour, made into the slot TemporaryBrush
+// and selected; its release selects next and deletes it.
+void SelectTempBrush(COLORREF colour);
+void ReleaseTempBrush(Brush next);
 
 // ------------------------------------------------------------------- lines
 // A polyline through n points given as x, y pairs in device pixels: one
