@@ -159,6 +159,8 @@ bool CardTitleFrame(int item, double x, double y, const char* title, double x2, 
 
 void CardTextAt(double x, double y, const char* text) { TextAt(Trunc(CardX(x)), Trunc(CardY(y)), text); }
 
+int CardTallNudge() { return ScaleAbove(1.65) ? Trunc(Sy()) : 0; }
+
 // clang-format off
 const CardStroke QuestionsFormSketch[7] = {
     {'T', 'L', 2, {570, 960, 720, 960}},

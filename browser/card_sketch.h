@@ -124,9 +124,16 @@ struct CardSpec {
 // cards that draw a part of their sketch by hand.
 inline double CardX(double x) { return x * ScaleX; }
 inline double CardY(double y) { return y * ScaleY - ScrollPixels; }
+// A length of such a part (a radius, a semi-axis) in client pixels.
+inline double CardLength(double r) { return r * ScaleY; }
 // Text at a design position of the unscrolled grid, in the font and colour
 // in force (a card's title or a word of its sketch).
 void CardTextAt(double x, double y, const char* text);
+// The nudge of a hand-drawn stroke of a card on tall screens: the whole
+// pixels of the scale (the scale truncated) above the scale 1.65, none
+// below; a stroke's end moved a pixel per unit of scale where the pixels
+// of the circles it meets fall apart.
+int CardTallNudge();
 
 // Selects a stroke's pen letter (see CardStroke) in the card's pens.
 void UseCardPen(char pen, bool hovered, const CardPens& pens = RedViolet);

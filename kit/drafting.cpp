@@ -79,14 +79,7 @@ void StoreViewPoint(int k, double x, double yH, double yF) {
     tz[k] = yF * Sy();
 }
 
-// --------------------------------------------------- points given by the axis
-
-void StoreAxisPoint(int k, double x, double above, double below) {
-    tx[k] = x * ScaleX;
-    tz[k] = OriginY - above * ScaleY;
-    ty[k] = OriginY + below * ScaleY;
-}
-
+// ------------------------------------------------------------------ slopes
 double LineYAt(double px, double py, double k, double x) { return py + (x - px) * k; }
 
 

@@ -49,11 +49,7 @@ void MongeLink(int i, double x3);
 // horizontal projection and the y of its frontal projection.
 void StoreViewPoint(int k, double x, double yH, double yF);
 
-// --------------------------------------------------- points given by the axis
-// Point k of a two-view drawing given by its design x and its design
-// distances above and below the axis y = OriginY: tx[k] = x * ScaleX,
-// tz[k] = OriginY - above * ScaleY, ty[k] = OriginY + below * ScaleY.
-void StoreAxisPoint(int k, double x, double above, double below);
+// ------------------------------------------------------------------ slopes
 // The y at x of the line through (px, py) of slope k (device pixels).
 double LineYAt(double px, double py, double k, double x);
 

@@ -319,6 +319,11 @@ double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFon
     return at;
 }
 
+double PieceWithinBlanksOnRow(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text,
+                              double x, double designY) {
+    return PieceWithinBlanks(inkRight, spacing, piece, text, x, Sy(designY));
+}
+
 InkSpan SelectedTextInk(double x, const char* text, std::size_t len) {
     InkSpan none = {x, x};
     if (!text) return none;
@@ -1068,4 +1073,9 @@ void PageNameBars(const PageNameBar* bars, int count) {
         const PageNameBar& b = bars[i];
         DrawLine(RowX(LastPageRows, b.x1, b.y, b.x1), b.y * Sy(), RowX(LastPageRows, b.x2, b.y, b.x2), b.y * Sy());
     }
+}
+
+void InkBar(double left, double right, double designY, double overhang) {
+    Select(ThinPen(Black));
+    DrawLine(left - Sx(overhang), Sy(designY), right + Sx(overhang), Sy(designY));
 }

@@ -200,6 +200,10 @@ double FitSpanInto(double x, double a, double b, double lo, double hi);
 // line neither crowds the words before it nor leaves a hole after them.
 double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x,
                          double y);
+// The same with the piece's cell top at design y designY (designY *
+// ScaleY): a letter set into a line on a row of the page's own design.
+double PieceWithinBlanksOnRow(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text,
+                              double x, double designY);
 
 // Writes a text in a font with its cell's top-left corner at device (x, y)
 // (both truncated) and releases the font.
@@ -798,6 +802,11 @@ template <int N>
 inline void PageNameBars(const PageNameBar (&bars)[N]) {
     PageNameBars(bars, N);
 }
+// A bar over ink measured on the device (letters of a piece placed by
+// measure): ThinPen(Black) (left selected) at design y, from `overhang`
+// design units (times ScaleX) before device x left to as far after device
+// x right.
+void InkBar(double left, double right, double designY, double overhang);
 
 // The line shift of a page banded at 1.2 (Banded12Height): px0 pixels up to
 // 1.2 (none on a client narrower than 800), then b2, b3, b4 times ScaleX

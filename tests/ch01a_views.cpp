@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chapters/ch01/ch01.h"
@@ -35,25 +36,26 @@ TEST_P(Monge13, TicksAndPointsStayOnThePlanes) {
         EXPECT_LE(9 * MongeTickDown, 255 * t + 1e-9);
         // A', B' in the horizontal plane, A'', B'' in the frontal one, A''',
         // B''' in the profile one.
-        for (int i = 1; i <= 2; ++i) {
-            EXPECT_GE(tx[i], left);
-            EXPECT_LE(tx[i], OriginX);
-            EXPECT_GE(ty[i], OriginY);
-            EXPECT_LE(ty[i], bottom);
-            EXPECT_GE(tz[i], top);
-            EXPECT_LE(ty[i + 2], right);
+        using namespace SegmentScene1_3;
+        for (const auto& [point, profile] : {std::pair{A, AProfile}, std::pair{B, BProfile}}) {
+            EXPECT_GE(X[point], left);
+            EXPECT_LE(X[point], OriginX);
+            EXPECT_GE(Y[point], OriginY);
+            EXPECT_LE(Y[point], bottom);
+            EXPECT_GE(Z[point], top);
+            EXPECT_LE(Y[profile], right);
         }
         // A (20, 40, 60) and B (80, 70, -20) in proportion to the plane
         // side of 102 coordinate units (255 design units), across and down.
         const double ux = 255 * s / 102, uy = 255 * t / 102;
-        EXPECT_NEAR((OriginX - tx[1]) / ux, 20, 1e-6);
-        EXPECT_NEAR((ty[1] - OriginY) / uy, 40, 1e-6);
-        EXPECT_NEAR((OriginY - tz[1]) / uy, 60, 1e-6);
-        EXPECT_NEAR((ty[3] - OriginX) / ux, 40, 1e-6);
-        EXPECT_NEAR((OriginX - tx[2]) / ux, 80, 1e-6);
-        EXPECT_NEAR((ty[2] - OriginY) / uy, 70, 1e-6);
-        EXPECT_NEAR((OriginY - tz[2]) / uy, -20, 1e-6);
-        EXPECT_NEAR((ty[4] - OriginX) / ux, 70, 1e-6);
+        EXPECT_NEAR((OriginX - X[A]) / ux, 20, 1e-6);
+        EXPECT_NEAR((Y[A] - OriginY) / uy, 40, 1e-6);
+        EXPECT_NEAR((OriginY - Z[A]) / uy, 60, 1e-6);
+        EXPECT_NEAR((Y[AProfile] - OriginX) / ux, 40, 1e-6);
+        EXPECT_NEAR((OriginX - X[B]) / ux, 80, 1e-6);
+        EXPECT_NEAR((Y[B] - OriginY) / uy, 70, 1e-6);
+        EXPECT_NEAR((OriginY - Z[B]) / uy, -20, 1e-6);
+        EXPECT_NEAR((Y[BProfile] - OriginX) / ux, 70, 1e-6);
     });
     bt::Options options;
     options.width = size.width;
@@ -98,8 +100,8 @@ TEST(Chapter1, ReopenedIllustrationsStartAfresh) {
         EXPECT_EQ(StepIndex, 1);
         EXPECT_NEAR(OriginX, 290 * ScaleX, 1e-9);
         EXPECT_NEAR(OriginY, 270 * ScaleY, 1e-9);
-        EXPECT_NEAR(tx[10], 65 * ScaleX, 1e-9);
-        EXPECT_NEAR(ty[10], 35, 1e-9);
+        EXPECT_NEAR(BoxCorner1_4().x, 65 * ScaleX, 1e-9);
+        EXPECT_NEAR(BoxCorner1_4().y, 35, 1e-9);
         bt::Key(27);
         bt::Driver({"open 1.5"});
     });
@@ -150,11 +152,13 @@ TEST_P(LabelErasures, LeaveNoCrumbs) {
         ASSERT_EQ(StepIndex, 6);
         const double s = ScaleX, t = ScaleY, R = UnfoldedPlaneSide;
         // The label "A' (x, y, 0)" and the letter П1 with its subscript.
-        EXPECT_TRUE(AllWhite(tx[3] + 3 * s, ty[3] + 5 * t, tx[3] + 92 * s, ty[3] + 29 * t));
+        using namespace UnfoldingScene1_3;
+        EXPECT_TRUE(
+            AllWhite(X[AHorizontal] + 3 * s, Y[AHorizontal] + 5 * t, X[AHorizontal] + 92 * s, Y[AHorizontal] + 29 * t));
         // (on wide screens the link line of the unfolded A' crosses the
         // letter's place lower down: the rows above it)
-        const double below = std::min(ty[1] + 34 * t, OriginY + ty[2] - 2);
-        EXPECT_TRUE(AllWhite(tx[1] - R - 6 * s, ty[1] + 4 * t, tx[1] - R + 22 * s, below));
+        const double below = std::min(Y[YAxisEnd] + 34 * t, OriginY + Y[ALengths] - 2);
+        EXPECT_TRUE(AllWhite(X[YAxisEnd] - R - 6 * s, Y[YAxisEnd] + 4 * t, X[YAxisEnd] - R + 22 * s, below));
         bt::Key(27);
         bt::Driver({"open 1.4", "press 27"});
     });

@@ -116,14 +116,18 @@ void PlayEveryCell(int n, const bt::Options& options = bt::Options()) {
     for (int round = 0; round < 3; ++round) {
         for (int p = 0; p < n * n; ++p) clicks.push_back((p * 7 + round * 5) % (n * n));
     }
+    // What a click should do, kept from the click's step for the next.
+    struct Expected {
+        std::vector<short> tiles;
+        int moves = 0, empty = 0;
+    } expected;
     for (int p : clicks) {
-        steps.push_back([n, p] {
+        steps.push_back([n, p, &expected] {
             ASSERT_EQ(ExerciseMode3_18, 2);
             std::vector<short> before = Board(n);
             const int empty = EmptyCell(before, n);
             const int moves = MoveCount;
             ClickCell(n, p);
-            // What the click should do, checked by the next step.
             const int dr = p / n - empty / n, dc = p % n - empty % n;
             const bool beside = (dr == 0 && (dc == 1 || dc == -1)) || (dc == 0 && (dr == 1 || dr == -1));
             if (beside) {
@@ -131,15 +135,12 @@ void PlayEveryCell(int n, const bt::Options& options = bt::Options()) {
                     if (cell == p) cell = (short)empty;
                 }
             }
-            // Stash the expectation in the shared words the game does not use.
-            for (int k = 0; k < n * n - 1; ++k) tz[k] = before[k];
-            tz[60] = moves + (beside ? 1 : 0);
-            tz[61] = beside ? p : empty;
+            expected = {before, moves + (beside ? 1 : 0), beside ? p : empty};
         });
-        steps.push_back([n] {
-            for (int k = 0; k < n * n - 1; ++k) EXPECT_EQ(TilePosition3_18[k], (short)tz[k]) << "tile " << k + 1;
-            EXPECT_EQ(MoveCount, (int)tz[60]);
-            EXPECT_EQ(EmptyColumn3_18 + n * EmptyRow3_18, (int)tz[61]);
+        steps.push_back([n, &expected] {
+            for (int k = 0; k < n * n - 1; ++k) EXPECT_EQ(TilePosition3_18[k], expected.tiles[k]) << "tile " << k + 1;
+            EXPECT_EQ(MoveCount, expected.moves);
+            EXPECT_EQ(EmptyColumn3_18 + n * EmptyRow3_18, expected.empty);
         });
     }
     steps.push_back([] {

@@ -16,9 +16,8 @@ struct Expected {
     double value;
 };
 
-// An entry of the shared point table, or of an illustration's own table
-// in design units (at 800x600 a design unit is a pixel).
-double Value(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index] : tz[index]; }
+// An entry of an illustration's own table in design units (at 800x600 a
+// design unit is a pixel).
 double Value3_10(int index, Coord c) {
     return c == X ? illustration3_10::X[index] : c == Y ? illustration3_10::Y[index] : illustration3_10::Z[index];
 }
@@ -34,13 +33,21 @@ double Value3_14(int index, Coord c) {
 double Value3_12(int index, Coord c) {
     return c == X ? illustration3_12::X[index] : c == Y ? illustration3_12::Y[index] : illustration3_12::Z[index];
 }
+namespace cylinder = ill3_15::cylinder;
+namespace cone = ill3_15::cone;
+double Value3_15Cylinder(int index, Coord c) {
+    return c == X ? cylinder::X[index] : c == Y ? cylinder::Y[index] : cylinder::Z[index];
+}
+double Value3_15Cone(int index, Coord c) { return c == X ? cone::X[index] : c == Y ? cone::Y[index] : cone::Z[index]; }
 
 struct Construction {
     const char* item;
     int presses;  // to the last step
     double tolerance;
     std::vector<Expected> points;
-    double (*value)(int index, Coord c) = Value;
+    double (*value)(int index, Coord c);
+    // Which of an illustration's constructions, where it has several.
+    std::string part = "";
 };
 
 void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
@@ -93,9 +100,13 @@ const Construction Constructions[] = {
     // The cylinder's points 3-7 of the second plane (kept to the end) and
     // the cone's 1'', 2'', C'' and the parallel through C.
     {"3.15", 30, 0.06,
-     {{7, X, 340}, {7, Z, 179.3}, {9, Z, 189.3}, {11, X, 313.6}, {11, Y, 361.4}, {11, Z, 160.5},
-      {13, X, 186.4}, {12, Z, 248.8}, {14, X, 313.6}, {14, Y, 488.6}, {14, Z, 234.7}, {2, X, 148.5},
-      {2, Z, 245.7}, {3, X, 285.6}, {3, Z, 105.7}, {4, Z, 175.7}, {4, X, 181.4}, {5, X, 318.6}}},
+     {{cylinder::Point3, X, 340}, {cylinder::Point3, Z, 179.3}, {cylinder::Point4, Z, 189.3},
+      {cylinder::Point5, X, 313.6}, {cylinder::Point5, Y, 361.4}, {cylinder::Point5, Z, 160.5},
+      {cylinder::Point6, X, 186.4}, {cylinder::Point6, Z, 248.8}, {cylinder::Point7, X, 313.6},
+      {cylinder::Point7, Y, 488.6}, {cylinder::Point7, Z, 234.7}}, Value3_15Cylinder, "cylinder"},
+    {"3.15", 30, 0.06,
+     {{cone::Point1, X, 148.5}, {cone::Point1, Z, 245.7}, {cone::Point2, X, 285.6}, {cone::Point2, Z, 105.7},
+      {cone::C, Z, 175.7}, {cone::ParallelLeft, X, 181.4}, {cone::Point3, X, 318.6}}, Value3_15Cone, "cone"},
 };
 // clang-format on
 
@@ -118,7 +129,7 @@ TEST_P(Constructions3c, PointsLieWhereTheGeometryPutsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Chapter3, Constructions3c, testing::ValuesIn(Constructions),
                          [](const testing::TestParamInfo<Construction>& info) {
-                             std::string name = info.param.item;
+                             std::string name = info.param.item + info.param.part;
                              name[1] = '_';
                              return name;
                          });
@@ -199,18 +210,18 @@ TEST(WideWindow3c, HorizontalViewsMatchTheFrontalOutlines) {
          },
          [] {
              using namespace ill3_15;
+             namespace c = ill3_15::cone;
              EXPECT_EQ(StepIndex, 29);
-             const double a = FigureRadius * ScaleX, b = FigureRadius * ScaleY;
-             // 4' and 5' (the y of entries 4 and 5) lie on the parallel
-             // through C, and the ends of both axes of the section (1' and
-             // 2' at the x of entries 2 and 3, 4' and 5') inside the base.
-             const double k = static_cast<double>(ScaleY) / ScaleX;
-             EXPECT_NEAR(OnEllipse(CentreCX, ty[4], AxisX, PlanCentreY, ParallelRadius, ParallelRadius * k), 1, 1e-9);
-             EXPECT_NEAR(OnEllipse(CentreCX, ty[5], AxisX, PlanCentreY, ParallelRadius, ParallelRadius * k), 1, 1e-9);
-             EXPECT_LT(OnEllipse(tx[2], PlanCentreY, AxisX, PlanCentreY, a, b), 1);
-             EXPECT_LT(OnEllipse(tx[3], PlanCentreY, AxisX, PlanCentreY, a, b), 1);
-             EXPECT_LT(OnEllipse(CentreCX, ty[4], AxisX, PlanCentreY, a, b), 1);
-             EXPECT_LT(OnEllipse(CentreCX, ty[5], AxisX, PlanCentreY, a, b), 1);
+             // 4' and 5' lie on the parallel through C, and the ends of
+             // both axes of the section (1', 2', 4', 5') inside the base, in
+             // design units.
+             const double r = FigureRadius;
+             for (int k : {c::Point4, c::Point5}) {
+                 EXPECT_NEAR(OnEllipse(c::X[k], c::Y[k], AxisX, PlanCentreY, ParallelRadius, ParallelRadius), 1, 1e-9);
+             }
+             for (int k : {c::Point1, c::Point2, c::Point4, c::Point5}) {
+                 EXPECT_LT(OnEllipse(c::X[k], c::Y[k], AxisX, PlanCentreY, r, r), 1);
+             }
          }},
         options);
     EXPECT_TRUE(ranCone);

@@ -118,10 +118,12 @@ TEST_P(Conoid9_8, TheLastPositionIsTheVertex) {
     const int h = GetParam();
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 9.8"}); },
                                     [] {
-                                        EXPECT_DOUBLE_EQ(ty[7], ConoidDirectrix.y);
-                                        EXPECT_DOUBLE_EQ(tz[7], ConoidDirectrix.y);
-                                        EXPECT_NEAR(tx[7], ConoidDirectrix.x + ConoidDirectrix.a, 1e-9);
-                                        for (int i = 0; i < 7; ++i) EXPECT_LT(ty[i], tz[i]) << i;
+                                        const ConoidGenerator& vertex = ConoidGenerators[7];
+                                        EXPECT_DOUBLE_EQ(vertex.far.y, ConoidDirectrix.y);
+                                        EXPECT_DOUBLE_EQ(vertex.near.y, ConoidDirectrix.y);
+                                        EXPECT_NEAR(vertex.far.x, ConoidDirectrix.x + ConoidDirectrix.a, 1e-9);
+                                        for (int i = 0; i < 7; ++i)
+                                            EXPECT_LT(ConoidGenerators[i].far.y, ConoidGenerators[i].near.y) << i;
                                         bt::Driver({"press 57"});
                                     },
                                     [] {

@@ -86,19 +86,19 @@ const Construction Constructions[] = {
       {ill10_11::TwoCones::Cross2M, Y, 308.8}, {ill10_11::TwoCones::Cross53, X, 459.7}, {ill10_11::TwoCones::Cross53, Y, 327.1},
       {ill10_11::TwoCones::Cross54, X, 454.6}, {ill10_11::TwoCones::Cross54, Y, 379.2}, {ill10_11::TwoCones::Cross63, X, 404.9},
       {ill10_11::TwoCones::Cross63, Y, 288.2}, {ill10_11::TwoCones::Cross64, X, 396.4}, {ill10_11::TwoCones::Cross64, Y, 311.8}},
-     {.x = ill10_11::X, .y = ill10_11::Y, .z = ill10_11::Y}},
+     {.x = ill10_11::TwoCones::X, .y = ill10_11::TwoCones::Y, .z = ill10_11::TwoCones::Y}},
     {"10.11", 14,
      {{ill10_11::ConeCylinder::Cross1M, X, 455.9}, {ill10_11::ConeCylinder::Cross1M, Y, 351.3}, {ill10_11::ConeCylinder::Cross2M, X, 371.4},
       {ill10_11::ConeCylinder::Cross2M, Y, 268.9}, {ill10_11::ConeCylinder::Cross53, X, 472.7}, {ill10_11::ConeCylinder::Cross53, Y, 326.4},
       {ill10_11::ConeCylinder::Cross54, X, 451.1}, {ill10_11::ConeCylinder::Cross54, Y, 380.0}, {ill10_11::ConeCylinder::Cross63, X, 371.4},
       {ill10_11::ConeCylinder::Cross63, Y, 248.8}, {ill10_11::ConeCylinder::Cross64, X, 360.9}, {ill10_11::ConeCylinder::Cross64, Y, 275.0}},
-     {.x = ill10_11::X, .y = ill10_11::Y, .z = ill10_11::Y}},
+     {.x = ill10_11::ConeCylinder::X, .y = ill10_11::ConeCylinder::Y, .z = ill10_11::ConeCylinder::Y}},
     {"10.11", 24,
      {{ill10_11::TwoCylinders::CrossM1, X, 443.1}, {ill10_11::TwoCylinders::CrossM1, Y, 371.7}, {ill10_11::TwoCylinders::CrossM2, X, 433.8},
       {ill10_11::TwoCylinders::CrossM2, Y, 385.1}, {ill10_11::TwoCylinders::Cross46, X, 474.5}, {ill10_11::TwoCylinders::Cross46, Y, 364.9},
       {ill10_11::TwoCylinders::Cross45, X, 445.4}, {ill10_11::TwoCylinders::Cross45, Y, 407.4}, {ill10_11::TwoCylinders::Cross36, X, 426.7},
       {ill10_11::TwoCylinders::Cross36, Y, 339.9}, {ill10_11::TwoCylinders::Cross35, X, 397.6}, {ill10_11::TwoCylinders::Cross35, Y, 382.4}},
-     {.x = ill10_11::X, .y = ill10_11::Y, .z = ill10_11::Y}},
+     {.x = ill10_11::TwoCylinders::X, .y = ill10_11::TwoCylinders::Y, .z = ill10_11::TwoCylinders::Y}},
 };
 // clang-format on
 
@@ -167,19 +167,22 @@ TEST(ConeAndEllipticCylinder10, KeyPointsAndDenseCurve) {
                                     },
                                     [] {
                                         EXPECT_NEAR(ill10_12::PointCX, 165.5, 0.15);
-                                        EXPECT_EQ(ill10_12::Branch1[0].x, 165);
-                                        EXPECT_EQ(ill10_12::Branch1[0].y, 200);
-                                        EXPECT_EQ(ill10_12::Branch2[0].x, 165);
-                                        EXPECT_EQ(ill10_12::Branch2[0].y, 200);
+                                        // The branches are design points: at 800x600 C''
+                                        // lies in the pixel (165, 200).
+                                        EXPECT_EQ(Trunc(ill10_12::Branch1[0].x), 165);
+                                        EXPECT_EQ(Trunc(ill10_12::Branch1[0].y), 200);
+                                        EXPECT_EQ(Trunc(ill10_12::Branch2[0].x), 165);
+                                        EXPECT_EQ(Trunc(ill10_12::Branch2[0].y), 200);
                                         EXPECT_NEAR(ill10_12::PointBX, 287.5, 0.15);
                                         EXPECT_NEAR(ill10_12::PointBPlanY, 319.7, 0.15);
                                         EXPECT_NEAR(ill10_12::PointBMirrorY, 530.3, 0.15);
                                         EXPECT_NEAR(ill10_12::PointAFrontY, 83.3, 0.15);
                                         EXPECT_EQ(ill10_12::CurvePoints, 58);
+                                        // A'' and B'' close them, B'' on the axis x (at 275).
                                         EXPECT_EQ(ill10_12::Branch1[57].x,
-                                                  Trunc(ill10_12::CylinderCentreX - ill10_12::CylinderA));
-                                        EXPECT_EQ(ill10_12::Branch2[57].x, Trunc(ill10_12::PointBX));
-                                        EXPECT_EQ(ill10_12::Branch2[57].y, Trunc(OriginY));
+                                                  ill10_12::CylinderCentreX - ill10_12::CylinderA);
+                                        EXPECT_EQ(ill10_12::Branch2[57].x, ill10_12::PointBX);
+                                        EXPECT_EQ(ill10_12::Branch2[57].y, 275);
                                     }});
     EXPECT_TRUE(ran);
 }
@@ -277,10 +280,15 @@ TEST_P(Shapes10, ConcentricSpheresBranchesStayRealAndApart) {
                                         EXPECT_EQ(StepIndex, 31);
                                         using ill10_9::Branch1, ill10_9::Branch2;
                                         using ill10_9::OutlineA, ill10_9::OutlineC;
-                                        EXPECT_EQ(Branch1.frontal[0].x, Trunc(ill10_9::X[OutlineC]));
-                                        EXPECT_EQ(Branch1.frontal[0].y, Trunc(ill10_9::Z[OutlineC]));
-                                        EXPECT_EQ(Branch2.frontal[0].x, Trunc(ill10_9::X[OutlineA]));
-                                        EXPECT_EQ(Branch2.frontal[0].y, Trunc(ill10_9::Z[OutlineA]));
+                                        // The branches start at the pixels of C'' and A''
+                                        // (the table is in design units).
+                                        const Drawing front(DesignUnits, ill10_9::X, ill10_9::Z);
+                                        const POINT c = front.PixelPoint(front.Stored(OutlineC));
+                                        const POINT a = front.PixelPoint(front.Stored(OutlineA));
+                                        EXPECT_EQ(Branch1.frontal[0].x, c.x);
+                                        EXPECT_EQ(Branch1.frontal[0].y, c.y);
+                                        EXPECT_EQ(Branch2.frontal[0].x, a.x);
+                                        EXPECT_EQ(Branch2.frontal[0].y, a.y);
                                         for (const ill10_9::LineBranch* b : {&Branch1, &Branch2})
                                             for (const auto* stretch : {&b->frontal, &b->upper, &b->lower})
                                                 for (int i = 0; i < ill10_9::StretchPoints; ++i)

@@ -355,14 +355,19 @@ TEST(CircularSections10_20, SectionsTracesAndJoint) {
                                         EXPECT_NEAR(std::hypot(ill10_20::AxisX - ill10_20::CylinderLeft,
                                                                ill10_20::SphereCentreY - Y[ill10_20::UpperLevel]),
                                                     ill10_20::MajorSemiAxis, 1e-9);
+                                        // The sketch's corners, in design units (the
+                                        // section at 0.42 shifted by (240, 350), the
+                                        // pipe 33.6 deep along the diagonal).
                                         // clang-format off
-                                        const int expected[8][3] = {{0, 282, 382}, {1, 328, 446}, {2, 328, 462},
-                                                                    {3, 282, 526}, {5, 315, 550}, {6, 361, 486},
-                                                                    {8, 361, 421}, {9, 315, 357}};
+                                        const double expected[8][3] = {{0, 282, 382.7130}, {1, 328.2, 446.2270},
+                                                                       {2, 328.2, 463.0270}, {3, 282, 526.5410},
+                                                                       {5, 315.6, 550.9820}, {6, 361.8, 487.4680},
+                                                                       {8, 361.8, 421.7860}, {9, 315.6, 358.2720}};
                                         // clang-format on
                                         for (const auto& e : expected) {
-                                            EXPECT_EQ(ill10_20::JointCorners[e[0]].x, e[1]) << e[0];
-                                            EXPECT_EQ(ill10_20::JointCorners[e[0]].y, e[2]) << e[0];
+                                            const int k = static_cast<int>(e[0]);
+                                            EXPECT_NEAR(ill10_20::JointCorners[k].x, e[1], 0.001) << k;
+                                            EXPECT_NEAR(ill10_20::JointCorners[k].y, e[2], 0.001) << k;
                                         }
                                     },
                                     [] { bt::Driver({"press 2"}); }, [] { EXPECT_EQ(StepIndex, 8); }});

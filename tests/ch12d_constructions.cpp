@@ -83,11 +83,12 @@ TEST(Illustration12_12, QuarterCutHatchedInsideItsFaces) {
                  EXPECT_GT(inside, 300);
                  EXPECT_EQ(outside, 0);
                  // The removed part of the face X = 200's top edge, between
-                 // the cut (C14) and the corner U12.
+                 // the cut (C14) and the face's top corner at Y 140.
                  const double cx = housing::CutCorners.X200Y70Z90.x, cy = housing::CutCorners.X200Y70Z90.y;
+                 const double ex = housing::FaceX200TopEnd.x, ey = housing::FaceX200TopEnd.y;
                  int black = 0;
                  for (double t = 0.15; t < 0.55; t += 0.02) {  // short of where C13-C5 crosses it
-                     const int x = Trunc(cx + t * (tx[12] - cx)), y = Trunc(cy + t * (tz[12] - cy));
+                     const int x = Trunc(cx + t * (ex - cx)), y = Trunc(cy + t * (ey - cy));
                      if (GetPixel(ScreenDC, x, y) == 0) ++black;
                  }
                  EXPECT_EQ(black, 0);

@@ -138,8 +138,6 @@ struct Crossed {
     RECT (*area)();
 };
 
-const Drawing plan(DesignUnits, tx, ty);
-const Drawing front(DesignUnits, tx, tz);
 // The views of 14.15 and 14.25, the frontal view of 14.46 and the plan of
 // 14.53, over their own tables.
 namespace ball15 = rolling_ball14_15;

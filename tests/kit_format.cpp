@@ -10,7 +10,8 @@
 
 #ifdef MORLIN_CHECKED
 TEST(KitCheckedDeathTest, IndexPastTheEndStops) {
-    EXPECT_DEATH(tx[200] = 1, "index 200 outside an array of 200");
+    CheckedArray<double, 200> table{};
+    EXPECT_DEATH(table[200] = 1, "index 200 outside an array of 200");
     EXPECT_DEATH(AnswerFlags[-1] = 1, "index -1");
     CheckedArray<POINT, 200> corners{};
     EXPECT_DEATH(corners[200].x = 1, "index 200");
@@ -21,13 +22,14 @@ TEST(KitCheckedDeathTest, IndexPastTheEndStops) {
 }
 #else
 TEST(KitChecked, IndexPastTheEndChangesNothing) {
-    ty[0] = 5;
-    tz[0] = 6;
-    tx[200] = 99;  // goes nowhere
-    tx[-1] = 99;
-    EXPECT_EQ(tx[200], 0);
-    EXPECT_EQ(ty[0], 5);
-    EXPECT_EQ(tz[0], 6);
+    CheckedArray<double, 200> xs200{}, ys200{};
+    xs200[0] = 5;
+    ys200[0] = 6;
+    xs200[200] = 99;  // goes nowhere
+    xs200[-1] = 99;
+    EXPECT_EQ(xs200[200], 0);
+    EXPECT_EQ(xs200[0], 5);
+    EXPECT_EQ(ys200[0], 6);
     // A drawing over an illustration's own short table: its entries, and
     // nothing past its length.
     CheckedArray<double, 3> xs{}, ys{};

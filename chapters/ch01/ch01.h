@@ -37,8 +37,24 @@ extern double SketchOriginX, SketchOriginY;
 // 1.3, across and down, device pixels: set when that drawing's axes are
 // drawn (its step 12), read by the steps that place points by coordinates.
 extern double MongeTickAcross, MongeTickDown;
-// The side of the planes of 1.3's trihedral and its unfolding (255 ScaleY),
-// device pixels: set at its first step.
+// The points of 1.3's unfolding (its steps 0-12), device pixels: A in the
+// trihedral, the end of the oblique Y axis, A's coordinates as lengths (x
+// in X, y in Y, z in Z), its projections A', A'', A''', and the point the
+// turning planes carry.
+namespace UnfoldingScene1_3 {
+enum : int { A, YAxisEnd, ALengths, AHorizontal, AFrontal, AProfile, TurnedPoint, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace UnfoldingScene1_3
+// The three-plane drawing of AB of 1.3 (its steps 13-21), device pixels: A
+// and B with their plans in Y and their front views in Z, and the profile
+// projections A''' and B''', whose x is kept in Y (they stand at the
+// heights of the front views).
+namespace SegmentScene1_3 {
+enum : int { A, B, AProfile, BProfile, PointCount };
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace SegmentScene1_3
+// The side of the planes of 1.3's trihedral and its unfolding (255 design
+// units) in device pixels: set at its first step.
 extern double UnfoldedPlaneSide;
 // The figure of 1.4's second scene, device pixels: the x of its front
 // view's vertices (xa-xe) and their heights (za-zf), the x of its profile's
@@ -47,6 +63,9 @@ struct FigureInThreeViews {
     double xa, xb, xc, xd, xe, za, zb, zc, zd, ze, zf, ua, ub, uc, ud, ya, yb, yc, yd;
 };
 extern FigureInThreeViews ThreeViewFigure;
+// The first corner of the box of 1.4's first scene as the scene keeps it:
+// its x in device pixels, its depth y in design units; set at its step 0.
+Pt BoxCorner1_4();
 
 // ------------------------------------------------------ three-view drawings
 // The three-view drawings of 1.8 and 1.9, in design units: point i at x

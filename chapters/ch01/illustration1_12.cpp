@@ -731,11 +731,10 @@ void PrintFormulas(double shift) {
         nameX[sign.after] = After(italic, name.text, InkRight(symbol, opening, Page2Symbols[name.after].text), NameGap);
         symbolX[i] = After(symbol, sign.text, InkRight(italic, nameX[sign.after], name.text), NameGap);
     }
-    for (int i = 0; i < Symbols; ++i)
-        PrintPiece(symbol, symbolX[i], Page2Symbols[i].y * (double)ScaleY, Page2Symbols[i].text);
-    for (int k = 0; k < Names; ++k) PrintPiece(italic, nameX[k], Page2Names[k].y * (double)ScaleY, Page2Names[k].text);
+    for (int i = 0; i < Symbols; ++i) PrintPieceOnRow(symbol, symbolX[i], Page2Symbols[i].y, Page2Symbols[i].text);
+    for (int k = 0; k < Names; ++k) PrintPieceOnRow(italic, nameX[k], Page2Names[k].y, Page2Names[k].text);
     const double closing = InkRight(symbol, symbolX[Symbols - 1], Page2Symbols[Symbols - 1].text);
-    PrintPiece(body, After(body, Page2Tail.text, closing, TailGap), Page2Tail.y * (double)ScaleY, Page2Tail.text);
+    PrintPieceOnRow(body, After(body, Page2Tail.text, closing, TailGap), Page2Tail.y, Page2Tail.text);
 }
 
 // Every page's body in one height, 10 units left on very tall screens (whole

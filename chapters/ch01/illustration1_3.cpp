@@ -13,22 +13,16 @@
 
 double MongeTickAcross = 0, MongeTickDown = 0;
 double UnfoldedPlaneSide = 0;
+CheckedArray<double, UnfoldingScene1_3::PointCount> UnfoldingScene1_3::X{}, UnfoldingScene1_3::Y{},
+    UnfoldingScene1_3::Z{};
+CheckedArray<double, SegmentScene1_3::PointCount> SegmentScene1_3::X{}, SegmentScene1_3::Y{}, SegmentScene1_3::Z{};
 
 namespace {
 
-// The point table, in two scenes.  The unfolding (steps 0-12): A in the
-// trihedral, the end of the oblique Y axis, A's coordinates as lengths (x
-// in tx, y in ty, z in tz), its projections A', A'', A''', and the point the
-// turning planes carry.
-namespace UnfoldingScene {
-enum : int { A, YAxisEnd, ALengths, AHorizontal, AFrontal, AProfile, TurnedPoint = 10 };
-}
-// The three-plane drawing of AB (steps 13-21): A and B with their plans in
-// ty and their front views in tz, and the profile projections A''' and B''',
-// whose x is kept in ty (they stand at the heights of the front views).
-namespace SegmentScene {
-enum : int { A = 1, B, AProfile, BProfile };
-}
+// The points of the two scenes, each in a table of its own (ch01.h): the
+// unfolding (steps 0-12) and the three-plane drawing of AB (steps 13-21).
+namespace UnfoldingScene = UnfoldingScene1_3;
+namespace SegmentScene = SegmentScene1_3;
 
 // C, where AB meets the frontal plane: its frontal projection (step 16) on
 // the axis X and its horizontal one (step 17).
@@ -55,21 +49,21 @@ Quantities CurrentFrame() {
     f.ox = OriginX;
     f.oy = OriginY;
     f.r = UnfoldedPlaneSide;
-    f.x = tx[ALengths];
-    f.y = ty[ALengths];
-    f.z = tz[ALengths];
-    f.ex = tx[YAxisEnd];
-    f.ey = ty[YAxisEnd];
+    f.x = X[ALengths];
+    f.y = Y[ALengths];
+    f.z = Z[ALengths];
+    f.ex = X[YAxisEnd];
+    f.ey = Y[YAxisEnd];
     f.s = Sx();
     f.t = Sy();
-    f.ax = tx[A];
-    f.ay = ty[A];
-    f.a1x = tx[AHorizontal];
-    f.a1y = ty[AHorizontal];
-    f.a2x = tx[AFrontal];
-    f.a2y = ty[AFrontal];
-    f.a3x = tx[AProfile];
-    f.a3y = ty[AProfile];
+    f.ax = X[A];
+    f.ay = Y[A];
+    f.a1x = X[AHorizontal];
+    f.a1y = Y[AHorizontal];
+    f.a2x = X[AFrontal];
+    f.a2y = Y[AFrontal];
+    f.a3x = X[AProfile];
+    f.a3y = Y[AProfile];
     f.axX = f.ox - f.x;
     f.azY = f.oy - f.z;
     f.ayX = f.a3x;
@@ -107,9 +101,9 @@ void TurnHorizontalPlane() {
     while (angle <= 0.376) {
         const Crossings onTurnPath = EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 7.894, angle);
         const double px = onTurnPath.a.x, py = onTurnPath.a.y;
-        tx[TurnedPoint] = f.ox + (px - f.ox) * f.y / f.r;
-        ty[TurnedPoint] = f.oy + (py - f.oy) * f.y / f.r;
-        const double mx = tx[TurnedPoint] - f.x, my = ty[TurnedPoint];
+        X[TurnedPoint] = f.ox + (px - f.ox) * f.y / f.r;
+        Y[TurnedPoint] = f.oy + (py - f.oy) * f.y / f.r;
+        const double mx = X[TurnedPoint] - f.x, my = Y[TurnedPoint];
         Select(ThickPen(Red));
         DrawLine(f.ox, f.oy, px, py);
         DrawLine(f.ox, f.oy, f.ex, f.ey);
@@ -117,7 +111,7 @@ void TurnHorizontalPlane() {
         DrawLine(px, py, px - f.r, py);
         DrawLine(px - f.r, py, f.ox - f.r, f.oy);
         Select(ThinPen(Green));
-        DrawLine(mx, my, tx[TurnedPoint], ty[TurnedPoint]);
+        DrawLine(mx, my, X[TurnedPoint], Y[TurnedPoint]);
         DrawLine(mx, my, axx, f.oy);
         Sleep(8);
         Select(ThickPen(White));
@@ -125,7 +119,7 @@ void TurnHorizontalPlane() {
         Dots(ThinPen(White), ColorBrush(White), {{mx, my}}, 3);
         DrawLine(px, py, px - f.r, py);
         DrawLine(px - f.r, py, f.ox - f.r, f.oy);
-        DrawLine(mx, my, tx[TurnedPoint], ty[TurnedPoint]);
+        DrawLine(mx, my, X[TurnedPoint], Y[TurnedPoint]);
         DrawLine(mx, my, axx, f.oy);
         angle = angle + angleStep;
     }
@@ -151,23 +145,23 @@ void TurnProfilePlane() {
     while (angle >= -0.375) {
         const Crossings onTurnPath = EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 0.127, angle);
         const double px = onTurnPath.a.x, py = onTurnPath.a.y;
-        tx[TurnedPoint] = f.ox + (px - f.ox) * f.y / f.r;
-        ty[TurnedPoint] = f.oy + (py - f.oy) * f.y / f.r;
-        const double nx = tx[TurnedPoint], ny = ty[TurnedPoint] - f.z;
+        X[TurnedPoint] = f.ox + (px - f.ox) * f.y / f.r;
+        Y[TurnedPoint] = f.oy + (py - f.oy) * f.y / f.r;
+        const double nx = X[TurnedPoint], ny = Y[TurnedPoint] - f.z;
         Select(ThickPen(Red));
         DrawLine(f.ox, f.oy, px, py);
         Dots(ThinPen(Blue), ColorBrush(Blue), {{nx, ny}}, 3);
         DrawLine(px, py, px, py - f.r);
         DrawLine(px, py - f.r, f.ox, f.oy - f.r);
         Select(ThinPen(Green));
-        DrawLine(tx[TurnedPoint], ty[TurnedPoint], nx, ny);
+        DrawLine(X[TurnedPoint], Y[TurnedPoint], nx, ny);
         DrawLine(nx, ny, f.ox, azy);
         Sleep(8);
         Select(ThinPen(White));
         Select(ColorBrush(White));
         DrawLine(px, py, px, py - f.r);
         DrawLine(px, py - f.r, f.ox, f.oy - f.r);
-        DrawLine(tx[TurnedPoint], ty[TurnedPoint], nx, ny);
+        DrawLine(X[TurnedPoint], Y[TurnedPoint], nx, ny);
         DrawLine(nx, ny, f.ox, azy);
         Dot(nx, ny, 3);
         Select(ThickPen(White));
@@ -223,21 +217,21 @@ void SetUpPicture() {
     OriginX = 290 * s;
     OriginY = 270 * t;
     UnfoldedPlaneSide = 255 * t;
-    tx[ALengths] = 140 * s;
-    ty[ALengths] = 110 * t;
-    tz[ALengths] = 170 * t;
+    X[ALengths] = 140 * s;
+    Y[ALengths] = 110 * t;
+    Z[ALengths] = 170 * t;
     const double cos45 = std::cos(Radians(45));
-    tx[YAxisEnd] = OriginX + 0.5 * UnfoldedPlaneSide * cos45;
-    ty[YAxisEnd] = OriginY + 0.5 * UnfoldedPlaneSide * std::sin(Radians(45));
-    const double h = 0.5 * ty[ALengths] * cos45;
-    tx[A] = OriginX - tx[ALengths] + h;
-    ty[A] = OriginY + h - tz[ALengths];
-    tx[AHorizontal] = OriginX - tx[ALengths] + h;
-    ty[AHorizontal] = OriginY + h;
-    tx[AFrontal] = OriginX - tx[ALengths];
-    ty[AFrontal] = OriginY - tz[ALengths];
-    tx[AProfile] = OriginX + h;
-    ty[AProfile] = OriginY + h - tz[ALengths];
+    X[YAxisEnd] = OriginX + 0.5 * UnfoldedPlaneSide * cos45;
+    Y[YAxisEnd] = OriginY + 0.5 * UnfoldedPlaneSide * std::sin(Radians(45));
+    const double h = 0.5 * Y[ALengths] * cos45;
+    X[A] = OriginX - X[ALengths] + h;
+    Y[A] = OriginY + h - Z[ALengths];
+    X[AHorizontal] = OriginX - X[ALengths] + h;
+    Y[AHorizontal] = OriginY + h;
+    X[AFrontal] = OriginX - X[ALengths];
+    Y[AFrontal] = OriginY - Z[ALengths];
+    X[AProfile] = OriginX + h;
+    Y[AProfile] = OriginY + h - Z[ALengths];
 }
 
 }  // namespace
@@ -474,20 +468,20 @@ void PointAByCoordinates() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
     const double v = MongeTickDown;
-    tx[A] = f.ox - 2 * f.u;
-    ty[A] = f.oy + 4 * v;
-    tz[A] = f.oy - 6 * v;
-    tx[B] = f.ox - 8 * f.u;
-    ty[B] = f.oy + 7 * v;
-    tz[B] = f.oy + 2 * v;
+    X[A] = f.ox - 2 * f.u;
+    Y[A] = f.oy + 4 * v;
+    Z[A] = f.oy - 6 * v;
+    X[B] = f.ox - 8 * f.u;
+    Y[B] = f.oy + 7 * v;
+    Z[B] = f.oy + 2 * v;
     Select(ThickPen(Green));
-    DrawLine(tx[A], ty[A], tx[A], tz[A]);
-    Dots(ThinPen(Blue), ColorBrush(Blue), {{tx[A], ty[A]}, {tx[A], tz[A]}});
+    DrawLine(X[A], Y[A], X[A], Z[A]);
+    Dots(ThinPen(Blue), ColorBrush(Blue), {{X[A], Y[A]}, {X[A], Z[A]}});
     Select(ThickPen(Red));
-    DrawLine(tx[A], f.oy + 5 * f.t, tx[A], f.oy - 5 * f.t);
+    DrawLine(X[A], f.oy + 5 * f.t, X[A], f.oy - 5 * f.t);
     LabelFont(19, Times, Italic);
-    TextAt(Trunc(tx[A] - 23 * f.s), Trunc(ty[A] + 7 * f.t), "A'(20, 40)");
-    TextAt(Trunc(tx[A] - 35 * f.s), Trunc(tz[A] - 23 * f.t), "A'' (20, 60)");
+    TextAt(Trunc(X[A] - 23 * f.s), Trunc(Y[A] + 7 * f.t), "A'(20, 40)");
+    TextAt(Trunc(X[A] - 35 * f.s), Trunc(Z[A] - 23 * f.t), "A'' (20, 60)");
     ReleaseFont();
 }
 
@@ -495,40 +489,40 @@ void PointBByCoordinates() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(Green));
-    DrawLine(tx[B], ty[B], tx[B], tz[B]);
+    DrawLine(X[B], Y[B], X[B], Z[B]);
     Select(ThinPen(Blue));
-    Dot(tx[B], ty[B], 3);
-    Dot(tx[B], tz[B], 3);
+    Dot(X[B], Y[B], 3);
+    Dot(X[B], Z[B], 3);
     Select(ThickPen(Red));
-    DrawLine(tx[B], f.oy + 5 * f.t, tx[B], f.oy - 5 * f.t);
+    DrawLine(X[B], f.oy + 5 * f.t, X[B], f.oy - 5 * f.t);
     LabelFont(19, Times, Italic);
-    TextAt(Trunc(tx[B] - 35 * f.s), Trunc(ty[B] + 7 * f.t), "B' (80, 70)");
-    TextAt(Trunc(tx[B] + 5 * f.s), Trunc(tz[B] + 3 * f.t), "B'' (80, -20)");
+    TextAt(Trunc(X[B] - 35 * f.s), Trunc(Y[B] + 7 * f.t), "B' (80, 70)");
+    TextAt(Trunc(X[B] + 5 * f.s), Trunc(Z[B] + 3 * f.t), "B'' (80, -20)");
     ReleaseFont();
 }
 
 void SegmentAB() {
     using namespace SegmentScene;
     Select(ThickPen(Blue));
-    DrawLine(tx[B], ty[B], tx[A], ty[A]);
-    DrawLine(tx[B], tz[B], tx[A], tz[A]);
+    DrawLine(X[B], Y[B], X[A], Y[A]);
+    DrawLine(X[B], Z[B], X[A], Z[A]);
     Text1_3Page12();
 }
 
 void CrossingC() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
-    const double frontSlope = (tz[B] - tz[A]) / (tx[B] - tx[A]);
-    PointCX = tx[A] + (f.oy - tz[A]) / frontSlope;
-    const double planSlope = (ty[B] - ty[A]) / (tx[B] - tx[A]);
-    PointCY = ty[A] + (PointCX - tx[A]) * planSlope;
+    const double frontSlope = (Z[B] - Z[A]) / (X[B] - X[A]);
+    PointCX = X[A] + (f.oy - Z[A]) / frontSlope;
+    const double planSlope = (Y[B] - Y[A]) / (X[B] - X[A]);
+    PointCY = Y[A] + (PointCX - X[A]) * planSlope;
     Select(ThickPen(White));
-    DrawLine(tx[B], tz[B], tx[A], tz[A]);
+    DrawLine(X[B], Z[B], X[A], Z[A]);
     Select(ThickPen(Blue));
-    DrawLine(PointCX, f.oy, tx[A], tz[A]);
+    DrawLine(PointCX, f.oy, X[A], Z[A]);
     Select(DashedPen(Blue));
-    DrawLine(PointCX, f.oy, tx[B], tz[B]);
-    Dots(ThinPen(Blue), ColorBrush(White), {{PointCX, f.oy}, {tx[B], tz[B]}});
+    DrawLine(PointCX, f.oy, X[B], Z[B]);
+    Dots(ThinPen(Blue), ColorBrush(White), {{PointCX, f.oy}, {X[B], Z[B]}});
     LabelFont(19, Times, Italic);
     TextAt(Trunc(PointCX - 14 * f.s), Trunc(f.oy - 22 * f.t), "C''");
     ReleaseFont();
@@ -539,43 +533,43 @@ void HiddenPartDashed() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(White));
-    DrawLine(tx[B], ty[B], tx[A], ty[A]);
+    DrawLine(X[B], Y[B], X[A], Y[A]);
     Select(ThickPen(Blue));
-    DrawLine(PointCX, PointCY, tx[A], ty[A]);
+    DrawLine(PointCX, PointCY, X[A], Y[A]);
     Select(DashedPen(Blue));
-    DrawLine(PointCX, PointCY, tx[B], ty[B]);
+    DrawLine(PointCX, PointCY, X[B], Y[B]);
     Select(ThickPen(Green));
     DrawLine(PointCX, f.oy, PointCX, PointCY);
-    Dots(ThinPen(Blue), ColorBrush(White), {{PointCX, f.oy}, {PointCX, PointCY}, {tx[B], ty[B]}});
+    Dots(ThinPen(Blue), ColorBrush(White), {{PointCX, f.oy}, {PointCX, PointCY}, {X[B], Y[B]}});
     LabelFont(19, Times, Italic);
     TextAt(Trunc(PointCX + 2 * f.s), Trunc(PointCY), "C'");
-    TextAt(Trunc(tx[B] + 5 * f.s), Trunc(tz[B] + 3 * f.t), "B'' (80, -20)");
+    TextAt(Trunc(X[B] + 5 * f.s), Trunc(Z[B] + 3 * f.t), "B'' (80, -20)");
     ReleaseFont();
 }
 
 void ProfileProjectionsOfAB() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
-    ty[AProfile] = f.ox + 4 * f.u;
-    ty[BProfile] = f.ox + 7 * f.u;
-    Dots(ThinPen(Blue), ColorBrush(Blue), {{ty[AProfile], tz[A]}});
-    Dots(ThinPen(Blue), ColorBrush(White), {{ty[BProfile], tz[B]}});
+    Y[AProfile] = f.ox + 4 * f.u;
+    Y[BProfile] = f.ox + 7 * f.u;
+    Dots(ThinPen(Blue), ColorBrush(Blue), {{Y[AProfile], Z[A]}});
+    Dots(ThinPen(Blue), ColorBrush(White), {{Y[BProfile], Z[B]}});
     LabelFont(19, Times, Italic);
-    TextAt(Trunc(ty[AProfile] - 35 * f.s), Trunc(tz[A] - 22 * f.t), "A''' (40, 60)");
-    TextAt(Trunc(ty[BProfile] + 11 * f.s), Trunc(tz[B] - 16 * f.t), "B''' (70, -20)");
+    TextAt(Trunc(Y[AProfile] - 35 * f.s), Trunc(Z[A] - 22 * f.t), "A''' (40, 60)");
+    TextAt(Trunc(Y[BProfile] + 11 * f.s), Trunc(Z[B] - 16 * f.t), "B''' (70, -20)");
     ReleaseFont();
 }
 
 void ProfileSegment() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
-    const double profileSlope = (tz[B] - tz[A]) / (ty[BProfile] - ty[AProfile]);
-    const double traceX = ty[AProfile] + (f.oy - tz[A]) / profileSlope;
+    const double profileSlope = (Z[B] - Z[A]) / (Y[BProfile] - Y[AProfile]);
+    const double traceX = Y[AProfile] + (f.oy - Z[A]) / profileSlope;
     Select(ThickPen(Blue));
-    DrawLine(ty[AProfile], tz[A], traceX, f.oy);
+    DrawLine(Y[AProfile], Z[A], traceX, f.oy);
     Select(DashedPen(Blue));
-    DrawLine(traceX, f.oy, ty[BProfile], tz[B]);
-    Dots(ThinPen(Blue), ColorBrush(White), {{ty[BProfile], tz[B]}, {traceX, f.oy}});
+    DrawLine(traceX, f.oy, Y[BProfile], Z[B]);
+    Dots(ThinPen(Blue), ColorBrush(White), {{Y[BProfile], Z[B]}, {traceX, f.oy}});
     LabelFont(19, Times, Italic);
     TextAt(Trunc(traceX), Trunc(f.oy - 22 * f.t), "C'''");
     ReleaseFont();
@@ -585,17 +579,17 @@ void ProfileLinkOfAnEnd() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
     const int i = StepIndex == 20 ? A : B;
-    const double px3 = ty[i + AProfile - A];
+    const double px3 = Y[i + AProfile - A];
     Select(ThickPen(Green));
-    Path({{tx[i], ty[i]}, {f.ox, ty[i]}, {px3, f.oy}, {px3, tz[i]}, {tx[i], tz[i]}});
+    Path({{X[i], Y[i]}, {f.ox, Y[i]}, {px3, f.oy}, {px3, Z[i]}, {X[i], Z[i]}});
     Select(ThickPen(Red));
-    DrawLine(f.ox - 5 * f.s, ty[i], f.ox + 5 * f.s, ty[i]);
+    DrawLine(f.ox - 5 * f.s, Y[i], f.ox + 5 * f.s, Y[i]);
     DrawLine(px3, f.oy - 5 * f.t, px3, f.oy + 5 * f.t);
-    DrawLine(f.ox - 5 * f.s, tz[i], f.ox + 5 * f.s, tz[i]);
-    if (i == 1) {
-        Dots(ThinPen(Blue), ColorBrush(Blue), {{px3, tz[i]}, {tx[i], ty[i]}, {tx[i], tz[i]}});
+    DrawLine(f.ox - 5 * f.s, Z[i], f.ox + 5 * f.s, Z[i]);
+    if (i == A) {
+        Dots(ThinPen(Blue), ColorBrush(Blue), {{px3, Z[i]}, {X[i], Y[i]}, {X[i], Z[i]}});
     } else {
-        Dots(ThinPen(Blue), ColorBrush(White), {{px3, tz[i]}, {tx[i], ty[i]}, {tx[i], tz[i]}});
+        Dots(ThinPen(Blue), ColorBrush(White), {{px3, Z[i]}, {X[i], Y[i]}, {X[i], Z[i]}});
     }
 }
 

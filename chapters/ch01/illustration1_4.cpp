@@ -19,11 +19,9 @@ namespace {
 constexpr COLORREF PurpleText = 8388738;       // (130, 0, 128)
 constexpr COLORREF CrimsonRoseText = 5898430;  // (190, 0, 90)
 
-const Drawing d(DevicePixels);
-
-// The point table of the first scene (steps 0-9): the end of the oblique Y
-// axis; the box's eight corners in space (x in tx, depth y in ty in design
-// units, height z in tz); the horizontal, frontal and profile projections of
+// The point table of the first scene (steps 0-9), device pixels: the end of
+// the oblique Y axis; the box's eight corners in space (x in X, depth y in Y
+// in design units, height z in Z); the horizontal, frontal and profile projections of
 // its four corners that face each plane, two of them also where the turning
 // planes carry them; and the box's eight corners in the oblique picture.
 // clang-format off
@@ -33,9 +31,11 @@ enum : int {
     Plan1 = 20, Plan2, Plan3, Plan4, TurnedPlan1, TurnedPlan4 = 27,
     Front1 = 30, Front2, Front3, Front4,
     Profile1 = 40, Profile2, Profile3, Profile4, TurnedProfile1, TurnedProfile4 = 47,
-    BoxPicture0 = 60,
+    BoxPicture0 = 60, PointCount = BoxPicture0 + 8,
 };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing d(DevicePixels, X, Y);
 
 // The oblique view's factor along Y (half the cosine of 45 degrees); the
 // box's depth along Y (design units) and height (device pixels); its
@@ -63,14 +63,14 @@ Scene1 BoxScene() {
     scene.oy = OriginY;
     scene.Ls = PlaneSide * s;
     scene.Lt = PlaneSide * t;
-    scene.ex = tx[YAxisEnd];
-    scene.ey = ty[YAxisEnd];
-    scene.x0 = tx[BoxCorner0];
-    scene.x1 = tx[BoxCorner1];
-    scene.y0 = ty[BoxCorner0];
-    scene.y1 = ty[BoxCorner0] + BoxDepth;
-    scene.z0 = tz[BoxCorner0];
-    scene.z1 = tz[BoxCorner0] + BoxHeight;
+    scene.ex = X[YAxisEnd];
+    scene.ey = Y[YAxisEnd];
+    scene.x0 = X[BoxCorner0];
+    scene.x1 = X[BoxCorner1];
+    scene.y0 = Y[BoxCorner0];
+    scene.y1 = Y[BoxCorner0] + BoxDepth;
+    scene.z0 = Z[BoxCorner0];
+    scene.z1 = Z[BoxCorner0] + BoxHeight;
     scene.Xa = scene.ox - scene.x0;
     scene.Xb = scene.ox - scene.x1;
     scene.Ya = scene.oy + scene.y0 * t;
@@ -84,8 +84,8 @@ Scene1 BoxScene() {
 
 // The picture of a space point of the oblique view.
 void Picture(int i, double x, double y, double z) {
-    tx[i] = OriginX - x + ObliqueFactor * y * Sx();
-    ty[i] = OriginY + ObliqueFactor * y * Sy() - z;
+    X[i] = OriginX - x + ObliqueFactor * y * Sx();
+    Y[i] = OriginY + ObliqueFactor * y * Sy() - z;
 }
 
 void ComputeBoxScene() {
@@ -94,8 +94,8 @@ void ComputeBoxScene() {
     OriginY = 270 * t;
     PlaneSide = 255;
     ObliqueFactor = 0.5 * std::cos(Radians(45));
-    tx[YAxisEnd] = OriginX + PlaneSide * ObliqueFactor * s;
-    ty[YAxisEnd] = OriginY + PlaneSide * ObliqueFactor * t;
+    X[YAxisEnd] = OriginX + PlaneSide * ObliqueFactor * s;
+    Y[YAxisEnd] = OriginY + PlaneSide * ObliqueFactor * t;
     const double x0 = 65 * s, x1 = x0 + 155 * s, y0 = 35, y1 = y0 + 175, z0 = 40 * t, z1 = z0 + 110 * t;
     BoxDepth = 175;
     BoxHeight = 110 * t;
@@ -103,16 +103,16 @@ void ComputeBoxScene() {
     const double cy[8] = {y0, y0, y1, y1, y0, y0, y1, y1};
     const double cz[8] = {z0, z0, z0, z0, z1, z1, z1, z1};
     for (int i = 0; i < 8; ++i) {
-        tx[BoxCorner0 + i] = cx[i];
-        ty[BoxCorner0 + i] = cy[i];
-        tz[BoxCorner0 + i] = cz[i];
+        X[BoxCorner0 + i] = cx[i];
+        Y[BoxCorner0 + i] = cy[i];
+        Z[BoxCorner0 + i] = cz[i];
     }
     // Horizontal, frontal and profile projections.
     for (int i = 0; i < 4; ++i) Picture(Plan1 + i, cx[i], cy[i], 0);
     const int frontal[4] = {0, 1, 5, 4};
     for (int i = 0; i < 4; ++i) {
-        tx[Front1 + i] = OriginX - cx[frontal[i]];
-        ty[Front1 + i] = OriginY - cz[frontal[i]];
+        X[Front1 + i] = OriginX - cx[frontal[i]];
+        Y[Front1 + i] = OriginY - cz[frontal[i]];
     }
     const int profile[4] = {0, 3, 7, 4};
     for (int i = 0; i < 4; ++i) Picture(Profile1 + i, 0, cy[profile[i]], cz[profile[i]]);
@@ -120,7 +120,7 @@ void ComputeBoxScene() {
     const int q[8] = {0, 1, 2, 3, 5, 6, 7, 8};
     for (int i = 0; i < 8; ++i) {
         Picture(BoxPicture0 + i, cx[i], cy[i], cz[i]);
-        BoxCorners[q[i]] = {Trunc(tx[BoxPicture0 + i]), Trunc(ty[BoxPicture0 + i])};
+        BoxCorners[q[i]] = {Trunc(X[BoxPicture0 + i]), Trunc(Y[BoxPicture0 + i])};
     }
     BoxCorners[4] = BoxCorners[0];
     BoxCorners[9] = BoxCorners[5];
@@ -154,7 +154,7 @@ void ProjectingLines() {
     const int from[12] = {Plan1,  Plan2,  Plan3,    Plan4,    Front1,   Front2,
                           Front3, Front4, Profile1, Profile2, Profile3, Profile4};
     const int to[12] = {0, 1, 2, 3, 0, 1, 6, 5, 0, 3, 8, 5};
-    for (int i = 0; i < 12; ++i) DrawLine(tx[from[i]], ty[from[i]], BoxCorners[to[i]].x, BoxCorners[to[i]].y);
+    for (int i = 0; i < 12; ++i) DrawLine(X[from[i]], Y[from[i]], BoxCorners[to[i]].x, BoxCorners[to[i]].y);
 }
 
 void Projection(int first) { d.Path({first, first + 1, first + 2, first + 3, first}); }
@@ -183,15 +183,15 @@ void ItalicAt(double h, double x, double y, const char* text) {
 
 // An arrowhead: tip T, one barb and a notch (design offsets), filled.
 struct Arrowhead {
-    double tx, ty;  // tip, pixels
-    double bx, by;  // barb offset
-    double nx, ny;  // notch offset
+    double tipX, tipY;  // tip, pixels
+    double bx, by;      // barb offset
+    double nx, ny;      // notch offset
 };
 void DrawArrowheadAt(const Arrowhead& a) {
     const double s = Sx(), t = Sy();
-    POINT p[3] = {{Trunc(a.tx), Trunc(a.ty)},
-                  {Trunc(a.tx + a.bx * s), Trunc(a.ty + a.by * t)},
-                  {Trunc(a.tx + a.nx * s), Trunc(a.ty + a.ny * t)}};
+    POINT p[3] = {{Trunc(a.tipX), Trunc(a.tipY)},
+                  {Trunc(a.tipX + a.bx * s), Trunc(a.tipY + a.by * t)},
+                  {Trunc(a.tipX + a.nx * s), Trunc(a.tipY + a.ny * t)}};
     DrawPolygon(p, 3);
 }
 
@@ -224,11 +224,11 @@ void TurnHorizontal(const Scene1& scene) {
         const Crossings onTurnPath = EllipsePointPair(scene.ox, scene.oy, 1.07 * scene.Ls, 0.33 * scene.Lt, 7.894,
                                                       angle);
         const double px = onTurnPath.a.x, py = onTurnPath.a.y;
-        tx[TurnedPlan1] = scene.ox + (px - scene.ox) * NearDepthRatio;
-        ty[TurnedPlan1] = scene.oy + (py - scene.oy) * NearDepthRatio;
-        tx[TurnedPlan4] = scene.ox + (px - scene.ox) * FarDepthRatio;
-        ty[TurnedPlan4] = scene.oy + (py - scene.oy) * FarDepthRatio;
-        const double m0x = tx[TurnedPlan1], m0y = ty[TurnedPlan1], m3x = tx[TurnedPlan4], m3y = ty[TurnedPlan4];
+        X[TurnedPlan1] = scene.ox + (px - scene.ox) * NearDepthRatio;
+        Y[TurnedPlan1] = scene.oy + (py - scene.oy) * NearDepthRatio;
+        X[TurnedPlan4] = scene.ox + (px - scene.ox) * FarDepthRatio;
+        Y[TurnedPlan4] = scene.oy + (py - scene.oy) * FarDepthRatio;
+        const double m0x = X[TurnedPlan1], m0y = Y[TurnedPlan1], m3x = X[TurnedPlan4], m3y = Y[TurnedPlan4];
         for (int pass = 0; pass < 2; ++pass) {
             const bool erase = pass == 1;
             if (!erase) {
@@ -286,12 +286,11 @@ void TurnProfile(const Scene1& scene) {
         const Crossings onTurnPath = EllipsePointPair(scene.ox, scene.oy, 1.07 * scene.Lt, 0.33 * scene.Ls, 0.127,
                                                       angle);
         const double px = onTurnPath.a.x, py = onTurnPath.a.y;
-        tx[TurnedProfile1] = scene.ox + (px - scene.ox) * NearDepthRatio;
-        ty[TurnedProfile1] = scene.oy + (py - scene.oy) * NearDepthRatio;
-        tx[TurnedProfile4] = scene.ox + (px - scene.ox) * FarDepthRatio;
-        ty[TurnedProfile4] = scene.oy + (py - scene.oy) * FarDepthRatio;
-        const double n0x = tx[TurnedProfile1], n0y = ty[TurnedProfile1], n3x = tx[TurnedProfile4],
-                     n3y = ty[TurnedProfile4];
+        X[TurnedProfile1] = scene.ox + (px - scene.ox) * NearDepthRatio;
+        Y[TurnedProfile1] = scene.oy + (py - scene.oy) * NearDepthRatio;
+        X[TurnedProfile4] = scene.ox + (px - scene.ox) * FarDepthRatio;
+        Y[TurnedProfile4] = scene.oy + (py - scene.oy) * FarDepthRatio;
+        const double n0x = X[TurnedProfile1], n0y = Y[TurnedProfile1], n3x = X[TurnedProfile4], n3y = Y[TurnedProfile4];
         for (int pass = 0; pass < 2; ++pass) {
             const bool erase = pass == 1;
             if (!erase) {
@@ -409,12 +408,12 @@ void ProjectionsOnly() {
 void LinksOfProjections() {
     const Scene1 scene = BoxScene();
     Select(ThickPen(Green));
-    Path({{tx[Plan1], ty[Plan1]}, {tx[Front1], scene.oy}, {tx[Front1], ty[Front1]}});
-    Path({{tx[Plan2], ty[Plan2]}, {tx[Front2], scene.oy}, {tx[Front2], ty[Front2]}});
-    Path({{tx[Plan1], ty[Plan1]}, {tx[Profile1], ty[Plan1]}, {tx[Profile1], ty[Profile1]}});
-    Path({{tx[Plan4], ty[Plan4]}, {tx[Profile2], ty[Plan4]}, {tx[Profile2], ty[Profile2]}});
-    Path({{tx[Front1], ty[Front1]}, {scene.ox, ty[Front1]}, {tx[Profile1], ty[Profile1]}});
-    Path({{tx[Front4], ty[Front4]}, {scene.ox, ty[Front4]}, {tx[Profile4], ty[Profile4]}});
+    Path({{X[Plan1], Y[Plan1]}, {X[Front1], scene.oy}, {X[Front1], Y[Front1]}});
+    Path({{X[Plan2], Y[Plan2]}, {X[Front2], scene.oy}, {X[Front2], Y[Front2]}});
+    Path({{X[Plan1], Y[Plan1]}, {X[Profile1], Y[Plan1]}, {X[Profile1], Y[Profile1]}});
+    Path({{X[Plan4], Y[Plan4]}, {X[Profile2], Y[Plan4]}, {X[Profile2], Y[Profile2]}});
+    Path({{X[Front1], Y[Front1]}, {scene.ox, Y[Front1]}, {X[Profile1], Y[Profile1]}});
+    Path({{X[Front4], Y[Front4]}, {scene.ox, Y[Front4]}, {X[Profile4], Y[Profile4]}});
     Text1_4Page2();
 }
 
@@ -427,18 +426,18 @@ void CutAlongY() {
 void HorizontalPlaneTurned() {
     const double s = Sx(), t = Sy();
     const Scene1 scene = BoxScene();
-    NearDepthRatio = (ty[Plan1] - scene.oy) / (scene.ey - scene.oy);
-    FarDepthRatio = (ty[Plan4] - scene.oy) / (scene.ey - scene.oy);
+    NearDepthRatio = (Y[Plan1] - scene.oy) / (scene.ey - scene.oy);
+    FarDepthRatio = (Y[Plan4] - scene.oy) / (scene.ey - scene.oy);
     // The rectangles over the plane letters reach a few units past the
     // subscript, whose digit is wider than its place on 5:4 screens.
     WhiteRectPx(scene.ex - scene.Ls - 6 * s, scene.ey + 4 * t, scene.ex - scene.Ls + 22 * s, scene.ey + 34 * t);
     Select(ThickPen(White));
     DrawLine(scene.ex, scene.ey, scene.ex - scene.Ls, scene.ey);
     DrawLine(scene.ex - scene.Ls, scene.ey, scene.ox - scene.Ls, scene.oy);
-    DrawLine(tx[Plan1], ty[Plan1], tx[Front1], scene.oy);
-    DrawLine(tx[Plan2], ty[Plan2], tx[Front2], scene.oy);
-    DrawLine(tx[Plan1], ty[Plan1], tx[Profile1], ty[Plan1]);
-    DrawLine(tx[Plan4], ty[Plan4], tx[Profile2], ty[Plan4]);
+    DrawLine(X[Plan1], Y[Plan1], X[Front1], scene.oy);
+    DrawLine(X[Plan2], Y[Plan2], X[Front2], scene.oy);
+    DrawLine(X[Plan1], Y[Plan1], X[Profile1], Y[Plan1]);
+    DrawLine(X[Plan4], Y[Plan4], X[Profile2], Y[Plan4]);
     Projection(Plan1);
     TurnHorizontal(scene);
     SelectTextColour(BlackText);
@@ -457,10 +456,10 @@ void ProfilePlaneTurned() {
     Projection(Profile1);
     DrawLine(scene.ex, scene.ey, scene.ex, scene.ey - scene.Lt);
     DrawLine(scene.ex, scene.ey - scene.Lt, scene.ox, scene.oy - scene.Lt);
-    DrawLine(tx[Profile2], ty[Plan4], tx[Profile2], ty[Profile2]);
-    DrawLine(tx[Profile1], ty[Plan1], tx[Profile1], ty[Profile1]);
-    DrawLine(scene.ox, ty[Front1], tx[Profile1], ty[Profile1]);
-    DrawLine(scene.ox, ty[Front4], tx[Profile4], ty[Profile4]);
+    DrawLine(X[Profile2], Y[Plan4], X[Profile2], Y[Profile2]);
+    DrawLine(X[Profile1], Y[Plan1], X[Profile1], Y[Profile1]);
+    DrawLine(scene.ox, Y[Front1], X[Profile1], Y[Profile1]);
+    DrawLine(scene.ox, Y[Front4], X[Profile4], Y[Profile4]);
     TurnProfile(scene);
     SelectTextColour(BlackText);
     ItalicAt(23, scene.ox + scene.Ls - 20 * s, scene.oy - 23 * t, "Y");
@@ -1002,3 +1001,5 @@ void Text1_4Page7() {
     const double r = 3 * Sy();
     DrawCircle(FitSpanInto(767 * Sx() + shift, -r, r, end + Sx(), end + 4 * Sx() + 2 * r), 203 * Sy(), r);
 }
+
+Pt BoxCorner1_4() { return {X[BoxCorner0], Y[BoxCorner0]}; }

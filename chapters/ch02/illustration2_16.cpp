@@ -9,25 +9,18 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 namespace ill2_16 {
 
-void PathXY(Pen pen, std::initializer_list<double> xy) {
-    Select(pen);
-    DrawPath(xy.begin(), (int)xy.size() / 2);
-}
-
-void DrawFace(Pen pen, Brush brush, View v, std::initializer_list<int> entries) {
+void DrawFace(Pen pen, Brush brush, const Drawing& view, std::initializer_list<int> entries) {
     Select(pen);
     Select(brush);
-    std::vector<POINT> corners;
-    for (int k : entries) corners.push_back({Trunc(tx[k]), Trunc(YOf(k, v))});
-    DrawPolygon(corners.data(), static_cast<int>(corners.size()));
+    view.Polygon(entries);
 }
 
 void ShadeBrush(int r, int g, int b, double k) {
-    TemporaryBrush.Handle() = CreateSolidBrush(RGB(Trunc(r * k), Trunc(g * k), Trunc(b * k)));
+    TemporaryBrush.Handle() = CreateSolidBrush(
+        RGB(static_cast<int>(r * k), static_cast<int>(g * k), static_cast<int>(b * k)));
     Select(TemporaryBrush);
 }
 
@@ -36,14 +29,22 @@ void DropShadeBrush() {
     DeleteSlot(TemporaryBrush);
 }
 
-void Markers(View v, std::initializer_list<int> entries) {
-    for (int k : entries) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[k], YOf(k, v)}});
+void Markers(const Drawing& view, std::initializer_list<int> entries) {
+    view.Dots(ThinPen(DarkBlue), ColorBrush(White), entries);
 }
 
-void WhiteArea(double x2, double y2) {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, DevX(x2), y2 < 0 ? ScreenHeight : DevY(y2));
+void Markers(const Drawing& view, std::initializer_list<Pt> points) {
+    view.Dots(ThinPen(DarkBlue), ColorBrush(White), points);
+}
+
+void BlackLabels(const Drawing& view, double h, FontStyle style, std::initializer_list<TableLabel> labels) {
+    SelectTextColour(BlackText);
+    view.Labels(h, Times, style, labels);
+}
+
+void BlackLabels(const Drawing& view, double h, FontStyle style, std::initializer_list<FreeLabel> labels) {
+    SelectTextColour(BlackText);
+    view.Labels(h, Times, style, labels);
 }
 
 }  // namespace ill2_16
@@ -53,193 +54,179 @@ using namespace ill2_16;
 namespace {
 
 // ------------------------------------------------------------ step 0
-namespace {
-// The point table of step 0: the convex pyramid SABCDE and the non-convex
-// prism's top and bottom outlines.
+// The convex pyramid SABCDE and the non-convex prism's top and bottom
+// outlines, in the picture.
 namespace SolidsScene {
-// clang-format off
-enum : int { S, A, B, C, D, E, PrismTop1 = 11, PrismTop2, PrismTop3, PrismTop4, PrismTop5, PrismBottom1 = 21,
-             PrismBottom2, PrismBottom3, PrismBottom4, PrismBottom5 };
-// clang-format on
+enum : int {
+    S,
+    A,
+    B,
+    C,
+    D,
+    E,
+    PrismTop1,
+    PrismTop2,
+    PrismTop3,
+    PrismTop4,
+    PrismTop5,
+    PrismBottom1,
+    PrismBottom2,
+    PrismBottom3,
+    PrismBottom4,
+    PrismBottom5,
+    PointCount
+};
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing picture(DesignUnits, X, Y);
 }  // namespace SolidsScene
-// Steps 1-5: the pyramid SABCDE, its section A1B1C1D1E1 and then the prism
-// of base ABCDE and top A1B1C1D1E1.
-namespace PyramidScene {
-enum : int { S, A, B, C, D, E, A1 = 11, B1, C1, D1, E1 };
-}
-}  // namespace
 
 void Solids() {
     using namespace SolidsScene;
     SetCaption("    2.16  Многогранники");
-    plan.Set(S, Dev(160, 35));
-    plan.Set(A, Dev(80, 160));
-    plan.Set(B, Dev(125, 190));
-    plan.Set(C, Dev(195, 190));
-    plan.Set(D, Dev(250, 150));
-    plan.Set(E, Dev(160, 130));
+    picture.Set(S, 160, 35);
+    picture.Set(A, 80, 160);
+    picture.Set(B, 125, 190);
+    picture.Set(C, 195, 190);
+    picture.Set(D, 250, 150);
+    picture.Set(E, 160, 130);
     const double upper[5][2] = {{80, 320}, {140, 350}, {230, 350}, {160, 330}, {190, 280}};
     for (int i = 0; i < 5; ++i) {
-        plan.Set(PrismTop1 + i, Dev(upper[i][0], upper[i][1]));
-        plan.Set(PrismBottom1 + i, Dev(upper[i][0] + 30, upper[i][1] + 130));
+        picture.Set(PrismTop1 + i, upper[i][0], upper[i][1]);
+        picture.Set(PrismBottom1 + i, upper[i][0] + 30, upper[i][1] + 130);
     }
     Select(ThinPen(DarkBlue));
     ShadeBrush(255, 245, 205, 0.8);
-    DrawFace(NoPen, NoBrush, Picture, {S, C, D});
-    DrawFace(NoPen, NoBrush, Picture, {PrismTop4, PrismTop5, PrismBottom5, PrismBottom4});
+    DrawFace(NoPen, NoBrush, picture, {S, C, D});
+    DrawFace(NoPen, NoBrush, picture, {PrismTop4, PrismTop5, PrismBottom5, PrismBottom4});
     DropShadeBrush();
     ShadeBrush(255, 245, 205, 1.0);
-    DrawFace(ThinPen(DarkBlue), NoBrush, Picture, {S, A, B});
-    DrawFace(NoPen, NoBrush, Picture, {PrismTop1, PrismTop2, PrismBottom2, PrismBottom1});
+    DrawFace(ThinPen(DarkBlue), NoBrush, picture, {S, A, B});
+    DrawFace(NoPen, NoBrush, picture, {PrismTop1, PrismTop2, PrismBottom2, PrismBottom1});
     DropShadeBrush();
-    plan.Path(EdgePen, {PrismTop5, PrismBottom5});
+    picture.Path(EdgePen, {PrismTop5, PrismBottom5});
     ShadeBrush(255, 245, 205, 0.9);
-    DrawFace(ThinPen(DarkBlue), NoBrush, Picture, {S, B, C});
-    DrawFace(NoPen, NoBrush, Picture, {PrismTop2, PrismTop3, PrismBottom3, PrismBottom2});
-    DrawFace(NoPen, NoBrush, Picture, {PrismTop1, PrismTop2, PrismTop3, PrismTop4, PrismTop5});
+    DrawFace(ThinPen(DarkBlue), NoBrush, picture, {S, B, C});
+    DrawFace(NoPen, NoBrush, picture, {PrismTop2, PrismTop3, PrismBottom3, PrismBottom2});
+    DrawFace(NoPen, NoBrush, picture, {PrismTop1, PrismTop2, PrismTop3, PrismTop4, PrismTop5});
     DropShadeBrush();
-    plan.Path(EdgePen, {PrismTop1, PrismBottom1, PrismBottom2, PrismBottom3, PrismTop3, PrismTop4, PrismTop5, PrismTop1,
-                        PrismTop2, PrismTop3});
-    plan.Path(EdgePen, {S, A});
-    plan.Path(EdgePen, {S, D});
-    plan.Path(EdgePen, {A, B, C, D});
+    picture.Path(EdgePen, {PrismTop1, PrismBottom1, PrismBottom2, PrismBottom3, PrismTop3, PrismTop4, PrismTop5,
+                           PrismTop1, PrismTop2, PrismTop3});
+    picture.Path(EdgePen, {S, A});
+    picture.Path(EdgePen, {S, D});
+    picture.Path(EdgePen, {A, B, C, D});
     Select(HiddenPen);
-    PathTo({tx[E], ty[E]});
-    PathTo({tx[A], ty[A]});
-    plan.Path(HiddenPen, {S, E});
-    plan.Path(HiddenPen, {PrismBottom1, PrismBottom5, PrismBottom4, PrismBottom3});
-    plan.Path(HiddenPen, {PrismBottom4, PrismTop4});
-    plan.Path(HiddenPen, {PrismBottom5, PrismTop5});
+    PathTo(picture.At(E));
+    PathTo(picture.At(A));
+    picture.Path(HiddenPen, {S, E});
+    picture.Path(HiddenPen, {PrismBottom1, PrismBottom5, PrismBottom4, PrismBottom3});
+    picture.Path(HiddenPen, {PrismBottom4, PrismTop4});
+    picture.Path(HiddenPen, {PrismBottom5, PrismTop5});
     Text2_16Page1(1);
 }
 
 // ------------------------------------------------------------ the pyramid
+// Steps 1-5: the pyramid SABCDE, its section A1B1C1D1E1 and then the prism
+// of base ABCDE and top A1B1C1D1E1, in the picture.
+namespace PyramidScene {
+enum : int { S, A, B, C, D, E, A1, B1, C1, D1, E1, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing picture(DesignUnits, X, Y);
+}  // namespace PyramidScene
+
 void PyramidLabels() {
     using namespace PyramidScene;
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{tx[A], ty[A], -19, -11, "A"},
-              {tx[B], ty[B], -3, 4, "B"},
-              {tx[C], ty[C], -3, 4, "C"},
-              {tx[D], ty[D], 7, -11, "D"},
-              {tx[E], ty[E], -3, 4, "E"}});
+    BlackLabels(picture, 20, Italic,
+                {{A, -19, -11, "A"}, {B, -3, 4, "B"}, {C, -3, 4, "C"}, {D, 7, -11, "D"}, {E, -3, 4, "E"}});
 }
 
 void PyramidPicture() {
     using namespace PyramidScene;
     ClearScreen();
-    OriginY = 260 * Sy();
     const double x[6] = {220, 100, 155, 240, 310, 200};
     const double h[6] = {230, 70, 40, 40, 90, 110};
-    for (int k = 0; k < 6; ++k) {
-        tx[S + k] = x[k] * Sx();
-        ty[S + k] = OriginY - h[k] * Sy();
-    }
-    for (int k = A; k <= D; ++k) plan.Path(EdgePen, {S, k});
-    plan.Path(EdgePen, {A, B, C, D});
-    plan.Path(HiddenPen, {D, E, A});
-    plan.Path(HiddenPen, {S, E});
-    Markers(Picture, {S, A, B, C, D, E});
+    for (int k = 0; k < 6; ++k) picture.Set(S + k, x[k], PictureGround - h[k]);
+    for (int k = A; k <= D; ++k) picture.Path(EdgePen, {S, k});
+    picture.Path(EdgePen, {A, B, C, D});
+    picture.Path(HiddenPen, {D, E, A});
+    picture.Path(HiddenPen, {S, E});
+    Markers(picture, {S, A, B, C, D, E});
     SelectTextColour(BlackText);
     PyramidLabels();
-    LabelsIn(BlackText, 20, Times, Italic, {{tx[S], ty[S], -4, -24, "S"}});
+    BlackLabels(picture, 20, Italic, {{S, -4, -24, "S"}});
     Text2_16Page1(2);
     Text2_16Page2();
 }
 
 void PyramidFaces() {
     using namespace PyramidScene;
-    DrawFace(ThinPen(DarkBlue), BoxFrontBrush, Picture, {S, A, B});
-    DrawFace(ThinPen(DarkBlue), MistBrush, Picture, {S, B, C});
-    DrawFace(ThinPen(DarkBlue), LavenderGreyBrush, Picture, {S, C, D});
-    plan.Path(EdgePen, {S, A});
-    plan.Path(EdgePen, {S, D});
-    plan.Path(EdgePen, {A, B, C, D});
-    plan.Path(HiddenPen, {D, E, A});
-    plan.Path(HiddenPen, {S, E});
-    Markers(Picture, {S, A, B, C, D, E});
-    LabelsIn(BlackText, 20, Times, Italic, {{tx[E], ty[E], -3, 4, "E"}});
+    DrawFace(ThinPen(DarkBlue), BoxFrontBrush, picture, {S, A, B});
+    DrawFace(ThinPen(DarkBlue), MistBrush, picture, {S, B, C});
+    DrawFace(ThinPen(DarkBlue), LavenderGreyBrush, picture, {S, C, D});
+    picture.Path(EdgePen, {S, A});
+    picture.Path(EdgePen, {S, D});
+    picture.Path(EdgePen, {A, B, C, D});
+    picture.Path(HiddenPen, {D, E, A});
+    picture.Path(HiddenPen, {S, E});
+    Markers(picture, {S, A, B, C, D, E});
+    BlackLabels(picture, 20, Italic, {{E, -3, 4, "E"}});
 }
 
 void TruncatedPyramid() {
     using namespace PyramidScene;
-    WhiteArea(390, 200);
+    WhiteRect(0, 0, 390, 200);
     const double k[5] = {0.65, 0.55, 0.43, 0.40, 0.60};
     for (int i = 0; i < 5; ++i) {
-        tx[A1 + i] = k[i] * tx[S] + (1 - k[i]) * tx[A + i];
-        ty[A1 + i] = k[i] * ty[S] + (1 - k[i]) * ty[A + i];
+        picture.Set(A1 + i, k[i] * X[S] + (1 - k[i]) * X[A + i], k[i] * Y[S] + (1 - k[i]) * Y[A + i]);
     }
-    DrawFace(ThinPen(DarkBlue), BoxFrontBrush, Picture, {A1, A, B, B1});
-    DrawFace(ThinPen(DarkBlue), MistBrush, Picture, {B1, B, C, C1});
-    DrawFace(ThinPen(DarkBlue), LavenderGreyBrush, Picture, {C1, C, D, D1});
-    DrawFace(EdgePen, PlaneQuadBrush, Picture, {A1, B1, C1, D1, E1});
-    plan.Path(EdgePen, {A1, A, B, C, D, D1});
-    plan.Path(HiddenPen, {D, E, A});
-    plan.Path(HiddenPen, {E1, E});
-    Markers(Picture, {A, B, C, D, E, A1, B1, C1, D1, E1});
+    DrawFace(ThinPen(DarkBlue), BoxFrontBrush, picture, {A1, A, B, B1});
+    DrawFace(ThinPen(DarkBlue), MistBrush, picture, {B1, B, C, C1});
+    DrawFace(ThinPen(DarkBlue), LavenderGreyBrush, picture, {C1, C, D, D1});
+    DrawFace(EdgePen, PlaneQuadBrush, picture, {A1, B1, C1, D1, E1});
+    picture.Path(EdgePen, {A1, A, B, C, D, D1});
+    picture.Path(HiddenPen, {D, E, A});
+    picture.Path(HiddenPen, {E1, E});
+    Markers(picture, {A, B, C, D, E, A1, B1, C1, D1, E1});
     PyramidLabels();
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{tx[A1], ty[A1], -25, -18, "A"},
-              {tx[B1], ty[B1], -22, -10, "B"},
-              {tx[C1], ty[C1], 7, -3, "C"},
-              {tx[D1], ty[D1], 7, -12, "D"},
-              {tx[E1], ty[E1], -3, -23, "E"}});
-    LabelsIn(BlackText, 15, Times, Regular,
-             {{tx[A1], ty[A1], -15, -8, "1"},
-              {tx[B1], ty[B1], -12, 0, "1"},
-              {tx[C1], ty[C1], 18, 7, "1"},
-              {tx[D1], ty[D1], 18, -2, "1"},
-              {tx[E1], ty[E1], 7, -13, "1"}});
+    BlackLabels(picture, 20, Italic,
+                {{A1, -25, -18, "A"}, {B1, -22, -10, "B"}, {C1, 7, -3, "C"}, {D1, 7, -12, "D"}, {E1, -3, -23, "E"}});
+    BlackLabels(picture, 15, Regular,
+                {{A1, -15, -8, "1"}, {B1, -12, 0, "1"}, {C1, 18, 7, "1"}, {D1, 18, -2, "1"}, {E1, 7, -13, "1"}});
 }
 
 // ------------------------------------------------------------ the prism
 void PrismMarkersAndLabels() {
     using namespace PyramidScene;
     for (int i = 0; i < 5; ++i) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A + i], ty[A + i]}});
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[A1 + i], ty[A1 + i]}});
+        Markers(picture, {A + i});
+        Markers(picture, {A1 + i});
     }
     PyramidLabels();
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{tx[A1], ty[A1], -23, -12, "A"},
-              {tx[B1], ty[B1], -26, -6, "B"},
-              {tx[C1], ty[C1], 2, 2, "C"},
-              {tx[D1], ty[D1], 7, -10, "D"},
-              {tx[E1], ty[E1], 0, 4, "E"}});
-    LabelsIn(BlackText, 15, Times, Regular,
-             {{tx[A1], ty[A1], -13, -2, "1"},
-              {tx[B1], ty[B1], -16, 4, "1"},
-              {tx[C1], ty[C1], 14, 12, "1"},
-              {tx[D1], ty[D1], 20, 0, "1"},
-              {tx[E1], ty[E1], 10, 14, "1"}});
+    BlackLabels(picture, 20, Italic,
+                {{A1, -23, -12, "A"}, {B1, -26, -6, "B"}, {C1, 2, 2, "C"}, {D1, 7, -10, "D"}, {E1, 0, 4, "E"}});
+    BlackLabels(picture, 15, Regular,
+                {{A1, -13, -2, "1"}, {B1, -16, 4, "1"}, {C1, 14, 12, "1"}, {D1, 20, 0, "1"}, {E1, 10, 14, "1"}});
 }
 
-// The prism's three side faces and its top in the pictorial view (step 4),
-// painted by step 5.
-POINT SideFaces[3][4];
-POINT TopFace[5];
+// The prism's three side faces (step 4, painted by step 5).
+constexpr int PrismSides[3][4] = {{PyramidScene::A, PyramidScene::B, PyramidScene::B1, PyramidScene::A1},
+                                  {PyramidScene::B, PyramidScene::C, PyramidScene::C1, PyramidScene::B1},
+                                  {PyramidScene::C, PyramidScene::D, PyramidScene::D1, PyramidScene::C1}};
 
 void PrismPicture() {
     using namespace PyramidScene;
-    // The prism from the pyramid's base: the shifts across are measured in
-    // ScaleY, as the pyramid's heights are.
+    // The prism from the pyramid's base, moved down and left; its top 60
+    // units right of the base and 170 above it.
     for (int i = 0; i < 5; ++i) {
         const int k = A + i, top = A1 + i;
-        ty[k] += (k == E ? 46 : 40) * Sy();
-        tx[k] -= 30 * Sy();
-        tx[top] = tx[k] + 60 * Sy();
-        ty[top] = ty[k] - 170 * Sy();
+        picture.Set(k, X[k] - 30, Y[k] + (k == E ? 46 : 40));
+        picture.Set(top, X[k] + 60, Y[k] - 170);
     }
-    const int faces[3][4] = {{A, B, B1, A1}, {B, C, C1, B1}, {C, D, D1, C1}};
-    for (int f = 0; f < 3; ++f) {
-        for (int i = 0; i < 4; ++i) SideFaces[f][i] = {Trunc(tx[faces[f][i]]), Trunc(ty[faces[f][i]])};
-    }
-    for (int i = 0; i < 5; ++i) TopFace[i] = {Trunc(tx[A1 + i]), Trunc(ty[A1 + i])};
-    WhiteArea(390, -1);
-    plan.Path(EdgePen, {A, B, C, D, E, A});
-    plan.Path(EdgePen, {A1, B1, C1, D1, E1, A1});
-    for (int i = 0; i < 4; ++i) plan.Path(EdgePen, {A1 + i, A + i});
-    plan.Path(HiddenPen, {E1, E});
-    plan.Path(HiddenPen, {D, E, A});
+    WhiteToBottomEdge(0, 0, 390);
+    picture.Path(EdgePen, {A, B, C, D, E, A});
+    picture.Path(EdgePen, {A1, B1, C1, D1, E1, A1});
+    for (int i = 0; i < 4; ++i) picture.Path(EdgePen, {A1 + i, A + i});
+    picture.Path(HiddenPen, {E1, E});
+    picture.Path(HiddenPen, {D, E, A});
     PrismMarkersAndLabels();
     Text2_16Page1(2);
     Text2_16Page3();
@@ -247,99 +234,103 @@ void PrismPicture() {
 
 void PrismFaces() {
     using namespace PyramidScene;
-    WhiteArea(390, 240);
-    Select(ThinPen(DarkBlue));
+    WhiteRect(0, 0, 390, 240);
     const Brush fills[3] = {BoxFrontBrush, MistBrush, LavenderGreyBrush};
     for (int f = 0; f < 3; ++f) {
-        Select(fills[f]);
-        DrawPolygon(SideFaces[f], 4);
+        const int* side = PrismSides[f];
+        DrawFace(ThinPen(DarkBlue), fills[f], picture, {side[0], side[1], side[2], side[3]});
     }
-    Select(EdgePen);
-    Select(PlaneQuadBrush);
-    DrawPolygon(TopFace, 5);
-    plan.Path(EdgePen, {A1, A, B, C, D, D1});
-    plan.Path(HiddenPen, {E1, E});
-    plan.Path(HiddenPen, {D, E, A});
+    DrawFace(EdgePen, PlaneQuadBrush, picture, {A1, B1, C1, D1, E1});
+    picture.Path(EdgePen, {A1, A, B, C, D, D1});
+    picture.Path(HiddenPen, {E1, E});
+    picture.Path(HiddenPen, {D, E, A});
     PrismMarkersAndLabels();
 }
 
 // ------------------------------------------------------------ the prismatoid
-// The prismatoid's base pentagon and top square in the point table, each
-// vertex in order from its first; V maps vertex n (1-9) of the drawing's
-// numbering onto its entry.
-namespace {
-enum : int { BaseVertex1 = 11, TopVertex1 = 21 };
-}  // namespace
-// clang-format off
-constexpr int V[10] = {0,          BaseVertex1,    BaseVertex1 + 1, BaseVertex1 + 2, BaseVertex1 + 3, BaseVertex1 + 4,
-                       TopVertex1 + 1, TopVertex1 + 2, TopVertex1 + 3, TopVertex1};
-// clang-format on
+// Steps 6-7: the prismatoid's base pentagon (vertices 1-5) and top square
+// (9, 6, 7, 8 in turn), numbered as the drawing numbers them.
+namespace PrismatoidScene {
+enum : int { Vertex1, Vertex2, Vertex3, Vertex4, Vertex5, Vertex6, Vertex7, Vertex8, Vertex9, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing picture(DesignUnits, X, Y);
+// The top square's corners in turn from the one straight ahead.
+constexpr int TopCorners[4] = {Vertex9, Vertex6, Vertex7, Vertex8};
+// The middle of the base and the y of the top's middle.
+constexpr double CentreX = 200, BaseCentreY = PictureGround - 30, TopCentreY = 90;
+}  // namespace PrismatoidScene
 
 void PrismatoidMarkers() {
-    for (int n : {1, 2, 3, 4, 5, 9, 6, 7, 8}) Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[V[n]], ty[V[n]]}});
+    using namespace PrismatoidScene;
+    Markers(picture, {Vertex1, Vertex2, Vertex3, Vertex4, Vertex5, Vertex9, Vertex6, Vertex7, Vertex8});
 }
-void PrismatoidNumber(int n, double dx, double dy, const char* text) {
-    LabelsIn(BlackText, 16, Times, Regular, {{tx[V[n]], ty[V[n]], dx, dy, text}});
+
+void PrismatoidNumber(int vertex, double dx, double dy, const char* text) {
+    BlackLabels(PrismatoidScene::picture, 16, Regular, {{vertex, dx, dy, text}});
 }
 
 void PrismatoidPage() {
-    WhiteArea(390, -1);
-    const double cx = 200 * Sx(), cy = OriginY - 30 * Sy();
+    using namespace PrismatoidScene;
+    WhiteToBottomEdge(0, 0, 390);
     for (int i = 1; i <= 5; ++i) {
         double a = Radians(i * 72.0 - 315.0);
-        tx[BaseVertex1 + i - 1] = cx + 122 * Sx() * std::cos(a);
-        ty[BaseVertex1 + i - 1] = cy + 71 * Sy() * std::sin(a);
+        picture.Set(Vertex1 + i - 1, CentreX + 122 * std::cos(a), BaseCentreY + 71 * std::sin(a));
     }
     for (int i = 1; i <= 4; ++i) {
         double a = Radians(i * 90.0 - 90.0);
-        tx[TopVertex1 + i - 1] = cx + 73.2 * Sx() * std::cos(a);
-        ty[TopVertex1 + i - 1] = 90 * Sy() + 42.6 * Sy() * std::sin(a);
+        picture.Set(TopCorners[i - 1], CentreX + 73.2 * std::cos(a), TopCentreY + 42.6 * std::sin(a));
     }
-    plan.Path(EdgePen, {V[2], V[1], V[5], V[4]});
-    plan.Path(EdgePen, {V[9], V[6], V[7], V[8], V[9]});
-    for (auto e : {std::pair{1, 6}, {5, 6}, {5, 9}, {4, 9}, {1, 7}, {2, 7}})
-        plan.Path(EdgePen, {V[e.first], V[e.second]});
-    plan.Path(HiddenPen, {V[4], V[8]});
-    plan.Path(HiddenPen, {V[3], V[8]});
-    plan.Path(HiddenPen, {V[4], V[3], V[2]});
+    picture.Path(EdgePen, {Vertex2, Vertex1, Vertex5, Vertex4});
+    picture.Path(EdgePen, {Vertex9, Vertex6, Vertex7, Vertex8, Vertex9});
+    for (auto e : {std::pair{Vertex1, Vertex6},
+                   {Vertex5, Vertex6},
+                   {Vertex5, Vertex9},
+                   {Vertex4, Vertex9},
+                   {Vertex1, Vertex7},
+                   {Vertex2, Vertex7}})
+        picture.Path(EdgePen, {e.first, e.second});
+    picture.Path(HiddenPen, {Vertex4, Vertex8});
+    picture.Path(HiddenPen, {Vertex3, Vertex8});
+    picture.Path(HiddenPen, {Vertex4, Vertex3, Vertex2});
     PrismatoidMarkers();
-    PrismatoidNumber(1, -2, 4, "1");
-    PrismatoidNumber(2, -14, -8, "2");
-    PrismatoidNumber(3, -13, -12, "3");
-    PrismatoidNumber(4, 7, -11, "4");
-    PrismatoidNumber(5, -3, 4, "5");
-    PrismatoidNumber(9, 9, -10, "9");
-    PrismatoidNumber(6, 11, -4, "6");
-    PrismatoidNumber(7, -14, -10, "7");
-    PrismatoidNumber(8, -2, -20, "8");
+    PrismatoidNumber(Vertex1, -2, 4, "1");
+    PrismatoidNumber(Vertex2, -14, -8, "2");
+    PrismatoidNumber(Vertex3, -13, -12, "3");
+    PrismatoidNumber(Vertex4, 7, -11, "4");
+    PrismatoidNumber(Vertex5, -3, 4, "5");
+    PrismatoidNumber(Vertex9, 9, -10, "9");
+    PrismatoidNumber(Vertex6, 11, -4, "6");
+    PrismatoidNumber(Vertex7, -14, -10, "7");
+    PrismatoidNumber(Vertex8, -2, -20, "8");
     Text2_16Page4();
 }
 
 void PrismatoidFaces() {
+    using namespace PrismatoidScene;
     Select(ThinPen(DarkBlue));
     ShadeBrush(255, 245, 205, 1.0);
-    DrawFace(ThinPen(DarkBlue), NoBrush, Picture, {V[7], V[1], V[2]});
+    DrawFace(ThinPen(DarkBlue), NoBrush, picture, {Vertex7, Vertex1, Vertex2});
     DropShadeBrush();
     ShadeBrush(250, 240, 200, 0.95);
-    DrawFace(ThinPen(DarkBlue), NoBrush, Picture, {V[6], V[7], V[1]});
+    DrawFace(ThinPen(DarkBlue), NoBrush, picture, {Vertex6, Vertex7, Vertex1});
     DropShadeBrush();
     ShadeBrush(250, 240, 200, 0.88);
-    DrawFace(ThinPen(DarkBlue), NoBrush, Picture, {V[6], V[1], V[5]});
-    DrawFace(ThinPen(DarkBlue), NoBrush, Picture, {V[9], V[6], V[7], V[8]});
+    DrawFace(ThinPen(DarkBlue), NoBrush, picture, {Vertex6, Vertex1, Vertex5});
+    DrawFace(ThinPen(DarkBlue), NoBrush, picture, {Vertex9, Vertex6, Vertex7, Vertex8});
     DropShadeBrush();
     ShadeBrush(250, 240, 200, 0.83);
-    DrawFace(ThinPen(DarkBlue), NoBrush, Picture, {V[6], V[9], V[5]});
+    DrawFace(ThinPen(DarkBlue), NoBrush, picture, {Vertex6, Vertex9, Vertex5});
     DropShadeBrush();
     ShadeBrush(250, 240, 200, 0.78);
-    DrawFace(ThinPen(DarkBlue), NoBrush, Picture, {V[4], V[5], V[9]});
+    DrawFace(ThinPen(DarkBlue), NoBrush, picture, {Vertex4, Vertex5, Vertex9});
     DropShadeBrush();
-    plan.Path(HiddenPen, {V[4], V[8]});
-    plan.Path(HiddenPen, {V[3], V[8]});
-    plan.Path(HiddenPen, {V[4], V[3], V[2]});
-    plan.Path(EdgePen, {V[2], V[1], V[5], V[4], V[9], V[8], V[7], V[2]});
+    picture.Path(HiddenPen, {Vertex4, Vertex8});
+    picture.Path(HiddenPen, {Vertex3, Vertex8});
+    picture.Path(HiddenPen, {Vertex4, Vertex3, Vertex2});
+    picture.Path(EdgePen, {Vertex2, Vertex1, Vertex5, Vertex4, Vertex9, Vertex8, Vertex7, Vertex2});
     PrismatoidMarkers();
-    PrismatoidNumber(3, -13, -12, "3");
-    PrismatoidNumber(6, 11, -4, "6");
+    PrismatoidNumber(Vertex3, -13, -12, "3");
+    PrismatoidNumber(Vertex6, 11, -4, "6");
 }
 
 // ------------------------------------------------------------ text pages
@@ -387,10 +378,10 @@ const TextLine SurfaceBlock[] = {
     {400, 260, "ность  только  в  двух  точках."},
 };
 
+// A caption under a pictorial view, its top-left corner at the design
+// place (x, y), in the text colour in force.
 void ViewCaption(double x, double y, double h, const char* text) {
-    SelectFont(0, Trunc(h * Sy()), Times, Italic);
-    TextAt(DevX(x), DevY(y), text);
-    ReleaseFont();
+    SolidsScene::picture.Labels(h, Times, Italic, {{Pt{x, y}, 0, 0, text}});
 }
 
 // clang-format off

@@ -1,9 +1,10 @@
 // Illustration 2.16, polyhedra: the helpers that its four stages share
 // (illustration2_16.cpp, _prism.cpp, _profile.cpp, _cutout.cpp).
 //
-// Points are entries of the point table in device pixels: tx the x, ty the
-// y of the picture (pictorial views) or of the horizontal projection, tz the
-// y of the frontal projection.  Pens and brushes are the palette's.
+// Each scene keeps its points in design units, in a table of its own: X the
+// x, Y the y of the picture (pictorial views) or of the horizontal
+// projection, Z the y of the frontal projection; its Drawings scale them
+// when they draw.  Pens and brushes are the palette's.
 #pragma once
 
 #include <initializer_list>
@@ -18,28 +19,28 @@ constexpr Pen AuxPen = ThickPen(Magenta);    // auxiliary line of a construction
 constexpr Pen MongePen = ThickPen(Black);    // the Monge line
 constexpr Pen LeaderPen = ThinPen(Black);    // leader line of a label
 
-// Which y of the point table a polyline or figure uses.
-enum View { Picture, Horizontal = Picture, Frontal };
+// The levels the stages measure their heights from: the pictorial views
+// and the cube (steps 1-8); the prism and the prismatoid on the two-view
+// drawing (steps 9-21 and 24-28); the two rectangles (22-23); the
+// tetrahedron (29-41), 45 units below the prismatoid's axis.
+constexpr double PictureGround = 260;
+constexpr double PrismAxisY = 280;
+constexpr double RectanglesAxisY = 410;
+constexpr double TetrahedronAxisY = PrismAxisY + 45;
 
-inline double YOf(int k, View v) { return v == Frontal ? tz[k] : ty[k]; }
-
-// The point table in device pixels: plan is the horizontal projection (and
-// the picture of the pictorial views), front the frontal projection.
-inline const Drawing plan(DevicePixels, tx, ty);
-inline const Drawing front(DevicePixels, tx, tz);
-inline const Drawing& InView(View v) { return v == Frontal ? front : plan; }
-// A polyline through device points (x, y pairs).
-void PathXY(Pen pen, std::initializer_list<double> xy);
-// A face through entries: outlined with pen, filled with brush.
-void DrawFace(Pen pen, Brush brush, View v, std::initializer_list<int> entries);
+// A face through entries of a view: outlined with pen, filled with brush.
+void DrawFace(Pen pen, Brush brush, const Drawing& view, std::initializer_list<int> entries);
 // A face in a brush made from the base colour (r, g, b) times k, kept in
 // TemporaryBrush for the faces painted with it and deleted after them.
 void ShadeBrush(int r, int g, int b, double k);
 void DropShadeBrush();
-// Markers of entries: thin blue outline with the white brush, radius 3.
-void Markers(View v, std::initializer_list<int> entries);
-// White area between two design corners (full height: y2 < 0).
-void WhiteArea(double x2, double y2);
+// Markers of entries or of free points of a view: thin blue outline with
+// the white brush, radius 3.
+void Markers(const Drawing& view, std::initializer_list<int> entries);
+void Markers(const Drawing& view, std::initializer_list<Pt> points);
+// Labels in black at entries or free points of a view.
+void BlackLabels(const Drawing& view, double h, FontStyle style, std::initializer_list<TableLabel> labels);
+void BlackLabels(const Drawing& view, double h, FontStyle style, std::initializer_list<FreeLabel> labels);
 
 // The steps of the later stages: the prism 8-21, the profile 22-28, the
 // cut-out 29-41.

@@ -10,58 +10,54 @@
 namespace ill2_16 {
 
 namespace {
-// The point table of the cut-out: the tetrahedron's apex S and base ABC;
-// K with its x and the z of K'' and N'', M with its x and the z of L'' and
-// M'' (the corners of the hole); the point 1 of SC on the level line of L;
-// the point 2 where SK meets the base; and the middle height of the hole
-// (only its z).  LOnSAC, KOnSBC, LOnSA and KOnSA keep only a y: that of
-// L' on the face SAC (L' on SBC has the y of the point 1), of K' on SBC
-// (K's own y is that of K' on SAC), and of the ends on S'A' of the lines
-// through L and K parallel to A'C'.
+// The cut-out's points: the tetrahedron's apex S and base ABC; K (K'' the
+// hole's corner, K' on the face SAC) and M (M'' the opposite corner of the
+// hole); the point 1 of SC on the level line of L; L' on the face SAC (L'
+// on SBC has the y of the point 1, L'' the height of M''); the point 2
+// where SK meets the base; K' on SBC; and the ends on S'A' of the lines
+// through L and K parallel to A'C'.  The hole's other corners and the
+// points on the far side of the cut share the x of K or of M.
 namespace CutoutScene {
-enum : int { S, A, B, C, K, M, LevelOnSC, LOnSAC, SKOnBase = 9, KOnSBC, LOnSA, KOnSA, CutMiddle = 23 };
-}
-}  // namespace
-
+enum : int { S, A, B, C, K, M, LevelOnSC, LOnSAC, SKOnBase, KOnSBC, LOnSA, KOnSA, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y);
+const Drawing front(DesignUnits, X, Z);
+// A point of a view on the upright through K or through M.
+Pt OnK(double y) { return {X[K], y}; }
+Pt OnM(double y) { return {X[M], y}; }
+// The upright through S, on which the lines parallel to A'C' end.
+constexpr double MiddleX = 200;
 // The slope of A'C' (step 31), to which the cut's lines in the plan run
 // parallel.
 double SlopeACPlan;
+}  // namespace CutoutScene
+}  // namespace
 
-void LeaderLine(double x, double y, double dx1, double dy1, double dx2) {
-    PathXY(LeaderPen, {x, y, x + dx1 * Sx(), y + dy1 * Sy(), x + dx2 * Sx(), y + dy1 * Sy()});
+// A label's leader in the plan: from p by (dx1, dy1), then level to dx2.
+void LeaderLine(Pt p, double dx1, double dy1, double dx2) {
+    CutoutScene::plan.Path(LeaderPen, {p, p + Pt{dx1, dy1}, p + Pt{dx2, dy1}});
 }
 
 void Hole() {
     using namespace CutoutScene;
     Select(EdgePen);
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(tx[K]), Trunc(tz[K]), Trunc(tx[M]), Trunc(tz[M]));
+    front.Rectangle(front.Stored(K), front.Stored(M));
 }
 
 void TetrahedronWithCutOut() {
     using namespace CutoutScene;
     ClearScreen();
-    OriginY += 45 * Sy();
-    const double baseY = OriginY - 70 * Sy();
-    const double cy = OriginY + 60 * Sy();
+    const double baseZ = TetrahedronAxisY - 70;
+    const double cy = TetrahedronAxisY + 60;
     const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
-    tx[S] = 200 * Sx();
-    tz[S] = baseY - std::sqrt(2.0) * 160 * Sy();
-    ty[S] = cy;
-    tx[A] = 200 * Sx();
-    tz[A] = baseY;
-    ty[A] = cy + 160 * Sy() - 15 * Sy();
-    tx[B] = 200 * Sx() + 160 * c30 * Sx();
-    tz[B] = baseY;
-    ty[B] = cy - 160 * s30 * Sy();
-    tx[C] = 200 * Sx() - 160 * c30 * Sx();
-    tz[C] = baseY;
-    ty[C] = ty[B];
-    tz[CutMiddle] = (2 * baseY + tz[S]) / 3;
-    tx[K] = 160 * Sx();
-    tx[M] = 240 * Sx();
-    tz[K] = tz[CutMiddle] - 40 * Sy();
-    tz[M] = tz[CutMiddle] + 40 * Sy();
+    SetTwoViewPoint(plan, front, S, MiddleX, cy, baseZ - std::sqrt(2.0) * 160);
+    SetTwoViewPoint(plan, front, A, MiddleX, cy + 160 - 15, baseZ);
+    SetTwoViewPoint(plan, front, B, MiddleX + 160 * c30, cy - 160 * s30, baseZ);
+    SetTwoViewPoint(plan, front, C, MiddleX - 160 * c30, Y[B], baseZ);
+    const double cutMiddle = (2 * baseZ + Z[S]) / 3;
+    front.Set(K, 160, cutMiddle - 40);
+    front.Set(M, 240, cutMiddle + 40);
 
     plan.Path(EdgePen, {A, B, C, A});
     for (int k = A; k <= C; ++k) plan.Path(EdgePen, {S, k});
@@ -69,166 +65,154 @@ void TetrahedronWithCutOut() {
     front.Path(EdgePen, {S, A});
     Hole();
     for (int k = S; k <= C; ++k) {
-        Select(ThinPen(DarkBlue));
-        Select(ColorBrush(White));
-        TwoViewMarks(k, 3);
+        Markers(front, {k});
+        Markers(plan, {k});
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[K]}, {tx[K], tz[M]}, {tx[M], tz[K]}, {tx[M], tz[M]}});
-    LabelsIn(BlackText, 19, Times, Italic,
-             {{tx[A], ty[A], -4, 3, "A'"},
-              {tx[B], ty[B], 7, -12, "B'"},
-              {tx[C], ty[C], -27, -12, "C '"},
-              {tx[S], ty[S], 7, -2, "S'"},
-              {tx[A], tz[A], -4, 4, "A''"},
-              {tx[B], tz[B], 7, -12, "B''"},
-              {tx[C], tz[C], -29, -12, "C ''"},
-              {tx[S], tz[S], -4, -23, "S''"},
-              {tx[K], tz[K], 4, 3, "K''"},
-              {tx[K], tz[M], 4, -20, "L''"},
-              {tx[M], tz[M], -26, -20, "M''"},
-              {tx[M], tz[K], -24, 3, "N''"}});
+    Markers(front, {front.Stored(K), OnK(Z[M]), OnM(Z[K]), front.Stored(M)});
+    BlackLabels(plan, 19, Italic, {{A, -4, 3, "A'"}, {B, 7, -12, "B'"}, {C, -27, -12, "C '"}, {S, 7, -2, "S'"}});
+    front.Labels(19, Times, Italic,
+                 {{A, -4, 4, "A''"}, {B, 7, -12, "B''"}, {C, -29, -12, "C ''"}, {S, -4, -23, "S''"}, {K, 4, 3, "K''"}});
+    front.Labels(19, Times, Italic,
+                 {{OnK(Z[M]), 4, -20, "L''"}, {front.Stored(M), -26, -20, "M''"}, {OnM(Z[K]), -24, 3, "N''"}});
     Text2_16Page12();
 }
 
-
 void LevelLineOnSBC() {
     using namespace CutoutScene;
-    const double scFront = (tz[C] - tz[S]) / (tx[C] - tx[S]);
-    tx[LevelOnSC] = tx[S] + (tz[M] - tz[S]) / scFront;
-    const double scPlan = (ty[C] - ty[S]) / (tx[C] - tx[S]);
-    ty[LevelOnSC] = ty[S] + (tx[LevelOnSC] - tx[S]) * scPlan;
-    PathXY(AuxPen, {tx[K], tz[M], tx[LevelOnSC], tz[M]});
-    PathXY(ThickLinkPen, {tx[LevelOnSC], tz[M], tx[LevelOnSC], ty[LevelOnSC]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[M]}});
-    LeaderLine(tx[LevelOnSC], ty[LevelOnSC], -30, 40, -50);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[LevelOnSC], tz[M]}});
+    const double scFront = (Z[C] - Z[S]) / (X[C] - X[S]);
+    X[LevelOnSC] = X[S] + (Z[M] - Z[S]) / scFront;
+    Z[LevelOnSC] = Z[M];
+    const double scPlan = (Y[C] - Y[S]) / (X[C] - X[S]);
+    Y[LevelOnSC] = Y[S] + (X[LevelOnSC] - X[S]) * scPlan;
+    front.Path(AuxPen, {OnK(Z[M]), front.Stored(LevelOnSC)});
+    TwoViewLink(ThickLinkPen, front, plan, LevelOnSC);
+    Markers(front, {OnK(Z[M])});
+    LeaderLine(plan.Stored(LevelOnSC), -30, 40, -50);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {LevelOnSC});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {LevelOnSC});
-    LabelsIn(BlackText, 16, Times, Regular,
-             {{tx[LevelOnSC], tz[M], -24, -12, "1''"}, {tx[LevelOnSC], ty[LevelOnSC], -42, 20, "1'"}});
+    BlackLabels(front, 16, Regular, {{LevelOnSC, -24, -12, "1''"}});
+    plan.Labels(16, Times, Regular, {{LevelOnSC, -42, 20, "1'"}});
 }
 
 void PlanOfLAndL1() {
     using namespace CutoutScene;
-    SlopeACPlan = (ty[C] - ty[A]) / (tx[C] - tx[A]);
-    ty[LOnSAC] = ty[LevelOnSC] + (tx[K] - tx[LevelOnSC]) * SlopeACPlan;
-    PathXY(AuxPen, {tx[LevelOnSC], ty[LevelOnSC], tx[K], ty[LevelOnSC]});
-    PathXY(AuxPen, {tx[LevelOnSC], ty[LevelOnSC], tx[K], ty[LOnSAC]});
-    PathXY(ThickLinkPen, {tx[K], tz[M], tx[K], ty[LOnSAC]});
+    SlopeACPlan = (Y[C] - Y[A]) / (X[C] - X[A]);
+    SetTwoViewPoint(plan, front, LOnSAC, X[K], Y[LevelOnSC] + (X[K] - X[LevelOnSC]) * SlopeACPlan, Z[M]);
+    plan.Path(AuxPen, {plan.Stored(LevelOnSC), OnK(Y[LevelOnSC])});
+    plan.Path(AuxPen, {LevelOnSC, LOnSAC});
+    TwoViewLink(ThickLinkPen, front, plan, LOnSAC);
     Select(ThinPen(Red));
-    Dot(tx[LevelOnSC], ty[LevelOnSC], 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], tz[M]}, {tx[K], ty[LevelOnSC]}, {tx[K], ty[LOnSAC]}});
-    LabelsIn(BlackText, 19, Times, Italic, {{tx[K], ty[LevelOnSC], 4, 2, "L'"}, {tx[K], ty[LOnSAC], 6, -12, "L'"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{tx[K], ty[LevelOnSC], 14, 12, "1"}});
+    plan.Dot(LevelOnSC, 3);
+    Markers(front, {OnK(Z[M])});
+    Markers(plan, {OnK(Y[LevelOnSC]), plan.Stored(LOnSAC)});
+    BlackLabels(plan, 19, Italic, {{OnK(Y[LevelOnSC]), 4, 2, "L'"}, {plan.Stored(LOnSAC), 6, -12, "L'"}});
+    plan.Labels(14, Times, Regular, {{OnK(Y[LevelOnSC]), 14, 12, "1"}});
 }
 
 void LineSKInFront() {
     using namespace CutoutScene;
-    const double skFront = (tz[K] - tz[S]) / (tx[K] - tx[S]);
-    tx[SKOnBase] = tx[S] + (tz[A] - tz[S]) / skFront;
-    PathXY(AuxPen, {tx[S], tz[S], tx[SKOnBase], tz[A]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[S], tz[S]}, {tx[K], tz[K]}});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[SKOnBase], tz[A]}});
-    LabelsIn(BlackText, 16, Times, Regular, {{tx[SKOnBase], tz[A], 4, 4, "2''"}});
+    const double skFront = (Z[K] - Z[S]) / (X[K] - X[S]);
+    front.Set(SKOnBase, X[S] + (Z[A] - Z[S]) / skFront, Z[A]);
+    front.Path(AuxPen, {S, SKOnBase});
+    Markers(front, {S, K});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {SKOnBase});
+    BlackLabels(front, 16, Regular, {{SKOnBase, 4, 4, "2''"}});
 }
 
 void PointTwoOnBase() {
     using namespace CutoutScene;
-    ty[SKOnBase] = ty[A] + (tx[SKOnBase] - tx[A]) * SlopeACPlan;
-    PathXY(ThickLinkPen, {tx[SKOnBase], tz[A], tx[SKOnBase], ty[SKOnBase]});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[SKOnBase], ty[B]}});
+    Y[SKOnBase] = Y[A] + (X[SKOnBase] - X[A]) * SlopeACPlan;
+    TwoViewLink(ThickLinkPen, front, plan, SKOnBase);
+    const Pt onBC = {X[SKOnBase], Y[B]};
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {onBC});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {SKOnBase});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[SKOnBase], tz[A]}});
-    LabelsIn(BlackText, 16, Times, Regular,
-             {{tx[SKOnBase], ty[B], 4, -21, "2'"}, {tx[SKOnBase], ty[SKOnBase], -10, 2, "2'"}});
-    LabelsIn(BlackText, 13, Times, Regular, {{tx[SKOnBase], ty[B], 12, -14, "1"}});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {SKOnBase});
+    BlackLabels(plan, 16, Regular, {{onBC, 4, -21, "2'"}, {plan.Stored(SKOnBase), -10, 2, "2'"}});
+    plan.Labels(13, Times, Regular, {{onBC, 12, -14, "1"}});
 }
 
 void LineSKInPlan() {
     using namespace CutoutScene;
-    PathXY(AuxPen, {tx[S], ty[S], tx[SKOnBase], ty[B]});
-    PathXY(AuxPen, {tx[S], ty[S], tx[SKOnBase], ty[SKOnBase]});
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[SKOnBase], ty[B]}});
+    const Pt onBC = {X[SKOnBase], Y[B]};
+    plan.Path(AuxPen, {plan.Stored(S), onBC});
+    plan.Path(AuxPen, {S, SKOnBase});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {onBC});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {SKOnBase});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[S], ty[S]}});
+    Markers(plan, {S});
 }
 
 void PlanOfKAndK1() {
     using namespace CutoutScene;
-    const double toC = (ty[B] - ty[S]) / (tx[SKOnBase] - tx[S]);
-    const double toNine = (ty[SKOnBase] - ty[S]) / (tx[SKOnBase] - tx[S]);
-    ty[KOnSBC] = ty[S] + (tx[K] - tx[S]) * toC;
-    ty[K] = ty[S] + (tx[K] - tx[S]) * toNine;
-    LeaderLine(tx[K], ty[KOnSBC], -100, 50, -125);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[K]}, {tx[K], ty[KOnSBC]}});
-    LabelsIn(BlackText, 19, Times, Italic, {{tx[K], ty[KOnSBC], -120, 28, "K'"}, {tx[K], ty[K], -20, -18, "K'"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{tx[K], ty[KOnSBC], -107, 37, "1"}});
+    const double toC = (Y[B] - Y[S]) / (X[SKOnBase] - X[S]);
+    const double toNine = (Y[SKOnBase] - Y[S]) / (X[SKOnBase] - X[S]);
+    SetTwoViewPoint(plan, front, KOnSBC, X[K], Y[S] + (X[K] - X[S]) * toC, Z[K]);
+    Y[K] = Y[S] + (X[K] - X[S]) * toNine;
+    LeaderLine(plan.Stored(KOnSBC), -100, 50, -125);
+    Markers(plan, {K, KOnSBC});
+    BlackLabels(plan, 19, Italic, {{KOnSBC, -120, 28, "K'"}, {K, -20, -18, "K'"}});
+    plan.Labels(14, Times, Regular, {{KOnSBC, -107, 37, "1"}});
 }
 
 void ProfileEdgesKL() {
     using namespace CutoutScene;
-    PathXY(EdgePen, {tx[K], ty[KOnSBC], tx[K], ty[LevelOnSC]});
-    PathXY(EdgePen, {tx[K], ty[LOnSAC], tx[K], ty[K]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{tx[K], ty[K]}, {tx[K], ty[KOnSBC]}, {tx[K], ty[LevelOnSC]}, {tx[K], ty[LOnSAC]}});
+    plan.Path(EdgePen, {plan.Stored(KOnSBC), OnK(Y[LevelOnSC])});
+    plan.Path(EdgePen, {LOnSAC, K});
+    Markers(plan, {plan.Stored(K), plan.Stored(KOnSBC), OnK(Y[LevelOnSC]), plan.Stored(LOnSAC)});
 }
 
 void HiddenEdgeOfCutOut() {
     using namespace CutoutScene;
-    PathXY(ErasePen, {tx[K], ty[K], tx[K], ty[KOnSBC]});
-    PathXY(HiddenPen, {tx[K], ty[K], tx[K], ty[KOnSBC]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[K]}, {tx[K], ty[KOnSBC]}});
+    plan.Path(ErasePen, {K, KOnSBC});
+    plan.Path(HiddenPen, {K, KOnSBC});
+    Markers(plan, {K, KOnSBC});
 }
 
 void EdgesThroughM() {
     using namespace CutoutScene;
-    PathXY(EdgePen, {tx[K], ty[LevelOnSC], tx[M], ty[LevelOnSC], tx[M], ty[KOnSBC], tx[K], ty[KOnSBC]});
-    PathXY(ThickLinkPen, {tx[M], tz[K], tx[M], ty[LevelOnSC]});
-    LeaderLine(tx[M], ty[KOnSBC], 100, 50, 125);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{tx[K], ty[LevelOnSC]}, {tx[K], ty[KOnSBC]}, {tx[M], ty[LevelOnSC]}, {tx[M], ty[KOnSBC]}});
-    LabelsIn(BlackText, 19, Times, Italic, {{tx[M], ty[LevelOnSC], -25, 2, "M'"}, {tx[M], ty[KOnSBC], 105, 28, "N '"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{tx[M], ty[LevelOnSC], -10, 12, "1"}, {tx[M], ty[KOnSBC], 117, 37, "1"}});
+    plan.Path(EdgePen, {OnK(Y[LevelOnSC]), OnM(Y[LevelOnSC]), OnM(Y[KOnSBC]), plan.Stored(KOnSBC)});
+    Line(ThickLinkPen, front.At(OnM(Z[K])), plan.At(OnM(Y[LevelOnSC])));
+    LeaderLine(OnM(Y[KOnSBC]), 100, 50, 125);
+    Markers(plan, {OnK(Y[LevelOnSC]), plan.Stored(KOnSBC), OnM(Y[LevelOnSC]), OnM(Y[KOnSBC])});
+    BlackLabels(plan, 19, Italic, {{OnM(Y[LevelOnSC]), -25, 2, "M'"}, {OnM(Y[KOnSBC]), 105, 28, "N '"}});
+    plan.Labels(14, Times, Regular, {{OnM(Y[LevelOnSC]), -10, 12, "1"}, {OnM(Y[KOnSBC]), 117, 37, "1"}});
 }
 
 void EdgesParallelToBaseThroughK() {
     using namespace CutoutScene;
-    const double mid = 200 * Sx();
-    ty[LOnSA] = ty[LevelOnSC] + (mid - tx[LevelOnSC]) * SlopeACPlan;
-    ty[KOnSA] = ty[K] + (mid - tx[K]) * SlopeACPlan;
-    PathXY(ErasePen, {tx[S], ty[KOnSA], tx[S], ty[LOnSA]});
-    PathXY(EdgePen, {tx[K], ty[LOnSAC], mid, ty[LOnSA]});
-    PathXY(EdgePen, {tx[K], ty[K], mid, ty[KOnSA]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[K], ty[LOnSAC]}, {tx[K], ty[K]}});
+    plan.Set(LOnSA, MiddleX, Y[LevelOnSC] + (MiddleX - X[LevelOnSC]) * SlopeACPlan);
+    plan.Set(KOnSA, MiddleX, Y[K] + (MiddleX - X[K]) * SlopeACPlan);
+    plan.Path(ErasePen, {KOnSA, LOnSA});
+    plan.Path(EdgePen, {LOnSAC, LOnSA});
+    plan.Path(EdgePen, {K, KOnSA});
+    Markers(plan, {LOnSAC, K});
 }
 
 void EdgesParallelToBaseThroughM() {
     using namespace CutoutScene;
-    const double mid = 200 * Sx();
-    PathXY(EdgePen, {tx[M], ty[LOnSAC], mid, ty[LOnSA]});
-    PathXY(EdgePen, {tx[M], ty[K], mid, ty[KOnSA]});
-    PathXY(EdgePen, {tx[M], ty[LOnSAC], tx[M], ty[K]});
-    PathXY(HiddenPen, {tx[M], ty[K], tx[M], ty[KOnSBC]});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{tx[M], ty[LOnSAC]}, {tx[M], ty[K]}, {tx[M], ty[KOnSBC]}});
-    LabelsIn(BlackText, 19, Times, Italic, {{tx[M], ty[K], 7, -15, "N '"}, {tx[M], ty[LOnSAC], -23, -12, "M'"}});
+    plan.Path(EdgePen, {OnM(Y[LOnSAC]), plan.Stored(LOnSA)});
+    plan.Path(EdgePen, {OnM(Y[K]), plan.Stored(KOnSA)});
+    plan.Path(EdgePen, {OnM(Y[LOnSAC]), OnM(Y[K])});
+    plan.Path(HiddenPen, {OnM(Y[K]), OnM(Y[KOnSBC])});
+    Markers(plan, {OnM(Y[LOnSAC]), OnM(Y[K]), OnM(Y[KOnSBC])});
+    BlackLabels(plan, 19, Italic, {{OnM(Y[K]), 7, -15, "N '"}, {OnM(Y[LOnSAC]), -23, -12, "M'"}});
 }
 
 void FinishedDrawing() {
     using namespace CutoutScene;
-    const double mid = 200 * Sx();
     ClearScreen();
     plan.Path(EdgePen, {A, B, C, A});
-    PathXY(EdgePen, {tx[S], ty[S], mid, ty[KOnSA]});
-    PathXY(EdgePen, {tx[A], ty[A], mid, ty[LOnSA]});
+    plan.Path(EdgePen, {S, KOnSA});
+    plan.Path(EdgePen, {A, LOnSA});
     plan.Path(EdgePen, {S, B});
     plan.Path(EdgePen, {S, C});
     front.Path(EdgePen, {B, C, S, B});
     front.Path(EdgePen, {S, A});
     Hole();
-    DrawRectangle(Trunc(tx[K]), Trunc(ty[LevelOnSC]), Trunc(tx[M]), Trunc(ty[KOnSBC]));
-    PathXY(EdgePen, {tx[K], ty[K], tx[K], ty[LOnSAC], mid, ty[LOnSA], tx[M], ty[LOnSAC], tx[M], ty[K], mid, ty[KOnSA],
-                     tx[K], ty[K]});
-    PathXY(HiddenPen, {tx[K], ty[K], tx[K], ty[KOnSBC]});
-    PathXY(HiddenPen, {tx[M], ty[K], tx[M], ty[KOnSBC]});
+    plan.Rectangle(OnK(Y[LevelOnSC]), OnM(Y[KOnSBC]));
+    plan.Path(EdgePen, {plan.Stored(K), plan.Stored(LOnSAC), plan.Stored(LOnSA), OnM(Y[LOnSAC]), OnM(Y[K]),
+                        plan.Stored(KOnSA), plan.Stored(K)});
+    plan.Path(HiddenPen, {K, KOnSBC});
+    plan.Path(HiddenPen, {OnM(Y[K]), OnM(Y[KOnSBC])});
 }
 
 }  // namespace ill2_16

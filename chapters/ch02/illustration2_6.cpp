@@ -15,22 +15,20 @@
 
 namespace {
 
-// The point table.  Every plane: the point of the axis where its traces
-// meet (only its x), the traces' far ends, and the corners of its
-// pictorial view (plane 1 uses the first three).
-enum : int { TracesMeet, FTraceEnd, HTraceEnd };
-enum : int { Corner1 = 10, Corner2, Corner3, Corner4 };
-// Plane 1: the ends of a pictorial horizontal (step 1); the line of a
-// sweep (steps 4 and 8); the two-view level lines, each with its start,
-// its point on a trace (only its x) and its other end (of a horizontal only
-// the y of h''s end); and the profile line's points B and A of the
-// pictorial view, whose A keeps its picture y in tz (step 11).
+// The point table, in design units.  Every plane: the point of the axis
+// where its traces meet (only its x), the traces' far ends, and the corners
+// of its pictorial view (plane 1 uses the first three).
+enum : int { TracesMeet, FTraceEnd, HTraceEnd, Corner1, Corner2, Corner3, Corner4, PlanePointCount };
+// Plane 1: the ends of a pictorial horizontal (step 1); the two-view level
+// lines, each with its start, its point on a trace (only its x) and its
+// other end (of a horizontal only the y of h''s end); and the profile
+// line's points B and A of the pictorial view (step 11).
 namespace Plane1Scene {
 // clang-format off
-enum : int { HatchStart = 15, HatchEnd, Level1 = 20, Level2, Level3, Level4, Level1OnTrace = 30, Level2OnTrace,
-             Level1End = 35, Level2End };
+enum : int { HatchStart = PlanePointCount, HatchEnd, Level1, Level2, Level3, Level4, Level1OnTrace, Level2OnTrace,
+             Level3OnTrace, Level4OnTrace, Level1End, Level2End, Level3End, Level4End, PictureB, PictureA,
+             PointCount };
 // clang-format on
-enum : int { SweepPoint = Level1, PictureB = HatchStart, PictureA = HatchEnd };
 }  // namespace Plane1Scene
 // Planes 2-6: plane 5's line AB in the two-view drawing (only their xs),
 // the runs of pictorial level lines (each an entry for its start and one
@@ -38,21 +36,24 @@ enum : int { SweepPoint = Level1, PictureB = HatchStart, PictureA = HatchEnd };
 // (LevelLines on; a family that needs two entries a line takes them in
 // pairs), and plane 5's line AB in the pictorial view.
 namespace LaterPlanesScene {
+constexpr int RunLength = 10;
 // clang-format off
-enum : int { B = 3, A, PictureLine1 = 21, LevelLines = 31, PictureB = 41, PictureA };
-// The level lines the drawings letter: plane 2's horizontal h (step 14),
-// frontal f (its entry pair, step 16) and profile line w (step 18), and
-// plane 4's horizontal h (step 23).
-enum : int { HOfPlane2 = LevelLines + 3, FOfPlane2 = LevelLines + 6, WOfPlane2 = LevelLines + 2,
-             HOfPlane4 = LevelLines + 1 };
+enum : int { B = Plane1Scene::PointCount, A, PictureLine1, LevelLines = PictureLine1 + RunLength,
+             PictureB = LevelLines + RunLength, PictureA, PointCount };
+// The level lines the drawings letter, by their place in the run: plane
+// 2's horizontal h (step 14), frontal f (its entry pair, step 16) and
+// profile line w (step 18), and plane 4's horizontal h (step 23).
+constexpr int HOfPlane2 = LevelLines + 3, FOfPlane2 = LevelLines + 6, WOfPlane2 = LevelLines + 2,
+              HOfPlane4 = LevelLines + 1;
 // clang-format on
 }  // namespace LaterPlanesScene
+CheckedArray<double, LaterPlanesScene::PointCount> X{}, Y{}, Z{};
+// The projection axis of the two-view drawings.
+constexpr double AxisY = 270;
 
-
-// The pictorial view: its origin and the ends of its axes X and Y, the
-// plane's pictorial corners in whole pixels, set with the plane.
+// The pictorial view: its origin and the ends of its axes X and Y, set
+// with the plane.
 double PictureOriginX, PictureOriginY, AxisXEndX, AxisXEndY, AxisYEndX, AxisYEndY;
-POINT PlaneCorners[4];
 // The slopes of the plane's frontal and horizontal traces, set by the
 // step that finds them (step 2 for plane 1, step 12 for plane 2).
 double FrontalTraceSlope, HorizontalTraceSlope;
@@ -68,9 +69,10 @@ constexpr Pen EraseThickPen = ThickPen(White);
 // The repeat counter of steps 29 and 30 (the horizontals of plane 5).
 short RepeatJ = 0;
 
-// The point table in device pixels: the pictorial view's entries, blended
-// and sloped.
-const Drawing Pictorial(DevicePixels);
+// The whole sheet in design units: the entries as the pictorial view and
+// the plan keep them (x, y), the front views as free points (x, z) and the
+// lines and labels of both drawings.
+const Drawing sheet(DesignUnits, X, Y);
 
 // ------------------------------------------------------------ the planes
 
@@ -132,30 +134,30 @@ int CurrentPlane = 1;
 // A letter and its subscript "0" at a point plus offsets.
 void NameWithZero(double x, double y, const Named& n, double h, double subH) {
     if (!n.text) return;
-    Labels(h, Italic, {{x, y, n.dx, n.dy, n.text}});
-    Labels(subH, Regular, {{x, y, n.sdx, n.sdy, "0"}});
+    sheet.Labels(h, Times, Italic, {{{x, y}, n.dx, n.dy, n.text}});
+    sheet.Labels(subH, Times, Regular, {{{x, y}, n.sdx, n.sdy, "0"}});
 }
 
 // The trace names of the two-view drawing and the axis "X".
 void LabelTraces(int plane) {
     const BaseLabels& b = PlaneLabels[plane];
-    Labels(21, Regular, {{Sx(b.axisX), Sy(248), 0, 0, "X"}});
+    sheet.Labels(21, Times, Regular, {{{b.axisX, 248}, 0, 0, "X"}});
     if (b.absoluteTraces) {
         NameWithZero(0, 0, b.h1, 22, 15);
         NameWithZero(0, 0, b.f2, 22, 15);
     } else {
-        NameWithZero(tx[HTraceEnd], ty[HTraceEnd], b.h1, 22, 15);
-        NameWithZero(tx[FTraceEnd], tz[FTraceEnd], b.f2, 22, 15);
+        NameWithZero(X[HTraceEnd], Y[HTraceEnd], b.h1, 22, 15);
+        NameWithZero(X[FTraceEnd], Z[FTraceEnd], b.f2, 22, 15);
     }
 }
 
 void LabelBase(int plane) {
     const BaseLabels& b = PlaneLabels[plane];
     SelectTextColour(BlackText);
-    Labels(18, Regular,
-           {{AxisXEndX, AxisXEndY, 0, 3, "X"},
-            {AxisYEndX, AxisYEndY, -3, 3, "Y"},
-            {PictureOriginX, PictureOriginY, 8, b.zDy, "Z"}});
+    sheet.Labels(18, Times, Regular,
+                 {{{AxisXEndX, AxisXEndY}, 0, 3, "X"},
+                  {{AxisYEndX, AxisYEndY}, -3, 3, "Y"},
+                  {{PictureOriginX, PictureOriginY}, 8, b.zDy, "Z"}});
     LabelTraces(plane);
     NameWithZero(PictureOriginX, PictureOriginY, b.h, 20, 14);
     NameWithZero(PictureOriginX, PictureOriginY, b.f, 20, 14);
@@ -164,55 +166,53 @@ void LabelBase(int plane) {
 
 void SetTraces(int plane) {
     const Plane& p = Planes[plane];
-    tx[TracesMeet] = Sx(p.tracesMeetX);
-    tx[FTraceEnd] = Sx(p.fTraceEndX);
-    tz[FTraceEnd] = Sy(p.fTraceEndZ);
-    tx[HTraceEnd] = Sx(p.hTraceEndX);
-    ty[HTraceEnd] = Sy(p.hTraceEndY);
+    X[TracesMeet] = p.tracesMeetX;
+    X[FTraceEnd] = p.fTraceEndX;
+    Z[FTraceEnd] = p.fTraceEndZ;
+    X[HTraceEnd] = p.hTraceEndX;
+    Y[HTraceEnd] = p.hTraceEndY;
 }
 
 // The traces of plane 1-4 as one polyline through the axis point.
 void PlaneTraces(int plane) {
     Select(TracePen);
     if (plane <= 4) {
-        Path({{tx[FTraceEnd], tz[FTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
+        sheet.Path({{X[FTraceEnd], Z[FTraceEnd]}, {X[TracesMeet], AxisY}, {X[HTraceEnd], Y[HTraceEnd]}});
     } else {
-        DrawLine(tx[FTraceEnd], tz[FTraceEnd], tx[HTraceEnd], tz[FTraceEnd]);
-        if (plane == 5) DrawLine(tx[FTraceEnd], ty[HTraceEnd], tx[HTraceEnd], ty[HTraceEnd]);
+        sheet.Line(Pt{X[FTraceEnd], Z[FTraceEnd]}, Pt{X[HTraceEnd], Z[FTraceEnd]});
+        if (plane == 5) sheet.Line(Pt{X[FTraceEnd], Y[HTraceEnd]}, Pt{X[HTraceEnd], Y[HTraceEnd]});
     }
 }
 
 // Plane 1: the frame, the traces and the triangle of Corner1-Corner3.
 void SetPlane1() {
-    OriginY = Sy(270);
     SetTraces(1);
     const double c7 = std::cos(Radians(7.17)), s7 = std::sin(Radians(7.17));
     const double c41 = std::cos(Radians(41.42)), s41 = std::sin(Radians(41.42));
-    PictureOriginX = Sx(680);
-    PictureOriginY = Sy(170);
-    AxisXEndX = PictureOriginX - Sx(150 * c7);
-    AxisXEndY = PictureOriginY + Sy(150 * s7);
-    AxisYEndX = PictureOriginX + Sx(100 * c41);
-    AxisYEndY = PictureOriginY + Sy(100 * s41);
-    tx[Corner1] = PictureOriginX - Sx(100 * c7);
-    ty[Corner1] = PictureOriginY + Sy(100 * s7);
-    tx[Corner2] = PictureOriginX + Sx(55 * c41);
-    ty[Corner2] = PictureOriginY + Sy(55 * s41);
-    tx[Corner3] = PictureOriginX;
-    ty[Corner3] = PictureOriginY - Sy(115);
-    for (int k = 0; k < 3; k++) PlaneCorners[k] = {Trunc(tx[Corner1 + k]), Trunc(ty[Corner1 + k])};
+    PictureOriginX = 680;
+    PictureOriginY = 170;
+    AxisXEndX = PictureOriginX - 150 * c7;
+    AxisXEndY = PictureOriginY + 150 * s7;
+    AxisYEndX = PictureOriginX + 100 * c41;
+    AxisYEndY = PictureOriginY + 100 * s41;
+    X[Corner1] = PictureOriginX - 100 * c7;
+    Y[Corner1] = PictureOriginY + 100 * s7;
+    X[Corner2] = PictureOriginX + 55 * c41;
+    Y[Corner2] = PictureOriginY + 55 * s41;
+    X[Corner3] = PictureOriginX;
+    Y[Corner3] = PictureOriginY - 115;
 }
 
 void DrawBase1(bool labels) {
-    ProjectionAxis(Sx(410), AxisPen);
-    DrawLine(PictureOriginX, PictureOriginY, AxisXEndX, AxisXEndY);
-    DrawLine(PictureOriginX, PictureOriginY, PictureOriginX, Sy(20));
-    DrawLine(PictureOriginX, PictureOriginY, AxisYEndX, AxisYEndY);
+    sheet.ProjectionAxis(AxisY, 410, AxisPen);
+    sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{AxisXEndX, AxisXEndY});
+    sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{PictureOriginX, 20});
+    sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{AxisYEndX, AxisYEndY});
     Select(PaleGreenBrush);
     PlaneTraces(1);
-    DrawPolygon(PlaneCorners, 3);
+    sheet.Polygon({Corner1, Corner2, Corner3});
     Select(DashedPen(Black));
-    for (int k = Corner1; k <= Corner3; k++) DrawLine(tx[k], ty[k], PictureOriginX, PictureOriginY);
+    for (int k = Corner1; k <= Corner3; k++) sheet.Line(Pt{X[k], Y[k]}, Pt{PictureOriginX, PictureOriginY});
     SelectTextColour(BlackText);
     if (labels) LabelBase(1);
 }
@@ -221,16 +221,15 @@ void DrawBase1(bool labels) {
 void SetPlane(int plane) {
     CurrentPlane = plane;
     SetTraces(plane);
-    PictureOriginX = Sx(680);
-    PictureOriginY = Sy(155);
-    AxisXEndX = Sx(530);
-    AxisXEndY = Sy(155);
-    AxisYEndX = Sx(750);
-    AxisYEndY = Sy(225);
+    PictureOriginX = 680;
+    PictureOriginY = 155;
+    AxisXEndX = 530;
+    AxisXEndY = 155;
+    AxisYEndX = 750;
+    AxisYEndY = 225;
     for (int k = 0; k < 4; k++) {
-        tx[Corner1 + k] = PictureOriginX + Sx(Planes[plane].corner[k][0]);
-        ty[Corner1 + k] = PictureOriginY + Sy(Planes[plane].corner[k][1]);
-        PlaneCorners[k] = {Trunc(tx[Corner1 + k]), Trunc(ty[Corner1 + k])};
+        X[Corner1 + k] = PictureOriginX + Planes[plane].corner[k][0];
+        Y[Corner1 + k] = PictureOriginY + Planes[plane].corner[k][1];
     }
 }
 
@@ -238,16 +237,16 @@ void DrawBase(int plane) {
     const Plane& p = Planes[plane];
     Select(ThinPen(White));
     Select(PaleGreenBrush);
-    DrawPolygon(PlaneCorners, 4);
-    if (plane == 6) DrawRectangle(Trunc(tx[FTraceEnd]), Trunc(OriginY), Trunc(tx[HTraceEnd]), Trunc(ty[HTraceEnd]));
-    ProjectionAxis(Sx(410), AxisPen);
-    DrawLine(PictureOriginX, PictureOriginY, AxisXEndX, AxisXEndY);
-    DrawLine(PictureOriginX, PictureOriginY, PictureOriginX, Sy(5));
-    DrawLine(PictureOriginX, PictureOriginY, AxisYEndX, AxisYEndY);
+    sheet.Polygon({Corner1, Corner2, Corner3, Corner4});
+    if (plane == 6) sheet.Rectangle(Pt{X[FTraceEnd], AxisY}, Pt{X[HTraceEnd], Y[HTraceEnd]});
+    sheet.ProjectionAxis(AxisY, 410, AxisPen);
+    sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{AxisXEndX, AxisXEndY});
+    sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{PictureOriginX, 5});
+    sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{AxisYEndX, AxisYEndY});
     PlaneTraces(plane);
     const int* o = p.outline;
-    DrawLine(tx[o[0]], ty[o[0]], tx[o[1]], ty[o[1]]);
-    for (int k = 2; k < p.outlineCount; k++) PathTo({tx[o[k]], ty[o[k]]});
+    sheet.Line(Pt{X[o[0]], Y[o[0]]}, Pt{X[o[1]], Y[o[1]]});
+    for (int k = 2; k < p.outlineCount; k++) PathTo(sheet.At(Pt{X[o[k]], Y[o[k]]}));
     LabelBase(plane);
 }
 
@@ -258,48 +257,49 @@ void StartPlane(int plane) {
 }
 
 // x on plane 1's frontal or horizontal trace at height y.
-double OnFrontal1(double y) { return tx[TracesMeet] + (y - OriginY) / FrontalTraceSlope; }
-double OnHorizontal1(double y) { return tx[TracesMeet] + (y - OriginY) / HorizontalTraceSlope; }
+double OnFrontal1(double y) { return X[TracesMeet] + (y - AxisY) / FrontalTraceSlope; }
+double OnHorizontal1(double y) { return X[TracesMeet] + (y - AxisY) / HorizontalTraceSlope; }
 
 // The pictorial horizontals of step 1 and frontals of step 5 (lines only).
 void PictorialHorizontals() {
     for (int i = 1; i <= 6; i++)
-        DrawLine(tx[Corner1] + i * FirstStepX, ty[Corner1] + i * FirstStepY, tx[Corner2] + i * SecondStepX,
-                 ty[Corner2] + i * SecondStepY);
+        sheet.Line(Pt{X[Corner1] + i * FirstStepX, Y[Corner1] + i * FirstStepY},
+                   Pt{X[Corner2] + i * SecondStepX, Y[Corner2] + i * SecondStepY});
 }
 void PictorialFrontals() {
     for (int i = 1; i <= 6; i++)
-        DrawLine(tx[Corner2] + i * FirstStepX, ty[Corner2] + i * FirstStepY, tx[Corner2] + i * SecondStepX,
-                 ty[Corner2] + i * SecondStepY);
+        sheet.Line(Pt{X[Corner2] + i * FirstStepX, Y[Corner2] + i * FirstStepY},
+                   Pt{X[Corner2] + i * SecondStepX, Y[Corner2] + i * SecondStepY});
 }
 
 void StepVectors(int a, int b, int c, int d) {
-    FirstStepX = 0.141 * (tx[b] - tx[a]);
-    FirstStepY = 0.141 * (ty[b] - ty[a]);
-    SecondStepX = 0.141 * (tx[d] - tx[c]);
-    SecondStepY = 0.141 * (ty[d] - ty[c]);
+    FirstStepX = 0.141 * (X[b] - X[a]);
+    FirstStepY = 0.141 * (Y[b] - Y[a]);
+    SecondStepX = 0.141 * (X[d] - X[c]);
+    SecondStepY = 0.141 * (Y[d] - Y[c]);
 }
 
 // The two-view drawing of plane 1 alone, blanked up to design x `right`
 // and drawn again: axis, traces and their names.
 void RedrawTwoView1(double right) {
-    WhiteRectPx(0, 0, Sx(right), ScreenHeight);
-    ProjectionAxis(Sx(410), AxisPen);
+    WhiteToBottomEdge(0, 0, right);
+    sheet.ProjectionAxis(AxisY, 410, AxisPen);
     PlaneTraces(1);
     LabelTraces(1);
 }
 
 // The number labels "1" ... "4" at four points plus one offset.
 void NumberLabels1to4(const double* xs, const double* ys, double dx, double dy) {
-    Labels(15, Regular,
-           {{xs[0], ys[0], dx, dy, "1"},
-            {xs[1], ys[1], dx, dy, "2"},
-            {xs[2], ys[2], dx, dy, "3"},
-            {xs[3], ys[3], dx, dy, "4"}});
+    sheet.Labels(15, Times, Regular,
+                 {{{xs[0], ys[0]}, dx, dy, "1"},
+                  {{xs[1], ys[1]}, dx, dy, "2"},
+                  {{xs[2], ys[2]}, dx, dy, "3"},
+                  {{xs[3], ys[3]}, dx, dy, "4"}});
 }
 
 void LabelsStep1() {
-    Labels(16, Regular, {{tx[Corner1], ty[Corner1], 0, -27, "1"}, {tx[Corner1], ty[Corner1], 13, -45, "2"}});
+    sheet.Labels(16, Times, Regular,
+                 {{{X[Corner1], Y[Corner1]}, 0, -27, "1"}, {{X[Corner1], Y[Corner1]}, 13, -45, "2"}});
 }
 
 // ------------------------------------------------------------ plane 1
@@ -307,39 +307,33 @@ void LabelsStep1() {
 void Step1_Sweep(bool horizontals) {
     using namespace Plane1Scene;
     RedrawTwoView1(horizontals ? 430 : 450);
-    const double frameStep = 5 * ScaleY;
+    const double frameStep = 5;
     for (int frame = 0; frame < 40; frame++) {
         if (horizontals) {
-            const double y = Sy(70) + frame * frameStep;
+            const double y = 70 + frame * frameStep;
             const double xf = OnFrontal1(y);
-            const double yh = OriginY + HorizontalTraceSlope * (Sx(390) - xf);
-            tx[SweepPoint] = xf;
-            tz[SweepPoint] = y;
-            ty[SweepPoint] = yh;
+            const double yh = AxisY + HorizontalTraceSlope * (390 - xf);
             for (int pass = 0; pass < 2; pass++) {
                 Select(pass == 0 ? TracePen : EraseThickPen);
-                DrawLine(Sx(390), y, xf, y);
-                DrawLine(xf, OriginY, Sx(390), yh);
+                sheet.Line(Pt{390, y}, Pt{xf, y});
+                sheet.Line(Pt{xf, AxisY}, Pt{390, yh});
                 if (pass == 0) Select(LinkPen);
-                DrawLine(xf, y, xf, OriginY);
+                sheet.Line(Pt{xf, y}, Pt{xf, AxisY});
                 if (pass == 0) Sleep(20);
             }
         } else {
-            const double y = Sy(470) - frame * frameStep;
+            const double y = 470 - frame * frameStep;
             const double xh = OnHorizontal1(y);
-            const double z = OriginY + FrontalTraceSlope * (Sx(320) - xh);
-            tx[SweepPoint] = xh;
-            ty[SweepPoint] = y;
-            tz[SweepPoint] = z;
-            Line(LinkPen, xh, y, xh, OriginY);
-            Line(TracePen, xh, OriginY, Sx(320), z);
-            DrawLine(Sx(390), y, xh, y);
+            const double z = AxisY + FrontalTraceSlope * (320 - xh);
+            sheet.Line(LinkPen, Pt{xh, y}, Pt{xh, AxisY});
+            sheet.Line(TracePen, Pt{xh, AxisY}, Pt{320, z});
+            sheet.Line(Pt{390, y}, Pt{xh, y});
             Sleep(20);
-            Line(EraseThickPen, xh, OriginY, Sx(320), z);
-            DrawLine(Sx(390), y, xh, y);
-            DrawLine(xh, y, xh, OriginY);
+            sheet.Line(EraseThickPen, Pt{xh, AxisY}, Pt{320, z});
+            sheet.Line(Pt{390, y}, Pt{xh, y});
+            sheet.Line(Pt{xh, y}, Pt{xh, AxisY});
         }
-        ProjectionAxis(Sx(410), AxisPen);
+        sheet.ProjectionAxis(AxisY, 410, AxisPen);
         PlaneTraces(1);
     }
 }
@@ -357,32 +351,32 @@ void HorizontalsSweep() {
     Select(MarkPen);
     Select(ColorBrush(White));
     for (int i = 1; i <= 6; i++) {
-        tx[HatchStart] = tx[Corner1] + i * FirstStepX;
-        ty[HatchStart] = ty[Corner1] + i * FirstStepY;
-        tx[HatchEnd] = tx[Corner2] + i * SecondStepX;
-        ty[HatchEnd] = ty[Corner2] + i * SecondStepY;
-        DrawLine(tx[HatchStart], ty[HatchStart], tx[HatchEnd], ty[HatchEnd]);
-        Dot(tx[HatchStart], ty[HatchStart], 2);
+        X[HatchStart] = X[Corner1] + i * FirstStepX;
+        Y[HatchStart] = Y[Corner1] + i * FirstStepY;
+        X[HatchEnd] = X[Corner2] + i * SecondStepX;
+        Y[HatchEnd] = Y[Corner2] + i * SecondStepY;
+        sheet.Line(Pt{X[HatchStart], Y[HatchStart]}, Pt{X[HatchEnd], Y[HatchEnd]});
+        sheet.Dots({Pt{X[HatchStart], Y[HatchStart]}}, 2);
     }
     LabelsStep1();
 }
 
 void HorizontalsInFront() {
     using namespace Plane1Scene;
-    FrontalTraceSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
-    HorizontalTraceSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
+    FrontalTraceSlope = (Z[FTraceEnd] - AxisY) / (X[FTraceEnd] - X[TracesMeet]);
+    HorizontalTraceSlope = (Y[HTraceEnd] - AxisY) / (X[HTraceEnd] - X[TracesMeet]);
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i;
-        tx[k] = Sx(390 + 10 * i);
-        tz[k] = OriginY - Sy(50 * (i + 1));
-        tx[onTrace] = OnFrontal1(tz[k]);
-        Line(TracePen, tx[k], tz[k], tx[onTrace], tz[k]);
-        Dots(MarkPen, NoBrush, {{tx[onTrace], tz[k]}});
-        Labels(22, Italic, {{tx[k], tz[k], -25, 4, "h''"}});
+        X[k] = 390 + 10 * i;
+        Z[k] = AxisY - (50 * (i + 1));
+        X[onTrace] = OnFrontal1(Z[k]);
+        sheet.Line(TracePen, Pt{X[k], Z[k]}, Pt{X[onTrace], Z[k]});
+        sheet.Dots(MarkPen, NoBrush, {{X[onTrace], Z[k]}});
+        sheet.Labels(22, Times, Italic, {{{X[k], Z[k]}, -25, 4, "h''"}});
     }
-    NumberLabels1to4(&tx[Level1], &tz[Level1], -14, 14);
-    Labels(18, Regular,
-           {{tx[Level1OnTrace], tz[Level1], -22, -12, "1''"}, {tx[Level2OnTrace], tz[Level2], -22, -12, "2''"}});
+    NumberLabels1to4(&X[Level1], &Z[Level1], -14, 14);
+    sheet.Labels(18, Times, Regular,
+                 {{{X[Level1OnTrace], Z[Level1]}, -22, -12, "1''"}, {{X[Level2OnTrace], Z[Level2]}, -22, -12, "2''"}});
 }
 
 void HorizontalsInPlan() {
@@ -390,38 +384,38 @@ void HorizontalsInPlan() {
     double xs[4], ys[4];
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i, end = Level1End + i;
-        ty[end] = OriginY + HorizontalTraceSlope * (Sx(400) - tx[onTrace]);
-        Line(LinkPen, tx[onTrace], tz[k], tx[onTrace], OriginY);
-        Line(TracePen, tx[onTrace], OriginY, Sx(400), ty[end]);
-        Dots(MarkPen, NoBrush, {{tx[onTrace], tz[k]}});
-        Dot(tx[onTrace], OriginY, 3);
-        Labels(22, Italic, {{Sx(405), ty[end], 0, -6, "h'"}});
-        xs[i] = Sx(416);
-        ys[i] = ty[end];
+        Y[end] = AxisY + HorizontalTraceSlope * (400 - X[onTrace]);
+        sheet.Line(LinkPen, Pt{X[onTrace], Z[k]}, Pt{X[onTrace], AxisY});
+        sheet.Line(TracePen, Pt{X[onTrace], AxisY}, Pt{400, Y[end]});
+        sheet.Dots(MarkPen, NoBrush, {{X[onTrace], Z[k]}});
+        sheet.Dots({Pt{X[onTrace], AxisY}}, 3);
+        sheet.Labels(22, Times, Italic, {{{405, Y[end]}, 0, -6, "h'"}});
+        xs[i] = 416;
+        ys[i] = Y[end];
     }
     NumberLabels1to4(xs, ys, 0, 4);
-    Labels(18, Regular, {{tx[Level1OnTrace], Sy(250), 5, 0, "1'"}, {tx[Level2OnTrace], Sy(250), 5, 0, "2'"}});
+    sheet.Labels(18, Times, Regular, {{{X[Level1OnTrace], 250}, 5, 0, "1'"}, {{X[Level2OnTrace], 250}, 5, 0, "2'"}});
 }
 
 void HorizontalsOfFirstPlane() {
     using namespace Plane1Scene;
     Step1_Sweep(true);
-    tx[Level2] = Sx(400);
-    tz[Level2] = Sy(170);
-    tx[Level2OnTrace] = OnFrontal1(tz[Level2]);
-    ty[Level2End] = OriginY + HorizontalTraceSlope * (Sx(400) - tx[Level2OnTrace]);
+    X[Level2] = 400;
+    Z[Level2] = 170;
+    X[Level2OnTrace] = OnFrontal1(Z[Level2]);
+    Y[Level2End] = AxisY + HorizontalTraceSlope * (400 - X[Level2OnTrace]);
     Select(ThinPen(Red));
     PictorialHorizontals();
-    Line(ThickPen(Red), Sx(400), tz[Level2], tx[Level2OnTrace], tz[Level2]);
-    DrawLine(tx[Level2OnTrace], OriginY, Sx(400), ty[Level2End]);
-    Line(LinkPen, tx[Level2OnTrace], tz[Level2], tx[Level2OnTrace], OriginY);
-    Dots(ThinPen(Red), NoBrush, {{tx[Level2OnTrace], tz[Level2]}});
-    Dot(tx[Level2OnTrace], OriginY, 3);
+    sheet.Line(ThickPen(Red), Pt{400, Z[Level2]}, Pt{X[Level2OnTrace], Z[Level2]});
+    sheet.Line(Pt{X[Level2OnTrace], AxisY}, Pt{400, Y[Level2End]});
+    sheet.Line(LinkPen, Pt{X[Level2OnTrace], Z[Level2]}, Pt{X[Level2OnTrace], AxisY});
+    sheet.Dots(ThinPen(Red), NoBrush, {{X[Level2OnTrace], Z[Level2]}});
+    sheet.Dots({Pt{X[Level2OnTrace], AxisY}}, 3);
     // "1" and "2" of step 1 printed again in white erase them.
     SelectTextColour(WhiteText);
     LabelsStep1();
     SelectTextColour(BlackText);
-    Labels(22, Italic, {{Sx(375), Sy(174), 0, 0, "h''"}, {Sx(405), ty[Level2End], 0, -6, "h'"}});
+    sheet.Labels(22, Times, Italic, {{{375, 174}, 0, 0, "h''"}, {{405, Y[Level2End]}, 0, -6, "h'"}});
     Text2_6Page2();
 }
 
@@ -431,9 +425,9 @@ void FrontalsOfFirstPlanePage() {
     StepVectors(Corner2, Corner1, Corner2, Corner3);
     Select(MarkPen);
     for (int i = 1; i <= 6; i++) {
-        const double px = tx[Corner2] + i * FirstStepX, py = ty[Corner2] + i * FirstStepY;
-        DrawLine(px, py, tx[Corner2] + i * SecondStepX, ty[Corner2] + i * SecondStepY);
-        Dot(px, py, 2);
+        const double px = X[Corner2] + i * FirstStepX, py = Y[Corner2] + i * FirstStepY;
+        sheet.Line(Pt{px, py}, Pt{X[Corner2] + i * SecondStepX, Y[Corner2] + i * SecondStepY});
+        sheet.Dots({Pt{px, py}}, 2);
     }
     LabelBase(1);
     Text2_6Page3();
@@ -444,14 +438,14 @@ void FrontalsInPlan() {
     double xs[4], ys[4];
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i;
-        tx[k] = Sx(400 + 15 * i);
-        ty[k] = OriginY + Sy(50 * (i + 1));
-        tx[onTrace] = OnHorizontal1(ty[k]);
-        Line(TracePen, tx[k], ty[k], tx[onTrace], ty[k]);
-        Dots(MarkPen, NoBrush, {{tx[onTrace], ty[k]}});
-        Labels(22, Italic, {{tx[k], ty[k], -25, 4, "f '"}});
-        xs[i] = tx[k] - Sx(i == 0 ? 16 : 17);
-        ys[i] = ty[k];
+        X[k] = 400 + 15 * i;
+        Y[k] = AxisY + (50 * (i + 1));
+        X[onTrace] = OnHorizontal1(Y[k]);
+        sheet.Line(TracePen, Pt{X[k], Y[k]}, Pt{X[onTrace], Y[k]});
+        sheet.Dots(MarkPen, NoBrush, {{X[onTrace], Y[k]}});
+        sheet.Labels(22, Times, Italic, {{{X[k], Y[k]}, -25, 4, "f '"}});
+        xs[i] = X[k] - (i == 0 ? 16 : 17);
+        ys[i] = Y[k];
     }
     NumberLabels1to4(xs, ys, 0, 14);
 }
@@ -461,15 +455,15 @@ void FrontalsInFront() {
     double xs[4], ys[4];
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i, end = Level1End + i;
-        tx[end] = Sx(360 + 10 * i);
-        tz[end] = OriginY + FrontalTraceSlope * (tx[end] - tx[onTrace]);
-        Line(LinkPen, tx[onTrace], ty[k], tx[onTrace], OriginY);
-        Line(TracePen, tx[onTrace], OriginY, tx[end], tz[end]);
-        Dots(MarkPen, NoBrush, {{tx[onTrace], ty[k]}});
-        Dot(tx[onTrace], OriginY, 3);
-        Labels(22, Italic, {{tx[end], tz[end], 7, -12, "f ''"}});
-        xs[i] = tx[end];
-        ys[i] = tz[end];
+        X[end] = 360 + 10 * i;
+        Z[end] = AxisY + FrontalTraceSlope * (X[end] - X[onTrace]);
+        sheet.Line(LinkPen, Pt{X[onTrace], Y[k]}, Pt{X[onTrace], AxisY});
+        sheet.Line(TracePen, Pt{X[onTrace], AxisY}, Pt{X[end], Z[end]});
+        sheet.Dots(MarkPen, NoBrush, {{X[onTrace], Y[k]}});
+        sheet.Dots({Pt{X[onTrace], AxisY}}, 3);
+        sheet.Labels(22, Times, Italic, {{{X[end], Z[end]}, 7, -12, "f ''"}});
+        xs[i] = X[end];
+        ys[i] = Z[end];
     }
     NumberLabels1to4(xs, ys, 15, -2);
 }
@@ -477,19 +471,19 @@ void FrontalsInFront() {
 void FrontalsOfFirstPlane() {
     using namespace Plane1Scene;
     Step1_Sweep(false);
-    tx[Level1] = Sx(400);
-    ty[Level1] = Sy(370);
-    tx[Level1OnTrace] = OnHorizontal1(ty[Level1]);
-    tx[Level1End] = Sx(360);
-    tz[Level1End] = OriginY + FrontalTraceSlope * (tx[Level1End] - tx[Level1OnTrace]);
+    X[Level1] = 400;
+    Y[Level1] = 370;
+    X[Level1OnTrace] = OnHorizontal1(Y[Level1]);
+    X[Level1End] = 360;
+    Z[Level1End] = AxisY + FrontalTraceSlope * (X[Level1End] - X[Level1OnTrace]);
     Select(ThinPen(Red));
     PictorialFrontals();
-    Line(ThickPen(Red), Sx(400), ty[Level1], tx[Level1OnTrace], ty[Level1]);
-    DrawLine(tx[Level1OnTrace], OriginY, tx[Level1End], tz[Level1End]);
-    Line(LinkPen, tx[Level1OnTrace], ty[Level1], tx[Level1OnTrace], OriginY);
-    Dots(ThinPen(Red), NoBrush, {{tx[Level1OnTrace], ty[Level1]}});
-    Dot(tx[Level1OnTrace], OriginY, 3);
-    Labels(22, Italic, {{Sx(375), Sy(374), 0, 0, "f '"}, {Sx(367), tz[Level1End], 0, -12, "f ''"}});
+    sheet.Line(ThickPen(Red), Pt{400, Y[Level1]}, Pt{X[Level1OnTrace], Y[Level1]});
+    sheet.Line(Pt{X[Level1OnTrace], AxisY}, Pt{X[Level1End], Z[Level1End]});
+    sheet.Line(LinkPen, Pt{X[Level1OnTrace], Y[Level1]}, Pt{X[Level1OnTrace], AxisY});
+    sheet.Dots(ThinPen(Red), NoBrush, {{X[Level1OnTrace], Y[Level1]}});
+    sheet.Dots({Pt{X[Level1OnTrace], AxisY}}, 3);
+    sheet.Labels(22, Times, Italic, {{{375, 374}, 0, 0, "f '"}, {{367, Z[Level1End]}, 0, -12, "f ''"}});
     Text2_6Page4();
 }
 
@@ -499,11 +493,11 @@ void ProfileLinesPage() {
     StepVectors(Corner2, Corner1, Corner1, Corner3);
     Select(ColorBrush(White));
     for (int i = 1; i <= 6; i++) {
-        const double px = tx[Corner2] + i * FirstStepX, py = ty[Corner2] + i * FirstStepY;
-        const double qx = tx[Corner1] + (7 - i) * SecondStepX, qy = ty[Corner1] + (7 - i) * SecondStepY;
-        Line(ThinPen(Red), px, py, qx, qy);
-        Dots(MarkPen, NoBrush, {{px, py}}, 2);
-        Dot(qx, qy, 2);
+        const double px = X[Corner2] + i * FirstStepX, py = Y[Corner2] + i * FirstStepY;
+        const double qx = X[Corner1] + (7 - i) * SecondStepX, qy = Y[Corner1] + (7 - i) * SecondStepY;
+        sheet.Line(ThinPen(Red), Pt{px, py}, Pt{qx, qy});
+        sheet.Dots(MarkPen, NoBrush, {{px, py}}, 2);
+        sheet.Dots({Pt{qx, qy}}, 2);
     }
     LabelBase(1);
     Text2_6Page5();
@@ -511,21 +505,21 @@ void ProfileLinesPage() {
 
 void ProfileLinesOfFirstPlane() {
     using namespace Plane1Scene;
-    const double spacing = (tx[HTraceEnd] - tx[TracesMeet]) / 6 - Sx(5);
+    const double spacing = (X[HTraceEnd] - X[TracesMeet]) / 6 - 5;
     double xs[4], zs[4], ys[4];
     for (int i = 1; i <= 4; i++) {
         const int k = Level1 + i - 1;
-        tx[k] = tx[TracesMeet] + i * spacing;
-        tz[k] = tz[FTraceEnd] + FrontalTraceSlope * (tx[k] - tx[FTraceEnd]);
-        ty[k] = ty[HTraceEnd] + HorizontalTraceSlope * (tx[k] - tx[HTraceEnd]);
-        Line(ThickPen(Red), tx[k], tz[k], tx[k], ty[k]);
-        Dots(MarkPen, NoBrush, {{tx[k], ty[k]}});
-        Dot(tx[k], tz[k], 3);
-        Dot(tx[k], OriginY, 3);
-        Labels(22, Italic, {{tx[k], tz[k], 5, 10, "w''"}, {tx[k], ty[k], 5, -27, "w'"}});
-        xs[i - 1] = tx[k];
-        zs[i - 1] = tz[k];
-        ys[i - 1] = ty[k];
+        X[k] = X[TracesMeet] + i * spacing;
+        Z[k] = Z[FTraceEnd] + FrontalTraceSlope * (X[k] - X[FTraceEnd]);
+        Y[k] = Y[HTraceEnd] + HorizontalTraceSlope * (X[k] - X[HTraceEnd]);
+        sheet.Line(ThickPen(Red), Pt{X[k], Z[k]}, Pt{X[k], Y[k]});
+        sheet.Dots(MarkPen, NoBrush, {{X[k], Y[k]}});
+        sheet.Dots({Pt{X[k], Z[k]}}, 3);
+        sheet.Dots({Pt{X[k], AxisY}}, 3);
+        sheet.Labels(22, Times, Italic, {{{X[k], Z[k]}, 5, 10, "w''"}, {{X[k], Y[k]}, 5, -27, "w'"}});
+        xs[i - 1] = X[k];
+        zs[i - 1] = Z[k];
+        ys[i - 1] = Y[k];
     }
     NumberLabels1to4(xs, zs, 15, 20);
     NumberLabels1to4(xs, ys, 15, -17);
@@ -534,21 +528,22 @@ void ProfileLinesOfFirstPlane() {
 void FirstPlaneAnswer() {
     using namespace Plane1Scene;
     // B on h0 (the second profile line of step 9), A its end on f0.
-    Lerp(Pictorial, PictureB, Corner2, Corner1, 2 * 0.141);
-    tx[PictureA] = tx[Corner1] + 5 * 0.141 * (tx[Corner3] - tx[Corner1]);
-    tz[PictureA] = ty[Corner1] + 5 * 0.141 * (ty[Corner3] - ty[Corner1]);
-    const double toOrigin = (PictureOriginY - ty[Corner1]) / (PictureOriginX - tx[Corner1]);
-    const double footY = PictureOriginY + toOrigin * (tx[PictureA] - PictureOriginX);
-    Path(ThickPen(Red), {{tx[PictureA], tz[PictureA]}, {tx[PictureA], footY}, {tx[PictureB], ty[PictureB]}});
-    Dots(ThinPen(Red), NoBrush, {{tx[PictureB], ty[PictureB]}}, 2);
-    Dot(tx[PictureA], tz[PictureA], 2);
-    Dot(tx[PictureA], footY, 2);
+    Lerp(sheet, PictureB, Corner2, Corner1, 2 * 0.141);
+    X[PictureA] = X[Corner1] + 5 * 0.141 * (X[Corner3] - X[Corner1]);
+    Y[PictureA] = Y[Corner1] + 5 * 0.141 * (Y[Corner3] - Y[Corner1]);
+    const double toOrigin = (PictureOriginY - Y[Corner1]) / (PictureOriginX - X[Corner1]);
+    const double footY = PictureOriginY + toOrigin * (X[PictureA] - PictureOriginX);
+    sheet.Path(ThickPen(Red), {{X[PictureA], Y[PictureA]}, {X[PictureA], footY}, {X[PictureB], Y[PictureB]}});
+    sheet.Dots(ThinPen(Red), NoBrush, {{X[PictureB], Y[PictureB]}}, 2);
+    sheet.Dots({Pt{X[PictureA], Y[PictureA]}}, 2);
+    sheet.Dots({Pt{X[PictureA], footY}}, 2);
     SelectTextColour(RedText);
-    Labels(20, Italic,
-           {{tx[Level3], tz[Level3], -10, -25, "A''"},
-            {tx[Level3], ty[Level3], -10, 5, "B'"},
-            {tx[Level3], Sy(248), -25, 0, "A' = B''"}});
-    Labels(18, Italic, {{tx[PictureA], tz[PictureA], -10, -25, "A"}, {tx[PictureB], ty[PictureB], 0, 5, "B"}});
+    sheet.Labels(20, Times, Italic,
+                 {{{X[Level3], Z[Level3]}, -10, -25, "A''"},
+                  {{X[Level3], Y[Level3]}, -10, 5, "B'"},
+                  {{X[Level3], 248}, -25, 0, "A' = B''"}});
+    sheet.Labels(18, Times, Italic,
+                 {{{X[PictureA], Y[PictureA]}, -10, -25, "A"}, {{X[PictureB], Y[PictureB]}, 0, 5, "B"}});
 }
 
 // ----------------------------------------------------------- planes 2-6
@@ -568,48 +563,48 @@ void PictorialFamily(int a, int b, double k, Through side, Through last) {
     for (int i = 0; i < 5; i++) {
         const double f = 0.22 * (i + 1);
         const int p = PictureLine1 + 2 * i;
-        Lerp(Pictorial, p, a, b, f);
-        const Pt onSide = IntersectLines({tx[p], ty[p]}, k, {tx[side.point], ty[side.point]}, side.slope);
-        tx[p + 1] = onSide.x;
-        ty[p + 1] = onSide.y;
+        Lerp(sheet, p, a, b, f);
+        const Pt onSide = IntersectLines({X[p], Y[p]}, k, {X[side.point], Y[side.point]}, side.slope);
+        X[p + 1] = onSide.x;
+        Y[p + 1] = onSide.y;
         if (i == 4) {
-            const Pt onLastSide = IntersectLines({tx[p], ty[p]}, k, {tx[last.point], ty[last.point]}, last.slope);
-            tx[p] = onLastSide.x;
-            ty[p] = onLastSide.y;
+            const Pt onLastSide = IntersectLines({X[p], Y[p]}, k, {X[last.point], Y[last.point]}, last.slope);
+            X[p] = onLastSide.x;
+            Y[p] = onLastSide.y;
         }
-        DrawLine(tx[p], ty[p], tx[p + 1], ty[p + 1]);
+        sheet.Line(Pt{X[p], Y[p]}, Pt{X[p + 1], Y[p + 1]});
     }
-    for (int i = 0; i < 4; i++) Dot(tx[PictureLine1 + 2 * i], ty[PictureLine1 + 2 * i], 3);
+    for (int i = 0; i < 4; i++) sheet.Dots({Pt{X[PictureLine1 + 2 * i], Y[PictureLine1 + 2 * i]}}, 3);
 }
 
 // "h'", "h''" and the like with their index "j" (22 and 16 italic).
 void LevelName(Pt at, Pt nameOffset, const char* name, Pt indexOffset) {
-    Labels(22, Italic, {{at.x, at.y, nameOffset.x, nameOffset.y, name}});
-    Labels(16, Italic, {{at.x, at.y, indexOffset.x, indexOffset.y, "j"}});
+    sheet.Labels(22, Times, Italic, {{{at.x, at.y}, nameOffset.x, nameOffset.y, name}});
+    sheet.Labels(16, Times, Italic, {{{at.x, at.y}, indexOffset.x, indexOffset.y, "j"}});
 }
 
 void SecondPlane() {
     StartPlane(2);
-    FrontalTraceSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
-    HorizontalTraceSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
+    FrontalTraceSlope = (Z[FTraceEnd] - AxisY) / (X[FTraceEnd] - X[TracesMeet]);
+    HorizontalTraceSlope = (Y[HTraceEnd] - AxisY) / (X[HTraceEnd] - X[TracesMeet]);
     Text2_6Page6(1);
 }
 
 void LevelLinesInPicture() {
     using namespace LaterPlanesScene;
-    const double side1To2 = Pictorial.Slope(Corner1, Corner2);
-    Side2To3 = Pictorial.Slope(Corner2, Corner3);
-    Side1To4 = Pictorial.Slope(Corner1, Corner4);
+    const double side1To2 = sheet.Slope(Corner1, Corner2);
+    Side2To3 = sheet.Slope(Corner2, Corner3);
+    Side1To4 = sheet.Slope(Corner1, Corner4);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     for (int i = 0; i < 4; i++) {
         const int p = PictureLine1 + 2 * i;
-        Lerp(Pictorial, p, Corner1, Corner4, 0.2 * (i + 1));
-        const Pt onSide2To3 = IntersectLines({tx[p], ty[p]}, side1To2, {tx[Corner2], ty[Corner2]}, Side2To3);
-        tx[p + 1] = onSide2To3.x;
-        ty[p + 1] = onSide2To3.y;
-        DrawLine(tx[p], ty[p], tx[p + 1], ty[p + 1]);
-        Dot(tx[p], ty[p], 3);
+        Lerp(sheet, p, Corner1, Corner4, 0.2 * (i + 1));
+        const Pt onSide2To3 = IntersectLines({X[p], Y[p]}, side1To2, {X[Corner2], Y[Corner2]}, Side2To3);
+        X[p + 1] = onSide2To3.x;
+        Y[p + 1] = onSide2To3.y;
+        sheet.Line(Pt{X[p], Y[p]}, Pt{X[p + 1], Y[p + 1]});
+        sheet.Dots({Pt{X[p], Y[p]}}, 3);
     }
 }
 
@@ -618,23 +613,23 @@ void HorizontalsOfSecondPlane() {
     for (int i = 0; i < 4; i++) {
         const double f = 0.2 * (i + 1);
         const int k = LevelLines + i;
-        tx[k] = tx[TracesMeet] + f * (tx[FTraceEnd] - tx[TracesMeet]);
-        tz[k] = OriginY + f * (tz[FTraceEnd] - OriginY);
-        ty[k] = OriginY + HorizontalTraceSlope * (tx[HTraceEnd] - tx[k]);
+        X[k] = X[TracesMeet] + f * (X[FTraceEnd] - X[TracesMeet]);
+        Z[k] = AxisY + f * (Z[FTraceEnd] - AxisY);
+        Y[k] = AxisY + HorizontalTraceSlope * (X[HTraceEnd] - X[k]);
         Select(ThickPen(Red));
-        DrawLine(tx[k], tz[k], tx[HTraceEnd], tz[k]);
-        DrawLine(tx[k], OriginY, tx[HTraceEnd], ty[k]);
-        Line(LinkPen, tx[k], tz[k], tx[k], OriginY);
-        Dots(ThinPen(Red), NoBrush, {{tx[k], tz[k]}});
-        Dot(tx[k], OriginY, 3);
+        sheet.Line(Pt{X[k], Z[k]}, Pt{X[HTraceEnd], Z[k]});
+        sheet.Line(Pt{X[k], AxisY}, Pt{X[HTraceEnd], Y[k]});
+        sheet.Line(LinkPen, Pt{X[k], Z[k]}, Pt{X[k], AxisY});
+        sheet.Dots(ThinPen(Red), NoBrush, {{X[k], Z[k]}});
+        sheet.Dots({Pt{X[k], AxisY}}, 3);
     }
-    LevelName({tx[HOfPlane2], Sy(400)}, {140, 0}, "h'", {152, 10});
-    LevelName({tx[HOfPlane2], tz[HOfPlane2]}, {140, -28}, "h''", {152, -18});
+    LevelName({X[HOfPlane2], 400}, {140, 0}, "h'", {152, 10});
+    LevelName({X[HOfPlane2], Z[HOfPlane2]}, {140, -28}, "h''", {152, -18});
 }
 
 void FrontalsOfSecondPlanePage() {
     StartPlane(2);
-    Side4To3 = Pictorial.Slope(Corner4, Corner3);
+    Side4To3 = sheet.Slope(Corner4, Corner3);
     PictorialFamily(Corner1, Corner2, Side1To4, {Corner4, Side4To3}, {Corner2, Side2To3});
     Text2_6Page6(2);
 }
@@ -644,19 +639,19 @@ void FrontalsOfSecondPlane() {
     for (int i = 0; i < 4; i++) {
         const double f = 0.2 * (i + 1);
         const int k = LevelLines + 2 * i;
-        tx[k] = tx[TracesMeet] + f * (tx[HTraceEnd] - tx[TracesMeet]);
-        ty[k] = OriginY + f * (ty[HTraceEnd] - OriginY);
-        const Pt onFrontalTrace = IntersectLines({tx[k], OriginY}, FrontalTraceSlope, {0, tz[FTraceEnd]}, 0);
-        tx[k + 1] = onFrontalTrace.x;
+        X[k] = X[TracesMeet] + f * (X[HTraceEnd] - X[TracesMeet]);
+        Y[k] = AxisY + f * (Y[HTraceEnd] - AxisY);
+        const Pt onFrontalTrace = IntersectLines({X[k], AxisY}, FrontalTraceSlope, {0, Z[FTraceEnd]}, 0);
+        X[k + 1] = onFrontalTrace.x;
         Select(ThickPen(Red));
-        DrawLine(tx[k], ty[k], tx[FTraceEnd], ty[k]);
-        DrawLine(tx[k], OriginY, tx[k + 1], tz[FTraceEnd]);
-        Line(LinkPen, tx[k], ty[k], tx[k], OriginY);
-        Dots(ThinPen(Red), NoBrush, {{tx[k], ty[k]}});
-        Dot(tx[k], OriginY, 3);
+        sheet.Line(Pt{X[k], Y[k]}, Pt{X[FTraceEnd], Y[k]});
+        sheet.Line(Pt{X[k], AxisY}, Pt{X[k + 1], Z[FTraceEnd]});
+        sheet.Line(LinkPen, Pt{X[k], Y[k]}, Pt{X[k], AxisY});
+        sheet.Dots(ThinPen(Red), NoBrush, {{X[k], Y[k]}});
+        sheet.Dots({Pt{X[k], AxisY}}, 3);
     }
-    LevelName({tx[TracesMeet], ty[FOfPlane2]}, {40, 5}, "f '", {48, 15});
-    LevelName({tx[FOfPlane2], Sy(155)}, {-40, 0}, "f ''", {-32, 10});
+    LevelName({X[TracesMeet], Y[FOfPlane2]}, {40, 5}, "f '", {48, 15});
+    LevelName({X[FOfPlane2], 155}, {-40, 0}, "f ''", {-32, 10});
 }
 
 void ProfileLinesOfSecondPlanePage() {
@@ -669,23 +664,23 @@ void ProfileLinesOfSecondPlane() {
     using namespace LaterPlanesScene;
     for (int i = 0; i < 4; i++) {
         const int k = LevelLines + i;
-        tx[k] = tx[FTraceEnd] + 0.22 * (i + 1) * (tx[HTraceEnd] - tx[FTraceEnd]);
-        if (tx[k] < tx[TracesMeet]) {
-            ty[k] = OriginY;
-            tz[k] = tz[FTraceEnd] + FrontalTraceSlope * (tx[k] - tx[FTraceEnd]);
+        X[k] = X[FTraceEnd] + 0.22 * (i + 1) * (X[HTraceEnd] - X[FTraceEnd]);
+        if (X[k] < X[TracesMeet]) {
+            Y[k] = AxisY;
+            Z[k] = Z[FTraceEnd] + FrontalTraceSlope * (X[k] - X[FTraceEnd]);
         } else {
-            ty[k] = ty[HTraceEnd] + HorizontalTraceSlope * (tx[k] - tx[HTraceEnd]);
-            tz[k] = OriginY;
+            Y[k] = Y[HTraceEnd] + HorizontalTraceSlope * (X[k] - X[HTraceEnd]);
+            Z[k] = AxisY;
         }
         Select(ThickPen(Red));
-        DrawLine(tx[k], ty[k], tx[k], ty[HTraceEnd] + Sy(50));
-        DrawLine(tx[k], tz[k], tx[k], tz[FTraceEnd] - Sy(20));
-        Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
-        Dots(ThinPen(Red), NoBrush, {{tx[k], ty[k]}});
-        Dot(tx[k], tz[k], 3);
+        sheet.Line(Pt{X[k], Y[k]}, Pt{X[k], Y[HTraceEnd] + 50});
+        sheet.Line(Pt{X[k], Z[k]}, Pt{X[k], Z[FTraceEnd] - 20});
+        sheet.Line(LinkPen, Pt{X[k], Y[k]}, Pt{X[k], Z[k]});
+        sheet.Dots(ThinPen(Red), NoBrush, {{X[k], Y[k]}});
+        sheet.Dots({Pt{X[k], Z[k]}}, 3);
     }
-    LevelName({tx[WOfPlane2], tz[WOfPlane2]}, {8, -140}, "w''", {19, -130});
-    LevelName({tx[WOfPlane2], ty[WOfPlane2]}, {8, 70}, "w'", {19, 80});
+    LevelName({X[WOfPlane2], Z[WOfPlane2]}, {8, -140}, "w''", {19, -130});
+    LevelName({X[WOfPlane2], Y[WOfPlane2]}, {8, 70}, "w'", {19, 80});
 }
 
 // ----------------------------------- plane 3, horizontally projecting
@@ -698,17 +693,17 @@ void LevelLinesOfProjectingPlaneInPicture() {
     Select(MarkPen);
     Select(ColorBrush(White));
     for (int k = 1; k <= 6; k++) {
-        DrawLine(tx[Corner1], ty[Corner1] - Sy(20 * k), tx[Corner2], ty[Corner2] - Sy(20 * k));
-        Dot(tx[Corner1], ty[Corner1] - Sy(20 * k), 2);
+        sheet.Line(Pt{X[Corner1], Y[Corner1] - 20 * k}, Pt{X[Corner2], Y[Corner2] - 20 * k});
+        sheet.Dots({Pt{X[Corner1], Y[Corner1] - 20 * k}}, 2);
     }
 }
 
 void FrontalsOfProjectingPlane() {
-    for (int k = 1; k <= 6; k++) Line(TracePen, Sx(100), OriginY - Sy(35 * k), Sx(380), OriginY - Sy(35 * k));
-    for (int k = 1; k <= 6; k++) Dots(MarkPen, NoBrush, {{Sx(100), OriginY - Sy(35 * k)}});
-    Dot(Sx(100), OriginY, 3);
-    LevelName({Sx(295), Sy(470)}, {0, 0}, "h' =", {12, 10});
-    LevelName({Sx(250), Sy(28)}, {0, 0}, "h''", {11, 10});
+    for (int k = 1; k <= 6; k++) sheet.Line(TracePen, Pt{100, AxisY - 35 * k}, Pt{380, AxisY - 35 * k});
+    for (int k = 1; k <= 6; k++) sheet.Dots(MarkPen, NoBrush, {{100, AxisY - 35 * k}});
+    sheet.Dots({Pt{100, AxisY}}, 3);
+    LevelName({295, 470}, {0, 0}, "h' =", {12, 10});
+    LevelName({250, 28}, {0, 0}, "h''", {11, 10});
 }
 
 // ------------------------------------- plane 4, frontally projecting
@@ -723,24 +718,24 @@ void LevelLinesOfFrontallyProjectingPlane() {
     Select(ColorBrush(White));
     for (int i = 1; i <= 5; i++) {
         const int p = PictureLine1 + i - 1;
-        tx[p] = (i * tx[Corner1] + (6 - i) * tx[Corner2]) / 6;
-        ty[p] = (i * ty[Corner1] + (6 - i) * ty[Corner2]) / 6;
-        DrawLine(tx[p], ty[p], tx[p] + Sx(105), ty[p] + Sy(105));
-        Dot(tx[p], ty[p], 2);
+        X[p] = (i * X[Corner1] + (6 - i) * X[Corner2]) / 6;
+        Y[p] = (i * Y[Corner1] + (6 - i) * Y[Corner2]) / 6;
+        sheet.Line(Pt{X[p], Y[p]}, Pt{X[p] + 105, Y[p] + 105});
+        sheet.Dots({Pt{X[p], Y[p]}}, 2);
     }
     for (int i = 1; i <= 5; i++) {
         const int k = LevelLines + i - 1;
-        tx[k] = (i * tx[TracesMeet] + (6 - i) * tx[FTraceEnd]) / 6;
-        tz[k] = (i * OriginY + (6 - i) * tz[FTraceEnd]) / 6;
-        Line(TracePen, tx[k], Sy(540), tx[k], OriginY);
-        Dots(MarkPen, NoBrush, {{tx[k], OriginY}});
-        Dot(tx[k], tz[k], 3);
+        X[k] = (i * X[TracesMeet] + (6 - i) * X[FTraceEnd]) / 6;
+        Z[k] = (i * AxisY + (6 - i) * Z[FTraceEnd]) / 6;
+        sheet.Line(TracePen, Pt{X[k], 540}, Pt{X[k], AxisY});
+        sheet.Dots(MarkPen, NoBrush, {{X[k], AxisY}});
+        sheet.Dots({Pt{X[k], Z[k]}}, 3);
     }
-    const double x2 = tx[HOfPlane4], z2 = tz[HOfPlane4];
-    Path(AxisPen, {{x2, z2}, {x2 - Sx(30), z2 - Sy(30)}, {x2 - Sx(60), z2 - Sy(30)}});
-    Dots(MarkPen, NoBrush, {{x2, z2}});
+    const double x2 = X[HOfPlane4], z2 = Z[HOfPlane4];
+    sheet.Path(AxisPen, {{x2, z2}, {x2 - 30, z2 - 30}, {x2 - 60, z2 - 30}});
+    sheet.Dots(MarkPen, NoBrush, {{x2, z2}});
     LevelName({x2, z2}, {-55, -60}, "h''", {-43, -50});
-    LevelName({x2, Sy(390)}, {7, 0}, "h'", {18, 10});
+    LevelName({x2, 390}, {7, 0}, "h'", {18, 10});
 }
 
 // ---------------------------------- plane 5, profile-projecting
@@ -752,75 +747,76 @@ void ProfileProjectingPlane() {
 void LineABInPicture() {
     using namespace LaterPlanesScene;
     // B on h0 and A on f0: the line AB of the plane.
-    tx[PictureB] = 0.75 * tx[Corner4] + 0.25 * tx[Corner3];
-    ty[PictureB] = 0.75 * ty[Corner4] + 0.25 * ty[Corner3];
-    tx[PictureA] = 0.25 * tx[Corner1] + 0.75 * tx[Corner2];
-    ty[PictureA] = 0.25 * ty[Corner1] + 0.75 * ty[Corner2];
+    X[PictureB] = 0.75 * X[Corner4] + 0.25 * X[Corner3];
+    Y[PictureB] = 0.75 * Y[Corner4] + 0.25 * Y[Corner3];
+    X[PictureA] = 0.25 * X[Corner1] + 0.75 * X[Corner2];
+    Y[PictureA] = 0.25 * Y[Corner1] + 0.75 * Y[Corner2];
     Select(MarkPen);
     Select(ColorBrush(White));
     for (int i = 1; i <= 5; i++) {
         const int p = PictureLine1 + i - 1;
-        tx[p] = (i * tx[Corner2] + (6 - i) * tx[Corner3]) / 6;
-        ty[p] = (i * ty[Corner2] + (6 - i) * ty[Corner3]) / 6;
-        DrawLine(tx[p], ty[p], tx[p] - Sx(155), ty[p]);
-        Dot(tx[p], ty[p], 2);
-        tx[LevelLines + i - 1] = (i * tx[PictureB] + (6 - i) * tx[PictureA]) / 6;
-        ty[LevelLines + i - 1] = (i * ty[PictureB] + (6 - i) * ty[PictureA]) / 6;
+        X[p] = (i * X[Corner2] + (6 - i) * X[Corner3]) / 6;
+        Y[p] = (i * Y[Corner2] + (6 - i) * Y[Corner3]) / 6;
+        sheet.Line(Pt{X[p], Y[p]}, Pt{X[p] - 155, Y[p]});
+        sheet.Dots({Pt{X[p], Y[p]}}, 2);
+        X[LevelLines + i - 1] = (i * X[PictureB] + (6 - i) * X[PictureA]) / 6;
+        Y[LevelLines + i - 1] = (i * Y[PictureB] + (6 - i) * Y[PictureA]) / 6;
     }
 }
 
 void FrontOfAB() {
     using namespace LaterPlanesScene;
-    tx[B] = 0.7 * tx[FTraceEnd] + 0.3 * tx[HTraceEnd];
-    tx[A] = 0.4 * tx[FTraceEnd] + 0.6 * tx[HTraceEnd];
+    X[B] = 0.7 * X[FTraceEnd] + 0.3 * X[HTraceEnd];
+    X[A] = 0.4 * X[FTraceEnd] + 0.6 * X[HTraceEnd];
     Select(ThickPen(Purple));
-    DrawLine(tx[B], OriginY, tx[A], tz[FTraceEnd]);
-    DrawLine(tx[PictureA], ty[PictureA], tx[PictureB], ty[PictureB]);
-    Dots(MarkPen, NoBrush, {{tx[A], tz[FTraceEnd]}});
-    Dot(tx[B], OriginY, 3);
-    for (int i = 1; i <= 5; i++) Dot(tx[LevelLines + i - 1], ty[LevelLines + i - 1], 2);
-    Dot(tx[PictureB], ty[PictureB], 2);
-    Dot(tx[PictureA], ty[PictureA], 2);
-    Labels(20, Italic, {{tx[A], Sy(108), -5, 0, "A''"}, {tx[B], Sy(250), -15, 0, "B''"}});
-    Labels(17, Italic, {{tx[PictureA], ty[PictureA], -2, -20, "A"}, {tx[PictureB], ty[PictureB], -5, 3, "B"}});
+    sheet.Line(Pt{X[B], AxisY}, Pt{X[A], Z[FTraceEnd]});
+    sheet.Line(Pt{X[PictureA], Y[PictureA]}, Pt{X[PictureB], Y[PictureB]});
+    sheet.Dots(MarkPen, NoBrush, {{X[A], Z[FTraceEnd]}});
+    sheet.Dots({Pt{X[B], AxisY}}, 3);
+    for (int i = 1; i <= 5; i++) sheet.Dots({Pt{X[LevelLines + i - 1], Y[LevelLines + i - 1]}}, 2);
+    sheet.Dots({Pt{X[PictureB], Y[PictureB]}}, 2);
+    sheet.Dots({Pt{X[PictureA], Y[PictureA]}}, 2);
+    sheet.Labels(20, Times, Italic, {{{X[A], 108}, -5, 0, "A''"}, {{X[B], 250}, -15, 0, "B''"}});
+    sheet.Labels(17, Times, Italic,
+                 {{{X[PictureA], Y[PictureA]}, -2, -20, "A"}, {{X[PictureB], Y[PictureB]}, -5, 3, "B"}});
 }
 
 void PlanOfAB() {
     using namespace LaterPlanesScene;
-    Line(LinkPen, tx[B], ty[HTraceEnd], tx[B], OriginY);
-    DrawLine(tx[A], OriginY, tx[A], tz[FTraceEnd]);
-    Dots(MarkPen, NoBrush, {{tx[A], tz[FTraceEnd]}});
-    Dot(tx[B], OriginY, 3);
-    Dot(tx[A], OriginY, 3);
-    Dot(tx[B], ty[HTraceEnd], 3);
-    Labels(20, Italic, {{tx[A], Sy(250), 5, 0, "A'"}, {tx[B], Sy(474), -5, 0, "B'"}});
+    sheet.Line(LinkPen, Pt{X[B], Y[HTraceEnd]}, Pt{X[B], AxisY});
+    sheet.Line(Pt{X[A], AxisY}, Pt{X[A], Z[FTraceEnd]});
+    sheet.Dots(MarkPen, NoBrush, {{X[A], Z[FTraceEnd]}});
+    sheet.Dots({Pt{X[B], AxisY}}, 3);
+    sheet.Dots({Pt{X[A], AxisY}}, 3);
+    sheet.Dots({Pt{X[B], Y[HTraceEnd]}}, 3);
+    sheet.Labels(20, Times, Italic, {{{X[A], 250}, 5, 0, "A'"}, {{X[B], 474}, -5, 0, "B'"}});
 }
 
 void LineAB() {
     using namespace LaterPlanesScene;
-    Line(ThickPen(Purple), tx[B], ty[HTraceEnd], tx[A], OriginY);
-    Dots(MarkPen, NoBrush, {{tx[A], OriginY}});
-    Dot(tx[B], ty[HTraceEnd], 3);
+    sheet.Line(ThickPen(Purple), Pt{X[B], Y[HTraceEnd]}, Pt{X[A], AxisY});
+    sheet.Dots(MarkPen, NoBrush, {{X[A], AxisY}});
+    sheet.Dots({Pt{X[B], Y[HTraceEnd]}}, 3);
     RepeatJ = 1;
 }
 
 void HorizontalThroughABInFront() {
     using namespace LaterPlanesScene;
     const int k = LevelLines + RepeatJ - 1;
-    tx[k] = (RepeatJ * tx[B] + (6 - RepeatJ) * tx[A]) / 6;
-    tz[k] = (RepeatJ * OriginY + (6 - RepeatJ) * tz[FTraceEnd]) / 6;
-    ty[k] = (RepeatJ * ty[HTraceEnd] + (6 - RepeatJ) * OriginY) / 6;
-    Line(TracePen, Sx(30), tz[k], Sx(400), tz[k]);
-    Dots(MarkPen, NoBrush, {{tx[k], tz[k]}});
+    X[k] = (RepeatJ * X[B] + (6 - RepeatJ) * X[A]) / 6;
+    Z[k] = (RepeatJ * AxisY + (6 - RepeatJ) * Z[FTraceEnd]) / 6;
+    Y[k] = (RepeatJ * Y[HTraceEnd] + (6 - RepeatJ) * AxisY) / 6;
+    sheet.Line(TracePen, Pt{30, Z[k]}, Pt{400, Z[k]});
+    sheet.Dots(MarkPen, NoBrush, {{X[k], Z[k]}});
 }
 
 void HorizontalThroughABInPlanThenNext() {
     using namespace LaterPlanesScene;
     const int k = LevelLines + RepeatJ - 1;
-    Line(TracePen, Sx(30), ty[k], Sx(400), ty[k]);
-    Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
-    Dots(MarkPen, NoBrush, {{tx[k], tz[k]}});
-    Dot(tx[k], ty[k], 3);
+    sheet.Line(TracePen, Pt{30, Y[k]}, Pt{400, Y[k]});
+    sheet.Line(LinkPen, Pt{X[k], Y[k]}, Pt{X[k], Z[k]});
+    sheet.Dots(MarkPen, NoBrush, {{X[k], Z[k]}});
+    sheet.Dots({Pt{X[k], Y[k]}}, 3);
     // Steps 29 and 30 again for the next horizontal, five in all.
     if (RepeatJ < 5) {
         RepeatJ++;
@@ -840,9 +836,9 @@ void LinesOfLevelPlane() {
     static const double Ends[3][2] = {{0.2, 0.4}, {0.35, 0.9}, {0.75, 0.15}};
     Select(MarkPen);
     for (const auto& e : Ends) {
-        DrawLine(Sx(30), OriginY + Sy(270 * e[0]), Sx(400), OriginY + Sy(270 * e[1]));
-        DrawLine(tx[Corner1] + e[0] * (tx[Corner4] - tx[Corner1]), ty[Corner1] + e[0] * (ty[Corner4] - ty[Corner1]),
-                 tx[Corner2] + e[1] * (tx[Corner3] - tx[Corner2]), ty[Corner2] + e[1] * (ty[Corner3] - ty[Corner2]));
+        sheet.Line(Pt{30, AxisY + (270 * e[0])}, Pt{400, AxisY + (270 * e[1])});
+        sheet.Line(Pt{X[Corner1] + e[0] * (X[Corner4] - X[Corner1]), Y[Corner1] + e[0] * (Y[Corner4] - Y[Corner1])},
+                   Pt{X[Corner2] + e[1] * (X[Corner3] - X[Corner2]), Y[Corner2] + e[1] * (Y[Corner3] - Y[Corner2])});
     }
 }
 
@@ -883,7 +879,7 @@ void Illustration2_6() { RunStep(Steps); }
 
 namespace {
 
-// 21 * ScaleY; 23 * ScaleY above 1 and 21.5 * TextScaleY above 1.65.
+// 21 units high; 23 above the scale 1 and 21.5 text units above 1.65.
 constexpr HeightRule PageHeight = UnfittedHeight(21, 23, 21.5);
 
 // A page of one table, and a block of one in its own colour.

@@ -91,28 +91,64 @@ void GivenCylinder(), GeneratorsOfProjectingSection(), GeneratorsInFront(), Proj
 void GivenConeAndPlaneThroughApex(), GeneratorsInPlan(), TriangleSectionAnswer(), PlaneMeetingEveryGenerator(),
     MajorAxisEndsInFront(), MajorAxisInPlan(), SectionCentreOfCone(), PointThreeOnParallel(), MinorAxisOnParallel(),
     ConeSectionEllipse(), ConeSectionAnswer();
-// The frame the three figures share, set by the first step of each: the x
-// of their vertical axis, the y of the plan's centre and of the sphere's
-// front-view centre (device pixels), and the figure's radius (design
-// units).
+// The frame the three figures share, in design units, set by the first step
+// of each: the x of their vertical axis, the y of the plan's centre and of
+// the sphere's front-view centre, and the figure's radius.
 extern double AxisX, PlanCentreY, FrontCentreY, FigureRadius;
-// The height of the figure's top in the front view (device pixels): the
-// cylinder's top, set by step 7, which the cone's apex keeps through steps
-// 20-22; step 23 lowers the apex.
+// The height of the figure's top in the front view: the cylinder's top, set
+// by step 7, which the cone's apex keeps through steps 20-22; step 23
+// lowers the apex.
 extern double FigureTopY;
+// The projection axis, at the same height for the three figures, and where
+// it ends on the right.
+constexpr double ProjectionAxisY = 285, ProjectionAxisRight = 440;
 // The section's plan, an ellipse of semi-axes SectionAxisA (across) and
-// SectionAxisB (the cone's); the cone's parallel through C: its radius
-// and the x of C (device pixels).
-extern double SectionAxisA, SectionAxisB, ParallelRadius, CentreCX;
+// SectionAxisB (the cone's); the radius of the cone's parallel through C.
+extern double SectionAxisA, SectionAxisB, ParallelRadius;
 // The sphere's section in plan: the semi-axes across (from the trace) and
-// along the vertical through C' (design units).
+// along the vertical through C'.
 extern double SphereSectionA, SphereSectionB;
-// The vertical centre line at AxisX and the horizontal one through y,
-// reaching 5 and 15 units beyond the circle of radius FigureRadius.
+// The vertical centre line at AxisX and the horizontal one through the
+// design height y, reaching 5 and 15 units beyond the circle of radius
+// FigureRadius.
 void VerticalCentreLine();
 void HorizontalCentreLine(double y);
-// The graphics interface's Ellipse on the box of the centre and semi-axes.
-void FilledEllipse(double cx, double cy, double a, double b);
+// The projection axis in AxisPen.
+void FigureProjectionAxis();
+namespace cylinder {
+// The cylinder's points in design units: x with y in the horizontal view
+// (plan) and z in the frontal view (front).  The horizontally projecting
+// plane (steps 7-10): its traces meet on the projection axis at
+// FirstTracesMeet and h0' ends at FirstHTraceEnd; it cuts the base circle
+// in 1' and 2', Generator1 and Generator2, the feet of the two generators
+// of the section.  The plane in general position (steps 11-19): its traces
+// meet at TracesMeet, h0' ends at HTraceEnd and f0'' at FTraceEnd;
+// FTraceAtLeftContour and FTraceAtRightContour are where f0'' crosses the
+// cylinder's contour generators.  Point1 to Point7 are the points of the
+// ellipse: 1 and 2 on h0' (on the axis in the front view), 3 on the right
+// contour, 4 at the front, 5 and 6 at 45 degrees, 6 level with 5 in the
+// plan, and 7.  FrontalOnH3, FrontalOnH4, FrontalOnH56 and FrontalOnH7 are
+// where the frontal lines through those points meet h0' (in the plan) and
+// the projection axis (in the front view).
+// clang-format off
+enum : int { FirstTracesMeet, FirstHTraceEnd, Generator1, Generator2, TracesMeet, HTraceEnd, FTraceEnd,
+             FTraceAtLeftContour, FTraceAtRightContour, Point1, Point2, Point3, Point4, Point5, Point6, Point7,
+             FrontalOnH3, FrontalOnH4, FrontalOnH56, FrontalOnH7, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace cylinder
+// The cone's points in design units (illustration3_15_cone.cpp says what
+// they are).
+namespace cone {
+// clang-format off
+enum : int { TracesMeet, FTraceEnd, Apex, Generator1, Generator2, Point1, Point2, C, ParallelLeft, Point3, Point4,
+             Point5, PointCount };
+// clang-format on
+extern CheckedArray<double, PointCount> X, Y, Z;
+}  // namespace cone
+// The graphics interface's Ellipse on the box of the design centre and
+// semi-axes, filled in the brush in force.
+void FilledEllipse(Pt centre, double a, double b);
 // The body height shared by the five pages.
 constexpr HeightRule PageHeight = BandedHeightFrom(20, 21, 21, 21, 19.5);
 }  // namespace ill3_15

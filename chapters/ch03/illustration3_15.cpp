@@ -14,20 +14,8 @@
 namespace ill3_15 {
 
 double AxisX = 0, PlanCentreY = 0, FrontCentreY = 0, FigureRadius = 0, FigureTopY = 0;
-double SectionAxisA = 0, SectionAxisB = 0, ParallelRadius = 0, CentreCX = 0;
+double SectionAxisA = 0, SectionAxisB = 0, ParallelRadius = 0;
 double SphereSectionA = 0, SphereSectionB = 0;
-
-void VerticalCentreLine() {
-    Select(CentrePen);
-    DrawLine(AxisX, FrontCentreY - (FigureRadius + 5) * ScaleY, AxisX, PlanCentreY + (FigureRadius + 5) * ScaleY);
-}
-
-void HorizontalCentreLine(double y) {
-    Select(CentrePen);
-    DrawLine(AxisX - (FigureRadius + 15) * ScaleX, y, AxisX + (FigureRadius + 15) * ScaleX, y);
-}
-
-void FilledEllipse(double cx, double cy, double a, double b) { DrawEllipse(CurveBox::AboutDevice({cx, cy}, a, b)); }
 
 namespace {
 
@@ -44,8 +32,7 @@ enum : int { FrontO, PlanO, TracesMeet, FTraceEnd, P1, P2, C, Q1, Q2, MinorEnd4,
 CheckedArray<double, PointCount> X{}, Y{};
 const Drawing d(DesignUnits, X, Y);
 
-constexpr double SphereRadius = 130;
-constexpr int SphereAxisX = 220, SphereOriginY = 285;
+constexpr double SphereRadius = 130, SphereAxisX = 220;
 
 // The horizontal view of a point of the trace: below it at the level of O'.
 Pt InPlan(int k) { return {X[k], Y[PlanO]}; }
@@ -60,8 +47,8 @@ void SectionTrace() { d.Line(OutlinePen, P1, P2); }
 
 void CentreLinesOfSphere() {
     VerticalCentreLine();
-    HorizontalCentreLine(d.Y(FrontO));
-    HorizontalCentreLine(d.Y(PlanO));
+    HorizontalCentreLine(Y[FrontO]);
+    HorizontalCentreLine(Y[PlanO]);
 }
 
 void LabelsOfCentreO() { d.Labels(19, Times, Italic, {{PlanO, -20, 3, "O'"}, {FrontO, -24, 3, "O''"}}); }
@@ -99,25 +86,37 @@ MORLIN_PAGE("3.15", Page1);
 
 }  // namespace
 
+void VerticalCentreLine() {
+    d.Line(CentrePen, Pt{AxisX, FrontCentreY - (FigureRadius + 5)}, Pt{AxisX, PlanCentreY + (FigureRadius + 5)});
+}
+
+void HorizontalCentreLine(double y) {
+    d.Line(CentrePen, Pt{AxisX - (FigureRadius + 15), y}, Pt{AxisX + (FigureRadius + 15), y});
+}
+
+void FigureProjectionAxis() { d.ProjectionAxis(ProjectionAxisY, ProjectionAxisRight, AxisPen); }
+
+void FilledEllipse(Pt centre, double a, double b) {
+    const Pt radii = d.Radii(a, b);
+    DrawEllipse(CurveBox::AboutDevice(d.At(centre), radii.x, radii.y));
+}
+
 void GivenSphere() {
     SetCaption("    3.15  Сечение  плоскостью  сферы,  цилиндра,  конуса");
-    d.Set(FrontO, SphereAxisX, SphereOriginY - (SphereRadius + 10));
-    d.Set(PlanO, SphereAxisX, SphereOriginY + (SphereRadius + 10));
-    // The frame (device pixels) the centre lines and the cylinder and the
-    // cone go on with.
+    // The frame the centre lines and the cylinder and the cone go on with.
     FigureRadius = SphereRadius;
-    OriginY = SphereOriginY * ScaleY;
-    OriginX = 440 * ScaleX;
-    PlanCentreY = (FigureRadius + 10) * ScaleY + OriginY;
-    FrontCentreY = OriginY - (FigureRadius + 10) * ScaleY;
-    AxisX = SphereAxisX * ScaleX;
-    d.Set(TracesMeet, -230, SphereOriginY);
+    AxisX = SphereAxisX;
+    PlanCentreY = ProjectionAxisY + (FigureRadius + 10);
+    FrontCentreY = ProjectionAxisY - (FigureRadius + 10);
+    d.Set(FrontO, AxisX, FrontCentreY);
+    d.Set(PlanO, AxisX, PlanCentreY);
+    d.Set(TracesMeet, -230, ProjectionAxisY);
     d.Set(FTraceEnd, 230, 25);
     const Crossings points12Front = IntersectLineCircle(d.Stored(FrontO), SphereRadius, d.Stored(TracesMeet),
                                                         d.Slope(TracesMeet, FTraceEnd));
     d.Set(P1, points12Front.a);
     d.Set(P2, points12Front.b);
-    ProjectionAxis(OriginX, AxisPen);
+    FigureProjectionAxis();
     SphereOutlines();
     SectionTrace();
     CentreLinesOfSphere();
@@ -182,14 +181,12 @@ void SectionEllipseInPlan() {
 void SphereAnswer() {
     SphereSectionB = 1.01 * SphereSectionB;
     ClearScreen();
-    ProjectionAxis(OriginX, AxisPen);
+    FigureProjectionAxis();
     SphereOutlines();
     CapRemoval();
     SectionTrace();
     Select(LavenderGreyBrush);
-    const Pt radii = d.Radii(SphereSectionA, SphereSectionB);
-    const Pt centre = d.At(InPlan(C));
-    FilledEllipse(centre.x, centre.y, radii.x, radii.y);
+    FilledEllipse(InPlan(C), SphereSectionA, SphereSectionB);
     Select(ColorBrush(White));
     CentreLinesOfSphere();
     LabelsOfCentreO();

@@ -21,26 +21,28 @@ constexpr Pen SmallMarkPen = ThinPen(Teal);
 // in the front view (step 23).
 double TraceSlope, LeftGeneratorSlope, RightGeneratorSlope;
 
+}  // namespace
 
-// The point table.  Both planes: the traces meet at the x of TracesMeet,
-// f0'' ends at FTraceEnd.
-enum : int { TracesMeet, FTraceEnd };
-// The plane through the apex cuts the base in 1' and 2', which stand at
-// the x of TracesMeet: 1' at its y, 2' at the y of FTraceEnd.
-namespace ApexPlaneScene {
-constexpr int Point1 = TracesMeet, Point2 = FTraceEnd;
-}
-// The plane cutting an ellipse: Point1 and Point2 (1'' and 2'') end the
-// major axis; the parallel through C runs from the x of ParallelLeft to
-// that of Point3 (3''), at the height kept in the z of C; the ends 4' and
-// 5' of the minor axis keep their y in Point4 and Point5.
-namespace EllipseScene {
-enum : int { Point1 = 2, Point2, ParallelLeft, Point3 };
-constexpr int C = ParallelLeft, Point4 = ParallelLeft, Point5 = Point3;
-}  // namespace EllipseScene
+// The cone's points in design units: x with y in the horizontal view (plan)
+// and z in the frontal view (front).  Both planes: the traces meet on the
+// projection axis at TracesMeet, f0'' ends at FTraceEnd; the apex S.  The
+// plane through the apex cuts the base in Generator1 and Generator2 (1' and
+// 2').  The plane cutting an ellipse: Point1 and Point2 (1'' and 2'') end
+// the major axis, C is its midpoint; the parallel through C runs from
+// ParallelLeft to Point3 (3''); Point4 and Point5 are 4' and 5', the ends
+// of the minor axis.  Points of the major axis and of the parallel lie in
+// the plan on the horizontal centre line.
+namespace cone {
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace cone
 
-double ConeRx() { return FigureRadius * ScaleX; }
-double ConeRy() { return FigureRadius * ScaleY; }
+namespace {
+
+using namespace cone;
+const Drawing plan(DesignUnits, X, Y);
+const Drawing front(DesignUnits, X, Z);
+
+Pt PlanCentre() { return {AxisX, PlanCentreY}; }
 
 void ConeCentreLines() {
     VerticalCentreLine();
@@ -48,37 +50,32 @@ void ConeCentreLines() {
 }
 
 void FrontalOutline() {
-    Path({{AxisX - ConeRx(), OriginY}, {AxisX, FigureTopY}, {AxisX + ConeRx(), OriginY}, {AxisX - ConeRx(), OriginY}});
+    front.Path({Pt{AxisX - FigureRadius, ProjectionAxisY}, Pt{AxisX, FigureTopY},
+                Pt{AxisX + FigureRadius, ProjectionAxisY}, Pt{AxisX - FigureRadius, ProjectionAxisY}});
 }
 
+// The traces of the plane in force: f0'' down to the axis, h0' upright
+// below it.
 void ConeTraces() {
-    Path(OutlinePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[TracesMeet], 550 * ScaleY}});
+    front.Path(OutlinePen, {front.Stored(FTraceEnd), front.Stored(TracesMeet), Pt{X[TracesMeet], 550}});
 }
 
 void TraceAndApexLabels() {
-    LabelFont(23, Times, Italic);
-    Label(tx[FTraceEnd], tz[FTraceEnd], 8, -9, "f ''");
-    TextAt(Trunc(tx[TracesMeet] - 27 * ScaleX), Trunc(530 * ScaleY), "h '");
-    ReleaseFont();
-    LabelFont(14, Times, Regular);
-    Label(tx[FTraceEnd], tz[FTraceEnd], 15, 6, "0");
-    TextAt(Trunc(tx[TracesMeet] - 15 * ScaleX), Trunc(540 * ScaleY + 3 * ScaleY), "0");
-    ReleaseFont();
-    Labels(19, Times, Italic, {{AxisX, PlanCentreY, 6, 3, "S'"}, {AxisX, FigureTopY, 7, -11, "S''"}});
+    front.Labels(23, Times, Italic, {{FTraceEnd, 8, -9, "f ''"}});
+    plan.Labels(23, Times, Italic, {FreeLabel{{X[TracesMeet], 530}, -27, 0, "h '"}});
+    front.Labels(14, Times, Regular, {{FTraceEnd, 15, 6, "0"}});
+    plan.Labels(14, Times, Regular, {FreeLabel{{X[TracesMeet], 543}, -15, 0, "0"}});
+    plan.Labels(19, Times, Italic, {{Apex, 6, 3, "S'"}});
+    front.Labels(19, Times, Italic, {{Apex, 7, -11, "S''"}});
 }
 
-// Horizontal views are drawn with their widths in ScaleX, like the frontal
-// outline above them, and their depths in ScaleY: on a 4:3 window circles,
-// on a wider one ellipses, so that the section stays inside the base.
-double DepthFactor() { return static_cast<double>(ScaleY) / ScaleX; }
-
-void ConeBase() { EllipseOutline({AxisX, PlanCentreY}, ConeRx(), ConeRy()); }
+void ConeBase() { plan.EllipseOutline(PlanCentre(), FigureRadius, FigureRadius); }
 
 // The start of each plane: the cone and its base, the traces, the centre
 // lines and the labels.
 void ConeFrame() {
     ClearScreen();
-    ProjectionAxis(OriginX);
+    FigureProjectionAxis();
     Select(OutlinePen);
     FrontalOutline();
     ConeBase();
@@ -87,21 +84,32 @@ void ConeFrame() {
     TraceAndApexLabels();
 }
 
-// 1'' and 2'' of the second plane, with 1', 2' below them; C'' at
-// (CentreCX, tz[C]); the parallel through C from ParallelLeft to Point3.
-void MarksOfAxisEnds() {
-    using namespace EllipseScene;
-    Dots(ThinPen(Red), NoBrush, {{tx[Point1], tz[Point1]}});
-    Dots(ThinPen(Red), NoBrush, {{tx[Point2], tz[Point2]}});
-    Dots(ThinPen(Red), NoBrush, {{tx[Point1], PlanCentreY}});
-    Dots(ThinPen(Red), NoBrush, {{tx[Point2], PlanCentreY}});
+void ApexAt(double topY) {
+    FigureTopY = topY;
+    SetTwoViewPoint(plan, front, Apex, AxisX, PlanCentreY, FigureTopY);
 }
 
-void ConeParallel() {
-    using namespace EllipseScene;
-    Select(ParallelPen);
-    DrawLine(tx[ParallelLeft], tz[C], tx[Point3], tz[C]);
+// The traces of a plane: they meet on the axis at x, f0'' ends at
+// (endX, endZ).
+void PlaneTraces(double x, double endX, double endZ) {
+    SetTwoViewPoint(plan, front, TracesMeet, x, ProjectionAxisY, ProjectionAxisY);
+    front.Set(FTraceEnd, endX, endZ);
 }
+
+// The horizontal view of a point of the major axis or of the parallel:
+// on the horizontal centre line below it.
+void OnCentreLine(int k) { plan.Set(k, X[k], PlanCentreY); }
+
+// 1'' and 2'' of the second plane, with 1', 2' below them.
+void MarksOfAxisEnds() {
+    front.Dots(ThinPen(Red), NoBrush, {Point1});
+    front.Dots(ThinPen(Red), NoBrush, {Point2});
+    plan.Dots(ThinPen(Red), NoBrush, {Point1});
+    plan.Dots(ThinPen(Red), NoBrush, {Point2});
+}
+
+// The parallel through C, from ParallelLeft to 3''.
+void ConeParallel() { front.Line(ParallelPen, ParallelLeft, Point3); }
 
 // Lines that pages 4 and 5 print again in grey: the first case (page 3)
 // and the first paragraph of the second case (page 4).
@@ -153,168 +161,143 @@ MORLIN_PAGE("3.15", Page5);
 // ---------------------------------------------- a plane through the apex
 void GivenConeAndPlaneThroughApex() {
     FigureRadius = 120;
-    tx[TracesMeet] = AxisX - 85 * ScaleX;
-    const double planeTrace = (FigureTopY - OriginY) / (AxisX - tx[TracesMeet]);
-    tx[FTraceEnd] = AxisX + 15 * ScaleX;
-    tz[FTraceEnd] = (tx[FTraceEnd] - tx[TracesMeet]) * planeTrace + OriginY;
+    ApexAt(FigureTopY);
+    const double traceX = AxisX - 85;
+    const double planeTrace = (FigureTopY - ProjectionAxisY) / (AxisX - traceX);
+    const double endX = AxisX + 15;
+    PlaneTraces(traceX, endX, (endX - traceX) * planeTrace + ProjectionAxisY);
     ConeFrame();
     Text3_15Page3();
 }
 
 void GeneratorsInPlan() {
-    using namespace ApexPlaneScene;
-    const double halfChord = std::sqrt(FigureRadius * FigureRadius -
-                                       (tx[Point1] - AxisX) * (tx[Point1] - AxisX) / (ScaleX * ScaleX)) *
-                             ScaleY;
-    ty[Point1] = PlanCentreY + halfChord;
-    ty[Point2] = PlanCentreY - halfChord;
-    Select(OutlinePen);
-    DrawLine(AxisX, PlanCentreY, tx[Point1], ty[Point1]);
-    DrawLine(AxisX, PlanCentreY, tx[Point1], ty[Point2]);
-    Dots(ThinPen(Red), NoBrush, {{AxisX, PlanCentreY}});
-    Dots(ThinPen(Red), NoBrush, {{tx[Point1], ty[Point1]}});
-    Dots(ThinPen(Red), NoBrush, {{tx[Point1], ty[Point2]}});
-    Dots(ThinPen(Red), NoBrush, {{tx[Point1], OriginY}});
-    Dots(ThinPen(Red), NoBrush, {{AxisX, FigureTopY}});
-    Labels(16, Times, Regular,
-           {{tx[Point1], ty[Point2], 11, -9, "2'"},
-            {tx[Point1], ty[Point1], 11, -9, "1'"},
-            {tx[Point1], OriginY, 7, 3, "1''"}});
+    const double halfChord = HalfChordAt(FigureRadius, X[TracesMeet] - AxisX);
+    plan.Set(Generator1, X[TracesMeet], PlanCentreY + halfChord);
+    plan.Set(Generator2, X[TracesMeet], PlanCentreY - halfChord);
+    plan.Line(OutlinePen, Apex, Generator1);
+    plan.Line(Apex, Generator2);
+    plan.Dots(ThinPen(Red), NoBrush, {Apex});
+    plan.Dots(ThinPen(Red), NoBrush, {Generator1});
+    plan.Dots(ThinPen(Red), NoBrush, {Generator2});
+    front.Dots(ThinPen(Red), NoBrush, {TracesMeet});
+    front.Dots(ThinPen(Red), NoBrush, {Apex});
+    plan.Labels(16, Times, Regular, {{Generator2, 11, -9, "2'"}, {Generator1, 11, -9, "1'"}});
+    front.Labels(16, Times, Regular, {{TracesMeet, 7, 3, "1''"}});
 }
 
 void TriangleSectionAnswer() {
-    using namespace ApexPlaneScene;
-    const POINT section[3] = {{Trunc(AxisX), Trunc(PlanCentreY)},
-                              {Trunc(tx[Point1]), Trunc(ty[Point1])},
-                              {Trunc(tx[Point1]), Trunc(ty[Point2])}};
+    const Pt baseLeft{AxisX - FigureRadius, ProjectionAxisY}, baseRight{AxisX + FigureRadius, ProjectionAxisY};
     Select(ErasePen);
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(AxisX - ConeRx()), Trunc(ty[Point2]), Trunc(tx[Point1]), Trunc(ty[Point1]));
-    DrawLine(AxisX - ConeRx(), OriginY, AxisX, FigureTopY);
-    DrawLine(AxisX - ConeRx(), OriginY, AxisX + ConeRx(), OriginY);
+    plan.Rectangle(Pt{AxisX - FigureRadius, Y[Generator2]}, plan.Stored(Generator1));
+    front.Line(baseLeft, front.Stored(Apex));
+    front.Line(baseLeft, baseRight);
     Select(OutlinePen);
     Select(LavenderGreyBrush);
-    DrawPolygon(section, 3);
-    DrawLine(tx[Point1], OriginY, AxisX + ConeRx(), OriginY);
+    plan.Polygon({Apex, Generator1, Generator2});
+    front.Line(front.Stored(TracesMeet), baseRight);
     HorizontalCentreLine(PlanCentreY);
     Select(CutPen);
     Select(ColorBrush(White));
-    EllipseOutline({AxisX, PlanCentreY}, ConeRx(), ConeRy());
-    Path({{tx[Point1], OriginY}, {AxisX - ConeRx(), OriginY}, {AxisX, FigureTopY}});
-    Dots(ThinPen(Red), NoBrush, {{AxisX, PlanCentreY}});
-    Dots(ThinPen(Red), NoBrush, {{tx[Point1], ty[Point1]}});
-    Dots(ThinPen(Red), NoBrush, {{tx[Point1], ty[Point2]}});
-    Dots(ThinPen(Red), NoBrush, {{tx[Point1], OriginY}});
-    Dots(ThinPen(Red), NoBrush, {{AxisX, FigureTopY}});
+    plan.EllipseOutline(PlanCentre(), FigureRadius, FigureRadius);
+    front.Path({front.Stored(TracesMeet), baseLeft, front.Stored(Apex)});
+    plan.Dots(ThinPen(Red), NoBrush, {Apex});
+    plan.Dots(ThinPen(Red), NoBrush, {Generator1});
+    plan.Dots(ThinPen(Red), NoBrush, {Generator2});
+    front.Dots(ThinPen(Red), NoBrush, {TracesMeet});
+    front.Dots(ThinPen(Red), NoBrush, {Apex});
 }
 
 // ------------------------------------------ a plane cutting an ellipse
 void PlaneMeetingEveryGenerator() {
-    using namespace EllipseScene;
-    FigureTopY = 30 * ScaleY;
-    tx[TracesMeet] = 110 * ScaleX;
-    tx[FTraceEnd] = 350 * ScaleX;
-    tz[FTraceEnd] = 40 * ScaleY;
-    TraceSlope = (40 * ScaleY - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
-    LeftGeneratorSlope = (FigureTopY - OriginY) / ConeRx();
-    RightGeneratorSlope = -(FigureTopY - OriginY) / ConeRx();
+    ApexAt(30);
+    PlaneTraces(110, 350, 40);
+    TraceSlope = front.Slope(TracesMeet, FTraceEnd);
+    LeftGeneratorSlope = (FigureTopY - ProjectionAxisY) / FigureRadius;
+    RightGeneratorSlope = -LeftGeneratorSlope;
     ConeFrame();
     Text3_15Page4();
 }
 
 void MajorAxisEndsInFront() {
-    using namespace EllipseScene;
-    const Pt point1Front = IntersectLines({AxisX, FigureTopY}, LeftGeneratorSlope, {tx[TracesMeet], OriginY},
-                                          TraceSlope);
-    tx[Point1] = point1Front.x;
-    tz[Point1] = point1Front.y;
-    const Pt point2Front = IntersectLines({AxisX, FigureTopY}, RightGeneratorSlope, {tx[TracesMeet], OriginY},
-                                          TraceSlope);
-    tx[Point2] = point2Front.x;
-    tz[Point2] = point2Front.y;
-    Dots(ThinPen(Red), NoBrush, {{tx[Point1], tz[Point1]}});
-    Dots(ThinPen(Red), NoBrush, {{tx[Point2], tz[Point2]}});
-    Labels(16, Times, Regular, {{tx[Point1], tz[Point1], -15, -16, "1''"}, {tx[Point2], tz[Point2], 9, -8, "2''"}});
+    front.Set(Point1, IntersectLines(front.Stored(Apex), LeftGeneratorSlope, front.Stored(TracesMeet), TraceSlope));
+    front.Set(Point2, IntersectLines(front.Stored(Apex), RightGeneratorSlope, front.Stored(TracesMeet), TraceSlope));
+    OnCentreLine(Point1);
+    OnCentreLine(Point2);
+    front.Dots(ThinPen(Red), NoBrush, {Point1});
+    front.Dots(ThinPen(Red), NoBrush, {Point2});
+    front.Labels(16, Times, Regular, {{Point1, -15, -16, "1''"}, {Point2, 9, -8, "2''"}});
 }
 
 void MajorAxisInPlan() {
-    using namespace EllipseScene;
-    SectionAxisA = (tx[Point2] - tx[Point1]) / 2;
-    CentreCX = (tx[Point1] + tx[Point2]) / 2;
-    tz[C] = (tz[Point1] + tz[Point2]) / 2;
+    SectionAxisA = (X[Point2] - X[Point1]) / 2;
+    front.Set(C, Midpoint(front.Stored(Point1), front.Stored(Point2)));
+    OnCentreLine(C);
     Select(EmeraldPen);
-    DrawLine(tx[Point1], tz[Point1], tx[Point1], PlanCentreY);
-    DrawLine(tx[Point2], tz[Point2], tx[Point2], PlanCentreY);
-    Select(AxisLinePen);
-    DrawLine(tx[Point1], PlanCentreY, tx[Point2], PlanCentreY);
+    TwoViewLink(front, plan, Point1);
+    TwoViewLink(front, plan, Point2);
+    plan.Line(AxisLinePen, Point1, Point2);
     MarksOfAxisEnds();
-    Labels(16, Times, Regular, {{tx[Point1], PlanCentreY, 5, -17, "1'"}, {tx[Point2], PlanCentreY, 5, -17, "2'"}});
+    plan.Labels(16, Times, Regular, {{Point1, 5, -17, "1'"}, {Point2, 5, -17, "2'"}});
 }
 
 void SectionCentreOfCone() {
-    using namespace EllipseScene;
-    const Pt parallelLeft = IntersectLines({AxisX, FigureTopY}, LeftGeneratorSlope, {0, tz[C]}, 0);
-    tx[ParallelLeft] = parallelLeft.x;
-    tx[Point3] = 2 * AxisX - tx[ParallelLeft];
-    ParallelRadius = AxisX - tx[ParallelLeft];
+    front.Set(ParallelLeft, IntersectLines(front.Stored(Apex), LeftGeneratorSlope, {0, Z[C]}, 0).x, Z[C]);
+    front.Set(Point3, 2 * AxisX - X[ParallelLeft], Z[C]);
+    OnCentreLine(Point3);
+    ParallelRadius = AxisX - X[ParallelLeft];
     ConeParallel();
-    Dots(ThinPen(Red), NoBrush, {{CentreCX, tz[C]}});
-    Labels(19, Times, Italic, {{CentreCX, tz[C], 5, 3, "C''"}});
+    front.Dots(ThinPen(Red), NoBrush, {C});
+    front.Labels(19, Times, Italic, {{C, 5, 3, "C''"}});
 }
 
 void PointThreeOnParallel() {
-    using namespace EllipseScene;
-    Select(EmeraldPen);
-    DrawLine(tx[Point3], tz[C], tx[Point3], PlanCentreY);
+    TwoViewLink(EmeraldPen, front, plan, Point3);
     ConeParallel();
-    EllipseOutline({AxisX, PlanCentreY}, ParallelRadius, ParallelRadius * DepthFactor());
+    plan.EllipseOutline(PlanCentre(), ParallelRadius, ParallelRadius);
     Select(SmallMarkPen);
-    Dot(tx[Point3], tz[C], 2);
-    Dot(tx[Point3], PlanCentreY, 2);
-    Dots(ThinPen(Red), NoBrush, {{CentreCX, tz[C]}});
-    Labels(16, Times, Regular, {{tx[Point3], tz[C], 4, -16, "3''"}, {tx[Point3], PlanCentreY, 5, -16, "3'"}});
+    front.Dots({front.Stored(Point3)}, 2);
+    plan.Dots({plan.Stored(Point3)}, 2);
+    front.Dots(ThinPen(Red), NoBrush, {C});
+    front.Labels(16, Times, Regular, {{Point3, 4, -16, "3''"}});
+    plan.Labels(16, Times, Regular, {{Point3, 5, -16, "3'"}});
 }
 
 void MinorAxisOnParallel() {
-    using namespace EllipseScene;
-    SectionAxisB = std::sqrt(ParallelRadius * ParallelRadius - (AxisX - CentreCX) * (AxisX - CentreCX)) * DepthFactor();
-    ty[Point4] = PlanCentreY - SectionAxisB;
-    ty[Point5] = PlanCentreY + SectionAxisB;
-    Select(EmeraldPen);
-    DrawLine(CentreCX, tz[C], CentreCX, ty[Point4]);
-    Select(AxisLinePen);
-    DrawLine(CentreCX, ty[Point4], CentreCX, ty[Point5]);
-    Dots(ThinPen(Red), NoBrush, {{CentreCX, ty[Point4]}});
-    Dots(ThinPen(Red), NoBrush, {{CentreCX, ty[Point5]}});
-    Dots(ThinPen(Red), NoBrush, {{CentreCX, tz[C]}});
-    Dots(ThinPen(Red), NoBrush, {{CentreCX, PlanCentreY}});
-    Labels(19, Times, Italic, {{CentreCX, PlanCentreY, 5, -21, "C'"}});
-    Labels(16, Times, Regular, {{CentreCX, ty[Point4], -14, -16, "4'"}, {CentreCX, ty[Point5], -14, 3, "5'"}});
+    SectionAxisB = HalfChordAt(ParallelRadius, AxisX - X[C]);
+    plan.Set(Point4, X[C], PlanCentreY - SectionAxisB);
+    plan.Set(Point5, X[C], PlanCentreY + SectionAxisB);
+    front.Line(EmeraldPen, front.Stored(C), plan.Stored(Point4));
+    plan.Line(AxisLinePen, Point4, Point5);
+    plan.Dots(ThinPen(Red), NoBrush, {Point4});
+    plan.Dots(ThinPen(Red), NoBrush, {Point5});
+    front.Dots(ThinPen(Red), NoBrush, {C});
+    plan.Dots(ThinPen(Red), NoBrush, {C});
+    plan.Labels(19, Times, Italic, {{C, 5, -21, "C'"}});
+    plan.Labels(16, Times, Regular, {{Point4, -14, -16, "4'"}, {Point5, -14, 3, "5'"}});
 }
 
 void ConeSectionEllipse() {
-    using namespace EllipseScene;
     Select(OutlinePen);
-    EllipseOutline({CentreCX, PlanCentreY}, SectionAxisA, SectionAxisB);
-    Dots(ThinPen(Red), NoBrush, {{CentreCX, ty[Point4]}});
-    Dots(ThinPen(Red), NoBrush, {{CentreCX, ty[Point5]}});
-    Dots(ThinPen(Red), NoBrush, {{tx[Point1], PlanCentreY}});
-    Dots(ThinPen(Red), NoBrush, {{tx[Point2], PlanCentreY}});
-    Dots(ThinPen(Red), NoBrush, {{CentreCX, tz[C]}});
+    plan.EllipseOutline(plan.Stored(C), SectionAxisA, SectionAxisB);
+    plan.Dots(ThinPen(Red), NoBrush, {Point4});
+    plan.Dots(ThinPen(Red), NoBrush, {Point5});
+    plan.Dots(ThinPen(Red), NoBrush, {Point1});
+    plan.Dots(ThinPen(Red), NoBrush, {Point2});
+    front.Dots(ThinPen(Red), NoBrush, {C});
 }
 
 void ConeSectionAnswer() {
-    using namespace EllipseScene;
     ClearScreen();
-    ProjectionAxis(OriginX);
+    FigureProjectionAxis();
     Select(OutlinePen);
     Select(LavenderGreyBrush);
-    FilledEllipse(CentreCX, PlanCentreY, SectionAxisA, SectionAxisB);
+    FilledEllipse(plan.Stored(C), SectionAxisA, SectionAxisB);
     ConeBase();
     ConeTraces();
-    Path(
-        {{tx[Point1], tz[Point1]}, {AxisX - ConeRx(), OriginY}, {AxisX + ConeRx(), OriginY}, {tx[Point2], tz[Point2]}});
-    Path(CutPen, {{tx[Point1], tz[Point1]}, {AxisX, FigureTopY}, {tx[Point2], tz[Point2]}});
+    front.Path({front.Stored(Point1), Pt{AxisX - FigureRadius, ProjectionAxisY},
+                Pt{AxisX + FigureRadius, ProjectionAxisY}, front.Stored(Point2)});
+    front.Path(CutPen, {Point1, Apex, Point2});
     ConeCentreLines();
     Text3_15Page5();
 }

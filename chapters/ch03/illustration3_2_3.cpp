@@ -263,9 +263,9 @@ void Text3_3Page1() {
     const PageFont sigma = {ScaledFontHeight(24), Symbol, Regular};
     const char* line = "горизонтальному  следу  пл.";
     SelectTextColour(BlueText);
-    const double x = PieceAfterText(upright, Trunc(PageX(420, 420)), line, "пл.", sigma, "S", Trunc(97 * ScaleY), 4);
+    const double x = PieceAfterTextOnRow(upright, PageX(420, 420), line, "пл.", sigma, "S", 97, 4);
     SelectTextColour(BlackText);
-    PieceAfterText(sigma, x, "S", "S", upright, ".", Trunc(100 * ScaleY), 1);
+    PieceAfterTextOnRow(sigma, x, "S", "S", upright, ".", 100, 1);
 }
 
 namespace ill3_2 {

@@ -177,5 +177,5 @@ void Card4_29() {
 void Card4_30() {
     if (!DrawCard(30, 0, 0, 534, 1632, "4.30  Вопросы и упражнения", 0, 0, nullptr, RedViolet, Sketch30)) return;
     const char* const digits[] = {"1", "2", "3", "4", "5"};
-    for (int k = 0; k < 5; ++k) TextAt(DevX(577), Trunc((1683 + 20 * k) * ScaleY - ScrollPixels), digits[k]);
+    for (int k = 0; k < 5; ++k) CardTextAt(577, 1683 + 20 * k, digits[k]);
 }

@@ -23,7 +23,7 @@ struct SideOnSlope {
 };
 // The corners of a right-angle sign at the vertex v, for RightAngleSign:
 // the sides along the device vectors su u and sw w, u and w of length
-// `side` design units (times ScaleY, not scaled across) along the slopes of
+// `side` design units (scaled as a height is, not across) along the slopes of
 // the sides u and w, pointing right, su and sw their senses; the dot (see
 // CornersOfVectors) moved by (dotDx, dotDy) design units.
 RightAngleCorners CornersOfSlopeVectors(Pt v, SideOnSlope u, SideOnSlope w, double side, double dotDx = 0,

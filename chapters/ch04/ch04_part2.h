@@ -91,8 +91,8 @@ int Quiz4_30Grade(double score);
 void DrawQuiz4_30Drawing(int question, int k);
 
 // ----------------------------------------- figures of the drawings 4.18-4.29
-// Device pixels for points; offsets and sizes in design units (x by ScaleX,
-// y by ScaleY) unless said.  Nothing is restored: what a routine selects
+// Device pixels for points; offsets and sizes in design units (scaled as
+// the drawing's points are) unless said.  Nothing is restored: what a routine selects
 // stays selected, as the steps rely on.
 namespace ch04b {
 
@@ -101,8 +101,6 @@ constexpr Pen LinkPen = EmeraldPen;
 // The link line of entry i of a drawing's own two views, from the front
 // view down to the plan, moved dx across (the views' units).
 void Connect(const Drawing& front, const Drawing& plan, int i, double dx = 0);
-// Table point k := wa (point a) + (1 - wa) (point b), in tx, ty and tz.
-void BlendPoint(int k, double wa, int a, int b);
 
 // The point at distance r (device pixels) from p along slope k, on the side
 // of larger x (towards > 0) or smaller x (towards < 0).

@@ -19,10 +19,8 @@ RightAngleCorners CornersAlong(Pt v, SignSide first, SignSide second, double sid
     const Pt b = AlongSide(v, second.slope, side, second.towards);
     const double cx = a.x + b.x - v.x;
     const double cy = a.y + b.y - v.y;
-    return {a,
-            {cx + nudges.cornerDx * ScaleX, cy + nudges.cornerDy * ScaleY},
-            b,
-            {Mid(v.x, cx) + nudges.dotDx * ScaleX, Mid(v.y, cy) + nudges.dotDy * ScaleY}};
+    return {a, MovedBy({cx, cy}, nudges.cornerDx, nudges.cornerDy), b,
+            MovedBy({Mid(v.x, cx), Mid(v.y, cy)}, nudges.dotDx, nudges.dotDy)};
 }
 
 RightAngleCorners CornersAlong(const Drawing& view, Pt v, SignSide first, SignSide second, double side,
@@ -35,18 +33,12 @@ RightAngleCorners CornersAlong(const Drawing& view, Pt v, SignSide first, SignSi
 }
 
 void RuleToRightEdge(double x, double y) {
-    Select(ThinPen(DarkBlue));
-    DrawLine(x * ScaleX, y * ScaleY, ScreenWidth, y * ScaleY);
+    const Drawing page(DesignUnits);
+    LineToRightEdge(ThinPen(DarkBlue), page.At(Pt{x, y}));
 }
 
 void Connect(const Drawing& front, const Drawing& plan, int i, double dx) {
     front.Line(LinkPen, front.Stored(i) + Pt{dx, 0}, plan.Stored(i) + Pt{dx, 0});
-}
-
-void BlendPoint(int k, double wa, int a, int b) {
-    tx[k] = wa * tx[a] + (1 - wa) * tx[b];
-    ty[k] = wa * ty[a] + (1 - wa) * ty[b];
-    tz[k] = wa * tz[a] + (1 - wa) * tz[b];
 }
 
 }  // namespace ch04b

@@ -5,28 +5,27 @@
 #include "kit/drawing.h"
 #include "kit/kit.h"
 
-ViewPoint PointOfLineAt(const ViewPoint& a, const ViewPoint& c, double x) {
-    const double t = (x - a.x) / (a.x - c.x);
-    return {x, a.frontY + t * (a.frontY - c.frontY), a.planY + t * (a.planY - c.planY)};
+void PointOfLineAt(const Drawing& plan, const Drawing& front, int into, int a, int c, double x) {
+    const Pt ap = plan.Stored(a), cp = plan.Stored(c), af = front.Stored(a), cf = front.Stored(c);
+    const double t = (x - ap.x) / (ap.x - cp.x);
+    SetTwoViewPoint(plan, front, into, x, ap.y + t * (ap.y - cp.y), af.y + t * (af.y - cf.y));
 }
 
-ViewPoint FrontalPointOnAB(const ViewPoint& a, const ViewPoint& b, const ViewPoint& c) {
-    const double slopeABPlan = (a.planY - b.planY) / (a.x - b.x);
-    const double slopeABFront = (a.frontY - b.frontY) / (a.x - b.x);
-    ViewPoint two;
-    two.x = a.x + (c.planY - a.planY) / slopeABPlan;
-    two.planY = c.planY;
-    two.frontY = a.frontY + (two.x - a.x) * slopeABFront;
-    return two;
+void FrontalPointOnAB(const Drawing& plan, const Drawing& front, int into, int a, int b, int c) {
+    const Pt ap = plan.Stored(a), bp = plan.Stored(b), af = front.Stored(a), bf = front.Stored(b);
+    const double slopeABPlan = (ap.y - bp.y) / (ap.x - bp.x);
+    const double slopeABFront = (af.y - bf.y) / (ap.x - bp.x);
+    const double x = ap.x + (plan.Stored(c).y - ap.y) / slopeABPlan;
+    SetTwoViewPoint(plan, front, into, x, plan.Stored(c).y, af.y + (x - ap.x) * slopeABFront);
 }
 
-void WipeLink(const ViewPoint& p, const ViewPoint& onAC) {
+void WipeLink(const Drawing& plan, const Drawing& front, int p, int onAC, double axisY) {
     Select(ThinPen(White));
-    DrawLine(p.x, p.frontY, p.x, p.planY);
+    TwoViewLink(front, plan, p);
     Select(PlaneQuadPen);
-    DrawLine(p.x, p.frontY, onAC.x, onAC.frontY);
-    DrawLine(p.x, p.planY, onAC.x, onAC.planY);
-    ProjectionAxis(Sx(400));
+    front.Line(p, onAC);
+    plan.Line(p, onAC);
+    front.ProjectionAxis(axisY, 400);
 }
 
 RightAngleCorners CornersOfSlopeVectors(Pt v, SideOnSlope uSide, SideOnSlope wSide, double side, double dotDx,

@@ -9,14 +9,35 @@
 
 namespace {
 
-struct ViewPoint {
-    double x, frontY, planY;  // x, frontal y, horizontal y (device pixels)
+// The construction's points in design units: x with Y in the plan, with Z
+// in the front view.  Example 1: the triangle ABC, the points 1 and 2 of BC
+// on the frontal f and the horizontal h through A, the right ends of f and
+// h, and the end of the perpendicular a from A.  Example 2: the traces'
+// common point on the axis and their far ends, the given point A and the
+// far ends of the perpendicular from it in the plan and in the front view
+// (each its own x).
+enum : int {
+    A,
+    B,
+    C,
+    One,
+    Two,
+    FEnd,
+    HEnd,
+    LineAEnd,
+    TracesMeet,
+    FTraceEnd,
+    HTraceEnd,
+    GivenA,
+    PlanPerpendicularEnd,
+    FrontPerpendicularEnd,
+    PointCount
 };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
-ViewPoint A, B, C, One, Two;
-double SlopeBCPlan, SlopeBCFront, SlopeF, SlopeH, FEndY, HEndY, LineAEndX;
-double TracesMeetX, FrontTraceEndX, FrontTraceEndY, PlanTraceEndX,
-    PlanTraceEndY;  // example 2: the traces' common point on the axis and their far ends
+constexpr double AxisY = 250;
+double SlopeBCPlan, SlopeBCFront, SlopeF, SlopeH;
 
 // ------------------------------------------------------------ text pages
 const TextLine Page1Lines[] = {
@@ -143,166 +164,156 @@ namespace {
 
 // ----------------------------------------------------------- example 1
 void Given() {
-    const double sx = Sx();
-    const double sy = Sy();
     SetCaption("   4.11  Перпендикуляр  к  плоскости");
-    OriginY = 250 * sy;
-    A = {80 * sx, OriginY - 175 * sy, OriginY + 200 * sy};
-    B = {240 * sx, OriginY - 230 * sy, OriginY + 45 * sy};
-    C = {350 * sx, OriginY - 35 * sy, OriginY + 285 * sy};
-    ProjectionAxis(410 * sx);
-    POINT plan[3], front[3];
-    {
-        const ViewPoint* v[] = {&A, &B, &C};
-        for (int k = 0; k < 3; ++k) {
-            plan[k] = {Trunc(v[k]->x), Trunc(v[k]->planY)};
-            front[k] = {Trunc(v[k]->x), Trunc(v[k]->frontY)};
-        }
-    }
+    SetAxisPoint(plan, front, AxisY, A, 80, 175, 200);
+    SetAxisPoint(plan, front, AxisY, B, 240, 230, 45);
+    SetAxisPoint(plan, front, AxisY, C, 350, 35, 285);
+    front.ProjectionAxis(AxisY, 410);
     Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
-    DrawPolygon(plan, 3);
-    DrawPolygon(front, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{A.x, A.planY}, {A.x, A.frontY}, {B.x, B.planY}, {B.x, B.frontY}, {C.x, C.planY}, {C.x, C.frontY}});
+    plan.Polygon({A, B, C});
+    front.Polygon({A, B, C});
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
+    for (int i : {A, B, C}) {
+        plan.Dots({i});
+        front.Dots({i});
+    }
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{A.x, A.frontY, -23, -12, "A''"},
-            {A.x, A.planY, -25, -10, "A'"},
-            {B.x, B.frontY, 7, -15, "B''"},
-            {B.x, B.planY, -10, -20, "B'"},
-            {C.x, C.frontY, 7, -5, "C ''"},
-            {C.x, C.planY, 7, -5, "C '"}});
+    plan.Labels(20, Times, Italic,
+                {{front.Stored(A), -23, -12, "A''"},
+                 {plan.Stored(A), -25, -10, "A'"},
+                 {front.Stored(B), 7, -15, "B''"},
+                 {plan.Stored(B), -10, -20, "B'"},
+                 {front.Stored(C), 7, -5, "C ''"},
+                 {plan.Stored(C), 7, -5, "C '"}});
     Text4_11Page1();
     Text4_11Page2();
 }
 
 void FrontalOnPlan() {
+    plan.Set(FEnd, X[C], Y[A]);
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.planY, C.x, A.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
-    Labels(22, Times, Italic, {{C.x, A.planY, 5, -10, "f '"}});
+    plan.Line(A, FEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Labels(22, Times, Italic, {{FEnd, 5, -10, "f '"}});
     Text4_11Page3();
 }
 
 void FrontalOnFrontal() {
-    SlopeBCPlan = (B.planY - C.planY) / (B.x - C.x);
-    SlopeBCFront = (B.frontY - C.frontY) / (B.x - C.x);
-    const Pt onePlan = IntersectLines({B.x, B.planY}, SlopeBCPlan, {A.x, A.planY}, 0);
-    One = {onePlan.x, 0, A.planY};
-    One.frontY = (One.x - B.x) * SlopeBCFront + B.frontY;
-    SlopeF = (A.frontY - One.frontY) / (A.x - One.x);
-    FEndY = A.frontY + (C.x - A.x) * SlopeF;
-    Select(EmeraldPen);
-    DrawLine(One.x, One.planY, One.x, One.frontY);
+    SlopeBCPlan = (Y[B] - Y[C]) / (X[B] - X[C]);
+    SlopeBCFront = (Z[B] - Z[C]) / (X[B] - X[C]);
+    const Pt onePlan = IntersectLines(plan.Stored(B), SlopeBCPlan, plan.Stored(A), 0);
+    SetTwoViewPoint(plan, front, One, onePlan.x, Y[A], (onePlan.x - X[B]) * SlopeBCFront + Z[B]);
+    SlopeF = (Z[A] - Z[One]) / (X[A] - X[One]);
+    front.Set(FEnd, X[C], Z[A] + (X[C] - X[A]) * SlopeF);
+    TwoViewLink(EmeraldPen, plan, front, One);
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.frontY, C.x, FEndY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{One.x, One.planY}, {One.x, One.frontY}, {A.x, A.frontY}});
+    front.Line(A, FEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    front.Dots({One, A});
     SelectTextColour(BlackText);
-    Labels(22, Times, Italic, {{C.x, FEndY, 5, -10, "f ''"}});
-    Labels(16, Times, Regular, {{One.x, One.frontY, 6, -17, "1''"}, {One.x, One.planY, 7, -17, "1'"}});
+    front.Labels(22, Times, Italic, {{FEnd, 5, -10, "f ''"}});
+    front.Labels(16, Times, Regular, {{One, 6, -17, "1''"}});
+    plan.Labels(16, Times, Regular, {{One, 7, -17, "1'"}});
 }
 
 void HorizontalOnFrontal() {
+    front.Set(HEnd, X[C], Z[A]);
     Select(ThickPen(Olive));
-    DrawLine(A.x, A.frontY, C.x, A.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}});
+    front.Line(A, HEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     SelectTextColour(BlackText);
-    Labels(22, Times, Italic, {{C.x, A.frontY, 5, -10, "h''"}});
+    front.Labels(22, Times, Italic, {{HEnd, 5, -10, "h''"}});
 }
 
 void HorizontalOnPlan() {
-    const Pt twoFront = IntersectLines({B.x, B.frontY}, SlopeBCFront, {A.x, A.frontY}, 0);
-    Two = {twoFront.x, A.frontY, 0};
-    Two.planY = (Two.x - B.x) * SlopeBCPlan + B.planY;
-    SlopeH = (A.planY - Two.planY) / (A.x - Two.x);
-    HEndY = A.planY + (C.x - A.x) * SlopeH;
-    Select(EmeraldPen);
-    DrawLine(Two.x, Two.frontY, Two.x, Two.planY);
+    const Pt twoFront = IntersectLines(front.Stored(B), SlopeBCFront, front.Stored(A), 0);
+    SetTwoViewPoint(plan, front, Two, twoFront.x, (twoFront.x - X[B]) * SlopeBCPlan + Y[B], Z[A]);
+    SlopeH = (Y[A] - Y[Two]) / (X[A] - X[Two]);
+    plan.Set(HEnd, X[C], Y[A] + (X[C] - X[A]) * SlopeH);
+    TwoViewLink(EmeraldPen, front, plan, Two);
     Select(ThickPen(Olive));
-    DrawLine(A.x, A.planY, C.x, HEndY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.frontY}, {Two.x, Two.planY}, {A.x, A.planY}});
+    plan.Line(A, HEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two});
+    plan.Dots({Two, A});
     SelectTextColour(BlackText);
-    Labels(22, Times, Italic, {{C.x, HEndY, 5, -10, "h'"}});
-    Labels(16, Times, Regular, {{Two.x, Two.frontY, 6, -17, "2''"}, {Two.x, Two.planY, 8, -3, "2'"}});
+    plan.Labels(22, Times, Italic, {{HEnd, 5, -10, "h'"}});
+    front.Labels(16, Times, Regular, {{Two, 6, -17, "2''"}});
+    plan.Labels(16, Times, Regular, {{Two, 8, -3, "2'"}});
 }
 
 void PerpendicularOnFrontal() {
-    const double sx = Sx();
-    LineAEndX = A.x - 50 * sx;
-    const double lineAEndY = A.frontY - (LineAEndX - A.x) / SlopeF;
-    RightAngleSign(CornersOfSlopeVectors({A.x, A.frontY}, {-1 / SlopeF, -1}, {SlopeF, 1}, 17, 1, 1), Sy(2),
+    // a ends 50 units left of A.
+    const double endX = X[A] - 50;
+    front.Set(LineAEnd, endX, Z[A] - (endX - X[A]) / SlopeF);
+    RightAngleSign(CornersOfSlopeVectors(front.At(A), {-1 / SlopeF, -1}, {SlopeF, 1}, 17, 1, 1), front.Length(2),
                    ThinPen(Red), ColorBrush(Red));
     Select(ThickPen(Red));
-    DrawLine(A.x, A.frontY, LineAEndX, lineAEndY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}});
+    front.Line(A, LineAEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     SelectTextColour(RedText);
-    Labels(22, Times, Italic, {{LineAEndX, lineAEndY, 18, -40, "a''"}});
+    front.Labels(22, Times, Italic, {{LineAEnd, 18, -40, "a''"}});
 }
 
 void PerpendicularOnPlan() {
-    const double lineAEndY = A.planY - (LineAEndX - A.x) / SlopeH;
-    RightAngleSign(CornersOfSlopeVectors({A.x, A.planY}, {-1 / SlopeH, -1}, {SlopeH, 1}, 17, 1, 1), Sy(2), ThinPen(Red),
-                   ColorBrush(Red));
+    plan.Set(LineAEnd, X[LineAEnd], Y[A] - (X[LineAEnd] - X[A]) / SlopeH);
+    RightAngleSign(CornersOfSlopeVectors(plan.At(A), {-1 / SlopeH, -1}, {SlopeH, 1}, 17, 1, 1), plan.Length(2),
+                   ThinPen(Red), ColorBrush(Red));
     Select(ThickPen(Red));
-    DrawLine(A.x, A.planY, LineAEndX, lineAEndY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
+    plan.Line(A, LineAEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     SelectTextColour(RedText);
-    Labels(22, Times, Italic, {{LineAEndX, lineAEndY, 30, 27, "a'"}});
+    plan.Labels(22, Times, Italic, {{LineAEnd, 30, 27, "a'"}});
 }
 
 void PlaneByItsTraces() {
-    const double sx = Sx();
-    const double sy = Sy();
-    TracesMeetX = 340 * sx;
-    FrontTraceEndX = 50 * sx, FrontTraceEndY = OriginY - 170 * sy;
-    PlanTraceEndX = 130 * sx, PlanTraceEndY = OriginY + 260 * sy;
-    A = {340 * sx, OriginY - 190 * sy, OriginY + 170 * sy};
+    SetTwoViewPoint(plan, front, TracesMeet, 340, AxisY, AxisY);
+    front.Set(FTraceEnd, 50, AxisY - 170);
+    plan.Set(HTraceEnd, 130, AxisY + 260);
+    SetAxisPoint(plan, front, AxisY, GivenA, 340, 190, 170);
     ClearScreen();
-    ProjectionAxis(400 * sx);
+    front.ProjectionAxis(AxisY, 400);
     Select(ThickPen(DarkBlue));
-    DrawLine(TracesMeetX, OriginY, FrontTraceEndX, FrontTraceEndY);
-    DrawLine(TracesMeetX, OriginY, PlanTraceEndX, PlanTraceEndY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}, {A.x, A.frontY}});
+    front.Line(TracesMeet, FTraceEnd);
+    plan.Line(TracesMeet, HTraceEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {GivenA});
+    front.Dots({GivenA});
     SelectTextColour(BlackText);
-    Labels(22, Times, Italic,
-           {{FrontTraceEndX, FrontTraceEndY, 20, -25, "f ''"},
-            {PlanTraceEndX, PlanTraceEndY, 15, 0, "h'"},
-            {A.x, A.frontY, 1, 0, "A''"},
-            {A.x, A.planY, 1, 0, "A'"}});
-    Labels(15, Times, Regular,
-           {{FrontTraceEndX, FrontTraceEndY, 28, -13, "0"}, {PlanTraceEndX, PlanTraceEndY, 27, 10, "0"}});
-    Labels(24, Symbol, Regular,
-           {{FrontTraceEndX, FrontTraceEndY, 45, -28, "(S)"}, {PlanTraceEndX, PlanTraceEndY, 38, -3, "(S)"}});
+    const Pt fEnd = front.Stored(FTraceEnd), hEnd = plan.Stored(HTraceEnd);
+    plan.Labels(22, Times, Italic,
+                {{fEnd, 20, -25, "f ''"},
+                 {hEnd, 15, 0, "h'"},
+                 {front.Stored(GivenA), 1, 0, "A''"},
+                 {plan.Stored(GivenA), 1, 0, "A'"}});
+    plan.Labels(15, Times, Regular, {{fEnd, 28, -13, "0"}, {hEnd, 27, 10, "0"}});
+    plan.Labels(24, Symbol, Regular, {{fEnd, 45, -28, "(S)"}, {hEnd, 38, -3, "(S)"}});
     Text4_11Page1();
     Text4_11Page4();
 }
 
 void PerpendicularToTheTraces() {
-    const double sy = Sy();
-    const double slopePlanTrace = (PlanTraceEndY - OriginY) / (PlanTraceEndX - TracesMeetX);
-    const double slopeFrontTrace = (FrontTraceEndY - OriginY) / (FrontTraceEndX - TracesMeetX);
-    const Pt normal = SlopeVector(-1 / slopePlanTrace, 215 * sy);
-    const double aPlanEndX = A.x - normal.x, aPlanEndY = A.planY - normal.y;
-    const Pt normal2 = SlopeVector(-1 / slopeFrontTrace, 215 * sy);
-    const double aFrontEndX = A.x - normal2.x, aFrontEndY = A.frontY - normal2.y;
-    const Pt foot = IntersectLines({A.x, A.planY}, -1 / slopePlanTrace, {PlanTraceEndX, PlanTraceEndY}, slopePlanTrace);
-    const double planFootX = foot.x, planFootY = foot.y;
-    const Pt foot2 = IntersectLines({A.x, A.frontY}, -1 / slopeFrontTrace, {FrontTraceEndX, FrontTraceEndY},
-                                    slopeFrontTrace);
-    const double frontFootX = foot2.x, frontFootY = foot2.y;
+    const double slopePlanTrace = plan.Slope(TracesMeet, HTraceEnd);
+    const double slopeFrontTrace = front.Slope(TracesMeet, FTraceEnd);
+    plan.Set(PlanPerpendicularEnd, plan.Stored(GivenA) - SlopeVector(-1 / slopePlanTrace, 215));
+    front.Set(FrontPerpendicularEnd, front.Stored(GivenA) - SlopeVector(-1 / slopeFrontTrace, 215));
+    const Pt planFoot = IntersectLines(plan.Stored(GivenA), -1 / slopePlanTrace, plan.Stored(HTraceEnd),
+                                       slopePlanTrace);
+    const Pt frontFoot = IntersectLines(front.Stored(GivenA), -1 / slopeFrontTrace, front.Stored(FTraceEnd),
+                                        slopeFrontTrace);
+    RightAngleSign(CornersOfSlopeVectors(plan.At(planFoot), {-1 / slopePlanTrace, 1}, {slopePlanTrace, 1}, 15, 1, 1),
+                   plan.Length(2), ThinPen(Red), ColorBrush(Red));
     RightAngleSign(
-        CornersOfSlopeVectors({planFootX, planFootY}, {-1 / slopePlanTrace, 1}, {slopePlanTrace, 1}, 15, 1, 1), Sy(2),
-        ThinPen(Red), ColorBrush(Red));
-    RightAngleSign(
-        CornersOfSlopeVectors({frontFootX, frontFootY}, {-1 / slopeFrontTrace, 1}, {slopeFrontTrace, 1}, 15, 1, 1),
-        Sy(2), ThinPen(Red), ColorBrush(Red));
+        CornersOfSlopeVectors(front.At(frontFoot), {-1 / slopeFrontTrace, 1}, {slopeFrontTrace, 1}, 15, 1, 1),
+        front.Length(2), ThinPen(Red), ColorBrush(Red));
     Select(ThickPen(Red));
-    DrawLine(A.x, A.planY, aPlanEndX, aPlanEndY);
-    DrawLine(A.x, A.frontY, aFrontEndX, aFrontEndY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}, {A.x, A.frontY}});
+    plan.Line(GivenA, PlanPerpendicularEnd);
+    front.Line(GivenA, FrontPerpendicularEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {GivenA});
+    front.Dots({GivenA});
     SelectTextColour(RedText);
-    Labels(24, Times, Italic, {{A.x, A.frontY, -65, 45, "a''"}, {A.x, A.planY, -65, -35, "a'"}});
+    front.Labels(24, Times, Italic, {{GivenA, -65, 45, "a''"}});
+    plan.Labels(24, Times, Italic, {{GivenA, -65, -35, "a'"}});
     Text4_11Page5();
 }
 

@@ -8,38 +8,48 @@
 
 namespace {
 
-ViewPoint A, B, C, M1, M2, One, Two, OnAC1, OnAC2, K;
-double SlopeH, HEndY, SlopeF, FEndY;
+// The construction's points in design units: x with Y in the plan, with Z
+// in the front view.  HEnd and FEnd are the right end of h and the left end
+// of f; OnAC1 and OnAC2 the points of AC on the links of 1 and 2.
+enum : int { A, B, C, M1, M2, One, Two, OnAC1, OnAC2, K, HEnd, FEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+
+constexpr double AxisY = 280;
+double SlopeH, SlopeF;
 bool FrontalDrawn = false;
 
 // A link line taken away: white, then its pieces inside the two triangles
 // (from the point on BC or AB to the point on AC) in the fill colour.  The
 // white track crossed the axis, m', the edges AC and the level lines: they
 // are drawn again.
-void RemoveLink(const ViewPoint& p, const ViewPoint& onAC) {
-    WipeLink(p, onAC);
+void RemoveLink(int p, int onAC) {
+    WipeLink(plan, front, p, onAC, AxisY);
     Select(ThickPen(Violet));
-    DrawLine(M1.x, M1.frontY, M2.x, M2.frontY);
-    DrawLine(M1.x, M1.planY, M2.x, M2.planY);
-    DrawLine(A.x, A.frontY, C.x, C.frontY);
-    DrawLine(A.x, A.planY, C.x, C.planY);
+    front.Line(M1, M2);
+    plan.Line(M1, M2);
+    front.Line(A, C);
+    plan.Line(A, C);
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.frontY, C.x, A.frontY);
-    DrawLine(A.x, A.planY, C.x, HEndY);
+    front.Line(A, HEnd);
+    plan.Line(A, HEnd);
     if (FrontalDrawn) {
         Select(ThickPen(Olive));
-        DrawLine(C.x, C.frontY, Sx(105), FEndY);
-        DrawLine(C.x, C.planY, Sx(105), C.planY);
+        front.Line(C, FEnd);
+        plan.Line(C, FEnd);
     }
-    for (const ViewPoint* v : {&A, &C}) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{v->x, v->frontY}, {v->x, v->planY}});
+    for (int i : {A, C}) {
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
+        plan.Dots({i});
     }
 }
 
+// The marks of 1 and 2, one unit off the points where they would cover the
+// lines through them.
 void MarksOf1() {
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{One.x, One.planY + Sy()}, {One.x + Sx(), One.frontY + Sy()}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{X[One], Y[One] + 1}, Pt{X[One] + 1, Z[One] + 1}});
 }
-void MarksOf2() { Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.frontY}, {Two.x + Sx(), Two.planY}}); }
+void MarksOf2() { plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{X[Two], Z[Two]}, Pt{X[Two] + 1, Y[Two]}}); }
 
 // ------------------------------------------------------------ text pages
 
@@ -98,65 +108,52 @@ void Text4_12Page2() { PrintPage(Page2); }
 namespace {
 
 void Given() {
-    const double sx = Sx();
-    const double sy = Sy();
     SetCaption("   4.12  Перпендикулярная  плоскость");
-    OriginY = 280 * sy;
-    A = {75 * sx, OriginY - 120 * sy, OriginY + 60 * sy};
-    B = {195 * sx, OriginY - 210 * sy, OriginY + 225 * sy};
-    C = {305 * sx, OriginY - 35 * sy, OriginY + 188 * sy};
-    M1 = {210 * sx, OriginY - 255 * sy, OriginY + 30 * sy};
-    M2 = {360 * sx, OriginY - 210 * sy, OriginY + 130 * sy};
+    SetAxisPoint(plan, front, AxisY, A, 75, 120, 60);
+    SetAxisPoint(plan, front, AxisY, B, 195, 210, 225);
+    SetAxisPoint(plan, front, AxisY, C, 305, 35, 188);
+    SetAxisPoint(plan, front, AxisY, M1, 210, 255, 30);
+    SetAxisPoint(plan, front, AxisY, M2, 360, 210, 130);
     FrontalDrawn = false;
-    POINT front[3], plan[3];
-    {
-        const ViewPoint* v[] = {&A, &B, &C};
-        for (int k = 0; k < 3; ++k) {
-            front[k] = {Trunc(v[k]->x), Trunc(v[k]->frontY)};
-            plan[k] = {Trunc(v[k]->x), Trunc(v[k]->planY)};
-        }
-    }
-    ProjectionAxis(Sx(400));
+    front.ProjectionAxis(AxisY, 400);
     Select(ThickPen(Violet));
     Select(PlaneQuadBrush);
-    DrawPolygon(front, 3);
-    DrawPolygon(plan, 3);
-    DrawLine(M1.x, M1.frontY, M2.x, M2.frontY);
-    DrawLine(M1.x, M1.planY, M2.x, M2.planY);
-    for (const ViewPoint* v : {&A, &B, &C}) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{v->x, v->frontY}, {v->x, v->planY}});
+    front.Polygon({A, B, C});
+    plan.Polygon({A, B, C});
+    front.Line(M1, M2);
+    plan.Line(M1, M2);
+    for (int i : {A, B, C}) {
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
+        plan.Dots({i});
     }
-    LabelsIn(BlackText, 21, Times, Italic,
-             {{A.x, A.planY, -18, -15, "A'"},
-              {B.x, B.planY, -8, 3, "B'"},
-              {C.x, C.planY, 3, 0, "C '"},
-              {M2.x, M2.planY, -15, -33, "m'"},
-              {A.x, A.frontY, -25, -13, "A''"},
-              {B.x, B.frontY, 5, -18, "B''"},
-              {C.x, C.frontY, 6, -5, "C ''"},
-              {M2.x, M2.frontY, -15, -25, "m''"}});
+    SelectTextColour(BlackText);
+    plan.Labels(21, Times, Italic, {{A, -18, -15, "A'"}, {B, -8, 3, "B'"}, {C, 3, 0, "C '"}, {M2, -15, -33, "m'"}});
+    front.Labels(21, Times, Italic,
+                 {{A, -25, -13, "A''"}, {B, 5, -18, "B''"}, {C, 6, -5, "C ''"}, {M2, -15, -25, "m''"}});
     Text4_12Page1();
     Text4_12Page2();
 }
 
 void HorizontalOfABC() {
-    const double slopeBCFront = (B.frontY - C.frontY) / (B.x - C.x);
-    const double slopeBCPlan = (B.planY - C.planY) / (B.x - C.x);
-    One.x = B.x + (A.frontY - B.frontY) / slopeBCFront;
-    One.frontY = A.frontY;
-    One.planY = B.planY + (One.x - B.x) * slopeBCPlan;
-    SlopeH = (One.planY - A.planY) / (One.x - A.x);
-    HEndY = A.planY + (C.x - A.x) * SlopeH;
-    OnAC1 = PointOfLineAt(A, C, One.x);
+    const double slopeBCFront = (Z[B] - Z[C]) / (X[B] - X[C]);
+    const double slopeBCPlan = (Y[B] - Y[C]) / (X[B] - X[C]);
+    const double oneX = X[B] + (Z[A] - Z[B]) / slopeBCFront;
+    SetTwoViewPoint(plan, front, One, oneX, Y[B] + (oneX - X[B]) * slopeBCPlan, Z[A]);
+    SlopeH = (Y[One] - Y[A]) / (X[One] - X[A]);
+    SetTwoViewPoint(plan, front, HEnd, X[C], Y[A] + (X[C] - X[A]) * SlopeH, Z[A]);
+    PointOfLineAt(plan, front, OnAC1, A, C, X[One]);
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.frontY, C.x, A.frontY);
-    DrawLine(A.x, A.planY, C.x, HEndY);
-    Select(EmeraldPen);
-    DrawLine(One.x, One.frontY, One.x, One.planY);
+    front.Line(A, HEnd);
+    plan.Line(A, HEnd);
+    TwoViewLink(EmeraldPen, front, plan, One);
     MarksOf1();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}, {A.x, A.frontY}});
-    LabelsIn(BlackText, 16, Times, Regular, {{One.x, One.frontY, 2, -20, "1''"}, {One.x, One.planY, -7, 6, "1'"}});
-    LabelsIn(BlackText, 21, Times, Italic, {{C.x, HEndY, 0, 0, "h'"}, {C.x, A.frontY, 0, 0, "h''"}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots({A});
+    SelectTextColour(BlackText);
+    front.Labels(16, Times, Regular, {{One, 2, -20, "1''"}});
+    plan.Labels(16, Times, Regular, {{One, -7, 6, "1'"}});
+    plan.Labels(21, Times, Italic, {{HEnd, 0, 0, "h'"}});
+    front.Labels(21, Times, Italic, {{HEnd, 0, 0, "h''"}});
 }
 
 void LinkOfPointOneGoes() {
@@ -165,21 +162,24 @@ void LinkOfPointOneGoes() {
 }
 
 void FrontalOfABC() {
-    const double sx = Sx();
-    Two = FrontalPointOnAB(A, B, C);
-    SlopeF = (Two.frontY - C.frontY) / (Two.x - C.x);
-    FEndY = C.frontY + (105 * sx - C.x) * SlopeF;
-    OnAC2 = PointOfLineAt(A, C, Two.x);
+    FrontalPointOnAB(plan, front, Two, A, B, C);
+    SlopeF = (Z[Two] - Z[C]) / (X[Two] - X[C]);
+    constexpr double FEndX = 105;
+    SetTwoViewPoint(plan, front, FEnd, FEndX, Y[C], Z[C] + (FEndX - X[C]) * SlopeF);
+    PointOfLineAt(plan, front, OnAC2, A, C, X[Two]);
     Select(ThickPen(Olive));
-    DrawLine(C.x, C.frontY, 105 * sx, FEndY);
-    DrawLine(C.x, C.planY, 105 * sx, C.planY);
+    front.Line(C, FEnd);
+    plan.Line(C, FEnd);
     FrontalDrawn = true;
-    Select(EmeraldPen);
-    DrawLine(Two.x, Two.planY, Two.x, Two.frontY);
+    TwoViewLink(EmeraldPen, plan, front, Two);
     MarksOf2();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.frontY}, {C.x, C.planY}});
-    LabelsIn(BlackText, 16, Times, Regular, {{Two.x, Two.frontY, -3, -23, "2''"}, {Two.x, Two.planY, -10, 4, "2'"}});
-    LabelsIn(BlackText, 21, Times, Italic, {{105 * sx, FEndY, -20, -10, "f ''"}, {105 * sx, C.planY, -20, -10, "f '"}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    plan.Dots({C});
+    SelectTextColour(BlackText);
+    front.Labels(16, Times, Regular, {{Two, -3, -23, "2''"}});
+    plan.Labels(16, Times, Regular, {{Two, -10, 4, "2'"}});
+    front.Labels(21, Times, Italic, {{FEnd, -20, -10, "f ''"}});
+    plan.Labels(21, Times, Italic, {{FEnd, -20, -10, "f '"}});
 }
 
 void LinkOfPointTwoGoes() {
@@ -189,32 +189,33 @@ void LinkOfPointTwoGoes() {
 }
 
 void PointKOfM() {
-    K = {0.5 * (M1.x + M2.x), 0.5 * (M1.frontY + M2.frontY), 0.5 * (M1.planY + M2.planY)};
-    Select(EmeraldPen);
-    DrawLine(K.x, K.planY, K.x, K.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{K.x, K.frontY}, {K.x, K.planY}});
-    LabelsIn(BlackText, 21, Times, Italic, {{K.x, K.frontY, -18, -24, "K ''"}, {K.x, K.planY, 11, -14, "K '"}});
+    SetMidpoint(front, K, M1, M2);
+    SetMidpoint(plan, K, M1, M2);
+    TwoViewLink(EmeraldPen, plan, front, K);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    plan.Dots({K});
+    SelectTextColour(BlackText);
+    front.Labels(21, Times, Italic, {{K, -18, -24, "K ''"}});
+    plan.Labels(21, Times, Italic, {{K, 11, -14, "K '"}});
 }
 
 void PerpendicularN() {
-    const double sy = Sy();
-    const Pt normal = SlopeVector(-1 / SlopeF, 150 * sy);
-    const double f1x = K.x - normal.x, f1y = K.frontY - normal.y;
-    const Pt normal2 = SlopeVector(-1 / SlopeF, 60 * sy);
-    const double f2x = K.x + normal2.x, f2y = K.frontY + normal2.y;
-    const Pt normal3 = SlopeVector(-1 / SlopeH, 135 * sy);
-    const double h1x = K.x - normal3.x, h1y = K.planY - normal3.y;
-    const Pt normal4 = SlopeVector(-1 / SlopeH, 60 * sy);
-    const double h2x = K.x + normal4.x, h2y = K.planY + normal4.y;
-    const Pt foot = IntersectLines({K.x, K.frontY}, -1 / SlopeF, {C.x, C.frontY}, SlopeF);
-    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeF, -1}, {SlopeF, 1}, 13, 1, 1), Sy(2));
-    const Pt foot2 = IntersectLines({K.x, K.planY}, -1 / SlopeH, {A.x, A.planY}, SlopeH);
-    RightAngleSign(CornersOfSlopeVectors({foot2.x, foot2.y}, {-1 / SlopeH, 1}, {SlopeH, -1}, 13), Sy(2));
+    // n'' perpendicular to f'', n' to h', both through K.
+    const Pt kFront = front.Stored(K), kPlan = plan.Stored(K);
+    const Pt f1 = kFront - SlopeVector(-1 / SlopeF, 150), f2 = kFront + SlopeVector(-1 / SlopeF, 60);
+    const Pt h1 = kPlan - SlopeVector(-1 / SlopeH, 135), h2 = kPlan + SlopeVector(-1 / SlopeH, 60);
+    const Pt foot = IntersectLines(kFront, -1 / SlopeF, front.Stored(C), SlopeF);
+    RightAngleSign(CornersOfSlopeVectors(front.At(foot), {-1 / SlopeF, -1}, {SlopeF, 1}, 13, 1, 1), front.Length(2));
+    const Pt foot2 = IntersectLines(kPlan, -1 / SlopeH, plan.Stored(A), SlopeH);
+    RightAngleSign(CornersOfSlopeVectors(plan.At(foot2), {-1 / SlopeH, 1}, {SlopeH, -1}, 13), plan.Length(2));
     Select(ThickPen(DarkBlue));
-    DrawLine(f2x, f2y, f1x, f1y);
-    DrawLine(h2x, h2y, h1x, h1y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{K.x, K.frontY}, {K.x, K.planY}});
-    LabelsIn(BlackText, 21, Times, Italic, {{K.x, K.planY, -23, 30, "n'"}, {K.x, K.frontY, -32, 30, "n''"}});
+    front.Line(f2, f1);
+    plan.Line(h2, h1);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
+    plan.Dots({K});
+    SelectTextColour(BlackText);
+    plan.Labels(21, Times, Italic, {{K, -23, 30, "n'"}});
+    front.Labels(21, Times, Italic, {{K, -32, 30, "n''"}});
 }
 
 const StepRoutine Steps[] = {Given,     HorizontalOfABC, LinkOfPointOneGoes, FrontalOfABC, LinkOfPointTwoGoes,

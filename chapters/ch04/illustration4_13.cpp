@@ -9,67 +9,71 @@
 
 namespace {
 
-ViewPoint A, B, C, M, One, Two, OnAC1, OnAC2, P3, P4, N;
-double SlopeBCFront, SlopeBCPlan, SlopeH, HEndY, SlopeF, FEndY, SlopeACFront, SlopeACPlan, SlopeMN;
-double PerpendicularFrontEndX, PerpendicularFrontEndY, PerpendicularPlanEndX, PerpendicularPlanEndY, HeightLegEndPlanX,
-    HeightLegEndPlanY;
+// The construction's points in design units: x with Y in the plan, with Z
+// in the front view.  HEnd and FEnd are the right end of h and the left end
+// of f, OnAC1 and OnAC2 the points of AC on the links of 1 and 2; FrontEnd
+// and PlanEnd the far ends of n'' and n', HeightLegEnd the end of the leg
+// of the height difference set off from M'.
+enum : int { A, B, C, M, One, Two, OnAC1, OnAC2, P3, P4, N, HEnd, FEnd, FrontEnd, PlanEnd, HeightLegEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+
+constexpr double AxisY = 280;
+double SlopeBCFront, SlopeBCPlan, SlopeH, SlopeF, SlopeACFront, SlopeACPlan, SlopeMN;
 bool HDrawn = false, FDrawn = false;
-// The triangle's corners in whole pixels, set by the first step.
-POINT TriangleFront[3], TrianglePlan[3];
 
 void TriangleViews() {
     Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
-    DrawPolygon(TriangleFront, 3);
-    DrawPolygon(TrianglePlan, 3);
+    front.Polygon({A, B, C});
+    plan.Polygon({A, B, C});
+}
+
+// Both marks of the entries, white, in the order given.
+void HollowMarks(std::initializer_list<int> points) {
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
+    for (int i : points) {
+        front.Dots({i});
+        plan.Dots({i});
+    }
 }
 
 // Takes a link line away: white, then the pieces inside the two triangles
 // in their fill colour.  The white track crossed the axis, the edges AC and
 // the level lines, which are drawn again.
-void RemoveLink(const ViewPoint& p, const ViewPoint& onAC) {
-    WipeLink(p, onAC);
+void RemoveLink(int p, int onAC) {
+    WipeLink(plan, front, p, onAC, AxisY);
     Select(ThickPen(DarkBlue));
-    DrawLine(A.x, A.frontY, C.x, C.frontY);
-    DrawLine(A.x, A.planY, C.x, C.planY);
+    front.Line(A, C);
+    plan.Line(A, C);
     Select(ThickPen(Teal));
     if (HDrawn) {
-        DrawLine(A.x, A.frontY, Sx(305), A.frontY);
-        DrawLine(A.x, A.planY, Sx(305), HEndY);
+        front.Line(A, HEnd);
+        plan.Line(A, HEnd);
     }
     Select(ThickPen(Olive));
     if (FDrawn) {
-        DrawLine(C.x, C.planY, Sx(105), C.planY);
-        DrawLine(C.x, C.frontY, Sx(105), FEndY);
+        plan.Line(C, FEnd);
+        front.Line(C, FEnd);
     }
-    for (const ViewPoint* v : {&A, &C}) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{v->x, v->frontY}, {v->x, v->planY}});
-    }
+    HollowMarks({A, C});
 }
 
+// The marks of 1, one unit off the point where they would cover the lines
+// through it.
 void MarksOf1() {
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{One.x, One.planY + Sy()}, {One.x + Sx(), One.frontY + Sy()}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{X[One], Y[One] + 1}, Pt{X[One] + 1, Z[One] + 1}});
 }
 
 void LabelsOfABCAndM(double h) {
     SelectTextColour(BlackText);
-    Labels(h, Italic,
-           {{A.x, A.planY, -18, -15, "A'"},
-            {B.x, B.planY, -8, 3, "B'"},
-            {C.x, C.planY, 3, 0, "C '"},
-            {M.x, M.planY, -15, -24, "M '"},
-            {A.x, A.frontY, -25, -13, "A''"},
-            {B.x, B.frontY, -5, -21, "B''"},
-            {C.x, C.frontY, 6, -5, "C ''"},
-            {M.x, M.frontY, -15, -24, "M ''"}});
+    plan.Labels(h, Times, Italic, {{A, -18, -15, "A'"}, {B, -8, 3, "B'"}, {C, 3, 0, "C '"}, {M, -15, -24, "M '"}});
+    front.Labels(h, Times, Italic,
+                 {{A, -25, -13, "A''"}, {B, -5, -21, "B''"}, {C, 6, -5, "C ''"}, {M, -15, -24, "M ''"}});
 }
 
-void GivenMarks() {
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.frontY}, {M.x, M.planY}});
-    for (const ViewPoint* v : {&A, &B, &C}) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{v->x, v->frontY}, {v->x, v->planY}});
-    }
-}
+void GivenMarks() { HollowMarks({M, A, B, C}); }
 
 // clang-format off
 const TextLine PageLines[] = {
@@ -91,23 +95,13 @@ void Text4_13Page1() { PrintPage(Page1); }
 namespace {
 
 void Given() {
-    const double sx = Sx();
-    const double sy = Sy();
     SetCaption("   4.13  Расстояние  от  точки  до  плоскости");
-    OriginY = 280 * sy;
-    A = {75 * sx, OriginY - 120 * sy, OriginY + 60 * sy};
-    B = {195 * sx, OriginY - 210 * sy, OriginY + 225 * sy};
-    C = {305 * sx, OriginY - 35 * sy, OriginY + 188 * sy};
-    M = {315 * sx, OriginY - 240 * sy, OriginY + 40 * sy};
+    SetAxisPoint(plan, front, AxisY, A, 75, 120, 60);
+    SetAxisPoint(plan, front, AxisY, B, 195, 210, 225);
+    SetAxisPoint(plan, front, AxisY, C, 305, 35, 188);
+    SetAxisPoint(plan, front, AxisY, M, 315, 240, 40);
     HDrawn = FDrawn = false;
-    {
-        const ViewPoint* v[] = {&A, &B, &C};
-        for (int k = 0; k < 3; ++k) {
-            TriangleFront[k] = {Trunc(v[k]->x), Trunc(v[k]->frontY)};
-            TrianglePlan[k] = {Trunc(v[k]->x), Trunc(v[k]->planY)};
-        }
-    }
-    ProjectionAxis(Sx(400));
+    front.ProjectionAxis(AxisY, 400);
     TriangleViews();
     GivenMarks();
     LabelsOfABCAndM(21);
@@ -115,199 +109,180 @@ void Given() {
 }
 
 void HorizontalOnFrontal() {
-    const double sx = Sx();
-    SlopeBCFront = (B.frontY - C.frontY) / (B.x - C.x);
-    SlopeBCPlan = (B.planY - C.planY) / (B.x - C.x);
-    One.x = B.x + (A.frontY - B.frontY) / SlopeBCFront;
-    One.frontY = A.frontY;
-    One.planY = B.planY + (One.x - B.x) * SlopeBCPlan;
+    SlopeBCFront = (Z[B] - Z[C]) / (X[B] - X[C]);
+    SlopeBCPlan = (Y[B] - Y[C]) / (X[B] - X[C]);
+    const double oneX = X[B] + (Z[A] - Z[B]) / SlopeBCFront;
+    SetTwoViewPoint(plan, front, One, oneX, Y[B] + (oneX - X[B]) * SlopeBCPlan, Z[A]);
+    front.Set(HEnd, 305, Z[A]);
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.frontY, 305 * sx, A.frontY);
+    front.Line(A, HEnd);
     SelectTextColour(BlackText);
-    Labels(21, Italic, {{305 * sx, A.frontY, 0, 0, "h''"}});
+    front.Labels(21, Times, Italic, {{HEnd, 0, 0, "h''"}});
 }
 
 void LinkOfPointOne() {
-    Line(LinkPen, One.x, One.frontY, One.x, One.planY);
+    TwoViewLink(LinkPen, front, plan, One);
     MarksOf1();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}});
-    Labels(16, Regular, {{One.x, A.frontY, 2, -20, "1''"}, {One.x, One.planY, -7, 6, "1'"}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Labels(16, Times, Regular, {{One, 2, -20, "1''"}});
+    plan.Labels(16, Times, Regular, {{One, -7, 6, "1'"}});
 }
 
 void HorizontalOnPlan() {
-    const double sx = Sx();
-    const double sy = Sy();
-    SlopeH = (One.planY - A.planY) / (One.x - A.x);
-    HEndY = A.planY + (305 * sx - A.x) * SlopeH;
-    OnAC1 = PointOfLineAt(A, C, One.x);
+    SlopeH = (Y[One] - Y[A]) / (X[One] - X[A]);
+    plan.Set(HEnd, 305, Y[A] + (305 - X[A]) * SlopeH);
+    PointOfLineAt(plan, front, OnAC1, A, C, X[One]);
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.planY, 305 * sx, HEndY);
+    plan.Line(A, HEnd);
     HDrawn = true;
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{One.x, One.planY + sy}, {A.x, A.planY}});
-    Labels(21, Italic, {{305 * sx, HEndY, 0, 0, "h'"}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{X[One], Y[One] + 1}, plan.Stored(A)});
+    plan.Labels(21, Times, Italic, {{HEnd, 0, 0, "h'"}});
     Sleep(500);
     RemoveLink(One, OnAC1);
     MarksOf1();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {A.x, A.planY}});
+    HollowMarks({A});
 }
 
 void FrontalOnPlan() {
-    const double sx = Sx();
-    Two = FrontalPointOnAB(A, B, C);
+    FrontalPointOnAB(plan, front, Two, A, B, C);
+    plan.Set(FEnd, 105, Y[C]);
     Select(ThickPen(Olive));
-    DrawLine(C.x, C.planY, 105 * sx, C.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{C.x, C.planY}});
-    Labels(19, Italic, {{105 * sx, C.planY, -20, -10, "f '"}});
+    plan.Line(C, FEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    plan.Labels(19, Times, Italic, {{FEnd, -20, -10, "f '"}});
 }
 
 void LinkOfPointTwo() {
-    Line(LinkPen, Two.x, Two.planY, Two.x, Two.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.frontY}, {Two.x, Two.planY}});
-    Labels(16, Regular, {{Two.x, Two.frontY, -3, -23, "2''"}, {Two.x, C.planY, -10, 4, "2'"}});
+    TwoViewLink(LinkPen, plan, front, Two);
+    HollowMarks({Two});
+    front.Labels(16, Times, Regular, {{Two, -3, -23, "2''"}});
+    plan.Labels(16, Times, Regular, {{Two, -10, 4, "2'"}});
 }
 
 void FrontalOnFrontal() {
-    const double sx = Sx();
-    SlopeF = (Two.frontY - C.frontY) / (Two.x - C.x);
-    FEndY = C.frontY + (105 * sx - C.x) * SlopeF;
-    OnAC2 = PointOfLineAt(A, C, Two.x);
+    SlopeF = (Z[Two] - Z[C]) / (X[Two] - X[C]);
+    front.Set(FEnd, 105, Z[C] + (105 - X[C]) * SlopeF);
+    PointOfLineAt(plan, front, OnAC2, A, C, X[Two]);
     Select(ThickPen(Olive));
-    DrawLine(C.x, C.frontY, 105 * sx, FEndY);
+    front.Line(C, FEnd);
     FDrawn = true;
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.frontY}, {C.x, C.frontY}});
-    Labels(19, Italic, {{105 * sx, FEndY, -20, -10, "f ''"}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two, C});
+    front.Labels(19, Times, Italic, {{FEnd, -20, -10, "f ''"}});
     Sleep(500);
     RemoveLink(Two, OnAC2);
     MarksOf1();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Two.x, Two.frontY}, {Two.x, Two.planY}});
+    HollowMarks({Two});
 }
 
 void PerpendicularOnFrontal() {
-    const double sy = Sy();
-    const Pt normal = SlopeVector(-1 / SlopeF, 240 * sy);
-    PerpendicularFrontEndX = M.x - normal.x, PerpendicularFrontEndY = M.frontY - normal.y;
+    front.Set(FrontEnd, front.Stored(M) - SlopeVector(-1 / SlopeF, 240));
     Select(ThickPen(DarkBlue));
-    DrawLine(M.x, M.frontY, PerpendicularFrontEndX, PerpendicularFrontEndY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.frontY}});
-    const Pt foot = IntersectLines({C.x, C.frontY}, SlopeF, {M.x, M.frontY}, -1 / SlopeF);
-    RightAngleSign(CornersAlongSlopes({foot.x, foot.y}, -1 / SlopeF, SlopeF, 1, 1, 11), Sy(2));
+    front.Line(M, FrontEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    const Pt foot = IntersectLines(front.Stored(C), SlopeF, front.Stored(M), -1 / SlopeF);
+    RightAngleSign(CornersAlongSlopes(front.At(foot), -1 / SlopeF, SlopeF, 1, 1, 11), front.Length(2));
 }
 
 void PerpendicularOnPlan() {
-    const double sy = Sy();
-    const Pt normal = SlopeVector(-1 / SlopeH, 230 * sy);
-    PerpendicularPlanEndX = M.x - normal.x, PerpendicularPlanEndY = M.planY - normal.y;
+    plan.Set(PlanEnd, plan.Stored(M) - SlopeVector(-1 / SlopeH, 230));
     Select(ThickPen(DarkBlue));
-    DrawLine(M.x, M.planY, PerpendicularPlanEndX, PerpendicularPlanEndY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.planY}});
-    const Pt foot = IntersectLines({A.x, A.planY}, SlopeH, {M.x, M.planY}, -1 / SlopeH);
-    RightAngleSign(CornersAlongSlopes({foot.x, foot.y}, -1 / SlopeH, SlopeH, 1, 1, 11), Sy(2));
+    plan.Line(M, PlanEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    const Pt foot = IntersectLines(plan.Stored(A), SlopeH, plan.Stored(M), -1 / SlopeH);
+    RightAngleSign(CornersAlongSlopes(plan.At(foot), -1 / SlopeH, SlopeH, 1, 1, 11), plan.Length(2));
     Select(ColorBrush(White));
 }
 
 void FrontallyProjectingPlane() {
-    const double sy = Sy();
-    const double perpendicularAxisX = M.x - (OriginY - M.frontY) * SlopeF;
+    const Pt onAxis = {X[M] - (AxisY - Z[M]) * SlopeF, AxisY};
     Select(ThickPen(Red));
-    DrawLine(PerpendicularFrontEndX, PerpendicularFrontEndY, perpendicularAxisX, OriginY);
-    PathTo({perpendicularAxisX, OriginY + 30 * sy});
+    front.Line(front.Stored(FrontEnd), onAxis);
+    PathTo(front.At(onAxis + Pt{0, 30}));
 }
 
 void PointsThreeFourOnFrontal() {
-    const double sx = Sx();
-    const double sy = Sy();
-    SlopeACFront = (A.frontY - C.frontY) / (A.x - C.x);
-    SlopeACPlan = (A.planY - C.planY) / (A.x - C.x);
-    const Pt foot = IntersectLines({M.x, M.frontY}, -1 / SlopeF, {A.x, A.frontY}, SlopeACFront);
-    P4 = {foot.x, foot.y, A.planY + (foot.x - A.x) * SlopeACPlan};
-    const Pt foot2 = IntersectLines({M.x, M.frontY}, -1 / SlopeF, {B.x, B.frontY}, SlopeBCFront);
-    P3 = {foot2.x, foot2.y, B.planY + (foot2.x - B.x) * SlopeBCPlan};
-    Dots(ThinPen(Red), ColorBrush(Red), {{P3.x + sx, P3.frontY + sy}, {P4.x, P4.frontY}});
-    Labels(16, Regular, {{P3.x, P3.frontY, 10, -7, "3''"}, {P4.x, P4.frontY, -9, -21, "4''"}});
+    SlopeACFront = (Z[A] - Z[C]) / (X[A] - X[C]);
+    SlopeACPlan = (Y[A] - Y[C]) / (X[A] - X[C]);
+    const Pt foot = IntersectLines(front.Stored(M), -1 / SlopeF, front.Stored(A), SlopeACFront);
+    SetTwoViewPoint(plan, front, P4, foot.x, Y[A] + (foot.x - X[A]) * SlopeACPlan, foot.y);
+    const Pt foot2 = IntersectLines(front.Stored(M), -1 / SlopeF, front.Stored(B), SlopeBCFront);
+    SetTwoViewPoint(plan, front, P3, foot2.x, Y[B] + (foot2.x - X[B]) * SlopeBCPlan, foot2.y);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[P3] + 1, Z[P3] + 1}, front.Stored(P4)});
+    front.Labels(16, Times, Regular, {{P3, 10, -7, "3''"}, {P4, -9, -21, "4''"}});
 }
 
 void PointsThreeFourOnPlan() {
-    const double sx = Sx();
-    const double sy = Sy();
-    Line(LinkPen, P3.x, P3.frontY, P3.x, P3.planY);
-    Line(LinkPen, P4.x, P4.frontY, P4.x, P4.planY);
-    Dots(ThinPen(Red), ColorBrush(Red),
-         {{P3.x, P3.planY + sy}, {P4.x, P4.planY}, {P3.x + sx, P3.frontY + sy}, {P4.x, P4.frontY}});
-    Labels(16, Regular, {{P3.x, P3.planY, -6, 4, "3'"}, {P4.x, P4.planY, 5, -17, "4'"}});
+    TwoViewLink(LinkPen, front, plan, P3);
+    TwoViewLink(LinkPen, front, plan, P4);
+    plan.Dots(ThinPen(Red), ColorBrush(Red),
+              {Pt{X[P3], Y[P3] + 1}, plan.Stored(P4), Pt{X[P3] + 1, Z[P3] + 1}, front.Stored(P4)});
+    plan.Labels(16, Times, Regular, {{P3, -6, 4, "3'"}, {P4, 5, -17, "4'"}});
 }
 
 void LineThreeFour() {
-    const double slopeP3P4 = (P3.planY - P4.planY) / (P3.x - P4.x);
-    const Pt foot = IntersectLines({M.x, M.planY}, -1 / SlopeH, {P4.x, P4.planY}, slopeP3P4);
-    N = {foot.x, 0, foot.y};
-    N.frontY = M.frontY - (N.x - M.x) / SlopeF;
+    const double slopeP3P4 = (Y[P3] - Y[P4]) / (X[P3] - X[P4]);
+    const Pt foot = IntersectLines(plan.Stored(M), -1 / SlopeH, plan.Stored(P4), slopeP3P4);
+    SetTwoViewPoint(plan, front, N, foot.x, foot.y, Z[M] - (foot.x - X[M]) / SlopeF);
     Select(ThickPen(Red));
-    DrawLine(P4.x, P4.planY, P3.x, P3.planY);
+    plan.Line(P4, P3);
 }
 
 void FootOnPlan() {
-    const double sx = Sx();
-    const double sy = Sy();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x + sx, N.planY + sy}});
-    Labels(19, Italic, {{N.x, N.planY, -25, -8, "N '"}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{X[N] + 1, Y[N] + 1}});
+    plan.Labels(19, Times, Italic, {{N, -25, -8, "N '"}});
 }
 
 void FootOnFrontal() {
-    const double sx = Sx();
-    const double sy = Sy();
-    Line(LinkPen, N.x + sx, N.planY, N.x + sx, N.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x + sx, N.frontY + sy}});
-    Labels(19, Italic, {{N.x, N.frontY, -25, -15, "N ''"}});
+    front.Line(LinkPen, Pt{X[N] + 1, Y[N]}, Pt{X[N] + 1, Z[N]});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{X[N] + 1, Z[N] + 1}});
+    front.Labels(19, Times, Italic, {{N, -25, -15, "N ''"}});
 }
 
 void SegmentMN() {
-    const double sx = Sx();
-    WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
-    ProjectionAxis(Sx(400));
+    WhiteToBottomEdge(0, 0, 400);
+    front.ProjectionAxis(AxisY, 400);
     TriangleViews();
     Select(ThickPen(DarkBlue));
-    DrawLine(M.x, M.frontY, N.x, N.frontY);
-    DrawLine(M.x, M.planY, N.x, N.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.frontY}, {N.x, N.planY}});
+    front.Line(M, N);
+    plan.Line(M, N);
+    HollowMarks({N});
     GivenMarks();
     LabelsOfABCAndM(20);
-    Labels(20, Italic, {{N.x, N.planY, -25, -15, "N '"}, {N.x, N.frontY, -25, -15, "N ''"}});
+    plan.Labels(20, Times, Italic, {{N, -25, -15, "N '"}});
+    front.Labels(20, Times, Italic, {{N, -25, -15, "N ''"}});
 }
 
 void HeightDifference() {
-    const double sx = Sx();
-    const double sy = Sy();
+    // The leg of the height difference 35 units right of M''.
+    const double legX = X[M] + 35;
     Select(EmeraldPen);
-    DrawLine(M.x, M.frontY, M.x + 35 * sx, M.frontY);
-    DrawLine(N.x, N.frontY, M.x + 35 * sx, N.frontY);
+    front.Line(front.Stored(M), Pt{legX, Z[M]});
+    front.Line(front.Stored(N), Pt{legX, Z[N]});
     Select(ThickPen(Magenta));
-    DrawLine(M.x + 35 * sx, N.frontY, M.x + 35 * sx, M.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.frontY}, {N.x, N.frontY}});
+    front.Line(Pt{legX, Z[N]}, Pt{legX, Z[M]});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(M.x - 2 * sx), Trunc(N.frontY - 45 * sy), Trunc(10 * sy));
-    Labels(22, Italic, {{M.x, N.frontY, 13, -60, "z"}});
+    DrawTriangleSign(front.PixelPoint(Pt{X[M] - 2, Z[N] - 45}), front.Length(10));
+    front.Labels(22, Times, Italic, {{Pt{X[M], Z[N]}, 13, -60, "z"}});
 }
 
 void HeightLeg() {
-    const double sx = Sx();
-    const double sy = Sy();
-    SlopeMN = (N.planY - M.planY) / (N.x - M.x);
-    const Pt normal = SlopeVector(-1 / SlopeMN, N.frontY - M.frontY);
-    HeightLegEndPlanX = M.x + normal.x, HeightLegEndPlanY = M.planY + normal.y;
+    SlopeMN = (Y[N] - Y[M]) / (X[N] - X[M]);
+    plan.Set(HeightLegEnd, plan.Stored(M) + SlopeVector(-1 / SlopeMN, Z[N] - Z[M]));
     Select(ThickPen(Magenta));
-    DrawLine(M.x, M.planY, HeightLegEndPlanX, HeightLegEndPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.planY}});
-    RightAngleSign(CornersAlongSlopes({M.x, M.planY}, -1 / SlopeMN, SlopeMN, 1, -1, 11, 0, 1, 1), Sy(2));
+    plan.Line(M, HeightLegEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    RightAngleSign(CornersAlongSlopes(plan.At(M), -1 / SlopeMN, SlopeMN, 1, -1, 11, 0, 1, 1), plan.Length(2));
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(M.x + 38 * sx), Trunc(M.planY + 20 * sy), Trunc(10 * sy));
-    Labels(22, Italic, {{M.x, M.planY, 53, 5, "z"}});
+    DrawTriangleSign(plan.PixelPoint(plan.Stored(M) + Pt{38, 20}), plan.Length(10));
+    plan.Labels(22, Times, Italic, {{M, 53, 5, "z"}});
 }
 
 void TrueLengthMN() {
     Select(ThickPen(DarkRed));
-    DrawLine(N.x, N.planY, HeightLegEndPlanX, HeightLegEndPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{N.x, N.planY}});
-    Labels(22, Italic, {{N.x, N.planY, 100, -35, "| M N |"}});
+    plan.Line(N, HeightLegEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Labels(22, Times, Italic, {{N, 100, -35, "| M N |"}});
 }
 
 // clang-format off

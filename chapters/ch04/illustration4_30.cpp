@@ -136,9 +136,7 @@ void DrawQuestion1Of4_30() {
     ClearScreen();
     DrawStatementBand(Answers.rowTop.data(), 7);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
-    Page.Label({40, 10}, 0, 0, "1. Среди  приведённых  высказываний  отметьте  правильные");
-    ReleaseFont();
+    Page.Labels(25, Times, Regular, {{{40, 10}, 0, 0, "1. Среди  приведённых  высказываний  отметьте  правильные"}});
     for (int k = 1; k <= 7; ++k) DrawStatementRow(Question1[k], Answers.rowTop[k]);
 }
 
@@ -147,10 +145,8 @@ void DrawQuestion(int q) {
     DrawAnswerSlots4();
     for (int k = 1; k <= 4; ++k) DrawQuiz4_30Drawing(q, k);
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
-    Page.Label({40, 10}, 0, 0, Titles[q].first);
-    Page.Label({Titles[q].secondX, 35}, 0, 0, Titles[q].second);
-    ReleaseFont();
+    Page.Labels(25, Times, Regular,
+                {{{40, 10}, 0, 0, Titles[q].first}, {{Titles[q].secondX, 35}, 0, 0, Titles[q].second}});
 }
 
 void DrawQuizSummary() {

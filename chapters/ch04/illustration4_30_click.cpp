@@ -37,7 +37,7 @@ void Quiz4_30Click(LPARAM lParam) {
 void Quiz4_30Score() {
     const int question = StepIndex;
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(28 * ScaleY), Times, Bold);
+    LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
     const double points = Quiz4_30Points(question, &right, &wrong);
     if (question >= 1 && question <= 8) {

@@ -1,11 +1,13 @@
 // Exercise 4.30: the four small two-view drawings of each of questions 2 to
 // 8, drawing k in answer box k wherever the layout has put that box.  A point
 // (x, h, d) of a drawing has its frontal projection at (BoxLeft + x,
-// BoxMiddleY - h) and its horizontal projection at (BoxLeft + x,
-// BoxMiddleY + d), BoxLeft the left edge of the box and BoxMiddleY its middle
-// (the level of the drawing's axis), all in design units.
+// AxisY - h) and its horizontal projection at (BoxLeft + x, AxisY + d),
+// BoxLeft the left edge of the box and AxisY its middle (the level of the
+// drawing's axis), all in design units.  Each drawing keeps its points in a
+// table of its own (x with Y in the plan, with Z in the front view), set
+// afresh whenever it is drawn.
 #include <cmath>
-#include <vector>
+#include <initializer_list>
 
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
@@ -14,55 +16,55 @@ using namespace ch04b;
 
 namespace {
 
-// The point table in device pixels: x with y for the horizontal
-// projection, with z for the frontal one.
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+// Free points of the boxes, in design units.
+const Drawing Box(DesignUnits);
 
 constexpr Pen ObjectPen = ThickPen(Black);
 
-double BoxLeft = 0, BoxMiddleY = 0;  // the box's left edge and middle, device pixels
+double BoxLeft = 0, AxisY = 0;  // the box's left edge and middle, design units
 
-// The layout's design values scaled once.
 void UseSlot(int k) {
-    BoxLeft = Sx(Answers.slot4Left[k]);
-    BoxMiddleY = Sy(Answers.slot4MidY[k]);
+    BoxLeft = Answers.slot4Left[k];
+    AxisY = Answers.slot4MidY[k];
 }
-double SlotX(double x) { return BoxLeft + x * ScaleX; }
-double SlotUp(double h) { return BoxMiddleY - h * ScaleY; }
-double SlotDown(double d) { return BoxMiddleY + d * ScaleY; }
+// A free point of the box's drawing: x units from its left edge, h above the
+// axis or d below it.
+double SlotX(double x) { return BoxLeft + x; }
+Pt Up(double x, double h) { return {BoxLeft + x, AxisY - h}; }
+Pt Down(double x, double d) { return {BoxLeft + x, AxisY + d}; }
 
-// Point i of the drawing: frontal projection (tx, tz), horizontal (tx, ty).
-void PlacePoint(int i, double x, double h, double d) {
-    tx[i] = SlotX(x);
-    tz[i] = SlotUp(h);
-    ty[i] = SlotDown(d);
+// Point i of a drawing x units from the box's left edge, h above the axis in
+// the front view and d below it in the plan.
+void PlacePoint(const Drawing& plan, const Drawing& front, int i, double x, double h, double d) {
+    SetAxisPoint(plan, front, AxisY, i, SlotX(x), h, d);
 }
 
 void SlotAxis(double from = 10, double to = -10) {
-    const double end = to < 0 ? SlotX(Answers.slot4Width + to) : SlotX(to);
-    Line(ThinPen(Black), SlotX(from), BoxMiddleY, end, BoxMiddleY);
+    Box.Line(ThinPen(Black), Up(from, 0), Up(to < 0 ? Answers.slot4Width + to : to, 0));
 }
 void ShortAxis() { SlotAxis(15, 225); }
 
 // Link ticks from both projections of i towards the axis, len units long.
-void LinkTicks(int i, double len = 10) {
-    Line(ThinPen(Black), tx[i], tz[i], tx[i], tz[i] + len * ScaleY);
-    Line(ThinPen(Black), tx[i], ty[i], tx[i], ty[i] - len * ScaleY);
+void LinkTicks(const Drawing& plan, const Drawing& front, int i, double len = 10) {
+    Box.Line(ThinPen(Black), front.Stored(i), front.Stored(i) + Pt{0, len});
+    Box.Line(ThinPen(Black), plan.Stored(i), plan.Stored(i) - Pt{0, len});
 }
 
-void Hollow(double x, double y, Brush brush = ColorBrush(White), double r = 2) {
-    Dots(ThinPen(Black), brush, {{x, y}}, r);
+// Hollow marks (white, or the brush given) at points of one view, and at both
+// projections of i.
+void Hollow(const Drawing& view, std::initializer_list<int> points, Brush brush = ColorBrush(White), double r = 2) {
+    view.Dots(ThinPen(Black), brush, points, r);
 }
-void HollowBoth(int i, Brush brush = ColorBrush(White), double r = 2) {
-    Hollow(tx[i], tz[i], brush, r);
-    Hollow(tx[i], ty[i], brush, r);
+void HollowBoth(const Drawing& plan, const Drawing& front, int i, Brush brush = ColorBrush(White), double r = 2) {
+    Hollow(front, {i}, brush, r);
+    Hollow(plan, {i}, brush, r);
 }
 
-void Name(double x, double y, double dx, double dy, const char* text, double h) {
-    Labels(h, Times, Italic, {{x, y, dx, dy, text}});
+void Name(Pt at, double dx, double dy, const char* text, double h) {
+    Box.Labels(h, Times, Italic, {{at, dx, dy, text}});
 }
-void Index(double x, double y, double dx, double dy, const char* text, double h = 15) {
-    Labels(h, Times, Regular, {{x, y, dx, dy, text}});
+void Index(Pt at, double dx, double dy, const char* text, double h = 15) {
+    Box.Labels(h, Times, Regular, {{at, dx, dy, text}});
 }
 
 // The right-angle mark at the foot f: P1 11 units from the foot towards a on
@@ -70,58 +72,49 @@ void Index(double x, double y, double dx, double dy, const char* text, double h 
 // corner; the sign P1-P2-P3 with its dot of radius 1.5 at the midpoint of P1
 // and P3.
 void RightAngleTowards(Pt f, Pt a, Pt b, bool dotAtP1 = false) {
-    const double s = 11 * ScaleY;
-    const double la = std::hypot(a.x - f.x, a.y - f.y), lb = std::hypot(b.x - f.x, b.y - f.y);
+    constexpr double Side = 11;
+    const double la = Distance(a, f), lb = Distance(b, f);
     if (la <= 0 || lb <= 0) return;
-    const double p1x = f.x + (a.x - f.x) / la * s, p1y = f.y + (a.y - f.y) / la * s;
-    const double p3x = f.x + (b.x - f.x) / lb * s, p3y = f.y + (b.y - f.y) / lb * s;
-    const double p2x = p1x + p3x - f.x, p2y = p1y + p3y - f.y;
-    RightAngleSign({{p1x, p1y}, {p2x, p2y}, {p3x, p3y}, {Mid(p1x, p3x), Mid(p1y, p3y)}}, Sy(1.5));
-    if (dotAtP1) Dots(ThinPen(Black), ColorBrush(Black), {{p1x, p1y}}, 1.5);
+    const Pt p1 = f + (a - f) / la * Side, p3 = f + (b - f) / lb * Side;
+    const Pt p2 = p1 + p3 - f;
+    RightAngleSign({Box.At(p1), Box.At(p2), Box.At(p3), Box.At(Midpoint(p1, p3))}, Box.Length(1.5));
+    if (dotAtP1) Box.Dots(ThinPen(Black), ColorBrush(Black), {p1}, 1.5);
 }
 
 // The perpendicular from point p to the line through q of slope k in one
 // view: its foot.
 Pt FootOnto(Pt p, Pt q, double k) { return IntersectLines(q, k, p, -1 / k); }
 
-void FillPolygon(std::initializer_list<double> xy, Pen pen, Brush brush) {
-    std::vector<POINT> corners;
-    const double* v = xy.begin();
-    for (size_t k = 0; k + 1 < xy.size(); k += 2) corners.push_back({Trunc(v[k]), Trunc(v[k + 1])});
+// A face through points of one view, outlined in pen and filled in brush.
+void Face(const Drawing& view, std::initializer_list<int> corners, Pen pen, Brush brush) {
     Select(pen);
     Select(brush);
-    DrawPolygon(corners.data(), static_cast<int>(corners.size()));
-}
-void TriangleF(int a, int b, int c, Pen pen, Brush brush) {
-    FillPolygon({tx[a], tz[a], tx[b], tz[b], tx[c], tz[c]}, pen, brush);
-}
-void TriangleH(int a, int b, int c, Pen pen, Brush brush) {
-    FillPolygon({tx[a], ty[a], tx[b], ty[b], tx[c], ty[c]}, pen, brush);
+    view.Polygon(corners);
 }
 
 // A trace name: the letter, its subscript "0" and, when given, the plane.
-void TraceName(double x, double y, double dx, double dy, const char* letter, const char* plane) {
-    Name(x, y, dx, dy, letter, 21);
-    Index(x, y, dx + 9, dy + 9, "0");
-    if (plane) Labels(26, Times, Regular, {{x, y, dx + 18, dy - 4, plane}});
+void TraceName(Pt at, double dx, double dy, const char* letter, const char* plane) {
+    Name(at, dx, dy, letter, 21);
+    Index(at, dx + 9, dy + 9, "0");
+    if (plane) Box.Labels(26, Times, Regular, {{at, dx + 18, dy - 4, plane}});
 }
 // A plane name "S" or "Q" in the Symbol face with its primes after it.
-void PlaneName(double x, double y, const char* plane, const char* primes) {
-    SelectFont(0, Trunc(26 * ScaleY), Symbol, Regular);
-    TextAt(Trunc(x), Trunc(y), plane);
-    ReleaseFont();
-    Labels(21, Times, Italic, {{x, y, 17, 0, primes}});
+void PlaneName(Pt at, const char* plane, const char* primes) {
+    Box.Labels(26, Symbol, Regular, {{at, 0, 0, plane}});
+    Box.Labels(21, Times, Italic, {{at, 17, 0, primes}});
 }
 
-// Each drawing sets the entries of the point table afresh; the names of a
-// drawing's entries are declared before its question, one namespace per
-// drawing (or per kind of drawing, where several draw the same figure).
+// Each drawing's points are declared before its question, one namespace per
+// drawing (or per kind of drawing, where several draw the same figure), with
+// the table they index and its two views.
 
 // ---------------------------------------------------------------- question 2
-// Every drawing of question 2 shows a segment AB, one end in each entry.
+// Every drawing of question 2 shows a segment AB.
 namespace SegmentAB {
-enum : int { A, B };
-}
+enum : int { A, B, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace SegmentAB
 
 // The segment AB in both views over the axis, the ticks of its ends and their
 // hollow marks.
@@ -130,10 +123,10 @@ void TickedSegment() {
     front.Line(ObjectPen, A, B);
     plan.Line(ObjectPen, A, B);
     SlotAxis();
-    LinkTicks(A);
-    LinkTicks(B);
-    HollowBoth(A);
-    HollowBoth(B);
+    LinkTicks(plan, front, A);
+    LinkTicks(plan, front, B);
+    HollowBoth(plan, front, A);
+    HollowBoth(plan, front, B);
 }
 
 void Q2(int k) {
@@ -141,47 +134,39 @@ void Q2(int k) {
     UseSlot(k);
     switch (k) {
     case 1:
-        PlacePoint(A, 180, 65, 20);
-        PlacePoint(B, 60, 65, 70);
+        PlacePoint(plan, front, A, 180, 65, 20);
+        PlacePoint(plan, front, B, 60, 65, 70);
         TickedSegment();
-        Name(tx[A], tz[A], 5, -22, "A''", 20);
-        Name(tx[B], tz[B], -20, -22, "B''", 20);
-        Name(tx[A], ty[A], 5, 0, "A'", 20);
-        Name(tx[B], ty[B], -20, 0, "B'", 20);
+        front.Labels(20, Times, Italic, {{A, 5, -22, "A''"}, {B, -20, -22, "B''"}});
+        plan.Labels(20, Times, Italic, {{A, 5, 0, "A'"}, {B, -20, 0, "B'"}});
         break;
     case 2:
-        PlacePoint(A, 120, 85, 30);
-        PlacePoint(B, 120, 10, 30);
+        PlacePoint(plan, front, A, 120, 85, 30);
+        PlacePoint(plan, front, B, 120, 10, 30);
         front.Line(ObjectPen, A, B);
         SlotAxis();
-        Hollow(tx[A], tz[A]);
-        Hollow(tx[B], tz[B]);
-        Dots(ThinPen(Black), ColorBrush(Black), {{tx[A], ty[A]}}, 2);
-        Name(tx[A], tz[A], 6, -12, "A''", 20);
-        Name(tx[B], tz[B], 6, -12, "B''", 20);
-        Name(tx[A], ty[A], 8, -4, "A' = B'", 20);
+        Hollow(front, {A, B});
+        plan.Dots(ThinPen(Black), ColorBrush(Black), {A}, 2);
+        front.Labels(20, Times, Italic, {{A, 6, -12, "A''"}, {B, 6, -12, "B''"}});
+        plan.Labels(20, Times, Italic, {{A, 8, -4, "A' = B'"}});
         break;
     case 3:
-        PlacePoint(A, 120, 85, 70);
-        PlacePoint(B, 120, 10, 30);
+        PlacePoint(plan, front, A, 120, 85, 70);
+        PlacePoint(plan, front, B, 120, 10, 30);
         front.Line(ObjectPen, A, B);
         plan.Line(ObjectPen, A, B);
         SlotAxis();
-        HollowBoth(A);
-        HollowBoth(B);
-        Name(tx[A], tz[A], 6, -12, "A''", 20);
-        Name(tx[B], tz[B], 6, -12, "B''", 20);
-        Name(tx[A], ty[A], 6, -12, "A'", 20);
-        Name(tx[B], ty[B], 6, -12, "B'", 20);
+        HollowBoth(plan, front, A);
+        HollowBoth(plan, front, B);
+        front.Labels(20, Times, Italic, {{A, 6, -12, "A''"}, {B, 6, -12, "B''"}});
+        plan.Labels(20, Times, Italic, {{A, 6, -12, "A'"}, {B, 6, -12, "B'"}});
         break;
     case 4:
-        PlacePoint(A, 170, 30, 80);
-        PlacePoint(B, 40, 80, 30);
+        PlacePoint(plan, front, A, 170, 30, 80);
+        PlacePoint(plan, front, B, 40, 80, 30);
         TickedSegment();
-        Name(tx[A], tz[A], 5, -20, "A''", 20);
-        Name(tx[B], tz[B], -10, -24, "B''", 20);
-        Name(tx[A], ty[A], 5, -4, "A'", 20);
-        Name(tx[B], ty[B], -22, -12, "B'", 20);
+        front.Labels(20, Times, Italic, {{A, 5, -20, "A''"}, {B, -10, -24, "B''"}});
+        plan.Labels(20, Times, Italic, {{A, 5, -4, "A'"}, {B, -22, -12, "B'"}});
         break;
     }
 }
@@ -190,82 +175,87 @@ void Q2(int k) {
 // Two lines a and b (drawings 1 and 4; also drawing 2 of question 6), each by
 // its left and right ends.
 namespace TwoLinesAB {
-enum : int { ALeft, ARight, BLeft, BRight };
-}
+enum : int { ALeft, ARight, BLeft, BRight, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace TwoLinesAB
 // Two lines m and n perpendicular to the horizontal plane (drawing 2): each
-// entry is a line's upper end, whose horizontal projection is the whole line.
+// point is a line's upper end, whose horizontal projection is the whole line.
 namespace UprightLinesMN {
-enum : int { MTop, NTop };
-}
+enum : int { MTop, NTop, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace UprightLinesMN
 // Two horizontal lines m and n (drawing 3), each by its left and right ends.
 namespace LevelLinesMN {
-enum : int { MLeft, MRight, NLeft, NRight };
-}
+enum : int { MLeft, MRight, NLeft, NRight, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace LevelLinesMN
 
 void Q3(int k) {
     UseSlot(k);
     switch (k) {
     case 1: {
         using namespace TwoLinesAB;
-        PlacePoint(ALeft, 40, 30, 45);
-        PlacePoint(ARight, 200, 80, 85);
-        PlacePoint(BLeft, 30, 80, 15);
-        PlacePoint(BRight, 210, 30, 60);
+        PlacePoint(plan, front, ALeft, 40, 30, 45);
+        PlacePoint(plan, front, ARight, 200, 80, 85);
+        PlacePoint(plan, front, BLeft, 30, 80, 15);
+        PlacePoint(plan, front, BRight, 210, 30, 60);
         front.Line(ObjectPen, ALeft, ARight);
         plan.Line(ObjectPen, ALeft, ARight);
         front.Line(ObjectPen, BLeft, BRight);
         plan.Line(ObjectPen, BLeft, BRight);
         SlotAxis();
-        Name(tx[ARight], tz[ARight], 2, -20, "a''", 20);
-        Name(tx[ARight], ty[ARight], 2, -10, "a'", 20);
-        Name(tx[BRight], tz[BRight], -6, 0, "b''", 20);
-        Name(tx[BRight], ty[BRight], 2, -18, "b'", 20);
+        front.Labels(20, Times, Italic, {{ARight, 2, -20, "a''"}});
+        plan.Labels(20, Times, Italic, {{ARight, 2, -10, "a'"}});
+        front.Labels(20, Times, Italic, {{BRight, -6, 0, "b''"}});
+        plan.Labels(20, Times, Italic, {{BRight, 2, -18, "b'"}});
         break;
     }
     case 2: {
         using namespace UprightLinesMN;
-        PlacePoint(MTop, 70, 85, 20);
-        PlacePoint(NTop, 150, 85, 75);
-        Line(ObjectPen, tx[MTop], tz[MTop], tx[MTop], BoxMiddleY);
-        Line(ObjectPen, tx[NTop], tz[NTop], tx[NTop], BoxMiddleY);
+        PlacePoint(plan, front, MTop, 70, 85, 20);
+        PlacePoint(plan, front, NTop, 150, 85, 75);
+        Box.Line(ObjectPen, front.Stored(MTop), Up(70, 0));
+        Box.Line(ObjectPen, front.Stored(NTop), Up(150, 0));
         SlotAxis();
-        Dots(ThinPen(Black), ColorBrush(Black), {{tx[MTop], ty[MTop]}, {tx[NTop], ty[NTop]}}, 2);
-        Name(tx[MTop], tz[MTop], 5, -8, "m''", 20);
-        Name(tx[MTop], ty[MTop], 6, -4, "m'", 20);
-        Name(tx[NTop], tz[NTop], 5, -8, "n''", 20);
-        Name(tx[NTop], ty[NTop], 6, -4, "n'", 20);
+        plan.Dots(ThinPen(Black), ColorBrush(Black), {MTop, NTop}, 2);
+        front.Labels(20, Times, Italic, {{MTop, 5, -8, "m''"}});
+        plan.Labels(20, Times, Italic, {{MTop, 6, -4, "m'"}});
+        front.Labels(20, Times, Italic, {{NTop, 5, -8, "n''"}});
+        plan.Labels(20, Times, Italic, {{NTop, 6, -4, "n'"}});
         break;
     }
     case 3: {
         using namespace LevelLinesMN;
-        PlacePoint(MLeft, 25, 25, 40);
-        PlacePoint(MRight, 185, 25, 80);
-        PlacePoint(NLeft, 55, 75, 10);
-        PlacePoint(NRight, 215, 75, 50);
+        PlacePoint(plan, front, MLeft, 25, 25, 40);
+        PlacePoint(plan, front, MRight, 185, 25, 80);
+        PlacePoint(plan, front, NLeft, 55, 75, 10);
+        PlacePoint(plan, front, NRight, 215, 75, 50);
         front.Line(ObjectPen, MLeft, MRight);
         plan.Line(ObjectPen, MLeft, MRight);
         front.Line(ObjectPen, NLeft, NRight);
         plan.Line(ObjectPen, NLeft, NRight);
         SlotAxis();
-        Name(tx[MLeft], tz[MLeft], 0, -22, "m''", 20);
-        Name(tx[MRight], ty[MRight], -20, 0, "m'", 20);
-        Name(tx[NLeft], tz[NLeft], 0, -22, "n''", 20);
-        Name(tx[NRight], ty[NRight], -18, 2, "n'", 20);
+        front.Labels(20, Times, Italic, {{MLeft, 0, -22, "m''"}});
+        plan.Labels(20, Times, Italic, {{MRight, -20, 0, "m'"}});
+        front.Labels(20, Times, Italic, {{NLeft, 0, -22, "n''"}});
+        plan.Labels(20, Times, Italic, {{NRight, -18, 2, "n'"}});
         break;
     }
     case 4: {
         using namespace TwoLinesAB;
-        PlacePoint(ALeft, 60, 15, 30);
-        PlacePoint(ARight, 210, 50, 85);
-        PlacePoint(BLeft, 40, 45, 30);
-        PlacePoint(BRight, 190, 80, 85);
+        PlacePoint(plan, front, ALeft, 60, 15, 30);
+        PlacePoint(plan, front, ARight, 210, 50, 85);
+        PlacePoint(plan, front, BLeft, 40, 45, 30);
+        PlacePoint(plan, front, BRight, 190, 80, 85);
         front.Line(ObjectPen, ALeft, ARight);
         front.Line(ObjectPen, BLeft, BRight);
-        Line(ObjectPen, SlotX(40), SlotDown(30), SlotX(210), SlotDown(85));
+        Box.Line(ObjectPen, Down(40, 30), Down(210, 85));
         SlotAxis();
-        Name(tx[ARight], tz[ARight], -10, 2, "a''", 20);
-        Name(tx[BRight], tz[BRight], 4, -12, "b''", 20);
-        Name(SlotX(210), SlotDown(85), -60, -4, "a' = b'", 20);
+        front.Labels(20, Times, Italic, {{ARight, -10, 2, "a''"}, {BRight, 4, -12, "b''"}});
+        Name(Down(210, 85), -60, -4, "a' = b'", 20);
         break;
     }
     }
@@ -275,13 +265,17 @@ void Q3(int k) {
 // The horizontal line h by its ends, its midpoint K and the end of the line b
 // drawn from K perpendicular to h' (drawing 1).
 namespace HorizontalHAndB {
-enum : int { HLeft, HRight, K, BEnd };
-}
+enum : int { HLeft, HRight, K, BEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace HorizontalHAndB
 // The line a by its ends, the point where b crosses it and the end of b,
 // whose both views are perpendicular to a's (drawing 3).
 namespace LinesAAndB {
-enum : int { ALeft, ARight, Crossing, BEnd };
-}
+enum : int { ALeft, ARight, Crossing, BEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace LinesAAndB
 
 void Q4(int k) {
     UseSlot(k);
@@ -289,71 +283,74 @@ void Q4(int k) {
     switch (k) {
     case 1: {
         using namespace HorizontalHAndB;
-        PlacePoint(HLeft, 50, 39, 91);
-        PlacePoint(HRight, 180, 39, 6);
+        PlacePoint(plan, front, HLeft, 50, 39, 91);
+        PlacePoint(plan, front, HRight, 180, 39, 6);
         front.Line(ObjectPen, HLeft, HRight);
         plan.Line(ObjectPen, HLeft, HRight);
-        BlendPoint(K, 0.5, HLeft, HRight);
-        const double slopeH = Slope(tx[HLeft], ty[HLeft], tx[HRight], ty[HRight]);
-        PlacePoint(BEnd, 141, 65, 0);
-        ty[BEnd] = LineYAt(tx[K], ty[K], -1 / slopeH, tx[BEnd]);
+        SetMidpoint(front, K, HLeft, HRight);
+        SetMidpoint(plan, K, HLeft, HRight);
+        const double slopeH = plan.Slope(HLeft, HRight);
+        PlacePoint(plan, front, BEnd, 141, 65, 0);
+        PointAtX(plan, BEnd, K, -1 / slopeH, SlotX(141));
         plan.Line(ObjectPen, K, BEnd);
-        Line(ObjectPen, tx[K], tz[K], SlotX(161), SlotUp(65));
-        LinkTicks(K, 15);
-        HollowBoth(K, ColorBrush(White), 3);
-        RightAngleTowards({tx[K], ty[K]}, {tx[HRight], ty[HRight]}, {tx[BEnd], ty[BEnd]});
-        Name(tx[HLeft], tz[HLeft], -10, -22, "h''", 21);
-        Name(tx[HLeft], ty[HLeft], -18, -12, "h'", 21);
-        Name(SlotX(161), SlotUp(65), 2, -14, "b''", 21);
-        Name(tx[BEnd], ty[BEnd], 4, -4, "b'", 21);
+        Box.Line(ObjectPen, front.Stored(K), Up(161, 65));
+        LinkTicks(plan, front, K, 15);
+        HollowBoth(plan, front, K, ColorBrush(White), 3);
+        RightAngleTowards(plan.Stored(K), plan.Stored(HRight), plan.Stored(BEnd));
+        front.Labels(21, Times, Italic, {{HLeft, -10, -22, "h''"}});
+        plan.Labels(21, Times, Italic, {{HLeft, -18, -12, "h'"}});
+        Name(Up(161, 65), 2, -14, "b''", 21);
+        plan.Labels(21, Times, Italic, {{BEnd, 4, -4, "b'"}});
         break;
     }
     case 2: {
-        const double xm = SlotX(50) + 50 * ScaleY;
-        Line(ObjectPen, SlotX(50), SlotUp(85), SlotX(190), SlotUp(20));
-        Line(ObjectPen, SlotX(50), SlotDown(39), SlotX(190), SlotDown(39));
-        Line(ObjectPen, xm, SlotDown(90), xm, BoxMiddleY);
-        Dots(ThinPen(Black), ColorBrush(Black), {{xm, SlotUp(45)}}, 2);
-        Name(SlotX(190), SlotUp(20), 2, -18, "f ''", 21);
-        Name(SlotX(190), SlotDown(39), 2, -12, "f '", 21);
-        Name(xm, SlotUp(45), 6, -8, "m''", 21);
-        Name(xm, SlotDown(90), 6, -18, "m'", 21);
+        constexpr double MX = 100;  // m stands 50 units right of f's left end
+        Box.Line(ObjectPen, Up(50, 85), Up(190, 20));
+        Box.Line(ObjectPen, Down(50, 39), Down(190, 39));
+        Box.Line(ObjectPen, Down(MX, 90), Up(MX, 0));
+        Box.Dots(ThinPen(Black), ColorBrush(Black), {Up(MX, 45)}, 2);
+        Name(Up(190, 20), 2, -18, "f ''", 21);
+        Name(Down(190, 39), 2, -12, "f '", 21);
+        Name(Up(MX, 45), 6, -8, "m''", 21);
+        Name(Down(MX, 90), 6, -18, "m'", 21);
         break;
     }
     case 3: {
         using namespace LinesAAndB;
-        PlacePoint(ALeft, 45, 7, 40);
-        PlacePoint(ARight, 175, 87, 92);
+        PlacePoint(plan, front, ALeft, 45, 7, 40);
+        PlacePoint(plan, front, ARight, 175, 87, 92);
         front.Line(ObjectPen, ALeft, ARight);
         plan.Line(ObjectPen, ALeft, ARight);
-        BlendPoint(Crossing, 0.35, ALeft, ARight);
-        const double slopeF = Slope(tx[ALeft], tz[ALeft], tx[ARight], tz[ARight]);
-        const double slopeH = Slope(tx[ALeft], ty[ALeft], tx[ARight], ty[ARight]);
-        tx[BEnd] = tx[Crossing] + 26 * ScaleX;
-        tz[BEnd] = LineYAt(tx[Crossing], tz[Crossing], -1 / slopeF, tx[BEnd]);
-        ty[BEnd] = LineYAt(tx[Crossing], ty[Crossing], -1 / slopeH, tx[BEnd]);
+        // The crossing 0.35 of the way from the right end to the left one.
+        Lerp(front, Crossing, ARight, ALeft, 0.35);
+        Lerp(plan, Crossing, ARight, ALeft, 0.35);
+        const double slopeF = front.Slope(ALeft, ARight);
+        const double slopeH = plan.Slope(ALeft, ARight);
+        const double endX = front.Stored(Crossing).x + 26;
+        PointAtX(front, BEnd, Crossing, -1 / slopeF, endX);
+        PointAtX(plan, BEnd, Crossing, -1 / slopeH, endX);
         front.Line(ObjectPen, Crossing, BEnd);
         plan.Line(ObjectPen, Crossing, BEnd);
-        LinkTicks(Crossing, 15);
-        HollowBoth(Crossing, ColorBrush(White), 3);
-        RightAngleTowards({tx[Crossing], ty[Crossing]}, {tx[ARight], ty[ARight]}, {tx[BEnd], ty[BEnd]});
-        RightAngleTowards({tx[Crossing], tz[Crossing]}, {tx[ARight], tz[ARight]}, {tx[BEnd], tz[BEnd]}, true);
-        Name(tx[ARight], tz[ARight], 2, -18, "a''", 21);
-        Name(tx[ARight], ty[ARight], 2, -12, "a'", 21);
-        Name(tx[BEnd], tz[BEnd], 2, -4, "b''", 21);
-        Name(tx[BEnd], ty[BEnd], 2, -18, "b'", 21);
+        LinkTicks(plan, front, Crossing, 15);
+        HollowBoth(plan, front, Crossing, ColorBrush(White), 3);
+        RightAngleTowards(plan.Stored(Crossing), plan.Stored(ARight), plan.Stored(BEnd));
+        RightAngleTowards(front.Stored(Crossing), front.Stored(ARight), front.Stored(BEnd), true);
+        front.Labels(21, Times, Italic, {{ARight, 2, -18, "a''"}});
+        plan.Labels(21, Times, Italic, {{ARight, 2, -12, "a'"}});
+        front.Labels(21, Times, Italic, {{BEnd, 2, -4, "b''"}});
+        plan.Labels(21, Times, Italic, {{BEnd, 2, -18, "b'"}});
         break;
     }
     case 4: {
-        const double xm = SlotX(90) + 60 * ScaleY;
-        Line(ObjectPen, SlotX(90), SlotDown(75), SlotX(90), BoxMiddleY);
-        Dots(ThinPen(Black), ColorBrush(Black), {{SlotX(90), SlotUp(65)}}, 2);
-        Line(ObjectPen, xm, SlotUp(85), xm, BoxMiddleY);
-        Dots(ThinPen(Black), ColorBrush(Black), {{xm, SlotDown(25)}}, 2);
-        Name(SlotX(90), SlotUp(65), -28, -10, "n''", 21);
-        Name(SlotX(90), SlotDown(75), -22, -12, "n'", 21);
-        Name(xm, SlotUp(85), 6, -4, "m''", 21);
-        Name(xm, SlotDown(25), 6, -8, "m'", 21);
+        constexpr double MX = 150;  // m stands 60 units right of n
+        Box.Line(ObjectPen, Down(90, 75), Up(90, 0));
+        Box.Dots(ThinPen(Black), ColorBrush(Black), {Up(90, 65)}, 2);
+        Box.Line(ObjectPen, Up(MX, 85), Up(MX, 0));
+        Box.Dots(ThinPen(Black), ColorBrush(Black), {Down(MX, 25)}, 2);
+        Name(Up(90, 65), -28, -10, "n''", 21);
+        Name(Down(90, 75), -22, -12, "n'", 21);
+        Name(Up(MX, 85), 6, -4, "m''", 21);
+        Name(Down(MX, 25), 6, -8, "m'", 21);
         break;
     }
     }
@@ -364,130 +361,126 @@ void Q4(int k) {
 // start, from which the perpendiculars to the traces are marked, and its
 // labelled end.
 namespace LineAAndTracedPlane {
-enum : int { LineAStart, LineAEnd };
-}
+enum : int { LineAStart, LineAEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace LineAAndTracedPlane
 // The triangle ABC and the line a (drawings 2 and 3), whose start carries
 // its label.
 namespace LineAAndTriangle {
-enum : int { A, B, C, LineAStart, LineAEnd };
-}
+enum : int { A, B, C, LineAStart, LineAEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace LineAAndTriangle
 // The plane of the parallel lines a and b, each by its left and right ends,
 // and the line m (drawing 4).
 namespace LineMAndPlaneAB {
-enum : int { ALeft, ARight, BLeft, BRight, MStart, MEnd };
-}
+enum : int { ALeft, ARight, BLeft, BRight, MStart, MEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace LineMAndPlaneAB
 
 void Q5(int k) {
     UseSlot(k);
     switch (k) {
     case 1: {
         using namespace LineAAndTracedPlane;
-        const double ox = SlotX(170);
-        Line(ObjectPen, ox, BoxMiddleY, SlotX(40), SlotUp(87));
-        Line(ObjectPen, ox, BoxMiddleY, SlotX(70), SlotDown(80));
-        const double slopeF = Slope(ox, BoxMiddleY, SlotX(40), SlotUp(87));
-        const double slopeH = Slope(ox, BoxMiddleY, SlotX(70), SlotDown(80));
-        PlacePoint(LineAStart, 160, 75, 80);
-        tx[LineAEnd] = SlotX(110);
-        tz[LineAEnd] = LineYAt(tx[LineAStart], tz[LineAStart], -1 / slopeF, tx[LineAEnd]);
-        ty[LineAEnd] = LineYAt(tx[LineAStart], ty[LineAStart], -1 / slopeH, tx[LineAEnd]);
+        const Pt origin = Up(170, 0), fTraceEnd = Up(40, 87), hTraceEnd = Down(70, 80);
+        Box.Line(ObjectPen, origin, fTraceEnd);
+        Box.Line(ObjectPen, origin, hTraceEnd);
+        const double slopeF = Slope(origin, fTraceEnd);
+        const double slopeH = Slope(origin, hTraceEnd);
+        PlacePoint(plan, front, LineAStart, 160, 75, 80);
+        PointAtX(front, LineAEnd, LineAStart, -1 / slopeF, SlotX(110));
+        PointAtX(plan, LineAEnd, LineAStart, -1 / slopeH, SlotX(110));
         front.Line(ObjectPen, LineAStart, LineAEnd);
         plan.Line(ObjectPen, LineAStart, LineAEnd);
-        Pt foot = FootOnto({tx[LineAStart], tz[LineAStart]}, {ox, BoxMiddleY}, slopeF);
-        RightAngleTowards(foot, {SlotX(40), SlotUp(87)}, {tx[LineAStart], tz[LineAStart]});
-        foot = FootOnto({tx[LineAStart], ty[LineAStart]}, {ox, BoxMiddleY}, slopeH);
-        RightAngleTowards(foot, {SlotX(70), SlotDown(80)}, {tx[LineAStart], ty[LineAStart]});
+        Pt foot = FootOnto(front.Stored(LineAStart), origin, slopeF);
+        RightAngleTowards(foot, fTraceEnd, front.Stored(LineAStart));
+        foot = FootOnto(plan.Stored(LineAStart), origin, slopeH);
+        RightAngleTowards(foot, hTraceEnd, plan.Stored(LineAStart));
         SlotAxis();
-        Name(tx[LineAEnd], tz[LineAEnd], -20, -12, "a''", 21);
-        Name(tx[LineAEnd], ty[LineAEnd], -18, -6, "a'", 21);
-        TraceName(SlotX(40), SlotUp(87), 4, -2, "f", nullptr);
-        TraceName(SlotX(70), SlotDown(80), 8, -18, "h", nullptr);
+        front.Labels(21, Times, Italic, {{LineAEnd, -20, -12, "a''"}});
+        plan.Labels(21, Times, Italic, {{LineAEnd, -18, -6, "a'"}});
+        TraceName(fTraceEnd, 4, -2, "f", nullptr);
+        TraceName(hTraceEnd, 8, -18, "h", nullptr);
         break;
     }
     case 2:
     case 3: {
         using namespace LineAAndTriangle;
         if (k == 2) {
-            PlacePoint(A, 60, 30, 10);
-            PlacePoint(B, 190, 30, 80);
-            PlacePoint(C, 160, 70, 10);
+            PlacePoint(plan, front, A, 60, 30, 10);
+            PlacePoint(plan, front, B, 190, 30, 80);
+            PlacePoint(plan, front, C, 160, 70, 10);
         } else {
-            PlacePoint(A, 35, 30, 55);
-            PlacePoint(B, 100, 85, 85);
-            PlacePoint(C, 175, 15, 10);
+            PlacePoint(plan, front, A, 35, 30, 55);
+            PlacePoint(plan, front, B, 100, 85, 85);
+            PlacePoint(plan, front, C, 175, 15, 10);
         }
-        TriangleF(A, B, C, ObjectPen, DoneButtonBrush);
-        TriangleH(A, B, C, ObjectPen, DoneButtonBrush);
+        Face(front, {A, B, C}, ObjectPen, DoneButtonBrush);
+        Face(plan, {A, B, C}, ObjectPen, DoneButtonBrush);
         // The frontal perpendicular is taken to the frontal line of the
         // triangle (A''C'' or B''C''), the horizontal one to its horizontal
         // line (A'B' or B'C').
         const int fa = k == 2 ? A : B, fb = C, ha = k == 2 ? A : B, hb = k == 2 ? B : C;
-        const double slopeF = Slope(tx[fa], tz[fa], tx[fb], tz[fb]);
-        const double slopeH = Slope(tx[ha], ty[ha], tx[hb], ty[hb]);
-        if (k == 2) PlacePoint(LineAStart, 80, 90, 85);
-        else PlacePoint(LineAStart, 165, 90, 90);
-        tx[LineAEnd] = k == 2 ? SlotX(80) + 33 * ScaleY : SlotX(90);
-        tz[LineAEnd] = LineYAt(tx[LineAStart], tz[LineAStart], -1 / slopeF, tx[LineAEnd]);
-        ty[LineAEnd] = LineYAt(tx[LineAStart], ty[LineAStart], -1 / slopeH, tx[LineAEnd]);
+        const double slopeF = front.Slope(fa, fb);
+        const double slopeH = plan.Slope(ha, hb);
+        if (k == 2) PlacePoint(plan, front, LineAStart, 80, 90, 85);
+        else PlacePoint(plan, front, LineAStart, 165, 90, 90);
+        const double endX = SlotX(k == 2 ? 80 + 33 : 90);
+        PointAtX(front, LineAEnd, LineAStart, -1 / slopeF, endX);
+        PointAtX(plan, LineAEnd, LineAStart, -1 / slopeH, endX);
         front.Line(ObjectPen, LineAStart, LineAEnd);
         plan.Line(ObjectPen, LineAStart, LineAEnd);
-        Pt foot = FootOnto({tx[LineAStart], tz[LineAStart]}, {tx[fa], tz[fa]}, slopeF);
-        RightAngleTowards(foot, {tx[fb], tz[fb]}, {tx[LineAStart], tz[LineAStart]});
-        foot = FootOnto({tx[LineAStart], ty[LineAStart]}, {tx[ha], ty[ha]}, slopeH);
-        RightAngleTowards(foot, {tx[hb], ty[hb]}, {tx[LineAStart], ty[LineAStart]});
+        Pt foot = FootOnto(front.Stored(LineAStart), front.Stored(fa), slopeF);
+        RightAngleTowards(foot, front.Stored(fb), front.Stored(LineAStart));
+        foot = FootOnto(plan.Stored(LineAStart), plan.Stored(ha), slopeH);
+        RightAngleTowards(foot, plan.Stored(hb), plan.Stored(LineAStart));
         if (k == 2) {
-            Line(ThinPen(Black), tx[A], tz[A], tx[A], ty[A]);
-            LinkTicks(B);
-            LinkTicks(C);
+            TwoViewLink(ThinPen(Black), front, plan, A);
+            LinkTicks(plan, front, B);
+            LinkTicks(plan, front, C);
         } else {
-            LinkTicks(A);
-            LinkTicks(B);
-            Line(ThinPen(Black), tx[C], tz[C], tx[C], ty[C]);
+            LinkTicks(plan, front, A);
+            LinkTicks(plan, front, B);
+            TwoViewLink(ThinPen(Black), front, plan, C);
         }
-        for (int i = A; i <= C; ++i) HollowBoth(i);
-        Name(tx[LineAStart], tz[LineAStart], 4, -16, "a''", 21);
-        Name(tx[LineAStart], ty[LineAStart], 4, -6, "a'", 21);
-        Name(tx[A], tz[A], -20, -10, "A''", 21);
-        Name(tx[B], tz[B], 2, -22, "B''", 21);
-        Name(tx[C], tz[C], 4, -14, "C ''", 21);
-        Name(tx[A], ty[A], -20, -6, "A'", 21);
-        Name(tx[B], ty[B], 2, 0, "B'", 21);
-        Name(tx[C], ty[C], 4, -14, "C '", 21);
+        for (int i : {A, B, C}) HollowBoth(plan, front, i);
+        front.Labels(21, Times, Italic, {{LineAStart, 4, -16, "a''"}});
+        plan.Labels(21, Times, Italic, {{LineAStart, 4, -6, "a'"}});
+        front.Labels(21, Times, Italic, {{A, -20, -10, "A''"}, {B, 2, -22, "B''"}, {C, 4, -14, "C ''"}});
+        plan.Labels(21, Times, Italic, {{A, -20, -6, "A'"}, {B, 2, 0, "B'"}, {C, 4, -14, "C '"}});
         break;
     }
     case 4: {
         using namespace LineMAndPlaneAB;
-        PlacePoint(ALeft, 40, 20, 65);
-        PlacePoint(ARight, 160, 90, 20);
-        PlacePoint(BLeft, 90, 5, 80);
-        PlacePoint(BRight, 210, 75, 35);
-        FillPolygon({tx[ALeft], tz[ALeft], tx[ARight], tz[ARight], tx[BRight], tz[BRight], tx[BLeft], tz[BLeft]},
-                    ObjectPen, DoneButtonBrush);
-        FillPolygon({tx[ALeft], ty[ALeft], tx[ARight], ty[ARight], tx[BRight], ty[BRight], tx[BLeft], ty[BLeft]},
-                    ObjectPen, DoneButtonBrush);
+        PlacePoint(plan, front, ALeft, 40, 20, 65);
+        PlacePoint(plan, front, ARight, 160, 90, 20);
+        PlacePoint(plan, front, BLeft, 90, 5, 80);
+        PlacePoint(plan, front, BRight, 210, 75, 35);
+        Face(front, {ALeft, ARight, BRight, BLeft}, ObjectPen, DoneButtonBrush);
+        Face(plan, {ALeft, ARight, BRight, BLeft}, ObjectPen, DoneButtonBrush);
         front.Line(ObjectPen, ALeft, ARight);
         plan.Line(ObjectPen, ALeft, ARight);
         front.Line(ObjectPen, BLeft, BRight);
         plan.Line(ObjectPen, BLeft, BRight);
-        const double slopeF = Slope(tx[ALeft], tz[ALeft], tx[ARight], tz[ARight]);
-        const double slopeH = Slope(tx[ALeft], ty[ALeft], tx[ARight], ty[ARight]);
-        PlacePoint(MStart, 150, 5, 90);
-        tx[MEnd] = SlotX(120);
-        tz[MEnd] = LineYAt(tx[MStart], tz[MStart], -1 / slopeF, tx[MEnd]);
-        ty[MEnd] = LineYAt(tx[MStart], ty[MStart], -1 / slopeH, tx[MEnd]);
+        const double slopeF = front.Slope(ALeft, ARight);
+        const double slopeH = plan.Slope(ALeft, ARight);
+        PlacePoint(plan, front, MStart, 150, 5, 90);
+        PointAtX(front, MEnd, MStart, -1 / slopeF, SlotX(120));
+        PointAtX(plan, MEnd, MStart, -1 / slopeH, SlotX(120));
         front.Line(ObjectPen, MStart, MEnd);
         plan.Line(ObjectPen, MStart, MEnd);
-        Pt foot = FootOnto({tx[MStart], tz[MStart]}, {tx[BLeft], tz[BLeft]}, slopeF);
-        RightAngleTowards(foot, {tx[BRight], tz[BRight]}, {tx[MStart], tz[MStart]});
-        foot = FootOnto({tx[MStart], ty[MStart]}, {tx[ALeft], ty[ALeft]}, slopeH);
-        RightAngleTowards(foot, {tx[ARight], ty[ARight]}, {tx[MStart], ty[MStart]});
+        Pt foot = FootOnto(front.Stored(MStart), front.Stored(BLeft), slopeF);
+        RightAngleTowards(foot, front.Stored(BRight), front.Stored(MStart));
+        foot = FootOnto(plan.Stored(MStart), plan.Stored(ALeft), slopeH);
+        RightAngleTowards(foot, plan.Stored(ARight), plan.Stored(MStart));
         SlotAxis();
-        Name(tx[ARight], tz[ARight], -36, -8, "a''", 21);
-        Name(tx[BRight], tz[BRight], 2, -14, "b''", 21);
-        Name(tx[ALeft], ty[ALeft], -18, -4, "a'", 21);
-        Name(tx[BLeft], ty[BLeft], -18, -4, "b'", 21);
-        Name(tx[MEnd], tz[MEnd], -12, -22, "m''", 21);
-        Name(tx[MStart], ty[MStart], 4, -8, "m'", 21);
+        front.Labels(21, Times, Italic, {{ARight, -36, -8, "a''"}, {BRight, 2, -14, "b''"}});
+        plan.Labels(21, Times, Italic, {{ALeft, -18, -4, "a'"}, {BLeft, -18, -4, "b'"}});
+        front.Labels(21, Times, Italic, {{MEnd, -12, -22, "m''"}});
+        plan.Labels(21, Times, Italic, {{MStart, 4, -8, "m'"}});
         break;
     }
     }
@@ -496,82 +489,84 @@ void Q5(int k) {
 // ---------------------------------------------------------------- question 6
 // The lines a and b from their common point (drawing 1).
 namespace LinesFromVertex {
-enum : int { Vertex };
-}
+enum : int { Vertex, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace LinesFromVertex
 // The frontal f and the horizontal h from their common point, by their far
 // ends (drawing 3).
 namespace FrontalAndHorizontal {
-enum : int { Vertex, FEnd, HEnd };
-}
+enum : int { Vertex, FEnd, HEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace FrontalAndHorizontal
 // The frontal f by its left and right ends (drawing 4).
 namespace FrontalF {
-enum : int { FLeft, FRight };
-}
+enum : int { FLeft, FRight, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace FrontalF
 
 void Q6(int k) {
     UseSlot(k);
     switch (k) {
     case 1: {
         using namespace LinesFromVertex;
-        PlacePoint(Vertex, 70, 45, 20);
-        Line(ObjectPen, tx[Vertex], tz[Vertex], SlotX(160), SlotUp(85));
-        Line(ObjectPen, tx[Vertex], tz[Vertex], SlotX(180), SlotUp(15));
-        Line(ObjectPen, tx[Vertex], ty[Vertex], SlotX(180), SlotDown(80));
+        PlacePoint(plan, front, Vertex, 70, 45, 20);
+        Box.Line(ObjectPen, front.Stored(Vertex), Up(160, 85));
+        Box.Line(ObjectPen, front.Stored(Vertex), Up(180, 15));
+        Box.Line(ObjectPen, plan.Stored(Vertex), Down(180, 80));
         SlotAxis();
-        Line(ThinPen(Black), tx[Vertex], tz[Vertex], tx[Vertex], ty[Vertex]);
-        HollowBoth(Vertex, DoneButtonBrush);
-        Name(SlotX(160), SlotUp(85), 2, -14, "a''", 20);
-        Name(SlotX(180), SlotUp(15), 2, -14, "b''", 20);
-        Name(SlotX(180), SlotDown(80), -55, -2, "a' = b'", 20);
+        TwoViewLink(ThinPen(Black), front, plan, Vertex);
+        HollowBoth(plan, front, Vertex, DoneButtonBrush);
+        Name(Up(160, 85), 2, -14, "a''", 20);
+        Name(Up(180, 15), 2, -14, "b''", 20);
+        Name(Down(180, 80), -55, -2, "a' = b'", 20);
         break;
     }
     case 2: {
         using namespace TwoLinesAB;
-        PlacePoint(ALeft, 30, -10, 35);
-        PlacePoint(ARight, 180, 80, 35);
-        PlacePoint(BLeft, 45, 15, 75);
-        PlacePoint(BRight, 210, 50, 75);
+        PlacePoint(plan, front, ALeft, 30, -10, 35);
+        PlacePoint(plan, front, ARight, 180, 80, 35);
+        PlacePoint(plan, front, BLeft, 45, 15, 75);
+        PlacePoint(plan, front, BRight, 210, 50, 75);
         front.Line(ObjectPen, ALeft, ARight);
         plan.Line(ObjectPen, ALeft, ARight);
         front.Line(ObjectPen, BLeft, BRight);
         plan.Line(ObjectPen, BLeft, BRight);
-        Name(tx[ARight], tz[ARight], -18, -20, "a''", 20);
-        Name(tx[BRight], tz[BRight], -14, -22, "b''", 20);
-        Name(tx[ARight], ty[ARight], 2, -12, "a'", 20);
-        Name(tx[BRight], ty[BRight], -4, -22, "b'", 20);
+        front.Labels(20, Times, Italic, {{ARight, -18, -20, "a''"}, {BRight, -14, -22, "b''"}});
+        plan.Labels(20, Times, Italic, {{ARight, 2, -12, "a'"}, {BRight, -4, -22, "b'"}});
         break;
     }
     case 3: {
         using namespace FrontalAndHorizontal;
-        PlacePoint(Vertex, 40, 20, 20);
-        PlacePoint(FEnd, 160, 80, 20);
-        PlacePoint(HEnd, 190, 20, 80);
+        PlacePoint(plan, front, Vertex, 40, 20, 20);
+        PlacePoint(plan, front, FEnd, 160, 80, 20);
+        PlacePoint(plan, front, HEnd, 190, 20, 80);
         front.Line(ObjectPen, Vertex, FEnd);
         plan.Line(ObjectPen, Vertex, FEnd);
         front.Line(ObjectPen, Vertex, HEnd);
         plan.Line(ObjectPen, Vertex, HEnd);
         SlotAxis();
-        Line(ThinPen(Black), tx[Vertex], tz[Vertex], tx[Vertex], ty[Vertex]);
-        HollowBoth(Vertex, DoneButtonBrush);
-        Name(tx[FEnd], tz[FEnd], 2, -14, "f ''", 20);
-        Name(tx[HEnd], tz[HEnd], -14, -22, "h''", 20);
-        Name(tx[FEnd], ty[FEnd], -10, -22, "f '", 20);
-        Name(tx[HEnd], ty[HEnd], 2, -14, "h'", 20);
+        TwoViewLink(ThinPen(Black), front, plan, Vertex);
+        HollowBoth(plan, front, Vertex, DoneButtonBrush);
+        front.Labels(20, Times, Italic, {{FEnd, 2, -14, "f ''"}, {HEnd, -14, -22, "h''"}});
+        plan.Labels(20, Times, Italic, {{FEnd, -10, -22, "f '"}, {HEnd, 2, -14, "h'"}});
         break;
     }
     case 4: {
         using namespace FrontalF;
-        Line(ObjectPen, SlotX(160), SlotUp(85), SlotX(160), BoxMiddleY);
-        Dots(ThinPen(Black), ColorBrush(Black), {{SlotX(160), SlotDown(40)}}, 2);
-        PlacePoint(FLeft, 50, 20, 60);
-        PlacePoint(FRight, 200, 70, 60);
+        Box.Line(ObjectPen, Up(160, 85), Up(160, 0));
+        Box.Dots(ThinPen(Black), ColorBrush(Black), {Down(160, 40)}, 2);
+        PlacePoint(plan, front, FLeft, 50, 20, 60);
+        PlacePoint(plan, front, FRight, 200, 70, 60);
         front.Line(ObjectPen, FLeft, FRight);
         plan.Line(ObjectPen, FLeft, FRight);
         SlotAxis();
-        Name(tx[FRight], tz[FRight], -4, -24, "f ''", 20);
-        Name(tx[FRight], ty[FRight], -12, -22, "f '", 20);
-        Name(SlotX(160), SlotUp(85), 6, -4, "n''", 20);
-        Name(SlotX(160), SlotDown(40), 6, -8, "n'", 20);
+        front.Labels(20, Times, Italic, {{FRight, -4, -24, "f ''"}});
+        plan.Labels(20, Times, Italic, {{FRight, -12, -22, "f '"}});
+        Name(Up(160, 85), 6, -4, "n''", 20);
+        Name(Down(160, 40), 6, -8, "n'", 20);
         break;
     }
     }
@@ -581,147 +576,150 @@ void Q6(int k) {
 // The line a by its ends and its point 1, whose frontal projection P'' is
 // (drawing 1).
 namespace PointOnLineA {
-enum : int { ALeft, ARight, Point1 };
-}
+enum : int { ALeft, ARight, Point1, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace PointOnLineA
 // The point P (drawing 2).
 namespace PointP {
-enum : int { P };
-}
+enum : int { P, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace PointP
 // The line a by its ends, the point P, the points 1 = a x h, 2 = a x f and
 // 3 = a' x 1'2', and the end of the leg of the depth difference set off
 // from P'' (drawing 3).
 namespace PointPAndLineA {
-enum : int { ALeft, ARight, P, Point1, Point2, Point3, DepthLegEnd };
-}
+enum : int { ALeft, ARight, P, Point1, Point2, Point3, DepthLegEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace PointPAndLineA
 // The horizontal h by its ends, the point P and the foot 1 of the
 // perpendicular from P' to h' (drawing 4).
 namespace PointPAndHorizontalH {
-enum : int { HLeft, HRight, P, Point1 };
-}
+enum : int { HLeft, HRight, P, Point1, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace PointPAndHorizontalH
 
 void Q7(int k) {
     UseSlot(k);
     switch (k) {
     case 1: {
         using namespace PointOnLineA;
-        PlacePoint(ALeft, 40, 30, 35);
-        PlacePoint(ARight, 190, 80, 75);
+        PlacePoint(plan, front, ALeft, 40, 30, 35);
+        PlacePoint(plan, front, ARight, 190, 80, 75);
         front.Line(ObjectPen, ALeft, ARight);
         plan.Line(ObjectPen, ALeft, ARight);
-        BlendPoint(Point1, 0.7, ALeft, ARight);  // the point 1, 0.3 of the way from the first point
-        const double px = tx[Point1], pyF = tz[Point1], pyH = SlotDown(5);
-        Line(ThickPen(DarkGreen), tx[Point1], ty[Point1], px, pyH);
-        Dots(ThinPen(Black), ColorBrush(Black), {{px, pyF}, {px, pyH}}, 3);
-        Hollow(tx[Point1], ty[Point1], ColorBrush(White), 3);
-        Name(px, pyF, -10, -24, "P''", 20);
-        Name(px, pyH, 5, -20, "P'", 20);
-        Name(tx[ARight], tz[ARight], 2, -16, "a''", 20);
-        Name(tx[ARight], ty[ARight], 2, -10, "a'", 20);
-        Index(tx[Point1], ty[Point1], 5, 2, "1'", 16);
+        // The point 1, 0.3 of the way from the left end.
+        Lerp(front, Point1, ALeft, ARight, 0.3);
+        Lerp(plan, Point1, ALeft, ARight, 0.3);
+        const Pt pFront = front.Stored(Point1), pPlan = {pFront.x, AxisY + 5};
+        Box.Line(ThickPen(DarkGreen), plan.Stored(Point1), pPlan);
+        Box.Dots(ThinPen(Black), ColorBrush(Black), {pFront, pPlan}, 3);
+        Hollow(plan, {Point1}, ColorBrush(White), 3);
+        Name(pFront, -10, -24, "P''", 20);
+        Name(pPlan, 5, -20, "P'", 20);
+        front.Labels(20, Times, Italic, {{ARight, 2, -16, "a''"}});
+        plan.Labels(20, Times, Italic, {{ARight, 2, -10, "a'"}});
+        plan.Labels(16, Times, Regular, {{Point1, 5, 2, "1'"}});
         break;
     }
     case 2: {
         using namespace PointP;
-        Line(ObjectPen, SlotX(120), SlotUp(80), SlotX(120), BoxMiddleY);
-        Dots(ThinPen(Black), ColorBrush(Black), {{SlotX(120), SlotDown(40)}}, 2);
-        PlacePoint(P, 100, 50, 70);
-        Line(ThickPen(DarkGreen), tx[P], ty[P], SlotX(120), SlotDown(40));
-        Dots(ThinPen(Black), ColorBrush(Black), {{tx[P], tz[P]}, {tx[P], ty[P]}}, 2);
+        Box.Line(ObjectPen, Up(120, 80), Up(120, 0));
+        Box.Dots(ThinPen(Black), ColorBrush(Black), {Down(120, 40)}, 2);
+        PlacePoint(plan, front, P, 100, 50, 70);
+        Box.Line(ThickPen(DarkGreen), plan.Stored(P), Down(120, 40));
+        Box.Dots(ThinPen(Black), ColorBrush(Black), {front.Stored(P), plan.Stored(P)}, 2);
         SlotAxis();
-        Name(tx[P], tz[P], -26, -12, "P''", 20);
-        Name(tx[P], ty[P], -18, -4, "P'", 20);
-        Name(SlotX(120), SlotUp(80), 6, -4, "a''", 20);
-        Name(SlotX(120), SlotDown(40), 6, -8, "a'", 20);
+        front.Labels(20, Times, Italic, {{P, -26, -12, "P''"}});
+        plan.Labels(20, Times, Italic, {{P, -18, -4, "P'"}});
+        Name(Up(120, 80), 6, -4, "a''", 20);
+        Name(Down(120, 40), 6, -8, "a'", 20);
         break;
     }
     case 3: {
         using namespace PointPAndLineA;
-        PlacePoint(ALeft, 80, 85, 85);
-        PlacePoint(ARight, 150, 10, 20);
-        PlacePoint(P, 160, 55, 77);  // P
+        PlacePoint(plan, front, ALeft, 80, 85, 85);
+        PlacePoint(plan, front, ARight, 150, 10, 20);
+        PlacePoint(plan, front, P, 160, 55, 77);
         front.Line(ObjectPen, ALeft, ARight);
         plan.Line(ObjectPen, ALeft, ARight);
-        const double ka2 = Slope(tx[ALeft], tz[ALeft], tx[ARight], tz[ARight]);
-        const double ka1 = Slope(tx[ALeft], ty[ALeft], tx[ARight], ty[ARight]);
+        const double ka2 = front.Slope(ALeft, ARight);
+        const double ka1 = plan.Slope(ALeft, ARight);
+        const Pt pFront = front.Stored(P), pPlan = plan.Stored(P);
+        const Pt aFront = front.Stored(ALeft), aPlan = plan.Stored(ALeft);
         // h through P: h'' level, h' perpendicular to a'; f: f'' perpendicular
         // to a'', f' level.
         const double hEnd = SlotX(80), fEnd = SlotX(98);
-        const double hY = LineYAt(tx[P], ty[P], -1 / ka1, fEnd);
-        const double fY = LineYAt(tx[P], tz[P], -1 / ka2, fEnd);
+        const double hY = LineYAt(pPlan.x, pPlan.y, -1 / ka1, fEnd);
+        const double fY = LineYAt(pFront.x, pFront.y, -1 / ka2, fEnd);
         // 1 = a x h, 2 = a x f, 3 = a' x 1'2'.
-        tx[Point1] = tx[ALeft] + (tz[P] - tz[ALeft]) / ka2;
-        tz[Point1] = tz[P];
-        ty[Point1] = LineYAt(tx[P], ty[P], -1 / ka1, tx[Point1]);
-        const Pt foot = IntersectLines({tx[ALeft], tz[ALeft]}, ka2, {tx[P], tz[P]}, -1 / ka2);
-        tx[Point2] = foot.x;
-        tz[Point2] = foot.y;
-        ty[Point2] = ty[P];
-        const double k12 = Slope(tx[Point1], ty[Point1], tx[Point2], ty[Point2]);
-        const Pt point3Plan = IntersectLines({tx[ALeft], ty[ALeft]}, ka1, {tx[Point1], ty[Point1]}, k12);
-        tx[Point3] = point3Plan.x;
-        ty[Point3] = point3Plan.y;
-        tz[Point3] = LineYAt(tx[ALeft], tz[ALeft], ka2, tx[Point3]);
+        const double x1 = aFront.x + (pFront.y - aFront.y) / ka2;
+        SetTwoViewPoint(plan, front, Point1, x1, LineYAt(pPlan.x, pPlan.y, -1 / ka1, x1), pFront.y);
+        const Pt foot = IntersectLines(aFront, ka2, pFront, -1 / ka2);
+        SetTwoViewPoint(plan, front, Point2, foot.x, pPlan.y, foot.y);
+        const double k12 = plan.Slope(Point1, Point2);
+        const Pt point3Plan = IntersectLines(aPlan, ka1, plan.Stored(Point1), k12);
+        SetTwoViewPoint(plan, front, Point3, point3Plan.x, point3Plan.y,
+                        LineYAt(aFront.x, aFront.y, ka2, point3Plan.x));
         // The right triangle on P''3'': the leg of the depth difference.
-        const double dd = std::fabs(ty[P] - ty[Point3]);
-        const double k3 = Slope(tx[P], tz[P], tx[Point3], tz[Point3]);
-        front.Set(DepthLegEnd, AlongSide(front.Stored(P), -1 / k3, dd, -1));
+        const double dd = std::fabs(pPlan.y - point3Plan.y);
+        const double k3 = front.Slope(P, Point3);
+        front.Set(DepthLegEnd, AlongSide(pFront, -1 / k3, dd, -1));
         front.Line(ThickPen(DarkGreen), Point3, DepthLegEnd);
         front.Line(EmeraldPen, P, DepthLegEnd);
-        const double mx = Mid(tx[P], tx[DepthLegEnd]), my = Mid(tz[P], tz[DepthLegEnd]);
-        Line(EmeraldPen, mx - 4 * ScaleX, my, mx + 4 * ScaleX, my);
+        const Pt legMid = Midpoint(pFront, front.Stored(DepthLegEnd));
+        Box.Line(EmeraldPen, legMid - Pt{4, 0}, legMid + Pt{4, 0});
         const double dimX = SlotX(72);
-        const double m = Mid(ty[P], ty[Point3]);
-        Line(EmeraldPen, dimX, ty[Point3] - 3 * ScaleY, dimX, ty[P] + 3 * ScaleY);
-        Line(EmeraldPen, SlotX(68), m - 2 * ScaleY, SlotX(76), m + 2 * ScaleY);
-        Line(ThinPen(Black), tx[P], tz[P], hEnd, tz[P]);
-        Line(ThinPen(Black), tx[P], tz[P], fEnd, fY);
-        Line(ThinPen(Black), tx[P], ty[P], fEnd, hY);
-        Line(ThinPen(Black), tx[P], ty[P], SlotX(69), ty[P]);
-        Line(ThinPen(Black), tx[Point3], ty[Point3], SlotX(69), ty[Point3]);
-        Line(ThinPen(Black), tx[Point1], tz[Point1], tx[Point1], tz[Point1] + 15 * ScaleY);
-        Line(ThinPen(Black), tx[Point1], tz[Point1] + 32 * ScaleY, tx[Point1], ty[Point1]);
-        Line(ThinPen(Black), tx[Point2], tz[Point2], tx[Point2], ty[Point2]);
-        Line(ThinPen(Black), tx[Point3], tz[Point3], tx[Point3], ty[Point3]);
+        const double m = Mid(pPlan.y, point3Plan.y);
+        Box.Line(EmeraldPen, {dimX, point3Plan.y - 3}, {dimX, pPlan.y + 3});
+        Box.Line(EmeraldPen, {SlotX(68), m - 2}, {SlotX(76), m + 2});
+        Box.Line(ThinPen(Black), pFront, {hEnd, pFront.y});
+        Box.Line(ThinPen(Black), pFront, {fEnd, fY});
+        Box.Line(ThinPen(Black), pPlan, {fEnd, hY});
+        Box.Line(ThinPen(Black), pPlan, {SlotX(69), pPlan.y});
+        Box.Line(ThinPen(Black), point3Plan, {SlotX(69), point3Plan.y});
+        const Pt point1Front = front.Stored(Point1);
+        Box.Line(ThinPen(Black), point1Front, point1Front + Pt{0, 15});
+        Box.Line(ThinPen(Black), point1Front + Pt{0, 32}, plan.Stored(Point1));
+        TwoViewLink(ThinPen(Black), front, plan, Point2);
+        TwoViewLink(ThinPen(Black), front, plan, Point3);
         plan.Line(ThinPen(Black), Point2, Point1);
         plan.Line(ThinPen(Black), P, Point3);
         front.Line(ThinPen(Black), P, Point3);
-        Dots(ThinPen(Black), ColorBrush(Black), {{tx[P], tz[P]}, {tx[P], ty[P]}}, 2);
-        for (int i : {Point1, Point2, Point3}) HollowBoth(i, ColorBrush(White), 3);
-        Name(tx[P], tz[P], 5, -18, "P''", 20);
-        Name(tx[P], ty[P], 5, -4, "P'", 20);
-        Name(tx[ARight], tz[ARight], 4, -6, "a''", 20);
-        Name(tx[ARight], ty[ARight], 4, -6, "a'", 20);
-        Index(tx[Point1], tz[Point1], -16, -18, "1''");
-        Index(tx[Point2], tz[Point2], -14, 2, "2''");
-        Index(tx[Point1], ty[Point1], 4, 0, "1'");
-        Index(tx[Point2], ty[Point2], -4, 2, "2'");
-        Index(tx[Point3], ty[Point3], 4, -2, "3'");
-        Index(tx[Point3], tz[Point3], -16, -4, "3''");
+        Box.Dots(ThinPen(Black), ColorBrush(Black), {pFront, pPlan}, 2);
+        for (int i : {Point1, Point2, Point3}) HollowBoth(plan, front, i, ColorBrush(White), 3);
+        front.Labels(20, Times, Italic, {{P, 5, -18, "P''"}});
+        plan.Labels(20, Times, Italic, {{P, 5, -4, "P'"}});
+        front.Labels(20, Times, Italic, {{ARight, 4, -6, "a''"}});
+        plan.Labels(20, Times, Italic, {{ARight, 4, -6, "a'"}});
+        front.Labels(15, Times, Regular, {{Point1, -16, -18, "1''"}, {Point2, -14, 2, "2''"}});
+        plan.Labels(15, Times, Regular, {{Point1, 4, 0, "1'"}, {Point2, -4, 2, "2'"}, {Point3, 4, -2, "3'"}});
+        front.Labels(15, Times, Regular, {{Point3, -16, -4, "3''"}});
         break;
     }
     case 4: {
         using namespace PointPAndHorizontalH;
-        PlacePoint(HLeft, 40, 40, 25);
-        PlacePoint(HRight, 180, 40, 80);
-        PlacePoint(P, 130, 70, 10);
+        PlacePoint(plan, front, HLeft, 40, 40, 25);
+        PlacePoint(plan, front, HRight, 180, 40, 80);
+        PlacePoint(plan, front, P, 130, 70, 10);
         front.Line(ObjectPen, HLeft, HRight);
         plan.Line(ObjectPen, HLeft, HRight);
-        const Pt foot = FootOnto({tx[P], ty[P]}, {tx[HLeft], ty[HLeft]},
-                                 Slope(tx[HLeft], ty[HLeft], tx[HRight], ty[HRight]));
-        tx[Point1] = foot.x;
-        ty[Point1] = foot.y;
-        tz[Point1] = tz[HLeft];
+        const Pt foot = FootOnto(plan.Stored(P), plan.Stored(HLeft), plan.Slope(HLeft, HRight));
+        SetTwoViewPoint(plan, front, Point1, foot.x, foot.y, front.Stored(HLeft).y);
         plan.Line(ThickPen(DarkGreen), P, Point1);
         front.Line(ThinPen(Black), P, Point1);
-        Line(ThinPen(Black), tx[Point1], tz[Point1], tx[Point1], ty[Point1]);
-        Dots(ThinPen(Black), ColorBrush(Black), {{tx[P], ty[P]}, {tx[P], tz[P]}}, 2);
-        HollowBoth(Point1, ColorBrush(White), 3);
-        Name(tx[P], tz[P], 5, -18, "P''", 20);
-        Name(tx[P], ty[P], 5, -18, "P'", 20);
-        Name(tx[HRight], tz[HRight], -4, -22, "h''", 20);
-        Name(tx[HRight], ty[HRight], 4, -10, "h'", 20);
-        Index(tx[Point1], tz[Point1], -14, 2, "1''", 16);
-        Index(tx[Point1], ty[Point1], -14, 0, "1'", 16);
+        TwoViewLink(ThinPen(Black), front, plan, Point1);
+        Box.Dots(ThinPen(Black), ColorBrush(Black), {plan.Stored(P), front.Stored(P)}, 2);
+        HollowBoth(plan, front, Point1, ColorBrush(White), 3);
+        front.Labels(20, Times, Italic, {{P, 5, -18, "P''"}});
+        plan.Labels(20, Times, Italic, {{P, 5, -18, "P'"}});
+        front.Labels(20, Times, Italic, {{HRight, -4, -22, "h''"}});
+        plan.Labels(20, Times, Italic, {{HRight, 4, -10, "h'"}});
+        front.Labels(16, Times, Regular, {{Point1, -14, 2, "1''"}});
+        plan.Labels(16, Times, Regular, {{Point1, -14, 0, "1'"}});
         break;
     }
     }
@@ -732,133 +730,135 @@ void Q7(int k) {
 // frontal from it, and the triangle Q by the two ends of the line drawn
 // perpendicular to those and its third corner (drawing 2).
 namespace TrianglesSAndQ {
-enum : int { SVertex, SHorizontalEnd, SFrontalEnd, NormalStart, NormalEnd, QApex };
-}
+enum : int { SVertex, SHorizontalEnd, SFrontalEnd, NormalStart, NormalEnd, QApex, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace TrianglesSAndQ
 // The triangle S by its vertex and the ends of its horizontal and its
 // frontal from it, beside the plane Q given by its traces (drawing 3).
 namespace TriangleSAndTracedQ {
-enum : int { SVertex, SHorizontalEnd, SFrontalEnd };
-}
+enum : int { SVertex, SHorizontalEnd, SFrontalEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace TriangleSAndTracedQ
 // The parallelogram S by a side and the opposite side, that side moved, and
 // the parallelogram Q the same way (drawing 4).
 namespace ParallelogramsSAndQ {
-enum : int { SSideStart, SSideEnd, SOppositeEnd, SOppositeStart, QSideStart, QSideEnd, QOppositeStart, QOppositeEnd };
-}
+enum : int {
+    SSideStart,
+    SSideEnd,
+    SOppositeEnd,
+    SOppositeStart,
+    QSideStart,
+    QSideEnd,
+    QOppositeStart,
+    QOppositeEnd,
+    PointCount
+};
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace ParallelogramsSAndQ
 
 void Q8(int k) {
     UseSlot(k);
     SlotAxis();
     switch (k) {
     case 1: {
-        const double ox = SlotX(180);
-        Line(ObjectPen, ox, BoxMiddleY, SlotX(60), SlotUp(75));
-        Line(ObjectPen, ox, BoxMiddleY, SlotX(100), SlotDown(90));
-        const double kf = Slope(ox, BoxMiddleY, SlotX(60), SlotUp(75));
-        const double kh = Slope(ox, BoxMiddleY, SlotX(100), SlotDown(90));
-        const double sx = SlotX(150) + (BoxMiddleY - SlotUp(85)) * kf;  // f0(S) meets the axis
-        Line(ObjectPen, SlotX(150), SlotUp(85), sx, BoxMiddleY);
-        const double ex = SlotX(195);
-        Line(ObjectPen, sx, BoxMiddleY, ex, LineYAt(sx, BoxMiddleY, -1 / kh, ex));
-        TraceName(SlotX(60), SlotUp(75), -4, -24, "f", "(Q)");
-        TraceName(SlotX(100), SlotDown(90), -20, -10, "h", "(Q)");
-        TraceName(SlotX(150), SlotUp(85), 4, -10, "f", "(S)");
-        TraceName(ex, LineYAt(sx, BoxMiddleY, -1 / kh, ex), -18, 2, "h", "(S)");
+        const Pt origin = Up(180, 0), fQEnd = Up(60, 75), hQEnd = Down(100, 90), fSEnd = Up(150, 85);
+        Box.Line(ObjectPen, origin, fQEnd);
+        Box.Line(ObjectPen, origin, hQEnd);
+        const double kf = Slope(origin, fQEnd);
+        const double kh = Slope(origin, hQEnd);
+        const Pt sOrigin = {fSEnd.x + (AxisY - fSEnd.y) * kf, AxisY};  // f0(S) meets the axis
+        Box.Line(ObjectPen, fSEnd, sOrigin);
+        const Pt hSEnd = PointAtX(sOrigin, -1 / kh, SlotX(195));
+        Box.Line(ObjectPen, sOrigin, hSEnd);
+        TraceName(fQEnd, -4, -24, "f", "(Q)");
+        TraceName(hQEnd, -20, -10, "h", "(Q)");
+        TraceName(fSEnd, 4, -10, "f", "(S)");
+        TraceName(hSEnd, -18, 2, "h", "(S)");
         break;
     }
     case 2: {
         using namespace TrianglesSAndQ;
-        PlacePoint(SVertex, 70, 20, 10);
-        PlacePoint(SHorizontalEnd, 200, 20, 80);
-        PlacePoint(SFrontalEnd, 170, 65, 10);
-        PlacePoint(NormalStart, 90, 90, 90);
-        PlacePoint(QApex, 40, 70, 20);
-        const double slopeF = Slope(tx[SVertex], tz[SVertex], tx[SFrontalEnd], tz[SFrontalEnd]);
-        const double slopeH = Slope(tx[SVertex], ty[SVertex], tx[SHorizontalEnd], ty[SHorizontalEnd]);
-        tx[NormalEnd] = SlotX(90) + 28 * ScaleY;
-        tz[NormalEnd] = LineYAt(tx[NormalStart], tz[NormalStart], -1 / slopeF, tx[NormalEnd]);
-        ty[NormalEnd] = LineYAt(tx[NormalStart], ty[NormalStart], -1 / slopeH, tx[NormalEnd]);
-        TriangleF(SVertex, SHorizontalEnd, SFrontalEnd, ObjectPen, DoneButtonBrush);
-        TriangleH(SVertex, SHorizontalEnd, SFrontalEnd, ObjectPen, DoneButtonBrush);
-        TriangleF(NormalStart, NormalEnd, QApex, ObjectPen, DoneButtonBrush);
-        TriangleH(NormalStart, NormalEnd, QApex, ObjectPen, DoneButtonBrush);
+        PlacePoint(plan, front, SVertex, 70, 20, 10);
+        PlacePoint(plan, front, SHorizontalEnd, 200, 20, 80);
+        PlacePoint(plan, front, SFrontalEnd, 170, 65, 10);
+        PlacePoint(plan, front, NormalStart, 90, 90, 90);
+        PlacePoint(plan, front, QApex, 40, 70, 20);
+        const double slopeF = front.Slope(SVertex, SFrontalEnd);
+        const double slopeH = plan.Slope(SVertex, SHorizontalEnd);
+        PointAtX(front, NormalEnd, NormalStart, -1 / slopeF, SlotX(90 + 28));
+        PointAtX(plan, NormalEnd, NormalStart, -1 / slopeH, SlotX(90 + 28));
+        Face(front, {SVertex, SHorizontalEnd, SFrontalEnd}, ObjectPen, DoneButtonBrush);
+        Face(plan, {SVertex, SHorizontalEnd, SFrontalEnd}, ObjectPen, DoneButtonBrush);
+        Face(front, {NormalStart, NormalEnd, QApex}, ObjectPen, DoneButtonBrush);
+        Face(plan, {NormalStart, NormalEnd, QApex}, ObjectPen, DoneButtonBrush);
         front.Line(DottedPen(Blue), SFrontalEnd, SVertex);
-        for (int i = SVertex; i <= QApex; ++i) HollowBoth(i);
-        PlaneName(tx[SHorizontalEnd] - 10 * ScaleX, tz[SHorizontalEnd] - 30 * ScaleY, "S", "''");
-        PlaneName(tx[SHorizontalEnd] - 30 * ScaleX, ty[SHorizontalEnd] - 24 * ScaleY, "S", "'");
-        PlaneName(tx[QApex] - 30 * ScaleX, tz[QApex] - 30 * ScaleY, "Q", "''");
-        PlaneName(tx[QApex] - 30 * ScaleX, ty[QApex] - 10 * ScaleY, "Q", "'");
+        for (int i : {SVertex, SHorizontalEnd, SFrontalEnd, NormalStart, NormalEnd, QApex}) HollowBoth(plan, front, i);
+        PlaneName(front.Stored(SHorizontalEnd) + Pt{-10, -30}, "S", "''");
+        PlaneName(plan.Stored(SHorizontalEnd) + Pt{-30, -24}, "S", "'");
+        PlaneName(front.Stored(QApex) + Pt{-30, -30}, "Q", "''");
+        PlaneName(plan.Stored(QApex) + Pt{-30, -10}, "Q", "'");
         break;
     }
     case 3: {
         using namespace TriangleSAndTracedQ;
-        const double ox = SlotX(120);
-        const double hx = SlotX(20), hy = BoxMiddleY + 75 * ScaleX;
-        Line(ObjectPen, ox, BoxMiddleY, SlotX(170), SlotUp(85));
-        Line(ObjectPen, ox, BoxMiddleY, hx, hy);
-        const double kf = Slope(ox, BoxMiddleY, SlotX(170), SlotUp(85));
-        const double kh = Slope(ox, BoxMiddleY, hx, hy);
-        PlacePoint(SVertex, 150, 40, 10);
-        tx[SHorizontalEnd] = SlotX(210);
-        tz[SHorizontalEnd] = SlotUp(40);
-        ty[SHorizontalEnd] = LineYAt(tx[SVertex], ty[SVertex], -1 / kh, tx[SHorizontalEnd]);
-        tx[SFrontalEnd] = SlotX(190);
-        ty[SFrontalEnd] = SlotDown(10);
-        tz[SFrontalEnd] = LineYAt(tx[SVertex], tz[SVertex], -1 / kf, tx[SFrontalEnd]);
-        TriangleF(SVertex, SHorizontalEnd, SFrontalEnd, ObjectPen, ColorBrush(White));
-        TriangleH(SVertex, SHorizontalEnd, SFrontalEnd, ObjectPen, ColorBrush(White));
-        for (int i = SVertex; i <= SFrontalEnd; ++i) HollowBoth(i);
-        TraceName(SlotX(170), SlotUp(85), -26, -10, "f", "(Q)");
-        TraceName(hx, hy, 4, -4, "h", "(Q)");
-        PlaneName(tx[SHorizontalEnd] - 6 * ScaleX, tz[SHorizontalEnd] - 34 * ScaleY, "S", "''");
-        PlaneName(tx[SHorizontalEnd] + 2 * ScaleX, ty[SHorizontalEnd] - 30 * ScaleY, "S", "'");
+        const Pt origin = Up(120, 0), fQEnd = Up(170, 85), hQEnd = Down(20, 75);
+        Box.Line(ObjectPen, origin, fQEnd);
+        Box.Line(ObjectPen, origin, hQEnd);
+        const double kf = Slope(origin, fQEnd);
+        const double kh = Slope(origin, hQEnd);
+        PlacePoint(plan, front, SVertex, 150, 40, 10);
+        PlacePoint(plan, front, SHorizontalEnd, 210, 40, 0);
+        PointAtX(plan, SHorizontalEnd, SVertex, -1 / kh, SlotX(210));
+        PlacePoint(plan, front, SFrontalEnd, 190, 0, 10);
+        PointAtX(front, SFrontalEnd, SVertex, -1 / kf, SlotX(190));
+        Face(front, {SVertex, SHorizontalEnd, SFrontalEnd}, ObjectPen, ColorBrush(White));
+        Face(plan, {SVertex, SHorizontalEnd, SFrontalEnd}, ObjectPen, ColorBrush(White));
+        for (int i : {SVertex, SHorizontalEnd, SFrontalEnd}) HollowBoth(plan, front, i);
+        TraceName(fQEnd, -26, -10, "f", "(Q)");
+        TraceName(hQEnd, 4, -4, "h", "(Q)");
+        PlaneName(front.Stored(SHorizontalEnd) + Pt{-6, -34}, "S", "''");
+        PlaneName(plan.Stored(SHorizontalEnd) + Pt{2, -30}, "S", "'");
         break;
     }
     case 4: {
         using namespace ParallelogramsSAndQ;
-        PlacePoint(SSideStart, 40, 20, 65);
-        PlacePoint(SSideEnd, 160, 90, 20);
-        PlacePoint(SOppositeStart, 90, 5, 80);  // the side's start moved by (50, -15, 15)
-        PlacePoint(SOppositeEnd, 210, 75, 35);  // its end moved the same
-        const double slopeF = Slope(tx[SSideStart], tz[SSideStart], tx[SSideEnd], tz[SSideEnd]);
-        const double slopeH = Slope(tx[SSideStart], ty[SSideStart], tx[SSideEnd], ty[SSideEnd]);
-        PlacePoint(QSideStart, 140, 5, 90);
-        tx[QSideEnd] = SlotX(110);
-        tz[QSideEnd] = LineYAt(tx[QSideStart], tz[QSideStart], -1 / slopeF, tx[QSideEnd]);
-        ty[QSideEnd] = LineYAt(tx[QSideStart], ty[QSideStart], -1 / slopeH, tx[QSideEnd]);
+        PlacePoint(plan, front, SSideStart, 40, 20, 65);
+        PlacePoint(plan, front, SSideEnd, 160, 90, 20);
+        PlacePoint(plan, front, SOppositeStart, 90, 5, 80);  // the side's start moved by (50, -15, 15)
+        PlacePoint(plan, front, SOppositeEnd, 210, 75, 35);  // its end moved the same
+        const double slopeF = front.Slope(SSideStart, SSideEnd);
+        const double slopeH = plan.Slope(SSideStart, SSideEnd);
+        PlacePoint(plan, front, QSideStart, 140, 5, 90);
+        PointAtX(front, QSideEnd, QSideStart, -1 / slopeF, SlotX(110));
+        PointAtX(plan, QSideEnd, QSideStart, -1 / slopeH, SlotX(110));
         // Q's opposite side is its first side moved 35 units to the right.
-        for (int i : {QOppositeStart, QOppositeEnd}) {
-            const int side = i - (QOppositeStart - QSideStart);
-            tx[i] = tx[side] + 35 * ScaleX;
-            tz[i] = tz[side];
-            ty[i] = ty[side];
+        const Pt shift = {35, 0};
+        for (const Drawing* view : {&front, &plan}) {
+            view->Set(QOppositeStart, view->Stored(QSideStart) + shift);
+            view->Set(QOppositeEnd, view->Stored(QSideEnd) + shift);
         }
-        FillPolygon({tx[SSideStart], tz[SSideStart], tx[SSideEnd], tz[SSideEnd], tx[SOppositeEnd], tz[SOppositeEnd],
-                     tx[SOppositeStart], tz[SOppositeStart]},
-                    ThinPen(Black), ColorBrush(White));
+        Face(front, {SSideStart, SSideEnd, SOppositeEnd, SOppositeStart}, ThinPen(Black), ColorBrush(White));
         front.Line(ObjectPen, SSideStart, SSideEnd);
         front.Line(ObjectPen, SOppositeStart, SOppositeEnd);
-        FillPolygon({tx[QSideStart], ty[QSideStart], tx[QSideEnd], ty[QSideEnd], tx[QOppositeEnd], ty[QOppositeEnd],
-                     tx[QOppositeStart], ty[QOppositeStart]},
-                    ObjectPen, ColorBrush(White));
-        FillPolygon({tx[QSideStart], tz[QSideStart], tx[QSideEnd], tz[QSideEnd], tx[QOppositeEnd], tz[QOppositeEnd],
-                     tx[QOppositeStart], tz[QOppositeStart]},
-                    ObjectPen, ColorBrush(White));
+        Face(plan, {QSideStart, QSideEnd, QOppositeEnd, QOppositeStart}, ObjectPen, ColorBrush(White));
+        Face(front, {QSideStart, QSideEnd, QOppositeEnd, QOppositeStart}, ObjectPen, ColorBrush(White));
         front.Line(ObjectPen, QSideStart, QSideEnd);
         plan.Line(ObjectPen, QSideStart, QSideEnd);
         front.Line(ObjectPen, QOppositeStart, QOppositeEnd);
         plan.Line(ObjectPen, QOppositeStart, QOppositeEnd);
-        FillPolygon({tx[SSideStart], ty[SSideStart], tx[SSideEnd], ty[SSideEnd], tx[SOppositeEnd], ty[SOppositeEnd],
-                     tx[SOppositeStart], ty[SOppositeStart]},
-                    ObjectPen, ColorBrush(White));
+        Face(plan, {SSideStart, SSideEnd, SOppositeEnd, SOppositeStart}, ObjectPen, ColorBrush(White));
         plan.Line(ObjectPen, SOppositeStart, SOppositeEnd);
         plan.Line(ObjectPen, SSideStart, SSideEnd);
         front.Line(DottedPen(Blue), SOppositeStart, SOppositeEnd);
         plan.Line(DottedPen(Blue), QSideStart, QSideEnd);
         plan.Line(DottedPen(Blue), QOppositeStart, QOppositeEnd);
-        PlaneName(tx[SSideStart] - 4 * ScaleX, tz[SSideStart] - 34 * ScaleY, "S", "''");
-        PlaneName(tx[SSideStart] - 4 * ScaleX, ty[SSideStart] + 4 * ScaleY, "S", "'");
-        PlaneName(tx[QOppositeStart] + 4 * ScaleX, tz[QOppositeStart] - 30 * ScaleY, "Q", "''");
-        PlaneName(tx[QOppositeStart] + 4 * ScaleX, ty[QOppositeStart] - 14 * ScaleY, "Q", "'");
+        PlaneName(front.Stored(SSideStart) + Pt{-4, -34}, "S", "''");
+        PlaneName(plan.Stored(SSideStart) + Pt{-4, 4}, "S", "'");
+        PlaneName(front.Stored(QOppositeStart) + Pt{4, -30}, "Q", "''");
+        PlaneName(plan.Stored(QOppositeStart) + Pt{4, -14}, "Q", "'");
         break;
     }
     }

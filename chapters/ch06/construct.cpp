@@ -47,7 +47,7 @@ double SubscriptAfterHead(const WrittenPiece& written, std::size_t headLen, cons
                           double subY) {
     const TextPiece& piece = written.piece;
     const double lineX = Trunc(PageX(piece.lineX, piece.x) + written.shift);
-    const double x = PieceAfterHead(written.font, lineX, piece.text, headLen, subFont, sub, Trunc(subY * ScaleY), 1);
+    const double x = PieceAfterHeadOnRow(written.font, lineX, piece.text, headLen, subFont, sub, subY, 1);
     return TextInk(subFont, x, sub).right + ScaleX;
 }
 

@@ -15,6 +15,9 @@ namespace {
 constexpr COLORREF SalmonText = 0x7878d2;  // (210, 120, 120)
 
 
+// The drawing: its views' points in design units, drawn as free points.
+const Drawing d(DesignUnits);
+
 double Axis, RadiusOfBase, SlopeAKPlan, SlopeGeneratorNewFront, R, RadiusOfParallelM;
 Pt KPlan, KFront, AFront, APlan, BFront, BaseCentreNewFront, X1Start, X1End, BaseEndNewFront1, BaseEndNewFront2,
     BaseEndPlan1, BaseEndPlan2, KNewFront, CentreLineEnd1, CentreLineEnd2, X1FootA, ANewFront, GeneratorFootNewFront,
@@ -56,10 +59,7 @@ const TextLine Page5Lines[] = {
     {490, 470, "ни  одного;  здесь  их  два."},
 };
 
-void PageRule() {
-    Select(ThinPen(DarkBlue));
-    DrawLine(455 * ScaleX, 103 * ScaleY, ScreenWidth, 103 * ScaleY);
-}
+void PageRule() { LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{455, 103})); }
 // A bar in ThinPen(Black) along the top of the letters at byte `at` (len bytes)
 // of a line written at device lineX in the page font.
 void BarOver(double lineX, double y, const char* line, std::size_t at, std::size_t len) {
@@ -74,30 +74,28 @@ void BarOver(double lineX, double y, const char* line, std::size_t at, std::size
 // A label in Times of height h at its offset from p, with a bar along its
 // top edge from barFrom to barTo design units across.
 void BarLabel(Pt p, const PointLabel& label, double h, FontStyle style, double barFrom, double barTo) {
-    Labels(h, style, {LabelNear(p, label.dx, label.dy, label.text)});
-    LabelBar(p, barFrom, barTo, label.dy);
+    d.Labels(h, Times, style, {{p, label.dx, label.dy, label.text}});
+    LabelBar(d.At(p), barFrom, barTo, label.dy);
 }
 void DottedLinks(Pen pen) {
     Select(pen);
-    DrawLine(KPlan.x, Axis, KPlan.x, KPlan.y);
-    PathTo({BaseCentreNewFront.x, BaseCentreNewFront.y});
-    DrawLine(BaseEndPlan1.x, BaseEndPlan1.y, BaseEndNewFront1.x, BaseEndNewFront1.y);
-    DrawLine(BaseEndPlan2.x, BaseEndPlan2.y, BaseEndNewFront2.x, BaseEndNewFront2.y);
+    d.Line(Pt{KPlan.x, Axis}, Pt{KPlan.x, KPlan.y});
+    PathTo(d.At(Pt{BaseCentreNewFront.x, BaseCentreNewFront.y}));
+    d.Line(Pt{BaseEndPlan1.x, BaseEndPlan1.y}, Pt{BaseEndNewFront1.x, BaseEndNewFront1.y});
+    d.Line(Pt{BaseEndPlan2.x, BaseEndPlan2.y}, Pt{BaseEndNewFront2.x, BaseEndNewFront2.y});
 }
 void Heights(Pen pen) {
     Select(pen);
-    DrawLine(KFront.x, KFront.y, KPlan.x, Axis);
-    DrawLine(BaseCentreNewFront.x, BaseCentreNewFront.y, KNewFront.x, KNewFront.y);
+    d.Line(Pt{KFront.x, KFront.y}, Pt{KPlan.x, Axis});
+    d.Line(Pt{BaseCentreNewFront.x, BaseCentreNewFront.y}, Pt{KNewFront.x, KNewFront.y});
 }
-void VerticalCentre() {
-    Line(CentrePen, {KPlan.x, KFront.y - 8 * ScaleY}, {KPlan.x, KPlan.y + RadiusOfBase + 15 * ScaleY});
-}
+void VerticalCentre() { d.Line(CentrePen, {KPlan.x, KFront.y - 8}, {KPlan.x, KPlan.y + RadiusOfBase + 15}); }
 void ALinks(Pen dotted, Pen green) {
     Select(dotted);
-    DrawLine(APlan.x, Axis, APlan.x, APlan.y);
-    PathTo({X1FootA.x, X1FootA.y});
-    Line(green, AFront, {AFront.x, Axis});
-    Line(green, X1FootA, ANewFront);
+    d.Line(Pt{APlan.x, Axis}, Pt{APlan.x, APlan.y});
+    PathTo(d.At(Pt{X1FootA.x, X1FootA.y}));
+    d.Line(green, AFront, {AFront.x, Axis});
+    d.Line(green, X1FootA, ANewFront);
 }
 
 const TextLine Page1Heading[] = {{455, 20, "Задача:"}};
@@ -175,34 +173,34 @@ namespace {
 
 void GivenConeAndPoints() {
     SetCaption("    6.12  Эквидистантная  точка");
-    Axis = 220 * ScaleY;
-    RadiusOfBase = 90 * ScaleY;
-    KPlan = {100 * ScaleX + RadiusOfBase, Axis + RadiusOfBase + 20 * ScaleY};
-    KFront = {KPlan.x, Axis - 205 * ScaleY};
-    AFront = {120 * ScaleX, Axis - 85 * ScaleY};
-    APlan = {120 * ScaleX, KPlan.y + RadiusOfBase + 15 * ScaleY};
-    BFront = {80 * ScaleX, AFront.y - 40 * ScaleY};
-    Line(ThinPen(Black), {0, Axis}, {330 * ScaleX, Axis});
-    Line(CentrePen, {KPlan.x - RadiusOfBase - 15 * ScaleX, KPlan.y}, {KPlan.x + RadiusOfBase + 15 * ScaleX, KPlan.y});
+    Axis = 220;
+    RadiusOfBase = 90;
+    KPlan = {100 + RadiusOfBase, Axis + RadiusOfBase + 20};
+    KFront = {KPlan.x, Axis - 205};
+    AFront = {120, Axis - 85};
+    APlan = {120, KPlan.y + RadiusOfBase + 15};
+    BFront = {80, AFront.y - 40};
+    d.Line(ThinPen(Black), {0, Axis}, {330, Axis});
+    d.Line(CentrePen, {KPlan.x - RadiusOfBase - 15, KPlan.y}, {KPlan.x + RadiusOfBase + 15, KPlan.y});
     VerticalCentre();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan, BFront});
-    Dot(KPlan, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan, BFront});
+    d.Dots({KPlan}, 2);
     Select(ThickPen(DarkBlue));
-    DrawLine(KPlan.x - RadiusOfBase, Axis, KPlan.x + RadiusOfBase, Axis);
-    PathTo({KFront.x, KFront.y});
-    PathTo({KPlan.x - RadiusOfBase, Axis});
-    EllipseOutline({KPlan.x, KPlan.y}, RadiusOfBase);
+    d.Line(Pt{KPlan.x - RadiusOfBase, Axis}, Pt{KPlan.x + RadiusOfBase, Axis});
+    PathTo(d.At(Pt{KFront.x, KFront.y}));
+    PathTo(d.At(Pt{KPlan.x - RadiusOfBase, Axis}));
+    d.EllipseOutline({KPlan.x, KPlan.y}, RadiusOfBase);
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{AFront.x, AFront.y, -4, -22, "A''"},
-            {APlan.x, APlan.y, -8, 6, "A'"},
-            {BFront.x, BFront.y, 5, 2, "B''"},
-            {KPlan.x, KFront.y, 10, -10, "K ''"},
-            {KPlan.x, KPlan.y, 10, -18, "K '"}});
-    Labels(22, Times, Regular,
-           {{0, 0, 10, 198, "X"},
-            {KPlan.x + RadiusOfBase, KFront.y, -50, 60, "Ф''"},
-            {KPlan.x + RadiusOfBase, KPlan.y, -20, -90, "Ф'"}});
+    d.Labels(20, Times, Italic,
+             {{{AFront.x, AFront.y}, -4, -22, "A''"},
+              {{APlan.x, APlan.y}, -8, 6, "A'"},
+              {{BFront.x, BFront.y}, 5, 2, "B''"},
+              {{KPlan.x, KFront.y}, 10, -10, "K ''"},
+              {{KPlan.x, KPlan.y}, 10, -18, "K '"}});
+    d.Labels(22, Times, Regular,
+             {{{0, 0}, 10, 198, "X"},
+              {{KPlan.x + RadiusOfBase, KFront.y}, -50, 60, "Ф''"},
+              {{KPlan.x + RadiusOfBase, KPlan.y}, -20, -90, "Ф'"}});
     Text6_12Page1();
 }
 
@@ -210,18 +208,18 @@ void Method() { Text6_12Page2(0); }
 
 void LineAKInPlan() {
     SlopeAKPlan = Slope(APlan, KPlan);
-    Line(ThickPen(Red), APlan, KPlan);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APlan});
-    Dot(KPlan, 2);
+    d.Line(ThickPen(Red), APlan, KPlan);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APlan});
+    d.Dots({KPlan}, 2);
     Text6_12Page2(1);
     Text6_12Page3();
 }
 
 void NewAxis() {
-    BaseCentreNewFront = LineCircleCrossing(KPlan, RadiusOfBase + 20 * ScaleY, KPlan, -1 / SlopeAKPlan, true);
-    X1Start = LineCircleCrossing(BaseCentreNewFront, 180 * ScaleY, BaseCentreNewFront, SlopeAKPlan, false);
-    X1End = LineCircleCrossing(BaseCentreNewFront, 135 * ScaleY, BaseCentreNewFront, SlopeAKPlan, true);
-    Line(ThinPen(Black), X1Start, X1End);
+    BaseCentreNewFront = LineCircleCrossing(KPlan, RadiusOfBase + 20, KPlan, -1 / SlopeAKPlan, true);
+    X1Start = LineCircleCrossing(BaseCentreNewFront, 180, BaseCentreNewFront, SlopeAKPlan, false);
+    X1End = LineCircleCrossing(BaseCentreNewFront, 135, BaseCentreNewFront, SlopeAKPlan, true);
+    d.Line(ThinPen(Black), X1Start, X1End);
     SelectTextColour(BlackText);
     BarLabel(X1Start, {13, -7, "X"}, 21, Regular, 13, 27);
 }
@@ -231,98 +229,96 @@ void ConeInNewFront() {
     BaseEndNewFront2 = LineCircleCrossing(BaseCentreNewFront, RadiusOfBase, BaseCentreNewFront, SlopeAKPlan, true);
     BaseEndPlan1 = LineCircleCrossing(KPlan, RadiusOfBase, KPlan, SlopeAKPlan, false);
     BaseEndPlan2 = LineCircleCrossing(KPlan, RadiusOfBase, KPlan, SlopeAKPlan, true);
-    KNewFront = LineCircleCrossing(BaseCentreNewFront, 205 * ScaleY, BaseCentreNewFront, -1 / SlopeAKPlan, true);
+    KNewFront = LineCircleCrossing(BaseCentreNewFront, 205, BaseCentreNewFront, -1 / SlopeAKPlan, true);
     DottedLinks(DottedPen(Red));
     Heights(ThinPen(DarkGreen));
     Select(ThickPen(DarkBlue));
-    DrawLine(BaseEndNewFront1.x, BaseEndNewFront1.y, BaseEndNewFront2.x, BaseEndNewFront2.y);
-    PathTo({KNewFront.x, KNewFront.y});
-    PathTo({BaseEndNewFront1.x, BaseEndNewFront1.y});
+    d.Line(Pt{BaseEndNewFront1.x, BaseEndNewFront1.y}, Pt{BaseEndNewFront2.x, BaseEndNewFront2.y});
+    PathTo(d.At(Pt{KNewFront.x, KNewFront.y}));
+    PathTo(d.At(Pt{BaseEndNewFront1.x, BaseEndNewFront1.y}));
     SelectTextColour(BlackText);
     BarLabel(KNewFront, {12, 0, "K''"}, 20, Italic, 12, 35);
     BarLabel(KNewFront, {-70, -140, "Ф''"}, 22, Regular, -70, -48);
 }
 
 void ConeOutlineInNewFront() {
-    CentreLineEnd1 = LineCircleCrossing(BaseCentreNewFront, 8 * ScaleY, BaseCentreNewFront, -1 / SlopeAKPlan, false);
-    CentreLineEnd2 = LineCircleCrossing(KNewFront, 8 * ScaleY, KNewFront, -1 / SlopeAKPlan, true);
+    CentreLineEnd1 = LineCircleCrossing(BaseCentreNewFront, 8, BaseCentreNewFront, -1 / SlopeAKPlan, false);
+    CentreLineEnd2 = LineCircleCrossing(KNewFront, 8, KNewFront, -1 / SlopeAKPlan, true);
     DottedLinks(ThinPen(White));
     Heights(ThinPen(White));
     Select(ThickPen(DarkBlue));
-    EllipseOutline(KPlan, RadiusOfBase);
+    d.EllipseOutline(KPlan, RadiusOfBase);
     VerticalCentre();
-    Line(CentrePen, CentreLineEnd1, CentreLineEnd2);
+    d.Line(CentrePen, CentreLineEnd1, CentreLineEnd2);
 }
 
 void AInNewFront() {
     X1FootA = Meet(APlan, -1 / SlopeAKPlan, BaseCentreNewFront, SlopeAKPlan);
-    ANewFront = LineCircleCrossing(X1FootA, 85 * ScaleY, X1FootA, -1 / SlopeAKPlan, true);
+    ANewFront = LineCircleCrossing(X1FootA, 85, X1FootA, -1 / SlopeAKPlan, true);
     ALinks(DottedPen(Red), ThinPen(DarkGreen));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront});
     SelectTextColour(BlackText);
     BarLabel(ANewFront, {10, -12, "A''"}, 20, Italic, 11, 30);
 }
 
 void LinksOfAWiped() {
     ALinks(ThinPen(White), ThinPen(White));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront, AFront, APlan});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront, AFront, APlan});
 }
 
 void DistanceToGenerator() {
     SlopeGeneratorNewFront = Slope(BaseEndNewFront1, KNewFront);
     GeneratorFootNewFront = Meet(ANewFront, -1 / SlopeGeneratorNewFront, KNewFront, SlopeGeneratorNewFront);
-    const double s = 13 * ScaleY;
+    const double s = 13;
     const Pt w1 = LineCircleCrossing(GeneratorFootNewFront, s, GeneratorFootNewFront, -1 / SlopeGeneratorNewFront,
                                      false);
     const Pt w2 = LineCircleCrossing(GeneratorFootNewFront, s, GeneratorFootNewFront, SlopeGeneratorNewFront, true);
     const Pt w3 = LineCircleCrossing(w1, s, w1, SlopeGeneratorNewFront, true);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawLine(w1.x, w1.y, w3.x, w3.y);
-    PathTo({w2.x, w2.y});
-    Dot(MovedBy(PointAt(w1, w2, 0.5), 1, 0), 2);
-    Line(ThickPen(Red), ANewFront, GeneratorFootNewFront);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront});
+    d.Line(Pt{w1.x, w1.y}, Pt{w3.x, w3.y});
+    PathTo(d.At(Pt{w2.x, w2.y}));
+    d.Dots({PointAt(w1, w2, 0.5) + Pt{1, 0}}, 2);
+    d.Line(ThickPen(Red), ANewFront, GeneratorFootNewFront);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront});
     Select(ColorBrush(White));
-    Dot(GeneratorFootNewFront, 2);
+    d.Dots({GeneratorFootNewFront}, 2);
     SelectTextColour(BlackText);
-    Labels(20, Italic, {LabelNear(GeneratorFootNewFront, -24, 18, "R")});
+    d.Labels(20, Times, Italic, {{GeneratorFootNewFront, -24, 18, "R"}});
     Text6_12Page4();
 }
 
 void CirclesOfRadiusR() {
     R = Distance(ANewFront, GeneratorFootNewFront);
     Select(ThickPen(Red));
-    EllipseOutline(APlan, R);
-    EllipseOutline(AFront, R);
+    d.EllipseOutline(APlan, R);
+    d.EllipseOutline(AFront, R);
 }
 
 void ParallelInFront() {
     MFrontEnd1X = LineCircleCrossing(AFront, R, BFront, 0, false).x;
     MFrontEnd2X = LineCircleCrossing(AFront, R, BFront, 0, true).x;
-    Line(ThickPen(Red), {MFrontEnd1X, BFront.y}, {MFrontEnd2X, BFront.y});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BFront});
+    d.Line(ThickPen(Red), {MFrontEnd1X, BFront.y}, {MFrontEnd2X, BFront.y});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BFront});
     Select(ThinPen(Black));
-    DrawLine(MFrontEnd1X + 55 * ScaleX, BFront.y, MFrontEnd1X + 25 * ScaleX, BFront.y - 35 * ScaleY);
-    PathTo({MFrontEnd1X + 5 * ScaleX, BFront.y - 35 * ScaleY});
+    d.Line(Pt{MFrontEnd1X + 55, BFront.y}, Pt{MFrontEnd1X + 25, BFront.y - 35});
+    PathTo(d.At(Pt{MFrontEnd1X + 5, BFront.y - 35}));
     SelectTextColour(BlackText);
-    Labels(20, Italic, {LabelNear({MFrontEnd1X, BFront.y}, 8, -55, "m''")});
+    d.Labels(20, Times, Italic, {{{MFrontEnd1X, BFront.y}, 8, -55, "m''"}});
 }
 
 void ParallelInPlan() {
     RadiusOfParallelM = (MFrontEnd2X - MFrontEnd1X) / 2;
-    const double dx = MFrontEnd1X + 45 * ScaleX - APlan.x;
-    MPlanLeaderStart = {MFrontEnd1X + 45 * ScaleX,
-                        APlan.y + ClampedRoot(RadiusOfParallelM * RadiusOfParallelM - dx * dx)};
-    Line(ThinPen(DarkGreen), {MFrontEnd1X, BFront.y}, {MFrontEnd1X, APlan.y});
+    const double dx = MFrontEnd1X + 45 - APlan.x;
+    MPlanLeaderStart = {MFrontEnd1X + 45, APlan.y + ClampedRoot(RadiusOfParallelM * RadiusOfParallelM - dx * dx)};
+    d.Line(ThinPen(DarkGreen), {MFrontEnd1X, BFront.y}, {MFrontEnd1X, APlan.y});
     Select(ThickPen(Red));
-    EllipseOutline(APlan, RadiusOfParallelM);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BFront});
-    DrawLine(MPlanLeaderStart.x, MPlanLeaderStart.y, MPlanLeaderStart.x + 25 * ScaleX,
-             MPlanLeaderStart.y + 40 * ScaleY);
-    PathTo({MPlanLeaderStart.x + 42 * ScaleX, MPlanLeaderStart.y + 40 * ScaleY});
+    d.EllipseOutline(APlan, RadiusOfParallelM);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BFront});
+    d.Line(Pt{MPlanLeaderStart.x, MPlanLeaderStart.y}, Pt{MPlanLeaderStart.x + 25, MPlanLeaderStart.y + 40});
+    PathTo(d.At(Pt{MPlanLeaderStart.x + 42, MPlanLeaderStart.y + 40}));
     SelectTextColour(BlackText);
-    Labels(20, Italic, {LabelNear(MPlanLeaderStart, 28, 20, "m'")});
+    d.Labels(20, Times, Italic, {{MPlanLeaderStart, 28, 20, "m'"}});
 }
 
 void PointsOfB() {
@@ -330,11 +326,11 @@ void PointsOfB() {
     const double delta = ClampedRoot(RadiusOfParallelM * RadiusOfParallelM - dx * dx);
     B1Plan = {BFront.x, APlan.y + delta};
     B2Plan = {BFront.x, APlan.y - delta};
-    Line(ThinPen(DarkGreen), BFront, B1Plan);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {B1Plan, BFront, B2Plan});
+    d.Line(ThinPen(DarkGreen), BFront, B1Plan);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {B1Plan, BFront, B2Plan});
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic, {{BFront.x, B1Plan.y, 5, -15, "B'"}, {BFront.x, B2Plan.y, 5, -7, "B'"}});
-    Labels(16, Times, Regular, {{BFront.x, B1Plan.y, 16, -6, "1"}, {BFront.x, B2Plan.y, 16, 2, "2"}});
+    d.Labels(21, Times, Italic, {{{BFront.x, B1Plan.y}, 5, -15, "B'"}, {{BFront.x, B2Plan.y}, 5, -7, "B'"}});
+    d.Labels(16, Times, Regular, {{{BFront.x, B1Plan.y}, 16, -6, "1"}, {{BFront.x, B2Plan.y}, 16, 2, "2"}});
     Text6_12Page5();
 }
 

@@ -24,7 +24,14 @@ V6 P[Count], Point1, HEnd, Point2, Point3, AnswerThrough2End1, AnswerThrough2End
 Pt O, AxisEnd, X1FootOf[Count], NewFrontOf[Count], X2FootOf[Count], NewPlanOf[Count], SectionCentreNewFront,
     DLeaderStart, SectionDiameterEnd1, SectionDiameterEnd2, T1, T2, S2, S3, S2NewFront, S3NewFront;
 double AlongX1Of[Count], DepthFromX1Of[Count];
-POINT Faces[6];  // the corners of the two triangles, plan then elevation
+// The drawing: its views' points in design units, drawn as free points.
+const Drawing d(DesignUnits);
+
+// Labels in black at free points of the drawing.
+void BlackLabels(double h, FontStyle style, std::initializer_list<FreeLabel> labels) {
+    SelectTextColour(BlackText);
+    d.Labels(h, Times, style, labels);
+}
 
 const double GivenX[Count] = {35, 139, 230, 198};
 const double GivenF[Count] = {156, 26, 65, 130};
@@ -115,26 +122,25 @@ MORLIN_PAGE("6.16", Page3);
 void FaceTriangles() {
     Select(ThickPen(DarkBlue));
     Select(FaceBrush);
-    DrawPolygon(Faces, 3);
-    DrawPolygon(Faces + 3, 3);
+    PolygonOf({d.At(P[B].H()), d.At(P[C].H()), d.At(P[A].H())});
+    PolygonOf({d.At(P[B].F()), d.At(P[C].F()), d.At(P[A].F())});
 }
 void LabelsOfQuadABCD(bool final) {
-    LabelsIn(BlackText, 19, Times, Italic,
-             {{P[B].x, P[B].f, -23, -12, "B''"},
-              {P[B].x, P[B].h, -18, -12, "B'"},
-              {P[A].x, P[A].f, -2, -21, "A''"},
-              {P[A].x, P[A].h, -1, 2, "A'"},
-              {P[D].x, P[D].f, -18, -18, "D''"},
-              {P[D].x, P[D].h, -12, -20, "D'"}});
-    if (final) LabelsIn(BlackText, 19, Times, Italic, {{P[C].x, P[C].f, 7, -16, "C''"}, {P[C].x, P[C].h, 5, -3, "C'"}});
-    else LabelsIn(BlackText, 19, Times, Italic, {{P[C].x, P[C].f, -17, -16, "C''"}, {P[C].x, P[C].h, -6, 3, "C'"}});
+    BlackLabels(19, Italic,
+                {{{P[B].x, P[B].f}, -23, -12, "B''"},
+                 {{P[B].x, P[B].h}, -18, -12, "B'"},
+                 {{P[A].x, P[A].f}, -2, -21, "A''"},
+                 {{P[A].x, P[A].h}, -1, 2, "A'"},
+                 {{P[D].x, P[D].f}, -18, -18, "D''"},
+                 {{P[D].x, P[D].h}, -12, -20, "D'"}});
+    if (final) BlackLabels(19, Italic, {{{P[C].x, P[C].f}, 7, -16, "C''"}, {{P[C].x, P[C].h}, 5, -3, "C'"}});
+    else BlackLabels(19, Italic, {{{P[C].x, P[C].f}, -17, -16, "C''"}, {{P[C].x, P[C].h}, -6, 3, "C'"}});
 }
 void AnswerFrontalLabels() {
-    LabelsIn(BlackText, 16, Times, Regular,
-             {{Point2.x, Point2.f, -15, 6, "2''"}, {Point3.x, Point3.f, -17, -12, "3''"}});
+    BlackLabels(16, Regular, {{{Point2.x, Point2.f}, -15, 6, "2''"}, {{Point3.x, Point3.f}, -17, -12, "3''"}});
 }
 void AnswerPlanLabels() {
-    LabelsIn(BlackText, 16, Times, Regular, {{Point2.x, Point2.h, -20, -2, "2'"}, {Point3.x, Point3.h, -17, 0, "3'"}});
+    BlackLabels(16, Regular, {{{Point2.x, Point2.h}, -20, -2, "2'"}, {{Point3.x, Point3.h}, -17, 0, "3'"}});
 }
 
 // The result: the triangles, the lines a and b, the points and labels.
@@ -146,18 +152,19 @@ void Result() {
     ClearScreen();
     FaceTriangles();
     Select(ThickPen(DarkBlue));
-    DrawLine(AnswerThrough2End1.x, AnswerThrough2End1.f, AnswerThrough2End2.x, AnswerThrough2End2.f);
-    DrawLine(AnswerThrough2End1.x, AnswerThrough2End1.h, AnswerThrough2End2.x, AnswerThrough2End2.h);
-    DrawLine(AnswerThrough3End1.x, AnswerThrough3End1.f, AnswerThrough3End2.x, AnswerThrough3End2.f);
-    DrawLine(AnswerThrough3End1.x, AnswerThrough3End1.h, AnswerThrough3End2.x, AnswerThrough3End2.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P[C].F(), P[C].H(), Point3.F(), Point3.H(), Point2.F(), Point2.H()}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P[D].F(), P[D].H()}, 3);
+    d.Line(Pt{AnswerThrough2End1.x, AnswerThrough2End1.f}, Pt{AnswerThrough2End2.x, AnswerThrough2End2.f});
+    d.Line(Pt{AnswerThrough2End1.x, AnswerThrough2End1.h}, Pt{AnswerThrough2End2.x, AnswerThrough2End2.h});
+    d.Line(Pt{AnswerThrough3End1.x, AnswerThrough3End1.f}, Pt{AnswerThrough3End2.x, AnswerThrough3End2.f});
+    d.Line(Pt{AnswerThrough3End1.x, AnswerThrough3End1.h}, Pt{AnswerThrough3End2.x, AnswerThrough3End2.h});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[C].F(), P[C].H(), Point3.F(), Point3.H(), Point2.F(), Point2.H()},
+           3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P[D].F(), P[D].H()}, 3);
     LabelsOfQuadABCD(true);
-    LabelsIn(BlackText, 19, Times, Italic,
-             {{AnswerThrough2End2.x, AnswerThrough2End2.f, 5, -20, "a''"},
-              {AnswerThrough2End2.x, AnswerThrough2End2.h, 5, 2, "a'"},
-              {AnswerThrough3End2.x, AnswerThrough3End2.f, 5, -22, "b''"},
-              {AnswerThrough3End2.x, AnswerThrough3End2.h, 5, 3, "b'"}});
+    BlackLabels(19, Italic,
+                {{{AnswerThrough2End2.x, AnswerThrough2End2.f}, 5, -20, "a''"},
+                 {{AnswerThrough2End2.x, AnswerThrough2End2.h}, 5, 2, "a'"},
+                 {{AnswerThrough3End2.x, AnswerThrough3End2.f}, 5, -22, "b''"},
+                 {{AnswerThrough3End2.x, AnswerThrough3End2.h}, 5, 3, "b'"}});
     AnswerFrontalLabels();
     AnswerPlanLabels();
     Text6_16Page1();
@@ -169,8 +176,7 @@ void Result() {
 
 void Text6_16Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(441 * ScaleX, 73 * ScaleY, ScreenWidth, 73 * ScaleY);
+    LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{441, 73}));
 }
 void Text6_16Page2() { PrintPage(Page2); }
 void Text6_16Page3() { PrintPage(Page3); }
@@ -179,19 +185,14 @@ namespace {
 
 void GivenPlaneAndPoint() {
     SetCaption("   6.16  Дистантная  прямая  в  плоскости  относительно  точки");
-    Axis = OriginY = 195 * ScaleY;
-    OriginX = 220 * ScaleX;
-    O = {OriginX, Axis};
-    DistanceD = 55 * ScaleY;
-    for (int i = 0; i < Count; ++i) P[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY, GivenH[i] * ScaleY};
-    for (int k = 0; k < 3; ++k) {
-        Faces[k] = {Trunc(P[k].x), Trunc(P[k].h)};
-        Faces[3 + k] = {Trunc(P[k].x), Trunc(P[k].f)};
-    }
+    Axis = 195;
+    O = {220, Axis};
+    DistanceD = 55;
+    for (int i = 0; i < Count; ++i) P[i] = {GivenX[i], GivenF[i], GivenH[i]};
     FaceTriangles();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P[D].F(), P[D].H()}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P[B].F(), P[B].H(), P[C].F(), P[C].H(), P[A].F(), P[A].H()}, 2);
-    Line(ThinPen(Black), {0, Axis}, {400 * ScaleX, Axis});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P[D].F(), P[D].H()}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[B].F(), P[B].H(), P[C].F(), P[C].H(), P[A].F(), P[A].H()}, 2);
+    d.Line(ThinPen(Black), {0, Axis}, {400, Axis});
     LabelsOfQuadABCD(false);
     Text6_16Page1();
 }
@@ -200,125 +201,124 @@ void HorizontalOfThePlane() {
     const Pt f = Meet({0, P[A].f}, 0, P[B].F(), Slope(P[B].F(), P[C].F()));
     Point1 = {f.x, f.y, PointAtX(P[B].H(), Slope(P[B].H(), P[C].H()), f.x).y};
     SlopeHPlan = Slope(P[A].H(), Point1.H());
-    HEnd = {Point1.x - 60 * ScaleX, P[A].f, 0};
+    HEnd = {Point1.x - 60, P[A].f, 0};
     HEnd.h = PointAtX(P[A].H(), SlopeHPlan, HEnd.x).y;
-    Line(ThickPen(Purple), P[A].F(), HEnd.F());
-    Line(ThickPen(Purple), P[A].H(), HEnd.H());
-    Line(LinkPen, Point1.F(), Point1.H());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1.F(), Point1.H()}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P[A].H(), P[A].F()}, 2);
-    LabelsIn(BlackText, 19, Times, Italic, {{HEnd.x, HEnd.f, 3, -20, "h''"}, {HEnd.x, HEnd.h, 3, -24, "h'"}});
-    LabelsIn(BlackText, 16, Times, Regular,
-             {{Point1.x, Point1.f, -10, -18, "1''"}, {Point1.x, Point1.h, -10, 4, "1'"}});
+    d.Line(ThickPen(Purple), P[A].F(), HEnd.F());
+    d.Line(ThickPen(Purple), P[A].H(), HEnd.H());
+    d.Line(LinkPen, Point1.F(), Point1.H());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1.F(), Point1.H()}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[A].H(), P[A].F()}, 2);
+    BlackLabels(19, Italic, {{{HEnd.x, HEnd.f}, 3, -20, "h''"}, {{HEnd.x, HEnd.h}, 3, -24, "h'"}});
+    BlackLabels(16, Regular, {{{Point1.x, Point1.f}, -10, -18, "1''"}, {{Point1.x, Point1.h}, -10, 4, "1'"}});
     Text6_16Page2();
 }
 
 void NewAxis() {
-    AxisEnd = LineCircleCrossing(O, 190 * ScaleY, O, -1 / SlopeHPlan, true);
-    Line(ThinPen(Black), O, AxisEnd);
+    AxisEnd = LineCircleCrossing(O, 190, O, -1 / SlopeHPlan, true);
+    d.Line(ThinPen(Black), O, AxisEnd);
 }
 
 void NewFrontalViews() {
     for (int i = 0; i < Count; ++i) {
         X1FootOf[i] = Meet(P[i].H(), SlopeHPlan, O, -1 / SlopeHPlan);
         AlongX1Of[i] = Distance(O, X1FootOf[i]);
-        NewFrontOf[i] = {OriginX + AlongX1Of[i], P[i].f};
+        NewFrontOf[i] = {O.x + AlongX1Of[i], P[i].f};
         DepthFromX1Of[i] = Distance(P[i].H(), X1FootOf[i]);
-        Line(LinkPen, P[i].H(), X1FootOf[i]);
+        d.Line(LinkPen, P[i].H(), X1FootOf[i]);
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P[A].H(), P[C].H(), P[B].H()}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P[D].H()}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[A].H(), P[C].H(), P[B].H()}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P[D].H()}, 3);
 }
 
 void LinksToNewFront() {
     for (int i = 0; i < Count; ++i) {
         Select(LinkPen);
-        DrawLine(P[i].x, P[i].f, NewFrontOf[i].x, NewFrontOf[i].y);
-        DrawLine(NewFrontOf[i].x, Axis, NewFrontOf[i].x, NewFrontOf[i].y);
-        DrawCircleArcBetweenSlopes(O.x, O.y, (i == C ? 1.001 : 1.01) * AlongX1Of[i], -1 / SlopeHPlan, 0, FirstToFirst);
+        d.Line(Pt{P[i].x, P[i].f}, Pt{NewFrontOf[i].x, NewFrontOf[i].y});
+        d.Line(Pt{NewFrontOf[i].x, Axis}, Pt{NewFrontOf[i].x, NewFrontOf[i].y});
+        d.CircleArc(O, (i == C ? 1.001 : 1.01) * AlongX1Of[i], -1 / SlopeHPlan, 0, FirstToFirst);
     }
-    Line(ThickPen(DarkBlue), NewFrontOf[B], NewFrontOf[C]);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[D], P[D].F()}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {P[A].F(), P[C].F(), P[B].F(), NewFrontOf[A], NewFrontOf[C], NewFrontOf[B]}, 2);
-    LabelsIn(BlackText, 19, Times, Italic,
-             {{NewFrontOf[B].x, NewFrontOf[B].y, -23, 2, "B''"},
-              {NewFrontOf[C].x, NewFrontOf[C].y, -19, -22, "C''"},
-              {NewFrontOf[A].x, NewFrontOf[A].y, 6, -8, "A''"},
-              {NewFrontOf[D].x, NewFrontOf[D].y, 5, 2, "D''"}});
-    LabelsIn(BlackText, 14, Times, Regular,
-             {{NewFrontOf[B].x, NewFrontOf[B].y, -13, 12, "1"},
-              {NewFrontOf[C].x, NewFrontOf[C].y, -8, -12, "1"},
-              {NewFrontOf[A].x, NewFrontOf[A].y, 16, 2, "1"},
-              {NewFrontOf[D].x, NewFrontOf[D].y, 16, 12, "1"}});
+    d.Line(ThickPen(DarkBlue), NewFrontOf[B], NewFrontOf[C]);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[D], P[D].F()}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {P[A].F(), P[C].F(), P[B].F(), NewFrontOf[A], NewFrontOf[C], NewFrontOf[B]}, 2);
+    BlackLabels(19, Italic,
+                {{{NewFrontOf[B].x, NewFrontOf[B].y}, -23, 2, "B''"},
+                 {{NewFrontOf[C].x, NewFrontOf[C].y}, -19, -22, "C''"},
+                 {{NewFrontOf[A].x, NewFrontOf[A].y}, 6, -8, "A''"},
+                 {{NewFrontOf[D].x, NewFrontOf[D].y}, 5, 2, "D''"}});
+    BlackLabels(14, Regular,
+                {{{NewFrontOf[B].x, NewFrontOf[B].y}, -13, 12, "1"},
+                 {{NewFrontOf[C].x, NewFrontOf[C].y}, -8, -12, "1"},
+                 {{NewFrontOf[A].x, NewFrontOf[A].y}, 16, 2, "1"},
+                 {{NewFrontOf[D].x, NewFrontOf[D].y}, 16, 12, "1"}});
 }
 
 void SecondNewAxis() {
-    const double y = 530 * ScaleY;
-    X2FootOf[B] = {300 * ScaleX, y};
-    X2FootOf[C] = {300 * ScaleX + Distance(NewFrontOf[B], NewFrontOf[C]), y};
-    X2FootOf[A] = {300 * ScaleX + Distance(NewFrontOf[B], NewFrontOf[A]), y};
-    Line(ThickPen(DarkBlue), X2FootOf[B], X2FootOf[C]);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {X2FootOf[B], X2FootOf[C], X2FootOf[A]}, 2);
-    LabelsIn(BlackText, 19, Times, Italic,
-             {{X2FootOf[B].x, y, -6, 3, "B''"}, {X2FootOf[C].x, y, -6, 3, "C''"}, {X2FootOf[A].x, y, -2, 3, "A''"}});
-    LabelsIn(BlackText, 14, Times, Regular,
-             {{X2FootOf[B].x, y, 4, 13, "1"}, {X2FootOf[C].x, y, 4, 13, "1"}, {X2FootOf[A].x, y, 9, 13, "1"}});
+    const double y = 530;
+    X2FootOf[B] = {300, y};
+    X2FootOf[C] = {300 + Distance(NewFrontOf[B], NewFrontOf[C]), y};
+    X2FootOf[A] = {300 + Distance(NewFrontOf[B], NewFrontOf[A]), y};
+    d.Line(ThickPen(DarkBlue), X2FootOf[B], X2FootOf[C]);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {X2FootOf[B], X2FootOf[C], X2FootOf[A]}, 2);
+    BlackLabels(
+        19, Italic,
+        {{{X2FootOf[B].x, y}, -6, 3, "B''"}, {{X2FootOf[C].x, y}, -6, 3, "C''"}, {{X2FootOf[A].x, y}, -2, 3, "A''"}});
+    BlackLabels(14, Regular,
+                {{{X2FootOf[B].x, y}, 4, 13, "1"}, {{X2FootOf[C].x, y}, 4, 13, "1"}, {{X2FootOf[A].x, y}, 9, 13, "1"}});
 }
 
 void NewPlanViews() {
     SlopeBCNewFront = Slope(NewFrontOf[B], NewFrontOf[C]);
     SectionCentreNewFront = Meet(NewFrontOf[D], -1 / SlopeBCNewFront, NewFrontOf[B], SlopeBCNewFront);
-    X2FootOf[D] = {300 * ScaleX + Distance(NewFrontOf[B], SectionCentreNewFront), 530 * ScaleY};
+    X2FootOf[D] = {300 + Distance(NewFrontOf[B], SectionCentreNewFront), 530};
     for (int i = 0; i < Count; ++i) NewPlanOf[i] = {X2FootOf[i].x, X2FootOf[i].y - DepthFromX1Of[i]};
-    WhiteRectPx(NewPlanOf[B].x - 15 * ScaleX, NewPlanOf[B].y - 20 * ScaleY, NewPlanOf[B].x + 40 * ScaleX,
-                NewPlanOf[B].y + 30 * ScaleY);
+    WhiteRect(NewPlanOf[B].x - 15, NewPlanOf[B].y - 20, NewPlanOf[B].x + 40, NewPlanOf[B].y + 30);
     Select(ThinPen(Red));
-    for (int i = 0; i < Count; ++i) DrawLine(X2FootOf[i].x, X2FootOf[i].y, NewPlanOf[i].x, NewPlanOf[i].y);
-    for (int i = 0; i < Count; ++i) DrawLine(P[i].x, P[i].h, X1FootOf[i].x, X1FootOf[i].y);
+    for (int i = 0; i < Count; ++i) d.Line(Pt{X2FootOf[i].x, X2FootOf[i].y}, Pt{NewPlanOf[i].x, NewPlanOf[i].y});
+    for (int i = 0; i < Count; ++i) d.Line(Pt{P[i].x, P[i].h}, Pt{X1FootOf[i].x, X1FootOf[i].y});
     Select(ThickPen(DarkBlue));
     Select(FaceBrush);
-    PolygonOf({NewPlanOf[0], NewPlanOf[1], NewPlanOf[2]});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[D]}, 3);
-    Dots(
+    PolygonOf({d.At(NewPlanOf[0]), d.At(NewPlanOf[1]), d.At(NewPlanOf[2])});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[D]}, 3);
+    d.Dots(
         ThinPen(DarkBlue), ColorBrush(White),
         {X2FootOf[B], X2FootOf[C], X2FootOf[A], NewPlanOf[B], NewPlanOf[C], NewPlanOf[A], P[B].H(), P[C].H(), P[A].H()},
         2);
-    LabelsIn(BlackText, 19, Times, Italic,
-             {{NewPlanOf[B].x, NewPlanOf[B].y, -3, -20, "B'"},
-              {NewPlanOf[C].x, NewPlanOf[C].y, -19, -25, "C'"},
-              {NewPlanOf[A].x, NewPlanOf[A].y, 7, -8, "A'"},
-              {NewPlanOf[D].x, NewPlanOf[D].y, -22, 2, "D'"}});
-    LabelsIn(BlackText, 14, Times, Regular,
-             {{NewPlanOf[B].x, NewPlanOf[B].y, 8, -10, "2"},
-              {NewPlanOf[C].x, NewPlanOf[C].y, -8, -15, "2"},
-              {NewPlanOf[A].x, NewPlanOf[A].y, 19, 2, "2"},
-              {NewPlanOf[D].x, NewPlanOf[D].y, -10, 12, "2"}});
+    BlackLabels(19, Italic,
+                {{{NewPlanOf[B].x, NewPlanOf[B].y}, -3, -20, "B'"},
+                 {{NewPlanOf[C].x, NewPlanOf[C].y}, -19, -25, "C'"},
+                 {{NewPlanOf[A].x, NewPlanOf[A].y}, 7, -8, "A'"},
+                 {{NewPlanOf[D].x, NewPlanOf[D].y}, -22, 2, "D'"}});
+    BlackLabels(14, Regular,
+                {{{NewPlanOf[B].x, NewPlanOf[B].y}, 8, -10, "2"},
+                 {{NewPlanOf[C].x, NewPlanOf[C].y}, -8, -15, "2"},
+                 {{NewPlanOf[A].x, NewPlanOf[A].y}, 19, 2, "2"},
+                 {{NewPlanOf[D].x, NewPlanOf[D].y}, -10, 12, "2"}});
 }
 
 void SphereOfRadiusD() {
     DLeaderStart = PolarPoint(NewFrontOf[D], DistanceD, DistanceD, -105);
     Select(ThickPen(Teal));
-    EllipseOutline(NewFrontOf[D], DistanceD);
+    d.EllipseOutline(NewFrontOf[D], DistanceD);
     Select(ThinPen(Black));
-    DrawLine(DLeaderStart.x, DLeaderStart.y, DLeaderStart.x - 30 * ScaleX, DLeaderStart.y + 40 * ScaleY);
-    PathTo({DLeaderStart.x - 50 * ScaleX, DLeaderStart.y + 40 * ScaleY});
-    LabelsIn(BlackText, 19, Times, Italic, {{DLeaderStart.x, DLeaderStart.y, -45, 22, "d"}});
+    d.Line(Pt{DLeaderStart.x, DLeaderStart.y}, Pt{DLeaderStart.x - 30, DLeaderStart.y + 40});
+    PathTo(d.At(Pt{DLeaderStart.x - 50, DLeaderStart.y + 40}));
+    BlackLabels(19, Italic, {{{DLeaderStart.x, DLeaderStart.y}, -45, 22, "d"}});
 }
 
 void SectionOfTheSphere() {
     SectionDiameterEnd1 = LineCircleCrossing(NewFrontOf[D], DistanceD, NewFrontOf[B], SlopeBCNewFront, false);
     SectionDiameterEnd2 = LineCircleCrossing(NewFrontOf[D], DistanceD, NewFrontOf[B], SlopeBCNewFront, true);
     RadiusOfSection = Distance(SectionCentreNewFront, SectionDiameterEnd1);
-    Line(ThickPen(White), NewFrontOf[B], NewFrontOf[C]);
-    Line(ThickPen(DarkBlue), NewFrontOf[B], SectionDiameterEnd1);
-    Line(ThickPen(DarkBlue), SectionDiameterEnd2, NewFrontOf[C]);
-    Line(ThickPen(Red), SectionDiameterEnd1, SectionDiameterEnd2);
+    d.Line(ThickPen(White), NewFrontOf[B], NewFrontOf[C]);
+    d.Line(ThickPen(DarkBlue), NewFrontOf[B], SectionDiameterEnd1);
+    d.Line(ThickPen(DarkBlue), SectionDiameterEnd2, NewFrontOf[C]);
+    d.Line(ThickPen(Red), SectionDiameterEnd1, SectionDiameterEnd2);
 }
 
 void SectionInNewPlan() {
     Select(ThickPen(Red));
-    EllipseOutline({NewPlanOf[D].x, NewPlanOf[D].y}, RadiusOfSection);
+    d.EllipseOutline({NewPlanOf[D].x, NewPlanOf[D].y}, RadiusOfSection);
 }
 
 void TangentsFromC() {
@@ -329,8 +329,8 @@ void TangentsFromC() {
     Select(ThickPen(Red));
     for (int i = 0; i < 2; ++i) {
         const Pt& t = i == 0 ? T1 : T2;
-        const Pt end = PointAtX(NewPlanOf[C], Slope(NewPlanOf[C], t), t.x - (i == 0 ? 15 : 50) * ScaleX);
-        DrawLine(NewPlanOf[C].x, NewPlanOf[C].y, end.x, end.y);
+        const Pt end = PointAtX(NewPlanOf[C], Slope(NewPlanOf[C], t), t.x - (i == 0 ? 15 : 50));
+        d.Line(Pt{NewPlanOf[C].x, NewPlanOf[C].y}, Pt{end.x, end.y});
     }
 }
 
@@ -338,32 +338,32 @@ void TangentsMeetAB() {
     const double slopeABNewPlan = Slope(NewPlanOf[B], NewPlanOf[A]);
     S2 = Meet(NewPlanOf[B], slopeABNewPlan, NewPlanOf[C], Slope(NewPlanOf[C], T1));
     S3 = Meet(NewPlanOf[B], slopeABNewPlan, NewPlanOf[C], Slope(NewPlanOf[C], T2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {S2, S3}, 3);
-    LabelsIn(BlackText, 16, Times, Regular, {{S2.x, S2.y, -5, -26, "2'"}, {S3.x, S3.y, -3, -25, "3'"}});
-    LabelsIn(BlackText, 13, Times, Regular, {{S2.x, S2.y, 2, -18, "2"}, {S3.x, S3.y, 3, -17, "2"}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S2, S3}, 3);
+    BlackLabels(16, Regular, {{{S2.x, S2.y}, -5, -26, "2'"}, {{S3.x, S3.y}, -3, -25, "3'"}});
+    BlackLabels(13, Regular, {{{S2.x, S2.y}, 2, -18, "2"}, {{S3.x, S3.y}, 3, -17, "2"}});
     Text6_16Page3();
 }
 
 void PointsInNewFront() {
-    const double y = 530 * ScaleY;
-    S2NewFront = LineCircleCrossing(NewFrontOf[B], S2.x - 300 * ScaleX, NewFrontOf[B], SlopeBCNewFront, true);
-    S3NewFront = LineCircleCrossing(NewFrontOf[B], S3.x - 300 * ScaleX, NewFrontOf[B], SlopeBCNewFront, true);
-    Line(LinkPen, S2, {S2.x, y});
-    Line(LinkPen, S3, {S3.x, y});
+    const double y = 530;
+    S2NewFront = LineCircleCrossing(NewFrontOf[B], S2.x - 300, NewFrontOf[B], SlopeBCNewFront, true);
+    S3NewFront = LineCircleCrossing(NewFrontOf[B], S3.x - 300, NewFrontOf[B], SlopeBCNewFront, true);
+    d.Line(LinkPen, S2, {S2.x, y});
+    d.Line(LinkPen, S3, {S3.x, y});
     Select(ThinPen(Black));
-    DrawLine(S2NewFront.x, S2NewFront.y, S2NewFront.x - 20 * ScaleX, S2NewFront.y - 20 * ScaleY);
-    PathTo({S2NewFront.x - 40 * ScaleX, S2NewFront.y - 20 * ScaleY});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {S2, S3, {S2.x, y}, {S3.x, y}, S2NewFront, S3NewFront}, 3);
-    LabelsIn(BlackText, 16, Times, Regular,
-             {{S2.x, 0, -10, 533, "2''"},
-              {S3.x, 0, -5, 533, "3''"},
-              {S2NewFront.x, S2NewFront.y, -35, -40, "2''"},
-              {S3NewFront.x, S3NewFront.y, 6, -3, "3''"}});
-    LabelsIn(BlackText, 13, Times, Regular,
-             {{S2.x, 0, -3, 541, "1"},
-              {S3.x, 0, 2, 541, "1"},
-              {S2NewFront.x, S2NewFront.y, -28, -32, "1"},
-              {S3NewFront.x, S3NewFront.y, 13, 5, "1"}});
+    d.Line(Pt{S2NewFront.x, S2NewFront.y}, Pt{S2NewFront.x - 20, S2NewFront.y - 20});
+    PathTo(d.At(Pt{S2NewFront.x - 40, S2NewFront.y - 20}));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S2, S3, {S2.x, y}, {S3.x, y}, S2NewFront, S3NewFront}, 3);
+    BlackLabels(16, Regular,
+                {{{S2.x, 0}, -10, 533, "2''"},
+                 {{S3.x, 0}, -5, 533, "3''"},
+                 {{S2NewFront.x, S2NewFront.y}, -35, -40, "2''"},
+                 {{S3NewFront.x, S3NewFront.y}, 6, -3, "3''"}});
+    BlackLabels(13, Regular,
+                {{{S2.x, 0}, -3, 541, "1"},
+                 {{S3.x, 0}, 2, 541, "1"},
+                 {{S2NewFront.x, S2NewFront.y}, -28, -32, "1"},
+                 {{S3NewFront.x, S3NewFront.y}, 13, 5, "1"}});
 }
 
 void PointsInFront() {
@@ -372,37 +372,36 @@ void PointsInFront() {
              f3 = Meet(P[B].F(), slopeABFront, {0, S3NewFront.y}, 0);
     Point2 = {f2.x, f2.y, PointAtX(P[B].H(), slopeABPlan, f2.x).y};
     Point3 = {f3.x, f3.y, PointAtX(P[B].H(), slopeABPlan, f3.x).y};
-    Line(LinkPen, S2NewFront, Point2.F());
-    Line(LinkPen, S3NewFront, Point3.F());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {S2NewFront, S3NewFront, Point2.F(), Point3.F()}, 3);
+    d.Line(LinkPen, S2NewFront, Point2.F());
+    d.Line(LinkPen, S3NewFront, Point3.F());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S2NewFront, S3NewFront, Point2.F(), Point3.F()}, 3);
     AnswerFrontalLabels();
 }
 
 void PointsInPlan() {
-    Line(LinkPen, Point2.H(), Point2.F());
-    Line(LinkPen, Point3.H(), Point3.F());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2.F(), Point3.F(), Point2.H(), Point3.H()}, 3);
+    d.Line(LinkPen, Point2.H(), Point2.F());
+    d.Line(LinkPen, Point3.H(), Point3.F());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2.F(), Point3.F(), Point2.H(), Point3.H()}, 3);
     AnswerPlanLabels();
 }
 
 void AnswerLines() {
     Select(ThickPen(Red));
-    DrawLine(P[C].x, P[C].f, Point2.x, Point2.f);
-    DrawLine(P[C].x, P[C].f, Point3.x, Point3.f);
-    DrawLine(P[C].x, P[C].h, Point2.x, Point2.h);
-    DrawLine(P[C].x, P[C].h, Point3.x, Point3.h);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2.F(), Point3.F(), Point2.H(), Point3.H()}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {P[C].F(), P[C].H()}, 2);
+    d.Line(Pt{P[C].x, P[C].f}, Pt{Point2.x, Point2.f});
+    d.Line(Pt{P[C].x, P[C].f}, Pt{Point3.x, Point3.f});
+    d.Line(Pt{P[C].x, P[C].h}, Pt{Point2.x, Point2.h});
+    d.Line(Pt{P[C].x, P[C].h}, Pt{Point3.x, Point3.h});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2.F(), Point3.F(), Point2.H(), Point3.H()}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[C].F(), P[C].H()}, 2);
 }
 
 void Answer() { Result(); }
 
 void AnswerMovedToTheCentre() {
-    const V6 shift = {50 * ScaleX, 50 * ScaleY, 50 * ScaleY};
+    const V6 shift = {50, 50, 50};
     for (V6& p : P) p = p + shift;
     Point2 = Point2 + shift;
     Point3 = Point3 + shift;
-    for (POINT& corner : Faces) corner = {corner.x + Trunc(shift.x), corner.y + Trunc(shift.f)};
     Result();
 }
 

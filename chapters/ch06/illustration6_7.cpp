@@ -10,7 +10,9 @@
 
 namespace {
 
-V6 Design(double x, double f, double h) { return {x * ScaleX, f * ScaleY, h * ScaleY}; }
+// The drawing: the two views' points in design units (x, frontal y f, plan y
+// h), drawn as free points.
+const Drawing d(DesignUnits);
 
 // The y shift in pixels of pages 1, 2 and 4 (0, then -85 units from step 12).
 int PageShiftY = 0;
@@ -148,12 +150,12 @@ void ItalicWithSubs(TextPiece piece, int h, int shift, std::initializer_list<std
 
 // Lines of the two views in the pen of a slot.
 void Both(Pen pen, const V6& a, const V6& b) {
-    Line(pen, a.F(), b.F());
-    Line(pen, a.H(), b.H());
+    d.Line(pen, a.F(), b.F());
+    d.Line(pen, a.H(), b.H());
 }
 
 // ---------------------------------------------------------- the drawing
-void ThickAxis() { Line(ThickPen(Black), {0, AxisY}, {423.5 * ScaleX, AxisY}); }
+void ThickAxis() { d.Line(ThickPen(Black), {0, AxisY}, {423.5, AxisY}); }
 void Given() {
     Both(ThickPen(DarkBlue), Pl, Ql);
     Both(ThickPen(DarkBlue), Ps, Qs);
@@ -161,70 +163,70 @@ void Given() {
 }
 void BaseLabels() {
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic,
-           {{A.x, A.f, 13, -16, "A''"},
-            {A.x, A.h, 12, -20, "A'"},
-            {Pl.x, Pl.f, 5, -46, "l''"},
-            {Pl.x, Pl.h, 15, -10, "l'"},
-            {Ps.x, Ps.f, -7, -30, "s''"},
-            {Ps.x, Ps.h, 12, -10, "s'"},
-            {Qk.x, Qk.f, -2, -40, "k''"},
-            {Qk.x, Qk.h, -5, 25, "k'"}});
+    d.Labels(21, Times, Italic,
+             {{{A.x, A.f}, 13, -16, "A''"},
+              {{A.x, A.h}, 12, -20, "A'"},
+              {{Pl.x, Pl.f}, 5, -46, "l''"},
+              {{Pl.x, Pl.h}, 15, -10, "l'"},
+              {{Ps.x, Ps.f}, -7, -30, "s''"},
+              {{Ps.x, Ps.h}, 12, -10, "s'"},
+              {{Qk.x, Qk.f}, -2, -40, "k''"},
+              {{Qk.x, Qk.h}, -5, 25, "k'"}});
 }
 void Parallels() {
     const Pen p = ThickPen(Teal);
-    Line(p, A.F(), {L1FrontAtAxisX, AxisY});
-    Line(p, A.F(), {K1FrontAtAxisX, AxisY});
-    Line(p, A.H(), {L1PlanAtAxisX, AxisY});
-    Line(p, A.H(), {S1PlanAtAxisX, AxisY});
-    Line(p, A.H(), {K1PlanAtAxisX, AxisY});
+    d.Line(p, A.F(), {L1FrontAtAxisX, AxisY});
+    d.Line(p, A.F(), {K1FrontAtAxisX, AxisY});
+    d.Line(p, A.H(), {L1PlanAtAxisX, AxisY});
+    d.Line(p, A.H(), {S1PlanAtAxisX, AxisY});
+    d.Line(p, A.H(), {K1PlanAtAxisX, AxisY});
 }
 void ParallelLabels(double h) {
     SelectTextColour(BlackText);
-    Labels(h, Times, Italic,
-           {{L1PlanAtAxisX, AxisY, 15, 28, "l'"},
-            {L1FrontAtAxisX, AxisY, -38, -35, "l'' = s''"},
-            {K1FrontAtAxisX, AxisY, -5, 12, "k'"},
-            {K1FrontAtAxisX, AxisY, 2, -27, "k''"},
-            {S1PlanAtAxisX, AxisY, 5, 30, "s'"}});
-    Labels(14, Times, Regular,
-           {{L1PlanAtAxisX, AxisY, 21, 38, "1"},
-            {L1FrontAtAxisX, AxisY, 4, -25, "1"},
-            {L1FrontAtAxisX, AxisY, -32, -25, "1"},
-            {K1FrontAtAxisX, AxisY, 5, 22, "1"},
-            {K1FrontAtAxisX, AxisY, 12, -17, "1"},
-            {S1PlanAtAxisX, AxisY, 13, 40, "1"}});
+    d.Labels(h, Times, Italic,
+             {{{L1PlanAtAxisX, AxisY}, 15, 28, "l'"},
+              {{L1FrontAtAxisX, AxisY}, -38, -35, "l'' = s''"},
+              {{K1FrontAtAxisX, AxisY}, -5, 12, "k'"},
+              {{K1FrontAtAxisX, AxisY}, 2, -27, "k''"},
+              {{S1PlanAtAxisX, AxisY}, 5, 30, "s'"}});
+    d.Labels(14, Times, Regular,
+             {{{L1PlanAtAxisX, AxisY}, 21, 38, "1"},
+              {{L1FrontAtAxisX, AxisY}, 4, -25, "1"},
+              {{L1FrontAtAxisX, AxisY}, -32, -25, "1"},
+              {{K1FrontAtAxisX, AxisY}, 5, 22, "1"},
+              {{K1FrontAtAxisX, AxisY}, 12, -17, "1"},
+              {{S1PlanAtAxisX, AxisY}, 13, 40, "1"}});
 }
 void BasePicture() {
     ThickAxis();
-    Dots(ThinPen(Red), ColorBrush(Red), {A.F(), A.H()}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {A.F(), A.H()}, 3);
     Given();
     BaseLabels();
 }
-void Equal() { Labels(22, Italic, {LabelNear({0, 0}, 575, 50, "|AK| = |AS| = |AL|")}); }
+void Equal() { d.Labels(22, Times, Italic, {{{0, 0}, 575, 50, "|AK| = |AS| = |AL|"}}); }
 void LskLabels() {
-    Labels(20, Times, Italic,
-           {{K.x, K.f, -24, 2, "K''"},
-            {L.x, L.f, 34, -45, "S''"},
-            {L.x, L.f, -3, 2, "L''"},
-            {K.x, K.h, -17, -19, "K'"},
-            {S.x, S.h, 4, -19, "S'"},
-            {L.x, L.h, -10, 5, "L'"}});
+    d.Labels(20, Times, Italic,
+             {{{K.x, K.f}, -24, 2, "K''"},
+              {{L.x, L.f}, 34, -45, "S''"},
+              {{L.x, L.f}, -3, 2, "L''"},
+              {{K.x, K.h}, -17, -19, "K'"},
+              {{S.x, S.h}, 4, -19, "S'"},
+              {{L.x, L.h}, -10, 5, "L'"}});
 }
 void TrianglesLSK(Pen pen) {
     for (bool front : {true, false}) {
         const Pt l = front ? L.F() : L.H(), s = front ? S.F() : S.H(), k = front ? K.F() : K.H();
-        Line(pen, l, s);
-        Line(pen, s, k);
-        Line(pen, k, l);
+        d.Line(pen, l, s);
+        d.Line(pen, s, k);
+        d.Line(pen, k, l);
     }
 }
-void OLabels(double fdx) { Labels(19, Times, Italic, {{O.x, O.h, 8, -10, "O'"}, {O.x, O.f, fdx, -2, "O''"}}); }
-void ODots() { Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(O.H(), 1, 3), MovedBy(O.F(), 0, 1)}, 3); }
+void OLabels(double fdx) { d.Labels(19, Times, Italic, {{{O.x, O.h}, 8, -10, "O'"}, {{O.x, O.f}, fdx, -2, "O''"}}); }
+void ODots() { d.Dots(ThinPen(Red), ColorBrush(Red), {O.H() + Pt{1, 3}, O.F() + Pt{0, 1}}, 3); }
 void BisectorLines() {
-    Line(ThinPen(Red), BisectorLKPlanEnd, P6.H());
-    Line(ThinPen(Red), P4.H(), Line45PlanEnd);
-    Line(ThinPen(Red), P4.F(), BisectorSKFrontEnd);
+    d.Line(ThinPen(Red), BisectorLKPlanEnd, P6.H());
+    d.Line(ThinPen(Red), P4.H(), Line45PlanEnd);
+    d.Line(ThinPen(Red), P4.F(), BisectorSKFrontEnd);
 }
 // A point on the horizontal projection of a parallel through A, at x.
 double PlanYOnParallelThroughA(double x, double m) { return A.h + (x - A.x) * m; }
@@ -235,8 +237,7 @@ double PlanYOnParallelThroughA(double x, double m) { return A.h + (x - A.x) * m;
 void Text6_7Page1() {
     if (TextHidden == 1) return;
     const int s = PageShiftY;
-    Select(ThinPen(DarkBlue));
-    DrawLine(470 * ScaleX, 285 * ScaleY + s, ScreenWidth, 285 * ScaleY + s);
+    LineToRightEdge(ThinPen(DarkBlue), MovedByPixels(d.At(Pt{470, 285}), 0, s));
     PrintMoved(Page1, s);
 }
 
@@ -248,7 +249,7 @@ void Text6_7Page2() {
     const int hi = ScaledFontHeight(21);
     // The names follow the ink of line 3, measured.
     PieceAfterText(body, PageX(470, 470), "которого параллельны", "ы", {hi, Times, Italic}, "l ,  s ,  k .",
-                   Trunc((330 * ScaleY) + s), 6);
+                   d.At(Pt{0, 330}).y + s, 6);
     ItalicWithSubs({470, 570, 393, "l   || l ,  k   || k ,  s   || s"}, h, s, {1, 13, 25}, 402);
 }
 
@@ -262,16 +263,14 @@ namespace {
 
 void GivenLinesAndPoint() {
     SetCaption("    6.7    Прямая,  равнонаклонённая  к  трём  данным  прямым");
-    AxisY = 275 * ScaleY;
-    OriginY = AxisY;
-    OriginX = 423.5 * ScaleX;
-    A = Design(280.5, 22, 528);
-    Pl = Design(33, 203.5, 363);
-    Ql = Design(154, 55, 478.5);
-    Ps = Design(88, 225.5, 297);
-    Qs = Design(214.5, 77, 495);
-    Pk = Design(316.8, 55, 500.5);
-    Qk = Design(379.5, 225.5, 319);
+    AxisY = 275;
+    A = {280.5, 22, 528};
+    Pl = {33, 203.5, 363};
+    Ql = {154, 55, 478.5};
+    Ps = {88, 225.5, 297};
+    Qs = {214.5, 77, 495};
+    Pk = {316.8, 55, 500.5};
+    Qk = {379.5, 225.5, 319};
     SlopeLFront = (Ql.f - Pl.f) / (Ql.x - Pl.x);
     PageShiftY = 0;
     BasePicture();
@@ -289,102 +288,107 @@ void ParallelsThroughA() {
     S1PlanAtAxisX = A.x + (AxisY - A.h) / SlopeSPlan;
     K1PlanAtAxisX = A.x + (AxisY - A.h) / SlopeKPlan;
     Parallels();
-    Dots(ThinPen(Red), ColorBrush(Red), {A.F(), A.H()}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {A.F(), A.H()}, 3);
     ParallelLabels(20);
     Text6_7Page2();
 }
 
 void PointsOnTheParallels() {
-    const Pt p = LineCircleCrossing(A.F(), 130 * ScaleY, A.F(), SlopeLFront, false);
+    const Pt p = LineCircleCrossing(A.F(), 130, A.F(), SlopeLFront, false);
     P1 = {p.x, p.y, PlanYOnParallelThroughA(p.x, SlopeLPlan)};
     P2 = {p.x, p.y, PlanYOnParallelThroughA(p.x, SlopeSPlan)};
-    const Pt q = LineCircleCrossing(A.F(), 90 * ScaleY, A.F(), SlopeKFront, true);
+    const Pt q = LineCircleCrossing(A.F(), 90, A.F(), SlopeKFront, true);
     P3 = {q.x, q.y, PlanYOnParallelThroughA(q.x, SlopeKPlan)};
-    Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(P1.F(), 0, 1), P3.F()}, 3);
-    Labels(16, Times, Regular, {{P1.x, P1.f, 10, -10, "1'' = 2''"}, {P3.x, P3.f, -22, 0, "3''"}});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {P1.F() + Pt{0, 1}, P3.F()}, 3);
+    d.Labels(16, Times, Regular, {{{P1.x, P1.f}, 10, -10, "1'' = 2''"}, {{P3.x, P3.f}, -22, 0, "3''"}});
     Text6_7Page3();
 }
 
 void LinksOfPoints123() {
-    for (const V6* p : {&P1, &P2, &P3}) Line(LinkPen, p->F(), p->H());
-    Dots(ThinPen(Red), ColorBrush(Red), {P1.H(), P2.H(), P3.H()}, 3);
-    Labels(16, Times, Regular, {{P1.x, P1.h, 10, -10, "1'"}, {P1.x, P2.h, 10, -10, "2'"}, {P3.x, P3.h, -20, 0, "3'"}});
+    for (const V6* p : {&P1, &P2, &P3}) d.Line(LinkPen, p->F(), p->H());
+    d.Dots(ThinPen(Red), ColorBrush(Red), {P1.H(), P2.H(), P3.H()}, 3);
+    d.Labels(16, Times, Regular,
+             {{{P1.x, P1.h}, 10, -10, "1'"}, {{P1.x, P2.h}, 10, -10, "2'"}, {{P3.x, P3.h}, -20, 0, "3'"}});
 }
 
 void LinksOfPoints123Wiped() {
-    for (const V6* p : {&P1, &P2, &P3}) Line(ThinPen(White), p->F(), p->H());
-    Dots(ThinPen(Red), ColorBrush(Red), {P1.H(), P2.H(), P3.H(), P1.F(), P2.F(), P3.F()}, 3);
+    for (const V6* p : {&P1, &P2, &P3}) d.Line(ThinPen(White), p->F(), p->H());
+    d.Dots(ThinPen(Red), ColorBrush(Red), {P1.H(), P2.H(), P3.H(), P1.F(), P2.F(), P3.F()}, 3);
 }
 
 void HeightDifferences() {
-    const double x2 = P2.x - 70 * ScaleX, x3 = P3.x + 50 * ScaleX;
-    Line(ThinPen(DarkGreen), A.H(), {P1.x - 70 * ScaleX, A.h});
-    Line(ThinPen(DarkGreen), P2.H(), {x2, P2.h});
-    Line(ThinPen(DarkGreen), A.H(), {x3, A.h});
-    Line(ThinPen(DarkGreen), P3.H(), {x3, P3.h});
-    Line(ThickPen(Magenta), {P1.x, A.h}, P1.H());
-    Line(ThickPen(Magenta), {x2, A.h}, {x2, P2.h});
-    Line(ThickPen(Magenta), {x3, A.h}, {x3, P3.h});
-    Dots(ThinPen(Red), ColorBrush(Red), {P1.H(), P2.H(), P3.H(), A.H()}, 3);
+    const double x2 = P2.x - 70, x3 = P3.x + 50;
+    d.Line(ThinPen(DarkGreen), A.H(), {P1.x - 70, A.h});
+    d.Line(ThinPen(DarkGreen), P2.H(), {x2, P2.h});
+    d.Line(ThinPen(DarkGreen), A.H(), {x3, A.h});
+    d.Line(ThinPen(DarkGreen), P3.H(), {x3, P3.h});
+    d.Line(ThickPen(Magenta), {P1.x, A.h}, P1.H());
+    d.Line(ThickPen(Magenta), {x2, A.h}, {x2, P2.h});
+    d.Line(ThickPen(Magenta), {x3, A.h}, {x3, P3.h});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {P1.H(), P2.H(), P3.H(), A.H()}, 3);
     Select(ThinPen(Black));
-    const int t = Trunc(9 * ScaleY);
-    const double y = P1.h + 60 * ScaleY;
-    DrawTriangleSign(Trunc(P1.x - 30 * ScaleX), Trunc(y), t);
-    DrawTriangleSign(Trunc(P2.x - 100 * ScaleX), Trunc(y), t);
-    DrawTriangleSign(Trunc(P3.x + 59 * ScaleX), Trunc(y), t);
-    Labels(20, Times, Italic, {{P1.x, P1.h, -17, 45, "y"}, {P2.x, P1.h, -87, 45, "y"}, {P3.x, P1.h, 72, 45, "y"}});
-    Labels(14, Times, Regular, {{P1.x, P1.h, -9, 55, "1"}, {P2.x, P1.h, -79, 55, "2"}, {P3.x, P1.h, 80, 55, "3"}});
+    const double y = P1.h + 60;
+    for (const double x : {P1.x - 30, P2.x - 100, P3.x + 59}) {
+        const POINT at = d.PixelPoint({x, y});
+        DrawTriangleSign(at.x, at.y, d.PixelLength(9));
+    }
+    d.Labels(20, Times, Italic,
+             {{{P1.x, P1.h}, -17, 45, "y"}, {{P2.x, P1.h}, -87, 45, "y"}, {{P3.x, P1.h}, 72, 45, "y"}});
+    d.Labels(14, Times, Regular,
+             {{{P1.x, P1.h}, -9, 55, "1"}, {{P2.x, P1.h}, -79, 55, "2"}, {{P3.x, P1.h}, 80, 55, "3"}});
 }
 
 void TrueLengthEnds() {
     E1 = LineCircleCrossing(P1.F(), A.h - P1.h, P1.F(), -1 / SlopeLFront, true);
     E2 = LineCircleCrossing(P2.F(), A.h - P2.h, P2.F(), -1 / SlopeLFront, false);
     E3 = LineCircleCrossing(P3.F(), A.h - P3.h, P3.F(), -1 / SlopeKFront, true);
-    Line(ThickPen(Magenta), P1.F(), E1);
-    Line(ThickPen(Magenta), P2.F(), E2);
-    Line(ThickPen(Magenta), P3.F(), E3);
+    d.Line(ThickPen(Magenta), P1.F(), E1);
+    d.Line(ThickPen(Magenta), P2.F(), E2);
+    d.Line(ThickPen(Magenta), P3.F(), E3);
     Select(ThinPen(Purple));
     const Pt t2 = PointAt(P2.F(), E2, 0.4), t1 = PointAt(P1.F(), E1, 0.5), t3 = PointAt(P3.F(), E3, 0.5);
-    Tick(t2, -6, 2, 6, -2);
-    Tick(t1, -6, 2, 6, -2);
-    Tick(t1, -1, 7, 11, 3);
-    Tick(t3, -6, -4, 6, 4);
-    Tick(t3, -11, -2, 1, 6);
-    Tick(t3, -1, -6, 11, 2);
+    Tick(d.At(t2), -6, 2, 6, -2);
+    Tick(d.At(t1), -6, 2, 6, -2);
+    Tick(d.At(t1), -1, 7, 11, 3);
+    Tick(d.At(t3), -6, -4, 6, 4);
+    Tick(d.At(t3), -11, -2, 1, 6);
+    Tick(d.At(t3), -1, -6, 11, 2);
     const Pt d1 = {P1.x, 0.5 * (A.h + P1.h)};
-    const Pt d2 = {P2.x - 70 * ScaleX, 0.5 * (A.h + P2.h)};
-    const Pt d3 = {P3.x + 50 * ScaleX, 0.5 * (A.h + P3.h)};
-    Tick(d1, -5, 2, 5, -2);
-    Tick(d1, -5, 8, 5, 4);
-    Tick(d2, -5, 12, 5, 8);
-    Tick(d3, -5, -2, 5, 2);
-    Tick(d3, -5, 4, 5, 8);
-    Tick(d3, -5, -8, 5, -4);
-    RightAngleSign(SignCornersOnCircles(P1.F(), 11, -1 / SlopeLFront, SlopeLFront, {LargerX, SmallerX, SmallerX}, 0),
-                   Sy(2));
-    RightAngleSign(SignCornersOnCircles(P3.F(), 11, -1 / SlopeKFront, SlopeKFront, {LargerX, LargerX, LargerX}, 0),
-                   Sy(2));
+    const Pt d2 = {P2.x - 70, 0.5 * (A.h + P2.h)};
+    const Pt d3 = {P3.x + 50, 0.5 * (A.h + P3.h)};
+    Tick(d.At(d1), -5, 2, 5, -2);
+    Tick(d.At(d1), -5, 8, 5, 4);
+    Tick(d.At(d2), -5, 12, 5, 8);
+    Tick(d.At(d3), -5, -2, 5, 2);
+    Tick(d.At(d3), -5, 4, 5, 8);
+    Tick(d.At(d3), -5, -8, 5, -4);
+    RightAngleSign(
+        SignCornersOnCircles(d.At(P1.F()), 11, -1 / SlopeLFront, SlopeLFront, {LargerX, SmallerX, SmallerX}, 0),
+        d.Length(2));
+    RightAngleSign(
+        SignCornersOnCircles(d.At(P3.F()), 11, -1 / SlopeKFront, SlopeKFront, {LargerX, LargerX, LargerX}, 0),
+        d.Length(2));
 }
 
 void TrueLengths() {
-    Line(ThickPen(Olive), A.F(), E1);
-    Line(ThickPen(Olive), A.F(), E2);
-    Line(ThickPen(Olive), A.F(), E3);
+    d.Line(ThickPen(Olive), A.F(), E1);
+    d.Line(ThickPen(Olive), A.F(), E2);
+    d.Line(ThickPen(Olive), A.F(), E3);
 }
 
 void ArcOfEqualLength() {
-    RadiusOfEqualLengths = Distance(A.F(), E2) + 65 * ScaleY;
+    RadiusOfEqualLengths = Distance(A.F(), E2) + 65;
     Select(ThickPen(Red));
-    DrawCircleArcBetweenSlopes(A.x, A.f, RadiusOfEqualLengths, 0, 0.36, SecondToFirst);
+    d.CircleArc(A.F(), RadiusOfEqualLengths, 0, 0.36, SecondToFirst);
 }
 
 void EqualLengthsMarked() {
     F1 = LineCircleCrossing(A.F(), RadiusOfEqualLengths, A.F(), Slope(A.F(), E1), false);
     F2 = LineCircleCrossing(A.F(), RadiusOfEqualLengths, A.F(), Slope(A.F(), E2), false);
     F3 = LineCircleCrossing(A.F(), RadiusOfEqualLengths, A.F(), Slope(A.F(), E3), true);
-    Line(ThickPen(Olive), E1, F1);
-    Line(ThickPen(Olive), E2, F2);
-    Line(ThickPen(Olive), E3, F3);
+    d.Line(ThickPen(Olive), E1, F1);
+    d.Line(ThickPen(Olive), E2, F2);
+    d.Line(ThickPen(Olive), E3, F3);
 }
 
 void EndsInFront() {
@@ -395,11 +399,12 @@ void EndsInFront() {
     L = {l.x, y, 0};
     S = {s.x, s.y, 0};
     K = {k.x, y, 0};
-    Line(ThickPen(Magenta), F1, L.F());
-    Line(ThickPen(Magenta), F2, S.F());
-    Line(ThickPen(Magenta), F3, K.F());
-    Dots(ThinPen(Red), ColorBrush(Red), {L.F(), S.F(), K.F()}, 3);
-    Labels(20, Times, Italic, {{K.x, K.f, -26, -15, "K''"}, {L.x, L.f, 28, -30, "S''"}, {L.x, L.f, -8, 9, "L''"}});
+    d.Line(ThickPen(Magenta), F1, L.F());
+    d.Line(ThickPen(Magenta), F2, S.F());
+    d.Line(ThickPen(Magenta), F3, K.F());
+    d.Dots(ThinPen(Red), ColorBrush(Red), {L.F(), S.F(), K.F()}, 3);
+    d.Labels(20, Times, Italic,
+             {{{K.x, K.f}, -26, -15, "K''"}, {{L.x, L.f}, 28, -30, "S''"}, {{L.x, L.f}, -8, 9, "L''"}});
     Equal();
 }
 
@@ -410,9 +415,9 @@ void EndsInPlan() {
     const double y = 0.5 * (S.h + K.h);
     S.h = y;
     K.h = y;
-    for (const V6* p : {&L, &S, &K}) Line(LinkPen, p->F(), p->H());
-    Dots(ThinPen(Red), ColorBrush(Red), {L.F(), S.F(), K.F(), L.H(), S.H(), K.H()}, 3);
-    Labels(20, Times, Italic, {{K.x, K.h, -20, -15, "K'"}, {S.x, S.h, 8, -10, "S'"}, {L.x, L.h, -10, 5, "L'"}});
+    for (const V6* p : {&L, &S, &K}) d.Line(LinkPen, p->F(), p->H());
+    d.Dots(ThinPen(Red), ColorBrush(Red), {L.F(), S.F(), K.F(), L.H(), S.H(), K.H()}, 3);
+    d.Labels(20, Times, Italic, {{{K.x, K.h}, -20, -15, "K'"}, {{S.x, S.h}, 8, -10, "S'"}, {{L.x, L.h}, -10, 5, "L'"}});
 }
 
 void EqualSegmentsSummed() {
@@ -420,7 +425,7 @@ void EqualSegmentsSummed() {
     ThickAxis();
     Given();
     Parallels();
-    Dots(ThinPen(Red), ColorBrush(Red), {A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()}, 3);
     BaseLabels();
     LskLabels();
     ParallelLabels(20);
@@ -440,117 +445,117 @@ void MidpointOfSK() {
     P4 = {0.5 * (S.x + K.x), 0.5 * (S.f + K.f), K.h};
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(P4.F(), 2);
-    Tick(PointAt(P4.F(), S.F(), 0.5), -2, -5, 2, 5);
-    Tick(PointAt(P4.F(), K.F(), 0.5), -2, -5, 2, 5);
-    Labels(16, Regular, {LabelNear(P4.F(), 2, -18, "4''")});
+    d.Dots({P4.F()}, 2);
+    Tick(d.At(PointAt(P4.F(), S.F(), 0.5)), -2, -5, 2, 5);
+    Tick(d.At(PointAt(P4.F(), K.F(), 0.5)), -2, -5, 2, 5);
+    d.Labels(16, Times, Regular, {{P4.F(), 2, -18, "4''"}});
 }
 
 void LinkOf4() {
-    Line(LinkPen, P4.F(), P4.H());
+    d.Line(LinkPen, P4.F(), P4.H());
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dots({P4.H(), P4.F()}, 2);
-    Labels(16, Regular, {LabelNear(P4.H(), 5, -18, "4'")});
+    d.Dots({P4.H(), P4.F()}, 2);
+    d.Labels(16, Times, Regular, {{P4.H(), 5, -18, "4'"}});
 }
 
 void LinkOf4Wiped() {
-    Line(ThinPen(White), P4.F(), P4.H());
+    d.Line(ThinPen(White), P4.F(), P4.H());
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dots({P4.H(), P4.F()}, 2);
+    d.Dots({P4.H(), P4.F()}, 2);
 }
 
 void BisectorOfSKInFront() {
     SlopeSKFront = Slope(S.F(), K.F());
-    BisectorSKFrontEnd = Meet(P4.F(), -1 / SlopeSKFront, {0, AxisY - 20 * ScaleY}, 0);
+    BisectorSKFrontEnd = Meet(P4.F(), -1 / SlopeSKFront, {0, AxisY - 20}, 0);
     Slope4DFront = Slope(P4.F(), BisectorSKFrontEnd);
-    Line(ThinPen(Red), P4.F(), BisectorSKFrontEnd);
-    RightAngleSign(SignCornersOnCircles(P4.F(), 9, -1 / SlopeSKFront, SlopeSKFront, {SmallerX, SmallerX, SmallerX}, 1),
-                   Sy(2));
+    d.Line(ThinPen(Red), P4.F(), BisectorSKFrontEnd);
+    RightAngleSign(
+        SignCornersOnCircles(d.At(P4.F()), 9, -1 / SlopeSKFront, SlopeSKFront, {SmallerX, SmallerX, SmallerX}, 1),
+        d.Length(2));
 }
 
 void Point5() {
     const Pt m = Meet(P4.F(), -1 / SlopeSKFront, K.F(), 0);
     SlopeLKPlan = Slope(L.H(), K.H());
-    P5 = {m.x + ScaleX, K.f, 0};
+    P5 = {m.x + 1, K.f, 0};
     P5.h = K.h + (P5.x - K.x) * SlopeLKPlan;
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(P5.F(), 2);
-    Labels(16, Regular, {LabelNear(P5.F(), 4, 2, "5''")});
+    d.Dots({P5.F()}, 2);
+    d.Labels(16, Times, Regular, {{P5.F(), 4, 2, "5''"}});
 }
 
 void LinkOf5() {
-    Line(LinkPen, P5.F(), P5.H());
+    d.Line(LinkPen, P5.F(), P5.H());
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dots({P5.H(), P5.F()}, 2);
-    Labels(16, Regular, {LabelNear(P5.H(), 5, 1, "5'")});
+    d.Dots({P5.H(), P5.F()}, 2);
+    d.Labels(16, Times, Regular, {{P5.H(), 5, 1, "5'"}});
 }
 
 void LinkOf5Wiped() {
-    Line(ThinPen(White), P5.F(), P5.H());
+    d.Line(ThinPen(White), P5.F(), P5.H());
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dots({P5.H(), P5.F()}, 2);
+    d.Dots({P5.H(), P5.F()}, 2);
 }
 
 void Line45InPlan() {
     Slope45Plan = Slope(P4.H(), P5.H());
-    const double nx = BisectorSKFrontEnd.x + 8 * ScaleX;
+    const double nx = BisectorSKFrontEnd.x + 8;
     Line45PlanEnd = {nx, K.h + (nx - P4.x) * Slope45Plan};
-    Line(ThinPen(Red), P4.H(), Line45PlanEnd);
+    d.Line(ThinPen(Red), P4.H(), Line45PlanEnd);
     Select(ColorBrush(White));
-    Dot(P5.H(), 2);
+    d.Dots({P5.H()}, 2);
 }
 
 void MidpointOfLK() {
     P6 = {0.5 * (L.x + K.x), 0, 0.5 * (L.h + K.h)};
-    BisectorLKPlanEnd = LineCircleCrossing(P6.H(), 100 * ScaleY, P6.H(), -1 / SlopeLKPlan, true);
+    BisectorLKPlanEnd = LineCircleCrossing(P6.H(), 100, P6.H(), -1 / SlopeLKPlan, true);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(P6.H(), 2);
+    d.Dots({P6.H()}, 2);
     for (const Pt tickAt : {PointAt(P6.H(), L.H(), 0.4), PointAt(P6.H(), K.H(), 0.5)}) {
-        Tick(tickAt, -2, -5, 2, 5);
-        Tick(tickAt, 3, -6, 7, 4);
+        Tick(d.At(tickAt), -2, -5, 2, 5);
+        Tick(d.At(tickAt), 3, -6, 7, 4);
     }
-    Labels(16, Regular, {LabelNear(P6.H(), -14, -15, "6'")});
+    d.Labels(16, Times, Regular, {{P6.H(), -14, -15, "6'"}});
 }
 
 void BisectorOfLKInPlan() {
-    Line(ThinPen(Red), P6.H(), BisectorLKPlanEnd);
-    RightAngleSign(SignCornersOnCircles(P6.H(), 9, -1 / SlopeLKPlan, SlopeLKPlan, {LargerX, SmallerX, SmallerX}, 0),
-                   Sy(2));
+    d.Line(ThinPen(Red), P6.H(), BisectorLKPlanEnd);
+    RightAngleSign(
+        SignCornersOnCircles(d.At(P6.H()), 9, -1 / SlopeLKPlan, SlopeLKPlan, {LargerX, SmallerX, SmallerX}, 0),
+        d.Length(2));
 }
 
 void CentreInPlan() {
     const Pt o = Meet(P6.H(), -1 / SlopeLKPlan, P5.H(), Slope45Plan);
     O = {o.x, 0, o.y};
-    Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(O.H(), 1, 3)}, 3);
-    Labels(19, Italic, {LabelNear(O.H(), 8, -10, "O'")});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {O.H() + Pt{1, 3}}, 3);
+    d.Labels(19, Times, Italic, {{O.H(), 8, -10, "O'"}});
 }
 
 void CentreInFront() {
     O.f = P4.f + (O.x - P4.x) * Slope4DFront;
-    Line(ThinPen(DarkGreen), O.H(), O.F());
-    Dots(ThinPen(Red), ColorBrush(Red), {MovedBy(O.F(), 0, 1)}, 3);
-    Labels(19, Italic, {LabelNear(O.F(), -30, -2, "O''")});
+    d.Line(ThinPen(DarkGreen), O.H(), O.F());
+    d.Dots(ThinPen(Red), ColorBrush(Red), {O.F() + Pt{0, 1}}, 3);
+    d.Labels(19, Times, Italic, {{O.F(), -30, -2, "O''"}});
 }
 
 void LinkOfOWiped() {
-    Line(ThinPen(White), O.H(), O.F());
+    d.Line(ThinPen(White), O.H(), O.F());
     BisectorLines();
 }
 
 void TrianglesRedrawn() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, Trunc(420 * ScaleX), ScreenHeight);
+    WhiteToBottomEdge(0, 0, 420);
     ThickAxis();
     Given();
     Parallels();
-    Dots(ThinPen(Red), ColorBrush(Red), {A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()}, 3);
     ODots();
     TrianglesLSK(ThinPen(Red));
     BaseLabels();
@@ -560,7 +565,7 @@ void TrianglesRedrawn() {
 }
 
 void SoughtLine() {
-    const double zx = O.x - 12 * ScaleX;
+    const double zx = O.x - 12;
     SoughtLineEnd = {zx, A.f + (zx - A.x) * Slope(A.F(), O.F()), A.h + (zx - A.x) * Slope(A.H(), O.H())};
     Both(ThickPen(Red), A, SoughtLineEnd);
 }
@@ -569,7 +574,7 @@ void Answer() {
     ClearScreen();
     ThickAxis();
     Given();
-    Dots(ThinPen(Red), ColorBrush(Red), {A.F(), A.H(), O.F(), O.H()}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {A.F(), A.H(), O.F(), O.H()}, 3);
     Both(ThickPen(Red), A, SoughtLineEnd);
     BaseLabels();
     OLabels(-29);

@@ -63,92 +63,101 @@ const TextLine Page6Lines[] = {
     {430, 523, "и  даёт  решение  задачи."},
 };
 
+// The drawing: every view's points in design units, drawn as free points.
+const Drawing d(DesignUnits);
+
+// Labels in black at free points of the drawing.
+void BlackLabels(double h, FontStyle style, std::initializer_list<FreeLabel> labels) {
+    SelectTextColour(BlackText);
+    d.Labels(h, Times, style, labels);
+}
+
 // ---------------------------------------------------------- the drawing
 void FaceOfTriangle(const Pt* v) {
     Select(ThickPen(DarkBlue));
     Select(FaceBrush);
-    PolygonOf({v[0], v[1], v[2]});
+    PolygonOf({d.At(v[0]), d.At(v[1]), d.At(v[2])});
 }
 // The link lines of step 3 (B, C and M into view 1) in one pen pair.
 void View1Links(Pen dotted, Pen green) {
     for (int i : {B, C, Mm}) {
-        Line(dotted, PlanOf[i], X1FootOf[i]);
-        Line(dotted, PlanOf[i], OnLevel(PlanOf[i], Axis));
-        Line(green, NewFrontOf[i], X1FootOf[i]);
-        Line(green, FrontOf[i], OnLevel(FrontOf[i], Axis));
+        d.Line(dotted, PlanOf[i], X1FootOf[i]);
+        d.Line(dotted, PlanOf[i], OnLevel(PlanOf[i], Axis));
+        d.Line(green, NewFrontOf[i], X1FootOf[i]);
+        d.Line(green, FrontOf[i], OnLevel(FrontOf[i], Axis));
     }
 }
 // The link lines of step 7 (B, C and M into view 2).
 void View2Links(Pen dotted, Pen green) {
     for (int i : {B, C, Mm}) {
-        Line(dotted, NewFrontOf[i], X1FootOf[i]);
-        Line(dotted, NewFrontOf[i], X2FootOf[i]);
+        d.Line(dotted, NewFrontOf[i], X1FootOf[i]);
+        d.Line(dotted, NewFrontOf[i], X2FootOf[i]);
     }
     for (int i : {B, C, Mm}) {
-        Line(green, PlanOf[i], X1FootOf[i]);
-        Line(green, NewPlanOf[i], X2FootOf[i]);
+        d.Line(green, PlanOf[i], X1FootOf[i]);
+        d.Line(green, NewPlanOf[i], X2FootOf[i]);
     }
 }
 void View2Dots() {
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[Mm], PlanOf[Mm], NewFrontOf[Mm]}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {NewPlanOf[A], NewPlanOf[B], NewPlanOf[C], PlanOf[A], PlanOf[B], PlanOf[C], NewFrontOf[B], NewFrontOf[C]});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[Mm], PlanOf[Mm], NewFrontOf[Mm]}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {NewPlanOf[A], NewPlanOf[B], NewPlanOf[C], PlanOf[A], PlanOf[B], PlanOf[C], NewFrontOf[B], NewFrontOf[C]});
 }
 void BaseCircle() {
     Select(ThickPen(Magenta));
-    DrawCircleArcBetweenSlopes(NewPlanOf[Mm].x, NewPlanOf[Mm].y, RadiusOfBase, SlopeBaseArcStart, SlopeBaseArcEnd,
-                               SecondToSecond);
+    d.CircleArc(NewPlanOf[Mm], RadiusOfBase, SlopeBaseArcStart, SlopeBaseArcEnd, SecondToSecond);
 }
 
 void LabelsOfABCWithM() {
-    LabelsIn(BlackText, 19, Times, Italic,
-             {{FrontOf[A].x, FrontOf[A].y, -5, -20, "A''"},
-              {PlanOf[A].x, PlanOf[A].y, -16, -12, "A'"},
-              {FrontOf[B].x, FrontOf[B].y, 0, -20, "B''"},
-              {PlanOf[B].x, PlanOf[B].y, -5, 4, "B'"},
-              {FrontOf[C].x, FrontOf[C].y, -31, -3, "C''"},
-              {PlanOf[C].x, PlanOf[C].y, -12, 2, "C'"},
-              {FrontOf[Mm].x, FrontOf[Mm].y, -5, -22, "M ''"},
-              {PlanOf[Mm].x, PlanOf[Mm].y, -8, 3, "M '"}});
+    BlackLabels(19, Italic,
+                {{{FrontOf[A].x, FrontOf[A].y}, -5, -20, "A''"},
+                 {{PlanOf[A].x, PlanOf[A].y}, -16, -12, "A'"},
+                 {{FrontOf[B].x, FrontOf[B].y}, 0, -20, "B''"},
+                 {{PlanOf[B].x, PlanOf[B].y}, -5, 4, "B'"},
+                 {{FrontOf[C].x, FrontOf[C].y}, -31, -3, "C''"},
+                 {{PlanOf[C].x, PlanOf[C].y}, -12, 2, "C'"},
+                 {{FrontOf[Mm].x, FrontOf[Mm].y}, -5, -22, "M ''"},
+                 {{PlanOf[Mm].x, PlanOf[Mm].y}, -8, 3, "M '"}});
 }
 void AxisLabels(bool second) {
-    LabelsIn(BlackText, 21, Times, Regular, {{X1Start.x, X1Start.y, -15, 1, "X"}});
-    LabelsIn(BlackText, 15, Times, Regular, {{X1Start.x, X1Start.y, 0, 9, "1"}});
+    BlackLabels(21, Regular, {{{X1Start.x, X1Start.y}, -15, 1, "X"}});
+    BlackLabels(15, Regular, {{{X1Start.x, X1Start.y}, 0, 9, "1"}});
     if (!second) return;
-    LabelsIn(BlackText, 21, Times, Regular, {{X2Start.x, X2Start.y, -26, -9, "X"}});
-    LabelsIn(BlackText, 15, Times, Regular, {{X2Start.x, X2Start.y, -12, -1, "2"}});
+    BlackLabels(21, Regular, {{{X2Start.x, X2Start.y}, -26, -9, "X"}});
+    BlackLabels(15, Regular, {{{X2Start.x, X2Start.y}, -12, -1, "2"}});
 }
 void LabelsOfView1ABC() {
-    LabelsIn(BlackText, 19, Times, Italic,
-             {{NewFrontOf[B].x, NewFrontOf[B].y, 6, -2, "A''"},
-              {NewFrontOf[C].x, NewFrontOf[C].y, 4, -1, "C''"},
-              {NewFrontOf[Mm].x, NewFrontOf[Mm].y, -5, 3, "M ''"}});
-    LabelsIn(BlackText, 15, Times, Regular,
-             {{NewFrontOf[C].x, NewFrontOf[C].y, 15, 7, "1"},
-              {NewFrontOf[B].x, NewFrontOf[B].y, 17, 6, "1"},
-              {NewFrontOf[Mm].x, NewFrontOf[Mm].y, 9, 11, "1"}});
+    BlackLabels(19, Italic,
+                {{{NewFrontOf[B].x, NewFrontOf[B].y}, 6, -2, "A''"},
+                 {{NewFrontOf[C].x, NewFrontOf[C].y}, 4, -1, "C''"},
+                 {{NewFrontOf[Mm].x, NewFrontOf[Mm].y}, -5, 3, "M ''"}});
+    BlackLabels(15, Regular,
+                {{{NewFrontOf[C].x, NewFrontOf[C].y}, 15, 7, "1"},
+                 {{NewFrontOf[B].x, NewFrontOf[B].y}, 17, 6, "1"},
+                 {{NewFrontOf[Mm].x, NewFrontOf[Mm].y}, 9, 11, "1"}});
 }
 void LabelsOfView2ABC() {
-    LabelsIn(BlackText, 19, Times, Italic,
-             {{NewPlanOf[A].x, NewPlanOf[A].y, 9, -11, "A'"},
-              {NewPlanOf[B].x, NewPlanOf[B].y, -23, -19, "B'"},
-              {NewPlanOf[C].x, NewPlanOf[C].y, -26, -10, "C'"},
-              {NewPlanOf[Mm].x, NewPlanOf[Mm].y, -13, 4, "M '"}});
-    LabelsIn(BlackText, 15, Times, Regular,
-             {{NewPlanOf[A].x, NewPlanOf[A].y, 20, -2, "2"},
-              {NewPlanOf[B].x, NewPlanOf[B].y, -12, -12, "2"},
-              {NewPlanOf[C].x, NewPlanOf[C].y, -14, -2, "2"},
-              {NewPlanOf[Mm].x, NewPlanOf[Mm].y, 1, 12, "2"}});
+    BlackLabels(19, Italic,
+                {{{NewPlanOf[A].x, NewPlanOf[A].y}, 9, -11, "A'"},
+                 {{NewPlanOf[B].x, NewPlanOf[B].y}, -23, -19, "B'"},
+                 {{NewPlanOf[C].x, NewPlanOf[C].y}, -26, -10, "C'"},
+                 {{NewPlanOf[Mm].x, NewPlanOf[Mm].y}, -13, 4, "M '"}});
+    BlackLabels(15, Regular,
+                {{{NewPlanOf[A].x, NewPlanOf[A].y}, 20, -2, "2"},
+                 {{NewPlanOf[B].x, NewPlanOf[B].y}, -12, -12, "2"},
+                 {{NewPlanOf[C].x, NewPlanOf[C].y}, -14, -2, "2"},
+                 {{NewPlanOf[Mm].x, NewPlanOf[Mm].y}, 1, 12, "2"}});
 }
 void NLabel() {
-    LabelsIn(BlackText, 16, Times, Regular, {{N.x, N.y, -12, -24, "1''"}});
-    LabelsIn(BlackText, 14, Times, Regular, {{N.x, N.y, -5, -16, "1"}});
+    BlackLabels(16, Regular, {{{N.x, N.y}, -12, -24, "1''"}});
+    BlackLabels(14, Regular, {{{N.x, N.y}, -5, -16, "1"}});
 }
 void View2AnswerLabels() {
-    LabelsIn(BlackText, 16, Times, Regular,
-             {{Point1NewPlan.x, Point1NewPlan.y, -5, 4, "1'"}, {Point2NewPlan.x, Point2NewPlan.y, 8, -10, "2'"}});
-    LabelsIn(BlackText, 14, Times, Regular,
-             {{Point1NewPlan.x, Point1NewPlan.y, 2, 12, "2"}, {Point2NewPlan.x, Point2NewPlan.y, 16, -2, "2"}});
+    BlackLabels(
+        16, Regular,
+        {{{Point1NewPlan.x, Point1NewPlan.y}, -5, 4, "1'"}, {{Point2NewPlan.x, Point2NewPlan.y}, 8, -10, "2'"}});
+    BlackLabels(14, Regular,
+                {{{Point1NewPlan.x, Point1NewPlan.y}, 2, 12, "2"}, {{Point2NewPlan.x, Point2NewPlan.y}, 16, -2, "2"}});
 }
 // The labels written so far, again after an erase has crossed them.
 void LabelsAgain(int step) {
@@ -224,14 +233,13 @@ MORLIN_PAGE("6.9", Page5Grey);
 // Leaves the red of its α.
 void Text6_9Page1() {
     if (TextHidden == 1) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(430 * ScaleX, 110 * ScaleY, ScreenWidth, 110 * ScaleY);
+    LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{430, 110}));
     PrintPage(Page1);
     // The α follows the ink of its line's last word, a blank after it.
     SelectTextColour(RedText);
     const char* line = Page1Lines[1].text;
-    PieceAfterHead(PageBodyFont(Page1), Trunc(435 * ScaleX), line, std::strlen(line),
-                   {Trunc(23 * ScaleY), Symbol, Regular}, "a", Trunc(80 * ScaleY), 5);
+    PieceAfterHeadOnRow(PageBodyFont(Page1), PageX(435, 435), line, std::strlen(line),
+                        LabelPageFont(23, Symbol, Regular), "a", 80, 5);
 }
 void Text6_9Page2(int flag) { PrintPage(flag == 0 ? Page2 : Page2Grey); }
 void Text6_9Page3(int flag) {
@@ -239,15 +247,15 @@ void Text6_9Page3(int flag) {
     // The α stands in the blanks the last line keeps for it.
     SelectTextColour(RedText);
     const char* last = Page3Lines[4].text;
-    PieceBetween(PageBodyFont(Page3), Trunc(430 * ScaleX), last, std::strlen("треугольника с углом"),
-                 {Trunc(23 * ScaleY), Symbol, Regular}, "a", Trunc(304 * ScaleY));
+    PieceBetween(PageBodyFont(Page3), PageX(430, 430), last, std::strlen("треугольника с углом"),
+                 LabelPageFont(23, Symbol, Regular), "a", d.At(Pt{0, 304}).y);
     SelectTextColour(BlackText);
 }
 void Text6_9Page4(int flag) { PrintPage(flag == 0 ? Page4 : Page4Grey); }
 void Text6_9Page5(int flag) {
     if (!PrintPage(flag == 0 ? Page5 : Page5Grey)) return;
-    PieceAfterText(PageBodyFont(Page5), Trunc(430 * ScaleX), Page5Lines[2].text, "X",
-                   {Trunc(15 * ScaleY), Times, Regular}, "1", Trunc(460 * ScaleY), 1);
+    PieceAfterTextOnRow(PageBodyFont(Page5), PageX(430, 430), Page5Lines[2].text, "X",
+                        LabelPageFont(15, Times, Regular), "1", 460, 1);
     SelectTextColour(BlackText);
 }
 void Text6_9Page6() { PrintPage(Page6); }
@@ -256,18 +264,18 @@ namespace {
 
 void GivenPlaneAndPoint() {
     SetCaption("    6.9  Горизонталь  под  углом  к  плоскости");
-    Axis = 180 * ScaleY;
+    Axis = 180;
     for (int i = 0; i < Count; ++i) {
-        FrontOf[i] = {GivenX[i] * ScaleX, GivenF[i] * ScaleY};
-        PlanOf[i] = {GivenX[i] * ScaleX, GivenH[i] * ScaleY};
+        FrontOf[i] = {GivenX[i], GivenF[i]};
+        PlanOf[i] = {GivenX[i], GivenH[i]};
     }
     const double kbc = Slope(PlanOf[B], PlanOf[C]);
     PlanOf[Mm].y = PlanOf[B].y + (PlanOf[Mm].x - PlanOf[B].x) * kbc;
-    LevelAxis(Axis, 300 * ScaleX);
+    d.Line(ThinPen(Black), {0, Axis}, {300, Axis});
     FaceOfTriangle(PlanOf);
     FaceOfTriangle(FrontOf);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontOf[Mm], PlanOf[Mm]}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontOf[A], FrontOf[B], FrontOf[C], PlanOf[A], PlanOf[B], PlanOf[C]});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontOf[Mm], PlanOf[Mm]}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontOf[A], FrontOf[B], FrontOf[C], PlanOf[A], PlanOf[B], PlanOf[C]});
     LabelsOfABCWithM();
     Text6_9Page1();
 }
@@ -277,10 +285,10 @@ void Method() { Text6_9Page2(0); }
 void FirstNewAxis() {
     SlopeABPlan = Slope(PlanOf[A], PlanOf[B]);
     const double kbc = Slope(PlanOf[B], PlanOf[C]);
-    X1Middle = {PlanOf[B].x + 50 * ScaleX, PlanOf[B].y + 50 * ScaleX * kbc};
-    X1Start = LineCircleCrossing(X1Middle, 110 * ScaleY, X1Middle, -1 / SlopeABPlan, false);
-    X1End = LineCircleCrossing(X1Middle, 110 * ScaleY, X1Middle, -1 / SlopeABPlan, true);
-    Line(ThinPen(Black), X1Start, X1End);
+    X1Middle = {PlanOf[B].x + 50, PlanOf[B].y + 50 * kbc};
+    X1Start = LineCircleCrossing(X1Middle, 110, X1Middle, -1 / SlopeABPlan, false);
+    X1End = LineCircleCrossing(X1Middle, 110, X1Middle, -1 / SlopeABPlan, true);
+    d.Line(ThinPen(Black), X1Start, X1End);
     AxisLabels(false);
     Text6_9Page2(1);
     Text6_9Page3(0);
@@ -294,27 +302,27 @@ void NewFrontalViews() {
     NewFrontOf[A] = NewFrontOf[B];
     X1FootOf[A] = X1FootOf[B];
     SlopeABCNewFront = Slope(NewFrontOf[C], NewFrontOf[B]);
-    X2Middle = LineCircleCrossing(NewFrontOf[B], 75 * ScaleY, NewFrontOf[B], -1 / SlopeABCNewFront, true);
-    X2Start = LineCircleCrossing(X2Middle, 100 * ScaleY, X2Middle, SlopeABCNewFront, false);
-    X2End = LineCircleCrossing(X2Middle, 100 * ScaleY, X2Middle, SlopeABCNewFront, true);
+    X2Middle = LineCircleCrossing(NewFrontOf[B], 75, NewFrontOf[B], -1 / SlopeABCNewFront, true);
+    X2Start = LineCircleCrossing(X2Middle, 100, X2Middle, SlopeABCNewFront, false);
+    X2End = LineCircleCrossing(X2Middle, 100, X2Middle, SlopeABCNewFront, true);
     View1Links(DottedLinkPen, ThinPen(DarkGreen));
-    Line(ThickPen(DarkBlue), NewFrontOf[B], NewFrontOf[C]);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontOf[Mm], PlanOf[Mm], NewFrontOf[Mm]}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {FrontOf[A], FrontOf[B], FrontOf[C], PlanOf[B], PlanOf[C], NewFrontOf[B], NewFrontOf[C]});
+    d.Line(ThickPen(DarkBlue), NewFrontOf[B], NewFrontOf[C]);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontOf[Mm], PlanOf[Mm], NewFrontOf[Mm]}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {FrontOf[A], FrontOf[B], FrontOf[C], PlanOf[B], PlanOf[C], NewFrontOf[B], NewFrontOf[C]});
     LabelsOfView1ABC();
 }
 
 void FirstLinksWiped() {
     View1Links(ThinPen(White), ThinPen(White));
-    LevelAxis(Axis, 300 * ScaleX);
-    Line(ThinPen(Black), X1Start, X1End);
+    d.Line(ThinPen(Black), {0, Axis}, {300, Axis});
+    d.Line(ThinPen(Black), X1Start, X1End);
     FaceOfTriangle(PlanOf);
     FaceOfTriangle(FrontOf);
-    Line(ThickPen(DarkBlue), NewFrontOf[B], NewFrontOf[C]);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontOf[Mm], PlanOf[Mm], NewFrontOf[Mm]}, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {FrontOf[A], FrontOf[B], FrontOf[C], PlanOf[A], PlanOf[B], PlanOf[C], NewFrontOf[B], NewFrontOf[C]});
+    d.Line(ThickPen(DarkBlue), NewFrontOf[B], NewFrontOf[C]);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontOf[Mm], PlanOf[Mm], NewFrontOf[Mm]}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {FrontOf[A], FrontOf[B], FrontOf[C], PlanOf[A], PlanOf[B], PlanOf[C], NewFrontOf[B], NewFrontOf[C]});
     LabelsAgain(4);
 }
 
@@ -325,23 +333,22 @@ void ConeOfTheAngleInNewFront() {
                                           false);
     BaseEndNewFront2 = LineCircleCrossing(BaseCentreNewFront, RadiusOfBase, BaseCentreNewFront, SlopeABCNewFront, true);
     SlopeGeneratorNewFront = Slope(NewFrontOf[Mm], BaseEndNewFront1);
-    Line(ThickPen(Magenta), NewFrontOf[Mm], BaseEndNewFront1);
-    DrawLine(NewFrontOf[Mm].x, NewFrontOf[Mm].y, BaseEndNewFront2.x, BaseEndNewFront2.y);
-    PathTo({NewFrontOf[A].x, NewFrontOf[A].y});
-    Dots(ThinPen(Magenta), ColorBrush(White), {BaseEndNewFront1, BaseEndNewFront2}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {NewFrontOf[A]});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[Mm]}, 3);
+    d.Line(ThickPen(Magenta), NewFrontOf[Mm], BaseEndNewFront1);
+    d.Line(Pt{NewFrontOf[Mm].x, NewFrontOf[Mm].y}, Pt{BaseEndNewFront2.x, BaseEndNewFront2.y});
+    PathTo(d.At(Pt{NewFrontOf[A].x, NewFrontOf[A].y}));
+    d.Dots(ThinPen(Magenta), ColorBrush(White), {BaseEndNewFront1, BaseEndNewFront2}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewFrontOf[A]});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[Mm]}, 3);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(BaseEndNewFront1.x, BaseEndNewFront1.y, 11 * ScaleY, SlopeGeneratorNewFront,
-                               SlopeABCNewFront, FirstToFirst);
+    d.CircleArc(BaseEndNewFront1, 11, SlopeGeneratorNewFront, SlopeABCNewFront, FirstToFirst);
     SelectTextColour(BlackText);
     LabelFont(17, Symbol, Regular);
-    Label(BaseEndNewFront1.x, BaseEndNewFront1.y, 13, -7, "a");
+    d.Label(Pt{BaseEndNewFront1.x, BaseEndNewFront1.y}, 13, -7, "a");
     ReleaseFont();
 }
 
 void SecondNewAxis() {
-    Line(ThinPen(Black), X2Start, X2End);
+    d.Line(ThinPen(Black), X2Start, X2End);
     AxisLabels(true);
     Text6_9Page3(1);
     Text6_9Page4(0);
@@ -361,8 +368,8 @@ void NewPlanViews() {
 
 void SecondLinksWiped() {
     View2Links(ThinPen(White), ThinPen(White));
-    Line(ThinPen(Black), X2Start, X2End);
-    Line(ThinPen(Black), X1Start, X1End);
+    d.Line(ThinPen(Black), X2Start, X2End);
+    d.Line(ThinPen(Black), X1Start, X1End);
     FaceOfTriangle(NewPlanOf);
     View2Dots();
     LabelsAgain(8);
@@ -371,33 +378,33 @@ void SecondLinksWiped() {
 void ConeBaseInNewPlan() {
     BaseEndNewPlan1 = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, NewPlanOf[Mm], SlopeABCNewFront, false);
     BaseEndNewPlan2 = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, NewPlanOf[Mm], SlopeABCNewFront, true);
-    SlopeBaseArcStart = Slope(NewPlanOf[Mm], MovedBy(NewPlanOf[B], -25, 0));
-    SlopeBaseArcEnd = Slope(NewPlanOf[Mm], MovedBy(NewPlanOf[B], 7, 0));
-    Line(ThinPen(DarkGreen), BaseEndNewFront1, BaseEndNewPlan1);
-    Line(ThinPen(DarkGreen), BaseEndNewFront2, BaseEndNewPlan2);
+    SlopeBaseArcStart = Slope(NewPlanOf[Mm], NewPlanOf[B] + Pt{-25, 0});
+    SlopeBaseArcEnd = Slope(NewPlanOf[Mm], NewPlanOf[B] + Pt{7, 0});
+    d.Line(ThinPen(DarkGreen), BaseEndNewFront1, BaseEndNewPlan1);
+    d.Line(ThinPen(DarkGreen), BaseEndNewFront2, BaseEndNewPlan2);
     BaseCircle();
-    Dots(ThinPen(Magenta), ColorBrush(White), {BaseEndNewPlan1, BaseEndNewPlan2, BaseEndNewFront1, BaseEndNewFront2},
-         2);
+    d.Dots(ThinPen(Magenta), ColorBrush(White), {BaseEndNewPlan1, BaseEndNewPlan2, BaseEndNewFront1, BaseEndNewFront2},
+           2);
 }
 
 void ConeBaseLinksWiped() {
-    Line(ThinPen(White), BaseEndNewFront1, BaseEndNewPlan1);
-    Line(ThinPen(White), BaseEndNewFront2, BaseEndNewPlan2);
-    Line(ThinPen(Black), X2Start, X2End);
+    d.Line(ThinPen(White), BaseEndNewFront1, BaseEndNewPlan1);
+    d.Line(ThinPen(White), BaseEndNewFront2, BaseEndNewPlan2);
+    d.Line(ThinPen(Black), X2Start, X2End);
     BaseCircle();
-    Line(ThickPen(Magenta), BaseEndNewFront1, NewFrontOf[Mm]);
-    Dots(ThinPen(Magenta), ColorBrush(White), {BaseEndNewPlan1, BaseEndNewPlan2, BaseEndNewFront1, BaseEndNewFront2},
-         2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[Mm]}, 3);
+    d.Line(ThickPen(Magenta), BaseEndNewFront1, NewFrontOf[Mm]);
+    d.Dots(ThinPen(Magenta), ColorBrush(White), {BaseEndNewPlan1, BaseEndNewPlan2, BaseEndNewFront1, BaseEndNewFront2},
+           2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[Mm]}, 3);
     LabelsAgain(10);
 }
 
 void HorizontalInNewFront() {
     N = Meet(NewFrontOf[Mm], -1 / SlopeABPlan, BaseEndNewFront1, SlopeABCNewFront);
-    HorizontalNewFrontEnd = LineCircleCrossing(NewFrontOf[Mm], 180 * ScaleY, NewFrontOf[Mm], -1 / SlopeABPlan, true);
-    Line(ThickPen(Red), {FrontOf[A].x - 10 * ScaleX, FrontOf[Mm].y}, {FrontOf[B].x + 40 * ScaleX, FrontOf[Mm].y});
-    Line(ThickPen(Red), NewFrontOf[Mm], HorizontalNewFrontEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[Mm], FrontOf[Mm]}, 3);
+    HorizontalNewFrontEnd = LineCircleCrossing(NewFrontOf[Mm], 180, NewFrontOf[Mm], -1 / SlopeABPlan, true);
+    d.Line(ThickPen(Red), {FrontOf[A].x - 10, FrontOf[Mm].y}, {FrontOf[B].x + 40, FrontOf[Mm].y});
+    d.Line(ThickPen(Red), NewFrontOf[Mm], HorizontalNewFrontEnd);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[Mm], FrontOf[Mm]}, 3);
     Text6_9Page4(1);
     Text6_9Page5(0);
 }
@@ -405,22 +412,23 @@ void HorizontalInNewFront() {
 void HorizontalsInNewPlan() {
     Point2NewPlan = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, N, -1 / SlopeABCNewFront, false);
     Point1NewPlan = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, N, -1 / SlopeABCNewFront, true);
-    Answer1NewPlanEnd = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase + 30 * ScaleY, NewPlanOf[Mm],
+    Answer1NewPlanEnd = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase + 30, NewPlanOf[Mm],
                                            Slope(NewPlanOf[Mm], Point2NewPlan), true);
-    Answer2NewPlanEnd = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase + 30 * ScaleY, NewPlanOf[Mm],
+    Answer2NewPlanEnd = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase + 30, NewPlanOf[Mm],
                                            Slope(NewPlanOf[Mm], Point1NewPlan), true);
-    Dots(ThinPen(Red), ColorBrush(White), {N}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(White), {N}, 3);
     NLabel();
     Text6_9Page5(1);
     Text6_9Page6();
 }
 
 void AnswersInNewPlan() {
-    Line(ThinPen(DarkGreen), N, Point1NewPlan);
-    Line(ThickPen(Red), NewPlanOf[Mm], Answer1NewPlanEnd);
-    Line(ThickPen(Red), NewPlanOf[Mm], Answer2NewPlanEnd);
-    Dots(ThinPen(Red), ColorBrush(White), {}, 2);
-    for (const Pt& p : {N, Point1NewPlan, Point2NewPlan}) Dot(p, 3);
+    d.Line(ThinPen(DarkGreen), N, Point1NewPlan);
+    d.Line(ThickPen(Red), NewPlanOf[Mm], Answer1NewPlanEnd);
+    d.Line(ThickPen(Red), NewPlanOf[Mm], Answer2NewPlanEnd);
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
+    for (const Pt& p : {N, Point1NewPlan, Point2NewPlan}) d.Dots({p}, 3);
     View2AnswerLabels();
     Text6_9Page5(1);
     Text6_9Page6();
@@ -431,29 +439,31 @@ void PointsInPlan() {
     X1FootN = Meet(N, SlopeABPlan, X1Start, -1 / SlopeABPlan);
     Point1Plan = LineCircleCrossing(X1FootN, Distance(X2FootN, Point1NewPlan), X1FootN, SlopeABPlan, false);
     Point2Plan = LineCircleCrossing(X1FootN, Distance(X2FootN, Point2NewPlan), X1FootN, SlopeABPlan, false);
-    Answer1PlanEnd = LineCircleCrossing(PlanOf[Mm], 80 * ScaleY, PlanOf[Mm], Slope(PlanOf[Mm], Point1Plan), false);
-    Answer2PlanEnd = LineCircleCrossing(PlanOf[Mm], 100 * ScaleY, PlanOf[Mm], Slope(PlanOf[Mm], Point2Plan), true);
-    Line(ThinPen(White), N, Point1NewPlan);
-    Line(DottedLinkPen, X1FootN, N);
-    Line(DottedLinkPen, X2FootN, N);
-    Line(ThinPen(DarkGreen), X1FootN, Point1Plan);
-    Line(ThinPen(DarkGreen), X2FootN, Point1NewPlan);
-    Line(ThinPen(DarkGreen), X1FootN, Point2Plan);
-    Line(ThinPen(DarkGreen), X2FootN, Point2NewPlan);
-    Dots(ThinPen(Red), ColorBrush(White), {}, 2);
-    for (const Pt& p : {N, Point1NewPlan, Point2NewPlan, Point1Plan, Point2Plan}) Dot(p, 3);
-    LabelsIn(BlackText, 16, Times, Regular,
-             {{Point1Plan.x, Point1Plan.y, -15, -10, "1'"}, {Point2Plan.x, Point2Plan.y, -9, -20, "2'"}});
+    Answer1PlanEnd = LineCircleCrossing(PlanOf[Mm], 80, PlanOf[Mm], Slope(PlanOf[Mm], Point1Plan), false);
+    Answer2PlanEnd = LineCircleCrossing(PlanOf[Mm], 100, PlanOf[Mm], Slope(PlanOf[Mm], Point2Plan), true);
+    d.Line(ThinPen(White), N, Point1NewPlan);
+    d.Line(DottedLinkPen, X1FootN, N);
+    d.Line(DottedLinkPen, X2FootN, N);
+    d.Line(ThinPen(DarkGreen), X1FootN, Point1Plan);
+    d.Line(ThinPen(DarkGreen), X2FootN, Point1NewPlan);
+    d.Line(ThinPen(DarkGreen), X1FootN, Point2Plan);
+    d.Line(ThinPen(DarkGreen), X2FootN, Point2NewPlan);
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
+    for (const Pt& p : {N, Point1NewPlan, Point2NewPlan, Point1Plan, Point2Plan}) d.Dots({p}, 3);
+    BlackLabels(16, Regular,
+                {{{Point1Plan.x, Point1Plan.y}, -15, -10, "1'"}, {{Point2Plan.x, Point2Plan.y}, -9, -20, "2'"}});
     LabelsAgain(14);
 }
 
 void AnswersInPlan() {
-    Line(ThickPen(Red), PlanOf[Mm], Answer1PlanEnd);
-    Line(ThickPen(Red), PlanOf[Mm], Answer2PlanEnd);
-    Dots(ThinPen(Red), ColorBrush(White), {}, 2);
-    Dot(Point1Plan, 3);
-    Dot(Point2Plan, 3);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanOf[Mm]}, 3);
+    d.Line(ThickPen(Red), PlanOf[Mm], Answer1PlanEnd);
+    d.Line(ThickPen(Red), PlanOf[Mm], Answer2PlanEnd);
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
+    d.Dots({Point1Plan}, 3);
+    d.Dots({Point2Plan}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanOf[Mm]}, 3);
     Text6_9Page2(0);
     Text6_9Page3(0);
     Text6_9Page4(0);

@@ -171,5 +171,5 @@ void Card7_17() {
 void Card7_18() {
     if (!DrawCard(18, 534, 912, "7.18  Вопросы и упражнения", 0, 0, nullptr, QuestionsFormSketch)) return;
     static const char* const Numerals[5] = {"1", "2", "3", "4", "5"};
-    for (int i = 0; i < 5; ++i) TextAt(Trunc(CardX(577)), Trunc(CardY(963 + 20 * i)), Numerals[i]);
+    for (int i = 0; i < 5; ++i) CardTextAt(577, 963 + 20 * i, Numerals[i]);
 }

@@ -95,8 +95,8 @@ void Text7_12Page1() {
     static const char Left[] = "y   = x";
     const double leftX = PageX(560, 560);
     PrintPieceOnRow(italic, leftX, 377, Left);
-    PieceAfterHead(italic, leftX, Left, 1, exponent, "2", DevY(377), 1);
-    PieceAfterText(italic, leftX, Left, "x", exponent, "2", DevY(377), 1);
+    PieceAfterHeadOnRow(italic, leftX, Left, 1, exponent, "2", 377, 1);
+    PieceAfterTextOnRow(italic, leftX, Left, "x", exponent, "2", 377, 1);
     // clang-format off
     static const TextPiece Fraction[] = {{560, 637, 367, "d  -  x"}, {560, 637, 392, "d + x"},
                                          {565, 575, 415, "- d  <  x  <  d"}};

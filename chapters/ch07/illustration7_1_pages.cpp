@@ -40,11 +40,11 @@ void IndexAfterAt(double deviceX, const char* line, Occurrence occurrence, const
     }
     if (!at) return;
     const std::size_t head = static_cast<std::size_t>(at - line) + std::strlen(after);
-    PieceAfterHead({FormulaHeight(), Times, Italic}, deviceX, line, head, {ScaledFontHeight(indexH), Times, indexStyle},
-                   text, Trunc(y * ScaleY), 0.5);
+    PieceAfterHeadOnRow({FormulaHeight(), Times, Italic}, deviceX, line, head,
+                        {ScaledFontHeight(indexH), Times, indexStyle}, text, y, 0.5);
 }
 void IndexAfter(double lineX, const char* line, Occurrence occurrence, const IndexText& index, double y) {
-    IndexAfterAt(Trunc(lineX * ScaleX), line, occurrence, index, y);
+    IndexAfterAt(PageX(lineX, lineX), line, occurrence, index, y);
 }
 // The device x of a formula that a set line writes `gap` design units after
 // the ink of the body text that opens the line at design x: where its

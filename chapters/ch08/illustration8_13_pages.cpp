@@ -34,11 +34,7 @@ void StageNumber(double x, double y, const char* text, int shiftY = 0) {
     SelectTextColour(BlackText);
 }
 // The white panel of the numbered stages.
-void Panel() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(Trunc(400 * ScaleX), Trunc(400 * ScaleY), ScreenWidth, ScreenHeight);
-}
+void Panel() { WhiteToBottomRight(400, 400); }
 
 // ---------------------------------------------- pieces set into a line
 // The letters, signs and brackets inside a line follow the ink of what
@@ -284,17 +280,19 @@ void Text8_13Page5() {
     // rest of the line.  The letters stand one unit low, so that
     // each bar runs between their tops and the line above.
     const PageFont sign = PageSignFont(24), index = {ScaledFontHeight(17), Times, Regular};
-    const double signY = Trunc(421 * ScaleY), indexY = Trunc(431 * ScaleY), barY = Trunc(421 * ScaleY);
-    const Link first[] = {{Sign24, "P", 421, 5}};
+    constexpr double SignRow = 421, IndexRow = 431;
+    const Link first[] = {{Sign24, "P", SignRow, 5}};
     const double p1 = Chain(Stage4[1], first);
-    const double i1 = PieceAfterText(sign, p1, "P", "P", index, "1", indexY, 1);
-    const double p2 = PieceAfterText(index, i1, "1", "1", sign, "/ P", signY, 2);
-    const double i2 = PieceAfterText(sign, p2, "/ P", "P", index, "2", indexY, 1);
+    const double i1 = PieceAfterTextOnRow(sign, p1, "P", "P", index, "1", IndexRow, 1);
+    const double p2 = PieceAfterTextOnRow(index, i1, "1", "1", sign, "/ P", SignRow, 2);
+    const double i2 = PieceAfterTextOnRow(sign, p2, "/ P", "P", index, "2", IndexRow, 1);
     const Link rest[] = {{BodyFont, "отре-", 423, 6}};
     Chain(BodyFont, i2, "2", rest, 1);
+    // The bars over the two П, on the signs' row.
+    const double barY = Drawing(DesignUnits).At(Pt{0, SignRow}).y;
     Select(ThinPen(Black));
-    DrawLine(p1, barY, p1 + 15 * ScaleX, barY);
-    DrawLine(p2 + 11 * ScaleX, barY, p2 + 26 * ScaleX, barY);
+    Tick({p1, barY}, 0, 0, 15, 0);
+    Tick({p2, barY}, 11, 0, 26, 0);
 }
 
 void Text8_13Page6() {

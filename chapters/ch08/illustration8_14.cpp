@@ -9,121 +9,111 @@
 
 namespace {
 
-Pt OFront, AFront, OPlan, APlan, E, T, C1, C2, C3, D, M, N;
-double DeltaY, R;
+// The given centre and point in both views, and the points the
+// construction finds (design units).
+enum : int { OFront, AFront, OPlan, APlan, E, T, C1, C2, C3, D, M, N, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
+constexpr double AxisY = 275;
+double DeltaY, R;  // the depth difference of O and A, the sphere's radius
 
-void PointMarks() { Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {OFront, OPlan, AFront, APlan}); }
+void PointMarks() { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {OFront, OPlan, AFront, APlan}); }
 
 void CentreAndPointLabels(double h) {
     SelectTextColour(BlackText);
-    Labels(h, Times, Italic,
-           {{OPlan.x, OPlan.y, -28, -16, "O'"},
-            {APlan.x, APlan.y, -18, 4, "A'"},
-            {OFront.x, OFront.y, -28, 4, "O''"},
-            {AFront.x, AFront.y, -24, -17, "A''"}});
+    d.Labels(h, Times, Italic,
+             {{OPlan, -28, -16, "O'"}, {APlan, -18, 4, "A'"}, {OFront, -28, 4, "O''"}, {AFront, -24, -17, "A''"}});
 }
 
-void DeltaYLabel(Pt at, double dx, double dy, double lx, double ly) {
+void DeltaYLabel(int at, double dx, double dy, double lx, double ly) {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawTriangleSign(Trunc(at.x + Sx(dx)), Trunc(at.y + Sy(dy)), Trunc(11 * ScaleY));
+    DrawTriangleSign(d.PixelPoint(d.Stored(at) + Pt{dx, dy}), d.Length(11));
     SelectTextColour(BlackText);
-    Labels(22, Times, Italic, {{at.x, at.y, lx, ly, "y"}});
+    d.Labels(22, Times, Italic, {{at, lx, ly, "y"}});
 }
 
 void ExtensionLines() {
-    Select(ThinPen(Green));
-    DrawLine(OPlan.x, OPlan.y, E.x, OPlan.y);
-    DrawLine(APlan.x, APlan.y, E.x, APlan.y);
+    d.Line(ThinPen(Green), d.Stored(OPlan), Pt{X[E], Y[OPlan]});
+    d.Line(ThinPen(Green), d.Stored(APlan), Pt{X[E], Y[APlan]});
 }
 
+// The right-angle sign at A'' between the leg and the depth difference.
+void RightAngleAtA() { RightAngleSign({d.At(C1), d.At(C3), d.At(C2), d.At(D)}, d.Length(2)); }
 
-}  // namespace
-
-namespace {
+// The slanting leader from M to the depth difference's label.
+constexpr Pt LeaderBend = {30, -50};
 
 void GivenCentreAndPoint() {
     SetCaption("    8.14  Построить  сферу");
-    OFront = {Sx(200), Sy(275 - 140)};
-    AFront = {Sx(270), Sy(275 - 210)};
-    OPlan = {Sx(200), Sy(275 + 145)};
-    APlan = {Sx(270), Sy(275 + 225)};
-    Select(ThinPen(Black));
-    DrawLine(0, Sy(275), Sx(410), Sy(275));
+    d.Set(OFront, 200, AxisY - 140);
+    d.Set(AFront, 270, AxisY - 210);
+    d.Set(OPlan, 200, AxisY + 145);
+    d.Set(APlan, 270, AxisY + 225);
+    d.Line(ThinPen(Black), Pt{0, AxisY}, Pt{410, AxisY});
     PointMarks();
     CentreAndPointLabels(22);
     Text8_14Page1();
 }
 
 void SegmentOA() {
-    Select(ThickPen(Teal));
-    Line(OPlan, APlan);
-    Line(OFront, AFront);
+    d.Line(ThickPen(Teal), OPlan, APlan);
+    d.Line(OFront, AFront);
     PointMarks();
     Text8_14Page2();
 }
 
 void DepthDifference() {
-    E = {APlan.x + Sx(100), (OPlan.y + APlan.y) / 2};
+    d.Set(E, X[APlan] + 100, (Y[OPlan] + Y[APlan]) / 2);
     ExtensionLines();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {OPlan, APlan});
-    Select(ThickPen(Red));
-    DrawLine(E.x, OPlan.y, E.x, APlan.y);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {OPlan, APlan});
+    d.Line(ThickPen(Red), Pt{X[E], Y[OPlan]}, Pt{X[E], Y[APlan]});
     DeltaYLabel(E, 10, 5, 28, -10);
 }
 
 void RightTriangle() {
-    DeltaY = std::fabs(APlan.y - OPlan.y);
-    const double k = Slope(AFront, OFront), kn = -1 / k;
-    const Crossings tCrossings = PointsAlong(AFront, kn, DeltaY);
-    T = {tCrossings.b.x, tCrossings.b.y};
-    R = std::hypot(T.x - OFront.x, T.y - OFront.y);
-    const Crossings c1Crossings = PointsAlong(AFront, kn, 13 * ScaleY);
-    C1 = {c1Crossings.b.x, c1Crossings.b.y};
-    const Crossings c2Crossings = PointsAlong(AFront, k, 13 * ScaleY);
-    C2 = {c2Crossings.a.x - ScaleX, c2Crossings.a.y};
-    const Crossings c3Crossings = PointsAlong(C1, k, 13 * ScaleY);
-    C3 = {c3Crossings.a.x - ScaleX, c3Crossings.a.y + ScaleY};
-    D = {(AFront.x + C3.x) / 2 + ScaleX, (AFront.y + C3.y) / 2 + ScaleY};
-    M = {(AFront.x + T.x) / 2, (AFront.y + T.y) / 2};
-    RightAngleSign({C1, C3, C2, D}, 2 * ScaleY);
-    Path({M, {M.x + Sx(30), M.y - Sy(50)}, {M.x + Sx(70), M.y - Sy(50)}});
+    DeltaY = std::fabs(Y[APlan] - Y[OPlan]);
+    const double k = d.Slope(AFront, OFront), kn = -1 / k;
+    const Pt a = d.Stored(AFront);
+    d.Set(T, PointsAlong(a, kn, DeltaY).b);
+    R = std::hypot(X[T] - X[OFront], Y[T] - Y[OFront]);
+    d.Set(C1, PointsAlong(a, kn, 13).b);
+    d.Set(C2, PointsAlong(a, k, 13).a - Pt{1, 0});
+    d.Set(C3, PointsAlong(d.Stored(C1), k, 13).a + Pt{-1, 1});
+    d.Set(D, Midpoint(a, d.Stored(C3)) + Pt{1, 1});
+    d.Set(M, Midpoint(a, d.Stored(T)));
+    RightAngleAtA();
+    d.Path({d.Stored(M), d.Stored(M) + LeaderBend, d.Stored(M) + Pt{70, -50}});
     DeltaYLabel(M, 36, -59, 54, -74);
-    Select(ThickPen(Red));
-    Line(AFront, T);
+    d.Line(ThickPen(Red), AFront, T);
 }
 
 void Hypotenuse() {
-    N = {(OFront.x + T.x) / 2, (OFront.y + T.y) / 2};
-    Select(ThickPen(DarkBlue));
-    Line(OFront, T);
+    d.Set(N, Midpoint(d.Stored(OFront), d.Stored(T)));
+    d.Line(ThickPen(DarkBlue), OFront, T);
     SelectTextColour(BlackText);
-    Labels(23, Times, Italic, {{N.x, N.y, -5, 4, "R"}});
+    d.Labels(23, Times, Italic, {{N, -5, 4, "R"}});
 }
 
 void OutlineCircles() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({OFront.x, OFront.y}, R);
-    EllipseOutline({OPlan.x, OPlan.y}, R);
+    d.Circle(OFront, R);
+    d.Circle(OPlan, R);
 }
 
 void ShadedSphere() {
-    ShadeDiskPixels(Trunc(OPlan.x), Trunc(OPlan.y), Trunc(R), 253, 253, 253);
-    ShadeDiskPixels(Trunc(OFront.x), Trunc(OFront.y), Trunc(R), 253, 253, 253);
+    ShadeDiskPixels(d.Stored(OPlan), R, 253, 253, 253);
+    ShadeDiskPixels(d.Stored(OFront), R, 253, 253, 253);
     ExtensionLines();
-    RightAngleSign({C1, C3, C2, D}, 2 * ScaleY);
-    Select(ThinPen(Black));
-    DrawLine(M.x, M.y, M.x + Sx(30), M.y - Sy(50));
-    Select(ThickPen(Red));
-    Line(AFront, T);
-    Select(ThickPen(DarkBlue));
-    Line(OFront, T);
-    Select(ThickPen(Teal));
-    Line(OPlan, APlan);
-    Line(OFront, AFront);
+    RightAngleAtA();
+    d.Line(ThinPen(Black), d.Stored(M), d.Stored(M) + LeaderBend);
+    d.Line(ThickPen(Red), AFront, T);
+    d.Line(ThickPen(DarkBlue), OFront, T);
+    d.Line(ThickPen(Teal), OPlan, APlan);
+    d.Line(OFront, AFront);
     PointMarks();
     SelectTextColour(BlackText);
-    Labels(23, Times, Italic, {{N.x, N.y, -5, 4, "R"}});
+    d.Labels(23, Times, Italic, {{N, -5, 4, "R"}});
     CentreAndPointLabels(23);
 }
 
@@ -192,13 +182,15 @@ MORLIN_PAGE("8.14", Page2);
 void Text8_14Page1() {
     if (!PrintPage(Page1)) return;
     const PageFont body = PageBodyFont(Page1), italic = {body.height, Times, Italic};
-    const double y = Page1A.y * ScaleY, shift = Correction.Pixels();
-    const double words = TextInk(body, Trunc(Page1Lines[1].x * ScaleX), Page1Lines[1].text).right;
+    const double shift = Correction.Pixels();
+    const TextLine& line = Page1Lines[1];
+    const double words = TextInk(body, PageX(line.x, line.x), line.text).right;
     SelectTextColour(BlueText);
-    const double a = PieceWithinBlanks(words, body, italic, Page1A.text, PageX(Page1A.lineX, Page1A.x) + shift, y);
+    const double a = PieceWithinBlanksOnRow(words, body, italic, Page1A.text, PageX(Page1A.lineX, Page1A.x) + shift,
+                                            Page1A.y);
     SelectTextColour(BlackText);
-    PieceWithinBlanks(TextInk(italic, Trunc(a), Page1A.text).right, body, body, Page1Rest.text,
-                      PageX(Page1Rest.lineX, Page1Rest.x) + shift, y);
+    PieceWithinBlanksOnRow(TextInk(italic, a, Page1A.text).right, body, body, Page1Rest.text,
+                           PageX(Page1Rest.lineX, Page1Rest.x) + shift, Page1A.y);
     // The page leaves the red of its letter selected, as it always did.
     SelectTextColour(BlueText);
 }
@@ -206,10 +198,10 @@ void Text8_14Page1() {
 void Text8_14Page2() {
     if (!PrintPage(Page2)) return;
     const PageFont body = PageBodyFont(Page2), italic = {body.height, Times, Italic};
-    const double words = TextInk(body, Trunc(Page2Lines[3].x * ScaleX), Page2Lines[3].text).right;
+    const TextLine& line = Page2Lines[3];
+    const double words = TextInk(body, PageX(line.x, line.x), line.text).right;
     SelectTextColour(BlueText);
-    PieceWithinBlanks(words, body, italic, Page2Oa.text, PageX(Page2Oa.lineX, Page2Oa.x) + Correction.Pixels(),
-                      Page2Oa.y * ScaleY);
-    Select(ThinPen(DarkBlue));
-    DrawLine(485 * ScaleX, 182 * ScaleY, ScreenWidth, 182 * ScaleY);
+    PieceWithinBlanksOnRow(words, body, italic, Page2Oa.text, PageX(Page2Oa.lineX, Page2Oa.x) + Correction.Pixels(),
+                           Page2Oa.y);
+    LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{485, 182}));
 }

@@ -232,15 +232,16 @@ void Text8_1Page1() {
     const int index = IndexHeight.Pixels();
     double square = 0;
     for (std::size_t head : {1, 6, 12, 17, 23, 28})
-        square = PieceAfterHead(formula, 100 * ScaleX, ellipsoid, head, {index, Times, Regular}, "2", 395 * ScaleY, 1);
+        square = PieceAfterHeadOnRow(formula, PageX(100, 100), ellipsoid, head, {index, Times, Regular}, "2", 395, 1);
     // "- 1 = 0." one to two blanks after the last square and after the
     // plane's equation.
     const PageFont body = PageBodyFont(Page1);
     const char* tail = "-  1  =  0.";
-    PieceWithinBlanks(TextInk({index, Times, Regular}, square, "2").right, body, body, tail, 0, 395 * ScaleY);
-    PieceWithinBlanks(TextInk(formula, 100 * ScaleX, Page1Formulas[7].text).right, body, body, tail, 0, 505 * ScaleY);
-    Select(ThinPen(DarkBlue));
-    DrawLine(90 * ScaleX, 127 * ScaleY, 90 * ScaleX, 195 * ScaleY);
+    PieceWithinBlanksOnRow(TextInk({index, Times, Regular}, square, "2").right, body, body, tail, 0, 395);
+    PieceWithinBlanksOnRow(TextInk(formula, PageX(100, 100), Page1Formulas[7].text).right, body, body, tail, 0, 505);
+    // The bar that joins the three parametric equations.
+    const Drawing page(DesignUnits);
+    page.Line(ThinPen(DarkBlue), Pt{90, 127}, Pt{90, 195});
 }
 
 void Text8_1Page2() { PrintPage(Page2); }

@@ -293,9 +293,8 @@ void Card9_5() {
     CardChord({319, 190}, {419, 344}, {323, 296}, {361, 343});
     CardChord({376, 177}, {444, 357}, {419, 354}, {443, 292});
     DrawCardStrokes(5, Sketch5Ground2, 1);
-    // The first arc takes both of its semi-axes times ScaleY.
     UseCardPen('T', HoverItem == 5);
-    DrawEllipseArcBetweenSlopes(CardX(369), CardY(287), 47 * ScaleY, 74 * ScaleY, -100, 0.12, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(CardX(369), CardY(287), CardLength(47), CardLength(74), -100, 0.12, FirstToFirst);
     DrawCardStrokes(5, Sketch5, sizeof Sketch5 / sizeof Sketch5[0]);
 }
 
@@ -331,6 +330,6 @@ void Card9_14() {
 void Card9_15() {
     if (!CardTitleFrame(15, 534, 732, "9.15  Вопросы и упражнения", 0, 0, nullptr)) return;
     static const char* const Numbers[5] = {"1", "2", "3", "4", "5"};
-    for (int k = 0; k < 5; ++k) TextAt(Trunc(CardX(577)), Trunc(CardY(783 + 20 * k)), Numbers[k]);
+    for (int k = 0; k < 5; ++k) CardTextAt(577, 783 + 20 * k, Numbers[k]);
     DrawCardStrokes(15, Sketch15, sizeof Sketch15 / sizeof Sketch15[0]);
 }

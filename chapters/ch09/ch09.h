@@ -59,7 +59,7 @@ void Illustration9_13();
 void Illustration9_14();
 
 // ------------------------------------------------------------ text pages
-// The body of the pages of 9.11 and 9.12: 20 pixels up to ScaleY 1.15,
+// The body of the pages of 9.11 and 9.12: 20 pixels up to a scale of 1.15,
 // then 20.5, 20.5, 21 and 19.5 by band.
 constexpr HeightRule SurfaceBody = BandedHeightFrom(20, 20.5, 20.5, 21, 19.5);
 
@@ -112,12 +112,19 @@ void Quiz9_15MarkOption(Pen pen, int k);
 // its points, one for a question answered wholly right.
 double Quiz9_15Points(int question, int* right, int* wrong);
 
-// 9.8's ellipse directrix in the horizontal view, device pixels: its
-// centre and semi-axes, set by its first step.
+// 9.8's ellipse directrix in the horizontal view, design units: its
+// centre and semi-axes.
 struct PlanEllipse {
     double x, y, a, b;
 };
-extern PlanEllipse ConoidDirectrix;
+extern const PlanEllipse ConoidDirectrix;
+// 9.8's generators at the quarters of the directrix's major axis, design
+// units, set by its first step: their far and near ends on the ellipse in
+// the horizontal view (the last at the ellipse's right vertex).
+struct ConoidGenerator {
+    Pt far, near;
+};
+extern std::array<ConoidGenerator, 8> ConoidGenerators;
 // 9.8's section, device pixels, set by its second-to-last step: the
 // outline of its horizontal projection (the carried-back points of one
 // side from the directrix's left end to its right end, then those of the

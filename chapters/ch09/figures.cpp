@@ -6,12 +6,11 @@
 void LabelWithBar(const OffsetLabel& label, double h, FontStyle style, bool erase) {
     SelectTextColour(erase ? WhiteText : BlackText);
     LabelFont(h, Times, style);
-    const int lx = Trunc(label.x + label.dx * ScaleX);
-    const int ly = Trunc(label.y + label.dy * ScaleY);
+    const Pt at = ShiftedBy({label.x, label.y}, label.dx, label.dy);
     const char* text = label.text;
-    TextAt(lx, ly, text);
+    TextAt(static_cast<int>(at.x), static_cast<int>(at.y), text);
     const SIZE size = TextExtent(text);
     ReleaseFont();
     Select(erase ? ThinPen(White) : ThinPen(Black));
-    DrawLine(lx, ly, lx + size.cx, ly);
+    DrawLine(at.x, at.y, at.x + size.cx, at.y);
 }

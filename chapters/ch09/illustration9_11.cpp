@@ -212,21 +212,21 @@ void PointALabel() { LabelsInBlack(18, {{{XA(), ZA()}, -20, 3, "A''"}}); }
 
 }  // namespace
 
-// The blue names of the semi-axes at the float product of the scale, then
-// the body and its equation.
+// The blue names of the semi-axes on their row, then the body and its
+// equation.
 void Text9_11Page1() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    PrintPiece({ScaledFontHeight(21), Times, Italic}, 453 * ScaleX, 90 * ScaleY, "a,  b,  c");
+    PrintPieceOnRow({ScaledFontHeight(21), Times, Italic}, PageX(453, 453), 90, "a,  b,  c");
     PrintPage(Page1);
 }
 
-// The blue inequality at the float product of the scale, then the body and
-// its line of the semi-axes' names.
+// The blue inequality on its row, then the body and its line of the
+// semi-axes' names.
 void Text9_11Page2() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    PrintPiece({ScaledFontHeight(22), Times, Italic}, 580 * ScaleX, 360 * ScaleY, "a  >  p,  q  >  c.");
+    PrintPieceOnRow({ScaledFontHeight(22), Times, Italic}, PageX(580, 580), 360, "a  >  p,  q  >  c.");
     PrintPage(Page2);
 }
 

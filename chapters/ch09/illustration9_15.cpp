@@ -21,11 +21,16 @@ short Quiz9_15SecondCard = 0;
 
 namespace {
 
-void DText(double x, double y, const char* text) { TextAt(Trunc(Sx(x)), Trunc(Sy(y)), text); }
+// The pages' boxes, texts and figures, design units.
+const Drawing Page(DesignUnits);
+
+// A text with its top-left corner at the design point (x, y), in the font
+// selected.
+void DText(double x, double y, const char* text) { Page.Label(Pt{x, y}, 0, 0, text); }
 
 void Title(const char* line1, double x2, const char* line2) {
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
+    LabelFont(25, Times, Regular);
     DText(40, 10, line1);
     if (line2) DText(x2, 35, line2);
     ReleaseFont();
@@ -41,7 +46,7 @@ void AnswerBand() {
 
 // A tick square with its top-left corner at the design point (x, top).
 void TickSquare(double x, double top) {
-    DrawRectangle(DevX(x), DevY(top), DevX(x + Answers.tickWidth), DevY(top + Answers.tickHeight));
+    Page.Rectangle(Pt{x, top}, Pt{x + Answers.tickWidth, top + Answers.tickHeight});
 }
 
 void PictureFrame(double x1, double x2) {
@@ -61,163 +66,145 @@ void Question1() {
     DrawDoneButton(0);
     Select(ThickPen(Black));
     Select(ColorBrush(White));
-    Line(Dev(200, 330), Dev(200, 140));
-    Line(Dev(300, 330), Dev(300, 140));
-    Line(Dev(100, 330), Dev(300, 330));
-    Line(Dev(100, 140), Dev(300, 140));
-    const double edge[10] = {Sx(100), Sy(330), Sx(100), Sy(290), Sx(185), Sy(290), Sx(100), Sy(170), Sx(100), Sy(140)};
-    DrawPath(edge, 5);
-    const double top[8] = {Sx(100), Sy(385), Sx(300), Sy(385), Sx(200), Sy(510), Sx(100), Sy(385)};
-    DrawPath(top, 4);
+    Page.Line(Pt{200, 330}, Pt{200, 140});
+    Page.Line(Pt{300, 330}, Pt{300, 140});
+    Page.Line(Pt{100, 330}, Pt{300, 330});
+    Page.Line(Pt{100, 140}, Pt{300, 140});
+    Page.Path({Pt{100, 330}, Pt{100, 290}, Pt{185, 290}, Pt{100, 170}, Pt{100, 140}});
+    constexpr Pt topLeft{100, 385}, topRight{300, 385}, topFront{200, 510};
+    Page.Path({topLeft, topRight, topFront, topLeft});
     // The hidden edge of the cut rises from the triangle's left side.
-    const double k = (Sy(510) - Sy(385)) / (Sx(200) - Sx(100));
+    const double k = Slope(topLeft, topFront);
     Select(DashedPen(Black));
-    DrawLine(Sx(185), Sy(510) - Sx(15) * k, Sx(185), Sy(385));
+    Page.Line(Pt{185, topFront.y - 15 * k}, Pt{185, topLeft.y});
     Title("1.  Сколько  отрезков  ограничивает  вырез в призме ?", 0, nullptr);
-    SelectFont(0, Trunc(25 * ScaleY), Times, Regular);
+    LabelFont(25, Times, Regular);
     for (int k2 = 0; k2 < 5; ++k2) DText(450, 140 + 60 * k2, Question1Words[k2]);
     ReleaseFont();
 }
 
 // ------------------------------------------------------------ question 3
-// The cone's figure: point 1 of the plane (tx 1', tz 1''), the foot F on
-// h0 of the perpendicular from S' (tx, ty), the displaced 1'' (tz), the
-// section's ends 18'' and 19'' on the contour generators (tx, tz) and the
-// left end (tx) of the parallel through the section's centre C''.
-namespace SectionFigure {
-enum : int { Point1 = 1, F, Point1Moved, Point18 = 18, Point19, ParallelOfC = 21 };
-}
-// A label in the current font at a device point plus a design offset, with
+// The cone's figure, design units: the cone before the plane is turned
+// (apex S'' at ConeApex, base centre S' at ConeCentre, on the axis at
+// ConeAxisY) and after (the same at TurnedApex, TurnedCentre, TurnedAxisY).
+constexpr double ConeRadius = 50, ConeAxisY = 230, TurnedAxisY = 410;
+constexpr Pt ConeApex{130, 125}, ConeCentre{130, 290}, TurnedApex{260, 305}, TurnedCentre{260, 470};
+// The plane's traces f0 (from FrontTraceEnd to FrontTraceOnAxis) and h0
+// (on to PlanTraceEnd).
+constexpr Pt FrontTraceEnd{210, 130}, FrontTraceOnAxis{40, ConeAxisY}, PlanTraceEnd{100, 360};
+
+// A label in the current font at a design point plus a design offset, with
 // a bar from (b1, by) to (b2, by) (design offsets) in ThinPen(Black).
-void BarredAnswerLabel(const OffsetLabel& label, double b1, double b2, double by) {
-    Label(label.x, label.y, label.dx, label.dy, label.text);
-    LabelBar({label.x, label.y}, b1, b2, by);
+void BarredAnswerLabel(Pt at, double dx, double dy, const char* text, double b1, double b2, double by) {
+    Page.Label(at, dx, dy, text);
+    LabelBar(Page.At(at), b1, b2, by);
 }
 
 void Question3Figure() {
-    using namespace SectionFigure;
-    const double r = 50 * ScaleY;
-    const double sx1 = Sx(130), sy1 = Sy(125), hy1 = Sy(290);  // S'', S'
-    const double sx2 = Sx(260), sy2 = Sy(305), hy2 = Sy(470);  // the displaced S'', S'
-    const double axis1 = Sy(230), axis2 = Sy(410);
-    // The plane's traces and point 1.
-    const double kh = (Sy(360) - axis1) / (Sx(100) - Sx(40));
-    const double kf = (axis1 - Sy(130)) / (Sx(40) - Sx(210));
-    tx[Point1] = sx1 + (axis1 - hy1) / kh;               // 1'
-    tz[Point1] = Sy(130) + kf * (tx[Point1] - Sx(210));  // 1''
-    const Pt pointF = IntersectLines({Sx(40), axis1}, kh, {sx1, hy1}, -1 / kh);
-    tx[F] = pointF.x;  // F
-    ty[F] = pointF.y;
-    const double d = std::hypot(tx[F] - sx1, ty[F] - hy1);
-    const double xh = sx2 - d;
-    tz[Point1Moved] = axis2 - (axis1 - tz[Point1]);  // the displaced 1''
-    const double kt = (tz[Point1Moved] - axis2) / (sx2 - xh);
-    const double endY = axis2 + kt * (Sx(330) - xh);
+    constexpr double r = ConeRadius, axis1 = ConeAxisY, axis2 = TurnedAxisY;
+    const double sx1 = ConeCentre.x, hy1 = ConeCentre.y, sx2 = TurnedCentre.x, hy2 = TurnedCentre.y;
+    // The plane's traces and point 1 (1' on the axis, 1'' on f0).
+    const double kh = Slope(FrontTraceOnAxis, PlanTraceEnd);
+    const double kf = Slope(FrontTraceEnd, FrontTraceOnAxis);
+    const double x1 = sx1 + (axis1 - hy1) / kh;
+    const Pt point1Front{x1, FrontTraceEnd.y + kf * (x1 - FrontTraceEnd.x)};
+    // F, the foot on h0 of the perpendicular from S', at the distance d
+    // from S'; the hinge of the turned plane that far left of S'.
+    const Pt footF = IntersectLines(FrontTraceOnAxis, kh, ConeCentre, -1 / kh);
+    const double xh = sx2 - Distance(footF, ConeCentre);
+    const Pt hinge{xh, axis2};
+    // The displaced 1'' and the turned trace through it.
+    const Pt point1Moved{sx2, axis2 - (axis1 - point1Front.y)};
+    const double kt = Slope(hinge, point1Moved);
+    const Pt turnedTraceEnd{330, axis2 + kt * (330 - xh)};
     // The section: 18'' and 19'' on the contour generators, C'' between.
-    const double kl = (axis1 - sy1) / (-r), kr = -kl;
-    const Pt point18Front = IntersectLines({xh, axis2}, kt, {sx2, sy2}, kl);
-    tx[Point18] = point18Front.x;
-    tz[Point18] = point18Front.y;
-    const Pt point19Front = IntersectLines({xh, axis2}, kt, {sx2, sy2}, kr);
-    tx[Point19] = point19Front.x;
-    tz[Point19] = point19Front.y;
-    const double xc = (tx[Point18] + tx[Point19]) / 2, yc = (tz[Point18] + tz[Point19]) / 2;
-    tx[ParallelOfC] = sx2 + (yc - sy2) / kl;
-    const double rc = sx2 - tx[ParallelOfC];
+    const double kl = (axis1 - ConeApex.y) / (-r), kr = -kl;
+    const Pt point18 = IntersectLines(hinge, kt, TurnedApex, kl);
+    const Pt point19 = IntersectLines(hinge, kt, TurnedApex, kr);
+    const Pt centreC = Midpoint(point18, point19);
+    const double xc = centreC.x, yc = centreC.y;
+    const double parallelLeft = sx2 + (yc - TurnedApex.y) / kl;
+    const double rc = sx2 - parallelLeft;
     const double b = ClampedRoot(rc * rc - (xc - sx2) * (xc - sx2));
     // The radius of the trace's arc about the hinge to 18'', and the
     // section's half-length from 18'' to 19''.
-    const double hingeRadius = std::hypot(tx[Point18] - xh, tz[Point18] - axis2);
-    const double sectionHalf = std::hypot(tx[Point19] - tx[Point18], tz[Point19] - tz[Point18]) / 2;
+    const double hingeRadius = Distance(point18, hinge);
+    const double sectionHalf = Distance(point19, point18) / 2;
     const double xt = xh - hingeRadius - sectionHalf;
-    const double baseRight = sx2 + r + Sx(10);
+    const double baseRight = sx2 + r + 10;
 
     // 1. The outlines on the pink brush.
     Select(ThickPen(Black));
     Select(ButtonBrush);
-    const double traces[6] = {Sx(210), Sy(130), Sx(40), axis1, Sx(100), Sy(360)};
-    DrawPath(traces, 3);
+    Page.Path({FrontTraceEnd, FrontTraceOnAxis, PlanTraceEnd});
     for (int c = 0; c < 2; ++c) {
-        const double ax = c == 0 ? sx1 : sx2, ay = c == 0 ? sy1 : sy2, axy = c == 0 ? axis1 : axis2;
-        const double tri[8] = {ax, ay, ax - r, axy, ax + r, axy, ax, ay};
-        DrawPath(tri, 4);
-        EllipseOutline({ax, c == 0 ? hy1 : hy2}, r);
+        const Pt apex = c == 0 ? ConeApex : TurnedApex, centre = c == 0 ? ConeCentre : TurnedCentre;
+        const double axis = c == 0 ? axis1 : axis2;
+        Page.Path({apex, Pt{apex.x - r, axis}, Pt{apex.x + r, axis}, apex});
+        Page.EllipseOutline(centre, r);
     }
-    const double newTraces[6] = {xh, Sy(529), xh, axis2, Sx(330), endY};
-    DrawPath(newTraces, 3);
-    DrawEllipse(CurveBox::AboutDevice({xc, hy2}, rc, b));
-    const double a = sectionHalf + 0.5 * ScaleY;
-    DrawEllipse(CurveBox::AboutDevice({xt, hy2}, a, b));
+    Page.Path({Pt{xh, 529}, hinge, turnedTraceEnd});
+    const Pt sectionRadii = Page.Radii(rc, b);
+    DrawEllipse(CurveBox::AboutDevice(Page.At(Pt{xc, hy2}), sectionRadii.x, sectionRadii.y));
+    const Pt trueShapeRadii = Page.Radii(sectionHalf + 0.5, b);
+    DrawEllipse(CurveBox::AboutDevice(Page.At(Pt{xt, hy2}), trueShapeRadii.x, trueShapeRadii.y));
     // 2. Centre lines.
     Select(DashDotPen(Black));
-    DrawLine(sx1, Sy(120), sx1, Sy(350));
-    DrawLine(sx2, Sy(300), sx2, Sy(530));
-    DrawLine(sx1 - r - Sx(5), hy1, sx1 + r + Sx(10), hy1);
-    DrawLine(xt - sectionHalf - Sx(10), hy2, baseRight, hy2);
-    DrawLine(xt, hy2 - b - Sy(10), xt, hy2 + b + Sy(10));
-    DrawLine(xc, hy2 - b - Sy(5), xc, hy2 + b + Sy(5));
+    Page.Line(Pt{sx1, 120}, Pt{sx1, 350});
+    Page.Line(Pt{sx2, 300}, Pt{sx2, 530});
+    Page.Line(Pt{sx1 - r - 5, hy1}, Pt{sx1 + r + 10, hy1});
+    Page.Line(Pt{xt - sectionHalf - 10, hy2}, Pt{baseRight, hy2});
+    Page.Line(Pt{xt, hy2 - b - 10}, Pt{xt, hy2 + b + 10});
+    Page.Line(Pt{xc, hy2 - b - 5}, Pt{xc, hy2 + b + 5});
     // 3. The chord of the section's level and its circle.
     Select(ThickPen(Red));
-    DrawLine(tx[ParallelOfC], yc, 2 * sx2 - tx[ParallelOfC], yc);
-    EllipseOutline({sx2, hy2}, rc);
+    Page.Line(Pt{parallelLeft, yc}, Pt{2 * sx2 - parallelLeft, yc});
+    Page.EllipseOutline(TurnedCentre, rc);
     // 4. The distance d, before and after the displacement.
     Select(EmeraldPen);
-    DrawLine(sx1, hy1, tx[F], ty[F]);
-    DrawLine(xh, Sy(525), sx2, Sy(525));
+    Page.Line(ConeCentre, footF);
+    Page.Line(Pt{xh, 525}, Pt{sx2, 525});
     // 5. Axes, link lines, the rotation of the plane.
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawLine(Sx(25), axis1, Sx(210), axis1);
-    DrawLine(Sx(80), axis2, baseRight, axis2);
-    const double link[6] = {sx1, hy1, tx[Point1], axis1, tx[Point1], tz[Point1]};
-    DrawPath(link, 3);
-    DrawCircleArcBetweenSlopes(xh, axis2, hingeRadius, kt, 0, FirstToSecond);
-    DrawCircleArcBetweenSlopes(xh, axis2, hingeRadius + sectionHalf, kt, 0, FirstToSecond);
-    DrawLine(xh - hingeRadius, axis2, xh - hingeRadius, hy2);
-    DrawLine(xc, hy2 - b, xt, hy2 - b);
-    DrawLine(xc, hy2 + b, xt, hy2 + b);
-    DrawLine(sx2, axis2, sx2, tz[Point1Moved]);
-    Dot(sx2, hy2, 2);
-    Dot(sx1, hy1, 2);
+    Page.Line(Pt{25, axis1}, Pt{210, axis1});
+    Page.Line(Pt{80, axis2}, Pt{baseRight, axis2});
+    Page.Path({ConeCentre, Pt{x1, axis1}, point1Front});
+    Page.CircleArc(hinge, hingeRadius, kt, 0, FirstToSecond);
+    Page.CircleArc(hinge, hingeRadius + sectionHalf, kt, 0, FirstToSecond);
+    Page.Line(Pt{xh - hingeRadius, axis2}, Pt{xh - hingeRadius, hy2});
+    Page.Line(Pt{xc, hy2 - b}, Pt{xt, hy2 - b});
+    Page.Line(Pt{xc, hy2 + b}, Pt{xt, hy2 + b});
+    Page.Line(Pt{sx2, axis2}, point1Moved);
+    Page.Dots({TurnedCentre, ConeCentre}, 2);
     // 6. White points.
     Select(ColorBrush(White));
-    Dot(tx[Point1], axis1, 3);
-    Dot(tx[Point1], tz[Point1], 3);
-    Dot(sx2, tz[Point1Moved], 3);
-    Dot(sx2, axis2, 3);
-    Dot(tx[Point18], tz[Point18], 2);
-    Dot(tx[Point19], tz[Point19], 2);
-    Dot(tx[Point18] + 0.5 * ScaleY, hy2, 2);
-    Dot(tx[Point19] - 0.5 * ScaleY, hy2, 2);
-    Dot(xc, hy2 - b, 2);
-    Dot(xc, hy2 + b, 2);
-    Dot(xt, hy2 - b, 2);
-    Dot(xt, hy2 + b, 2);
-    Dot(xc, yc, 2);
-    Dot(xt - sectionHalf, hy2, 2);
-    Dot(xt + sectionHalf, hy2, 2);
+    Page.Dots({Pt{x1, axis1}, point1Front, point1Moved, Pt{sx2, axis2}}, 3);
+    Page.Dots({point18, point19, Pt{point18.x + 0.5, hy2}, Pt{point19.x - 0.5, hy2}, Pt{xc, hy2 - b}, Pt{xc, hy2 + b},
+               Pt{xt, hy2 - b}, Pt{xt, hy2 + b}, centreC, Pt{xt - sectionHalf, hy2}, Pt{xt + sectionHalf, hy2}},
+              2);
     // 7. Labels.
     SelectTextColour(BlackText);
-    SelectFont(0, Trunc(18 * ScaleY), Times, Italic);
-    Label(sx1, sy1, -23, -6, "S''");
-    Label(sx1, hy1, 7, 3, "S'");
-    BarredAnswerLabel({sx2, sy2, -23, -7, "S''"}, -23, -6, -7);
-    Label(0, 0, 207, 133, "f");
-    Label(0, 0, 80, 351, "h");
-    BarredAnswerLabel({Sx(330), endY, -20, -20, "f"}, -20, -8, -21);
-    BarredAnswerLabel({xh, 0, -22, 511, "h"}, -22, -10, 510);
+    LabelFont(18, Times, Italic);
+    Page.Label(ConeApex, -23, -6, "S''");
+    Page.Label(ConeCentre, 7, 3, "S'");
+    BarredAnswerLabel(TurnedApex, -23, -7, "S''", -23, -6, -7);
+    Page.Label(Pt{0, 0}, 207, 133, "f");
+    Page.Label(Pt{0, 0}, 80, 351, "h");
+    BarredAnswerLabel(turnedTraceEnd, -20, -20, "f", -20, -8, -21);
+    BarredAnswerLabel(Pt{xh, 0}, -22, 511, "h", -22, -10, 510);
     ReleaseFont();
-    SelectFont(0, Trunc(14 * ScaleY), Times, Regular);
-    DText(214, 143, "0");
-    DText(88, 360, "0");
-    Label(Sx(330), endY, -13, -10, "0");
-    Label(xh, 0, -12, 520, "0");
+    LabelFont(14, Times, Regular);
+    Page.Label(Pt{214, 143}, 0, 0, "0");
+    Page.Label(Pt{88, 360}, 0, 0, "0");
+    Page.Label(turnedTraceEnd, -13, -10, "0");
+    Page.Label(Pt{xh, 0}, -12, 520, "0");
     ReleaseFont();
-    SelectFont(0, Trunc(16 * ScaleY), Times, Regular);
-    Label(tx[Point1], tz[Point1], 4, -2, "1''");
-    Label(tx[Point1], 0, 4, 213, "1'");
-    BarredAnswerLabel({sx2, tz[Point1Moved], -15, -15, "1''"}, -15, -3, -15);
-    BarredAnswerLabel({0, 0, 265, 393, "1'"}, 265, 277, 393);
+    LabelFont(16, Times, Regular);
+    Page.Label(point1Front, 4, -2, "1''");
+    Page.Label(Pt{x1, 0}, 4, 213, "1'");
+    BarredAnswerLabel(point1Moved, -15, -15, "1''", -15, -3, -15);
+    BarredAnswerLabel(Pt{0, 0}, 265, 393, "1'", 265, 277, 393);
     ReleaseFont();
 }
 
@@ -240,13 +227,15 @@ void Question3() {
 }
 
 // ------------------------------------------------------------ question 4
-// The drawn construction: the points 1 and 2 where the line a through A
-// meets the pyramid's edges S3 and S4, the base's corners 3, 4 and 5, the
-// point A on the edge S5, and the ends of a (tx, ty the horizontal view, tz
-// the frontal one).
+// The drawn construction, design units: the points 1 and 2 where the line
+// a through A meets the pyramid's edges S3 and S4, the base's corners 3, 4
+// and 5, the point A on the edge S5, the ends of a and the apex S (X their
+// x, Plan the horizontal view's y, Front the frontal view's).
 namespace PlaneFigure {
-enum : int { Point1 = 1, Point2, Point3, Point4, Point5, A, LineAStart = 8, LineAEnd };
-}
+enum : int { Point1, Point2, Point3, Point4, Point5, A, LineAStart, LineAEnd, Apex, PointCount };
+CheckedArray<double, PointCount> X{}, Plan{}, Front{};
+const Drawing plan(DesignUnits, X, Plan), front(DesignUnits, X, Front);
+}  // namespace PlaneFigure
 struct StatementText {
     double x, dy;
     bool letter;  // the italic letter a, Times italic 22
@@ -286,119 +275,103 @@ void Quiz9_15ShuffleRows() {
 
 void Question4Figure() {
     using namespace PlaneFigure;
-    const double r = 90 * ScaleX;
-    const double ox = Sx(200), oy = Sy(430);
-    const double sx = Sx(290), sfy = Sy(Answers.top + 15), shy = Sy(520);
+    constexpr double r = 90;
+    constexpr Pt centre{200, 430};
     const double deg = Pi / 180;
-    const double t1x = ox + r * std::cos(145 * deg), t1y = oy + r * std::sin(145 * deg);
-    const double t2x = ox + r * std::cos(-65 * deg), t2y = oy + r * std::sin(-65 * deg);
-    const double yb = t2y - 50 * ScaleY;
-    // 3, 4, 5, A, 8, 9, 1, 2 with x in tx, horizontal y in ty, frontal in tz.
-    tx[Point3] = Sx(70);
-    ty[Point3] = yb + Sy(45);
-    tz[Point3] = yb;
-    tx[Point4] = Sx(340);
-    ty[Point4] = yb + Sy(65);
-    tz[Point4] = yb;
-    const Crossings point5Crossings = IntersectLineCircle({ox, oy}, r, {tx[Point3], ty[Point3]},
-                                                          Slope(tx[Point3], ty[Point3], tx[Point4], ty[Point4]));
-    tx[Point5] = point5Crossings.a.x;
-    ty[Point5] = point5Crossings.a.y;
-    tz[Point5] = yb;
-    tx[A] = 0.7 * tx[Point5] + 0.3 * sx;
-    ty[A] = 0.7 * ty[Point5] + 0.3 * shy;
-    tz[A] = 0.7 * tz[Point5] + 0.3 * sfy;
-    tx[LineAStart] = Sx(55);
-    ty[LineAStart] = yb + Sy(55);
-    const double ka = Slope(tx[LineAStart], ty[LineAStart], tx[A], ty[A]);
-    tx[LineAEnd] = Sx(365);
-    ty[LineAEnd] = LineYAt(tx[LineAStart], ty[LineAStart], ka, tx[LineAEnd]);
+    const Pt t1 = centre + r * Pt{std::cos(145 * deg), std::sin(145 * deg)};
+    const Pt t2 = centre + r * Pt{std::cos(-65 * deg), std::sin(-65 * deg)};
+    const double yb = t2.y - 50;
+    SetTwoViewPoint(plan, front, Apex, 290, 520, Answers.top + 15);
+    SetTwoViewPoint(plan, front, Point3, 70, yb + 45, yb);
+    SetTwoViewPoint(plan, front, Point4, 340, yb + 65, yb);
+    const Crossings point5Crossings = IntersectLineCircle(centre, r, plan.Stored(Point3), plan.Slope(Point3, Point4));
+    SetTwoViewPoint(plan, front, Point5, point5Crossings.a.x, point5Crossings.a.y, yb);
+    SetTwoViewPoint(plan, front, A, 0.7 * X[Point5] + 0.3 * X[Apex], 0.7 * Plan[Point5] + 0.3 * Plan[Apex],
+                    0.7 * Front[Point5] + 0.3 * Front[Apex]);
+    plan.Set(LineAStart, 55, yb + 55);
+    const double ka = plan.Slope(LineAStart, A);
+    plan.Set(LineAEnd, 365, LineYAt(X[LineAStart], Plan[LineAStart], ka, 365));
     for (int i : {Point1, Point2}) {
         const int base = i == Point1 ? Point3 : Point4;
-        const Pt onGeneratorPlan = IntersectLines({tx[LineAStart], ty[LineAStart]}, ka, {sx, shy},
-                                                  Slope(sx, shy, tx[base], ty[base]));
-        tx[i] = onGeneratorPlan.x;
-        ty[i] = onGeneratorPlan.y;
-        tz[i] = LineYAt(sx, sfy, Slope(sx, sfy, tx[base], tz[base]), tx[i]);
+        plan.Set(i, IntersectLines(plan.Stored(LineAStart), ka, plan.Stored(Apex), plan.Slope(Apex, base)));
+        Front[i] = LineYAt(X[Apex], Front[Apex], front.Slope(Apex, base), X[i]);
     }
-    const double kf = Slope(tx[Point1], tz[Point1], tx[Point2], tz[Point2]);
-    tz[LineAStart] = LineYAt(tx[Point1], tz[Point1], kf, tx[LineAStart]);
-    tz[LineAEnd] = LineYAt(tx[Point1], tz[Point1], kf, tx[LineAEnd]);
-    auto triangle = [](double x1, double y1, double x2, double y2, double x3, double y3) {
-        const POINT corners[3] = {{Trunc(x1), Trunc(y1)}, {Trunc(x2), Trunc(y2)}, {Trunc(x3), Trunc(y3)}};
-        DrawPolygon(corners, 3);
-    };
+    const double kf = front.Slope(Point1, Point2);
+    Front[LineAStart] = LineYAt(X[Point1], Front[Point1], kf, X[LineAStart]);
+    Front[LineAEnd] = LineYAt(X[Point1], Front[Point1], kf, X[LineAEnd]);
     // 1. The auxiliary plane.
     Select(ThinPen(White));
     Select(PaleLavenderBrush);
-    triangle(sx, sfy, tx[Point3], tz[Point3], tx[Point4], tz[Point4]);
-    triangle(sx, shy, tx[Point3], ty[Point3], tx[Point4], ty[Point4]);
+    PolygonOf({front.At(Apex), front.At(Point3), front.At(Point4)});
+    PolygonOf({plan.At(Apex), plan.At(Point3), plan.At(Point4)});
     // 2. The line.
     Select(ThickPen(Black));
-    DrawLine(tx[LineAStart], ty[LineAStart], tx[LineAEnd], ty[LineAEnd]);
-    DrawLine(tx[LineAStart], tz[LineAStart], tx[LineAEnd], tz[LineAEnd]);
+    plan.Line(LineAStart, LineAEnd);
+    front.Line(LineAStart, LineAEnd);
     // 3. What lies behind the cone goes white.
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    triangle(sx, sfy, ox - r, yb, tx[Point5], tz[Point5]);
-    triangle(sx, shy, tx[Point5], ty[Point5], t2x, t2y);
+    PolygonOf({front.At(Apex), front.At(Pt{centre.x - r, yb}), front.At(Point5)});
+    PolygonOf({plan.At(Apex), plan.At(Point5), plan.At(t2)});
     // 4. The cone.
     Select(ThickPen(Black));
-    DrawCircleArcBetweenSlopes(ox, oy, r, std::tan(-65 * deg), std::tan(145 * deg), FirstToSecond);
-    DrawLine(sx, shy, t1x, t1y);
-    DrawLine(sx, shy, t2x, t2y);
-    const double front[8] = {ox - r, yb, t2x, yb, sx, sfy, ox - r, yb};
-    DrawPath(front, 4);
+    plan.CircleArc(centre, r, std::tan(-65 * deg), std::tan(145 * deg), FirstToSecond);
+    plan.Line(plan.Stored(Apex), t1);
+    plan.Line(plan.Stored(Apex), t2);
+    front.Path({Pt{centre.x - r, yb}, Pt{t2.x, yb}, front.Stored(Apex), Pt{centre.x - r, yb}});
     // 5. The line dashed over its whole length.
     Select(DashedPen(Black));
-    DrawLine(tx[LineAStart], ty[LineAStart], tx[LineAEnd], ty[LineAEnd]);
-    DrawLine(tx[LineAStart], tz[LineAStart], tx[LineAEnd], tz[LineAEnd]);
+    plan.Line(LineAStart, LineAEnd);
+    front.Line(LineAStart, LineAEnd);
     // 6. The generator through 5 and the plane's trace.
     Select(ThickPen(Red));
-    DrawLine(tx[Point5], ty[Point5], sx, shy);
-    DrawLine(tx[Point3], ty[Point3], tx[Point4], ty[Point4]);
-    DrawLine(tx[Point5], tz[Point5], sx, sfy);
+    plan.Line(Point5, Apex);
+    plan.Line(Point3, Point4);
+    front.Line(Point5, Apex);
     // 7. Axis, lines of the plane, link lines, points.
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    DrawLine(Sx(40), yb, Sx(370), yb);
-    DrawLine(sx, shy, tx[Point3], ty[Point3]);
-    DrawLine(sx, shy, tx[Point4], ty[Point4]);
-    const double p3[6] = {sx, sfy, tx[Point3], tz[Point3], tx[Point3], ty[Point3]};
-    DrawPath(p3, 3);
-    const double p4[6] = {sx, sfy, tx[Point4], tz[Point4], tx[Point4], ty[Point4]};
-    DrawPath(p4, 3);
-    for (int i : {6, 1, 2}) DrawLine(tx[i], tz[i], tx[i], ty[i]);
-    for (int i : {3, 4}) Dot(tx[i], tz[i], 3);
-    for (int i : {3, 4}) Dot(tx[i], ty[i], 3);
-    Dot(tx[Point5], ty[Point5], 3);
-    Dot(tx[Point5], tz[Point5], 3);
-    Dot(tx[A], tz[A], 3);
-    Dot(tx[A], ty[A], 3);
-    Dot(tx[Point1], ty[Point1], 3);
-    Dot(tx[Point2], ty[Point2], 3);
-    Dot(tx[Point1], tz[Point1], 3);
-    Dot(tx[Point2], tz[Point2], 3);
+    plan.Line(Pt{40, yb}, Pt{370, yb});
+    plan.Line(Apex, Point3);
+    plan.Line(Apex, Point4);
+    // The links of 3 and 4 run on from the edges S''3'' and S''4''.
+    for (int i : {Point3, Point4}) front.Path({front.Stored(Apex), front.Stored(i), plan.Stored(i)});
+    for (int i : {A, Point1, Point2}) TwoViewLink(front, plan, i);
+    front.Dots({Point3, Point4});
+    plan.Dots({Point3, Point4, Point5});
+    front.Dots({Point5, A});
+    plan.Dots({A, Point1, Point2});
+    front.Dots({Point1, Point2});
     // 8. Labels.
     SelectTextColour(BlackText);
-    Labels(18, Times, Italic,
-           {{sx, sfy, -23, -9, "S''"},
-            {sx, shy, 6, -7, "S'"},
-            {tx[A], tz[A], 7, -1, "A''"},
-            {tx[A], ty[A], 8, -17, "A'"}});
-    Labels(21, Times, Italic,
-           {{tx[LineAEnd], tz[LineAEnd], -20, -18, "a''"}, {tx[LineAEnd], ty[LineAEnd], -20, 0, "a'"}});
-    Labels(16, Times, Regular,
-           {{tx[Point1], tz[Point1], -6, -20, "1''"},
-            {tx[Point1], ty[Point1], -6, 5, "1'"},
-            {tx[Point2], tz[Point2], -17, 6, "2''"},
-            {tx[Point2], ty[Point2], -14, -22, "2'"},
-            {tx[Point3], tz[Point3], -18, 2, "3''"},
-            {tx[Point3], ty[Point3], -16, -11, "3'"},
-            {tx[Point4], tz[Point4], 6, 2, "4''"},
-            {tx[Point4], ty[Point4], 8, -11, "4'"},
-            {tx[Point5], tz[Point5], -5, 2, "5''"},
-            {tx[Point5], ty[Point5], -5, -19, "5'"}});
+    LabelFont(18, Times, Italic);
+    front.Label(front.Stored(Apex), -23, -9, "S''");
+    plan.Label(plan.Stored(Apex), 6, -7, "S'");
+    front.Label(front.Stored(A), 7, -1, "A''");
+    plan.Label(plan.Stored(A), 8, -17, "A'");
+    ReleaseFont();
+    LabelFont(21, Times, Italic);
+    front.Label(front.Stored(LineAEnd), -20, -18, "a''");
+    plan.Label(plan.Stored(LineAEnd), -20, 0, "a'");
+    ReleaseFont();
+    LabelFont(16, Times, Regular);
+    struct TwoViewNames {
+        int point;
+        double frontDx, frontDy;
+        const char* frontName;
+        double planDx, planDy;
+        const char* planName;
+    };
+    const TwoViewNames numbers[] = {{Point1, -6, -20, "1''", -6, 5, "1'"},
+                                    {Point2, -17, 6, "2''", -14, -22, "2'"},
+                                    {Point3, -18, 2, "3''", -16, -11, "3'"},
+                                    {Point4, 6, 2, "4''", 8, -11, "4'"},
+                                    {Point5, -5, 2, "5''", -5, -19, "5'"}};
+    for (const TwoViewNames& n : numbers) {
+        front.Label(front.Stored(n.point), n.frontDx, n.frontDy, n.frontName);
+        plan.Label(plan.Stored(n.point), n.planDx, n.planDy, n.planName);
+    }
+    ReleaseFont();
 }
 
 void Question4() {
@@ -412,11 +385,11 @@ void Question4() {
     Title("4.  Какие из высказываний верны", 240, "в связи с приведённым построением ?");
     SelectTextColour(BlackText);
     for (int letter = 0; letter < 2; ++letter) {
-        SelectFont(0, Trunc((letter ? 22 : 21) * ScaleY), Times, letter ? Italic : Regular);
+        LabelFont(letter ? 22 : 21, Times, letter ? Italic : Regular);
         for (int k = 1; k <= 5; ++k)
             for (int i = 0; i < Statements[k - 1].count; ++i) {
                 const StatementText& s = Statements[k - 1].pieces[i];
-                if (s.letter == (letter == 1)) TextAt(DevX(s.x), DevY(Answers.rowTop[k] + s.dy), s.text);
+                if (s.letter == (letter == 1)) DText(s.x, Answers.rowTop[k] + s.dy, s.text);
             }
         ReleaseFont();
     }

@@ -108,90 +108,89 @@ void ClickQuestion4(double x, double y) {
 // ------------------------------------------------------- the drawings
 constexpr double Vertical = 1.6331239353195370e16;  // tan(pi / 2) as the library gives it
 
+// The drawings of question 2 in design units, about their box's left edge
+// and middle.
+const Drawing Option(DesignUnits);
+
 void SphereOption(int k, double axisX, double m) {
-    const double r = 33 * ScaleY, yf = m - Sy(37), yh = m + Sy(37);
-    const double yc = yf - r + Sy(13);
+    const double r = 33, yf = m - 37, yh = m + 37;
+    const double yc = yf - r + 13;
     const double xc = axisX - HalfChordAt(r, yc - yf);
     const double rc = axisX - xc;
+    const Pt frontCentre{axisX, yf}, planCentre{axisX, yh};
     Select(ThickPen(Black));
-    DrawCircleArcBetweenSlopes(axisX, yf, r, (yc - yf) / (xc - axisX), Vertical, SecondToSecond);
-    Path({{axisX, yf - r}, {axisX, yc}, {xc, yc}});
+    Option.CircleArc(frontCentre, r, (yc - yf) / (xc - axisX), Vertical, SecondToSecond);
+    Option.Path({Pt{axisX, yf - r}, Pt{axisX, yc}, Pt{xc, yc}});
     if (k == 1) {
-        EllipseOutline({axisX, yh}, r);
-        DrawCircleArcBetweenSlopes(axisX, yh, rc, Vertical, -Vertical, SecondToSecond);
-        DrawLine(axisX, yh - rc, axisX, yh + rc);
+        Option.EllipseOutline(planCentre, r);
+        Option.CircleArc(planCentre, rc, Vertical, -Vertical, SecondToSecond);
+        Option.Line(Pt{axisX, yh - rc}, Pt{axisX, yh + rc});
     } else {
-        DrawCircleArcBetweenSlopes(axisX, yh, r, Vertical, -Vertical, FirstToFirst);
-        DrawCircleArcBetweenSlopes(axisX, yh, rc, Vertical, -Vertical, SecondToSecond);
-        DrawLine(axisX, yh - r, axisX, yh + r);
+        Option.CircleArc(planCentre, r, Vertical, -Vertical, FirstToFirst);
+        Option.CircleArc(planCentre, rc, Vertical, -Vertical, SecondToSecond);
+        Option.Line(Pt{axisX, yh - r}, Pt{axisX, yh + r});
     }
     Select(DashDotPen(Black));
-    DrawLine(axisX, yf - r - Sy(5), axisX, yh + r + Sy(2));
-    DrawLine(axisX - r - Sx(5), yf, axisX + r + Sx(5), yf);
-    DrawLine(axisX - r - Sx(5), yh, axisX + r + Sx(5), yh);
+    Option.Line(Pt{axisX, yf - r - 5}, Pt{axisX, yh + r + 2});
+    Option.Line(Pt{axisX - r - 5, yf}, Pt{axisX + r + 5, yf});
+    Option.Line(Pt{axisX - r - 5, yh}, Pt{axisX + r + 5, yh});
 }
 
 void ConeOption(int k, double axisX, double m) {
-    const double r = 34 * ScaleY, yh = m + Sy(37);
-    const double ax = axisX, ay = m - Sy(67), by = m - Sy(5);
-    const double px = 0.27 * ax + 0.73 * (axisX - r), py = 0.27 * ay + 0.73 * by;
-    const double rs = axisX - px;
-    const double xq = axisX + Sx(k == 3 ? 12 : 10);
+    const double r = 34, yh = m + 37;
+    const Pt apex{axisX, m - 67};
+    const double by = m - 5;
+    const Pt cut = 0.27 * apex + 0.73 * Pt{axisX - r, by};
+    const double rs = axisX - cut.x;
+    const double xq = axisX + (k == 3 ? 12 : 10);
+    const Pt planCentre{axisX, yh};
     Select(ThickPen(Black));
-    const double front[12] = {ax, ay, axisX + r, by, axisX - r, by, px, py, xq, py, ax, ay};
-    DrawPath(front, 6);
-    EllipseOutline({axisX, yh}, r);
+    Option.Path({apex, Pt{axisX + r, by}, Pt{axisX - r, by}, cut, Pt{xq, cut.y}, apex});
+    Option.EllipseOutline(planCentre, r);
     const double h = HalfChordAt(k == 3 ? rs : r, xq - axisX);
     if (k == 3) {
         const double kq = -h / (xq - axisX);
-        DrawCircleArcBetweenSlopes(axisX, yh, rs, kq, -kq, FirstToFirst);
+        Option.CircleArc(planCentre, rs, kq, -kq, FirstToFirst);
     }
-    DrawLine(axisX, yh, xq, yh - h);
-    DrawLine(axisX, yh, xq, yh + h);
+    Option.Line(planCentre, Pt{xq, yh - h});
+    Option.Line(planCentre, Pt{xq, yh + h});
     Select(DashedPen(Black));
-    DrawLine(xq, yh + h, xq, yh - h);
+    Option.Line(Pt{xq, yh + h}, Pt{xq, yh - h});
     Select(DashDotPen(Black));
-    DrawLine(axisX, m - Sy(72), axisX, yh + r + Sy(2));
-    DrawLine(axisX - r - Sx(5), yh, axisX + r + Sx(5), yh);
+    Option.Line(Pt{axisX, m - 72}, Pt{axisX, yh + r + 2});
+    Option.Line(Pt{axisX - r - 5, yh}, Pt{axisX + r + 5, yh});
 }
 
 void CylinderOption(int k, double l, double m) {
-    const double x0 = l + Sx(20), x1 = x0 + Sx(140), x2 = x0 + Sx(110);
-    const double yf = m - Sy(37), yh = m + Sy(37);
-    const double r = 30 * ScaleY, depth = (k == 5 ? 10 : 12) * ScaleY;
+    const double x0 = l + 20, x1 = x0 + 140, x2 = x0 + 110;
+    const double yf = m - 37, yh = m + 37;
+    const double r = 30, depth = k == 5 ? 10 : 12;
     Select(ThickPen(Black));
-    // clang-format off
-    const double front[14] = {x0, yf - r + depth, x2, yf - r + depth, x2, yf - r, x1, yf - r,
-                              x1, yf + r,        x0, yf + r,         x0, yf - r + depth};
-    // clang-format on
-    DrawPath(front, 7);
+    Option.Path({Pt{x0, yf - r + depth}, Pt{x2, yf - r + depth}, Pt{x2, yf - r}, Pt{x1, yf - r}, Pt{x1, yf + r},
+                 Pt{x0, yf + r}, Pt{x0, yf - r + depth}});
     if (k == 5) {
-        const double half = 15 * ScaleY;
-        // clang-format off
-        const double top[14] = {x0, yh - half, x2, yh - half, x2, yh - r, x1, yh - r,
-                                x1, yh + r,    x0, yh + r,    x0, yh - half};
-        // clang-format on
-        DrawPath(top, 7);
+        const double half = 15;
+        Option.Path({Pt{x0, yh - half}, Pt{x2, yh - half}, Pt{x2, yh - r}, Pt{x1, yh - r}, Pt{x1, yh + r},
+                     Pt{x0, yh + r}, Pt{x0, yh - half}});
     } else {
-        const double w = 24 * ScaleY;
-        DrawRectangle(Trunc(x0), Trunc(yh - r), Trunc(x1), Trunc(yh + r));
-        const double cut[8] = {x0, yh + w, x2, yh + w, x2, yh - w, x0, yh - w};
-        DrawPath(cut, 4);
+        const double w = 24;
+        Option.Rectangle(Pt{x0, yh - r}, Pt{x1, yh + r});
+        Option.Path({Pt{x0, yh + w}, Pt{x2, yh + w}, Pt{x2, yh - w}, Pt{x0, yh - w}});
     }
     Select(DashDotPen(Black));
-    DrawLine(x0 - Sx(10), yh, x1 + Sx(10), yh);
-    DrawLine(x0 - Sx(10), yf, x1 + Sx(10), yf);
+    Option.Line(Pt{x0 - 10, yh}, Pt{x1 + 10, yh});
+    Option.Line(Pt{x0 - 10, yf}, Pt{x1 + 10, yf});
     // The diameter's dimension.
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawLine(x1, yf - r, x1 + Sx(30), yf - r);
-    DrawLine(x1, yf + r, x1 + Sx(30), yf + r);
-    DrawLine(x1 + Sx(25), yf - r, x1 + Sx(25), yf + r);
-    DrawArrowHead(x1 + Sx(25), yf + r, 200, 10 * ScaleY, 0, 2);
-    DrawArrowHead(x1 + Sx(25), yf - r, -200, 10 * ScaleY, 0, 2);
+    Option.Line(Pt{x1, yf - r}, Pt{x1 + 30, yf - r});
+    Option.Line(Pt{x1, yf + r}, Pt{x1 + 30, yf + r});
+    Option.Line(Pt{x1 + 25, yf - r}, Pt{x1 + 25, yf + r});
+    Option.ArrowHead(Pt{x1 + 25, yf + r}, 200, 10, 0, 2);
+    Option.ArrowHead(Pt{x1 + 25, yf - r}, -200, 10, 0, 2);
     Select(ColorBrush(White));
-    DrawCircle(x1 + Sx(17), yf, 4.5 * ScaleY);
-    DrawLine(x1 + Sx(12), yf - Sy(5), x1 + Sx(22), yf + Sy(5));
+    Option.Dots({Pt{x1 + 17, yf}}, 4.5);
+    Option.Line(Pt{x1 + 12, yf - 5}, Pt{x1 + 22, yf + 5});
 }
 
 }  // namespace
@@ -201,13 +200,12 @@ void Quiz9_15DrawOption(int k) {
     const double left = Answers.slot6Left[k], top = Answers.slot6Top[k];
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
-    DrawRectangle(DevX(left), DevY(top), DevX(left + Answers.slot6Width), DevY(top + Answers.slot6Height));
-    // The drawings in device pixels about the box's left edge and middle.
-    const double l = Sx(left), m = Sy(Answers.slot6MidY[k]);
-    const double axisX = l + Sx(100);
+    Option.Rectangle(Pt{left, top}, Pt{left + Answers.slot6Width, top + Answers.slot6Height});
+    const double m = Answers.slot6MidY[k];
+    const double axisX = left + 100;
     if (k <= 2) SphereOption(k, axisX, m);
     else if (k <= 4) ConeOption(k, axisX, m);
-    else CylinderOption(k, l, m);
+    else CylinderOption(k, left, m);
 }
 
 void Quiz9_15MarkOption(Pen pen, int k) {
@@ -215,14 +213,14 @@ void Quiz9_15MarkOption(Pen pen, int k) {
     const double l = Answers.slot6Left[k], t = Answers.slot6Top[k];
     const double r = l + Answers.slot6Width, b = t + Answers.slot6Height;
     Select(pen);
-    DrawLine(Sx(l), Sy(t), Sx(r), Sy(b));
-    DrawLine(Sx(l), Sy(b), Sx(r), Sy(t));
+    Option.Line(Pt{l, t}, Pt{r, b});
+    Option.Line(Pt{l, b}, Pt{r, t});
 }
 
 void Quiz9_15Score() {
     const int q = StepIndex;
     SelectTextColour(RedText);
-    SelectFont(0, Trunc(28 * ScaleY), Times, Bold);
+    LabelFont(28, Times, Bold);
     switch (q) {
     case 1:
         for (int k : {1, 2, 3, 5})

@@ -228,11 +228,11 @@ void EraseFrontalLines(int k, bool both, int s) {
 
 }  // namespace
 
-// The blue "Задача:" at the float product of the scale, then the body.
+// The blue "Задача:" on its row, then the body.
 void Text9_6Page1() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    PrintPiece({PageBody.Pixels(), Times, Regular}, 435 * ScaleX, 30 * ScaleY, "Задача:");
+    PrintPieceOnRow({PageBody.Pixels(), Times, Regular}, PageX(435, 435), 30, "Задача:");
     PrintPage(Page1);
 }
 

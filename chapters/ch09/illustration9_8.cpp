@@ -12,63 +12,92 @@
 
 #include <cmath>
 
-PlanEllipse ConoidDirectrix;
+// The construction is in design units; both views and the new one share the
+// window's plane (the frontal view above the axis X, the horizontal view and
+// the new frontal view below it).
+constexpr PlanEllipse ConoidDirectrix = {245, 260, 135, 85};
+std::array<ConoidGenerator, 8> ConoidGenerators;
 std::array<POINT, 21> SectionPlanOutline, SectionFrontOutline;
 
 namespace {
 
-// The point table, device pixels.  Generator0 to Generator7 are the
-// generators at the quarters of the ellipse's major axis (Generator7 at its
-// right end): tx their x, ty and tz the y's of their far and near ends on
-// the ellipse in the horizontal view.  In the horizontal view: a point of
-// the new axis X1 and the feet on it of the traces' meeting point; X1's
-// ends; the ellipse's points where h' touches it (ContourLeft,
-// ContourRight: tz the near one, ty the far one) and in the new view their
-// generators (the feet on X1 of both ends, the point on the directrix
-// segment) and the crossings of the end links; the run of the inner
-// generators in the new view, three entries each (far foot, directrix
-// point, near foot), ContourRight's three following as the eighth; the new
-// trace's crossings with them (SectionVisible0, SectionHidden0 ... two
-// each); then the section points carried back, left to right, in the
-// horizontal view (ty far, tz near) and in the frontal one (ty and tz the
-// heights of the two halves).
-// clang-format off
-enum : int {
-    Generator0, Generator7 = 7, X1Point, TracesMeetOnX1, X1End, X1Start, ContourLeft, NewTraceReach,
-    ContourLeftFarFoot, ContourLeftOnDirectrix, ContourLeftNearFoot, ContourRight,
-    LeftOnX1 = 21, LeftOnDirectrix, ContourLeftCrossing, RightOnX1, RightOnDirectrix, ContourRightCrossing,
-    GeneratorFar0 = 30, GeneratorOnDirectrix0, GeneratorNear0,
-    ContourRightFarFoot = 51, ContourRightOnDirectrix, ContourRightNearFoot,
-    SectionOnContourLeftNear = 60, SectionLeft, SectionOnContourLeftFar, SectionVisible0, SectionHidden0,
-    SectionVisibleRight = 77, SectionHiddenRight, SectionRight,
-    PlanSectionLeft = 90, PlanSectionContourLeft, PlanSectionGenerator0, PlanSectionContourRight = 99, PlanSectionRight,
-    FrontSectionLeft = 140, FrontSectionContourLeft, FrontSectionGenerator0, FrontSectionContourRight = 149,
-    FrontSectionRight,
-};
-// clang-format on
-
-// The conoid, device pixels: the axis X at AxisY (drawn to AxisEndX); the
-// ellipse directrix ConoidDirectrix in the horizontal view, the segment
-// directrix at DirectrixFrontY in the frontal one.
-double AxisY, AxisEndX, DirectrixFrontY;
+// The axis X at AxisY, drawn to AxisEndX; the segment directrix at
+// DirectrixFrontY in the frontal view, over the ellipse's major axis.
+constexpr double AxisY = 170, AxisEndX = 400, DirectrixFrontY = 10;
+constexpr double LeftX = ConoidDirectrix.x - ConoidDirectrix.a, RightX = ConoidDirectrix.x + ConoidDirectrix.a;
 // The plane's traces from their meeting point on the axis X: h' to
-// (PlanTraceEndX, PlanTraceEndY), f'' to (FrontTraceEndX, FrontTraceEndY),
-// and their slopes; f'' crosses the conoid's left outline at
-// FrontTraceLeftY and the directrix segment's height at FrontTraceTopX.
-double TracesMeetX, PlanTraceEndX, PlanTraceEndY, FrontTraceEndX, FrontTraceEndY;
-double PlanTraceSlope, FrontTraceSlope, FrontTraceLeftY, FrontTraceTopX;
-// The foot on X1 of the section point last carried back.
-double FootX, FootY;
-// Point 1 of f'' in the frontal view and in the new one; the plane's trace
-// in the new view from TracesMeetOnX1 through it, to (NewTraceEndX, NewTraceEndY).
-double Point1X, Point1Y, NewPoint1X, NewPoint1Y, NewTraceSlope, NewTraceEndX, NewTraceEndY;
+// PlanTraceEnd, f'' to FrontTraceEnd.  f'' crosses the conoid's left
+// outline at FrontTraceLeft and the directrix segment's height at
+// FrontTraceTop.
+constexpr Pt TracesMeet{35, AxisY}, PlanTraceEnd{235, 530}, FrontTraceEnd{390, -5};
+const double PlanTraceSlope = Slope(TracesMeet, PlanTraceEnd);
+const double FrontTraceSlope = Slope(TracesMeet, FrontTraceEnd);
+const Pt FrontTraceLeft{LeftX, (LeftX - FrontTraceEnd.x) * FrontTraceSlope + FrontTraceEnd.y};
+const Pt FrontTraceTop{(DirectrixFrontY - FrontTraceEnd.y) / FrontTraceSlope + FrontTraceEnd.x, DirectrixFrontY};
+// Point 1 of f'' in the frontal view.
+const Pt Point1{TracesMeet.x + 62, 62 * FrontTraceSlope + AxisY};
 
-// The counters of the generator cycle (the generator's entry and the first
-// of the three entries its carried points go into) and of the
-// back-projection cycle, kept from press to press.
-int GeneratorIndex = 0, GeneratorFarEntry = GeneratorFar0;
-int BackIndex = 0, BackPlanGenerator = PlanSectionGenerator0, BackSectionVisible = SectionVisible0,
-    BackFrontGenerator = FrontSectionGenerator0;
+// The point of the ellipse's major axis (the directrix segment's horizontal
+// view) at x.
+Pt OnMajorAxis(double x) { return {x, ConoidDirectrix.y}; }
+// The point of the axis X at x.
+Pt OnAxisX(double x) { return {x, AxisY}; }
+
+// A generator in the new view: the feet on X1 of its far and near ends and
+// its point on the directrix segment.
+struct NewViewGenerator {
+    Pt farFoot, onDirectrix, nearFoot;
+};
+// A generator's two section points in the new view: where the plane's new
+// trace crosses its visible piece (from the far foot) and its hidden piece.
+struct GeneratorSection {
+    Pt visible, hidden;
+};
+// A section point carried back to the upright at x: the heights of the
+// outline's two halves in the horizontal view (`out` the half traced from
+// the directrix's left end to its right end, `back` the half traced back)
+// and in the frontal view.
+struct SectionColumn {
+    double x, planOut, planBack, frontOut, frontBack;
+};
+
+// The new axis X1: the point of it on the ellipse's diameter along h', the
+// foot on it of the traces' meeting point, its ends.
+Pt X1Point, TracesMeetOnX1, X1End, X1Start;
+// The ellipse's points where a line parallel to h' touches it, with their
+// mirror images over the major axis: the generators of the conoid's
+// contour, and those generators in the new view.
+ConoidGenerator ContourLeft, ContourRight;
+NewViewGenerator ContourLeftNew, ContourRightNew;
+// The end generators (the directrix segment's ends) in the new view, and
+// where the contour generators' hidden pieces cross them.
+Pt LeftOnX1, LeftOnDirectrix, RightOnX1, RightOnDirectrix, ContourLeftCrossing, ContourRightCrossing;
+// The seven inner generators in the new view; InnerGenerator counts the
+// cycle that carries them, a press each.
+std::array<NewViewGenerator, 7> InnerNew;
+int InnerGenerator = 0;
+// Point 1 in the new view; the plane's trace there from TracesMeetOnX1
+// through it, as far as NewTraceEnd (NewTraceReach the crossing that sets
+// its length).
+Pt NewPoint1, NewTraceReach, NewTraceEnd;
+double NewTraceSlope;
+// The section points in the new view: on the left contour generator's
+// near and far pieces, on the left and right end generators, and on the
+// inner generators and the right contour one.
+Pt SectionOnContourLeftNear, SectionOnContourLeftFar, SectionLeft, SectionRight;
+std::array<GeneratorSection, 7> InnerSection;
+GeneratorSection ContourRightSection;
+// The section points carried back: the directrix's left end, the left
+// contour generator, the inner generators, the right contour generator,
+// the right end; BackPoint counts the cycle that carries the inner ones.
+SectionColumn LeftEndBack, ContourLeftBack, ContourRightBack, RightEndBack;
+std::array<SectionColumn, 7> InnerBack;
+int BackPoint = 0;
+
+// The generators in the new view in order of x (the inner ones, then the
+// right contour one) and their section points.
+const NewViewGenerator& GeneratorInNewView(int m) { return m < 7 ? InnerNew[m] : ContourRightNew; }
+GeneratorSection& SectionOfGenerator(int m) { return m < 7 ? InnerSection[m] : ContourRightSection; }
 
 // clang-format off
 const TextLine PageLines[] = {
@@ -85,164 +114,140 @@ const TextLine PageLines[] = {
 };
 // clang-format on
 
-// The point table holds device pixels; points and segments named by entry
-// are of the horizontal view (tx, ty).
-const Drawing plan(DevicePixels);
 
-double LeftX() { return ConoidDirectrix.x - ConoidDirectrix.a; }
-double RightX() { return ConoidDirectrix.x + ConoidDirectrix.a; }
+const Drawing plan(DesignUnits);
 
-// Linking lines: through (x, y) with slope PlanTraceSlope onto X1 (through
-// X1Point) or onto the directrix line (through ContourLeftOnDirectrix), the
-// foot into entry m.
-void OnAxis1(int m, double x, double y) {
-    plan.Set(m, Meet({x, y}, PlanTraceSlope, plan.Stored(X1Point), -1 / PlanTraceSlope));
-}
-void OnDirectrix(int m, double x, double y) {
-    plan.Set(m, Meet({x, y}, PlanTraceSlope, plan.Stored(ContourLeftOnDirectrix), -1 / PlanTraceSlope));
-}
+// Linking lines: through p with slope PlanTraceSlope onto X1 (through
+// X1Point) or onto the directrix segment's line in the new view (through
+// ContourLeftNew.onDirectrix): the foot.
+Pt OnAxis1(Pt p) { return Meet(p, PlanTraceSlope, X1Point, -1 / PlanTraceSlope); }
+Pt OnNewDirectrix(Pt p) { return Meet(p, PlanTraceSlope, ContourLeftNew.onDirectrix, -1 / PlanTraceSlope); }
 
-// A section point P of the new view carried back to the vertical x: its
-// horizontal y, and its height over the axis (the distance from P to X1).
-double BackY(int p, double x) { return ty[p] + (x - tx[p]) * PlanTraceSlope; }
-double BackHeight(int p) {
-    const Pt foot = IntersectLines({tx[p], ty[p]}, PlanTraceSlope, {tx[X1Point], ty[X1Point]}, -1 / PlanTraceSlope);
-    FootX = foot.x;
-    FootY = foot.y;
-    return AxisY - std::hypot(tx[p] - FootX, ty[p] - FootY);
+// A section point p of the new view carried back to the upright at x: its
+// horizontal y; its foot on X1, and its height over the axis (the
+// distance from p to X1).
+double BackY(Pt p, double x) { return p.y + (x - p.x) * PlanTraceSlope; }
+Pt FootOnX1(Pt p) { return IntersectLines(p, PlanTraceSlope, X1Point, -1 / PlanTraceSlope); }
+double BackHeight(Pt p) { return AxisY - Distance(p, FootOnX1(p)); }
+// The column at x of the section points p and q: the horizontal view's
+// outward half from p, its back half from q; the frontal view's outward
+// half from q, its back half from p.
+SectionColumn CarryBack(double x, Pt p, Pt q) { return {x, BackY(p, x), BackY(q, x), BackHeight(q), BackHeight(p)}; }
+
+// The generator of the new view drawn: its visible piece from the far foot
+// to the directrix, its hidden piece dashed on to the near foot.
+void NewViewGeneratorLines(const NewViewGenerator& g) {
+    plan.Line(ThinPen(DarkBlue), g.farFoot, g.onDirectrix);
+    plan.Line(DashedPen(Blue), g.onDirectrix, g.nearFoot);
 }
-// Slots h (horizontal) and f (frontal) at x from the points p and q: the
-// ty side of h from p, its tz side from q; the ty side of f from q, its tz
-// side from p.
-void CarryBack(int h, int f, double x, int p, int q) {
-    tx[h] = tx[f] = x;
-    ty[h] = BackY(p, x);
-    tz[h] = BackY(q, x);
-    ty[f] = BackHeight(q);
-    tz[f] = BackHeight(p);
+// The circles of a section point carried back, in both views.
+void ColumnCircles(const SectionColumn& c) {
+    plan.Dots({{c.x, c.planBack}, {c.x, c.planOut}, {c.x, c.frontOut}, {c.x, c.frontBack}});
 }
 
 // ------------------------------------------------------- the figure
 // The traces' oblique lines from the axis and from the far end of f''
 // in the pen in force, the hidden piece between them dashed, and the
-// generators Generator0 to Generator7 in both views (ThinPen(DarkBlue), left selected).
+// generators in both views (ThinPen(DarkBlue), left selected).
 void ObliquesAndGenerators() {
-    DrawLine(TracesMeetX, AxisY, LeftX(), FrontTraceLeftY);
-    DrawLine(FrontTraceEndX, FrontTraceEndY, FrontTraceTopX, DirectrixFrontY);
-    Line(DashedPen(Blue), LeftX(), FrontTraceLeftY, FrontTraceTopX, DirectrixFrontY);
+    plan.Line(TracesMeet, FrontTraceLeft);
+    plan.Line(FrontTraceEnd, FrontTraceTop);
+    plan.Line(DashedPen(Blue), FrontTraceLeft, FrontTraceTop);
     Select(ThinPen(DarkBlue));
-    for (int i = Generator0; i <= Generator7; ++i) {
-        DrawLine(tx[i], ty[i], tx[i], tz[i]);
-        DrawLine(tx[i], AxisY, tx[i], DirectrixFrontY);
+    for (const ConoidGenerator& g : ConoidGenerators) {
+        plan.Line(g.far, g.near);
+        plan.Line(OnAxisX(g.far.x), Pt{g.far.x, DirectrixFrontY});
     }
+}
+
+// The axis X and its name.
+void AxisXName() {
+    SelectTextColour(BlackText);
+    plan.Labels(20, Times, Regular, {FreeLabel{{7, AxisY - 20}, 0, 0, "X"}});
 }
 
 // Everything drawn by the end of step s, drawn again where an erasing line
 // crossed it.
 void RestoreFigure(int s) {
-    Line(ThinPen(Black), 0, AxisY, AxisEndX, AxisY);
+    plan.ProjectionAxis(AxisY, AxisEndX);
     Select(ThickPen(DarkBlue));
-    if (s >= 1) DrawLine(TracesMeetX, AxisY, tx[TracesMeetOnX1], ty[TracesMeetOnX1]);
-    else DrawLine(TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
-    EllipseOutline({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
-    DrawLine(LeftX(), ConoidDirectrix.y, RightX(), ConoidDirectrix.y);
-    DrawLine(LeftX(), DirectrixFrontY, RightX(), DirectrixFrontY);
-    DrawLine(LeftX(), AxisY, RightX(), AxisY);
-    DrawLine(LeftX(), DirectrixFrontY, LeftX(), AxisY);
-    DrawLine(RightX(), DirectrixFrontY, RightX(), AxisY);
+    if (s >= 1) plan.Line(TracesMeet, TracesMeetOnX1);
+    else plan.Line(TracesMeet, PlanTraceEnd);
+    plan.EllipseOutline({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
+    plan.Line(OnMajorAxis(LeftX), OnMajorAxis(RightX));
+    plan.Line(Pt{LeftX, DirectrixFrontY}, Pt{RightX, DirectrixFrontY});
+    plan.Line(OnAxisX(LeftX), OnAxisX(RightX));
+    plan.Line(Pt{LeftX, DirectrixFrontY}, OnAxisX(LeftX));
+    plan.Line(Pt{RightX, DirectrixFrontY}, OnAxisX(RightX));
     ObliquesAndGenerators();
-    if (s >= 1) Line(ThinPen(Black), tx[X1End], ty[X1End], tx[X1Start], ty[X1Start]);
-    if (s >= 2)
-        Line(ThickPen(DarkBlue), tx[ContourLeftNearFoot], ty[ContourLeftNearFoot], tx[ContourRightFarFoot],
-             ty[ContourRightFarFoot]);
+    if (s >= 1) plan.Line(ThinPen(Black), X1End, X1Start);
+    if (s >= 2) plan.Line(ThickPen(DarkBlue), ContourLeftNew.nearFoot, ContourRightNew.farFoot);
     Select(ThinPen(DarkBlue));
-    if (s >= 3) DrawLine(tx[ContourLeft], ty[ContourLeft], tx[ContourLeft], tz[ContourLeft]);
+    if (s >= 3) plan.Line(ContourLeft.far, ContourLeft.near);
     if (s >= 4) {
-        plan.Line(ContourLeftFarFoot, ContourLeftOnDirectrix);
-        if (s < 7) PathTo({tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]});
+        if (s < 7) plan.Path({ContourLeftNew.farFoot, ContourLeftNew.onDirectrix, ContourLeftNew.nearFoot});
+        else plan.Line(ContourLeftNew.farFoot, ContourLeftNew.onDirectrix);
     }
     if (s >= 6) plan.Line(LeftOnX1, LeftOnDirectrix);
     if (s >= 7) {
-        plan.Line(ContourLeftNearFoot, ContourLeftCrossing);
-        Line(DashedPen(Blue), tx[ContourLeftCrossing], ty[ContourLeftCrossing], tx[ContourLeftOnDirectrix],
-             ty[ContourLeftOnDirectrix]);
+        plan.Line(ContourLeftNew.nearFoot, ContourLeftCrossing);
+        plan.Line(DashedPen(Blue), ContourLeftCrossing, ContourLeftNew.onDirectrix);
     }
     Select(ThinPen(DarkBlue));
-    if (s >= 9) DrawLine(tx[ContourRight], ty[ContourRight], tx[ContourRight], tz[ContourRight]);
+    if (s >= 9) plan.Line(ContourRight.far, ContourRight.near);
     if (s >= 10) {
-        if (s < 13) plan.Line(ContourRightFarFoot, ContourRightOnDirectrix);
-        plan.Line(ContourRightOnDirectrix, ContourRightNearFoot);
+        if (s < 13) plan.Line(ContourRightNew.farFoot, ContourRightNew.onDirectrix);
+        plan.Line(ContourRightNew.onDirectrix, ContourRightNew.nearFoot);
     }
     if (s >= 12) plan.Line(RightOnX1, RightOnDirectrix);
     if (s >= 13) {
-        plan.Line(ContourRightFarFoot, ContourRightCrossing);
-        Line(DashedPen(Blue), tx[ContourRightCrossing], ty[ContourRightCrossing], tx[ContourRightOnDirectrix],
-             ty[ContourRightOnDirectrix]);
+        plan.Line(ContourRightNew.farFoot, ContourRightCrossing);
+        plan.Line(DashedPen(Blue), ContourRightCrossing, ContourRightNew.onDirectrix);
     }
-    if (s >= 15)
-        Line(ThickPen(DarkBlue), tx[LeftOnDirectrix], ty[LeftOnDirectrix], tx[RightOnDirectrix], ty[RightOnDirectrix]);
+    if (s >= 15) plan.Line(ThickPen(DarkBlue), LeftOnDirectrix, RightOnDirectrix);
     // The inner generators built so far (all seven once the cycle is over).
-    const int last = s < 16 ? -1 : (s <= 17 ? GeneratorIndex : 6);
+    const int last = s < 16 ? -1 : (s <= 17 ? InnerGenerator : 6);
     for (int i = 0; i <= last; ++i) {
-        const int b = GeneratorFar0 + 3 * i;
-        Line(ThinPen(DarkBlue), tx[b], ty[b], tx[b + 1], ty[b + 1]);
-        Line(DashedPen(Blue), tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
-        if (s > 17 || i < GeneratorIndex) {
-            Select(ThinPen(Red));
-            Select(ColorBrush(White));
-            Dot(tx[b + 1], ty[b + 1], 2);
-        }
+        NewViewGeneratorLines(InnerNew[i]);
+        if (s > 17 || i < InnerGenerator) plan.Dots(ThinPen(Red), ColorBrush(White), {InnerNew[i].onDirectrix}, 2);
     }
     Select(ThickPen(DarkBlue));
-    if (s >= 20 && s < 22) DrawLine(tx[TracesMeetOnX1], ty[TracesMeetOnX1], NewTraceEndX, NewTraceEndY);
+    if (s >= 20 && s < 22) plan.Line(TracesMeetOnX1, NewTraceEnd);
     if (s >= 22) {
-        DrawLine(tx[TracesMeetOnX1], ty[TracesMeetOnX1], tx[SectionOnContourLeftNear], ty[SectionOnContourLeftNear]);
-        DrawLine(tx[SectionRight], ty[SectionRight], NewTraceEndX, NewTraceEndY);
-        Line(DashedPen(Blue), tx[SectionOnContourLeftNear], ty[SectionOnContourLeftNear], tx[SectionRight],
-             ty[SectionRight]);
+        plan.Line(TracesMeetOnX1, SectionOnContourLeftNear);
+        plan.Line(SectionRight, NewTraceEnd);
+        plan.Line(DashedPen(Blue), SectionOnContourLeftNear, SectionRight);
     }
     if (s >= 23) {
         Select(ThinPen(Red));
         Select(ColorBrush(Red));
-        for (int n = SectionOnContourLeftNear; n <= SectionRight; ++n) Dot(tx[n], ty[n], 2);
+        plan.Dots({SectionOnContourLeftNear, SectionLeft, SectionOnContourLeftFar}, 2);
+        for (int m = 0; m <= 7; ++m) plan.Dots({SectionOfGenerator(m).visible, SectionOfGenerator(m).hidden}, 2);
+        plan.Dots({SectionRight}, 2);
     }
     // The circles of the points carried back so far.
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    auto slotCircles = [](int h, int f) {
-        Dot(tx[h], tz[h]);
-        Dot(tx[h], ty[h]);
-        Dot(tx[f], ty[f]);
-        Dot(tx[f], tz[f]);
-    };
     if (s >= 24) {
-        plan.Dot(SectionOnContourLeftNear);
-        plan.Dot(SectionOnContourLeftFar);
-        slotCircles(PlanSectionContourLeft, FrontSectionContourLeft);
+        plan.Dots({SectionOnContourLeftNear, SectionOnContourLeftFar});
+        ColumnCircles(ContourLeftBack);
     }
-    if (s >= 25) {
-        plan.Dot(SectionLeft);
-        Dot(tx[PlanSectionLeft], ty[PlanSectionLeft]);
-        Dot(tx[FrontSectionLeft], tz[FrontSectionLeft]);
-    }
+    if (s >= 25) plan.Dots({SectionLeft, {LeftEndBack.x, LeftEndBack.planOut}, {LeftEndBack.x, LeftEndBack.frontBack}});
     if (s >= 27) {
-        const int lastJ = s <= 28 ? BackIndex : 6;
+        const int lastJ = s <= 28 ? BackPoint : 6;
         for (int j = 0; j <= lastJ; ++j) {
-            plan.Dot(SectionVisible0 + 2 * j);
-            plan.Dot(SectionHidden0 + 2 * j);
-            slotCircles(PlanSectionGenerator0 + j, FrontSectionGenerator0 + j);
+            plan.Dots({InnerSection[j].visible, InnerSection[j].hidden});
+            ColumnCircles(InnerBack[j]);
         }
     }
     if (s >= 29) {
-        plan.Dot(SectionVisibleRight);
-        plan.Dot(SectionHiddenRight);
-        slotCircles(PlanSectionContourRight, FrontSectionContourRight);
+        plan.Dots({ContourRightSection.visible, ContourRightSection.hidden});
+        ColumnCircles(ContourRightBack);
     }
-    SelectTextColour(BlackText);
-    Labels(20, Times, Regular, {{7 * ScaleX, AxisY - 20 * ScaleY, 0, 0, "X"}});
+    AxisXName();
     if (s >= 1) {
-        Labels(20, Times, Regular, {{tx[X1Start], ty[X1Start], 5, 3, "X"}});
-        Labels(15, Times, Regular, {{tx[X1Start], ty[X1Start], 17, 12, "1"}});
+        plan.Labels(20, Times, Regular, {FreeLabel{X1Start, 5, 3, "X"}});
+        plan.Labels(15, Times, Regular, {FreeLabel{X1Start, 17, 12, "1"}});
     }
 }
 
@@ -260,41 +265,23 @@ namespace {
 
 void GivenConoidAndPlane() {
     SetCaption("    9.8  Коноид  и  плоскость");
-    AxisEndX = 400 * ScaleX;
-    AxisY = 170 * ScaleY;
-    DirectrixFrontY = 10 * ScaleY;
-    ConoidDirectrix.x = 245 * ScaleX;
-    ConoidDirectrix.y = 260 * ScaleY;
-    ConoidDirectrix.a = 135 * ScaleY;
-    ConoidDirectrix.b = 85 * ScaleY;
-    TracesMeetX = 35 * ScaleX;
-    PlanTraceEndX = 235 * ScaleX;
-    PlanTraceEndY = 530 * ScaleY;
-    FrontTraceEndX = 390 * ScaleX;
-    FrontTraceEndY = -5 * ScaleY;
-    PlanTraceSlope = (PlanTraceEndY - AxisY) / (PlanTraceEndX - TracesMeetX);
-    FrontTraceSlope = (FrontTraceEndY - AxisY) / (FrontTraceEndX - TracesMeetX);
-    FrontTraceLeftY = (ConoidDirectrix.x - ConoidDirectrix.a - FrontTraceEndX) * FrontTraceSlope + FrontTraceEndY;
-    FrontTraceTopX = (DirectrixFrontY - FrontTraceEndY) / FrontTraceSlope + FrontTraceEndX;
-    for (int i = Generator0; i <= Generator7; ++i) {
-        tx[i] = ConoidDirectrix.x - ConoidDirectrix.a + (i + 1) * ConoidDirectrix.a / 4;
-        const double u = (tx[i] - ConoidDirectrix.x) / ConoidDirectrix.a;
+    for (int i = 0; i < 8; ++i) {
+        const double x = LeftX + (i + 1) * ConoidDirectrix.a / 4;
+        const double u = (x - ConoidDirectrix.x) / ConoidDirectrix.a;
         // The last position is the vertex: its half-chord is nought,
         // whatever rounding leaves of 1 - u * u.
         const double h = i == 7 ? 0 : ConoidDirectrix.b * ClampedRoot(1 - u * u);
-        ty[i] = ConoidDirectrix.y - h;
-        tz[i] = ConoidDirectrix.y + h;
+        ConoidGenerators[i] = {{x, ConoidDirectrix.y - h}, {x, ConoidDirectrix.y + h}};
     }
     Select(ColorBrush(White));
-    Line(ThinPen(Black), 0, AxisY, AxisEndX, AxisY);
+    plan.ProjectionAxis(AxisY, AxisEndX);
     Select(ThickPen(DarkBlue));
-    DrawLine(TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
-    EllipseOutline({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
-    DrawLine(LeftX(), ConoidDirectrix.y, RightX(), ConoidDirectrix.y);
-    DrawRectangle(Trunc(LeftX()), Trunc(DirectrixFrontY), Trunc(RightX()), Trunc(AxisY));
+    plan.Line(TracesMeet, PlanTraceEnd);
+    plan.EllipseOutline({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
+    plan.Line(OnMajorAxis(LeftX), OnMajorAxis(RightX));
+    plan.Rectangle(Pt{LeftX, DirectrixFrontY}, OnAxisX(RightX));
     ObliquesAndGenerators();
-    SelectTextColour(BlackText);
-    Labels(20, Times, Regular, {{7 * ScaleX, AxisY - 20 * ScaleY, 0, 0, "X"}});
+    AxisXName();
     Text9_8Page1();
 }
 
@@ -303,412 +290,348 @@ void NewAxisX1() {
     const Crossings diameterAlongTrace = IntersectLineEllipse(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a,
                                                               ConoidDirectrix.b, ConoidDirectrix.x, ConoidDirectrix.y,
                                                               PlanTraceSlope);
-    const Crossings x1PointCrossings = PointsAlong(diameterAlongTrace.b, PlanTraceSlope, 15 * ScaleY);
-    tx[X1Point] = x1PointCrossings.b.x;
-    ty[X1Point] = x1PointCrossings.b.y;
-    OnAxis1(TracesMeetOnX1, TracesMeetX, AxisY);
-    const Crossings x1EndCrossings = PointsAlong({tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, -1 / PlanTraceSlope,
-                                                 300 * ScaleY);
-    tx[X1End] = x1EndCrossings.b.x;
-    ty[X1End] = x1EndCrossings.b.y;
-    const Crossings x1StartCrossings = PointsAlong({tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, -1 / PlanTraceSlope,
-                                                   80 * ScaleY);
-    tx[X1Start] = x1StartCrossings.a.x;
-    ty[X1Start] = x1StartCrossings.a.y;
-    Line(ThickPen(White), TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
+    X1Point = PointsAlong(diameterAlongTrace.b, PlanTraceSlope, 15).b;
+    TracesMeetOnX1 = OnAxis1(TracesMeet);
+    X1End = PointsAlong(TracesMeetOnX1, -1 / PlanTraceSlope, 300).b;
+    X1Start = PointsAlong(TracesMeetOnX1, -1 / PlanTraceSlope, 80).a;
+    plan.Line(ThickPen(White), TracesMeet, PlanTraceEnd);
     RestoreFigure(s);
 }
 
 void LeftContourGenerator() {
     const Crossings touching = EllipsePointsWithSlope(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a,
                                                       ConoidDirectrix.b, PlanTraceSlope);
-    tx[ContourLeft] = touching.b.x;
-    tz[ContourLeft] = touching.b.y;
-    tx[ContourRight] = touching.a.x;
-    ty[ContourRight] = touching.a.y;
-    ty[ContourLeft] = 2 * ConoidDirectrix.y - tz[ContourLeft];
-    tz[ContourRight] = 2 * ConoidDirectrix.y - ty[ContourRight];
-    OnAxis1(ContourLeftFarFoot, tx[ContourLeft], ty[ContourLeft]);
-    OnAxis1(ContourLeftNearFoot, tx[ContourLeft], tz[ContourLeft]);
-    OnAxis1(ContourRightFarFoot, tx[ContourRight], ty[ContourRight]);
-    OnAxis1(ContourRightNearFoot, tx[ContourRight], tz[ContourRight]);
-    const Pt foot = IntersectLines({tx[ContourLeft], ConoidDirectrix.y}, PlanTraceSlope, {tx[X1Point], ty[X1Point]},
-                                   -1 / PlanTraceSlope);
-    const double footX = foot.x;
-    const double footY = foot.y;
-    const Crossings contourLeftOnDirectrixCrossings = PointsAlong({footX, footY}, PlanTraceSlope,
-                                                                  AxisY - DirectrixFrontY);
-    tx[ContourLeftOnDirectrix] = contourLeftOnDirectrixCrossings.b.x;
-    ty[ContourLeftOnDirectrix] = contourLeftOnDirectrixCrossings.b.y;
-    OnDirectrix(ContourRightOnDirectrix, tx[ContourRight], ConoidDirectrix.y);
+    ContourLeft = {{touching.b.x, 2 * ConoidDirectrix.y - touching.b.y}, touching.b};
+    ContourRight = {touching.a, {touching.a.x, 2 * ConoidDirectrix.y - touching.a.y}};
+    ContourLeftNew.farFoot = OnAxis1(ContourLeft.far);
+    ContourLeftNew.nearFoot = OnAxis1(ContourLeft.near);
+    ContourRightNew.farFoot = OnAxis1(ContourRight.far);
+    ContourRightNew.nearFoot = OnAxis1(ContourRight.near);
+    const Pt foot = IntersectLines(OnMajorAxis(ContourLeft.far.x), PlanTraceSlope, X1Point, -1 / PlanTraceSlope);
+    ContourLeftNew.onDirectrix = PointsAlong(foot, PlanTraceSlope, AxisY - DirectrixFrontY).b;
+    ContourRightNew.onDirectrix = OnNewDirectrix(OnMajorAxis(ContourRight.far.x));
     Select(ThinPen(DarkGreen));
-    DrawLine(tx[ContourLeft], tz[ContourLeft], tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]);
-    DrawLine(tx[ContourRight], ty[ContourRight], tx[ContourRightFarFoot], ty[ContourRightFarFoot]);
-    Line(ThickPen(DarkBlue), tx[ContourLeftNearFoot], ty[ContourLeftNearFoot], tx[ContourRightFarFoot],
-         ty[ContourRightFarFoot]);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    Dot(tx[ContourLeft], tz[ContourLeft]);
-    Dot(tx[ContourRight], ty[ContourRight]);
-    plan.Dot(ContourLeftNearFoot);
-    plan.Dot(ContourRightFarFoot);
+    plan.Line(ContourLeft.near, ContourLeftNew.nearFoot);
+    plan.Line(ContourRight.far, ContourRightNew.farFoot);
+    plan.Line(ThickPen(DarkBlue), ContourLeftNew.nearFoot, ContourRightNew.farFoot);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White),
+              {ContourLeft.near, ContourRight.far, ContourLeftNew.nearFoot, ContourRightNew.farFoot});
 }
 
 void LeftContourLinks() {
-    Select(ThinPen(DarkBlue));
-    DrawLine(tx[ContourLeft], ty[ContourLeft], tx[ContourLeft], tz[ContourLeft]);
-    Dot(tx[ContourLeft], ConoidDirectrix.y);
-    Dot(tx[ContourLeft], ty[ContourLeft]);
+    plan.Line(ThinPen(DarkBlue), ContourLeft.far, ContourLeft.near);
+    plan.Dots({OnMajorAxis(ContourLeft.far.x), ContourLeft.far});
 }
 
 void LeftContourNewView() {
     Select(ThinPen(DarkGreen));
-    DrawLine(tx[ContourLeft], ConoidDirectrix.y, tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix]);
-    DrawLine(tx[ContourLeft], ty[ContourLeft], tx[ContourLeftFarFoot], ty[ContourLeftFarFoot]);
-    Select(ThinPen(DarkBlue));
-    plan.Line(ContourLeftFarFoot, ContourLeftOnDirectrix);
-    PathTo({tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]});
-    Dot(tx[ContourLeft], ConoidDirectrix.y);
-    Dot(tx[ContourLeft], ty[ContourLeft]);
-    plan.Dot(ContourLeftFarFoot);
-    plan.Dot(ContourLeftOnDirectrix);
+    plan.Line(OnMajorAxis(ContourLeft.far.x), ContourLeftNew.onDirectrix);
+    plan.Line(ContourLeft.far, ContourLeftNew.farFoot);
+    plan.Path(ThinPen(DarkBlue), {ContourLeftNew.farFoot, ContourLeftNew.onDirectrix, ContourLeftNew.nearFoot});
+    plan.Dots({OnMajorAxis(ContourLeft.far.x), ContourLeft.far, ContourLeftNew.farFoot, ContourLeftNew.onDirectrix});
 }
 
 void LeftContourLinksErased() {
     const int s = StepIndex;
     Select(ThinPen(White));
-    DrawLine(tx[ContourLeft], tz[ContourLeft], tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]);
-    DrawLine(tx[ContourLeft], ConoidDirectrix.y, tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix]);
-    DrawLine(tx[ContourLeft], ty[ContourLeft], tx[ContourLeftFarFoot], ty[ContourLeftFarFoot]);
-    Dot(tx[ContourLeft], tz[ContourLeft]);
-    Dot(tx[ContourLeft], ConoidDirectrix.y);
-    Dot(tx[ContourLeft], ty[ContourLeft]);
-    plan.Dot(ContourLeftFarFoot);
-    plan.Dot(ContourLeftOnDirectrix);
+    plan.Line(ContourLeft.near, ContourLeftNew.nearFoot);
+    plan.Line(OnMajorAxis(ContourLeft.far.x), ContourLeftNew.onDirectrix);
+    plan.Line(ContourLeft.far, ContourLeftNew.farFoot);
+    plan.Dots({ContourLeft.near, OnMajorAxis(ContourLeft.far.x), ContourLeft.far, ContourLeftNew.farFoot,
+               ContourLeftNew.onDirectrix});
     RestoreFigure(s);
 }
 
 void LeftEndGeneratorNewView() {
-    OnAxis1(LeftOnX1, LeftX(), ConoidDirectrix.y);
-    OnDirectrix(LeftOnDirectrix, LeftX(), ConoidDirectrix.y);
-    Line(ThinPen(Green), LeftX(), ConoidDirectrix.y, tx[LeftOnX1], ty[LeftOnX1]);
-    Line(ThinPen(DarkBlue), tx[LeftOnX1], ty[LeftOnX1], tx[LeftOnDirectrix], ty[LeftOnDirectrix]);
+    LeftOnX1 = OnAxis1(OnMajorAxis(LeftX));
+    LeftOnDirectrix = OnNewDirectrix(OnMajorAxis(LeftX));
+    plan.Line(ThinPen(Green), OnMajorAxis(LeftX), LeftOnX1);
+    plan.Line(ThinPen(DarkBlue), LeftOnX1, LeftOnDirectrix);
 }
 
 void LeftContourCrossing() {
-    plan.Meet(
-        ContourLeftCrossing, ContourLeftOnDirectrix,
-        Slope(tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]),
-        LeftOnX1, PlanTraceSlope);
-    Line(ThinPen(White), tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftNearFoot],
-         ty[ContourLeftNearFoot]);
-    Line(ThinPen(DarkBlue), tx[ContourLeftNearFoot], ty[ContourLeftNearFoot], tx[ContourLeftCrossing],
-         ty[ContourLeftCrossing]);
-    Line(DashedPen(Blue), tx[ContourLeftCrossing], ty[ContourLeftCrossing], tx[ContourLeftOnDirectrix],
-         ty[ContourLeftOnDirectrix]);
+    ContourLeftCrossing = Meet(ContourLeftNew.onDirectrix, Slope(ContourLeftNew.onDirectrix, ContourLeftNew.nearFoot),
+                               LeftOnX1, PlanTraceSlope);
+    plan.Line(ThinPen(White), ContourLeftNew.onDirectrix, ContourLeftNew.nearFoot);
+    plan.Line(ThinPen(DarkBlue), ContourLeftNew.nearFoot, ContourLeftCrossing);
+    plan.Line(DashedPen(Blue), ContourLeftCrossing, ContourLeftNew.onDirectrix);
 }
 
 void LeftEndLinkErased() {
     const int s = StepIndex;
-    Line(ThinPen(White), LeftX(), ConoidDirectrix.y, tx[LeftOnX1], ty[LeftOnX1]);
+    plan.Line(ThinPen(White), OnMajorAxis(LeftX), LeftOnX1);
     RestoreFigure(s);
 }
 
 void RightContourLinks() {
-    Select(ThinPen(DarkBlue));
-    DrawLine(tx[ContourRight], ty[ContourRight], tx[ContourRight], tz[ContourRight]);
-    Dot(tx[ContourRight], ConoidDirectrix.y);
-    Dot(tx[ContourRight], tz[ContourRight]);
+    plan.Line(ThinPen(DarkBlue), ContourRight.far, ContourRight.near);
+    plan.Dots({OnMajorAxis(ContourRight.far.x), ContourRight.near});
 }
 
 void RightContourNewView() {
     Select(ThinPen(Green));
-    DrawLine(tx[ContourRight], ConoidDirectrix.y, tx[ContourRightOnDirectrix], ty[ContourRightOnDirectrix]);
-    DrawLine(tx[ContourRight], tz[ContourRight], tx[ContourRightNearFoot], ty[ContourRightNearFoot]);
-    Select(ThinPen(DarkBlue));
-    plan.Line(ContourRightFarFoot, ContourRightOnDirectrix);
-    PathTo({tx[ContourRightNearFoot], ty[ContourRightNearFoot]});
-    Dot(tx[ContourRight], ConoidDirectrix.y);
-    Dot(tx[ContourRight], tz[ContourRight]);
-    plan.Dot(ContourRightFarFoot);
-    plan.Dot(ContourRightOnDirectrix);
+    plan.Line(OnMajorAxis(ContourRight.far.x), ContourRightNew.onDirectrix);
+    plan.Line(ContourRight.near, ContourRightNew.nearFoot);
+    plan.Path(ThinPen(DarkBlue), {ContourRightNew.farFoot, ContourRightNew.onDirectrix, ContourRightNew.nearFoot});
+    plan.Dots(
+        {OnMajorAxis(ContourRight.far.x), ContourRight.near, ContourRightNew.farFoot, ContourRightNew.onDirectrix});
 }
 
 void RightContourLinksErased() {
     const int s = StepIndex;
     Select(ThinPen(White));
-    DrawLine(tx[ContourRight], tz[ContourRight], tx[ContourRightNearFoot], ty[ContourRightNearFoot]);
-    DrawLine(tx[ContourRight], ConoidDirectrix.y, tx[ContourRightOnDirectrix], ty[ContourRightOnDirectrix]);
-    DrawLine(tx[ContourRight], ty[ContourRight], tx[ContourRightFarFoot], ty[ContourRightFarFoot]);
-    Dot(tx[ContourRight], tz[ContourRight]);
-    Dot(tx[ContourRight], ConoidDirectrix.y);
-    Dot(tx[ContourRight], ty[ContourRight]);
-    plan.Dot(ContourRightNearFoot);
-    plan.Dot(ContourRightOnDirectrix);
+    plan.Line(ContourRight.near, ContourRightNew.nearFoot);
+    plan.Line(OnMajorAxis(ContourRight.far.x), ContourRightNew.onDirectrix);
+    plan.Line(ContourRight.far, ContourRightNew.farFoot);
+    plan.Dots({ContourRight.near, OnMajorAxis(ContourRight.far.x), ContourRight.far, ContourRightNew.nearFoot,
+               ContourRightNew.onDirectrix});
     RestoreFigure(s);
 }
 
 void RightEndGeneratorNewView() {
-    OnAxis1(RightOnX1, RightX(), ConoidDirectrix.y);
-    OnDirectrix(RightOnDirectrix, RightX(), ConoidDirectrix.y);
-    Line(ThinPen(Green), RightX(), ConoidDirectrix.y, tx[RightOnX1], ty[RightOnX1]);
-    Line(ThinPen(DarkBlue), tx[RightOnX1], ty[RightOnX1], tx[RightOnDirectrix], ty[RightOnDirectrix]);
+    RightOnX1 = OnAxis1(OnMajorAxis(RightX));
+    RightOnDirectrix = OnNewDirectrix(OnMajorAxis(RightX));
+    plan.Line(ThinPen(Green), OnMajorAxis(RightX), RightOnX1);
+    plan.Line(ThinPen(DarkBlue), RightOnX1, RightOnDirectrix);
 }
 
 void RightContourCrossing() {
-    plan.Meet(ContourRightCrossing, ContourRightOnDirectrix,
-              Slope(tx[ContourRightFarFoot], ty[ContourRightFarFoot], tx[ContourRightOnDirectrix],
-                    ty[ContourRightOnDirectrix]),
-              RightOnX1, PlanTraceSlope);
-    Line(ThinPen(White), tx[ContourRightOnDirectrix], ty[ContourRightOnDirectrix], tx[ContourRightFarFoot],
-         ty[ContourRightFarFoot]);
-    Line(ThinPen(DarkBlue), tx[ContourRightFarFoot], ty[ContourRightFarFoot], tx[ContourRightCrossing],
-         ty[ContourRightCrossing]);
-    Line(DashedPen(Blue), tx[ContourRightCrossing], ty[ContourRightCrossing], tx[ContourRightOnDirectrix],
-         ty[ContourRightOnDirectrix]);
+    ContourRightCrossing = Meet(ContourRightNew.onDirectrix,
+                                Slope(ContourRightNew.farFoot, ContourRightNew.onDirectrix), RightOnX1, PlanTraceSlope);
+    plan.Line(ThinPen(White), ContourRightNew.onDirectrix, ContourRightNew.farFoot);
+    plan.Line(ThinPen(DarkBlue), ContourRightNew.farFoot, ContourRightCrossing);
+    plan.Line(DashedPen(Blue), ContourRightCrossing, ContourRightNew.onDirectrix);
 }
 
 void RightEndLinkErased() {
     const int s = StepIndex;
-    Line(ThinPen(White), RightX(), ConoidDirectrix.y, tx[RightOnX1], ty[RightOnX1]);
+    plan.Line(ThinPen(White), OnMajorAxis(RightX), RightOnX1);
     RestoreFigure(s);
 }
 
 void DirectrixSegmentPlan() {
-    Line(ThickPen(DarkBlue), tx[LeftOnDirectrix], ty[LeftOnDirectrix], tx[RightOnDirectrix], ty[RightOnDirectrix]);
-    GeneratorIndex = 0;
-    GeneratorFarEntry = GeneratorFar0;
+    plan.Line(ThickPen(DarkBlue), LeftOnDirectrix, RightOnDirectrix);
+    InnerGenerator = 0;
 }
 
 void InnerGeneratorNewView() {
-    const int i = GeneratorIndex, b = GeneratorFarEntry;
-    OnAxis1(b, tx[i], ty[i]);
-    OnDirectrix(b + 1, tx[i], ConoidDirectrix.y);
-    OnAxis1(b + 2, tx[i], tz[i]);
+    const ConoidGenerator& g = ConoidGenerators[InnerGenerator];
+    NewViewGenerator& n = InnerNew[InnerGenerator];
+    n = {OnAxis1(g.far), OnNewDirectrix(OnMajorAxis(g.far.x)), OnAxis1(g.near)};
     Select(ThinPen(DarkGreen));
-    DrawLine(tx[i], ty[i], tx[b], ty[b]);
-    DrawLine(tx[i], ConoidDirectrix.y, tx[b + 1], ty[b + 1]);
-    DrawLine(tx[i], tz[i], tx[b + 2], ty[b + 2]);
-    Line(ThinPen(DarkBlue), tx[b], ty[b], tx[b + 1], ty[b + 1]);
-    Line(DashedPen(Blue), tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
+    plan.Line(g.far, n.farFoot);
+    plan.Line(OnMajorAxis(g.far.x), n.onDirectrix);
+    plan.Line(g.near, n.nearFoot);
+    NewViewGeneratorLines(n);
 }
 
 void InnerGeneratorLinksErased() {
     const int s = StepIndex;
-    const int i = GeneratorIndex, b = GeneratorFarEntry;
+    const ConoidGenerator& g = ConoidGenerators[InnerGenerator];
+    const NewViewGenerator& n = InnerNew[InnerGenerator];
     Select(ThinPen(White));
-    DrawLine(tx[i], ty[i], tx[b], ty[b]);
-    DrawLine(tx[i], ConoidDirectrix.y, tx[b + 1], ty[b + 1]);
-    DrawLine(tx[i], tz[i], tx[b + 2], ty[b + 2]);
+    plan.Line(g.far, n.farFoot);
+    plan.Line(OnMajorAxis(g.far.x), n.onDirectrix);
+    plan.Line(g.near, n.nearFoot);
     RestoreFigure(s);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    Dot(tx[b + 1], ty[b + 1], 2);
-    if (GeneratorIndex < 6) {
-        ++GeneratorIndex;
-        GeneratorFarEntry += 3;
+    plan.Dots(ThinPen(Red), ColorBrush(White), {n.onDirectrix}, 2);
+    if (InnerGenerator < 6) {
+        ++InnerGenerator;
         GoToStep(StepIndex - 1);
     }
 }
 
 void PlanePoint1Front() {
-    Point1X = TracesMeetX + 62 * ScaleX;
-    Point1Y = (Point1X - TracesMeetX) * FrontTraceSlope + AxisY;
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    Dot(Point1X, Point1Y);
-    LabelsIn(BlackText, 17, Times, Regular, {{Point1X - 15 * ScaleX, Point1Y - 20 * ScaleY, 0, 0, "1''"}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1});
+    SelectTextColour(BlackText);
+    plan.Labels(17, Times, Regular, {FreeLabel{Point1, -15, -20, "1''"}});
 }
 
+// The stroke under 1 in the new view.
+void Point1NewViewStroke() { plan.Line(NewPoint1 + Pt{-7, 8}, NewPoint1 + Pt{4, 8}); }
+
 void PlanePoint1NewView() {
-    const Pt foot = IntersectLines({Point1X, AxisY}, PlanTraceSlope, {tx[X1Point], ty[X1Point]}, -1 / PlanTraceSlope);
-    const double footX = foot.x;
-    const double footY = foot.y;
-    const Crossings newPoint1Crossings = PointsAlong({footX, footY}, PlanTraceSlope, AxisY - Point1Y);
-    NewPoint1X = newPoint1Crossings.b.x;
-    NewPoint1Y = newPoint1Crossings.b.y;
+    const Pt foot = IntersectLines(OnAxisX(Point1.x), PlanTraceSlope, X1Point, -1 / PlanTraceSlope);
+    NewPoint1 = PointsAlong(foot, PlanTraceSlope, AxisY - Point1.y).b;
     Select(ThinPen(DarkGreen));
-    DrawLine(Point1X, Point1Y, Point1X, AxisY);
-    DrawLine(Point1X, AxisY, NewPoint1X, NewPoint1Y);
-    Line(ThinPen(Black), NewPoint1X - 7 * ScaleX, NewPoint1Y + 8 * ScaleY, NewPoint1X + 4 * ScaleX,
-         NewPoint1Y + 8 * ScaleY);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    Dot(NewPoint1X, NewPoint1Y);
-    Dot(Point1X, Point1Y);
-    LabelsIn(BlackText, 17, Times, Regular, {{NewPoint1X - 7 * ScaleX, NewPoint1Y + 8 * ScaleY, 0, 0, "1''"}});
+    plan.Line(Point1, OnAxisX(Point1.x));
+    plan.Line(OnAxisX(Point1.x), NewPoint1);
+    Select(ThinPen(Black));
+    Point1NewViewStroke();
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {NewPoint1, Point1});
+    SelectTextColour(BlackText);
+    plan.Labels(17, Times, Regular, {FreeLabel{NewPoint1, -7, 8, "1''"}});
 }
 
 void NewPlaneTrace() {
-    NewTraceSlope = Slope(tx[TracesMeetOnX1], ty[TracesMeetOnX1], NewPoint1X, NewPoint1Y);
-    plan.Meet(NewTraceReach, TracesMeetOnX1, NewTraceSlope, X1End, PlanTraceSlope);
-    const double reach = std::fabs(tx[NewTraceReach] - tx[TracesMeetOnX1]) +
-                         std::fabs(ty[NewTraceReach] - ty[TracesMeetOnX1]) + 20 * ScaleY * NewTraceSlope;
-    const Crossings newTraceEndCrossings = PointsAlong({tx[TracesMeetOnX1], ty[TracesMeetOnX1]}, NewTraceSlope, reach);
-    NewTraceEndX = newTraceEndCrossings.b.x;
-    NewTraceEndY = newTraceEndCrossings.b.y;
-    Line(ThickPen(DarkBlue), tx[TracesMeetOnX1], ty[TracesMeetOnX1], NewTraceEndX, NewTraceEndY);
+    NewTraceSlope = Slope(TracesMeetOnX1, NewPoint1);
+    NewTraceReach = Meet(TracesMeetOnX1, NewTraceSlope, X1End, PlanTraceSlope);
+    const double reach = std::fabs(NewTraceReach.x - TracesMeetOnX1.x) + std::fabs(NewTraceReach.y - TracesMeetOnX1.y) +
+                         20 * NewTraceSlope;
+    NewTraceEnd = PointsAlong(TracesMeetOnX1, NewTraceSlope, reach).b;
+    plan.Line(ThickPen(DarkBlue), TracesMeetOnX1, NewTraceEnd);
     Select(ThinPen(Red));
-    Dot(NewPoint1X, NewPoint1Y);
+    plan.Dots({NewPoint1});
 }
 
 void NewTraceClean() {
     const int s = StepIndex;
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Dot(Point1X, Point1Y);
-    Dot(NewPoint1X, NewPoint1Y);
-    DrawLine(Point1X, Point1Y, Point1X, AxisY);
-    DrawLine(Point1X, AxisY, NewPoint1X, NewPoint1Y);
-    DrawLine(NewPoint1X - 7 * ScaleX, NewPoint1Y + 8 * ScaleY, NewPoint1X + 4 * ScaleX, NewPoint1Y + 8 * ScaleY);
+    plan.Dots({Point1, NewPoint1});
+    plan.Line(Point1, OnAxisX(Point1.x));
+    plan.Line(OnAxisX(Point1.x), NewPoint1);
+    Point1NewViewStroke();
     // The labels go in white, written over themselves.
     SelectTextColour(WhiteText);
-    Labels(17, Times, Regular,
-           {{Point1X - 15 * ScaleX, Point1Y - 20 * ScaleY, 0, 0, "1''"},
-            {NewPoint1X - 7 * ScaleX, NewPoint1Y + 8 * ScaleY, 0, 0, "1''"}});
+    plan.Labels(17, Times, Regular, {FreeLabel{Point1, -15, -20, "1''"}, FreeLabel{NewPoint1, -7, 8, "1''"}});
     RestoreFigure(s);
     SelectTextColour(WhiteText);
 }
 
 void SectionPointsOnContours() {
     const int s = StepIndex;
-    plan.Meet(SectionOnContourLeftNear, TracesMeetOnX1, NewTraceSlope, ContourLeftOnDirectrix,
-              Slope(tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftNearFoot],
-                    ty[ContourLeftNearFoot]));
-    plan.Meet(
-        SectionOnContourLeftFar, TracesMeetOnX1, NewTraceSlope, ContourLeftOnDirectrix,
-        Slope(tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftFarFoot], ty[ContourLeftFarFoot]));
-    plan.Meet(SectionLeft, TracesMeetOnX1, NewTraceSlope, ContourLeftCrossing, PlanTraceSlope);
-    plan.Meet(SectionRight, TracesMeetOnX1, NewTraceSlope, ContourRightCrossing, PlanTraceSlope);
-    Line(ThickPen(White), tx[TracesMeetOnX1], ty[TracesMeetOnX1], NewTraceEndX, NewTraceEndY);
+    const Pt onDirectrix = ContourLeftNew.onDirectrix;
+    SectionOnContourLeftNear = Meet(TracesMeetOnX1, NewTraceSlope, onDirectrix,
+                                    Slope(onDirectrix, ContourLeftNew.nearFoot));
+    SectionOnContourLeftFar = Meet(TracesMeetOnX1, NewTraceSlope, onDirectrix,
+                                   Slope(onDirectrix, ContourLeftNew.farFoot));
+    SectionLeft = Meet(TracesMeetOnX1, NewTraceSlope, ContourLeftCrossing, PlanTraceSlope);
+    SectionRight = Meet(TracesMeetOnX1, NewTraceSlope, ContourRightCrossing, PlanTraceSlope);
+    plan.Line(ThickPen(White), TracesMeetOnX1, NewTraceEnd);
     RestoreFigure(s);
 }
 
 void SectionPointsOnGenerators() {
     for (int m = 0; m <= 7; ++m) {
-        const int b = GeneratorFar0 + 3 * m;
-        const double visiblePart = Slope(tx[b], ty[b], tx[b + 1], ty[b + 1]);
-        const double hiddenPart = Slope(tx[b + 2], ty[b + 2], tx[b + 1], ty[b + 1]);
-        plan.Meet(SectionVisible0 + 2 * m, TracesMeetOnX1, NewTraceSlope, b + 1, visiblePart);
-        plan.Meet(SectionHidden0 + 2 * m, TracesMeetOnX1, NewTraceSlope, b + 1, hiddenPart);
+        const NewViewGenerator& g = GeneratorInNewView(m);
+        const double visiblePart = Slope(g.farFoot, g.onDirectrix);
+        const double hiddenPart = Slope(g.nearFoot, g.onDirectrix);
+        SectionOfGenerator(m) = {Meet(TracesMeetOnX1, NewTraceSlope, g.onDirectrix, visiblePart),
+                                 Meet(TracesMeetOnX1, NewTraceSlope, g.onDirectrix, hiddenPart)};
     }
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int n = SectionOnContourLeftNear; n <= SectionRight; ++n) Dot(tx[n], ty[n], 2);
+    plan.Dots({SectionOnContourLeftNear, SectionLeft, SectionOnContourLeftFar}, 2);
+    for (int m = 0; m <= 7; ++m) plan.Dots({SectionOfGenerator(m).visible, SectionOfGenerator(m).hidden}, 2);
+    plan.Dots({SectionRight}, 2);
+}
+
+// The links of the left contour generator's section points carried back.
+void LeftContourBackLinks() {
+    const SectionColumn& c = ContourLeftBack;
+    plan.Line(SectionOnContourLeftNear, Pt{c.x, c.planOut});
+    plan.Line(SectionOnContourLeftFar, Pt{c.x, c.planBack});
+    plan.Line(Pt{c.x, c.planOut}, Pt{c.x, c.frontBack});
+}
+
+// The links of the left end's section point carried back.
+void LeftEndBackLinks() {
+    const SectionColumn& c = LeftEndBack;
+    plan.Line(FootOnX1(SectionLeft), Pt{c.x, c.planBack});
+    plan.Line(Pt{c.x, c.planOut}, Pt{c.x, c.frontOut});
 }
 
 void LeftContourPointCarriedBack() {
     const int s = StepIndex;
-    CarryBack(PlanSectionContourLeft, FrontSectionContourLeft, tx[ContourLeft], SectionOnContourLeftNear,
-              SectionOnContourLeftFar);
+    ContourLeftBack = CarryBack(ContourLeft.far.x, SectionOnContourLeftNear, SectionOnContourLeftFar);
     Select(ThinPen(Green));
-    DrawLine(tx[SectionOnContourLeftNear], ty[SectionOnContourLeftNear], tx[PlanSectionContourLeft],
-             ty[PlanSectionContourLeft]);
-    DrawLine(tx[SectionOnContourLeftFar], ty[SectionOnContourLeftFar], tx[PlanSectionContourLeft],
-             tz[PlanSectionContourLeft]);
-    DrawLine(tx[PlanSectionContourLeft], ty[PlanSectionContourLeft], tx[FrontSectionContourLeft],
-             tz[FrontSectionContourLeft]);
+    LeftContourBackLinks();
     RestoreFigure(s);
 }
 
 void LeftEndPointCarriedBack() {
     const int s = StepIndex;
     const double h = BackHeight(SectionLeft);
-    tx[PlanSectionLeft] = tx[FrontSectionLeft] = LeftX();
-    ty[PlanSectionLeft] = tz[PlanSectionLeft] = ConoidDirectrix.y;
-    ty[FrontSectionLeft] = tz[FrontSectionLeft] = h;
+    LeftEndBack = {LeftX, ConoidDirectrix.y, ConoidDirectrix.y, h, h};
     Select(ThinPen(Green));
-    DrawLine(FootX, FootY, tx[PlanSectionLeft], tz[PlanSectionLeft]);
-    DrawLine(tx[PlanSectionLeft], ty[PlanSectionLeft], tx[FrontSectionLeft], ty[FrontSectionLeft]);
+    LeftEndBackLinks();
     RestoreFigure(s);
 }
 
 void LeftLinksErased() {
     const int s = StepIndex;
     Select(ThinPen(White));
-    DrawLine(tx[SectionOnContourLeftNear], ty[SectionOnContourLeftNear], tx[PlanSectionContourLeft],
-             ty[PlanSectionContourLeft]);
-    DrawLine(tx[SectionOnContourLeftFar], ty[SectionOnContourLeftFar], tx[PlanSectionContourLeft],
-             tz[PlanSectionContourLeft]);
-    DrawLine(tx[PlanSectionContourLeft], ty[PlanSectionContourLeft], tx[FrontSectionContourLeft],
-             tz[FrontSectionContourLeft]);
-    BackHeight(SectionLeft);
-    DrawLine(FootX, FootY, tx[PlanSectionLeft], tz[PlanSectionLeft]);
-    DrawLine(tx[PlanSectionLeft], ty[PlanSectionLeft], tx[FrontSectionLeft], ty[FrontSectionLeft]);
-    BackIndex = 0;
-    BackPlanGenerator = PlanSectionGenerator0;
-    BackSectionVisible = SectionVisible0;
-    BackFrontGenerator = FrontSectionGenerator0;
+    LeftContourBackLinks();
+    LeftEndBackLinks();
+    BackPoint = 0;
     RestoreFigure(s);
+}
+
+// The links of an inner generator's section points carried back.
+void InnerBackLinks() {
+    const GeneratorSection& p = InnerSection[BackPoint];
+    const SectionColumn& c = InnerBack[BackPoint];
+    plan.Line(p.visible, Pt{c.x, c.planBack});
+    plan.Line(p.hidden, Pt{c.x, c.planOut});
 }
 
 void BackPointCarriedBack() {
     const int s = StepIndex;
-    CarryBack(BackPlanGenerator, BackFrontGenerator, tx[BackIndex], BackSectionVisible + 1, BackSectionVisible);
+    const GeneratorSection& p = InnerSection[BackPoint];
+    InnerBack[BackPoint] = CarryBack(ConoidGenerators[BackPoint].far.x, p.hidden, p.visible);
     Select(ThinPen(Green));
-    DrawLine(tx[BackSectionVisible], ty[BackSectionVisible], tx[BackPlanGenerator], tz[BackPlanGenerator]);
-    DrawLine(tx[BackSectionVisible + 1], ty[BackSectionVisible + 1], tx[BackPlanGenerator], ty[BackPlanGenerator]);
+    InnerBackLinks();
     RestoreFigure(s);
 }
 
 void BackLinksErased() {
     const int s = StepIndex;
     Select(ThinPen(White));
-    DrawLine(tx[BackSectionVisible], ty[BackSectionVisible], tx[BackPlanGenerator], tz[BackPlanGenerator]);
-    DrawLine(tx[BackSectionVisible + 1], ty[BackSectionVisible + 1], tx[BackPlanGenerator], ty[BackPlanGenerator]);
+    InnerBackLinks();
     RestoreFigure(s);
-    if (BackIndex < 6) {
-        ++BackPlanGenerator;
-        ++BackIndex;
-        ++BackFrontGenerator;
-        BackSectionVisible += 2;
+    if (BackPoint < 6) {
+        ++BackPoint;
         GoToStep(StepIndex - 1);
     }
 }
 
+// The links of the right contour generator's section points carried back.
+void RightContourBackLinks() {
+    const SectionColumn& c = ContourRightBack;
+    plan.Line(ContourRightSection.visible, Pt{c.x, c.planBack});
+    plan.Line(ContourRightSection.hidden, Pt{c.x, c.planOut});
+    plan.Line(Pt{c.x, c.planOut}, Pt{c.x, c.frontBack});
+}
+
 void RightContourPointCarriedBack() {
     const int s = StepIndex;
-    CarryBack(PlanSectionContourRight, FrontSectionContourRight, tx[ContourRight], SectionHiddenRight,
-              SectionVisibleRight);
+    ContourRightBack = CarryBack(ContourRight.far.x, ContourRightSection.hidden, ContourRightSection.visible);
     Select(ThinPen(Green));
-    DrawLine(tx[SectionVisibleRight], ty[SectionVisibleRight], tx[PlanSectionContourRight],
-             tz[PlanSectionContourRight]);
-    DrawLine(tx[SectionHiddenRight], ty[SectionHiddenRight], tx[PlanSectionContourRight], ty[PlanSectionContourRight]);
-    DrawLine(tx[PlanSectionContourRight], ty[PlanSectionContourRight], tx[FrontSectionContourRight],
-             tz[FrontSectionContourRight]);
+    RightContourBackLinks();
     RestoreFigure(s);
 }
 
 void RightLinksErased() {
     const int s = StepIndex;
     Select(ThinPen(White));
-    DrawLine(tx[SectionVisibleRight], ty[SectionVisibleRight], tx[PlanSectionContourRight],
-             tz[PlanSectionContourRight]);
-    DrawLine(tx[SectionHiddenRight], ty[SectionHiddenRight], tx[PlanSectionContourRight], ty[PlanSectionContourRight]);
-    DrawLine(tx[PlanSectionContourRight], ty[PlanSectionContourRight], tx[FrontSectionContourRight],
-             tz[FrontSectionContourRight]);
+    RightContourBackLinks();
     RestoreFigure(s);
 }
 
 void RightEndPoint() {
-    tx[PlanSectionRight] = tx[FrontSectionRight] = RightX();
-    ty[PlanSectionRight] = tz[PlanSectionRight] = ConoidDirectrix.y;
-    ty[FrontSectionRight] = tz[FrontSectionRight] = AxisY - std::hypot(tx[SectionRight] - tx[RightOnX1],
-                                                                       ty[SectionRight] - ty[RightOnX1]);
-    Line(ThinPen(Green), tx[RightOnX1], ty[RightOnX1], RightX(), ConoidDirectrix.y);
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    plan.Dot(SectionRight);
-    Dot(RightX(), ConoidDirectrix.y);
-    Dot(tx[FrontSectionRight], tz[FrontSectionRight]);
+    const double h = AxisY - Distance(SectionRight, RightOnX1);
+    RightEndBack = {RightX, ConoidDirectrix.y, ConoidDirectrix.y, h, h};
+    plan.Line(ThinPen(Green), RightOnX1, OnMajorAxis(RightX));
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {SectionRight, OnMajorAxis(RightX), Pt{RightX, h}});
 }
 
 void SectionCurves() {
+    // The columns left to right: the left end, the left contour, the inner
+    // generators, the right contour, the right end.
+    std::array<SectionColumn, 11> columns{};
+    columns[0] = LeftEndBack;
+    columns[1] = ContourLeftBack;
+    for (int j = 0; j < 7; ++j) columns[2 + j] = InnerBack[j];
+    columns[9] = ContourRightBack;
+    columns[10] = RightEndBack;
     for (int n = 0; n <= 10; ++n) {
-        SectionPlanOutline[n] = {Trunc(tx[PlanSectionLeft + n]), Trunc(ty[PlanSectionLeft + n])};
-        SectionPlanOutline[10 + n] = {Trunc(tx[PlanSectionRight - n]), Trunc(tz[PlanSectionRight - n])};
-        SectionFrontOutline[n] = {Trunc(tx[FrontSectionLeft + n]), Trunc(ty[FrontSectionLeft + n])};
-        SectionFrontOutline[10 + n] = {Trunc(tx[FrontSectionRight - n]), Trunc(tz[FrontSectionRight - n])};
+        const SectionColumn& out = columns[n];
+        const SectionColumn& back = columns[10 - n];
+        SectionPlanOutline[n] = plan.PixelPoint({out.x, out.planOut});
+        SectionPlanOutline[10 + n] = plan.PixelPoint({back.x, back.planBack});
+        SectionFrontOutline[n] = plan.PixelPoint({out.x, out.frontOut});
+        SectionFrontOutline[10 + n] = plan.PixelPoint({back.x, back.frontBack});
     }
     Select(ThinPen(Red));
     DrawPointPath(SectionPlanOutline);

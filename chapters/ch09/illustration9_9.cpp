@@ -295,12 +295,12 @@ void H34SecondMarks() {
 
 }  // namespace
 
-// The heading stands at float products of the scale and is written before
-// the statement's lines.
+// The heading stands on its row and is written before the statement's
+// lines.
 void Text9_9Page1() {
     if (TextHidden == 1) return;
     SelectTextColour(BlueText);
-    PrintPiece({PageBody.Pixels(), Times, Regular}, 440 * ScaleX, 10 * ScaleY, "Задача:");
+    PrintPieceOnRow({PageBody.Pixels(), Times, Regular}, PageX(440, 440), 10, "Задача:");
     PrintPage(Page1);
 }
 
@@ -308,34 +308,31 @@ void Text9_9Page1() {
 // its line, then the body.
 void Text9_9Page2() {
     if (TextHidden) return;
-    Line(ThinPen(DarkBlue), 433 * ScaleX, 75 * ScaleY, 800 * ScaleX, 75 * ScaleY);
+    plan.Line(ThinPen(DarkBlue), Pt{433, 75}, Pt{800, 75});
     SelectTextColour(BlueText);
     const PageFont body = PageBodyFont(Page2);
-    PrintPiece(body, 433 * ScaleX, 83 * ScaleY, "Решение:");
-    const double lineRight = TextInk(body, Trunc(433 * ScaleX), Page2Lines[1].text).right;
-    PieceWithinBlanks(lineRight, body, {ScaledFontHeight(23), Times, Italic}, "R.", Trunc(755 * ScaleX + Shift(-10)),
-                      101 * ScaleY);
+    PrintPieceOnRow(body, PageX(433, 433), 83, "Решение:");
+    const double lineRight = TextInk(body, Trunc(PageX(433, 433)), Page2Lines[1].text).right;
+    PieceWithinBlanks(lineRight, body, {ScaledFontHeight(23), Times, Italic}, "R.", Trunc(PageX(755, 755) + Shift(-10)),
+                      plan.At(Pt{755, 101}).y);
     PrintPage(Page2);
     Select(ThinPen(DarkBlue));
 }
 
-// The blue number at the float product of the scale, then the body.
+// The blue number on its row, then the body.
 void Text9_9Page3() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    PrintPiece({PageBody.Pixels(), Times, Regular}, 433 * ScaleX, 195 * ScaleY, "1)");
+    PrintPieceOnRow({PageBody.Pixels(), Times, Regular}, PageX(433, 433), 195, "1)");
     PrintPage(Page3);
 }
 
-// The panel over step 1, the blue number at the float product of the scale,
-// then the body.
+// The panel over step 1, the blue number on its row, then the body.
 void Text9_9Page4() {
     if (TextHidden) return;
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(Trunc(430 * ScaleX), Trunc(190 * ScaleY), ScreenWidth, ScreenHeight);
+    WhiteToBottomRight(430, 190);
     SelectTextColour(BlueText);
-    PrintPiece({PageBody.Pixels(), Times, Regular}, 433 * ScaleX, 195 * ScaleY, "2)");
+    PrintPieceOnRow({PageBody.Pixels(), Times, Regular}, PageX(433, 433), 195, "2)");
     PrintPage(Page4);
 }
 

@@ -304,7 +304,7 @@ void Card10_9() {
     // The dome's outline: two arcs about centres on its base line, which
     // meet at the apex on every 4:3 screen.
     const double right = CardX(732), left = CardX(572);
-    const double cy = CardY(466), r = 110 * ScaleY;
+    const double cy = CardY(466), r = CardLength(110);
     UseCardPen('T', hovered, RedBlue);
     DrawCircleArcBetweenSlopes(right, cy, r, 0.9437, 0.564, SecondToSecond);
     DrawCircleArcBetweenSlopes(right, cy, r, 0.209, 0, SecondToSecond);
@@ -355,7 +355,7 @@ void Card10_12() {
     DrawCardStrokes(12, Sketch12, sizeof Sketch12 / sizeof Sketch12[0], 0, 0, RedBlue);
     // The cone's plan outline: its ends move out by a pixel per unit of
     // scale on tall screens.
-    const int d = ScaleY > 1.65 ? Trunc(ScaleY) : 0;
+    const int d = CardTallNudge();
     UseCardPen('T', HoverItem == 12, RedBlue);
     DrawLine(Trunc(CardX(632)), Trunc(CardY(672)), Trunc(CardX(658)), Trunc(CardY(644)) - d);
     DrawLine(Trunc(CardX(632)), Trunc(CardY(672)), Trunc(CardX(659)), Trunc(CardY(701)) + d);

@@ -204,9 +204,9 @@ void Card10_21() {
     DrawCardStrokes(21, Sketch21, sizeof Sketch21 / sizeof Sketch21[0], 0, 0, RedBlueVioletThin);
     // The sphere's lower right arc, a unit further left on large screens,
     // where it would otherwise stand off the chord's end.
-    const double shift = ScaleY > 1.65 ? ScaleX : 0;
+    const double shift = TallScreenShift(1);
     UseCardPen('T', hovered, RedBlueVioletThin);
-    DrawCircleArcBetweenSlopes(CardX(656) - shift, CardY(1155), 23.2 * ScaleY, 0.789, 0, FirstToFirst);
+    DrawCircleArcBetweenSlopes(CardX(656) - shift, CardY(1155), CardLength(23.2), 0.789, 0, FirstToFirst);
     DrawCardStrokes(21, Sketch21Marks, 1, 0, 0, RedBlueVioletThin);
 }
 
@@ -216,7 +216,7 @@ void Card10_14() {
     DrawCardStrokes(14, Sketch14, sizeof Sketch14 / sizeof Sketch14[0], Origin14X, Origin14Y, RedBlue);
     // Three strokes that meet the circles are moved by a pixel or two on
     // large screens, where the circles' pixels fall a little apart.
-    const double s = ScaleY > 1.65 ? static_cast<int>(ScaleY) : 0;
+    const double s = CardTallNudge();
     UseCardPen('T', hovered, RedBlue);
     NudgedStroke(169, 122, s, 154, 129, 0);
     NudgedStroke(108, 142, 0, 125, 155, s);

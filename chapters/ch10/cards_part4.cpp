@@ -23,5 +23,5 @@ const CardStroke Sheet24[] = {
 void Card10_24() {
     if (!DrawCard(24, 534, 1272, "10.24  Вопросы и упражнения", 0, 0, nullptr, Sheet24)) return;
     const char* const digits[] = {"1", "2", "3", "4", "5"};
-    for (int k = 0; k < 5; ++k) TextAt(DevX(577), Trunc(CardY(1323 + 20 * k)), digits[k]);
+    for (int k = 0; k < 5; ++k) CardTextAt(577, 1323 + 20 * k, digits[k]);
 }

@@ -44,7 +44,7 @@ void Illustration10_13();
 
 // ------------------------------------------------------------ text pages
 // The body of the pages of 10.1 to 10.3: trunc(TextScaleY * 22), 21 above
-// ScaleY 1.65.
+// the scale 1.65.
 constexpr HeightRule LargeBody10 = TwoLevelHeight(22, 21);
 
 void Text10_1Page1();
@@ -109,13 +109,13 @@ extern double CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, CylinderTo
 // from the base centre, and C', where the first plane touches the cylinder.
 extern double PointAFrontY, PointBX, PointBPlanY, PointBMirrorY, PointBFrontY, SlopeToB;
 extern double PointCX, PointCY;
-// The line's two branches in the front view, whole device pixels: the first
+// The line's two branches in the front view, design units: the first
 // from C'' through the first cylinder generator of each dense plane to A'',
 // the second from C'' through the second generators to B''.  A branch
 // holds at most BranchRoom points; CurvePoints is the number the dense
 // planes gave each, C'' and the closing A'' or B'' included.
 constexpr int BranchRoom = 149;
-extern std::array<POINT, BranchRoom> Branch1, Branch2;
+extern std::array<Pt, BranchRoom> Branch1, Branch2;
 extern int CurvePoints;
 }  // namespace ill10_12
 
@@ -128,26 +128,31 @@ extern double LimitX, LimitPlanY, LimitFrontY;
 // Illustration 10.11: its own table of points, device pixels (X the x, Y
 // the y in the plan), and the entries of its three figures.
 namespace ill10_11 {
+// Each sub-figure keeps its points in a table of its own (design units, X
+// and Y of the one pictorial view).
+//
 // Two cones: the first plane's trace KM crosses the first cone's base at 1
 // and 2, whose generators meet the second cone's generator through M at two
 // points of the intersection; the next plane's trace crosses the first base
 // at 5, 6 and the second at 3, 4, and the four generators meet at the
 // points named after their feet.
 namespace TwoCones {
-enum : int { P1 = 1, P2, Cross1M, Cross2M, P5, P6, P3, P4, Cross53, Cross54, Cross63, Cross64 };
-}
+enum : int { P1, P2, Cross1M, Cross2M, P5, P6, P3, P4, Cross53, Cross54, Cross63, Cross64, PointCount };
+extern CheckedArray<double, PointCount> X, Y;
+}  // namespace TwoCones
 // A cone and a cylinder: the trace KM crosses the cylinder's base at 1 and
 // 2 (their generators' top ends 1Top, 2Top), which meet the cone's
 // generator through M; the next plane's trace crosses the cylinder's base
 // at 5, 6 and the cone's at 3, 4, with the generators' crossings named after
-// their feet.  Apex is a copy of the cone's vertex for the plane's outline.
+// their feet.  Apex is the cone's vertex, a corner of the plane's outline.
 namespace ConeCylinder {
 // clang-format off
 enum : int {
-    P1 = 1, P2, P1Top = 5, P2Top, Cross1M, Cross2M, P5, P6, P3, P4, Cross53, Cross54, Cross63, Cross64, P5Top, P6Top,
-    Apex = 30,
+    P1, P2, P1Top, P2Top, Cross1M, Cross2M, P5, P6, P3, P4, Cross53, Cross54, Cross63, Cross64, P5Top, P6Top, Apex,
+    PointCount,
 };
 // clang-format on
+extern CheckedArray<double, PointCount> X, Y;
 }  // namespace ConeCylinder
 // Two cylinders: N and M, where the planes' traces touch the first base;
 // the trace through N reaches the second base at NTraceOnBase2, the one
@@ -158,14 +163,12 @@ enum : int {
 namespace TwoCylinders {
 // clang-format off
 enum : int {
-    N = 1, M, NTraceOnBase2, P1, P2, MTop, P1Top, P2Top, CrossM1, CrossM2, P4, P3, P4Top, P3Top, P6, P5, P6Top,
-    P5Top, Cross46, Cross45, Cross36, Cross35,
+    N, M, NTraceOnBase2, P1, P2, MTop, P1Top, P2Top, CrossM1, CrossM2, P4, P3, P4Top, P3Top, P6, P5, P6Top,
+    P5Top, Cross46, Cross45, Cross36, Cross35, PointCount,
 };
 // clang-format on
-}  // namespace TwoCylinders
-// The table's size: the copy of the cone's vertex is entry 30.
-constexpr int PointCount = 31;
 extern CheckedArray<double, PointCount> X, Y;
+}  // namespace TwoCylinders
 }  // namespace ill10_11
 
 // Illustration 10.1: the plan and the front view of its table of points.

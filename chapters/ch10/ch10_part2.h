@@ -32,7 +32,7 @@ void Illustration10_21();
 
 // ------------------------------------------------------------ text pages
 // The body of the pages of 10.20 and 10.21: trunc(TextScaleY * 20.5) up to
-// ScaleY 1.15, 21.5 above it, 20 above 1.65.
+// the scale 1.15, 21.5 above it, 20 above 1.65.
 constexpr HeightRule SteppedBody10 = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20);
 
 void Text10_14Page1();
@@ -234,10 +234,9 @@ extern CheckedArray<double, PointCount> X, Y, Front;
 
 // Illustration 10.18: the values its steps set and read.
 namespace ill10_18 {
-// The two pipes: the vertical one's outlines and diameter, the inclined
-// one's slope, and the point A'' where their axes cross.
-extern double PipeLeft, PipeRight, PipeDiameter, InclinedSlope, PointAY;
-// The drawing's own table of points, device pixels (X, Y), and the
+// The height of A'', where the pipes' axes cross (design units).
+extern double PointAY;
+// The drawing's own table of points, design units (X, Y), and the
 // entries of the pipes: where the inclined pipe's upper
 // and lower generators join the vertical pipe's right outline, the corners
 // of its end face, the generators' points on the left outline, the axis at
@@ -248,7 +247,7 @@ enum : int {
     EndUpper,
     EndLower,
     LowerJoin,
-    LowerLeft = 5,
+    LowerLeft,
     UpperLeft,
     EndCentre,
     AxisLeft,
@@ -309,15 +308,15 @@ namespace ill10_20 {
 extern double CylinderTop, CylinderLeft, CylinderRight, AxisX;
 extern double SectionCentreY, MinorSemiAxis, MajorSemiAxis;
 extern double SphereCentreY, CircleSlope;
-// The corners of the pipe joint's sketch, device pixels: 0-3 the section,
-// 5, 6, 8, 9 the ends of the pipe's edges behind it.
-extern CheckedArray<POINT, 10> JointCorners;
-// The drawing's own table of points, device pixels: the levels (Y) of the
+// The corners of the pipe joint's sketch: 0-3 the section, 5, 6, 8, 9 the
+// ends of the pipe's edges behind it.
+extern CheckedArray<Pt, 10> JointCorners;
+// The drawing's own table of points, design units: the levels (Y) of the
 // upper points 1'', 2'' and the lower points 3'', 4'' where the circles meet
 // the outlines; where the plane S1 meets the axis x, and the end of its
 // trace beside the sign S.
 enum : int { UpperLevel, LowerLevel, TraceFoot, TraceEnd, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern CheckedArray<double, PointCount> X, Y;
 }  // namespace ill10_20
 
 // Illustration 10.21: the values its steps set and read.
@@ -332,7 +331,7 @@ extern double ParallelCentreX, ParallelY, ParallelRadius;
 extern double SecondCircleRadius, LevelCircleRadius, PlanSemiAxis, EllipseTangentSlope;
 // The slope of the second circle's chord (the trace of S2) in the front view.
 extern double ChordSlope;
-// The drawing's own table of points, device pixels (X, Y the plan, Z the
+// The drawing's own table of points, design units (X, Y the plan, Z the
 // front view): the second circle's centre O'' and the ends 3'' and 4'' of
 // its chord (X, Z); the level section through O'' (its ends and centre, X);
 // the marks of the chord's equal halves; the plan's tangent points on the

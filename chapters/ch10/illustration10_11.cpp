@@ -10,10 +10,21 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <vector>
 
 namespace ill10_11 {
+namespace TwoCones {
 CheckedArray<double, PointCount> X{}, Y{};
+// The sub-figure's table as it is drawn.
+const Drawing Figure(DesignUnits, X, Y);
+}  // namespace TwoCones
+namespace ConeCylinder {
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing Figure(DesignUnits, X, Y);
+}  // namespace ConeCylinder
+namespace TwoCylinders {
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing Figure(DesignUnits, X, Y);
+}  // namespace TwoCylinders
 }  // namespace ill10_11
 
 using namespace ill10_11;
@@ -39,6 +50,8 @@ double HiddenEdgeLeft = 0, HiddenEdgeRight = 0;
 double Base1X = 0, Base1Y = 0, Base1A = 0, Base1B = 0;
 double Base2X = 0, Base2Y = 0, Base2A = 0, Base2B = 0;
 double Top2X = 0, Top2Y = 0;
+// The centre of the first cylinder's top.
+double FirstTopX = 0, FirstTopY = 0;
 // An ellipse on the plane P: its centre and semi-axes.  The bases and the
 // cylinders' tops (the first cylinder's top about the origin).
 struct EllipseOnPlane {
@@ -46,7 +59,7 @@ struct EllipseOnPlane {
 };
 EllipseOnPlane FirstBase() { return {Base1X, Base1Y, Base1A, Base1B}; }
 EllipseOnPlane SecondBase() { return {Base2X, Base2Y, Base2A, Base2B}; }
-EllipseOnPlane FirstTop() { return {OriginX, OriginY, Base1A, Base1B}; }
+EllipseOnPlane FirstTop() { return {FirstTopX, FirstTopY, Base1A, Base1B}; }
 EllipseOnPlane SecondTop() { return {Top2X, Top2Y, Base2A, Base2B}; }
 
 // Two cones, and a cone with a cylinder: the vertices (S1 of the first
@@ -79,69 +92,72 @@ double Cyl1ContourASlope = 0, Cyl1ContourBSlope = 0, Cyl2ContourASlope = 0, Cyl2
 double PointLX = 0, PointLY = 0, Trace1X = 0, Trace1Y = 0, Trace2X = 0, Trace2Y = 0;
 double ParallelTraceSlope = 0;
 
-// The drawing's own table (ill10_11::X, Y) holds device pixels.
-const Drawing d(DevicePixels, X, Y);
+// Every point, length and radius of the figures is in design units, in
+// the values above and each sub-figure's table; the free points are drawn
+// through the first table's drawing (all three scale alike).
+const Drawing& d = TwoCones::Figure;
 
 
 double XAtY(double px, double py, double k, double y) { return px + (y - py) / k; }
 
-// Entries first and second := where the line through `through` of slope k
-// crosses the ellipse (the first crossing only when second is negative).
-void LineEllipse(int first, int second, const EllipseOnPlane& e, Pt through, double k) {
+// Entries first and second of the figure := where the line through
+// `through` of slope k crosses the ellipse (the first crossing only when
+// second is negative).
+void LineEllipse(const Drawing& figure, int first, int second, const EllipseOnPlane& e, Pt through, double k) {
     const Crossings crossings = IntersectLineEllipse(e.cx, e.cy, e.a, e.b, through.x, through.y, k);
-    X[first] = crossings.a.x;
-    Y[first] = crossings.a.y;
-    if (second >= 0) {
-        X[second] = crossings.b.x;
-        Y[second] = crossings.b.y;
-    }
+    figure.Set(first, crossings.a);
+    if (second >= 0) figure.Set(second, crossings.b);
 }
-void Moved(int to, int from, double dx, double dy) {
-    X[to] = X[from] + dx;
-    Y[to] = Y[from] + dy;
+// Entry `to` of the figure := entry `from` moved by (dx, dy).
+void Moved(const Drawing& figure, int to, int from, double dx, double dy) {
+    figure.Set(to, figure.Stored(from) + Pt{dx, dy});
 }
 
 // A polygon of the point table's corners in the current pen, filled with
 // the brush of slot `brush`.
-void FilledPolygonOf(std::initializer_list<int> ids, Brush brush) {
-    std::vector<POINT> corners;
-    for (int i : ids) corners.push_back({Trunc(X[i]), Trunc(Y[i])});
+void FilledPolygonOf(const Drawing& figure, std::initializer_list<int> ids, Brush brush) {
     Select(brush);
-    DrawPolygon(corners.data(), static_cast<int>(corners.size()));
+    figure.Polygon(ids);
 }
-void OutlineXY(const double* xy, int n, Brush brush) {
-    std::vector<POINT> corners(n);
-    for (int k = 0; k < n; ++k) corners[k] = {Trunc(xy[2 * k]), Trunc(xy[2 * k + 1])};
+// The triangle of a plane through a vertex and two base points, in the
+// current pen, filled with `brush`.
+void PlaneTriangle(const Drawing& figure, Pt vertex, int first, int second, Brush brush) {
     Select(brush);
-    DrawPolygon(corners.data(), n);
+    PolygonOf({figure.At(vertex), figure.At(first), figure.At(second)});
 }
 
 // The white rectangle that takes a label away, at its labelled point.
-void EraseLabel(double x, double y, double w) { WhiteRectPx(x, y - Sy(5), x + w, y + Sy(25)); }
+void EraseLabel(const Drawing& figure, int labelled) {
+    const Pt p = figure.Stored(labelled);
+    WhiteRectPx(figure.At(p + Pt{0, -5}), figure.At(p + Pt{10, 25}));
+}
 
 // The base plane: its edges, the hidden piece of the back edge and its name.
 void BasePlane(bool setBlack) {
     Select(DashedPen(Blue));
-    Line({HiddenEdgeLeft, PlaneBackY}, {HiddenEdgeRight, PlaneBackY});
+    d.Line(Pt{HiddenEdgeLeft, PlaneBackY}, Pt{HiddenEdgeRight, PlaneBackY});
     Select(ThinPen(Black));
-    Line({PlaneLeftX, PlaneBackY}, {HiddenEdgeLeft, PlaneBackY});
-    Line({HiddenEdgeRight, PlaneBackY}, {PlaneRightX, PlaneBackY});
-    const double left = PlaneLeftX - PlaneSkew - 5, right = PlaneRightX - PlaneSkew;
-    Line({left, PlaneFrontY}, {right, PlaneFrontY});
-    Line({PlaneLeftX, PlaneBackY}, {left, PlaneFrontY});
-    Line({PlaneRightX, PlaneBackY}, {right, PlaneFrontY});
+    d.Line(Pt{PlaneLeftX, PlaneBackY}, Pt{HiddenEdgeLeft, PlaneBackY});
+    d.Line(Pt{HiddenEdgeRight, PlaneBackY}, Pt{PlaneRightX, PlaneBackY});
+    // The front edge's left corner lies five pixels further left than the
+    // skew takes it, at every size.
+    const Pt left = MovedByPixels(d.At(Pt{PlaneLeftX - PlaneSkew, PlaneFrontY}), -5, 0);
+    const double right = PlaneRightX - PlaneSkew;
+    Line(left, d.At(Pt{right, PlaneFrontY}));
+    Line(d.At(Pt{PlaneLeftX, PlaneBackY}), left);
+    d.Line(Pt{PlaneRightX, PlaneBackY}, Pt{right, PlaneFrontY});
     if (setBlack) SelectTextColour(BlackText);
     LabelFont(28, Symbol, Regular);
-    TextAt(Trunc(Sx(790 - 160)), Trunc(Sy(545 - 25)), "P");
+    d.Label(Pt{PlaneRightX - 160, PlaneFrontY - 25}, 0, 0, "P");
     ReleaseFont();
 }
 
 void BasePlaneValues() {
-    PlaneBackY = Sy(310);
-    PlaneLeftX = Sx(210);
-    PlaneRightX = Sx(790);
-    PlaneFrontY = Sy(545);
-    PlaneSkew = Sy(190);
+    PlaneBackY = 310;
+    PlaneLeftX = 210;
+    PlaneRightX = 790;
+    PlaneFrontY = 545;
+    PlaneSkew = 190;
 }
 
 // The two tangent points from a point to an ellipse.
@@ -236,10 +252,10 @@ namespace {
 void SetUpTwoCones() {
     using namespace TwoCones;
     BasePlaneValues();
-    Base1X = Sx(375), Base1Y = Sy(460), Base1A = Sy(85), Base1B = Sy(40);
-    Base2X = Sx(580), Base2Y = Sy(405), Base2A = Sy(110), Base2B = Sy(75);
-    Apex2X = Sx(330), Apex2Y = Sy(235);
-    Apex1X = Sx(485), Apex1Y = Sy(65);
+    Base1X = 375, Base1Y = 460, Base1A = 85, Base1B = 40;
+    Base2X = 580, Base2Y = 405, Base2A = 110, Base2B = 75;
+    Apex2X = 330, Apex2Y = 235;
+    Apex1X = 485, Apex1Y = 65;
     TangentsFromPoint(SecondBase(), {Apex2X, Apex2Y}, Contour2aX, Contour2aY, Contour2bX, Contour2bY);
     Contour2aSlope = Slope(Base2X, Base2Y, Contour2aX, Contour2aY);
     Contour2bSlope = Slope(Base2X, Base2Y, Contour2bX, Contour2bY);
@@ -249,12 +265,12 @@ void SetUpTwoCones() {
     HiddenEdgeLeft = XAtY(Apex1X, Apex1Y, Slope(Apex1X, Apex1Y, Contour1bX, Contour1bY), PlaneBackY);
     HiddenEdgeRight = XAtY(Apex2X, Apex2Y, Slope(Apex2X, Apex2Y, Contour2aX, Contour2aY), PlaneBackY);
     VertexLineSlope = Slope(Apex2X, Apex2Y, Apex1X, Apex1Y);
-    PointKY = Sy(520);
+    PointKY = 520;
     PointKX = XAtY(Apex2X, Apex2Y, VertexLineSlope, PointKY);
     const Crossings contactM = EllipseTangentsFromPoint(Base2X, Base2Y, Base2A, Base2B, PointKX, PointKY);
     PointMX = contactM.a.x, PointMY = contactM.a.y;
     TraceSlope = Slope(PointKX, PointKY, PointMX, PointMY);
-    LineEllipse(P1, P2, FirstBase(), {PointKX, PointKY}, TraceSlope);
+    LineEllipse(Figure, P1, P2, FirstBase(), {PointKX, PointKY}, TraceSlope);
     const Crossings contactN = EllipseTangentsFromPoint(Base1X, Base1Y, Base1A, Base1B, PointKX, PointKY);
     PointNX = contactN.b.x, PointNY = contactN.b.y;
     LastTraceSlope = Slope(PointKX, PointKY, PointNX, PointNY);
@@ -265,40 +281,40 @@ void SetUpTwoCones() {
 void DrawTwoCones() {
     BasePlane(true);
     Select(ThickPen(DarkBlue));
-    DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Contour1bSlope, Contour1aSlope, FirstToSecond);
-    DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Contour2bSlope, Contour2aSlope, SecondToFirst);
-    Line({Apex2X, Apex2Y}, {Contour2aX, Contour2aY});
-    Line({Apex2X, Apex2Y}, {Contour2bX, Contour2bY});
-    Line({Apex1X, Apex1Y}, {Contour1aX, Contour1aY});
-    Line({Apex1X, Apex1Y}, {Contour1bX, Contour1bY});
+    d.EllipseArc({Base1X, Base1Y}, Base1A, Base1B, Contour1bSlope, Contour1aSlope, FirstToSecond);
+    d.EllipseArc({Base2X, Base2Y}, Base2A, Base2B, Contour2bSlope, Contour2aSlope, SecondToFirst);
+    d.Line(Pt{Apex2X, Apex2Y}, Pt{Contour2aX, Contour2aY});
+    d.Line(Pt{Apex2X, Apex2Y}, Pt{Contour2bX, Contour2bY});
+    d.Line(Pt{Apex1X, Apex1Y}, Pt{Contour1aX, Contour1aY});
+    d.Line(Pt{Apex1X, Apex1Y}, Pt{Contour1bX, Contour1bY});
     Select(DashedPen(Blue));
-    DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Contour1aSlope, Contour1bSlope, SecondToFirst);
-    DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Contour2aSlope, Contour2bSlope, FirstToSecond);
+    d.EllipseArc({Base1X, Base1Y}, Base1A, Base1B, Contour1aSlope, Contour1bSlope, SecondToFirst);
+    d.EllipseArc({Base2X, Base2Y}, Base2A, Base2B, Contour2aSlope, Contour2bSlope, FirstToSecond);
 }
 
 void NextPlaneTwoCones() {
     using namespace TwoCones;
     const double traceStep = 0.075 * (TraceSlope - LastTraceSlope);
     TraceSlope -= traceStep;
-    LineEllipse(P5, P6, FirstBase(), {PointKX, PointKY}, TraceSlope);
-    LineEllipse(P3, P4, SecondBase(), {PointKX, PointKY}, TraceSlope);
+    LineEllipse(Figure, P5, P6, FirstBase(), {PointKX, PointKY}, TraceSlope);
+    LineEllipse(Figure, P3, P4, SecondBase(), {PointKX, PointKY}, TraceSlope);
     const double toFirst5 = Slope(Apex1X, Apex1Y, X[P5], Y[P5]);
     const double toFirst6 = Slope(Apex1X, Apex1Y, X[P6], Y[P6]);
     const double toSecond3 = Slope(Apex2X, Apex2Y, X[P3], Y[P3]);
     const double toSecond4 = Slope(Apex2X, Apex2Y, X[P4], Y[P4]);
-    d.Set(Cross53, Meet({Apex1X, Apex1Y}, toFirst5, {Apex2X, Apex2Y}, toSecond3));
-    d.Set(Cross54, Meet({Apex1X, Apex1Y}, toFirst5, {Apex2X, Apex2Y}, toSecond4));
-    d.Set(Cross63, Meet({Apex1X, Apex1Y}, toFirst6, {Apex2X, Apex2Y}, toSecond3));
-    d.Set(Cross64, Meet({Apex1X, Apex1Y}, toFirst6, {Apex2X, Apex2Y}, toSecond4));
+    Figure.Set(Cross53, Meet({Apex1X, Apex1Y}, toFirst5, {Apex2X, Apex2Y}, toSecond3));
+    Figure.Set(Cross54, Meet({Apex1X, Apex1Y}, toFirst5, {Apex2X, Apex2Y}, toSecond4));
+    Figure.Set(Cross63, Meet({Apex1X, Apex1Y}, toFirst6, {Apex2X, Apex2Y}, toSecond3));
+    Figure.Set(Cross64, Meet({Apex1X, Apex1Y}, toFirst6, {Apex2X, Apex2Y}, toSecond4));
 }
 
 // ------------------------------------------------ a cone and a cylinder
 void SetUpConeCylinder() {
     using namespace ConeCylinder;
-    Base1X = Sx(335), Base1Y = Sy(460), Base1A = Sy(85), Base1B = Sy(45);
-    OriginX = Sx(335 + 115), OriginY = Sy(460 - 285);
-    CylinderSlope = Slope(Base1X, Base1Y, OriginX, OriginY);
-    Apex2X = Sx(275), Apex2Y = Sy(175);
+    Base1X = 335, Base1Y = 460, Base1A = 85, Base1B = 45;
+    FirstTopX = (335 + 115), FirstTopY = (460 - 285);
+    CylinderSlope = Slope(Base1X, Base1Y, FirstTopX, FirstTopY);
+    Apex2X = 275, Apex2Y = 175;
     TangentsFromPoint(SecondBase(), {Apex2X, Apex2Y}, Contour2aX, Contour2aY, Contour2bX, Contour2bY);
     Contour2aSlope = Slope(Base2X, Base2Y, Contour2aX, Contour2aY);
     Contour2bSlope = Slope(Base2X, Base2Y, Contour2bX, Contour2bY);
@@ -308,53 +324,53 @@ void SetUpConeCylinder() {
     SlopePoints(FirstTop(), CylinderSlope, Top1aX, Top1aY, Top1bX, Top1bY);
     HiddenEdgeLeft = XAtY(Contour1aX, Contour1aY, CylinderSlope, PlaneBackY);
     HiddenEdgeRight = XAtY(Apex2X, Apex2Y, Slope(Apex2X, Apex2Y, Contour2aX, Contour2aY), PlaneBackY);
-    PointKY = Sy(520 - 19);
+    PointKY = (520 - 19);
     PointKX = XAtY(Apex2X, Apex2Y, CylinderSlope, PointKY);
     TangentsFromPoint(SecondBase(), {PointKX, PointKY}, PointMX, PointMY, PointNX, PointNY);
     TraceSlope = Slope(PointKX, PointKY, PointMX, PointMY);
     LastTraceSlope = Slope(PointKX, PointKY, PointNX, PointNY);
-    LineEllipse(P1, P2, FirstBase(), {PointKX, PointKY}, TraceSlope);
+    LineEllipse(Figure, P1, P2, FirstBase(), {PointKX, PointKY}, TraceSlope);
 }
 
 void DrawConeCylinder() {
     BasePlane(true);
     Select(ThickPen(DarkBlue));
-    DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Contour1bSlope, Contour1aSlope, FirstToSecond);
-    EllipseOutline({OriginX, OriginY}, Base1A, Base1B);
-    DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Contour2bSlope, Contour2aSlope, SecondToFirst);
-    Line({Apex2X, Apex2Y}, {Contour2aX, Contour2aY});
-    Line({Apex2X, Apex2Y}, {Contour2bX, Contour2bY});
-    Line({Contour1aX, Contour1aY}, {Top1aX, Top1aY});
-    Line({Contour1bX, Contour1bY}, {Top1bX, Top1bY});
+    d.EllipseArc({Base1X, Base1Y}, Base1A, Base1B, Contour1bSlope, Contour1aSlope, FirstToSecond);
+    d.EllipseOutline({FirstTopX, FirstTopY}, Base1A, Base1B);
+    d.EllipseArc({Base2X, Base2Y}, Base2A, Base2B, Contour2bSlope, Contour2aSlope, SecondToFirst);
+    d.Line(Pt{Apex2X, Apex2Y}, Pt{Contour2aX, Contour2aY});
+    d.Line(Pt{Apex2X, Apex2Y}, Pt{Contour2bX, Contour2bY});
+    d.Line(Pt{Contour1aX, Contour1aY}, Pt{Top1aX, Top1aY});
+    d.Line(Pt{Contour1bX, Contour1bY}, Pt{Top1bX, Top1bY});
     Select(DashedPen(Blue));
-    DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Contour2aSlope, Contour2bSlope, FirstToSecond);
-    DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Contour1aSlope, Contour1bSlope, SecondToFirst);
+    d.EllipseArc({Base2X, Base2Y}, Base2A, Base2B, Contour2aSlope, Contour2bSlope, FirstToSecond);
+    d.EllipseArc({Base1X, Base1Y}, Base1A, Base1B, Contour1aSlope, Contour1bSlope, SecondToFirst);
 }
 
 void NextPlaneConeCylinder() {
     using namespace ConeCylinder;
     TraceSlope -= 0.075 * (TraceSlope - LastTraceSlope);
-    const double dx = OriginX - Base1X, dy = OriginY - Base1Y;
-    LineEllipse(P5, P6, FirstBase(), {PointKX, PointKY}, TraceSlope);
-    Moved(P5Top, P5, dx, dy);
-    Moved(P6Top, P6, dx, dy);
-    LineEllipse(P3, P4, SecondBase(), {PointKX, PointKY}, TraceSlope);
+    const double dx = FirstTopX - Base1X, dy = FirstTopY - Base1Y;
+    LineEllipse(Figure, P5, P6, FirstBase(), {PointKX, PointKY}, TraceSlope);
+    Moved(Figure, P5Top, P5, dx, dy);
+    Moved(Figure, P6Top, P6, dx, dy);
+    LineEllipse(Figure, P3, P4, SecondBase(), {PointKX, PointKY}, TraceSlope);
     const double toApex3 = Slope(Apex2X, Apex2Y, X[P3], Y[P3]);
     const double toApex4 = Slope(Apex2X, Apex2Y, X[P4], Y[P4]);
-    d.Set(Cross53, Meet({X[P5], Y[P5]}, CylinderSlope, {Apex2X, Apex2Y}, toApex3));
-    d.Set(Cross54, Meet({X[P5], Y[P5]}, CylinderSlope, {Apex2X, Apex2Y}, toApex4));
-    d.Set(Cross63, Meet({X[P6], Y[P6]}, CylinderSlope, {Apex2X, Apex2Y}, toApex3));
-    d.Set(Cross64, Meet({X[P6], Y[P6]}, CylinderSlope, {Apex2X, Apex2Y}, toApex4));
+    Figure.Set(Cross53, Meet({X[P5], Y[P5]}, CylinderSlope, {Apex2X, Apex2Y}, toApex3));
+    Figure.Set(Cross54, Meet({X[P5], Y[P5]}, CylinderSlope, {Apex2X, Apex2Y}, toApex4));
+    Figure.Set(Cross63, Meet({X[P6], Y[P6]}, CylinderSlope, {Apex2X, Apex2Y}, toApex3));
+    Figure.Set(Cross64, Meet({X[P6], Y[P6]}, CylinderSlope, {Apex2X, Apex2Y}, toApex4));
 }
 
 // ------------------------------------------------------- two cylinders
 void SetUpTwoCylinders() {
-    PlaneBackY = Sy(310) + Sx(15);
-    Base1X = Sx(320), Base1Y = Sy(465), Base1A = Sy(90), Base1B = Sy(50);
-    OriginX = Sx(320 + 185), OriginY = Sy(465 - 270);
-    Cylinder1Slope = Slope(Base1X, Base1Y, OriginX, OriginY);
-    Base2X = Sx(580), Base2Y = Sy(405), Base2A = Sy(110), Base2B = Sy(66);
-    Top2X = Sx(580 - 325), Top2Y = Sy(405 - 170);
+    PlaneBackY = 310 + 15;
+    Base1X = 320, Base1Y = 465, Base1A = 90, Base1B = 50;
+    FirstTopX = (320 + 185), FirstTopY = (465 - 270);
+    Cylinder1Slope = Slope(Base1X, Base1Y, FirstTopX, FirstTopY);
+    Base2X = 580, Base2Y = 405, Base2A = 110, Base2B = 66;
+    Top2X = (580 - 325), Top2Y = (405 - 170);
     Cylinder2Slope = Slope(Top2X, Top2Y, Base2X, Base2Y);
     SlopePoints(FirstBase(), Cylinder1Slope, Cyl1BaseAX, Cyl1BaseAY, Cyl1BaseBX, Cyl1BaseBY);
     Cyl1ContourASlope = Slope(Base1X, Base1Y, Cyl1BaseAX, Cyl1BaseAY);
@@ -371,69 +387,69 @@ void SetUpTwoCylinders() {
 void DrawTwoCylinders() {
     BasePlane(false);
     Select(ThickPen(DarkBlue));
-    DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Cyl1ContourASlope, Cyl1ContourBSlope, FirstToSecond);
-    EllipseOutline({OriginX, OriginY}, Base1A, Base1B);
-    DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Cyl2ContourBSlope, Cyl2ContourASlope, SecondToFirst);
-    EllipseOutline({Top2X, Top2Y}, Base2A, Base2B);
-    Line({Cyl1BaseAX, Cyl1BaseAY}, {Cyl1TopAX, Cyl1TopAY});
-    Line({Cyl1BaseBX, Cyl1BaseBY}, {Cyl1TopBX, Cyl1TopBY});
-    Line({Cyl2BaseAX, Cyl2BaseAY}, {Cyl2TopAX, Cyl2TopAY});
-    Line({Cyl2BaseBX, Cyl2BaseBY}, {Cyl2TopBX, Cyl2TopBY});
+    d.EllipseArc({Base1X, Base1Y}, Base1A, Base1B, Cyl1ContourASlope, Cyl1ContourBSlope, FirstToSecond);
+    d.EllipseOutline({FirstTopX, FirstTopY}, Base1A, Base1B);
+    d.EllipseArc({Base2X, Base2Y}, Base2A, Base2B, Cyl2ContourBSlope, Cyl2ContourASlope, SecondToFirst);
+    d.EllipseOutline({Top2X, Top2Y}, Base2A, Base2B);
+    d.Line(Pt{Cyl1BaseAX, Cyl1BaseAY}, Pt{Cyl1TopAX, Cyl1TopAY});
+    d.Line(Pt{Cyl1BaseBX, Cyl1BaseBY}, Pt{Cyl1TopBX, Cyl1TopBY});
+    d.Line(Pt{Cyl2BaseAX, Cyl2BaseAY}, Pt{Cyl2TopAX, Cyl2TopAY});
+    d.Line(Pt{Cyl2BaseBX, Cyl2BaseBY}, Pt{Cyl2TopBX, Cyl2TopBY});
     Select(DashedPen(Blue));
-    DrawEllipseArcBetweenSlopes(Base1X, Base1Y, Base1A, Base1B, Cyl1ContourBSlope, Cyl1ContourASlope, SecondToFirst);
-    DrawEllipseArcBetweenSlopes(Base2X, Base2Y, Base2A, Base2B, Cyl2ContourASlope, Cyl2ContourBSlope, FirstToSecond);
+    d.EllipseArc({Base1X, Base1Y}, Base1A, Base1B, Cyl1ContourBSlope, Cyl1ContourASlope, SecondToFirst);
+    d.EllipseArc({Base2X, Base2Y}, Base2A, Base2B, Cyl2ContourASlope, Cyl2ContourBSlope, FirstToSecond);
 }
 
 void NextPlaneTwoCylinders() {
     using namespace TwoCylinders;
-    const double ax = OriginX - Base1X, ay = OriginY - Base1Y;
+    const double ax = FirstTopX - Base1X, ay = FirstTopY - Base1Y;
     const double bx = Top2X - Base2X, by = Top2Y - Base2Y;
-    const double px = X[M], py = Y[M] - Sy(5);
-    LineEllipse(P4, P3, FirstBase(), {px, py}, ParallelTraceSlope);
-    Moved(P4Top, P4, ax, ay);
-    Moved(P3Top, P3, ax, ay);
-    LineEllipse(P6, P5, SecondBase(), {px, py}, ParallelTraceSlope);
-    Moved(P6Top, P6, bx, by);
-    Moved(P5Top, P5, bx, by);
-    d.Set(Cross46, Meet({X[P4], Y[P4]}, Cylinder1Slope, {X[P6], Y[P6]}, Cylinder2Slope));
-    d.Set(Cross45, Meet({X[P4], Y[P4]}, Cylinder1Slope, {X[P5], Y[P5]}, Cylinder2Slope));
-    d.Set(Cross36, Meet({X[P3], Y[P3]}, Cylinder1Slope, {X[P6], Y[P6]}, Cylinder2Slope));
-    d.Set(Cross35, Meet({X[P3], Y[P3]}, Cylinder1Slope, {X[P5], Y[P5]}, Cylinder2Slope));
+    const double px = X[M], py = Y[M] - 5;
+    LineEllipse(Figure, P4, P3, FirstBase(), {px, py}, ParallelTraceSlope);
+    Moved(Figure, P4Top, P4, ax, ay);
+    Moved(Figure, P3Top, P3, ax, ay);
+    LineEllipse(Figure, P6, P5, SecondBase(), {px, py}, ParallelTraceSlope);
+    Moved(Figure, P6Top, P6, bx, by);
+    Moved(Figure, P5Top, P5, bx, by);
+    Figure.Set(Cross46, Meet({X[P4], Y[P4]}, Cylinder1Slope, {X[P6], Y[P6]}, Cylinder2Slope));
+    Figure.Set(Cross45, Meet({X[P4], Y[P4]}, Cylinder1Slope, {X[P5], Y[P5]}, Cylinder2Slope));
+    Figure.Set(Cross36, Meet({X[P3], Y[P3]}, Cylinder1Slope, {X[P6], Y[P6]}, Cylinder2Slope));
+    Figure.Set(Cross35, Meet({X[P3], Y[P3]}, Cylinder1Slope, {X[P5], Y[P5]}, Cylinder2Slope));
 }
 
 void TwoConesPlaneLabels() {
     using namespace TwoCones;
     LabelFont(18, Times, Regular);
-    Label(X[P5], Y[P5], -11, -17, "5");
-    Label(X[P6], Y[P6], 8, -20, "6");
-    Label(X[P3], Y[P3], -3, -20, "3");
-    Label(X[P4], Y[P4], 2, -18, "4");
+    Figure.Label({X[P5], Y[P5]}, -11, -17, "5");
+    Figure.Label({X[P6], Y[P6]}, 8, -20, "6");
+    Figure.Label({X[P3], Y[P3]}, -3, -20, "3");
+    Figure.Label({X[P4], Y[P4]}, 2, -18, "4");
     ReleaseFont();
 }
 void CylindersPlaneLabels() {
     using namespace TwoCylinders;
     LabelFont(18, Times, Regular);
-    Label(X[P4], Y[P4], -5, -22, "4");
-    Label(X[P3], Y[P3], -5, -22, "3");
-    Label(X[P6], Y[P6], -3, -22, "6");
-    Label(X[P5], Y[P5], -2, -22, "5");
+    Figure.Label({X[P4], Y[P4]}, -5, -22, "4");
+    Figure.Label({X[P3], Y[P3]}, -5, -22, "3");
+    Figure.Label({X[P6], Y[P6]}, -3, -22, "6");
+    Figure.Label({X[P5], Y[P5]}, -2, -22, "5");
     ReleaseFont();
 }
-void NumberLabels(int a, int b) {
+void NumberLabels(const Drawing& figure, int a, int b) {
     LabelFont(18, Times, Regular);
-    Label(X[a], Y[a], 0, 5, "1");
-    Label(X[b], Y[b], 0, 5, "2");
+    figure.Label(figure.Stored(a), 0, 5, "1");
+    figure.Label(figure.Stored(b), 0, 5, "2");
     ReleaseFont();
 }
 double RaisedMY() {
     using namespace TwoCylinders;
-    return Y[M] - Sy(1);
+    return Y[M] - 1;
 }
 void RaisedChords() {
     using namespace TwoCylinders;
     Select(ThickPen(Magenta));
-    d.Line(N, NTraceOnBase2);
-    Line({X[M], RaisedMY()}, {X[P1], Y[P1] - Sy(1)});
+    Figure.Line(N, NTraceOnBase2);
+    Figure.Line(Pt{X[M], RaisedMY()}, Pt{X[P1], Y[P1] - 1});
 }
 
 void GivenTwoCones() {
@@ -444,82 +460,78 @@ void GivenTwoCones() {
 }
 
 void TwoVertices() {
-    Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
-    Labels(22, Italic, {{Apex2X, Apex2Y, -25, -20, "S"}});
-    Labels(16, Regular, {{Apex2X, Apex2Y, -15, -10, "2"}});
-    Labels(22, Italic, {{Apex1X, Apex1Y, 11, -15, "S"}});
-    Labels(16, Regular, {{Apex1X, Apex1Y, 21, -5, "1"}});
+    d.Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
+    d.Labels(22, Times, Italic, {FreeLabel{{Apex2X, Apex2Y}, -25, -20, "S"}});
+    d.Labels(16, Times, Regular, {FreeLabel{{Apex2X, Apex2Y}, -15, -10, "2"}});
+    d.Labels(22, Times, Italic, {FreeLabel{{Apex1X, Apex1Y}, 11, -15, "S"}});
+    d.Labels(16, Times, Regular, {FreeLabel{{Apex1X, Apex1Y}, 21, -5, "1"}});
     Text10_11Page2();
 }
 
 void LineOfVerticesMeetsBase() {
     Select(ThickPen(Red));
-    Line({Apex1X, Apex1Y}, {PointKX, PointKY});
-    Dots(ThinPen(Red), ColorBrush(White), {{PointKX, PointKY}, {Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
-    Labels(22, Italic, {{PointKX, PointKY, -20, -5, "K"}});
+    d.Line(Pt{Apex1X, Apex1Y}, Pt{PointKX, PointKY});
+    d.Dots(ThinPen(Red), ColorBrush(White), {{PointKX, PointKY}, {Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
+    d.Labels(22, Times, Italic, {FreeLabel{{PointKX, PointKY}, -20, -5, "K"}});
 }
 
 void PlaneTraceMAndN() {
     Select(ThinPen(Red));
-    Line({PointKX, PointKY}, {PointMX, PointMY});
-    Line({PointKX, PointKY}, {LastTraceX, LastTraceY});
-    Dots(ThinPen(Red), ColorBrush(White), {{PointKX, PointKY}, {PointMX, PointMY}, {PointNX, PointNY}});
-    Labels(21, Italic, {{PointMX, PointMY, 5, 5, "M"}});
-    Labels(21, Italic, {{PointNX, PointNY, 0, -22, "N"}});
+    d.Line(Pt{PointKX, PointKY}, Pt{PointMX, PointMY});
+    d.Line(Pt{PointKX, PointKY}, Pt{LastTraceX, LastTraceY});
+    d.Dots(ThinPen(Red), ColorBrush(White), {{PointKX, PointKY}, {PointMX, PointMY}, {PointNX, PointNY}});
+    d.Labels(21, Times, Italic, {FreeLabel{{PointMX, PointMY}, 5, 5, "M"}});
+    d.Labels(21, Times, Italic, {FreeLabel{{PointNX, PointNY}, 0, -22, "N"}});
 }
 
 void BasePoints1And2() {
     using namespace TwoCones;
-    d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
     LabelFont(20, Times, Regular);
-    Label(X[P1], Y[P1], 0, 5, "1");
-    Label(X[P2], Y[P2], 0, 5, "2");
+    Figure.Label({X[P1], Y[P1]}, 0, 5, "1");
+    Figure.Label({X[P2], Y[P2]}, 0, 5, "2");
     ReleaseFont();
 }
 
 void GeneratorsOfTwoCones() {
     using namespace TwoCones;
-    d.Set(Cross1M, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, X[P1], Y[P1]), {Apex2X, Apex2Y},
-                        Slope(Apex2X, Apex2Y, PointMX, PointMY)));
-    d.Set(Cross2M, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, X[P2], Y[P2]), {Apex2X, Apex2Y},
-                        Slope(Apex2X, Apex2Y, PointMX, PointMY)));
+    Figure.Set(Cross1M, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, X[P1], Y[P1]), {Apex2X, Apex2Y},
+                             Slope(Apex2X, Apex2Y, PointMX, PointMY)));
+    Figure.Set(Cross2M, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, X[P2], Y[P2]), {Apex2X, Apex2Y},
+                             Slope(Apex2X, Apex2Y, PointMX, PointMY)));
     Select(ThinPen(Red));
-    const double tri[] = {Apex1X, Apex1Y, X[P1], Y[P1], X[P2], Y[P2]};
-    OutlineXY(tri, 3, PlaneQuadBrush);
-    Line({PointMX, PointMY}, {Apex2X, Apex2Y});
-    RedDot(d.At(Cross1M));
-    RedDot(d.At(Cross2M));
-    d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
-    Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}, {Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
+    PlaneTriangle(Figure, {Apex1X, Apex1Y}, P1, P2, PlaneQuadBrush);
+    Figure.Line(Pt{PointMX, PointMY}, Pt{Apex2X, Apex2Y});
+    RedDot(Figure.At(Cross1M));
+    RedDot(Figure.At(Cross2M));
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}, {Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
 }
 
 void TwoConesNextPlanes() {
     using namespace TwoCones;
-    Dots(ThinPen(White), ColorBrush(White), {{X[P1], Y[P1]}, {X[P2], Y[P2]}});
-    EraseLabel(X[P1], Y[P1], Sx(10));
-    EraseLabel(X[P2], Y[P2], Sx(10));
+    Figure.Dots(ThinPen(White), ColorBrush(White), {{X[P1], Y[P1]}, {X[P2], Y[P2]}});
+    EraseLabel(Figure, P1);
+    EraseLabel(Figure, P2);
     Select(ThinPen(White));
-    const double tri[] = {Apex1X, Apex1Y, X[P1], Y[P1], X[P2], Y[P2]};
-    OutlineXY(tri, 3, ColorBrush(White));
-    Line({PointMX, PointMY}, {Apex2X, Apex2Y});
+    PlaneTriangle(Figure, {Apex1X, Apex1Y}, P1, P2, ColorBrush(White));
+    Figure.Line(Pt{PointMX, PointMY}, Pt{Apex2X, Apex2Y});
     DrawTwoCones();
     NextPlaneTwoCones();
     Select(ThinPen(Red));
-    Line({PointKX, PointKY}, {LastTraceX, LastTraceY});
-    Line({PointKX, PointKY}, {X[P3], Y[P3]});
-    const double t1[] = {Apex1X, Apex1Y, X[P5], Y[P5], X[P6], Y[P6]};
-    OutlineXY(t1, 3, PlaneQuadBrush);
-    const double t2[] = {Apex2X, Apex2Y, X[P3], Y[P3], X[P4], Y[P4]};
-    OutlineXY(t2, 3, PlaneQuadBrush);
-    Line({X[P5], Y[P5]}, {Apex1X, Apex1Y});
-    Line({X[P6], Y[P6]}, {Apex1X, Apex1Y});
-    Line({PointKX, PointKY}, {PointMX, PointMY});
-    for (int i : {P5, P6, P3, P4}) d.Dots(ThinPen(Red), ColorBrush(White), {i});
-    Dots(ThinPen(Red), ColorBrush(White), {{PointNX, PointNY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}});
-    Dots(ThinPen(Red), ColorBrush(White), {{Apex1X, Apex1Y}});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Cross1M, Cross2M, Cross53, Cross54, Cross63, Cross64});
+    Figure.Line(Pt{PointKX, PointKY}, Pt{LastTraceX, LastTraceY});
+    Figure.Line(Pt{PointKX, PointKY}, Pt{X[P3], Y[P3]});
+    PlaneTriangle(Figure, {Apex1X, Apex1Y}, P5, P6, PlaneQuadBrush);
+    PlaneTriangle(Figure, {Apex2X, Apex2Y}, P3, P4, PlaneQuadBrush);
+    Figure.Line(Pt{X[P5], Y[P5]}, Pt{Apex1X, Apex1Y});
+    Figure.Line(Pt{X[P6], Y[P6]}, Pt{Apex1X, Apex1Y});
+    Figure.Line(Pt{PointKX, PointKY}, Pt{PointMX, PointMY});
+    for (int i : {P5, P6, P3, P4}) Figure.Dots(ThinPen(Red), ColorBrush(White), {i});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{PointNX, PointNY}});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{Apex1X, Apex1Y}});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Cross1M, Cross2M, Cross53, Cross54, Cross63, Cross64});
     TwoConesPlaneLabels();
 }
 
@@ -531,70 +543,70 @@ void GivenConeAndCylinder() {
 }
 
 void ConeVertex() {
-    Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}});
-    Labels(20, Italic, {{Apex2X, Apex2Y, -20, -20, "S"}});
+    d.Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}});
+    d.Labels(20, Times, Italic, {FreeLabel{{Apex2X, Apex2Y}, -20, -20, "S"}});
 }
 
 void LineThroughVertexMeetsBase() {
     Select(ThickPen(Red));
-    Line({Apex2X, Apex2Y}, {PointKX, PointKY});
-    Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}, {PointKX, PointKY}});
-    Labels(20, Italic, {{PointKX, PointKY, -20, -10, "K"}});
+    d.Line(Pt{Apex2X, Apex2Y}, Pt{PointKX, PointKY});
+    d.Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}, {PointKX, PointKY}});
+    d.Labels(20, Times, Italic, {FreeLabel{{PointKX, PointKY}, -20, -10, "K"}});
 }
 
 void ConeCylinderTrace() {
     Select(ThinPen(Red));
-    Line({PointKX, PointKY}, {PointMX, PointMY});
-    Line({PointKX, PointKY}, {PointNX, PointNY});
-    Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}, {PointNX, PointNY}, {PointKX, PointKY}});
-    Labels(20, Italic, {{PointMX, PointMY, 0, 3, "M"}});
-    Labels(20, Italic, {{PointNX, PointNY, 0, 3, "N"}});
+    d.Line(Pt{PointKX, PointKY}, Pt{PointMX, PointMY});
+    d.Line(Pt{PointKX, PointKY}, Pt{PointNX, PointNY});
+    d.Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}, {PointNX, PointNY}, {PointKX, PointKY}});
+    d.Labels(20, Times, Italic, {FreeLabel{{PointMX, PointMY}, 0, 3, "M"}});
+    d.Labels(20, Times, Italic, {FreeLabel{{PointNX, PointNY}, 0, 3, "N"}});
 }
 
 void ConeCylinderBasePoints() {
     using namespace ConeCylinder;
-    const double dx = OriginX - Base1X, dy = OriginY - Base1Y;
-    Moved(P1Top, P1, dx, dy);
-    Moved(P2Top, P2, dx, dy);
+    const double dx = FirstTopX - Base1X, dy = FirstTopY - Base1Y;
+    Moved(Figure, P1Top, P1, dx, dy);
+    Moved(Figure, P2Top, P2, dx, dy);
     const double toApexM = Slope(Apex2X, Apex2Y, PointMX, PointMY);
-    d.Set(Cross1M, Meet({X[P1], Y[P1]}, CylinderSlope, {Apex2X, Apex2Y}, toApexM));
-    d.Set(Cross2M, Meet({X[P2], Y[P2]}, CylinderSlope, {Apex2X, Apex2Y}, toApexM));
-    d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
-    NumberLabels(P1, P2);
+    Figure.Set(Cross1M, Meet({X[P1], Y[P1]}, CylinderSlope, {Apex2X, Apex2Y}, toApexM));
+    Figure.Set(Cross2M, Meet({X[P2], Y[P2]}, CylinderSlope, {Apex2X, Apex2Y}, toApexM));
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
+    NumberLabels(Figure, P1, P2);
 }
 
 void ConeCylinderGenerators() {
     using namespace ConeCylinder;
     Select(ThinPen(Red));
-    FilledPolygonOf({P1, P2, P2Top, P1Top}, GridBrush);
-    Line({Apex2X, Apex2Y}, {PointMX, PointMY});
+    FilledPolygonOf(Figure, {P1, P2, P2Top, P1Top}, GridBrush);
+    Figure.Line(Pt{Apex2X, Apex2Y}, Pt{PointMX, PointMY});
     Select(ThickPen(DarkBlue));
-    EllipseOutline({OriginX, OriginY}, Base1A, Base1B);
-    d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
-    Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}, {Apex2X, Apex2Y}});
-    RedDot(d.At(Cross1M));
-    RedDot(d.At(Cross2M));
+    Figure.EllipseOutline({FirstTopX, FirstTopY}, Base1A, Base1B);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}, {Apex2X, Apex2Y}});
+    RedDot(Figure.At(Cross1M));
+    RedDot(Figure.At(Cross2M));
 }
 
 void ConeCylinderPlaneErased() {
     using namespace ConeCylinder;
     Select(ThinPen(White));
-    FilledPolygonOf({P1, P2, P2Top, P1Top}, ColorBrush(White));
-    EraseLabel(X[P1], Y[P1], Sy(10));
-    EraseLabel(X[P2], Y[P2], Sy(10));
+    FilledPolygonOf(Figure, {P1, P2, P2Top, P1Top}, ColorBrush(White));
+    EraseLabel(Figure, P1);
+    EraseLabel(Figure, P2);
     Select(ThinPen(White));
-    Line({Apex2X, Apex2Y}, {PointMX, PointMY});
-    Dots(ThinPen(White), ColorBrush(White), {{X[P1], Y[P1]}, {X[P2], Y[P2]}});
+    Figure.Line(Pt{Apex2X, Apex2Y}, Pt{PointMX, PointMY});
+    Figure.Dots(ThinPen(White), ColorBrush(White), {{X[P1], Y[P1]}, {X[P2], Y[P2]}});
     DrawConeCylinder();
     Select(ThinPen(Red));
-    Line({PointKX, PointKY}, {PointMX, PointMY});
-    Line({PointKX, PointKY}, {PointNX, PointNY});
-    Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}});
-    Dots(ThinPen(Red), ColorBrush(White), {{PointKX, PointKY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}});
-    Dots(ThinPen(Red), ColorBrush(White), {{PointNX, PointNY}});
-    RedDot(d.At(Cross1M));
-    RedDot(d.At(Cross2M));
+    Figure.Line(Pt{PointKX, PointKY}, Pt{PointMX, PointMY});
+    Figure.Line(Pt{PointKX, PointKY}, Pt{PointNX, PointNY});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{PointKX, PointKY}});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{PointNX, PointNY}});
+    RedDot(Figure.At(Cross1M));
+    RedDot(Figure.At(Cross2M));
 }
 
 void ConeCylinderNextPlanes() {
@@ -603,23 +615,23 @@ void ConeCylinderNextPlanes() {
     Select(ThinPen(Red));
     X[Apex] = Apex2X;
     Y[Apex] = Apex2Y;
-    FilledPolygonOf({P6, P5, Cross54, P4, P3, Cross53, P5Top, P6Top, Cross63, Apex, Cross64}, GridBrush);
+    FilledPolygonOf(Figure, {P6, P5, Cross54, P4, P3, Cross53, P5Top, P6Top, Cross63, Apex, Cross64}, GridBrush);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({OriginX, OriginY}, Base1A, Base1B);
+    Figure.EllipseOutline({FirstTopX, FirstTopY}, Base1A, Base1B);
     Select(ThinPen(Red));
-    Line({PointKX, PointKY}, {X[P3], Y[P3]});
-    d.Line(P5, P5Top);
-    d.Line(P6, P6Top);
-    d.Line(Apex, P3);
-    d.Line(Apex, P4);
-    d.Dots(ThinPen(Red), ColorBrush(White), {P5, P6, P3, P4});
-    Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}, {PointKX, PointKY}});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Cross1M, Cross2M, Cross53, Cross54, Cross63, Cross64});
+    Figure.Line(Pt{PointKX, PointKY}, Pt{X[P3], Y[P3]});
+    Figure.Line(P5, P5Top);
+    Figure.Line(P6, P6Top);
+    Figure.Line(Apex, P3);
+    Figure.Line(Apex, P4);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {P5, P6, P3, P4});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}, {PointKX, PointKY}});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Cross1M, Cross2M, Cross53, Cross54, Cross63, Cross64});
     LabelFont(18, Times, Regular);
-    Label(X[P3], Y[P3], -3, -20, "3");
-    Label(X[P4], Y[P4], 2, -18, "4");
-    Label(X[P5], Y[P5], -9, -18, "5");
-    Label(X[P6], Y[P6], 9, -18, "6");
+    Figure.Label({X[P3], Y[P3]}, -3, -20, "3");
+    Figure.Label({X[P4], Y[P4]}, 2, -18, "4");
+    Figure.Label({X[P5], Y[P5]}, -9, -18, "5");
+    Figure.Label({X[P6], Y[P6]}, 9, -18, "6");
     ReleaseFont();
 }
 
@@ -631,110 +643,111 @@ void GivenTwoCylinders() {
 }
 
 void PointL() {
-    PointLX = Sx(118), PointLY = Sy(450);
-    Trace2Y = Sy(502);
+    PointLX = 118, PointLY = 450;
+    Trace2Y = 502;
     Trace2X = XAtY(PointLX, PointLY, Cylinder2Slope, Trace2Y);
-    Trace1Y = Sy(528);
+    Trace1Y = 528;
     Trace1X = XAtY(PointLX, PointLY, Cylinder1Slope, Trace1Y);
-    RedDot({PointLX, PointLY});
-    Labels(20, Italic, {{PointLX, PointLY, 5, -25, "T"}});
+    RedDot(d.At(Pt{PointLX, PointLY}));
+    d.Labels(20, Times, Italic, {FreeLabel{{PointLX, PointLY}, 5, -25, "T"}});
 }
 
 void LinesThroughLTraces() {
     Select(ThickPen(Red));
-    Line({PointLX, PointLY}, {Trace2X, Trace2Y});
-    Line({PointLX, PointLY}, {Trace1X, Trace1Y});
-    Dots(ThinPen(Red), ColorBrush(White), {{Trace2X, Trace2Y}, {Trace1X, Trace1Y}});
-    Labels(20, Italic, {{Trace2X, Trace2Y, 0, 3, "K"}});
-    Labels(20, Italic, {{Trace1X, Trace1Y, -24, -10, "K"}});
-    Labels(14, Regular, {{Trace1X, Trace1Y, -11, 0, "1"}});
-    Labels(14, Regular, {{Trace2X, Trace2Y, 12, 13, "2"}});
+    d.Line(Pt{PointLX, PointLY}, Pt{Trace2X, Trace2Y});
+    d.Line(Pt{PointLX, PointLY}, Pt{Trace1X, Trace1Y});
+    d.Dots(ThinPen(Red), ColorBrush(White), {{Trace2X, Trace2Y}, {Trace1X, Trace1Y}});
+    d.Labels(20, Times, Italic, {FreeLabel{{Trace2X, Trace2Y}, 0, 3, "K"}});
+    d.Labels(20, Times, Italic, {FreeLabel{{Trace1X, Trace1Y}, -24, -10, "K"}});
+    d.Labels(14, Times, Regular, {FreeLabel{{Trace1X, Trace1Y}, -11, 0, "1"}});
+    d.Labels(14, Times, Regular, {FreeLabel{{Trace2X, Trace2Y}, 12, 13, "2"}});
 }
 
 void DirectingTrace() {
     Select(ThickPen(Magenta));
-    Line({Trace2X, Trace2Y}, {Trace1X, Trace1Y});
+    d.Line(Pt{Trace2X, Trace2Y}, Pt{Trace1X, Trace1Y});
     Select(ThinPen(Red));
-    Dot(Trace2X, Trace2Y, 3);
-    Dot(Trace1X, Trace1Y, 3);
+    d.Dots({{Trace2X, Trace2Y}});
+    d.Dots({{Trace1X, Trace1Y}});
 }
 
 void CylindersPlaneTrace() {
     using namespace TwoCylinders;
     ParallelTraceSlope = Slope(Trace2X, Trace2Y, Trace1X, Trace1Y);
     SlopePoints(FirstBase(), ParallelTraceSlope, X[N], Y[N], X[M], Y[M]);
-    LineEllipse(NTraceOnBase2, -1, SecondBase(), {X[N], Y[N]}, ParallelTraceSlope);
-    LineEllipse(P1, P2, SecondBase(), {X[M], Y[M]}, ParallelTraceSlope);
+    LineEllipse(Figure, NTraceOnBase2, -1, SecondBase(), {X[N], Y[N]}, ParallelTraceSlope);
+    LineEllipse(Figure, P1, P2, SecondBase(), {X[M], Y[M]}, ParallelTraceSlope);
     RaisedChords();
     Select(ThinPen(Red));
-    Dot(X[N], Y[N], 3);
-    Dot(X[M], RaisedMY(), 3);
-    Labels(20, Italic, {{X[N], Y[N], -3, -23, "N"}});
-    Labels(20, Italic, {{X[M], Y[M], 0, 3, "M"}});
+    Figure.Dots({{X[N], Y[N]}});
+    Figure.Dots({{X[M], RaisedMY()}});
+    Figure.Labels(20, Times, Italic, {FreeLabel{{X[N], Y[N]}, -3, -23, "N"}});
+    Figure.Labels(20, Times, Italic, {FreeLabel{{X[M], Y[M]}, 0, 3, "M"}});
 }
 
 void CylindersBasePoints() {
     using namespace TwoCylinders;
-    Moved(MTop, M, OriginX - Base1X, OriginY - Base1Y);
-    Moved(P1Top, P1, Top2X - Base2X, Top2Y - Base2Y);
-    Moved(P2Top, P2, Top2X - Base2X, Top2Y - Base2Y);
-    d.Set(CrossM1, Meet({X[M], Y[M]}, Cylinder1Slope, {X[P1], Y[P1]}, Cylinder2Slope));
-    d.Set(CrossM2, Meet({X[M], Y[M]}, Cylinder1Slope, {X[P2], Y[P2]}, Cylinder2Slope));
-    d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
-    NumberLabels(P1, P2);
+    Moved(Figure, MTop, M, FirstTopX - Base1X, FirstTopY - Base1Y);
+    Moved(Figure, P1Top, P1, Top2X - Base2X, Top2Y - Base2Y);
+    Moved(Figure, P2Top, P2, Top2X - Base2X, Top2Y - Base2Y);
+    Figure.Set(CrossM1, Meet({X[M], Y[M]}, Cylinder1Slope, {X[P1], Y[P1]}, Cylinder2Slope));
+    Figure.Set(CrossM2, Meet({X[M], Y[M]}, Cylinder1Slope, {X[P2], Y[P2]}, Cylinder2Slope));
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
+    NumberLabels(Figure, P1, P2);
 }
 
 void CylindersGenerators() {
     using namespace TwoCylinders;
     Select(ThinPen(Red));
-    FilledPolygonOf({P1, P2, P2Top, P1Top}, GridBrush);
-    d.Line(M, MTop);
-    RedDot(d.At(CrossM1));
-    RedDot(d.At(CrossM2));
-    d.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
-    Dots(ThinPen(Red), ColorBrush(White), {{X[M], RaisedMY()}});
+    FilledPolygonOf(Figure, {P1, P2, P2Top, P1Top}, GridBrush);
+    Figure.Line(M, MTop);
+    RedDot(Figure.At(CrossM1));
+    RedDot(Figure.At(CrossM2));
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{X[M], RaisedMY()}});
 }
 
 void CylindersPlaneErased() {
     using namespace TwoCylinders;
     Select(ThinPen(White));
-    FilledPolygonOf({P1, P2, P2Top, P1Top}, ColorBrush(White));
-    EraseLabel(X[P1], Y[P1], Sx(10));
-    EraseLabel(X[P2], Y[P2], Sx(10));
+    FilledPolygonOf(Figure, {P1, P2, P2Top, P1Top}, ColorBrush(White));
+    EraseLabel(Figure, P1);
+    EraseLabel(Figure, P2);
     Select(ThinPen(White));
-    d.Line(M, MTop);
-    Dots(ThinPen(White), ColorBrush(White), {{X[P1], Y[P1]}, {X[P2], Y[P2]}});
+    Figure.Line(M, MTop);
+    Figure.Dots(ThinPen(White), ColorBrush(White), {{X[P1], Y[P1]}, {X[P2], Y[P2]}});
     DrawTwoCylinders();
     RaisedChords();
-    RedDot(d.At(CrossM1));
-    RedDot(d.At(CrossM2));
-    d.Dots(ThinPen(Red), ColorBrush(White), {N});
-    Dots(ThinPen(Red), ColorBrush(White), {{X[M], RaisedMY()}});
+    RedDot(Figure.At(CrossM1));
+    RedDot(Figure.At(CrossM2));
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {N});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{X[M], RaisedMY()}});
 }
 
 void CylindersNextPlane() {
     using namespace TwoCylinders;
     NextPlaneTwoCylinders();
     Select(ThinPen(Red));
-    d.Line(P3, P6);
-    d.Dots(ThinPen(Red), ColorBrush(White), {P4, P3, P6, P5});
+    Figure.Line(P3, P6);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {P4, P3, P6, P5});
     CylindersPlaneLabels();
 }
 
 void CylindersLastPlane() {
     using namespace TwoCylinders;
     Select(ThinPen(Red));
-    FilledPolygonOf({P3, P4, Cross45, P5, P6, Cross46, P4Top, P3Top, Cross36, P6Top, P5Top, Cross35}, GridBrush);
+    FilledPolygonOf(Figure, {P3, P4, Cross45, P5, P6, Cross46, P4Top, P3Top, Cross36, P6Top, P5Top, Cross35},
+                    GridBrush);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({OriginX, OriginY}, Base1A, Base1B);
-    EllipseOutline({Top2X, Top2Y}, Base2A, Base2B);
+    Figure.EllipseOutline({FirstTopX, FirstTopY}, Base1A, Base1B);
+    Figure.EllipseOutline({Top2X, Top2Y}, Base2A, Base2B);
     Select(ThinPen(Red));
-    d.Line(P4, P4Top);
-    d.Line(P3, P3Top);
-    d.Line(P6, P6Top);
-    d.Line(P5, P5Top);
-    d.Dots(ThinPen(Red), ColorBrush(White), {P4, P3, P6, P5});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {CrossM1, CrossM2, Cross46, Cross45, Cross36, Cross35});
+    Figure.Line(P4, P4Top);
+    Figure.Line(P3, P3Top);
+    Figure.Line(P6, P6Top);
+    Figure.Line(P5, P5Top);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {P4, P3, P6, P5});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {CrossM1, CrossM2, Cross46, Cross45, Cross36, Cross35});
     CylindersPlaneLabels();
 }
 

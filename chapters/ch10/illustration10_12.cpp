@@ -16,7 +16,7 @@ double CylinderCentreX = 0, CylinderCentreY = 0, CylinderA = 0, CylinderB = 0, C
 // from the base centre, and C', where the first plane touches the cylinder.
 double PointAFrontY = 0, PointBX = 0, PointBPlanY = 0, PointBMirrorY = 0, PointBFrontY = 0, SlopeToB = 0;
 double PointCX = 0, PointCY = 0;
-std::array<POINT, BranchRoom> Branch1, Branch2;
+std::array<Pt, BranchRoom> Branch1, Branch2;
 int CurvePoints = 0;
 }  // namespace ill10_12
 
@@ -28,8 +28,14 @@ void SetUpFigure();
 void SolveKeyPoints();
 void DrawFigure(int mode);
 
+// Every point, length and radius of the figure is in design units; the kit
+// scales them when it draws.
+const Drawing d(DesignUnits);
+// The projection axis x: its height.
+double AxisY = 0;
+
 // The front views of the two points the plane shown last gives (on its
-// first and second cylinder generator), device pixels: kept while the dense
+// first and second cylinder generator): kept while the dense
 // family solves further planes.
 Pt Front1{}, Front2{};
 
@@ -51,7 +57,7 @@ constexpr int DenseDivisions = 145;
 
 void LinkLine(double x, double y1, double y2) {
     Select(ThinPen(DarkGreen));
-    DrawLine(x, y1, x, y2);
+    d.Line(Pt{x, y1}, Pt{x, y2});
 }
 
 // The points of the plane through S' of slope k.
@@ -66,29 +72,37 @@ void SolvePlane(double k) {
     CylinderPoint1Y = cylinderPoints.a.y;
     CylinderPoint2X = cylinderPoints.b.x;
     CylinderPoint2Y = cylinderPoints.b.y;
-    GeneratorFrontSlope = (ApexFrontY - OriginY) / (ApexX - ConeFootX);
+    GeneratorFrontSlope = (ApexFrontY - AxisY) / (ApexX - ConeFootX);
 }
 double FrontalYAt(double x) { return ApexFrontY + (x - ApexX) * GeneratorFrontSlope; }
 
 double AX() { return CylinderCentreX - CylinderA; }
+
+// A branch of the line through its CurvePoints points, each at its whole
+// device pixel, in the pen in force.
+void BranchPath(const std::array<Pt, BranchRoom>& branch) {
+    std::array<POINT, BranchRoom> corners{};
+    for (int i = 0; i < CurvePoints; ++i) corners[i] = d.PixelPoint(branch[i]);
+    DrawPointPath(corners.data(), CurvePoints);
+}
 double CFrontX() { return Branch1[0].x; }
 double CFrontY() { return Branch1[0].y; }
 
 // The red dots of the key points, C' from its copy.
 void KeyDots() {
-    RedDot({CFrontX(), CFrontY()});
-    RedDot({PointBX, PointBFrontY});
-    RedDot({AX(), PointAFrontY});
-    RedDot({AX(), PlanAxisY});
-    RedDot({PointCX, PointCY});
-    RedDot({PointBX, PointBPlanY});
-    RedDot({PointBX, PointBMirrorY});
+    RedDot(d.At(Pt{CFrontX(), CFrontY()}));
+    RedDot(d.At(Pt{PointBX, PointBFrontY}));
+    RedDot(d.At(Pt{AX(), PointAFrontY}));
+    RedDot(d.At(Pt{AX(), PlanAxisY}));
+    RedDot(d.At(Pt{PointCX, PointCY}));
+    RedDot(d.At(Pt{PointBX, PointBPlanY}));
+    RedDot(d.At(Pt{PointBX, PointBMirrorY}));
 }
-void LabelCFront() { Labels(20, Regular, {{PointCX - Sx(27), CFrontY(), 0, 0, "C''"}}); }
+void LabelCFront() { d.Labels(20, Times, Regular, {FreeLabel{{PointCX - 27, CFrontY()}, 0, 0, "C''"}}); }
 void LabelsS() {
     LabelFont(20, Times, Italic);
-    Label(ApexX, PlanAxisY, -10, -20, "S'");
-    Label(ApexX, ApexFrontY, -10, -20, "S''");
+    d.Label({ApexX, PlanAxisY}, -10, -20, "S'");
+    d.Label({ApexX, ApexFrontY}, -10, -20, "S''");
     ReleaseFont();
 }
 
@@ -132,13 +146,13 @@ void Text10_12Page2() { PrintPage(StepsPage); }
 namespace {
 
 void SetUpFigure() {
-    OriginY = Sy(275);
-    ApexX = Sx(50), ApexFrontY = Sy(25);
-    BaseCentreX = Sx(230), PlanAxisY = Sy(425);
-    BaseRadius = Sy(120);
-    CylinderCentreX = Sx(250), CylinderCentreY = Sy(425);
-    CylinderA = Sy(130), CylinderB = Sy(110);
-    CylinderTopY = Sy(35);
+    AxisY = 275;
+    ApexX = 50, ApexFrontY = 25;
+    BaseCentreX = 230, PlanAxisY = 425;
+    BaseRadius = 120;
+    CylinderCentreX = 250, CylinderCentreY = 425;
+    CylinderA = 130, CylinderB = 110;
+    CylinderTopY = 35;
 }
 
 void SolveKeyPoints() {
@@ -147,7 +161,7 @@ void SolveKeyPoints() {
     Tangent1X = contourTangents.a.x, Tangent1Y = contourTangents.a.y;
     Tangent2X = contourTangents.b.x, Tangent2Y = contourTangents.b.y;
     TangentSlope = (Tangent1Y - PlanAxisY) / (Tangent1X - BaseCentreX);
-    const double s = (ApexFrontY - OriginY) / (ApexX - BaseCentreX - BaseRadius);
+    const double s = (ApexFrontY - AxisY) / (ApexX - BaseCentreX - BaseRadius);
     PointAFrontY = ApexFrontY + (AX() - ApexX) * s;
     // Where the base circle meets the cylinder's ellipse; an ellipse that is a
     // circle (count -1) is met as the circle of radius CylinderA.
@@ -158,7 +172,7 @@ void SolveKeyPoints() {
     if (baseCut.count != 0) {
         PointBX = baseCut.a.x;
         PointBPlanY = baseCut.a.y;
-        PointBFrontY = OriginY;
+        PointBFrontY = AxisY;
         SlopeToB = (PointBPlanY - PlanAxisY) / (PointBX - BaseCentreX);
     } else {
         PointBX = CylinderCentreX + CylinderA;
@@ -174,40 +188,39 @@ void SolveKeyPoints() {
     const Crossings coneFoot = IntersectLineCircle({BaseCentreX, PlanAxisY}, BaseRadius, {ApexX, PlanAxisY},
                                                    FirstPlaneSlope);
     ConeFootX = coneFoot.b.x, ConeFootY = coneFoot.b.y;
-    GeneratorFrontSlope = (ApexFrontY - OriginY) / (ApexX - ConeFootX);
-    Branch1[0].x = Branch2[0].x = Trunc(CylinderPoint1X);
-    Branch1[0].y = Branch2[0].y = Trunc(ApexFrontY + (CylinderPoint1X - ApexX) * GeneratorFrontSlope);
+    GeneratorFrontSlope = (ApexFrontY - AxisY) / (ApexX - ConeFootX);
+    Branch1[0] = Branch2[0] = {CylinderPoint1X, ApexFrontY + (CylinderPoint1X - ApexX) * GeneratorFrontSlope};
 }
 
 void DrawFigure(int mode) {
     if (mode == 0) {
-        ProjectionAxis(Sx(430));
+        d.ProjectionAxis(AxisY, 430);
     }
     Select(AxisPen);
-    Line(MovedBy({ApexX, PlanAxisY}, -10, 0), MovedBy({BaseCentreX + BaseRadius, PlanAxisY}, 5, 0));
-    Line(MovedBy({BaseCentreX, PlanAxisY - BaseRadius}, 0, -8), MovedBy({BaseCentreX, PlanAxisY + BaseRadius}, 0, 5));
-    Line(MovedBy({CylinderCentreX, CylinderCentreY - CylinderB}, 0, -8),
-         MovedBy({CylinderCentreX, CylinderCentreY + CylinderB}, 0, 5));
-    Line(MovedBy({CylinderCentreX, CylinderTopY}, 0, -8), MovedBy({CylinderCentreX, OriginY}, 0, 5));
-    DrawLine(ApexX, ApexFrontY, BaseCentreX, OriginY);
+    d.Line((Pt{ApexX, PlanAxisY} + Pt{-10, 0}), (Pt{BaseCentreX + BaseRadius, PlanAxisY} + Pt{5, 0}));
+    d.Line((Pt{BaseCentreX, PlanAxisY - BaseRadius} + Pt{0, -8}), (Pt{BaseCentreX, PlanAxisY + BaseRadius} + Pt{0, 5}));
+    d.Line((Pt{CylinderCentreX, CylinderCentreY - CylinderB} + Pt{0, -8}),
+           (Pt{CylinderCentreX, CylinderCentreY + CylinderB} + Pt{0, 5}));
+    d.Line((Pt{CylinderCentreX, CylinderTopY} + Pt{0, -8}), (Pt{CylinderCentreX, AxisY} + Pt{0, 5}));
+    d.Line(Pt{ApexX, ApexFrontY}, Pt{BaseCentreX, AxisY});
     Select(DashedPen(Blue));
-    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, TangentSlope, -TangentSlope, SecondToSecond);
-    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, -SlopeToB, SlopeToB, FirstToFirst);
-    DrawLine(AX(), PointAFrontY, AX(), OriginY);
-    DrawLine(AX(), PointAFrontY, BaseCentreX + BaseRadius, OriginY);
+    d.CircleArc({BaseCentreX, PlanAxisY}, BaseRadius, TangentSlope, -TangentSlope, SecondToSecond);
+    d.CircleArc({BaseCentreX, PlanAxisY}, BaseRadius, -SlopeToB, SlopeToB, FirstToFirst);
+    d.Line(Pt{AX(), PointAFrontY}, Pt{AX(), AxisY});
+    d.Line(Pt{AX(), PointAFrontY}, Pt{BaseCentreX + BaseRadius, AxisY});
     Select(ThickPen(DarkBlue));
-    EllipseOutline({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB);
-    DrawLine(ApexX, PlanAxisY, Tangent1X, Tangent1Y);
-    DrawLine(ApexX, PlanAxisY, Tangent2X, Tangent2Y);
-    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, -TangentSlope, -SlopeToB, SecondToFirst);
-    DrawCircleArcBetweenSlopes(BaseCentreX, PlanAxisY, BaseRadius, SlopeToB, TangentSlope, FirstToSecond);
-    DrawLine(ApexX, ApexFrontY, AX(), PointAFrontY);
-    Path({{AX(), PointAFrontY},
-          {AX(), CylinderTopY},
-          {CylinderCentreX + CylinderA, CylinderTopY},
-          {CylinderCentreX + CylinderA, OriginY}});
-    DrawLine(BaseCentreX - BaseRadius, OriginY, ApexX, ApexFrontY);
-    DrawLine(BaseCentreX - BaseRadius, OriginY, CylinderCentreX + CylinderA, OriginY);
+    d.EllipseOutline({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB);
+    d.Line(Pt{ApexX, PlanAxisY}, Pt{Tangent1X, Tangent1Y});
+    d.Line(Pt{ApexX, PlanAxisY}, Pt{Tangent2X, Tangent2Y});
+    d.CircleArc({BaseCentreX, PlanAxisY}, BaseRadius, -TangentSlope, -SlopeToB, SecondToFirst);
+    d.CircleArc({BaseCentreX, PlanAxisY}, BaseRadius, SlopeToB, TangentSlope, FirstToSecond);
+    d.Line(Pt{ApexX, ApexFrontY}, Pt{AX(), PointAFrontY});
+    d.Path({{AX(), PointAFrontY},
+            {AX(), CylinderTopY},
+            {CylinderCentreX + CylinderA, CylinderTopY},
+            {CylinderCentreX + CylinderA, AxisY}});
+    d.Line(Pt{BaseCentreX - BaseRadius, AxisY}, Pt{ApexX, ApexFrontY});
+    d.Line(Pt{BaseCentreX - BaseRadius, AxisY}, Pt{CylinderCentreX + CylinderA, AxisY});
 }
 
 void GivenConeAndCylinder() {
@@ -222,21 +235,21 @@ void GivenConeAndCylinder() {
 }
 
 void PointAViews() {
-    RedDot({AX(), PointAFrontY});
-    RedDot({AX(), PlanAxisY});
-    Labels(20, Italic, {{AX(), PointAFrontY, 7, -20, "A''"}});
-    Labels(20, Italic, {{AX(), PlanAxisY, 7, -20, "A'"}});
+    RedDot(d.At(Pt{AX(), PointAFrontY}));
+    RedDot(d.At(Pt{AX(), PlanAxisY}));
+    d.Labels(20, Times, Italic, {FreeLabel{{AX(), PointAFrontY}, 7, -20, "A''"}});
+    d.Labels(20, Times, Italic, {FreeLabel{{AX(), PlanAxisY}, 7, -20, "A'"}});
 }
 
 void PointBPlan() {
-    RedDot({PointBX, PointBPlanY});
-    RedDot({PointBX, PointBMirrorY});
+    RedDot(d.At(Pt{PointBX, PointBPlanY}));
+    RedDot(d.At(Pt{PointBX, PointBMirrorY}));
     LabelFont(20, Times, Italic);
-    Label(PointBX, PointBPlanY, 10, -15, "B'");
-    Label(PointBX, PointBMirrorY, 10, 2, "B'");
+    d.Label({PointBX, PointBPlanY}, 10, -15, "B'");
+    d.Label({PointBX, PointBMirrorY}, 10, 2, "B'");
     ReleaseFont();
     Select(ThinPen(Black));
-    Line(MovedBy({PointBX, PointBPlanY}, 10, -15), MovedBy({PointBX, PointBPlanY}, 24, -15));
+    d.Line((Pt{PointBX, PointBPlanY} + Pt{10, -15}), (Pt{PointBX, PointBPlanY} + Pt{24, -15}));
 }
 
 void PointBLink() {
@@ -244,54 +257,54 @@ void PointBLink() {
         LinkLine(PointBX, PointBMirrorY, PointBFrontY);
     } else {
         Select(ThinPen(White));
-        DrawLine(PointBX, PointBMirrorY, PointBX, PointBFrontY);
+        d.Line(Pt{PointBX, PointBMirrorY}, Pt{PointBX, PointBFrontY});
     }
-    RedDot({PointBX, PointBFrontY});
-    RedDot({PointBX, PointBPlanY});
-    RedDot({PointBX, PointBMirrorY});
-    if (StepIndex == 3) Labels(20, Italic, {{PointBX, PointBFrontY, 8, -20, "B''"}});
+    RedDot(d.At(Pt{PointBX, PointBFrontY}));
+    RedDot(d.At(Pt{PointBX, PointBPlanY}));
+    RedDot(d.At(Pt{PointBX, PointBMirrorY}));
+    if (StepIndex == 3) d.Labels(20, Times, Italic, {FreeLabel{{PointBX, PointBFrontY}, 8, -20, "B''"}});
 }
 
 void FirstPlaneInPlan() {
     Select(ThinPen(Teal));
-    DrawLine(ApexX, PlanAxisY, ConeFootX, ConeFootY);
-    Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, ConeFootY}});
+    d.Line(Pt{ApexX, PlanAxisY}, Pt{ConeFootX, ConeFootY});
+    d.Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, ConeFootY}});
     Select(ThinPen(Black));
-    Path({{CylinderPoint1X, CylinderPoint1Y},
-          MovedBy({CylinderPoint1X, CylinderPoint1Y}, -30, 30),
-          MovedBy({CylinderPoint1X, CylinderPoint1Y}, -50, 30)});
-    RedDot({CylinderPoint1X, CylinderPoint1Y});
-    Labels(20, Regular, {{CylinderPoint1X, CylinderPoint1Y, -47, 11, "C'"}});
-    Labels(16, Regular, {{ConeFootX, ConeFootY, 2, 2, "1'"}});
+    d.Path({{CylinderPoint1X, CylinderPoint1Y},
+            (Pt{CylinderPoint1X, CylinderPoint1Y} + Pt{-30, 30}),
+            (Pt{CylinderPoint1X, CylinderPoint1Y} + Pt{-50, 30})});
+    RedDot(d.At(Pt{CylinderPoint1X, CylinderPoint1Y}));
+    d.Labels(20, Times, Regular, {FreeLabel{{CylinderPoint1X, CylinderPoint1Y}, -47, 11, "C'"}});
+    d.Labels(16, Times, Regular, {FreeLabel{{ConeFootX, ConeFootY}, 2, 2, "1'"}});
     Text10_12Page2();
 }
 
 void GeneratorFootFront() {
-    LinkLine(ConeFootX, ConeFootY, OriginY);
+    LinkLine(ConeFootX, ConeFootY, AxisY);
     Select(ThinPen(Teal));
-    DrawLine(ConeFootX, OriginY, ApexX, ApexFrontY);
-    Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, OriginY}, {ConeFootX, ConeFootY}});
-    Labels(16, Regular, {{ConeFootX, OriginY, 5, 3, "1''"}});
+    d.Line(Pt{ConeFootX, AxisY}, Pt{ApexX, ApexFrontY});
+    d.Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, AxisY}, {ConeFootX, ConeFootY}});
+    d.Labels(16, Times, Regular, {FreeLabel{{ConeFootX, AxisY}, 5, 3, "1''"}});
 }
 
 void PointCFront() {
     PointCX = CylinderPoint1X;
     PointCY = CylinderPoint1Y;
     LinkLine(CylinderPoint1X, CylinderPoint1Y, CFrontY());
-    RedDot({CFrontX(), CFrontY()});
-    RedDot({CylinderPoint1X, CylinderPoint1Y});
+    RedDot(d.At(Pt{CFrontX(), CFrontY()}));
+    RedDot(d.At(Pt{CylinderPoint1X, CylinderPoint1Y}));
     LabelCFront();
 }
 
 void FirstPlaneErased() {
-    WhiteRectPx(MovedBy({ConeFootX, OriginY}, 5, -2), MovedBy({ConeFootX, OriginY}, 17, 18));
-    WhiteRectPx(MovedBy({ConeFootX, ConeFootY}, 2, -3), MovedBy({ConeFootX, ConeFootY}, 14, 17));
-    DrawLine(ConeFootX, OriginY, ApexX, ApexFrontY);
-    DrawLine(ApexX, PlanAxisY, ConeFootX, ConeFootY);
-    DrawLine(ConeFootX, ConeFootY, ConeFootX, OriginY);
-    DrawLine(CylinderPoint1X, CylinderPoint1Y, CylinderPoint1X, CFrontY());
-    Dot(ConeFootX, OriginY, 3);
-    Dot(ConeFootX, ConeFootY, 3);
+    WhiteRectPx(d.At(Pt{ConeFootX, AxisY} + Pt{5, -2}), d.At(Pt{ConeFootX, AxisY} + Pt{17, 18}));
+    WhiteRectPx(d.At(Pt{ConeFootX, ConeFootY} + Pt{2, -3}), d.At(Pt{ConeFootX, ConeFootY} + Pt{14, 17}));
+    d.Line(Pt{ConeFootX, AxisY}, Pt{ApexX, ApexFrontY});
+    d.Line(Pt{ApexX, PlanAxisY}, Pt{ConeFootX, ConeFootY});
+    d.Line(Pt{ConeFootX, ConeFootY}, Pt{ConeFootX, AxisY});
+    d.Line(Pt{CylinderPoint1X, CylinderPoint1Y}, Pt{CylinderPoint1X, CFrontY()});
+    d.Dots({{ConeFootX, AxisY}}, 3);
+    d.Dots({{ConeFootX, ConeFootY}}, 3);
     DrawFigure(1);
     KeyDots();
     PlaneSlopeStep = 0.075 * FirstPlaneSlope;
@@ -303,46 +316,46 @@ void NextPlaneInPlan() {
     Front1 = {CylinderPoint1X, FrontalYAt(CylinderPoint1X)};
     Front2 = {CylinderPoint2X, FrontalYAt(CylinderPoint2X)};
     Select(ThickPen(Teal));
-    DrawLine(ApexX, PlanAxisY, ConeFootX, ConeFootY);
-    Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, ConeFootY}});
+    d.Line(Pt{ApexX, PlanAxisY}, Pt{ConeFootX, ConeFootY});
+    d.Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, ConeFootY}});
 }
 
 void NextGeneratorFront() {
-    LinkLine(ConeFootX, ConeFootY, OriginY);
+    LinkLine(ConeFootX, ConeFootY, AxisY);
     Select(ThickPen(Teal));
-    DrawLine(ApexX, ApexFrontY, ConeFootX, OriginY);
-    Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, OriginY}, {ConeFootX, ConeFootY}});
+    d.Line(Pt{ApexX, ApexFrontY}, Pt{ConeFootX, AxisY});
+    d.Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, AxisY}, {ConeFootX, ConeFootY}});
 }
 
 void CylinderPointsOfPlane() {
-    RedDot({CylinderPoint1X, CylinderPoint1Y});
-    RedDot({CylinderPoint2X, CylinderPoint2Y});
+    RedDot(d.At(Pt{CylinderPoint1X, CylinderPoint1Y}));
+    RedDot(d.At(Pt{CylinderPoint2X, CylinderPoint2Y}));
 }
 
 void CurvePointsOfPlane() {
     LinkLine(CylinderPoint1X, CylinderPoint1Y, Front1.y);
     LinkLine(CylinderPoint2X, CylinderPoint2Y, Front2.y);
-    RedDot(Front1);
-    RedDot(Front2);
-    RedDot({CylinderPoint1X, CylinderPoint1Y});
-    RedDot({CylinderPoint2X, CylinderPoint2Y});
+    RedDot(d.At(Front1));
+    RedDot(d.At(Front2));
+    RedDot(d.At(Pt{CylinderPoint1X, CylinderPoint1Y}));
+    RedDot(d.At(Pt{CylinderPoint2X, CylinderPoint2Y}));
 }
 
 void PlaneErased() {
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    DrawLine(ConeFootX, ConeFootY, ConeFootX, OriginY);
-    DrawLine(CylinderPoint1X, CylinderPoint1Y, CylinderPoint1X, Front1.y);
-    DrawLine(CylinderPoint2X, CylinderPoint2Y, CylinderPoint2X, Front2.y);
-    DrawLine(ApexX, ApexFrontY, ConeFootX, OriginY);
-    DrawLine(ApexX, PlanAxisY, ConeFootX, ConeFootY);
-    Dot(CylinderPoint1X, CylinderPoint1Y, 3);
-    Dot(CylinderPoint2X, CylinderPoint2Y, 3);
-    Dot(ConeFootX, OriginY, 3);
-    Dot(ConeFootX, ConeFootY, 3);
+    d.Line(Pt{ConeFootX, ConeFootY}, Pt{ConeFootX, AxisY});
+    d.Line(Pt{CylinderPoint1X, CylinderPoint1Y}, Pt{CylinderPoint1X, Front1.y});
+    d.Line(Pt{CylinderPoint2X, CylinderPoint2Y}, Pt{CylinderPoint2X, Front2.y});
+    d.Line(Pt{ApexX, ApexFrontY}, Pt{ConeFootX, AxisY});
+    d.Line(Pt{ApexX, PlanAxisY}, Pt{ConeFootX, ConeFootY});
+    d.Dots({{CylinderPoint1X, CylinderPoint1Y}}, 3);
+    d.Dots({{CylinderPoint2X, CylinderPoint2Y}}, 3);
+    d.Dots({{ConeFootX, AxisY}}, 3);
+    d.Dots({{ConeFootX, ConeFootY}}, 3);
     DrawFigure(1);
-    RedDot(Front1);
-    RedDot(Front2);
+    RedDot(d.At(Front1));
+    RedDot(d.At(Front2));
     KeyDots();
     LabelCFront();
 }
@@ -354,31 +367,30 @@ void DensePlanes() {
     for (int n = 1; n < DenseDivisions && j < BranchRoom - 1; ++n) {
         SolvePlane(PlaneSlope);
         if (ConeFootY < PointBMirrorY) break;
-        Branch1[j] = {Trunc(CylinderPoint1X), Trunc(FrontalYAt(CylinderPoint1X))};
-        Branch2[j] = {Trunc(CylinderPoint2X), Trunc(FrontalYAt(CylinderPoint2X))};
+        Branch1[j] = {CylinderPoint1X, FrontalYAt(CylinderPoint1X)};
+        Branch2[j] = {CylinderPoint2X, FrontalYAt(CylinderPoint2X)};
         PlaneSlope -= PlaneSlopeStep;
         ++j;
     }
-    Branch1[j] = {Trunc(AX()), Trunc(PointAFrontY)};
-    Branch2[j] = {Trunc(PointBX), Trunc(PointBFrontY)};
+    Branch1[j] = {AX(), PointAFrontY};
+    Branch2[j] = {PointBX, PointBFrontY};
     CurvePoints = j + 1;
     Select(ThickPen(DarkBlue));
-    DrawPointPath(Branch1.data(), CurvePoints);
-    DrawPointPath(Branch2.data(), CurvePoints);
+    BranchPath(Branch1);
+    BranchPath(Branch2);
     KeyDots();
-    RedDot(Front1);
-    RedDot(Front2);
+    RedDot(d.At(Front1));
+    RedDot(d.At(Front2));
 }
 
 void LineWithVisibility() {
     ClearUpToPage(460, 0);
     DrawFigure(1);
     Select(ThickPen(DarkBlue));
-    DrawPointPath(Branch1.data(), CurvePoints);
-    DrawPointPath(Branch2.data(), CurvePoints);
+    BranchPath(Branch1);
+    BranchPath(Branch2);
     const double slopeToB = (CylinderCentreY - PointBPlanY) / (CylinderCentreX - PointBX);
-    DrawEllipseArcBetweenSlopes(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, slopeToB, -slopeToB,
-                                FirstToSecond);
+    d.EllipseArc({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB, slopeToB, -slopeToB, FirstToSecond);
     LabelsS();
 }
 

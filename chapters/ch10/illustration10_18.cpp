@@ -5,15 +5,14 @@
 // rectangle in which their outlines cross.  Then two pipes of one diameter
 // with crossing axes, whose joint is drawn at once as two segments.
 //
-// Device pixels: every design length is scaled once when its figure is set
-// up; lengths used across directions take ScaleY.
+// Design units: the first figure is a few named lengths, the second the
+// pipes' points in the drawing's own table; the kit scales them when it
+// draws.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 
 namespace ill10_18 {
-// The two pipes: the vertical one's outlines and diameter, the inclined
-// one's slope, and the point A'' where their axes cross.
-double PipeLeft = 0, PipeRight = 0, PipeDiameter = 0, InclinedSlope = 0, PointAY = 0;
+double PointAY = 0;
 CheckedArray<double, PointCount> X{}, Y{};
 }  // namespace ill10_18
 
@@ -21,158 +20,132 @@ using namespace ill10_18;
 
 namespace {
 
-
-// Either figure: its top and height, and the axis of its vertical body.
-double FigureTop = 0, FigureHeight = 0, AxisX = 0;
-// The two elliptic cylinders: the vertical one's semi-axis across and the
-// common one in depth, the centre of its plan; the horizontal one's axis in
-// the front view, its half length and its semi-axis in height; the axis of
-// the profile view.
-double VerticalHalfWidth = 0, DepthSemiAxis = 0, PlanCentreY = 0;
-double HorizontalAxisY = 0, HorizontalHalfLength = 0, HeightSemiAxis = 0, ProfileAxisX = 0;
-
 // The page heading: dark red (140, 0, 0).
 constexpr COLORREF HeadingRed = 140;
 
-// The drawing's own table (ill10_18::X, Y) holds device pixels.
-const Drawing d(DevicePixels, X, Y);
+const Drawing d(DesignUnits, X, Y);
 
-// A rectangle's outline by its four sides, so that a later white line over
-// a side erases exactly its pixels.
-void RectangleOutline(double x1, double y1, double x2, double y2) {
-    const double path[] = {x1, y1, x2, y1, x2, y2, x1, y2, x1, y1};
-    DrawPath(path, 5);
-}
+// A rectangle's outline by its four sides from the corner a to the corner
+// b, so that a later white line over a side erases exactly its pixels.
+void RectangleOutline(Pt a, Pt b) { d.Path({a, {b.x, a.y}, b, {a.x, b.y}, a}); }
 
 // ------------------------------------------------------------ first figure
 
-// The profile view's x of the vertical cylinder's axis, and its half-width
-// (the common semi-axis, in ScaleY).
-double ProfileLeft() { return ProfileAxisX - DepthSemiAxis; }
-double ProfileRight() { return ProfileAxisX + DepthSemiAxis; }
+// The bodies stand on the base line and are as high as the figure.  The
+// vertical cylinder: its axis, its semi-axis across and the common one in
+// depth, the centre of its plan; the horizontal one: its axis in the front
+// view (half way up), its half length and its semi-axis in height; the
+// axis of the profile view and the vertical cylinder's outlines there.
+constexpr double BodiesBase = 260, BodiesHeight = 240, BodiesTop = BodiesBase - BodiesHeight;
+constexpr double AxisX = 150, VerticalHalfWidth = 60, DepthSemiAxis = 67;
+constexpr double PlanCentreY = BodiesBase + DepthSemiAxis + 40;
+constexpr double HorizontalAxisY = BodiesBase - BodiesHeight / 2, HorizontalHalfLength = 110, HeightSemiAxis = 90;
+constexpr double ProfileAxisX = 400;
+constexpr double ProfileLeft = ProfileAxisX - DepthSemiAxis, ProfileRight = ProfileAxisX + DepthSemiAxis;
 
 // The rectangle in which the front outlines cross: x of the vertical
 // cylinder's sides, y of the horizontal one's.
-double CrossLeft() { return AxisX - VerticalHalfWidth; }
-double CrossRight() { return AxisX + VerticalHalfWidth; }
-double CrossTop() { return HorizontalAxisY - HeightSemiAxis; }
-double CrossBottom() { return HorizontalAxisY + HeightSemiAxis; }
+constexpr double CrossLeft = AxisX - VerticalHalfWidth, CrossRight = AxisX + VerticalHalfWidth;
+constexpr double CrossTop = HorizontalAxisY - HeightSemiAxis, CrossBottom = HorizontalAxisY + HeightSemiAxis;
+constexpr Pt CrossTopLeft{CrossLeft, CrossTop}, CrossBottomRight{CrossRight, CrossBottom};
 
 void CentreLinesOfBodies() {
     Select(AxisPen);
-    DrawLine(AxisX, Sy(290), AxisX, Sy(444));
-    DrawLine(AxisX, Sy(270), AxisX, Sy(10));
-    DrawLine(ProfileAxisX, Sy(270), ProfileAxisX, Sy(10));
-    DrawLine(Sx(30), PlanCentreY, Sx(270), PlanCentreY);
-    DrawLine(Sx(30), HorizontalAxisY, Sx(153), HorizontalAxisY);
-    DrawLine(Sx(178), HorizontalAxisY, Sx(270), HorizontalAxisY);
-    DrawLine(Sx(323), HorizontalAxisY, Sx(477), HorizontalAxisY);
+    d.Line(Pt{AxisX, 290}, Pt{AxisX, 444});
+    d.Line(Pt{AxisX, 270}, Pt{AxisX, 10});
+    d.Line(Pt{ProfileAxisX, 270}, Pt{ProfileAxisX, 10});
+    d.Line(Pt{30, PlanCentreY}, Pt{270, PlanCentreY});
+    d.Line(Pt{30, HorizontalAxisY}, Pt{153, HorizontalAxisY});
+    d.Line(Pt{178, HorizontalAxisY}, Pt{270, HorizontalAxisY});
+    d.Line(Pt{323, HorizontalAxisY}, Pt{477, HorizontalAxisY});
 }
 
 void CrossCorners() {
-    for (double x : {CrossLeft(), CrossRight()})
-        for (double y : {CrossTop(), CrossBottom()}) Dot(x, y, FloatScaled{3});
-}
-
-void SetFirstFigure() {
-    OriginY = Sy(260);
-    FigureHeight = Sy(240);
-    FigureTop = OriginY - FigureHeight;
-    AxisX = Sx(150);
-    VerticalHalfWidth = Sx(60);
-    DepthSemiAxis = Sy(67);
-    PlanCentreY = OriginY + DepthSemiAxis + Sy(40);
-    HorizontalAxisY = OriginY - FigureHeight / 2;
-    HorizontalHalfLength = Sx(110);
-    HeightSemiAxis = Sy(90);
-    ProfileAxisX = Sx(400);
+    d.Dots({{CrossLeft, CrossTop}, {CrossLeft, CrossBottom}, {CrossRight, CrossTop}, {CrossRight, CrossBottom}});
 }
 
 void DrawFirstFigure() {
     Select(ThickPen(DarkBlue));
-    RectangleOutline(CrossLeft(), FigureTop, CrossRight(), OriginY);
-    EllipseOutline({AxisX, PlanCentreY}, VerticalHalfWidth, DepthSemiAxis);
-    RectangleOutline(AxisX - HorizontalHalfLength, CrossTop(), AxisX + HorizontalHalfLength, CrossBottom());
-    RectangleOutline(AxisX - HorizontalHalfLength, PlanCentreY - DepthSemiAxis, AxisX + HorizontalHalfLength,
-                     PlanCentreY + DepthSemiAxis);
-    RectangleOutline(ProfileLeft(), FigureTop, ProfileRight(), OriginY);
-    EllipseOutline({ProfileAxisX, HorizontalAxisY}, DepthSemiAxis, HeightSemiAxis);
+    RectangleOutline({CrossLeft, BodiesTop}, {CrossRight, BodiesBase});
+    d.EllipseOutline({AxisX, PlanCentreY}, VerticalHalfWidth, DepthSemiAxis);
+    RectangleOutline({AxisX - HorizontalHalfLength, CrossTop}, {AxisX + HorizontalHalfLength, CrossBottom});
+    RectangleOutline({AxisX - HorizontalHalfLength, PlanCentreY - DepthSemiAxis},
+                     {AxisX + HorizontalHalfLength, PlanCentreY + DepthSemiAxis});
+    RectangleOutline({ProfileLeft, BodiesTop}, {ProfileRight, BodiesBase});
+    d.EllipseOutline({ProfileAxisX, HorizontalAxisY}, DepthSemiAxis, HeightSemiAxis);
     CentreLinesOfBodies();
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    Dot(AxisX, PlanCentreY - DepthSemiAxis, FloatScaled{3});
-    Dot(AxisX, PlanCentreY + DepthSemiAxis, FloatScaled{3});
-    Dot(AxisX, HorizontalAxisY, FloatScaled{3});
-    Dot(ProfileLeft(), HorizontalAxisY, FloatScaled{3});
-    Dot(ProfileRight(), HorizontalAxisY, FloatScaled{3});
-    Labels(20, Italic,
-           {{Sx(155), Sy(279), 0, 0, "B'"},
-            {Sx(155), Sy(436), 0, 0, "A'"},
-            {Sx(158), Sy(128), 0, 0, "A''"},
-            {Sx(305), Sy(142), 0, 0, "B'''"},
-            {Sx(472), Sy(142), 0, 0, "A'''"}});
+    d.Dots(ThinPen(Red), ColorBrush(Red),
+           {{AxisX, PlanCentreY - DepthSemiAxis},
+            {AxisX, PlanCentreY + DepthSemiAxis},
+            {AxisX, HorizontalAxisY},
+            {ProfileLeft, HorizontalAxisY},
+            {ProfileRight, HorizontalAxisY}});
+    d.Labels(20, Times, Italic,
+             {FreeLabel{{155, 279}, 0, 0, "B'"},
+              {{155, 436}, 0, 0, "A'"},
+              {{158, 128}, 0, 0, "A''"},
+              {{305, 142}, 0, 0, "B'''"},
+              {{472, 142}, 0, 0, "A'''"}});
 }
 
 // ----------------------------------------------------------- second figure
 
+// The vertical pipe: its base and top, its outlines one diameter apart and
+// its axis between them.
+constexpr double PipeBase = 420, PipeTop = 80;
+constexpr double PipeDiameter = 120, PipeLeft = 100, PipeRight = PipeLeft + PipeDiameter;
+constexpr double PipeAxisX = (PipeLeft + PipeRight) / 2;
+// The inclined pipe's slope, that of its upper generator.
+double InclinedSlope = 0;
+
 void SetSecondFigure() {
-    OriginY = Sy(420);
-    FigureTop = Sy(80);
-    FigureHeight = OriginY - FigureTop;
-    PipeLeft = Sx(100);
-    PipeDiameter = Sy(120);
-    PipeRight = PipeLeft + PipeDiameter;
-    AxisX = (PipeLeft + PipeRight) / 2;
-    X[UpperJoin] = PipeRight;
-    Y[UpperJoin] = 0.08 * OriginY + 0.92 * FigureTop;
-    X[EndUpper] = X[UpperJoin] + Sx(50);
-    Y[EndUpper] = Y[UpperJoin] - Sy(50);
-    InclinedSlope = (Y[EndUpper] - Y[UpperJoin]) / (X[EndUpper] - X[UpperJoin]);
-    const Crossings endLowerCrossings = PointsAlong({X[EndUpper], Y[EndUpper]}, -1 / InclinedSlope, PipeDiameter);
-    X[EndLower] = endLowerCrossings.b.x, Y[EndLower] = endLowerCrossings.b.y;
-    X[LowerJoin] = PipeRight;
-    Y[LowerJoin] = Y[EndLower] + InclinedSlope * (PipeRight - X[EndLower]);
-    Y[LowerLeft] = Y[EndLower] + InclinedSlope * (PipeLeft - X[EndLower]);
-    Y[UpperLeft] = Y[EndUpper] + InclinedSlope * (PipeLeft - X[EndUpper]);
-    X[EndCentre] = (X[EndUpper] + X[EndLower]) / 2, Y[EndCentre] = (Y[EndUpper] + Y[EndLower]) / 2;
-    X[AxisLeft] = PipeLeft, Y[AxisLeft] = (Y[LowerLeft] + Y[UpperLeft]) / 2;
-    X[AxisFrom] = 1.05 * X[EndCentre] - 0.05 * X[AxisLeft], Y[AxisFrom] = 1.05 * Y[EndCentre] - 0.05 * Y[AxisLeft];
-    X[AxisTo] = -0.05 * X[EndCentre] + 1.05 * X[AxisLeft], Y[AxisTo] = -0.05 * Y[EndCentre] + 1.05 * Y[AxisLeft];
+    d.Set(UpperJoin, PipeRight, 0.08 * PipeBase + 0.92 * PipeTop);
+    d.Set(EndUpper, d.Stored(UpperJoin) + Pt{50, -50});
+    InclinedSlope = d.Slope(UpperJoin, EndUpper);
+    d.Set(EndLower, PointsAlong(d.Stored(EndUpper), -1 / InclinedSlope, PipeDiameter).b);
+    d.Set(LowerJoin, PointAtX(d.Stored(EndLower), InclinedSlope, PipeRight));
+    d.Set(LowerLeft, PointAtX(d.Stored(EndLower), InclinedSlope, PipeLeft));
+    d.Set(UpperLeft, PointAtX(d.Stored(EndUpper), InclinedSlope, PipeLeft));
+    d.Set(EndCentre, Midpoint(d.Stored(EndUpper), d.Stored(EndLower)));
+    d.Set(AxisLeft, PipeLeft, (Y[LowerLeft] + Y[UpperLeft]) / 2);
+    d.Set(AxisFrom, PointAt(d.Stored(AxisLeft), d.Stored(EndCentre), 1.05));
+    d.Set(AxisTo, PointAt(d.Stored(EndCentre), d.Stored(AxisLeft), 1.05));
     // The dimension of the inclined pipe: extension lines 35 long, the
     // dimension line 28 along the generators from the end face.
     const int ends[4][3] = {{ExtensionUpper, EndUpper, 35},
                             {ExtensionLower, EndLower, 35},
                             {DimensionUpper, EndUpper, 28},
                             {DimensionLower, EndLower, 28}};
-    for (const auto& e : ends) {
-        const Crossings alongInclined = PointsAlong({X[e[1]], Y[e[1]]}, InclinedSlope, Sy(e[2]));
-        X[e[0]] = alongInclined.b.x, Y[e[0]] = alongInclined.b.y;
-    }
-    X[DimensionMiddle] = (X[DimensionUpper] + X[DimensionLower]) / 2,
-    Y[DimensionMiddle] = (Y[DimensionUpper] + Y[DimensionLower]) / 2;
+    for (const auto& e : ends) d.Set(e[0], PointsAlong(d.Stored(e[1]), InclinedSlope, e[2]).b);
+    d.Set(DimensionMiddle, Midpoint(d.Stored(DimensionUpper), d.Stored(DimensionLower)));
 }
 
+// A'', where the axes cross (once AxesCross has found it); the axes' lines
+// and the joint's two segments from A''.
+Pt PointA() { return {PipeAxisX, PointAY}; }
 void InclinedAxis() { d.Line(AxisFrom, AxisTo); }
-void VerticalAxis() { DrawLine(AxisX, OriginY + Sy(10), AxisX, FigureTop - Sy(10)); }
+void VerticalAxis() { d.Line(Pt{PipeAxisX, PipeBase + 10}, Pt{PipeAxisX, PipeTop - 10}); }
 void JointSegments() {
-    DrawLine(AxisX, PointAY, X[UpperJoin], Y[UpperJoin]);
-    DrawLine(AxisX, PointAY, PipeRight, Y[LowerJoin]);
+    d.Line(PointA(), d.Stored(UpperJoin));
+    d.Line(PointA(), Pt{PipeRight, Y[LowerJoin]});
 }
 
-// A diameter sign about (x, y) plus the design offset (dx, dy): a circle of
-// radius 6 and the stroke through it.
-void DiameterSign(double x, double y, double dx, double dy) {
-    EllipseOutline({x + Sx(dx), y + Sy(dy)}, Sy(6));
-    DrawLine(x + Sx(dx - 6), y + Sy(dy + 6), x + Sx(dx + 6), y + Sy(dy - 6));
+// A diameter sign at p plus the design offset (dx, dy): a circle of radius
+// 6 and the stroke through it.
+void DiameterSign(Pt p, double dx, double dy) {
+    d.EllipseOutline(p + Pt{dx, dy}, 6);
+    d.Line(p + Pt{dx - 6, dy + 6}, p + Pt{dx + 6, dy - 6});
 }
 
 void DrawSecondFigure() {
     Select(ThickPen(DarkBlue));
-    RectangleOutline(PipeLeft, FigureTop, PipeRight, OriginY);
-    const double pipe[] = {X[UpperJoin], Y[UpperJoin], X[EndUpper],  Y[EndUpper], X[EndLower],
-                           Y[EndLower],  PipeRight,    Y[LowerJoin], PipeLeft,    Y[LowerLeft]};
-    DrawPath(pipe, 5);
-    DrawLine(X[UpperJoin], Y[UpperJoin], PipeLeft, Y[UpperLeft]);
+    RectangleOutline({PipeLeft, PipeTop}, {PipeRight, PipeBase});
+    d.Path({d.Stored(UpperJoin),
+            d.Stored(EndUpper),
+            d.Stored(EndLower),
+            {PipeRight, Y[LowerJoin]},
+            {PipeLeft, Y[LowerLeft]}});
+    d.Line(d.Stored(UpperJoin), Pt{PipeLeft, Y[UpperLeft]});
     Select(AxisPen);
     InclinedAxis();
     VerticalAxis();
@@ -181,21 +154,26 @@ void DrawSecondFigure() {
     d.Line(EndUpper, ExtensionUpper);
     d.Line(EndLower, ExtensionLower);
     d.Line(DimensionUpper, DimensionLower);
-    DrawArrowHead(X[DimensionUpper], Y[DimensionUpper], -1 / InclinedSlope, Sy(10), 1, 2);
-    DrawArrowHead(X[DimensionLower], Y[DimensionLower], -1 / InclinedSlope, Sy(10), 0, 2);
-    const double leader[] = {X[DimensionMiddle],          Y[DimensionMiddle],          X[DimensionMiddle] + Sx(40),
-                             Y[DimensionMiddle] - Sy(30), X[DimensionMiddle] + Sx(72), Y[DimensionMiddle] - Sy(30)};
-    DrawPath(leader, 3);
-    DiameterSign(X[DimensionMiddle], Y[DimensionMiddle], 48, -40);
-    DrawLine(PipeLeft, FigureTop, PipeLeft, FigureTop - Sy(35));
-    DrawLine(PipeRight - 1, FigureTop, PipeRight - 1, FigureTop - Sy(35));
-    DrawLine(PipeLeft, FigureTop - Sy(30), PipeRight - 1, FigureTop - Sy(30));
-    DrawArrowHead(PipeLeft, FigureTop - Sy(30), 0.001, Sy(10), 1, 2);
-    DrawArrowHead(PipeRight - 1, FigureTop - Sy(30), 0.001, Sy(10), 0, 2);
-    DiameterSign(AxisX, FigureTop, -10, -40);
+    d.ArrowHead(d.Stored(DimensionUpper), -1 / InclinedSlope, 10, 1, 2);
+    d.ArrowHead(d.Stored(DimensionLower), -1 / InclinedSlope, 10, 0, 2);
+    const Pt middle = d.Stored(DimensionMiddle);
+    d.Path({middle, middle + Pt{40, -30}, middle + Pt{72, -30}});
+    DiameterSign(middle, 48, -40);
+    // The vertical pipe's diameter: extension lines up from its top and the
+    // dimension line between them; the right one a pixel inside the right
+    // outline, on the outline's last column.
+    const Pt topLeft{PipeLeft, PipeTop};
+    const Pt topRight = MovedByPixels(d.At(Pt{PipeRight, PipeTop}), -1, 0);
+    d.Line(topLeft, topLeft + Pt{0, -35});
+    Line(topRight, MovedBy(topRight, 0, -35));
+    const Pt dimensionLeft = topLeft + Pt{0, -30}, dimensionRight = MovedBy(topRight, 0, -30);
+    Line(d.At(dimensionLeft), dimensionRight);
+    d.ArrowHead(dimensionLeft, 0.001, 10, 1, 2);
+    DrawArrowHead(dimensionRight.x, dimensionRight.y, 0.001, d.Length(10), 0, 2);
+    DiameterSign({PipeAxisX, PipeTop}, -10, -40);
     LabelFont(20, Times, Italic);
-    Label(X[DimensionMiddle], Y[DimensionMiddle], 58, -50, "D");
-    Label(AxisX, FigureTop - Sy(50), 0, 0, "D");
+    d.Label(middle, 58, -50, "D");
+    d.Label(Pt{PipeAxisX, PipeTop - 50}, 0, 0, "D");
     ReleaseFont();
 }
 
@@ -264,7 +242,6 @@ namespace {
 
 void GivenCylinders() {
     SetCaption("10.18   Две  точки  соприкосновения");
-    SetFirstFigure();
     // The labels come before the first page, which sets its own colours.
     SelectTextColour(BlackText);
     DrawFirstFigure();
@@ -275,45 +252,43 @@ void OutlineCorners() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     CrossCorners();
-    Labels(16, Regular,
-           {{Sx(72), Sy(32), 0, 0, "1''"},
-            {Sx(215), Sy(32), 0, 0, "2''"},
-            {Sx(72), Sy(232), 0, 0, "3''"},
-            {Sx(215), Sy(232), 0, 0, "4''"}});
+    d.Labels(16, Times, Regular,
+             {FreeLabel{{72, 32}, 0, 0, "1''"},
+              {{215, 32}, 0, 0, "2''"},
+              {{72, 232}, 0, 0, "3''"},
+              {{215, 232}, 0, 0, "4''"}});
     Text10_18Page2();
 }
 
 void ProfilePoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(ProfileAxisX, CrossTop(), FloatScaled{3});
-    Dot(ProfileAxisX, CrossBottom(), FloatScaled{3});
-    Dot(CrossLeft(), PlanCentreY, FloatScaled{3});
-    Dot(CrossRight(), PlanCentreY, FloatScaled{3});
-    Labels(16, Regular,
-           {{Sx(405), Sy(32), 0, 0, "1'''"},
-            {Sx(405), Sy(232), 0, 0, "3'''"},
-            {Sx(74), Sy(369), 0, 0, "1'"},
-            {Sx(214), Sy(369), 0, 0, "2'"}});
+    d.Dots(
+        {{ProfileAxisX, CrossTop}, {ProfileAxisX, CrossBottom}, {CrossLeft, PlanCentreY}, {CrossRight, PlanCentreY}});
+    d.Labels(16, Times, Regular,
+             {FreeLabel{{405, 32}, 0, 0, "1'''"},
+              {{405, 232}, 0, 0, "3'''"},
+              {{74, 369}, 0, 0, "1'"},
+              {{214, 369}, 0, 0, "2'"}});
     Text10_18Page3();
 }
 
 void Diagonals() {
     Select(ThickPen(DarkBlue));
-    DrawLine(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
-    DrawLine(CrossLeft(), CrossBottom(), CrossRight(), CrossTop());
+    d.Line(CrossTopLeft, CrossBottomRight);
+    d.Line(Pt{CrossLeft, CrossBottom}, Pt{CrossRight, CrossTop});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     CrossCorners();
     Select(ColorBrush(Red));
-    Dot(AxisX, HorizontalAxisY, FloatScaled{3});
+    d.Dots({{AxisX, HorizontalAxisY}});
 }
 
 void HiddenSides() {
     Select(ThickPen(White));
-    RectangleOutline(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
+    RectangleOutline(CrossTopLeft, CrossBottomRight);
     Select(DashedPen(Blue));
-    RectangleOutline(CrossLeft(), CrossTop(), CrossRight(), CrossBottom());
+    RectangleOutline(CrossTopLeft, CrossBottomRight);
     // The centre lines cross the erased sides: they come back whole.
     CentreLinesOfBodies();
     Select(ThinPen(Red));
@@ -328,43 +303,41 @@ void GivenPipes() {
     Text10_18Page4();
 }
 
-void PointA() {
-    PointAY = Y[EndCentre] + InclinedSlope * (AxisX - X[EndCentre]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{AxisX, PointAY}}, 3);
-    LabelFont(20, Times, Italic);
-    Label(AxisX, PointAY, -25, -10, "A''");
-    ReleaseFont();
+void AxesCross() {
+    PointAY = PointAtX(d.Stored(EndCentre), InclinedSlope, PipeAxisX).y;
+    d.Dots(ThinPen(Red), ColorBrush(Red), {PointA()});
+    d.Labels(20, Times, Italic, {FreeLabel{PointA(), -25, -10, "A''"}});
 }
 
 void JointSegmentsDrawn() {
     Select(ThickPen(DarkBlue));
     JointSegments();
     Select(ThinPen(Red));
-    Dot(AxisX, PointAY, FloatScaled{3});
+    d.Dots({PointA()});
 }
 
 void CleanJoint() {
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(AxisX - Sx(30)), Trunc(PointAY - Sy(20)), Trunc(AxisX + Sx(20)), Trunc(PointAY + Sy(10)));
-    DrawLine(X[UpperJoin], Y[UpperJoin], PipeLeft, Y[UpperLeft]);
-    DrawLine(PipeRight, Y[LowerJoin], PipeLeft, Y[LowerLeft]);
-    DrawLine(PipeRight, Y[UpperJoin], PipeRight, Y[LowerJoin]);
+    d.RectangleAbout(PointA(), -30, -20, 20, 10);
+    d.Line(d.Stored(UpperJoin), Pt{PipeLeft, Y[UpperLeft]});
+    d.Line(Pt{PipeRight, Y[LowerJoin]}, Pt{PipeLeft, Y[LowerLeft]});
+    d.Line(d.Stored(UpperJoin), Pt{PipeRight, Y[LowerJoin]});
     InclinedAxis();
     VerticalAxis();
     Select(ThickPen(DarkBlue));
     JointSegments();
     // The erased lines ended on the left outline: it is drawn again
     // whole, without their notches.
-    DrawLine(PipeLeft, FigureTop, PipeLeft, OriginY);
+    d.Line(Pt{PipeLeft, PipeTop}, Pt{PipeLeft, PipeBase});
     Select(AxisPen);
-    DrawLine(X[AxisFrom], Y[AxisFrom], AxisX, PointAY);
+    d.Line(d.Stored(AxisFrom), PointA());
     VerticalAxis();
 }
 
 // clang-format off
 const StepRoutine Steps[] = {
-    GivenCylinders, OutlineCorners, ProfilePoints, Diagonals, HiddenSides, GivenPipes, PointA, JointSegmentsDrawn, CleanJoint, nullptr, nullptr, nullptr, nullptr, nullptr,
+    GivenCylinders, OutlineCorners, ProfilePoints, Diagonals, HiddenSides, GivenPipes, AxesCross, JointSegmentsDrawn, CleanJoint, nullptr, nullptr, nullptr, nullptr, nullptr,
     nullptr,
 };
 // clang-format on

@@ -5,7 +5,8 @@
 // frontally projecting planes S1 and S2 through the sphere's centre,
 // inclined to the axis at arcsin b/a.  Ends with a sketch of a pipe joint.
 //
-// Device pixels: x lengths times ScaleX, y lengths and radii times ScaleY.
+// Design units: the figure's lengths and its table of points; the kit
+// scales them when it draws.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 
@@ -20,122 +21,119 @@ namespace ill10_20 {
 double CylinderTop = 0, CylinderLeft = 0, CylinderRight = 0, AxisX = 0;
 double SectionCentreY = 0, MinorSemiAxis = 0, MajorSemiAxis = 0;
 double SphereCentreY = 0, CircleSlope = 0;
-// The corners of the pipe joint's sketch, device pixels: 0-3 the section,
-// 5, 6, 8, 9 the ends of the pipe's edges behind it.
-CheckedArray<POINT, 10> JointCorners;
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+// The corners of the pipe joint's sketch: 0-3 the section, 5, 6, 8, 9 the
+// ends of the pipe's edges behind it.
+CheckedArray<Pt, 10> JointCorners;
+CheckedArray<double, PointCount> X{}, Y{};
 }  // namespace ill10_20
 
 using namespace ill10_20;
 
 namespace {
 
+const Drawing d(DesignUnits, X, Y);
 
 // The figure's lengths are given at FigureScale.
 double FigureScale = 0;
+// The projection axis x: its height, and its right end beyond the cylinder.
+double AxisY = 0, AxisRight = 0;
 
 // The page heading: violet (100, 0, 160).
 constexpr COLORREF HeadingViolet = 10485860;
 
-// The named points of the front view.
-double AxisGapLeft() { return CylinderLeft; }
-double AxisGapRight() { return CylinderRight; }
+// The points 1'', 2'' (upper) and 3'', 4'' (lower) where the circles meet
+// the outlines.
+Pt Point1() { return {CylinderLeft, Y[UpperLevel]}; }
+Pt Point2() { return {CylinderRight, Y[UpperLevel]}; }
+Pt Point3() { return {CylinderLeft, Y[LowerLevel]}; }
+Pt Point4() { return {CylinderRight, Y[LowerLevel]}; }
 void FourPoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(AxisGapLeft(), Y[UpperLevel], FloatScaled{3});
-    Dot(AxisGapLeft(), Y[LowerLevel], FloatScaled{3});
-    Dot(AxisGapRight(), Y[UpperLevel], FloatScaled{3});
-    Dot(AxisGapRight(), Y[LowerLevel], FloatScaled{3});
+    d.Dots({Point1(), Point3(), Point2(), Point4()});
 }
 void SectionSegments() {
-    DrawLine(AxisGapLeft(), Y[UpperLevel], AxisGapRight(), Y[LowerLevel]);
-    DrawLine(AxisGapLeft(), Y[LowerLevel], AxisGapRight(), Y[UpperLevel]);
+    d.Line(Point1(), Point4());
+    d.Line(Point3(), Point2());
 }
 
-// Labels at design positions, the last ones moved up by whole pixels.
+// Labels at design positions, some moved up by whole pixels (`up`).
 struct PlacedLabel {
     double x, y, up;
     const char* text;
 };
 void RaisedLabels(double h, FontFace face, FontStyle style, std::initializer_list<PlacedLabel> labels) {
     LabelFont(h, face, style);
-    for (const PlacedLabel& l : labels) TextAt(Trunc(l.x), Trunc(l.y - l.up), l.text);
+    for (const PlacedLabel& l : labels) {
+        const Pt at = MovedByPixels(d.At(Pt{l.x, l.y}), 0, -l.up);
+        Label(at.x, at.y, 0, 0, l.text);
+    }
     ReleaseFont();
 }
 void ContactLabels() {
-    RaisedLabels(19, Times, Italic,
-                 {{Sx(160), Sy(523), 0, "A'"}, {Sx(160), Sy(315), 0, "B'"}, {Sx(163), Sy(143.5), 0, "A''"}});
+    RaisedLabels(19, Times, Italic, {{160, 523, 0, "A'"}, {160, 315, 0, "B'"}, {163, 143.5, 0, "A''"}});
 }
 void EndLabels() {
     RaisedLabels(16, Times, Regular,
-                 {{Sx(80), Y[UpperLevel] + Sy(1), 11, "1''"},
-                  {Sx(80), Y[LowerLevel] - Sy(4), 0, "3''"},
-                  {Sx(219), Y[UpperLevel] + Sy(1), 12, "2''"},
-                  {Sx(219), Y[LowerLevel] - Sy(6), 0, "4''"}});
+                 {{80, Y[UpperLevel] + 1, 11, "1''"},
+                  {80, Y[LowerLevel] - 4, 0, "3''"},
+                  {219, Y[UpperLevel] + 1, 12, "2''"},
+                  {219, Y[LowerLevel] - 6, 0, "4''"}});
 }
 
 void AxisBesideGap() {
-    ProjectionAxis(AxisGapLeft());
-    DrawLine(AxisGapRight(), OriginY, OriginX, OriginY);
+    d.ProjectionAxis(AxisY, CylinderLeft);
+    d.Line(Pt{CylinderRight, AxisY}, Pt{AxisRight, AxisY});
 }
 // The axis of the front view and the vertical centre line of the plan.
 void VerticalCentreLines() {
-    DrawLine(AxisX, Sy(290), AxisX, Sy(12));
-    DrawLine(AxisX, Sy(325), AxisX, Sy(542));
+    d.Line(Pt{AxisX, 290}, Pt{AxisX, 12});
+    d.Line(Pt{AxisX, 325}, Pt{AxisX, 542});
 }
 // The horizontal centre lines of the sphere's two views, 10 beyond it.
 void SphereCentreLinePieces() {
-    const double reach = MajorSemiAxis + Sy(10);
-    DrawLine(AxisX - reach, SphereCentreY, AxisX + Sx(7), SphereCentreY);
-    DrawLine(AxisX + Sx(24), SphereCentreY, AxisX + reach, SphereCentreY);
-    DrawLine(AxisX - reach, SectionCentreY, AxisX + reach, SectionCentreY);
+    const double reach = MajorSemiAxis + 10;
+    d.Line(Pt{AxisX - reach, SphereCentreY}, Pt{AxisX + 7, SphereCentreY});
+    d.Line(Pt{AxisX + 24, SphereCentreY}, Pt{AxisX + reach, SphereCentreY});
+    d.Line(Pt{AxisX - reach, SectionCentreY}, Pt{AxisX + reach, SectionCentreY});
 }
 void PlanOutlines() {
-    EllipseOutline({AxisX, SectionCentreY}, MinorSemiAxis, MajorSemiAxis);
-    EllipseOutline({AxisX, SectionCentreY}, MajorSemiAxis);
+    d.EllipseOutline({AxisX, SectionCentreY}, MinorSemiAxis, MajorSemiAxis);
+    d.EllipseOutline({AxisX, SectionCentreY}, MajorSemiAxis);
 }
-
 
 void PipeJoint() {
     // The sketch repeats the front view's section at 0.42 of its size,
-    // shifted to (240, 350), with the pipe's depth along the diagonal.
+    // shifted by (240, 350), with the pipe's depth along the diagonal.
     const double sketchScale = 0.42;
-    const double shiftX = Sx(240), shiftY = Sy(350);
-    const double depthY = 40 * sketchScale * ScaleY;
-    const double depthX = 80 * sketchScale * ScaleX;
-    auto setCorner = [](int i, double x, double y) { JointCorners[i] = {Trunc(x), Trunc(y)}; };
-    setCorner(0, sketchScale * AxisGapLeft() + shiftX, shiftY + sketchScale * Y[UpperLevel]);
-    setCorner(1, sketchScale * AxisGapRight() + shiftX, shiftY + sketchScale * Y[LowerLevel]);
-    setCorner(2, JointCorners[1].x, JointCorners[1].y + depthY);
-    setCorner(3, JointCorners[0].x, shiftY + sketchScale * (2 * Y[LowerLevel] - Y[UpperLevel]) + depthY);
+    const Pt shift{240, 350};
+    const double depthY = 40 * sketchScale;
+    const double depthX = 80 * sketchScale;
+    CheckedArray<Pt, 10>& c = JointCorners;
+    c[0] = shift + sketchScale * Point1();
+    c[1] = shift + sketchScale * Point4();
+    c[2] = c[1] + Pt{0, depthY};
+    c[3] = Pt{c[0].x, shift.y + sketchScale * (2 * Y[LowerLevel] - Y[UpperLevel]) + depthY};
     // A section the sphere only touches (a client much wider than 4:3) is
     // level: the rise is infinite and its corners go off the screen.
     const double rise = Quotient(depthX, CircleSlope);
-    setCorner(9, JointCorners[0].x + depthX, JointCorners[0].y - rise);
-    setCorner(8, JointCorners[1].x + depthX, JointCorners[1].y - rise);
-    setCorner(6, JointCorners[2].x + depthX, JointCorners[2].y + rise);
-    setCorner(5, JointCorners[3].x + depthX, JointCorners[3].y + rise);
-    auto edge = [](int a, int b) {
-        DrawLine(JointCorners[a].x, JointCorners[a].y, JointCorners[b].x, JointCorners[b].y);
-    };
+    c[9] = c[0] + Pt{depthX, -rise};
+    c[8] = c[1] + Pt{depthX, -rise};
+    c[6] = c[2] + Pt{depthX, rise};
+    c[5] = c[3] + Pt{depthX, rise};
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    DrawPolygon(JointCorners.data(), 4);
-    edge(3, 5);
-    edge(2, 6);
-    edge(1, 8);
-    edge(0, 9);
+    const POINT section[] = {d.PixelPoint(c[0]), d.PixelPoint(c[1]), d.PixelPoint(c[2]), d.PixelPoint(c[3])};
+    DrawPolygon(section);
+    d.Line(c[3], c[5]);
+    d.Line(c[2], c[6]);
+    d.Line(c[1], c[8]);
+    d.Line(c[0], c[9]);
     Select(ThinPen(DarkBlue));
-    edge(6, 5);
-    edge(9, 8);
+    d.Line(c[6], c[5]);
+    d.Line(c[9], c[8]);
     Select(AxisPen);
-    auto middle = [](int a, int b, int c) {
-        return (c == 0 ? JointCorners[a].x + JointCorners[b].x : JointCorners[a].y + JointCorners[b].y) * 0.5;
-    };
-    const double axis[] = {middle(6, 5, 0), middle(6, 5, 1), middle(2, 3, 0), middle(2, 3, 1),
-                           middle(0, 1, 0), middle(0, 1, 1), middle(8, 9, 0), middle(8, 9, 1)};
-    DrawPath(axis, 4);
+    d.Path({Midpoint(c[6], c[5]), Midpoint(c[2], c[3]), Midpoint(c[0], c[1]), Midpoint(c[8], c[9])});
 }
 
 // ------------------------------------------------------------ text pages
@@ -249,37 +247,36 @@ namespace {
 void GivenCylinder() {
     SetCaption("10.20   Круговые  сечения  эллиптического  цилиндра");
     FigureScale = 1.1;
-    OriginY = Sy(280);
-    CylinderTop = OriginY - Sy(230 * FigureScale);
-    CylinderLeft = Sx(100);
-    MinorSemiAxis = Sx(50 * FigureScale);
+    AxisY = 280;
+    CylinderTop = AxisY - 230 * FigureScale;
+    CylinderLeft = 100;
+    MinorSemiAxis = 50 * FigureScale;
     CylinderRight = CylinderLeft + 2 * MinorSemiAxis;
     AxisX = CylinderLeft + MinorSemiAxis;
-    MajorSemiAxis = Sy(85 * FigureScale);
-    SectionCentreY = OriginY + MajorSemiAxis + Sy(50 * FigureScale);
-    OriginX = CylinderRight + Sx(100);
+    MajorSemiAxis = 85 * FigureScale;
+    SectionCentreY = AxisY + MajorSemiAxis + 50 * FigureScale;
+    AxisRight = CylinderRight + 100;
     Select(ThickPen(DarkBlue));
-    DrawRectangle(Trunc(AxisGapLeft()), Trunc(CylinderTop), Trunc(AxisGapRight()), Trunc(OriginY + Sy(1)));
-    EllipseOutline({AxisX, SectionCentreY}, MinorSemiAxis, MajorSemiAxis);
+    d.Rectangle({CylinderLeft, CylinderTop}, {CylinderRight, AxisY + 1});
+    d.EllipseOutline({AxisX, SectionCentreY}, MinorSemiAxis, MajorSemiAxis);
     Select(AxisPen);
     VerticalCentreLines();
-    DrawLine(Sx(90), SectionCentreY, Sx(220), SectionCentreY);
+    d.Line(Pt{90, SectionCentreY}, Pt{220, SectionCentreY});
     AxisBesideGap();
     Text10_20Page1();
 }
 
 void SphereOfMajorSemiAxis() {
-    SphereCentreY = (OriginY + CylinderTop) / 2;
+    SphereCentreY = (AxisY + CylinderTop) / 2;
     Select(ThinPen(White));
-    DrawLine(Sx(90), SectionCentreY, Sx(220), SectionCentreY);
+    d.Line(Pt{90, SectionCentreY}, Pt{220, SectionCentreY});
     Select(ThickPen(DarkBlue));
-    EllipseOutline({AxisX, SectionCentreY}, MajorSemiAxis);
-    EllipseOutline({AxisX, SphereCentreY}, MajorSemiAxis);
+    d.EllipseOutline({AxisX, SectionCentreY}, MajorSemiAxis);
+    d.EllipseOutline({AxisX, SphereCentreY}, MajorSemiAxis);
     Select(AxisPen);
     SphereCentreLinePieces();
-    Dots(ThinPen(Red), ColorBrush(Red), {{AxisX, SectionCentreY + MajorSemiAxis}}, 3);
-    Dot(AxisX, SectionCentreY - MajorSemiAxis, FloatScaled{3});
-    Dot(AxisX, SphereCentreY, FloatScaled{3});
+    d.Dots(ThinPen(Red), ColorBrush(Red),
+           {{AxisX, SectionCentreY + MajorSemiAxis}, {AxisX, SectionCentreY - MajorSemiAxis}, {AxisX, SphereCentreY}});
     SelectTextColour(BlackText);
     ContactLabels();
 }
@@ -288,12 +285,11 @@ void CircularSectionPlanes() {
     const double h = ClampedRoot(MajorSemiAxis * MajorSemiAxis - MinorSemiAxis * MinorSemiAxis);
     Y[UpperLevel] = SphereCentreY - h;
     Y[LowerLevel] = SphereCentreY + h;
-    CircleSlope = (Y[UpperLevel] - Y[LowerLevel]) / (AxisGapLeft() - AxisGapRight());
+    CircleSlope = Slope(Point1(), Point4());
     const double mirrorSlope = -CircleSlope;
-    const Pt traceFoot = IntersectLines({0, OriginY}, 0, {AxisGapLeft(), Y[UpperLevel]}, CircleSlope);
-    X[TraceFoot] = traceFoot.x;
-    X[TraceEnd] = AxisGapRight() + Sx(30);
-    Y[TraceEnd] = Y[UpperLevel] + Sx(30) * mirrorSlope;
+    X[TraceFoot] = IntersectLines({0, AxisY}, 0, Point1(), CircleSlope).x;
+    X[TraceEnd] = CylinderRight + 30;
+    Y[TraceEnd] = Y[UpperLevel] + 30 * mirrorSlope;
     FourPoints();
     EndLabels();
     Text10_20Page2();
@@ -304,69 +300,65 @@ void SectionsAndTouchPoints() {
     SectionSegments();
     FourPoints();
     Select(ColorBrush(Red));
-    Dot(AxisX, SphereCentreY, FloatScaled{3});
+    d.Dots({{AxisX, SphereCentreY}});
 }
+
+// The sphere's circle in the front view about its centre, between the
+// sections' slopes.
+void SphereArc(int which) { d.CircleArc({AxisX, SphereCentreY}, MajorSemiAxis, CircleSlope, -CircleSlope, which); }
 
 void CylinderCutByPlanes() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(0, 0, Trunc(OriginX), ScreenHeight);
+    DrawRectangle(0, 0, d.PixelPoint({AxisRight, 0}).x, ScreenHeight);
     Select(ThickPen(DarkBlue));
-    const double upper[] = {AxisGapLeft(),  Y[UpperLevel], AxisGapLeft(),  CylinderTop,
-                            AxisGapRight(), CylinderTop,   AxisGapRight(), Y[UpperLevel]};
-    DrawPath(upper, 4);
-    const double lower[] = {AxisGapLeft(),  Y[LowerLevel], AxisGapLeft(),  OriginY,
-                            AxisGapRight(), OriginY,       AxisGapRight(), Y[LowerLevel]};
-    DrawPath(lower, 4);
-    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, FirstToFirst);
-    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, SecondToSecond);
+    d.Path({Point1(), {CylinderLeft, CylinderTop}, {CylinderRight, CylinderTop}, Point2()});
+    d.Path({Point3(), {CylinderLeft, AxisY}, {CylinderRight, AxisY}, Point4()});
+    SphereArc(FirstToFirst);
+    SphereArc(SecondToSecond);
     SectionSegments();
     PlanOutlines();
     Select(DashedPen(Blue));
-    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, FirstToSecond);
-    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, MajorSemiAxis, CircleSlope, -CircleSlope, SecondToFirst);
-    DrawLine(AxisGapLeft(), Y[UpperLevel], AxisGapLeft(), Y[LowerLevel]);
-    DrawLine(AxisGapRight(), Y[UpperLevel], AxisGapRight(), Y[LowerLevel]);
+    SphereArc(FirstToSecond);
+    SphereArc(SecondToFirst);
+    d.Line(Point1(), Point3());
+    d.Line(Point2(), Point4());
     Select(AxisPen);
     VerticalCentreLines();
     SphereCentreLinePieces();
     FourPoints();
-    Dot(AxisGapLeft(), SectionCentreY, FloatScaled{3});
-    Dot(AxisGapRight(), SectionCentreY, FloatScaled{3});
+    d.Dots({{CylinderLeft, SectionCentreY}, {CylinderRight, SectionCentreY}});
     Select(ColorBrush(Red));
-    Dot(AxisX, SphereCentreY, FloatScaled{3});
-    Dot(AxisX, SectionCentreY + MajorSemiAxis, FloatScaled{3});
-    Dot(AxisX, SectionCentreY - MajorSemiAxis, FloatScaled{3});
+    d.Dots({{AxisX, SphereCentreY}, {AxisX, SectionCentreY + MajorSemiAxis}, {AxisX, SectionCentreY - MajorSemiAxis}});
     AxisBesideGap();
     ContactLabels();
     EndLabels();
-    RaisedLabels(16, Times, Regular, {{Sx(84), Sy(410.5), 0, "1'"}, {Sx(215), Sy(410.5), 0, "2'"}});
+    RaisedLabels(16, Times, Regular, {{84, 410.5, 0, "1'"}, {215, 410.5, 0, "2'"}});
     Text10_20Page3();
 }
 
 void PlaneTraces() {
     Select(ThickPen(DarkBlue));
-    const double first[] = {2 * AxisX - X[TraceEnd], Y[TraceEnd], X[TraceFoot], OriginY, X[TraceFoot],
-                            OriginY + Sy(30)};
-    DrawPath(first, 3);
-    const double second[] = {X[TraceEnd],     Y[TraceEnd], 2 * AxisX - X[TraceFoot], OriginY, 2 * AxisX - X[TraceFoot],
-                             OriginY + Sy(30)};
-    DrawPath(second, 3);
+    // The traces of S1 and S2: from their ends above the figure to the
+    // axis x, then down across it; S2 is S1 mirrored about the axis.
+    const Pt foot1{X[TraceFoot], AxisY}, foot2{2 * AxisX - X[TraceFoot], AxisY};
+    d.Path({{2 * AxisX - X[TraceEnd], Y[TraceEnd]}, foot1, foot1 + Pt{0, 30}});
+    d.Path({d.Stored(TraceEnd), foot2, foot2 + Pt{0, 30}});
     FourPoints();
     Select(ColorBrush(Red));
-    Dot(AxisX, SphereCentreY, FloatScaled{3});
+    d.Dots({{AxisX, SphereCentreY}});
     // The right-angle signs where the traces leave the axis.
-    RightAngleSign(CornersOnAxes({X[TraceFoot], OriginY}, 1, 1, 13, 6.5, 6.5), 2 * ScaleY);
-    RightAngleSign(CornersOnAxes({2 * AxisX - X[TraceFoot], OriginY}, -1, 1, 13, -6.5, 6.5), 2 * ScaleY);
-    RaisedLabels(22, Symbol, Regular, {{Sx(50), Y[TraceEnd], 0, "S"}, {Sx(245), Y[TraceEnd], 0, "S"}});
-    RaisedLabels(15, Times, Regular, {{Sx(61), Y[TraceEnd] + Sy(11), 0, "1"}, {Sx(257), Y[TraceEnd] + Sy(11), 0, "2"}});
+    RightAngleSign(CornersOnAxes(d.At(foot1), 1, 1, 13, 6.5, 6.5), d.Length(2));
+    RightAngleSign(CornersOnAxes(d.At(foot2), -1, 1, 13, -6.5, 6.5), d.Length(2));
+    RaisedLabels(22, Symbol, Regular, {{50, Y[TraceEnd], 0, "S"}, {245, Y[TraceEnd], 0, "S"}});
+    RaisedLabels(15, Times, Regular, {{61, Y[TraceEnd] + 11, 0, "1"}, {257, Y[TraceEnd] + 11, 0, "2"}});
 }
 
 void SlopeOfSections() {
     Select(ThinPen(Red));
-    DrawCircleArcBetweenSlopes(AxisX, SphereCentreY, Sy(40), UprightSlope, CircleSlope, SecondToSecond);
+    d.CircleArc({AxisX, SphereCentreY}, 40, UprightSlope, CircleSlope, SecondToSecond);
     SelectTextColour(CrimsonText);
-    RaisedLabels(22, Symbol, Regular, {{Sx(135), Sy(93.5), 0, "a"}});
+    RaisedLabels(22, Symbol, Regular, {{135, 93.5, 0, "a"}});
     Text10_20Page4();
 }
 

@@ -6,7 +6,8 @@
 // projecting plane S2 carrying it and the level plane S1 of the parallel,
 // and end with a clean picture.
 //
-// Device pixels: x lengths times ScaleX, y lengths and radii times ScaleY.
+// Design units: the cone's lengths and its table of points; the kit scales
+// them when it draws.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 
@@ -30,6 +31,13 @@ using namespace ill10_21;
 
 namespace {
 
+// Free points of both views and the table's plan (X, Y); the front view's
+// entries are at (X, Z).
+const Drawing d(DesignUnits, X, Y);
+
+// The projection axis x: its height, and its right end beyond the cone.
+double AxisY = 0, AxisRight = 0;
+
 
 // The cone: its base circle (centre in the plan, radius, ends on the axis),
 // its apex, the slopes of its contour generators in the front view.
@@ -41,55 +49,45 @@ double LeftGeneratorSlope = 0, RightGeneratorSlope = 0;
 double Point1X() { return ParallelCentreX - ParallelRadius; }  // 1''
 double Point2X() { return ParallelCentreX + ParallelRadius; }  // 2''
 
-void BaseFarArc() {
-    DrawCircleArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseRadius, TangentSlope, -TangentSlope, FirstToFirst);
-}
-void BaseNearArc() {
-    DrawCircleArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseRadius, -TangentSlope, TangentSlope, FirstToFirst);
-}
+void BaseFarArc() { d.CircleArc({BaseCentreX, PlanCentreY}, BaseRadius, TangentSlope, -TangentSlope, FirstToFirst); }
+void BaseNearArc() { d.CircleArc({BaseCentreX, PlanCentreY}, BaseRadius, -TangentSlope, TangentSlope, FirstToFirst); }
 void ParallelFarArc() {
-    DrawCircleArcBetweenSlopes(ParallelCentreX, PlanCentreY, ParallelRadius, TangentSlope, -TangentSlope, FirstToFirst);
+    d.CircleArc({ParallelCentreX, PlanCentreY}, ParallelRadius, TangentSlope, -TangentSlope, FirstToFirst);
 }
 void ParallelNearArc() {
-    DrawCircleArcBetweenSlopes(ParallelCentreX, PlanCentreY, ParallelRadius, -TangentSlope, TangentSlope, FirstToFirst);
+    d.CircleArc({ParallelCentreX, PlanCentreY}, ParallelRadius, -TangentSlope, TangentSlope, FirstToFirst);
 }
 void EllipseFarArc() {
-    DrawEllipseArcBetweenSlopes(X[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope,
-                                -EllipseTangentSlope, FirstToSecond);
+    d.EllipseArc({X[SecondCentre], PlanCentreY}, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope,
+                 -EllipseTangentSlope, FirstToSecond);
 }
 void EllipseNearArc() {
-    DrawEllipseArcBetweenSlopes(X[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope,
-                                -EllipseTangentSlope, SecondToFirst);
+    d.EllipseArc({X[SecondCentre], PlanCentreY}, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope,
+                 -EllipseTangentSlope, SecondToFirst);
 }
 void TangentGenerators() {
-    DrawLine(ApexX, PlanCentreY, Tangent1X, Tangent1Y);
-    DrawLine(ApexX, PlanCentreY, Tangent2X, Tangent2Y);
+    d.Line(Pt{ApexX, PlanCentreY}, Pt{Tangent1X, Tangent1Y});
+    d.Line(Pt{ApexX, PlanCentreY}, Pt{Tangent2X, Tangent2Y});
 }
 void AxisBesideGap() {
-    ProjectionAxis(BaseLeft);
-    DrawLine(BaseRight, OriginY, OriginX, OriginY);
+    d.ProjectionAxis(AxisY, BaseLeft);
+    d.Line(Pt{BaseRight, AxisY}, Pt{AxisRight, AxisY});
 }
 void ConeAxes() {
-    DrawLine(BaseCentreX, OriginY, ApexX, ApexFrontY);
-    DrawLine(BaseCentreX, PlanCentreY, ApexX, PlanCentreY);
+    d.Line(Pt{BaseCentreX, AxisY}, Pt{ApexX, ApexFrontY});
+    d.Line(Pt{BaseCentreX, PlanCentreY}, Pt{ApexX, PlanCentreY});
 }
 void VertexMarks() {
-    Dot(ApexX - Sx(1), PlanCentreY, 2);
-    Dot(ApexX, ApexFrontY + Sy(1), 2);
+    d.Dots({{ApexX - 1, PlanCentreY}}, 2);
+    d.Dots({{ApexX, ApexFrontY + 1}}, 2);
 }
 void ApexLabelsOfSurfaces() {
-    Labels(20, Times, Italic, {{Sx(345), Sy(8), 0, 0, "S''"}, {Sx(357), Sy(425), 0, 0, "S'"}});
+    d.Labels(20, Times, Italic, {FreeLabel{{345, 8}, 0, 0, "S''"}, {{357, 425}, 0, 0, "S'"}});
 }
-void Chord() { DrawLine(X[Point3], Z[Point3], X[Point4], Z[Point4]); }
-void TracesOfS2() {
-    const double path[] = {X[TraceEnd], Z[TraceEnd], X[TraceFoot], OriginY, X[TraceFoot], Sy(330)};
-    DrawPath(path, 3);
-}
+void Chord() { d.Line(Pt{X[Point3], Z[Point3]}, Pt{X[Point4], Z[Point4]}); }
+void TracesOfS2() { d.Path({{X[TraceEnd], Z[TraceEnd]}, {X[TraceFoot], AxisY}, {X[TraceFoot], 330}}); }
 // A leader from (x, y) to the corner (cx, cy) and a shelf on to (ex, cy).
-void ShelfLeader(double x, double y, double cx, double cy, double ex) {
-    const double path[] = {x, y, cx, cy, ex, cy};
-    DrawPath(path, 3);
-}
+void ShelfLeader(double x, double y, double cx, double cy, double ex) { d.Path({{x, y}, {cx, cy}, {ex, cy}}); }
 
 // ------------------------------------------------------------ text pages
 
@@ -127,15 +125,15 @@ namespace {
 
 void GivenCone() {
     SetCaption("10.21  Круговые  сечения  эллиптического  конуса");
-    OriginY = Sy(280);
-    OriginX = Sx(380);
-    BaseRadius = Sy(115);
-    BaseCentreX = Sx(150);
-    PlanCentreY = OriginY + BaseRadius + Sy(40);
+    AxisY = 280;
+    AxisRight = 380;
+    BaseRadius = 115;
+    BaseCentreX = 150;
+    PlanCentreY = AxisY + BaseRadius + 40;
     BaseLeft = BaseCentreX - BaseRadius;
     BaseRight = BaseCentreX + BaseRadius;
-    const double apexDX = Sx(200), apexDY = Sy(250);
-    ApexX = BaseCentreX + apexDX, ApexFrontY = OriginY - apexDY;
+    const double apexDX = 200, apexDY = 250;
+    ApexX = BaseCentreX + apexDX, ApexFrontY = AxisY - apexDY;
     const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, ApexX,
                                                                PlanCentreY);
     Tangent1X = contourTangents.a.x, Tangent1Y = contourTangents.a.y;
@@ -143,10 +141,7 @@ void GivenCone() {
     TangentSlope = (Tangent1Y - PlanCentreY) / (Tangent1X - BaseCentreX);
     Select(ThickPen(DarkBlue));
     BaseFarArc();
-    {
-        const double front[] = {BaseLeft, OriginY, BaseRight, OriginY, ApexX, ApexFrontY, BaseLeft, OriginY};
-        DrawPath(front, 4);
-    }
+    { d.Path({{BaseLeft, AxisY}, {BaseRight, AxisY}, {ApexX, ApexFrontY}, {BaseLeft, AxisY}}); }
     TangentGenerators();
     Select(DashedPen(Blue));
     BaseNearArc();
@@ -157,8 +152,8 @@ void GivenCone() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     VertexMarks();
-    Dot(BaseCentreX, PlanCentreY, 2);
-    Dot(BaseCentreX, OriginY, 2);
+    d.Dots({{BaseCentreX, PlanCentreY}}, 2);
+    d.Dots({{BaseCentreX, AxisY}}, 2);
     SelectTextColour(BlackText);
     ApexLabelsOfSurfaces();
     Text10_21Page1();
@@ -167,41 +162,41 @@ void GivenCone() {
 void ParallelOfCone() {
     const double ratio = 0.65;
     ParallelCentreX = ratio * BaseCentreX + (1 - ratio) * ApexX;
-    ParallelY = ratio * OriginY + (1 - ratio) * ApexFrontY;
+    ParallelY = ratio * AxisY + (1 - ratio) * ApexFrontY;
     ParallelRadius = ratio * BaseRadius;
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(Sx(185)), Trunc(Sy(194.5)), Trunc(Sx(230)), Trunc(Sy(217.5)));
+    d.Rectangle({185, 194.5}, {230, 217.5});
     Select(ThickPen(DarkBlue));
-    DrawLine(Point1X(), ParallelY, Point2X(), ParallelY);
+    d.Line(Pt{Point1X(), ParallelY}, Pt{Point2X(), ParallelY});
     ParallelFarArc();
     Select(DashedPen(Blue));
     ParallelNearArc();
     Select(EmeraldPen);
-    DrawLine(ParallelCentreX, ParallelY, ParallelCentreX, PlanCentreY);
+    d.Line(Pt{ParallelCentreX, ParallelY}, Pt{ParallelCentreX, PlanCentreY});
     Select(ThinPen(DarkBlue));
-    Dot(ParallelCentreX, ParallelY, 2);
-    Dot(ParallelCentreX, PlanCentreY, 2);
+    d.Dots({{ParallelCentreX, ParallelY}}, 2);
+    d.Dots({{ParallelCentreX, PlanCentreY}}, 2);
     Select(ThinPen(Red));
-    Dot(Point1X(), ParallelY, 3);
-    Dot(Point2X(), ParallelY, 3);
-    Labels(20, Times, Italic, {{Sx(195), Sy(194.5), 0, 0, "O''"}, {Sx(198), Sy(437), 0, 0, "O'"}});
-    Labels(14, Times, Regular, {{Sx(207), Sy(204.5), 0, 0, "1"}, {Sx(210), Sy(447), 0, 0, "1"}});
-    Labels(16, Times, Regular, {{Sx(127.25), Sy(184.5), 0, 0, "1''"}, {Sx(301.75), Sy(184.5), 0, 0, "2''"}});
+    d.Dots({{Point1X(), ParallelY}}, 3);
+    d.Dots({{Point2X(), ParallelY}}, 3);
+    d.Labels(20, Times, Italic, {FreeLabel{{195, 194.5}, 0, 0, "O''"}, {{198, 437}, 0, 0, "O'"}});
+    d.Labels(14, Times, Regular, {FreeLabel{{207, 204.5}, 0, 0, "1"}, {{210, 447}, 0, 0, "1"}});
+    d.Labels(16, Times, Regular, {FreeLabel{{127.25, 184.5}, 0, 0, "1''"}, {{301.75, 184.5}, 0, 0, "2''"}});
     Text10_21Page2();
 }
 
 void SphereOnParallel() {
     Select(ThickPen(Red));
-    EllipseOutline({ParallelCentreX, ParallelY}, ParallelRadius);
+    d.EllipseOutline({ParallelCentreX, ParallelY}, ParallelRadius);
     Select(ThinPen(Red));
-    Dot(Point1X(), ParallelY, 3);
-    Dot(Point2X(), ParallelY, 3);
+    d.Dots({{Point1X(), ParallelY}}, 3);
+    d.Dots({{Point2X(), ParallelY}}, 3);
 }
 
 void SecondCircleChord() {
-    LeftGeneratorSlope = (ApexFrontY - OriginY) / (ApexX - BaseLeft);
-    RightGeneratorSlope = (ApexFrontY - OriginY) / (ApexX - BaseRight);
+    LeftGeneratorSlope = (ApexFrontY - AxisY) / (ApexX - BaseLeft);
+    RightGeneratorSlope = (ApexFrontY - AxisY) / (ApexX - BaseRight);
     const Crossings leftGeneratorOnParallel = IntersectLineCircle({ParallelCentreX, ParallelY}, ParallelRadius,
                                                                   {ApexX, ApexFrontY}, LeftGeneratorSlope);
     X[Point3] = leftGeneratorOnParallel.b.x, Z[Point3] = leftGeneratorOnParallel.b.y;
@@ -209,61 +204,60 @@ void SecondCircleChord() {
                                                                    {ApexX, ApexFrontY}, RightGeneratorSlope);
     X[Point4] = rightGeneratorOnParallel.a.x, Z[Point4] = rightGeneratorOnParallel.a.y;
     Select(ThinPen(White));
-    DrawLine(ParallelCentreX, ParallelY, ParallelCentreX, PlanCentreY);
+    d.Line(Pt{ParallelCentreX, ParallelY}, Pt{ParallelCentreX, PlanCentreY});
     Select(ThickPen(Red));
     Chord();
     Select(ThinPen(Red));
-    Dot(X[Point3], Z[Point3], 3);
-    Dot(X[Point4], Z[Point4], 3);
-    Labels(16, Times, Regular,
-           {{X[Point3] - Sx(1), Z[Point3] - Sy(20), 0, 0, "3''"}, {X[Point4] + Sx(7), Z[Point4] - Sy(6), 0, 0, "4''"}});
+    d.Dots({{X[Point3], Z[Point3]}}, 3);
+    d.Dots({{X[Point4], Z[Point4]}}, 3);
+    d.Labels(16, Times, Regular,
+             {FreeLabel{{X[Point3] - 1, Z[Point3] - 20}, 0, 0, "3''"}, {{X[Point4] + 7, Z[Point4] - 6}, 0, 0, "4''"}});
 }
 
 void SecondCircleCentre() {
     SecondCircleRadius = (X[Point4] - X[Point3]) / 2;
     X[SecondCentre] = (X[Point3] + X[Point4]) / 2, Z[SecondCentre] = (Z[Point3] + Z[Point4]) / 2;
-    const Pt levelLeft = IntersectLines({BaseLeft, OriginY}, LeftGeneratorSlope, {0, Z[SecondCentre]}, 0);
+    const Pt levelLeft = IntersectLines({BaseLeft, AxisY}, LeftGeneratorSlope, {0, Z[SecondCentre]}, 0);
     X[LevelLeft] = levelLeft.x;
-    const Pt levelRight = IntersectLines({BaseRight, OriginY}, RightGeneratorSlope, {0, Z[SecondCentre]}, 0);
+    const Pt levelRight = IntersectLines({BaseRight, AxisY}, RightGeneratorSlope, {0, Z[SecondCentre]}, 0);
     X[LevelRight] = levelRight.x;
     LevelCircleRadius = (X[LevelRight] - X[LevelLeft]) / 2;
     X[LevelCentre] = (X[LevelRight] + X[LevelLeft]) / 2;
     X[HalfMark1] = 0.55 * X[Point3] + 0.45 * X[SecondCentre], Z[HalfMark1] = 0.55 * Z[Point3] + 0.45 * Z[SecondCentre];
     X[HalfMark2] = 0.6 * X[Point4] + 0.4 * X[SecondCentre], Z[HalfMark2] = 0.6 * Z[Point4] + 0.4 * Z[SecondCentre];
     Select(ThinPen(Black));
-    ShelfLeader(X[SecondCentre], Z[SecondCentre], X[SecondCentre] + Sx(80), Z[SecondCentre] - Sy(50),
-                X[SecondCentre] + Sx(105));
-    for (int k : {HalfMark1, HalfMark2}) DrawLine(X[k] - Sx(7), Z[k] + Sy(2), X[k] + Sx(7), Z[k] - Sy(2));
-    ShelfLeader(X[SecondCentre], PlanCentreY, X[SecondCentre] + Sx(80), Sy(495), X[SecondCentre] + Sx(105));
+    ShelfLeader(X[SecondCentre], Z[SecondCentre], X[SecondCentre] + 80, Z[SecondCentre] - 50, X[SecondCentre] + 105);
+    for (int k : {HalfMark1, HalfMark2}) d.Line(Pt{X[k] - 7, Z[k] + 2}, Pt{X[k] + 7, Z[k] - 2});
+    ShelfLeader(X[SecondCentre], PlanCentreY, X[SecondCentre] + 80, 495, X[SecondCentre] + 105);
     Select(EmeraldPen);
-    DrawLine(X[SecondCentre], Z[SecondCentre], X[SecondCentre], PlanCentreY);
+    d.Line(Pt{X[SecondCentre], Z[SecondCentre]}, Pt{X[SecondCentre], PlanCentreY});
     Select(ThinPen(DarkBlue));
-    Dot(X[SecondCentre], Z[SecondCentre], 2);
-    Dot(X[SecondCentre], PlanCentreY, 2);
-    Labels(20, Times, Italic,
-           {{X[SecondCentre] + Sx(85), Z[SecondCentre] - Sy(73), 0, 0, "O''"},
-            {X[SecondCentre] + Sx(85), Sy(472), 0, 0, "O'"}});
-    Labels(14, Times, Regular,
-           {{X[SecondCentre] + Sx(98), Z[SecondCentre] - Sy(63), 0, 0, "2"},
-            {X[SecondCentre] + Sx(98), Sy(482), 0, 0, "2"}});
+    d.Dots({{X[SecondCentre], Z[SecondCentre]}}, 2);
+    d.Dots({{X[SecondCentre], PlanCentreY}}, 2);
+    d.Labels(20, Times, Italic,
+             {FreeLabel{{X[SecondCentre] + 85, Z[SecondCentre] - 73}, 0, 0, "O''"},
+              {{X[SecondCentre] + 85, 472}, 0, 0, "O'"}});
+    d.Labels(
+        14, Times, Regular,
+        {FreeLabel{{X[SecondCentre] + 98, Z[SecondCentre] - 63}, 0, 0, "2"}, {{X[SecondCentre] + 98, 482}, 0, 0, "2"}});
 }
 
 void LevelThroughCentre() {
     Select(ThickPen(Purple));
-    DrawLine(X[LevelLeft], Z[SecondCentre], X[LevelRight], Z[SecondCentre]);
+    d.Line(Pt{X[LevelLeft], Z[SecondCentre]}, Pt{X[LevelRight], Z[SecondCentre]});
     Select(ThinPen(DarkBlue));
-    Dot(X[SecondCentre], Z[SecondCentre], 2);
-    Dot(X[SecondCentre], PlanCentreY, 2);
+    d.Dots({{X[SecondCentre], Z[SecondCentre]}}, 2);
+    d.Dots({{X[SecondCentre], PlanCentreY}}, 2);
 }
 
 void LevelCirclePlan() {
     Select(EmeraldPen);
-    DrawLine(X[LevelCentre], Z[SecondCentre], X[LevelCentre], PlanCentreY);
+    d.Line(Pt{X[LevelCentre], Z[SecondCentre]}, Pt{X[LevelCentre], PlanCentreY});
     Select(ThickPen(Purple));
-    EllipseOutline({X[LevelCentre], PlanCentreY}, LevelCircleRadius);
+    d.EllipseOutline({X[LevelCentre], PlanCentreY}, LevelCircleRadius);
     Select(ThinPen(Purple));
-    Dot(X[LevelCentre], Z[SecondCentre], 2);
-    Dot(X[LevelCentre], PlanCentreY, 2);
+    d.Dots({{X[LevelCentre], Z[SecondCentre]}}, 2);
+    d.Dots({{X[LevelCentre], PlanCentreY}}, 2);
 }
 
 void SecondCirclePlanAxes() {
@@ -275,13 +269,13 @@ void SecondCirclePlanAxes() {
     X[TouchPlan2] = touchesInPlan.b.x, Y[TouchPlan2] = touchesInPlan.b.y;
     EllipseTangentSlope = (Y[TouchPlan1] - PlanCentreY) / (X[TouchPlan1] - X[SecondCentre]);
     Select(EmeraldPen);
-    DrawLine(X[SecondCentre], PlanCentreY - PlanSemiAxis, X[SecondCentre], PlanCentreY + PlanSemiAxis);
+    d.Line(Pt{X[SecondCentre], PlanCentreY - PlanSemiAxis}, Pt{X[SecondCentre], PlanCentreY + PlanSemiAxis});
     Select(ThinPen(Red));
-    Dot(X[SecondCentre], PlanCentreY - PlanSemiAxis + Sy(1), 2);
-    Dot(X[SecondCentre], PlanCentreY + PlanSemiAxis, 2);
-    Labels(16, Times, Regular,
-           {{X[SecondCentre] + Sx(4), PlanCentreY - PlanSemiAxis - Sy(17), 0, 0, "6'"},
-            {X[SecondCentre] - Sx(3), PlanCentreY + PlanSemiAxis + Sy(4), 0, 0, "5'"}});
+    d.Dots({{X[SecondCentre], PlanCentreY - PlanSemiAxis + 1}}, 2);
+    d.Dots({{X[SecondCentre], PlanCentreY + PlanSemiAxis}}, 2);
+    d.Labels(16, Times, Regular,
+             {FreeLabel{{X[SecondCentre] + 4, PlanCentreY - PlanSemiAxis - 17}, 0, 0, "6'"},
+              {{X[SecondCentre] - 3, PlanCentreY + PlanSemiAxis + 4}, 0, 0, "5'"}});
 }
 
 void SecondCirclePlan() {
@@ -290,35 +284,35 @@ void SecondCirclePlan() {
     Select(DashedPen(Red));
     EllipseNearArc();
     Select(ThinPen(Black));
-    ShelfLeader(X[Point4], PlanCentreY, X[Point4] + Sx(30), Sy(385), X[Point4] + Sx(45));
-    ShelfLeader(X[Point3], PlanCentreY, X[Point3] - Sx(20), Sy(410), X[Point3] - Sx(35));
+    ShelfLeader(X[Point4], PlanCentreY, X[Point4] + 30, 385, X[Point4] + 45);
+    ShelfLeader(X[Point3], PlanCentreY, X[Point3] - 20, 410, X[Point3] - 35);
     Select(ThinPen(Red));
-    Dot(X[SecondCentre], PlanCentreY - PlanSemiAxis + Sy(1), 2);
-    Dot(X[SecondCentre], PlanCentreY + PlanSemiAxis, 2);
-    Dot(X[Point3], PlanCentreY, 3);
-    Dot(X[Point4], PlanCentreY, 3);
-    Labels(16, Times, Regular, {{X[Point3] - Sx(30), Sy(393), 0, 0, "3'"}, {X[Point4] + Sx(35), Sy(369), 0, 0, "4'"}});
+    d.Dots({{X[SecondCentre], PlanCentreY - PlanSemiAxis + 1}}, 2);
+    d.Dots({{X[SecondCentre], PlanCentreY + PlanSemiAxis}}, 2);
+    d.Dots({{X[Point3], PlanCentreY}}, 3);
+    d.Dots({{X[Point4], PlanCentreY}}, 3);
+    d.Labels(16, Times, Regular, {FreeLabel{{X[Point3] - 30, 393}, 0, 0, "3'"}, {{X[Point4] + 35, 369}, 0, 0, "4'"}});
 }
 
 void PlaneS2() {
     ChordSlope = (Z[Point4] - Z[Point3]) / (X[Point4] - X[Point3]);
-    X[TraceFoot] = X[Point3] + (OriginY - Z[Point3]) / ChordSlope;
-    X[TraceEnd] = X[Point3] - Sx(25);
-    Z[TraceEnd] = Z[Point3] - Sx(25) * ChordSlope;
+    X[TraceFoot] = X[Point3] + (AxisY - Z[Point3]) / ChordSlope;
+    X[TraceEnd] = X[Point3] - 25;
+    Z[TraceEnd] = Z[Point3] - 25 * ChordSlope;
     Select(ThickPen(DarkBlue));
     TracesOfS2();
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    RightAngleSign(CornersOnAxes({X[TraceFoot], OriginY}, 1, 1, 13, 6.5, 6.5), Sy(2), NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes(d.At(Pt{X[TraceFoot], AxisY}), 1, 1, 13, 6.5, 6.5), d.Length(2), NoPen, NoBrush);
     Select(ThickPen(Red));
     Chord();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(X[Point3], Z[Point3], 3);
-    Dot(X[Point4], Z[Point4], 3);
+    d.Dots({{X[Point3], Z[Point3]}}, 3);
+    d.Dots({{X[Point4], Z[Point4]}}, 3);
     Select(ThinPen(DarkBlue));
-    Dot(X[SecondCentre], Z[SecondCentre], 2);
-    Labels(22, Symbol, Regular, {{X[TraceEnd] - Sx(15), Z[TraceEnd] + Sy(2), 0, 0, "S"}});
+    d.Dots({{X[SecondCentre], Z[SecondCentre]}}, 2);
+    d.Labels(22, Symbol, Regular, {FreeLabel{{X[TraceEnd] - 15, Z[TraceEnd] + 2}, 0, 0, "S"}});
 }
 
 void DefaultStep() {
@@ -326,57 +320,55 @@ void DefaultStep() {
     const double chordEndSlope1 = (Z[Point3] - ParallelY) / (X[Point3] - ParallelCentreX);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(0, 0, Trunc(OriginX), ScreenHeight);
+    DrawRectangle(0, 0, d.PixelPoint({AxisRight, 0}).x, ScreenHeight);
     Select(ThickPen(DarkBlue));
     BaseFarArc();
-    const double lower[] = {Point1X(), ParallelY, BaseLeft, OriginY, BaseRight, OriginY, X[Point4], Z[Point4]};
-    DrawPath(lower, 4);
-    const double upper[] = {X[Point3], Z[Point3], ApexX, ApexFrontY, Point2X(), ParallelY};
-    DrawPath(upper, 3);
+    d.Path({{Point1X(), ParallelY}, {BaseLeft, AxisY}, {BaseRight, AxisY}, {X[Point4], Z[Point4]}});
+    d.Path({{X[Point3], Z[Point3]}, {ApexX, ApexFrontY}, {Point2X(), ParallelY}});
     TangentGenerators();
-    DrawLine(Point1X() - Sx(70), ParallelY, Point2X() + Sx(40), ParallelY);
+    d.Line(Pt{Point1X() - 70, ParallelY}, Pt{Point2X() + 40, ParallelY});
     ParallelFarArc();
     TracesOfS2();
     EllipseFarArc();
-    DrawCircleArcBetweenSlopes(ParallelCentreX, ParallelY, ParallelRadius, chordEndSlope1, 0, FirstToSecond);
-    DrawCircleArcBetweenSlopes(ParallelCentreX, ParallelY, ParallelRadius, chordEndSlope2, 0, FirstToFirst);
+    d.CircleArc({ParallelCentreX, ParallelY}, ParallelRadius, chordEndSlope1, 0, FirstToSecond);
+    d.CircleArc({ParallelCentreX, ParallelY}, ParallelRadius, chordEndSlope2, 0, FirstToFirst);
     Select(DashedPen(Blue));
-    EllipseOutline({ParallelCentreX, ParallelY}, ParallelRadius);
+    d.EllipseOutline({ParallelCentreX, ParallelY}, ParallelRadius);
     BaseNearArc();
     ParallelNearArc();
     EllipseNearArc();
     Select(AxisPen);
     ConeAxes();
-    DrawLine(X[Point3], Z[Point3], Point1X(), ParallelY);
-    DrawLine(X[Point4], Z[Point4], Point2X(), ParallelY);
+    d.Line(Pt{X[Point3], Z[Point3]}, Pt{Point1X(), ParallelY});
+    d.Line(Pt{X[Point4], Z[Point4]}, Pt{Point2X(), ParallelY});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     VertexMarks();
-    Dot(X[Point3], Z[Point3], 3);
-    Dot(X[Point4], Z[Point4], 3);
-    Dot(Point1X(), ParallelY, 3);
-    Dot(Point2X(), ParallelY, 3);
-    Dot(X[TouchPlan1], Y[TouchPlan1], 3);
-    Dot(X[TouchPlan2], Y[TouchPlan2], 3);
-    Dot(X[TouchPlan1], ParallelY, 3);
+    d.Dots({{X[Point3], Z[Point3]}}, 3);
+    d.Dots({{X[Point4], Z[Point4]}}, 3);
+    d.Dots({{Point1X(), ParallelY}}, 3);
+    d.Dots({{Point2X(), ParallelY}}, 3);
+    d.Dots({{X[TouchPlan1], Y[TouchPlan1]}}, 3);
+    d.Dots({{X[TouchPlan2], Y[TouchPlan2]}}, 3);
+    d.Dots({{X[TouchPlan1], ParallelY}}, 3);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     AxisBesideGap();
-    RightAngleSign(CornersOnAxes({X[TraceFoot], OriginY}, 1, 1, 13, 6.5, 6.5), Sy(2), NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes(d.At(Pt{X[TraceFoot], AxisY}), 1, 1, 13, 6.5, 6.5), d.Length(2), NoPen, NoBrush);
     ApexLabelsOfSurfaces();
-    Labels(20, Times, Italic,
-           {{X[TouchPlan1] - Sx(2), Y[TouchPlan2] + Sy(1), 0, 0, "A'"},
-            {X[TouchPlan1] - Sx(2), Y[TouchPlan1] - Sy(22), 0, 0, "B'"},
-            {X[TouchPlan1] - Sx(22), Sy(194.5), 0, 0, "A''"}});
-    Labels(16, Times, Regular,
-           {{X[Point3], Z[Point3] - Sy(21), 0, 0, "3''"},
-            {X[Point4] + Sx(7), Z[Point4] - Sy(6), 0, 0, "4''"},
-            {Sx(129.25), Sy(174.5), 0, 0, "1''"},
-            {Sx(302.75), Sy(174.5), 0, 0, "2''"}});
-    Labels(22, Symbol, Regular,
-           {{X[TraceEnd] - Sx(16), Z[TraceEnd] + Sy(2), 0, 0, "S"}, {Sx(75.25), Sy(194.5), 0, 0, "S"}});
-    Labels(15, Times, Regular,
-           {{X[TraceEnd] - Sx(3), Z[TraceEnd] + Sy(13), 0, 0, "2"}, {Sx(87.25), Sy(205.5), 0, 0, "1"}});
+    d.Labels(20, Times, Italic,
+             {FreeLabel{{X[TouchPlan1] - 2, Y[TouchPlan2] + 1}, 0, 0, "A'"},
+              {{X[TouchPlan1] - 2, Y[TouchPlan1] - 22}, 0, 0, "B'"},
+              {{X[TouchPlan1] - 22, 194.5}, 0, 0, "A''"}});
+    d.Labels(16, Times, Regular,
+             {FreeLabel{{X[Point3], Z[Point3] - 21}, 0, 0, "3''"},
+              {{X[Point4] + 7, Z[Point4] - 6}, 0, 0, "4''"},
+              {{129.25, 174.5}, 0, 0, "1''"},
+              {{302.75, 174.5}, 0, 0, "2''"}});
+    d.Labels(22, Symbol, Regular,
+             {FreeLabel{{X[TraceEnd] - 16, Z[TraceEnd] + 2}, 0, 0, "S"}, {{75.25, 194.5}, 0, 0, "S"}});
+    d.Labels(15, Times, Regular,
+             {FreeLabel{{X[TraceEnd] - 3, Z[TraceEnd] + 13}, 0, 0, "2"}, {{87.25, 205.5}, 0, 0, "1"}});
 }
 
 const StepRoutine Steps[] = {

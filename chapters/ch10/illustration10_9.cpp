@@ -28,6 +28,11 @@ namespace {
 void SetUpFigure();
 void SolveOutlinePoints();
 
+// Every point, length and radius of the figure is in design units, in the
+// values above and the table (X, Y the plan, Z the front view); the kit
+// scales them when it draws.
+const Drawing d(DesignUnits, X, Y);
+
 // The dome's meridian: the centre of its left arc (the right one's is
 // RightArcCentreX), the slope from the right arc's centre to the dome's
 // top, the top itself; the dome's base circle in the plan.
@@ -47,8 +52,9 @@ constexpr double SphereSteps[4] = {1, 3, 5, 7.6};
 
 int SpheresDone = 0;  // spheres whose four phases have run
 
-// Where ScaleX and ScaleY differ enough (1920x1080) the cone's contour
-// passes outside circles it crosses on a 4:3 client.  BaseCrossed: the far
+// The figure is solved in design units, where the cone's contour crosses
+// the circles below; the flags keep the drawing whole should a crossing be
+// missing (a contour that passes outside a circle).  BaseCrossed: the far
 // contour line meets the dome's base circle in the plan (E and F exist);
 // BaseUnderCone, when it does not, whether the whole circle lies under the
 // cone's plan (hidden) or beside it (visible).  VisibilityFound: the
@@ -58,13 +64,13 @@ int SpheresDone = 0;  // spheres whose four phases have run
 bool BaseCrossed = false, BaseUnderCone = false, VisibilityFound = false;
 
 void LeftMeridianArc(double k1, double k2, int which) {
-    DrawCircleArcBetweenSlopes(LeftArcCentreX, MeridianCentreY, MeridianRadius, k1, k2, which);
+    d.CircleArc({LeftArcCentreX, MeridianCentreY}, MeridianRadius, k1, k2, which);
 }
 void RightMeridianArc(double k1, double k2, int which) {
-    DrawCircleArcBetweenSlopes(RightArcCentreX, MeridianCentreY, MeridianRadius, k1, k2, which);
+    d.CircleArc({RightArcCentreX, MeridianCentreY}, MeridianRadius, k1, k2, which);
 }
 void BaseCircleArc(double k1, double k2, int which) {
-    DrawCircleArcBetweenSlopes(DomeAxisX, PlanCentreY, DomeBaseRadius, k1, k2, which);
+    d.CircleArc({DomeAxisX, PlanCentreY}, DomeBaseRadius, k1, k2, which);
 }
 
 // The ends of the cone's rims in the front view.
@@ -86,33 +92,33 @@ void PickSide(int slot, bool left, const Crossings& crossings) {
 
 void FrontPointLabels() {
     LabelFont(20, Times, Italic);
-    Label(X[OutlineA], Z[OutlineA], -24, 2, "A''");
-    Label(X[OutlineB], Z[OutlineB], -14, -20, "B''");
-    Label(X[OutlineC], Z[OutlineC], 7, 3, "C''");
-    Label(X[OutlineD], Z[OutlineD], 3, -22, "D''");
+    d.Label({X[OutlineA], Z[OutlineA]}, -24, 2, "A''");
+    d.Label({X[OutlineB], Z[OutlineB]}, -14, -20, "B''");
+    d.Label({X[OutlineC], Z[OutlineC]}, 7, 3, "C''");
+    d.Label({X[OutlineD], Z[OutlineD]}, 3, -22, "D''");
     ReleaseFont();
 }
 void PlanPointLabels() {
     LabelFont(20, Times, Italic);
-    Label(X[OutlineA], PlanCentreY, 2, 3, "A'");
-    Label(X[OutlineB], PlanCentreY, 0, 3, "B'");
-    Label(X[OutlineC], PlanCentreY, -19, 3, "C'");
-    Label(X[OutlineD], PlanCentreY, 0, 3, "D'");
+    d.Label({X[OutlineA], PlanCentreY}, 2, 3, "A'");
+    d.Label({X[OutlineB], PlanCentreY}, 0, 3, "B'");
+    d.Label({X[OutlineC], PlanCentreY}, -19, 3, "C'");
+    d.Label({X[OutlineD], PlanCentreY}, 0, 3, "D'");
     ReleaseFont();
 }
 
 void OutlineMarks(double r, bool plan) {
     for (int i = 0; i < 4; ++i) {
-        RedDot({X[i], Z[i]}, r);
-        if (plan) RedDot({X[i], PlanCentreY}, r);
+        RedDot(d.At(Pt{X[i], Z[i]}), r);
+        if (plan) RedDot(d.At(Pt{X[i], PlanCentreY}), r);
     }
 }
 void VisibilityMarks(double r, bool frontal) {
     if (!VisibilityFound) return;
     for (int i = 50; i <= 51; ++i) {
-        RedDot({X[i], Y[i]}, r);
-        RedDot({X[i], 2 * PlanCentreY - Y[i]}, r);
-        if (frontal) RedDot({X[i], Z[i]}, r);
+        RedDot(d.At(Pt{X[i], Y[i]}), r);
+        RedDot(d.At(Pt{X[i], 2 * PlanCentreY - Y[i]}), r);
+        if (frontal) RedDot(d.At(Pt{X[i], Z[i]}), r);
     }
 }
 // The points of sphere k (0-based) in the front view, and in the plan with
@@ -122,7 +128,7 @@ void FrontSphereMarks(int k, double r) {
     const int b = SphereGroup[k];
     for (int c = 4; c <= 6; c += 2) {
         if (k == 0 && c == 6) break;  // the first sphere has one point
-        RedDot({X[b + c], Z[b]}, r);
+        RedDot(d.At(Pt{X[b + c], Z[b]}), r);
     }
 }
 void PlanSphereMarks(int k, double r) {
@@ -130,8 +136,8 @@ void PlanSphereMarks(int k, double r) {
     const int b = SphereGroup[k];
     for (int c = 4; c <= 6; c += 2) {
         if (k == 0 && c == 6) break;  // the first sphere has one point
-        RedDot({X[b + c], Y[b + c]}, r);
-        RedDot({X[b + c], 2 * PlanCentreY - Y[b + c]}, r);
+        RedDot(d.At(Pt{X[b + c], Y[b + c]}), r);
+        RedDot(d.At(Pt{X[b + c], 2 * PlanCentreY - Y[b + c]}), r);
     }
 }
 
@@ -140,7 +146,7 @@ void ArcAboveBase(double r);
 void RangeOutlines() {
     Select(ThinPen(Magenta));
     ArcAboveBase(LargestRadius);
-    EllipseOutline({DomeAxisX, SpheresCentreY}, SmallestRadius);
+    d.EllipseOutline({DomeAxisX, SpheresCentreY}, SmallestRadius);
 }
 
 // The redraw of steps 8, 10 and the sphere cycles.
@@ -155,16 +161,16 @@ void RedrawSpheres(bool range) {
 
 // The sphere of radius r about O above the base line: the arc between its
 // crossings with the line, or the whole circle where it does not reach the
-// line (on a client whose ScaleX and ScaleY differ enough).
+// line.
 void ArcAboveBase(double r) {
     const Crossings baseLineEnds = IntersectLineCircle({DomeAxisX, SpheresCentreY}, r, {DomeAxisX, MeridianCentreY}, 0);
     if (baseLineEnds.count == 0) {
-        EllipseOutline({DomeAxisX, SpheresCentreY}, r);
+        d.EllipseOutline({DomeAxisX, SpheresCentreY}, r);
         return;
     }
     const double kl = (baseLineEnds.a.y - SpheresCentreY) / (baseLineEnds.a.x - DomeAxisX);
     const double kr = (baseLineEnds.b.y - SpheresCentreY) / (baseLineEnds.b.x - DomeAxisX);
-    DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, r, kr, kl, FirstToSecond);
+    d.CircleArc({DomeAxisX, SpheresCentreY}, r, kr, kl, FirstToSecond);
 }
 
 // The cone's circles of sphere k, of radius R, into its group; a sphere
@@ -204,16 +210,16 @@ void FrontalPhase(int k) {
     if (k == 0) {
         ArcAboveBase(SphereRadius);
     } else {
-        EllipseOutline({DomeAxisX, SpheresCentreY}, SphereRadius);
+        d.EllipseOutline({DomeAxisX, SpheresCentreY}, SphereRadius);
     }
-    DrawLine(X[b], Z[b], X[b + 1], Z[b]);
+    d.Line(Pt{X[b], Z[b]}, Pt{X[b + 1], Z[b]});
     if (SphereMeetsCone[k]) {
-        DrawLine(X[b + 4], Z[b + 4], X[b + 4], Z[b + 5]);
-        DrawLine(X[b + 6], Z[b + 6], X[b + 6], Z[b + 7]);
+        d.Line(Pt{X[b + 4], Z[b + 4]}, Pt{X[b + 4], Z[b + 5]});
+        d.Line(Pt{X[b + 6], Z[b + 6]}, Pt{X[b + 6], Z[b + 7]});
     }
-    Dots(ThinPen(Teal), ColorBrush(White), {{X[b], Z[b]}, {X[b + 1], Z[b]}}, 2);
+    d.Dots(ThinPen(Teal), ColorBrush(White), {{X[b], Z[b]}, {X[b + 1], Z[b]}}, 2);
     if (!SphereMeetsCone[k]) return;
-    for (int c = 4; c <= 7; ++c) Dots(ThinPen(Teal), ColorBrush(White), {{X[b + (c < 6 ? 4 : 6)], Z[b + c]}}, 2);
+    for (int c = 4; c <= 7; ++c) d.Dots(ThinPen(Teal), ColorBrush(White), {{X[b + (c < 6 ? 4 : 6)], Z[b + c]}}, 2);
 }
 
 void PlanPhase(int k) {
@@ -223,18 +229,18 @@ void PlanPhase(int k) {
     for (int c = 4; c <= last; c += 2) {
         if (k == 0 && c == 6) break;
         const double x = X[b + c];
-        Y[b + c] = PlanCentreY - ClampedRoot(w * w - (x - DomeAxisX) * (x - DomeAxisX)) + (k == 0 ? ScaleY : 0);
+        Y[b + c] = PlanCentreY - ClampedRoot(w * w - (x - DomeAxisX) * (x - DomeAxisX)) + (k == 0 ? 1 : 0);
     }
     Select(EmeraldPen);
     for (int c = 4; c <= last; c += 2) {
         if (k == 0 && c == 6) break;
-        DrawLine(X[b + c], Z[b + c + 1], X[b + c], Y[b + c]);
+        d.Line(Pt{X[b + c], Z[b + c + 1]}, Pt{X[b + c], Y[b + c]});
     }
     Select(ThickPen(Teal));
-    EllipseOutline({DomeAxisX, PlanCentreY}, w);
+    d.EllipseOutline({DomeAxisX, PlanCentreY}, w);
     for (int c = 4; c <= last; c += 2) {
         if (k == 0 && c == 6) break;
-        Dots(ThinPen(Teal), ColorBrush(White), {{X[b + c], Z[b + c + 1]}}, 2);
+        d.Dots(ThinPen(Teal), ColorBrush(White), {{X[b + c], Z[b + c + 1]}}, 2);
     }
     PlanSphereMarks(k, 3);
 }
@@ -309,21 +315,21 @@ MORLIN_PAGE("10.9", RadiiPage);
 
 void ill10_9::AllMarks(double r, Pen pen, Brush brush) {
     for (int i = 0; i < 4; ++i) {
-        Dots(pen, brush, {{X[i], Z[i]}}, r);
-        Dots(pen, brush, {{X[i], PlanCentreY}}, r);
+        d.Dots(pen, brush, {{X[i], Z[i]}}, r);
+        d.Dots(pen, brush, {{X[i], PlanCentreY}}, r);
     }
     for (int i = 50; i <= 51 && VisibilityFound; ++i) {
-        Dots(pen, brush, {{X[i], Y[i]}}, r);
-        Dots(pen, brush, {{X[i], 2 * PlanCentreY - Y[i]}}, r);
-        Dots(pen, brush, {{X[i], Z[i]}}, r);
+        d.Dots(pen, brush, {{X[i], Y[i]}}, r);
+        d.Dots(pen, brush, {{X[i], 2 * PlanCentreY - Y[i]}}, r);
+        d.Dots(pen, brush, {{X[i], Z[i]}}, r);
     }
     for (int k = 0; k < SpheresDone; ++k) {
         const int b = SphereGroup[k];
         for (int c = 4; c <= 6 && SphereMeetsCone[k]; c += 2) {
             if (k == 0 && c == 6) break;
-            Dots(pen, brush, {{X[b + c], Z[b]}}, r);
-            Dots(pen, brush, {{X[b + c], Y[b + c]}}, r);
-            Dots(pen, brush, {{X[b + c], 2 * PlanCentreY - Y[b + c]}}, r);
+            d.Dots(pen, brush, {{X[b + c], Z[b]}}, r);
+            d.Dots(pen, brush, {{X[b + c], Y[b + c]}}, r);
+            d.Dots(pen, brush, {{X[b + c], 2 * PlanCentreY - Y[b + c]}}, r);
         }
     }
 }
@@ -335,19 +341,19 @@ void Text10_9Page3() { PrintPage(RadiiPage); }
 namespace {
 
 void SetUpFigure() {
-    RightArcCentreX = Sx(45);
-    MeridianCentreY = Sy(275);
-    LeftArcCentreX = Sx(450);
-    MeridianRadius = Sy(335);
+    RightArcCentreX = 45;
+    MeridianCentreY = 275;
+    LeftArcCentreX = 450;
+    MeridianRadius = 335;
     DomeBaseRadius = (RightArcCentreX - LeftArcCentreX) * 0.5 + MeridianRadius;
     DomeAxisX = RightArcCentreX + MeridianRadius - DomeBaseRadius;
-    PlanCentreY = Sy(420);
-    ConeLeftX = Sx(30);
-    ConeLeftY = Sy(140);
-    ConeRightX = Sx(415);
-    ConeRightY = Sy(140);
-    ConeLeftRadius = Sy(60);
-    ConeRightRadius = Sy(90);
+    PlanCentreY = 420;
+    ConeLeftX = 30;
+    ConeLeftY = 140;
+    ConeRightX = 415;
+    ConeRightY = 140;
+    ConeLeftRadius = 60;
+    ConeRightRadius = 90;
     const Crossings domeTop = IntersectCircles({RightArcCentreX, MeridianCentreY}, MeridianRadius,
                                                {LeftArcCentreX, MeridianCentreY}, MeridianRadius);
     DomeTopY = domeTop.b.y;
@@ -403,29 +409,29 @@ void ill10_9::DrawFigure(int mode) {
     const double farLY = PlanCentreY - ConeLeftRadius, farRY = PlanCentreY - ConeRightRadius;
     const double nearLY = PlanCentreY + ConeLeftRadius, nearRY = PlanCentreY + ConeRightRadius;
     Select(AxisPen);
-    DrawLine(ConeLeftX, ConeLeftY, ConeRightX, (ConeRightX - ConeLeftX) * ConeAxisSlope + ConeLeftY);
-    DrawLine(ConeLeftX - Sx(5), PlanCentreY, ConeRightX + Sx(5), PlanCentreY);
-    DrawLine(DomeAxisX, DomeTopY - Sy(2), DomeAxisX, MeridianCentreY);
-    DrawLine(DomeAxisX, PlanCentreY - DomeBaseRadius, DomeAxisX, PlanCentreY + DomeBaseRadius);
+    d.Line(Pt{ConeLeftX, ConeLeftY}, Pt{ConeRightX, (ConeRightX - ConeLeftX) * ConeAxisSlope + ConeLeftY});
+    d.Line(Pt{ConeLeftX - 5, PlanCentreY}, Pt{ConeRightX + 5, PlanCentreY});
+    d.Line(Pt{DomeAxisX, DomeTopY - 2}, Pt{DomeAxisX, MeridianCentreY});
+    d.Line(Pt{DomeAxisX, PlanCentreY - DomeBaseRadius}, Pt{DomeAxisX, PlanCentreY + DomeBaseRadius});
     if (mode > 0) {
         Select(DashedPen(Blue));
         if (BaseCrossed) {
             BaseCircleArc(kE, -kE, 3);
             BaseCircleArc(-kF, kF, 0);
         } else if (BaseUnderCone) {
-            EllipseOutline({DomeAxisX, PlanCentreY}, DomeBaseRadius);
+            d.EllipseOutline({DomeAxisX, PlanCentreY}, DomeBaseRadius);
         }
         LeftMeridianArc(kB, kA, 3);
         RightMeridianArc(kC, kD, 0);
-        DrawLine(X[OutlineB], Z[OutlineB], X[OutlineD], Z[OutlineD]);
-        DrawLine(X[OutlineA], Z[OutlineA], X[OutlineC], Z[OutlineC]);
+        d.Line(Pt{X[OutlineB], Z[OutlineB]}, Pt{X[OutlineD], Z[OutlineD]});
+        d.Line(Pt{X[OutlineA], Z[OutlineA]}, Pt{X[OutlineC], Z[OutlineC]});
         if (mode == 2 && VisibilityFound) {
-            DrawLine(X[Visibility2], Y[Visibility2], X[Visibility1], Y[Visibility1]);
-            DrawLine(X[Visibility2], 2 * PlanCentreY - Y[Visibility2], X[Visibility1],
-                     2 * PlanCentreY - Y[Visibility1]);
+            d.Line(Pt{X[Visibility2], Y[Visibility2]}, Pt{X[Visibility1], Y[Visibility1]});
+            d.Line(Pt{X[Visibility2], 2 * PlanCentreY - Y[Visibility2]},
+                   Pt{X[Visibility1], 2 * PlanCentreY - Y[Visibility1]});
         }
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{DomeAxisX, PlanCentreY}, {DomeAxisX, SpheresCentreY}}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{DomeAxisX, PlanCentreY}, {DomeAxisX, SpheresCentreY}}, 2);
     Select(ThickPen(DarkBlue));
     if (mode > 0) {
         LeftMeridianArc(MeridianTopSlope, kB, 3);
@@ -436,33 +442,33 @@ void ill10_9::DrawFigure(int mode) {
             BaseCircleArc(kF, kE, 1);
             BaseCircleArc(-kE, -kF, 2);
         } else if (!BaseUnderCone) {
-            EllipseOutline({DomeAxisX, PlanCentreY}, DomeBaseRadius);
+            d.EllipseOutline({DomeAxisX, PlanCentreY}, DomeBaseRadius);
         }
-        DrawLine(LeftRimTopX(), LeftRimTopY(), X[OutlineB], Z[OutlineB]);
-        DrawLine(X[OutlineD], Z[OutlineD], RightRimTopX(), RightRimTopY());
-        DrawLine(LeftRimBottomX(), LeftRimBottomY(), X[OutlineA], Z[OutlineA]);
-        DrawLine(X[OutlineC], Z[OutlineC], RightRimBottomX(), RightRimBottomY());
+        d.Line(Pt{LeftRimTopX(), LeftRimTopY()}, Pt{X[OutlineB], Z[OutlineB]});
+        d.Line(Pt{X[OutlineD], Z[OutlineD]}, Pt{RightRimTopX(), RightRimTopY()});
+        d.Line(Pt{LeftRimBottomX(), LeftRimBottomY()}, Pt{X[OutlineA], Z[OutlineA]});
+        d.Line(Pt{X[OutlineC], Z[OutlineC]}, Pt{RightRimBottomX(), RightRimBottomY()});
     }
-    DrawLine(LeftRimTopX(), LeftRimTopY(), LeftRimBottomX(), LeftRimBottomY());
-    DrawLine(RightRimTopX(), RightRimTopY(), RightRimBottomX(), RightRimBottomY());
+    d.Line(Pt{LeftRimTopX(), LeftRimTopY()}, Pt{LeftRimBottomX(), LeftRimBottomY()});
+    d.Line(Pt{RightRimTopX(), RightRimTopY()}, Pt{RightRimBottomX(), RightRimBottomY()});
     if (mode == 0) {
-        DrawLine(LeftRimTopX(), LeftRimTopY(), RightRimTopX(), RightRimTopY());
-        DrawLine(LeftRimBottomX(), LeftRimBottomY(), RightRimBottomX(), RightRimBottomY());
-        EllipseOutline({DomeAxisX, PlanCentreY}, DomeBaseRadius);
+        d.Line(Pt{LeftRimTopX(), LeftRimTopY()}, Pt{RightRimTopX(), RightRimTopY()});
+        d.Line(Pt{LeftRimBottomX(), LeftRimBottomY()}, Pt{RightRimBottomX(), RightRimBottomY()});
+        d.EllipseOutline({DomeAxisX, PlanCentreY}, DomeBaseRadius);
         RightMeridianArc(0, -MeridianTopSlope, 0);
         LeftMeridianArc(MeridianTopSlope, 0, 3);
     }
-    DrawLine(ConeLeftX, farLY, ConeLeftX, nearLY);
-    DrawLine(ConeRightX, farRY, ConeRightX, nearRY);
-    DrawLine(RightArcCentreX + MeridianRadius, MeridianCentreY, LeftArcCentreX - MeridianRadius, MeridianCentreY);
+    d.Line(Pt{ConeLeftX, farLY}, Pt{ConeLeftX, nearLY});
+    d.Line(Pt{ConeRightX, farRY}, Pt{ConeRightX, nearRY});
+    d.Line(Pt{RightArcCentreX + MeridianRadius, MeridianCentreY}, Pt{LeftArcCentreX - MeridianRadius, MeridianCentreY});
     if (mode < 2 || !VisibilityFound) {
-        DrawLine(ConeLeftX, farLY, ConeRightX, farRY);
-        DrawLine(ConeLeftX, nearLY, ConeRightX, nearRY);
+        d.Line(Pt{ConeLeftX, farLY}, Pt{ConeRightX, farRY});
+        d.Line(Pt{ConeLeftX, nearLY}, Pt{ConeRightX, nearRY});
     } else {
-        DrawLine(ConeLeftX, farLY, X[Visibility1], Y[Visibility1]);
-        DrawLine(X[Visibility2], Y[Visibility2], ConeRightX, farRY);
-        DrawLine(ConeLeftX, nearLY, X[Visibility1], 2 * PlanCentreY - Y[Visibility1]);
-        DrawLine(X[Visibility2], 2 * PlanCentreY - Y[Visibility2], ConeRightX, nearRY);
+        d.Line(Pt{ConeLeftX, farLY}, Pt{X[Visibility1], Y[Visibility1]});
+        d.Line(Pt{X[Visibility2], Y[Visibility2]}, Pt{ConeRightX, farRY});
+        d.Line(Pt{ConeLeftX, nearLY}, Pt{X[Visibility1], 2 * PlanCentreY - Y[Visibility1]});
+        d.Line(Pt{X[Visibility2], 2 * PlanCentreY - Y[Visibility2]}, Pt{ConeRightX, nearRY});
     }
 }
 
@@ -490,10 +496,10 @@ void OutlinePointsFront() {
 void OutlinePointsPlan() {
     for (int i = 0; i < 4; ++i) {
         Select(ThinPen(DarkGreen));
-        DrawLine(X[i], Z[i], X[i], PlanCentreY);
+        d.Line(Pt{X[i], Z[i]}, Pt{X[i], PlanCentreY});
         Select(ThinPen(Red));
-        DrawCircle(X[i], Z[i], 2 * ScaleY);
-        DrawCircle(X[i], PlanCentreY, 3 * ScaleY);
+        d.Dots({{X[i], Z[i]}}, 2);
+        d.Dots({{X[i], PlanCentreY}}, 3);
     }
     PlanPointLabels();
 }
@@ -513,15 +519,15 @@ void ParallelThroughAxesCrossing() {
     ParallelRadius = std::fabs(parallelAtAxis.b.x - DomeAxisX);
     UpperGeneratorSlope = (LeftRimTopY() - RightRimTopY()) / (LeftRimTopX() - RightRimTopX());
     Select(ThickPen(Teal));
-    DrawLine(ConeLeftX, SpheresCentreY, ConeRightX, SpheresCentreY);
+    d.Line(Pt{ConeLeftX, SpheresCentreY}, Pt{ConeRightX, SpheresCentreY});
 }
 
 void ParallelAndConePlan() {
-    EllipseOutline({DomeAxisX, PlanCentreY}, ParallelRadius);
-    DrawLine(ConeLeftX, PlanCentreY - ConeLeftRadius, ConeLeftX, PlanCentreY + ConeLeftRadius);
-    DrawLine(ConeRightX, PlanCentreY - ConeRightRadius, ConeRightX, PlanCentreY + ConeRightRadius);
-    DrawLine(ConeLeftX, PlanCentreY - ConeLeftRadius, ConeRightX, PlanCentreY - ConeRightRadius);
-    DrawLine(ConeLeftX, PlanCentreY + ConeLeftRadius, ConeRightX, PlanCentreY + ConeRightRadius);
+    d.EllipseOutline({DomeAxisX, PlanCentreY}, ParallelRadius);
+    d.Line(Pt{ConeLeftX, PlanCentreY - ConeLeftRadius}, Pt{ConeLeftX, PlanCentreY + ConeLeftRadius});
+    d.Line(Pt{ConeRightX, PlanCentreY - ConeRightRadius}, Pt{ConeRightX, PlanCentreY + ConeRightRadius});
+    d.Line(Pt{ConeLeftX, PlanCentreY - ConeLeftRadius}, Pt{ConeRightX, PlanCentreY - ConeRightRadius});
+    d.Line(Pt{ConeLeftX, PlanCentreY + ConeLeftRadius}, Pt{ConeRightX, PlanCentreY + ConeRightRadius});
 }
 
 void VisibilityPointsFront() {
@@ -541,8 +547,8 @@ void VisibilityPointsFront() {
 void VisibilityPointsPlan() {
     if (!VisibilityFound) return;
     Select(ThinPen(DarkGreen));
-    DrawLine(X[Visibility1], Y[Visibility1], X[Visibility1], SpheresCentreY);
-    DrawLine(X[Visibility2], Y[Visibility2], X[Visibility2], SpheresCentreY);
+    d.Line(Pt{X[Visibility1], Y[Visibility1]}, Pt{X[Visibility1], SpheresCentreY});
+    d.Line(Pt{X[Visibility2], Y[Visibility2]}, Pt{X[Visibility2], SpheresCentreY});
     VisibilityMarks(3, true);
 }
 
@@ -566,23 +572,23 @@ void RangeOfRadii() {
     SphereRadius = LargestRadius;
     SphereSpacing = (LargestRadius - SmallestRadius) * 0.12;
     Select(ThickPen(Magenta));
-    DrawLine(DomeAxisX, SpheresCentreY, X[OutlineC], Z[OutlineC]);
-    DrawLine(DomeAxisX, SpheresCentreY, X[SmallestTouch], Z[SmallestTouch]);
+    d.Line(Pt{DomeAxisX, SpheresCentreY}, Pt{X[OutlineC], Z[OutlineC]});
+    d.Line(Pt{DomeAxisX, SpheresCentreY}, Pt{X[SmallestTouch], Z[SmallestTouch]});
     Select(ThinPen(Magenta));
     Select(ColorBrush(Magenta));
     ArcAboveBase(LargestRadius);
-    EllipseOutline({DomeAxisX, SpheresCentreY}, SmallestRadius);
-    Dot(DomeAxisX, SpheresCentreY, 3);
-    RedDot({X[OutlineC], Z[OutlineC]}, 2);
+    d.EllipseOutline({DomeAxisX, SpheresCentreY}, SmallestRadius);
+    d.Dots({{DomeAxisX, SpheresCentreY}}, 3);
+    RedDot(d.At(Pt{X[OutlineC], Z[OutlineC]}), 2);
     SelectTextColour(MagentaText);
     LabelFont(20, Times, Italic);
-    Label(DomeAxisX, SpheresCentreY, -25, 2, "O''");
-    Label(X[SmallestTouch], Z[SmallestTouch], -63, 3, "R");
-    Label(X[OutlineC], Z[OutlineC], -42, -47, "R");
+    d.Label({DomeAxisX, SpheresCentreY}, -25, 2, "O''");
+    d.Label({X[SmallestTouch], Z[SmallestTouch]}, -63, 3, "R");
+    d.Label({X[OutlineC], Z[OutlineC]}, -42, -47, "R");
     ReleaseFont();
     LabelFont(14, Times, Italic);
-    Label(X[SmallestTouch], Z[SmallestTouch], -51, 12, "min");
-    Label(X[OutlineC], Z[OutlineC], -30, -38, "max");
+    d.Label({X[SmallestTouch], Z[SmallestTouch]}, -51, 12, "min");
+    d.Label({X[OutlineC], Z[OutlineC]}, -30, -38, "max");
     ReleaseFont();
 }
 
@@ -604,7 +610,7 @@ void SphereStep() {
     const int phase = step < 14 ? (step == 11 ? 0 : step == 12 ? 2 : 3) : (step - 14) % 4;
     if (phase == 0) {
         FrontalPhase(k);
-        if (k == 0 && SphereMeetsCone[0]) RedDot({X[SphereGroup[0] + 4], Z[SphereGroup[0]]}, 3);
+        if (k == 0 && SphereMeetsCone[0]) RedDot(d.At(Pt{X[SphereGroup[0] + 4], Z[SphereGroup[0]]}), 3);
     } else if (phase == 1) {
         FrontSphereMarks(k, 3);
     } else if (phase == 2) {

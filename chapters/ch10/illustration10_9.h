@@ -1,4 +1,5 @@
-// Illustration 10.9: what its two files share.  Device pixels throughout.
+// Illustration 10.9: what its two files share, in design units but for
+// the line's branches (whole device pixels).
 #pragma once
 
 #include "kit/checked.h"
@@ -16,7 +17,7 @@
 // the radii between them (coarse for the five spheres shown, fine for the
 // sweeps).
 namespace ill10_9 {
-// The drawing's own table of points, device pixels (X, Y the plan, Z the
+// The drawing's own table of points, design units (X, Y the plan, Z the
 // front view), and the entries both files use: the outline points A'' to D''
 // (X, Z; Y the plans); where the cone's plan outline crosses the dome's
 // base (X, Y), the first one's x and front reused for the touching
@@ -44,8 +45,8 @@ extern double DomeAxisX, PlanCentreY, SpheresCentreY;
 extern double RightArcCentreX, MeridianCentreY, MeridianRadius;
 extern double ConeLeftX, ConeLeftY, LeftRimDX, LeftRimDY, UpperGeneratorSlope;
 extern double LargestRadius, SmallestRadius, SphereSpacing;
-// Whether each of the five spheres shown cuts the cone (it need not where
-// ScaleX and ScaleY differ enough): one that does not has no cone circles
+// Whether each of the five spheres shown cuts the cone (each does in the
+// figure as designed): one that does not has no cone circles
 // and no points of the line in its group.
 extern bool SphereMeetsCone[5];
 

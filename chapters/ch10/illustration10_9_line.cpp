@@ -23,13 +23,18 @@ namespace {
 constexpr int SweepRadii = 99;
 using Branch = LineBranch;
 
+// The figure is in design units (the table and the values of
+// illustration10_9.h); the branches keep the whole device pixels the kit
+// scales their points to.
+const Drawing d(DesignUnits, X, Y);
+
 // Appends a point (frontal x, y; plan y of the upper half), leaving room
 // for the branch's last point.
 void Append(Branch& b, double x, double y, double planY, bool last) {
     if (!last && b.count >= StretchPoints - 1) return;
-    b.frontal[b.count] = PixelPoint(Pt{x, y});
-    b.upper[b.count] = PixelPoint(Pt{x, planY});
-    b.lower[b.count] = PixelPoint(Pt{x, 2 * PlanCentreY - planY});
+    b.frontal[b.count] = d.PixelPoint(Pt{x, y});
+    b.upper[b.count] = d.PixelPoint(Pt{x, planY});
+    b.lower[b.count] = d.PixelPoint(Pt{x, 2 * PlanCentreY - planY});
     ++b.count;
 }
 

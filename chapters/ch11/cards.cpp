@@ -260,5 +260,5 @@ void Card11_17() { DrawCard(17, 274, 912, "11.17  Развёртка техни�
 void Card11_18() {
     if (!DrawCard(18, 534, 912, "11.18  Вопросы и упражнения", 0, 0, nullptr, QuestionsFormSketch)) return;
     static const char* const Digits[] = {"1", "2", "3", "4", "5"};
-    for (int k = 0; k < 5; ++k) TextAt(Trunc(CardX(577)), Trunc(CardY(963 + 20 * k)), Digits[k]);
+    for (int k = 0; k < 5; ++k) CardTextAt(577, 963 + 20 * k, Digits[k]);
 }

@@ -7,13 +7,15 @@
 // triangle (true lengths by rotation about the vertical through the corner),
 // then the front face; the rest follows by mirroring across the axes of the
 // front face and of the right face.  Four cycles of steps repeat once per
-// division.  Everything is kept in device pixels.
+// division.  Everything is kept in design units.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
 
 #include <cmath>
 
 namespace {
+
+const Drawing d(DesignUnits);
 
 // Both views of the form, the right face (development, top view and
 // front-view outline) and the marks of its true size, in the pen in force.
@@ -43,15 +45,11 @@ int NewPointAC, SourceB, NewPointBD, SourceCD;
 int LastA, LastB, LastC, LastD;
 bool FrontFace, LeftFace, BackFace, FrontAxis, RightAxis;
 
-void Closed(std::initializer_list<Pt> pts) {
-    const Pt* first = pts.begin();
-    DrawLine(first->x, first->y, (first + 1)->x, (first + 1)->y);
-    for (const Pt* p = first + 2; p != pts.end(); ++p) PathTo({p->x, p->y});
-    PathTo({first->x, first->y});
-}
+// The triangle abc as one path, in the pen in force.
+void Closed(Pt a, Pt b, Pt c) { d.Path({a, b, c, a}); }
 void DoubleTick(const Pt& p) {
-    Tick(p, -6, 7, 6, -3);
-    Tick(p, -6, 1, 6, -9);
+    Tick(d.At(p), -6, 7, 6, -3);
+    Tick(d.At(p), -6, 1, 6, -9);
 }
 Pt AcrossOY(const Pt& p) { return {p.x, 2 * RightFaceApexY - p.y}; }
 // The mirror image of p across the front face's axis.
@@ -60,81 +58,79 @@ Pt AcrossAxis(const Pt& p) {
     return {2 * footOnAxis.x - p.x, 2 * footOnAxis.y - p.y};
 }
 void ArcQuarter(double x1, double y1, double x2, double y2) {
-    DrawArc(CurveBox::AboutDevice({CircleCentreX, CircleCentreY}, RadiusOfCircle, RadiusOfCircle), {x1, y1}, {x2, y2});
+    d.Arc({CircleCentreX, CircleCentreY}, RadiusOfCircle, RadiusOfCircle, {x1, y1}, {x2, y2});
 }
 
 // One painter for both views; `filled` draws the circle with DrawCircle in
 // the brush in force, otherwise as an outline (for the redraws after an
 // erase, which must not paint over the centre lines inside it).
 void ViewsOfPart(bool filled) {
-    if (filled) DrawCircle(CircleCentreX, CircleCentreY, RadiusOfCircle);
-    else EllipseOutline({CircleCentreX, CircleCentreY}, RadiusOfCircle);
-    DrawLine(RectangleLeftX, FrontRectangleY, RectangleRightX, FrontRectangleY);
-    Closed({{RectangleLeftX, RectangleBackY},
-            {CircleCentreX - RadiusOfCircle, CircleCentreY},
-            {RectangleLeftX, RectangleFrontY}});
-    Closed({{RectangleLeftX, RectangleBackY},
-            {CircleCentreX, CircleCentreY - RadiusOfCircle},
-            {RectangleRightX, RectangleBackY}});
-    Closed({{RectangleRightX, RectangleBackY},
-            {CircleCentreX + RadiusOfCircle, CircleCentreY},
-            {RectangleRightX, RectangleFrontY}});
-    Closed({{RectangleRightX, RectangleFrontY},
-            {CircleCentreX, CircleCentreY + RadiusOfCircle},
-            {RectangleLeftX, RectangleFrontY}});
-    Closed({{RectangleLeftX, FrontRectangleY},
-            {CircleCentreX - RadiusOfCircle, FrontCircleY},
-            {CircleCentreX, FrontCircleY}});
-    Closed({{RectangleRightX, FrontRectangleY},
-            {CircleCentreX + RadiusOfCircle, FrontCircleY},
-            {CircleCentreX, FrontCircleY}});
+    if (filled) {
+        const Pt centre = d.At(Pt{CircleCentreX, CircleCentreY});
+        DrawCircle(centre.x, centre.y, d.Length(RadiusOfCircle));
+    } else {
+        d.EllipseOutline({CircleCentreX, CircleCentreY}, RadiusOfCircle);
+    }
+    d.Line(Pt{RectangleLeftX, FrontRectangleY}, Pt{RectangleRightX, FrontRectangleY});
+    Closed(Pt{RectangleLeftX, RectangleBackY}, Pt{CircleCentreX - RadiusOfCircle, CircleCentreY},
+           Pt{RectangleLeftX, RectangleFrontY});
+    Closed(Pt{RectangleLeftX, RectangleBackY}, Pt{CircleCentreX, CircleCentreY - RadiusOfCircle},
+           Pt{RectangleRightX, RectangleBackY});
+    Closed(Pt{RectangleRightX, RectangleBackY}, Pt{CircleCentreX + RadiusOfCircle, CircleCentreY},
+           Pt{RectangleRightX, RectangleFrontY});
+    Closed(Pt{RectangleRightX, RectangleFrontY}, Pt{CircleCentreX, CircleCentreY + RadiusOfCircle},
+           Pt{RectangleLeftX, RectangleFrontY});
+    Closed(Pt{RectangleLeftX, FrontRectangleY}, Pt{CircleCentreX - RadiusOfCircle, FrontCircleY},
+           Pt{CircleCentreX, FrontCircleY});
+    Closed(Pt{RectangleRightX, FrontRectangleY}, Pt{CircleCentreX + RadiusOfCircle, FrontCircleY},
+           Pt{CircleCentreX, FrontCircleY});
 }
 
 void CentreLinesOfPart() {
     Select(AxisPen);
-    DrawLine(CircleCentreX, Sy(5), CircleCentreX, RectangleFrontY + Sy(10));
-    DrawLine(RectangleLeftX - Sx(30), CircleCentreY, RectangleRightX + Sx(30), CircleCentreY);
+    d.Line(Pt{CircleCentreX, 5}, Pt{CircleCentreX, RectangleFrontY + 10});
+    d.Line(Pt{RectangleLeftX - 30, CircleCentreY}, Pt{RectangleRightX + 30, CircleCentreY});
 }
 
 // The lines of the development built so far, in the selected pen: the
 // redraw after a white erase has crossed them.
 void DevelopmentSoFar() {
     const Pt& D = P[0];
-    Closed({P[1], BackCorner, D});
+    Closed(P[1], BackCorner, D);
     for (int j = 2; j <= LastA; ++j) {
-        Line(D, P[j]);
-        Line(P[j - 1], P[j]);
+        d.Line(D, P[j]);
+        d.Line(P[j - 1], P[j]);
     }
     if (FrontFace) {
-        Line(D, P[7]);
-        Line(P[6], P[7]);
+        d.Line(D, P[7]);
+        d.Line(P[6], P[7]);
     }
     for (int k = 11; k <= LastB; ++k) {
-        Line(P[7], P[k]);
-        Line(P[k - 1], P[k]);
+        d.Line(P[7], P[k]);
+        d.Line(P[k - 1], P[k]);
     }
     if (LeftFace) {
-        Line(P[15], P[16]);
-        Line(P[7], P[16]);
+        d.Line(P[15], P[16]);
+        d.Line(P[7], P[16]);
     }
     for (int k = 20; k <= LastC; ++k) {
-        Line(BackCorner, P[k]);
-        Line(P[k - 1], P[k]);
+        d.Line(BackCorner, P[k]);
+        d.Line(P[k - 1], P[k]);
     }
     if (BackFace) {
-        Line(BackCorner, P[27]);
-        Line(P[24], P[27]);
+        d.Line(BackCorner, P[27]);
+        d.Line(P[24], P[27]);
     }
     for (int k = 30; k <= LastD; ++k) {
-        Line(P[27], P[k]);
-        Line(P[k - 1], P[k]);
+        d.Line(P[27], P[k]);
+        d.Line(P[k - 1], P[k]);
     }
 }
 // After a white erase on the development: its axes, then its lines in red.
 void RestoreDevelopment() {
     Select(AxisPen);
-    if (FrontAxis) Line(AxisA, AxisB);
-    if (RightAxis) DrawLine(RightFaceApexX - Sx(50), RightFaceApexY, P[0].x + Sx(20), RightFaceApexY);
+    if (FrontAxis) d.Line(AxisA, AxisB);
+    if (RightAxis) d.Line(Pt{RightFaceApexX - 50, RightFaceApexY}, Pt{P[0].x + 20, RightFaceApexY});
     Select(ThickPen(Red));
     DevelopmentSoFar();
 }
@@ -160,39 +156,37 @@ void PassA() {
 // The rotation of step 4, in the pens given (colour, or white to erase).
 void RotationOfPoint(Pen arcPen, Pen linkPen, Pen redPen) {
     Select(arcPen);
-    DrawCircleArcBetweenSlopes(RectangleRightX, RectangleFrontY, GeneratorPlanLength, 0, GeneratorPlanSlope,
-                               FirstToSecond);
-    DrawLine(RectangleRightX + GeneratorPlanLength, FrontCircleY, Q.x, FrontCircleY);
+    d.CircleArc(Pt{RectangleRightX, RectangleFrontY}, GeneratorPlanLength, 0, GeneratorPlanSlope, FirstToSecond);
+    d.Line(Pt{RectangleRightX + GeneratorPlanLength, FrontCircleY}, Pt{Q.x, FrontCircleY});
     Select(linkPen);
-    DrawLine(RectangleRightX + GeneratorPlanLength, RectangleFrontY, RectangleRightX + GeneratorPlanLength,
-             FrontCircleY);
+    d.Line(Pt{RectangleRightX + GeneratorPlanLength, RectangleFrontY},
+           Pt{RectangleRightX + GeneratorPlanLength, FrontCircleY});
     Select(redPen);
-    DrawLine(RectangleRightX, RectangleFrontY, Q.x, Q.y);
-    DrawLine(RectangleRightX, RectangleFrontY, RectangleRightX + GeneratorPlanLength, RectangleFrontY);
-    DrawLine(RectangleRightX, FrontRectangleY, RectangleRightX + GeneratorPlanLength, FrontCircleY);
-    Tick(Midpoint({RectangleRightX, FrontRectangleY}, {RectangleRightX + GeneratorPlanLength, FrontCircleY}), -7, 0, 7,
-         0);
+    d.Line(Pt{RectangleRightX, RectangleFrontY}, Pt{Q.x, Q.y});
+    d.Line(Pt{RectangleRightX, RectangleFrontY}, Pt{RectangleRightX + GeneratorPlanLength, RectangleFrontY});
+    d.Line(Pt{RectangleRightX, FrontRectangleY}, Pt{RectangleRightX + GeneratorPlanLength, FrontCircleY});
+    Tick(d.At(Midpoint({RectangleRightX, FrontRectangleY}, {RectangleRightX + GeneratorPlanLength, FrontCircleY})), -7,
+         0, 7, 0);
 }
 void Compasses() {
-    DrawCircleArcBetweenSlopes(P[0].x, P[0].y, GeneratorTrueLength, std::tan(Radians(200)), std::tan(Radians(150)),
-                               SecondToSecond);
-    EllipseOutline({P[NewPointAC - 1].x, P[NewPointAC - 1].y}, ChordLength);
-    Tick(T, 0, -6, 0, 6);
+    d.CircleArc(Pt{P[0].x, P[0].y}, GeneratorTrueLength, std::tan(Radians(200)), std::tan(Radians(150)),
+                SecondToSecond);
+    d.EllipseOutline({P[NewPointAC - 1].x, P[NewPointAC - 1].y}, ChordLength);
+    Tick(d.At(T), 0, -6, 0, 6);
 }
 
 // Step 7's ticks and compass arcs, in the selected pen.
 Pt T2;
 void FrontFaceMarks() {
-    Tick(N, -5, -3, 8, -2);
-    Tick(N, -7, 3, 6, 4);
-    DrawLine(CircleCentreX - Sx(12), RectangleFrontY - Sy(6), CircleCentreX - Sx(14), RectangleFrontY + Sy(6));
-    DrawLine(CircleCentreX - Sx(6), RectangleFrontY - Sy(6), CircleCentreX - Sx(8), RectangleFrontY + Sy(6));
-    Tick(T2, -6, -5, 5, 6);
-    Tick(T, -6, 5, 5, -6);
-    DrawCircleArcBetweenSlopes(P[0].x, P[0].y, RectangleRightX - RectangleLeftX, std::tan(Radians(150)),
-                               std::tan(Radians(269)), SecondToFirst);
-    DrawCircleArcBetweenSlopes(P[6].x, P[6].y, GeneratorTrueLength, std::tan(Radians(273)), std::tan(Radians(30)),
-                               SecondToFirst);
+    Tick(d.At(N), -5, -3, 8, -2);
+    Tick(d.At(N), -7, 3, 6, 4);
+    d.Line(Pt{CircleCentreX - 12, RectangleFrontY - 6}, Pt{CircleCentreX - 14, RectangleFrontY + 6});
+    d.Line(Pt{CircleCentreX - 6, RectangleFrontY - 6}, Pt{CircleCentreX - 8, RectangleFrontY + 6});
+    Tick(d.At(T2), -6, -5, 5, 6);
+    Tick(d.At(T), -6, 5, 5, -6);
+    d.CircleArc(Pt{P[0].x, P[0].y}, RectangleRightX - RectangleLeftX, std::tan(Radians(150)), std::tan(Radians(269)),
+                SecondToFirst);
+    d.CircleArc(Pt{P[6].x, P[6].y}, GeneratorTrueLength, std::tan(Radians(273)), std::tan(Radians(30)), SecondToFirst);
 }
 
 
@@ -205,38 +199,37 @@ double SideMiddleY = 0, DevelopedSideMiddleY = 0;
 void DrawFormViews() { ViewsOfPart(true); }
 
 void DrawRightFaceSize() {
-    DrawLine(CircleCentreX + RadiusOfCircle, CircleCentreY, RectangleRightX, CircleCentreY);
-    DrawLine(RectangleRightX, FrontRectangleY, CircleCentreX + RadiusOfCircle, FrontCircleY);
-    DrawLine(RightFaceApexX, RightFaceApexY, RightFaceApexX + AltitudeTrueLength, RightFaceApexY);
-    Tick(AltitudeMiddle, -6, 5, 6, -5);
-    Tick(DevelopedAltitudeMiddle, -6, 5, 6, -5);
-    DrawLine(RectangleRightX, RectangleBackY, RectangleRightX, RectangleFrontY);
-    DrawLine(RightFaceApexX + AltitudeTrueLength, RightFaceApexY - CircleCentreY + RectangleBackY,
-             RightFaceApexX + AltitudeTrueLength, RightFaceApexY + CircleCentreY - RectangleBackY);
+    d.Line(Pt{CircleCentreX + RadiusOfCircle, CircleCentreY}, Pt{RectangleRightX, CircleCentreY});
+    d.Line(Pt{RectangleRightX, FrontRectangleY}, Pt{CircleCentreX + RadiusOfCircle, FrontCircleY});
+    d.Line(Pt{RightFaceApexX, RightFaceApexY}, Pt{RightFaceApexX + AltitudeTrueLength, RightFaceApexY});
+    Tick(d.At(AltitudeMiddle), -6, 5, 6, -5);
+    Tick(d.At(DevelopedAltitudeMiddle), -6, 5, 6, -5);
+    d.Line(Pt{RectangleRightX, RectangleBackY}, Pt{RectangleRightX, RectangleFrontY});
+    d.Line(Pt{RightFaceApexX + AltitudeTrueLength, RightFaceApexY - CircleCentreY + RectangleBackY},
+           Pt{RightFaceApexX + AltitudeTrueLength, RightFaceApexY + CircleCentreY - RectangleBackY});
     DoubleTick({RectangleRightX, SideMiddleY});
     DoubleTick({RightFaceApexX + AltitudeTrueLength, DevelopedSideMiddleY});
 }
 
 void DrawRightFace() {
-    Closed({{RightFaceApexX, RightFaceApexY}, BackCorner, P[0]});
-    Closed({{RectangleRightX, RectangleFrontY},
-            {CircleCentreX + RadiusOfCircle, CircleCentreY},
-            {RectangleRightX, RectangleBackY}});
-    DrawLine(RectangleRightX, FrontRectangleY, CircleCentreX + RadiusOfCircle, FrontCircleY);
+    Closed(Pt{RightFaceApexX, RightFaceApexY}, BackCorner, P[0]);
+    Closed(Pt{RectangleRightX, RectangleFrontY}, Pt{CircleCentreX + RadiusOfCircle, CircleCentreY},
+           Pt{RectangleRightX, RectangleBackY});
+    d.Line(Pt{RectangleRightX, FrontRectangleY}, Pt{CircleCentreX + RadiusOfCircle, FrontCircleY});
 }
 
 
 void Given() {
     SetCaption("    11.15  Развёртка  технической  формы");
-    RectangleLeftX = Sx(102);
-    RectangleRightX = Sx(318);
-    RectangleBackY = Sy(207);
-    RectangleFrontY = RectangleBackY + Sy(124);
+    RectangleLeftX = 102;
+    RectangleRightX = 318;
+    RectangleBackY = 207;
+    RectangleFrontY = RectangleBackY + 124;
     CircleCentreX = (RectangleLeftX + RectangleRightX) / 2;
     CircleCentreY = (RectangleBackY + RectangleFrontY) / 2;
-    RadiusOfCircle = 46 * ScaleY;
-    FrontRectangleY = RectangleBackY - Sy(31);
-    FrontCircleY = FrontRectangleY - Sy(155);
+    RadiusOfCircle = 46;
+    FrontRectangleY = RectangleBackY - 31;
+    FrontCircleY = FrontRectangleY - 155;
     LastA = LastB = LastC = LastD = 0;
     FrontFace = LeftFace = BackFace = FrontAxis = RightAxis = false;
     Select(ThickPen(DarkBlue));
@@ -246,8 +239,8 @@ void Given() {
 }
 
 void ApexOfRightFace() {
-    RightFaceApexX = Sx(580);
-    RightFaceApexY = Sy(255);
+    RightFaceApexX = 580;
+    RightFaceApexY = 255;
     HeightSquared = (FrontCircleY - FrontRectangleY) * (FrontCircleY - FrontRectangleY);
     AltitudeTrueLength = std::sqrt((CircleCentreX + RadiusOfCircle - RectangleRightX) *
                                        (CircleCentreX + RadiusOfCircle - RectangleRightX) +
@@ -293,8 +286,8 @@ void DevelopedPointA() {
     Select(ThinPen(Black));
     Compasses();
     Select(ThickPen(Red));
-    Line(D, P[NewPointAC]);
-    Line(P[NewPointAC - 1], P[NewPointAC]);
+    d.Line(D, P[NewPointAC]);
+    d.Line(P[NewPointAC - 1], P[NewPointAC]);
 }
 
 void NextPointA() {
@@ -310,11 +303,11 @@ void NextPointA() {
     Select(ThickPen(Red));
     DrawRightFace();
     for (int j = 2; j <= NewPointAC; ++j)
-        DrawLine(RectangleRightX, RectangleFrontY, CirclePointsReached[j].x, CirclePointsReached[j].y);
+        d.Line(Pt{RectangleRightX, RectangleFrontY}, Pt{CirclePointsReached[j].x, CirclePointsReached[j].y});
     DevelopmentSoFar();
     Select(ThickPen(DarkBlue));
-    EllipseOutline({CircleCentreX, CircleCentreY}, RadiusOfCircle);
-    DrawLine(CircleCentreX, FrontCircleY, CircleCentreX + RadiusOfCircle, FrontCircleY);
+    d.EllipseOutline({CircleCentreX, CircleCentreY}, RadiusOfCircle);
+    d.Line(Pt{CircleCentreX, FrontCircleY}, Pt{CircleCentreX + RadiusOfCircle, FrontCircleY});
     CurrentAngle += DivisionAngle;
     ++NewPointAC;
     if (CurrentAngle < (Pi + DivisionAngle) / 2) {
@@ -323,8 +316,8 @@ void NextPointA() {
     }
     Select(ThickPen(Red));
     ArcQuarter(CircleCentreX, CircleCentreY + RadiusOfCircle, CircleCentreX + RadiusOfCircle, CircleCentreY);
-    DrawLine(CircleCentreX, FrontCircleY, CircleCentreX + RadiusOfCircle, FrontCircleY);
-    DrawLine(RectangleRightX, FrontRectangleY, CircleCentreX, FrontCircleY);
+    d.Line(Pt{CircleCentreX, FrontCircleY}, Pt{CircleCentreX + RadiusOfCircle, FrontCircleY});
+    d.Line(Pt{RectangleRightX, FrontRectangleY}, Pt{CircleCentreX, FrontCircleY});
 }
 
 void ChordOfRectangle() {
@@ -339,12 +332,12 @@ void ChordOfRectangle() {
     Select(ThinPen(Black));
     FrontFaceMarks();
     Select(ThickPen(Red));
-    Line(D, P[7]);
-    Line(P[6], P[7]);
-    DrawLine(RectangleLeftX, RectangleFrontY, CircleCentreX, CircleCentreY + RadiusOfCircle);
-    DrawLine(RectangleLeftX, RectangleFrontY, RectangleRightX, RectangleFrontY);
-    DrawLine(RectangleLeftX, FrontRectangleY, RectangleRightX, FrontRectangleY);
-    DrawLine(RectangleLeftX, FrontRectangleY, CircleCentreX, FrontCircleY);
+    d.Line(D, P[7]);
+    d.Line(P[6], P[7]);
+    d.Line(Pt{RectangleLeftX, RectangleFrontY}, Pt{CircleCentreX, CircleCentreY + RadiusOfCircle});
+    d.Line(Pt{RectangleLeftX, RectangleFrontY}, Pt{RectangleRightX, RectangleFrontY});
+    d.Line(Pt{RectangleLeftX, FrontRectangleY}, Pt{RectangleRightX, FrontRectangleY});
+    d.Line(Pt{RectangleLeftX, FrontRectangleY}, Pt{CircleCentreX, FrontCircleY});
     FrontFace = true;
 }
 
@@ -352,15 +345,15 @@ void FrontFaceCleared() {
     Select(ThickPen(White));
     FrontFaceMarks();
     RestoreDevelopment();
-    DrawLine(RectangleLeftX, RectangleFrontY, RectangleRightX, RectangleFrontY);
+    d.Line(Pt{RectangleLeftX, RectangleFrontY}, Pt{RectangleRightX, RectangleFrontY});
 }
 
 void FrontAxisOfRotation() {
     SlopeOfFrontAxis = (P[6].y - N.y) / (P[6].x - N.x);
-    AxisA = {P[6].x - Sx(30), N.y + SlopeOfFrontAxis * (P[6].x - Sx(30) - N.x)};
-    AxisB = {N.x + Sx(20), N.y + SlopeOfFrontAxis * Sx(20)};
+    AxisA = {P[6].x - 30, N.y + SlopeOfFrontAxis * (P[6].x - 30 - N.x)};
+    AxisB = {N.x + 20, N.y + SlopeOfFrontAxis * 20};
     Select(AxisPen);
-    Line(AxisA, AxisB);
+    d.Line(AxisA, AxisB);
     FrontAxis = true;
     SourceB = 5;
     NewPointBD = 11;
@@ -371,14 +364,14 @@ void FrontAxisOfRotation() {
 void PointAcrossFrontAxis() {
     P[NewPointBD] = AcrossAxis(P[SourceB]);
     Select(EmeraldPen);
-    Line(P[SourceB], P[NewPointBD]);
+    d.Line(P[SourceB], P[NewPointBD]);
     Select(ThickPen(Red));
-    Line(P[7], P[NewPointBD]);
+    d.Line(P[7], P[NewPointBD]);
 }
 
 void NextPointAcrossFrontAxis() {
     Select(ThickPen(White));
-    Line(P[SourceB], P[NewPointBD]);
+    d.Line(P[SourceB], P[NewPointBD]);
     LastB = NewPointBD;
     RestoreDevelopment();
     ++NewPointBD;
@@ -388,37 +381,37 @@ void NextPointAcrossFrontAxis() {
         return;
     }
     Select(ThickPen(Red));
-    Path({{RectangleLeftX, FrontRectangleY},
-          {CircleCentreX - RadiusOfCircle, FrontCircleY},
-          {CircleCentreX, FrontCircleY}});
+    d.Path({{RectangleLeftX, FrontRectangleY},
+            {CircleCentreX - RadiusOfCircle, FrontCircleY},
+            {CircleCentreX, FrontCircleY}});
     ArcQuarter(CircleCentreX - RadiusOfCircle, CircleCentreY, CircleCentreX, CircleCentreY + RadiusOfCircle);
-    DrawLine(RectangleLeftX, RectangleFrontY, CircleCentreX - RadiusOfCircle, CircleCentreY);
+    d.Line(Pt{RectangleLeftX, RectangleFrontY}, Pt{CircleCentreX - RadiusOfCircle, CircleCentreY});
 }
 
 void BackCornerAcrossAxis() {
     P[16] = AcrossAxis(BackCorner);
     Select(EmeraldPen);
-    Line(BackCorner, P[16]);
+    d.Line(BackCorner, P[16]);
     Select(ThickPen(Red));
-    Line(P[15], P[16]);
-    Line(P[7], P[16]);
-    Path({{RectangleLeftX, RectangleFrontY},
-          {RectangleLeftX, RectangleBackY},
-          {CircleCentreX - RadiusOfCircle, CircleCentreY}});
+    d.Line(P[15], P[16]);
+    d.Line(P[7], P[16]);
+    d.Path({{RectangleLeftX, RectangleFrontY},
+            {RectangleLeftX, RectangleBackY},
+            {CircleCentreX - RadiusOfCircle, CircleCentreY}});
     LeftFace = true;
 }
 
 void FrontAxisRemoved() {
     Select(ThickPen(White));
-    Line(BackCorner, P[16]);
-    Line(AxisA, AxisB);
+    d.Line(BackCorner, P[16]);
+    d.Line(AxisA, AxisB);
     FrontAxis = false;
     RestoreDevelopment();
 }
 
 void RightAxisOfRotation() {
     Select(AxisPen);
-    DrawLine(RightFaceApexX - Sx(50), RightFaceApexY, P[0].x + Sx(20), RightFaceApexY);
+    d.Line(Pt{RightFaceApexX - 50, RightFaceApexY}, Pt{P[0].x + 20, RightFaceApexY});
     RightAxis = true;
     SourceCD = 2;
     NewPointAC = 20;
@@ -429,14 +422,14 @@ void RightAxisOfRotation() {
 void PointAcrossRightAxis() {
     P[NewPointAC] = AcrossOY(P[SourceCD]);
     Select(EmeraldPen);
-    Line(P[SourceCD], P[NewPointAC]);
+    d.Line(P[SourceCD], P[NewPointAC]);
     Select(ThickPen(Red));
-    Line(BackCorner, P[NewPointAC]);
+    d.Line(BackCorner, P[NewPointAC]);
 }
 
 void NextPointAcrossRightAxis() {
     Select(ThickPen(White));
-    Line(P[SourceCD], P[NewPointAC]);
+    d.Line(P[SourceCD], P[NewPointAC]);
     LastC = NewPointAC;
     RestoreDevelopment();
     ++SourceCD;
@@ -446,26 +439,26 @@ void NextPointAcrossRightAxis() {
         return;
     }
     Select(ThickPen(Red));
-    DrawLine(RectangleRightX, RectangleBackY, CircleCentreX, CircleCentreY - RadiusOfCircle);
+    d.Line(Pt{RectangleRightX, RectangleBackY}, Pt{CircleCentreX, CircleCentreY - RadiusOfCircle});
     ArcQuarter(CircleCentreX + RadiusOfCircle, CircleCentreY, CircleCentreX, CircleCentreY - RadiusOfCircle);
 }
 
 void CornerAcrossRightAxis() {
     P[27] = AcrossOY(P[7]);
     Select(EmeraldPen);
-    Line(P[7], P[27]);
+    d.Line(P[7], P[27]);
     Select(ThickPen(Red));
-    Line(BackCorner, P[27]);
-    Line(P[24], P[27]);
-    Path({{RectangleRightX, RectangleBackY},
-          {RectangleLeftX, RectangleBackY},
-          {CircleCentreX, CircleCentreY - RadiusOfCircle}});
+    d.Line(BackCorner, P[27]);
+    d.Line(P[24], P[27]);
+    d.Path({{RectangleRightX, RectangleBackY},
+            {RectangleLeftX, RectangleBackY},
+            {CircleCentreX, CircleCentreY - RadiusOfCircle}});
     BackFace = true;
 }
 
 void SecondSideBegins() {
     Select(ThickPen(White));
-    Line(P[7], P[27]);
+    d.Line(P[7], P[27]);
     RestoreDevelopment();
     SourceCD = 11;
     NewPointBD = 30;
@@ -476,14 +469,14 @@ void SecondSideBegins() {
 void PointOfSecondSide() {
     P[NewPointBD] = AcrossOY(P[SourceCD]);
     Select(EmeraldPen);
-    Line(P[SourceCD], P[NewPointBD]);
+    d.Line(P[SourceCD], P[NewPointBD]);
     Select(ThickPen(Red));
-    Line(P[27], P[NewPointBD]);
+    d.Line(P[27], P[NewPointBD]);
 }
 
 void NextPointOfSecondSide() {
     Select(ThickPen(White));
-    Line(P[SourceCD], P[NewPointBD]);
+    d.Line(P[SourceCD], P[NewPointBD]);
     LastD = NewPointBD;
     RestoreDevelopment();
     ++SourceCD;
@@ -492,7 +485,7 @@ void NextPointOfSecondSide() {
         GoToStep(19);
         return;
     }
-    EllipseOutline({CircleCentreX, CircleCentreY}, RadiusOfCircle);
+    d.EllipseOutline({CircleCentreX, CircleCentreY}, RadiusOfCircle);
 }
 
 void Development() {
@@ -502,9 +495,9 @@ void Development() {
                                   3,  4,  5,  6,  11, 12, 13, 14, 15, 16, 7};
     // clang-format on
     POINT development[26];
-    development[0] = {Trunc(D.x), Trunc(D.y)};
-    development[1] = {Trunc(BackCorner.x), Trunc(BackCorner.y)};
-    for (int k = 0; k < 24; ++k) development[2 + k] = {Trunc(P[Outline[k]].x), Trunc(P[Outline[k]].y)};
+    development[0] = d.PixelPoint(D);
+    development[1] = d.PixelPoint(BackCorner);
+    for (int k = 0; k < 24; ++k) development[2 + k] = d.PixelPoint(P[Outline[k]]);
     ClearScreen();
     Select(ThickPen(DarkBlue));
     DrawFormViews();
@@ -514,10 +507,10 @@ void Development() {
     Select(MistBrush);
     DrawPolygon(development, 26);
     Select(ThinPen(DarkBlue));
-    for (int j = 1; j <= 6; ++j) Line(D, P[j]);
-    for (int k : {6, 11, 12, 13, 14, 15}) Line(P[7], P[k]);
-    for (int k : {24, 23, 22, 21, 20, 1}) Line(BackCorner, P[k]);
-    for (int k : {34, 33, 32, 31, 30, 24}) Line(P[27], P[k]);
+    for (int j = 1; j <= 6; ++j) d.Line(D, P[j]);
+    for (int k : {6, 11, 12, 13, 14, 15}) d.Line(P[7], P[k]);
+    for (int k : {24, 23, 22, 21, 20, 1}) d.Line(BackCorner, P[k]);
+    for (int k : {34, 33, 32, 31, 30, 24}) d.Line(P[27], P[k]);
 }
 
 // clang-format off

@@ -21,6 +21,9 @@ constexpr CardStroke Dashed = SelectStroke(DashedPen(Blue), DashedPen(Red));
 
 int CardPixelX(double x) { return Trunc(CardX(x)); }
 int CardPixelY(double y) { return Trunc(CardY(y)); }
+// The card's design lengths and the hatching's free design points, scaled
+// as the card's x and y are.
+const Drawing d(DesignUnits);
 
 template <int N>
 void CardStrokes(int item, const CardStroke (&strokes)[N]) {
@@ -34,7 +37,7 @@ void HoverPen(int item, Pen red, Pen other) { Select(HoverItem == item ? red : o
 // whole screen, spacing s design units, shown only inside the clip region.
 void HatchLines(double s, int count) {
     for (int i = 0; i < count; ++i) {
-        Line({0, s * i * ScaleY}, {s * i * ScaleX, 0});
+        d.Line(Pt{0, s * i}, Pt{s * i, 0});
     }
 }
 
@@ -370,8 +373,8 @@ void Card12_6() { DrawCard(6, 535, 192, "12.6  Сопряжения", 0, 0, null
 // circles of its sections.
 void Card12_7() {
     if (!CardTitleFrame(7, 14, 372, "12.7   Способ  плоских  сечений", 0, 0, nullptr)) return;
-    const std::vector<POINT> outline = EllipsePoints(CardX(125), CardY(468), std::sqrt(5.0) * (55 * ScaleX * 0.5),
-                                                     55 * ScaleY, 1, 100);
+    const Pt radii = d.Radii(std::sqrt(5.0) * 55 * 0.5, 55);
+    const std::vector<POINT> outline = EllipsePoints(CardX(125), CardY(468), radii.x, radii.y, 1, 100);
     Select(ColorBrush(White));
     HoverPen(7, ThickPen(Red), ThickPen(Violet));
     FillPointPath(outline);
@@ -403,16 +406,16 @@ void Card12_9() { DrawCard(9, 535, 372, "12.9  Прямая  и  плоскос�
 void Card12_10() { DrawCard(10, 15, 552, "12.10  Вторичные  аксонометри-", 130, 567, "ческие  проекции", Sketch10); }
 
 // The end face of the cylinder is a filled ellipse through its own points;
-// its upper generator moves down by 1.5 * ScaleY on the largest screens.
+// its upper generator moves down by 1.5 units on the largest screens.
 void Card12_11() {
     if (!CardTitleFrame(11, 275, 552, "12.11  Цилиндр  и  конус", 0, 0, nullptr)) return;
     CardStrokes(11, Sketch11Body);
     HoverPen(11, ThickPen(Red), ThickPen(Violet));
-    const std::vector<POINT> endFace = EllipsePoints(CardX(446.7), CardY(663.3), 24.7 * ScaleX, 14.7 * ScaleY, -1.732,
-                                                     50);
+    const Pt radii = d.Radii(24.7, 14.7);
+    const std::vector<POINT> endFace = EllipsePoints(CardX(446.7), CardY(663.3), radii.x, radii.y, -1.732, 50);
     FillPointPath(endFace);
     DrawPointPath(endFace);
-    const double dy = ScaleY > 1.65 ? 1.5 * ScaleY : 0;
+    const double dy = TallScreenShift(1.5);
     DrawLine(CardX(459), CardY(641) + dy, CardX(396), CardY(606) + dy);
     CardStrokes(11, Sketch11Outline);
 }
@@ -424,7 +427,8 @@ void Card12_13() {
     if (!CardTitleFrame(13, 15, 732, "12.13   Построение  кривых", 0, 0, nullptr)) return;
     Select(ColorBrush(White));
     HoverPen(13, ThickPen(Red), ThickPen(Violet));
-    EllipseOutline({CardX(134), CardY(861)}, 50 * ScaleX, 29 * ScaleY);
+    const Pt radii = d.Radii(50, 29);
+    EllipseOutline({CardX(134), CardY(861)}, radii.x, radii.y);
     double px = 0, py = 0;
     for (int i = 0; i <= 52; ++i) {
         const double x = 134 + 50 * std::cos(i * Pi / 25);
@@ -437,7 +441,7 @@ void Card12_13() {
     DrawLine(CardX(134), CardY(861), CardX(115), CardY(872));
     DrawLine(CardX(134), CardY(861), CardX(153), CardY(872));
     DrawLine(CardX(134), CardY(861), CardX(134), CardY(839));
-    DrawCircle(CardX(183), CardY(861), 3 * ScaleY);
+    Dot({CardX(183), CardY(861)});
 }
 
 // The support: the flange painted white by two pies and a rectangle, the
@@ -465,12 +469,12 @@ void Card12_14() {
 void Card12_15() {
     if (!CardTitleFrame(15, 534, 732, "12.15  Стакан", 0, 0, nullptr)) return;
     CardStrokes(15, Sketch15Face);
-    const double d = ScaleY > 1.65 ? 3 * ScaleX : 0;
+    const double tall = TallScreenShift(3);
     auto at = [](double x, double y) { return POINT{CardPixelX(x), CardPixelY(y)}; };
     BeginClipPath();
-    DrawCircleArcBetweenSlopes(CardX(661), CardY(852), 42 * ScaleY, 0.2363, -0.2363, SecondToSecond);
+    DrawCircleArcBetweenSlopes(CardX(661), CardY(852), d.Length(42), 0.2363, -0.2363, SecondToSecond);
     CloseClipFigure();
-    const double xs = 621 * ScaleX - d;
+    const double xs = CardX(621) - tall;
     POINT side[] = {
         {Trunc(xs), CardPixelY(862)}, at(629, 862), at(628, 852), at(629, 843), {Trunc(xs), CardPixelY(843)}};
     DrawPolygon(side, 5);
@@ -482,12 +486,11 @@ void Card12_15() {
     DrawLine(CardX(622), CardY(788), CardX(622), CardY(750));
     CardStrokes(15, Sketch15Front);
     HoverPen(15, ThickPen(Red), ThickPen(Violet));
-    DrawLine(CardX(671), CardY(843), CardX(701) + d, CardY(843));
-    DrawLine(CardX(629), CardY(843), CardX(621) - d, CardY(843));
-    DrawLine(CardX(671), CardY(862), CardX(701) + d, CardY(862));
-    DrawLine(CardX(629), CardY(862), CardX(621) - d, CardY(862));
-    DrawArc(CurveBox::Pixels(CardPixelX(661 - 34), Trunc(CardY(852) - 34 * ScaleY), CardPixelX(661 + 34),
-                             Trunc(CardY(852) + 34 * ScaleY)),
+    DrawLine(CardX(671), CardY(843), CardX(701) + tall, CardY(843));
+    DrawLine(CardX(629), CardY(843), CardX(621) - tall, CardY(843));
+    DrawLine(CardX(671), CardY(862), CardX(701) + tall, CardY(862));
+    DrawLine(CardX(629), CardY(862), CardX(621) - tall, CardY(862));
+    DrawArc(CurveBox::Pixels(CardPixelX(661 - 34), CardPixelY(852 - 34), CardPixelX(661 + 34), CardPixelY(852 + 34)),
             PixelPt(CardPixelX(629), CardPixelY(843)), PixelPt(CardPixelX(629), CardPixelY(862)));
     CardStrokes(15, Sketch15Views);
 }
@@ -498,7 +501,7 @@ void Card12_16() {
     CardStrokes(16, Sketch16Face);
     Select(ThinPen(LightGrey));
     Select(ColorBrush(LightGrey));
-    DrawCircle(CardX(95), CardY(1021), 7 * ScaleX);
+    Dot({CardX(95), CardY(1021)}, 7);
     DrawRectangle(CardPixelX(89), CardPixelY(1021), CardPixelX(101), CardPixelY(1075));
     CardStrokes(16, Sketch16Lines);
 }

@@ -48,15 +48,22 @@ double SubscriptAfterNth(const WrittenFormula& formula, const char* after, int n
 // `after`, each as SubscriptAfterNth sets it.
 void SubscriptsAfterEach(const WrittenFormula& formula, const char* after, const PageFont& sub,
                          std::initializer_list<const char*> texts, double y);
-// The same, and then the mark that closes the formula (a full stop, a
-// comma) in the formula's font at device markY, one design unit after the
-// ink of the last subscript.
-void SubscriptsAfterEachClosed(const WrittenFormula& formula, const char* after, const PageFont& sub,
-                               std::initializer_list<const char*> texts, double y, const char* mark, double markY);
-// Vector bars (horizontal lines at device y in the pen, as wide as the
-// letter's ink) over the listed occurrences of `letter` in a written formula.
-void BarsOverNth(const WrittenFormula& formula, const char* letter, std::initializer_list<int> which, double y,
-                 Pen pen = ThinPen(Black));
+// The same two with their device y's given as design rows (y * ScaleY):
+// a formula on a row of the page's own design.  Then the same
+// subscripts followed by the mark that closes the formula (a full stop, a
+// comma) in the formula's font on row markDesignY, one design unit after
+// the ink of the last subscript; and vector bars (horizontal lines on the
+// row in the pen, as wide as the letter's ink) over the listed occurrences
+// of `letter` in a written formula.
+double SubscriptAfterNthOnRow(const WrittenFormula& formula, const char* after, int n, const PageFont& sub,
+                              const char* text, double designY);
+void SubscriptsAfterEachOnRow(const WrittenFormula& formula, const char* after, const PageFont& sub,
+                              std::initializer_list<const char*> texts, double designY);
+void SubscriptsAfterEachClosedOnRow(const WrittenFormula& formula, const char* after, const PageFont& sub,
+                                    std::initializer_list<const char*> texts, double designY, const char* mark,
+                                    double markDesignY);
+void BarsOverNthOnRow(const WrittenFormula& formula, const char* letter, std::initializer_list<int> which,
+                      double designY, Pen pen = ThinPen(Black));
 // A degree ring of radius 3 * TextScaleY in the black pen after `number` in
 // a line written at device lineX in `font`, its centre 5 design units below
 // the line's top y (design).

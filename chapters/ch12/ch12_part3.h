@@ -28,6 +28,9 @@ struct CutFaceCorners {
     }
 };
 extern CutFaceCorners CutCorners;
+// The device pixel of the top corner of the face X = 200 at Y 140 (its end
+// towards X 0 is the cut's corner X200Y70Z90), as the steps leave it.
+extern POINT FaceX200TopEnd;
 }  // namespace housing
 
 // ------------------------------------------------------------ text pages

@@ -6,42 +6,33 @@
 #include "chapters/ch12/ch12_part2.h"
 #include "kit/drawing.h"
 
-#include <array>
 #include <cmath>
 #include <cstring>
 
 namespace {
 
-// The device y of the unit cube's front vertex (steps 5-8).
-double CubeFrontY = 0;
-
-// The point table holds device pixels.
-const Drawing d(DevicePixels);
-// Steps 0 and 1: the corners of the plane П; the frame's origin O and the
-// ends of its axes, their images on П; the unit vectors' tips at O and at
-// O'; the figure Ф and its image; the coordinate polylines of A and of A'
-// (three entries each, the last the point).
+// The construction's points, design units.  Steps 0 and 1: the corners of
+// the plane П; the frame's origin O, the ends of its axes z, y, x and the
+// unit vectors' tips on them; the same at O' on П; the foot and the tip of
+// the arrow s; the figure Ф and its image; the coordinate polyline of A and
+// of A' (its corners after the x and the z part, then the point).  Steps
+// 5-8: the origin and the ends of the axonometric axes, and the unit cube's
+// corners, named from its front vertex along X (X), upwards (Top) and into
+// the depth (Far).
 // clang-format off
 enum : int {
-    PlaneCorner0 = 10, PlaneCorner1, PlaneCorner2, PlaneCorner3, O, ZEnd, YEnd, XEnd, UnitY, UnitX, OImage, YImageEnd,
-    ZImageEnd, XImageEnd, UnitYImage, UnitZImage, UnitXImage, UnitZ, Phi = 30, PhiImage, PathFromO = 40, A = 42,
-    PathFromOImage, AImage = 45,
+    PlaneUpperLeft, PlaneLowerLeft, PlaneLowerRight, PlaneUpperRight,
+    O, ZEnd, YEnd, XEnd, UnitZ, UnitY, UnitX,
+    OImage, YImageEnd, ZImageEnd, XImageEnd, UnitYImage, UnitZImage, UnitXImage,
+    RayFoot, RayTip, Phi, PhiImage,
+    CornerAfterX, CornerAfterZ, A, CornerAfterXImage, CornerAfterZImage, AImage,
+    AxesOrigin, XAxisEnd, YAxisEnd, ZAxisEnd,
+    CubeNear, CubeNearX, CubeNearXTop, CubeNearTop, CubeFarXTop, CubeFarX, CubeFarTop,
+    PointCount
 };
 // clang-format on
-
-void PlaceDesign(int i, double x, double y) {
-    tx[i] = Sx(x);
-    ty[i] = Sy(y);
-}
-void LineToPt(int i) { PathTo({tx[i], ty[i]}); }
-
-// The point at device distance r from entry `from` along slope k into entry i:
-// the solution of smaller x, or of larger x when right is set.
-void StoreAlongLine(int i, int from, double r, double k, bool right) {
-    const Crossings rimCrossings = PointsAlong({tx[from], ty[from]}, k, r);
-    tx[i] = right ? rimCrossings.b.x : rimCrossings.a.x;
-    ty[i] = right ? rimCrossings.b.y : rimCrossings.a.y;
-}
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
 
 // ------------------------------------------------------------ text pages
 // The pages' body and the shift of their right column.
@@ -49,17 +40,6 @@ constexpr HeightRule AxonometryBody = FixedHeight(20);
 constexpr ShiftRule RightColumn = TallShift(-20);
 const PageFont AxonometryBodyFont() { return {AxonometryBody.Pixels(), Times, Regular}; }
 double RightShift() { return RightColumn.Pixels(); }
-
-// A vector bar over the byte range [at, at + len) of a text written at
-// device (x, y) in the font: a black line 4 design units above the cell's
-// top plus dy.
-void BarOverLetter(const PageFont& font, double x, const char* text, std::size_t at, std::size_t len, double y) {
-    const InkSpan head = TextInkN(font, x, text, at + len);
-    const InkSpan letter = TextInkN(font, 0, text + at, len);
-    const double w = letter.right - letter.left;
-    Select(ThinPen(Black));
-    DrawLine(head.right - w, y, head.right, y);
-}
 
 // A degree ring after `number` in a line written at device lineX; returns
 // the ring's right edge.
@@ -106,32 +86,32 @@ void Text12_1Page1() {
     const PageFont body = AxonometryBodyFont();
     const double t = RightShift();
     // The angle of the projecting direction with the plane, after the line.
-    const double lx = Sx(405) + t;
+    const double lx = PageX(405, 405) + t;
     const PageFont sym = {ScaledFontHeight(21), Symbol, Regular};
-    double x = PieceAfterText(body, lx, Page1Right[6].text, "угла", sym, "j  = Р", Sy(130), 4);
-    x = PieceAfterText(sym, x, "j  = Р", "Р", body, "(s ,", Sy(130), 1);
-    BarOverLetter(body, x, "(s ,", 1, 1, Sy(134));
-    x = PieceAfterText(body, x, "(s ,", ",", sym, "P", Sy(130), 2);
-    PieceAfterText(sym, x, "P", "P", body, ") .", Sy(130), 1);
+    double x = PieceAfterTextOnRow(body, lx, Page1Right[6].text, "угла", sym, "j  = Р", 130, 4);
+    x = PieceAfterTextOnRow(sym, x, "j  = Р", "Р", body, "(s ,", 130, 1);
+    BarsOverNthOnRow({body, x, "(s ,"}, "s", {0}, 134);
+    x = PieceAfterTextOnRow(body, x, "(s ,", ",", sym, "P", 130, 2);
+    PieceAfterTextOnRow(sym, x, "P", "P", body, ") .", 130, 1);
 
     PrintPage(Page1LeftColumn);
     // The coordinates of the point after "равны", and its radius vectors.
     const PageFont it = {ScaledFontHeight(21), Times, Italic};
     const PageFont sub = {ScaledFontHeight(15), Times, Italic};
-    x = PieceAfterText(body, Sx(15), "равны", "равны", it, "x,  y,  z", Sy(320), 5);
-    PieceAfterText(it, x, "x,  y,  z", "z", body, ", то есть", Sy(320), 0.5);
+    x = PieceAfterTextOnRow(body, PageX(15, 15), "равны", "равны", it, "x,  y,  z", 320, 5);
+    PieceAfterTextOnRow(it, x, "x,  y,  z", "z", body, ", то есть", 320, 0.5);
     const char* f1 = "R   =  x e  +  y e  +  z e";
     const char* f2 = "R   =  x e'  +  y e'  +  z e'";
-    PrintPiece(it, Sx(70), Sy(345), f1);
-    PrintPiece(it, Sx(70), Sy(395), f2);
-    SubscriptAfterNth({it, Sx(70), f1}, "R", 0, sub, "A", Sy(355));
-    SubscriptAfterNth({it, Sx(70), f2}, "R", 0, sub, "A'", Sy(405));
-    SubscriptsAfterEachClosed({it, Sx(70), f1}, "e", sub, {"x", "y", "z"}, Sy(354), ",", Sy(345));
-    SubscriptsAfterEachClosed({it, Sx(70), f2}, "e'", sub, {"x", "y", "z"}, Sy(405), ",", Sy(395));
-    BarsOverNth({it, Sx(70), f1}, "R", {0}, Sy(345));
-    BarsOverNth({it, Sx(70), f1}, "e", {0, 1, 2}, Sy(349));
-    BarsOverNth({it, Sx(70), f2}, "R", {0}, Sy(395));
-    BarsOverNth({it, Sx(70), f2}, "e", {0, 1, 2}, Sy(399));
+    PrintPieceOnRow(it, PageX(70, 70), 345, f1);
+    PrintPieceOnRow(it, PageX(70, 70), 395, f2);
+    SubscriptAfterNthOnRow({it, PageX(70, 70), f1}, "R", 0, sub, "A", 355);
+    SubscriptAfterNthOnRow({it, PageX(70, 70), f2}, "R", 0, sub, "A'", 405);
+    SubscriptsAfterEachClosedOnRow({it, PageX(70, 70), f1}, "e", sub, {"x", "y", "z"}, 354, ",", 345);
+    SubscriptsAfterEachClosedOnRow({it, PageX(70, 70), f2}, "e'", sub, {"x", "y", "z"}, 405, ",", 395);
+    BarsOverNthOnRow({it, PageX(70, 70), f1}, "R", {0}, 345);
+    BarsOverNthOnRow({it, PageX(70, 70), f1}, "e", {0, 1, 2}, 349);
+    BarsOverNthOnRow({it, PageX(70, 70), f2}, "R", {0}, 395);
+    BarsOverNthOnRow({it, PageX(70, 70), f2}, "e", {0, 1, 2}, 399);
 }
 
 namespace {
@@ -202,13 +182,13 @@ void Text12_1Page3() {
     const double fx[] = {415, 540, 665};
     const char* names[] = {"x", "y", "z"};
     for (int n = 0; n < 3; ++n) {
-        const double x = Sx(fx[n]);
-        PrintPiece(it, x, Sy(130), f[n]);
-        SubscriptAfterNth({it, x, f[n]}, "e", 0, sub, names[n], Sy(139));
-        SubscriptAfterNth({it, x, f[n]}, "e", 1, sub, names[n], Sy(139));
-        BarsOverNth({it, x, f[n]}, "e", {0, 1}, Sy(135));
+        const double x = PageX(fx[n], fx[n]);
+        PrintPieceOnRow(it, x, 130, f[n]);
+        SubscriptAfterNthOnRow({it, x, f[n]}, "e", 0, sub, names[n], 139);
+        SubscriptAfterNthOnRow({it, x, f[n]}, "e", 1, sub, names[n], 139);
+        BarsOverNthOnRow({it, x, f[n]}, "e", {0, 1}, 135);
     }
-    PrintPiece(it, Sx(455) + RightShift(), Sy(194), "u = v = w");
+    PrintPieceOnRow(it, PageX(455, 455) + RightShift(), 194, "u = v = w");
 }
 
 namespace {
@@ -234,44 +214,44 @@ void Text12_1Page4() {
     const PageFont sup = {ScaledFontHeight(15), Times, Regular};
     const PageFont sym = {ScaledFontHeight(20), Symbol, Regular};
     // u² + v² + w² = 2 + ctg² φ
-    PrintPiece(it, Sx(70), Sy(305), "u");
+    PrintPieceOnRow(it, PageX(70, 70), 305, "u");
     double x2 = 0;
-    double x = PieceAfterText(it, Sx(70), "u", "u", sup, "2", Sy(305), 0.5);
-    x = PieceAfterText(sup, x, "2", "2", it, "+ v", Sy(305), 2);
-    x2 = PieceAfterText(it, x, "+ v", "v", sup, "2", Sy(305), 0.5);
-    x = PieceAfterText(sup, x2, "2", "2", it, "+ w", Sy(305), 2);
-    x2 = PieceAfterText(it, x, "+ w", "w", sup, "2", Sy(305), 0.5);
-    x = PieceAfterText(sup, x2, "2", "2", it, "= 2 + ctg", Sy(305), 2);
-    x2 = PieceAfterText(it, x, "= 2 + ctg", "ctg", sup, "2", Sy(305), 0.5);
-    PieceAfterText(sup, x2, "2", "2", sym, "j ,", Sy(305), 1);
+    double x = PieceAfterTextOnRow(it, PageX(70, 70), "u", "u", sup, "2", 305, 0.5);
+    x = PieceAfterTextOnRow(sup, x, "2", "2", it, "+ v", 305, 2);
+    x2 = PieceAfterTextOnRow(it, x, "+ v", "v", sup, "2", 305, 0.5);
+    x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "+ w", 305, 2);
+    x2 = PieceAfterTextOnRow(it, x, "+ w", "w", sup, "2", 305, 0.5);
+    x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "= 2 + ctg", 305, 2);
+    x2 = PieceAfterTextOnRow(it, x, "= 2 + ctg", "ctg", sup, "2", 305, 0.5);
+    PieceAfterTextOnRow(sup, x2, "2", "2", sym, "j ,", 305, 1);
     // φ = ∠(s, Π).
-    x = PieceAfterText(body, Sx(15), "где", "где", sym, "j  = Р", Sy(327), 4);
-    x = PieceAfterText(sym, x, "j  = Р", "Р", body, "( s ,", Sy(327), 1);
-    BarOverLetter(body, x, "( s ,", 2, 1, Sy(331));
-    x = PieceAfterText(body, x, "( s ,", ",", sym, "P", Sy(327), 2);
-    PieceAfterText(sym, x, "P", "P", body, ").", Sy(327), 1);
+    x = PieceAfterTextOnRow(body, PageX(15, 15), "где", "где", sym, "j  = Р", 327, 4);
+    x = PieceAfterTextOnRow(sym, x, "j  = Р", "Р", body, "( s ,", 327, 1);
+    BarsOverNthOnRow({body, x, "( s ,"}, "s", {0}, 331);
+    x = PieceAfterTextOnRow(body, x, "( s ,", ",", sym, "P", 327, 2);
+    PieceAfterTextOnRow(sym, x, "P", "P", body, ").", 327, 1);
     // φ = 90°, the comma one unit after the ring.
-    x = PieceAfterText(body, Sx(35), Page4Lines[2].text, "изометрии", sym, "j  = 90", Sy(353), 4);
+    x = PieceAfterTextOnRow(body, PageX(35, 35), Page4Lines[2].text, "изометрии", sym, "j  = 90", 353, 4);
     x = DegreeAfter(sym, x, "j  = 90", "90", 353);
-    PrintPiece(sym, x + Sx() - TextInk(sym, 0, ",").left, Sy(353), ",");
+    PieceAfterInk(x, 1, sym, ",", 353);
     // 3u² = 2, откуда u = v = w = 0.82.
-    x = PieceAfterText(body, Sx(15), "так что", "что", it, "3 u", Sy(375), 4);
-    x2 = PieceAfterText(it, x, "3 u", "u", sup, "2", Sy(375), 0.5);
-    x = PieceAfterText(sup, x2, "2", "2", it, "= 2 ,", Sy(375), 2);
-    x = PieceAfterText(it, x, "= 2 ,", ",", body, "откуда", Sy(375), 4);
-    PieceAfterText(body, x, "откуда", "откуда", it, "u = v = w = 0.82 .", Sy(375), 4);
+    x = PieceAfterTextOnRow(body, PageX(15, 15), "так что", "что", it, "3 u", 375, 4);
+    x2 = PieceAfterTextOnRow(it, x, "3 u", "u", sup, "2", 375, 0.5);
+    x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "= 2 ,", 375, 2);
+    x = PieceAfterTextOnRow(it, x, "= 2 ,", ",", body, "откуда", 375, 4);
+    PieceAfterTextOnRow(body, x, "откуда", "откуда", it, "u = v = w = 0.82 .", 375, 4);
     // u = w, v = 0.5u.
-    x = PieceAfterText(body, Sx(15), "когда", "когда", it, "u = w ,  v = 0.5 u .", Sy(422), 4);
-    PieceAfterText(it, x, "u = w ,  v = 0.5 u .", ".", body, "В этом случае полу-", Sy(422), 4);
-    x = PieceAfterText(body, Sx(15), "чаем", "чаем", it, "2.25 u", Sy(444), 4);
-    x2 = PieceAfterText(it, x, "2.25 u", "u", sup, "2", Sy(444), 0.5);
-    x = PieceAfterText(sup, x2, "2", "2", it, "= 2 ,", Sy(444), 2);
-    x = PieceAfterText(it, x, "= 2 ,", ",", body, "откуда", Sy(444), 4);
-    PieceAfterText(body, x, "откуда", "откуда", it, "u = 0.94, v = 0.47.", Sy(444), 4);
+    x = PieceAfterTextOnRow(body, PageX(15, 15), "когда", "когда", it, "u = w ,  v = 0.5 u .", 422, 4);
+    PieceAfterTextOnRow(it, x, "u = w ,  v = 0.5 u .", ".", body, "В этом случае полу-", 422, 4);
+    x = PieceAfterTextOnRow(body, PageX(15, 15), "чаем", "чаем", it, "2.25 u", 444, 4);
+    x2 = PieceAfterTextOnRow(it, x, "2.25 u", "u", sup, "2", 444, 0.5);
+    x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "= 2 ,", 444, 2);
+    x = PieceAfterTextOnRow(it, x, "= 2 ,", ",", body, "откуда", 444, 4);
+    PieceAfterTextOnRow(body, x, "откуда", "откуда", it, "u = 0.94, v = 0.47.", 444, 4);
     // φ = 63°, the full stop one unit after the ring.
-    x = PieceAfterText(body, Sx(15), Page4Lines[8].text, "углом", sym, "j  = 63", Sy(493), 4);
+    x = PieceAfterTextOnRow(body, PageX(15, 15), Page4Lines[8].text, "углом", sym, "j  = 63", 493, 4);
     x = DegreeAfter(sym, x, "j  = 63", "63", 493);
-    PrintPiece(sym, x + Sx() - TextInk(sym, 0, ".").left, Sy(493), ".");
+    PieceAfterInk(x, 1, sym, ".", 493);
 }
 
 namespace {
@@ -303,10 +283,10 @@ void Text12_1Page5() {
     const double t = RightShift();
     const PageFont it = {ScaledFontHeight(20), Times, Italic};
     const char* f = "U = u  K ,  V = v  K ,  W = w  K .";
-    PrintPiece(it, Sx(445), Sy(72), f);
-    const double k = PieceAfterText(body, Sx(385) + t, "Число", "Число", it, "K", Sy(94), 3);
+    PrintPieceOnRow(it, PageX(445, 445), 72, f);
+    const double k = PieceAfterTextOnRow(body, PageX(385, 385) + t, "Число", "Число", it, "K", 94, 3);
     SelectTextColour(DarkRedText);
-    PrintPiece(body, TextInk(it, k, "K").right + Sx() - TextInk(body, 0, AfterK).left, Sy(94), AfterK);
+    PieceAfterInk(TextInk(it, k, "K").right, 1, body, AfterK, 94);
     SelectTextColour(BlackText);
     // Each axonometry's coefficients eight units after the ink of its name.
     const char* const coefficients[] = {"U = V = W = 1,  K = 1.22.", "U = W = 1, V = 0.5,  K = 1.06.",
@@ -314,15 +294,15 @@ void Text12_1Page5() {
     const double namesShift = TallShift(-10).Pixels();
     for (int i = 0; i < 3; ++i) {
         const TextLine& name = Page5Names[i];
-        const double after = TextInk(body, Trunc(name.x * Sx() + namesShift), name.text).right;
-        PrintPiece(it, after + 8 * Sx() - TextInk(it, 0, coefficients[i]).left, Sy(name.y), coefficients[i]);
+        const double after = TextInk(body, Trunc(PageX(name.x, name.x) + namesShift), name.text).right;
+        PieceAfterInk(after, 8, it, coefficients[i], name.y);
     }
     // Multiplication dots between each coefficient and K.
     Select(ThickPen(Black));
     for (const char* c : {"u  K", "v  K", "w  K"}) {
         const std::size_t at = std::size_t(std::strstr(f, c) - f);
-        const InkSpan a = TextInkN(it, Sx(445), f, at + 1);
-        const InkSpan b = TextInkN(it, Sx(445), f, at + 4);
+        const InkSpan a = TextInkN(it, PageX(445, 445), f, at + 1);
+        const InkSpan b = TextInkN(it, PageX(445, 445), f, at + 4);
         const InkSpan k = TextInkN(it, 0, "K", 1);
         DrawCircle((a.right + b.right - (k.right - k.left)) / 2, Sy(83), 1 * ScaleY);
     }
@@ -436,7 +416,7 @@ void Degrees(const TextLine* lines, std::initializer_list<Degree> degrees) {
     const PageFont body = AxonometryBodyFont();
     const double t = RightShift();
     for (const Degree& d : degrees)
-        DegreeAfter(body, Sx(lines[d.line].x) + t, lines[d.line].text, d.number, lines[d.line].y);
+        DegreeAfter(body, PageX(lines[d.line].x, lines[d.line].x) + t, lines[d.line].text, d.number, lines[d.line].y);
 }
 
 }  // namespace
@@ -460,173 +440,137 @@ namespace {
 // ----------------------------------------------------------- steps 0 - 4
 void Given() {
     SetCaption("   12.1  Основные  понятия");
-    PlaceDesign(PlaneCorner0, 480, 260);
-    PlaceDesign(PlaneCorner1, 410, 510);
-    PlaceDesign(PlaneCorner2, 710, 530);
-    PlaceDesign(PlaneCorner3, 780, 280);
-    POINT plane[4];  // the plane П, in whole pixels
-    for (int i = 0; i < 4; ++i) plane[i] = POINT{Trunc(tx[PlaneCorner0 + i]), Trunc(ty[PlaneCorner0 + i])};
-    PlaceDesign(O, 170, 150);
-    PlaceDesign(ZEnd, 70, 50);
-    PlaceDesign(YEnd, 110, 230);
-    PlaceDesign(XEnd, 300, 100);
-    PlaceDesign(OImage, 630, 380);
-    PlaceDesign(YImageEnd, 520, 350);
-    PlaceDesign(ZImageEnd, 530, 490);
-    PlaceDesign(XImageEnd, 750, 330);
+    d.Set(PlaneUpperLeft, 480, 260);
+    d.Set(PlaneLowerLeft, 410, 510);
+    d.Set(PlaneLowerRight, 710, 530);
+    d.Set(PlaneUpperRight, 780, 280);
+    d.Set(O, 170, 150);
+    d.Set(ZEnd, 70, 50);
+    d.Set(YEnd, 110, 230);
+    d.Set(XEnd, 300, 100);
+    d.Set(OImage, 630, 380);
+    d.Set(YImageEnd, 520, 350);
+    d.Set(ZImageEnd, 530, 490);
+    d.Set(XImageEnd, 750, 330);
     // The slopes of the axes z, y, x of the frame at O and of their
     // projections y', z', x' at O'.
-    const double zSlope = Slope(tx[O], ty[O], tx[ZEnd], ty[ZEnd]);
-    const double ySlope = Slope(tx[O], ty[O], tx[YEnd], ty[YEnd]);
-    const double xSlope = Slope(tx[O], ty[O], tx[XEnd], ty[XEnd]);
-    const double ySlopeImage = Slope(tx[OImage], ty[OImage], tx[YImageEnd], ty[YImageEnd]);
-    const double zSlopeImage = Slope(tx[OImage], ty[OImage], tx[ZImageEnd], ty[ZImageEnd]);
-    const double xSlopeImage = Slope(tx[OImage], ty[OImage], tx[XImageEnd], ty[XImageEnd]);
-    StoreAlongLine(UnitZ, O, 27 * ScaleY, zSlope, false);
-    StoreAlongLine(UnitY, O, 27 * ScaleY, ySlope, false);
-    StoreAlongLine(UnitX, O, 27 * ScaleY, xSlope, true);
-    StoreAlongLine(UnitYImage, OImage, 30 * ScaleY, ySlopeImage, false);
-    StoreAlongLine(UnitZImage, OImage, 30 * ScaleY, zSlopeImage, false);
-    StoreAlongLine(UnitXImage, OImage, 30 * ScaleY, xSlopeImage, true);
+    const double zSlope = d.Slope(O, ZEnd);
+    const double ySlope = d.Slope(O, YEnd);
+    const double xSlope = d.Slope(O, XEnd);
+    const double ySlopeImage = d.Slope(OImage, YImageEnd);
+    const double zSlopeImage = d.Slope(OImage, ZImageEnd);
+    const double xSlopeImage = d.Slope(OImage, XImageEnd);
+    PointAlong(d, UnitZ, O, zSlope, 27, SmallerX);
+    PointAlong(d, UnitY, O, ySlope, 27, SmallerX);
+    PointAlong(d, UnitX, O, xSlope, 27, LargerX);
+    PointAlong(d, UnitYImage, OImage, ySlopeImage, 30, SmallerX);
+    PointAlong(d, UnitZImage, OImage, zSlopeImage, 30, SmallerX);
+    PointAlong(d, UnitXImage, OImage, xSlopeImage, 30, LargerX);
     // The direction s of projection: an arrow from a point between O and O'
     // along OO'.
-    const double rayX = 0.7 * tx[O] + 0.3 * tx[OImage];
-    const double rayY = 0.7 * ty[O] + 0.3 * ty[OImage];
-    const double raySlope = Slope(tx[O], ty[O], tx[OImage], ty[OImage]);
-    const Crossings rayTipCrossings = PointsAlong({rayX, rayY}, raySlope, 70 * ScaleY);
-    const double rayTipX = rayTipCrossings.b.x;
-    const double rayTipY = rayTipCrossings.b.y;
-    PlaceDesign(Phi, 80, 120);
-    PlaceDesign(PhiImage, 515, 430);
+    d.Set(RayFoot, 0.7 * d.Stored(O) + 0.3 * d.Stored(OImage));
+    const double raySlope = d.Slope(O, OImage);
+    PointAlong(d, RayTip, RayFoot, raySlope, 70, LargerX);
+    d.Set(Phi, 80, 120);
+    d.Set(PhiImage, 515, 430);
 
     Select(ThinPen(Black));
     Select(BlushBrush);
-    DrawPolygon(plane, 4);
-    DrawLine(rayX, rayY, rayTipX, rayTipY);
+    d.Polygon({PlaneUpperLeft, PlaneLowerLeft, PlaneLowerRight, PlaneUpperRight});
+    d.Line(RayFoot, RayTip);
     Select(ColorBrush(Black));
-    DrawArrowHead(rayTipX, rayTipY, raySlope, 20 * ScaleY, 0, 2);
+    d.ArrowHead(d.Stored(RayTip), raySlope, 20, 0, 2);
     Select(ThinPen(Blue));
     Select(ColorBrush(Blue));
     for (int e : {ZEnd, YEnd, XEnd}) d.Line(O, e);
     for (int e : {YImageEnd, ZImageEnd, XImageEnd}) d.Line(OImage, e);
-    DrawArrowHead(tx[UnitZ], ty[UnitZ], zSlope, 12 * ScaleY, 1, 2);
-    DrawArrowHead(tx[UnitY], ty[UnitY], ySlope, 12 * ScaleY, 1, 2);
-    DrawArrowHead(tx[UnitX], ty[UnitX], xSlope, 12 * ScaleY, 0, 2);
-    DrawArrowHead(tx[UnitYImage], ty[UnitYImage], ySlopeImage, 14 * ScaleY, 1, 2);
-    DrawArrowHead(tx[UnitZImage], ty[UnitZImage], zSlopeImage, 14 * ScaleY, 1, 2);
-    DrawArrowHead(tx[UnitXImage], ty[UnitXImage], xSlopeImage, 14 * ScaleY, 0, 2);
+    d.ArrowHead(d.Stored(UnitZ), zSlope, 12, 1, 2);
+    d.ArrowHead(d.Stored(UnitY), ySlope, 12, 1, 2);
+    d.ArrowHead(d.Stored(UnitX), xSlope, 12, 0, 2);
+    d.ArrowHead(d.Stored(UnitYImage), ySlopeImage, 14, 1, 2);
+    d.ArrowHead(d.Stored(UnitZImage), zSlopeImage, 14, 1, 2);
+    d.ArrowHead(d.Stored(UnitXImage), xSlopeImage, 14, 0, 2);
     Select(ThickPen(Blue));
     for (int e : {UnitZ, UnitY, UnitX}) d.Line(O, e);
     for (int e : {UnitYImage, UnitZImage, UnitXImage}) d.Line(OImage, e);
-    Select(ThinPen(Blue));
-    Select(ColorBrush(White));
-    DrawCircle(tx[O], ty[O], 3 * ScaleY);
-    DrawCircle(tx[OImage], ty[OImage], 3 * ScaleY);
+    d.Dots(ThinPen(Blue), ColorBrush(White), {O, OImage});
     Select(ThinPen(DarkRed));
     Select(ColorBrush(Yellow));
-    FillPointPath(EllipsePoints(tx[Phi], ty[Phi], 40 * ScaleX, 30 * ScaleY, 1.1, 100));
-    FillPointPath(EllipsePoints(tx[PhiImage], ty[PhiImage], 45 * ScaleX, 35 * ScaleY, -0.95, 100));
+    const Pt phiRadii = d.Radii(40, 30), phiImageRadii = d.Radii(45, 35);
+    FillPointPath(EllipsePoints(d.X(Phi), d.Y(Phi), phiRadii.x, phiRadii.y, 1.1, 100));
+    FillPointPath(EllipsePoints(d.X(PhiImage), d.Y(PhiImage), phiImageRadii.x, phiImageRadii.y, -0.95, 100));
 
     SelectTextColour(BlackText);
-    Labels(28, Times, Regular, {{tx[PlaneCorner3], ty[PlaneCorner3], -22, -30, "П"}});
-    Labels(22, Times, Regular,
-           {{tx[Phi], ty[Phi], -50, -40, "Ф"},
-            {tx[PhiImage], ty[PhiImage], -55, -40, "Ф '"},
-            {tx[O], ty[O], 3, 5, "O"},
-            {tx[OImage], ty[OImage], 3, 5, "O '"}});
-    Labels(23, Times, Italic,
-           {{rayX, rayY, 20, -15, "s"},
-            {tx[UnitZ], ty[UnitZ], 7, -20, "e"},
-            {tx[UnitY], ty[UnitY], -20, -22, "e"},
-            {tx[UnitX], ty[UnitX], 2, -3, "e"},
-            {tx[UnitYImage], ty[UnitYImage], -2, -27, "e '"},
-            {tx[UnitZImage], ty[UnitZImage], -22, -18, "e '"},
-            {tx[UnitXImage], ty[UnitXImage], -12, -25, "e '"}});
-    Labels(14, Times, Italic,
-           {{tx[UnitZ], ty[UnitZ], 17, -10, "z"},
-            {tx[UnitY], ty[UnitY], -10, -12, "y"},
-            {tx[UnitX], ty[UnitX], 12, 7, "x"},
-            {tx[UnitYImage], ty[UnitYImage], 8, -17, "y"},
-            {tx[UnitZImage], ty[UnitZImage], -12, -8, "z"},
-            {tx[UnitXImage], ty[UnitXImage], -2, -15, "x"}});
+    d.Labels(28, Times, Regular, {{PlaneUpperRight, -22, -30, "П"}});
+    d.Labels(22, Times, Regular,
+             {{Phi, -50, -40, "Ф"}, {PhiImage, -55, -40, "Ф '"}, {O, 3, 5, "O"}, {OImage, 3, 5, "O '"}});
+    d.Labels(23, Times, Italic,
+             {{RayFoot, 20, -15, "s"},
+              {UnitZ, 7, -20, "e"},
+              {UnitY, -20, -22, "e"},
+              {UnitX, 2, -3, "e"},
+              {UnitYImage, -2, -27, "e '"},
+              {UnitZImage, -22, -18, "e '"},
+              {UnitXImage, -12, -25, "e '"}});
+    d.Labels(14, Times, Italic,
+             {{UnitZ, 17, -10, "z"},
+              {UnitY, -10, -12, "y"},
+              {UnitX, 12, 7, "x"},
+              {UnitYImage, 8, -17, "y"},
+              {UnitZImage, -12, -8, "z"},
+              {UnitXImage, -2, -15, "x"}});
     // Vector bars, 10 long, over s and the six e's.
-    Select(ThinPen(Black));
     struct BarAt {
-        double x, y, dx, dy;
+        int point;
+        double dx, dy;
     };
     // clang-format off
-    const BarAt bars[] = {{rayX, rayY, 20, -10}, {tx[UnitZ], ty[UnitZ], 8, -14},  {tx[UnitY], ty[UnitY], -19, -16},
-                          {tx[UnitX], ty[UnitX], 3, 3},          {tx[UnitYImage], ty[UnitYImage], -2, -22}, {tx[UnitZImage], ty[UnitZImage], -22, -13},
-                          {tx[UnitXImage], ty[UnitXImage], -12, -20}};
+    const BarAt bars[] = {{RayFoot, 20, -10},    {UnitZ, 8, -14},       {UnitY, -19, -16},    {UnitX, 3, 3},
+                          {UnitYImage, -2, -22}, {UnitZImage, -22, -13}, {UnitXImage, -12, -20}};
     // clang-format on
-    for (const BarAt& b : bars) DrawLine(b.x + Sx(b.dx), b.y + Sy(b.dy), b.x + Sx(b.dx + 10), b.y + Sy(b.dy));
+    for (const BarAt& b : bars) LabelBar(d.At(b.point), b.dx, b.dx + 10, b.dy);
     Text12_1Page1();
 }
 
 // The coordinate polyline from the origin o along 3, 5 and 4 unit vectors
-// (ex, ez, ey) into the entries b1 to b1 + 2, the last the point.
-void Polyline(int o, int ex, int ez, int ey, int b1) {
-    tx[b1] = tx[o] + 3 * (tx[ex] - tx[o]);
-    ty[b1] = ty[o] + 3 * (ty[ex] - ty[o]);
-    tx[b1 + 1] = tx[b1] + 5 * (tx[ez] - tx[o]);
-    ty[b1 + 1] = ty[b1] + 5 * (ty[ez] - ty[o]);
-    tx[b1 + 2] = tx[b1 + 1] + 4 * (tx[ey] - tx[o]);
-    ty[b1 + 2] = ty[b1 + 1] + 4 * (ty[ey] - ty[o]);
-    d.Line(o, b1);
-    LineToPt(b1 + 1);
-    LineToPt(b1 + 2);
+// (to the tips ex, ez, ey): its corners afterX and afterZ, then the point.
+void Polyline(int o, int ex, int ez, int ey, int afterX, int afterZ, int point) {
+    const Pt origin = d.Stored(o);
+    d.Set(afterX, origin + 3 * (d.Stored(ex) - origin));
+    d.Set(afterZ, d.Stored(afterX) + 5 * (d.Stored(ez) - origin));
+    d.Set(point, d.Stored(afterZ) + 4 * (d.Stored(ey) - origin));
+    d.Path({o, afterX, afterZ, point});
 }
 
 void CoordinatePolylines() {
     Select(ThickPen(Blue));
-    Polyline(O, UnitX, UnitZ, UnitY, PathFromO);
-    Polyline(OImage, UnitXImage, UnitZImage, UnitYImage, PathFromOImage);
+    Polyline(O, UnitX, UnitZ, UnitY, CornerAfterX, CornerAfterZ, A);
+    Polyline(OImage, UnitXImage, UnitZImage, UnitYImage, CornerAfterXImage, CornerAfterZImage, AImage);
     Select(ColorBrush(Blue));
-    DrawCircle(tx[A], ty[A], 3 * ScaleY);
-    DrawCircle(tx[AImage], ty[AImage], 3 * ScaleY);
-    Select(ThinPen(Blue));
-    Select(ColorBrush(White));
-    DrawCircle(tx[O], ty[O], 3 * ScaleY);
-    DrawCircle(tx[OImage], ty[OImage], 3 * ScaleY);
+    d.Dots({A, AImage});
+    d.Dots(ThinPen(Blue), ColorBrush(White), {O, OImage});
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic, {{tx[A], ty[A], -5, 4, "A"}, {tx[AImage], ty[AImage], 0, -23, "A '"}});
+    d.Labels(20, Times, Italic, {{A, -5, 4, "A"}, {AImage, 0, -23, "A '"}});
     Text12_1Page2();
 }
 
-void PaintWhite(double x0, double y0, double x1, double y1) {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(Trunc(x0), Trunc(y0), Trunc(x1), Trunc(y1));
-}
-
 // ----------------------------------------------------------- steps 5 - 8
-// The length of the axes and the edge of the unit cube in design units, and
-// the device x of the cube's front vertex, set by step 5 and kept by the
-// steps after it.
-double AxisLength, CubeEdge, CubeFrontX;
+// The length of the axes and the edge of the unit cube.
+constexpr double AxisLength = 250, CubeEdge = 100;
 
-// The cube of front vertex C (CubeFrontX, CubeFrontY), edge vectors a (along X)
-// and b (into the depth), device offsets: its three visible faces in whole
-// pixels, corners 0-3, 5-8 and 10-13.
-using CubeCorners = std::array<POINT, 14>;
-CubeCorners Cube(double ax, double ay, double bx, double by, bool keepTopX) {
-    CubeCorners corners{};
-    auto at = [&corners](int i, double x, double y) { corners[i] = POINT{Trunc(x), Trunc(y)}; };
-    const double edgeRise = -CubeEdge * ScaleY;
-    at(0, CubeFrontX, CubeFrontY);
-    at(1, corners[0].x + ax, corners[0].y + ay);
-    at(2, corners[1].x, corners[1].y + edgeRise);
-    at(3, corners[0].x, corners[0].y + edgeRise);
-    corners[5] = corners[1];
-    corners[6] = corners[2];
-    at(7, corners[2].x + bx, corners[2].y + by);
-    at(8, corners[7].x, corners[7].y - edgeRise);
-    corners[10] = corners[2];
-    corners[11] = corners[7];
-    at(12, corners[7].x - ax, corners[7].y - ay);
-    if (keepTopX) corners[12].x = corners[2].x;
-    corners[13] = corners[3];
-    return corners;
+// The unit cube of front vertex CubeNear, edge vectors a (along X) and b
+// (into the depth), the upright edge CubeEdge: its corners.  keepTopX puts
+// the far top corner above the near one along X (the isometric cube's top
+// a rhombus of upright diagonal).
+void Cube(Pt a, Pt b, bool keepTopX) {
+    const Pt rise = {0, -CubeEdge};
+    d.Set(CubeNearX, d.Stored(CubeNear) + a);
+    d.Set(CubeNearXTop, d.Stored(CubeNearX) + rise);
+    d.Set(CubeNearTop, d.Stored(CubeNear) + rise);
+    d.Set(CubeFarXTop, d.Stored(CubeNearXTop) + b);
+    d.Set(CubeFarX, d.Stored(CubeFarXTop) - rise);
+    d.Set(CubeFarTop, d.Stored(CubeFarXTop) - a);
+    if (keepTopX) X[CubeFarTop] = X[CubeNearXTop];
 }
 
 struct Standard {
@@ -640,92 +584,78 @@ struct Standard {
 
 void StandardStep(int step) {
     ClearScreen();
-    const double l = 250;
     if (step == 5) {
-        OriginX = Sx(260);
-        OriginY = Sy(300);
-        AxisLength = l;
-        CubeEdge = 100;
-        CubeFrontX = Sx(700);
-        CubeFrontY = Sy(400);
+        d.Set(AxesOrigin, 260, 300);
+        d.Set(CubeNear, 700, 400);
     } else if (step == 6) {
-        OriginX += Sx(10);
-        CubeEdge = 100;
-        CubeFrontX = Sx(700);
-        CubeFrontY = Sy(460);
+        X[AxesOrigin] += 10;
+        d.Set(CubeNear, 700, 460);
     } else if (step == 7) {
-        OriginX += Sx(10);
+        X[AxesOrigin] += 10;
     } else {
-        CubeFrontY += Sy(80);
+        Y[CubeNear] += 80;
     }
     const double L = AxisLength, E = CubeEdge, r = Pi / 180;
-    double xx, xy, yx, yy;
+    const Pt origin = d.Stored(AxesOrigin);
+    // The axes X and Y from the origin, and their slopes (the oblique ones
+    // drawn as 0 and 1).
+    Pt xAxis, yAxis;
     if (step == 5) {
-        xx = -std::cos(30 * r) * L * ScaleX, xy = std::sin(30 * r) * L * ScaleY;
-        yx = std::cos(30 * r) * L * ScaleX, yy = std::sin(30 * r) * L * ScaleY;
+        xAxis = {-std::cos(30 * r) * L, std::sin(30 * r) * L};
+        yAxis = {std::cos(30 * r) * L, std::sin(30 * r) * L};
     } else if (step == 6) {
-        xx = -std::cos(7 * r) * L * ScaleX, xy = std::sin(7 * r) * L * ScaleY;
-        yx = std::cos(42 * r) * L * ScaleX, yy = std::sin(42 * r) * L * ScaleY;
+        xAxis = {-std::cos(7 * r) * L, std::sin(7 * r) * L};
+        yAxis = {std::cos(42 * r) * L, std::sin(42 * r) * L};
     } else {
-        xx = -L * ScaleX, xy = 0;
-        yx = 0.5 * L * ScaleX, yy = 0.5 * L * ScaleY;
+        xAxis = {-L, 0};
+        yAxis = {0.5 * L, 0.5 * L};
     }
-    const double Xx = OriginX + xx, Xy = OriginY + xy, Yx = OriginX + yx, Yy = OriginY + yy;
-    const double Zx = OriginX, Zy = OriginY - L * ScaleY;
-    // The slopes of the axes X and Y (the oblique ones drawn as 0 and 1).
-    double xAxisSlope, yAxisSlope;
-    if (step <= 6) {
-        xAxisSlope = Slope(OriginX, OriginY, Xx, Xy);
-        yAxisSlope = Slope(OriginX, OriginY, Yx, Yy);
-    } else {
-        xAxisSlope = 0;
-        yAxisSlope = 1;
-    }
+    d.Set(XAxisEnd, origin + xAxis);
+    d.Set(YAxisEnd, origin + yAxis);
+    d.Set(ZAxisEnd, origin + Pt{0, -L});
+    const double xAxisSlope = step <= 6 ? d.Slope(AxesOrigin, XAxisEnd) : 0;
+    const double yAxisSlope = step <= 6 ? d.Slope(AxesOrigin, YAxisEnd) : 1;
     const double s2 = 1 / std::sqrt(2.0);
-    CubeCorners cube;
     switch (step) {
     case 5:
-        cube = Cube(-E * std::cos(30 * r) * ScaleX, E * std::sin(30 * r) * ScaleY, -E * std::cos(30 * r) * ScaleX,
-                    -E * std::sin(30 * r) * ScaleY, true);
+        Cube({-E * std::cos(30 * r), E * std::sin(30 * r)}, {-E * std::cos(30 * r), -E * std::sin(30 * r)}, true);
         break;
     case 6:
-        cube = Cube(-E * std::cos(7 * r) * ScaleX, E * std::sin(7 * r) * ScaleY, -0.5 * E * std::cos(42 * r) * ScaleX,
-                    -0.5 * E * std::sin(42 * r) * ScaleY, false);
+        Cube({-E * std::cos(7 * r), E * std::sin(7 * r)}, {-0.5 * E * std::cos(42 * r), -0.5 * E * std::sin(42 * r)},
+             false);
         break;
-    case 7: cube = Cube(-E * ScaleX, 0, -0.5 * E * s2 * ScaleX, -0.5 * E * s2 * ScaleY, false); break;
-    default: cube = Cube(-E * ScaleX, 0, -0.9 * E * s2 * ScaleX, -0.9 * E * s2 * ScaleY, false); break;
+    case 7: Cube({-E, 0}, {-0.5 * E * s2, -0.5 * E * s2}, false); break;
+    default: Cube({-E, 0}, {-0.9 * E * s2, -0.9 * E * s2}, false); break;
     }
     Select(ThickPen(Blue));
-    DrawLine(OriginX, OriginY, Xx, Xy);
-    DrawLine(OriginX, OriginY, Yx, Yy);
-    DrawLine(OriginX, OriginY, Zx, Zy);
+    for (int e : {XAxisEnd, YAxisEnd, ZAxisEnd}) d.Line(AxesOrigin, e);
     Select(ThinPen(Blue));
     Select(ButtonBrush);
-    DrawPolygon(&cube[0], 4);
+    d.Polygon({CubeNear, CubeNearX, CubeNearXTop, CubeNearTop});
     Select(DoneButtonBrush);
-    DrawPolygon(&cube[5], 4);
+    d.Polygon({CubeNearX, CubeNearXTop, CubeFarXTop, CubeFarX});
     Select(PaleLavenderBrush);
-    DrawPolygon(&cube[10], 4);
+    d.Polygon({CubeNearXTop, CubeFarXTop, CubeFarTop, CubeNearTop});
     Select(ColorBrush(Blue));
-    DrawArrowHead(Xx, Xy, xAxisSlope - 0.04, 15 * ScaleY, 1, 2);
-    DrawArrowHead(Yx, Yy, yAxisSlope + 0.04, 15 * ScaleY, 0, 2);
-    DrawArrowHead(Zx, Zy, 200, 15 * ScaleY, 1, 2);
+    d.ArrowHead(d.Stored(XAxisEnd), xAxisSlope - 0.04, 15, 1, 2);
+    d.ArrowHead(d.Stored(YAxisEnd), yAxisSlope + 0.04, 15, 0, 2);
+    d.ArrowHead(d.Stored(ZAxisEnd), 200, 15, 1, 2);
     Select(ColorBrush(White));
-    DrawCircle(OriginX, OriginY, 3 * ScaleY);
+    d.Dot(AxesOrigin);
     Select(ThinPen(Black));
-    auto tick = [](double x0, double y0, double x1, double y1) {
-        DrawLine(OriginX + Sx(x0), OriginY + Sy(y0), OriginX + Sx(x1), OriginY + Sy(y1));
+    auto tick = [origin](double x0, double y0, double x1, double y1) {
+        d.Line(origin + Pt{x0, y0}, origin + Pt{x1, y1});
     };
-    auto ring = [](double dx, double dy) { DrawCircle(OriginX + Sx(dx), OriginY + Sy(dy), 3 * ScaleY); };
+    auto ring = [origin](double dx, double dy) { d.Dots({origin + Pt{dx, dy}}); };
     if (step == 5) {
-        EllipseOutline({OriginX, OriginY}, 20 * ScaleY);
+        d.EllipseOutline(origin, 20);
         tick(0, 14, 0, 24);
         tick(-12, -7, -22, -14);
         tick(12, -7, 22, -14);
         ring(15, 29);
     } else {
-        DrawCircleArcBetweenSlopes(OriginX, OriginY, 15 * ScaleY, UprightSlope, xAxisSlope, SecondToSecond);
-        DrawCircleArcBetweenSlopes(OriginX, OriginY, 22 * ScaleY, xAxisSlope, UprightSlope, SecondToSecond);
+        d.CircleArc(origin, 15, UprightSlope, xAxisSlope, SecondToSecond);
+        d.CircleArc(origin, 22, xAxisSlope, UprightSlope, SecondToSecond);
         tick(-4, 15, -4, 28);
         tick(15, -7, 25, -14);
         ring(step == 6 ? -45 : -15, -24);
@@ -738,16 +668,16 @@ void StandardStep(int step) {
     };
     const Standard& s = S[step - 5];
     SelectTextColour(BlackText);
-    Labels(18, Times, Regular,
-           {{OriginX, OriginY, s.angleDx, step == 5 ? 25.0 : -28.0, s.angle},
-            {Xx, Xy, 0, 3, "X"},
-            {Yx, Yy, -15, 3, "Y"},
-            {Zx, Zy, -20, 3, "Z"}});
-    Labels(18, Times, Italic,
-           {{Xx, Xy, -5, s.uDy, "U = 1"},
-            {Yx, Yy, s.vDx, s.vDy, s.v},
-            {Zx, Zy, 6, 20, "W = 1"},
-            {OriginX, OriginY, s.kDx, s.kDy, s.k}});
+    d.Labels(18, Times, Regular,
+             {{AxesOrigin, s.angleDx, step == 5 ? 25.0 : -28.0, s.angle},
+              {XAxisEnd, 0, 3, "X"},
+              {YAxisEnd, -15, 3, "Y"},
+              {ZAxisEnd, -20, 3, "Z"}});
+    d.Labels(18, Times, Italic,
+             {{XAxisEnd, -5, s.uDy, "U = 1"},
+              {YAxisEnd, s.vDx, s.vDy, s.v},
+              {ZAxisEnd, 6, 20, "W = 1"},
+              {AxesOrigin, s.kDx, s.kDy, s.k}});
     switch (step) {
     case 5: Text12_1Page6(); break;
     case 6: Text12_1Page7(); break;
@@ -761,19 +691,19 @@ void StandardStep(int step) {
 namespace {
 
 void PolkeTheorem() {
-    PaintWhite(Sx(380), 0, ScreenWidth, Sy(240));
-    PaintWhite(0, Sy(270), Sx(400), Sy(320));
+    WhiteToRightEdge(380, 0, 240);
+    WhiteRect(0, 270, 400, 320);
     Text12_1Page3();
 }
 
 void CoefficientsRelation() {
-    PaintWhite(0, Sy(270), Sx(405), ScreenHeight);
-    PaintWhite(Sx(390), Sy(525), Sx(540), ScreenHeight);
+    WhiteToBottomEdge(0, 270, 405);
+    WhiteToBottomEdge(390, 525, 540);
     Text12_1Page4();
 }
 
 void ReducedCoefficients() {
-    PaintWhite(Sx(380), 0, ScreenWidth, Sy(240));
+    WhiteToRightEdge(380, 0, 240);
     Text12_1Page5();
 }
 

@@ -2,7 +2,7 @@
 // cylinder meets a right circular cone, by the rotating plane: every
 // auxiliary plane holds the line SA through the apex parallel to the
 // cylinder's axis, and cuts both solids along generators.  Points are kept
-// in device pixels.
+// in design units.
 #include "chapters/ch12/ch12_part2.h"
 #include "kit/drawing.h"
 
@@ -11,7 +11,8 @@
 
 namespace {
 
-double XAxisSlope;  // device slope of the X axis: lines along X have slope K, along Y slope -K
+const Drawing d(DesignUnits);
+double XAxisSlope;  // slope of the X axis: lines along X have slope K, along Y slope -K
 // The base ellipse's semi-axes, the slope from its centre O to the contact
 // point T1 of the cone's contour generator, and the cylinder's radius.
 double BaseSemiAxisX, BaseSemiAxisY, ContourSlope, RadiusOfCylinder;
@@ -20,13 +21,12 @@ Pt FE, FD, Numbered[17], FQ, GQ, X1, X2, U, V;
 
 // An offset of d design units along the X axis (to the right and down) or
 // along the Y axis (to the right and up).
-Pt AlongX(const Pt& p, double d) { return {p.x + d * std::cos(Pi / 6) * ScaleX, p.y + d * std::sin(Pi / 6) * ScaleY}; }
-Pt AlongY(const Pt& p, double d) { return {p.x + d * std::cos(Pi / 6) * ScaleX, p.y - d * std::sin(Pi / 6) * ScaleY}; }
+Pt AlongX(const Pt& p, double l) { return {p.x + l * std::cos(Pi / 6), p.y + l * std::sin(Pi / 6)}; }
+Pt AlongY(const Pt& p, double l) { return {p.x + l * std::cos(Pi / 6), p.y - l * std::sin(Pi / 6)}; }
 
-// The cylinder's end face as an ellipse of 201 points (whole pixels), and
-// its point j.
-std::vector<POINT> EndFace;
-Pt End(int j) { return PixelPt(EndFace[j]); }
+// The cylinder's end face as an ellipse of 201 points, and its point j.
+Pt EndFace[201];
+Pt End(int j) { return EndFace[j]; }
 // The curve of intersection (whole pixels): the half behind from the first
 // plane to the thirtieth, and the half in front from the thirtieth on.
 POINT CurveBehind[31];
@@ -50,20 +50,20 @@ Pt CurvePoint(const Pt& g, const Pt& q) {
 
 
 void SetCylinderAndCone() {
-    XAxisSlope = (std::sin(Pi / 6) * ScaleY) / (std::cos(Pi / 6) * ScaleX);
-    S = Dev(200, 20);
-    O = Dev(200, 370);
+    XAxisSlope = std::sin(Pi / 6) / std::cos(Pi / 6);
+    S = {200, 20};
+    O = {200, 370};
     const double R = 140;
-    BaseSemiAxisX = 1.22 * R * ScaleX;
-    BaseSemiAxisY = 0.71 * R * ScaleY;
+    BaseSemiAxisX = 1.22 * R;
+    BaseSemiAxisY = 0.71 * R;
     const Crossings pointsT1And2 = EllipseTangentsFromPoint(O.x, O.y, BaseSemiAxisX, BaseSemiAxisY, S.x, S.y);
     T1 = {pointsT1And2.a.x, pointsT1And2.a.y};
     T2 = {pointsT1And2.b.x, pointsT1And2.b.y};
     ContourSlope = Slope(O, T1);
-    K = {O.x, O.y - 95 * 1.4 * ScaleY};
+    K = {O.x, O.y - 95 * 1.4};
     C = AlongX(K, 230);
-    RadiusOfCylinder = 53 * 1.4 * ScaleX;
-    EndFace = EllipsePoints(C.x, C.y, 1.22 * RadiusOfCylinder, 0.71 * RadiusOfCylinder, -1 / XAxisSlope, 100);
+    RadiusOfCylinder = 53 * 1.4;
+    EllipseToPoints(C.x, C.y, 1.22 * RadiusOfCylinder, 0.71 * RadiusOfCylinder, -1 / XAxisSlope, 100, EndFace);
     const Crossings pointsM1And2 = PointsAlong(C, -1 / XAxisSlope, 1.22 * RadiusOfCylinder);
     M1 = {pointsM1And2.a.x, pointsM1And2.a.y};
     M2 = {pointsM1And2.b.x, pointsM1And2.b.y};
@@ -71,48 +71,52 @@ void SetCylinderAndCone() {
     M2AtK = AlongX(M2, -230);
 }
 
+// The end face's outline in whole device pixels.
+std::vector<POINT> EndFaceOnDevice() {
+    return EllipsePoints(d.At(C).x, d.At(C).y, d.Length(1.22 * RadiusOfCylinder), d.Length(0.71 * RadiusOfCylinder),
+                         -1 / XAxisSlope, 100);
+}
+// Point 9 on the device: a pixel below where its planes put it.
+Pt Point9() { return MovedByPixels(d.At(Numbered[9]), 0, 1); }
+
 void TriadAndCentreLines() {
     Select(ThinPen(Black));
-    const Pt t = Dev(50, 70);
-    Line(t, AlongX(t, 50));
+    const Pt t = {50, 70};
+    d.Line(t, AlongX(t, 50));
     const Pt x = AlongX(t, 50);
-    DrawLine(t.x, t.y, 2 * t.x - x.x, x.y);
-    DrawLine(t.x, t.y, t.x, t.y - 50 * ScaleY);
-    Line(AlongX(O, -15), AlongX(O, 15));
-    Line(AlongY(O, -15), AlongY(O, 15));
-    Line(AlongY(C, -15), AlongY(C, 15));
-    DrawLine(C.x, C.y - 15 * ScaleY, C.x, C.y + 15 * ScaleY);
+    d.Line(t, {2 * t.x - x.x, x.y});
+    d.Line(t, t - Pt{0, 50});
+    d.Line(AlongX(O, -15), AlongX(O, 15));
+    d.Line(AlongY(O, -15), AlongY(O, 15));
+    d.Line(AlongY(C, -15), AlongY(C, 15));
+    d.Line(C - Pt{0, 15}, C + Pt{0, 15});
 }
-void AxesOfBodies(double d) {
+void AxesOfBodies(double beyond) {
     Select(AxisPen);
-    DrawLine(O.x, O.y + d * ScaleY, S.x, S.y - 10 * ScaleY);
-    const double x0 = K.x - d * ScaleX, x1 = C.x + d * ScaleX;
-    DrawLine(x0, C.y + XAxisSlope * (x0 - C.x), x1, C.y + XAxisSlope * (x1 - C.x));
+    d.Line(O + Pt{0, beyond}, S - Pt{0, 10});
+    const double x0 = K.x - beyond, x1 = C.x + beyond;
+    d.Line({x0, C.y + XAxisSlope * (x0 - C.x)}, {x1, C.y + XAxisSlope * (x1 - C.x)});
 }
-void BaseEllipseArc(double k1, double k2, int which) {
-    DrawEllipseArcBetweenSlopes(O.x, O.y, BaseSemiAxisX, BaseSemiAxisY, k1, k2, which);
-}
+void BaseEllipseArc(double k1, double k2, int which) { d.EllipseArc(O, BaseSemiAxisX, BaseSemiAxisY, k1, k2, which); }
 
 void Given() {
     SetCaption("    12.11  Цилиндр  и  конус");
     SetCylinderAndCone();
     TriadAndCentreLines();
     Select(ThickPen(DarkBlue));
-    Line(S, T1);
-    Line(S, T2);
+    d.Line(S, T1);
+    d.Line(S, T2);
     BaseEllipseArc(-ContourSlope, ContourSlope, 0);
-    DrawPointPath(EndFace);
-    Line(M1, M1AtK);
-    Line(M2, M2AtK);
+    DrawPointPath(EndFaceOnDevice());
+    d.Line(M1, M1AtK);
+    d.Line(M2, M2AtK);
     Select(DashedPen(Blue));
     BaseEllipseArc(ContourSlope, -ContourSlope, 0);
     AxesOfBodies(15);
-    Dots(ThinPen(Red), ColorBrush(White), {O, C, S}, FloatScaled{2});
-    Dots(ThinPen(Red), ColorBrush(Red), {K}, FloatScaled{2});
+    d.Dots(ThinPen(Red), ColorBrush(White), {O, C, S}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {K}, 2);
     SelectTextColour(BlackText);
-    Labels(
-        18, Times, Italic,
-        {LabelNear(S, -17, -12, "S"), LabelNear(O, -13, 5, "O"), LabelNear(C, 3, -23, "C"), LabelNear(K, 4, -16, "K")});
+    d.Labels(18, Times, Italic, {{S, -17, -12, "S"}, {O, -13, 5, "O"}, {C, 3, -23, "C"}, {K, 4, -16, "K"}});
     Text12_11Page1();
 }
 
@@ -123,20 +127,17 @@ void CurveOfIntersection() {
     for (int i = 0; i < 60; ++i) {
         const double t = i * Pi / 30;
         const double u = 1.22 * RadiusOfCylinder * std::cos(t), v = 0.71 * RadiusOfCylinder * std::sin(t);
-        const POINT end = {Trunc((u + v / XAxisSlope) * turnFactor + C.x),
-                           Trunc((-u / XAxisSlope + v) * turnFactor + C.y)};
-        const Pt q = {double(end.x), double(end.y)};
-        const Pt x = CurvePoint(PlaneG(PlaneF(q)), q);
-        const int xi = Trunc(x.x), yi = Trunc(x.y);
-        if (i <= 30) CurveBehind[i] = {xi, yi};
-        if (i >= 30) CurveInFront[i - 30] = {xi, yi};
+        const Pt q = {(u + v / XAxisSlope) * turnFactor + C.x, (-u / XAxisSlope + v) * turnFactor + C.y};
+        const POINT x = d.PixelPoint(CurvePoint(PlaneG(PlaneF(q)), q));
+        if (i <= 30) CurveBehind[i] = x;
+        if (i >= 30) CurveInFront[i - 30] = x;
     }
     Select(DashedPen(Blue));
     DrawPointPath(CurveBehind);
     Select(ThickPen(DarkBlue));
     DrawPointPath(CurveInFront);
-    Dots(ThinPen(Red), ColorBrush(Red), {X1, X2, Numbered[16], Numbered[13], Numbered[8], Numbered[9], Numbered[3]},
-         FloatScaled{3});
+    Dots(ThinPen(Red), ColorBrush(Red),
+         {d.At(X1), d.At(X2), d.At(Numbered[16]), d.At(Numbered[13]), d.At(Numbered[8]), Point9(), d.At(Numbered[3])});
 }
 
 void PointsUV() {
@@ -147,16 +148,16 @@ void PointsUV() {
     const double sV = Slope(O, V);
     ClearScreen();
     Select(ThickPen(DarkBlue));
-    Line(S, T2);
-    Line(S, U);
+    d.Line(S, T2);
+    d.Line(S, U);
     BaseEllipseArc(-ContourSlope, sV, 1);
-    DrawPointPath(EndFace);
-    Line(M1, Numbered[8]);
-    Line(M2, Numbered[13]);
+    DrawPointPath(EndFaceOnDevice());
+    d.Line(M1, Numbered[8]);
+    d.Line(M2, Numbered[13]);
     DrawPointPath(CurveInFront);
     Select(DashedPen(Blue));
     DrawPointPath(CurveBehind);
-    Line(T1, U);
+    d.Line(T1, U);
     BaseEllipseArc(sV, -ContourSlope, 2);
     AxesOfBodies(10);
     TriadAndCentreLines();
@@ -184,67 +185,67 @@ namespace {
 void ApexLineSA() {
     A = AlongX(S, 230);
     Select(ThickPen(Teal));
-    Line(S, A);
-    Dots(ThinPen(Red), ColorBrush(Red), {A}, FloatScaled{2});
-    Dots(ThinPen(Red), ColorBrush(White), {S}, FloatScaled{2});
-    Labels(18, Times, Italic, {LabelNear(A, -4, -24, "A"), LabelNear(A, -100, -85, "| S A | = | K C |")});
+    d.Line(S, A);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {A}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(White), {S}, 2);
+    d.Labels(18, Times, Italic, {{A, -4, -24, "A"}, {A, -100, -85, "| S A | = | K C |"}});
 }
 
 void PointsBAndC() {
-    B = {A.x, A.y + 350 * ScaleY};
+    B = {A.x, A.y + 350};
     Select(ThickPen(Teal));
-    Line(A, B);
-    Line(B, O);
-    Dots(ThinPen(Red), ColorBrush(White), {O, C}, FloatScaled{2});
-    Dots(ThinPen(Red), ColorBrush(Red), {A, B}, FloatScaled{2});
-    Labels(18, Times, Italic, {LabelNear(B, -4, 2, "B"), LabelNear(A, 6, 75, "h")});
+    d.Line(A, B);
+    d.Line(B, O);
+    d.Dots(ThinPen(Red), ColorBrush(White), {O, C}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {A, B}, 2);
+    d.Labels(18, Times, Italic, {{B, -4, 2, "B"}, {A, 6, 75, "h"}});
 }
 
 void LineThroughB() {
-    const Crossings pointsP1And2 = PointsAlong(B, -XAxisSlope, 140 * ScaleY);
+    const Crossings pointsP1And2 = PointsAlong(B, -XAxisSlope, 140);
     P1 = {pointsP1And2.a.x, pointsP1And2.a.y};
     P2 = {pointsP1And2.b.x, pointsP1And2.b.y};
     Select(ThickPen(Teal));
-    Line(P1, P2);
-    Dots(ThinPen(Red), ColorBrush(Red), {B}, FloatScaled{2});
+    d.Line(P1, P2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {B}, 2);
 }
 
 void PlaneThroughEnds() {
     FE = PlaneF(End(15));
     FD = PlaneF(End(137));
     Select(ThickPen(Teal));
-    Line(A, FE);
-    Line(A, FD);
-    Dots(ThinPen(Red), ColorBrush(Red), {End(15), End(137), A, B}, FloatScaled{2});
-    Labels(18, Times, Italic, {LabelNear(End(15), 6, -12, "E"), LabelNear(End(137), -14, -24, "D")});
+    d.Line(A, FE);
+    d.Line(A, FD);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {End(15), End(137), A, B}, 2);
+    d.Labels(18, Times, Italic, {{End(15), 6, -12, "E"}, {End(137), -14, -24, "D"}});
 }
 
 void TraceFDFE() {
     Select(ThickPen(White));
-    Line(P1, P2);
+    d.Line(P1, P2);
     Select(ThickPen(Teal));
-    Line(FD, FE);
-    Dots(ThinPen(Red), ColorBrush(Red), {B}, FloatScaled{2});
+    d.Line(FD, FE);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {B}, 2);
 }
 
 void Points1And2() {
     Numbered[1] = FD;
     Numbered[2] = PlaneG(FD);
     Select(ThickPen(Teal));
-    Line(Numbered[1], Numbered[2]);
-    Dots(ThinPen(Red), ColorBrush(White), {Numbered[1], Numbered[2]}, FloatScaled{2});
-    Labels(16, Times, Regular, {LabelNear(Numbered[1], 4, -2, "1"), LabelNear(Numbered[2], -3, 2, "2")});
+    d.Line(Numbered[1], Numbered[2]);
+    d.Dots(ThinPen(Red), ColorBrush(White), {Numbered[1], Numbered[2]}, 2);
+    d.Labels(16, Times, Regular, {{Numbered[1], 4, -2, "1"}, {Numbered[2], -3, 2, "2"}});
 }
 
 void Point3() {
     Numbered[3] = CurvePoint(Numbered[2], End(137));
     Select(ThickPen(Teal));
-    Line(Numbered[2], S);
-    Line(Numbered[3], End(137));
-    Dots(ThinPen(Red), ColorBrush(White), {Numbered[2], S}, FloatScaled{2});
-    Dots(ThinPen(Red), ColorBrush(Red), {Numbered[3]}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(Red), {End(137)}, FloatScaled{2});
-    Labels(16, Times, Regular, {LabelNear(Numbered[3], -13, -10, "3")});
+    d.Line(Numbered[2], S);
+    d.Line(Numbered[3], End(137));
+    d.Dots(ThinPen(Red), ColorBrush(White), {Numbered[2], S}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Numbered[3]}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {End(137)}, 2);
+    d.Labels(16, Times, Regular, {{Numbered[3], -13, -10, "3"}});
 }
 
 void Points4To6() {
@@ -252,56 +253,54 @@ void Points4To6() {
     Numbered[5] = End(163);
     Numbered[6] = PlaneF(Numbered[4]);
     Select(ThickPen(Teal));
-    Line(A, Numbered[6]);
-    Dots(ThinPen(Red), ColorBrush(Red), {Numbered[4], Numbered[5], A}, FloatScaled{2});
-    Dots(ThinPen(Red), ColorBrush(White), {Numbered[6]}, FloatScaled{2});
-    Labels(
-        16, Times, Regular,
-        {LabelNear(Numbered[4], 5, -13, "4"), LabelNear(Numbered[5], 5, -4, "5"), LabelNear(Numbered[6], 2, 2, "6")});
+    d.Line(A, Numbered[6]);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Numbered[4], Numbered[5], A}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(White), {Numbered[6]}, 2);
+    d.Labels(16, Times, Regular, {{Numbered[4], 5, -13, "4"}, {Numbered[5], 5, -4, "5"}, {Numbered[6], 2, 2, "6"}});
 }
 
 void Points7To9() {
     Numbered[7] = PlaneG(Numbered[6]);
     Numbered[8] = CurvePoint(Numbered[7], Numbered[4]);
     Numbered[9] = CurvePoint(Numbered[7], Numbered[5]);
-    Numbered[9].y += ScaleY;
     Select(ThickPen(Teal));
-    Line(Numbered[5], Numbered[9]);
-    Line(Numbered[6], Numbered[7]);
-    Line(Numbered[7], S);
-    Dots(ThinPen(Red), ColorBrush(White), {Numbered[6], Numbered[7], S}, FloatScaled{2});
-    Dots(ThinPen(Red), ColorBrush(Red), {Numbered[4], Numbered[5]}, FloatScaled{2});
-    Dots(ThinPen(Red), ColorBrush(Red), {Numbered[8], Numbered[9]}, FloatScaled{3});
+    ::Line(d.At(Numbered[5]), Point9());
+    d.Line(Numbered[6], Numbered[7]);
+    d.Line(Numbered[7], S);
+    d.Dots(ThinPen(Red), ColorBrush(White), {Numbered[6], Numbered[7], S}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Numbered[4], Numbered[5]}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {d.At(Numbered[8]), Point9()});
     Labels(16, Times, Regular,
-           {LabelNear(Numbered[7], -3, 2, "7"), LabelNear(Numbered[8], -11, 1, "8"),
-            LabelNear(Numbered[9], -13, -10, "9")});
+           {LabelNear(d.At(Numbered[7]), -3, 2, "7"), LabelNear(d.At(Numbered[8]), -11, 1, "8"),
+            LabelNear(Point9(), -13, -10, "9")});
+    ;
 }
 
 void Points10And11() {
     Numbered[10] = End(0);
     Numbered[11] = PlaneF(Numbered[10]);
     Select(ThickPen(Teal));
-    Line(A, Numbered[11]);
-    Dots(ThinPen(Red), ColorBrush(Red), {Numbered[10], A}, FloatScaled{2});
-    Dots(ThinPen(Red), ColorBrush(White), {Numbered[11]}, FloatScaled{2});
-    Labels(15, Times, Regular, {LabelNear(Numbered[10], -15, -2, "10"), LabelNear(Numbered[11], -3, 2, "11")});
+    d.Line(A, Numbered[11]);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Numbered[10], A}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(White), {Numbered[11]}, 2);
+    d.Labels(15, Times, Regular, {{Numbered[10], -15, -2, "10"}, {Numbered[11], -3, 2, "11"}});
 }
 
 void Points12And13() {
     Numbered[12] = PlaneG(Numbered[11]);
     Numbered[13] = CurvePoint(Numbered[12], Numbered[10]);
     Select(ThickPen(Teal));
-    Line(Numbered[11], Numbered[12]);
-    Line(Numbered[12], S);
-    Dots(ThinPen(Red), ColorBrush(White), {Numbered[11], Numbered[12], S}, FloatScaled{2});
-    Dots(ThinPen(Red), ColorBrush(Red), {Numbered[13]}, FloatScaled{3});
-    Labels(15, Times, Regular, {LabelNear(Numbered[12], 3, -13, "12"), LabelNear(Numbered[13], 3, -15, "13")});
+    d.Line(Numbered[11], Numbered[12]);
+    d.Line(Numbered[12], S);
+    d.Dots(ThinPen(Red), ColorBrush(White), {Numbered[11], Numbered[12], S}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Numbered[13]}, 3);
+    d.Labels(15, Times, Regular, {{Numbered[12], 3, -13, "12"}, {Numbered[13], 3, -15, "13"}});
 }
 
 void Point14() {
-    Numbered[14] = {C.x, C.y - 74.2 * ScaleX};
-    Dots(ThinPen(Red), ColorBrush(Red), {Numbered[14]}, FloatScaled{2});
-    Labels(15, Times, Regular, {LabelNear(Numbered[14], 3, 0, "14")});
+    Numbered[14] = {C.x, C.y - 74.2};
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Numbered[14]}, 2);
+    d.Labels(15, Times, Regular, {{Numbered[14], 3, 0, "14"}});
 }
 
 void Points15And16() {
@@ -309,19 +308,19 @@ void Points15And16() {
     Numbered[15] = {baseCrossings.b.x, baseCrossings.b.y};
     Numbered[16] = CurvePoint(Numbered[15], Numbered[14]);
     Select(ThickPen(Teal));
-    Line(Numbered[15], S);
-    Line(Numbered[14], Numbered[16]);
-    Dots(ThinPen(Red), ColorBrush(Red), {Numbered[16]}, FloatScaled{3});
-    Dots(ThinPen(Red), ColorBrush(White), {Numbered[15], S}, FloatScaled{2});
-    Labels(15, Times, Regular, {LabelNear(Numbered[15], -2, 4, "15"), LabelNear(Numbered[16], -19, -10, "16")});
+    d.Line(Numbered[15], S);
+    d.Line(Numbered[14], Numbered[16]);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Numbered[16]}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(White), {Numbered[15], S}, 2);
+    d.Labels(15, Times, Regular, {{Numbered[15], -2, 4, "15"}, {Numbered[16], -19, -10, "16"}});
 }
 
 void PlaneThroughQ() {
     FQ = PlaneF(End(120));
     Select(ThickPen(Teal));
-    Line(A, FQ);
-    Dots(ThinPen(Red), ColorBrush(Red), {End(120), End(150), A}, FloatScaled{2});
-    Dots(ThinPen(Red), ColorBrush(White), {FQ}, FloatScaled{2});
+    d.Line(A, FQ);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {End(120), End(150), A}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(White), {FQ}, 2);
 }
 
 void PointsX1X2() {
@@ -329,12 +328,12 @@ void PointsX1X2() {
     X1 = CurvePoint(GQ, End(120));
     X2 = CurvePoint(GQ, End(150));
     Select(ThickPen(Teal));
-    Line(End(150), X2);
-    Line(End(120), X1);
-    Line(FQ, GQ);
-    Line(GQ, S);
-    Dots(ThinPen(Red), ColorBrush(White), {FQ, GQ, S}, FloatScaled{2});
-    Dots(ThinPen(Red), ColorBrush(Red), {X1, X2}, FloatScaled{3});
+    d.Line(End(150), X2);
+    d.Line(End(120), X1);
+    d.Line(FQ, GQ);
+    d.Line(GQ, S);
+    d.Dots(ThinPen(Red), ColorBrush(White), {FQ, GQ, S}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {X1, X2}, 3);
 }
 
 // clang-format off

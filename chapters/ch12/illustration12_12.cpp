@@ -3,14 +3,15 @@
 // right the isometric picture grows: base, cradle, notch, slot, groove and
 // tunnel (steps 1-22), a clean redraw (step 23) and a quarter cut away by
 // the planes X = 100 and Y = 70 with its two faces hatched (steps 24-29).
-// Device pixels.  Model X runs to the lower left, Y to the lower right, Z
-// up; Tn = (tx[n], ty[n]) and Un = (tx[n], tz[n]), a point and the one
-// above it.
+// Design units.  Model X runs to the lower left, Y to the lower right, Z
+// up; Tn = (X[n], Y[n]) and Un = (X[n], Z[n]), a point and the one above
+// it.
 #include "chapters/ch12/ch12_part3.h"
 #include "kit/drawing.h"
 
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,38 +31,42 @@ const TextLine PageLines[] = {
 const PageDescription Page = {Body12, BlackText, PageLines};
 MORLIN_PAGE("12.12", Page);
 
-// The drawing's quantities (device pixels unless said).  The views: the
-// housing's left x, the front view's base line, the plan's top, the
-// housing's width and depth, the notch's radius and the walls' thickness
-// (the plain 20, times ScaleY where used); the slope of the cradle's flank
-// in the front view.
-double HousingLeft, FrontBase, PlanTop, HousingWidth, HousingDepth, NotchRadius, WallThickness;
-double FlankSlope;
-double& Ox = OriginX;
-double& Oy = OriginY;
-// The isometric axes: the device ends of X and Y and their slopes.
-double XAxisEndX, XAxisEndY, YAxisEndX, YAxisEndY;
-double XAxisSlope, YAxisSlope;
-// The picture's lengths and slopes, set by the step that first needs them
-// and read by the later ones: the feet of the cradle along X and its height,
-// the slopes of the near and far flank, the slot's depth, the groove's depth,
-// the middle of the edge in the face X = 200 and the tunnel's half width.
-double FootLength, CradleHeight, NearFlankSlope, FarFlankSlope, SlotDepth, GrooveDepth;
-double FaceMidX, FaceMidY, TunnelHalfWidth;
-
-double HousingCentreX() { return HousingLeft + HousingWidth / 2; }
+// The views: the housing's left x, the front view's base line, the plan's
+// top, the housing's width and depth, the notch's radius and the walls'
+// thickness.
+constexpr double HousingLeft = 50, FrontBase = 195, PlanTop = 230, HousingWidth = 200, HousingDepth = 140,
+                 NotchRadius = 40, WallThickness = 20;
+constexpr double HousingCentreX = HousingLeft + HousingWidth / 2;
 // The front view's levels and edges: the groove's left and right x, the
 // base's top, the groove's floor, the cradle's top and the slot's floor
-// (y's), and the x where the slot's floor meets the right flank.
-double GrooveLeftX, GrooveRightX, BaseTopY, GrooveFloorY, CradleTopY, SlotFloorY, SlotEndX;
-// The slot end's mirror image about the centre line, and the cradle's inset
-// from the back and front faces.
+// (y's).
+constexpr double GrooveLeftX = HousingLeft + 70, GrooveRightX = HousingLeft + 130, BaseTopY = FrontBase - 90,
+                 GrooveFloorY = FrontBase - 72, CradleTopY = FrontBase - 175, SlotFloorY = BaseTopY - 20;
+// The x's of the cradle's top edge, left and right of the notch, and of
+// the notch's sides.
+constexpr double CradleLeftX = HousingCentreX - NotchRadius - 20, CradleRightX = HousingCentreX + NotchRadius + 20;
+// The plan's middle line and the slot's sides in the plan.
+constexpr double PlanMiddleY = PlanTop + HousingDepth / 2;
+// The isometric axes' origin.
+constexpr Pt AxesOrigin = {575, 260};
+// The slope of the cradle's flank in the front view, the x where the
+// slot's floor meets it, and that x's mirror image about the centre line.
+const double FlankSlope = Slope(HousingLeft + HousingWidth, BaseTopY, CradleRightX, CradleTopY);
+const double SlotEndX = HousingLeft + HousingWidth + Quotient(SlotFloorY - BaseTopY, FlankSlope);
 double MirroredSlotEndX() { return 2 * HousingLeft + HousingWidth - SlotEndX; }
-double WallInset() { return WallThickness * ScaleY; }
+// The ends of the isometric axes X and Y and their slopes.
+const Pt XAxisEnd = {AxesOrigin.x - 240 * std::cos(Pi / 6), AxesOrigin.y + 250 * std::sin(Pi / 6)};
+const Pt YAxisEnd = {AxesOrigin.x + 240 * std::cos(Pi / 6), XAxisEnd.y};
+const double XAxisSlope = Slope(AxesOrigin, XAxisEnd), YAxisSlope = Slope(AxesOrigin, YAxisEnd);
+// The picture's lengths and slopes: the feet of the cradle along X and its
+// height, the slot's depth, the groove's depth, the tunnel's half width;
+// the slopes of the near and far flank, set by the steps that first need
+// them and read by the later ones.
+constexpr double FootLength = HousingWidth / 2 - NotchRadius - 20, CradleHeight = BaseTopY - CradleTopY,
+                 SlotDepth = SlotFloorY - CradleTopY, GrooveDepth = GrooveFloorY - BaseTopY,
+                 TunnelHalfWidth = WallThickness + 15;
+double NearFlankSlope, FarFlankSlope;
 
-void Rect(double x1, double y1, double x2, double y2) { DrawRectangle(Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2)); }
-// The point table's two sets of points, device pixels: Tn and Un.
-const Drawing T(DevicePixels, tx, ty), U(DevicePixels, tx, tz);
 // The entries, named by their model X and Y (Z is the pair's two levels):
 // the groove in the face Y = 140 (its middle, its edges at X 130 and 70 on
 // the face and across the wall, the corner of its floor); the origin and
@@ -74,35 +79,45 @@ const Drawing T(DevicePixels, tx, ty), U(DevicePixels, tx, tz);
 // and the floor's end at the cut.
 // clang-format off
 enum : int {
-    GrooveCentre = 3, GrooveAtX130, GrooveAtX70, GrooveInnerAtX130, GrooveInnerAtX70, GrooveFloorCorner,
+    GrooveCentre, GrooveAtX130, GrooveAtX70, GrooveInnerAtX130, GrooveInnerAtX70, GrooveFloorCorner,
     Origin, CornerX, CornerY, CornerXY, X200Y20, X0Y20, X0Y120, X200Y120, X160Y20, X40Y20, X40Y120, X160Y120,
     X160Y50, X160Y90, X40Y50, X40Y90, NotchCentreY20, NotchCentreY50, NotchCentreY90, NotchCentreY120,
     NotchY20At140, NotchY20At60, NotchY50At140, NotchY50At60, NotchY90At140, NotchY90At60, NotchY120At140,
     NotchY120At60, FlankFootY50, FlankFootY90, SlotFloorY90, SlotFloorY50, FloorEdgeEnd, FarFlankEdgeEnd,
-    TunnelY35, TunnelY105, TunnelFloorEnd, TunnelFloorAtCut,
-    // From step 16 the flank's feet give way to where the floor's back
-    // edge comes out from behind the slot's side and where it goes behind
-    // the near one.
-    FloorEdgeReappears = FlankFootY50, FloorEdgeHidden = FlankFootY90,
+    TunnelY35, TunnelY105, TunnelFloorEnd, TunnelFloorAtCut, FaceX200Middle,
+    // The cut faces' corners C1-C17 (all in the picture, the T view).
+    X100Y140Z0, X100Y140Z72, X100Y105Z0, X100Y105Z42, X100Y70Z42, X100Y120Z90, X100Y120Z135, X100Y90Z135,
+    X100Y70Z72, X130Y70Z72, X130Y70Z90, X100Y70Z90, X200Y70Z42, X200Y70Z90, SlotEndY70Z110, X100Y70Z110,
+    X100Y90Z110,
+    // From step 16, where the floor's back edge comes out from behind the
+    // slot's side and where it goes behind the near one.
+    FloorEdgeReappears, FloorEdgeHidden, PointCount
 };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+// The table's two sets of points, Tn and Un, and the views drawn from
+// their own design points.
+const Drawing T(DesignUnits, X, Y), U(DesignUnits, X, Z), views(DesignUnits, X, Y);
+// The cradle's four feet and the four notches' centres.
+constexpr int CradleFeet[] = {X160Y20, X40Y20, X40Y120, X160Y120};
+constexpr int NotchCentres[] = {NotchCentreY20, NotchCentreY50, NotchCentreY90, NotchCentreY120};
 // The segment from Tn to Um.
 void TToU(int n, int m) { Line(T.At(n), U.At(m)); }
 
 
-// The notch ellipse of the centre Un (257 points, whole pixels).
+// The notch ellipse of the centre Un (257 points, whole device pixels).
 std::vector<POINT> NotchEllipse(int n) {
-    return EllipsePoints(tx[n], tz[n], 1.22 * NotchRadius, 0.71 * NotchRadius, -1 / YAxisSlope, 128);
+    return EllipsePoints(U.X(n), U.Y(n), U.Length(1.22 * NotchRadius), U.Length(0.71 * NotchRadius), -1 / YAxisSlope,
+                         128);
 }
 // The notch arc of centre Un (its points 30 to 158), its ends stored as
 // T(end60) and T(end140).
 void NotchArc(int n, int end140, int end60) {
-    const std::vector<POINT> notch = NotchEllipse(n);
-    tx[end140] = notch[158].x;
-    ty[end140] = notch[158].y;
-    tx[end60] = notch[30].x;
-    ty[end60] = notch[30].y;
-    DrawPointPath(&notch[30], 129);
+    std::array<Pt, 257> notch;
+    EllipseToPoints(X[n], Z[n], 1.22 * NotchRadius, 0.71 * NotchRadius, -1 / YAxisSlope, 128, notch.data());
+    T.Set(end140, notch[158]);
+    T.Set(end60, notch[30]);
+    DrawPointPath(&NotchEllipse(n)[30], 129);
 }
 void FourNotchArcs() {
     NotchArc(NotchCentreY20, NotchY20At140, NotchY20At60);
@@ -116,108 +131,102 @@ void HiddenNotchParts() {
 }
 
 // ------------------------------------------------------------ the views
-// The next offset of a hatch family 8 design units apart, in whole pixels
-// (at least one further, on the smallest clients).
+// The next offset of a hatch family 8 design units apart, in whole device
+// pixels (at least one further, on the smallest clients).
 int HatchNext(int i) {
     const int next = Trunc(i + 8 * ScaleY);
     return next > i ? next : i + 1;
 }
+// The line of a hatch family from design a to design b, moved by i whole
+// device pixels across.
+void HatchLine(Pt a, Pt b, int i) { Line(MovedByPixels(views.At(a), i, 0), MovedByPixels(views.At(b), i, 0)); }
 void SectionPath() {
-    const double sy = ScaleY;
-    Path({{SlotEndX, SlotFloorY},
-          {HousingLeft + HousingWidth, BaseTopY},
-          {HousingLeft + HousingWidth, GrooveFloorY + 30 * sy},
-          {HousingCentreX(), GrooveFloorY + 30 * sy},
-          {HousingCentreX(), SlotFloorY},
-          {SlotEndX, SlotFloorY}});
+    views.Path({{SlotEndX, SlotFloorY},
+                {HousingLeft + HousingWidth, BaseTopY},
+                {HousingLeft + HousingWidth, GrooveFloorY + 30},
+                {HousingCentreX, GrooveFloorY + 30},
+                {HousingCentreX, SlotFloorY},
+                {SlotEndX, SlotFloorY}});
 }
 void SectionOfHousing() {
-    const double sx = ScaleX, sy = ScaleY;
     BeginClipPath();
     SectionPath();
     CloseClipFigure();
     ClipToPath();
     Select(ThinPen(Black));
-    for (int i = 0; i <= HousingLeft + HousingWidth; i = HatchNext(i))
-        Line({20 * sx + i, FrontBase}, {170 * sx + i, FrontBase - 150 * sy});
-    // On a client wider than 4:3 the section's upper left corner lies left
-    // of the first line: the family goes on leftwards, 8 units apart.
-    const int step = HatchNext(0);
-    for (int i = -step; i >= Trunc(HousingCentreX() - 130 * sx) - step; i -= step)
-        Line({20 * sx + i, FrontBase}, {170 * sx + i, FrontBase - 150 * sy});
+    const double right = views.At(Pt{HousingLeft + HousingWidth, 0}).x;
+    for (int i = 0; i <= right; i = HatchNext(i)) HatchLine({20, FrontBase}, {170, FrontBase - 150}, i);
     RemoveClip();
 }
+// The plan's outline.
+void PlanOutline() {
+    views.Path({{HousingLeft, PlanTop},
+                {HousingLeft + HousingWidth, PlanTop},
+                {HousingLeft + HousingWidth, PlanTop + HousingDepth},
+                {HousingLeft, PlanTop + HousingDepth},
+                {HousingLeft, PlanTop}});
+}
+// The plan's lines of the walls' inner faces.
+void PlanWallLines() {
+    views.Line(Pt{HousingLeft, PlanTop + WallThickness}, Pt{HousingLeft + HousingWidth, PlanTop + WallThickness});
+    views.Line(Pt{HousingLeft, PlanTop + HousingDepth - WallThickness},
+               Pt{HousingLeft + HousingWidth, PlanTop + HousingDepth - WallThickness});
+}
 void PlanOfHousing() {
-    const double sx = ScaleX, sy = ScaleY, centreX = HousingCentreX(), inset = WallInset();
     Select(ThickPen(Black));
-    Path({{HousingLeft, PlanTop},
-          {HousingLeft + HousingWidth, PlanTop},
-          {HousingLeft + HousingWidth, PlanTop + HousingDepth},
-          {HousingLeft, PlanTop + HousingDepth},
-          {HousingLeft, PlanTop}});
-    Line({HousingLeft, PlanTop + inset}, {HousingLeft + HousingWidth, PlanTop + inset});
-    Line({HousingLeft, PlanTop + HousingDepth - inset}, {HousingLeft + HousingWidth, PlanTop + HousingDepth - inset});
+    PlanOutline();
+    PlanWallLines();
     for (double x : {GrooveLeftX, GrooveRightX}) {
-        Line({x, PlanTop}, {x, PlanTop + inset});
-        Line({x, PlanTop + HousingDepth}, {x, PlanTop + HousingDepth - inset});
+        views.Line(Pt{x, PlanTop}, Pt{x, PlanTop + WallThickness});
+        views.Line(Pt{x, PlanTop + HousingDepth}, Pt{x, PlanTop + HousingDepth - WallThickness});
     }
-    for (double x : {centreX - NotchRadius, centreX - NotchRadius - 20 * sx, centreX + NotchRadius,
-                     centreX + NotchRadius + 20 * sx})
-        Line({x, PlanTop + inset}, {x, PlanTop + HousingDepth - inset});
-    Rect(SlotEndX, PlanTop + HousingDepth / 2 - 20 * sy, MirroredSlotEndX(), PlanTop + HousingDepth / 2 + 20 * sy);
+    for (double x : {HousingCentreX - NotchRadius, CradleLeftX, HousingCentreX + NotchRadius, CradleRightX})
+        views.Line(Pt{x, PlanTop + WallThickness}, Pt{x, PlanTop + HousingDepth - WallThickness});
+    views.Rectangle({SlotEndX, PlanMiddleY - 20}, {MirroredSlotEndX(), PlanMiddleY + 20});
 }
 void FrontOfHousing() {
-    const double sx = ScaleX, sy = ScaleY, centreX = HousingCentreX();
     Select(ThickPen(Black));
-    Path({{GrooveLeftX, BaseTopY},
-          {HousingLeft, BaseTopY},
-          {HousingLeft, FrontBase},
-          {HousingLeft + HousingWidth, FrontBase},
-          {HousingLeft + HousingWidth, BaseTopY}});
-    DrawCircleArcBetweenSlopes(centreX, CradleTopY, NotchRadius, 0, 0, SecondToFirst);
-    Path({{centreX - NotchRadius, CradleTopY}, {centreX - NotchRadius - 20 * sx, CradleTopY}, {HousingLeft, BaseTopY}});
-    Path({{centreX + NotchRadius, CradleTopY},
-          {centreX + NotchRadius + 20 * sx, CradleTopY},
-          {HousingLeft + HousingWidth, BaseTopY}});
-    Line({HousingLeft + HousingWidth, GrooveFloorY + 30 * sy}, {centreX, GrooveFloorY + 30 * sy});
-    Line({SlotEndX, SlotFloorY}, {centreX, SlotFloorY});
-    Rect(GrooveLeftX, BaseTopY, GrooveRightX, GrooveFloorY);
+    views.Path({{GrooveLeftX, BaseTopY},
+                {HousingLeft, BaseTopY},
+                {HousingLeft, FrontBase},
+                {HousingLeft + HousingWidth, FrontBase},
+                {HousingLeft + HousingWidth, BaseTopY}});
+    views.CircleArc({HousingCentreX, CradleTopY}, NotchRadius, 0, 0, SecondToFirst);
+    views.Path({{HousingCentreX - NotchRadius, CradleTopY}, {CradleLeftX, CradleTopY}, {HousingLeft, BaseTopY}});
+    views.Path({{HousingCentreX + NotchRadius, CradleTopY},
+                {CradleRightX, CradleTopY},
+                {HousingLeft + HousingWidth, BaseTopY}});
+    views.Line(Pt{HousingLeft + HousingWidth, GrooveFloorY + 30}, Pt{HousingCentreX, GrooveFloorY + 30});
+    views.Line(Pt{SlotEndX, SlotFloorY}, Pt{HousingCentreX, SlotFloorY});
+    views.Rectangle({GrooveLeftX, BaseTopY}, {GrooveRightX, GrooveFloorY});
 }
 void HiddenPlanLines() {
-    const double sy = ScaleY, inset = WallInset();
     Select(DashedPen(Black));
-    for (double x : {GrooveLeftX, GrooveRightX}) Line({x, PlanTop + HousingDepth - inset}, {x, PlanTop + inset});
-    Line({HousingLeft, PlanTop + inset + 15 * sy}, {HousingLeft + HousingWidth, PlanTop + inset + 15 * sy});
-    Line({HousingLeft, PlanTop + HousingDepth - inset - 15 * sy},
-         {HousingLeft + HousingWidth, PlanTop + HousingDepth - inset - 15 * sy});
+    for (double x : {GrooveLeftX, GrooveRightX})
+        views.Line(Pt{x, PlanTop + HousingDepth - WallThickness}, Pt{x, PlanTop + WallThickness});
+    views.Line(Pt{HousingLeft, PlanTop + WallThickness + 15},
+               Pt{HousingLeft + HousingWidth, PlanTop + WallThickness + 15});
+    views.Line(Pt{HousingLeft, PlanTop + HousingDepth - WallThickness - 15},
+               Pt{HousingLeft + HousingWidth, PlanTop + HousingDepth - WallThickness - 15});
 }
-void FrontCentreLine() {
-    Line({HousingCentreX(), CradleTopY - 10 * ScaleY}, {HousingCentreX(), FrontBase + 10 * ScaleY});
-}
-void PlanCentreLine() {
-    Line({HousingCentreX(), PlanTop - 10 * ScaleY}, {HousingCentreX(), PlanTop + HousingDepth + 10 * ScaleY});
-}
+void FrontCentreLine() { views.Line(Pt{HousingCentreX, CradleTopY - 10}, Pt{HousingCentreX, FrontBase + 10}); }
+void PlanCentreLine() { views.Line(Pt{HousingCentreX, PlanTop - 10}, Pt{HousingCentreX, PlanTop + HousingDepth + 10}); }
 void HousingCentreLines() {
-    const double sx = ScaleX, centreX = HousingCentreX();
     Select(AxisPen);
     FrontCentreLine();
     PlanCentreLine();
-    Line({HousingLeft - 10 * sx, PlanTop + HousingDepth / 2},
-         {HousingLeft + HousingWidth + 10 * sx, PlanTop + HousingDepth / 2});
-    Line({centreX - 20 * sx, CradleTopY}, {centreX + 20 * sx, CradleTopY});
+    views.Line(Pt{HousingLeft - 10, PlanMiddleY}, Pt{HousingLeft + HousingWidth + 10, PlanMiddleY});
+    views.Line(Pt{HousingCentreX - 20, CradleTopY}, Pt{HousingCentreX + 20, CradleTopY});
 }
 void AxonometricAxes() {
-    Line({Ox, Oy}, {XAxisEndX, XAxisEndY});
-    Line({Ox, Oy}, {YAxisEndX, YAxisEndY});
-    Line({Ox, Oy}, {Ox, Oy - 240 * ScaleY});
+    views.Line(AxesOrigin, XAxisEnd);
+    views.Line(AxesOrigin, YAxisEnd);
+    views.Line(AxesOrigin, AxesOrigin - Pt{0, 240});
 }
 // The plan's lines of the slot's floor (step 8).
 void SlotPlanLines() {
-    const double sx = ScaleX, sy = ScaleY, centreX = HousingCentreX();
-    Line({centreX - NotchRadius - 20 * sx, PlanTop + HousingDepth / 2 + 19 * sy},
-         {centreX + NotchRadius + 20 * sx, PlanTop + HousingDepth / 2 + 19 * sy});
-    Line({centreX - NotchRadius - 20 * sx, PlanTop + HousingDepth / 2 - 20 * sy},
-         {centreX + NotchRadius + 20 * sx, PlanTop + HousingDepth / 2 - 20 * sy});
+    views.Line(Pt{CradleLeftX, PlanMiddleY + 19}, Pt{CradleRightX, PlanMiddleY + 19});
+    views.Line(Pt{CradleLeftX, PlanMiddleY - 20}, Pt{CradleRightX, PlanMiddleY - 20});
 }
 
 // The faces drawn filled, in whole pixels, kept for the steps that draw
@@ -230,39 +239,13 @@ struct FilledFaces {
     std::array<POINT, 4> ShoulderX140Y20, ShoulderX140Y90, ShoulderX40Y20, ShoulderX40Y90;
 };
 FilledFaces Faces;
-POINT WholeT(int n) { return {Trunc(tx[n]), Trunc(ty[n])}; }
-POINT WholeU(int n) { return {Trunc(tx[n]), Trunc(tz[n])}; }
+POINT WholeT(int n) { return T.PixelPoint(T.Stored(n)); }
+POINT WholeU(int n) { return U.PixelPoint(U.Stored(n)); }
 
 // ------------------------------------------------------------ steps 0-11
 void Given() {
-    const double sx = ScaleX, sy = ScaleY;
     SetCaption("    12.12  Корпус");
-    HousingLeft = 50 * sx;
-    FrontBase = 195 * sy;
-    PlanTop = 230 * sy;
-    HousingWidth = 200 * sy;
-    HousingDepth = 140 * sy;
-    NotchRadius = 40 * sy;
-    WallThickness = 20;
-    GrooveLeftX = HousingLeft + 70 * sx;
-    GrooveRightX = HousingLeft + 130 * sx;
-    BaseTopY = FrontBase - 90 * sy;
-    GrooveFloorY = FrontBase - 72 * sy;
-    CradleTopY = FrontBase - 175 * sy;
-    SlotFloorY = BaseTopY - 20 * sy;
-    FlankSlope = Slope(HousingLeft + HousingWidth, BaseTopY, HousingCentreX() + NotchRadius + 20 * sx,
-                       CradleTopY);  // upright on a client 3 times as wide
-    SlotEndX = HousingLeft + HousingWidth + Quotient(SlotFloorY - BaseTopY, FlankSlope);
-    Ox = 575 * sx;
-    Oy = 260 * sy;
-    const double cos30 = std::cos(Pi / 6);
-    const double sin30 = std::sin(Pi / 6);
-    XAxisEndX = Ox - 240 * sy * cos30;
-    XAxisEndY = Oy + 250 * sy * sin30;
-    YAxisEndX = Ox + 240 * sy * cos30;
-    YAxisEndY = XAxisEndY;
-    XAxisSlope = (XAxisEndY - Oy) / (XAxisEndX - Ox);
-    YAxisSlope = (YAxisEndY - Oy) / (YAxisEndX - Ox);
+    T.Set(Origin, AxesOrigin);
     SectionOfHousing();
     Select(ThinPen(Black));
     AxonometricAxes();
@@ -274,127 +257,107 @@ void Given() {
 }
 
 void BaseCorners() {
-    T.Set(CornerX, PointAlong({Ox, Oy}, XAxisSlope, HousingWidth, SmallerX));
-    T.Set(CornerY, PointAlong({Ox, Oy}, YAxisSlope, HousingDepth, LargerX));
+    T.Set(CornerX, PointAlong(AxesOrigin, XAxisSlope, HousingWidth, SmallerX));
+    T.Set(CornerY, PointAlong(AxesOrigin, YAxisSlope, HousingDepth, LargerX));
     PointAlong(T, CornerXY, CornerX, YAxisSlope, HousingDepth, LargerX);
     Select(ThickPen(Red));
-    Path({{Ox, Oy}, {tx[CornerX], ty[CornerX]}, {tx[CornerXY], ty[CornerXY]}, {tx[CornerY], ty[CornerY]}, {Ox, Oy}});
-    Path({{HousingLeft, PlanTop},
-          {HousingLeft + HousingWidth, PlanTop},
-          {HousingLeft + HousingWidth, PlanTop + HousingDepth},
-          {HousingLeft, PlanTop + HousingDepth},
-          {HousingLeft, PlanTop}});
-    Line({HousingLeft, FrontBase}, {HousingLeft + HousingWidth, FrontBase});
+    T.Path({Origin, CornerX, CornerXY, CornerY, Origin});
+    PlanOutline();
+    views.Line(Pt{HousingLeft, FrontBase}, Pt{HousingLeft + HousingWidth, FrontBase});
 }
 
 void HousingHeight() {
-    const double up = 90 * ScaleY;
-    tx[Origin] = Ox;
-    tz[Origin] = Oy - up;
-    for (int n : {CornerX, CornerY, CornerXY}) tz[n] = ty[n] - up;
-    Line({Ox, Oy}, {Ox, tz[Origin]});
+    const double up = 90;
+    U.Set(Origin, AxesOrigin - Pt{0, up});
+    for (int n : {CornerX, CornerY, CornerXY}) Z[n] = Y[n] - up;
+    TToU(Origin, Origin);
     for (int n : {CornerX, CornerY, CornerXY}) TToU(n, n);
-    Line({HousingLeft + HousingWidth, FrontBase}, {HousingLeft + HousingWidth, BaseTopY});
-    Line({HousingLeft, FrontBase}, {HousingLeft, BaseTopY});
+    views.Line(Pt{HousingLeft + HousingWidth, FrontBase}, Pt{HousingLeft + HousingWidth, BaseTopY});
+    views.Line(Pt{HousingLeft, FrontBase}, Pt{HousingLeft, BaseTopY});
 }
 
 void Box() {
-    Path({{tx[Origin], tz[Origin]},
-          {tx[CornerX], tz[CornerX]},
-          {tx[CornerXY], tz[CornerXY]},
-          {tx[CornerY], tz[CornerY]},
-          {tx[Origin], tz[Origin]}});
-    Line({HousingLeft, BaseTopY}, {HousingCentreX(), BaseTopY});
+    U.Path({Origin, CornerX, CornerXY, CornerY, Origin});
+    views.Line(Pt{HousingLeft, BaseTopY}, Pt{HousingCentreX, BaseTopY});
 }
 
 void WallInsetPoints() {
-    const double inset = WallInset();
+    const double inset = WallThickness;
     T.Set(X200Y20, PointAlong(U.Stored(CornerX), YAxisSlope, inset, LargerX));
     T.Set(X0Y20, PointAlong(U.Stored(Origin), YAxisSlope, inset, LargerX));
     T.Set(X0Y120, PointAlong(U.Stored(CornerY), YAxisSlope, inset, SmallerX));
     T.Set(X200Y120, PointAlong(U.Stored(CornerXY), YAxisSlope, inset, SmallerX));
     T.Line(X200Y20, X0Y20);
     T.Line(X0Y120, X200Y120);
-    Line({HousingLeft, PlanTop + inset}, {HousingLeft + HousingWidth, PlanTop + inset});
-    Line({HousingLeft, PlanTop + HousingDepth - inset}, {HousingLeft + HousingWidth, PlanTop + HousingDepth - inset});
+    views.Line(Pt{HousingLeft, PlanTop + inset}, Pt{HousingLeft + HousingWidth, PlanTop + inset});
+    views.Line(Pt{HousingLeft, PlanTop + HousingDepth - inset},
+               Pt{HousingLeft + HousingWidth, PlanTop + HousingDepth - inset});
 }
 
 void FeetAndCradle() {
-    const double sx = ScaleX;
-    FootLength = HousingWidth / 2 - NotchRadius - 20 * sx;
-    CradleHeight = BaseTopY - CradleTopY;
     PointAlong(T, X160Y20, X200Y20, XAxisSlope, FootLength, LargerX);
     PointAlong(T, X40Y20, X0Y20, XAxisSlope, FootLength, SmallerX);
     PointAlong(T, X40Y120, X0Y120, XAxisSlope, FootLength, SmallerX);
     PointAlong(T, X160Y120, X200Y120, XAxisSlope, FootLength, LargerX);
-    for (int n = X160Y20; n <= X160Y120; ++n) tz[n] = ty[n] - CradleHeight;
+    for (int n : CradleFeet) Z[n] = Y[n] - CradleHeight;
     Select(ThickPen(Teal));
-    for (int n = X160Y20; n <= X160Y120; ++n) TToU(n, n);
-    Line({HousingCentreX() - NotchRadius - 20 * sx, BaseTopY}, {HousingCentreX() - NotchRadius - 20 * sx, CradleTopY});
+    for (int n : CradleFeet) TToU(n, n);
+    views.Line(Pt{HousingCentreX - NotchRadius - 20, BaseTopY}, Pt{HousingCentreX - NotchRadius - 20, CradleTopY});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (int n = X160Y20; n <= X160Y120; ++n) Dot(tx[n], ty[n], FloatScaled{3});
-    Dot(HousingCentreX() - NotchRadius - 20 * sx, BaseTopY, FloatScaled{3});
+    for (int n : CradleFeet) T.Dot(n);
+    views.Dots({Pt{HousingCentreX - NotchRadius - 20, BaseTopY}});
 }
 
 void WallOutline() {
-    const double sx = ScaleX, sy = ScaleY, centreX = HousingCentreX(), inset = WallInset();
+    const double centreX = HousingCentreX, inset = WallThickness;
     Select(ThickPen(Red));
-    Path({{tx[X200Y20], ty[X200Y20]}, {tx[X160Y20], tz[X160Y20]}, {tx[X40Y20], tz[X40Y20]}, {tx[X0Y20], ty[X0Y20]}});
-    Path({{tx[X0Y120], ty[X0Y120]},
-          {tx[X40Y120], tz[X40Y120]},
-          {tx[X160Y120], tz[X160Y120]},
-          {tx[X200Y120], ty[X200Y120]}});
+    Path({T.At(X200Y20), U.At(X160Y20), U.At(X40Y20), T.At(X0Y20)});
+    Path({T.At(X0Y120), U.At(X40Y120), U.At(X160Y120), T.At(X200Y120)});
     U.Line(X160Y20, X160Y120);
     U.Line(X40Y20, X40Y120);
-    Path({{HousingLeft, BaseTopY}, {centreX - NotchRadius - 20 * sx, CradleTopY}, {centreX - NotchRadius, CradleTopY}});
-    Path({{HousingLeft + HousingWidth, BaseTopY},
-          {centreX + NotchRadius + 20 * sx, CradleTopY},
-          {centreX + NotchRadius, CradleTopY}});
-    for (double x : {centreX - NotchRadius - 20 * sx, centreX + NotchRadius + 20 * sx}) {
-        Line({x, PlanTop + HousingDepth / 2 + 20 * sy}, {x, PlanTop + HousingDepth - inset});
-        Line({x, PlanTop + HousingDepth / 2 - 20 * sy}, {x, PlanTop + inset});
+    views.Path(
+        {{HousingLeft, BaseTopY}, {centreX - NotchRadius - 20, CradleTopY}, {centreX - NotchRadius, CradleTopY}});
+    views.Path({{HousingLeft + HousingWidth, BaseTopY},
+                {centreX + NotchRadius + 20, CradleTopY},
+                {centreX + NotchRadius, CradleTopY}});
+    for (double x : {centreX - NotchRadius - 20, centreX + NotchRadius + 20}) {
+        views.Line(Pt{x, PlanTop + HousingDepth / 2 + 20}, Pt{x, PlanTop + HousingDepth - inset});
+        views.Line(Pt{x, PlanTop + HousingDepth / 2 - 20}, Pt{x, PlanTop + inset});
     }
 }
 
 void EnvelopeOfFaces() {
-    const double sx = ScaleX;
     Faces.Envelope = {WholeT(X200Y20), WholeU(X160Y20), WholeU(X40Y20),
                       WholeU(X40Y120), WholeT(X0Y120),  WholeT(X200Y120)};
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    Path({{tx[CornerX], ty[CornerX]}, {Ox, Oy}, {tx[CornerY], ty[CornerY]}});
+    T.Path({CornerX, Origin, CornerY});
     AxonometricAxes();
-    for (int n = X160Y20; n <= X160Y120; ++n) Dot(tx[n], ty[n], FloatScaled{3});
-    Dot(HousingCentreX() - NotchRadius - 20 * sx, BaseTopY, FloatScaled{3});
-    Line({HousingCentreX() - NotchRadius - 20 * sx, BaseTopY}, {HousingCentreX() - NotchRadius - 20 * sx, CradleTopY});
+    for (int n : CradleFeet) T.Dot(n);
+    views.Dots({Pt{HousingCentreX - NotchRadius - 20, BaseTopY}});
+    views.Line(Pt{HousingCentreX - NotchRadius - 20, BaseTopY}, Pt{HousingCentreX - NotchRadius - 20, CradleTopY});
     DrawPolygon(Faces.Envelope.data(), 6);
     Select(ThickPen(Red));
     U.Line(X160Y120, X160Y20);
     U.Line(X160Y120, X40Y120);
     TToU(X200Y120, X160Y120);
-    Path({{tx[X200Y20], ty[X200Y20]},
-          {tx[X160Y20], tz[X160Y20]},
-          {tx[X40Y20], tz[X40Y20]},
-          {tx[X40Y120], tz[X40Y120]},
-          {tx[X0Y120], ty[X0Y120]},
-          {tx[X200Y120], ty[X200Y120]}});
+    Path({T.At(X200Y20), U.At(X160Y20), U.At(X40Y20), U.At(X40Y120), T.At(X0Y120), T.At(X200Y120)});
     U.Line(CornerX, CornerXY);
     U.Line(CornerXY, CornerY);
-    Line({HousingLeft, BaseTopY}, {HousingCentreX(), BaseTopY});
-    Line({HousingLeft, BaseTopY}, {HousingCentreX() - NotchRadius - 20 * sx, CradleTopY});
+    views.Line(Pt{HousingLeft, BaseTopY}, Pt{HousingCentreX, BaseTopY});
+    views.Line(Pt{HousingLeft, BaseTopY}, Pt{HousingCentreX - NotchRadius - 20, CradleTopY});
 }
 
 void PointsAtY50() {
-    const double inset = WallInset();
-    U.Set(X160Y50, PointAlong({(tx[X160Y20] + tx[X160Y120]) / 2, (tz[X160Y20] + tz[X160Y120]) / 2}, YAxisSlope, inset,
-                              SmallerX));
+    const double inset = WallThickness;
+    U.Set(X160Y50,
+          PointAlong({(X[X160Y20] + X[X160Y120]) / 2, (Z[X160Y20] + Z[X160Y120]) / 2}, YAxisSlope, inset, SmallerX));
     U.Set(X160Y90,
-          PointAlong({(tx[X160Y20] + tx[X160Y120]) / 2, (tz[X160Y20] + tz[X160Y120]) / 2}, YAxisSlope, inset, LargerX));
+          PointAlong({(X[X160Y20] + X[X160Y120]) / 2, (Z[X160Y20] + Z[X160Y120]) / 2}, YAxisSlope, inset, LargerX));
     U.Set(X40Y50,
-          PointAlong({(tx[X40Y20] + tx[X40Y120]) / 2, (tz[X40Y20] + tz[X40Y120]) / 2}, YAxisSlope, inset, SmallerX));
-    U.Set(X40Y90,
-          PointAlong({(tx[X40Y20] + tx[X40Y120]) / 2, (tz[X40Y20] + tz[X40Y120]) / 2}, YAxisSlope, inset, LargerX));
+          PointAlong({(X[X40Y20] + X[X40Y120]) / 2, (Z[X40Y20] + Z[X40Y120]) / 2}, YAxisSlope, inset, SmallerX));
+    U.Set(X40Y90, PointAlong({(X[X40Y20] + X[X40Y120]) / 2, (Z[X40Y20] + Z[X40Y120]) / 2}, YAxisSlope, inset, LargerX));
     Select(ThickPen(Red));
     U.Line(X160Y50, X40Y50);
     U.Line(X160Y90, X40Y90);
@@ -403,19 +366,26 @@ void PointsAtY50() {
 
 // The nine centre markers of step 9, in the pen and brush in force.
 void NineMarkers() {
-    const double sy = ScaleY, centreX = HousingCentreX(), inset = WallInset();
-    for (int n = NotchCentreY20; n <= NotchCentreY120; ++n) Dot(tx[n], tz[n], FloatScaled{3});
-    for (double y : {PlanTop + HousingDepth / 2 - 20 * sy, PlanTop + HousingDepth / 2 + 20 * sy, PlanTop + inset,
+    const double centreX = HousingCentreX, inset = WallThickness;
+    for (int n : NotchCentres) U.Dot(n);
+    for (double y : {PlanTop + HousingDepth / 2 - 20, PlanTop + HousingDepth / 2 + 20, PlanTop + inset,
                      PlanTop + HousingDepth - inset})
-        Dot(centreX, y, FloatScaled{3});
-    Dot(centreX, CradleTopY, FloatScaled{3});
+        views.Dots({Pt{centreX, y}});
+    views.Dots({Pt{centreX, CradleTopY}});
 }
 
 void WallEnds() {
-    static const int Ends[4][2] = {{X160Y20, X40Y20}, {X160Y50, X40Y50}, {X160Y90, X40Y90}, {X40Y120, X160Y120}};
-    for (int i = 0; i < 4; ++i) {
-        tx[NotchCentreY20 + i] = (tx[Ends[i][0]] + tx[Ends[i][1]]) / 2;
-        tz[NotchCentreY20 + i] = (tz[Ends[i][0]] + tz[Ends[i][1]]) / 2;
+    // Each notch's centre midway between the wall's ends at X 160 and 40.
+    struct Between {
+        int centre, endX160, endX40;
+    };
+    static const Between Ends[4] = {{NotchCentreY20, X160Y20, X40Y20},
+                                    {NotchCentreY50, X160Y50, X40Y50},
+                                    {NotchCentreY90, X160Y90, X40Y90},
+                                    {NotchCentreY120, X160Y120, X40Y120}};
+    for (const Between& e : Ends) {
+        X[e.centre] = (X[e.endX160] + X[e.endX40]) / 2;
+        Z[e.centre] = (Z[e.endX160] + Z[e.endX40]) / 2;
     }
     Select(ThinPen(DarkGreen));
     Select(ColorBrush(DarkGreen));
@@ -425,7 +395,7 @@ void WallEnds() {
 void Notches() {
     Select(ThickPen(Red));
     FourNotchArcs();
-    DrawCircleArcBetweenSlopes(HousingCentreX(), CradleTopY, NotchRadius, 0, 0, SecondToFirst);
+    views.CircleArc({HousingCentreX, CradleTopY}, NotchRadius, 0, 0, SecondToFirst);
 }
 
 // The shoulder tops Q1-Q4.
@@ -443,14 +413,14 @@ void ShoulderTops() {
 }
 
 void Shoulders() {
-    const double sy = ScaleY, centreX = HousingCentreX(), inset = WallInset();
+    const double centreX = HousingCentreX, inset = WallThickness;
     ShoulderCorners();
     Select(ThickPen(White));
     Select(ColorBrush(White));
     U.Line(X160Y20, X40Y20);
-    PathTo({tx[X40Y120], tz[X40Y120]});
-    PathTo({tx[X160Y120], tz[X160Y120]});
-    PathTo({tx[X160Y20], tz[X160Y20]});
+    PathTo(U.At(X40Y120));
+    PathTo(U.At(X160Y120));
+    PathTo(U.At(X160Y20));
     U.Line(X160Y50, X40Y50);
     U.Line(X160Y90, X40Y90);
     Select(ThinPen(White));
@@ -464,11 +434,12 @@ void Shoulders() {
     T.Line(NotchY90At60, NotchY120At60);
     ShoulderTops();
     for (double x : {centreX - NotchRadius, centreX + NotchRadius}) {
-        Line({x, PlanTop + HousingDepth / 2 + 20 * sy}, {x, PlanTop + HousingDepth - inset});
-        Line({x, PlanTop + HousingDepth / 2 - 20 * sy}, {x, PlanTop + inset});
+        views.Line(Pt{x, PlanTop + HousingDepth / 2 + 20}, Pt{x, PlanTop + HousingDepth - inset});
+        views.Line(Pt{x, PlanTop + HousingDepth / 2 - 20}, Pt{x, PlanTop + inset});
     }
-    Line({HousingLeft, PlanTop + inset}, {HousingLeft + HousingWidth, PlanTop + inset});
-    Line({HousingLeft, PlanTop + HousingDepth - inset}, {HousingLeft + HousingWidth, PlanTop + HousingDepth - inset});
+    views.Line(Pt{HousingLeft, PlanTop + inset}, Pt{HousingLeft + HousingWidth, PlanTop + inset});
+    views.Line(Pt{HousingLeft, PlanTop + HousingDepth - inset},
+               Pt{HousingLeft + HousingWidth, PlanTop + HousingDepth - inset});
     SlotPlanLines();
     Select(AxisPen);
     FrontCentreLine();
@@ -477,7 +448,7 @@ void Shoulders() {
 
 // ----------------------------------------------------------- steps 12-22
 void NearFlank() {
-    NearFlankSlope = Slope(tx[X160Y20], tz[X160Y20], tx[X200Y20], ty[X200Y20]);
+    NearFlankSlope = Slope(X[X160Y20], Z[X160Y20], X[X200Y20], Y[X200Y20]);
     U.Set(FlankFootY50, Meet(U.Stored(X160Y50), NearFlankSlope, T.Stored(X200Y20), YAxisSlope));
     U.Set(FlankFootY90, Meet(U.Stored(X160Y90), NearFlankSlope, T.Stored(X200Y20), YAxisSlope));
     Select(ThickPen(Red));
@@ -486,16 +457,15 @@ void NearFlank() {
 }
 
 void SlotFloor() {
-    const double x = HousingCentreX() + NotchRadius + 20 * ScaleX;
-    SlotDepth = SlotFloorY - CradleTopY;
-    U.Set(SlotFloorY90, Meet({tx[X160Y90], tz[X160Y90] + SlotDepth}, XAxisSlope, U.Stored(X160Y90), NearFlankSlope));
+    const double x = HousingCentreX + NotchRadius + 20;
+    U.Set(SlotFloorY90, Meet({X[X160Y90], Z[X160Y90] + SlotDepth}, XAxisSlope, U.Stored(X160Y90), NearFlankSlope));
     Select(ThickPen(Teal));
-    Path({{tx[X160Y90], tz[X160Y90]}, {tx[X160Y90], tz[X160Y90] + SlotDepth}, {tx[SlotFloorY90], tz[SlotFloorY90]}});
-    Line({x, CradleTopY}, {x, SlotFloorY});
+    Path({U.At(X160Y90), U.At(Pt{X[X160Y90], Z[X160Y90] + SlotDepth}), U.At(SlotFloorY90)});
+    views.Line(Pt{x, CradleTopY}, Pt{x, SlotFloorY});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(tx[SlotFloorY90], tz[SlotFloorY90], FloatScaled{3});
-    Dot(SlotEndX, SlotFloorY, FloatScaled{3});
+    U.Dot(SlotFloorY90);
+    views.Dots({Pt{SlotEndX, SlotFloorY}});
 }
 
 void SlotFloorAtY50() {
@@ -503,7 +473,7 @@ void SlotFloorAtY50() {
     Select(ThickPen(Red));
     U.Line(SlotFloorY90, SlotFloorY50);
     Select(ThinPen(Red));
-    Dot(tx[SlotFloorY90], tz[SlotFloorY90], FloatScaled{3});
+    U.Dot(SlotFloorY90);
 }
 
 // The slot's outline on the near slanted face.
@@ -514,23 +484,23 @@ void SlotOnSlantedFace() {
 }
 
 void Slot() {
-    const double sx = ScaleX, sy = ScaleY, x = HousingCentreX() + NotchRadius + 20 * sx;
+    const double x = HousingCentreX + NotchRadius + 20;
     Select(ThickPen(White));
-    Path({{tx[X160Y90], tz[X160Y90]}, {tx[X160Y90], tz[X160Y90] + SlotDepth}, {tx[SlotFloorY90], tz[SlotFloorY90]}});
+    Path({U.At(X160Y90), U.At(Pt{X[X160Y90], Z[X160Y90] + SlotDepth}), U.At(SlotFloorY90)});
     U.Line(X160Y50, FlankFootY50);
     U.Line(X160Y90, FlankFootY90);
-    Line({x, CradleTopY}, {x, SlotFloorY});
+    views.Line(Pt{x, CradleTopY}, Pt{x, SlotFloorY});
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Dot(SlotEndX, SlotFloorY, FloatScaled{3});
-    Dot(tx[SlotFloorY90], tz[SlotFloorY90], FloatScaled{3});
+    views.Dots({Pt{SlotEndX, SlotFloorY}});
+    U.Dot(SlotFloorY90);
     Select(ThickPen(Red));
     SlotOnSlantedFace();
-    const double x0 = HousingCentreX() - NotchRadius - 20 * sx;
-    Path({{x0, PlanTop + HousingDepth / 2 - 20 * sy},
-          {MirroredSlotEndX(), PlanTop + HousingDepth / 2 - 20 * sy},
-          {MirroredSlotEndX(), PlanTop + HousingDepth / 2 + 19 * sy},
-          {x0, PlanTop + HousingDepth / 2 + 19 * sy}});
+    const double x0 = HousingCentreX - NotchRadius - 20;
+    views.Path({{x0, PlanTop + HousingDepth / 2 - 20},
+                {MirroredSlotEndX(), PlanTop + HousingDepth / 2 - 20},
+                {MirroredSlotEndX(), PlanTop + HousingDepth / 2 + 19},
+                {x0, PlanTop + HousingDepth / 2 + 19}});
 }
 
 // The visible pieces of the slot floor's back edge and of the far face's
@@ -542,52 +512,47 @@ void SlotBackEdges() {
 }
 
 void FarFlank() {
-    const double sx = ScaleX, sy = ScaleY;
-    FarFlankSlope = Slope(tx[X40Y20], tz[X40Y20], tx[X0Y20], ty[X0Y20]);
+    FarFlankSlope = Slope(X[X40Y20], Z[X40Y20], X[X0Y20], Y[X0Y20]);
     U.Set(FloorEdgeHidden, Meet(U.Stored(SlotFloorY50), XAxisSlope, U.Stored(X160Y90), NearFlankSlope));
     U.Set(FloorEdgeReappears, Meet(U.Stored(SlotFloorY50), XAxisSlope, T.Stored(NotchY90At140), YAxisSlope));
-    tx[FloorEdgeEnd] = tx[X40Y50] + 13 * sx;
-    PointAtX(U, FloorEdgeEnd, SlotFloorY50, XAxisSlope, tx[FloorEdgeEnd]);
-    tx[FarFlankEdgeEnd] = tx[X40Y50] + 19 * sx;
-    PointAtX(U, FarFlankEdgeEnd, X40Y50, FarFlankSlope, tx[FarFlankEdgeEnd]);
+    X[FloorEdgeEnd] = X[X40Y50] + 13;
+    PointAtX(U, FloorEdgeEnd, SlotFloorY50, XAxisSlope, X[FloorEdgeEnd]);
+    X[FarFlankEdgeEnd] = X[X40Y50] + 19;
+    PointAtX(U, FarFlankEdgeEnd, X40Y50, FarFlankSlope, X[FarFlankEdgeEnd]);
     Select(ThickPen(Red));
     SlotBackEdges();
-    const double x0 = HousingCentreX() + NotchRadius + 20 * sx;
-    Path({{x0, PlanTop + HousingDepth / 2 - 20 * sy},
-          {SlotEndX - sx, PlanTop + HousingDepth / 2 - 20 * sy},
-          {SlotEndX - sx, PlanTop + HousingDepth / 2 + 19 * sy},
-          {x0, PlanTop + HousingDepth / 2 + 19 * sy}});
-    Line({HousingCentreX(), SlotFloorY}, {SlotEndX, SlotFloorY});
+    const double x0 = HousingCentreX + NotchRadius + 20;
+    views.Path({{x0, PlanTop + HousingDepth / 2 - 20},
+                {SlotEndX - 1, PlanTop + HousingDepth / 2 - 20},
+                {SlotEndX - 1, PlanTop + HousingDepth / 2 + 19},
+                {x0, PlanTop + HousingDepth / 2 + 19}});
+    views.Line(Pt{HousingCentreX, SlotFloorY}, Pt{SlotEndX, SlotFloorY});
 }
 
 void Groove() {
-    const double sx = ScaleX, centreX = HousingCentreX(), inset = WallInset();
-    GrooveDepth = GrooveFloorY - BaseTopY;
-    tx[GrooveCentre] = (tx[CornerY] + tx[CornerXY]) / 2;
-    tz[GrooveCentre] = (tz[CornerY] + tz[CornerXY]) / 2;
-    PointAlong(U, GrooveAtX130, GrooveCentre, XAxisSlope, 30 * sx, SmallerX);
-    PointAlong(U, GrooveAtX70, GrooveCentre, XAxisSlope, 30 * sx, LargerX);
-    ty[GrooveAtX130] = tz[GrooveAtX130] + GrooveDepth;
-    ty[GrooveAtX70] = tz[GrooveAtX70] + GrooveDepth;
+    const double centreX = HousingCentreX, inset = WallThickness;
+    X[GrooveCentre] = (X[CornerY] + X[CornerXY]) / 2;
+    Z[GrooveCentre] = (Z[CornerY] + Z[CornerXY]) / 2;
+    PointAlong(U, GrooveAtX130, GrooveCentre, XAxisSlope, 30, SmallerX);
+    PointAlong(U, GrooveAtX70, GrooveCentre, XAxisSlope, 30, LargerX);
+    Y[GrooveAtX130] = Z[GrooveAtX130] + GrooveDepth;
+    Y[GrooveAtX70] = Z[GrooveAtX70] + GrooveDepth;
     Select(ThickPen(Red));
-    Path({{tx[GrooveAtX130], tz[GrooveAtX130]},
-          {tx[GrooveAtX130], ty[GrooveAtX130]},
-          {tx[GrooveAtX70], ty[GrooveAtX70]},
-          {tx[GrooveAtX70], tz[GrooveAtX70]}});
-    for (double x : {centreX - 30 * sx, centreX + 30 * sx}) {
-        Line({x, PlanTop}, {x, PlanTop + inset});
-        Line({x, PlanTop + HousingDepth - inset}, {x, PlanTop + HousingDepth});
+    Path({U.At(GrooveAtX130), T.At(GrooveAtX130), T.At(GrooveAtX70), U.At(GrooveAtX70)});
+    for (double x : {centreX - 30, centreX + 30}) {
+        views.Line(Pt{x, PlanTop}, Pt{x, PlanTop + inset});
+        views.Line(Pt{x, PlanTop + HousingDepth - inset}, Pt{x, PlanTop + HousingDepth});
     }
-    Rect(GrooveLeftX, BaseTopY, GrooveRightX, GrooveFloorY);
+    views.Rectangle({GrooveLeftX, BaseTopY}, {GrooveRightX, GrooveFloorY});
     Select(AxisPen);
     FrontCentreLine();
 }
 
 void GrooveInner() {
-    const double dx = tx[X200Y120] - tx[CornerXY], dy = ty[X200Y120] - tz[CornerXY];
-    for (int k = 0; k < 2; ++k) {
-        tx[GrooveInnerAtX130 + k] = tx[GrooveAtX130 + k] + dx;
-        tz[GrooveInnerAtX130 + k] = tz[GrooveAtX130 + k] + dy;
+    const double dx = X[X200Y120] - X[CornerXY], dy = Y[X200Y120] - Z[CornerXY];
+    for (auto [inner, outer] : {std::pair{GrooveInnerAtX130, GrooveAtX130}, std::pair{GrooveInnerAtX70, GrooveAtX70}}) {
+        X[inner] = X[outer] + dx;
+        Z[inner] = Z[outer] + dy;
     }
     Select(ThickPen(Red));
     U.Line(GrooveAtX130, GrooveInnerAtX130);
@@ -595,10 +560,9 @@ void GrooveInner() {
 }
 
 void GrooveFloor() {
-    const Pt grooveFloorCorner = IntersectLines({tx[X200Y120], ty[X200Y120]}, XAxisSlope,
-                                                {tx[GrooveAtX70], ty[GrooveAtX70]}, YAxisSlope);
-    tx[GrooveFloorCorner] = grooveFloorCorner.x;
-    ty[GrooveFloorCorner] = grooveFloorCorner.y;
+    const Pt grooveFloorCorner = IntersectLines(T.Stored(X200Y120), XAxisSlope, T.Stored(GrooveAtX70), YAxisSlope);
+    X[GrooveFloorCorner] = grooveFloorCorner.x;
+    Y[GrooveFloorCorner] = grooveFloorCorner.y;
     Select(ThickPen(White));
     U.Line(CornerXY, CornerY);
     Select(ThickPen(Red));
@@ -608,26 +572,18 @@ void GrooveFloor() {
 }
 
 // The tunnel's opening in the face X = 200.
-void TunnelOpening() {
-    Path({{tx[TunnelY35], ty[TunnelY35]},
-          {tx[TunnelY35], tz[TunnelY35]},
-          {tx[TunnelY105], tz[TunnelY105]},
-          {tx[TunnelY105], ty[TunnelY105]}});
-}
+void TunnelOpening() { Path({T.At(TunnelY35), U.At(TunnelY35), U.At(TunnelY105), T.At(TunnelY105)}); }
 
 void TunnelInFace() {
-    const double sy = ScaleY;
-    FaceMidX = (tx[CornerX] + tx[CornerXY]) / 2;
-    FaceMidY = (ty[CornerX] + ty[CornerXY]) / 2;
-    TunnelHalfWidth = WallThickness * sy + 15 * sy;
-    T.Set(TunnelY35, PointAlong({FaceMidX, FaceMidY}, YAxisSlope, TunnelHalfWidth, SmallerX));
-    T.Set(TunnelY105, PointAlong({FaceMidX, FaceMidY}, YAxisSlope, TunnelHalfWidth, LargerX));
-    const double up = (FrontBase - GrooveFloorY) - 30 * sy;
-    tz[TunnelY35] = ty[TunnelY35] - up;
-    tz[TunnelY105] = ty[TunnelY105] - up;
+    SetMidpoint(T, FaceX200Middle, CornerX, CornerXY);
+    PointAlong(T, TunnelY35, FaceX200Middle, YAxisSlope, TunnelHalfWidth, SmallerX);
+    PointAlong(T, TunnelY105, FaceX200Middle, YAxisSlope, TunnelHalfWidth, LargerX);
+    const double up = (FrontBase - GrooveFloorY) - 30;
+    Z[TunnelY35] = Y[TunnelY35] - up;
+    Z[TunnelY105] = Y[TunnelY105] - up;
     Select(ThickPen(Red));
     TunnelOpening();
-    Line({HousingLeft + HousingWidth, GrooveFloorY + 30 * sy}, {HousingCentreX(), GrooveFloorY + 30 * sy});
+    views.Line(Pt{HousingLeft + HousingWidth, GrooveFloorY + 30}, Pt{HousingCentreX, GrooveFloorY + 30});
 }
 
 void TunnelEdges() {
@@ -639,10 +595,9 @@ void TunnelEdges() {
 }
 
 void TunnelFloor() {
-    const Pt tunnelFloorEnd = IntersectLines({tx[TunnelY35], tz[TunnelY35]}, YAxisSlope, {tx[TunnelY35], ty[TunnelY35]},
-                                             XAxisSlope);
-    tx[TunnelFloorEnd] = tunnelFloorEnd.x;
-    ty[TunnelFloorEnd] = tunnelFloorEnd.y;
+    const Pt tunnelFloorEnd = IntersectLines(U.Stored(TunnelY35), YAxisSlope, T.Stored(TunnelY35), XAxisSlope);
+    X[TunnelFloorEnd] = tunnelFloorEnd.x;
+    Y[TunnelFloorEnd] = tunnelFloorEnd.y;
     Select(ThickPen(Red));
     T.Line(TunnelY35, TunnelFloorEnd);
 }
@@ -656,13 +611,8 @@ void SectionAndViews() {
     Select(ThickPen(Black));
     T.Line(CornerXY, CornerY);
     for (int n : {CornerX, CornerY, CornerXY}) TToU(n, n);
-    Path({{tx[CornerXY], tz[CornerXY]},
-          {tx[GrooveAtX130], tz[GrooveAtX130]},
-          {tx[GrooveAtX130], ty[GrooveAtX130]},
-          {tx[GrooveAtX70], ty[GrooveAtX70]},
-          {tx[GrooveAtX70], tz[GrooveAtX70]},
-          {tx[CornerY], tz[CornerY]},
-          {tx[X0Y120], ty[X0Y120]}});
+    Path({U.At(CornerXY), U.At(GrooveAtX130), T.At(GrooveAtX130), T.At(GrooveAtX70), U.At(GrooveAtX70), U.At(CornerY),
+          T.At(X0Y120)});
     T.Line(GrooveAtX70, GrooveFloorCorner);
     U.Line(GrooveAtX130, GrooveInnerAtX130);
     U.Line(GrooveAtX70, GrooveInnerAtX70);
@@ -674,7 +624,7 @@ void SectionAndViews() {
     Select(ColorBrush(White));
     DrawPolygon(Faces.Envelope.data(), 6);
     U.Line(X160Y20, X160Y120);
-    PathTo({tx[X40Y120], tz[X40Y120]});
+    PathTo(U.At(X40Y120));
     TToU(X200Y120, X160Y120);
     U.Line(CornerX, CornerXY);
     FourNotchArcs();
@@ -699,18 +649,21 @@ void SectionAndViews() {
 
 namespace housing {
 CutFaceCorners CutCorners;
+POINT FaceX200TopEnd;
 }  // namespace housing
 
 namespace {
 
-using housing::CutCorners;
-using CutCorner = POINT housing::CutFaceCorners::*;
-using Cut = housing::CutFaceCorners;
-
-POINT Whole(double x, double y) { return {Trunc(x), Trunc(y)}; }
-void CutEdge(CutCorner from, CutCorner to) {
-    const POINT &a = CutCorners.*from, &b = CutCorners.*to;
-    Line({double(a.x), double(a.y)}, {double(b.x), double(b.y)});
+// The cut faces' corners C1-C17 on the device, as the test of the hatching
+// reads them, and the corner U of CornerXY where the face X = 200's top
+// edge ends.
+void KeepCutCorners() {
+    auto at = [](int n) { return T.PixelPoint(T.Stored(n)); };
+    housing::CutFaceCorners& cut = housing::CutCorners;
+    cut = {at(X100Y140Z0),   at(X100Y140Z72), at(X100Y105Z0),     at(X100Y105Z42), at(X100Y70Z42), at(X100Y120Z90),
+           at(X100Y120Z135), at(X100Y90Z135), at(X100Y70Z72),     at(X130Y70Z72),  at(X130Y70Z90), at(X100Y70Z90),
+           at(X200Y70Z42),   at(X200Y70Z90),  at(SlotEndY70Z110), at(X100Y70Z110), at(X100Y90Z110)};
+    housing::FaceX200TopEnd = U.PixelPoint(U.Stored(CornerXY));
 }
 
 // The nineteen outline lines of the cut faces, steps 24-27 in order: C1-C2,
@@ -718,71 +671,59 @@ void CutEdge(CutCorner from, CutCorner to) {
 // C5-C9, C9-C2, C9-C10, C10-C11, C11-C12 (26); C12-C6, C15-C16, C16-C17,
 // C17-C8, C12-C16 (27).
 struct CutEdgeEnds {
-    CutCorner from, to;
+    int from, to;
 };
 // clang-format off
 const CutEdgeEnds CutOutline[19] = {
-    {&Cut::X100Y140Z0, &Cut::X100Y140Z72},    {&Cut::X100Y120Z90, &Cut::X100Y120Z135}, {&Cut::X100Y120Z135, &Cut::X100Y90Z135},
-    {&Cut::X200Y70Z42, &Cut::X200Y70Z90},     {&Cut::X200Y70Z90, &Cut::SlotEndY70Z110},
-    {&Cut::X100Y140Z0, &Cut::X100Y105Z0},     {&Cut::X100Y105Z0, &Cut::X100Y105Z42},   {&Cut::X100Y105Z42, &Cut::X100Y70Z42},
-    {&Cut::X200Y70Z42, &Cut::X100Y70Z42},
-    {&Cut::X100Y70Z42, &Cut::X100Y70Z72},     {&Cut::X100Y70Z72, &Cut::X100Y140Z72},   {&Cut::X100Y70Z72, &Cut::X130Y70Z72},
-    {&Cut::X130Y70Z72, &Cut::X130Y70Z90},     {&Cut::X130Y70Z90, &Cut::X100Y70Z90},
-    {&Cut::X100Y70Z90, &Cut::X100Y120Z90},    {&Cut::SlotEndY70Z110, &Cut::X100Y70Z110}, {&Cut::X100Y70Z110, &Cut::X100Y90Z110},
-    {&Cut::X100Y90Z110, &Cut::X100Y90Z135},   {&Cut::X100Y70Z90, &Cut::X100Y70Z110},
+    {X100Y140Z0, X100Y140Z72},  {X100Y120Z90, X100Y120Z135},  {X100Y120Z135, X100Y90Z135},
+    {X200Y70Z42, X200Y70Z90},   {X200Y70Z90, SlotEndY70Z110},
+    {X100Y140Z0, X100Y105Z0},   {X100Y105Z0, X100Y105Z42},    {X100Y105Z42, X100Y70Z42},
+    {X200Y70Z42, X100Y70Z42},
+    {X100Y70Z42, X100Y70Z72},   {X100Y70Z72, X100Y140Z72},    {X100Y70Z72, X130Y70Z72},
+    {X130Y70Z72, X130Y70Z90},   {X130Y70Z90, X100Y70Z90},
+    {X100Y70Z90, X100Y120Z90},  {SlotEndY70Z110, X100Y70Z110}, {X100Y70Z110, X100Y90Z110},
+    {X100Y90Z110, X100Y90Z135}, {X100Y70Z90, X100Y70Z110},
 };
 // clang-format on
 void CutOutlineRun(int first, int last) {
-    for (int i = first; i < last; ++i) CutEdge(CutOutline[i].from, CutOutline[i].to);
+    for (int i = first; i < last; ++i) T.Line(CutOutline[i].from, CutOutline[i].to);
 }
 
 void CutPlane() {
-    Cut& cut = CutCorners;
-    cut.X100Y140Z0 = Whole((tx[CornerXY] + tx[CornerY]) / 2, (ty[CornerXY] + ty[CornerY]) / 2);
-    cut.X100Y140Z72 = Whole(double(cut.X100Y140Z0.x), tz[GrooveCentre] + GrooveDepth);
-    cut.X100Y105Z0 = Whole(cut.X100Y140Z0.x + tx[TunnelY105] - tx[CornerXY],
-                           cut.X100Y140Z0.y + ty[TunnelY105] - ty[CornerXY]);
-    cut.X100Y105Z42 = Whole(double(cut.X100Y105Z0.x), cut.X100Y105Z0.y - (ty[TunnelY105] - tz[TunnelY105]));
-    cut.X200Y70Z42 = Whole(FaceMidX, (tz[TunnelY35] + tz[TunnelY105]) / 2);
-    cut.X200Y70Z90 = Whole(FaceMidX, (tz[CornerX] + tz[CornerXY]) / 2);
-    const Pt tunnelTopAtCut = IntersectLines({double(cut.X200Y70Z42.x), double(cut.X200Y70Z42.y)}, XAxisSlope,
-                                             {double(cut.X100Y105Z42.x), double(cut.X100Y105Z42.y)}, YAxisSlope);
-    cut.X100Y70Z42 = Whole(tunnelTopAtCut.x, tunnelTopAtCut.y);
-    cut.X100Y120Z90 = Whole((tx[X0Y120] + tx[X200Y120]) / 2, (ty[X0Y120] + ty[X200Y120]) / 2);
-    cut.X100Y120Z135 = Whole(double(cut.X100Y120Z90.x), tz[NotchCentreY120] + NotchRadius);
-    cut.X100Y90Z135 = Whole(tx[NotchCentreY90], tz[NotchCentreY90] + NotchRadius);
-    cut.SlotEndY70Z110 = Whole((tx[SlotFloorY90] + tx[SlotFloorY50]) / 2, (tz[SlotFloorY90] + tz[SlotFloorY50]) / 2);
+    SetMidpoint(T, X100Y140Z0, CornerXY, CornerY);
+    T.Set(X100Y140Z72, X[X100Y140Z0], Z[GrooveCentre] + GrooveDepth);
+    T.Set(X100Y105Z0, T.Stored(X100Y140Z0) + (T.Stored(TunnelY105) - T.Stored(CornerXY)));
+    T.Set(X100Y105Z42, X[X100Y105Z0], Y[X100Y105Z0] - (Y[TunnelY105] - Z[TunnelY105]));
+    T.Set(X200Y70Z42, X[FaceX200Middle], (Z[TunnelY35] + Z[TunnelY105]) / 2);
+    T.Set(X200Y70Z90, X[FaceX200Middle], (Z[CornerX] + Z[CornerXY]) / 2);
+    T.Meet(X100Y70Z42, X200Y70Z42, XAxisSlope, X100Y105Z42, YAxisSlope);
+    SetMidpoint(T, X100Y120Z90, X0Y120, X200Y120);
+    T.Set(X100Y120Z135, X[X100Y120Z90], Z[NotchCentreY120] + NotchRadius);
+    T.Set(X100Y90Z135, X[NotchCentreY90], Z[NotchCentreY90] + NotchRadius);
+    T.Set(SlotEndY70Z110, Midpoint(U.Stored(SlotFloorY90), U.Stored(SlotFloorY50)));
+    KeepCutCorners();
     Select(ThickPen(Red));
     CutOutlineRun(0, 5);
 }
 
 void CutAtGroove() {
-    Cut& cut = CutCorners;
-    const double grooveFloorX = cut.X100Y70Z42.x;
-    cut.X100Y70Z72 = Whole(grooveFloorX, cut.X100Y140Z72.y + (grooveFloorX - cut.X100Y140Z72.x) * YAxisSlope);
-    cut.X130Y70Z72 = Whole(cut.X100Y70Z72.x + tx[GrooveAtX130] - cut.X100Y140Z72.x,
-                           cut.X100Y70Z72.y + ty[GrooveAtX130] - cut.X100Y140Z72.y);
-    cut.X130Y70Z90 = Whole(double(cut.X130Y70Z72.x), cut.X130Y70Z72.y - GrooveDepth);
-    const double baseTopX = cut.X100Y70Z72.x;
-    cut.X100Y70Z90 = Whole(baseTopX, cut.X130Y70Z90.y + (baseTopX - cut.X130Y70Z90.x) * XAxisSlope);
+    PointAtX(T, X100Y70Z72, X100Y140Z72, YAxisSlope, X[X100Y70Z42]);
+    T.Set(X130Y70Z72, T.Stored(X100Y70Z72) + (T.Stored(GrooveAtX130) - T.Stored(X100Y140Z72)));
+    T.Set(X130Y70Z90, T.Stored(X130Y70Z72) - Pt{0, GrooveDepth});
+    PointAtX(T, X100Y70Z90, X130Y70Z90, XAxisSlope, X[X100Y70Z72]);
+    KeepCutCorners();
     CutOutlineRun(9, 14);
 }
 
 void CutAtSlot() {
-    Cut& cut = CutCorners;
-    const double slotFloorX = cut.X100Y70Z90.x;
-    cut.X100Y70Z110 = Whole(slotFloorX, cut.SlotEndY70Z110.y + (slotFloorX - cut.SlotEndY70Z110.x) * XAxisSlope);
-    const double slotSideX = cut.X100Y90Z135.x;
-    cut.X100Y90Z110 = Whole(slotSideX, tz[SlotFloorY90] + (slotSideX - tx[SlotFloorY90]) * XAxisSlope);
+    PointAtX(T, X100Y70Z110, SlotEndY70Z110, XAxisSlope, X[X100Y70Z90]);
+    T.Set(X100Y90Z110, PointAtX(U.Stored(SlotFloorY90), XAxisSlope, X[X100Y90Z135]));
+    KeepCutCorners();
     CutOutlineRun(14, 19);
 }
 
 void CutAtTunnel() {
-    const Pt tunnelFloorAtCut = IntersectLines({tx[TunnelY35], ty[TunnelY35]}, XAxisSlope,
-                                               {double(CutCorners.X100Y105Z42.x), double(CutCorners.X100Y105Z42.y)},
-                                               YAxisSlope);
-    tx[TunnelFloorAtCut] = tunnelFloorAtCut.x;
-    ty[TunnelFloorAtCut] = tunnelFloorAtCut.y;
+    T.Meet(TunnelFloorAtCut, TunnelY35, XAxisSlope, X100Y105Z42, YAxisSlope);
     Select(ThickPen(White));
     Select(ColorBrush(White));
     DrawPolygon(Faces.ShoulderX140Y90.data(), 4);
@@ -811,44 +752,40 @@ void CutAtTunnel() {
     for (int n : {NotchCentreY90, NotchCentreY120}) DrawPointPath(&NotchEllipse(n)[30], 129);
     Select(ThickPen(Black));
     U.Line(CornerY, GrooveAtX70);
-    Line({tx[CornerX], tz[CornerX]}, {double(CutCorners.X200Y70Z90.x), double(CutCorners.X200Y70Z90.y)});
-    Line({tx[X0Y120], ty[X0Y120]}, {double(CutCorners.X100Y120Z90.x), double(CutCorners.X100Y120Z90.y)});
-    Line({tx[GrooveAtX70], ty[GrooveAtX70]}, {double(CutCorners.X100Y140Z72.x), double(CutCorners.X100Y140Z72.y)});
-    Line({tx[CornerY], ty[CornerY]}, {double(CutCorners.X100Y140Z0.x), double(CutCorners.X100Y140Z0.y)});
-    Line({tx[SlotFloorY50], tz[SlotFloorY50]},
-         {double(CutCorners.SlotEndY70Z110.x), double(CutCorners.SlotEndY70Z110.y)});
-    Line({tx[TunnelY35], tz[TunnelY35]}, {double(CutCorners.X200Y70Z42.x), double(CutCorners.X200Y70Z42.y)});
+    Line(U.At(CornerX), T.At(X200Y70Z90));
+    T.Line(X0Y120, X100Y120Z90);
+    T.Line(GrooveAtX70, X100Y140Z72);
+    T.Line(CornerY, X100Y140Z0);
+    Line(U.At(SlotFloorY50), T.At(SlotEndY70Z110));
+    Line(U.At(TunnelY35), T.At(X200Y70Z42));
     U.Line(SlotFloorY50, FloorEdgeEnd);
     T.Line(TunnelY35, TunnelFloorAtCut);
     for (int n : {NotchCentreY120, NotchCentreY90}) DrawPointPath(&NotchEllipse(n)[30], 67);
     CutOutlineRun(0, 19);
 }
 
-// The outline of a cut face through the corners given.
-std::vector<POINT> CutFace(std::initializer_list<CutCorner> corners) {
+// The outline of a cut face through the corners given, in whole device
+// pixels (a clip path).
+std::vector<POINT> CutFace(std::initializer_list<int> corners) {
     std::vector<POINT> outline;
-    for (CutCorner corner : corners) outline.push_back(CutCorners.*corner);
+    for (int corner : corners) outline.push_back(T.PixelPoint(T.Stored(corner)));
     return outline;
 }
 void HatchFamily(double x0, double x1, int sign) {
-    const double sx = ScaleX, sy = ScaleY;
-    for (int i = 0; i < 1000; i = HatchNext(i)) Line({x0 * sx + sign * i, 500 * sy}, {x1 * sx + sign * i, 100 * sy});
+    for (int i = 0; i < 1000; i = HatchNext(i)) HatchLine({x0, 500}, {x1, 100}, sign * i);
 }
 
 void CutFaceHatched() {
     Select(ThinPen(DarkRed));
     BeginClipPath();
-    DrawPointPath(CutFace({&Cut::X100Y140Z0, &Cut::X100Y140Z72, &Cut::X100Y70Z72, &Cut::X100Y70Z42, &Cut::X100Y105Z42,
-                           &Cut::X100Y105Z0, &Cut::X100Y140Z0}));
-    DrawPointPath(CutFace({&Cut::X100Y120Z90, &Cut::X100Y120Z135, &Cut::X100Y90Z135, &Cut::X100Y90Z110,
-                           &Cut::X100Y70Z110, &Cut::X100Y70Z90, &Cut::X100Y120Z90}));
+    DrawPointPath(CutFace({X100Y140Z0, X100Y140Z72, X100Y70Z72, X100Y70Z42, X100Y105Z42, X100Y105Z0, X100Y140Z0}));
+    DrawPointPath(CutFace({X100Y120Z90, X100Y120Z135, X100Y90Z135, X100Y90Z110, X100Y70Z110, X100Y70Z90, X100Y120Z90}));
     ClipToPath();
     HatchFamily(850, 610, -1);
     RemoveClip();
     BeginClipPath();
-    DrawPointPath(
-        CutFace({&Cut::X200Y70Z42, &Cut::X200Y70Z90, &Cut::SlotEndY70Z110, &Cut::X100Y70Z110, &Cut::X100Y70Z90,
-                 &Cut::X130Y70Z90, &Cut::X130Y70Z72, &Cut::X100Y70Z72, &Cut::X100Y70Z42, &Cut::X200Y70Z42}));
+    DrawPointPath(CutFace({X200Y70Z42, X200Y70Z90, SlotEndY70Z110, X100Y70Z110, X100Y70Z90, X130Y70Z90, X130Y70Z72,
+                           X100Y70Z72, X100Y70Z42, X200Y70Z42}));
     ClipToPath();
     HatchFamily(150, 380, 1);
     RemoveClip();

@@ -40,18 +40,18 @@ const Statement Statements[8] = {
 };
 
 // The formula of statement 1: R = x e'x + y e'y + z e'z with its indices
-// and vector bars, in the row whose top is the device y `row`: each index
+// and vector bars, in the row whose top is at design y `row`: each index
 // after the ink of its letter and primes.
 void Formula(double row) {
     const PageFont it = {ScaledFontHeight(22), Times, Italic}, index = {ScaledFontHeight(15), Times, Italic};
-    const double x = DevX(206);
+    const double x = PageX(206, 206);
     const WrittenFormula formula = {it, x, "R   =  x e'  +  y e'  +  z e'"};
-    PrintPiece(it, formula.x, row, formula.text);
-    const double indexY = row + 10 * ScaleY;
-    SubscriptAfterNth(formula, "R", 0, index, "A'", indexY);
-    SubscriptsAfterEach(formula, "e'", index, {"x", "y", "z"}, indexY);
-    BarsOverNth(formula, "R", {0}, row, ThickPen(Black));
-    BarsOverNth(formula, "e", {0, 1, 2}, row + 5 * ScaleY, ThickPen(Black));
+    PrintPieceOnRow(it, formula.x, row, formula.text);
+    const double indexRow = row + 10;
+    SubscriptAfterNthOnRow(formula, "R", 0, index, "A'", indexRow);
+    SubscriptsAfterEachOnRow(formula, "e'", index, {"x", "y", "z"}, indexRow);
+    BarsOverNthOnRow(formula, "R", {0}, row, ThickPen(Black));
+    BarsOverNthOnRow(formula, "e", {0, 1, 2}, row + 5, ThickPen(Black));
 }
 
 void Question1() {
@@ -87,7 +87,7 @@ void Question1() {
         if (st.more) arcs.Label({st.moreX, row + st.moreDy}, 0, 0, st.more);
     }
     ReleaseFont();
-    Formula(Sy(Answers.rowTop[1]));
+    Formula(Answers.rowTop[1]);
 }
 
 // ------------------------------------------------------------ question 2

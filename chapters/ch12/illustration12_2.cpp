@@ -242,13 +242,13 @@ void PrintFormulaPage(const PageDescription& page, const char* formula) {
     const PageFont body = PageBodyFont(page);
     const PageFont it = {ScaledFontHeight(22), Times, Italic};
     const PageFont sub = {ScaledFontHeight(15), Times, Italic};
-    double x = PieceAfterText(body, 410 * ScaleX, PointLine.text, "(", it, "x,  y,  z", 150 * ScaleY, 1);
-    PieceAfterText(it, x, "x,  y,  z", "z", body, ")  имеем", 150 * ScaleY, 1);
-    const double fx = 530 * ScaleX;
-    PrintPiece(it, fx, 175 * ScaleY, formula);
-    SubscriptsAfterEachClosed({it, fx, formula}, "e", sub, {"x", "y", "z"}, 184 * ScaleY, ".", 175 * ScaleY);
-    BarsOverNth({it, fx, formula}, "R", {0}, 175 * ScaleY);
-    BarsOverNth({it, fx, formula}, "e", {0, 1, 2}, 180 * ScaleY);
+    double x = PieceAfterTextOnRow(body, PageX(410, 410), PointLine.text, "(", it, "x,  y,  z", 150, 1);
+    PieceAfterTextOnRow(it, x, "x,  y,  z", "z", body, ")  имеем", 150, 1);
+    const double fx = PageX(530, 530);
+    PrintPieceOnRow(it, fx, 175, formula);
+    SubscriptsAfterEachClosedOnRow({it, fx, formula}, "e", sub, {"x", "y", "z"}, 184, ".", 175);
+    BarsOverNthOnRow({it, fx, formula}, "R", {0}, 175);
+    BarsOverNthOnRow({it, fx, formula}, "e", {0, 1, 2}, 180);
 }
 
 }  // namespace

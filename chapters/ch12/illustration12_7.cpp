@@ -149,17 +149,17 @@ void Text12_7Page2() {
     const PageFont body = SectionBodyFont();
     const PageFont it = {ScaledFontHeight(22), Times, Italic};
     const PageFont small = {ScaledFontHeight(16), Times, Italic};
-    const double lx = 20 * ScaleX;
+    const double lx = PageX(20, 20);
     const char* formula = "R  0.5  5";
     SelectTextColour(BlueText);
-    const double fx = PieceAfterText(body, lx, Page2Lines[2].text, "равна", it, formula, 514 * ScaleY, 4);
+    const double fx = PieceAfterTextOnRow(body, lx, Page2Lines[2].text, "равна", it, formula, 514, 4);
     PieceBetween(it, fx, formula, 1, it, ".", 510 * ScaleY);
     PieceBetween(it, fx, formula, 6, it, ".", 510 * ScaleY);
-    const double ex = PieceAfterText(it, fx, formula, "5", small, "0.5", 513 * ScaleY, 1);
-    const double rx = PieceAfterText(body, lx, Page2Lines[3].text, "равна", it, "R", 534 * ScaleY, 4);
+    const double ex = PieceAfterTextOnRow(it, fx, formula, "5", small, "0.5", 513, 1);
+    const double rx = PieceAfterTextOnRow(body, lx, Page2Lines[3].text, "равна", it, "R", 534, 4);
     SelectTextColour(BlackText);
-    PieceAfterText(small, ex, "0.5", "5", body, ".", 515 * ScaleY, -0.5);
-    PieceAfterText(it, rx, "R", "R", body, ".", 535 * ScaleY, 0.5);
+    PieceAfterTextOnRow(small, ex, "0.5", "5", body, ".", 515, -0.5);
+    PieceAfterTextOnRow(it, rx, "R", "R", body, ".", 535, 0.5);
 }
 
 void Illustration12_7() { RunStep(Steps); }

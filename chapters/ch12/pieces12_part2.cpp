@@ -39,6 +39,8 @@ void SubscriptsAfterEach(const WrittenFormula& formula, const char* after, const
     for (const char* t : texts) SubscriptAfterNth(formula, after, n++, sub, t, y);
 }
 
+namespace {
+
 void SubscriptsAfterEachClosed(const WrittenFormula& formula, const char* after, const PageFont& sub,
                                std::initializer_list<const char*> texts, double y, const char* mark, double markY) {
     int n = 0;
@@ -65,6 +67,29 @@ void BarsOverNth(const WrittenFormula& written, const char* letter, std::initial
         Select(pen);
         DrawLine(head.right - (ink.right - ink.left), y, head.right, y);
     }
+}
+
+}  // namespace
+
+double SubscriptAfterNthOnRow(const WrittenFormula& formula, const char* after, int n, const PageFont& sub,
+                              const char* text, double designY) {
+    return SubscriptAfterNth(formula, after, n, sub, text, Sy(designY));
+}
+
+void SubscriptsAfterEachOnRow(const WrittenFormula& formula, const char* after, const PageFont& sub,
+                              std::initializer_list<const char*> texts, double designY) {
+    SubscriptsAfterEach(formula, after, sub, texts, Sy(designY));
+}
+
+void SubscriptsAfterEachClosedOnRow(const WrittenFormula& formula, const char* after, const PageFont& sub,
+                                    std::initializer_list<const char*> texts, double designY, const char* mark,
+                                    double markDesignY) {
+    SubscriptsAfterEachClosed(formula, after, sub, texts, Sy(designY), mark, Sy(markDesignY));
+}
+
+void BarsOverNthOnRow(const WrittenFormula& formula, const char* letter, std::initializer_list<int> which,
+                      double designY, Pen pen) {
+    BarsOverNth(formula, letter, which, Sy(designY), pen);
 }
 
 void DegreeRingAfter(const PageFont& font, double lineX, const char* line, const char* number, double y) {

@@ -62,7 +62,7 @@ void Text13_8Page5();
 
 // ------------------------------------------------------ the page layout
 // The body heights of the chapter's pages (trunc of the value of the
-// ScaleY band in force times TextScaleY): 13.1's; 13.2's to 13.4's; 13.6's
+// scale's band in force times TextScaleY): 13.1's; 13.2's to 13.4's; 13.6's
 // and 13.8's last; 13.7's and 13.8's first; 13.8's fourth.
 constexpr HeightRule Body13A = TwoLevelHeight(22, 20);
 constexpr HeightRule Body13B = TwoLevelHeight(22, 21);

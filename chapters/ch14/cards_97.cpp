@@ -268,7 +268,7 @@ void Card14_105() {
     DrawArc(CurveBox::Pixels(Trunc(CardX(650 - rho)), Trunc(CardY(cy - rho)), Trunc(CardX(650 + rho)),
                              Trunc(CardY(cy + rho))),
             {CardX(rightJunction.x), CardY(rightJunction.y)}, {CardX(leftJunction.x), CardY(leftJunction.y)});
-    EllipseOutline({CardX(650), CardY(cut)}, rho * ScaleY);
+    EllipseOutline({CardX(650), CardY(cut)}, CardLength(rho));
     const auto chain = [](std::initializer_list<Pt> points) {
         const Pt* p = points.begin();
         DrawLine(CardX(p[0].x), CardY(p[0].y), CardX(p[1].x), CardY(p[1].y));

@@ -12,10 +12,10 @@
 
 // ------------------------------------------------------------ the pages
 // Body text of every page: trunc(20.5 * TextScaleY), trunc(21.5 *
-// TextScaleY) above ScaleY 1.15, trunc(20.5 * TextScaleY) again above 1.65.
+// TextScaleY) above the scale 1.15, trunc(20.5 * TextScaleY) again above 1.65.
 constexpr HeightRule Ch14Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
 // The body of 14.3's second page, 14.4 and 14.7: trunc(21 * TextScaleY),
-// 22 above ScaleY 1.15, 21.5 above 1.5, 20.5 above 1.65.
+// 22 above the scale 1.15, 21.5 above 1.5, 20.5 above 1.65.
 constexpr HeightRule Ch14BodyWide = SteppedHeight(21, 22, 22, 21.5, 20.5);
 // Greek names and set signs in the Symbol face, and subscripts.
 constexpr HeightRule Ch14Greek = FixedHeight(22);
@@ -44,7 +44,7 @@ constexpr PageBox SourceBox(double x1, double y1, double x2, double y2) {
 // The box of the statements of 14.107 to 14.112, at the column's top right.
 constexpr PageBox TopRightSourceBox = SourceBox(725, 5, 787, 25);
 
-// A degree sign: a ring of radius r design units (times ScaleY) about the
+// A degree sign: a ring of radius r design units (times the scale) about the
 // design point (x, y), in the palette pen (ThinPen(Black) by default)
 // filled with the white brush (ColorBrush(White)); both stay selected.
 void DegreeSign(double x, double y, double r = 3, Pen pen = ThinPen(Black));
@@ -52,7 +52,7 @@ void DegreeSign(double x, double y, double r = 3, Pen pen = ThinPen(Black));
 // ------------------------------------------------- the two-view drawing
 // The corners of the right-angle sign at vertex v (device pixels) between
 // the line of slope k1 and the line of slope k2, for RightAngleSign: P1 on
-// the first line and P2 on the second at `side` design units (times ScaleY)
+// the first line and P2 on the second at `side` design units (times the scale)
 // from v, the corner P3 at the same distance from P1 on the parallel to the
 // second line through P1, the dot midway between P3 and v.  Each corner is
 // the point of larger x (LargerX) or of smaller x (SmallerX) that PointAlong
@@ -88,9 +88,9 @@ RightAngleCorners CornersIntoTable(const Drawing& view, int v, SignLeg first, Si
 void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, Pen pen = ThinPen(Black));
 
 // ------------------------------------------------- free curves of seven points
-// A design point as a whole device point, (trunc(x ScaleX), trunc(y ScaleY)),
-// and a whole device point moved by design offsets (trunc(p.x + dx ScaleX),
-// trunc(p.y + dy ScaleY)).
+// A design point as a whole device point (each coordinate times the scale,
+// truncated), and a whole device point moved by design offsets (each offset
+// times the scale added to the coordinate, truncated).
 POINT DevicePoint(double x, double y);
 POINT DeviceOffset(POINT p, double dx, double dy);
 // A free curve (a break line, the closing curve of a cone's contour): one
@@ -128,8 +128,9 @@ inline Pt PointBetween(Pt a, Pt b, double t) { return {(1 - t) * a.x + t * b.x, 
 // design point's device place, dx1 to dx2, at dy1 and at dy2.
 void DoubleLabelBar(Pt design, double dx1, double dx2, double dy1, double dy2);
 
-// The design points as whole device points, (trunc(x ScaleX), trunc(y
-// ScaleY)), into `into` onwards (the corners of a break line's curve).
+// The design points as whole device points (each coordinate times the
+// scale, truncated) into `into` onwards (the corners of a break line's
+// curve).
 void StoreDevicePoints(POINT* into, std::initializer_list<Pt> design);
 
 // ------------------------------------------------------------ pen roles

@@ -32,7 +32,7 @@ double NewSlopeA;      // a's new projection
 constexpr int StepCount = 15;
 
 // ------------------------------------------------------------------ pages
-// Body of 22 (21 above ScaleY 1.65); the letters set into the lines follow
+// Body of 22 (21 above the scale 1.65); the letters set into the lines follow
 // the measured prose one blank after it.
 constexpr HeightRule Body = TwoLevelHeight(22, 21);
 // Names in italic at the body's height on the first page, at 22 on the

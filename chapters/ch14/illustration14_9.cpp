@@ -695,22 +695,23 @@ void Text14_9Page3() {
     if (!PrintPage(Page3)) return;
     const PageFont body = PageBodyFont(Page3);
     const PageFont italic = {ScaledFontHeight(24), Times, Italic};
-    const double ax = Sx(453);
-    PrintPiece(body, ax, Sy(354), Page3Axis);
-    const double cx = PieceAfterText(body, ax, Page3Axis, Page3Axis, italic, Page3Chain, Sy(353), 5);
-    const double barY = Sy(354);
-    Select(ThinPen(Black));
+    const double ax = PageX(453, 453);
+    PrintPieceOnRow(body, ax, 354, Page3Axis);
+    const double cx = PieceAfterTextOnRow(body, ax, Page3Axis, Page3Axis, italic, Page3Chain, 353, 5);
+    // The bars at the row of the axis sign, one unit beyond the ink of the
+    // letters they stand over.
+    const double barY = 354;
     const InkSpan x = TextInkN(body, ax, Page3Axis, 1);
-    Line({x.left - Sx(1), barY}, {x.right + Sx(1), barY});
+    InkBar(x.left, x.right, barY, 1);
     const char* second = std::strstr(Page3Chain + 1, "a'");
     const std::size_t at = second - Page3Chain;
     const InkSpan before = TextInkN(italic, cx, Page3Chain, at + 1);
     const InkSpan own = TextInk(italic, 0, "a");
-    Line({before.right - (own.right - own.left) - Sx(1), barY}, {before.right + Sx(1), barY});
+    InkBar(before.right - (own.right - own.left), before.right, barY, 1);
     const std::size_t ac = std::strstr(Page3Chain, "AC") - Page3Chain;
     const InkSpan upToAC = TextInkN(italic, cx, Page3Chain, ac + 2);
     const InkSpan acInk = TextInk(italic, 0, "AC");
-    Line({upToAC.right - (acInk.right - acInk.left) - Sx(1), barY}, {upToAC.right + Sx(1), barY});
+    InkBar(upToAC.right - (acInk.right - acInk.left), upToAC.right, barY, 1);
 }
 
 void Text14_9Page4() { PrintPage(Page4); }

@@ -123,8 +123,8 @@ void Text14_59Page2() {
     NamesInLines(Page2, Page2InLines);
     const PageFont italic = {PageBodyFont(Page2).height, Times, Italic};
     const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
-    PieceAfterText(symbol, PageTextX(Page2, 503, 208), "S (", "(", italic, "h ,  f", Sy(210), 1);
-    PieceAfterText(symbol, PageTextX(Page2, 627, 208), "S (", "(", italic, "h ,  f", Sy(210), 1);
+    PieceAfterTextOnRow(symbol, PageTextX(Page2, 503, 208), "S (", "(", italic, "h ,  f", 210, 1);
+    PieceAfterTextOnRow(symbol, PageTextX(Page2, 627, 208), "S (", "(", italic, "h ,  f", 210, 1);
 }
 
 // The indices of Π2 and h1 follow their letters, measured where the page
@@ -134,6 +134,6 @@ void Text14_59Page3() {
     const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
     const PageFont italic = {PageBodyFont(Page3).height, Times, Italic};
     const PageFont index = {ScaledFontHeight(14), Times, Regular};
-    PieceAfterText(symbol, PageTextX(Page3, 580, 298), "G ^ P", "P", index, "2", Sy(310), 0.5);
-    PieceAfterText(italic, PageTextX(Page3, 573, 322), "f  =>  h", "h", index, "1", Sy(333), 0.5);
+    PieceAfterTextOnRow(symbol, PageTextX(Page3, 580, 298), "G ^ P", "P", index, "2", 310, 0.5);
+    PieceAfterTextOnRow(italic, PageTextX(Page3, 573, 322), "f  =>  h", "h", index, "1", 333, 0.5);
 }

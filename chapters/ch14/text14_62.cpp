@@ -146,8 +146,8 @@ void Text14_62Page2() {
     NamesInLines(Page2, Page2Flow);
     const PageFont italic = {PageBodyFont(Page2).height, Times, Italic};
     const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
-    const double x = PieceAfterText(symbol, PageTextX(Page2, 574, 204), "М G (", "(", italic, "ABC", Sy(205), 1);
-    PieceAfterText(italic, x, "ABC", "ABC", symbol, ")", Sy(204), 1);
+    const double x = PieceAfterTextOnRow(symbol, PageTextX(Page2, 574, 204), "М G (", "(", italic, "ABC", 205, 1);
+    PieceAfterTextOnRow(italic, x, "ABC", "ABC", symbol, ")", 204, 1);
 }
 
 void Text14_62Page3() {

@@ -310,7 +310,7 @@ void PerspectiveAlone() {
     // The plan, the perspective view and the pages of steps 10 and 11; the
     // last rectangle ends above the sketch's П1 and its "h".
     WhiteToBottomRight(390, 0);
-    WhiteRectPx(0, DevY(370), DevX(499), ScreenHeight);
+    WhiteToBottomEdge(0, 370, 499);
     WhiteRect(250, 0, 499, 122);
     Line(ThickPen(Black), XOfYOf(ShiftedBy(d.At(PlanP1), -50, 0), d.At(PlanP1)),
          XOfYOf(ShiftedBy(d.At(ViewAImageBar), 20, 0), d.At(PlanP1)));

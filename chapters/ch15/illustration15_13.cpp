@@ -337,8 +337,7 @@ void PlanAndPicture() {
     d.Line(Touch2, Touch4);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, PictureP1, P, D});
     d.Dots(ThinPen(Red), ColorBrush(Red), {Touch4Image});
-    const double h = Sx(770);
-    Labels(T19i, {{h, d.At(P).y, 0, 4, "h"}, {h, d.At(PlanP1).y, 0, 4, "k"}, {d.At(B).x, d.At(PlanP1).y, 20, 4, "k"}});
+    d.Labels(T19i, {{Pt{770, Y[P]}, 0, 4, "h"}, {Pt{770, Y[PlanP1]}, 0, 4, "k"}, {Pt{X[B], Y[PlanP1]}, 20, 4, "k"}});
     Labels(T19i,
            {LabelNear(d.At(D), -3, -22, "D"), LabelNear(d.At(P), -3, -22, "P"), LabelNear(d.At(P), 62, -22, "| SP |"),
             LabelNear(d.At(PictureP1), -3, 4, "P"), LabelNear(d.At(PlanP1), -3, 4, "P")});
@@ -509,7 +508,7 @@ void BaseCleared() {
     Labels(T16i, {LabelNear(d.At(AImage), -13, -17, "A'"), LabelNear(d.At(BImage), 9, -8, "B'"),
                   LabelNear(d.At(CImage), 7, -13, "C'"), LabelNear(d.At(EImage), -13, -17, "E'")});
     // The horizon's name stood inside the erased band.
-    Labels(T19i, {{Sx(770), d.At(P).y, 0, 4, "h"}});
+    d.Labels(T19i, {{Pt{770, Y[P]}, 0, 4, "h"}});
 }
 
 void ArbitraryLine() {

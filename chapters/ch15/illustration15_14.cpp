@@ -104,11 +104,12 @@ void ComputeGrid() {
 
 // ------------------------------------------------ the drawing groups
 Pt PlanBase(int i) { return d.XOfYOf(Columns + i, BaseLevel); }
-double DevRow7() { return DevY(Row7); }
+// Entry i's column on row 7, on the device.
+Pt OnRow7(int i) { return d.At(Pt{X[i], Row7}); }
 
 void BrokenBaseAndHorizon() {
     Select(ThickPen(Black));
-    Line({0, d.At(BaseLevel).y}, Dev(345, Base));
+    d.Line(Pt{0, Y[BaseLevel]}, Pt{345, Base});
     d.Line(Pt{415, Base}, Pt{785, Base});
     d.Line(HorizonLeft, HorizonRight);
 }
@@ -124,7 +125,7 @@ void Curve() {
 void ColumnLines() {
     Select(ColorBrush(White));
     for (int i = 0; i < ColumnCount; ++i) {
-        Line(PlanBase(i), {PlanBase(i).x, DevRow7()});
+        Line(PlanBase(i), OnRow7(Columns + i));
         Dot(PlanBase(i));
     }
 }
@@ -139,7 +140,7 @@ void Rays() {
 void Rows(int last) {
     for (int j = 1; j <= 6 && j <= last; ++j)
         Line(d.XOfYOf(Columns, Columns + j - 1), d.XOfYOf(Columns + 5, Columns + j - 1));
-    if (last >= 7) Line({d.At(Columns).x, DevRow7()}, {d.At(Columns + 5).x, DevRow7()});
+    if (last >= 7) Line(OnRow7(Columns), OnRow7(Columns + 5));
 }
 
 void Transversals(int first, int last) {
@@ -178,8 +179,9 @@ void GridNumbers() {
 }
 
 void LettersHKDP() {
-    const double y = d.At(BaseLevel).y;
-    Labels(I19, {{Sx(770), d.At(HorizonLeft).y, 0, 4, "h"}, {Sx(770), y, 0, 4, "k"}, {Sx(315), y, 20, 4, "k"}});
+    d.Labels(I19, {{Pt{770, Y[HorizonLeft]}, 0, 4, "h"},
+                   {Pt{770, Y[BaseLevel]}, 0, 4, "k"},
+                   {Pt{315 + 20, Y[BaseLevel]}, 0, 4, "k"}});
     Labels(I19,
            {LabelNear(d.At(D), -3, -22, "D"), LabelNear(d.At(P), -3, -22, "P"), LabelNear(d.At(P), 62, -22, "| SP |"),
             LabelNear(d.At(P1Image), -5, 4, "P"), LabelNear(d.At(P1), -5, 4, "P")});
@@ -250,7 +252,7 @@ void TransversalRow5() { Transversal(5); }
 
 void DiagonalOnRow7() {
     Select(ThickPen(DarkGreen));
-    Line(d.XOfYOf(Columns, Columns + 1), {d.At(Columns + 5).x, DevRow7()});
+    Line(d.XOfYOf(Columns, Columns + 1), OnRow7(Columns + 5));
 }
 
 void SecondDiagonalToD() {
@@ -396,9 +398,10 @@ void PointsOnBase() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (const Pt& p : {d.Stored(R), d.Stored(T), r0, t0, d.Stored(R0Image), d.Stored(T0Image)}) scaled.Dots({p});
-    const Pt r0d = Dev(r0), t0d = Dev(t0), r0p = Dev(d.Stored(R0Image)), t0p = Dev(d.Stored(T0Image));
-    Labels(I15, {LabelNear(r0d, -14, -15, "R"), LabelNear(t0d, -14, -15, "T"), LabelNear(r0p, -14, -15, "R"),
-                 LabelNear(t0p, -14, -15, "T")});
+    scaled.Labels(I15, {{r0, -14, -15, "R"},
+                        {t0, -14, -15, "T"},
+                        {d.Stored(R0Image), -14, -15, "R"},
+                        {d.Stored(T0Image), -14, -15, "T"}});
 }
 
 void ThreePointsInPicture() {
@@ -422,8 +425,7 @@ void PointK() {
     d.Line(d.Stored(K0), d.Stored(K));
     Select(ThinPen(Red));
     for (int i : {K, K0, K0Image}) scaled.Dots({d.Stored(i)});
-    const Pt k0 = Dev(d.Stored(K0)), k0p = Dev(d.Stored(K0Image));
-    Labels(I15, {LabelNear(k0, -14, -15, "K"), LabelNear(k0p, -14, -15, "K")});
+    scaled.Labels(I15, {{d.Stored(K0), -14, -15, "K"}, {d.Stored(K0Image), -14, -15, "K"}});
 }
 
 void PerspectiveOfK() {

@@ -548,11 +548,12 @@ void SegmentParallelToPicture() {
     // The ratio, its last group the secondary projections (A'1T'1 : T'1B'1):
     // each subscript after its letter's ink.
     const char* const ratio = "A T : T B = A' T ' : T ' B' = A' T ' : T ' B'";
-    Labels(19, Times, Italic, {{0, 0, 50, 450, ratio}});
+    const Pt ratioAt = {50, 450};
+    d.Labels(19, Times, Italic, {{ratioAt, 0, 0, ratio}});
     const PageFont letters = LabelPageFont(19, Times, Italic), index = LabelPageFont(13, Times, Regular);
     const std::size_t group = std::strlen(ratio) - std::strlen("A' T ' : T ' B'");
     for (std::size_t head : {2, 6, 12, 15})
-        PieceAfterHead(letters, DevX(50), ratio, group + head, index, "1", DevY(460), 0.5);
+        PieceAfterHeadOnRow(letters, d.PixelPoint(ratioAt).x, ratio, group + head, index, "1", 460, 0.5);
     Text15_2Page8();
 }
 

@@ -161,7 +161,7 @@ void ArcRange(int arc, int a, int b) { DrawPointPathScaled(&OutlineArcs[arc][a],
 // The generator through point j of a base arc and of the top arc over it.
 void CylinderGenerator(int base, int top, int j) {
     const Pt a = ArcPoint(base, j), b = ArcPoint(top, j);
-    DrawLine(Sx(a.x), Sy(a.y), Sx(b.x), Sy(b.y));
+    d.Line(a, b);
 }
 void ConeArc(int from, int to) {
     const Pt centre = d.At(Centre);

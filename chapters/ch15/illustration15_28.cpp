@@ -258,7 +258,7 @@ void Points4And5() {
 // The lower left corner, where page 1 stood, is painted over for the
 // auxiliary frame.
 void CopiedE() {
-    WhiteRectPx(0, Trunc(Sy(400)), Trunc(Sx(500)), ScreenHeight);
+    WhiteToBottomEdge(0, 400, 500);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     d.Line(W, CopyOnePrime);
