@@ -45,10 +45,6 @@ void TwoViewLabels(int i, const char* nameH, double dxH, double dyH, const char*
 // up or down to the profile projection (x3, P''.y) and back across to P''.
 void MongeLink(int i, double x3);
 
-// Point k of a two-view drawing from design values: x, the y of its
-// horizontal projection and the y of its frontal projection.
-void StoreViewPoint(int k, double x, double yH, double yF);
-
 // ------------------------------------------------------------------ slopes
 // The y at x of the line through (px, py) of slope k (device pixels).
 double LineYAt(double px, double py, double k, double x);
