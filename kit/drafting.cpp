@@ -19,6 +19,17 @@ void ReleaseTempPen(Pen slot, Pen next) {
     DeleteSlot(slot);
 }
 
+void SelectTempBrush(COLORREF colour) {
+    DeleteSlot(TemporaryBrush);
+    TemporaryBrush.Handle() = CreateSolidBrush(colour);
+    Select(TemporaryBrush);
+}
+
+void ReleaseTempBrush(Brush next) {
+    Select(next);
+    DeleteSlot(TemporaryBrush);
+}
+
 // ------------------------------------------------------------------- lines
 void DrawPath(const double* xy, int n) {
     if (n < 2) return;
@@ -62,11 +73,6 @@ void WhiteToRightEdge(double x1, double y1, double y2) { WhiteRectPx(x1 * Sx(), 
 void WhiteToBottomRight(double x1, double y1) { WhiteRectPx(x1 * Sx(), y1 * Sy(), ScreenWidth, ScreenHeight); }
 void WhiteToBottomEdge(double x1, double y1, double x2) { WhiteRectPx(x1 * Sx(), y1 * Sy(), x2 * Sx(), ScreenHeight); }
 
-void StoreViewPoint(int k, double x, double yH, double yF) {
-    tx[k] = x * Sx();
-    ty[k] = yH * Sy();
-    tz[k] = yF * Sy();
-}
 
 // ------------------------------------------------------------------ slopes
 double LineYAt(double px, double py, double k, double x) { return py + (x - px) * k; }

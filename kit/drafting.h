@@ -20,6 +20,10 @@
 void SelectTempPen(Pen slot, int style, int width, COLORREF colour);
 // Selects next and deletes the temporary pen of slot.
 void ReleaseTempPen(Pen slot, Pen next);
+// The same for a solid brush of colour, made into the slot TemporaryBrush
+// and selected; its release selects next and deletes it.
+void SelectTempBrush(COLORREF colour);
+void ReleaseTempBrush(Brush next);
 
 // ------------------------------------------------------------------- lines
 // A polyline through n points given as x, y pairs in device pixels: one
@@ -40,10 +44,6 @@ void TwoViewLabels(int i, const char* nameH, double dxH, double dyH, const char*
 // The link polyline through a Monge's line: from P' across to (x3, P'.y),
 // up or down to the profile projection (x3, P''.y) and back across to P''.
 void MongeLink(int i, double x3);
-
-// Point k of a two-view drawing from design values: x, the y of its
-// horizontal projection and the y of its frontal projection.
-void StoreViewPoint(int k, double x, double yH, double yF);
 
 // ------------------------------------------------------------------ slopes
 // The y at x of the line through (px, py) of slope k (device pixels).

@@ -18,12 +18,12 @@ struct Expected {
 };
 
 // An illustration, its presses, the points expected, and the arrays its
-// points are kept in (the shared table, or the illustration's own).
+// points are kept in.
 struct Construction {
     const char* item;
     int presses;
     std::vector<Expected> points;
-    CheckedSpan<double> xs = tx, ys = ty, zs = tz;
+    CheckedSpan<double> xs, ys, zs;
 };
 
 double Value(const Construction& c, int index, Coord coord) {
@@ -48,9 +48,14 @@ const Construction Constructions[] = {
      ill5_6::ByHorizontal::X, ill5_6::ByHorizontal::Y, ill5_6::ByHorizontal::Z},
     // 5.3, scene 3: B1', the true length's end A2'' above it; scene 4: L'',
     // L', L1', C1', B1', A2'' and C2''.
-    {"5.3", 17, {{3, X, 326.205}, {2, Y, 480.0}, {3, Z, 43.436}}},
-    {"5.3", 27, {{5, X, 75.0}, {5, Y, 440.0}, {6, Y, 330.77}, {7, X, 204.01}, {7, Y, 297.15}, {8, X, 275.99},
-                 {8, Y, 364.38}, {9, X, 350.28}, {10, X, 424.58}}},
+    {"5.3", 17, {{ill5_3::TrueLength::B1, X, 326.205}, {ill5_3::TrueLength::A, Y, 480.0},
+                 {ill5_3::TrueLength::A2, Z, 43.436}},
+     ill5_3::TrueLength::X, ill5_3::TrueLength::Y, ill5_3::TrueLength::Z},
+    {"5.3", 27, {{ill5_3::TrueShape::L, X, 75.0}, {ill5_3::TrueShape::L, Y, 440.0}, {ill5_3::TrueShape::L1, Y, 330.77},
+                 {ill5_3::TrueShape::C1, X, 204.01}, {ill5_3::TrueShape::C1, Y, 297.15},
+                 {ill5_3::TrueShape::B1, X, 275.99}, {ill5_3::TrueShape::B1, Y, 364.38},
+                 {ill5_3::TrueShape::A2, X, 350.28}, {ill5_3::TrueShape::C2, X, 424.58}},
+     ill5_3::TrueShape::X, ill5_3::TrueShape::Y, ill5_3::TrueShape::Z},
     // 5.5, the pyramid: section points 1'' and 2', the five rotated points.
     {"5.5", 11, {{ill5_5::Pyramid::Section1, X, 321.1}, {ill5_5::Pyramid::Section1, Z, 241.9},
                  {ill5_5::Pyramid::Section2, Y, 469.8}, {ill5_5::Pyramid::Turned1, X, 220.5},
@@ -339,8 +344,11 @@ TEST_P(WideWindows, LastStepOf5_9ClearsTheConstruction) {
                                     },
                                     [] {
                                         EXPECT_EQ(StepIndex, 18);
-                                        EXPECT_LT(tx[28], 440 * ScaleX);
-                                        EXPECT_EQ(GetPixel(ScreenDC, Trunc(tx[28]), Trunc(ty[28])), 0xFFFFFFu);
+                                        namespace n = ill5_9::AboutGeneralLine;
+                                        EXPECT_LT(n::X[n::NView2], 440);
+                                        const Drawing plan(DesignUnits, n::X, n::Y);
+                                        const POINT at = PixelPoint(plan.At(n::NView2));
+                                        EXPECT_EQ(GetPixel(ScreenDC, at.x, at.y), 0xFFFFFFu);
                                     }},
                                    options);
     EXPECT_TRUE(ran);

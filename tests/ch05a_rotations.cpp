@@ -14,9 +14,11 @@ struct Shape {
 };
 class Rotations5Shapes : public testing::TestWithParam<Shape> {};
 
-bool AllFinite(int from, int to) {
-    for (int i = from; i <= to; ++i)
-        if (!std::isfinite(tx[i]) || !std::isfinite(ty[i]) || !std::isfinite(tz[i])) return false;
+// Every point of a table of N points in its three arrays is a number.
+template <size_t N>
+bool AllFinite(const CheckedArray<double, N>& x, const CheckedArray<double, N>& y, const CheckedArray<double, N>& z) {
+    for (size_t i = 0; i < N; ++i)
+        if (!std::isfinite(x[i]) || !std::isfinite(y[i]) || !std::isfinite(z[i])) return false;
     return true;
 }
 
@@ -29,18 +31,20 @@ TEST_P(Rotations5Shapes, RotationsOf5_3KeepTheirRadii) {
                                     },
                                     [] {
                                         EXPECT_EQ(StepIndex, 18);
-                                        EXPECT_TRUE(AllFinite(1, 3));
-                                        EXPECT_NEAR(tx[3] - tx[2], std::hypot(tx[1] - tx[2], ty[1] - ty[2]), 1e-9);
-                                        EXPECT_NEAR(tz[1] - tz[3], std::hypot(tx[2] - tx[3], tz[2] - tz[1]), 1e-9);
+                                        using namespace ill5_3::TrueLength;
+                                        EXPECT_TRUE(AllFinite(X, Y, Z));
+                                        EXPECT_NEAR(X[B1] - X[A], std::hypot(X[B] - X[A], Y[B] - Y[A]), 1e-9);
+                                        EXPECT_NEAR(Z[B] - Z[A2], std::hypot(X[A] - X[B1], Z[A] - Z[B]), 1e-9);
                                         bt::Driver({"press 10"});
                                     },
                                     [] {
                                         EXPECT_EQ(StepIndex, 28);
-                                        EXPECT_TRUE(AllFinite(1, 10));
-                                        auto h = [](int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); };
-                                        EXPECT_NEAR(h(1, 7), h(1, 3), 1e-6);  // A'C1' = A'C'
-                                        EXPECT_NEAR(h(1, 8), h(1, 2), 1e-6);  // A'B1' = A'B'
-                                        EXPECT_NEAR(tx[9] - tx[8], std::hypot(tx[8] - tx[1], tz[2] - tz[1]), 1e-9);
+                                        using namespace ill5_3::TrueShape;
+                                        EXPECT_TRUE(AllFinite(X, Y, Z));
+                                        auto h = [](int i, int j) { return std::hypot(X[i] - X[j], Y[i] - Y[j]); };
+                                        EXPECT_NEAR(h(A, C1), h(A, C), 1e-6);  // A'C1' = A'C'
+                                        EXPECT_NEAR(h(A, B1), h(A, B), 1e-6);  // A'B1' = A'B'
+                                        EXPECT_NEAR(X[A2] - X[B1], std::hypot(X[B1] - X[A], Z[B] - Z[A]), 1e-9);
                                     }},
                                    bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);

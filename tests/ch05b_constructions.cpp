@@ -22,12 +22,12 @@ struct Expected {
 };
 
 // An illustration, its presses, the points expected, and the arrays its
-// points are kept in (the shared table, or the illustration's own).
+// points are kept in.
 struct Construction {
     const char* item;
     int presses;
     std::vector<Expected> points;
-    CheckedSpan<double> xs = tx, ys = ty, zs = tz;
+    CheckedSpan<double> xs, ys, zs;
 };
 
 double Value(const Construction& c, int index, Coord coord) {

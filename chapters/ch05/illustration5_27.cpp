@@ -44,11 +44,9 @@ void AxisPixelAgain(int i) {
 // device pixel, filled with a solid brush made for it, outlined in the pen in
 // force; the brush is deleted once the white one has replaced it.
 void TempFilledRect(COLORREF colour, Pt a, Pt b) {
-    TemporaryBrush.Handle() = CreateSolidBrush(colour);
-    Select(TemporaryBrush);
+    SelectTempBrush(colour);
     front.Rectangle(a, b);
-    Select(ColorBrush(White));
-    DeleteSlot(TemporaryBrush);
+    ReleaseTempBrush(ColorBrush(White));
 }
 
 // The pages' rows: the words at their own x; where a row holds a name, a Π

@@ -7,50 +7,33 @@
 #include "kit/drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
-namespace {
-
-const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
-
-// The point table, scene by scene: plan views in tx/ty, front views in
-// tx/tz; each scene sets its entries afresh.
-// A point A turning about an upright axis i, pictorially (steps 0-3): A,
-// the circle's centre on i (y: where i meets the horizontal plane), the
-// axis's front view i'' from the frontal trace down to X; of A'' on the
-// frontal trace only its x is kept.
+namespace ill5_3 {
 namespace UprightAxis {
-enum : int { A, AxisFront, Centre, AFront };
-}
-// The two-view drawings of the two turns (steps 4-5 and 10-11): the ends
-// of the axis X (the start at its height) and the centre of the turn.
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing front(DevicePixels, X, Z);
+}  // namespace UprightAxis
 namespace TwoViews {
-enum : int { XStart = 10, XEnd, Centre };
-}
-// A point A turning about an axis perpendicular to the frontal plane,
-// pictorially (steps 6-9): the circle's centre, where the axis meets the
-// frontal plane, the x of the circle's left end with the height of its
-// lowest point, and A, the right end of its horizontal diameter, of which
-// only the x is kept (its height is the centre's).
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+}  // namespace TwoViews
 namespace FrontalAxis {
-enum : int { Centre, AxisFront, DiscCorner, A };
-}
-// The true length of AB (steps 12-17): B, A and B1, where the first turn
-// about the axis through A takes B; of B1 only the x is kept (B1' =
-// (tx[B1], ty[A]), B1'' = (tx[B1], tz[B])).  The second turn, about the axis
-// through B1, takes A to A2 on that axis's line: its height is kept in the
-// same entry.
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing front(DevicePixels, X, Z);
+}  // namespace FrontalAxis
 namespace TrueLength {
-enum : int { B = 1, A, B1, A2 = B1 };
-}
-// The true shape of ABC (steps 18-27): the triangle, the end of its
-// horizontal h on the upright through C and the point L where h meets BC;
-// the first turn, about the axis through A, takes L to L1 (only its y is
-// kept, its x is A's), C to C1 and B to B1; the second, about the axis
-// through B1, takes A to A2 and C1 to C2.
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DevicePixels, X, Y), front(DevicePixels, X, Z);
+}  // namespace TrueLength
 namespace TrueShape {
-enum : int { A = 1, B, C, HEnd, L, L1, C1, B1, A2, C2 };
-}
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DevicePixels, X, Y), front(DevicePixels, X, Z);
+}  // namespace TrueShape
+}  // namespace ill5_3
+
+namespace {
+using namespace ill5_3;
 
 // Pens and brushes of the scenes.
 constexpr Pen Pi1Pen = PlaneQuadPen;
@@ -75,22 +58,37 @@ double TurnRadius;
 double PlanTurnRadius, FrontTurnRadius;
 double RadiusL, RadiusB, RadiusC, RadiusC2, RadiusA2;
 
-// The corners of the scenes' polygons in whole pixels, each polygon at its
-// own place: stored by one step, filled again by later ones.
-POINT SceneCorners[36];
+// The corners of the scenes' polygons in whole pixels, each polygon under
+// its own name: stored by one step, filled again by later ones.  The
+// pictorial planes (scenes 1 and 2): the horizontal plane, the frontal
+// plane, the horizontal plane of the turn where it lies over the frontal
+// plane and where it stands out on the white ground; the frontal plane of
+// the turn on the white ground, over the frontal plane and over the
+// horizontal plane.
+template <size_t N>
+using Corners = std::array<POINT, N>;
+Corners<4> HorizontalPlane, FrontalPlane, TurnPlaneOverFrontal, FrontalTurnOnWhite, FrontalTurnOverFrontal,
+    FrontalTurnOverHorizontal;
+Corners<3> TurnPlaneOnWhite;
+// Scene 4's triangle in whole pixels: ABC in the front view and in the
+// plan, the plan after the first turn (A'C1'B1') and after the second
+// (A2'C2'B1').
+Corners<3> TriangleFront, TrianglePlan, FirstTurnPlan, SecondTurnPlan;
 
-// The corners of a polygon given in design units, truncated into SceneCorners.
+// The corners of a polygon given in design units, truncated into whole
+// pixels.
 struct DesignPoint {
     double x, y;
 };
-void StoreQuad(int first, std::initializer_list<DesignPoint> pts) {
-    int i = first;
-    for (const DesignPoint& p : pts) SceneCorners[i++] = {Trunc(Sx(p.x)), Trunc(Sy(p.y))};
+template <size_t N>
+void StoreCorners(Corners<N>& corners, const DesignPoint (&pts)[N]) {
+    for (size_t i = 0; i < N; ++i) corners[i] = {Trunc(Sx(pts[i].x)), Trunc(Sy(pts[i].y))};
 }
-void Fill(Pen pen, Brush brush, int first, int n) {
+template <size_t N>
+void Fill(Pen pen, Brush brush, const Corners<N>& corners) {
     Select(pen);
     Select(brush);
-    DrawPolygon(&SceneCorners[first], n);
+    DrawPolygon(corners);
 }
 
 // A label with a small index right after its text: the label in Times
@@ -266,7 +264,7 @@ void Scene2PointLabels(const Scene2Point& a) {
 // ------------------------------------------------- two-view drawings 1, 2
 double X2End() {
     using namespace TwoViews;
-    return tx[XEnd];
+    return X[XEnd];
 }
 void TwoViewX(Pen pen) { Line(pen, Sx(500), Sy(340), X2End(), Sy(340)); }
 void LabelsOfA(bool second, double ax, double ay, double bx, double by) {
@@ -323,46 +321,46 @@ void Scene3Given() {
 }
 void Scene3FirstAxis() {
     using namespace TrueLength;
-    Line(DashDotAxisPen, tx[A], tz[A], tx[A], OriginY);
-    Line(ThinPen(Black), Sx(170), tz[A] + Sy(90), Sx(90), tz[A] + Sy(30));
+    Line(DashDotAxisPen, X[A], Z[A], X[A], OriginY);
+    Line(ThinPen(Black), Sx(170), Z[A] + Sy(90), Sx(90), Z[A] + Sy(30));
 }
 void Scene3GivenLabels() {
     using namespace TrueLength;
     Labels(21, Times, Italic,
-           {{tx[B], ty[B], -26, -10, "B'"},
-            {tx[A], ty[A], -24, -2, "A'"},
-            {tx[B], tz[B], -30, -12, "B''"},
-            {tx[A], tz[A], -30, -14, "A''"}});
+           {{X[B], Y[B], -26, -10, "B'"},
+            {X[A], Y[A], -24, -2, "A'"},
+            {X[B], Z[B], -30, -12, "B''"},
+            {X[A], Z[A], -30, -14, "A''"}});
 }
 void Scene3FirstArc() {
     using namespace TrueLength;
     Select(ThickPen(Magenta));
-    DrawArc(CurveBox::AboutDevice({tx[A], ty[A]}, PlanTurnRadius, PlanTurnRadius), {tx[B1], ty[A]}, {tx[B], ty[B]});
+    DrawArc(CurveBox::AboutDevice({X[A], Y[A]}, PlanTurnRadius, PlanTurnRadius), {X[B1], Y[A]}, {X[B], Y[B]});
 }
 void Scene3FirstLabels() {
     using namespace TrueLength;
-    IndexedLabel({tx[B1], ty[A], 8, -4, "B'"}, "1", 21, 16);
-    IndexedLabel({tx[B1], tz[B], 8, -4, "B''"}, "1", 21, 16);
+    IndexedLabel({X[B1], Y[A], 8, -4, "B'"}, "1", 21, 16);
+    IndexedLabel({X[B1], Z[B], 8, -4, "B''"}, "1", 21, 16);
 }
 
 // ------------------------------------------------------ scene 4 pictures
 void Scene4X() { ProjectionAxis(Sx(440)); }
 void Scene4Triangles() {
-    Fill(ThickPen(DarkBlue), Pi1Brush, 0, 3);
-    Fill(ThickPen(DarkBlue), Pi1Brush, 4, 3);
+    Fill(ThickPen(DarkBlue), Pi1Brush, TriangleFront);
+    Fill(ThickPen(DarkBlue), Pi1Brush, TrianglePlan);
 }
 void Scene4FirstArcs() {
     using namespace TrueShape;
     Select(ThinPen(Magenta));
-    DrawArc(CurveBox::AboutDevice({tx[A], ty[A]}, RadiusL, RadiusL), {tx[A], ty[L1]}, {tx[L], ty[L]});
-    DrawArc(CurveBox::AboutDevice({tx[A], ty[A]}, RadiusB, RadiusB), {tx[B1], ty[B1]}, {tx[B], ty[B]});
-    DrawArc(CurveBox::AboutDevice({tx[A], ty[A]}, RadiusC, RadiusC), {tx[C1], ty[C1]}, {tx[C], ty[C]});
+    DrawArc(CurveBox::AboutDevice({X[A], Y[A]}, RadiusL, RadiusL), {X[A], Y[L1]}, {X[L], Y[L]});
+    DrawArc(CurveBox::AboutDevice({X[A], Y[A]}, RadiusB, RadiusB), {X[B1], Y[B1]}, {X[B], Y[B]});
+    DrawArc(CurveBox::AboutDevice({X[A], Y[A]}, RadiusC, RadiusC), {X[C1], Y[C1]}, {X[C], Y[C]});
 }
 void Scene4SecondArcs() {
     using namespace TrueShape;
     Select(ThinPen(Magenta));
-    DrawArc(CurveBox::AboutDevice({tx[B1], tz[B]}, RadiusC2, RadiusC2), {tx[C1], tz[C]}, {tx[C2], tz[C2]});
-    DrawArc(CurveBox::AboutDevice({tx[B1], tz[B]}, RadiusA2, RadiusA2), {tx[A], tz[A]}, {tx[A2], tz[A2]});
+    DrawArc(CurveBox::AboutDevice({X[B1], Z[B]}, RadiusC2, RadiusC2), {X[C1], Z[C]}, {X[C2], Z[C2]});
+    DrawArc(CurveBox::AboutDevice({X[B1], Z[B]}, RadiusA2, RadiusA2), {X[A], Z[A]}, {X[A2], Z[A2]});
 }
 
 // ------------------------------------------------------------- text pages
@@ -459,26 +457,32 @@ void PlanesAndAxisI() {
     SetCaption("   5.3  Поворот  вокруг  проецирующей  прямой");
     OriginX = Sx(370);
     OriginY = Sy(400);
-    StoreQuad(0, {{370, 400}, {510, 540}, {140, 540}, {20, 400}});
-    StoreQuad(4, {{20, 400}, {370, 400}, {370, 183}, {20, 183}});
-    StoreQuad(12, {{370, 230}, {370, 370}, {140, 370}, {20, 230}});
-    StoreQuad(16, {{370, 230}, {370, 370}, {510, 370}});
-    StoreViewPoint(AxisFront, 190, 400, 230);
-    StoreViewPoint(Centre, 260, 470, 300);
-    StoreViewPoint(A, 170, 470, 300);
-    tx[AFront] = Sx(100);
+    StoreCorners(HorizontalPlane, {{370, 400}, {510, 540}, {140, 540}, {20, 400}});
+    StoreCorners(FrontalPlane, {{20, 400}, {370, 400}, {370, 183}, {20, 183}});
+    StoreCorners(TurnPlaneOverFrontal, {{370, 230}, {370, 370}, {140, 370}, {20, 230}});
+    StoreCorners(TurnPlaneOnWhite, {{370, 230}, {370, 370}, {510, 370}});
+    X[AxisFront] = 190 * Sx();
+    Y[AxisFront] = 400 * Sy();
+    Z[AxisFront] = 230 * Sy();
+    X[Centre] = 260 * Sx();
+    Y[Centre] = 470 * Sy();
+    Z[Centre] = 300 * Sy();
+    X[A] = 170 * Sx();
+    Y[A] = 470 * Sy();
+    Z[A] = 300 * Sy();
+    X[AFront] = Sx(100);
     CircleSemiX = 90 * ScaleX;
     CircleSemiY = 90 * ScaleY * 0.33 / 1.07;
-    Fill(Pi1Pen, Pi1Brush, 0, 4);
-    Fill(Pi2Pen, Pi2Brush, 4, 4);
-    Fill(OnWhitePen, OnWhiteBrush, 16, 3);
-    Fill(OverPi2Pen, OverPi2Brush, 12, 4);
+    Fill(Pi1Pen, Pi1Brush, HorizontalPlane);
+    Fill(Pi2Pen, Pi2Brush, FrontalPlane);
+    Fill(OnWhitePen, OnWhiteBrush, TurnPlaneOnWhite);
+    Fill(OverPi2Pen, OverPi2Brush, TurnPlaneOverFrontal);
     Line(ThinPen(DarkBlue), Dev(370, 230), Dev(20, 230));
     Line(ThinPen(DarkBlue), Dev(20, 400), Dev(370, 400));
     Scene1RotationCircle();
     Select(ColorBrush(Red));
     Dot(front.At(A), FloatScaled{3});
-    Line(DashDotAxisPen, tx[Centre], tz[Centre], tx[Centre], ty[Centre]);
+    Line(DashDotAxisPen, X[Centre], Z[Centre], X[Centre], Y[Centre]);
     Text5_3Page1();
     SelectTextColour(BlackText);
     PiLabels();
@@ -503,7 +507,7 @@ void PointAAndItsAxis() {
     Scene1RotationCircle();
     Select(ColorBrush(Red));
     Dot(front.At(A), FloatScaled{3});
-    Line(DashDotAxisPen, tx[Centre], tz[Centre], tx[Centre], ty[Centre]);
+    Line(DashDotAxisPen, X[Centre], Z[Centre], X[Centre], Y[Centre]);
     Line(DashDotAxisPen, Dev(190, 230), Dev(190, 400));
     Line(Pi1Pen, Dev(260, 470), Dev(190, 400));
     Line(ThinPen(DarkBlue), Dev(20, 400), Dev(370, 400));
@@ -515,7 +519,7 @@ void PointAAndItsAxis() {
 void CircleOfAInHorizontalPlane() {
     using namespace UprightAxis;
     Scene1HorizontalCircle();
-    Line(DashDotAxisPen, tx[Centre], tz[Centre], tx[Centre], ty[Centre]);
+    Line(DashDotAxisPen, X[Centre], Z[Centre], X[Centre], Y[Centre]);
     Line(ThinPen(Black), Dev(260, 470), Dev(310, 430));
     Dots(ThinPen(Black), ColorBrush(Black), {Dev(260, 470)}, 2);
     Line(ThinPen(DarkGreen), Dev(170, 300), Dev(170, 470));
@@ -542,7 +546,7 @@ void PointTurningAboutVerticalAxis() {
         Dots(Pi1Pen, Pi1Brush, {{p.x, p.hy()}});
         Scene1HorizontalCircle();
         Line(DashDotAxisPen, Dev(190, 230), Dev(190, 400));
-        Line(DashDotAxisPen, tx[Centre], tz[Centre], tx[Centre], ty[Centre]);
+        Line(DashDotAxisPen, X[Centre], Z[Centre], X[Centre], Y[Centre]);
         p = {Sx(260) - CircleSemiX * std::cos(a), Sy(300) - CircleSemiY * std::sin(a)};
         Line(ThinPen(DarkGreen), p.x, p.y, p.x, p.hy());
         Line(ThinPen(DarkGreen), p.x, p.y, p.fx(), Sy(230));
@@ -559,10 +563,12 @@ void PointTurningAboutVerticalAxis() {
 
 void TwoViewsOfVerticalTurn() {
     using namespace TwoViews;
-    tx[XStart] = Sx(500);
-    tx[XEnd] = ScreenWidth - 20 * ScaleX;
-    ty[XStart] = Sy(340);
-    StoreViewPoint(Centre, 640, 440, 260);
+    X[XStart] = Sx(500);
+    X[XEnd] = ScreenWidth - 20 * ScaleX;
+    Y[XStart] = Sy(340);
+    X[Centre] = 640 * Sx();
+    Y[Centre] = 440 * Sy();
+    Z[Centre] = 260 * Sy();
     TurnRadius = 70 * ScaleY;
     Line(DashDotAxisPen, Dev(640, 210), Dev(640, 340));
     TwoViewX(ThinPen(Black));
@@ -585,35 +591,35 @@ void TwoViewsTurning() {
 void PlanesForFrontalAxis() {
     using namespace FrontalAxis;
     WhiteRectPx(Sx(500), Sy(180), ScreenWidth, ScreenHeight);
-    StoreQuad(24, {{460, 490}, {460, 273}, {370, 273}, {370, 400}});
-    StoreQuad(28, {{370, 273}, {370, 400}, {95, 400}, {95, 273}});
-    StoreQuad(32, {{460, 490}, {370, 400}, {95, 400}, {95, 490}});
-    tx[Centre] = Sx(270);
-    tz[Centre] = Sy(380);
-    tx[AxisFront] = Sx(180);
-    tz[AxisFront] = Sy(290);
+    StoreCorners(FrontalTurnOnWhite, {{460, 490}, {460, 273}, {370, 273}, {370, 400}});
+    StoreCorners(FrontalTurnOverFrontal, {{370, 273}, {370, 400}, {95, 400}, {95, 273}});
+    StoreCorners(FrontalTurnOverHorizontal, {{460, 490}, {370, 400}, {95, 400}, {95, 490}});
+    X[Centre] = Sx(270);
+    Z[Centre] = Sy(380);
+    X[AxisFront] = Sx(180);
+    Z[AxisFront] = Sy(290);
     TurnRadius = 60 * ScaleY;
-    tx[DiscCorner] = tx[Centre] - TurnRadius;
-    tx[A] = tx[Centre] + TurnRadius;
-    tz[DiscCorner] = tz[Centre] + TurnRadius;
+    X[DiscCorner] = X[Centre] - TurnRadius;
+    X[A] = X[Centre] + TurnRadius;
+    Z[DiscCorner] = Z[Centre] + TurnRadius;
     // The old plane of rotation on the white ground goes first, with a
     // pen wide enough to take its border, then the two planes again.
-    Fill(ThickPen(White), ColorBrush(White), 16, 3);
-    Fill(Pi1Pen, Pi1Brush, 0, 4);
-    Fill(Pi2Pen, Pi2Brush, 4, 4);
-    Fill(OnWhitePen, OnWhiteBrush, 24, 4);
-    Fill(OverPi2Pen, OverPi2Brush, 28, 4);
-    Fill(OverPi1Pen, OverPi1Brush, 32, 4);
+    Fill(ThickPen(White), ColorBrush(White), TurnPlaneOnWhite);
+    Fill(Pi1Pen, Pi1Brush, HorizontalPlane);
+    Fill(Pi2Pen, Pi2Brush, FrontalPlane);
+    Fill(OnWhitePen, OnWhiteBrush, FrontalTurnOnWhite);
+    Fill(OverPi2Pen, OverPi2Brush, FrontalTurnOverFrontal);
+    Fill(OverPi1Pen, OverPi1Brush, FrontalTurnOverHorizontal);
     Line(ThinPen(DarkBlue), Dev(95, 490), Dev(460, 490));
     Scene2Disc();
     Scene2X();
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A], tz[Centre]}}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {{X[A], Z[Centre]}}, 2);
     Scene2Circles(false);
     front.Line(DashDotAxisPen, Centre, AxisFront);
     SelectTextColour(BlackText);
     PiLabels();
     Labels(22, Times, Italic, {{0, 0, 340, 298, "i"}});
-    Labels(20, Times, Italic, {{tx[A], tz[Centre], 6, -8, "A"}});
+    Labels(20, Times, Italic, {{X[A], Z[Centre], 6, -8, "A"}});
     Line(ThinPen(Black), Dev(255, 365), Dev(330, 320));
     PathTo({Sx(350), Sy(320)});
 }
@@ -621,19 +627,19 @@ void PlanesForFrontalAxis() {
 void AxisPerpendicularToFrontalPlane() {
     using namespace FrontalAxis;
     Select(ThinPen(Black));
-    DrawLine(tx[AxisFront], tz[AxisFront], Sx(240), Sy(230));
+    DrawLine(X[AxisFront], Z[AxisFront], Sx(240), Sy(230));
     PathTo({Sx(260), Sy(230)});
     Line(ThinPen(Black), Dev(250, 470), Dev(210, 525));
     PathTo({Sx(190), Sy(525)});
     Line(DashDotAxisPen, Dev(180, 400), Dev(270, 490));
-    Dots(ThickPen(Black), ColorBrush(Black), {{tx[AxisFront], tz[AxisFront]}}, 2);
+    Dots(ThickPen(Black), ColorBrush(Black), {{X[AxisFront], Z[AxisFront]}}, 2);
     Line(ThinPen(DarkGreen), Dev(270, 380), Dev(270, 490));
     Line(ThinPen(DarkGreen), Dev(180, 400), Dev(180, 290));
     Labels(22, Times, Italic, {{0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}});
     Sleep(600);
     Line(Pi2Pen, Dev(270, 380), Dev(270, 400));
-    Line(Pi1Pen, Sx(270), Sy(400), Sx(270), tz[DiscCorner]);
-    Line(OverPi1Pen, Sx(270), tz[DiscCorner], Sx(270), Sy(490));
+    Line(Pi1Pen, Sx(270), Sy(400), Sx(270), Z[DiscCorner]);
+    Line(OverPi1Pen, Sx(270), Z[DiscCorner], Sx(270), Sy(490));
     Line(OverPi2Pen, Dev(180, 400), Dev(180, 290));
     // What the paint took of the lines it crossed is drawn again.
     Scene2Circles(false);
@@ -641,23 +647,22 @@ void AxisPerpendicularToFrontalPlane() {
     Line(ThinPen(DarkBlue), Dev(95, 490), Dev(460, 490));
     front.Line(DashDotAxisPen, Centre, AxisFront);
     Line(DashDotAxisPen, Dev(180, 400), Dev(270, 490));
-    Dots(ThickPen(Black), ColorBrush(Black), {{tx[AxisFront], tz[AxisFront]}}, 2);
+    Dots(ThickPen(Black), ColorBrush(Black), {{X[AxisFront], Z[AxisFront]}}, 2);
 }
 
 void CircleOfAInFrontalPlane() {
     using namespace FrontalAxis;
     Scene2Circles(true);
-    Line(ThinPen(DarkGreen), tx[A], tz[Centre], tx[A], Sy(490));
-    Line(ThinPen(DarkGreen), tx[A] - Sx(90), tz[Centre] - Sy(90), tx[A], tz[Centre]);
-    Dots(ThinPen(Red), ColorBrush(Red), {{tx[A] - Sx(90), tz[Centre] - Sy(90)}, {tx[A], Sy(490)}, {tx[A], tz[Centre]}},
-         2);
-    Labels(20, Times, Italic, {{tx[A], Sy(490), -6, 4, "A'"}, {tx[A] - Sx(90), tz[Centre] - Sy(90), 6, -10, "A''"}});
+    Line(ThinPen(DarkGreen), X[A], Z[Centre], X[A], Sy(490));
+    Line(ThinPen(DarkGreen), X[A] - Sx(90), Z[Centre] - Sy(90), X[A], Z[Centre]);
+    Dots(ThinPen(Red), ColorBrush(Red), {{X[A] - Sx(90), Z[Centre] - Sy(90)}, {X[A], Sy(490)}, {X[A], Z[Centre]}}, 2);
+    Labels(20, Times, Italic, {{X[A], Sy(490), -6, 4, "A'"}, {X[A] - Sx(90), Z[Centre] - Sy(90), 6, -10, "A''"}});
 }
 
 void PointTurningAboutFrontalAxis() {
     using namespace FrontalAxis;
     const double delta = Radians(AngleStepDeg);
-    Scene2Point p{tx[A], tz[Centre]};
+    Scene2Point p{X[A], Z[Centre]};
     ClearBox(OverPi2Pen, OverPi2Brush, {p.x, p.y}, {4, -10, 20, 14});
     ClearBox(OverPi2Pen, OverPi2Brush, {p.fx(), p.fy()}, {4, -12, 30, 12});
     ClearBox(Pi1Pen, Pi1Brush, {p.x, p.hy()}, {-8, 4, 14, 26});
@@ -678,7 +683,7 @@ void PointTurningAboutFrontalAxis() {
         front.Line(DashDotAxisPen, Centre, AxisFront);
         Line(DashDotAxisPen, Dev(180, 400), Dev(270, 490));
         Scene2Leaders();
-        Dots(ThickPen(Black), ColorBrush(Black), {{tx[AxisFront], tz[AxisFront]}}, 2);
+        Dots(ThickPen(Black), ColorBrush(Black), {{X[AxisFront], Z[AxisFront]}}, 2);
         Scene2AxisLabels();
         Sleep(55);
     }
@@ -709,12 +714,12 @@ void TwoViewsTurningAboutFrontalAxis() {
 void GivenSegmentAB() {
     using namespace TrueLength;
     OriginY = ScreenHeight * 0.5;
-    tx[B] = Sx(70);
-    tz[B] = OriginY - Sy(40);
-    ty[B] = OriginY + Sy(60);
-    tx[A] = Sx(170);
-    tz[A] = OriginY - Sy(190);
-    ty[A] = OriginY + Sy(180);
+    X[B] = Sx(70);
+    Z[B] = OriginY - Sy(40);
+    Y[B] = OriginY + Sy(60);
+    X[A] = Sx(170);
+    Z[A] = OriginY - Sy(190);
+    Y[A] = OriginY + Sy(180);
     ClearScreen();
     ProjectionAxis(Sx(400));
     Scene3Given();
@@ -726,107 +731,108 @@ void GivenSegmentAB() {
 void FirstAxisThroughA() {
     using namespace TrueLength;
     Scene3FirstAxis();
-    PathTo({Sx(60), tz[A] + Sy(30)});
-    IndexedLabel({Sx(70), tz[A], 0, 4, "i''"}, "1", 22, 15);
+    PathTo({Sx(60), Z[A] + Sy(30)});
+    IndexedLabel({Sx(70), Z[A], 0, 4, "i''"}, "1", 22, 15);
     Text5_3Page3();
 }
 
 void SegmentTurnedToFrontal() {
     using namespace TrueLength;
-    PlanTurnRadius = std::hypot(tx[B] - tx[A], ty[B] - ty[A]);
-    tx[B1] = tx[A] + PlanTurnRadius;
-    const double d = (tx[B1] - tx[B]) * 0.02;
+    PlanTurnRadius = std::hypot(X[B] - X[A], Y[B] - Y[A]);
+    X[B1] = X[A] + PlanTurnRadius;
+    const double d = (X[B1] - X[B]) * 0.02;
     for (int k = 1; k <= 50; ++k) {
-        const double px = tx[B] + k * d;
-        const double py = ty[A] - ClampedRoot(PlanTurnRadius * PlanTurnRadius - (px - tx[A]) * (px - tx[A]));
+        const double px = X[B] + k * d;
+        const double py = Y[A] - ClampedRoot(PlanTurnRadius * PlanTurnRadius - (px - X[A]) * (px - X[A]));
         Select(ThickPen(Teal));
-        DrawLine(tx[A], ty[A], px, py);
-        DrawLine(tx[A], tz[A], px, tz[B]);
+        DrawLine(X[A], Y[A], px, py);
+        DrawLine(X[A], Z[A], px, Z[B]);
         Scene3Given();
         Select(ThickPen(Magenta));
-        DrawLine(tx[B], tz[B], px, tz[B]);
-        DrawArc(CurveBox::AboutDevice({tx[A], ty[A]}, PlanTurnRadius, PlanTurnRadius), {px, py}, {tx[B], ty[B]});
-        Line(ThickPen(Green), px, py, px, tz[B]);
+        DrawLine(X[B], Z[B], px, Z[B]);
+        DrawArc(CurveBox::AboutDevice({X[A], Y[A]}, PlanTurnRadius, PlanTurnRadius), {px, py}, {X[B], Y[B]});
+        Line(ThickPen(Green), px, py, px, Z[B]);
         ProjectionAxis(Sx(400), ThickPen(Black));
         Scene3FirstAxis();
         Sleep(30);
         Select(ThickPen(White));
-        DrawLine(tx[A], ty[A], px, py);
-        DrawLine(tx[A], tz[A], px, tz[B]);
-        DrawLine(px, py, px, tz[B]);
-        DrawArc(CurveBox::AboutDevice({tx[A], ty[A]}, PlanTurnRadius, PlanTurnRadius), {px, py}, {tx[B], ty[B]});
+        DrawLine(X[A], Y[A], px, py);
+        DrawLine(X[A], Z[A], px, Z[B]);
+        DrawLine(px, py, px, Z[B]);
+        DrawArc(CurveBox::AboutDevice({X[A], Y[A]}, PlanTurnRadius, PlanTurnRadius), {px, py}, {X[B], Y[B]});
     }
     // The last erase took pixels of the lines it crossed: draw the
     // picture's lines again.
     Scene3Given();
     Select(ThickPen(Teal));
-    DrawLine(tx[A], ty[A], tx[B1], ty[A]);
-    DrawLine(tx[A], tz[A], tx[B1], tz[B]);
-    Line(ThickPen(Magenta), tx[B], tz[B], tx[B1], tz[B]);
+    DrawLine(X[A], Y[A], X[B1], Y[A]);
+    DrawLine(X[A], Z[A], X[B1], Z[B]);
+    Line(ThickPen(Magenta), X[B], Z[B], X[B1], Z[B]);
     Scene3FirstArc();
     ProjectionAxis(Sx(400), ThickPen(Black));
     Scene3FirstAxis();
-    PathTo({Sx(60), tz[A] + Sy(30)});
+    PathTo({Sx(60), Z[A] + Sy(30)});
     Scene3GivenLabels();
-    IndexedLabel({Sx(70), tz[A], 0, 4, "i''"}, "1", 22, 15);
+    IndexedLabel({Sx(70), Z[A], 0, 4, "i''"}, "1", 22, 15);
     Scene3FirstLabels();
 }
 
 void SecondAxisThroughB1() {
     using namespace TrueLength;
-    Line(DashDotAxisPen, tx[B1], ty[A], tx[B1], OriginY);
-    IndexedLabel({tx[B1], ty[A], 12, -105, "i'"}, "2", 22, 15);
+    Line(DashDotAxisPen, X[B1], Y[A], X[B1], OriginY);
+    IndexedLabel({X[B1], Y[A], 12, -105, "i'"}, "2", 22, 15);
 }
 
 void SegmentTurnedToProjecting() {
     using namespace TrueLength;
-    FrontTurnRadius = std::hypot(tx[A] - tx[B1], tz[A] - tz[B]);
-    tz[A2] = tz[B] - FrontTurnRadius;
-    const double d = (tx[B1] - tx[A]) * 0.02;
+    FrontTurnRadius = std::hypot(X[A] - X[B1], Z[A] - Z[B]);
+    X[A2] = X[B1];
+    Z[A2] = Z[B] - FrontTurnRadius;
+    const double d = (X[B1] - X[A]) * 0.02;
     for (int k = 1; k <= 50; ++k) {
-        const double px = tx[A] + k * d;
-        const double py = tz[B] - ClampedRoot(FrontTurnRadius * FrontTurnRadius - (px - tx[B1]) * (px - tx[B1]));
+        const double px = X[A] + k * d;
+        const double py = Z[B] - ClampedRoot(FrontTurnRadius * FrontTurnRadius - (px - X[B1]) * (px - X[B1]));
         Select(ThickPen(Red));
-        DrawLine(tx[B1], tz[B], px, py);
-        DrawLine(tx[B1], ty[A], px, ty[A]);
+        DrawLine(X[B1], Z[B], px, py);
+        DrawLine(X[B1], Y[A], px, Y[A]);
         Select(ThickPen(Teal));
-        DrawLine(tx[B1], tz[B], tx[A], tz[A]);
-        DrawLine(tx[B1], ty[A], tx[A], ty[A]);
-        Line(ThickPen(Green), px, py, px, ty[A]);
+        DrawLine(X[B1], Z[B], X[A], Z[A]);
+        DrawLine(X[B1], Y[A], X[A], Y[A]);
+        Line(ThickPen(Green), px, py, px, Y[A]);
         ProjectionAxis(Sx(400), ThickPen(Black));
         Select(ThickPen(Magenta));
-        DrawArc(CurveBox::AboutDevice({tx[B1], tz[B]}, FrontTurnRadius, FrontTurnRadius), {px, py}, {tx[A], tz[A]});
+        DrawArc(CurveBox::AboutDevice({X[B1], Z[B]}, FrontTurnRadius, FrontTurnRadius), {px, py}, {X[A], Z[A]});
         Scene3FirstArc();
-        Line(ThickPen(Magenta), tx[B], tz[B], tx[B1], tz[B]);
+        Line(ThickPen(Magenta), X[B], Z[B], X[B1], Z[B]);
         Sleep(30);
         Select(ThickPen(White));
-        DrawLine(tx[B1], tz[B], px, py);
-        DrawLine(tx[B1], ty[A], px, ty[A]);
-        DrawLine(px, py, px, ty[A]);
-        DrawArc(CurveBox::AboutDevice({tx[B1], tz[B]}, FrontTurnRadius, FrontTurnRadius), {px, py}, {tx[A], tz[A]});
+        DrawLine(X[B1], Z[B], px, py);
+        DrawLine(X[B1], Y[A], px, Y[A]);
+        DrawLine(px, py, px, Y[A]);
+        DrawArc(CurveBox::AboutDevice({X[B1], Z[B]}, FrontTurnRadius, FrontTurnRadius), {px, py}, {X[A], Z[A]});
     }
     Scene3Given();
     Select(ThickPen(Teal));
-    DrawLine(tx[B1], tz[B], tx[A], tz[A]);
-    DrawLine(tx[B1], ty[A], tx[A], ty[A]);
-    Line(ThickPen(Magenta), tx[B], tz[B], tx[B1], tz[B]);
+    DrawLine(X[B1], Z[B], X[A], Z[A]);
+    DrawLine(X[B1], Y[A], X[A], Y[A]);
+    Line(ThickPen(Magenta), X[B], Z[B], X[B1], Z[B]);
     Scene3FirstArc();
     Select(ThickPen(Magenta));
-    DrawArc(CurveBox::AboutDevice({tx[B1], tz[B]}, FrontTurnRadius, FrontTurnRadius), {tx[A2], tz[A2]}, {tx[A], tz[A]});
-    Line(ThickPen(Red), tx[B1], tz[B], tx[B1], tz[A2]);
+    DrawArc(CurveBox::AboutDevice({X[B1], Z[B]}, FrontTurnRadius, FrontTurnRadius), {X[A2], Z[A2]}, {X[A], Z[A]});
+    Line(ThickPen(Red), X[B1], Z[B], X[B1], Z[A2]);
     ProjectionAxis(Sx(400), ThickPen(Black));
     Scene3FirstAxis();
-    PathTo({Sx(60), tz[A] + Sy(30)});
-    Line(DashDotAxisPen, tx[B1], ty[A], tx[B1], OriginY);
+    PathTo({Sx(60), Z[A] + Sy(30)});
+    Line(DashDotAxisPen, X[B1], Y[A], X[B1], OriginY);
     Select(ColorBrush(Red));
-    Dot(tx[B1], ty[A], FloatScaled{3});
+    Dot(X[B1], Y[A], FloatScaled{3});
     Scene3GivenLabels();
-    IndexedLabel({Sx(70), tz[A], 0, 4, "i''"}, "1", 22, 15);
-    IndexedLabel({tx[B1], ty[A], 12, -105, "i'"}, "2", 22, 15);
+    IndexedLabel({Sx(70), Z[A], 0, 4, "i''"}, "1", 22, 15);
+    IndexedLabel({X[B1], Y[A], 12, -105, "i'"}, "2", 22, 15);
     LabelFont(21, Times, Italic);
     {
         // "B'1" then "= A'2" after it.
-        const int lx = Trunc(tx[B1] + 8 * ScaleX), ly = Trunc(ty[A] - 4 * ScaleY);
+        const int lx = Trunc(X[B1] + 8 * ScaleX), ly = Trunc(Y[A] - 4 * ScaleY);
         SIZE b{}, e{};
         TextAt(lx, ly, "B'");
         b = TextExtent("B'");
@@ -844,193 +850,193 @@ void SegmentTurnedToProjecting() {
         TextAt(ex + e.cx, Trunc(ly + 9 * ScaleY), "2");
         ReleaseFont();
     }
-    IndexedLabel({tx[B1], tz[B], 8, -4, "B''"}, "1", 21, 16);
-    IndexedLabel({tx[A2], tz[A2], 8, -10, "A''"}, "2", 21, 16);
+    IndexedLabel({X[B1], Z[B], 8, -4, "B''"}, "1", 21, 16);
+    IndexedLabel({X[A2], Z[A2], 8, -10, "A''"}, "2", 21, 16);
 }
 
 void TrueLengthAndInclination() {
     using namespace TrueLength;
-    const double slopeTrue = (tz[A] - tz[B]) / (tx[A] - tx[B1]);
+    const double slopeTrue = (Z[A] - Z[B]) / (X[A] - X[B1]);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(tx[B1], tz[B], 30 * ScaleY, slopeTrue, 0, SecondToSecond);
-    Labels(21, Times, Italic, {{tx[B1], tz[B], -80, -100, "| AB |"}});
-    Labels(21, Symbol, Regular, {{tx[B1], tz[B], -46, -27, "a"}});
+    DrawCircleArcBetweenSlopes(X[B1], Z[B], 30 * ScaleY, slopeTrue, 0, SecondToSecond);
+    Labels(21, Times, Italic, {{X[B1], Z[B], -80, -100, "| AB |"}});
+    Labels(21, Symbol, Regular, {{X[B1], Z[B], -46, -27, "a"}});
 }
 
 // ------------------------------------ scene 4: the true shape of ABC
 void GivenTriangle() {
     using namespace TrueShape;
     OriginY = Sy(240);
-    StoreViewPoint(A, 240, 510, 115);
-    StoreViewPoint(B, 120, 420, 50);
-    StoreViewPoint(C, 30, 460, 180);
-    for (int i = 0; i < 3; ++i) {
-        SceneCorners[i] = {Trunc(tx[A + i]), Trunc(tz[A + i])};
-        SceneCorners[4 + i] = {Trunc(tx[A + i]), Trunc(ty[A + i])};
-    }
+    X[A] = 240 * Sx();
+    Y[A] = 510 * Sy();
+    Z[A] = 115 * Sy();
+    X[B] = 120 * Sx();
+    Y[B] = 420 * Sy();
+    Z[B] = 50 * Sy();
+    X[C] = 30 * Sx();
+    Y[C] = 460 * Sy();
+    Z[C] = 180 * Sy();
+    TriangleFront = {PixelPoint(front.At(A)), PixelPoint(front.At(B)), PixelPoint(front.At(C))};
+    TrianglePlan = {PixelPoint(plan.At(A)), PixelPoint(plan.At(B)), PixelPoint(plan.At(C))};
     const double slopeCBFront = front.Slope(C, B);
     const double slopeCBPlan = plan.Slope(C, B);
-    tx[L] = (tz[A] - tz[B]) / slopeCBFront + tx[B];
-    ty[L] = (tx[L] - tx[B]) * slopeCBPlan + ty[B];
+    X[L] = (Z[A] - Z[B]) / slopeCBFront + X[B];
+    Y[L] = (X[L] - X[B]) * slopeCBPlan + Y[B];
     const double slopeAL = plan.Slope(A, L);
-    tx[HEnd] = tx[C];
-    ty[HEnd] = (tx[HEnd] - tx[A]) * slopeAL + ty[A];
+    X[HEnd] = X[C];
+    Y[HEnd] = (X[HEnd] - X[A]) * slopeAL + Y[A];
     ClearScreen();
     Scene4X();
     Scene4Triangles();
     Text5_3Page4();
     SelectTextColour(BlackText);
     Labels(21, Times, Italic,
-           {{tx[A], ty[A], 6, -4, "A'"},
-            {tx[B], ty[B], -8, 4, "B'"},
-            {tx[C], ty[C], -26, -6, "C '"},
-            {tx[A], tz[A], 6, -10, "A''"},
-            {tx[B], tz[B], -8, -26, "B''"},
-            {tx[C], tz[C], -30, -6, "C ''"}});
+           {{X[A], Y[A], 6, -4, "A'"},
+            {X[B], Y[B], -8, 4, "B'"},
+            {X[C], Y[C], -26, -6, "C '"},
+            {X[A], Z[A], 6, -10, "A''"},
+            {X[B], Z[B], -8, -26, "B''"},
+            {X[C], Z[C], -30, -6, "C ''"}});
 }
 
 void HorizontalOfTriangle() {
     using namespace TrueShape;
-    Line(ThinPen(DarkBlue), tx[A], tz[A], tx[HEnd], tz[A]);
+    Line(ThinPen(DarkBlue), X[A], Z[A], X[HEnd], Z[A]);
     plan.Line(ThinPen(DarkBlue), A, HEnd);
-    Line(ThinPen(Green), tx[L], tz[A], tx[L], ty[L]);
-    Labels(21, Times, Italic, {{tx[HEnd], ty[HEnd], -20, -24, "h'"}, {tx[HEnd], tz[A], -24, -24, "h''"}});
-    Labels(18, Times, Italic, {{tx[L], ty[L], 3, 3, "L'"}, {tx[L], tz[A], 3, 3, "L''"}});
+    Line(ThinPen(Green), X[L], Z[A], X[L], Y[L]);
+    Labels(21, Times, Italic, {{X[HEnd], Y[HEnd], -20, -24, "h'"}, {X[HEnd], Z[A], -24, -24, "h''"}});
+    Labels(18, Times, Italic, {{X[L], Y[L], 3, 3, "L'"}, {X[L], Z[A], 3, 3, "L''"}});
     Text5_3Page5();
     Sleep(800);
-    Line(ThinPen(White), tx[L], tz[A], tx[L], ty[L]);
-    Line(Pi1Pen, tx[L], tz[A], tx[L], tz[A] + Sy(53));
+    Line(ThinPen(White), X[L], Z[A], X[L], Y[L]);
+    Line(Pi1Pen, X[L], Z[A], X[L], Z[A] + Sy(53));
     Select(ThickPen(DarkBlue));
     front.Line(C, B);
     front.Line(C, A);
     // The erased link crossed X and h'': both are drawn again.
     Scene4X();
-    Line(ThinPen(DarkBlue), tx[A], tz[A], tx[HEnd], tz[A]);
+    Line(ThinPen(DarkBlue), X[A], Z[A], X[HEnd], Z[A]);
     plan.Line(ThinPen(DarkBlue), A, HEnd);
     plan.Line(ThickPen(DarkBlue), C, B);
-    Labels(18, Times, Italic, {{tx[L], tz[A], 3, 3, "L''"}});
+    Labels(18, Times, Italic, {{X[L], Z[A], 3, 3, "L''"}});
 }
 
 void AxisThroughA() {
     using namespace TrueShape;
-    Line(DashDotAxisPen, tx[A], tz[B] - Sy(30), tx[A], OriginY);
-    IndexedLabel({Sx(215), tz[B], 0, -30, "i''"}, "1", 22, 15);
+    Line(DashDotAxisPen, X[A], Z[B] - Sy(30), X[A], OriginY);
+    IndexedLabel({Sx(215), Z[B], 0, -30, "i''"}, "1", 22, 15);
 }
 
 void TurnedL() {
     using namespace TrueShape;
-    RadiusL = std::hypot(tx[L] - tx[A], ty[L] - ty[A]);
-    ty[L1] = ty[A] - RadiusL;
-    Line(ThinPen(DarkBlue), tx[A], ty[A], tx[A], ty[L1]);
+    RadiusL = std::hypot(X[L] - X[A], Y[L] - Y[A]);
+    Y[L1] = Y[A] - RadiusL;
+    Line(ThinPen(DarkBlue), X[A], Y[A], X[A], Y[L1]);
     Select(ThinPen(Magenta));
-    DrawArc(CurveBox::AboutDevice({tx[A], ty[A]}, RadiusL, RadiusL), {tx[A], ty[L1]}, {tx[L], ty[L]});
-    IndexedLabel({tx[A], ty[L1], 4, -22, "L'"}, "1", 18, 13);
+    DrawArc(CurveBox::AboutDevice({X[A], Y[A]}, RadiusL, RadiusL), {X[A], Y[L1]}, {X[L], Y[L]});
+    IndexedLabel({X[A], Y[L1], 4, -22, "L'"}, "1", 18, 13);
 }
 
 void TurnedTriangleInPlan() {
     using namespace TrueShape;
-    RadiusB = std::hypot(tx[B] - tx[A], ty[B] - ty[A]);
-    RadiusC = std::hypot(tx[C] - tx[A], ty[C] - ty[A]);
-    const double lengthCL = std::hypot(tx[C] - tx[L], ty[C] - ty[L]);
-    const Crossings c1Crossings = IntersectCircles({tx[A], ty[A]}, RadiusC, {tx[A], ty[L1]}, lengthCL);
+    RadiusB = std::hypot(X[B] - X[A], Y[B] - Y[A]);
+    RadiusC = std::hypot(X[C] - X[A], Y[C] - Y[A]);
+    const double lengthCL = std::hypot(X[C] - X[L], Y[C] - Y[L]);
+    const Crossings c1Crossings = IntersectCircles({X[A], Y[A]}, RadiusC, {X[A], Y[L1]}, lengthCL);
     plan.Set(C1, c1Crossings.b);
-    const double slopeL1C1 = (ty[C1] - ty[L1]) / (tx[C1] - tx[A]);
-    const Crossings b1Crossings = IntersectLineCircle({tx[A], ty[A]}, RadiusB, {tx[C1], ty[C1]}, slopeL1C1);
+    const double slopeL1C1 = (Y[C1] - Y[L1]) / (X[C1] - X[A]);
+    const Crossings b1Crossings = IntersectLineCircle({X[A], Y[A]}, RadiusB, {X[C1], Y[C1]}, slopeL1C1);
     plan.Set(B1, b1Crossings.a);
-    SceneCorners[8] = {Trunc(tx[A]), Trunc(ty[A])};
-    SceneCorners[9] = {Trunc(tx[C1]), Trunc(ty[C1])};
-    SceneCorners[10] = {Trunc(tx[B1]), Trunc(ty[B1])};
-    Fill(ThickPen(DarkBlue), Pi1Brush, 8, 3);
-    Line(ThinPen(DarkBlue), tx[A], ty[A], tx[A], ty[L1]);
+    FirstTurnPlan = {PixelPoint(plan.At(A)), PixelPoint(plan.At(C1)), PixelPoint(plan.At(B1))};
+    Fill(ThickPen(DarkBlue), Pi1Brush, FirstTurnPlan);
+    Line(ThinPen(DarkBlue), X[A], Y[A], X[A], Y[L1]);
     Scene4FirstArcs();
-    IndexedLabel({tx[C1], ty[C1], -32, -20, "C '"}, "1");
-    IndexedLabel({tx[B1], ty[B1], 6, -22, "B'"}, "1");
+    IndexedLabel({X[C1], Y[C1], -32, -20, "C '"}, "1");
+    IndexedLabel({X[B1], Y[B1], 6, -22, "B'"}, "1");
 }
 
 void TurnedTriangleInFront() {
     using namespace TrueShape;
-    Line(ThinPen(Green), tx[C1], ty[C1], tx[C1], tz[C]);
-    Line(ThinPen(Green), tx[B1], ty[B1], tx[B1], tz[B]);
+    Line(ThinPen(Green), X[C1], Y[C1], X[C1], Z[C]);
+    Line(ThinPen(Green), X[B1], Y[B1], X[B1], Z[B]);
     Select(ThinPen(Magenta));
-    DrawLine(tx[C], tz[C], tx[C1], tz[C]);
-    DrawLine(tx[B], tz[B], tx[B1], tz[B]);
-    Line(ThickPen(DarkBlue), tx[C1], tz[C], tx[B1], tz[B]);
-    IndexedLabel({tx[C1], tz[C], -34, 2, "C ''"}, "1");
-    IndexedLabel({tx[B1], tz[B], 4, -24, "B''"}, "1");
+    DrawLine(X[C], Z[C], X[C1], Z[C]);
+    DrawLine(X[B], Z[B], X[B1], Z[B]);
+    Line(ThickPen(DarkBlue), X[C1], Z[C], X[B1], Z[B]);
+    IndexedLabel({X[C1], Z[C], -34, 2, "C ''"}, "1");
+    IndexedLabel({X[B1], Z[B], 4, -24, "B''"}, "1");
     Sleep(600);
-    Line(ThinPen(White), tx[C1], ty[C1], tx[C1], tz[C]);
-    Line(ThinPen(White), tx[B1], ty[B1], tx[B1], tz[B]);
+    Line(ThinPen(White), X[C1], Y[C1], X[C1], Z[C]);
+    Line(ThinPen(White), X[B1], Y[B1], X[B1], Z[B]);
     // The erased links crossed X, the paths and the arcs.
     Scene4X();
     Select(ThinPen(Magenta));
-    DrawLine(tx[C], tz[C], tx[C1], tz[C]);
-    DrawLine(tx[B], tz[B], tx[B1], tz[B]);
-    Line(ThickPen(DarkBlue), tx[C1], tz[C], tx[B1], tz[B]);
-    Fill(ThickPen(DarkBlue), Pi1Brush, 8, 3);
-    Line(ThinPen(DarkBlue), tx[A], ty[A], tx[A], ty[L1]);
+    DrawLine(X[C], Z[C], X[C1], Z[C]);
+    DrawLine(X[B], Z[B], X[B1], Z[B]);
+    Line(ThickPen(DarkBlue), X[C1], Z[C], X[B1], Z[B]);
+    Fill(ThickPen(DarkBlue), Pi1Brush, FirstTurnPlan);
+    Line(ThinPen(DarkBlue), X[A], Y[A], X[A], Y[L1]);
     Scene4FirstArcs();
 }
 
 void SecondAxis() {
     using namespace TrueShape;
-    Line(DashDotAxisPen, tx[B1], ty[A] + Sy(30), tx[B1], OriginY);
-    IndexedLabel({tx[B1], ty[A], 6, 8, "i'"}, "2", 22, 15);
+    Line(DashDotAxisPen, X[B1], Y[A] + Sy(30), X[B1], OriginY);
+    IndexedLabel({X[B1], Y[A], 6, 8, "i'"}, "2", 22, 15);
 }
 
 void TriangleTurnedLevelInFront() {
     using namespace TrueShape;
-    RadiusC2 = std::hypot(tx[B1] - tx[C1], tz[B] - tz[C]);
-    RadiusA2 = std::hypot(tx[B1] - tx[A], tz[B] - tz[A]);
-    tx[A2] = tx[B1] + RadiusA2;
-    tz[A2] = tz[B];
-    tx[C2] = tx[B1] + RadiusC2;
-    tz[C2] = tz[B];
-    Line(ThickPen(DarkBlue), tx[B1], tz[B], tx[C2], tz[B]);
+    RadiusC2 = std::hypot(X[B1] - X[C1], Z[B] - Z[C]);
+    RadiusA2 = std::hypot(X[B1] - X[A], Z[B] - Z[A]);
+    X[A2] = X[B1] + RadiusA2;
+    Z[A2] = Z[B];
+    X[C2] = X[B1] + RadiusC2;
+    Z[C2] = Z[B];
+    Line(ThickPen(DarkBlue), X[B1], Z[B], X[C2], Z[B]);
     Scene4SecondArcs();
-    IndexedLabel({tx[A2], tz[A2], -14, -24, "A''"}, "2");
-    IndexedLabel({tx[C2], tz[C2], -8, -24, "C ''"}, "2");
+    IndexedLabel({X[A2], Z[A2], -14, -24, "A''"}, "2");
+    IndexedLabel({X[C2], Z[C2], -8, -24, "C ''"}, "2");
 }
 
 void TrueShapeInPlan() {
     using namespace TrueShape;
-    SceneCorners[12] = {Trunc(tx[A2]), Trunc(ty[A])};
-    SceneCorners[13] = {Trunc(tx[C2]), Trunc(ty[C1])};
-    SceneCorners[14] = {Trunc(tx[B1]), Trunc(ty[B1])};
-    Fill(ThickPen(DarkBlue), Pi1Brush, 12, 3);
-    Line(ThinPen(Green), tx[A2], tz[A2], tx[A2], ty[A]);
-    Line(ThinPen(Green), tx[C2], tz[C2], tx[C2], ty[C1]);
+    SecondTurnPlan = {PixelPoint({X[A2], Y[A]}), PixelPoint({X[C2], Y[C1]}), PixelPoint(plan.At(B1))};
+    Fill(ThickPen(DarkBlue), Pi1Brush, SecondTurnPlan);
+    Line(ThinPen(Green), X[A2], Z[A2], X[A2], Y[A]);
+    Line(ThinPen(Green), X[C2], Z[C2], X[C2], Y[C1]);
     Select(ThinPen(Magenta));
-    DrawLine(tx[A], ty[A], tx[A2], ty[A]);
-    DrawLine(tx[C1], ty[C1], tx[C2], ty[C1]);
-    DrawArc(CurveBox::AboutDevice({tx[B1], tz[B]}, RadiusC2, RadiusC2), {tx[C1], tz[C]}, {tx[C2], tz[C2]});
-    IndexedLabel({tx[A2], ty[A], -6, 4, "A'"}, "2");
+    DrawLine(X[A], Y[A], X[A2], Y[A]);
+    DrawLine(X[C1], Y[C1], X[C2], Y[C1]);
+    DrawArc(CurveBox::AboutDevice({X[B1], Z[B]}, RadiusC2, RadiusC2), {X[C1], Z[C]}, {X[C2], Z[C2]});
+    IndexedLabel({X[A2], Y[A], -6, 4, "A'"}, "2");
     // B'1 is a corner of the true shape, whose fill went over its name.
-    IndexedLabel({tx[B1], ty[B1], 6, -22, "B'"}, "1");
-    IndexedLabel({tx[C2], ty[C1], 6, -22, "C '"}, "2");
+    IndexedLabel({X[B1], Y[B1], 6, -22, "B'"}, "1");
+    IndexedLabel({X[C2], Y[C1], 6, -22, "C '"}, "2");
 }
 
 void TrueShapeAndInclination() {
     using namespace TrueShape;
-    const double slopeB1C1 = (tz[B] - tz[C]) / (tx[B1] - tx[C1]);
-    Line(ThinPen(White), tx[A2], tz[A2], tx[A2], ty[A]);
-    Line(ThinPen(White), tx[C2], tz[C2], tx[C2], ty[C1]);
-    Line(Pi1Pen, tx[A2], ty[L1], tx[A2], ty[A]);
-    Line(ThickPen(DarkBlue), tx[B1], ty[B1], tx[C2], ty[C1]);
+    const double slopeB1C1 = (Z[B] - Z[C]) / (X[B1] - X[C1]);
+    Line(ThinPen(White), X[A2], Z[A2], X[A2], Y[A]);
+    Line(ThinPen(White), X[C2], Z[C2], X[C2], Y[C1]);
+    Line(Pi1Pen, X[A2], Y[L1], X[A2], Y[A]);
+    Line(ThickPen(DarkBlue), X[B1], Y[B1], X[C2], Y[C1]);
     // The erased links crossed X, the paths and the arcs of the second
     // rotation and the edges of the true shape: all are drawn again.
     Scene4X();
     Select(ThinPen(Magenta));
-    DrawLine(tx[A], ty[A], tx[A2], ty[A]);
-    DrawLine(tx[C1], ty[C1], tx[C2], ty[C1]);
+    DrawLine(X[A], Y[A], X[A2], Y[A]);
+    DrawLine(X[C1], Y[C1], X[C2], Y[C1]);
     Scene4SecondArcs();
     Select(ThickPen(DarkBlue));
-    DrawLine(tx[A2], ty[A], tx[C2], ty[C1]);
-    DrawLine(tx[A2], ty[A], tx[B1], ty[B1]);
-    Line(ThickPen(DarkBlue), tx[B1], tz[B], tx[C2], tz[B]);
+    DrawLine(X[A2], Y[A], X[C2], Y[C1]);
+    DrawLine(X[A2], Y[A], X[B1], Y[B1]);
+    Line(ThickPen(DarkBlue), X[B1], Z[B], X[C2], Z[B]);
     Select(ThinPen(Black));
-    DrawLine(tx[C1], tz[C], tx[C1] + Sx(28), tz[C]);
-    DrawCircleArcBetweenSlopes(tx[C1], tz[C], 17 * ScaleY, 0, slopeB1C1, FirstToFirst);
-    Labels(20, Symbol, Regular, {{tx[C1], tz[C], 19, -24, "a"}});
+    DrawLine(X[C1], Z[C], X[C1] + Sx(28), Z[C]);
+    DrawCircleArcBetweenSlopes(X[C1], Z[C], 17 * ScaleY, 0, slopeB1C1, FirstToFirst);
+    Labels(20, Symbol, Regular, {{X[C1], Z[C], 19, -24, "a"}});
 }
 
 // clang-format off
