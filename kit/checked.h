@@ -72,6 +72,8 @@ struct CheckedArray {
 template <class T>
 class CheckedSpan {
 public:
+    // No entries: every index lies outside it.
+    CheckedSpan() : items_(nullptr), size_(0) {}
     template <std::size_t N>
     CheckedSpan(CheckedArray<T, N>& array) : items_(array.items), size_(N) {}
 

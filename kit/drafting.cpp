@@ -37,25 +37,6 @@ void DrawPath(const double* xy, int n) {
     for (int i = 2; i < n; ++i) LineTo(ScreenDC, Trunc(xy[2 * i]), Trunc(xy[2 * i + 1]));
 }
 
-// ---------------------------------------------------------- two-view points
-void TwoViewLink(int i) { DrawLine(tx[i], tz[i], tx[i], ty[i]); }
-
-void TwoViewMarks(int i, double r) {
-    Dot(tx[i], tz[i], r);
-    Dot(tx[i], ty[i], r);
-}
-
-void TwoViewLabels(int i, const char* nameH, double dxH, double dyH, const char* nameF, double dxF, double dyF) {
-    if (nameH) Label(tx[i], ty[i], dxH, dyH, nameH);
-    if (nameF) Label(tx[i], tz[i], dxF, dyF, nameF);
-}
-
-void MongeLink(int i, double x3) {
-    DrawLine(tx[i], ty[i], x3, ty[i]);
-    LineTo(ScreenDC, Trunc(x3), Trunc(tz[i]));
-    LineTo(ScreenDC, Trunc(tx[i]), Trunc(tz[i]));
-}
-
 // ----------------------------------------------------------------- erasing
 void WhiteRectPx(double x1, double y1, double x2, double y2) {
     Select(ThinPen(White));

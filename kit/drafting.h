@@ -30,21 +30,6 @@ void ReleaseTempBrush(Brush next);
 // DrawLine for the first piece, then LineTo from the pen position.
 void DrawPath(const double* xy, int n);
 
-// ---------------------------------------------------------- two-view points
-// Point i of a two-view drawing: tx[i] its device x, ty[i] the device y of
-// its horizontal projection, tz[i] that of its frontal projection.
-// The link line from the frontal to the horizontal projection, current pen.
-void TwoViewLink(int i);
-// Marks of radius r (design units) at the frontal, then the horizontal
-// projection, in the current pen and brush.
-void TwoViewMarks(int i, double r);
-// Labels of both projections (current font): nameH at P' + (dxH, dyH),
-// nameF at P'' + (dxF, dyF); a null name is skipped.
-void TwoViewLabels(int i, const char* nameH, double dxH, double dyH, const char* nameF, double dxF, double dyF);
-// The link polyline through a Monge's line: from P' across to (x3, P'.y),
-// up or down to the profile projection (x3, P''.y) and back across to P''.
-void MongeLink(int i, double x3);
-
 // ------------------------------------------------------------------ slopes
 // The y at x of the line through (px, py) of slope k (device pixels).
 double LineYAt(double px, double py, double k, double x);

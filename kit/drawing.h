@@ -7,8 +7,9 @@
 // illustration says once how its table is drawn, by the Drawing it draws
 // through: scaled (DesignUnits), each point at its whole device pixel with
 // its marks and labels placed about that pixel (DesignUnitsOnPixels), or,
-// in files still written in the older conventions, over the shared table
-// (tx, ty, tz) or in device pixels (DevicePixels):
+// in files still written in the older convention, in device pixels
+// (DevicePixels).  A Drawing given no arrays draws free points only (every
+// entry lies outside it).  An illustration's own table:
 //
 //   enum : int { AxisLeft, AxisRight, A, A1, Foot, PointCount };  // the file's points
 //   CheckedArray<double, PointCount> X{}, Y{};
@@ -199,15 +200,16 @@ struct FreeLabel {
     const char* text;
 };
 
-// The point table seen as one view of a drawing: x from xs, y from ys (tx,
-// ty by default; tx, tz for the frontal view of a two-view drawing), in the
-// units the illustration keeps them in.  Slopes and crossings are computed in
+// A table of points seen as one view of a drawing: x from xs, y from ys (X
+// and Y of the illustration's own table; X and Z for the frontal view of a
+// two-view drawing; none for a drawing of free points only), in the units
+// the illustration keeps them in.  Slopes and crossings are computed in
 // the stored units; everything drawn is converted to device pixels.
 class Drawing {
 public:
     // The entries are the arrays' own (any length): an illustration's table of
     // its named points, as its enum indexes them.
-    explicit Drawing(PointUnits units, CheckedSpan<double> xs = tx, CheckedSpan<double> ys = ty)
+    explicit Drawing(PointUnits units, CheckedSpan<double> xs = {}, CheckedSpan<double> ys = {})
         : units_(units), xs_(xs), ys_(ys) {}
 
     // Entry i on the device.

@@ -54,8 +54,6 @@ short StepIndex = 0;
 short TextHidden = 0;
 short HoverItem = 1;
 
-CheckedArray<double, 200> tx{}, ty{}, tz{};
-
 double OriginX, OriginY;
 
 short TextFontHeight;

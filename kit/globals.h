@@ -88,8 +88,6 @@ extern short TextHidden;  // 1 while the text pages are hidden
 extern short HoverItem;   // card under the pointer, 0 for none
 
 // --------------------------------------------------------- working storage
-extern CheckedArray<double, 200> tx, ty, tz;  // the point table
-
 extern double OriginX, OriginY;
 
 // Text pages.

@@ -40,7 +40,8 @@ double Value(const Views& v, int index, Coord c) {
     if (v.plan != nullptr)
         return c == X ? v.front->Stored(index).x : c == Y ? v.plan->Stored(index).y : v.front->Stored(index).y;
     if (v.x != nullptr) return c == X ? v.x[index] : c == Y ? v.y[index] : v.z[index];
-    return c == X ? tx[index] : c == Y ? ty[index] : tz[index];
+    ADD_FAILURE() << "a construction case names no table of its own";
+    return 0;
 }
 
 void PrintTo(const Construction& c, std::ostream* os) { *os << c.item << " after " << c.presses; }

@@ -1084,7 +1084,8 @@ TEST_F(KitSurface, ArcsReturnTheirSecondSlopesCrossings) {
     const Pt radius = EllipseOutline({300, 300}, 80);
     EXPECT_EQ(radius.x, 80);
     EXPECT_EQ(radius.y, 0);
-    const Drawing d(DevicePixels);
+    CheckedArray<double, 6> xs{}, ys{};
+    const Drawing d(DevicePixels, xs, ys);
     d.Set(5, 100, 100);
     const Crossings circle = d.Circle(5, 30);
     EXPECT_DOUBLE_EQ(circle.a.x, 130);

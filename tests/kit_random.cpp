@@ -141,11 +141,3 @@ TEST(KitLayout, PrepareAnswerSlotsGuarantees) {
     EXPECT_LT(row7Swapped, 300);
     ScaleX = ScaleY = 1.0f;
 }
-
-// The layout sorts keys of its own: the points a drawing keeps in the point
-// table outlive it.
-TEST(KitLayout, PrepareAnswerSlotsLeavesThePointTable) {
-    for (int i = 0; i <= 8; ++i) tx[i] = 1000 + i;
-    PrepareAnswerSlots();
-    for (int i = 0; i <= 8; ++i) EXPECT_EQ(tx[i], 1000 + i) << i;
-}
