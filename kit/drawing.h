@@ -428,6 +428,15 @@ inline double PrintRuns(Pt p, std::initializer_list<TextRun> runs) { return Prin
 // The font of a run of a drawing's label: height h design units (times
 // ScaleY, truncated, as LabelFont cuts it), face and style.
 inline PageFont LabelPageFont(double h, FontFace face, FontStyle style) { return {Trunc(h * Sy()), face, style}; }
+// The label height h, made smaller by whole design units (never below one)
+// until the ink of text, written at device x in that font, ends at or
+// before device x `right`: a line that must stay inside its box on a screen
+// where its letters grow wider than the scale.  Whole units keep the font
+// one of the label sizes start-up makes ready.
+inline double LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text, double right) {
+    while (h > 1 && TextInk(LabelPageFont(h, face, style), x, text).right > right) h -= 1;
+    return h;
+}
 
 // ------------------------------------------------ blends of table entries
 // Entry `into` of the view := p + t (q - p) for any t (0.5 the midpoint, 1.3

@@ -205,18 +205,28 @@ void Quiz6_18LeftRow(int task, short highlight, int k) {
     ReleaseFont();
 }
 
+// The right-hand boxes, and where their answers' ink must end.
+constexpr double AnswerBoxLeft = 415, AnswerBoxRight = 780, AnswerTextRight = AnswerBoxRight - 5;
+
 int Quiz6_18RightRow(int task, short highlight, int k) {
-    RowBox(highlight, k, 415, 780);
+    RowBox(highlight, k, AnswerBoxLeft, AnswerBoxRight);
     const MatchTask& t = Tasks[task];
     for (int e = 0; e < t.count; ++e) {
         if (AnswerFlags[t.first + e] != k) continue;
         const MatchRow& row = t.rows[e];
-        LabelFont(row.answerHeight, Times, Regular);
+        // The answer's lines keep inside the box: on screens where the
+        // letters grow wider than the scale its font is made smaller.
+        double h = row.answerHeight;
+        for (const RowLine& line : row.right)
+            if (line.text)
+                h = LabelHeightFitting(h, Times, Regular, Page.At(Pt{line.x, 0}).x, line.text,
+                                       Page.At(Pt{AnswerTextRight, 0}).x);
+        LabelFont(h, Times, Regular);
         for (const RowLine& line : row.right)
             if (line.text) RowText(line, k);
         ReleaseFont();
         if (row.sign.text) {
-            LabelFont(row.answerHeight, Symbol, Regular);
+            LabelFont(h, Symbol, Regular);
             RowText(row.sign, k);
             ReleaseFont();
         }
