@@ -1092,6 +1092,22 @@ TEST_F(KitSurface, ArcsReturnTheirSecondSlopesCrossings) {
     EXPECT_DOUBLE_EQ(circle.b.x, 70);
 }
 
+// A label's height fitted to its box: the height given where its ink ends
+// in time, otherwise whole design units less, as large as keeps the ink
+// inside the edge; never below one unit.
+TEST_F(KitSurface, LabelHeightFittingKeepsTheInkInsideTheEdge) {
+    const char* text = "касательные плоскости к конусам вращения с";
+    const double right = TextInk(LabelPageFont(19, Times, Regular), 100, text).right;
+    EXPECT_EQ(LabelHeightFitting(19, Times, Regular, 100, text, right), 19);
+    const double edge = right - 40;
+    const double h = LabelHeightFitting(19, Times, Regular, 100, text, edge);
+    EXPECT_LT(h, 19);
+    EXPECT_EQ(h, std::floor(h));
+    EXPECT_LE(TextInk(LabelPageFont(h, Times, Regular), 100, text).right, edge);
+    EXPECT_GT(TextInk(LabelPageFont(h + 1, Times, Regular), 100, text).right, edge);
+    EXPECT_EQ(LabelHeightFitting(19, Times, Regular, 100, text, 0), 1);
+}
+
 // ------------------------------------------------------------------- steps
 namespace {
 int Ran = -1;
