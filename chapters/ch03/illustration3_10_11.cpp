@@ -3,6 +3,8 @@
 // plane (Σ) given by its traces and shows the pyramid with its top cut off;
 // 3.11 finds where a line m meets a triangular pyramid by enclosing m in a
 // frontally projecting plane and crossing m with that plane's section.
+#include <cstddef>
+
 #include "chapters/ch03/ch03_part2.h"
 #include "kit/drawing.h"
 
@@ -28,6 +30,22 @@ void MarkRight(const Drawing& view, int i) { view.Dots({view.Stored(i) + Pt{1, 0
 // of each face).
 void StoreFace(POINT* corners, int first, const Drawing& view, int s, int a, int b) {
     for (int i : {s, a, b}) corners[first++] = view.PixelPoint(view.Stored(i));
+}
+
+// The section of a pyramid of apex s by a frontally projecting plane, whose
+// frontal view is the line through p of slope k: the point sections[i]
+// where the plane cuts the edge from s to bases[i], found on the edge's
+// frontal view, its plan on the edge's plan (the views share their x).
+template <std::size_t N>
+void SectionOnEdges(const Drawing& plan, const Drawing& front, int s, const int (&bases)[N], const int (&sections)[N],
+                    int p, double k) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const double edgePlan = plan.Slope(bases[i], s);
+        front.Meet(sections[i], s, front.Slope(bases[i], s), p, k);
+        const Pt apex = plan.Stored(s);
+        const double x = front.Stored(sections[i]).x;
+        plan.Set(sections[i], x, apex.y + (x - apex.x) * edgePlan);
+    }
 }
 
 // ================================================================ 3.10
@@ -120,12 +138,7 @@ void StartPentagonalPyramid() {
     SetAxisPoint(plan, front, AxisY, H0End, 60, 0, 300);
     front.Set(F0End, X[E], AxisY - 230);
     const double frontalTrace = front.Slope(H0End, F0End);
-    for (int i = 0; i < 5; ++i) {
-        const int base = Bases[i], section = Sections[i];
-        const double edgePlan = plan.Slope(base, S10);
-        front.Meet(section, S10, front.Slope(base, S10), H0End, frontalTrace);
-        Y[section] = Y[S10] + (X[section] - X[S10]) * edgePlan;
-    }
+    SectionOnEdges(plan, front, S10, Bases, Sections, H0End, frontalTrace);
     StoreFace(FaceCorners, 0, front, S10, A, B);
     StoreFace(FaceCorners, 3, front, S10, B, D);
     StoreFace(FaceCorners, 6, front, S10, D, E);
@@ -336,12 +349,7 @@ void StartTriangularPyramid() {
     SetAxisPoint(plan, front, AxisY, M2, 360, 30, 110);
     SlopeMPlan = plan.Slope(M1, M2);
     SlopeMFront = front.Slope(M1, M2);
-    for (int i = 0; i < 3; ++i) {
-        const int base = Bases[i], section = Sections[i];
-        const double edgePlan = plan.Slope(base, S11);
-        front.Meet(section, S11, front.Slope(base, S11), M1, SlopeMFront);
-        Y[section] = Y[S11] + (X[section] - X[S11]) * edgePlan;
-    }
+    SectionOnEdges(plan, front, S11, Bases, Sections, M1, SlopeMFront);
     StoreFace(FaceCorners, 0, front, S11, A, B);
     StoreFace(FaceCorners, 3, front, S11, B, C);
     StoreFace(FaceCorners, 6, plan, S11, A, B);

@@ -139,18 +139,21 @@ void SphereOption(int k, double axisX, double m) {
 void ConeOption(int k, double axisX, double m) {
     const double r = 34, yh = m + 37;
     const Pt apex{axisX, m - 67};
-    const double by = m - 5;
-    const Pt cut = 0.27 * apex + 0.73 * Pt{axisX - r, by};
-    const double rs = axisX - cut.x;
+    const double baseY = m - 5;
+    // Where the level cut meets the left generator, and the radius of the
+    // cone's circle at that level.
+    const Pt cutOnLeftGenerator = 0.27 * apex + 0.73 * Pt{axisX - r, baseY};
+    const double cutRadius = axisX - cutOnLeftGenerator.x;
     const double xq = axisX + (k == 3 ? 12 : 10);
     const Pt planCentre{axisX, yh};
     Select(ThickPen(Black));
-    Option.Path({apex, Pt{axisX + r, by}, Pt{axisX - r, by}, cut, Pt{xq, cut.y}, apex});
+    Option.Path(
+        {apex, Pt{axisX + r, baseY}, Pt{axisX - r, baseY}, cutOnLeftGenerator, Pt{xq, cutOnLeftGenerator.y}, apex});
     Option.EllipseOutline(planCentre, r);
-    const double h = HalfChordAt(k == 3 ? rs : r, xq - axisX);
+    const double h = HalfChordAt(k == 3 ? cutRadius : r, xq - axisX);
     if (k == 3) {
         const double kq = -h / (xq - axisX);
-        Option.CircleArc(planCentre, rs, kq, -kq, FirstToFirst);
+        Option.CircleArc(planCentre, cutRadius, kq, -kq, FirstToFirst);
     }
     Option.Line(planCentre, Pt{xq, yh - h});
     Option.Line(planCentre, Pt{xq, yh + h});
