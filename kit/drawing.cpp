@@ -197,6 +197,12 @@ void Drawing::Polygon(std::initializer_list<int> points) const {
     DrawPolygon(corners);
 }
 
+void Drawing::Polygon(std::initializer_list<Pt> corners) const {
+    std::vector<POINT> pixels;
+    for (const Pt& p : corners) pixels.push_back(PixelPoint(p));
+    DrawPolygon(pixels);
+}
+
 POINT Drawing::PixelPoint(Pt p) const { return ::PixelPoint(At(p)); }
 
 void Drawing::RectangleAbout(Pt p, double left, double top, double right, double bottom) const {

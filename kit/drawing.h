@@ -266,6 +266,9 @@ public:
     // A polygon through the entries in order, closed and filled in the pen
     // and brush in force, its corners in whole device pixels (DrawPolygon).
     void Polygon(std::initializer_list<int> points) const;
+    // The same through free points in the table's units (the corners of a
+    // plane drawn in a pictorial view).
+    void Polygon(std::initializer_list<Pt> corners) const;
     // The rectangle from the corner a (left, top) to b (right, bottom, as the
     // drawing interface takes them), both in the table's units and each at
     // its whole device pixel (PixelPoint), outlined and filled in the pen and

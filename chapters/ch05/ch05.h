@@ -89,46 +89,46 @@ enum : int { A, B, A1, B1, A2, B2, PointCount };
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ill5_2
 void Illustration5_3();
-// 5.3: each scene's points in device pixels (X in both views, Y in the
-// plan, Z in the front view); each scene sets its points afresh.
+// 5.3: each scene's points in design units (X in both views, Y in the plan
+// or the horizontal plane, Z in the front view or the frontal plane); each
+// scene sets its points afresh.
 namespace ill5_3 {
 // A point A turning about an upright axis i, pictorially (steps 0-3): A,
-// the axis's front view i'' from the frontal trace down to X, the circle's
-// centre on i (y: where i meets the horizontal plane); of A'' on the
-// frontal trace only its x is kept.
+// the axis's point on the frontal trace (its front view i'' runs from there
+// down to X) and the circle's centre on i (Y: where i meets the horizontal
+// plane).
 namespace UprightAxis {
-enum : int { A, AxisFront, Centre, AFront, PointCount };
+enum : int { A, AxisFront, Centre, PointCount };
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace UprightAxis
 // The two-view drawings of the two turns (steps 4-5 and 10-11): the ends
-// of the axis X (the start at its height) and the centre of the turn.
+// of the axis X and the centre of the turn.
 namespace TwoViews {
 enum : int { XStart, XEnd, Centre, PointCount };
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace TwoViews
 // A point A turning about an axis perpendicular to the frontal plane,
 // pictorially (steps 6-9): the circle's centre, where the axis meets the
-// frontal plane, the x of the circle's left end with the height of its
-// lowest point, and A, the right end of its horizontal diameter, of which
-// only the x is kept (its height is the centre's).
+// frontal plane, the circle's lowest point, and A, the right end of its
+// horizontal diameter.
 namespace FrontalAxis {
-enum : int { Centre, AxisFront, DiscCorner, A, PointCount };
+enum : int { Centre, AxisFront, CircleBottom, A, PointCount };
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace FrontalAxis
 // The true length of AB (steps 12-17): B, A and B1, where the first turn
-// about the axis through A takes B; of B1 only the x is kept (B1' =
-// (X[B1], Y[A]), B1'' = (X[B1], Z[B])).  The second turn, about the axis
-// through B1, takes A to A2 on that axis's line (A2'' = (X[A2], Z[A2]),
-// X[A2] that of B1).
+// about the axis through A takes B (B1' level with A', B1'' with B'').  The
+// second turn, about the axis through B1, takes A to A2 on that axis's
+// line (A2' = B1').
 namespace TrueLength {
 enum : int { B, A, B1, A2, PointCount };
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace TrueLength
 // The true shape of ABC (steps 18-27): the triangle, the end of its
 // horizontal h on the upright through C and the point L where h meets BC;
-// the first turn, about the axis through A, takes L to L1 (only its y is
-// kept, its x is A's), C to C1 and B to B1; the second, about the axis
-// through B1, takes A to A2 and C1 to C2.
+// the first turn, about the axis through A, takes L to L1 (on the upright
+// through A'), C to C1 and B to B1, each keeping its height; the second,
+// about the axis through B1, takes A to A2 and C1 to C2, each keeping its
+// plan's y.
 namespace TrueShape {
 enum : int { A, B, C, HEnd, L, L1, C1, B1, A2, C2, PointCount };
 extern CheckedArray<double, PointCount> X, Y, Z;
