@@ -110,10 +110,11 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 // A point A turning about an axis perpendicular to the frontal plane,
 // pictorially (steps 6-9): the circle's centre, where the axis meets the
 // frontal plane, the circle's lowest point, and A, the right end of its
-// horizontal diameter.
+// horizontal diameter, all on the frontal plane of the pictorial (X and Z;
+// the plans lie on one line along X, drawn at free points).
 namespace FrontalAxis {
 enum : int { Centre, AxisFront, CircleBottom, A, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern CheckedArray<double, PointCount> X, Z;
 }  // namespace FrontalAxis
 // The true length of AB (steps 12-17): B, A and B1, where the first turn
 // about the axis through A takes B (B1' level with A', B1'' with B'').  The

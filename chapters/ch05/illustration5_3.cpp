@@ -18,7 +18,7 @@ CheckedArray<double, PointCount> X{}, Y{}, Z{};
 const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 }  // namespace TwoViews
 namespace FrontalAxis {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+CheckedArray<double, PointCount> X{}, Z{};
 const Drawing front(DesignUnits, X, Z);
 // The height of the plan of the circle of rotation, a line along X.
 constexpr double PlanY = 490;
@@ -33,7 +33,7 @@ constexpr double AxisY = 300;  // the projection axis, halfway down
 namespace TrueShape {
 CheckedArray<double, PointCount> X{}, Y{}, Z{};
 const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
-constexpr double AxisY = 240;
+constexpr double AxisY = 240;  // the projection axis
 }  // namespace TrueShape
 }  // namespace ill5_3
 
@@ -58,8 +58,9 @@ constexpr Pen OnWhitePen = PaleGreenPen;
 constexpr Brush OnWhiteBrush = PaleGreenBrush;
 constexpr Pen DashDotAxisPen = DashDotPen(Black);
 
-// Scene 1: the semi-axes of the circle of rotation as drawn.  Scenes 2 and
-// the two-view drawings: the radius of the turn.  Scene 3: the radii of the
+// Scene 1: the semi-axes of the circle of rotation as drawn (its depth
+// foreshortened as the horizontal plane is).  Scene 2 and the two-view
+// drawings: the radius of the turn.  Scene 3: the radii of the
 // turns in the plan and in the front view.  Scene 4: the radii of the first
 // turn about the axis through A (of L, B and C in the plan) and of the
 // second (of C and A in the front view about B1).  All in design units.
@@ -81,6 +82,7 @@ const std::initializer_list<Pt> FrontalTurnOnWhite = {{460, 490}, {460, 273}, {3
 const std::initializer_list<Pt> FrontalTurnOverFrontal = {{370, 273}, {370, 400}, {95, 400}, {95, 273}};
 const std::initializer_list<Pt> FrontalTurnOverHorizontal = {{460, 490}, {370, 400}, {95, 400}, {95, 490}};
 
+// A plane filled in its pen and brush.
 void Fill(Pen pen, Brush brush, std::initializer_list<Pt> plane) {
     Select(pen);
     Select(brush);
