@@ -25,6 +25,8 @@ bool AllFinite(const CheckedArray<double, N>& x, const CheckedArray<double, N>& 
 // 5.3: the first rotation of scene 3 brings B' onto the line of A'
 // parallel to X at the radius A'B', the second A'' straight above B1'' at
 // the true length; scene 4's turned triangles keep the sides of A'B'C'.
+// The points are design units: the turned points lie where they lie at
+// 800x600 on every window.
 TEST_P(Rotations5Shapes, RotationsOf5_3KeepTheirRadii) {
     const bool ran = bt::RunMorlin({[] {
                                         bt::Driver({"open 5.3", "press 17"});
@@ -35,6 +37,8 @@ TEST_P(Rotations5Shapes, RotationsOf5_3KeepTheirRadii) {
                                         EXPECT_TRUE(AllFinite(X, Y, Z));
                                         EXPECT_NEAR(X[B1] - X[A], std::hypot(X[B] - X[A], Y[B] - Y[A]), 1e-9);
                                         EXPECT_NEAR(Z[B] - Z[A2], std::hypot(X[A] - X[B1], Z[A] - Z[B]), 1e-9);
+                                        EXPECT_NEAR(X[B1], 326.205, 1e-3);
+                                        EXPECT_NEAR(Z[A2], 43.436, 1e-3);
                                         bt::Driver({"press 10"});
                                     },
                                     [] {
@@ -45,6 +49,8 @@ TEST_P(Rotations5Shapes, RotationsOf5_3KeepTheirRadii) {
                                         EXPECT_NEAR(h(A, C1), h(A, C), 1e-6);  // A'C1' = A'C'
                                         EXPECT_NEAR(h(A, B1), h(A, B), 1e-6);  // A'B1' = A'B'
                                         EXPECT_NEAR(X[A2] - X[B1], std::hypot(X[B1] - X[A], Z[B] - Z[A]), 1e-9);
+                                        EXPECT_NEAR(X[C2], 424.58, 0.01);
+                                        EXPECT_NEAR(Y[B1], 364.38, 0.01);
                                     }},
                                    bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);
