@@ -13,6 +13,9 @@
 // ("y" or "z") of height h * ScaleY with its top-left corner 16 design units
 // to the right and 15 above.  The font is released; the pen stays.
 void DeltaLabel(double x, double y, const char* letter, double h = 21);
+// The same with its corner at the device point p (Drawing::At of a design
+// point).
+inline void DeltaLabel(Pt p, const char* letter, double h = 21) { DeltaLabel(p.x, p.y, letter, h); }
 
 // The device length of the segment from (x1, y1) to (x2, y2).
 double SegmentLength(double x1, double y1, double x2, double y2);

@@ -16,35 +16,40 @@ namespace {
 
 constexpr COLORREF PlumText = 6566555;  // (155, 50, 100)
 
+// The drawing is in design units, its points the construction's own.
+const Drawing d(DesignUnits);
+
 // A point of the two-view drawing: its x, the y of its frontal projection
-// (P'') and the y of its horizontal projection (P'), device pixels.
+// (P'') and the y of its horizontal projection (P').
 struct ViewPoint {
     double x, frontY, planY;
 };
+Pt Front(ViewPoint p) { return {p.x, p.frontY}; }
+Pt Plan(ViewPoint p) { return {p.x, p.planY}; }
 
+double AxisY;  // the projection axis
 ViewPoint A, B, L;
 double MeasureX;        // the measuring line x_m
 double SlopeF, SlopeH;  // slopes of A''B'' and A'B'
 // The free ends of the right triangles' legs: the depth difference set off
 // square to A''B'' at B'', the height difference square to A'B' at A'.
-double DepthLegEndFrontX, DepthLegEndFrontY, HeightLegEndPlanX, HeightLegEndPlanY;
+Pt DepthLegEndFront, HeightLegEndPlan;
 
-ViewPoint AxisPoint(double x, double above, double below) {
-    return {x * Sx(), OriginY - above * Sy(), OriginY + below * Sy()};
-}
+ViewPoint AxisPoint(double x, double above, double below) { return {x, AxisY - above, AxisY + below}; }
 
+constexpr double CornerSide = 13, CornerDotRadius = 2;
 
 // Both projections of AB and their marks.
 void Segment() {
     Select(ThickPen(Violet));
-    DrawLine(A.x, A.frontY, B.x, B.frontY);
-    DrawLine(A.x, A.planY, B.x, B.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {A.x, A.planY}, {B.x, B.frontY}, {B.x, B.planY}});
+    d.Line(Front(A), Front(B));
+    d.Line(Plan(A), Plan(B));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(A), Plan(A), Front(B), Plan(B)});
 }
 
 // Axis, both projections of AB and their marks.
 void GivenSegment() {
-    ProjectionAxis(Sx(400));
+    d.ProjectionAxis(AxisY, 400);
     Segment();
 }
 
@@ -52,18 +57,26 @@ void GivenSegment() {
 // it (ThinPen(DarkGreen)) and the leg between them (ThickPen(Red)), the plans marked.
 void DepthDifference() {
     Select(ThinPen(DarkGreen));
-    DrawLine(A.x, A.planY, MeasureX, A.planY);
-    DrawLine(B.x, B.planY, MeasureX, B.planY);
-    Select(ThickPen(Red));
-    DrawLine(MeasureX, A.planY, MeasureX, B.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}, {B.x, B.planY}});
+    d.Line(Plan(A), {MeasureX, A.planY});
+    d.Line(Plan(B), {MeasureX, B.planY});
+    d.Line(ThickPen(Red), {MeasureX, A.planY}, {MeasureX, B.planY});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan(A), Plan(B)});
 }
 
-void ClearLeft400() { WhiteRectPx(0, 0, Sx(400), ScreenHeight); }
+void ClearLeft400() { WhiteToBottomEdge(0, 0, 400); }
 
-// "| AB |" in the black italic of the point names.
-void TrueLength(double x, double y, double dx, double dy) {
-    LabelsIn(BlackText, 21, Times, Italic, {{x, y, dx, dy, "| AB |"}});
+// "| AB |" in the black italic of the point names, about the middle of the
+// hypotenuse from p to q.
+void TrueLength(Pt p, Pt q, double dx, double dy) {
+    SelectTextColour(BlackText);
+    d.Labels(21, Times, Italic, {{Midpoint(p, q), dx, dy, "| AB |"}});
+}
+
+// The sign of the right angle at v between the leg (along the normal) and
+// the projection.
+void LegCorner(Pt v, double slope, int su, int sw, double lift = 0, double dotDx = 1, double dotDy = 1) {
+    RightAngleSign(CornersAlongSlopes(d.At(v), -1 / slope, slope, su, sw, CornerSide, lift, dotDx, dotDy),
+                   d.Length(CornerDotRadius));
 }
 
 // A piece of a formula at a design position.
@@ -91,14 +104,16 @@ void AngleFormula(const char* letter, double letterH, double y, const char* inde
     // clang-format on
     // The angle sign keeps a word space (5 units) from the ink of the "="
     // before it: where its own x is nearer, it and the pieces after it move
-    // right as far as that.
-    const PageFont letterFont = LabelPageFont(letterH, Symbol, Italic);
-    const PageFont angleFont = {Trunc(24 * ScaleY), Symbol, Regular};
-    const double equalsInk = TextInk(letterFont, Trunc(Sx(pieces[0].x)), letter).right;
-    const double angleInk = TextInk(angleFont, Trunc(Sx(pieces[1].x)), angle).left;
-    const double shift = std::max(0.0, equalsInk + Sx(5) - angleInk);
-    for (const FormulaPiece& p : pieces)
-        Labels(p.h, p.face, p.style, {{&p == pieces ? 0 : shift, 0, p.x, p.y, p.text}});
+    // right as far as that.  Both inks are measured from the whole pixels
+    // their pieces are written at.
+    const double equalsInk =
+        TextInk(LabelPageFont(letterH, Symbol, Italic), d.PixelPoint({pieces[0].x, y}).x, letter).right;
+    const double angleInk = TextInk(LabelPageFont(24, Symbol, Regular), d.PixelPoint({pieces[1].x, y}).x, angle).left;
+    const double shift = std::max(0.0, equalsInk + d.Length(5) - angleInk);
+    for (const FormulaPiece& p : pieces) {
+        const Pt at = d.At(Pt{p.x, p.y});
+        Labels(p.h, p.face, p.style, {LabelNear(MovedByPixels(at, &p == pieces ? 0 : shift, 0), 0, 0, p.text)});
+    }
 }
 
 // Step 0 page: the method, the theorem of Pythagoras and the three rules.
@@ -168,133 +183,104 @@ namespace {
 // ------------------------------------------------------------- case 1
 void Given() {
     SetCaption("   4.1  Способ  прямоугольного  треугольника");
-    OriginY = Sy(280);
-    MeasureX = Sx(390);
+    AxisY = 280;
+    MeasureX = 390;
     A = AxisPoint(120, 30, 75);
     B = AxisPoint(290, 130, 230);
-    ProjectionAxis(Sx(400));
-    DrawLine(MeasureX, OriginY - Sy(260), MeasureX, OriginY + Sy(260));
+    d.ProjectionAxis(AxisY, 400);
+    d.Line({MeasureX, AxisY - 260}, {MeasureX, AxisY + 260});
     Segment();
     SelectTextColour(BlackText);
-    Labels(21, Times, Regular, {{0, 0, 12, 255, "X"}});
-    Labels(21, Times, Italic,
-           {{A.x, A.planY, -5, -23, "A'"},
-            {B.x, B.planY, 5, 5, "B'"},
-            {A.x, A.frontY, -17, 3, "A''"},
-            {B.x, B.frontY, 5, -23, "B''"}});
+    d.Labels(21, Times, Regular, {{{12, 255}, 0, 0, "X"}});
+    d.Labels(21, Times, Italic,
+             {{Plan(A), -5, -23, "A'"}, {Plan(B), 5, 5, "B'"}, {Front(A), -17, 3, "A''"}, {Front(B), 5, -23, "B''"}});
     Text4_1Page1();
 }
 
 void DepthDifferenceOnPlan() {
     DepthDifference();
-    DeltaLabel(MeasureX - Sx(36), B.planY - Sy(75), "y");
+    DeltaLabel(d.At(Pt{MeasureX - 36, B.planY - 75}), "y");
 }
 
 void DepthLeg() {
-    double legMiddleX = 0;
-    double legMiddleY = 0;
-    SlopeF = Slope(A.x, A.frontY, B.x, B.frontY);
-    const Pt normal = SlopeVector(-1 / SlopeF, B.planY - A.planY);
-    DepthLegEndFrontX = B.x - normal.x;
-    DepthLegEndFrontY = B.frontY - normal.y;
-    Select(ThickPen(Red));
-    DrawLine(B.x, B.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.frontY}});
-    RightAngleSign(CornersAlongSlopes({B.x, B.frontY}, -1 / SlopeF, SlopeF, -1, -1, 13, 0, 1, 1), Sy(2));
-    legMiddleX = 0.5 * (B.x + DepthLegEndFrontX);
-    legMiddleY = 0.5 * (B.frontY + DepthLegEndFrontY);
-    DeltaLabel(legMiddleX + Sx(14), legMiddleY - Sy(12), "y");
+    SlopeF = Slope(Front(A), Front(B));
+    DepthLegEndFront = Front(B) - SlopeVector(-1 / SlopeF, B.planY - A.planY);
+    d.Line(ThickPen(Red), Front(B), DepthLegEndFront);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(B)});
+    LegCorner(Front(B), SlopeF, -1, -1);
+    DeltaLabel(d.At(Midpoint(Front(B), DepthLegEndFront) + Pt{14, -12}), "y");
 }
 
 void TrueLengthAndBeta() {
-    const double trueLengthSlope = Slope(A.x, A.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
-    Select(ThickPen(Teal));
-    DrawLine(A.x, A.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}});
-    TrueLength(0.5 * (A.x + DepthLegEndFrontX), 0.5 * (A.frontY + DepthLegEndFrontY), -55, -5);
+    const double trueLengthSlope = Slope(Front(A), DepthLegEndFront);
+    d.Line(ThickPen(Teal), Front(A), DepthLegEndFront);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(A)});
+    TrueLength(Front(A), DepthLegEndFront, -55, -5);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(A.x, A.frontY, Sy(25), SlopeF, trueLengthSlope, FirstToFirst);
-    Labels(21, Symbol, Italic, {{A.x, A.frontY, 18, -43, "b"}});
+    d.CircleArc(Front(A), 25, SlopeF, trueLengthSlope, FirstToFirst);
+    d.Labels(21, Symbol, Italic, {{Front(A), 18, -43, "b"}});
     AngleFormula("b =", 21, 40, "2");
 }
 
 void HeightDifferenceOnFrontal() {
     Select(ThinPen(DarkGreen));
-    DrawLine(A.x, A.frontY, MeasureX, A.frontY);
-    DrawLine(B.x, B.frontY, MeasureX, B.frontY);
-    Select(ThickPen(Magenta));
-    DrawLine(MeasureX, A.frontY, MeasureX, B.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {B.x, B.frontY}});
-    DeltaLabel(MeasureX - Sx(36), B.frontY + Sy(50), "z", 22);
+    d.Line(Front(A), {MeasureX, A.frontY});
+    d.Line(Front(B), {MeasureX, B.frontY});
+    d.Line(ThickPen(Magenta), {MeasureX, A.frontY}, {MeasureX, B.frontY});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(A), Front(B)});
+    DeltaLabel(d.At(Pt{MeasureX - 36, B.frontY + 50}), "z", 22);
 }
 
 void HeightLeg() {
-    double legMiddleX = 0;
-    double legMiddleY = 0;
-    SlopeH = Slope(A.x, A.planY, B.x, B.planY);
-    const Pt normal = SlopeVector(-1 / SlopeH, A.frontY - B.frontY);
-    HeightLegEndPlanX = A.x - normal.x;
-    HeightLegEndPlanY = A.planY - normal.y;
-    Select(ThickPen(Magenta));
-    DrawLine(A.x, A.planY, HeightLegEndPlanX, HeightLegEndPlanY);
-    RightAngleSign(CornersAlongSlopes({A.x, A.planY}, -1 / SlopeH, SlopeH, -1, 1, 13, 0, 1, 1), Sy(2));
-    legMiddleX = 0.5 * (A.x + HeightLegEndPlanX);
-    legMiddleY = 0.5 * (A.planY + HeightLegEndPlanY);
-    DeltaLabel(legMiddleX - Sx(26), legMiddleY - Sy(12), "z", 22);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
+    SlopeH = Slope(Plan(A), Plan(B));
+    HeightLegEndPlan = Plan(A) - SlopeVector(-1 / SlopeH, A.frontY - B.frontY);
+    d.Line(ThickPen(Magenta), Plan(A), HeightLegEndPlan);
+    LegCorner(Plan(A), SlopeH, -1, 1);
+    DeltaLabel(d.At(Midpoint(Plan(A), HeightLegEndPlan) + Pt{-26, -12}), "z", 22);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan(A)});
 }
 
 void TrueLengthAndAlpha() {
-    const double trueLengthSlope = Slope(B.x, B.planY, HeightLegEndPlanX, HeightLegEndPlanY);
-    Select(ThickPen(Teal));
-    DrawLine(B.x, B.planY, HeightLegEndPlanX, HeightLegEndPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.planY}});
+    const double trueLengthSlope = Slope(Plan(B), HeightLegEndPlan);
+    d.Line(ThickPen(Teal), Plan(B), HeightLegEndPlan);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan(B)});
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(B.x, B.planY, Sy(30), SlopeH, trueLengthSlope, SecondToSecond);
-    TrueLength(0.5 * (HeightLegEndPlanX + B.x), 0.5 * (HeightLegEndPlanY + B.planY), -45, 5);
-    Labels(22, Symbol, Italic, {{B.x, B.planY, -45, -35, "a"}});
+    d.CircleArc(Plan(B), 30, SlopeH, trueLengthSlope, SecondToSecond);
+    TrueLength(HeightLegEndPlan, Plan(B), -45, 5);
+    d.Labels(22, Symbol, Italic, {{Plan(B), -45, -35, "a"}});
     AngleFormula("a =", 22, 520, "1");
 }
 
 void SecondSegment() {
-    A = {Sx(100), OriginY - Sy(150), A.planY};
-    B = {Sx(260), OriginY - Sy(50), B.planY};
+    A = {100, AxisY - 150, A.planY};
+    B = {260, AxisY - 50, B.planY};
     ClearLeft400();
     GivenSegment();
-    LabelsIn(BlackText, 21, Times, Italic,
-             {{A.x, A.planY, -5, -23, "A'"},
-              {B.x, B.planY, 10, -5, "B'"},
-              {A.x, A.frontY, -5, -23, "A''"},
-              {B.x, B.frontY, 10, -5, "B''"}});
+    SelectTextColour(BlackText);
+    d.Labels(
+        21, Times, Italic,
+        {{Plan(A), -5, -23, "A'"}, {Plan(B), 10, -5, "B'"}, {Front(A), -5, -23, "A''"}, {Front(B), 10, -5, "B''"}});
 }
 
 void SecondDepthDifference() {
-    MeasureX = Sx(70);
+    MeasureX = 70;
     DepthDifference();
-    DeltaLabel(MeasureX + Sx(9), B.planY - Sy(75), "y");
+    DeltaLabel(d.At(Pt{MeasureX + 9, B.planY - 75}), "y");
 }
 
 void SecondDepthLeg() {
-    double legMiddleX = 0;
-    double legMiddleY = 0;
-    SlopeF = Slope(A.x, A.frontY, B.x, B.frontY);
-    const Pt normal = SlopeVector(-1 / SlopeF, B.planY - A.planY);
-    DepthLegEndFrontX = B.x + normal.x;
-    DepthLegEndFrontY = B.frontY + normal.y;
-    Select(ThickPen(Red));
-    DrawLine(B.x, B.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.frontY}});
-    RightAngleSign(CornersAlongSlopes({B.x, B.frontY}, -1 / SlopeF, SlopeF, 1, -1, 13, 1, 1), Sy(2));
-    legMiddleX = 0.5 * (B.x + DepthLegEndFrontX);
-    legMiddleY = 0.5 * (B.frontY + DepthLegEndFrontY);
-    DeltaLabel(legMiddleX + Sx(14), legMiddleY, "y");
+    SlopeF = Slope(Front(A), Front(B));
+    DepthLegEndFront = Front(B) + SlopeVector(-1 / SlopeF, B.planY - A.planY);
+    d.Line(ThickPen(Red), Front(B), DepthLegEndFront);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(B)});
+    LegCorner(Front(B), SlopeF, 1, -1, 1, 1, 0);
+    DeltaLabel(d.At(Midpoint(Front(B), DepthLegEndFront) + Pt{14, 0}), "y");
 }
 
 void SecondTrueLength() {
-    Select(ThickPen(Teal));
-    DrawLine(A.x, A.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}});
-    TrueLength(0.5 * (A.x + DepthLegEndFrontX), 0.5 * (A.frontY + DepthLegEndFrontY), -35, -25);
+    d.Line(ThickPen(Teal), Front(A), DepthLegEndFront);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(A)});
+    TrueLength(Front(A), DepthLegEndFront, -35, -25);
 }
 
 // ------------------------------------------------------------- case 3
@@ -303,78 +289,65 @@ void SegmentThroughTheFrontalPlane() {
     B = AxisPoint(260, -50, -170);
     ClearLeft400();
     GivenSegment();
-    LabelsIn(BlackText, 21, Times, Italic,
-             {{A.x, A.planY, -12, 5, "A'"},
-              {B.x, B.planY, 5, -22, "B'"},
-              {A.x, A.frontY, -5, -23, "A''"},
-              {B.x, B.frontY, -5, 5, "B''"}});
+    SelectTextColour(BlackText);
+    d.Labels(21, Times, Italic,
+             {{Plan(A), -12, 5, "A'"}, {Plan(B), 5, -22, "B'"}, {Front(A), -5, -23, "A''"}, {Front(B), -5, 5, "B''"}});
 }
 
 void PartsOnEitherSideOfL() {
-    SlopeF = Slope(A.x, A.frontY, B.x, B.frontY);
-    SlopeH = Slope(A.x, A.planY, B.x, B.planY);
-    L.x = A.x + (OriginY - A.planY) / SlopeH;
-    L.planY = OriginY;
+    SlopeF = Slope(Front(A), Front(B));
+    SlopeH = Slope(Plan(A), Plan(B));
+    L.x = A.x + (AxisY - A.planY) / SlopeH;
+    L.planY = AxisY;
     L.frontY = A.frontY + (L.x - A.x) * SlopeF;
-    Select(ThinPen(Green));
-    DrawLine(L.x, L.planY, L.x, L.frontY);
+    d.Line(ThinPen(Green), Plan(L), Front(L));
     Select(ThickPen(White));
-    DrawLine(A.x, A.frontY, B.x, B.frontY);
-    DrawLine(A.x, A.planY, B.x, B.planY);
+    d.Line(Front(A), Front(B));
+    d.Line(Plan(A), Plan(B));
     Select(ThickPen(Violet));
-    DrawLine(A.x, A.frontY, L.x, L.frontY);
-    DrawLine(A.x, A.planY, L.x, L.planY);
+    d.Line(Front(A), Front(L));
+    d.Line(Plan(A), Plan(L));
     Select(DashedPen(Blue));
-    DrawLine(B.x, B.frontY, L.x, L.frontY);
-    DrawLine(B.x, B.planY, L.x, L.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{A.x, A.frontY}, {A.x, A.planY}, {B.x, B.frontY}, {B.x, B.planY}, {L.x, L.frontY}, {L.x, L.planY}});
-    LabelsIn(BlackText, 21, Times, Italic, {{L.x, L.planY, -2, 5, "L'"}, {L.x, L.frontY, -2, -25, "L''"}});
+    d.Line(Front(B), Front(L));
+    d.Line(Plan(B), Plan(L));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(A), Plan(A), Front(B), Plan(B), Front(L), Plan(L)});
+    SelectTextColour(BlackText);
+    d.Labels(21, Times, Italic, {{Plan(L), -2, 5, "L'"}, {Front(L), -2, -25, "L''"}});
     Text4_1Page2();
 }
 
 void LinkOfLGoes() {
-    Select(ThickPen(White));
-    DrawLine(L.x, L.planY, L.x, L.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.frontY}, {L.x, L.planY}});
+    d.Line(ThickPen(White), Plan(L), Front(L));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(L), Plan(L)});
 }
 
 void SumOfTheHeights() {
-    MeasureX = B.x + Sx(30);
+    MeasureX = B.x + 30;
     Select(ThinPen(DarkGreen));
-    DrawLine(A.x, A.frontY, MeasureX, A.frontY);
-    DrawLine(B.x, B.frontY, MeasureX, B.frontY);
-    Select(ThickPen(Red));
-    DrawLine(MeasureX, A.frontY, MeasureX, B.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.frontY}, {B.x, B.frontY}});
+    d.Line(Front(A), {MeasureX, A.frontY});
+    d.Line(Front(B), {MeasureX, B.frontY});
+    d.Line(ThickPen(Red), {MeasureX, A.frontY}, {MeasureX, B.frontY});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(A), Front(B)});
     SelectTextColour(BlackText);
-    DeltaLabel(MeasureX + Sx(9), B.frontY - Sy(95), "z");
+    DeltaLabel(d.At(Pt{MeasureX + 9, B.frontY - 95}), "z");
 }
 
 void HeightSumLeg() {
-    double legMiddleX = 0;
-    double legMiddleY = 0;
-    const Pt normal = SlopeVector(-1 / SlopeH, B.frontY - A.frontY);
-    HeightLegEndPlanX = A.x + normal.x;
-    HeightLegEndPlanY = A.planY + normal.y;
-    Select(ThickPen(Red));
-    DrawLine(A.x, A.planY, HeightLegEndPlanX, HeightLegEndPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{A.x, A.planY}});
-    RightAngleSign(CornersAlongSlopes({A.x, A.planY}, -1 / SlopeH, SlopeH, 1, 1, 13, 1, 1), Sy(2));
-    legMiddleX = 0.5 * (A.x + HeightLegEndPlanX);
-    legMiddleY = 0.5 * (A.planY + HeightLegEndPlanY);
-    DeltaLabel(legMiddleX + Sx(4), legMiddleY - Sy(5), "z");
+    HeightLegEndPlan = Plan(A) + SlopeVector(-1 / SlopeH, B.frontY - A.frontY);
+    d.Line(ThickPen(Red), Plan(A), HeightLegEndPlan);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan(A)});
+    LegCorner(Plan(A), SlopeH, 1, 1, 1, 1, 0);
+    DeltaLabel(d.At(Midpoint(Plan(A), HeightLegEndPlan) + Pt{4, -5}), "z");
 }
 
 void ThirdTrueLengthAndAlpha() {
-    const double trueLengthSlope = Slope(B.x, B.planY, HeightLegEndPlanX, HeightLegEndPlanY);
-    Select(ThickPen(Teal));
-    DrawLine(B.x, B.planY, HeightLegEndPlanX, HeightLegEndPlanY);
+    const double trueLengthSlope = Slope(Plan(B), HeightLegEndPlan);
+    d.Line(ThickPen(Teal), Plan(B), HeightLegEndPlan);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(B.x, B.planY, Sy(70), SlopeH, trueLengthSlope, SecondToSecond);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{B.x, B.planY}});
-    TrueLength(0.5 * (B.x + HeightLegEndPlanX), 0.5 * (B.planY + HeightLegEndPlanY), 5, 75);
-    Labels(22, Symbol, Italic, {{B.x, B.planY, -30, 65, "a"}});
+    d.CircleArc(Plan(B), 70, SlopeH, trueLengthSlope, SecondToSecond);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan(B)});
+    TrueLength(Plan(B), HeightLegEndPlan, 5, 75);
+    d.Labels(22, Symbol, Italic, {{Plan(B), -30, 65, "a"}});
 }
 
 // clang-format off

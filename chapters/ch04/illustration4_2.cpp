@@ -4,6 +4,8 @@
 // the relation of the two angles and its consequences); then two two-view
 // drawings of a line a meeting a frontal f at an oblique and at a right
 // angle (steps 4-5); step 6 adds the last consequence.
+#include <algorithm>
+
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
 
@@ -82,10 +84,13 @@ void DrawTheta(Pt p, const Theta& t) {
 }
 
 
-void DegreeCircle(const PageFont& line, double lineY, double x, double y) {
+// The degree ring of a relation's piece written at device x on its row: one
+// unit after the ink of the piece, its centre 7 units below the row's top.
+constexpr double RingRadius = 3;
+void DegreeCircle(const PageFont& line, double x, double rowY, const char* piece) {
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    PageDegreeRing(line, lineY * Sy(), x * Sx(), y * Sy(), Sy(3));
+    DegreeRingAfterNumberInPiece(line, x, rowY, piece, piece, rowY + 7, RingRadius, 1);
 }
 
 const TextLine Page1Lines[] = {
@@ -248,28 +253,27 @@ void Text4_2Page3() {
     // Symbol glyphs before it ink further, a few units clear of them.
     const PageFont symbol = {greek, Symbol, Regular};
     const PageFont body = {TextFontHeight, Times, Regular};
-    const double ring = Sy(3);
-    const double gap = Sx(4);
-    auto Place = [](double partX, double after) { return partX * Sx() > after ? partX * Sx() : after; };
+    const double ring = picture.Length(RingRadius);
+    // A later piece at its own design x, or gap units clear of the ink before
+    // it where that ink reaches further.
+    constexpr double gap = 4;
+    auto Place = [](double partX, double after) { return std::max(PageX(partX, partX), after); };
     for (const Relation& r : Relations) {
-        const double y = r.y * Sy();
         const double leftX = Trunc(PageX(540, 540));
+        const double rowY = r.y + 3;  // the pieces after the left one stand 3 units lower
         PrintPieceOnRow(symbol, leftX, r.y, r.left);
         const double ringX = RingAfterNumber(symbol, leftX, r.left, ring, 1);
-        DegreeCircle(symbol, r.y, ringX / Sx(), r.y + 7);
-        const double arrowX = Place(r.arrowX, ringX + ring + gap - TextInk(body, 0, r.arrow).left);
-        PrintPiece(body, arrowX, y + Sy(3), r.arrow);
-        const double phiX = Place(650, TextInk(body, arrowX, r.arrow).right + gap - TextInk(symbol, 0, "j").left);
-        PrintPiece(symbol, phiX, y + Sy(3), "j");
+        DegreeCircle(symbol, leftX, r.y, r.left);
+        const double arrowX = Place(r.arrowX, PieceXAfterInk(ringX + ring, gap, body, r.arrow));
+        PrintPieceOnRow(body, arrowX, rowY, r.arrow);
+        const double phiX = Place(650, PieceXAfterInk(TextInk(body, arrowX, r.arrow).right, gap, symbol, "j"));
+        PrintPieceOnRow(symbol, phiX, rowY, "j");
         // The prime stands at its φ, one unit after its ink.
-        const double primeX = TextInk(symbol, phiX, "j").right + Sx();
-        PrintPiece(body, primeX, y + Sy(3), "'");
-        const double rightX = Place(677, TextInk(body, primeX, "'").right + gap);
-        PrintPiece(symbol, rightX, y + Sy(3), r.right);
-        if (r.right[0] == '=') {
-            const double endRing = RingAfterNumber(symbol, rightX, r.right, ring, 1);
-            DegreeCircle(symbol, r.y, endRing / Sx(), r.y + 7);
-        }
+        const double primeX = MovedBy({TextInk(symbol, phiX, "j").right, 0}, 1, 0).x;
+        PrintPieceOnRow(body, primeX, rowY, "'");
+        const double rightX = Place(677, MovedBy({TextInk(body, primeX, "'").right, 0}, gap, 0).x);
+        PrintPieceOnRow(symbol, rightX, rowY, r.right);
+        if (r.right[0] == '=') DegreeCircle(symbol, rightX, r.y, r.right);
     }
 }
 

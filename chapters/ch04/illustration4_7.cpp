@@ -70,49 +70,59 @@ const PlaneSpec Planes[3] = {
 };
 // clang-format on
 
-// The state of the plane on the drawing (device pixels).
+// The drawing is in design units, its points the construction's own.
+const Drawing d(DesignUnits);
+
+// The state of the plane on the drawing.
 const PlaneSpec* P = &Planes[0];
 // A on the axis, the traces' far ends; B on the front trace, C on the plan
-// trace and the right triangle giving |BC|; the triangle ABC in true shape
-// (the T points) with the ticks on its sides and on AB'' and AC'.
-double Ax, FrontTraceEndX, FrontTraceEndY, PlanTraceEndX, PlanTraceEndY, SlopeFrontTrace, SlopePlanTrace;
-double Bx, BFrontY, Cx, CPlanY, TrueLengthAB, TrueLengthAC, HeightOfB, SlopeBC, HeightLegEndX, HeightLegEndY,
-    TrueLengthBC, TrueBCMidX, TrueBCMidY;
-double BTrueX, BTrueY, CTrueX, ATrueX, ATrueY, TickTrueBAX, TickTrueBAY, TickTrueCAX, TickTrueCAY, TickABX, TickABY,
-    TickACX, TickACY;
+// trace and the far end of the right triangle's leg giving |BC|; the
+// triangle ABC in true shape.
+double AxisY;
+Pt A, FrontTraceEnd, PlanTraceEnd;
+double SlopeFrontTrace, SlopePlanTrace;
+Pt BFront, CPlan, HeightLegEnd;
+double TrueLengthAB, TrueLengthAC;
+Pt BTrue, CTrue, ATrue;
+
+Pt OnAxis(Pt p) { return {p.x, AxisY}; }
 
 // The Greek names (the plane's S, the angle's alpha) in the Symbol face.
-void Sigma(std::initializer_list<OffsetLabel> labels) { Labels(24, Symbol, Regular, labels); }
+void Sigma(std::initializer_list<FreeLabel> labels) { d.Labels(24, Symbol, Regular, labels); }
+
+// Point names in black italic.
+void PointLabels(std::initializer_list<FreeLabel> labels) {
+    SelectTextColour(BlackText);
+    d.Labels(22, Times, Italic, labels);
+}
 
 void WipeDrawing() {
-    WhiteRectPx(0, 0, Sx(400), ScreenHeight);
-    WhiteRectPx(Sx(400), 0, ScreenWidth, Sy(220));
+    WhiteToBottomEdge(0, 0, 400);
+    WhiteToRightEdge(400, 0, 220);
 }
 
 // The trace names f0''(S) and h0'(S) at the ends of the traces.
 void NamesOfTraces(const Offset& hName, const Offset& hZero, const Offset& hSigma) {
-    LabelsIn(
-        BlackText, 22, Times, Italic,
-        {{FrontTraceEndX, FrontTraceEndY, 20, -25, "f ''"}, {PlanTraceEndX, PlanTraceEndY, hName.dx, hName.dy, "h'"}});
-    Labels(15, Times, Regular,
-           {{FrontTraceEndX, FrontTraceEndY, 28, -13, "0"}, {PlanTraceEndX, PlanTraceEndY, hZero.dx, hZero.dy, "0"}});
-    Sigma({{FrontTraceEndX, FrontTraceEndY, 45, -28, "(S)"},
-           {PlanTraceEndX, PlanTraceEndY, hSigma.dx, hSigma.dy, "(S)"}});
+    PointLabels({{FrontTraceEnd, 20, -25, "f ''"}, {PlanTraceEnd, hName.dx, hName.dy, "h'"}});
+    d.Labels(15, Times, Regular, {{FrontTraceEnd, 28, -13, "0"}, {PlanTraceEnd, hZero.dx, hZero.dy, "0"}});
+    Sigma({{FrontTraceEnd, 45, -28, "(S)"}, {PlanTraceEnd, hSigma.dx, hSigma.dy, "(S)"}});
 }
 
-void TickAt(double x, double y, const Stroke& s) { Tick({x, y}, s.x1, s.y1, s.x2, s.y2); }
+void TickAt(Pt p, const Stroke& s) { Tick(d.At(p), s.x1, s.y1, s.x2, s.y2); }
 
-void DeltaZ(double signX, double signY, double zX, double zY) {
+// The triangle's sign of the height difference with its left base corner at
+// the device point sign, its z at the design point zAt.
+void DeltaZ(Pt sign, Pt zAt) {
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(signX), Trunc(signY), Trunc(Sy(10)));
-    LabelsIn(BlackText, 22, Times, Italic, {{zX, zY, 0, 0, "z"}});
+    DrawTriangleSign(PixelPoint(sign), d.Length(10));
+    PointLabels({{zAt, 0, 0, "z"}});
 }
 
 void ProjectionsFilled() {
     Select(ThickPen(DarkBlue));
     Select(CreamBrush);
-    PolygonOf({{Ax, OriginY}, {Bx, BFrontY}, {Cx, OriginY}});
-    PolygonOf({{Ax, OriginY}, {Cx, CPlanY}, {Bx, OriginY}});
+    PolygonOf({d.At(A), d.At(BFront), d.At(OnAxis(CPlan))});
+    PolygonOf({d.At(A), d.At(CPlan), d.At(OnAxis(BFront))});
 }
 
 // Steps k = 0..9 of plane n (0..2).
@@ -121,134 +131,113 @@ void PlaneStep(int n, int k) {
     switch (k) {
     case 0:
         if (n > 0) WipeDrawing();
-        FrontTraceEndX = P->fx * Sx(), FrontTraceEndY = OriginY + P->fdy * Sy();
-        PlanTraceEndX = P->hx * Sx(), PlanTraceEndY = OriginY + P->hdy * Sy();
+        FrontTraceEnd = {P->fx, AxisY + P->fdy};
+        PlanTraceEnd = {P->hx, AxisY + P->hdy};
         if (P->ax < 0) {
-            const double slopeTraces = (FrontTraceEndY - PlanTraceEndY) / (FrontTraceEndX - PlanTraceEndX);
-            Ax = FrontTraceEndX + (OriginY - FrontTraceEndY) / slopeTraces;
+            const double slopeTraces = (FrontTraceEnd.y - PlanTraceEnd.y) / (FrontTraceEnd.x - PlanTraceEnd.x);
+            A = {FrontTraceEnd.x + (AxisY - FrontTraceEnd.y) / slopeTraces, AxisY};
         } else {
-            Ax = P->ax * Sx();
+            A = {P->ax, AxisY};
         }
-        ProjectionAxis(Sx(400));
+        d.ProjectionAxis(AxisY, 400);
         Select(ThickPen(DarkBlue));
         if (n == 2) {
-            DrawLine(FrontTraceEndX, FrontTraceEndY, PlanTraceEndX, PlanTraceEndY);
+            d.Line(FrontTraceEnd, PlanTraceEnd);
         } else {
-            DrawLine(Ax, OriginY, FrontTraceEndX, FrontTraceEndY);
-            DrawLine(Ax, OriginY, PlanTraceEndX, PlanTraceEndY);
+            d.Line(A, FrontTraceEnd);
+            d.Line(A, PlanTraceEnd);
         }
         NamesOfTraces(P->hName, P->hZero, P->hSigma);
         if (n == 0) Text4_7Page1(0);
         break;
     case 1:
-        SlopeFrontTrace = (FrontTraceEndY - OriginY) / (FrontTraceEndX - Ax);
-        SlopePlanTrace = (PlanTraceEndY - OriginY) / (PlanTraceEndX - Ax);
-        Bx = P->bx * Sx(), BFrontY = OriginY + (Bx - Ax) * SlopeFrontTrace;
-        Cx = P->cx * Sx(), CPlanY = OriginY + (Cx - Ax) * SlopePlanTrace;
-        TrueLengthAB = SegmentLength(Ax, OriginY, Bx, BFrontY);
-        TrueLengthAC = SegmentLength(Ax, OriginY, Cx, CPlanY);
-        Dots(ThinPen(Red), ColorBrush(Red), {{Bx, BFrontY}, {Cx, CPlanY}, {Ax, OriginY}});
+        SlopeFrontTrace = Slope(A, FrontTraceEnd);
+        SlopePlanTrace = Slope(A, PlanTraceEnd);
+        BFront = PointAtX(A, SlopeFrontTrace, P->bx);
+        CPlan = PointAtX(A, SlopePlanTrace, P->cx);
+        TrueLengthAB = Distance(A, BFront);
+        TrueLengthAC = Distance(A, CPlan);
+        d.Dots(ThinPen(Red), ColorBrush(Red), {BFront, CPlan, A});
+        // The "A" of the third plane stands a few device pixels off its place.
         LabelsIn(BlackText, 22, Times, Italic,
-                 {{Ax + P->aFirstPx.dx, OriginY + P->aFirstPx.dy, P->aFirst.dx, P->aFirst.dy, "A"},
-                  {Bx, BFrontY, -65, -17, "B = B''"},
-                  {Cx, CPlanY, P->cLabel.dx, P->cLabel.dy, "C = C '"}});
+                 {LabelNear(MovedByPixels(d.At(A), P->aFirstPx.dx, P->aFirstPx.dy), P->aFirst.dx, P->aFirst.dy, "A"),
+                  LabelNear(d.At(BFront), -65, -17, "B = B''"),
+                  LabelNear(d.At(CPlan), P->cLabel.dx, P->cLabel.dy, "C = C '")});
         if (n == 0) Text4_7Page2(0);
         break;
     case 2:
         Select(ThinPen(DarkGreen));
-        DrawLine(Bx, BFrontY, Bx, OriginY);
-        DrawLine(Cx, CPlanY, Cx, OriginY);
-        Dots(ThinPen(Red), ColorBrush(Red), {{Bx, OriginY}, {Cx, OriginY}});
-        LabelsIn(
-            BlackText, 22, Times, Italic,
-            {{Bx, OriginY, P->bPrime.dx, P->bPrime.dy, "B'"}, {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
+        d.Line(BFront, OnAxis(BFront));
+        d.Line(CPlan, OnAxis(CPlan));
+        d.Dots(ThinPen(Red), ColorBrush(Red), {OnAxis(BFront), OnAxis(CPlan)});
+        PointLabels({{OnAxis(BFront), P->bPrime.dx, P->bPrime.dy, "B'"},
+                     {OnAxis(CPlan), P->cSecond.dx, P->cSecond.dy, "C ''"}});
         break;
     case 3:
         ProjectionsFilled();
-        if (!P->relabelA) {
-            Select(ThinPen(DarkGreen));
-            DrawLine(Cx, CPlanY, Cx, OriginY);
-        }
-        Dots(ThinPen(Red), ColorBrush(Red), {{Bx, OriginY}, {Cx, OriginY}, {Bx, BFrontY}, {Cx, CPlanY}, {Ax, OriginY}});
-        if (P->relabelA) LabelsIn(BlackText, 22, Times, Italic, {{Ax, OriginY, P->aThird.dx, P->aThird.dy, "A"}});
+        if (!P->relabelA) d.Line(ThinPen(DarkGreen), CPlan, OnAxis(CPlan));
+        d.Dots(ThinPen(Red), ColorBrush(Red), {OnAxis(BFront), OnAxis(CPlan), BFront, CPlan, A});
+        if (P->relabelA) PointLabels({{A, P->aThird.dx, P->aThird.dy, "A"}});
         else
-            LabelsIn(
-                BlackText, 22, Times, Italic,
-                {{Bx, OriginY, P->bPrime.dx, P->bPrime.dy, "B'"}, {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
+            PointLabels({{OnAxis(BFront), P->bPrime.dx, P->bPrime.dy, "B'"},
+                         {OnAxis(CPlan), P->cSecond.dx, P->cSecond.dy, "C ''"}});
         break;
     case 4:
-        Select(ThickPen(Magenta));
-        DrawLine(Bx, BFrontY, Bx, OriginY);
-        DeltaZ(Bx + P->sign4Dx * Sx() + P->sign4Px, OriginY + P->sign4Dy * Sy(), Bx + P->z4Dx * Sx(),
-               OriginY + P->z4Dy * Sy());
+        d.Line(ThickPen(Magenta), BFront, OnAxis(BFront));
+        // The sign of the second plane stands three device pixels left.
+        DeltaZ(MovedByPixels(d.At(Pt{BFront.x + P->sign4Dx, AxisY + P->sign4Dy}), P->sign4Px, 0),
+               {BFront.x + P->z4Dx, AxisY + P->z4Dy});
         break;
     case 5: {
-        HeightOfB = OriginY - BFrontY;
-        SlopeBC = (CPlanY - OriginY) / (Cx - Bx);
-        const Pt normal = SlopeVector(-1 / SlopeBC, HeightOfB);
-        HeightLegEndX = Bx + normal.x;
-        HeightLegEndY = OriginY + normal.y;
-        Select(ThickPen(Magenta));
-        DrawLine(Bx, OriginY, HeightLegEndX, HeightLegEndY);
+        const Pt bPlan = OnAxis(BFront);
+        const double slopeBC = Slope(bPlan, CPlan);
+        HeightLegEnd = bPlan + SlopeVector(-1 / slopeBC, AxisY - BFront.y);
+        d.Line(ThickPen(Magenta), bPlan, HeightLegEnd);
         Select(ThinPen(Black));
         Select(ColorBrush(Black));
-        DeltaZ(Bx + P->sign5.dx * Sx(), OriginY + P->sign5.dy * Sy(), Bx + P->z5.dx * Sx(), OriginY + P->z5.dy * Sy());
-        RightAngleSign(CornersAlongSlopes({Bx, OriginY}, -1 / SlopeBC, SlopeBC, 1, -1, 13), Sy(2));
+        DeltaZ(d.At(bPlan + Pt{P->sign5.dx, P->sign5.dy}), bPlan + Pt{P->z5.dx, P->z5.dy});
+        RightAngleSign(CornersAlongSlopes(d.At(bPlan), -1 / slopeBC, slopeBC, 1, -1, 13), d.Length(2));
         break;
     }
     case 6:
-        TrueBCMidX = 0.5 * (Cx + HeightLegEndX), TrueBCMidY = 0.5 * (CPlanY + HeightLegEndY);
-        Select(ThickPen(Red));
-        DrawLine(Cx, CPlanY, HeightLegEndX, HeightLegEndY);
-        LabelsIn(BlackText, 22, Times, Italic, {{TrueBCMidX, TrueBCMidY, 10, 0, "| BC |"}});
+        d.Line(ThickPen(Red), CPlan, HeightLegEnd);
+        PointLabels({{Midpoint(CPlan, HeightLegEnd), 10, 0, "| BC |"}});
         break;
     case 7:
-        BTrueX = P->baseX * Sx(), BTrueY = P->baseY * Sy();
-        TrueLengthBC = SegmentLength(Cx, CPlanY, HeightLegEndX, HeightLegEndY);
-        CTrueX = BTrueX + TrueLengthBC;
-        Select(ThickPen(Red));
-        DrawLine(BTrueX, BTrueY, CTrueX, BTrueY);
-        LabelsIn(BlackText, 22, Times, Italic, {{BTrueX, BTrueY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
+        BTrue = {P->baseX, P->baseY};
+        CTrue = {BTrue.x + Distance(CPlan, HeightLegEnd), BTrue.y};
+        d.Line(ThickPen(Red), BTrue, CTrue);
+        PointLabels({{BTrue, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
         break;
     case 8: {
-        const Crossings aTrueCandidates = IntersectCircles({BTrueX, BTrueY}, TrueLengthAB, {CTrueX, BTrueY},
-                                                           TrueLengthAC);
-        ATrueX = aTrueCandidates.b.x, ATrueY = aTrueCandidates.b.y;
-        TickTrueBAX = 0.6 * BTrueX + 0.4 * ATrueX, TickTrueBAY = 0.6 * BTrueY + 0.4 * ATrueY;
-        TickTrueCAX = 0.6 * CTrueX + 0.4 * ATrueX, TickTrueCAY = TickTrueBAY;
-        TickABX = 0.5 * (Ax + Bx), TickABY = 0.5 * (OriginY + BFrontY);
-        TickACX = 0.5 * (Ax + Cx), TickACY = 0.5 * (OriginY + CPlanY);
+        ATrue = IntersectCircles(BTrue, TrueLengthAB, CTrue, TrueLengthAC).b;
+        // The equal-length ticks on the rebuilt sides and on AB'' and AC'.
+        const Pt tickTrueBA = 0.6 * BTrue + 0.4 * ATrue;
+        const Pt tickTrueCA = {0.6 * CTrue.x + 0.4 * ATrue.x, tickTrueBA.y};
+        const Pt tickAB = Midpoint(A, BFront), tickAC = Midpoint(A, CPlan);
         Select(ThickPen(Red));
         Select(CreamBrush);
-        PolygonOf({{BTrueX, BTrueY}, {CTrueX, BTrueY}, {ATrueX, ATrueY}});
+        PolygonOf({d.At(BTrue), d.At(CTrue), d.At(ATrue)});
         Select(ThickPen(DarkBlue));
-        DrawLine(BTrueX, BTrueY, ATrueX, ATrueY);
-        DrawLine(CTrueX, BTrueY, ATrueX, ATrueY);
+        d.Line(BTrue, ATrue);
+        d.Line(CTrue, ATrue);
         Select(ThinPen(DarkBlue));
-        TickAt(TickTrueBAX, TickTrueBAY, P->t1);
-        TickAt(TickABX, TickABY, P->m1);
-        TickAt(TickTrueCAX, TickTrueCAY, P->t2a);
-        TickAt(TickTrueCAX, TickTrueCAY, P->t2b);
-        TickAt(TickACX, TickACY, P->m2a);
-        TickAt(TickACX, TickACY, P->m2b);
-        LabelsIn(BlackText, 22, Times, Italic,
-                 {{ATrueX, ATrueY, P->ca.dx, P->ca.dy, "| CA |"}, {ATrueX, ATrueY, P->ba.dx, P->ba.dy, "| BA |"}});
-        if (n == 0)
-            LabelsIn(BlackText, 22, Times, Italic, {{BTrueX, BTrueY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
+        TickAt(tickTrueBA, P->t1);
+        TickAt(tickAB, P->m1);
+        TickAt(tickTrueCA, P->t2a);
+        TickAt(tickTrueCA, P->t2b);
+        TickAt(tickAC, P->m2a);
+        TickAt(tickAC, P->m2b);
+        PointLabels({{ATrue, P->ca.dx, P->ca.dy, "| CA |"}, {ATrue, P->ba.dx, P->ba.dy, "| BA |"}});
+        if (n == 0) PointLabels({{BTrue, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
         break;
     }
     case 9: {
-        const double kAB = (BTrueY - ATrueY) / (BTrueX - ATrueX);
-        const double kAC = (BTrueY - ATrueY) / (CTrueX - ATrueX);
-        if (n == 0) {
-            Dots(ThinPen(Red), ColorBrush(Red), {{ATrueX, ATrueY}, {BTrueX, BTrueY}, {CTrueX, BTrueY}});
-        }
+        if (n == 0) d.Dots(ThinPen(Red), ColorBrush(Red), {ATrue, BTrue, CTrue});
         Select(ThinPen(Black));
-        DrawCircleArcBetweenSlopes(ATrueX, ATrueY, P->arcR * Sy(), kAB, kAC, SecondToFirst);
-        if (n == 0)
-            LabelsIn(BlackText, 22, Times, Italic,
-                     {{ATrueX, ATrueY, -2, -24, "A"}, {BTrueX, BTrueY, -18, -10, "B"}, {CTrueX, BTrueY, 8, -10, "C"}});
-        Sigma({{ATrueX, ATrueY, P->alpha.dx, P->alpha.dy, "a"}});
+        d.CircleArc(ATrue, P->arcR, Slope(ATrue, BTrue), Slope(ATrue, CTrue), SecondToFirst);
+        if (n == 0) PointLabels({{ATrue, -2, -24, "A"}, {BTrue, -18, -10, "B"}, {CTrue, 8, -10, "C"}});
+        Sigma({{ATrue, P->alpha.dx, P->alpha.dy, "a"}});
         break;
     }
     default: break;
@@ -258,16 +247,14 @@ void PlaneStep(int n, int k) {
 // The frontally projecting plane of step 30.
 void ProjectingPlane() {
     WipeDrawing();
-    Ax = Sx(160);
-    FrontTraceEndX = Sx(310), FrontTraceEndY = OriginY - Sy(150);
-    PlanTraceEndX = Sx(160), PlanTraceEndY = OriginY + Sy(200);
-    SlopeFrontTrace = (FrontTraceEndY - OriginY) / (FrontTraceEndX - Ax);
-    ProjectionAxis(Sx(400));
-    Select(ThickPen(DarkBlue));
-    DrawLine(FrontTraceEndX, FrontTraceEndY, Ax, OriginY);
-    PathTo({PlanTraceEndX, PlanTraceEndY});
+    A = {160, AxisY};
+    FrontTraceEnd = {310, AxisY - 150};
+    PlanTraceEnd = {160, AxisY + 200};
+    SlopeFrontTrace = Slope(A, FrontTraceEnd);
+    d.ProjectionAxis(AxisY, 400);
+    d.Path(ThickPen(DarkBlue), {FrontTraceEnd, A, PlanTraceEnd});
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(Ax, OriginY, Sy(20), 200.0, SlopeFrontTrace, FirstToFirst);
+    d.CircleArc(A, 20, 200.0, SlopeFrontTrace, FirstToFirst);
     NamesOfTraces(Planes[2].hName, Planes[2].hZero, Planes[2].hSigma);
 }
 
@@ -354,25 +341,26 @@ void Text4_7Page3() {
     if (!PrintPage(Page3)) return;
     // The runs' places as the set line finds them.
     const PageFont body = PageBodyFont(Page3);
+    const SetLine& line = Page3SetLines[0];
     const char* const angle = "90";
     const char* const rest = "или 0";
     const double words = TextInk(body, PageX(450, 450), "плоскости  всегда").right;
-    const double angleX = words + Sx(AngleGap) - TextInk(body, 0, angle).left;
-    const double restX = TextInk(body, angleX, angle).right + Sx(AfterRingGap) - TextInk(body, 0, rest).left;
-    const double r = Sy(3);
+    const double angleX = PieceXAfterInk(words, AngleGap, body, angle);
+    const double restX = PieceXAfterInk(TextInk(body, angleX, angle).right, AfterRingGap, body, rest);
+    // Each ring one unit after its number's ink, its centre on row 178.
+    constexpr double RingY = 178, RingRadius = 3;
     Select(ThinPen(Magenta));
-    PageDegreeRing(body, Sy(Page3SetLines[0].y), RingAfterNumber(body, angleX, angle, r, 1), Sy(178), r);
-    const double ringEnd = PageDegreeRing(body, Sy(Page3SetLines[0].y), RingAfterNumber(body, restX, rest, r, 1),
-                                          Sy(178), r);
+    DegreeRingAfterNumberInPiece(body, angleX, line.y, angle, angle, RingY, RingRadius, 1);
+    const double ringEnd = DegreeRingAfterNumberInPiece(body, restX, line.y, rest, rest, RingY, RingRadius, 1);
     // The full stop one unit after the second ring.
-    PrintPiece(body, ringEnd + Sx() - TextInk(body, 0, ".").left, Sy(Page3SetLines[0].y), ".");
+    PieceAfterInk(ringEnd, 1, body, ".", line.y);
 }
 
 namespace {
 
 void Given() {
     SetCaption("   4.7  Угол  между  следами  плоскости");
-    OriginY = Sy(250);
+    AxisY = 250;
     PlaneStep(0, 0);
 }
 

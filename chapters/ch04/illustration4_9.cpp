@@ -9,37 +9,44 @@
 
 namespace {
 
-double TracesMeetX, FrontTraceEndX, FrontTraceEndY, PlanTraceEndX,
-    PlanTraceEndY;  // the traces: their common point and ends
-double SlopeH, SlopeF, SlopeHypotenuse;
-double Ax, APlanY;           // A' (A'' lies on the axis)
-double Bx, BPlanY, BFrontY;  // B' and B''
-double OnePlanX, OnePlanY;   // the point 1' of example 3
-double FEndY, HeightDifference, HeightLegEndPlanX, HeightLegEndPlanY;
-// The corner of step 2, kept for erasing it at step 7.
-double CornerOnNormalX, CornerOnNormalY, CornerOuterX, CornerOuterY, CornerOnHX, CornerOnHY, CornerDotX, CornerDotY;
+// The drawing is in design units, its points the construction's own.
+const Drawing d(DesignUnits);
+
+double AxisY;                                // the projection axis
+Pt TracesMeet, FrontTraceEnd, PlanTraceEnd;  // the traces: their common point and ends
+double SlopeH, SlopeF, SlopeHypotenuse;      // of h0', f0'' (or f'') and A'B0
+Pt APlan;                                    // A' (A'' lies on the axis)
+Pt BPlan, BFront;                            // B' and B''
+Pt OnePlan;                                  // the point 1' of example 3
+double FEndY;                                // the end of f'' at x 350 (example 3)
+Pt HeightLegEnd;                             // the end B0 (or A0) of the height leg on the plan
+RightAngleCorners CornerAtA;                 // the corner of step 2, kept for its erase at step 7
+
+constexpr double CornerSide = 13, CornerDotRadius = 2;
+
+Pt OnAxis(Pt p) { return {p.x, AxisY}; }
 
 void TraceLabelsFH() {
-    LabelsIn(BlackText, 22, Times, Italic,
-             {{FrontTraceEndX, FrontTraceEndY, 20, -25, "f ''"}, {PlanTraceEndX, PlanTraceEndY, 15, 0, "h'"}});
-    Labels(15, Times, Regular,
-           {{FrontTraceEndX, FrontTraceEndY, 28, -13, "0"}, {PlanTraceEndX, PlanTraceEndY, 27, 10, "0"}});
-    Labels(24, Symbol, Regular,
-           {{FrontTraceEndX, FrontTraceEndY, 45, -28, "(S)"}, {PlanTraceEndX, PlanTraceEndY, 38, -3, "(S)"}});
+    SelectTextColour(BlackText);
+    d.Labels(22, Times, Italic, {{FrontTraceEnd, 20, -25, "f ''"}, {PlanTraceEnd, 15, 0, "h'"}});
+    d.Labels(15, Times, Regular, {{FrontTraceEnd, 28, -13, "0"}, {PlanTraceEnd, 27, 10, "0"}});
+    d.Labels(24, Symbol, Regular, {{FrontTraceEnd, 45, -28, "(S)"}, {PlanTraceEnd, 38, -3, "(S)"}});
 }
 
-void PlaneTraces() {
-    Select(ThickPen(DarkBlue));
-    DrawLine(FrontTraceEndX, FrontTraceEndY, TracesMeetX, OriginY);
-    PathTo({PlanTraceEndX, PlanTraceEndY});
+void PlaneTraces() { d.Path(ThickPen(DarkBlue), {FrontTraceEnd, OnAxis(TracesMeet), PlanTraceEnd}); }
+
+// Point names in black italic.
+void PointLabels(double h, std::initializer_list<FreeLabel> labels) {
+    SelectTextColour(BlackText);
+    d.Labels(h, Times, Italic, labels);
 }
 
 // The drawing half is cleared a few units past x 400, where the hypotenuse
 // of the first example ends.
 void NewExample() {
-    WhiteRectPx(0, 0, Sx(405), ScreenHeight);
-    WhiteRectPx(Sx(400), 0, ScreenWidth, Sy(200));
-    ProjectionAxis(Sx(400));
+    WhiteToBottomEdge(0, 0, 405);
+    WhiteToRightEdge(400, 0, 200);
+    d.ProjectionAxis(AxisY, 400);
 }
 
 // The nudges of a right-angle corner's points: P1 by `first` design units
@@ -51,34 +58,28 @@ struct CornerNudges {
 
 // The right-angle corner at v between the perpendicular to h0' and h0':
 // P1 = V + su u + its nudge, P2 = P1 + sw w + its nudge, P3 = V + sw w, the
-// dot at the midpoint of P1 and P3 plus its nudge.  Kept in Corner.. for
-// the erase of step 7.
-void RightAngleOnH(Pt v, int su, int sw, CornerNudges nudge = {}) {
-    const double vx = v.x, vy = v.y;
-    const double p1n = nudge.first, p2nx = nudge.cornerX, p2npx = nudge.cornerPx, dotn = nudge.dot;
-    const Pt normal = SlopeVector(-1 / SlopeH, Sy(13));
-    const double ux = normal.x, uy = normal.y;
-    const Pt step = SlopeVector(SlopeH, Sy(13));
-    const double wx = step.x, wy = step.y;
-    CornerOnNormalX = vx + su * ux + p1n * Sx(), CornerOnNormalY = vy + su * uy + p1n * Sy();
-    CornerOuterX = CornerOnNormalX + sw * wx + p2nx * Sx(), CornerOuterY = CornerOnNormalY + sw * wy + p2npx;
-    CornerOnHX = vx + sw * wx, CornerOnHY = vy + sw * wy;
-    CornerDotX = 0.5 * (CornerOnNormalX + CornerOnHX) + dotn * Sx(),
-    CornerDotY = 0.5 * (CornerOnNormalY + CornerOnHY) + dotn * Sy();
-    RightAngleSign({{CornerOnNormalX, CornerOnNormalY},
-                    {CornerOuterX, CornerOuterY},
-                    {CornerOnHX, CornerOnHY},
-                    {CornerDotX, CornerDotY}},
-                   Sy(2));
+// dot at the midpoint of P1 and P3 plus its nudge; returned on the device.
+RightAngleCorners RightAngleOnH(Pt v, int su, int sw, CornerNudges nudge = {}) {
+    const Pt u = SlopeVector(-1 / SlopeH, CornerSide), w = SlopeVector(SlopeH, CornerSide);
+    const Pt onNormal = v + su * u + Pt{nudge.first, nudge.first};
+    const Pt outer = onNormal + sw * w + Pt{nudge.cornerX, 0};
+    const Pt onH = v + sw * w;
+    const Pt dot = Midpoint(onNormal, onH) + Pt{nudge.dot, nudge.dot};
+    const RightAngleCorners corner = {d.At(onNormal), MovedByPixels(d.At(outer), 0, nudge.cornerPx), d.At(onH),
+                                      d.At(dot)};
+    RightAngleSign(corner, d.Length(CornerDotRadius));
+    return corner;
 }
 
-void DeltaZ(double gx, double gy, double zx, double zy, double h) {
+// The triangle's sign of the height difference with its left base corner at
+// g, and its z at zAt.
+void DeltaZ(Pt g, Pt zAt, double h) {
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(Sy(10)));
-    LabelsIn(BlackText, h, Times, Italic, {{zx, zy, 0, 0, "z"}});
+    DrawTriangleSign(d.PixelPoint(g), d.Length(10));
+    PointLabels(h, {{zAt, 0, 0, "z"}});
 }
 
-void Alpha(double x, double y, double dx, double dy, double h) { Labels(h, Symbol, Italic, {{x, y, dx, dy, "a"}}); }
+void Alpha(Pt at, double dx, double dy, double h) { d.Labels(h, Symbol, Italic, {{at, dx, dy, "a"}}); }
 
 const TextLine Page1Lines[] = {
     {447, 253, "ризонтальной  плоскости  проекций."},
@@ -178,222 +179,170 @@ namespace {
 
 // ----------------------------------------------------------- example 1
 void Given() {
-    const double sx = Sx();
-    const double sy = Sy();
     SetCaption("   4.9  Наклон  плоскости");
-    OriginY = 250 * sy;
-    TracesMeetX = 70 * sx;
-    FrontTraceEndX = 350 * sx, FrontTraceEndY = OriginY - 140 * sy;
-    PlanTraceEndX = 320 * sx, PlanTraceEndY = OriginY + 280 * sy;
-    ProjectionAxis(Sx(400), ThickPen(Black));
+    AxisY = 250;
+    TracesMeet = {70, AxisY};
+    FrontTraceEnd = {350, AxisY - 140};
+    PlanTraceEnd = {320, AxisY + 280};
+    d.ProjectionAxis(AxisY, 400, ThickPen(Black));
     PlaneTraces();
-    SelectTextColour(BlackText);
     TraceLabelsFH();
     Text4_9Page1();
 }
 
 void PointA() {
-    const double sx = Sx();
-    SlopeH = (PlanTraceEndY - OriginY) / (PlanTraceEndX - TracesMeetX);
-    Ax = 180 * sx, APlanY = OriginY + (Ax - TracesMeetX) * SlopeH;
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, APlanY}});
-    LabelsIn(BlackText, 21, Times, Italic, {{Ax, APlanY, -25, 0, "A'"}});
+    SlopeH = Slope(TracesMeet, PlanTraceEnd);
+    APlan = PointAtX(TracesMeet, SlopeH, 180);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {APlan});
+    PointLabels(21, {{APlan, -25, 0, "A'"}});
     Text4_9Page2();
 }
 
 void LineOfSlopeOnPlan() {
-    Bx = Ax - (OriginY - APlanY) * SlopeH, BPlanY = OriginY;
-    Select(ThickPen(DarkBlue));
-    DrawLine(Ax, APlanY, Bx, BPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BPlanY}, {Ax, APlanY}});
-    RightAngleOnH({Ax, APlanY}, 1, 1);
-    LabelsIn(BlackText, 21, Times, Italic, {{Bx, BPlanY, 8, -24, "B'"}});
+    BPlan = {APlan.x - (AxisY - APlan.y) * SlopeH, AxisY};
+    d.Line(ThickPen(DarkBlue), APlan, BPlan);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlan, APlan});
+    CornerAtA = RightAngleOnH(APlan, 1, 1);
+    PointLabels(21, {{BPlan, 8, -24, "B'"}});
 }
 
 void LinksOfAAndB() {
-    SlopeF = (FrontTraceEndY - OriginY) / (FrontTraceEndX - TracesMeetX);
-    BFrontY = OriginY + (Bx - TracesMeetX) * SlopeF;
+    SlopeF = Slope(TracesMeet, FrontTraceEnd);
+    BFront = PointAtX(TracesMeet, SlopeF, BPlan.x);
     Select(ThinPen(Green));
-    DrawLine(Ax, APlanY, Ax, OriginY);
-    DrawLine(Bx, BPlanY, Bx, BFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Ax, OriginY}, {Bx, BPlanY}, {Ax, APlanY}});
-    LabelsIn(BlackText, 21, Times, Italic, {{Ax, OriginY, -20, -24, "A''"}, {Bx, BFrontY, -10, -27, "B''"}});
+    d.Line(APlan, OnAxis(APlan));
+    d.Line(BPlan, BFront);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, OnAxis(APlan), BPlan, APlan});
+    PointLabels(21, {{OnAxis(APlan), -20, -24, "A''"}, {BFront, -10, -27, "B''"}});
 }
 
 void LineOfSlopeOnFrontal() {
-    Select(ThickPen(DarkBlue));
-    DrawLine(Bx, BFrontY, Ax, OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Ax, OriginY}});
+    d.Line(ThickPen(DarkBlue), BFront, OnAxis(APlan));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, OnAxis(APlan)});
 }
 
 void HeightOfB() {
-    const double sx = Sx();
-    const double sy = Sy();
-    Select(ThickPen(Magenta));
-    DrawLine(Bx, BPlanY, Bx, BFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Bx, BPlanY}});
-    DeltaZ(Bx + 9 * sx, OriginY - 55 * sy, Bx + 25 * sx, OriginY - 70 * sy, 21);
+    d.Line(ThickPen(Magenta), BPlan, BFront);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, BPlan});
+    DeltaZ({BPlan.x + 9, AxisY - 55}, {BPlan.x + 25, AxisY - 70}, 21);
 }
 
 void HeightLeg() {
-    const double sx = Sx();
-    const double sy = Sy();
-    HeightDifference = OriginY - BFrontY;
-    const Pt step2 = SlopeVector(SlopeH, HeightDifference);
-    HeightLegEndPlanX = Bx + step2.x, HeightLegEndPlanY = BPlanY + step2.y;
-    Select(ThickPen(Magenta));
-    DrawLine(Bx, BPlanY, HeightLegEndPlanX, HeightLegEndPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BPlanY}});
-    // Keep the corner at A' of step 2 for its erase.
-    const double keptOnNormalX = CornerOnNormalX, keptOnNormalY = CornerOnNormalY, keptOuterX = CornerOuterX,
-                 keptOuterY = CornerOuterY, keptOnHX = CornerOnHX, keptOnHY = CornerOnHY, keptDotX = CornerDotX,
-                 keptDotY = CornerDotY;
-    RightAngleOnH({Bx, BPlanY}, -1, 1, {1, 0, 0, 1});
-    CornerOnNormalX = keptOnNormalX, CornerOnNormalY = keptOnNormalY, CornerOuterX = keptOuterX,
-    CornerOuterY = keptOuterY, CornerOnHX = keptOnHX, CornerOnHY = keptOnHY, CornerDotX = keptDotX,
-    CornerDotY = keptDotY;
-    DeltaZ(Bx + 44 * sx, OriginY + 35 * sy, Bx + 60 * sx, OriginY + 20 * sy, 21);
+    HeightLegEnd = BPlan + SlopeVector(SlopeH, AxisY - BFront.y);
+    d.Line(ThickPen(Magenta), BPlan, HeightLegEnd);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlan});
+    RightAngleOnH(BPlan, -1, 1, {1, 0, 0, 1});
+    DeltaZ({BPlan.x + 44, AxisY + 35}, {BPlan.x + 60, AxisY + 20}, 21);
 }
 
 void TrueLength() {
-    const double sy = Sy();
-    SlopeHypotenuse = (HeightLegEndPlanY - APlanY) / (HeightLegEndPlanX - Ax);
-    RightAngleSign({{CornerOnNormalX, CornerOnNormalY},
-                    {CornerOuterX, CornerOuterY},
-                    {CornerOnHX, CornerOnHY},
-                    {CornerDotX, CornerDotY}},
-                   2 * sy, ThinPen(White), ColorBrush(White));
+    SlopeHypotenuse = Slope(APlan, HeightLegEnd);
+    RightAngleSign(CornerAtA, d.Length(CornerDotRadius), ThinPen(White), ColorBrush(White));
     // The erased corner touched A'B' and h0'.
     PlaneTraces();
-    DrawLine(Ax, APlanY, Bx, BPlanY);
-    Select(ThickPen(Red));
-    DrawLine(Ax, APlanY, HeightLegEndPlanX, HeightLegEndPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, APlanY}, {Bx, BPlanY}});
+    d.Line(APlan, BPlan);
+    d.Line(ThickPen(Red), APlan, HeightLegEnd);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {APlan, BPlan});
 }
 
 void AngleAlpha() {
-    const double sy = Sy();
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(Ax, APlanY, 30 * sy, SlopeHypotenuse, -1 / SlopeH, FirstToFirst);
-    Alpha(Ax, APlanY, 30, -35, 22);
+    d.CircleArc(APlan, 30, SlopeHypotenuse, -1 / SlopeH, FirstToFirst);
+    Alpha(APlan, 30, -35, 22);
 }
 
 // ----------------------------------------------------------- example 2
 void SecondPlane() {
-    const double sx = Sx();
-    const double sy = Sy();
-    FrontTraceEndX = 370 * sx, FrontTraceEndY = OriginY - 180 * sy;
-    PlanTraceEndX = 60 * sx, PlanTraceEndY = OriginY + 250 * sy;
+    FrontTraceEnd = {370, AxisY - 180};
+    PlanTraceEnd = {60, AxisY + 250};
     NewExample();
-    Select(ThickPen(DarkBlue));
-    DrawLine(FrontTraceEndX, FrontTraceEndY, PlanTraceEndX, PlanTraceEndY);
+    d.Line(ThickPen(DarkBlue), FrontTraceEnd, PlanTraceEnd);
     TraceLabelsFH();
     Text4_9Page3();
 }
 
 void SecondPointA() {
-    const double sx = Sx();
-    SlopeH = (PlanTraceEndY - FrontTraceEndY) / (PlanTraceEndX - FrontTraceEndX);
-    Ax = 190 * sx, APlanY = PlanTraceEndY + (Ax - PlanTraceEndX) * SlopeH;
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, APlanY}});
-    LabelsIn(BlackText, 21, Times, Italic, {{Ax, APlanY, 8, -6, "A'"}});
+    SlopeH = Slope(FrontTraceEnd, PlanTraceEnd);
+    APlan = PointAtX(PlanTraceEnd, SlopeH, 190);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {APlan});
+    PointLabels(21, {{APlan, 8, -6, "A'"}});
 }
 
 void SecondLineOfSlopeOnPlan() {
-    Bx = Ax - (OriginY - APlanY) * SlopeH, BPlanY = OriginY;
-    Select(ThickPen(DarkBlue));
-    DrawLine(Ax, APlanY, Bx, BPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BPlanY}, {Ax, APlanY}});
-    RightAngleOnH({Ax, APlanY}, -1, -1);
-    LabelsIn(BlackText, 21, Times, Italic, {{Bx, BPlanY, -10, -25, "B'"}});
+    BPlan = {APlan.x - (AxisY - APlan.y) * SlopeH, AxisY};
+    d.Line(ThickPen(DarkBlue), APlan, BPlan);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlan, APlan});
+    RightAngleOnH(APlan, -1, -1);
+    PointLabels(21, {{BPlan, -10, -25, "B'"}});
 }
 
 void SecondLinks() {
-    BFrontY = PlanTraceEndY + (Bx - PlanTraceEndX) * SlopeH;
+    BFront = PointAtX(PlanTraceEnd, SlopeH, BPlan.x);
     Select(ThinPen(DarkGreen));
-    DrawLine(Ax, APlanY, Ax, OriginY);
-    DrawLine(Bx, BPlanY, Bx, BFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Bx, BFrontY}, {Bx, BPlanY}, {Ax, APlanY}});
-    LabelsIn(BlackText, 21, Times, Italic, {{Ax, OriginY, 0, -25, "A''"}, {Bx, BFrontY, -2, 4, "B''"}});
+    d.Line(APlan, OnAxis(APlan));
+    d.Line(BPlan, BFront);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnAxis(APlan), BFront, BPlan, APlan});
+    PointLabels(21, {{OnAxis(APlan), 0, -25, "A''"}, {BFront, -2, 4, "B''"}});
 }
 
 void SecondLineOfSlopeOnFrontal() {
-    Select(ThickPen(DarkBlue));
-    DrawLine(Ax, OriginY, Bx, BFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Bx, BFrontY}});
+    d.Line(ThickPen(DarkBlue), OnAxis(APlan), BFront);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnAxis(APlan), BFront});
 }
 
 void SecondLineOfSlopeHidden() {
     Select(ThickPen(White));
-    DrawLine(Ax, OriginY, Bx, BFrontY);
-    DrawLine(Ax, APlanY, Bx, BPlanY);
+    d.Line(OnAxis(APlan), BFront);
+    d.Line(APlan, BPlan);
     Select(DashedPen(Blue));
-    DrawLine(Ax, OriginY, Bx, BFrontY);
-    DrawLine(Ax, APlanY, Bx, BPlanY);
+    d.Line(OnAxis(APlan), BFront);
+    d.Line(APlan, BPlan);
     // The corner at A' stood on the erased A'B'.
-    RightAngleOnH({Ax, APlanY}, -1, -1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Bx, BFrontY}, {Bx, BPlanY}, {Ax, APlanY}});
+    RightAngleOnH(APlan, -1, -1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnAxis(APlan), BFront, BPlan, APlan});
 }
 
 void SecondHeightOfB() {
-    const double sx = Sx();
-    const double sy = Sy();
-    Select(ThickPen(Magenta));
-    DrawLine(Bx, BFrontY, Bx, OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Bx, BPlanY}});
-    DeltaZ(Bx - 36 * sx, OriginY + 96 * sy, Bx - 20 * sx, OriginY + 80 * sy, 22);
+    d.Line(ThickPen(Magenta), BFront, OnAxis(BPlan));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, BPlan});
+    DeltaZ({BPlan.x - 36, AxisY + 96}, {BPlan.x - 20, AxisY + 80}, 22);
 }
 
 void SecondHeightLeg() {
-    const double sx = Sx();
-    const double sy = Sy();
-    HeightDifference = BFrontY - OriginY;
-    const Pt step = SlopeVector(SlopeH, HeightDifference);
-    HeightLegEndPlanX = Ax + step.x, HeightLegEndPlanY = APlanY + step.y;
-    Select(ThickPen(White));
-    DrawLine(FrontTraceEndX, FrontTraceEndY, PlanTraceEndX, PlanTraceEndY);
+    HeightLegEnd = APlan + SlopeVector(SlopeH, BFront.y - AxisY);
+    d.Line(ThickPen(White), FrontTraceEnd, PlanTraceEnd);
     Select(ThickPen(DarkBlue));
-    DrawLine(Ax, APlanY, PlanTraceEndX, PlanTraceEndY);
-    DrawLine(HeightLegEndPlanX, HeightLegEndPlanY, FrontTraceEndX, FrontTraceEndY);
-    Select(ThickPen(Magenta));
-    DrawLine(Ax, APlanY, HeightLegEndPlanX, HeightLegEndPlanY);
-    Dots(ThinPen(Magenta), ColorBrush(Magenta), {{HeightLegEndPlanX + sx, HeightLegEndPlanY}}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Ax, APlanY}});
-    DeltaZ(HeightLegEndPlanX - 33 * sx, HeightLegEndPlanY + 66 * sy, HeightLegEndPlanX - 17 * sx,
-           HeightLegEndPlanY + 50 * sy, 22);
+    d.Line(APlan, PlanTraceEnd);
+    d.Line(HeightLegEnd, FrontTraceEnd);
+    d.Line(ThickPen(Magenta), APlan, HeightLegEnd);
+    d.Dots(ThinPen(Magenta), ColorBrush(Magenta), {HeightLegEnd + Pt{1, 0}}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, APlan});
+    DeltaZ(HeightLegEnd + Pt{-33, 66}, HeightLegEnd + Pt{-17, 50}, 22);
 }
 
 void SecondTrueLength() {
-    Select(ThickPen(Red));
-    DrawLine(HeightLegEndPlanX, HeightLegEndPlanY, Bx, BPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BPlanY}});
+    d.Line(ThickPen(Red), HeightLegEnd, BPlan);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlan});
 }
 
 void SecondAngleAlpha() {
-    const double sx = Sx();
-    const double sy = Sy();
-    SlopeHypotenuse = (HeightLegEndPlanY - BPlanY) / (HeightLegEndPlanX - Bx);
-    Select(ThickPen(White));
-    DrawLine(Bx, OriginY, Bx + 60 * sx, OriginY);
+    SlopeHypotenuse = Slope(BPlan, HeightLegEnd);
+    d.Line(ThickPen(White), OnAxis(BPlan), OnAxis(BPlan) + Pt{60, 0});
     // The erase took pixels of the two sides of the angle near B'.
-    Select(ThickPen(Red));
-    DrawLine(HeightLegEndPlanX, HeightLegEndPlanY, Bx, BPlanY);
-    Select(DashedPen(Blue));
-    DrawLine(Ax, APlanY, Bx, BPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BPlanY}});
+    d.Line(ThickPen(Red), HeightLegEnd, BPlan);
+    d.Line(DashedPen(Blue), APlan, BPlan);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlan});
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(Bx, BPlanY, 25 * sy, -1 / SlopeH, SlopeHypotenuse, FirstToFirst);
-    Alpha(Bx, BPlanY, 30, -10, 23);
+    d.CircleArc(BPlan, 25, -1 / SlopeH, SlopeHypotenuse, FirstToFirst);
+    Alpha(BPlan, 30, -10, 23);
 }
 
 // ----------------------------------------------------------- example 3
 void ThirdPlane() {
-    const double sx = Sx();
-    const double sy = Sy();
-    OriginY = 240 * sy;
-    TracesMeetX = 170 * sx;
-    FrontTraceEndX = 350 * sx, FrontTraceEndY = OriginY - 150 * sy;
-    PlanTraceEndX = 50 * sx, PlanTraceEndY = OriginY + 260 * sy;
+    AxisY = 240;
+    TracesMeet = {170, AxisY};
+    FrontTraceEnd = {350, AxisY - 150};
+    PlanTraceEnd = {50, AxisY + 260};
     NewExample();
     PlaneTraces();
     TraceLabelsFH();
@@ -401,113 +350,96 @@ void ThirdPlane() {
 }
 
 void ThirdPointA() {
-    const double sx = Sx();
-    SlopeH = (PlanTraceEndY - OriginY) / (PlanTraceEndX - TracesMeetX);
-    Ax = 145 * sx, APlanY = PlanTraceEndY + (Ax - PlanTraceEndX) * SlopeH;
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, APlanY}});
-    LabelsIn(BlackText, 21, Times, Italic, {{Ax, APlanY, -23, -11, "A'"}});
+    SlopeH = Slope(TracesMeet, PlanTraceEnd);
+    APlan = PointAtX(PlanTraceEnd, SlopeH, 145);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {APlan});
+    PointLabels(21, {{APlan, -23, -11, "A'"}});
 }
 
 void ThirdLineOfSlopeOnPlan() {
-    const double sx = Sx();
-    Bx = 300 * sx, BPlanY = APlanY - (Bx - Ax) / SlopeH;
-    Select(ThickPen(DarkBlue));
-    DrawLine(Ax, APlanY, Bx, BPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BPlanY}, {Ax, APlanY}});
-    RightAngleOnH({Ax, APlanY}, 1, 1, {1, 1, 1, 1});
-    LabelsIn(BlackText, 21, Times, Italic, {{Bx, BPlanY, 5, 0, "B'"}});
+    BPlan = {300, APlan.y - (300 - APlan.x) / SlopeH};  // on the perpendicular to h0'
+    d.Line(ThickPen(DarkBlue), APlan, BPlan);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlan, APlan});
+    RightAngleOnH(APlan, 1, 1, {1, 1, 1, 1});
+    PointLabels(21, {{BPlan, 5, 0, "B'"}});
 }
 
 void LinkOfA() {
-    Select(ThinPen(DarkGreen));
-    DrawLine(Ax, APlanY, Ax, OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, OriginY}, {Ax, APlanY}});
-    LabelsIn(BlackText, 21, Times, Italic, {{Ax, OriginY, -12, -22, "A''"}});
+    d.Line(ThinPen(DarkGreen), APlan, OnAxis(APlan));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnAxis(APlan), APlan});
+    PointLabels(21, {{OnAxis(APlan), -12, -22, "A''"}});
 }
 
+// The dots at 1' stand one pixel right of the point.
+void DotAtOne(Pt p) { Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedByPixels(d.At(p), 1, 0)}); }
+
 void FrontalThroughBOnPlan() {
-    OnePlanX = (BPlanY - OriginY) / SlopeH + TracesMeetX, OnePlanY = BPlanY;
-    Select(ThickPen(Teal));
-    DrawLine(Bx, BPlanY, OnePlanX, OnePlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{OnePlanX + 1, OnePlanY}, {Bx, BPlanY}});
-    LabelsIn(BlackText, 21, Times, Italic, {{Bx, BPlanY, -100, 3, "f '"}});
-    Labels(16, Times, Regular, {{OnePlanX, OnePlanY, 2, 5, "1'"}});
+    OnePlan = {(BPlan.y - AxisY) / SlopeH + TracesMeet.x, BPlan.y};
+    d.Line(ThickPen(Teal), BPlan, OnePlan);
+    DotAtOne(OnePlan);
+    d.Dots({BPlan});
+    PointLabels(21, {{BPlan, -100, 3, "f '"}});
+    d.Labels(16, Times, Regular, {{OnePlan, 2, 5, "1'"}});
 }
 
 void LinkOfPointOne() {
-    Select(ThinPen(DarkGreen));
-    DrawLine(OnePlanX, OnePlanY, OnePlanX, OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{OnePlanX + 1, OnePlanY}, {OnePlanX, OriginY}});
-    Labels(16, Times, Regular, {{OnePlanX, OriginY, -10, -22, "1''"}});
+    d.Line(ThinPen(DarkGreen), OnePlan, OnAxis(OnePlan));
+    DotAtOne(OnePlan);
+    d.Dots({OnAxis(OnePlan)});
+    d.Labels(16, Times, Regular, {{OnAxis(OnePlan), -10, -22, "1''"}});
 }
 
 void FrontalThroughBOnFrontal() {
-    const double sx = Sx();
-    SlopeF = (FrontTraceEndY - OriginY) / (FrontTraceEndX - TracesMeetX);
-    FEndY = OriginY + (350 * sx - OnePlanX) * SlopeF;
-    Select(ThickPen(Teal));
-    DrawLine(OnePlanX, OriginY, 350 * sx, FEndY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{OnePlanX, OriginY}});
-    LabelsIn(BlackText, 21, Times, Italic, {{350 * sx, FEndY, -150, 95, "f ''"}});
+    SlopeF = Slope(TracesMeet, FrontTraceEnd);
+    FEndY = AxisY + (350 - OnePlan.x) * SlopeF;
+    d.Line(ThickPen(Teal), OnAxis(OnePlan), {350, FEndY});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnAxis(OnePlan)});
+    PointLabels(21, {{{350, FEndY}, -150, 95, "f ''"}});
 }
 
 void BOnFrontal() {
-    BFrontY = OriginY + (Bx - OnePlanX) * SlopeF;
-    Select(ThinPen(DarkGreen));
-    DrawLine(Bx, BPlanY, Bx, BFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Bx, BPlanY}});
-    LabelsIn(BlackText, 21, Times, Italic, {{Bx, BFrontY, -20, -20, "B''"}});
+    BFront = PointAtX(OnAxis(OnePlan), SlopeF, BPlan.x);
+    d.Line(ThinPen(DarkGreen), BPlan, BFront);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, BPlan});
+    PointLabels(21, {{BFront, -20, -20, "B''"}});
 }
 
 void ThirdHeightOfB() {
-    const double sx = Sx();
-    const double sy = Sy();
-    Select(ThickPen(Magenta));
-    DrawLine(Bx, BFrontY, Bx, OriginY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BFrontY}, {Bx, OriginY}});
-    DeltaZ(Bx + 10 * sx, OriginY - 59 * sy, Bx + 26 * sx, OriginY - 75 * sy, 22);
+    d.Line(ThickPen(Magenta), BFront, OnAxis(BPlan));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, OnAxis(BPlan)});
+    DeltaZ({BPlan.x + 10, AxisY - 59}, {BPlan.x + 26, AxisY - 75}, 22);
 }
 
 void ThirdHeightLeg() {
-    const double sx = Sx();
-    const double sy = Sy();
-    HeightDifference = OriginY - BFrontY;
-    const Pt step = SlopeVector(SlopeH, HeightDifference);
-    HeightLegEndPlanX = Bx - step.x, HeightLegEndPlanY = BPlanY - step.y;
-    Select(ThickPen(Magenta));
-    DrawLine(Bx, BPlanY, HeightLegEndPlanX, HeightLegEndPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Bx, BPlanY}});
-    DeltaZ(Bx - 25 * sx, OriginY + 206 * sy, Bx - 9 * sx, OriginY + 190 * sy, 22);
+    HeightLegEnd = BPlan - SlopeVector(SlopeH, AxisY - BFront.y);
+    d.Line(ThickPen(Magenta), BPlan, HeightLegEnd);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlan});
+    DeltaZ({BPlan.x - 25, AxisY + 206}, {BPlan.x - 9, AxisY + 190}, 22);
 }
 
 void ThirdTrueLength() {
-    Select(ThickPen(Red));
-    DrawLine(Ax, APlanY, HeightLegEndPlanX, HeightLegEndPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{Ax, APlanY}});
+    d.Line(ThickPen(Red), APlan, HeightLegEnd);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {APlan});
 }
 
 void ThirdAngleAlpha() {
-    const double sy = Sy();
-    SlopeHypotenuse = (HeightLegEndPlanY - APlanY) / (HeightLegEndPlanX - Ax);
+    SlopeHypotenuse = Slope(APlan, HeightLegEnd);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(Ax, APlanY, 30 * sy, SlopeHypotenuse, -1 / SlopeH, FirstToFirst);
-    Alpha(Ax, APlanY, 20, 15, 23);
+    d.CircleArc(APlan, 30, SlopeHypotenuse, -1 / SlopeH, FirstToFirst);
+    Alpha(APlan, 20, 15, 23);
 }
 
 // ----------------------------------------------------------- example 4
 void FrontallyProjectingPlane() {
-    const double sx = Sx();
-    const double sy = Sy();
-    TracesMeetX = 100 * sx;
-    FrontTraceEndX = 330 * sx, FrontTraceEndY = OriginY - 210 * sy;
-    PlanTraceEndX = 100 * sx, PlanTraceEndY = OriginY + 250 * sy;
-    const double kX = (FrontTraceEndY - OriginY) / (FrontTraceEndX - TracesMeetX);
+    TracesMeet = {100, AxisY};
+    FrontTraceEnd = {330, AxisY - 210};
+    PlanTraceEnd = {100, AxisY + 250};
     NewExample();
     PlaneTraces();
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(TracesMeetX, OriginY, 32 * sy, 0, kX, FirstToFirst);
+    d.CircleArc(TracesMeet, 32, 0, Slope(TracesMeet, FrontTraceEnd), FirstToFirst);
     TraceLabelsFH();
-    Alpha(TracesMeetX, OriginY, 35, -28, 23);
+    Alpha(TracesMeet, 35, -28, 23);
     Text4_9Page5();
 }
 
