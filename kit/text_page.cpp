@@ -249,8 +249,7 @@ namespace {
 
 // The piece's ink gap units after device x inkRight, at device y; the x used.
 double PieceAt(double inkRight, double gap, const PageFont& piece, const char* text, double y) {
-    const InkSpan ink = MeasureInk(piece, 0, text);
-    const double at = inkRight + gap * Sx() - ink.left;
+    const double at = PieceXAfterInk(inkRight, gap, piece, text);
     WritePiece(piece, at, y, text);
     return at;
 }
@@ -261,6 +260,10 @@ double PieceAfterHead(const PageFont& body, double lineX, const char* line, std:
                       const char* text, double y, double gap) {
     const double end = TextInkN(body, lineX, line, headLen).right;
     return PieceAt(end, gap, piece, text, y);
+}
+
+double PieceXAfterInk(double inkRight, double gap, const PageFont& piece, const char* text) {
+    return inkRight + gap * Sx() - MeasureInk(piece, 0, text).left;
 }
 
 double PieceAfterInk(double inkRight, double gap, const PageFont& piece, const char* text, double designY) {

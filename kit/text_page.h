@@ -182,6 +182,9 @@ double PieceAfterHeadOnRow(const PageFont& body, double lineX, const char* line,
 // device x inkRight (the words after a subscript digit, a letter a word
 // space after a line's end), its cell's top at design y designY.
 double PieceAfterInk(double inkRight, double gap, const PageFont& piece, const char* text, double designY);
+// The device x PieceAfterInk writes the piece at, without writing it: a
+// piece a page writes itself (at a shift of its own x).
+double PieceXAfterInk(double inkRight, double gap, const PageFont& piece, const char* text);
 // Between two formulas: the piece centred in the blanks that follow the
 // first headLen bytes of the line (up to the ink of the next word).
 double PieceBetween(const PageFont& body, double lineX, const char* line, std::size_t headLen, const PageFont& piece,
