@@ -92,21 +92,12 @@ ParabolaBranches ParabolaBranchPoints(double x0, double y0, double x1, double k,
     }
     return branches;
 }
-
-// Point j of a branch, or its last point where it has fewer.
-POINT BranchPoint(const std::vector<POINT>& branch, int j) {
-    return branch[std::min<std::size_t>(static_cast<std::size_t>(std::max(j, 0)), branch.size() - 1)];
-}
 }  // namespace
 
 void DrawParabola(double x0, double y0, double x1, double k, int n) {
     const ParabolaBranches branches = ParabolaBranchPoints(x0, y0, x1, k, n);
     DrawPointPath(branches.right);
     DrawPointPath(branches.left);
-}
-
-POINT ParabolaBranchPoint(double x0, double y0, double x1, double k, int n, int j) {
-    return BranchPoint(ParabolaBranchPoints(x0, y0, x1, k, n).right, j);
 }
 
 namespace {
@@ -187,6 +178,14 @@ void DrawHyperbola(double x0, double y0, double x1, double a, double b, int n) {
     for (const std::vector<POINT>& quarter : HyperbolaBranches(x0, y0, x1, a, b, n)) DrawPointPath(quarter);
 }
 
-POINT HyperbolaBranchPoint(double x0, double y0, double x1, double a, double b, int n, int j) {
-    return BranchPoint(HyperbolaBranches(x0, y0, x1, a, b, n)[3], j);
+void DrawParabola(const Drawing& view, Pt vertex, double x1, double k, int n) {
+    const Pt v = view.At(vertex);
+    const Pt unit = view.Radii(1, 1);
+    DrawParabola(v.x, v.y, view.At(Pt{x1, vertex.y}).x, k * unit.y / (unit.x * unit.x), n);
+}
+
+void DrawHyperbola(const Drawing& view, Pt centre, double x1, double a, double b, int n) {
+    const Pt c = view.At(centre);
+    const Pt unit = view.Radii(1, 1);
+    DrawHyperbola(c.x, c.y, view.At(Pt{x1, centre.y}).x, a * unit.x, b * unit.y, n);
 }

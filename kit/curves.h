@@ -59,10 +59,6 @@ inline void FillPointPathScaled(const Points& points) {
 // The parabola y = y0 - k (x - x0)^2 of vertex (x0, y0) out to x1 in n
 // steps of x, its two branches as whole-pixel polylines in the pen in force.
 void DrawParabola(double x0, double y0, double x1, double k, int n);
-// Point j of DrawParabola's right branch as it draws it (0 the vertex, j
-// the point after j steps of x), or the branch's last point where it ends
-// sooner.
-POINT ParabolaBranchPoint(double x0, double y0, double x1, double k, int n, int j);
 // The points of two parabolas, device pixels: the parabola of vertex v and
 // focus f (design units) as m / 2 points of each branch (m even), the
 // radius h longer a point; the parabola of vertex (x0, y0), half-width w
@@ -74,7 +70,9 @@ std::vector<POINT> ParabolaPoints(double x0, double y0, double w, double h, int 
 // the upright axis) out to x1 in n steps of x: its four quarter branches as
 // whole-pixel polylines in the pen in force.
 void DrawHyperbola(double x0, double y0, double x1, double a, double b, int n);
-// Point j of DrawHyperbola's lower right branch as it draws it (0 the
-// vertex, j the point after j steps of x, mirrored in whole pixels), or the
-// branch's last point where it ends sooner.
-POINT HyperbolaBranchPoint(double x0, double y0, double x1, double a, double b, int n, int j);
+// DrawParabola and DrawHyperbola of a drawing (kit/drawing.h): the vertex
+// or centre, the end x1, the semi-axes and k in the drawing's units (the
+// parabola y = y0 - k (x - x0)^2 there), drawn on the device in whole pixels.
+class Drawing;
+void DrawParabola(const Drawing& view, Pt vertex, double x1, double k, int n);
+void DrawHyperbola(const Drawing& view, Pt centre, double x1, double a, double b, int n);

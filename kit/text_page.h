@@ -183,7 +183,7 @@ double PieceAfterHeadOnRow(const PageFont& body, double lineX, const char* line,
 // space after a line's end), its cell's top at design y designY.
 double PieceAfterInk(double inkRight, double gap, const PageFont& piece, const char* text, double designY);
 // The device x PieceAfterInk writes the piece at, nothing written: the place
-// of a run a set line has printed, for a sign drawn after its ink.
+// of a run a set line has printed, or a piece a page writes itself.
 double PieceXAfterInk(double inkRight, double gap, const PageFont& piece, const char* text);
 // Between two formulas: the piece centred in the blanks that follow the
 // first headLen bytes of the line (up to the ink of the next word).

@@ -644,6 +644,18 @@ TEST_F(KitPictures, PointPathsAndCurveBranches) {
     SelectSlot(181 + 4);
     DrawPointPathScaled(triangle);
     EXPECT_EQ(Pixel(500, 300), 12451840u);
+    // The same curves in design units at the scale 2: a parabola's k per
+    // design unit is halved on the device, the semi-axes doubled.
+    ScaleX = ScaleY = 2.0f;
+    SelectSlot(181 + 0);
+    const Drawing design(DesignUnits);
+    DrawParabola(design, {200, 100}, 215, 0.2, 3);
+    for (const POINT p : {POINT{410, 190}, POINT{420, 160}, POINT{390, 190}, POINT{380, 160}})
+        EXPECT_EQ(Pixel(p.x, p.y), 0u) << p.x << "," << p.y;
+    DrawHyperbola(design, {200, 50}, 215, 5, 10, 3);
+    for (const POINT p : {POINT{410, 71}, POINT{420, 55}, POINT{390, 71}, POINT{380, 55}, POINT{390, 129},
+                          POINT{380, 145}, POINT{410, 129}, POINT{420, 145}})
+        EXPECT_EQ(Pixel(p.x, p.y), 0u) << p.x << "," << p.y;
     ScaleX = ScaleY = 1.0f;
     SavePicture("point-paths");
 }

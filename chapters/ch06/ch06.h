@@ -185,9 +185,9 @@ struct WrittenPiece {
 };
 // A subscript after the first headLen bytes of a written piece, one design
 // unit clear of their ink, at design y subY in `subFont`; returns the device
-// x one unit right of the subscript's ink, where a closing sign may follow.
+// x right of the subscript's ink.
 double SubscriptAfterHead(const WrittenPiece& written, std::size_t headLen, const char* sub, const PageFont& subFont,
                           double subY);
-// The device x one design unit right of the ink of the first headLen bytes
-// of a written piece.
+// The device x right of the ink of the first headLen bytes of a written
+// piece.
 double InkEndOfHead(const WrittenPiece& written, std::size_t headLen);

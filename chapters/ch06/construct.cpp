@@ -48,13 +48,13 @@ double SubscriptAfterHead(const WrittenPiece& written, std::size_t headLen, cons
     const TextPiece& piece = written.piece;
     const double lineX = Trunc(PageX(piece.lineX, piece.x) + written.shift);
     const double x = PieceAfterHeadOnRow(written.font, lineX, piece.text, headLen, subFont, sub, subY, 1);
-    return TextInk(subFont, x, sub).right + ScaleX;
+    return TextInk(subFont, x, sub).right;
 }
 
 double InkEndOfHead(const WrittenPiece& written, std::size_t headLen) {
     const TextPiece& piece = written.piece;
     const double lineX = Trunc(PageX(piece.lineX, piece.x) + written.shift);
-    return TextInkN(written.font, lineX, piece.text, headLen).right + ScaleX;
+    return TextInkN(written.font, lineX, piece.text, headLen).right;
 }
 
 void AxisName(Pt p, const char* digit, const AxisNamePlace& place) {

@@ -8,12 +8,33 @@
 
 namespace {
 
-
-double SlopeHPlan, SlopeFFront, SlopeMFront;
-V6 H1Start, H1End, H2Start, H2End, MStart, MEnd, Point2, L, H3End, Point3, Point4, M;
-Pt NPlan, NFront;  // the ends of n' and n''
-
-V6 Design(double x, double f, double h) { return {x * ScaleX, f * ScaleY, h * ScaleY}; }
+// The construction's points in design units (x, frontal y, plan y), drawn
+// through one Drawing; the slopes of h' (shared by h1', h2', h3'), of f''
+// and of m''.
+const Drawing d(DesignUnits);
+constexpr V6 H1Start = {70, 185, 440}, H1End = {170, 185, 365};
+constexpr double SlopeHPlan = (H1End.h - H1Start.h) / (H1End.x - H1Start.x);
+constexpr V6 H2Start = {40, 125, 390}, H2End = {140, 125, H2Start.h + (140 - H2Start.x) * SlopeHPlan};
+constexpr V6 MStart = {190, 65, 265}, MEnd = {270, 135, 410};
+// The frontal segment f = 1-2 from h2's start to h1 (2 on h1's level).
+constexpr V6 Point2 = {(H2Start.h - H1End.h) / SlopeHPlan + H1End.x, H1Start.f, H2Start.h};
+constexpr V6 L = {0.5 * (H2Start.x + Point2.x), 0.5 * (H2Start.f + Point2.f), 0.5 * (H2Start.h + Point2.h)};
+constexpr double SlopeFFront = (Point2.f - H2Start.f) / (Point2.x - H2Start.x);
+constexpr double SlopeMFront = (MEnd.f - MStart.f) / (MEnd.x - MStart.x);
+// The horizontal h3 through L ends at x = H3EndX.
+constexpr double H3EndX = 320;
+constexpr V6 H3End = {H3EndX, L.f, (H3EndX - L.x) * SlopeHPlan + L.h};
+// The levels the perpendicular n ends at: n' on the plan's, n'' on the
+// frontal view's.
+constexpr double NPlanEndY = 505, NFrontEndY = 5;
+// 3 where n'' meets m'', 4 where h3'' meets it; their plans on n' and h3'.
+V6 Point3From(Pt front) { return {front.x, front.y, (front.x - L.x) * (-1 / SlopeHPlan) + L.h}; }
+constexpr V6 Point4 = {(L.f - MStart.f) / SlopeMFront + MStart.x, L.f,
+                       ((L.f - MStart.f) / SlopeMFront + MStart.x - L.x) * SlopeHPlan + L.h};
+const V6 Point3 = Point3From(Meet(L.F(), -1 / SlopeFFront, MStart.F(), SlopeMFront));
+// M: 3'4' meets m' in M', M'' on m''.
+V6 MFrom(Pt plan) { return {plan.x, (plan.x - MStart.x) * SlopeMFront + MStart.f, plan.y}; }
+const V6 M = MFrom(Meet(Point3.H(), Slope(Point3.H(), Point4.H()), MStart.H(), Slope(MStart.H(), MEnd.H())));
 
 // ------------------------------------------------------------ text pages
 int SubscriptHeight() { return ScaledFontHeight(15); }
@@ -108,15 +129,17 @@ double ItalicWithSubs(const TextPiece& piece, int h, double shift, std::initiali
     const PageFont sub = {SubscriptHeight(), Times, Regular};
     double end = 0;
     for (const Subscript& s : subs) end = SubscriptAfterHead({piece, italic, shift}, s.head, s.text, sub, subY);
-    if (!closing) return end - ScaleX;
-    PrintPiece({closingH, Times, Regular}, end, Trunc(piece.y * ScaleY), closing);
-    return TextInk({closingH, Times, Regular}, Trunc(end), closing).right;
+    if (!closing) return end;
+    // The sign's cell begins one unit right of the last subscript's ink.
+    const double at = MovedBy({end, 0}, 1, 0).x;
+    PrintPieceOnRow({closingH, Times, Regular}, at, piece.y, closing);
+    return TextInk({closingH, Times, Regular}, Trunc(at), closing).right;
 }
 
 // The shift that sets a piece's ink `gap` design units after the ink that
 // ends at device inkRight.
 double ShiftAfterInk(const TextPiece& piece, const PageFont& font, double inkRight, double gap) {
-    return inkRight + gap * ScaleX - TextInk(font, 0, piece.text).left - PageX(piece.lineX, piece.x);
+    return PieceXAfterInk(inkRight, gap, font, piece.text) - PageX(piece.lineX, piece.x);
 }
 
 // Writes a piece in its font with its ink `gap` design units after the ink
@@ -129,7 +152,7 @@ double PieceAfterInk(const TextPiece& piece, const PageFont& font, double inkRig
 
 // The device x right of the ink of a line of a page without a shift.
 double LineInk(const PageFont& body, const TextLine& line) {
-    return TextInk(body, Trunc(line.x * ScaleX), line.text).right;
+    return TextInk(body, Trunc(PageX(line.x, line.x)), line.text).right;
 }
 
 // The pages as far as their first measured piece: the headings in blue,
@@ -177,46 +200,44 @@ MORLIN_PAGE("6.8", Page5);
 // ---------------------------------------------------------- the drawing
 void GivenLinesHM() {
     Select(ThickPen(DarkBlue));
-    for (const V6* l : {&H1Start, &H2Start, &MStart}) {
-        const V6& b = l == &H1Start ? H1End : l == &H2Start ? H2End : MEnd;
-        DrawLine(l->x, l->h, b.x, b.h);
-        DrawLine(l->x, l->f, b.x, b.f);
+    for (const auto& [a, b] : {std::pair{H1Start, H1End}, std::pair{H2Start, H2End}, std::pair{MStart, MEnd}}) {
+        d.Line(a.H(), b.H());
+        d.Line(a.F(), b.F());
     }
 }
 void LabelsOfHMAnd12() {
-    Labels(20, Times, Italic,
-           {{H1Start.x, H1Start.f, 3, 0, "h''"},
-            {H2Start.x, H2Start.f, 7, -30, "h''"},
-            {H1Start.x, H1Start.h, 0, 2, "h'"},
-            {H2Start.x, H2Start.h, 2, -36, "h'"},
-            {MStart.x, MStart.f, 14, -10, "m''"},
-            {MStart.x, MStart.h, 14, -10, "m'"}});
-    Labels(14, Times, Regular,
-           {{H1Start.x, H1Start.f, 13, 10, "1"},
-            {H2Start.x, H2Start.f, 17, -20, "2"},
-            {H1Start.x, H1Start.h, 10, 12, "1"},
-            {H2Start.x, H2Start.h, 12, -26, "2"}});
+    d.Labels(20, Times, Italic,
+             {{H1Start.F(), 3, 0, "h''"},
+              {H2Start.F(), 7, -30, "h''"},
+              {H1Start.H(), 0, 2, "h'"},
+              {H2Start.H(), 2, -36, "h'"},
+              {MStart.F(), 14, -10, "m''"},
+              {MStart.H(), 14, -10, "m'"}});
+    d.Labels(14, Times, Regular,
+             {{H1Start.F(), 13, 10, "1"},
+              {H2Start.F(), 17, -20, "2"},
+              {H1Start.H(), 10, 12, "1"},
+              {H2Start.H(), 12, -26, "2"}});
 }
-void AnswerLabels() { Labels(20, Times, Italic, {{M.x, M.h, 12, -10, "M '"}, {M.x, M.f, 7, -17, "M ''"}}); }
+void AnswerLabels() { d.Labels(20, Times, Italic, {{M.H(), 12, -10, "M '"}, {M.F(), 7, -17, "M ''"}}); }
 
 }  // namespace
 
 // The rule under the task goes first.
 void Text6_8Page1() {
     if (TextHidden == 1) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(430 * ScaleX, 80 * ScaleY, ScreenWidth, 80 * ScaleY);
+    LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{430, 80}));
     PrintPage(Page1);
     const int h = TextFontHeight;
     // The line a and the pair of horizontals follow the words before them,
     // the comma after a touches it.
     const PageFont body = PageBodyFont(Page1), letter = {LetterHeight.Pixels(), Times, Italic};
-    const double words = TextInk(body, Trunc(Page1Lines[0].x * ScaleX), Page1Lines[0].text).right;
+    const double words = LineInk(body, Page1Lines[0]);
     const double nameShift = ShiftAfterInk(Page1Name[0], letter, words, 6);
     PrintPieces(Page1Name, letter.height, Times, Italic, nameShift);
     const double name = TextInk(letter, Trunc(PageX(Page1Name[0].lineX, Page1Name[0].x) + nameShift), "a").right;
     PrintPieces(Page1After, body.height, Times, Regular, ShiftAfterInk(Page1After[0], body, name, 2));
-    const double line2 = TextInk(body, Trunc(Page1Lines[1].x * ScaleX), Page1Lines[1].text).right;
+    const double line2 = LineInk(body, Page1Lines[1]);
     ItalicWithSubs(Page1Lines2, letter.height, ShiftAfterInk(Page1Lines2, letter, line2, 6), {{1, "1"}, {7, "2"}}, 63,
                    {".", h});
 }
@@ -284,11 +305,13 @@ void Text6_8Page4(int variant) {
     PrintPieces(&Page4Perpendicular, 1, h, Times, Regular, ShiftAfterInk(Page4Perpendicular, body, ink, 10));
     // n' ⊥ h'3, n'' ⊥ f'' on a line of its own.
     ItalicWithSubs(Page4Formula, h, 0, {{8, "3"}}, 383);
+    // Each sign's ink begins two units right of its head's ink, its base on
+    // the row 390.
     Select(ThinPen(Black));
-    const float y = static_cast<float>(390 * ScaleY);
+    const double row = d.At(Pt{0, 383}).y, base = d.At(Pt{0, 390}).y;
     for (std::size_t head : {2, 15})
-        PageSign(SignShape::Perpendicular, italic, Sy(383),
-                 static_cast<float>(InkEndOfHead({Page4Formula, italic, 0}, head) + ScaleX), y, 14);
+        PageSign(SignShape::Perpendicular, italic, row,
+                 MovedBy({InkEndOfHead({Page4Formula, italic, 0}, head), base}, 2, 0).x, base, 14);
     SelectTextColour(BlackText);
 }
 
@@ -311,8 +334,7 @@ void Text6_8Page5() {
     ink = PieceAfterInk(Page5And, body, ink, 8);
     ItalicWithSubs(Page5H2, h, ShiftAfterInk(Page5H2, italic, ink, 8), {{1, "2"}}, 430, {".", h});
     ink = LineInk(body, Page5Lines[2]);
-    const double y = Trunc(Page5Omega.y * ScaleY);
-    const double x = PieceWithinBlanks(ink, body, omega, Page5Omega.text, ink, y);
+    const double x = PieceWithinBlanksOnRow(ink, body, omega, Page5Omega.text, ink, Page5Omega.y);
     PieceAfterInk(Page5M, italic, TextInk(omega, Trunc(x), Page5Omega.text).right, 5);
 }
 
@@ -320,15 +342,6 @@ namespace {
 
 void GivenLines() {
     SetCaption("    6.8  Эквидистантная  точка  прямой");
-    OriginY = 210 * ScaleY;
-    H1Start = Design(70, 185, 440);
-    H1End = Design(170, 185, 365);
-    SlopeHPlan = (H1End.h - H1Start.h) / (H1End.x - H1Start.x);
-    H2Start = Design(40, 125, 390);
-    H2End = Design(140, 125, 0);
-    H2End.h = H2Start.h + (H2End.x - H2Start.x) * SlopeHPlan;
-    MStart = Design(190, 65, 265);
-    MEnd = Design(270, 135, 410);
     GivenLinesHM();
     SelectTextColour(BlackText);
     LabelsOfHMAnd12();
@@ -343,124 +356,96 @@ void FirstStepStated() {
 }
 
 void SegmentInPlan() {
-    Point2 = {(H2Start.h - H1End.h) / SlopeHPlan + H1End.x, 185 * ScaleY, H2Start.h};
-    Line(ThickPen(Olive), H2Start.H(), Point2.H());
-    Select(ThinPen(DarkBlue));
-    Dots({H2Start.H(), Point2.H()});
-    Labels(16, Times, Regular, {{H2Start.x, H2Start.h, -17, -8, "1'"}, {Point2.x, Point2.h, 6, -2, "2'"}});
-    Labels(19, Italic, {LabelNear(H2Start.H(), 8, 3, "f '")});
+    d.Line(ThickPen(Olive), H2Start.H(), Point2.H());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {H2Start.H(), Point2.H()});
+    d.Labels(16, Times, Regular, {{H2Start.H(), -17, -8, "1'"}, {Point2.H(), 6, -2, "2'"}});
+    d.Labels(19, Times, Italic, {{H2Start.H(), 8, 3, "f '"}});
 }
 
 void SegmentInFront() {
-    Line(ThickPen(Olive), H2Start.F(), Point2.F());
-    Line(LinkPen, Point2.H(), Point2.F());
-    Select(ThinPen(DarkBlue));
-    Dots({H2Start.H(), Point2.H(), H2Start.F(), Point2.F()});
-    Labels(16, Times, Regular, {{H2Start.x, H2Start.f, -20, -8, "1''"}, {Point2.x, Point2.f, 6, 2, "2''"}});
-    Labels(19, Italic, {LabelNear(H2Start.F(), 4, 14, "f ''")});
+    d.Line(ThickPen(Olive), H2Start.F(), Point2.F());
+    d.Line(LinkPen, Point2.H(), Point2.F());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {H2Start.H(), Point2.H(), H2Start.F(), Point2.F()});
+    d.Labels(16, Times, Regular, {{H2Start.F(), -20, -8, "1''"}, {Point2.F(), 6, 2, "2''"}});
+    d.Labels(19, Times, Italic, {{H2Start.F(), 4, 14, "f ''"}});
 }
 
 void LinkWiped() {
-    Line(ThickPen(White), Point2.H(), Point2.F());
-    Select(ThinPen(DarkBlue));
-    Dots({Point2.H(), Point2.F()});
+    d.Line(ThickPen(White), Point2.H(), Point2.F());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {Point2.H(), Point2.F()});
 }
 
 void MidpointL() {
-    L = {0.5 * (H2Start.x + Point2.x), 0.5 * (H2Start.f + Point2.f), 0.5 * (H2Start.h + Point2.h)};
-    Select(ThinPen(Red));
-    Dots({L.F(), L.H()});
+    d.Dots(ThinPen(Red), NoBrush, {L.F(), L.H()});
     Select(ThinPen(Black));
-    Tick(PointAt(H2Start.H(), Point2.H(), 0.3), -2, 6, 2, -6);
-    Tick(PointAt(H2Start.H(), Point2.H(), 0.75), -2, 6, 2, -6);
-    Labels(19, Times, Italic, {{L.x, L.h, -14, 3, "L'"}, {L.x, L.f, -12, 3, "L''"}});
+    Tick(d.At(PointAt(H2Start.H(), Point2.H(), 0.3)), -2, 6, 2, -6);
+    Tick(d.At(PointAt(H2Start.H(), Point2.H(), 0.75)), -2, 6, 2, -6);
+    d.Labels(19, Times, Italic, {{L.H(), -14, 3, "L'"}, {L.F(), -12, 3, "L''"}});
 }
 
 void HorizontalThroughL() {
-    H3End = {320 * ScaleX, L.f, 0};
-    H3End.h = (H3End.x - L.x) * SlopeHPlan + L.h;
-    Line(ThickPen(Teal), L.H(), H3End.H());
-    Line(ThickPen(Teal), L.F(), H3End.F());
-    Select(ThinPen(Red));
-    Dots({L.F(), L.H()});
-    Labels(20, Times, Italic, {{L.x, L.f, 95, -25, "h''"}, {L.x, L.h, 95, -65, "h'"}});
-    Labels(14, Times, Regular, {{L.x, L.f, 105, -15, "3"}, {L.x, L.h, 105, -55, "3"}});
+    d.Line(ThickPen(Teal), L.H(), H3End.H());
+    d.Line(ThickPen(Teal), L.F(), H3End.F());
+    d.Dots(ThinPen(Red), NoBrush, {L.F(), L.H()});
+    d.Labels(20, Times, Italic, {{L.F(), 95, -25, "h''"}, {L.H(), 95, -65, "h'"}});
+    d.Labels(14, Times, Regular, {{L.F(), 105, -15, "3"}, {L.H(), 105, -55, "3"}});
     Text6_8Page3(1);
     Text6_8Page4(0);
 }
 
 void PerpendicularInPlan() {
-    NPlan = Meet(L.H(), -1 / SlopeHPlan, {0, 505 * ScaleY}, 0);
-    Line(ThickPen(Red), L.H(), NPlan);
-    Line(ThickPen(White), L.H(), MovedBy(L.H(), 16, 0));
-    Select(ThinPen(Red));
-    Dots({L.H()});
-    RightAngleSign(SignCornersOnCircles(L.H(), 11, -1 / SlopeHPlan, SlopeHPlan, {LargerX, LargerX, LargerX}), Sy(2));
-    Labels(20, Italic, {LabelNear(L.H(), 30, 70, "n'")});
+    d.Line(ThickPen(Red), L.H(), Meet(L.H(), -1 / SlopeHPlan, {0, NPlanEndY}, 0));
+    d.Line(ThickPen(White), L.H(), L.H() + Pt{16, 0});
+    d.Dots(ThinPen(Red), NoBrush, {L.H()});
+    RightAngleSign(SignCornersOnCircles(d.At(L.H()), 11, -1 / SlopeHPlan, SlopeHPlan, {LargerX, LargerX, LargerX}),
+                   d.Length(2));
+    d.Labels(20, Times, Italic, {{L.H(), 30, 70, "n'"}});
 }
 
 void PerpendicularInFront() {
-    SlopeFFront = Slope(H2Start.F(), Point2.F());
-    NFront = Meet(L.F(), -1 / SlopeFFront, {0, 5 * ScaleY}, 0);
-    Line(ThickPen(Red), L.F(), NFront);
-    Dots(ThinPen(Red), ColorBrush(White), {L.F()}, 3);
-    RightAngleSign(SignCornersOnCircles(L.F(), 11, -1 / SlopeFFront, SlopeFFront, {LargerX, SmallerX, SmallerX}),
-                   Sy(2));
-    Labels(20, Italic, {LabelNear(L.F(), 25, -90, "n''")});
+    d.Line(ThickPen(Red), L.F(), Meet(L.F(), -1 / SlopeFFront, {0, NFrontEndY}, 0));
+    d.Dots(ThinPen(Red), ColorBrush(White), {L.F()}, 3);
+    RightAngleSign(SignCornersOnCircles(d.At(L.F()), 11, -1 / SlopeFFront, SlopeFFront, {LargerX, SmallerX, SmallerX}),
+                   d.Length(2));
+    d.Labels(20, Times, Italic, {{L.F(), 25, -90, "n''"}});
     Text6_8Page4(1);
     Text6_8Page5();
 }
 
 void PlaneMeetsMInFront() {
-    SlopeMFront = Slope(MStart.F(), MEnd.F());
-    const Pt p3 = Meet(L.F(), -1 / SlopeFFront, MStart.F(), SlopeMFront);
-    Point3 = {p3.x, p3.y, 0};
-    Point4 = {(L.f - MStart.f) / SlopeMFront + MStart.x, L.f, 0};
-    Line(ThickPen(DarkBlue), MStart.F(), Point3.F());
-    Line(ThickPen(DarkBlue), MEnd.F(), Point4.F());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3.F()}, 3);
-    Dot(Point4.F(), 3);
-    Labels(16, Times, Regular, {{Point3.x, Point3.f, 10, -11, "3''"}, {Point4.x, Point4.f, 4, -18, "4''"}});
+    d.Line(ThickPen(DarkBlue), MStart.F(), Point3.F());
+    d.Line(ThickPen(DarkBlue), MEnd.F(), Point4.F());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3.F(), Point4.F()}, 3);
+    d.Labels(16, Times, Regular, {{Point3.F(), 10, -11, "3''"}, {Point4.F(), 4, -18, "4''"}});
 }
 
 void Points3And4InPlan() {
-    Point3.h = (Point3.x - L.x) * (-1 / SlopeHPlan) + L.h;
-    Point4.h = (Point4.x - L.x) * SlopeHPlan + L.h;
-    Line(LinkPen, Point3.F(), Point3.H());
-    Line(LinkPen, Point4.F(), Point4.H());
-    Select(ThinPen(DarkBlue));
-    Dots({Point3.H(), Point4.H(), Point3.F(), Point4.F()});
-    Labels(16, Times, Regular, {{Point3.x, Point3.h, 8, -5, "3'"}, {Point4.x, Point4.h, 5, -2, "4'"}});
+    d.Line(LinkPen, Point3.F(), Point3.H());
+    d.Line(LinkPen, Point4.F(), Point4.H());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {Point3.H(), Point4.H(), Point3.F(), Point4.F()});
+    d.Labels(16, Times, Regular, {{Point3.H(), 8, -5, "3'"}, {Point4.H(), 5, -2, "4'"}});
 }
 
 void Line34InPlan() {
-    Line(ThinPen(Magenta), Point3.H(), Point4.H());
-    Select(ThinPen(DarkBlue));
-    Dots({Point3.H(), Point4.H()});
+    d.Line(ThinPen(Magenta), Point3.H(), Point4.H());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {Point3.H(), Point4.H()});
 }
 
 void MInPlan() {
-    const double kmh = Slope(MStart.H(), MEnd.H());
-    const double k34 = (Point3.h - Point4.h) / (Point3.x - Point4.x);
-    const Pt m = Meet(Point3.H(), k34, MStart.H(), kmh);
-    M = {m.x, 0, m.y};
-    Dots(ThinPen(Red), ColorBrush(Red), {M.H()}, 3);
-    Labels(20, Italic, {LabelNear(M.H(), 12, -10, "M '")});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {M.H()}, 3);
+    d.Labels(20, Times, Italic, {{M.H(), 12, -10, "M '"}});
 }
 
 void MInFront() {
-    M.f = (M.x - MStart.x) * SlopeMFront + MStart.f;
-    Line(LinkPen, M.H(), M.F());
-    Select(ThinPen(Red));
-    Dots({M.F(), M.H()});
-    Labels(20, Italic, {LabelNear(M.F(), 7, -17, "M ''")});
+    d.Line(LinkPen, M.H(), M.F());
+    d.Dots(ThinPen(Red), NoBrush, {M.F(), M.H()});
+    d.Labels(20, Times, Italic, {{M.F(), 7, -17, "M ''"}});
 }
 
 void Answer() {
     ClearScreen();
     GivenLinesHM();
-    Dots(ThinPen(Red), ColorBrush(Red), {M.H()}, 3);
-    Dot(M.F(), 3);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {M.H(), M.F()}, 3);
     SelectTextColour(BlackText);
     LabelsOfHMAnd12();
     AnswerLabels();

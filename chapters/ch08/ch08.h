@@ -163,9 +163,7 @@ void Text8_17Page2();
 
 // --------------------------------------------- figures of the chapter
 // A centre cross: strokes of half-length half design units across and down
-// through the device point (x, y), or through a design point of a drawing,
-// in the current pen.
-void CentreCross(double x, double y, double half);
+// through a design point of a drawing, in the current pen.
 void CentreCross(const Drawing& view, Pt centre, double half);
 // A leader in ThinPen(Black): from (x, y) to the elbow (x, y) + (ex, ey) and
 // along the shelf to (x, y) + (sx, ey), offsets in design units.

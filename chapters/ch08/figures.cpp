@@ -3,11 +3,6 @@
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
 
-void CentreCross(double x, double y, double half) {
-    DrawLine(x - half * ScaleX, y, x + half * ScaleX, y);
-    DrawLine(x, y - half * ScaleY, x, y + half * ScaleY);
-}
-
 void CentreCross(const Drawing& view, Pt centre, double half) {
     view.Line(centre - Pt{half, 0}, centre + Pt{half, 0});
     view.Line(centre - Pt{0, half}, centre + Pt{0, half});

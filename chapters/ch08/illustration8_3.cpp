@@ -12,238 +12,225 @@
 
 namespace {
 
+// Every point and length in design units, drawn through one Drawing.
+const Drawing d(DesignUnits);
 
-// Upper row.
-double R, CentreY, X1, X2, X3;
-// The figure of the lower row being drawn: axis x, frontal and horizontal
-// centre, semi-axes.
-double FigureAxisX, FigureFrontCentreY, FigurePlanCentreY, SemiA, SemiB;
+// The upper row: the frontal view between the levels Bottom and Top, the
+// horizontal views below it, centred on CentreY; each surface turns about
+// its own axis, the generator's circle of radius R.
+constexpr double Top = 10, Bottom = 140, Right = 400;
+constexpr double R = 50, CentreY = Bottom + R + 20;
+constexpr double ConeAxis = 80, CylinderAxis = ConeAxis + 2 * R + 20, HyperboloidAxis = CylinderAxis + 2 * R + 20;
 
-// The position of angle a on the circle of radius r about (cx, cy).
-Pt Position(double cx, double cy, double r, double a) { return {cx + r * std::cos(a), cy + r * std::sin(a)}; }
+// The position of angle a on the circle of radius r about c.
+Pt Position(Pt c, double r, double a) { return c + r * Pt{std::cos(a), std::sin(a)}; }
 
-void SurfaceCentreCross(double x, double y) {
+void SurfaceCentreCross(Pt centre) {
     Select(ThinPen(Black));
-    CentreCross(x, y, 10);
+    CentreCross(d, centre, 10);
 }
+
+// A figure of the lower row: its axis x, the centres of its frontal and
+// horizontal views, its semi-axes (across and along the axis).
+struct Figure {
+    double axisX, frontY, planY, a, b;
+    Pt Front() const { return {axisX, frontY}; }
+    Pt Plan() const { return {axisX, planY}; }
+};
+constexpr double LowerAxisY = 425;
+constexpr Figure OblateShape = {ConeAxis - 18, 380, 485, 0.92 * R, 0.62 * R};
+constexpr Figure ProlateShape = {OblateShape.axisX + 95, OblateShape.frontY - 15, OblateShape.planY + 10, 0.65 * R,
+                                 OblateShape.a};
+constexpr Figure ParaboloidShape = {ProlateShape.axisX + 90, ProlateShape.frontY - 5, ProlateShape.planY,
+                                    1.2 * ProlateShape.a, ProlateShape.b};
+constexpr Figure TwoSheetShape = {ParaboloidShape.axisX + 105, ParaboloidShape.frontY, ParaboloidShape.planY, 50, 15};
 
 // Five diameters of the horizontal view at pi/6 .. 5 pi/6; the first two
 // also call meridian(x of P).
 template <class Meridian>
-void Diameters(double r, Meridian meridian, bool page) {
+void Diameters(const Figure& f, double r, Meridian meridian, bool page) {
     for (int k = 1; k <= 5; ++k) {
-        const Pt p = Position(FigureAxisX, FigurePlanCentreY, r, k * Pi / 6);
-        DrawLine(p.x, p.y, 2 * FigureAxisX - p.x, 2 * FigurePlanCentreY - p.y);
+        const Pt p = Position(f.Plan(), r, k * Pi / 6);
+        d.Line(p, 2 * f.Plan() - p);
         if (k <= 2) meridian(p.x);
         if (page) Text8_3Page3();
     }
 }
 
-// An ellipsoid of the lower row on the current figure data.
-void Ellipsoid(bool page) {
+// A parallel of half-length r at height y.
+void Parallel(const Figure& f, double r, double y) { d.Line(Pt{f.axisX - r, y}, Pt{f.axisX + r, y}); }
+
+// An ellipsoid of the lower row.
+void Ellipsoid(const Figure& f, bool page) {
     Select(ThinPen(DarkBlue));
     Diameters(
-        SemiA,
-        [](double px) {
-            EllipseOutline({FigureAxisX, FigureFrontCentreY}, std::fabs(px - FigureAxisX), SemiB);
-        },
-        page);
-    DrawLine(FigureAxisX - SemiA, FigurePlanCentreY, FigureAxisX + SemiA, FigurePlanCentreY);
-    DrawLine(FigureAxisX, FigureFrontCentreY - SemiB, FigureAxisX, FigureFrontCentreY + SemiB);
-    DrawLine(FigureAxisX - SemiA, FigureFrontCentreY, FigureAxisX + SemiA, FigureFrontCentreY);
-    const double d = SemiB * std::sqrt(1 - 0.75 * 0.75);
-    DrawLine(FigureAxisX - 0.75 * SemiA, FigureFrontCentreY - d, FigureAxisX + 0.75 * SemiA, FigureFrontCentreY - d);
-    DrawLine(FigureAxisX - 0.75 * SemiA, FigureFrontCentreY + d, FigureAxisX + 0.75 * SemiA, FigureFrontCentreY + d);
-    EllipseOutline({FigureAxisX, FigurePlanCentreY}, 0.75 * SemiA);
+        f, f.a, [&f](double px) { d.EllipseOutline(f.Front(), std::fabs(px - f.axisX), f.b); }, page);
+    Parallel(f, f.a, f.planY);
+    d.Line(f.Front() - Pt{0, f.b}, f.Front() + Pt{0, f.b});
+    Parallel(f, f.a, f.frontY);
+    // The parallels at three quarters of the half-width.
+    const double h = f.b * std::sqrt(1 - 0.75 * 0.75);
+    Parallel(f, 0.75 * f.a, f.frontY - h);
+    Parallel(f, 0.75 * f.a, f.frontY + h);
+    d.EllipseOutline(f.Plan(), 0.75 * f.a);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({FigureAxisX, FigureFrontCentreY}, SemiA, SemiB);
-    EllipseOutline({FigureAxisX, FigurePlanCentreY}, SemiA);
+    d.EllipseOutline(f.Front(), f.a, f.b);
+    d.EllipseOutline(f.Plan(), f.a);
 }
 
-// A parallel of half-length r at height y, and its circle in the top view.
-void ParallelPair(double r, double y) { DrawLine(FigureAxisX - r, y, FigureAxisX + r, y); }
+// The paraboloid's contour: vertex at the bottom, the half-width f.a at the
+// height 2 f.b above it; meridian through px the parabola of the same
+// vertex and height out to px.
+constexpr int ParabolaSteps = 300;
+double ParabolaK(const Figure& f, double halfWidth) { return 2 * f.b / (halfWidth * halfWidth); }
+// The contour's point after j of its steps.
+Pt ParabolaPoint(const Figure& f, int j) {
+    const double x = j * f.a / ParabolaSteps;
+    return {f.axisX + x, f.frontY + f.b - ParabolaK(f, f.a) * x * x};
+}
 
-// The parallels of the lower row pass through points of the contour as
-// DrawParabola and DrawHyperbola draw it, whole pixels.
-void Paraboloid() {
+void DrawParaboloid(const Figure& f) {
+    const Pt vertex = f.Front() + Pt{0, f.b};
     Select(ThickPen(DarkBlue));
-    EllipseOutline({FigureAxisX, FigurePlanCentreY}, SemiA);
-    const double k = 2 * SemiB / (SemiA * SemiA);
-    DrawParabola(FigureAxisX, FigureFrontCentreY + SemiB, FigureAxisX + SemiA, k, 300);
-    const POINT p1 = ParabolaBranchPoint(FigureAxisX, FigureFrontCentreY + SemiB, FigureAxisX + SemiA, k, 300, 150);
-    const POINT p2 = ParabolaBranchPoint(FigureAxisX, FigureFrontCentreY + SemiB, FigureAxisX + SemiA, k, 300, 250);
-    const double r1 = p1.x - FigureAxisX, y1 = p1.y;
-    const double r2 = p2.x - FigureAxisX, y2 = p2.y;
+    d.EllipseOutline(f.Plan(), f.a);
+    DrawParabola(d, vertex, f.axisX + f.a, ParabolaK(f, f.a), ParabolaSteps);
+    const Pt p1 = ParabolaPoint(f, 150), p2 = ParabolaPoint(f, 250);
     Select(ThinPen(DarkBlue));
     Diameters(
-        SemiA,
-        [](double px) {
-            DrawParabola(FigureAxisX, FigureFrontCentreY + SemiB, px,
-                         2 * SemiB / ((px - FigureAxisX) * (px - FigureAxisX)), 300);
-        },
+        f, f.a, [&f, vertex](double px) { DrawParabola(d, vertex, px, ParabolaK(f, px - f.axisX), ParabolaSteps); },
         false);
-    DrawLine(FigureAxisX - SemiA, FigurePlanCentreY, FigureAxisX + SemiA, FigurePlanCentreY);
-    DrawLine(FigureAxisX - SemiA, FigureFrontCentreY - SemiB, FigureAxisX + SemiA, FigureFrontCentreY - SemiB);
-    DrawLine(FigureAxisX, FigureFrontCentreY - SemiB, FigureAxisX, FigureFrontCentreY + SemiB);
-    ParallelPair(r1, y1);
-    ParallelPair(r2, y2);
-    EllipseOutline({FigureAxisX, FigurePlanCentreY}, r1);
-    EllipseOutline({FigureAxisX, FigurePlanCentreY}, r2);
+    Parallel(f, f.a, f.planY);
+    Parallel(f, f.a, f.frontY - f.b);
+    d.Line(f.Front() - Pt{0, f.b}, vertex);
+    Parallel(f, p1.x - f.axisX, p1.y);
+    Parallel(f, p2.x - f.axisX, p2.y);
+    d.EllipseOutline(f.Plan(), p1.x - f.axisX);
+    d.EllipseOutline(f.Plan(), p2.x - f.axisX);
 }
 
-double RimY;
-
-void TwoSheetHyperboloid() {
-    const double rim = SemiA;  // R'
-    const double a = 0.35 * rim, b = SemiB;
+// The two-sheet hyperboloid's contour: the hyperbola of semi-axes a (across)
+// and f.b (along the axis) out to the rim, of radius f.a; a meridian through
+// px is the contour narrowed in the ratio of px's offset to the rim's, so
+// that it reaches the rim's height at px.
+constexpr int HyperbolaSteps = 200, MeridianSteps = 300;
+void DrawTwoSheetHyperboloid(const Figure& f) {
+    const double rim = f.a;  // R'
+    const double a = 0.35 * rim;
+    // The lower branch's height at the offset x from the axis.
+    auto below = [&](double x) { return f.frontY + (f.b / a) * std::sqrt(a * a + x * x); };
+    const double rimY = below(rim);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({FigureAxisX, FigurePlanCentreY}, rim);
-    DrawHyperbola(FigureAxisX, FigureFrontCentreY, FigureAxisX + rim, a, b, 200);
-    const POINT p1 = HyperbolaBranchPoint(FigureAxisX, FigureFrontCentreY, FigureAxisX + rim, a, b, 200, 75);
-    const POINT p2 = HyperbolaBranchPoint(FigureAxisX, FigureFrontCentreY, FigureAxisX + rim, a, b, 200, 130);
-    const double r1 = p1.x - FigureAxisX, y1 = p1.y;
-    const double r2 = p2.x - FigureAxisX, y2 = p2.y;
-    // The rim is the curve's end at x offset R'.  The kit stops its points
-    // when the summed steps pass the end, so the last point may be missing
-    // from the curve; its height is taken as the kit would draw it.
-    RimY = Trunc(2 * FigureFrontCentreY - Trunc(FigureFrontCentreY - (b / a) * std::sqrt(a * a + rim * rim)));
+    d.EllipseOutline(f.Plan(), rim);
+    DrawHyperbola(d, f.Front(), f.axisX + rim, a, f.b, HyperbolaSteps);
+    const double r1 = 75 * rim / HyperbolaSteps, r2 = 130 * rim / HyperbolaSteps;
     Select(ThinPen(DarkBlue));
     Diameters(
-        rim,
-        [](double px) {
-            const double h = ClampedRoot((RimY - FigureFrontCentreY) * (RimY - FigureFrontCentreY) - SemiB * SemiB);
-            // On a client a few pixels high the truncated rim comes no further
-            // from the centre than the vertex: no hyperbola reaches it.
-            if (h == 0) return;
-            DrawHyperbola(FigureAxisX, FigureFrontCentreY, px, SemiB * (px - FigureAxisX) / h, SemiB, 300);
-        },
+        f, rim,
+        [&f, a, rim](double px) { DrawHyperbola(d, f.Front(), px, a * (px - f.axisX) / rim, f.b, MeridianSteps); },
         false);
-    DrawLine(FigureAxisX, FigureFrontCentreY + b, FigureAxisX, RimY);
-    DrawLine(FigureAxisX, FigureFrontCentreY - b, FigureAxisX, 2 * FigureFrontCentreY - RimY);
-    DrawLine(FigureAxisX - rim, FigurePlanCentreY, FigureAxisX + rim, FigurePlanCentreY);
-    ParallelPair(rim, RimY);
-    ParallelPair(r1, y1);
-    ParallelPair(r2, y2);
-    ParallelPair(rim, 2 * FigureFrontCentreY - RimY);
-    ParallelPair(r1, 2 * FigureFrontCentreY - y1);
-    ParallelPair(r2, 2 * FigureFrontCentreY - y2);
-    EllipseOutline({FigureAxisX, FigurePlanCentreY}, r1);
-    EllipseOutline({FigureAxisX, FigurePlanCentreY}, r2);
+    d.Line(f.Front() + Pt{0, f.b}, Pt{f.axisX, rimY});
+    d.Line(f.Front() - Pt{0, f.b}, Pt{f.axisX, 2 * f.frontY - rimY});
+    Parallel(f, rim, f.planY);
+    for (const double r : {rim, r1, r2}) {
+        Parallel(f, r, below(r));
+        Parallel(f, r, 2 * f.frontY - below(r));
+    }
+    d.EllipseOutline(f.Plan(), r1);
+    d.EllipseOutline(f.Plan(), r2);
 }
-
-}  // namespace
-
-namespace {
 
 void ConeGenerator() {
     SetCaption("    8.3  Поверхности  вращения  второго  порядка");
-    R = 50 * ScaleY;
-    CentreY = Sy(140) + R + Sy(20);
-    X1 = Sx(80);
     Select(ThinPen(Black));
-    DrawLine(0, Sy(140), Sx(400), Sy(140));
+    d.Line(Pt{0, Bottom}, Pt{Right, Bottom});
     Select(CentrePen);
-    DrawLine(X1, Sy(10), X1, Sy(140));
+    d.Line(Pt{ConeAxis, Top}, Pt{ConeAxis, Bottom});
     Select(ThinPen(DarkBlue));
-    DrawLine(X1 - R, Sy(140), X1 + R, Sy(10));
-    DrawLine(X1 - R, CentreY, X1 + R, CentreY);
+    d.Line(Pt{ConeAxis - R, Bottom}, Pt{ConeAxis + R, Top});
+    d.Line(Pt{ConeAxis - R, CentreY}, Pt{ConeAxis + R, CentreY});
     Text8_3Page1();
 }
 
+// The generator turned to nine places: its plan a diameter of the circle,
+// its frontal view from the bottom at P's x to the top at the mirrored x.
 void CircularCone() {
-    Pt p = {0, 0};
+    const Pt centre = {ConeAxis, CentreY};
+    Pt p = centre;
     Select(ThinPen(DarkBlue));
     for (int k = 9; k >= 1; --k) {
-        p = Position(X1, CentreY, R, k * 0.1 * Pi);
-        const double qx = 2 * X1 - p.x, qy = 2 * CentreY - p.y;
-        DrawLine(p.x, p.y, qx, qy);
-        DrawLine(p.x, Sy(140), qx, Sy(10));
+        p = Position(centre, R, k * 0.1 * Pi);
+        const Pt q = 2 * centre - p;
+        d.Line(p, q);
+        d.Line(Pt{p.x, Bottom}, Pt{q.x, Top});
         Text8_3Page2();
     }
     Select(ThickPen(DarkBlue));
-    EllipseOutline({X1, CentreY}, R);
-    DrawLine(p.x, Sy(140), 2 * X1 - p.x, Sy(10));
-    DrawLine(2 * X1 - p.x, Sy(140), p.x, Sy(10));
+    d.EllipseOutline(centre, R);
+    const double mirrored = 2 * ConeAxis - p.x;
+    d.Line(Pt{p.x, Bottom}, Pt{mirrored, Top});
+    d.Line(Pt{mirrored, Bottom}, Pt{p.x, Top});
 }
 
 void CylinderGenerator() {
-    X2 = X1 + 2 * R + Sx(20);
     Select(CentrePen);
-    DrawLine(X2, Sy(10), X2, Sy(140));
+    d.Line(Pt{CylinderAxis, Top}, Pt{CylinderAxis, Bottom});
     Select(ThinPen(DarkBlue));
-    DrawLine(X2 - R, Sy(10), X2 - R, Sy(140));
+    d.Line(Pt{CylinderAxis - R, Top}, Pt{CylinderAxis - R, Bottom});
 }
 
 void CircularCylinder() {
+    const Pt centre = {CylinderAxis, CentreY};
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (int k = 9; k >= 1; --k) {
-        const Pt p = Position(X2, CentreY, R, k * 0.1 * Pi);
-        DrawLine(p.x, Sy(140), p.x, Sy(10));
-        DrawCircle(p.x, p.y, ScaleY);
+        const Pt p = Position(centre, R, k * 0.1 * Pi);
+        d.Line(Pt{p.x, Bottom}, Pt{p.x, Top});
+        d.Dots({p}, 1);
     }
-    SurfaceCentreCross(X2, CentreY);
+    SurfaceCentreCross(centre);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({X2, CentreY}, R);
-    DrawLine(X2 - R, Sy(10), X2 - R, Sy(140));
-    DrawLine(X2 + R + ScaleX, Sy(10), X2 + R + ScaleX, Sy(140));
+    d.EllipseOutline(centre, R);
+    d.Line(Pt{CylinderAxis - R, Top}, Pt{CylinderAxis - R, Bottom});
+    // The right contour one unit outside the circle.
+    d.Line(Pt{CylinderAxis + R + 1, Top}, Pt{CylinderAxis + R + 1, Bottom});
 }
 
+// The crossing generator: from the circle's point at pi to its point at
+// 0.3 pi in plan, from the bottom to the top in the frontal view.
 void HyperboloidGenerator() {
-    X3 = X2 + 2 * R + Sx(20);
+    const Pt centre = {HyperboloidAxis, CentreY};
     Select(CentrePen);
-    DrawLine(X3, Sy(140), X3, Sy(10));
+    d.Line(Pt{HyperboloidAxis, Bottom}, Pt{HyperboloidAxis, Top});
     Select(ThinPen(DarkBlue));
-    const Pt p = Position(X3, CentreY, R, Pi), q = Position(X3, CentreY, R, 0.3 * Pi);
-    DrawLine(p.x, p.y, q.x, q.y);
-    DrawLine(p.x, Sy(140), q.x, Sy(10));
+    const Pt p = Position(centre, R, Pi), q = Position(centre, R, 0.3 * Pi);
+    d.Line(p, q);
+    d.Line(Pt{p.x, Bottom}, Pt{q.x, Top});
 }
 
 void OneSheetHyperboloid() {
+    const Pt centre = {HyperboloidAxis, CentreY};
     Select(ThinPen(DarkBlue));
     for (int k = 1; k <= 19; ++k) {
-        const Pt p = Position(X3, CentreY, R, Pi - k * 0.1 * Pi), q = Position(X3, CentreY, R, 0.3 * Pi - k * 0.1 * Pi);
-        DrawLine(p.x, p.y, q.x, q.y);
-        DrawLine(p.x, Sy(140), q.x, Sy(10));
+        const Pt p = Position(centre, R, Pi - k * 0.1 * Pi), q = Position(centre, R, 0.3 * Pi - k * 0.1 * Pi);
+        d.Line(p, q);
+        d.Line(Pt{p.x, Bottom}, Pt{q.x, Top});
     }
-    SurfaceCentreCross(X3, CentreY);
+    SurfaceCentreCross(centre);
     Select(ThickPen(DarkBlue));
-    EllipseOutline({X3, CentreY}, R);
+    d.EllipseOutline(centre, R);
 }
 
 void OblateEllipsoid() {
-    FigureAxisX = X1 - Sx(18);
-    FigureFrontCentreY = Sy(380);
-    FigurePlanCentreY = Sy(485);
-    SemiA = 0.92 * R;
-    SemiB = 0.62 * R;
     Select(ThinPen(Black));
-    DrawLine(0, Sy(425), Sx(400), Sy(425));
-    Ellipsoid(true);
+    d.Line(Pt{0, LowerAxisY}, Pt{Right, LowerAxisY});
+    Ellipsoid(OblateShape, true);
 }
 
-void ProlateEllipsoid() {
-    SemiB = SemiA;
-    SemiA = 0.65 * R;
-    FigureFrontCentreY -= Sy(15);
-    FigurePlanCentreY += Sy(10);
-    FigureAxisX += Sx(95);
-    Ellipsoid(false);
-}
+void ProlateEllipsoid() { Ellipsoid(ProlateShape, false); }
 
-void ParaboloidOfRevolution() {
-    FigureAxisX += Sx(90);
-    FigureFrontCentreY -= Sy(5);
-    SemiA *= 1.2;
-    Paraboloid();
-}
+void ParaboloidOfRevolution() { DrawParaboloid(ParaboloidShape); }
 
-void HyperboloidOfTwoSheets() {
-    FigureAxisX += Sx(105);
-    SemiA = 50 * ScaleX;
-    SemiB = 15 * ScaleY;
-    TwoSheetHyperboloid();
-}
+void HyperboloidOfTwoSheets() { DrawTwoSheetHyperboloid(TwoSheetShape); }
 
 const StepRoutine Steps[] = {ConeGenerator,          CircularCone,          CylinderGenerator, CircularCylinder,
                              HyperboloidGenerator,   OneSheetHyperboloid,   OblateEllipsoid,   ProlateEllipsoid,
