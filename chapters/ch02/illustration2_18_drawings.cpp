@@ -3,10 +3,9 @@
 //
 // Positions are design units relative to a box: x to the right of its left
 // edge, y below its middle line (the axis of the drawing where one is
-// drawn).  A point is the box origin plus x * ScaleX and y * ScaleY, kept in
-// device pixels as doubles; constructed points (ratios, intersections,
-// parallels) are computed from those, so the relations hold on every screen
-// shape.  In each box thick lines and filled figures come first, then dashed
+// drawn).  A point is the box origin plus (x, y), a design point drawn
+// through the boxes' Drawing; constructed points (ratios, intersections,
+// parallels) are computed from those in design units.  In each box thick lines and filled figures come first, then dashed
 // lines, thin lines, dots and labels.
 #include <vector>
 
@@ -16,26 +15,29 @@
 
 namespace {
 
+// The boxes' drawings, in design units.
+const Drawing box(DesignUnits);
+
 // The left edge of the box being drawn and its middle (the level of the axis).
 double BoxLeft = 0, BoxMiddleY = 0;
 
-Pt BoxPt(double x, double y) { return {BoxLeft + x * Sx(), BoxMiddleY + y * Sy()}; }
+Pt BoxPt(double x, double y) { return {BoxLeft + x, BoxMiddleY + y}; }
 Pt PointBetween(Pt a, Pt b, double ta) { return {ta * a.x + (1 - ta) * b.x, ta * a.y + (1 - ta) * b.y}; }
-// The point of line ab at device x.
+// The point of line ab at x.
 Pt PointAtX(Pt a, Pt b, double x) { return {x, a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x)}; }
-// The point at device x of the line through p parallel to ab.
+// The point at x of the line through p parallel to ab.
 Pt ParallelAtX(Pt p, Pt a, Pt b, double x) { return PointAtX(p, {p.x + (b.x - a.x), p.y + (b.y - a.y)}, x); }
 // p moved by t times (p - q): beyond p, away from q.
 Pt PastPoint(Pt p, Pt q, double t) { return {p.x + t * (p.x - q.x), p.y + t * (p.y - q.y)}; }
 
 // The traces as one thick polyline: end of f0, the vanishing point X, end
 // of h0.
-void TracesFXH(Pt f, Pt x, Pt h) { Path(ThickPen(Black), {{f.x, f.y}, {x.x, x.y}, {h.x, h.y}}); }
+void TracesFXH(Pt f, Pt x, Pt h) { box.Path(ThickPen(Black), {{f.x, f.y}, {x.x, x.y}, {h.x, h.y}}); }
 void FilledFigure(Pen pen, Brush brush, std::initializer_list<Pt> corners) {
     Select(pen);
     Select(brush);
     std::vector<POINT> outline;
-    for (const Pt& p : corners) outline.push_back({Trunc(p.x), Trunc(p.y)});
+    for (const Pt& p : corners) outline.push_back(box.PixelPoint(p));
     DrawPolygon(outline.data(), static_cast<int>(outline.size()));
 }
 // Thin stubs of a triangle's vertices toward the axis: down from the
@@ -43,15 +45,15 @@ void FilledFigure(Pen pen, Brush brush, std::initializer_list<Pt> corners) {
 void VertexStubs(const Pt* frontal, const Pt* horizontal, int n, double len) {
     Select(ThinPen(Black));
     for (int i = 0; i < n; ++i) {
-        DrawLine(frontal[i].x, frontal[i].y, frontal[i].x, frontal[i].y + len * Sy());
-        DrawLine(horizontal[i].x, horizontal[i].y, horizontal[i].x, horizontal[i].y - len * Sy());
+        box.Line(frontal[i], frontal[i] + Pt{0, len});
+        box.Line(horizontal[i], horizontal[i] - Pt{0, len});
     }
 }
 void VertexDots(const Pt* frontal, const Pt* horizontal, int n) {
     Select(ColorBrush(White));
     Select(ThinPen(Black));
-    for (int i = 0; i < n; ++i) Dot(frontal[i], 2);
-    for (int i = 0; i < n; ++i) Dot(horizontal[i], 2);
+    for (int i = 0; i < n; ++i) box.Dots({frontal[i]}, 2);
+    for (int i = 0; i < n; ++i) box.Dots({horizontal[i]}, 2);
 }
 
 // A label of a box: its font and its top-left corner.
@@ -65,38 +67,40 @@ struct BoxLabel {
 void BoxLabels(std::initializer_list<BoxLabel> labels) {
     SelectTextColour(BlackText);
     for (const BoxLabel& l : labels) {
-        SelectFont(0, Trunc(l.h * Sy()), l.font == Gr ? Symbol : Times, l.font == It ? Italic : Regular);
-        TextAt(Trunc(BoxLeft + l.x * Sx()), Trunc(BoxMiddleY + l.y * Sy()), l.text);
+        LabelFont(l.h, l.font == Gr ? Symbol : Times, l.font == It ? Italic : Regular);
+        box.Label(BoxPt(l.x, l.y), 0, 0, l.text);
         ReleaseFont();
     }
 }
 
-// A heading at screen positions: two lines in Times 25 and, at design y
+// A heading at design positions: two lines in Times 25 and, at design y
 // letterY, the italic letter the first line ends with, a blank after its
-// last word's ink.
+// last word's ink (measured from the whole pixel the first line is written
+// at).
 void Heading(const char* first, Pt secondAt, const char* second, double letterY, double lh, const char* letter) {
-    const PageFont words = {Trunc(25 * Sy()), Times, Regular}, name = {Trunc(lh * Sy()), Times, Italic};
+    const PageFont words = LabelPageFont(25, Times, Regular), name = LabelPageFont(lh, Times, Italic);
+    const Pt firstAt = {40, first[0] == '3' ? 10.0 : 9.0};
     SelectTextColour(BlackText);
-    SelectFont(0, words.height, words.face, words.style);
-    TextAt(DevX(40), DevY(first[0] == '3' ? 10 : 9), first);
-    TextAt(DevX(secondAt.x), DevY(secondAt.y), second);
+    LabelFont(25, Times, Regular);
+    box.Label(firstAt, 0, 0, first);
+    box.Label(secondAt, 0, 0, second);
     ReleaseFont();
     const double blank = TextInk(words, 0, "n n").right - TextInk(words, 0, "nn").right;
-    const double letterX = TextInk(words, DevX(40), first).right + blank - TextInk(name, 0, letter).left;
-    SelectFont(0, name.height, name.face, name.style);
-    TextAt(Trunc(letterX), DevY(letterY), letter);
+    const double letterX = TextInk(words, box.PixelPoint(firstAt).x, first).right + blank -
+                           TextInk(name, 0, letter).left;
+    LabelFont(lh, Times, Italic);
+    Label(letterX, box.At(Pt{0, letterY}).y, 0, 0, letter);
     ReleaseFont();
 }
 
-// The box's left edge and middle on the device: the layout's design values
-// scaled once.
+// The box's left edge and middle: the layout's design values.
 void UseBox4(int k) {
-    BoxLeft = Sx(Answers.slot4Left[k]);
-    BoxMiddleY = Sy(Answers.slot4Top[k] + Answers.slot4Height / 2);
+    BoxLeft = Answers.slot4Left[k];
+    BoxMiddleY = Answers.slot4Top[k] + Answers.slot4Height / 2;
 }
 void UseBox6(int k) {
-    BoxLeft = Sx(Answers.slot6Left[k]);
-    BoxMiddleY = Sy(Answers.slot6MidY[k]);
+    BoxLeft = Answers.slot6Left[k];
+    BoxMiddleY = Answers.slot6MidY[k];
 }
 
 // ------------------------------------------------------------ question 3
@@ -106,15 +110,15 @@ void Q3Box1() {
     const Pt x = BoxPt(50, 0), f = BoxPt(170, -84), h = BoxPt(146, 90);
     const Pt n2 = PointBetween(x, f, 0.6);
     const Pt n1 = {n2.x, BoxMiddleY};
-    Line(ThickPen(Black), x, f);
-    Line(ThickPen(Black), x, h);
-    Line(ThickPen(Black), n2, {BoxPt(168, 0).x, n2.y});
-    Line(ThickPen(Black), n1, BoxPt(170, 90));
-    Line(ThinPen(Black), BoxPt(10, 0), BoxPt(230, 0));
-    Line(ThinPen(Black), n1, n2);
+    box.Line(ThickPen(Black), x, f);
+    box.Line(ThickPen(Black), x, h);
+    box.Line(ThickPen(Black), n2, {BoxPt(168, 0).x, n2.y});
+    box.Line(ThickPen(Black), n1, BoxPt(170, 90));
+    box.Line(ThinPen(Black), BoxPt(10, 0), BoxPt(230, 0));
+    box.Line(ThinPen(Black), n1, n2);
     Select(ColorBrush(White));
     Select(ThinPen(Black));
-    Dots({MovedBy(n2, 1, 0), MovedBy(n1, 1, 0)});
+    box.Dots({n2 + Pt{1, 0}, n1 + Pt{1, 0}});
     BoxLabels({{21, It, 175, -45.6, "a''"},
                {21, It, 171, 65, "a'"},
                {21, It, 81, 70, "h"},
@@ -132,20 +136,20 @@ void Q3Box2() {
     FilledFigure(ThickPen(Black), ColorBrush(White), {fr[0], fr[1], fr[2]});
     FilledFigure(ThickPen(Black), ColorBrush(White), {ho[0], ho[1], ho[2]});
     const Pt a0 = BoxPt(38, -54), a1 = BoxPt(200, -54);
-    Line(ThickPen(Black), a0, a1);
+    box.Line(ThickPen(Black), a0, a1);
     const Pt onABFront = IntersectLines(a0, 0.0, fr[0], (fr[1].y - fr[0].y) / (fr[1].x - fr[0].x));
     const Pt p1f = {onABFront.x, onABFront.y};
     const Pt onBCFront = IntersectLines(a0, 0.0, fr[1], (fr[2].y - fr[1].y) / (fr[2].x - fr[1].x));
     const Pt p2f = {onBCFront.x, onBCFront.y};
     const Pt p1h = PointAtX(ho[0], ho[1], p1f.x);
     const Pt p2h = PointAtX(ho[1], ho[2], p2f.x);
-    Line(ThickPen(Black), PointAtX(p1h, p2h, a0.x), PointAtX(p1h, p2h, a1.x));
-    Line(ThinPen(Black), p1f, p1h);
-    Line(ThinPen(Black), p2f, p2h);
+    box.Line(ThickPen(Black), PointAtX(p1h, p2h, a0.x), PointAtX(p1h, p2h, a1.x));
+    box.Line(ThinPen(Black), p1f, p1h);
+    box.Line(ThinPen(Black), p2f, p2h);
     VertexStubs(fr, ho, 3, 10);
     Select(ColorBrush(White));
     Select(ThinPen(Black));
-    Dots({MovedBy(p1f, 1, 0), MovedBy(p1h, 1, 0), MovedBy(p2f, 1, 0), MovedBy(p2h, 1, 0)});
+    box.Dots({p1f + Pt{1, 0}, p1h + Pt{1, 0}, p2f + Pt{1, 0}, p2h + Pt{1, 0}});
     VertexDots(fr, ho, 3);
     BoxLabels({{20, It, 27, -84, "A''"},
                {20, It, 129, -26, "B''"},
@@ -164,8 +168,8 @@ void Q3Box3() {
     const Pt ho[3] = {BoxPt(50, 11), BoxPt(122, 71), BoxPt(194, 23)};
     FilledFigure(ThickPen(Black), ColorBrush(White), {fr[0], fr[1], fr[2]});
     FilledFigure(ThickPen(Black), ColorBrush(White), {ho[0], ho[1], ho[2]});
-    Line(ThickPen(Black), fr[2], BoxPt(38, -55));
-    Line(ThickPen(Black), ho[2], BoxPt(38, 83));
+    box.Line(ThickPen(Black), fr[2], BoxPt(38, -55));
+    box.Line(ThickPen(Black), ho[2], BoxPt(38, 83));
     VertexStubs(fr, ho, 3, 10);
     VertexDots(fr, ho, 3);
     BoxLabels({{20, It, 29, -96, "A''"},
@@ -186,20 +190,20 @@ void Q3Box4() {
     const Pt m2 = {m1.x, BoxMiddleY};
     const Pt n1 = {m2.x - (x.x - m2.x), BoxMiddleY};
     const Pt n2 = PointAtX(x, f, n1.x);
-    Line(ThickPen(Black), x, f);
-    Line(ThickPen(Black), x, h);
-    Line(ThickPen(Black), n2, m2);
-    Line(ThickPen(Black), m1, n1);
-    Line(DashedPen(Black), n2, PastPoint(n2, m2, 0.35));
-    Line(DashedPen(Black), n1, PastPoint(n1, m1, 0.35));
-    Line(DashedPen(Black), m2, PastPoint(m2, n2, 0.3));
-    Line(DashedPen(Black), m1, PastPoint(m1, n1, 0.3));
-    Line(ThinPen(Black), BoxPt(15, 0), BoxPt(225, 0));
-    Line(ThinPen(Black), m1, m2);
-    Line(ThinPen(Black), n1, n2);
+    box.Line(ThickPen(Black), x, f);
+    box.Line(ThickPen(Black), x, h);
+    box.Line(ThickPen(Black), n2, m2);
+    box.Line(ThickPen(Black), m1, n1);
+    box.Line(DashedPen(Black), n2, PastPoint(n2, m2, 0.35));
+    box.Line(DashedPen(Black), n1, PastPoint(n1, m1, 0.35));
+    box.Line(DashedPen(Black), m2, PastPoint(m2, n2, 0.3));
+    box.Line(DashedPen(Black), m1, PastPoint(m1, n1, 0.3));
+    box.Line(ThinPen(Black), BoxPt(15, 0), BoxPt(225, 0));
+    box.Line(ThinPen(Black), m1, m2);
+    box.Line(ThinPen(Black), n1, n2);
     Select(ColorBrush(White));
     Select(ThinPen(Black));
-    Dots({MovedBy(m1, 1, 1), MovedBy(m2, 1, 0), MovedBy(n2, 1, 1), MovedBy(n1, 1, 0)});
+    box.Dots({m1 + Pt{1, 1}, m2 + Pt{1, 0}, n2 + Pt{1, 1}, n1 + Pt{1, 0}});
     BoxLabels({{20, It, 79.6, -28.69, "a''"},
                {20, It, 80.6, 30, "a'"},
                {21, It, 158, 30, "h"},
@@ -217,14 +221,14 @@ void Q3Box4() {
 // Box 1, wrong: A' on h0 but A'' on f0.
 void Q4Box1() {
     const Pt f = BoxPt(170, -60), x = BoxPt(40, 0);
-    const Pt h = {f.x - 40 * Sx(), BoxPt(0, 65).y};
+    const Pt h = {f.x - 40, BoxPt(0, 65).y};
     const Pt a1 = PointBetween(x, h, 0.4);
     const Pt a2 = PointAtX(x, f, a1.x);
     TracesFXH(f, x, h);
-    Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
-    Line(ThinPen(Black), a2, a1);
+    box.Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
+    box.Line(ThinPen(Black), a2, a1);
     Select(ThinPen(Black));
-    Dots({a1, a2});
+    box.Dots({a1, a2});
     BoxLabels({{20, It, 175, -60, "f ''"},
                {14, Up, 182, -50, "0"},
                {20, It, 140, 49, "h'"},
@@ -236,14 +240,14 @@ void Q4Box1() {
 // Box 2, right: A on the frontal trace.
 void Q4Box2() {
     const Pt f = BoxPt(50, -60), x = BoxPt(160, 0);
-    const Pt h = {f.x + 20 * Sx(), BoxPt(0, 67).y};
+    const Pt h = {f.x + 20, BoxPt(0, 67).y};
     const Pt a2 = PointBetween(x, f, 0.35);
     const Pt a1 = {a2.x, BoxMiddleY};
     TracesFXH(f, x, h);
-    Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
-    Line(ThinPen(Black), a2, a1);
+    box.Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
+    box.Line(ThinPen(Black), a2, a1);
     Select(ThinPen(Black));
-    Dots({a2, a1});
+    box.Dots({a2, a1});
     BoxLabels({{20, It, 21, -70, "f ''"},
                {14, Up, 28, -60, "0"},
                {20, It, 45, 50, "h'"},
@@ -258,10 +262,10 @@ void Q4Box3() {
     const Pt a1 = PointBetween(x, h, 0.35);
     const Pt a2 = {a1.x, BoxPt(0, -40).y};
     TracesFXH(f, x, h);
-    Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
-    Line(ThinPen(Black), a2, a1);
+    box.Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
+    box.Line(ThinPen(Black), a2, a1);
     Select(ThinPen(Black));
-    Dots({a2, a1});
+    box.Dots({a2, a1});
     BoxLabels({{20, It, 50, -70, "f ''"},
                {14, Up, 57, -60, "0"},
                {20, It, 160, 46, "h'"},
@@ -277,12 +281,12 @@ void Q4Box4() {
     FilledFigure(ThickPen(Black), PaleLavenderBrush, {fr[0], fr[1], fr[2]});
     FilledFigure(ThickPen(Black), PaleLavenderBrush, {ho[0], ho[1], ho[2]});
     const Pt a2 = PointBetween(fr[0], fr[2], 0.35);
-    const Pt a1 = {a2.x, ho[0].y + 10 * Sy()};
-    Line(ThinPen(Black), a2, a1);
+    const Pt a1 = {a2.x, ho[0].y + 10};
+    box.Line(ThinPen(Black), a2, a1);
     VertexStubs(fr, ho, 3, 10);
     VertexDots(fr, ho, 3);
     Select(ThinPen(Black));
-    Dots({a2, a1});
+    box.Dots({a2, a1});
     BoxLabels({{18, It, 96.25, 27, "A'"},
                {18, It, 108.25, -41.05, "A''"},
                {18, It, 28, -23, "K''"},
@@ -301,17 +305,17 @@ void Q4Box5() {
     FilledFigure(ThickPen(Black), ButtonBrush, {ho[0], ho[1], ho[2]});
     const Pt p1f = PointBetween(fr[1], fr[2], 0.4), p1h = PointBetween(ho[1], ho[2], 0.4);
     const Pt a2 = PointBetween(fr[0], p1f, 0.4), a1 = PointBetween(ho[0], p1h, 0.4);
-    Line(ThinPen(Black), fr[0], PastPoint(p1f, fr[0], 0.2));
-    Line(ThinPen(Black), ho[0], PastPoint(p1h, ho[0], 0.2));
-    Line(ThinPen(Black), fr[0], ho[0]);
-    Line(ThinPen(Black), p1f, p1h);
-    Line(ThinPen(Black), a2, a1);
+    box.Line(ThinPen(Black), fr[0], PastPoint(p1f, fr[0], 0.2));
+    box.Line(ThinPen(Black), ho[0], PastPoint(p1h, ho[0], 0.2));
+    box.Line(ThinPen(Black), fr[0], ho[0]);
+    box.Line(ThinPen(Black), p1f, p1h);
+    box.Line(ThinPen(Black), a2, a1);
     VertexStubs(fr + 1, ho + 1, 2, 10);
     const Pt vf[4] = {fr[0], fr[1], fr[2], p1f};
     const Pt vh[4] = {ho[0], ho[1], ho[2], p1h};
     VertexDots(vf, vh, 4);
     Select(ThinPen(Black));
-    Dots({a2, a1});
+    box.Dots({a2, a1});
     BoxLabels({{18, It, 88.2, 30.2, "A'"},
                {18, It, 84.2, -50.4, "A''"},
                {18, It, 23, -23, "K''"},
@@ -329,21 +333,21 @@ void Q4Box5() {
 void Q4Box6() {
     const Pt aFrontStart = BoxPt(25, -5), aFrontEnd = BoxPt(130, -65), aPlanStart = BoxPt(25, 20),
              aPlanEnd = BoxPt(130, 60);
-    const double d = 50 * Sx();
+    const double d = 50;
     const Pt bFrontStart = {aFrontStart.x + d, aFrontStart.y}, bFrontEnd = {aFrontEnd.x + d, aFrontEnd.y},
              bPlanStart = {aPlanStart.x + d, aPlanStart.y}, bPlanEnd = {aPlanEnd.x + d, aPlanEnd.y};
     FilledFigure(ThinPen(White), ButtonBrush, {aFrontStart, aFrontEnd, bFrontEnd, bFrontStart});
     FilledFigure(ThinPen(White), ButtonBrush, {aPlanStart, aPlanEnd, bPlanEnd, bPlanStart});
-    Line(ThickPen(Black), aFrontStart, aFrontEnd);
-    Line(ThickPen(Black), aPlanStart, aPlanEnd);
-    Line(ThickPen(Black), bFrontStart, bFrontEnd);
-    Line(ThickPen(Black), bPlanStart, bPlanEnd);
+    box.Line(ThickPen(Black), aFrontStart, aFrontEnd);
+    box.Line(ThickPen(Black), aPlanStart, aPlanEnd);
+    box.Line(ThickPen(Black), bFrontStart, bFrontEnd);
+    box.Line(ThickPen(Black), bPlanStart, bPlanEnd);
     const Pt p2 = PointBetween(aFrontEnd, aFrontStart, 0.75);
     const Pt p1 = PointAtX(bPlanStart, bPlanEnd, p2.x);
-    Line(ThinPen(Black), p2, p1);
+    box.Line(ThinPen(Black), p2, p1);
     Select(ColorBrush(White));
     Select(ThinPen(Black));
-    Dots({p2, p1});
+    box.Dots({p2, p1});
     BoxLabels({{20, It, 94.75, -71, "A''"},
                {20, It, 111.75, 10.95, "A'"},
                {20, It, 48, -45, "a''"},
@@ -356,14 +360,14 @@ void Q4Box6() {
 // Box 1, right: a horizontal line with a' parallel to h0.
 void Q5Box1() {
     const Pt f = BoxPt(165, -65), x = BoxPt(110, 0);
-    const Pt h = {x.x - 85 * Sx(), BoxPt(0, 60).y};
+    const Pt h = {x.x - 85, BoxPt(0, 60).y};
     TracesFXH(f, x, h);
-    const Pt s = {x.x + 60 * Sx(), BoxPt(0, 7).y};
-    const double endY = h.y + 10 * Sy();
+    const Pt s = {x.x + 60, BoxPt(0, 7).y};
+    const double endY = h.y + 10;
     const double endX = s.x + (endY - s.y) * (h.x - x.x) / (h.y - x.y);
-    Line(ThickPen(Black), s, {endX, endY});
-    Line(ThickPen(Black), BoxPt(170, -25), BoxPt(25, -25));
-    Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
+    box.Line(ThickPen(Black), s, {endX, endY});
+    box.Line(ThickPen(Black), BoxPt(170, -25), BoxPt(25, -25));
+    box.Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
     BoxLabels({{20, It, 173, -69, "f"},
                {14, Up, 180, -59, "0"},
                {20, It, 40, 50, "h"},
@@ -375,12 +379,12 @@ void Q5Box1() {
 // Box 2, wrong: a'' parallel to f0 and a' parallel to h0.
 void Q5Box2() {
     const Pt f = BoxPt(180, -50), x = BoxPt(60, 0);
-    const Pt h = {f.x - 15 * Sx(), BoxPt(0, 65).y};
+    const Pt h = {f.x - 15, BoxPt(0, 65).y};
     TracesFXH(f, x, h);
     const Pt s2 = BoxPt(110, -62), s1 = BoxPt(110, 65);
-    Line(ThickPen(Black), s2, ParallelAtX(s2, x, f, BoxPt(25, 0).x));
-    Line(ThickPen(Black), s1, ParallelAtX(s1, x, h, BoxPt(25, 0).x));
-    Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
+    box.Line(ThickPen(Black), s2, ParallelAtX(s2, x, f, BoxPt(25, 0).x));
+    box.Line(ThickPen(Black), s1, ParallelAtX(s1, x, h, BoxPt(25, 0).x));
+    box.Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
     BoxLabels({{20, It, 175, -44, "f"},
                {14, Up, 182, -34, "0"},
                {20, It, 168, 44, "h"},
@@ -396,8 +400,8 @@ void Q5Box3() {
     FilledFigure(ThickPen(Black), PaleLavenderBrush, {fr[0], fr[1], fr[2]});
     FilledFigure(ThickPen(Black), PaleLavenderBrush, {ho[0], ho[1], ho[2]});
     const Pt s2 = BoxPt(25, -20), s1 = BoxPt(25, 67);
-    Line(ThickPen(Black), s2, ParallelAtX(s2, fr[0], fr[1], BoxPt(105, 0).x));
-    Line(ThickPen(Black), s1, ParallelAtX(s1, ho[0], ho[1], BoxPt(135, 0).x));
+    box.Line(ThickPen(Black), s2, ParallelAtX(s2, fr[0], fr[1], BoxPt(105, 0).x));
+    box.Line(ThickPen(Black), s1, ParallelAtX(s1, ho[0], ho[1], BoxPt(135, 0).x));
     VertexStubs(fr, ho, 3, 8);
     VertexDots(fr, ho, 3);
     BoxLabels({{18, It, 15, -12, "A''"},
@@ -417,8 +421,8 @@ void Q5Box4() {
     FilledFigure(ThickPen(Black), PaleLavenderBrush, {fr[0], fr[1], fr[2]});
     FilledFigure(ThickPen(Black), PaleLavenderBrush, {ho[0], ho[1], ho[2]});
     const Pt s2 = BoxPt(115, -63), s1 = BoxPt(40, 20);
-    Line(ThickPen(Black), s2, ParallelAtX(s2, fr[1], fr[2], BoxPt(185, 0).x));
-    Line(ThickPen(Black), s1, ParallelAtX(s1, ho[0], ho[2], BoxPt(185, 0).x));
+    box.Line(ThickPen(Black), s2, ParallelAtX(s2, fr[1], fr[2], BoxPt(185, 0).x));
+    box.Line(ThickPen(Black), s1, ParallelAtX(s1, ho[0], ho[2], BoxPt(185, 0).x));
     VertexStubs(fr, ho, 3, 8);
     VertexDots(fr, ho, 3);
     BoxLabels({{18, It, 13, -27, "A''"},
@@ -436,9 +440,9 @@ void Q5Box5() {
     const Pt f = BoxPt(60, -68), x = BoxPt(60, 0), h = BoxPt(170, 45);
     TracesFXH(f, x, h);
     const Pt s1 = BoxPt(40, 20);
-    Line(ThickPen(Black), s1, ParallelAtX(s1, x, h, BoxPt(150, 0).x));
-    Line(ThickPen(Black), BoxPt(40, -15), BoxPt(180, -55));
-    Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
+    box.Line(ThickPen(Black), s1, ParallelAtX(s1, x, h, BoxPt(150, 0).x));
+    box.Line(ThickPen(Black), BoxPt(40, -15), BoxPt(180, -55));
+    box.Line(ThinPen(Black), BoxPt(15, 0), BoxPt(190, 0));
     BoxLabels({{20, It, 70, -73, "f"},
                {14, Up, 78, -63, "0"},
                {20, It, 176, 30, "h"},
@@ -457,22 +461,22 @@ void Q5Box6() {
              nPlanEnd = BoxPt(185, 50);
     FilledFigure(WideLightGreyPen, ButtonBrush, {mFrontStart, mFrontEnd, nFrontEnd, nFrontStart});
     FilledFigure(WideLightGreyPen, ButtonBrush, {mPlanStart, mPlanEnd, nPlanEnd, nPlanStart});
-    Line(ThickPen(Black), mFrontStart, mFrontEnd);
-    Line(ThickPen(Black), mPlanStart, mPlanEnd);
-    Line(ThickPen(Black), nFrontStart, nFrontEnd);
-    Line(ThickPen(Black), nPlanStart, nPlanEnd);
+    box.Line(ThickPen(Black), mFrontStart, mFrontEnd);
+    box.Line(ThickPen(Black), mPlanStart, mPlanEnd);
+    box.Line(ThickPen(Black), nFrontStart, nFrontEnd);
+    box.Line(ThickPen(Black), nPlanStart, nPlanEnd);
     const Pt aFrontStart = BoxPt(20, -40), aFrontEnd = BoxPt(180, -40);
-    Line(ThickPen(Black), aFrontStart, aFrontEnd);
-    Line(ThickPen(Black), BoxPt(20, 60), BoxPt(180, 5));
+    box.Line(ThickPen(Black), aFrontStart, aFrontEnd);
+    box.Line(ThickPen(Black), BoxPt(20, 60), BoxPt(180, 5));
     // Where a'' meets m'' and n'', and the points below on m' and n'.
     const double km = (mFrontEnd.y - mFrontStart.y) / (mFrontEnd.x - mFrontStart.x),
                  kn = (nFrontEnd.y - nFrontStart.y) / (nFrontEnd.x - nFrontStart.x);
     const Pt pm2 = {mFrontStart.x + (aFrontStart.y - mFrontStart.y) / km, aFrontStart.y};
     const Pt pn2 = {nFrontStart.x + (aFrontStart.y - nFrontStart.y) / kn, aFrontStart.y};
     const Pt pm1 = PointAtX(mPlanStart, mPlanEnd, pm2.x), pn1 = PointAtX(nPlanStart, nPlanEnd, pn2.x);
-    Line(ThinPen(Black), PastPoint(pm1, pn1, 0.2), PastPoint(pn1, pm1, 0.2));
-    Line(ThinPen(Black), pm2, pm1);
-    Line(ThinPen(Black), pn2, pn1);
+    box.Line(ThinPen(Black), PastPoint(pm1, pn1, 0.2), PastPoint(pn1, pm1, 0.2));
+    box.Line(ThinPen(Black), pm2, pm1);
+    box.Line(ThinPen(Black), pn2, pn1);
     BoxLabels({{19, It, 33, -10, "m''"},
                {19, It, 95, -8, "n''"},
                {19, It, 126, 50, "m'"},

@@ -3,6 +3,7 @@
 #include "chapters/ch05/quiz5_33.h"
 
 #include <cmath>
+#include <vector>
 
 namespace quiz5_33 {
 
@@ -11,8 +12,8 @@ int Box = 1;
 }
 
 void UseBox(int b) { Box = b; }
-double SlotU(double u) { return Sx(Answers.slot4Left[Box] + u); }
-double SlotV(double v) { return Sy(Answers.slot4MidY[Box] + v); }
+double SlotU(double u) { return Answers.slot4Left[Box] + u; }
+double SlotV(double v) { return Answers.slot4MidY[Box] + v; }
 Pt SlotPoint(double u, double v) { return {SlotU(u), SlotV(v)}; }
 Pt FootFrom(Pt p, Pt a, double k) { return Meet(a, k, p, -1 / k); }
 
@@ -28,20 +29,10 @@ Pt CircleMeet(Pt c1, double r1, Pt c2, double r2, bool first) {
 }
 
 void FillCorners(std::initializer_list<Pt> points) {
-    POINT corners[8];
-    int n = 0;
-    for (const Pt& p : points)
-        if (n < 8) corners[n++] = {Trunc(p.x), Trunc(p.y)};
-    DrawPolygon(corners, n);
-}
-void Arc(Pt centre, double r, double k1, double k2, int w) {
-    DrawCircleArcBetweenSlopes(centre.x, centre.y, r, k1, k2, w);
-}
-
-void Tags(double h, FontFace face, FontStyle style, std::initializer_list<Tag> tags) {
-    LabelFont(h, face, style);
-    for (const Tag& t : tags) Label(t.p.x, t.p.y, t.du, t.dv, t.text);
-    ReleaseFont();
+    const Drawing box(DesignUnits);
+    std::vector<POINT> corners;
+    for (const Pt& p : points) corners.push_back(box.PixelPoint(p));
+    DrawPolygon(corners);
 }
 
 void Question(std::initializer_list<TextLine> lines) {

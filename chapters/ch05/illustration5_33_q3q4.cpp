@@ -9,12 +9,15 @@ using namespace quiz5_33;
 
 namespace {
 
+// The boxes' drawings, in design units.
+const Drawing box(DesignUnits);
+
 
 // Question 3, box 1 (wrong): a level line meets a sphere.
 void Q3Sphere() {
     UseBox(1);
     const Pt f2 = SlotPoint(120, -46), f1 = SlotPoint(120, 46);
-    const double r = 43 * ScaleY;
+    const double r = 43;
     const Pt n2a = SlotPoint(40, -72), n2b = SlotPoint(200, -72), n1a = SlotPoint(55, 92), n1b = SlotPoint(185, -15);
     const Pt e = OnCircle(f2, r, n2a, 0, true);
     const double rho = e.x - f2.x;
@@ -23,30 +26,30 @@ void Q3Sphere() {
     const Pt q1 = {p1.x, n2a.y}, q2 = {p2.x, n2a.y};
     Select(ThinPen(Black));
     Select(PaleLavenderBrush);
-    DrawCircle(f1.x, f1.y, rho);
+    box.Dots({f1}, rho);  // the sphere's plan outline, filled
     Select(ThickPen(Black));
-    Arc(f2, r, 0, 0, 0);
-    Arc(f1, r, 0, 0, 0);
-    Line(n2a, q1);
-    Line(e, n2b);
-    Line(n1a, p1);
-    Line(n1b, p2);
+    box.CircleArc(f2, r, 0, 0, 0);
+    box.CircleArc(f1, r, 0, 0, 0);
+    box.Line(n2a, q1);
+    box.Line(e, n2b);
+    box.Line(n1a, p1);
+    box.Line(n1b, p2);
     Select(DashedPen(Black));
-    Line(q1, e);
-    Line(p1, p2);
+    box.Line(q1, e);
+    box.Line(p1, p2);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    Line(e, {e.x, f1.y});
-    Line(p1, q1);
-    Line(p2, q2);
+    box.Line(e, {e.x, f1.y});
+    box.Line(p1, q1);
+    box.Line(p2, q2);
     for (Pt mark : {f1, f2}) {
-        Line(MovedBy(mark, -5, 0), MovedBy(mark, 5, 0));
-        Line(MovedBy(mark, 0, -5), MovedBy(mark, 0, 5));
+        box.Line(mark + Pt{-5, 0}, mark + Pt{5, 0});
+        box.Line(mark + Pt{0, -5}, mark + Pt{0, 5});
     }
-    Dots(ThinPen(Black), ColorBrush(White), {p1, p2, q1, q2});
-    Tags(20, Times, Italic, {{SlotPoint(195, -73), 0, 0, "n''"}, {SlotPoint(180, -11), 0, 0, "n'"}});
-    Tags(16, Times, Regular, {{q1, 4, 2, "1''"}, {p1, 8, -6, "1'"}, {q2, -15, 2, "2''"}, {p2, -7, 6, "2'"}});
-    Tags(20, Times, Regular, {{SlotPoint(50, -47), 0, 0, "Ф''"}, {SlotPoint(55, 42), 0, 0, "Ф'"}});
+    box.Dots(ThinPen(Black), ColorBrush(White), {p1, p2, q1, q2});
+    box.Labels(20, Times, Italic, {{SlotPoint(195, -73), 0, 0, "n''"}, {SlotPoint(180, -11), 0, 0, "n'"}});
+    box.Labels(16, Times, Regular, {{q1, 4, 2, "1''"}, {p1, 8, -6, "1'"}, {q2, -15, 2, "2''"}, {p2, -7, 6, "2'"}});
+    box.Labels(20, Times, Regular, {{SlotPoint(50, -47), 0, 0, "Ф''"}, {SlotPoint(55, 42), 0, 0, "Ф'"}});
 }
 
 // Question 3, box 2 (right): the true shape of a triangle of a plane by
@@ -65,42 +68,44 @@ void Q3Rabatment() {
     const double r = Distance(x, m[0]);
     n[0] = OnCircle(x, r, k[0], -1 / kh, false);
     const double kr = Slope(x, n[0]);
-    const Pt f = OnCircle(x, 112 * ScaleY, x, kr, true);
+    const Pt f = OnCircle(x, 112, x, kr, true);
     for (int i = 1; i < 3; ++i) n[i] = Meet(x, kr, k[i], -1 / kh);
     for (int i = 0; i < 3; ++i) tb[i] = Meet(n[i], kh, t1[i], -1 / kh);
     Select(ThickPen(Black));
     Select(PaleLavenderBrush);
-    Path({fEnd, x, hEnd});
+    box.Path({fEnd, x, hEnd});
     FillCorners({t1[0], t1[1], t1[2]});
     FillCorners({t2[0], t2[1], t2[2]});
     FillCorners({tb[0], tb[1], tb[2]});
-    Line(x, f);
+    box.Line(x, f);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    Line(SlotPoint(10, -20), SlotPoint(230, -20));
-    Path({t2[0], m[0], k[0], t1[0]});
-    Line(k[0], n[0]);
-    Arc(x, r, kf, kr, 0);
-    Path({n[0], tb[0], t1[0]});
-    for (int i = 1; i < 3; ++i) Path({k[i], n[i], tb[i], t1[i]});
-    for (int i = 1; i < 3; ++i) Path({t2[i], m[i], k[i]});
+    box.Line(SlotPoint(10, -20), SlotPoint(230, -20));
+    box.Path({t2[0], m[0], k[0], t1[0]});
+    box.Line(k[0], n[0]);
+    box.CircleArc(x, r, kf, kr, 0);
+    box.Path({n[0], tb[0], t1[0]});
+    for (int i = 1; i < 3; ++i) box.Path({k[i], n[i], tb[i], t1[i]});
+    for (int i = 1; i < 3; ++i) box.Path({t2[i], m[i], k[i]});
     for (int i = 0; i < 3; ++i) {
-        Dots(ThinPen(Black), ColorBrush(White), {t2[i]}, 2);
-        Dots(ThinPen(Black), ColorBrush(White), {t1[i]}, 2);
-        Dots(ThinPen(Black), ColorBrush(White), {tb[i]}, 2);
+        box.Dots(ThinPen(Black), ColorBrush(White), {t2[i]}, 2);
+        box.Dots(ThinPen(Black), ColorBrush(White), {t1[i]}, 2);
+        box.Dots(ThinPen(Black), ColorBrush(White), {tb[i]}, 2);
     }
-    Dots(ThinPen(Black), ColorBrush(White), {m[0], n[0], k[0]});
-    Tags(16, Times, Regular, {{m[0], -3, -20, "1''"}, {{k[0].x, SlotV(-36)}, 5, 0, "1'"}, {n[0], -17, 4, "1''"}});
-    LabelBar(n[0], -17, -6, 4);
-    Tags(19, Times, Italic, {{SlotPoint(203, -85), 0, 0, "f"}, {SlotPoint(199, 60), 0, 0, "h"}, {f, -20, -20, "f"}});
-    LabelBar(f, -20, -8, -21);
-    Tags(14, Times, Regular, {{SlotPoint(209, -75), 0, 0, "0"}, {SlotPoint(209, 70), 0, 0, "0"}, {f, -14, -10, "0"}});
+    box.Dots(ThinPen(Black), ColorBrush(White), {m[0], n[0], k[0]});
+    box.Labels(16, Times, Regular, {{m[0], -3, -20, "1''"}, {{k[0].x, SlotV(-36)}, 5, 0, "1'"}, {n[0], -17, 4, "1''"}});
+    LabelBar(box.At(n[0]), -17, -6, 4);
+    box.Labels(19, Times, Italic,
+               {{SlotPoint(203, -85), 0, 0, "f"}, {SlotPoint(199, 60), 0, 0, "h"}, {f, -20, -20, "f"}});
+    LabelBar(box.At(f), -20, -8, -21);
+    box.Labels(14, Times, Regular,
+               {{SlotPoint(209, -75), 0, 0, "0"}, {SlotPoint(209, 70), 0, 0, "0"}, {f, -14, -10, "0"}});
 }
 
 // Question 3, box 3 (wrong): a line meets a vertical cylinder.
 void Q3Cylinder() {
     UseBox(3);
-    const double r = 40 * ScaleY;
+    const double r = 40;
     const double left = SlotU(80), right = left + 2 * r, mid = left + r;
     const Pt centre = {mid, SlotV(50)};
     const Pt a2a = SlotPoint(50, -80), a2b = SlotPoint(190, -15), a1a = SlotPoint(70, 90), a1b = SlotPoint(180, -10);
@@ -108,23 +113,24 @@ void Q3Cylinder() {
     const Pt p1 = OnCircle(centre, r, a1a, k1, false), p2 = OnCircle(centre, r, a1a, k1, true);
     const Pt q1 = PointAtX(a2a, k2, p1.x), q2 = PointAtX(a2a, k2, p2.x), g = PointAtX(a2a, k2, right);
     Select(ThickPen(Black));
-    Arc(centre, r, 0, 0, 0);
-    Path({{left, SlotV(-85)}, {left, SlotV(0)}, {right, SlotV(0)}, {right, SlotV(-85)}, {left, SlotV(-85)}});
-    Line(a2a, q1);
-    Line(g, a2b);
-    Line(a1a, a1b);
+    box.CircleArc(centre, r, 0, 0, 0);
+    box.Path({{left, SlotV(-85)}, {left, SlotV(0)}, {right, SlotV(0)}, {right, SlotV(-85)}, {left, SlotV(-85)}});
+    box.Line(a2a, q1);
+    box.Line(g, a2b);
+    box.Line(a1a, a1b);
     Select(DashedPen(Black));
-    Line(g, q1);
+    box.Line(g, q1);
     Select(DashDotPen(Black));
-    Line({SlotU(70), SlotV(50)}, {right + 10 * ScaleX, SlotV(50)});
-    Line({mid, SlotV(-90)}, {mid, SlotV(50) + r + 10 * ScaleY});
+    box.Line({SlotU(70), SlotV(50)}, {right + 10, SlotV(50)});
+    box.Line({mid, SlotV(-90)}, {mid, SlotV(50) + r + 10});
     Select(ThinPen(Black));
-    Line(p1, q1);
-    Line(p2, q2);
-    Dots(ThinPen(Black), ColorBrush(White), {p1, p2, q1, q2});
-    Tags(16, Times, Regular, {{q1, -3, -19, "1''"}, {p1, 10, -8, "1'"}, {q2, -4, -19, "2''"}, {p2, 10, -8, "2'"}});
-    Tags(19, Times, Italic, {{SlotPoint(42, -74), 0, 0, "a''"}, {SlotPoint(55, 78), 0, 0, "a'"}});
-    Tags(20, Times, Regular, {{{right, SlotV(-65)}, 6, 0, "Ф''"}, {{right, SlotV(70)}, -5, 0, "Ф'"}});
+    box.Line(p1, q1);
+    box.Line(p2, q2);
+    box.Dots(ThinPen(Black), ColorBrush(White), {p1, p2, q1, q2});
+    box.Labels(16, Times, Regular,
+               {{q1, -3, -19, "1''"}, {p1, 10, -8, "1'"}, {q2, -4, -19, "2''"}, {p2, 10, -8, "2'"}});
+    box.Labels(19, Times, Italic, {{SlotPoint(42, -74), 0, 0, "a''"}, {SlotPoint(55, 78), 0, 0, "a'"}});
+    box.Labels(20, Times, Regular, {{{right, SlotV(-65)}, 6, 0, "Ф''"}, {{right, SlotV(70)}, -5, 0, "Ф'"}});
 }
 
 // Question 3, box 4 (right): the distance from a point to the plane of a
@@ -137,8 +143,8 @@ void Q3Distance() {
     const Pt l2 = Meet(v2[0], 0, v2[1], Slope(v2[1], v2[2]));
     const Pt l1 = PointAtX(v1[1], Slope(v1[1], v1[2]), l2.x);
     const double kh = Slope(v1[0], l1);
-    const Pt h = AlongFrom(l1, kh, 30 * ScaleY, true);
-    const Pt s = AlongFrom(h, -1 / kh, 35 * ScaleY, false);
+    const Pt h = AlongFrom(l1, kh, 30, true);
+    const Pt s = AlongFrom(h, -1 / kh, 35, false);
     const Pt o = Meet(h, -1 / kh, SlotPoint(0, 0), 0);
     const Pt f2 = Meet(v1[1], kh, h, -1 / kh), f3 = Meet(v1[2], kh, h, -1 / kh), fp = Meet(p1, kh, h, -1 / kh);
     const double d1 = Distance(o, h), d2 = Distance(o, f2), d3 = Distance(o, f3), dp = Distance(o, fp);
@@ -151,37 +157,39 @@ void Q3Distance() {
     Select(PaleLavenderBrush);
     FillCorners({v1[0], v1[1], v1[2]});
     FillCorners({v2[0], v2[1], v2[2]});
-    Line(w2, w3);
-    Line(pb, d);
+    box.Line(w2, w3);
+    box.Line(pb, d);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Line(SlotPoint(8, 0), SlotPoint(233, 0));
-    Line(l2, l1);
-    Line(v1[0], h);
-    Path({s, o, {o.x, SlotV(-15)}});
-    Line(v1[1], f2);
-    Line(v1[2], f3);
-    for (double r : {d1, d2, d3}) Arc(o, r, -1 / kh, 0, 2);
-    Path({v2[0], w1, down(w1)});
-    Path({v2[1], w2, {w2.x, SlotV(-62)}});
-    Line({w2.x, SlotV(-43)}, down(w2));
-    Path({v2[2], w3, down(w3)});
-    Path({p2, pb, down(pb)});
-    Line(p1, fp);
-    Arc(o, dp, -1 / kh, 0, 2);
-    Arc(h, 6 * ScaleY, kh, -1 / kh, 3);
-    Arc(d, 6 * ScaleY, -1 / ks, ks, 3);
-    Dots(ThinPen(Black), ColorBrush(White), {p2, p1, pb});
+    box.Line(SlotPoint(8, 0), SlotPoint(233, 0));
+    box.Line(l2, l1);
+    box.Line(v1[0], h);
+    box.Path({s, o, {o.x, SlotV(-15)}});
+    box.Line(v1[1], f2);
+    box.Line(v1[2], f3);
+    for (double r : {d1, d2, d3}) box.CircleArc(o, r, -1 / kh, 0, 2);
+    box.Path({v2[0], w1, down(w1)});
+    box.Path({v2[1], w2, {w2.x, SlotV(-62)}});
+    box.Line({w2.x, SlotV(-43)}, down(w2));
+    box.Path({v2[2], w3, down(w3)});
+    box.Path({p2, pb, down(pb)});
+    box.Line(p1, fp);
+    box.CircleArc(o, dp, -1 / kh, 0, 2);
+    box.CircleArc(h, 6, kh, -1 / kh, 3);
+    box.CircleArc(d, 6, -1 / ks, ks, 3);
+    box.Dots(ThinPen(Black), ColorBrush(White), {p2, p1, pb});
     for (int i = 0; i < 3; ++i) {
-        Dots(ThinPen(Black), ColorBrush(White), {v1[i]}, 2);
-        Dots(ThinPen(Black), ColorBrush(White), {v2[i]}, 2);
+        box.Dots(ThinPen(Black), ColorBrush(White), {v1[i]}, 2);
+        box.Dots(ThinPen(Black), ColorBrush(White), {v2[i]}, 2);
     }
-    Dots(ThinPen(Black), ColorBrush(White), {w1, w2, w3, l2, l1}, 2);
-    Tags(17, Times, Italic, {{p2, 3, -18, "P''"}, {p1, 3, -16, "P'"}, {pb, 3, -19, "P''"}});
-    Tags(12, Times, Regular, {{pb, 10, -10, "1"}});
-    Tags(18, Times, Italic, {{pb, 17, -7, "d"}});
-    Tags(18, Symbol, Regular, {{SlotPoint(50, -71), 0, 0, "S"}, {SlotPoint(55, 10), 0, 0, "S"}, {w1, 10, -12, "S"}});
-    Tags(18, Times, Regular, {{SlotPoint(60, -71), 0, 0, "''"}, {SlotPoint(65, 10), 0, 0, "'"}, {w1, 20, -12, "''"}});
+    box.Dots(ThinPen(Black), ColorBrush(White), {w1, w2, w3, l2, l1}, 2);
+    box.Labels(17, Times, Italic, {{p2, 3, -18, "P''"}, {p1, 3, -16, "P'"}, {pb, 3, -19, "P''"}});
+    box.Labels(12, Times, Regular, {{pb, 10, -10, "1"}});
+    box.Labels(18, Times, Italic, {{pb, 17, -7, "d"}});
+    box.Labels(18, Symbol, Regular,
+               {{SlotPoint(50, -71), 0, 0, "S"}, {SlotPoint(55, 10), 0, 0, "S"}, {w1, 10, -12, "S"}});
+    box.Labels(18, Times, Regular,
+               {{SlotPoint(60, -71), 0, 0, "''"}, {SlotPoint(65, 10), 0, 0, "'"}, {w1, 20, -12, "''"}});
 }
 
 // Question 4, box 1 (wrong): the dihedral angle at the edge V0V2 of a
@@ -194,16 +202,16 @@ void Q4Changes() {
     const Pt e = Meet(v2[1], Slope(v2[1], v2[2]), v2[0], 0);
     const Pt x1Middle = SlotPoint(95, 43);
     const double k0 = Slope(v1[0], v1[2]);
-    const Pt x1a = AlongFrom(x1Middle, k0, 50 * ScaleY, false), x1b = AlongFrom(x1Middle, k0, 50 * ScaleY, true);
+    const Pt x1a = AlongFrom(x1Middle, k0, 50, false), x1b = AlongFrom(x1Middle, k0, 50, true);
     Pt g[4], w[4];
     for (int i = 0; i < 4; ++i) {
         g[i] = FootFrom(v1[i], x1Middle, k0);
-        w[i] = i == 2 ? g[i] : AlongFrom(g[i], -1 / k0, height[i] * ScaleY, true);
+        w[i] = i == 2 ? g[i] : AlongFrom(g[i], -1 / k0, height[i], true);
     }
     const Pt q = Meet(w[0], Slope(w[0], w[3]), w[1], Slope(w[1], w[2]));
     const double k4 = Slope(w[0], w[2]);
-    const Pt p = AlongFrom(w[2], k4, 55 * ScaleY, true);
-    const Pt x2a = AlongFrom(p, -1 / k4, 43 * ScaleY, false), x2b = AlongFrom(p, -1 / k4, 43 * ScaleY, true);
+    const Pt p = AlongFrom(w[2], k4, 55, true);
+    const Pt x2a = AlongFrom(p, -1 / k4, 43, false), x2b = AlongFrom(p, -1 / k4, 43, true);
     auto image = [&](int i) { return AlongFrom(Meet(w[i], k4, p, -1 / k4), k4, Distance(v1[i], g[i]), true); };
     const Pt z02 = image(0), z1 = image(1), z3 = image(3);
     Select(ThickPen(Black));
@@ -214,26 +222,26 @@ void Q4Changes() {
     FillCorners({v2[0], v2[1], e, v2[3], v2[2]});
     FillCorners({w[0], w[2], w[3], q, w[1]});
     Select(ThickPen(Black));
-    Line(v2[0], v2[1]);
-    Path({v2[0], v2[3], v2[2], v2[0]});
-    Line(v2[1], e);
-    Path({w[0], w[2], w[3], q});
-    Path({w[2], w[1], w[0]});
-    Path({z3, z02, z1});
+    box.Line(v2[0], v2[1]);
+    box.Path({v2[0], v2[3], v2[2], v2[0]});
+    box.Line(v2[1], e);
+    box.Path({w[0], w[2], w[3], q});
+    box.Path({w[2], w[1], w[0]});
+    box.Path({z3, z02, z1});
     Select(DashedPen(Black));
-    Line(e, v2[2]);
-    Line(q, w[0]);
+    box.Line(e, v2[2]);
+    box.Line(q, w[0]);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    Line(x1a, x1b);
-    Line(SlotPoint(27, -39), SlotPoint(121, -39));
-    for (int i = 0; i < 4; ++i) Path({v2[i], v1[i], w[i]});
-    Line(w[2], z02);
-    Line(w[1], z1);
-    Line(w[3], z3);
-    Line(x2a, x2b);
-    Arc(z02, 15 * ScaleY, Slope(z02, z3), Slope(z02, z1), 0);
-    Tags(18, Symbol, Regular, {{z02, 15, 0, "a"}});
+    box.Line(x1a, x1b);
+    box.Line(SlotPoint(27, -39), SlotPoint(121, -39));
+    for (int i = 0; i < 4; ++i) box.Path({v2[i], v1[i], w[i]});
+    box.Line(w[2], z02);
+    box.Line(w[1], z1);
+    box.Line(w[3], z3);
+    box.Line(x2a, x2b);
+    box.CircleArc(z02, 15, Slope(z02, z3), Slope(z02, z1), 0);
+    box.Labels(18, Symbol, Regular, {{z02, 15, 0, "a"}});
 }
 
 // Question 4, box 2 (right): a segment made vertical by two plane-parallel
@@ -242,53 +250,53 @@ void Q4Segment() {
     UseBox(2);
     const Pt a2 = SlotPoint(30, -30), b2 = SlotPoint(70, -65), a1 = SlotPoint(30, 25), b1 = SlotPoint(70, 80);
     const double l = Distance(a1, b1);
-    const Pt a11 = {b1.x + 20 * ScaleX, SlotV(40)}, b11 = {a11.x + l, SlotV(40)};
+    const Pt a11 = {b1.x + 20, SlotV(40)}, b11 = {a11.x + l, SlotV(40)};
     const Pt a21 = {a11.x, a2.y}, b21 = {b11.x, b2.y};
     const double len = std::sqrt((b2.y - a2.y) * (b2.y - a2.y) + l * l);
-    const double x2 = b11.x + 45 * ScaleX;
-    const Pt a22 = {x2, SlotV(0) - len - 10 * ScaleY}, b22 = {x2, SlotV(-10)}, a12 = {x2, SlotV(40)};
+    const double x2 = b11.x + 45;
+    const Pt a22 = {x2, SlotV(0) - len - 10}, b22 = {x2, SlotV(-10)}, a12 = {x2, SlotV(40)};
     const Pt m1 = Midpoint(a1, b1), m2 = Midpoint(a11, b11), m3 = Midpoint(a21, b21), m4 = Midpoint(a22, b22);
     Select(ThickPen(Black));
-    Line(a1, b1);
-    Line(a2, b2);
-    Line(a11, b11);
-    Line(a21, b21);
-    Line(a22, b22);
+    box.Line(a1, b1);
+    box.Line(a2, b2);
+    box.Line(a11, b11);
+    box.Line(a21, b21);
+    box.Line(a22, b22);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Line(SlotPoint(10, 0), SlotPoint(230, 0));
-    Path({a11, a21, a2});
-    Path({b11, b21, b2});
-    Path({b11, a12, b22});
-    Line(MovedBy(m1, -6, 2), MovedBy(m1, 6, -2));
-    Line(MovedBy(m2, -6, 6), MovedBy(m2, 6, -6));
-    Line(MovedBy(m3, 2, 6), MovedBy(m3, -2, -6));
-    Line(MovedBy(m3, -2, 8), MovedBy(m3, -6, -4));
-    Dots(ThinPen(Black), ColorBrush(Black), {a12}, 2);
-    Line(MovedBy(m4, -6, 2), MovedBy(m4, 6, -2));
-    Line(MovedBy(m4, -6, 6), MovedBy(m4, 6, 2));
-    Dots(ThinPen(Black), ColorBrush(White), {a1, b1, a2, b2, a11, b11, a21, b21, a22, b22}, 2);
-    Tags(18, Times, Italic,
-         {{a1, -19, -9, "A'"},
-          {b1, -22, -5, "B'"},
-          {a2, -8, 3, "A''"},
-          {b2, -6, -19, "B''"},
-          {a11, -6, 3, "A'"},
-          {b11, -7, 3, "B'"},
-          {a21, 6, -3, "A''"},
-          {b21, -6, -22, "B''"},
-          {a22, 6, -7, "A''"},
-          {b22, 6, -15, "B''"},
-          {a12, -20, 3, "A' = B'"}});
-    Tags(14, Times, Regular,
-         {{a11, 4, 13, "1"},
-          {b11, 3, 13, "1"},
-          {a21, 16, 7, "1"},
-          {b21, 4, -12, "1"},
-          {a22, 16, 3, "2"},
-          {b22, 16, -5, "2"},
-          {a12, -10, 13, "2"},
-          {a12, 23, 13, "2"}});
+    box.Line(SlotPoint(10, 0), SlotPoint(230, 0));
+    box.Path({a11, a21, a2});
+    box.Path({b11, b21, b2});
+    box.Path({b11, a12, b22});
+    box.Line(m1 + Pt{-6, 2}, m1 + Pt{6, -2});
+    box.Line(m2 + Pt{-6, 6}, m2 + Pt{6, -6});
+    box.Line(m3 + Pt{2, 6}, m3 + Pt{-2, -6});
+    box.Line(m3 + Pt{-2, 8}, m3 + Pt{-6, -4});
+    box.Dots(ThinPen(Black), ColorBrush(Black), {a12}, 2);
+    box.Line(m4 + Pt{-6, 2}, m4 + Pt{6, -2});
+    box.Line(m4 + Pt{-6, 6}, m4 + Pt{6, 2});
+    box.Dots(ThinPen(Black), ColorBrush(White), {a1, b1, a2, b2, a11, b11, a21, b21, a22, b22}, 2);
+    box.Labels(18, Times, Italic,
+               {{a1, -19, -9, "A'"},
+                {b1, -22, -5, "B'"},
+                {a2, -8, 3, "A''"},
+                {b2, -6, -19, "B''"},
+                {a11, -6, 3, "A'"},
+                {b11, -7, 3, "B'"},
+                {a21, 6, -3, "A''"},
+                {b21, -6, -22, "B''"},
+                {a22, 6, -7, "A''"},
+                {b22, 6, -15, "B''"},
+                {a12, -20, 3, "A' = B'"}});
+    box.Labels(14, Times, Regular,
+               {{a11, 4, 13, "1"},
+                {b11, 3, 13, "1"},
+                {a21, 16, 7, "1"},
+                {b21, 4, -12, "1"},
+                {a22, 16, 3, "2"},
+                {b22, 16, -5, "2"},
+                {a12, -10, 13, "2"},
+                {a12, 23, 13, "2"}});
 }
 
 // Question 4, box 3 (wrong): a parallelogram turned about its frontal line
@@ -300,8 +308,8 @@ void Q4Parallelogram() {
     const double l = Distance(a1, b1), k = Slope(a2, d2);
     const Pt bb = OnCircle(a2, l, b2, -1 / k, false);
     const Pt cb = {d2.x + bb.x - a2.x, d2.y + bb.y - a2.y};
-    const double k6 = Slope(a2, AlongFrom(bb, k, 30 * ScaleY, false));
-    const double k7 = Slope(a2, AlongFrom(bb, k, 30 * ScaleY, true));
+    const double k6 = Slope(a2, AlongFrom(bb, k, 30, false));
+    const double k7 = Slope(a2, AlongFrom(bb, k, 30, true));
     const Pt m1 = Midpoint(a2, bb), m2 = Midpoint(a1, b1);
     Select(ThickPen(Black));
     Select(PaleLavenderBrush);
@@ -310,23 +318,23 @@ void Q4Parallelogram() {
     Select(ButtonBrush);
     FillCorners({a2, bb, cb, d2});
     Select(ThinPen(Black));
-    Line(b2, bb);
-    Line(c2, cb);
-    Arc(a2, l, k7, k6, 1);
-    Line(MovedBy(m1, -6, 0), MovedBy(m1, 6, 0));
-    Line(MovedBy(m2, -5, -5), MovedBy(m2, 5, 5));
-    Tags(18, Times, Italic,
-         {{a1, -18, -9, "A'"},
-          {b1, -2, 2, "B'"},
-          {c1, 5, -9, "C'"},
-          {d1, 11, -8, "D'"},
-          {a2, -23, -9, "A''"},
-          {b2, 10, -8, "B''"},
-          {c2, 5, -9, "C''"},
-          {d2, 5, -19, "D''"},
-          {bb, -18, -22, "B''"},
-          {cb, -28, -12, "C''"}});
-    Tags(14, Times, Regular, {{bb, -8, -13, "1"}, {cb, -17, -2, "1"}});
+    box.Line(b2, bb);
+    box.Line(c2, cb);
+    box.CircleArc(a2, l, k7, k6, 1);
+    box.Line(m1 + Pt{-6, 0}, m1 + Pt{6, 0});
+    box.Line(m2 + Pt{-5, -5}, m2 + Pt{5, 5});
+    box.Labels(18, Times, Italic,
+               {{a1, -18, -9, "A'"},
+                {b1, -2, 2, "B'"},
+                {c1, 5, -9, "C'"},
+                {d1, 11, -8, "D'"},
+                {a2, -23, -9, "A''"},
+                {b2, 10, -8, "B''"},
+                {c2, 5, -9, "C''"},
+                {d2, 5, -19, "D''"},
+                {bb, -18, -22, "B''"},
+                {cb, -28, -12, "C''"}});
+    box.Labels(14, Times, Regular, {{bb, -8, -13, "1"}, {cb, -17, -2, "1"}});
 }
 
 // Question 4, box 4 (right): the dihedral angle at the edge V0V2 of a
@@ -337,16 +345,16 @@ void Q4Displacements() {
     const Pt v1[4] = {SlotPoint(12, 73), SlotPoint(32, 19), SlotPoint(73, 26), SlotPoint(86, 53)};
     const Pt e = Meet(v2[1], Slope(v2[1], v2[2]), v2[0], 0);
     Pt m[4], mf[4];
-    m[0] = {v1[3].x + 10 * ScaleX, SlotV(40)};
+    m[0] = {v1[3].x + 10, SlotV(40)};
     m[2] = {m[0].x + Distance(v1[0], v1[2]), m[0].y};
     // The centres differ in x only: the meet with the smaller y is the second.
     m[1] = CircleMeet(m[0], Distance(v1[0], v1[1]), m[2], Distance(v1[1], v1[2]), false);
     m[3] = CircleMeet(m[0], Distance(v1[0], v1[3]), m[2], Distance(v1[3], v1[2]), true);
     for (int i = 0; i < 4; ++i) mf[i] = {m[i].x, v2[i].y};
-    const Pt k = {mf[3].x - 10 * ScaleX, SlotV(-27)};
+    const Pt k = {mf[3].x - 10, SlotV(-27)};
     const double l = Distance(mf[0], mf[2]);
     Pt n[4];
-    n[2] = {m[3].x + 25 * ScaleX, SlotV(0)};
+    n[2] = {m[3].x + 25, SlotV(0)};
     n[0] = {n[2].x, n[2].y - l};
     // The centres differ in y only: the meet with the larger x is the first.
     n[1] = CircleMeet(n[0], Distance(mf[0], mf[1]), n[2], Distance(mf[1], mf[2]), true);
@@ -365,30 +373,30 @@ void Q4Displacements() {
     FillCorners({mf[0], mf[2], mf[3], k, mf[1]});
     FillCorners({n[2], n[0], n[1], j, n[3]});
     Select(ThickPen(Black));
-    Line(v2[0], v2[1]);
-    Path({v2[0], v2[3], v2[2], v2[0]});
-    Line(v2[1], e);
-    Path({mf[0], mf[2], mf[1], mf[0]});
-    Path({mf[2], mf[3], k});
-    Line(n[2], n[0]);
-    Path({n[2], n[1], n[0]});
-    Path({n[2], n[3], j});
-    Path({n1h, n0h, n3h});
+    box.Line(v2[0], v2[1]);
+    box.Path({v2[0], v2[3], v2[2], v2[0]});
+    box.Line(v2[1], e);
+    box.Path({mf[0], mf[2], mf[1], mf[0]});
+    box.Path({mf[2], mf[3], k});
+    box.Line(n[2], n[0]);
+    box.Path({n[2], n[1], n[0]});
+    box.Path({n[2], n[3], j});
+    box.Path({n1h, n0h, n3h});
     Select(DashedPen(Black));
-    Line(e, v2[2]);
-    Line(mf[0], k);
-    Line(j, n[0]);
+    box.Line(e, v2[2]);
+    box.Line(mf[0], k);
+    box.Line(j, n[0]);
     Select(ThinPen(Black));
-    Line(SlotPoint(8, 0), SlotPoint(232, 0));
-    Line(v2[0], mf[0]);
-    Line(v2[1], mf[1]);
-    for (int i = 0; i < 4; ++i) Line(m[i], mf[i]);
-    Path({m[2], n0h, n[2]});
-    Path({m[1], n1h, n[1]});
-    Path({m[3], n3h, {n3h.x, n3h.y - 20 * ScaleY}});
-    Line(n[3], {n[3].x, n[3].y + 50 * ScaleY});
-    Arc(n0h, 15 * ScaleY, k8, k9, 0);
-    Tags(18, Symbol, Regular, {{n0h, 17, -9, "a"}});
+    box.Line(SlotPoint(8, 0), SlotPoint(232, 0));
+    box.Line(v2[0], mf[0]);
+    box.Line(v2[1], mf[1]);
+    for (int i = 0; i < 4; ++i) box.Line(m[i], mf[i]);
+    box.Path({m[2], n0h, n[2]});
+    box.Path({m[1], n1h, n[1]});
+    box.Path({m[3], n3h, {n3h.x, n3h.y - 20}});
+    box.Line(n[3], {n[3].x, n[3].y + 50});
+    box.CircleArc(n0h, 15, k8, k9, 0);
+    box.Labels(18, Symbol, Regular, {{n0h, 17, -9, "a"}});
 }
 
 }  // namespace

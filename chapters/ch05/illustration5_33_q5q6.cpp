@@ -9,6 +9,9 @@ using namespace quiz5_33;
 
 namespace {
 
+// The boxes' drawings, in design units.
+const Drawing box(DesignUnits);
+
 // A label with a bar over it: the bar from p + (du1, dv) to p + (du2, dv),
 // the text at p + (du, dv) in the font in force.
 struct Barred {
@@ -17,9 +20,9 @@ struct Barred {
     const char* text;
 };
 void BarredTags(double h, FontStyle style, std::initializer_list<Barred> tags) {
-    for (const Barred& t : tags) LabelBar(t.p, t.du1, t.du2, t.dv);
+    for (const Barred& t : tags) LabelBar(box.At(t.p), t.du1, t.du2, t.dv);
     LabelFont(h, Times, style);
-    for (const Barred& t : tags) Label(t.p.x, t.p.y, t.du, t.dv, t.text);
+    for (const Barred& t : tags) box.Label(t.p, t.du, t.dv, t.text);
     ReleaseFont();
 }
 
@@ -47,28 +50,28 @@ void Q5Prism() {
     Select(ThinPen(White));
     FillCorners({SlotPoint(180, 0), SlotPoint(205, 0), onEdge[2], onEdge[1]});
     Select(ThickPen(Black));
-    Path({fEnd, x, SlotPoint(120, 90)});
-    for (int i = 0; i < 3; ++i) Line(SlotPoint(edges[i], 0), onEdge[i]);
-    Line(SlotPoint(145, 0), SlotPoint(205, 0));
+    box.Path({fEnd, x, SlotPoint(120, 90)});
+    for (int i = 0; i < 3; ++i) box.Line(SlotPoint(edges[i], 0), onEdge[i]);
+    box.Line(SlotPoint(145, 0), SlotPoint(205, 0));
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    Line(SlotPoint(8, 0), SlotPoint(232, 0));
-    for (int i = 0; i < 3; ++i) Line(SlotPoint(edges[i], -73), onEdge[i]);
-    Line(SlotPoint(145, -73), SlotPoint(205, -73));
-    Arc(x, r[0], kf, 0, 1);
-    Arc(x, r[1], kf, 0, 1);
-    Arc(x, r[2], kf, k2, 0);
-    Arc(x, r[2], k3, 0, 3);
-    for (int i = 0; i < 3; ++i) Path({base[i], tb[i], t[i]});
-    for (int i = 0; i < 3; ++i) Dots(ThinPen(Black), ColorBrush(White), {base[i], onEdge[i], tb[i], t[i]}, 2);
+    box.Line(SlotPoint(8, 0), SlotPoint(232, 0));
+    for (int i = 0; i < 3; ++i) box.Line(SlotPoint(edges[i], -73), onEdge[i]);
+    box.Line(SlotPoint(145, -73), SlotPoint(205, -73));
+    box.CircleArc(x, r[0], kf, 0, 1);
+    box.CircleArc(x, r[1], kf, 0, 1);
+    box.CircleArc(x, r[2], kf, k2, 0);
+    box.CircleArc(x, r[2], k3, 0, 3);
+    for (int i = 0; i < 3; ++i) box.Path({base[i], tb[i], t[i]});
+    for (int i = 0; i < 3; ++i) box.Dots(ThinPen(Black), ColorBrush(White), {base[i], onEdge[i], tb[i], t[i]}, 2);
     SelectTextColour(BlackText);
-    Tags(16, Times, Regular,
-         {{base[0], -10, 2, "1'"},
-          {base[1], -3, 3, "2'"},
-          {base[2], 6, -9, "3'"},
-          {onEdge[0], 6, -3, "1''"},
-          {onEdge[1], 6, -3, "2''"},
-          {onEdge[2], 6, -3, "3''"}});
+    box.Labels(16, Times, Regular,
+               {{base[0], -10, 2, "1'"},
+                {base[1], -3, 3, "2'"},
+                {base[2], 6, -9, "3'"},
+                {onEdge[0], 6, -3, "1''"},
+                {onEdge[1], 6, -3, "2''"},
+                {onEdge[2], 6, -3, "3''"}});
     BarredTags(16, Regular,
                {{tb[0], 0, 10, 0, 5, "1'"},
                 {tb[1], -3, 7, -3, 5, "2'"},
@@ -76,8 +79,8 @@ void Q5Prism() {
                 {t[0], 8, 19, 7, -17, "1''"},
                 {t[1], 6, 17, 6, -17, "2''"},
                 {t[2], 5, 16, 5, -17, "3''"}});
-    Tags(19, Times, Italic, {{SlotPoint(223, -96), 0, 0, "f"}, {SlotPoint(126, 75), 0, 0, "h"}});
-    Tags(14, Times, Regular, {{SlotPoint(229, -87), 0, 0, "0"}, {SlotPoint(136, 84), 0, 0, "0"}});
+    box.Labels(19, Times, Italic, {{SlotPoint(223, -96), 0, 0, "f"}, {SlotPoint(126, 75), 0, 0, "h"}});
+    box.Labels(14, Times, Regular, {{SlotPoint(229, -87), 0, 0, "0"}, {SlotPoint(136, 84), 0, 0, "0"}});
 }
 
 // Question 5, box 2 (wrong): a plane moved parallel to the horizontal plane
@@ -95,33 +98,33 @@ void Q5Move() {
     const Pt e = PointAt(xb, p2b, 2.1);
     const double dimY = SlotV(85 - 30);
     Select(ThickPen(Black));
-    Path({fEnd, x, hEnd});
-    Path({SlotPoint(150, 85), xb, e});
+    box.Path({fEnd, x, hEnd});
+    box.Path({SlotPoint(150, 85), xb, e});
     Select(ThinPen(Black));
-    Line(SlotPoint(8, 0), SlotPoint(232, 0));
-    Line(pd, qd);
-    Path({p2, p1, PointAtX(p1, kh, SlotU(120))});
-    Path({{xb.x + d, SlotV(85)}, p2b, p2});
-    Line({xb.x, dimY}, {xb.x + d, dimY});
-    Line(MovedBy(pd, -5, 0), MovedBy(pd, 5, 0));
-    Line(MovedBy(qd, -5, 0), MovedBy(qd, 5, 0));
-    Line(MovedBy({xb.x, dimY}, -5, -5), MovedBy({xb.x, dimY}, 5, 5));
-    Line(MovedBy({xb.x + d, dimY}, -5, -5), MovedBy({xb.x + d, dimY}, 5, 5));
-    Dots(ThinPen(Black), ColorBrush(White), {p2, p1, p2b, p1b});
-    Tags(19, Times, Italic,
-         {{pd, 1, -28, "d"},
-          {SlotPoint(164, 37), 0, 0, "d"},
-          {SlotPoint(105, -83), 0, 0, "f"},
-          {SlotPoint(87, 72), 0, 0, "h"}});
-    LabelBar(e, -23, -9, -16);
-    LabelBar(SlotPoint(130, 71), 0, 14, 0);
-    Tags(19, Times, Italic, {{e, -23, -15, "f"}, {SlotPoint(130, 72), 0, 0, "h"}});
-    Tags(14, Times, Regular,
-         {{SlotPoint(111, -73), 0, 0, "0"},
-          {e, -17, -5, "0"},
-          {SlotPoint(97, 82), 0, 0, "0"},
-          {SlotPoint(140, 82), 0, 0, "0"}});
-    Tags(16, Times, Regular, {{p2, -10, -18, "1''"}, {p1, 6, -18, "1'"}});
+    box.Line(SlotPoint(8, 0), SlotPoint(232, 0));
+    box.Line(pd, qd);
+    box.Path({p2, p1, PointAtX(p1, kh, SlotU(120))});
+    box.Path({{xb.x + d, SlotV(85)}, p2b, p2});
+    box.Line({xb.x, dimY}, {xb.x + d, dimY});
+    box.Line(pd + Pt{-5, 0}, pd + Pt{5, 0});
+    box.Line(qd + Pt{-5, 0}, qd + Pt{5, 0});
+    box.Line(Pt{xb.x, dimY} + Pt{-5, -5}, Pt{xb.x, dimY} + Pt{5, 5});
+    box.Line(Pt{xb.x + d, dimY} + Pt{-5, -5}, Pt{xb.x + d, dimY} + Pt{5, 5});
+    box.Dots(ThinPen(Black), ColorBrush(White), {p2, p1, p2b, p1b});
+    box.Labels(19, Times, Italic,
+               {{pd, 1, -28, "d"},
+                {SlotPoint(164, 37), 0, 0, "d"},
+                {SlotPoint(105, -83), 0, 0, "f"},
+                {SlotPoint(87, 72), 0, 0, "h"}});
+    LabelBar(box.At(e), -23, -9, -16);
+    LabelBar(box.At(SlotPoint(130, 71)), 0, 14, 0);
+    box.Labels(19, Times, Italic, {{e, -23, -15, "f"}, {SlotPoint(130, 72), 0, 0, "h"}});
+    box.Labels(14, Times, Regular,
+               {{SlotPoint(111, -73), 0, 0, "0"},
+                {e, -17, -5, "0"},
+                {SlotPoint(97, 82), 0, 0, "0"},
+                {SlotPoint(140, 82), 0, 0, "0"}});
+    box.Labels(16, Times, Regular, {{p2, -10, -18, "1''"}, {p1, 6, -18, "1'"}});
     BarredTags(16, Regular, {{p2b, -10, 2, -10, -18, "1''"}, {p1b, 6, 16, 6, -18, "1'"}});
 }
 
@@ -134,7 +137,7 @@ void Q5Parallels() {
     const Pt b2[2] = {SlotPoint(75, -90), SlotPoint(125, -58)}, b1[2] = {SlotPoint(75, 20), SlotPoint(125, -20)};
     const double k1 = Slope(a1[0], a1[1]);
     const Pt x1Middle = SlotPoint(110, 30);
-    const Pt x1a = AlongFrom(x1Middle, k1, 60 * ScaleY, false), x1b = AlongFrom(x1Middle, k1, 60 * ScaleY, true);
+    const Pt x1a = AlongFrom(x1Middle, k1, 60, false), x1b = AlongFrom(x1Middle, k1, 60, true);
     // The new projection of an end: from its foot on x1, its height along
     // the normal to x1, on the side of the larger x.
     auto first = [&](Pt h, Pt f) { return AlongFrom(FootFrom(h, x1Middle, k1), -1 / k1, axis - f.y, true); };
@@ -142,45 +145,46 @@ void Q5Parallels() {
     const Pt nb[2] = {first(b1[0], b2[0]), first(b1[1], b2[1])};
     const double k2 = Slope(na[0], na[1]);
     const Pt m = Midpoint(na[1], nb[1]);
-    const Pt r2 = AlongFrom(m, k2, 60 * ScaleY, true);
-    const Pt x2a = AlongFrom(r2, -1 / k2, 40 * ScaleY, false), x2b = AlongFrom(r2, -1 / k2, 40 * ScaleY, true);
+    const Pt r2 = AlongFrom(m, k2, 60, true);
+    const Pt x2a = AlongFrom(r2, -1 / k2, 40, false), x2b = AlongFrom(r2, -1 / k2, 40, true);
     auto point = [&](Pt end, Pt given) {
         return AlongFrom(Meet(end, k2, r2, -1 / k2), k2, Distance(given, FootFrom(given, x1Middle, k1)), true);
     };
     const Pt ab = point(na[1], a1[0]), bb = point(nb[1], b1[0]);
     Select(ThickPen(Black));
-    Line(a2[0], a2[1]);
-    Line(a1[0], a1[1]);
-    Line(b2[0], b2[1]);
-    Line(b1[0], b1[1]);
-    Line(na[0], na[1]);
-    Line(nb[0], nb[1]);
-    Dots(ThinPen(Black), ColorBrush(Black), {ab}, 2);
-    Dots(ThinPen(Black), ColorBrush(Black), {bb}, 2);
+    box.Line(a2[0], a2[1]);
+    box.Line(a1[0], a1[1]);
+    box.Line(b2[0], b2[1]);
+    box.Line(b1[0], b1[1]);
+    box.Line(na[0], na[1]);
+    box.Line(nb[0], nb[1]);
+    box.Dots(ThinPen(Black), ColorBrush(Black), {ab}, 2);
+    box.Dots(ThinPen(Black), ColorBrush(Black), {bb}, 2);
     Select(ColorBrush(White));
-    Line({SlotU(30), axis}, {SlotU(135), axis});
+    box.Line({SlotU(30), axis}, {SlotU(135), axis});
     for (int i = 0; i < 2; ++i) {
-        Line(a2[i], a1[i]);
-        Line(b2[i], b1[i]);
+        box.Line(a2[i], a1[i]);
+        box.Line(b2[i], b1[i]);
     }
-    Line(x1a, x1b);
+    box.Line(x1a, x1b);
     for (int i = 0; i < 2; ++i) {
-        Line(a1[i], na[i]);
-        Line(b1[i], nb[i]);
+        box.Line(a1[i], na[i]);
+        box.Line(b1[i], nb[i]);
     }
-    Line(x2a, x2b);
-    Line(na[1], ab);
-    Line(nb[1], bb);
-    Line(ab, bb);
-    for (int i = 0; i < 2; ++i) Dots(ThinPen(Black), ColorBrush(White), {a2[i], a1[i], b2[i], b1[i], na[i], nb[i]}, 2);
-    Tags(18, Times, Italic,
-         {{a2[0], 7, 16, "a''"}, {b2[0], 14, 21, "b''"}, {a1[0], 9, -34, "a'"}, {b1[0], 18, -13, "b'"}});
+    box.Line(x2a, x2b);
+    box.Line(na[1], ab);
+    box.Line(nb[1], bb);
+    box.Line(ab, bb);
+    for (int i = 0; i < 2; ++i)
+        box.Dots(ThinPen(Black), ColorBrush(White), {a2[i], a1[i], b2[i], b1[i], na[i], nb[i]}, 2);
+    box.Labels(18, Times, Italic,
+               {{a2[0], 7, 16, "a''"}, {b2[0], 14, 21, "b''"}, {a1[0], 9, -34, "a'"}, {b1[0], 18, -13, "b'"}});
     BarredTags(18, Italic,
                {{na[0], 23, 40, 21, -40, "a''"},
                 {nb[0], 25, 41, 24, -40, "b''"},
                 {ab, -20, -7, -20, -10, "a'"},
                 {bb, 8, 21, 8, -8, "b'"}});
-    Tags(19, Symbol, Italic, {{ab, 13, -8, "r"}});
+    box.Labels(19, Symbol, Italic, {{ab, 13, -8, "r"}});
 }
 
 // Question 5, box 4 (right): a segment turned about the vertical line
@@ -192,27 +196,27 @@ void Q5Turn() {
     const Pt bb1 = {a1.x + l, a1.y}, bb2 = {bb1.x, b2.y};
     const double k4 = Slope(a2, bb2);
     Select(ThickPen(Black));
-    Line(b2, a2);
-    Line(b1, a1);
-    Line(a1, bb1);
-    Line(a2, bb2);
+    box.Line(b2, a2);
+    box.Line(b1, a1);
+    box.Line(a1, bb1);
+    box.Line(a2, bb2);
     Select(DashDotPen(Black));
-    Line({SlotU(120), a2.y - 8 * ScaleY}, SlotPoint(120, 0));
+    box.Line({SlotU(120), a2.y - 8}, SlotPoint(120, 0));
     Select(ThinPen(Black));
-    Line(SlotPoint(8, 0), SlotPoint(232, 0));
-    Path({bb1, bb2, b2});
-    Arc(a1, l, 0, kb, 1);
-    Arc(bb2, 20 * ScaleY, k4, 0, 3);
-    Dots(ThinPen(Black), ColorBrush(White), {b1, a1, b2, a2, bb2, bb1});
-    Tags(18, Times, Italic,
-         {{b2, -25, -9, "B''"},
-          {b1, -21, -9, "B'"},
-          {a2, -25, -9, "A''"},
-          {a1, -21, -7, "A'"},
-          {bb2, -27, -50, "| A B |"},
-          {{a2.x, b2.y}, 6, -30, "n''"}});
+    box.Line(SlotPoint(8, 0), SlotPoint(232, 0));
+    box.Path({bb1, bb2, b2});
+    box.CircleArc(a1, l, 0, kb, 1);
+    box.CircleArc(bb2, 20, k4, 0, 3);
+    box.Dots(ThinPen(Black), ColorBrush(White), {b1, a1, b2, a2, bb2, bb1});
+    box.Labels(18, Times, Italic,
+               {{b2, -25, -9, "B''"},
+                {b1, -21, -9, "B'"},
+                {a2, -25, -9, "A''"},
+                {a1, -21, -7, "A'"},
+                {bb2, -27, -50, "| A B |"},
+                {{a2.x, b2.y}, 6, -30, "n''"}});
     BarredTags(18, Italic, {{bb2, 7, 26, 7, -8, "B''"}, {bb1, 7, 22, 7, -8, "B'"}});
-    Tags(18, Symbol, Regular, {{bb2, -32, -22, "a"}});
+    box.Labels(18, Symbol, Regular, {{bb2, -32, -22, "a"}});
 }
 
 // Question 6, box 1 (wrong): a point turned about a vertical axis into the
@@ -229,40 +233,40 @@ void Q6Point() {
     const Pt pb1 = OnCircle(n, r, h1, kh, false), pb2 = OnCircle(n, r, h1, kh, true);
     const double k5 = Slope(n, p1), k6 = Slope(n, pb2), k7 = Slope(n, pb1);
     Select(ThickPen(Black));
-    Line(a2[0], a2[1]);
-    Line(a1[0], a1[1]);
-    Line(b2[0], b2[1]);
-    Line(b1[0], b1[1]);
+    box.Line(a2[0], a2[1]);
+    box.Line(a1[0], a1[1]);
+    box.Line(b2[0], b2[1]);
+    box.Line(b1[0], b1[1]);
     Select(DashDotPen(Black));
-    Line(SlotPoint(175, -85), SlotPoint(175, 0));
+    box.Line(SlotPoint(175, -85), SlotPoint(175, 0));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Line(SlotPoint(8, 0), SlotPoint(232, 0));
-    Line(p2, SlotPoint(20, -40));
-    Arc(n, r, 0, 0, 0);
-    Line(n, p1);
-    Line(n, pb2);
-    Line(n, pb1);
-    Line(PointAtX(h1, kh, SlotU(20)), PointAtX(h1, kh, pb2.x + 10 * ScaleX));
-    Arc(n, 12 * ScaleY, k6, k5, 0);
-    Arc(n, 17 * ScaleY, k7, k5, 2);
-    Dots(ThinPen(Black), ColorBrush(Black), {n}, 2);
-    Dots(ThinPen(Black), ColorBrush(Black), {p2});
-    Dots(ThinPen(Black), ColorBrush(Black), {p1});
-    Dots(ThinPen(Black), ColorBrush(White), {q1, q2, h1, h2}, 2);
-    Dots(ThinPen(Black), ColorBrush(White), {pb1});
-    Dots(ThinPen(Black), ColorBrush(White), {pb2});
+    box.Line(SlotPoint(8, 0), SlotPoint(232, 0));
+    box.Line(p2, SlotPoint(20, -40));
+    box.CircleArc(n, r, 0, 0, 0);
+    box.Line(n, p1);
+    box.Line(n, pb2);
+    box.Line(n, pb1);
+    box.Line(PointAtX(h1, kh, SlotU(20)), PointAtX(h1, kh, pb2.x + 10));
+    box.CircleArc(n, 12, k6, k5, 0);
+    box.CircleArc(n, 17, k7, k5, 2);
+    box.Dots(ThinPen(Black), ColorBrush(Black), {n}, 2);
+    box.Dots(ThinPen(Black), ColorBrush(Black), {p2});
+    box.Dots(ThinPen(Black), ColorBrush(Black), {p1});
+    box.Dots(ThinPen(Black), ColorBrush(White), {q1, q2, h1, h2}, 2);
+    box.Dots(ThinPen(Black), ColorBrush(White), {pb1});
+    box.Dots(ThinPen(Black), ColorBrush(White), {pb2});
     SelectTextColour(BlackText);
-    Tags(18, Times, Italic,
-         {{SlotPoint(15, -88), 0, 0, "a''"},
-          {SlotPoint(61, -90), 0, 0, "b''"},
-          {SlotPoint(15, 51), 0, 0, "a'"},
-          {SlotPoint(45, 72), 0, 0, "b'"},
-          {SlotPoint(153, -75), 0, 0, "n''"},
-          {n, -13, -18, "n'"},
-          {p1, 3, -20, "P'"},
-          {p2, -6, -22, "P''"}});
-    Tags(16, Times, Regular, {{q1, -1, -19, "1''"}, {q2, -1, -19, "2''"}, {h1, -2, 3, "1'"}, {h2, -2, 3, "2'"}});
+    box.Labels(18, Times, Italic,
+               {{SlotPoint(15, -88), 0, 0, "a''"},
+                {SlotPoint(61, -90), 0, 0, "b''"},
+                {SlotPoint(15, 51), 0, 0, "a'"},
+                {SlotPoint(45, 72), 0, 0, "b'"},
+                {SlotPoint(153, -75), 0, 0, "n''"},
+                {n, -13, -18, "n'"},
+                {p1, 3, -20, "P'"},
+                {p2, -6, -22, "P''"}});
+    box.Labels(16, Times, Regular, {{q1, -1, -19, "1''"}, {q2, -1, -19, "2''"}, {h1, -2, 3, "1'"}, {h2, -2, 3, "2'"}});
 }
 
 // Question 6, box 2 (right): the true shape of a triangle turned about its
@@ -276,7 +280,7 @@ void Q6Triangle() {
     const double kh = Slope(a1, q1);
     const Pt o = FootFrom(c1, a1, kh);
     // The leg is the height of C above h, and 2 more.
-    const double leg = c2.y - a2.y + 2 * ScaleY;
+    const double leg = c2.y - a2.y + 2;
     const Pt d = AlongFrom(c1, kh, leg, true);
     const double r = Distance(o, d);
     const Pt cb = AlongFrom(o, -1 / kh, r, false);
@@ -287,38 +291,38 @@ void Q6Triangle() {
     Select(PaleLavenderBrush);
     FillCorners({a2, b2, c2});
     FillCorners({a1, b1, c1});
-    Path({cb, bb, a1, cb});
+    box.Path({cb, bb, a1, cb});
     Select(DashDotPen(Black));
-    Line(a2, {c2.x + 20 * ScaleX, SlotV(-40)});
-    Line(a1, o);
+    box.Line(a2, {c2.x + 20, SlotV(-40)});
+    box.Line(a1, o);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    Line(c1, o);
-    Line(c2, {c2.x + 20 * ScaleX, c2.y});
-    Line({c2.x + 15 * ScaleX, c2.y}, {c2.x + 15 * ScaleX, SlotV(-40)});
-    Line(c1, d);
-    Line(o, d);
-    Line(o, cb);
-    Line(f, bb);
-    Arc(o, r, -1 / kh, k6, 2);
-    Path({c1, MovedBy(c1, -10, -40), MovedBy(c1, 10, -40)});
-    Line({c2.x + 10 * ScaleX, SlotV(-30)}, {c2.x + 20 * ScaleX, SlotV(-26)});
-    Line(MovedBy(m, -2, 4), MovedBy(m, 2, -4));
-    Arc(c1, 8 * ScaleY, -1 / kh, kh, 2);
-    Arc(f, 8 * ScaleY, -1 / kh, kh, 1);
-    Dots(ThinPen(Black), ColorBrush(White), {a2, b2, c2, a1, b1, c1}, 2);
-    Dots(ThinPen(Black), ColorBrush(White), {q1, q2, o}, 2.5);
-    Dots(ThinPen(Black), ColorBrush(White), {cb}, 2);
-    Dots(ThinPen(Black), ColorBrush(White), {bb}, 2);
-    Tags(18, Times, Italic,
-         {{a2, -20, -12, "A''"},
-          {a1, -17, -12, "A'"},
-          {b2, -20, -11, "B''"},
-          {b1, -17, -16, "B'"},
-          {c2, -7, 2, "C''"},
-          {c1, -8, -58, "C'"},
-          {o, -3, -19, "O'"}});
-    Tags(16, Times, Regular, {{q2, -2, -19, "1''"}, {q1, -1, -19, "1'"}});
+    box.Line(c1, o);
+    box.Line(c2, {c2.x + 20, c2.y});
+    box.Line({c2.x + 15, c2.y}, {c2.x + 15, SlotV(-40)});
+    box.Line(c1, d);
+    box.Line(o, d);
+    box.Line(o, cb);
+    box.Line(f, bb);
+    box.CircleArc(o, r, -1 / kh, k6, 2);
+    box.Path({c1, c1 + Pt{-10, -40}, c1 + Pt{10, -40}});
+    box.Line({c2.x + 10, SlotV(-30)}, {c2.x + 20, SlotV(-26)});
+    box.Line(m + Pt{-2, 4}, m + Pt{2, -4});
+    box.CircleArc(c1, 8, -1 / kh, kh, 2);
+    box.CircleArc(f, 8, -1 / kh, kh, 1);
+    box.Dots(ThinPen(Black), ColorBrush(White), {a2, b2, c2, a1, b1, c1}, 2);
+    box.Dots(ThinPen(Black), ColorBrush(White), {q1, q2, o}, 2.5);
+    box.Dots(ThinPen(Black), ColorBrush(White), {cb}, 2);
+    box.Dots(ThinPen(Black), ColorBrush(White), {bb}, 2);
+    box.Labels(18, Times, Italic,
+               {{a2, -20, -12, "A''"},
+                {a1, -17, -12, "A'"},
+                {b2, -20, -11, "B''"},
+                {b1, -17, -16, "B'"},
+                {c2, -7, 2, "C''"},
+                {c1, -8, -58, "C'"},
+                {o, -3, -19, "O'"}});
+    box.Labels(16, Times, Regular, {{q2, -2, -19, "1''"}, {q1, -1, -19, "1'"}});
 }
 
 // Question 6, box 3 (right): the angle between two planes from the
@@ -341,53 +345,53 @@ void Q6Planes() {
     const double line12Slope = Slope(q1, q2);
     const Pt o = FootFrom(l2, q1, line12Slope);
     // The leg is the depth of the frontal line 12 behind L, and 7 more.
-    const double leg = p1.y - l1.y + 7 * ScaleY;
+    const double leg = p1.y - l1.y + 7;
     const Pt d = AlongFrom(l2, line12Slope, leg, true);
     const double r = Distance(o, d);
     const Pt lb = AlongFrom(o, -1 / line12Slope, r, false);
     const double turnedTo1Slope = Slope(lb, q1), turnedTo2Slope = Slope(lb, q2), turnRadiusSlope = Slope(o, d);
     const Pt m = Midpoint(l2, d);
-    const double s = 8 * ScaleY;
+    const double s = 8;
     Select(ThickPen(Black));
-    Path({f1End, x1, h1End});
-    Path({f2End, x2, h2End});
-    Path({q1, lb, q2});
-    Path({q1, l2, q2});
-    Path({p1, l1, p1b});
+    box.Path({f1End, x1, h1End});
+    box.Path({f2End, x2, h2End});
+    box.Path({q1, lb, q2});
+    box.Path({q1, l2, q2});
+    box.Path({p1, l1, p1b});
     Select(DashDotPen(Black));
-    Line(p1, p1b);
-    Line(q1, q2);
+    box.Line(p1, p1b);
+    box.Line(q1, q2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Line(SlotPoint(7, 0), SlotPoint(232, 0));
-    Dots(ThinPen(Black), ColorBrush(Black), {l1}, 2.5);
-    Dots(ThinPen(Black), ColorBrush(Black), {l2}, 2.5);
+    box.Line(SlotPoint(7, 0), SlotPoint(232, 0));
+    box.Dots(ThinPen(Black), ColorBrush(Black), {l1}, 2.5);
+    box.Dots(ThinPen(Black), ColorBrush(Black), {l2}, 2.5);
     Select(ColorBrush(White));
-    Path({pastF1, l2, pastF2});
-    Path({pastH1, l1, pastH2});
-    Line(l2, o);
-    Path({l2, d, o});
-    Line(o, lb);
-    Arc(o, r, turnRadiusSlope, -1 / line12Slope, 1);
-    Arc(footOnF1, s, f1Slope, -1 / f1Slope, 1);
-    Arc(footOnH1, s, h1Slope, -1 / h1Slope, 3);
-    Arc(footOnF2, s, f2Slope, -1 / f2Slope, 0);
-    Arc(footOnH2, s, h2Slope, -1 / h2Slope, 2);
-    Arc(o, s, -1 / line12Slope, line12Slope, 3);
-    Arc(lb, 15 * ScaleY, turnedTo1Slope, turnedTo2Slope, 2);
-    Arc(lb, 19 * ScaleY, turnedTo1Slope, turnedTo2Slope, 2);
-    Line(l1, {l1.x, p1.y});
-    Line(MovedBy(l1, -5, 22), MovedBy(l1, 5, 18));
-    Line(MovedBy(m, -2, 5), MovedBy(m, 2, -5));
-    Line(p1, MovedBy(p1, 0, -15));
-    Line(p1b, MovedBy(p1b, 0, -15));
-    Line(q1, MovedBy(q1, 0, 15));
-    Line(q2, MovedBy(q2, 0, 25));
-    Dots(ThinPen(Black), ColorBrush(White), {p1, p1b, q1, q2, o}, 2);
-    Dots(ThinPen(Black), ColorBrush(White), {lb}, 2.5);
-    Tags(16, Times, Regular, {{q1, -18, -2, "1''"}, {p1, 5, 1, "1'"}, {q2, 3, 7, "2''"}, {p1b, -10, 1, "2'"}});
-    Tags(17, Times, Italic, {{l2, -25, -5, "L''"}, {l1, -16, -10, "L'"}});
-    Tags(18, Symbol, Regular, {{lb, 10, 11, "a"}});
+    box.Path({pastF1, l2, pastF2});
+    box.Path({pastH1, l1, pastH2});
+    box.Line(l2, o);
+    box.Path({l2, d, o});
+    box.Line(o, lb);
+    box.CircleArc(o, r, turnRadiusSlope, -1 / line12Slope, 1);
+    box.CircleArc(footOnF1, s, f1Slope, -1 / f1Slope, 1);
+    box.CircleArc(footOnH1, s, h1Slope, -1 / h1Slope, 3);
+    box.CircleArc(footOnF2, s, f2Slope, -1 / f2Slope, 0);
+    box.CircleArc(footOnH2, s, h2Slope, -1 / h2Slope, 2);
+    box.CircleArc(o, s, -1 / line12Slope, line12Slope, 3);
+    box.CircleArc(lb, 15, turnedTo1Slope, turnedTo2Slope, 2);
+    box.CircleArc(lb, 19, turnedTo1Slope, turnedTo2Slope, 2);
+    box.Line(l1, {l1.x, p1.y});
+    box.Line(l1 + Pt{-5, 22}, l1 + Pt{5, 18});
+    box.Line(m + Pt{-2, 5}, m + Pt{2, -5});
+    box.Line(p1, p1 + Pt{0, -15});
+    box.Line(p1b, p1b + Pt{0, -15});
+    box.Line(q1, q1 + Pt{0, 15});
+    box.Line(q2, q2 + Pt{0, 25});
+    box.Dots(ThinPen(Black), ColorBrush(White), {p1, p1b, q1, q2, o}, 2);
+    box.Dots(ThinPen(Black), ColorBrush(White), {lb}, 2.5);
+    box.Labels(16, Times, Regular, {{q1, -18, -2, "1''"}, {p1, 5, 1, "1'"}, {q2, 3, 7, "2''"}, {p1b, -10, 1, "2'"}});
+    box.Labels(17, Times, Italic, {{l2, -25, -5, "L''"}, {l1, -16, -10, "L'"}});
+    box.Labels(18, Symbol, Regular, {{lb, 10, 11, "a"}});
 }
 
 // Question 6, box 4 (wrong): the distance between two skew lines, a being a
@@ -397,8 +401,8 @@ void Q6Skew() {
     const Pt a2[2] = {SlotPoint(20, -20), SlotPoint(100, -20)}, a1[2] = {SlotPoint(20, 70), SlotPoint(100, 40)};
     const Pt b2[2] = {SlotPoint(30, -82), SlotPoint(110, -32)}, b1[2] = {SlotPoint(30, 45), SlotPoint(110, 80)};
     const double ka = Slope(a1[0], a1[1]);
-    const Pt h = AlongFrom(a1[1], ka, 50 * ScaleY, true);
-    const Pt x1a = AlongFrom(h, -1 / ka, 50 * ScaleY, false), x1b = AlongFrom(h, -1 / ka, 50 * ScaleY, true);
+    const Pt h = AlongFrom(a1[1], ka, 50, true);
+    const Pt x1a = AlongFrom(h, -1 / ka, 50, false), x1b = AlongFrom(h, -1 / ka, 50, true);
     const double axis = SlotV(0);
     const Pt ab = AlongFrom(h, ka, axis - a2[0].y, true);
     auto carried = [&](Pt p1, Pt p2) { return AlongFrom(Meet(p1, ka, h, -1 / ka), ka, axis - p2.y, true); };
@@ -410,42 +414,42 @@ void Q6Skew() {
     const Pt k2 = PointAtX(b2[0], Slope(b2[0], b2[1]), k1.x);
     const Pt j2 = {j1.x, a2[0].y};
     Select(ThickPen(Black));
-    Line(a2[0], a2[1]);
-    Line(a1[0], a1[1]);
-    Line(b2[0], b2[1]);
-    Line(b1[0], b1[1]);
-    Line(bb1, bb2);
-    Line(k1, j1);
-    Line(k2, j2);
-    Line(ab, kk);
+    box.Line(a2[0], a2[1]);
+    box.Line(a1[0], a1[1]);
+    box.Line(b2[0], b2[1]);
+    box.Line(b1[0], b1[1]);
+    box.Line(bb1, bb2);
+    box.Line(k1, j1);
+    box.Line(k2, j2);
+    box.Line(ab, kk);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Line(SlotPoint(8, 0), SlotPoint(120, 0));
-    Line(a1[1], ab);
-    Line(x1a, x1b);
-    Line(b1[0], bb1);
-    Line(b1[1], bb2);
-    Dots(ThinPen(Black), ColorBrush(Black), {ab});
-    Line(kk, k1);
-    Line(k1, k2);
-    Line(j1, j2);
+    box.Line(SlotPoint(8, 0), SlotPoint(120, 0));
+    box.Line(a1[1], ab);
+    box.Line(x1a, x1b);
+    box.Line(b1[0], bb1);
+    box.Line(b1[1], bb2);
+    box.Dots(ThinPen(Black), ColorBrush(Black), {ab});
+    box.Line(kk, k1);
+    box.Line(k1, k2);
+    box.Line(j1, j2);
     for (int i = 0; i < 2; ++i) {
-        Line(a2[i], a1[i]);
-        Line(b2[i], b1[i]);
+        box.Line(a2[i], a1[i]);
+        box.Line(b2[i], b1[i]);
     }
-    Arc(kk, 8 * ScaleY, kb, -1 / kb, 1);
-    Arc(j1, 8 * ScaleY, ka, -1 / ka, 2);
-    Dots(ThinPen(Black), ColorBrush(White), {kk, k1, j1, k2, j2});
-    for (int i = 0; i < 2; ++i) Dots(ThinPen(Black), ColorBrush(White), {a2[i], a1[i], b2[i], b1[i]}, 2);
-    Dots(ThinPen(Black), ColorBrush(White), {bb1}, 2);
-    Dots(ThinPen(Black), ColorBrush(White), {bb2}, 2);
-    Tags(18, Times, Italic,
-         {{SlotPoint(40, -38), 0, 0, "a''"},
-          {SlotPoint(50, -89), 0, 0, "b''"},
-          {SlotPoint(30, 65), 0, 0, "a'"},
-          {SlotPoint(49, 38), 0, 0, "b'"}});
+    box.CircleArc(kk, 8, kb, -1 / kb, 1);
+    box.CircleArc(j1, 8, ka, -1 / ka, 2);
+    box.Dots(ThinPen(Black), ColorBrush(White), {kk, k1, j1, k2, j2});
+    for (int i = 0; i < 2; ++i) box.Dots(ThinPen(Black), ColorBrush(White), {a2[i], a1[i], b2[i], b1[i]}, 2);
+    box.Dots(ThinPen(Black), ColorBrush(White), {bb1}, 2);
+    box.Dots(ThinPen(Black), ColorBrush(White), {bb2}, 2);
+    box.Labels(18, Times, Italic,
+               {{SlotPoint(40, -38), 0, 0, "a''"},
+                {SlotPoint(50, -89), 0, 0, "b''"},
+                {SlotPoint(30, 65), 0, 0, "a'"},
+                {SlotPoint(49, 38), 0, 0, "b'"}});
     BarredTags(18, Italic, {{bb1, -2, 14, -3, 17, "b''"}, {ab, -17, -1, -18, -12, "a''"}});
-    Tags(19, Symbol, Regular, {{ab, 14, -18, "r"}});
+    box.Labels(19, Symbol, Regular, {{ab, 14, -18, "r"}});
 }
 
 }  // namespace
