@@ -178,7 +178,7 @@ void SegmentMN() {
 
 void SegmentMNAlone() {
     using namespace Distance4_14;
-    WhiteRectPx({0, 0}, {front.At({415, 0}).x, static_cast<double>(ScreenHeight)});
+    WhiteToBottomEdge(0, 0, 415);
     front.ProjectionAxis(AxisY, 400);
     LineA(ThickPen(Violet));
     front.Line(N, M);

@@ -66,7 +66,7 @@ void VertexLabels() {
 }
 
 void ClearAndBase() {
-    WhiteRectPx({0, 0}, {front.At({400, 0}).x, static_cast<double>(ScreenHeight)});
+    WhiteToBottomEdge(0, 0, 400);
     Base();
     Select(ColorBrush(White));
 }
