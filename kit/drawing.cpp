@@ -629,3 +629,10 @@ RightAngleCorners CornersAlongSlopes(Pt v, double kn, double kw, int su, int sw,
             p3,
             {0.5 * (p1.x + p3.x) + dotDx * Sx(), 0.5 * (p1.y + p3.y) + dotDy * Sy()}};
 }
+
+RightAngleCorners CornersOfSlopeVectors(Pt v, SideOnSlope uSide, SideOnSlope wSide, double side, double dotDx,
+                                        double dotDy) {
+    const Pt u = uSide.sense * SlopeVector(uSide.slope, Sy(side));
+    const Pt w = wSide.sense * SlopeVector(wSide.slope, Sy(side));
+    return CornersOfVectors(v, u, w, dotDx, dotDy);
+}

@@ -719,3 +719,16 @@ RightAngleCorners CornersOfVectors(Pt v, Pt u, Pt w, double dotDx, double dotDy)
 // moved by (dotDx, dotDy) design units.
 RightAngleCorners CornersAlongSlopes(Pt v, double kn, double kw, int su, int sw, double side, double lift = 0,
                                      double dotDx = 0, double dotDy = 0);
+// One side of a right-angle sign: the slope it runs along and its sense,
+// +1 towards larger x, -1 towards smaller x.
+struct SideOnSlope {
+    double slope;
+    int sense;
+};
+// Sides along the device vectors su u and sw w at the vertex v (as
+// CornersOfVectors takes them), u and w of length `side` design units
+// (scaled as a height is, not across) along the slopes of the sides u and w,
+// pointing right, su and sw their senses; the dot moved by (dotDx, dotDy)
+// design units.
+RightAngleCorners CornersOfSlopeVectors(Pt v, SideOnSlope u, SideOnSlope w, double side, double dotDx = 0,
+                                        double dotDy = 0);

@@ -14,21 +14,6 @@
 // ---------------------------------------------------------------- roles
 constexpr Pen LinkPen = EmeraldPen;  // the link lines between the views
 
-// ------------------------------------------------------------ figures
-// One side of a right-angle sign: the slope it runs along and its sense,
-// +1 towards larger x, -1 towards smaller x.
-struct SideOnSlope {
-    double slope;
-    int sense;
-};
-// The corners of a right-angle sign at the vertex v, for RightAngleSign:
-// the sides along the device vectors su u and sw w, u and w of length
-// `side` design units (scaled as a height is, not across) along the slopes of
-// the sides u and w, pointing right, su and sw their senses; the dot (see
-// CornersOfVectors) moved by (dotDx, dotDy) design units.
-RightAngleCorners CornersOfSlopeVectors(Pt v, SideOnSlope u, SideOnSlope w, double side, double dotDx = 0,
-                                        double dotDy = 0);
-
 // ---------------------------------------------------------------- cards
 void Card4_1();
 void Card4_2();

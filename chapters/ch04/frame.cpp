@@ -27,13 +27,3 @@ void WipeLink(const Drawing& plan, const Drawing& front, int p, int onAC, double
     plan.Line(p, onAC);
     front.ProjectionAxis(axisY, 400);
 }
-
-RightAngleCorners CornersOfSlopeVectors(Pt v, SideOnSlope uSide, SideOnSlope wSide, double side, double dotDx,
-                                        double dotDy) {
-    const double ku = uSide.slope, kw = wSide.slope;
-    const int su = uSide.sense, sw = wSide.sense;
-    const Pt step = SlopeVector(ku, Sy(side));
-    const Pt u = {su * step.x, su * step.y};
-    const Pt step2 = SlopeVector(kw, Sy(side));
-    return CornersOfVectors(v, u, {sw * step2.x, sw * step2.y}, dotDx, dotDy);
-}

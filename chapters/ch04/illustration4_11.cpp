@@ -4,6 +4,8 @@
 // frontal.  Example 1 (steps 0-6) erects the perpendicular from the vertex A
 // of a triangle ABC; example 2 (steps 7-8) drops it from a point onto a
 // plane given by its traces.
+#include <algorithm>
+
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
 
@@ -123,7 +125,15 @@ const PageDescription Page5 = {.height = TwoLevelHeight(21, 20),
                                .setsTextFontHeight = true};
 MORLIN_PAGE("4.11", Page5);
 
-void Perp(double x, double y) { DrawPerpSign(x, y, 14 * ScaleY); }
+// The signs of the pages' formulas are drawn at design places of the page.
+const Drawing page(DesignUnits);
+
+// The perpendicular's sign with its base's left end at the design point p,
+// moved `shift` device pixels across.
+void Perp(Pt p, double shift = 0) {
+    const Pt at = MovedByPixels(page.At(p), shift, 0);
+    DrawPerpSign(static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(page.Length(14)));
+}
 
 }  // namespace
 
@@ -133,27 +143,31 @@ void Text4_11Page1() {
     // Symbol face's arrow inks further, six units clear of it.
     const PageFont letters = {ScaledFontHeight(22), Times, Italic};
     const PageFont signs = {ScaledFontHeight(25), Symbol, Regular};
-    const double arrowEnd = TextInk(signs, Trunc(560 * ScaleX), ")  <=>").right;
-    const double start = TextInk(letters, Trunc(619 * ScaleX), Page1FormulaRight[0].text).left;
-    const double d = arrowEnd + 6 * ScaleX > start ? arrowEnd + 6 * ScaleX - start : 0;
-    for (const TextLine& right : Page1FormulaRight) PrintPiece(letters, Sx(right.x) + d, Sy(right.y), right.text);
-    for (const TextLine& sign : Page1Signs) PrintPiece(signs, Sx(sign.x), Sy(sign.y), sign.text);
+    // Both inks are measured from the whole pixels their pieces are written at.
+    const double arrowEnd = TextInk(signs, page.PixelPoint({560, 0}).x, ")  <=>").right;
+    const double start = TextInk(letters, page.PixelPoint({619, 0}).x, Page1FormulaRight[0].text).left;
+    const double shift = std::max(0.0, MovedBy({arrowEnd, 0}, 6, 0).x - start);
+    for (const TextLine& right : Page1FormulaRight)
+        PrintPieceOnRow(letters, PageX(right.x, right.x) + shift, right.y, right.text);
+    for (const TextLine& sign : Page1Signs) PrintPieceOnRow(signs, PageX(sign.x, sign.x), sign.y, sign.text);
     Select(ThinPen(Black));
-    Perp(478 * ScaleX, 345 * ScaleY);
-    for (double x : {638.0, 720.0}) Perp(x * ScaleX + d, 345 * ScaleY);
+    Perp({478, 345});
+    for (double x : {638.0, 720.0}) Perp({x, 345}, shift);
 }
 
 void Text4_11Page2() { PrintPage(Page2); }
 
 void Text4_11Page3() {
     if (!PrintPage(Page3)) return;
-    // The right side of page 1's formula again, 50 pixels left of its
+    // The right side of page 1's formula again, 50 device pixels left of its
     // place there.
+    constexpr double Page3ShiftPx = -50;
     const PageFont letters = {ScaledFontHeight(22), Times, Italic};
-    for (const TextLine& right : Page3Formula) PrintPiece(letters, Sx(right.x) - 50, Sy(right.y), right.text);
+    for (const TextLine& right : Page3Formula)
+        PrintPieceOnRow(letters, PageX(right.x, right.x) + Page3ShiftPx, right.y, right.text);
     Select(ThinPen(DarkRed));
-    Perp(638 * ScaleX - 50, 530 * ScaleY);
-    Perp(720 * ScaleX - 50, 530 * ScaleY);
+    Perp({638, 530}, Page3ShiftPx);
+    Perp({720, 530}, Page3ShiftPx);
 }
 
 void Text4_11Page4() { PrintPage(Page4); }

@@ -71,11 +71,10 @@ namespace {
 void Given() {
     using namespace Distance4_14;
     SetCaption("   4.14  Расстояние  от  точки  до  прямой");
-    OriginY = front.At({0, AxisY}).y;
     X[E1] = 80, FrontY[E1] = AxisY - 40, PlanY[E1] = AxisY + 185;
     X[E2] = 280, FrontY[E2] = AxisY - 220, PlanY[E2] = AxisY + 70;
     X[M] = 165, FrontY[M] = AxisY - 190, PlanY[M] = AxisY + 215;
-    ProjectionAxis(front.At({410, AxisY}).x);
+    front.ProjectionAxis(AxisY, 410);
     LineA(ThickPen(DarkBlue));
     MarksOfM(DarkBlue);
     SelectTextColour(BlackText);
@@ -179,8 +178,8 @@ void SegmentMN() {
 
 void SegmentMNAlone() {
     using namespace Distance4_14;
-    WhiteRectPx({0, 0}, {front.At({415, 0}).x, static_cast<double>(ScreenHeight)});
-    ProjectionAxis(front.At({400, AxisY}).x);
+    WhiteToBottomEdge(0, 0, 415);
+    front.ProjectionAxis(AxisY, 400);
     LineA(ThickPen(Violet));
     front.Line(N, M);
     plan.Line(N, M);

@@ -44,7 +44,7 @@ double SlopeABFront, SlopeABPlan, SlopeBCFront, SlopeBCPlan, SlopeH, SlopeF;
 
 void Base() {
     using namespace Gravity;
-    ProjectionAxis(front.At({400, AxisY}).x);
+    front.ProjectionAxis(AxisY, 400);
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     front.Polygon({A, B, C});
@@ -66,7 +66,7 @@ void VertexLabels() {
 }
 
 void ClearAndBase() {
-    WhiteRectPx({0, 0}, {front.At({400, 0}).x, static_cast<double>(ScreenHeight)});
+    WhiteToBottomEdge(0, 0, 400);
     Base();
     Select(ColorBrush(White));
 }
@@ -125,7 +125,6 @@ namespace {
 void Given() {
     using namespace Gravity;
     SetCaption("   4.15  Центр  тяжести");
-    OriginY = front.At({0, AxisY}).y;
     X[A] = 60, FrontY[A] = 145, PlanY[A] = 330;
     X[B] = 190, FrontY[B] = 35, PlanY[B] = 540;
     X[C] = 345, FrontY[C] = 230, PlanY[C] = 355;

@@ -98,8 +98,6 @@ namespace {
 void Given() {
     using namespace Test;
     SetCaption("   4.16  Тест  на  перпендикулярность");
-    OriginY = front.At({0, AxisY}).y;
-    OriginX = front.At({AxisRight, 0}).x;
     X[P1] = 60, FrontY[P1] = 235, PlanY[P1] = 505;
     X[P2] = 380, FrontY[P2] = 30, PlanY[P2] = 335;
     X[Q1] = 80, FrontY[Q1] = 40, PlanY[Q1] = 346;
@@ -111,7 +109,7 @@ void Given() {
     PlanY[K] = PlanY[P1] + (X[K] - X[P1]) * SlopeAPlan;
     SlopeBPlan = plan.Slope(Q1, K);
     PlanY[Q2] = PlanY[Q1] + (X[Q2] - X[Q1]) * SlopeBPlan;
-    ProjectionAxis(OriginX);
+    front.ProjectionAxis(AxisY, AxisRight);
     LinkOf(K);
     Select(ThickPen(DarkBlue));
     front.Line(P1, P2);

@@ -23,7 +23,7 @@ double SlopeH, SlopeM1M2Plan, SlopeM1M2Front;
 
 void GivenLinesMH() {
     using namespace Pair;
-    ProjectionAxis(OriginX);
+    front.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     front.Line(M1, M2);
     plan.Line(M1, M2);
@@ -129,8 +129,6 @@ namespace {
 void Given() {
     using namespace Pair;
     SetCaption("   4.17  Перпендикуляр  к паре  прямых");
-    OriginY = front.At({0, AxisY}).y;
-    OriginX = front.At({AxisRight, 0}).x;
     X[A] = 234, FrontY[A] = 136, PlanY[A] = 518;
     X[M1] = 28, FrontY[M1] = 182, PlanY[M1] = 494;
     X[M2] = 190, FrontY[M2] = 50, PlanY[M2] = 314;
@@ -241,7 +239,7 @@ void FrontalProjectionOfLineA() {
 
 void FinishedLineA() {
     using namespace Pair;
-    WhiteRectPx({0, 0}, {OriginX, static_cast<double>(ScreenHeight)});
+    WhiteToBottomEdge(0, 0, AxisRight);
     GivenLinesMH();
     Select(ThickPen(Red));
     front.Line(A, LineAEnd);

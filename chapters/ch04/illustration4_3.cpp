@@ -109,14 +109,13 @@ namespace {
 void Given() {
     using namespace Isosceles;
     SetCaption("   4.3  Равнобедренный  треугольник");
-    OriginY = d.At({0, AxisY}).y;
     d.Set(FStartFront, 60, AxisY - 40);
     d.Set(FEndFront, 330, AxisY - 250);
     d.Set(FStartPlan, 60, AxisY + 55);
     d.Set(FEndPlan, 330, AxisY + 55);
     d.Set(AFront, 275, AxisY - 40);
     d.Set(APlan, 275, AxisY + 230);
-    ProjectionAxis(d.At({400, AxisY}).x);
+    d.ProjectionAxis(AxisY, 400);
     Select(ThickPen(DarkBlue));
     d.Line(FStartPlan, FEndPlan);
     d.Line(FStartFront, FEndFront);
@@ -206,7 +205,7 @@ void FilledTriangle() {
     d.Line(BFront, BPlan);
     d.Line(CFront, CPlan);
     // The erased lines of connection crossed the axis.
-    ProjectionAxis(d.At({400, AxisY}).x);
+    d.ProjectionAxis(AxisY, 400);
     Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
     d.Polygon({AFront, BFront, CFront});

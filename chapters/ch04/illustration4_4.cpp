@@ -83,12 +83,11 @@ namespace {
 void Given() {
     using namespace Square;
     SetCaption("   4.4  Построить  квадрат");
-    OriginY = front.At({0, AxisY}).y;
     X[HStart] = 60, PlanY[HStart] = AxisY + 45;
     X[HEnd] = 350, PlanY[HEnd] = AxisY + 300;
     FrontY[HStart] = FrontY[HEnd] = AxisY - 60;
     X[A] = 240, FrontY[A] = AxisY - 190, PlanY[A] = AxisY + 35;
-    ProjectionAxis(front.At({AxisRight, AxisY}).x);
+    front.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     front.Line(HStart, HEnd);
     plan.Line(HStart, HEnd);
@@ -212,7 +211,7 @@ void DOnFrontal() {
 void FinishedSquare() {
     using namespace Square;
     WhiteRectPx({0, 0}, {front.At({AxisRight, 0}).x, static_cast<double>(ScreenHeight)});
-    ProjectionAxis(front.At({AxisRight, AxisY}).x);
+    front.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     front.Line(HStart, HEnd);
     plan.Line(HStart, HEnd);

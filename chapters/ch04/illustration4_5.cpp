@@ -97,7 +97,6 @@ namespace {
 void Given() {
     using namespace Along;
     SetCaption("   4.5  Отрезок  вдоль  заданной  прямой");
-    OriginY = front.At({0, AxisY}).y;
     X[LineStart] = 80, X[LineEnd] = 340;
     FrontY[LineStart] = AxisY - 50, FrontY[LineEnd] = AxisY - 200;
     PlanY[LineStart] = AxisY + 30, PlanY[LineEnd] = AxisY + 260;

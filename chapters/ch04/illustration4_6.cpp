@@ -63,11 +63,10 @@ namespace {
 void Given() {
     using namespace Bisect;
     SetCaption("   4.6  Биссектриса угла");
-    OriginY = d.At({0, AxisY}).y;
     d.Set(A, 120, AxisY);
     d.Set(BFront, 310, AxisY - 115);
     d.Set(BPlan, 310, AxisY + 225);
-    ProjectionAxis(d.At({520, AxisY}).x);
+    d.ProjectionAxis(AxisY, 520);
     Select(ThickPen(Violet));
     d.Line(A, BFront);
     d.Line(A, BPlan);
