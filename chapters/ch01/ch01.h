@@ -29,12 +29,9 @@ void Illustration1_7();
 void Illustration1_8();
 void Illustration1_9();
 
-// The origin of the spatial sketch beside a drawing, device pixels: set by
-// 1.13's frame and read by its sketches.
-extern double SketchOriginX, SketchOriginY;
-// The end of the horizontal trace of 1.13's plane Omega (steps 6-8), device
-// pixels, from the illustration's own table.
-Pt OmegaHorizontalTraceEnd1_13();
+// The middle of the horizontal trace of 1.13's plane Omega (steps 6-8),
+// device pixels, from the illustration's own table.
+Pt OmegaHorizontalTraceMiddle1_13();
 // The sketch point of 1.13 a plane's relation is named beside, device
 // pixels, by the plane's letter in the relation's text: 'S', 'W', 'Q', 'L',
 // 'G' or 'F'.
