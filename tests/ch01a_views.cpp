@@ -29,33 +29,33 @@ TEST_P(Monge13, TicksAndPointsStayOnThePlanes) {
     steps.push_back([] { bt::Driver({"open 1.3", "press 21"}); });
     steps.push_back([] {
         ASSERT_EQ(StepIndex, 22);
-        const double s = ScaleX, t = ScaleY;
-        const double left = OriginX - 255 * s, right = OriginX + 255 * s;
-        const double top = OriginY - 255 * t, bottom = OriginY + 255 * t;
-        EXPECT_LE(9 * MongeTickAcross, 255 * s + 1e-9);
-        EXPECT_LE(9 * MongeTickDown, 255 * t + 1e-9);
+        // The drawing's points are design units: the same at every size.
+        using namespace Frame1_3;
+        const double left = Origin.x - PlaneSide, right = Origin.x + PlaneSide;
+        const double top = Origin.y - PlaneSide, bottom = Origin.y + PlaneSide;
+        EXPECT_LE(9 * MongeTick, PlaneSide);
         // A', B' in the horizontal plane, A'', B'' in the frontal one, A''',
         // B''' in the profile one.
         using namespace SegmentScene1_3;
         for (const auto& [point, profile] : {std::pair{A, AProfile}, std::pair{B, BProfile}}) {
             EXPECT_GE(X[point], left);
-            EXPECT_LE(X[point], OriginX);
-            EXPECT_GE(Y[point], OriginY);
+            EXPECT_LE(X[point], Origin.x);
+            EXPECT_GE(Y[point], Origin.y);
             EXPECT_LE(Y[point], bottom);
             EXPECT_GE(Z[point], top);
             EXPECT_LE(Y[profile], right);
         }
         // A (20, 40, 60) and B (80, 70, -20) in proportion to the plane
         // side of 102 coordinate units (255 design units), across and down.
-        const double ux = 255 * s / 102, uy = 255 * t / 102;
-        EXPECT_NEAR((OriginX - X[A]) / ux, 20, 1e-6);
-        EXPECT_NEAR((Y[A] - OriginY) / uy, 40, 1e-6);
-        EXPECT_NEAR((OriginY - Z[A]) / uy, 60, 1e-6);
-        EXPECT_NEAR((Y[AProfile] - OriginX) / ux, 40, 1e-6);
-        EXPECT_NEAR((OriginX - X[B]) / ux, 80, 1e-6);
-        EXPECT_NEAR((Y[B] - OriginY) / uy, 70, 1e-6);
-        EXPECT_NEAR((OriginY - Z[B]) / uy, -20, 1e-6);
-        EXPECT_NEAR((Y[BProfile] - OriginX) / ux, 70, 1e-6);
+        const double u = PlaneSide / 102;
+        EXPECT_NEAR((Origin.x - X[A]) / u, 20, 1e-6);
+        EXPECT_NEAR((Y[A] - Origin.y) / u, 40, 1e-6);
+        EXPECT_NEAR((Origin.y - Z[A]) / u, 60, 1e-6);
+        EXPECT_NEAR((Y[AProfile] - Origin.x) / u, 40, 1e-6);
+        EXPECT_NEAR((Origin.x - X[B]) / u, 80, 1e-6);
+        EXPECT_NEAR((Y[B] - Origin.y) / u, 70, 1e-6);
+        EXPECT_NEAR((Origin.y - Z[B]) / u, -20, 1e-6);
+        EXPECT_NEAR((Y[BProfile] - Origin.x) / u, 70, 1e-6);
     });
     bt::Options options;
     options.width = size.width;
@@ -150,15 +150,16 @@ TEST_P(LabelErasures, LeaveNoCrumbs) {
     steps.push_back([] { bt::Driver({"open 1.3", "press 5"}); });
     steps.push_back([] {
         ASSERT_EQ(StepIndex, 6);
-        const double s = ScaleX, t = ScaleY, R = UnfoldedPlaneSide;
+        // The scene keeps design units: each place times the scale.
+        const double s = ScaleX, t = ScaleY, R = Frame1_3::PlaneSide;
         // The label "A' (x, y, 0)" and the letter П1 with its subscript.
         using namespace UnfoldingScene1_3;
-        EXPECT_TRUE(
-            AllWhite(X[AHorizontal] + 3 * s, Y[AHorizontal] + 5 * t, X[AHorizontal] + 92 * s, Y[AHorizontal] + 29 * t));
+        EXPECT_TRUE(AllWhite((X[AHorizontal] + 3) * s, (Y[AHorizontal] + 5) * t, (X[AHorizontal] + 92) * s,
+                             (Y[AHorizontal] + 29) * t));
         // (on wide screens the link line of the unfolded A' crosses the
         // letter's place lower down: the rows above it)
-        const double below = std::min(Y[YAxisEnd] + 34 * t, OriginY + Y[ALengths] - 2);
-        EXPECT_TRUE(AllWhite(X[YAxisEnd] - R - 6 * s, Y[YAxisEnd] + 4 * t, X[YAxisEnd] - R + 22 * s, below));
+        const double below = std::min((Y[YAxisEnd] + 34) * t, (Frame1_3::Origin.y + Y[ALengths]) * t - 2);
+        EXPECT_TRUE(AllWhite((X[YAxisEnd] - R - 6) * s, (Y[YAxisEnd] + 4) * t, (X[YAxisEnd] - R + 22) * s, below));
         bt::Key(27);
         bt::Driver({"open 1.4", "press 27"});
     });

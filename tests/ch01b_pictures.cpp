@@ -57,10 +57,9 @@ TEST(Pictures1_13, TintOfOmegaKeepsItsHorizontalTrace) {
     steps.push_back([] {
         ASSERT_EQ(StepIndex, 8);
         int blue = 0;
-        const Pt traceEnd = OmegaHorizontalTraceEnd1_13();
-        const double y = (OriginY + traceEnd.y) / 2;
+        const Pt middle = OmegaHorizontalTraceMiddle1_13();
         for (int dx = -2; dx <= 2; ++dx) {
-            if (PixelAt(traceEnd.x + dx, y) == 12451840) ++blue;
+            if (PixelAt(middle.x + dx, middle.y) == 12451840) ++blue;
         }
         EXPECT_GE(blue, 2);
     });

@@ -29,22 +29,23 @@ void Illustration1_7();
 void Illustration1_8();
 void Illustration1_9();
 
-// The origin of the spatial sketch beside a drawing, device pixels: set by
-// 1.13's frame and read by its sketches.
-extern double SketchOriginX, SketchOriginY;
-// The end of the horizontal trace of 1.13's plane Omega (steps 6-8), device
-// pixels, from the illustration's own table.
-Pt OmegaHorizontalTraceEnd1_13();
+// The middle of the horizontal trace of 1.13's plane Omega (steps 6-8),
+// device pixels, from the illustration's own table.
+Pt OmegaHorizontalTraceMiddle1_13();
 // The sketch point of 1.13 a plane's relation is named beside, device
 // pixels, by the plane's letter in the relation's text: 'S', 'W', 'Q', 'L',
 // 'G' or 'F'.
 Pt RelationPoint1_13(char plane);
 
-// The tick of ten coordinate units on the scaled three-plane drawing of
-// 1.3, across and down, device pixels: set when that drawing's axes are
-// drawn (its step 12), read by the steps that place points by coordinates.
-extern double MongeTickAcross, MongeTickDown;
-// The points of 1.3's unfolding (its steps 0-12), device pixels: A in the
+// The frame of 1.3's drawings, design units: the origin of its axes, the
+// side of its planes (in the trihedral, unfolded and on the scaled
+// three-plane drawing) and the tick of ten coordinate units of the scaled
+// drawing (steps 12-21), nine of them within the side.
+namespace Frame1_3 {
+constexpr Pt Origin{290, 270};
+constexpr double PlaneSide = 255, MongeTick = 25;
+}  // namespace Frame1_3
+// The points of 1.3's unfolding (its steps 0-12), design units: A in the
 // trihedral, the end of the oblique Y axis, A's coordinates as lengths (x
 // in X, y in Y, z in Z), its projections A', A'', A''', and the point the
 // turning planes carry.
@@ -52,7 +53,7 @@ namespace UnfoldingScene1_3 {
 enum : int { A, YAxisEnd, ALengths, AHorizontal, AFrontal, AProfile, TurnedPoint, PointCount };
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace UnfoldingScene1_3
-// The three-plane drawing of AB of 1.3 (its steps 13-21), device pixels: A
+// The three-plane drawing of AB of 1.3 (its steps 13-21), design units: A
 // and B with their plans in Y and their front views in Z, and the profile
 // projections A''' and B''', whose x is kept in Y (they stand at the
 // heights of the front views).
@@ -60,9 +61,6 @@ namespace SegmentScene1_3 {
 enum : int { A, B, AProfile, BProfile, PointCount };
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace SegmentScene1_3
-// The side of the planes of 1.3's trihedral and its unfolding (255 design
-// units) in device pixels: set at its first step.
-extern double UnfoldedPlaneSide;
 // The figure of 1.4's second scene, device pixels: the x of its front
 // view's vertices (xa-xe) and their heights (za-zf), the x of its profile's
 // (ua-ud) and the depths of its plan's (ya-yd); set at its step 10.

@@ -5,30 +5,10 @@
 #include "kit/drawing.h"
 #include "kit/kit.h"
 
-double SketchOriginX = 0, SketchOriginY = 0;
-
 void PicturePlaneLetter() {
     SelectTextColour(BlackText);
     // At its design place from the client's top-left corner.
     Labels(32, Times, Regular, {{0, 0, 555, 430, "П"}});
-}
-
-void DrawingAxes() {
-    Select(ThinPen(Black));
-    const Pt origin{OriginX, OriginY};
-    Line(MovedBy(origin, -170, 0), MovedBy(origin, 180, 0));
-    Line(MovedBy(origin, 0, -180), MovedBy(origin, 0, 180));
-}
-
-void DrawingAxisNames(bool all) {
-    LabelFont(18, Times, Regular);
-    Label(OriginX, OriginY, -165, -20, "X");
-    if (all) {
-        Label(OriginX, OriginY, 7, -180, "Z");
-        Label(OriginX, OriginY, 170, -20, "Y");
-        Label(OriginX, OriginY, 7, 175, "Y");
-    }
-    ReleaseFont();
 }
 
 void SetSketchOrigin(const Drawing& sketch) {

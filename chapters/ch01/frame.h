@@ -1,6 +1,6 @@
 // The frame of the chapter's planes given by their traces (1.12, 1.13): the
-// origin of the oblique sketch, and the axes of the drawing about (OriginX,
-// OriginY) with their names.
+// origin of the oblique sketch, and the axes of the drawing about its
+// origin with their names.
 #pragma once
 
 #include "kit/fonts.h"
@@ -16,14 +16,6 @@ void PicturePlaneLetter();
 // its origin O and the end of its X axis (each illustration puts the ends
 // of its Y and Z axes in entries 2 and 3).
 enum SketchEntry : int { SketchO, SketchX };
-
-// The axes X and Z-Y of the drawing in ThinPen(Black) (left selected): X from
-// 170 design units left of OriginX to 180 right, Z-Y 180 up and down.
-void DrawingAxes();
-
-// The names of the drawing's axes in the 18-unit label font: X, and Z, Y
-// and Y when all, in the text colour in force.
-void DrawingAxisNames(bool all);
 
 // Over an illustration's own table in design units: the sketch's origin O
 // at (310, 100) and the end of its X axis 80 units to the left in entries

@@ -440,6 +440,9 @@ PageItem WithAnchor(PageItem item, const PageItem* anchor) {
     return item;
 }
 
+// The page's design plane: its rows and a design unit's gap on the device.
+const Drawing page(DesignUnits);
+
 // The font height of a text item, narrowed on windows narrower than 4:3.
 int ItemHeight(const PageItem& item) { return ScaledFontHeight(item.height); }
 
@@ -460,13 +463,13 @@ double XShift(const PageItem& item) { return RuleShift(item) + AnchorMove(item);
 // The device x of a text item: its own place, or gap units after the ink of
 // the text it follows.
 double ItemX(const PageItem& item) {
-    const double own = item.x * (double)ScaleX + RuleShift(item);
+    const double own = PageX(item.x, item.x) + RuleShift(item);
     if (item.follows) {
         const PageItem& words = *item.follows;
         const PageFont wordsFont = {ScaledFontHeight(words.height), words.face, words.style};
         const PageFont font = {ScaledFontHeight(item.height), item.face, item.style};
         const double right = TextInk(wordsFont, ItemX(words), words.text).right;
-        return right + item.gap * (double)ScaleX - TextInk(font, 0, item.text).left;
+        return right + page.Length(item.gap) - TextInk(font, 0, item.text).left;
     }
     return own + AnchorMove(item);
 }
@@ -474,7 +477,7 @@ double ItemX(const PageItem& item) {
 double AnchorMove(const PageItem& item) {
     if (!item.anchor) return 0;
     const PageItem& anchor = *item.anchor;
-    return ItemX(anchor) - (anchor.x * (double)ScaleX + RuleShift(anchor));
+    return ItemX(anchor) - (PageX(anchor.x, anchor.x) + RuleShift(anchor));
 }
 
 // The centre x of a dot or degree sign of radius r (design units, its pen
@@ -489,11 +492,11 @@ double DotX(const PageItem& dot, double cx) {
     if (at == std::string::npos) return cx;
     const size_t end = at + std::string(dot.after).size();
     const size_t next = text.find_first_not_of(' ', end);
-    const double sx = (double)ScaleX;
+    const double unit = page.Length(1);
     const double lineX = Trunc(ItemX(line));
-    const double half = dot.height * (double)ScaleY + 1;
+    const double half = page.Length(dot.height) + 1;
     const PageFont font = {ItemHeight(line), line.face, line.style};
-    const double lo = TextInkN(font, lineX, line.text, end).right + sx;
+    const double lo = TextInkN(font, lineX, line.text, end).right + unit;
     double hi = 1e9;
     if (next != std::string::npos) {
         // The whole letter after the gap, however many bytes it takes.
@@ -501,36 +504,37 @@ double DotX(const PageItem& dot, double cx) {
         while (next + letter < text.size() && (static_cast<unsigned char>(text[next + letter]) & 0xC0) == 0x80)
             ++letter;
         const InkSpan glyph = TextInk(font, 0, text.substr(next, letter).c_str());
-        hi = TextInkN(font, lineX, line.text, next + letter).right - (glyph.right - glyph.left) - sx;
+        hi = TextInkN(font, lineX, line.text, next + letter).right - (glyph.right - glyph.left) - unit;
     }
-    if (dot.height > 1) hi = std::min(hi, lo + 2 * half + sx);
+    if (dot.height > 1) hi = std::min(hi, lo + 2 * half + unit);
     return FitSpanInto(cx, -half, half, lo, hi);
 }
 
 template <int N>
 void PrintItems(const PageItem (&items)[N]) {
     if (TextHidden == 1) return;
-    const double sx = (double)ScaleX, sy = (double)ScaleY;
+    const double unit = page.Length(1);
     for (const PageItem& item : items) {
         const double shift = XShift(item);
-        const int y = Trunc(item.y * sy);
+        const double x = PageX(item.x, item.x) + shift;
+        const int y = Trunc(page.At(Pt{item.x, item.y}).y);
         switch (item.kind) {
         case TextItem: {
             if (item.colour != Current) SelectTextColour(item.colour);
-            double x = item.follows ? ItemX(item) : item.x * sx + shift;
+            double at = item.follows ? ItemX(item) : x;
             const PageFont font = {ItemHeight(item), item.face, item.style};
             if (item.line) {
                 const PageItem& next = *item.line;
                 const PageFont nextFont = {ItemHeight(next), next.face, next.style};
-                const double limit = TextInk(nextFont, Trunc(ItemX(next)), next.text).left - sx;
-                x = FitPieceInto(font, item.text, x, -1e9, limit);
+                const double limit = TextInk(nextFont, Trunc(ItemX(next)), next.text).left - unit;
+                at = FitPieceInto(font, item.text, at, -1e9, limit);
             }
-            PrintPiece(font, x, y, item.text);
+            PrintPiece(font, at, y, item.text);
             break;
         }
         case BarItem:
             Select(ThinPen(Black));
-            DrawLine(item.x * sx + shift, y, item.x2 * sx + shift, y);
+            DrawLine(x, y, PageX(item.x2, item.x2) + shift, y);
             break;
         case CircleItem:
             if (item.pen == 1) {
@@ -538,7 +542,7 @@ void PrintItems(const PageItem (&items)[N]) {
             } else if (item.pen == 0) {
                 Select(ThinPen(Black));
             }
-            DrawCircle(Trunc(item.line ? DotX(item, item.x * sx + shift) : item.x * sx + shift), y, item.height * sy);
+            DrawCircle(Trunc(item.line ? DotX(item, x) : x), y, page.Length(item.height));
             break;
         }
     }

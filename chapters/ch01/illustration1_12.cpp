@@ -714,8 +714,9 @@ void PrintFormulas(double shift) {
     constexpr int Names = sizeof Page2Names / sizeof Page2Names[0];
     double symbolX[Symbols], nameX[Names];
     // The x at which a text's ink begins gap design units after `right`.
-    auto After = [](const PageFont& font, const char* text, double right, double gap) {
-        return right + gap * (double)ScaleX - TextInk(font, 0, text).left;
+    const Drawing page(DesignUnits);
+    auto After = [&page](const PageFont& font, const char* text, double right, double gap) {
+        return right + page.Length(gap) - TextInk(font, 0, text).left;
     };
     auto InkRight = [](const PageFont& font, double x, const char* text) { return x + TextInk(font, 0, text).right; };
     const TextLine& words = Page2Lines[std::size(Page2Lines) - 1];

@@ -8,13 +8,11 @@
 //   steps 9-16   the profile-projecting plane Θ ⊥ П3 and a test of a plane ABC;
 //   steps 17-21  the level planes Λ ∥ П1, Γ ∥ П2 and Φ ∥ П3.
 //
-// The illustration's own point table holds device values.  Sketch points
-// keep their x in X and their y in Y; points of two-view figures keep the y
-// of the horizontal projection in Y and that of the frontal projection in Z.
-// The sketch
-// origin is (SketchOriginX, SketchOriginY), the drawing origin (OriginX,
-// OriginY).
-#include <algorithm>
+// Every scene keeps its points in design units in a table of its own.
+// Sketch points keep their x in X and their y in Y; points of two-view
+// figures keep the y of the horizontal projection in Y and that of the
+// frontal projection in Z.  The sketch's axes and the drawing's origin are
+// the same in every scene: free design points.
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -27,333 +25,300 @@
 
 namespace {
 
-// The ends of the sketch's Y and Z axes (its origin and the end of its X
-// axis are the chapter frame's SketchEntry).
-enum : int { SketchY = 2, SketchZ };
+// The sketch's origin and the ends of its X, Y (oblique, down to the right)
+// and Z axes.
+constexpr Pt SketchOrigin{310, 100};
+constexpr Pt SketchXEnd = SketchOrigin + Pt{-80, 0};
+constexpr Pt SketchYEnd = SketchOrigin + Pt{48, 48};
+constexpr Pt SketchZEnd = SketchOrigin + Pt{0, -80};
+// The origin of the drawing, its axis X at the origin's height, and the
+// right end of the projection axis of the two-view drawings.
+constexpr Pt DrawingOrigin{180, 340};
+constexpr double AxisY = DrawingOrigin.y;
+constexpr double AxisRight = 380;
+// A point on the sketch's Z axis a little above its middle (the planes Ω
+// and Θ go through it).
+constexpr Pt SketchZPoint = {SketchOrigin.x, 0.45 * SketchOrigin.y + 0.55 * SketchZEnd.y};
 
-// The point table, plane by plane.  Each plane's sketch tints it through
-// four corners and continues its traces past them in dotted runs; its
-// drawing shows its traces through their ends and their points on the axes.
+// Free design points: the sketch's axes, the drawing's frame, the texts
+// beside the points.
+const Drawing design(DesignUnits);
+
+// A sketch of a plane: the corners of its tinted quadrilateral in order,
+// its trace edges as one polyline (-1 ends it) and the dotted runs of its
+// traces past the axes (pairs of entries of the scene's table).
+struct Sketch {
+    int quad[4];
+    int edges[4];
+    int dotted[4][2];
+    int dottedCount;
+};
+
 // Σ ⊥ П1 (steps 0-3): its sketch from its points on X and Y up to its top,
-// its traces h' (to the Y axis), f'' and the profile trace, the corner and
-// dot of the right-angle sign, and three points on it (step 2).
+// its traces h' (to the Y axis), f'' and the profile trace, and three points
+// on it (step 2).
 namespace SigmaScene {
 // clang-format off
-enum : int { SigmaOnX = 11, SigmaOnY, SigmaTopY, SigmaTopX, BeyondXFromY, BeyondYFromX, BelowX, BelowY,
-             HTraceEnd = 21, TraceOnX, FTraceTop, TraceOnProfileY, PTraceTop, SignCorner = 30, SignDot,
-             FirstOnSigma = 40, SecondOnSigma, ThirdOnSigma };
+enum : int { SigmaOnX, SigmaOnY, SigmaTopY, SigmaTopX, BeyondXFromY, BeyondYFromX, BelowX, BelowY, HTraceEnd, TraceOnX,
+             FTraceTop, TraceOnProfileY, PTraceTop, FirstOnSigma, SecondOnSigma, ThirdOnSigma, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing d(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const Sketch Outline = {{SigmaOnX, SigmaOnY, SigmaTopY, SigmaTopX},
+                        {SigmaTopX, SigmaOnX, SigmaOnY, SigmaTopY},
+                        {{BeyondXFromY, SigmaOnX}, {SigmaOnX, BelowX}, {BeyondYFromX, SigmaOnY}, {SigmaOnY, BelowY}},
+                        4};
 }  // namespace SigmaScene
 // The plane ABC of steps 4 and 8 (one of its views a line).
 namespace TriangleScene {
-enum : int { A = 11, B, C };
-}
+enum : int { A, B, C, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing d(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace TriangleScene
 // Ω ⊥ П2 (steps 5-7): its sketch from its points on Z and X back along Y,
 // its traces (h' below the axis, f'' to the Z axis, the profile trace), and
 // the ends of the circle's diameter on f''.
 namespace OmegaScene {
 // clang-format off
-enum : int { OmegaOnZ = 11, OmegaOnX, OmegaFarX, OmegaFarZ, BeyondZFromX, BeyondXFromZ, BeyondZAlongY, BeyondXAlongY,
-             HTraceEnd = 21, TraceOnX, TraceOnZ, PTraceEnd, DiameterLeft = 31, DiameterRight };
+enum : int { OmegaOnZ, OmegaOnX, OmegaFarX, OmegaFarZ, BeyondZFromX, BeyondXFromZ, BeyondZAlongY, BeyondXAlongY,
+             HTraceEnd, TraceOnX, TraceOnZ, PTraceEnd, DiameterLeft, DiameterRight, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing d(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const Sketch Outline = {
+    {OmegaOnZ, OmegaOnX, OmegaFarX, OmegaFarZ},
+    {OmegaFarZ, OmegaOnZ, OmegaOnX, OmegaFarX},
+    {{OmegaOnZ, BeyondZFromX}, {OmegaOnX, BeyondXFromZ}, {OmegaOnZ, BeyondZAlongY}, {OmegaOnX, BeyondXAlongY}},
+    4};
 }  // namespace OmegaScene
 // Θ ⊥ П3 (steps 9-12): its sketch from its points on Z and Y along X, its
 // traces (f'' to the Z axis, the profile trace to the folded Y axis, h' to
 // the Y axis), and the points A and B on it.
 namespace ThetaScene {
 // clang-format off
-enum : int { ThetaOnZ = 11, ThetaOnY, ThetaFarY, ThetaFarZ, BeyondYFromZ, BeyondZFromY, BesideZ, BesideY,
-             FTraceEnd = 21, TraceOnZ, TraceOnProfileY, HTraceEnd, TraceOnY, A, B };
+enum : int { ThetaOnZ, ThetaOnY, ThetaFarY, ThetaFarZ, BeyondYFromZ, BeyondZFromY, BesideZ, BesideY, FTraceEnd,
+             TraceOnZ, TraceOnProfileY, HTraceEnd, TraceOnY, A, B, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing d(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const Sketch Outline = {{ThetaFarZ, ThetaOnZ, ThetaOnY, ThetaFarY},
+                        {ThetaFarZ, ThetaOnZ, ThetaOnY, ThetaFarY},
+                        {{ThetaOnZ, BesideZ}, {ThetaOnY, BesideY}, {ThetaOnZ, BeyondZFromY}, {ThetaOnY, BeyondYFromZ}},
+                        4};
 }  // namespace ThetaScene
-// The plane ABC tested against Θ (steps 13-16).
+// The plane ABC tested against Θ (steps 13-16), and N, where its frontal
+// through A meets the side BC.
 namespace TestScene {
-enum : int { A = 21, B, C };
-}
+enum : int { A, B, C, N, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing d(DesignUnits, X, Y), front(DesignUnits, X, Z);
+}  // namespace TestScene
 // Λ ∥ П1 (steps 17 and 18): its sketch at the height of its point on Z, and
 // its frontal trace.
 namespace LambdaScene {
-enum : int { LambdaFarX = 11, LambdaOnZ, LambdaFarZ, LambdaCorner, BeyondZ, BesideZ, FTraceLeft = 21, FTraceRight };
-}
+enum : int { LambdaFarX, LambdaOnZ, LambdaFarZ, LambdaCorner, BeyondZ, BesideZ, FTraceLeft, FTraceRight, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
+const Sketch Outline = {{LambdaFarX, LambdaOnZ, LambdaFarZ, LambdaCorner},
+                        {LambdaFarX, LambdaOnZ, LambdaFarZ, -1},
+                        {{LambdaOnZ, BeyondZ}, {LambdaOnZ, BesideZ}},
+                        2};
+}  // namespace LambdaScene
 // Γ ∥ П2 (steps 19 and 20): its sketch at the depth of its point on Y, its
 // horizontal trace and its profile trace.
 namespace GammaScene {
 // clang-format off
-enum : int { GammaOnY = 11, GammaFarX, GammaTopX, GammaTopY, BesideY, BelowY, HTraceRight = 21, HTraceLeft,
-             TraceOnProfileY, PTraceTop };
+enum : int { GammaOnY, GammaFarX, GammaTopX, GammaTopY, BesideY, BelowY, HTraceRight, HTraceLeft, TraceOnProfileY,
+             PTraceTop, PointCount };
 // clang-format on
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
+const Sketch Outline = {{GammaOnY, GammaFarX, GammaTopX, GammaTopY},
+                        {GammaTopY, GammaOnY, GammaFarX, -1},
+                        {{GammaOnY, BesideY}, {GammaOnY, BelowY}},
+                        2};
 }  // namespace GammaScene
 // Φ ∥ П3 (step 21): its sketch through its point on X, and its two traces,
 // one line across the axis.
 namespace PhiScene {
-enum : int { PhiOnX = 11, PhiNearY, PhiTopY, PhiTopX, BelowX, BeyondXAlongY, TracesTop = 21, TracesBottom };
-}
+enum : int { PhiOnX, PhiNearY, PhiTopY, PhiTopX, BelowX, BeyondXAlongY, TracesTop, TracesBottom, PointCount };
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
+const Sketch Outline = {{PhiOnX, PhiNearY, PhiTopY, PhiTopX},
+                        {PhiTopX, PhiOnX, PhiNearY, -1},
+                        {{PhiOnX, BelowX}, {PhiOnX, BeyondXAlongY}},
+                        2};
+}  // namespace PhiScene
 
-// The table the scenes share the entries of (their sketch's axes), room for
-// the largest scene, and its two views: the plan (X, Y) and the front view
-// (X, Z).
-constexpr int TableRoom = SigmaScene::ThirdOnSigma + 1;
-CheckedArray<double, TableRoom> X{}, Y{}, Z{};
-const Drawing d(DevicePixels, X, Y);
-const Drawing front(DevicePixels, X, Z);
-
-// Entry i := entry `from` plus a design offset.
-void OffsetEntry(int i, int from, double dx, double dy) { d.Set(i, MovedBy(d.Stored(from), dx, dy)); }
-
-// The distance of Σ's point on the sketch's Y axis from its origin, which
-// sets how far the traces of Σ reach on the drawing.
-double SketchReach;
-// The slope of Ω's horizontal trace (step 6), on which step 7 puts the
-// plan of the circle's diameter.
-double OmegaTraceSlope;
-// The x of N, where the frontal of ABC meets the frontal trace (step 13),
-// linked and marked by steps 15 and 16.
-double PointNX;
-// The x correction of the subscript of П, set before the plane's relation
-// is named.
-double SubscriptShift;
-
-void HollowMark(double x, double y) {
+void HollowMark(const Drawing& view, Pt p) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(x, y, 3);
+    view.Dots({p}, 3);
 }
+void HollowMark(const Drawing& view, int e) { HollowMark(view, view.Stored(e)); }
 
 // ---------------------------------------------------------- the frame
-void SetFrame() {
-    SketchOriginX = 310 * Sx();
-    SketchOriginY = 100 * Sy();
-    d.Set(SketchO, SketchOriginX, SketchOriginY);
-    OffsetEntry(SketchX, SketchO, -80, 0);
-    OffsetEntry(SketchY, SketchO, 48, 48);
-    OffsetEntry(SketchZ, SketchO, 0, -80);
-    OriginX = 180 * Sx();
-    OriginY = 340 * Sy();
-}
-
-void ClearColumn() { WhiteRectPx(0, 0, 385 * Sx(), ScreenHeight); }
+// The sketch's column, left of the page, in white.
+void ClearColumn() { ClearUpToPage(385, 0); }
 
 void SketchAxes() {
     Select(ThinPen(Black));
-    d.Line(SketchO, SketchX);
-    d.Line(SketchO, SketchY);
-    d.Line(SketchO, SketchZ);
+    design.Line(SketchOrigin, SketchXEnd);
+    design.Line(SketchOrigin, SketchYEnd);
+    design.Line(SketchOrigin, SketchZEnd);
 }
 void SketchLetters(bool yBeside = false) {
     SelectTextColour(BlackText);
     LabelFont(14, Times, Regular);
-    LabelAtEntry(d, SketchX, -12, -5, "X");
+    design.Label(SketchXEnd, -12, -5, "X");
     if (yBeside) {
-        LabelAtEntry(d, SketchY, 3, 3, "Y");
+        design.Label(SketchYEnd, 3, 3, "Y");
     } else {
-        LabelAtEntry(d, SketchY, -3, 4, "Y");
+        design.Label(SketchYEnd, -3, 4, "Y");
     }
-    LabelAtEntry(d, SketchZ, 4, 2, "Z");
+    design.Label(SketchZEnd, 4, 2, "Z");
     ReleaseFont();
 }
 
 void DrawingLetters(bool all) {
     SelectTextColour(BlackText);
-    DrawingAxisNames(all);
+    DrawingAxisNames(design, DrawingOrigin, all);
 }
+// The projection axis of the two-view drawings, from the window's left edge.
+void TwoViewAxis(double right = AxisRight) { design.ProjectionAxis(AxisY, right); }
 
 // ------------------------------------------------------ the sketch of a plane
-struct Sketch {
-    int quad[4];       // the corners of the tinted plane, in order
-    int edges[4];      // the trace edges as one polyline (-1 ends it)
-    int dotted[4][2];  // dotted continuations (pairs of entries)
-    int dottedCount;
-};
-
-void FillQuad(const Sketch& s) {
-    POINT plane[4];
-    for (int k = 0; k < 4; ++k) plane[k] = {Trunc(X[s.quad[k]]), Trunc(Y[s.quad[k]])};
+void FillQuad(const Drawing& view, const Sketch& s) {
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
-    DrawPolygon(plane, 4);
+    view.Polygon({s.quad[0], s.quad[1], s.quad[2], s.quad[3]});
 }
-void SketchEdges(const Sketch& s) {
+void SketchEdges(const Drawing& view, const Sketch& s) {
     Select(ThickPen(DarkBlue));
-    d.Line(s.edges[0], s.edges[1]);
+    view.Line(s.edges[0], s.edges[1]);
     for (int k = 2; k < 4 && s.edges[k] >= 0; ++k) {
-        PathTo({X[s.edges[k]], Y[s.edges[k]]});
+        PathTo(view.At(s.edges[k]));
     }
 }
-void Dotted(const Sketch& s) {
+void Dotted(const Drawing& view, const Sketch& s) {
     Select(DottedPen(Blue));
-    for (int k = 0; k < s.dottedCount; ++k) d.Line(s.dotted[k][0], s.dotted[k][1]);
+    for (int k = 0; k < s.dottedCount; ++k) view.Line(s.dotted[k][0], s.dotted[k][1]);
 }
-void DrawSketch(const Sketch& s) {
-    FillQuad(s);
-    SketchEdges(s);
-    Dotted(s);
+void DrawSketch(const Drawing& view, const Sketch& s) {
+    FillQuad(view, s);
+    SketchEdges(view, s);
+    Dotted(view, s);
     SketchAxes();
 }
 
-namespace SigmaTable {
-using namespace SigmaScene;
-const Sketch Table = {{SigmaOnX, SigmaOnY, SigmaTopY, SigmaTopX},
-                      {SigmaTopX, SigmaOnX, SigmaOnY, SigmaTopY},
-                      {{BeyondXFromY, SigmaOnX}, {SigmaOnX, BelowX}, {BeyondYFromX, SigmaOnY}, {SigmaOnY, BelowY}},
-                      4};
-}  // namespace SigmaTable
-namespace OmegaTable {
-using namespace OmegaScene;
-const Sketch Table = {
-    {OmegaOnZ, OmegaOnX, OmegaFarX, OmegaFarZ},
-    {OmegaFarZ, OmegaOnZ, OmegaOnX, OmegaFarX},
-    {{OmegaOnZ, BeyondZFromX}, {OmegaOnX, BeyondXFromZ}, {OmegaOnZ, BeyondZAlongY}, {OmegaOnX, BeyondXAlongY}},
-    4};
-}  // namespace OmegaTable
-namespace ThetaTable {
-using namespace ThetaScene;
-const Sketch Table = {{ThetaFarZ, ThetaOnZ, ThetaOnY, ThetaFarY},
-                      {ThetaFarZ, ThetaOnZ, ThetaOnY, ThetaFarY},
-                      {{ThetaOnZ, BesideZ}, {ThetaOnY, BesideY}, {ThetaOnZ, BeyondZFromY}, {ThetaOnY, BeyondYFromZ}},
-                      4};
-}  // namespace ThetaTable
-namespace LambdaTable {
-using namespace LambdaScene;
-const Sketch Table = {{LambdaFarX, LambdaOnZ, LambdaFarZ, LambdaCorner},
-                      {LambdaFarX, LambdaOnZ, LambdaFarZ, -1},
-                      {{LambdaOnZ, BeyondZ}, {LambdaOnZ, BesideZ}},
-                      2};
-}  // namespace LambdaTable
-namespace GammaTable {
-using namespace GammaScene;
-const Sketch Table = {{GammaOnY, GammaFarX, GammaTopX, GammaTopY},
-                      {GammaTopY, GammaOnY, GammaFarX, -1},
-                      {{GammaOnY, BesideY}, {GammaOnY, BelowY}},
-                      2};
-}  // namespace GammaTable
-namespace PhiTable {
-using namespace PhiScene;
-const Sketch Table = {{PhiOnX, PhiNearY, PhiTopY, PhiTopX},
-                      {PhiTopX, PhiOnX, PhiNearY, -1},
-                      {{PhiOnX, BelowX}, {PhiOnX, BeyondXAlongY}},
-                      2};
-}  // namespace PhiTable
-const Sketch& SigmaSketch = SigmaTable::Table;
-const Sketch& OmegaSketch = OmegaTable::Table;
-const Sketch& ThetaSketch = ThetaTable::Table;
-const Sketch& LambdaSketch = LambdaTable::Table;
-const Sketch& GammaSketch = GammaTable::Table;
-const Sketch& PhiSketch = PhiTable::Table;
+// The design offset of the subscript of П: two units, on very tall screens
+// `tall` units.
+double SubscriptShift(double tall) { return ScaleAbove(1.65) ? tall : 2; }
 
-// The correction of the subscript of П on very tall screens.
-void SetSubscriptShift(double tall) { SubscriptShift = (ScaleY > 1.65 ? tall : 2) * Sx(); }
-
-// A relation such as "S ^ P" in the Symbol face with the subscript of П.
-void Relation(double h, int e, double dx, double dy, const char* text) {
+// A relation such as "S ^ P" in the Symbol face at entry e plus a design
+// offset.
+void Relation(const Drawing& view, double h, int e, double dx, double dy, const char* text) {
     LabelFont(h, Symbol, Regular);
-    LabelAtEntry(d, e, dx, dy, text);
+    LabelAtEntry(view, e, dx, dy, text);
     ReleaseFont();
 }
-// A text of a given height (design units) at a point.
+// A text of a given height at a design offset.
 struct SizedText {
     double height;
-    Pt at;
+    Pt offset;
     const char* text;
 };
 // The relation (at an offset from entry e) followed by the subscript of its
-// П (Times) at a device point, moved right only as far as it takes to clear
-// the ink of the Π by a design unit (the signs of the Symbol face in use
-// can be wider than those the fixed offsets were set for), and kept within
-// three units of it where the offsets, which follow ScaleX, run away from
-// the text, which follows the smaller scale, on windows wider than 4:3.
-void IndexedRelation(int e, SizedText relation, SizedText subscript) {
+// П (Times, at its own offset from e), moved right only as far as it takes
+// to clear the ink of the Π by a design unit (the signs of the Symbol face
+// in use can be wider than those the fixed offsets were set for), and kept
+// within three units of it.
+void IndexedRelation(const Drawing& view, int e, SizedText relation, SizedText subscript) {
     const double h = relation.height;
-    Relation(h, e, relation.at.x, relation.at.y, relation.text);
-    const double clear =
-        TextInk({Trunc(h * Sy()), Symbol, Regular}, Trunc(X[e] + relation.at.x * Sx()), relation.text).right + 1 * Sx();
-    const PageFont sub = {Trunc(subscript.height * Sy()), Times, Regular};
+    Relation(view, h, e, relation.offset.x, relation.offset.y, relation.text);
+    const double written = ShiftedBy(view.At(e), relation.offset.x, relation.offset.y).x;
+    const double clear = TextInk(LabelPageFont(h, Symbol, Regular), written, relation.text).right + view.Length(1);
+    const PageFont sub = LabelPageFont(subscript.height, Times, Regular);
     const InkSpan ink = TextInk(sub, 0, subscript.text);
-    const double reach = clear + (ink.right - ink.left) + 3 * std::min(Sx(), Sy());
-    PrintPiece(sub, FitPieceInto(sub, subscript.text, subscript.at.x, clear, reach), subscript.at.y, subscript.text);
+    const double reach = clear + (ink.right - ink.left) + view.Length(3);
+    const Pt at = view.At(view.Stored(e) + subscript.offset);
+    PrintPiece(sub, FitPieceInto(sub, subscript.text, at.x, clear, reach), at.y, subscript.text);
 }
-void SmallLabel(double h, int e, double dx, double dy, const char* text) {
+void SmallLabel(const Drawing& view, double h, int e, double dx, double dy, const char* text) {
     LabelFont(h, Times, Regular);
-    LabelAtEntry(d, e, dx, dy, text);
-    ReleaseFont();
-}
-void SmallPx(double x, double y, const char* text) {
-    LabelFont(14, Times, Regular);
-    TextAt(Trunc(x), Trunc(y), text);
+    LabelAtEntry(view, e, dx, dy, text);
     ReleaseFont();
 }
 
 // A trace name: italic base, upright "0", the plane in the Symbol face.
-void TraceName(int e, Pt baseOffset, const char* base, Pt zeroOffset, Pt planeOffset, const char* plane) {
+void TraceName(const Drawing& view, int e, Pt baseOffset, const char* base, Pt zeroOffset, Pt planeOffset,
+               const char* plane) {
     LabelFont(20, Times, Italic);
-    LabelAtEntry(d, e, baseOffset.x, baseOffset.y, base);
+    LabelAtEntry(view, e, baseOffset.x, baseOffset.y, base);
     ReleaseFont();
-    SmallLabel(14, e, zeroOffset.x, zeroOffset.y, "0");
-    Relation(19, e, planeOffset.x, planeOffset.y, plane);
+    SmallLabel(view, 14, e, zeroOffset.x, zeroOffset.y, "0");
+    Relation(view, 19, e, planeOffset.x, planeOffset.y, plane);
 }
 
 // ----------------------------------------------------------------- Σ
+// Σ's sketch, and its traces on a drawing f times the sketch's size, the
+// horizontal trace `shift` units right of the drawing's origin.
 void ComputeSigma(double f, double shift) {
     using namespace SigmaScene;
-    Lerp(d, SigmaOnX, SketchO, SketchX, 0.6);
-    Lerp(d, SigmaOnY, SketchO, SketchY, 0.6);
-    OffsetEntry(SigmaTopY, SigmaOnY, 0, -80);
-    OffsetEntry(SigmaTopX, SigmaOnX, 0, -80);
+    d.Set(SigmaOnX, PointAt(SketchOrigin, SketchXEnd, 0.6));
+    d.Set(SigmaOnY, PointAt(SketchOrigin, SketchYEnd, 0.6));
+    OffsetEntry(d, SigmaTopY, SigmaOnY, 0, -80);
+    OffsetEntry(d, SigmaTopX, SigmaOnX, 0, -80);
     Lerp(d, BeyondXFromY, SigmaOnX, SigmaOnY, -0.25);
     Lerp(d, BeyondYFromX, SigmaOnY, SigmaOnX, -0.25);
-    OffsetEntry(BelowX, SigmaOnX, 0, 20);
-    OffsetEntry(BelowY, SigmaOnY, 0, 20);
-    SketchReach = std::hypot(X[SigmaOnY] - SketchOriginX, Y[SigmaOnY] - SketchOriginY);
-    d.Set(HTraceEnd, OriginX + shift * Sx(), OriginY + 1.8 * f * SketchReach);
-    d.Set(TraceOnX, OriginX + f * (X[SigmaOnX] - SketchOriginX) + shift * Sx(), OriginY);
-    d.Set(FTraceTop, X[TraceOnX], OriginY - 150 * Sy());
+    OffsetEntry(d, BelowX, SigmaOnX, 0, 20);
+    OffsetEntry(d, BelowY, SigmaOnY, 0, 20);
+    const double reach = Distance(d.Stored(SigmaOnY), SketchOrigin);
+    d.Set(HTraceEnd, DrawingOrigin.x + shift, AxisY + 1.8 * f * reach);
+    d.Set(TraceOnX, DrawingOrigin.x + f * (X[SigmaOnX] - SketchOrigin.x) + shift, AxisY);
+    d.Set(FTraceTop, X[TraceOnX], AxisY - 150);
+    d.Set(TraceOnProfileY, DrawingOrigin.x + 2 * f * reach, AxisY);
+    d.Set(PTraceTop, X[TraceOnProfileY], Y[FTraceTop]);
 }
 
 void SigmaRelation(double subDx) {
     using namespace SigmaScene;
-    IndexedRelation(SigmaOnX, {19, {-62, -50}, "S ^ P"},
-                    {13, {X[SigmaOnX] + subDx * Sx(), Y[SigmaOnX] - 40 * Sy()}, "1"});
+    IndexedRelation(d, SigmaOnX, {19, {-62, -50}, "S ^ P"}, {13, {subDx, -40}, "1"});
 }
 
 void SigmaRightAngle() {
     using namespace SigmaScene;
-    RightAngleSign({{X[SignCorner], OriginY},
-                    {X[SignCorner], Y[SignCorner]},
-                    {X[TraceOnX], Y[SignCorner]},
-                    {X[SignDot], Y[SignDot]}},
-                   Sy(2));
+    const Pt corner = d.Stored(TraceOnX) - Pt{12, 12}, dot = d.Stored(TraceOnX) - Pt{6, 6};
+    RightAngleSign({d.At(Pt{corner.x, AxisY}), d.At(corner), d.At(Pt{X[TraceOnX], corner.y}), d.At(dot)}, d.Length(2));
 }
 
 void SigmaTraceNames() {
     using namespace SigmaScene;
-    TraceName(HTraceEnd, {-5, 5}, "h'", {5, 15}, {13, 5}, "(S)");
-    TraceName(FTraceTop, {-50, 5}, "f ''", {-41, 15}, {-30, 5}, "(S)");
+    TraceName(d, HTraceEnd, {-5, 5}, "h'", {5, 15}, {13, 5}, "(S)");
+    TraceName(d, FTraceTop, {-50, 5}, "f ''", {-41, 15}, {-30, 5}, "(S)");
 }
 
 void SigmaInSketch() {
     using namespace SigmaScene;
     SetCaption("   1.13  Плоскости частного положения");
-    SetFrame();
     ComputeSigma(1.75, 0);
-    d.Set(TraceOnProfileY, OriginX + 2 * 1.75 * SketchReach, OriginY);
-    d.Set(PTraceTop, X[TraceOnProfileY], Y[FTraceTop]);
-    Sketch s = SigmaSketch;
-    FillQuad(s);
-    SketchEdges(s);
-    Dotted(s);
+    FillQuad(d, Outline);
+    SketchEdges(d, Outline);
+    Dotted(d, Outline);
     SketchAxes();
     Select(ThickPen(DarkBlue));
     d.Path({HTraceEnd, TraceOnX, FTraceTop});
     d.Line(TraceOnProfileY, PTraceTop);
-    DrawingAxes();
+    DrawingAxes(design, DrawingOrigin);
     d.Dots(ThinPen(Red), ColorBrush(Red), {SigmaOnX, SigmaOnY, HTraceEnd, TraceOnX, TraceOnProfileY}, 2);
     SelectTextColour(BlackText);
     SketchLetters();
     DrawingLetters(true);
-    SmallLabel(14, SigmaOnX, -9, -18, "1");
-    SmallLabel(14, SigmaOnY, 5, -14, "2");
-    SmallLabel(16, HTraceEnd, -15, -5, "2");
-    SmallLabel(16, TraceOnX, -12, -21, "1");
-    SmallLabel(16, TraceOnProfileY, -12, -18, "2");
+    SmallLabel(d, 14, SigmaOnX, -9, -18, "1");
+    SmallLabel(d, 14, SigmaOnY, 5, -14, "2");
+    SmallLabel(d, 16, HTraceEnd, -15, -5, "2");
+    SmallLabel(d, 16, TraceOnX, -12, -21, "1");
+    SmallLabel(d, 16, TraceOnProfileY, -12, -18, "2");
     SigmaRelation(-19);
     Text1_13Page1();
 }
@@ -361,67 +326,61 @@ void SigmaInSketch() {
 void SigmaOnTwoViews() {
     using namespace SigmaScene;
     ComputeSigma(2.2, 50);
-    d.Set(SignCorner, X[TraceOnX] - 12 * Sx(), OriginY - 12 * Sy());
-    d.Set(SignDot, X[TraceOnX] - 6 * Sx(), OriginY - 6 * Sy());
-    const double leaderX = 0.6 * X[HTraceEnd] + 0.4 * X[TraceOnX];
-    const double leaderY = 0.6 * Y[HTraceEnd] + 0.4 * Y[TraceOnX];
+    const Pt leader = PointAt(d.Stored(HTraceEnd), d.Stored(TraceOnX), 0.4);
     ClearColumn();
-    DrawSketch(SigmaSketch);
+    DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
     d.Path({HTraceEnd, TraceOnX, FTraceTop});
     SketchAxes();
-    ProjectionAxis(380 * Sx());
+    TwoViewAxis();
     SigmaRightAngle();
-    Path({{leaderX, leaderY}, {leaderX - 50 * Sx(), leaderY + 40 * Sy()}, {leaderX - 70 * Sx(), leaderY + 40 * Sy()}});
+    d.Path({leader, leader + Pt{-50, 40}, leader + Pt{-70, 40}});
     SketchLetters();
     DrawingLetters(false);
     SigmaRelation(-19);
     SigmaTraceNames();
-    Labels(20, Italic, {{leaderX, leaderY, -56, 20, "'"}});
-    Labels(19, Symbol, Regular, {{leaderX, leaderY, -67, 20, "S"}});
+    d.Labels(20, Times, Italic, {FreeLabel{leader, -56, 20, "'"}});
+    d.Labels(19, Symbol, Regular, {FreeLabel{leader, -67, 20, "S"}});
     Text1_13Page2();
 }
 
 void PointsOnSigma() {
     using namespace SigmaScene;
-    const double traceSlope = (Y[HTraceEnd] - Y[TraceOnX]) / (X[HTraceEnd] - X[TraceOnX]);
+    const double traceSlope = d.Slope(TraceOnX, HTraceEnd);
+    const int on[3] = {FirstOnSigma, SecondOnSigma, ThirdOnSigma};
     const double dx[3] = {20, 40, 60}, f[3] = {-60, -40, -70};
     for (int k = 0; k < 3; ++k) {
-        X[FirstOnSigma + k] = X[TraceOnX] + dx[k] * Sx();
-        Z[FirstOnSigma + k] = OriginY + f[k] * Sy();
-        Y[FirstOnSigma + k] = Y[TraceOnX] + (X[FirstOnSigma + k] - X[TraceOnX]) * traceSlope;
+        PointAtX(d, on[k], TraceOnX, traceSlope, X[TraceOnX] + dx[k]);
+        Z[on[k]] = AxisY + f[k];
     }
     Select(ThinPen(Green));
     TwoViewLink(front, d, FirstOnSigma);
     TwoViewLink(front, d, ThirdOnSigma);
-    Path(ThickPen(Red), {{X[FirstOnSigma], Z[FirstOnSigma]},
-                         {X[SecondOnSigma], Z[SecondOnSigma]},
-                         {X[ThirdOnSigma], Z[ThirdOnSigma]},
-                         {X[FirstOnSigma], Z[FirstOnSigma]}});
-    DrawLine(X[FirstOnSigma], Y[FirstOnSigma], X[ThirdOnSigma], Y[ThirdOnSigma]);
+    front.Path(ThickPen(Red), {FirstOnSigma, SecondOnSigma, ThirdOnSigma, FirstOnSigma});
+    d.Line(FirstOnSigma, ThirdOnSigma);
 }
 
 void SigmaHatched() {
     using namespace SigmaScene;
-    X[HTraceEnd] += 50 * Sx();
-    const double traceSlope = (Y[HTraceEnd] - Y[TraceOnX]) / (X[HTraceEnd] - X[TraceOnX]);
+    OffsetEntry(d, HTraceEnd, HTraceEnd, 50, 0);
+    const double traceSlope = d.Slope(TraceOnX, HTraceEnd);
     ClearColumn();
-    FillQuad(SigmaSketch);
+    FillQuad(d, Outline);
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
-    DrawRectangle(Trunc(X[HTraceEnd]), Trunc(OriginY), Trunc(X[TraceOnX]), Trunc(Y[FTraceTop]));
-    SketchEdges(SigmaSketch);
+    d.Rectangle({X[HTraceEnd], AxisY}, {X[TraceOnX], Y[FTraceTop]});
+    SketchEdges(d, Outline);
     Select(ThickPen(DarkBlue));
     d.Path({HTraceEnd, TraceOnX, FTraceTop});
-    for (double x = X[TraceOnX] + 11 * Sx(); x < X[HTraceEnd] - 12 * Sx(); x += 12 * Sx()) {
-        const double onTrace = Y[TraceOnX] + (x - X[TraceOnX]) * traceSlope;
+    for (double x = X[TraceOnX] + 11; x < X[HTraceEnd] - 12; x += 12) {
+        const Pt onTrace = PointAtX(d.Stored(TraceOnX), traceSlope, x);
         Select(ThinPen(DarkBlue));
-        DrawLine(x, Y[FTraceTop], x, OriginY);
-        Dots(ThinPen(Red), ColorBrush(Red), {{x, OriginY}, {x, onTrace}}, 2);
+        d.Line(Pt{x, Y[FTraceTop]}, Pt{x, AxisY});
+        d.Dots(ThinPen(Red), ColorBrush(Red), {Pt{x, AxisY}, onTrace}, 2);
     }
-    Dotted(SigmaSketch);
+    Dotted(d, Outline);
     SketchAxes();
-    ProjectionAxis(380 * Sx());
+    TwoViewAxis();
     SigmaRightAngle();
     SketchLetters();
     DrawingLetters(false);
@@ -430,57 +389,49 @@ void SigmaHatched() {
     Text1_13Page3();
 }
 
-// The triangle ABC with both projections; filled is the view
-// drawn as a tinted triangle, the other view is the segment A-C.
+// The triangle ABC with both projections; filled is the view drawn as a
+// tinted triangle, the other view is the segment A-C.
 struct TriangleLabels {
-    PointLabel h[3], f[3];
+    TableLabel h[3], f[3];
 };
 void DrawTriangleABC(bool frontalFilled, const TriangleLabels& labels) {
     using namespace TriangleScene;
     ClearColumn();
-    ProjectionAxis(380 * Sx());
+    TwoViewAxis();
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    POINT corners[3];
-    for (int k = 0; k < 3; ++k) {
-        corners[k] = {Trunc(X[A + k]), Trunc(frontalFilled ? Z[A + k] : Y[A + k])};
-    }
-    DrawPolygon(corners, 3);
-    if (frontalFilled) {
-        DrawLine(X[A], Y[A], X[C], Y[C]);
-    } else {
-        DrawLine(X[A], Z[A], X[C], Z[C]);
-    }
-    for (int k = 0; k < 3; ++k) {
-        HollowMark(X[A + k], Y[A + k]);
-        HollowMark(X[A + k], Z[A + k]);
+    const Drawing& filled = frontalFilled ? front : d;
+    const Drawing& edge = frontalFilled ? d : front;
+    filled.Polygon({A, B, C});
+    edge.Line(A, C);
+    for (int k : {A, B, C}) {
+        HollowMark(d, k);
+        HollowMark(front, k);
     }
     SelectTextColour(BlackText);
     LabelFont(20, Times, Italic);
     for (int k = 0; k < 3; ++k) {
-        if (labels.h[k].text) LabelAtEntry(d, A + k, labels.h[k].dx, labels.h[k].dy, labels.h[k].text);
-        if (labels.f[k].text) LabelAtEntry(front, A + k, labels.f[k].dx, labels.f[k].dy, labels.f[k].text);
+        if (labels.h[k].text) LabelAtEntry(d, labels.h[k].point, labels.h[k].dx, labels.h[k].dy, labels.h[k].text);
+        if (labels.f[k].text) LabelAtEntry(front, labels.f[k].point, labels.f[k].dx, labels.f[k].dy, labels.f[k].text);
     }
     ReleaseFont();
 }
 
+// A, B, C at their x, their distances h below and f above (negative) the
+// axis in the plan and the front view.
 void SetABC(const double x[3], const double h[3], const double f[3]) {
     using namespace TriangleScene;
-    for (int k = 0; k < 3; ++k) {
-        X[A + k] = x[k] * Sx();
-        Y[A + k] = OriginY + h[k] * Sy();
-        Z[A + k] = OriginY + f[k] * Sy();
-    }
+    const int corner[3] = {A, B, C};
+    for (int k = 0; k < 3; ++k) SetTwoViewPoint(d, front, corner[k], x[k], AxisY + h[k], AxisY + f[k]);
 }
 
 void TriangleInSigma() {
     using namespace TriangleScene;
     const double x[3] = {70, 180, 250}, h[3] = {90, 140, 0}, f[3] = {-100, -170, -50};
     SetABC(x, h, f);
-    const double abSlope = (Y[B] - Y[A]) / (X[B] - X[A]);
-    PointAtX(d, C, A, abSlope, X[C]);
-    const TriangleLabels labels = {{{-6, 6, "A'"}, {-7, 7, "B '"}, {-5, 6, "C '"}},
-                                   {{-5, 5, "A''"}, {-5, -23, "B ''"}, {-5, 5, "C ''"}}};
+    PointAtX(d, C, A, d.Slope(A, B), X[C]);
+    const TriangleLabels labels = {{{A, -6, 6, "A'"}, {B, -7, 7, "B '"}, {C, -5, 6, "C '"}},
+                                   {{A, -5, 5, "A''"}, {B, -5, -23, "B ''"}, {C, -5, 5, "C ''"}}};
     DrawTriangleABC(true, labels);
 }
 
@@ -489,97 +440,89 @@ void OmegaLabels(bool leader) {
     using namespace OmegaScene;
     SketchLetters();
     DrawingLetters(!leader);
-    SetSubscriptShift(5);
-    Relation(21, OmegaOnZ, 20, 35, "W");
-    IndexedRelation(OmegaOnZ, {21, {-100, -30}, "W ^ P"},
-                    {14, {X[OmegaOnZ] - 55 * Sx() + SubscriptShift, Y[OmegaOnZ] - 20 * Sy()}, "2"});
+    Relation(d, 21, OmegaOnZ, 20, 35, "W");
+    IndexedRelation(d, OmegaOnZ, {21, {-100, -30}, "W ^ P"}, {14, {-55 + SubscriptShift(5), -20}, "2"});
 }
 
 void OmegaInSketch() {
     using namespace OmegaScene;
-    d.Set(OmegaOnZ, SketchOriginX, 0.45 * SketchOriginY + 0.55 * Y[SketchZ]);
-    Lerp(d, OmegaOnX, SketchO, SketchX, 0.7);
-    OffsetEntry(OmegaFarX, OmegaOnX, 55, 55);
-    OffsetEntry(OmegaFarZ, OmegaOnZ, 55, 55);
+    d.Set(OmegaOnZ, SketchZPoint);
+    d.Set(OmegaOnX, PointAt(SketchOrigin, SketchXEnd, 0.7));
+    OffsetEntry(d, OmegaFarX, OmegaOnX, 55, 55);
+    OffsetEntry(d, OmegaFarZ, OmegaOnZ, 55, 55);
     Lerp(d, BeyondZFromX, OmegaOnZ, OmegaOnX, -0.35);
     Lerp(d, BeyondXFromZ, OmegaOnX, OmegaOnZ, -0.35);
     Lerp(d, BeyondZAlongY, OmegaOnZ, OmegaFarZ, -0.35);
     Lerp(d, BeyondXAlongY, OmegaOnX, OmegaFarX, -0.35);
-    d.Set(HTraceEnd, OriginX + 2 * (X[OmegaOnX] - SketchOriginX) - 10 * Sx(), OriginY + 150 * Sy());
-    d.Set(TraceOnX, X[HTraceEnd], OriginY);
-    d.Set(TraceOnZ, OriginX, OriginY + 2 * (Y[OmegaOnZ] - SketchOriginY));
-    d.Set(PTraceEnd, OriginX + 150 * Sx(), Y[TraceOnZ]);
+    d.Set(HTraceEnd, DrawingOrigin.x + 2 * (X[OmegaOnX] - SketchOrigin.x) - 10, AxisY + 150);
+    d.Set(TraceOnX, X[HTraceEnd], AxisY);
+    d.Set(TraceOnZ, DrawingOrigin.x, AxisY + 2 * (Y[OmegaOnZ] - SketchOrigin.y));
+    d.Set(PTraceEnd, DrawingOrigin.x + 150, Y[TraceOnZ]);
     ClearScreen();
-    DrawSketch(OmegaSketch);
+    DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
     d.Path({HTraceEnd, TraceOnX, TraceOnZ, PTraceEnd});
-    DrawingAxes();
-    Dots(ThinPen(Red), ColorBrush(Red),
-         {{X[OmegaOnZ], Y[OmegaOnZ]},
-          {X[OmegaOnX], Y[OmegaOnX]},
-          {X[TraceOnZ], Y[TraceOnZ]},
-          {X[TraceOnX], Y[TraceOnX] + Sy()}},
-         2);
+    DrawingAxes(design, DrawingOrigin);
+    // The point on X a unit below the axis, clear of its line.
+    d.Dots(ThinPen(Red), ColorBrush(Red),
+           {d.Stored(OmegaOnZ), d.Stored(OmegaOnX), d.Stored(TraceOnZ), d.Stored(TraceOnX) + Pt{0, 1}}, 2);
     OmegaLabels(false);
-    SmallLabel(14, OmegaOnZ, -15, -7, "2");
-    SmallLabel(14, OmegaOnX, -2, -17, "1");
-    SmallLabel(14, TraceOnZ, 5, 2, "2");
-    SmallLabel(14, TraceOnX, 5, 4, "1");
+    SmallLabel(d, 14, OmegaOnZ, -15, -7, "2");
+    SmallLabel(d, 14, OmegaOnX, -2, -17, "1");
+    SmallLabel(d, 14, TraceOnZ, 5, 2, "2");
+    SmallLabel(d, 14, TraceOnX, 5, 4, "1");
     Text1_13Page4();
 }
 
 void OmegaOnTwoViews() {
     using namespace OmegaScene;
-    OffsetEntry(HTraceEnd, HTraceEnd, 50, 20);
-    OffsetEntry(TraceOnX, TraceOnX, 50, 0);
-    OffsetEntry(TraceOnZ, TraceOnZ, 100, -35);
-    const double leaderX = (X[TraceOnX] + X[TraceOnZ]) / 2;
-    const double leaderY = (Y[TraceOnX] + Y[TraceOnZ]) / 2;
-    OmegaTraceSlope = (Y[TraceOnZ] - Y[TraceOnX]) / (X[TraceOnZ] - X[TraceOnX]);
+    OffsetEntry(d, HTraceEnd, HTraceEnd, 50, 20);
+    OffsetEntry(d, TraceOnX, TraceOnX, 50, 0);
+    OffsetEntry(d, TraceOnZ, TraceOnZ, 100, -35);
+    const Pt leader = Midpoint(d.Stored(TraceOnX), d.Stored(TraceOnZ));
     ClearColumn();
-    DrawSketch(OmegaSketch);
+    DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
     d.Path({HTraceEnd, TraceOnX, TraceOnZ});
     SketchAxes();
-    ProjectionAxis(380 * Sx());
+    TwoViewAxis();
+    // The right angle between h' and the axis.
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Path({{X[HTraceEnd] - 12 * Sx(), OriginY},
-          {X[HTraceEnd] - 12 * Sx(), OriginY + 12 * Sy()},
-          {X[HTraceEnd], OriginY + 12 * Sy()}});
-    Dot(X[HTraceEnd] - 6 * Sx(), OriginY + 6 * Sy(), 2);
-    Path({{leaderX, leaderY}, {leaderX - 50 * Sx(), leaderY - 30 * Sy()}, {leaderX - 70 * Sx(), leaderY - 30 * Sy()}});
+    d.Path({Pt{X[HTraceEnd] - 12, AxisY}, Pt{X[HTraceEnd] - 12, AxisY + 12}, Pt{X[HTraceEnd], AxisY + 12}});
+    d.Dots({Pt{X[HTraceEnd] - 6, AxisY + 6}}, 2);
+    d.Path({leader, leader + Pt{-50, -30}, leader + Pt{-70, -30}});
     OmegaLabels(true);
-    Labels(21, Symbol, Regular, {{leaderX, leaderY, -67, -50, "W"}});
-    Labels(20, Italic, {{leaderX, leaderY, -53, -50, "''"}});
-    TraceName(HTraceEnd, {-5, 5}, "h'", {5, 15}, {13, 5}, "(W)");
-    TraceName(TraceOnZ, {-80, 5}, "f ''", {-71, 15}, {-60, 5}, "(W)");
+    d.Labels(21, Symbol, Regular, {FreeLabel{leader, -67, -50, "W"}});
+    d.Labels(20, Times, Italic, {FreeLabel{leader, -53, -50, "''"}});
+    TraceName(d, HTraceEnd, {-5, 5}, "h'", {5, 15}, {13, 5}, "(W)");
+    TraceName(d, TraceOnZ, {-80, 5}, "f ''", {-71, 15}, {-60, 5}, "(W)");
 }
 
 void CircleInOmega() {
     using namespace OmegaScene;
-    const double circleX = X[TraceOnX] + 50 * Sx();
-    const double circleY = OriginY + 100 * Sy();
-    const double radius = 30 * Sy();
-    for (int k = 0; k < 2; ++k) {
-        X[DiameterLeft + k] = circleX + (k == 0 ? -radius : radius);
-        Z[DiameterLeft + k] = Y[TraceOnX] + (X[DiameterLeft + k] - X[TraceOnX]) * OmegaTraceSlope;
-    }
+    const Pt circleCentre{X[TraceOnX] + 50, AxisY + 100};
+    constexpr double Radius = 30;
+    const double traceSlope = d.Slope(TraceOnX, TraceOnZ);
+    // The diameter's ends on the frontal trace, above the circle's
+    // leftmost and rightmost points.
+    front.Set(DiameterLeft, PointAtX(d.Stored(TraceOnX), traceSlope, circleCentre.x - Radius));
+    front.Set(DiameterRight, PointAtX(d.Stored(TraceOnX), traceSlope, circleCentre.x + Radius));
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
-    DrawRectangle(Trunc(X[TraceOnX]), Trunc(OriginY), Trunc(X[TraceOnZ]), Trunc(Y[HTraceEnd]));
+    d.Rectangle({X[TraceOnX], AxisY}, {X[TraceOnZ], Y[HTraceEnd]});
     // The tint starts on the horizontal trace and would cover it: draw the
     // trace again over its edge.
     Select(ThickPen(DarkBlue));
     d.Line(HTraceEnd, TraceOnX);
     Select(ThinPen(Green));
-    DrawLine(X[DiameterLeft], circleY, X[DiameterLeft], Z[DiameterLeft]);
-    DrawLine(X[DiameterRight], circleY, X[DiameterRight], Z[DiameterRight]);
-    ProjectionAxis(380 * Sx());
+    for (int end : {DiameterLeft, DiameterRight}) d.Line(Pt{X[end], circleCentre.y}, front.Stored(end));
+    TwoViewAxis();
     Select(ThickPen(Red));
     Select(ColorBrush(White));
-    DrawCircle(circleX, circleY, radius);
-    DrawLine(X[DiameterLeft], Z[DiameterLeft], X[DiameterRight], Z[DiameterRight]);
+    const Pt centre = d.At(circleCentre);
+    DrawCircle(centre.x, centre.y, d.Length(Radius));
+    front.Line(DiameterLeft, DiameterRight);
     Text1_13Page5();
 }
 
@@ -587,10 +530,9 @@ void TriangleInOmega() {
     using namespace TriangleScene;
     const double x[3] = {70, 180, 250}, h[3] = {100, 170, 50}, f[3] = {-90, -140, 0};
     SetABC(x, h, f);
-    const double abSlope = (Z[B] - Z[A]) / (X[B] - X[A]);
-    Z[C] = Z[A] + (X[C] - X[A]) * abSlope;
-    const TriangleLabels labels = {{{-10, 3, "A'"}, {-7, 7, "B '"}, {7, -5, "C '"}},
-                                   {{-5, 5, "A''"}, {-5, -23, "B ''"}, {-5, 5, "C ''"}}};
+    PointAtX(front, C, A, front.Slope(A, B), X[C]);
+    const TriangleLabels labels = {{{A, -10, 3, "A'"}, {B, -7, 7, "B '"}, {C, 7, -5, "C '"}},
+                                   {{A, -5, 5, "A''"}, {B, -5, -23, "B ''"}, {C, -5, 5, "C ''"}}};
     DrawTriangleABC(false, labels);
     Text1_13Page6();
 }
@@ -600,127 +542,117 @@ void ThetaLabels(bool all) {
     using namespace ThetaScene;
     SketchLetters(true);
     DrawingLetters(all);
-    Relation(21, ThetaOnZ, -40, 10, "Q");
-    SetSubscriptShift(4);
-    IndexedRelation(ThetaOnZ, {21, {-120, -40}, "Q ^ P"},
-                    {14, {X[ThetaOnZ] - 75 * Sx() + SubscriptShift, Y[ThetaOnZ] - 30 * Sy()}, "3"});
+    Relation(d, 21, ThetaOnZ, -40, 10, "Q");
+    IndexedRelation(d, ThetaOnZ, {21, {-120, -40}, "Q ^ P"}, {14, {-75 + SubscriptShift(4), -30}, "3"});
 }
 
 void ThetaInSketch() {
     using namespace ThetaScene;
-    d.Set(ThetaOnZ, SketchOriginX, 0.45 * SketchOriginY + 0.55 * Y[SketchZ]);
-    OffsetEntry(ThetaFarZ, ThetaOnZ, -90, 0);
-    OffsetEntry(ThetaOnY, SketchO, 35, 35);
-    OffsetEntry(ThetaFarY, ThetaOnY, -90, 0);
+    d.Set(ThetaOnZ, SketchZPoint);
+    OffsetEntry(d, ThetaFarZ, ThetaOnZ, -90, 0);
+    d.Set(ThetaOnY, SketchOrigin + Pt{35, 35});
+    OffsetEntry(d, ThetaFarY, ThetaOnY, -90, 0);
     Lerp(d, BeyondYFromZ, ThetaOnY, ThetaOnZ, -0.3);
     Lerp(d, BeyondZFromY, ThetaOnZ, ThetaOnY, -0.3);
-    OffsetEntry(BesideZ, ThetaOnZ, 20, 0);
-    OffsetEntry(BesideY, ThetaOnY, 20, 0);
+    OffsetEntry(d, BesideZ, ThetaOnZ, 20, 0);
+    OffsetEntry(d, BesideY, ThetaOnY, 20, 0);
     const double f = 1.4;
-    d.Set(FTraceEnd, OriginX - 140 * Sx(), OriginY + f * (Y[ThetaOnZ] - SketchOriginY));
-    d.Set(TraceOnZ, OriginX, Y[FTraceEnd]);
-    d.Set(TraceOnProfileY, OriginX + 2 * 1.41 * f * (X[ThetaOnY] - SketchOriginX), OriginY);
-    d.Set(HTraceEnd, X[FTraceEnd], OriginY + (X[TraceOnProfileY] - OriginX) * Sy() / Sx() - 15 * Sy());
-    d.Set(TraceOnY, OriginX, Y[HTraceEnd]);
+    d.Set(FTraceEnd, DrawingOrigin.x - 140, AxisY + f * (Y[ThetaOnZ] - SketchOrigin.y));
+    d.Set(TraceOnZ, DrawingOrigin.x, Y[FTraceEnd]);
+    // The profile trace reaches the folded Y axis as far right of the
+    // origin as h' lies below the axis (less 15 units).
+    d.Set(TraceOnProfileY, DrawingOrigin.x + 2 * 1.41 * f * (X[ThetaOnY] - SketchOrigin.x), AxisY);
+    d.Set(HTraceEnd, X[FTraceEnd], AxisY + (X[TraceOnProfileY] - DrawingOrigin.x) - 15);
+    d.Set(TraceOnY, DrawingOrigin.x, Y[HTraceEnd]);
     ClearScreen();
-    DrawSketch(ThetaSketch);
+    DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
     d.Path({FTraceEnd, TraceOnZ, TraceOnProfileY});
     d.Line(HTraceEnd, TraceOnY);
-    DrawingAxes();
+    DrawingAxes(design, DrawingOrigin);
     d.Dots(ThinPen(Red), ColorBrush(Red), {ThetaOnZ, ThetaOnY, TraceOnZ, TraceOnProfileY, TraceOnY}, 2);
     ThetaLabels(true);
-    SmallLabel(14, ThetaOnY, 4, -17, "1");
-    SmallLabel(14, ThetaOnZ, 10, 3, "2");
-    SmallLabel(14, TraceOnZ, -10, -17, "2");
-    SmallLabel(14, TraceOnProfileY, -2, 4, "1");
-    SmallLabel(14, TraceOnY, 5, -6, "1");
+    SmallLabel(d, 14, ThetaOnY, 4, -17, "1");
+    SmallLabel(d, 14, ThetaOnZ, 10, 3, "2");
+    SmallLabel(d, 14, TraceOnZ, -10, -17, "2");
+    SmallLabel(d, 14, TraceOnProfileY, -2, 4, "1");
+    SmallLabel(d, 14, TraceOnY, 5, -6, "1");
     Text1_13Page7();
 }
 
 void ThetaOnTwoViews() {
     using namespace ThetaScene;
-    OffsetEntry(FTraceEnd, FTraceEnd, 20, 0);
-    OffsetEntry(HTraceEnd, HTraceEnd, 20, 0);
-    OffsetEntry(TraceOnZ, TraceOnZ, 150, 0);
-    OffsetEntry(TraceOnY, TraceOnY, 150, 0);
+    OffsetEntry(d, FTraceEnd, FTraceEnd, 20, 0);
+    OffsetEntry(d, HTraceEnd, HTraceEnd, 20, 0);
+    OffsetEntry(d, TraceOnZ, TraceOnZ, 150, 0);
+    OffsetEntry(d, TraceOnY, TraceOnY, 150, 0);
     ClearColumn();
-    DrawSketch(ThetaSketch);
+    DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
     d.Line(FTraceEnd, TraceOnZ);
     d.Line(HTraceEnd, TraceOnY);
     SketchAxes();
-    ProjectionAxis(380 * Sx());
+    TwoViewAxis();
     ThetaLabels(false);
-    TraceName(HTraceEnd, {5, 5}, "h'", {15, 15}, {23, 5}, "(Q)");
-    TraceName(FTraceEnd, {10, -25}, "f ''", {19, -15}, {30, -25}, "(Q)");
-    Labels(20, Italic, {{X[FTraceEnd], OriginY, 10, 5, "f '"}, {X[FTraceEnd], OriginY, 56, 5, "= h''"}});
-    Labels(14, Regular, {{X[FTraceEnd], OriginY, 18, 15, "0"}, {X[FTraceEnd], OriginY, 83, 15, "0"}});
-    Labels(19, Symbol, Regular, {{X[FTraceEnd], OriginY, 28, 5, "(Q)"}, {X[FTraceEnd], OriginY, 93, 5, "(Q)"}});
+    TraceName(d, HTraceEnd, {5, 5}, "h'", {15, 15}, {23, 5}, "(Q)");
+    TraceName(d, FTraceEnd, {10, -25}, "f ''", {19, -15}, {30, -25}, "(Q)");
+    const Pt onAxis{X[FTraceEnd], AxisY};
+    d.Labels(20, Times, Italic, {FreeLabel{onAxis, 10, 5, "f '"}, {onAxis, 56, 5, "= h''"}});
+    d.Labels(14, Times, Regular, {FreeLabel{onAxis, 18, 15, "0"}, {onAxis, 83, 15, "0"}});
+    d.Labels(19, Symbol, Regular, {FreeLabel{onAxis, 28, 5, "(Q)"}, {onAxis, 93, 5, "(Q)"}});
     Text1_13Page8();
 }
 
 // A point of Θ with its linking line and hollow marks.
 void ThetaPoint(int e, const char* frontal, const char* horizontal) {
+    using namespace ThetaScene;
     Select(ThinPen(Green));
     TwoViewLink(front, d, e);
-    HollowMark(X[e], Z[e]);
-    HollowMark(X[e], Y[e]);
+    HollowMark(front, e);
+    HollowMark(d, e);
     SelectTextColour(BlackText);
-    Labels(20, Italic, {{X[e], Z[e], -5, -22, frontal}, {X[e], Y[e], -5, 5, horizontal}});
+    d.Labels(20, Times, Italic, {FreeLabel{front.Stored(e), -5, -22, frontal}, {d.Stored(e), -5, 5, horizontal}});
 }
 
 void PointAOnTheta() {
     using namespace ThetaScene;
-    X[A] = 220 * Sx();
-    Y[A] = OriginY;
-    Z[A] = Y[FTraceEnd];
-    X[B] = 280 * Sx();
-    Y[B] = Y[HTraceEnd];
-    Z[B] = OriginY;
+    SetTwoViewPoint(d, front, A, 220, AxisY, Y[FTraceEnd]);
+    SetTwoViewPoint(d, front, B, 280, Y[HTraceEnd], AxisY);
     ThetaPoint(A, "A''", "A'");
 }
 void PointBOnTheta() { ThetaPoint(ThetaScene::B, "B''", "B'"); }
 
 void PlaneABC() {
     using namespace TestScene;
-    X[A] = 80 * Sx();
-    Y[A] = OriginY + 120 * Sy();
-    Z[A] = OriginY - 65 * Sy();
-    X[B] = 220 * Sx();
-    Y[B] = OriginY + 190 * Sy();
-    Z[B] = OriginY - 180 * Sy();
-    X[C] = 320 * Sx();
-    Z[C] = OriginY - 30 * Sy();
-    const double frontSlope = (Z[B] - Z[C]) / (X[B] - X[C]);
-    PointNX = X[B] + (Z[A] - Z[B]) / frontSlope;
-    const double planSlope = (Y[A] - Y[B]) / (PointNX - X[B]);
-    PointAtX(d, C, B, planSlope, X[C]);
+    SetTwoViewPoint(d, front, A, 80, AxisY + 120, AxisY - 65);
+    SetTwoViewPoint(d, front, B, 220, AxisY + 190, AxisY - 180);
+    front.Set(C, 320, AxisY - 30);
+    // N: where the frontal through A meets BC in the front view; the plan
+    // of BC runs through N's plan on the plan of that frontal.
+    const double frontSlope = front.Slope(C, B);
+    SetTwoViewPoint(d, front, N, X[B] + (Z[A] - Z[B]) / frontSlope, Y[A], Z[A]);
+    PointAtX(d, C, B, d.Slope(B, N), X[C]);
     ClearColumn();
     Select(ThinPen(Black));
-    DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + 180 * Sx(), OriginY);
+    d.Line(DrawingOrigin - Pt{170, 0}, DrawingOrigin + Pt{180, 0});
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    POINT plan[3], front[3];
-    for (int k = 0; k < 3; ++k) {
-        plan[k] = {Trunc(X[A + k]), Trunc(Y[A + k])};
-        front[k] = {Trunc(X[A + k]), Trunc(Z[A + k])};
-    }
-    DrawPolygon(plan, 3);
-    DrawPolygon(front, 3);
-    for (int k = 0; k < 3; ++k) {
-        double shift = k == 0 ? Sx() : 0;
-        HollowMark(X[A + k] + shift, Y[A + k]);
-        HollowMark(X[A + k] + shift, Z[A + k]);
+    d.Polygon({A, B, C});
+    front.Polygon({A, B, C});
+    // A's marks a unit right of its point.
+    for (int k : {A, B, C}) {
+        const double shift = k == A ? 1 : 0;
+        HollowMark(d, d.Stored(k) + Pt{shift, 0});
+        HollowMark(front, front.Stored(k) + Pt{shift, 0});
     }
     SelectTextColour(BlackText);
     LabelFont(20, Times, Italic);
-    Label(X[A], Y[A], -20, -12, "A'");
-    TextAt(Trunc(X[B] - 2 * Sx()), Trunc(Y[B] + 4 * Sx()), "B'");
-    Label(X[C], Y[C], 7, -3, "C '");
-    Label(X[A], Z[A], -26, -12, "A''");
-    Label(X[B], Z[B], -4, -25, "B''");
-    Label(X[C], Z[C], 7, -3, "C ''");
+    LabelAtEntry(d, A, -20, -12, "A'");
+    LabelAtEntry(d, B, -2, 4, "B'");
+    LabelAtEntry(d, C, 7, -3, "C '");
+    LabelAtEntry(front, A, -26, -12, "A''");
+    LabelAtEntry(front, B, -4, -25, "B''");
+    LabelAtEntry(front, C, 7, -3, "C ''");
     ReleaseFont();
     DrawingLetters(false);
     Text1_13Page9();
@@ -729,173 +661,171 @@ void PlaneABC() {
 void ProfileLineThroughA() {
     using namespace TestScene;
     Select(ThickPen(Red));
-    DrawLine(X[A], Z[A], X[C] + 30 * Sx(), Z[A]);
-    DrawLine(X[A], Y[A], X[C] + 30 * Sx(), Y[A]);
-    HollowMark(X[A] + Sx(), Y[A]);
-    HollowMark(X[A] + Sx(), Z[A]);
+    front.Line(front.Stored(A), Pt{X[C] + 30, Z[A]});
+    d.Line(d.Stored(A), Pt{X[C] + 30, Y[A]});
+    HollowMark(d, d.Stored(A) + Pt{1, 0});
+    HollowMark(front, front.Stored(A) + Pt{1, 0});
 }
 
 void LinkOfN() {
     using namespace TestScene;
     Select(ThinPen(Green));
-    DrawLine(PointNX, Z[A], PointNX, Y[A]);
+    TwoViewLink(front, d, N);
 }
 
 void PointNOfABC() {
     using namespace TestScene;
     Select(ThinPen(Red));
-    Dot(PointNX, Y[A], 3);
-    Dot(PointNX, Z[A], 3);
+    d.Dot(N, 3);
+    front.Dot(N, 3);
     SelectTextColour(BlackText);
     LabelFont(20, Times, Italic);
-    TextAt(Trunc(PointNX + 3 * Sx()), Trunc(Z[A] - 22 * Sy()), "N ''");
-    TextAt(Trunc(PointNX - 2 * Sx()), Trunc(Y[A] + 4 * Sx()), "N '");
+    LabelAtEntry(front, N, 3, -22, "N ''");
+    LabelAtEntry(d, N, -2, 4, "N '");
     ReleaseFont();
 }
 
 // ----------------------------------------------------------------- Λ
 void LambdaRelation() {
     using namespace LambdaScene;
-    SetSubscriptShift(4);
-    IndexedRelation(LambdaFarX, {21, {-40, -35}, "L | | P"},
-                    {14, {X[LambdaFarX] + 2 * Sx() + SubscriptShift, Y[LambdaFarX] - 25 * Sy()}, "1"});
+    IndexedRelation(d, LambdaFarX, {21, {-40, -35}, "L | | P"}, {14, {2 + SubscriptShift(4), -25}, "1"});
 }
 
 void LambdaInSketch() {
     using namespace LambdaScene;
-    OffsetEntry(LambdaFarX, SketchO, -90, -25);
-    d.Set(LambdaOnZ, SketchOriginX, Y[LambdaFarX]);
-    OffsetEntry(LambdaFarZ, LambdaOnZ, 50, 50);
-    OffsetEntry(LambdaCorner, LambdaFarZ, -90, 0);
+    d.Set(LambdaFarX, SketchOrigin + Pt{-90, -25});
+    d.Set(LambdaOnZ, SketchOrigin.x, Y[LambdaFarX]);
+    OffsetEntry(d, LambdaFarZ, LambdaOnZ, 50, 50);
+    OffsetEntry(d, LambdaCorner, LambdaFarZ, -90, 0);
     Lerp(d, BeyondZ, LambdaOnZ, LambdaFarZ, -0.3);
-    OffsetEntry(BesideZ, LambdaOnZ, 20, 0);
-    d.Set(FTraceLeft, OriginX - 155 * Sx(), OriginY + 1.75 * (Y[LambdaFarX] - SketchOriginY));
-    d.Set(FTraceRight, OriginX + 155 * Sx(), Y[FTraceLeft]);
+    OffsetEntry(d, BesideZ, LambdaOnZ, 20, 0);
+    d.Set(FTraceLeft, DrawingOrigin.x - 155, AxisY + 1.75 * (Y[LambdaFarX] - SketchOrigin.y));
+    d.Set(FTraceRight, DrawingOrigin.x + 155, Y[FTraceLeft]);
     ClearScreen();
-    DrawSketch(LambdaSketch);
+    DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
     d.Line(FTraceLeft, FTraceRight);
-    DrawingAxes();
-    Dots(ThinPen(Red), ColorBrush(Red), {{X[LambdaOnZ], Y[LambdaOnZ]}, {OriginX, Y[FTraceLeft]}}, 2);
+    DrawingAxes(design, DrawingOrigin);
+    const Pt onZ{DrawingOrigin.x, Y[FTraceLeft]};
+    d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(LambdaOnZ), onZ}, 2);
     DrawingLetters(true);
     SketchLetters();
     LambdaRelation();
-    SmallLabel(14, LambdaOnZ, 7, -15, "1");
-    SmallPx(OriginX + 5 * Sx(), Y[FTraceLeft] - 18 * Sy(), "1");
+    SmallLabel(d, 14, LambdaOnZ, 7, -15, "1");
+    LabelFont(14, Times, Regular);
+    d.Label(onZ, 5, -18, "1");
+    ReleaseFont();
     Text1_13Page10();
 }
 
 void LambdaOnTwoViews() {
     using namespace LambdaScene;
-    OffsetEntry(FTraceLeft, FTraceLeft, 15, 0);
+    OffsetEntry(d, FTraceLeft, FTraceLeft, 15, 0);
     ClearColumn();
-    FillQuad(LambdaSketch);
+    FillQuad(d, Outline);
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
-    DrawRectangle(Trunc(X[FTraceLeft]), Trunc(OriginY), Trunc(X[FTraceRight]), Trunc(ScreenHeight - 10 * Sy()));
-    SketchEdges(LambdaSketch);
+    // The tint from the axis down to ten units above the window's bottom.
+    d.Rectangle({X[FTraceLeft], AxisY}, {X[FTraceRight], 590});
+    SketchEdges(d, Outline);
     Select(ThickPen(DarkBlue));
     d.Line(FTraceLeft, FTraceRight);
-    DrawLine(100 * Sx(), OriginY + 70 * Sy(), 220 * Sx(), OriginY + 20 * Sy());
-    DrawLine(50 * Sx(), OriginY + 60 * Sy(), 280 * Sx(), OriginY + 150 * Sy());
-    Dotted(LambdaSketch);
+    d.Line(Pt{100, AxisY + 70}, Pt{220, AxisY + 20});
+    d.Line(Pt{50, AxisY + 60}, Pt{280, AxisY + 150});
+    Dotted(d, Outline);
     SketchAxes();
-    ProjectionAxis(OriginX + 180 * Sx());
+    TwoViewAxis(DrawingOrigin.x + 180);
     SketchLetters();
     LambdaRelation();
-    Labels(18, Regular, {{0, OriginY, 10, -20, "X"}});
-    TraceName(FTraceLeft, {10, -25}, "f ''", {19, -15}, {30, -25}, "(L)");
-    Labels(20, Italic, {{X[FTraceRight], Y[FTraceLeft], -30, -25, "''"}});
-    Labels(19, Symbol, Regular, {{X[FTraceRight], Y[FTraceLeft], -40, -25, "L"}});
+    d.Labels(18, Times, Regular, {FreeLabel{{0, AxisY}, 10, -20, "X"}});
+    TraceName(d, FTraceLeft, {10, -25}, "f ''", {19, -15}, {30, -25}, "(L)");
+    d.Labels(20, Times, Italic, {TableLabel{FTraceRight, -30, -25, "''"}});
+    d.Labels(19, Symbol, Regular, {TableLabel{FTraceRight, -40, -25, "L"}});
     Text1_13Page11();
 }
 
 // ----------------------------------------------------------------- Γ
 void GammaRelation() {
     using namespace GammaScene;
-    SetSubscriptShift(5);
-    IndexedRelation(GammaOnY, {21, {-160, -80}, "G | | P"},
-                    {14, {X[GammaOnY] - 119 * Sx() + SubscriptShift, Y[GammaOnY] - 70 * Sy()}, "2"});
+    IndexedRelation(d, GammaOnY, {21, {-160, -80}, "G | | P"}, {14, {-119 + SubscriptShift(5), -70}, "2"});
 }
 
 void GammaInSketch() {
     using namespace GammaScene;
-    OffsetEntry(GammaOnY, SketchO, 30, 30);
-    OffsetEntry(GammaFarX, GammaOnY, -100, 0);
-    OffsetEntry(GammaTopX, GammaFarX, 0, -90);
+    d.Set(GammaOnY, SketchOrigin + Pt{30, 30});
+    OffsetEntry(d, GammaFarX, GammaOnY, -100, 0);
+    OffsetEntry(d, GammaTopX, GammaFarX, 0, -90);
     d.Set(GammaTopY, X[GammaOnY], Y[GammaTopX]);
-    OffsetEntry(BesideY, GammaOnY, 20, 0);
-    OffsetEntry(BelowY, GammaOnY, 0, 20);
+    OffsetEntry(d, BesideY, GammaOnY, 20, 0);
+    OffsetEntry(d, BelowY, GammaOnY, 0, 20);
     const double f = 1.3;
-    d.Set(HTraceRight, OriginX, OriginY + 2 * 30 * f * 1.41 * Sy());
-    d.Set(HTraceLeft, OriginX - 155 * Sx(), Y[HTraceRight]);
-    d.Set(TraceOnProfileY, OriginX + 2 * 32 * f * 1.41 * Sx(), OriginY);
-    d.Set(PTraceTop, X[TraceOnProfileY], OriginY - 155 * Sy());
+    d.Set(HTraceRight, DrawingOrigin.x, AxisY + 2 * 30 * f * 1.41);
+    d.Set(HTraceLeft, DrawingOrigin.x - 155, Y[HTraceRight]);
+    d.Set(TraceOnProfileY, DrawingOrigin.x + 2 * 32 * f * 1.41, AxisY);
+    d.Set(PTraceTop, X[TraceOnProfileY], AxisY - 155);
     ClearColumn();
-    DrawSketch(GammaSketch);
+    DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
     d.Line(HTraceRight, HTraceLeft);
     d.Line(TraceOnProfileY, PTraceTop);
-    DrawingAxes();
+    DrawingAxes(design, DrawingOrigin);
     d.Dots(ThinPen(Red), ColorBrush(Red), {GammaOnY, HTraceRight, TraceOnProfileY}, 2);
     DrawingLetters(true);
     SketchLetters();
-    SmallLabel(14, GammaOnY, 5, -18, "1");
-    SmallLabel(14, HTraceRight, 5, -6, "1");
-    SmallLabel(14, TraceOnProfileY, -2, 4, "1");
+    SmallLabel(d, 14, GammaOnY, 5, -18, "1");
+    SmallLabel(d, 14, HTraceRight, 5, -6, "1");
+    SmallLabel(d, 14, TraceOnProfileY, -2, 4, "1");
     GammaRelation();
     Text1_13Page12();
 }
 
 void GammaOnTwoViews() {
     using namespace GammaScene;
-    OffsetEntry(HTraceRight, HTraceRight, 170, 0);
-    OffsetEntry(HTraceLeft, HTraceLeft, 20, 0);
+    OffsetEntry(d, HTraceRight, HTraceRight, 170, 0);
+    OffsetEntry(d, HTraceLeft, HTraceLeft, 20, 0);
     ClearColumn();
-    FillQuad(GammaSketch);
+    FillQuad(d, Outline);
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
-    DrawRectangle(Trunc(X[HTraceLeft]), Trunc(OriginY), Trunc(X[HTraceRight]), Trunc(OriginY - 150 * Sy()));
-    SketchEdges(GammaSketch);
+    d.Rectangle({X[HTraceLeft], AxisY}, {X[HTraceRight], AxisY - 150});
+    SketchEdges(d, Outline);
     Select(ThickPen(DarkBlue));
     d.Line(HTraceRight, HTraceLeft);
-    DrawLine(120 * Sx(), OriginY - 70 * Sy(), 220 * Sx(), OriginY - 10 * Sy());
-    Path({{60 * Sx(), OriginY - 60 * Sy()}, {280 * Sx(), OriginY - 120 * Sy()}, {220 * Sx(), OriginY - 80 * Sy()}});
-    Dotted(GammaSketch);
+    d.Line(Pt{120, AxisY - 70}, Pt{220, AxisY - 10});
+    d.Path({Pt{60, AxisY - 60}, Pt{280, AxisY - 120}, Pt{220, AxisY - 80}});
+    Dotted(d, Outline);
     SketchAxes();
-    ProjectionAxis(OriginX + 180 * Sx());
+    TwoViewAxis(DrawingOrigin.x + 180);
     SketchLetters();
     GammaRelation();
-    Labels(18, Regular, {{0, OriginY, 10, -22, "X"}});
-    TraceName(HTraceLeft, {10, 4}, "h'", {18, 14}, {29, 4}, "(G)");
+    d.Labels(18, Times, Regular, {FreeLabel{{0, AxisY}, 10, -22, "X"}});
+    TraceName(d, HTraceLeft, {10, 4}, "h'", {18, 14}, {29, 4}, "(G)");
     LabelFont(20, Times, Italic);
     LabelAtEntry(d, HTraceRight, -30, 4, "'");
     ReleaseFont();
-    Relation(19, HTraceRight, -40, 4, "G");
+    Relation(d, 19, HTraceRight, -40, 4, "G");
 }
 
 // ----------------------------------------------------------------- Φ
 void PhiLevelPlane() {
     using namespace PhiScene;
-    OffsetEntry(PhiOnX, SketchO, -25, 0);
-    OffsetEntry(PhiNearY, PhiOnX, 60, 60);
-    OffsetEntry(PhiTopY, PhiNearY, 0, -90);
-    OffsetEntry(PhiTopX, PhiOnX, 0, -90);
-    OffsetEntry(BelowX, PhiOnX, 0, 20);
-    OffsetEntry(BeyondXAlongY, PhiOnX, -20, -20);
-    d.Set(TracesTop, OriginX - 55 * Sx(), OriginY - 166 * Sy());
-    d.Set(TracesBottom, X[TracesTop], OriginY + 160 * Sy());
+    d.Set(PhiOnX, SketchOrigin + Pt{-25, 0});
+    OffsetEntry(d, PhiNearY, PhiOnX, 60, 60);
+    OffsetEntry(d, PhiTopY, PhiNearY, 0, -90);
+    OffsetEntry(d, PhiTopX, PhiOnX, 0, -90);
+    OffsetEntry(d, BelowX, PhiOnX, 0, 20);
+    OffsetEntry(d, BeyondXAlongY, PhiOnX, -20, -20);
+    d.Set(TracesTop, DrawingOrigin.x - 55, AxisY - 166);
+    d.Set(TracesBottom, X[TracesTop], AxisY + 160);
     ClearColumn();
-    DrawSketch(PhiSketch);
+    DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
     d.Line(TracesTop, TracesBottom);
-    DrawingAxes();
-    Dots(ThinPen(Red), ColorBrush(Red), {{X[PhiOnX], Y[PhiOnX]}, {X[TracesTop], OriginY}}, 2);
+    DrawingAxes(design, DrawingOrigin);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(PhiOnX), Pt{X[TracesTop], AxisY}}, 2);
     DrawingLetters(true);
     SketchLetters();
-    SetSubscriptShift(5);
-    IndexedRelation(PhiOnX, {21, {-140, -60}, "F | | P"},
-                    {14, {X[PhiOnX] - 96 * Sx() + SubscriptShift, Y[PhiOnX] - 50 * Sy()}, "3"});
+    IndexedRelation(d, PhiOnX, {21, {-140, -60}, "F | | P"}, {14, {-96 + SubscriptShift(5), -50}, "3"});
     Text1_13Page13();
 }
 
@@ -910,16 +840,19 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-Pt OmegaHorizontalTraceEnd1_13() { return d.Stored(OmegaScene::HTraceEnd); }
+Pt OmegaHorizontalTraceMiddle1_13() {
+    using namespace OmegaScene;
+    return d.At(Midpoint(d.Stored(HTraceEnd), d.Stored(TraceOnX)));
+}
 
 Pt RelationPoint1_13(char plane) {
     switch (plane) {
-    case 'S': return d.Stored(SigmaScene::SigmaOnX);
-    case 'W': return d.Stored(OmegaScene::OmegaOnZ);
-    case 'Q': return d.Stored(ThetaScene::ThetaOnZ);
-    case 'L': return d.Stored(LambdaScene::LambdaFarX);
-    case 'G': return d.Stored(GammaScene::GammaOnY);
-    default: return d.Stored(PhiScene::PhiOnX);
+    case 'S': return SigmaScene::d.At(SigmaScene::SigmaOnX);
+    case 'W': return OmegaScene::d.At(OmegaScene::OmegaOnZ);
+    case 'Q': return ThetaScene::d.At(ThetaScene::ThetaOnZ);
+    case 'L': return LambdaScene::d.At(LambdaScene::LambdaFarX);
+    case 'G': return GammaScene::d.At(GammaScene::GammaOnY);
+    default: return PhiScene::d.At(PhiScene::PhiOnX);
     }
 }
 
@@ -1042,53 +975,16 @@ const SetLine Page13Plane[] = {{405, 405, 400, BlackText, {{RunFont::Body, 0, "�
                                                            {PlaneIndex, 1, "3", 7}, {RunFont::Body, 1, "."}}}};
 // clang-format on
 
-// A subscript digit, which names the body line whose П it follows, or the
-// words after it; the design place with the band's offsets is where a
-// digit without a line stands (the pieces here follow the ink before).
-struct BandPiece {
-    double x, y;
-    double b0, b1, b2, b3, b4;
-    const char* text;
-    const TextLine* line = nullptr;
+// A line that ends on П, the subscript digit of that П a design unit after
+// its ink, and the words that go on after the digit, each piece on its own
+// design row.
+struct DigitAndWords {
+    const TextLine* line;
+    double digitY;
+    const char* digit;
+    double wordsY;
+    const char* words;
 };
-
-double PieceX(const BandPiece& p) { return p.x * (double)ScaleX + BandShift(p.b0, p.b1, p.b2, p.b3, p.b4); }
-
-// The room of a subscript digit (device x, a design unit clear of the ink
-// on either side): from the П that ends the head of its line to the sign
-// that follows in the line ("." or nothing).
-struct DigitRoom {
-    double lo, hi;
-};
-DigitRoom DigitGap(const BandPiece& digit, double shift) {
-    const double sx = (double)ScaleX;
-    const std::string text = digit.line->text;
-    const size_t end = text.rfind("П") + std::string("П").size();
-    const std::string rest = text.substr(
-        text.find_first_not_of(' ', end) == std::string::npos ? text.size() : text.find_first_not_of(' ', end));
-    const double lineX = Trunc(digit.line->x * sx + shift);
-    const PageFont body = {ScaledFontHeight(20), Times, Regular};
-    DigitRoom room = {TextInkN(body, lineX, digit.line->text, end).right + sx, 1e9};
-    if (!rest.empty()) {
-        const InkSpan sign = TextInk(body, 0, rest.c_str());
-        room.hi = TextInk(body, lineX, digit.line->text).right - (sign.right - sign.left) - sx;
-    }
-    return room;
-}
-
-// The subscript digit, its ink a design unit after its П (kept left of the
-// sign that follows in the line); returns the right edge of its ink.
-double PrintDigit(const BandPiece& digit, double shift) {
-    const PageFont font = {ScaledFontHeight(16), Times, Regular};
-    const InkSpan ink = TextInk(font, 0, digit.text);
-    double x = PieceX(digit);
-    if (digit.line) {
-        const DigitRoom room = DigitGap(digit, shift);
-        x = FitPieceInto(font, digit.text, room.lo - ink.left, room.lo, room.hi);
-    }
-    PrintPiece(font, x, digit.y * (double)ScaleY, digit.text);
-    return x + ink.right;
-}
 
 // Every page's body in one height, 10 units left on very tall screens
 // (whole pixels), but pages 3 and 6, which are never shifted.
@@ -1156,18 +1052,19 @@ const PageDescription Page13 = {.height = Body,
                                 .setLines = Page13Plane};
 MORLIN_PAGE("1.13", Page13);
 
-const BandPiece Page2After = {665, 280, 3, -9, -14, -12, -2, "в  виде  отрезка"};
-const BandPiece Page2Digit = {650, 288, 3, -8, -17, -14, 0, "1", &Page2Lines[5]};
-const BandPiece Page5After = {732, 260, 5, -8, -17, -17, 7, "в  виде"};
-const BandPiece Page5Digit = {716, 268, 5, -8, -20, -17, 5, "2", &Page5Lines[2]};
+const DigitAndWords Page2Digit = {&Page2Lines[5], 288, "1", 280, "в  виде  отрезка"};
+const DigitAndWords Page5Digit = {&Page5Lines[2], 268, "2", 260, "в  виде"};
 
-// After a page's lines: the subscript digit of its П, and where the line
-// goes on after it, the words that follow it two blanks after its ink.
+// After a page's lines: the subscript digit of the П its line ends on, and
+// the words that follow it two blanks after the digit's ink.
 constexpr double WordsAfterDigit = 8;
-void PrintDigitAndWords(const PageDescription& page, const BandPiece& digit, const BandPiece& after) {
-    const double right = PrintDigit(digit, page.shift.Pixels());
-    const PageFont body = PageBodyFont(page);
-    PieceAfterInk(right, WordsAfterDigit, body, after.text, after.y);
+void PrintDigitAndWords(const PageDescription& page, const DigitAndWords& piece) {
+    const PageFont body = PageBodyFont(page), digit = {ScaledFontHeight(16), Times, Regular};
+    // The line is written at the whole pixel of its design x moved by the
+    // page's shift: the digit follows the ink from there.
+    const double lineX = Trunc(PageX(piece.line->x, piece.line->x) + page.shift.Pixels());
+    const double x = PieceAfterTextOnRow(body, lineX, piece.line->text, "П", digit, piece.digit, piece.digitY, 1);
+    PieceAfterInk(x + TextInk(digit, 0, piece.digit).right, WordsAfterDigit, body, piece.words, piece.wordsY);
 }
 
 }  // namespace
@@ -1175,13 +1072,13 @@ void PrintDigitAndWords(const PageDescription& page, const BandPiece& digit, con
 void Text1_13Page1() { PrintPage(Page1); }
 void Text1_13Page2() {
     if (!PrintPage(Page2)) return;
-    PrintDigitAndWords(Page2, Page2Digit, Page2After);
+    PrintDigitAndWords(Page2, Page2Digit);
 }
 void Text1_13Page3() { PrintPage(Page3); }
 void Text1_13Page4() { PrintPage(Page4); }
 void Text1_13Page5() {
     if (!PrintPage(Page5)) return;
-    PrintDigitAndWords(Page5, Page5Digit, Page5After);
+    PrintDigitAndWords(Page5, Page5Digit);
 }
 void Text1_13Page6() { PrintPage(Page6); }
 void Text1_13Page7() { PrintPage(Page7); }

@@ -2,7 +2,7 @@
 // the coordinate trihedral with its three projections, the cut along Y, the
 // two turning planes, link lines and Monge's line; then a scaled
 // three-plane drawing of the segment AB with A (20, 40, 60) and
-// B (80, 70, -20), its hidden part dashed.  22 steps, device pixels.
+// B (80, 70, -20), its hidden part dashed.  22 steps, in design units.
 #include <cmath>
 #include <iterator>
 
@@ -11,8 +11,6 @@
 #include "kit/kit.h"
 #include "kit/drawing.h"
 
-double MongeTickAcross = 0, MongeTickDown = 0;
-double UnfoldedPlaneSide = 0;
 CheckedArray<double, UnfoldingScene1_3::PointCount> UnfoldingScene1_3::X{}, UnfoldingScene1_3::Y{},
     UnfoldingScene1_3::Z{};
 CheckedArray<double, SegmentScene1_3::PointCount> SegmentScene1_3::X{}, SegmentScene1_3::Y{}, SegmentScene1_3::Z{};
@@ -23,39 +21,41 @@ namespace {
 // unfolding (steps 0-12) and the three-plane drawing of AB (steps 13-21).
 namespace UnfoldingScene = UnfoldingScene1_3;
 namespace SegmentScene = SegmentScene1_3;
+using Frame1_3::MongeTick;
+using Frame1_3::Origin;
+using Frame1_3::PlaneSide;
+
+// Free design points: the frame, the link lines, the labels.
+const Drawing v(DesignUnits);
 
 // C, where AB meets the frontal plane: its frontal projection (step 16) on
 // the axis X and its horizontal one (step 17).
 double PointCX, PointCY;
 
-// The quantities of the drawing, read back from their globals when a step
-// starts, and the points derived from them.
+// The quantities of the drawing, read back from the scene's table when a
+// step starts, and the points derived from them.
 struct Quantities {
     double ox, oy, r;                     // origin and plane side
     double x, y, z;                       // coordinates of A as lengths
     double ex, ey;                        // end of the oblique Y axis
-    double s, t;                          // ScaleX and ScaleY
     double ax, ay;                        // A in the trihedral
     double a1x, a1y, a2x, a2y, a3x, a3y;  // its three projections
     double axX, azY;                      // the link lines' feet on X and on Z
     double ayX, ayY;                      // the corner of the link lines of A' and A''' (Y)
     double A1x, A1y;                      // A' on the turned horizontal plane
     double A3x, A3y;                      // A''' on the turned profile plane
-    double u;                             // the tick of the scaled drawing across (MongeTickAcross)
 };
 Quantities CurrentFrame() {
     using namespace UnfoldingScene;
     Quantities f{};
-    f.ox = OriginX;
-    f.oy = OriginY;
-    f.r = UnfoldedPlaneSide;
+    f.ox = Origin.x;
+    f.oy = Origin.y;
+    f.r = PlaneSide;
     f.x = X[ALengths];
     f.y = Y[ALengths];
     f.z = Z[ALengths];
     f.ex = X[YAxisEnd];
     f.ey = Y[YAxisEnd];
-    f.s = Sx();
-    f.t = Sy();
     f.ax = X[A];
     f.ay = Y[A];
     f.a1x = X[AHorizontal];
@@ -72,24 +72,28 @@ Quantities CurrentFrame() {
     f.A1y = f.oy + f.y;
     f.A3x = f.ox + f.y;
     f.A3y = f.oy - f.z;
-    f.u = MongeTickAcross;
     return f;
 }
 
-// The three plane letters П with their subscripts at the given corners.
+// The three plane letters П with their subscripts at design offsets from a
+// corner of their planes.
 struct PlaneName {
-    double lx, ly;  // the letter
-    double sx, sy;  // its subscript
+    Pt corner;
+    double lx, ly;  // the letter's offset
+    double sx, sy;  // its subscript's
     const char* sub;
 };
 void PlaneLetters(const PlaneName* names, int n) {
     LabelFont(25, Times, Regular);
-    for (int i = 0; i < n; ++i) TextAt(Trunc(names[i].lx), Trunc(names[i].ly), "П");
+    for (int i = 0; i < n; ++i) v.Label(names[i].corner, names[i].lx, names[i].ly, "П");
     ReleaseFont();
     LabelFont(18, Times, Regular);
-    for (int i = 0; i < n; ++i) TextAt(Trunc(names[i].sx), Trunc(names[i].sy), names[i].sub);
+    for (int i = 0; i < n; ++i) v.Label(names[i].corner, names[i].sx, names[i].sy, names[i].sub);
     ReleaseFont();
 }
+
+// The segment between two free design points in the pen in force.
+void Segment(double x1, double y1, double x2, double y2) { v.Line(Pt{x1, y1}, Pt{x2, y2}); }
 
 // The turn of the horizontal plane about the X axis (step 5).
 void TurnHorizontalPlane() {
@@ -105,34 +109,34 @@ void TurnHorizontalPlane() {
         Y[TurnedPoint] = f.oy + (py - f.oy) * f.y / f.r;
         const double mx = X[TurnedPoint] - f.x, my = Y[TurnedPoint];
         Select(ThickPen(Red));
-        DrawLine(f.ox, f.oy, px, py);
-        DrawLine(f.ox, f.oy, f.ex, f.ey);
-        Dots(ThinPen(Blue), ColorBrush(Blue), {{mx, my}}, 3);
-        DrawLine(px, py, px - f.r, py);
-        DrawLine(px - f.r, py, f.ox - f.r, f.oy);
+        Segment(f.ox, f.oy, px, py);
+        Segment(f.ox, f.oy, f.ex, f.ey);
+        v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{mx, my}}, 3);
+        Segment(px, py, px - f.r, py);
+        Segment(px - f.r, py, f.ox - f.r, f.oy);
         Select(ThinPen(Green));
-        DrawLine(mx, my, X[TurnedPoint], Y[TurnedPoint]);
-        DrawLine(mx, my, axx, f.oy);
+        Segment(mx, my, X[TurnedPoint], Y[TurnedPoint]);
+        Segment(mx, my, axx, f.oy);
         Sleep(8);
         Select(ThickPen(White));
-        DrawLine(f.ox, f.oy, px, py);
-        Dots(ThinPen(White), ColorBrush(White), {{mx, my}}, 3);
-        DrawLine(px, py, px - f.r, py);
-        DrawLine(px - f.r, py, f.ox - f.r, f.oy);
-        DrawLine(mx, my, X[TurnedPoint], Y[TurnedPoint]);
-        DrawLine(mx, my, axx, f.oy);
+        Segment(f.ox, f.oy, px, py);
+        v.Dots(ThinPen(White), ColorBrush(White), {Pt{mx, my}}, 3);
+        Segment(px, py, px - f.r, py);
+        Segment(px - f.r, py, f.ox - f.r, f.oy);
+        Segment(mx, my, X[TurnedPoint], Y[TurnedPoint]);
+        Segment(mx, my, axx, f.oy);
         angle = angle + angleStep;
     }
     Select(ThickPen(Red));
-    DrawLine(f.ox, f.oy, f.ox, f.oy + f.r);
+    Segment(f.ox, f.oy, f.ox, f.oy + f.r);
     Select(ThinPen(Blue));
     Select(ColorBrush(Blue));
-    DrawLine(f.ox - f.r, f.oy, f.ox - f.r, f.oy + f.r);
-    DrawLine(f.ox - f.r, f.oy + f.r, f.ox, f.oy + f.r);
+    Segment(f.ox - f.r, f.oy, f.ox - f.r, f.oy + f.r);
+    Segment(f.ox - f.r, f.oy + f.r, f.ox, f.oy + f.r);
     Select(ThickPen(Green));
-    DrawLine(axx, f.oy + f.y, axx, f.oy);
-    DrawLine(axx, f.oy + f.y, f.ox, f.oy + f.y);
-    Dots(ThinPen(Blue), ColorBrush(Blue), {{axx, f.oy + f.y}});
+    Segment(axx, f.oy + f.y, axx, f.oy);
+    Segment(axx, f.oy + f.y, f.ox, f.oy + f.y);
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{axx, f.oy + f.y}});
 }
 
 // The turn of the profile plane about the Z axis (step 6).
@@ -149,89 +153,78 @@ void TurnProfilePlane() {
         Y[TurnedPoint] = f.oy + (py - f.oy) * f.y / f.r;
         const double nx = X[TurnedPoint], ny = Y[TurnedPoint] - f.z;
         Select(ThickPen(Red));
-        DrawLine(f.ox, f.oy, px, py);
-        Dots(ThinPen(Blue), ColorBrush(Blue), {{nx, ny}}, 3);
-        DrawLine(px, py, px, py - f.r);
-        DrawLine(px, py - f.r, f.ox, f.oy - f.r);
+        Segment(f.ox, f.oy, px, py);
+        v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{nx, ny}}, 3);
+        Segment(px, py, px, py - f.r);
+        Segment(px, py - f.r, f.ox, f.oy - f.r);
         Select(ThinPen(Green));
-        DrawLine(X[TurnedPoint], Y[TurnedPoint], nx, ny);
-        DrawLine(nx, ny, f.ox, azy);
+        Segment(X[TurnedPoint], Y[TurnedPoint], nx, ny);
+        Segment(nx, ny, f.ox, azy);
         Sleep(8);
         Select(ThinPen(White));
         Select(ColorBrush(White));
-        DrawLine(px, py, px, py - f.r);
-        DrawLine(px, py - f.r, f.ox, f.oy - f.r);
-        DrawLine(X[TurnedPoint], Y[TurnedPoint], nx, ny);
-        DrawLine(nx, ny, f.ox, azy);
-        Dot(nx, ny, 3);
+        Segment(px, py, px, py - f.r);
+        Segment(px, py - f.r, f.ox, f.oy - f.r);
+        Segment(X[TurnedPoint], Y[TurnedPoint], nx, ny);
+        Segment(nx, ny, f.ox, azy);
+        v.Dots({Pt{nx, ny}}, 3);
         Select(ThickPen(White));
-        DrawLine(f.ox, f.oy, px, py);
+        Segment(f.ox, f.oy, px, py);
         angle = angle - angleStep;
     }
     Select(ThickPen(Red));
-    DrawLine(f.ox, f.oy, f.ox + f.r, f.oy);
+    Segment(f.ox, f.oy, f.ox + f.r, f.oy);
     Select(ThickPen(Green));
-    DrawLine(f.ox + f.y, azy, f.ox, azy);
-    DrawLine(f.ox + f.y, azy, f.ox + f.y, f.oy);
-    Dots(ThinPen(Blue), ColorBrush(Blue), {{f.ox + f.y, azy}});
-    DrawLine(f.ox + f.r, f.oy, f.ox + f.r, f.oy - f.r);
-    DrawLine(f.ox + f.r, f.oy - f.r, f.ox, f.oy - f.r);
+    Segment(f.ox + f.y, azy, f.ox, azy);
+    Segment(f.ox + f.y, azy, f.ox + f.y, f.oy);
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{f.ox + f.y, azy}});
+    Segment(f.ox + f.r, f.oy, f.ox + f.r, f.oy - f.r);
+    Segment(f.ox + f.r, f.oy - f.r, f.ox, f.oy - f.r);
 }
 
-// The scaled ticks and arrows of the three-plane drawing (step 12).  Its
-// lengths across follow ScaleX and its lengths down ScaleY, so that on every
-// screen the ticks stay on the axes and the points inside the planes: a
-// tick of ten coordinate units is u = 25 ScaleX across (MongeTickAcross) and
-// v = 25 ScaleY down (MongeTickDown), the plane side 255 ScaleX across and
-// R = 255 ScaleY down.
+// The scaled ticks and arrows of the three-plane drawing (step 12): a tick
+// of ten coordinate units is MongeTick design units, nine of them within
+// the plane side.
 void ScaledAxes() {
-    const double s = Sx(), t = Sy();
-    const Quantities f = CurrentFrame();
-    const double R = f.r, Rx = 255 * s, ox = f.ox, oy = f.oy;
+    const double R = PlaneSide, ox = Origin.x, oy = Origin.y;
     Select(ThickPen(Blue));
-    DrawLine(ox - Rx, oy, ox + Rx, oy);
-    DrawLine(ox, oy - R, ox, oy + R);
+    Segment(ox - R, oy, ox + R, oy);
+    Segment(ox, oy - R, ox, oy + R);
     Select(ThinPen(Blue));
-    Path({{ox + Rx, oy}, {ox + Rx, oy - R}, {ox - Rx, oy - R}, {ox - Rx, oy + R}, {ox, oy + R}});
-    Path({{ox - Rx + 12 * s, oy - 3 * t}, {ox - Rx, oy}, {ox - Rx + 12 * s, oy + 2 * t}});
-    Path({{ox + Rx - 12 * s, oy - 3 * t}, {ox + Rx, oy}, {ox + Rx - 12 * s, oy + 2 * t}});
-    Path({{ox - 3 * s, oy + R - 12 * t}, {ox, oy + R}, {ox + 2 * s, oy + R - 12 * t}});
-    Path({{ox - 3 * s, oy - R + 12 * t}, {ox, oy - R}, {ox + 2 * s, oy - R + 12 * t}});
-    MongeTickAcross = 25 * s;
-    MongeTickDown = 25 * t;
+    v.Path({Pt{ox + R, oy}, Pt{ox + R, oy - R}, Pt{ox - R, oy - R}, Pt{ox - R, oy + R}, Pt{ox, oy + R}});
+    v.Path({Pt{ox - R + 12, oy - 3}, Pt{ox - R, oy}, Pt{ox - R + 12, oy + 2}});
+    v.Path({Pt{ox + R - 12, oy - 3}, Pt{ox + R, oy}, Pt{ox + R - 12, oy + 2}});
+    v.Path({Pt{ox - 3, oy + R - 12}, Pt{ox, oy + R}, Pt{ox + 2, oy + R - 12}});
+    v.Path({Pt{ox - 3, oy - R + 12}, Pt{ox, oy - R}, Pt{ox + 2, oy - R + 12}});
     Select(ThickPen(Red));
     for (int k = 1; k <= 9; ++k) {
-        const double d = k * MongeTickAcross, e = k * MongeTickDown;
-        DrawLine(ox - d, oy - 5 * t, ox - d, oy + 5 * t);
-        DrawLine(ox + d, oy - 5 * t, ox + d, oy + 5 * t);
-        DrawLine(ox - 5 * s, oy - e, ox + 5 * s, oy - e);
-        DrawLine(ox - 5 * s, oy + e, ox + 5 * s, oy + e);
+        const double d = k * MongeTick;
+        Segment(ox - d, oy - 5, ox - d, oy + 5);
+        Segment(ox + d, oy - 5, ox + d, oy + 5);
+        Segment(ox - 5, oy - d, ox + 5, oy - d);
+        Segment(ox - 5, oy + d, ox + 5, oy + d);
     }
 }
 
 // The caption and the points of the picture, set at the first step.
 void SetUpPicture() {
     using namespace UnfoldingScene;
-    const double s = Sx(), t = Sy();
     SetCaption("   1.3  Эпюр  Монжа");
-    OriginX = 290 * s;
-    OriginY = 270 * t;
-    UnfoldedPlaneSide = 255 * t;
-    X[ALengths] = 140 * s;
-    Y[ALengths] = 110 * t;
-    Z[ALengths] = 170 * t;
+    X[ALengths] = 140;
+    Y[ALengths] = 110;
+    Z[ALengths] = 170;
     const double cos45 = std::cos(Radians(45));
-    X[YAxisEnd] = OriginX + 0.5 * UnfoldedPlaneSide * cos45;
-    Y[YAxisEnd] = OriginY + 0.5 * UnfoldedPlaneSide * std::sin(Radians(45));
+    X[YAxisEnd] = Origin.x + 0.5 * PlaneSide * cos45;
+    Y[YAxisEnd] = Origin.y + 0.5 * PlaneSide * std::sin(Radians(45));
     const double h = 0.5 * Y[ALengths] * cos45;
-    X[A] = OriginX - X[ALengths] + h;
-    Y[A] = OriginY + h - Z[ALengths];
-    X[AHorizontal] = OriginX - X[ALengths] + h;
-    Y[AHorizontal] = OriginY + h;
-    X[AFrontal] = OriginX - X[ALengths];
-    Y[AFrontal] = OriginY - Z[ALengths];
-    X[AProfile] = OriginX + h;
-    Y[AProfile] = OriginY + h - Z[ALengths];
+    X[A] = Origin.x - X[ALengths] + h;
+    Y[A] = Origin.y + h - Z[ALengths];
+    X[AHorizontal] = Origin.x - X[ALengths] + h;
+    Y[AHorizontal] = Origin.y + h;
+    X[AFrontal] = Origin.x - X[ALengths];
+    Y[AFrontal] = Origin.y - Z[ALengths];
+    X[AProfile] = Origin.x + h;
+    Y[AProfile] = Origin.y + h - Z[ALengths];
 }
 
 }  // namespace
@@ -242,31 +235,25 @@ void PointInTrihedral() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(Blue));
-    DrawLine(f.ox - f.r, f.oy, f.ox, f.oy);
-    DrawLine(f.ox, f.oy, f.ox, f.oy - f.r);
-    DrawLine(f.ox, f.oy, f.ex, f.ey);
+    Segment(f.ox - f.r, f.oy, f.ox, f.oy);
+    Segment(f.ox, f.oy, f.ox, f.oy - f.r);
+    Segment(f.ox, f.oy, f.ex, f.ey);
     Select(ThinPen(Blue));
     Select(ColorBrush(Blue));
-    Path({{f.ex, f.ey},
-          {f.ex, f.ey - f.r},
-          {f.ox, f.oy - f.r},
-          {f.ox - f.r, f.oy - f.r},
-          {f.ox - f.r, f.oy},
-          {f.ex - f.r, f.ey},
-          {f.ex, f.ey}});
-    Dots(ThinPen(Blue), ColorBrush(Blue), {{f.ax, f.ay}});
+    v.Path({Pt{f.ex, f.ey}, Pt{f.ex, f.ey - f.r}, Pt{f.ox, f.oy - f.r}, Pt{f.ox - f.r, f.oy - f.r},
+            Pt{f.ox - f.r, f.oy}, Pt{f.ex - f.r, f.ey}, Pt{f.ex, f.ey}});
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{f.ax, f.ay}});
     SelectTextColour(BlackText);
     LabelFont(23, Times, Italic);
-    TextAt(Trunc(f.ox - 23 * f.s), Trunc(f.oy - 23 * f.t), "O");
-    TextAt(Trunc(f.ox - f.r + 7 * f.s), Trunc(f.oy - 23 * f.t), "X");
-    TextAt(Trunc(f.ox - 20 * f.s), Trunc(f.oy - f.r + 3 * f.t), "Z");
-    TextAt(Trunc(f.ex + 4 * f.s), Trunc(f.ey + 4 * f.t), "Y");
-    TextAt(Trunc(f.ax + 10 * f.s), Trunc(f.ay - 25 * f.t), "A (x, y, z)");
+    v.Label({f.ox, f.oy}, -23, -23, "O");
+    v.Label({f.ox - f.r, f.oy}, 7, -23, "X");
+    v.Label({f.ox, f.oy - f.r}, -20, 3, "Z");
+    v.Label({f.ex, f.ey}, 4, 4, "Y");
+    v.Label({f.ax, f.ay}, 10, -25, "A (x, y, z)");
     ReleaseFont();
-    const PlaneName names[3] = {
-        {f.ox - f.r + 7 * f.s, f.oy - f.r + 4 * f.t, f.ox - f.r + 24 * f.s, f.oy - f.r + 16 * f.t, "2"},
-        {f.ex + 6 * f.s, f.ey - f.r - 26 * f.t, f.ex + 23 * f.s, f.ey - f.r - 14 * f.t, "3"},
-        {f.ex - f.r - 5 * f.s, f.ey + 4 * f.t, f.ex - f.r + 11 * f.s, f.ey + 16 * f.t, "1"}};
+    const PlaneName names[3] = {{{f.ox - f.r, f.oy - f.r}, 7, 4, 24, 16, "2"},
+                                {{f.ex, f.ey - f.r}, 6, -26, 23, -14, "3"},
+                                {{f.ex - f.r, f.ey}, -5, 4, 11, 16, "1"}};
     PlaneLetters(names, 3);
     Text1_3Page1();
 }
@@ -274,16 +261,16 @@ void PointInTrihedral() {
 void ThreeProjectionsOfA() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
-    Dot(f.a2x, f.a2y, 3);
-    Dot(f.a3x, f.a3y, 3);
-    Dot(f.a1x, f.a1y, 3);
-    DrawLine(f.ax, f.ay, f.a2x, f.a2y);
-    DrawLine(f.ax, f.ay, f.a1x, f.a1y);
-    DrawLine(f.ax, f.ay, f.a3x, f.a3y);
+    v.Dots({Pt{f.a2x, f.a2y}}, 3);
+    v.Dots({Pt{f.a3x, f.a3y}}, 3);
+    v.Dots({Pt{f.a1x, f.a1y}}, 3);
+    Segment(f.ax, f.ay, f.a2x, f.a2y);
+    Segment(f.ax, f.ay, f.a1x, f.a1y);
+    Segment(f.ax, f.ay, f.a3x, f.a3y);
     LabelFont(23, Times, Italic);
-    TextAt(Trunc(f.a2x + 5 * f.s), Trunc(f.a2y - 28 * f.t), "A'' (x, 0, z)");
-    TextAt(Trunc(f.a3x + 13 * f.s), Trunc(f.a3y - 15 * f.t), "A''' (0, y, z)");
-    TextAt(Trunc(f.a1x + 5 * f.s), Trunc(f.a1y + 5 * f.t), "A' (x, y, 0)");
+    v.Label({f.a2x, f.a2y}, 5, -28, "A'' (x, 0, z)");
+    v.Label({f.a3x, f.a3y}, 13, -15, "A''' (0, y, z)");
+    v.Label({f.a1x, f.a1y}, 5, 5, "A' (x, y, 0)");
     ReleaseFont();
     Text1_3Page2();
 }
@@ -292,28 +279,28 @@ void CoordinatePolylines() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(Green));
-    DrawLine(f.a1x, f.a1y, f.ayX, f.ayY);
-    DrawLine(f.ayX, f.ayY, f.a3x, f.a3y);
-    DrawLine(f.a3x, f.a3y, f.ox, f.azY);
-    DrawLine(f.ox, f.azY, f.a2x, f.a2y);
-    DrawLine(f.a2x, f.a2y, f.axX, f.oy);
-    DrawLine(f.axX, f.oy, f.a1x, f.a1y);
-    Dots(ThinPen(Blue), ColorBrush(Blue), {{f.a2x, f.a2y}, {f.a3x, f.a3y}, {f.a1x, f.a1y}});
+    Segment(f.a1x, f.a1y, f.ayX, f.ayY);
+    Segment(f.ayX, f.ayY, f.a3x, f.a3y);
+    Segment(f.a3x, f.a3y, f.ox, f.azY);
+    Segment(f.ox, f.azY, f.a2x, f.a2y);
+    Segment(f.a2x, f.a2y, f.axX, f.oy);
+    Segment(f.axX, f.oy, f.a1x, f.a1y);
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{f.a2x, f.a2y}, Pt{f.a3x, f.a3y}, Pt{f.a1x, f.a1y}});
 }
 
 void ProjectionsOnly() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
-    WhiteRectPx(f.ax - 10 * f.s, f.ay - 25 * f.t, f.ax + 100 * f.s, f.ay + 5 * f.t);
+    WhiteRect(f.ax - 10, f.ay - 25, f.ax + 100, f.ay + 5);
     Select(ThickPen(White));
-    DrawLine(f.ax, f.ay, f.a2x, f.a2y);
-    DrawLine(f.ax, f.ay, f.a1x, f.a1y);
-    DrawLine(f.ax, f.ay, f.a3x, f.a3y);
-    Dots(ThinPen(Blue), ColorBrush(Blue), {{f.a2x, f.a2y}, {f.a3x, f.a3y}, {f.a1x, f.a1y}});
+    Segment(f.ax, f.ay, f.a2x, f.a2y);
+    Segment(f.ax, f.ay, f.a1x, f.a1y);
+    Segment(f.ax, f.ay, f.a3x, f.a3y);
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{f.a2x, f.a2y}, Pt{f.a3x, f.a3y}, Pt{f.a1x, f.a1y}});
     Select(ThickPen(DarkBlue));
-    DrawLine(f.ox - f.r, f.oy, f.ox, f.oy);
-    DrawLine(f.ox, f.oy, f.ox, f.oy - f.r);
-    DrawLine(f.ox, f.oy, f.ex, f.ey);
+    Segment(f.ox - f.r, f.oy, f.ox, f.oy);
+    Segment(f.ox, f.oy, f.ox, f.oy - f.r);
+    Segment(f.ox, f.oy, f.ex, f.ey);
     Text1_3Page3();
 }
 
@@ -321,7 +308,7 @@ void CutAlongY() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(Red));
-    DrawLine(f.ox, f.oy, f.ex, f.ey);
+    Segment(f.ox, f.oy, f.ex, f.ey);
     Text1_3Page4();
 }
 
@@ -331,24 +318,23 @@ void HorizontalPlaneTurned() {
     Text1_3Page5();
     // The rectangles over the plane letters reach a few units past the
     // subscript, whose digit is wider than its place on 5:4 screens.
-    WhiteRectPx(f.ex - f.r - 6 * f.s, f.ey + 4 * f.t, f.ex - f.r + 22 * f.s, f.ey + 34 * f.t);
+    WhiteRect(f.ex - f.r - 6, f.ey + 4, f.ex - f.r + 22, f.ey + 34);
     // Over the label of A' and, two units lower than its cell, the
     // descenders of its letters and brackets.
-    WhiteRectPx(f.a1x + 3 * f.s, f.a1y + 5 * f.t, f.a1x + 92 * f.s, f.a1y + 29 * f.t);
-    Dots(ThinPen(White), ColorBrush(White), {{f.a1x, f.a1y}});
+    WhiteRect(f.a1x + 3, f.a1y + 5, f.a1x + 92, f.a1y + 29);
+    v.Dots(ThinPen(White), ColorBrush(White), {Pt{f.a1x, f.a1y}});
     Select(ThickPen(White));
-    DrawLine(f.ex, f.ey, f.ex - f.r, f.ey);
-    DrawLine(f.ex - f.r, f.ey, f.ox - f.r, f.oy);
-    DrawLine(f.a1x, f.a1y, f.ayX, f.ayY);
-    DrawLine(f.a1x, f.a1y, f.axX, f.oy);
+    Segment(f.ex, f.ey, f.ex - f.r, f.ey);
+    Segment(f.ex - f.r, f.ey, f.ox - f.r, f.oy);
+    Segment(f.a1x, f.a1y, f.ayX, f.ayY);
+    Segment(f.a1x, f.a1y, f.axX, f.oy);
     TurnHorizontalPlane();
     SelectTextColour(BlackText);
     LabelFont(23, Times, Italic);
-    TextAt(Trunc(f.A1x + 5 * f.s), Trunc(f.A1y + 5 * f.t), "A' (x, y, 0)");
-    TextAt(Trunc(f.ox - 22 * f.s), Trunc(f.oy + f.r - 23 * f.t), "Y");
+    v.Label({f.A1x, f.A1y}, 5, 5, "A' (x, y, 0)");
+    v.Label({f.ox, f.oy + f.r}, -22, -23, "Y");
     ReleaseFont();
-    const PlaneName name = {f.ox - f.r + 7 * f.s, f.oy + f.r - 30 * f.t, f.ox - f.r + 23 * f.s, f.oy + f.r - 18 * f.t,
-                            "1"};
+    const PlaneName name = {{f.ox - f.r, f.oy + f.r}, 7, -30, 23, -18, "1"};
     PlaneLetters(&name, 1);
 }
 
@@ -357,24 +343,23 @@ void ProfilePlaneTurned() {
     const Quantities f = CurrentFrame();
     Text1_3Page6();
     Select(ThickPen(White));
-    DrawLine(f.ox, f.oy, f.ex, f.ey);
-    WhiteRectPx(f.ex + 4 * f.s, f.ey - f.r - 26 * f.t, f.ex + 36 * f.s, f.ey - f.r + 4 * f.t);
-    WhiteRectPx(f.a3x - 5 * f.s, f.a3y - 15 * f.t, f.a3x + 108 * f.s, f.a3y + 10 * f.t);
-    WhiteRectPx(f.ex + 2 * f.s, f.ey + 4 * f.t, f.ex + 19 * f.s, f.ey + 34 * f.t);
-    Dots(ThinPen(White), ColorBrush(White), {{f.a3x, f.a3y}});
+    Segment(f.ox, f.oy, f.ex, f.ey);
+    WhiteRect(f.ex + 4, f.ey - f.r - 26, f.ex + 36, f.ey - f.r + 4);
+    WhiteRect(f.a3x - 5, f.a3y - 15, f.a3x + 108, f.a3y + 10);
+    WhiteRect(f.ex + 2, f.ey + 4, f.ex + 19, f.ey + 34);
+    v.Dots(ThinPen(White), ColorBrush(White), {Pt{f.a3x, f.a3y}});
     Select(ThickPen(White));
-    DrawLine(f.ex, f.ey, f.ex, f.ey - f.r);
-    DrawLine(f.ex, f.ey - f.r, f.ox, f.oy - f.r);
-    DrawLine(f.ayX, f.ayY, f.a3x, f.a3y);
-    DrawLine(f.a3x, f.a3y, f.ox, f.azY);
+    Segment(f.ex, f.ey, f.ex, f.ey - f.r);
+    Segment(f.ex, f.ey - f.r, f.ox, f.oy - f.r);
+    Segment(f.ayX, f.ayY, f.a3x, f.a3y);
+    Segment(f.a3x, f.a3y, f.ox, f.azY);
     TurnProfilePlane();
     SelectTextColour(BlackText);
     LabelFont(23, Times, Italic);
-    TextAt(Trunc(f.A3x + 13 * f.s), Trunc(f.A3y - 15 * f.t), "A''' (0, y, z)");
-    TextAt(Trunc(f.ox + f.r - 20 * f.s), Trunc(f.oy - 23 * f.t), "Y");
+    v.Label({f.A3x, f.A3y}, 13, -15, "A''' (0, y, z)");
+    v.Label({f.ox + f.r, f.oy}, -20, -23, "Y");
     ReleaseFont();
-    const PlaneName name = {f.ox + f.r - 31 * f.s, f.oy - f.r + 4 * f.t, f.ox + f.r - 14 * f.s, f.oy - f.r + 16 * f.t,
-                            "3"};
+    const PlaneName name = {{f.ox + f.r, f.oy - f.r}, -31, 4, -14, 16, "3"};
     PlaneLetters(&name, 1);
     Text1_3Page7();
 }
@@ -383,23 +368,24 @@ void ArcsOfTheTurn() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(Green));
-    DrawCircleArcBetweenSlopes(f.ox, f.oy, f.y, UprightSlope, 0, FirstToFirst);
+    v.CircleArc({f.ox, f.oy}, f.y, UprightSlope, 0, FirstToFirst);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    RightAngleSign(CornersOnAxes({f.axX, f.oy}, -1, -1, 12, -5, -5), Sy(2), NoPen, NoBrush);
-    RightAngleSign(CornersOnAxes({f.ox, f.azY}, -1, -1, 12, -5, -6), Sy(2), NoPen, NoBrush);
-    RightAngleSign(CornersOnAxes({f.ox + f.y, f.oy}, 1, -1, 12, 7, -6), Sy(2), NoPen, NoBrush);
-    RightAngleSign(CornersOnAxes({f.ox, f.oy + f.y}, -1, 1, 12, -5, 7), Sy(2), NoPen, NoBrush);
+    const double dot = v.Length(2);
+    RightAngleSign(CornersOnAxes(v.At(Pt{f.axX, f.oy}), -1, -1, 12, -5, -5), dot, NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes(v.At(Pt{f.ox, f.azY}), -1, -1, 12, -5, -6), dot, NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes(v.At(Pt{f.ox + f.y, f.oy}), 1, -1, 12, 7, -6), dot, NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes(v.At(Pt{f.ox, f.oy + f.y}), -1, 1, 12, -5, 7), dot, NoPen, NoBrush);
     Select(ThickPen(Blue));
-    DrawLine(f.ox, f.oy, f.ox, f.oy + f.r);
-    DrawLine(f.ox, f.oy, f.ox + f.r, f.oy);
+    Segment(f.ox, f.oy, f.ox, f.oy + f.r);
+    Segment(f.ox, f.oy, f.ox + f.r, f.oy);
     LabelFont(21, Times, Italic);
-    TextAt(Trunc(f.ox - 0.5 * f.x), Trunc(f.oy), "x");
-    TextAt(Trunc(f.ox - 0.5 * f.x), Trunc(f.oy - 23 * f.t), "x");
-    TextAt(Trunc(f.ox - 15 * f.s), Trunc(f.oy - 0.6 * f.z), "z");
-    TextAt(Trunc(f.ox + 9 * f.s), Trunc(f.oy - 0.6 * f.z), "z");
-    TextAt(Trunc(f.ox - 15 * f.s), Trunc(f.oy + 0.35 * f.y), "y");
-    TextAt(Trunc(f.ox + 0.5 * f.y), Trunc(f.oy - 24 * f.t), "y");
+    v.Label({f.ox - 0.5 * f.x, f.oy}, 0, 0, "x");
+    v.Label({f.ox - 0.5 * f.x, f.oy}, 0, -23, "x");
+    v.Label({f.ox, f.oy - 0.6 * f.z}, -15, 0, "z");
+    v.Label({f.ox, f.oy - 0.6 * f.z}, 9, 0, "z");
+    v.Label({f.ox, f.oy + 0.35 * f.y}, -15, 0, "y");
+    v.Label({f.ox + 0.5 * f.y, f.oy}, 0, -24, "y");
     ReleaseFont();
 }
 
@@ -407,22 +393,20 @@ void MongeLine() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(White));
-    DrawCircleArcBetweenSlopes(f.ox, f.oy, f.y, UprightSlope, 0, FirstToFirst);
+    v.CircleArc({f.ox, f.oy}, f.y, UprightSlope, 0, FirstToFirst);
     Select(ThickPen(Blue));
-    DrawLine(f.ox, f.oy, f.ox + f.y, f.oy + f.y);
+    Segment(f.ox, f.oy, f.ox + f.y, f.oy + f.y);
     Select(ThinPen(Red));
-    Path({{f.ox + 0.6 * f.y, f.oy + 0.6 * f.y},
-          {f.ox + 130 * f.s, f.oy + 40 * f.t},
-          {f.ox + 252 * f.s, f.oy + 40 * f.t}});
-    EllipseOutline({f.ox + 58 * f.s, f.oy + 10 * f.t}, 3 * f.s);
-    DrawCircleArcBetweenSlopes(f.ox, f.oy, 30 * f.s, 1, 0, FirstToFirst);
+    v.Path({Pt{f.ox + 0.6 * f.y, f.oy + 0.6 * f.y}, Pt{f.ox + 130, f.oy + 40}, Pt{f.ox + 252, f.oy + 40}});
+    v.EllipseOutline(Pt{f.ox + 58, f.oy + 10}, 3);
+    v.CircleArc({f.ox, f.oy}, 30, 1, 0, FirstToFirst);
     Select(ThickPen(Green));
-    DrawLine(f.ox, f.oy + f.y, f.ox + f.y, f.oy + f.y);
-    DrawLine(f.ox + f.y, f.oy, f.ox + f.y, f.oy + f.y);
+    Segment(f.ox, f.oy + f.y, f.ox + f.y, f.oy + f.y);
+    Segment(f.ox + f.y, f.oy, f.ox + f.y, f.oy + f.y);
     SelectTextColour(RedText);
     LabelFont(21, Times, Italic);
-    TextAt(Trunc(f.ox + 132 * f.s), Trunc(f.oy + 15 * f.t), "прямая Монжа");
-    TextAt(Trunc(f.ox + 33 * f.s), Trunc(f.oy + 6 * f.t), "45");
+    v.Label({f.ox, f.oy}, 132, 15, "прямая Монжа");
+    v.Label({f.ox, f.oy}, 33, 6, "45");
     ReleaseFont();
     SelectTextColour(BlackText);
 }
@@ -430,14 +414,14 @@ void MongeLine() {
 void ThreePlaneDrawing() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
-    WhiteRectPx(f.ox + f.y + 10 * f.s, f.oy - f.z - 15 * f.t, f.ox + f.y + 108 * f.s, f.oy - f.z + 13 * f.t);
-    WhiteRectPx(f.ox - f.x + 2 * f.s, f.oy + f.y + 5 * f.t, f.ox - f.x + 94 * f.s, f.oy + f.y + 32 * f.t);
-    WhiteRectPx(f.a2x + 2 * f.s, f.a2y - 28 * f.t, f.a2x + 94 * f.s, f.a2y - 1 * f.t);
+    WhiteRect(f.ox + f.y + 10, f.oy - f.z - 15, f.ox + f.y + 108, f.oy - f.z + 13);
+    WhiteRect(f.ox - f.x + 2, f.oy + f.y + 5, f.ox - f.x + 94, f.oy + f.y + 32);
+    WhiteRect(f.a2x + 2, f.a2y - 28, f.a2x + 94, f.a2y - 1);
     SelectTextColour(BlackText);
     LabelFont(23, Times, Italic);
-    TextAt(Trunc(f.A3x + 13 * f.s), Trunc(f.A3y - 15 * f.t), "A''' (y, z)");
-    TextAt(Trunc(f.A1x + 5 * f.s), Trunc(f.A1y + 5 * f.t), "A' (x, y)");
-    TextAt(Trunc(f.a2x + 5 * f.s), Trunc(f.a2y - 28 * f.t), "A'' (x, z)");
+    v.Label({f.A3x, f.A3y}, 13, -15, "A''' (y, z)");
+    v.Label({f.A1x, f.A1y}, 5, 5, "A' (x, y)");
+    v.Label({f.a2x, f.a2y}, 5, -28, "A'' (x, z)");
     ReleaseFont();
     Text1_3Page10();
 }
@@ -447,19 +431,17 @@ void ScaledDrawing() {
     const Quantities f = CurrentFrame();
     ClearScreen();
     ScaledAxes();
-    const double Rx = 255 * f.s;
     SelectTextColour(BlackText);
     LabelFont(23, Times, Italic);
-    TextAt(Trunc(f.ox + 5 * f.s), Trunc(f.oy), "O");
-    TextAt(Trunc(f.ox - 255 * f.s + 7 * f.s), Trunc(f.oy - 25 * f.t), "X");
-    TextAt(Trunc(f.ox - 20 * f.s), Trunc(f.oy - f.r + 3 * f.t), "Z");
-    TextAt(Trunc(f.ox + 255 * f.s - 20 * f.s), Trunc(f.oy - 23 * f.t), "Y");
-    TextAt(Trunc(f.ox - 22 * f.s), Trunc(f.oy + f.r - 23 * f.t), "Y");
+    v.Label({f.ox, f.oy}, 5, 0, "O");
+    v.Label({f.ox - f.r, f.oy}, 7, -25, "X");
+    v.Label({f.ox, f.oy - f.r}, -20, 3, "Z");
+    v.Label({f.ox + f.r, f.oy}, -20, -23, "Y");
+    v.Label({f.ox, f.oy + f.r}, -22, -23, "Y");
     ReleaseFont();
-    const PlaneName names[3] = {
-        {f.ox - Rx + 7 * f.s, f.oy - f.r + 4 * f.t, f.ox - Rx + 24 * f.s, f.oy - f.r + 16 * f.t, "2"},
-        {f.ox + Rx - 31 * f.s, f.oy - f.r + 4 * f.t, f.ox + Rx - 14 * f.s, f.oy - f.r + 16 * f.t, "3"},
-        {f.ox - Rx + 7 * f.s, f.oy + f.r - 30 * f.t, f.ox - Rx + 23 * f.s, f.oy + f.r - 18 * f.t, "1"}};
+    const PlaneName names[3] = {{{f.ox - f.r, f.oy - f.r}, 7, 4, 24, 16, "2"},
+                                {{f.ox + f.r, f.oy - f.r}, -31, 4, -14, 16, "3"},
+                                {{f.ox - f.r, f.oy + f.r}, 7, -30, 23, -18, "1"}};
     PlaneLetters(names, 3);
     Text1_3Page11();
 }
@@ -467,21 +449,20 @@ void ScaledDrawing() {
 void PointAByCoordinates() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
-    const double v = MongeTickDown;
-    X[A] = f.ox - 2 * f.u;
-    Y[A] = f.oy + 4 * v;
-    Z[A] = f.oy - 6 * v;
-    X[B] = f.ox - 8 * f.u;
-    Y[B] = f.oy + 7 * v;
-    Z[B] = f.oy + 2 * v;
+    X[A] = f.ox - 2 * MongeTick;
+    Y[A] = f.oy + 4 * MongeTick;
+    Z[A] = f.oy - 6 * MongeTick;
+    X[B] = f.ox - 8 * MongeTick;
+    Y[B] = f.oy + 7 * MongeTick;
+    Z[B] = f.oy + 2 * MongeTick;
     Select(ThickPen(Green));
-    DrawLine(X[A], Y[A], X[A], Z[A]);
-    Dots(ThinPen(Blue), ColorBrush(Blue), {{X[A], Y[A]}, {X[A], Z[A]}});
+    Segment(X[A], Y[A], X[A], Z[A]);
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{X[A], Y[A]}, Pt{X[A], Z[A]}});
     Select(ThickPen(Red));
-    DrawLine(X[A], f.oy + 5 * f.t, X[A], f.oy - 5 * f.t);
+    Segment(X[A], f.oy + 5, X[A], f.oy - 5);
     LabelFont(19, Times, Italic);
-    TextAt(Trunc(X[A] - 23 * f.s), Trunc(Y[A] + 7 * f.t), "A'(20, 40)");
-    TextAt(Trunc(X[A] - 35 * f.s), Trunc(Z[A] - 23 * f.t), "A'' (20, 60)");
+    v.Label({X[A], Y[A]}, -23, 7, "A'(20, 40)");
+    v.Label({X[A], Z[A]}, -35, -23, "A'' (20, 60)");
     ReleaseFont();
 }
 
@@ -489,23 +470,23 @@ void PointBByCoordinates() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(Green));
-    DrawLine(X[B], Y[B], X[B], Z[B]);
+    Segment(X[B], Y[B], X[B], Z[B]);
     Select(ThinPen(Blue));
-    Dot(X[B], Y[B], 3);
-    Dot(X[B], Z[B], 3);
+    v.Dots({Pt{X[B], Y[B]}}, 3);
+    v.Dots({Pt{X[B], Z[B]}}, 3);
     Select(ThickPen(Red));
-    DrawLine(X[B], f.oy + 5 * f.t, X[B], f.oy - 5 * f.t);
+    Segment(X[B], f.oy + 5, X[B], f.oy - 5);
     LabelFont(19, Times, Italic);
-    TextAt(Trunc(X[B] - 35 * f.s), Trunc(Y[B] + 7 * f.t), "B' (80, 70)");
-    TextAt(Trunc(X[B] + 5 * f.s), Trunc(Z[B] + 3 * f.t), "B'' (80, -20)");
+    v.Label({X[B], Y[B]}, -35, 7, "B' (80, 70)");
+    v.Label({X[B], Z[B]}, 5, 3, "B'' (80, -20)");
     ReleaseFont();
 }
 
 void SegmentAB() {
     using namespace SegmentScene;
     Select(ThickPen(Blue));
-    DrawLine(X[B], Y[B], X[A], Y[A]);
-    DrawLine(X[B], Z[B], X[A], Z[A]);
+    Segment(X[B], Y[B], X[A], Y[A]);
+    Segment(X[B], Z[B], X[A], Z[A]);
     Text1_3Page12();
 }
 
@@ -517,14 +498,14 @@ void CrossingC() {
     const double planSlope = (Y[B] - Y[A]) / (X[B] - X[A]);
     PointCY = Y[A] + (PointCX - X[A]) * planSlope;
     Select(ThickPen(White));
-    DrawLine(X[B], Z[B], X[A], Z[A]);
+    Segment(X[B], Z[B], X[A], Z[A]);
     Select(ThickPen(Blue));
-    DrawLine(PointCX, f.oy, X[A], Z[A]);
+    Segment(PointCX, f.oy, X[A], Z[A]);
     Select(DashedPen(Blue));
-    DrawLine(PointCX, f.oy, X[B], Z[B]);
-    Dots(ThinPen(Blue), ColorBrush(White), {{PointCX, f.oy}, {X[B], Z[B]}});
+    Segment(PointCX, f.oy, X[B], Z[B]);
+    v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{PointCX, f.oy}, Pt{X[B], Z[B]}});
     LabelFont(19, Times, Italic);
-    TextAt(Trunc(PointCX - 14 * f.s), Trunc(f.oy - 22 * f.t), "C''");
+    v.Label({PointCX, f.oy}, -14, -22, "C''");
     ReleaseFont();
     Text1_3Page13();
 }
@@ -533,30 +514,30 @@ void HiddenPartDashed() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(White));
-    DrawLine(X[B], Y[B], X[A], Y[A]);
+    Segment(X[B], Y[B], X[A], Y[A]);
     Select(ThickPen(Blue));
-    DrawLine(PointCX, PointCY, X[A], Y[A]);
+    Segment(PointCX, PointCY, X[A], Y[A]);
     Select(DashedPen(Blue));
-    DrawLine(PointCX, PointCY, X[B], Y[B]);
+    Segment(PointCX, PointCY, X[B], Y[B]);
     Select(ThickPen(Green));
-    DrawLine(PointCX, f.oy, PointCX, PointCY);
-    Dots(ThinPen(Blue), ColorBrush(White), {{PointCX, f.oy}, {PointCX, PointCY}, {X[B], Y[B]}});
+    Segment(PointCX, f.oy, PointCX, PointCY);
+    v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{PointCX, f.oy}, Pt{PointCX, PointCY}, Pt{X[B], Y[B]}});
     LabelFont(19, Times, Italic);
-    TextAt(Trunc(PointCX + 2 * f.s), Trunc(PointCY), "C'");
-    TextAt(Trunc(X[B] + 5 * f.s), Trunc(Z[B] + 3 * f.t), "B'' (80, -20)");
+    v.Label({PointCX, PointCY}, 2, 0, "C'");
+    v.Label({X[B], Z[B]}, 5, 3, "B'' (80, -20)");
     ReleaseFont();
 }
 
 void ProfileProjectionsOfAB() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
-    Y[AProfile] = f.ox + 4 * f.u;
-    Y[BProfile] = f.ox + 7 * f.u;
-    Dots(ThinPen(Blue), ColorBrush(Blue), {{Y[AProfile], Z[A]}});
-    Dots(ThinPen(Blue), ColorBrush(White), {{Y[BProfile], Z[B]}});
+    Y[AProfile] = f.ox + 4 * MongeTick;
+    Y[BProfile] = f.ox + 7 * MongeTick;
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{Y[AProfile], Z[A]}});
+    v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{Y[BProfile], Z[B]}});
     LabelFont(19, Times, Italic);
-    TextAt(Trunc(Y[AProfile] - 35 * f.s), Trunc(Z[A] - 22 * f.t), "A''' (40, 60)");
-    TextAt(Trunc(Y[BProfile] + 11 * f.s), Trunc(Z[B] - 16 * f.t), "B''' (70, -20)");
+    v.Label({Y[AProfile], Z[A]}, -35, -22, "A''' (40, 60)");
+    v.Label({Y[BProfile], Z[B]}, 11, -16, "B''' (70, -20)");
     ReleaseFont();
 }
 
@@ -566,12 +547,12 @@ void ProfileSegment() {
     const double profileSlope = (Z[B] - Z[A]) / (Y[BProfile] - Y[AProfile]);
     const double traceX = Y[AProfile] + (f.oy - Z[A]) / profileSlope;
     Select(ThickPen(Blue));
-    DrawLine(Y[AProfile], Z[A], traceX, f.oy);
+    Segment(Y[AProfile], Z[A], traceX, f.oy);
     Select(DashedPen(Blue));
-    DrawLine(traceX, f.oy, Y[BProfile], Z[B]);
-    Dots(ThinPen(Blue), ColorBrush(White), {{Y[BProfile], Z[B]}, {traceX, f.oy}});
+    Segment(traceX, f.oy, Y[BProfile], Z[B]);
+    v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{Y[BProfile], Z[B]}, Pt{traceX, f.oy}});
     LabelFont(19, Times, Italic);
-    TextAt(Trunc(traceX), Trunc(f.oy - 22 * f.t), "C'''");
+    v.Label({traceX, f.oy}, 0, -22, "C'''");
     ReleaseFont();
 }
 
@@ -579,17 +560,17 @@ void ProfileLinkOfAnEnd() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
     const int i = StepIndex == 20 ? A : B;
-    const double px3 = Y[i + AProfile - A];
+    const double px3 = Y[i == A ? AProfile : BProfile];
     Select(ThickPen(Green));
-    Path({{X[i], Y[i]}, {f.ox, Y[i]}, {px3, f.oy}, {px3, Z[i]}, {X[i], Z[i]}});
+    v.Path({Pt{X[i], Y[i]}, Pt{f.ox, Y[i]}, Pt{px3, f.oy}, Pt{px3, Z[i]}, Pt{X[i], Z[i]}});
     Select(ThickPen(Red));
-    DrawLine(f.ox - 5 * f.s, Y[i], f.ox + 5 * f.s, Y[i]);
-    DrawLine(px3, f.oy - 5 * f.t, px3, f.oy + 5 * f.t);
-    DrawLine(f.ox - 5 * f.s, Z[i], f.ox + 5 * f.s, Z[i]);
+    Segment(f.ox - 5, Y[i], f.ox + 5, Y[i]);
+    Segment(px3, f.oy - 5, px3, f.oy + 5);
+    Segment(f.ox - 5, Z[i], f.ox + 5, Z[i]);
     if (i == A) {
-        Dots(ThinPen(Blue), ColorBrush(Blue), {{px3, Z[i]}, {X[i], Y[i]}, {X[i], Z[i]}});
+        v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{px3, Z[i]}, Pt{X[i], Y[i]}, Pt{X[i], Z[i]}});
     } else {
-        Dots(ThinPen(Blue), ColorBrush(White), {{px3, Z[i]}, {X[i], Y[i]}, {X[i], Z[i]}});
+        v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{px3, Z[i]}, Pt{X[i], Y[i]}, Pt{X[i], Z[i]}});
     }
 }
 
