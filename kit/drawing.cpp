@@ -291,6 +291,11 @@ void Drawing::Pie(Pt centre, double rx, double ry, Pt from, Pt to) const {
     DrawPie(CurveBox::AboutDevice(At(centre), Length(rx), Length(ry)), At(from), At(to));
 }
 
+void Drawing::FilledEllipse(Pt centre, double rx, double ry) const {
+    const Pt radii = Radii(rx, ry);
+    DrawEllipse(CurveBox::AboutDevice(At(centre), radii.x, radii.y));
+}
+
 void Drawing::Meet(int into, int i, double ki, int j, double kj) const {
     const Pt p = MeetLines(xs_[i], ys_[i], ki, xs_[j], ys_[j], kj);
     Set(into, p.x, p.y);

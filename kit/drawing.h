@@ -341,6 +341,11 @@ public:
     // The pie of that ellipse between the same rays (the sector with its two
     // radii), its inside in the brush in force (DrawPie).
     void Pie(Pt centre, double rx, double ry, Pt from, Pt to) const;
+    // The whole ellipse of radii rx, ry about a free point, outlined and
+    // filled in the pen and brush in force (DrawEllipse of the box about the
+    // centre and radii on the device, CurveBox::AboutDevice): a shaded
+    // section.
+    void FilledEllipse(Pt centre, double rx, double ry) const;
 
     // The slope from entry i to entry j.
     double Slope(int i, int j) const { return ::Slope(xs_[i], ys_[i], xs_[j], ys_[j]); }

@@ -2,7 +2,8 @@
 // cones cut at different inclinations name the ellipse, the parabola and the
 // hyperbola; then each section is built in a three-view drawing of one cone,
 // the cutting plane perpendicular to the front view, and shown shaded in the
-// cut cone.  Device pixels, computed where each value first appears.
+// cut cone.  Design units, drawn through the file's Drawing; the sections'
+// outlines are kept as the whole pixels they are drawn and shaded at.
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
 
@@ -14,44 +15,44 @@ namespace {
 constexpr Brush ShadeBrush = LavenderGreyBrush;
 constexpr int HyperbolaLevels = 42;
 
+// The drawing's points, lengths and offsets are design units.
+const Drawing d(DesignUnits);
+
+// The white box from p + (dx1, dy1) to p + (dx2, dy2) that clears a label's
+// place.
 void EraseBox(Pt p, double dx1, double dy1, double dx2, double dy2) {
-    WhiteRectPx(p.x + dx1 * ScaleX, p.y + dy1 * ScaleY, p.x + dx2 * ScaleX, p.y + dy2 * ScaleY);
+    WhiteRect(p.x + dx1, p.y + dy1, p.x + dx2, p.y + dy2);
 }
-struct Named {
-    Pt p;
-    double dx, dy;
-    const char* text;
-};
-void UprightLabels(std::initializer_list<Named> labels) {
-    LabelFont(16, Times, Regular);
-    for (const Named& l : labels) Label(l.p.x, l.p.y, l.dx, l.dy, l.text);
-    ReleaseFont();
-}
-void ItalicLabels(std::initializer_list<Named> labels) {
-    LabelFont(19, Times, Italic);
-    for (const Named& l : labels) Label(l.p.x, l.p.y, l.dx, l.dy, l.text);
-    ReleaseFont();
-}
+void UprightLabels(std::initializer_list<FreeLabel> labels) { d.Labels(16, Times, Regular, labels); }
+void ItalicLabels(std::initializer_list<FreeLabel> labels) { d.Labels(19, Times, Italic, labels); }
 
 // ------------------------------------------------- the three-view drawing
+// The projection axis (the front view above it, the top view below) and the
+// upright line where the links turn from the top view to the profile view.
+constexpr double ProjectionAxisY = 270, LinkAxisX = 300;
 // The cone's axis x in the top and front views, the top view's centre line
 // y, the base radius, the apex height, the generators' slope and the
-// profile view's axis x; the apex S in the three views.
-double ConeAxisX, TopCentreLineY, RadiusOfBase, ApexY, SlopeGeneratorFront, ProfileX;
-Pt ApexTop, ApexFront, ApexProfile;
+// profile view's axis x (as far right of the link line as the top view's
+// centre line lies below the axis); the apex S in the three views.
+constexpr double ConeAxisX = 145, TopCentreLineY = 415, RadiusOfBase = 120, ApexY = 30;
+constexpr double SlopeGeneratorFront = (ApexY - ProjectionAxisY) / RadiusOfBase;
+constexpr double ProfileX = LinkAxisX + TopCentreLineY - ProjectionAxisY;
+constexpr Pt ApexTop = {ConeAxisX, TopCentreLineY}, ApexFront = {ConeAxisX, ApexY}, ApexProfile = {ProfileX, ApexY};
 
-// A top-view point at offset d from the centre line carried to the profile
-// view at height y: across, at 45 degrees, then up.
-void CarryToProfile(double x, double d, double y) {
+// A top-view point at the offset `offset` from the centre line carried to
+// the profile view at height y: across, at 45 degrees, then up.
+void CarryToProfile(double x, double offset, double y) {
     Select(LinkPen);
-    Path({{x, TopCentreLineY + d}, {OriginX, TopCentreLineY + d}, {ProfileX + d, OriginY}, {ProfileX + d, y}});
+    d.Path({{x, TopCentreLineY + offset},
+            {LinkAxisX, TopCentreLineY + offset},
+            {ProfileX + offset, ProjectionAxisY},
+            {ProfileX + offset, y}});
 }
 void ConeCentreLines() {
     Select(DashDotPen(Black));
-    DrawLine(ConeAxisX, ApexY - 10 * ScaleY, ConeAxisX, TopCentreLineY + RadiusOfBase + 10 * ScaleY);
-    DrawLine(ConeAxisX - RadiusOfBase - 10 * ScaleX, TopCentreLineY, ConeAxisX + RadiusOfBase + 10 * ScaleX,
-             TopCentreLineY);
-    DrawLine(ProfileX, ApexY - 10 * ScaleY, ProfileX, OriginY + 10 * ScaleY);
+    d.Line(Pt{ConeAxisX, ApexY - 10}, Pt{ConeAxisX, TopCentreLineY + RadiusOfBase + 10});
+    d.Line(Pt{ConeAxisX - RadiusOfBase - 10, TopCentreLineY}, Pt{ConeAxisX + RadiusOfBase + 10, TopCentreLineY});
+    d.Line(Pt{ProfileX, ApexY - 10}, Pt{ProfileX, ProjectionAxisY + 10});
 }
 void ConeApexLabels() {
     ItalicLabels({{ApexTop, -17, 2, "S'"}, {ApexFront, 7, -15, "S''"}, {ApexProfile, 7, -15, "S'''"}});
@@ -61,23 +62,23 @@ void ConeApexLabels() {
 // the trace drawn before the centre lines (the ellipse) or after them.
 void ConeViews(Pt traceFrom, Pt traceTo, bool traceFirst) {
     ClearScreen();
-    ProjectionAxis(2 * OriginX);
-    DrawLine(OriginX, 15 * ScaleY, OriginX, ScreenHeight - 15 * ScaleY);
+    d.ProjectionAxis(ProjectionAxisY, 2 * LinkAxisX);
+    d.Line(Pt{LinkAxisX, 15}, Pt{LinkAxisX, DesignY(ScreenHeight) - 15});
     Select(ThickPen(DarkBlue));
-    EllipseOutline({ApexTop.x, ApexTop.y}, RadiusOfBase);
-    Path({{ConeAxisX - RadiusOfBase, OriginY},
-          ApexFront,
-          {ConeAxisX + RadiusOfBase, OriginY},
-          {ConeAxisX - RadiusOfBase, OriginY}});
-    Path({{ProfileX - RadiusOfBase, OriginY},
-          ApexProfile,
-          {ProfileX + RadiusOfBase, OriginY},
-          {ProfileX - RadiusOfBase, OriginY}});
-    if (traceFirst) Line(traceFrom, traceTo);
+    d.EllipseOutline(ApexTop, RadiusOfBase);
+    d.Path({{ConeAxisX - RadiusOfBase, ProjectionAxisY},
+            ApexFront,
+            {ConeAxisX + RadiusOfBase, ProjectionAxisY},
+            {ConeAxisX - RadiusOfBase, ProjectionAxisY}});
+    d.Path({{ProfileX - RadiusOfBase, ProjectionAxisY},
+            ApexProfile,
+            {ProfileX + RadiusOfBase, ProjectionAxisY},
+            {ProfileX - RadiusOfBase, ProjectionAxisY}});
+    if (traceFirst) d.Line(traceFrom, traceTo);
     ConeCentreLines();
     if (!traceFirst) {
         Select(ThickPen(DarkBlue));
-        Line(traceFrom, traceTo);
+        d.Line(traceFrom, traceTo);
     }
     SelectTextColour(BlackText);
     ConeApexLabels();
@@ -86,7 +87,9 @@ void ConeViews(Pt traceFrom, Pt traceTo, bool traceFirst) {
 // ------------------------------------------------------------ the ellipse
 Pt Ellipse1Front, Ellipse2Front, EllipseCentreFront;  // 1'', 2'', O''
 double LevelLeft, LevelRight, SemiB, SemiA, SemiC, Ellipse6FrontY, Ellipse7ProfileX, Ellipse6ProfileX;
-double TrueX, TrueY, TrueA, TrueB, TrueCentreX;
+// The true shape's left end (1) and its semi-axes and centre.
+constexpr double TrueX = 560, TrueY = 80;
+double TrueA, TrueB, TrueCentreX;
 
 // --------------------------------------------- the parabola and hyperbola
 // 2'' on the base, 1'' the vertex, the half chord h at 2, the trace slope,
@@ -124,8 +127,8 @@ Pt Point1Top() { return {Vertex1Front.x, TopCentreLineY}; }
 Pt Point2Top() { return {Base2Front.x, TopCentreLineY + HalfChord}; }
 Pt Point3Top() { return {Base2Front.x, TopCentreLineY - HalfChord}; }
 Pt Point1Profile() { return {ProfileX, Vertex1Front.y}; }
-Pt Point2Profile() { return {ProfileX + HalfChord, OriginY}; }
-Pt Point3Profile() { return {ProfileX - HalfChord, OriginY}; }
+Pt Point2Profile() { return {ProfileX + HalfChord, ProjectionAxisY}; }
+Pt Point3Profile() { return {ProfileX - HalfChord, ProjectionAxisY}; }
 Pt Point4Front() { return {ConeAxisX, Parallel45Y}; }
 Pt Point4Profile() { return {ProfileX + RadiusOfParallel45, Parallel45Y}; }
 Pt Point5Profile() { return {ProfileX - RadiusOfParallel45, Parallel45Y}; }
@@ -133,7 +136,7 @@ Pt Point4Top() { return {ConeAxisX, TopCentreLineY + RadiusOfParallel45}; }
 Pt Point5Top() { return {ConeAxisX, TopCentreLineY - RadiusOfParallel45}; }
 
 void SectionStart(double baseX, Pt vertex) {
-    Base2Front = {baseX, OriginY};
+    Base2Front = {baseX, ProjectionAxisY};
     Vertex1Front = vertex;
     ConeViews(Base2Front, Vertex1Front, false);
 }
@@ -142,10 +145,9 @@ void SectionStart(double baseX, Pt vertex) {
 // own offset).
 void TopViewEnds(double dx2, double dy2) {
     HalfChord = ClampedRoot(RadiusOfBase * RadiusOfBase - (Base2Front.x - ConeAxisX) * (Base2Front.x - ConeAxisX));
-    Line(LinkPen, Base2Front, Point2Top());
-    Line(LinkPen, Vertex1Front, Point1Top());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3Top(), Point2Top(), Point1Top(), Vertex1Front, Base2Front},
-         FloatScaled{3});
+    d.Line(LinkPen, Base2Front, Point2Top());
+    d.Line(LinkPen, Vertex1Front, Point1Top());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3Top(), Point2Top(), Point1Top(), Vertex1Front, Base2Front});
     UprightLabels({{Vertex1Front, 0, -19, "1''"},
                    {Point1Top(), 3, 3, "1'"},
                    {Base2Front, dx2, dy2, "2''"},
@@ -158,40 +160,38 @@ void TopViewEnds(double dx2, double dy2) {
 void ProfileEnds(double bx1, double by1, double bx2, double by2, bool boxFirst) {
     const Pt at = {ProfileX, Vertex1Front.y};
     if (boxFirst) EraseBox(at, bx1, by1, bx2, by2);
-    Line(LinkPen, Vertex1Front, Point1Profile());
+    d.Line(LinkPen, Vertex1Front, Point1Profile());
     Select(LinkPen);
-    Path({{Point3Top().x, Point3Top().y}, {OriginX, Point3Top().y}, {Point3Profile().x, Point3Profile().y}});
-    Path({{Point2Top().x, Point2Top().y}, {OriginX, Point2Top().y}, {Point2Profile().x, Point2Profile().y}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {Point1Profile(), Point3Profile(), Point2Profile(), Point3Top(), Point2Top(), Point1Top(), Vertex1Front},
-         FloatScaled{3});
+    d.Path({{Point3Top().x, Point3Top().y}, {LinkAxisX, Point3Top().y}, {Point3Profile().x, Point3Profile().y}});
+    d.Path({{Point2Top().x, Point2Top().y}, {LinkAxisX, Point2Top().y}, {Point2Profile().x, Point2Profile().y}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {Point1Profile(), Point3Profile(), Point2Profile(), Point3Top(), Point2Top(), Point1Top(), Vertex1Front});
     if (!boxFirst) EraseBox(at, bx1, by1, bx2, by2);
     UprightLabels(
         {{Point1Profile(), -8, -19, "1'''"}, {Point2Profile(), 2, 2, "2'''"}, {Point3Profile(), 2, 2, "3'''"}});
 }
 
 void AxisPoint() {
-    SlopeOfTrace = (Vertex1Front.y - OriginY) / (Vertex1Front.x - Base2Front.x);
+    SlopeOfTrace = (Vertex1Front.y - ProjectionAxisY) / (Vertex1Front.x - Base2Front.x);
     Parallel45Y = Vertex1Front.y + (ConeAxisX - Vertex1Front.x) * SlopeOfTrace;
     RadiusOfParallel45 = (ApexY - Parallel45Y) / SlopeGeneratorFront;
-    Line(LinkPen, Point4Front(), Point4Profile());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point4Front(), Point4Profile(), Point5Profile()}, FloatScaled{3});
+    d.Line(LinkPen, Point4Front(), Point4Profile());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point4Front(), Point4Profile(), Point5Profile()});
     UprightLabels(
         {{Point4Profile(), 3, -18, "4'''"}, {Point5Profile(), -14, -18, "5'''"}, {Point4Front(), -14, -18, "4''"}});
 }
 
 void AxisPointToTop() {
     Select(LinkPen);
-    Path({Point5Profile(),
-          {ProfileX - RadiusOfParallel45, OriginY},
-          {OriginX, TopCentreLineY - RadiusOfParallel45},
-          Point5Top()});
-    Path({Point4Profile(),
-          {ProfileX + RadiusOfParallel45, OriginY},
-          {OriginX, TopCentreLineY + RadiusOfParallel45},
-          Point4Top()});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point5Top(), Point4Top(), Point4Profile(), Point5Profile()},
-         FloatScaled{3});
+    d.Path({Point5Profile(),
+            {ProfileX - RadiusOfParallel45, ProjectionAxisY},
+            {LinkAxisX, TopCentreLineY - RadiusOfParallel45},
+            Point5Top()});
+    d.Path({Point4Profile(),
+            {ProfileX + RadiusOfParallel45, ProjectionAxisY},
+            {LinkAxisX, TopCentreLineY + RadiusOfParallel45},
+            Point4Top()});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point5Top(), Point4Top(), Point4Profile(), Point5Profile()});
     UprightLabels({{Point5Top(), 5, -18, "5'"}, {Point4Top(), 5, 2, "4'"}});
 }
 
@@ -224,14 +224,13 @@ LevelCircle LevelSection(double y, double x) {
 }
 void DrawLevel(double y, double r) {
     Select(LinkPen);
-    DrawLine(ConeAxisX - r, y, ConeAxisX - r, TopCentreLineY);
-    DrawLine(ConeAxisX + r, y, ProfileX - r, y);
+    d.Line(Pt{ConeAxisX - r, y}, Pt{ConeAxisX - r, TopCentreLineY});
+    d.Line(Pt{ConeAxisX + r, y}, Pt{ProfileX - r, y});
     Select(ThickPen(Red));
-    DrawLine(ConeAxisX - r, y, ConeAxisX + r, y);
-    DrawLine(ProfileX - r, y, ProfileX + r, y);
-    EllipseOutline({ApexTop.x, ApexTop.y}, r);
-    Dots(ThinPen(Red), NoBrush, {{ConeAxisX - r, y}, {ConeAxisX - r, TopCentreLineY}, {ProfileX - r, y}},
-         FloatScaled{2});
+    d.Line(Pt{ConeAxisX - r, y}, Pt{ConeAxisX + r, y});
+    d.Line(Pt{ProfileX - r, y}, Pt{ProfileX + r, y});
+    d.EllipseOutline(ApexTop, r);
+    d.Dots(ThinPen(Red), NoBrush, {{ConeAxisX - r, y}, {ConeAxisX - r, TopCentreLineY}, {ProfileX - r, y}}, 2);
 }
 
 // ------------------------------------------------------------ text pages
@@ -401,33 +400,21 @@ void ThreeSections() {
 // ------------------------------------------------------ the ellipse
 
 void EllipticSection() {
-    OriginX = 300 * ScaleX;
-    OriginY = 270 * ScaleY;
-    ConeAxisX = 145 * ScaleX;
-    TopCentreLineY = 415 * ScaleY;
-    RadiusOfBase = 120 * ScaleX;
-    ApexY = 30 * ScaleY;
-    SlopeGeneratorFront = (ApexY - OriginY) / RadiusOfBase;
-    ProfileX = OriginX + TopCentreLineY - OriginY;
-    ApexTop = {ConeAxisX, TopCentreLineY};
-    ApexFront = {ConeAxisX, ApexY};
-    ApexProfile = {ProfileX, ApexY};
-    Ellipse1Front = {ConeAxisX - RadiusOfBase + 20 * ScaleX, 0};
+    Ellipse1Front = {ConeAxisX - RadiusOfBase + 20, 0};
     Ellipse1Front.y = ApexY + (Ellipse1Front.x - ConeAxisX) * SlopeGeneratorFront;
-    Ellipse2Front = {ConeAxisX + 25 * ScaleX, 0};
+    Ellipse2Front = {ConeAxisX + 25, 0};
     Ellipse2Front.y = ApexY - (Ellipse2Front.x - ConeAxisX) * SlopeGeneratorFront;
     ConeViews(Ellipse1Front, Ellipse2Front, true);
     Text7_2Page2();
 }
 
 void EllipseEndsInTop() {
-    Line(LinkPen, Ellipse1Front, {Ellipse1Front.x, TopCentreLineY});
-    Line(LinkPen, Ellipse2Front, {Ellipse2Front.x, TopCentreLineY});
+    d.Line(LinkPen, Ellipse1Front, {Ellipse1Front.x, TopCentreLineY});
+    d.Line(LinkPen, Ellipse2Front, {Ellipse2Front.x, TopCentreLineY});
     Select(ThickPen(Red));
-    DrawLine(Ellipse1Front.x, TopCentreLineY, Ellipse2Front.x, TopCentreLineY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{Ellipse1Front.x, TopCentreLineY}, {Ellipse2Front.x, TopCentreLineY}, Ellipse1Front, Ellipse2Front},
-         FloatScaled{3});
+    d.Line(Pt{Ellipse1Front.x, TopCentreLineY}, Pt{Ellipse2Front.x, TopCentreLineY});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {{Ellipse1Front.x, TopCentreLineY}, {Ellipse2Front.x, TopCentreLineY}, Ellipse1Front, Ellipse2Front});
     UprightLabels({{{Ellipse1Front.x, TopCentreLineY}, -13, 3, "1'"},
                    {Ellipse1Front, -12, -17, "1''"},
                    {{Ellipse2Front.x, TopCentreLineY}, 5, 3, "2'"},
@@ -436,22 +423,21 @@ void EllipseEndsInTop() {
 
 void EllipseEndsInProfile() {
     EraseBox({ProfileX, Ellipse2Front.y}, -4, -18, 8, -3);
-    Line(LinkPen, Ellipse1Front, {ProfileX, Ellipse1Front.y});
-    Line(LinkPen, Ellipse2Front, {ProfileX, Ellipse2Front.y});
+    d.Line(LinkPen, Ellipse1Front, {ProfileX, Ellipse1Front.y});
+    d.Line(LinkPen, Ellipse2Front, {ProfileX, Ellipse2Front.y});
     Select(ThickPen(Red));
-    DrawLine(ProfileX, Ellipse1Front.y, ProfileX, Ellipse2Front.y);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{ProfileX, Ellipse1Front.y}, {ProfileX, Ellipse2Front.y}, Ellipse1Front, Ellipse2Front}, FloatScaled{3});
+    d.Line(Pt{ProfileX, Ellipse1Front.y}, Pt{ProfileX, Ellipse2Front.y});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {{ProfileX, Ellipse1Front.y}, {ProfileX, Ellipse2Front.y}, Ellipse1Front, Ellipse2Front});
     UprightLabels({{{ProfileX, Ellipse1Front.y}, 5, 2, "1'''"}, {{ProfileX, Ellipse2Front.y}, -4, -18, "2'''"}});
 }
 
 void EllipseCentre() {
     EllipseCentreFront = {(Ellipse1Front.x + Ellipse2Front.x) * 0.5, (Ellipse1Front.y + Ellipse2Front.y) * 0.5};
-    Line(LinkPen, EllipseCentreFront, {EllipseCentreFront.x, TopCentreLineY});
-    Line(LinkPen, EllipseCentreFront, {ProfileX, EllipseCentreFront.y});
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{EllipseCentreFront.x, TopCentreLineY}, EllipseCentreFront, {ProfileX, EllipseCentreFront.y}},
-         FloatScaled{3});
+    d.Line(LinkPen, EllipseCentreFront, {EllipseCentreFront.x, TopCentreLineY});
+    d.Line(LinkPen, EllipseCentreFront, {ProfileX, EllipseCentreFront.y});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {{EllipseCentreFront.x, TopCentreLineY}, EllipseCentreFront, {ProfileX, EllipseCentreFront.y}});
     ItalicLabels({{{EllipseCentreFront.x, TopCentreLineY}, 4, -18, "O'"},
                   {EllipseCentreFront, 5, 2, "O''"},
                   {{ProfileX, EllipseCentreFront.y}, 5, 2, "O'''"}});
@@ -460,18 +446,17 @@ void EllipseCentre() {
 void ParallelThroughTheCentre() {
     LevelLeft = ConeAxisX + (EllipseCentreFront.y - ApexY) / SlopeGeneratorFront;
     LevelRight = 2 * ConeAxisX - LevelLeft;
-    Line(LinkPen, {LevelRight, EllipseCentreFront.y}, {LevelRight, TopCentreLineY});
+    d.Line(LinkPen, {LevelRight, EllipseCentreFront.y}, {LevelRight, TopCentreLineY});
     Select(ThickPen(Teal));
-    DrawLine(LevelLeft, EllipseCentreFront.y, LevelRight, EllipseCentreFront.y);
-    DrawLine(LevelLeft + ProfileX - ConeAxisX, EllipseCentreFront.y, LevelRight + ProfileX - ConeAxisX,
-             EllipseCentreFront.y);
-    EllipseOutline({ApexTop.x, ApexTop.y}, ConeAxisX - LevelLeft);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {EllipseCentreFront,
-          {LevelRight, EllipseCentreFront.y},
-          {LevelRight, TopCentreLineY},
-          {ProfileX, EllipseCentreFront.y}},
-         FloatScaled{3});
+    d.Line(Pt{LevelLeft, EllipseCentreFront.y}, Pt{LevelRight, EllipseCentreFront.y});
+    d.Line(Pt{LevelLeft + ProfileX - ConeAxisX, EllipseCentreFront.y},
+           Pt{LevelRight + ProfileX - ConeAxisX, EllipseCentreFront.y});
+    d.EllipseOutline(ApexTop, ConeAxisX - LevelLeft);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {EllipseCentreFront,
+            {LevelRight, EllipseCentreFront.y},
+            {LevelRight, TopCentreLineY},
+            {ProfileX, EllipseCentreFront.y}});
     UprightLabels({{{LevelRight, EllipseCentreFront.y}, 5, -17, "3''"}, {{LevelRight, TopCentreLineY}, 5, 3, "3'"}});
 }
 
@@ -479,12 +464,11 @@ void MinorAxisInTop() {
     SemiB = ClampedRoot((LevelLeft - ConeAxisX) * (LevelLeft - ConeAxisX) -
                         (EllipseCentreFront.x - ConeAxisX) * (EllipseCentreFront.x - ConeAxisX));
     Select(ThickPen(Red));
-    DrawLine(EllipseCentreFront.x, TopCentreLineY - SemiB, EllipseCentreFront.x, TopCentreLineY + SemiB);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{EllipseCentreFront.x, TopCentreLineY - SemiB},
-          {EllipseCentreFront.x, TopCentreLineY + SemiB},
-          {EllipseCentreFront.x, TopCentreLineY}},
-         FloatScaled{3});
+    d.Line(Pt{EllipseCentreFront.x, TopCentreLineY - SemiB}, Pt{EllipseCentreFront.x, TopCentreLineY + SemiB});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {{EllipseCentreFront.x, TopCentreLineY - SemiB},
+            {EllipseCentreFront.x, TopCentreLineY + SemiB},
+            {EllipseCentreFront.x, TopCentreLineY}});
     UprightLabels({{{EllipseCentreFront.x, TopCentreLineY - SemiB}, -12, -18, "5'"},
                    {{EllipseCentreFront.x, TopCentreLineY + SemiB}, -3, 3, "4'"}});
 }
@@ -494,17 +478,16 @@ void MinorAxisInProfile() {
     CarryToProfile(EllipseCentreFront.x, -SemiB, EllipseCentreFront.y);
     CarryToProfile(EllipseCentreFront.x, SemiB, EllipseCentreFront.y);
     Select(ThickPen(Red));
-    Line(p5, p4);
+    d.Line(p5, p4);
     Select(ThinPen(Black));
-    Path({p5, {p5.x - 20 * ScaleX, p5.y - 20 * ScaleY}, {p5.x - 40 * ScaleX, p5.y - 20 * ScaleY}});
-    Path({p4, {p4.x + 20 * ScaleX, p4.y - 20 * ScaleY}, {p4.x + 40 * ScaleX, p4.y - 20 * ScaleY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {p5,
-          p4,
-          {EllipseCentreFront.x, TopCentreLineY - SemiB},
-          {EllipseCentreFront.x, TopCentreLineY + SemiB},
-          {ProfileX, EllipseCentreFront.y}},
-         FloatScaled{3});
+    d.Path({p5, {p5.x - 20, p5.y - 20}, {p5.x - 40, p5.y - 20}});
+    d.Path({p4, {p4.x + 20, p4.y - 20}, {p4.x + 40, p4.y - 20}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {p5,
+            p4,
+            {EllipseCentreFront.x, TopCentreLineY - SemiB},
+            {EllipseCentreFront.x, TopCentreLineY + SemiB},
+            {ProfileX, EllipseCentreFront.y}});
     UprightLabels({{p5, -35, -36, "5'''"}, {p4, 25, -36, "4'''"}});
 }
 
@@ -512,52 +495,48 @@ void EllipsesInTopAndProfile() {
     SemiA = (Ellipse2Front.x - Ellipse1Front.x) * 0.5;
     SemiC = (Ellipse1Front.y - Ellipse2Front.y) * 0.5;
     Select(ThickPen(DarkBlue));
-    EllipseOutline({EllipseCentreFront.x, TopCentreLineY}, SemiA, SemiB);
-    EllipseOutline({ProfileX, EllipseCentreFront.y}, SemiB, SemiC);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{ProfileX - SemiB, EllipseCentreFront.y},
-          {ProfileX + SemiB, EllipseCentreFront.y},
-          {EllipseCentreFront.x, TopCentreLineY - SemiB},
-          {EllipseCentreFront.x, TopCentreLineY + SemiB},
-          {ProfileX, Ellipse1Front.y},
-          {ProfileX, Ellipse2Front.y},
-          {Ellipse1Front.x, TopCentreLineY},
-          {Ellipse2Front.x, TopCentreLineY}},
-         FloatScaled{3});
+    d.EllipseOutline({EllipseCentreFront.x, TopCentreLineY}, SemiA, SemiB);
+    d.EllipseOutline({ProfileX, EllipseCentreFront.y}, SemiB, SemiC);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {{ProfileX - SemiB, EllipseCentreFront.y},
+            {ProfileX + SemiB, EllipseCentreFront.y},
+            {EllipseCentreFront.x, TopCentreLineY - SemiB},
+            {EllipseCentreFront.x, TopCentreLineY + SemiB},
+            {ProfileX, Ellipse1Front.y},
+            {ProfileX, Ellipse2Front.y},
+            {Ellipse1Front.x, TopCentreLineY},
+            {Ellipse2Front.x, TopCentreLineY}});
 }
 
 void EllipsePoint6OnTheAxis() {
     const double traceFrontSlope = (Ellipse2Front.y - Ellipse1Front.y) / (Ellipse2Front.x - Ellipse1Front.x);
     Ellipse6FrontY = Ellipse1Front.y + (ConeAxisX - Ellipse1Front.x) * traceFrontSlope;
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{ConeAxisX, Ellipse6FrontY}}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{ConeAxisX, Ellipse6FrontY}});
     UprightLabels({{{ConeAxisX, Ellipse6FrontY}, -18, -15, "6''"}});
 }
 
 void EllipsePoints6And7InProfile() {
     Ellipse7ProfileX = ProfileX + (Ellipse6FrontY - ApexY) / SlopeGeneratorFront;
     Ellipse6ProfileX = ProfileX - (Ellipse6FrontY - ApexY) / SlopeGeneratorFront;
-    Line(LinkPen, {ConeAxisX, Ellipse6FrontY}, {Ellipse6ProfileX, Ellipse6FrontY});
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{ConeAxisX, Ellipse6FrontY}, {Ellipse7ProfileX, Ellipse6FrontY}, {Ellipse6ProfileX, Ellipse6FrontY}},
-         FloatScaled{3});
+    d.Line(LinkPen, {ConeAxisX, Ellipse6FrontY}, {Ellipse6ProfileX, Ellipse6FrontY});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {{ConeAxisX, Ellipse6FrontY}, {Ellipse7ProfileX, Ellipse6FrontY}, {Ellipse6ProfileX, Ellipse6FrontY}});
     UprightLabels(
         {{{Ellipse7ProfileX, Ellipse6FrontY}, -18, -18, "7'''"}, {{Ellipse6ProfileX, Ellipse6FrontY}, 3, -18, "6'''"}});
 }
 
 void TrueEllipse() {
-    TrueX = 560 * ScaleX;
-    TrueY = 80 * ScaleY;
-    TrueA = std::sqrt(SemiA * SemiA + SemiC * SemiC) + 8 * ScaleX;
+    TrueA = std::sqrt(SemiA * SemiA + SemiC * SemiC) + 8;
     TrueB = SemiB;
     TrueCentreX = TrueX + TrueA;
     Select(ThickPen(Red));
-    DrawLine(TrueX, TrueY, TrueX + 2 * TrueA, TrueY);
-    DrawLine(TrueCentreX, TrueY - TrueB, TrueCentreX, TrueY + TrueB);
+    d.Line(Pt{TrueX, TrueY}, Pt{TrueX + 2 * TrueA, TrueY});
+    d.Line(Pt{TrueCentreX, TrueY - TrueB}, Pt{TrueCentreX, TrueY + TrueB});
     Select(ThickPen(DarkBlue));
-    EllipseOutline({TrueCentreX, TrueY}, TrueA, TrueB);
+    d.EllipseOutline({TrueCentreX, TrueY}, TrueA, TrueB);
     const Pt centre = {TrueCentreX, TrueY}, up = {TrueCentreX, TrueY - TrueB}, down = {TrueCentreX, TrueY + TrueB};
     const Pt left = {TrueX, TrueY}, right = {TrueX + 2 * TrueA, TrueY};
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {centre, up, down, left, right}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {centre, up, down, left, right});
     UprightLabels({{left, -13, -9, "1"}, {right, 7, -9, "2"}, {up, -3, -18, "5"}, {down, -2, 3, "4"}});
     ItalicLabels({{centre, 4, 2, "O"}});
 }
@@ -565,33 +544,31 @@ void TrueEllipse() {
 void ParabolicSection() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
-    EllipseOutline({ApexTop.x, ApexTop.y}, RadiusOfBase);
-    Path({Ellipse1Front,
-          {ConeAxisX - RadiusOfBase, OriginY},
-          {ConeAxisX + RadiusOfBase, OriginY},
-          Ellipse2Front,
-          Ellipse1Front});
-    Path({{Ellipse7ProfileX, Ellipse6FrontY},
-          {ProfileX - RadiusOfBase, OriginY},
-          {ProfileX + RadiusOfBase, OriginY},
-          {Ellipse6ProfileX, Ellipse6FrontY}});
+    d.EllipseOutline(ApexTop, RadiusOfBase);
+    d.Path({Ellipse1Front,
+            {ConeAxisX - RadiusOfBase, ProjectionAxisY},
+            {ConeAxisX + RadiusOfBase, ProjectionAxisY},
+            Ellipse2Front,
+            Ellipse1Front});
+    d.Path({{Ellipse7ProfileX, Ellipse6FrontY},
+            {ProfileX - RadiusOfBase, ProjectionAxisY},
+            {ProfileX + RadiusOfBase, ProjectionAxisY},
+            {Ellipse6ProfileX, Ellipse6FrontY}});
     Select(ShadeBrush);
-    DrawEllipse(CurveBox::Pixels(Trunc(ProfileX - SemiB), Trunc(Ellipse2Front.y), Trunc(ProfileX + SemiB),
-                                 Trunc(Ellipse1Front.y)));
-    DrawEllipse(CurveBox::Pixels(Trunc(Ellipse1Front.x), Trunc(TopCentreLineY - SemiB), Trunc(Ellipse2Front.x),
-                                 Trunc(TopCentreLineY + SemiB)));
-    DrawEllipse(CurveBox::AboutDevice({TrueCentreX, TrueY}, TrueA, TrueB));
+    d.FilledEllipse({ProfileX, EllipseCentreFront.y}, SemiB, SemiC);
+    d.FilledEllipse({EllipseCentreFront.x, TopCentreLineY}, SemiA, SemiB);
+    d.FilledEllipse({TrueCentreX, TrueY}, TrueA, TrueB);
     Select(ColorBrush(White));
     Select(ThinPen(DarkBlue));
-    Path({Ellipse1Front, ApexFront, Ellipse2Front});
-    Path({{Ellipse7ProfileX, Ellipse6FrontY}, ApexProfile, {Ellipse6ProfileX, Ellipse6FrontY}});
+    d.Path({Ellipse1Front, ApexFront, Ellipse2Front});
+    d.Path({{Ellipse7ProfileX, Ellipse6FrontY}, ApexProfile, {Ellipse6ProfileX, Ellipse6FrontY}});
     ConeCentreLines();
-    DrawLine(EllipseCentreFront.x, TopCentreLineY - SemiB - 10 * ScaleY, EllipseCentreFront.x,
-             TopCentreLineY + SemiB + 10 * ScaleY);
-    EllipseOutline({ProfileX, EllipseCentreFront.y}, SemiB, SemiC);
-    DrawLine(ProfileX - SemiB - 5 * ScaleX, EllipseCentreFront.y, ProfileX + SemiB + 5 * ScaleX, EllipseCentreFront.y);
-    DrawLine(TrueX - 10 * ScaleX, TrueY, TrueX + 2 * TrueA + 10 * ScaleX, TrueY);
-    DrawLine(TrueCentreX, TrueY - TrueB - 10 * ScaleY, TrueCentreX, TrueY + TrueB + 10 * ScaleY);
+    d.Line(Pt{EllipseCentreFront.x, TopCentreLineY - SemiB - 10},
+           Pt{EllipseCentreFront.x, TopCentreLineY + SemiB + 10});
+    d.EllipseOutline({ProfileX, EllipseCentreFront.y}, SemiB, SemiC);
+    d.Line(Pt{ProfileX - SemiB - 5, EllipseCentreFront.y}, Pt{ProfileX + SemiB + 5, EllipseCentreFront.y});
+    d.Line(Pt{TrueX - 10, TrueY}, Pt{TrueX + 2 * TrueA + 10, TrueY});
+    d.Line(Pt{TrueCentreX, TrueY - TrueB - 10}, Pt{TrueCentreX, TrueY + TrueB + 10});
     ConeApexLabels();
     Text7_2Page2();
 }
@@ -599,13 +576,13 @@ void ParabolicSection() {
 // ------------------------------------------------------ the parabola
 // The parabola's plane, parallel to the right generator, meets the base at
 // 2'', 45 design units inside the base's left end.
-constexpr int ParabolaBaseInset = 45;
+constexpr double ParabolaBaseInset = 45;
 
 void ParabolaVertex() {
     const Pt vertex = IntersectLines({ConeAxisX, ApexY}, -SlopeGeneratorFront,
-                                     {ConeAxisX - RadiusOfBase + ParabolaBaseInset * ScaleX, OriginY},
+                                     {ConeAxisX - RadiusOfBase + ParabolaBaseInset, ProjectionAxisY},
                                      SlopeGeneratorFront);
-    SectionStart(ConeAxisX - RadiusOfBase + ParabolaBaseInset * ScaleX, {vertex.x, vertex.y});
+    SectionStart(ConeAxisX - RadiusOfBase + ParabolaBaseInset, {vertex.x, vertex.y});
     Text7_2Page3();
 }
 
@@ -622,66 +599,65 @@ void AxisPointInTop() { AxisPointToTop(); }
 void ParabolaInTop() {
     const double q = Vertex1Front.x - ConeAxisX, xq = Vertex1Front.x + q,
                  delta = (Vertex1Front.x - Base2Front.x) * ParabolaStepShare;
-    ParabolaTopTo3[0] = PixelPoint(Point1Top());
-    ParabolaTopTo2[0] = PixelPoint(Point1Top());
-    ParabolaTopTo3[ParabolaArcEnd] = PixelPoint(Point3Top());
-    ParabolaTopTo2[ParabolaArcEnd] = PixelPoint(Point2Top());
+    ParabolaTopTo3[0] = d.PixelPoint(Point1Top());
+    ParabolaTopTo2[0] = d.PixelPoint(Point1Top());
+    ParabolaTopTo3[ParabolaArcEnd] = d.PixelPoint(Point3Top());
+    ParabolaTopTo2[ParabolaArcEnd] = d.PixelPoint(Point2Top());
     double rho = q;
     for (int i = 1; i < ParabolaArcEnd; ++i) {
         rho += delta;
         const Crossings onLevelCircle = IntersectLineCircle({ConeAxisX, TopCentreLineY}, rho,
                                                             {xq - rho, TopCentreLineY}, 200);
-        ParabolaTopTo3[i] = PixelPoint({onLevelCircle.a.x, onLevelCircle.a.y});
-        ParabolaTopTo2[i] = PixelPoint({onLevelCircle.b.x, onLevelCircle.b.y});
+        ParabolaTopTo3[i] = d.PixelPoint({onLevelCircle.a.x, onLevelCircle.a.y});
+        ParabolaTopTo2[i] = d.PixelPoint({onLevelCircle.b.x, onLevelCircle.b.y});
     }
     Select(ThickPen(DarkBlue));
     DrawPointPath(ParabolaTopTo3.data(), ParabolaArcEnd + 1);
     DrawPointPath(ParabolaTopTo2.data(), ParabolaArcEnd + 1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Top(), Point5Top(), Point4Top(), Point3Top(), Point2Top()},
-         FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Top(), Point5Top(), Point4Top(), Point3Top(), Point2Top()});
 }
 
 void ParabolaInProfile() {
     const double g = ((Parallel45Y - Vertex1Front.y) / RadiusOfParallel45) / RadiusOfParallel45,
-                 delta = (OriginY - Vertex1Front.y) * ParabolaStepShare;
-    ParabolaProfileTo3[0] = PixelPoint(Point1Profile());
-    ParabolaProfileTo2[0] = PixelPoint(Point1Profile());
-    ParabolaProfileTo3[ParabolaArcEnd] = PixelPoint(Point3Profile());
-    ParabolaProfileTo2[ParabolaArcEnd] = PixelPoint(Point2Profile());
+                 delta = (ProjectionAxisY - Vertex1Front.y) * ParabolaStepShare;
+    ParabolaProfileTo3[0] = d.PixelPoint(Point1Profile());
+    ParabolaProfileTo2[0] = d.PixelPoint(Point1Profile());
+    ParabolaProfileTo3[ParabolaArcEnd] = d.PixelPoint(Point3Profile());
+    ParabolaProfileTo2[ParabolaArcEnd] = d.PixelPoint(Point2Profile());
     double z = 0;
     for (int i = 1; i < ParabolaArcEnd; ++i) {
         z += delta;
         const double w = ClampedRoot(z / g);
-        ParabolaProfileTo3[i] = PixelPoint({ProfileX - w, Vertex1Front.y + z});
-        ParabolaProfileTo2[i] = PixelPoint({ProfileX + w, Vertex1Front.y + z});
+        ParabolaProfileTo3[i] = d.PixelPoint({ProfileX - w, Vertex1Front.y + z});
+        ParabolaProfileTo2[i] = d.PixelPoint({ProfileX + w, Vertex1Front.y + z});
     }
     Select(ThickPen(DarkBlue));
     DrawPointPath(ParabolaProfileTo3.data(), ParabolaArcEnd + 1);
     DrawPointPath(ParabolaProfileTo2.data(), ParabolaArcEnd + 1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {Point1Profile(), Point4Profile(), Point5Profile(), Point2Profile(), Point3Profile()}, FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {Point1Profile(), Point4Profile(), Point5Profile(), Point2Profile(), Point3Profile()});
 }
 
 void ParabolasClosed() {
-    ParabolaTopTo3[ParabolaArcEnd + 1] = PixelPoint({Base2Front.x, TopCentreLineY});
-    ParabolaTopTo3[ParabolaArcEnd + 2] = PixelPoint(Point1Top());
-    ParabolaTopTo2[ParabolaArcEnd + 1] = PixelPoint({Base2Front.x, TopCentreLineY});
-    ParabolaTopTo2[ParabolaArcEnd + 2] = PixelPoint(Point1Top());
-    ParabolaProfileTo3[ParabolaArcEnd + 1] = PixelPoint({ProfileX, OriginY});
-    ParabolaProfileTo3[ParabolaArcEnd + 2] = PixelPoint(Point1Profile());
-    ParabolaProfileTo2[ParabolaArcEnd + 1] = PixelPoint({ProfileX, OriginY});
-    ParabolaProfileTo2[ParabolaArcEnd + 2] = PixelPoint(Point1Profile());
+    ParabolaTopTo3[ParabolaArcEnd + 1] = d.PixelPoint({Base2Front.x, TopCentreLineY});
+    ParabolaTopTo3[ParabolaArcEnd + 2] = d.PixelPoint(Point1Top());
+    ParabolaTopTo2[ParabolaArcEnd + 1] = d.PixelPoint({Base2Front.x, TopCentreLineY});
+    ParabolaTopTo2[ParabolaArcEnd + 2] = d.PixelPoint(Point1Top());
+    ParabolaProfileTo3[ParabolaArcEnd + 1] = d.PixelPoint({ProfileX, ProjectionAxisY});
+    ParabolaProfileTo3[ParabolaArcEnd + 2] = d.PixelPoint(Point1Profile());
+    ParabolaProfileTo2[ParabolaArcEnd + 1] = d.PixelPoint({ProfileX, ProjectionAxisY});
+    ParabolaProfileTo2[ParabolaArcEnd + 2] = d.PixelPoint(Point1Profile());
     ClearScreen();
     const double m = HalfChord / (ConeAxisX - Base2Front.x);
     Select(ThinPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(ApexTop.x, ApexTop.y, RadiusOfBase, m, -m, SecondToSecond);
-    Path({Vertex1Front, ApexFront, {ConeAxisX - RadiusOfBase, OriginY}, Base2Front});
-    Path({Point5Profile(), ApexProfile, Point4Profile()});
+    d.CircleArc(ApexTop, RadiusOfBase, m, -m, SecondToSecond);
+    d.Path({Vertex1Front, ApexFront, {ConeAxisX - RadiusOfBase, ProjectionAxisY}, Base2Front});
+    d.Path({Point5Profile(), ApexProfile, Point4Profile()});
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(ApexTop.x, ApexTop.y, RadiusOfBase, -m, m, SecondToSecond);
-    Path({Base2Front, {ConeAxisX + RadiusOfBase, OriginY}, Vertex1Front, Base2Front});
-    Path({Point5Profile(), {ProfileX - RadiusOfBase, OriginY}, Point3Profile()});
-    Path({Point2Profile(), {ProfileX + RadiusOfBase, OriginY}, Point4Profile()});
+    d.CircleArc(ApexTop, RadiusOfBase, -m, m, SecondToSecond);
+    d.Path({Base2Front, {ConeAxisX + RadiusOfBase, ProjectionAxisY}, Vertex1Front, Base2Front});
+    d.Path({Point5Profile(), {ProfileX - RadiusOfBase, ProjectionAxisY}, Point3Profile()});
+    d.Path({Point2Profile(), {ProfileX + RadiusOfBase, ProjectionAxisY}, Point4Profile()});
     Select(ShadeBrush);
     for (const ParabolaHalf* half : {&ParabolaTopTo3, &ParabolaTopTo2, &ParabolaProfileTo3, &ParabolaProfileTo2}) {
         FillPointPath(*half);
@@ -690,11 +666,10 @@ void ParabolasClosed() {
     ConeCentreLines();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(Point2Profile(), Point3Profile());
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {Point1Profile(), Point4Profile(), Point5Profile(), Point2Profile(), Point3Profile(), Point1Top(), Point5Top(),
-          Point4Top(), Point3Top(), Point2Top(), Vertex1Front, Point4Front(), Base2Front},
-         FloatScaled{3});
+    d.Line(Point2Profile(), Point3Profile());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {Point1Profile(), Point4Profile(), Point5Profile(), Point2Profile(), Point3Profile(), Point1Top(),
+            Point5Top(), Point4Top(), Point3Top(), Point2Top(), Vertex1Front, Point4Front(), Base2Front});
     SectionLabels(5, 2);
     ConeApexLabels();
     Text7_2Page3();
@@ -703,8 +678,8 @@ void ParabolasClosed() {
 // ----------------------------------------------------- the hyperbola
 
 void HyperbolicSection() {
-    const double x = ConeAxisX + 25 * ScaleX;
-    SectionStart(ConeAxisX - RadiusOfBase + 80 * ScaleX, {x, ApexY - (x - ConeAxisX) * SlopeGeneratorFront});
+    const double x = ConeAxisX + 25;
+    SectionStart(ConeAxisX - RadiusOfBase + 80, {x, ApexY - (x - ConeAxisX) * SlopeGeneratorFront});
     Text7_2Page4();
 }
 
@@ -720,8 +695,8 @@ void HyperbolaPoint6() {
 void HyperbolaPoints6And7InTop() {
     const Pt p6 = {Hyperbola6Front.x, TopCentreLineY + LevelThrough6.halfChord},
              p7 = {Hyperbola6Front.x, TopCentreLineY - LevelThrough6.halfChord};
-    Line(LinkPen, Hyperbola6Front, p6);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Hyperbola6Front, p6, p7}, FloatScaled{3});
+    d.Line(LinkPen, Hyperbola6Front, p6);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Hyperbola6Front, p6, p7});
     UprightLabels({{Hyperbola6Front, -13, -17, "6''"}, {p6, -15, -12, "6'"}, {p7, -15, 1, "7'"}});
 }
 
@@ -731,20 +706,19 @@ void HyperbolaPoints6And7InProfile() {
     CarryToProfile(Hyperbola6Front.x, -LevelThrough6.halfChord, Hyperbola6Front.y);
     CarryToProfile(Hyperbola6Front.x, LevelThrough6.halfChord, Hyperbola6Front.y);
     Select(ThinPen(Black));
-    Path({p7, {p7.x - 10 * ScaleX, p7.y - 30 * ScaleY}, {p7.x - 30 * ScaleX, p7.y - 30 * ScaleY}});
-    Path({p6, {p6.x + 10 * ScaleX, p6.y - 30 * ScaleY}, {p6.x + 30 * ScaleX, p6.y - 30 * ScaleY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{Hyperbola6Front.x, TopCentreLineY + LevelThrough6.halfChord},
-          {Hyperbola6Front.x, TopCentreLineY - LevelThrough6.halfChord},
-          p7,
-          p6},
-         FloatScaled{3});
+    d.Path({p7, {p7.x - 10, p7.y - 30}, {p7.x - 30, p7.y - 30}});
+    d.Path({p6, {p6.x + 10, p6.y - 30}, {p6.x + 30, p6.y - 30}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {{Hyperbola6Front.x, TopCentreLineY + LevelThrough6.halfChord},
+            {Hyperbola6Front.x, TopCentreLineY - LevelThrough6.halfChord},
+            p7,
+            p6});
     UprightLabels({{p6, 15, -47, "6'''"}, {p7, -25, -47, "7'''"}});
 }
 
 void HyperbolaPoint8() {
     Hyperbola8Front = {(1 - Hyperbola8Share) * Base2Front.x + Hyperbola8Share * ConeAxisX,
-                       (1 - Hyperbola8Share) * OriginY + Hyperbola8Share * Parallel45Y};
+                       (1 - Hyperbola8Share) * ProjectionAxisY + Hyperbola8Share * Parallel45Y};
     LevelThrough8 = LevelSection(Hyperbola8Front.y, Hyperbola8Front.x);
     DrawLevel(Hyperbola8Front.y, LevelThrough8.radius);
 }
@@ -752,8 +726,8 @@ void HyperbolaPoint8() {
 void HyperbolaPoints8And9InTop() {
     const Pt p8 = {Hyperbola8Front.x, TopCentreLineY + LevelThrough8.halfChord},
              p9 = {Hyperbola8Front.x, TopCentreLineY - LevelThrough8.halfChord};
-    Line(LinkPen, Hyperbola8Front, p8);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Hyperbola8Front, p8, p9}, FloatScaled{3});
+    d.Line(LinkPen, Hyperbola8Front, p8);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Hyperbola8Front, p8, p9});
     EraseBox(p9, 2, -17, 19, -8);
     EraseBox(p8, 2, 12, 15, 17);
     UprightLabels({{Hyperbola8Front, 5, 2, "8''"}, {p8, 4, 2, "8'"}, {p9, 5, -18, "9'"}});
@@ -765,90 +739,85 @@ void HyperbolaPoints8And9InProfile() {
     CarryToProfile(Hyperbola8Front.x, -LevelThrough8.halfChord, Hyperbola8Front.y);
     CarryToProfile(Hyperbola8Front.x, LevelThrough8.halfChord, Hyperbola8Front.y);
     EraseBox(Point3Profile(), -2, 2, 15, 20);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{Hyperbola8Front.x, TopCentreLineY + LevelThrough8.halfChord},
-          {Hyperbola8Front.x, TopCentreLineY - LevelThrough8.halfChord},
-          p9,
-          p8},
-         FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {{Hyperbola8Front.x, TopCentreLineY + LevelThrough8.halfChord},
+            {Hyperbola8Front.x, TopCentreLineY - LevelThrough8.halfChord},
+            p9,
+            p8});
     UprightLabels({{Point3Profile(), 2, 2, "3'''"}, {p8, -22, 2, "8'''"}, {p9, 5, 2, "9'''"}});
 }
 
 void HyperbolaBranches() {
     constexpr int n = HyperbolaLevels;
-    const double delta = (OriginY - Vertex1Front.y) / n;
+    const double delta = (ProjectionAxisY - Vertex1Front.y) / n;
     for (int i = 1; i < n; ++i) {
         const double y = Vertex1Front.y + i * delta;
         const Pt onGenerator = IntersectLines({0, y}, 0, {ConeAxisX, ApexY}, SlopeGeneratorFront);
         const double rho = ConeAxisX - onGenerator.x;
-        const Pt onTrace = IntersectLines({0, y}, 0, {Base2Front.x, OriginY}, SlopeOfTrace);
+        const Pt onTrace = IntersectLines({0, y}, 0, {Base2Front.x, ProjectionAxisY}, SlopeOfTrace);
         const double xs = onTrace.x;
         const double w = ClampedRoot(rho * rho - (xs - ConeAxisX) * (xs - ConeAxisX));
-        HyperbolaTopTo2[i] = PixelPoint({xs, TopCentreLineY + w});
-        HyperbolaTopTo3[i] = PixelPoint({xs, TopCentreLineY - w});
-        HyperbolaProfileTo3[i] = PixelPoint({ProfileX - w, y});
-        HyperbolaProfileTo2[i] = PixelPoint({ProfileX + w, y});
+        HyperbolaTopTo2[i] = d.PixelPoint({xs, TopCentreLineY + w});
+        HyperbolaTopTo3[i] = d.PixelPoint({xs, TopCentreLineY - w});
+        HyperbolaProfileTo3[i] = d.PixelPoint({ProfileX - w, y});
+        HyperbolaProfileTo2[i] = d.PixelPoint({ProfileX + w, y});
     }
-    HyperbolaTopTo2[0] = PixelPoint(Point1Top());
-    HyperbolaTopTo3[0] = PixelPoint(Point1Top());
-    HyperbolaProfileTo3[0] = PixelPoint(Point1Profile());
-    HyperbolaProfileTo2[0] = PixelPoint(Point1Profile());
-    HyperbolaTopTo2[n] = PixelPoint(Point2Top());
-    HyperbolaTopTo3[n] = PixelPoint(Point3Top());
-    HyperbolaProfileTo3[n] = PixelPoint(Point3Profile());
-    HyperbolaProfileTo2[n] = PixelPoint(Point2Profile());
+    HyperbolaTopTo2[0] = d.PixelPoint(Point1Top());
+    HyperbolaTopTo3[0] = d.PixelPoint(Point1Top());
+    HyperbolaProfileTo3[0] = d.PixelPoint(Point1Profile());
+    HyperbolaProfileTo2[0] = d.PixelPoint(Point1Profile());
+    HyperbolaTopTo2[n] = d.PixelPoint(Point2Top());
+    HyperbolaTopTo3[n] = d.PixelPoint(Point3Top());
+    HyperbolaProfileTo3[n] = d.PixelPoint(Point3Profile());
+    HyperbolaProfileTo2[n] = d.PixelPoint(Point2Profile());
     Select(ThickPen(DarkBlue));
     for (const HyperbolaHalf* half : HyperbolaHalves) DrawPointPath(half->data(), n + 1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {Point1Top(),
-          Point1Profile(),
-          Point2Top(),
-          Point3Top(),
-          Point3Profile(),
-          Point2Profile(),
-          Point5Top(),
-          Point4Top(),
-          Point4Profile(),
-          Point5Profile(),
-          {Hyperbola6Front.x, TopCentreLineY + LevelThrough6.halfChord},
-          {Hyperbola6Front.x, TopCentreLineY - LevelThrough6.halfChord},
-          {ProfileX - LevelThrough6.halfChord, Hyperbola6Front.y},
-          {ProfileX + LevelThrough6.halfChord, Hyperbola6Front.y},
-          {Hyperbola8Front.x, TopCentreLineY + LevelThrough8.halfChord},
-          {Hyperbola8Front.x, TopCentreLineY - LevelThrough8.halfChord},
-          {ProfileX - LevelThrough8.halfChord, Hyperbola8Front.y},
-          {ProfileX + LevelThrough8.halfChord, Hyperbola8Front.y}},
-         FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {Point1Top(),
+            Point1Profile(),
+            Point2Top(),
+            Point3Top(),
+            Point3Profile(),
+            Point2Profile(),
+            Point5Top(),
+            Point4Top(),
+            Point4Profile(),
+            Point5Profile(),
+            {Hyperbola6Front.x, TopCentreLineY + LevelThrough6.halfChord},
+            {Hyperbola6Front.x, TopCentreLineY - LevelThrough6.halfChord},
+            {ProfileX - LevelThrough6.halfChord, Hyperbola6Front.y},
+            {ProfileX + LevelThrough6.halfChord, Hyperbola6Front.y},
+            {Hyperbola8Front.x, TopCentreLineY + LevelThrough8.halfChord},
+            {Hyperbola8Front.x, TopCentreLineY - LevelThrough8.halfChord},
+            {ProfileX - LevelThrough8.halfChord, Hyperbola8Front.y},
+            {ProfileX + LevelThrough8.halfChord, Hyperbola8Front.y}});
 }
 
 void HyperbolasClosed() {
     constexpr int n = HyperbolaLevels;
-    HyperbolaTopTo2[n + 1] = PixelPoint({Base2Front.x, TopCentreLineY - 5 * ScaleY});
-    HyperbolaTopTo3[n + 1] = PixelPoint({Base2Front.x, TopCentreLineY + 5 * ScaleY});
-    HyperbolaProfileTo3[n + 1] = PixelPoint({ProfileX + 5 * ScaleX, OriginY});
-    HyperbolaProfileTo2[n + 1] = PixelPoint({ProfileX - 5 * ScaleX, OriginY});
+    HyperbolaTopTo2[n + 1] = d.PixelPoint({Base2Front.x, TopCentreLineY - 5});
+    HyperbolaTopTo3[n + 1] = d.PixelPoint({Base2Front.x, TopCentreLineY + 5});
+    HyperbolaProfileTo3[n + 1] = d.PixelPoint({ProfileX + 5, ProjectionAxisY});
+    HyperbolaProfileTo2[n + 1] = d.PixelPoint({ProfileX - 5, ProjectionAxisY});
     ClearScreen();
     Select(ShadeBrush);
     for (const HyperbolaHalf* half : HyperbolaHalves) FillPointPath(*half);
     Select(ThickPen(DarkBlue));
     for (const HyperbolaHalf* half : HyperbolaHalves) DrawPointPath(half->data(), n + 1);
-    Path({Base2Front, {ConeAxisX + RadiusOfBase, OriginY}, Vertex1Front, Base2Front});
-    const int l = Trunc(ConeAxisX - RadiusOfBase), t = Trunc(TopCentreLineY - RadiusOfBase),
-              r = Trunc(ConeAxisX + RadiusOfBase), b = Trunc(TopCentreLineY + RadiusOfBase);
-    DrawArc(CurveBox::Pixels(l, t, r, b), Point2Top(), Point3Top());
-    Path({Point5Profile(), {ProfileX - RadiusOfBase, OriginY}, Point3Profile()});
-    Path({Point4Profile(), {ProfileX + RadiusOfBase, OriginY}, Point2Profile()});
+    d.Path({Base2Front, {ConeAxisX + RadiusOfBase, ProjectionAxisY}, Vertex1Front, Base2Front});
+    d.Arc(ApexTop, RadiusOfBase, RadiusOfBase, Point2Top(), Point3Top());
+    d.Path({Point5Profile(), {ProfileX - RadiusOfBase, ProjectionAxisY}, Point3Profile()});
+    d.Path({Point4Profile(), {ProfileX + RadiusOfBase, ProjectionAxisY}, Point2Profile()});
     Select(ThinPen(DarkBlue));
-    DrawArc(CurveBox::Pixels(l, t, r, b), Point3Top(), Point2Top());
-    Path({Vertex1Front, ApexFront, {ConeAxisX - RadiusOfBase, OriginY}, Base2Front});
-    Line(ApexProfile, Point5Profile());
-    Line(ApexProfile, Point4Profile());
-    Line(Point3Profile(), Point2Profile());
+    d.Arc(ApexTop, RadiusOfBase, RadiusOfBase, Point3Top(), Point2Top());
+    d.Path({Vertex1Front, ApexFront, {ConeAxisX - RadiusOfBase, ProjectionAxisY}, Base2Front});
+    d.Line(ApexProfile, Point5Profile());
+    d.Line(ApexProfile, Point4Profile());
+    d.Line(Point3Profile(), Point2Profile());
     ConeCentreLines();
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {Vertex1Front, Point1Top(), Point1Profile(), Base2Front, Point2Top(), Point3Top(), Point3Profile(),
-          Point2Profile(), Point4Front(), Point5Top(), Point4Top(), Point4Profile(), Point5Profile()},
-         FloatScaled{3});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {Vertex1Front, Point1Top(), Point1Profile(), Base2Front, Point2Top(), Point3Top(), Point3Profile(),
+            Point2Profile(), Point4Front(), Point5Top(), Point4Top(), Point4Profile(), Point5Profile()});
     EraseBox(Point1Profile(), -8, -21, 5, -4);
     ConeApexLabels();
     SectionLabels(-14, -18);

@@ -16,64 +16,90 @@ short EllipsePointCount = 0;
 
 namespace {
 
-// First construction: the centre, the radii, the angle, the current A and B.
-double Ox, Oy, RadiusOfLargeCircle, RadiusOfSmallCircle, Theta;
-Pt PointA, PointB, LabelA;
+// The drawing is kept in design units and drawn through its Drawing.
+const Drawing d(DesignUnits);
+
+// First construction: the centre O, the radii of the two circles, the angle
+// of the ray, and the current A, B and the place of A's name.
+constexpr Pt O = {240, 250};
+constexpr double RadiusOfLargeCircle = 205, RadiusOfSmallCircle = 110;
+// The axes run this far beyond the large circle.
+constexpr double AxisOverhang = 30;
+// A's name stands this far beyond the large circle on the ray.
+constexpr double LabelAOutside = 15;
+double Theta;
+Pt PointA, PointB;
 // "B"'s label of point k stands at O plus a fixed offset.
 // clang-format off
-const double LabelBOffsets[20][2] = {
+constexpr Pt LabelBOffsets[20] = {
     {93, -28},  {84, -55},   {70, -76},  {49, -92},  {25, -103}, {-16, -107}, {-58, -93},
     {-77, -76}, {-92, -55},  {-101, -28}, {-101, 10}, {-92, 35},  {-77, 57},   {-57, 74},
     {-16, 90},  {25, 86},    {49, 74},   {70, 57},   {84, 35},   {93, 12},
 };
 // clang-format on
-// Where "B" of each point stands, and the points built, in whole pixels.
-std::array<POINT, 20> LabelBAt;
-std::array<POINT, 20> BuiltPoints;
+// The points built.
+std::array<Pt, 20> BuiltPoints;
 
-// Second construction.
-double HalfSide, SquareX, SquareY;  // half side and centre of the square
-// The parallelogram A'B'C'D' the square projects to, and its centre O'.
-Pt AImage, BImage, CImage, DImage, Touch1, Touch2, Touch3, Touch4, OImage, P, M;
+// The ends of the axes on the ellipse: 1 and 3 on the large circle, 2 and 4
+// on the small one.
+constexpr Pt AxisEnd1 = {O.x + RadiusOfLargeCircle, O.y}, AxisEnd2 = {O.x, O.y - RadiusOfSmallCircle},
+             AxisEnd3 = {O.x - RadiusOfLargeCircle, O.y}, AxisEnd4 = {O.x, O.y + RadiusOfSmallCircle};
+
+// Second construction: the square ABCD about its centre, and the
+// parallelogram A'B'C'D' it projects to, given by A' and its sides.
+constexpr Pt SquareCentre = {190, 170};
+constexpr double HalfSide = 115;
+constexpr Pt AImage = {410, SquareCentre.y - HalfSide + 20}, BImage = AImage + Pt{300, -30},
+             DImage = AImage + Pt{50, 160}, CImage = BImage + Pt{50, 160};
+// The square's corners.
+constexpr Pt SquareA = SquareCentre + Pt{-HalfSide, -HalfSide}, SquareB = SquareCentre + Pt{HalfSide, -HalfSide},
+             SquareC = SquareCentre + Pt{HalfSide, HalfSide}, SquareD = SquareCentre + Pt{-HalfSide, HalfSide};
+// The touching points of the circle on the square's sides, and of the
+// ellipse on the parallelogram's (the sides' midpoints), its centre O'.
+constexpr Pt Touch1OfSquare = SquareCentre + Pt{0, -HalfSide}, Touch2OfSquare = SquareCentre + Pt{0, HalfSide},
+             Touch3OfSquare = SquareCentre + Pt{-HalfSide, 0}, Touch4OfSquare = SquareCentre + Pt{HalfSide, 0};
+constexpr Pt Touch1 = Midpoint(AImage, BImage), Touch2 = Midpoint(DImage, CImage), Touch3 = Midpoint(AImage, DImage),
+             Touch4 = Midpoint(BImage, CImage), OImage = Midpoint(AImage, CImage);
+// The auxiliary segment C'P (aimed at D' plus an offset), its midpoint M.
+constexpr Pt AimOfCP = DImage + Pt{100, 250};
+Pt P, M;
 double SlopeAB, SlopeAD, SlopeCP, SlopePD;
 // Points on C'P, on D'C' and on A'B', and the ellipse points, of each family.
 Pt PointsOnCP[2][2], PointsOnDC[2][2], PointsOnAB[2][2], Family[2][4];
 
+// A point of the square's side AD (x the square's left) at height y, and
+// the same on BC.
+Pt OnSquareLeft(double y) { return {SquareA.x, y}; }
+Pt OnSquareRight(double y) { return {SquareB.x, y}; }
+
 void ConcentricCircles() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({Ox, Oy}, RadiusOfLargeCircle);
-    EllipseOutline({Ox, Oy}, RadiusOfSmallCircle);
+    d.EllipseOutline(O, RadiusOfLargeCircle);
+    d.EllipseOutline(O, RadiusOfSmallCircle);
+    constexpr double reach = RadiusOfLargeCircle + AxisOverhang;
     Select(DashDotPen(Black));
-    DrawLine(Ox - RadiusOfLargeCircle - 30 * ScaleX, Oy, Ox + RadiusOfLargeCircle + 30 * ScaleX, Oy);
-    DrawLine(Ox, Oy - RadiusOfLargeCircle - 30 * ScaleY, Ox, Oy + RadiusOfLargeCircle + 30 * ScaleY);
+    d.Line(O - Pt{reach, 0}, O + Pt{reach, 0});
+    d.Line(O - Pt{0, reach}, O + Pt{0, reach});
 }
 
 void AxisEnds() {
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    Dot({Ox + RadiusOfLargeCircle, Oy}, FloatScaled{3});
-    Dot({Ox, Oy - RadiusOfSmallCircle}, FloatScaled{3});
-    Dot({Ox - RadiusOfLargeCircle, Oy}, FloatScaled{3});
-    Dot({Ox, Oy + RadiusOfSmallCircle}, FloatScaled{3});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {AxisEnd1, AxisEnd2, AxisEnd3, AxisEnd4});
     SelectTextColour(BlackText);
-    Labels(16, Times, Regular,
-           {{Ox + RadiusOfLargeCircle, Oy, 6, -21, "1"},
-            {Ox, Oy - RadiusOfSmallCircle, 8, -21, "2"},
-            {Ox - RadiusOfLargeCircle, Oy, -14, -21, "3"},
-            {Ox, Oy + RadiusOfSmallCircle, 8, 3, "4"}});
+    d.Labels(16, Times, Regular,
+             {{AxisEnd1, 6, -21, "1"}, {AxisEnd2, 8, -21, "2"}, {AxisEnd3, -14, -21, "3"}, {AxisEnd4, 8, 3, "4"}});
 }
 
 void CentreLabel(bool right) {
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic, {{Ox, Oy, right ? 5.0 : -15.0, right ? -20.0 : 2.0, "O"}});
+    d.Labels(19, Times, Italic, {{O, right ? 5.0 : -15.0, right ? -20.0 : 2.0, "O"}});
 }
 
 // The two points on C'P at the distance w from M, carried to D'C' along
 // PD' and on to A'B' along A'D'.
 void CarryFamily(int f, double w) {
     const Crossings cpCrossings = PointsAlong(M, SlopeCP, w);
-    PointsOnCP[f][0] = {cpCrossings.a.x, cpCrossings.a.y};
-    PointsOnCP[f][1] = {cpCrossings.b.x, cpCrossings.b.y};
+    PointsOnCP[f][0] = cpCrossings.a;
+    PointsOnCP[f][1] = cpCrossings.b;
     for (int j = 0; j < 2; ++j) {
         PointsOnDC[f][j] = Meet(PointsOnCP[f][j], SlopePD, DImage, SlopeAB);
         PointsOnAB[f][j] = Meet(PointsOnDC[f][j], SlopeAD, AImage, SlopeAB);
@@ -92,44 +118,40 @@ void FamilyPoints(int f, double t) {
 
 void DrawFamilyLinks(int f) {
     Select(ThinPen(Red));
-    for (int j = 0; j < 2; ++j) Line(PointsOnDC[f][j], PointsOnAB[f][j]);
+    for (int j = 0; j < 2; ++j) d.Line(PointsOnDC[f][j], PointsOnAB[f][j]);
     Select(ColorBrush(White));
-    for (int j = 0; j < 2; ++j) {
-        Dot(PointsOnDC[f][j], FloatScaled{3});
-        Dot(PointsOnAB[f][j], FloatScaled{3});
-    }
+    for (int j = 0; j < 2; ++j) d.Dots({PointsOnDC[f][j], PointsOnAB[f][j]});
     Select(ColorBrush(Red));
-    for (const Pt& p : Family[f]) Dot(p, FloatScaled{3});
+    for (const Pt& p : Family[f]) d.Dots({p});
 }
-
 
 // The four arcs of the ellipse inscribed in A'B'C'D', 41 points each, from
 // the touching points on A'D' and B'C' to those on A'B' and C'D'.
 void FourArcEllipse() {
     constexpr int N = 40;
     std::array<POINT, N + 1> arcs[4];
-    const Pt half = {(Touch1.x - Touch2.x) / (2 * N), (Touch1.y - Touch2.y) / (2 * N)};
+    const Pt half = (Touch1 - Touch2) / (2 * N);
     for (int i = 1; i < N; ++i) {
         const double h = i * HalfSide / N;
         const double w = ClampedRoot(HalfSide * HalfSide - h * h);
         const Crossings levelCrossings = PointsAlong(M, SlopeCP, w);
-        const Pt qa = Meet({levelCrossings.a.x, levelCrossings.a.y}, SlopePD, CImage, SlopeAB);
-        const Pt qb = Meet({levelCrossings.b.x, levelCrossings.b.y}, SlopePD, CImage, SlopeAB);
-        const Pt u = {OImage.x + i * half.x, OImage.y + i * half.y};
-        const Pt v = {OImage.x - i * half.x, OImage.y - i * half.y};
-        arcs[0][i] = PixelPoint(Meet(qb, SlopeAD, u, SlopeAB));
-        arcs[1][i] = PixelPoint(Meet(qb, SlopeAD, v, SlopeAB));
-        arcs[2][i] = PixelPoint(Meet(qa, SlopeAD, u, SlopeAB));
-        arcs[3][i] = PixelPoint(Meet(qa, SlopeAD, v, SlopeAB));
+        const Pt qa = Meet(levelCrossings.a, SlopePD, CImage, SlopeAB);
+        const Pt qb = Meet(levelCrossings.b, SlopePD, CImage, SlopeAB);
+        const Pt u = OImage + i * half;
+        const Pt v = OImage - i * half;
+        arcs[0][i] = d.PixelPoint(Meet(qb, SlopeAD, u, SlopeAB));
+        arcs[1][i] = d.PixelPoint(Meet(qb, SlopeAD, v, SlopeAB));
+        arcs[2][i] = d.PixelPoint(Meet(qa, SlopeAD, u, SlopeAB));
+        arcs[3][i] = d.PixelPoint(Meet(qa, SlopeAD, v, SlopeAB));
     }
-    arcs[0][0] = PixelPoint(Touch4);
-    arcs[1][0] = PixelPoint(Touch4);
-    arcs[2][0] = PixelPoint(Touch3);
-    arcs[3][0] = PixelPoint(Touch3);
-    arcs[0][N] = PixelPoint(Touch1);
-    arcs[1][N] = PixelPoint(Touch2);
-    arcs[2][N] = PixelPoint(Touch1);
-    arcs[3][N] = PixelPoint(Touch2);
+    arcs[0][0] = d.PixelPoint(Touch4);
+    arcs[1][0] = d.PixelPoint(Touch4);
+    arcs[2][0] = d.PixelPoint(Touch3);
+    arcs[3][0] = d.PixelPoint(Touch3);
+    arcs[0][N] = d.PixelPoint(Touch1);
+    arcs[1][N] = d.PixelPoint(Touch2);
+    arcs[2][N] = d.PixelPoint(Touch1);
+    arcs[3][N] = d.PixelPoint(Touch2);
     Select(ThickPen(DarkBlue));
     for (const auto& arc : arcs) DrawPointPath(arc);
 }
@@ -199,8 +221,7 @@ MORLIN_PAGE("7.3", Page2);
 
 void Text7_3Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(Black));
-    DrawLine(545 * ScaleX, 305 * ScaleY, 545 * ScaleX, 355 * ScaleY);
+    d.Line(ThinPen(Black), Pt{545, 305}, Pt{545, 355});
 }
 
 void Text7_3Page2() { PrintPage(Page2); }
@@ -212,61 +233,53 @@ const double HalfRootOfThree = std::sqrt(3.0) / 2, QuarterRootOfSeven = std::sqr
 
 void ConcentricCirclesOfTheAxes() {
     SetCaption("    7.3  Построение  эллипса");
-    Ox = 240 * ScaleX;
-    Oy = 250 * ScaleY;
-    RadiusOfLargeCircle = 205 * ScaleX;
-    RadiusOfSmallCircle = 110 * ScaleY;
     Theta = -Pi / 60;
     EllipsePointCount = 0;
-    for (int k = 0; k < 20; ++k) {
-        LabelBAt[k] = {Trunc(Ox + LabelBOffsets[k][0] * ScaleX), Trunc(Oy + LabelBOffsets[k][1] * ScaleY)};
-    }
     ConcentricCircles();
     CentreLabel(false);
     Text7_3Page1();
 }
 
+// The point at the distance r from O on the ray at Theta.
+Pt OnRay(double r) { return O + r * Pt{std::cos(Theta), std::sin(Theta)}; }
+
 void RayAtTheNextAngle() {
     Theta += -Pi / 12;
-    PointA = {Ox + RadiusOfLargeCircle * std::cos(Theta), Oy + RadiusOfLargeCircle * std::sin(Theta)};
-    PointB = {Ox + RadiusOfSmallCircle * std::cos(Theta), Oy + RadiusOfSmallCircle * std::sin(Theta)};
-    LabelA = {Ox + (RadiusOfLargeCircle + 15 * ScaleX) * std::cos(Theta),
-              Oy + (RadiusOfLargeCircle + 15 * ScaleY) * std::sin(Theta)};
-    Select(ThickPen(Teal));
-    DrawLine(Ox, Oy, PointA.x, PointA.y);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    Dot(PointA, FloatScaled{3});
-    Dot(PointB, FloatScaled{3});
-    const int k = EllipsePointCount;
-    Labels(19, Times, Italic,
-           {{LabelA.x, LabelA.y, -7, -9, "A"},
-            {static_cast<double>(LabelBAt[k].x), static_cast<double>(LabelBAt[k].y), 0, 0, "B"}});
+    PointA = OnRay(RadiusOfLargeCircle);
+    PointB = OnRay(RadiusOfSmallCircle);
+    d.Line(ThickPen(Teal), O, PointA);
+    d.Dots(ThinPen(Red), ColorBrush(White), {PointA, PointB});
+    d.Labels(
+        19, Times, Italic,
+        {{OnRay(RadiusOfLargeCircle + LabelAOutside), -7, -9, "A"}, {O + LabelBOffsets[EllipsePointCount], 0, 0, "B"}});
 }
 
 void VerticalFromA() {
-    Select(ThickPen(Teal));
-    DrawLine(PointA.x, PointA.y, PointA.x, Oy);
+    d.Line(ThickPen(Teal), PointA, {PointA.x, O.y});
     Select(ThinPen(Red));
-    Dot(PointA, FloatScaled{3});
+    d.Dots({PointA});
 }
 
 void HorizontalFromB() {
-    Select(ThickPen(Teal));
-    DrawLine(PointB.x, PointB.y, PointA.x, PointB.y);
+    d.Line(ThickPen(Teal), PointB, {PointA.x, PointB.y});
     Select(ThinPen(Red));
-    Dot(PointB, FloatScaled{3});
+    d.Dots({PointB});
     Select(ColorBrush(Red));
-    Dot({PointA.x, PointB.y}, FloatScaled{3});
+    d.Dots({{PointA.x, PointB.y}});
+}
+
+// The points built so far, in the pen and brush in force.
+void BuiltPointDots(int count) {
+    for (int j = 0; j < count; ++j) d.Dots({BuiltPoints[j]});
 }
 
 void EllipsePointBuilt() {
     const int k = EllipsePointCount;
-    BuiltPoints[k] = PixelPoint({PointA.x, PointB.y});
+    BuiltPoints[k] = {PointA.x, PointB.y};
     ClearScreen();
     ConcentricCircles();
     AxisEnds();
-    for (int j = 0; j <= k; ++j) DrawCircle(BuiltPoints[j].x, BuiltPoints[j].y, 3 * ScaleY);
+    BuiltPointDots(k + 1);
     CentreLabel(k >= 9);
     Text7_3Page1();
     ++EllipsePointCount;
@@ -278,144 +291,109 @@ void EllipsePointBuilt() {
 
 void EllipseThroughThePoints() {
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDevice({Ox, Oy}, RadiusOfLargeCircle, RadiusOfSmallCircle), {Ox + RadiusOfLargeCircle, Oy},
-            {Ox + RadiusOfLargeCircle, Oy});
+    d.Arc(O, RadiusOfLargeCircle, RadiusOfSmallCircle, AxisEnd1, AxisEnd1);
     Select(ThinPen(Red));
-    for (const POINT& p : BuiltPoints) DrawCircle(p.x, p.y, 3 * ScaleY);
-    Dot({Ox + RadiusOfLargeCircle, Oy}, FloatScaled{3});
-    Dot({Ox, Oy - RadiusOfSmallCircle}, FloatScaled{3});
-    Dot({Ox - RadiusOfLargeCircle, Oy}, FloatScaled{3});
-    Dot({Ox, Oy + RadiusOfSmallCircle}, FloatScaled{3});
+    BuiltPointDots(20);
+    d.Dots({AxisEnd1, AxisEnd2, AxisEnd3, AxisEnd4});
 }
 
 void SquareAndItsImage() {
-    SquareX = 190 * ScaleX;
-    SquareY = 170 * ScaleY;
-    HalfSide = 115 * ScaleY;
-    AImage = {410 * ScaleX, SquareY - HalfSide + 20 * ScaleY};
-    BImage = {AImage.x + 300 * ScaleX, AImage.y - 30 * ScaleY};
-    DImage = {AImage.x + 50 * ScaleX, AImage.y + 160 * ScaleY};
-    CImage = {BImage.x + 50 * ScaleX, BImage.y + 160 * ScaleY};
     ClearScreen();
     Select(ThickPen(Teal));
-    Path({{SquareX - HalfSide, SquareY - HalfSide},
-          {SquareX + HalfSide, SquareY - HalfSide},
-          {SquareX + HalfSide, SquareY + HalfSide},
-          {SquareX - HalfSide, SquareY + HalfSide},
-          {SquareX - HalfSide, SquareY - HalfSide}});
-    Path({AImage, BImage, CImage, DImage, AImage});
+    d.Path({SquareA, SquareB, SquareC, SquareD, SquareA});
+    d.Path({AImage, BImage, CImage, DImage, AImage});
     Select(ThickPen(DarkBlue));
-    EllipseOutline({SquareX, SquareY}, HalfSide);
+    d.EllipseOutline(SquareCentre, HalfSide);
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{SquareX - HalfSide, SquareY - HalfSide, -18, -10, "A"},
-            {SquareX + HalfSide, SquareY - HalfSide, 7, -10, "B"},
-            {SquareX + HalfSide, SquareY + HalfSide, 7, -10, "C"},
-            {SquareX - HalfSide, SquareY + HalfSide, -19, -10, "D"},
-            {AImage.x, AImage.y, -20, -10, "A'"},
-            {BImage.x, BImage.y, 8, -10, "B'"},
-            {CImage.x, CImage.y, 7, -10, "C'"},
-            {DImage.x, DImage.y, -25, -10, "D'"}});
+    d.Labels(20, Times, Italic,
+             {{SquareA, -18, -10, "A"},
+              {SquareB, 7, -10, "B"},
+              {SquareC, 7, -10, "C"},
+              {SquareD, -19, -10, "D"},
+              {AImage, -20, -10, "A'"},
+              {BImage, 8, -10, "B'"},
+              {CImage, 7, -10, "C'"},
+              {DImage, -25, -10, "D'"}});
     Text7_3Page2();
 }
 
 void TouchPoints() {
-    Touch1 = Midpoint(AImage, BImage);
-    Touch2 = Midpoint(DImage, CImage);
-    Touch3 = Midpoint(AImage, DImage);
-    Touch4 = Midpoint(BImage, CImage);
-    OImage = Midpoint(AImage, CImage);
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    for (Pt p : {Pt{SquareX, SquareY - HalfSide}, Pt{SquareX, SquareY + HalfSide}, Pt{SquareX - HalfSide, SquareY},
-                 Pt{SquareX + HalfSide, SquareY}, Touch1, Touch2, Touch3, Touch4})
-        Dot(p, FloatScaled{3});
+    d.Dots(ThinPen(Red), ColorBrush(Red),
+           {Touch1OfSquare, Touch2OfSquare, Touch3OfSquare, Touch4OfSquare, Touch1, Touch2, Touch3, Touch4});
     SelectTextColour(BlackText);
-    Labels(19, Times, Regular,
-           {{SquareX, SquareY - HalfSide, -5, -22, "1"},
-            {SquareX, SquareY + HalfSide, -5, 4, "2"},
-            {SquareX - HalfSide, SquareY, -15, -10, "3"},
-            {SquareX + HalfSide, SquareY, 6, -10, "4"},
-            {Touch1.x, Touch1.y, -5, -22, "1'"},
-            {Touch2.x, Touch2.y, -5, 4, "2'"},
-            {Touch3.x, Touch3.y, -20, -8, "3'"},
-            {Touch4.x, Touch4.y, 8, -14, "4'"}});
+    d.Labels(19, Times, Regular,
+             {{Touch1OfSquare, -5, -22, "1"},
+              {Touch2OfSquare, -5, 4, "2"},
+              {Touch3OfSquare, -15, -10, "3"},
+              {Touch4OfSquare, 6, -10, "4"},
+              {Touch1, -5, -22, "1'"},
+              {Touch2, -5, 4, "2'"},
+              {Touch3, -20, -8, "3'"},
+              {Touch4, 8, -14, "4'"}});
 }
+
+// An equal-length mark across a line at p.
+void EqualityTick(Pt p) { Tick(d.At(p), -5, 3, 5, -3); }
 
 void QuarterLines() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     for (double t : {0.25, 0.75}) {
-        const double y = SquareY - HalfSide + 2 * t * HalfSide;
-        DrawLine(SquareX - HalfSide, y, SquareX + HalfSide, y);
-        Line(PointAt(AImage, DImage, t), PointAt(BImage, CImage, t));
+        const double y = SquareA.y + 2 * t * HalfSide;
+        d.Line(OnSquareLeft(y), OnSquareRight(y));
+        d.Line(PointAt(AImage, DImage, t), PointAt(BImage, CImage, t));
     }
     for (double t : {0.25, 0.75}) {
-        Dot({SquareX - HalfSide, SquareY - HalfSide + 2 * t * HalfSide}, FloatScaled{3});
-        Dot({SquareX + HalfSide, SquareY - HalfSide + 2 * t * HalfSide}, FloatScaled{3});
-        Dot(PointAt(AImage, DImage, t), FloatScaled{3});
-        Dot(PointAt(BImage, CImage, t), FloatScaled{3});
+        const double y = SquareA.y + 2 * t * HalfSide;
+        d.Dots({OnSquareLeft(y), OnSquareRight(y), PointAt(AImage, DImage, t), PointAt(BImage, CImage, t)});
     }
     Select(ColorBrush(Red));
     for (double sy : {-0.5, 0.5})
-        for (double sx : {-HalfRootOfThree, HalfRootOfThree})
-            Dot({SquareX + sx * HalfSide, SquareY + sy * HalfSide}, FloatScaled{3});
+        for (double sx : {-HalfRootOfThree, HalfRootOfThree}) d.Dots({SquareCentre + HalfSide * Pt{sx, sy}});
     Select(ThinPen(Black));
-    Tick({SquareX - HalfSide, SquareY - 0.75 * HalfSide}, FloatScaled{-5}, FloatScaled{3}, FloatScaled{5},
-         FloatScaled{-3});
-    Tick({SquareX - HalfSide, SquareY - 0.35 * HalfSide}, FloatScaled{-5}, FloatScaled{3}, FloatScaled{5},
-         FloatScaled{-3});
-    Tick(PointAt(AImage, Touch3, 0.25), FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
-    Tick(PointAt(AImage, Touch3, 0.65), FloatScaled{-5}, FloatScaled{3}, FloatScaled{5}, FloatScaled{-3});
+    EqualityTick(OnSquareLeft(SquareCentre.y - 0.75 * HalfSide));
+    EqualityTick(OnSquareLeft(SquareCentre.y - 0.35 * HalfSide));
+    EqualityTick(PointAt(AImage, Touch3, 0.25));
+    EqualityTick(PointAt(AImage, Touch3, 0.65));
 }
+
+// The upright chord of the square at x, from its top side to its bottom.
+void UprightChord(double x) { d.Line(Pt{x, SquareA.y}, Pt{x, SquareD.y}); }
 
 void LinesAtRootOfThree() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (double sx : {-HalfRootOfThree, HalfRootOfThree})
-        DrawLine(SquareX + sx * HalfSide, SquareY - HalfSide, SquareX + sx * HalfSide, SquareY + HalfSide);
+    for (double sx : {-HalfRootOfThree, HalfRootOfThree}) UprightChord(SquareCentre.x + sx * HalfSide);
     for (double sx : {-HalfRootOfThree, HalfRootOfThree}) {
-        Dot({SquareX + sx * HalfSide, SquareY - HalfSide}, FloatScaled{3});
-        Dot({SquareX + sx * HalfSide, SquareY + HalfSide}, FloatScaled{3});
+        const double x = SquareCentre.x + sx * HalfSide;
+        d.Dots({{x, SquareA.y}, {x, SquareD.y}});
     }
 }
 
 void LineCP() {
-    const Pt aim = {DImage.x + 100 * ScaleX, DImage.y + 250 * ScaleY};
-    SlopeCP = Slope(CImage, aim);
-    const Crossings pCrossings = PointsAlong(CImage, SlopeCP, 2 * HalfSide);
-    P = {pCrossings.a.x, pCrossings.a.y};
+    SlopeCP = Slope(CImage, AimOfCP);
+    P = PointsAlong(CImage, SlopeCP, 2 * HalfSide).a;
     M = Midpoint(CImage, P);
-    Select(ThickPen(Teal));
-    Line(CImage, P);
+    d.Line(ThickPen(Teal), CImage, P);
 }
 
-void LinePD() {
-    Select(ThinPen(Purple));
-    Line(P, DImage);
-}
+void LinePD() { d.Line(ThinPen(Purple), P, DImage); }
 
 void FirstFamilyCarried() {
     SlopePD = Slope(P, DImage);
     SlopeAB = Slope(AImage, BImage);
     SlopeAD = Slope(AImage, DImage);
     CarryFamily(0, HalfRootOfThree * HalfSide);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    Dot(PointsOnCP[0][0], FloatScaled{3});
-    Dot(PointsOnCP[0][1], FloatScaled{3});
+    d.Dots(ThinPen(Red), ColorBrush(White), {PointsOnCP[0][0], PointsOnCP[0][1]});
 }
 
 void ChordsOfAFamily() {
     const int f = StepIndex == 14 ? 0 : 1;
     Select(ThinPen(Purple));
-    for (int j = 0; j < 2; ++j) Line(PointsOnCP[f][j], PointsOnDC[f][j]);
+    for (int j = 0; j < 2; ++j) d.Line(PointsOnCP[f][j], PointsOnDC[f][j]);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (int j = 0; j < 2; ++j) {
-        Dot(PointsOnCP[f][j], FloatScaled{3});
-        Dot(PointsOnDC[f][j], FloatScaled{3});
-    }
+    for (int j = 0; j < 2; ++j) d.Dots({PointsOnCP[f][j], PointsOnDC[f][j]});
 }
 
 void FirstFamilyPoints() {
@@ -426,44 +404,38 @@ void FirstFamilyPoints() {
 void ThreeQuarterLines() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    const double yl = SquareY + 0.75 * HalfSide, yu = SquareY - 0.75 * HalfSide;
-    DrawLine(SquareX + HalfSide, yl, SquareX - HalfSide, yl);
-    DrawLine(SquareX + HalfSide, yu, SquareX - HalfSide + 8 * ScaleX, yu);
+    const double yl = SquareCentre.y + 0.75 * HalfSide, yu = SquareCentre.y - 0.75 * HalfSide;
+    const double rootOfSeven = QuarterRootOfSeven * HalfSide;
+    d.Line(OnSquareRight(yl), OnSquareLeft(yl));
+    // The upper line stops short of the side, clear of its equality tick.
+    d.Line(OnSquareRight(yu), OnSquareLeft(yu) + Pt{8, 0});
     const Pt top = PointAt(AImage, DImage, 0.125), topRight = PointAt(BImage, CImage, 0.125);
-    Line(PointAt(top, topRight, 0.03), topRight);
-    Line(PointAt(AImage, DImage, 0.875), PointAt(BImage, CImage, 0.875));
-    Dot({SquareX - QuarterRootOfSeven * HalfSide + ScaleX, yl}, FloatScaled{3});
-    Dot({SquareX + QuarterRootOfSeven * HalfSide - ScaleX, yl}, FloatScaled{3});
-    Dot({SquareX - QuarterRootOfSeven * HalfSide, yu}, FloatScaled{3});
-    Dot({SquareX + QuarterRootOfSeven * HalfSide, yu}, FloatScaled{3});
+    d.Line(PointAt(top, topRight, 0.03), topRight);
+    d.Line(PointAt(AImage, DImage, 0.875), PointAt(BImage, CImage, 0.875));
+    // The lower points stand one unit inside the circle's crossings.
+    d.Dots({{SquareCentre.x - rootOfSeven + 1, yl},
+            {SquareCentre.x + rootOfSeven - 1, yl},
+            {SquareCentre.x - rootOfSeven, yu},
+            {SquareCentre.x + rootOfSeven, yu}});
     Select(ColorBrush(White));
-    Dot({SquareX + HalfSide, yl}, FloatScaled{3});
-    Dot({SquareX + HalfSide, yu}, FloatScaled{3});
-    Dot({SquareX - HalfSide, yl}, FloatScaled{3});
-    Dot(topRight, FloatScaled{3});
-    Dot(PointAt(AImage, DImage, 0.875), FloatScaled{3});
-    Dot(PointAt(BImage, CImage, 0.875), FloatScaled{3});
+    d.Dots({OnSquareRight(yl), OnSquareRight(yu), OnSquareLeft(yl), topRight, PointAt(AImage, DImage, 0.875),
+            PointAt(BImage, CImage, 0.875)});
 }
 
 void LinesAtRootOfSeven() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    DrawLine(SquareX - QuarterRootOfSeven * HalfSide + 0.5 * ScaleX, SquareY - HalfSide,
-             SquareX - QuarterRootOfSeven * HalfSide + 0.5 * ScaleX, SquareY + HalfSide);
-    DrawLine(SquareX + QuarterRootOfSeven * HalfSide - 0.7 * ScaleX, SquareY - HalfSide,
-             SquareX + QuarterRootOfSeven * HalfSide - 0.7 * ScaleX, SquareY + HalfSide);
-    for (double sx : {-QuarterRootOfSeven, QuarterRootOfSeven}) {
-        Dot({SquareX + sx * HalfSide, SquareY - HalfSide}, FloatScaled{3});
-        Dot({SquareX + sx * HalfSide, SquareY + HalfSide}, FloatScaled{3});
-    }
+    const double rootOfSeven = QuarterRootOfSeven * HalfSide;
+    // Each chord a fraction of a unit inside the points it joins.
+    UprightChord(SquareCentre.x - rootOfSeven + 0.5);
+    UprightChord(SquareCentre.x + rootOfSeven - 0.7);
+    for (double sx : {-rootOfSeven, rootOfSeven})
+        d.Dots({{SquareCentre.x + sx, SquareA.y}, {SquareCentre.x + sx, SquareD.y}});
 }
 
 void SecondFamilyCarried() {
     CarryFamily(1, QuarterRootOfSeven * HalfSide);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    Dot(PointsOnCP[1][0], FloatScaled{3});
-    Dot(PointsOnCP[1][1], FloatScaled{3});
+    d.Dots(ThinPen(Red), ColorBrush(White), {PointsOnCP[1][0], PointsOnCP[1][1]});
 }
 
 void SecondFamilyPoints() {
@@ -473,11 +445,9 @@ void SecondFamilyPoints() {
 
 void EllipseOfFourArcs() {
     FourArcEllipse();
-    Select(ThinPen(Red));
-    Select(ColorBrush(Red));
-    for (Pt p : {Touch1, Touch2, Touch3, Touch4}) Dot(p, FloatScaled{3});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Touch1, Touch2, Touch3, Touch4});
     for (int f = 0; f < 2; ++f)
-        for (const Pt& p : Family[f]) Dot(p, FloatScaled{3});
+        for (const Pt& p : Family[f]) d.Dots({p});
 }
 
 // clang-format off
