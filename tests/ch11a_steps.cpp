@@ -122,22 +122,23 @@ TEST(Illustration11_5, PassesKeepTheDevelopmentOnTheRight) {
 
 // 11.6 closes its development on the generator it started from: D21 is
 // D1's generator again, of the same length, and both lie where the
-// construction puts them at 800x600.
+// construction puts them at 800x600 (design units, each vertex the
+// crossing of two circles about S and the vertex before).
 TEST(Illustration11_6, DevelopmentClosesOnItsFirstGenerator) {
     const bool ran = bt::RunMorlin({[] {
                                         bt::Driver({"open 11.6", "press 108"});
                                     },
                                     [] {
                                         ASSERT_EQ(StepIndex, 9);
-                                        const POINT s = ConeDevelopment[0], d1 = ConeDevelopment[1];
-                                        const POINT d21 = ConeDevelopment[21], end = ConeDevelopment[22];
+                                        const Pt s = ConeDevelopment[0], d1 = ConeDevelopment[1];
+                                        const Pt d21 = ConeDevelopment[21], end = ConeDevelopment[22];
                                         const double first = std::hypot(d1.x - s.x, d1.y - s.y);
                                         const double last = std::hypot(d21.x - s.x, d21.y - s.y);
                                         EXPECT_NEAR(first, last, 3.0);
                                         EXPECT_NEAR(d1.x, 762, 1);
                                         EXPECT_NEAR(d1.y, 547, 1);
-                                        EXPECT_NEAR(d21.x, 607, 2);
-                                        EXPECT_NEAR(d21.y, 51, 2);
+                                        EXPECT_NEAR(d21.x, 618.8, 2);
+                                        EXPECT_NEAR(d21.y, 53.4, 2);
                                         EXPECT_EQ(end.x, s.x);
                                         EXPECT_EQ(end.y, s.y);
                                     }});

@@ -91,8 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The front left corner, the left face's and the back face's corners
         // and the circle's left point.
         Outline{"open 11.15", 57, {{628.75, 497.80}, {515.2, 547.5}, {628.75, 12.2}, {505.0, 369.8}, {746.9, 317}}},
-        // P4, D, E and F of the half development.
-        Outline{"open 11.16", 53, {{728, 371}, {554.5, 463.4}, {560.1, 531.6}, {773, 478}, {437, 268 + 34.2}}}),
+        // P4, D, E and F of the half development (each the crossing of two
+        // circles about points developed before it, in design units) and A.
+        Outline{"open 11.16",
+                53,
+                {{727.66, 375.34}, {552.58, 464.81}, {556.99, 533.07}, {771.17, 484.95}, {437, 268 + 34.2}}}),
     [](const testing::TestParamInfo<Outline>& info) {
         std::string name = info.param.open + 5;
         name[2] = '_';

@@ -5,9 +5,9 @@
 // generator by generator (true lengths by the right-triangle method at the
 // left edge), the front face, the conical piece about corner D and the
 // isosceles triangle DEF of the right end.  Two cycles repeat four steps
-// once per generator.  Everything is kept in device pixels; the developed
-// points are truncated to whole pixels and the next construction starts
-// from the truncated point.
+// once per generator.  Every point and length is in design units, drawn
+// through one Drawing; each developed point is the crossing of two circles
+// about points developed before it.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
 
@@ -15,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+const Drawing d(DesignUnits);
 
 // Both views of the form, in their own pens.
 void DrawFormViews();
@@ -36,55 +38,50 @@ Pt Q[5];
 int Pass;
 double PlanLength, TrueLength, LegOffset, LastTrueLength;
 Pt P[9];
+Pt CircleCentre() { return {CircleX, CirclePlanY}; }
 
-void HollowDotAt(const Pt& p) {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-    DrawCircle(p.x, p.y, 3 * ScaleY);
-}
+void HollowDotAt(const Pt& p) { d.Dots(ThinPen(DarkBlue), ColorBrush(White), {p}, 3); }
 // n equal-length strokes across the middle of the segment pq: thick black,
 // 14 units long, normal to the segment, 4 units apart along it.
 void StrokesAlong(const Pt& p, const Pt& q, int n) {
-    const double dx = (q.x - p.x) / ScaleX, dy = (q.y - p.y) / ScaleY;
-    const double len = std::hypot(dx, dy);
+    const double len = Distance(p, q);
     if (len <= 0) return;
-    const double ux = dx / len, uy = dy / len;
+    const Pt along = (q - p) / len, across = {along.y, -along.x};
     Select(ThickPen(Black));
     for (int k = 0; k < n; ++k) {
-        const double t = (k - (n - 1) / 2.0) * 4;
-        const double mx = (p.x + q.x) / 2 + Sx(ux * t), my = (p.y + q.y) / 2 + Sy(uy * t);
-        DrawLine(mx - Sx(uy * 7), my + Sy(ux * 7), mx + Sx(uy * 7), my - Sy(ux * 7));
+        const Pt middle = Midpoint(p, q) + (k - (n - 1) / 2.0) * 4 * along;
+        d.Line(middle - 7 * across, middle + 7 * across);
     }
 }
 
 // The pieces that the redraws show again.
 void AxisAbc() {
     Select(AxisPen);
-    DrawLine(DevelopmentX - Sx(10), DevelopmentAxisY, P[0].x + Sx(20), DevelopmentAxisY);
+    d.Line(Pt{DevelopmentX - 10, DevelopmentAxisY}, Pt{P[0].x + 20, DevelopmentAxisY});
 }
 void TriangleAbc() {
     Select(ThickPen(DarkBlue));
-    Path({A, B, P[0], A});
+    d.Path({A, B, P[0], A});
 }
 void Fan(int from, int to, const Pt& apex) {
     for (int k = from; k <= to; ++k) {
-        Line(apex, P[k]);
-        Line(P[k - 1], P[k]);
+        d.Line(apex, P[k]);
+        d.Line(P[k - 1], P[k]);
     }
 }
 void FirstHighlight() {
     Select(ThickPen(Red));
-    DrawCircleArcBetweenSlopes(CircleX, CirclePlanY, CircleRadius, 0, UprightSlope, SecondToFirst);
-    Line(A1, C1);
-    Line(A1, Front);
-    Path({A2, C2, FrontUp, A2});
+    d.CircleArc(CircleCentre(), CircleRadius, 0, UprightSlope, SecondToFirst);
+    d.Line(A1, C1);
+    d.Line(A1, Front);
+    d.Path({A2, C2, FrontUp, A2});
 }
 void SecondHighlight() {
     Select(ThickPen(Red));
-    Path({D2, FrontUp, F2, D2});
-    Line(D1, Front);
-    Line(D1, F1);
-    DrawCircleArcBetweenSlopes(CircleX, CirclePlanY, CircleRadius, UprightSlope, 0, FirstToFirst);
+    d.Path({D2, FrontUp, F2, D2});
+    d.Line(D1, Front);
+    d.Line(D1, F1);
+    d.CircleArc(CircleCentre(), CircleRadius, UprightSlope, 0, FirstToFirst);
 }
 void DivisionDots() {
     for (int k = 1; k <= 3; ++k) {
@@ -94,31 +91,29 @@ void DivisionDots() {
 }
 void LineH(double off) {
     Select(ThickPen(Purple));
-    DrawLine(TrueLengthX, FrontBaseY + off, TrueLengthX, FrontTopY + off);
-    Labels(19, Italic, {{TrueLengthX, 0.4 * FrontBaseY + 0.6 * FrontTopY + off, 5, 0, "H"}});
+    d.Line(Pt{TrueLengthX, FrontBaseY + off}, Pt{TrueLengthX, FrontTopY + off});
+    d.Labels(19, Times, Italic, {FreeLabel{{TrueLengthX, 0.4 * FrontBaseY + 0.6 * FrontTopY + off}, 5, 0, "H"}});
 }
 // The horizontal leg of the right triangle at the top line (moved by off),
 // with its right-angle mark.
 void Leg(double a, double off) {
     Select(ThickPen(Teal));
-    DrawLine(TrueLengthX, FrontTopY + off, TrueLengthX + a, FrontTopY + off);
+    d.Line(Pt{TrueLengthX, FrontTopY + off}, Pt{TrueLengthX + a, FrontTopY + off});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    RightAngleSign(CornersOnAxes({TrueLengthX, FrontTopY + off}, 1, 1, 12, 6, 6), Sy(2), NoPen, NoBrush);
+    RightAngleSign(CornersOnAxes(d.At(Pt{TrueLengthX, FrontTopY + off}), 1, 1, 12, 6, 6), d.Length(2), NoPen, NoBrush);
 }
 void Hypotenuse(double a, double off) {
     Select(ThickPen(Red));
-    DrawLine(TrueLengthX, FrontBaseY + off, TrueLengthX + a, FrontTopY + off);
+    d.Line(Pt{TrueLengthX, FrontBaseY + off}, Pt{TrueLengthX + a, FrontTopY + off});
 }
-// The truncated intersection of two circles, the one of greater or of
-// smaller x; the previous point when they do not meet.
+// The crossing of two circles, the one of greater or of smaller x; the
+// previous point when they do not meet.
 Pt CircleCrossing(const Pt& c1, double r1, const Pt& c2, double r2, bool greaterX, const Pt& fallback) {
     const Crossings circleCrossings = IntersectCircles(c1, r1, c2, r2);
     if (circleCrossings.count <= 0) return fallback;
     const bool aFirst = circleCrossings.a.x > circleCrossings.b.x ? greaterX : !greaterX;
-    const double x = aFirst ? circleCrossings.a.x : circleCrossings.b.x,
-                 y = aFirst ? circleCrossings.a.y : circleCrossings.b.y;
-    return {static_cast<double>(Trunc(x)), static_cast<double>(Trunc(y))};
+    return aFirst ? circleCrossings.a : circleCrossings.b;
 }
 // The slope from p towards q, kept finite on a degenerate window.
 double SlopeTo(const Pt& p, double qx, double qy) {
@@ -133,40 +128,40 @@ void RedrawViews() {
 
 void DrawFormViews() {
     Select(ThickPen(DarkBlue));
-    Path({A2, D2, FrontUp, A2, C2, F2, D2});
-    EllipseOutline({CircleX, CirclePlanY}, CircleRadius);
-    Path({B1, A1, C1, B1});
-    Path({E1, D1, F1, E1});
-    Line(E1, Back);
-    Line(D1, Front);
-    Line(B1, TangentFromB);
-    Line(A1, Front);
-    Line(BackSideOnCircle, E1);
-    Line(FrontSideOnCircle, D1);
+    d.Path({A2, D2, FrontUp, A2, C2, F2, D2});
+    d.EllipseOutline(CircleCentre(), CircleRadius);
+    d.Path({B1, A1, C1, B1});
+    d.Path({E1, D1, F1, E1});
+    d.Line(E1, Back);
+    d.Line(D1, Front);
+    d.Line(B1, TangentFromB);
+    d.Line(A1, Front);
+    d.Line(BackSideOnCircle, E1);
+    d.Line(FrontSideOnCircle, D1);
     Select(DashedPen(Blue));
-    Line(B1, BackSideOnCircle);
-    Line(A1, FrontSideOnCircle);
+    d.Line(B1, BackSideOnCircle);
+    d.Line(A1, FrontSideOnCircle);
     Select(AxisPen);
-    DrawLine(CircleX, CirclePlanY - CircleRadius - Sy(10), CircleX, CirclePlanY + CircleRadius + Sy(10));
-    DrawLine(SideABX - Sx(10), CirclePlanY, CircleX + CircleRadius + Sx(10), CirclePlanY);
+    d.Line(Pt{CircleX, CirclePlanY - CircleRadius - 10}, Pt{CircleX, CirclePlanY + CircleRadius + 10});
+    d.Line(Pt{SideABX - 10, CirclePlanY}, Pt{CircleX + CircleRadius + 10, CirclePlanY});
     Select(ThinPen(Black));
-    DrawLine(0, FrontBaseY, SideABX, FrontBaseY);
-    DrawLine(SideDEX, FrontBaseY, CircleX + CircleRadius + Sx(10), FrontBaseY);
+    d.Line(Pt{0, FrontBaseY}, Pt{SideABX, FrontBaseY});
+    d.Line(Pt{SideDEX, FrontBaseY}, Pt{CircleX + CircleRadius + 10, FrontBaseY});
 }
 
 
 void Given() {
     SetCaption("    11.16  Развёртка  технической  формы");
-    FrontBaseY = Sy(285);
-    FrontTopY = FrontBaseY - Sy(1.9 * 100);
+    FrontBaseY = 285;
+    FrontTopY = FrontBaseY - 1.9 * 100;
     FormHeight = FrontBaseY - FrontTopY;
-    CircleRadius = 1.9 * 40 * ScaleY;
-    CircleX = Sx(306);
-    CirclePlanY = FrontBaseY + CircleRadius + Sy(1.9 * 30);
-    SideABX = CircleX - Sx(1.9 * 120);
-    SideDEX = CircleX - Sx(1.9 * 15);
-    HalfWidth = 1.9 * 18 * ScaleY;
-    TrueLengthX = Sx(20);
+    CircleRadius = 1.9 * 40;
+    CircleX = 306;
+    CirclePlanY = FrontBaseY + CircleRadius + 1.9 * 30;
+    SideABX = CircleX - 1.9 * 120;
+    SideDEX = CircleX - 1.9 * 15;
+    HalfWidth = 1.9 * 18;
+    TrueLengthX = 20;
     A1 = {SideABX, CirclePlanY + HalfWidth};
     B1 = {SideABX, CirclePlanY - HalfWidth};
     D1 = {SideDEX, CirclePlanY + HalfWidth};
@@ -195,79 +190,77 @@ void Given() {
 
 void LinksOfSides() {
     Select(EmeraldPen);
-    DrawLine(SideABX, CirclePlanY - HalfWidth, SideABX, FrontBaseY);
-    DrawLine(SideDEX, CirclePlanY - HalfWidth, SideDEX, FrontBaseY);
+    d.Line(B1, A2);
+    d.Line(E1, D2);
     Select(ThickPen(Red));
-    Line(B1, A1);
-    Line(BackSideOnCircle, E1);
-    Line(E1, D1);
-    Line(D1, FrontSideOnCircle);
-    Line(A2, D2);
+    d.Line(B1, A1);
+    d.Line(BackSideOnCircle, E1);
+    d.Line(E1, D1);
+    d.Line(D1, FrontSideOnCircle);
+    d.Line(A2, D2);
     Select(ThickPen(White));
-    Line(B1, BackSideOnCircle);
-    Line(A1, FrontSideOnCircle);
+    d.Line(B1, BackSideOnCircle);
+    d.Line(A1, FrontSideOnCircle);
     Select(DashedPen(Red));
-    Line(B1, BackSideOnCircle);
-    Line(A1, FrontSideOnCircle);
+    d.Line(B1, BackSideOnCircle);
+    d.Line(A1, FrontSideOnCircle);
 }
 
 void CircleAndLinks() {
     Select(EmeraldPen);
-    Line(C1, C2);
-    Line(F1, F2);
+    d.Line(C1, C2);
+    d.Line(F1, F2);
     Select(ThickPen(Red));
-    EllipseOutline({CircleX, CirclePlanY}, CircleRadius);
-    Line(C2, F2);
+    d.EllipseOutline(CircleCentre(), CircleRadius);
+    d.Line(C2, F2);
 }
 
 void FaceABCInViews() {
     RedrawViews();
     Select(ThickPen(Red));
-    Line(A2, C2);
-    Path({B1, A1, C1, B1});
+    d.Line(A2, C2);
+    d.Path({B1, A1, C1, B1});
     Select(EmeraldPen);
-    DrawLine(SideABX, CirclePlanY - HalfWidth, SideABX, FrontBaseY);
-    Line(C1, C2);
-    for (const Pt& p : {C1, A1, B1, A2, C2}) Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
+    d.Line(B1, A2);
+    d.Line(C1, C2);
+    for (const Pt& p : {C1, A1, B1, A2, C2}) d.Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
     SelectTextColour(BlackText);
-    Labels(19, Italic,
-           {{SideABX, CirclePlanY + HalfWidth, -22, -10, "A'"},
-            {SideABX, CirclePlanY - HalfWidth, -22, -10, "B'"},
-            {CircleX - CircleRadius, CirclePlanY, 5, -20, "C'"},
-            {SideABX, FrontBaseY, 6, 2, "A''"},
-            {CircleX - CircleRadius, FrontTopY, -6, -20, "C''"}});
+    d.Labels(19, Times, Italic,
+             {FreeLabel{A1, -22, -10, "A'"},
+              {B1, -22, -10, "B'"},
+              {C1, 5, -20, "C'"},
+              {A2, 6, 2, "A''"},
+              {C2, -6, -20, "C''"}});
     Text11_16Page1();
     Text11_16Page3();
 }
 
 void DevelopmentStart() {
-    DevelopmentX = CircleX + CircleRadius + Sx(55);
-    DevelopmentAxisY = CirclePlanY - Sy(150);
+    DevelopmentX = CircleX + CircleRadius + 55;
+    DevelopmentAxisY = CirclePlanY - 150;
     A = {DevelopmentX, DevelopmentAxisY + HalfWidth};
     B = {DevelopmentX, DevelopmentAxisY - HalfWidth};
     Select(ThickPen(Red));
-    Line(A, B);
-    Dots(ThinPen(Red), ColorBrush(White), {A, B}, 2);
-    Labels(19, Italic,
-           {{DevelopmentX, DevelopmentAxisY + HalfWidth, -20, -10, "A"},
-            {DevelopmentX, DevelopmentAxisY - HalfWidth, -20, -10, "B"}});
+    d.Line(A, B);
+    d.Dots(ThinPen(Red), ColorBrush(White), {A, B}, 2);
+    d.Labels(19, Times, Italic, {FreeLabel{A, -20, -10, "A"}, {B, -20, -10, "B"}});
 }
 
 void PointP0() {
     TrueLengthAC = std::hypot(CircleX - CircleRadius - SideABX, FormHeight);
-    P[0] = {DevelopmentX + TrueLengthAC + Sx(3), DevelopmentAxisY};
+    P[0] = {DevelopmentX + TrueLengthAC + 3, DevelopmentAxisY};
     Select(ThickPen(Purple));
-    DrawLine(DevelopmentX, DevelopmentAxisY, P[0].x, P[0].y);
-    Dots(ThinPen(Red), ColorBrush(White), {P[0]}, 2);
+    d.Line(Pt{DevelopmentX, DevelopmentAxisY}, P[0]);
+    d.Dots(ThinPen(Red), ColorBrush(White), {P[0]}, 2);
     StrokesAlong({DevelopmentX, DevelopmentAxisY}, P[0], 1);
     StrokesAlong(A2, C2, 1);
-    Labels(19, Italic, {{P[0].x, DevelopmentAxisY, 5, -10, "C"}});
+    d.Labels(19, Times, Italic, {FreeLabel{P[0], 5, -10, "C"}});
 }
 
 void TriangleDeveloped() {
     Select(ThickPen(Red));
-    Path({B, P[0], A});
-    for (const Pt& p : {P[0], A, B}) Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
+    d.Path({B, P[0], A});
+    for (const Pt& p : {P[0], A, B}) d.Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
 }
 
 void FirstFaceDone() {
@@ -299,7 +292,7 @@ void PlanLengthOfGenerator() {
     TrueLength = std::hypot(PlanLength, FormHeight);
     Leg(PlanLength, LegOffset);
     Select(ThickPen(Teal));
-    Line(A1, Q[Pass]);
+    d.Line(A1, Q[Pass]);
     HollowDotAt(Q[Pass]);
     StrokesAlong({TrueLengthX, FrontTopY + LegOffset}, {TrueLengthX + PlanLength, FrontTopY + LegOffset}, 1);
     StrokesAlong(A1, Q[Pass], 1);
@@ -310,16 +303,16 @@ void HypotenuseOfGenerator() { Hypotenuse(PlanLength, LegOffset); }
 void DevelopedPoint() {
     P[Pass] = CircleCrossing(A, TrueLength, P[Pass - 1], ArcStep, Pass <= 2, P[Pass - 1]);
     Select(EmeraldPen);
-    EllipseOutline({P[Pass - 1].x, P[Pass - 1].y}, ArcStep + ScaleY);
+    d.EllipseOutline(P[Pass - 1], ArcStep + 1);
     Select(ThickPen(Red));
-    Line(A, P[Pass]);
-    Line(P[Pass - 1], P[Pass]);
+    d.Line(A, P[Pass]);
+    d.Line(P[Pass - 1], P[Pass]);
     StrokesAlong({TrueLengthX, FrontBaseY + LegOffset}, {TrueLengthX + PlanLength, FrontTopY + LegOffset}, 2);
     StrokesAlong(A, P[Pass], 2);
 }
 
 void NextGeneratorOfFirstCone() {
-    if (Pass == 3) LegOffset = -Sy(40);
+    if (Pass == 3) LegOffset = -40;
     RedrawViews();
     TriangleAbc();
     AxisAbc();
@@ -346,10 +339,10 @@ void FirstFanDone() {
 
 void MiddleFace() {
     Select(ThickPen(Red));
-    Path({A2, FrontUp, D2, A2});
-    Path({A1, Front, D1, FrontSideOnCircle});
+    d.Path({A2, FrontUp, D2, A2});
+    d.Path({A1, Front, D1, FrontSideOnCircle});
     Select(DashedPen(Red));
-    Line(A1, FrontSideOnCircle);
+    d.Line(A1, FrontSideOnCircle);
     LineH(0);
 }
 
@@ -357,7 +350,7 @@ void PlanLengthOfEdgeD() {
     PlanLength = std::hypot(CircleX - SideDEX, CircleRadius - HalfWidth);
     TrueLength = std::hypot(PlanLength, FormHeight);
     Select(ThickPen(Teal));
-    Line(D1, Front);
+    d.Line(D1, Front);
     Leg(PlanLength, 0);
     StrokesAlong(D1, Front, 1);
     StrokesAlong({TrueLengthX, FrontTopY}, {TrueLengthX + PlanLength, FrontTopY}, 1);
@@ -368,17 +361,15 @@ void HypotenuseOfEdgeD() { Hypotenuse(PlanLength, 0); }
 void PointD() {
     D = CircleCrossing(A, SideDEX - SideABX, P[4], TrueLength, false, P[4]);
     Select(ThickPen(Red));
-    Line(A, D);
-    Line(D, P[4]);
+    d.Line(A, D);
+    d.Line(D, P[4]);
     StrokesAlong(A, D, 3);
     StrokesAlong(A2, D2, 3);
     StrokesAlong(D, P[4], 2);
     StrokesAlong({TrueLengthX, FrontBaseY}, {TrueLengthX + PlanLength, FrontTopY}, 2);
     Select(EmeraldPen);
-    DrawCircleArcBetweenSlopes(A.x, A.y, SideDEX - SideABX, SlopeTo(A, D.x - Sx(50), D.y + Sy(50)),
-                               SlopeTo(A, D.x + Sx(50), D.y - Sy(50)), FirstToFirst);
-    DrawCircleArcBetweenSlopes(P[4].x, P[4].y, TrueLength, SlopeTo(P[4], D.x - Sx(50), D.y - Sy(50)),
-                               SlopeTo(P[4], D.x + Sx(50), D.y + Sy(50)), SecondToSecond);
+    d.CircleArc(A, SideDEX - SideABX, SlopeTo(A, D.x - 50, D.y + 50), SlopeTo(A, D.x + 50, D.y - 50), FirstToFirst);
+    d.CircleArc(P[4], TrueLength, SlopeTo(P[4], D.x - 50, D.y - 50), SlopeTo(P[4], D.x + 50, D.y + 50), SecondToSecond);
 }
 
 // The drawing again with the triangle ABC, the first fan about A and the
@@ -388,8 +379,8 @@ void FirstFan() {
     AxisAbc();
     TriangleAbc();
     Fan(1, 4, A);
-    Line(A, D);
-    Line(D, P[4]);
+    d.Line(A, D);
+    d.Line(D, P[4]);
 }
 
 void FirstFanAgain() {
@@ -412,7 +403,7 @@ void PlanLengthOfSecondGenerator() {
     LastTrueLength = TrueLength;
     Leg(PlanLength, 0);
     Select(ThickPen(Teal));
-    Line(D1, Q[Pass]);
+    d.Line(D1, Q[Pass]);
     HollowDotAt(Q[Pass]);
     StrokesAlong({TrueLengthX, FrontTopY}, {TrueLengthX + PlanLength, FrontTopY}, 1);
     StrokesAlong(D1, Q[Pass], 1);
@@ -423,10 +414,10 @@ void HypotenuseOfSecondGenerator() { Hypotenuse(PlanLength, 0); }
 void SecondDevelopedPoint() {
     P[4 + Pass] = CircleCrossing(D, TrueLength, P[3 + Pass], ArcStep, true, P[3 + Pass]);
     Select(EmeraldPen);
-    EllipseOutline({P[3 + Pass].x + Sx(1), P[3 + Pass].y + Sy(1)}, ArcStep);
+    d.EllipseOutline(P[3 + Pass] + Pt{1, 1}, ArcStep);
     Select(ThickPen(Red));
-    Line(D, P[4 + Pass]);
-    Line(P[3 + Pass], P[4 + Pass]);
+    d.Line(D, P[4 + Pass]);
+    d.Line(P[3 + Pass], P[4 + Pass]);
     StrokesAlong({TrueLengthX, FrontBaseY}, {TrueLengthX + PlanLength, FrontTopY}, 2);
     StrokesAlong(D, P[4 + Pass], 2);
 }
@@ -434,8 +425,8 @@ void SecondDevelopedPoint() {
 void NextGeneratorOfSecondCone() {
     RedrawViews();
     TriangleAbc();
-    Line(A, D);
-    Line(D, P[4]);
+    d.Line(A, D);
+    d.Line(D, P[4]);
     Fan(1, 4, A);
     AxisAbc();
     SecondHighlight();
@@ -454,59 +445,59 @@ void SecondFanDone() {
     FirstFan();
     Fan(5, 8, D);
     Select(ThickPen(Red));
-    Path({E1, D1, F1, E1});
-    Line(D2, F2);
-    for (const Pt& p : {E1, D1, F1, D2, F2}) Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
-    Labels(19, Italic,
-           {{SideDEX, CirclePlanY + HalfWidth, -22, 2, "D'"},
-            {SideDEX, CirclePlanY - HalfWidth, -22, -20, "E'"},
-            {CircleX + CircleRadius, CirclePlanY, 5, -20, "F'"},
-            {SideDEX, FrontBaseY, -6, 2, "D''"},
-            {CircleX + CircleRadius, FrontTopY, -6, -20, "F''"}});
+    d.Path({E1, D1, F1, E1});
+    d.Line(D2, F2);
+    for (const Pt& p : {E1, D1, F1, D2, F2}) d.Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
+    d.Labels(19, Times, Italic,
+             {FreeLabel{D1, -22, 2, "D'"},
+              {E1, -22, -20, "E'"},
+              {F1, 5, -20, "F'"},
+              {D2, -6, 2, "D''"},
+              {F2, -6, -20, "F''"}});
     Text11_16Page1();
     Text11_16Page5();
 }
 
 void PointE() {
     E = CircleCrossing(D, 2 * HalfWidth, P[8], LastTrueLength, false, D);
-    MidpointDE = {(D.x + E.x) / 2, (D.y + E.y) / 2};
-    AxisE1 = {MidpointDE.x + 0.1 * (MidpointDE.x - P[8].x), MidpointDE.y + 0.1 * (MidpointDE.y - P[8].y)};
-    AxisE2 = {P[8].x + 0.1 * (P[8].x - MidpointDE.x), P[8].y + 0.1 * (P[8].y - MidpointDE.y)};
+    MidpointDE = Midpoint(D, E);
+    AxisE1 = PointAt(P[8], MidpointDE, 1.1);
+    AxisE2 = PointAt(MidpointDE, P[8], 1.1);
     Select(ThickPen(Red));
-    Line(D, E);
-    Line(E, P[8]);
-    for (const Pt& p : {D, E, P[8]}) Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
+    d.Line(D, E);
+    d.Line(E, P[8]);
+    for (const Pt& p : {D, E, P[8]}) d.Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
     StrokesAlong(D1, E1, 1);
     StrokesAlong(D, E, 1);
-    Labels(19, Italic, {{E.x, E.y, -20, -8, "E"}, {D.x, D.y, -21, -8, "D"}, {P[8].x, P[8].y, 6, 2, "F"}});
+    d.Labels(19, Times, Italic, {FreeLabel{E, -20, -8, "E"}, {D, -21, -8, "D"}, {P[8], 6, 2, "F"}});
 }
 
 void AxisOfLastFace() {
     Select(AxisPen);
-    Line(AxisE1, AxisE2);
-    Dots(ThinPen(Red), ColorBrush(White), {P[8]}, 2);
+    d.Line(AxisE1, AxisE2);
+    d.Dots(ThinPen(Red), ColorBrush(White), {P[8]}, 2);
 }
 
 void Development() {
     // The development's outline: P0..P8, then E, D, A, B and back to P0.
     std::vector<POINT> outline;
-    for (int k = 0; k <= 8; ++k) outline.push_back(PixelPoint(P[k]));
-    for (const Pt& p : {E, D, A, B, P[0]}) outline.push_back(PixelPoint(p));
+    for (int k = 0; k <= 8; ++k) outline.push_back(d.PixelPoint(P[k]));
+    for (const Pt& p : {E, D, A, B, P[0]}) outline.push_back(d.PixelPoint(p));
     RedrawViews();
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     FillPointPath(outline.data(), 13);
     DrawPointPath(outline);
     Select(ThinPen(DarkBlue));
-    for (int j = 1; j <= 3; ++j) Line(A, P[j]);
-    for (int j = 5; j <= 7; ++j) Line(D, P[j]);
+    for (int j = 1; j <= 3; ++j) d.Line(A, P[j]);
+    for (int j = 5; j <= 7; ++j) d.Line(D, P[j]);
     AxisAbc();
-    Line(AxisE1, AxisE2);
+    d.Line(AxisE1, AxisE2);
     Select(DashDotDotPen(Black));
-    Line(D, P[8]);
-    Line(D, P[4]);
-    Line(A, P[0]);
-    Line(A, P[4]);
+    d.Line(D, P[8]);
+    d.Line(D, P[4]);
+    d.Line(A, P[0]);
+    d.Line(A, P[4]);
     Text11_16Page1();
 }
 

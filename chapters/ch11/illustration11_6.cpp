@@ -3,17 +3,19 @@
 // twenty sides; each generator's true length is found by the right-triangle
 // method, and the development is laid out triangle by triangle about S,
 // all the way round back to the first generator.  Steps 3 to 7 run once a
-// generator.  The developed vertices are whole pixels, each found from the
-// whole-pixel vertex before it; they are kept as S, D1, ..., D21 and S
-// again.
+// generator.  Every point is a design point, drawn through one Drawing;
+// the developed vertices, each found from the vertex before it, are kept as
+// S, D1, ..., D21 and S again.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
 
 #include <cmath>
 
-std::array<POINT, 23> ConeDevelopment;
+std::array<Pt, 23> ConeDevelopment;
 
 namespace {
+
+const Drawing d(DesignUnits);
 
 const TextLine Page1Lines[] = {
     {38, 430, "Чтобы построить развёртку боковой"},
@@ -34,49 +36,45 @@ double BaseFrontY, HalfWidthOfBase, HalfDepthOfBase, SlopeToTA, SlopeToTB, Heigh
 Pt BasePlanCentre, SFront, SPlan, S, TA, TB, P[22], CurrentBasePoint, PreviousBasePoint;
 int CurrentGenerator;
 
-Pt StoredPoint(int j) { return PixelPt(ConeDevelopment[j]); }
-void SetDevelopmentCorner(int j, double x, double y) { ConeDevelopment[j] = {Trunc(x), Trunc(y)}; }
 
 // The plan's arcs and tangents with the apex dots; the base line up to
 // design x `line` (0: none) and the front view when asked.
 void ConeViews(double line, bool front) {
     if (line > 0) {
         Select(ThinPen(Black));
-        DrawLine(0, BaseFrontY, Sx(line), BaseFrontY);
+        d.Line(Pt{0, BaseFrontY}, Pt{line, BaseFrontY});
     }
     Select(DashedPen(Blue));
-    DrawEllipseArcBetweenSlopes(BasePlanCentre.x, BasePlanCentre.y, HalfWidthOfBase, HalfDepthOfBase, SlopeToTB,
-                                SlopeToTA, SecondToFirst);
+    d.EllipseArc(BasePlanCentre, HalfWidthOfBase, HalfDepthOfBase, SlopeToTB, SlopeToTA, SecondToFirst);
     Select(ThickPen(DarkBlue));
-    DrawEllipseArcBetweenSlopes(BasePlanCentre.x, BasePlanCentre.y, HalfWidthOfBase, HalfDepthOfBase, SlopeToTA,
-                                SlopeToTB, FirstToSecond);
-    Line(TA, SPlan);
-    Line(TB, SPlan);
+    d.EllipseArc(BasePlanCentre, HalfWidthOfBase, HalfDepthOfBase, SlopeToTA, SlopeToTB, FirstToSecond);
+    d.Line(TA, SPlan);
+    d.Line(TB, SPlan);
     if (front) {
-        Path({{BasePlanCentre.x - HalfWidthOfBase, BaseFrontY},
-              {BasePlanCentre.x + HalfWidthOfBase, BaseFrontY},
-              {SFront.x, SFront.y},
-              {BasePlanCentre.x - HalfWidthOfBase, BaseFrontY}});
+        d.Path({{BasePlanCentre.x - HalfWidthOfBase, BaseFrontY},
+                {BasePlanCentre.x + HalfWidthOfBase, BaseFrontY},
+                SFront,
+                {BasePlanCentre.x - HalfWidthOfBase, BaseFrontY}});
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {SPlan, SFront}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SPlan, SFront}, 2);
 }
 void ApexViewLabels() {
     SelectTextColour(BlackText);
-    Labels(FloatScaled{21}, Italic, {{SFront.x, SFront.y, -5, -22, "S''"}, {SPlan.x, SPlan.y, 8, -10, "S'"}});
+    d.Labels(21, Times, Italic, {FreeLabel{SFront, -5, -22, "S''"}, {SPlan, 8, -10, "S'"}});
 }
 void ApexLabel() {
     SelectTextColour(BlackText);
-    Labels(FloatScaled{21}, Italic, {{S.x, S.y, -15, -10, "S"}});
+    d.Labels(21, Times, Italic, {FreeLabel{S, -15, -10, "S"}});
 }
 
 void GivenCone() {
-    BaseFrontY = Sy(190);
-    BasePlanCentre = {Sx(150), BaseFrontY + Sy(100)};
-    HalfWidthOfBase = Sx(105);
-    HalfDepthOfBase = Sy(85);
-    SFront = {Sx(285), BaseFrontY - Sy(155)};
-    SPlan = {Sx(285), BaseFrontY + Sy(210)};
-    S = {static_cast<double>(Trunc(Sx(555))), static_cast<double>(Trunc(BaseFrontY + Sy(150)))};
+    BaseFrontY = 190;
+    BasePlanCentre = {150, BaseFrontY + 100};
+    HalfWidthOfBase = 105;
+    HalfDepthOfBase = 85;
+    SFront = {285, BaseFrontY - 155};
+    SPlan = {285, BaseFrontY + 210};
+    S = {555, BaseFrontY + 150};
     TA = TB = SPlan;
     const Crossings tangents = EllipseTangentsFromPoint(BasePlanCentre.x, BasePlanCentre.y, HalfWidthOfBase,
                                                         HalfDepthOfBase, SPlan.x, SPlan.y);
@@ -103,12 +101,12 @@ void Develop() {
             x = diagonal.b.x;
             y = diagonal.b.y;
         }
-        SetDevelopmentCorner(0, S.x, S.y);
-        SetDevelopmentCorner(1, x, y);
-        Line(S, StoredPoint(1));
+        ConeDevelopment[0] = S;
+        ConeDevelopment[1] = {x, y};
+        d.Line(S, ConeDevelopment[1]);
         ApexLabel();
     } else {
-        const Pt before = StoredPoint(CurrentGenerator - 1);
+        const Pt before = ConeDevelopment[CurrentGenerator - 1];
         const double chord = Distance(PreviousBasePoint, CurrentBasePoint);
         Pt next = before;
         const Crossings apexAndChord = IntersectCircles(S, TrueLength, before, chord);
@@ -116,41 +114,40 @@ void Develop() {
             const Pt a = apexAndChord.a, b = apexAndChord.b;
             next = b;
             if (CurrentGenerator >= 3) {
-                const Pt far = StoredPoint(CurrentGenerator - 2);
+                const Pt far = ConeDevelopment[CurrentGenerator - 2];
                 const double da = std::fabs(a.x - far.x) + std::fabs(a.y - far.y);
                 const double db = std::fabs(b.x - far.x) + std::fabs(b.y - far.y);
                 if (da > db) next = a;
             }
         }
-        SetDevelopmentCorner(CurrentGenerator, next.x, next.y);
+        ConeDevelopment[CurrentGenerator] = next;
         Select(ThickPen(DarkBlue));
-        Line(S, StoredPoint(CurrentGenerator));
+        d.Line(S, next);
         Select(ThickPen(Magenta));
-        Line(before, StoredPoint(CurrentGenerator));
-        Line(P[CurrentGenerator - 1], P[CurrentGenerator]);
-        Select(ThinPen(Red));
-        Select(ColorBrush(White));
-        Dot(P[CurrentGenerator - 1], 3);
-        Dot(P[CurrentGenerator], 3);
+        d.Line(before, next);
+        d.Line(P[CurrentGenerator - 1], P[CurrentGenerator]);
+        d.Dots(ThinPen(Red), ColorBrush(White), {P[CurrentGenerator - 1], P[CurrentGenerator]}, 3);
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
 }
 
 void CleanUp() {
     Select(ThickPen(White));
-    Line(SPlan, CurrentBasePoint);
-    Line(SFront, LegEnd());
-    Line(FootOfApex(), LegEnd());
-    Line(P[CurrentGenerator - 1], P[CurrentGenerator]);
+    d.Line(SPlan, CurrentBasePoint);
+    d.Line(SFront, LegEnd());
+    d.Line(FootOfApex(), LegEnd());
+    d.Line(P[CurrentGenerator - 1], P[CurrentGenerator]);
     ConeViews(300, false);
-    for (int i = 0; i < 20; ++i) Dots(ThinPen(Red), ColorBrush(Red), {P[i]});
+    for (int i = 0; i < 20; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {P[i]});
 }
 
 void ConeOutline(Brush brush) {
     Select(ThickPen(DarkBlue));
     Select(brush);
-    FillPointPath(ConeDevelopment.data(), 22);
-    DrawPointPath(ConeDevelopment);
+    std::array<POINT, 23> corners;
+    for (std::size_t j = 0; j < corners.size(); ++j) corners[j] = d.PixelPoint(ConeDevelopment[j]);
+    FillPointPath(corners.data(), 22);
+    DrawPointPath(corners);
 }
 
 }  // namespace
@@ -170,15 +167,15 @@ void BasePoints() {
     for (int i = 0; i < 22; ++i)
         P[i] = {BasePlanCentre.x + HalfWidthOfBase * std::cos(Pi + i * Pi / 10),
                 BasePlanCentre.y - HalfDepthOfBase * std::sin(Pi + i * Pi / 10)};
-    for (const Pt& p : P) Dots(ThinPen(Red), ColorBrush(Red), {p});
+    for (const Pt& p : P) d.Dots(ThinPen(Red), ColorBrush(Red), {p});
 }
 
 void Height() {
     Select(ThickPen(DarkGreen));
-    Line(SFront, FootOfApex());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {SFront}, 2);
+    d.Line(SFront, FootOfApex());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SFront}, 2);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{21}, Italic, {{SFront.x, BaseFrontY, 10, -50, "h"}});
+    d.Labels(21, Times, Italic, {FreeLabel{FootOfApex(), 10, -50, "h"}});
     CurrentGenerator = 1;
     CurrentAngle = Pi;
     CurrentBasePoint = {BasePlanCentre.x - HalfWidthOfBase, BasePlanCentre.y};
@@ -191,20 +188,20 @@ void PlanOfGenerator() {
     PlanLength = Distance(SPlan, CurrentBasePoint);
     TrueLength = std::sqrt(PlanLength * PlanLength + HeightSquared);
     Select(ThickPen(Teal));
-    Line(SPlan, CurrentBasePoint);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {SPlan}, 2);
-    Dots(ThinPen(Red), ColorBrush(Red), {CurrentBasePoint});
+    d.Line(SPlan, CurrentBasePoint);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SPlan}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {CurrentBasePoint});
 }
 
 void TrueLengthLeg() {
     Select(ThickPen(Teal));
-    Line(FootOfApex(), LegEnd());
+    d.Line(FootOfApex(), LegEnd());
 }
 
 void TrueLengthOfGenerator() {
     Select(ThickPen(DarkBlue));
-    Line(SFront, LegEnd());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {SFront}, 2);
+    d.Line(SFront, LegEnd());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SFront}, 2);
     Select(ThickPen(DarkBlue));
 }
 
@@ -218,14 +215,14 @@ void NextGenerator() {
 }
 
 void Development() {
-    SetDevelopmentCorner(22, S.x, S.y);
+    ConeDevelopment[22] = S;
     ClearScreen();
     ConeViews(0, true);
     ConeOutline(MistBrush);
     Select(ThinPen(DarkBlue));
-    for (int j = 1; j <= 21; ++j) Line(S, StoredPoint(j));
+    for (int j = 1; j <= 21; ++j) d.Line(S, ConeDevelopment[j]);
     Select(MistBrush);
-    Dot(S, 3);
+    d.Dots({S}, 3);
     ApexViewLabels();
     ApexLabel();
     Text11_6Page1();
@@ -233,7 +230,7 @@ void Development() {
 
 void DevelopmentShaded() {
     ConeOutline(LavenderGreyBrush);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
 }
 
 const StepRoutine Steps[] = {

@@ -51,7 +51,7 @@ void Illustration12_17();
 
 // ------------------------------------------------------------ text pages
 // The body of most of the chapter's pages: trunc(TextScaleY * 21), 20
-// above ScaleY 1.65.
+// above a scale of 1.65.
 constexpr HeightRule Body12 = TwoLevelHeight(21, 20);
 
 void Text12_1Page1();
@@ -86,10 +86,11 @@ void Base12_17Faces();
 // The hole in the back wall, its back edge seen through it (a disc in the
 // brush discBrush, or an outline when 0).
 void Base12_17BackHole(Brush discBrush);
-// The hatching of the cut on Y = 30: lines from ((x0 + step i) ScaleX, 0)
+// The hatching of the cut on Y = 30: lines from design (x0 + step i, 0)
 // falling along the screen's diagonal; of the cut on X = 67.5: lines from
-// (0.7 ScreenWidth - step i ScaleX, ScreenHeight - rise i ScaleY) rising to
-// the right.  Each in the pen in force, clipped to its faces.
+// the screen's point (0.7 ScreenWidth, ScreenHeight) moved back by design
+// (step i, rise i), rising to the right.  Each in the pen in force, clipped
+// to its faces.
 void Base12_17HatchY30(double x0, double step, int count);
 void Base12_17HatchX67(double step, double rise, int count);
 

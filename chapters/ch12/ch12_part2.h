@@ -38,25 +38,20 @@ struct WrittenFormula {
     double x;
     const char* text;
 };
-// The subscript `text` (in `sub`, at device y) right after the n-th (from
-// 0) occurrence of `after` in a written formula, half a design unit clear of
-// its ink; after the whole formula where it holds fewer occurrences.
-// Returns the device x the subscript is written at.
-double SubscriptAfterNth(const WrittenFormula& formula, const char* after, int n, const PageFont& sub, const char* text,
-                         double y);
+// The subscript `text` (in `sub`, its cell's top on the design row
+// designY of the page) right after the n-th (from 0) occurrence of `after`
+// in a written formula, half a design unit clear of its ink; after the
+// whole formula where it holds fewer occurrences.  Returns the device x the
+// subscript is written at.
+double SubscriptAfterNthOnRow(const WrittenFormula& formula, const char* after, int n, const PageFont& sub,
+                              const char* text, double designY);
 // The subscripts texts[0], texts[1] ... after the occurrences 0, 1 ... of
-// `after`, each as SubscriptAfterNth sets it.
-void SubscriptsAfterEach(const WrittenFormula& formula, const char* after, const PageFont& sub,
-                         std::initializer_list<const char*> texts, double y);
-// The same two with their device y's given as design rows (y * ScaleY):
-// a formula on a row of the page's own design.  Then the same
+// `after`, each as SubscriptAfterNthOnRow sets it.  Then the same
 // subscripts followed by the mark that closes the formula (a full stop, a
 // comma) in the formula's font on row markDesignY, one design unit after
 // the ink of the last subscript; and vector bars (horizontal lines on the
 // row in the pen, as wide as the letter's ink) over the listed occurrences
 // of `letter` in a written formula.
-double SubscriptAfterNthOnRow(const WrittenFormula& formula, const char* after, int n, const PageFont& sub,
-                              const char* text, double designY);
 void SubscriptsAfterEachOnRow(const WrittenFormula& formula, const char* after, const PageFont& sub,
                               std::initializer_list<const char*> texts, double designY);
 void SubscriptsAfterEachClosedOnRow(const WrittenFormula& formula, const char* after, const PageFont& sub,

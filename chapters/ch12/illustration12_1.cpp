@@ -301,7 +301,7 @@ void Text12_1Page5() {
         const InkSpan a = TextInkN(it, PageX(445, 445), f, at + 1);
         const InkSpan b = TextInkN(it, PageX(445, 445), f, at + 4);
         const InkSpan k = TextInkN(it, 0, "K", 1);
-        DrawCircle((a.right + b.right - (k.right - k.left)) / 2, Sy(83), 1 * ScaleY);
+        DrawCircle((a.right + b.right - (k.right - k.left)) / 2, d.At(Pt{0, 83}).y, d.Length(1));
     }
 }
 

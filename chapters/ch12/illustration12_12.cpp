@@ -134,7 +134,7 @@ void HiddenNotchParts() {
 // The next offset of a hatch family 8 design units apart, in whole device
 // pixels (at least one further, on the smallest clients).
 int HatchNext(int i) {
-    const int next = Trunc(i + 8 * ScaleY);
+    const int next = i + views.PixelLength(8);
     return next > i ? next : i + 1;
 }
 // The line of a hatch family from design a to design b, moved by i whole

@@ -2,8 +2,8 @@
 // cube, in rectangular isometry, in rectangular dimetry and in oblique
 // frontal dimetry: the axes, the shaded faces, the ellipses with the
 // standard axis ratios, and each ellipse's axes and conjugate diameters
-// through its points of contact with the face's edges.  Points are kept in
-// device pixels; the cube's edge (D) and the axes' length in design units.
+// through its points of contact with the face's edges.  Its points are
+// design units in a table of its own.
 #include "chapters/ch12/ch12_part2.h"
 #include "kit/drawing.h"
 
@@ -12,215 +12,277 @@
 
 namespace {
 
+enum : int {
+    Origin,
+    XAxisEnd,
+    YAxisEnd,
+    ZAxisEnd,
+    // The cube's corners, each named by the axes whose edges lead to it from
+    // the origin (CornerXY: an edge along X, then one along Y).
+    CornerX,
+    CornerXY,
+    CornerY,
+    CornerXZ,
+    CornerXYZ,
+    CornerYZ,
+    CornerZ,
+    // Each face's ellipse (the face x = D, y = D, z = D, D the edge): the
+    // ends of its axes and its points of contact with the face's edges, in
+    // turn round it from an end of the major axis.
+    XMajor1,
+    XContact1,
+    XMinor1,
+    XContact2,
+    XMajor2,
+    XContact3,
+    XMinor2,
+    XContact4,
+    YMajor1,
+    YContact1,
+    YMinor1,
+    YContact2,
+    YMajor2,
+    YContact3,
+    YMinor2,
+    YContact4,
+    ZMajor1,
+    ZContact1,
+    ZMinor1,
+    ZContact2,
+    ZMajor2,
+    ZContact3,
+    ZMinor2,
+    ZContact4,
+    PointCount
+};
+CheckedArray<double, PointCount> X{}, Y{};
+const Drawing d(DesignUnits, X, Y);
+// The dots sit about the whole pixel of their point.
+const Drawing marks(DesignUnitsOnPixels, X, Y);
 
-Pt O;                       // the origin, device pixels
-double AxisLength;          // the drawn axes' length, design units
-double CubeEdge;            // the cube's edge, design units
-Pt UnitAlongX, UnitAlongY;  // device images of one design unit along X and Y
-Pt XAxisEnd, YAxisEnd, ZAxisEnd;
-Pt Corner[7];
-Pt E[48];  // eight points of each ellipse: 20-27 face y = D, 30-37 face x = D, 40-47 face z = D (D the edge)
-// The three visible faces, four corners each (whole pixels): y = D from 0,
-// x = D from 4, z = D from 8.
-POINT FaceCorners[12];
+// The values a scene carries from press to press: the origin is in the
+// table; the axes' length and the cube's edge, design units.
+double AxisLength;
+double CubeEdge;
 
+// One face's ellipse, its points in turn round it.
+struct FaceEllipse {
+    int major1, contact1, minor1, contact2, major2, contact3, minor2, contact4;
+};
+constexpr FaceEllipse FaceX = {XMajor1, XContact1, XMinor1, XContact2, XMajor2, XContact3, XMinor2, XContact4};
+constexpr FaceEllipse FaceY = {YMajor1, YContact1, YMinor1, YContact2, YMajor2, YContact3, YMinor2, YContact4};
+constexpr FaceEllipse FaceZ = {ZMajor1, ZContact1, ZMinor1, ZContact2, ZMajor2, ZContact3, ZMinor2, ZContact4};
 
 enum Axo { Iso, Dim, Oblique };
 
-// The axis directions, axis ends, the cube's corners and its faces.
+// The axis ends and the cube's corners: each axonometry draws one design
+// unit along X and along Y as its own vector (the Y axis itself longer
+// than the cube's edges along it in the dimetries).
 void SetAxonometry(Axo a) {
     const double angle30 = Pi / 6, angle7 = Radians(7.166666666666667), angle42 = Radians(42.416666666666664);
     const double r2 = 1 / std::sqrt(2);
-    Pt yAxis;  // the direction the Y axis is drawn along, device per design unit
+    Pt alongX, alongY, yAxis;
     switch (a) {
     case Iso:
-        UnitAlongX = {-std::cos(angle30) * ScaleX, std::sin(angle30) * ScaleY};
-        UnitAlongY = {std::cos(angle30) * ScaleX, std::sin(angle30) * ScaleY};
-        yAxis = UnitAlongY;
+        alongX = {-std::cos(angle30), std::sin(angle30)};
+        alongY = {std::cos(angle30), std::sin(angle30)};
+        yAxis = alongY;
         break;
     case Dim:
-        UnitAlongX = {-std::cos(angle7) * ScaleX, std::sin(angle7) * ScaleY};
-        yAxis = {0.6 * std::cos(angle42) * ScaleX, 0.6 * std::sin(angle42) * ScaleY};
-        UnitAlongY = {0.5 * std::cos(angle42) * ScaleX, 0.5 * std::sin(angle42) * ScaleY};
+        alongX = {-std::cos(angle7), std::sin(angle7)};
+        yAxis = 0.6 * Pt{std::cos(angle42), std::sin(angle42)};
+        alongY = 0.5 * Pt{std::cos(angle42), std::sin(angle42)};
         break;
     case Oblique:
-        UnitAlongX = {-ScaleX, 0};
-        yAxis = {0.6 * ScaleX * r2, 0.6 * ScaleY * r2};
-        UnitAlongY = {0.5 * ScaleX * r2, 0.5 * ScaleY * r2};
+        alongX = {-1, 0};
+        yAxis = 0.6 * Pt{r2, r2};
+        alongY = 0.5 * Pt{r2, r2};
         break;
     }
-    const Pt ez = {0, -ScaleY};
-    XAxisEnd = {O.x + AxisLength * UnitAlongX.x, O.y + AxisLength * UnitAlongX.y};
-    YAxisEnd = {O.x + AxisLength * yAxis.x, O.y + AxisLength * yAxis.y};
-    ZAxisEnd = {O.x, O.y + AxisLength * ez.y};
-    auto plus = [](const Pt& p, const Pt& v, double d) { return Pt{p.x + d * v.x, p.y + d * v.y}; };
-    Corner[0] = plus(O, UnitAlongX, CubeEdge);
-    Corner[2] = plus(O, UnitAlongY, CubeEdge);
-    Corner[1] = plus(Corner[0], UnitAlongY, CubeEdge);
-    Corner[3] = plus(Corner[0], ez, CubeEdge);
-    Corner[4] = plus(Corner[1], ez, CubeEdge);
-    Corner[5] = plus(Corner[2], ez, CubeEdge);
-    Corner[6] = plus(O, ez, CubeEdge);
-    static const int Faces[12] = {0, 1, 4, 3, 1, 4, 5, 2, 4, 5, 6, 3};
-    for (int i = 0; i < 12; ++i) FaceCorners[i] = {Trunc(Corner[Faces[i]].x), Trunc(Corner[Faces[i]].y)};
+    const Pt up = {0, -1};
+    const Pt o = d.Stored(Origin);
+    d.Set(XAxisEnd, o + AxisLength * alongX);
+    d.Set(YAxisEnd, o + AxisLength * yAxis);
+    d.Set(ZAxisEnd, o + AxisLength * up);
+    const Pt ex = CubeEdge * alongX, ey = CubeEdge * alongY, ez = CubeEdge * up;
+    d.Set(CornerX, o + ex);
+    d.Set(CornerY, o + ey);
+    d.Set(CornerXY, o + ex + ey);
+    d.Set(CornerXZ, o + ex + ez);
+    d.Set(CornerXYZ, o + ex + ey + ez);
+    d.Set(CornerYZ, o + ey + ez);
+    d.Set(CornerZ, o + ez);
 }
 
 void AxesFromO(bool zFirst) {
     Select(ThickPen(Black));
-    if (zFirst) Line(O, ZAxisEnd);
-    Line(O, XAxisEnd);
-    Line(O, YAxisEnd);
-    if (!zFirst) Line(O, ZAxisEnd);
+    if (zFirst) d.Line(Origin, ZAxisEnd);
+    d.Line(Origin, XAxisEnd);
+    d.Line(Origin, YAxisEnd);
+    if (!zFirst) d.Line(Origin, ZAxisEnd);
 }
 
 void Faces() {
     Select(ThickPen(DarkBlue));
-    FillFacesTemp(16119288, FaceCorners, {0}, 4);
-    FillFacesTemp(14342877, FaceCorners, {4}, 4);
-    FillFacesTemp(15132393, FaceCorners, {8}, 4);
+    FillFacesTemp(16119288, {{d, {CornerX, CornerXY, CornerXYZ, CornerXZ}}});
+    FillFacesTemp(14342877, {{d, {CornerXY, CornerXYZ, CornerYZ, CornerY}}});
+    FillFacesTemp(15132393, {{d, {CornerXYZ, CornerYZ, CornerZ, CornerXZ}}});
 }
 
-// The device length of share * D laid off from the centre along slope k.
-double SemiDiameterAlong(double share, double k) {
-    const double a = share * CubeEdge * ScaleX, b = share * CubeEdge * ScaleY;
-    return std::sqrt((1 + k * k) / (1 / (a * a) + k * k / (b * b)));
+// The outline of an ellipse about centre, semi-axes a along slope k and b,
+// as 401 design points.
+std::vector<Pt> Rim(Pt centre, double a, double b, double k) {
+    std::vector<Pt> rim(401);
+    EllipseToPoints(centre.x, centre.y, a, b, k, 200, rim.data());
+    return rim;
 }
-
-// The points of an ellipse's outline (whole pixels) at steps of `every`
-// outline points into E.
-void TakePoints(const std::vector<POINT>& outline, int first, int every, int count) {
-    for (int i = 0; i < count; ++i) E[first + i * (8 / count)] = PixelPt(outline[every * i]);
+// The outline drawn through the whole pixels of its points.
+void DrawRim(const std::vector<Pt>& rim) {
+    std::vector<POINT> pixels;
+    for (const Pt& p : rim) pixels.push_back(d.PixelPoint(p));
+    DrawPointPath(pixels);
 }
-// Two corners of the cube, by their entries in Corner.
-struct CornerPair {
+// The ends of the ellipse's axes: its outline's points at a quarter turn
+// apart from the major axis's end.
+void AxisEndsOf(const FaceEllipse& face, const std::vector<Pt>& rim) {
+    d.Set(face.major1, rim[0]);
+    d.Set(face.minor1, rim[100]);
+    d.Set(face.major2, rim[200]);
+    d.Set(face.minor2, rim[300]);
+}
+// Its points of contact: halfway between the axes' ends (isometry, whose
+// conjugate diameters parallel to the edges are equal ones).
+void ContactsHalfwayOf(const FaceEllipse& face, const std::vector<Pt>& rim) {
+    d.Set(face.contact1, rim[50]);
+    d.Set(face.contact2, rim[150]);
+    d.Set(face.contact3, rim[250]);
+    d.Set(face.contact4, rim[350]);
+}
+// Its points of contact: the midpoints of the face's edges, in turn.
+struct Edge {
     int a, b;
 };
-// The midpoints of four edges into the odd entries of E after first.
-void Midpoints(int first, const CornerPair (&edges)[4]) {
-    for (int k = 0; k < 4; ++k) E[first + 1 + 2 * k] = Midpoint(Corner[edges[k].a], Corner[edges[k].b]);
+void ContactsAtEdges(const FaceEllipse& face, const Edge (&edges)[4]) {
+    const int contacts[4] = {face.contact1, face.contact2, face.contact3, face.contact4};
+    for (int k = 0; k < 4; ++k) d.Set(contacts[k], Midpoint(d.Stored(edges[k].a), d.Stored(edges[k].b)));
 }
 
+// The ellipses are sized by the edge less a share of the scale (the scale
+// factor taken from the design length as a number, as the drawing was
+// made), the faces by the whole edge.
 void IsometricEllipses() {
     CubeEdge -= ScaleY;
-    const double a = 0.61 * CubeEdge * ScaleX, b = 0.355 * CubeEdge * ScaleY;
+    const double a = 0.61 * CubeEdge, b = 0.355 * CubeEdge;
     Select(ThickPen(Teal));
-    const Pt centreOfFaceY = Midpoint(Corner[4], Corner[2]);
-    std::vector<POINT> rim = EllipsePoints(centreOfFaceY.x, centreOfFaceY.y, a, b, Slope(Corner[1], Corner[5]), 200);
-    TakePoints(rim, 20, 50, 8);
-    DrawPointPath(rim);
-    const Pt centreOfFaceX = Midpoint(Corner[4], Corner[0]);
-    rim = EllipsePoints(centreOfFaceX.x, centreOfFaceX.y, a, b, Slope(Corner[1], Corner[3]), 200);
-    DrawPointPath(rim);
-    TakePoints(rim, 30, 50, 8);
-    const Pt centreOfTop = Midpoint(Corner[3], Corner[5]);
-    rim = EllipsePoints(centreOfTop.x, centreOfTop.y, a, b, 0, 200);
-    EllipseOutline({centreOfTop.x, centreOfTop.y}, a, b);
-    TakePoints(rim, 40, 50, 8);
+    std::vector<Pt> rim = Rim(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerY)), a, b, d.Slope(CornerXY, CornerYZ));
+    AxisEndsOf(FaceY, rim);
+    ContactsHalfwayOf(FaceY, rim);
+    DrawRim(rim);
+    rim = Rim(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerX)), a, b, d.Slope(CornerXY, CornerXZ));
+    DrawRim(rim);
+    AxisEndsOf(FaceX, rim);
+    ContactsHalfwayOf(FaceX, rim);
+    const Pt centreOfTop = Midpoint(d.Stored(CornerXZ), d.Stored(CornerYZ));
+    rim = Rim(centreOfTop, a, b, 0);
+    d.EllipseOutline(centreOfTop, a, b);
+    AxisEndsOf(FaceZ, rim);
+    ContactsHalfwayOf(FaceZ, rim);
 }
 
-void DiameterLines(int first) {
+void DiameterLines(const FaceEllipse& face) {
     Select(ThickPen(Red));
-    Line(E[first], E[first + 4]);
-    Line(E[first + 2], E[first + 6]);
+    d.Line(face.major1, face.major2);
+    d.Line(face.minor1, face.minor2);
 }
-void ConjugateLines(int first) {
+void ConjugateLines(const FaceEllipse& face) {
     Select(ThickPen(Olive));
-    Line(E[first + 1], E[first + 5]);
-    Line(E[first + 3], E[first + 7]);
+    d.Line(face.contact1, face.contact3);
+    d.Line(face.contact2, face.contact4);
 }
-void DotRange(int from, int to) {
-    for (int i = from; i <= to; ++i) Dot(E[i], FloatScaled{3});
+void DotsOf(const FaceEllipse& face) {
+    marks.Dots({face.major1, face.contact1, face.minor1, face.contact2, face.major2, face.contact3, face.minor2,
+                face.contact4});
 }
 
 void IsometricAxesAndDots() {
-    for (int g : {20, 30, 40}) DiameterLines(g);
-    for (int g : {20, 30, 40}) ConjugateLines(g);
+    for (const FaceEllipse* face : {&FaceY, &FaceX, &FaceZ}) DiameterLines(*face);
+    for (const FaceEllipse* face : {&FaceY, &FaceX, &FaceZ}) ConjugateLines(*face);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    // On the edges two faces share, E37, E41 and E43 fall within a pixel on
-    // E25, E27 and E35: they get no dot of their own.
-    struct Moved {
-        int i;
-        double dx, dy;
-    };
-    static const Moved Shift[] = {{21, 1, 0}, {22, 1, 1}, {23, 0, 2}, {25, -1, 1}, {33, -1, 0}};
-    for (int i = 20; i <= 27; ++i) {
-        Pt p = E[i];
-        for (const Moved& m : Shift)
-            if (m.i == i) p = {p.x + m.dx * ScaleX, p.y + m.dy * ScaleY};
-        Dot(p, FloatScaled{3});
-    }
-    for (int i = 30; i <= 36; ++i) Dot(i == 33 ? Pt{E[i].x - ScaleX, E[i].y} : E[i], FloatScaled{3});
-    Dot(E[40], FloatScaled{3});
-    Dot(E[42], FloatScaled{3});
-    DotRange(44, 47);
+    // On the edges two faces share, XContact4, ZContact1 and ZContact2 fall
+    // within a pixel on YContact3, YContact4 and XContact3: they get no dot
+    // of their own.  Five dots stand a design unit or two off their point,
+    // clear of the lines through it.
+    marks.Dots({YMajor1});
+    Dot(MovedBy(marks.At(YContact1), 1, 0));
+    Dot(MovedBy(marks.At(YMinor1), 1, 1));
+    Dot(MovedBy(marks.At(YContact2), 0, 2));
+    marks.Dots({YMajor2});
+    Dot(MovedBy(marks.At(YContact3), -1, 1));
+    marks.Dots({YMinor2, YContact4, XMajor1, XContact1, XMinor1});
+    Dot(MovedBy(marks.At(XContact2), -1, 0));
+    marks.Dots({XMajor2, XContact3, XMinor2, ZMajor1, ZMinor1, ZMajor2, ZContact3, ZMinor2, ZContact4});
 }
 
 void DimetricEllipses() {
     CubeEdge -= 2 * ScaleY;
     Select(ThickPen(Teal));
-    const double kY = Slope(O, YAxisEnd), kX = Slope(O, XAxisEnd);
-    const Pt centreOfFaceY = Midpoint(Corner[4], Corner[2]);
-    std::vector<POINT> rim = EllipsePoints(centreOfFaceY.x, centreOfFaceY.y, 0.53 * CubeEdge * ScaleX,
-                                           0.475 * CubeEdge * ScaleY, -1 / kY, 200);
-    TakePoints(rim, 20, 100, 4);
-    Midpoints(20, {{2, 5}, {1, 2}, {1, 4}, {4, 5}});
-    DrawPointPath(rim);
-    const Pt centreOfFaceX = Midpoint(Corner[4], Corner[0]);
-    rim = EllipsePoints(centreOfFaceX.x, centreOfFaceX.y, SemiDiameterAlong(0.53, -1 / kX),
-                        SemiDiameterAlong(0.175, kX), -1 / kX, 200);
-    TakePoints(rim, 30, 100, 4);
-    Midpoints(30, {{0, 3}, {0, 1}, {1, 4}, {3, 4}});
-    DrawPointPath(rim);
-    const Pt centreOfTop = Midpoint(Corner[3], Corner[5]);
-    rim = EllipsePoints(centreOfTop.x, centreOfTop.y, 0.53 * CubeEdge * ScaleX, 0.175 * CubeEdge * ScaleY, 0, 200);
-    TakePoints(rim, 40, 100, 4);
-    Midpoints(40, {{3, 6}, {3, 4}, {4, 5}, {5, 6}});
-    EllipseOutline({centreOfTop.x, centreOfTop.y}, (0.53 * CubeEdge + 1) * ScaleX, 0.178 * CubeEdge * ScaleY);
+    const double kY = d.Slope(Origin, YAxisEnd), kX = d.Slope(Origin, XAxisEnd);
+    std::vector<Pt> rim = Rim(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerY)), 0.53 * CubeEdge, 0.475 * CubeEdge,
+                              -1 / kY);
+    AxisEndsOf(FaceY, rim);
+    ContactsAtEdges(FaceY, {{CornerY, CornerYZ}, {CornerXY, CornerY}, {CornerXY, CornerXYZ}, {CornerXYZ, CornerYZ}});
+    DrawRim(rim);
+    rim = Rim(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerX)), 0.53 * CubeEdge, 0.175 * CubeEdge, -1 / kX);
+    AxisEndsOf(FaceX, rim);
+    ContactsAtEdges(FaceX, {{CornerX, CornerXZ}, {CornerX, CornerXY}, {CornerXY, CornerXYZ}, {CornerXZ, CornerXYZ}});
+    DrawRim(rim);
+    const Pt centreOfTop = Midpoint(d.Stored(CornerXZ), d.Stored(CornerYZ));
+    rim = Rim(centreOfTop, 0.53 * CubeEdge, 0.175 * CubeEdge, 0);
+    AxisEndsOf(FaceZ, rim);
+    ContactsAtEdges(FaceZ, {{CornerXZ, CornerZ}, {CornerXZ, CornerXYZ}, {CornerXYZ, CornerYZ}, {CornerYZ, CornerZ}});
+    d.EllipseOutline(centreOfTop, 0.53 * CubeEdge + 1, 0.178 * CubeEdge);
 }
 
 void DimetricAxesAndDots() {
-    for (int g : {20, 30, 40}) DiameterLines(g);
-    for (int g : {20, 30, 40}) ConjugateLines(g);
+    for (const FaceEllipse* face : {&FaceY, &FaceX, &FaceZ}) DiameterLines(*face);
+    for (const FaceEllipse* face : {&FaceY, &FaceX, &FaceZ}) ConjugateLines(*face);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    DotRange(20, 27);
-    DotRange(30, 37);
-    DotRange(40, 47);
+    for (const FaceEllipse* face : {&FaceY, &FaceX, &FaceZ}) DotsOf(*face);
 }
 
 void ObliqueEllipses() {
     CubeEdge -= 2 * ScaleY;
     Select(ThickPen(Teal));
     const double k1 = std::tan(Radians(7)), k2 = std::tan(Radians(83));
-    const Pt centreOfFaceY = Midpoint(Corner[4], Corner[2]);
-    EllipseOutline({centreOfFaceY.x, centreOfFaceY.y}, (0.5 * CubeEdge + 1) * ScaleX, (0.5 * CubeEdge + 1) * ScaleY);
-    const Pt centreOfTop = {(Corner[3].x + Corner[5].x) / 2, (Corner[3].y + Corner[4].y) / 2};
-    std::vector<POINT> rim = EllipsePoints(centreOfTop.x, centreOfTop.y, SemiDiameterAlong(0.535, k1),
-                                           SemiDiameterAlong(0.165, -1 / k1), k1, 200);
-    TakePoints(rim, 40, 100, 4);
-    Midpoints(40, {{3, 6}, {3, 4}, {4, 5}, {5, 6}});
-    DrawPointPath(rim);
-    const Pt centreOfFaceX = Midpoint(Corner[3], Corner[1]);
-    rim = EllipsePoints(centreOfFaceX.x, centreOfFaceX.y, SemiDiameterAlong(0.535, k2),
-                        SemiDiameterAlong(0.165, -1 / k2), k2, 200);
-    TakePoints(rim, 30, 100, 4);
-    Midpoints(30, {{0, 3}, {0, 1}, {1, 4}, {3, 4}});
-    DrawPointPath(rim);
+    // The front face is seen undistorted: its circle, one unit over the
+    // half edge.
+    d.EllipseOutline(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerY)), 0.5 * CubeEdge + 1, 0.5 * CubeEdge + 1);
+    const Pt centreOfTop = {(X[CornerXZ] + X[CornerYZ]) / 2, (Y[CornerXZ] + Y[CornerXYZ]) / 2};
+    std::vector<Pt> rim = Rim(centreOfTop, 0.535 * CubeEdge, 0.165 * CubeEdge, k1);
+    AxisEndsOf(FaceZ, rim);
+    ContactsAtEdges(FaceZ, {{CornerXZ, CornerZ}, {CornerXZ, CornerXYZ}, {CornerXYZ, CornerYZ}, {CornerYZ, CornerZ}});
+    DrawRim(rim);
+    rim = Rim(Midpoint(d.Stored(CornerXZ), d.Stored(CornerXY)), 0.535 * CubeEdge, 0.165 * CubeEdge, k2);
+    AxisEndsOf(FaceX, rim);
+    ContactsAtEdges(FaceX, {{CornerX, CornerXZ}, {CornerX, CornerXY}, {CornerXY, CornerXYZ}, {CornerXZ, CornerXYZ}});
+    DrawRim(rim);
 }
 
 void ObliqueAxesAndDots() {
     Select(ThickPen(Red));
-    Line(E[30], E[34]);
-    Line(E[32], E[36]);
-    Line(E[40], E[44]);
-    Line({E[42].x + 1, E[42].y}, {E[46].x + 1, E[46].y});
-    ConjugateLines(30);
-    ConjugateLines(40);
+    d.Line(XMajor1, XMajor2);
+    d.Line(XMinor1, XMinor2);
+    d.Line(ZMajor1, ZMajor2);
+    // The top's minor axis one pixel right of its ends, clear of the edge.
+    Line(MovedByPixels(marks.At(ZMinor1), 1, 0), MovedByPixels(marks.At(ZMinor2), 1, 0));
+    ConjugateLines(FaceX);
+    ConjugateLines(FaceZ);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    DotRange(30, 37);
-    DotRange(40, 47);
+    DotsOf(FaceX);
+    DotsOf(FaceZ);
 }
 
 // ------------------------------------------------------------ text pages
@@ -233,15 +295,21 @@ PageFont Font(char f) {
     default: return {Body12.Pixels(), Times, Regular};
     }
 }
-double LineX(double x, double shift) { return x * ScaleX + shift; }
+// The device x of a piece at design x of its own, moved by the line's
+// shift (device pixels).
+double LineX(double x, double shift) { return PageX(x, x) + shift; }
 
+// The signs drawn by hand at design places of the page.
+const Drawing page(DesignUnits);
 void Perp(double x, double y, double shift) {
     Select(ThinPen(Black));
-    DrawPerpSign(float(LineX(x, shift)), float(y * ScaleY), float(14 * ScaleY));
+    const Pt at = MovedByPixels(page.At(Pt{x, y}), shift, 0);
+    DrawPerpSign(float(at.x), float(at.y), float(page.Length(14)));
 }
 void Angle(double x, double y) {
     Select(ThinPen(Black));
-    DrawAngleSign(float(x * ScaleX), float(y * ScaleY), float(18 * ScaleY));
+    const Pt at = page.At(Pt{x, y});
+    DrawAngleSign(float(at.x), float(at.y), float(page.Length(18)));
 }
 
 // The three letters a (or b) with their subscripts 1, 2, 3, each at its own
@@ -260,10 +328,10 @@ void PerpendicularRow(RowPlaces letters, RowPlaces signs, RowPlaces axes, double
     static const char* const Axis[3] = {"OZ ,", "OY ,", "OX"};
     for (int i = 0; i < 3; ++i) {
         const double x = LineX(ax[i], shift);
-        PrintPiece(Font('I'), x, y * ScaleY, "a");
-        SubscriptsAfterEach({Font('I'), x, "a"}, "a", Font('S'), {Digits[i]}, (y + 10) * ScaleY);
+        PrintPieceOnRow(Font('I'), x, y, "a");
+        SubscriptsAfterEachOnRow({Font('I'), x, "a"}, "a", Font('S'), {Digits[i]}, y + 10);
         Perp(signX[i], signY, shift);
-        PrintPiece(Font('N'), LineX(axisX[i], shift), axisY * ScaleY, Axis[i]);
+        PrintPieceOnRow(Font('N'), LineX(axisX[i], shift), axisY, Axis[i]);
     }
 }
 
@@ -373,7 +441,7 @@ void Subs(const PageDescription& page, const RunLine& line, const char* letter, 
           double y, double shift = 0) {
     const PageRun& run = *line.runs.begin();
     const double x = PageTextX(page, line.x, line.y) + shift;
-    SubscriptsAfterEach({FontOfRun(run), x, run.text}, letter, Font('S'), subs, y * ScaleY);
+    SubscriptsAfterEachOnRow({FontOfRun(run), x, run.text}, letter, Font('S'), subs, y);
 }
 void DegreeRingOfLine(const RunLine& line, const char* number, double shift = 0) {
     const PageRun& run = *line.runs.begin();
@@ -402,9 +470,10 @@ void Text12_3Page2() {
     const char* value = minor.runs.begin()[1].text;
     const char* b13 = ",  b   =  b   =";
     const double b2X = LineX(minor.x, 0);
-    const double valueX = TextInk(Font('I'), b2X, b2).right + 7 * Sx() - TextInk(Font('N'), 0, value).left;
-    const double b13X = PieceAfterText(Font('N'), valueX, value, "=", Font('I'), b13, Sy(312), 1);
-    PieceAfterText(Font('I'), b13X, b13, "=", Font('N'), "0.35 R.", Sy(312), 7);
+    const Pt valueInk = MovedBy(Pt{TextInk(Font('I'), b2X, b2).right, 0}, 7, 0);
+    const double valueX = valueInk.x - TextInk(Font('N'), 0, value).left;
+    const double b13X = PieceAfterTextOnRow(Font('N'), valueX, value, "=", Font('I'), b13, 312, 1);
+    PieceAfterTextOnRow(Font('I'), b13X, b13, "=", Font('N'), "0.35 R.", 312, 7);
     PrintPage(Page2Rest);
     DegreeRingOfLine(Page2Lines[1], "97");
     DegreeRingOfLine(Page2Lines[1], "97  10 ', 131");
@@ -413,7 +482,7 @@ void Text12_3Page2() {
     Subs(Page2, Page2Lines[5], "k", {"y"}, 153);
     Subs(Page2, Page2Lines[9], "a", {"1", "2", "3"}, 249);
     Subs(Page2, Page2Lines[11], "b", {"2"}, 322);
-    SubscriptsAfterEach({Font('I'), b13X, b13}, "b", Font('S'), {"1", "3"}, Sy(322));
+    SubscriptsAfterEachOnRow({Font('I'), b13X, b13}, "b", Font('S'), {"1", "3"}, 322);
     static const double AX[3] = {510, 600, 690}, SX[3] = {535, 625, 715}, OX[3] = {554, 644, 734};
     PerpendicularRow({AX, 262}, {SX, 280}, {OX, 265}, 0);
 }
@@ -435,7 +504,7 @@ namespace {
 
 void IsometricStart() {
     SetCaption("    12.3  Окружность  в  аксонометрии");
-    O = {253 * ScaleX, 290 * ScaleY};
+    d.Set(Origin, 253, 290);
     AxisLength = 285;
     CubeEdge = 250;
     SetAxonometry(Iso);
@@ -444,7 +513,9 @@ void IsometricStart() {
 }
 
 void DimetricStart() {
-    O = {340 * ScaleX, O.y + 40 * ScaleY};
+    d.Set(Origin, 340, Y[Origin] + 40);
+    // The axes and the edge grow by a share of the scale (the scale factor
+    // added to the design lengths as a number, as the drawing was made).
     AxisLength += 30 * ScaleY;
     CubeEdge += 10 * ScaleY;
     SetAxonometry(Dim);
@@ -454,7 +525,7 @@ void DimetricStart() {
 }
 
 void ObliqueStart() {
-    O.x += 20 * ScaleX;
+    X[Origin] += 20;
     SetAxonometry(Oblique);
     ClearScreen();
     AxesFromO(true);

@@ -21,44 +21,47 @@ long Occurrence(const char* text, const char* what, int n) {
     return -1;
 }
 
+// The design rows of the pages, for the bars and rings drawn on them.
+const Drawing page(DesignUnits);
+
 }  // namespace
 
-double SubscriptAfterNth(const WrittenFormula& written, const char* after, int n, const PageFont& sub, const char* text,
-                         double y) {
+double SubscriptAfterNthOnRow(const WrittenFormula& written, const char* after, int n, const PageFont& sub,
+                              const char* text, double designY) {
     const PageFont& font = written.font;
     const double x = written.x;
     const char* formula = written.text;
     const long at = Occurrence(formula, after, n);
     const std::size_t head = at < 0 ? std::strlen(formula) : std::size_t(at) + std::strlen(after);
-    return PieceAfterHead(font, x, formula, head, sub, text, y, 0.5);
+    return PieceAfterHeadOnRow(font, x, formula, head, sub, text, designY, 0.5);
 }
 
-void SubscriptsAfterEach(const WrittenFormula& formula, const char* after, const PageFont& sub,
-                         std::initializer_list<const char*> texts, double y) {
+void SubscriptsAfterEachOnRow(const WrittenFormula& formula, const char* after, const PageFont& sub,
+                              std::initializer_list<const char*> texts, double designY) {
     int n = 0;
-    for (const char* t : texts) SubscriptAfterNth(formula, after, n++, sub, t, y);
+    for (const char* t : texts) SubscriptAfterNthOnRow(formula, after, n++, sub, t, designY);
 }
 
-namespace {
-
-void SubscriptsAfterEachClosed(const WrittenFormula& formula, const char* after, const PageFont& sub,
-                               std::initializer_list<const char*> texts, double y, const char* mark, double markY) {
+void SubscriptsAfterEachClosedOnRow(const WrittenFormula& formula, const char* after, const PageFont& sub,
+                                    std::initializer_list<const char*> texts, double designY, const char* mark,
+                                    double markDesignY) {
     int n = 0;
     double x = formula.x;
     const char* last = "";
     for (const char* t : texts) {
-        x = SubscriptAfterNth(formula, after, n++, sub, t, y);
+        x = SubscriptAfterNthOnRow(formula, after, n++, sub, t, designY);
         last = t;
     }
-    PieceAfterText(sub, x, last, last, formula.font, mark, markY, 1);
+    PieceAfterTextOnRow(sub, x, last, last, formula.font, mark, markDesignY, 1);
 }
 
-void BarsOverNth(const WrittenFormula& written, const char* letter, std::initializer_list<int> which, double y,
-                 Pen pen) {
+void BarsOverNthOnRow(const WrittenFormula& written, const char* letter, std::initializer_list<int> which,
+                      double designY, Pen pen) {
     const PageFont& font = written.font;
     const double x = written.x;
     const char* formula = written.text;
     const std::size_t len = std::strlen(letter);
+    const double y = page.At(Pt{0, designY}).y;
     for (int n : which) {
         const long at = Occurrence(formula, letter, n);
         if (at < 0) continue;
@@ -69,34 +72,11 @@ void BarsOverNth(const WrittenFormula& written, const char* letter, std::initial
     }
 }
 
-}  // namespace
-
-double SubscriptAfterNthOnRow(const WrittenFormula& formula, const char* after, int n, const PageFont& sub,
-                              const char* text, double designY) {
-    return SubscriptAfterNth(formula, after, n, sub, text, Sy(designY));
-}
-
-void SubscriptsAfterEachOnRow(const WrittenFormula& formula, const char* after, const PageFont& sub,
-                              std::initializer_list<const char*> texts, double designY) {
-    SubscriptsAfterEach(formula, after, sub, texts, Sy(designY));
-}
-
-void SubscriptsAfterEachClosedOnRow(const WrittenFormula& formula, const char* after, const PageFont& sub,
-                                    std::initializer_list<const char*> texts, double designY, const char* mark,
-                                    double markDesignY) {
-    SubscriptsAfterEachClosed(formula, after, sub, texts, Sy(designY), mark, Sy(markDesignY));
-}
-
-void BarsOverNthOnRow(const WrittenFormula& formula, const char* letter, std::initializer_list<int> which,
-                      double designY, Pen pen) {
-    BarsOverNth(formula, letter, which, Sy(designY), pen);
-}
-
 void DegreeRingAfter(const PageFont& font, double lineX, const char* line, const char* number, double y) {
     const double r = 3 * TextScaleY;
     SelectFont(0, font.height, font.face, font.style);
     const double cx = RingAfterNumberInLine(lineX, line, number, r, 1);
     ReleaseFont();
     Select(ThinPen(Black));
-    EllipseOutline({cx, y * ScaleY + 5 * ScaleY}, r);
+    EllipseOutline({cx, page.At(Pt{0, y + 5}).y}, r);
 }
