@@ -165,6 +165,6 @@ void Text8_17Page2();
 // A centre cross: strokes of half-length half design units across and down
 // through a design point of a drawing, in the current pen.
 void CentreCross(const Drawing& view, Pt centre, double half);
-// A leader in ThinPen(Black): from (x, y) to the elbow (x, y) + (ex, ey) and
-// along the shelf to (x, y) + (sx, ey), offsets in design units.
-void LeaderToShelf(double x, double y, double ex, double ey, double sx);
+// A leader in ThinPen(Black) of a drawing: from p to the elbow p + (ex, ey)
+// and along the shelf to p + (sx, ey), in the drawing's units.
+void LeaderToShelf(const Drawing& view, Pt p, double ex, double ey, double sx);
