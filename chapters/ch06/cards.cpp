@@ -225,7 +225,7 @@ void Card6_16() { DrawCard(16, 15, 912, "6.16 Дистантная прямая 
 void Card6_17() {
     if (!DrawCard(17, 275, 912, "6.17 Дистантные точки относи-", 387, 926, "тельно двух точек", Sketch17)) return;
     UseCardPen('T', HoverItem == 17);
-    DrawPointPath(EllipsePoints(CardX(414), CardY(1002), 20 * ScaleY, 47 * ScaleY, -0.762, 100));
+    DrawPointPath(EllipsePoints(CardX(414), CardY(1002), CardLength(20), CardLength(47), -0.762, 100));
 }
 
 // The digits of the form are written in the title's font and colour.

@@ -144,26 +144,26 @@ void Text6_17Page3();
 // Where they miss, the point of the line nearest the centre (the touching
 // point of the radicand clamped at 0), so that no stale result is taken.
 Pt LineCircleCrossing(Pt centre, double r, Pt p, double k, bool larger);
-// The point at distance r (design units times ScaleX across, ScaleY down)
-// from p in the direction of the angle given in degrees, y downwards:
-// p + (r sx cos a, -r sy sin a) for the given scale factors.
+// The point at distances rx across and ry down from p in the direction of
+// the angle given in degrees, y downwards: p + (rx cos a, -ry sin a).
 Pt PolarPoint(Pt p, double rx, double ry, double degrees);
 
 // The corners of the right-angle sign at v between the legs of slopes p and
-// q, its side `side` design units (times ScaleY): the first corner along p from v, the
+// q, its side `side` design units: the first corner along p from v, the
 // second along q from the first, the third along q from v, each the
 // crossing `picks` names; the dot at the middle of the first and third
 // corners, moved dx design units across (for RightAngleSign).
-RightAngleCorners SignCornersOnCircles(Pt v, double side, double p, double q, SignCornerPicks picks, double dx = 0);
-// The corners of the right-angle sign of size 9 (the float product 9 *
-// ScaleY) at m on the line of slope k: a1 along k and a2 along the normal
-// from m, the corner a3 from a2 along k, each the crossing `picks` names;
-// the sign runs a1, a3, a2 and has no dot.
-RightAngleCorners SignCornersAlongNormal(Pt m, double k, SignCornerPicks picks);
+RightAngleCorners SignCornersOnCircles(const Drawing& view, Pt v, double side, double p, double q,
+                                       SignCornerPicks picks, double dx = 0);
+// The corners of the right-angle sign of size 9 design units at m on the
+// line of slope k: a1 along k and a2 along the normal from m, the corner a3
+// from a2 along k, each the crossing `picks` names; the sign runs a1, a3, a2
+// and has no dot.
+RightAngleCorners SignCornersAlongNormal(const Drawing& view, Pt m, double k, SignCornerPicks picks);
 // A leader from the point `inner` on a figure out to `outer`, continued
 // 20 units to the right, with an arrow head at inner along the slope of the
 // leader: ThinPen(Black) and ColorBrush(Black) (both stay selected).
-void LeaderWithArrow(Pt inner, Pt outer);
+void LeaderWithArrow(const Drawing& view, Pt inner, Pt outer);
 // Where a drawing sets the name of a new axis: "X" in Times of height h at
 // (dx, dy) design units from the axis point, its digit in Times of height 15
 // at (digitDx, digitDy).

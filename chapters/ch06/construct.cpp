@@ -18,8 +18,10 @@ Pt PolarPoint(Pt p, double rx, double ry, double degrees) {
     return {p.x + rx * std::cos(a), p.y - ry * std::sin(a)};
 }
 
-RightAngleCorners SignCornersOnCircles(Pt v, double side, double p, double q, SignCornerPicks picks, double dx) {
-    const double s = side * ScaleY;
+RightAngleCorners SignCornersOnCircles(const Drawing& view, Pt vertex, double side, double p, double q,
+                                       SignCornerPicks picks, double dx) {
+    const Pt v = view.At(vertex);
+    const double s = view.Length(side);
     const Pt a = LineCircleCrossing(v, s, v, p, picks.from);
     const Pt corner = LineCircleCrossing(a, s, a, q, picks.corner);
     const Pt b = LineCircleCrossing(v, s, v, q, picks.to);
@@ -27,20 +29,20 @@ RightAngleCorners SignCornersOnCircles(Pt v, double side, double p, double q, Si
     return {a, corner, b, dx == 0 ? middle : MovedBy(middle, dx, 0)};
 }
 
-RightAngleCorners SignCornersAlongNormal(Pt m, double k, SignCornerPicks picks) {
-    const double s = 9 * ScaleY;
+RightAngleCorners SignCornersAlongNormal(const Drawing& view, Pt middle, double k, SignCornerPicks picks) {
+    const Pt m = view.At(middle);
+    const double s = view.Length(9);
     const Pt a1 = LineCircleCrossing(m, s, m, k, picks.from);
     const Pt a2 = LineCircleCrossing(m, s, m, -1 / k, picks.to);
     const Pt a3 = LineCircleCrossing(a2, s, a2, k, picks.corner);
     return {a1, a3, a2, {}};
 }
 
-void LeaderWithArrow(Pt inner, Pt outer) {
+void LeaderWithArrow(const Drawing& view, Pt inner, Pt outer) {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawLine(inner.x, inner.y, outer.x, outer.y);
-    PathTo({outer.x + 20 * ScaleX, outer.y});
-    DrawArrowHead(inner.x, inner.y, Slope(inner, outer), 10 * ScaleY, 1, 2);
+    view.Path({inner, outer, outer + Pt{20, 0}});
+    view.ArrowHead(inner, Slope(inner, outer), 10, 1, 2);
 }
 
 double SubscriptAfterHead(const WrittenPiece& written, std::size_t headLen, const char* sub, const PageFont& subFont,

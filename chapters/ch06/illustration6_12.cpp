@@ -160,7 +160,10 @@ void Text6_12Page3() {
     PageRule();
     PrintPage(Page3);
     const char* f = Page3Formula[0].text;
-    const double x = Trunc(503 * ScaleX), y = Trunc(275 * ScaleY);
+    // The bars follow the formula's letters from the whole pixel its line is
+    // written at, on its row's top.
+    const double x = Trunc(PageTextX(Page3, Page3Formula[0].x, Page3Formula[0].y)),
+                 y = Trunc(d.At(Pt{0, Page3Formula[0].y}).y);
     BarOver(x, y, f, 0, 1);
     BarOver(x, y, f, std::strstr(f, "A''") - f, 3);
     BarOver(x, y, f, std::strstr(f, "Ф''") - f, 4);

@@ -129,8 +129,8 @@ void SphereOfRadiusD() {
     Select(ThickPen(Teal));
     Views.EllipseOutline(AFront, DistanceD);
     Views.EllipseOutline(APlan, DistanceD);
-    LeaderWithArrow(Views.At(FrontLeaderStart), Views.At(FrontLeaderEnd));
-    LeaderWithArrow(Views.At(PlanLeaderStart), Views.At(PlanLeaderEnd));
+    LeaderWithArrow(Views, FrontLeaderStart, FrontLeaderEnd);
+    LeaderWithArrow(Views, PlanLeaderStart, PlanLeaderEnd);
     Views.Labels(20, Times, Italic, {{FrontLeaderEnd, 7, -20, "d"}, {PlanLeaderEnd, 7, -20, "d"}});
     Text6_2Page2();
 }
@@ -185,7 +185,7 @@ void NewFrontalViews() {
     Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront, AFront, APlan}, 3);
     Select(ColorBrush(White));
     Views.Dots({PFront, QFront, PPlan, QPlan, PNewFront, QNewFront}, 2);
-    LeaderWithArrow(Views.At(NewFrontLeaderStart), Views.At(NewFrontLeaderEnd));
+    LeaderWithArrow(Views, NewFrontLeaderStart, NewFrontLeaderEnd);
     Views.Labels(20, Times, Italic,
                  {{ANewFront, -6, 4, "A''"}, {PNewFront, 20, -10, "k''"}, {NewFrontLeaderEnd, 7, -20, "d"}});
     Views.Labels(15, Times, Regular, {{ANewFront, 6, 14, "1"}, {PNewFront, 29, 0, "1"}});

@@ -261,8 +261,8 @@ void CentreOfTheCircle() {
         Tick(Views.At(s), -7, 0, 7, -6);
         Tick(Views.At(s), -7, 6, 7, 0);
     }
-    RightAngleSign(SignCornersAlongNormal(Views.At(M24), k24, {SmallerX, SmallerX, LargerX}), 0);
-    RightAngleSign(SignCornersAlongNormal(Views.At(M23), k23, {SmallerX, SmallerX, SmallerX}), 0);
+    RightAngleSign(SignCornersAlongNormal(Views, M24, k24, {SmallerX, SmallerX, LargerX}), 0);
+    RightAngleSign(SignCornersAlongNormal(Views, M23, k23, {SmallerX, SmallerX, SmallerX}), 0);
     Views.Labels(18, Times, Italic, {{ONewPlan, -3, 3, "O'"}});
     Views.Labels(14, Times, Regular, {{ONewPlan, 9, 11, "2"}});
 }
@@ -317,7 +317,7 @@ void CentreInNewFront() {
     for (double t : {0.13, 0.6}) {
         Views.CircleArc(PointAt(C2NewFront, D2NewFront, t) + Pt{0, 2}, 12, 1.0, -0.5, FirstToFirst);
     }
-    RightAngleSign(SignCornersAlongNormal(Views.At(MidChordCD2), slopeChordCD2, {LargerX, LargerX, SmallerX}), 0);
+    RightAngleSign(SignCornersAlongNormal(Views, MidChordCD2, slopeChordCD2, {LargerX, LargerX, SmallerX}), 0);
     Views.Labels(18, Times, Italic, {{ONewFront, 8, -10, "O''"}});
     Views.Labels(14, Times, Regular, {{ONewFront, 21, -2, "1"}});
 }

@@ -303,8 +303,8 @@ void CentreOfTheCircle() {
         Tick(p, -8, 2, 2, 10);
     }
     for (double t : {0.2, 0.75}) Tick(Views.At(PointAt(NewPlanOf[B], NewPlanOf[D], t)), -3, 5, 3, -5);
-    RightAngleSign(SignCornersAlongNormal(Views.At(MidBCNewPlan), kbc, {SmallerX, SmallerX, SmallerX}), 0);
-    RightAngleSign(SignCornersAlongNormal(Views.At(MidBDNewPlan), kbd, {SmallerX, SmallerX, LargerX}), 0);
+    RightAngleSign(SignCornersAlongNormal(Views, MidBCNewPlan, kbc, {SmallerX, SmallerX, SmallerX}), 0);
+    RightAngleSign(SignCornersAlongNormal(Views, MidBDNewPlan, kbd, {SmallerX, SmallerX, LargerX}), 0);
     Views.Labels(20, Times, Italic, {{MNewPlan, -4, -25, "m'"}});
     Views.Labels(14, Times, Regular, {{MNewPlan, 10, -15, "2"}});
 }

@@ -362,12 +362,10 @@ void TrueLengthEnds() {
     Tick(d.At(d3), -5, -2, 5, 2);
     Tick(d.At(d3), -5, 4, 5, 8);
     Tick(d.At(d3), -5, -8, 5, -4);
-    RightAngleSign(
-        SignCornersOnCircles(d.At(P1.F()), 11, -1 / SlopeLFront, SlopeLFront, {LargerX, SmallerX, SmallerX}, 0),
-        d.Length(2));
-    RightAngleSign(
-        SignCornersOnCircles(d.At(P3.F()), 11, -1 / SlopeKFront, SlopeKFront, {LargerX, LargerX, LargerX}, 0),
-        d.Length(2));
+    RightAngleSign(SignCornersOnCircles(d, P1.F(), 11, -1 / SlopeLFront, SlopeLFront, {LargerX, SmallerX, SmallerX}, 0),
+                   d.Length(2));
+    RightAngleSign(SignCornersOnCircles(d, P3.F(), 11, -1 / SlopeKFront, SlopeKFront, {LargerX, LargerX, LargerX}, 0),
+                   d.Length(2));
 }
 
 void TrueLengths() {
@@ -472,7 +470,7 @@ void BisectorOfSKInFront() {
     Slope4DFront = Slope(P4.F(), BisectorSKFrontEnd);
     d.Line(ThinPen(Red), P4.F(), BisectorSKFrontEnd);
     RightAngleSign(
-        SignCornersOnCircles(d.At(P4.F()), 9, -1 / SlopeSKFront, SlopeSKFront, {SmallerX, SmallerX, SmallerX}, 1),
+        SignCornersOnCircles(d, P4.F(), 9, -1 / SlopeSKFront, SlopeSKFront, {SmallerX, SmallerX, SmallerX}, 1),
         d.Length(2));
 }
 
@@ -526,9 +524,8 @@ void MidpointOfLK() {
 
 void BisectorOfLKInPlan() {
     d.Line(ThinPen(Red), P6.H(), BisectorLKPlanEnd);
-    RightAngleSign(
-        SignCornersOnCircles(d.At(P6.H()), 9, -1 / SlopeLKPlan, SlopeLKPlan, {LargerX, SmallerX, SmallerX}, 0),
-        d.Length(2));
+    RightAngleSign(SignCornersOnCircles(d, P6.H(), 9, -1 / SlopeLKPlan, SlopeLKPlan, {LargerX, SmallerX, SmallerX}, 0),
+                   d.Length(2));
 }
 
 void CentreInPlan() {

@@ -397,7 +397,7 @@ void PerpendicularInPlan() {
     d.Line(ThickPen(Red), L.H(), Meet(L.H(), -1 / SlopeHPlan, {0, NPlanEndY}, 0));
     d.Line(ThickPen(White), L.H(), L.H() + Pt{16, 0});
     d.Dots(ThinPen(Red), NoBrush, {L.H()});
-    RightAngleSign(SignCornersOnCircles(d.At(L.H()), 11, -1 / SlopeHPlan, SlopeHPlan, {LargerX, LargerX, LargerX}),
+    RightAngleSign(SignCornersOnCircles(d, L.H(), 11, -1 / SlopeHPlan, SlopeHPlan, {LargerX, LargerX, LargerX}),
                    d.Length(2));
     d.Labels(20, Times, Italic, {{L.H(), 30, 70, "n'"}});
 }
@@ -405,7 +405,7 @@ void PerpendicularInPlan() {
 void PerpendicularInFront() {
     d.Line(ThickPen(Red), L.F(), Meet(L.F(), -1 / SlopeFFront, {0, NFrontEndY}, 0));
     d.Dots(ThinPen(Red), ColorBrush(White), {L.F()}, 3);
-    RightAngleSign(SignCornersOnCircles(d.At(L.F()), 11, -1 / SlopeFFront, SlopeFFront, {LargerX, SmallerX, SmallerX}),
+    RightAngleSign(SignCornersOnCircles(d, L.F(), 11, -1 / SlopeFFront, SlopeFFront, {LargerX, SmallerX, SmallerX}),
                    d.Length(2));
     d.Labels(20, Times, Italic, {{L.F(), 25, -90, "n''"}});
     Text6_8Page4(1);

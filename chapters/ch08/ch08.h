@@ -104,11 +104,11 @@ constexpr Pen CentrePen = DashDotPen(Black);
 
 // ------------------------------------------------------------ text pages
 // The body heights of the chapter's pages (design units, times the text
-// scale; the second above ScaleY 1.65).
+// scale; the second above the scale 1.65).
 constexpr HeightRule LargeBody8 = TwoLevelHeight(22, 21.5);
 constexpr HeightRule LargeBody8Tall21 = TwoLevelHeight(22, 21);
 constexpr HeightRule Body8Tall21 = TwoLevelHeight(21.5, 21);
-// 21.5 up to ScaleY 1.15, 22 above, 20.5 above 1.65.
+// 21.5 up to the scale 1.15, 22 above, 20.5 above 1.65.
 constexpr HeightRule SteppedBody8 = SteppedHeight(21.5, 22, 22, 22, 20.5);
 
 void Text8_1Page1();
@@ -165,6 +165,6 @@ void Text8_17Page2();
 // A centre cross: strokes of half-length half design units across and down
 // through a design point of a drawing, in the current pen.
 void CentreCross(const Drawing& view, Pt centre, double half);
-// A leader in ThinPen(Black): from (x, y) to the elbow (x, y) + (ex, ey) and
-// along the shelf to (x, y) + (sx, ey), offsets in design units.
-void LeaderToShelf(double x, double y, double ex, double ey, double sx);
+// A leader in ThinPen(Black) of a drawing: from p to the elbow p + (ex, ey)
+// and along the shelf to p + (sx, ey), in the drawing's units.
+void LeaderToShelf(const Drawing& view, Pt p, double ex, double ey, double sx);

@@ -8,7 +8,7 @@ void CentreCross(const Drawing& view, Pt centre, double half) {
     view.Line(centre - Pt{0, half}, centre + Pt{0, half});
 }
 
-void LeaderToShelf(double x, double y, double ex, double ey, double sx) {
+void LeaderToShelf(const Drawing& view, Pt p, double ex, double ey, double sx) {
     Select(ThinPen(Black));
-    Path({{x, y}, {x + ex * ScaleX, y + ey * ScaleY}, {x + sx * ScaleX, y + ey * ScaleY}});
+    view.Path({p, p + Pt{ex, ey}, p + Pt{sx, ey}});
 }

@@ -9,20 +9,52 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
-Pt O, XEnd, YEnd, ZEnd;
-double SlopeX, SlopeY, ThetaX, Theta1, Delta, TurnSlope;
+// Every point in design units, drawn through one Drawing.
+const Drawing d(DesignUnits);
+
+// The isometric axes from the origin O: X and Y 215 units long at 30
+// degrees below the level, Z upright and 1.41 times as long.
+const double C30 = std::cos(Pi / 6), S30 = std::sin(Pi / 6);
+constexpr double AxisLength = 215;
+constexpr Pt O = {200, 410};
+const Pt XEnd = O + AxisLength * Pt{-C30, S30};
+const Pt YEnd = {2 * O.x - XEnd.x, XEnd.y};
+const Pt ZEnd = {O.x, O.y - 1.41 * AxisLength};
+const double SlopeX = Slope(O, XEnd), SlopeY = Slope(O, YEnd);
 
 // The ellipse in the profile plane whose points 25 to 75 are the generating
-// curve F, and F turned and raised (its point p at p - 25), whole device
-// pixels.
-std::array<POINT, 201> ProfileEllipse;
-std::array<POINT, 51> TurnedF;
+// curve F: its centre 200 units from O along the X axis's opposite.
+constexpr double ProfileRadius = 200;
+const std::array<Pt, 201> ProfileEllipse = [] {
+    std::array<Pt, 201> points{};
+    const Pt centre = O - ProfileRadius * Pt{C30, S30};
+    EllipseToPoints(centre.x, centre.y, 1.22 * ProfileRadius, 0.71 * ProfileRadius, -1 / SlopeY, 100, points.data());
+    return points;
+}();
+
+// The ellipse of the turn by phi about O (the path of F's end), and the
+// turn's angles: from the X axis (ThetaX) back by 75 degrees (Theta1); a
+// turn of the animation's steps, Delta.
+constexpr double PathA = 244, PathB = 142;
+const double ThetaX = [] {
+    const Crossings axisXOnEllipse = IntersectLineEllipse(O.x, O.y, PathA, PathB, O.x, O.y, SlopeX);
+    const double along = O.x - axisXOnEllipse.b.x;
+    return std::atan(ClampedRoot(PathA * PathA - along * along) / -along);
+}();
+const double Theta1 = ThetaX - Radians(75);
+const double Delta = (-ThetaX - ThetaX) / 10;
+// The rise along the axis that goes with the turn, and with each small turn.
+constexpr double Rise = 70, StepRise = 5;
+
+// F turned and raised (its point p at p - 25): the figure the steps carry.
+std::array<Pt, 51> TurnedF;
 
 // Point p (25 to 75) of F.
-Pt FPoint(int p) { return {double(ProfileEllipse[p].x), double(ProfileEllipse[p].y)}; }
+Pt FPoint(int p) { return ProfileEllipse[p]; }
 
 // A point of F turned about the axis Z to the angle theta and raised by z.
 struct Turn {
@@ -42,27 +74,38 @@ Pt Turned(Pt p, double theta, double z) {
 
 // The points 25 to 75 of F turned and raised.
 void StoreTurned(double theta, double z) {
-    for (int p = 25; p <= 75; ++p) TurnedF[p - 25] = PixelPoint(Turned(FPoint(p), theta, z));
+    for (int p = 25; p <= 75; ++p) TurnedF[p - 25] = Turned(FPoint(p), theta, z);
 }
-Pt HelixPoint(int p) { return {double(TurnedF[p - 25].x), double(TurnedF[p - 25].y)}; }
+Pt HelixPoint(int p) { return TurnedF[p - 25]; }
+
+// A polyline through design points, each at its whole device pixel.
+void Polyline(const Pt* points, int count) {
+    std::vector<POINT> corners;
+    for (int i = 0; i < count; ++i) corners.push_back(d.PixelPoint(points[i]));
+    DrawPointPath(corners);
+}
+template <std::size_t N>
+void Polyline(const std::array<Pt, N>& points) {
+    Polyline(points.data(), static_cast<int>(N));
+}
 
 void AxesAndLeader() {
     Select(ThinPen(Black));
-    Line(O, XEnd);
-    Line(O, YEnd);
-    Line(O, ZEnd);
+    d.Line(O, XEnd);
+    d.Line(O, YEnd);
+    d.Line(O, ZEnd);
     const Pt fMiddle = FPoint(50);
-    Path({fMiddle, {fMiddle.x - Sx(50), fMiddle.y - Sy(50)}, {fMiddle.x - Sx(99), fMiddle.y - Sy(50)}});
+    d.Path({fMiddle, fMiddle + Pt{-50, -50}, fMiddle + Pt{-99, -50}});
 }
 
-void DrawF() { DrawPointPath(&ProfileEllipse[25], 51); }
+void DrawF() { Polyline(&ProfileEllipse[25], 51); }
 
 // The helical parallel through point p of F: the point turned by m steps
-// and raised by 5 m, m = 0 .. last.
+// and raised by m small rises, m = 0 .. last.
 void TurnedParallel(int p, int last) {
-    std::array<POINT, 21> parallel;
-    for (int m = 0; m <= last; ++m) parallel[m] = PixelPoint(Turned(FPoint(p), ThetaX - m * Delta, Sy(5) * m));
-    DrawPointPath(parallel.data(), last + 1);
+    std::array<Pt, 21> parallel;
+    for (int m = 0; m <= last; ++m) parallel[m] = Turned(FPoint(p), ThetaX - m * Delta, StepRise * m);
+    Polyline(parallel.data(), last + 1);
 }
 
 }  // namespace
@@ -71,105 +114,88 @@ namespace {
 
 void GivenAxesAndCurve() {
     SetCaption("    8.12  Винтовые  поверхности");
-    const double c30 = std::cos(Pi / 6), s30 = std::sin(Pi / 6);
-    O = {Sx(200), Sy(410)};
-    XEnd = {O.x - Sy(215) * c30, O.y + Sy(215) * s30};
-    YEnd = {2 * O.x - XEnd.x, XEnd.y};
-    ZEnd = {O.x, O.y - 1.41 * Sy(215)};
-    SlopeX = (XEnd.y - O.y) / (XEnd.x - O.x);
-    SlopeY = (YEnd.y - O.y) / (YEnd.x - O.x);
-    EllipseToPoints(O.x - Sy(200) * c30, O.y - Sy(200) * s30, 1.22 * Sy(200), 0.71 * Sy(200), -1 / SlopeY, 100,
-                    ProfileEllipse.data());
     AxesAndLeader();
     Select(ThickPen(DarkBlue));
     DrawF();
     SelectTextColour(BlackText);
-    Labels(22, Times, Regular, {{XEnd.x, XEnd.y, -5, 3, "X"}, {YEnd.x, YEnd.y, -5, 3, "Y"}, {0, 0, 178, 105, "Z"}});
-    Labels(21, Times, Italic, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( x )"}});
+    d.Labels(22, Times, Regular, {{XEnd, -5, 3, "X"}, {YEnd, -5, 3, "Y"}, {{0, 0}, 178, 105, "Z"}});
+    d.Labels(21, Times, Italic, {{FPoint(50), -97, -73, "F ( x )"}});
     Text8_12Page1();
 }
 
 void TurnByPhi() {
-    const double a = Sy(244), b = Sy(142);
-    const Crossings axisXOnEllipse = IntersectLineEllipse(O.x, O.y, a, b, O.x, O.y, SlopeX);
-    const double d = O.x - axisXOnEllipse.b.x;
-    ThetaX = std::atan(ClampedRoot(a * a - d * d) / -d);
-    Theta1 = ThetaX - Radians(75);
-    Delta = (-ThetaX - ThetaX) / 10;
     StoreTurned(Theta1, 0);
     const Pt end = HelixPoint(75);
-    // On a client a few pixels high the end may fall on O's x: the slope is
-    // then taken as steep as a finite slope can stand for upright.
-    const double run = end.x - O.x;
-    TurnSlope = run != 0 ? (end.y - O.y) / run : (end.y < O.y ? -1e9 : 1e9);
+    const double turnSlope = Slope(O, end);
     Select(ThinPen(Red));
-    DrawEllipseArcBetweenSlopes(O.x, O.y, a, b, SlopeX, TurnSlope, SecondToSecond);
+    d.EllipseArc(O, PathA, PathB, SlopeX, turnSlope, SecondToSecond);
     for (int p : {46, 61}) {
         const Turn t = TurnOf(FPoint(p));
-        DrawEllipseArcBetweenSlopes(t.axis.x, t.axis.y, 1.22 * t.rho, 0.71 * t.rho, SlopeX, TurnSlope, SecondToSecond);
+        d.EllipseArc(t.axis, 1.22 * t.rho, 0.71 * t.rho, SlopeX, turnSlope, SecondToSecond);
     }
-    Line(O, end);
+    d.Line(O, end);
     const Turn t46 = TurnOf(FPoint(46));
-    Line(t46.axis, HelixPoint(46));
-    Line(t46.axis, FPoint(46));
+    d.Line(t46.axis, HelixPoint(46));
+    d.Line(t46.axis, FPoint(46));
     Select(ThinPen(Black));
-    DrawEllipseArcBetweenSlopes(O.x, O.y, 0.15 * a, 0.15 * b, SlopeX, TurnSlope, SecondToSecond);
+    d.EllipseArc(O, 0.15 * PathA, 0.15 * PathB, SlopeX, turnSlope, SecondToSecond);
     const Pt fRLeader = HelixPoint(55);
-    Path({fRLeader, {fRLeader.x + Sx(50), fRLeader.y - Sy(40)}, {fRLeader.x + Sx(99), fRLeader.y - Sy(40)}});
+    d.Path({fRLeader, fRLeader + Pt{50, -40}, fRLeader + Pt{99, -40}});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    DrawPointPath(TurnedF);
-    Dot(end, 2);
-    Dot(HelixPoint(25), 2);
-    Dot(FPoint(75), 2);
-    Labels(21, Symbol, Italic, {{O.x, O.y, -10, 17, "j"}});
-    Labels(21, Times, Italic, {{fRLeader.x, fRLeader.y, 52, -63, "F ( r )"}, {YEnd.x, YEnd.y, -130, -42, "r"}});
+    Polyline(TurnedF);
+    d.Dots({end, HelixPoint(25), FPoint(75)}, 2);
+    d.Labels(21, Symbol, Italic, {{O, -10, 17, "j"}});
+    d.Labels(21, Times, Italic, {{fRLeader, 52, -63, "F ( r )"}, {YEnd, -130, -42, "r"}});
 }
 
 void ShiftAlongAxis() {
-    const int rise = Trunc(Sy(70));
-    for (POINT& q : TurnedF) q.y -= rise;
+    for (Pt& q : TurnedF) q.y -= Rise;
     Select(ThinPen(Red));
     for (int p : {75, 46, 61}) {
         const Pt q = HelixPoint(p);
-        DrawLine(q.x, q.y, q.x, q.y + Sy(70));
+        d.Line(q, q + Pt{0, Rise});
     }
+    // The pitch's dimension, 65 units high: its extension lines from F's
+    // start and the line between them 30 units left of it, the start's
+    // rise one unit left of it.
     const Pt fStart = FPoint(25);
-    DrawLine(fStart.x - ScaleX, fStart.y, fStart.x - ScaleX, fStart.y - Sy(65));
+    constexpr double pitch = 65;
+    d.Line(fStart - Pt{1, 0}, fStart - Pt{1, pitch});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    DrawPointPath(TurnedF);
-    Dot({HelixPoint(25).x, HelixPoint(25).y + Sy(5)}, 2);
-    Labels(21, Times, Italic, {{0, 0, 128, 157, "h"}});
-    Labels(21, Symbol, Italic, {{0, 0, 149, 163, "j"}});
-    Labels(21, Symbol, Regular, {{0, 0, 120, 176, "2 p"}});
+    Polyline(TurnedF);
+    d.Dots({HelixPoint(25) + Pt{0, 5}}, 2);
+    d.Labels(21, Times, Italic, {{{0, 0}, 128, 157, "h"}});
+    d.Labels(21, Symbol, Italic, {{{0, 0}, 149, 163, "j"}});
+    d.Labels(21, Symbol, Regular, {{{0, 0}, 120, 176, "2 p"}});
     Select(ThinPen(Black));
-    DrawLine(Sx(119), Sy(177), Sx(145), Sy(177));
-    DrawLine(fStart.x, fStart.y - Sy(65), fStart.x - Sx(38), fStart.y - Sy(65));
-    DrawLine(fStart.x, fStart.y, fStart.x - Sx(38), fStart.y);
-    DrawLine(fStart.x - Sx(30), fStart.y, fStart.x - Sx(30), fStart.y - Sy(65));
+    d.Line(Pt{119, 177}, Pt{145, 177});
+    d.Line(fStart - Pt{0, pitch}, fStart - Pt{38, pitch});
+    d.Line(fStart, fStart - Pt{38, 0});
+    d.Line(fStart - Pt{30, 0}, fStart - Pt{30, pitch});
 }
 
 void TurnsAndHelix() {
-    WhiteRectPx(0, 100 * ScaleY, 450 * ScaleX, ScreenHeight);
+    WhiteToBottomEdge(0, 100, 450);
     AxesAndLeader();
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( r )"}});
+    d.Labels(21, Times, Italic, {{FPoint(50), -97, -73, "F ( r )"}});
     Select(ThinPen(DarkBlue));
     DrawF();
     // The path of F's end point, one point a turn.
-    std::array<POINT, 21> trajectory;
+    std::array<Pt, 21> trajectory;
     trajectory[0] = ProfileEllipse[75];
     for (int n = 1; n <= 20; ++n) {
-        StoreTurned(ThetaX - n * Delta, Sy(5) * n);
+        StoreTurned(ThetaX - n * Delta, StepRise * n);
         Select(ThinPen(DarkBlue));
-        DrawPointPath(TurnedF);
+        Polyline(TurnedF);
         Sleep(3);
         trajectory[n] = TurnedF[50];
     }
-    DrawPointPath(TurnedF);
+    Polyline(TurnedF);
     Select(ThickPen(DarkBlue));
-    DrawPointPath(trajectory);
+    Polyline(trajectory);
     DrawF();
 }
 
@@ -283,8 +309,8 @@ MORLIN_PAGE("8.12", Page2);
 void Text8_12Page1() {
     if (!PrintPage(Page1)) return;
     Select(ThinPen(Black));
-    DrawLine(Sx(639), Sy(137), Sx(665), Sy(137));
-    DrawLine(Sx(496), Sy(88), Sx(496), Sy(158));
+    d.Line(Pt{639, 137}, Pt{665, 137});
+    d.Line(Pt{496, 88}, Pt{496, 158});
 }
 
 void Text8_12Page2() { PrintPage(Page2); }

@@ -14,7 +14,10 @@ std::array<POINT, 164> FrontalHalfMeridian;
 
 namespace {
 
-// The body (device pixels, computed at step 0).
+// Every value in design units, drawn through one Drawing.
+const Drawing d(DesignUnits);
+
+// The body (computed at step 0).
 double BaseY, RadiusOfBellyArc, EquatorY, RightBellyCentreX, LeftBellyCentreX, RadiusOfNeckArc, NeckY, RightNeckCentreX,
     LeftNeckCentreX, TopEdgeY;
 double BottomLeft, BottomRight, TopLeft, TopRight, AxisX, PlanCentreX, PlanCentreY;
@@ -26,23 +29,23 @@ double P1PlanX, P1PlanY, P2PlanX, P2PlanY, P3PlanX, P3PlanY, P4PlanX, P4PlanY, P
 double P2UpperFrontY, P3LowerFrontY, RadiusOfParallel5, P5UpperFrontY, P5LowerFrontY, RadiusOfParallel6, P6UpperFrontY,
     P6LowerFrontY;
 
-void MeridianHalf(double r) { DrawCircleArcBetweenSlopes(PlanCentreX, PlanCentreY, r, 0, 0, SecondToFirst); }
+void MeridianHalf(double r) { d.CircleArc({PlanCentreX, PlanCentreY}, r, 0, 0, SecondToFirst); }
 
 void PointNames(double x, double y, double dx, double dy, const char* text) {
-    Labels(20, Times, Italic, {{x, y, dx, dy, text}});
+    d.Labels(20, Times, Italic, {{{x, y}, dx, dy, text}});
 }
 void IndexNumber(double h, double x, double y, double dx, double dy, const char* text) {
-    Labels(h, Times, Regular, {{x, y, dx, dy, text}});
+    d.Labels(h, Times, Regular, {{{x, y}, dx, dy, text}});
 }
 
 void ComputeBody() {
-    BaseY = 340 * ScaleY;
-    RadiusOfBellyArc = 160 * ScaleY;
+    BaseY = 340;
+    RadiusOfBellyArc = 160;
     EquatorY = BaseY - 0.55 * RadiusOfBellyArc;
-    RightBellyCentreX = 150 * ScaleX;
-    LeftBellyCentreX = 210 * ScaleX;
-    RadiusOfNeckArc = 70 * ScaleX;
-    NeckY = 80 * ScaleY;
+    RightBellyCentreX = 150;
+    LeftBellyCentreX = 210;
+    RadiusOfNeckArc = 70;
+    NeckY = 80;
     const Crossings rightNeckCrossings = IntersectLineCircle({RightBellyCentreX, EquatorY},
                                                              RadiusOfBellyArc + RadiusOfNeckArc, {0, NeckY}, 0);
     RightNeckCentreX = rightNeckCrossings.b.x;
@@ -61,34 +64,31 @@ void ComputeBody() {
     const Crossings topRightCrossings = IntersectLineCircle({RightNeckCentreX, NeckY}, RadiusOfNeckArc, {0, TopEdgeY},
                                                             0);
     TopRight = topRightCrossings.a.x;
-    AxisX = 180 * ScaleX;
+    AxisX = 180;
     PlanCentreX = AxisX;
-    PlanCentreY = 400 * ScaleY;
-    RadiusOfEquator = 160 * ScaleY - 30 * ScaleX;
+    PlanCentreY = 400;
+    RadiusOfEquator = 160 - 30;
     RadiusOfBottom = (BottomRight - BottomLeft) / 2;
     RadiusOfTopEdge = (TopRight - TopLeft) / 2;
     RadiusOfNeck = (RightNeckCentreX - RadiusOfNeckArc) - AxisX;
-    AFrontX = 245 * ScaleX;
-    AFrontY = 150 * ScaleY;
+    AFrontX = 245;
+    AFrontY = 150;
 }
 
 // The outline of the body, its edges and the three parallels of the top
 // view, in the current pen.
 void BodyOutline() {
-    DrawCircleArcBetweenSlopes(RightBellyCentreX, EquatorY, RadiusOfBellyArc,
-                               Slope(RightBellyCentreX, EquatorY, BottomRight, BaseY),
-                               Slope(RightBellyCentreX, EquatorY, RightNeckCentreX, NeckY), FirstToFirst);
-    DrawCircleArcBetweenSlopes(LeftBellyCentreX, EquatorY, RadiusOfBellyArc,
-                               Slope(LeftBellyCentreX, EquatorY, LeftNeckCentreX, NeckY),
-                               Slope(LeftBellyCentreX, EquatorY, BottomLeft, BaseY), SecondToSecond);
-    DrawCircleArcBetweenSlopes(RightNeckCentreX, NeckY, RadiusOfNeckArc,
-                               Slope(RightNeckCentreX, NeckY, TopRight, TopEdgeY),
-                               Slope(RightBellyCentreX, EquatorY, RightNeckCentreX, NeckY), SecondToSecond);
-    DrawCircleArcBetweenSlopes(LeftNeckCentreX, NeckY, RadiusOfNeckArc,
-                               Slope(LeftBellyCentreX, EquatorY, LeftNeckCentreX, NeckY),
-                               Slope(LeftNeckCentreX, NeckY, TopLeft, TopEdgeY), FirstToFirst);
-    DrawLine(BottomRight, BaseY, BottomLeft, BaseY);
-    DrawLine(TopLeft, TopEdgeY, TopRight, TopEdgeY);
+    d.CircleArc({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, Slope(RightBellyCentreX, EquatorY, BottomRight, BaseY),
+                Slope(RightBellyCentreX, EquatorY, RightNeckCentreX, NeckY), FirstToFirst);
+    d.CircleArc({LeftBellyCentreX, EquatorY}, RadiusOfBellyArc,
+                Slope(LeftBellyCentreX, EquatorY, LeftNeckCentreX, NeckY),
+                Slope(LeftBellyCentreX, EquatorY, BottomLeft, BaseY), SecondToSecond);
+    d.CircleArc({RightNeckCentreX, NeckY}, RadiusOfNeckArc, Slope(RightNeckCentreX, NeckY, TopRight, TopEdgeY),
+                Slope(RightBellyCentreX, EquatorY, RightNeckCentreX, NeckY), SecondToSecond);
+    d.CircleArc({LeftNeckCentreX, NeckY}, RadiusOfNeckArc, Slope(LeftBellyCentreX, EquatorY, LeftNeckCentreX, NeckY),
+                Slope(LeftNeckCentreX, NeckY, TopLeft, TopEdgeY), FirstToFirst);
+    d.Line(Pt{BottomRight, BaseY}, Pt{BottomLeft, BaseY});
+    d.Line(Pt{TopLeft, TopEdgeY}, Pt{TopRight, TopEdgeY});
     MeridianHalf(RadiusOfEquator);
     MeridianHalf(RadiusOfTopEdge);
     MeridianHalf(RadiusOfNeck);
@@ -99,14 +99,14 @@ void VaseCentreLines() {
     Select(DashedPen(Blue));
     MeridianHalf(RadiusOfBottom);
     Select(CentrePen);
-    DrawLine(PlanCentreX, PlanCentreY, AxisX - RadiusOfEquator - 25 * ScaleX, PlanCentreY);
-    DrawLine(PlanCentreX, PlanCentreY, AxisX + RadiusOfEquator + 25 * ScaleX, PlanCentreY);
-    DrawLine(AxisX, BaseY + 10 * ScaleY, AxisX, TopEdgeY - 20 * ScaleY);
-    DrawLine(AxisX, PlanCentreY - 10 * ScaleY, AxisX, PlanCentreY + RadiusOfEquator + 20 * ScaleY);
+    d.Line(Pt{PlanCentreX, PlanCentreY}, Pt{AxisX - RadiusOfEquator - 25, PlanCentreY});
+    d.Line(Pt{PlanCentreX, PlanCentreY}, Pt{AxisX + RadiusOfEquator + 25, PlanCentreY});
+    d.Line(Pt{AxisX, BaseY + 10}, Pt{AxisX, TopEdgeY - 20});
+    d.Line(Pt{AxisX, PlanCentreY - 10}, Pt{AxisX, PlanCentreY + RadiusOfEquator + 20});
 }
 
-void LeaderOfA() { LeaderToShelf(AFrontX, AFrontY, 35, -15, 55); }
-void LeaderOfM() { LeaderToShelf(MLeaderX, MLeaderY, 50, -40, 70); }
+void LeaderOfA() { LeaderToShelf(d, {AFrontX, AFrontY}, 35, -15, 55); }
+void LeaderOfM() { LeaderToShelf(d, {MLeaderX, MLeaderY}, 50, -40, 70); }
 
 // ------------------------------------------------ the pairs of steps 6-20
 struct Parallel {
@@ -165,22 +165,22 @@ double Highest(const PointStep& p) {
     return y;
 }
 
-void ParallelLine(const Parallel& p) { DrawLine(AxisX - *p.radius, PlanCentreY, AxisX - *p.radius, *p.upTo); }
-void PointLine(const PointStep& p) { DrawLine(*p.x, *p.y, *p.x, Highest(p)); }
+void ParallelLine(const Parallel& p) { d.Line(Pt{AxisX - *p.radius, PlanCentreY}, Pt{AxisX - *p.radius, *p.upTo}); }
+void PointLine(const PointStep& p) { d.Line(Pt{*p.x, *p.y}, Pt{*p.x, Highest(p)}); }
 
 void ParallelSegments(const Parallel& p) {
     Select(p.pen);
     for (double* y : p.segments)
-        if (y) DrawLine(AxisX + *p.radius, *y, AxisX - *p.radius, *y);
+        if (y) d.Line(Pt{AxisX + *p.radius, *y}, Pt{AxisX - *p.radius, *y});
 }
 void ParallelRings(const Parallel& p) {
     for (double* y : p.rings)
-        if (y) Dots(ThinPen(Red), ColorBrush(White), {{AxisX - *p.radius, *y}}, 2);
+        if (y) d.Dots(ThinPen(Red), ColorBrush(White), {{AxisX - *p.radius, *y}}, 2);
 }
 void PointRings(const PointStep& p) {
     for (double* y : p.frontal)
-        if (y) Dots(ThinPen(Red), ColorBrush(White), {{*p.x, *y}});
-    Dots(ThinPen(Red), ColorBrush(White), {{*p.x, *p.y}});
+        if (y) d.Dots(ThinPen(Red), ColorBrush(White), {{*p.x, *y}});
+    d.Dots(ThinPen(Red), ColorBrush(White), {{*p.x, *p.y}});
 }
 
 void DrawParallelStep(const Parallel& p) {
@@ -193,7 +193,7 @@ void DrawParallelStep(const Parallel& p) {
 void DrawPointStep(const PointStep& p) {
     Select(ThinPen(DarkGreen));
     PointLine(p);
-    if (p.step == 11) LeaderToShelf(P3PlanX, P3LowerFrontY, 40, -40, 60);
+    if (p.step == 11) LeaderToShelf(d, {P3PlanX, P3LowerFrontY}, 40, -40, 60);
     PointRings(p);
     switch (p.step) {
     case 7: IndexNumber(16, P1PlanX, EquatorY, 5, 2, "1''"); break;
@@ -230,11 +230,11 @@ void RedrawStanding(int upTo) {
     BodyOutline();
     VaseCentreLines();
     Select(ThickPen(Teal));
-    DrawLine(AxisX + RadiusOfParallelA, AFrontY, AxisX - RadiusOfParallelA, AFrontY);
+    d.Line(Pt{AxisX + RadiusOfParallelA, AFrontY}, Pt{AxisX - RadiusOfParallelA, AFrontY});
     MeridianHalf(RadiusOfParallelA);
     if (upTo >= 4) {
         Select(ThickPen(Red));
-        DrawLine(P1PlanX, P1PlanY, P4PlanX, P4PlanY);
+        d.Line(Pt{P1PlanX, P1PlanY}, Pt{P4PlanX, P4PlanY});
     }
     if (upTo >= 15) {
         Select(ThickPen(Olive));
@@ -251,12 +251,12 @@ void RedrawStanding(int upTo) {
     for (const PointStep& p : Points)
         if (p.step <= upTo) PointRings(p);
     if (upTo >= 5) {
-        Dots(ThinPen(Red), ColorBrush(White),
-             {{P1PlanX, P1PlanY}, {P2PlanX, P2PlanY}, {P3PlanX, P3PlanY}, {P4PlanX, P4PlanY}});
+        d.Dots(ThinPen(Red), ColorBrush(White),
+               {{P1PlanX, P1PlanY}, {P2PlanX, P2PlanY}, {P3PlanX, P3PlanY}, {P4PlanX, P4PlanY}});
     }
-    if (upTo >= 15) Dots(ThinPen(Red), ColorBrush(White), {{P5PlanX, P5PlanY}});
-    if (upTo >= 18) Dots(ThinPen(Red), ColorBrush(White), {{P6PlanX, P6PlanY}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}, {AFrontX, AFrontY}});
+    if (upTo >= 15) d.Dots(ThinPen(Red), ColorBrush(White), {{P5PlanX, P5PlanY}});
+    if (upTo >= 18) d.Dots(ThinPen(Red), ColorBrush(White), {{P6PlanX, P6PlanY}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}, {AFrontX, AFrontY}});
 }
 
 // The frontal projections in the order of the broken line.
@@ -265,8 +265,8 @@ void FrontalRings() {
     const double xy[10][2] = {{P5PlanX, P5UpperFrontY}, {P5PlanX, P5LowerFrontY}, {P6PlanX, P6UpperFrontY}, {P6PlanX, P6LowerFrontY}, {P3PlanX, TopEdgeY},
                               {P3PlanX, P3LowerFrontY}, {P4PlanX, NeckY}, {P2PlanX, BaseY}, {P2PlanX, P2UpperFrontY}, {P1PlanX, EquatorY}};
     // clang-format on
-    for (const auto& p : xy) Dots(ThinPen(Red), ColorBrush(White), {{p[0], p[1]}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
+    for (const auto& p : xy) d.Dots(ThinPen(Red), ColorBrush(White), {{p[0], p[1]}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
 }
 
 // The broken line through the frontal projections, whole device pixels:
@@ -279,42 +279,38 @@ void FillBrokenLine() {
                               {AFrontX, AFrontY},      {P2PlanX, P2UpperFrontY}, {P6PlanX, P6UpperFrontY},    {P1PlanX, EquatorY},
                               {P6PlanX, P6LowerFrontY},      {P2PlanX, BaseY}};
     // clang-format on
-    for (int i = 0; i < 11; ++i) FrontalBrokenLine[i] = {Trunc(xy[i][0]), Trunc(xy[i][1])};
+    for (int i = 0; i < 11; ++i) FrontalBrokenLine[i] = d.PixelPoint({xy[i][0], xy[i][1]});
 }
 
 // The 164 points of m'': the neck part on the left small circle, mirrored
 // about the neck, and the belly part on the left big circle, mirrored about
 // the equator.
 void FillMeridian() {
-    FrontalHalfMeridian[0] = PixelPoint({P3PlanX, TopEdgeY});
+    std::array<Pt, 164> meridian;
+    meridian[0] = {P3PlanX, TopEdgeY};
     for (int i = 1; i <= 39; ++i) {
         const double t = 0.025 * i;
         const double qx = t * P4PlanX + (1 - t) * P3PlanX, qy = t * P4PlanY + (1 - t) * P3PlanY;
         const double p = std::hypot(qx - PlanCentreX, qy - PlanCentreY);
-        const double d = AxisX - p - LeftNeckCentreX;
-        FrontalHalfMeridian[i] = PixelPoint({qx, NeckY - ClampedRoot(RadiusOfNeckArc * RadiusOfNeckArc - d * d)});
+        const double off = AxisX - p - LeftNeckCentreX;
+        meridian[i] = {qx, NeckY - ClampedRoot(RadiusOfNeckArc * RadiusOfNeckArc - off * off)};
     }
-    FrontalHalfMeridian[40] = PixelPoint({P4PlanX, NeckY});
-    for (int j = 1; j <= 39; ++j) {
-        const POINT& above = FrontalHalfMeridian[40 - j];
-        FrontalHalfMeridian[40 + j] = {above.x, Trunc(2 * NeckY - above.y)};
-    }
-    FrontalHalfMeridian[80] = PixelPoint({P3PlanX - ScaleX, P3LowerFrontY});
-    FrontalHalfMeridian[81] = PixelPoint({AFrontX, AFrontY});
-    FrontalHalfMeridian[82] = PixelPoint({P2PlanX, P2UpperFrontY});
+    meridian[40] = {P4PlanX, NeckY};
+    for (int j = 1; j <= 39; ++j) meridian[40 + j] = {meridian[40 - j].x, 2 * NeckY - meridian[40 - j].y};
+    // 3'' below the neck one unit left of its upright.
+    meridian[80] = {P3PlanX - 1, P3LowerFrontY};
+    meridian[81] = {AFrontX, AFrontY};
+    meridian[82] = {P2PlanX, P2UpperFrontY};
     for (int i = 1; i <= 40; ++i) {
         const double t = 0.025 * i;
         const double qx = t * P1PlanX + (1 - t) * P2PlanX, qy = t * P1PlanY + (1 - t) * P2PlanY;
         const double p = std::hypot(qx - PlanCentreX, qy - PlanCentreY);
-        const double d = AxisX - p - LeftBellyCentreX;
-        FrontalHalfMeridian[82 + i] = PixelPoint(
-            {qx, EquatorY - ClampedRoot(RadiusOfBellyArc * RadiusOfBellyArc - d * d)});
+        const double off = AxisX - p - LeftBellyCentreX;
+        meridian[82 + i] = {qx, EquatorY - ClampedRoot(RadiusOfBellyArc * RadiusOfBellyArc - off * off)};
     }
-    FrontalHalfMeridian[123] = PixelPoint({P1PlanX, EquatorY});
-    for (int j = 1; j <= 40; ++j) {
-        const POINT& above = FrontalHalfMeridian[123 - j];
-        FrontalHalfMeridian[123 + j] = {above.x, Trunc(2 * EquatorY - above.y)};
-    }
+    meridian[123] = {P1PlanX, EquatorY};
+    for (int j = 1; j <= 40; ++j) meridian[123 + j] = {meridian[123 - j].x, 2 * EquatorY - meridian[123 - j].y};
+    for (std::size_t i = 0; i < meridian.size(); ++i) FrontalHalfMeridian[i] = d.PixelPoint(meridian[i]);
 }
 
 // The point at distance r from O on the ray of slope SlopeA towards A.
@@ -334,7 +330,7 @@ void GivenVaseAndPointA() {
     Select(ThickPen(DarkBlue));
     BodyOutline();
     LeaderOfA();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
     VaseCentreLines();
     PointNames(AFrontX, AFrontY, 41, -35, "A''");
     Text8_2Page1();
@@ -350,28 +346,28 @@ void ParallelOfA() {
     // the parallel's circle at its nearest.
     APlanY = PlanCentreY + ClampedRoot(RadiusOfParallelA * RadiusOfParallelA - (AFrontX - AxisX) * (AFrontX - AxisX));
     Select(ThinPen(DarkGreen));
-    DrawLine(AxisX - RadiusOfParallelA, AFrontY, AxisX - RadiusOfParallelA, PlanCentreY);
+    d.Line(Pt{AxisX - RadiusOfParallelA, AFrontY}, Pt{AxisX - RadiusOfParallelA, PlanCentreY});
     Select(ThickPen(Teal));
-    DrawLine(AxisX + RadiusOfParallelA, AFrontY, AxisX - RadiusOfParallelA, AFrontY);
+    d.Line(Pt{AxisX + RadiusOfParallelA, AFrontY}, Pt{AxisX - RadiusOfParallelA, AFrontY});
     MeridianHalf(RadiusOfParallelA);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
-    Dots(ThinPen(Red), ColorBrush(White),
-         {{AxisX - RadiusOfParallelA, AFrontY}, {AxisX - RadiusOfParallelA, PlanCentreY}}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
+    d.Dots(ThinPen(Red), ColorBrush(White),
+           {{AxisX - RadiusOfParallelA, AFrontY}, {AxisX - RadiusOfParallelA, PlanCentreY}}, 2);
     Text8_2Page2();
 }
 
 void PointAPlan() {
     Select(ThinPen(DarkGreen));
-    DrawLine(AFrontX, AFrontY, APlanX, APlanY);
-    LeaderToShelf(APlanX, APlanY, -20, 80, -40);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}, {AFrontX, AFrontY}});
+    d.Line(Pt{AFrontX, AFrontY}, Pt{APlanX, APlanY});
+    LeaderToShelf(d, {APlanX, APlanY}, -20, 80, -40);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}, {AFrontX, AFrontY}});
     PointNames(APlanX, APlanY, -35, 60, "A'");
 }
 
 void ParallelLinksErased() {
     Select(ThinPen(White));
-    DrawLine(AxisX - RadiusOfParallelA, AFrontY, AxisX - RadiusOfParallelA, PlanCentreY);
-    DrawLine(AFrontX, AFrontY, APlanX, APlanY);
+    d.Line(Pt{AxisX - RadiusOfParallelA, AFrontY}, Pt{AxisX - RadiusOfParallelA, PlanCentreY});
+    d.Line(Pt{AFrontX, AFrontY}, Pt{APlanX, APlanY});
     RedrawStanding(2);
 }
 
@@ -391,15 +387,15 @@ void HalfMeridianPlan() {
     MLeaderY = 0.9 * P1PlanY + 0.1 * P4PlanY;
     LeaderOfM();
     Select(ThickPen(Red));
-    DrawLine(P1PlanX, P1PlanY, P4PlanX, P4PlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}});
+    d.Line(Pt{P1PlanX, P1PlanY}, Pt{P4PlanX, P4PlanY});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}});
     PointNames(MLeaderX, MLeaderY, 55, -60, "m'");
     Text8_2Page3();
 }
 
 void PointsOnMeridianPlan() {
-    Dots(ThinPen(Red), ColorBrush(White),
-         {{P1PlanX, P1PlanY}, {P2PlanX, P2PlanY}, {P3PlanX, P3PlanY}, {P4PlanX, P4PlanY}});
+    d.Dots(ThinPen(Red), ColorBrush(White),
+           {{P1PlanX, P1PlanY}, {P2PlanX, P2PlanY}, {P3PlanX, P3PlanY}, {P4PlanX, P4PlanY}});
     IndexNumber(16, P1PlanX, P1PlanY, 6, -3, "1'");
     IndexNumber(16, P4PlanX, P4PlanY, -15, -14, "4'");
     IndexNumber(15, P2PlanX, P2PlanY, -6, 3, "2'");
@@ -418,8 +414,8 @@ void Parallel2() {
 void Point2Front() { DrawPointStep(Points[1]); }
 
 void Parallel3() {
-    const double d = AxisX + RadiusOfTopEdge - RightBellyCentreX;
-    P3LowerFrontY = EquatorY - ClampedRoot(RadiusOfBellyArc * RadiusOfBellyArc - d * d);
+    const double off = AxisX + RadiusOfTopEdge - RightBellyCentreX;
+    P3LowerFrontY = EquatorY - ClampedRoot(RadiusOfBellyArc * RadiusOfBellyArc - off * off);
     DrawParallelStep(Parallels[2]);
 }
 
@@ -444,13 +440,13 @@ void Point5Plan() {
     RadiusOfParallel5 = std::hypot(P5PlanX - PlanCentreX, P5PlanY - PlanCentreY);
     Select(ThickPen(Olive));
     MeridianHalf(RadiusOfParallel5);
-    Dots(ThinPen(Red), ColorBrush(White), {{P5PlanX, P5PlanY}});
+    d.Dots(ThinPen(Red), ColorBrush(White), {{P5PlanX, P5PlanY}});
     IndexNumber(15, P4PlanX, P5PlanY, 13, -9, "5'");
 }
 
 void Parallel5() {
-    const double d = AxisX - RadiusOfParallel5 - LeftNeckCentreX;
-    P5UpperFrontY = NeckY - ClampedRoot(RadiusOfNeckArc * RadiusOfNeckArc - d * d);
+    const double off = AxisX - RadiusOfParallel5 - LeftNeckCentreX;
+    P5UpperFrontY = NeckY - ClampedRoot(RadiusOfNeckArc * RadiusOfNeckArc - off * off);
     P5LowerFrontY = 2 * NeckY - P5UpperFrontY;
     DrawParallelStep(Parallels[4]);
 }
@@ -463,13 +459,13 @@ void Point6Plan() {
     RadiusOfParallel6 = std::hypot(P6PlanX - PlanCentreX, P6PlanY - PlanCentreY);
     Select(ThickPen(Olive));
     MeridianHalf(RadiusOfParallel6);
-    Dots(ThinPen(Red), ColorBrush(White), {{P6PlanX, P6PlanY}});
+    d.Dots(ThinPen(Red), ColorBrush(White), {{P6PlanX, P6PlanY}});
     IndexNumber(15, P6PlanX, P6PlanY, -6, 3, "6'");
 }
 
 void Parallel6() {
-    const double d = AxisX - RadiusOfParallel6 - LeftBellyCentreX;
-    P6UpperFrontY = EquatorY - ClampedRoot(RadiusOfBellyArc * RadiusOfBellyArc - d * d);
+    const double off = AxisX - RadiusOfParallel6 - LeftBellyCentreX;
+    P6UpperFrontY = EquatorY - ClampedRoot(RadiusOfBellyArc * RadiusOfBellyArc - off * off);
     P6LowerFrontY = 2 * EquatorY - P6UpperFrontY;
     DrawParallelStep(Parallels[5]);
 }
@@ -507,14 +503,14 @@ void HalfMeridianFront() {
 }
 
 void CleanResult() {
-    WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
+    WhiteToBottomEdge(0, 0, 400);
     LeaderOfM();
     Select(ThickPen(DarkBlue));
     BodyOutline();
-    DrawLine(P1PlanX, P1PlanY, P4PlanX, P4PlanY);
+    d.Line(Pt{P1PlanX, P1PlanY}, Pt{P4PlanX, P4PlanY});
     DrawPointPath(FrontalHalfMeridian);
     VaseCentreLines();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}, {AFrontX, AFrontY}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}, {AFrontX, AFrontY}});
     PointNames(MLeaderX, MLeaderY, 55, -60, "m'");
     PointNames(AFrontX, AFrontY, -3, 70, "m''");
     PointNames(AFrontX, AFrontY, -26, -5, "A''");
@@ -592,8 +588,7 @@ void Text8_2Page1() { PrintPage(Page1); }
 
 void Text8_2Page2() {
     if (!PrintPage(Page2)) return;
-    Select(ThinPen(DarkBlue));
-    DrawLine(435 * ScaleX, 110 * ScaleY, ScreenWidth, 110 * ScaleY);
+    LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{435, 110}));
 }
 
 void Text8_2Page3() { PrintPage(Page3); }
