@@ -313,6 +313,11 @@ void PrintPieceOnRow(const PageFont& font, double x, double designY, const char*
     WritePiece(font, x, Sy(designY), text);
 }
 
+double RingOnRow(double x, double designY, double r) {
+    DrawCircle(Trunc(x), DevY(designY), r);
+    return x + r;
+}
+
 double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x,
                          double y) {
     // A blank's advance: what it adds between two letters.
@@ -327,6 +332,16 @@ double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFon
 double PieceWithinBlanksOnRow(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text,
                               double x, double designY) {
     return PieceWithinBlanks(inkRight, spacing, piece, text, x, Sy(designY));
+}
+
+double PieceXAfterInk(double inkRight, double gap, const PageFont& piece, const char* text) {
+    return inkRight + gap * Sx() - MeasureInk(piece, 0, text).left;
+}
+
+double PieceXClearOfInk(const PageFont& piece, const char* text, double x, double inkRight, double gap) {
+    const InkSpan ink = MeasureInk(piece, 0, text);
+    const double lo = inkRight + gap * Sx();
+    return x + ink.left < lo ? lo - ink.left : x;
 }
 
 InkSpan SelectedTextInk(double x, const char* text, std::size_t len) {
