@@ -182,6 +182,15 @@ double BandShift(double px0, double v115, double v135, double v15, double v165) 
     return v;
 }
 
+double ScaledBandShift(double v0, double v115, double v135, double v15, double v165) {
+    double v = v0;
+    if (ScaleY > 1.15) v = v115;
+    if (ScaleY > 1.35) v = v135;
+    if (ScaleY > 1.5) v = v15;
+    if (ScaleY > 1.65) v = v165;
+    return v * Sx();
+}
+
 double TallScreenShift(double k) { return ScaleY > 1.65 ? k * Sx() : 0.0; }
 
 int ScaleBand() {

@@ -100,6 +100,9 @@ double TallScreenShift(double k);
 // by band: 0 up to 1.15, 1 above 1.15, 2 above 1.35, 3 above 1.5, 4 above
 // 1.65.
 int ScaleBand();
+// The same bands' value times ScaleX in every band, the first band's too
+// (BandShift takes that one in pixels): a piece's design offset by band.
+double ScaledBandShift(double v0, double v115, double v135, double v15, double v165);
 
 // ------------------------------------------------------------------- lines
 // One line of a page at design (x, y).
