@@ -182,6 +182,15 @@ double BandShift(double px0, double v115, double v135, double v15, double v165) 
     return v;
 }
 
+double ScaledBandShift(double v0, double v115, double v135, double v15, double v165) {
+    double v = v0;
+    if (ScaleY > 1.15) v = v115;
+    if (ScaleY > 1.35) v = v135;
+    if (ScaleY > 1.5) v = v15;
+    if (ScaleY > 1.65) v = v165;
+    return v * Sx();
+}
+
 double TallScreenShift(double k) { return ScaleY > 1.65 ? k * Sx() : 0.0; }
 
 int ScaleBand() {
@@ -316,6 +325,11 @@ void PrintPieceOnRow(const PageFont& font, double x, double designY, const char*
     WritePiece(font, x, Sy(designY), text);
 }
 
+double RingOnRow(double x, double designY, double r) {
+    DrawCircle(Trunc(x), DevY(designY), r);
+    return x + r;
+}
+
 double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x,
                          double y) {
     // A blank's advance: what it adds between two letters.
@@ -330,6 +344,16 @@ double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFon
 double PieceWithinBlanksOnRow(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text,
                               double x, double designY) {
     return PieceWithinBlanks(inkRight, spacing, piece, text, x, Sy(designY));
+}
+
+double PieceXAfterInk(double inkRight, double gap, const PageFont& piece, const char* text) {
+    return inkRight + gap * Sx() - MeasureInk(piece, 0, text).left;
+}
+
+double PieceXClearOfInk(const PageFont& piece, const char* text, double x, double inkRight, double gap) {
+    const InkSpan ink = MeasureInk(piece, 0, text);
+    const double lo = inkRight + gap * Sx();
+    return x + ink.left < lo ? lo - ink.left : x;
 }
 
 InkSpan SelectedTextInk(double x, const char* text, std::size_t len) {

@@ -100,6 +100,9 @@ double TallScreenShift(double k);
 // by band: 0 up to 1.15, 1 above 1.15, 2 above 1.35, 3 above 1.5, 4 above
 // 1.65.
 int ScaleBand();
+// The same bands' value times ScaleX in every band, the first band's too
+// (BandShift takes that one in pixels): a piece's design offset by band.
+double ScaledBandShift(double v0, double v115, double v135, double v15, double v165);
 
 // ------------------------------------------------------------------- lines
 // One line of a page at design (x, y).
@@ -210,6 +213,14 @@ double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFon
 // ScaleY): a letter set into a line on a row of the page's own design.
 double PieceWithinBlanksOnRow(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text,
                               double x, double designY);
+// Where a piece goes, writing nothing: the device x at which the ink of
+// text begins gap design units after device x inkRight (as PieceAfterInk
+// writes it).
+double PieceXAfterInk(double inkRight, double gap, const PageFont& piece, const char* text);
+// A piece at its own device x kept clear of the ink before it: x where its
+// ink begins at least gap design units after device x inkRight, otherwise
+// the x where it begins just there; writes nothing.
+double PieceXClearOfInk(const PageFont& piece, const char* text, double x, double inkRight, double gap);
 
 // Writes a text in a font with its cell's top-left corner at device (x, y)
 // (both truncated) and releases the font.
@@ -217,6 +228,11 @@ void PrintPiece(const PageFont& font, double x, double y, const char* text);
 // The same with the cell's top at design y (y * ScaleY): a piece placed by
 // measure across, on a row of the page's own design.
 void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text);
+// A degree ring of radius r (pixels, as RingAfterNumber takes it) about
+// the whole pixel of device x on the design row designY (trunc(designY *
+// ScaleY)), in the pen and brush selected: a ring set into a line by
+// measure across.  Returns the device x of its right edge, x + r.
+double RingOnRow(double x, double designY, double r);
 
 // The ink of the first len bytes of a text written at device x in the font
 // selected in ScreenDC (for a program that selects its fonts itself).

@@ -448,23 +448,15 @@ void Text2_11Page3() { PrintPage(Page3); }
 
 void Text2_11Page4() {
     if (!PrintPage(Page4)) return;
-    static const double S1[5] = {3, 2, 3, 3, 0};
-    static const double S2[5] = {4, 4, 3, 5, 4};
-    static const double S3[5] = {-4, -4, -3, -1, -5};
-    const int band = ScaleBand();
-    const int subH = Trunc(15 * Sy());
-    const int signH = Trunc(25 * Sy());
+    const PageFont sub = LabelPageFont(15, Times, Regular), sign = LabelPageFont(25, Symbol, Regular);
     // The subscripts and signs go into the formula lines that start at x
-    // 560; on windows wider than 4:3 the text grows as ScaleY only, so their
-    // distance into the line follows the text's scale, not ScaleX.
-    auto inLine = [](double x) { return PageX(560, x); };
-    const double firstShift = S1[band] * Sx();
-    PrintPiece({subH, Times, Regular}, inLine(608) + firstShift, 374 * Sy(), "0");
-    const double secondShift = S2[band] * Sx();
-    PrintPiece({subH, Times, Regular}, inLine(613) + secondShift, 396 * Sy(), "0");
-    const double signShift = S3[band] * Sx();
-    PrintPiece({signH, Symbol, Regular}, inLine(626) + signShift, 363 * Sy(), "(S)");
-    PrintPiece({signH, Symbol, Regular}, inLine(632) + signShift, 385 * Sy(), "(S)");
+    // 560, each moved by its correction by band (design units across).
+    const double first = ScaledBandShift(3, 2, 3, 3, 0), second = ScaledBandShift(4, 4, 3, 5, 4),
+                 signs = ScaledBandShift(-4, -4, -3, -1, -5);
+    PrintPieceOnRow(sub, PageX(560, 608) + first, 374, "0");
+    PrintPieceOnRow(sub, PageX(560, 613) + second, 396, "0");
+    PrintPieceOnRow(sign, PageX(560, 626) + signs, 363, "(S)");
+    PrintPieceOnRow(sign, PageX(560, 632) + signs, 385, "(S)");
 }
 
 // The card: two pairs of triangles of the parallel planes and a visible

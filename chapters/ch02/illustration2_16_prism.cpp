@@ -77,8 +77,8 @@ void CubeInTwoViews() {
         double a = Radians(-10.0 + (k - Corner1) * 90.0);
         views.Set(k, 200 + 90 * std::cos(a), PictureGround + 15 + 90 * std::sin(a));
     }
-    // The cube's height is its diagonal less three scaled units, as the
-    // drawing has always shown it.
+    // The cube's height is its diagonal less 3 * ScaleY design units (on the
+    // device 3 * ScaleY squared pixels), as the drawing has always shown it.
     const double bottom = PictureGround - 105, top = bottom - (90 * std::sqrt(2.0) - 3 * Sy());
     auto onBottom = [&](int k) { return Pt{X[k], bottom}; };
     auto onTop = [&](int k) { return Pt{X[k], top}; };

@@ -295,7 +295,7 @@ void ParallelsInFront() {
 }
 
 // ------------------------------------------------------------ text pages
-// The pages' band shift of their lines' x: -10 units above ScaleY 1.5,
+// The pages' band shift of their lines' x: -10 units above the scale 1.5,
 // -5 above 1.65.
 constexpr ShiftRule Shift = {0, 0, 0, -10, -5};
 
@@ -310,13 +310,12 @@ void PageBar(const TextLine& line, double y) {
     if (!last) return;
     const std::string upToLetter(line.text, last + 1);
     const PageFont body = {TextFontHeight, Times, Regular};
-    const double lineX = Trunc(Sx(line.x) + Shift.Pixels());
+    const double lineX = Trunc(PageX(line.x, line.x) + Shift.Pixels());
     const double right = TextInk(body, lineX, upToLetter.c_str()).right;
     const InkSpan letter = TextInk(body, 0, "A");
     const double middle = right - (letter.right - letter.left) / 2;
     const double half = 11.0 * TextFontHeight / 21 / 2;
-    Select(BarPen);
-    DrawLine(middle - half, Sy(y), middle + half, Sy(y));
+    InkBar(middle - half, middle + half, y, 0);
 }
 
 const TextLine Page1Lines[] = {

@@ -88,10 +88,6 @@ void DrawFrontalLabels(FontStyle style) {
 
 // The ink's right edge of a run written at device x.
 double InkRightAt(const PageFont& font, double x, const char* text) { return x + TextInk(font, 0, text).right; }
-// The device x of a run whose ink begins gap design units after inkRight.
-double AfterInkAt(const PageFont& font, double inkRight, double gap, const char* text) {
-    return inkRight + gap * ScaleX - TextInk(font, 0, text).left;
-}
 
 // The task: the heading in blue, the lines in black.  The solution's
 // heading opens page 2, whose rows are placed by Text5_26Page2.
@@ -129,14 +125,14 @@ void Text5_26Page2() {
 
 void Text5_26Page3() {
     if (!PrintPage(Page3)) return;
-    // The first index 7 units into the formula, as the formula sets it.
+    // The first index 7 units into the formula, as the formula sets it: where
+    // the formula would begin 7 units further on.
     const PageFont body = PageBodyFont(Page3);
     const PageFont formula = {ScaledFontHeight(21), Times, Italic}, index = {ScaledFontHeight(16), Times, Italic};
     const SetLine& line = Page3SetLines[0];
     const double words = InkRightAt(body, PageX(line.lineX, line.x), "катет  |A''K|  -  разность");
-    const double x = AfterInkAt(formula, words, FormulaGap, "y   - y");
     SelectTextColour(BlackText);
-    PrintPiece(index, x + 7 * ScaleX, DevY(379), "A");
+    PrintPieceOnRow(index, PieceXAfterInk(words, FormulaGap + 7, formula, "y   - y"), 379, "A");
 }
 
 

@@ -90,7 +90,7 @@ const char* const Page2After3 = "возможны  четыре";
 // The device x of a piece at its own x, or just clear (one design unit) of
 // the ink that ends at `after` where the piece would touch it.
 double ClearOfInk(const PageFont& font, const char* text, double x, double after) {
-    return FitPieceInto(font, text, x, after + ScaleX, ScreenWidth + 1000 * ScaleX);
+    return PieceXClearOfInk(font, text, x, after, 1);
 }
 double InkRight(const PageFont& font, double x, const char* text) { return TextInk(font, x, text).right; }
 
@@ -122,41 +122,41 @@ void Text5_31Page2() {
     const PageFont body = {TextFontHeight, Times, Regular};
     const PageFont sign = {TextFontHeight, Symbol, Regular};
     const PageFont sub = {ScaledFontHeight(14), Times, Regular};
-    const double r = 3 * ScaleY;
+    const double r = Drawing(DesignUnits).Length(3);  // the degree rings' radius on the device
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     // ( α1 = 90° - α, β1 = 90° - β ). : each piece at its own x, or just
     // clear of the one before; each degree ring after its 90.
     const double open = Trunc(PageX(418, 418) + shift);
     const double alpha = ClearOfInk(sign, "a", PageX(418, 465) + shift, InkRight(body, open, "("));
-    PrintPiece(sign, alpha, DevY(170), "a");
+    PrintPieceOnRow(sign, alpha, 170, "a");
     const double sub1 = ClearOfInk(sub, "1", PageX(418, 477) + shift, InkRight(sign, alpha, "a"));
-    PrintPiece(sub, sub1, DevY(180), "1");
+    PrintPieceOnRow(sub, sub1, 180, "1");
     const double f1 = ClearOfInk(sign, Page2Formula1, PageX(418, 488) + shift, InkRight(sub, sub1, "1"));
-    PrintPiece(sign, f1, DevY(170), Page2Formula1);
+    PrintPieceOnRow(sign, f1, 170, Page2Formula1);
     const double ringShift = TallScreenShift(5);
     double ring = PageX(418, 525) + shift + ringShift;
     if (ring < RingAfterNumber(sign, f1, "=  90", r, 1)) ring = RingAfterNumber(sign, f1, "=  90", r, 1);
-    DrawCircle(Trunc(ring), DevY(176), r);
+    RingOnRow(ring, 176, r);
     const double sub2 = ClearOfInk(sub, "1", PageX(418, 580) + shift + Trunc(BandShift(5, -1, 5, 5, 4)),
                                    InkRight(sign, f1, Page2Formula1));
-    PrintPiece(sub, sub2, DevY(180), "1");
+    PrintPieceOnRow(sub, sub2, 180, "1");
     const double f2 = ClearOfInk(sign, Page2Formula2, PageX(418, 591) + shift, InkRight(sub, sub2, "1"));
-    PrintPiece(sign, f2, DevY(170), Page2Formula2);
+    PrintPieceOnRow(sign, f2, 170, Page2Formula2);
     ring = PageX(418, 628) + shift + ringShift;
     if (ring < RingAfterNumber(sign, f2, "=  90", r, 1)) ring = RingAfterNumber(sign, f2, "=  90", r, 1);
-    DrawCircle(Trunc(ring), DevY(176), r);
+    RingOnRow(ring, 176, r);
     const double close = ClearOfInk(body, Page2Close, PageX(418, 667) + shift, InkRight(sign, f2, Page2Formula2));
-    PrintPiece(body, close, DevY(170), Page2Close);
+    PrintPieceOnRow(body, close, 170, Page2Close);
     // When α + β > 90° ...
     const double f3 = ClearOfInk(sign, Page2Formula3, PageX(432, 478) + shift,
                                  InkRight(body, Trunc(PageX(432, 432) + shift), "При"));
-    PrintPiece(sign, f3, DevY(340), Page2Formula3);
+    PrintPieceOnRow(sign, f3, 340, Page2Formula3);
     ring = PageX(432, 565) + shift + Trunc(BandShift(7, -1, 5, 5, 8));
     if (ring < RingAfterNumber(sign, f3, Page2Formula3, r, 1)) ring = RingAfterNumber(sign, f3, Page2Formula3, r, 1);
-    DrawCircle(Trunc(ring), DevY(346), r);
-    PrintPiece(body, ClearOfInk(body, Page2After3, PageX(432, 575) + shift, ring + r + 4 * ScaleX), DevY(340),
-               Page2After3);
+    const double ringRight = RingOnRow(ring, 346, r);
+    // The words after the ring begin five units clear of it.
+    PrintPieceOnRow(body, PieceXClearOfInk(body, Page2After3, PageX(432, 575) + shift, ringRight, 5), 340, Page2After3);
 }
 
 namespace {
