@@ -203,7 +203,7 @@ void AlphaByTheRightTriangle() {
 }
 
 void LineOfGreatestSlopeToFrontal() {
-    WhiteRectPx(views.At(Pt{510, 325}), {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)});
+    WhiteToBottomRight(510, 325);
     PictorialView();
     SelectTextColour(BlackText);
     PiLabel(35, 165, 52, 175, "2");
