@@ -1108,6 +1108,10 @@ void PageNameBars(const PageNameBar* bars, int count) {
 }
 
 void InkBar(double left, double right, double designY, double overhang) {
-    Select(ThinPen(Black));
+    InkBar(ThinPen(Black), left, right, designY, overhang);
+}
+
+void InkBar(Pen pen, double left, double right, double designY, double overhang) {
+    Select(pen);
     DrawLine(left - Sx(overhang), Sy(designY), right + Sx(overhang), Sy(designY));
 }

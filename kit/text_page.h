@@ -829,6 +829,8 @@ inline void PageNameBars(const PageNameBar (&bars)[N]) {
 // design units (times ScaleX) before device x left to as far after device
 // x right.
 void InkBar(double left, double right, double designY, double overhang);
+// The same in pen (left selected): a fraction's bar in the formula's colour.
+void InkBar(Pen pen, double left, double right, double designY, double overhang);
 
 // The line shift of a page banded at 1.2 (Banded12Height): px0 pixels up to
 // 1.2 (none on a client narrower than 800), then b2, b3, b4 times ScaleX

@@ -4,8 +4,9 @@
 // A drawing stands in one answer box; its origin O is the box's left edge
 // on the box's middle line, which is the projection axis of the drawing
 // (drawn only where a drawing says so).  Positions are design offsets from
-// O: BoxPt(x, y) is (O.x + x * ScaleX, O.y + y * ScaleY) in device pixels, kept
-// as doubles and truncated where drawn.  A point of space (x; y''; y') has
+// O: BoxPt(x, y) is the design point O + (x, y) on the device (the box's
+// drawing scales it), kept as doubles and truncated where drawn.  A point
+// of space (x; y''; y') has
 // its frontal projection at BoxPt(x, y'') above the axis and its horizontal
 // projection at BoxPt(x, y') below it.  Constructed points are computed on the
 // device values of the drawn points, so they keep their incidences on every
@@ -13,28 +14,29 @@
 #pragma once
 
 #include <initializer_list>
-#include <vector>
 
 #include "chapters/ch03/ch03_part3.h"
 #include "kit/drawing.h"
 
 namespace quiz3_17 {
 
-// The origin of the drawing being drawn: its box's left edge and middle on
-// the device, the layout's design values scaled once.
+// The origin of the drawing being drawn, design units: its box's left edge
+// and middle line, as the answers' layout places the box.
 inline double BoxLeft = 0, BoxMiddleY = 0;
+// The boxes' drawing: their free design points on the device.
+inline const Drawing BoxDrawing(DesignUnits);
 
 inline void UseBox6(int k) {
-    BoxLeft = Sx(Answers.slot6Left[k]);
-    BoxMiddleY = Sy(Answers.slot6MidY[k]);
+    BoxLeft = Answers.slot6Left[k];
+    BoxMiddleY = Answers.slot6MidY[k];
 }
 inline void UseBox4(int k) {
-    BoxLeft = Sx(Answers.slot4Left[k]);
-    BoxMiddleY = Sy(Answers.slot4MidY[k]);
+    BoxLeft = Answers.slot4Left[k];
+    BoxMiddleY = Answers.slot4MidY[k];
 }
 
-inline Pt BoxPt(double x, double y) { return {BoxLeft + x * Sx(), BoxMiddleY + y * Sy()}; }
-inline Pt BoxOrigin() { return {BoxLeft, BoxMiddleY}; }
+inline Pt BoxPt(double x, double y) { return BoxDrawing.At(Pt{BoxLeft + x, BoxMiddleY + y}); }
+inline Pt BoxOrigin() { return BoxPt(0, 0); }
 // A point of space: its frontal (f) and horizontal (h) projections.
 struct Sp {
     Pt f, h;
@@ -55,7 +57,7 @@ inline Pt OnLineAtY(Pt a, Pt b, double y) { return OnLineAtY(a, Slope(a, b), y);
 // ta * a + tb * b, coordinate by coordinate.
 inline Pt WeightedSum(double ta, Pt a, double tb, Pt b) { return {ta * a.x + tb * b.x, ta * a.y + tb * b.y}; }
 // The point of the axis below or above p.
-inline Pt AxisFoot(Pt p) { return {p.x, BoxMiddleY}; }
+inline Pt AxisFoot(Pt p) { return {p.x, BoxOrigin().y}; }
 
 // The pens and brushes of the drawings' roles.  Traces, lines, edges and
 // outlines are ThickPen(Black); axis, linking and construction lines and marks
@@ -66,12 +68,6 @@ constexpr Pen Extension = DashedPen(Blue);   // extensions of lines of intersect
 constexpr Brush Figure = PaleLavenderBrush;  // brush of plane figures
 constexpr Brush Section = ButtonBrush;       // brush of sections and overlaps
 
-// A filled polygon in the current pen and brush.
-inline void FillPoly(std::initializer_list<Pt> pts) {
-    std::vector<POINT> outline;
-    for (const Pt& p : pts) outline.push_back({Trunc(p.x), Trunc(p.y)});
-    DrawPolygon(outline.data(), static_cast<int>(outline.size()));
-}
 // The axis of the drawing from design x1 to x2.
 inline void BoxAxis(double x1, double x2) { Line(BoxPt(x1, 0), BoxPt(x2, 0)); }
 
@@ -101,9 +97,7 @@ inline void TraceNameLabels(double letterH, double subH, double planeH, std::ini
 // style, in black.
 inline void HeadingText(double x, double y, const char* text, FontStyle style = Regular) {
     SelectTextColour(BlackText);
-    LabelFont(25, Times, style);
-    TextAt(DevX(x), DevY(y), text);
-    ReleaseFont();
+    BoxDrawing.Labels(25, Times, style, {FreeLabel{{x, y}, 0, 0, text}});
 }
 
 }  // namespace quiz3_17

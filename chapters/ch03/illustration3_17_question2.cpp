@@ -74,7 +74,7 @@ void Q2Drawing3() {
     Path({nF, nH, aH, aF});
     Dots({aF, aH}, 3);
     Labels(20, Times, Italic,
-           {BoxLabel(f, -14, -2, "f"), BoxLabel(h, 18, -18, "h"), BoxLabel({q.f.x, BoxMiddleY}, -20, -53, "a''"),
+           {BoxLabel(f, -14, -2, "f"), BoxLabel(h, 18, -18, "h"), BoxLabel(AxisFoot(q.f), -20, -53, "a''"),
             BoxLabel(q.h, -30, -30, "a'"), BoxLabel(aF, -23, 4, "A''"), BoxLabel(aH, -12, 4, "A'")});
     Labels(14, Times, Regular, {BoxLabel(f, -7, 8, "0"), BoxLabel(h, 28, -8, "0")});
 }
@@ -84,8 +84,8 @@ void Q2Drawing3() {
 void TriangleAndLine(const Sp& s, const Sp& p, const Sp& q, const Sp& u, const Sp& v) {
     Select(ThickPen(Black));
     Select(Figure);
-    FillPoly({s.f, p.f, q.f});
-    FillPoly({s.h, p.h, q.h});
+    PolygonOf({s.f, p.f, q.f});
+    PolygonOf({s.h, p.h, q.h});
     Line(u.f, v.f);
     Line(u.h, v.h);
     Select(ThinPen(Black));
@@ -153,7 +153,7 @@ void Q2Drawing6() {
 
     Select(ThickPen(Black));
     Select(Figure);
-    FillPoly({s.h, p.h, q.h});
+    PolygonOf({s.h, p.h, q.h});
     Line(s.f, q.f);
     Line(u.h, v.h);
     Line(u.f, v.f);
@@ -178,17 +178,18 @@ constexpr const char* SecondEnd = "с заданной плоскостью";
 // Writes the italic letter at design (x, y), moved the least way so that its
 // ink keeps about a blank (a fifth of the font height) from the ink of the
 // upright texts written before it at design x beforeX and after it at
-// afterX, all on one line of font height h.
+// afterX, all on one line of label height h (design units).
 // A text at a design x, as the letter's neighbours are given.
 struct TextAtX {
     double x;
     const char* text;
 };
-void LetterBetween(Pt at, const char* letter, int h, TextAtX before, TextAtX after) {
-    const PageFont upright = {h, Times, Regular}, italic = {h, Times, Italic};
-    const double lo = TextInk(upright, DevX(before.x), before.text).right + 0.2 * h;
-    const double hi = TextInk(upright, DevX(after.x), after.text).left - 0.2 * h;
-    PrintPiece(italic, FitPieceInto(italic, letter, at.x * (double)ScaleX, lo, hi), at.y * Sy(), letter);
+void LetterBetween(Pt at, const char* letter, double h, TextAtX before, TextAtX after) {
+    const PageFont upright = LabelPageFont(h, Times, Regular), italic = LabelPageFont(h, Times, Italic);
+    const double blank = 0.2 * upright.height;
+    const double lo = TextInk(upright, Trunc(PageX(before.x, before.x)), before.text).right + blank;
+    const double hi = TextInk(upright, Trunc(PageX(after.x, after.x)), after.text).left - blank;
+    PrintPieceOnRow(italic, FitPieceInto(italic, letter, PageX(at.x, at.x), lo, hi), at.y, letter);
 }
 
 }  // namespace
@@ -212,7 +213,6 @@ void DrawQuiz3_17Question2() {
     // The letters A and a stand between the words before and after them,
     // a blank clear of each (at 335 and 420 they would touch the word
     // before them).
-    const int h = Trunc(25 * Sy());
-    LetterBetween({335, 9}, "A", h, {40, HeadingStart}, {360, HeadingEnd});
-    LetterBetween({420, 34}, "a", h, {200, SecondStart}, {440, SecondEnd});
+    LetterBetween({335, 9}, "A", 25, {40, HeadingStart}, {360, HeadingEnd});
+    LetterBetween({420, 34}, "a", 25, {200, SecondStart}, {440, SecondEnd});
 }

@@ -19,8 +19,8 @@ void Q3Drawing1() {
 
     Select(ThickPen(Black));
     Select(Figure);
-    FillPoly({a.f, b.f, c.f});
-    FillPoly({a.h, b.h, c.h});
+    PolygonOf({a.f, b.f, c.f});
+    PolygonOf({a.h, b.h, c.h});
     Line(f, kF);
     Path({lF, x, h});
     Select(Result);
@@ -131,13 +131,13 @@ void Q3Drawing4() {
 
     Select(ThinErasePen);
     Select(Figure);
-    FillPoly({a.f, b.f, c.f});
-    FillPoly({a.h, b.h, c.h});
-    FillPoly({d.f, e.f, f.f});
-    FillPoly({d.h, e.h, f.h});
+    PolygonOf({a.f, b.f, c.f});
+    PolygonOf({a.h, b.h, c.h});
+    PolygonOf({d.f, e.f, f.f});
+    PolygonOf({d.h, e.h, f.h});
     Select(Section);
-    FillPoly({twoF, oneF, threeF, fourF});
-    FillPoly({u, v, w, z});
+    PolygonOf({twoF, oneF, threeF, fourF});
+    PolygonOf({u, v, w, z});
     Select(ThickPen(Black));
     Path({twoF, e.f, f.f, fourF});
     Path({c.f, b.f, a.f, oneF});

@@ -18,14 +18,14 @@ void Q4Drawing1() {
     for (int i = 0; i < 3; ++i) {
         t1[i] = OnLineAtY(x, slopePlan, base[i].y);
         t0[i] = AxisFoot(t1[i]);
-        cut[i] = {base[i].x, BoxMiddleY + (base[i].x - t1[i].x) * slopeFront};
+        cut[i] = {base[i].x, BoxOrigin().y + (base[i].x - t1[i].x) * slopeFront};
     }
     const Pt fa = PointAtX(x, slopeFront, BoxPt(55, 0).x), fc = PointAtX(x, slopeFront, BoxPt(150, 0).x);
 
     Select(ThinErasePen);
     Select(Section);
-    FillPoly({base[0], base[1], base[2]});
-    FillPoly({cut[0], cut[1], cut[2]});
+    PolygonOf({base[0], base[1], base[2]});
+    PolygonOf({cut[0], cut[1], cut[2]});
     Select(ThickPen(Black));
     Path({base[0], base[1], base[2], base[0]});
     Path({cut[0], cut[1], cut[2]});
@@ -64,15 +64,15 @@ void Q4Drawing2() {
         t1[i] = OnLineAtY(x, slopePlan, base[i].y);
         t0[i] = AxisFoot(t1[i]);
         const double ex = BoxPt(edgeX[i], 0).x;
-        cut[i] = {ex, BoxMiddleY + (ex - t0[i].x) * slopeFront};
+        cut[i] = {ex, BoxOrigin().y + (ex - t0[i].x) * slopeFront};
     }
     const Pt f1 = PointAtX(x, slopeFront, BoxPt(40, 0).x), f4 = PointAtX(x, slopeFront, BoxPt(160, 0).x);
 
     Select(ThinErasePen);
     Select(Section);
-    FillPoly({cut[0], cut[1], cut[2], cut[3]});
+    PolygonOf({cut[0], cut[1], cut[2], cut[3]});
     Select(ThickPen(Black));
-    FillPoly({base[0], base[1], base[2], base[3]});
+    PolygonOf({base[0], base[1], base[2], base[3]});
     for (double ex : {40.0, 160.0, 80.0, 130.0}) Line(BoxPt(ex, 0), BoxPt(ex, -87));
     Line(BoxPt(40, -87), BoxPt(160, -87));
     Line(BoxPt(40, 0), BoxPt(160, 0));
@@ -105,7 +105,7 @@ void Q4Drawing3() {
 
     Select(ThinErasePen);
     Select(Section);
-    FillPoly({oneH, twoH, threeH});
+    PolygonOf({oneH, twoH, threeH});
     Select(ThickPen(Black));
     Path({a.h, b.h, c.h, a.h});
     Line(s.h, a.h);
@@ -154,7 +154,7 @@ void Q4Drawing4() {
 
     Select(ThinErasePen);
     Select(Section);
-    FillPoly({p1H, p2H, p3H, p4H});
+    PolygonOf({p1H, p2H, p3H, p4H});
     Select(ThickPen(Black));
     Path({v1.h, v2.h, v3.h, v4.h, v1.h});
     Line(v1.h, v3.h);
@@ -177,8 +177,8 @@ void Q4Drawing4() {
     Dots({p1F, p3F, {BoxPt(110, 0).x, g}, p1H, p3H, oneF, oneH, p2H, p4H}, 2);
     Labels(18, Times, Italic,
            {BoxLabel(BoxOrigin(), 199, 62, "h"), BoxLabel(f, 26, -13, "f"), BoxLabel(s.f, 11, -6, "S''"),
-            BoxLabel(s.h, 5, 2, "S'"), BoxLabel({BoxLeft, g}, 174, -17, "''")});
-    Labels(19, Times, Regular, {BoxLabel({BoxLeft, g}, 164, -17, "Г")});
+            BoxLabel(s.h, 5, 2, "S'"), BoxLabel({BoxOrigin().x, g}, 174, -17, "''")});
+    Labels(19, Times, Regular, {BoxLabel({BoxOrigin().x, g}, 164, -17, "Г")});
     Labels(13, Times, Regular, {BoxLabel(BoxOrigin(), 209, 71, "0"), BoxLabel(f, 32, -3, "0")});
     Labels(16, Times, Regular, {BoxLabel(oneF, -11, -16, "1''"), BoxLabel(oneH, -9, 2, "1'")});
 }

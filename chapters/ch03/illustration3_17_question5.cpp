@@ -53,8 +53,8 @@ void Q5Drawing3() {
     Select(ThickPen(Black));
     Select(Figure);
     Path({f, x, h});
-    FillPoly({a.h, b.h, c.h});
-    FillPoly({a.f, b.f, c.f});
+    PolygonOf({a.h, b.h, c.h});
+    PolygonOf({a.f, b.f, c.f});
     Select(ThinPen(Black));
     BoxAxis(10, 230);
     Labels(19, Times, Italic,
@@ -72,17 +72,17 @@ void Q5Drawing4() {
     UseBox4(4);
     const Sp a = S3(30, -30, 10), b = S3(75, -80, 85), c = S3(140, -15, 50);
     const Sp d = S3(85, -30, 0), e = S3(130, -80, 75);
-    // F'' is 80 * ScaleY pixels from E'' along A''C'', on the side of greater x.
-    const Crossings alongAC = PointsAlong(e.f, Slope(a.f, c.f), 80 * Sy());
+    // F'' is 80 design units from E'' along A''C'', on the side of greater x.
+    const Crossings alongAC = PointsAlong(e.f, Slope(a.f, c.f), BoxDrawing.Length(80));
     const Pt fF = {alongAC.b.x, alongAC.b.y};
     const Pt fH = PointAtX(e.h, Slope(b.h, c.h), fF.x);
     // The brush of plane figures is still selected from drawing 3.
     Select(ThickPen(Black));
     Select(Figure);
-    FillPoly({d.f, e.f, fF});
-    FillPoly({a.f, b.f, c.f});
-    FillPoly({a.h, b.h, c.h});
-    FillPoly({d.h, e.h, fH});
+    PolygonOf({d.f, e.f, fF});
+    PolygonOf({a.f, b.f, c.f});
+    PolygonOf({a.h, b.h, c.h});
+    PolygonOf({d.h, e.h, fH});
     Select(DashedPen(Black));
     Line(a.h, c.h);
     Line(b.h, c.h);

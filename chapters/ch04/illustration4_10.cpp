@@ -9,69 +9,91 @@
 
 namespace {
 
-struct ViewPoint {
-    double x, frontY, planY;  // x, frontal y, horizontal y (device pixels)
-};
+// The drawing in design units: the triangle ABC; 1 and 2, where the
+// horizontal h and the frontal f through A cross BC; the line of greatest
+// slope MN (to the horizontal plane) and LK (to the frontal plane); the ends
+// of the right triangles' legs, on the plan for MN and on the frontal view
+// for LK; the ends of h on the plan and f on the frontal view.  x with the
+// plan's Y and the frontal view's Z.
+enum : int { A, B, C, One, Two, M, N, L, K, HeightLegEnd, DepthLegEnd, HEnd, FEnd, PointCount };
+CheckedArray<double, PointCount> X{}, Y{}, Z{};
+const Drawing plan(DesignUnits, X, Y);
+const Drawing front(DesignUnits, X, Z);
+constexpr double AxisY = 252;
 
-ViewPoint A, B, C, One, Two, M, N, L, K;
-POINT FrontCorners[3], TopCorners[3];
-double SlopeBCFront, SlopeBCPlan, SlopeH, HEndY, SlopeF, FEndY;
-double HeightDifferenceMN, HeightLegEndPlanX, HeightLegEndPlanY, SlopeHypotenuseMN, MeasureX, DepthDifferenceLK,
-    DepthLegEndFrontX, DepthLegEndFrontY, SlopeHypotenuseLK;
+double SlopeBCFront() { return front.Slope(B, C); }
+double SlopeBCPlan() { return plan.Slope(B, C); }
+// The slopes of h on the plan and of f on the frontal view.
+double SlopeH() { return plan.Slope(A, One); }
+double SlopeF() { return front.Slope(A, Two); }
+// Where the depth difference of LK is measured, right of C.
+double MeasureX() { return X[C] + 30; }
 
 void ViewTriangles() {
     Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
-    DrawPolygon(TopCorners, 3);
-    DrawPolygon(FrontCorners, 3);
+    plan.Polygon({A, B, C});
+    front.Polygon({A, B, C});
 }
 
-void VertexMarks() {
-    for (const ViewPoint* p : {&A, &B, &C}) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {{p->x, p->planY}, {p->x, p->frontY}});
+// Each point's dots on both views, the plan's first.
+void PointMarks(std::initializer_list<int> points) {
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
+    for (int p : points) {
+        plan.Dots({p});
+        front.Dots({p});
     }
 }
 
+void VertexMarks() { PointMarks({A, B, C}); }
+
 void VertexLabels() {
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{A.x, A.frontY, -23, -12, "A''"},
-              {A.x, A.planY, -22, -12, "A'"},
-              {B.x, B.frontY, 7, -15, "B''"},
-              {B.x, B.planY, -10, -20, "B'"},
-              {C.x, C.frontY, 7, -5, "C ''"},
-              {C.x, C.planY, 7, -5, "C '"}});
+    SelectTextColour(BlackText);
+    // Each vertex's two names in turn, the frontal view's first.
+    front.Labels(20, Times, Italic, {{A, -23, -12, "A''"}});
+    plan.Labels(20, Times, Italic, {{A, -22, -12, "A'"}});
+    front.Labels(20, Times, Italic, {{B, 7, -15, "B''"}});
+    plan.Labels(20, Times, Italic, {{B, -10, -20, "B'"}});
+    front.Labels(20, Times, Italic, {{C, 7, -5, "C ''"}});
+    plan.Labels(20, Times, Italic, {{C, 7, -5, "C '"}});
 }
 
 void LabelsMN() {
-    LabelsIn(BlackText, 19, Times, Italic,
-             {{M.x, M.planY, -5, 5, "M '"},
-              {N.x, N.planY, -25, -12, "N '"},
-              {M.x, M.frontY, -28, 1, "M ''"},
-              {N.x, N.frontY, -8, -20, "N ''"}});
+    SelectTextColour(BlackText);
+    plan.Labels(19, Times, Italic, {{M, -5, 5, "M '"}, {N, -25, -12, "N '"}});
+    front.Labels(19, Times, Italic, {{M, -28, 1, "M ''"}, {N, -8, -20, "N ''"}});
 }
 void LabelsLK() {
-    LabelsIn(BlackText, 19, Times, Italic,
-             {{L.x, L.planY, -10, 3, "L'"},
-              {K.x, K.planY, 7, -20, "K '"},
-              {L.x, L.frontY, -26, 0, "L''"},
-              {K.x, K.frontY, 5, -18, "K ''"}});
+    SelectTextColour(BlackText);
+    plan.Labels(19, Times, Italic, {{L, -10, 3, "L'"}, {K, 7, -20, "K '"}});
+    front.Labels(19, Times, Italic, {{L, -26, 0, "L''"}, {K, 5, -18, "K ''"}});
 }
-void LabelH() { LabelsIn(BlackText, 20, Times, Italic, {{C.x, HEndY, -40, 10, "h'"}}); }
+void LabelH() {
+    SelectTextColour(BlackText);
+    plan.Labels(20, Times, Italic, {FreeLabel{{X[C], Y[HEnd]}, -40, 10, "h'"}});
+}
 
-void DeltaLabel2(double gx, double gy, double lx, double ly, const char* letter) {
+// The sign of a difference at the free point sign (its left base corner),
+// the coordinate's letter at the free point letterAt.
+void DeltaLabel2(const Drawing& view, Pt sign, Pt letterAt, const char* letter) {
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(gx), Trunc(gy), Trunc(Sy(10)));
-    LabelsIn(BlackText, 22, Times, Italic, {{lx, ly, 0, 0, letter}});
+    DrawTriangleSign(view.PixelPoint(sign), view.Length(10));
+    SelectTextColour(BlackText);
+    view.Labels(22, Times, Italic, {FreeLabel{letterAt, 0, 0, letter}});
 }
 
 void ArcAlpha() {
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(N.x, N.planY, Sy(37), -1 / SlopeH, SlopeHypotenuseMN, FirstToFirst);
+    plan.CircleArc(plan.Stored(N), 37, -1 / SlopeH(), plan.Slope(N, HeightLegEnd), FirstToFirst);
 }
 void ArcBeta() {
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(L.x, L.frontY, Sy(27), SlopeHypotenuseLK, -1 / SlopeF, FirstToFirst);
+    front.CircleArc(front.Stored(L), 27, front.Slope(L, DepthLegEnd), -1 / SlopeF(), FirstToFirst);
 }
+
+// A link line of point p from the plan to the frontal view.
+void Link(int p) { Line(plan.At(p), front.At(p)); }
 
 // ------------------------------------------------------------ text pages
 const TextLine Page1Lines[] = {
@@ -169,21 +191,11 @@ void Text4_10Page3() { PrintPage(Page3); }
 namespace {
 
 void Given() {
-    const double sx = Sx();
-    const double sy = Sy();
     SetCaption("   4.10  Наклон  плоскости  +");
-    OriginY = 252 * sy;
-    A = {60 * sx, OriginY - 175 * sy, OriginY + 230 * sy};
-    B = {240 * sx, OriginY - 230 * sy, OriginY + 35 * sy};
-    C = {330 * sx, OriginY - 35 * sy, OriginY + 285 * sy};
-    {
-        const ViewPoint* v[] = {&A, &B, &C};
-        for (int k = 0; k < 3; ++k) {
-            TopCorners[k] = {Trunc(v[k]->x), Trunc(v[k]->planY)};
-            FrontCorners[k] = {Trunc(v[k]->x), Trunc(v[k]->frontY)};
-        }
-    }
-    ProjectionAxis(Sx(410));
+    X[A] = 60, Z[A] = AxisY - 175, Y[A] = AxisY + 230;
+    X[B] = 240, Z[B] = AxisY - 230, Y[B] = AxisY + 35;
+    X[C] = 330, Z[C] = AxisY - 35, Y[C] = AxisY + 285;
+    plan.ProjectionAxis(AxisY, 410);
     ViewTriangles();
     VertexMarks();
     VertexLabels();
@@ -192,108 +204,86 @@ void Given() {
 
 // ------------------------------------------------------------- alpha
 void HorizontalOfABC() {
-    const double sx = Sx();
-    SlopeBCFront = Slope(B.x, B.frontY, C.x, C.frontY);
-    SlopeBCPlan = Slope(B.x, B.planY, C.x, C.planY);
-    One.x = B.x + (A.frontY - B.frontY) / SlopeBCFront;
-    One.frontY = A.frontY;
-    One.planY = B.planY + (One.x - B.x) * SlopeBCPlan;
-    SlopeH = Slope(A.x, A.planY, One.x, One.planY);
-    HEndY = A.planY + (C.x - 25 * sx - A.x) * SlopeH;
+    X[One] = X[B] + (Z[A] - Z[B]) / SlopeBCFront();
+    Z[One] = Z[A];
+    Y[One] = Y[B] + (X[One] - X[B]) * SlopeBCPlan();
+    X[HEnd] = X[C] - 25;
+    Y[HEnd] = Y[A] + (X[HEnd] - X[A]) * SlopeH();
     Select(ThickPen(Teal));
-    DrawLine(A.x, A.frontY, C.x - 25 * sx, A.frontY);
-    DrawLine(A.x, A.planY, C.x - 25 * sx, HEndY);
+    front.Line(front.Stored(A), Pt{X[HEnd], Z[A]});
+    plan.Line(A, HEnd);
     Select(EmeraldPen);
-    DrawLine(One.x, One.planY, One.x, One.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{A.x, A.frontY}, {A.x, A.planY}, {One.x, One.frontY}, {One.x, One.planY}});
-    LabelsIn(BlackText, 20, Times, Italic, {{C.x, A.frontY, -44, 3, "h''"}});
+    Line(plan.At(One), front.At(One));
+    PointMarks({A, One});
+    SelectTextColour(BlackText);
+    front.Labels(20, Times, Italic, {FreeLabel{{X[C], Z[A]}, -44, 3, "h''"}});
     LabelH();
     Text4_10Page2();
 }
 
 void LineOfFallOnPlan() {
-    M.x = 0.6 * A.x + 0.4 * C.x;
-    M.planY = 0.6 * A.planY + 0.4 * C.planY;
-    const Pt nPoint = IntersectLines({M.x, M.planY}, -1 / SlopeH, {A.x, A.planY}, Slope(A.x, A.planY, B.x, B.planY));
-    N.x = nPoint.x;
-    N.planY = nPoint.y;
-    Select(ThickPen(Red));
-    DrawLine(M.x, M.planY, N.x, N.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.planY}, {N.x, N.planY}});
-    LabelsIn(BlackText, 19, Times, Italic, {{M.x, M.planY, -5, 5, "M '"}, {N.x, N.planY, -25, -12, "N '"}});
+    Lerp(plan, M, A, C, 0.4);
+    plan.Set(N, IntersectLines(plan.Stored(M), -1 / SlopeH(), plan.Stored(A), plan.Slope(A, B)));
+    plan.Line(ThickPen(Red), M, N);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
+    SelectTextColour(BlackText);
+    plan.Labels(19, Times, Italic, {{M, -5, 5, "M '"}, {N, -25, -12, "N '"}});
 }
 
 void LineOfFallOnFrontal() {
-    M.frontY = A.frontY + (M.x - A.x) * Slope(A.x, A.frontY, C.x, C.frontY);
-    N.frontY = A.frontY + (N.x - A.x) * Slope(A.x, A.frontY, B.x, B.frontY);
+    Z[M] = Z[A] + (X[M] - X[A]) * front.Slope(A, C);
+    Z[N] = Z[A] + (X[N] - X[A]) * front.Slope(A, B);
     Select(EmeraldPen);
-    DrawLine(N.x, N.planY, N.x, N.frontY);
-    DrawLine(M.x, M.planY, M.x, M.frontY);
-    Select(ThickPen(Red));
-    DrawLine(M.x, M.frontY, N.x, N.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.planY}, {N.x, N.planY}, {M.x, M.frontY}, {N.x, N.frontY}});
-    LabelsIn(BlackText, 19, Times, Italic, {{M.x, M.frontY, -28, 1, "M ''"}, {N.x, N.frontY, -8, -20, "N ''"}});
+    Link(N);
+    Link(M);
+    front.Line(ThickPen(Red), M, N);
+    PointMarks({M, N});
+    SelectTextColour(BlackText);
+    front.Labels(19, Times, Italic, {{M, -28, 1, "M ''"}, {N, -8, -20, "N ''"}});
 }
 
 void HeightDifference() {
-    const double sx = Sx();
-    const double sy = Sy();
-    HeightDifferenceMN = M.frontY - N.frontY;
-    const Pt step = SlopeVector(SlopeH, HeightDifferenceMN);
-    HeightLegEndPlanX = M.x + step.x, HeightLegEndPlanY = M.planY + step.y;
+    plan.Set(HeightLegEnd, plan.Stored(M) + SlopeVector(SlopeH(), Z[M] - Z[N]));
+    const double measureX = X[C] + 10;
     Select(EmeraldPen);
-    DrawLine(M.x, M.frontY, C.x + 10 * sx, M.frontY);
-    DrawLine(N.x, N.frontY, C.x + 10 * sx, N.frontY);
-    Select(ThickPen(Magenta));
-    DrawLine(C.x + 10 * sx, M.frontY, C.x + 10 * sx, N.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.frontY}, {N.x, N.frontY}});
-    DeltaLabel2(C.x + 19 * sx, M.frontY - 35 * sy, C.x + 35 * sx, M.frontY - 50 * sy, "z");
+    front.Line(front.Stored(M), Pt{measureX, Z[M]});
+    front.Line(front.Stored(N), Pt{measureX, Z[N]});
+    front.Line(ThickPen(Magenta), Pt{measureX, Z[M]}, Pt{measureX, Z[N]});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
+    DeltaLabel2(front, {X[C] + 19, Z[M] - 35}, {X[C] + 35, Z[M] - 50}, "z");
 }
 
 void HeightLeg() {
-    const double sx = Sx();
-    const double sy = Sy();
-    Select(ThickPen(Magenta));
-    DrawLine(M.x, M.planY, HeightLegEndPlanX, HeightLegEndPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{M.x, M.planY}});
+    plan.Line(ThickPen(Magenta), M, HeightLegEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     Select(ThinPen(Black));
-    DrawLine(C.x + 3 * sx, M.frontY - 48 * sy, C.x + 17 * sx, M.frontY - 52 * sy);
-    const double heightLegMiddleX = 0.5 * (M.x + HeightLegEndPlanX),
-                 heightLegMiddleY = 0.5 * (M.planY + HeightLegEndPlanY);
-    DrawLine(heightLegMiddleX - 7 * sx, heightLegMiddleY - 3 * sy, heightLegMiddleX + 7 * sx,
-             heightLegMiddleY + 3 * sy);
+    front.Line(Pt{X[C] + 3, Z[M] - 48}, Pt{X[C] + 17, Z[M] - 52});
+    const Pt middle = Midpoint(plan.Stored(M), plan.Stored(HeightLegEnd));
+    plan.Line(middle + Pt{-7, -3}, middle + Pt{7, 3});
 }
 
 void AngleAlpha() {
-    SlopeHypotenuseMN = Slope(N.x, N.planY, HeightLegEndPlanX, HeightLegEndPlanY);
-    Select(ThickPen(Red));
-    DrawLine(N.x, N.planY, HeightLegEndPlanX, HeightLegEndPlanY);
+    plan.Line(ThickPen(Red), N, HeightLegEnd);
     ArcAlpha();
-    Labels(20, Symbol, Italic, {{N.x, N.planY, 31, 15, "a"}});
+    plan.Labels(20, Symbol, Italic, {{N, 31, 15, "a"}});
 }
 
 void AlphaAlone() {
-    const double sx = Sx();
-    const double sy = Sy();
-    WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
-    ProjectionAxis(Sx(400));
+    ClearUpToPage(400, 0);
+    plan.ProjectionAxis(AxisY, 400);
     ViewTriangles();
-    Select(ThickPen(Teal));
-    DrawLine(A.x, A.planY, C.x - 25 * sx, HEndY);
+    plan.Line(ThickPen(Teal), A, HEnd);
     Select(ThickPen(Red));
-    DrawLine(M.x, M.planY, N.x, N.planY);
-    DrawLine(M.x, M.frontY, N.x, N.frontY);
-    DrawLine(N.x, N.planY, HeightLegEndPlanX, HeightLegEndPlanY);
-    Select(ThickPen(Magenta));
-    DrawLine(M.x, M.planY, HeightLegEndPlanX, HeightLegEndPlanY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{M.x, M.planY}, {N.x, N.planY}, {M.x, M.frontY}, {N.x, N.frontY}, {One.x, One.planY}});
+    plan.Line(M, N);
+    front.Line(M, N);
+    plan.Line(N, HeightLegEnd);
+    plan.Line(ThickPen(Magenta), M, HeightLegEnd);
+    PointMarks({M, N});
+    plan.Dots({One});
     VertexMarks();
     ArcAlpha();
-    DeltaLabel2(HeightLegEndPlanX - 42 * sx, HeightLegEndPlanY + 38 * sy, HeightLegEndPlanX - 29 * sx,
-                HeightLegEndPlanY + 23 * sy, "z");
-    Labels(20, Symbol, Italic, {{N.x, N.planY, 31, 15, "a"}});
+    DeltaLabel2(plan, plan.Stored(HeightLegEnd) + Pt{-42, 38}, plan.Stored(HeightLegEnd) + Pt{-29, 23}, "z");
+    plan.Labels(20, Symbol, Italic, {{N, 31, 15, "a"}});
     VertexLabels();
     LabelH();
     LabelsMN();
@@ -301,133 +291,115 @@ void AlphaAlone() {
 
 // -------------------------------------------------------------- beta
 void FrontalOfABC() {
-    const double sx = Sx();
-    Two.x = B.x + (A.planY - B.planY) / SlopeBCPlan;
-    Two.planY = A.planY;
-    Two.frontY = B.frontY + (Two.x - B.x) * SlopeBCFront;
-    SlopeF = Slope(A.x, A.frontY, Two.x, Two.frontY);
-    FEndY = A.frontY + (C.x + 20 * sx - A.x) * SlopeF;
+    X[Two] = X[B] + (Y[A] - Y[B]) / SlopeBCPlan();
+    Y[Two] = Y[A];
+    Z[Two] = Z[B] + (X[Two] - X[B]) * SlopeBCFront();
+    X[FEnd] = X[C] + 20;
+    Z[FEnd] = Z[A] + (X[FEnd] - X[A]) * SlopeF();
     Select(ThickPen(Olive));
-    DrawLine(A.x, A.planY, C.x + 20 * sx, A.planY);
-    DrawLine(A.x, A.frontY, C.x + 20 * sx, FEndY);
+    plan.Line(plan.Stored(A), Pt{X[FEnd], Y[A]});
+    front.Line(A, FEnd);
     Select(EmeraldPen);
-    DrawLine(Two.x, Two.planY, Two.x, Two.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{A.x, A.frontY}, {A.x, A.planY}, {Two.x, Two.planY}, {Two.x, Two.frontY}});
-    LabelsIn(BlackText, 19, Times, Italic, {{C.x, FEndY, 6, -29, "f ''"}, {C.x, A.planY, 5, 3, "f '"}});
+    Line(plan.At(Two), front.At(Two));
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
+    front.Dots({A});
+    plan.Dots({A, Two});
+    front.Dots({Two});
+    SelectTextColour(BlackText);
+    front.Labels(19, Times, Italic, {FreeLabel{{X[C], Z[FEnd]}, 6, -29, "f ''"}});
+    plan.Labels(19, Times, Italic, {FreeLabel{{X[C], Y[A]}, 5, 3, "f '"}});
     Text4_10Page3();
 }
 
 void LineOfSlopeToFrontalOnFrontal() {
-    L.x = 0.43 * A.x + 0.57 * C.x;
-    L.frontY = 0.43 * A.frontY + 0.57 * C.frontY;
-    const Pt kPoint = IntersectLines({L.x, L.frontY}, -1 / SlopeF, {B.x, B.frontY}, SlopeBCFront);
-    K.x = kPoint.x;
-    K.frontY = kPoint.y;
-    Select(ThickPen(Red));
-    DrawLine(L.x, L.frontY, K.x, K.frontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.frontY}, {K.x, K.frontY}});
-    LabelsIn(BlackText, 19, Times, Italic, {{L.x, L.frontY, -26, 0, "L''"}, {K.x, K.frontY, 5, -18, "K ''"}});
+    Lerp(front, L, A, C, 0.57);
+    front.Set(K, IntersectLines(front.Stored(L), -1 / SlopeF(), front.Stored(B), SlopeBCFront()));
+    front.Line(ThickPen(Red), L, K);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K});
+    SelectTextColour(BlackText);
+    front.Labels(19, Times, Italic, {{L, -26, 0, "L''"}, {K, 5, -18, "K ''"}});
 }
 
 void LineOfSlopeToFrontalOnPlan() {
-    L.planY = 0.43 * A.planY + 0.57 * C.planY;
-    K.planY = B.planY + (K.x - B.x) * SlopeBCPlan;
+    Y[L] = 0.43 * Y[A] + 0.57 * Y[C];
+    Y[K] = Y[B] + (X[K] - X[B]) * SlopeBCPlan();
     Select(EmeraldPen);
-    DrawLine(L.x, L.frontY, L.x, L.planY);
-    DrawLine(K.x, K.frontY, K.x, K.planY);
-    Select(ThickPen(Red));
-    DrawLine(L.x, L.planY, K.x, K.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.frontY}, {K.x, K.frontY}, {L.x, L.planY}, {K.x, K.planY}});
-    LabelsIn(BlackText, 19, Times, Italic, {{L.x, L.planY, -10, 3, "L'"}, {K.x, K.planY, 7, -20, "K '"}});
+    Link(L);
+    Link(K);
+    plan.Line(ThickPen(Red), L, K);
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
+    front.Dots({L, K});
+    plan.Dots({L, K});
+    SelectTextColour(BlackText);
+    plan.Labels(19, Times, Italic, {{L, -10, 3, "L'"}, {K, 7, -20, "K '"}});
 }
 
 void DepthDifference() {
-    const double sx = Sx();
-    const double sy = Sy();
-    MeasureX = C.x + 30 * sx;
     Select(EmeraldPen);
-    DrawLine(L.x, L.planY, MeasureX, L.planY);
-    DrawLine(K.x, K.planY, MeasureX, K.planY);
-    Select(ThickPen(Magenta));
-    DrawLine(MeasureX, L.planY, MeasureX, K.planY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.planY}, {K.x, K.planY}});
-    DeltaLabel2(MeasureX + 9 * sx, L.planY - 80 * sy, MeasureX + 25 * sx, L.planY - 95 * sy, "y");
+    plan.Line(plan.Stored(L), Pt{MeasureX(), Y[L]});
+    plan.Line(plan.Stored(K), Pt{MeasureX(), Y[K]});
+    plan.Line(ThickPen(Magenta), Pt{MeasureX(), Y[L]}, Pt{MeasureX(), Y[K]});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K});
+    DeltaLabel2(plan, {MeasureX() + 9, Y[L] - 80}, {MeasureX() + 25, Y[L] - 95}, "y");
 }
 
 void DepthLeg() {
-    const double sx = Sx();
-    const double sy = Sy();
-    DepthDifferenceLK = L.planY - K.planY;
-    const Pt step = SlopeVector(SlopeF, DepthDifferenceLK);
-    DepthLegEndFrontX = K.x + step.x, DepthLegEndFrontY = K.frontY + step.y;
-    const double depthTickY = L.planY - 0.65 * DepthDifferenceLK;
-    const double depthLegMiddleX = 0.5 * (K.x + DepthLegEndFrontX),
-                 depthLegMiddleY = 0.5 * (K.frontY + DepthLegEndFrontY);
-    Select(ThickPen(Magenta));
-    DrawLine(K.x, K.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{K.x, K.frontY}});
+    const double depthDifference = Y[L] - Y[K];
+    front.Set(DepthLegEnd, front.Stored(K) + SlopeVector(SlopeF(), depthDifference));
+    const double depthTickY = Y[L] - 0.65 * depthDifference;
+    front.Line(ThickPen(Magenta), K, DepthLegEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     Select(ThinPen(Black));
-    DrawLine(MeasureX - 7 * sx, depthTickY - 2 * sy, MeasureX + 7 * sx, depthTickY + 2 * sy);
-    DrawLine(depthLegMiddleX - 7 * sx, depthLegMiddleY + 3 * sy, depthLegMiddleX + 7 * sx, depthLegMiddleY - 3 * sy);
+    plan.Line(Pt{MeasureX() - 7, depthTickY - 2}, Pt{MeasureX() + 7, depthTickY + 2});
+    const Pt middle = Midpoint(front.Stored(K), front.Stored(DepthLegEnd));
+    front.Line(middle + Pt{-7, 3}, middle + Pt{7, -3});
 }
 
 void AngleBeta() {
-    SlopeHypotenuseLK = Slope(L.x, L.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
-    Select(ThickPen(Red));
-    DrawLine(L.x, L.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {{L.x, L.frontY}});
+    front.Line(ThickPen(Red), L, DepthLegEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     ArcBeta();
-    Labels(19, Symbol, Italic, {{L.x, L.frontY, 25, -36, "b"}});
+    front.Labels(19, Symbol, Italic, {{L, 25, -36, "b"}});
 }
 
 // ------------------------------------------------------ final picture
 void BothAngles() {
-    const double sx = Sx();
-    const double sy = Sy();
     ClearScreen();
-    WhiteRectPx(0, 0, 400 * sx, ScreenHeight);
-    ProjectionAxis(Sx(400));
+    ClearUpToPage(400, 0);
+    plan.ProjectionAxis(AxisY, 400);
     ViewTriangles();
-    Select(ThickPen(Teal));
-    DrawLine(A.x, A.planY, C.x - 25 * sx, HEndY);
-    Select(ThickPen(Olive));
-    DrawLine(A.x, A.frontY, C.x + 20 * sx, FEndY);
+    plan.Line(ThickPen(Teal), A, HEnd);
+    front.Line(ThickPen(Olive), A, FEnd);
     Select(ThickPen(Red));
-    DrawLine(M.x, M.planY, N.x, N.planY);
-    DrawLine(M.x, M.frontY, N.x, N.frontY);
-    DrawLine(N.x, N.planY, HeightLegEndPlanX, HeightLegEndPlanY);
-    DrawLine(L.x, L.planY, K.x, K.planY);
-    DrawLine(L.x, L.frontY, K.x, K.frontY);
-    DrawLine(L.x, L.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
+    plan.Line(M, N);
+    front.Line(M, N);
+    plan.Line(N, HeightLegEnd);
+    plan.Line(L, K);
+    front.Line(L, K);
+    front.Line(L, DepthLegEnd);
     Select(ThickPen(Magenta));
-    DrawLine(M.x, M.planY, HeightLegEndPlanX, HeightLegEndPlanY);
-    DrawLine(K.x, K.frontY, DepthLegEndFrontX, DepthLegEndFrontY);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {{M.x, M.planY},
-          {N.x, N.planY},
-          {M.x, M.frontY},
-          {N.x, N.frontY},
-          {One.x, One.planY},
-          {Two.x, Two.frontY},
-          {L.x, L.frontY},
-          {K.x, K.frontY},
-          {L.x, L.planY},
-          {K.x, K.planY}});
+    plan.Line(M, HeightLegEnd);
+    front.Line(K, DepthLegEnd);
+    PointMarks({M, N});
+    plan.Dots({One});
+    front.Dots({Two});
+    PointMarks({L, K});
     VertexMarks();
     ArcAlpha();
     ArcBeta();
     Select(ThinPen(Black));
-    DrawTriangleSign(Trunc(HeightLegEndPlanX - 42 * sx), Trunc(HeightLegEndPlanY + 38 * sy), Trunc(10 * sy));
-    DrawTriangleSign(Trunc(DepthLegEndFrontX - 100 * sx), Trunc(DepthLegEndFrontY - 45 * sy), Trunc(10 * sy));
-    Labels(20, Symbol, Italic, {{N.x, N.planY, 31, 15, "a"}});
-    Labels(20, Symbol, Italic, {{L.x, L.frontY, 25, -36, "b"}});
-    LabelsIn(
-        BlackText, 22, Times, Italic,
-        {{HeightLegEndPlanX, HeightLegEndPlanY, -29, 23, "z"}, {DepthLegEndFrontX, DepthLegEndFrontY, -87, -60, "y"}});
+    DrawTriangleSign(plan.PixelPoint(plan.Stored(HeightLegEnd) + Pt{-42, 38}), plan.Length(10));
+    DrawTriangleSign(front.PixelPoint(front.Stored(DepthLegEnd) + Pt{-100, -45}), front.Length(10));
+    plan.Labels(20, Symbol, Italic, {{N, 31, 15, "a"}});
+    front.Labels(20, Symbol, Italic, {{L, 25, -36, "b"}});
+    SelectTextColour(BlackText);
+    plan.Labels(22, Times, Italic, {{HeightLegEnd, -29, 23, "z"}});
+    front.Labels(22, Times, Italic, {{DepthLegEnd, -87, -60, "y"}});
     VertexLabels();
     LabelH();
-    LabelsIn(BlackText, 20, Times, Italic, {{C.x, FEndY, 6, -29, "f ''"}});
+    front.Labels(20, Times, Italic, {FreeLabel{{X[C], Z[FEnd]}, 6, -29, "f ''"}});
     LabelsMN();
     LabelsLK();
     Text4_10Page1();

@@ -9,20 +9,22 @@
 
 namespace {
 
-// The pictorial view (whole device pixels).
-Pt O, E1, E2, E3, E4, X, Y, Z;
-double SlopeXZ, SlopeXY;
-// The line of greatest slope in the pictorial view.
-Pt A, B, AProjected, BProjected;
-double SlopeAB, SlopeProjectedAB;
-// A two-view drawing.
-double AxisY, SlopeH, SlopeF, LegLength, SlopeHypotenuse;
-// The traces meet on the axis; the right triangle on AB has its leg (the
-// difference of heights or depths) from B to LegEnd.
-Pt TracesMeet, HEnd, FEnd, APlan, AFront, BPlan, BFront, LegEnd;
+// The pictorial view, design units: the origin O, the corners E1 to E4 of
+// the planes of projection cut by the plane, the ends of the axes x, y and
+// z on the plane's traces; the line of greatest slope AB and the
+// projections of A and B.
+enum : int { O, E1, E2, E3, E4, XAxisEnd, YAxisEnd, ZAxisEnd, A, B, AProjected, BProjected, PictorialCount };
+CheckedArray<double, PictorialCount> PictorialX{}, PictorialY{};
+const Drawing pictorial(DesignUnits, PictorialX, PictorialY);
 
-Pt Whole(double x, double y) { return {static_cast<double>(Trunc(x)), static_cast<double>(Trunc(y))}; }
-Pt WeightedPoint(const Pt& p, const Pt& q, double t) { return {(1 - t) * p.x + t * q.x, (1 - t) * p.y + t * q.y}; }
+// A two-view drawing, design units: the traces meet on the axis at
+// TracesMeet and end at HEnd and FEnd; AB in both views, and the right
+// triangle on AB with its leg (the difference of heights or depths) from B
+// to LegEnd.
+enum : int { TracesMeet, HEnd, FEnd, APlan, AFront, BPlan, BFront, LegEnd, ViewCount };
+CheckedArray<double, ViewCount> ViewX{}, ViewY{};
+const Drawing views(DesignUnits, ViewX, ViewY);
+constexpr double AxisY = 410;
 
 void PiLabel(double x, double y, double sx, double sy, const char* index) {
     Labels(24, Times, Regular, {{0, 0, x, y, "П"}});
@@ -30,41 +32,48 @@ void PiLabel(double x, double y, double sx, double sy, const char* index) {
 }
 
 void PictorialView() {
-    PolygonOf(PlaneQuadPen, PlaneQuadBrush, {O, E1, E2, E3});
-    PolygonOf(ThickCreamPen, CreamBrush, {E3, {O.x, E3.y}, E4, {E3.x, E4.y}});
-    PolygonOf(KhakiPen, KhakiBrush, {X, Z, O});
-    PolygonOf(TanPen, TanBrush, {X, O, Y});
-    PolygonOf(PaleGreenPen, PaleGreenBrush, {O, Y, Z});
-    Select(ThickPen(DarkBlue));
-    Line(Z, X);
-    PathTo(Y);
+    Select(PlaneQuadPen);
+    Select(PlaneQuadBrush);
+    pictorial.Polygon({O, E1, E2, E3});
+    PolygonOf(ThickCreamPen, CreamBrush,
+              {pictorial.At(E3), pictorial.XOfYOf(O, E3), pictorial.At(E4), pictorial.XOfYOf(E3, E4)});
+    Select(KhakiPen);
+    Select(KhakiBrush);
+    pictorial.Polygon({XAxisEnd, ZAxisEnd, O});
+    Select(TanPen);
+    Select(TanBrush);
+    pictorial.Polygon({XAxisEnd, O, YAxisEnd});
+    Select(PaleGreenPen);
+    Select(PaleGreenBrush);
+    pictorial.Polygon({O, YAxisEnd, ZAxisEnd});
+    pictorial.Path(ThickPen(DarkBlue), {ZAxisEnd, XAxisEnd, YAxisEnd});
     Select(ThinPen(DarkBlue));
-    Line(X, E3);
-    Line(E4, Z);
-    Line(Y, E1);
-    Select(DottedPen(Blue));
-    Line(X, O);
-    PathTo(Y);
-    Line(O, Z);
+    pictorial.Line(XAxisEnd, E3);
+    pictorial.Line(E4, ZAxisEnd);
+    pictorial.Line(YAxisEnd, E1);
+    pictorial.Path(DottedPen(Blue), {XAxisEnd, O, YAxisEnd});
+    pictorial.Line(O, ZAxisEnd);
 }
 
-// The axis and traces of a two-view drawing; slopes of both traces.
-void TracesDrawing(double tracesMeetX, double hEndX, double hEndY, double fEndX, double fEndY) {
-    AxisY = Sy(410);
-    TracesMeet = {tracesMeetX * Sx(), AxisY};
-    HEnd = {hEndX * Sx(), hEndY * Sy()};
-    FEnd = {fEndX * Sx(), fEndY * Sy()};
-    SlopeH = Slope(TracesMeet, HEnd);
-    SlopeF = Slope(TracesMeet, FEnd);
-    Select(ThickPen(Black));
-    DrawLine(Sx(510), AxisY, Sx(770), AxisY);
-    Select(ThickPen(DarkBlue));
-    Line(HEnd, TracesMeet);
-    PathTo(FEnd);
+// The plan's and the frontal trace's slopes.
+double SlopeH() { return views.Slope(TracesMeet, HEnd); }
+double SlopeF() { return views.Slope(TracesMeet, FEnd); }
+
+// The axis and traces of a two-view drawing.
+void TracesDrawing(double tracesMeetX, Pt hEnd, Pt fEnd) {
+    views.Set(TracesMeet, tracesMeetX, AxisY);
+    views.Set(HEnd, hEnd);
+    views.Set(FEnd, fEnd);
+    views.Line(ThickPen(Black), Pt{510, AxisY}, Pt{770, AxisY});
+    views.Path(ThickPen(DarkBlue), {HEnd, TracesMeet, FEnd});
 }
 
-void Stroke(const Pt& m, double dx1, double dy1, double dx2, double dy2) {
-    DrawLine(m.x + dx1, m.y + dy1, m.x + dx2, m.y + dy2);
+// A stroke across the middle of the segment pq, its ends (dx1, dy1) and
+// (dx2, dy2) whole pixels from the middle: the marks of equal segments keep
+// their pixel size at every scale.
+void EqualSegmentMark(int p, int q, double dx1, double dy1, double dx2, double dy2) {
+    const Pt m = views.At(Midpoint(views.Stored(p), views.Stored(q)));
+    Line(MovedByPixels(m, dx1, dy1), MovedByPixels(m, dx2, dy2));
 }
 
 // clang-format off
@@ -102,21 +111,15 @@ namespace {
 
 // ------------------------------------------- the line of fall, pictorial
 void Given() {
-    const double sx = Sx();
-    const double sy = Sy();
     SetCaption("   4.8  Линии  наибольшего  наклона");
-    OriginX = 375 * sx;
-    OriginY = 365 * sy;
-    O = Whole(OriginX, OriginY);
-    E1 = Whole(O.x + 150 * sx, O.y + 150 * sy);
-    E2 = Whole(E1.x - 370 * sx, E1.y);
-    E3 = Whole(E2.x - 150 * sx + 20 * sx, E1.y - 150 * sy);
-    E4 = Whole(O.x, E3.y - 150 * 1.35 * sy);
-    X = Whole(E3.x + 60 * sx, E3.y);
-    Z = Whole(O.x, E4.y + 20 * sy);
-    Y = Whole(E1.x - 20 * sx, E1.y - 20 * sy);
-    SlopeXZ = Slope(X, Z);
-    SlopeXY = Slope(X, Y);
+    pictorial.Set(O, 375, 365);
+    pictorial.Set(E1, pictorial.Stored(O) + Pt{150, 150});
+    pictorial.Set(E2, pictorial.Stored(E1) - Pt{370, 0});
+    pictorial.Set(E3, pictorial.Stored(E2) + Pt{-130, -150});
+    pictorial.Set(E4, PictorialX[O], PictorialY[E3] - 150 * 1.35);
+    pictorial.Set(XAxisEnd, pictorial.Stored(E3) + Pt{60, 0});
+    pictorial.Set(ZAxisEnd, PictorialX[O], PictorialY[E4] + 20);
+    pictorial.Set(YAxisEnd, pictorial.Stored(E1) - Pt{20, 20});
     PictorialView();
     SelectTextColour(BlackText);
     PiLabel(35, 165, 52, 175, "2");
@@ -125,174 +128,157 @@ void Given() {
 }
 
 void LineOfFall() {
-    A = WeightedPoint(X, Y, 0.4);
-    B = WeightedPoint(X, Z, 0.85);
-    SlopeAB = Slope(A, B);
-    Select(ThickPen(Red));
-    Line(A, B);
-    RightAngleSign(CornersOfSlopeVectors(A, {SlopeXY, -1}, {SlopeAB, 1}, 15), Sy(2));
-    LabelsIn(BlackText, 21, Times, Italic, {{A.x, A.y, -45, 1, "A' = A"}, {B.x, B.y, -55, -20, "B '' = B"}});
+    Lerp(pictorial, A, XAxisEnd, YAxisEnd, 0.4);
+    Lerp(pictorial, B, XAxisEnd, ZAxisEnd, 0.85);
+    pictorial.Line(ThickPen(Red), A, B);
+    RightAngleSign(CornersOfSlopeVectors(pictorial.At(A), {pictorial.Slope(XAxisEnd, YAxisEnd), -1},
+                                         {pictorial.Slope(A, B), 1}, 15),
+                   pictorial.Length(2));
+    SelectTextColour(BlackText);
+    pictorial.Labels(21, Times, Italic, {{A, -45, 1, "A' = A"}, {B, -55, -20, "B '' = B"}});
 }
 
 void ProjectionOfB() {
-    BProjected = {B.x, X.y};
-    SlopeProjectedAB = Slope(A, BProjected);
-    Select(EmeraldPen);
-    Line(B, BProjected);
-    Select(ThickPen(Red));
-    Line(A, BProjected);
-    LabelsIn(BlackText, 21, Times, Italic, {{BProjected.x, BProjected.y, -5, 5, "B '"}});
+    pictorial.Set(BProjected, PictorialX[B], PictorialY[XAxisEnd]);
+    pictorial.Line(EmeraldPen, B, BProjected);
+    pictorial.Line(ThickPen(Red), A, BProjected);
+    SelectTextColour(BlackText);
+    pictorial.Labels(21, Times, Italic, {{BProjected, -5, 5, "B '"}});
 }
 
-void RightAngleOnPlan() { RightAngleSign(CornersOfSlopeVectors(A, {SlopeXY, 1}, {SlopeProjectedAB, 1}, 15), Sy(2)); }
+void RightAngleOnPlan() {
+    RightAngleSign(CornersOfSlopeVectors(pictorial.At(A), {pictorial.Slope(XAxisEnd, YAxisEnd), 1},
+                                         {pictorial.Slope(A, BProjected), 1}, 15),
+                   pictorial.Length(2));
+}
 
 void ProjectionOfA() {
-    const double sx = Sx();
-    const double sy = Sy();
-    AProjected = {A.x - (A.y - X.y) * sx / sy, X.y};
-    Select(EmeraldPen);
-    Line(A, AProjected);
-    Select(ThinPen(Red));
-    Line(AProjected, B);
-    LabelsIn(BlackText, 21, Times, Italic, {{AProjected.x, AProjected.y, -15, -20, "A''"}});
+    pictorial.Set(AProjected, PictorialX[A] - (PictorialY[A] - PictorialY[XAxisEnd]), PictorialY[XAxisEnd]);
+    pictorial.Line(EmeraldPen, A, AProjected);
+    pictorial.Line(ThinPen(Red), AProjected, B);
+    SelectTextColour(BlackText);
+    pictorial.Labels(21, Times, Italic, {{AProjected, -15, -20, "A''"}});
 }
 
 void AngleAlpha() {
-    const double sx = Sx();
-    const double sy = Sy();
     Select(ThinPen(Black));
-    DrawEllipseArcBetweenSlopes(A.x, A.y, 20 * sx, 50 * sy, SlopeProjectedAB, SlopeAB, FirstToFirst);
-    Labels(23, Symbol, Italic, {{A.x, A.y, 20, -45, "a"}});
+    pictorial.EllipseArc(pictorial.Stored(A), 20, 50, pictorial.Slope(A, BProjected), pictorial.Slope(A, B),
+                         FirstToFirst);
+    pictorial.Labels(23, Symbol, Italic, {{A, 20, -45, "a"}});
 }
 
 // ------------------------------------------- the line of fall, two views
 void TracesAndPlanOfAB() {
-    const double sx = Sx();
-    TracesDrawing(550, 680, 550, 750, 330);
-    APlan = {TracesMeet.x + 70 * sx, AxisY + 70 * sx * SlopeH};
-    AFront = {APlan.x, AxisY};
-    BPlan = {APlan.x - SlopeH * (AxisY - APlan.y), AxisY};
-    BFront = {BPlan.x, AxisY + (BPlan.x - TracesMeet.x) * SlopeF};
-    LegLength = AxisY - BFront.y;
-    const Pt step = SlopeVector(SlopeH, LegLength);
-    LegEnd = {BPlan.x + step.x, BPlan.y + step.y};
-    SlopeHypotenuse = Slope(APlan, LegEnd);
-    Select(ThickPen(Red));
-    Line(APlan, BPlan);
-    LabelsIn(BlackText, 17, Times, Italic, {{APlan.x, APlan.y, -20, 0, "A'"}, {BPlan.x, BPlan.y, 5, -20, "B'"}});
+    TracesDrawing(550, {680, 550}, {750, 330});
+    views.Set(APlan, ViewX[TracesMeet] + 70, AxisY + 70 * SlopeH());
+    views.Set(AFront, ViewX[APlan], AxisY);
+    views.Set(BPlan, ViewX[APlan] - SlopeH() * (AxisY - ViewY[APlan]), AxisY);
+    views.Set(BFront, ViewX[BPlan], AxisY + (ViewX[BPlan] - ViewX[TracesMeet]) * SlopeF());
+    views.Set(LegEnd, views.Stored(BPlan) + SlopeVector(SlopeH(), AxisY - ViewY[BFront]));
+    views.Line(ThickPen(Red), APlan, BPlan);
+    SelectTextColour(BlackText);
+    views.Labels(17, Times, Italic, {{APlan, -20, 0, "A'"}, {BPlan, 5, -20, "B'"}});
 }
 
 void FrontalOfAB() {
     Select(EmeraldPen);
-    Line(APlan, AFront);
-    Line(BPlan, BFront);
-    Select(ThickPen(Red));
-    Line(BFront, AFront);
-    LabelsIn(BlackText, 17, Times, Italic,
-             {{AFront.x, AFront.y, -7, -20, "A''"}, {BFront.x, BFront.y, -5, -20, "B''"}});
+    views.Line(APlan, AFront);
+    views.Line(BPlan, BFront);
+    views.Line(ThickPen(Red), BFront, AFront);
+    SelectTextColour(BlackText);
+    views.Labels(17, Times, Italic, {{AFront, -7, -20, "A''"}, {BFront, -5, -20, "B''"}});
 }
 
 void AlphaByTheRightTriangle() {
-    const double sy = Sy();
     Select(ThinPen(Magenta));
-    Line(BPlan, LegEnd);
-    Line(BPlan, BFront);
+    views.Line(BPlan, LegEnd);
+    views.Line(BPlan, BFront);
     Select(ThickPen(Black));
-    Stroke(WeightedPoint(BPlan, LegEnd, 0.5), -6, 2, 6, -2);
-    Stroke(WeightedPoint(BPlan, BFront, 0.5), -6, -2, 6, 2);
-    Select(ThickPen(Red));
-    Line(APlan, LegEnd);
+    EqualSegmentMark(BPlan, LegEnd, -6, 2, 6, -2);
+    EqualSegmentMark(BPlan, BFront, -6, -2, 6, 2);
+    views.Line(ThickPen(Red), APlan, LegEnd);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(APlan.x, APlan.y, 30 * sy, SlopeHypotenuse, -1 / SlopeH, FirstToFirst);
-    Labels(20, Symbol, Italic, {{APlan.x, APlan.y, 30, -30, "a"}});
+    views.CircleArc(views.Stored(APlan), 30, views.Slope(APlan, LegEnd), -1 / SlopeH(), FirstToFirst);
+    views.Labels(20, Symbol, Italic, {{APlan, 30, -30, "a"}});
 }
 
 void LineOfGreatestSlopeToFrontal() {
-    const double sx = Sx();
-    const double sy = Sy();
-    WhiteRectPx(510 * sx, 325 * sy, ScreenWidth, ScreenHeight);
+    WhiteToBottomRight(510, 325);
     PictorialView();
     SelectTextColour(BlackText);
     PiLabel(35, 165, 52, 175, "2");
-    B = WeightedPoint(X, Y, 0.9);
-    A = WeightedPoint(X, Z, 0.3);
-    SlopeAB = Slope(A, B);
-    Select(ThickPen(Red));
-    Line(B, A);
-    RightAngleSign(CornersOfSlopeVectors(A, {SlopeXZ, -1}, {SlopeAB, 1}, 15), Sy(2));
-    LabelsIn(BlackText, 21, Times, Italic, {{B.x, B.y, -43, 4, "B ' = B"}, {A.x, A.y, -55, -20, "A'' = A"}});
+    Lerp(pictorial, B, XAxisEnd, YAxisEnd, 0.9);
+    Lerp(pictorial, A, XAxisEnd, ZAxisEnd, 0.3);
+    pictorial.Line(ThickPen(Red), B, A);
+    RightAngleSign(CornersOfSlopeVectors(pictorial.At(A), {pictorial.Slope(XAxisEnd, ZAxisEnd), -1},
+                                         {pictorial.Slope(A, B), 1}, 15),
+                   pictorial.Length(2));
+    SelectTextColour(BlackText);
+    pictorial.Labels(21, Times, Italic, {{B, -43, 4, "B ' = B"}, {A, -55, -20, "A'' = A"}});
 }
 
 void ProjectionOfBOnFrontal() {
-    const double sx = Sx();
-    const double sy = Sy();
-    BProjected = {B.x - (B.y - O.y) * sx / sy, O.y};
-    SlopeProjectedAB = Slope(A, BProjected);
-    Select(EmeraldPen);
-    Line(B, BProjected);
-    Select(ThickPen(Red));
-    Line(BProjected, A);
-    LabelsIn(BlackText, 21, Times, Italic, {{BProjected.x, X.y, -5, -20, "B ''"}});
+    pictorial.Set(BProjected, PictorialX[B] - (PictorialY[B] - PictorialY[O]), PictorialY[O]);
+    pictorial.Line(EmeraldPen, B, BProjected);
+    pictorial.Line(ThickPen(Red), BProjected, A);
+    SelectTextColour(BlackText);
+    pictorial.Labels(21, Times, Italic, {FreeLabel{{PictorialX[BProjected], PictorialY[XAxisEnd]}, -5, -20, "B ''"}});
 }
 
-void RightAngleOnFrontal() { RightAngleSign(CornersOfSlopeVectors(A, {SlopeXZ, 1}, {SlopeProjectedAB, 1}, 15), Sy(2)); }
+void RightAngleOnFrontal() {
+    RightAngleSign(CornersOfSlopeVectors(pictorial.At(A), {pictorial.Slope(XAxisEnd, ZAxisEnd), 1},
+                                         {pictorial.Slope(A, BProjected), 1}, 15),
+                   pictorial.Length(2));
+}
 
 void ProjectionOfAOnFrontal() {
-    AProjected = {A.x, X.y};
-    Select(EmeraldPen);
-    Line(A, AProjected);
-    Select(ThinPen(Red));
-    Line(B, AProjected);
-    LabelsIn(BlackText, 21, Times, Italic, {{AProjected.x, AProjected.y, -15, 1, "A'"}});
+    pictorial.Set(AProjected, PictorialX[A], PictorialY[XAxisEnd]);
+    pictorial.Line(EmeraldPen, A, AProjected);
+    pictorial.Line(ThinPen(Red), B, AProjected);
+    SelectTextColour(BlackText);
+    pictorial.Labels(21, Times, Italic, {{AProjected, -15, 1, "A'"}});
 }
 
 void AngleBeta() {
-    const double sx = Sx();
-    const double sy = Sy();
     Select(ThinPen(Black));
-    DrawEllipseArcBetweenSlopes(A.x, A.y, 110 * sx, 40 * sy, SlopeAB, SlopeProjectedAB, SecondToSecond);
-    Labels(19, Symbol, Italic, {{A.x, A.y, 80, 27, "b"}});
+    pictorial.EllipseArc(pictorial.Stored(A), 110, 40, pictorial.Slope(A, B), pictorial.Slope(A, BProjected),
+                         SecondToSecond);
+    pictorial.Labels(19, Symbol, Italic, {{A, 80, 27, "b"}});
 }
 
 // --------------------- the line to the frontal plane on two views
 void TracesAndFrontalOfAB() {
-    const double sx = Sx();
-    TracesDrawing(540, 670, 550, 740, 320);
-    AFront = {TracesMeet.x + 100 * sx, AxisY + 100 * sx * SlopeF};
-    APlan = {AFront.x, AxisY};
-    BFront = {AFront.x - SlopeF * (AxisY - AFront.y), AxisY};
-    BPlan = {BFront.x, AxisY + (BFront.x - TracesMeet.x) * SlopeH};
-    LegLength = BPlan.y - AxisY;
-    const Pt step = SlopeVector(SlopeF, LegLength);
-    LegEnd = {BFront.x + step.x, BFront.y + step.y};
-    SlopeHypotenuse = Slope(AFront, LegEnd);
-    Select(ThickPen(Red));
-    Line(AFront, BFront);
-    LabelsIn(BlackText, 17, Times, Italic, {{AFront.x, AFront.y, -15, -18, "A''"}, {BFront.x, BFront.y, 7, 3, "B''"}});
+    TracesDrawing(540, {670, 550}, {740, 320});
+    views.Set(AFront, ViewX[TracesMeet] + 100, AxisY + 100 * SlopeF());
+    views.Set(APlan, ViewX[AFront], AxisY);
+    views.Set(BFront, ViewX[AFront] - SlopeF() * (AxisY - ViewY[AFront]), AxisY);
+    views.Set(BPlan, ViewX[BFront], AxisY + (ViewX[BFront] - ViewX[TracesMeet]) * SlopeH());
+    views.Set(LegEnd, views.Stored(BFront) + SlopeVector(SlopeF(), ViewY[BPlan] - AxisY));
+    views.Line(ThickPen(Red), AFront, BFront);
+    SelectTextColour(BlackText);
+    views.Labels(17, Times, Italic, {{AFront, -15, -18, "A''"}, {BFront, 7, 3, "B''"}});
 }
 
 void PlanOfAB() {
     Select(EmeraldPen);
-    Line(AFront, APlan);
-    Line(BFront, BPlan);
-    Select(ThickPen(Red));
-    Line(BPlan, APlan);
-    LabelsIn(BlackText, 17, Times, Italic, {{APlan.x, APlan.y, -17, 3, "A'"}, {BPlan.x, BPlan.y, 8, -10, "B'"}});
+    views.Line(AFront, APlan);
+    views.Line(BFront, BPlan);
+    views.Line(ThickPen(Red), BPlan, APlan);
+    SelectTextColour(BlackText);
+    views.Labels(17, Times, Italic, {{APlan, -17, 3, "A'"}, {BPlan, 8, -10, "B'"}});
 }
 
 void BetaByTheRightTriangle() {
-    const double sy = Sy();
     Select(ThinPen(Magenta));
-    Line(BFront, LegEnd);
-    Line(BFront, BPlan);
+    views.Line(BFront, LegEnd);
+    views.Line(BFront, BPlan);
     Select(ThickPen(Black));
-    Stroke(WeightedPoint(BFront, LegEnd, 0.5), -6, -4, 6, 4);
-    Stroke(WeightedPoint(BFront, BPlan, 0.5), -6, -2, 6, 2);
-    Select(ThickPen(Red));
-    Line(AFront, LegEnd);
+    EqualSegmentMark(BFront, LegEnd, -6, -4, 6, 4);
+    EqualSegmentMark(BFront, BPlan, -6, -2, 6, 2);
+    views.Line(ThickPen(Red), AFront, LegEnd);
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(AFront.x, AFront.y, 20 * sy, -1 / SlopeF, SlopeHypotenuse, FirstToFirst);
-    Labels(20, Symbol, Italic, {{AFront.x, AFront.y, 20, 5, "b"}});
+    views.CircleArc(views.Stored(AFront), 20, -1 / SlopeF(), views.Slope(AFront, LegEnd), FirstToFirst);
+    views.Labels(20, Symbol, Italic, {{AFront, 20, 5, "b"}});
 }
 
 // clang-format off

@@ -202,7 +202,7 @@ void Card7_9() {
 
 void Card7_10() {
     if (!CardTitleFrame(10, 15, 552, "7.10  Эволюта,  эвольвента", 0, 0, nullptr)) return;
-    const double cx = CardX(148), cy = CardY(619), r = 15 * ScaleY;
+    const double cx = CardX(148), cy = CardY(619), r = CardLength(15);
     const std::vector<POINT> involute = InvoluteCardPoints(cx, cy, r);
     Select(ColorBrush(White));
     CardPen(10, true);

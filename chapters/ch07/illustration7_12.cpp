@@ -104,8 +104,7 @@ void Text7_12Page1() {
     PrintPieces(Fraction, ScaledFontHeight(23), Times, Italic, 0);
     static const TextPiece Brackets[] = {{565, 565, 415, "("}, {565, 693, 415, ")"}};
     PrintPieces(Brackets, TextFontHeight, Times, Regular, 0);
-    Select(ThinPen(DarkBlue));
-    DrawLine(PageX(560, 630), DevY(390), PageX(560, 688), DevY(390));
+    InkBar(ThinPen(DarkBlue), PageX(560, 630), PageX(560, 688), 390, 0);
 }
 
 namespace {

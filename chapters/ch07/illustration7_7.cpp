@@ -11,16 +11,50 @@ namespace {
 
 constexpr int StepCount = 38;
 
-// Device geometry of step 0: the axis x, the radius, the bottom and top of
+// The views in design units: the axis x, the radius, the bottom and top of
 // the frontal view, the centre y of the horizontal view, the rise per
 // division.
-double AxisX, RadiusOfCylinder, FrontBottomY, FrontTopY, CentreY, RisePerDivision;
+constexpr double AxisX = 180, RadiusOfCylinder = 125, FrontBottomY = 280, FrontTopY = 30, CentreY = 420,
+                 RisePerDivision = 10;
 
-// The twenty divisions of the circle, device pixels: division i at
+// The twenty divisions of the circle, design units: division i at
 // (DivisionX[i], DivisionY[i]) in the horizontal view, and HelixY[i] the
 // frontal height of the helix's point last placed above it.
 enum : int { FirstDivision = 0, LastDivision = 19, DivisionCount = 20 };
 CheckedArray<double, DivisionCount> DivisionX{}, DivisionY{}, HelixY{};
+const Drawing plan(DesignUnits, DivisionX, DivisionY);
+const Drawing front(DesignUnits, DivisionX, HelixY);
+
+// Division i's generator at the foot of the frontal view.
+Pt OnBottom(int i) { return {DivisionX[i], FrontBottomY}; }
+
+// The dash-dot axis of the cylinder through both views and the plan's
+// horizontal centre line.
+void Axes() {
+    Select(DashDotPen(Black));
+    front.Line(Pt{AxisX, CentreY + RadiusOfCylinder + 10}, Pt{AxisX, FrontTopY - 15});
+    plan.Line(Pt{AxisX - RadiusOfCylinder - 10, CentreY}, Pt{AxisX + RadiusOfCylinder + 10, CentreY});
+}
+
+// Division i's link line erased.  The link runs from the division's dot up to
+// the frontal view's foot, crossing the plan's centre line and, for divisions
+// 5 and 15 (cosines of 90 and 270 degrees), lying on the axis, perhaps on its
+// very pixel column; so the plan below the foot gets its axes again, each
+// dash where it was, and its division dots over them.
+void EraseLink(int i) {
+    Select(ThinPen(White));
+    plan.Line(plan.Stored(i), OnBottom(i));
+    const double left = AxisX - RadiusOfCylinder - 15, right = AxisX + RadiusOfCylinder + 15,
+                 bottom = CentreY + RadiusOfCylinder + 15;
+    // The foot's own pixel row is the frontal view's and keeps its pixels.
+    ClipToPolygon({MovedByPixels(plan.At(Pt{left, FrontBottomY}), 0, 1),
+                   MovedByPixels(plan.At(Pt{right, FrontBottomY}), 0, 1), plan.At(Pt{right, bottom}),
+                   plan.At(Pt{left, bottom})});
+    Axes();
+    Select(ThinPen(DarkBlue));
+    for (int k = FirstDivision; k < DivisionCount; ++k) plan.Dots({k});
+    RemoveClip();
+}
 
 void HelixViews(bool thickRectangle) {
     if (thickRectangle) {
@@ -28,16 +62,12 @@ void HelixViews(bool thickRectangle) {
     } else {
         Select(ThinPen(DarkBlue));
     }
-    Path({{AxisX - RadiusOfCylinder, FrontTopY},
-          {AxisX + RadiusOfCylinder, FrontTopY},
-          {AxisX + RadiusOfCylinder, FrontBottomY},
-          {AxisX - RadiusOfCylinder, FrontBottomY},
-          {AxisX - RadiusOfCylinder, FrontTopY}});
+    front.Path({Pt{AxisX - RadiusOfCylinder, FrontTopY}, Pt{AxisX + RadiusOfCylinder, FrontTopY},
+                Pt{AxisX + RadiusOfCylinder, FrontBottomY}, Pt{AxisX - RadiusOfCylinder, FrontBottomY},
+                Pt{AxisX - RadiusOfCylinder, FrontTopY}});
     Select(ThickPen(DarkBlue));
-    EllipseOutline({AxisX, CentreY}, RadiusOfCylinder);
-    Select(DashDotPen(Black));
-    DrawLine(AxisX, CentreY + RadiusOfCylinder + 10 * ScaleY, AxisX, FrontTopY - 15 * ScaleY);
-    DrawLine(AxisX - RadiusOfCylinder - 10 * ScaleX, CentreY, AxisX + RadiusOfCylinder + 10 * ScaleX, CentreY);
+    plan.EllipseOutline(Pt{AxisX, CentreY}, RadiusOfCylinder);
+    Axes();
 }
 
 const TextLine PageLines[] = {
@@ -80,20 +110,13 @@ MORLIN_PAGE("7.7", Page1);
 
 void Text7_7Page1() {
     if (!PrintPage(Page1)) return;
-    Select(ThinPen(Black));
-    DrawLine(485 * ScaleX, 420 * ScaleY, 485 * ScaleX, 468 * ScaleY);
+    plan.Line(ThinPen(Black), Pt{485, 420}, Pt{485, 468});
 }
 
 namespace {
 
 void Given() {
     SetCaption("    7.7  Винтовая  линия");
-    AxisX = 180 * ScaleX;
-    RadiusOfCylinder = 125 * ScaleX;
-    FrontBottomY = 280 * ScaleY;
-    FrontTopY = 30 * ScaleY;
-    CentreY = 420 * ScaleY;
-    RisePerDivision = 10 * ScaleY;
     HelixViews(true);
     Text7_7Page1();
 }
@@ -104,52 +127,54 @@ void Divisions() {
         DivisionY[i] = CentreY - RadiusOfCylinder * std::sin(i * Pi * 0.1);
     }
     Select(ThinPen(DarkBlue));
-    for (int i = FirstDivision; i < DivisionCount; ++i) Dot(DivisionX[i], DivisionY[i], FloatScaled{3});
-    for (int i = 1; i <= 9; ++i) DrawLine(DivisionX[i], FrontBottomY, DivisionX[i], FrontTopY);
+    for (int i = FirstDivision; i < DivisionCount; ++i) plan.Dots({i});
+    for (int i = 1; i <= 9; ++i) front.Line(OnBottom(i), Pt{DivisionX[i], FrontTopY});
 }
 
 void FirstPoint() {
     HelixY[FirstDivision] = FrontBottomY;
     Select(ThinPen(Red));
-    Dot(DivisionX[FirstDivision], DivisionY[FirstDivision], FloatScaled{3});
-    Dot(DivisionX[FirstDivision], FrontBottomY, FloatScaled{3});
+    plan.Dots({FirstDivision});
+    front.Dots({FirstDivision});
     Select(ThinPen(Green));
-    DrawLine(DivisionX[FirstDivision], DivisionY[FirstDivision], DivisionX[FirstDivision], FrontBottomY);
+    plan.Line(plan.Stored(FirstDivision), OnBottom(FirstDivision));
 }
 
 // Steps 3 to 27: the point n = step - 2 of the helix, one division on and
 // one rise up; the point before goes back to the pen of the points placed.
 void NextPoint() {
     const int n = StepIndex - 2, i = n % DivisionCount, prev = i == FirstDivision ? LastDivision : i - 1;
-    Select(ThinPen(White));
-    DrawLine(DivisionX[prev], DivisionY[prev], DivisionX[prev], FrontBottomY);
+    EraseLink(prev);
     Select(ThinPen(DarkBlue));
-    Dot(DivisionX[prev], HelixY[prev], FloatScaled{3});
-    Dot(DivisionX[prev], DivisionY[prev], FloatScaled{3});
+    front.Dots({prev});
+    plan.Dots({prev});
     HelixY[i] = FrontBottomY - n * RisePerDivision;
     Select(ThinPen(Red));
-    Dot(DivisionX[i], HelixY[i], FloatScaled{3});
-    Dot(DivisionX[i], DivisionY[i], FloatScaled{3});
+    front.Dots({i});
+    plan.Dots({i});
     Select(ThinPen(DarkBlue));
-    DrawLine(AxisX - RadiusOfCylinder, HelixY[i], AxisX + RadiusOfCylinder, HelixY[i]);
+    front.Line(Pt{AxisX - RadiusOfCylinder, HelixY[i]}, Pt{AxisX + RadiusOfCylinder, HelixY[i]});
     Select(ThinPen(Green));
-    DrawLine(DivisionX[i], DivisionY[i], DivisionX[i], FrontBottomY);
+    plan.Line(plan.Stored(i), OnBottom(i));
     Select(ThinPen(Red));
-    Dot(DivisionX[i], HelixY[i], FloatScaled{3});
-    Dot(DivisionX[i], DivisionY[i], FloatScaled{3});
+    front.Dots({i});
+    plan.Dots({i});
 }
+
+// The helix's point over division i after `rises` rises.
+Pt HelixPoint(int i, int rises) { return {DivisionX[i], FrontBottomY - rises * RisePerDivision}; }
 
 void Helix() {
     ClearScreen();
     HelixViews(false);
     Select(ThickPen(DarkBlue));
-    DrawLine(AxisX + RadiusOfCylinder, FrontBottomY, DivisionX[FirstDivision + 1], FrontBottomY - RisePerDivision);
-    for (int i = FirstDivision + 2; i < DivisionCount; ++i) PathTo({DivisionX[i], FrontBottomY - i * RisePerDivision});
-    for (int i = 0; i <= 5; ++i) PathTo({DivisionX[i], FrontBottomY - (i + DivisionCount) * RisePerDivision});
+    front.Line(Pt{AxisX + RadiusOfCylinder, FrontBottomY}, HelixPoint(FirstDivision + 1, 1));
+    for (int i = FirstDivision + 2; i < DivisionCount; ++i) PathTo(front.At(HelixPoint(i, i)));
+    for (int i = 0; i <= 5; ++i) PathTo(front.At(HelixPoint(i, i + DivisionCount)));
     Select(ThinPen(DarkBlue));
-    for (int i = FirstDivision; i < DivisionCount; ++i) Dot(DivisionX[i], DivisionY[i], FloatScaled{3});
-    for (int i = FirstDivision; i < DivisionCount; ++i) Dot(DivisionX[i], HelixY[i], FloatScaled{3});
-    for (int i = 0; i <= 5; ++i) Dot(DivisionX[i], FrontBottomY - i * RisePerDivision, FloatScaled{3});
+    for (int i = FirstDivision; i < DivisionCount; ++i) plan.Dots({i});
+    for (int i = FirstDivision; i < DivisionCount; ++i) front.Dots({i});
+    for (int i = 0; i <= 5; ++i) front.Dots({HelixPoint(i, i)});
     Text7_7Page1();
 }
 

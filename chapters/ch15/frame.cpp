@@ -22,20 +22,6 @@ void ClearShiftedPage(double x, double shift, double right, double bottom) {
     WhiteRectPx(MovedByPixels(page.At(Pt{x, 0}), shift, 0), page.At(Pt{right, bottom}));
 }
 
-// ------------------------------------------------------ band values
-double BandValues::Pixels() const {
-    switch (ScaleBand12()) {
-    case 2: return b2InPixels ? b2 : b2 * Sx();
-    case 3: return b3 * Sx();
-    case 4: return b4 * Sx();
-    // Band 1's pixels correct the lines of the 800x600 client and of those
-    // up to ScaleY 1.2; on a smaller client the lines are set in the fitted
-    // heights and start at their design x, where the longest of them end
-    // just inside the right margin.
-    default: return Sx() < 1 ? 0 : b1;
-    }
-}
-
 void BuildApparatus(const Drawing& d, const Apparatus& a) {
     using namespace ApparatusPoints;
     d.Set(PlaneOrigin, a.origin);

@@ -11,11 +11,11 @@
 #include "kit/kit.h"
 
 // ------------------------------------------------------------------ bands
-// The pages are banded by the kit's ScaleBand12 (1 up to ScaleY 1.2, 2
-// above 1.2, 3 above 1.5, 4 above 1.65; a client of 720 pixels, ScaleY
+// The pages are banded by the kit's ScaleBand12 (1 up to a scale of 1.2, 2
+// above 1.2, 3 above 1.5, 4 above 1.65; a client of 720 pixels, a scale of
 // 1.2f, lies above 1.2).
 
-// A device value of one band: a whole number of pixels, or k * ScaleX.
+// A device value of one band: a whole number of pixels, or k times the scale.
 struct BandPx {
     double v;
     bool perScaleX;
@@ -55,7 +55,7 @@ constexpr RunFonts Fonts15(double letters = 21, double signs = 25) {
     return f;
 }
 // The shift of a page's runs by band (ScaleBand12 1 to 4), each value in
-// pixels (InPixels) or times ScaleX (TimesScaleX).
+// pixels (InPixels) or times the scale (TimesScaleX).
 constexpr RunShift Shift15(BandPx b1, BandPx b2, BandPx b3, BandPx b4) {
     return {b1.v,
             b2.v,
@@ -75,7 +75,7 @@ constexpr RunFonts LaterFonts15Of() {
 }
 constexpr RunFonts LaterFonts15 = LaterFonts15Of();
 // Their shift by band: b1 in device pixels (none on a client smaller than
-// 800x600), b2 to b4 times ScaleX (b2 in pixels when b2InPixels).
+// 800x600), b2 to b4 times the scale (b2 in pixels when b2InPixels).
 constexpr RunShift LaterShift15(double b1, double b2, double b3, double b4, bool b2InPixels = false) {
     return {b1, b2, b3, b4, static_cast<unsigned char>(b2InPixels ? 0b1100 : 0b1110), true};
 }
@@ -91,16 +91,6 @@ void ShiftedPageRule(double x, double shift, double bottom);
 // moved right by `shift` device pixels to the design corner (right, bottom):
 // a page's lines taken back before the next are printed.
 void ClearShiftedPage(double x, double shift, double right, double bottom);
-
-// ------------------------------------------------------------ band values
-// A value by the band of ScaleBand12: b1 in device pixels (none on a
-// client smaller than 800x600), b2 to b4 in design units, times ScaleX (the
-// corrections of the rules and marks drawn after some pages).
-struct BandValues {
-    double b1 = 0, b2 = 0, b3 = 0, b4 = 0;
-    bool b2InPixels = false;  // b2 too is device pixels
-    double Pixels() const;
-};
 
 // ---------------------------------------------------------- scene points
 // The scenes compute their points in design units into tables of their own

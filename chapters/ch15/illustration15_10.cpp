@@ -21,15 +21,16 @@ const Drawing d(DesignUnitsOnPixels, X, Y);
 constexpr Brush PlaneBrush = TanBrush;
 constexpr Brush SigmaBrush = PaleGreenBrush;
 
-// The label fonts: height, face, style.
-#define F1 19, Times, Italic    // letters of points and lines
-#define F2 13, Times, Regular   // subscripts "1", "2"
-#define F3 15, Times, Regular   // numbers of construction points
-#define F4 14, Times, Regular   // subscripts of Π
-#define F5 24, Symbol, Regular  // "P": Π
-#define F6 21, Symbol, Regular  // "S": Σ
-#define F7 18, Symbol, Regular  // "D": Δ
-#define F8 18, Times, Italic    // "M", "N" of the new plane
+// The label heights, each named for what it labels (the face and style
+// stand beside it at the labels).
+constexpr double PointLabelHeight = 19;      // letters of points and lines, Times italic
+constexpr double IndexHeight = 13;           // subscripts "1", "2", Times
+constexpr double PointNumberHeight = 15;     // numbers of construction points, Times
+constexpr double PlaneIndexHeight = 14;      // subscripts of Π, Times
+constexpr double PiHeight = 24;              // "P": Π, Symbol
+constexpr double SigmaHeight = 21;           // "S": Σ, Symbol
+constexpr double DeltaHeight = 18;           // "D": Δ, Symbol
+constexpr double NewPlaneLetterHeight = 18;  // "M", "N" of the new plane, Times italic
 
 // Drawing 1, the sketch: the apparatus laid out as BuildApparatus lays it,
 // the planes Σ1 and Σ2 through S and the lines a, b through A, and the
@@ -136,18 +137,24 @@ void SpatialSketchOfA() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S, S1, P1, P});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, Point1, A, Point2, AImage}, 2);
     SelectTextColour(BlackText);
-    Labels(F5, {LabelNear(d.At(PictureTopStart), -30, 0, "P"), LabelNear(d.At(PlaneFarCorner), -75, 32, "P")});
-    Labels(F4, {LabelNear(d.At(PictureTopStart), -12, 2, "0"), LabelNear(d.At(PlaneFarCorner), -58, 45, "1")});
-    Labels(F1, {LabelNear(d.At(AOnS1Line), 25, -32, "a"), LabelNear(d.At(AOnS1Line), 3, -62, "b"),
-                LabelNear(d.At(P), 3, -22, "P"), LabelNear(d.At(S), -16, -10, "S"), LabelNear(d.At(BaseEnd), 3, 2, "k"),
-                LabelNear(d.At(HorizonEnd), 6, -8, "h"), LabelNear(d.At(S1), -17, -7, "S"),
-                LabelNear(d.At(P1), 6, -17, "P"), LabelNear(d.At(A), 8, -12, "A"), LabelNear(d.At(L), 0, -22, "L"),
-                LabelNear(d.At(AImage), 24, 50, "a'"), LabelNear(d.At(AImage), -16, 35, "b'"),
-                LabelNear(d.At(AImage), 9, -16, "A'")});
-    Labels(F6, {LabelNear(d.At(Sigma2Corner), -17, 15, "S"), LabelNear(d.At(Sigma1Corner), -25, 16, "S")});
-    Labels(F2, {LabelNear(d.At(S1), -8, 3, "1"), LabelNear(d.At(P1), 14, -7, "1"),
-                LabelNear(d.At(Sigma2Corner), -6, 25, "2"), LabelNear(d.At(Sigma1Corner), -14, 26, "1")});
-    Labels(F3, {LabelNear(d.At(Point2), -17, -9, "2"), LabelNear(d.At(Point1), -4, 4, "1")});
+    Labels(PiHeight, Symbol, Regular,
+           {LabelNear(d.At(PictureTopStart), -30, 0, "P"), LabelNear(d.At(PlaneFarCorner), -75, 32, "P")});
+    Labels(PlaneIndexHeight, Times, Regular,
+           {LabelNear(d.At(PictureTopStart), -12, 2, "0"), LabelNear(d.At(PlaneFarCorner), -58, 45, "1")});
+    Labels(
+        PointLabelHeight, Times, Italic,
+        {LabelNear(d.At(AOnS1Line), 25, -32, "a"), LabelNear(d.At(AOnS1Line), 3, -62, "b"),
+         LabelNear(d.At(P), 3, -22, "P"), LabelNear(d.At(S), -16, -10, "S"), LabelNear(d.At(BaseEnd), 3, 2, "k"),
+         LabelNear(d.At(HorizonEnd), 6, -8, "h"), LabelNear(d.At(S1), -17, -7, "S"), LabelNear(d.At(P1), 6, -17, "P"),
+         LabelNear(d.At(A), 8, -12, "A"), LabelNear(d.At(L), 0, -22, "L"), LabelNear(d.At(AImage), 24, 50, "a'"),
+         LabelNear(d.At(AImage), -16, 35, "b'"), LabelNear(d.At(AImage), 9, -16, "A'")});
+    Labels(SigmaHeight, Symbol, Regular,
+           {LabelNear(d.At(Sigma2Corner), -17, 15, "S"), LabelNear(d.At(Sigma1Corner), -25, 16, "S")});
+    Labels(IndexHeight, Times, Regular,
+           {LabelNear(d.At(S1), -8, 3, "1"), LabelNear(d.At(P1), 14, -7, "1"),
+            LabelNear(d.At(Sigma2Corner), -6, 25, "2"), LabelNear(d.At(Sigma1Corner), -14, 26, "1")});
+    Labels(PointNumberHeight, Times, Regular,
+           {LabelNear(d.At(Point2), -17, -9, "2"), LabelNear(d.At(Point1), -4, 4, "1")});
     Text15_10Page1();
 }
 
@@ -191,13 +198,15 @@ void PlanAndPictureFrame() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, PlanP1, PictureP1, P});
     d.Dots(ThinPen(Red), ColorBrush(Red), {A});
     const Pt h = d.XOfYOf(PictureBaseLeft, P);
-    Labels(F1, {LabelNear(d.At(PlanBaseLeft), 8, 2, "k"), LabelNear(d.At(PictureBaseLeft), 12, 2, "k"),
-                LabelNear(d.At(S1), 10, -8, "S"), LabelNear(d.At(PlanP1), -4, -25, "P"),
-                LabelNear(d.At(A), -6, -25, "A = A"), LabelNear(d.At(PictureP1), -4, 4, "P"),
-                LabelNear(d.At(P), -4, -23, "P")});
-    Labels(F1, {LabelNear(h, 6, -20, "h")});
-    Labels(F2, {LabelNear(d.At(S1), 20, 2, "1"), LabelNear(d.At(PlanP1), 6, -15, "1"), LabelNear(d.At(A), 35, -15, "1"),
-                LabelNear(d.At(PictureP1), 6, 14, "1")});
+    Labels(
+        PointLabelHeight, Times, Italic,
+        {LabelNear(d.At(PlanBaseLeft), 8, 2, "k"), LabelNear(d.At(PictureBaseLeft), 12, 2, "k"),
+         LabelNear(d.At(S1), 10, -8, "S"), LabelNear(d.At(PlanP1), -4, -25, "P"), LabelNear(d.At(A), -6, -25, "A = A"),
+         LabelNear(d.At(PictureP1), -4, 4, "P"), LabelNear(d.At(P), -4, -23, "P")});
+    Labels(PointLabelHeight, Times, Italic, {LabelNear(h, 6, -20, "h")});
+    Labels(IndexHeight, Times, Regular,
+           {LabelNear(d.At(S1), 20, 2, "1"), LabelNear(d.At(PlanP1), 6, -15, "1"), LabelNear(d.At(A), 35, -15, "1"),
+            LabelNear(d.At(PictureP1), 6, 14, "1")});
     Text15_10Page1();
 }
 
@@ -207,14 +216,15 @@ void RayFromAToS1() {
     d.Line(A, Plan2);
     d.Dots(ThinPen(Red), ColorBrush(Red), {A});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan1, Plan2});
-    Labels(F1, {LabelNear(d.At(A), -35, 60, "a"), LabelNear(d.At(A), 8, 60, "b")});
-    Labels(F3, {LabelNear(d.At(Plan1), 4, 3, "1"), LabelNear(d.At(Plan2), 4, 3, "2")});
+    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(A), -35, 60, "a"), LabelNear(d.At(A), 8, 60, "b")});
+    Labels(PointNumberHeight, Times, Regular, {LabelNear(d.At(Plan1), 4, 3, "1"), LabelNear(d.At(Plan2), 4, 3, "2")});
 }
 
 void Points1And2() {
     using namespace PlanOfAB;
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture1, Picture2});
-    Labels(F3, {LabelNear(d.At(Picture1), 4, 3, "1"), LabelNear(d.At(Picture2), 4, 3, "2")});
+    Labels(PointNumberHeight, Times, Regular,
+           {LabelNear(d.At(Picture1), 4, 3, "1"), LabelNear(d.At(Picture2), 4, 3, "2")});
 }
 
 void PerspectiveOfA() {
@@ -224,15 +234,16 @@ void PerspectiveOfA() {
     d.Line(Picture2, P);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture1, Picture2});
     d.Dots(ThinPen(Red), ColorBrush(Red), {AImage});
-    Labels(F1, {LabelNear(d.At(Picture1), -17, -50, "a'"), LabelNear(d.At(Picture2), -7, -50, "b'"),
-                LabelNear(d.At(AImage), 10, -12, "A'")});
+    Labels(PointLabelHeight, Times, Italic,
+           {LabelNear(d.At(Picture1), -17, -50, "a'"), LabelNear(d.At(Picture2), -7, -50, "b'"),
+            LabelNear(d.At(AImage), 10, -12, "A'")});
 }
 
 void PointB1() {
     using namespace PlanOfAB;
     d.Dots(ThinPen(Red), ColorBrush(Red), {B1});
-    Labels(F1, {LabelNear(d.At(B1), -4, -25, "B")});
-    Labels(F2, {LabelNear(d.At(B1), 7, -15, "1")});
+    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(B1), -4, -25, "B")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(B1), 7, -15, "1")});
     Text15_10Page2();
 }
 
@@ -245,8 +256,8 @@ void RayFromB1() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {B1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan3});
     Dot(four);
-    Labels(F1, {LabelNear(d.At(B1), 33, 50, "c"), LabelNear(d.At(B1), -15, 50, "d")});
-    Labels(F3, {LabelNear(four, -8, 3, "4"), LabelNear(d.At(Plan3), -8, 3, "3")});
+    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(B1), 33, 50, "c"), LabelNear(d.At(B1), -15, 50, "d")});
+    Labels(PointNumberHeight, Times, Regular, {LabelNear(four, -8, 3, "4"), LabelNear(d.At(Plan3), -8, 3, "3")});
 }
 
 void RaisedBaseLine() {
@@ -263,11 +274,12 @@ void RaisedBaseLine() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture3, Picture4});
     Select(ColorBrush(DarkBlue));
     Dot(d.XOfYOf(P, RaisedBaseEnd));
-    Labels(F3, {LabelNear(d.At(Picture3), -4, 3, "3"), LabelNear(d.At(Picture4), -4, 3, "4")});
+    Labels(PointNumberHeight, Times, Regular,
+           {LabelNear(d.At(Picture3), -4, 3, "3"), LabelNear(d.At(Picture4), -4, 3, "4")});
     const Pt n = d.XOfYOf(PictureBaseLeft, PlanBaseLeft);
-    Labels(F1,
+    Labels(PointLabelHeight, Times, Italic,
            {LabelNear(d.At(RaisedBaseEnd), -40, 6, "P"), LabelNear(n, -8, -50, "n"), LabelNear(kbar, 12, -20, "k")});
-    Labels(F2, {LabelNear(d.At(RaisedBaseEnd), -30, 16, "1")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(RaisedBaseEnd), -30, 16, "1")});
 }
 
 void PerspectiveOfB() {
@@ -276,8 +288,9 @@ void PerspectiveOfB() {
     Line(d.At(Picture3), d.XOfYOf(Picture3, P));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture3, Picture4});
     d.Dots(ThinPen(Red), ColorBrush(Red), {BImage});
-    Labels(F1, {LabelNear(d.At(BImage), 8, 20, "c'"), LabelNear(d.At(BImage), -40, 20, "d'"),
-                LabelNear(d.At(BImage), -20, -10, "B'")});
+    Labels(PointLabelHeight, Times, Italic,
+           {LabelNear(d.At(BImage), 8, 20, "c'"), LabelNear(d.At(BImage), -40, 20, "d'"),
+            LabelNear(d.At(BImage), -20, -10, "B'")});
 }
 
 void FarHorizonPage() {
@@ -367,13 +380,15 @@ void FarHorizonFrame() {
     Select(ColorBrush(DarkBlue));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, PlanP1, PictureP1});
     d.Dots(ThinPen(Red), ColorBrush(Red), {A1, B1, C1});
-    Labels(F1, {LabelNear(d.At(PlanBaseLeft), 8, 3, "k"), LabelNear(d.At(PictureBaseLeft), 8, 3, "k"),
-                LabelNear(d.At(A1), -3, -25, "A"), LabelNear(d.At(B1), -3, -25, "B"), LabelNear(d.At(C1), -3, -25, "C"),
-                LabelNear(d.At(S1), 7, 3, "S"), LabelNear(d.At(PlanP1), -19, 2, "P"),
-                LabelNear(d.At(PictureP1), -13, 4, "P")});
-    Labels(F2, {LabelNear(d.At(A1), 8, -15, "1"), LabelNear(d.At(B1), 8, -15, "1"), LabelNear(d.At(C1), 8, -15, "1"),
-                LabelNear(d.At(S1), 17, 13, "1"), LabelNear(d.At(PlanP1), -10, 12, "1"),
-                LabelNear(d.At(PictureP1), -4, 14, "1")});
+    Labels(PointLabelHeight, Times, Italic,
+           {LabelNear(d.At(PlanBaseLeft), 8, 3, "k"), LabelNear(d.At(PictureBaseLeft), 8, 3, "k"),
+            LabelNear(d.At(A1), -3, -25, "A"), LabelNear(d.At(B1), -3, -25, "B"), LabelNear(d.At(C1), -3, -25, "C"),
+            LabelNear(d.At(S1), 7, 3, "S"), LabelNear(d.At(PlanP1), -19, 2, "P"),
+            LabelNear(d.At(PictureP1), -13, 4, "P")});
+    Labels(IndexHeight, Times, Regular,
+           {LabelNear(d.At(A1), 8, -15, "1"), LabelNear(d.At(B1), 8, -15, "1"), LabelNear(d.At(C1), 8, -15, "1"),
+            LabelNear(d.At(S1), 17, 13, "1"), LabelNear(d.At(PlanP1), -10, 12, "1"),
+            LabelNear(d.At(PictureP1), -4, 14, "1")});
     Text15_10Page4();
 }
 
@@ -382,7 +397,7 @@ void PlanLineP() {
     Select(ThickPen(DarkBlue));
     Line(d.XOfYOf(PlanBaseLeft, S1), d.XOfYOf(PlanBaseRight, S1));
     const Pt p = d.XOfYOf(PlanBaseLeft, S1);
-    Labels(F1, {LabelNear(p, 8, 0, "p")});
+    Labels(PointLabelHeight, Times, Italic, {LabelNear(p, 8, 0, "p")});
     Text15_10Page5();
 }
 
@@ -395,8 +410,9 @@ void S1Turned() {
     Line(d.At(STurned), MovedBy(d.At(STurned), 122, 0));
     Line(MovedBy(d.At(STurned), 115, 0), MovedBy(d.XOfYOf(STurned, S1), 115, 0));
     Line(MovedBy(d.At(STurned), 115, -60), MovedBy(d.At(STurned), 175, -60));
-    Labels(F1, {LabelNear(d.At(STurned), -20, -8, "S"), LabelNear(d.At(STurned), 130, -85, "| PP |")});
-    Labels(F2, {LabelNear(d.At(STurned), 156, -75, "1")});
+    Labels(PointLabelHeight, Times, Italic,
+           {LabelNear(d.At(STurned), -20, -8, "S"), LabelNear(d.At(STurned), 130, -85, "| PP |")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(STurned), 156, -75, "1")});
 }
 
 void AnglesAtNAndM() {
@@ -408,7 +424,7 @@ void AnglesAtNAndM() {
     d.Line(ThinPen(DarkBlue), STurned, N);
     d.Line(STurned, M);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M});
-    Labels(F1, {LabelNear(d.At(M), -17, 2, "M"), LabelNear(d.At(N), 1, 2, "N")});
+    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(M), -17, 2, "M"), LabelNear(d.At(N), 1, 2, "N")});
 }
 
 void LineA1ToN() {
@@ -417,14 +433,16 @@ void LineA1ToN() {
     d.Line(A1, M);
     d.Dots(ThinPen(Red), ColorBrush(Red), {A1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M, Plan2, Plan1});
-    Labels(F3, {LabelNear(d.At(Plan2), -7, -17, "2"), LabelNear(d.At(Plan1), -7, -17, "1")});
+    Labels(PointNumberHeight, Times, Regular,
+           {LabelNear(d.At(Plan2), -7, -17, "2"), LabelNear(d.At(Plan1), -7, -17, "1")});
     Text15_10Page6();
 }
 
 void Points1And2OnPicture() {
     using namespace FarHorizon;
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture2, Picture1});
-    Labels(F3, {LabelNear(d.At(Picture2), -2, 3, "2"), LabelNear(d.At(Picture1), -2, 3, "1")});
+    Labels(PointNumberHeight, Times, Regular,
+           {LabelNear(d.At(Picture2), -2, 3, "2"), LabelNear(d.At(Picture1), -2, 3, "1")});
 }
 
 void CompassArcs12() {
@@ -432,7 +450,7 @@ void CompassArcs12() {
     CompassArcs(Picture1, Picture2, ArcRadius12);
     d.Dots(ThinPen(Red), ColorBrush(Red), {AImage});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture2, Picture1});
-    Labels(F1, {LabelNear(d.At(AImage), -3, -22, "A'")});
+    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(AImage), -3, -22, "A'")});
 }
 
 void LineB1ToN() {
@@ -441,13 +459,15 @@ void LineB1ToN() {
     d.Line(B1, M);
     d.Dots(ThinPen(Red), ColorBrush(Red), {B1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M, Plan4, Plan3});
-    Labels(F3, {LabelNear(d.At(Plan4), -2, -18, "4"), LabelNear(d.At(Plan3), 5, -17, "3")});
+    Labels(PointNumberHeight, Times, Regular,
+           {LabelNear(d.At(Plan4), -2, -18, "4"), LabelNear(d.At(Plan3), 5, -17, "3")});
 }
 
 void Points3And4OnPicture() {
     using namespace FarHorizon;
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture4, Picture3});
-    Labels(F3, {LabelNear(d.At(Picture4), -1, 3, "4"), LabelNear(d.At(Picture3), -2, 3, "3")});
+    Labels(PointNumberHeight, Times, Regular,
+           {LabelNear(d.At(Picture4), -1, 3, "4"), LabelNear(d.At(Picture3), -2, 3, "3")});
 }
 
 void CompassArcs34() {
@@ -455,7 +475,7 @@ void CompassArcs34() {
     CompassArcs(Picture3, Picture4, ArcRadius34);
     d.Dots(ThinPen(Red), ColorBrush(Red), {BImage});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture4, Picture3});
-    Labels(F1, {LabelNear(d.At(BImage), -3, -22, "B'")});
+    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(BImage), -3, -22, "B'")});
 }
 
 void DistanceDelta() {
@@ -466,7 +486,7 @@ void DistanceDelta() {
     Line(MovedBy(d.XOfYOf(DeltaMark, STurned), 53, -15), MovedBy(d.XOfYOf(DeltaMark, STurned), 80, -15));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {DeltaMark});
     const Pt at = d.XOfYOf(DeltaMark, STurned);
-    Labels(F7, {LabelNear(at, 65, -35, "D")});
+    Labels(DeltaHeight, Symbol, Regular, {LabelNear(at, 65, -35, "D")});
     Text15_10Page7();
 }
 
@@ -477,7 +497,8 @@ void BarredM() {
     d.Line(ThinPen(DarkBlue), DeltaMark, NBar);
     d.Line(DeltaMark, MBar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {DeltaMark, NBar, MBar});
-    Labels(F8, {LabelNear(d.At(MBar), 16, 4, "M"), LabelNear(d.At(NBar), -22, 4, "N")});
+    Labels(NewPlaneLetterHeight, Times, Italic,
+           {LabelNear(d.At(MBar), 16, 4, "M"), LabelNear(d.At(NBar), -22, 4, "N")});
 }
 
 void LineC1ToNBar() {
@@ -486,7 +507,7 @@ void LineC1ToNBar() {
     d.Line(C1, MBar);
     d.Dots(ThinPen(Red), ColorBrush(Red), {C1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {NBar, MBar, Plan6, Plan5});
-    Labels(F3, {LabelNear(d.At(Plan6), -9, 3, "6"), LabelNear(d.At(Plan5), 2, 3, "5")});
+    Labels(PointNumberHeight, Times, Regular, {LabelNear(d.At(Plan6), -9, 3, "6"), LabelNear(d.At(Plan5), 2, 3, "5")});
 }
 
 void DeltaOnPicture() {
@@ -501,8 +522,9 @@ void DeltaOnPicture() {
     Line(d.At(PictureP1), d.XOfYOf(PictureP1, Picture5));
     Dot(d.XOfYOf(PictureP1, Picture5), 1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture6, Picture5});
-    Labels(F3, {LabelNear(d.At(Picture6), -3, 3, "6"), LabelNear(d.At(Picture5), -3, 3, "5")});
-    Labels(F7, {LabelNear(d.At(PictureDelta), -25, -20, "D")});
+    Labels(PointNumberHeight, Times, Regular,
+           {LabelNear(d.At(Picture6), -3, 3, "6"), LabelNear(d.At(Picture5), -3, 3, "5")});
+    Labels(DeltaHeight, Symbol, Regular, {LabelNear(d.At(PictureDelta), -25, -20, "D")});
 }
 
 void CompassArcs56() {
@@ -510,7 +532,7 @@ void CompassArcs56() {
     CompassArcs(Picture5, Picture6, ArcRadius56);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture6, Picture5});
     d.Dots(ThinPen(Red), ColorBrush(Red), {CImage});
-    Labels(F1, {LabelNear(d.At(CImage), -5, -22, "C '")});
+    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(CImage), -5, -22, "C '")});
     Text15_10Page8();
 }
 

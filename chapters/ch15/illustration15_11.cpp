@@ -17,9 +17,9 @@ constexpr int PointCount = 50;
 CheckedArray<double, PointCount> X{}, Y{};
 const Drawing d(DesignUnitsOnPixels, X, Y);
 
-#define ItalicLabel 19, Times, Italic
-#define Greek 20, Symbol, Regular
-#define Sub 13, Times, Regular
+constexpr double PointLabelHeight = 19;   // letters of points and lines, Times italic
+constexpr double GreekLetterHeight = 20;  // Δ and Σ, Symbol
+constexpr double IndexHeight = 13;        // indices and numbers, Times
 
 // The first construction, in a bare perspective frame: the lines through A'1
 // and B'1 vanishing in L meet k in 1 and 2, where the true heights (3 and 4)
@@ -78,9 +78,10 @@ void GivenFrame() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AImage1, BImage1});
     // The labels are black whatever colour the chapter grid left selected.
     SelectTextColour(BlackText);
-    Labels(ItalicLabel, {LabelNear(d.At(BaseLeft), 8, 3, "k"), LabelNear(d.At(HorizonLeft), 8, 3, "h"),
-                         LabelNear(d.At(AImage1), 8, -12, "A'"), LabelNear(d.At(BImage1), 8, -12, "B'")});
-    Labels(Sub, {LabelNear(d.At(AImage1), 18, -2, "1"), LabelNear(d.At(BImage1), 18, -2, "1")});
+    Labels(PointLabelHeight, Times, Italic,
+           {LabelNear(d.At(BaseLeft), 8, 3, "k"), LabelNear(d.At(HorizonLeft), 8, 3, "h"),
+            LabelNear(d.At(AImage1), 8, -12, "A'"), LabelNear(d.At(BImage1), 8, -12, "B'")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(AImage1), 18, -2, "1"), LabelNear(d.At(BImage1), 18, -2, "1")});
     Text15_11Page1();
 }
 
@@ -89,7 +90,7 @@ void LinesToVanishingPoints() {
     d.Line(ThickPen(DarkBlue), Point1, L);
     d.Line(Point2, LOfB);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, LOfB, Point1, Point2});
-    Labels(ItalicLabel, {LabelNear(d.At(L), -3, -22, "L")});
+    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(L), -3, -22, "L")});
     d.Labels(15, Times, Regular, {{Point1, -2, 5, "1"}, {Point2, 4, 5, "2"}});
     Text15_11Page2();
 }
@@ -99,8 +100,9 @@ void TrueHeightsOnPicture() {
     d.Line(ThickPen(Red), Point1, Point3);
     d.Line(Point2, Point4);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, Point2, Point3, Point4});
-    Labels(Greek, {LabelNear(d.At(Point1), -22, -90, "D"), LabelNear(d.At(Point2), 7, 30, "D")});
-    Labels(Sub, {LabelNear(d.At(Point1), -11, -80, "1"), LabelNear(d.At(Point2), 19, 40, "2")});
+    Labels(GreekLetterHeight, Symbol, Regular,
+           {LabelNear(d.At(Point1), -22, -90, "D"), LabelNear(d.At(Point2), 7, 30, "D")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(Point1), -11, -80, "1"), LabelNear(d.At(Point2), 19, 40, "2")});
     d.Labels(15, Times, Regular, {{Point3, -2, -21, "3"}, {Point4, -2, 5, "4"}});
 }
 
@@ -116,7 +118,8 @@ void PerspectivesAAndB() {
     d.Line(LinkPen, AImage1, AImage);
     d.Line(BImage1, BImage);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AImage, BImage});
-    Labels(ItalicLabel, {LabelNear(d.At(AImage), -5, -25, "A'"), LabelNear(d.At(BImage), -18, 2, "B'")});
+    Labels(PointLabelHeight, Times, Italic,
+           {LabelNear(d.At(AImage), -5, -25, "A'"), LabelNear(d.At(BImage), -18, 2, "B'")});
 }
 
 // ----------------------------------------------- the second construction
@@ -188,7 +191,7 @@ void GivenViews() {
     d.Line(ThinPen(DarkBlue), PlanP1, S1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, S1, PictureP1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, A2, B2});
-    Labels(ItalicLabel,
+    Labels(PointLabelHeight, Times, Italic,
            {LabelNear(d.At(A1), -5, 4, "A"), LabelNear(d.At(B1), -5, 4, "B"),
             LabelNear(d.At(PlanBaseRight), -10, -20, "k"), LabelNear(d.At(PictureBaseRight), -10, -20, "k"),
             LabelNear(d.At(PictureHorizonRight), -10, 4, "h"), LabelNear(d.At(S1), -5, 4, "S"),
@@ -196,11 +199,12 @@ void GivenViews() {
             LabelNear(d.At(A2), -23, -15, "A"), LabelNear(d.At(B2), -23, -15, "B"),
             LabelNear(d.At(A1LineEnd), -58, 60, "a"), LabelNear(d.At(B1LineEnd), -54, 55, "b"),
             LabelNear(d.At(A2LineEnd), -35, 5, "a"), LabelNear(d.At(B2LineEnd), -35, 10, "b")});
-    Labels(Sub, {LabelNear(d.At(A1), 5, 14, "1"), LabelNear(d.At(B1), 5, 14, "1"), LabelNear(d.At(S1), 4, 14, "1"),
-                 LabelNear(d.At(PlanP1), -1, -16, "1"), LabelNear(d.At(PictureP1), 0, 13, "1"),
-                 LabelNear(d.At(A2), -12, -5, "2"), LabelNear(d.At(B2), -12, -5, "2"),
-                 LabelNear(d.At(A1LineEnd), -48, 70, "1"), LabelNear(d.At(B1LineEnd), -46, 65, "1"),
-                 LabelNear(d.At(A2LineEnd), -25, 15, "2"), LabelNear(d.At(B2LineEnd), -27, 20, "2")});
+    Labels(IndexHeight, Times, Regular,
+           {LabelNear(d.At(A1), 5, 14, "1"), LabelNear(d.At(B1), 5, 14, "1"), LabelNear(d.At(S1), 4, 14, "1"),
+            LabelNear(d.At(PlanP1), -1, -16, "1"), LabelNear(d.At(PictureP1), 0, 13, "1"),
+            LabelNear(d.At(A2), -12, -5, "2"), LabelNear(d.At(B2), -12, -5, "2"),
+            LabelNear(d.At(A1LineEnd), -48, 70, "1"), LabelNear(d.At(B1LineEnd), -46, 65, "1"),
+            LabelNear(d.At(A2LineEnd), -25, 15, "2"), LabelNear(d.At(B2LineEnd), -27, 20, "2")});
     Text15_11Page3();
 }
 
@@ -210,8 +214,9 @@ void SecondaryProjectionOfA() {
     d.Line(PlanP1, A1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, PictureP1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, BImage1, AImage1});
-    Labels(ItalicLabel, {LabelNear(d.At(BImage1), -8, 4, "B'"), LabelNear(d.At(AImage1), -8, 4, "A'")});
-    Labels(Sub, {LabelNear(d.At(BImage1), 3, 14, "1"), LabelNear(d.At(AImage1), 3, 14, "1")});
+    Labels(PointLabelHeight, Times, Italic,
+           {LabelNear(d.At(BImage1), -8, 4, "B'"), LabelNear(d.At(AImage1), -8, 4, "A'")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(BImage1), 3, 14, "1"), LabelNear(d.At(AImage1), 3, 14, "1")});
     Text15_11Page4();
 }
 
@@ -235,10 +240,11 @@ void HorizonPlane() {
     Line({d.At(AxisLeft).x, horizonPlaneY}, {d.At(AxisRight).x, horizonPlaneY});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2Front, Mark1Front});
     const Pt two = d.XOfYOf(Mark2Front, HorizonPlaneLevel), one = d.XOfYOf(Mark1Front, HorizonPlaneLevel);
-    Labels(Greek, {{d.At(AxisLeft).x, horizonPlaneY, 10, -22, "S"}});
-    Labels(ItalicLabel, {LabelNear(d.At(AxisRight), -50, -85, "PP")});
+    Labels(GreekLetterHeight, Symbol, Regular, {{d.At(AxisLeft).x, horizonPlaneY, 10, -22, "S"}});
+    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(AxisRight), -50, -85, "PP")});
     Labels(16, Times, Regular, {LabelNear(two, 5, 3, "2"), LabelNear(one, 5, 3, "1")});
-    Labels(Sub, {LabelNear(two, 13, 10, "2"), LabelNear(one, 13, 10, "2"), LabelNear(d.At(AxisRight), -32, -75, "1")});
+    Labels(IndexHeight, Times, Regular,
+           {LabelNear(two, 13, 10, "2"), LabelNear(one, 13, 10, "2"), LabelNear(d.At(AxisRight), -32, -75, "1")});
 }
 
 void MarksLinked() {
@@ -247,7 +253,8 @@ void MarksLinked() {
     d.Line(Mark1Front, Mark1Plan);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2Front, Mark1Front, Mark2Plan, Mark1Plan});
     d.Labels(16, Times, Regular, {{Mark2Plan, 5, 0, "2"}, {Mark1Plan, 7, -5, "1"}});
-    Labels(Sub, {LabelNear(d.At(Mark2Plan), 14, 7, "1"), LabelNear(d.At(Mark1Plan), 15, 5, "1")});
+    Labels(IndexHeight, Times, Regular,
+           {LabelNear(d.At(Mark2Plan), 14, 7, "1"), LabelNear(d.At(Mark1Plan), 15, 5, "1")});
 }
 
 void RaysFromS1() {
@@ -277,8 +284,9 @@ void LinesToL() {
     d.Line(ThickPen(DarkBlue), BImage, LImage);
     d.Line(AImage, LImage);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BImage, AImage, Mark2Image, Mark1Image, LImage});
-    Labels(ItalicLabel, {LabelNear(d.At(AImage), 23, -60, "a'"), LabelNear(d.At(LImage), -16, 37, "b'"),
-                         LabelNear(d.At(LImage), 9, -12, "L'")});
+    Labels(PointLabelHeight, Times, Italic,
+           {LabelNear(d.At(AImage), 23, -60, "a'"), LabelNear(d.At(LImage), -16, 37, "b'"),
+            LabelNear(d.At(LImage), 9, -12, "L'")});
 }
 
 void SecondaryLineToL1() {
@@ -287,10 +295,12 @@ void SecondaryLineToL1() {
     d.Line(ThickPen(DarkBlue), BImage1, LImage1);
     d.Line(AImage1, LImage1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BImage1, AImage1, LImage1});
-    Labels(ItalicLabel, {LabelNear(d.At(AImage1), 52, -90, "a'"), LabelNear(d.At(PictureP1), -9, -60, "b'"),
-                         LabelNear(d.At(LImage1), 5, 3, "L'")});
-    Labels(Sub, {LabelNear(d.At(LImage1), 15, 13, "1"), LabelNear(d.At(AImage1), 62, -80, "1"),
-                 LabelNear(d.At(PictureP1), -1, -50, "1")});
+    Labels(PointLabelHeight, Times, Italic,
+           {LabelNear(d.At(AImage1), 52, -90, "a'"), LabelNear(d.At(PictureP1), -9, -60, "b'"),
+            LabelNear(d.At(LImage1), 5, 3, "L'")});
+    Labels(IndexHeight, Times, Regular,
+           {LabelNear(d.At(LImage1), 15, 13, "1"), LabelNear(d.At(AImage1), 62, -80, "1"),
+            LabelNear(d.At(PictureP1), -1, -50, "1")});
 }
 
 void L1OnBase() {
@@ -299,14 +309,14 @@ void L1OnBase() {
     Line(d.At(LImage1), l);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LImage1});
     Dot(l);
-    Labels(ItalicLabel, {LabelNear(l, 2, 3, "L")});
+    Labels(PointLabelHeight, Times, Italic, {LabelNear(l, 2, 3, "L")});
 }
 
 void VanishingPointL() {
     using namespace TwoViewProblem;
     d.Line(S1, L);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    Labels(ItalicLabel, {LabelNear(d.At(L), 2, 3, "L")});
+    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(L), 2, 3, "L")});
 }
 
 const StepRoutine Steps[] = {GivenFrame,

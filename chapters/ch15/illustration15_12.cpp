@@ -19,10 +19,10 @@ const Drawing d(DesignUnitsOnPixels, X, Y);
 
 constexpr Brush FigureBrush = PaleGreenBrush;
 
-#define I19 19, Times, Italic
-#define I17 17, Times, Italic
-#define R16 16, Times, Regular
-#define R13 13, Times, Regular
+constexpr double PointLabelHeight = 19;          // letters of points and lines, Times italic
+constexpr double SecondFigureLetterHeight = 17;  // letters of the final figure, Times italic
+constexpr double PointNumberHeight = 16;         // numbers of construction points, Times
+constexpr double IndexHeight = 13;               // indices, Times
 
 // The slots of the plan: the figure ABCDEFG; the point 2 on GF's line, where
 // k crosses it, and k's ends; P1 on k and S1; the right-angle marks at P1,
@@ -171,10 +171,11 @@ void FigurePlan() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, S1});
     SelectTextColour(BlackText);
     FigureNames(19);
-    Labels(I19,
+    Labels(PointLabelHeight, Times, Italic,
            {LabelNear(d.At(S1), -10, 5, "S"), LabelNear(d.At(P1), -22, -18, "P"), LabelNear(d.At(KLower), 2, 3, "k")});
-    Labels(R13, {LabelNear(d.At(S1), 0, 15, "1"), LabelNear(d.At(P1), -12, -8, "1")});
-    Labels(R16, {LabelNear(d.At(Point2), 8, -3, "2"), LabelNear(d.At(Point1), 8, -3, "1")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(S1), 0, 15, "1"), LabelNear(d.At(P1), -12, -8, "1")});
+    Labels(PointNumberHeight, Times, Regular,
+           {LabelNear(d.At(Point2), 8, -3, "2"), LabelNear(d.At(Point1), 8, -3, "1")});
     Text15_12Page1();
 }
 
@@ -182,26 +183,27 @@ void DirectionsToLAndN() {
     d.Line(ThinPen(DarkBlue), S1, L);
     d.Line(S1, N);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, N});
-    Labels(I19, {LabelNear(d.At(L), -12, -20, "L"), LabelNear(d.At(N), 2, 2, "N")});
+    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(L), -12, -20, "L"), LabelNear(d.At(N), 2, 2, "N")});
 }
 
 void LinesThroughC() {
     d.Line(ThinPen(DarkBlue), C, Point4);
     d.Line(C, Point3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, Point4, Point3});
-    Labels(R16, {LabelNear(d.At(Point4), 8, -3, "4"), LabelNear(d.At(Point3), 8, -3, "3")});
+    Labels(PointNumberHeight, Times, Regular,
+           {LabelNear(d.At(Point4), 8, -3, "4"), LabelNear(d.At(Point3), 8, -3, "3")});
 }
 
 void LineThroughF() {
     d.Line(ThinPen(DarkBlue), F, Point5);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, Point5});
-    Labels(R16, {LabelNear(d.At(Point5), 8, -3, "5")});
+    Labels(PointNumberHeight, Times, Regular, {LabelNear(d.At(Point5), 8, -3, "5")});
 }
 
 void LineThroughE() {
     d.Line(ThinPen(DarkBlue), E, Point6);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, Point6});
-    Labels(R16, {LabelNear(d.At(Point6), 8, -3, "6")});
+    Labels(PointNumberHeight, Times, Regular, {LabelNear(d.At(Point6), 8, -3, "6")});
 }
 
 void LinesFromE() {
@@ -209,7 +211,7 @@ void LinesFromE() {
     d.Line(E, S1);
     d.Line(G, S1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, G, Point7, Point8});
-    Labels(R16, {LabelNear(d.At(Point7), 2, 4, "7"), LabelNear(d.At(Point8), 2, 4, "8")});
+    Labels(PointNumberHeight, Times, Regular, {LabelNear(d.At(Point7), 2, 4, "7"), LabelNear(d.At(Point8), 2, 4, "8")});
 }
 
 void PictureBaseLine() {
@@ -217,10 +219,11 @@ void PictureBaseLine() {
     Line(MovedBy(d.At(PictureBaseStart), -10, 0), d.At(PictureBaseEnd));
     d.Dots(ThinPen(DarkBlue), NoBrush, {Base6, BaseN, Base2, Base8, Base7, Base5, BaseL, Base1, Base3, Base4});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BaseP1, BelowP1});
-    Labels(I19, {LabelNear(d.At(BaseN), -7, 4, "N"), LabelNear(d.At(BaseL), -5, 4, "L"),
-                 LabelNear(d.At(BaseP1), 5, 4, "P"), LabelNear(d.At(PictureBaseStart), -2, -18, "k")});
-    Labels(R13, {LabelNear(d.At(BaseP1), 14, 14, "1")});
-    Labels(R16,
+    Labels(PointLabelHeight, Times, Italic,
+           {LabelNear(d.At(BaseN), -7, 4, "N"), LabelNear(d.At(BaseL), -5, 4, "L"), LabelNear(d.At(BaseP1), 5, 4, "P"),
+            LabelNear(d.At(PictureBaseStart), -2, -18, "k")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(BaseP1), 14, 14, "1")});
+    Labels(PointNumberHeight, Times, Regular,
            {LabelNear(d.At(Base6), -3, 4, "6"), LabelNear(d.At(Base2), -2, 4, "2"), LabelNear(d.At(Base8), -2, 4, "8"),
             LabelNear(d.At(Base7), -2, 4, "7"), LabelNear(d.At(Base5), -2, 4, "5"), LabelNear(d.At(Base4), -2, 4, "4"),
             LabelNear(d.At(Base3), -2, 4, "3"), LabelNear(d.At(Base1), -2, 4, "1")});
@@ -252,18 +255,21 @@ void PlanAndHorizon() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, S1});
     Dot(PrincipalPoint());
     FigureNames(17);
-    Labels(I17, {LabelNear(d.At(S1), 10, -5, "S"), LabelNear(d.At(P1), -22, -18, "P"),
-                 LabelNear(d.At(L), -12, -19, "L"), LabelNear(d.At(N), 1, 2, "N")});
-    Labels(R13, {LabelNear(d.At(S1), 19, 5, "1"), LabelNear(d.At(P1), -13, -8, "1")});
-    Labels(R13, {LabelNear(d.At(Point2), 8, -3, "2"), LabelNear(d.At(Point1), 7, -3, "1"),
-                 LabelNear(d.At(Point4), 7, -3, "4"), LabelNear(d.At(Point3), 7, -3, "3"),
-                 LabelNear(d.At(Point5), 7, -3, "5"), LabelNear(d.At(Point6), 7, -3, "6"),
-                 LabelNear(d.At(Point7), 1, 3, "7"), LabelNear(d.At(Point8), 1, 4, "8")});
+    Labels(SecondFigureLetterHeight, Times, Italic,
+           {LabelNear(d.At(S1), 10, -5, "S"), LabelNear(d.At(P1), -22, -18, "P"), LabelNear(d.At(L), -12, -19, "L"),
+            LabelNear(d.At(N), 1, 2, "N")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(S1), 19, 5, "1"), LabelNear(d.At(P1), -13, -8, "1")});
+    Labels(
+        IndexHeight, Times, Regular,
+        {LabelNear(d.At(Point2), 8, -3, "2"), LabelNear(d.At(Point1), 7, -3, "1"), LabelNear(d.At(Point4), 7, -3, "4"),
+         LabelNear(d.At(Point3), 7, -3, "3"), LabelNear(d.At(Point5), 7, -3, "5"), LabelNear(d.At(Point6), 7, -3, "6"),
+         LabelNear(d.At(Point7), 1, 3, "7"), LabelNear(d.At(Point8), 1, 4, "8")});
     const Pt p = PrincipalPoint();
-    Labels(I19, {LabelNear(d.At(HorizonLeft), -2, -18, "h"), LabelNear(d.At(VanishL), -5, -25, "L'"),
-                 LabelNear(d.At(VanishN), -5, -25, "N'")});
-    Labels(I19, {LabelNear(p, -2, -22, "P")});
-    Labels(R13, {LabelNear(d.At(VanishL), 5, -15, "1"), LabelNear(d.At(VanishN), 5, -15, "1")});
+    Labels(PointLabelHeight, Times, Italic,
+           {LabelNear(d.At(HorizonLeft), -2, -18, "h"), LabelNear(d.At(VanishL), -5, -25, "L'"),
+            LabelNear(d.At(VanishN), -5, -25, "N'")});
+    Labels(PointLabelHeight, Times, Italic, {LabelNear(p, -2, -22, "P")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(VanishL), 5, -15, "1"), LabelNear(d.At(VanishN), 5, -15, "1")});
     Text15_12Page2();
 }
 
@@ -274,7 +280,7 @@ void LinesToVanishingPoints() {
     d.Line(ThinPen(DarkBlue), Base3, VanishN);
     d.Line(Base4, VanishL);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Base3, Base4, VanishL, VanishN, CImage});
-    Labels(I19, {LabelNear(d.At(CImage), 10, -12, "C '")});
+    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(CImage), 10, -12, "C '")});
 }
 
 void LineToP() {
@@ -282,7 +288,7 @@ void LineToP() {
     d.Dots({Base1});
     MarkP();
     d.Dots({BImage});
-    Labels(I19, {LabelNear(d.At(BImage), 10, -12, "B'")});
+    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(BImage), 10, -12, "B'")});
 }
 
 void SideCB() {

@@ -30,14 +30,15 @@ constexpr Brush PlaneBrush = BoxTopBrush;
 constexpr Brush StripBrush = TanBrush;
 constexpr Brush ShadeBrush = PaleGreenBrush;
 
-#define Sym25 25, Symbol, Regular
-#define T13 13, Times, Regular
-#define T14 14, Times, Regular
-#define T15 15, Times, Regular
-#define T16 16, Times, Regular
-#define T16i 16, Times, Italic
-constexpr double PointLabelHeight = 19;  // point names and the horizon, Times italic
-#define T21i 21, Times, Italic
+constexpr double PlaneLetterHeight = 25;   // Π and Σ of the sketch, Symbol
+constexpr double IndexHeight = 13;         // indices, Times
+constexpr double PlaneIndexHeight = 14;    // indices of Π, Times
+constexpr double ImageNumberHeight = 14;   // numbers of the images of the points of contact, Times
+constexpr double CircleNumberHeight = 15;  // numbers of the base circle's points, Times
+constexpr double TouchNumberHeight = 16;   // numbers of the points of contact, Times
+constexpr double ImageLabelHeight = 16;    // names of the images, Times italic
+constexpr double PointLabelHeight = 19;    // point names and the horizon, Times italic
+constexpr double SketchLabelHeight = 21;   // letters of the sketch, Times italic
 
 // Steps 0-1, the isometric sketch: the object plane and the picture, the
 // strip of the plane Σ, S1 and S, the circle (its centre, its right end)
@@ -191,14 +192,17 @@ void ConeOfVisualRays() {
     Select(ColorBrush(White));
     d.Dots({CircleOnBase1, CircleOnBase2, CircleRight, RightRayOnBase, RightImage});
     SelectTextColour(BlackText);
-    Labels(Sym25, {LabelNear(d.At(PictureTopStart), -30, 0, "P"), LabelNear(d.At(PlaneFarCorner), -25, 12, "P"),
-                   LabelNear(d.At(StripStart), 7, -40, "S")});
-    Labels(T14, {LabelNear(d.At(PictureTopStart), -12, 2, "0"), LabelNear(d.At(PlaneFarCorner), -8, 26, "1")});
-    Labels(T21i,
+    Labels(PlaneLetterHeight, Symbol, Regular,
+           {LabelNear(d.At(PictureTopStart), -30, 0, "P"), LabelNear(d.At(PlaneFarCorner), -25, 12, "P"),
+            LabelNear(d.At(StripStart), 7, -40, "S")});
+    Labels(PlaneIndexHeight, Times, Regular,
+           {LabelNear(d.At(PictureTopStart), -12, 2, "0"), LabelNear(d.At(PlaneFarCorner), -8, 26, "1")});
+    Labels(SketchLabelHeight, Times, Italic,
            {LabelNear(d.At(P), -5, 4, "P"), LabelNear(d.At(HorizonEnd), -18, -5, "h"),
             LabelNear(d.At(BaseEnd), 5, 3, "k"), LabelNear(d.At(S), -18, -14, "S"), LabelNear(d.At(S1), -5, 4, "S")});
-    Labels(T13, {LabelNear(d.At(S1), 5, 14, "1")});
-    Labels(T15, {LabelNear(d.At(CircleOnBase1), -10, 2, "1"), LabelNear(d.At(CircleOnBase2), -10, 2, "2")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(S1), 5, 14, "1")});
+    Labels(CircleNumberHeight, Times, Regular,
+           {LabelNear(d.At(CircleOnBase1), -10, 2, "1"), LabelNear(d.At(CircleOnBase2), -10, 2, "2")});
     Text15_13Page1();
 }
 
@@ -342,7 +346,7 @@ void PlanAndPicture() {
     Labels(PointLabelHeight, Times, Italic,
            {LabelNear(d.At(D), -3, -22, "D"), LabelNear(d.At(P), -3, -22, "P"), LabelNear(d.At(P), 62, -22, "| SP |"),
             LabelNear(d.At(PictureP1), -3, 4, "P"), LabelNear(d.At(PlanP1), -3, 4, "P")});
-    Labels(T13, {LabelNear(d.At(PictureP1), 7, 14, "1"), LabelNear(d.At(PlanP1), 7, 14, "1")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(PictureP1), 7, 14, "1"), LabelNear(d.At(PlanP1), 7, 14, "1")});
     Text15_13Page3();
 }
 
@@ -350,8 +354,9 @@ void CircumscribedSquare() {
     using namespace SquarePoints;
     d.Path(ThinPen(DarkBlue), {A, B, C, E, A});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Touch1, Touch2, Touch3, Touch4});
-    Labels(T16, {LabelNear(d.At(Touch1), -12, -8, "1"), LabelNear(d.At(Touch2), 2, -17, "2"),
-                 LabelNear(d.At(Touch3), 7, -8, "3"), LabelNear(d.At(Touch4), 4, 4, "4")});
+    Labels(TouchNumberHeight, Times, Regular,
+           {LabelNear(d.At(Touch1), -12, -8, "1"), LabelNear(d.At(Touch2), 2, -17, "2"),
+            LabelNear(d.At(Touch3), 7, -8, "3"), LabelNear(d.At(Touch4), 4, 4, "4")});
     Labels(PointLabelHeight, Times, Italic,
            {LabelNear(d.At(A), -14, -13, "A"), LabelNear(d.At(B), 8, -13, "B"), LabelNear(d.At(C), 8, -13, "C"),
             LabelNear(d.At(E), -14, -13, "E")});
@@ -371,23 +376,25 @@ void SquareLinkedToBase() {
     for (int i : {C, E, Touch4}) Dot(BaseOf(i));
     d.Dots({Touch4, Five1Plan, Touch1OnBase, Touch3OnBase, Touch4OnBase, Five1});
     const double y = d.At(BaseLevel).y;
-    Labels(T16, {{d.At(Touch1).x, y, -10, 4, "1"},
-                 {d.At(Touch3).x, y, -10, 4, "3"},
-                 {d.At(Touch4).x, y, -10, 4, "4"},
-                 {d.At(Touch1OnBase).x, y, -10, 4, "1"},
-                 {d.At(Touch3OnBase).x, y, -10, 4, "3"},
-                 {d.At(Touch4OnBase).x, y, -10, 4, "4"},
-                 {d.At(Five1).x, y, 4, 4, "5"},
-                 LabelNear(five1Plan, 4, 4, "5"),
-                 LabelNear(five1Plan, 23, -18, "45")});
-    Labels(T13, {{d.At(Touch1).x, y, -2, 11, "1"},
-                 {d.At(Touch3).x, y, -2, 11, "1"},
-                 {d.At(Touch4).x, y, -2, 11, "1"},
-                 {d.At(Touch1OnBase).x, y, -2, 11, "1"},
-                 {d.At(Touch3OnBase).x, y, -2, 11, "1"},
-                 {d.At(Touch4OnBase).x, y, -2, 11, "1"},
-                 {d.At(Five1).x, y, 12, 11, "1"},
-                 LabelNear(five1Plan, 12, 11, "1")});
+    Labels(TouchNumberHeight, Times, Regular,
+           {{d.At(Touch1).x, y, -10, 4, "1"},
+            {d.At(Touch3).x, y, -10, 4, "3"},
+            {d.At(Touch4).x, y, -10, 4, "4"},
+            {d.At(Touch1OnBase).x, y, -10, 4, "1"},
+            {d.At(Touch3OnBase).x, y, -10, 4, "3"},
+            {d.At(Touch4OnBase).x, y, -10, 4, "4"},
+            {d.At(Five1).x, y, 4, 4, "5"},
+            LabelNear(five1Plan, 4, 4, "5"),
+            LabelNear(five1Plan, 23, -18, "45")});
+    Labels(IndexHeight, Times, Regular,
+           {{d.At(Touch1).x, y, -2, 11, "1"},
+            {d.At(Touch3).x, y, -2, 11, "1"},
+            {d.At(Touch4).x, y, -2, 11, "1"},
+            {d.At(Touch1OnBase).x, y, -2, 11, "1"},
+            {d.At(Touch3OnBase).x, y, -2, 11, "1"},
+            {d.At(Touch4OnBase).x, y, -2, 11, "1"},
+            {d.At(Five1).x, y, 12, 11, "1"},
+            LabelNear(five1Plan, 12, 11, "1")});
 }
 
 void DepthLinesToP() {
@@ -405,7 +412,8 @@ void DiagonalToD() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D});
     Select(ColorBrush(White));
     d.Dots({Five1});
-    Labels(T16i, {LabelNear(d.At(BImage), 9, -8, "B'"), LabelNear(d.At(EImage), -13, -17, "E'")});
+    Labels(ImageLabelHeight, Times, Italic,
+           {LabelNear(d.At(BImage), 9, -8, "B'"), LabelNear(d.At(EImage), -13, -17, "E'")});
 }
 
 void Trapezoid() {
@@ -420,13 +428,15 @@ void TrapezoidOfSquare() {
     Trapezoid();
     d.Path(ThickPen(DarkGreen), {A, B, C, E, A});
     d.Dots(ThinPen(DarkBlue), NoBrush, {Five1Plan, Five1, Touch1, Touch2, Touch3, Touch4});
-    Labels(T16i, {LabelNear(d.At(AImage), -13, -17, "A'"), LabelNear(d.At(CImage), 7, -13, "C'")});
+    Labels(ImageLabelHeight, Times, Italic,
+           {LabelNear(d.At(AImage), -13, -17, "A'"), LabelNear(d.At(CImage), 7, -13, "C'")});
 }
 
 void EllipseLabels() {
     using namespace SquarePoints;
-    Labels(T14, {LabelNear(d.At(Touch1Image), -13, -7, "1'"), LabelNear(d.At(Touch2Image), 3, -15, "2'"),
-                 LabelNear(d.At(Touch3Image), 8, -7, "3'"), LabelNear(d.At(Touch4Image), 8, 3, "4'")});
+    Labels(ImageNumberHeight, Times, Regular,
+           {LabelNear(d.At(Touch1Image), -13, -7, "1'"), LabelNear(d.At(Touch2Image), 3, -15, "2'"),
+            LabelNear(d.At(Touch3Image), 8, -7, "3'"), LabelNear(d.At(Touch4Image), 8, 3, "4'")});
 }
 
 void TouchPoints() {
@@ -507,8 +517,9 @@ void BaseCleared() {
            2.5);
     Dot(d.XOfYOf(HalfCentre, HalfSquareLeft), 2);
     EllipseLabels();
-    Labels(T16i, {LabelNear(d.At(AImage), -13, -17, "A'"), LabelNear(d.At(BImage), 9, -8, "B'"),
-                  LabelNear(d.At(CImage), 7, -13, "C'"), LabelNear(d.At(EImage), -13, -17, "E'")});
+    Labels(ImageLabelHeight, Times, Italic,
+           {LabelNear(d.At(AImage), -13, -17, "A'"), LabelNear(d.At(BImage), 9, -8, "B'"),
+            LabelNear(d.At(CImage), 7, -13, "C'"), LabelNear(d.At(EImage), -13, -17, "E'")});
     // The horizon's name stood inside the erased band.
     d.Labels(PointLabelHeight, Times, Italic, {{Pt{770, Y[P]}, 0, 4, "h"}});
 }

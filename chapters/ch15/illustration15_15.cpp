@@ -23,9 +23,9 @@ const Drawing d(DesignUnitsOnPixels, X, Y);
 
 constexpr Pen AxisDashDot = DashDotPen(Black);
 
-#define I20 20, Times, Italic
-#define R15 15, Times, Regular
-#define R13 13, Times, Regular
+constexpr double RadiusLabelHeight = 20;  // the radius r, Times italic
+constexpr double MarkNumberHeight = 15;   // numbers of the marks, Times
+constexpr double IndexHeight = 13;        // indices, Times
 
 // The file's points.  The given figure: the base line k from BaseLeft and
 // the horizon h to HorizonRight, P1 on k below the principal point P; the
@@ -211,8 +211,8 @@ void GivenRectangle() {
               {C, -14, 6, "C"},
               {E, -7, 4, "E"}});
     Labels(18, Times, Italic, {LabelNear(h, 10, 3, "h"), LabelNear(l1, -12, 3, "L")});
-    Labels(R13, {LabelNear(d.At(P1), 5, 14, "1"), LabelNear(d.At(O1), 12, 13, "1")});
-    Labels(R13, {LabelNear(l1, -2, 13, "1")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(P1), 5, 14, "1"), LabelNear(d.At(O1), 12, 13, "1")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(l1, -2, 13, "1")});
     Text15_15Page1();
 }
 
@@ -223,7 +223,7 @@ void VerticalDiameter() {
     d.Line(ORadiusBelow, DiameterBottom);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O, DiameterBottom, DiameterTop, OOnPlane, O1OnFoot});
     d.Labels(18, Times, Italic, {{OOnPlane, -15, -17, "O"}, {O1OnFoot, -12, 3, "O"}});
-    Labels(R13, {LabelNear(d.At(O1OnFoot), -2, 13, "1")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(O1OnFoot), -2, 13, "1")});
     Text15_15Page2();
 }
 
@@ -305,7 +305,7 @@ void SwingWiped() {
     Dot(d.XOfYOf(P, BaseLeft));
     Dot(d.XOfYOf(P, HorizonRight));
     d.Labels(18, Times, Italic, {{O1OnFoot, 8, -12, "O"}});
-    Labels(R13, {LabelNear(d.At(O1OnFoot), 18, -2, "1")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(O1OnFoot), 18, -2, "1")});
     Text15_15Page4();
 }
 
@@ -313,7 +313,7 @@ void MeasuringPointN() {
     d.Line(ThinPen(Red), N, Mark1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1OnFoot, Mark1}, 2.5);
-    Labels(R15, {LabelNear(d.At(Mark1), -2, 4, "1")});
+    Labels(MarkNumberHeight, Times, Regular, {LabelNear(d.At(Mark1), -2, 4, "1")});
 }
 
 void RadiusOnBase() {
@@ -321,8 +321,8 @@ void RadiusOnBase() {
     const Pt mark1 = d.At(Mark1);
     DrawEllipseArcBetweenSlopes(mark1.x, mark1.y, d.Length(Radius), d.Length(Radius), 0, 0, SecondToFirst);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2, Mark3}, 2.5);
-    Labels(R15, {LabelNear(d.At(Mark2), 5, 3, "2"), LabelNear(d.At(Mark3), -12, 3, "3")});
-    Labels(I20, {LabelNear(d.At(Mark3), -36, 35, "r")});
+    Labels(MarkNumberHeight, Times, Regular, {LabelNear(d.At(Mark2), 5, 3, "2"), LabelNear(d.At(Mark3), -12, 3, "3")});
+    Labels(RadiusLabelHeight, Times, Italic, {LabelNear(d.At(Mark3), -36, 35, "r")});
 }
 
 void RadiusMarksToN() {
@@ -330,7 +330,8 @@ void RadiusMarksToN() {
     d.Line(Mark3, N);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2, Mark3, Mark4, Mark5}, 2.5);
-    Labels(R15, {LabelNear(d.At(Mark4), -15, -5, "4"), LabelNear(d.At(Mark5), 9, -8, "5")});
+    Labels(MarkNumberHeight, Times, Regular,
+           {LabelNear(d.At(Mark4), -15, -5, "4"), LabelNear(d.At(Mark5), 9, -8, "5")});
 }
 
 void DiameterRedrawn() {
@@ -371,8 +372,8 @@ void RadiusLeader() {
     HalfSquare();
     HalfCircleOnCE();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CentreOnCE}, 2);
-    Labels(R15, {LabelNear(d.At(CentreOnCE), -10, -2, "6")});
-    Labels(I20, {LabelNear(d.At(RadiusLeaderEnd), 7, -18, "r")});
+    Labels(MarkNumberHeight, Times, Regular, {LabelNear(d.At(CentreOnCE), -10, -2, "6")});
+    Labels(RadiusLabelHeight, Times, Italic, {LabelNear(d.At(RadiusLeaderEnd), 7, -18, "r")});
     Text15_15Page5();
 }
 

@@ -19,7 +19,7 @@ constexpr int PointCount = 100;
 CheckedArray<double, PointCount> X{}, Y{};
 const Drawing d(DesignUnitsOnPixels, X, Y);
 
-#define R15 15, Times, Regular
+constexpr double NumberHeight = 15;  // the scale's numbers and the equation, Times
 
 // Slots of the facade: its near lower corner A, the plinth's right end (its
 // x the facade's right edge), the upper corners B and C, the two windows
@@ -181,7 +181,7 @@ void FacadeFeetLinked() {
     for (int k = 2; k <= 7; ++k) Line(d.At(FeetOf[k - 2]), FootF(k));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    LabelFont(R15);
+    LabelFont(NumberHeight, Times, Regular);
     const Pt a = d.At(A), e = d.XOfYOf(PlinthRight, A);
     Label(a.x, a.y, -2, 4, "= 1");
     for (int k = 2; k <= 7; ++k) {
@@ -203,7 +203,7 @@ void ScaleMarks(int from) {
 void NaturalScale() {
     d.Line(ThinPen(DarkBlue), EImage, S1);
     ScaleMarks(1);
-    LabelFont(R15);
+    LabelFont(NumberHeight, Times, Regular);
     Label(d.At(S1).x, d.At(S1).y, -2, 4, "1");
     for (int k = 2; k <= 7; ++k) Label(Scale(k).x, Scale(k).y, -2, 4, Digits[k - 1]);
     ReleaseFont();
@@ -255,7 +255,7 @@ void FacadeHeightsAcross() {
     Line(d.At(DoorRightTop), FacadeHeight(12));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    LabelFont(R15);
+    LabelFont(NumberHeight, Times, Regular);
     for (int k = 9; k <= 12; ++k) {
         Dot(FacadeHeight(k), k == 10 ? 3 : 2);
         Label(FacadeHeight(k).x, FacadeHeight(k).y, 7, -7, Digits[k - 1]);
@@ -269,7 +269,7 @@ void InclinedMarks() { d.Dots(ThinPen(DarkBlue), ColorBrush(White), {I8, I8 + 1,
 void InclinedHeightScale() {
     d.Line(ThinPen(DarkBlue), CImage, I8);
     InclinedMarks();
-    Labels(R15,
+    Labels(NumberHeight, Times, Regular,
            {LabelNear(d.At(I8), 7, -7, "8"), LabelNear(d.At(I8 + 1), 7, -7, "9"), LabelNear(d.At(I8 + 2), 7, -7, "10"),
             LabelNear(d.At(I8 + 3), 7, -7, "11"), LabelNear(d.At(I8 + 4), 7, -7, "12")});
 }

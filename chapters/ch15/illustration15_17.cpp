@@ -24,11 +24,11 @@ CheckedArray<double, PointCount> X{}, Y{};
 const Drawing d(DesignUnitsOnPixels, X, Y);
 
 
-#define I15 15, Times, Italic
-#define R15 15, Times, Regular
-#define R13 13, Times, Regular
-#define R11 11, Times, Regular
-#define Sym15 15, Symbol, Regular
+constexpr double ImageLabelHeight = 15;   // names of the images, Times italic
+constexpr double PointNumberHeight = 15;  // numbers of construction points, Times
+constexpr double IndexHeight = 13;        // indices, Times
+constexpr double ImageIndexHeight = 11;   // indices of the images' names, Times
+constexpr double DeltaHeight = 15;        // Δ, Symbol
 
 // The file's points.  The three views of the rectangle: A1, E1, C1, B1 the
 // plan, A2 ... B2 the front view, A3 and B3 only the x of the profile view
@@ -209,11 +209,13 @@ void LabelsOfThreeViews() {
               {C2, -19, 3, "C"},
               {E2, -19, -22, "E"}});
     Labels(18, Times, Italic, {LabelNear(b3, 10, -13, "B  = C"), LabelNear(a3, -5, -25, "A  = E")});
-    Labels(R13, {LabelNear(d.At(A1), 16, -14, "1"), LabelNear(d.At(B1), 16, 11, "1"), LabelNear(d.At(C1), -9, 11, "1"),
-                 LabelNear(d.At(E1), -9, -14, "1"), LabelNear(d.At(A2), 16, -14, "2"), LabelNear(d.At(B2), 16, 11, "2"),
-                 LabelNear(d.At(C2), -9, 11, "2"), LabelNear(d.At(E2), -9, -14, "2")});
-    Labels(R13, {LabelNear(b3, 20, -4, "3"), LabelNear(b3, 51, -4, "3"), LabelNear(a3, 4, -17, "3"),
-                 LabelNear(a3, 35, -17, "3")});
+    Labels(IndexHeight, Times, Regular,
+           {LabelNear(d.At(A1), 16, -14, "1"), LabelNear(d.At(B1), 16, 11, "1"), LabelNear(d.At(C1), -9, 11, "1"),
+            LabelNear(d.At(E1), -9, -14, "1"), LabelNear(d.At(A2), 16, -14, "2"), LabelNear(d.At(B2), 16, 11, "2"),
+            LabelNear(d.At(C2), -9, 11, "2"), LabelNear(d.At(E2), -9, -14, "2")});
+    Labels(IndexHeight, Times, Regular,
+           {LabelNear(b3, 20, -4, "3"), LabelNear(b3, 51, -4, "3"), LabelNear(a3, 4, -17, "3"),
+            LabelNear(a3, 35, -17, "3")});
 }
 
 
@@ -231,8 +233,8 @@ void LettersHK() {
 
 void DeltaZLabels() {
     const Pt five = Five();
-    Labels(Sym15, {LabelNear(five, 6, -38, "D"), LabelNear(d.At(E2), 6, -38, "D")});
-    Labels(I15, {LabelNear(five, 18, -38, "z"), LabelNear(d.At(E2), 18, -38, "z")});
+    Labels(DeltaHeight, Symbol, Regular, {LabelNear(five, 6, -38, "D"), LabelNear(d.At(E2), 6, -38, "D")});
+    Labels(ImageLabelHeight, Times, Italic, {LabelNear(five, 18, -38, "z"), LabelNear(d.At(E2), 18, -38, "z")});
 }
 
 // ------------------------------------------------------------- stage 1
@@ -261,7 +263,7 @@ void PictureTraceAndStandpoint() {
     d.Line(ThinPen(DarkBlue), S1, P1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, P1});
     d.Labels(18, Times, Italic, {{TraceKEnd, -17, -8, "k"}, {S1, 10, -5, "S"}, {P1, -22, -15, "P"}});
-    Labels(R13, {LabelNear(d.At(S1), 20, 3, "1"), LabelNear(d.At(P1), -12, -7, "1")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(S1), 20, 3, "1"), LabelNear(d.At(P1), -12, -7, "1")});
     Text15_17Page2();
 }
 
@@ -272,9 +274,10 @@ void RaysToTraceK() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L1, N1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Trace4, Trace1, Trace3, Trace2});
     d.Labels(18, Times, Italic, {{L1, 9, -5, "L"}, {N1, 2, 3, "N"}});
-    Labels(R13, {LabelNear(d.At(L1), 19, 3, "1"), LabelNear(d.At(N1), 12, 11, "1")});
-    Labels(R15, {LabelNear(d.At(Trace1), 9, -5, "1"), LabelNear(d.At(Trace4), -18, -5, "4"),
-                 LabelNear(d.At(Trace3), 0, 2, "3"), LabelNear(d.At(Trace2), 5, -2, "2")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(L1), 19, 3, "1"), LabelNear(d.At(N1), 12, 11, "1")});
+    Labels(PointNumberHeight, Times, Regular,
+           {LabelNear(d.At(Trace1), 9, -5, "1"), LabelNear(d.At(Trace4), -18, -5, "4"),
+            LabelNear(d.At(Trace3), 0, 2, "3"), LabelNear(d.At(Trace2), 5, -2, "2")});
 }
 
 void BaseLineAndHorizon() {
@@ -298,11 +301,13 @@ void BaseLineAndHorizon() {
            {LabelNear(l1, -3, 4, "L"), LabelNear(n1, -3, 4, "N"), LabelNear(lh, 3, -22, "L'"),
             LabelNear(nh, -22, -25, "N '"), LabelNear(p1, -5, 4, "P")});
     d.Labels(18, Times, Italic, {{P, -3, -21, "P"}});
-    Labels(R13, {LabelNear(l1, 7, 12, "1"), LabelNear(n1, 8, 12, "1"), LabelNear(lh, 13, -14, "1"),
-                 LabelNear(nh, -13, -16, "1"), LabelNear(p1, 5, 12, "1")});
+    Labels(IndexHeight, Times, Regular,
+           {LabelNear(l1, 7, 12, "1"), LabelNear(n1, 8, 12, "1"), LabelNear(lh, 13, -14, "1"),
+            LabelNear(nh, -13, -16, "1"), LabelNear(p1, 5, 12, "1")});
     const Pt one = d.XOfYOf(One, Base), two = d.XOfYOf(Two, Base), three = d.At(Three), four = d.At(Four);
-    Labels(R15, {LabelNear(one, 1, 3, "1"), LabelNear(two, 1, 3, "2"), LabelNear(three, -2, 3, "3"),
-                 LabelNear(four, -6, 3, "4")});
+    Labels(PointNumberHeight, Times, Regular,
+           {LabelNear(one, 1, 3, "1"), LabelNear(two, 1, 3, "2"), LabelNear(three, -2, 3, "3"),
+            LabelNear(four, -6, 3, "4")});
 }
 
 void ImageOfC() {
@@ -312,16 +317,16 @@ void ImageOfC() {
     d.Dots({C1Image}, 2);
     Dot(d.XOfYOf(One, Base));
     d.Dots({Four});
-    Labels(I15, {LabelNear(d.At(C1Image), 8, -7, "C'")});
-    Labels(R11, {LabelNear(d.At(C1Image), 16, 2, "1")});
+    Labels(ImageLabelHeight, Times, Italic, {LabelNear(d.At(C1Image), 8, -7, "C'")});
+    Labels(ImageIndexHeight, Times, Regular, {LabelNear(d.At(C1Image), 16, 2, "1")});
 }
 
 void ImageOfE() {
     d.Line(Three, P);
     d.Dots({E1Image}, 2);
     d.Dots({Three});
-    Labels(I15, {LabelNear(d.At(E1Image), 8, -7, "E'")});
-    Labels(R11, {LabelNear(d.At(E1Image), 16, 2, "1")});
+    Labels(ImageLabelHeight, Times, Italic, {LabelNear(d.At(E1Image), 8, -7, "E'")});
+    Labels(ImageIndexHeight, Times, Regular, {LabelNear(d.At(E1Image), 16, 2, "1")});
 }
 
 void ImageOfA() {
@@ -329,23 +334,23 @@ void ImageOfA() {
     Line(d.XOfYOf(Two, Base), d.At(A1Image));
     d.Dots({A1Image, E1Image}, 2);
     Dot(d.XOfYOf(Two, Base));
-    Labels(I15, {LabelNear(d.At(A1Image), 8, -7, "A'")});
-    Labels(R11, {LabelNear(d.At(A1Image), 16, 2, "1")});
+    Labels(ImageLabelHeight, Times, Italic, {LabelNear(d.At(A1Image), 8, -7, "A'")});
+    Labels(ImageIndexHeight, Times, Regular, {LabelNear(d.At(A1Image), 16, 2, "1")});
 }
 
 void ImageOfB() {
     Line(d.At(A1Image), d.XOfYOf(LColumn, P));
     Line(d.At(C1Image), d.XOfYOf(NColumn, P));
     d.Dots({A1Image, C1Image, B1Image}, 2);
-    Labels(I15, {LabelNear(d.At(B1Image), -7, 5, "B'")});
-    Labels(R11, {LabelNear(d.At(B1Image), 1, 14, "1")});
+    Labels(ImageLabelHeight, Times, Italic, {LabelNear(d.At(B1Image), -7, 5, "B'")});
+    Labels(ImageIndexHeight, Times, Regular, {LabelNear(d.At(B1Image), 1, 14, "1")});
 }
 
 void HeightLineToFive() {
     Line(d.At(C1Image), Five());
     d.Dots({C1Image}, 2);
     Dot(Five());
-    Labels(R15, {{Five().x, Five().y, -2, 3, "5"}});
+    Labels(PointNumberHeight, Times, Regular, {{Five().x, Five().y, -2, 3, "5"}});
 }
 
 void HeightDeltaZ() {
@@ -362,7 +367,8 @@ void RaisedCAndB() {
     d.Line(ThickPen(Purple), C1Image, CImage);
     d.Line(B1Image, BImage);
     d.Dots(ThinPen(DarkBlue), NoBrush, {C1Image, B1Image}, 2);
-    Labels(I15, {LabelNear(d.At(CImage), 7, -10, "C'"), LabelNear(d.At(BImage), -5, -17, "B'")});
+    Labels(ImageLabelHeight, Times, Italic,
+           {LabelNear(d.At(CImage), 7, -10, "C'"), LabelNear(d.At(BImage), -5, -17, "B'")});
 }
 
 void Perspective() { d.Path(ThickPen(DarkBlue), {CImage, BImage, A1Image, E1Image, CImage}); }
@@ -436,12 +442,14 @@ void InclinedPlaneRedrawn() {
     LettersHK();
     Labels(18, Times, Italic, {LabelNear(nh, -12, -20, "N '")});
     d.Labels(18, Times, Italic, {{P, -3, -21, "P"}});
-    Labels(R13, {LabelNear(d.At(S1), 20, 3, "1"), LabelNear(d.At(P1), -12, -7, "1"), LabelNear(d.At(L1), 19, 3, "1"),
-                 LabelNear(d.At(N1), 12, 11, "1")});
+    Labels(IndexHeight, Times, Regular,
+           {LabelNear(d.At(S1), 20, 3, "1"), LabelNear(d.At(P1), -12, -7, "1"), LabelNear(d.At(L1), 19, 3, "1"),
+            LabelNear(d.At(N1), 12, 11, "1")});
     DeltaZLabels();
-    Labels(I15, {LabelNear(d.At(CImage), 7, -10, "C'"), LabelNear(d.At(BImage), -5, -17, "B'"),
-                 LabelNear(d.At(E1Image), -15, -2, "E'"), LabelNear(d.At(A1Image), -15, -2, "A'")});
-    Labels(R15, {{Five().x, Five().y, -2, 3, "5"}});
+    Labels(ImageLabelHeight, Times, Italic,
+           {LabelNear(d.At(CImage), 7, -10, "C'"), LabelNear(d.At(BImage), -5, -17, "B'"),
+            LabelNear(d.At(E1Image), -15, -2, "E'"), LabelNear(d.At(A1Image), -15, -2, "A'")});
+    Labels(PointNumberHeight, Times, Regular, {{Five().x, Five().y, -2, 3, "5"}});
     Text15_17Page4();
 }
 
@@ -468,7 +476,7 @@ void MeasuringPointU() {
     d.Dots({U1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1});
     d.Labels(18, Times, Italic, {{U1, -5, 6, "U"}});
-    Labels(R13, {LabelNear(d.At(U1), 5, 16, "1")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(U1), 5, 16, "1")});
 }
 
 void MeasuringPointV() {
@@ -478,7 +486,7 @@ void MeasuringPointV() {
     d.Dots({V1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1});
     d.Labels(18, Times, Italic, {{V1, 10, -7, "V"}});
-    Labels(R13, {LabelNear(d.At(V1), 18, 3, "1")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(V1), 18, 3, "1")});
 }
 
 void MeasuringPointImages() {
@@ -522,7 +530,7 @@ void SidePointsToEdge() {
     Line(d.At(UImage), E0OnBase());
     for (int i : {SideMiddle, SideCircle1, SideCircle2}) d.Line(i, UImage);
     // The white lines cross the letter of B': it is printed again.
-    Labels(I15, {LabelNear(d.At(BImage), -5, -17, "B'")});
+    Labels(ImageLabelHeight, Times, Italic, {LabelNear(d.At(BImage), -5, -17, "B'")});
     Select(ThinPen(Red));
     for (int k = 0; k < 3; ++k) d.Line(SideMiddle + k, EdgeMiddle + k);
     d.Dots(ThinPen(DarkBlue), NoBrush, {SideMiddle, SideCircle1, SideCircle2}, 2);

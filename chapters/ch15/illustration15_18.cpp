@@ -20,10 +20,10 @@ const Drawing d(DesignUnitsOnPixels, X, Y);
 constexpr Brush PlaneBrush = BoxFrontBrush;
 constexpr Brush AuxiliaryBrush = MistBrush;
 
-#define I19 19, Times, Italic
-#define Sym19 19, Symbol, Regular
-#define R16 16, Times, Regular
-#define R13 13, Times, Regular
+constexpr double PointLabelHeight = 19;   // letters of points and lines, Times italic
+constexpr double PlaneLetterHeight = 19;  // Ω, Symbol
+constexpr double ImageNumberHeight = 16;  // numbers of the images 1' and 2', Times
+constexpr double IndexHeight = 13;        // indices, Times
 
 // A line with a hidden piece: drawn over whole in white, then its visible
 // pieces in the thick blue pen and the hidden piece dashed.
@@ -84,11 +84,14 @@ void LineAndVerticalPlane() {
     d.Line(ThinPen(DarkBlue), L, PlaneFarFoot);
     d.Line(L, PlaneFarTop);
     SelectTextColour(BlackText);
-    Labels(I19, {LabelNear(d.At(HorizonStart), 10, 3, "h"), LabelNear(d.At(LineStart), -5, 15, "a'"),
-                 LabelNear(d.At(Line1Start), 5, 10, "a'"), LabelNear(d.At(L), -5, -20, "L"),
-                 LabelNear(d.At(PlaneNearTop), -9, 14, "'"), LabelNear(d.At(PlaneFarFoot), 32, -6, "'")});
-    Labels(Sym19, {LabelNear(d.At(PlaneNearTop), -20, 15, "W"), LabelNear(d.At(PlaneFarFoot), 20, -5, "W")});
-    Labels(R13, {LabelNear(d.At(Line1Start), 14, 20, "1"), LabelNear(d.At(PlaneFarFoot), 33, 5, "1")});
+    Labels(PointLabelHeight, Times, Italic,
+           {LabelNear(d.At(HorizonStart), 10, 3, "h"), LabelNear(d.At(LineStart), -5, 15, "a'"),
+            LabelNear(d.At(Line1Start), 5, 10, "a'"), LabelNear(d.At(L), -5, -20, "L"),
+            LabelNear(d.At(PlaneNearTop), -9, 14, "'"), LabelNear(d.At(PlaneFarFoot), 32, -6, "'")});
+    Labels(PlaneLetterHeight, Symbol, Regular,
+           {LabelNear(d.At(PlaneNearTop), -20, 15, "W"), LabelNear(d.At(PlaneFarFoot), 20, -5, "W")});
+    Labels(IndexHeight, Times, Regular,
+           {LabelNear(d.At(Line1Start), 14, 20, "1"), LabelNear(d.At(PlaneFarFoot), 33, 5, "1")});
     Text15_18Page1();
 }
 
@@ -96,7 +99,7 @@ void MeetOfSecondaryProjections() {
     using namespace VerticalPlane;
     d.Dots(ThinPen(Red), ColorBrush(Red), {A1Image});
     d.Labels(18, Times, Italic, {{A1Image, -8, 7, "A'"}});
-    Labels(R13, {LabelNear(d.At(A1Image), 2, 17, "1")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(A1Image), 2, 17, "1")});
 }
 
 void MeetingPointA() {
@@ -177,14 +180,16 @@ void LineAndInclinedPlane() {
     d.Line(ThickPen(DarkBlue), LineStart, LineEnd);
     d.Line(Line1Start, Line1End);
     const Pt k = d.XOfYOf(HorizonStart, BaseEnd);
-    Labels(I19, {LabelNear(d.At(HorizonStart), 10, 3, "h"), LabelNear(d.At(AImage), -18, -10, "A'"),
-                 LabelNear(d.At(BImage), 7, -10, "B'"), LabelNear(d.At(CImage), 9, -10, "C '"),
-                 LabelNear(d.At(A1Image), -20, -10, "A'"), LabelNear(d.At(B1Image), 7, -10, "B'"),
-                 LabelNear(d.At(C1Image), 11, -8, "C '"), LabelNear(d.At(LineEnd), -35, -38, "a'"),
-                 LabelNear(d.At(Line1End), -20, 4, "a'")});
-    Labels(I19, {LabelNear(k, 10, -20, "k")});
-    Labels(R13, {LabelNear(d.At(A1Image), -10, 0, "1"), LabelNear(d.At(B1Image), 17, 0, "1"),
-                 LabelNear(d.At(C1Image), 21, 2, "1"), LabelNear(d.At(Line1End), -10, 14, "1")});
+    Labels(PointLabelHeight, Times, Italic,
+           {LabelNear(d.At(HorizonStart), 10, 3, "h"), LabelNear(d.At(AImage), -18, -10, "A'"),
+            LabelNear(d.At(BImage), 7, -10, "B'"), LabelNear(d.At(CImage), 9, -10, "C '"),
+            LabelNear(d.At(A1Image), -20, -10, "A'"), LabelNear(d.At(B1Image), 7, -10, "B'"),
+            LabelNear(d.At(C1Image), 11, -8, "C '"), LabelNear(d.At(LineEnd), -35, -38, "a'"),
+            LabelNear(d.At(Line1End), -20, 4, "a'")});
+    Labels(PointLabelHeight, Times, Italic, {LabelNear(k, 10, -20, "k")});
+    Labels(IndexHeight, Times, Regular,
+           {LabelNear(d.At(A1Image), -10, 0, "1"), LabelNear(d.At(B1Image), 17, 0, "1"),
+            LabelNear(d.At(C1Image), 21, 2, "1"), LabelNear(d.At(Line1End), -10, 14, "1")});
     Text15_18Page2();
 }
 
@@ -198,18 +203,22 @@ void AuxiliaryVerticalPlane() {
     d.Line(Line1Start, Line1End);
     Select(ThinPen(Black));
     Line(d.At(HorizonStart), d.XOfYOf(BaseEnd, HorizonStart));
-    Labels(I19, {LabelNear(d.At(AImage), -18, -10, "A'"), LabelNear(d.At(CImage), 9, -10, "C '"),
-                 LabelNear(d.At(A1Image), -20, -10, "A'"), LabelNear(d.At(B1Image), 7, -10, "B'"),
-                 LabelNear(d.At(LineEnd), -35, -38, "a'"), LabelNear(d.At(Line1End), -20, 4, "a'")});
-    Labels(R13, {LabelNear(d.At(A1Image), -10, 0, "1"), LabelNear(d.At(B1Image), 17, 0, "1"),
-                 LabelNear(d.At(Line1End), -10, 14, "1")});
+    Labels(PointLabelHeight, Times, Italic,
+           {LabelNear(d.At(AImage), -18, -10, "A'"), LabelNear(d.At(CImage), 9, -10, "C '"),
+            LabelNear(d.At(A1Image), -20, -10, "A'"), LabelNear(d.At(B1Image), 7, -10, "B'"),
+            LabelNear(d.At(LineEnd), -35, -38, "a'"), LabelNear(d.At(Line1End), -20, 4, "a'")});
+    Labels(IndexHeight, Times, Regular,
+           {LabelNear(d.At(A1Image), -10, 0, "1"), LabelNear(d.At(B1Image), 17, 0, "1"),
+            LabelNear(d.At(Line1End), -10, 14, "1")});
 }
 
 void SecondaryPoints12() {
     using namespace InclinedPlane;
     d.Dots(ThinPen(Red), ColorBrush(Red), {One1Image, Two1Image});
-    Labels(R16, {LabelNear(d.At(One1Image), -5, 5, "1'"), LabelNear(d.At(Two1Image), 2, 4, "2'")});
-    Labels(R13, {LabelNear(d.At(One1Image), 2, 13, "1"), LabelNear(d.At(Two1Image), 11, 12, "1")});
+    Labels(ImageNumberHeight, Times, Regular,
+           {LabelNear(d.At(One1Image), -5, 5, "1'"), LabelNear(d.At(Two1Image), 2, 4, "2'")});
+    Labels(IndexHeight, Times, Regular,
+           {LabelNear(d.At(One1Image), 2, 13, "1"), LabelNear(d.At(Two1Image), 11, 12, "1")});
 }
 
 void Points12() {
@@ -217,7 +226,8 @@ void Points12() {
     d.Line(LinkPen, One1Image, OneImage);
     d.Line(Two1Image, TwoImage);
     d.Dots(ThinPen(Red), ColorBrush(Red), {One1Image, Two1Image, OneImage, TwoImage});
-    Labels(R16, {LabelNear(d.At(OneImage), -14, 2, "1'"), LabelNear(d.At(TwoImage), 6, -2, "2'")});
+    Labels(ImageNumberHeight, Times, Regular,
+           {LabelNear(d.At(OneImage), -14, 2, "1'"), LabelNear(d.At(TwoImage), 6, -2, "2'")});
 }
 
 void MeetingPointN() {
@@ -232,7 +242,7 @@ void SecondaryProjectionOfN() {
     d.Line(LinkPen, NImage, N1Image);
     d.Dots(ThinPen(Red), ColorBrush(Red), {NImage, N1Image});
     d.Labels(18, Times, Italic, {{N1Image, -5, 4, "N '"}});
-    Labels(R13, {LabelNear(d.At(N1Image), 5, 14, "1")});
+    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(N1Image), 5, 14, "1")});
 }
 
 // ------------------------------------------------------- two planes

@@ -70,7 +70,8 @@ double ConeParallelRadius, SampleStep;
 // A half-plan circle: the lower half of the circle of radius rho (design
 // units) centred half a unit right of the axis at the device level y.
 void HalfPlan(double rho, double y) {
-    DrawEllipseArcBetweenSlopes(d.X(BallCentre) + 0.5 * Sx(), y, Sx(rho), Sy(rho), 0, 0, SecondToFirst);
+    const Pt radii = d.Radii(rho, rho);
+    DrawEllipseArcBetweenSlopes(d.X(BallCentre) + 0.5 * Sx(), y, radii.x, radii.y, 0, 0, SecondToFirst);
 }
 
 // The own-shadow generators of the cylinder and the two cones.
@@ -354,8 +355,8 @@ void ConeSampleLink() {
 }
 void ConeSampleSection() {
     Select(ThinPen(DarkBlue));
-    DrawEllipseArcBetweenSlopes(d.X(BallCentre) + 0.5, d.Y(NeckFootRight), Sx(ConeParallelRadius),
-                                Sy(ConeParallelRadius), 0, 0, SecondToFirst);
+    const Pt radii = d.Radii(ConeParallelRadius, ConeParallelRadius);
+    DrawEllipseArcBetweenSlopes(d.X(BallCentre) + 0.5, d.Y(NeckFootRight), radii.x, radii.y, 0, 0, SecondToFirst);
     d.Line(Pt{Sample.parallelLeft, Sample.parallelY}, Pt{Sample.parallelRight, Sample.parallelY});
 }
 void ConeSampleRay() {
@@ -481,7 +482,8 @@ void LayoutSolid(double s, double x0, double y0) {
         PixelPoint(d.XOfYOf(TruncatedContact, BaseLeft)), PixelPoint(d.XOfYOf(TruncatedShadowFoot, NeckFootRight)),
         PixelPoint(d.XOfYOf(NeckFootRight, NeckFootRight)), PixelPoint(d.XOfYOf(BaseRight, BaseLeft))};
     // the ball's own-shadow line
-    EllipseToPoints(d.X(BallCentre), d.Y(BallCentre), Sx(r) - 1, Sy(r) / std::sqrt(3.0), -1, 500,
+    const Pt radii = d.Radii(r, r);
+    EllipseToPoints(d.X(BallCentre), d.Y(BallCentre), radii.x - 1, radii.y / std::sqrt(3.0), -1, 500,
                     BallOwnShadowLine.data());
 }
 
