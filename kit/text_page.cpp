@@ -346,10 +346,6 @@ double PieceWithinBlanksOnRow(double inkRight, const PageFont& spacing, const Pa
     return PieceWithinBlanks(inkRight, spacing, piece, text, x, Sy(designY));
 }
 
-double PieceXAfterInk(double inkRight, double gap, const PageFont& piece, const char* text) {
-    return inkRight + gap * Sx() - MeasureInk(piece, 0, text).left;
-}
-
 double PieceXClearOfInk(const PageFont& piece, const char* text, double x, double inkRight, double gap) {
     const InkSpan ink = MeasureInk(piece, 0, text);
     const double lo = inkRight + gap * Sx();

@@ -213,10 +213,6 @@ double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFon
 // ScaleY): a letter set into a line on a row of the page's own design.
 double PieceWithinBlanksOnRow(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text,
                               double x, double designY);
-// Where a piece goes, writing nothing: the device x at which the ink of
-// text begins gap design units after device x inkRight (as PieceAfterInk
-// writes it).
-double PieceXAfterInk(double inkRight, double gap, const PageFont& piece, const char* text);
 // A piece at its own device x kept clear of the ink before it: x where its
 // ink begins at least gap design units after device x inkRight, otherwise
 // the x where it begins just there; writes nothing.
