@@ -629,7 +629,7 @@ void BasePage() {
     RadiusSegment();
     // The problem statement moves up by whole device pixels, as the pages
     // take their shift.
-    TextShiftY = DevY(-80);
+    TextShiftY = d.PixelLength(-StatementRise);
     Text8_13Page1();
     Text8_13Page7();
 }

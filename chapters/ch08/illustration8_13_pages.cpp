@@ -9,6 +9,12 @@
 
 namespace {
 
+// The pages' own design places, scaled once.
+const Drawing d(DesignUnits);
+
+// A design row in whole device pixels moved by the statement's whole-pixel
+// shift: where a line of a moved page is written.
+double MovedRow(double y, int shiftY) { return d.PixelPoint(Pt{0, y}).y + shiftY; }
 
 PageFont StageBodyFont() {
     TextFontHeight = static_cast<short>(SteppedBody8.Pixels());
@@ -21,7 +27,7 @@ PageFont PageSignFont(double h) { return {ScaledFontHeight(h), Symbol, Regular};
 // down, in the font.
 void Print(const TextLine* lines, int count, const PageFont& font, double shiftX, int shiftY) {
     for (int i = 0; i < count; ++i)
-        PrintPiece(font, lines[i].x * ScaleX + shiftX, Trunc(lines[i].y * ScaleY) + shiftY, lines[i].text);
+        PrintPiece(font, d.At(Pt{lines[i].x, 0}).x + shiftX, MovedRow(lines[i].y, shiftY), lines[i].text);
 }
 template <int N>
 void Print(const TextLine (&lines)[N], const PageFont& font, double shiftX, int shiftY = 0) {
@@ -61,8 +67,7 @@ double Chain(FontKind font, double x, const char* after, const Link* links, int 
     PageFont before = FontOf(font);
     for (int i = 0; i < count; ++i) {
         const PageFont own = FontOf(links[i].font);
-        x = PieceAfterText(before, x, after, after, own, links[i].text, Trunc(links[i].y * ScaleY) + shiftY,
-                           links[i].gap);
+        x = PieceAfterText(before, x, after, after, own, links[i].text, MovedRow(links[i].y, shiftY), links[i].gap);
         before = own;
         after = links[i].text;
     }
@@ -70,7 +75,7 @@ double Chain(FontKind font, double x, const char* after, const Link* links, int 
 }
 template <int N>
 double Chain(const TextLine& line, const Link (&links)[N], int shiftY = 0) {
-    return Chain(BodyFont, Trunc(line.x * ScaleX), line.text, links, N, shiftY);
+    return Chain(BodyFont, Trunc(PageX(line.x, line.x)), line.text, links, N, shiftY);
 }
 
 // ------------------------------------------------------------- page 1
@@ -234,18 +239,16 @@ void Text8_13Page1() {
     Print(Task, body, 0, dy);
     // The point sign between the brackets of the second line: a black ring
     // logged as a sign of the line, so that the brackets are measured from it.
-    const double lineX = Trunc(Task[1].x * ScaleX);
+    const double lineX = Trunc(PageX(Task[1].x, Task[1].x));
     const double open = TextInk(body, lineX, Task[1].text).right;
     const double closeX = Chain(BodyFont, lineX, Task[1].text, TaskPoint, 1, dy);
     Chain(BodyFont, closeX, ")", TaskPoint + 1, 1, dy);
     const double close = TextInk(body, closeX, ")").left;
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    PageDegreeRing(body, Trunc(Task[1].y * ScaleY) + dy, (open + close) / 2, Trunc(342 * ScaleY) + dy, 2 * ScaleY);
+    PageDegreeRing(body, MovedRow(Task[1].y, dy), (open + close) / 2, MovedRow(342, dy), d.Length(2));
     Chain(Task[2], TaskPlanes, dy);
-    Select(ThinPen(DarkBlue));
-    const double ruleY = Trunc(395 * ScaleY) + dy;
-    DrawLine(405 * ScaleX, ruleY, ScreenWidth, ruleY);
+    LineToRightEdge(ThinPen(DarkBlue), {d.At(Pt{405, 0}).x, MovedRow(395, dy)});
 }
 
 void Text8_13Page2() {
@@ -258,7 +261,7 @@ void Text8_13Page3() {
     Panel();
     PrintPage(Page3);
     const double shift = Page3.shift.Pixels();
-    Chain(BodyFont, Trunc(Stage1First[0].x * ScaleX + shift), Stage1First[0].text, Stage1Planes, 4);
+    Chain(BodyFont, Trunc(PageX(Stage1First[0].x, Stage1First[0].x) + shift), Stage1First[0].text, Stage1Planes, 4);
     Chain(Stage1[0], Stage1Abc);
     PrintPage(Page3Letters);
 }
@@ -289,7 +292,7 @@ void Text8_13Page5() {
     const Link rest[] = {{BodyFont, "отре-", 423, 6}};
     Chain(BodyFont, i2, "2", rest, 1);
     // The bars over the two П, on the signs' row.
-    const double barY = Drawing(DesignUnits).At(Pt{0, SignRow}).y;
+    const double barY = d.At(Pt{0, SignRow}).y;
     Select(ThinPen(Black));
     Tick({p1, barY}, 0, 0, 15, 0);
     Tick({p2, barY}, 11, 0, 26, 0);
@@ -303,7 +306,7 @@ void Text8_13Page6() {
 
 void Text8_13Page7() {
     if (TextHidden) return;
-    const int up = -Trunc(80 * ScaleY);
+    const int up = d.PixelLength(-StatementRise);
     StageNumber(406, 400, "5) ", up);
     Print(Stage5, StageBodyFont(), 0, up);
     PrintPage(Page7);
