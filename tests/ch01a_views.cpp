@@ -84,24 +84,29 @@ TEST(Chapter1, TemporaryPensLeaveNoHandle) {
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
 
-// Opened again, 1.4 starts from the first scene's origin and box corner
-// (the second scene's shifts do not accumulate) and 1.5 from its first axis
-// (its first picture again).
+// Opened again, 1.4 starts from the first scene's box (its first picture
+// again, the second scene's figure gone) and 1.5 from its first axis (its
+// first picture again).
 TEST(Chapter1, ReopenedIllustrationsStartAfresh) {
     std::vector<bt::Step> steps;
-    steps.push_back([] { bt::Driver({"open 1.4", "press 11"}); });
+    std::string box;
+    steps.push_back([] { bt::Driver({"open 1.4"}); });
+    steps.push_back([&box] {
+        EXPECT_EQ(StepIndex, 1);
+        box = bt::ScreenBytes();
+        bt::Driver({"press 11"});
+    });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 12);
-        EXPECT_NEAR(OriginX, 270 * ScaleX, 1e-9);
+        EXPECT_NEAR(ThreeViewFigure.xa, 215, 1e-9);
         bt::Key(27);
         bt::Driver({"open 1.4"});
     });
-    steps.push_back([] {
+    steps.push_back([&box] {
         EXPECT_EQ(StepIndex, 1);
-        EXPECT_NEAR(OriginX, 290 * ScaleX, 1e-9);
-        EXPECT_NEAR(OriginY, 270 * ScaleY, 1e-9);
-        EXPECT_NEAR(BoxCorner1_4().x, 65 * ScaleX, 1e-9);
+        EXPECT_NEAR(BoxCorner1_4().x, 65, 1e-9);
         EXPECT_NEAR(BoxCorner1_4().y, 35, 1e-9);
+        EXPECT_TRUE(bt::ScreenBytes() == box);
         bt::Key(27);
         bt::Driver({"open 1.5"});
     });
@@ -167,7 +172,9 @@ TEST_P(LabelErasures, LeaveNoCrumbs) {
         ASSERT_EQ(StepIndex, 28);
         const double s = ScaleX, t = ScaleY;
         const FigureInThreeViews& f = ThreeViewFigure;
-        const double xa = f.xa, xb = f.xb, zc = f.zc, za = f.za, ua = f.ua, ub = f.ub, ya = f.ya, yb = f.yb;
+        // The figure keeps design units: each place times the scale.
+        const double xa = f.xa * s, xb = f.xb * s, zc = f.zc * t, za = f.za * t, ua = f.ua * s, ub = f.ub * s;
+        const double ya = f.ya * t, yb = f.yb * t;
         // The axis letters of the three views, inside their rectangles and
         // clear of the view edges.
         EXPECT_TRUE(AllWhite(xb - 21 * s, ya - 18 * t, xb - 3 * s, ya - 2));

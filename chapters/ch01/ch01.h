@@ -61,15 +61,15 @@ namespace SegmentScene1_3 {
 enum : int { A, B, AProfile, BProfile, PointCount };
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace SegmentScene1_3
-// The figure of 1.4's second scene, device pixels: the x of its front
+// The figure of 1.4's second scene, design units: the x of its front
 // view's vertices (xa-xe) and their heights (za-zf), the x of its profile's
 // (ua-ud) and the depths of its plan's (ya-yd); set at its step 10.
 struct FigureInThreeViews {
     double xa, xb, xc, xd, xe, za, zb, zc, zd, ze, zf, ua, ub, uc, ud, ya, yb, yc, yd;
 };
 extern FigureInThreeViews ThreeViewFigure;
-// The first corner of the box of 1.4's first scene as the scene keeps it:
-// its x in device pixels, its depth y in design units; set at its step 0.
+// The first corner of the box of 1.4's first scene, design units: its x
+// and its depth y; set at its step 0.
 Pt BoxCorner1_4();
 
 // ------------------------------------------------------ three-view drawings

@@ -12,9 +12,9 @@ class Drawing;
 // black, in the 32-unit face.
 void PicturePlaneLetter();
 
-// The entries of the spatial sketch of 1.12 and 1.13 in their own tables:
-// its origin O and the end of its X axis (each illustration puts the ends
-// of its Y and Z axes in entries 2 and 3).
+// The entries of the spatial sketch of 1.12 in its figures' own tables: its
+// origin O and the end of its X axis (each figure puts the ends of its Z
+// and Y axes in entries 2 and 3).
 enum SketchEntry : int { SketchO, SketchX };
 
 // Over an illustration's own table in design units: the sketch's origin O

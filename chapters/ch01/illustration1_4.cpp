@@ -2,7 +2,7 @@
 // box of a part in the coordinate trihedral, its three projections, the two
 // turning planes and the axes attached to the box.  Steps 10-27: a figure
 // in three views with the axes taken by default, its hidden edges and its
-// horizontal view built through Monge's line.  30 steps, device pixels.
+// horizontal view built through Monge's line.  30 steps, in design units.
 #include <cmath>
 #include <initializer_list>
 
@@ -19,31 +19,32 @@ namespace {
 constexpr COLORREF PurpleText = 8388738;       // (130, 0, 128)
 constexpr COLORREF CrimsonRoseText = 5898430;  // (190, 0, 90)
 
-// The point table of the first scene (steps 0-9), device pixels: the end of
-// the oblique Y axis; the box's eight corners in space (x in X, depth y in Y
-// in design units, height z in Z); the horizontal, frontal and profile projections of
-// its four corners that face each plane, two of them also where the turning
-// planes carry them; and the box's eight corners in the oblique picture.
+// Free design points: the axes, the views, the labels.
+const Drawing v(DesignUnits);
+
+// The point table of the first scene (steps 0-9), design units: the end of
+// the oblique Y axis; two corners of the box in space (x in X, depth y in Y,
+// height z in Z), the first and the one across X from it; and the
+// horizontal, frontal and profile projections of the box's four corners
+// that face each plane.
 // clang-format off
 enum : int {
-    YAxisEnd = 1,
-    BoxCorner0 = 10, BoxCorner1,
-    Plan1 = 20, Plan2, Plan3, Plan4, TurnedPlan1, TurnedPlan4 = 27,
-    Front1 = 30, Front2, Front3, Front4,
-    Profile1 = 40, Profile2, Profile3, Profile4, TurnedProfile1, TurnedProfile4 = 47,
-    BoxPicture0 = 60, PointCount = BoxPicture0 + 8,
+    YAxisEnd, BoxCorner0, BoxCorner1, Plan1, Plan2, Plan3, Plan4, Front1, Front2, Front3, Front4, Profile1, Profile2,
+    Profile3, Profile4, PointCount
 };
 // clang-format on
 CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing d(DevicePixels, X, Y);
+const Drawing d(DesignUnits, X, Y);
 
-// The oblique view's factor along Y (half the cosine of 45 degrees); the
-// box's depth along Y (design units) and height (device pixels); its
-// corners in whole pixels, in three runs that close its visible faces
-// (5-8, 10-13 and 15-18), set with the box and drawn by the later steps.
-double ObliqueFactor, BoxDepth, BoxHeight;
-// The side of the planes in design units, set with the box.
-double PlaneSide;
+// The trihedral's origin and the side of its planes; the oblique view's
+// factor along Y (half the cosine of 45 degrees); the box's depth along Y
+// and its height.
+constexpr Pt TrihedralOrigin{290, 270};
+constexpr double PlaneSide = 255, BoxDepth = 175, BoxHeight = 110;
+const double ObliqueFactor = 0.5 * std::cos(Radians(45));
+// The box's corners in whole pixels, in three runs that close its visible
+// faces (5-8, 10-13 and 15-18), set with the box and drawn by the later
+// steps.
 POINT BoxCorners[19];
 // The depths of the horizontal projections 1 and 4 as fractions of the
 // plane's side (step 5), by which the turns of the planes carry them.
@@ -51,18 +52,16 @@ double NearDepthRatio, FarDepthRatio;
 
 // ------------------------------------------------------------ first scene
 struct Scene1 {
-    double ox, oy, Ls, Lt;  // origin, plane side across and down
-    double ex, ey;          // end of the oblique Y axis
+    double ox, oy, L;  // origin, plane side
+    double ex, ey;     // end of the oblique Y axis
     double x0, x1, y0, y1, z0, z1;
     double Xa, Xb, Ya, Yb, Za, Zb, Ua, Ub;
 };
 Scene1 BoxScene() {
-    const double s = Sx(), t = Sy();
     Scene1 scene;
-    scene.ox = OriginX;
-    scene.oy = OriginY;
-    scene.Ls = PlaneSide * s;
-    scene.Lt = PlaneSide * t;
+    scene.ox = TrihedralOrigin.x;
+    scene.oy = TrihedralOrigin.y;
+    scene.L = PlaneSide;
     scene.ex = X[YAxisEnd];
     scene.ey = Y[YAxisEnd];
     scene.x0 = X[BoxCorner0];
@@ -73,55 +72,45 @@ Scene1 BoxScene() {
     scene.z1 = Z[BoxCorner0] + BoxHeight;
     scene.Xa = scene.ox - scene.x0;
     scene.Xb = scene.ox - scene.x1;
-    scene.Ya = scene.oy + scene.y0 * t;
-    scene.Yb = scene.oy + scene.y1 * t;
+    scene.Ya = scene.oy + scene.y0;
+    scene.Yb = scene.oy + scene.y1;
     scene.Za = scene.oy - scene.z0;
     scene.Zb = scene.oy - scene.z1;
-    scene.Ua = scene.ox + scene.y0 * t;
-    scene.Ub = scene.Ua + BoxDepth * s;
+    scene.Ua = scene.ox + scene.y0;
+    scene.Ub = scene.Ua + BoxDepth;
     return scene;
 }
 
 // The picture of a space point of the oblique view.
-void Picture(int i, double x, double y, double z) {
-    X[i] = OriginX - x + ObliqueFactor * y * Sx();
-    Y[i] = OriginY + ObliqueFactor * y * Sy() - z;
+Pt Picture(double x, double y, double z) {
+    return {TrihedralOrigin.x - x + ObliqueFactor * y, TrihedralOrigin.y + ObliqueFactor * y - z};
 }
 
+// The segment between two free design points in the pen in force.
+void Segment(double x1, double y1, double x2, double y2) { v.Line(Pt{x1, y1}, Pt{x2, y2}); }
+
 void ComputeBoxScene() {
-    const double s = Sx(), t = Sy();
-    OriginX = 290 * s;
-    OriginY = 270 * t;
-    PlaneSide = 255;
-    ObliqueFactor = 0.5 * std::cos(Radians(45));
-    X[YAxisEnd] = OriginX + PlaneSide * ObliqueFactor * s;
-    Y[YAxisEnd] = OriginY + PlaneSide * ObliqueFactor * t;
-    const double x0 = 65 * s, x1 = x0 + 155 * s, y0 = 35, y1 = y0 + 175, z0 = 40 * t, z1 = z0 + 110 * t;
-    BoxDepth = 175;
-    BoxHeight = 110 * t;
+    d.Set(YAxisEnd, TrihedralOrigin + PlaneSide * ObliqueFactor * Pt{1, 1});
+    const double x0 = 65, x1 = x0 + 155, y0 = 35, y1 = y0 + BoxDepth, z0 = 40, z1 = z0 + BoxHeight;
     const double cx[8] = {x0, x1, x1, x0, x0, x1, x1, x0};
     const double cy[8] = {y0, y0, y1, y1, y0, y0, y1, y1};
     const double cz[8] = {z0, z0, z0, z0, z1, z1, z1, z1};
-    for (int i = 0; i < 8; ++i) {
-        X[BoxCorner0 + i] = cx[i];
-        Y[BoxCorner0 + i] = cy[i];
-        Z[BoxCorner0 + i] = cz[i];
-    }
+    X[BoxCorner0] = x0;
+    Y[BoxCorner0] = y0;
+    Z[BoxCorner0] = z0;
+    X[BoxCorner1] = x1;
+    Y[BoxCorner1] = y0;
+    Z[BoxCorner1] = z0;
     // Horizontal, frontal and profile projections.
-    for (int i = 0; i < 4; ++i) Picture(Plan1 + i, cx[i], cy[i], 0);
-    const int frontal[4] = {0, 1, 5, 4};
-    for (int i = 0; i < 4; ++i) {
-        X[Front1 + i] = OriginX - cx[frontal[i]];
-        Y[Front1 + i] = OriginY - cz[frontal[i]];
-    }
-    const int profile[4] = {0, 3, 7, 4};
-    for (int i = 0; i < 4; ++i) Picture(Profile1 + i, 0, cy[profile[i]], cz[profile[i]]);
-    // The box's corners as integers, and its three visible faces.
+    const int plan[4] = {Plan1, Plan2, Plan3, Plan4};
+    for (int i = 0; i < 4; ++i) d.Set(plan[i], Picture(cx[i], cy[i], 0));
+    const int front[4] = {Front1, Front2, Front3, Front4}, frontal[4] = {0, 1, 5, 4};
+    for (int i = 0; i < 4; ++i) d.Set(front[i], TrihedralOrigin - Pt{cx[frontal[i]], cz[frontal[i]]});
+    const int side[4] = {Profile1, Profile2, Profile3, Profile4}, profile[4] = {0, 3, 7, 4};
+    for (int i = 0; i < 4; ++i) d.Set(side[i], Picture(0, cy[profile[i]], cz[profile[i]]));
+    // The box's corners as whole pixels, and its three visible faces.
     const int q[8] = {0, 1, 2, 3, 5, 6, 7, 8};
-    for (int i = 0; i < 8; ++i) {
-        Picture(BoxPicture0 + i, cx[i], cy[i], cz[i]);
-        BoxCorners[q[i]] = {Trunc(X[BoxPicture0 + i]), Trunc(Y[BoxPicture0 + i])};
-    }
+    for (int i = 0; i < 8; ++i) BoxCorners[q[i]] = v.PixelPoint(Picture(cx[i], cy[i], cz[i]));
     BoxCorners[4] = BoxCorners[0];
     BoxCorners[9] = BoxCorners[5];
     BoxCorners[10] = BoxCorners[2];
@@ -145,65 +134,67 @@ void BoxFaces() {
 void QLine(int a, int b) { DrawLine(BoxCorners[a].x, BoxCorners[a].y, BoxCorners[b].x, BoxCorners[b].y); }
 
 void ObliqueAxes(const Scene1& scene) {
-    DrawLine(scene.ox - scene.Ls, scene.oy, scene.ox, scene.oy);
-    DrawLine(scene.ox, scene.oy, scene.ox, scene.oy - scene.Lt);
-    DrawLine(scene.ox, scene.oy, scene.ex, scene.ey);
+    Segment(scene.ox - scene.L, scene.oy, scene.ox, scene.oy);
+    Segment(scene.ox, scene.oy, scene.ox, scene.oy - scene.L);
+    Segment(scene.ox, scene.oy, scene.ex, scene.ey);
 }
 
 void ProjectingLines() {
     const int from[12] = {Plan1,  Plan2,  Plan3,    Plan4,    Front1,   Front2,
                           Front3, Front4, Profile1, Profile2, Profile3, Profile4};
     const int to[12] = {0, 1, 2, 3, 0, 1, 6, 5, 0, 3, 8, 5};
-    for (int i = 0; i < 12; ++i) DrawLine(X[from[i]], Y[from[i]], BoxCorners[to[i]].x, BoxCorners[to[i]].y);
+    for (int i = 0; i < 12; ++i) Line(d.At(from[i]), PixelPt(BoxCorners[to[i]]));
 }
 
-void Projection(int first) { d.Path({first, first + 1, first + 2, first + 3, first}); }
+// A projection of the box: the closed path through its four corners.
+void Projection(int a, int b, int c, int e) { d.Path({a, b, c, e, a}); }
+void PlanOfBox() { Projection(Plan1, Plan2, Plan3, Plan4); }
+void FrontOfBox() { Projection(Front1, Front2, Front3, Front4); }
+void ProfileOfBox() { Projection(Profile1, Profile2, Profile3, Profile4); }
 
 void LabelOrigin(const Scene1& scene) {
     LabelFont(23, Times, Italic);
-    TextAt(Trunc(scene.ox - 18 * Sx()), Trunc(scene.oy - 22 * Sy()), "O");
+    v.Label({scene.ox, scene.oy}, -18, -22, "O");
     ReleaseFont();
 }
 
-// A plane letter П with its subscript.
-void PlaneLetter(double lx, double ly, double sx, double sy, const char* sub) {
+// A plane letter П with its subscript, at design offsets from a corner of
+// its plane.
+void PlaneLetter(Pt corner, double lx, double ly, double sx, double sy, const char* sub) {
     LabelFont(25, Times, Regular);
-    TextAt(Trunc(lx), Trunc(ly), "П");
+    v.Label(corner, lx, ly, "П");
     ReleaseFont();
     LabelFont(18, Times, Regular);
-    TextAt(Trunc(sx), Trunc(sy), sub);
+    v.Label(corner, sx, sy, sub);
     ReleaseFont();
 }
 
-void ItalicAt(double h, double x, double y, const char* text) {
+void ItalicAt(double h, Pt at, double dx, double dy, const char* text) {
     LabelFont(h, Times, Italic);
-    TextAt(Trunc(x), Trunc(y), text);
+    v.Label(at, dx, dy, text);
     ReleaseFont();
 }
 
 // An arrowhead: tip T, one barb and a notch (design offsets), filled.
 struct Arrowhead {
-    double tipX, tipY;  // tip, pixels
+    double tipX, tipY;  // tip
     double bx, by;      // barb offset
     double nx, ny;      // notch offset
 };
 void DrawArrowheadAt(const Arrowhead& a) {
-    const double s = Sx(), t = Sy();
-    POINT p[3] = {{Trunc(a.tipX), Trunc(a.tipY)},
-                  {Trunc(a.tipX + a.bx * s), Trunc(a.tipY + a.by * t)},
-                  {Trunc(a.tipX + a.nx * s), Trunc(a.tipY + a.ny * t)}};
+    const Pt tip = v.At(Pt{a.tipX, a.tipY});
+    POINT p[3] = {PixelPoint(tip), PixelPoint(ShiftedBy(tip, a.bx, a.by)), PixelPoint(ShiftedBy(tip, a.nx, a.ny))};
     DrawPolygon(p, 3);
 }
 
 // The three views of the origin named in black, in the font of the axis
 // names, which stays selected for them.
 void NameOriginViews(const Scene1& scene) {
-    const double s = Sx(), t = Sy();
     SelectTextColour(BlackText);
     LabelFont(17, Times, Italic);
-    TextAt(Trunc(scene.Xa + 7 * s), Trunc(scene.Ya + 3 * t), "O '");
-    TextAt(Trunc(scene.Xa + 7 * s), Trunc(scene.Za + 3 * t), "O ''");
-    TextAt(Trunc(scene.Ua + 7 * s), Trunc(scene.Za + 3 * t), "O '''");
+    v.Label({scene.Xa, scene.Ya}, 7, 3, "O '");
+    v.Label({scene.Xa, scene.Za}, 7, 3, "O ''");
+    v.Label({scene.Ua, scene.Za}, 7, 3, "O '''");
 }
 
 void AttachedArrowheads(const Scene1& scene) {
@@ -218,125 +209,111 @@ void AttachedArrowheads(const Scene1& scene) {
 }
 
 void TurnHorizontal(const Scene1& scene) {
+    const Pt o{scene.ox, scene.oy};
     double angle = -1.2;
     const double angleStep = 0.015 * Pi;
     while (angle <= 0.376) {
-        const Crossings onTurnPath = EllipsePointPair(scene.ox, scene.oy, 1.07 * scene.Ls, 0.33 * scene.Lt, 7.894,
-                                                      angle);
+        const Crossings onTurnPath = EllipsePointPair(scene.ox, scene.oy, 1.07 * scene.L, 0.33 * scene.L, 7.894, angle);
         const double px = onTurnPath.a.x, py = onTurnPath.a.y;
-        X[TurnedPlan1] = scene.ox + (px - scene.ox) * NearDepthRatio;
-        Y[TurnedPlan1] = scene.oy + (py - scene.oy) * NearDepthRatio;
-        X[TurnedPlan4] = scene.ox + (px - scene.ox) * FarDepthRatio;
-        Y[TurnedPlan4] = scene.oy + (py - scene.oy) * FarDepthRatio;
-        const double m0x = X[TurnedPlan1], m0y = Y[TurnedPlan1], m3x = X[TurnedPlan4], m3y = Y[TurnedPlan4];
+        // The turned projections 1 and 4 on the plane's edge from the origin.
+        const Pt m0 = PointAt(o, onTurnPath.a, NearDepthRatio), m3 = PointAt(o, onTurnPath.a, FarDepthRatio);
+        const double m0x = m0.x, m0y = m0.y, m3x = m3.x, m3y = m3.y;
         for (int pass = 0; pass < 2; ++pass) {
             const bool erase = pass == 1;
             if (!erase) {
                 Select(ThickPen(Red));
-                DrawLine(scene.ox, scene.oy, px, py);
-                DrawLine(scene.ox, scene.oy, scene.ex, scene.ey);
+                Segment(scene.ox, scene.oy, px, py);
+                Segment(scene.ox, scene.oy, scene.ex, scene.ey);
             } else {
                 Select(ThickPen(White));
-                Path({{m0x - scene.x0, m0y},
-                      {m0x - scene.x1, m0y},
-                      {m3x - scene.x1, m3y},
-                      {m3x - scene.x0, m3y},
-                      {m0x - scene.x0, m0y}});
-                DrawLine(scene.ox, scene.oy, px, py);
+                v.Path({Pt{m0x - scene.x0, m0y}, Pt{m0x - scene.x1, m0y}, Pt{m3x - scene.x1, m3y},
+                        Pt{m3x - scene.x0, m3y}, Pt{m0x - scene.x0, m0y}});
+                Segment(scene.ox, scene.oy, px, py);
             }
             if (!erase) Select(ThickPen(Green));
-            DrawLine(m0x - scene.x0, m0y, m0x, m0y);
-            DrawLine(m0x - scene.x0, m0y, scene.Xa, scene.oy);
-            DrawLine(m0x - scene.x1, m0y, scene.Xb, scene.oy);
-            DrawLine(m3x - scene.x0, m3y, m3x, m3y);
+            Segment(m0x - scene.x0, m0y, m0x, m0y);
+            Segment(m0x - scene.x0, m0y, scene.Xa, scene.oy);
+            Segment(m0x - scene.x1, m0y, scene.Xb, scene.oy);
+            Segment(m3x - scene.x0, m3y, m3x, m3y);
             if (!erase) Select(ThinPen(Blue));
-            DrawLine(px, py, px - scene.Ls, py);
-            DrawLine(px - scene.Ls, py, scene.ox - scene.Ls, scene.oy);
+            Segment(px, py, px - scene.L, py);
+            Segment(px - scene.L, py, scene.ox - scene.L, scene.oy);
             if (!erase) {
                 Select(ThickPen(Blue));
-                Path({{m0x - scene.x0, m0y},
-                      {m0x - scene.x1, m0y},
-                      {m3x - scene.x1, m3y},
-                      {m3x - scene.x0, m3y},
-                      {m0x - scene.x0, m0y}});
+                v.Path({Pt{m0x - scene.x0, m0y}, Pt{m0x - scene.x1, m0y}, Pt{m3x - scene.x1, m3y},
+                        Pt{m3x - scene.x0, m3y}, Pt{m0x - scene.x0, m0y}});
                 Sleep(8);
             }
         }
         angle = angle + angleStep;
     }
     Select(ThickPen(Red));
-    DrawLine(scene.ox, scene.oy, scene.ox, scene.oy + scene.Lt);
+    Segment(scene.ox, scene.oy, scene.ox, scene.oy + scene.L);
     Select(ThinPen(Blue));
-    DrawLine(scene.ox - scene.Ls, scene.oy, scene.ox - scene.Ls, scene.oy + scene.Lt);
-    DrawLine(scene.ox - scene.Ls, scene.oy + scene.Lt, scene.ox, scene.oy + scene.Lt);
+    Segment(scene.ox - scene.L, scene.oy, scene.ox - scene.L, scene.oy + scene.L);
+    Segment(scene.ox - scene.L, scene.oy + scene.L, scene.ox, scene.oy + scene.L);
     Select(ThickPen(Blue));
-    Path(
-        {{scene.Xa, scene.Ya}, {scene.Xb, scene.Ya}, {scene.Xb, scene.Yb}, {scene.Xa, scene.Yb}, {scene.Xa, scene.Ya}});
+    v.Path({Pt{scene.Xa, scene.Ya}, Pt{scene.Xb, scene.Ya}, Pt{scene.Xb, scene.Yb}, Pt{scene.Xa, scene.Yb},
+            Pt{scene.Xa, scene.Ya}});
     Select(ThickPen(Green));
-    DrawLine(scene.Xa, scene.Ya, scene.Xa, scene.oy);
-    DrawLine(scene.Xb, scene.Yb, scene.Xb, scene.oy);
-    DrawLine(scene.Xa, scene.Ya, scene.ox, scene.Ya);
-    DrawLine(scene.Xa, scene.Yb, scene.ox, scene.Yb);
+    Segment(scene.Xa, scene.Ya, scene.Xa, scene.oy);
+    Segment(scene.Xb, scene.Yb, scene.Xb, scene.oy);
+    Segment(scene.Xa, scene.Ya, scene.ox, scene.Ya);
+    Segment(scene.Xa, scene.Yb, scene.ox, scene.Yb);
 }
 
 void TurnProfile(const Scene1& scene) {
+    const Pt o{scene.ox, scene.oy};
     double angle = Pi / 3 + 0.126;
     const double angleStep = 0.015 * Pi;
     while (angle >= -0.375) {
-        const Crossings onTurnPath = EllipsePointPair(scene.ox, scene.oy, 1.07 * scene.Lt, 0.33 * scene.Ls, 0.127,
-                                                      angle);
+        const Crossings onTurnPath = EllipsePointPair(scene.ox, scene.oy, 1.07 * scene.L, 0.33 * scene.L, 0.127, angle);
         const double px = onTurnPath.a.x, py = onTurnPath.a.y;
-        X[TurnedProfile1] = scene.ox + (px - scene.ox) * NearDepthRatio;
-        Y[TurnedProfile1] = scene.oy + (py - scene.oy) * NearDepthRatio;
-        X[TurnedProfile4] = scene.ox + (px - scene.ox) * FarDepthRatio;
-        Y[TurnedProfile4] = scene.oy + (py - scene.oy) * FarDepthRatio;
-        const double n0x = X[TurnedProfile1], n0y = Y[TurnedProfile1], n3x = X[TurnedProfile4], n3y = Y[TurnedProfile4];
+        // The turned projections 1 and 4 on the plane's edge from the origin.
+        const Pt n0 = PointAt(o, onTurnPath.a, NearDepthRatio), n3 = PointAt(o, onTurnPath.a, FarDepthRatio);
+        const double n0x = n0.x, n0y = n0.y, n3x = n3.x, n3y = n3.y;
         for (int pass = 0; pass < 2; ++pass) {
             const bool erase = pass == 1;
             if (!erase) {
                 Select(ThickPen(Red));
-                DrawLine(scene.ox, scene.oy, px, py);
+                Segment(scene.ox, scene.oy, px, py);
                 Select(ThinPen(Blue));
             } else {
                 Select(ThickPen(White));
             }
-            DrawLine(px, py, px, py - scene.Lt);
-            DrawLine(px, py - scene.Lt, scene.ox, scene.oy - scene.Lt);
+            Segment(px, py, px, py - scene.L);
+            Segment(px, py - scene.L, scene.ox, scene.oy - scene.L);
             if (!erase) Select(ThickPen(Green));
-            DrawLine(n0x, n0y, n0x, n0y - scene.z0);
-            DrawLine(n3x, n3y, n3x, n3y - scene.z0);
-            DrawLine(scene.ox, scene.Za, n0x, n0y - scene.z0);
-            DrawLine(scene.ox, scene.Zb, n0x, n0y - scene.z1);
-            if (erase) DrawLine(scene.ox, scene.oy, px, py);
+            Segment(n0x, n0y, n0x, n0y - scene.z0);
+            Segment(n3x, n3y, n3x, n3y - scene.z0);
+            Segment(scene.ox, scene.Za, n0x, n0y - scene.z0);
+            Segment(scene.ox, scene.Zb, n0x, n0y - scene.z1);
+            if (erase) Segment(scene.ox, scene.oy, px, py);
             if (!erase) Select(ThickPen(Blue));
-            Path({{n0x, n0y - scene.z0},
-                  {n3x, n3y - scene.z0},
-                  {n3x, n3y - scene.z1},
-                  {n0x, n0y - scene.z1},
-                  {n0x, n0y - scene.z0}});
+            v.Path({Pt{n0x, n0y - scene.z0}, Pt{n3x, n3y - scene.z0}, Pt{n3x, n3y - scene.z1}, Pt{n0x, n0y - scene.z1},
+                    Pt{n0x, n0y - scene.z0}});
             if (!erase) Sleep(8);
         }
         angle = angle - angleStep;
     }
     Select(ThickPen(Red));
-    DrawLine(scene.ox, scene.oy, scene.ox + scene.Ls, scene.oy);
+    Segment(scene.ox, scene.oy, scene.ox + scene.L, scene.oy);
     Select(ThinPen(Blue));
-    DrawLine(scene.ox + scene.Ls, scene.oy, scene.ox + scene.Ls, scene.oy - scene.Lt);
-    DrawLine(scene.ox + scene.Ls, scene.oy - scene.Lt, scene.ox, scene.oy - scene.Lt);
+    Segment(scene.ox + scene.L, scene.oy, scene.ox + scene.L, scene.oy - scene.L);
+    Segment(scene.ox + scene.L, scene.oy - scene.L, scene.ox, scene.oy - scene.L);
     Select(ThickPen(Green));
-    DrawLine(scene.Ua, scene.Za, scene.Ua, scene.oy);
-    DrawLine(scene.Ub, scene.Za, scene.Ub, scene.oy);
-    DrawLine(scene.ox, scene.Za, scene.Ua, scene.Za);
-    DrawLine(scene.ox, scene.Zb, scene.Ua, scene.Zb);
-    DrawCircleArcBetweenSlopes(scene.ox, scene.oy, scene.y0 * Sy(), UprightSlope, 0, FirstToFirst);
+    Segment(scene.Ua, scene.Za, scene.Ua, scene.oy);
+    Segment(scene.Ub, scene.Za, scene.Ub, scene.oy);
+    Segment(scene.ox, scene.Za, scene.Ua, scene.Za);
+    Segment(scene.ox, scene.Zb, scene.Ua, scene.Zb);
+    v.CircleArc(o, scene.y0, UprightSlope, 0, FirstToFirst);
     Select(ThickPen(Blue));
-    Path(
-        {{scene.Ua, scene.Za}, {scene.Ub, scene.Za}, {scene.Ub, scene.Zb}, {scene.Ua, scene.Zb}, {scene.Ua, scene.Za}});
+    v.Path({Pt{scene.Ua, scene.Za}, Pt{scene.Ub, scene.Za}, Pt{scene.Ub, scene.Zb}, Pt{scene.Ua, scene.Zb},
+            Pt{scene.Ua, scene.Za}});
 }
 
 void BoundingBoxInTrihedral() {
     SetCaption("   1.4  Эпюр  Монжа");
-    const double s = Sx(), t = Sy();
     ComputeBoxScene();
     const Scene1 scene = BoxScene();
     BoxFaces();
@@ -358,24 +335,19 @@ void BoundingBoxInTrihedral() {
     ObliqueAxes(scene);
     Select(ThinPen(Blue));
     Select(ColorBrush(Blue));
-    Path({{scene.ex, scene.ey},
-          {scene.ex, scene.ey - scene.Lt},
-          {scene.ox, scene.oy - scene.Lt},
-          {scene.ox - scene.Ls, scene.oy - scene.Lt},
-          {scene.ox - scene.Ls, scene.oy},
-          {scene.ex - scene.Ls, scene.ey},
-          {scene.ex, scene.ey}});
+    v.Path({Pt{scene.ex, scene.ey}, Pt{scene.ex, scene.ey - scene.L}, Pt{scene.ox, scene.oy - scene.L},
+            Pt{scene.ox - scene.L, scene.oy - scene.L}, Pt{scene.ox - scene.L, scene.oy},
+            Pt{scene.ex - scene.L, scene.ey}, Pt{scene.ex, scene.ey}});
     SelectTextColour(BlackText);
     LabelFont(23, Times, Italic);
-    TextAt(Trunc(scene.ox - 18 * s), Trunc(scene.oy - 22 * t), "O");
-    TextAt(Trunc(scene.ox - scene.Ls + 7 * s), Trunc(scene.oy - 23 * t), "X");
-    TextAt(Trunc(scene.ox - 20 * s), Trunc(scene.oy - scene.Lt + 3 * t), "Z");
-    TextAt(Trunc(scene.ex + 4 * s), Trunc(scene.ey + 4 * t), "Y");
+    v.Label({scene.ox, scene.oy}, -18, -22, "O");
+    v.Label({scene.ox - scene.L, scene.oy}, 7, -23, "X");
+    v.Label({scene.ox, scene.oy - scene.L}, -20, 3, "Z");
+    v.Label({scene.ex, scene.ey}, 4, 4, "Y");
     ReleaseFont();
-    PlaneLetter(scene.ox - scene.Ls + 7 * s, scene.oy - scene.Lt + 4 * t, scene.ox - scene.Ls + 24 * s,
-                scene.oy - scene.Lt + 16 * t, "2");
-    PlaneLetter(scene.ex + 6 * s, scene.ey - scene.Lt - 26 * t, scene.ex + 23 * s, scene.ey - scene.Lt - 14 * t, "3");
-    PlaneLetter(scene.ex - scene.Ls - 5 * s, scene.ey + 4 * t, scene.ex - scene.Ls + 11 * s, scene.ey + 16 * t, "1");
+    PlaneLetter({scene.ox - scene.L, scene.oy - scene.L}, 7, 4, 24, 16, "2");
+    PlaneLetter({scene.ex, scene.ey - scene.L}, 6, -26, 23, -14, "3");
+    PlaneLetter({scene.ex - scene.L, scene.ey}, -5, 4, 11, 16, "1");
     Text1_4Page1();
 }
 
@@ -383,9 +355,9 @@ void ProjectionsOfBox() {
     Select(ThinPen(Blue));
     ProjectingLines();
     Select(ThickPen(Blue));
-    Projection(Plan1);
-    Projection(Front1);
-    Projection(Profile1);
+    PlanOfBox();
+    FrontOfBox();
+    ProfileOfBox();
 }
 
 void ProjectionsOnly() {
@@ -398,9 +370,9 @@ void ProjectionsOnly() {
     Select(ThinPen(White));
     ProjectingLines();
     Select(ThickPen(Blue));
-    Projection(Front1);
-    Projection(Plan1);
-    Projection(Profile1);
+    FrontOfBox();
+    PlanOfBox();
+    ProfileOfBox();
     ObliqueAxes(scene);
     LabelOrigin(scene);
 }
@@ -408,118 +380,114 @@ void ProjectionsOnly() {
 void LinksOfProjections() {
     const Scene1 scene = BoxScene();
     Select(ThickPen(Green));
-    Path({{X[Plan1], Y[Plan1]}, {X[Front1], scene.oy}, {X[Front1], Y[Front1]}});
-    Path({{X[Plan2], Y[Plan2]}, {X[Front2], scene.oy}, {X[Front2], Y[Front2]}});
-    Path({{X[Plan1], Y[Plan1]}, {X[Profile1], Y[Plan1]}, {X[Profile1], Y[Profile1]}});
-    Path({{X[Plan4], Y[Plan4]}, {X[Profile2], Y[Plan4]}, {X[Profile2], Y[Profile2]}});
-    Path({{X[Front1], Y[Front1]}, {scene.ox, Y[Front1]}, {X[Profile1], Y[Profile1]}});
-    Path({{X[Front4], Y[Front4]}, {scene.ox, Y[Front4]}, {X[Profile4], Y[Profile4]}});
+    v.Path({d.Stored(Plan1), Pt{X[Front1], scene.oy}, d.Stored(Front1)});
+    v.Path({d.Stored(Plan2), Pt{X[Front2], scene.oy}, d.Stored(Front2)});
+    v.Path({d.Stored(Plan1), Pt{X[Profile1], Y[Plan1]}, d.Stored(Profile1)});
+    v.Path({d.Stored(Plan4), Pt{X[Profile2], Y[Plan4]}, d.Stored(Profile2)});
+    v.Path({d.Stored(Front1), Pt{scene.ox, Y[Front1]}, d.Stored(Profile1)});
+    v.Path({d.Stored(Front4), Pt{scene.ox, Y[Front4]}, d.Stored(Profile4)});
     Text1_4Page2();
 }
 
 void CutAlongY() {
     const Scene1 scene = BoxScene();
     Select(ThickPen(Red));
-    DrawLine(scene.ox, scene.oy, scene.ex, scene.ey);
+    Segment(scene.ox, scene.oy, scene.ex, scene.ey);
 }
 
 void HorizontalPlaneTurned() {
-    const double s = Sx(), t = Sy();
     const Scene1 scene = BoxScene();
     NearDepthRatio = (Y[Plan1] - scene.oy) / (scene.ey - scene.oy);
     FarDepthRatio = (Y[Plan4] - scene.oy) / (scene.ey - scene.oy);
     // The rectangles over the plane letters reach a few units past the
     // subscript, whose digit is wider than its place on 5:4 screens.
-    WhiteRectPx(scene.ex - scene.Ls - 6 * s, scene.ey + 4 * t, scene.ex - scene.Ls + 22 * s, scene.ey + 34 * t);
+    WhiteRect(scene.ex - scene.L - 6, scene.ey + 4, scene.ex - scene.L + 22, scene.ey + 34);
     Select(ThickPen(White));
-    DrawLine(scene.ex, scene.ey, scene.ex - scene.Ls, scene.ey);
-    DrawLine(scene.ex - scene.Ls, scene.ey, scene.ox - scene.Ls, scene.oy);
-    DrawLine(X[Plan1], Y[Plan1], X[Front1], scene.oy);
-    DrawLine(X[Plan2], Y[Plan2], X[Front2], scene.oy);
-    DrawLine(X[Plan1], Y[Plan1], X[Profile1], Y[Plan1]);
-    DrawLine(X[Plan4], Y[Plan4], X[Profile2], Y[Plan4]);
-    Projection(Plan1);
+    Segment(scene.ex, scene.ey, scene.ex - scene.L, scene.ey);
+    Segment(scene.ex - scene.L, scene.ey, scene.ox - scene.L, scene.oy);
+    Segment(X[Plan1], Y[Plan1], X[Front1], scene.oy);
+    Segment(X[Plan2], Y[Plan2], X[Front2], scene.oy);
+    Segment(X[Plan1], Y[Plan1], X[Profile1], Y[Plan1]);
+    Segment(X[Plan4], Y[Plan4], X[Profile2], Y[Plan4]);
+    PlanOfBox();
     TurnHorizontal(scene);
     SelectTextColour(BlackText);
-    ItalicAt(23, scene.ox - 22 * s, scene.oy + scene.Lt - 23 * t, "Y");
-    PlaneLetter(scene.ox - scene.Ls + 7 * s, scene.oy + scene.Lt - 30 * t, scene.ox - scene.Ls + 23 * s,
-                scene.oy + scene.Lt - 18 * t, "1");
+    ItalicAt(23, {scene.ox, scene.oy + scene.L}, -22, -23, "Y");
+    PlaneLetter({scene.ox - scene.L, scene.oy + scene.L}, 7, -30, 23, -18, "1");
 }
 
 void ProfilePlaneTurned() {
-    const double s = Sx(), t = Sy();
     const Scene1 scene = BoxScene();
-    WhiteRectPx(scene.ex + 4 * s, scene.ey - scene.Lt - 26 * t, scene.ex + 36 * s, scene.ey - scene.Lt + 4 * t);
-    WhiteRectPx(scene.ex + 2 * s, scene.ey + 4 * t, scene.ex + 19 * s, scene.ey + 34 * t);
+    WhiteRect(scene.ex + 4, scene.ey - scene.L - 26, scene.ex + 36, scene.ey - scene.L + 4);
+    WhiteRect(scene.ex + 2, scene.ey + 4, scene.ex + 19, scene.ey + 34);
     Select(ThickPen(White));
-    DrawLine(scene.ox, scene.oy, scene.ex, scene.ey);
-    Projection(Profile1);
-    DrawLine(scene.ex, scene.ey, scene.ex, scene.ey - scene.Lt);
-    DrawLine(scene.ex, scene.ey - scene.Lt, scene.ox, scene.oy - scene.Lt);
-    DrawLine(X[Profile2], Y[Plan4], X[Profile2], Y[Profile2]);
-    DrawLine(X[Profile1], Y[Plan1], X[Profile1], Y[Profile1]);
-    DrawLine(scene.ox, Y[Front1], X[Profile1], Y[Profile1]);
-    DrawLine(scene.ox, Y[Front4], X[Profile4], Y[Profile4]);
+    Segment(scene.ox, scene.oy, scene.ex, scene.ey);
+    ProfileOfBox();
+    Segment(scene.ex, scene.ey, scene.ex, scene.ey - scene.L);
+    Segment(scene.ex, scene.ey - scene.L, scene.ox, scene.oy - scene.L);
+    Segment(X[Profile2], Y[Plan4], X[Profile2], Y[Profile2]);
+    Segment(X[Profile1], Y[Plan1], X[Profile1], Y[Profile1]);
+    Segment(scene.ox, Y[Front1], X[Profile1], Y[Profile1]);
+    Segment(scene.ox, Y[Front4], X[Profile4], Y[Profile4]);
     TurnProfile(scene);
     SelectTextColour(BlackText);
-    ItalicAt(23, scene.ox + scene.Ls - 20 * s, scene.oy - 23 * t, "Y");
-    PlaneLetter(scene.ox + scene.Ls - 31 * s, scene.oy - scene.Lt + 4 * t, scene.ox + scene.Ls - 14 * s,
-                scene.oy - scene.Lt + 16 * t, "3");
+    ItalicAt(23, {scene.ox + scene.L, scene.oy}, -20, -23, "Y");
+    PlaneLetter({scene.ox + scene.L, scene.oy - scene.L}, -31, 4, -14, 16, "3");
 }
 
 void MongeDrawing() {
     const Scene1 scene = BoxScene();
     Select(ThickPen(Blue));
-    DrawLine(scene.ox, scene.oy, scene.ox + scene.Ls, scene.oy);
-    DrawLine(scene.ox, scene.oy, scene.ox, scene.oy + scene.Lt);
+    Segment(scene.ox, scene.oy, scene.ox + scene.L, scene.oy);
+    Segment(scene.ox, scene.oy, scene.ox, scene.oy + scene.L);
     Text1_4Page3();
 }
 
 void AxesOfTheBox() {
-    const double s = Sx(), t = Sy();
     const Scene1 scene = BoxScene();
     Select(ThickPen(White));
-    const double paths[3][6] = {{scene.Ua, scene.Zb, scene.Ub, scene.Zb, scene.Ub, scene.Za},
-                                {scene.Xa, scene.Yb, scene.Xb, scene.Yb, scene.Xb, scene.Ya},
-                                {scene.Xa, scene.Zb, scene.Xb, scene.Zb, scene.Xb, scene.Za}};
-    for (const auto& p : paths) DrawPath(p, 3);
-    Dots(ThinPen(Blue), ColorBrush(Blue), {{scene.Xa, scene.Za}}, 3);
-    Dot(scene.Xa, scene.Ya, 3);
-    Dot(scene.Ua, scene.Za, 3);
-    for (const auto& p : paths) DrawPath(p, 3);
+    auto paths = [&scene] {
+        v.Path({Pt{scene.Ua, scene.Zb}, Pt{scene.Ub, scene.Zb}, Pt{scene.Ub, scene.Za}});
+        v.Path({Pt{scene.Xa, scene.Yb}, Pt{scene.Xb, scene.Yb}, Pt{scene.Xb, scene.Ya}});
+        v.Path({Pt{scene.Xa, scene.Zb}, Pt{scene.Xb, scene.Zb}, Pt{scene.Xb, scene.Za}});
+    };
+    paths();
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{scene.Xa, scene.Za}}, 3);
+    v.Dots({Pt{scene.Xa, scene.Ya}}, 3);
+    v.Dots({Pt{scene.Ua, scene.Za}}, 3);
+    paths();
     AttachedArrowheads(scene);
     NameOriginViews(scene);
-    TextAt(Trunc(scene.Xb + 7 * s), Trunc(scene.Ya + 3 * t), "X '");
-    TextAt(Trunc(scene.Xb + 7 * s), Trunc(scene.Za - 19 * t), "X ''");
-    TextAt(Trunc(scene.Ub - 28 * s), Trunc(scene.Za - 19 * t), "Y '''");
-    TextAt(Trunc(scene.Xa - 22 * s), Trunc(scene.Yb - 17 * t), "Y '");
-    TextAt(Trunc(scene.Ua + 7 * s), Trunc(scene.Zb + 3 * t), "Z '''");
-    TextAt(Trunc(scene.Xa - 25 * s), Trunc(scene.Zb + 3 * t), "Z ''");
+    v.Label({scene.Xb, scene.Ya}, 7, 3, "X '");
+    v.Label({scene.Xb, scene.Za}, 7, -19, "X ''");
+    v.Label({scene.Ub, scene.Za}, -28, -19, "Y '''");
+    v.Label({scene.Xa, scene.Yb}, -22, -17, "Y '");
+    v.Label({scene.Ua, scene.Zb}, 7, 3, "Z '''");
+    v.Label({scene.Xa, scene.Zb}, -25, 3, "Z ''");
     ReleaseFont();
     Text1_4Page4();
 }
 
 void ViewsWithTheirOwnAxes() {
-    const double s = Sx(), t = Sy();
     const Scene1 scene = BoxScene();
     ClearScreen();
     Select(ThickPen(Blue));
-    Path({{scene.Ua, scene.Zb}, {scene.Ua, scene.Za}, {scene.Ub, scene.Za}});
-    Path({{scene.Xa, scene.Yb}, {scene.Xa, scene.Ya}, {scene.Xb, scene.Ya}});
-    Path({{scene.Xa, scene.Zb}, {scene.Xa, scene.Za}, {scene.Xb, scene.Za}});
+    v.Path({Pt{scene.Ua, scene.Zb}, Pt{scene.Ua, scene.Za}, Pt{scene.Ub, scene.Za}});
+    v.Path({Pt{scene.Xa, scene.Yb}, Pt{scene.Xa, scene.Ya}, Pt{scene.Xb, scene.Ya}});
+    v.Path({Pt{scene.Xa, scene.Zb}, Pt{scene.Xa, scene.Za}, Pt{scene.Xb, scene.Za}});
     Select(ThickPen(Green));
-    Path({{scene.Xa, scene.Ya}, {scene.Xa, scene.Za}, {scene.Ua, scene.Za}});
-    Dots(ThinPen(Blue), ColorBrush(Blue), {{scene.Xa, scene.Za}}, 3);
-    Dot(scene.Xa, scene.Ya, 3);
-    Dot(scene.Ua, scene.Za, 3);
+    v.Path({Pt{scene.Xa, scene.Ya}, Pt{scene.Xa, scene.Za}, Pt{scene.Ua, scene.Za}});
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{scene.Xa, scene.Za}}, 3);
+    v.Dots({Pt{scene.Xa, scene.Ya}}, 3);
+    v.Dots({Pt{scene.Ua, scene.Za}}, 3);
     AttachedArrowheads(scene);
     NameOriginViews(scene);
-    TextAt(Trunc(scene.Xb + 8 * s), Trunc(scene.Ya + 3 * t), "X");
-    TextAt(Trunc(scene.Xb + 8 * s), Trunc(scene.Za - 19 * t), "X");
-    TextAt(Trunc(scene.Ub - 13 * s), Trunc(scene.Za - 19 * t), "Y");
-    TextAt(Trunc(scene.Xa - 18 * s), Trunc(scene.Yb - 20 * t), "Y");
-    TextAt(Trunc(scene.Ua + 8 * s), Trunc(scene.Zb + 3 * t), "Z");
-    TextAt(Trunc(scene.Xa - 19 * s), Trunc(scene.Zb + 3 * t), "Z");
+    v.Label({scene.Xb, scene.Ya}, 8, 3, "X");
+    v.Label({scene.Xb, scene.Za}, 8, -19, "X");
+    v.Label({scene.Ub, scene.Za}, -13, -19, "Y");
+    v.Label({scene.Xa, scene.Yb}, -18, -20, "Y");
+    v.Label({scene.Ua, scene.Zb}, 8, 3, "Z");
+    v.Label({scene.Xa, scene.Zb}, -19, 3, "Z");
     ReleaseFont();
     Text1_4Page5();
 }
@@ -529,36 +497,33 @@ using Scene2 = FigureInThreeViews;
 Scene2 FigureScene() { return ThreeViewFigure; }
 
 void ComputeFigureScene() {
-    const double s = Sx(), t = Sy();
     const double m = 1.4;
-    OriginX = 270 * s;
-    OriginY = 300 * t;
-    // The figure's offsets from the axes: across (device), in depth (design
-    // units) and in height (device).
-    const double offsetX = 55 * s;
+    constexpr Pt Origin{270, 300};
+    // The figure's offsets from the axes: across, in depth and in height.
+    const double offsetX = 55;
     const double offsetDepth = 15;
-    const double offsetZ = 40 * t;
+    const double offsetZ = 40;
     Scene2& f = ThreeViewFigure;
-    f.xa = OriginX - offsetX;
-    f.xb = f.xa - 110 * m * s;
-    f.xc = f.xb + 50 * m * s;
-    f.xd = f.xc + 30 * m * s;
-    f.za = OriginY - offsetZ;
-    f.zb = f.za - 60 * m * t;
-    f.zc = f.zb - 100 * m * t;
-    f.zd = f.zc + 80 * m * t;
-    f.ze = f.za - 30 * m * t;
-    f.zf = f.zc + 30 * m * t;
+    f.xa = Origin.x - offsetX;
+    f.xb = f.xa - 110 * m;
+    f.xc = f.xb + 50 * m;
+    f.xd = f.xc + 30 * m;
+    f.za = Origin.y - offsetZ;
+    f.zb = f.za - 60 * m;
+    f.zc = f.zb - 100 * m;
+    f.zd = f.zc + 80 * m;
+    f.ze = f.za - 30 * m;
+    f.zf = f.zc + 30 * m;
     const double edgeSlope = (f.zc - f.zb) / (f.xc - f.xb);
     f.xe = f.xb + (f.zf - f.zb) / edgeSlope;
-    f.ua = OriginX + offsetDepth * s;
-    f.ub = f.ua + 130 * m * s;
-    f.uc = f.ua + 30 * m * s;
-    f.ud = f.ub - 30 * m * s;
-    f.ya = OriginY + offsetDepth * t;
-    f.yb = f.ya + 130 * m * t;
-    f.yc = f.ya + 30 * m * t;
-    f.yd = f.yb - 30 * m * t;
+    f.ua = Origin.x + offsetDepth;
+    f.ub = f.ua + 130 * m;
+    f.uc = f.ua + 30 * m;
+    f.ud = f.ub - 30 * m;
+    f.ya = Origin.y + offsetDepth;
+    f.yb = f.ya + 130 * m;
+    f.yc = f.ya + 30 * m;
+    f.yd = f.yb - 30 * m;
 }
 
 struct AxisMark {
@@ -574,12 +539,12 @@ struct AxisLabel {
 
 void BlinkAxes(const AxisMark* axes, int n, const AxisLabel* labels, int m) {
     LabelFont(17, Times, Italic);
-    for (int i = 0; i < m; ++i) TextAt(Trunc(labels[i].x), Trunc(labels[i].y), labels[i].text);
+    for (int i = 0; i < m; ++i) v.Label({labels[i].x, labels[i].y}, 0, 0, labels[i].text);
     ReleaseFont();
     for (int blink = 1; blink < 30; ++blink) {
         for (int pass = 0; pass < 2; ++pass) {
             Select(ThickPen(pass == 0 ? Red : White));
-            for (int i = 0; i < n; ++i) DrawLine(axes[i].x1, axes[i].y1, axes[i].x2, axes[i].y2);
+            for (int i = 0; i < n; ++i) Segment(axes[i].x1, axes[i].y1, axes[i].x2, axes[i].y2);
             Select(ThinPen(pass == 0 ? Red : White));
             Select(ColorBrush(pass == 0 ? Red : White));
             for (int i = 0; i < n; ++i) {
@@ -589,47 +554,45 @@ void BlinkAxes(const AxisMark* axes, int n, const AxisLabel* labels, int m) {
             if (pass == 0) Sleep(150);
         }
         Select(ThickPen(Blue));
-        for (int i = 0; i < n; ++i) DrawLine(axes[i].ex1, axes[i].ey1, axes[i].ex2, axes[i].ey2);
+        for (int i = 0; i < n; ++i) Segment(axes[i].ex1, axes[i].ey1, axes[i].ex2, axes[i].ey2);
         Sleep(30);
     }
     // Each rectangle reaches one unit further left than the label's cell, so
     // that the overhang of an italic letter goes with it.
-    for (int i = 0; i < m; ++i) WhiteRectPx(labels[i].rx1 - ScaleX, labels[i].ry1, labels[i].rx2, labels[i].ry2);
+    for (int i = 0; i < m; ++i) WhiteRect(labels[i].rx1 - 1, labels[i].ry1, labels[i].rx2, labels[i].ry2);
 }
 
 // The link lines of A and B in the pen in force: from the front views down
 // to the plans and across to the side views, 15 units past them.
 void LinkLinesOfAB(const Scene2& f) {
-    const double s = Sx(), t = Sy();
-    DrawLine(f.xa, f.za, f.xa, f.ya);
-    DrawLine(f.xb, f.za, f.xb, f.ya);
-    DrawLine(f.xa, f.ya, f.ua + 15 * s, f.ya);
-    DrawLine(f.xa, f.yb, f.ub + 15 * s, f.yb);
-    DrawLine(f.ua, f.za, f.ua, f.ya + 15 * t);
-    DrawLine(f.ub, f.za, f.ub, f.yb + 15 * t);
+    Segment(f.xa, f.za, f.xa, f.ya);
+    Segment(f.xb, f.za, f.xb, f.ya);
+    Segment(f.xa, f.ya, f.ua + 15, f.ya);
+    Segment(f.xa, f.yb, f.ub + 15, f.yb);
+    Segment(f.ua, f.za, f.ua, f.ya + 15);
+    Segment(f.ub, f.za, f.ub, f.yb + 15);
 }
 
 void BlinkAxesOfViews(bool withHorizontal) {
-    const double s = Sx(), t = Sy();
     const Scene2 f = FigureScene();
     // clang-format off
     const AxisMark all[6] = {
-        {f.xa, f.za, f.xa, f.zc - 25 * t, -4, 12, 0, 10, f.xa, f.zd, f.xa, f.za},
-        {f.xa, f.za, f.xb - 25 * s, f.za, 12, -4, 10, 0, f.xa, f.za, f.xb, f.za},
-        {f.ua, f.za, f.ua, f.zc - 25 * t, 4, 12, 0, 10, f.ua, f.zc, f.ua, f.za},
-        {f.ua, f.za, f.ub + 25 * s, f.za, -12, -4, -10, 0, f.ua, f.za, f.ub, f.za},
-        {f.xa, f.ya, f.xb - 25 * s, f.ya, 12, 4, 10, 0, f.xa, f.ya, f.xb, f.ya},
-        {f.xa, f.ya, f.xa, f.yb + 25 * t, -4, -12, 0, -10, f.xa, f.ya, f.xa, f.yb}};
+        {f.xa, f.za, f.xa, f.zc - 25, -4, 12, 0, 10, f.xa, f.zd, f.xa, f.za},
+        {f.xa, f.za, f.xb - 25, f.za, 12, -4, 10, 0, f.xa, f.za, f.xb, f.za},
+        {f.ua, f.za, f.ua, f.zc - 25, 4, 12, 0, 10, f.ua, f.zc, f.ua, f.za},
+        {f.ua, f.za, f.ub + 25, f.za, -12, -4, -10, 0, f.ua, f.za, f.ub, f.za},
+        {f.xa, f.ya, f.xb - 25, f.ya, 12, 4, 10, 0, f.xa, f.ya, f.xb, f.ya},
+        {f.xa, f.ya, f.xa, f.yb + 25, -4, -12, 0, -10, f.xa, f.ya, f.xa, f.yb}};
     // clang-format on
-    const AxisLabel oF = {"O", f.xa + 7 * s, f.za - 10 * t, f.xa + 7 * s, f.za - 10 * t, f.xa + 25 * s, f.za + 8 * t};
-    const AxisLabel oP = {"O", f.ua - 17 * s, f.za - 10 * t, f.ua - 18 * s, f.za - 10 * t, f.ua - 2 * s, f.za + 8 * t};
-    const AxisLabel oH = {"O", f.xa + 7 * s, f.ya - 4 * t, f.xa + 7 * s, f.ya - 4 * t, f.xa + 25 * s, f.ya + 14 * t};
-    const AxisLabel xF = {"X", f.xb - 20 * s, f.za + 3 * t, f.xb - 23 * s, f.za + 3 * t, f.xb - 2 * s, f.za + 21 * t};
-    const AxisLabel xH = {"X", f.xb - 20 * s, f.ya - 18 * t, f.xb - 20 * s, f.ya - 18 * t, f.xb - 2 * s, f.ya};
-    const AxisLabel yP = {"Y", f.ub + 5 * s, f.za + 3 * t, f.ub + 5 * s, f.za + 3 * t, f.ub + 23 * s, f.za + 21 * t};
-    const AxisLabel yH = {"Y", f.xa + 6 * s, f.yb + 10 * t, f.xa + 6 * s, f.yb + 10 * t, f.xa + 24 * s, f.yb + 28 * t};
-    const AxisLabel zF = {"Z", f.xa + 7 * s, f.zc - 20 * t, f.xa + 7 * s, f.zc - 20 * t, f.xa + 25 * s, f.zc - 2 * t};
-    const AxisLabel zP = {"Z", f.ua - 17 * s, f.zc - 20 * t, f.ua - 17 * s, f.zc - 20 * t, f.ua + 1 * s, f.zc - 3 * t};
+    const AxisLabel oF = {"O", f.xa + 7, f.za - 10, f.xa + 7, f.za - 10, f.xa + 25, f.za + 8};
+    const AxisLabel oP = {"O", f.ua - 17, f.za - 10, f.ua - 18, f.za - 10, f.ua - 2, f.za + 8};
+    const AxisLabel oH = {"O", f.xa + 7, f.ya - 4, f.xa + 7, f.ya - 4, f.xa + 25, f.ya + 14};
+    const AxisLabel xF = {"X", f.xb - 20, f.za + 3, f.xb - 23, f.za + 3, f.xb - 2, f.za + 21};
+    const AxisLabel xH = {"X", f.xb - 20, f.ya - 18, f.xb - 20, f.ya - 18, f.xb - 2, f.ya};
+    const AxisLabel yP = {"Y", f.ub + 5, f.za + 3, f.ub + 5, f.za + 3, f.ub + 23, f.za + 21};
+    const AxisLabel yH = {"Y", f.xa + 6, f.yb + 10, f.xa + 6, f.yb + 10, f.xa + 24, f.yb + 28};
+    const AxisLabel zF = {"Z", f.xa + 7, f.zc - 20, f.xa + 7, f.zc - 20, f.xa + 25, f.zc - 2};
+    const AxisLabel zP = {"Z", f.ua - 17, f.zc - 20, f.ua - 17, f.zc - 20, f.ua + 1, f.zc - 3};
     if (withHorizontal) {
         const AxisLabel labels[9] = {oF, oP, oH, xF, xH, yP, yH, zF, zP};
         BlinkAxes(all, 6, labels, 9);
@@ -644,100 +607,93 @@ void FigureInTwoViews() {
     const Scene2 f = FigureScene();
     ClearScreen();
     Select(ThickPen(Blue));
-    Path({{f.xa, f.za},
-          {f.xb, f.za},
-          {f.xb, f.zb},
-          {f.xc, f.zc},
-          {f.xd, f.zc},
-          {f.xd, f.zd},
-          {f.xa, f.zd},
-          {f.xa, f.za}});
-    Path({{f.ua, f.za}, {f.ub, f.za}, {f.ub, f.zc}, {f.ua, f.zc}, {f.ua, f.za}});
-    DrawRectangle(Trunc(f.uc), Trunc(f.ze), Trunc(f.ud), Trunc(f.zf));
+    v.Path({Pt{f.xa, f.za}, Pt{f.xb, f.za}, Pt{f.xb, f.zb}, Pt{f.xc, f.zc}, Pt{f.xd, f.zc}, Pt{f.xd, f.zd},
+            Pt{f.xa, f.zd}, Pt{f.xa, f.za}});
+    v.Path({Pt{f.ua, f.za}, Pt{f.ub, f.za}, Pt{f.ub, f.zc}, Pt{f.ua, f.zc}, Pt{f.ua, f.za}});
+    v.Rectangle({f.uc, f.ze}, {f.ud, f.zf});
     Text1_4Page6();
 }
 
 void LinksOfUpperEdges() {
     const Scene2 f = FigureScene();
     Select(ThickPen(Green));
-    DrawLine(f.xa, f.za, f.ua, f.za);
-    DrawLine(f.xd, f.zc, f.ua, f.zc);
+    Segment(f.xa, f.za, f.ua, f.za);
+    Segment(f.xd, f.zc, f.ua, f.zc);
 }
 
 void AxesOfViewsBlink() {
     const Scene2 f = FigureScene();
     Select(ThickPen(White));
-    DrawLine(f.xa, f.za, f.ua, f.za);
-    DrawLine(f.xd, f.zc, f.ua, f.zc);
+    Segment(f.xa, f.za, f.ua, f.za);
+    Segment(f.xd, f.zc, f.ua, f.zc);
     BlinkAxesOfViews(false);
 }
 
 void EdgesAtHeightB() {
     const Scene2 f = FigureScene();
     Select(ThickPen(Blue));
-    DrawLine(f.ua, f.zb, f.uc, f.zb);
-    DrawLine(f.ub, f.zb, f.ud, f.zb);
+    Segment(f.ua, f.zb, f.uc, f.zb);
+    Segment(f.ub, f.zb, f.ud, f.zb);
     Select(ThickPen(Green));
-    DrawLine(f.xb, f.zb, f.ua, f.zb);
-    DrawLine(f.uc, f.zb, f.ud, f.zb);
+    Segment(f.xb, f.zb, f.ua, f.zb);
+    Segment(f.uc, f.zb, f.ud, f.zb);
 }
 
 void LinksAtHeightBErased() {
     const Scene2 f = FigureScene();
     Select(ThickPen(White));
-    DrawLine(f.xb, f.zb, f.ua, f.zb);
-    DrawLine(f.uc, f.zb, f.ud, f.zb);
+    Segment(f.xb, f.zb, f.ua, f.zb);
+    Segment(f.uc, f.zb, f.ud, f.zb);
 }
 
 void HiddenEdgesAtHeightD() {
     const Scene2 f = FigureScene();
     Select(DashedPen(Blue));
-    DrawLine(f.ua, f.zd, f.uc, f.zd);
-    DrawLine(f.ub, f.zd, f.ud, f.zd);
+    Segment(f.ua, f.zd, f.uc, f.zd);
+    Segment(f.ub, f.zd, f.ud, f.zd);
     Select(ThickPen(Green));
-    DrawLine(f.xa, f.zd, f.ua, f.zd);
-    DrawLine(f.uc, f.zd, f.ud, f.zd);
+    Segment(f.xa, f.zd, f.ua, f.zd);
+    Segment(f.uc, f.zd, f.ud, f.zd);
 }
 
 void LinksAtHeightDErased() {
     const Scene2 f = FigureScene();
     Select(ThickPen(White));
-    DrawLine(f.xa, f.zd, f.ua, f.zd);
-    DrawLine(f.uc, f.zd, f.ud, f.zd);
+    Segment(f.xa, f.zd, f.ua, f.zd);
+    Segment(f.uc, f.zd, f.ud, f.zd);
 }
 
 void HiddenEdgesAtHeightE() {
     const Scene2 f = FigureScene();
     Select(DashedPen(Blue));
-    DrawLine(f.xa, f.ze, f.xb, f.ze);
-    DrawLine(f.xd, f.zf, f.xe, f.zf);
+    Segment(f.xa, f.ze, f.xb, f.ze);
+    Segment(f.xd, f.zf, f.xe, f.zf);
     Select(ThickPen(Green));
-    DrawLine(f.uc, f.ze, f.xa, f.ze);
-    DrawLine(f.uc, f.zf, f.xd, f.zf);
+    Segment(f.uc, f.ze, f.xa, f.ze);
+    Segment(f.uc, f.zf, f.xd, f.zf);
 }
 
 void LinksAtHeightEErased() {
     const Scene2 f = FigureScene();
     Select(ThickPen(White));
-    DrawLine(f.uc, f.ze, f.xa, f.ze);
-    DrawLine(f.uc, f.zf, f.xd, f.zf);
+    Segment(f.uc, f.ze, f.xa, f.ze);
+    Segment(f.uc, f.zf, f.xd, f.zf);
 }
 
 void PlanByLinks() {
-    const double s = Sx(), t = Sy();
     const Scene2 f = FigureScene();
     Select(ThickPen(Blue));
-    DrawLine(f.xa, f.ya, f.xb, f.ya);
-    Path({{f.xa, f.ya}, {f.xa, f.yb}, {f.xb, f.yb}, {f.xb, f.ya}});
+    Segment(f.xa, f.ya, f.xb, f.ya);
+    v.Path({Pt{f.xa, f.ya}, Pt{f.xa, f.yb}, Pt{f.xb, f.yb}, Pt{f.xb, f.ya}});
     Select(ThickPen(Green));
     LinkLinesOfAB(f);
     Select(ThickPen(Red));
-    DrawLine(f.ua, f.ya, f.ub, f.yb);
-    const double px = 0.3 * f.ua + 0.7 * f.ub, py = 0.3 * f.ya + 0.7 * f.yb;
+    Segment(f.ua, f.ya, f.ub, f.yb);
+    const Pt leader = PointAt(Pt{f.ua, f.ya}, Pt{f.ub, f.yb}, 0.7);
     Select(ThinPen(Black));
-    Path({{px, py}, {px + 80 * s, py - 30 * t}, {px + 200 * s, py - 30 * t}});
+    v.Path({leader, leader + Pt{80, -30}, leader + Pt{200, -30}});
     SelectTextColour(BlackText);
-    ItalicAt(17, px + 85 * s, py - 49 * t, "прямая Монжа");
+    ItalicAt(17, leader, 85, -49, "прямая Монжа");
     Text1_4Page7();
 }
 
@@ -752,61 +708,61 @@ void AxesOfAllViewsBlink() { BlinkAxesOfViews(true); }
 void PlanOfEdgesCD() {
     const Scene2 f = FigureScene();
     Select(ThickPen(Green));
-    DrawLine(f.xd, f.zd, f.xd, f.ya);
-    DrawLine(f.xc, f.zc, f.xc, f.ya);
+    Segment(f.xd, f.zd, f.xd, f.ya);
+    Segment(f.xc, f.zc, f.xc, f.ya);
     Select(ThickPen(Blue));
-    DrawLine(f.xd, f.ya, f.xd, f.yb);
-    DrawLine(f.xc, f.ya, f.xc, f.yb);
+    Segment(f.xd, f.ya, f.xd, f.yb);
+    Segment(f.xc, f.ya, f.xc, f.yb);
 }
 
 void LinksOfCDErased() {
     const Scene2 f = FigureScene();
     Select(ThickPen(White));
-    DrawLine(f.xd, f.zd, f.xd, f.ya);
-    DrawLine(f.xc, f.zc, f.xc, f.ya);
+    Segment(f.xd, f.zd, f.xd, f.ya);
+    Segment(f.xc, f.zc, f.xc, f.ya);
 }
 
 void PlanEdgesThroughMongeLine() {
     const Scene2 f = FigureScene();
     Select(ThickPen(Blue));
-    DrawLine(f.xa, f.yc, f.xb, f.yc);
-    DrawLine(f.xa, f.yd, f.xb, f.yd);
+    Segment(f.xa, f.yc, f.xb, f.yc);
+    Segment(f.xa, f.yd, f.xb, f.yd);
     Select(ThickPen(Green));
-    Path({{f.uc, f.ze}, {f.uc, f.yc}, {f.xa, f.yc}});
-    Path({{f.ud, f.ze}, {f.ud, f.yd}, {f.xa, f.yd}});
+    v.Path({Pt{f.uc, f.ze}, Pt{f.uc, f.yc}, Pt{f.xa, f.yc}});
+    v.Path({Pt{f.ud, f.ze}, Pt{f.ud, f.yd}, Pt{f.xa, f.yd}});
 }
 
 void HiddenPartOfPlan() {
     const Scene2 f = FigureScene();
     // The link pen of step 24 is still selected.
-    DrawLine(f.xd, f.zd, f.xd, f.ya);
-    DrawLine(f.xe, f.zf, f.xe, f.yc);
+    Segment(f.xd, f.zd, f.xd, f.ya);
+    Segment(f.xe, f.zf, f.xe, f.yc);
     Select(ThickPen(White));
-    DrawLine(f.xa, f.yc, f.xb, f.yc);
-    DrawLine(f.xa, f.yd, f.xb, f.yd);
+    Segment(f.xa, f.yc, f.xb, f.yc);
+    Segment(f.xa, f.yd, f.xb, f.yd);
     Select(DashedPen(Blue));
-    DrawLine(f.xd, f.yc, f.xe, f.yc);
-    DrawLine(f.xd, f.yd, f.xe, f.yd);
+    Segment(f.xd, f.yc, f.xe, f.yc);
+    Segment(f.xd, f.yd, f.xe, f.yd);
     Select(ThickPen(Blue));
-    DrawLine(f.xa, f.yc, f.xd, f.yc);
-    DrawLine(f.xa, f.yd, f.xd, f.yd);
-    DrawLine(f.xe, f.yc, f.xb, f.yc);
-    DrawLine(f.xe, f.yd, f.xb, f.yd);
-    DrawLine(f.xe, f.yd, f.xe, f.yc);
+    Segment(f.xa, f.yc, f.xd, f.yc);
+    Segment(f.xa, f.yd, f.xd, f.yd);
+    Segment(f.xe, f.yc, f.xb, f.yc);
+    Segment(f.xe, f.yd, f.xb, f.yd);
+    Segment(f.xe, f.yd, f.xe, f.yc);
 }
 
 void MongeLinksErased() {
     const Scene2 f = FigureScene();
     Select(ThickPen(White));
-    Path({{f.uc, f.ze}, {f.uc, f.yc}, {f.xa, f.yc}});
-    Path({{f.ud, f.ze}, {f.ud, f.yd}, {f.xa, f.yd}});
-    DrawLine(f.xd, f.zd, f.xd, f.ya);
-    DrawLine(f.xe, f.zf, f.xe, f.yc);
+    v.Path({Pt{f.uc, f.ze}, Pt{f.uc, f.yc}, Pt{f.xa, f.yc}});
+    v.Path({Pt{f.ud, f.ze}, Pt{f.ud, f.yd}, Pt{f.xa, f.yd}});
+    Segment(f.xd, f.zd, f.xd, f.ya);
+    Segment(f.xe, f.zf, f.xe, f.yc);
 }
 
 void MongeConstructionCleared() {
     const Scene2 f = FigureScene();
-    WhiteRectPx(f.ua, f.ya, ScreenWidth, f.yb);
+    WhiteToRightEdge(f.ua, f.ya, f.yb);
 }
 
 // clang-format off
@@ -828,7 +784,7 @@ void Illustration1_4() { RunStep(Steps); }
 
 namespace {
 
-void ClearTextArea() { WhiteRectPx(405 * Sx(), 370 * Sy(), ScreenWidth, ScreenHeight); }
+void ClearTextArea() { WhiteToBottomRight(405, 370); }
 
 const TextLine Page1Lines[] = {
     {435, 370, "Рассмотрим декартов координатный трёх-"},
@@ -907,8 +863,8 @@ const PageDescription Page3 = {.height = FixedHeight(16),
                                .runs = Page3Runs};
 MORLIN_PAGE("1.4", Page3);
 
-// The doubled axes of the overall box: the lines 10 pixels left up to
-// ScaleY 1.15.
+// The doubled axes of the overall box: the lines 10 pixels left on the
+// smallest screens (a scale up to 1.15).
 const TextLine Page4Lines[] = {
     {418, 370, "В качестве декартова трёхгранника естественно"},
     {393, 390, "использовать габаритный параллелепипед, так как он"},
@@ -995,11 +951,15 @@ void Text1_4Page7() {
     const int h = ScaledFontHeight(19.5);
     // The degree sign in the pen and brush left selected (black leader pen,
     // white brush of the label rectangles), kept clear of the digits of 45.
-    const double end =
-        TextInk({h, Times, Regular}, Trunc(Page7Lines[3].x * Sx()), "мую Монжа (наклонена под углом 45").right;
+    const double end = TextInk({h, Times, Regular}, Trunc(PageX(Page7Lines[3].x, Page7Lines[3].x)),
+                               "мую Монжа (наклонена под углом 45")
+                           .right;
     const double shift = BandShift(-23, -18, -8, -7, 1);
-    const double r = 3 * Sy();
-    DrawCircle(FitSpanInto(767 * Sx() + shift, -r, r, end + Sx(), end + 4 * Sx() + 2 * r), 203 * Sy(), r);
+    // Its radius and the least room it keeps after the digits (one unit, at
+    // most four beyond its width), on the device.
+    const double r = v.Length(3), unit = v.Length(1);
+    const Pt place = v.At(Pt{0, 203});
+    DrawCircle(FitSpanInto(PageX(767, 767) + shift, -r, r, end + unit, end + 4 * unit + 2 * r), place.y, r);
 }
 
 Pt BoxCorner1_4() { return {X[BoxCorner0], Y[BoxCorner0]}; }
