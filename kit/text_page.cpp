@@ -267,6 +267,10 @@ double PieceAfterInk(double inkRight, double gap, const PageFont& piece, const c
     return PieceAt(inkRight, gap, piece, text, Sy(designY));
 }
 
+double XAfterInk(double inkRight, double gap, const PageFont& font, const char* text) {
+    return inkRight + gap * Sx() - MeasureInk(font, 0, text).left;
+}
+
 double PieceAfterText(const PageFont& body, double lineX, const char* line, const char* after, const PageFont& piece,
                       const char* text, double y, double gap) {
     const std::string s = line;

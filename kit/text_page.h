@@ -182,6 +182,11 @@ double PieceAfterHeadOnRow(const PageFont& body, double lineX, const char* line,
 // device x inkRight (the words after a subscript digit, a letter a word
 // space after a line's end), its cell's top at design y designY.
 double PieceAfterInk(double inkRight, double gap, const PageFont& piece, const char* text, double designY);
+// The device x at which text, in font, is written so that its ink begins
+// gap design units (times ScaleX) after device x inkRight, as PieceAfterInk
+// and a set line's runs place it; nothing is written (the x a formula's
+// indices and bars are measured from).
+double XAfterInk(double inkRight, double gap, const PageFont& font, const char* text);
 // Between two formulas: the piece centred in the blanks that follow the
 // first headLen bytes of the line (up to the ink of the next word).
 double PieceBetween(const PageFont& body, double lineX, const char* line, std::size_t headLen, const PageFont& piece,
