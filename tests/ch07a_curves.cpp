@@ -164,13 +164,13 @@ TEST(Cycloid7_4, BaseLineWholeAfterEachRollingPosition) {
     EXPECT_TRUE(ran);
 }
 
-// The smallest client (4x3, what a screen one pixel wide gives) truncates
-// 7.1's box to a few pixels: the ellipse is all but a point and so is its
-// circle of curvature.  No click reaches the card there, so the step
-// function is called directly on a cleared screen, through step 13; the
-// label O of the centre of curvature stands inside the client, not at a
-// position a division by zero made (the sanitizer build traps the division
-// itself).
+// The smallest client (4x3, what a screen one pixel wide gives) draws 7.1
+// a few pixels across: the ellipse is all but a point and so is its circle
+// of curvature.  No click reaches the card there, so the step function is
+// called directly on a cleared screen, through step 13; the label O of the
+// centre of curvature stands inside the client, where the construction's
+// own units put it, not at a position a division by a pixel size made
+// (the sanitizer build traps a division by zero itself).
 TEST(Curves7_1, CurvatureCentreOnTheSmallestClient) {
     const bool ran = bt::RunMorlin({[] {
                                        ClearScreen();

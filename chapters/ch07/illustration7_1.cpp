@@ -7,20 +7,41 @@
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
 namespace {
 
+// The drawing is kept in design units and drawn through its Drawing; the
+// curves are polylines through their design points, each point at its
+// whole device pixel.
+const Drawing d(DesignUnits);
+
+// The polyline through `count` points of a curve from `first` on.
+template <std::size_t N>
+void CurvePath(const std::array<Pt, N>& curve, int first, int count) {
+    std::vector<POINT> pixels;
+    for (int j = first; j < first + count; ++j) pixels.push_back(d.PixelPoint(curve[j]));
+    DrawPointPath(pixels);
+}
 
 // ---------------------------------------------------------- scene 1
-// P_j of m' in Curve[j] (401 points of an ellipse, whole device pixels); the
-// space curve's points over its first 80 written into Curve[150 + p].
-std::vector<POINT> Curve;
-Pt O, SpatialMPlanCentre, SpatialMFrontCentre, SpatialBPlan, SpatialAPlan, SpatialBFront, SpatialAFront;
-double AxisXLength, AxisZLength, SlopeAxisY, BFootX, AFootX, SpatialMFrontSemiAxisX, SpatialMFrontSemiAxisY;
+// The spatial picture: the origin O and the axes' lengths (x to the left, z
+// up, y down to the right at the slope z / x); m' is the ellipse of 401
+// points about its centre in the horizontal plane, the frontal projection
+// m'' an ellipse about its own centre.
+constexpr Pt O = {250, 250};
+constexpr double AxisXLength = 220, AxisZLength = 220;
+constexpr double SlopeAxisY = AxisZLength / AxisXLength;
+constexpr Pt SpatialMPlanCentre = {O.x - 0.4 * AxisXLength, O.y - 0.15 * AxisZLength};
+constexpr double SpatialMPlanA = 160, SpatialMPlanB = 110, SpatialMFrontSemiAxisX = 110, SpatialMFrontSemiAxisY = 160;
+std::array<Pt, 401> PlanCurve;
+// The space curve's point over each of the first 80 points of m'.
+std::array<Pt, 80> SpaceCurve;
+Pt SpatialMFrontCentre, SpatialBPlan, SpatialAPlan, SpatialBFront, SpatialAFront;
+double BFootX, AFootX;
 
-Pt PolyPoint(int j) { return {static_cast<double>(Curve[j].x), static_cast<double>(Curve[j].y)}; }
 // The upper point of the frontal ellipse above x.
 Pt SpatialMFrontAbove(double x) {
     return {x, SpatialMFrontCentre.y - (SpatialMFrontSemiAxisY / SpatialMFrontSemiAxisX) *
@@ -31,34 +52,39 @@ double FootX(Pt p) { return Meet(p, SlopeAxisY, O, 0).x; }
 
 void SpatialAxes() {
     Select(ThinPen(Black));
-    DrawLine(O.x, O.y, O.x - AxisXLength, O.y);
-    DrawLine(O.x, O.y, O.x, O.y - AxisZLength);
-    DrawLine(O.x, O.y, O.x + 0.45 * AxisXLength, O.y + 0.45 * AxisZLength);
+    d.Line(O, O - Pt{AxisXLength, 0});
+    d.Line(O, O - Pt{0, AxisZLength});
+    d.Line(O, O + 0.45 * Pt{AxisXLength, AxisZLength});
 }
 void Projections() {
     Select(ThickPen(DarkBlue));
-    DrawPointPath(Curve.data(), 81);
-    DrawEllipseArcBetweenSlopes(SpatialMFrontCentre.x, SpatialMFrontCentre.y, SpatialMFrontSemiAxisX,
-                                SpatialMFrontSemiAxisY, Slope(SpatialMFrontCentre, SpatialBFront),
-                                Slope(SpatialMFrontCentre, SpatialAFront), FirstToFirst);
+    CurvePath(PlanCurve, 0, 81);
+    d.EllipseArc(SpatialMFrontCentre, SpatialMFrontSemiAxisX, SpatialMFrontSemiAxisY,
+                 Slope(SpatialMFrontCentre, SpatialBFront), Slope(SpatialMFrontCentre, SpatialAFront), FirstToFirst);
 }
 void ProjectionLinks() {
     Select(ThinPen(DarkGreen));
-    DrawLine(SpatialBPlan.x, SpatialBPlan.y, BFootX, O.y);
-    DrawLine(SpatialAPlan.x, SpatialAPlan.y, AFootX, O.y);
-    DrawLine(SpatialAFront.x, SpatialAFront.y, AFootX, O.y);
-    DrawLine(SpatialBFront.x, SpatialBFront.y, BFootX, O.y);
+    d.Line(SpatialBPlan, {BFootX, O.y});
+    d.Line(SpatialAPlan, {AFootX, O.y});
+    d.Line(SpatialAFront, {AFootX, O.y});
+    d.Line(SpatialBFront, {BFootX, O.y});
 }
 void FourMarkers() {
-    for (Pt p : {SpatialBFront, SpatialAFront, SpatialBPlan, SpatialAPlan})
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SpatialBFront, SpatialAFront, SpatialBPlan, SpatialAPlan});
 }
-void LabelSpatialBFront() { Labels(19, Times, Italic, {{BFootX, SpatialBFront.y, 2, -22, "B''"}}); }
+void LabelSpatialBFront() { d.Labels(19, Times, Italic, {{{BFootX, SpatialBFront.y}, 2, -22, "B''"}}); }
 
 // ---------------------------------------------------------- scene 2
-Pt FrontCentre, PlanCentre, ArrowFrontCentre, ArrowPlanCentre, ReversedArrowPlanCentre, AFront, APlan, ArrowTailFront,
-    ArrowHeadFront, ArrowTailPlan, ArrowHeadPlan;
-double SemiAxisX, FrontSemiAxisY, PlanSemiAxisY;
+// The two views of a curve: the ellipses' centres and semi-axes, the
+// centres of the arcs of the arrows of travel.
+constexpr Pt FrontCentre = {150, 220}, PlanCentre = {150, 400};
+constexpr double SemiAxisX = 100, FrontSemiAxisY = 50, PlanSemiAxisY = 70;
+constexpr Pt ArrowFrontCentre = {140, 210}, ArrowPlanCentre = {140, 390}, ReversedArrowPlanCentre = {140, 410};
+// The projection axis's height and the drawing side's right edge.
+constexpr double ViewsAxisY = 300, DrawingSideRight = 350;
+// The arrows' heads are this long.
+constexpr double ArrowLength = 12;
+Pt AFront, APlan, ArrowTailFront, ArrowHeadFront, ArrowTailPlan, ArrowHeadPlan;
 Pt ChordFront[5], ChordPlan[5], PFront, PPlan;
 
 Pt OnEllipse(Pt centre, double a, double b, double t) {
@@ -71,44 +97,49 @@ Pt OnPlanEllipse(Pt centre, double x, bool lower) {
 }
 
 void TwoViews() {
-    Select(ThinPen(Black));
-    DrawLine(0, 300 * ScaleY, 350 * ScaleX, 300 * ScaleY);
+    d.Line(ThinPen(Black), Pt{0, ViewsAxisY}, Pt{DrawingSideRight, ViewsAxisY});
     Select(ThickPen(DarkBlue));
-    EllipseOutline({FrontCentre.x, FrontCentre.y}, SemiAxisX, FrontSemiAxisY);
-    EllipseOutline({PlanCentre.x, PlanCentre.y}, SemiAxisX, PlanSemiAxisY);
+    d.EllipseOutline(FrontCentre, SemiAxisX, FrontSemiAxisY);
+    d.EllipseOutline(PlanCentre, SemiAxisX, PlanSemiAxisY);
 }
 void CurveProjectionLabels() {
     SelectTextColour(BlackText);
-    Labels(21, Times, Italic, {{155 * ScaleX, 473 * ScaleY, 0, 0, "m'"}, {155 * ScaleX, 148 * ScaleY, 0, 0, "m''"}});
+    d.Labels(21, Times, Italic, {{{155, 473}, 0, 0, "m'"}, {{155, 148}, 0, 0, "m''"}});
 }
-void PointADots() { Dots(ThinPen(Red), ColorBrush(Red), {AFront, APlan}); }
+void PointADots() { d.Dots(ThinPen(Red), ColorBrush(Red), {AFront, APlan}); }
 void PointALabels() {
-    Labels(19, Times, Italic, {{AFront.x, AFront.y, -5, -22, "A''"}});
-    Labels(19, Times, Italic, {{APlan.x, APlan.y, -5, 3, "A'"}});
+    d.Labels(19, Times, Italic, {{AFront, -5, -22, "A''"}});
+    d.Labels(19, Times, Italic, {{APlan, -5, 3, "A'"}});
 }
 void FrontalArrow() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawEllipseArcBetweenSlopes(ArrowFrontCentre.x, ArrowFrontCentre.y, SemiAxisX, FrontSemiAxisY,
-                                Slope(ArrowFrontCentre, ArrowTailFront), Slope(ArrowFrontCentre, ArrowHeadFront),
-                                FirstToFirst);
-    DrawArrowHead(ArrowHeadFront.x, ArrowHeadFront.y, -1.1, 12 * ScaleX, 1, 2);
+    d.EllipseArc(ArrowFrontCentre, SemiAxisX, FrontSemiAxisY, Slope(ArrowFrontCentre, ArrowTailFront),
+                 Slope(ArrowFrontCentre, ArrowHeadFront), FirstToFirst);
+    d.ArrowHead(ArrowHeadFront, -1.1, ArrowLength, 1, 2);
 }
-void EraseDrawingSide() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, Trunc(350 * ScaleX), ScreenHeight);
-}
+void EraseDrawingSide() { WhiteToBottomEdge(0, 0, DrawingSideRight); }
 
 // ---------------------------------------------------------- scene 3
-Pt CurveCentre, M, M1, M2, SecantEnd1, SecantEnd2, TangentEnd1, TangentEnd2, MidMM1, MidMM2, CentreO, MLeaderStart;
-double CurveSemiAxisX, CurveSemiAxisY, SlopeNormalAtM;
-int Box[8];
+// The plane curve: the box (70, 60)-(250, 200) of the card, 2.8 times and
+// moved, and the ends of its arc (counterclockwise from the first).
+constexpr double CardScale = 2.8;
+constexpr Pt OnScene3(Pt card) { return {CardScale * card.x - 40, CardScale * card.y + 50}; }
+constexpr Pt CurveBoxTopLeft = OnScene3({70, 60}), CurveBoxBottomRight = OnScene3({250, 200});
+constexpr Pt CurveCentre = Midpoint(CurveBoxTopLeft, CurveBoxBottomRight);
+constexpr double CurveSemiAxisX = (CurveBoxBottomRight.x - CurveBoxTopLeft.x) / 2,
+                 CurveSemiAxisY = (CurveBoxBottomRight.y - CurveBoxTopLeft.y) / 2;
+constexpr Pt CurveArcFrom = OnScene3({205, 69}), CurveArcTo = OnScene3({82, 165});
+// The secant runs on 0.3 of MM1 beyond both points; the focal radii are
+// taken on 50 units from M, the tangent 250 units both ways.
+constexpr double SecantOverhang = 0.3, FocalRadiusTaken = 50, TangentHalf = 250;
+Pt M, M1, M2, SecantEnd1, SecantEnd2, TangentEnd1, TangentEnd2, MidMM1, MidMM2, CentreO, MLeaderStart;
+double SlopeNormalAtM;
 
 Pt OnCurve(double t) { return OnEllipse(CurveCentre, CurveSemiAxisX, CurveSemiAxisY, t); }
-void CurveArc() {
-    DrawArc(CurveBox::Pixels(Box[0], Box[1], Box[2], Box[3]), PixelPt(Box[4], Box[5]), PixelPt(Box[6], Box[7]));
-}
+void CurveArc() { d.Arc(CurveCentre, CurveSemiAxisX, CurveSemiAxisY, CurveArcFrom, CurveArcTo); }
+// The leader from the curve to its name m.
+void MLeader() { d.Path({MLeaderStart, MLeaderStart + Pt{-40, -40}, MLeaderStart + Pt{-60, -40}}); }
 
 // The circle through M, M1 and M2 of parameters t1 and t2.
 void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarger, double tick) {
@@ -118,53 +149,43 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     MidMM2 = Midpoint(M, M2);
     const double slopeMM1 = Slope(M, M1), slopeMM2 = Slope(M, M2);
     CentreO = Meet(MidMM1, Quotient(-1, slopeMM1), MidMM2, Quotient(-1, slopeMM2));
-    const double r = std::hypot(M.x - CentreO.x, M.y - CentreO.y);
+    const double r = Distance(M, CentreO);
     MLeaderStart = OnCurve(200);
     ClearScreen();
     Select(ThickPen(DarkBlue));
     CurveArc();
     Select(ThickPen(Red));
-    EllipseOutline({CentreO.x, CentreO.y}, r);
+    d.EllipseOutline(CentreO, r);
     Select(ThinPen(Red));
-    Path({M1, M, M2});
-    Path({MidMM1, CentreO, MidMM2});
-    Dots(ThinPen(Red), ColorBrush(White), {CentreO});
-    for (Pt p : {M, M1, M2}) Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
+    d.Path({M1, M, M2});
+    d.Path({MidMM1, CentreO, MidMM2});
+    d.Dots(ThinPen(Red), ColorBrush(White), {CentreO});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, M1, M2});
     // The right-angle marks, opening towards O.
-    const double s = side * ScaleY;
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    const Pt r1 = PointAlong(MidMM1, slopeMM1, s, SmallerX),
-             r2 = PointAlong(MidMM1, Quotient(-1, slopeMM1), s, LargerX);
-    const Pt r3 = PointAlong(r2, slopeMM1, s, SmallerX);
-    Path({r1, r3, r2});
-    const Pt d1 = Midpoint(MidMM1, r3);
-    DrawCircle(d1.x, d1.y, 2 * ScaleY);
-    const Pt q1 = PointAlong(MidMM2, slopeMM2, s, LargerX),
-             q2 = PointAlong(MidMM2, Quotient(-1, slopeMM2), s, secondTowardsLarger);
-    const Pt q3 = PointAlong(q2, slopeMM2, s, LargerX);
-    Path({q1, q3, q2});
-    const Pt d2 = Midpoint(q1, q2);
-    DrawCircle(d2.x, d2.y, 2 * ScaleY);
+    const Pt r1 = PointAlong(MidMM1, slopeMM1, side, SmallerX),
+             r2 = PointAlong(MidMM1, Quotient(-1, slopeMM1), side, LargerX);
+    const Pt r3 = PointAlong(r2, slopeMM1, side, SmallerX);
+    d.Path({r1, r3, r2});
+    d.Dots({Midpoint(MidMM1, r3)}, 2);
+    const Pt q1 = PointAlong(MidMM2, slopeMM2, side, LargerX),
+             q2 = PointAlong(MidMM2, Quotient(-1, slopeMM2), side, secondTowardsLarger);
+    const Pt q3 = PointAlong(q2, slopeMM2, side, LargerX);
+    d.Path({q1, q3, q2});
+    d.Dots({Midpoint(q1, q2)}, 2);
     // Ticks of equal halves.
     for (Pt p : {Midpoint(MidMM1, M1), Midpoint(MidMM1, M)}) {
-        DrawLine(p.x - 7 * ScaleX, p.y, p.x + 7 * ScaleX, p.y);
-        DrawLine(p.x - 10 * ScaleX, p.y + 5 * ScaleY, p.x + 4 * ScaleX, p.y + 5 * ScaleY);
+        Tick(d.At(p), -7, 0, 7, 0);
+        Tick(d.At(p), -10, 5, 4, 5);
     }
     const double tx1 = tick == 0 ? 5 : 4, ty1 = tick == 0 ? -5 : -3, tx2 = tick == 0 ? -5 : -4, ty2 = tick == 0 ? 6 : 5;
-    for (Pt p : {Midpoint(MidMM2, M), Midpoint(MidMM2, M2)})
-        DrawLine(p.x + tx1 * ScaleX, p.y + ty1 * ScaleY, p.x + tx2 * ScaleX, p.y + ty2 * ScaleY);
-    Path({MLeaderStart,
-          {MLeaderStart.x - 40 * ScaleX, MLeaderStart.y - 40 * ScaleY},
-          {MLeaderStart.x - 60 * ScaleX, MLeaderStart.y - 40 * ScaleY}});
+    for (Pt p : {Midpoint(MidMM2, M), Midpoint(MidMM2, M2)}) Tick(d.At(p), tx1, ty1, tx2, ty2);
+    MLeader();
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic,
-           {{M.x, M.y, -12, -22, "M"},
-            {M1.x, M1.y, 8, -8, "M"},
-            {M2.x, M2.y, -3, -22, "M"},
-            {CentreO.x, CentreO.y, -3, 3, "O"}});
-    Labels(15, Times, Regular, {{M1.x, M1.y, 23, 1, "1"}, {M2.x, M2.y, 13, -13, "2"}});
-    Labels(21, Times, Italic, {{MLeaderStart.x, MLeaderStart.y, -55, -60, "m"}});
+    d.Labels(19, Times, Italic, {{M, -12, -22, "M"}, {M1, 8, -8, "M"}, {M2, -3, -22, "M"}, {CentreO, -3, 3, "O"}});
+    d.Labels(15, Times, Regular, {{M1, 23, 1, "1"}, {M2, 13, -13, "2"}});
+    d.Labels(21, Times, Italic, {{MLeaderStart, -55, -60, "m"}});
     Text7_1Page9();
 }
 
@@ -174,19 +195,12 @@ namespace {
 
 void CurveAndItsEquations() {
     SetCaption("    7.1  Кривые  и  свойства  их проекций");
-    O = {250 * ScaleX, 250 * ScaleY};
-    AxisXLength = 220 * ScaleX;
-    AxisZLength = 220 * ScaleY;
-    SpatialMPlanCentre = {O.x - 0.4 * AxisXLength, O.y - 0.15 * AxisZLength};
-    Curve = EllipsePoints(SpatialMPlanCentre.x, SpatialMPlanCentre.y, 160 * ScaleX, 110 * ScaleY, 1, 200);
-    SpatialBPlan = PolyPoint(0);
-    SpatialAPlan = PolyPoint(80);
-    SlopeAxisY = AxisZLength / AxisXLength;
+    EllipseToPoints(SpatialMPlanCentre.x, SpatialMPlanCentre.y, SpatialMPlanA, SpatialMPlanB, 1, 200, PlanCurve.data());
+    SpatialBPlan = PlanCurve[0];
+    SpatialAPlan = PlanCurve[80];
     BFootX = FootX(SpatialBPlan);
     AFootX = FootX(SpatialAPlan);
     SpatialMFrontCentre = {0.35 * BFootX + 0.65 * AFootX, O.y - 0.1 * AxisZLength};
-    SpatialMFrontSemiAxisX = 110 * ScaleX;
-    SpatialMFrontSemiAxisY = 160 * ScaleY;
     SpatialBFront = SpatialMFrontAbove(BFootX);
     SpatialAFront = SpatialMFrontAbove(AFootX);
     SpatialAxes();
@@ -194,16 +208,16 @@ void CurveAndItsEquations() {
     ProjectionLinks();
     FourMarkers();
     SelectTextColour(BlackText);
-    LabelFont(19, Times, Italic);
-    Label(SpatialAPlan.x, SpatialAPlan.y, -12, 4, "A'");
-    Label(AFootX, SpatialAFront.y, -10, -22, "A''");
-    Label(SpatialBPlan.x, SpatialBPlan.y, 0, 4, "B'");
-    Label(BFootX, SpatialBFront.y, 2, -22, "B''");
-    ReleaseFont();
-    LabelFont(21, Times, Italic);
-    Label(SpatialMFrontCentre.x, SpatialBFront.y + (ScaleY > 1.65 ? Trunc(-20 * ScaleY) : 0), 0, -105, "m''");
-    Label(SpatialMFrontCentre.x, O.y, 110, 105, "m'");
-    ReleaseFont();
+    d.Labels(19, Times, Italic,
+             {{SpatialAPlan, -12, 4, "A'"},
+              {{AFootX, SpatialAFront.y}, -10, -22, "A''"},
+              {SpatialBPlan, 0, 4, "B'"},
+              {{BFootX, SpatialBFront.y}, 2, -22, "B''"}});
+    // On tall screens the name m'' stands 20 units higher, clear of B''.
+    const double mFrontRaised = ScaleAbove(1.65) ? 20 : 0;
+    d.Labels(21, Times, Italic,
+             {{{SpatialMFrontCentre.x, SpatialBFront.y - mFrontRaised}, 0, -105, "m''"},
+              {{SpatialMFrontCentre.x, O.y}, 110, 105, "m'"}});
     Text7_1Page1();
     Text7_1Page2();
 }
@@ -211,42 +225,36 @@ void CurveAndItsEquations() {
 void ProjectionsOfTheCurve() {
     SelectTextColour(BlackText);
     for (int p = 79; p >= 1; --p) {
-        const Pt pp = PolyPoint(p);
+        const Pt pp = PlanCurve[p];
         const Pt mpp = SpatialMFrontAbove(FootX(pp));
         const Pt mp = {pp.x, pp.y - (O.y - mpp.y)};
-        Curve[150 + p] = {Trunc(pp.x), Trunc(mp.y)};
+        SpaceCurve[p] = mp;
         Select(ThinPen(Red));
-        Path({pp, mp, mpp});
+        d.Path({pp, mp, mpp});
         Sleep(10);
         Select(ThinPen(White));
-        Path({pp, mp, mpp});
+        d.Path({pp, mp, mpp});
         SpatialAxes();
         Projections();
         FourMarkers();
         LabelSpatialBFront();
     }
     Select(ThickPen(DarkBlue));
-    DrawPointPath(Curve.data() + 151, 79);
+    CurvePath(SpaceCurve, 1, 79);
     ProjectionLinks();
-    const Pt m1 = {static_cast<double>(Curve[151].x), static_cast<double>(Curve[151].y)};
-    const Pt aStar = {SpatialAPlan.x, static_cast<double>(Curve[228].y)};
+    const Pt m1 = SpaceCurve[1];
+    const Pt aStar = {SpatialAPlan.x, SpaceCurve[78].y};
     Select(ThinPen(Red));
-    Path({PolyPoint(1), m1, SpatialBFront});
-    Path({SpatialAPlan, aStar, SpatialAFront});
-    for (Pt p : {SpatialBFront, SpatialAFront, SpatialBPlan, SpatialAPlan, m1, aStar})
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
-    Labels(19, Times, Italic, {{SpatialAPlan.x, aStar.y, -17, -6, "A"}});
-    Labels(19, Times, Italic, {{m1.x, m1.y, 6, -10, "B"}});
-    Labels(21, Times, Italic, {{SpatialMFrontCentre.x, O.y, 65, -80, "m"}});
+    d.Path({PlanCurve[1], m1, SpatialBFront});
+    d.Path({SpatialAPlan, aStar, SpatialAFront});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SpatialBFront, SpatialAFront, SpatialBPlan, SpatialAPlan, m1, aStar});
+    d.Labels(19, Times, Italic, {{{SpatialAPlan.x, aStar.y}, -17, -6, "A"}});
+    d.Labels(19, Times, Italic, {{m1, 6, -10, "B"}});
+    d.Labels(21, Times, Italic, {{{SpatialMFrontCentre.x, O.y}, 65, -80, "m"}});
     Text7_1Page3();
 }
 
 void CurveInTwoViews() {
-    FrontCentre = {150 * ScaleX, 220 * ScaleY};
-    PlanCentre = {150 * ScaleX, 400 * ScaleY};
-    SemiAxisX = 100 * ScaleX;
-    FrontSemiAxisY = 50 * ScaleY;
-    PlanSemiAxisY = 70 * ScaleY;
     ClearScreen();
     TwoViews();
     CurveProjectionLabels();
@@ -256,41 +264,35 @@ void CurveInTwoViews() {
 void PointAOnTheCurve() {
     AFront = OnEllipse(FrontCentre, SemiAxisX, FrontSemiAxisY, -125);
     APlan = OnPlanEllipse(PlanCentre, AFront.x, false);
-    Select(ThinPen(DarkGreen));
-    Line(APlan, AFront);
+    d.Line(ThinPen(DarkGreen), APlan, AFront);
     PointADots();
     PointALabels();
 }
 
 void DirectionArrows() {
-    ArrowFrontCentre = {140 * ScaleX, 210 * ScaleY};
-    ArrowPlanCentre = {140 * ScaleX, 390 * ScaleY};
     ArrowTailFront = OnEllipse(ArrowFrontCentre, SemiAxisX, FrontSemiAxisY, -135);
     ArrowHeadFront = OnEllipse(ArrowFrontCentre, SemiAxisX, FrontSemiAxisY, -160);
     ArrowTailPlan = OnPlanEllipse(ArrowPlanCentre, ArrowTailFront.x, false);
     ArrowHeadPlan = OnPlanEllipse(ArrowPlanCentre, ArrowHeadFront.x, false);
     FrontalArrow();
-    DrawEllipseArcBetweenSlopes(ArrowPlanCentre.x, ArrowPlanCentre.y, SemiAxisX, PlanSemiAxisY,
-                                Slope(ArrowPlanCentre, ArrowTailPlan), Slope(ArrowPlanCentre, ArrowHeadPlan),
-                                FirstToFirst);
-    DrawArrowHead(ArrowHeadPlan.x, ArrowHeadPlan.y - ScaleY, -1.35, 12 * ScaleX, 1, 2);
+    d.EllipseArc(ArrowPlanCentre, SemiAxisX, PlanSemiAxisY, Slope(ArrowPlanCentre, ArrowTailPlan),
+                 Slope(ArrowPlanCentre, ArrowHeadPlan), FirstToFirst);
+    // The head stands a unit above its arc's end.
+    d.ArrowHead(ArrowHeadPlan - Pt{0, 1}, -1.35, ArrowLength, 1, 2);
 }
 
 void ReversedDirection() {
     APlan = OnPlanEllipse(PlanCentre, AFront.x, true);
-    ReversedArrowPlanCentre = {140 * ScaleX, 410 * ScaleY};
     ArrowTailPlan = OnPlanEllipse(ReversedArrowPlanCentre, ArrowTailFront.x, true);
     ArrowHeadPlan = OnPlanEllipse(ReversedArrowPlanCentre, ArrowHeadFront.x, true);
     EraseDrawingSide();
     TwoViews();
-    Select(ThinPen(DarkGreen));
-    Line(APlan, AFront);
+    d.Line(ThinPen(DarkGreen), APlan, AFront);
     PointADots();
     FrontalArrow();
-    DrawEllipseArcBetweenSlopes(ReversedArrowPlanCentre.x, ReversedArrowPlanCentre.y, SemiAxisX, PlanSemiAxisY,
-                                Slope(ReversedArrowPlanCentre, ArrowHeadPlan),
-                                Slope(ReversedArrowPlanCentre, ArrowTailPlan), SecondToSecond);
-    DrawArrowHead(ArrowHeadPlan.x, ArrowHeadPlan.y, 1.45, 12 * ScaleX, 1, 2);
+    d.EllipseArc(ReversedArrowPlanCentre, SemiAxisX, PlanSemiAxisY, Slope(ReversedArrowPlanCentre, ArrowHeadPlan),
+                 Slope(ReversedArrowPlanCentre, ArrowTailPlan), SecondToSecond);
+    d.ArrowHead(ArrowHeadPlan, 1.45, ArrowLength, 1, 2);
     CurveProjectionLabels();
     PointALabels();
 }
@@ -316,79 +318,62 @@ void ChordsOfTheCurve() {
     PPlan = Meet(ChordPlan[1], Slope(ChordPlan[1], ChordPlan[2]), ChordPlan[3], Slope(ChordPlan[3], ChordPlan[4]));
     Select(ThinPen(DarkGreen));
     for (int i = 1; i <= 4; ++i) {
-        DrawLine(ChordFront[i].x, ChordFront[i].y, ChordFront[i].x, ChordFront[i].y + 20 * ScaleY);
-        DrawLine(ChordPlan[i].x, ChordPlan[i].y, ChordPlan[i].x, ChordPlan[i].y - (i == 2 ? 25 : 20) * ScaleY);
+        d.Line(ChordFront[i], ChordFront[i] + Pt{0, 20});
+        d.Line(ChordPlan[i], ChordPlan[i] - Pt{0, i == 2 ? 25.0 : 20.0});
     }
     Select(ThickPen(Teal));
-    Line(ChordFront[1], ChordFront[2]);
-    Line(ChordPlan[1], ChordPlan[2]);
-    Line(ChordFront[3], ChordFront[4]);
-    Line(ChordPlan[3], ChordPlan[4]);
-    for (int i = 1; i <= 4; ++i) {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {ChordFront[i]});
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {ChordPlan[i]});
-    }
+    d.Line(ChordFront[1], ChordFront[2]);
+    d.Line(ChordPlan[1], ChordPlan[2]);
+    d.Line(ChordFront[3], ChordFront[4]);
+    d.Line(ChordPlan[3], ChordPlan[4]);
+    for (int i = 1; i <= 4; ++i) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ChordFront[i], ChordPlan[i]});
     SelectTextColour(BlackText);
-    Labels(16, Times, Regular,
-           {{ChordFront[1].x, ChordFront[1].y, -6, -21, "1''"},
-            {ChordPlan[1].x, ChordPlan[1].y, -5, 5, "1'"},
-            {ChordFront[2].x, ChordFront[2].y, -16, -12, "2''"},
-            {ChordPlan[2].x, ChordPlan[2].y, -14, 1, "2'"},
-            {ChordFront[3].x, ChordFront[3].y, -2, -20, "3''"},
-            {ChordPlan[3].x, ChordPlan[3].y, 4, -3, "3'"},
-            {ChordFront[4].x, ChordFront[4].y, -5, -20, "4''"},
-            {ChordPlan[4].x, ChordPlan[4].y, -6, 4, "4'"}});
+    d.Labels(16, Times, Regular,
+             {{ChordFront[1], -6, -21, "1''"},
+              {ChordPlan[1], -5, 5, "1'"},
+              {ChordFront[2], -16, -12, "2''"},
+              {ChordPlan[2], -14, 1, "2'"},
+              {ChordFront[3], -2, -20, "3''"},
+              {ChordPlan[3], 4, -3, "3'"},
+              {ChordFront[4], -5, -20, "4''"},
+              {ChordPlan[4], -6, 4, "4'"}});
 }
 
 void PointPOfTheCurve() {
-    Select(ThinPen(DarkGreen));
-    Line(PFront, PPlan);
-    Dots(ThinPen(Red), ColorBrush(Red), {PFront, PPlan});
+    d.Line(ThinPen(DarkGreen), PFront, PPlan);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {PFront, PPlan});
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic, {{PFront.x, PFront.y, -6, -21, "P''"}});
-    Labels(19, Times, Italic, {{PPlan.x, PPlan.y, -8, 5, "P'"}});
+    d.Labels(19, Times, Italic, {{PFront, -6, -21, "P''"}});
+    d.Labels(19, Times, Italic, {{PPlan, -8, 5, "P'"}});
     Text7_1Page6();
 }
 
 void TangentAndNormal() {
-    // The box (70, 60)-(250, 200) of the card, 2.8 times and moved.
-    const double design[8] = {70, 60, 250, 200, 205, 69, 82, 165};
-    for (int i = 0; i < 8; ++i)
-        Box[i] = Trunc(i % 2 == 0 ? (2.8 * design[i] - 40) * ScaleX : (2.8 * design[i] + 50) * ScaleY);
-    CurveCentre = {(Box[0] + Box[2]) / 2.0, (Box[1] + Box[3]) / 2.0};
-    CurveSemiAxisX = (Box[2] - Box[0]) / 2.0;
-    CurveSemiAxisY = (Box[3] - Box[1]) / 2.0;
     M = OnCurve(250);
     M1 = OnCurve(170);
-    SecantEnd1 = {M1.x + 0.3 * (M1.x - M.x), M1.y + 0.3 * (M1.y - M.y)};
-    SecantEnd2 = {M.x + 0.3 * (M.x - M1.x), M.y + 0.3 * (M.y - M1.y)};
+    SecantEnd1 = M1 + SecantOverhang * (M1 - M);
+    SecantEnd2 = M + SecantOverhang * (M - M1);
     // The normal at M bisects the focal radii, each taken on from M away
-    // from its focus.  The foci lie on the longer axis: on a tall client
-    // the ellipse stands upright, and they meet in the centre of a circle.
-    const double focalDistance = ClampedRoot(
-        std::fabs(CurveSemiAxisX * CurveSemiAxisX - CurveSemiAxisY * CurveSemiAxisY));
-    const bool wide = CurveSemiAxisX >= CurveSemiAxisY;
-    const Pt f1 = wide ? Pt{CurveCentre.x - focalDistance, CurveCentre.y}
-                       : Pt{CurveCentre.x, CurveCentre.y - focalDistance},
-             f2 = wide ? Pt{CurveCentre.x + focalDistance, CurveCentre.y}
-                       : Pt{CurveCentre.x, CurveCentre.y + focalDistance};
-    const Pt u1 = PointAlong(M, Slope(f1, M), 50 * ScaleX, f1.x < M.x);
-    const Pt u2 = PointAlong(M, Slope(f2, M), 50 * ScaleX, f2.x < M.x);
+    // from its focus; the foci lie on the longer, level axis.
+    const double focalDistance = ClampedRoot(CurveSemiAxisX * CurveSemiAxisX - CurveSemiAxisY * CurveSemiAxisY);
+    const Pt f1 = CurveCentre - Pt{focalDistance, 0}, f2 = CurveCentre + Pt{focalDistance, 0};
+    const Pt u1 = PointAlong(M, Slope(f1, M), FocalRadiusTaken, f1.x < M.x);
+    const Pt u2 = PointAlong(M, Slope(f2, M), FocalRadiusTaken, f2.x < M.x);
     SlopeNormalAtM = Slope(M, Midpoint(u1, u2));
-    TangentEnd1 = PointAlong(M, Quotient(-1, SlopeNormalAtM), 250 * ScaleX, SmallerX);
-    TangentEnd2 = PointAlong(M, Quotient(-1, SlopeNormalAtM), 250 * ScaleX, LargerX);
+    TangentEnd1 = PointAlong(M, Quotient(-1, SlopeNormalAtM), TangentHalf, SmallerX);
+    TangentEnd2 = PointAlong(M, Quotient(-1, SlopeNormalAtM), TangentHalf, LargerX);
     ClearScreen();
     Select(ThickPen(DarkBlue));
     CurveArc();
-    Line(SecantEnd1, SecantEnd2);
-    Line(TangentEnd1, TangentEnd2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {M, M1});
+    d.Line(SecantEnd1, SecantEnd2);
+    d.Line(TangentEnd1, TangentEnd2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, M1});
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic, {{M.x, M.y, 3, 3, "M"}});
-    Labels(19, Times, Italic, {{M1.x, M1.y, 8, -8, "M"}});
-    Labels(15, Times, Regular, {{M1.x, M1.y, 23, 1, "1"}});
-    Labels(21, Times, Italic, {{M.x, M.y, 150, -3, "m"}});
-    Labels(21, Times, Italic, {{TangentEnd2.x, TangentEnd2.y, -15, 6, "q"}});
+    d.Labels(19, Times, Italic, {{M, 3, 3, "M"}});
+    d.Labels(19, Times, Italic, {{M1, 8, -8, "M"}});
+    d.Labels(15, Times, Regular, {{M1, 23, 1, "1"}});
+    d.Labels(21, Times, Italic, {{M, 150, -3, "m"}});
+    d.Labels(21, Times, Italic, {{TangentEnd2, -15, 6, "q"}});
     Text7_1Page7();
 }
 
@@ -399,18 +384,17 @@ void SecantsTurnToTheTangent() {
         const double k = Slope(M, p);
         const Pt q1 = Meet(M, k, SecantEnd1, k1), q2 = Meet(M, k, SecantEnd2, k2);
         Select(ThinPen(DarkBlue));
-        Line(q1, q2);
-        Dot(p, FloatScaled{3});
+        d.Line(q1, q2);
+        d.Dots({p});
         Sleep(100);
         Select(ThinPen(White));
-        Line(q1, q2);
-        Dot(p, FloatScaled{3});
+        d.Line(q1, q2);
+        d.Dots({p});
         Select(ThickPen(DarkBlue));
         CurveArc();
-        Line(TangentEnd1, TangentEnd2);
+        d.Line(TangentEnd1, TangentEnd2);
         Select(ThinPen(DarkBlue));
-        Dot(M, FloatScaled{3});
-        Dot(M1, FloatScaled{3});
+        d.Dots({M, M1});
     }
     Text7_1Page8();
 }
@@ -421,38 +405,28 @@ void CircleThroughNearerPoints() { ThreePointCircle(190, 285, 11, true, 1); }
 
 void CircleOfCurvature() {
     const double t = Radians(250), st = std::sin(t), ct = std::cos(t);
-    // A client a pixel wide truncates both edges of the box to 0: the
-    // ellipse is a point, and so is its circle of curvature.
-    const double ab = CurveSemiAxisX * CurveSemiAxisY;
-    const double rc =
-        ab != 0
-            ? std::pow(CurveSemiAxisX * CurveSemiAxisX * st * st + CurveSemiAxisY * CurveSemiAxisY * ct * ct, 1.5) / ab
-            : 0;
+    const double rc = std::pow(CurveSemiAxisX * CurveSemiAxisX * st * st + CurveSemiAxisY * CurveSemiAxisY * ct * ct,
+                               1.5) /
+                      (CurveSemiAxisX * CurveSemiAxisY);
     const Pt k = PointAlong(M, SlopeNormalAtM, rc, LargerX);
     ClearScreen();
     Select(ThickPen(DarkBlue));
     CurveArc();
     Select(ThickPen(Red));
-    EllipseOutline({k.x, k.y}, rc);
-    Line(M, k);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    Dots(ThinPen(Red), ColorBrush(White), {k});
+    d.EllipseOutline(k, rc);
+    d.Line(M, k);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
+    d.Dots(ThinPen(Red), ColorBrush(White), {k});
     Select(ThinPen(Black));
-    Path({MLeaderStart,
-          {MLeaderStart.x - 40 * ScaleX, MLeaderStart.y - 40 * ScaleY},
-          {MLeaderStart.x - 60 * ScaleX, MLeaderStart.y - 40 * ScaleY}});
+    MLeader();
     SelectTextColour(BlackText);
-    Labels(19, Times, Italic,
-           {{M.x, M.y, -12, -22, "M"},
-            {k.x, k.y, -3, 3, "O"},
-            {k.x, k.y, -35, -160, "R"},
-            {k.x, k.y, -10, -160, "="},
-            {k.x, k.y, 10, -150, "k"}});
-    Labels(19, Times, Regular, {{k.x, k.y, 10, -170, "1"}});
-    Labels(21, Times, Italic, {{MLeaderStart.x, MLeaderStart.y, -55, -60, "m"}});
-    Labels(14, Times, Italic, {{k.x, k.y, -24, -150, "M"}, {k.x, k.y, 20, -140, "M"}});
-    Select(ThinPen(Black));
-    DrawLine(k.x + 9 * ScaleX, k.y - 152 * ScaleY, k.x + 21 * ScaleX, k.y - 152 * ScaleY);
+    d.Labels(19, Times, Italic,
+             {{M, -12, -22, "M"}, {k, -3, 3, "O"}, {k, -35, -160, "R"}, {k, -10, -160, "="}, {k, 10, -150, "k"}});
+    d.Labels(19, Times, Regular, {{k, 10, -170, "1"}});
+    d.Labels(21, Times, Italic, {{MLeaderStart, -55, -60, "m"}});
+    d.Labels(14, Times, Italic, {{k, -24, -150, "M"}, {k, 20, -140, "M"}});
+    // The fraction bar of 1 / k.
+    d.Line(ThinPen(Black), k + Pt{9, -152}, k + Pt{21, -152});
     Text7_1Page9();
     Text7_1Page10();
 }

@@ -53,7 +53,7 @@ void IndexAfter(double lineX, const char* line, Occurrence occurrence, const Ind
 double FormulaAfterBody(double x, const char* body, double gap, const char* formula) {
     const PageFont bodyFont = {TwoLevelFontHeight(21.5, 20.5), Times, Regular},
                    formulaFont = {FormulaHeight(), Times, Italic};
-    return TextInk(bodyFont, PageX(x, x), body).right + gap * Sx() - TextInk(formulaFont, 0, formula).left;
+    return PieceXAfterInk(TextInk(bodyFont, PageX(x, x), body).right, gap, formulaFont, formula);
 }
 // The device x of run k of a set line whose runs all follow the ink before
 // them (the body, or a font of their own): where the indices and bars of a
@@ -64,10 +64,9 @@ double SetRunX(const SetLine& line, std::size_t k) {
     for (const SetRun& r : line.runs) {
         const PageFont font = r.font.own ? PageFont{r.font.height.Pixels(), r.font.face, r.font.style}
                                          : PageFont{TwoLevelFontHeight(21.5, 20.5), Times, Regular};
-        const InkSpan ink = TextInk(font, 0, r.text);
-        if (n > 0) x = inkRight + r.gap * Sx() - ink.left;
+        if (n > 0) x = PieceXAfterInk(inkRight, r.gap, font, r.text);
         if (n == k) return x;
-        inkRight = x + ink.right;
+        inkRight = x + TextInk(font, 0, r.text).right;
         ++n;
     }
     return x;
@@ -387,7 +386,7 @@ void Text7_1Page8() {
     if (!PrintPage(Page8Text)) return;
     Select(ThinPen(DarkBlue));
     // The bar over the first r follows its formula as the line sets it.
-    BarShifted(584, 596, 334, Trunc(SetRunX(Page8Lines[0], 1)) - Trunc(585 * ScaleX));
+    BarShifted(584, 596, 334, Trunc(SetRunX(Page8Lines[0], 1)) - Trunc(PageX(585, 585)));
 }
 
 void Text7_1Page9() {
