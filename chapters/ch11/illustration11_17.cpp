@@ -34,23 +34,73 @@ void EraseDrawingArea() {
 }
 
 // ------------------------------------------------------------ the form
-// The form is drawn 1.7 times its dimensions.
+// The form is drawn 1.7 times its dimensions: the base circle about B on
+// the front view's base line, the bend about its centre (the pipe's radius,
+// the bend's outer and inner radii), the end opening about E.
 constexpr double FormScale = 1.7;
-double BaseFrontY, RadiusOfBase, RadiusOfPipe, OuterRadiusOfBend, InnerRadiusOfBend, SlopeM2N2, PlanAxisY,
-    HalfWidthOfJoint1Plan, HalfWidthOfJoint2Plan, SlopeOfBaseToT1;
-Pt B, B1, B2, BendCentre, E, E1, E2, M1, N1, M2, N2, J1, J2, KFront, ConeAxisBelowBase, ConeAxisMidpoint,
-    AxisBeyondJoint1, KPlan, T1, T2, T3, T4, OutlineMeetsPipeTop;
+constexpr double BaseFrontY = 335;
+constexpr Pt B = {130, BaseFrontY};
+constexpr double RadiusOfBase = 50 * FormScale;
+constexpr Pt B1 = {B.x - RadiusOfBase, BaseFrontY}, B2 = {B.x + RadiusOfBase, BaseFrontY};
+constexpr Pt BendCentre = {B.x + 90 * FormScale, BaseFrontY - 60 * FormScale};
+constexpr double RadiusOfPipe = 25 * FormScale, OuterRadiusOfBend = 75 * FormScale, InnerRadiusOfBend = 25 * FormScale;
+constexpr Pt E = {BendCentre.x, BendCentre.y - 50 * FormScale};
+constexpr Pt E1 = {BendCentre.x, E.y - RadiusOfPipe}, E2 = {BendCentre.x, E.y + RadiusOfPipe};
+// The point `degrees` round the bend's centre at `radius` from it.
+Pt OnBend(double radius, double degrees) {
+    return {BendCentre.x + radius * std::cos(Radians(degrees)), BendCentre.y + radius * std::sin(Radians(degrees))};
+}
+// The joints M1N1 and M2N2 of the bend's pieces, their midpoints, the
+// cone's apex K where the outlines from the base meet.
+const Pt M1 = OnBend(OuterRadiusOfBend, -120), N1 = OnBend(InnerRadiusOfBend, -120);
+const Pt M2 = OnBend(OuterRadiusOfBend, -150), N2 = OnBend(InnerRadiusOfBend, -150);
+const Pt J1 = Midpoint(N1, M1), J2 = Midpoint(M2, N2);
+const double SlopeM2N2 = SlopeOrUpright(N2, M2);
+const Pt KFront = Meet(B1, SlopeOrUpright(B1, M2), B2, SlopeOrUpright(B2, N2));
+const Pt ConeAxisBelowBase = ExtendedBeyond(B, KFront, 0.05);
+const Pt ConeAxisMidpoint = Midpoint(B, KFront);
+const Pt AxisBeyondJoint1 = ExtendedBeyond(E, J1, 0.2);
+// The plan: its axis, the apex, the joints' half widths (ellipses about
+// the axis).
+constexpr double PlanAxisY = BaseFrontY + RadiusOfBase + 45;
+const Pt KPlan = {KFront.x, PlanAxisY};
+const double HalfWidthOfJoint2Plan = (N2.x - M2.x) / 2, HalfWidthOfJoint1Plan = (N1.x - M1.x) / 2;
+// The plan's outline, solved at its press: the tangents from K to the base
+// touch it at T1 and T2, those from T1 and T2 to joint 2 touch it at T3 and
+// T4; the upper outline meets the pipe's top edge.
+double SlopeOfBaseToT1;
+Pt T1, T2, T3, T4, OutlineMeetsPipeTop;
 
 // ------------------------------------------------ fragment I (rolling)
-double EnlargementOfFragmentOne, RadiusOfProfile, SlopeM1N1Enlarged, SlopeOfGenerators, ProfileDivisionArc,
-    DevelopmentCentreX;
-Pt M1Enlarged, N1Enlarged, E1Enlarged, E2Enlarged, S1, S2, ProfileCentre, ProfileDivisions[13], GeneratorOnOpening[13],
-    GeneratorOnJoint[13], RollingStart, RolledOnOpening[13], RolledOnJoint[13];
+// Fragment I enlarged 1.43 times and moved up and left: its joint, its
+// end opening, the midpoints of its long sides, its profile circle beside
+// it (divided in twelve) and the generators' slope.
+constexpr double EnlargementOfFragmentOne = 1.43;
+constexpr Pt EnlargedOrigin = {-240, -130};
+Pt Enlarged(Pt p) { return p * EnlargementOfFragmentOne + EnlargedOrigin; }
+const Pt M1Enlarged = Enlarged(M1), N1Enlarged = Enlarged(N1), E1Enlarged = Enlarged(E1), E2Enlarged = Enlarged(E2);
+const Pt S1 = Midpoint(M1Enlarged, E1Enlarged), S2 = Midpoint(N1Enlarged, E2Enlarged);
+constexpr double RadiusOfProfile = EnlargementOfFragmentOne * RadiusOfPipe;
+const double SlopeM1N1Enlarged = SlopeOrUpright(N1Enlarged, M1Enlarged);
+const double SlopeOfGenerators = SlopeOrUpright(M1Enlarged, E1Enlarged);
+const Pt ProfileCentre = Enlarged(E) + Pt{RadiusOfProfile + 60 * EnlargementOfFragmentOne, 0};
+constexpr double ProfileDivisionArc = RadiusOfProfile * 2 * Pi / 12;
+// The rolling starts on the centre line of the fragment, a third of its
+// length beyond S1; the development's centre line is its x turned by 15
+// degrees.
+const Pt RollingStart = ExtendedBeyond(S2, S1, 0.35);
+const double DevelopmentCentreX = RollingStart.x * std::cos(Radians(15)) - RollingStart.y * std::sin(Radians(15));
+Pt ProfileDivisions[13], GeneratorOnOpening[13], GeneratorOnJoint[13], RolledOnOpening[13], RolledOnJoint[13];
 int RolledGenerators;
 
 // ------------------------------------------ fragment III (triangulation)
-double HalfHeightOfJoint2Plan, SlopeOfBaseToXc, BaseDivisionArc;
-Pt JointMeetsBase, BasePlanDivisions[13], UDeveloped[7], DDeveloped[7], UPlan[7];
+// Joint 2 seen in the plan 5 units taller for the cone; the base divided
+// in twelve.  Its tangents from T1 and T2 touch it at T3OnCone and
+// T4OnCone; it meets the base circle at JointMeetsBase.
+constexpr double HalfHeightOfJoint2Plan = RadiusOfPipe + 5;
+constexpr double BaseDivisionArc = RadiusOfBase * 2 * Pi / 12;
+double SlopeOfBaseToXc;
+Pt T3OnCone, T4OnCone, JointMeetsBase, BasePlanDivisions[13], UDeveloped[7], DDeveloped[7], UPlan[7];
 double UFrontY[7], RotationRadius[7], SlopeOfRotatedGenerator[7], RotatedUFrontX[7], TrueLengthKD[7], TrueLengthDU[7];
 Pt MirrorLineStart, MirrorLineEnd, UprightMirrorLineStart;
 int CurrentGenerator;
@@ -78,41 +128,7 @@ std::array<POINT, N> PixelsOf(const std::array<Pt, N>& outline) {
     return pixels;
 }
 
-void ComputeForm() {
-    BaseFrontY = 335;
-    B = {130, BaseFrontY};
-    RadiusOfBase = 50 * FormScale;
-    B1 = {B.x - RadiusOfBase, BaseFrontY};
-    B2 = {B.x + RadiusOfBase, BaseFrontY};
-    BendCentre = {B.x + 90 * FormScale, BaseFrontY - 60 * FormScale};
-    RadiusOfPipe = 25 * FormScale;
-    OuterRadiusOfBend = 75 * FormScale;
-    InnerRadiusOfBend = 25 * FormScale;
-    E = {BendCentre.x, BendCentre.y - 50 * FormScale};
-    E1 = {BendCentre.x, E.y - RadiusOfPipe};
-    E2 = {BendCentre.x, E.y + RadiusOfPipe};
-    auto along = [](double radius, double degrees) {
-        return Pt{BendCentre.x + radius * std::cos(Radians(degrees)),
-                  BendCentre.y + radius * std::sin(Radians(degrees))};
-    };
-    M1 = along(OuterRadiusOfBend, -120);
-    N1 = along(InnerRadiusOfBend, -120);
-    M2 = along(OuterRadiusOfBend, -150);
-    N2 = along(InnerRadiusOfBend, -150);
-    J1 = Midpoint(N1, M1);
-    J2 = Midpoint(M2, N2);
-    SlopeM2N2 = SlopeOrUpright(N2, M2);
-    KFront = Meet(B1, SlopeOrUpright(B1, M2), B2, SlopeOrUpright(B2, N2));
-    ConeAxisBelowBase = ExtendedBeyond(B, KFront, 0.05);
-    ConeAxisMidpoint = Midpoint(B, KFront);
-    AxisBeyondJoint1 = ExtendedBeyond(E, J1, 0.2);
-}
-
 void SolvePlan() {
-    PlanAxisY = BaseFrontY + RadiusOfBase + 45;
-    KPlan = {KFront.x, PlanAxisY};
-    HalfWidthOfJoint2Plan = (N2.x - M2.x) / 2;
-    HalfWidthOfJoint1Plan = (N1.x - M1.x) / 2;
     T1 = T2 = B2;
     const Crossings baseTangents = EllipseTangentsFromPoint(B.x, PlanAxisY, RadiusOfBase, RadiusOfBase, KPlan.x,
                                                             KPlan.y);
@@ -272,8 +288,8 @@ void FragmentThreePlan(bool exact) {
     d.CircleArc(Pt{B.x, PlanAxisY}, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, FirstToFirst);
     if (exact) d.CircleArc(Pt{B.x, PlanAxisY}, RadiusOfBase, -SlopeOfBaseToXc, SlopeOfBaseToXc, FirstToFirst);
     d.EllipseOutline({J2.x, PlanAxisY}, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan);
-    d.Line(T1, T3);
-    d.Line(T2, T4);
+    d.Line(T1, T3OnCone);
+    d.Line(T2, T4OnCone);
     Select(DashedPen(Blue));
     if (exact) d.CircleArc(Pt{B.x, PlanAxisY}, RadiusOfBase, -SlopeOfBaseToT1, SlopeOfBaseToT1, FirstToFirst);
     else d.CircleArc(Pt{B.x, PlanAxisY}, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, SecondToSecond);
@@ -296,8 +312,8 @@ void FragmentThree() {
     FragmentThreePlan(true);
     FragmentThreeCentreLines(10, KFront);
     Select(ThinPen(DarkBlue));
-    d.Line(KPlan, T3);
-    d.Line(KPlan, T4);
+    d.Line(KPlan, T3OnCone);
+    d.Line(KPlan, T4OnCone);
     d.Line(KFront, M2);
     d.Line(KFront, N2);
     Select(ColorBrush(White));
@@ -336,7 +352,6 @@ void NextPressRuns(StepRoutine step);
 
 void GivenForm() {
     SetCaption("    11.17  Развёртка  технической  формы");
-    ComputeForm();
     FrontViewOfForm();
     Dimensions();
     Text11_17Page1();
@@ -348,19 +363,6 @@ void PlanOfTheForm() {
 }
 void RollingMethod() { Text11_17Page3(); }
 void FragmentOneEnlarged() {
-    EnlargementOfFragmentOne = 1.43;
-    const Pt o = {-240, -130};
-    M1Enlarged = M1 * EnlargementOfFragmentOne + o;
-    N1Enlarged = N1 * EnlargementOfFragmentOne + o;
-    const double xe = EnlargementOfFragmentOne * BendCentre.x + o.x;
-    E1Enlarged = {xe, EnlargementOfFragmentOne * (E.y - RadiusOfPipe) + o.y};
-    E2Enlarged = {xe, EnlargementOfFragmentOne * (E.y + RadiusOfPipe) + o.y};
-    S1 = Midpoint(M1Enlarged, E1Enlarged);
-    S2 = Midpoint(N1Enlarged, E2Enlarged);
-    RadiusOfProfile = EnlargementOfFragmentOne * RadiusOfPipe;
-    SlopeM1N1Enlarged = SlopeOrUpright(N1Enlarged, M1Enlarged);
-    SlopeOfGenerators = SlopeOrUpright(M1Enlarged, E1Enlarged);
-    ProfileCentre = {xe + RadiusOfProfile + 60 * EnlargementOfFragmentOne, EnlargementOfFragmentOne * E.y + o.y};
     EraseDrawingArea();
     Select(ThickPen(DarkBlue));
     d.Path({E2Enlarged, E1Enlarged, M1Enlarged, N1Enlarged, E2Enlarged});
@@ -377,7 +379,6 @@ void ProfileDivided() {
         ProfileDivisions[i] = {ProfileCentre.x + RadiusOfProfile * std::cos(a),
                                ProfileCentre.y + RadiusOfProfile * std::sin(a)};
     }
-    ProfileDivisionArc = RadiusOfProfile * 2 * Pi / 12;
     ProfileDots();
 }
 void GeneratorsThroughDivisions() {
@@ -396,7 +397,6 @@ void GeneratorsZeroToSix() {
     DrawnGenerators(6);
 }
 void FirstGeneratorRolled() {
-    RollingStart = ExtendedBeyond(S2, S1, 0.35);
     RolledOnOpening[0] = Meet(RollingStart, SlopeOfGenerators, GeneratorOnOpening[0], -1 / SlopeOfGenerators);
     RolledOnJoint[0] = RollingStart * 2 - RolledOnOpening[0];
     RolledOpeningCurve[0] = RolledOnOpening[0];
@@ -464,7 +464,6 @@ void RolledCurves() {
 void FragmentOneDeveloped() {
     EraseDrawingArea();
     const double cos15 = std::cos(Radians(15)), sin15 = std::sin(Radians(15));
-    DevelopmentCentreX = RollingStart.x * cos15 - RollingStart.y * sin15;
     for (int i = 0; i <= 12; ++i) {
         // The rolled end turned by 15 degrees and raised 100 units, and its
         // mirror image about the centre line.
@@ -489,13 +488,12 @@ void FragmentTwoCopied() {
     CentreLine(DevelopmentCentreX + shift);
 }
 void FragmentThreeGiven() {
-    HalfHeightOfJoint2Plan = RadiusOfPipe + 5;
     const Crossings joint1 = EllipseTangentsFromPoint(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
                                                       T1.x, T1.y);
-    if (joint1.count > 0) T3 = joint1.a;
+    T3OnCone = joint1.count > 0 ? joint1.a : T3;
     const Crossings joint2 = EllipseTangentsFromPoint(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
                                                       T2.x, T2.y);
-    if (joint2.count > 0) T4 = joint2.a;
+    T4OnCone = joint2.count > 0 ? joint2.a : T4;
     JointMeetsBase = {B.x, PlanAxisY - RadiusOfBase};
     const Crossings jointAndBase = IntersectEllipseCircle(J2.x, PlanAxisY, HalfWidthOfJoint2Plan,
                                                           HalfHeightOfJoint2Plan, B.x, RadiusOfBase);
@@ -508,7 +506,6 @@ void FragmentThreeGiven() {
     Text11_17Page4();
 }
 void BaseDivided() {
-    BaseDivisionArc = RadiusOfBase * 2 * Pi / 12;
     for (int i = 0; i <= 12; ++i)
         BasePlanDivisions[i] = {B.x + RadiusOfBase * std::cos(Radians(30 * i)),
                                 PlanAxisY - RadiusOfBase * std::sin(Radians(30 * i))};
@@ -530,7 +527,7 @@ void GeneratorDeveloped();
 void ConeDevelopedSoFar();
 void GeneratorInBothViews() {
     const int m = CurrentGenerator;
-    UPlan[m] = T3;
+    UPlan[m] = T3OnCone;
     if (m != 2) {
         const Crossings onJoint = IntersectLineEllipse(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
                                                        KPlan.x, KPlan.y, SlopeOrUpright(KPlan, BasePlanDivisions[m]));
