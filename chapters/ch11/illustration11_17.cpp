@@ -6,8 +6,9 @@
 // its profile circle and copied for fragment II; fragment III by
 // triangulation, the true lengths of its generators found by rotation about
 // the cone's height; the last press shows the three developments together.
-// The points are kept in device pixels; the offsets of marks, extension
-// and centre lines and labels from them are design units.
+// Every point, length and offset is in design units, drawn through one
+// Drawing; the developments' outlines take each point's whole pixel when
+// drawn.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
 
@@ -16,6 +17,7 @@
 
 namespace {
 
+const Drawing d(DesignUnits);
 
 // (1 + t) p - t q: p moved away from q by t times their distance.
 Pt ExtendedBeyond(const Pt& p, const Pt& q, double t) { return {(1 + t) * p.x - t * q.x, (1 + t) * p.y - t * q.y}; }
@@ -24,86 +26,109 @@ double SlopeOrUpright(const Pt& p, const Pt& q) {
     const double dx = q.x - p.x;
     return std::fabs(dx) < 1e-9 ? 1e9 : (q.y - p.y) / dx;
 }
-Pt Trunced(const Pt& p) { return {static_cast<double>(Trunc(p.x)), static_cast<double>(Trunc(p.y))}; }
+// The drawing's half of the screen whitened, up to design x 410.
 void EraseDrawingArea() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(0, 0, Trunc(Sx(410)), ScreenHeight);
+    DrawRectangle(0, 0, d.PixelPoint(Pt{410, 0}).x, ScreenHeight);
 }
 
 // ------------------------------------------------------------ the form
-// The form is drawn 1.7 times its dimensions.
+// The form is drawn 1.7 times its dimensions: the base circle about B on
+// the front view's base line, the bend about its centre (the pipe's radius,
+// the bend's outer and inner radii), the end opening about E.
 constexpr double FormScale = 1.7;
-double BaseFrontY, RadiusOfBase, RadiusOfPipe, OuterRadiusOfBend, InnerRadiusOfBend, SlopeM2N2, PlanAxisY,
-    HalfWidthOfJoint1Plan, HalfWidthOfJoint2Plan, SlopeOfBaseToT1;
-Pt B, B1, B2, BendCentre, E, E1, E2, M1, N1, M2, N2, J1, J2, KFront, ConeAxisBelowBase, ConeAxisMidpoint,
-    AxisBeyondJoint1, KPlan, T1, T2, T3, T4, OutlineMeetsPipeTop;
+constexpr double BaseFrontY = 335;
+constexpr Pt B = {130, BaseFrontY};
+constexpr double RadiusOfBase = 50 * FormScale;
+constexpr Pt B1 = {B.x - RadiusOfBase, BaseFrontY}, B2 = {B.x + RadiusOfBase, BaseFrontY};
+constexpr Pt BendCentre = {B.x + 90 * FormScale, BaseFrontY - 60 * FormScale};
+constexpr double RadiusOfPipe = 25 * FormScale, OuterRadiusOfBend = 75 * FormScale, InnerRadiusOfBend = 25 * FormScale;
+constexpr Pt E = {BendCentre.x, BendCentre.y - 50 * FormScale};
+constexpr Pt E1 = {BendCentre.x, E.y - RadiusOfPipe}, E2 = {BendCentre.x, E.y + RadiusOfPipe};
+// The point `degrees` round the bend's centre at `radius` from it.
+Pt OnBend(double radius, double degrees) {
+    return {BendCentre.x + radius * std::cos(Radians(degrees)), BendCentre.y + radius * std::sin(Radians(degrees))};
+}
+// The joints M1N1 and M2N2 of the bend's pieces, their midpoints, the
+// cone's apex K where the outlines from the base meet.
+const Pt M1 = OnBend(OuterRadiusOfBend, -120), N1 = OnBend(InnerRadiusOfBend, -120);
+const Pt M2 = OnBend(OuterRadiusOfBend, -150), N2 = OnBend(InnerRadiusOfBend, -150);
+const Pt J1 = Midpoint(N1, M1), J2 = Midpoint(M2, N2);
+const double SlopeM2N2 = SlopeOrUpright(N2, M2);
+const Pt KFront = Meet(B1, SlopeOrUpright(B1, M2), B2, SlopeOrUpright(B2, N2));
+const Pt ConeAxisBelowBase = ExtendedBeyond(B, KFront, 0.05);
+const Pt ConeAxisMidpoint = Midpoint(B, KFront);
+const Pt AxisBeyondJoint1 = ExtendedBeyond(E, J1, 0.2);
+// The plan: its axis, the apex, the joints' half widths (ellipses about
+// the axis).
+constexpr double PlanAxisY = BaseFrontY + RadiusOfBase + 45;
+const Pt KPlan = {KFront.x, PlanAxisY};
+const double HalfWidthOfJoint2Plan = (N2.x - M2.x) / 2, HalfWidthOfJoint1Plan = (N1.x - M1.x) / 2;
+// The plan's outline, solved at its press: the tangents from K to the base
+// touch it at T1 and T2, those from T1 and T2 to joint 2 touch it at T3 and
+// T4; the upper outline meets the pipe's top edge.
+double SlopeOfBaseToT1;
+Pt T1, T2, T3, T4, OutlineMeetsPipeTop;
 
 // ------------------------------------------------ fragment I (rolling)
-double EnlargementOfFragmentOne, RadiusOfProfile, SlopeM1N1Enlarged, SlopeOfGenerators, ProfileDivisionArc,
-    DevelopmentCentreX;
-Pt M1Enlarged, N1Enlarged, E1Enlarged, E2Enlarged, S1, S2, ProfileCentre, ProfileDivisions[13], GeneratorOnOpening[13],
-    GeneratorOnJoint[13], RollingStart, RolledOnOpening[13], RolledOnJoint[13];
+// Fragment I enlarged 1.43 times and moved up and left: its joint, its
+// end opening, the midpoints of its long sides, its profile circle beside
+// it (divided in twelve) and the generators' slope.
+constexpr double EnlargementOfFragmentOne = 1.43;
+constexpr Pt EnlargedOrigin = {-240, -130};
+Pt Enlarged(Pt p) { return p * EnlargementOfFragmentOne + EnlargedOrigin; }
+const Pt M1Enlarged = Enlarged(M1), N1Enlarged = Enlarged(N1), E1Enlarged = Enlarged(E1), E2Enlarged = Enlarged(E2);
+const Pt S1 = Midpoint(M1Enlarged, E1Enlarged), S2 = Midpoint(N1Enlarged, E2Enlarged);
+constexpr double RadiusOfProfile = EnlargementOfFragmentOne * RadiusOfPipe;
+const double SlopeM1N1Enlarged = SlopeOrUpright(N1Enlarged, M1Enlarged);
+const double SlopeOfGenerators = SlopeOrUpright(M1Enlarged, E1Enlarged);
+const Pt ProfileCentre = Enlarged(E) + Pt{RadiusOfProfile + 60 * EnlargementOfFragmentOne, 0};
+constexpr double ProfileDivisionArc = RadiusOfProfile * 2 * Pi / 12;
+// The rolling starts on the centre line of the fragment, a third of its
+// length beyond S1; the development's centre line is its x turned by 15
+// degrees.
+const Pt RollingStart = ExtendedBeyond(S2, S1, 0.35);
+const double DevelopmentCentreX = RollingStart.x * std::cos(Radians(15)) - RollingStart.y * std::sin(Radians(15));
+Pt ProfileDivisions[13], GeneratorOnOpening[13], GeneratorOnJoint[13], RolledOnOpening[13], RolledOnJoint[13];
 int RolledGenerators;
 
 // ------------------------------------------ fragment III (triangulation)
-double HalfHeightOfJoint2Plan, SlopeOfBaseToXc, BaseDivisionArc;
-Pt JointMeetsBase, BasePlanDivisions[13], UDeveloped[7], DDeveloped[7], UPlan[7];
+// Joint 2 seen in the plan 5 units taller for the cone; the base divided
+// in twelve.  Its tangents from T1 and T2 touch it at T3OnCone and
+// T4OnCone; it meets the base circle at JointMeetsBase.
+constexpr double HalfHeightOfJoint2Plan = RadiusOfPipe + 5;
+constexpr double BaseDivisionArc = RadiusOfBase * 2 * Pi / 12;
+double SlopeOfBaseToXc;
+Pt T3OnCone, T4OnCone, JointMeetsBase, BasePlanDivisions[13], UDeveloped[7], DDeveloped[7], UPlan[7];
 double UFrontY[7], RotationRadius[7], SlopeOfRotatedGenerator[7], RotatedUFrontX[7], TrueLengthKD[7], TrueLengthDU[7];
 Pt MirrorLineStart, MirrorLineEnd, UprightMirrorLineStart;
 int CurrentGenerator;
 
-// The developments' outlines, whole device pixels.  Fragment I rolled out:
+// The developments' outlines, design points.  Fragment I rolled out:
 // the curves through the rolled ends on the opening and on the joint; its
 // development polygon (the ends on the opening turned by 15 degrees, their
 // mirror images about the centre line x = DevelopmentCentreX back to the
 // first, the first again) and the same moved by CopyShift for fragment II.
 // Fragment III: the half development U0..U6, D12..D0, U0, its mirror image in
 // the mirror line and both turned upright about MirrorLineEnd.
-using RolledCurve = std::array<POINT, 13>;
-using FragmentDevelopment = std::array<POINT, 27>;
-using HalfDevelopment = std::array<POINT, 21>;
+using RolledCurve = std::array<Pt, 13>;
+using FragmentDevelopment = std::array<Pt, 27>;
+using HalfDevelopment = std::array<Pt, 21>;
 RolledCurve RolledOpeningCurve, RolledJointCurve;
 FragmentDevelopment FragmentOne, FragmentTwo;
 HalfDevelopment FragmentThreeHalf, FragmentThreeMirror, FragmentThreeUpright, FragmentThreeUprightMirror;
 // In a half polygon U0..U6, D12..D0, U0: the index of D_i.
 int DIndex(int i) { return 19 - i; }
-
-void ComputeForm() {
-    BaseFrontY = Sy(335);
-    B = {Sx(130), BaseFrontY};
-    RadiusOfBase = 50 * FormScale * ScaleX;
-    B1 = {B.x - RadiusOfBase, BaseFrontY};
-    B2 = {B.x + RadiusOfBase, BaseFrontY};
-    BendCentre = {B.x + 90 * FormScale * ScaleX, BaseFrontY - 60 * FormScale * ScaleY};
-    RadiusOfPipe = 25 * FormScale * ScaleY;
-    OuterRadiusOfBend = 75 * FormScale * ScaleY;
-    InnerRadiusOfBend = 25 * FormScale * ScaleY;
-    E = {BendCentre.x, BendCentre.y - 50 * FormScale * ScaleY};
-    E1 = {BendCentre.x, E.y - RadiusOfPipe};
-    E2 = {BendCentre.x, E.y + RadiusOfPipe};
-    auto along = [](double radius, double degrees) {
-        return Pt{BendCentre.x + radius * std::cos(Radians(degrees)),
-                  BendCentre.y + radius * std::sin(Radians(degrees))};
-    };
-    M1 = along(OuterRadiusOfBend, -120);
-    N1 = along(InnerRadiusOfBend, -120);
-    M2 = along(OuterRadiusOfBend, -150);
-    N2 = along(InnerRadiusOfBend, -150);
-    J1 = Midpoint(N1, M1);
-    J2 = Midpoint(M2, N2);
-    SlopeM2N2 = SlopeOrUpright(N2, M2);
-    KFront = Meet(B1, SlopeOrUpright(B1, M2), B2, SlopeOrUpright(B2, N2));
-    ConeAxisBelowBase = ExtendedBeyond(B, KFront, 0.05);
-    ConeAxisMidpoint = Midpoint(B, KFront);
-    AxisBeyondJoint1 = ExtendedBeyond(E, J1, 0.2);
+// An outline's points at their whole device pixels, for the point paths.
+template <std::size_t N>
+std::array<POINT, N> PixelsOf(const std::array<Pt, N>& outline) {
+    std::array<POINT, N> pixels;
+    for (std::size_t i = 0; i < N; ++i) pixels[i] = d.PixelPoint(outline[i]);
+    return pixels;
 }
 
 void SolvePlan() {
-    PlanAxisY = BaseFrontY + RadiusOfBase + Sy(45);
-    KPlan = {KFront.x, PlanAxisY};
-    HalfWidthOfJoint2Plan = (N2.x - M2.x) / 2;
-    HalfWidthOfJoint1Plan = (N1.x - M1.x) / 2;
     T1 = T2 = B2;
     const Crossings baseTangents = EllipseTangentsFromPoint(B.x, PlanAxisY, RadiusOfBase, RadiusOfBase, KPlan.x,
                                                             KPlan.y);
@@ -125,153 +150,149 @@ void SolvePlan() {
 // ------------------------------------------------ the form in two views
 void FrontViewOfForm() {
     Select(ThickPen(DarkBlue));
-    Line(B1, B2);
-    Path({E2, E1, M1, M2, B1});
-    Path({E2, N1, N2, B2});
-    Line(N1, M1);
-    Line(N2, M2);
+    d.Line(B1, B2);
+    d.Path({E2, E1, M1, M2, B1});
+    d.Path({E2, N1, N2, B2});
+    d.Line(N1, M1);
+    d.Line(N2, M2);
     Select(AxisPen);
-    Line(ConeAxisBelowBase, ConeAxisMidpoint);
-    Path({J2, J1, AxisBeyondJoint1});
+    d.Line(ConeAxisBelowBase, ConeAxisMidpoint);
+    d.Path({J2, J1, AxisBeyondJoint1});
 }
 // A centre line level at y from `left` to `right`, run on by design
 // lengths before and after; an upright one at x from `bottom` up to `top`,
 // run on below and above.
 void LevelCentreLine(double y, double left, double right, double before, double after) {
-    Line(MovedBy({left, y}, -before, 0), MovedBy({right, y}, after, 0));
+    d.Line(Pt{left - before, y}, Pt{right + after, y});
 }
 void UprightCentreLine(double x, double bottom, double top, double below, double above) {
-    Line(MovedBy({x, bottom}, 0, below), MovedBy({x, top}, 0, -above));
+    d.Line(Pt{x, bottom + below}, Pt{x, top - above});
 }
 void DiameterSign(const Pt& centre, const Pt& a, const Pt& b) {
-    EllipseOutline(centre, 6 * ScaleY);
-    Line(a, b);
+    d.EllipseOutline(centre, 6);
+    d.Line(a, b);
 }
 void Dimensions() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    const double l = 12 * ScaleY;
-    Line(MovedBy(BendCentre, 0, 8), MovedBy(E2, 0, 5));
-    Line(MovedBy(BendCentre, -8, 0), MovedBy(BendCentre, 8, 0));
-    Line(BendCentre, N2 * 0.9 + BendCentre * 0.1);
-    Line(BendCentre, N1 * 0.9 + BendCentre * 0.1);
-    Line(ExtendedBeyond(Midpoint(M2, M1), BendCentre, 0.05), BendCentre);
-    Line(ExtendedBeyond(Midpoint(M1, E1), BendCentre, 0.05), BendCentre);
+    const double l = 12;  // the arrowheads' length
+    d.Line(BendCentre + Pt{0, 8}, E2 + Pt{0, 5});
+    d.Line(BendCentre + Pt{-8, 0}, BendCentre + Pt{8, 0});
+    d.Line(BendCentre, N2 * 0.9 + BendCentre * 0.1);
+    d.Line(BendCentre, N1 * 0.9 + BendCentre * 0.1);
+    d.Line(ExtendedBeyond(Midpoint(M2, M1), BendCentre, 0.05), BendCentre);
+    d.Line(ExtendedBeyond(Midpoint(M1, E1), BendCentre, 0.05), BendCentre);
     // The end opening.
-    Line(E1, MovedBy(E1, 55, 0));
-    Line(E2, MovedBy(E2, 55, 0));
-    const Pt top = MovedBy(E1, 50, 0), bottom = MovedBy(E2, 50, 0);
-    Line(top, bottom);
-    DrawArrowHead(top.x, top.y, 200, l, 1, 2);
-    DrawArrowHead(bottom.x, bottom.y, -200, l, 1, 2);
+    d.Line(E1, E1 + Pt{55, 0});
+    d.Line(E2, E2 + Pt{55, 0});
+    const Pt top = E1 + Pt{50, 0}, bottom = E2 + Pt{50, 0};
+    d.Line(top, bottom);
+    d.ArrowHead(top, 200, l, 1, 2);
+    d.ArrowHead(bottom, -200, l, 1, 2);
     // The base.
-    Line(B1, MovedBy(B1, 0, 40));
-    Line(B2, MovedBy(B2, 0, 40));
-    const Pt left = MovedBy(B1, 0, 35), right = MovedBy(B2, 0, 35);
-    Line(left, right);
-    DrawArrowHead(left.x, left.y, 0.01, l, 1, 2);
-    DrawArrowHead(right.x, right.y, 0.01, l, 0, 2);
+    d.Line(B1, B1 + Pt{0, 40});
+    d.Line(B2, B2 + Pt{0, 40});
+    const Pt left = B1 + Pt{0, 35}, right = B2 + Pt{0, 35};
+    d.Line(left, right);
+    d.ArrowHead(left, 0.01, l, 1, 2);
+    d.ArrowHead(right, 0.01, l, 0, 2);
     // Joint 2: its extension lines square to M2N2, t design units down.
-    auto off = [](const Pt& p, double t) { return MovedBy(p, -t * SlopeM2N2, t); };
-    Line(M2, off(M2, 35));
-    Line(N2, off(N2, 32));
+    auto off = [](const Pt& p, double t) { return p + Pt{-t * SlopeM2N2, t}; };
+    d.Line(M2, off(M2, 35));
+    d.Line(N2, off(N2, 32));
     const Pt d1 = off(M2, 30), d2 = off(N2, 27);
-    Line(d1, d2);
-    DrawArrowHead(d1.x, d1.y, SlopeM2N2, l, 1, 2);
-    DrawArrowHead(d2.x, d2.y, SlopeM2N2, l, 0, 2);
+    d.Line(d1, d2);
+    d.ArrowHead(d1, SlopeM2N2, l, 1, 2);
+    d.ArrowHead(d2, SlopeM2N2, l, 0, 2);
     // The diameter signs.
-    DiameterSign(MovedBy(B, 0, 27), MovedBy(B, -6, 33), MovedBy(B, 6, 21));
-    DiameterSign(MovedBy(E, 40, 0), MovedBy(E, 46, 6), MovedBy(E, 34, -6));
-    DiameterSign(MovedBy(J2, -3, 25), MovedBy(J2, -9, 31), MovedBy(J2, 3, 19));
+    DiameterSign(B + Pt{0, 27}, B + Pt{-6, 33}, B + Pt{6, 21});
+    DiameterSign(E + Pt{40, 0}, E + Pt{46, 6}, E + Pt{34, -6});
+    DiameterSign(J2 + Pt{-3, 25}, J2 + Pt{-9, 31}, J2 + Pt{3, 19});
 }
 void PlanOfForm() {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(B.x, PlanAxisY, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, FirstToFirst);
-    DrawLine(BendCentre.x, PlanAxisY - RadiusOfPipe, BendCentre.x, PlanAxisY + RadiusOfPipe);
-    DrawEllipseArcBetweenSlopes(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, RadiusOfPipe, UprightSlope, -UprightSlope,
-                                FirstToSecond);
-    DrawEllipseArcBetweenSlopes(J1.x, PlanAxisY, HalfWidthOfJoint1Plan, RadiusOfPipe, UprightSlope, -UprightSlope,
-                                FirstToSecond);
-    DrawLine(BendCentre.x, PlanAxisY - RadiusOfPipe, J2.x, PlanAxisY - RadiusOfPipe);
-    DrawLine(BendCentre.x, PlanAxisY + RadiusOfPipe, J2.x, PlanAxisY + RadiusOfPipe);
-    Line(T1, OutlineMeetsPipeTop);
-    Line(T2, {OutlineMeetsPipeTop.x, PlanAxisY + RadiusOfPipe});
+    d.CircleArc(Pt{B.x, PlanAxisY}, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, FirstToFirst);
+    d.Line(Pt{BendCentre.x, PlanAxisY - RadiusOfPipe}, Pt{BendCentre.x, PlanAxisY + RadiusOfPipe});
+    d.EllipseArc(Pt{J2.x, PlanAxisY}, HalfWidthOfJoint2Plan, RadiusOfPipe, UprightSlope, -UprightSlope, FirstToSecond);
+    d.EllipseArc(Pt{J1.x, PlanAxisY}, HalfWidthOfJoint1Plan, RadiusOfPipe, UprightSlope, -UprightSlope, FirstToSecond);
+    d.Line(Pt{BendCentre.x, PlanAxisY - RadiusOfPipe}, Pt{J2.x, PlanAxisY - RadiusOfPipe});
+    d.Line(Pt{BendCentre.x, PlanAxisY + RadiusOfPipe}, Pt{J2.x, PlanAxisY + RadiusOfPipe});
+    d.Line(T1, OutlineMeetsPipeTop);
+    d.Line(T2, {OutlineMeetsPipeTop.x, PlanAxisY + RadiusOfPipe});
     Select(ThinPen(DarkBlue));
-    Line(T3, OutlineMeetsPipeTop);
-    Line(T4, {OutlineMeetsPipeTop.x, PlanAxisY + RadiusOfPipe});
+    d.Line(T3, OutlineMeetsPipeTop);
+    d.Line(T4, {OutlineMeetsPipeTop.x, PlanAxisY + RadiusOfPipe});
     Select(DashedPen(Blue));
-    DrawEllipseArcBetweenSlopes(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, RadiusOfPipe, UprightSlope, -UprightSlope,
-                                SecondToFirst);
-    DrawEllipseArcBetweenSlopes(J1.x, PlanAxisY, HalfWidthOfJoint1Plan, RadiusOfPipe, UprightSlope, -UprightSlope,
-                                SecondToFirst);
-    DrawCircleArcBetweenSlopes(B.x, PlanAxisY, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, SecondToSecond);
+    d.EllipseArc(Pt{J2.x, PlanAxisY}, HalfWidthOfJoint2Plan, RadiusOfPipe, UprightSlope, -UprightSlope, SecondToFirst);
+    d.EllipseArc(Pt{J1.x, PlanAxisY}, HalfWidthOfJoint1Plan, RadiusOfPipe, UprightSlope, -UprightSlope, SecondToFirst);
+    d.CircleArc(Pt{B.x, PlanAxisY}, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, SecondToSecond);
     Select(AxisPen);
     LevelCentreLine(PlanAxisY, B.x - RadiusOfBase, BendCentre.x, 10, 10);
     UprightCentreLine(B.x, PlanAxisY + RadiusOfBase, PlanAxisY - RadiusOfBase, 8, 10);
     UprightCentreLine(J2.x, PlanAxisY + RadiusOfPipe, PlanAxisY - RadiusOfPipe, 10, 15);
     UprightCentreLine(J1.x, PlanAxisY + RadiusOfPipe, PlanAxisY - RadiusOfPipe, 10, 15);
     // The fragments' numbers in both views.
-    Labels(FloatScaled{25}, Regular,
-           {{J2.x, J2.y, 60, -78, "I"},
-            {J2.x, J2.y, 0, -55, "II"},
-            {J2.x, J2.y, -30, 80, "III"},
-            {J2.x, PlanAxisY, 60, -35, "I"},
-            {J2.x, PlanAxisY, -18, -35, "II"},
-            {B.x, PlanAxisY, 10, -35, "III"}});
+    d.Labels(25, Times, Regular,
+             {FreeLabel{J2, 60, -78, "I"},
+              {J2, 0, -55, "II"},
+              {J2, -30, 80, "III"},
+              {{J2.x, PlanAxisY}, 60, -35, "I"},
+              {{J2.x, PlanAxisY}, -18, -35, "II"},
+              {{B.x, PlanAxisY}, 10, -35, "III"}});
 }
 
 // ------------------------------------------- fragment I rolled out
 void EnlargedFragment() {
     Select(ThickPen(DarkBlue));
-    Path({E2Enlarged, E1Enlarged, M1Enlarged, N1Enlarged, E2Enlarged});
-    EllipseOutline({ProfileCentre.x, ProfileCentre.y}, RadiusOfProfile);
+    d.Path({E2Enlarged, E1Enlarged, M1Enlarged, N1Enlarged, E2Enlarged});
+    d.EllipseOutline(ProfileCentre, RadiusOfProfile);
     Select(AxisPen);
-    Line(ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
+    d.Line(ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
 }
 void ProfileDots() {
-    for (int i = 0; i <= 11; ++i) Dots(ThinPen(Red), ColorBrush(Red), {ProfileDivisions[i]});
+    for (int i = 0; i <= 11; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {ProfileDivisions[i]});
 }
 void DrawnGenerators(int last) {
     Select(ThickPen(Red));
-    for (int i = 0; i <= last; ++i) Line(GeneratorOnOpening[i], GeneratorOnJoint[i]);
+    for (int i = 0; i <= last; ++i) d.Line(GeneratorOnOpening[i], GeneratorOnJoint[i]);
 }
 // A development of fragment I or II: its polygon of 27 points, filled and
 // outlined in the pen and brush in force.
 void DevelopmentPolygon(const FragmentDevelopment& polygon) {
-    FillPointPath(polygon);
-    DrawPointPath(polygon);
+    const auto pixels = PixelsOf(polygon);
+    FillPointPath(pixels);
+    DrawPointPath(pixels);
 }
 // Its inner generators, in the thin dark-blue pen.
 void InnerGenerators(const FragmentDevelopment& polygon) {
     Select(ThinPen(DarkBlue));
-    for (int i = 1; i <= 11; ++i) Line(PixelPt(polygon[i]), PixelPt(polygon[25 - i]));
+    for (int i = 1; i <= 11; ++i) d.Line(polygon[i], polygon[25 - i]);
 }
 // The upright centre line of a development of fragment I or II at x, run
 // on 10 design units above it and 15 below.
 void CentreLine(double x) {
     Select(AxisPen);
     const double top = FragmentOne[0].y, bottom = FragmentOne[12].y;
-    Line(MovedBy({x, top}, 0, -10), MovedBy({x, bottom}, 0, 15));
+    d.Line(Pt{x, top - 10}, Pt{x, bottom + 15});
 }
-double CopyShift() { return (PixelPt(FragmentOne[6]).x - PixelPt(FragmentOne[19]).x) + ScaleX; }
+// Fragment II's development stands one unit clear of fragment I's.
+double CopyShift() { return FragmentOne[6].x - FragmentOne[19].x + 1; }
 
 // ------------------------------------ fragment III by triangulation
 void FragmentThreeFront() {
     Select(ThickPen(DarkBlue));
-    Path({N2, M2, B1, B2, N2});
+    d.Path({N2, M2, B1, B2, N2});
 }
 void FragmentThreePlan(bool exact) {
     Select(ThickPen(DarkBlue));
-    DrawCircleArcBetweenSlopes(B.x, PlanAxisY, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, FirstToFirst);
-    if (exact)
-        DrawCircleArcBetweenSlopes(B.x, PlanAxisY, RadiusOfBase, -SlopeOfBaseToXc, SlopeOfBaseToXc, FirstToFirst);
-    EllipseOutline({J2.x, PlanAxisY}, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan);
-    Line(T1, T3);
-    Line(T2, T4);
+    d.CircleArc(Pt{B.x, PlanAxisY}, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, FirstToFirst);
+    if (exact) d.CircleArc(Pt{B.x, PlanAxisY}, RadiusOfBase, -SlopeOfBaseToXc, SlopeOfBaseToXc, FirstToFirst);
+    d.EllipseOutline({J2.x, PlanAxisY}, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan);
+    d.Line(T1, T3OnCone);
+    d.Line(T2, T4OnCone);
     Select(DashedPen(Blue));
-    if (exact)
-        DrawCircleArcBetweenSlopes(B.x, PlanAxisY, RadiusOfBase, -SlopeOfBaseToT1, SlopeOfBaseToT1, FirstToFirst);
-    else DrawCircleArcBetweenSlopes(B.x, PlanAxisY, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, SecondToSecond);
+    if (exact) d.CircleArc(Pt{B.x, PlanAxisY}, RadiusOfBase, -SlopeOfBaseToT1, SlopeOfBaseToT1, FirstToFirst);
+    else d.CircleArc(Pt{B.x, PlanAxisY}, RadiusOfBase, SlopeOfBaseToT1, -SlopeOfBaseToT1, SecondToSecond);
 }
 // The plan's centre lines, the level one run on `planRunOn` design units
 // past the bend's centre (short of it when negative), and the cone's axis.
@@ -280,10 +301,10 @@ void FragmentThreeCentreLines(double planRunOn, const Pt& axisEnd) {
     LevelCentreLine(PlanAxisY, B.x - RadiusOfBase, BendCentre.x, 10, planRunOn);
     UprightCentreLine(B.x, PlanAxisY + RadiusOfBase, PlanAxisY - RadiusOfBase, 8, 10);
     UprightCentreLine(J2.x, PlanAxisY + HalfHeightOfJoint2Plan, PlanAxisY - HalfHeightOfJoint2Plan, 10, 15);
-    Line(ConeAxisBelowBase, axisEnd);
+    d.Line(ConeAxisBelowBase, axisEnd);
 }
 void LabelsOfK() {
-    Labels(19, Times, Italic, {{KFront.x, KFront.y, -30, -5, "K''"}, {KPlan.x, PlanAxisY, 5, -5, "K'"}});
+    d.Labels(19, Times, Italic, {FreeLabel{KFront, -30, -5, "K''"}, {{KPlan.x, PlanAxisY}, 5, -5, "K'"}});
 }
 // The picture of step 14 without its text pages.
 void FragmentThree() {
@@ -291,36 +312,37 @@ void FragmentThree() {
     FragmentThreePlan(true);
     FragmentThreeCentreLines(10, KFront);
     Select(ThinPen(DarkBlue));
-    Line(KPlan, T3);
-    Line(KPlan, T4);
-    Line(KFront, M2);
-    Line(KFront, N2);
+    d.Line(KPlan, T3OnCone);
+    d.Line(KPlan, T4OnCone);
+    d.Line(KFront, M2);
+    d.Line(KFront, N2);
     Select(ColorBrush(White));
-    Dot(KFront, 2);
-    Dot(KPlan, 2);
+    d.Dots({KFront}, 2);
+    d.Dots({KPlan}, 2);
     LabelsOfK();
 }
 void GeneratorZero() {
     Select(ThickPen(Red));
-    Line(BasePlanDivisions[0], {J2.x + HalfWidthOfJoint2Plan, PlanAxisY});
-    Line(B2, N2);
+    d.Line(BasePlanDivisions[0], {J2.x + HalfWidthOfJoint2Plan, PlanAxisY});
+    d.Line(B2, N2);
 }
 // The half development's inner generators, from the stretch.
 void HalfGenerators(const HalfDevelopment& half) {
     Select(ThinPen(DarkBlue));
-    for (int j = 1; j <= 5; ++j) Line(PixelPt(half[j]), PixelPt(half[DIndex(2 * j)]));
+    for (int j = 1; j <= 5; ++j) d.Line(half[j], half[DIndex(2 * j)]);
 }
 // Its upper curve and base curve, with the first generator edge D0U0
 // or without it.
 void HalfOutlineOfForm(const HalfDevelopment& half, bool firstEdge = true) {
-    DrawPointPath(&half[7], firstEdge ? 14 : 13);
-    DrawPointPath(half.data(), 7);
+    const auto pixels = PixelsOf(half);
+    DrawPointPath(&pixels[7], firstEdge ? 14 : 13);
+    DrawPointPath(pixels.data(), 7);
 }
 // Reflection of p in the mirror line.
 Pt Reflect(const Pt& p) {
     const double k = SlopeOrUpright(MirrorLineStart, MirrorLineEnd);
     const Pt q = Meet(p, std::fabs(k) < 1e-12 ? 1e12 : -1 / k, MirrorLineStart, k);
-    return Trunced({2 * q.x - p.x, 2 * q.y - p.y});
+    return 2 * q - p;
 }
 
 // ------------------------------------------------------------ presses
@@ -330,7 +352,6 @@ void NextPressRuns(StepRoutine step);
 
 void GivenForm() {
     SetCaption("    11.17  Развёртка  технической  формы");
-    ComputeForm();
     FrontViewOfForm();
     Dimensions();
     Text11_17Page1();
@@ -342,29 +363,15 @@ void PlanOfTheForm() {
 }
 void RollingMethod() { Text11_17Page3(); }
 void FragmentOneEnlarged() {
-    EnlargementOfFragmentOne = 1.43;
-    const Pt o = {Sx(-240), Sy(-130)};
-    M1Enlarged = M1 * EnlargementOfFragmentOne + o;
-    N1Enlarged = N1 * EnlargementOfFragmentOne + o;
-    const double xe = EnlargementOfFragmentOne * BendCentre.x + o.x;
-    E1Enlarged = {xe, EnlargementOfFragmentOne * (E.y - RadiusOfPipe) + o.y};
-    E2Enlarged = {xe, EnlargementOfFragmentOne * (E.y + RadiusOfPipe) + o.y};
-    S1 = Midpoint(M1Enlarged, E1Enlarged);
-    S2 = Midpoint(N1Enlarged, E2Enlarged);
-    RadiusOfProfile = EnlargementOfFragmentOne * RadiusOfPipe;
-    SlopeM1N1Enlarged = SlopeOrUpright(N1Enlarged, M1Enlarged);
-    SlopeOfGenerators = SlopeOrUpright(M1Enlarged, E1Enlarged);
-    ProfileCentre = {xe + RadiusOfProfile + 60 * EnlargementOfFragmentOne * ScaleX,
-                     EnlargementOfFragmentOne * E.y + o.y};
     EraseDrawingArea();
     Select(ThickPen(DarkBlue));
-    Path({E2Enlarged, E1Enlarged, M1Enlarged, N1Enlarged, E2Enlarged});
+    d.Path({E2Enlarged, E1Enlarged, M1Enlarged, N1Enlarged, E2Enlarged});
     Select(AxisPen);
-    Line(ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
+    d.Line(ExtendedBeyond(S1, S2, 0.1), ExtendedBeyond(S2, S1, 0.1));
 }
 void ProfileCircle() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({ProfileCentre.x, ProfileCentre.y}, RadiusOfProfile);
+    d.EllipseOutline(ProfileCentre, RadiusOfProfile);
 }
 void ProfileDivided() {
     for (int i = 0; i <= 12; ++i) {
@@ -372,12 +379,11 @@ void ProfileDivided() {
         ProfileDivisions[i] = {ProfileCentre.x + RadiusOfProfile * std::cos(a),
                                ProfileCentre.y + RadiusOfProfile * std::sin(a)};
     }
-    ProfileDivisionArc = RadiusOfProfile * 2 * Pi / 12;
     ProfileDots();
 }
 void GeneratorsThroughDivisions() {
     Select(EmeraldPen);
-    for (int i = 0; i <= 11; ++i) Line(ProfileDivisions[i], {E1Enlarged.x, ProfileDivisions[i].y});
+    for (int i = 0; i <= 11; ++i) d.Line(ProfileDivisions[i], {E1Enlarged.x, ProfileDivisions[i].y});
     for (int i = 0; i <= 12; ++i) {
         GeneratorOnOpening[i] = {E1Enlarged.x, ProfileDivisions[i].y};
         GeneratorOnJoint[i] = Meet(M1Enlarged, SlopeM1N1Enlarged, GeneratorOnOpening[i], SlopeOfGenerators);
@@ -391,80 +397,80 @@ void GeneratorsZeroToSix() {
     DrawnGenerators(6);
 }
 void FirstGeneratorRolled() {
-    RollingStart = ExtendedBeyond(S2, S1, 0.35);
     RolledOnOpening[0] = Meet(RollingStart, SlopeOfGenerators, GeneratorOnOpening[0], -1 / SlopeOfGenerators);
     RolledOnJoint[0] = RollingStart * 2 - RolledOnOpening[0];
-    RolledOpeningCurve[0] = PixelPoint(RolledOnOpening[0]);
-    RolledJointCurve[0] = PixelPoint(RolledOnJoint[0]);
+    RolledOpeningCurve[0] = RolledOnOpening[0];
+    RolledJointCurve[0] = RolledOnJoint[0];
     Select(EmeraldPen);
-    Line(GeneratorOnOpening[0], RolledOnOpening[0]);
-    Line(GeneratorOnJoint[0], RolledOnJoint[0]);
+    d.Line(GeneratorOnOpening[0], RolledOnOpening[0]);
+    d.Line(GeneratorOnJoint[0], RolledOnJoint[0]);
     Select(ThickPen(Red));
-    Line(RolledOnOpening[0], RolledOnJoint[0]);
+    d.Line(RolledOnOpening[0], RolledOnJoint[0]);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (const Pt& p : {RolledOnOpening[0], RolledOnJoint[0], GeneratorOnOpening[0], GeneratorOnJoint[0]}) Dot(p, 2);
+    for (const Pt& p : {RolledOnOpening[0], RolledOnJoint[0], GeneratorOnOpening[0], GeneratorOnJoint[0]})
+        d.Dots({p}, 2);
     RolledGenerators = 0;
 }
 void NextGeneratorRolled() {
     ++RolledGenerators;
     const int n = RolledGenerators;
     RolledOnOpening[n] = RolledOnOpening[n - 1];
-    const Crossings division = IntersectLineCircle({RolledOnOpening[n - 1].x, RolledOnOpening[n - 1].y},
-                                                   ProfileDivisionArc, GeneratorOnOpening[n], -1 / SlopeOfGenerators);
+    const Crossings division = IntersectLineCircle(RolledOnOpening[n - 1], ProfileDivisionArc, GeneratorOnOpening[n],
+                                                   -1 / SlopeOfGenerators);
     if (division.count > 0) RolledOnOpening[n] = division.b;
     RolledOnJoint[n] = RolledOnOpening[n] + (GeneratorOnJoint[n] - GeneratorOnOpening[n]);
-    RolledOpeningCurve[n] = PixelPoint(RolledOnOpening[n]);
-    RolledJointCurve[n] = PixelPoint(RolledOnJoint[n]);
+    RolledOpeningCurve[n] = RolledOnOpening[n];
+    RolledJointCurve[n] = RolledOnJoint[n];
     Select(EmeraldPen);
-    Line(GeneratorOnOpening[n], RolledOnOpening[n]);
-    Line(GeneratorOnJoint[n], RolledOnJoint[n]);
-    EllipseOutline({RolledOnOpening[n - 1].x, RolledOnOpening[n - 1].y}, ProfileDivisionArc + ScaleY);
+    d.Line(GeneratorOnOpening[n], RolledOnOpening[n]);
+    d.Line(GeneratorOnJoint[n], RolledOnJoint[n]);
+    d.EllipseOutline(RolledOnOpening[n - 1], ProfileDivisionArc + 1);
     Select(ThickPen(Red));
-    Line(RolledOnOpening[n], RolledOnJoint[n]);
+    d.Line(RolledOnOpening[n], RolledOnJoint[n]);
     Select(ThinPen(DarkBlue));
     for (const Pt& p : {RolledOnOpening[0], RolledOnJoint[0], RolledOnOpening[n], RolledOnJoint[n],
                         GeneratorOnOpening[n], GeneratorOnJoint[n]})
-        Dot(p, 2);
+        d.Dots({p}, 2);
 }
 void RolledSoFar() {
     EraseDrawingArea();
     EnlargedFragment();
     ProfileDots();
     DrawnGenerators(6);
-    for (int k = 0; k <= RolledGenerators; ++k) Line(RolledOnOpening[k], RolledOnJoint[k]);
+    for (int k = 0; k <= RolledGenerators; ++k) d.Line(RolledOnOpening[k], RolledOnJoint[k]);
     Select(EmeraldPen);
-    Line(GeneratorOnOpening[0], RolledOnOpening[0]);
-    Line(GeneratorOnJoint[0], RolledOnJoint[0]);
+    d.Line(GeneratorOnOpening[0], RolledOnOpening[0]);
+    d.Line(GeneratorOnJoint[0], RolledOnJoint[0]);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (int k = 0; k <= RolledGenerators; ++k)
         for (const Pt& p : {RolledOnOpening[k], RolledOnJoint[k], GeneratorOnOpening[k], GeneratorOnJoint[k]})
-            Dot(p, 2);
+            d.Dots({p}, 2);
     if (RolledGenerators < 12) NextPressRuns(NextGeneratorRolled);
 }
 void RolledCurves() {
     Select(ThickPen(DarkBlue));
-    DrawPointPath(RolledOpeningCurve);
-    DrawPointPath(RolledJointCurve);
+    DrawPointPath(PixelsOf(RolledOpeningCurve));
+    DrawPointPath(PixelsOf(RolledJointCurve));
     const Pt mid = RolledOnOpening[12] + (GeneratorOnJoint[12] - GeneratorOnOpening[12]) * 0.5;
     Select(AxisPen);
-    Line(ExtendedBeyond(RollingStart, mid, 0.01), ExtendedBeyond(mid, RollingStart, 0.02));
+    d.Line(ExtendedBeyond(RollingStart, mid, 0.01), ExtendedBeyond(mid, RollingStart, 0.02));
     Select(ColorBrush(White));
     for (int k = 0; k <= 12; ++k)
         for (const Pt& p : {RolledOnOpening[k], RolledOnJoint[k], GeneratorOnOpening[k], GeneratorOnJoint[k]})
-            Dot(p, 2);
+            d.Dots({p}, 2);
 }
 void FragmentOneDeveloped() {
     EraseDrawingArea();
     const double cos15 = std::cos(Radians(15)), sin15 = std::sin(Radians(15));
-    DevelopmentCentreX = RollingStart.x * cos15 - RollingStart.y * sin15;
     for (int i = 0; i <= 12; ++i) {
-        const Pt r = {
-            static_cast<double>(Trunc(RolledOnOpening[i].x * cos15 - RolledOnOpening[i].y * sin15)),
-            static_cast<double>(Trunc(RolledOnOpening[i].x * sin15 + RolledOnOpening[i].y * cos15 - 100 * ScaleY))};
-        FragmentOne[i] = PixelPoint(r);
-        FragmentOne[25 - i] = PixelPoint({static_cast<double>(Trunc(2 * DevelopmentCentreX - r.x)), r.y});
+        // The rolled end turned by 15 degrees and raised 100 units, and its
+        // mirror image about the centre line.
+        const Pt r = {RolledOnOpening[i].x * cos15 - RolledOnOpening[i].y * sin15,
+                      RolledOnOpening[i].x * sin15 + RolledOnOpening[i].y * cos15 - 100};
+        FragmentOne[i] = r;
+        FragmentOne[25 - i] = {2 * DevelopmentCentreX - r.x, r.y};
     }
     FragmentOne[26] = FragmentOne[0];
     Select(ThickPen(DarkBlue));
@@ -475,20 +481,19 @@ void FragmentOneDeveloped() {
 }
 void FragmentTwoCopied() {
     const double shift = CopyShift();
-    for (int i = 0; i <= 26; ++i) FragmentTwo[i] = PixelPoint({FragmentOne[i].x + shift, 1.0 * FragmentOne[i].y});
+    for (int i = 0; i <= 26; ++i) FragmentTwo[i] = FragmentOne[i] + Pt{shift, 0};
     Select(ThickPen(DarkBlue));
     DevelopmentPolygon(FragmentTwo);
     InnerGenerators(FragmentTwo);
     CentreLine(DevelopmentCentreX + shift);
 }
 void FragmentThreeGiven() {
-    HalfHeightOfJoint2Plan = RadiusOfPipe + 5 * ScaleY;
     const Crossings joint1 = EllipseTangentsFromPoint(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
                                                       T1.x, T1.y);
-    if (joint1.count > 0) T3 = joint1.a;
+    T3OnCone = joint1.count > 0 ? joint1.a : T3;
     const Crossings joint2 = EllipseTangentsFromPoint(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
                                                       T2.x, T2.y);
-    if (joint2.count > 0) T4 = joint2.a;
+    T4OnCone = joint2.count > 0 ? joint2.a : T4;
     JointMeetsBase = {B.x, PlanAxisY - RadiusOfBase};
     const Crossings jointAndBase = IntersectEllipseCircle(J2.x, PlanAxisY, HalfWidthOfJoint2Plan,
                                                           HalfHeightOfJoint2Plan, B.x, RadiusOfBase);
@@ -501,29 +506,28 @@ void FragmentThreeGiven() {
     Text11_17Page4();
 }
 void BaseDivided() {
-    BaseDivisionArc = RadiusOfBase * 2 * Pi / 12;
     for (int i = 0; i <= 12; ++i)
         BasePlanDivisions[i] = {B.x + RadiusOfBase * std::cos(Radians(30 * i)),
                                 PlanAxisY - RadiusOfBase * std::sin(Radians(30 * i))};
-    for (int i = 0; i <= 11; ++i) Dots(ThinPen(Red), ColorBrush(Red), {BasePlanDivisions[i]});
+    for (int i = 0; i <= 11; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlanDivisions[i]});
 }
 void FirstConeGenerator() {
     DDeveloped[0] = B2;
     UDeveloped[0] = N2;
     GeneratorZero();
-    Dots(ThinPen(Red), ColorBrush(Red), {BasePlanDivisions[0]});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlanDivisions[0]});
     CurrentGenerator = 1;
 }
 void PlanAndFront(int m) {
     Select(ThickPen(Red));
-    Line(BasePlanDivisions[m], UPlan[m]);
-    Line({BasePlanDivisions[m].x, BaseFrontY}, {UPlan[m].x, UFrontY[m]});
+    d.Line(BasePlanDivisions[m], UPlan[m]);
+    d.Line({BasePlanDivisions[m].x, BaseFrontY}, {UPlan[m].x, UFrontY[m]});
 }
 void GeneratorDeveloped();
 void ConeDevelopedSoFar();
 void GeneratorInBothViews() {
     const int m = CurrentGenerator;
-    UPlan[m] = T3;
+    UPlan[m] = T3OnCone;
     if (m != 2) {
         const Crossings onJoint = IntersectLineEllipse(J2.x, PlanAxisY, HalfWidthOfJoint2Plan, HalfHeightOfJoint2Plan,
                                                        KPlan.x, KPlan.y, SlopeOrUpright(KPlan, BasePlanDivisions[m]));
@@ -536,8 +540,8 @@ void GeneratorInBothViews() {
     TrueLengthKD[m] = std::hypot(RotationRadius[m], KFront.y - BaseFrontY);
     TrueLengthDU[m] = Distance({KFront.x - RotationRadius[m], BaseFrontY}, {RotatedUFrontX[m], UFrontY[m]});
     Select(ThinPen(DarkGreen));
-    Line(BasePlanDivisions[m], {BasePlanDivisions[m].x, BaseFrontY});
-    Dots(ThinPen(Red), ColorBrush(Red), {BasePlanDivisions[m]});
+    d.Line(BasePlanDivisions[m], {BasePlanDivisions[m].x, BaseFrontY});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlanDivisions[m]});
     PlanAndFront(m);
     if (m == 6) {
         // The last generator done: the development follows in the same press.
@@ -548,40 +552,38 @@ void GeneratorInBothViews() {
 void GeneratorTurnedToTrueLength() {
     const int m = CurrentGenerator;
     Select(ThinPen(DarkGreen));
-    DrawCircleArcBetweenSlopes(KPlan.x, KPlan.y, RotationRadius[m], SlopeOrUpright(KPlan, BasePlanDivisions[m]), 0,
-                               SecondToSecond);
-    DrawLine(RotatedUFrontX[m], UFrontY[m], UPlan[m].x, UFrontY[m]);
-    DrawLine(KFront.x - RotationRadius[m], PlanAxisY, KFront.x - RotationRadius[m], BaseFrontY);
+    d.CircleArc(KPlan, RotationRadius[m], SlopeOrUpright(KPlan, BasePlanDivisions[m]), 0, SecondToSecond);
+    d.Line(Pt{RotatedUFrontX[m], UFrontY[m]}, Pt{UPlan[m].x, UFrontY[m]});
+    d.Line(Pt{KFront.x - RotationRadius[m], PlanAxisY}, Pt{KFront.x - RotationRadius[m], BaseFrontY});
     Select(ThinPen(Red));
-    DrawLine(RotatedUFrontX[m], UFrontY[m], KFront.x, KFront.y);
-    Dots(ThinPen(Red), ColorBrush(Red), {BasePlanDivisions[m]});
+    d.Line(Pt{RotatedUFrontX[m], UFrontY[m]}, KFront);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlanDivisions[m]});
     Select(ThickPen(Red));
-    DrawLine(KFront.x - RotationRadius[m], BaseFrontY, RotatedUFrontX[m], UFrontY[m]);
+    d.Line(Pt{KFront.x - RotationRadius[m], BaseFrontY}, Pt{RotatedUFrontX[m], UFrontY[m]});
 }
 void GeneratorDeveloped() {
     const int m = CurrentGenerator;
     DDeveloped[m] = DDeveloped[m - 1];
-    const Crossings developed = IntersectCircles(KFront, TrueLengthKD[m], {DDeveloped[m - 1].x, DDeveloped[m - 1].y},
-                                                 BaseDivisionArc);
+    const Crossings developed = IntersectCircles(KFront, TrueLengthKD[m], DDeveloped[m - 1], BaseDivisionArc);
     if (developed.count > 0) DDeveloped[m] = developed.a.x > developed.b.x ? developed.a : developed.b;
     UDeveloped[m] = DDeveloped[m] -
                     (DDeveloped[m] - KFront) * (TrueLengthKD[m] > 0 ? TrueLengthDU[m] / TrueLengthKD[m] : 0);
     Select(ThinPen(DarkGreen));
-    EllipseOutline({DDeveloped[m - 1].x, DDeveloped[m - 1].y}, BaseDivisionArc);
-    DrawCircleArcBetweenSlopes(KFront.x, KFront.y, TrueLengthKD[m] + ScaleY, SlopeOfRotatedGenerator[m],
-                               SlopeOrUpright(KFront, DDeveloped[m]), m == 1 ? 3 : 2);
+    d.EllipseOutline(DDeveloped[m - 1], BaseDivisionArc);
+    d.CircleArc(KFront, TrueLengthKD[m] + 1, SlopeOfRotatedGenerator[m], SlopeOrUpright(KFront, DDeveloped[m]),
+                m == 1 ? 3 : 2);
     Select(ThinPen(Red));
-    Line(KFront, DDeveloped[m]);
+    d.Line(KFront, DDeveloped[m]);
     Select(ThickPen(Red));
-    Line(DDeveloped[m], UDeveloped[m]);
+    d.Line(DDeveloped[m], UDeveloped[m]);
     Select(ThickPen(DarkBlue));
-    Line(DDeveloped[m - 1], DDeveloped[m]);
-    Line(UDeveloped[m - 1], UDeveloped[m]);
+    d.Line(DDeveloped[m - 1], DDeveloped[m]);
+    d.Line(UDeveloped[m - 1], UDeveloped[m]);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (const Pt& p : {Pt{KFront.x - RotationRadius[m], BaseFrontY}, Pt{RotatedUFrontX[m], UFrontY[m]}, UDeveloped[m],
                         DDeveloped[m], UDeveloped[m - 1], DDeveloped[m - 1]})
-        Dot(p, 2);
+        d.Dots({p}, 2);
 }
 void ConeDevelopedSoFar() {
     const int m = CurrentGenerator;
@@ -592,24 +594,24 @@ void ConeDevelopedSoFar() {
         Text11_17Page5();
     }
     FragmentThree();
-    for (int i = 0; i <= 11; ++i) Dots(ThinPen(Red), ColorBrush(Red), {BasePlanDivisions[i]});
+    for (int i = 0; i <= 11; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlanDivisions[i]});
     GeneratorZero();
     for (int j = 1; j <= m; ++j) {
         Select(ThickPen(Red));
-        Line(DDeveloped[j], UDeveloped[j]);
+        d.Line(DDeveloped[j], UDeveloped[j]);
         PlanAndFront(j);
         Select(ThickPen(DarkBlue));
-        Line(DDeveloped[j - 1], DDeveloped[j]);
-        Line(UDeveloped[j - 1], UDeveloped[j]);
+        d.Line(DDeveloped[j - 1], DDeveloped[j]);
+        d.Line(UDeveloped[j - 1], UDeveloped[j]);
     }
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (int j = 1; j <= m; ++j) {
-        Dot(UDeveloped[j], 2);
-        Dot(DDeveloped[j], 2);
+        d.Dots({UDeveloped[j]}, 2);
+        d.Dots({DDeveloped[j]}, 2);
     }
-    Dot(KFront, 2);
-    Dot(KPlan, 2);
+    d.Dots({KFront}, 2);
+    d.Dots({KPlan}, 2);
     LabelsOfK();
     if (m < 6) {
         ++CurrentGenerator;
@@ -618,37 +620,37 @@ void ConeDevelopedSoFar() {
 }
 void HalfDevelopmentOfFragmentThree() {
     const double arcOf15 = RadiusOfBase * Pi / 12;
-    Pt d[13];
-    d[0] = B2;
+    Pt onBase[13];
+    onBase[0] = B2;
     for (int i = 1; i <= 12; ++i) {
         const Pt p = {B.x + RadiusOfBase * std::cos(Radians(15 * i)),
                       PlanAxisY - RadiusOfBase * std::sin(Radians(15 * i))};
         const double l = std::hypot(Distance(KPlan, p), KFront.y - BaseFrontY);
-        d[i] = d[i - 1];
-        const Crossings developed = IntersectCircles(KFront, l, {d[i - 1].x, d[i - 1].y}, arcOf15);
-        if (developed.count > 0) d[i] = developed.a.x > developed.b.x ? developed.a : developed.b;
+        onBase[i] = onBase[i - 1];
+        const Crossings developed = IntersectCircles(KFront, l, onBase[i - 1], arcOf15);
+        if (developed.count > 0) onBase[i] = developed.a.x > developed.b.x ? developed.a : developed.b;
     }
-    for (int j = 0; j <= 6; ++j) FragmentThreeHalf[j] = PixelPoint(UDeveloped[j]);
-    for (int i = 0; i <= 12; ++i) FragmentThreeHalf[DIndex(i)] = PixelPoint(d[i]);
-    FragmentThreeHalf[20] = PixelPoint(UDeveloped[0]);
+    for (int j = 0; j <= 6; ++j) FragmentThreeHalf[j] = UDeveloped[j];
+    for (int i = 0; i <= 12; ++i) FragmentThreeHalf[DIndex(i)] = onBase[i];
+    FragmentThreeHalf[20] = UDeveloped[0];
     ClearScreen();
     Select(ThickPen(DarkBlue));
     FragmentThreeFront();
     Select(PaleLavenderBrush);
-    FillPointPath(FragmentThreeHalf);
-    DrawPointPath(FragmentThreeHalf);
+    FillPointPath(PixelsOf(FragmentThreeHalf));
+    DrawPointPath(PixelsOf(FragmentThreeHalf));
     FragmentThreePlan(false);
     FragmentThreeCentreLines(-10, ConeAxisMidpoint);
     HalfGenerators(FragmentThreeHalf);
     Text11_17Page5();
 }
 void MirrorLine() {
-    const Pt u6 = PixelPt(FragmentThreeHalf[6]), d12 = PixelPt(FragmentThreeHalf[DIndex(12)]);
+    const Pt u6 = FragmentThreeHalf[6], d12 = FragmentThreeHalf[DIndex(12)];
     MirrorLineStart = ExtendedBeyond(u6, d12, 0.1);
     MirrorLineEnd = ExtendedBeyond(d12, u6, 0.1);
     ClearScreen();
     Select(PaleLavenderBrush);
-    FillPointPath(FragmentThreeHalf);
+    FillPointPath(PixelsOf(FragmentThreeHalf));
     Select(ThickPen(DarkBlue));
     FragmentThreeFront();
     HalfOutlineOfForm(FragmentThreeHalf, false);
@@ -656,47 +658,47 @@ void MirrorLine() {
     FragmentThreeCentreLines(10, ConeAxisMidpoint);
     HalfGenerators(FragmentThreeHalf);
     Select(AxisPen);
-    Line(MirrorLineStart, MirrorLineEnd);
+    d.Line(MirrorLineStart, MirrorLineEnd);
     Text11_17Page5();
 }
 void MirroredHalf() {
-    for (int i = 0; i <= 20; ++i) FragmentThreeMirror[i] = PixelPoint(Reflect(PixelPt(FragmentThreeHalf[i])));
+    for (int i = 0; i <= 20; ++i) FragmentThreeMirror[i] = Reflect(FragmentThreeHalf[i]);
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    FillPointPath(FragmentThreeMirror);
+    FillPointPath(PixelsOf(FragmentThreeMirror));
     HalfOutlineOfForm(FragmentThreeMirror);
     Select(EmeraldPen);
     for (int j = 0; j <= 5; ++j) {
-        Line(PixelPt(FragmentThreeHalf[j]), PixelPt(FragmentThreeMirror[j]));
-        Line(PixelPt(FragmentThreeHalf[DIndex(2 * j)]), PixelPt(FragmentThreeMirror[DIndex(2 * j)]));
+        d.Line(FragmentThreeHalf[j], FragmentThreeMirror[j]);
+        d.Line(FragmentThreeHalf[DIndex(2 * j)], FragmentThreeMirror[DIndex(2 * j)]);
     }
     HalfGenerators(FragmentThreeMirror);
     Select(AxisPen);
-    Line(MirrorLineStart, MirrorLineEnd);
+    d.Line(MirrorLineStart, MirrorLineEnd);
 }
 void DrawUpright() {
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    FillPointPath(FragmentThreeUpright);
-    FillPointPath(FragmentThreeUprightMirror);
+    FillPointPath(PixelsOf(FragmentThreeUpright));
+    FillPointPath(PixelsOf(FragmentThreeUprightMirror));
     HalfOutlineOfForm(FragmentThreeUpright);
     HalfOutlineOfForm(FragmentThreeUprightMirror);
     HalfGenerators(FragmentThreeUpright);
     HalfGenerators(FragmentThreeUprightMirror);
     Select(AxisPen);
-    Line(UprightMirrorLineStart, MirrorLineEnd);
+    d.Line(UprightMirrorLineStart, MirrorLineEnd);
 }
 void TurnedUpright() {
     const double l = Distance(MirrorLineStart, MirrorLineEnd);
     const double ca = l > 0 ? (MirrorLineEnd.y - MirrorLineStart.y) / l : 1,
                  sa = l > 0 ? -(MirrorLineEnd.x - MirrorLineStart.x) / l : 0;
     auto turn = [ca, sa](const Pt& p) {
-        return Trunced({MirrorLineEnd.x + (p.x - MirrorLineEnd.x) * ca + (p.y - MirrorLineEnd.y) * sa,
-                        MirrorLineEnd.y - (p.x - MirrorLineEnd.x) * sa + (p.y - MirrorLineEnd.y) * ca});
+        return Pt{MirrorLineEnd.x + (p.x - MirrorLineEnd.x) * ca + (p.y - MirrorLineEnd.y) * sa,
+                  MirrorLineEnd.y - (p.x - MirrorLineEnd.x) * sa + (p.y - MirrorLineEnd.y) * ca};
     };
     for (int i = 0; i <= 20; ++i) {
-        FragmentThreeUpright[i] = PixelPoint(turn(PixelPt(FragmentThreeHalf[i])));
-        FragmentThreeUprightMirror[i] = PixelPoint(turn(PixelPt(FragmentThreeMirror[i])));
+        FragmentThreeUpright[i] = turn(FragmentThreeHalf[i]);
+        FragmentThreeUprightMirror[i] = turn(FragmentThreeMirror[i]);
     }
     UprightMirrorLineStart = turn(MirrorLineStart);
     ClearScreen();
