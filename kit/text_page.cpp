@@ -258,8 +258,7 @@ namespace {
 
 // The piece's ink gap units after device x inkRight, at device y; the x used.
 double PieceAt(double inkRight, double gap, const PageFont& piece, const char* text, double y) {
-    const InkSpan ink = MeasureInk(piece, 0, text);
-    const double at = inkRight + gap * Sx() - ink.left;
+    const double at = PieceXAfterInk(inkRight, gap, piece, text);
     WritePiece(piece, at, y, text);
     return at;
 }
