@@ -1120,6 +1120,48 @@ TEST_F(KitSurface, LabelHeightFittingKeepsTheInkInsideTheEdge) {
     EXPECT_EQ(LabelHeightFitting(19, Times, Regular, 100, text, 0), 1);
 }
 
+// A piece kept clear of the ink before it moves only where it would come
+// nearer than the gap, and then to just that gap; where it goes after the
+// ink, its ink begins the gap after it, written there or not.
+TEST_F(KitSurface, PiecesClearOfInkAndAfterIt) {
+    const char* text = "=  90";
+    const struct Case {
+        float scale;
+        double x, inkRight, gap;
+        bool moved;
+    } cases[] = {
+        {1.0f, 300, 200, 1, false}, {1.0f, 190, 200, 1, true}, {1.5f, 295, 300, 5, true}, {1.5f, 320, 300, 5, false}};
+    for (const Case& c : cases) {
+        ScaleX = ScaleY = TextScaleY = c.scale;
+        const PageFont sign = LabelPageFont(21, Symbol, Regular);
+        const double inkLeft = TextInk(sign, 0, text).left;
+        const double lo = c.inkRight + c.gap * static_cast<double>(c.scale);
+        const double at = PieceXClearOfInk(sign, text, c.x, c.inkRight, c.gap);
+        if (c.moved) EXPECT_DOUBLE_EQ(at + inkLeft, lo) << c.x;
+        else EXPECT_EQ(at, c.x) << c.x;
+        EXPECT_DOUBLE_EQ(PieceXAfterInk(c.inkRight, c.gap, sign, text) + inkLeft, lo) << c.x;
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
+// A correction by band times ScaleX in every band, the first one too,
+// where BandShift takes the first band's value in pixels.
+TEST_F(KitSurface, ScaledBandShiftScalesEveryBand) {
+    const struct Case {
+        float scale;
+        double value;  // the band's value of (3, 2, 3, 3, 0)
+        bool firstBand;
+    } cases[] = {{0.8f, 3, true},  {1.0f, 3, true},  {1.28f, 2, false},
+                 {1.5f, 3, false}, {1.6f, 3, false}, {1.73f, 0, false}};
+    for (const Case& c : cases) {
+        ScaleX = ScaleY = TextScaleY = c.scale;
+        const double scaled = c.value * static_cast<double>(c.scale);
+        EXPECT_DOUBLE_EQ(ScaledBandShift(3, 2, 3, 3, 0), scaled) << c.scale;
+        EXPECT_DOUBLE_EQ(BandShift(3, 2, 3, 3, 0), c.firstBand ? c.value : scaled) << c.scale;
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
 // ------------------------------------------------------------------- steps
 namespace {
 int Ran = -1;

@@ -77,8 +77,9 @@ void CubeInTwoViews() {
         double a = Radians(-10.0 + (k - Corner1) * 90.0);
         views.Set(k, 200 + 90 * std::cos(a), PictureGround + 15 + 90 * std::sin(a));
     }
-    // The cube's height is its diagonal less 3 * ScaleY design units (on the
-    // device 3 * ScaleY squared pixels), as the drawing has always shown it.
+    // The cube's height is its diagonal less three units times the scale (on
+    // the device three times the scale squared), as the drawing has always
+    // shown it.
     const double bottom = PictureGround - 105, top = bottom - (90 * std::sqrt(2.0) - 3 * Sy());
     auto onBottom = [&](int k) { return Pt{X[k], bottom}; };
     auto onTop = [&](int k) { return Pt{X[k], top}; };

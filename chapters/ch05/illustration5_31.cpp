@@ -138,7 +138,7 @@ void Text5_31Page2() {
     double ring = PageX(418, 525) + shift + ringShift;
     if (ring < RingAfterNumber(sign, f1, "=  90", r, 1)) ring = RingAfterNumber(sign, f1, "=  90", r, 1);
     RingOnRow(ring, 176, r);
-    const double sub2 = ClearOfInk(sub, "1", PageX(418, 580) + shift + Trunc(BandShift(5, -1, 5, 5, 4)),
+    const double sub2 = ClearOfInk(sub, "1", PageX(418, 580) + shift + WholeShift(5, -1, 5, 5, 4).Pixels(),
                                    InkRight(sign, f1, Page2Formula1));
     PrintPieceOnRow(sub, sub2, 180, "1");
     const double f2 = ClearOfInk(sign, Page2Formula2, PageX(418, 591) + shift, InkRight(sub, sub2, "1"));
@@ -152,7 +152,7 @@ void Text5_31Page2() {
     const double f3 = ClearOfInk(sign, Page2Formula3, PageX(432, 478) + shift,
                                  InkRight(body, Trunc(PageX(432, 432) + shift), "При"));
     PrintPieceOnRow(sign, f3, 340, Page2Formula3);
-    ring = PageX(432, 565) + shift + Trunc(BandShift(7, -1, 5, 5, 8));
+    ring = PageX(432, 565) + shift + WholeShift(7, -1, 5, 5, 8).Pixels();
     if (ring < RingAfterNumber(sign, f3, Page2Formula3, r, 1)) ring = RingAfterNumber(sign, f3, Page2Formula3, r, 1);
     const double ringRight = RingOnRow(ring, 346, r);
     // The words after the ring begin five units clear of it.
