@@ -2,7 +2,8 @@
 // frames set the step back), the circle of connection of the astroid where
 // its point stands straight above or below the centre, the meeting of the
 // torus curve's pieces at 2' on clients of every shape, and the base line of
-// the cycloid after each rolling position is erased.
+// the cycloid after each rolling position is erased, and the helix's axis
+// after the link lines on it are erased.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -163,6 +164,46 @@ TEST(Cycloid7_4, BaseLineWholeAfterEachRollingPosition) {
                                    bt::Size(1384, 1038));
     EXPECT_TRUE(ran);
 }
+
+class Helix7_7 : public testing::TestWithParam<ClientSize> {};
+
+// Each press whitens the link line of the division before, from its dot up
+// to the frontal view's foot (design y 280).  The links of divisions 5 and
+// 15 lie on the axis (design x 180), on its pixel column at some sizes:
+// once division 15's link is erased (press 18), the plan's part of the axis
+// column, down to the axis's end (design y 555), is again what it was after
+// the divisions were drawn (press 1), its dashes and the dots on it whole.
+TEST_P(Helix7_7, ErasedLinksLeaveTheAxisWhole) {
+    const ClientSize s = GetParam();
+    std::vector<COLORREF> before;
+    const auto column = [] {
+        std::vector<COLORREF> pixels;
+        for (int y = DevY(280) + 1; y < DevY(555); ++y) pixels.push_back(GetPixel(ScreenDC, DevX(180), y) & 0xFFFFFF);
+        return pixels;
+    };
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 7.7", "press 1"});
+                                    },
+                                    [&] {
+                                        ASSERT_EQ(StepIndex, 2);
+                                        before = column();
+                                        bt::Driver({"press 17"});
+                                    },
+                                    [&] {
+                                        ASSERT_EQ(StepIndex, 19);
+                                        const std::vector<COLORREF> after = column();
+                                        ASSERT_EQ(after.size(), before.size());
+                                        for (size_t i = 0; i < after.size(); ++i)
+                                            EXPECT_EQ(after[i], before[i]) << "row " << DevY(280) + 1 + int(i);
+                                    }},
+                                   bt::Size(s.width, s.height));
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter7, Helix7_7,
+                         testing::Values(ClientSize{800, 600}, ClientSize{1024, 768}, ClientSize{1280, 960},
+                                         ClientSize{1384, 1038}),
+                         SizeName);
 
 // The smallest client (4x3, what a screen one pixel wide gives) draws 7.1
 // a few pixels across: the ellipse is all but a point and so is its circle

@@ -348,7 +348,7 @@ void PrintCurvePage(const PageDescription& head, const Formula& f, const PageDes
         const InkSpan after = TextInk(italic, Trunc(PageX(next.lineX, next.x)), next.text);
         const double x = FitPieceInto(symbol, phi.text, Trunc(PageX(phi.lineX, phi.x) + BandShift(5, 0, 0, 0, 4)),
                                       before.right + ScaleX, after.left - ScaleX);
-        PrintPiece(symbol, x, Trunc(phi.y * ScaleY), phi.text);
+        PrintPieceOnRow(symbol, x, phi.y, phi.text);
     }
     PrintPage(rest);
     TextFontHeight = static_cast<short>(PageBody.Pixels());

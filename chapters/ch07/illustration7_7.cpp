@@ -36,35 +36,38 @@ void Axes() {
     plan.Line(Pt{AxisX - RadiusOfCylinder - 10, CentreY}, Pt{AxisX + RadiusOfCylinder + 10, CentreY});
 }
 
+// The cylinder's outline in the frontal view.
+void FrontOutline(Pen pen) {
+    front.Path(pen, {Pt{AxisX - RadiusOfCylinder, FrontTopY}, Pt{AxisX + RadiusOfCylinder, FrontTopY},
+                     Pt{AxisX + RadiusOfCylinder, FrontBottomY}, Pt{AxisX - RadiusOfCylinder, FrontBottomY},
+                     Pt{AxisX - RadiusOfCylinder, FrontTopY}});
+}
+
 // Division i's link line erased.  The link runs from the division's dot up to
 // the frontal view's foot, crossing the plan's centre line and, for divisions
 // 5 and 15 (cosines of 90 and 270 degrees), lying on the axis, perhaps on its
-// very pixel column; so the plan below the foot gets its axes again, each
-// dash where it was, and its division dots over them.
+// very pixel column; so the plan below the foot's pixel row gets again what
+// lies there, each piece where it was: the thick outline's lower rim (a
+// thick pen's second row), the axes, the division dots over them and the
+// lower half of the helix's first point, at the foot.
 void EraseLink(int i) {
     Select(ThinPen(White));
     plan.Line(plan.Stored(i), OnBottom(i));
     const double left = AxisX - RadiusOfCylinder - 15, right = AxisX + RadiusOfCylinder + 15,
                  bottom = CentreY + RadiusOfCylinder + 15;
-    // The foot's own pixel row is the frontal view's and keeps its pixels.
     ClipToPolygon({MovedByPixels(plan.At(Pt{left, FrontBottomY}), 0, 1),
                    MovedByPixels(plan.At(Pt{right, FrontBottomY}), 0, 1), plan.At(Pt{right, bottom}),
                    plan.At(Pt{left, bottom})});
+    FrontOutline(ThickPen(DarkBlue));
     Axes();
     Select(ThinPen(DarkBlue));
     for (int k = FirstDivision; k < DivisionCount; ++k) plan.Dots({k});
+    front.Dots({OnBottom(FirstDivision)});
     RemoveClip();
 }
 
 void HelixViews(bool thickRectangle) {
-    if (thickRectangle) {
-        Select(ThickPen(DarkBlue));
-    } else {
-        Select(ThinPen(DarkBlue));
-    }
-    front.Path({Pt{AxisX - RadiusOfCylinder, FrontTopY}, Pt{AxisX + RadiusOfCylinder, FrontTopY},
-                Pt{AxisX + RadiusOfCylinder, FrontBottomY}, Pt{AxisX - RadiusOfCylinder, FrontBottomY},
-                Pt{AxisX - RadiusOfCylinder, FrontTopY}});
+    FrontOutline(thickRectangle ? ThickPen(DarkBlue) : ThinPen(DarkBlue));
     Select(ThickPen(DarkBlue));
     plan.EllipseOutline(Pt{AxisX, CentreY}, RadiusOfCylinder);
     Axes();

@@ -296,7 +296,8 @@ void SwingWiped() {
     Swing(d.At(N));
     Select(ThinPen(Red));
     const Pt l = d.At(L);
-    Swing({l.x + Sx(SwingRadius) * std::cos(Radians(60)), l.y + Sy(SwingRadius) * std::sin(Radians(60))});
+    const Pt swing = d.Radii(SwingRadius, SwingRadius);
+    Swing({l.x + swing.x * std::cos(Radians(60)), l.y + swing.y * std::sin(Radians(60))});
     DrawEllipseArcBetweenSlopes(l.x, l.y, d.Length(SwingRadius), d.Length(SwingRadius), std::tan(Radians(18)), 0,
                                 SecondToFirst);
     Select(ThickPen(Black));

@@ -389,10 +389,8 @@ void NormalFromP() {
 void RightAngleAtP() {
     d.Path(ThinPen(Black), {SignP2OnNormal, SignP2Corner, SignP2OnM});
     Select(ThinPen(Red));
-    const Pt p = d.At(P2), dd = d.At(D2);
-    DrawArc(CurveBox::Pixels(Trunc(dd.x), Trunc(p.y - Sy(PrincipalDistance)), Trunc(p.x + Sx(PrincipalDistance)),
-                             Trunc(p.y + Sy(PrincipalDistance))),
-            dd, d.At(SBar));
+    const Pt p = d.At(P2), dd = d.At(D2), r = d.Radii(PrincipalDistance, PrincipalDistance);
+    DrawArc(CurveBox::Pixels(Trunc(dd.x), Trunc(p.y - r.y), Trunc(p.x + r.x), Trunc(p.y + r.y)), dd, d.At(SBar));
     DrawCircleNeedle(X[SwingArrow2], Y[SwingArrow2], 13, -1 / std::tan(Radians(155)) + 0.46, 0);
     d.Line(ThinPen(DarkBlue), P2, SBar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SBar}, MarkR);

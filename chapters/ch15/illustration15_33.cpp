@@ -407,10 +407,9 @@ void Problem2PrincipalDistanceArc() {
     d.Line(ThinPen(DarkBlue), P, SBar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SBar}, R);
     Select(ThinPen(Red));
-    const Pt p = d.At(P);
-    DrawArc(CurveBox::Pixels(Trunc(d.At(D).x), Trunc(p.y - Sy(Distance2)), Trunc(p.x + Sx(Distance2)),
-                             Trunc(p.y + Sy(Distance2))),
-            d.At(D), d.At(SBar));
+    const Pt p = d.At(P), r = d.Radii(Distance2, Distance2);
+    DrawArc(CurveBox::Pixels(Trunc(d.At(D).x), Trunc(p.y - r.y), Trunc(p.x + r.x), Trunc(p.y + r.y)), d.At(D),
+            d.At(SBar));
     DrawCircleNeedle(X[ArrowTip], Y[ArrowTip], 13, -1 / std::tan(Radians(155)) + 0.46, 0);
 }
 
@@ -621,8 +620,8 @@ void Problem3PrincipalDistance() {
 void Problem3DistancePointD() {
     using namespace Problem3;
     Select(ThinPen(Red));
-    const Pt p = d.At(P);
-    DrawArc(CurveBox::AboutDevice(p, d.Length(Distance3), d.Length(Distance3)), {Trunc(p.x - Sx(Distance3)) + 0.0, p.y},
+    const Pt p = d.At(P), r = d.Radii(Distance3, Distance3);
+    DrawArc(CurveBox::AboutDevice(p, d.Length(Distance3), d.Length(Distance3)), {Trunc(p.x - r.x) + 0.0, p.y},
             d.At(SBar));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, R);
     d.Labels(18, Times, Italic, {{D, -5, -21, "D"}});
