@@ -21,20 +21,6 @@ constexpr CardPens DarkBlueThinPens = {ThinPen(Red),     ThinPen(DarkBlue), Thic
 #define WHITE_GROUND SelectStroke(ThinPen(White)), SelectStroke(ColorBrush(White))
 #define FACE_CUT SelectStroke(ColorBrush(LightGrey)), SelectStroke(ThinPen(LightGrey))
 
-// A chord of the ellipse in the box from the corner topLeft to bottomRight,
-// from `from` to `to` (card coordinates), counter-clockwise, in the pen and
-// brush in force.
-void CardChord(Pt topLeft, Pt bottomRight, Pt from, Pt to) {
-    DrawChord(CurveBox::Pixels(Trunc(CardX(topLeft.x)), Trunc(CardY(topLeft.y)), Trunc(CardX(bottomRight.x)),
-                               Trunc(CardY(bottomRight.y))),
-              {CardX(from.x), CardY(from.y)}, {CardX(to.x), CardY(to.y)});
-}
-
-void WhiteGround(Pen pen) {
-    Select(pen);
-    Select(ColorBrush(White));
-}
-
 const double H1 = 62 * 0.35 / 1.06;
 const CardStroke Sketch1[] = {
     {'T', 'B', 0, {82, 41, 206, 165}},
@@ -83,6 +69,15 @@ const CardStroke Sketch3[] = {
     {0, 'L', 2, {628, 145, 628, 155}},
 };
 
+// The white ground of the body's upper part (a chord and a rectangle) and
+// the grey cut faces of the torus on either side, drawn before the sketch.
+const CardStroke Ground4[] = {
+    {'w', 'c', 0, {68, 135, 192, 259, 85, 239, 175, 239}},
+    {0, 'R', 0, {85, 213, 175, 239}},
+    FACE_CUT,
+    {0, 'c', 0, {149, 187, 201, 239, 149, 213, 201, 213}},
+    {0, 'c', 0, {59, 187, 111, 239, 59, 213, 111, 213}},
+};
 const CardStroke Sketch4[] = {
     {'T', 'D', 0, {130, 309, 45}},
     {0, 'E', 0, {175, 213, 26, 26, 149, 213, 175, 239}},
@@ -98,10 +93,16 @@ const CardStroke Sketch4[] = {
     {0, 'L', 2, {70, 309, 190, 309}},
 };
 
+// The white ground of the cylindroid's faces: two chords and the quadrangle
+// between them, at the top and at the bottom.
 const CardStroke Sketch5Ground[] = {
+    {'w', 'c', 0, {322, 213, 416, 361, 361, 214, 323, 274}},
+    {0, 'c', 0, {366, 208, 444, 376, 443, 274, 419, 214}},
     {'w', 'Q', 4, {361, 214, 323, 274, 443, 274, 419, 214}},
 };
 const CardStroke Sketch5Ground2[] = {
+    {'w', 'c', 0, {319, 190, 419, 344, 323, 296, 361, 343}},
+    {0, 'c', 0, {376, 177, 444, 357, 419, 354, 443, 292}},
     {'w', 'Q', 4, {361, 343, 418, 354, 443, 292, 323, 296}},
 };
 const CardStroke Sketch5[] = {
@@ -196,6 +197,9 @@ const CardStroke Sketch9[] = {
 // clang-format on
 
 const CardStroke Sketch10[] = {
+    // The white ground of the two spheres' lens.
+    {'W', 'c', 0, {22, 548, 192, 718, 155, 701, 155, 565}},
+    {0, 'c', 0, {119, 548, 289, 718, 155, 565, 155, 701}},
     FACE_CUT,
     {0, 'R', 0, {119, 633, 192, 701}},
     {'T', 'E', 0, {107, 633, 85, 85, 119, 633, 155, 565}},
@@ -224,6 +228,9 @@ const CardStroke Sketch11[] = {
 };
 
 const CardStroke Sketch12[] = {
+    // The white ground of the torus's cut.
+    {'w', 'c', 0, {592, 564, 814, 786, 652, 575, 595, 702}},
+    {0, 'c', 0, {491, 564, 713, 786, 710, 702, 652, 575}},
     {'W', 'Q', 3, {595, 702, 652, 576, 710, 702}},
     {'T', 'L', 2, {595, 702, 710, 702}},
     {0, 'L', 2, {586, 689, 715, 592}},
@@ -273,26 +280,14 @@ void Card9_3() { DrawCard(3, 534, 12, "9.3 Прямая  и  цилиндр", 0,
 
 void Card9_4() {
     if (!CardTitleFrame(4, 15, 192, "9.4  Прямая  и  тело  вращения", 0, 0, nullptr)) return;
-    WhiteGround(ThinPen(White));
-    CardChord({68, 135}, {192, 259}, {85, 239}, {175, 239});
-    DrawRectangle(Trunc(CardX(85)), Trunc(CardY(213)), Trunc(CardX(175)), Trunc(CardY(239)));
-    Select(ColorBrush(LightGrey));
-    Select(ThinPen(LightGrey));
-    CardChord({149, 187}, {201, 239}, {149, 213}, {201, 213});
-    CardChord({59, 187}, {111, 239}, {59, 213}, {111, 213});
+    DrawCardStrokes(4, Ground4, sizeof Ground4 / sizeof Ground4[0]);
     DrawCardStrokes(4, Sketch4, sizeof Sketch4 / sizeof Sketch4[0]);
 }
 
 void Card9_5() {
     if (!CardTitleFrame(5, 275, 192, "9.5  Кривая  и  цилиндроид", 0, 0, nullptr)) return;
-    WhiteGround(ThinPen(White));
-    CardChord({322, 213}, {416, 361}, {361, 214}, {323, 274});
-    CardChord({366, 208}, {444, 376}, {443, 274}, {419, 214});
-    DrawCardStrokes(5, Sketch5Ground, 1);
-    WhiteGround(ThinPen(White));
-    CardChord({319, 190}, {419, 344}, {323, 296}, {361, 343});
-    CardChord({376, 177}, {444, 357}, {419, 354}, {443, 292});
-    DrawCardStrokes(5, Sketch5Ground2, 1);
+    DrawCardStrokes(5, Sketch5Ground, sizeof Sketch5Ground / sizeof Sketch5Ground[0]);
+    DrawCardStrokes(5, Sketch5Ground2, sizeof Sketch5Ground2 / sizeof Sketch5Ground2[0]);
     UseCardPen('T', HoverItem == 5);
     DrawEllipseArcBetweenSlopes(CardX(369), CardY(287), CardLength(47), CardLength(74), -100, 0.12, FirstToFirst);
     DrawCardStrokes(5, Sketch5, sizeof Sketch5 / sizeof Sketch5[0]);
@@ -305,9 +300,6 @@ void Card9_9() { DrawCard(9, 534, 372, "9.9  Касающаяся  прямых 
 
 void Card9_10() {
     if (!CardTitleFrame(10, 15, 552, "9.10   Касательная", 53, 567, "плоскость")) return;
-    WhiteGround(ThickPen(White));
-    CardChord({22, 548}, {192, 718}, {155, 701}, {155, 565});
-    CardChord({119, 548}, {289, 718}, {155, 565}, {155, 701});
     DrawCardStrokes(10, Sketch10, sizeof Sketch10 / sizeof Sketch10[0]);
 }
 
@@ -315,9 +307,6 @@ void Card9_11() { DrawCard(11, 275, 552, "9.11  Трёхосный  эллипс
 
 void Card9_12() {
     if (!CardTitleFrame(12, 534, 552, "9.12  Пересечь  тор  плоскостью", 0, 0, nullptr)) return;
-    WhiteGround(ThinPen(White));
-    CardChord({592, 564}, {814, 786}, {652, 575}, {595, 702});
-    CardChord({491, 564}, {713, 786}, {710, 702}, {652, 575});
     DrawCardStrokes(12, Sketch12, sizeof Sketch12 / sizeof Sketch12[0]);
 }
 

@@ -103,6 +103,8 @@ const CardStroke Sketch5[] = {
 
 // After the arch, drawn by hand (a pie).
 const CardStroke Sketch6[] = {
+    // The arch: the upper half-disc of the torus's front view.
+    {'T', 'p', 0, {591, 202, 755, 366, 745, 284, 591, 284}},
     SelectStroke(ColorBrush(LightGrey)),
     SelectStroke(ThinPen(LightGrey)),
     {0, 'D', 0, {673, 284, 35}},
@@ -287,11 +289,6 @@ void Card10_5() { BlueCard(5, 275, 192, "10.5  Конусы", 0, 0, nullptr, Ske
 
 void Card10_6() {
     if (!CardTitleFrame(6, 535, 192, "10.6  Тор  и", 550, 208, "цилиндр")) return;
-    // The arch: the upper half-disc of the torus's front view.
-    Select(ColorBrush(White));
-    UseCardPen('T', HoverItem == 6);
-    DrawPie(CurveBox::Pixels(Trunc(CardX(591)), Trunc(CardY(202)), Trunc(CardX(755)), Trunc(CardY(366))),
-            {CardX(745), CardY(284)}, {CardX(591), CardY(284)});
     DrawCardStrokes(6, Sketch6, sizeof Sketch6 / sizeof Sketch6[0]);
 }
 void Card10_7() { DrawCard(7, 15, 372, "10.7  Цилиндр", 35, 388, "и  сфера", Sketch7); }
@@ -342,9 +339,10 @@ void Card10_10() {
     for (int i = 3; i >= 0; --i) to(outer[i].x - 520, outer[i].y + 360);
     CloseClipFigure();
     ClipToPath();
-    Select(ColorBrush(White));
-    Select(ThinPen(White));
-    DrawRectangle(0, Trunc(CardY(0)), Trunc(CardX(280)), Trunc(CardY(960)));
+    // The white ground inside the clip: the card's left column, from the
+    // grid's top down.
+    static const CardStroke ground[] = {{'w', 'R', 0, {0, 0, 280, 960}}};
+    DrawCardStrokes(10, ground, 1);
     RemoveClip();
     DrawCardStrokes(10, Sketch10, sizeof Sketch10 / sizeof Sketch10[0]);
 }
@@ -357,8 +355,9 @@ void Card10_12() {
     // scale on tall screens.
     const int d = CardTallNudge();
     UseCardPen('T', HoverItem == 12, RedBlue);
-    DrawLine(Trunc(CardX(632)), Trunc(CardY(672)), Trunc(CardX(658)), Trunc(CardY(644)) - d);
-    DrawLine(Trunc(CardX(632)), Trunc(CardY(672)), Trunc(CardX(659)), Trunc(CardY(701)) + d);
+    const Pt apex{CardX(632), CardY(672)};
+    Line(apex, MovedByPixels({CardX(658), CardY(644)}, 0, -d));
+    Line(apex, MovedByPixels({CardX(659), CardY(701)}, 0, d));
     DrawCardStrokes(12, Sketch12Rest, sizeof Sketch12Rest / sizeof Sketch12Rest[0], 0, 0, RedBlue);
 }
 void Card10_13() { BlueCard(13, 15, 732, "10.13  Два  конуса", 0, 0, nullptr, Sketch13); }

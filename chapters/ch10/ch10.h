@@ -125,36 +125,48 @@ namespace ill10_13 {
 extern double LimitX, LimitPlanY, LimitFrontY;
 }  // namespace ill10_13
 
-// Illustration 10.11: its own table of points, device pixels (X the x, Y
-// the y in the plan), and the entries of its three figures.
+// Illustration 10.11: each sub-figure keeps its points in a table of its
+// own (design units, X and Y of the one pictorial view).  In every figure
+// HiddenLeft and HiddenRight are the ends of the back edge's hidden piece.
 namespace ill10_11 {
-// Each sub-figure keeps its points in a table of its own (design units, X
-// and Y of the one pictorial view).
-//
-// Two cones: the first plane's trace KM crosses the first cone's base at 1
-// and 2, whose generators meet the second cone's generator through M at two
-// points of the intersection; the next plane's trace crosses the first base
-// at 5, 6 and the second at 3, 4, and the four generators meet at the
-// points named after their feet.
+// Two cones: the vertices S1, S2 and their contour generators' feet on the
+// bases; K, where the line of the vertices meets the base plane; M and N,
+// where the limiting traces from K touch the second and the first base;
+// LastTrace, where KN meets the back edge.  The first plane's trace KM
+// crosses the first cone's base at 1 and 2, whose generators meet the
+// second cone's generator through M at two points of the intersection; the
+// next plane's trace crosses the first base at 5, 6 and the second at 3, 4,
+// and the four generators meet at the points named after their feet.
 namespace TwoCones {
-enum : int { P1, P2, Cross1M, Cross2M, P5, P6, P3, P4, Cross53, Cross54, Cross63, Cross64, PointCount };
+// clang-format off
+enum : int {
+    Apex1, Apex2, Cone1ContourA, Cone1ContourB, Cone2ContourA, Cone2ContourB, HiddenLeft, HiddenRight, K, M, N,
+    LastTrace, P1, P2, Cross1M, Cross2M, P5, P6, P3, P4, Cross53, Cross54, Cross63, Cross64, PointCount,
+};
+// clang-format on
 extern CheckedArray<double, PointCount> X, Y;
 }  // namespace TwoCones
-// A cone and a cylinder: the trace KM crosses the cylinder's base at 1 and
-// 2 (their generators' top ends 1Top, 2Top), which meet the cone's
-// generator through M; the next plane's trace crosses the cylinder's base
-// at 5, 6 and the cone's at 3, 4, with the generators' crossings named after
-// their feet.  Apex is the cone's vertex, a corner of the plane's outline.
+// A cone and a cylinder: the cone's vertex Apex and its contour generators'
+// feet; the cylinder's contour generators' ends on its base and its top; K,
+// where the line through the vertex parallel to the cylinder meets the base
+// plane, and M, N, where the limiting traces from K touch the cone's base.
+// The trace KM crosses the cylinder's base at 1 and 2 (their generators'
+// top ends 1Top, 2Top), which meet the cone's generator through M; the next
+// plane's trace crosses the cylinder's base at 5, 6 and the cone's at 3, 4,
+// with the generators' crossings named after their feet.
 namespace ConeCylinder {
 // clang-format off
 enum : int {
-    P1, P2, P1Top, P2Top, Cross1M, Cross2M, P5, P6, P3, P4, Cross53, Cross54, Cross63, Cross64, P5Top, P6Top, Apex,
-    PointCount,
+    Apex, ConeContourA, ConeContourB, CylinderBaseA, CylinderBaseB, CylinderTopA, CylinderTopB, HiddenLeft,
+    HiddenRight, K, M, N, P1, P2, P1Top, P2Top, Cross1M, Cross2M, P5, P6, P3, P4, Cross53, Cross54, Cross63, Cross64,
+    P5Top, P6Top, PointCount,
 };
 // clang-format on
 extern CheckedArray<double, PointCount> X, Y;
 }  // namespace ConeCylinder
-// Two cylinders: N and M, where the planes' traces touch the first base;
+// Two cylinders: their contour generators' ends on the bases and the tops;
+// L, the point the lines parallel to both cylinders run through, and K1, K2
+// their traces.  N and M, where the planes' traces touch the first base;
 // the trace through N reaches the second base at NTraceOnBase2, the one
 // through M crosses it at 1 and 2; MTop, 1Top, 2Top the generators' top
 // ends and CrossM1, CrossM2 where they meet.  The next plane's trace
@@ -163,8 +175,9 @@ extern CheckedArray<double, PointCount> X, Y;
 namespace TwoCylinders {
 // clang-format off
 enum : int {
-    N, M, NTraceOnBase2, P1, P2, MTop, P1Top, P2Top, CrossM1, CrossM2, P4, P3, P4Top, P3Top, P6, P5, P6Top,
-    P5Top, Cross46, Cross45, Cross36, Cross35, PointCount,
+    Cylinder1BaseA, Cylinder1BaseB, Cylinder1TopA, Cylinder1TopB, Cylinder2BaseA, Cylinder2BaseB, Cylinder2TopA,
+    Cylinder2TopB, HiddenLeft, HiddenRight, L, K1, K2, N, M, NTraceOnBase2, P1, P2, MTop, P1Top, P2Top, CrossM1,
+    CrossM2, P4, P3, P4Top, P3Top, P6, P5, P6Top, P5Top, Cross46, Cross45, Cross36, Cross35, PointCount,
 };
 // clang-format on
 extern CheckedArray<double, PointCount> X, Y;

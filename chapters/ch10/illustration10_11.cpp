@@ -8,7 +8,6 @@
 #include "chapters/ch10/ch10.h"
 #include "kit/drawing.h"
 
-#include <cmath>
 #include <initializer_list>
 
 namespace ill10_11 {
@@ -31,87 +30,94 @@ using namespace ill10_11;
 
 namespace {
 
-void SetUpTwoCones();
-void DrawTwoCones();
-void NextPlaneTwoCones();
-void SetUpConeCylinder();
-void DrawConeCylinder();
-void NextPlaneConeCylinder();
-void SetUpTwoCylinders();
-void DrawTwoCylinders();
-void NextPlaneTwoCylinders();
-
 // The base plane P: its back edge's y and ends, its front edge's y and the
-// shift of the front edge to the left; where the back edge is hidden.
-double PlaneBackY = 0, PlaneLeftX = 0, PlaneRightX = 0, PlaneFrontY = 0, PlaneSkew = 0;
-double HiddenEdgeLeft = 0, HiddenEdgeRight = 0;
-// The two surfaces' bases on P (centres and semi-axes), and the second
-// cylinder's top base.
-double Base1X = 0, Base1Y = 0, Base1A = 0, Base1B = 0;
-double Base2X = 0, Base2Y = 0, Base2A = 0, Base2B = 0;
-double Top2X = 0, Top2Y = 0;
-// The centre of the first cylinder's top.
-double FirstTopX = 0, FirstTopY = 0;
-// An ellipse on the plane P: its centre and semi-axes.  The bases and the
-// cylinders' tops (the first cylinder's top about the origin).
-struct EllipseOnPlane {
-    double cx, cy, a, b;
+// shift of the front edge to the left.
+struct BasePlaneEdges {
+    double backY, leftX, rightX, frontY, skew;
 };
-EllipseOnPlane FirstBase() { return {Base1X, Base1Y, Base1A, Base1B}; }
-EllipseOnPlane SecondBase() { return {Base2X, Base2Y, Base2A, Base2B}; }
-EllipseOnPlane FirstTop() { return {FirstTopX, FirstTopY, Base1A, Base1B}; }
-EllipseOnPlane SecondTop() { return {Top2X, Top2Y, Base2A, Base2B}; }
+constexpr BasePlaneEdges PlaneP{310, 210, 790, 545, 190};
+// For the two cylinders the back edge lies 15 units lower.
+constexpr BasePlaneEdges CylindersPlaneP{310 + 15, 210, 790, 545, 190};
 
-// Two cones, and a cone with a cylinder: the vertices (S1 of the first
-// surface, S2 of the second), the contour generators' feet on the bases and
-// their slopes from the bases' centres; the trace K of the fixed line, the
-// points M and N where the limiting traces touch the base of the second
-// surface, the slope of the trace shown last (stepping from KM towards KN)
-// and of KN; for two cones the slope of the line of the vertices and where
-// the trace KN meets the back edge, for the cone and cylinder the
-// direction of the cylinder's generators and its contour's ends on its top.
-double Apex1X = 0, Apex1Y = 0, Apex2X = 0, Apex2Y = 0;
-double Contour1aX = 0, Contour1aY = 0, Contour1bX = 0, Contour1bY = 0;
-double Contour2aX = 0, Contour2aY = 0, Contour2bX = 0, Contour2bY = 0;
-double Contour1aSlope = 0, Contour1bSlope = 0, Contour2aSlope = 0, Contour2bSlope = 0;
-double PointKX = 0, PointKY = 0, PointMX = 0, PointMY = 0, PointNX = 0, PointNY = 0;
-double TraceSlope = 0, LastTraceSlope = 0;
-double VertexLineSlope = 0, LastTraceX = 0, LastTraceY = 0;
-double CylinderSlope = 0, Top1aX = 0, Top1aY = 0, Top1bX = 0, Top1bY = 0;
+// An ellipse on the plane P: its centre and semi-axes.
+struct EllipseOnPlane {
+    Pt centre;
+    double a, b;
+};
+// A cylinder standing on P: its base and the centre of its top, which is
+// the base moved along the generators.
+struct CylinderOnPlane {
+    EllipseOnPlane base;
+    Pt topCentre;
+    EllipseOnPlane Top() const { return {topCentre, base.a, base.b}; }
+    // The shift from a point of the base to its generator's top end.
+    Pt Generator() const { return topCentre - base.centre; }
+    double GeneratorSlope() const { return Slope(base.centre, topCentre); }
+};
 
-// Two cylinders: the directions of their generators, their contour
-// generators' ends on the bases and tops and the contours' slopes from the
-// bases' centres; the point L through which the lines parallel to both run,
-// the traces K1 and K2 of those lines, and the slope of the planes' traces.
-double Cylinder1Slope = 0, Cylinder2Slope = 0;
-double Cyl1BaseAX = 0, Cyl1BaseAY = 0, Cyl1BaseBX = 0, Cyl1BaseBY = 0;
-double Cyl1TopAX = 0, Cyl1TopAY = 0, Cyl1TopBX = 0, Cyl1TopBY = 0;
-double Cyl2BaseAX = 0, Cyl2BaseAY = 0, Cyl2BaseBX = 0, Cyl2BaseBY = 0;
-double Cyl2TopAX = 0, Cyl2TopAY = 0, Cyl2TopBX = 0, Cyl2TopBY = 0;
-double Cyl1ContourASlope = 0, Cyl1ContourBSlope = 0, Cyl2ContourASlope = 0, Cyl2ContourBSlope = 0;
-double PointLX = 0, PointLY = 0, Trace1X = 0, Trace1Y = 0, Trace2X = 0, Trace2Y = 0;
-double ParallelTraceSlope = 0;
+// Two cones: the bases of the first and the second cone.
+const EllipseOnPlane Cone1Base{{375, 460}, 85, 40};
+const EllipseOnPlane Cone2Base{{580, 405}, 110, 75};
+// A cone and a cylinder: the cone's base (the second cone's, kept) and the
+// cylinder.
+const EllipseOnPlane ConeBase{{580, 405}, 110, 75};
+const CylinderOnPlane Cylinder{{{335, 460}, 85, 45}, {335 + 115, 460 - 285}};
+// Two cylinders.
+const CylinderOnPlane Cylinder1{{{320, 465}, 90, 50}, {320 + 185, 465 - 270}};
+const CylinderOnPlane Cylinder2{{{580, 405}, 110, 66}, {580 - 325, 405 - 170}};
 
-// Every point, length and radius of the figures is in design units, in
-// the values above and each sub-figure's table; the free points are drawn
-// through the first table's drawing (all three scale alike).
-const Drawing& d = TwoCones::Figure;
+// The slope of the plane's trace shown last (from KM stepping towards KN),
+// for the two cones and for the cone and cylinder: what each next plane
+// carries on.
+double ConesTraceSlope = 0;
+double ConeCylinderTraceSlope = 0;
 
+double XAtY(Pt p, double k, double y) { return p.x + (y - p.y) / k; }
 
-double XAtY(double px, double py, double k, double y) { return px + (y - py) / k; }
-
+// Entry `at` of the figure := where the line through p of slope k crosses
+// the back edge of `plane`.
+void OnBackEdge(const Drawing& figure, int at, Pt p, double k, const BasePlaneEdges& plane) {
+    figure.Set(at, XAtY(p, k, plane.backY), plane.backY);
+}
 // Entries first and second of the figure := where the line through
 // `through` of slope k crosses the ellipse (the first crossing only when
 // second is negative).
 void LineEllipse(const Drawing& figure, int first, int second, const EllipseOnPlane& e, Pt through, double k) {
-    const Crossings crossings = IntersectLineEllipse(e.cx, e.cy, e.a, e.b, through.x, through.y, k);
+    const Crossings crossings = IntersectLineEllipse(e.centre.x, e.centre.y, e.a, e.b, through.x, through.y, k);
     figure.Set(first, crossings.a);
     if (second >= 0) figure.Set(second, crossings.b);
 }
-// Entry `to` of the figure := entry `from` moved by (dx, dy).
-void Moved(const Drawing& figure, int to, int from, double dx, double dy) {
-    figure.Set(to, figure.Stored(from) + Pt{dx, dy});
+// Entries first and second := the two points where the tangents from
+// `from` touch the ellipse.
+void TangentsFromPoint(const Drawing& figure, int first, int second, const EllipseOnPlane& e, Pt from) {
+    const Crossings contacts = EllipseTangentsFromPoint(e.centre.x, e.centre.y, e.a, e.b, from.x, from.y);
+    figure.Set(first, contacts.a);
+    figure.Set(second, contacts.b);
 }
+// Entries first and second := the two points of the ellipse where its
+// tangent has the slope k.
+void SlopePoints(const Drawing& figure, int first, int second, const EllipseOnPlane& e, double k) {
+    const Crossings slopePoints = EllipsePointsWithSlope(e.centre.x, e.centre.y, e.a, e.b, k);
+    figure.Set(first, slopePoints.a);
+    figure.Set(second, slopePoints.b);
+}
+// Entry `to` of the figure := entry `from` moved by `by`.
+void Moved(const Drawing& figure, int to, int from, Pt by) { figure.Set(to, figure.Stored(from) + by); }
+// Entry `into` := where the line through entry i of slope ki meets the
+// line through entry j of slope kj.
+void MeetAt(const Drawing& figure, int into, int i, double ki, int j, double kj) {
+    figure.Set(into, Meet(figure.Stored(i), ki, figure.Stored(j), kj));
+}
+// The slope from entry i to entry j.
+double SlopeOf(const Drawing& figure, int i, int j) { return Slope(figure.Stored(i), figure.Stored(j)); }
+
+// The arc of the ellipse from the ray to entry `from` to the ray to entry
+// `to` (their slopes from its centre), in the current pen.
+void EllipseArcBetween(const Drawing& figure, const EllipseOnPlane& e, int from, int to, int which) {
+    figure.EllipseArc(e.centre, e.a, e.b, Slope(e.centre, figure.Stored(from)), Slope(e.centre, figure.Stored(to)),
+                      which);
+}
+void Outline(const Drawing& figure, const EllipseOnPlane& e) { figure.EllipseOutline(e.centre, e.a, e.b); }
 
 // A polygon of the point table's corners in the current pen, filled with
 // the brush of slot `brush`.
@@ -121,9 +127,9 @@ void FilledPolygonOf(const Drawing& figure, std::initializer_list<int> ids, Brus
 }
 // The triangle of a plane through a vertex and two base points, in the
 // current pen, filled with `brush`.
-void PlaneTriangle(const Drawing& figure, Pt vertex, int first, int second, Brush brush) {
+void PlaneTriangle(const Drawing& figure, int vertex, int first, int second, Brush brush) {
     Select(brush);
-    PolygonOf({figure.At(vertex), figure.At(first), figure.At(second)});
+    figure.Polygon({vertex, first, second});
 }
 
 // The white rectangle that takes a label away, at its labelled point.
@@ -132,49 +138,26 @@ void EraseLabel(const Drawing& figure, int labelled) {
     WhiteRectPx(figure.At(p + Pt{0, -5}), figure.At(p + Pt{10, 25}));
 }
 
-// The base plane: its edges, the hidden piece of the back edge and its name.
-void BasePlane(bool setBlack) {
+// The base plane: its edges, the hidden piece of the back edge (between the
+// figure's entries HiddenLeft and HiddenRight) and its name.
+void BasePlane(const Drawing& figure, const BasePlaneEdges& plane, int hiddenLeft, int hiddenRight, bool setBlack) {
+    const Pt backLeft{plane.leftX, plane.backY}, backRight{plane.rightX, plane.backY};
     Select(DashedPen(Blue));
-    d.Line(Pt{HiddenEdgeLeft, PlaneBackY}, Pt{HiddenEdgeRight, PlaneBackY});
+    figure.Line(hiddenLeft, hiddenRight);
     Select(ThinPen(Black));
-    d.Line(Pt{PlaneLeftX, PlaneBackY}, Pt{HiddenEdgeLeft, PlaneBackY});
-    d.Line(Pt{HiddenEdgeRight, PlaneBackY}, Pt{PlaneRightX, PlaneBackY});
+    figure.Line(backLeft, figure.Stored(hiddenLeft));
+    figure.Line(figure.Stored(hiddenRight), backRight);
     // The front edge's left corner lies five pixels further left than the
     // skew takes it, at every size.
-    const Pt left = MovedByPixels(d.At(Pt{PlaneLeftX - PlaneSkew, PlaneFrontY}), -5, 0);
-    const double right = PlaneRightX - PlaneSkew;
-    Line(left, d.At(Pt{right, PlaneFrontY}));
-    Line(d.At(Pt{PlaneLeftX, PlaneBackY}), left);
-    d.Line(Pt{PlaneRightX, PlaneBackY}, Pt{right, PlaneFrontY});
+    const Pt frontLeft = MovedByPixels(figure.At(Pt{plane.leftX - plane.skew, plane.frontY}), -5, 0);
+    const Pt frontRight{plane.rightX - plane.skew, plane.frontY};
+    Line(frontLeft, figure.At(frontRight));
+    Line(figure.At(backLeft), frontLeft);
+    figure.Line(backRight, frontRight);
     if (setBlack) SelectTextColour(BlackText);
     LabelFont(28, Symbol, Regular);
-    d.Label(Pt{PlaneRightX - 160, PlaneFrontY - 25}, 0, 0, "P");
+    figure.Label(Pt{plane.rightX - 160, plane.frontY - 25}, 0, 0, "P");
     ReleaseFont();
-}
-
-void BasePlaneValues() {
-    PlaneBackY = 310;
-    PlaneLeftX = 210;
-    PlaneRightX = 790;
-    PlaneFrontY = 545;
-    PlaneSkew = 190;
-}
-
-// The two tangent points from a point to an ellipse.
-void TangentsFromPoint(const EllipseOnPlane& e, Pt from, double& x1, double& y1, double& x2, double& y2) {
-    const Crossings contacts = EllipseTangentsFromPoint(e.cx, e.cy, e.a, e.b, from.x, from.y);
-    x1 = contacts.a.x;
-    y1 = contacts.a.y;
-    x2 = contacts.b.x;
-    y2 = contacts.b.y;
-}
-// The two points of an ellipse where its tangent has the slope k.
-void SlopePoints(const EllipseOnPlane& e, double k, double& x1, double& y1, double& x2, double& y2) {
-    const Crossings slopePoints = EllipsePointsWithSlope(e.cx, e.cy, e.a, e.b, k);
-    x1 = slopePoints.a.x;
-    y1 = slopePoints.a.y;
-    x2 = slopePoints.b.x;
-    y2 = slopePoints.b.y;
 }
 
 // clang-format off
@@ -251,205 +234,184 @@ namespace {
 // ------------------------------------------------------------ two cones
 void SetUpTwoCones() {
     using namespace TwoCones;
-    BasePlaneValues();
-    Base1X = 375, Base1Y = 460, Base1A = 85, Base1B = 40;
-    Base2X = 580, Base2Y = 405, Base2A = 110, Base2B = 75;
-    Apex2X = 330, Apex2Y = 235;
-    Apex1X = 485, Apex1Y = 65;
-    TangentsFromPoint(SecondBase(), {Apex2X, Apex2Y}, Contour2aX, Contour2aY, Contour2bX, Contour2bY);
-    Contour2aSlope = Slope(Base2X, Base2Y, Contour2aX, Contour2aY);
-    Contour2bSlope = Slope(Base2X, Base2Y, Contour2bX, Contour2bY);
-    TangentsFromPoint(FirstBase(), {Apex1X, Apex1Y}, Contour1aX, Contour1aY, Contour1bX, Contour1bY);
-    Contour1aSlope = Slope(Base1X, Base1Y, Contour1aX, Contour1aY);
-    Contour1bSlope = Slope(Base1X, Base1Y, Contour1bX, Contour1bY);
-    HiddenEdgeLeft = XAtY(Apex1X, Apex1Y, Slope(Apex1X, Apex1Y, Contour1bX, Contour1bY), PlaneBackY);
-    HiddenEdgeRight = XAtY(Apex2X, Apex2Y, Slope(Apex2X, Apex2Y, Contour2aX, Contour2aY), PlaneBackY);
-    VertexLineSlope = Slope(Apex2X, Apex2Y, Apex1X, Apex1Y);
-    PointKY = 520;
-    PointKX = XAtY(Apex2X, Apex2Y, VertexLineSlope, PointKY);
-    const Crossings contactM = EllipseTangentsFromPoint(Base2X, Base2Y, Base2A, Base2B, PointKX, PointKY);
-    PointMX = contactM.a.x, PointMY = contactM.a.y;
-    TraceSlope = Slope(PointKX, PointKY, PointMX, PointMY);
-    LineEllipse(Figure, P1, P2, FirstBase(), {PointKX, PointKY}, TraceSlope);
-    const Crossings contactN = EllipseTangentsFromPoint(Base1X, Base1Y, Base1A, Base1B, PointKX, PointKY);
-    PointNX = contactN.b.x, PointNY = contactN.b.y;
-    LastTraceSlope = Slope(PointKX, PointKY, PointNX, PointNY);
-    LastTraceY = PlaneBackY;
-    LastTraceX = XAtY(PointKX, PointKY, LastTraceSlope, PlaneBackY);
+    Figure.Set(Apex1, {485, 65});
+    Figure.Set(Apex2, {330, 235});
+    TangentsFromPoint(Figure, Cone2ContourA, Cone2ContourB, Cone2Base, Figure.Stored(Apex2));
+    TangentsFromPoint(Figure, Cone1ContourA, Cone1ContourB, Cone1Base, Figure.Stored(Apex1));
+    OnBackEdge(Figure, HiddenLeft, Figure.Stored(Apex1), SlopeOf(Figure, Apex1, Cone1ContourB), PlaneP);
+    OnBackEdge(Figure, HiddenRight, Figure.Stored(Apex2), SlopeOf(Figure, Apex2, Cone2ContourA), PlaneP);
+    // K: the line of the vertices at the height 520 of the plane.
+    Figure.Set(K, XAtY(Figure.Stored(Apex2), SlopeOf(Figure, Apex2, Apex1), 520), 520);
+    const Pt k = Figure.Stored(K);
+    Figure.Set(M,
+               EllipseTangentsFromPoint(Cone2Base.centre.x, Cone2Base.centre.y, Cone2Base.a, Cone2Base.b, k.x, k.y).a);
+    ConesTraceSlope = SlopeOf(Figure, K, M);
+    LineEllipse(Figure, P1, P2, Cone1Base, k, ConesTraceSlope);
+    Figure.Set(N,
+               EllipseTangentsFromPoint(Cone1Base.centre.x, Cone1Base.centre.y, Cone1Base.a, Cone1Base.b, k.x, k.y).b);
+    OnBackEdge(Figure, LastTrace, k, SlopeOf(Figure, K, N), PlaneP);
 }
 
 void DrawTwoCones() {
-    BasePlane(true);
+    using namespace TwoCones;
+    BasePlane(Figure, PlaneP, HiddenLeft, HiddenRight, true);
     Select(ThickPen(DarkBlue));
-    d.EllipseArc({Base1X, Base1Y}, Base1A, Base1B, Contour1bSlope, Contour1aSlope, FirstToSecond);
-    d.EllipseArc({Base2X, Base2Y}, Base2A, Base2B, Contour2bSlope, Contour2aSlope, SecondToFirst);
-    d.Line(Pt{Apex2X, Apex2Y}, Pt{Contour2aX, Contour2aY});
-    d.Line(Pt{Apex2X, Apex2Y}, Pt{Contour2bX, Contour2bY});
-    d.Line(Pt{Apex1X, Apex1Y}, Pt{Contour1aX, Contour1aY});
-    d.Line(Pt{Apex1X, Apex1Y}, Pt{Contour1bX, Contour1bY});
+    EllipseArcBetween(Figure, Cone1Base, Cone1ContourB, Cone1ContourA, FirstToSecond);
+    EllipseArcBetween(Figure, Cone2Base, Cone2ContourB, Cone2ContourA, SecondToFirst);
+    Figure.Line(Apex2, Cone2ContourA);
+    Figure.Line(Apex2, Cone2ContourB);
+    Figure.Line(Apex1, Cone1ContourA);
+    Figure.Line(Apex1, Cone1ContourB);
     Select(DashedPen(Blue));
-    d.EllipseArc({Base1X, Base1Y}, Base1A, Base1B, Contour1aSlope, Contour1bSlope, SecondToFirst);
-    d.EllipseArc({Base2X, Base2Y}, Base2A, Base2B, Contour2aSlope, Contour2bSlope, FirstToSecond);
+    EllipseArcBetween(Figure, Cone1Base, Cone1ContourA, Cone1ContourB, SecondToFirst);
+    EllipseArcBetween(Figure, Cone2Base, Cone2ContourA, Cone2ContourB, FirstToSecond);
 }
 
+// The next plane through the line of the vertices: its trace from K, a
+// step of its slope towards KN; where it crosses the bases, and where the
+// generators through those points meet.
 void NextPlaneTwoCones() {
     using namespace TwoCones;
-    const double traceStep = 0.075 * (TraceSlope - LastTraceSlope);
-    TraceSlope -= traceStep;
-    LineEllipse(Figure, P5, P6, FirstBase(), {PointKX, PointKY}, TraceSlope);
-    LineEllipse(Figure, P3, P4, SecondBase(), {PointKX, PointKY}, TraceSlope);
-    const double toFirst5 = Slope(Apex1X, Apex1Y, X[P5], Y[P5]);
-    const double toFirst6 = Slope(Apex1X, Apex1Y, X[P6], Y[P6]);
-    const double toSecond3 = Slope(Apex2X, Apex2Y, X[P3], Y[P3]);
-    const double toSecond4 = Slope(Apex2X, Apex2Y, X[P4], Y[P4]);
-    Figure.Set(Cross53, Meet({Apex1X, Apex1Y}, toFirst5, {Apex2X, Apex2Y}, toSecond3));
-    Figure.Set(Cross54, Meet({Apex1X, Apex1Y}, toFirst5, {Apex2X, Apex2Y}, toSecond4));
-    Figure.Set(Cross63, Meet({Apex1X, Apex1Y}, toFirst6, {Apex2X, Apex2Y}, toSecond3));
-    Figure.Set(Cross64, Meet({Apex1X, Apex1Y}, toFirst6, {Apex2X, Apex2Y}, toSecond4));
+    ConesTraceSlope -= 0.075 * (ConesTraceSlope - SlopeOf(Figure, K, N));
+    LineEllipse(Figure, P5, P6, Cone1Base, Figure.Stored(K), ConesTraceSlope);
+    LineEllipse(Figure, P3, P4, Cone2Base, Figure.Stored(K), ConesTraceSlope);
+    const double toFirst5 = SlopeOf(Figure, Apex1, P5), toFirst6 = SlopeOf(Figure, Apex1, P6);
+    const double toSecond3 = SlopeOf(Figure, Apex2, P3), toSecond4 = SlopeOf(Figure, Apex2, P4);
+    MeetAt(Figure, Cross53, Apex1, toFirst5, Apex2, toSecond3);
+    MeetAt(Figure, Cross54, Apex1, toFirst5, Apex2, toSecond4);
+    MeetAt(Figure, Cross63, Apex1, toFirst6, Apex2, toSecond3);
+    MeetAt(Figure, Cross64, Apex1, toFirst6, Apex2, toSecond4);
 }
 
 // ------------------------------------------------ a cone and a cylinder
 void SetUpConeCylinder() {
     using namespace ConeCylinder;
-    Base1X = 335, Base1Y = 460, Base1A = 85, Base1B = 45;
-    FirstTopX = (335 + 115), FirstTopY = (460 - 285);
-    CylinderSlope = Slope(Base1X, Base1Y, FirstTopX, FirstTopY);
-    Apex2X = 275, Apex2Y = 175;
-    TangentsFromPoint(SecondBase(), {Apex2X, Apex2Y}, Contour2aX, Contour2aY, Contour2bX, Contour2bY);
-    Contour2aSlope = Slope(Base2X, Base2Y, Contour2aX, Contour2aY);
-    Contour2bSlope = Slope(Base2X, Base2Y, Contour2bX, Contour2bY);
-    SlopePoints(FirstBase(), CylinderSlope, Contour1aX, Contour1aY, Contour1bX, Contour1bY);
-    Contour1aSlope = Slope(Base1X, Base1Y, Contour1aX, Contour1aY);
-    Contour1bSlope = Slope(Base1X, Base1Y, Contour1bX, Contour1bY);
-    SlopePoints(FirstTop(), CylinderSlope, Top1aX, Top1aY, Top1bX, Top1bY);
-    HiddenEdgeLeft = XAtY(Contour1aX, Contour1aY, CylinderSlope, PlaneBackY);
-    HiddenEdgeRight = XAtY(Apex2X, Apex2Y, Slope(Apex2X, Apex2Y, Contour2aX, Contour2aY), PlaneBackY);
-    PointKY = (520 - 19);
-    PointKX = XAtY(Apex2X, Apex2Y, CylinderSlope, PointKY);
-    TangentsFromPoint(SecondBase(), {PointKX, PointKY}, PointMX, PointMY, PointNX, PointNY);
-    TraceSlope = Slope(PointKX, PointKY, PointMX, PointMY);
-    LastTraceSlope = Slope(PointKX, PointKY, PointNX, PointNY);
-    LineEllipse(Figure, P1, P2, FirstBase(), {PointKX, PointKY}, TraceSlope);
+    const double generator = Cylinder.GeneratorSlope();
+    Figure.Set(Apex, {275, 175});
+    TangentsFromPoint(Figure, ConeContourA, ConeContourB, ConeBase, Figure.Stored(Apex));
+    SlopePoints(Figure, CylinderBaseA, CylinderBaseB, Cylinder.base, generator);
+    SlopePoints(Figure, CylinderTopA, CylinderTopB, Cylinder.Top(), generator);
+    OnBackEdge(Figure, HiddenLeft, Figure.Stored(CylinderBaseA), generator, PlaneP);
+    OnBackEdge(Figure, HiddenRight, Figure.Stored(Apex), SlopeOf(Figure, Apex, ConeContourA), PlaneP);
+    // K: the line through the vertex parallel to the cylinder, at the
+    // height 501 of the plane.
+    Figure.Set(K, XAtY(Figure.Stored(Apex), generator, 520 - 19), 520 - 19);
+    TangentsFromPoint(Figure, M, N, ConeBase, Figure.Stored(K));
+    ConeCylinderTraceSlope = SlopeOf(Figure, K, M);
+    LineEllipse(Figure, P1, P2, Cylinder.base, Figure.Stored(K), ConeCylinderTraceSlope);
 }
 
 void DrawConeCylinder() {
-    BasePlane(true);
+    using namespace ConeCylinder;
+    BasePlane(Figure, PlaneP, HiddenLeft, HiddenRight, true);
     Select(ThickPen(DarkBlue));
-    d.EllipseArc({Base1X, Base1Y}, Base1A, Base1B, Contour1bSlope, Contour1aSlope, FirstToSecond);
-    d.EllipseOutline({FirstTopX, FirstTopY}, Base1A, Base1B);
-    d.EllipseArc({Base2X, Base2Y}, Base2A, Base2B, Contour2bSlope, Contour2aSlope, SecondToFirst);
-    d.Line(Pt{Apex2X, Apex2Y}, Pt{Contour2aX, Contour2aY});
-    d.Line(Pt{Apex2X, Apex2Y}, Pt{Contour2bX, Contour2bY});
-    d.Line(Pt{Contour1aX, Contour1aY}, Pt{Top1aX, Top1aY});
-    d.Line(Pt{Contour1bX, Contour1bY}, Pt{Top1bX, Top1bY});
+    EllipseArcBetween(Figure, Cylinder.base, CylinderBaseB, CylinderBaseA, FirstToSecond);
+    Outline(Figure, Cylinder.Top());
+    EllipseArcBetween(Figure, ConeBase, ConeContourB, ConeContourA, SecondToFirst);
+    Figure.Line(Apex, ConeContourA);
+    Figure.Line(Apex, ConeContourB);
+    Figure.Line(CylinderBaseA, CylinderTopA);
+    Figure.Line(CylinderBaseB, CylinderTopB);
     Select(DashedPen(Blue));
-    d.EllipseArc({Base2X, Base2Y}, Base2A, Base2B, Contour2aSlope, Contour2bSlope, FirstToSecond);
-    d.EllipseArc({Base1X, Base1Y}, Base1A, Base1B, Contour1aSlope, Contour1bSlope, SecondToFirst);
+    EllipseArcBetween(Figure, ConeBase, ConeContourA, ConeContourB, FirstToSecond);
+    EllipseArcBetween(Figure, Cylinder.base, CylinderBaseA, CylinderBaseB, SecondToFirst);
 }
 
+// The next plane through the line parallel to the cylinder: as for two
+// cones, the cylinder's generators running along its own slope.
 void NextPlaneConeCylinder() {
     using namespace ConeCylinder;
-    TraceSlope -= 0.075 * (TraceSlope - LastTraceSlope);
-    const double dx = FirstTopX - Base1X, dy = FirstTopY - Base1Y;
-    LineEllipse(Figure, P5, P6, FirstBase(), {PointKX, PointKY}, TraceSlope);
-    Moved(Figure, P5Top, P5, dx, dy);
-    Moved(Figure, P6Top, P6, dx, dy);
-    LineEllipse(Figure, P3, P4, SecondBase(), {PointKX, PointKY}, TraceSlope);
-    const double toApex3 = Slope(Apex2X, Apex2Y, X[P3], Y[P3]);
-    const double toApex4 = Slope(Apex2X, Apex2Y, X[P4], Y[P4]);
-    Figure.Set(Cross53, Meet({X[P5], Y[P5]}, CylinderSlope, {Apex2X, Apex2Y}, toApex3));
-    Figure.Set(Cross54, Meet({X[P5], Y[P5]}, CylinderSlope, {Apex2X, Apex2Y}, toApex4));
-    Figure.Set(Cross63, Meet({X[P6], Y[P6]}, CylinderSlope, {Apex2X, Apex2Y}, toApex3));
-    Figure.Set(Cross64, Meet({X[P6], Y[P6]}, CylinderSlope, {Apex2X, Apex2Y}, toApex4));
+    const double generator = Cylinder.GeneratorSlope();
+    ConeCylinderTraceSlope -= 0.075 * (ConeCylinderTraceSlope - SlopeOf(Figure, K, N));
+    LineEllipse(Figure, P5, P6, Cylinder.base, Figure.Stored(K), ConeCylinderTraceSlope);
+    Moved(Figure, P5Top, P5, Cylinder.Generator());
+    Moved(Figure, P6Top, P6, Cylinder.Generator());
+    LineEllipse(Figure, P3, P4, ConeBase, Figure.Stored(K), ConeCylinderTraceSlope);
+    const double toApex3 = SlopeOf(Figure, Apex, P3), toApex4 = SlopeOf(Figure, Apex, P4);
+    MeetAt(Figure, Cross53, P5, generator, Apex, toApex3);
+    MeetAt(Figure, Cross54, P5, generator, Apex, toApex4);
+    MeetAt(Figure, Cross63, P6, generator, Apex, toApex3);
+    MeetAt(Figure, Cross64, P6, generator, Apex, toApex4);
 }
 
 // ------------------------------------------------------- two cylinders
 void SetUpTwoCylinders() {
-    PlaneBackY = 310 + 15;
-    Base1X = 320, Base1Y = 465, Base1A = 90, Base1B = 50;
-    FirstTopX = (320 + 185), FirstTopY = (465 - 270);
-    Cylinder1Slope = Slope(Base1X, Base1Y, FirstTopX, FirstTopY);
-    Base2X = 580, Base2Y = 405, Base2A = 110, Base2B = 66;
-    Top2X = (580 - 325), Top2Y = (405 - 170);
-    Cylinder2Slope = Slope(Top2X, Top2Y, Base2X, Base2Y);
-    SlopePoints(FirstBase(), Cylinder1Slope, Cyl1BaseAX, Cyl1BaseAY, Cyl1BaseBX, Cyl1BaseBY);
-    Cyl1ContourASlope = Slope(Base1X, Base1Y, Cyl1BaseAX, Cyl1BaseAY);
-    Cyl1ContourBSlope = Slope(Base1X, Base1Y, Cyl1BaseBX, Cyl1BaseBY);
-    SlopePoints(FirstTop(), Cylinder1Slope, Cyl1TopAX, Cyl1TopAY, Cyl1TopBX, Cyl1TopBY);
-    SlopePoints(SecondBase(), Cylinder2Slope, Cyl2BaseAX, Cyl2BaseAY, Cyl2BaseBX, Cyl2BaseBY);
-    Cyl2ContourASlope = Slope(Base2X, Base2Y, Cyl2BaseAX, Cyl2BaseAY);
-    Cyl2ContourBSlope = Slope(Base2X, Base2Y, Cyl2BaseBX, Cyl2BaseBY);
-    SlopePoints(SecondTop(), Cylinder2Slope, Cyl2TopAX, Cyl2TopAY, Cyl2TopBX, Cyl2TopBY);
-    HiddenEdgeLeft = XAtY(Cyl2BaseBX, Cyl2BaseBY, Cylinder2Slope, PlaneBackY);
-    HiddenEdgeRight = XAtY(Cyl2BaseAX, Cyl2BaseAY, Cylinder2Slope, PlaneBackY);
+    using namespace TwoCylinders;
+    const double generator1 = Cylinder1.GeneratorSlope(), generator2 = Cylinder2.GeneratorSlope();
+    SlopePoints(Figure, Cylinder1BaseA, Cylinder1BaseB, Cylinder1.base, generator1);
+    SlopePoints(Figure, Cylinder1TopA, Cylinder1TopB, Cylinder1.Top(), generator1);
+    SlopePoints(Figure, Cylinder2BaseA, Cylinder2BaseB, Cylinder2.base, generator2);
+    SlopePoints(Figure, Cylinder2TopA, Cylinder2TopB, Cylinder2.Top(), generator2);
+    OnBackEdge(Figure, HiddenLeft, Figure.Stored(Cylinder2BaseB), generator2, CylindersPlaneP);
+    OnBackEdge(Figure, HiddenRight, Figure.Stored(Cylinder2BaseA), generator2, CylindersPlaneP);
+    // L, and the traces of the lines through it parallel to the second and
+    // the first cylinder, at the heights 502 and 528 of the plane.
+    Figure.Set(L, {118, 450});
+    Figure.Set(K2, XAtY(Figure.Stored(L), generator2, 502), 502);
+    Figure.Set(K1, XAtY(Figure.Stored(L), generator1, 528), 528);
 }
 
 void DrawTwoCylinders() {
-    BasePlane(false);
+    using namespace TwoCylinders;
+    BasePlane(Figure, CylindersPlaneP, HiddenLeft, HiddenRight, false);
     Select(ThickPen(DarkBlue));
-    d.EllipseArc({Base1X, Base1Y}, Base1A, Base1B, Cyl1ContourASlope, Cyl1ContourBSlope, FirstToSecond);
-    d.EllipseOutline({FirstTopX, FirstTopY}, Base1A, Base1B);
-    d.EllipseArc({Base2X, Base2Y}, Base2A, Base2B, Cyl2ContourBSlope, Cyl2ContourASlope, SecondToFirst);
-    d.EllipseOutline({Top2X, Top2Y}, Base2A, Base2B);
-    d.Line(Pt{Cyl1BaseAX, Cyl1BaseAY}, Pt{Cyl1TopAX, Cyl1TopAY});
-    d.Line(Pt{Cyl1BaseBX, Cyl1BaseBY}, Pt{Cyl1TopBX, Cyl1TopBY});
-    d.Line(Pt{Cyl2BaseAX, Cyl2BaseAY}, Pt{Cyl2TopAX, Cyl2TopAY});
-    d.Line(Pt{Cyl2BaseBX, Cyl2BaseBY}, Pt{Cyl2TopBX, Cyl2TopBY});
+    EllipseArcBetween(Figure, Cylinder1.base, Cylinder1BaseA, Cylinder1BaseB, FirstToSecond);
+    Outline(Figure, Cylinder1.Top());
+    EllipseArcBetween(Figure, Cylinder2.base, Cylinder2BaseB, Cylinder2BaseA, SecondToFirst);
+    Outline(Figure, Cylinder2.Top());
+    Figure.Line(Cylinder1BaseA, Cylinder1TopA);
+    Figure.Line(Cylinder1BaseB, Cylinder1TopB);
+    Figure.Line(Cylinder2BaseA, Cylinder2TopA);
+    Figure.Line(Cylinder2BaseB, Cylinder2TopB);
     Select(DashedPen(Blue));
-    d.EllipseArc({Base1X, Base1Y}, Base1A, Base1B, Cyl1ContourBSlope, Cyl1ContourASlope, SecondToFirst);
-    d.EllipseArc({Base2X, Base2Y}, Base2A, Base2B, Cyl2ContourASlope, Cyl2ContourBSlope, FirstToSecond);
+    EllipseArcBetween(Figure, Cylinder1.base, Cylinder1BaseB, Cylinder1BaseA, SecondToFirst);
+    EllipseArcBetween(Figure, Cylinder2.base, Cylinder2BaseA, Cylinder2BaseB, FirstToSecond);
 }
 
+// The planes parallel to both cylinders: their traces run parallel to K1K2.
+double ParallelTraceSlope() {
+    using namespace TwoCylinders;
+    return SlopeOf(Figure, K2, K1);
+}
+
+// The next plane parallel to both cylinders, its trace five units above M.
 void NextPlaneTwoCylinders() {
     using namespace TwoCylinders;
-    const double ax = FirstTopX - Base1X, ay = FirstTopY - Base1Y;
-    const double bx = Top2X - Base2X, by = Top2Y - Base2Y;
-    const double px = X[M], py = Y[M] - 5;
-    LineEllipse(Figure, P4, P3, FirstBase(), {px, py}, ParallelTraceSlope);
-    Moved(Figure, P4Top, P4, ax, ay);
-    Moved(Figure, P3Top, P3, ax, ay);
-    LineEllipse(Figure, P6, P5, SecondBase(), {px, py}, ParallelTraceSlope);
-    Moved(Figure, P6Top, P6, bx, by);
-    Moved(Figure, P5Top, P5, bx, by);
-    Figure.Set(Cross46, Meet({X[P4], Y[P4]}, Cylinder1Slope, {X[P6], Y[P6]}, Cylinder2Slope));
-    Figure.Set(Cross45, Meet({X[P4], Y[P4]}, Cylinder1Slope, {X[P5], Y[P5]}, Cylinder2Slope));
-    Figure.Set(Cross36, Meet({X[P3], Y[P3]}, Cylinder1Slope, {X[P6], Y[P6]}, Cylinder2Slope));
-    Figure.Set(Cross35, Meet({X[P3], Y[P3]}, Cylinder1Slope, {X[P5], Y[P5]}, Cylinder2Slope));
+    const Pt through = Figure.Stored(M) + Pt{0, -5};
+    LineEllipse(Figure, P4, P3, Cylinder1.base, through, ParallelTraceSlope());
+    Moved(Figure, P4Top, P4, Cylinder1.Generator());
+    Moved(Figure, P3Top, P3, Cylinder1.Generator());
+    LineEllipse(Figure, P6, P5, Cylinder2.base, through, ParallelTraceSlope());
+    Moved(Figure, P6Top, P6, Cylinder2.Generator());
+    Moved(Figure, P5Top, P5, Cylinder2.Generator());
+    const double generator1 = Cylinder1.GeneratorSlope(), generator2 = Cylinder2.GeneratorSlope();
+    MeetAt(Figure, Cross46, P4, generator1, P6, generator2);
+    MeetAt(Figure, Cross45, P4, generator1, P5, generator2);
+    MeetAt(Figure, Cross36, P3, generator1, P6, generator2);
+    MeetAt(Figure, Cross35, P3, generator1, P5, generator2);
 }
 
 void TwoConesPlaneLabels() {
     using namespace TwoCones;
-    LabelFont(18, Times, Regular);
-    Figure.Label({X[P5], Y[P5]}, -11, -17, "5");
-    Figure.Label({X[P6], Y[P6]}, 8, -20, "6");
-    Figure.Label({X[P3], Y[P3]}, -3, -20, "3");
-    Figure.Label({X[P4], Y[P4]}, 2, -18, "4");
-    ReleaseFont();
+    Figure.Labels(18, Times, Regular, {{P5, -11, -17, "5"}, {P6, 8, -20, "6"}, {P3, -3, -20, "3"}, {P4, 2, -18, "4"}});
 }
 void CylindersPlaneLabels() {
     using namespace TwoCylinders;
-    LabelFont(18, Times, Regular);
-    Figure.Label({X[P4], Y[P4]}, -5, -22, "4");
-    Figure.Label({X[P3], Y[P3]}, -5, -22, "3");
-    Figure.Label({X[P6], Y[P6]}, -3, -22, "6");
-    Figure.Label({X[P5], Y[P5]}, -2, -22, "5");
-    ReleaseFont();
+    Figure.Labels(18, Times, Regular, {{P4, -5, -22, "4"}, {P3, -5, -22, "3"}, {P6, -3, -22, "6"}, {P5, -2, -22, "5"}});
 }
 void NumberLabels(const Drawing& figure, int a, int b) {
-    LabelFont(18, Times, Regular);
-    figure.Label(figure.Stored(a), 0, 5, "1");
-    figure.Label(figure.Stored(b), 0, 5, "2");
-    ReleaseFont();
+    figure.Labels(18, Times, Regular, {{a, 0, 5, "1"}, {b, 0, 5, "2"}});
 }
-double RaisedMY() {
+// M is drawn, with the chord from it, one unit above its place.
+Pt RaisedM() {
     using namespace TwoCylinders;
-    return Y[M] - 1;
+    return Figure.Stored(M) + Pt{0, -1};
 }
 void RaisedChords() {
     using namespace TwoCylinders;
     Select(ThickPen(Magenta));
     Figure.Line(N, NTraceOnBase2);
-    Figure.Line(Pt{X[M], RaisedMY()}, Pt{X[P1], Y[P1] - 1});
+    Figure.Line(RaisedM(), Figure.Stored(P1) + Pt{0, -1});
 }
 
 void GivenTwoCones() {
@@ -460,77 +422,71 @@ void GivenTwoCones() {
 }
 
 void TwoVertices() {
-    d.Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
-    d.Labels(22, Times, Italic, {FreeLabel{{Apex2X, Apex2Y}, -25, -20, "S"}});
-    d.Labels(16, Times, Regular, {FreeLabel{{Apex2X, Apex2Y}, -15, -10, "2"}});
-    d.Labels(22, Times, Italic, {FreeLabel{{Apex1X, Apex1Y}, 11, -15, "S"}});
-    d.Labels(16, Times, Regular, {FreeLabel{{Apex1X, Apex1Y}, 21, -5, "1"}});
+    using namespace TwoCones;
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {Apex2, Apex1});
+    Figure.Labels(22, Times, Italic, {{Apex2, -25, -20, "S"}});
+    Figure.Labels(16, Times, Regular, {{Apex2, -15, -10, "2"}});
+    Figure.Labels(22, Times, Italic, {{Apex1, 11, -15, "S"}});
+    Figure.Labels(16, Times, Regular, {{Apex1, 21, -5, "1"}});
     Text10_11Page2();
 }
 
 void LineOfVerticesMeetsBase() {
+    using namespace TwoCones;
     Select(ThickPen(Red));
-    d.Line(Pt{Apex1X, Apex1Y}, Pt{PointKX, PointKY});
-    d.Dots(ThinPen(Red), ColorBrush(White), {{PointKX, PointKY}, {Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
-    d.Labels(22, Times, Italic, {FreeLabel{{PointKX, PointKY}, -20, -5, "K"}});
+    Figure.Line(Apex1, K);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {K, Apex2, Apex1});
+    Figure.Labels(22, Times, Italic, {{K, -20, -5, "K"}});
 }
 
 void PlaneTraceMAndN() {
+    using namespace TwoCones;
     Select(ThinPen(Red));
-    d.Line(Pt{PointKX, PointKY}, Pt{PointMX, PointMY});
-    d.Line(Pt{PointKX, PointKY}, Pt{LastTraceX, LastTraceY});
-    d.Dots(ThinPen(Red), ColorBrush(White), {{PointKX, PointKY}, {PointMX, PointMY}, {PointNX, PointNY}});
-    d.Labels(21, Times, Italic, {FreeLabel{{PointMX, PointMY}, 5, 5, "M"}});
-    d.Labels(21, Times, Italic, {FreeLabel{{PointNX, PointNY}, 0, -22, "N"}});
+    Figure.Line(K, M);
+    Figure.Line(K, LastTrace);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {K, M, N});
+    Figure.Labels(21, Times, Italic, {{M, 5, 5, "M"}});
+    Figure.Labels(21, Times, Italic, {{N, 0, -22, "N"}});
 }
 
 void BasePoints1And2() {
     using namespace TwoCones;
     Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
-    LabelFont(20, Times, Regular);
-    Figure.Label({X[P1], Y[P1]}, 0, 5, "1");
-    Figure.Label({X[P2], Y[P2]}, 0, 5, "2");
-    ReleaseFont();
+    Figure.Labels(20, Times, Regular, {{P1, 0, 5, "1"}, {P2, 0, 5, "2"}});
 }
 
 void GeneratorsOfTwoCones() {
     using namespace TwoCones;
-    Figure.Set(Cross1M, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, X[P1], Y[P1]), {Apex2X, Apex2Y},
-                             Slope(Apex2X, Apex2Y, PointMX, PointMY)));
-    Figure.Set(Cross2M, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, X[P2], Y[P2]), {Apex2X, Apex2Y},
-                             Slope(Apex2X, Apex2Y, PointMX, PointMY)));
+    MeetAt(Figure, Cross1M, Apex1, SlopeOf(Figure, Apex1, P1), Apex2, SlopeOf(Figure, Apex2, M));
+    MeetAt(Figure, Cross2M, Apex1, SlopeOf(Figure, Apex1, P2), Apex2, SlopeOf(Figure, Apex2, M));
     Select(ThinPen(Red));
-    PlaneTriangle(Figure, {Apex1X, Apex1Y}, P1, P2, PlaneQuadBrush);
-    Figure.Line(Pt{PointMX, PointMY}, Pt{Apex2X, Apex2Y});
+    PlaneTriangle(Figure, Apex1, P1, P2, PlaneQuadBrush);
+    Figure.Line(M, Apex2);
     RedDot(Figure.At(Cross1M));
     RedDot(Figure.At(Cross2M));
     Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}, {Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {M, Apex2, Apex1});
 }
 
 void TwoConesNextPlanes() {
     using namespace TwoCones;
-    Figure.Dots(ThinPen(White), ColorBrush(White), {{X[P1], Y[P1]}, {X[P2], Y[P2]}});
+    Figure.Dots(ThinPen(White), ColorBrush(White), {P1, P2});
     EraseLabel(Figure, P1);
     EraseLabel(Figure, P2);
     Select(ThinPen(White));
-    PlaneTriangle(Figure, {Apex1X, Apex1Y}, P1, P2, ColorBrush(White));
-    Figure.Line(Pt{PointMX, PointMY}, Pt{Apex2X, Apex2Y});
+    PlaneTriangle(Figure, Apex1, P1, P2, ColorBrush(White));
+    Figure.Line(M, Apex2);
     DrawTwoCones();
     NextPlaneTwoCones();
     Select(ThinPen(Red));
-    Figure.Line(Pt{PointKX, PointKY}, Pt{LastTraceX, LastTraceY});
-    Figure.Line(Pt{PointKX, PointKY}, Pt{X[P3], Y[P3]});
-    PlaneTriangle(Figure, {Apex1X, Apex1Y}, P5, P6, PlaneQuadBrush);
-    PlaneTriangle(Figure, {Apex2X, Apex2Y}, P3, P4, PlaneQuadBrush);
-    Figure.Line(Pt{X[P5], Y[P5]}, Pt{Apex1X, Apex1Y});
-    Figure.Line(Pt{X[P6], Y[P6]}, Pt{Apex1X, Apex1Y});
-    Figure.Line(Pt{PointKX, PointKY}, Pt{PointMX, PointMY});
-    for (int i : {P5, P6, P3, P4}) Figure.Dots(ThinPen(Red), ColorBrush(White), {i});
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {{PointNX, PointNY}});
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}});
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}});
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {{Apex1X, Apex1Y}});
+    Figure.Line(K, LastTrace);
+    Figure.Line(K, P3);
+    PlaneTriangle(Figure, Apex1, P5, P6, PlaneQuadBrush);
+    PlaneTriangle(Figure, Apex2, P3, P4, PlaneQuadBrush);
+    Figure.Line(P5, Apex1);
+    Figure.Line(P6, Apex1);
+    Figure.Line(K, M);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {P5, P6, P3, P4, N, M, Apex2, Apex1});
     Figure.Dots(ThinPen(Red), ColorBrush(Red), {Cross1M, Cross2M, Cross53, Cross54, Cross63, Cross64});
     TwoConesPlaneLabels();
 }
@@ -543,34 +499,37 @@ void GivenConeAndCylinder() {
 }
 
 void ConeVertex() {
-    d.Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}});
-    d.Labels(20, Times, Italic, {FreeLabel{{Apex2X, Apex2Y}, -20, -20, "S"}});
+    using namespace ConeCylinder;
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {Apex});
+    Figure.Labels(20, Times, Italic, {{Apex, -20, -20, "S"}});
 }
 
 void LineThroughVertexMeetsBase() {
+    using namespace ConeCylinder;
     Select(ThickPen(Red));
-    d.Line(Pt{Apex2X, Apex2Y}, Pt{PointKX, PointKY});
-    d.Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}, {PointKX, PointKY}});
-    d.Labels(20, Times, Italic, {FreeLabel{{PointKX, PointKY}, -20, -10, "K"}});
+    Figure.Line(Apex, K);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {Apex, K});
+    Figure.Labels(20, Times, Italic, {{K, -20, -10, "K"}});
 }
 
 void ConeCylinderTrace() {
+    using namespace ConeCylinder;
     Select(ThinPen(Red));
-    d.Line(Pt{PointKX, PointKY}, Pt{PointMX, PointMY});
-    d.Line(Pt{PointKX, PointKY}, Pt{PointNX, PointNY});
-    d.Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}, {PointNX, PointNY}, {PointKX, PointKY}});
-    d.Labels(20, Times, Italic, {FreeLabel{{PointMX, PointMY}, 0, 3, "M"}});
-    d.Labels(20, Times, Italic, {FreeLabel{{PointNX, PointNY}, 0, 3, "N"}});
+    Figure.Line(K, M);
+    Figure.Line(K, N);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {M, N, K});
+    Figure.Labels(20, Times, Italic, {{M, 0, 3, "M"}});
+    Figure.Labels(20, Times, Italic, {{N, 0, 3, "N"}});
 }
 
 void ConeCylinderBasePoints() {
     using namespace ConeCylinder;
-    const double dx = FirstTopX - Base1X, dy = FirstTopY - Base1Y;
-    Moved(Figure, P1Top, P1, dx, dy);
-    Moved(Figure, P2Top, P2, dx, dy);
-    const double toApexM = Slope(Apex2X, Apex2Y, PointMX, PointMY);
-    Figure.Set(Cross1M, Meet({X[P1], Y[P1]}, CylinderSlope, {Apex2X, Apex2Y}, toApexM));
-    Figure.Set(Cross2M, Meet({X[P2], Y[P2]}, CylinderSlope, {Apex2X, Apex2Y}, toApexM));
+    const double generator = Cylinder.GeneratorSlope();
+    Moved(Figure, P1Top, P1, Cylinder.Generator());
+    Moved(Figure, P2Top, P2, Cylinder.Generator());
+    const double toApexM = SlopeOf(Figure, Apex, M);
+    MeetAt(Figure, Cross1M, P1, generator, Apex, toApexM);
+    MeetAt(Figure, Cross2M, P2, generator, Apex, toApexM);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
     NumberLabels(Figure, P1, P2);
 }
@@ -579,11 +538,10 @@ void ConeCylinderGenerators() {
     using namespace ConeCylinder;
     Select(ThinPen(Red));
     FilledPolygonOf(Figure, {P1, P2, P2Top, P1Top}, GridBrush);
-    Figure.Line(Pt{Apex2X, Apex2Y}, Pt{PointMX, PointMY});
+    Figure.Line(Apex, M);
     Select(ThickPen(DarkBlue));
-    Figure.EllipseOutline({FirstTopX, FirstTopY}, Base1A, Base1B);
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}, {Apex2X, Apex2Y}});
+    Outline(Figure, Cylinder.Top());
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2, M, Apex});
     RedDot(Figure.At(Cross1M));
     RedDot(Figure.At(Cross2M));
 }
@@ -595,16 +553,13 @@ void ConeCylinderPlaneErased() {
     EraseLabel(Figure, P1);
     EraseLabel(Figure, P2);
     Select(ThinPen(White));
-    Figure.Line(Pt{Apex2X, Apex2Y}, Pt{PointMX, PointMY});
-    Figure.Dots(ThinPen(White), ColorBrush(White), {{X[P1], Y[P1]}, {X[P2], Y[P2]}});
+    Figure.Line(Apex, M);
+    Figure.Dots(ThinPen(White), ColorBrush(White), {P1, P2});
     DrawConeCylinder();
     Select(ThinPen(Red));
-    Figure.Line(Pt{PointKX, PointKY}, Pt{PointMX, PointMY});
-    Figure.Line(Pt{PointKX, PointKY}, Pt{PointNX, PointNY});
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}});
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {{PointKX, PointKY}});
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {{PointMX, PointMY}});
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {{PointNX, PointNY}});
+    Figure.Line(K, M);
+    Figure.Line(K, N);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {Apex, K, M, N});
     RedDot(Figure.At(Cross1M));
     RedDot(Figure.At(Cross2M));
 }
@@ -613,26 +568,18 @@ void ConeCylinderNextPlanes() {
     using namespace ConeCylinder;
     NextPlaneConeCylinder();
     Select(ThinPen(Red));
-    X[Apex] = Apex2X;
-    Y[Apex] = Apex2Y;
     FilledPolygonOf(Figure, {P6, P5, Cross54, P4, P3, Cross53, P5Top, P6Top, Cross63, Apex, Cross64}, GridBrush);
     Select(ThickPen(DarkBlue));
-    Figure.EllipseOutline({FirstTopX, FirstTopY}, Base1A, Base1B);
+    Outline(Figure, Cylinder.Top());
     Select(ThinPen(Red));
-    Figure.Line(Pt{PointKX, PointKY}, Pt{X[P3], Y[P3]});
+    Figure.Line(K, P3);
     Figure.Line(P5, P5Top);
     Figure.Line(P6, P6Top);
     Figure.Line(Apex, P3);
     Figure.Line(Apex, P4);
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {P5, P6, P3, P4});
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {{Apex2X, Apex2Y}, {PointKX, PointKY}});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {P5, P6, P3, P4, Apex, K});
     Figure.Dots(ThinPen(Red), ColorBrush(Red), {Cross1M, Cross2M, Cross53, Cross54, Cross63, Cross64});
-    LabelFont(18, Times, Regular);
-    Figure.Label({X[P3], Y[P3]}, -3, -20, "3");
-    Figure.Label({X[P4], Y[P4]}, 2, -18, "4");
-    Figure.Label({X[P5], Y[P5]}, -9, -18, "5");
-    Figure.Label({X[P6], Y[P6]}, 9, -18, "6");
-    ReleaseFont();
+    Figure.Labels(18, Times, Regular, {{P3, -3, -20, "3"}, {P4, 2, -18, "4"}, {P5, -9, -18, "5"}, {P6, 9, -18, "6"}});
 }
 
 void GivenTwoCylinders() {
@@ -643,55 +590,52 @@ void GivenTwoCylinders() {
 }
 
 void PointL() {
-    PointLX = 118, PointLY = 450;
-    Trace2Y = 502;
-    Trace2X = XAtY(PointLX, PointLY, Cylinder2Slope, Trace2Y);
-    Trace1Y = 528;
-    Trace1X = XAtY(PointLX, PointLY, Cylinder1Slope, Trace1Y);
-    RedDot(d.At(Pt{PointLX, PointLY}));
-    d.Labels(20, Times, Italic, {FreeLabel{{PointLX, PointLY}, 5, -25, "T"}});
+    using namespace TwoCylinders;
+    RedDot(Figure.At(L));
+    Figure.Labels(20, Times, Italic, {{L, 5, -25, "T"}});
 }
 
 void LinesThroughLTraces() {
+    using namespace TwoCylinders;
     Select(ThickPen(Red));
-    d.Line(Pt{PointLX, PointLY}, Pt{Trace2X, Trace2Y});
-    d.Line(Pt{PointLX, PointLY}, Pt{Trace1X, Trace1Y});
-    d.Dots(ThinPen(Red), ColorBrush(White), {{Trace2X, Trace2Y}, {Trace1X, Trace1Y}});
-    d.Labels(20, Times, Italic, {FreeLabel{{Trace2X, Trace2Y}, 0, 3, "K"}});
-    d.Labels(20, Times, Italic, {FreeLabel{{Trace1X, Trace1Y}, -24, -10, "K"}});
-    d.Labels(14, Times, Regular, {FreeLabel{{Trace1X, Trace1Y}, -11, 0, "1"}});
-    d.Labels(14, Times, Regular, {FreeLabel{{Trace2X, Trace2Y}, 12, 13, "2"}});
+    Figure.Line(L, K2);
+    Figure.Line(L, K1);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {K2, K1});
+    Figure.Labels(20, Times, Italic, {{K2, 0, 3, "K"}});
+    Figure.Labels(20, Times, Italic, {{K1, -24, -10, "K"}});
+    Figure.Labels(14, Times, Regular, {{K1, -11, 0, "1"}});
+    Figure.Labels(14, Times, Regular, {{K2, 12, 13, "2"}});
 }
 
 void DirectingTrace() {
+    using namespace TwoCylinders;
     Select(ThickPen(Magenta));
-    d.Line(Pt{Trace2X, Trace2Y}, Pt{Trace1X, Trace1Y});
+    Figure.Line(K2, K1);
     Select(ThinPen(Red));
-    d.Dots({{Trace2X, Trace2Y}});
-    d.Dots({{Trace1X, Trace1Y}});
+    Figure.Dots({K2});
+    Figure.Dots({K1});
 }
 
 void CylindersPlaneTrace() {
     using namespace TwoCylinders;
-    ParallelTraceSlope = Slope(Trace2X, Trace2Y, Trace1X, Trace1Y);
-    SlopePoints(FirstBase(), ParallelTraceSlope, X[N], Y[N], X[M], Y[M]);
-    LineEllipse(Figure, NTraceOnBase2, -1, SecondBase(), {X[N], Y[N]}, ParallelTraceSlope);
-    LineEllipse(Figure, P1, P2, SecondBase(), {X[M], Y[M]}, ParallelTraceSlope);
+    SlopePoints(Figure, N, M, Cylinder1.base, ParallelTraceSlope());
+    LineEllipse(Figure, NTraceOnBase2, -1, Cylinder2.base, Figure.Stored(N), ParallelTraceSlope());
+    LineEllipse(Figure, P1, P2, Cylinder2.base, Figure.Stored(M), ParallelTraceSlope());
     RaisedChords();
     Select(ThinPen(Red));
-    Figure.Dots({{X[N], Y[N]}});
-    Figure.Dots({{X[M], RaisedMY()}});
-    Figure.Labels(20, Times, Italic, {FreeLabel{{X[N], Y[N]}, -3, -23, "N"}});
-    Figure.Labels(20, Times, Italic, {FreeLabel{{X[M], Y[M]}, 0, 3, "M"}});
+    Figure.Dots({N});
+    Figure.Dots({RaisedM()});
+    Figure.Labels(20, Times, Italic, {{N, -3, -23, "N"}});
+    Figure.Labels(20, Times, Italic, {{M, 0, 3, "M"}});
 }
 
 void CylindersBasePoints() {
     using namespace TwoCylinders;
-    Moved(Figure, MTop, M, FirstTopX - Base1X, FirstTopY - Base1Y);
-    Moved(Figure, P1Top, P1, Top2X - Base2X, Top2Y - Base2Y);
-    Moved(Figure, P2Top, P2, Top2X - Base2X, Top2Y - Base2Y);
-    Figure.Set(CrossM1, Meet({X[M], Y[M]}, Cylinder1Slope, {X[P1], Y[P1]}, Cylinder2Slope));
-    Figure.Set(CrossM2, Meet({X[M], Y[M]}, Cylinder1Slope, {X[P2], Y[P2]}, Cylinder2Slope));
+    Moved(Figure, MTop, M, Cylinder1.Generator());
+    Moved(Figure, P1Top, P1, Cylinder2.Generator());
+    Moved(Figure, P2Top, P2, Cylinder2.Generator());
+    MeetAt(Figure, CrossM1, M, Cylinder1.GeneratorSlope(), P1, Cylinder2.GeneratorSlope());
+    MeetAt(Figure, CrossM2, M, Cylinder1.GeneratorSlope(), P2, Cylinder2.GeneratorSlope());
     Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
     NumberLabels(Figure, P1, P2);
 }
@@ -704,7 +648,7 @@ void CylindersGenerators() {
     RedDot(Figure.At(CrossM1));
     RedDot(Figure.At(CrossM2));
     Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {{X[M], RaisedMY()}});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {RaisedM()});
 }
 
 void CylindersPlaneErased() {
@@ -715,13 +659,13 @@ void CylindersPlaneErased() {
     EraseLabel(Figure, P2);
     Select(ThinPen(White));
     Figure.Line(M, MTop);
-    Figure.Dots(ThinPen(White), ColorBrush(White), {{X[P1], Y[P1]}, {X[P2], Y[P2]}});
+    Figure.Dots(ThinPen(White), ColorBrush(White), {P1, P2});
     DrawTwoCylinders();
     RaisedChords();
     RedDot(Figure.At(CrossM1));
     RedDot(Figure.At(CrossM2));
     Figure.Dots(ThinPen(Red), ColorBrush(White), {N});
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {{X[M], RaisedMY()}});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {RaisedM()});
 }
 
 void CylindersNextPlane() {
@@ -739,8 +683,8 @@ void CylindersLastPlane() {
     FilledPolygonOf(Figure, {P3, P4, Cross45, P5, P6, Cross46, P4Top, P3Top, Cross36, P6Top, P5Top, Cross35},
                     GridBrush);
     Select(ThickPen(DarkBlue));
-    Figure.EllipseOutline({FirstTopX, FirstTopY}, Base1A, Base1B);
-    Figure.EllipseOutline({Top2X, Top2Y}, Base2A, Base2B);
+    Outline(Figure, Cylinder1.Top());
+    Outline(Figure, Cylinder2.Top());
     Select(ThinPen(Red));
     Figure.Line(P4, P4Top);
     Figure.Line(P3, P3Top);

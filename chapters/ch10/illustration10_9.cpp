@@ -11,13 +11,14 @@
 #include "chapters/ch10/illustration10_9.h"
 
 #include <cmath>
+#include <vector>
 
 namespace ill10_9 {
 double DomeAxisX = 0, PlanCentreY = 0, SpheresCentreY = 0;
 double RightArcCentreX = 0, MeridianCentreY = 0, MeridianRadius = 0;
 double ConeLeftX = 0, ConeLeftY = 0, LeftRimDX = 0, LeftRimDY = 0, UpperGeneratorSlope = 0;
 double LargestRadius = 0, SmallestRadius = 0, SphereSpacing = 0;
-bool SphereMeetsCone[5] = {};
+ShownSphere Spheres[5] = {};
 CheckedArray<double, PointCount> X{}, Y{}, Z{};
 }  // namespace ill10_9
 
@@ -41,12 +42,9 @@ double LeftArcCentreX = 0, MeridianTopSlope = 0, DomeTopY = 0, DomeBaseRadius = 
 // illustration10_9.h), the offsets of the right rim's ends, the axis's slope.
 double ConeRightX = 0, ConeRightY = 0, ConeLeftRadius = 0, ConeRightRadius = 0;
 double RightRimDX = 0, RightRimDY = 0, ConeAxisSlope = 0;
-// The spheres: the one shown last and the dome's parallel on it; the
-// slopes from O to where the largest sphere meets the base line.
-double SphereRadius = 0, ParallelRadius = 0;
+// The radius of the dome's parallel at the level of the cone's axis.
+double AxisLevelParallelRadius = 0;
 
-// The groups of the point table of the five shown spheres.
-constexpr int SphereGroup[5] = {10, 30, 40, 60, 70};
 // The radius of sphere k below Rmax, in steps of delta (the fifth is Rmin).
 constexpr double SphereSteps[4] = {1, 3, 5, 7.6};
 
@@ -107,15 +105,18 @@ void PlanPointLabels() {
     ReleaseFont();
 }
 
+// The four outline points, A'' to D''.
+constexpr int OutlinePoints[] = {OutlineA, OutlineB, OutlineC, OutlineD};
+
 void OutlineMarks(double r, bool plan) {
-    for (int i = 0; i < 4; ++i) {
+    for (int i : OutlinePoints) {
         RedDot(d.At(Pt{X[i], Z[i]}), r);
         if (plan) RedDot(d.At(Pt{X[i], PlanCentreY}), r);
     }
 }
 void VisibilityMarks(double r, bool frontal) {
     if (!VisibilityFound) return;
-    for (int i = 50; i <= 51; ++i) {
+    for (int i : {Visibility1, Visibility2}) {
         RedDot(d.At(Pt{X[i], Y[i]}), r);
         RedDot(d.At(Pt{X[i], 2 * PlanCentreY - Y[i]}), r);
         if (frontal) RedDot(d.At(Pt{X[i], Z[i]}), r);
@@ -123,21 +124,25 @@ void VisibilityMarks(double r, bool frontal) {
 }
 // The points of sphere k (0-based) in the front view, and in the plan with
 // their mirror images.
+// The circles of sphere k that hold points of the line: none where the
+// sphere misses the cone; the first sphere's point is on its first circle
+// only.
+std::vector<ShownSphere::ConeCircle*> CirclesWithPoints(int k) {
+    ShownSphere& s = Spheres[k];
+    if (!s.meetsCone) return {};
+    if (k == 0) return {&s.first};
+    return {&s.first, &s.second};
+}
+// A point of the line in the plan and its mirror below the centre line.
+Pt PlanPoint(const ShownSphere::ConeCircle& c) { return {c.top.x, c.planY}; }
+Pt PlanMirror(const ShownSphere::ConeCircle& c) { return {c.top.x, 2 * PlanCentreY - c.planY}; }
 void FrontSphereMarks(int k, double r) {
-    if (!SphereMeetsCone[k]) return;
-    const int b = SphereGroup[k];
-    for (int c = 4; c <= 6; c += 2) {
-        if (k == 0 && c == 6) break;  // the first sphere has one point
-        RedDot(d.At(Pt{X[b + c], Z[b]}), r);
-    }
+    for (const ShownSphere::ConeCircle* c : CirclesWithPoints(k)) RedDot(d.At(Spheres[k].FrontPoint(*c)), r);
 }
 void PlanSphereMarks(int k, double r) {
-    if (!SphereMeetsCone[k]) return;
-    const int b = SphereGroup[k];
-    for (int c = 4; c <= 6; c += 2) {
-        if (k == 0 && c == 6) break;  // the first sphere has one point
-        RedDot(d.At(Pt{X[b + c], Y[b + c]}), r);
-        RedDot(d.At(Pt{X[b + c], 2 * PlanCentreY - Y[b + c]}), r);
+    for (const ShownSphere::ConeCircle* c : CirclesWithPoints(k)) {
+        RedDot(d.At(PlanPoint(*c)), r);
+        RedDot(d.At(PlanMirror(*c)), r);
     }
 }
 
@@ -173,75 +178,70 @@ void ArcAboveBase(double r) {
     d.CircleArc({DomeAxisX, SpheresCentreY}, r, kr, kl, FirstToSecond);
 }
 
-// The cone's circles of sphere k, of radius R, into its group; a sphere
-// that does not reach the cone's upper generator does not cut the cone: it
-// has no circles on it and no points of the line.
-void ConeCircles(int k, double R) {
-    const int b = SphereGroup[k];
-    const Crossings sphereOnGenerator = IntersectLineCircle({DomeAxisX, SpheresCentreY}, R,
+// The cone's circles on the sphere; a sphere that does not reach the
+// cone's upper generator does not cut the cone: it has no circles on it and
+// no points of the line.
+void ConeCircles(ShownSphere& s) {
+    const Crossings sphereOnGenerator = IntersectLineCircle({DomeAxisX, SpheresCentreY}, s.radius,
                                                             {LeftRimTopX(), LeftRimTopY()}, UpperGeneratorSlope);
-    SphereMeetsCone[k] = sphereOnGenerator.count > 0;
-    if (!SphereMeetsCone[k]) return;
-    X[b + 4] = sphereOnGenerator.b.x;
-    Z[b + 4] = sphereOnGenerator.b.y;
-    X[b + 6] = sphereOnGenerator.a.x;
-    Z[b + 6] = sphereOnGenerator.a.y;
-    Z[b + 5] = 2 * SpheresCentreY - Z[b + 4];
-    Z[b + 7] = 2 * SpheresCentreY - Z[b + 6];
+    s.meetsCone = sphereOnGenerator.count > 0;
+    if (!s.meetsCone) return;
+    s.first.top = sphereOnGenerator.b;
+    s.second.top = sphereOnGenerator.a;
+    s.first.bottomZ = 2 * SpheresCentreY - s.first.top.y;
+    s.second.bottomZ = 2 * SpheresCentreY - s.second.top.y;
 }
 
+// The lower end of a cone circle in the front view.
+Pt CircleBottom(const ShownSphere::ConeCircle& c) { return {c.top.x, c.bottomZ}; }
+
 void FrontalPhase(int k) {
-    const int b = SphereGroup[k];
+    ShownSphere& s = Spheres[k];
     if (k < 4) {
-        SphereRadius = LargestRadius - SphereSteps[k] * SphereSpacing;
-        const Crossings sphereOnMeridian = IntersectCircles({DomeAxisX, SpheresCentreY}, SphereRadius,
-                                                            {RightArcCentreX, MeridianCentreY}, MeridianRadius);
-        X[b] = sphereOnMeridian.b.x;
-        Z[b] = sphereOnMeridian.b.y;
+        s.radius = LargestRadius - SphereSteps[k] * SphereSpacing;
+        s.meridianPoint = IntersectCircles({DomeAxisX, SpheresCentreY}, s.radius, {RightArcCentreX, MeridianCentreY},
+                                           MeridianRadius)
+                              .b;
     } else {
-        SphereRadius = SmallestRadius;
-        X[b] = X[SmallestTouch];
-        Z[b] = Z[SmallestTouch];
+        s.radius = SmallestRadius;
+        s.meridianPoint = {X[SmallestTouch], Z[SmallestTouch]};
     }
-    X[b + 1] = 2 * DomeAxisX - X[b];
-    ParallelRadius = std::fabs(X[b] - DomeAxisX);
-    ConeCircles(k, SphereRadius);
+    ConeCircles(s);
+    const Pt parallelLeft{s.ParallelLeftX(DomeAxisX), s.meridianPoint.y};
     Select(ThickPen(Teal));
     if (k == 0) {
-        ArcAboveBase(SphereRadius);
+        ArcAboveBase(s.radius);
     } else {
-        d.EllipseOutline({DomeAxisX, SpheresCentreY}, SphereRadius);
+        d.EllipseOutline({DomeAxisX, SpheresCentreY}, s.radius);
     }
-    d.Line(Pt{X[b], Z[b]}, Pt{X[b + 1], Z[b]});
-    if (SphereMeetsCone[k]) {
-        d.Line(Pt{X[b + 4], Z[b + 4]}, Pt{X[b + 4], Z[b + 5]});
-        d.Line(Pt{X[b + 6], Z[b + 6]}, Pt{X[b + 6], Z[b + 7]});
+    d.Line(s.meridianPoint, parallelLeft);
+    if (s.meetsCone) {
+        d.Line(s.first.top, CircleBottom(s.first));
+        d.Line(s.second.top, CircleBottom(s.second));
     }
-    d.Dots(ThinPen(Teal), ColorBrush(White), {{X[b], Z[b]}, {X[b + 1], Z[b]}}, 2);
-    if (!SphereMeetsCone[k]) return;
-    for (int c = 4; c <= 7; ++c) d.Dots(ThinPen(Teal), ColorBrush(White), {{X[b + (c < 6 ? 4 : 6)], Z[b + c]}}, 2);
+    d.Dots(ThinPen(Teal), ColorBrush(White), {s.meridianPoint, parallelLeft}, 2);
+    if (!s.meetsCone) return;
+    for (const ShownSphere::ConeCircle* c : {&s.first, &s.second}) {
+        d.Dots(ThinPen(Teal), ColorBrush(White), {c->top}, 2);
+        d.Dots(ThinPen(Teal), ColorBrush(White), {CircleBottom(*c)}, 2);
+    }
 }
 
 void PlanPhase(int k) {
-    const int b = SphereGroup[k];
-    const double w = ParallelRadius;
-    const int last = SphereMeetsCone[k] ? 6 : 2;  // no points: no lines of them
-    for (int c = 4; c <= last; c += 2) {
-        if (k == 0 && c == 6) break;
-        const double x = X[b + c];
-        Y[b + c] = PlanCentreY - ClampedRoot(w * w - (x - DomeAxisX) * (x - DomeAxisX)) + (k == 0 ? 1 : 0);
+    const ShownSphere& s = Spheres[k];
+    // The dome's parallel on the sphere, in the plan.
+    const double w = std::fabs(s.meridianPoint.x - DomeAxisX);
+    const auto circles = CirclesWithPoints(k);
+    for (ShownSphere::ConeCircle* c : circles) {
+        const double x = c->top.x;
+        // The first sphere's point lies one unit below the parallel.
+        c->planY = PlanCentreY - ClampedRoot(w * w - (x - DomeAxisX) * (x - DomeAxisX)) + (k == 0 ? 1 : 0);
     }
     Select(EmeraldPen);
-    for (int c = 4; c <= last; c += 2) {
-        if (k == 0 && c == 6) break;
-        d.Line(Pt{X[b + c], Z[b + c + 1]}, Pt{X[b + c], Y[b + c]});
-    }
+    for (const ShownSphere::ConeCircle* c : circles) d.Line(CircleBottom(*c), PlanPoint(*c));
     Select(ThickPen(Teal));
     d.EllipseOutline({DomeAxisX, PlanCentreY}, w);
-    for (int c = 4; c <= last; c += 2) {
-        if (k == 0 && c == 6) break;
-        d.Dots(ThinPen(Teal), ColorBrush(White), {{X[b + c], Z[b + c + 1]}}, 2);
-    }
+    for (const ShownSphere::ConeCircle* c : circles) d.Dots(ThinPen(Teal), ColorBrush(White), {CircleBottom(*c)}, 2);
     PlanSphereMarks(k, 3);
 }
 
@@ -314,22 +314,21 @@ MORLIN_PAGE("10.9", RadiiPage);
 }  // namespace
 
 void ill10_9::AllMarks(double r, Pen pen, Brush brush) {
-    for (int i = 0; i < 4; ++i) {
+    for (int i : OutlinePoints) {
         d.Dots(pen, brush, {{X[i], Z[i]}}, r);
         d.Dots(pen, brush, {{X[i], PlanCentreY}}, r);
     }
-    for (int i = 50; i <= 51 && VisibilityFound; ++i) {
+    for (int i : {Visibility1, Visibility2}) {
+        if (!VisibilityFound) continue;
         d.Dots(pen, brush, {{X[i], Y[i]}}, r);
         d.Dots(pen, brush, {{X[i], 2 * PlanCentreY - Y[i]}}, r);
         d.Dots(pen, brush, {{X[i], Z[i]}}, r);
     }
     for (int k = 0; k < SpheresDone; ++k) {
-        const int b = SphereGroup[k];
-        for (int c = 4; c <= 6 && SphereMeetsCone[k]; c += 2) {
-            if (k == 0 && c == 6) break;
-            d.Dots(pen, brush, {{X[b + c], Z[b]}}, r);
-            d.Dots(pen, brush, {{X[b + c], Y[b + c]}}, r);
-            d.Dots(pen, brush, {{X[b + c], 2 * PlanCentreY - Y[b + c]}}, r);
+        for (const ShownSphere::ConeCircle* c : CirclesWithPoints(k)) {
+            d.Dots(pen, brush, {Spheres[k].FrontPoint(*c)}, r);
+            d.Dots(pen, brush, {PlanPoint(*c)}, r);
+            d.Dots(pen, brush, {PlanMirror(*c)}, r);
         }
     }
 }
@@ -478,7 +477,7 @@ void GivenDomeAndCone() {
     SetCaption("10.9  Метод  концентрических  сфер");
     SpheresDone = 0;
     VisibilityFound = false;
-    for (bool& meets : SphereMeetsCone) meets = false;
+    for (ShownSphere& s : Spheres) s.meetsCone = false;
     SetUpFigure();
     SolveOutlinePoints();
     DrawFigure(0);
@@ -494,7 +493,7 @@ void OutlinePointsFront() {
 }
 
 void OutlinePointsPlan() {
-    for (int i = 0; i < 4; ++i) {
+    for (int i : OutlinePoints) {
         Select(ThinPen(DarkGreen));
         d.Line(Pt{X[i], Z[i]}, Pt{X[i], PlanCentreY});
         Select(ThinPen(Red));
@@ -516,14 +515,14 @@ void OutlineLinksErased() {
 void ParallelThroughAxesCrossing() {
     const Crossings parallelAtAxis = IntersectLineCircle({RightArcCentreX, MeridianCentreY}, MeridianRadius,
                                                          {DomeAxisX, SpheresCentreY}, 0);
-    ParallelRadius = std::fabs(parallelAtAxis.b.x - DomeAxisX);
+    AxisLevelParallelRadius = std::fabs(parallelAtAxis.b.x - DomeAxisX);
     UpperGeneratorSlope = (LeftRimTopY() - RightRimTopY()) / (LeftRimTopX() - RightRimTopX());
     Select(ThickPen(Teal));
     d.Line(Pt{ConeLeftX, SpheresCentreY}, Pt{ConeRightX, SpheresCentreY});
 }
 
 void ParallelAndConePlan() {
-    d.EllipseOutline({DomeAxisX, PlanCentreY}, ParallelRadius);
+    d.EllipseOutline({DomeAxisX, PlanCentreY}, AxisLevelParallelRadius);
     d.Line(Pt{ConeLeftX, PlanCentreY - ConeLeftRadius}, Pt{ConeLeftX, PlanCentreY + ConeLeftRadius});
     d.Line(Pt{ConeRightX, PlanCentreY - ConeRightRadius}, Pt{ConeRightX, PlanCentreY + ConeRightRadius});
     d.Line(Pt{ConeLeftX, PlanCentreY - ConeLeftRadius}, Pt{ConeRightX, PlanCentreY - ConeRightRadius});
@@ -531,8 +530,9 @@ void ParallelAndConePlan() {
 }
 
 void VisibilityPointsFront() {
-    const Crossings contourOnParallel = IntersectLineCircle(
-        {DomeAxisX, PlanCentreY}, ParallelRadius, {ConeLeftX, PlanCentreY - ConeLeftRadius}, UpperGeneratorSlope);
+    const Crossings contourOnParallel = IntersectLineCircle({DomeAxisX, PlanCentreY}, AxisLevelParallelRadius,
+                                                            {ConeLeftX, PlanCentreY - ConeLeftRadius},
+                                                            UpperGeneratorSlope);
     VisibilityFound = contourOnParallel.count > 0;
     if (VisibilityFound) {
         X[Visibility1] = contourOnParallel.a.x;
@@ -569,7 +569,6 @@ void RangeOfRadii() {
     Z[SmallestTouch] = meridianOnCentreLine.b.y;
     LargestRadius = std::hypot(X[OutlineC] - DomeAxisX, Z[OutlineC] - SpheresCentreY);
     SmallestRadius = std::hypot(X[SmallestTouch] - DomeAxisX, Z[SmallestTouch] - SpheresCentreY);
-    SphereRadius = LargestRadius;
     SphereSpacing = (LargestRadius - SmallestRadius) * 0.12;
     Select(ThickPen(Magenta));
     d.Line(Pt{DomeAxisX, SpheresCentreY}, Pt{X[OutlineC], Z[OutlineC]});
@@ -610,7 +609,7 @@ void SphereStep() {
     const int phase = step < 14 ? (step == 11 ? 0 : step == 12 ? 2 : 3) : (step - 14) % 4;
     if (phase == 0) {
         FrontalPhase(k);
-        if (k == 0 && SphereMeetsCone[0]) RedDot(d.At(Pt{X[SphereGroup[0] + 4], Z[SphereGroup[0]]}), 3);
+        if (k == 0 && Spheres[0].meetsCone) RedDot(d.At(Spheres[0].FrontPoint(Spheres[0].first)), 3);
     } else if (phase == 1) {
         FrontSphereMarks(k, 3);
     } else if (phase == 2) {

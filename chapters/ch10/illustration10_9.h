@@ -4,6 +4,7 @@
 
 #include "kit/checked.h"
 #include "kit/palette.h"
+#include "kit/point.h"
 #include "platform/win.h"
 
 #include <array>
@@ -32,23 +33,43 @@ enum : int {
     PlanCross1,
     PlanCross2,
     SmallestTouch,
-    PlanArcSlopes = 23,
+    PlanArcSlopes,
     RightArcSlopes,
     LeftArcSlopes,
-    Visibility1 = 50,
+    Visibility1,
     Visibility2,
+    PointCount,
 };
-// The table's size: the groups of the five spheres shown end at entry 77.
-constexpr int PointCount = 78;
 extern CheckedArray<double, PointCount> X, Y, Z;
 extern double DomeAxisX, PlanCentreY, SpheresCentreY;
 extern double RightArcCentreX, MeridianCentreY, MeridianRadius;
 extern double ConeLeftX, ConeLeftY, LeftRimDX, LeftRimDY, UpperGeneratorSlope;
 extern double LargestRadius, SmallestRadius, SphereSpacing;
-// Whether each of the five spheres shown cuts the cone (each does in the
-// figure as designed): one that does not has no cone circles
-// and no points of the line in its group.
-extern bool SphereMeetsCone[5];
+// One of the five spheres shown, about the spheres' centre: its radius;
+// where it meets the dome's right meridian in the front view (x, z), the
+// height of the dome's parallel on it, whose left end mirrors that point
+// about the dome's axis; whether it cuts the cone (each does in the figure
+// as designed: one that does not has no cone circles and no points of the
+// line); and the cone's two circles on it.
+struct ShownSphere {
+    // A circle of the cone on the sphere: in the front view a vertical
+    // segment from its end on the cone's upper generator (x, z) to its
+    // mirror below the cone's axis (bottomZ); the point of the line where
+    // the dome's parallel crosses it lies at x, and in the plan at planY
+    // (its mirror below the centre line is the other point).
+    struct ConeCircle {
+        Pt top;
+        double bottomZ, planY;
+    };
+    double radius;
+    Pt meridianPoint;
+    bool meetsCone;
+    ConeCircle first, second;
+    double ParallelLeftX(double axisX) const { return 2 * axisX - meridianPoint.x; }
+    // The point of the line on a circle, in the front view.
+    Pt FrontPoint(const ConeCircle& c) const { return {c.top.x, meridianPoint.y}; }
+};
+extern ShownSphere Spheres[5];
 
 // The line's two branches, as step 30 samples them: the points stored so
 // far (count) of each of its three stretches, the frontal view and the plan

@@ -65,14 +65,18 @@ void SpherePoint(Branch& b, double R, bool right, SphereParallel parallel) {
 }
 
 void BuildBranch(Branch& b, bool right) {
-    const int first = right ? OutlineC : OutlineA, last = right ? OutlineD : OutlineB, inscribed = right ? 74 : 76;
+    const int first = right ? OutlineC : OutlineA, last = right ? OutlineD : OutlineB;
+    // The smallest sphere's point: on its first cone circle for the right
+    // branch, on its second for the left.
+    const ShownSphere& smallest = Spheres[4];
+    const ShownSphere::ConeCircle& inscribed = right ? smallest.first : smallest.second;
     b.count = 0;
     Append(b, X[first], Z[first], PlanCentreY, false);
     for (int k = 1; k <= SweepRadii; ++k) {
         const double radius = LargestRadius - k * SphereSpacing;
         SpherePoint(b, radius, right, SphereParallel::Lower);
     }
-    if (SphereMeetsCone[4]) Append(b, X[inscribed], Z[SmallestTouch], Y[inscribed], false);
+    if (smallest.meetsCone) Append(b, inscribed.top.x, Z[SmallestTouch], inscribed.planY, false);
     for (int k = 1; k <= SweepRadii; ++k) {
         const double radius = SmallestRadius + k * SphereSpacing;
         SpherePoint(b, radius, right, SphereParallel::Upper);

@@ -150,6 +150,6 @@ void Card13_8() { DrawCard(8, 275, 372, "13.8  Ось родства", 0, 0, nul
 void Card13_9() {
     if (!CardTitleFrame(9, 534, 372, "13.9  Вопросы и упражнения", 0, 0, nullptr)) return;
     static const char* const numbers[] = {"1", "2", "3", "4", "5"};
-    for (int k = 0; k < 5; ++k) TextAt(Trunc(CardX(577)), Trunc(CardY(423 + 20 * k)), numbers[k]);
+    for (int k = 0; k < 5; ++k) CardTextAt(577, 423 + 20 * k, numbers[k]);
     DrawCardStrokes(9, Sketch9, sizeof Sketch9 / sizeof Sketch9[0]);
 }
