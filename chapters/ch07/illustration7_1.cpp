@@ -19,8 +19,7 @@ namespace {
 const Drawing d(DesignUnits);
 
 // The polyline through `count` points of a curve from `first` on.
-template <std::size_t N>
-void CurvePath(const std::array<Pt, N>& curve, int first, int count) {
+void CurvePath(const Pt* curve, int first, int count) {
     std::vector<POINT> pixels;
     for (int j = first; j < first + count; ++j) pixels.push_back(d.PixelPoint(curve[j]));
     DrawPointPath(pixels);
@@ -58,7 +57,7 @@ void SpatialAxes() {
 }
 void Projections() {
     Select(ThickPen(DarkBlue));
-    CurvePath(PlanCurve, 0, 81);
+    CurvePath(PlanCurve.data(), 0, 81);
     d.EllipseArc(SpatialMFrontCentre, SpatialMFrontSemiAxisX, SpatialMFrontSemiAxisY,
                  Slope(SpatialMFrontCentre, SpatialBFront), Slope(SpatialMFrontCentre, SpatialAFront), FirstToFirst);
 }
@@ -240,7 +239,7 @@ void ProjectionsOfTheCurve() {
         LabelSpatialBFront();
     }
     Select(ThickPen(DarkBlue));
-    CurvePath(SpaceCurve, 1, 79);
+    CurvePath(SpaceCurve.data(), 1, 79);
     ProjectionLinks();
     const Pt m1 = SpaceCurve[1];
     const Pt aStar = {SpatialAPlan.x, SpaceCurve[78].y};
