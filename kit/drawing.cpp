@@ -174,20 +174,20 @@ void Drawing::Label(Pt p, double dx, double dy, const char* text) const {
 }
 
 Crossings Drawing::EllipseOutline(Pt centre, double rx, double ry) const {
-    const double dx = units_ == DevicePixels ? rx : Sx(rx);
-    const double dy = units_ == DevicePixels ? ry : Sy(ry);
+    const double dx = Sx(rx);
+    const double dy = Sy(ry);
     return ::EllipseOutline(At(centre), dx, dy);
 }
 
 Crossings Drawing::Ellipse(int i, double rx, double ry) const {
-    const double dx = units_ == DevicePixels ? rx : Sx(rx);
-    const double dy = units_ == DevicePixels ? ry : Sy(ry);
+    const double dx = Sx(rx);
+    const double dy = Sy(ry);
     return ::EllipseOutline(At(i), dx, dy);
 }
 
 CurveBox Drawing::BoxAbout(int i, double rx, double ry) const {
-    const double dx = units_ == DevicePixels ? rx : Sx(rx);
-    const double dy = units_ == DevicePixels ? ry : Sy(ry);
+    const double dx = Sx(rx);
+    const double dy = Sy(ry);
     return CurveBox::AboutDevice(At(i), dx, dy);
 }
 
@@ -554,40 +554,6 @@ void DrawPie(const CurveBox& b, Pt from, Pt to) {
 }
 
 void DrawEllipse(const CurveBox& b) { Ellipse(ScreenDC, b.left, b.top, b.right, b.bottom); }
-
-// ------------------------------------------------ lengths scaled in float
-void Dot(double x, double y, FloatScaled r) { DrawCircle(x, y, r.n * ScaleY); }
-void Dot(Pt p, FloatScaled r) { Dot(p.x, p.y, r); }
-
-void Dots(std::initializer_list<Pt> points, FloatScaled r) {
-    for (const Pt& p : points) Dot(p, r);
-}
-
-void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, FloatScaled r) {
-    Select(pen);
-    if (brush != NoBrush) Select(brush);
-    Dots(points, r);
-}
-
-void Tick(Pt p, FloatScaled dx1, FloatScaled dy1, FloatScaled dx2, FloatScaled dy2) {
-    DrawLine(p.x + dx1.n * ScaleX, p.y + dy1.n * ScaleY, p.x + dx2.n * ScaleX, p.y + dy2.n * ScaleY);
-}
-
-void Labels(FloatScaled h, FontStyle style, std::initializer_list<OffsetLabel> labels) {
-    SelectFont(0, Trunc(h.n * ScaleY), Times, style);
-    for (const OffsetLabel& label : labels) Label(label.x, label.y, label.dx, label.dy, label.text);
-    ReleaseFont();
-}
-
-void Drawing::Dots(std::initializer_list<int> points, FloatScaled r) const {
-    for (int i : points) ::Dot(X(i), Y(i), r);
-}
-
-void Drawing::Dots(Pen pen, Brush brush, std::initializer_list<int> points, FloatScaled r) const {
-    Select(pen);
-    if (brush != NoBrush) Select(brush);
-    Dots(points, r);
-}
 
 // ---- Bezier curves through stored corners
 void DrawBezier(const POINT* corners, int n) { PolyBezier(ScreenDC, corners, n); }

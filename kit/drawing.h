@@ -6,9 +6,8 @@
 // named by its enum, and the kit scales them once, when it draws.  An
 // illustration says once how its table is drawn, by the Drawing it draws
 // through: scaled (DesignUnits), each point at its whole device pixel with
-// its marks and labels placed about that pixel (DesignUnitsOnPixels), or,
-// in files still written in the older convention, in device pixels
-// (DevicePixels).  A Drawing given no arrays draws free points only (every
+// its marks and labels placed about that pixel (DesignUnitsOnPixels).  A
+// Drawing given no arrays draws free points only (every
 // entry lies outside it).  An illustration's own table:
 //
 //   enum : int { AxisLeft, AxisRight, A, A1, Foot, PointCount };  // the file's points
@@ -44,12 +43,6 @@
 // ------------------------------------------------------------------ points
 // Pt (kit/point.h): a point in device pixels (or design units, where a
 // routine says so).
-
-// A whole number of design units scaled in float (see "lengths scaled in
-// float" below).
-struct FloatScaled {
-    int n;
-};
 
 // --------------------------------------------------------------- the scale
 // Sx, Sy (kit/device.h) scale a design value; a design point in device
@@ -176,8 +169,7 @@ void Tick(Pt p, double dx1, double dy1, double dx2, double dy2);
 struct CurveBox;  // below, with the arcs
 
 enum PointUnits {
-    DesignUnits,   // entries in design units, scaled when drawn
-    DevicePixels,  // entries in device pixels
+    DesignUnits,  // entries in design units, scaled when drawn
     // Entries in design units, each scaled and truncated to its whole device
     // pixel when drawn, before a mark's offset or radius is added to it: the
     // drawings whose marks sit about the pixel of their point.
@@ -213,12 +205,8 @@ public:
         : units_(units), xs_(xs), ys_(ys) {}
 
     // Entry i on the device.
-    double X(int i) const {
-        return units_ == DesignUnits ? Sx(xs_[i]) : units_ == DevicePixels ? xs_[i] : DevX(xs_[i]);
-    }
-    double Y(int i) const {
-        return units_ == DesignUnits ? Sy(ys_[i]) : units_ == DevicePixels ? ys_[i] : DevY(ys_[i]);
-    }
+    double X(int i) const { return units_ == DesignUnits ? Sx(xs_[i]) : DevX(xs_[i]); }
+    double Y(int i) const { return units_ == DesignUnits ? Sy(ys_[i]) : DevY(ys_[i]); }
     Pt At(int i) const { return {X(i), Y(i)}; }
     // The x of entry i with the y of entry j, on the device (a point on the
     // upright through i at the level of j).
@@ -242,9 +230,6 @@ public:
     void Dot(int i, double r = 3) const;
     void Dots(std::initializer_list<int> points, double r = 3) const;
     void Dots(Pen pen, Brush brush, std::initializer_list<int> points, double r = 3) const;
-    // The same with the radius the float product r * ScaleY (FloatScaled).
-    void Dots(std::initializer_list<int> points, FloatScaled r) const;
-    void Dots(Pen pen, Brush brush, std::initializer_list<int> points, FloatScaled r) const;
     // Labels at entries plus design offsets, in one font (see ::Labels).
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<TableLabel> labels) const;
     // The same at free points.
@@ -282,17 +267,15 @@ public:
     // points, not entries), drawn as entries are: on the device, the
     // drawing calls truncate.
     Pt At(Pt p) const {
-        return units_ == DesignUnits    ? Dev(p)
-               : units_ == DevicePixels ? p
-                                        : Pt{static_cast<double>(DevX(p.x)), static_cast<double>(DevY(p.y))};
+        return units_ == DesignUnits ? Dev(p) : Pt{static_cast<double>(DevX(p.x)), static_cast<double>(DevY(p.y))};
     }
-    double Length(double r) const { return units_ == DevicePixels ? r : Sy(r); }
+    double Length(double r) const { return Sy(r); }
     // A length truncated to whole device pixels: the radius a routine that
     // shades whole pixels takes.
     int PixelLength(double r) const { return Trunc(Length(r)); }
     // The radii rx, ry of a curve (the table's units) on the device: rx
     // times ScaleX, ry times ScaleY, not truncated.
-    Pt Radii(double rx, double ry) const { return units_ == DevicePixels ? Pt{rx, ry} : Pt{Sx(rx), Sy(ry)}; }
+    Pt Radii(double rx, double ry) const { return {Sx(rx), Sy(ry)}; }
     // The point in whole device pixels (a corner of a drawing's own curve).
     POINT PixelPoint(Pt p) const;
     // A rectangle about a free point, its sides at design offsets from the
@@ -617,30 +600,6 @@ void DrawPie(const CurveBox& box, Pt from, Pt to);
 // The whole ellipse of the box, outlined and filled in the pen and brush in
 // force.
 void DrawEllipse(const CurveBox& box);
-
-// ------------------------------------------------ lengths scaled in float
-// A whole number of design units whose device length is the float product
-// n * ScaleY (n * ScaleX across), as the drawings that wrote 3 * ScaleY
-// compute it, where the other forms take the double product n * (double)
-// ScaleY.  The two are not the same double: at ScaleY 4/3 the float product
-// of 3 is 4 exactly and the double one lies a little above 4, which widens a
-// disc's box by a pixel about a whole-pixel centre; at ScaleY 1.8 the float
-// product of 20 is 36 and the double one lies a little below, so a font cut
-// from it is one pixel lower.  The forms that take one say which product a
-// drawing keeps:
-//   void Marks(Pt p, Pt q) {
-//       Dot(p, FloatScaled{3});
-//       Dots(ThinPen(Black), ColorBrush(White), {p, q}, FloatScaled{2});
-//       Tick(p, FloatScaled{-7}, FloatScaled{-7}, FloatScaled{7}, FloatScaled{7});
-//       Labels(FloatScaled{20}, Italic, {{p.x, p.y, 6, -22, "A"}});
-//   }
-void Dot(double x, double y, FloatScaled r);
-void Dot(Pt p, FloatScaled r);
-void Dots(std::initializer_list<Pt> points, FloatScaled r);
-void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, FloatScaled r);
-void Tick(Pt p, FloatScaled dx1, FloatScaled dy1, FloatScaled dx2, FloatScaled dy2);
-// Times of height Trunc(h * ScaleY) taken in float.
-void Labels(FloatScaled h, FontStyle style, std::initializer_list<OffsetLabel> labels);
 
 // ---------------------------------------------- a point of a line at an x
 // Entry `into` of the view := the point of the line through entry

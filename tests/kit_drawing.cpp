@@ -1097,11 +1097,11 @@ TEST_F(KitSurface, ArcsReturnTheirSecondSlopesCrossings) {
     EXPECT_EQ(radius.x, 80);
     EXPECT_EQ(radius.y, 0);
     CheckedArray<double, 6> xs{}, ys{};
-    const Drawing d(DevicePixels, xs, ys);
+    const Drawing d(DesignUnits, xs, ys);
     d.Set(5, 100, 100);
     const Crossings circle = d.Circle(5, 30);
-    EXPECT_DOUBLE_EQ(circle.a.x, 130);
-    EXPECT_DOUBLE_EQ(circle.b.x, 70);
+    EXPECT_DOUBLE_EQ(circle.a.x, Sx(130));
+    EXPECT_DOUBLE_EQ(circle.b.x, Sx(70));
 }
 
 // A label's height fitted to its box: the height given where its ink ends
