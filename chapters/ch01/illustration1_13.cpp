@@ -13,9 +13,7 @@
 // figures keep the y of the horizontal projection in Y and that of the
 // frontal projection in Z.  The sketch's axes and the drawing's origin are
 // the same in every scene: free design points.
-#include <cmath>
 #include <initializer_list>
-#include <string>
 
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/ch01_part2.h"

@@ -92,9 +92,6 @@ void PlaneLetters(const PlaneName* names, int n) {
     ReleaseFont();
 }
 
-// The segment between two free design points in the pen in force.
-void Segment(double x1, double y1, double x2, double y2) { v.Line(Pt{x1, y1}, Pt{x2, y2}); }
-
 // The turn of the horizontal plane about the X axis (step 5).
 void TurnHorizontalPlane() {
     using namespace UnfoldingScene;
@@ -109,33 +106,33 @@ void TurnHorizontalPlane() {
         Y[TurnedPoint] = f.oy + (py - f.oy) * f.y / f.r;
         const double mx = X[TurnedPoint] - f.x, my = Y[TurnedPoint];
         Select(ThickPen(Red));
-        Segment(f.ox, f.oy, px, py);
-        Segment(f.ox, f.oy, f.ex, f.ey);
+        v.Line(Pt{f.ox, f.oy}, Pt{px, py});
+        v.Line(Pt{f.ox, f.oy}, Pt{f.ex, f.ey});
         v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{mx, my}}, 3);
-        Segment(px, py, px - f.r, py);
-        Segment(px - f.r, py, f.ox - f.r, f.oy);
+        v.Line(Pt{px, py}, Pt{px - f.r, py});
+        v.Line(Pt{px - f.r, py}, Pt{f.ox - f.r, f.oy});
         Select(ThinPen(Green));
-        Segment(mx, my, X[TurnedPoint], Y[TurnedPoint]);
-        Segment(mx, my, axx, f.oy);
+        v.Line(Pt{mx, my}, Pt{X[TurnedPoint], Y[TurnedPoint]});
+        v.Line(Pt{mx, my}, Pt{axx, f.oy});
         Sleep(8);
         Select(ThickPen(White));
-        Segment(f.ox, f.oy, px, py);
+        v.Line(Pt{f.ox, f.oy}, Pt{px, py});
         v.Dots(ThinPen(White), ColorBrush(White), {Pt{mx, my}}, 3);
-        Segment(px, py, px - f.r, py);
-        Segment(px - f.r, py, f.ox - f.r, f.oy);
-        Segment(mx, my, X[TurnedPoint], Y[TurnedPoint]);
-        Segment(mx, my, axx, f.oy);
+        v.Line(Pt{px, py}, Pt{px - f.r, py});
+        v.Line(Pt{px - f.r, py}, Pt{f.ox - f.r, f.oy});
+        v.Line(Pt{mx, my}, Pt{X[TurnedPoint], Y[TurnedPoint]});
+        v.Line(Pt{mx, my}, Pt{axx, f.oy});
         angle = angle + angleStep;
     }
     Select(ThickPen(Red));
-    Segment(f.ox, f.oy, f.ox, f.oy + f.r);
+    v.Line(Pt{f.ox, f.oy}, Pt{f.ox, f.oy + f.r});
     Select(ThinPen(Blue));
     Select(ColorBrush(Blue));
-    Segment(f.ox - f.r, f.oy, f.ox - f.r, f.oy + f.r);
-    Segment(f.ox - f.r, f.oy + f.r, f.ox, f.oy + f.r);
+    v.Line(Pt{f.ox - f.r, f.oy}, Pt{f.ox - f.r, f.oy + f.r});
+    v.Line(Pt{f.ox - f.r, f.oy + f.r}, Pt{f.ox, f.oy + f.r});
     Select(ThickPen(Green));
-    Segment(axx, f.oy + f.y, axx, f.oy);
-    Segment(axx, f.oy + f.y, f.ox, f.oy + f.y);
+    v.Line(Pt{axx, f.oy + f.y}, Pt{axx, f.oy});
+    v.Line(Pt{axx, f.oy + f.y}, Pt{f.ox, f.oy + f.y});
     v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{axx, f.oy + f.y}});
 }
 
@@ -153,33 +150,33 @@ void TurnProfilePlane() {
         Y[TurnedPoint] = f.oy + (py - f.oy) * f.y / f.r;
         const double nx = X[TurnedPoint], ny = Y[TurnedPoint] - f.z;
         Select(ThickPen(Red));
-        Segment(f.ox, f.oy, px, py);
+        v.Line(Pt{f.ox, f.oy}, Pt{px, py});
         v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{nx, ny}}, 3);
-        Segment(px, py, px, py - f.r);
-        Segment(px, py - f.r, f.ox, f.oy - f.r);
+        v.Line(Pt{px, py}, Pt{px, py - f.r});
+        v.Line(Pt{px, py - f.r}, Pt{f.ox, f.oy - f.r});
         Select(ThinPen(Green));
-        Segment(X[TurnedPoint], Y[TurnedPoint], nx, ny);
-        Segment(nx, ny, f.ox, azy);
+        v.Line(Pt{X[TurnedPoint], Y[TurnedPoint]}, Pt{nx, ny});
+        v.Line(Pt{nx, ny}, Pt{f.ox, azy});
         Sleep(8);
         Select(ThinPen(White));
         Select(ColorBrush(White));
-        Segment(px, py, px, py - f.r);
-        Segment(px, py - f.r, f.ox, f.oy - f.r);
-        Segment(X[TurnedPoint], Y[TurnedPoint], nx, ny);
-        Segment(nx, ny, f.ox, azy);
+        v.Line(Pt{px, py}, Pt{px, py - f.r});
+        v.Line(Pt{px, py - f.r}, Pt{f.ox, f.oy - f.r});
+        v.Line(Pt{X[TurnedPoint], Y[TurnedPoint]}, Pt{nx, ny});
+        v.Line(Pt{nx, ny}, Pt{f.ox, azy});
         v.Dots({Pt{nx, ny}}, 3);
         Select(ThickPen(White));
-        Segment(f.ox, f.oy, px, py);
+        v.Line(Pt{f.ox, f.oy}, Pt{px, py});
         angle = angle - angleStep;
     }
     Select(ThickPen(Red));
-    Segment(f.ox, f.oy, f.ox + f.r, f.oy);
+    v.Line(Pt{f.ox, f.oy}, Pt{f.ox + f.r, f.oy});
     Select(ThickPen(Green));
-    Segment(f.ox + f.y, azy, f.ox, azy);
-    Segment(f.ox + f.y, azy, f.ox + f.y, f.oy);
+    v.Line(Pt{f.ox + f.y, azy}, Pt{f.ox, azy});
+    v.Line(Pt{f.ox + f.y, azy}, Pt{f.ox + f.y, f.oy});
     v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{f.ox + f.y, azy}});
-    Segment(f.ox + f.r, f.oy, f.ox + f.r, f.oy - f.r);
-    Segment(f.ox + f.r, f.oy - f.r, f.ox, f.oy - f.r);
+    v.Line(Pt{f.ox + f.r, f.oy}, Pt{f.ox + f.r, f.oy - f.r});
+    v.Line(Pt{f.ox + f.r, f.oy - f.r}, Pt{f.ox, f.oy - f.r});
 }
 
 // The scaled ticks and arrows of the three-plane drawing (step 12): a tick
@@ -188,8 +185,8 @@ void TurnProfilePlane() {
 void ScaledAxes() {
     const double R = PlaneSide, ox = Origin.x, oy = Origin.y;
     Select(ThickPen(Blue));
-    Segment(ox - R, oy, ox + R, oy);
-    Segment(ox, oy - R, ox, oy + R);
+    v.Line(Pt{ox - R, oy}, Pt{ox + R, oy});
+    v.Line(Pt{ox, oy - R}, Pt{ox, oy + R});
     Select(ThinPen(Blue));
     v.Path({Pt{ox + R, oy}, Pt{ox + R, oy - R}, Pt{ox - R, oy - R}, Pt{ox - R, oy + R}, Pt{ox, oy + R}});
     v.Path({Pt{ox - R + 12, oy - 3}, Pt{ox - R, oy}, Pt{ox - R + 12, oy + 2}});
@@ -199,10 +196,10 @@ void ScaledAxes() {
     Select(ThickPen(Red));
     for (int k = 1; k <= 9; ++k) {
         const double d = k * MongeTick;
-        Segment(ox - d, oy - 5, ox - d, oy + 5);
-        Segment(ox + d, oy - 5, ox + d, oy + 5);
-        Segment(ox - 5, oy - d, ox + 5, oy - d);
-        Segment(ox - 5, oy + d, ox + 5, oy + d);
+        v.Line(Pt{ox - d, oy - 5}, Pt{ox - d, oy + 5});
+        v.Line(Pt{ox + d, oy - 5}, Pt{ox + d, oy + 5});
+        v.Line(Pt{ox - 5, oy - d}, Pt{ox + 5, oy - d});
+        v.Line(Pt{ox - 5, oy + d}, Pt{ox + 5, oy + d});
     }
 }
 
@@ -235,9 +232,9 @@ void PointInTrihedral() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(Blue));
-    Segment(f.ox - f.r, f.oy, f.ox, f.oy);
-    Segment(f.ox, f.oy, f.ox, f.oy - f.r);
-    Segment(f.ox, f.oy, f.ex, f.ey);
+    v.Line(Pt{f.ox - f.r, f.oy}, Pt{f.ox, f.oy});
+    v.Line(Pt{f.ox, f.oy}, Pt{f.ox, f.oy - f.r});
+    v.Line(Pt{f.ox, f.oy}, Pt{f.ex, f.ey});
     Select(ThinPen(Blue));
     Select(ColorBrush(Blue));
     v.Path({Pt{f.ex, f.ey}, Pt{f.ex, f.ey - f.r}, Pt{f.ox, f.oy - f.r}, Pt{f.ox - f.r, f.oy - f.r},
@@ -264,9 +261,9 @@ void ThreeProjectionsOfA() {
     v.Dots({Pt{f.a2x, f.a2y}}, 3);
     v.Dots({Pt{f.a3x, f.a3y}}, 3);
     v.Dots({Pt{f.a1x, f.a1y}}, 3);
-    Segment(f.ax, f.ay, f.a2x, f.a2y);
-    Segment(f.ax, f.ay, f.a1x, f.a1y);
-    Segment(f.ax, f.ay, f.a3x, f.a3y);
+    v.Line(Pt{f.ax, f.ay}, Pt{f.a2x, f.a2y});
+    v.Line(Pt{f.ax, f.ay}, Pt{f.a1x, f.a1y});
+    v.Line(Pt{f.ax, f.ay}, Pt{f.a3x, f.a3y});
     LabelFont(23, Times, Italic);
     v.Label({f.a2x, f.a2y}, 5, -28, "A'' (x, 0, z)");
     v.Label({f.a3x, f.a3y}, 13, -15, "A''' (0, y, z)");
@@ -279,12 +276,12 @@ void CoordinatePolylines() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(Green));
-    Segment(f.a1x, f.a1y, f.ayX, f.ayY);
-    Segment(f.ayX, f.ayY, f.a3x, f.a3y);
-    Segment(f.a3x, f.a3y, f.ox, f.azY);
-    Segment(f.ox, f.azY, f.a2x, f.a2y);
-    Segment(f.a2x, f.a2y, f.axX, f.oy);
-    Segment(f.axX, f.oy, f.a1x, f.a1y);
+    v.Line(Pt{f.a1x, f.a1y}, Pt{f.ayX, f.ayY});
+    v.Line(Pt{f.ayX, f.ayY}, Pt{f.a3x, f.a3y});
+    v.Line(Pt{f.a3x, f.a3y}, Pt{f.ox, f.azY});
+    v.Line(Pt{f.ox, f.azY}, Pt{f.a2x, f.a2y});
+    v.Line(Pt{f.a2x, f.a2y}, Pt{f.axX, f.oy});
+    v.Line(Pt{f.axX, f.oy}, Pt{f.a1x, f.a1y});
     v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{f.a2x, f.a2y}, Pt{f.a3x, f.a3y}, Pt{f.a1x, f.a1y}});
 }
 
@@ -293,14 +290,14 @@ void ProjectionsOnly() {
     const Quantities f = CurrentFrame();
     WhiteRect(f.ax - 10, f.ay - 25, f.ax + 100, f.ay + 5);
     Select(ThickPen(White));
-    Segment(f.ax, f.ay, f.a2x, f.a2y);
-    Segment(f.ax, f.ay, f.a1x, f.a1y);
-    Segment(f.ax, f.ay, f.a3x, f.a3y);
+    v.Line(Pt{f.ax, f.ay}, Pt{f.a2x, f.a2y});
+    v.Line(Pt{f.ax, f.ay}, Pt{f.a1x, f.a1y});
+    v.Line(Pt{f.ax, f.ay}, Pt{f.a3x, f.a3y});
     v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{f.a2x, f.a2y}, Pt{f.a3x, f.a3y}, Pt{f.a1x, f.a1y}});
     Select(ThickPen(DarkBlue));
-    Segment(f.ox - f.r, f.oy, f.ox, f.oy);
-    Segment(f.ox, f.oy, f.ox, f.oy - f.r);
-    Segment(f.ox, f.oy, f.ex, f.ey);
+    v.Line(Pt{f.ox - f.r, f.oy}, Pt{f.ox, f.oy});
+    v.Line(Pt{f.ox, f.oy}, Pt{f.ox, f.oy - f.r});
+    v.Line(Pt{f.ox, f.oy}, Pt{f.ex, f.ey});
     Text1_3Page3();
 }
 
@@ -308,7 +305,7 @@ void CutAlongY() {
     using namespace UnfoldingScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(Red));
-    Segment(f.ox, f.oy, f.ex, f.ey);
+    v.Line(Pt{f.ox, f.oy}, Pt{f.ex, f.ey});
     Text1_3Page4();
 }
 
@@ -324,10 +321,10 @@ void HorizontalPlaneTurned() {
     WhiteRect(f.a1x + 3, f.a1y + 5, f.a1x + 92, f.a1y + 29);
     v.Dots(ThinPen(White), ColorBrush(White), {Pt{f.a1x, f.a1y}});
     Select(ThickPen(White));
-    Segment(f.ex, f.ey, f.ex - f.r, f.ey);
-    Segment(f.ex - f.r, f.ey, f.ox - f.r, f.oy);
-    Segment(f.a1x, f.a1y, f.ayX, f.ayY);
-    Segment(f.a1x, f.a1y, f.axX, f.oy);
+    v.Line(Pt{f.ex, f.ey}, Pt{f.ex - f.r, f.ey});
+    v.Line(Pt{f.ex - f.r, f.ey}, Pt{f.ox - f.r, f.oy});
+    v.Line(Pt{f.a1x, f.a1y}, Pt{f.ayX, f.ayY});
+    v.Line(Pt{f.a1x, f.a1y}, Pt{f.axX, f.oy});
     TurnHorizontalPlane();
     SelectTextColour(BlackText);
     LabelFont(23, Times, Italic);
@@ -343,16 +340,16 @@ void ProfilePlaneTurned() {
     const Quantities f = CurrentFrame();
     Text1_3Page6();
     Select(ThickPen(White));
-    Segment(f.ox, f.oy, f.ex, f.ey);
+    v.Line(Pt{f.ox, f.oy}, Pt{f.ex, f.ey});
     WhiteRect(f.ex + 4, f.ey - f.r - 26, f.ex + 36, f.ey - f.r + 4);
     WhiteRect(f.a3x - 5, f.a3y - 15, f.a3x + 108, f.a3y + 10);
     WhiteRect(f.ex + 2, f.ey + 4, f.ex + 19, f.ey + 34);
     v.Dots(ThinPen(White), ColorBrush(White), {Pt{f.a3x, f.a3y}});
     Select(ThickPen(White));
-    Segment(f.ex, f.ey, f.ex, f.ey - f.r);
-    Segment(f.ex, f.ey - f.r, f.ox, f.oy - f.r);
-    Segment(f.ayX, f.ayY, f.a3x, f.a3y);
-    Segment(f.a3x, f.a3y, f.ox, f.azY);
+    v.Line(Pt{f.ex, f.ey}, Pt{f.ex, f.ey - f.r});
+    v.Line(Pt{f.ex, f.ey - f.r}, Pt{f.ox, f.oy - f.r});
+    v.Line(Pt{f.ayX, f.ayY}, Pt{f.a3x, f.a3y});
+    v.Line(Pt{f.a3x, f.a3y}, Pt{f.ox, f.azY});
     TurnProfilePlane();
     SelectTextColour(BlackText);
     LabelFont(23, Times, Italic);
@@ -377,8 +374,8 @@ void ArcsOfTheTurn() {
     RightAngleSign(CornersOnAxes(v.At(Pt{f.ox + f.y, f.oy}), 1, -1, 12, 7, -6), dot, NoPen, NoBrush);
     RightAngleSign(CornersOnAxes(v.At(Pt{f.ox, f.oy + f.y}), -1, 1, 12, -5, 7), dot, NoPen, NoBrush);
     Select(ThickPen(Blue));
-    Segment(f.ox, f.oy, f.ox, f.oy + f.r);
-    Segment(f.ox, f.oy, f.ox + f.r, f.oy);
+    v.Line(Pt{f.ox, f.oy}, Pt{f.ox, f.oy + f.r});
+    v.Line(Pt{f.ox, f.oy}, Pt{f.ox + f.r, f.oy});
     LabelFont(21, Times, Italic);
     v.Label({f.ox - 0.5 * f.x, f.oy}, 0, 0, "x");
     v.Label({f.ox - 0.5 * f.x, f.oy}, 0, -23, "x");
@@ -395,14 +392,14 @@ void MongeLine() {
     Select(ThickPen(White));
     v.CircleArc({f.ox, f.oy}, f.y, UprightSlope, 0, FirstToFirst);
     Select(ThickPen(Blue));
-    Segment(f.ox, f.oy, f.ox + f.y, f.oy + f.y);
+    v.Line(Pt{f.ox, f.oy}, Pt{f.ox + f.y, f.oy + f.y});
     Select(ThinPen(Red));
     v.Path({Pt{f.ox + 0.6 * f.y, f.oy + 0.6 * f.y}, Pt{f.ox + 130, f.oy + 40}, Pt{f.ox + 252, f.oy + 40}});
     v.EllipseOutline(Pt{f.ox + 58, f.oy + 10}, 3);
     v.CircleArc({f.ox, f.oy}, 30, 1, 0, FirstToFirst);
     Select(ThickPen(Green));
-    Segment(f.ox, f.oy + f.y, f.ox + f.y, f.oy + f.y);
-    Segment(f.ox + f.y, f.oy, f.ox + f.y, f.oy + f.y);
+    v.Line(Pt{f.ox, f.oy + f.y}, Pt{f.ox + f.y, f.oy + f.y});
+    v.Line(Pt{f.ox + f.y, f.oy}, Pt{f.ox + f.y, f.oy + f.y});
     SelectTextColour(RedText);
     LabelFont(21, Times, Italic);
     v.Label({f.ox, f.oy}, 132, 15, "прямая Монжа");
@@ -456,10 +453,10 @@ void PointAByCoordinates() {
     Y[B] = f.oy + 7 * MongeTick;
     Z[B] = f.oy + 2 * MongeTick;
     Select(ThickPen(Green));
-    Segment(X[A], Y[A], X[A], Z[A]);
+    v.Line(Pt{X[A], Y[A]}, Pt{X[A], Z[A]});
     v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{X[A], Y[A]}, Pt{X[A], Z[A]}});
     Select(ThickPen(Red));
-    Segment(X[A], f.oy + 5, X[A], f.oy - 5);
+    v.Line(Pt{X[A], f.oy + 5}, Pt{X[A], f.oy - 5});
     LabelFont(19, Times, Italic);
     v.Label({X[A], Y[A]}, -23, 7, "A'(20, 40)");
     v.Label({X[A], Z[A]}, -35, -23, "A'' (20, 60)");
@@ -470,12 +467,12 @@ void PointBByCoordinates() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(Green));
-    Segment(X[B], Y[B], X[B], Z[B]);
+    v.Line(Pt{X[B], Y[B]}, Pt{X[B], Z[B]});
     Select(ThinPen(Blue));
     v.Dots({Pt{X[B], Y[B]}}, 3);
     v.Dots({Pt{X[B], Z[B]}}, 3);
     Select(ThickPen(Red));
-    Segment(X[B], f.oy + 5, X[B], f.oy - 5);
+    v.Line(Pt{X[B], f.oy + 5}, Pt{X[B], f.oy - 5});
     LabelFont(19, Times, Italic);
     v.Label({X[B], Y[B]}, -35, 7, "B' (80, 70)");
     v.Label({X[B], Z[B]}, 5, 3, "B'' (80, -20)");
@@ -485,8 +482,8 @@ void PointBByCoordinates() {
 void SegmentAB() {
     using namespace SegmentScene;
     Select(ThickPen(Blue));
-    Segment(X[B], Y[B], X[A], Y[A]);
-    Segment(X[B], Z[B], X[A], Z[A]);
+    v.Line(Pt{X[B], Y[B]}, Pt{X[A], Y[A]});
+    v.Line(Pt{X[B], Z[B]}, Pt{X[A], Z[A]});
     Text1_3Page12();
 }
 
@@ -498,11 +495,11 @@ void CrossingC() {
     const double planSlope = (Y[B] - Y[A]) / (X[B] - X[A]);
     PointCY = Y[A] + (PointCX - X[A]) * planSlope;
     Select(ThickPen(White));
-    Segment(X[B], Z[B], X[A], Z[A]);
+    v.Line(Pt{X[B], Z[B]}, Pt{X[A], Z[A]});
     Select(ThickPen(Blue));
-    Segment(PointCX, f.oy, X[A], Z[A]);
+    v.Line(Pt{PointCX, f.oy}, Pt{X[A], Z[A]});
     Select(DashedPen(Blue));
-    Segment(PointCX, f.oy, X[B], Z[B]);
+    v.Line(Pt{PointCX, f.oy}, Pt{X[B], Z[B]});
     v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{PointCX, f.oy}, Pt{X[B], Z[B]}});
     LabelFont(19, Times, Italic);
     v.Label({PointCX, f.oy}, -14, -22, "C''");
@@ -514,13 +511,13 @@ void HiddenPartDashed() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(White));
-    Segment(X[B], Y[B], X[A], Y[A]);
+    v.Line(Pt{X[B], Y[B]}, Pt{X[A], Y[A]});
     Select(ThickPen(Blue));
-    Segment(PointCX, PointCY, X[A], Y[A]);
+    v.Line(Pt{PointCX, PointCY}, Pt{X[A], Y[A]});
     Select(DashedPen(Blue));
-    Segment(PointCX, PointCY, X[B], Y[B]);
+    v.Line(Pt{PointCX, PointCY}, Pt{X[B], Y[B]});
     Select(ThickPen(Green));
-    Segment(PointCX, f.oy, PointCX, PointCY);
+    v.Line(Pt{PointCX, f.oy}, Pt{PointCX, PointCY});
     v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{PointCX, f.oy}, Pt{PointCX, PointCY}, Pt{X[B], Y[B]}});
     LabelFont(19, Times, Italic);
     v.Label({PointCX, PointCY}, 2, 0, "C'");
@@ -547,9 +544,9 @@ void ProfileSegment() {
     const double profileSlope = (Z[B] - Z[A]) / (Y[BProfile] - Y[AProfile]);
     const double traceX = Y[AProfile] + (f.oy - Z[A]) / profileSlope;
     Select(ThickPen(Blue));
-    Segment(Y[AProfile], Z[A], traceX, f.oy);
+    v.Line(Pt{Y[AProfile], Z[A]}, Pt{traceX, f.oy});
     Select(DashedPen(Blue));
-    Segment(traceX, f.oy, Y[BProfile], Z[B]);
+    v.Line(Pt{traceX, f.oy}, Pt{Y[BProfile], Z[B]});
     v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{Y[BProfile], Z[B]}, Pt{traceX, f.oy}});
     LabelFont(19, Times, Italic);
     v.Label({traceX, f.oy}, 0, -22, "C'''");
@@ -564,9 +561,9 @@ void ProfileLinkOfAnEnd() {
     Select(ThickPen(Green));
     v.Path({Pt{X[i], Y[i]}, Pt{f.ox, Y[i]}, Pt{px3, f.oy}, Pt{px3, Z[i]}, Pt{X[i], Z[i]}});
     Select(ThickPen(Red));
-    Segment(f.ox - 5, Y[i], f.ox + 5, Y[i]);
-    Segment(px3, f.oy - 5, px3, f.oy + 5);
-    Segment(f.ox - 5, Z[i], f.ox + 5, Z[i]);
+    v.Line(Pt{f.ox - 5, Y[i]}, Pt{f.ox + 5, Y[i]});
+    v.Line(Pt{px3, f.oy - 5}, Pt{px3, f.oy + 5});
+    v.Line(Pt{f.ox - 5, Z[i]}, Pt{f.ox + 5, Z[i]});
     if (i == A) {
         v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{px3, Z[i]}, Pt{X[i], Y[i]}, Pt{X[i], Z[i]}});
     } else {

@@ -86,9 +86,6 @@ Pt Picture(double x, double y, double z) {
     return {TrihedralOrigin.x - x + ObliqueFactor * y, TrihedralOrigin.y + ObliqueFactor * y - z};
 }
 
-// The segment between two free design points in the pen in force.
-void Segment(double x1, double y1, double x2, double y2) { v.Line(Pt{x1, y1}, Pt{x2, y2}); }
-
 void ComputeBoxScene() {
     d.Set(YAxisEnd, TrihedralOrigin + PlaneSide * ObliqueFactor * Pt{1, 1});
     const double x0 = 65, x1 = x0 + 155, y0 = 35, y1 = y0 + BoxDepth, z0 = 40, z1 = z0 + BoxHeight;
@@ -134,9 +131,9 @@ void BoxFaces() {
 void QLine(int a, int b) { DrawLine(BoxCorners[a].x, BoxCorners[a].y, BoxCorners[b].x, BoxCorners[b].y); }
 
 void ObliqueAxes(const Scene1& scene) {
-    Segment(scene.ox - scene.L, scene.oy, scene.ox, scene.oy);
-    Segment(scene.ox, scene.oy, scene.ox, scene.oy - scene.L);
-    Segment(scene.ox, scene.oy, scene.ex, scene.ey);
+    v.Line(Pt{scene.ox - scene.L, scene.oy}, Pt{scene.ox, scene.oy});
+    v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ox, scene.oy - scene.L});
+    v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ex, scene.ey});
 }
 
 void ProjectingLines() {
@@ -222,22 +219,22 @@ void TurnHorizontal(const Scene1& scene) {
             const bool erase = pass == 1;
             if (!erase) {
                 Select(ThickPen(Red));
-                Segment(scene.ox, scene.oy, px, py);
-                Segment(scene.ox, scene.oy, scene.ex, scene.ey);
+                v.Line(Pt{scene.ox, scene.oy}, Pt{px, py});
+                v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ex, scene.ey});
             } else {
                 Select(ThickPen(White));
                 v.Path({Pt{m0x - scene.x0, m0y}, Pt{m0x - scene.x1, m0y}, Pt{m3x - scene.x1, m3y},
                         Pt{m3x - scene.x0, m3y}, Pt{m0x - scene.x0, m0y}});
-                Segment(scene.ox, scene.oy, px, py);
+                v.Line(Pt{scene.ox, scene.oy}, Pt{px, py});
             }
             if (!erase) Select(ThickPen(Green));
-            Segment(m0x - scene.x0, m0y, m0x, m0y);
-            Segment(m0x - scene.x0, m0y, scene.Xa, scene.oy);
-            Segment(m0x - scene.x1, m0y, scene.Xb, scene.oy);
-            Segment(m3x - scene.x0, m3y, m3x, m3y);
+            v.Line(Pt{m0x - scene.x0, m0y}, Pt{m0x, m0y});
+            v.Line(Pt{m0x - scene.x0, m0y}, Pt{scene.Xa, scene.oy});
+            v.Line(Pt{m0x - scene.x1, m0y}, Pt{scene.Xb, scene.oy});
+            v.Line(Pt{m3x - scene.x0, m3y}, Pt{m3x, m3y});
             if (!erase) Select(ThinPen(Blue));
-            Segment(px, py, px - scene.L, py);
-            Segment(px - scene.L, py, scene.ox - scene.L, scene.oy);
+            v.Line(Pt{px, py}, Pt{px - scene.L, py});
+            v.Line(Pt{px - scene.L, py}, Pt{scene.ox - scene.L, scene.oy});
             if (!erase) {
                 Select(ThickPen(Blue));
                 v.Path({Pt{m0x - scene.x0, m0y}, Pt{m0x - scene.x1, m0y}, Pt{m3x - scene.x1, m3y},
@@ -248,18 +245,18 @@ void TurnHorizontal(const Scene1& scene) {
         angle = angle + angleStep;
     }
     Select(ThickPen(Red));
-    Segment(scene.ox, scene.oy, scene.ox, scene.oy + scene.L);
+    v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ox, scene.oy + scene.L});
     Select(ThinPen(Blue));
-    Segment(scene.ox - scene.L, scene.oy, scene.ox - scene.L, scene.oy + scene.L);
-    Segment(scene.ox - scene.L, scene.oy + scene.L, scene.ox, scene.oy + scene.L);
+    v.Line(Pt{scene.ox - scene.L, scene.oy}, Pt{scene.ox - scene.L, scene.oy + scene.L});
+    v.Line(Pt{scene.ox - scene.L, scene.oy + scene.L}, Pt{scene.ox, scene.oy + scene.L});
     Select(ThickPen(Blue));
     v.Path({Pt{scene.Xa, scene.Ya}, Pt{scene.Xb, scene.Ya}, Pt{scene.Xb, scene.Yb}, Pt{scene.Xa, scene.Yb},
             Pt{scene.Xa, scene.Ya}});
     Select(ThickPen(Green));
-    Segment(scene.Xa, scene.Ya, scene.Xa, scene.oy);
-    Segment(scene.Xb, scene.Yb, scene.Xb, scene.oy);
-    Segment(scene.Xa, scene.Ya, scene.ox, scene.Ya);
-    Segment(scene.Xa, scene.Yb, scene.ox, scene.Yb);
+    v.Line(Pt{scene.Xa, scene.Ya}, Pt{scene.Xa, scene.oy});
+    v.Line(Pt{scene.Xb, scene.Yb}, Pt{scene.Xb, scene.oy});
+    v.Line(Pt{scene.Xa, scene.Ya}, Pt{scene.ox, scene.Ya});
+    v.Line(Pt{scene.Xa, scene.Yb}, Pt{scene.ox, scene.Yb});
 }
 
 void TurnProfile(const Scene1& scene) {
@@ -276,19 +273,19 @@ void TurnProfile(const Scene1& scene) {
             const bool erase = pass == 1;
             if (!erase) {
                 Select(ThickPen(Red));
-                Segment(scene.ox, scene.oy, px, py);
+                v.Line(Pt{scene.ox, scene.oy}, Pt{px, py});
                 Select(ThinPen(Blue));
             } else {
                 Select(ThickPen(White));
             }
-            Segment(px, py, px, py - scene.L);
-            Segment(px, py - scene.L, scene.ox, scene.oy - scene.L);
+            v.Line(Pt{px, py}, Pt{px, py - scene.L});
+            v.Line(Pt{px, py - scene.L}, Pt{scene.ox, scene.oy - scene.L});
             if (!erase) Select(ThickPen(Green));
-            Segment(n0x, n0y, n0x, n0y - scene.z0);
-            Segment(n3x, n3y, n3x, n3y - scene.z0);
-            Segment(scene.ox, scene.Za, n0x, n0y - scene.z0);
-            Segment(scene.ox, scene.Zb, n0x, n0y - scene.z1);
-            if (erase) Segment(scene.ox, scene.oy, px, py);
+            v.Line(Pt{n0x, n0y}, Pt{n0x, n0y - scene.z0});
+            v.Line(Pt{n3x, n3y}, Pt{n3x, n3y - scene.z0});
+            v.Line(Pt{scene.ox, scene.Za}, Pt{n0x, n0y - scene.z0});
+            v.Line(Pt{scene.ox, scene.Zb}, Pt{n0x, n0y - scene.z1});
+            if (erase) v.Line(Pt{scene.ox, scene.oy}, Pt{px, py});
             if (!erase) Select(ThickPen(Blue));
             v.Path({Pt{n0x, n0y - scene.z0}, Pt{n3x, n3y - scene.z0}, Pt{n3x, n3y - scene.z1}, Pt{n0x, n0y - scene.z1},
                     Pt{n0x, n0y - scene.z0}});
@@ -297,15 +294,15 @@ void TurnProfile(const Scene1& scene) {
         angle = angle - angleStep;
     }
     Select(ThickPen(Red));
-    Segment(scene.ox, scene.oy, scene.ox + scene.L, scene.oy);
+    v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ox + scene.L, scene.oy});
     Select(ThinPen(Blue));
-    Segment(scene.ox + scene.L, scene.oy, scene.ox + scene.L, scene.oy - scene.L);
-    Segment(scene.ox + scene.L, scene.oy - scene.L, scene.ox, scene.oy - scene.L);
+    v.Line(Pt{scene.ox + scene.L, scene.oy}, Pt{scene.ox + scene.L, scene.oy - scene.L});
+    v.Line(Pt{scene.ox + scene.L, scene.oy - scene.L}, Pt{scene.ox, scene.oy - scene.L});
     Select(ThickPen(Green));
-    Segment(scene.Ua, scene.Za, scene.Ua, scene.oy);
-    Segment(scene.Ub, scene.Za, scene.Ub, scene.oy);
-    Segment(scene.ox, scene.Za, scene.Ua, scene.Za);
-    Segment(scene.ox, scene.Zb, scene.Ua, scene.Zb);
+    v.Line(Pt{scene.Ua, scene.Za}, Pt{scene.Ua, scene.oy});
+    v.Line(Pt{scene.Ub, scene.Za}, Pt{scene.Ub, scene.oy});
+    v.Line(Pt{scene.ox, scene.Za}, Pt{scene.Ua, scene.Za});
+    v.Line(Pt{scene.ox, scene.Zb}, Pt{scene.Ua, scene.Zb});
     v.CircleArc(o, scene.y0, UprightSlope, 0, FirstToFirst);
     Select(ThickPen(Blue));
     v.Path({Pt{scene.Ua, scene.Za}, Pt{scene.Ub, scene.Za}, Pt{scene.Ub, scene.Zb}, Pt{scene.Ua, scene.Zb},
@@ -392,7 +389,7 @@ void LinksOfProjections() {
 void CutAlongY() {
     const Scene1 scene = BoxScene();
     Select(ThickPen(Red));
-    Segment(scene.ox, scene.oy, scene.ex, scene.ey);
+    v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ex, scene.ey});
 }
 
 void HorizontalPlaneTurned() {
@@ -403,12 +400,12 @@ void HorizontalPlaneTurned() {
     // subscript, whose digit is wider than its place on 5:4 screens.
     WhiteRect(scene.ex - scene.L - 6, scene.ey + 4, scene.ex - scene.L + 22, scene.ey + 34);
     Select(ThickPen(White));
-    Segment(scene.ex, scene.ey, scene.ex - scene.L, scene.ey);
-    Segment(scene.ex - scene.L, scene.ey, scene.ox - scene.L, scene.oy);
-    Segment(X[Plan1], Y[Plan1], X[Front1], scene.oy);
-    Segment(X[Plan2], Y[Plan2], X[Front2], scene.oy);
-    Segment(X[Plan1], Y[Plan1], X[Profile1], Y[Plan1]);
-    Segment(X[Plan4], Y[Plan4], X[Profile2], Y[Plan4]);
+    v.Line(Pt{scene.ex, scene.ey}, Pt{scene.ex - scene.L, scene.ey});
+    v.Line(Pt{scene.ex - scene.L, scene.ey}, Pt{scene.ox - scene.L, scene.oy});
+    v.Line(Pt{X[Plan1], Y[Plan1]}, Pt{X[Front1], scene.oy});
+    v.Line(Pt{X[Plan2], Y[Plan2]}, Pt{X[Front2], scene.oy});
+    v.Line(Pt{X[Plan1], Y[Plan1]}, Pt{X[Profile1], Y[Plan1]});
+    v.Line(Pt{X[Plan4], Y[Plan4]}, Pt{X[Profile2], Y[Plan4]});
     PlanOfBox();
     TurnHorizontal(scene);
     SelectTextColour(BlackText);
@@ -421,14 +418,14 @@ void ProfilePlaneTurned() {
     WhiteRect(scene.ex + 4, scene.ey - scene.L - 26, scene.ex + 36, scene.ey - scene.L + 4);
     WhiteRect(scene.ex + 2, scene.ey + 4, scene.ex + 19, scene.ey + 34);
     Select(ThickPen(White));
-    Segment(scene.ox, scene.oy, scene.ex, scene.ey);
+    v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ex, scene.ey});
     ProfileOfBox();
-    Segment(scene.ex, scene.ey, scene.ex, scene.ey - scene.L);
-    Segment(scene.ex, scene.ey - scene.L, scene.ox, scene.oy - scene.L);
-    Segment(X[Profile2], Y[Plan4], X[Profile2], Y[Profile2]);
-    Segment(X[Profile1], Y[Plan1], X[Profile1], Y[Profile1]);
-    Segment(scene.ox, Y[Front1], X[Profile1], Y[Profile1]);
-    Segment(scene.ox, Y[Front4], X[Profile4], Y[Profile4]);
+    v.Line(Pt{scene.ex, scene.ey}, Pt{scene.ex, scene.ey - scene.L});
+    v.Line(Pt{scene.ex, scene.ey - scene.L}, Pt{scene.ox, scene.oy - scene.L});
+    v.Line(Pt{X[Profile2], Y[Plan4]}, Pt{X[Profile2], Y[Profile2]});
+    v.Line(Pt{X[Profile1], Y[Plan1]}, Pt{X[Profile1], Y[Profile1]});
+    v.Line(Pt{scene.ox, Y[Front1]}, Pt{X[Profile1], Y[Profile1]});
+    v.Line(Pt{scene.ox, Y[Front4]}, Pt{X[Profile4], Y[Profile4]});
     TurnProfile(scene);
     SelectTextColour(BlackText);
     ItalicAt(23, {scene.ox + scene.L, scene.oy}, -20, -23, "Y");
@@ -438,8 +435,8 @@ void ProfilePlaneTurned() {
 void MongeDrawing() {
     const Scene1 scene = BoxScene();
     Select(ThickPen(Blue));
-    Segment(scene.ox, scene.oy, scene.ox + scene.L, scene.oy);
-    Segment(scene.ox, scene.oy, scene.ox, scene.oy + scene.L);
+    v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ox + scene.L, scene.oy});
+    v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ox, scene.oy + scene.L});
     Text1_4Page3();
 }
 
@@ -544,7 +541,7 @@ void BlinkAxes(const AxisMark* axes, int n, const AxisLabel* labels, int m) {
     for (int blink = 1; blink < 30; ++blink) {
         for (int pass = 0; pass < 2; ++pass) {
             Select(ThickPen(pass == 0 ? Red : White));
-            for (int i = 0; i < n; ++i) Segment(axes[i].x1, axes[i].y1, axes[i].x2, axes[i].y2);
+            for (int i = 0; i < n; ++i) v.Line(Pt{axes[i].x1, axes[i].y1}, Pt{axes[i].x2, axes[i].y2});
             Select(ThinPen(pass == 0 ? Red : White));
             Select(ColorBrush(pass == 0 ? Red : White));
             for (int i = 0; i < n; ++i) {
@@ -554,7 +551,7 @@ void BlinkAxes(const AxisMark* axes, int n, const AxisLabel* labels, int m) {
             if (pass == 0) Sleep(150);
         }
         Select(ThickPen(Blue));
-        for (int i = 0; i < n; ++i) Segment(axes[i].ex1, axes[i].ey1, axes[i].ex2, axes[i].ey2);
+        for (int i = 0; i < n; ++i) v.Line(Pt{axes[i].ex1, axes[i].ey1}, Pt{axes[i].ex2, axes[i].ey2});
         Sleep(30);
     }
     // Each rectangle reaches one unit further left than the label's cell, so
@@ -565,12 +562,12 @@ void BlinkAxes(const AxisMark* axes, int n, const AxisLabel* labels, int m) {
 // The link lines of A and B in the pen in force: from the front views down
 // to the plans and across to the side views, 15 units past them.
 void LinkLinesOfAB(const Scene2& f) {
-    Segment(f.xa, f.za, f.xa, f.ya);
-    Segment(f.xb, f.za, f.xb, f.ya);
-    Segment(f.xa, f.ya, f.ua + 15, f.ya);
-    Segment(f.xa, f.yb, f.ub + 15, f.yb);
-    Segment(f.ua, f.za, f.ua, f.ya + 15);
-    Segment(f.ub, f.za, f.ub, f.yb + 15);
+    v.Line(Pt{f.xa, f.za}, Pt{f.xa, f.ya});
+    v.Line(Pt{f.xb, f.za}, Pt{f.xb, f.ya});
+    v.Line(Pt{f.xa, f.ya}, Pt{f.ua + 15, f.ya});
+    v.Line(Pt{f.xa, f.yb}, Pt{f.ub + 15, f.yb});
+    v.Line(Pt{f.ua, f.za}, Pt{f.ua, f.ya + 15});
+    v.Line(Pt{f.ub, f.za}, Pt{f.ub, f.yb + 15});
 }
 
 void BlinkAxesOfViews(bool withHorizontal) {
@@ -617,78 +614,78 @@ void FigureInTwoViews() {
 void LinksOfUpperEdges() {
     const Scene2 f = FigureScene();
     Select(ThickPen(Green));
-    Segment(f.xa, f.za, f.ua, f.za);
-    Segment(f.xd, f.zc, f.ua, f.zc);
+    v.Line(Pt{f.xa, f.za}, Pt{f.ua, f.za});
+    v.Line(Pt{f.xd, f.zc}, Pt{f.ua, f.zc});
 }
 
 void AxesOfViewsBlink() {
     const Scene2 f = FigureScene();
     Select(ThickPen(White));
-    Segment(f.xa, f.za, f.ua, f.za);
-    Segment(f.xd, f.zc, f.ua, f.zc);
+    v.Line(Pt{f.xa, f.za}, Pt{f.ua, f.za});
+    v.Line(Pt{f.xd, f.zc}, Pt{f.ua, f.zc});
     BlinkAxesOfViews(false);
 }
 
 void EdgesAtHeightB() {
     const Scene2 f = FigureScene();
     Select(ThickPen(Blue));
-    Segment(f.ua, f.zb, f.uc, f.zb);
-    Segment(f.ub, f.zb, f.ud, f.zb);
+    v.Line(Pt{f.ua, f.zb}, Pt{f.uc, f.zb});
+    v.Line(Pt{f.ub, f.zb}, Pt{f.ud, f.zb});
     Select(ThickPen(Green));
-    Segment(f.xb, f.zb, f.ua, f.zb);
-    Segment(f.uc, f.zb, f.ud, f.zb);
+    v.Line(Pt{f.xb, f.zb}, Pt{f.ua, f.zb});
+    v.Line(Pt{f.uc, f.zb}, Pt{f.ud, f.zb});
 }
 
 void LinksAtHeightBErased() {
     const Scene2 f = FigureScene();
     Select(ThickPen(White));
-    Segment(f.xb, f.zb, f.ua, f.zb);
-    Segment(f.uc, f.zb, f.ud, f.zb);
+    v.Line(Pt{f.xb, f.zb}, Pt{f.ua, f.zb});
+    v.Line(Pt{f.uc, f.zb}, Pt{f.ud, f.zb});
 }
 
 void HiddenEdgesAtHeightD() {
     const Scene2 f = FigureScene();
     Select(DashedPen(Blue));
-    Segment(f.ua, f.zd, f.uc, f.zd);
-    Segment(f.ub, f.zd, f.ud, f.zd);
+    v.Line(Pt{f.ua, f.zd}, Pt{f.uc, f.zd});
+    v.Line(Pt{f.ub, f.zd}, Pt{f.ud, f.zd});
     Select(ThickPen(Green));
-    Segment(f.xa, f.zd, f.ua, f.zd);
-    Segment(f.uc, f.zd, f.ud, f.zd);
+    v.Line(Pt{f.xa, f.zd}, Pt{f.ua, f.zd});
+    v.Line(Pt{f.uc, f.zd}, Pt{f.ud, f.zd});
 }
 
 void LinksAtHeightDErased() {
     const Scene2 f = FigureScene();
     Select(ThickPen(White));
-    Segment(f.xa, f.zd, f.ua, f.zd);
-    Segment(f.uc, f.zd, f.ud, f.zd);
+    v.Line(Pt{f.xa, f.zd}, Pt{f.ua, f.zd});
+    v.Line(Pt{f.uc, f.zd}, Pt{f.ud, f.zd});
 }
 
 void HiddenEdgesAtHeightE() {
     const Scene2 f = FigureScene();
     Select(DashedPen(Blue));
-    Segment(f.xa, f.ze, f.xb, f.ze);
-    Segment(f.xd, f.zf, f.xe, f.zf);
+    v.Line(Pt{f.xa, f.ze}, Pt{f.xb, f.ze});
+    v.Line(Pt{f.xd, f.zf}, Pt{f.xe, f.zf});
     Select(ThickPen(Green));
-    Segment(f.uc, f.ze, f.xa, f.ze);
-    Segment(f.uc, f.zf, f.xd, f.zf);
+    v.Line(Pt{f.uc, f.ze}, Pt{f.xa, f.ze});
+    v.Line(Pt{f.uc, f.zf}, Pt{f.xd, f.zf});
 }
 
 void LinksAtHeightEErased() {
     const Scene2 f = FigureScene();
     Select(ThickPen(White));
-    Segment(f.uc, f.ze, f.xa, f.ze);
-    Segment(f.uc, f.zf, f.xd, f.zf);
+    v.Line(Pt{f.uc, f.ze}, Pt{f.xa, f.ze});
+    v.Line(Pt{f.uc, f.zf}, Pt{f.xd, f.zf});
 }
 
 void PlanByLinks() {
     const Scene2 f = FigureScene();
     Select(ThickPen(Blue));
-    Segment(f.xa, f.ya, f.xb, f.ya);
+    v.Line(Pt{f.xa, f.ya}, Pt{f.xb, f.ya});
     v.Path({Pt{f.xa, f.ya}, Pt{f.xa, f.yb}, Pt{f.xb, f.yb}, Pt{f.xb, f.ya}});
     Select(ThickPen(Green));
     LinkLinesOfAB(f);
     Select(ThickPen(Red));
-    Segment(f.ua, f.ya, f.ub, f.yb);
+    v.Line(Pt{f.ua, f.ya}, Pt{f.ub, f.yb});
     const Pt leader = PointAt(Pt{f.ua, f.ya}, Pt{f.ub, f.yb}, 0.7);
     Select(ThinPen(Black));
     v.Path({leader, leader + Pt{80, -30}, leader + Pt{200, -30}});
@@ -708,25 +705,25 @@ void AxesOfAllViewsBlink() { BlinkAxesOfViews(true); }
 void PlanOfEdgesCD() {
     const Scene2 f = FigureScene();
     Select(ThickPen(Green));
-    Segment(f.xd, f.zd, f.xd, f.ya);
-    Segment(f.xc, f.zc, f.xc, f.ya);
+    v.Line(Pt{f.xd, f.zd}, Pt{f.xd, f.ya});
+    v.Line(Pt{f.xc, f.zc}, Pt{f.xc, f.ya});
     Select(ThickPen(Blue));
-    Segment(f.xd, f.ya, f.xd, f.yb);
-    Segment(f.xc, f.ya, f.xc, f.yb);
+    v.Line(Pt{f.xd, f.ya}, Pt{f.xd, f.yb});
+    v.Line(Pt{f.xc, f.ya}, Pt{f.xc, f.yb});
 }
 
 void LinksOfCDErased() {
     const Scene2 f = FigureScene();
     Select(ThickPen(White));
-    Segment(f.xd, f.zd, f.xd, f.ya);
-    Segment(f.xc, f.zc, f.xc, f.ya);
+    v.Line(Pt{f.xd, f.zd}, Pt{f.xd, f.ya});
+    v.Line(Pt{f.xc, f.zc}, Pt{f.xc, f.ya});
 }
 
 void PlanEdgesThroughMongeLine() {
     const Scene2 f = FigureScene();
     Select(ThickPen(Blue));
-    Segment(f.xa, f.yc, f.xb, f.yc);
-    Segment(f.xa, f.yd, f.xb, f.yd);
+    v.Line(Pt{f.xa, f.yc}, Pt{f.xb, f.yc});
+    v.Line(Pt{f.xa, f.yd}, Pt{f.xb, f.yd});
     Select(ThickPen(Green));
     v.Path({Pt{f.uc, f.ze}, Pt{f.uc, f.yc}, Pt{f.xa, f.yc}});
     v.Path({Pt{f.ud, f.ze}, Pt{f.ud, f.yd}, Pt{f.xa, f.yd}});
@@ -735,20 +732,20 @@ void PlanEdgesThroughMongeLine() {
 void HiddenPartOfPlan() {
     const Scene2 f = FigureScene();
     // The link pen of step 24 is still selected.
-    Segment(f.xd, f.zd, f.xd, f.ya);
-    Segment(f.xe, f.zf, f.xe, f.yc);
+    v.Line(Pt{f.xd, f.zd}, Pt{f.xd, f.ya});
+    v.Line(Pt{f.xe, f.zf}, Pt{f.xe, f.yc});
     Select(ThickPen(White));
-    Segment(f.xa, f.yc, f.xb, f.yc);
-    Segment(f.xa, f.yd, f.xb, f.yd);
+    v.Line(Pt{f.xa, f.yc}, Pt{f.xb, f.yc});
+    v.Line(Pt{f.xa, f.yd}, Pt{f.xb, f.yd});
     Select(DashedPen(Blue));
-    Segment(f.xd, f.yc, f.xe, f.yc);
-    Segment(f.xd, f.yd, f.xe, f.yd);
+    v.Line(Pt{f.xd, f.yc}, Pt{f.xe, f.yc});
+    v.Line(Pt{f.xd, f.yd}, Pt{f.xe, f.yd});
     Select(ThickPen(Blue));
-    Segment(f.xa, f.yc, f.xd, f.yc);
-    Segment(f.xa, f.yd, f.xd, f.yd);
-    Segment(f.xe, f.yc, f.xb, f.yc);
-    Segment(f.xe, f.yd, f.xb, f.yd);
-    Segment(f.xe, f.yd, f.xe, f.yc);
+    v.Line(Pt{f.xa, f.yc}, Pt{f.xd, f.yc});
+    v.Line(Pt{f.xa, f.yd}, Pt{f.xd, f.yd});
+    v.Line(Pt{f.xe, f.yc}, Pt{f.xb, f.yc});
+    v.Line(Pt{f.xe, f.yd}, Pt{f.xb, f.yd});
+    v.Line(Pt{f.xe, f.yd}, Pt{f.xe, f.yc});
 }
 
 void MongeLinksErased() {
@@ -756,8 +753,8 @@ void MongeLinksErased() {
     Select(ThickPen(White));
     v.Path({Pt{f.uc, f.ze}, Pt{f.uc, f.yc}, Pt{f.xa, f.yc}});
     v.Path({Pt{f.ud, f.ze}, Pt{f.ud, f.yd}, Pt{f.xa, f.yd}});
-    Segment(f.xd, f.zd, f.xd, f.ya);
-    Segment(f.xe, f.zf, f.xe, f.yc);
+    v.Line(Pt{f.xd, f.zd}, Pt{f.xd, f.ya});
+    v.Line(Pt{f.xe, f.zf}, Pt{f.xe, f.yc});
 }
 
 void MongeConstructionCleared() {
