@@ -586,7 +586,11 @@ void ParabolaVertex() {
     Text7_2Page3();
 }
 
-void SectionEndsInTop() { TopViewEnds(StepIndex == 14 ? 5 : -14, StepIndex == 14 ? 2 : -18); }
+// The parabola's 2'' is labelled right of its point, the hyperbola's
+// above and to the left.
+void ParabolaEndsInTop() { TopViewEnds(5, 2); }
+
+void HyperbolaEndsInTop() { TopViewEnds(-14, -18); }
 
 void ParabolaEndsInProfile() { ProfileEnds(-4, -18, 8, -3, true); }
 
@@ -826,8 +830,8 @@ void HyperbolasClosed() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    ThreeSections, EllipticSection, EllipseEndsInTop, EllipseEndsInProfile, EllipseCentre, ParallelThroughTheCentre, MinorAxisInTop, MinorAxisInProfile, EllipsesInTopAndProfile, EllipsePoint6OnTheAxis, EllipsePoints6And7InProfile, TrueEllipse, ParabolicSection, ParabolaVertex, SectionEndsInTop,
-    ParabolaEndsInProfile, SectionPointOnTheAxis, AxisPointInTop, ParabolaInTop, ParabolaInProfile, ParabolasClosed, HyperbolicSection, SectionEndsInTop, HyperbolaEndsInProfile, SectionPointOnTheAxis, AxisPointInTop, HyperbolaPoint6,
+    ThreeSections, EllipticSection, EllipseEndsInTop, EllipseEndsInProfile, EllipseCentre, ParallelThroughTheCentre, MinorAxisInTop, MinorAxisInProfile, EllipsesInTopAndProfile, EllipsePoint6OnTheAxis, EllipsePoints6And7InProfile, TrueEllipse, ParabolicSection, ParabolaVertex, ParabolaEndsInTop,
+    ParabolaEndsInProfile, SectionPointOnTheAxis, AxisPointInTop, ParabolaInTop, ParabolaInProfile, ParabolasClosed, HyperbolicSection, HyperbolaEndsInTop, HyperbolaEndsInProfile, SectionPointOnTheAxis, AxisPointInTop, HyperbolaPoint6,
     HyperbolaPoints6And7InTop, HyperbolaPoints6And7InProfile, HyperbolaPoint8, HyperbolaPoints8And9InTop, HyperbolaPoints8And9InProfile, HyperbolaBranches, HyperbolasClosed,
 };
 // clang-format on

@@ -387,14 +387,18 @@ void FirstFamilyCarried() {
     d.Dots(ThinPen(Red), ColorBrush(White), {PointsOnCP[0][0], PointsOnCP[0][1]});
 }
 
-void ChordsOfAFamily() {
-    const int f = StepIndex == 14 ? 0 : 1;
+// The chords of family f from C'P to D'C', parallel to PD'.
+void ChordsOfFamily(int f) {
     Select(ThinPen(Purple));
     for (int j = 0; j < 2; ++j) d.Line(PointsOnCP[f][j], PointsOnDC[f][j]);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     for (int j = 0; j < 2; ++j) d.Dots({PointsOnCP[f][j], PointsOnDC[f][j]});
 }
+
+void FirstFamilyChords() { ChordsOfFamily(0); }
+
+void SecondFamilyChords() { ChordsOfFamily(1); }
 
 void FirstFamilyPoints() {
     FamilyPoints(0, 0.25);
@@ -453,7 +457,7 @@ void EllipseOfFourArcs() {
 // clang-format off
 const StepRoutine Steps[] = {
     ConcentricCirclesOfTheAxes, AxisEnds, RayAtTheNextAngle, VerticalFromA, HorizontalFromB, EllipsePointBuilt, EllipseThroughThePoints, SquareAndItsImage, TouchPoints, QuarterLines, LinesAtRootOfThree, LineCP, LinePD, FirstFamilyCarried,
-    ChordsOfAFamily, FirstFamilyPoints, ThreeQuarterLines, LinesAtRootOfSeven, SecondFamilyCarried, ChordsOfAFamily, SecondFamilyPoints, EllipseOfFourArcs,
+    FirstFamilyChords, FirstFamilyPoints, ThreeQuarterLines, LinesAtRootOfSeven, SecondFamilyCarried, SecondFamilyChords, SecondFamilyPoints, EllipseOfFourArcs,
 };
 // clang-format on
 
