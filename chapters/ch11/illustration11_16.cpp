@@ -27,18 +27,51 @@ void DrawFormViews();
 // points of both views (the long sides meet the circle at
 // BackSideOnCircle and FrontSideOnCircle; B's tangent touches it at
 // TangentFromB).
-double FrontBaseY, FrontTopY, FormHeight, CircleRadius, CircleX, CirclePlanY, SideABX, SideDEX, HalfWidth, TrueLengthX;
-Pt A1, B1, D1, E1, A2, D2, C1, F1, Front, Back, C2, F2, FrontUp, BackSideOnCircle, FrontSideOnCircle, TangentFromB;
-// The development: its origin, ABC, the arc step, D, E and the axis of DEF.
-double DevelopmentX, DevelopmentAxisY, TrueLengthAC, ArcStep;
-Pt A, B, D, E, MidpointDE, AxisE1, AxisE2;
+// The form is drawn 1.9 times its dimensions.
+constexpr double FrontBaseY = 285;
+constexpr double FrontTopY = FrontBaseY - 1.9 * 100;
+constexpr double FormHeight = FrontBaseY - FrontTopY;
+constexpr double CircleRadius = 1.9 * 40;
+constexpr double CircleX = 306;
+constexpr double CirclePlanY = FrontBaseY + CircleRadius + 1.9 * 30;
+constexpr double SideABX = CircleX - 1.9 * 120;
+constexpr double SideDEX = CircleX - 1.9 * 15;
+constexpr double HalfWidth = 1.9 * 18;
+constexpr double TrueLengthX = 20;
+constexpr Pt A1 = {SideABX, CirclePlanY + HalfWidth}, B1 = {SideABX, CirclePlanY - HalfWidth};
+constexpr Pt D1 = {SideDEX, CirclePlanY + HalfWidth}, E1 = {SideDEX, CirclePlanY - HalfWidth};
+constexpr Pt A2 = {SideABX, FrontBaseY}, D2 = {SideDEX, FrontBaseY};
+constexpr Pt C1 = {CircleX - CircleRadius, CirclePlanY}, F1 = {CircleX + CircleRadius, CirclePlanY};
+constexpr Pt Front = {CircleX, CirclePlanY + CircleRadius}, Back = {CircleX, CirclePlanY - CircleRadius};
+constexpr Pt C2 = {CircleX - CircleRadius, FrontTopY}, F2 = {CircleX + CircleRadius, FrontTopY};
+constexpr Pt FrontUp = {CircleX, FrontTopY};
+// Where the long sides meet the circle: the half chord at the half width.
+const double SideInCircle = ClampedRoot(CircleRadius * CircleRadius - HalfWidth * HalfWidth);
+const Pt BackSideOnCircle = {CircleX - SideInCircle, CirclePlanY - HalfWidth};
+const Pt FrontSideOnCircle = {CircleX - SideInCircle, CirclePlanY + HalfWidth};
+// The tangent from B' to the circle touches it on its right (the back
+// point where none is found).
+Pt TangentPointFromB() {
+    const Crossings tangents = EllipseTangentsFromPoint(CircleX, CirclePlanY, CircleRadius, CircleRadius, B1.x, B1.y);
+    if (tangents.count <= 0) return Back;
+    return tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
+}
+const Pt TangentFromB = TangentPointFromB();
+// The development: its origin and axis, AB on it, the true length of AC,
+// the arc step (a sixteenth of the circle); D, E and the axis of DEF.
+constexpr double DevelopmentX = CircleX + CircleRadius + 55;
+constexpr double DevelopmentAxisY = CirclePlanY - 150;
+constexpr Pt A = {DevelopmentX, DevelopmentAxisY + HalfWidth}, B = {DevelopmentX, DevelopmentAxisY - HalfWidth};
+const double TrueLengthAC = std::hypot(CircleX - CircleRadius - SideABX, FormHeight);
+constexpr double ArcStep = CircleRadius * Pi / 8;
+Pt D, E, MidpointDE, AxisE1, AxisE2;
 // The division points of the current conical piece, the current pass, its
 // lengths, the offset of the right triangle (first cycle) and the points.
 Pt Q[5];
 int Pass;
 double PlanLength, TrueLength, LegOffset, LastTrueLength;
 Pt P[9];
-Pt CircleCentre() { return {CircleX, CirclePlanY}; }
+constexpr Pt CircleCentre() { return {CircleX, CirclePlanY}; }
 
 void HollowDotAt(const Pt& p) { d.Dots(ThinPen(DarkBlue), ColorBrush(White), {p}, 3); }
 // n equal-length strokes across the middle of the segment pq: thick black,
@@ -152,37 +185,6 @@ void DrawFormViews() {
 
 void Given() {
     SetCaption("    11.16  Развёртка  технической  формы");
-    FrontBaseY = 285;
-    FrontTopY = FrontBaseY - 1.9 * 100;
-    FormHeight = FrontBaseY - FrontTopY;
-    CircleRadius = 1.9 * 40;
-    CircleX = 306;
-    CirclePlanY = FrontBaseY + CircleRadius + 1.9 * 30;
-    SideABX = CircleX - 1.9 * 120;
-    SideDEX = CircleX - 1.9 * 15;
-    HalfWidth = 1.9 * 18;
-    TrueLengthX = 20;
-    A1 = {SideABX, CirclePlanY + HalfWidth};
-    B1 = {SideABX, CirclePlanY - HalfWidth};
-    D1 = {SideDEX, CirclePlanY + HalfWidth};
-    E1 = {SideDEX, CirclePlanY - HalfWidth};
-    A2 = {SideABX, FrontBaseY};
-    D2 = {SideDEX, FrontBaseY};
-    C1 = {CircleX - CircleRadius, CirclePlanY};
-    F1 = {CircleX + CircleRadius, CirclePlanY};
-    Front = {CircleX, CirclePlanY + CircleRadius};
-    Back = {CircleX, CirclePlanY - CircleRadius};
-    C2 = {CircleX - CircleRadius, FrontTopY};
-    F2 = {CircleX + CircleRadius, FrontTopY};
-    FrontUp = {CircleX, FrontTopY};
-    {
-        const double in = ClampedRoot(CircleRadius * CircleRadius - HalfWidth * HalfWidth);
-        BackSideOnCircle = {CircleX - in, CirclePlanY - HalfWidth};
-        FrontSideOnCircle = {CircleX - in, CirclePlanY + HalfWidth};
-    }
-    TangentFromB = Back;
-    const Crossings tangents = EllipseTangentsFromPoint(CircleX, CirclePlanY, CircleRadius, CircleRadius, B1.x, B1.y);
-    if (tangents.count > 0) TangentFromB = tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
     DrawFormViews();
     Text11_16Page1();
     Text11_16Page2();
@@ -236,10 +238,6 @@ void FaceABCInViews() {
 }
 
 void DevelopmentStart() {
-    DevelopmentX = CircleX + CircleRadius + 55;
-    DevelopmentAxisY = CirclePlanY - 150;
-    A = {DevelopmentX, DevelopmentAxisY + HalfWidth};
-    B = {DevelopmentX, DevelopmentAxisY - HalfWidth};
     Select(ThickPen(Red));
     d.Line(A, B);
     d.Dots(ThinPen(Red), ColorBrush(White), {A, B}, 2);
@@ -247,7 +245,6 @@ void DevelopmentStart() {
 }
 
 void PointP0() {
-    TrueLengthAC = std::hypot(CircleX - CircleRadius - SideABX, FormHeight);
     P[0] = {DevelopmentX + TrueLengthAC + 3, DevelopmentAxisY};
     Select(ThickPen(Purple));
     d.Line(Pt{DevelopmentX, DevelopmentAxisY}, P[0]);
@@ -280,7 +277,6 @@ void DivisionOfFirstArc() {
     for (int i = 1; i <= 4; ++i)
         Q[i] = {CircleX + CircleRadius * std::cos(Pi - i * Pi / 8),
                 CirclePlanY + CircleRadius * std::sin(Pi - i * Pi / 8)};
-    ArcStep = CircleRadius * Pi / 8;
     DivisionDots();
     LineH(0);
     Pass = 1;

@@ -31,9 +31,33 @@ const PageDescription Page1 = {.height = FixedHeight(21),
                                .setsTextFontHeight = true};
 MORLIN_PAGE("11.6", Page1);
 
-double BaseFrontY, HalfWidthOfBase, HalfDepthOfBase, SlopeToTA, SlopeToTB, HeightSquared, CurrentAngle, PlanLength,
-    TrueLength;
-Pt BasePlanCentre, SFront, SPlan, S, TA, TB, P[22], CurrentBasePoint, PreviousBasePoint;
+// The given cone: the front view's base line, the base ellipse in the plan
+// (centre, half width, half depth), the apex in both views, the apex S of
+// the development, the square of the cone's height.
+constexpr double BaseFrontY = 190;
+constexpr Pt BasePlanCentre = {150, BaseFrontY + 100};
+constexpr double HalfWidthOfBase = 105, HalfDepthOfBase = 85;
+constexpr Pt SFront = {285, BaseFrontY - 155}, SPlan = {285, BaseFrontY + 210};
+constexpr Pt S = {555, BaseFrontY + 150};
+constexpr double HeightSquared = (BaseFrontY - SFront.y) * (BaseFrontY - SFront.y);
+// The plan's outline: the tangents from S' touch the base at TA and TB.
+struct PlanTangents {
+    Pt a, b;
+};
+PlanTangents TangentsFromApex() {
+    const Crossings tangents = EllipseTangentsFromPoint(BasePlanCentre.x, BasePlanCentre.y, HalfWidthOfBase,
+                                                        HalfDepthOfBase, SPlan.x, SPlan.y);
+    if (tangents.count <= 0) return {SPlan, SPlan};
+    return {tangents.a, tangents.b};
+}
+const PlanTangents Tangents = TangentsFromApex();
+const Pt TA = Tangents.a, TB = Tangents.b;
+const double SlopeToTA = (TA.y - BasePlanCentre.y) / (TA.x - BasePlanCentre.x);
+const double SlopeToTB = (TB.y - BasePlanCentre.y) / (TB.x - BasePlanCentre.x);
+// The base polygon's vertices, the generator in hand (its angle, its base
+// point and the one before, its plan and true lengths) and its number.
+double CurrentAngle, PlanLength, TrueLength;
+Pt P[22], CurrentBasePoint, PreviousBasePoint;
 int CurrentGenerator;
 
 
@@ -65,25 +89,6 @@ void ApexViewLabels() {
 void ApexLabel() {
     SelectTextColour(BlackText);
     d.Labels(21, Times, Italic, {FreeLabel{S, -15, -10, "S"}});
-}
-
-void GivenCone() {
-    BaseFrontY = 190;
-    BasePlanCentre = {150, BaseFrontY + 100};
-    HalfWidthOfBase = 105;
-    HalfDepthOfBase = 85;
-    SFront = {285, BaseFrontY - 155};
-    SPlan = {285, BaseFrontY + 210};
-    S = {555, BaseFrontY + 150};
-    TA = TB = SPlan;
-    const Crossings tangents = EllipseTangentsFromPoint(BasePlanCentre.x, BasePlanCentre.y, HalfWidthOfBase,
-                                                        HalfDepthOfBase, SPlan.x, SPlan.y);
-    if (tangents.count > 0) {
-        TA = tangents.a;
-        TB = tangents.b;
-    }
-    SlopeToTA = (TA.y - BasePlanCentre.y) / (TA.x - BasePlanCentre.x);
-    SlopeToTB = (TB.y - BasePlanCentre.y) / (TB.x - BasePlanCentre.x);
 }
 
 Pt FootOfApex() { return {SFront.x, BaseFrontY}; }
@@ -156,14 +161,12 @@ namespace {
 
 void Given() {
     SetCaption("    11.6  Приближенная  развёртка  конуса  способом  триангуляции");
-    GivenCone();
     ConeViews(350, true);
     ApexViewLabels();
     Text11_6Page1();
 }
 
 void BasePoints() {
-    HeightSquared = (BaseFrontY - SFront.y) * (BaseFrontY - SFront.y);
     for (int i = 0; i < 22; ++i)
         P[i] = {BasePlanCentre.x + HalfWidthOfBase * std::cos(Pi + i * Pi / 10),
                 BasePlanCentre.y - HalfDepthOfBase * std::sin(Pi + i * Pi / 10)};
