@@ -17,6 +17,10 @@ using namespace ill10_10;
 
 namespace {
 
+// The cone's base line in the frontal view (design y), where the torus's
+// centre lies too.
+constexpr double BaseLineY = 500;
+
 // The drawing's points: the cone's apex S'' (X, Z); the torus's centre O''
 // (X, Y); the two parallels the sphere shown last cuts from the cone, at the
 // heights Z, with their right ends X and left ends Y; the points where the
@@ -228,21 +232,20 @@ namespace {
 
 void DrawFigure() {
     Select(ThinPen(Black));
-    d.Line(Pt{0, OriginY}, Pt{525, OriginY});
+    d.Line(Pt{0, BaseLineY}, Pt{525, BaseLineY});
     Select(ThickPen(DarkBlue));
     TorusArcToEnd(TorusInnerRadius);
     TorusArcToEnd(TorusOuterRadius);
-    d.Path({Pt{X[Apex], Z[Apex]}, Pt{25, OriginY}, Pt{465, OriginY}, Pt{X[Apex], Z[Apex]}});
+    d.Path({Pt{X[Apex], Z[Apex]}, Pt{25, BaseLineY}, Pt{465, BaseLineY}, Pt{X[Apex], Z[Apex]}});
     TorusAxisLines();
 }
 
 void GivenConeAndTorus() {
     SetCaption("10.10  Способ  эксцентрических  сфер");
-    OriginY = 500;
     X[Apex] = AxisX;
-    Z[Apex] = OriginY - 420;
+    Z[Apex] = BaseLineY - 420;
     X[TorusCentre] = 515;
-    Y[TorusCentre] = OriginY;
+    Y[TorusCentre] = BaseLineY;
     TorusInnerRadius = 85;
     TorusOuterRadius = 380;
     TorusAxialRadius = (TorusOuterRadius + TorusInnerRadius) / 2;
@@ -312,7 +315,7 @@ void CleanResult() {
     TorusArcTo(TorusInnerRadius, PointBX, PointBY);
     TorusArcTo(TorusOuterRadius, PointAX, PointAY);
     d.Line(Pt{X[Apex], Z[Apex]}, Pt{PointAX, PointAY});
-    d.Path({Pt{PointBX, PointBY}, Pt{465, OriginY}, Pt{25, OriginY}, Pt{X[Apex], Z[Apex]}});
+    d.Path({Pt{PointBX, PointBY}, Pt{465, BaseLineY}, Pt{25, BaseLineY}, Pt{X[Apex], Z[Apex]}});
     Select(DashedPen(Blue));
     d.Line(Pt{PointAX, PointAY}, Pt{PointBX, PointBY});
     TorusArc(TorusInnerRadius, PointBX, PointBY, X[TorusCentre] - TorusInnerRadius, Y[TorusCentre]);

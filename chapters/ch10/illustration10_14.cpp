@@ -29,6 +29,10 @@ using namespace ill10_14;
 
 namespace {
 
+// The projection axis (design y), on which the cylinders' lower bases
+// stand, and the right edge of the drawing's side.
+constexpr double AxisY = 260, DrawingRight = 455;
+
 const Drawing d(DesignUnits, X, Y);
 
 void DrawCylinders();
@@ -44,7 +48,7 @@ constexpr double A1 = 82, B1 = 70, R2 = 60;
 
 // Marks at slot k: frontal view, horizontal view, or the foot on the axis.
 enum View { Frontal, Horizontal, Foot };
-double ViewY(int k, View v) { return v == Frontal ? Z[k] : v == Horizontal ? Y[k] : OriginY; }
+double ViewY(int k, View v) { return v == Frontal ? Z[k] : v == Horizontal ? Y[k] : AxisY; }
 
 // Point k in the view, in device pixels.
 Pt PointInView(int k, View v) { return d.At({X[k], ViewY(k, v)}); }
@@ -54,7 +58,7 @@ void RedDotsInBothViews(int k, double r = 3) {
 }
 void HollowDotInView(int k, View v) { Dots(ThinPen(Red), ColorBrush(White), {PointInView(k, v)}, 3); }
 void HSegment(int a, int b) { d.Line(Pt{X[a], Y[a]}, Pt{X[b], Y[b]}); }
-void FootLink(int k) { d.Line(Pt{X[k], Y[k]}, Pt{X[k], OriginY}); }
+void FootLink(int k) { d.Line(Pt{X[k], Y[k]}, Pt{X[k], AxisY}); }
 
 void LabelInView(int k, View v, double dx, double dy, const char* text) { d.Label({X[k], ViewY(k, v)}, dx, dy, text); }
 struct SlotLabel {
@@ -75,8 +79,7 @@ struct SpacePoint {
     double x, front, plan;
 };
 SpacePoint Crossing(int a, int b) {
-    const Pt generatorsCross = IntersectLines({X[a], OriginY}, Cylinder1FrontSlope, {X[b], OriginY},
-                                              Cylinder2FrontSlope);
+    const Pt generatorsCross = IntersectLines({X[a], AxisY}, Cylinder1FrontSlope, {X[b], AxisY}, Cylinder2FrontSlope);
     return {generatorsCross.x, generatorsCross.y, Y[a] + (generatorsCross.x - X[a]) * Cylinder1PlanSlope};
 }
 void CrossGenerators(int s, int a, int b) {
@@ -125,7 +128,7 @@ void GeneratorThrough(int k, int from, int to, int top) {
     const double x = X[k] + X[to] - X[from], y = Y[k] + Y[to] - Y[from];
     if (top > 0) X[top] = x, Y[top] = y;
     d.Line(Pt{X[k], Y[k]}, Pt{x, y});
-    d.Line(Pt{X[k], OriginY}, Pt{x, Z[Top1Centre]});
+    d.Line(Pt{X[k], AxisY}, Pt{x, Z[Top1Centre]});
 }
 void FirstGenerator(int k, int top = 0) { GeneratorThrough(k, Base1Centre, Top1Centre, top); }
 void SecondGenerator(int k, int top = 0) { GeneratorThrough(k, Base2Centre, Top2Centre, top); }
@@ -366,7 +369,7 @@ namespace {
 
 void DrawCylinders() {
     Select(ThinPen(Black));
-    d.Line(Pt{0, OriginY}, Pt{OriginX, OriginY});
+    d.Line(Pt{0, AxisY}, Pt{DrawingRight, AxisY});
     const double k1 = -1 / Cylinder1PlanSlope, k2 = -1 / Cylinder2PlanSlope;
     Select(ThickPen(DarkBlue));
     // First cylinder: the lower base's far half, the upper base, the frontal
@@ -399,17 +402,15 @@ void LimitingPoints() {
     const Crossings slopePoints = EllipsePointsWithSlope(X[Base2Centre], Y[Base2Centre], R2, R2, TraceSlope);
     X[Limit1Touch] = slopePoints.a.x, Y[Limit1Touch] = slopePoints.a.y;
     X[Limit2Touch] = slopePoints.b.x, Y[Limit2Touch] = slopePoints.b.y;
-    Z[Limit1Touch] = Z[Limit2Touch] = OriginY;
+    Z[Limit1Touch] = Z[Limit2Touch] = AxisY;
 }
 
 void GivenCylinders() {
     SetCaption("10.14  Два  цилиндра");
-    OriginY = 260;
-    OriginX = 455;
-    X[Base1Centre] = 145, Y[Base1Centre] = 352, Z[Base1Centre] = OriginY;
+    X[Base1Centre] = 145, Y[Base1Centre] = 352, Z[Base1Centre] = AxisY;
     X[Top1Centre] = 280, Y[Top1Centre] = 460, Z[Top1Centre] = 10;
     X[Top2Centre] = 80, Y[Top2Centre] = 485, Z[Top2Centre] = Z[Top1Centre];
-    X[Base2Centre] = 370, Y[Base2Centre] = 330, Z[Base2Centre] = OriginY;
+    X[Base2Centre] = 370, Y[Base2Centre] = 330, Z[Base2Centre] = AxisY;
     Cylinder1PlanSlope = (Y[Top1Centre] - Y[Base1Centre]) / (X[Top1Centre] - X[Base1Centre]);
     Cylinder1FrontSlope = (Z[Top1Centre] - Z[Base1Centre]) / (X[Top1Centre] - X[Base1Centre]);
     Cylinder2PlanSlope = (Y[Top2Centre] - Y[Base2Centre]) / (X[Top2Centre] - X[Base2Centre]);
@@ -440,7 +441,7 @@ void GivenCylinders() {
 }
 
 void PointLViews() {
-    X[PointL] = 197, Z[PointL] = OriginY - 80, Y[PointL] = OriginY + 220;
+    X[PointL] = 197, Z[PointL] = AxisY - 80, Y[PointL] = AxisY + 220;
     RedDotsInBothViews(PointL);
     SelectTextColour(BlackText);
     LabelFont(20, Times, Italic);
@@ -450,15 +451,15 @@ void PointLViews() {
 }
 
 void GeneratorLinesThroughL() {
-    X[TraceK1] = X[PointL] + (OriginY - Z[PointL]) / Cylinder1FrontSlope;
-    X[TraceK2] = X[PointL] + (OriginY - Z[PointL]) / Cylinder2FrontSlope;
+    X[TraceK1] = X[PointL] + (AxisY - Z[PointL]) / Cylinder1FrontSlope;
+    X[TraceK2] = X[PointL] + (AxisY - Z[PointL]) / Cylinder2FrontSlope;
     Select(ThickPen(Purple));
-    d.Line(Pt{X[PointL], Z[PointL]}, Pt{X[TraceK1], OriginY});
-    d.Line(Pt{X[PointL], Z[PointL]}, Pt{X[TraceK2], OriginY});
+    d.Line(Pt{X[PointL], Z[PointL]}, Pt{X[TraceK1], AxisY});
+    d.Line(Pt{X[PointL], Z[PointL]}, Pt{X[TraceK2], AxisY});
     RedDot(PointInView(TraceK1, Foot));
     RedDot(PointInView(TraceK2, Foot));
     RedDot(PointInView(PointL, Frontal));
-    d.Dots(ThinPen(White), ColorBrush(White), {Pt{X[TraceK2] + 6, OriginY - 12}}, 12);
+    d.Dots(ThinPen(White), ColorBrush(White), {Pt{X[TraceK2] + 6, AxisY - 12}}, 12);
     LabelFont(20, Times, Italic);
     LabelInView(TraceK1, Foot, -18, -25, "K''");
     LabelInView(TraceK2, Foot, -2, -25, "K''");
@@ -499,7 +500,7 @@ void DirectingPlaneTrace() {
     if (step == 4) {
         Select(ThickPen(Purple));
         HSegment(TraceK1, TraceK2);
-        d.Line(Pt{X[TraceK1], OriginY}, Pt{X[TraceK2], OriginY});
+        d.Line(Pt{X[TraceK1], AxisY}, Pt{X[TraceK2], AxisY});
     } else {
         Select(ThickPen(White));
         FootLink(TraceK1);
@@ -531,12 +532,12 @@ void LimitingPlanes() {
 
 void LimitingTracesClean() {
     X[TraceM] = X[TraceK1] + 65;
-    Y[TraceM] = OriginY + 285;
+    Y[TraceM] = AxisY + 285;
     X[TraceMEnd] = X[TraceK2] + 155;
     Y[TraceMEnd] = Y[TraceM] + (X[TraceMEnd] - X[TraceM]) * TraceSlope;
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(0, 0, d.PixelPoint({OriginX, 0}).x, ScreenHeight);
+    DrawRectangle(0, 0, d.PixelPoint({DrawingRight, 0}).x, ScreenHeight);
     DrawCylinders();
     Select(ThickPen(Purple));
     HSegment(TraceM, TraceMEnd);

@@ -8,7 +8,7 @@
 // the game prints "Вкусно!" and ends.  There is no timer: the game moves
 // only with the mouse, and keys and clicks change nothing.
 //
-// Positions are design units: OriginX, OriginY the field's centre,
+// Positions are design units: FieldCentreX, FieldCentreY the field's centre,
 // FieldLeft/FieldTop and FieldRight/FieldBottom the field's corners,
 // HunterX10_23/HunterY10_23 the hunter's corner within the limits
 // HunterMinX/HunterMinY and HunterMaxX/HunterMaxY, PreyX10_23/PreyY10_23 the
@@ -25,6 +25,9 @@ short ExerciseMode10_23 = 0;
 double HunterX10_23 = 0, HunterY10_23 = 0, PreyX10_23 = 0, PreyY10_23 = 0;
 
 namespace {
+
+// The field's centre (design units).
+constexpr double FieldCentreX = 400, FieldCentreY = 280;
 
 // The four button squares with their arrows in the normal colours.
 void DrawArrowButtons();
@@ -177,20 +180,18 @@ void Illustration10_23() {
     if (StepIndex != 0) return;
     SetCaption(Title);
     SeedRandomFromClock();
-    OriginX = 400;
-    OriginY = 280;
-    FieldLeft = OriginX - 300;
-    FieldTop = OriginY - 230;
-    FieldRight = OriginX + 300;
-    FieldBottom = OriginY + 230;
+    FieldLeft = FieldCentreX - 300;
+    FieldTop = FieldCentreY - 230;
+    FieldRight = FieldCentreX + 300;
+    FieldBottom = FieldCentreY + 230;
     HunterMinX = FieldLeft + 5;
     HunterMinY = FieldTop + 5;
     HunterMaxX = FieldRight - 18;
     HunterMaxY = FieldBottom - 18;
     HunterX10_23 = HunterMinX;
     HunterY10_23 = HunterMinY;
-    PreyX10_23 = OriginX;
-    PreyY10_23 = OriginY;
+    PreyX10_23 = FieldCentreX;
+    PreyY10_23 = FieldCentreY;
     PreyJump = 100;
     DrawFrame();
     DrawArrowButtons();

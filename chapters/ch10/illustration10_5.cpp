@@ -13,6 +13,9 @@
 
 namespace {
 
+// The projection axis (design y) and the right edge of the drawing's side.
+constexpr double AxisY = 240, DrawingRight = 460;
+
 // The drawing's points (x in X, plan y in Y): the points 1' and 2' where
 // the two bases cross; the centres of the section circles of the level
 // solved last and the outline points on them (x); the two points of the
@@ -64,13 +67,13 @@ int PlaneK = FirstPlane;  // the table's entry of the current coarse plane
 
 // The section of the level y: centres, contour points and radii.
 void SectionAtLevel(double y) {
-    X[Section1Centre] = (y - OriginY) / Axis1FrontSlope + Centre1X;
+    X[Section1Centre] = (y - AxisY) / Axis1FrontSlope + Centre1X;
     Y[Section1Centre] = (X[Section1Centre] - Centre1X) * Axis1PlanSlope + Centre1Y;
-    X[Section2Centre] = (y - OriginY) / Axis2FrontSlope + Centre2X;
+    X[Section2Centre] = (y - AxisY) / Axis2FrontSlope + Centre2X;
     Y[Section2Centre] = (X[Section2Centre] - Centre2X) * Axis2PlanSlope + Centre2Y;
-    X[Section1Left] = (y - OriginY) / Left1Slope + 30;
+    X[Section1Left] = (y - AxisY) / Left1Slope + 30;
     Y[Section1Left] = Y[Section1Centre];
-    X[Section2Right] = (y - OriginY) / Right2Slope + 355;
+    X[Section2Right] = (y - AxisY) / Right2Slope + 355;
     Y[Section2Right] = Y[Section2Centre];
     Section1Radius = X[Section1Centre] - X[Section1Left];
     Section2Radius = X[Section2Right] - X[Section2Centre];
@@ -81,15 +84,15 @@ Crossings MeetSections() {
                             {X[Section2Centre], Y[Section2Centre]}, Section2Radius);
 }
 
-// The drawing's side white up to two pixels right of x OriginX, where the
+// The drawing's side white up to two pixels right of x DrawingRight, where the
 // page stands.
-void ClearDrawingSide() { WhiteRectPx(0, 0, MovedByPixels(d.At({OriginX, 0}), 2, 0).x, ScreenHeight); }
+void ClearDrawingSide() { WhiteRectPx(0, 0, MovedByPixels(d.At({DrawingRight, 0}), 2, 0).x, ScreenHeight); }
 
 void BaseDots() {
     d.Dots({{X[Base1], Y[Base1]}}, 2);
     d.Dots({{X[Base2], Y[Base2]}}, 2);
-    d.Dots({{X[Base1], OriginY}}, 2);
-    d.Dots({{X[Base2], OriginY}}, 2);
+    d.Dots({{X[Base1], AxisY}}, 2);
+    d.Dots({{X[Base2], AxisY}}, 2);
 }
 
 // clang-format off
@@ -126,14 +129,14 @@ void SetUpFigure() {
     Centre2X = (Base2Left + Base2Right) / 2;
     Radius1 = Base1Right - Centre1X;
     Radius2 = Base2Right - Centre2X;
-    Centre1Y = OriginY + 165;
-    Centre2Y = OriginY + 170;
+    Centre1Y = AxisY + 165;
+    Centre2Y = AxisY + 170;
     Apex1X = 90;
-    Apex1FrontY = OriginY - 220;
-    Apex1PlanY = OriginY + 140;
+    Apex1FrontY = AxisY - 220;
+    Apex1PlanY = AxisY + 140;
     Apex2X = 315;
-    Apex2FrontY = OriginY - 200;
-    Apex2PlanY = OriginY + 110;
+    Apex2FrontY = AxisY - 200;
+    Apex2PlanY = AxisY + 110;
 }
 
 void DrawFigure(int mode) {
@@ -144,12 +147,12 @@ void DrawFigure(int mode) {
     Select(AxisPen);
     d.Line(Pt{Centre1X, Centre1Y}, Pt{Apex1X, Apex1PlanY});
     d.Line(Pt{Centre2X, Centre2Y}, Pt{Apex2X, Apex2PlanY});
-    d.Line(Pt{Centre1X, OriginY}, Pt{Apex1X, Apex1FrontY});
-    d.Line(Pt{Centre2X, OriginY}, Pt{Apex2X, Apex2FrontY});
+    d.Line(Pt{Centre1X, AxisY}, Pt{Apex1X, Apex1FrontY});
+    d.Line(Pt{Centre2X, AxisY}, Pt{Apex2X, Apex2FrontY});
     Select(ThinPen(Black));
     if (mode == 0) {
-        d.Line(Pt{0, OriginY}, Pt{30, OriginY});
-        d.Line(Pt{OriginX, OriginY}, Pt{355, OriginY});
+        d.Line(Pt{0, AxisY}, Pt{30, AxisY});
+        d.Line(Pt{DrawingRight, AxisY}, Pt{355, AxisY});
     }
     d.Line(Pt{Centre1X - 10, Centre1Y}, Pt{Centre1X + 10, Centre1Y});
     d.Line(Pt{Centre1X, Centre1Y - 10}, Pt{Centre1X, Centre1Y + 10});
@@ -159,8 +162,8 @@ void DrawFigure(int mode) {
     if (mode == 0) {
         d.EllipseOutline({Centre1X, Centre1Y}, Radius1, Radius1);
         d.EllipseOutline({Centre2X, Centre2Y}, Radius2, Radius2);
-        d.Path({Pt{310, OriginY}, Pt{Apex1X, Apex1FrontY}, Pt{30, OriginY}, Pt{355, OriginY}, Pt{Apex2X, Apex2FrontY},
-                Pt{115, OriginY}});
+        d.Path({Pt{310, AxisY}, Pt{Apex1X, Apex1FrontY}, Pt{30, AxisY}, Pt{355, AxisY}, Pt{Apex2X, Apex2FrontY},
+                Pt{115, AxisY}});
     } else {
         const Pt cross = IntersectLines({Apex1X, Apex1FrontY}, Right1Slope, {Apex2X, Apex2FrontY}, Left2Slope);
         const double crossX = cross.x;
@@ -169,11 +172,11 @@ void DrawFigure(int mode) {
         const double hiddenY = (hiddenX - 90) * Right1Slope + Apex1FrontY;
         d.Arc({Centre1X, Centre1Y}, Radius1, Radius1, {X[Base2], Y[Base2]}, {X[Base1], Y[Base1]});
         d.Arc({Centre2X, Centre2Y}, Radius2, Radius2, {X[Base1], Y[Base1]}, {X[Base2], Y[Base2]});
-        d.Path({Pt{crossX, crossY}, Pt{Apex2X, Apex2FrontY}, Pt{355, OriginY}, Pt{30, OriginY}, Pt{Apex1X, Apex1FrontY},
+        d.Path({Pt{crossX, crossY}, Pt{Apex2X, Apex2FrontY}, Pt{355, AxisY}, Pt{30, AxisY}, Pt{Apex1X, Apex1FrontY},
                 Pt{hiddenX, hiddenY}});
         Select(DashedPen(Blue));
-        d.Line(Pt{hiddenX, hiddenY}, Pt{310, OriginY});
-        d.Line(Pt{crossX, crossY}, Pt{115, OriginY});
+        d.Line(Pt{hiddenX, hiddenY}, Pt{310, AxisY});
+        d.Line(Pt{crossX, crossY}, Pt{115, AxisY});
         d.Arc({Centre2X, Centre2Y}, Radius2, Radius2, {X[Base2], Y[Base2]}, {X[Base1], Y[Base1]});
         d.Arc({Centre1X, Centre1Y}, Radius1, Radius1, {X[Base1], Y[Base1]}, {X[Base2], Y[Base2]});
     }
@@ -202,8 +205,6 @@ void DrawFigure(int mode) {
 
 void GivenCones() {
     SetCaption("10.5  Конусы");
-    OriginY = 240;
-    OriginX = 460;
     PlaneK = FirstPlane;
     SetUpFigure();
     DrawFigure(0);
@@ -218,8 +219,8 @@ void BasesMeetInPlan() {
     Y[Base2] = basePoints.b.y;
     PlanFirst[0] = d.PixelPoint({X[Base1], Y[Base1]});
     PlanSecond[0] = d.PixelPoint({X[Base2], Y[Base2]});
-    FrontFirst[0] = d.PixelPoint({X[Base1], OriginY});
-    FrontSecond[0] = d.PixelPoint({X[Base2], OriginY});
+    FrontFirst[0] = d.PixelPoint({X[Base1], AxisY});
+    FrontSecond[0] = d.PixelPoint({X[Base2], AxisY});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     d.Dots({{X[Base1], Y[Base1]}}, 2);
@@ -232,41 +233,41 @@ void BasesMeetInPlan() {
 
 void BasePointsFront() {
     Select(EmeraldPen);
-    d.Line(Pt{X[Base1], Y[Base1]}, Pt{X[Base1], OriginY});
-    d.Line(Pt{X[Base2], Y[Base2]}, Pt{X[Base2], OriginY});
+    d.Line(Pt{X[Base1], Y[Base1]}, Pt{X[Base1], AxisY});
+    d.Line(Pt{X[Base2], Y[Base2]}, Pt{X[Base2], AxisY});
     Select(ThinPen(Red));
     BaseDots();
     LabelFont(16, Times, Regular);
-    d.Label({X[Base1], OriginY}, 4, 2, "1''");
-    d.Label({X[Base2], OriginY}, 4, 2, "2''");
+    d.Label({X[Base1], AxisY}, 4, 2, "1''");
+    d.Label({X[Base2], AxisY}, 4, 2, "2''");
     ReleaseFont();
 }
 
 void LevelPlanesSpaced() {
-    Left1Slope = (Apex1FrontY - OriginY) / (Apex1X - 30);
-    Right1Slope = (Apex1FrontY - OriginY) / (Apex1X - 310);
-    Left2Slope = (Apex2FrontY - OriginY) / (Apex2X - 115);
-    Right2Slope = (Apex2FrontY - OriginY) / (Apex2X - 355);
-    Axis1FrontSlope = (Apex1FrontY - OriginY) / (Apex1X - Centre1X);
-    Axis2FrontSlope = (Apex2FrontY - OriginY) / (Apex2X - Centre2X);
+    Left1Slope = (Apex1FrontY - AxisY) / (Apex1X - 30);
+    Right1Slope = (Apex1FrontY - AxisY) / (Apex1X - 310);
+    Left2Slope = (Apex2FrontY - AxisY) / (Apex2X - 115);
+    Right2Slope = (Apex2FrontY - AxisY) / (Apex2X - 355);
+    Axis1FrontSlope = (Apex1FrontY - AxisY) / (Apex1X - Centre1X);
+    Axis2FrontSlope = (Apex2FrontY - AxisY) / (Apex2X - Centre2X);
     Axis1PlanSlope = (Apex1PlanY - Centre1Y) / (Apex1X - Centre1X);
     Axis2PlanSlope = (Apex2PlanY - Centre2Y) / (Apex2X - Centre2X);
     const Pt contourCross = IntersectLines({Apex1X, Apex1FrontY}, Right1Slope, {Apex2X, Apex2FrontY}, Left2Slope);
     ContourCrossY = contourCross.y;
-    PlaneSpacing = 0.15 * (OriginY - ContourCrossY);
+    PlaneSpacing = 0.15 * (AxisY - ContourCrossY);
     PlaneK = FirstPlane;
-    PlaneLevel = OriginY - PlaneSpacing;
+    PlaneLevel = AxisY - PlaneSpacing;
     Z[FirstPlane] = PlaneLevel;
     Select(ThinPen(White));
-    d.Line(Pt{X[Base1], Y[Base1]}, Pt{X[Base1], OriginY});
-    d.Line(Pt{X[Base2], Y[Base2]}, Pt{X[Base2], OriginY});
+    d.Line(Pt{X[Base1], Y[Base1]}, Pt{X[Base1], AxisY});
+    d.Line(Pt{X[Base2], Y[Base2]}, Pt{X[Base2], AxisY});
     Select(ThinPen(Red));
     BaseDots();
 }
 
 void LevelPlane() {
     Select(ThickPen(Teal));
-    d.Line(Pt{5, PlaneLevel}, Pt{OriginX, PlaneLevel});
+    d.Line(Pt{5, PlaneLevel}, Pt{DrawingRight, PlaneLevel});
 }
 
 void SectionCircles() {
@@ -338,8 +339,8 @@ void NextLevelPlane() {
 }
 
 void DenserPlanes() {
-    PlaneSpacing = 0.05 * (OriginY - ContourCrossY);
-    PlaneLevel = OriginY - PlaneSpacing;
+    PlaneSpacing = 0.05 * (AxisY - ContourCrossY);
+    PlaneLevel = AxisY - PlaneSpacing;
     for (int j = 1; j <= 18; ++j) {
         SectionAtLevel(PlaneLevel);
         const Crossings sections = MeetSections();

@@ -60,14 +60,12 @@ void ComputeLine() {
     const double spacing = 2;
     FrontCount = 0;
     for (int k = 0; k < FrontSamples; ++k) {
-        OriginY = TubePlanY + TubeRadius - k * spacing;
-        Sample(OriginY, k, FrontLine);
+        Sample(TubePlanY + TubeRadius - k * spacing, k, FrontLine);
         FrontCount += 2;
     }
     RearCount = 0;
     for (int k = 0; k < RearSamples; ++k) {
-        OriginY = CylinderY - k * spacing;
-        Sample(OriginY, k, RearLine);
+        Sample(CylinderY - k * spacing, k, RearLine);
         RearCount += 2;
     }
     FrontLine[LeftInner][7] = view.PixelPoint({X[Point3], TorusCentreY});

@@ -17,6 +17,10 @@
 
 namespace {
 
+// The projection axis between the plan and the frontal view (design y), and
+// the axis of the profile view (design x).
+constexpr double AxisY = 285, ProfileAxisX = 400;
+
 // The drawing's points: where the cylinder's and the sphere's circles
 // cross in the profile view; the two points of the plane solved last (X
 // profile x, Z its height, Y the plan depth) and the plane's x (X of
@@ -74,7 +78,7 @@ Branch FrontBranchA, PlanBranchA, FrontBranchB, PlanBranchB;
 
 void TraceAt(double x) { LineDown(d.At({x, 0}).x); }
 
-double ProfileTopY(double profileX) { return OriginY - OriginX + profileX; }
+double ProfileTopY(double profileX) { return AxisY - ProfileAxisX + profileX; }
 double PlaneX(double r) { return SphereX - ClampedRoot(SphereRadius * SphereRadius - r * r); }
 
 // The plane of section radius r: x, and its two points in the profile view.
@@ -117,8 +121,8 @@ void EraseSection(double r) {
 // The three link lines of the profile point (px, pz).
 void PointLinks(double px, double pz, double py) {
     d.Line(Pt{px, pz}, Pt{X[PlaneFoot], pz});
-    d.Line(Pt{px, pz}, Pt{px, OriginY});
-    d.Line(Pt{OriginX, py}, Pt{X[PlaneFoot], py});
+    d.Line(Pt{px, pz}, Pt{px, AxisY});
+    d.Line(Pt{ProfileAxisX, py}, Pt{X[PlaneFoot], py});
 }
 
 void StoreAt(Branch& branch, int j, double x, double y) { branch[j] = d.PixelPoint({x, y}); }
@@ -255,8 +259,8 @@ void DrawFigure() {
 
 void DrawProfile(int mode) {
     Select(ThinPen(Black));
-    d.LineAcross(OriginY);
-    LineDown(d.At({OriginX, 0}).x);
+    d.LineAcross(AxisY);
+    LineDown(d.At({ProfileAxisX, 0}).x);
     Select(ThickPen(DarkBlue));
     d.EllipseOutline({SphereProfileX, SphereFrontY}, SphereRadius, SphereRadius);
     d.EllipseOutline({CylinderProfileX, CylinderFrontY}, CylinderRadius, CylinderRadius);
@@ -277,22 +281,20 @@ void DrawProfile(int mode) {
 
 void GivenCylinderAndSphere() {
     SetCaption("10.7  Цилиндр  и  сфера");
-    OriginY = 285;
-    OriginX = 400;
     CylinderLeftX = 20;
     CylinderRightX = 375;
-    CylinderFrontTop = OriginY - 275;
-    CylinderFrontBottom = OriginY - 95;
+    CylinderFrontTop = AxisY - 275;
+    CylinderFrontBottom = AxisY - 95;
     CylinderFrontY = (CylinderFrontTop + CylinderFrontBottom) / 2;
     CylinderRadius = (CylinderFrontBottom - CylinderFrontTop) / 2;
-    CylinderPlanTop = OriginY + 35;
+    CylinderPlanTop = AxisY + 35;
     CylinderPlanBottom = CylinderPlanTop + 2 * CylinderRadius;
     CylinderPlanY = (CylinderPlanTop + CylinderPlanBottom) / 2;
-    CylinderProfileX = OriginX + CylinderPlanY - OriginY;
+    CylinderProfileX = ProfileAxisX + CylinderPlanY - AxisY;
     SphereX = (CylinderLeftX + CylinderRightX) / 2;
-    SphereFrontY = OriginY - 145;
-    SpherePlanY = OriginY + 140;
-    SphereProfileX = OriginX + SpherePlanY - OriginY;
+    SphereFrontY = AxisY - 145;
+    SpherePlanY = AxisY + 140;
+    SphereProfileX = ProfileAxisX + SpherePlanY - AxisY;
     SphereRadius = 120;
     PlaneI = 1;
     DrawFigure();

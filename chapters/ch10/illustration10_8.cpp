@@ -16,6 +16,9 @@
 
 namespace {
 
+// The part's base line in the frontal and profile views (design y).
+constexpr double BlockBaseY = 255;
+
 // The drawing's free design points, scaled when drawn.
 const Drawing d(DesignUnits);
 
@@ -69,7 +72,7 @@ void HalfCircleOfRadius(double r) { d.Arc({ConeX, AxisY}, r, r, {ConeX, AxisY - 
 void ProductAxisLines() {
     Select(AxisPen);
     d.Line(Pt{20, AxisY}, Pt{415, AxisY});
-    d.Line(Pt{ProfileAxis, OriginY + 10}, Pt{ProfileAxis, BlockTop - 10});
+    d.Line(Pt{ProfileAxis, BlockBaseY + 10}, Pt{ProfileAxis, BlockTop - 10});
     d.Line(Pt{ConeX, AxisY - 48}, Pt{ConeX, AxisY + 48});
 }
 
@@ -89,9 +92,9 @@ void ProfileLinks(double y) {
     const double a = AxisY - SectionHalfWidth, b = AxisY + SectionHalfWidth;
     d.Line(Pt{RoundingCutX, a}, Pt{BlockRight, a});
     d.Line(Pt{RoundingCutX, b}, Pt{BlockRight, b});
-    d.Line(Pt{BlockRight, a}, Pt{ProfileAxis - SectionHalfWidth, OriginY});
-    d.Line(Pt{ProfileAxis - SectionHalfWidth, OriginY}, Pt{ProfileAxis - SectionHalfWidth, y});
-    d.Line(Pt{ProfileAxis + SectionHalfWidth, OriginY}, Pt{ProfileAxis + SectionHalfWidth, y});
+    d.Line(Pt{BlockRight, a}, Pt{ProfileAxis - SectionHalfWidth, BlockBaseY});
+    d.Line(Pt{ProfileAxis - SectionHalfWidth, BlockBaseY}, Pt{ProfileAxis - SectionHalfWidth, y});
+    d.Line(Pt{ProfileAxis + SectionHalfWidth, BlockBaseY}, Pt{ProfileAxis + SectionHalfWidth, y});
 }
 
 void SideLines() {
@@ -163,10 +166,10 @@ void BodyOutlines(bool fill) {
     if (!fill) SelectHollowBrush();
     d.Rectangle({BlockLeft, PlanTop}, {BlockRight, PlanBottom});
     d.Line(Pt{RoundingEnd, PlanTop}, Pt{RoundingEnd, PlanBottom});
-    d.Line(Pt{BlockLeft, OriginY}, Pt{BlockRight, OriginY});
-    d.Line(Pt{BlockRight, OriginY}, Pt{BlockRight, BlockTop});
+    d.Line(Pt{BlockLeft, BlockBaseY}, Pt{BlockRight, BlockBaseY});
+    d.Line(Pt{BlockRight, BlockBaseY}, Pt{BlockRight, BlockTop});
     QuarterEllipse();
-    d.Line(Pt{BlockLeft, RoundingBottom}, Pt{BlockLeft, OriginY});
+    d.Line(Pt{BlockLeft, RoundingBottom}, Pt{BlockLeft, BlockBaseY});
     d.Line(Pt{BlockRight, BlockTop}, Pt{RoundingEnd, BlockTop});
     d.Line(Pt{ContourTopX, TopY}, Pt{RibTopEndX, TopY});
     ConeContour();
@@ -174,7 +177,7 @@ void BodyOutlines(bool fill) {
     d.Line(Pt{ConeX, AxisY - RibHalfWidth}, Pt{RibTopEndX, AxisY - RibHalfWidth});
     d.Line(Pt{ConeX, AxisY + RibHalfWidth}, Pt{RibTopEndX, AxisY + RibHalfWidth});
     d.Line(Pt{RibTopEndX, AxisY - RibHalfWidth}, Pt{RibTopEndX, AxisY + RibHalfWidth});
-    d.Rectangle({ProfileLeftX, BlockTop}, {ProfileRightX, OriginY});
+    d.Rectangle({ProfileLeftX, BlockTop}, {ProfileRightX, BlockBaseY});
     d.Line(Pt{ProfileLeftX, RoundingBottom}, Pt{ProfileRightX, RoundingBottom});
     d.Line(Pt{ProfileAxis - RibHalfWidth, TopY}, Pt{ProfileAxis + RibHalfWidth, TopY});
     if (!fill) Select(ColorBrush(White));
@@ -188,7 +191,6 @@ void DrawFigure() {
 
 void GivenPart() {
     SetCaption("10.8  Изделие");
-    OriginY = 255;
     BlockLeft = 30;
     RoundingBottom = 200;
     BlockRight = 405;
@@ -206,7 +208,7 @@ void GivenPart() {
     RibTopEndX = ribTopEnd.a.x;
     RibHalfWidth = 33;
     const double contourFootX = BlockLeft + 20;
-    ContourSlope = (TopY - OriginY) / (ContourTopX - contourFootX);
+    ContourSlope = (TopY - BlockBaseY) / (ContourTopX - contourFootX);
     const Crossings contourEnd = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY,
                                                       ContourSlope);
     ContourEndX = contourEnd.b.x;
