@@ -342,9 +342,6 @@ void RunStep(const StepRoutine* steps, int count) {
     StepGoal = outerGoal;
 }
 
-// ---------------------------------------------------------- the axis
-void ProjectionAxis(double right, Pen pen) { Line(pen, 0, OriginY, right, OriginY); }
-
 // ------------------------------------------------ labels in a text colour
 void LabelsIn(COLORREF colour, double h, FontFace face, FontStyle style, std::initializer_list<OffsetLabel> labels) {
     SelectTextColour(colour);

@@ -118,9 +118,6 @@ void Dots(Pen pen, Brush brush, std::initializer_list<Pt> points, double r = 3);
 // A red mark (ThinPen(Red), ColorBrush(Red), both left selected) about a device
 // point: a point found by the construction.
 void RedDot(Pt p, double r = 3);
-// The projection axis: a line in ThinPen(Black) (or the pen given) at OriginY
-// from the window's left edge to device x `right`.
-void ProjectionAxis(double right, Pen pen = ThinPen(Black));
 
 // ------------------------------------------------------------------ labels
 // Labels(h, face, style, {...}) of marks.h: one font for a group of labels
