@@ -43,11 +43,8 @@ double Unit;
 // projections.
 void BuildSketch(double ox, double oy, double u) {
     using namespace ApparatusAndViews;
-    OriginX = ox;
-    OriginY = oy;
     Unit = u;
-    BuildApparatus(d,
-                   {{OriginX, OriginY}, {110 * u, -50 * u}, {50 * u, 30 * u}, 0.4, 100 * u, {40 * u, 10 * u}, 80 * u});
+    BuildApparatus(d, {{ox, oy}, {110 * u, -50 * u}, {50 * u, 30 * u}, 0.4, 100 * u, {40 * u, 10 * u}, 80 * u});
     d.Set(A, X[PlaneDepthEnd] - 3, Y[PlaneDepthEnd] + 40);                      // A
     d.Set(AImage, 0.6 * X[A] + 0.4 * X[S], 0.6 * Y[A] + 0.4 * Y[S]);            // A'
     PointAtX(d, AImageBar, BaseStart, d.Slope(BaseStart, BaseEnd), X[AImage]);  // A' with a bar, on k

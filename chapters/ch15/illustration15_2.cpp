@@ -22,6 +22,9 @@ const Drawing d(DesignUnitsOnPixels, X, Y);
 
 constexpr Brush PlaneBrush = TanBrush;
 
+// The left end of the base line k in the pictures of scenes 2 and 3.
+constexpr double PictureLeft = 30;
+
 // Scene 1: the line AB over the apparatus, its secondary projection A1B1,
 // and the picture view beside it (entries from 50) where the perspective is
 // built from the vanishing point L' and the origin N'.
@@ -105,13 +108,11 @@ double Scale;
 // The oblique apparatus of scenes 1 and 4 at the scale s (kept in Scale)
 // with the standing point at (u s, v s) from the origin.
 void BuildOblique(double ox, double oy, double s, double u, double v) {
-    OriginX = ox;
-    OriginY = oy;
     Scale = s;
     const double width = 110 * s * 1.1;
     const double depth = 50 * s;
     const double side = 30 * s * 1.5;
-    BuildApparatus(d, {{OriginX, OriginY}, {width, -depth}, {depth, side}, 0.3, 100 * s, {u * s, v * s}, 50 * s});
+    BuildApparatus(d, {{ox, oy}, {width, -depth}, {depth, side}, 0.3, 100 * s, {u * s, v * s}, 50 * s});
 }
 
 // Scene 1 and the picture view beside it (LineInSpace).
@@ -164,9 +165,7 @@ void BuildScene1() {
 // Scene 2 at step 4: a line in general position.
 void BuildScene2() {
     using namespace GeneralLine;
-    OriginX = 30;
-    OriginY = 450;
-    d.Set(BaseLeft, OriginX, OriginY);
+    d.Set(BaseLeft, PictureLeft, 450);
     d.Set(BaseRight, X[BaseLeft] + 340, Y[BaseLeft]);
     d.Set(HorizonLeft, X[BaseLeft], Y[BaseLeft] - 150);
     d.Set(HorizonRight, X[BaseRight], Y[HorizonLeft]);
@@ -200,7 +199,7 @@ void ChangeScene2() {
 // Scene 3: lines in particular positions.
 void BuildScene3() {
     using namespace ParticularLines;
-    d.Set(BaseLeft, OriginX, 400);
+    d.Set(BaseLeft, PictureLeft, 400);
     d.Set(BaseRight, X[BaseLeft] + 370, 400);
     d.Set(HorizonLeft, X[BaseLeft], Y[BaseLeft] - 180);
     d.Set(HorizonRight, X[BaseRight], Y[BaseRight] - 180);

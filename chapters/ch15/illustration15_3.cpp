@@ -18,6 +18,9 @@ const Drawing d(DesignUnitsOnPixels, X, Y);
 
 constexpr Brush PlaneBrush = TanBrush;
 
+// The top left corner of the picture plane in the sketch.
+constexpr double PictureLeft = 150, PictureTop = 150;
+
 // Steps 0-3, the sketch: the picture with its horizon and P, the viewpoint
 // S, the parallel lines a and b piercing the picture in A' and B', and the
 // vanishing point L' of the ray from S parallel to them.
@@ -81,10 +84,8 @@ enum : int { EImage = AImage1LineStart };  // E' until a'1 takes the entry
 
 void BuildSketch() {
     using namespace Sketch;
-    OriginX = 150;
-    OriginY = 150;
     const double u = 2.5;
-    d.Set(PictureTopLeft, OriginX, OriginY);
+    d.Set(PictureTopLeft, PictureLeft, PictureTop);
     d.Set(PictureBottomLeft, X[PictureTopLeft], Y[PictureTopLeft] + 150 * u);
     d.Set(PictureBottomRight, X[PictureTopLeft] + 70 * u, Y[PictureBottomLeft] - 40 * u);
     d.Set(PictureTopRight, X[PictureBottomRight], Y[PictureBottomRight] - 150 * u);  // 0-3: the picture

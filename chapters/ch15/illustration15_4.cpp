@@ -163,13 +163,11 @@ double Scale, DepthSlope, KSlope, AxisSlope, FirstRaySlope, SecondRaySlope, Trac
 void BuildScene(int n) {
     using namespace ApparatusPoints;
     const Scene& scene = Scenes[n - 1];
-    OriginX = scene.ox;
-    OriginY = scene.oy;
     Scale = scene.s;
     const double depth = scene.depthX * scene.s;
     const double width = 50 * scene.s;
     const double side = scene.sideY * scene.s;
-    BuildApparatus(d, {{OriginX, OriginY},
+    BuildApparatus(d, {{scene.ox, scene.oy},
                        {depth, -width},
                        {width, side},
                        scene.f,

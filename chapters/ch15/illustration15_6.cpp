@@ -17,6 +17,9 @@ constexpr int PointCount = 30;
 CheckedArray<double, PointCount> X{}, Y{};
 const Drawing d(DesignUnitsOnPixels, X, Y);
 
+// The left end of the horizon h in both constructions, and its level.
+constexpr double LeftX = 10, HorizonY = 200;
+
 // Problem 1: the true length of the vertical segment AB by the line from 1
 // on k through B to L and its parallel through A; CE = AB by lines parallel
 // to the horizon; DF of the given length 3-4 carried back through N. The
@@ -57,9 +60,7 @@ void Dimension(int i, int j) {
 void VerticalSegmentAB() {
     using namespace VerticalSegments;
     SetCaption("    15.6  Отрезки  заданной  длины");
-    OriginX = 10;
-    OriginY = 200;
-    d.Set(HorizonLeft, OriginX, OriginY);
+    d.Set(HorizonLeft, LeftX, HorizonY);
     d.Set(HorizonRight, X[HorizonLeft] + 440, Y[HorizonLeft]);  // h
     d.Set(BaseLeft, X[HorizonLeft], Y[HorizonLeft] + 300);
     d.Set(BaseRight, X[HorizonRight], Y[BaseLeft]);  // k
@@ -159,9 +160,7 @@ void SegmentDF() {
 
 void TwoLinesGiven() {
     using namespace GivenLengths;
-    OriginX = 10;
-    OriginY = 200;
-    d.Set(HorizonLeft, OriginX, OriginY);
+    d.Set(HorizonLeft, LeftX, HorizonY);
     d.Set(HorizonRight, X[HorizonLeft] + 400, Y[HorizonLeft]);  // h
     d.Set(BaseLeft, X[HorizonLeft], Y[HorizonLeft] + 290);
     d.Set(BaseRight, X[HorizonLeft] + 500, Y[BaseLeft]);  // k

@@ -20,6 +20,9 @@ const Drawing d(DesignUnitsOnPixels, X, Y);
 
 constexpr Brush PlaneBrush = TanBrush;
 
+// The object plane's corner O the sketch is built from.
+constexpr Pt SketchOrigin{10, 440};
+
 // Draws a 2-px line over again in white.
 void WhiteOver(int i, int j) { d.Line(ThickPen(White), i, j); }
 
@@ -52,8 +55,6 @@ double EyeHeight, PlanLineSlope, TurnRadius;
 
 void Sketch() {
     using namespace MeasuringLine;
-    OriginX = 10;
-    OriginY = 440;
     const double s = 2.3;
     const double width = 110 * s * 1.1;
     const double depth = 50 * s;
@@ -62,7 +63,7 @@ void Sketch() {
     const double standX = 40 * s;
     const double standY = 12 * s;
     EyeHeight = 80 * s;  // the eye's height over the object plane
-    BuildApparatus(d, {{OriginX, OriginY}, {width, -depth}, {depth, side}, 0.4, height, {standX, standY}, EyeHeight});
+    BuildApparatus(d, {SketchOrigin, {width, -depth}, {depth, side}, 0.4, height, {standX, standY}, EyeHeight});
     const double kSlope = d.Slope(BaseStart, BaseEnd);
     Lerp(d, L, HorizonStart, HorizonEnd, 0.62);  // L
     Lerp(d, BaseMark, BaseStart, BaseEnd, 0.65);

@@ -18,6 +18,9 @@ constexpr int PointCount = 30;
 CheckedArray<double, PointCount> X{}, Y{};
 const Drawing d(DesignUnitsOnPixels, X, Y);
 
+// The left end of the base line k and its level.
+constexpr double LeftX = 15, BaseY = 350;
+
 // The turn of S1 about L1 onto k: the slope of L1 S1 and the radius |L1 S1|;
 // the slope of the true length 3-4 of AB, whose angle with k is α.
 double TurnSlope, TurnRadius, TrueLengthSlope;
@@ -33,9 +36,7 @@ enum {
 void GivenLine() {
     using namespace PictureFrame;
     SetCaption("    15.8  Определить  длину  отрезка");
-    OriginX = 15;
-    OriginY = 350;
-    d.Set(BaseLeft, OriginX, OriginY);
+    d.Set(BaseLeft, LeftX, BaseY);
     d.Set(BaseRight, X[BaseLeft] + 390, Y[BaseLeft]);  // k
     d.Set(HorizonLeft, X[BaseLeft], Y[BaseLeft] - 240);
     d.Set(HorizonRight, X[BaseRight], Y[HorizonLeft]);  // h
@@ -54,14 +55,14 @@ void GivenLine() {
     d.Set(N, X[N1], Y[HorizonLeft]);
     const double secondarySlope = d.Slope(A1, L1Image);
     d.Set(B1, X[B], Y[A1] + (X[B] - X[A1]) * secondarySlope);
-    MeetLevel(d, One, N, d.Slope(N, A1), OriginY);
-    MeetLevel(d, Two, N, d.Slope(N, B1), OriginY);
+    MeetLevel(d, One, N, d.Slope(N, A1), BaseY);
+    MeetLevel(d, Two, N, d.Slope(N, B1), BaseY);
     const double slopeToA = d.Slope(N, A);
     d.Set(Three, X[One], Y[N] + (X[One] - X[N]) * slopeToA);
     const double slopeToB = d.Slope(N, B);
     d.Set(Four, X[Two], Y[N] + (X[Two] - X[N]) * slopeToB);
     TrueLengthSlope = d.Slope(Three, Four);
-    MeetLevel(d, Vertex, Four, TrueLengthSlope, OriginY);
+    MeetLevel(d, Vertex, Four, TrueLengthSlope, BaseY);
     d.Set(Five, 0.45 * X[Three] + 0.55 * X[Four], 0.45 * Y[Three] + 0.55 * Y[Four]);
     const double aSlope = d.Slope(A, LImage);
     const Pt pointC = IntersectLines({X[A], Y[A]}, aSlope, {X[N], Y[N]}, d.Slope(N, Five));

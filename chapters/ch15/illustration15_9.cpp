@@ -16,6 +16,9 @@ constexpr int PointCount = 30;
 CheckedArray<double, PointCount> X{}, Y{};
 const Drawing d(DesignUnitsOnPixels, X, Y);
 
+// The left end of the horizon h, which the three scenes share, and its level.
+constexpr double LeftX = 20, HorizonY = 210;
+
 constexpr COLORREF RatioRed = 195;
 
 void Ratio(std::initializer_list<OffsetLabel> labels) {
@@ -33,16 +36,14 @@ enum { AImage = 2, BImage = 3, EImage = 4, DImage = 5, KImage = 6, NImage = 7, T
 // clang-format on
 
 void SegmentsParallelToPicture() {
-    OriginX = 20;
-    OriginY = 210;
-    d.Set(HorizonLeft, OriginX, OriginY);
+    d.Set(HorizonLeft, LeftX, HorizonY);
     d.Set(HorizonRight, X[HorizonLeft] + 750, Y[HorizonLeft]);
     d.Set(AImage, X[HorizonLeft] + 30, Y[HorizonLeft] + 70);
     d.Set(BImage, X[AImage] + 170, Y[AImage]);
-    d.Set(EImage, X[BImage] + 130, OriginY + 60);
+    d.Set(EImage, X[BImage] + 130, HorizonY + 60);
     d.Set(DImage, X[EImage], Y[EImage] + 220);
-    d.Set(KImage, X[DImage] + 160, OriginY + 240);
-    d.Set(NImage, X[KImage] + 150, OriginY + 90);
+    d.Set(KImage, X[DImage] + 160, HorizonY + 240);
+    d.Set(NImage, X[KImage] + 150, HorizonY + 90);
     d.Set(Two1, X[BImage] + 20, Y[BImage] + 120);
     Lerp(d, One1, AImage, Two1, 0.7);
     Lerp(d, CImage, AImage, BImage, 0.7);
@@ -52,7 +53,7 @@ void SegmentsParallelToPicture() {
     d.Set(Six1, X[NImage] + 90, Y[KImage]);
     d.Set(Five1, 0.3 * X[KImage] + 0.7 * X[Six1], Y[KImage]);
     const double ratioLineSlope = d.Slope(NImage, Six1);
-    MeetLevel(d, LImage, Six1, ratioLineSlope, OriginY);
+    MeetLevel(d, LImage, Six1, ratioLineSlope, HorizonY);
     const double slopeFrom5 = d.Slope(Five1, LImage);
     const double segmentSlope = d.Slope(NImage, KImage);
     d.Meet(MImage, LImage, slopeFrom5, KImage, segmentSlope);
@@ -137,14 +138,14 @@ enum { A1 = 2, B1 = 3, A2 = 4, B2 = 5, Two2 = 6, One2 = 7, L2 = 8, C1 = 9, C2 = 
 
 void SegmentOfObjectPlane() {
     d.Set(HorizonRight, X[HorizonLeft] + 400, Y[HorizonLeft]);
-    d.Set(A1, OriginX + 140, OriginY + 90);
-    d.Set(B1, X[A1] + 190, OriginY + 200);
+    d.Set(A1, LeftX + 140, HorizonY + 90);
+    d.Set(B1, X[A1] + 190, HorizonY + 200);
     d.Set(A2, X[A1], Y[A1] - 160);
     d.Set(B2, X[B1], Y[B1] - 50);
     d.Set(Two2, X[A1] - 110, Y[B1]);
     d.Set(One2, 0.65 * X[Two2] + 0.35 * X[B1], Y[B1]);
     const double ratioLineSlope = d.Slope(Two2, A1);
-    MeetLevel(d, L2, Two2, ratioLineSlope, OriginY);
+    MeetLevel(d, L2, Two2, ratioLineSlope, HorizonY);
     const double slopeFrom1 = d.Slope(L2, One2);
     const double secondarySlope = d.Slope(A1, B1);
     d.Meet(C1, L2, slopeFrom1, A1, secondarySlope);
@@ -202,9 +203,9 @@ enum { B3 = 2, A3 = 3, L3 = 4, One3 = 5, A13 = 6, Two3 = 7, Four3 = 8, Five3 = 9
 POINT ShadedFaces[8];
 
 void SegmentOfAscendingLine() {
-    d.Set(B3, X[HorizonRight] - 100, OriginY + 220);
+    d.Set(B3, X[HorizonRight] - 100, HorizonY + 220);
     d.Set(A3, X[B3] - 150, Y[B3] - 280);
-    d.Set(L3, X[A3] - 100, OriginY);
+    d.Set(L3, X[A3] - 100, HorizonY);
     PointAtX(d, One3, L3, d.Slope(L3, A3), X[B3]);
     PointAtX(d, A13, L3, d.Slope(L3, B3), X[A3]);
     const double diagonalSlope = d.Slope(One3, A13);
