@@ -18,6 +18,10 @@ using namespace equal_inclination14_40;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 215, LeftX = 80;
+
 double SegmentK;       // the equal segments KA, KB, KC on the generators
 double TangentRadius;  // the circle tangent to a', b', c' about p'
 double PlanSlopeABC;   // a', b', c', parallel in the plan
@@ -229,13 +233,11 @@ void DeltaY() {
 // --------------------------------------------------------------- the steps
 void Given() {
     SetCaption("    14.40  Равнонаклонённая равноудалённая прямая");
-    OriginX = 80;
-    OriginY = 215;
     Unit = 1.75;
     const double s = Unit;
-    X[LineB0] = OriginX;
-    Z[LineB0] = OriginY;
-    Y[LineB0] = OriginY + 100 * s;
+    X[LineB0] = LeftX;
+    Z[LineB0] = GroundY;
+    Y[LineB0] = GroundY + 100 * s;
     X[LineB1] = X[LineB0] + 100 * s;
     Z[LineB1] = Z[LineB0] - 109.75 * s;
     Y[LineB1] = Y[LineB0] - 50 * s;
@@ -263,10 +265,10 @@ void Given() {
 
 void LinesThroughK() {
     const double s = Unit;
-    AxisXLevel = OriginY + 50;
-    X[K] = OriginX + 75 * s;
-    Z[K] = OriginY - 105 * s;
-    Y[K] = OriginY + 120 * s;
+    AxisXLevel = GroundY + 50;
+    X[K] = LeftX + 75 * s;
+    Z[K] = GroundY - 105 * s;
+    Y[K] = GroundY + 120 * s;
     FrontSlopeB = (Z[LineA1] - Z[LineA0]) / (X[LineA1] - X[LineA0]);
     FrontSlopeC = (Z[LineC0] - Z[LineC1]) / (X[LineC0] - X[LineC1]);
     PointAlong(f, B1End, K, FrontSlopeA, 190, SmallerX);
@@ -275,11 +277,11 @@ void LinesThroughK() {
     Y[C1End] = Y[K] + PlanSlopeABC * (X[C1End] - X[K]);
     Y[B1End] = Y[K] + PlanSlopeABC * (X[B1End] - X[K]);
     h.Set(A1PlanEnd, PointAlong({X[K], Y[K]}, -1 / PlanSlopeABC, 140, LargerX));
-    Line(ThinPen(Black), h.At(Pt{OriginX - 50, AxisXLevel}), h.At(Pt{X[LineC0] + 80, AxisXLevel}));
+    Line(ThinPen(Black), h.At(Pt{LeftX - 50, AxisXLevel}), h.At(Pt{X[LineC0] + 80, AxisXLevel}));
     KLines();
     RedK();
     KNames();
-    h.Labels(20, Times, Regular, {{Pt{OriginX, AxisXLevel}, -45, -22, "X"}});
+    h.Labels(20, Times, Regular, {{Pt{LeftX, AxisXLevel}, -45, -22, "X"}});
     Text14_40Page1();
     Text14_40Page2();
     Text14_40Page3();
@@ -309,7 +311,7 @@ void PointsAtDepthDifference() {
     GivenMarkers(ThinPen(LightGrey));
     LabelsOfLinesABC(PaleGreyText);
     KLines();
-    Line(ThinPen(Black), h.At(Pt{OriginX - 50, AxisXLevel}), h.At(Pt{X[LineC0] + 80, AxisXLevel}));
+    Line(ThinPen(Black), h.At(Pt{LeftX - 50, AxisXLevel}), h.At(Pt{X[LineC0] + 80, AxisXLevel}));
     DepthDimensions();
     Select(ThinPen(Green));
     Line(h.At(OnC1), f.At(OnC1));
@@ -322,7 +324,7 @@ void PointsAtDepthDifference() {
     KLetters();
     DeltaY();
     KIndices();
-    h.Labels(20, Times, Regular, {{Pt{OriginX, AxisXLevel}, -45, -22, "X"}});
+    h.Labels(20, Times, Regular, {{Pt{LeftX, AxisXLevel}, -45, -22, "X"}});
     DeltaLetters();
     Text14_40Page1();
     Text14_40Page2();
@@ -380,7 +382,7 @@ void FeetABC() {
 void GeneratorsWithFeet() {
     ClearScreen();
     GivenLinesABC(ThickPen(LightGrey));
-    Line(ThinPen(Black), h.At(Pt{OriginX - 20, AxisXLevel}), h.At(Pt{X[LineC0] + 80, AxisXLevel}));
+    Line(ThinPen(Black), h.At(Pt{LeftX - 20, AxisXLevel}), h.At(Pt{X[LineC0] + 80, AxisXLevel}));
     KLines();
     RedK();
     Dots(ThinPen(Red), ColorBrush(White), {f.At(A), f.At(C), f.At(B)});
@@ -388,7 +390,7 @@ void GeneratorsWithFeet() {
     LabelsIn(BlackText, 20, Times, Italic,
              {{f.X(A), f.Y(A), 7, -22, "A''"}, {f.X(B), f.Y(A), -22, -12, "B''"}, {f.X(C), f.Y(A), 11, -12, "C''"}});
     KNames();
-    h.Labels(20, Times, Regular, {{Pt{OriginX, AxisXLevel}, -45, -22, "X"}});
+    h.Labels(20, Times, Regular, {{Pt{LeftX, AxisXLevel}, -45, -22, "X"}});
     Text14_40Page1();
     Text14_40Page2();
     Text14_40Page3();

@@ -18,6 +18,10 @@ using namespace thirty_degrees14_41;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 190, LeftX = 50;
+
 // The slopes of the lines of the construction (Front* in the frontal view,
 // Plan* in the plan, Slope* on Pi4 or Pi5) and the lengths carried from one
 // view to the next.
@@ -141,25 +145,23 @@ void SolutionHorizontalLabels() { H.Labels(20, Times, Italic, {{KPlanEnd, 2, 8, 
 
 void Given() {
     SetCaption("    14.41  Равнонаклонённая к данным прямым прямая");
-    OriginX = 50;
-    OriginY = 190;
     Unit = 2.55;
     const double s = Unit;
-    X[LineAStart] = OriginX;
-    Z[LineAStart] = OriginY - 20 * s;
-    Y[LineAStart] = OriginY + 15 * s;
+    X[LineAStart] = LeftX;
+    Z[LineAStart] = GroundY - 20 * s;
+    Y[LineAStart] = GroundY + 15 * s;
     X[LineAEnd] = X[LineAStart] + 60 * s;
     Z[LineAEnd] = Z[LineAStart] - 55 * s;
     Y[LineAEnd] = Y[LineAStart] + 30 * s;
-    X[LineBStart] = OriginX + 15 * s;
-    Z[LineBStart] = OriginY - 15 * s;
-    Y[LineBStart] = OriginY + 60 * s;
+    X[LineBStart] = LeftX + 15 * s;
+    Z[LineBStart] = GroundY - 15 * s;
+    Y[LineBStart] = GroundY + 60 * s;
     X[LineBEnd] = X[LineBStart] + 60 * s;
     Z[LineBEnd] = Z[LineBStart] - 20 * s;
     Y[LineBEnd] = Y[LineBStart] - 30 * s;
-    X[A] = OriginX + 85 * s;
-    Z[A] = OriginY - 20 * s;
-    Y[A] = OriginY + 62 * s;
+    X[A] = LeftX + 85 * s;
+    Z[A] = GroundY - 20 * s;
+    Y[A] = GroundY + 62 * s;
     GivenLinesAB(F, H);
     Line(ThinPen(Green), F.At(A), H.At(A));
     Select(ColorBrush(White));

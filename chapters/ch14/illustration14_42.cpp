@@ -10,6 +10,10 @@
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 180, LeftX = 100;
+
 double ShareOfA;  // the share of a'' that A'' lies from its end LineFrontEnd
 double ShareOfB;  // the share B'' lies from that end
 double X1Slope;   // the axis X1, in the plan
@@ -63,10 +67,8 @@ MORLIN_PAGE("14.42", Page2Text);
 
 void Given() {
     SetCaption("    14.42  Построить  горизонтальную  проекцию  прямой");
-    OriginX = 100;
-    OriginY = 180;
     const double s = 2;  // design units per unit of the construction
-    F.Set(LineFrontStart, OriginX, OriginY);
+    F.Set(LineFrontStart, LeftX, GroundY);
     F.Set(LineFrontEnd, X[LineFrontStart] + 100 * s, Z[LineFrontStart] - 70 * s);
     H.Set(X1Start, X[LineFrontEnd] + 60, Z[LineFrontStart] + 15);
     H.Set(X1End, X[X1Start] + 40 * s, Y[X1Start] + 170 * s);

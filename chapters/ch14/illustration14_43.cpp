@@ -12,6 +12,9 @@
 
 namespace {
 
+// The axis X (design y) and the x the given points are laid out from.
+constexpr double AxisY = 200, LeftX = 90;
+
 double Radius;       // the cylinder about f whose sections have the radius |AB|
 double RadiusSlope;  // the radius leader at 50 degrees
 double FrontSlopeF;  // f''
@@ -107,19 +110,17 @@ void LabelsOfA1() {
 
 void Given() {
     SetCaption("    14.43  Соединяющая  прямые  горизонталь");
-    OriginX = 90;
-    OriginY = 200;
     Unit = 2.05;
     const double s = Unit;
-    X[FStart] = OriginX;
-    Z[FStart] = OriginY - 85 * s;
-    Y[FStart] = OriginY + 120 * s;
+    X[FStart] = LeftX;
+    Z[FStart] = AxisY - 85 * s;
+    Y[FStart] = AxisY + 120 * s;
     X[FEnd] = X[FStart] + 110 * s;
     Z[FEnd] = Z[FStart] + 80 * s;
     Y[FEnd] = Y[FStart];
     X[AStart] = X[FEnd];
-    Z[AStart] = OriginY - 60 * s;
-    Y[AStart] = OriginY + 60 * s;
+    Z[AStart] = AxisY - 60 * s;
+    Y[AStart] = AxisY + 60 * s;
     X[Three] = X[FStart];
     Z[Three] = Z[AStart] + 60 * s;
     Y[Three] = Y[AStart] + 80 * s;
@@ -138,14 +139,14 @@ void Given() {
 }
 
 void Idea() {
-    Line(ThinPen(Black), H.At(Pt{X[FStart] - 40, OriginY}), H.At(Pt{X[AStart] + 140, OriginY}));
+    Line(ThinPen(Black), H.At(Pt{X[FStart] - 40, AxisY}), H.At(Pt{X[AStart] + 140, AxisY}));
     Text14_43Page2();
 }
 
 void CylinderAboutF() {
     Radius = 38 * Unit;
     FrontSlopeF = F.Slope(FStart, FEnd);
-    X[FTrace] = X[FStart] + (OriginY - Z[FStart]) / FrontSlopeF;
+    X[FTrace] = X[FStart] + (AxisY - Z[FStart]) / FrontSlopeF;
     const double radiusAngle = Radians(50);
     H.Set(RadiusTip, X[FTrace] + Radius * std::cos(radiusAngle), Y[FStart] + Radius * std::sin(radiusAngle));
     H.Set(RadiusElbow, X[FTrace] + (Radius + 40) * std::cos(radiusAngle),
@@ -153,11 +154,11 @@ void CylinderAboutF() {
     RadiusSlope = std::tan(radiusAngle);
     const double r = Radius;
     Select(ThickPen(DarkBlue));
-    Line(F.At(FEnd), H.At(Pt{X[FTrace], OriginY}));
+    Line(F.At(FEnd), H.At(Pt{X[FTrace], AxisY}));
     Line(H.At(FEnd), H.XOfYOf(FTrace, FStart));
     Path(ThickPen(Purple),
-         {F.At(Pt{X[FStart] - r, Z[FStart]}), F.At(Pt{X[FStart] + r, Z[FStart]}), H.At(Pt{X[FTrace] + r, OriginY}),
-          H.At(Pt{X[FTrace] - r, OriginY}), F.At(Pt{X[FStart] - r, Z[FStart]})});
+         {F.At(Pt{X[FStart] - r, Z[FStart]}), F.At(Pt{X[FStart] + r, Z[FStart]}), H.At(Pt{X[FTrace] + r, AxisY}),
+          H.At(Pt{X[FTrace] - r, AxisY}), F.At(Pt{X[FStart] - r, Z[FStart]})});
     const Pt trace = {X[FTrace], Y[FStart]}, low = {X[FTrace], Y[FStart] + r}, high = {X[FTrace], Y[FStart] - r};
     const Pt start = H.At(Pt{X[FStart], Y[FStart] + r});
     DrawArc(CurveBox::AboutDesign({X[FStart], Y[FStart]}, r, r), start, start);
@@ -181,9 +182,9 @@ void CylinderAboutF() {
 
 void LineB() {
     for (auto* t : {&X, &Y, &Z}) (*t)[One] = 0.9 * (*t)[AStart] + 0.1 * (*t)[Three];
-    X[Two] = X[One] + (OriginY - Z[One]) / FrontSlopeF;
+    X[Two] = X[One] + (AxisY - Z[One]) / FrontSlopeF;
     Select(ThickPen(DarkBlue));
-    Line(F.At(One), H.At(Pt{X[Two], OriginY}));
+    Line(F.At(One), H.At(Pt{X[Two], AxisY}));
     Line(H.At(Pt{X[FStart] - 10, Y[One]}), H.At(Pt{X[Two] + 10, Y[One]}));
     Line(ThinPen(Green), F.At(One), H.At(One));
     Select(ColorBrush(White));
@@ -195,18 +196,18 @@ void LineB() {
 
 void PointsTwoThreeFront() {
     Select(ColorBrush(White));
-    Dots(ThinPen(Red), NoBrush, {H.At(Pt{X[Two], OriginY}), F.At(Three)});
-    F.Labels(16, Times, Regular, {{Pt{X[Two], OriginY}, 0, -20, "2''"}, {Pt{X[Three], OriginY}, -18, -19, "3''"}});
+    Dots(ThinPen(Red), NoBrush, {H.At(Pt{X[Two], AxisY}), F.At(Three)});
+    F.Labels(16, Times, Regular, {{Pt{X[Two], AxisY}, 0, -20, "2''"}, {Pt{X[Three], AxisY}, -18, -19, "3''"}});
 }
 
 void PointsTwoThreePlan() {
     Select(ThinPen(Green));
-    Line(H.At(Pt{X[Two], OriginY}), H.XOfYOf(Two, One));
+    Line(H.At(Pt{X[Two], AxisY}), H.XOfYOf(Two, One));
     Line(H.At(FStart), H.At(Three));
     Line(ThickPen(Red), H.XOfYOf(Two, One), H.At(Three));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {H.At(FStart)}, 2);
     Select(ColorBrush(White));
-    Dots(ThinPen(Red), NoBrush, {H.At(Pt{X[Two], OriginY}), H.At(Three), H.XOfYOf(Two, One)});
+    Dots(ThinPen(Red), NoBrush, {H.At(Pt{X[Two], AxisY}), H.At(Three), H.XOfYOf(Two, One)});
     H.Labels(16, Times, Regular, {{Pt{X[Two], Y[One]}, -1, 3, "2'"}, {Pt{X[FStart], Y[Three]}, -1, 3, "3'"}});
 }
 

@@ -5,7 +5,7 @@
 // a triangle; Pi5 (parallel to the plane) shows the base circle in true
 // size, where the level line of A cuts it in 3 and 4.
 //
-// The axis X lies 60 design units above OriginY at every window size: the
+// The axis X lies 60 design units above GroundY at every window size: the
 // heights carried to Pi4 are design lengths and may not follow the window.
 #include "chapters/ch14/ch14_38.h"
 
@@ -20,6 +20,10 @@ CheckedArray<double, PointCount> X{}, Y{}, Z{};
 using namespace sixty_degrees14_44;
 
 namespace {
+
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 250, LeftX = 60;
 
 double AxisXLevel;      // the y of the axis X (design units), set by the step that draws it
 double ConeHeight;      // from the new A'' to the base's centre on Pi4
@@ -125,19 +129,17 @@ void GivenLinesOfPlane() {
 
 void Given() {
     SetCaption("    14.44  Наклонённая  к  плоскости  горизонталь");
-    OriginX = 60;
-    OriginY = 250;
     const double s = 3.7;  // design units per unit of the construction
-    X[One] = OriginX;
-    Z[One] = OriginY;
-    Y[One] = OriginY + 20 * s;
+    X[One] = LeftX;
+    Z[One] = GroundY;
+    Y[One] = GroundY + 20 * s;
     X[GFrontEnd] = X[One] + 20 * s;
-    Z[GFrontEnd] = OriginY - 60 * s;
+    Z[GFrontEnd] = GroundY - 60 * s;
     X[GPlanEnd] = X[One] + 25 * s;
     Y[GPlanEnd] = Y[One] - 35 * s;
     X[A] = X[GPlanEnd] + 12 * s;
     Z[A] = Z[GFrontEnd] + 10 * s;
-    Y[A] = OriginY + 50 * s;
+    Y[A] = GroundY + 50 * s;
     GivenLinesOfPlane();
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), H.At(One), F.At(A), H.At(A)});
@@ -158,7 +160,7 @@ void HorizontalFront() {
 }
 
 void NewAxisX1() {
-    AxisXLevel = OriginY - 60;
+    AxisXLevel = GroundY - 60;
     PlanSlopeG = H.Slope(One, GPlanEnd);
     PointAlong(H, OneLinkOnX1, One, -1 / PlanSlopeG, 220, LargerX);
     PointAlong(H, X1Start, OneLinkOnX1, PlanSlopeG, 100, SmallerX);

@@ -17,6 +17,10 @@ using namespace equidistant_line14_45;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 190, LeftX = 55;
+
 const Drawing H(DesignUnits, X, Y);
 const Drawing F(DesignUnits, X, Z);
 
@@ -128,13 +132,11 @@ void Solution() {
 
 void Given() {
     SetCaption("    14.45  Равноудалённая  от  плоскостей  и  прямой  прямая");
-    OriginX = 55;
-    OriginY = 190;
     Unit = 3;
     const double s = Unit;
-    X[A] = OriginX;
-    Z[A] = OriginY;
-    Y[A] = OriginY + 50 * s;
+    X[A] = LeftX;
+    Z[A] = GroundY;
+    Y[A] = GroundY + 50 * s;
     X[B] = X[A] + 40 * s;
     Z[B] = Z[A] - 45 * s;
     Y[B] = Y[A] - 15 * s;
@@ -157,7 +159,7 @@ void Given() {
 }
 
 void AxisX() {
-    AxisXLevel = OriginY + 15 * Unit;
+    AxisXLevel = GroundY + 15 * Unit;
     Line(ThinPen(Black), H.At(Pt{X[A] - 40, AxisXLevel}), H.At(Pt{X[GammaFrontEnd] + 20, AxisXLevel}));
     H.Labels(20, Times, Regular, {{Pt{X[A], AxisXLevel}, -35, 3, "X"}});
     Text14_45Page2();

@@ -18,6 +18,10 @@ using namespace equal_plane14_46;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 290, LeftX = 50;
+
 const Drawing H(DesignUnits, X, Y);
 const Drawing F(DesignUnits, X, Z);
 
@@ -128,28 +132,26 @@ void LinkStubs(int i, double down, double up) {
 
 void Given() {
     SetCaption("    14.46  Равнонаклонённая  плоскость");
-    OriginX = 50;
-    OriginY = 290;
     const double s = 2.3;  // design units per unit of the construction
-    X[M] = OriginX + 25;
-    Z[M] = OriginY - 30 * s;
-    Y[M] = OriginY + 90 * s;
-    X[K] = OriginX + 20 * s;
-    Z[K] = OriginY - 70 * s;
-    Y[K] = OriginY + 25 * s;
+    X[M] = LeftX + 25;
+    Z[M] = GroundY - 30 * s;
+    Y[M] = GroundY + 90 * s;
+    X[K] = LeftX + 20 * s;
+    Z[K] = GroundY - 70 * s;
+    Y[K] = GroundY + 25 * s;
     X[LineAEnd] = X[K] + 60 * s;
     Z[LineAEnd] = Z[K] - 30 * s;
     Y[LineAEnd] = Y[K] + 55 * s;
-    X[LineHStart] = OriginX + 50 * s;
-    Z[LineHStart] = OriginY - 75 * s;
-    Y[LineHStart] = OriginY - 20 * s;
+    X[LineHStart] = LeftX + 50 * s;
+    Z[LineHStart] = GroundY - 75 * s;
+    Y[LineHStart] = GroundY - 20 * s;
     X[LineHEnd] = X[LineHStart] + 90 * s;
     Z[LineHEnd] = Z[LineHStart];
     X[LineHPlanEnd] = X[LineHEnd] - 50 * s;
     Y[LineHEnd] = Y[LineHStart] + 100 * s;
-    X[FPoint] = OriginX + 90 * s;
-    Z[FPoint] = OriginY - 50 * s;
-    Y[FPoint] = OriginY + 47 * s;
+    X[FPoint] = LeftX + 90 * s;
+    Z[FPoint] = GroundY - 50 * s;
+    Y[FPoint] = GroundY + 47 * s;
     X[LineFEnd] = X[FPoint] + 60 * s;
     Z[LineFEnd] = Z[FPoint] - 50 * s;
     Y[LineFEnd] = Y[FPoint];

@@ -18,6 +18,10 @@ using namespace tangent_line14_47;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 175, LeftX = 70;
+
 double D;                 // d, the radius of the sphere about B
 double AToMStartAlongX2;  // from A's projector to m's first end along X2
 double MRadius;           // the radius of m, from B's projector to m's end
@@ -96,24 +100,22 @@ Pt OnX2(int i) { return F.XOfYOf(i, A5); }
 
 void Given() {
     SetCaption("    14.47  Дистантная  параллельная  прямая");
-    OriginX = 70;
-    OriginY = 175;
     Unit = 2.2;
     const double s = Unit;
-    X[SigmaCorner] = OriginX;
-    Z[SigmaCorner] = OriginY;
-    Y[SigmaCorner] = OriginY + 40 * s;
+    X[SigmaCorner] = LeftX;
+    Z[SigmaCorner] = GroundY;
+    Y[SigmaCorner] = GroundY + 40 * s;
     X[LineFEnd] = X[SigmaCorner] + 100 * s;
     Z[LineFEnd] = Z[SigmaCorner] - 50 * s;
     Y[LineFEnd] = Y[SigmaCorner];
     X[LineHEnd] = X[SigmaCorner] + 90 * s;
     Y[LineHEnd] = Y[SigmaCorner] + 50 * s;
-    X[A] = OriginX + 15 * s;
-    Z[A] = OriginY - 30 * s;
-    Y[A] = OriginY + 90 * s;
-    X[B] = OriginX + 70 * s;
-    Z[B] = OriginY - 50 * s;
-    Y[B] = OriginY + 60 * s;
+    X[A] = LeftX + 15 * s;
+    Z[A] = GroundY - 30 * s;
+    Y[A] = GroundY + 90 * s;
+    X[B] = LeftX + 70 * s;
+    Z[B] = GroundY - 50 * s;
+    Y[B] = GroundY + 60 * s;
     Select(ThickPen(DarkBlue));
     Path({F.At(LineFEnd), F.At(SigmaCorner), F.XOfYOf(LineFEnd, SigmaCorner)});
     H.Path({LineHEnd, SigmaCorner, LineFEnd});

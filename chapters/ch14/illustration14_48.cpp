@@ -16,6 +16,10 @@ using namespace right_crossing14_48;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x where the plane's h and f meet.
+constexpr double GroundY = 200, HMeetsFX = 120;
+
 // Slopes in design units, (y difference)/(x difference) of the lines drawn.
 double FrontSlopeF;         // f''
 double PlanSlopeH;          // h'
@@ -100,17 +104,15 @@ void LabelsOfLinesAFH() {
 
 void Given() {
     SetCaption("    14.48  Перпендикулярная  заданной  прямой  прямая  плоскости");
-    OriginX = 120;
-    OriginY = 200;
     const double s = 2.15;  // design units per unit of the construction
-    F.Set(HMeetsF, OriginX, OriginY);
-    Y[HMeetsF] = OriginY + 50 * s;
+    F.Set(HMeetsF, HMeetsFX, GroundY);
+    Y[HMeetsF] = GroundY + 50 * s;
     F.Set(HEnd, X[HMeetsF] + 95 * s, Z[HMeetsF]);
     Y[HEnd] = Y[HMeetsF] + 115 * s;
     F.Set(FEnd, X[HMeetsF] + 105 * s, Z[HMeetsF] - 85 * s);
     Y[FEnd] = Y[HMeetsF];
-    F.Set(LineAStart, OriginX - 20 * s, OriginY - 50 * s);
-    Y[LineAStart] = OriginY + 160 * s;
+    F.Set(LineAStart, HMeetsFX - 20 * s, GroundY - 50 * s);
+    Y[LineAStart] = GroundY + 160 * s;
     F.Set(LineAEnd, X[LineAStart] + 100 * s, Z[LineAStart] + 45 * s);
     Y[LineAEnd] = Y[LineAStart] - 120 * s;
     GivenLinesAFH();

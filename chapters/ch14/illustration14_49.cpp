@@ -17,6 +17,10 @@ using namespace inclined_line14_49;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 230, LeftX = 30;
+
 double Alpha;            // α, the angle of k to Π1, in degrees
 double NotchRadius;      // the radius of the arc that marks B on the right triangle
 double R;                // R = |A'B'|, from the right triangle
@@ -73,14 +77,12 @@ MORLIN_PAGE("14.49", Page2Text);
 
 void Given() {
     SetCaption("    14.49  Построить  прямую,  параллельную  плоскости");
-    OriginX = 30;
-    OriginY = 230;
     Unit = 2.7;
     const double u = Unit;
-    F.Set(SigmaStart, OriginX, OriginY);
-    F.Set(SigmaEnd, OriginX + 70 * u, OriginY - 70 * u);
-    F.Set(A, OriginX + 20 * u, OriginY + 10 * u);
-    Y[A] = OriginY + 105 * u;
+    F.Set(SigmaStart, LeftX, GroundY);
+    F.Set(SigmaEnd, LeftX + 70 * u, GroundY - 70 * u);
+    F.Set(A, LeftX + 20 * u, GroundY + 10 * u);
+    Y[A] = GroundY + 105 * u;
     F.Line(ThickPen(DarkBlue), SigmaStart, SigmaEnd);
     Line(EmeraldPen, F.At(A), H.At(A));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)});

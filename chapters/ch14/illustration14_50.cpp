@@ -11,6 +11,10 @@
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 350, LeftX = 70;
+
 double Offset;            // how far the parallel planes Σ1 and Γ1 stand off
 double ReachPlan;         // how far Σ1' is drawn
 double ReachFront;        // how far Γ1'' is drawn
@@ -103,16 +107,14 @@ void DistanceMark(const Drawing& d, int a, int b, double k) {
 
 void Given() {
     SetCaption("    14.50  Равноудалённая точка прямой");
-    OriginX = 70;
-    OriginY = 350;
     const double u = 2.4;  // design units per unit of the construction
-    H.Set(SigmaStart, OriginX - 10 * u, OriginY + 30 * u);
+    H.Set(SigmaStart, LeftX - 10 * u, GroundY + 30 * u);
     H.Set(SigmaEnd, X[SigmaStart] + 80 * u, Y[SigmaStart] + 40 * u);
-    F.Set(GammaStart, OriginX + 15 * u, OriginY - 40 * u);
+    F.Set(GammaStart, LeftX + 15 * u, GroundY - 40 * u);
     F.Set(GammaEnd, X[GammaStart] + 60 * u, Z[GammaStart] - 90 * u);
-    X[LineAStart] = OriginX + 40 * u;
-    Y[LineAStart] = OriginY + 60 * u;
-    Z[LineAStart] = OriginY - 60 * u;
+    X[LineAStart] = LeftX + 40 * u;
+    Y[LineAStart] = GroundY + 60 * u;
+    Z[LineAStart] = GroundY - 60 * u;
     X[LineAEnd] = X[LineAStart] + 70 * u;
     Y[LineAEnd] = Y[LineAStart] - 50 * u;
     Z[LineAEnd] = Z[LineAStart] - 15 * u;

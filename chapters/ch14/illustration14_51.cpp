@@ -14,6 +14,10 @@ using namespace two_planes14_51;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 290, LeftX = 50;
+
 const Drawing H(DesignUnits, X, Y);
 const Drawing F(DesignUnits, X, Z);
 
@@ -77,17 +81,15 @@ void OnLevel(int onA, int onB, double y) {
 
 void Given() {
     SetCaption("    14.51  Пересечение  плоскостей");
-    OriginX = 50;
-    OriginY = 290;
     const double u = 2.25;  // design units per unit of the construction
-    const double xs[] = {OriginX, OriginX + 50 * u, OriginX + 65 * u, OriginX + 100 * u, OriginX + 150 * u};
+    const double xs[] = {LeftX, LeftX + 50 * u, LeftX + 65 * u, LeftX + 100 * u, LeftX + 150 * u};
     // clang-format off
-    const double ys[] = {OriginY + 100 * u, OriginY + 30 * u, OriginY + 45 * u, OriginY + 110 * u,
-                         OriginY + 50 * u};
+    const double ys[] = {GroundY + 100 * u, GroundY + 30 * u, GroundY + 45 * u, GroundY + 110 * u,
+                         GroundY + 50 * u};
     // clang-format on
     // clang-format off
-    const double zs[] = {OriginY - 50 * u, OriginY - 120 * u, OriginY - 95 * u, OriginY - 105 * u,
-                         OriginY - 40 * u};
+    const double zs[] = {GroundY - 50 * u, GroundY - 120 * u, GroundY - 95 * u, GroundY - 105 * u,
+                         GroundY - 40 * u};
     // clang-format on
     for (int i = 0; i < 5; ++i) {
         X[LineAStart + i] = xs[i];

@@ -12,6 +12,10 @@
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 310, LeftX = 30;
+
 double MarkLength;  // the radius of the angle's arc, laid off on both lines
 // Slopes in design units, (y difference)/(x difference) of the lines drawn.
 double BisectorSlope;  // the bisector of the 30-degree angle, where its leader starts
@@ -121,17 +125,15 @@ constexpr double AxisY = 404.5;  // the axis X through A'
 
 void Given() {
     SetCaption("    14.52  Доопределить  плоскость");
-    OriginX = 30;
-    OriginY = 310;
     const double u = 2.25;  // design units per unit of the construction
-    H.Set(LineAStart, OriginX, OriginY + 100 * u);
+    H.Set(LineAStart, LeftX, GroundY + 100 * u);
     H.Set(LineAEnd, X[LineAStart] + 50 * u, Y[LineAStart] - 70 * u);
-    X[A] = OriginX + 70 * u;
-    Y[A] = OriginY + 42 * u;
-    Z[A] = OriginY - 60 * u;
-    X[CBStart] = OriginX + 90 * u;
-    Y[CBStart] = OriginY + 35 * u;
-    Z[CBStart] = OriginY;
+    X[A] = LeftX + 70 * u;
+    Y[A] = GroundY + 42 * u;
+    Z[A] = GroundY - 60 * u;
+    X[CBStart] = LeftX + 90 * u;
+    Y[CBStart] = GroundY + 35 * u;
+    Z[CBStart] = GroundY;
     X[CBEnd] = X[CBStart] + 50 * u;
     Y[CBEnd] = Y[CBStart] + 55 * u;
     Z[CBEnd] = Z[CBStart] - 50 * u;

@@ -15,6 +15,10 @@ using namespace equidistant_points14_53;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 240, LeftX = 100;
+
 double FrontSlopeAB;  // A''B''
 double FrontSlopeA;   // a''
 double PlanSlopeA;    // a'
@@ -78,14 +82,12 @@ Pt TwoFront() { return F.XOfYOf(Two, C); }
 
 void Given() {
     SetCaption("    14.53  Найти  недостающие  проекции  точек");
-    OriginX = 100;
-    OriginY = 240;
     const double u = 2.75;  // design units per unit of the construction
-    F.Set(A, OriginX, OriginY - 50 * u);
-    F.Set(B, OriginX + 55 * u, OriginY - 5 * u);
-    X[LineAStart] = OriginX + 60 * u;
-    Y[LineAStart] = OriginY + 70 * u;
-    Z[LineAStart] = OriginY - 80 * u;
+    F.Set(A, LeftX, GroundY - 50 * u);
+    F.Set(B, LeftX + 55 * u, GroundY - 5 * u);
+    X[LineAStart] = LeftX + 60 * u;
+    Y[LineAStart] = GroundY + 70 * u;
+    Z[LineAStart] = GroundY - 80 * u;
     X[LineAEnd] = X[LineAStart] + 40 * u;
     Y[LineAEnd] = Y[LineAStart] - 55 * u;
     Z[LineAEnd] = Z[LineAStart] + 60 * u;

@@ -9,6 +9,10 @@
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 315, LeftX = 60;
+
 double FrontSlopeA;   // a'' (and b'', parallel to it)
 double PlanSlopeH;    // h', through the plans of a's and b's starts
 double PlanSlopeAB;   // A'B'
@@ -90,29 +94,27 @@ void LabelsOfABCab(double cDx, double cDy) {
 
 void Given() {
     SetCaption("    14.54  Доопределить  плоскость");
-    OriginX = 60;
-    OriginY = 315;
     const double u = 3.35;  // design units per unit of the construction
-    X[LineAStart] = OriginX;
-    Y[LineAStart] = OriginY + 10 * u;
-    Z[LineAStart] = OriginY - 50 * u;
+    X[LineAStart] = LeftX;
+    Y[LineAStart] = GroundY + 10 * u;
+    Z[LineAStart] = GroundY - 50 * u;
     X[LineAEnd] = X[LineAStart] + 40 * u;
     Y[LineAEnd] = Y[LineAStart];
     Z[LineAEnd] = Z[LineAStart] - 30 * u;
-    X[LineBStart] = OriginX + 30 * u;
-    Y[LineBStart] = OriginY + 40 * u;
+    X[LineBStart] = LeftX + 30 * u;
+    Y[LineBStart] = GroundY + 40 * u;
     Z[LineBStart] = Z[LineAStart];
     X[LineBEnd] = X[LineBStart] + 40 * u;
     Y[LineBEnd] = Y[LineBStart];
     Z[LineBEnd] = Z[LineAEnd];
-    X[A] = OriginX + 60 * u;
-    Y[A] = OriginY;
-    Z[A] = OriginY - 15 * u;
+    X[A] = LeftX + 60 * u;
+    Y[A] = GroundY;
+    Z[A] = GroundY - 15 * u;
     X[B] = X[A] + 30 * u;
     Y[B] = Y[LineBStart] + 10 * u;
     Z[B] = Z[LineAEnd];
     X[C] = X[B] + 15 * u;
-    Y[C] = OriginY + 10 * u;
+    Y[C] = GroundY + 10 * u;
     GivenLinesAB(F, H);
     Select(EmeraldPen);
     for (int i : {LineAStart, LineBStart, A, B}) Line(F.At(i), H.At(i));

@@ -16,6 +16,10 @@ using namespace perpendicular_planes14_55;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 250, LeftX = 30;
+
 const Drawing H(DesignUnits, X, Y);
 const Drawing F(DesignUnits, X, Z);
 
@@ -81,12 +85,10 @@ MORLIN_PAGE("14.55", Page3Text);
 
 void Given() {
     SetCaption("    14.55  Найти  недостающие  проекции");
-    OriginX = 30;
-    OriginY = 250;
     const double u = 2.8;  // design units per unit of the construction
-    X[A] = OriginX;
-    Y[A] = OriginY + 10 * u;
-    Z[A] = OriginY - 55 * u;
+    X[A] = LeftX;
+    Y[A] = GroundY + 10 * u;
+    Z[A] = GroundY - 55 * u;
     F.Set(LineAFrontEnd, X[A] + 50 * u, Z[A] + 55 * u);
     F.Set(B, X[LineAFrontEnd] + 10 * u, Z[A] - 5 * u);
     X[C] = X[B] + 25 * u;

@@ -14,6 +14,10 @@ using namespace perpendicular_plane14_56;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 230, LeftX = 40;
+
 double PlanSlopeH;   // h' (and h1', parallel to it)
 double FrontSlopeF;  // f''
 
@@ -72,12 +76,10 @@ MORLIN_PAGE("14.56", Page3Text);
 
 void Given() {
     SetCaption("    14.56  Доопределить  плоскость");
-    OriginX = 40;
-    OriginY = 230;
     const double u = 2.8;  // design units per unit of the construction
-    X[HFCrossing] = OriginX;
-    Y[HFCrossing] = OriginY + 35 * u;
-    Z[HFCrossing] = OriginY - 20 * u;
+    X[HFCrossing] = LeftX;
+    Y[HFCrossing] = GroundY + 35 * u;
+    Z[HFCrossing] = GroundY - 20 * u;
     X[FEnd] = X[HFCrossing] + 60 * u;
     Y[FEnd] = Y[HFCrossing];
     Z[FEnd] = Z[HFCrossing] - 50 * u;
@@ -87,7 +89,7 @@ void Given() {
     PlanSlopeH = H.Slope(HFCrossing, HEnd);
     X[A] = X[HEnd] + 5 * u;
     Y[A] = Y[HFCrossing] + 20 * u;
-    Z[A] = OriginY;
+    Z[A] = GroundY;
     X[H1End] = X[FEnd] - 15 * u;
     Y[H1End] = Y[A] - (X[H1End] - X[A]) / PlanSlopeH;
     Z[H1End] = Z[A];

@@ -18,6 +18,9 @@ using namespace two_changes14_57;
 
 namespace {
 
+// The axis X (design y) and the x the given points are laid out from.
+constexpr double AxisY = 160, LeftX = 150;
+
 const Drawing H(DesignUnits, X, Y);
 const Drawing F(DesignUnits, X, Z);
 
@@ -72,19 +75,17 @@ MORLIN_PAGE("14.57", Page2Text);
 
 void Given() {
     SetCaption("    14.57  Найти  горизонтальную  проекцию  прямой");
-    OriginX = 150;
-    OriginY = 160;
     const double u = 2.8;  // design units per unit of the construction
-    F.Set(LineAFrontStart, OriginX, OriginY - 15 * u);
+    F.Set(LineAFrontStart, LeftX, AxisY - 15 * u);
     F.Set(LineAFrontEnd, X[LineAFrontStart] + 40 * u, Z[LineAFrontStart] - 30 * u);
-    H.Set(Axis14Start, X[LineAFrontEnd] + 15 * u, OriginY + 20 * u);
+    H.Set(Axis14Start, X[LineAFrontEnd] + 15 * u, AxisY + 20 * u);
     H.Set(Axis14End, 10 * u, Y[Axis14Start] + 70 * u);
     H.Set(Axis45Start, X[Axis14Start] + 25 * u, Y[Axis14Start] + 20 * u);
     H.Set(Axis45End, X[Axis14Start] - 5 * u, Y[Axis14End] + 50 * u);
     H.Set(LineA5Start, X[Axis45Start] - 10 * u, Y[Axis45Start] + 60 * u);
     H.Set(LineA5End, X[LineA5Start] + 46 * u, Y[LineA5Start] - 45 * u);
     Select(ThinPen(Black));
-    Line(H.At(Pt{X[Axis14End], OriginY}), H.At(Pt{X[LineAFrontEnd] + 20, OriginY}));
+    Line(H.At(Pt{X[Axis14End], AxisY}), H.At(Pt{X[LineAFrontEnd] + 20, AxisY}));
     H.Line(Axis14Start, Axis14End);
     H.Line(Axis45Start, Axis45End);
     LabelBar(H.At(LineA5End), 10, 26, -12);
@@ -95,7 +96,7 @@ void Given() {
     Labels(
         20, Times, Italic,
         {{F.X(LineAFrontEnd), F.Y(LineAFrontEnd), 10, -12, "a''"}, {H.X(LineA5End), H.Y(LineA5End), 10, -12, "a''"}});
-    const Pt t = H.At(Axis14End), k = H.At(Axis45End), o = H.At(Pt{X[Axis14End], OriginY});
+    const Pt t = H.At(Axis14End), k = H.At(Axis45End), o = H.At(Pt{X[Axis14End], AxisY});
     Labels(22, Symbol, Regular,
            {{o.x, o.y, 7, -25, "P"},
             {o.x, o.y, 7, 2, "P"},
@@ -118,14 +119,14 @@ void PlanesSigmaGamma() {
     PlanSlopeA5 = H.Slope(LineA5End, LineA5Start);
     PlanSlopeAxis14 = H.Slope(Axis14Start, Axis14End);
     PlanSlopeAxis45 = H.Slope(Axis45Start, Axis45End);
-    X[SigmaOnAxisX] = (OriginY - Z[LineAFrontEnd]) / FrontSlopeA + X[LineAFrontEnd];
+    X[SigmaOnAxisX] = (AxisY - Z[LineAFrontEnd]) / FrontSlopeA + X[LineAFrontEnd];
     H.Meet(GammaOnAxis45, Axis45End, PlanSlopeAxis45, LineA5Start, PlanSlopeA5);
     PointAlong(H, GammaTraceEnd, GammaOnAxis45, -1 / PlanSlopeAxis45, 30, SmallerX);
     Select(ThickPen(DarkBlue));
-    Path({F.At(LineAFrontStart), H.At(Pt{X[SigmaOnAxisX], OriginY}), H.At(Pt{X[SigmaOnAxisX], OriginY + 30})});
+    Path({F.At(LineAFrontStart), H.At(Pt{X[SigmaOnAxisX], AxisY}), H.At(Pt{X[SigmaOnAxisX], AxisY + 30})});
     H.Path({LineA5Start, GammaOnAxis45, GammaTraceEnd});
     LabelBar(H.At(GammaOnAxis45), 28, 48, -21);
-    const Pt s = H.At(Pt{X[SigmaOnAxisX], OriginY});
+    const Pt s = H.At(Pt{X[SigmaOnAxisX], AxisY});
     Labels(22, Symbol, Regular, {{s.x, s.y, 13, -44, "S"}, {H.X(GammaOnAxis45), H.Y(GammaOnAxis45), 28, -22, "G"}});
     Labels(20, Times, Italic, {{s.x, s.y, 25, -44, "''"}, {H.X(GammaOnAxis45), H.Y(GammaOnAxis45), 40, -22, "''"}});
     Text14_57Page2();
@@ -136,9 +137,9 @@ void HorizontalsOnPi4() {
     F.Set(TwoOnN, 0.31 * X[LineAFrontStart] + 0.69 * X[LineAFrontEnd],
           0.31 * Z[LineAFrontStart] + 0.69 * Z[LineAFrontEnd]);
     Lerp(H, FootOnAxis14, Axis14Start, Axis14End, 0.2);
-    PointAlong(H, LineM4Start, FootOnAxis14, -1 / PlanSlopeAxis14, Z[OneOnM] - OriginY, LargerX);
+    PointAlong(H, LineM4Start, FootOnAxis14, -1 / PlanSlopeAxis14, Z[OneOnM] - AxisY, LargerX);
     PointAlong(H, LineM4End, LineM4Start, PlanSlopeAxis14, 70, SmallerX);
-    PointAlong(H, LineN4Start, FootOnAxis14, -1 / PlanSlopeAxis14, Z[TwoOnN] - OriginY, LargerX);
+    PointAlong(H, LineN4Start, FootOnAxis14, -1 / PlanSlopeAxis14, Z[TwoOnN] - AxisY, LargerX);
     PointAlong(H, LineN4End, LineN4Start, PlanSlopeAxis14, 80, SmallerX);
     H.Line(ThickPen(Teal), LineM4Start, LineM4End);
     H.Line(ThickPen(Purple), LineN4Start, LineN4End);

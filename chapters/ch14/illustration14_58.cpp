@@ -15,6 +15,10 @@ using namespace equidistant_level14_58;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 180, LeftX = 180;
+
 double FrontSlopeAB;  // A''B''
 double PlanSlopeAB;   // A'B'
 double PlanSlopeH;    // h', the plane's horizontal through C
@@ -73,12 +77,10 @@ MORLIN_PAGE("14.58", Page2Text);
 
 void Given() {
     SetCaption("    14.58  Эквидистантная  горизонталь,  параллельная  плоскости");
-    OriginX = 180;
-    OriginY = 180;
     const double u = 3.4;  // design units per unit of the construction
-    X[A] = OriginX;
-    Y[A] = OriginY + 30 * u;
-    Z[A] = OriginY;
+    X[A] = LeftX;
+    Y[A] = GroundY + 30 * u;
+    Z[A] = GroundY;
     X[C] = X[A] + 60 * u;
     Y[C] = Y[A];
     Z[C] = Z[A] - 20 * u;

@@ -13,6 +13,10 @@
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 197, LeftX = 85;
+
 constexpr int StepCount = 13;
 
 // The problem's points (ch14_59.h), named for the tests as well: x in
@@ -33,10 +37,8 @@ constexpr Pen TrianglePen = ThickPen(Green);
 
 void Given() {
     SetCaption("    14.59  Достроить  горизонтальную  проекцию  двугранного  угла");
-    OriginX = 85;
-    OriginY = 197;
     const double u = 3.3;  // design units per unit of the construction
-    PointX[A] = OriginX, PointZ[A] = OriginY, PointY[A] = OriginY + 100 * u;
+    PointX[A] = LeftX, PointZ[A] = GroundY, PointY[A] = GroundY + 100 * u;
     PointX[C] = PointX[A] + 90 * u, PointZ[C] = PointZ[A] - 40 * u, PointY[C] = PointY[A] - 70 * u;
     PointX[B] = PointX[A] + 30 * u, PointZ[B] = PointZ[C], PointY[B] = PointY[C];
     PointX[D] = PointX[C], PointZ[D] = PointZ[A];

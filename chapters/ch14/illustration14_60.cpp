@@ -14,6 +14,9 @@
 
 namespace {
 
+// The axis X (design y) and the x the given points are laid out from.
+constexpr double AxisY = 125, LeftX = 80;
+
 constexpr int StepCount = 12;
 
 // The problem's points (ch14_59.h), named for the tests as well: x in
@@ -34,17 +37,15 @@ constexpr Pen ThickRedCirclePen = ThickPen(Red);
 
 void Given() {
     SetCaption("    14.60  Найти  точки,  подчинённые  набору  условий");
-    OriginX = 80;
-    OriginY = 125;
     const double u = 2.62;  // design units per unit of the construction
-    PointX[O] = OriginX, PointY[O] = OriginY + 40 * u, PointZ[O] = OriginY;
-    PointX[F1] = PointX[O] + 60 * u, PointY[F1] = PointY[O], PointZ[F1] = OriginY - 40 * u;
-    PointX[H2] = PointX[O] + 65 * u, PointY[H2] = PointY[O] + 32 * u, PointZ[H2] = OriginY;
-    PointX[A] = PointX[O] + 43 * u, PointY[A] = PointY[O] + 32 * u, PointZ[A] = OriginY - 22 * u;
+    PointX[O] = LeftX, PointY[O] = AxisY + 40 * u, PointZ[O] = AxisY;
+    PointX[F1] = PointX[O] + 60 * u, PointY[F1] = PointY[O], PointZ[F1] = AxisY - 40 * u;
+    PointX[H2] = PointX[O] + 65 * u, PointY[H2] = PointY[O] + 32 * u, PointZ[H2] = AxisY;
+    PointX[A] = PointX[O] + 43 * u, PointY[A] = PointY[O] + 32 * u, PointZ[A] = AxisY - 22 * u;
     Lerp(view, HLabel, O, H2, 0.35);
     view.Path(SignPen, {view.Stored(HLabel), Pt{PointX[HLabel] - 50, PointY[HLabel] + 70},
                         Pt{PointX[HLabel] - 100, PointY[HLabel] + 70}});
-    front.Path(GivenPen, {front.Stored(F1), front.Stored(O), Pt{PointX[H2] + 20, OriginY}});
+    front.Path(GivenPen, {front.Stored(F1), front.Stored(O), Pt{PointX[H2] + 20, AxisY}});
     view.Path({view.Stored(H2), view.Stored(O), Pt{PointX[F1] + 30, PointY[F1]}});
     Select(LinkPen);
     Line(front.At(O), view.At(O));
@@ -68,8 +69,8 @@ void NewAxisX1() {
     view.Set(X1Lo, PointAlong(view.Stored(AxisFoot), -1 / HorizontalH, 120, SmallerX));
     view.Set(X1Hi, PointAlong(view.Stored(AxisFoot), -1 / HorizontalH, 120, LargerX));
     Select(SignPen);
-    front.Line(Pt{10, OriginY}, Pt{PointX[O], OriginY});
-    front.Line(Pt{PointX[H2] + 20, OriginY}, Pt{PointX[H2] + 60, OriginY});
+    front.Line(Pt{10, AxisY}, Pt{PointX[O], AxisY});
+    front.Line(Pt{PointX[H2] + 20, AxisY}, Pt{PointX[H2] + 60, AxisY});
     view.Line(X1Lo, X1Hi);
     front.Dots(DotPen, NoBrush, {O});
     front.Labels(20, Times, Regular, {{{20, 128}, 0, 0, "X"}});
@@ -81,23 +82,23 @@ void NewAxisX1() {
 // The Π4 images: each height carried along a link parallel to h'.
 void ImagesOnPi4() {
     view.Meet(AFoot, A, HorizontalH, AxisFoot, -1 / HorizontalH);
-    view.Set(A4, PointAlong(view.Stored(AFoot), HorizontalH, OriginY - PointZ[A], LargerX));
+    view.Set(A4, PointAlong(view.Stored(AFoot), HorizontalH, AxisY - PointZ[A], LargerX));
     view.Meet(F1Foot, F1, HorizontalH, AxisFoot, -1 / HorizontalH);
-    view.Set(One4, PointAlong(view.Stored(F1Foot), HorizontalH, OriginY - PointZ[F1], LargerX));
+    view.Set(One4, PointAlong(view.Stored(F1Foot), HorizontalH, AxisY - PointZ[F1], LargerX));
     PointY[Under1] = (PointX[F1] - PointX[O]) * HorizontalH + PointY[O];
-    view.Set(A4Line, PointAlong(view.Stored(AxisFoot), HorizontalH, OriginY - PointZ[F1], LargerX));
+    view.Set(A4Line, PointAlong(view.Stored(AxisFoot), HorizontalH, AxisY - PointZ[F1], LargerX));
     Lerp(view, CircleEnd, AxisFoot, One4, 0.5);
     Lerp(view, ALabel4, AxisFoot, A4Line, 0.2);
     Select(HeightPen);
-    front.Line(front.Stored(F1), Pt{PointX[F1], OriginY});
-    front.Line(front.Stored(A), Pt{PointX[A], OriginY});
+    front.Line(front.Stored(F1), Pt{PointX[F1], AxisY});
+    front.Line(front.Stored(A), Pt{PointX[A], AxisY});
     view.Line(AFoot, A4);
     view.Line(F1Foot, One4);
     Select(LinkPen);
     view.Line(A, AFoot);
-    Path({front.At(Pt{PointX[F1], OriginY}), view.At(F1), view.At(F1Foot)});
+    Path({front.At(Pt{PointX[F1], AxisY}), view.At(F1), view.At(F1Foot)});
     view.Line(H2, AxisFoot);
-    Line(front.At(Pt{PointX[F1], OriginY}), view.At(Pt{PointX[F1], PointY[Under1]}));
+    Line(front.At(Pt{PointX[F1], AxisY}), view.At(Pt{PointX[F1], PointY[Under1]}));
     Select(GivenPen);
     view.Line(AxisFoot, One4);
     view.Line(AxisFoot, A4Line);
@@ -254,8 +255,8 @@ void BackToPlan() {
 
 // The frontal view: the heights read on Π4.
 void FrontView() {
-    PointZ[One] = OriginY - SegmentLength(PointX[One4b], PointY[One4b], PointX[OneX1Foot], PointY[OneX1Foot]);
-    PointZ[Two] = OriginY - SegmentLength(PointX[Two4b], PointY[Two4b], PointX[TwoX1Foot], PointY[TwoX1Foot]);
+    PointZ[One] = AxisY - SegmentLength(PointX[One4b], PointY[One4b], PointX[OneX1Foot], PointY[OneX1Foot]);
+    PointZ[Two] = AxisY - SegmentLength(PointX[Two4b], PointY[Two4b], PointX[TwoX1Foot], PointY[TwoX1Foot]);
     front.Line(GivenPen, One, Two);
     Select(LinkPen);
     Line(view.At(One), front.At(One));

@@ -10,6 +10,10 @@
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 310, LeftX = 40;
+
 constexpr int StepCount = 8;
 
 // The problem's points (ch14_59.h), named for the tests as well: x in
@@ -28,17 +32,15 @@ double SlopeANew;   // ā'
 
 void Given() {
     SetCaption("    14.61  Равноудалённая  от  прямых  фронталь  в  плоскости");
-    OriginX = 40;
-    OriginY = 310;
     const double u = 2.0;  // design units per unit of the construction
     const double rise = 5.0 / 14;
-    PointX[SigmaStart] = OriginX, PointZ[SigmaStart] = OriginY;
+    PointX[SigmaStart] = LeftX, PointZ[SigmaStart] = GroundY;
     PointX[SigmaEnd] = PointX[SigmaStart] + 100 * u, PointZ[SigmaEnd] = PointZ[SigmaStart] - 60 * u;
-    PointX[AStart] = PointX[SigmaStart] + 10 * u, PointZ[AStart] = OriginY - 25 * u, PointY[AStart] = OriginY + 10 * u;
-    PointX[AEnd] = PointX[AStart] + 70 * u, PointZ[AEnd] = OriginY,
+    PointX[AStart] = PointX[SigmaStart] + 10 * u, PointZ[AStart] = GroundY - 25 * u, PointY[AStart] = GroundY + 10 * u;
+    PointX[AEnd] = PointX[AStart] + 70 * u, PointZ[AEnd] = GroundY,
     PointY[AEnd] = PointY[AStart] + (PointX[AEnd] - PointX[AStart]) * rise + 10 * u;
     PointX[BStart] = PointX[SigmaStart] + 70 * u, PointZ[BStart] = PointZ[AStart] + 2 * u,
-    PointY[BStart] = OriginY + 80 * u;
+    PointY[BStart] = GroundY + 80 * u;
     PointX[BEnd] = PointX[BStart] + 40 * u, PointZ[BEnd] = PointZ[BStart] + 40 * u * rise,
     PointY[BEnd] = PointY[BStart] - 15 * u;
     Select(GivenPen);

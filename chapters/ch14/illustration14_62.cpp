@@ -12,6 +12,10 @@
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 250, LeftX = 30;
+
 constexpr int StepCount = 18;
 
 // The problem's points (ch14_59.h), named for the tests as well: x in
@@ -31,14 +35,12 @@ constexpr double X2Y = 360, X2From = 400, X2To = 780;
 
 void Given() {
     SetCaption("    14.62  Параллельная  плоскости  равноудалённая  от  точек  прямая");
-    OriginX = 30;
-    OriginY = 250;
     const double u = 3.15;  // design units per unit of the construction
-    PointX[S0] = OriginX, PointZ[S0] = OriginY - 50 * u;
-    PointX[S1] = PointX[S0] + 15 * u, PointZ[S1] = OriginY;
-    PointX[A] = OriginX + 30 * u, PointY[A] = OriginY + 60 * u, PointZ[A] = OriginY - 20 * u;
-    PointX[B] = OriginX + 50 * u, PointY[B] = PointY[A] + 15 * u, PointZ[B] = PointZ[S0];
-    PointX[C] = OriginX + 75 * u, PointY[C] = OriginY + 30 * u;
+    PointX[S0] = LeftX, PointZ[S0] = GroundY - 50 * u;
+    PointX[S1] = PointX[S0] + 15 * u, PointZ[S1] = GroundY;
+    PointX[A] = LeftX + 30 * u, PointY[A] = GroundY + 60 * u, PointZ[A] = GroundY - 20 * u;
+    PointX[B] = LeftX + 50 * u, PointY[B] = PointY[A] + 15 * u, PointZ[B] = PointZ[S0];
+    PointX[C] = LeftX + 75 * u, PointY[C] = GroundY + 30 * u;
     front.Line(GivenPen, S0, S1);
     Select(LinkPen);
     Line(front.At(A), view.At(A));

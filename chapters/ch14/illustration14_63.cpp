@@ -10,6 +10,10 @@
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 200, LeftX = 40;
+
 constexpr int StepCount = 4;
 
 // The problem's points (ch14_59.h), named for the tests as well: x in
@@ -26,10 +30,8 @@ double HorizontalH;  // h'
 
 void Given() {
     SetCaption("    14.63  Построить  плоскость");
-    OriginX = 40;
-    OriginY = 200;
     const double u = 3.3;  // design units per unit of the construction
-    PointX[F0] = OriginX, PointY[F0] = OriginY + 40 * u, PointZ[F0] = OriginY;
+    PointX[F0] = LeftX, PointY[F0] = GroundY + 40 * u, PointZ[F0] = GroundY;
     PointX[F1] = PointX[F0] + 80 * u, PointY[F1] = PointY[F0], PointZ[F1] = PointZ[F0] - 30 * u;
     PointX[H2] = PointX[F0], PointY[H2] = PointY[F0] + 50 * u, PointZ[H2] = PointZ[F0];
     PointX[H3] = PointX[F1], PointY[H3] = PointY[F0], PointZ[H3] = PointZ[H2];

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The axis X (design y) and the x the given points are laid out from.
+constexpr double AxisY = 340, LeftX = 50;
+
 constexpr int StepCount = 12;
 
 // The problem's points (ch14_59.h), named for the tests as well: x in
@@ -31,14 +34,12 @@ constexpr Pen CurvePen = ThickPen(Purple);
 
 void Given() {
     SetCaption("    14.64  Равноудалённая  от  плоскости  и  прямой  точка  прямой");
-    OriginX = 50;
-    OriginY = 340;
     const double u = 3.0;  // design units per unit of the construction
-    PointX[F0] = OriginX, PointY[F0] = OriginY + 20 * u, PointZ[F0] = OriginY - 30 * u;
+    PointX[F0] = LeftX, PointY[F0] = AxisY + 20 * u, PointZ[F0] = AxisY - 30 * u;
     PointX[F1] = PointX[F0] + 90 * u, PointY[F1] = PointY[F0], PointZ[F1] = PointZ[F0] - 30 * u;
     PointX[G2] = PointX[F0], PointY[G2] = PointY[F0] + 30 * u, PointZ[G2] = PointZ[F0];
     PointX[G3] = PointX[F1], PointY[G3] = PointY[G2], PointZ[G3] = PointZ[F1];
-    PointX[A4] = PointX[F0] + 10 * u, PointY[A4] = OriginY, PointZ[A4] = PointZ[F1] - 10 * u;
+    PointX[A4] = PointX[F0] + 10 * u, PointY[A4] = AxisY, PointZ[A4] = PointZ[F1] - 10 * u;
     PointX[A5] = PointX[F1] - 5 * u, PointY[A5] = PointY[G2] + 10 * u, PointZ[A5] = PointZ[A4] + 8 * u;
     PointX[PA] = PointX[F1] + 10 * u, PointY[PA] = PointY[F0] - 5 * u, PointZ[PA] = PointZ[F0] - 15 * u;
     Select(GivenPen);
@@ -74,9 +75,9 @@ void NewAxisX1() {
     view.Set(X1Hi, PointAlong(view.Stored(Axis1), -1 / FrontSlopeF, 130, LargerX));
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
-    front.Line(Pt{10, OriginY}, Pt{PointX[PA] + 30, OriginY});
+    front.Line(Pt{10, AxisY}, Pt{PointX[PA] + 30, AxisY});
     view.Dots(DotPen, NoBrush, {A4});
-    front.Labels(20, Times, Regular, {{{15, OriginY}, 0, 3, "X"}});
+    front.Labels(20, Times, Regular, {{{15, AxisY}, 0, 3, "X"}});
     view.Labels(20, Times, Regular, {{{PointX[X1Lo], PointY[X1Lo]}, -7, -23, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, 7, -14, "1"}});
     Text14_64Page2();
@@ -102,7 +103,7 @@ void LinksToX1() {
 
 // The moved axis X1, up to the right edge.
 void MovedAxis() {
-    view.Set(Shifted, 440, OriginY);
+    view.Set(Shifted, 440, AxisY);
     Select(SignPen);
     Line(view.At(Shifted), {double(ScreenWidth), view.Y(Shifted)});
     view.Labels(20, Times, Regular, {{Shifted, 5, 3, "X"}});
@@ -137,10 +138,10 @@ void NewView() {
     Lerp(view, AEnd, New4, NewOnA, 1.5);
     Select(DepthPen);
     view.Line(Pt{PointX[NewA], PointY[Shifted]}, view.Stored(NewA));
-    Line(view.At(PA), front.At(Pt{PointX[PA], OriginY}));
+    Line(view.At(PA), front.At(Pt{PointX[PA], AxisY}));
     view.Line(Pt{PointX[NewF], PointY[Shifted]}, view.Stored(Focus));
-    Line(view.At(G2), front.At(Pt{PointX[F0], OriginY}));
-    Line(view.At(OnA), front.At(Pt{PointX[OnA], OriginY}));
+    Line(view.At(G2), front.At(Pt{PointX[F0], AxisY}));
+    Line(view.At(OnA), front.At(Pt{PointX[OnA], AxisY}));
     view.Line(Pt{PointX[NewOnA], PointY[Shifted]}, view.Stored(NewOnA));
     view.Dots(
         ThinPen(Red), ColorBrush(Red),

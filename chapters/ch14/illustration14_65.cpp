@@ -13,6 +13,10 @@
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 348, LeftX = 60;
+
 constexpr int StepCount = 13;
 
 // The problem's points (ch14_59.h), named for the tests as well: x in
@@ -35,12 +39,10 @@ constexpr Pen PurpleBisectorPen = ThickPen(Purple);
 
 void Given() {
     SetCaption("    14.65  Доопределить  прямую");
-    OriginX = 60;
-    OriginY = 348;
     const double u = 3.3;  // design units per unit of the construction
-    PointX[PA] = OriginX, PointY[PA] = OriginY, PointZ[PA] = OriginY - 50 * u;
-    PointX[PB] = OriginX + 35 * u, PointY[PB] = OriginY + 8 * u, PointZ[PB] = OriginY - 35 * u;
-    PointX[S2] = OriginX + 10 * u, PointY[S2] = OriginY + 15 * u;
+    PointX[PA] = LeftX, PointY[PA] = GroundY, PointZ[PA] = GroundY - 50 * u;
+    PointX[PB] = LeftX + 35 * u, PointY[PB] = GroundY + 8 * u, PointZ[PB] = GroundY - 35 * u;
+    PointX[S2] = LeftX + 10 * u, PointY[S2] = GroundY + 15 * u;
     PointX[S3] = PointX[S2] + 50 * u, PointY[S3] = PointY[S2] + 25 * u;
     PointX[A4] = PointX[PB] - 10 * u, PointZ[A4] = PointZ[PA] - 10 * u;
     PointX[A5] = PointX[S3] + 5 * u, PointZ[A5] = PointZ[A4] + 30 * u;

@@ -12,6 +12,10 @@
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 265, LeftX = 170;
+
 constexpr int StepCount = 18;
 
 // The problem's points (ch14_59.h), named for the tests as well: x in
@@ -33,14 +37,12 @@ double AxisY;
 
 void Given() {
     SetCaption("    14.66  Равноудалённая  от  прямых  параллельная  плоскости  прямая");
-    OriginX = 170;
-    OriginY = 265;
     const double u = Unit;
-    PointX[F0] = OriginX, PointY[F0] = OriginY, PointZ[F0] = OriginY - 40 * u;
+    PointX[F0] = LeftX, PointY[F0] = GroundY, PointZ[F0] = GroundY - 40 * u;
     PointX[F1] = PointX[F0] + 60 * u, PointY[F1] = PointY[F0], PointZ[F1] = PointZ[F0] - 40 * u;
-    PointX[H2] = OriginX + 15 * u, PointY[H2] = OriginY + 40 * u, PointZ[H2] = PointZ[F0];
+    PointX[H2] = LeftX + 15 * u, PointY[H2] = GroundY + 40 * u, PointZ[H2] = PointZ[F0];
     PointX[H3] = PointX[H2] + 65 * u, PointY[H3] = PointY[F0], PointZ[H3] = PointZ[H2];
-    PointX[PA] = PointX[H2], PointY[PA] = OriginY + 20 * u, PointZ[PA] = PointZ[F0] - 30 * u;
+    PointX[PA] = PointX[H2], PointY[PA] = GroundY + 20 * u, PointZ[PA] = PointZ[F0] - 30 * u;
     PointX[PB] = PointX[F1] - 15 * u, PointY[PB] = PointY[F0], PointZ[PB] = PointZ[F0];
     Select(LinkPen);
     for (int p : {F0, H3, PA, PB}) Line(view.At(p), front.At(p));

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The axis X (design y) and the x the given points are laid out from.
+constexpr double AxisY = 435, LeftX = 80;
+
 constexpr int StepCount = 11;
 
 using namespace horizontal_of_plane;
@@ -25,12 +28,10 @@ double SphereRadius;  // R = |AB| by the right triangle
 
 void Given() {
     SetCaption("    14.67  Доопределить  горизонталь,  задающую  плоскость");
-    OriginX = 80;
-    OriginY = 435;
     const double u = 3.0;  // design units per unit of the construction
-    PointX[PA] = OriginX, PointY[PA] = OriginY, PointZ[PA] = OriginY - 45 * u;
-    PointX[PB] = PointX[PA] + 30 * u, PointY[PB] = OriginY + 20 * u, PointZ[PB] = OriginY - 30 * u;
-    PointX[Common] = PointX[PB] + 15 * u, PointY[Common] = OriginY, PointZ[Common] = OriginY - 25 * u;
+    PointX[PA] = LeftX, PointY[PA] = AxisY, PointZ[PA] = AxisY - 45 * u;
+    PointX[PB] = PointX[PA] + 30 * u, PointY[PB] = AxisY + 20 * u, PointZ[PB] = AxisY - 30 * u;
+    PointX[Common] = PointX[PB] + 15 * u, PointY[Common] = AxisY, PointZ[Common] = AxisY - 25 * u;
     PointX[F3] = PointX[Common] + 50 * u, PointY[F3] = PointY[Common], PointZ[F3] = PointZ[Common] - 40 * u;
     PointX[H4] = PointX[Common] + 60 * u, PointZ[H4] = PointZ[Common];
     Select(LinkPen);
@@ -91,9 +92,9 @@ void NewAxisX1() {
     view.Set(X1Lo, PointAlong(view.Stored(FPoint), -1 / FrontSlopeF, 190, SmallerX));
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
-    front.Line(Pt{10, OriginY}, Pt{PointX[Common], OriginY});
+    front.Line(Pt{10, AxisY}, Pt{PointX[Common], AxisY});
     view.Dots(DotPen, NoBrush, {PA, Common});
-    front.Labels(20, Times, Regular, {{{15, OriginY}, 0, 3, "X"}});
+    front.Labels(20, Times, Regular, {{{15, AxisY}, 0, 3, "X"}});
     view.Labels(20, Times, Regular, {{{PointX[X1Lo], PointY[X1Lo]}, 5, -20, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, 19, -10, "1"}});
 }
@@ -172,8 +173,8 @@ void PointOneFront() {
 void PointOnePlan() {
     view.Meet(FootOne, One, FrontSlopeF, FPoint, -1 / FrontSlopeF);
     const double length3 = SegmentLength(PointX[One], PointY[One], PointX[FootOne], PointY[FootOne]);
-    PointY[P1] = OriginY + length3;
-    const Pt onAxis = front.At(Pt{PointX[P1], OriginY});
+    PointY[P1] = AxisY + length3;
+    const Pt onAxis = front.At(Pt{PointX[P1], AxisY});
     Line(LinkPen, front.At(P1), onAxis);
     Select(DepthPen);
     view.Line(One, FootOne);

@@ -15,6 +15,10 @@
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 130, LeftX = 50;
+
 constexpr int StepCount = 13;
 
 using namespace hypotenuse_parallel_to_plane;
@@ -33,10 +37,8 @@ constexpr Pen PurpleLinePen = ThickPen(Purple);
 
 void Given() {
     SetCaption("    14.68  Достроить  прямоугольный  треугольник");
-    OriginX = 50;
-    OriginY = 130;
     const double u = 2.85;  // design units per unit of the construction
-    PointX[B0] = OriginX, PointY[B0] = OriginY + 60 * u, PointZ[B0] = OriginY + 10 * u;
+    PointX[B0] = LeftX, PointY[B0] = GroundY + 60 * u, PointZ[B0] = GroundY + 10 * u;
     PointX[B1] = PointX[B0] + 50 * u, PointY[B1] = PointY[B0] - 8 * u, PointZ[B1] = PointZ[B0] - 40 * u;
     Lerp(view, B2, B0, B1, 1.5);
     PointX[A3] = PointX[B0] + 20 * u, PointY[A3] = PointY[B0] - 20 * u, PointZ[A3] = PointZ[B1];
@@ -46,8 +48,8 @@ void Given() {
     Lerp(view, A5, A3, Common, 3);
     const double slope2 = view.Slope(B0, B1);
     PointX[PA] = PointX[B2] - 10 * u, PointY[PA] = PointY[B0] + (PointX[PA] - PointX[B0]) * slope2,
-    PointZ[PA] = OriginY;
-    PointX[PB] = PointX[PA] + 60 * u, PointZ[PB] = OriginY + 30 * u;
+    PointZ[PA] = GroundY;
+    PointX[PB] = PointX[PA] + 60 * u, PointZ[PB] = GroundY + 30 * u;
     Select(LinkPen);
     Line(front.At(Common), view.At(Common));
     Line(front.At(PA), view.At(PA));

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 210, LeftX = 195;
+
 constexpr int StepCount = 9;
 
 using namespace isosceles_right_triangle;
@@ -25,14 +29,12 @@ double TrueAB;       // |AB|, laid off from B' on h'
 
 void Given() {
     SetCaption("    14.69  Построить  прямоугольный  треугольник");
-    OriginX = 195;
-    OriginY = 210;
     const double u = 3.6;  // design units per unit of the construction
-    PointX[B0] = OriginX, PointY[B0] = OriginY + 60 * u, PointZ[B0] = OriginY;
-    PointX[Common] = PointX[B0] + 30 * u, PointY[Common] = PointY[B0] - 20 * u, PointZ[Common] = OriginY;
-    PointX[H2] = PointX[B0], PointY[H2] = PointY[B0] - 10 * u, PointZ[H2] = OriginY;
-    PointX[H3] = PointX[Common] + 3 * u, PointY[H3] = PointY[B0] + 15 * u, PointZ[H3] = OriginY;
-    PointX[A4] = PointX[Common] - 12 * u, PointY[A4] = PointY[Common] - 12 * u, PointZ[A4] = OriginY + 14 * u;
+    PointX[B0] = LeftX, PointY[B0] = GroundY + 60 * u, PointZ[B0] = GroundY;
+    PointX[Common] = PointX[B0] + 30 * u, PointY[Common] = PointY[B0] - 20 * u, PointZ[Common] = GroundY;
+    PointX[H2] = PointX[B0], PointY[H2] = PointY[B0] - 10 * u, PointZ[H2] = GroundY;
+    PointX[H3] = PointX[Common] + 3 * u, PointY[H3] = PointY[B0] + 15 * u, PointZ[H3] = GroundY;
+    PointX[A4] = PointX[Common] - 12 * u, PointY[A4] = PointY[Common] - 12 * u, PointZ[A4] = GroundY + 14 * u;
     const double slope2 = plan.Slope(A4, Common), slope3 = front.Slope(Common, A4), slope4 = plan.Slope(B0, Common);
     PointX[A5] = PointX[Common] + 20 * u, PointY[A5] = PointY[Common] + (PointX[A5] - PointX[Common]) * slope2;
     PointX[A6] = PointX[A5] + 10 * u, PointZ[A6] = PointZ[Common] + (PointX[A6] - PointX[Common]) * slope3;
@@ -46,12 +48,12 @@ void Given() {
     front.Line(A4, A6);
     Select(LinkPen);
     Line(front.At(Common), plan.At(Common));
-    front.Line(front.Stored(PA), Pt{PointX[PA], OriginY + 15});
+    front.Line(front.Stored(PA), Pt{PointX[PA], GroundY + 15});
     front.Dots(DotPen, NoBrush, {Common});
     plan.Dots({Common});
     front.Dots({PA});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{{PointX[A5], OriginY}, -30, -22, "h''  =  b''"}});
+    front.Labels(20, Times, Italic, {{{PointX[A5], GroundY}, -30, -22, "h''  =  b''"}});
     plan.Labels(20, Times, Italic, {{B0, -20, -12, "b'"}, {H3, -5, -28, "h'"}, {A5, -5, -28, "a'"}});
     front.Labels(20, Times, Italic, {{A6, -5, 5, "a''"}, {PA, 10, -12, "A''"}});
     Text14_69Page1();
@@ -83,7 +85,7 @@ void LegABFront() {
 void PlanOfA() {
     PointY[PA] = PointY[PB] - (PointX[PA] - PointX[PB]) / HorizontalH;
     plan.Line(SoughtPen, PA, PB);
-    Line(LinkPen, plan.At(PA), front.At(Pt{PointX[PA], OriginY + 15}));
+    Line(LinkPen, plan.At(PA), front.At(Pt{PointX[PA], GroundY + 15}));
     plan.Dots(DotPen, NoBrush, {PB});
     front.Dots({PA});
     plan.Dots({PA});
@@ -92,11 +94,11 @@ void PlanOfA() {
 
 // |AB| by the right triangle on A'B' with the difference of heights.
 void TrueLengthAB() {
-    plan.Set(Leg, PointAlong(plan.Stored(PA), HorizontalH, OriginY - PointZ[PA], LargerX));
+    plan.Set(Leg, PointAlong(plan.Stored(PA), HorizontalH, GroundY - PointZ[PA], LargerX));
     Lerp(plan, TickLeg, Leg, PA, 0.5);
     Select(PurpleLegPen);
     plan.Line(PA, Leg);
-    front.Line(front.Stored(PA), Pt{PointX[PA], OriginY});
+    front.Line(front.Stored(PA), Pt{PointX[PA], GroundY});
     plan.Line(RadiusPen, Leg, PB);
     Select(SignPen);
     Select(ColorBrush(Black));
