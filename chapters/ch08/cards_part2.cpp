@@ -22,19 +22,22 @@ void CardLine(double x1, double y1, double x2, double y2) { DrawLine(CardX(x1), 
 
 // ------------------------------------------------------------------ 8.7
 // clang-format off
-const CardStroke Sketch7Sheet[] = {
+const CardStroke Sketch7[] = {
+    SelectStroke('w', ColorBrush(White)),
+    {0, 'c', 4, {84, 376, 232, 524, 188, 383, 79, 426}},
+    {'T', 'r', 4, {84, 376, 232, 524, 188, 383, 99, 495}},
+    SelectStroke('w', ColorBrush(White)),
+    {0, 'c', 4, {76, 368, 240, 532, 79, 426, 179, 529}},
     {'w', 'G', 10, {161, 393, 138, 411, 126, 438, 128, 471, 145, 497, 170, 509, 206, 516, 178, 528, 99, 495, 79, 426}},
     {'T', 'A', 7, {180, 450, 55, 60, -7.12, 2.75, 1}},
     {'T', 'L', 2, {178, 528, 145, 497}}, {'T', 'L', 2, {149, 531, 128, 471}}, {'T', 'L', 2, {114, 518, 126, 438}},
     {'T', 'L', 2, {83, 484, 138, 411}},  {'T', 'L', 2, {105, 399, 110, 414}}, {'T', 'L', 2, {135, 380, 131, 405}},
     {'T', 'L', 2, {164, 377, 148, 398}}, {'T', 'L', 2, {206, 516, 169, 509}}, {'T', 'L', 2, {188, 383, 161, 393}},
     {'T', 'L', 2, {79, 426, 161, 393}},
-};
-// clang-format on
-// clang-format off
-const CardStroke Sketch7Dotted[] = {
+    {'T', 'r', 4, {76, 368, 240, 532, 79, 426, 206, 516}},
     {'d', 'L', 2, {99, 495, 170, 509}}, {'d', 'L', 2, {85, 441, 145, 497}}, {'d', 'L', 2, {110, 414, 128, 471}},
     {'d', 'L', 2, {131, 405, 126, 438}}, {'d', 'L', 2, {148, 398, 138, 411}},
+    {0, 'r', 4, {84, 376, 232, 524, 188, 383, 99, 495}},
 };
 // clang-format on
 
@@ -58,6 +61,10 @@ const CardStroke Sketch8[] = {
 // ------------------------------------------------------------------ 8.9
 // clang-format off
 const CardStroke Sketch9[] = {
+    SelectStroke('w', ColorBrush(White)),
+    {0, 'c', 4, {562, 474, 690, 516, 567, 502, 648, 514}},
+    {0, 'c', 4, {549, 418, 677, 542, 610, 418, 550, 487}},
+    {0, 'c', 4, {672, 444, 800, 486, 677, 472, 758, 484}},
     {'w', 'G', 4, {610, 418, 648, 514, 567, 502, 550, 487}},
     {'w', 'G', 4, {720, 405, 758, 484, 677, 472, 660, 412}},
     {'T', 'A', 7, {626, 495, 64, 21, -0.1228, 0.9004, 3}},
@@ -110,31 +117,11 @@ const CardStroke Sketch15[] = {
 
 }  // namespace
 
-void Card8_7() {
-    if (!CardTitleFrame(7, 15, 372, "8.7  Торсы", 0, 0, nullptr)) return;
-    WhitePen();
-    DrawCardChord({84, 376}, {232, 524}, {188, 383}, {79, 426});
-    CardThick(7);
-    DrawCardArc({84, 376}, {232, 524}, {188, 383}, {99, 495});
-    WhitePen();
-    DrawCardChord({76, 368}, {240, 532}, {79, 426}, {179, 529});
-    DrawCardStrokes(7, Sketch7Sheet, sizeof Sketch7Sheet / sizeof Sketch7Sheet[0]);
-    CardThick(7);
-    DrawCardArc({76, 368}, {240, 532}, {79, 426}, {206, 516});
-    DrawCardStrokes(7, Sketch7Dotted, sizeof Sketch7Dotted / sizeof Sketch7Dotted[0]);
-    DrawCardArc({84, 376}, {232, 524}, {188, 383}, {99, 495});
-}
+void Card8_7() { DrawCard(7, 15, 372, "8.7  Торсы", 0, 0, nullptr, Sketch7); }
 
 void Card8_8() { DrawCard(8, 274, 372, "8.8  Косая  плоскость", 0, 0, nullptr, Sketch8); }
 
-void Card8_9() {
-    if (!CardTitleFrame(9, 535, 372, "8.9  Коноиды,  цилиндроиды", 0, 0, nullptr)) return;
-    WhitePen();
-    DrawCardChord({562, 474}, {690, 516}, {567, 502}, {648, 514});
-    DrawCardChord({549, 418}, {677, 542}, {610, 418}, {550, 487});
-    DrawCardChord({672, 444}, {800, 486}, {677, 472}, {758, 484});
-    DrawCardStrokes(9, Sketch9, sizeof Sketch9 / sizeof Sketch9[0]);
-}
+void Card8_9() { DrawCard(9, 535, 372, "8.9  Коноиды,  цилиндроиды", 0, 0, nullptr, Sketch9); }
 
 void Card8_10() {
     if (!CardTitleFrame(10, 15, 552, "8.10  Три  направляющие", 0, 0, nullptr)) return;
