@@ -7,6 +7,35 @@
 
 #include <vector>
 
+POINT CardPixel(double x, double y) { return PixelPoint({CardX(x), CardY(y)}); }
+
+namespace {
+
+// The box of whole pixels between two design corners of the grid.
+CurveBox CardCurveBox(Pt topLeft, Pt bottomRight) {
+    const POINT a = CardPixel(topLeft), b = CardPixel(bottomRight);
+    return CurveBox::Pixels(a.x, a.y, b.x, b.y);
+}
+
+}  // namespace
+
+void DrawCardArc(Pt topLeft, Pt bottomRight, Pt from, Pt to) {
+    DrawArc(CardCurveBox(topLeft, bottomRight), PixelPt(CardPixel(from)), PixelPt(CardPixel(to)));
+}
+
+void DrawCardChord(Pt topLeft, Pt bottomRight, Pt from, Pt to) {
+    DrawChord(CardCurveBox(topLeft, bottomRight), PixelPt(CardPixel(from)), PixelPt(CardPixel(to)));
+}
+
+void DrawCardPie(Pt topLeft, Pt bottomRight, Pt from, Pt to) {
+    DrawPie(CardCurveBox(topLeft, bottomRight), PixelPt(CardPixel(from)), PixelPt(CardPixel(to)));
+}
+
+void DrawCardRectangle(Pt topLeft, Pt bottomRight) {
+    const POINT a = CardPixel(topLeft), b = CardPixel(bottomRight);
+    DrawRectangle(a.x, a.y, b.x, b.y);
+}
+
 namespace {
 
 // The points an 'x' or 'X' stroke stores (a tilted ellipse, device pixels),
@@ -23,10 +52,11 @@ struct SketchPen {
     // Corners held by 'H' strokes for the next polygon.
     mutable std::vector<POINT> held;
 
-    double X(double x) const { return (ox + x) * ScaleX; }
-    double Y(double y) const { return (oy + y) * ScaleY - ScrollPixels; }
-    int IX(double x) const { return Trunc(X(x)); }
-    int IY(double y) const { return Trunc(Y(y)); }
+    double X(double x) const { return CardX(ox + x); }
+    double Y(double y) const { return CardY(oy + y); }
+    // The design point (x, y) of the card, taken from its origin.
+    Pt At(double x, double y) const { return {ox + x, oy + y}; }
+    POINT PixelAt(double x, double y) const { return CardPixel(At(x, y)); }
 
     void Use(char pen) const {
         switch (pen) {
@@ -52,7 +82,7 @@ struct SketchPen {
     }
 
     void Hold(const CardStroke& s) const {
-        for (int k = 0; k < s.n; ++k) held.push_back({IX(s.p[2 * k]), IY(s.p[2 * k + 1])});
+        for (int k = 0; k < s.n; ++k) held.push_back(PixelAt(s.p[2 * k], s.p[2 * k + 1]));
     }
 
     void Marks(const CardStroke& s) const {
@@ -64,7 +94,10 @@ struct SketchPen {
         switch (s.kind) {
         case 'L':
             DrawLine(X(p[0]), Y(p[1]), X(p[2]), Y(p[3]));
-            for (int k = 2; k < s.n; ++k) LineTo(ScreenDC, IX(p[2 * k]), IY(p[2 * k + 1]));
+            for (int k = 2; k < s.n; ++k) {
+                const POINT to = PixelAt(p[2 * k], p[2 * k + 1]);
+                LineTo(ScreenDC, to.x, to.y);
+            }
             break;
         case 'G':
             Select(ColorBrush(White));
@@ -86,12 +119,10 @@ struct SketchPen {
             break;
         case 'D': DrawCircle(X(p[0]), Y(p[1]), p[2] * ScaleY); break;
         case 'O': DrawCircleArcBetweenSlopes(X(p[0]), Y(p[1]), p[2] * ScaleY, 0, 0, 0); break;
-        case 'B': Ellipse(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3])); break;
-        case 'r': Arc(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3]), IX(p[4]), IY(p[5]), IX(p[6]), IY(p[7])); break;
-        case 'c':
-            Chord(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3]), IX(p[4]), IY(p[5]), IX(p[6]), IY(p[7]));
-            break;
-        case 'p': Pie(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3]), IX(p[4]), IY(p[5]), IX(p[6]), IY(p[7])); break;
+        case 'B': DrawEllipse(CardCurveBox(At(p[0], p[1]), At(p[2], p[3]))); break;
+        case 'r': DrawCardArc(At(p[0], p[1]), At(p[2], p[3]), At(p[4], p[5]), At(p[6], p[7])); break;
+        case 'c': DrawCardChord(At(p[0], p[1]), At(p[2], p[3]), At(p[4], p[5]), At(p[6], p[7])); break;
+        case 'p': DrawCardPie(At(p[0], p[1]), At(p[2], p[3]), At(p[4], p[5]), At(p[6], p[7])); break;
         case 'H': Hold(s); break;
         case 'X': {
             const int n = static_cast<int>(p[5]);
@@ -100,7 +131,7 @@ struct SketchPen {
             DrawPointPath(SketchPoints.data(), 2 * n + 1);
             break;
         }
-        case 'R': Rectangle(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3])); break;
+        case 'R': DrawCardRectangle(At(p[0], p[1]), At(p[2], p[3])); break;
         case 'A':
             DrawEllipseArcBetweenSlopes(X(p[0]), Y(p[1]), p[2] * ScaleX, p[3] * ScaleY, p[4], p[5],
                                         static_cast<int>(p[6]));
@@ -115,9 +146,10 @@ struct SketchPen {
                     {X(p[4]), Y(p[5])}, {X(p[6]), Y(p[7])});
             break;
         case 'Z': {
-            const int bottom = IY(p[1]);
-            const int top = Trunc(bottom - 50 * ScaleY);
-            const POINT corners[] = {{IX(p[0]), bottom}, {IX(p[2]), bottom}, {IX(p[4]), top}, {IX(p[6]), top}};
+            const POINT left = PixelAt(p[0], p[1]);
+            const int bottom = left.y, top = Trunc(bottom - 50 * ScaleY);
+            const POINT corners[] = {
+                left, {PixelAt(p[2], p[1]).x, bottom}, {PixelAt(p[4], p[1]).x, top}, {PixelAt(p[6], p[1]).x, top}};
             DrawPolygon(corners);
             break;
         }
@@ -130,7 +162,7 @@ struct SketchPen {
         case 'Y': FillPointPath(SketchPointsFrom(p[0]), s.n + 1); break;
         case 'V':
             BeginPath(ScreenDC);
-            Arc(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3]), IX(p[4]), IY(p[5]), IX(p[6]), IY(p[7]));
+            DrawCardArc(At(p[0], p[1]), At(p[2], p[3]), At(p[4], p[5]), At(p[6], p[7]));
             DrawPointPath(SketchPointsFrom(p[8]), s.n + 1);
             EndPath(ScreenDC);
             SelectClipPath(ScreenDC, RGN_AND);
@@ -157,7 +189,10 @@ bool CardTitleFrame(int item, double x, double y, const char* title, double x2, 
     return true;
 }
 
-void CardTextAt(double x, double y, const char* text) { TextAt(Trunc(CardX(x)), Trunc(CardY(y)), text); }
+void CardTextAt(double x, double y, const char* text) {
+    const POINT at = CardPixel(x, y);
+    TextAt(at.x, at.y, text);
+}
 
 int CardTallNudge() { return ScaleAbove(1.65) ? Trunc(Sy()) : 0; }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "browser/browser.h"
+#include "kit/drawing.h"
 #include "kit/palette.h"
 
 // The pens and brush of a card, hovered and not: slots of the palette.
@@ -126,6 +127,22 @@ inline double CardX(double x) { return x * ScaleX; }
 inline double CardY(double y) { return y * ScaleY - ScrollPixels; }
 // A length of such a part (a radius, a semi-axis) in client pixels.
 inline double CardLength(double r) { return r * ScaleY; }
+// A design position of the unscrolled grid as the whole client pixel that a
+// hand-drawn part of a card (a polygon's corner, a path's point, a text's
+// place) is drawn at: CardX and CardY truncated.
+POINT CardPixel(double x, double y);
+inline POINT CardPixel(Pt p) { return CardPixel(p.x, p.y); }
+// The arc, chord and pie of the ellipse in the box between the design
+// corners topLeft and bottomRight (each corner at its CardPixel),
+// counter-clockwise from the ray through the design point `from` to the ray
+// through `to` (the whole curve when they coincide), in the pen and brush in
+// force.
+void DrawCardArc(Pt topLeft, Pt bottomRight, Pt from, Pt to);
+void DrawCardChord(Pt topLeft, Pt bottomRight, Pt from, Pt to);
+void DrawCardPie(Pt topLeft, Pt bottomRight, Pt from, Pt to);
+// The rectangle between the design corners topLeft and bottomRight (each at
+// its CardPixel), in the pen and brush in force.
+void DrawCardRectangle(Pt topLeft, Pt bottomRight);
 // Text at a design position of the unscrolled grid, in the font and colour
 // in force (a card's title or a word of its sketch).
 void CardTextAt(double x, double y, const char* text);

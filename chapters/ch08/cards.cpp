@@ -8,15 +8,6 @@
 
 namespace {
 
-// A chord of the box from the corner topLeft to bottomRight, from the
-// direction of `from` to that of `to` (card coordinates), in the pen and
-// brush in force.
-void CardChord(Pt topLeft, Pt bottomRight, Pt from, Pt to) {
-    DrawChord(CurveBox::Pixels(Trunc(CardX(topLeft.x)), Trunc(CardY(topLeft.y)), Trunc(CardX(bottomRight.x)),
-                               Trunc(CardY(bottomRight.y))),
-              {CardX(from.x), CardY(from.y)}, {CardX(to.x), CardY(to.y)});
-}
-
 void WhitePenAndBrush() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
@@ -25,13 +16,12 @@ void WhitePenAndBrush() {
 bool Hovered(int item) { return HoverItem == item; }
 
 // ------------------------------------------------------------------ 8.1
-const CardStroke Sketch1Dashed[] = {
+const CardStroke Sketch1[] = {
+    {'w', 'C', 0, {98, 98, 34}},
+    {0, 'c', 4, {52, 64, 144, 132, 98, 132, 98, 64}},
     SelectStroke(DashedPen(Blue), DashedPen(Red)),
     {0, 'L', 2, {69, 83, 140, 83}},
     {0, 'L', 2, {69, 112, 140, 112}},
-    {0, 'A', 7, {98, 98, 16, 33, -100, 100, 1}},
-};
-const CardStroke Sketch1Lines[] = {
     {'t', 'Q', 4, {155, 18, 155, 152, 223, 173, 223, 36}},
     {'t', 'L', 2, {52, 63.5, 189, 63.5}},
     {'t', 'L', 2, {52, 132, 189, 132}},
@@ -95,10 +85,11 @@ const CardStroke Sketch5[] = {
 };
 
 // ------------------------------------------------------------------ 8.6
-const CardStroke Sketch6Faces[] = {
+const CardStroke Sketch6[] = {
+    SelectStroke('w', ColorBrush(White)),
+    {0, 'c', 4, {551, 269, 629, 333, 551, 301, 624, 285}},
     {'w', 'G', 3, {571, 214, 551, 301, 624, 285}},
-};
-const CardStroke Sketch6Cylinder[] = {
+    {0, 'c', 4, {632, 212, 732, 250, 720, 244, 635, 225}},
     {'w', 'G', 6, {720, 244, 746, 343, 754, 338, 758, 331, 732, 232, 729, 238}},
     {'w', 'G', 8, {720, 244, 635, 225, 661, 325, 669, 318, 682, 313, 716, 311, 733, 315, 746, 319}},
     {'T', 'A', 7, {590, 301, 39, 32, 0, -0.471, 2}},
@@ -125,22 +116,15 @@ const CardStroke Sketch6Cylinder[] = {
 
 }  // namespace
 
-void Card8_1() {
-    if (!CardTitleFrame(1, 15, 12, "8.1  Поверхность", 0, 0, nullptr)) return;
-    WhitePenAndBrush();
-    DrawCircle(CardX(98), CardY(98), CardLength(34));
-    CardChord({52, 64}, {144, 132}, {98, 132}, {98, 64});
-    DrawCardStrokes(1, Sketch1Dashed, 3);
-    DrawCardStrokes(1, Sketch1Lines, sizeof Sketch1Lines / sizeof Sketch1Lines[0]);
-}
+void Card8_1() { DrawCard(1, 15, 12, "8.1  Поверхность", 0, 0, nullptr, Sketch1); }
 
 void Card8_3() {
     if (!CardTitleFrame(3, 535, 12, "8.3  Квадрики  вращения", 0, 0, nullptr)) return;
     // The hyperboloid's outline: the left contour hyperbola bottom to top,
     // then its mirror image about the axis top to bottom.
     POINT outline[16];
-    for (int m = 0; m < 8; ++m) outline[m] = {Trunc(CardX(Hyperbola3[m][0])), Trunc(CardY(Hyperbola3[m][1]))};
-    for (int m = 0; m < 8; ++m) outline[8 + m] = {Trunc(CardX(1291) - outline[7 - m].x), outline[7 - m].y};
+    for (int m = 0; m < 8; ++m) outline[m] = CardPixel(Hyperbola3[m][0], Hyperbola3[m][1]);
+    for (int m = 0; m < 8; ++m) outline[8 + m] = {MirroredPixel(outline[7 - m].x, CardX(645.5)), outline[7 - m].y};
     WhitePenAndBrush();
     FillPointPath(outline, 16);
     DrawCardStrokes(3, Sketch3Lines, sizeof Sketch3Lines / sizeof Sketch3Lines[0]);
@@ -153,19 +137,25 @@ void Card8_4() { DrawCard(4, 15, 192, "8.4  Главный  меридиан", 0
 
 void Card8_5() { DrawCard(5, 274, 192, "8.5  Тор", 0, 0, nullptr, Sketch5); }
 
-void Card8_6() {
-    if (!CardTitleFrame(6, 535, 192, "8.6  Конусы,  цилиндры", 0, 0, nullptr)) return;
-    WhitePenAndBrush();
-    CardChord({551, 269}, {629, 333}, {551, 301}, {624, 285});
-    DrawCardStrokes(6, Sketch6Faces, 1);
-    WhitePenAndBrush();
-    CardChord({632, 212}, {732, 250}, {720, 244}, {635, 225});
-    DrawCardStrokes(6, Sketch6Cylinder, sizeof Sketch6Cylinder / sizeof Sketch6Cylinder[0]);
-}
+void Card8_6() { DrawCard(6, 535, 192, "8.6  Конусы,  цилиндры", 0, 0, nullptr, Sketch6); }
 
 // ------------------------------------------------------------------ 8.2
 namespace {
 
+// The vase's face in white, its shadowed parts in grey.
+const CardStroke Sketch2Faces[] = {
+    SelectStroke('w', ColorBrush(White)),
+    {0, 'c', 4, {345, 53, 441, 149, 393, 53, 393, 149}},
+    {0, 'c', 4, {327, 53, 423, 149, 375, 149, 375, 53}},
+    {0, 'R', 4, {360, 33, 408, 70}},
+    {0, 'c', 4, {345, 95, 423, 173, 365, 134, 423, 134}},
+    SelectStroke(ThinPen(LightGrey)),
+    SelectStroke(ColorBrush(LightGrey)),
+    {0, 'c', 4, {368, 118, 400, 150, 368, 134, 400, 134}},
+    {0, 'c', 4, {400, 29, 442, 71, 421, 29, 421, 71}},
+    {0, 'c', 4, {326, 29, 368, 71, 347, 71, 347, 29}},
+    {0, 'R', 4, {353, 126, 415, 134}},
+};
 // clang-format off
 const CardStroke Sketch2Lines[] = {
     {'T', 'L', 2, {415, 127, 353, 127}},
@@ -186,7 +176,7 @@ const CardStroke Sketch2Marks[] = {
 
 void CardBezier(const double (&xy)[7][2]) {
     POINT pts[7];
-    for (int i = 0; i < 7; ++i) pts[i] = {Trunc(CardX(xy[i][0])), Trunc(CardY(xy[i][1]))};
+    for (int i = 0; i < 7; ++i) pts[i] = CardPixel(xy[i][0], xy[i][1]);
     DrawBezier(pts, 7);
 }
 
@@ -194,17 +184,7 @@ void CardBezier(const double (&xy)[7][2]) {
 
 void Card8_2() {
     if (!CardTitleFrame(2, 274, 12, "8.2  Меридиан  поверхности", 444, 27, "вращения")) return;
-    WhitePenAndBrush();
-    CardChord({345, 53}, {441, 149}, {393, 53}, {393, 149});
-    CardChord({327, 53}, {423, 149}, {375, 149}, {375, 53});
-    DrawRectangle(Trunc(CardX(360)), Trunc(CardY(33)), Trunc(CardX(408)), Trunc(CardY(70)));
-    CardChord({345, 95}, {423, 173}, {365, 134}, {423, 134});
-    Select(ThinPen(LightGrey));
-    Select(ColorBrush(LightGrey));
-    CardChord({368, 118}, {400, 150}, {368, 134}, {400, 134});
-    CardChord({400, 29}, {442, 71}, {421, 29}, {421, 71});
-    CardChord({326, 29}, {368, 71}, {347, 71}, {347, 29});
-    DrawRectangle(Trunc(CardX(353)), Trunc(CardY(126)), Trunc(CardX(415)), Trunc(CardY(134)));
+    DrawCardStrokes(2, Sketch2Faces, sizeof Sketch2Faces / sizeof Sketch2Faces[0]);
     DrawCardStrokes(2, Sketch2Lines, sizeof Sketch2Lines / sizeof Sketch2Lines[0]);
     static const double Left[7][2] = {{360, 33}, {380, 50}, {356, 67}, {348, 84}, {341, 101}, {347, 116}, {354, 127}};
     static const double Right[7][2] = {{408, 33}, {388, 50}, {412, 67}, {420, 84}, {427, 101}, {421, 116}, {414, 127}};
@@ -237,7 +217,7 @@ const CardStroke Sketch16Axes[] = {
 void Card8_16() {
     if (!CardTitleFrame(16, 15, 912, "8.16 Стыковать цилиндр с конусом", 0, 0, nullptr)) return;
     POINT funnel[7];
-    for (int i = 0; i < 7; ++i) funnel[i] = {Trunc(CardX(Funnel16[i][0])), Trunc(CardY(Funnel16[i][1]))};
+    for (int i = 0; i < 7; ++i) funnel[i] = CardPixel(Funnel16[i][0], Funnel16[i][1]);
     WhitePenAndBrush();
     FillPointPath(funnel, 7);
     DrawCardStrokes(16, Sketch16, sizeof Sketch16 / sizeof Sketch16[0]);

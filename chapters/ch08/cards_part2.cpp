@@ -11,24 +11,6 @@
 namespace {
 
 bool Hovered(int item) { return HoverItem == item; }
-// A card point in whole device pixels.
-int CardPixelX(double x) { return Trunc(CardX(x)); }
-int CardPixelY(double y) { return Trunc(CardY(y)); }
-
-// A chord or an arc of the box from the corner topLeft to bottomRight, from
-// the direction of `from` to that of `to` (card coordinates, each truncated
-// to whole pixels), in the pen (and brush) in force.
-CurveBox CardCurveBox(Pt topLeft, Pt bottomRight) {
-    return CurveBox::Pixels(CardPixelX(topLeft.x), CardPixelY(topLeft.y), CardPixelX(bottomRight.x),
-                            CardPixelY(bottomRight.y));
-}
-Pt CardPixel(Pt p) { return PixelPt(CardPixelX(p.x), CardPixelY(p.y)); }
-void CardChordBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) {
-    DrawChord(CardCurveBox(topLeft, bottomRight), CardPixel(from), CardPixel(to));
-}
-void CardArcBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) {
-    DrawArc(CardCurveBox(topLeft, bottomRight), CardPixel(from), CardPixel(to));
-}
 void WhitePen() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
@@ -40,19 +22,22 @@ void CardLine(double x1, double y1, double x2, double y2) { DrawLine(CardX(x1), 
 
 // ------------------------------------------------------------------ 8.7
 // clang-format off
-const CardStroke Sketch7Sheet[] = {
+const CardStroke Sketch7[] = {
+    SelectStroke('w', ColorBrush(White)),
+    {0, 'c', 4, {84, 376, 232, 524, 188, 383, 79, 426}},
+    {'T', 'r', 4, {84, 376, 232, 524, 188, 383, 99, 495}},
+    SelectStroke('w', ColorBrush(White)),
+    {0, 'c', 4, {76, 368, 240, 532, 79, 426, 179, 529}},
     {'w', 'G', 10, {161, 393, 138, 411, 126, 438, 128, 471, 145, 497, 170, 509, 206, 516, 178, 528, 99, 495, 79, 426}},
     {'T', 'A', 7, {180, 450, 55, 60, -7.12, 2.75, 1}},
     {'T', 'L', 2, {178, 528, 145, 497}}, {'T', 'L', 2, {149, 531, 128, 471}}, {'T', 'L', 2, {114, 518, 126, 438}},
     {'T', 'L', 2, {83, 484, 138, 411}},  {'T', 'L', 2, {105, 399, 110, 414}}, {'T', 'L', 2, {135, 380, 131, 405}},
     {'T', 'L', 2, {164, 377, 148, 398}}, {'T', 'L', 2, {206, 516, 169, 509}}, {'T', 'L', 2, {188, 383, 161, 393}},
     {'T', 'L', 2, {79, 426, 161, 393}},
-};
-// clang-format on
-// clang-format off
-const CardStroke Sketch7Dotted[] = {
+    {'T', 'r', 4, {76, 368, 240, 532, 79, 426, 206, 516}},
     {'d', 'L', 2, {99, 495, 170, 509}}, {'d', 'L', 2, {85, 441, 145, 497}}, {'d', 'L', 2, {110, 414, 128, 471}},
     {'d', 'L', 2, {131, 405, 126, 438}}, {'d', 'L', 2, {148, 398, 138, 411}},
+    {0, 'r', 4, {84, 376, 232, 524, 188, 383, 99, 495}},
 };
 // clang-format on
 
@@ -76,6 +61,10 @@ const CardStroke Sketch8[] = {
 // ------------------------------------------------------------------ 8.9
 // clang-format off
 const CardStroke Sketch9[] = {
+    SelectStroke('w', ColorBrush(White)),
+    {0, 'c', 4, {562, 474, 690, 516, 567, 502, 648, 514}},
+    {0, 'c', 4, {549, 418, 677, 542, 610, 418, 550, 487}},
+    {0, 'c', 4, {672, 444, 800, 486, 677, 472, 758, 484}},
     {'w', 'G', 4, {610, 418, 648, 514, 567, 502, 550, 487}},
     {'w', 'G', 4, {720, 405, 758, 484, 677, 472, 660, 412}},
     {'T', 'A', 7, {626, 495, 64, 21, -0.1228, 0.9004, 3}},
@@ -128,31 +117,11 @@ const CardStroke Sketch15[] = {
 
 }  // namespace
 
-void Card8_7() {
-    if (!CardTitleFrame(7, 15, 372, "8.7  Торсы", 0, 0, nullptr)) return;
-    WhitePen();
-    CardChordBox({84, 376}, {232, 524}, {188, 383}, {79, 426});
-    CardThick(7);
-    CardArcBox({84, 376}, {232, 524}, {188, 383}, {99, 495});
-    WhitePen();
-    CardChordBox({76, 368}, {240, 532}, {79, 426}, {179, 529});
-    DrawCardStrokes(7, Sketch7Sheet, sizeof Sketch7Sheet / sizeof Sketch7Sheet[0]);
-    CardThick(7);
-    CardArcBox({76, 368}, {240, 532}, {79, 426}, {206, 516});
-    DrawCardStrokes(7, Sketch7Dotted, sizeof Sketch7Dotted / sizeof Sketch7Dotted[0]);
-    CardArcBox({84, 376}, {232, 524}, {188, 383}, {99, 495});
-}
+void Card8_7() { DrawCard(7, 15, 372, "8.7  Торсы", 0, 0, nullptr, Sketch7); }
 
 void Card8_8() { DrawCard(8, 274, 372, "8.8  Косая  плоскость", 0, 0, nullptr, Sketch8); }
 
-void Card8_9() {
-    if (!CardTitleFrame(9, 535, 372, "8.9  Коноиды,  цилиндроиды", 0, 0, nullptr)) return;
-    WhitePen();
-    CardChordBox({562, 474}, {690, 516}, {567, 502}, {648, 514});
-    CardChordBox({549, 418}, {677, 542}, {610, 418}, {550, 487});
-    CardChordBox({672, 444}, {800, 486}, {677, 472}, {758, 484});
-    DrawCardStrokes(9, Sketch9, sizeof Sketch9 / sizeof Sketch9[0]);
-}
+void Card8_9() { DrawCard(9, 535, 372, "8.9  Коноиды,  цилиндроиды", 0, 0, nullptr, Sketch9); }
 
 void Card8_10() {
     if (!CardTitleFrame(10, 15, 552, "8.10  Три  направляющие", 0, 0, nullptr)) return;
@@ -164,8 +133,8 @@ void Card8_10() {
     const double dx = ox, dy = ay + (ox - ax) * s3;
     const double ex = 0.7 * bx + 0.3 * ox, ey = 0.7 * by + 0.3 * oy;
     const double off[4][2] = {{33.5, -35}, {56, -67}, {70, -100}, {72, -107}};
-    POINT face[8] = {{Trunc(dx), Trunc(dy)}, {Trunc(ax), Trunc(ay)}, {Trunc(bx), Trunc(by)}, {Trunc(ex), Trunc(ey)}};
-    for (int i = 0; i < 4; ++i) face[4 + i] = {Trunc(ex + CardLength(off[i][0])), Trunc(ey + CardLength(off[i][1]))};
+    POINT face[8] = {PixelPoint({dx, dy}), PixelPoint({ax, ay}), PixelPoint({bx, by}), PixelPoint({ex, ey})};
+    for (int i = 0; i < 4; ++i) face[4 + i] = PixelPoint({ex + CardLength(off[i][0]), ey + CardLength(off[i][1])});
     WhitePen();
     DrawPolygon(face, 8);
     const double step = (ax - bx) / 8;
@@ -205,10 +174,8 @@ void Card8_11() {
     }
     WhitePen();
     for (int i = 1; i <= 24; ++i) {
-        const POINT q[4] = {{Trunc(outer[i - 1]), Trunc(y[i - 1])},
-                            {Trunc(inner[i - 1]), Trunc(y[i - 1])},
-                            {Trunc(inner[i]), Trunc(y[i])},
-                            {Trunc(outer[i]), Trunc(y[i])}};
+        const POINT q[4] = {PixelPoint({outer[i - 1], y[i - 1]}), PixelPoint({inner[i - 1], y[i - 1]}),
+                            PixelPoint({inner[i], y[i]}), PixelPoint({outer[i], y[i]})};
         DrawPolygon(q, 4);
     }
     for (int i = 1; i <= 24; ++i) {
@@ -232,7 +199,7 @@ void Card8_18() {
     if (!CardTitleFrame(18, 534, 912, "8.18  Вопросы и упражнения", 0, 0, nullptr)) return;
     DrawCardStrokes(18, QuestionsFormSketch, sizeof QuestionsFormSketch / sizeof QuestionsFormSketch[0]);
     static const char* const Digits[] = {"1", "2", "3", "4", "5"};
-    for (int i = 0; i < 5; ++i) TextAt(CardPixelX(577), CardPixelY(963 + 20 * i), Digits[i]);
+    for (int i = 0; i < 5; ++i) CardTextAt(577, 963 + 20 * i, Digits[i]);
 }
 
 // ------------------------------------------------------------------ 8.17
@@ -241,8 +208,8 @@ namespace {
 // A chord or arc of the circle of radius r about (380, 1003), design units.
 void Cut17(bool chord, double r, double x1, double y1, double x2, double y2) {
     const double l = 380 - r, t = 1003 - r, rr = 380 + r, b = 1003 + r;
-    if (chord) CardChordBox({l, t}, {rr, b}, {x1, y1}, {x2, y2});
-    else CardArcBox({l, t}, {rr, b}, {x1, y1}, {x2, y2});
+    if (chord) DrawCardChord({l, t}, {rr, b}, {x1, y1}, {x2, y2});
+    else DrawCardArc({l, t}, {rr, b}, {x1, y1}, {x2, y2});
 }
 
 }  // namespace
@@ -262,8 +229,8 @@ void Card8_17() {
     WhitePen();
     Cut17(true, R, x2, y1, x1, y1);
     Cut17(true, R, x1, y2, x2, y2);
-    DrawRectangle(CardPixelX(x1), CardPixelY(y1), CardPixelX(x2), CardPixelY(y2));
-    DrawRectangle(CardPixelX(x3), CardPixelY(y3), CardPixelX(x4), CardPixelY(y4));
+    DrawCardRectangle({x1, y1}, {x2, y2});
+    DrawCardRectangle({x3, y3}, {x4, y4});
     DrawCircle(CardX(cx), CardY(cy), CardLength(r1));
     Cut17(true, R, x3, y3, x3, y4);
     Cut17(true, R, x4, y4, x4, y3);
@@ -313,7 +280,7 @@ void Curve12(int j) {
         const double xp = Ellipse12[p].x, yp = Ellipse12[p].y;
         const double w = yp - 0.577 * (ax - xp);
         const double d = std::sqrt((xp - ax) * (xp - ax) + (yp - w) * (yp - w));
-        Curve12Points[p - 25] = {Trunc(ax - 1.22 * d * std::cos(theta)), Trunc(w - 0.71 * d * std::sin(theta) - 2 * j)};
+        Curve12Points[p - 25] = PixelPoint({ax - 1.22 * d * std::cos(theta), w - 0.71 * d * std::sin(theta) - 2 * j});
     }
     EndPath12[1 + j / 2] = Curve12Points[50];
 }
@@ -323,13 +290,11 @@ void Curve12(int j) {
 void Card8_12() {
     if (!CardTitleFrame(12, 535, 552, "8.12  Винтовые  поверхности", 0, 0, nullptr)) return;
     WhitePen();
-    const POINT white[3] = {
-        {CardPixelX(632), CardPixelY(600)}, {CardPixelX(605), CardPixelY(678)}, {CardPixelX(690), CardPixelY(617)}};
+    const POINT white[3] = {CardPixel(632, 600), CardPixel(605, 678), CardPixel(690, 617)};
     DrawPolygon(white, 3);
     Select(ThinPen(LightGrey));
     Select(ColorBrush(LightGrey));
-    const POINT grey[3] = {
-        {CardPixelX(632), CardPixelY(571)}, {CardPixelX(607), CardPixelY(663)}, {CardPixelX(633), CardPixelY(610)}};
+    const POINT grey[3] = {CardPixel(632, 571), CardPixel(607, 663), CardPixel(633, 610)};
     DrawPolygon(grey, 3);
     EllipseToPoints(CardX(577), CardY(640), CardLength(78), CardLength(45), -1.732, 100, Ellipse12.data());
     for (int j = 0; j <= 24; j += 2) {

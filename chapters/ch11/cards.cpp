@@ -207,7 +207,7 @@ void Card11_9() {
     ClipToPath();
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(Trunc(CardX(560)), Trunc(CardY(370)), Trunc(CardX(730)), Trunc(CardY(520)));
+    DrawCardRectangle({560, 370}, {730, 520});
     RemoveClip();
     Select(HoverItem == 9 ? ThickPen(Red) : ThickPen(Violet));
     GoreArcs9();
@@ -221,20 +221,18 @@ void Card11_10() {
     if (!CardShown(10)) return;
     DrawCardFrame(3, 0);
     const Pen thick = HoverItem == 10 ? ThickPen(Red) : ThickPen(Violet);
-    auto ix = [](double x) { return Trunc(CardX(x)); };
-    auto iy = [](double y) { return Trunc(CardY(y)); };
     // The white pie takes the face-coloured pen: its radii do not run quite
     // along those of the pie that covers it, and a white pen would leave
     // them as white streaks on the card's face.
     Select(ColorBrush(White));
     Select(ThinPen(LightGrey));
-    DrawPie(CurveBox::Pixels(ix(-27), iy(392), ix(295), iy(714)), PixelPt(ix(17), iy(663)), PixelPt(ix(251), iy(663)));
+    DrawCardPie({-27, 392}, {295, 714}, {17, 663}, {251, 663});
     Select(ColorBrush(LightGrey));
     Select(ThinPen(LightGrey));
-    DrawPie(CurveBox::Pixels(ix(-5), iy(414), ix(273), iy(692)), PixelPt(ix(33), iy(649)), PixelPt(ix(235), iy(649)));
+    DrawCardPie({-5, 414}, {273, 692}, {33, 649}, {235, 649});
     Select(ColorBrush(White));
     Select(thick);
-    DrawPie(CurveBox::Pixels(ix(113), iy(628), ix(155), iy(670)), PixelPt(ix(132), iy(628)), PixelPt(ix(136), iy(628)));
+    DrawCardPie({113, 628}, {155, 670}, {132, 628}, {136, 628});
     Select(ThickPen(White));
     for (int r = 30; r <= 50; ++r)
         DrawCircleArcBetweenSlopes(CardX(134), CardY(641), CardLength(r), 0.7612, -0.7612, SecondToFirst);
@@ -243,11 +241,11 @@ void Card11_10() {
         DrawCircleArcBetweenSlopes(CardX(134), CardY(641), CardLength(r), 0.7612, -0.7612, SecondToFirst);
     DrawLine(CardX(111), CardY(623), CardX(93), CardY(610));
     DrawLine(CardX(157), CardY(623), CardX(175), CardY(610));
-    DrawArc(CurveBox::Pixels(ix(-27), iy(392), ix(295), iy(714)), PixelPt(ix(17), iy(663)), PixelPt(ix(251), iy(663)));
-    DrawArc(CurveBox::Pixels(ix(-5), iy(414), ix(273), iy(692)), PixelPt(ix(33), iy(649)), PixelPt(ix(235), iy(649)));
+    DrawCardArc({-27, 392}, {295, 714}, {17, 663}, {251, 663});
+    DrawCardArc({-5, 414}, {273, 692}, {33, 649}, {235, 649});
     DrawLine(CardX(33), CardY(649), CardX(17), CardY(663));
     DrawLine(CardX(235), CardY(649), CardX(251), CardY(663));
-    TextAt(ix(15), iy(552), "11.10 Развёртка способом конусов");
+    CardTextAt(15, 552, "11.10 Развёртка способом конусов");
 }
 void Card11_11() { DrawCard(11, 275, 552, "11.11  Восстановить  пирамиду", 0, 0, nullptr, Sketch11); }
 void Card11_12() { DrawCard(12, 534, 552, "11.12  Восстановить  пирамиду", 0, 0, nullptr, Sketch12); }

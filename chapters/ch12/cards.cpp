@@ -19,8 +19,6 @@ constexpr CardStroke GreyPen = SelectStroke(ThinPen(LightGrey));
 constexpr CardStroke DashDot = SelectStroke(DashDotPen(Blue), DashDotPen(Red));
 constexpr CardStroke Dashed = SelectStroke(DashedPen(Blue), DashedPen(Red));
 
-int CardPixelX(double x) { return Trunc(CardX(x)); }
-int CardPixelY(double y) { return Trunc(CardY(y)); }
 // The card's design lengths and the hatching's free design points, scaled
 // as the card's x and y are.
 const Drawing d(DesignUnits);
@@ -45,8 +43,8 @@ void HatchLines(double s, int count) {
 void PathFigure(std::initializer_list<double> xy) {
     const double* p = xy.begin();
     const int n = static_cast<int>(xy.size() / 2);
-    PathFrom(PixelPt(CardPixelX(p[0]), CardPixelY(p[1])));
-    for (int i = 1; i < n; ++i) PathTo(PixelPt(CardPixelX(p[2 * i]), CardPixelY(p[2 * i + 1])));
+    PathFrom(PixelPt(CardPixel(p[0], p[1])));
+    for (int i = 1; i < n; ++i) PathTo(PixelPt(CardPixel(p[2 * i], p[2 * i + 1])));
     CloseClipFigure();
 }
 
@@ -390,14 +388,14 @@ void Card12_8() {
     for (int i = 0; i < 27; ++i) {
         const double u = -1 + 2.0 * i / 26;
         const double x = 390 + 28.6 * u, y = 460.4 + 10 * ClampedRoot(1 - u * u);
-        if (i == 0) PathFrom(PixelPt(CardPixelX(x), CardPixelY(y)));
-        else PathTo(PixelPt(CardPixelX(x), CardPixelY(y)));
+        if (i == 0) PathFrom(PixelPt(CardPixel(x, y)));
+        else PathTo(PixelPt(CardPixel(x, y)));
     }
     for (int i = 0; i < 19; ++i) {
         const double u = -1 + 2.0 * i / 18;
         const double x = 390 + 23 * u, y = 466 - 4.4 * ClampedRoot(1 - u * u);
-        if (i == 0) PathFrom(PixelPt(CardPixelX(x), CardPixelY(y)));
-        else PathTo(PixelPt(CardPixelX(x), CardPixelY(y)));
+        if (i == 0) PathFrom(PixelPt(CardPixel(x, y)));
+        else PathTo(PixelPt(CardPixel(x, y)));
     }
     CardStrokes(8, Sketch8Axis);
 }
@@ -450,11 +448,9 @@ void Card12_14() {
     if (!CardTitleFrame(14, 274, 732, "12.14  Опора", 0, 0, nullptr)) return;
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawPie(CurveBox::Pixels(CardPixelX(341), CardPixelY(792), CardPixelX(463), CardPixelY(914)),
-            PixelPt(CardPixelX(353), CardPixelY(816)), PixelPt(CardPixelX(353), CardPixelY(890)));
-    DrawPie(CurveBox::Pixels(CardPixelX(341), CardPixelY(792), CardPixelX(463), CardPixelY(914)),
-            PixelPt(CardPixelX(451), CardPixelY(890)), PixelPt(CardPixelX(451), CardPixelY(816)));
-    DrawRectangle(CardPixelX(353), CardPixelY(817), CardPixelX(451), CardPixelY(889));
+    DrawCardPie({341, 792}, {463, 914}, {353, 816}, {353, 890});
+    DrawCardPie({341, 792}, {463, 914}, {451, 890}, {451, 816});
+    DrawCardRectangle({353, 817}, {451, 889});
     CardStrokes(14, Sketch14Plan);
     BeginClipPath();
     PathFigure({416, 794, 416, 751, 420, 751, 420, 739, 430, 739, 430, 758, 442, 758, 442, 794});
@@ -470,13 +466,12 @@ void Card12_15() {
     if (!CardTitleFrame(15, 534, 732, "12.15  Стакан", 0, 0, nullptr)) return;
     CardStrokes(15, Sketch15Face);
     const double tall = TallScreenShift(3);
-    auto at = [](double x, double y) { return POINT{CardPixelX(x), CardPixelY(y)}; };
     BeginClipPath();
     DrawCircleArcBetweenSlopes(CardX(661), CardY(852), d.Length(42), 0.2363, -0.2363, SecondToSecond);
     CloseClipFigure();
     const double xs = CardX(621) - tall;
-    POINT side[] = {
-        {Trunc(xs), CardPixelY(862)}, at(629, 862), at(628, 852), at(629, 843), {Trunc(xs), CardPixelY(843)}};
+    POINT side[] = {PixelPoint({xs, CardY(862)}), CardPixel(629, 862), CardPixel(628, 852), CardPixel(629, 843),
+                    PixelPoint({xs, CardY(843)})};
     DrawPolygon(side, 5);
     PathFigure({703, 801, 703, 750, 675, 750, 675, 736, 668, 736, 668, 760, 695, 760, 695, 788, 687, 788, 687, 801});
     ClipToPath();
@@ -490,8 +485,7 @@ void Card12_15() {
     DrawLine(CardX(629), CardY(843), CardX(621) - tall, CardY(843));
     DrawLine(CardX(671), CardY(862), CardX(701) + tall, CardY(862));
     DrawLine(CardX(629), CardY(862), CardX(621) - tall, CardY(862));
-    DrawArc(CurveBox::Pixels(CardPixelX(661 - 34), CardPixelY(852 - 34), CardPixelX(661 + 34), CardPixelY(852 + 34)),
-            PixelPt(CardPixelX(629), CardPixelY(843)), PixelPt(CardPixelX(629), CardPixelY(862)));
+    DrawCardArc({661 - 34, 852 - 34}, {661 + 34, 852 + 34}, {629, 843}, {629, 862});
     CardStrokes(15, Sketch15Views);
 }
 
@@ -502,7 +496,7 @@ void Card12_16() {
     Select(ThinPen(LightGrey));
     Select(ColorBrush(LightGrey));
     Dot({CardX(95), CardY(1021)}, 7);
-    DrawRectangle(CardPixelX(89), CardPixelY(1021), CardPixelX(101), CardPixelY(1075));
+    DrawCardRectangle({89, 1021}, {101, 1075});
     CardStrokes(16, Sketch16Lines);
 }
 
@@ -529,6 +523,6 @@ void Card12_17() {
 void Card12_18() {
     if (!CardTitleFrame(18, 534, 912, "12.18  Вопросы и упражнения", 0, 0, nullptr)) return;
     static const char* const numbers[] = {"1", "2", "3", "4", "5"};
-    for (int k = 0; k < 5; ++k) TextAt(CardPixelX(577), CardPixelY(963 + 20 * k), numbers[k]);
+    for (int k = 0; k < 5; ++k) CardTextAt(577, 963 + 20 * k, numbers[k]);
     CardStrokes(18, QuestionsFormSketch);
 }

@@ -227,7 +227,7 @@ void Card14_105() {
     const double chordLeftX = topChordEnds.a.x, chordRightX = topChordEnds.b.x;
     // The outline of one half of the surface, then its profile curve alone.
     std::array<POINT, 173> outline;
-    const auto put = [&](int i, double x, double y) { outline[i] = {Trunc(CardX(x)), Trunc(CardY(y))}; };
+    const auto put = [&](int i, double x, double y) { outline[i] = CardPixel(x, y); };
     const auto half = [&](double sign) {
         double d = 0;
         put(0, 650, 6226.55);
@@ -248,13 +248,11 @@ void Card14_105() {
         half(sign);
         FillPointPath(outline.data(), 173);
     }
-    DrawChord(CurveBox::Pixels(Trunc(CardX(650 - rho)), Trunc(CardY(cy - rho)), Trunc(CardX(650 + rho)),
-                               Trunc(CardY(cy + rho))),
-              {CardX(rightJunction.x), CardY(rightJunction.y)}, {CardX(leftJunction.x), CardY(leftJunction.y)});
+    DrawCardChord({650 - rho, cy - rho}, {650 + rho, cy + rho}, rightJunction, leftJunction);
     const auto band = [&](double y) { return std::sqrt((y - 6226.55) / kc); };
     const double b1 = 6226.55 + h / 4, b2 = 6226.55 + h / 2, b3 = 6226.55 + 3 * h / 4;
-    DrawRectangle(Trunc(CardX(650 - band(b1))), Trunc(CardY(6220.6)), Trunc(CardX(650 + band(b1))), Trunc(CardY(b1)));
-    DrawRectangle(Trunc(CardX(650 - band(b3))), Trunc(CardY(b2)), Trunc(CardX(650 + band(b3))), Trunc(CardY(b3)));
+    DrawCardRectangle({650 - band(b1), 6220.6}, {650 + band(b1), b1});
+    DrawCardRectangle({650 - band(b3), b2}, {650 + band(b3), b3});
     Select(hovered ? ThickPen(Red) : ThickPen(Violet));
     for (double sign : {-1.0, 1.0}) {
         double d = 0;
@@ -265,9 +263,7 @@ void Card14_105() {
         }
         DrawPointPath(outline.data(), 167);
     }
-    DrawArc(CurveBox::Pixels(Trunc(CardX(650 - rho)), Trunc(CardY(cy - rho)), Trunc(CardX(650 + rho)),
-                             Trunc(CardY(cy + rho))),
-            {CardX(rightJunction.x), CardY(rightJunction.y)}, {CardX(leftJunction.x), CardY(leftJunction.y)});
+    DrawCardArc({650 - rho, cy - rho}, {650 + rho, cy + rho}, rightJunction, leftJunction);
     EllipseOutline({CardX(650), CardY(cut)}, CardLength(rho));
     const auto chain = [](std::initializer_list<Pt> points) {
         const Pt* p = points.begin();

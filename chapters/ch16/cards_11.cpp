@@ -101,8 +101,6 @@ const CardStroke Sketch13Over[] = {
     {0, 'L', 2, {18.1, 792, 98.5, 792}},
 };
 
-POINT CardPoint(double x, double y) { return {Trunc(CardX(x)), Trunc(CardY(y))}; }
-
 // One branch of the card's shadow contour on the face into `into`: its
 // start, then count shadows of terminator points from the parameters
 // (a1, a2) on by `step` degrees, each found in the vertical ray plane
@@ -112,7 +110,7 @@ constexpr double CardSphereRadius = 36.7;
 int CardContourBranch(POINT* into, double a1, double a2, double step, int count) {
     const double r = CardSphereRadius, b = r * InvSqrt3, k3 = 0.301587;
     int at = 0;
-    into[at++] = CardPoint(150.6, 837.9);
+    into[at++] = CardPixel(150.6, 837.9);
     for (int i = 0; i < count; ++i, a1 += step, a2 += step) {
         const Crossings planCrossings = EllipsePointPair(59.8, 1073.5, r, b, 1, Radians(a1));
         const Pt plan = planCrossings.b;
@@ -120,7 +118,7 @@ int CardContourBranch(POINT* into, double a1, double a2, double step, int count)
         const Pt front = frontCrossings.a;
         const Pt onEdgeDB = Meet(plan, -1, {74.5, 996}, k3), onEdgeEA = Meet(plan, -1, {103, 955}, k3);
         const Pt mStar2 = Meet(front, 1, {onEdgeDB.x, 885.8}, -65.3 / (onEdgeEA.x - onEdgeDB.x));
-        into[at++] = CardPoint(mStar2.x, mStar2.y);
+        into[at++] = CardPixel(mStar2);
     }
     return at;
 }
@@ -138,11 +136,11 @@ void Card16_12() {
 void Card16_13() {
     if (!CardTitleFrame(13, 15, 732, "16.13   Шар  и  призма", 0, 0, nullptr)) return;
     std::array<POINT, 11> branchTo1;
-    branchTo1[CardContourBranch(branchTo1.data(), 75, -45, -15, 9)] = CardPoint(101.3, 885.8);
+    branchTo1[CardContourBranch(branchTo1.data(), 75, -45, -15, 9)] = CardPixel(101.3, 885.8);
     std::array<POINT, 10> branchTo2;
     const int end = CardContourBranch(branchTo2.data(), 105, -15, 15, 7);
-    branchTo2[end] = CardPoint(159.3, 885.8);
-    branchTo2[end + 1] = CardPoint(101.3, 885.8);
+    branchTo2[end] = CardPixel(159.3, 885.8);
+    branchTo2[end + 1] = CardPixel(101.3, 885.8);
     DrawCardStrokes(13, Sketch13Under, static_cast<int>(std::size(Sketch13Under)), 0, 0, ShadowCard);
     FillPointPath(branchTo1);
     FillPointPath(branchTo2);
