@@ -154,7 +154,7 @@ const Case Cases[] = {
          using namespace rhombus_on_diagonal14_29;
          const Table t{X, Y, Z};
          ExpectRhombus(Space(t, A, A, A), Space(t, B, B, B), Space(t, C, C, C), Space(t, D, D, D), false);
-         EXPECT_NEAR(Z[B], OriginY, 1e-9);
+         EXPECT_NEAR(Z[B], AxisY, 1e-9);
      }},
     {"14.30", 13,
      [] {

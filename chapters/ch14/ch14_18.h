@@ -260,6 +260,8 @@ enum Point : int { A, C, GammaStart, GammaEnd, X14Start, X14End, ALinkOnX14, CLi
              TickOnA4O4 = 50, TickOnC4O4, SignCorners, PointCount = SignCorners + 4 };
 // clang-format on
 extern CheckedArray<double, PointCount> X, Y, Z;
+// The axis X12 (design y), on which B'' lies.
+constexpr double AxisY = 165;
 }  // namespace rhombus_on_diagonal14_29
 
 // ============================================ illustration 14.30: its named points, in design units

@@ -13,6 +13,10 @@
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from.
+constexpr double GroundY = 320;
+
 double BaseRadius;        // R, the cone's base
 double NormalLength;      // the normal's frontal view, as long as h
 double Generator;         // the cone's left generator S''BaseLeft
@@ -112,13 +116,12 @@ void MarksS() { Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(S), f.At(S)}); 
 
 void Given() {
     SetCaption("    14.10  Равнонаклонённая  к  плоскостям  проекций  касательная  к  конусу  плоскость");
-    OriginY = 320;
     BaseRadius = 95;
     X[S] = 150;
     Z[S] = 110;
-    Y[S] = OriginY + BaseRadius + 30;
+    Y[S] = GroundY + BaseRadius + 30;
     X[BaseLeft] = X[S] - BaseRadius;
-    Z[BaseLeft] = OriginY;
+    Z[BaseLeft] = GroundY;
     X[BaseRight] = X[S] + BaseRadius;
     Select(ThickPen(DarkBlue));
     Path({f.At(S), f.At(BaseLeft), f.XOfYOf(BaseRight, BaseLeft), f.At(S)});

@@ -19,6 +19,9 @@ using namespace sphere_on_three_lines14_12;
 
 namespace {
 
+// The axis X (design y).
+constexpr double AxisY = 290;
+
 double R;             // R, the sphere and the cylinders about the three lines
 double DistanceB;     // b from the horizontal plane, read off the first new view
 double DistanceA;     // a from the horizontal plane
@@ -130,24 +133,23 @@ void RedMarks(std::initializer_list<Pt> design) {
 
 void Given() {
     SetCaption("    14.12  Сфера,  касательная  к  трём  прямым");
-    OriginY = 290;
     Unit = 1.4;
     const double k = Unit;
     R = 40 * k;
     X[FStart] = 95;
-    Y[FStart] = OriginY + 70 * k;
-    Z[FStart] = OriginY - 45 * k;
+    Y[FStart] = AxisY + 70 * k;
+    Z[FStart] = AxisY - 45 * k;
     X[FEnd] = X[FStart] + 40 * k;
-    Z[FEnd] = OriginY - 80 * k;
+    Z[FEnd] = AxisY - 80 * k;
     X[H1Start] = X[FStart] + 30 * k;
-    Y[H1Start] = OriginY + 30 * k;
-    Z[H1Start] = OriginY - 30 * k;
+    Y[H1Start] = AxisY + 30 * k;
+    Z[H1Start] = AxisY - 30 * k;
     X[H1End] = X[H1Start] + 70 * k;
-    Y[H1End] = OriginY + 55 * k;
+    Y[H1End] = AxisY + 55 * k;
     PlanSlopeH = h.Slope(H1Start, H1End);
     X[H2Start] = X[FStart] + 55 * k;
-    Y[H2Start] = OriginY + 90 * k;
-    Z[H2Start] = OriginY;
+    Y[H2Start] = AxisY + 90 * k;
+    Z[H2Start] = AxisY;
     X[H2End] = X[H2Start] + 80 * k;
     PointAtX(h, H2End, H2Start, PlanSlopeH, X[H2End]);
     Select(ColorBrush(White));
@@ -176,10 +178,10 @@ void Given() {
 // The axis X along h2''.
 void AxisAlongH2() {
     Select(ThinPen(Black));
-    Line(h.At(Pt{10, OriginY}), f.At(H2Start));
-    Line(h.At(Pt{X[H2End], OriginY}), h.At(Pt{320, OriginY}));
+    Line(h.At(Pt{10, AxisY}), f.At(H2Start));
+    Line(h.At(Pt{X[H2End], AxisY}), h.At(Pt{320, AxisY}));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(H2Start)});
-    Labels(19, Regular, {LabelNear(h.At(Pt{10, OriginY}), 0, -18, "X")});
+    Labels(19, Regular, {LabelNear(h.At(Pt{10, AxisY}), 0, -18, "X")});
     Text14_12Page2();
 }
 
@@ -244,8 +246,8 @@ void LinesABPlan() {
     X[AEnd] = X[H2End] - 15;
     Y[AStart] = LineYAt(X[ANew], Y[ANew], PlanSlopeH, X[AStart]);
     Y[AEnd] = LineYAt(X[ANew], Y[ANew], PlanSlopeH, X[AEnd]);
-    Z[BStart] = Z[BEnd] = OriginY + DistanceB;
-    Z[AStart] = Z[AEnd] = OriginY - DistanceA;
+    Z[BStart] = Z[BEnd] = AxisY + DistanceB;
+    Z[AStart] = Z[AEnd] = AxisY - DistanceA;
     Select(ThinPen(DarkGreen));
     h.Line(BNew, BEnd);
     h.Line(ANew, AEnd);
@@ -289,7 +291,7 @@ void NewAxisX2() {
 }
 
 void FrontalOnSecondView() {
-    h.Set(FNew, PointAlong(h.Stored(FOnX2), FrontSlopeF, Y[FStart] - OriginY, LargerX));
+    h.Set(FNew, PointAlong(h.Stored(FOnX2), FrontSlopeF, Y[FStart] - AxisY, LargerX));
     Line(ThinPen(DarkGreen), f.At(FEnd), h.At(FNew));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(FNew)});
     Labels(20, Italic, {LabelNear(h.At(FNew), -5, -25, "f '")});
@@ -317,7 +319,7 @@ void LinesABOnSecondView() {
     const double ys[] = {Y[BStart], Y[BEnd], Y[AStart], Y[AEnd]};
     Select(ThinPen(DarkGreen));
     for (int k = 0; k < 4; ++k) {
-        h.Set(BStartNew + k, PointAlong(h.Stored(BStartOnX2 + k), FrontSlopeF, ys[k] - OriginY, LargerX));
+        h.Set(BStartNew + k, PointAlong(h.Stored(BStartOnX2 + k), FrontSlopeF, ys[k] - AxisY, LargerX));
         h.Line(BStartOnX2 + k, BStartNew + k);
     }
     Select(ThickPen(Teal));

@@ -19,6 +19,10 @@ using namespace tangent_sphere14_13;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from.
+constexpr double GroundY = 370;
+
 double SphereRadius;  // the sphere's frontal outline
 double R;             // r, the circle the frontally projecting plane through a cuts
 double DepthOfO;      // |Ō'| from X1: O's distance from the frontal plane
@@ -132,15 +136,14 @@ void LabelsOfLineAAndO() {
 
 void Given() {
     SetCaption("    14.13   Построить  вторую  проекцию  сферы");
-    OriginY = 370;
     const double s = 1.05;  // design units per unit of the construction
     SphereRadius = 70 * s;
     X[O] = 245;
-    Z[O] = OriginY - SphereRadius - 50 * s;
+    Z[O] = GroundY - SphereRadius - 50 * s;
     FrontSlopeA = (Z[O] - (Z[O] + SphereRadius)) / ((X[O] + SphereRadius) - X[O]);
     X[LineAStart] = X[O] - 50 * s;
     Z[LineAStart] = Z[O] + FrontSlopeA * (X[LineAStart] - X[O] - SphereRadius);
-    Y[LineAStart] = OriginY + 90 * s;
+    Y[LineAStart] = GroundY + 90 * s;
     Z[LineAEnd] = Z[O] - 0.85 * SphereRadius;
     X[LineAEnd] = X[O] + ((Z[LineAEnd] - Z[O]) - SphereRadius) / FrontSlopeA;
     Y[LineAEnd] = Y[LineAStart] - 80 * s;

@@ -18,6 +18,10 @@ using namespace pyramid14_14;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from.
+constexpr double GroundY = 290;
+
 double TurnRadius;        // B̄''C', about which the new view is turned
 double R;                 // R, the distance from O to the profile face SBC
 double PlanSlopeAC;       // A'C' (X1 is perpendicular to it)
@@ -147,11 +151,10 @@ void Turned(int escapement, int height, Pt design, double dx, double dy, const c
 
 void Given() {
     SetCaption("    14.14    Вписанная  в  пирамиду  сфера");
-    OriginY = 290;
     const double s = 2.3;  // design units per unit of the construction
     X[A] = 60;
-    Z[A] = OriginY;
-    Y[A] = OriginY + 35;
+    Z[A] = GroundY;
+    Y[A] = GroundY + 35;
     X[B] = 70 * s + X[A];
     Z[B] = Z[A];
     Y[B] = Y[A];

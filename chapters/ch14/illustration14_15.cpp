@@ -292,7 +292,6 @@ void SigmaGammaNames() {
 void Given() {
     SetCaption("    14.15   Шар  на  линии  ската");
     const double u = 2.5;  // design units per unit of the construction
-    OriginY = 180;
     R = 20 * u;
     X[A] = 480;
     Z[A] = 180 - 10 * u;

@@ -17,6 +17,10 @@ using namespace cylinder_section14_16;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from.
+constexpr double GroundY = 200;
+
 double Radius;       // the cylinder's radius
 double BaseHalf;     // half the cone's base at the height 160
 double Generator;    // the cone's generator B''C'' at θ
@@ -117,14 +121,13 @@ void ThetaLetter(Pt at) {
 
 void Given() {
     SetCaption("    14.16  Сечение  цилиндра");
-    OriginY = 200;
     const double u = 2;  // design units per unit of the construction
     Radius = 30 * u;
     X[OutlineTop] = 275;
-    Z[OutlineTop] = OriginY - 180;
-    Y[OutlineTop] = OriginY + Radius + 40 * u;
+    Z[OutlineTop] = GroundY - 180;
+    Y[OutlineTop] = GroundY + Radius + 40 * u;
     X[OutlineBottom] = 275 + 2 * Radius;
-    Z[OutlineBottom] = OriginY;
+    Z[OutlineBottom] = GroundY;
     X[Axis] = 275 + Radius;
     X[A] = 145;
     Z[A] = 20 + 50 * u;

@@ -20,6 +20,10 @@ using namespace inclined_cylinder14_17;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from.
+constexpr double GroundY = 770;
+
 double TrueMN;          // |MN| on the plan, as far from M' as N̄' is
 double DepthA;          // A on Π5, its distance from X2
 double DepthB;          // B on Π5
@@ -214,16 +218,15 @@ Pt NBarPrime() { return {X[NTurned], Y[M]}; }
 
 void Given() {
     SetCaption("    14.17  Построить вторую проекцию оси цилиндра");
-    OriginY = 770;
     const double u = 2.8;  // design units per unit of the construction
     X[A] = 170;
-    Z[A] = OriginY - 168 * u;
-    Y[A] = OriginY - 104 * u;
+    Z[A] = GroundY - 168 * u;
+    Y[A] = GroundY - 104 * u;
     X[B] = X[A] + 20 * u;
     Z[B] = Z[A] - 10 * u;
     Y[B] = Y[A] + 15 * u;
     X[IStart] = X[A] - 20 * u;
-    Z[IStart] = OriginY - 130 * u;
+    Z[IStart] = GroundY - 130 * u;
     X[IEnd] = 1.3 * X[B] - 0.3 * X[IStart];
     Z[IEnd] = 1.3 * Z[B] - 0.3 * Z[IStart];
     f.Line(DashDotPen(Blue), IStart, IEnd);

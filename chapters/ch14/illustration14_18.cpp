@@ -17,6 +17,10 @@ using namespace cone14_18;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from.
+constexpr double GroundY = 230;
+
 double R;             // R, the inscribed sphere
 double LeaderLength;  // R plus 35, the radius's leader
 double PlanSlopeC;    // c'
@@ -108,11 +112,10 @@ void CentreLineThrough(const Drawing& v) {
 
 void Given() {
     SetCaption("    14.18   Построить  конус  по  образующим");
-    OriginY = 230;
     const double u = 2.5;  // design units per unit of the construction
     X[K] = 40;
-    Z[K] = OriginY;
-    Y[K] = OriginY + 120 * u;
+    Z[K] = GroundY;
+    Y[K] = GroundY + 120 * u;
     X[BEnd] = X[K] + 150 * u;
     X[CEnd] = X[BEnd] - 35 * u;
     Y[CEnd] = Y[K] - 25 * u;

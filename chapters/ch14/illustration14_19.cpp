@@ -14,6 +14,10 @@ using namespace isosceles14_19;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 410, LeftX = -115;
+
 // The triangle in the frontal view (0-2) and in the plan (4-6).
 POINT FaceCorners[7];
 
@@ -72,9 +76,9 @@ MORLIN_PAGE("14.19", Page2);
 // The given points: (x, y, z) in drawing units from the origin.
 void GivenPoint(int i, double x, double y, double z) {
     const double u = Unit;
-    X[i] = OriginX + x * u;
-    Z[i] = OriginY - z * u;
-    Y[i] = (OriginY - y * u) + 120;
+    X[i] = LeftX + x * u;
+    Z[i] = GroundY - z * u;
+    Y[i] = (GroundY - y * u) + 120;
 }
 
 void StoreQuad(int at, const Drawing& v, std::initializer_list<int> points) {
@@ -122,12 +126,10 @@ void RedRings() { Dots(ThinPen(Red), ColorBrush(White), {f.At(One), f.XOfYOf(Two
 
 void Given() {
     SetCaption("    14.19  Достроить  равнобедренный  треугольник");
-    OriginX = -115;
-    OriginY = 410;
     Unit = 2.8;
     GivenPoint(A, 60, 5, 80);
     GivenPoint(C, 190, 60, 120);
-    X[B] = OriginX + 100 * Unit;
+    X[B] = LeftX + 100 * Unit;
     Z[B] = Z[C];
     StoreQuad(0, f, {A, C, B});
     Faces(false);

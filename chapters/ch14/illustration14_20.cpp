@@ -17,6 +17,10 @@ using namespace cone_lay_off14_20;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 377, LeftX = -470;
+
 const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view and П4
 const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
@@ -138,14 +142,12 @@ void ConeBase() {
 
 void Given() {
     SetCaption("    14.20  Построить  равнобедренный  треугольник");
-    OriginX = -470;
-    OriginY = 377;
     const double u = 1.51;  // design units per unit of the construction
-    h.Set(SigmaStart, OriginX + 350 * u, OriginY + 10 * u);
-    h.Set(SigmaEnd, OriginX + 530 * u, OriginY - 95 * u);
-    h.Set(A, OriginX + 380 * u, OriginY - 90 * u);
+    h.Set(SigmaStart, LeftX + 350 * u, GroundY + 10 * u);
+    h.Set(SigmaEnd, LeftX + 530 * u, GroundY - 95 * u);
+    h.Set(A, LeftX + 380 * u, GroundY - 90 * u);
     h.Set(B, (X[SigmaStart] + X[SigmaEnd]) * 0.5, (Y[SigmaStart] + Y[SigmaEnd]) * 0.5);
-    Z[B] = OriginY - 170 * u;
+    Z[B] = GroundY - 170 * u;
     h.Line(FigurePen, SigmaStart, SigmaEnd);  // Σ'
     h.Line(A, B);                             // A'B'
     Line(ThickLinkPen, h.At(B), f.At(B));

@@ -15,6 +15,10 @@ using namespace meeting_point14_21;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 440, LeftX = 155;
+
 double FrontSlopeAB;      // A''B''
 double PlanSlopeAB;       // A'B'
 double PlanSlopeS1;       // s1'
@@ -145,12 +149,10 @@ void ArrowHeadOnLine(const Drawing& v, PlaceBetween at, double k, bool tipA, int
 
 void Given() {
     SetCaption("    14.21  Подвижные  точки");
-    OriginX = 155;
-    OriginY = 440;
     const double q = 1.75;  // design units per unit of the construction
-    X[A] = OriginX;
-    Y[A] = OriginY;
-    Z[A] = OriginY - 40 * q;
+    X[A] = LeftX;
+    Y[A] = GroundY;
+    Z[A] = GroundY - 40 * q;
     X[B] = X[A] + 140 * q;
     Y[B] = Y[A] + 55 * q;
     Z[B] = Y[B] - 240 * q;

@@ -16,6 +16,10 @@ using namespace equilateral_bisector14_22;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 380, LeftX = 130;
+
 double R;             // R, the side of the triangle, true on B''C''
 double DepthOfM;      // the depth of M (and of B, C) below A, |A''K|
 double LeaderSlope;   // the leader of R at 80 degrees
@@ -123,16 +127,14 @@ void NLabel() { h.Labels(22, Times, Italic, {{Pt{X[NEnd] - 40, Y[M] - 30}, 0, 0,
 
 void Given() {
     SetCaption("    14.22  Равносторонний  треугольник");
-    OriginX = 130;
-    OriginY = 380;
     const double q = 1.4;  // design units per unit of the construction
-    X[A] = OriginX;
-    Y[A] = OriginY;
-    Z[A] = OriginY - 100 * q;
-    X[B] = OriginX + 130 * q;
-    Z[B] = OriginY - 180 * q;
-    X[NEnd] = OriginX + 50 * q;
-    Z[NEnd] = OriginY - 230 * q;
+    X[A] = LeftX;
+    Y[A] = GroundY;
+    Z[A] = GroundY - 100 * q;
+    X[B] = LeftX + 130 * q;
+    Z[B] = GroundY - 180 * q;
+    X[NEnd] = LeftX + 50 * q;
+    Z[NEnd] = GroundY - 230 * q;
     f.Line(SidePen, A, B);
     f.Line(BisectorPen, A, NEnd);
     Line(FirstLink, f.At(A), h.At(A));

@@ -18,6 +18,10 @@ using namespace equilateral_plan14_23;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from.
+constexpr double GroundY = 230;
+
 double R;              // R, the side of the triangle
 double Rise30;         // the line at 30 degrees
 double ArcArrowSlope;  // the arrowhead on the path back, in the plan
@@ -122,11 +126,10 @@ void LabelWithBars(Pt p, double dx, double dy, const char* text, std::initialize
 void Given() {
     POINT triangle[3];
     SetCaption("    14.23  Достроить  проекцию  равностороннего  треугольника");
-    OriginY = 230;
     const double q = 3.5;  // design units per unit of the construction
     X[A] = 35 * q;
-    Z[A] = OriginY - 20 * q;
-    Y[A] = OriginY + 85 * q;
+    Z[A] = GroundY - 20 * q;
+    Y[A] = GroundY + 85 * q;
     X[B] = X[A] + 30 * q;
     Z[B] = Z[A] - 35 * q;
     X[C] = X[B];

@@ -16,6 +16,10 @@ using namespace equilateral_altitude14_24;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 75, LeftX = 120;
+
 double DepthDifference;  // the depth difference of A and B, a leg of the right triangle
 double HalfAB;           // |AB| / 2, the other leg
 double TrueCD;           // |CD|
@@ -114,14 +118,12 @@ void MarkAtD() {
 
 void Given() {
     SetCaption("    14.24  Построить  равносторонний  треугольник");
-    OriginX = 120;
-    OriginY = 75;
     const double q = 2.4;  // design units per unit of the construction
-    X[A] = OriginX;
-    Z[A] = OriginY + 30 * q;
+    X[A] = LeftX;
+    Z[A] = GroundY + 30 * q;
     Y[A] = Z[A] + 155 * q;
-    X[B] = OriginX + 90 * q;
-    Z[B] = OriginY - 15 * q;
+    X[B] = LeftX + 90 * q;
+    Z[B] = GroundY - 15 * q;
     Y[B] = Z[B] + 140 * q;
     X[D] = (X[A] + X[B]) / 2;
     Z[D] = (Z[A] + Z[B]) / 2;

@@ -16,6 +16,9 @@ using namespace square_on_line14_25;
 
 namespace {
 
+// The axis X (design y) and the x the given points are laid out from.
+constexpr double AxisY = 217, LeftX = 90;
+
 double TrueAB;           // |AB|, the hypotenuse of the right triangle on A'B'
 double FrontSlopeB;      // b''
 double PlanSlopeB;       // b'
@@ -133,7 +136,7 @@ Pt ThreePlan() { return h.At(Three); }          // 3'
 // from A after it).
 void GivenLinesFHB(int bFrom) {
     Select(GivenPen);
-    Line(f.At(K), h.At(Pt{X[GivenEnd], OriginY}));
+    Line(f.At(K), h.At(Pt{X[GivenEnd], AxisY}));
     Line(h.At(K), h.At(Pt{X[GivenEnd], KTop}));
     f.Line(K, SigmaEnd);
     h.Line(K, SigmaEnd);
@@ -143,14 +146,14 @@ void GivenLinesFHB(int bFrom) {
 
 void LabelsOfPlaneAndB(bool again) {
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic, {{Pt{BX - 23, OriginY + 3}, 0, 0, "B''"}});
+    h.Labels(20, Times, Italic, {{Pt{BX - 23, AxisY + 3}, 0, 0, "B''"}});
     h.Labels(20, Times, Italic, {{Pt{BX - (again ? 18 : 16), KTop + 3}, 0, 0, "B'"}});
     if (again) h.Labels(20, Times, Italic, {{Pt{X[SigmaEnd] - 128, Y[SigmaEnd] - 102}, 0, 0, "h'"}});
     else h.Labels(20, Times, Italic, {{Pt{X[SigmaEnd] - 133, Y[SigmaEnd] - 100}, 0, 0, "h'"}});
     f.Labels(20, Times, Italic, {{Pt{X[SigmaEnd] - 133, Z[SigmaEnd] + 70}, 0, 0, "f ''"}});
     h.Labels(20, Times, Italic, {{Pt{X[BEnd] + 8, Y[BEnd] - 10}, 0, 0, "b'"}});
     f.Labels(20, Times, Italic, {{Pt{X[BEnd] + 8, Z[BEnd] - 10}, 0, 0, "b''"}});
-    h.Labels(20, Times, Italic, {{Pt{X[GivenEnd] - 15, OriginY - 22}, 0, 0, "h''"}});
+    h.Labels(20, Times, Italic, {{Pt{X[GivenEnd] - 15, AxisY - 22}, 0, 0, "h''"}});
     h.Labels(20, Times, Italic, {{Pt{X[GivenEnd] - 15, KTop + 3}, 0, 0, "f '"}});
 }
 
@@ -158,20 +161,18 @@ void BlueRingsK() { Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(K), h.At(K)
 
 void Given() {
     SetCaption("    14.25  Построить  квадрат");
-    OriginX = 90;
-    OriginY = 217;
-    h.Set(K, OriginX, KTop);
-    Z[K] = OriginY;
-    BX = OriginX + 70 * Unit;
+    h.Set(K, LeftX, KTop);
+    Z[K] = AxisY;
+    BX = LeftX + 70 * Unit;
     h.Set(B, BX, KTop);
-    Z[B] = OriginY;
-    X[SigmaEnd] = OriginX + 120 * Unit;
-    Z[SigmaEnd] = OriginY - 90 * Unit;
+    Z[B] = AxisY;
+    X[SigmaEnd] = LeftX + 120 * Unit;
+    Z[SigmaEnd] = AxisY - 90 * Unit;
     Y[SigmaEnd] = KTop + 110 * Unit;
-    FrontSlopeB = (Z[SigmaEnd] - OriginY) / (X[SigmaEnd] - OriginX);
-    PlanSlopeB = (Y[SigmaEnd] - KTop) / (X[SigmaEnd] - OriginX);
+    FrontSlopeB = (Z[SigmaEnd] - AxisY) / (X[SigmaEnd] - LeftX);
+    PlanSlopeB = (Y[SigmaEnd] - KTop) / (X[SigmaEnd] - LeftX);
     X[BEnd] = BX + 90 * Unit;
-    Z[BEnd] = OriginY + (X[BEnd] - BX) * FrontSlopeB;
+    Z[BEnd] = AxisY + (X[BEnd] - BX) * FrontSlopeB;
     Y[BEnd] = KTop + (X[BEnd] - BX) * PlanSlopeB;
     X[GivenEnd] = BX + 100 * Unit;
     GivenLinesFHB(B);
@@ -183,9 +184,9 @@ void Given() {
 
 void ProjectingPlaneGamma() {
     X[One] = X[GivenEnd];
-    Y[One] = KTop + (BX - OriginX) * PlanSlopeB;
+    Y[One] = KTop + (BX - LeftX) * PlanSlopeB;
     f.Line(GammaPen, B, BEnd);
-    Line(h.At(Pt{OriginX, Y[One]}), h.XOfYOf(One, One));
+    Line(h.At(Pt{LeftX, Y[One]}), h.XOfYOf(One, One));
     Line(ThickLinkPen, f.At(B), h.At(Pt{BX, Y[One]}));
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(B), h.At(B)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(Pt{BX, Y[One]})});
@@ -201,7 +202,7 @@ void PlanOfA() {
 }
 
 void FrontOfA() {
-    Z[A] = OriginY + (X[A] - BX) * FrontSlopeB;
+    Z[A] = AxisY + (X[A] - BX) * FrontSlopeB;
     Line(ThickLinkPen, f.At(A), h.At(A));
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(A), f.At(A)});
     f.Labels(20, Times, Italic, {{Pt{X[A] + 9, Z[A] - 8}, 0, 0, "A''"}});
@@ -228,7 +229,7 @@ void SideABAlone() {
 
 void PlaneOmega() {
     f.Meet(Two, K, FrontSlopeB, A, -1 / FrontSlopeB);  // 2''
-    X[Three] = X[A] - BX + OriginX;
+    X[Three] = X[A] - BX + LeftX;
     f.Set(F1End, 2.2 * X[Two] - 1.2 * X[A], 2.2 * Z[Two] - 1.2 * Z[A]);
     X[H1FrontEnd] = X[Three] - 70;
     h.Meet(H1OnH, K, PlanSlopeB, A, -1 / PlanSlopeB);
@@ -320,17 +321,17 @@ void HeightDifference() {
     LinesAlongAL();
     H1Frontal();
     Select(GivenPen);
-    Line(f.At(K), h.At(Pt{X[GivenEnd], OriginY}));
+    Line(f.At(K), h.At(Pt{X[GivenEnd], AxisY}));
     Line(h.At(K), h.At(Pt{X[GivenEnd], KTop}));
     Line(GammaPen, h.At(A), h.XOfYOf(F1PlanEnd, A));
-    Line(LegPen, f.At(A), h.At(Pt{X[A], OriginY}));
+    Line(LegPen, f.At(A), h.At(Pt{X[A], AxisY}));
     Dots(ThinPen(Red), ColorBrush(Red), {f.At(L), h.At(L), f.At(B), h.At(B), h.At(A), f.At(A)});
     Dots(ThinPen(Red), ColorBrush(White), {f.At(Two), ThreeFront(), TwoPlan(), ThreePlan()});
     BlueRingsK();
-    h.Labels(21, Times, Italic, {{Pt{X[A] + 10, OriginY - 55}, 0, 0, "z"}});
-    h.Labels(21, Times, Italic, {{Pt{X[A] + 30, OriginY - 55}, 0, 0, "- z"}});
-    h.Labels(15, Times, Italic, {{Pt{X[A] + 19, OriginY - 44}, 0, 0, "A"}});
-    h.Labels(15, Times, Italic, {{Pt{X[A] + 49, OriginY - 44}, 0, 0, "B"}});
+    h.Labels(21, Times, Italic, {{Pt{X[A] + 10, AxisY - 55}, 0, 0, "z"}});
+    h.Labels(21, Times, Italic, {{Pt{X[A] + 30, AxisY - 55}, 0, 0, "- z"}});
+    h.Labels(15, Times, Italic, {{Pt{X[A] + 19, AxisY - 44}, 0, 0, "A"}});
+    h.Labels(15, Times, Italic, {{Pt{X[A] + 49, AxisY - 44}, 0, 0, "B"}});
 }
 
 // The point at distance d from entry p of the horizontal view along k.
@@ -340,9 +341,9 @@ void PlanPointAlong(int into, int p, double d, double k, bool a) {
 }
 
 void TrueLengthAB() {
-    PlanPointAlong(ABLegEnd, B, OriginY - Z[A], -1 / PlanSlopeB, false);
+    PlanPointAlong(ABLegEnd, B, AxisY - Z[A], -1 / PlanSlopeB, false);
     h.Set(LegTickAB, (X[B] + X[ABLegEnd]) / 2, (Y[B] + Y[ABLegEnd]) / 2);
-    Z[LegTickAB] = 0.7 * OriginY + 0.3 * Z[A];
+    Z[LegTickAB] = 0.7 * AxisY + 0.3 * Z[A];
     h.Set(ABLabelAnchor, (X[A] + X[ABLegEnd]) / 2, (Y[A] + Y[ABLegEnd]) / 2);
     PlanPointAlong(SignBOnLeg, B, 11, -1 / PlanSlopeB, false);
     PlanPointAlong(SignBOnAB, B, 15, PlanSlopeB, false);
@@ -398,10 +399,10 @@ void PointDPlan() {
     PointAtX(f, D, A, FrontSlopeAL, X[D]);
     h.Line(LegPen, ABOnHypotenuse, D);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(D)});
-    WhiteRect(BX - 25, OriginY + 3, BX - 3, OriginY + 23);
+    WhiteRect(BX - 25, AxisY + 3, BX - 3, AxisY + 23);
     WhiteRect(BX - 20, KTop + 3, BX + 2, KTop + 23);
     h.Labels(20, Times, Italic, {{Pt{X[D] + 1, Y[D] + 3}, 0, 0, "D'"}});
-    h.Labels(20, Times, Italic, {{Pt{BX - 15, OriginY + 5}, 0, 0, "B''"}});
+    h.Labels(20, Times, Italic, {{Pt{BX - 15, AxisY + 5}, 0, 0, "B''"}});
     h.Labels(20, Times, Italic, {{Pt{BX - 12, KTop + 8}, 0, 0, "B'"}});
 }
 

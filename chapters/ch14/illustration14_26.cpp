@@ -18,6 +18,10 @@ using namespace square_by_changes14_26;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 93, LeftX = 100;
+
 double SpanAToX1;     // A' from the axis X1: A's height above the new plane
 double R;             // R, the circle's radius
 double SpanTwoToX2;   // 2 on the first new plane from 2': its distance from X2 on the second
@@ -203,10 +207,8 @@ void NewPlaneLines() {
 
 void Given() {
     SetCaption("    14.26  Построить  квадрат");
-    OriginX = 100;
-    OriginY = 93;
-    X[A] = OriginX;
-    Z[A] = OriginY;
+    X[A] = LeftX;
+    Z[A] = GroundY;
     Y[A] = Z[A] + 100 * Unit;
     X[C] = X[A] + 100 * Unit;
     Z[C] = Z[A] - 50 * Unit;

@@ -16,6 +16,10 @@ using namespace square_on_diagonal14_27;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 190, LeftX = 80;
+
 double DeltaZ;       // Δz
 double TrueAO;       // |AO|
 double FrontSlopeF;  // f'', to which a'' is parallel
@@ -114,12 +118,10 @@ Pt Above() { return f.XOfYOf(O, A); }    // O's link at the level of A
 
 void Given() {
     SetCaption("    14.27  Построить  квадрат");
-    OriginX = 80;
-    OriginY = 190;
     const double s = 0.97;  // design units per unit of the construction
-    X[HFMeet] = OriginX;
-    Z[HFMeet] = OriginY;
-    Y[HFMeet] = OriginY + 110 * s;
+    X[HFMeet] = LeftX;
+    Z[HFMeet] = GroundY;
+    Y[HFMeet] = GroundY + 110 * s;
     X[FEnd] = X[HFMeet] + 170 * s;
     Z[FEnd] = Z[HFMeet] - 145 * s;
     X[HEnd] = X[HFMeet] + 110 * s;

@@ -17,6 +17,10 @@ using namespace square_level_diagonal14_28;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 215, LeftX = 220;
+
 double R;             // R, the side over √2
 double DeltaZ;        // Δz
 double LeaderSlopeR;  // the leader of R
@@ -99,11 +103,9 @@ Pt SideEnd() { return h.XOfYOf(DiagonalEnd, SideStart); }
 
 void Given() {
     SetCaption("    14.28  Построить  квадрат");
-    OriginX = 220;
-    OriginY = 215;
     const double s = 1.4;  // design units per unit of the construction
-    X[A] = OriginX;
-    Z[A] = OriginY;
+    X[A] = LeftX;
+    Z[A] = GroundY;
     Y[A] = Z[A] + 100 * s;
     X[C] = X[A] - 50 * s;
     Y[C] = Y[A] + 100 * s;

@@ -15,6 +15,9 @@ using namespace rhombus_on_diagonal14_29;
 
 namespace {
 
+// The x the given points are laid out from.
+constexpr double LeftX = 110;
+
 double HeightA;         // the height of A, signed
 double HeightC;         // the height of C, signed
 double PlanSlopeGamma;  // the slope of Gamma', to which X14 is parallel
@@ -89,12 +92,10 @@ void BarredPlanLabel(int i, double dx, double dy, double b0, double b1, const ch
 
 void Given() {
     SetCaption("    14.29  Построить  ромб");
-    OriginX = 110;
-    OriginY = 165;
     const double s = 1.12;  // design units per unit of the construction
-    X[A] = OriginX;
-    Z[A] = OriginY - 30 * s;
-    Y[A] = OriginY + 30 * s;
+    X[A] = LeftX;
+    Z[A] = AxisY - 30 * s;
+    Y[A] = AxisY + 30 * s;
     X[C] = X[A] + 100 * s;
     Z[C] = Z[A] - 70 * s;
     Y[C] = Y[A] + 100 * s;
@@ -102,7 +103,7 @@ void Given() {
     Y[GammaStart] = Y[C] + 60 * s;
     X[GammaEnd] = X[GammaStart] + 150 * s;
     Y[GammaEnd] = Y[GammaStart] - 60 * s;
-    Line(ThinPen(Black), h.At(Pt{25, OriginY}), h.At(Pt{290, OriginY}));
+    Line(ThinPen(Black), h.At(Pt{25, AxisY}), h.At(Pt{290, AxisY}));
     Line(ThickLinkPen, f.At(A), h.At(A));
     Line(f.At(C), h.At(C));
     Select(GivenPen);
@@ -114,8 +115,8 @@ void Given() {
     f.Labels(20, Times, Italic, {{A, -25, -10, "A''"}, {C, 8, -12, "C''"}});
     h.Labels(20, Times, Italic, {{A, -23, -10, "A'"}, {C, 8, -10, "C'"}, {GammaEnd, -10, -20, "'"}});
     h.Labels(20, Symbol, Regular, {{GammaEnd, -20, -20, "G"}});
-    h.Labels(20, Symbol, Regular, {{Pt{30, OriginY - 25}, 0, 0, "Х"}, {Pt{30, OriginY + 3}, 0, 0, "Х"}});
-    h.Labels(15, Times, Regular, {{Pt{44, OriginY - 15}, 0, 0, "2"}, {Pt{44, OriginY + 13}, 0, 0, "1"}});
+    h.Labels(20, Symbol, Regular, {{Pt{30, AxisY - 25}, 0, 0, "Х"}, {Pt{30, AxisY + 3}, 0, 0, "Х"}});
+    h.Labels(15, Times, Regular, {{Pt{44, AxisY - 15}, 0, 0, "2"}, {Pt{44, AxisY + 13}, 0, 0, "1"}});
     Text14_29Page1();
 }
 
@@ -134,23 +135,23 @@ void Idea() {
 }
 
 void ImagesOnPi4() {
-    HeightA = Z[A] - OriginY;
-    HeightC = Z[C] - OriginY;
+    HeightA = Z[A] - AxisY;
+    HeightC = Z[C] - AxisY;
     h.Meet(ALinkOnX14, A, -1 / PlanSlopeGamma, X14End, PlanSlopeGamma);
     // The signed heights: the solver squares the radius.
     h.Set(A4, PointAlong({X[ALinkOnX14], Y[ALinkOnX14]}, -1 / PlanSlopeGamma, HeightA, LargerX));
     h.Set(C4, PointAlong({X[CLinkOnX14], Y[CLinkOnX14]}, -1 / PlanSlopeGamma, HeightC, LargerX));
     Select(ThickPen(White));
-    Line(f.At(C), h.At(Pt{X[C], OriginY}));
-    Line(f.At(A), h.At(Pt{X[A], OriginY}));
+    Line(f.At(C), h.At(Pt{X[C], AxisY}));
+    Line(f.At(A), h.At(Pt{X[A], AxisY}));
     Select(ThickLinkPen);
     h.Line(A, ALinkOnX14);
     h.Line(C, CLinkOnX14);
     Select(PurpleHeightPen);
     h.Line(ALinkOnX14, A4);
     h.Line(CLinkOnX14, C4);
-    Line(f.At(C), h.At(Pt{X[C], OriginY}));
-    Line(f.At(A), h.At(Pt{X[A], OriginY}));
+    Line(f.At(C), h.At(Pt{X[C], AxisY}));
+    Line(f.At(A), h.At(Pt{X[A], AxisY}));
     h.Line(GivenPen, C4, A4);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(A), h.At(C), h.At(A4), h.At(C4)}, 3);
     BarredPlanLabel(A4, -28, -10, -28, -10, "A''");
@@ -214,7 +215,7 @@ void PlansOfBD() {
 }
 
 void FrontsOfBO() {
-    Z[B] = OriginY;  // B'' on the axis
+    Z[B] = AxisY;  // B'' on the axis
     Z[O] = (Z[A] + Z[C]) / 2;
     Select(ThickLinkPen);
     Line(h.At(B), f.At(B));

@@ -17,6 +17,9 @@ using namespace rhombus14_30;
 
 namespace {
 
+// The axis X (design y) and the x the given points are laid out from.
+constexpr double AxisY = 373, LeftX = 150;
+
 double DepthA;        // the depth of A
 double DepthC;        // the depth of C
 double DepthB;        // the depth of B, B4 from the new axis
@@ -85,13 +88,11 @@ void BarredNewLabel(int i, double dx, double dy, double b0, double b1, const cha
 
 void Given() {
     SetCaption("    14.30  Достроить  проекции  ромба");
-    OriginX = 150;
-    OriginY = 373;
     Unit = 1.7;
     const double s = Unit;
-    X[A] = OriginX;
-    Z[A] = OriginY - 50 * s;
-    Y[A] = OriginY + 50 * s;
+    X[A] = LeftX;
+    Z[A] = AxisY - 50 * s;
+    Y[A] = AxisY + 50 * s;
     X[B] = X[A] + 30 * s;
     Z[B] = Z[A] - 70 * s;
     X[C] = X[B] + 50 * s;
@@ -182,19 +183,19 @@ void NewAxisX4() {
 void ImagesOnPi4() {
     h.Set(AFoot, IntersectLines({X[X4End], Y[X4End]}, FrontSlopeAC, {X[A], Z[A]}, -1 / FrontSlopeAC));  // FA
     h.Set(CFoot, IntersectLines({X[X4End], Y[X4End]}, FrontSlopeAC, {X[C], Z[C]}, -1 / FrontSlopeAC));  // FC
-    DepthA = Y[A] - OriginY;
-    DepthC = Y[C] - OriginY;
+    DepthA = Y[A] - AxisY;
+    DepthC = Y[C] - AxisY;
     h.Set(ANew, PointAlong({X[AFoot], Y[AFoot]}, -1 / FrontSlopeAC, DepthA, SmallerX));  // A4
     h.Set(CNew, PointAlong({X[CFoot], Y[CFoot]}, -1 / FrontSlopeAC, DepthC, SmallerX));  // C4
     h.Set(ONew, (X[ANew] + X[CNew]) / 2, (Y[ANew] + Y[CNew]) / 2);                       // O4
     Select(ThickPen(White));
-    Line(h.At(Pt{X[A], OriginY}), h.At(A));
-    Line(h.At(Pt{X[C], OriginY}), h.At(C));
+    Line(h.At(Pt{X[A], AxisY}), h.At(A));
+    Line(h.At(Pt{X[C], AxisY}), h.At(C));
     Select(DistancePen);
     h.Line(AFoot, ANew);
     h.Line(CFoot, CNew);
-    Line(h.At(Pt{X[A], OriginY}), h.At(A));
-    Line(h.At(Pt{X[C], OriginY}), h.At(C));
+    Line(h.At(Pt{X[A], AxisY}), h.At(A));
+    Line(h.At(Pt{X[C], AxisY}), h.At(C));
     Select(ThickLinkPen);
     Line(f.At(A), h.At(AFoot));
     Line(f.At(C), h.At(CFoot));
@@ -220,11 +221,11 @@ void VertexB4() {
 
 void PlanOfB() {
     DepthB = std::hypot(Y[BNew] - Y[BOnX4], X[BNew] - X[BOnX4]);
-    Y[B] = OriginY + DepthB;  // B'
+    Y[B] = AxisY + DepthB;  // B'
     Line(ThickPen(White), h.At(BOnX4), h.At(BNew));
     Line(DistancePen, h.At(BOnX4), h.At(BNew));
-    Line(ThickLinkPen, f.At(B), h.At(Pt{X[B], OriginY}));
-    Line(DistancePen, h.At(Pt{X[B], OriginY}), h.At(B));
+    Line(ThickLinkPen, f.At(B), h.At(Pt{X[B], AxisY}));
+    Line(DistancePen, h.At(Pt{X[B], AxisY}), h.At(B));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), h.At(B), h.At(BNew)});
     h.Labels(20, Times, Italic, {{B, -25, -10, "B'"}});
 }

@@ -15,6 +15,10 @@ using namespace equidistant_frontal14_31;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 280, LeftX = 50;
+
 double FrontSlopeF;  // f''
 double PlanSlopeAB;  // A'B'
 
@@ -104,15 +108,13 @@ MORLIN_PAGE("14.31", Page5);
 
 void Given() {
     SetCaption("    14.31  Найти  равноудалённую  фронталь");
-    OriginX = 50;
-    OriginY = 280;
     const double s = 2;  // design units per unit of the construction
-    X[A] = OriginX + 40 * s;
-    Z[A] = OriginY - 100 * s;
-    Y[A] = OriginY + 50 * s;
-    X[B] = OriginX + 120 * s;
+    X[A] = LeftX + 40 * s;
+    Z[A] = GroundY - 100 * s;
+    Y[A] = GroundY + 50 * s;
+    X[B] = LeftX + 120 * s;
     Z[B] = Z[A];
-    Y[B] = OriginY + 30 * s;
+    Y[B] = GroundY + 30 * s;
     X[FStart] = X[A] - 40 * s;
     Z[FStart] = Z[A] + 80 * s;
     X[FEnd] = X[B] + 50 * s;

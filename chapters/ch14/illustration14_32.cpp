@@ -17,6 +17,10 @@ using namespace equidistant_frontal14_32;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 340, LeftX = 160;
+
 double DepthAEnd;    // the depth of a's end below X (1' lies on X)
 double DepthTwo;     // the depth of 2
 double DepthBEnd;    // the depth of b's end
@@ -104,12 +108,10 @@ void NewProjection(int i, int foot, int into) {
 
 void Given() {
     SetCaption("    14.32  Достроить  недостающую  проекцию  фронтали");
-    OriginX = 160;
-    OriginY = 340;
     const double s = 2.4;  // design units per unit of the construction
-    X[One] = OriginX;
-    Z[One] = OriginY - 30 * s;
-    Y[One] = OriginY + 40 * s;
+    X[One] = LeftX;
+    Z[One] = GroundY - 30 * s;
+    Y[One] = GroundY + 40 * s;
     X[AEnd] = X[One] + 45 * s;
     Z[AEnd] = Z[One] - 45 * s;
     Y[AEnd] = Y[One] + 10 * s;
@@ -120,7 +122,7 @@ void Given() {
     Z[BEnd] = Z[Two] - 15 * s;
     Y[BEnd] = Y[Two] - 35 * s;
     X[FStart] = X[AEnd] - 5 * s;
-    Z[FStart] = OriginY;
+    Z[FStart] = GroundY;
     FrontSlopeF = f.Slope(One, FStart);
     X[FEnd] = X[One] - 10 * s;
     PointAtX(f, FEnd, FStart, FrontSlopeF, X[FEnd]);

@@ -14,6 +14,10 @@ using namespace parallel_crossing14_33;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 150, LeftX = 30;
+
 double FrontSlopeA;      // a'' (d'' and b'' are parallel to it)
 double PlanSlopeA;       // a'
 double FrontSlopeN;      // n''
@@ -97,12 +101,10 @@ MORLIN_PAGE("14.33", Page4);
 
 void Given() {
     SetCaption("    14.33  Построить  прямую,  удовлетворяющую  условиям");
-    OriginX = 30;
-    OriginY = 150;
     const double s = 1.85;  // design units per unit of the construction
-    X[LineAStart] = OriginX;
-    Z[LineAStart] = OriginY;
-    Y[LineAStart] = OriginY + 120 * s;
+    X[LineAStart] = LeftX;
+    Z[LineAStart] = GroundY;
+    Y[LineAStart] = GroundY + 120 * s;
     X[LineAEnd] = X[LineAStart] + 60 * s;
     Z[LineAEnd] = Z[LineAStart] - 45 * s;
     Y[LineAEnd] = Y[LineAStart] - 70 * s;

@@ -17,6 +17,10 @@ using namespace line_in_ratio14_34;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 170, LeftX = 55;
+
 double D;            // d
 double PlanSlopeH;   // h' (X1 is perpendicular to it)
 double NewSlopeK;    // k̄''
@@ -150,17 +154,15 @@ void Raise(int into, int foot, int i) {
 
 void Given() {
     SetCaption("    14.34  Прямая,  пересекающая  три  данные  прямые");
-    OriginX = 55;
-    OriginY = 170;
     const double s = 1.45;  // design units per unit of the construction
     // clang-format off
     const double model[6][3] = {{0, 120, 100}, {60, 70, 30}, {50, 115, 15},
                                 {100, 160, 15}, {110, 35, -5}, {175, 35, 20}};
     // clang-format on
     for (int i = 0; i < 6; ++i) {
-        X[i] = OriginX + s * model[i][0];
-        Y[i] = OriginY + s * model[i][1];
-        Z[i] = OriginY - s * model[i][2];
+        X[i] = LeftX + s * model[i][0];
+        Y[i] = GroundY + s * model[i][1];
+        Z[i] = GroundY - s * model[i][2];
     }
     Select(GivenPen);
     for (int k : {KStart, HStart, FStart}) {

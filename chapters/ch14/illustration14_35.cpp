@@ -17,6 +17,10 @@ using namespace angle_front14_35;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 200, LeftX = 100;
+
 double MarkRadius;    // the arc 20 units about B
 double PlanSlopeBA;   // B'A'
 double Bisector;      // the bisector of the plan's angle at B
@@ -98,18 +102,16 @@ Pt DFront() { return f.XOfYOf(A, D); }  // D''
 
 void Given() {
     SetCaption("    14.35  Достроить  вторую  проекцию  угла");
-    OriginX = 100;
-    OriginY = 200;
     const double s = 2.55;  // design units per unit of the construction
-    X[B] = OriginX;
-    Z[B] = OriginY;
-    Y[B] = OriginY + 130 * s;
+    X[B] = LeftX;
+    Z[B] = GroundY;
+    Y[B] = GroundY + 130 * s;
     X[D] = X[B] + 90 * s;
     X[C] = X[D];
     X[A] = X[D];
     Y[A] = Y[B] - 130 * s;
     Y[C] = Y[B];
-    Z[D] = OriginY - 50 * s;
+    Z[D] = GroundY - 50 * s;
     PlanSlopeBA = h.Slope(B, A);
     Bisector = std::tan(0.5 * std::atan(PlanSlopeBA));
     Y[D] = Y[B] + Bisector * (X[D] - X[B]);

@@ -18,6 +18,10 @@ using namespace angle_plan14_36;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 318, LeftX = 100;
+
 double DepthL;        // L̄' from X1: the depth of L' below the axis X
 double DepthA;        // Ā' from X1: the depth of A'
 double FrontSlopeA;   // the bisector a''
@@ -147,12 +151,10 @@ void BarredShortLabel(int i, double dx, double dy, const char* text) {
 
 void Given() {
     SetCaption("    14.36  Достроить  вторую  проекцию  угла");
-    OriginX = 100;
-    OriginY = 318;
     const double s = 1.4;  // design units per unit of the construction
-    X[B] = OriginX;
-    Y[B] = OriginY + 20 * s;
-    Z[B] = OriginY - 90 * s;
+    X[B] = LeftX;
+    Y[B] = GroundY + 20 * s;
+    Z[B] = GroundY - 90 * s;
     X[BisectorEnd] = X[B] + 145 * s;
     Y[BisectorEnd] = Y[B] + 113 * s;
     Z[BisectorEnd] = Z[B] + 75 * s;

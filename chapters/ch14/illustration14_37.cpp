@@ -15,6 +15,10 @@ using namespace equally_inclined14_37;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 200, LeftX = 100;
+
 double MarkRadius;       // the arc 25 units about V
 double PlanSlopeQ;       // q' = V'A' (q'' is its mirror in the axis)
 double FrontSlopeA;      // a''
@@ -74,12 +78,10 @@ MORLIN_PAGE("14.37", Page2);
 
 void Given() {
     SetCaption("    14.37  Равнонаклонённая  прямая,  пересекающая  данную");
-    OriginX = 100;
-    OriginY = 200;
     const double s = 1.7;  // design units per unit of the construction
-    X[LineAStart] = OriginX;
-    Z[LineAStart] = OriginY - 30 * s;
-    Y[LineAStart] = OriginY + 100 * s;
+    X[LineAStart] = LeftX;
+    Z[LineAStart] = GroundY - 30 * s;
+    Y[LineAStart] = GroundY + 100 * s;
     X[LineAFrontEnd] = X[LineAStart] + 120 * s;
     Z[LineAFrontEnd] = Z[LineAStart] - 70 * s;
     X[LineAPlanEnd] = X[LineAStart] + 70 * s;

@@ -16,6 +16,10 @@ using namespace line_at_distance14_38;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 210, LeftX = 150;
+
 double PlanSlopeB;    // b'
 double FrontSlopeAB;  // A''B'', to which b'' is perpendicular
 double RadiusExtra;   // what the radius drawn adds to |A'B'|
@@ -76,12 +80,10 @@ MORLIN_PAGE("14.38", Page2Text);
 
 void Given() {
     SetCaption("    14.38  Найти  фронтальную  проекцию  прямой");
-    OriginX = 150;
-    OriginY = 210;
     const double s = 1.7;  // design units per unit of the construction
-    X[A] = OriginX;
-    Z[A] = OriginY;
-    Y[A] = OriginY + 160 * s;
+    X[A] = LeftX;
+    Z[A] = GroundY;
+    Y[A] = GroundY + 160 * s;
     X[BStart] = X[A] + 50 * s;
     Y[BStart] = Y[A] + 30 * s;
     X[BEnd] = X[BStart] + 100 * s;

@@ -17,6 +17,10 @@ using namespace equidistant_frontal14_39;
 
 namespace {
 
+// The design y the given points' heights (up) and depths (down) are
+// measured from, and the x they are laid out from.
+constexpr double GroundY = 405, LeftX = 45;
+
 double CircleRadius;  // the circle through Ā' and B̄' about f̄'
 double OffsetF;       // f̄' from X1, f' carried back from the new view
 double FrontSlopeF;   // f''
@@ -106,17 +110,15 @@ void TurnedAxisName() {
 
 void Given() {
     SetCaption("    14.39  Равноудалённая  от  трёх  точек  фронталь");
-    OriginX = 45;
-    OriginY = 405;
     const double s = 2.2;  // design units per unit of the construction
-    X[A] = OriginX;
-    Y[A] = OriginY + 20 * s;
-    Z[A] = OriginY - 75 * s;
-    X[C] = OriginX + 50 * s;
-    Y[C] = OriginY + 65 * s;
-    X[B] = OriginX + 80 * s;
-    Y[B] = OriginY + 55 * s;
-    Z[B] = OriginY - 45 * s;
+    X[A] = LeftX;
+    Y[A] = GroundY + 20 * s;
+    Z[A] = GroundY - 75 * s;
+    X[C] = LeftX + 50 * s;
+    Y[C] = GroundY + 65 * s;
+    X[B] = LeftX + 80 * s;
+    Y[B] = GroundY + 55 * s;
+    Z[B] = GroundY - 45 * s;
     X[FStart] = X[A] - 5 * s;
     Z[FStart] = Z[A] - 20 * s;
     X[FEnd] = X[B] + 5 * s;

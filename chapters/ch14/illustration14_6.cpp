@@ -20,6 +20,9 @@ using namespace square_on_skew_lines14_6;
 
 namespace {
 
+// The axis X (design y) and the x the given points are laid out from.
+constexpr double AxisY = 228, LeftX = 18;
+
 // The drawn ends of f'' and h' of Ω (design units), the end of the link
 // from 1 on h, and the x of the point 3.
 Pt FrontalEnd, HorizontalEnd;
@@ -270,17 +273,15 @@ void SetBoth(int i, double x, double y, double z) {
 
 void Given() {
     SetCaption("    14.6  Квадрат  на  скрещивающихся  прямых");
-    OriginX = 18;
-    OriginY = 228;
     const double s = 1.1;  // design units per unit of the construction
-    SetBoth(MStart, OriginX, OriginY + 100 * s, OriginY - 70 * s);
-    SetBoth(MEnd, OriginX + 85 * s, OriginY + 120 * s, Z[MStart]);
-    SetBoth(BStart, OriginX + 15 * s, OriginY + 50 * s, OriginY - 140 * s);
-    SetBoth(BEnd, OriginX + 125 * s, OriginY + 100 * s, OriginY - 60 * s);
-    SetBoth(AStart, X[MEnd], OriginY + 60 * s, OriginY - 25 * s);
-    SetBoth(AEnd, OriginX + 50 * s, OriginY + 140 * s, OriginY - 80 * s);
-    SetBoth(M, OriginX + 65 * s, Y[BStart], OriginY - 120 * s);
-    h.ProjectionAxis(OriginY, 300);
+    SetBoth(MStart, LeftX, AxisY + 100 * s, AxisY - 70 * s);
+    SetBoth(MEnd, LeftX + 85 * s, AxisY + 120 * s, Z[MStart]);
+    SetBoth(BStart, LeftX + 15 * s, AxisY + 50 * s, AxisY - 140 * s);
+    SetBoth(BEnd, LeftX + 125 * s, AxisY + 100 * s, AxisY - 60 * s);
+    SetBoth(AStart, X[MEnd], AxisY + 60 * s, AxisY - 25 * s);
+    SetBoth(AEnd, LeftX + 50 * s, AxisY + 140 * s, AxisY - 80 * s);
+    SetBoth(M, LeftX + 65 * s, Y[BStart], AxisY - 120 * s);
+    h.ProjectionAxis(AxisY, 300);
     DotsOfM();
     GivenLinesMAB();
     SelectTextColour(BlackText);
@@ -312,8 +313,8 @@ void DotsOfN() {
 void FrontalOfOmega() {
     PlanSlopeB = h.Slope(BStart, BEnd);
     FrontSlopeB = f.Slope(BStart, BEnd);
-    FrontalEnd = {IntersectLines(f.Stored(N), -1 / FrontSlopeB, {0, OriginY - 140}, 0).x, OriginY - 140};
-    HorizontalEnd = {IntersectLines(h.Stored(N), -1 / PlanSlopeB, {0, OriginY + 30}, 0).x, OriginY + 30};
+    FrontalEnd = {IntersectLines(f.Stored(N), -1 / FrontSlopeB, {0, AxisY - 140}, 0).x, AxisY - 140};
+    HorizontalEnd = {IntersectLines(h.Stored(N), -1 / PlanSlopeB, {0, AxisY + 30}, 0).x, AxisY + 30};
     RightAngleSign(CornersOnRoots(f.At(N), -1 / FrontSlopeB, FrontSlopeB, 11, {LargerX, SmallerX, SmallerX}),
                    f.Length(2));
     h.Line(ThickPen(Teal), h.Stored(N), h.Stored(N) + Pt{85, 0});
@@ -349,7 +350,7 @@ void LevelPlaneThroughM() {
     const Pt one = IntersectLines(f.Stored(N), -1 / FrontSlopeB, {0, Z[M]}, 0);
     SetBoth(One, one.x, Y[N], one.y);
     PlanSlopeM = h.Slope(MStart, MEnd);
-    LinkOneEnd = IntersectLines(h.Stored(One), -1 / PlanSlopeB, {0, OriginY + 30}, 0).x;
+    LinkOneEnd = IntersectLines(h.Stored(One), -1 / PlanSlopeB, {0, AxisY + 30}, 0).x;
     MeetAt(Two, h.Stored(M), PlanSlopeM, h.Stored(One), -1 / PlanSlopeB);
     Z[Two] = Z[M];
     LevelPlaneTrace(Z[M], M);
@@ -369,7 +370,7 @@ void PointOnePlan() {
 void HorizontalsOfSigmaOmega() {
     h.Set(SigmaHorizontalEnd, 1.15 * X[Two] - 0.15 * X[M], 1.15 * Y[Two] - 0.15 * Y[M]);
     h.Line(ThickPen(Purple), M, SigmaHorizontalEnd);
-    h.Line(ThickPen(Teal), h.Stored(One), Pt{LinkOneEnd, OriginY + 30});
+    h.Line(ThickPen(Teal), h.Stored(One), Pt{LinkOneEnd, AxisY + 30});
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     h.Dots(ThinPen(Red), ColorBrush(White), {Two});
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
@@ -437,7 +438,7 @@ void LineKThroughTwoFour() {
 void GivenWithK() {
     SetBoth(KStart, 0.9 * X[Four] + 0.1 * X[KEnd], 0.9 * Y[Four] + 0.1 * Y[KEnd], 0.9 * Z[Four] + 0.1 * Z[KEnd]);
     ClearScreen();
-    h.ProjectionAxis(OriginY, 300);
+    h.ProjectionAxis(AxisY, 300);
     DotsOfM();
     GivenLinesMAB();
     LineK();
@@ -463,7 +464,7 @@ void NewAxisX1() {
 void LinesOnFirstView() {
     for (const EndImages& e : GivenEnds) {
         MeetAt(e.foot1, h.Stored(e.given), -1 / PlanSlopeK, h.Stored(X1Through), PlanSlopeK);
-        FarPointAlong(e.new1, e.foot1, OriginY - Z[e.given], -1 / PlanSlopeK);
+        FarPointAlong(e.new1, e.foot1, AxisY - Z[e.given], -1 / PlanSlopeK);
     }
     Select(EmeraldPen);
     for (const EndImages& e : GivenEnds) h.Line(e.given, e.foot1);
@@ -518,7 +519,7 @@ void PointAB() {
 // A clean drawing with both auxiliary views, and the pages so far.
 void BothAuxiliaryViews() {
     ClearScreen();
-    h.ProjectionAxis(OriginY, 300);
+    h.ProjectionAxis(AxisY, 300);
     DotsOfM();
     GivenLinesMAB();
     h.Line(BStartNew1, BEndNew1);
