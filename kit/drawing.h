@@ -531,6 +531,10 @@ inline void WhiteRectPx(Pt a, Pt b) { WhiteRectPx(a.x, a.y, b.x, b.y); }
 // wider white pen, ThickPen(White), whitens the pixels along the edge outside
 // the box too); edge and ColorBrush(White) stay selected.
 void WhiteRectPx(Pen edge, Pt a, Pt b);
+// A device coordinate p (a sample's whole pixel) mirrored about the device
+// line at `axis`, to its whole pixel: trunc(2 axis - p), the mirror image of
+// a line sampled in whole device pixels.
+inline int MirroredPixel(double p, double axis) { return Trunc(2 * axis - p); }
 
 // The clip region narrowed to the closed polygon through device points
 // (a path), and the clip removed again.
