@@ -167,7 +167,7 @@ TEST(ConeAndEllipticCylinder10, KeyPointsAndDenseCurve) {
                                         bt::Driver({"open 10.12", "press 14"});
                                     },
                                     [] {
-                                        EXPECT_NEAR(ill10_12::PointCX, 165.5, 0.15);
+                                        EXPECT_NEAR(ill10_12::PointC.x, 165.5, 0.15);
                                         // The branches are design points: at 800x600 C''
                                         // lies in the pixel (165, 200).
                                         EXPECT_EQ(Trunc(ill10_12::Branch1[0].x), 165);

@@ -258,8 +258,8 @@ TEST(Quadrics10_17, SecondConicAndItsPlan) {
                                     },
                                     [] {
                                         const double expected[][2] = {
-                                            {ill10_17::Point1X, 193.67},
-                                            {ill10_17::Point1Y, 177.93},
+                                            {ill10_17::X[ill10_17::Point1], 193.67},
+                                            {ill10_17::Y[ill10_17::Point1], 177.93},
                                             {ill10_17::X[ill10_17::Point2], 302.41},
                                             {ill10_17::Y[ill10_17::Point2], 370.92},
                                             {ill10_17::X[ill10_17::TraceB], 219.63},
@@ -275,9 +275,9 @@ TEST(Quadrics10_17, SecondConicAndItsPlan) {
                                             {ill10_17::X[ill10_17::Common2], 283.89},
                                             {ill10_17::Y[ill10_17::Common2], 367.97},
                                             {ill10_17::ConicEndSlope, -2.2321},
-                                            {ill10_17::Tangent1aX, 194.18},
-                                            {ill10_17::Tangent1aY, 366.27},
-                                            {ill10_17::Tangent2aX, 302.08},
+                                            {ill10_17::X[ill10_17::Tangent1a], 194.18},
+                                            {ill10_17::Y[ill10_17::Tangent1a], 366.27},
+                                            {ill10_17::X[ill10_17::Tangent2a], 302.08},
                                         };
                                         for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.01);
                                     },

@@ -65,10 +65,10 @@ enum : int {
     ProfileCornerParallelRight, ProfileCornerLeft, ProfileCornerRight, UpperCutOnOutlineLeft, UpperCutOnOutlineRight,
     LowerCutOnOutlineLeft, LowerCutOnOutlineRight, LowerCutOnRightGenerator,
     NotchEllipseCentre, CentreParallelLeft, CentreParallelRight,
-    CornerPlanNear, CornerPlanFar, WallBaseFar, WallFloorFar, WallBaseNear, WallFloorNear, MitreStart, MitreEnd,
+    CornerPlanNear, CornerPlanFar, WallBaseFar, WallFloorFar, WallBaseNear, WallFloorNear, MitreStart, MitreEnd, PointCount,
 };
 // clang-format on
-CheckedArray<double, 200> X, Y, Z;
+CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace ConeCut
 // The frontal view (X, Z) and the horizontal view (X, Y) of the cone's
 // entries; points of the profile view are drawn through the frontal one.

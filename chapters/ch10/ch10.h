@@ -108,7 +108,7 @@ extern double CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, CylinderTo
 // A'' (its front y), B (plan, its mirror image, front) with the slope to B'
 // from the base centre, and C', where the first plane touches the cylinder.
 extern double PointAFrontY, PointBX, PointBPlanY, PointBMirrorY, PointBFrontY, SlopeToB;
-extern double PointCX, PointCY;
+extern Pt PointC;
 // The line's two branches in the front view, design units: the first
 // from C'' through the first cylinder generator of each dense plane to A'',
 // the second from C'' through the second generators to B''.  A branch

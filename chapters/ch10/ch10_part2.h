@@ -214,21 +214,23 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 
 // Illustration 10.17: the values its steps set and read.
 namespace ill10_17 {
-// The plan tangents from S1' and S2' to the base; the point 1'' where the
-// outline generators cross.
-extern double Tangent1aX, Tangent1aY, Tangent1bX, Tangent1bY;
-extern double Tangent2aX, Tangent2aY, Tangent2bX, Tangent2bY;
-extern double Point1X, Point1Y;
 // The plan b' of the second conic: its semi-axes, and the slope from its
 // centre to where it meets the base circle.
 extern double ConicA, ConicB, ConicEndSlope;
-// The drawing's points (x in X, plan y in Y, front y in Front): 2'', where
-// the other pair of outline generators crosses; where the line 1''2'' (b'')
+// The drawing's points (x in X, their y on the sheet in Y; 3'' keeps its
+// front y in Front besides its plan y): the vertices S1'' and S2''; where
+// the plan tangents from S1' and S2' touch the base; 1'', where the outline
+// generators cross, and 2'', where the other pair of them crosses; where the line 1''2'' (b'')
 // meets the base line; 3'' on b'' with its plan the centre of b'; 4'', where
 // the auxiliary generator k meets the base, with its plan on a'; the common
 // points of a and b in the plan; the points that the labels of a and b lead
 // from.
-enum : int { Point2, TraceB, Point3, Point4, Common1, Common2, LabelOnA, LeaderOnB, PointCount };
+// clang-format off
+enum : int {
+    Apex1, Apex2, Tangent1a, Tangent1b, Tangent2a, Tangent2b, Point1, Point2, TraceB, Point3, Point4, Common1, Common2,
+    LabelOnA, LeaderOnB, PointCount,
+};
+// clang-format on
 extern CheckedArray<double, PointCount> X, Y, Front;
 }  // namespace ill10_17
 

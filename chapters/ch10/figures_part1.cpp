@@ -9,7 +9,7 @@ double SampleY10(std::span<const POINT> samples, int k) { return samples[k].y; }
 namespace {
 double RunY(std::span<const POINT> samples, int k, SampleView10 view) {
     const double y = SampleY10(samples, k);
-    return view.mirror ? Trunc(2 * view.axis - y) - view.lift : y;
+    return view.mirror ? MirroredPixel(y, view.axis) - view.lift : y;
 }
 
 // The polyline's points from sample k on, each joined to the one before.

@@ -36,14 +36,16 @@ void DrawFigure();
 // circle (A) and inner circle (B).
 double TorusInnerRadius = 0, TorusOuterRadius = 0, TorusAxialRadius = 0;
 double GeneratorSlope = 0;
-double PointAX = 0, PointAY = 0, PointBX = 0, PointBY = 0;
+Pt PointA{}, PointB{};
 // The normal sections of the tube: a guide point steps from A along the
 // outer circle towards B; the section through it (its slope from O'', its
 // ends on the outer and inner circles, its middle), and the sphere centred
 // on the cone's axis through the section's ends.
-double GuideX = 0, GuideY = 0, GuideStepX = 0, GuideStepY = 0;
-double SectionSlope = 0, SectionOuterX = 0, SectionOuterY = 0, SectionInnerX = 0, SectionInnerY = 0;
-double SectionMidX = 0, SectionMidY = 0, SphereCentreY = 0, SphereRadius = 0;
+Pt Guide{}, GuideStep{};
+double SectionSlope = 0;
+Pt SectionOuter{}, SectionInner{};
+Pt SectionMid{};
+double SphereCentreY = 0, SphereRadius = 0;
 
 constexpr double AxisX = 245;  // the cone's axis
 
@@ -68,8 +70,8 @@ void TorusAxisLines() {
 
 void Rays() {
     Select(ThickPen(Magenta));
-    d.Line(Pt{X[TorusCentre], Y[TorusCentre]}, Pt{PointAX, PointAY});
-    d.Line(Pt{X[TorusCentre], Y[TorusCentre]}, Pt{PointBX, PointBY});
+    d.Line(Pt{X[TorusCentre], Y[TorusCentre]}, PointA);
+    d.Line(Pt{X[TorusCentre], Y[TorusCentre]}, PointB);
 }
 
 void BranchMarks() {
@@ -79,22 +81,22 @@ void BranchMarks() {
 
 // A'', the points of branch 1, those of branch 2 back to the first, B''.
 void IntersectionLine() {
-    Line(d.At({PointAX, PointAY}), PixelPt(Branch1Points[0]));
+    Line(d.At(PointA), PixelPt(Branch1Points[0]));
     for (int i = 1; i < Branch1Count; ++i) PathTo(PixelPt(Branch1Points[i]));
     for (int i = Branch2Count - 1; i >= 0; --i) PathTo(PixelPt(Branch2Points[i]));
-    PathTo(d.At({PointBX, PointBY}));
+    PathTo(d.At(PointB));
 }
 void LineMarks() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     BranchMarks();
-    d.Dots({{PointAX, PointAY}}, 3);
-    d.Dots({{PointBX, PointBY}}, 3);
+    d.Dots({PointA}, 3);
+    d.Dots({PointB}, 3);
 }
 
 void LabelS() { d.Label({X[Apex], Z[Apex]}, -15, -20, "S''"); }
-void LabelA() { d.Label({PointAX, PointAY}, 1, -28, "A''"); }
-void LabelB(double dx, double dy) { d.Label({PointBX, PointBY}, dx, dy, "B''"); }
+void LabelA() { d.Label(PointA, 1, -28, "A''"); }
+void LabelB(double dx, double dy) { d.Label(PointB, dx, dy, "B''"); }
 void LabelOfCentreO() { d.Label({X[TorusCentre], Y[TorusCentre]}, -5, 3, "O''"); }
 
 void Append(CheckedArray<POINT, BranchRoom>& branch, int& count, double x, double y) {
@@ -105,39 +107,35 @@ void Append(CheckedArray<POINT, BranchRoom>& branch, int& count, double x, doubl
 void SpherePhase(int phase) {
     switch (phase) {
     case 3: {
-        GuideX -= GuideStepX;
-        GuideY -= GuideStepY;
-        SectionSlope = (GuideY - Y[TorusCentre]) / (GuideX - X[TorusCentre]);
+        Guide = Guide - GuideStep;
+        SectionSlope = (Guide.y - Y[TorusCentre]) / (Guide.x - X[TorusCentre]);
         const Crossings sectionOuterCrossings = PointsAlong({X[TorusCentre], Y[TorusCentre]}, SectionSlope,
                                                             TorusOuterRadius);
-        SectionOuterX = sectionOuterCrossings.a.x;
-        SectionOuterY = sectionOuterCrossings.a.y;
+        SectionOuter = sectionOuterCrossings.a;
         const Crossings sectionInnerCrossings = PointsAlong({X[TorusCentre], Y[TorusCentre]}, SectionSlope,
                                                             TorusInnerRadius);
-        SectionInnerX = sectionInnerCrossings.a.x;
-        SectionInnerY = sectionInnerCrossings.a.y;
+        SectionInner = sectionInnerCrossings.a;
         Select(ThinPen(DarkGreen));
-        d.Line(Pt{X[TorusCentre], Y[TorusCentre]}, Pt{SectionOuterX, SectionOuterY});
+        d.Line(Pt{X[TorusCentre], Y[TorusCentre]}, SectionOuter);
         Select(ThickPen(Teal));
-        d.Line(Pt{SectionOuterX, SectionOuterY}, Pt{SectionInnerX, SectionInnerY});
+        d.Line(SectionOuter, SectionInner);
         Select(ThinPen(Teal));
         Select(ColorBrush(White));
-        d.Dots({{SectionOuterX, SectionOuterY}}, 3);
-        d.Dots({{SectionInnerX, SectionInnerY}}, 3);
+        d.Dots({SectionOuter}, 3);
+        d.Dots({SectionInner}, 3);
         Select(ThinPen(Red));
         d.Dots({{X[TorusCentre], Y[TorusCentre]}}, 3);
         break;
     }
     case 4:
-        SectionMidX = (SectionOuterX + SectionInnerX) / 2;
-        SectionMidY = (SectionOuterY + SectionInnerY) / 2;
-        SphereCentreY = SectionMidY - (AxisX - SectionMidX) / SectionSlope;
+        SectionMid = Midpoint(SectionOuter, SectionInner);
+        SphereCentreY = SectionMid.y - (AxisX - SectionMid.x) / SectionSlope;
         Select(ThickPen(Green));
-        d.Line(Pt{SectionMidX, SectionMidY}, Pt{AxisX, SphereCentreY});
+        d.Line(SectionMid, Pt{AxisX, SphereCentreY});
         Select(ThinPen(Red));
         d.Dots({{AxisX, SphereCentreY}}, 3);
         Select(ThinPen(Teal));
-        d.Dots({{SectionMidX, SectionMidY}}, 3);
+        d.Dots({SectionMid}, 3);
         LabelFont(20, Times, Italic);
         d.Label({AxisX, SphereCentreY}, -30, -6, "O''");
         ReleaseFont();
@@ -146,12 +144,12 @@ void SpherePhase(int phase) {
         ReleaseFont();
         break;
     case 5:
-        SphereRadius = std::hypot(SectionOuterX - AxisX, SectionOuterY - SphereCentreY);
+        SphereRadius = std::hypot(SectionOuter.x - AxisX, SectionOuter.y - SphereCentreY);
         Select(ThickPen(Teal));
         d.EllipseOutline({AxisX, SphereCentreY}, SphereRadius, SphereRadius);
         Select(ThinPen(Teal));
-        d.Dots({{SectionOuterX, SectionOuterY}}, 3);
-        d.Dots({{SectionInnerX, SectionInnerY}}, 3);
+        d.Dots({SectionOuter}, 3);
+        d.Dots({SectionInner}, 3);
         break;
     case 6: {
         const Crossings parallel1And2 = IntersectLineCircle({AxisX, SphereCentreY}, SphereRadius, {X[Apex], Z[Apex]},
@@ -173,11 +171,13 @@ void SpherePhase(int phase) {
         break;
     }
     case 7:
-        X[Point1] = SectionOuterX + (Z[Parallel1] - SectionOuterY) / SectionSlope;
-        X[Point2] = SectionOuterX + (Z[Parallel2] - SectionOuterY) / SectionSlope;
-        if (PointWithinSegmentBox(SectionOuterX, SectionOuterY, SectionInnerX, SectionInnerY, X[Point1], Z[Parallel1]))
+        X[Point1] = SectionOuter.x + (Z[Parallel1] - SectionOuter.y) / SectionSlope;
+        X[Point2] = SectionOuter.x + (Z[Parallel2] - SectionOuter.y) / SectionSlope;
+        if (PointWithinSegmentBox(SectionOuter.x, SectionOuter.y, SectionInner.x, SectionInner.y, X[Point1],
+                                  Z[Parallel1]))
             Append(Branch1Points, Branch1Count, X[Point1], Z[Parallel1]);
-        if (PointWithinSegmentBox(SectionOuterX, SectionOuterY, SectionInnerX, SectionInnerY, X[Point2], Z[Parallel2]))
+        if (PointWithinSegmentBox(SectionOuter.x, SectionOuter.y, SectionInner.x, SectionInner.y, X[Point2],
+                                  Z[Parallel2]))
             Append(Branch2Points, Branch2Count, X[Point2], Z[Parallel2]);
         Select(ThinPen(Red));
         Select(ColorBrush(Red));
@@ -189,8 +189,8 @@ void SpherePhase(int phase) {
         Rays();
         Select(ThinPen(Red));
         Select(ColorBrush(Red));
-        d.Dots({{PointAX, PointAY}}, 3);
-        d.Dots({{PointBX, PointBY}}, 3);
+        d.Dots({PointA}, 3);
+        d.Dots({PointB}, 3);
         d.Dots({{X[TorusCentre], Y[TorusCentre]}}, 3);
         BranchMarks();
         LabelFont(20, Times, Italic);
@@ -264,16 +264,14 @@ void PointsAAndB() {
     GeneratorSlope = (500.0 - 80) / 220;
     const Crossings pointACrossings = IntersectLineCircle({X[TorusCentre], Y[TorusCentre]}, TorusOuterRadius,
                                                           {X[Apex], Z[Apex]}, GeneratorSlope);
-    PointAX = pointACrossings.a.x;
-    PointAY = pointACrossings.a.y;
+    PointA = pointACrossings.a;
     const Crossings pointBCrossings = IntersectLineCircle({X[TorusCentre], Y[TorusCentre]}, TorusInnerRadius,
                                                           {X[Apex], Z[Apex]}, GeneratorSlope);
-    PointBX = pointBCrossings.a.x;
-    PointBY = pointBCrossings.a.y;
+    PointB = pointBCrossings.a;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({{PointAX, PointAY}}, 3);
-    d.Dots({{PointBX, PointBY}}, 3);
+    d.Dots({PointA}, 3);
+    d.Dots({PointB}, 3);
     LabelFont(20, Times, Italic);
     LabelA();
     LabelB(-30, -2);
@@ -282,20 +280,19 @@ void PointsAAndB() {
 
 void RaysFromO() {
     const Crossings outerBCrossings = PointsAlong(
-        {X[TorusCentre], Y[TorusCentre]}, (PointBY - Y[TorusCentre]) / (PointBX - X[TorusCentre]), TorusOuterRadius);
+        {X[TorusCentre], Y[TorusCentre]}, (PointB.y - Y[TorusCentre]) / (PointB.x - X[TorusCentre]), TorusOuterRadius);
     const double outerBX = outerBCrossings.a.x;
     const double outerBY = outerBCrossings.a.y;
-    GuideStepX = 0.15 * (PointAX - outerBX);
-    GuideStepY = 0.15 * (PointAY - outerBY);
-    GuideX = PointAX;
-    GuideY = PointAY;
+    GuideStep.x = 0.15 * (PointA.x - outerBX);
+    GuideStep.y = 0.15 * (PointA.y - outerBY);
+    Guide = PointA;
     Branch1Count = 0;
     Branch2Count = 0;
     Phase = 2;
     Rays();
     Select(ThinPen(Red));
-    d.Dots({{PointAX, PointAY}}, 3);
-    d.Dots({{PointBX, PointBY}}, 3);
+    d.Dots({PointA}, 3);
+    d.Dots({PointB}, 3);
     Select(ColorBrush(White));
     d.Dots({{X[TorusCentre], Y[TorusCentre]}}, 3);
     LabelFont(20, Times, Italic);
@@ -312,14 +309,14 @@ void LineOfIntersection() {
 void CleanResult() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
-    TorusArcTo(TorusInnerRadius, PointBX, PointBY);
-    TorusArcTo(TorusOuterRadius, PointAX, PointAY);
-    d.Line(Pt{X[Apex], Z[Apex]}, Pt{PointAX, PointAY});
-    d.Path({Pt{PointBX, PointBY}, Pt{465, BaseLineY}, Pt{25, BaseLineY}, Pt{X[Apex], Z[Apex]}});
+    TorusArcTo(TorusInnerRadius, PointB.x, PointB.y);
+    TorusArcTo(TorusOuterRadius, PointA.x, PointA.y);
+    d.Line(Pt{X[Apex], Z[Apex]}, PointA);
+    d.Path({PointB, Pt{465, BaseLineY}, Pt{25, BaseLineY}, Pt{X[Apex], Z[Apex]}});
     Select(DashedPen(Blue));
-    d.Line(Pt{PointAX, PointAY}, Pt{PointBX, PointBY});
-    TorusArc(TorusInnerRadius, PointBX, PointBY, X[TorusCentre] - TorusInnerRadius, Y[TorusCentre]);
-    TorusArc(TorusOuterRadius, PointAX, PointAY, X[TorusCentre] - TorusOuterRadius, Y[TorusCentre]);
+    d.Line(PointA, PointB);
+    TorusArc(TorusInnerRadius, PointB.x, PointB.y, X[TorusCentre] - TorusInnerRadius, Y[TorusCentre]);
+    TorusArc(TorusOuterRadius, PointA.x, PointA.y, X[TorusCentre] - TorusOuterRadius, Y[TorusCentre]);
     TorusAxisLines();
     Select(ThickPen(DarkBlue));
     IntersectionLine();
@@ -336,8 +333,8 @@ void CleanResult() {
 void SphereStep() {
     const int step = StepIndex;
     if (step == 44) {
-        GuideStepX /= 2;
-        GuideStepY /= 2;
+        GuideStep.x /= 2;
+        GuideStep.y /= 2;
     }
     ++Phase;
     SpherePhase(Phase);

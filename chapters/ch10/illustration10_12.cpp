@@ -15,7 +15,7 @@ double CylinderCentreX = 0, CylinderCentreY = 0, CylinderA = 0, CylinderB = 0, C
 // A'' (its front y), B (plan, its mirror image, front) with the slope to B'
 // from the base centre, and C', where the first plane touches the cylinder.
 double PointAFrontY = 0, PointBX = 0, PointBPlanY = 0, PointBMirrorY = 0, PointBFrontY = 0, SlopeToB = 0;
-double PointCX = 0, PointCY = 0;
+Pt PointC{};
 std::array<Pt, BranchRoom> Branch1, Branch2;
 int CurvePoints = 0;
 }  // namespace ill10_12
@@ -42,13 +42,15 @@ Pt Front1{}, Front2{};
 // The cone: its vertex S (x, front y; plan y PlanAxisY), its base circle in
 // the plan, the plan tangents from S' to it and their slope.
 double ApexX = 0, ApexFrontY = 0, BaseCentreX = 0, PlanAxisY = 0, BaseRadius = 0;
-double Tangent1X = 0, Tangent1Y = 0, Tangent2X = 0, Tangent2Y = 0, TangentSlope = 0;
+Pt Tangent1{}, Tangent2{};
+double TangentSlope = 0;
 // The plane solved last: its slope in the plan (the first plane's, and the
 // step between planes), where its cone generator leaves the base, the front
 // slope of that generator, and its two cylinder generators.
 double FirstPlaneSlope = 0, PlaneSlope = 0, PlaneSlopeStep = 0;
-double ConeFootX = 0, ConeFootY = 0, GeneratorFrontSlope = 0;
-double CylinderPoint1X = 0, CylinderPoint1Y = 0, CylinderPoint2X = 0, CylinderPoint2Y = 0;
+Pt ConeFoot{};
+double GeneratorFrontSlope = 0;
+Pt CylinderPoint1{}, CylinderPoint2{};
 
 // The dense family: planes of slope FirstPlaneSlope * (1 - n / 145), reached by
 // repeated subtraction, until the cone's foot passes the mirror point of B'.
@@ -64,15 +66,12 @@ void LinkLine(double x, double y1, double y2) {
 void SolvePlane(double k) {
     const Crossings coneFootCrossings = IntersectLineCircle({BaseCentreX, PlanAxisY}, BaseRadius, {ApexX, PlanAxisY},
                                                             k);
-    ConeFootX = coneFootCrossings.b.x;
-    ConeFootY = coneFootCrossings.b.y;
+    ConeFoot = coneFootCrossings.b;
     const Crossings cylinderPoints = IntersectLineEllipse(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX,
                                                           PlanAxisY, k);
-    CylinderPoint1X = cylinderPoints.a.x;
-    CylinderPoint1Y = cylinderPoints.a.y;
-    CylinderPoint2X = cylinderPoints.b.x;
-    CylinderPoint2Y = cylinderPoints.b.y;
-    GeneratorFrontSlope = (ApexFrontY - AxisY) / (ApexX - ConeFootX);
+    CylinderPoint1 = cylinderPoints.a;
+    CylinderPoint2 = cylinderPoints.b;
+    GeneratorFrontSlope = (ApexFrontY - AxisY) / (ApexX - ConeFoot.x);
 }
 double FrontalYAt(double x) { return ApexFrontY + (x - ApexX) * GeneratorFrontSlope; }
 
@@ -94,11 +93,11 @@ void KeyDots() {
     RedDot(d.At(Pt{PointBX, PointBFrontY}));
     RedDot(d.At(Pt{AX(), PointAFrontY}));
     RedDot(d.At(Pt{AX(), PlanAxisY}));
-    RedDot(d.At(Pt{PointCX, PointCY}));
+    RedDot(d.At(PointC));
     RedDot(d.At(Pt{PointBX, PointBPlanY}));
     RedDot(d.At(Pt{PointBX, PointBMirrorY}));
 }
-void LabelCFront() { d.Labels(20, Times, Regular, {FreeLabel{{PointCX - 27, CFrontY()}, 0, 0, "C''"}}); }
+void LabelCFront() { d.Labels(20, Times, Regular, {FreeLabel{{PointC.x - 27, CFrontY()}, 0, 0, "C''"}}); }
 void LabelsS() {
     LabelFont(20, Times, Italic);
     d.Label({ApexX, PlanAxisY}, -10, -20, "S'");
@@ -158,9 +157,9 @@ void SetUpFigure() {
 void SolveKeyPoints() {
     const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanAxisY, BaseRadius, BaseRadius, ApexX,
                                                                PlanAxisY);
-    Tangent1X = contourTangents.a.x, Tangent1Y = contourTangents.a.y;
-    Tangent2X = contourTangents.b.x, Tangent2Y = contourTangents.b.y;
-    TangentSlope = (Tangent1Y - PlanAxisY) / (Tangent1X - BaseCentreX);
+    Tangent1 = contourTangents.a;
+    Tangent2 = contourTangents.b;
+    TangentSlope = (Tangent1.y - PlanAxisY) / (Tangent1.x - BaseCentreX);
     const double s = (ApexFrontY - AxisY) / (ApexX - BaseCentreX - BaseRadius);
     PointAFrontY = ApexFrontY + (AX() - ApexX) * s;
     // Where the base circle meets the cylinder's ellipse; an ellipse that is a
@@ -183,13 +182,13 @@ void SolveKeyPoints() {
     PointBMirrorY = 2 * PlanAxisY - PointBPlanY;
     const Crossings cylinderContacts = EllipseTangentsFromPoint(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB,
                                                                 ApexX, PlanAxisY);
-    CylinderPoint1X = cylinderContacts.b.x, CylinderPoint1Y = cylinderContacts.b.y;
-    FirstPlaneSlope = (CylinderPoint1Y - PlanAxisY) / (CylinderPoint1X - ApexX);
+    CylinderPoint1 = cylinderContacts.b;
+    FirstPlaneSlope = (CylinderPoint1.y - PlanAxisY) / (CylinderPoint1.x - ApexX);
     const Crossings coneFoot = IntersectLineCircle({BaseCentreX, PlanAxisY}, BaseRadius, {ApexX, PlanAxisY},
                                                    FirstPlaneSlope);
-    ConeFootX = coneFoot.b.x, ConeFootY = coneFoot.b.y;
-    GeneratorFrontSlope = (ApexFrontY - AxisY) / (ApexX - ConeFootX);
-    Branch1[0] = Branch2[0] = {CylinderPoint1X, ApexFrontY + (CylinderPoint1X - ApexX) * GeneratorFrontSlope};
+    ConeFoot = coneFoot.b;
+    GeneratorFrontSlope = (ApexFrontY - AxisY) / (ApexX - ConeFoot.x);
+    Branch1[0] = Branch2[0] = {CylinderPoint1.x, ApexFrontY + (CylinderPoint1.x - ApexX) * GeneratorFrontSlope};
 }
 
 void DrawFigure(int mode) {
@@ -210,8 +209,8 @@ void DrawFigure(int mode) {
     d.Line(Pt{AX(), PointAFrontY}, Pt{BaseCentreX + BaseRadius, AxisY});
     Select(ThickPen(DarkBlue));
     d.EllipseOutline({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB);
-    d.Line(Pt{ApexX, PlanAxisY}, Pt{Tangent1X, Tangent1Y});
-    d.Line(Pt{ApexX, PlanAxisY}, Pt{Tangent2X, Tangent2Y});
+    d.Line(Pt{ApexX, PlanAxisY}, Tangent1);
+    d.Line(Pt{ApexX, PlanAxisY}, Tangent2);
     d.CircleArc({BaseCentreX, PlanAxisY}, BaseRadius, -TangentSlope, -SlopeToB, SecondToFirst);
     d.CircleArc({BaseCentreX, PlanAxisY}, BaseRadius, SlopeToB, TangentSlope, FirstToSecond);
     d.Line(Pt{ApexX, ApexFrontY}, Pt{AX(), PointAFrontY});
@@ -267,44 +266,41 @@ void PointBLink() {
 
 void FirstPlaneInPlan() {
     Select(ThinPen(Teal));
-    d.Line(Pt{ApexX, PlanAxisY}, Pt{ConeFootX, ConeFootY});
-    d.Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, ConeFootY}});
+    d.Line(Pt{ApexX, PlanAxisY}, ConeFoot);
+    d.Dots(ThinPen(Teal), ColorBrush(White), {ConeFoot});
     Select(ThinPen(Black));
-    d.Path({{CylinderPoint1X, CylinderPoint1Y},
-            (Pt{CylinderPoint1X, CylinderPoint1Y} + Pt{-30, 30}),
-            (Pt{CylinderPoint1X, CylinderPoint1Y} + Pt{-50, 30})});
-    RedDot(d.At(Pt{CylinderPoint1X, CylinderPoint1Y}));
-    d.Labels(20, Times, Regular, {FreeLabel{{CylinderPoint1X, CylinderPoint1Y}, -47, 11, "C'"}});
-    d.Labels(16, Times, Regular, {FreeLabel{{ConeFootX, ConeFootY}, 2, 2, "1'"}});
+    d.Path({CylinderPoint1, CylinderPoint1 + Pt{-30, 30}, CylinderPoint1 + Pt{-50, 30}});
+    RedDot(d.At(CylinderPoint1));
+    d.Labels(20, Times, Regular, {FreeLabel{CylinderPoint1, -47, 11, "C'"}});
+    d.Labels(16, Times, Regular, {FreeLabel{ConeFoot, 2, 2, "1'"}});
     Text10_12Page2();
 }
 
 void GeneratorFootFront() {
-    LinkLine(ConeFootX, ConeFootY, AxisY);
+    LinkLine(ConeFoot.x, ConeFoot.y, AxisY);
     Select(ThinPen(Teal));
-    d.Line(Pt{ConeFootX, AxisY}, Pt{ApexX, ApexFrontY});
-    d.Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, AxisY}, {ConeFootX, ConeFootY}});
-    d.Labels(16, Times, Regular, {FreeLabel{{ConeFootX, AxisY}, 5, 3, "1''"}});
+    d.Line(Pt{ConeFoot.x, AxisY}, Pt{ApexX, ApexFrontY});
+    d.Dots(ThinPen(Teal), ColorBrush(White), {{ConeFoot.x, AxisY}, ConeFoot});
+    d.Labels(16, Times, Regular, {FreeLabel{{ConeFoot.x, AxisY}, 5, 3, "1''"}});
 }
 
 void PointCFront() {
-    PointCX = CylinderPoint1X;
-    PointCY = CylinderPoint1Y;
-    LinkLine(CylinderPoint1X, CylinderPoint1Y, CFrontY());
+    PointC = CylinderPoint1;
+    LinkLine(CylinderPoint1.x, CylinderPoint1.y, CFrontY());
     RedDot(d.At(Pt{CFrontX(), CFrontY()}));
-    RedDot(d.At(Pt{CylinderPoint1X, CylinderPoint1Y}));
+    RedDot(d.At(CylinderPoint1));
     LabelCFront();
 }
 
 void FirstPlaneErased() {
-    WhiteRectPx(d.At(Pt{ConeFootX, AxisY} + Pt{5, -2}), d.At(Pt{ConeFootX, AxisY} + Pt{17, 18}));
-    WhiteRectPx(d.At(Pt{ConeFootX, ConeFootY} + Pt{2, -3}), d.At(Pt{ConeFootX, ConeFootY} + Pt{14, 17}));
-    d.Line(Pt{ConeFootX, AxisY}, Pt{ApexX, ApexFrontY});
-    d.Line(Pt{ApexX, PlanAxisY}, Pt{ConeFootX, ConeFootY});
-    d.Line(Pt{ConeFootX, ConeFootY}, Pt{ConeFootX, AxisY});
-    d.Line(Pt{CylinderPoint1X, CylinderPoint1Y}, Pt{CylinderPoint1X, CFrontY()});
-    d.Dots({{ConeFootX, AxisY}}, 3);
-    d.Dots({{ConeFootX, ConeFootY}}, 3);
+    WhiteRectPx(d.At(Pt{ConeFoot.x, AxisY} + Pt{5, -2}), d.At(Pt{ConeFoot.x, AxisY} + Pt{17, 18}));
+    WhiteRectPx(d.At(ConeFoot + Pt{2, -3}), d.At(ConeFoot + Pt{14, 17}));
+    d.Line(Pt{ConeFoot.x, AxisY}, Pt{ApexX, ApexFrontY});
+    d.Line(Pt{ApexX, PlanAxisY}, ConeFoot);
+    d.Line(ConeFoot, Pt{ConeFoot.x, AxisY});
+    d.Line(CylinderPoint1, Pt{CylinderPoint1.x, CFrontY()});
+    d.Dots({{ConeFoot.x, AxisY}}, 3);
+    d.Dots({ConeFoot}, 3);
     DrawFigure(1);
     KeyDots();
     PlaneSlopeStep = 0.075 * FirstPlaneSlope;
@@ -313,46 +309,46 @@ void FirstPlaneErased() {
 
 void NextPlaneInPlan() {
     SolvePlane(PlaneSlope);
-    Front1 = {CylinderPoint1X, FrontalYAt(CylinderPoint1X)};
-    Front2 = {CylinderPoint2X, FrontalYAt(CylinderPoint2X)};
+    Front1 = {CylinderPoint1.x, FrontalYAt(CylinderPoint1.x)};
+    Front2 = {CylinderPoint2.x, FrontalYAt(CylinderPoint2.x)};
     Select(ThickPen(Teal));
-    d.Line(Pt{ApexX, PlanAxisY}, Pt{ConeFootX, ConeFootY});
-    d.Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, ConeFootY}});
+    d.Line(Pt{ApexX, PlanAxisY}, ConeFoot);
+    d.Dots(ThinPen(Teal), ColorBrush(White), {ConeFoot});
 }
 
 void NextGeneratorFront() {
-    LinkLine(ConeFootX, ConeFootY, AxisY);
+    LinkLine(ConeFoot.x, ConeFoot.y, AxisY);
     Select(ThickPen(Teal));
-    d.Line(Pt{ApexX, ApexFrontY}, Pt{ConeFootX, AxisY});
-    d.Dots(ThinPen(Teal), ColorBrush(White), {{ConeFootX, AxisY}, {ConeFootX, ConeFootY}});
+    d.Line(Pt{ApexX, ApexFrontY}, Pt{ConeFoot.x, AxisY});
+    d.Dots(ThinPen(Teal), ColorBrush(White), {{ConeFoot.x, AxisY}, ConeFoot});
 }
 
 void CylinderPointsOfPlane() {
-    RedDot(d.At(Pt{CylinderPoint1X, CylinderPoint1Y}));
-    RedDot(d.At(Pt{CylinderPoint2X, CylinderPoint2Y}));
+    RedDot(d.At(CylinderPoint1));
+    RedDot(d.At(CylinderPoint2));
 }
 
 void CurvePointsOfPlane() {
-    LinkLine(CylinderPoint1X, CylinderPoint1Y, Front1.y);
-    LinkLine(CylinderPoint2X, CylinderPoint2Y, Front2.y);
+    LinkLine(CylinderPoint1.x, CylinderPoint1.y, Front1.y);
+    LinkLine(CylinderPoint2.x, CylinderPoint2.y, Front2.y);
     RedDot(d.At(Front1));
     RedDot(d.At(Front2));
-    RedDot(d.At(Pt{CylinderPoint1X, CylinderPoint1Y}));
-    RedDot(d.At(Pt{CylinderPoint2X, CylinderPoint2Y}));
+    RedDot(d.At(CylinderPoint1));
+    RedDot(d.At(CylinderPoint2));
 }
 
 void PlaneErased() {
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    d.Line(Pt{ConeFootX, ConeFootY}, Pt{ConeFootX, AxisY});
-    d.Line(Pt{CylinderPoint1X, CylinderPoint1Y}, Pt{CylinderPoint1X, Front1.y});
-    d.Line(Pt{CylinderPoint2X, CylinderPoint2Y}, Pt{CylinderPoint2X, Front2.y});
-    d.Line(Pt{ApexX, ApexFrontY}, Pt{ConeFootX, AxisY});
-    d.Line(Pt{ApexX, PlanAxisY}, Pt{ConeFootX, ConeFootY});
-    d.Dots({{CylinderPoint1X, CylinderPoint1Y}}, 3);
-    d.Dots({{CylinderPoint2X, CylinderPoint2Y}}, 3);
-    d.Dots({{ConeFootX, AxisY}}, 3);
-    d.Dots({{ConeFootX, ConeFootY}}, 3);
+    d.Line(ConeFoot, Pt{ConeFoot.x, AxisY});
+    d.Line(CylinderPoint1, Pt{CylinderPoint1.x, Front1.y});
+    d.Line(CylinderPoint2, Pt{CylinderPoint2.x, Front2.y});
+    d.Line(Pt{ApexX, ApexFrontY}, Pt{ConeFoot.x, AxisY});
+    d.Line(Pt{ApexX, PlanAxisY}, ConeFoot);
+    d.Dots({CylinderPoint1}, 3);
+    d.Dots({CylinderPoint2}, 3);
+    d.Dots({{ConeFoot.x, AxisY}}, 3);
+    d.Dots({ConeFoot}, 3);
     DrawFigure(1);
     RedDot(d.At(Front1));
     RedDot(d.At(Front2));
@@ -366,9 +362,9 @@ void DensePlanes() {
     int j = 1;
     for (int n = 1; n < DenseDivisions && j < BranchRoom - 1; ++n) {
         SolvePlane(PlaneSlope);
-        if (ConeFootY < PointBMirrorY) break;
-        Branch1[j] = {CylinderPoint1X, FrontalYAt(CylinderPoint1X)};
-        Branch2[j] = {CylinderPoint2X, FrontalYAt(CylinderPoint2X)};
+        if (ConeFoot.y < PointBMirrorY) break;
+        Branch1[j] = {CylinderPoint1.x, FrontalYAt(CylinderPoint1.x)};
+        Branch2[j] = {CylinderPoint2.x, FrontalYAt(CylinderPoint2.x)};
         PlaneSlope -= PlaneSlopeStep;
         ++j;
     }

@@ -25,21 +25,21 @@ void DrawFigure();
 const Drawing d(DesignUnits);
 
 // E1, where the first limiting trace meets the base of S2.
-double Limit1X = 0, Limit1Y = 0;
+Pt Limit1{};
 
 // The semi-axes of the two bases (S1's, S2's); K, where S1S2 meets the
 // plane of the bases (plan); the tangents from K' to the base of S1 and
 // where the second of them meets the base of S2 (E2); the crossings of the
 // outline generators in the front view.
 double Base1A = 0, Base1B = 0, Base2A = 0, Base2B = 0;
-double PointKX = 0, PointKY = 0;
-double Tangent1X = 0, Tangent1Y = 0, Tangent2X = 0, Tangent2Y = 0, Limit2X = 0, Limit2Y = 0;
-double Outline1X = 0, Outline1Y = 0, Outline2X = 0, Outline2Y = 0;
+Pt K{};
+Pt Tangent1{}, Tangent2{}, Limit2{};
+Pt Outline1{}, Outline2{};
 // The trace of the plane shown last: the guide point it passes through
 // (stepping along the chord between the tangent points), where it meets the
 // base of S2 and the base of S1 (a, b).
-double GuideX = 0, GuideY = 0, GuideStepX = 0, GuideStepY = 0;
-double TraceOn2X = 0, TraceOn2Y = 0, TraceOn1aX = 0, TraceOn1aY = 0, TraceOn1bX = 0, TraceOn1bY = 0;
+Pt Guide{}, GuideStep{};
+Pt TraceOn2{}, TraceOn1a{}, TraceOn1b{};
 
 constexpr int SweepLines = 99;
 
@@ -57,8 +57,8 @@ constexpr int BranchRoom = SweepLines + 2;
 using Branch = std::array<POINT, BranchRoom>;
 Branch PlanA, FrontA, PlanB, FrontB;
 
-double ChordStepX = 0, ChordStepY = 0;  // d, the step between chord points
-int SweepCount = 78;                    // sweep lines that found their points
+Pt ChordStep{};       // d, the step between chord points
+int SweepCount = 78;  // sweep lines that found their points
 
 void ConeBaseEllipse(double cx, double cy, double a, double b) { d.EllipseArc({cx, cy}, a, b, 0, 0, FirstToFirst); }
 void DotIn(double x, double y, Pen pen, Brush brush, double r) { d.Dots(pen, brush, {{x, y}}, r); }
@@ -79,9 +79,7 @@ void ConeApexLabels() {
               {{S2X, S2PlanY}, 17, -15, "2"},
               {{S1X, S1PlanY}, 16, 15, "1"}});
 }
-void KLabels() {
-    d.Labels(20, Times, Italic, {{{PointKX, BaseY}, -17, -22, "K''"}, {{PointKX, PointKY}, -24, -12, "K'"}});
-}
+void KLabels() { d.Labels(20, Times, Italic, {{{K.x, BaseY}, -17, -22, "K''"}, {K, -24, -12, "K'"}}); }
 // The white erases may cross the labels of the vertices and of K: they are
 // written again over their own ink.
 void LabelsAgain() {
@@ -114,23 +112,21 @@ void StoreTangentPoint(int j) {
 // false when the trace misses a base (its points are not computed).
 enum Choice { FirstF, SecondF, LargerF };
 bool TracePoints(int j, Choice f, bool sortGH) {
-    const double traceSlope = (GuideY - PointKY) / (GuideX - PointKX);
-    const Crossings traceOnBase2 = IntersectLineEllipse(S2X, S2PlanY, Base2A, Base2B, PointKX, PointKY, traceSlope);
+    const double traceSlope = (Guide.y - K.y) / (Guide.x - K.x);
+    const Crossings traceOnBase2 = IntersectLineEllipse(S2X, S2PlanY, Base2A, Base2B, K.x, K.y, traceSlope);
     if (traceOnBase2.count == 0) return false;
     const bool first = f == FirstF || (f == LargerF && traceOnBase2.a.x > traceOnBase2.b.x);
-    TraceOn2X = first ? traceOnBase2.a.x : traceOnBase2.b.x;
-    TraceOn2Y = first ? traceOnBase2.a.y : traceOnBase2.b.y;
-    const Crossings traceOnBase1 = IntersectLineEllipse(S1X, S1PlanY, Base1A, Base1B, TraceOn2X, TraceOn2Y, traceSlope);
+    TraceOn2 = first ? traceOnBase2.a : traceOnBase2.b;
+    const Crossings traceOnBase1 = IntersectLineEllipse(S1X, S1PlanY, Base1A, Base1B, TraceOn2.x, TraceOn2.y,
+                                                        traceSlope);
     if (traceOnBase1.count == 0) return false;
     const bool gFirst = !sortGH || traceOnBase1.a.x < traceOnBase1.b.x;
-    TraceOn1aX = gFirst ? traceOnBase1.a.x : traceOnBase1.b.x;
-    TraceOn1aY = gFirst ? traceOnBase1.a.y : traceOnBase1.b.y;
-    TraceOn1bX = gFirst ? traceOnBase1.b.x : traceOnBase1.a.x;
-    TraceOn1bY = gFirst ? traceOnBase1.b.y : traceOnBase1.a.y;
-    const double planSlope2 = (S2PlanY - TraceOn2Y) / (S2X - TraceOn2X);
-    const double frontSlope2 = (S2FrontY - BaseY) / (S2X - TraceOn2X);
-    const double planSlope1a = (S1PlanY - TraceOn1aY) / (S1X - TraceOn1aX);
-    const double planSlope1b = (S1PlanY - TraceOn1bY) / (S1X - TraceOn1bX);
+    TraceOn1a = gFirst ? traceOnBase1.a : traceOnBase1.b;
+    TraceOn1b = gFirst ? traceOnBase1.b : traceOnBase1.a;
+    const double planSlope2 = (S2PlanY - TraceOn2.y) / (S2X - TraceOn2.x);
+    const double frontSlope2 = (S2FrontY - BaseY) / (S2X - TraceOn2.x);
+    const double planSlope1a = (S1PlanY - TraceOn1a.y) / (S1X - TraceOn1a.x);
+    const double planSlope1b = (S1PlanY - TraceOn1b.y) / (S1X - TraceOn1b.x);
     const Pt pointA = IntersectLines({S2X, S2PlanY}, planSlope2, {S1X, S1PlanY}, planSlope1b);
     const double ax = pointA.x, ay = pointA.y;
     const Pt pointB = IntersectLines({S2X, S2PlanY}, planSlope2, {S1X, S1PlanY}, planSlope1a);
@@ -191,8 +187,8 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
         EraseDot(LimitX, LimitFrontY);
         EraseDot(LimitX, LimitPlanY);
         DrawFigure();
-        RedPointDot(PointKX, BaseY);
-        RedPointDot(PointKX, PointKY);
+        RedPointDot(K.x, BaseY);
+        RedPointDot(K.x, K.y);
         RedPointDot(LimitX, LimitFrontY);
         RedPointDot(LimitX, LimitPlanY);
         LabelsAgain();
@@ -212,39 +208,36 @@ void PlaneStep(int k, int phase) {
     switch (phase) {
     case 0:
         if (k == 1) {
-            ChordStepX = 0.15 * (Tangent2X - Tangent1X);
-            ChordStepY = 0.15 * (Tangent2Y - Tangent1Y);
-            GuideX = Tangent1X;
-            GuideY = Tangent1Y;
+            ChordStep = 0.15 * (Tangent2 - Tangent1);
+            Guide = Tangent1;
         }
-        GuideX += Advance[k - 1] * ChordStepX;
-        GuideY += Advance[k - 1] * ChordStepY;
+        Guide = Guide + Advance[k - 1] * ChordStep;
         TracePoints(k, k <= 2 ? FirstF : SecondF, false);
         Select(ThinPen(Red));
-        d.Line(Pt{PointKX, PointKY}, Pt{TraceOn2X, TraceOn2Y});
-        HollowPointDot(TraceOn2X, TraceOn2Y);
-        HollowPointDot(TraceOn1aX, TraceOn1aY);
-        HollowPointDot(TraceOn1bX, TraceOn1bY);
+        d.Line(K, TraceOn2);
+        HollowPointDot(TraceOn2.x, TraceOn2.y);
+        HollowPointDot(TraceOn1a.x, TraceOn1a.y);
+        HollowPointDot(TraceOn1b.x, TraceOn1b.y);
         break;
     case 1:
         Select(ThinPen(Red));
-        d.Line(Pt{S2X, S2PlanY}, Pt{TraceOn2X, TraceOn2Y});
-        HollowPointDot(TraceOn2X, TraceOn2Y);
+        d.Line(Pt{S2X, S2PlanY}, TraceOn2);
+        HollowPointDot(TraceOn2.x, TraceOn2.y);
         break;
     case 2:
         Select(ThinPen(DarkGreen));
-        d.Line(Pt{TraceOn2X, TraceOn2Y}, Pt{TraceOn2X, BaseY});
+        d.Line(TraceOn2, Pt{TraceOn2.x, BaseY});
         Select(ThinPen(Red));
-        d.Line(Pt{TraceOn2X, BaseY}, Pt{S2X, S2FrontY});
-        HollowPointDot(TraceOn2X, BaseY);
-        HollowPointDot(TraceOn2X, TraceOn2Y);
+        d.Line(Pt{TraceOn2.x, BaseY}, Pt{S2X, S2FrontY});
+        HollowPointDot(TraceOn2.x, BaseY);
+        HollowPointDot(TraceOn2.x, TraceOn2.y);
         break;
     case 3:
         Select(ThinPen(Red));
-        d.Line(Pt{S1X, S1PlanY}, Pt{TraceOn1aX, TraceOn1aY});
-        d.Line(Pt{S1X, S1PlanY}, Pt{TraceOn1bX, TraceOn1bY});
-        HollowPointDot(TraceOn1aX, TraceOn1aY);
-        HollowPointDot(TraceOn1bX, TraceOn1bY);
+        d.Line(Pt{S1X, S1PlanY}, TraceOn1a);
+        d.Line(Pt{S1X, S1PlanY}, TraceOn1b);
+        HollowPointDot(TraceOn1a.x, TraceOn1a.y);
+        HollowPointDot(TraceOn1b.x, TraceOn1b.y);
         Dots(ThinPen(Red), ColorBrush(Red), {PixelPt(PlanA[k])}, 3);
         Dots(ThinPen(Red), ColorBrush(Red), {PixelPt(PlanB[k])}, 3);
         break;
@@ -257,18 +250,18 @@ void PlaneStep(int k, int phase) {
         break;
     default:
         Select(ThinPen(White));
-        d.Line(Pt{PointKX, PointKY}, Pt{TraceOn2X, TraceOn2Y});
-        EraseDot(TraceOn2X, TraceOn2Y);
-        EraseDot(TraceOn1aX, TraceOn1aY);
-        EraseDot(TraceOn1bX, TraceOn1bY);
+        d.Line(K, TraceOn2);
+        EraseDot(TraceOn2.x, TraceOn2.y);
+        EraseDot(TraceOn1a.x, TraceOn1a.y);
+        EraseDot(TraceOn1b.x, TraceOn1b.y);
         Select(ThinPen(White));
-        d.Line(Pt{S2X, S2PlanY}, Pt{TraceOn2X, TraceOn2Y});
-        d.Line(Pt{TraceOn2X, TraceOn2Y}, Pt{TraceOn2X, BaseY});
-        d.Line(Pt{TraceOn2X, BaseY}, Pt{S2X, S2FrontY});
-        EraseDot(TraceOn2X, BaseY);
+        d.Line(Pt{S2X, S2PlanY}, TraceOn2);
+        d.Line(TraceOn2, Pt{TraceOn2.x, BaseY});
+        d.Line(Pt{TraceOn2.x, BaseY}, Pt{S2X, S2FrontY});
+        EraseDot(TraceOn2.x, BaseY);
         Select(ThinPen(White));
-        d.Line(Pt{S1X, S1PlanY}, Pt{TraceOn1aX, TraceOn1aY});
-        d.Line(Pt{S1X, S1PlanY}, Pt{TraceOn1bX, TraceOn1bY});
+        d.Line(Pt{S1X, S1PlanY}, TraceOn1a);
+        d.Line(Pt{S1X, S1PlanY}, TraceOn1b);
         Dots(ThinPen(White), ColorBrush(White), {PixelPt(PlanA[k])}, 3);
         Dots(ThinPen(White), ColorBrush(White), {PixelPt(PlanB[k])}, 3);
         Select(ThinPen(White));
@@ -277,8 +270,8 @@ void PlaneStep(int k, int phase) {
         Dots(ThinPen(White), ColorBrush(White), {PixelPt(FrontA[k])}, 3);
         Dots(ThinPen(White), ColorBrush(White), {PixelPt(FrontB[k])}, 3);
         DrawFigure();
-        RedPointDot(PointKX, BaseY);
-        RedPointDot(PointKX, PointKY);
+        RedPointDot(K.x, BaseY);
+        RedPointDot(K.x, K.y);
         SlotDots(k);
         LabelsAgain();
         break;
@@ -288,16 +281,16 @@ void PlaneStep(int k, int phase) {
 // The sweep of 99 traces from T1 by a step fixed by K'; the traces past
 // the second tangent miss the base of S1 and are not worked out.
 void Sweep() {
-    GuideStepX = 0.01 * PointKX;
-    GuideStepY = 0.01 * (PointKY - 11);
-    GuideX = Tangent1X + GuideStepX;
-    GuideY = Tangent1Y + GuideStepY;
+    GuideStep.x = 0.01 * K.x;
+    GuideStep.y = 0.01 * (K.y - 11);
+    Guide.x = Tangent1.x + GuideStep.x;
+    Guide.y = Tangent1.y + GuideStep.y;
     SweepCount = 0;
     for (int i = 1; i <= SweepLines; ++i) {
         if (!TracePoints(i, LargerF, true)) break;
         SweepCount = i;
-        GuideX += GuideStepX;
-        GuideY += GuideStepY;
+        Guide.x += GuideStep.x;
+        Guide.y += GuideStep.y;
     }
     const int n = SweepCount;
     PlanB[n + 1] = PlanA[n];
@@ -391,10 +384,10 @@ void SetUpFigure() {
     Base2A = 179, Base2B = 148;
     const Pt outline1 = IntersectLines({S2X, S2FrontY}, (BaseY - S2FrontY) / Base2A, {S1X, S1FrontY},
                                        (S1FrontY - BaseY) / Base1A);
-    Outline1X = outline1.x, Outline1Y = outline1.y;
+    Outline1 = outline1;
     const Pt outline2 = IntersectLines({S2X, S2FrontY}, (BaseY - S2FrontY) / Base2A, {S1X, S1FrontY},
                                        -(S1FrontY - BaseY) / Base1A);
-    Outline2X = outline2.x, Outline2Y = outline2.y;
+    Outline2 = outline2;
 }
 
 void DrawFigure() {
@@ -404,15 +397,15 @@ void DrawFigure() {
     d.Line(Pt{182, 418}, Pt{353, 418});
     d.Line(Pt{270, 301}, Pt{270, 535});
     Select(DashedPen(Blue));
-    d.Line(Pt{Outline1X, Outline1Y}, Pt{Outline2X, Outline2Y});
-    d.Line(Pt{Outline1X, Outline1Y}, Pt{187, BaseY});
-    d.Line(Pt{Outline2X, Outline2Y}, Pt{353, BaseY});
+    d.Line(Outline1, Outline2);
+    d.Line(Outline1, Pt{187, BaseY});
+    d.Line(Outline2, Pt{353, BaseY});
     ConeBaseEllipse(S1X, S1PlanY, Base1A, Base1B);
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{Outline1X, Outline1Y}, Pt{S1X, S1FrontY});
-    d.Line(Pt{Outline2X, Outline2Y}, Pt{S1X, S1FrontY});
-    d.Line(Pt{S2X, S2FrontY}, Pt{Outline1X, Outline1Y});
-    d.Line(Pt{Outline2X, Outline2Y}, Pt{390, BaseY});
+    d.Line(Outline1, Pt{S1X, S1FrontY});
+    d.Line(Outline2, Pt{S1X, S1FrontY});
+    d.Line(Pt{S2X, S2FrontY}, Outline1);
+    d.Line(Outline2, Pt{390, BaseY});
     d.Line(Pt{32, BaseY}, Pt{390, BaseY});
     d.Line(Pt{32, BaseY}, Pt{S2X, S2FrontY});
     ConeBaseEllipse(S2X, S2PlanY, Base2A, Base2B);
@@ -435,48 +428,48 @@ void GivenCones() {
 void PointK() {
     const double frontSlope = (S1FrontY - S2FrontY) / (S1X - S2X);
     const double planSlope = (S2PlanY - S1PlanY) / (S2X - S1X);
-    PointKX = (BaseY - S1FrontY) / frontSlope + S1X;
-    PointKY = (PointKX - S1X) * planSlope + S1PlanY;
+    K.x = (BaseY - S1FrontY) / frontSlope + S1X;
+    K.y = (K.x - S1X) * planSlope + S1PlanY;
     Select(ThinPen(DarkGreen));
-    d.Line(Pt{PointKX, BaseY}, Pt{PointKX, PointKY});
+    d.Line(Pt{K.x, BaseY}, K);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Line(Pt{S1X, S1FrontY}, Pt{PointKX, BaseY});
-    d.Line(Pt{S1X, S1PlanY}, Pt{PointKX, PointKY});
-    RedPointDot(PointKX, BaseY);
-    RedPointDot(PointKX, PointKY);
+    d.Line(Pt{S1X, S1FrontY}, Pt{K.x, BaseY});
+    d.Line(Pt{S1X, S1PlanY}, K);
+    RedPointDot(K.x, BaseY);
+    RedPointDot(K.x, K.y);
     ApexDot(S2X, S2PlanY);
     ApexDot(S1X, S1PlanY);
     KLabels();
 }
 
 void TangentsFromK() {
-    const Crossings limitingTangents = EllipseTangentsFromPoint(S1X, S1PlanY, Base1A, Base1B, PointKX, PointKY);
-    Tangent1X = limitingTangents.a.x, Tangent1Y = limitingTangents.a.y;
-    Tangent2X = limitingTangents.b.x, Tangent2Y = limitingTangents.b.y;
-    const double tangentSlope1 = (Tangent1Y - PointKY) / (Tangent1X - PointKX);
-    const double tangentSlope2 = (Tangent2Y - PointKY) / (Tangent2X - PointKX);
-    const Crossings limit1OnBase2 = IntersectLineEllipse(S2X, S2PlanY, Base2A, Base2B, Tangent1X, Tangent1Y,
+    const Crossings limitingTangents = EllipseTangentsFromPoint(S1X, S1PlanY, Base1A, Base1B, K.x, K.y);
+    Tangent1 = limitingTangents.a;
+    Tangent2 = limitingTangents.b;
+    const double tangentSlope1 = (Tangent1.y - K.y) / (Tangent1.x - K.x);
+    const double tangentSlope2 = (Tangent2.y - K.y) / (Tangent2.x - K.x);
+    const Crossings limit1OnBase2 = IntersectLineEllipse(S2X, S2PlanY, Base2A, Base2B, Tangent1.x, Tangent1.y,
                                                          tangentSlope1);
-    TraceOn2X = limit1OnBase2.a.x, TraceOn2Y = limit1OnBase2.a.y;
-    const Crossings limit2OnBase2 = IntersectLineEllipse(S2X, S2PlanY, Base2A, Base2B, Tangent2X, Tangent2Y,
+    TraceOn2 = limit1OnBase2.a;
+    const Crossings limit2OnBase2 = IntersectLineEllipse(S2X, S2PlanY, Base2A, Base2B, Tangent2.x, Tangent2.y,
                                                          tangentSlope2);
-    Limit2X = limit2OnBase2.b.x, Limit2Y = limit2OnBase2.b.y;
+    Limit2 = limit2OnBase2.b;
     Select(ThinPen(White));
-    d.Line(Pt{PointKX, BaseY}, Pt{PointKX, PointKY});
+    d.Line(Pt{K.x, BaseY}, K);
     Select(ThickPen(Teal));
-    d.Line(Pt{PointKX, PointKY}, Pt{TraceOn2X, TraceOn2Y});
-    d.Line(Pt{PointKX, PointKY}, Pt{Limit2X, Limit2Y});
-    RedPointDot(PointKX, BaseY);
-    RedPointDot(PointKX, PointKY);
+    d.Line(K, TraceOn2);
+    d.Line(K, Limit2);
+    RedPointDot(K.x, BaseY);
+    RedPointDot(K.x, K.y);
     LabelsAgain();
-    // E1 is kept apart: TraceOn2X serves the planes' far points.
-    Limit1X = TraceOn2X, Limit1Y = TraceOn2Y;
+    // E1 is kept apart: TraceOn2.x serves the planes' far points.
+    Limit1 = TraceOn2;
 }
 
 void FirstLimitingPlane() {
     const int step = StepIndex;
-    LimitingStep(step - 3, Tangent1X, Tangent1Y, Limit1X, Limit1Y);
+    LimitingStep(step - 3, Tangent1.x, Tangent1.y, Limit1.x, Limit1.y);
     if (step == 3) Text10_13Page3();
     if (step == 9) StoreTangentPoint(0);
 }
@@ -488,7 +481,7 @@ void PlanesThroughVertices() {
 
 void SecondLimitingPlane() {
     const int step = StepIndex;
-    LimitingStep(step - 40, Tangent2X, Tangent2Y, Limit2X, Limit2Y);
+    LimitingStep(step - 40, Tangent2.x, Tangent2.y, Limit2.x, Limit2.y);
     if (step == 46) {
         StoreTangentPoint(6);
         SlotDots(6);

@@ -10,14 +10,10 @@
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 namespace ill10_17 {
-// The plan tangents from S1' and S2' to the base; the point 1'' where the
-// outline generators cross.
-double Tangent1aX = 0, Tangent1aY = 0, Tangent1bX = 0, Tangent1bY = 0;
-double Tangent2aX = 0, Tangent2aY = 0, Tangent2bX = 0, Tangent2bY = 0;
-double Point1X = 0, Point1Y = 0;
 // The plan b' of the second conic: its semi-axes, and the slope from its
 // centre to where it meets the base circle.
 double ConicA = 0, ConicB = 0, ConicEndSlope = 0;
@@ -37,10 +33,12 @@ void DrawFigure();
 void DrawCommonConic(bool inRed);
 
 // The common base circle a: its ends and line in the front view, its centre
-// and radius in the plan; the two vertices S1 and S2 (front view; plan y
-// PlanCentreY).
-double BaseLeft = 0, BaseRight = 0, BaseY = 0, BaseCentreX = 0, PlanCentreY = 0, BaseRadius = 0;
-double Apex1X = 0, Apex1Y = 0, Apex2X = 0, Apex2Y = 0;
+// and radius in the plan (the plan's centre line at PlanCentreY, where the
+// vertices' plans lie too).
+constexpr double BaseLeft = 145, BaseRight = 330, BaseY = 224, PlanCentreY = 448;
+constexpr double BaseRadius = (BaseRight - BaseLeft) / 2, BaseCentreX = (BaseRight + BaseLeft) / 2;
+// A vertex's plan.
+Pt PlanOf(int apex) { return {X[apex], PlanCentreY}; }
 
 // Labels: point names (normal 21), names of lines (italic 22), each at its
 // point plus a design offset.
@@ -54,44 +52,44 @@ void LineName(double x, double y, const char* text) { d.Labels(22, Times, Italic
 void ApexLabelsOfCones(bool both) {
     if (both)
         d.Labels(20, Times, Italic,
-                 {{{Apex1X, Apex1Y}, 0, -25, "S''"},
-                  {{Apex1X, PlanCentreY}, -5, 9, "S'"},
-                  {{Apex2X, Apex2Y}, 8, -5, "S''"},
-                  {{Apex2X, PlanCentreY}, 0, 7, "S'"}});
-    else d.Labels(20, Times, Italic, {{{Apex1X, Apex1Y}, 0, -25, "S''"}, {{Apex1X, PlanCentreY}, -5, 9, "S'"}});
+                 {{d.Stored(Apex1), 0, -25, "S''"},
+                  {PlanOf(Apex1), -5, 9, "S'"},
+                  {d.Stored(Apex2), 8, -5, "S''"},
+                  {PlanOf(Apex2), 0, 7, "S'"}});
+    else d.Labels(20, Times, Italic, {{d.Stored(Apex1), 0, -25, "S''"}, {PlanOf(Apex1), -5, 9, "S'"}});
     if (both)
         d.Labels(16, Times, Regular,
-                 {{{Apex1X, Apex1Y}, 10, -16, "1"},
-                  {{Apex1X, PlanCentreY}, 5, 18, "1"},
-                  {{Apex2X, Apex2Y}, 19, 4, "2"},
-                  {{Apex2X, PlanCentreY}, 11, 16, "2"}});
-    else d.Labels(16, Times, Regular, {{{Apex1X, Apex1Y}, 10, -16, "1"}, {{Apex1X, PlanCentreY}, 5, 18, "1"}});
+                 {{d.Stored(Apex1), 10, -16, "1"},
+                  {PlanOf(Apex1), 5, 18, "1"},
+                  {d.Stored(Apex2), 19, 4, "2"},
+                  {PlanOf(Apex2), 11, 16, "2"}});
+    else d.Labels(16, Times, Regular, {{d.Stored(Apex1), 10, -16, "1"}, {PlanOf(Apex1), 5, 18, "1"}});
 }
 
 // The two visible arcs of a': between the cones' outlines, below and above
 // the centre line.
 void VisibleArcsOfA() {
     const Pt centre = {BaseCentreX, PlanCentreY};
-    d.Arc(centre, BaseRadius, BaseRadius, {Tangent1aX, Tangent1bY}, {Tangent2aX, Tangent2bY});
-    d.Arc(centre, BaseRadius, BaseRadius, {Tangent2aX, Tangent2aY}, {Tangent1aX, Tangent1aY});
+    d.Arc(centre, BaseRadius, BaseRadius, {X[Tangent1a], Y[Tangent1b]}, {X[Tangent2a], Y[Tangent2b]});
+    d.Arc(centre, BaseRadius, BaseRadius, d.Stored(Tangent2a), d.Stored(Tangent1a));
 }
 void WholeA() { d.EllipseArc({BaseCentreX, PlanCentreY}, BaseRadius, BaseRadius, 0, 0, FirstToFirst); }
 
 void LinkLines() {
-    d.Line(Pt{Point1X, Point1Y}, Pt{Point1X, PlanCentreY});
+    d.Line(d.Stored(Point1), Pt{X[Point1], PlanCentreY});
     d.Line(Pt{X[Point2], Y[Point2]}, Pt{X[Point2], PlanCentreY});
 }
 void PointsOneTwo() {
-    RedDot(d.At(Pt{Point1X, Point1Y}));
+    RedDot(d.At(Point1));
     RedDot(d.At(Pt{X[Point2], Y[Point2]}));
-    RedDot(d.At(Pt{Point1X, PlanCentreY}));
+    RedDot(d.At(Pt{X[Point1], PlanCentreY}));
     RedDot(d.At(Pt{X[Point2], PlanCentreY}));
 }
 
 // The leader of "b''" from the point of 1''2'' at the fraction f from 1''.
 void LeaderOfB(double f) {
-    X[LeaderOnB] = (1 - f) * Point1X + f * X[Point2];
-    Y[LeaderOnB] = (1 - f) * Point1Y + f * Y[Point2];
+    X[LeaderOnB] = (1 - f) * X[Point1] + f * X[Point2];
+    Y[LeaderOnB] = (1 - f) * Y[Point1] + f * Y[Point2];
     Select(ThinPen(Black));
     const Pt leader = d.Stored(LeaderOnB);
     d.Path({leader, {leader.x + 15, leader.y - 140}, {leader.x - 10, leader.y - 140}});
@@ -160,47 +158,40 @@ const PageDescription Page2 = {.height = PageBody,
 MORLIN_PAGE("10.17", Page2);
 
 void PrepareFigure() {
-    BaseLeft = 145, BaseRight = 330, BaseY = 224;
-    Apex1X = 40, Apex1Y = 126;
-    Apex2X = 370, Apex2Y = 11;
-    PlanCentreY = 448;
-    BaseRadius = (BaseRight - BaseLeft) / 2;
-    BaseCentreX = (BaseRight + BaseLeft) / 2;
-    const Crossings contacts1 = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex1X,
-                                                         PlanCentreY);
-    Tangent1aX = contacts1.a.x, Tangent1aY = contacts1.a.y;
-    Tangent1bX = contacts1.b.x, Tangent1bY = contacts1.b.y;
-    const Crossings contacts2 = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex2X,
-                                                         PlanCentreY);
-    Tangent2aX = contacts2.a.x, Tangent2aY = contacts2.a.y;
-    Tangent2bX = contacts2.b.x, Tangent2bY = contacts2.b.y;
-    const double outline1Slope = (Apex1Y - BaseY) / (Apex1X - BaseRight);
-    const double outline2Slope = (Apex2Y - BaseY) / (Apex2X - BaseLeft);
-    const Pt point1 = IntersectLines({BaseRight, BaseY}, outline1Slope, {BaseLeft, BaseY}, outline2Slope);
-    Point1X = point1.x, Point1Y = point1.y;
+    d.Set(Apex1, {40, 126});
+    d.Set(Apex2, {370, 11});
+    for (const auto [apex, a, b] : {std::array{Apex1, Tangent1a, Tangent1b}, std::array{Apex2, Tangent2a, Tangent2b}}) {
+        const Crossings contacts = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, X[apex],
+                                                            PlanCentreY);
+        d.Set(a, contacts.a);
+        d.Set(b, contacts.b);
+    }
+    const double outline1Slope = (Y[Apex1] - BaseY) / (X[Apex1] - BaseRight);
+    const double outline2Slope = (Y[Apex2] - BaseY) / (X[Apex2] - BaseLeft);
+    d.Set(Point1, IntersectLines({BaseRight, BaseY}, outline1Slope, {BaseLeft, BaseY}, outline2Slope));
     X[LabelOnA] = BaseCentreX + BaseRadius * std::cos(Pi / 9);
     Y[LabelOnA] = PlanCentreY + BaseRadius * std::sin(Pi / 9);
 }
 
 void DrawFigure() {
     Select(AxisPen);
-    d.Line(Pt{25, PlanCentreY}, Pt{Apex2X + 20, PlanCentreY});
+    d.Line(Pt{25, PlanCentreY}, Pt{X[Apex2] + 20, PlanCentreY});
     d.Line(Pt{BaseCentreX, PlanCentreY - BaseRadius - 10}, Pt{BaseCentreX, PlanCentreY + BaseRadius + 10});
     Select(DashedPen(Blue));
     WholeA();
-    d.Line(Pt{Point1X, Point1Y}, Pt{BaseRight, BaseY});
-    d.Line(Pt{Point1X, Point1Y}, Pt{BaseLeft, BaseY});
+    d.Line(d.Stored(Point1), Pt{BaseRight, BaseY});
+    d.Line(d.Stored(Point1), Pt{BaseLeft, BaseY});
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{BaseLeft, BaseY}, Pt{Apex1X, Apex1Y});
-    d.Line(Pt{Apex1X, Apex1Y}, Pt{Point1X, Point1Y});
+    d.Line(Pt{BaseLeft, BaseY}, d.Stored(Apex1));
+    d.Line(Apex1, Point1);
     d.Line(Pt{BaseLeft, BaseY}, Pt{BaseRight, BaseY});
-    d.Line(Pt{BaseRight, BaseY}, Pt{Apex2X, Apex2Y});
-    d.Line(Pt{Apex2X, Apex2Y}, Pt{Point1X, Point1Y});
+    d.Line(Pt{BaseRight, BaseY}, d.Stored(Apex2));
+    d.Line(Apex2, Point1);
     VisibleArcsOfA();
-    d.Line(Pt{Apex1X, PlanCentreY}, Pt{Tangent1aX, Tangent1aY});
-    d.Line(Pt{Apex1X, PlanCentreY}, Pt{Tangent1bX, Tangent1bY});
-    d.Line(Pt{Apex2X, PlanCentreY}, Pt{Tangent2aX, Tangent2aY});
-    d.Line(Pt{Apex2X, PlanCentreY}, Pt{Tangent2bX, Tangent2bY});
+    d.Line(PlanOf(Apex1), d.Stored(Tangent1a));
+    d.Line(PlanOf(Apex1), d.Stored(Tangent1b));
+    d.Line(PlanOf(Apex2), d.Stored(Tangent2a));
+    d.Line(PlanOf(Apex2), d.Stored(Tangent2b));
 }
 
 void DrawCommonConic(bool inRed) {
@@ -229,7 +220,7 @@ void GivenCones() {
     PrepareFigure();
     DrawFigure();
     Select(ThinPen(Black));
-    d.Line(Pt{0, BaseY}, Pt{Apex2X, BaseY});
+    d.Line(Pt{0, BaseY}, Pt{X[Apex2], BaseY});
     SelectTextColour(BlackText);
     ApexLabelsOfCones(true);
     Text10_17Page1();
@@ -238,8 +229,8 @@ void GivenCones() {
 void CommonConicA() { DrawCommonConic(true); }
 
 void OutlineGenerators() {
-    const double outline1Slope = (Apex1Y - BaseY) / (Apex1X - BaseLeft);
-    const double outline2Slope = (Apex2Y - BaseY) / (Apex2X - BaseRight);
+    const double outline1Slope = (Y[Apex1] - BaseY) / (X[Apex1] - BaseLeft);
+    const double outline2Slope = (Y[Apex2] - BaseY) / (X[Apex2] - BaseRight);
     const Pt point2 = IntersectLines({BaseLeft, BaseY}, outline1Slope, {BaseRight, BaseY}, outline2Slope);
     X[Point2] = point2.x, Y[Point2] = point2.y;
     Select(DashedPen(Blue));
@@ -248,18 +239,18 @@ void OutlineGenerators() {
 }
 
 void Points1And2Front() {
-    RedDot(d.At(Pt{Point1X, Point1Y}));
+    RedDot(d.At(Point1));
     RedDot(d.At(Pt{X[Point2], Y[Point2]}));
-    PointName(Point1X, Point1Y, -8, -23, "1''");
+    PointName(X[Point1], Y[Point1], -8, -23, "1''");
     PointName(X[Point2], Y[Point2], 9, -6, "2''");
 }
 
 void ConicBFront() {
-    X[TraceB] = Point1X + (BaseY - Point1Y) * (X[Point2] - Point1X) / (Y[Point2] - Point1Y);
+    X[TraceB] = X[Point1] + (BaseY - Y[Point1]) * (X[Point2] - X[Point1]) / (Y[Point2] - Y[Point1]);
     Select(DashedPen(Red));
     d.Line(Pt{X[Point2], Y[Point2]}, Pt{X[TraceB], BaseY});
     Select(ThickPen(Red));
-    d.Line(Pt{Point1X, Point1Y}, Pt{X[TraceB], BaseY});
+    d.Line(d.Stored(Point1), Pt{X[TraceB], BaseY});
     LeaderOfB(0.32);
 }
 
@@ -267,8 +258,8 @@ void Points1And2Plan() {
     Select(ThickPen(Green));
     LinkLines();
     PointsOneTwo();
-    PointName(Point1X - 17, PlanCentreY + 3, 0, 0, "1'");
-    PointName(Tangent2bX + 4, PlanCentreY + 3, 0, 0, "2'");
+    PointName(X[Point1] - 17, PlanCentreY + 3, 0, 0, "1'");
+    PointName(X[Tangent2b] + 4, PlanCentreY + 3, 0, 0, "2'");
     Text10_17Page2();
 }
 
@@ -279,18 +270,18 @@ void LinksErased() {
 }
 
 void Point3Front() {
-    X[Point3] = (Point1X + X[Point2]) / 2;
-    Front[Point3] = (Point1Y + Y[Point2]) / 2;
+    X[Point3] = (X[Point1] + X[Point2]) / 2;
+    Front[Point3] = (Y[Point1] + Y[Point2]) / 2;
     RedDot(d.At(Pt{X[Point3], Front[Point3]}));
     PointName(X[Point3], Front[Point3], -25, -6, "3''");
 }
 
 void AuxiliaryGeneratorFront() {
-    X[Point4] = Apex2X + (BaseY - Apex2Y) * (X[Point3] - Apex2X) / (Front[Point3] - Apex2Y);
+    X[Point4] = X[Apex2] + (BaseY - Y[Apex2]) * (X[Point3] - X[Apex2]) / (Front[Point3] - Y[Apex2]);
     Y[Point4] = PlanCentreY -
                 ClampedRoot(BaseRadius * BaseRadius - (X[Point4] - BaseCentreX) * (X[Point4] - BaseCentreX));
-    Y[Point3] = PlanCentreY + (Y[Point4] - PlanCentreY) * (X[Point3] - Apex2X) / (X[Point4] - Apex2X);
-    ConicA = (X[Point2] - Point1X) / 2;
+    Y[Point3] = PlanCentreY + (Y[Point4] - PlanCentreY) * (X[Point3] - X[Apex2]) / (X[Point4] - X[Apex2]);
+    ConicA = (X[Point2] - X[Point1]) / 2;
     ConicB = PlanCentreY - Y[Point3];
     const Crossings commonPoints = IntersectEllipseCircle(X[Point3], PlanCentreY, ConicA, ConicB, BaseCentreX,
                                                           BaseRadius);
@@ -298,9 +289,9 @@ void AuxiliaryGeneratorFront() {
     X[Common2] = commonPoints.b.x, Y[Common2] = commonPoints.b.y;
     ConicEndSlope = (Y[Common2] - PlanCentreY) / (X[Common2] - X[Point3]);
     Select(ThickPen(Teal));
-    d.Line(Pt{Apex2X, Apex2Y}, Pt{X[Point3], Front[Point3]});
+    d.Line(d.Stored(Apex2), Pt{X[Point3], Front[Point3]});
     RedDot(d.At(Pt{X[Point3], Front[Point3]}));
-    LineName(Apex2X - 75, Apex2Y + 100, "k''");
+    LineName(X[Apex2] - 75, Y[Apex2] + 100, "k''");
 }
 
 void Point4Front() {
@@ -318,9 +309,9 @@ void Point4Plan() {
 
 void AuxiliaryGeneratorPlan() {
     Select(ThickPen(Teal));
-    d.Line(Pt{Apex2X, PlanCentreY}, Pt{X[Point4], Y[Point4]});
+    d.Line(PlanOf(Apex2), Pt{X[Point4], Y[Point4]});
     RedDot(d.At(Pt{X[Point4], Y[Point4]}));
-    LineName(Apex2X - 26, PlanCentreY - 47, "k'");
+    LineName(X[Apex2] - 26, PlanCentreY - 47, "k'");
 }
 
 void Point3Plan() {
@@ -338,7 +329,7 @@ void ConicBPlan() {
     d.EllipseArc({X[Point3], PlanCentreY}, ConicA, ConicB, 0, 0, FirstToFirst);
     Select(ThickPen(Red));
     VisibleArcOfB();
-    LineName(Point1X + 11, PlanCentreY + 25, "b'");
+    LineName(X[Point1] + 11, PlanCentreY + 25, "b'");
 }
 
 void DefaultStep() {
@@ -346,15 +337,15 @@ void DefaultStep() {
     // vertex, whose labels and the pages stay.
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawRectangle(0, 0, d.PixelPoint({Apex2X, 0}).x, ScreenHeight);
+    DrawRectangle(0, 0, d.PixelPoint({X[Apex2], 0}).x, ScreenHeight);
     LeaderOfB(0.15);
     Select(ThinPen(Black));
-    d.Line(Pt{0, BaseY}, Pt{Apex2X, BaseY});
+    d.Line(Pt{0, BaseY}, Pt{X[Apex2], BaseY});
     DrawFigure();
     DrawCommonConic(false);
-    d.Line(Pt{Point1X, Point1Y}, Pt{X[Common1], BaseY});
+    d.Line(d.Stored(Point1), Pt{X[Common1], BaseY});
     VisibleArcOfB();
-    LineName(Point1X + 11, PlanCentreY + 25, "b'");
+    LineName(X[Point1] + 11, PlanCentreY + 25, "b'");
     ApexLabelsOfCones(false);
 }
 

@@ -34,7 +34,7 @@ double FrameY(double dy) { return M + dy; }
 template <std::size_t N>
 void MirrorRun(const std::array<POINT, N>& from, std::array<POINT, N>& to, double axis) {
     const double axisPixel = d.At(Pt{axis, 0}).x;
-    for (std::size_t i = 0; i < N; ++i) to[i] = {Trunc(2 * axisPixel - from[i].x), from[i].y};
+    for (std::size_t i = 0; i < N; ++i) to[i] = {MirroredPixel(from[i].x, axisPixel), from[i].y};
 }
 
 // ------------------------------------------------------------ question 7

@@ -133,8 +133,8 @@ void StorePlane(int j) {
     StoreAt(PlanBranchB, j, X[PlaneFoot], Y[PlanePoint2]);
 }
 // The pixel x of a sample mirrored about the sphere's centre line, `shift`
-// pixels further left.
-double MirrorX(int x, double shift) { return Trunc(2 * d.At({SphereX, 0}).x - shift - x); }
+// pixels further left (mirrored about a line half the shift left of it).
+int MirrorX(int x, double shift) { return MirroredPixel(x, d.At({SphereX, 0}).x - shift / 2); }
 
 void SectionSampleDots(int last, bool mirrors) {
     Select(ThinPen(Red));
@@ -143,7 +143,7 @@ void SectionSampleDots(int last, bool mirrors) {
         for (int j = 0; j <= last; ++j) {
             const int x = (*branch)[j].x, y = (*branch)[j].y;
             Dot(PixelPt(x, y), 3);
-            if (mirrors) Dot(Pt{MirrorX(x, 0), static_cast<double>(y)}, 3);
+            if (mirrors) Dot(PixelPt(MirrorX(x, 0), y), 3);
         }
 }
 
@@ -439,7 +439,7 @@ void DenseSweep() {
     for (int j = 60; j >= 0; --j)
         for (Branch* branch : {&FrontBranchA, &PlanBranchA, &FrontBranchB, &PlanBranchB}) {
             const double shift = branch == &PlanBranchA || branch == &PlanBranchB ? d.Length(2) : 0;
-            (*branch)[122 - j] = {Trunc(MirrorX((*branch)[j].x, shift)), (*branch)[j].y};
+            (*branch)[122 - j] = {MirrorX((*branch)[j].x, shift), (*branch)[j].y};
         }
     Select(ThinPen(Red));
     for (const Branch* branch : {&FrontBranchA, &PlanBranchA, &FrontBranchB, &PlanBranchB}) DrawPointPath(*branch);

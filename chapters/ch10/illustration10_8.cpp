@@ -114,7 +114,7 @@ void DrawLineAndTip() {
     // image about the axis.
     const double axisY = d.At({0, AxisY}).y;
     DrawArc(CurveBox::AboutDevice(d.At({TipArcCentreX, AxisY}), d.Length(TipArcRadius), d.Length(TipArcRadius)),
-            PixelPt(px, py), PixelPt(px, Trunc(2 * axisY - py)));
+            PixelPt(px, py), PixelPt(px, MirroredPixel(py, axisY)));
 }
 
 // clang-format off

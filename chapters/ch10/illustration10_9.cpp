@@ -60,6 +60,11 @@ int SpheresDone = 0;  // spheres whose four phases have run
 // (G and H exist); when it does not, the contour stays outside the dome and
 // is visible whole, and the line has no points of change of visibility.
 bool BaseCrossed = false, BaseUnderCone = false, VisibilityFound = false;
+// The slopes from the arcs' centres that bound the visible pieces: of the
+// dome's base in the plan at E and F (where the far contour crosses it;
+// zero when it does not), of the right meridian arc at C'' and D'', of the
+// left one at A'' and B''.
+double SlopeE = 0, SlopeF = 0, SlopeC = 0, SlopeD = 0, SlopeA = 0, SlopeB = 0;
 
 void LeftMeridianArc(double k1, double k2, int which) {
     d.CircleArc({LeftArcCentreX, MeridianCentreY}, MeridianRadius, k1, k2, which);
@@ -385,26 +390,24 @@ void SolveOutlinePoints() {
                                                            {ConeLeftX, PlanCentreY - ConeLeftRadius}, farContourSlope);
     BaseCrossed = farContourOnBase.count > 0;
     BaseUnderCone = PlanCentreY - ConeLeftRadius + (DomeAxisX - ConeLeftX) * farContourSlope < PlanCentreY;
-    X[PlanArcSlopes] = Y[PlanArcSlopes] = 0;
+    SlopeE = SlopeF = 0;
     if (BaseCrossed) {
         X[PlanCross1] = farContourOnBase.a.x;
         Y[PlanCross1] = farContourOnBase.a.y;
         X[PlanCross2] = farContourOnBase.b.x;
         Y[PlanCross2] = farContourOnBase.b.y;
-        X[PlanArcSlopes] = (Y[PlanCross1] - PlanCentreY) / (X[PlanCross1] - DomeAxisX);
-        Y[PlanArcSlopes] = (Y[PlanCross2] - PlanCentreY) / (X[PlanCross2] - DomeAxisX);
+        SlopeE = (Y[PlanCross1] - PlanCentreY) / (X[PlanCross1] - DomeAxisX);
+        SlopeF = (Y[PlanCross2] - PlanCentreY) / (X[PlanCross2] - DomeAxisX);
     }
-    X[RightArcSlopes] = (Z[OutlineC] - MeridianCentreY) / (X[OutlineC] - RightArcCentreX);
-    Y[RightArcSlopes] = (Z[OutlineD] - MeridianCentreY) / (X[OutlineD] - RightArcCentreX);
-    X[LeftArcSlopes] = (Z[OutlineA] - MeridianCentreY) / (X[OutlineA] - LeftArcCentreX);
-    Y[LeftArcSlopes] = (Z[OutlineB] - MeridianCentreY) / (X[OutlineB] - LeftArcCentreX);
+    SlopeC = (Z[OutlineC] - MeridianCentreY) / (X[OutlineC] - RightArcCentreX);
+    SlopeD = (Z[OutlineD] - MeridianCentreY) / (X[OutlineD] - RightArcCentreX);
+    SlopeA = (Z[OutlineA] - MeridianCentreY) / (X[OutlineA] - LeftArcCentreX);
+    SlopeB = (Z[OutlineB] - MeridianCentreY) / (X[OutlineB] - LeftArcCentreX);
 }
 
 }  // namespace
 
 void ill10_9::DrawFigure(int mode) {
-    const double kE = X[PlanArcSlopes], kF = Y[PlanArcSlopes], kC = X[RightArcSlopes], kD = Y[RightArcSlopes],
-                 kA = X[LeftArcSlopes], kB = Y[LeftArcSlopes];
     const double farLY = PlanCentreY - ConeLeftRadius, farRY = PlanCentreY - ConeRightRadius;
     const double nearLY = PlanCentreY + ConeLeftRadius, nearRY = PlanCentreY + ConeRightRadius;
     Select(AxisPen);
@@ -415,13 +418,13 @@ void ill10_9::DrawFigure(int mode) {
     if (mode > 0) {
         Select(DashedPen(Blue));
         if (BaseCrossed) {
-            BaseCircleArc(kE, -kE, 3);
-            BaseCircleArc(-kF, kF, 0);
+            BaseCircleArc(SlopeE, -SlopeE, 3);
+            BaseCircleArc(-SlopeF, SlopeF, 0);
         } else if (BaseUnderCone) {
             d.EllipseOutline({DomeAxisX, PlanCentreY}, DomeBaseRadius);
         }
-        LeftMeridianArc(kB, kA, 3);
-        RightMeridianArc(kC, kD, 0);
+        LeftMeridianArc(SlopeB, SlopeA, 3);
+        RightMeridianArc(SlopeC, SlopeD, 0);
         d.Line(Pt{X[OutlineB], Z[OutlineB]}, Pt{X[OutlineD], Z[OutlineD]});
         d.Line(Pt{X[OutlineA], Z[OutlineA]}, Pt{X[OutlineC], Z[OutlineC]});
         if (mode == 2 && VisibilityFound) {
@@ -433,13 +436,13 @@ void ill10_9::DrawFigure(int mode) {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{DomeAxisX, PlanCentreY}, {DomeAxisX, SpheresCentreY}}, 2);
     Select(ThickPen(DarkBlue));
     if (mode > 0) {
-        LeftMeridianArc(MeridianTopSlope, kB, 3);
-        LeftMeridianArc(kA, 0, 3);
-        RightMeridianArc(0, kC, 0);
-        RightMeridianArc(kD, -MeridianTopSlope, 0);
+        LeftMeridianArc(MeridianTopSlope, SlopeB, 3);
+        LeftMeridianArc(SlopeA, 0, 3);
+        RightMeridianArc(0, SlopeC, 0);
+        RightMeridianArc(SlopeD, -MeridianTopSlope, 0);
         if (BaseCrossed) {
-            BaseCircleArc(kF, kE, 1);
-            BaseCircleArc(-kE, -kF, 2);
+            BaseCircleArc(SlopeF, SlopeE, 1);
+            BaseCircleArc(-SlopeE, -SlopeF, 2);
         } else if (!BaseUnderCone) {
             d.EllipseOutline({DomeAxisX, PlanCentreY}, DomeBaseRadius);
         }

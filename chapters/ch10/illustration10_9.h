@@ -22,9 +22,8 @@ namespace ill10_9 {
 // front view), and the entries both files use: the outline points A'' to D''
 // (X, Z; Y the plans); where the cone's plan outline crosses the dome's
 // base (X, Y); the point where the smallest sphere touches the dome's
-// meridian (X, Z); the slope pairs (X, Y) that bound the
-// visible arcs of the dome's plan, right and left meridian arcs; the points
-// of change of visibility on the cone's plan outline.
+// meridian (X, Z); the points of change of visibility on the cone's plan
+// outline.
 enum : int {
     OutlineA,
     OutlineB,
@@ -33,9 +32,6 @@ enum : int {
     PlanCross1,
     PlanCross2,
     SmallestTouch,
-    PlanArcSlopes,
-    RightArcSlopes,
-    LeftArcSlopes,
     Visibility1,
     Visibility2,
     PointCount,

@@ -106,14 +106,15 @@ MORLIN_PAGE("13.6", Page3);
 // clang-format off
 enum : int {
     S, BaseLeft, BaseRight, AStart, AEnd, BStart, BEnd, Point1, Point2, AxisStart, AxisEnd, AxisMiddle, Point3,
-    K = 15, FirstGeneratorOnAxis, SectionAtBaseRight = 20, GeneratorFoot, GeneratorOnAxis, Section1, Section11 = 33,
+    K, FirstGeneratorOnAxis, SectionAtBaseRight, GeneratorFoot, GeneratorOnAxis, Section1, Section11 = Section1 + 10,
+    PointCount,
 };
 // clang-format on
 
 // The points' x, their y in the plan and their y in the front view, design
 // units; the horizontal and the frontal projection of a point; K's plan is
 // (X[S], Y[K]).
-CheckedArray<double, 200> X, Y, Z;
+CheckedArray<double, PointCount> X, Y, Z;
 const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 Pt KPlan() { return plan.At(Pt{X[S], Y[K]}); }
 

@@ -28,12 +28,12 @@ MORLIN_PAGE("13.7", Page1);
 // their images 1' and 2'; the right-angle sign at K.
 // clang-format off
 enum : int {
-    AxisStart = 0, AxisEnd = 1, A = 3, A1 = 4, K = 5, TickAK = 6, TickKA1 = 7, O = 10, N = 11, M = 12,
-    P1 = 15, P2 = 16, P1Image = 17, P2Image = 18, SignLeg1 = 20, SignLeg2 = 21, SignCorner = 22, SignDot = 23,
+    AxisStart, AxisEnd, A, A1, K, TickAK, TickKA1, O, N, M, P1, P2, P1Image, P2Image, SignLeg1, SignLeg2,
+    SignCorner, SignDot, PointCount,
 };
 // clang-format on
 // The points' x and y, design units.
-CheckedArray<double, 200> X, Y;
+CheckedArray<double, PointCount> X, Y;
 const Drawing d(DesignUnits, X, Y);
 
 // The radius of the given circle about A; the slopes of the direction of

@@ -23,18 +23,16 @@ double AxisPoint1X, AxisPoint2X;
 // The point table, design units: the corners A, C, B (X, Z) and A', C',
 // B' (X, Y) of stage 1, those of the second triangle, and the points E, F
 // of the last stage's segment parallel to m (X, the height Z of E) with
-// their images.  In stages 4 and 5 the entries of C' and B' hold B' and C';
-// in the last stage those of the second triangle's C' and B' hold the
-// point D of AB at C's height (X) and its image.
+// their images; the images B' and C' of the triangle in general position
+// (stages 4 and 5).
 // clang-format off
 enum : int {
     A, C, B, AImage, CImage, BImage, SecondA, SecondC, SecondB, SecondAImage, SecondCImage, SecondBImage, E, F, EImage,
-    FImage,
-    GeneralBImage = CImage, GeneralCImage = BImage, D = SecondCImage, DImage = SecondBImage,
+    FImage, GeneralBImage, GeneralCImage, PointCount,
 };
 // clang-format on
 // The points' x (X), their heights (Z) and their images' y (Y), design units.
-CheckedArray<double, 200> X, Y, Z;
+CheckedArray<double, PointCount> X, Y, Z;
 // The construction's free points, drawn in design units.
 const Drawing d(DesignUnits, X, Y);
 // The y of the axis of affinity m and the x of point 1 on it, design units.
@@ -53,22 +51,29 @@ Pt B2() { return {X[SecondB], Z[SecondB]}; }
 Pt A2i() { return {X[SecondAImage], Y[SecondAImage]}; }
 Pt C2i() { return {X[SecondCImage], Y[SecondCImage]}; }
 Pt B2i() { return {X[SecondBImage], Y[SecondBImage]}; }
+// The images B' and C' of the triangle in general position.
+Pt GeneralB1() { return {X[GeneralBImage], Y[GeneralBImage]}; }
+Pt GeneralC1() { return {X[GeneralCImage], Y[GeneralCImage]}; }
 Pt One() { return {PointOneX, AxisY}; }
 Pt OneOf2() { return {AxisPoint1X, AxisY}; }
 
 void ItalicLetters(std::initializer_list<FreeLabel> names) { d.Labels(20, Times, Italic, names); }
 void DigitLabels(std::initializer_list<FreeLabel> names) { d.Labels(16, Times, Regular, names); }
 
-// The triangles drawn filled, in whole pixels: ABC from corner 0, A'B'C'
-// from 3, and those of the later stages after them.
-std::array<POINT, 12> Triangles;
-void StoreCorner(int k, Pt p) { Triangles[k] = d.PixelPoint(p); }
-// A filled triangle from Triangles[first..first + 2]; the white brush is then
-// selected again for the dots.
-void FilledTriangle(int first) {
+// The triangles drawn filled, in whole pixels: the given triangle ABC, its
+// image A'B'C' (C' and B' in that order), the second triangle and its
+// image, each as its corners were stored last.
+enum : int { GivenFill, ImageFill, SecondFill, SecondImageFill, FillCount };
+std::array<std::array<POINT, 3>, FillCount> Triangles;
+void StoreTriangle(int triangle, Pt a, Pt b, Pt c) {
+    Triangles[triangle] = {d.PixelPoint(a), d.PixelPoint(b), d.PixelPoint(c)};
+}
+// A filled triangle as stored; the white brush is then selected again for
+// the dots.
+void FilledTriangle(int triangle) {
     Select(ThickPen(DarkBlue));
     Select(ButtonBrush);
-    DrawPolygon(&Triangles[first], 3);
+    DrawPolygon(Triangles[triangle].data(), 3);
     Select(ColorBrush(White));
 }
 void AxisOfAffinity() { d.Line(ThickPen(Purple), Pt{0, AxisY}, Pt{440, AxisY}); }
@@ -89,11 +94,9 @@ void Given() {
     X[AImage] = X[A] + 0.5 * SideLength;
     Y[AImage] = AxisY + 70;
     DirectionSlope = (Y[AImage] - Z[A]) / (X[AImage] - X[A]);
-    StoreCorner(0, CornerA());
-    StoreCorner(1, CornerC());
-    StoreCorner(2, CornerB());
+    StoreTriangle(GivenFill, CornerA(), CornerC(), CornerB());
     AxisOfAffinity();
-    FilledTriangle(0);
+    FilledTriangle(GivenFill);
     d.Line(ThickPen(Green), CornerA(), A1());
     d.Dots(ThinPen(DarkBlue), NoBrush, {CornerA(), CornerC(), CornerB(), A1()});
     SelectTextColour(BlackText);
@@ -105,8 +108,8 @@ void Given() {
 
 // Stage 1 drawn again complete, for the redraw of stage 3.
 void StageOne() {
-    FilledTriangle(0);
-    FilledTriangle(3);
+    FilledTriangle(GivenFill);
+    FilledTriangle(ImageFill);
 }
 
 void SecondTriangleMoved() {
@@ -117,14 +120,12 @@ void SecondTriangleMoved() {
     X[SecondAImage] = X[SecondA];
     Y[SecondAImage] -= 20;
     // The moved corners are stored for the fill as well.
-    StoreCorner(6, A2());
-    StoreCorner(7, CornerC2());
-    StoreCorner(8, B2());
+    StoreTriangle(SecondFill, A2(), CornerC2(), B2());
     ClearScreen();
     SelectTextColour(BlackText);
     AxisOfAffinity();
     StageOne();
-    FilledTriangle(6);
+    FilledTriangle(SecondFill);
     d.Line(ThickPen(Green), A2(), A2i());
     d.Line(ThickPen(Green), CornerC(), CornerC1());
     d.Line(ThickPen(Green), CornerB(), CornerB1());
@@ -150,7 +151,7 @@ void SecondTriangleMoved() {
 
 void ThirdTriangle() {
     AxisOfAffinity();
-    FilledTriangle(0);
+    FilledTriangle(GivenFill);
 }
 void ThirdNames() {
     ItalicLetters(
@@ -171,9 +172,7 @@ void TriangleInGeneralPosition() {
     X[AImage] = X[A] + 60;
     Y[AImage] = AxisY + 70;
     DirectionSlope = Slope(CornerA(), A1());
-    StoreCorner(0, CornerA());
-    StoreCorner(1, CornerC());
-    StoreCorner(2, CornerB());
+    StoreTriangle(GivenFill, CornerA(), CornerC(), CornerB());
     ClearScreen();
     ThirdTriangle();
     d.Line(ThickPen(Green), CornerA(), A1());
@@ -189,13 +188,12 @@ void TriangleInGeneralPosition() {
 void TriangleAgain() {
     ClearScreen();
     ThirdTriangle();
-    FilledTriangle(3);
+    FilledTriangle(ImageFill);
     d.Line(ThickPen(Green), CornerA(), A1());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerA(), CornerC(), CornerB(), A1(), CornerC1(), CornerB1()});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerA(), CornerC(), CornerB(), A1(), GeneralB1(), GeneralC1()});
     ItalicLetters({{CornerA(), -16, -24, "A"}, {CornerC(), 4, -23, "C"}, {CornerB(), -12, -22, "B"}});
     AxisLetterM();
-    // In stages 4 and 5, B' is the entry GeneralBImage and C' GeneralCImage.
-    ItalicLetters({{A1(), -12, 5, "A'"}, {CornerC1(), -12, 5, "B'"}, {CornerB1(), 7, -12, "C'"}});
+    ItalicLetters({{A1(), -12, 5, "A'"}, {GeneralB1(), -12, 5, "B'"}, {GeneralC1(), 7, -12, "C'"}});
     Text13_8Page5();
 }
 
@@ -233,10 +231,8 @@ void ImageOfB() {
 }
 
 void ImageTriangle() {
-    StoreCorner(3, A1());
-    StoreCorner(4, CornerC1());
-    StoreCorner(5, CornerB1());
-    FilledTriangle(3);
+    StoreTriangle(ImageFill, A1(), CornerC1(), CornerB1());
+    FilledTriangle(ImageFill);
     d.Line(ThinPen(DarkGreen), CornerB(), CornerB1());
     d.Dots(ThinPen(DarkBlue), NoBrush, {CornerB(), CornerC1(), CornerB1(), A1()});
 }
@@ -248,10 +244,8 @@ void SecondTriangle() {
     }
     Y[SecondAImage] = Y[AImage] + 60;
     X[SecondAImage] = X[SecondA] + (Y[SecondAImage] - Z[SecondA]) / DirectionSlope;
-    StoreCorner(6, A2());
-    StoreCorner(7, CornerC2());
-    StoreCorner(8, B2());
-    FilledTriangle(6);
+    StoreTriangle(SecondFill, A2(), CornerC2(), B2());
+    FilledTriangle(SecondFill);
     d.Line(ThickPen(Green), A2(), A2i());
     d.Dots(ThinPen(DarkBlue), NoBrush, {A2(), CornerC2(), B2(), A2i()});
     ItalicLetters({{A2(), -12, -24, "A"}, {CornerC2(), 4, -24, "C"}, {B2(), -12, -22, "B"}, {A2i(), -12, 5, "A'"}});
@@ -286,10 +280,8 @@ void SecondImageOfB() {
 }
 
 void SecondImageTriangle() {
-    StoreCorner(9, A2i());
-    StoreCorner(10, C2i());
-    StoreCorner(11, B2i());
-    FilledTriangle(9);
+    StoreTriangle(SecondImageFill, A2i(), C2i(), B2i());
+    FilledTriangle(SecondImageFill);
     d.Line(ThinPen(DarkGreen), B2(), B2i());
     d.Dots(ThinPen(DarkBlue), NoBrush, {B2(), C2i(), B2i(), A2i(), OneOf2()});
 }
@@ -323,10 +315,8 @@ void MovedImageOfB() {
 }
 
 void MovedImageTriangle() {
-    StoreCorner(9, A2i());
-    StoreCorner(10, C2i());
-    StoreCorner(11, B2i());
-    FilledTriangle(9);
+    StoreTriangle(SecondImageFill, A2i(), C2i(), B2i());
+    FilledTriangle(SecondImageFill);
     d.Line(ThickPen(Green), B2(), B2i());
     d.Dots(ThinPen(DarkBlue), NoBrush, {B2(), C2i(), B2i(), A2i(), OneOf2()});
 }
@@ -343,51 +333,47 @@ void GeneralImageOfB() {
     const Pt b = Meet(CornerB(), DirectionSlope, OneOf2(), ImageSideSlope);
     X[GeneralBImage] = b.x;
     Y[GeneralBImage] = b.y;
-    d.Line(ThickPen(Green), CornerB(), CornerC1());
-    d.Path(ThinPen(Red), {CornerA(), OneOf2(), CornerC1()});
+    d.Line(ThickPen(Green), CornerB(), GeneralB1());
+    d.Path(ThinPen(Red), {CornerA(), OneOf2(), GeneralB1()});
     Select(ColorBrush(White));
-    d.Dots(ThinPen(DarkBlue), NoBrush, {A1(), CornerA(), CornerB(), OneOf2(), CornerC1()});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {A1(), CornerA(), CornerB(), OneOf2(), GeneralB1()});
     DigitLabels({{OneOf2(), -11, -21, "1"}});
-    ItalicLetters({{CornerC1(), -12, 5, "B'"}});
+    ItalicLetters({{GeneralB1(), -12, 5, "B'"}});
 }
 
 void PointTwoOnAxis() {
     OtherSideSlope = Slope(CornerC(), CornerB());
     AxisPoint2X = (AxisY - Z[C]) / OtherSideSlope + X[C];
-    d.Path(ThinPen(Red), {CornerC(), Pt{AxisPoint2X, AxisY}, CornerC1()});
-    d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{AxisPoint2X, AxisY}, CornerC1(), CornerC()});
+    d.Path(ThinPen(Red), {CornerC(), Pt{AxisPoint2X, AxisY}, GeneralB1()});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{AxisPoint2X, AxisY}, GeneralB1(), CornerC()});
     DigitLabels({{{AxisPoint2X, AxisY}, 0, -21, "2"}});
 }
 
 void GeneralImageOfC() {
-    OtherImageSlope = Slope({AxisPoint2X, AxisY}, CornerC1());
+    OtherImageSlope = Slope({AxisPoint2X, AxisY}, GeneralB1());
     const Pt generalCImage = Meet(CornerC(), DirectionSlope, {AxisPoint2X, AxisY}, OtherImageSlope);
     X[GeneralCImage] = generalCImage.x;
     Y[GeneralCImage] = generalCImage.y;
-    d.Line(ThickPen(Green), CornerC(), CornerB1());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerB1(), CornerC()});
-    ItalicLetters({{CornerB1(), 7, -12, "C'"}});
+    d.Line(ThickPen(Green), CornerC(), GeneralC1());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {GeneralC1(), CornerC()});
+    ItalicLetters({{GeneralC1(), 7, -12, "C'"}});
 }
 
 void GeneralImageTriangle() {
-    StoreCorner(3, A1());
-    StoreCorner(4, CornerC1());
-    StoreCorner(5, CornerB1());
-    FilledTriangle(3);
-    d.Line(ThinPen(DarkGreen), CornerB(), CornerC1());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerB(), A1(), CornerC1(), CornerB1()});
+    StoreTriangle(ImageFill, A1(), GeneralB1(), GeneralC1());
+    FilledTriangle(ImageFill);
+    d.Line(ThinPen(DarkGreen), CornerB(), GeneralB1());
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerB(), A1(), GeneralB1(), GeneralC1()});
 }
 
 void PointDAndImage() {
-    X[D] = (Z[C] - Z[A]) / SideSlope + X[A];
-    const Pt pointD = {X[D], Z[C]};
+    // D: the point of AB at C's height, and its image.
+    const Pt pointD = {(Z[C] - Z[A]) / SideSlope + X[A], Z[C]};
     const Pt pointD1 = Meet(pointD, DirectionSlope, A1(), ImageSideSlope);
-    X[DImage] = pointD1.x;
-    Y[DImage] = pointD1.y;
     d.Line(ThickPen(Red), pointD, CornerC());
-    d.Line(ThickPen(Red), CornerB1(), pointD1);
+    d.Line(ThickPen(Red), GeneralC1(), pointD1);
     d.Line(ThickPen(Green), pointD, pointD1);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerC(), CornerB1()});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerC(), GeneralC1()});
     d.Dots(ThinPen(Red), NoBrush, {pointD, pointD1}, 2);
 }
 
@@ -396,8 +382,8 @@ void PointsEFAndImages() {
     X[E] = (Z[E] - Z[A]) / SideSlope + X[A];
     X[F] = (Z[E] - Z[C]) / OtherSideSlope + X[C];
     const Pt e = {X[E], Z[E]}, f = {X[F], Z[E]};
-    const Pt e1 = Meet(e, DirectionSlope, CornerC1(), ImageSideSlope);
-    const Pt f1 = Meet(f, DirectionSlope, CornerC1(), OtherImageSlope);
+    const Pt e1 = Meet(e, DirectionSlope, GeneralB1(), ImageSideSlope);
+    const Pt f1 = Meet(f, DirectionSlope, GeneralB1(), OtherImageSlope);
     X[EImage] = e1.x;
     Y[EImage] = e1.y;
     X[FImage] = f1.x;
