@@ -146,9 +146,6 @@ enum : int { TracesMeet, FTraceEnd, Apex, Generator1, Generator2, Point1, Point2
 // clang-format on
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace cone
-// The graphics interface's Ellipse on the box of the design centre and
-// semi-axes, filled in the brush in force.
-void FilledEllipse(Pt centre, double a, double b);
 // The body height shared by the five pages.
 constexpr HeightRule PageHeight = BandedHeightFrom(20, 21, 21, 21, 19.5);
 }  // namespace ill3_15

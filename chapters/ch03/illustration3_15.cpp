@@ -96,11 +96,6 @@ void HorizontalCentreLine(double y) {
 
 void FigureProjectionAxis() { d.ProjectionAxis(ProjectionAxisY, ProjectionAxisRight, AxisPen); }
 
-void FilledEllipse(Pt centre, double a, double b) {
-    const Pt radii = d.Radii(a, b);
-    DrawEllipse(CurveBox::AboutDevice(d.At(centre), radii.x, radii.y));
-}
-
 void GivenSphere() {
     SetCaption("    3.15  Сечение  плоскостью  сферы,  цилиндра,  конуса");
     // The frame the centre lines and the cylinder and the cone go on with.
@@ -186,7 +181,7 @@ void SphereAnswer() {
     CapRemoval();
     SectionTrace();
     Select(LavenderGreyBrush);
-    FilledEllipse(InPlan(C), SphereSectionA, SphereSectionB);
+    d.FilledEllipse(InPlan(C), SphereSectionA, SphereSectionB);
     Select(ColorBrush(White));
     CentreLinesOfSphere();
     LabelsOfCentreO();

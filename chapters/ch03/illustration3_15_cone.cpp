@@ -292,7 +292,7 @@ void ConeSectionAnswer() {
     FigureProjectionAxis();
     Select(OutlinePen);
     Select(LavenderGreyBrush);
-    FilledEllipse(plan.Stored(C), SectionAxisA, SectionAxisB);
+    plan.FilledEllipse(plan.Stored(C), SectionAxisA, SectionAxisB);
     ConeBase();
     ConeTraces();
     front.Path({front.Stored(Point1), Pt{AxisX - FigureRadius, ProjectionAxisY},

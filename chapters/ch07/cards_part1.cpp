@@ -193,10 +193,8 @@ void Card7_9() {
     DrawCardStrokes(9, Sketch9Fill, sizeof Sketch9Fill / sizeof Sketch9Fill[0]);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawChord(CurveBox::Pixels(Trunc(CardX(512)), Trunc(CardY(193)), Trunc(CardX(842)), Trunc(CardY(523))),
-              {CardX(577), CardY(489)}, {CardX(677), CardY(572)});
-    DrawChord(CurveBox::Pixels(Trunc(CardX(512)), Trunc(CardY(407)), Trunc(CardX(842)), Trunc(CardY(737))),
-              {CardX(677), CardY(358)}, {CardX(577), CardY(441)});
+    DrawCardChord({512, 193}, {842, 523}, {577, 489}, {677, 572});
+    DrawCardChord({512, 407}, {842, 737}, {677, 358}, {577, 441});
     DrawCardStrokes(9, Sketch9Outline, sizeof Sketch9Outline / sizeof Sketch9Outline[0]);
 }
 

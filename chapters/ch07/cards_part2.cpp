@@ -96,7 +96,7 @@ void Card7_13() {
     UseCardPen('T', HoverItem == 13);
     for (const auto& branch : Branches) {
         POINT controls[7];
-        for (int i = 0; i < 7; ++i) controls[i] = {Trunc(CardX(branch[2 * i])), Trunc(CardY(branch[2 * i + 1]))};
+        for (int i = 0; i < 7; ++i) controls[i] = CardPixel(branch[2 * i], branch[2 * i + 1]);
         DrawBezier(controls, 7);
     }
     static const CardStroke Strokes[] = {
