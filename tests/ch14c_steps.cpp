@@ -24,8 +24,10 @@ struct Table {
 };
 // Point i of the table in space: x from its common x, depth from its
 // horizontal projection, height from its frontal projection (design units,
-// so that lengths compare with the drawing's).
-Vec Space(const Table& t, int i) { return {t.x[i], t.y[i] - OriginY, OriginY - t.z[i]}; }
+// so that lengths compare with the drawing's; a design y grows downwards).
+// The checks use only differences of points, so the axis the depths and
+// heights are measured from drops out.
+Vec Space(const Table& t, int i) { return {t.x[i], t.y[i], -t.z[i]}; }
 
 // The angle in degrees between two directions, 0 to 90.
 double AngleBetweenLines(Vec a, Vec b) {

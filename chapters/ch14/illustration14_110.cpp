@@ -36,6 +36,8 @@ enum {
 };
 // clang-format on
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+constexpr double ApexX = 210;                  // S' and S'', the cone's vertex
+constexpr double ApexFrontY = 260;             // S''
 const Drawing h(DesignUnits, PointX, PointY);  // horizontal view
 const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
 
@@ -52,12 +54,10 @@ double FrontSlopeK;      // k''
 void Given() {
     SetCaption("    14.110  Соприкосновение  сферы  с  конусом");
     const double unit = 5.4;  // design units to the unit of the construction
-    OriginX = 210;
-    OriginY = 260;
     RadiusOfConeBase = 20 * unit;
     RadiusOfSphere = 0.55 * RadiusOfConeBase;
-    h.Set(S, OriginX, OriginY + RadiusOfConeBase + 5 * unit);
-    PointZ[S] = OriginY;
+    h.Set(S, ApexX, ApexFrontY + RadiusOfConeBase + 5 * unit);
+    PointZ[S] = ApexFrontY;
     PointZ[BaseL] = PointZ[S] - 2.2 * RadiusOfConeBase;
     PointX[BaseL] = PointX[S] - RadiusOfConeBase;
     PointX[BaseR] = PointX[S] + RadiusOfConeBase;

@@ -22,6 +22,8 @@ enum {
 };
 // clang-format on
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+constexpr double AxisY = 270;                  // the projection axis's design y
+constexpr double LeftX = 50;                   // the x the drawing starts from
 const Drawing h(DesignUnits, PointX, PointY);  // horizontal view
 const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
 
@@ -31,29 +33,27 @@ double SlopeA1, SlopeB1;
 
 void Given() {
     SetCaption("    14.111  Построить  равноудалённую  от  прямых  плоскость");
-    OriginX = 50;
-    OriginY = 270;
     const double s = 3.2;  // design units to the unit of the construction
-    h.Set(AStart, OriginX, OriginY + 50 * s);
-    PointZ[AStart] = OriginY - 10 * s;
+    h.Set(AStart, LeftX, AxisY + 50 * s);
+    PointZ[AStart] = AxisY - 10 * s;
     h.Set(AEnd, PointX[AStart] + 100 * s, PointY[AStart] - 35 * s);
     PointZ[AEnd] = PointZ[AStart] - 50 * s;
-    h.Set(BStart, PointX[AEnd] - 30 * s, OriginY + 80 * s);
+    h.Set(BStart, PointX[AEnd] - 30 * s, AxisY + 80 * s);
     PointZ[BStart] = PointZ[AEnd] - 10 * s;
-    h.Set(BEnd, PointX[AEnd] + 20 * s, OriginY + 18 * s);
-    PointZ[BEnd] = OriginY - 10 * s;
+    h.Set(BEnd, PointX[AEnd] + 20 * s, AxisY + 18 * s);
+    PointZ[BEnd] = AxisY - 10 * s;
     Select(ThickPen(DarkBlue));
     v.Line(AStart, AEnd);
     v.Line(BStart, BEnd);
     h.Line(AStart, AEnd);
     h.Line(BStart, BEnd);
-    h.Line(ThinPen(Black), Pt{10, OriginY}, Pt{PointX[BEnd] + 30, OriginY});
+    h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{PointX[BEnd] + 30, AxisY});
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{{PointX[AStart] + 20, PointZ[AStart] - 35}, 0, 0, "a''"}});
     h.Labels(19, Times, Italic, {{{PointX[AStart] + 20, PointY[AStart] - 30}, 0, 0, "a'"}});
     v.Labels(19, Times, Italic, {{{PointX[BEnd] - 18, PointZ[BEnd] - 45}, 0, 0, "b''"}});
     h.Labels(19, Times, Italic, {{{PointX[BStart] + 14, PointY[BStart] - 10}, 0, 0, "b'"}});
-    h.Labels(20, Times, Regular, {{{15, OriginY + 3}, 0, 0, "X"}});
+    h.Labels(20, Times, Regular, {{{15, AxisY + 3}, 0, 0, "X"}});
     Text14_111Page1();
 }
 
@@ -73,8 +73,8 @@ void LinkToPlan() {
     SlopeB1 = h.Slope(BStart, BEnd);
     PointAtX(h, Crossing, AStart, SlopeA1, PointX[Crossing]);
     PointY[CrossingOnB] = PointY[BStart] + (PointX[Crossing] - PointX[BStart]) * SlopeB1;
-    Line(LinkPen, v.At(Crossing), h.At(Pt{PointX[Crossing], OriginY}));
-    h.Line(ThickPen(Red), Pt{PointX[Crossing], OriginY}, Pt{PointX[Crossing], PointY[CrossingOnB] + 40});
+    Line(LinkPen, v.At(Crossing), h.At(Pt{PointX[Crossing], AxisY}));
+    h.Line(ThickPen(Red), Pt{PointX[Crossing], AxisY}, Pt{PointX[Crossing], PointY[CrossingOnB] + 40});
     v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, 3);
 }
 

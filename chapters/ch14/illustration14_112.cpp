@@ -18,6 +18,8 @@ namespace {
 
 
 using namespace rhombus_in_cylinder;
+constexpr double AxisY = 220;  // the projection axis's design y
+constexpr double LeftX = 80;   // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing h(DesignUnits, PointX, PointY);  // horizontal view
 const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
@@ -44,12 +46,10 @@ void TurnAboutC(int i, int into, int u, int x, bool largerX) {
 void Given() {
     SetCaption("    14.112  Построить  ромб  на  цилиндре");
     const double unit = 2;  // design units to the unit of the construction
-    OriginX = 80;
-    OriginY = 220;
     R = 30 * unit;
     const double s = unit, t = 2.6;
-    h.Set(O1, OriginX, OriginY + R + 8 * s);
-    PointZ[O1] = OriginY;
+    h.Set(O1, LeftX, AxisY + R + 8 * s);
+    PointZ[O1] = AxisY;
     h.Set(O2, PointX[O1] + 60 * s, PointY[O1] + 80 * s);
     PointZ[O2] = PointZ[O1] - 70 * s;
     h.Set(A, 320 + 20 * t, 120 + 50 * t);
@@ -68,7 +68,7 @@ void Given() {
     h.Set(P, (PointX[O1] + PointX[O2]) / 2, (PointY[O1] + PointY[O2]) / 2);
     PointZ[P] = (PointZ[O1] + PointZ[O2]) / 2;
     Select(ThinPen(Black));
-    h.Line(Pt{10, OriginY}, Pt{PointX[O2] + R, OriginY});
+    h.Line(Pt{10, AxisY}, Pt{PointX[O2] + R, AxisY});
     h.Line(Pt{320, 120}, Pt{PointX[B] + 20, 120});
     Select(ThickPen(DarkBlue));
     v.Path({Pt{PointX[O1] - R, PointZ[O1]}, Pt{PointX[O1] + R, PointZ[O1]}, Pt{PointX[O2] + R, PointZ[O2]},

@@ -14,6 +14,8 @@ namespace {
 constexpr int StepCount = 9;
 
 using namespace vertex_on_perpendicular;
+constexpr double AxisY = 335;  // the axis x (not drawn): heights are measured up from it, depths down
+constexpr double LeftX = 80;   // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -26,13 +28,11 @@ double CutRadius;     // the circle where the frontal plane of ED cuts Φ
 
 void Given() {
     SetCaption("    14.70  Достроить  прямоугольный  треугольник");
-    OriginX = 80;
-    OriginY = 335;
     const double u = 3.5;  // design units per unit of the construction
-    PointX[E] = OriginX, PointY[E] = OriginY + 10 * u, PointZ[E] = OriginY;
+    PointX[E] = LeftX, PointY[E] = AxisY + 10 * u, PointZ[E] = AxisY;
     PointX[D] = PointX[E] + 73 * u, PointZ[D] = PointZ[E] - 80 * u;
     FrontSlopeED = front.Slope(E, D);
-    PointX[A] = PointX[E] + 20 * u, PointY[A] = OriginY + 8 * u, PointZ[A] = PointZ[D] + 3 * u;
+    PointX[A] = PointX[E] + 20 * u, PointY[A] = AxisY + 8 * u, PointZ[A] = PointZ[D] + 3 * u;
     PointX[B] = PointX[D] - 8 * u, PointY[B] = PointY[A] + 38 * u,
     PointZ[B] = PointZ[A] - (PointX[B] - PointX[A]) / FrontSlopeED;
     front.Line(GivenPen, E, D);

@@ -12,6 +12,8 @@ namespace {
 constexpr int StepCount = 12;
 
 using namespace triangle_parallel_to_plane;
+constexpr double AxisY = 293;  // the axis x (not drawn): heights are measured up from it, depths down
+constexpr double LeftX = 200;  // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -26,10 +28,8 @@ constexpr Pen CutPen = ThickPen(Purple);
 
 void Given() {
     SetCaption("    14.71  Прямоугольный  треугольник  по  заданным  условиям");
-    OriginX = 200;
-    OriginY = 293;
     const double u = 3.75;  // design units per unit of the construction
-    PointX[B] = OriginX, PointY[B] = OriginY + 65 * u, PointZ[B] = OriginY;
+    PointX[B] = LeftX, PointY[B] = AxisY + 65 * u, PointZ[B] = AxisY;
     PointX[A] = PointX[B] - 20 * u, PointZ[A] = PointZ[B] - 50 * u;
     PointX[P] = PointX[B] + 25 * u, PointY[P] = PointY[B] - 50 * u;
     // The plane Σ from an origin and a unit of its own.

@@ -14,6 +14,8 @@ namespace {
 constexpr int StepCount = 14;
 
 using namespace leg_on_line;
+constexpr double AxisY = 250;  // the axis x (not drawn): heights are measured up from it, depths down
+constexpr double LeftX = 147;  // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -29,12 +31,10 @@ constexpr double SampleX = 570, SampleY = 500, SampleLength = 120;
 
 void Given() {
     SetCaption("    14.72  Построить  прямоугольный   треугольник");
-    OriginX = 147;
-    OriginY = 250;
     const double u = 2.1;  // design units per unit of the construction
-    PointX[A] = OriginX, PointY[A] = OriginY + 20 * u, PointZ[A] = OriginY - 20 * u;
+    PointX[A] = LeftX, PointY[A] = AxisY + 20 * u, PointZ[A] = AxisY - 20 * u;
     PointX[N] = PointX[A] + 140 * u, PointY[N] = PointY[A] + 35 * u, PointZ[N] = PointZ[A] - 40 * u;
-    PointX[B2] = OriginX + 50 * u, PointY[B2] = OriginY + 15 * u, PointZ[B2] = OriginY - 15 * u;
+    PointX[B2] = LeftX + 50 * u, PointY[B2] = AxisY + 15 * u, PointZ[B2] = AxisY - 15 * u;
     PointX[B3] = PointX[B2] + 40 * u, PointY[B3] = PointY[B2] - 10 * u, PointZ[B3] = PointZ[B2];
     Select(GivenPen);
     front.Line(A, N);

@@ -15,6 +15,8 @@ namespace {
 constexpr int StepCount = 8;
 
 using namespace rhombus_section;
+constexpr double AxisY = 240;  // the axis x (not drawn): heights are measured up from it, depths down
+constexpr double LeftX = 200;  // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -27,14 +29,12 @@ constexpr Pen RedSectionPen = ThickPen(Red);
 
 void Given() {
     SetCaption("    14.73  Сечение  -  ромб");
-    OriginX = 200;
-    OriginY = 240;
     const double u = 4.1;        // design units per unit of the construction
     const double edge = 35 * u;  // the trihedral angle's edges from BackLeft
-    PointX[BackLeft] = OriginX, PointX[BackRight] = OriginX + edge, PointX[FrontTop] = PointX[BackLeft];
-    PointY[BackLeft] = PointY[BackRight] = OriginY + 25 * u, PointY[FrontTop] = PointY[BackLeft] + edge;
-    PointZ[BackLeft] = PointZ[BackRight] = OriginY, PointZ[FrontTop] = OriginY - 1.5 * edge;
-    PointX[F] = OriginX - 25 * u, PointY[F] = PointY[FrontTop] + 10 * u, PointZ[F] = PointZ[BackLeft];
+    PointX[BackLeft] = LeftX, PointX[BackRight] = LeftX + edge, PointX[FrontTop] = PointX[BackLeft];
+    PointY[BackLeft] = PointY[BackRight] = AxisY + 25 * u, PointY[FrontTop] = PointY[BackLeft] + edge;
+    PointZ[BackLeft] = PointZ[BackRight] = AxisY, PointZ[FrontTop] = AxisY - 1.5 * edge;
+    PointX[F] = LeftX - 25 * u, PointY[F] = PointY[FrontTop] + 10 * u, PointZ[F] = PointZ[BackLeft];
     PointX[Q] = PointX[BackRight] + 15 * u, PointY[Q] = PointY[F], PointZ[Q] = PointZ[BackLeft] - 50 * u;
     const double x0 = PointX[BackLeft], x1 = PointX[BackRight], yb = PointY[BackLeft], yf = PointY[FrontTop],
                  zb = PointZ[BackLeft], top = PointZ[FrontTop];

@@ -13,6 +13,8 @@ namespace {
 constexpr int StepCount = 8;
 
 using namespace isosceles_prism_section;
+constexpr double AxisY = 280;  // the axis x (not drawn): heights are measured up from it, depths down
+constexpr double LeftX = 100;  // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -25,13 +27,11 @@ constexpr Pen DashedHeightPen = DashedPen(Red);
 
 void Given() {
     SetCaption("    14.74  Сечение призмы  -  равнобедренный  треугольник");
-    OriginX = 100;
-    OriginY = 280;
     const double k = 2.8;  // design units per unit of the construction
-    PointX[EC] = OriginX, PointY[EC] = OriginY + 70 * k, PointZ[EC] = OriginY;
-    PointX[EB] = OriginX + 60 * k, PointY[EB] = PointY[EC] - 45 * k, PointZ[EB] = OriginY;
-    PointX[EA] = OriginX + 30 * k, PointY[EA] = PointY[EC] + 10 * k, PointZ[EA] = OriginY - 90 * k;
-    PointZ[BHeight] = OriginY - 50 * k;
+    PointX[EC] = LeftX, PointY[EC] = AxisY + 70 * k, PointZ[EC] = AxisY;
+    PointX[EB] = LeftX + 60 * k, PointY[EB] = PointY[EC] - 45 * k, PointZ[EB] = AxisY;
+    PointX[EA] = LeftX + 30 * k, PointY[EA] = PointY[EC] + 10 * k, PointZ[EA] = AxisY - 90 * k;
+    PointZ[BHeight] = AxisY - 50 * k;
     PointX[A] = PointX[EA], PointY[A] = PointY[EA], PointZ[A] = PointZ[EC];
     PointX[B] = PointX[EB], PointY[B] = PointY[EB], PointZ[B] = PointZ[BHeight];
     const double base = PointZ[EC], top = PointZ[EA];

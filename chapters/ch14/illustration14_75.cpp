@@ -13,6 +13,8 @@ namespace {
 constexpr int StepCount = 7;
 
 using namespace right_angled_prism_section;
+constexpr double AxisY = 335;  // the axis x (not drawn): heights are measured up from it, depths down
+constexpr double LeftX = 150;  // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -24,13 +26,11 @@ double PlanSlopeAB;   // A'B', to which h' is perpendicular
 
 void Given() {
     SetCaption("    14.75  Сечение призмы  -  прямоугольный  треугольник");
-    OriginX = 150;
-    OriginY = 335;
     const double k = 3.1;  // design units per unit of the construction
-    PointX[EA] = OriginX, PointY[EA] = OriginY + 42 * k, PointZ[EA] = OriginY;
-    PointX[EB] = OriginX + 60 * k, PointY[EB] = PointY[EA] + 20 * k, PointZ[EB] = OriginY;
-    PointX[EC] = OriginX + 40 * k, PointY[EC] = PointY[EA] - 30 * k, PointZ[EC] = OriginY - 100 * k;
-    PointZ[BHeight] = OriginY - 45 * k;
+    PointX[EA] = LeftX, PointY[EA] = AxisY + 42 * k, PointZ[EA] = AxisY;
+    PointX[EB] = LeftX + 60 * k, PointY[EB] = PointY[EA] + 20 * k, PointZ[EB] = AxisY;
+    PointX[EC] = LeftX + 40 * k, PointY[EC] = PointY[EA] - 30 * k, PointZ[EC] = AxisY - 100 * k;
+    PointZ[BHeight] = AxisY - 45 * k;
     PointX[A] = PointX[EA], PointY[A] = PointY[EA], PointZ[A] = PointZ[EA];
     PointX[B] = PointX[EB], PointY[B] = PointY[EB], PointZ[B] = PointZ[BHeight];
     const double base = PointZ[EA], top = PointZ[EC];

@@ -23,6 +23,8 @@ void GreekLabel(Pt p, double dx, double dy, const char* letter, double primeDx) 
 constexpr int StepCount = 18;
 
 using namespace parallelogram_pyramid_section;
+constexpr double AxisY = 320;  // the projection axis's design y
+constexpr double LeftX = 130;  // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -42,16 +44,14 @@ constexpr Pen RedSidePen = ThickPen(Red);
 
 void Given() {
     SetCaption("    14.76  Сечение  пирамиды  -  параллелограмм");
-    OriginX = 130;
-    OriginY = 320;
     const double k = 3;  // design units per unit of the construction
-    PointX[C0] = OriginX, PointY[C0] = OriginY + 50 * k;
-    PointX[C1] = OriginX + 105 * k, PointY[C1] = PointY[C0] + 5 * k;
-    PointX[C2] = OriginX + 22 * k, PointY[C2] = PointY[C0] + 18 * k;
-    PointX[C3] = OriginX + 42 * k, PointY[C3] = PointY[C0] - 40 * k;
-    for (int c : {C0, C1, C2, C3}) PointZ[c] = OriginY;
-    PointX[Apex] = OriginX + 37 * k, PointY[Apex] = PointY[C0] - 12 * k, PointZ[Apex] = OriginY - 65 * k;
-    PointX[A] = 0.9 * PointX[C2] + 0.1 * PointX[Apex], PointZ[A] = 0.9 * OriginY + 0.1 * PointZ[Apex];
+    PointX[C0] = LeftX, PointY[C0] = AxisY + 50 * k;
+    PointX[C1] = LeftX + 105 * k, PointY[C1] = PointY[C0] + 5 * k;
+    PointX[C2] = LeftX + 22 * k, PointY[C2] = PointY[C0] + 18 * k;
+    PointX[C3] = LeftX + 42 * k, PointY[C3] = PointY[C0] - 40 * k;
+    for (int c : {C0, C1, C2, C3}) PointZ[c] = AxisY;
+    PointX[Apex] = LeftX + 37 * k, PointY[Apex] = PointY[C0] - 12 * k, PointZ[Apex] = AxisY - 65 * k;
+    PointX[A] = 0.9 * PointX[C2] + 0.1 * PointX[Apex], PointZ[A] = 0.9 * AxisY + 0.1 * PointZ[Apex];
     front.Path(GivenPen, {C0, C1, Apex, C0});
     front.Line(Apex, C2);
     plan.Path({C0, C2, C1, C3, C0});
@@ -76,7 +76,7 @@ void PlanOfA() {
 // 1', where the bases of the opposite faces Σ and Ω meet.
 void PointOnePlan() {
     plan.Meet(One, C0, plan.Slope(C0, C3), C1, plan.Slope(C1, C2));
-    PointZ[One] = OriginY;
+    PointZ[One] = AxisY;
     // The link of A goes; the lines it crossed are drawn again.  The edge
     // A''C2'' runs close beside it below A'' and is drawn again from the
     // apex, followed, as at the first step, by the hidden edge from the apex.
@@ -105,7 +105,7 @@ void PointOnePlan() {
 }
 
 void PointOneFront() {
-    front.Line(SignPen, Pt{10, OriginY}, front.Stored(C0));
+    front.Line(SignPen, Pt{10, AxisY}, front.Stored(C0));
     Line(ThickLinkPen, plan.At(One), front.At(One));
     plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({One});
@@ -157,7 +157,7 @@ void PointsTwoThreePlan() {
     PlanSlopeEdgeC0 = plan.Slope(C0, Apex);
     FrontSlopeEdgeC0 = front.Slope(C0, Apex);
     plan.Meet(Two, C2, plan.Slope(C0, C2), G12, GammaPlan);
-    PointZ[Two] = OriginY;
+    PointZ[Two] = AxisY;
     plan.Meet(Three, Apex, PlanSlopeEdgeC0, G12, GammaPlan);
     PointZ[Three] = (PointX[Three] - PointX[Apex]) * FrontSlopeEdgeC0 + PointZ[Apex];
     Select(DotPen);
@@ -198,7 +198,7 @@ void PointsFourFivePlan() {
     plan.Meet(Four, Apex, PlanSlopeEdgeC1, G12, GammaPlan);
     PointZ[Four] = (PointX[Four] - PointX[Apex]) * FrontSlopeEdgeC1 + PointZ[Apex];
     plan.Meet(Five, C3, plan.Slope(C3, C1), G12, GammaPlan);
-    PointZ[Five] = OriginY;
+    PointZ[Five] = AxisY;
     const Pt f = plan.Stored(Four);
     Path(SignPen, {plan.At(Four), front.At(Pt{f.x + 30, f.y - 8}), front.At(Pt{f.x + 50, f.y - 8})});
     plan.Dots(ThinPen(Red), NoBrush, {Four, Five});

@@ -13,6 +13,8 @@ namespace {
 constexpr int StepCount = 18;
 
 using namespace cube_from_edge;
+constexpr double AxisY = 215;  // the projection axis's design y
+constexpr double LeftX = 180;  // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -24,13 +26,11 @@ double TrueBC;       // |BC|, laid off from B on Π4
 
 void Given() {
     SetCaption("    14.77  Достроить  куб");
-    OriginX = 180;
-    OriginY = 215;
     const double k = 2.6;  // design units per unit of the construction
-    PointX[B] = OriginX, PointY[B] = OriginY + 72 * k, PointZ[B] = OriginY;
-    PointX[C] = OriginX + 50 * k, PointY[C] = PointY[B] - 20 * k, PointZ[C] = OriginY;
+    PointX[B] = LeftX, PointY[B] = AxisY + 72 * k, PointZ[B] = AxisY;
+    PointX[C] = LeftX + 50 * k, PointY[C] = PointY[B] - 20 * k, PointZ[C] = AxisY;
     PlanSlopeBC = view.Slope(B, C);
-    PointX[A] = OriginX + 10 * k, PointY[A] = PointY[B] - (PointX[A] - PointX[B]) / PlanSlopeBC;
+    PointX[A] = LeftX + 10 * k, PointY[A] = PointY[B] - (PointX[A] - PointX[B]) / PlanSlopeBC;
     PointX[X1Hi] = PointX[A] + 13 * k, PointY[X1Hi] = PointY[B] - (PointX[X1Hi] - PointX[B]) / PlanSlopeBC;
     PointX[X1Lo] = PointX[B] - 23 * k, PointY[X1Lo] = PointY[B] - (PointX[X1Lo] - PointX[B]) / PlanSlopeBC;
     Select(GivenPen);
@@ -51,8 +51,8 @@ void Given() {
 // The axis X and the new axis X1 through B' ⊥ B'C'.
 void Axes() {
     Select(SignPen);
-    front.Line(Pt{10, OriginY}, front.Stored(B));
-    front.Line(front.Stored(C), Pt{PointX[C] + 50, OriginY});
+    front.Line(Pt{10, AxisY}, front.Stored(B));
+    front.Line(front.Stored(C), Pt{PointX[C] + 50, AxisY});
     view.Line(A, X1Hi);
     view.Line(B, X1Lo);
     front.Dots(DotPen, NoBrush, {B});
@@ -127,8 +127,8 @@ void FacePlan() {
 
 // F'' at the height |F4F'| read on Π4.
 void FrontOfF() {
-    PointZ[F] = OriginY - SegmentLength(PointX[F4], PointY[F4], PointX[F], PointY[F]);
-    const Pt onAxis = front.At(Pt{PointX[F], OriginY});
+    PointZ[F] = AxisY - SegmentLength(PointX[F4], PointY[F4], PointX[F], PointY[F]);
+    const Pt onAxis = front.At(Pt{PointX[F], AxisY});
     Line(LinkPen, view.At(F), onAxis);
     Select(HeightPen);
     Line(onAxis, front.At(F));
@@ -141,8 +141,8 @@ void FrontOfF() {
 
 // A'' at the height |A4A'|.
 void FrontOfA() {
-    PointZ[A] = OriginY - SegmentLength(PointX[A4], PointY[A4], PointX[A], PointY[A]);
-    const Pt onAxis = front.At(Pt{PointX[A], OriginY});
+    PointZ[A] = AxisY - SegmentLength(PointX[A4], PointY[A4], PointX[A], PointY[A]);
+    const Pt onAxis = front.At(Pt{PointX[A], AxisY});
     Line(LinkPen, view.At(A), onAxis);
     Select(HeightPen);
     Line(onAxis, front.At(A));

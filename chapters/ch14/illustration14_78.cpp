@@ -16,6 +16,8 @@ namespace {
 constexpr int StepCount = 28;
 
 using namespace cube_on_edge;
+constexpr double LeftX = 140;    // B' and B'', where the drawing starts
+constexpr double BFrontY = 150;  // B'', the frontal projection's y of B
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -36,11 +38,9 @@ constexpr Pen TruePen = ThickPen(Red);
 
 void Given() {
     SetCaption("    14.78  Достроить  куб");
-    OriginX = 140;
-    OriginY = 150;
     const double k = 2.25;  // design units per unit of the construction
-    PointX[B] = OriginX, PointY[B] = OriginY + 80 * k, PointZ[B] = OriginY;
-    PointX[A] = PointX[B] + 40 * k, PointY[A] = PointY[B] - 30 * k, PointZ[A] = OriginY + 30 * k;
+    PointX[B] = LeftX, PointY[B] = BFrontY + 80 * k, PointZ[B] = BFrontY;
+    PointX[A] = PointX[B] + 40 * k, PointY[A] = PointY[B] - 30 * k, PointZ[A] = BFrontY + 30 * k;
     PointX[NEnd] = PointX[A] + 30 * k, PointY[NEnd] = PointY[A] + 12 * k;
     Select(EdgePen);
     front.Line(A, B);

@@ -30,6 +30,8 @@ double HeightHypotenuse;  // the hypotenuse the height is laid off on
 
 
 using namespace regular_pyramid_on_line;
+constexpr double AxisY = 155;  // the axis x (not drawn): heights are measured up from it, depths down
+constexpr double LeftX = 200;  // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);   // P' = (PointX, PointY)
 const Drawing front(DesignUnits, PointX, PointZ);  // P'' = (PointX, PointZ)
@@ -135,15 +137,13 @@ void PrintPages1And2() {
 // ----------------------------------------------------------- stage 1
 void Given() {
     SetCaption("    14.79  Построить  пирамиду");
-    OriginX = 200;
-    OriginY = 155;
     const double k = 3.15;  // design units per unit of the construction
-    PointX[O] = OriginX;
-    PointY[O] = OriginY + 80 * k;
-    PointZ[O] = OriginY;
-    PointX[L] = OriginX + 55 * k;
-    PointY[L] = OriginY + 85 * k;
-    PointZ[L] = OriginY + 30 * k;
+    PointX[O] = LeftX;
+    PointY[O] = AxisY + 80 * k;
+    PointZ[O] = AxisY;
+    PointX[L] = LeftX + 55 * k;
+    PointY[L] = AxisY + 85 * k;
+    PointZ[L] = AxisY + 30 * k;
     PointX[LineAEnd] = PointX[L] - 60 * k;
     PointY[LineAEnd] = PointY[L] - 45 * k;
     PointZ[LineAEnd] = PointZ[L] - 65 * k;

@@ -23,6 +23,8 @@ double FrontSlope34;         // 3''4''
 
 
 using namespace isosceles_pyramid_section;
+constexpr double AxisY = 265;  // the axis x (not drawn): heights are measured up from it, depths down
+constexpr double LeftX = 150;  // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -77,18 +79,16 @@ Pt FrontFoot() { return plan.At(Pt{PointX[Apex], 265}); }
 
 void Given() {
     SetCaption("    14.80  Пересечь пирамиду по равнобедренному треугольнику");
-    OriginX = 150;
-    OriginY = 265;
     const double k = 3.1;  // design units per unit of the construction
-    plan.Set(BaseLeft, OriginX, OriginY + 30 * k);
-    PointZ[BaseLeft] = OriginY;
+    plan.Set(BaseLeft, LeftX, AxisY + 30 * k);
+    PointZ[BaseLeft] = AxisY;
     plan.Set(BaseRight, PointX[BaseLeft] + 70 * k, PointY[BaseLeft]);
     PointZ[BaseRight] = PointZ[BaseLeft];
     Circumradius = (PointX[BaseRight] - PointX[BaseLeft]) / std::sqrt(3.0);
     plan.Set(Apex, PointX[BaseLeft] + 35 * k, PointY[BaseLeft] + Circumradius / 2);
     PointZ[Apex] = PointZ[BaseLeft] - 2 * Circumradius;
     plan.Set(BaseFront, PointX[Apex], PointY[Apex] + Circumradius);
-    PointZ[BaseFront] = OriginY;
+    PointZ[BaseFront] = AxisY;
     PointX[One] = 0.6 * PointX[BaseLeft] + 0.4 * PointX[Apex];
     PointY[One] = 0.6 * PointY[BaseLeft] + 0.4 * PointY[Apex];
     PointZ[One] = 0.6 * PointZ[BaseLeft] + 0.4 * PointZ[Apex];

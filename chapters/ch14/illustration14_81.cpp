@@ -28,6 +28,8 @@ double NewSlopeEdge;    // the edge's new view
 
 
 using namespace isosceles_section_on_edges;
+constexpr double AxisY = 200;  // the axis x (not drawn): heights are measured up from it, depths down
+constexpr double LeftX = 140;  // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -74,12 +76,10 @@ Pt OnCopy(int i) { return plan.At(Pt{PointX[i], CopyY}); }
 
 void Given() {
     SetCaption("    14.81  Построить  сечение  пирамиды");
-    OriginX = 140;
-    OriginY = 200;
     const double k = 2.88;  // design units per unit of the construction
-    PointX[BaseLeft] = OriginX;
-    PointY[BaseLeft] = OriginY + 25 * k;
-    PointZ[BaseLeft] = OriginY;
+    PointX[BaseLeft] = LeftX;
+    PointY[BaseLeft] = AxisY + 25 * k;
+    PointZ[BaseLeft] = AxisY;
     PointX[BaseRight] = PointX[BaseLeft] + 80 * k;
     PointY[BaseRight] = PointY[BaseLeft] + 20 * k;
     PointZ[BaseRight] = PointZ[BaseLeft] - 5 * k;

@@ -31,6 +31,7 @@ double FrontSlopeF;   // f''
 constexpr double AxisY = 145;
 
 using namespace pyramid_of_equal_edges;
+constexpr double LeftX = 60;  // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -82,12 +83,10 @@ void BarredLabelOf(const Drawing& view, const TableLabel& label, double dx1, dou
 
 void Given() {
     SetCaption("    14.82  Построить  пирамиду");
-    OriginX = 60;
-    OriginY = AxisY;
     const double k = 3.3;  // design units per unit of the construction
-    PointX[HFMeet] = OriginX;
-    PointY[HFMeet] = OriginY + 20 * k;
-    PointZ[HFMeet] = OriginY;
+    PointX[HFMeet] = LeftX;
+    PointY[HFMeet] = AxisY + 20 * k;
+    PointZ[HFMeet] = AxisY;
     PointX[FEnd] = PointX[HFMeet] + 70 * k;
     PointY[FEnd] = PointY[HFMeet] + 40 * k;
     PointZ[FEnd] = AxisY - 35 * k;

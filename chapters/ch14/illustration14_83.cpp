@@ -29,6 +29,7 @@ double HeightS;        // S1 above x1
 constexpr double AxisY = 220;
 
 using namespace apex_from_edges;
+constexpr double LeftX = 70;  // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -67,12 +68,10 @@ MORLIN_PAGE("14.83", Page2);
 
 void Given() {
     SetCaption("    14.83  Найти  вершину  пирамиды");
-    OriginX = 70;
-    OriginY = AxisY;
     const double k = 4.0;  // design units per unit of the construction
-    PointX[A] = OriginX;
-    PointY[A] = OriginY + 65 * k;
-    PointZ[A] = OriginY;
+    PointX[A] = LeftX;
+    PointY[A] = AxisY + 65 * k;
+    PointZ[A] = AxisY;
     PointX[B] = PointX[A] + 50 * k;
     PointY[B] = PointY[A] - 20 * k;
     PointZ[B] = AxisY;

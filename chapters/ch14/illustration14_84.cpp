@@ -21,6 +21,8 @@ double FrontSlopeAxis;  // the cylinder's axis, parallel to its outline generato
 constexpr Pen BlueAxisPen = DashDotPen(Blue);
 
 using namespace cylinder_through_ellipse;
+constexpr double AxisY = 220;  // the axis x (not drawn): heights are measured up from it, depths down
+constexpr double LeftX = 80;   // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -68,16 +70,14 @@ void StubUp(int i) { plan.Line(Pt{PointX[i], PointY[i] - 25}, plan.Stored(i)); }
 
 void Given() {
     SetCaption("    14.84  Построить  цилиндр  вращения");
-    OriginX = 80;
-    OriginY = 220;
     const double k = 5.0;  // design units per unit of the construction
     Radius = 15 * k;
-    PointX[A] = OriginX;
-    PointY[A] = OriginY + 45 * k;
-    PointZ[A] = OriginY;
+    PointX[A] = LeftX;
+    PointY[A] = AxisY + 45 * k;
+    PointZ[A] = AxisY;
     PointX[C] = PointX[A] + 50 * k;
     PointY[C] = PointY[A];
-    PointZ[C] = OriginY - 20 * k;
+    PointZ[C] = AxisY - 20 * k;
     PointX[B] = (PointX[A] + PointX[C]) / 2;
     PointY[B] = PointY[A] + Radius;
     PointZ[B] = (PointZ[A] + PointZ[C]) / 2;

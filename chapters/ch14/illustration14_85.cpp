@@ -31,6 +31,8 @@ double Generator;    // the cone's left generator
 
 
 using namespace two_surfaces_sphere;
+constexpr double AxisY = 300;  // the projection axis's design y
+constexpr double LeftX = 150;  // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 double PlanAxisY;  // the plan's centre line
 double DPlanY;     // the plan y of D' (from step 5 on)
@@ -105,14 +107,12 @@ void ConeNames() {
 
 void Given() {
     SetCaption("    14.85  Построить  секущий  цилиндр");
-    OriginX = 150;
-    OriginY = 300;
     const double k = 5.5;  // design units per unit of the construction
     Radius = 20 * k;
-    PlanAxisY = OriginY + Radius + 5 * k;
-    front.Set(A, OriginX, OriginY);
-    front.Set(BaseRight, PointX[A] + 2 * Radius, OriginY);
-    front.Set(S, PointX[A] + Radius, OriginY - 2.4 * Radius);
+    PlanAxisY = AxisY + Radius + 5 * k;
+    front.Set(A, LeftX, AxisY);
+    front.Set(BaseRight, PointX[A] + 2 * Radius, AxisY);
+    front.Set(S, PointX[A] + Radius, AxisY - 2.4 * Radius);
     front.Set(B, 0.4 * PointX[BaseRight] + 0.6 * PointX[S], 0.4 * PointZ[BaseRight] + 0.6 * PointZ[S]);
     front.Path(EdgePen, {A, BaseRight, S, A});
     front.Line(A, B);

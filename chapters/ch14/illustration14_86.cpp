@@ -27,6 +27,8 @@ double Unit;             // design units per unit of the construction
 
 
 using namespace cone_section_points;
+constexpr double AxisY = 273;  // the projection axis's design y
+constexpr double LeftX = 100;  // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 double PlanAxisY;  // the plan's centre line
 double BPlanY;     // the plan y of B'
@@ -95,15 +97,13 @@ void ConeInBothViews() {
 
 void Given() {
     SetCaption("    14.86  Построить  эллиптическое  сечение");
-    OriginX = 100;
-    OriginY = 273;
     Unit = 6.6;
     const double k = Unit;
     Radius = 18.5 * k;
-    PlanAxisY = OriginY + Radius + 4 * k;
-    front.Set(BaseLeft, OriginX, OriginY);
-    front.Set(BaseRight, PointX[BaseLeft] + 2 * Radius, OriginY);
-    front.Set(S, PointX[BaseLeft] + Radius, OriginY - 2 * Radius);
+    PlanAxisY = AxisY + Radius + 4 * k;
+    front.Set(BaseLeft, LeftX, AxisY);
+    front.Set(BaseRight, PointX[BaseLeft] + 2 * Radius, AxisY);
+    front.Set(S, PointX[BaseLeft] + Radius, AxisY - 2 * Radius);
     ConeInBothViews();
     front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{PointX[S], PlanAxisY}});
     SelectTextColour(BlackText);

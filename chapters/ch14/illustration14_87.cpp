@@ -32,6 +32,8 @@ double FrontSlopeB;     // b̄ through A and BBarEnd
 
 
 using namespace cone_line_distance;
+constexpr double AxisY = 220;  // the axis x (not drawn): heights are measured up from it, depths down
+constexpr double LeftX = 190;  // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -135,12 +137,10 @@ void LabelsOfLinesIKA(double aDx, double aDy) {
 
 void Given() {
     SetCaption("    14.87  Конус  и  прямая");
-    OriginX = 190;
-    OriginY = 220;
     const double u = 3.7;  // design units per unit of the construction
-    PointX[S] = OriginX;
-    PointY[S] = OriginY + 45 * u;
-    PointZ[S] = OriginY - 50 * u;
+    PointX[S] = LeftX;
+    PointY[S] = AxisY + 45 * u;
+    PointZ[S] = AxisY - 50 * u;
     PointX[K] = PointX[S] + 40 * u;
     PointY[K] = PointY[S] - 40 * u;
     PointZ[K] = PointZ[S] + 50 * u;

@@ -17,6 +17,8 @@ double FrontSlopeF;  // f'' = S''2''
 
 
 using namespace cone_horizontal_point;
+constexpr double AxisY = 220;  // the projection axis's design y
+constexpr double LeftX = 50;   // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 double PlanAxisY;  // the plan's centre line
 const Drawing plan(DesignUnits, PointX, PointY);
@@ -69,13 +71,11 @@ MORLIN_PAGE("14.88", Page2);
 
 void Given() {
     SetCaption("    14.88  Нормаль  к  конусу");
-    OriginX = 50;
-    OriginY = 220;
     const double u = 6.7;  // design units per unit of the construction
     Radius = 18 * u;
-    PointX[BaseLeft] = OriginX;
-    PlanAxisY = OriginY + Radius + 4 * u;
-    PointZ[BaseLeft] = OriginY;
+    PointX[BaseLeft] = LeftX;
+    PlanAxisY = AxisY + Radius + 4 * u;
+    PointZ[BaseLeft] = AxisY;
     PointX[BaseRight] = PointX[BaseLeft] + 2 * Radius;
     PointZ[BaseRight] = PointZ[BaseLeft];
     PointX[S] = PointX[BaseLeft] + Radius;

@@ -28,6 +28,7 @@ double Unit;             // design units per unit of the construction
 constexpr Pen RhombusPen = ThickPen(Purple);
 
 using namespace pyramid_on_cone;
+constexpr double LeftX = 60;  // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 double PlanAxisY;  // the plan's centre line
 double KPlanY;     // the plan y of K' (K lies below S in the plan, K'' on the axis)
@@ -110,14 +111,12 @@ Pt DFront() { return front.At(Pt{PointX[D], PointZ[MOnSA]}); }
 
 void Given() {
     SetCaption("    14.89  Ромб  с  вершинами  на  конусе");
-    OriginX = 60;
-    OriginY = AxisY;
     Unit = 7.7;
     Radius = 15 * Unit;
     const double r = Radius;
-    PointX[BaseLeft] = OriginX;
-    PlanAxisY = OriginY + r + 4 * Unit;
-    PointZ[BaseLeft] = OriginY;
+    PointX[BaseLeft] = LeftX;
+    PlanAxisY = AxisY + r + 4 * Unit;
+    PointZ[BaseLeft] = AxisY;
     PointX[BaseRight] = PointX[BaseLeft] + 2 * r;
     PointZ[BaseRight] = PointZ[BaseLeft];
     PointX[S] = PointX[BaseLeft] + r;

@@ -31,6 +31,7 @@ double Unit;              // design units per unit of the construction
 
 
 using namespace points_at_distances;
+constexpr double LeftX = 80;  // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -89,20 +90,18 @@ Pt OnX2(double x) { return plan.At(Pt{x, X2Y}); }
 
 void Given() {
     SetCaption("    14.90  Касательные  сферы");
-    OriginX = 80;
-    OriginY = SigmaY;
     Unit = 7.0;
     R = 10 * Unit;
     const double l = R;
-    PointX[A] = OriginX;
-    PointY[A] = OriginY + 2.6 * l;
-    PointZ[A] = OriginY - 1.25 * l;
+    PointX[A] = LeftX;
+    PointY[A] = SigmaY + 2.6 * l;
+    PointZ[A] = SigmaY - 1.25 * l;
     PointX[B] = PointX[A] + 0.9 * l;
     PointY[B] = PointY[A] - 0.5 * l;
-    PointZ[B] = OriginY - 0.75 * l;
+    PointZ[B] = SigmaY - 0.75 * l;
     PointX[One] = PointX[A] + 1.6 * l;
-    PointY[One] = OriginY + 0.5 * l;
-    PointZ[One] = OriginY - 0.9 * l;
+    PointY[One] = SigmaY + 0.5 * l;
+    PointZ[One] = SigmaY - 0.9 * l;
     PlanSlopeAB = (PointY[B] - PointY[A]) / (PointX[B] - PointX[A]);
     PointX[HEnd] = PointX[One] + 1.5 * l;
     PointY[HEnd] = PointY[One] - 1.5 * l / PlanSlopeAB;

@@ -21,6 +21,8 @@ double FrontSlopeI;  // i'' perpendicular to f''
 
 
 using namespace sphere_axis_turn;
+constexpr double AxisY = 190;  // the axis x (not drawn): heights are measured up from it, depths down
+constexpr double LeftX = 100;  // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -65,14 +67,12 @@ MORLIN_PAGE("14.91", Page2);
 
 void Given() {
     SetCaption("    14.91  Ось  вращения");
-    OriginX = 100;
-    OriginY = 190;
     const double k = 1.5;  // design units per unit of the construction
     Radius = 100 * k;
     const double r = Radius;
-    PointX[O] = OriginX + 100 * k;
-    PointZ[O] = OriginY;
-    PointY[O] = OriginY + r + 30 * k;
+    PointX[O] = LeftX + 100 * k;
+    PointZ[O] = AxisY;
+    PointY[O] = AxisY + r + 30 * k;
     PointX[A] = PointX[O] - r / 2;
     PointZ[A] = PointZ[O] - 0.75 * r;
     PointX[ATurned] = PointX[O] + 0.42 * r;

@@ -70,8 +70,6 @@ MORLIN_PAGE("14.92", Page2);
 void Given() {
     SetCaption("    14.92  Построить  сферу");
     const double m = 2.9;
-    OriginX = -20;
-    OriginY = Bottom;
     const double e = 50 * m;
     PointX[One] = Left;
     PointZ[One] = Bottom;

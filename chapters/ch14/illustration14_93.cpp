@@ -21,6 +21,8 @@ double PlanSlopeN;      // n' and m'
 double NewSlopeM;       // m̄
 
 using namespace sphere_plane_contact;
+constexpr double AxisY = 155;   // the axis x (not drawn): heights are measured up from it, depths down
+constexpr double LeftX = -160;  // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 const Drawing plan(DesignUnits, PointX, PointY);
@@ -135,13 +137,11 @@ void LabelsOfPlanesHF() {
 void Given() {
     SetCaption("    14.93  Дистантная  плоскость");
     const double u = 8.5;
-    OriginX = -160;
-    OriginY = 155;
     RadiusOfSphere = 5 * u;
     const double r = RadiusOfSphere;
-    PointX[O] = OriginX + 50 * u;
-    PointZ[O] = OriginY;
-    PointY[O] = OriginY + 30 * u;
+    PointX[O] = LeftX + 50 * u;
+    PointZ[O] = AxisY;
+    PointY[O] = AxisY + 30 * u;
     PointX[NStart] = PointX[O] - 5 * r;
     PointZ[NStart] = PointZ[O] - r - 2 * u;
     PointY[NStart] = PointY[O] + r - 2 * u;

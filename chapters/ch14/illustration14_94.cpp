@@ -25,6 +25,8 @@ double FrontSlopeK;     // k''
 // frontal view.
 
 using namespace tangent_to_cone;
+constexpr double AxisY = 235;  // the axis x (not drawn): heights are measured up from it, depths down
+constexpr double LeftX = 170;  // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 const Drawing plan(DesignUnits, PointX, PointY);
 const Drawing front(DesignUnits, PointX, PointZ);
@@ -89,13 +91,11 @@ void SphereNames() {
 void Given() {
     SetCaption("    14.94  Касательный  отрезок");
     const double u = 9.35;
-    OriginX = 170;
-    OriginY = 235;
     RadiusOfSphere = 10 * u;
     const double r = RadiusOfSphere;
-    PointX[O] = OriginX;
-    PointZ[O] = OriginY - r - 5;
-    PointY[O] = OriginY + r + 15;
+    PointX[O] = LeftX;
+    PointZ[O] = AxisY - r - 5;
+    PointY[O] = AxisY + r + 15;
     PointX[A] = PointX[O] - r - 2 * u;
     PointY[A] = PointY[O] + 1.5 * r;
     PointX[B] = PointX[O] + 0.55 * r;

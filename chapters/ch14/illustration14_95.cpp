@@ -14,6 +14,8 @@
 namespace {
 
 using namespace sphere_and_line;
+constexpr double AxisY = 230;  // the axis x (not drawn): heights are measured up from it, depths down
+constexpr double LeftX = 170;  // the x the drawing starts from
 CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
 
 double R;             // R, the sphere Ф
@@ -76,13 +78,11 @@ void LabelsOfSphereAndA() {
 void Given() {
     SetCaption("    14.95  Сфера  и  прямая");
     const double u = 4.9;
-    OriginX = 170;
-    OriginY = 230;
     R = 20 * u;
     const double r = R;
-    PointX[O] = OriginX;
-    PointZ[O] = OriginY - r - 25;
-    PointY[O] = OriginY + r + 20;
+    PointX[O] = LeftX;
+    PointZ[O] = AxisY - r - 25;
+    PointY[O] = AxisY + r + 20;
     PointX[LineAFrontStart] = PointX[O] - 8 * u;
     PointZ[LineAFrontStart] = PointZ[O] + r + 8 * u;
     PointX[LineAEnd] = PointX[O] + 1.6 * r;
