@@ -54,8 +54,6 @@ short StepIndex = 0;
 short TextHidden = 0;
 short HoverItem = 1;
 
-double OriginX, OriginY;
-
 short TextFontHeight;
 int TextShiftX;
 int TextShiftY;

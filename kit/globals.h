@@ -3,15 +3,14 @@
 // Which words live here: the state that the kit and the code of more than
 // one chapter (or both programs) really share: the scale factors and screen
 // size, the palette, the font state, the random generator's state, the
-// exercises' answer words, the point table and the point buffers, the
-// corrections of a text page, and the few words of the browser's state that
-// kit routines and the illustrations of every chapter read (StepIndex,
-// TextHidden, HoverItem).  The exercise layout is the exercise module's
-// (kit/exercise.h).  Results are not kept
-// here: the solvers and drawing routines return what they find, and each
-// illustration names its own values.  They are defined once, in kit/globals.cpp, so
-// that Hallor, which links the kit without the browser, has them too; each
-// program has its own copy.  State that only the browser's own code uses
+// exercises' answer words, the corrections of a text page, and the few
+// words of the browser's state that kit routines and the illustrations of
+// every chapter read (StepIndex, TextHidden, HoverItem).  The exercise
+// layout is the exercise module's (kit/exercise.h).  No point table and no
+// origin are kept here: each illustration holds its own points, and the
+// solvers and drawing routines return what they find.  They are defined
+// once, in kit/globals.cpp, so that Hallor, which links the kit without the
+// browser, has them too; each program has its own copy.  State that only the browser's own code uses
 // (screen level, chapter view, scrolling, mouse position, exercise mode
 // flags) is declared and defined by the browser and the chapters.
 //
@@ -86,9 +85,6 @@ extern CheckedArray<short, 300> AnswerFlags;
 extern short StepIndex;   // the step the open illustration draws next
 extern short TextHidden;  // 1 while the text pages are hidden
 extern short HoverItem;   // card under the pointer, 0 for none
-
-// --------------------------------------------------------- working storage
-extern double OriginX, OriginY;
 
 // Text pages.
 extern short TextFontHeight;  // the body-text height a text page sets
