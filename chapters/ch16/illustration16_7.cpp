@@ -17,24 +17,49 @@ namespace {
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-// Entries by the numbers of the construction: P0 is the left end of the
-// axis X in every scene; P1, P2 the light sign.  Scene 1: P3 the base
-// centre in plan, P4 = K' the apex, P5, P6 the contour tangents' contact
-// points, P7, P8 the base ends in the front view (P7.y the apex height,
-// P7 = K''), P9 = (K*)1, P10, P11 the contact points of the tangents from
-// it, P12 = K*2, P13, P14 the breaks on the axis, P15 where P9-P10 meets
-// K'-P5.  Scene 2: P3 = S', P4 = S'' (P4.x, P5.x the base ends), P6 =
-// (S*)1, P7, P8 the contact points, P9 = S*2, P10, P11 the breaks.  Scene
-// 3 (P20-P29): P20 = C', P21, P22 the sides in the front view (P21.y
-// the top), P23 = (C*)1, P24, P25 the tangent points parallel to the ray
-// (E' = A', B' = D'), P26, P27 those of the shadow circle, P28 = D*, P29
-// where the plan ray through P24 meets the axis.
-// clang-format off
+// The construction's points, in design units.  AxisLeft is the left end
+// of the axis X in every scene; SignStart, SignEnd the light sign.
 enum : int {
-    P0, P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15,
-    P20, P21, P22, P23, P24, P25, P26, P27, P28, P29, PointCount,
+    AxisLeft,
+    SignStart,
+    SignEnd,
+    // scene 1, the oblique cone with apex K
+    KBaseCentre,  // the base centre in plan
+    KApex,        // K'
+    KRimFirst,    // where the plan outline touches the base
+    KRimSecond,
+    KBaseLeft,         // the base's ends in the front view; KBaseLeft.y is the
+    KBaseRight,        // apex's height (K'' above KApex)
+    KShadowImaginary,  // (K*)1
+    KTangent1,         // 1', 2': the contact points of the tangents from (K*)1
+    KTangent2,
+    KShadowFront,  // K*2
+    KBreak4,       // the shadow's breaks on the axis, 4 and 3
+    KBreak3,
+    KHiddenEnd,  // where the tangent (K*)1-1' meets K'-KRimFirst
+    // scene 2, the right cone with apex S
+    SCentre,           // S'
+    SBaseLeft,         // the base's ends in the front view; SBaseLeft.y is the
+    SBaseRight,        // apex's height (S'' above SCentre)
+    SShadowImaginary,  // (S*)1
+    STangent2,         // 2', 1': the contact points of the tangents from (S*)1
+    STangent1,
+    SShadowFront,  // S*2
+    SBreak4,       // the shadow's breaks on the axis, 4 and 3
+    SBreak3,
+    // scene 3, the right cylinder with top centre C
+    CCentre,              // C'
+    CLeft,                // the sides in the front view; CLeft.y is the top's
+    CRight,               // height
+    CShadowImaginary,     // (C*)1
+    CTangentE,            // E' = A', B' = D': the top circle's points whose
+    CTangentB,            // tangents run along the ray
+    CShadowTangentFirst,  // the same points of the shadow circle
+    CShadowTangentSecond,
+    DStar,        // D*, the shadow of D on the frontal plane
+    CRayFootOfE,  // where the plan ray through E' meets the axis
+    PointCount,
 };
-// clang-format on
 CheckedArray<double, PointCount> X{}, Y{};
 const Drawing d(DesignUnitsOnPixels, X, Y);
 // The passes' points of scene 3, scaled and not truncated.
@@ -50,10 +75,10 @@ int Pass;
 double PassAngle, AngleStep;
 Pt PassPlan, PassShadow;
 
-Pt AxisPointAt(double x) { return {x, d.Y(P0)}; }
+Pt AxisPointAt(double x) { return {x, d.Y(AxisLeft)}; }
 Pt AxisBelow(int i) { return AxisPointAt(d.X(i)); }
 double AxisCrossingX(int i, int j) {
-    const Pt onAxis = IntersectLines({X[i], Y[i]}, d.Slope(i, j), {X[P0], Y[P0]}, 0);
+    const Pt onAxis = IntersectLines({X[i], Y[i]}, d.Slope(i, j), {X[AxisLeft], Y[AxisLeft]}, 0);
     return onAxis.x;
 }
 void TangentPoints(int centre, int from, int first, int second) {
@@ -63,329 +88,351 @@ void TangentPoints(int centre, int from, int first, int second) {
 }
 
 void RaySign() {
-    Line(SignPen, AxisBelow(P1), {d.X(P2), d.Y(P1)});
-    Line(AxisBelow(P1), d.At(P2));
+    Line(SignPen, AxisBelow(SignStart), {d.X(SignEnd), d.Y(SignStart)});
+    Line(AxisBelow(SignStart), d.At(SignEnd));
 }
 void SignLabels() {
-    LabelsIn(BlackText, 18, Times, Italic, {{d.X(P2), d.Y(P1), 2, -17, "s''"}, LabelNear(d.At(P2), 2, -2, "s'")});
+    LabelsIn(BlackText, 18, Times, Italic,
+             {{d.X(SignEnd), d.Y(SignStart), 2, -17, "s''"}, LabelNear(d.At(SignEnd), 2, -2, "s'")});
 }
 
 // The base circle's arc from `from` to `to`, or its chord when `chord`.
 void BaseArc(bool chord, int from, int to) {
-    const CurveBox base = CurveBox::AboutDesign({X[P3], Y[P3]}, Radius, Radius);
+    const CurveBox base = CurveBox::AboutDesign({X[KBaseCentre], Y[KBaseCentre]}, Radius, Radius);
     chord ? DrawChord(base, d.At(from), d.At(to)) : DrawArc(base, d.At(from), d.At(to));
 }
 
 // --------------------------------------------------------- scene 1
 void ComputeObliqueCone() {
     const double s = 1.25;
-    d.Set(P0, 20, 360);
-    d.Set(P1, 60, 330);
-    d.Set(P2, 30, 390);
-    d.Set(P3, X[P0] + 130 * s, Y[P0] + 75 * s);
+    d.Set(AxisLeft, 20, 360);
+    d.Set(SignStart, 60, 330);
+    d.Set(SignEnd, 30, 390);
+    d.Set(KBaseCentre, X[AxisLeft] + 130 * s, Y[AxisLeft] + 75 * s);
     Radius = 50 * s;
-    d.Set(P4, X[P3] + 120 * s, Y[P3] + 55 * s);
-    TangentPoints(P3, P4, P5, P6);
-    Y[P6] -= 2;
-    d.Set(P7, X[P3] - Radius, Y[P0] - 180 * s);
-    d.Set(P8, X[P3] + Radius, Y[P0]);
-    const double kx = X[P4] + (Y[P0] - Y[P7]);
-    d.Set(P9, kx, Y[P4] - (kx - X[P4]));
-    TangentPoints(P3, P9, P10, P11);
-    Y[P11] -= 1;
-    Y[P10] -= 2;
-    const double rx = X[P4] + (Y[P4] - Y[P0]);
-    d.Set(P12, rx, rx - X[P4] + Y[P7]);
-    d.Set(P13, AxisCrossingX(P9, P11), Y[P0]);
-    d.Set(P14, AxisCrossingX(P9, P10), Y[P0]);
-    d.Meet(P15, P9, d.Slope(P9, P10), P4, d.Slope(P4, P5));
+    d.Set(KApex, X[KBaseCentre] + 120 * s, Y[KBaseCentre] + 55 * s);
+    TangentPoints(KBaseCentre, KApex, KRimFirst, KRimSecond);
+    Y[KRimSecond] -= 2;
+    d.Set(KBaseLeft, X[KBaseCentre] - Radius, Y[AxisLeft] - 180 * s);
+    d.Set(KBaseRight, X[KBaseCentre] + Radius, Y[AxisLeft]);
+    const double kx = X[KApex] + (Y[AxisLeft] - Y[KBaseLeft]);
+    d.Set(KShadowImaginary, kx, Y[KApex] - (kx - X[KApex]));
+    TangentPoints(KBaseCentre, KShadowImaginary, KTangent1, KTangent2);
+    Y[KTangent2] -= 1;
+    Y[KTangent1] -= 2;
+    const double rx = X[KApex] + (Y[KApex] - Y[AxisLeft]);
+    d.Set(KShadowFront, rx, rx - X[KApex] + Y[KBaseLeft]);
+    d.Set(KBreak4, AxisCrossingX(KShadowImaginary, KTangent2), Y[AxisLeft]);
+    d.Set(KBreak3, AxisCrossingX(KShadowImaginary, KTangent1), Y[AxisLeft]);
+    d.Meet(KHiddenEnd, KShadowImaginary, d.Slope(KShadowImaginary, KTangent1), KApex, d.Slope(KApex, KRimFirst));
 }
 
-Pt K2() { return {d.X(P4), d.Y(P7)}; }
+Pt K2() { return {d.X(KApex), d.Y(KBaseLeft)}; }
 
 void Cone1Outline() {
     Select(OutlinePen);
-    BaseArc(false, P5, P6);
-    d.Line(P4, P5);
-    d.Line(P4, P6);
+    BaseArc(false, KRimFirst, KRimSecond);
+    d.Line(KApex, KRimFirst);
+    d.Line(KApex, KRimSecond);
 }
 
 void GivenObliqueCone() {
     SetCaption("    16.7   Тень  конуса,  цилиндра");
     ComputeObliqueCone();
-    d.Line(AxisPen, d.Stored(P0), Pt{600, Y[P0]});
+    d.Line(AxisPen, d.Stored(AxisLeft), Pt{600, Y[AxisLeft]});
     RaySign();
     Cone1Outline();
-    Path({AxisBelow(P7), K2(), AxisBelow(P8), AxisBelow(P7)});
+    Path({AxisBelow(KBaseLeft), K2(), AxisBelow(KBaseRight), AxisBelow(KBaseLeft)});
     Select(HiddenPen);
-    BaseArc(false, P6, P5);
+    BaseArc(false, KRimSecond, KRimFirst);
     Line(LinkPen, K2(), MovedBy(K2(), 0, 20));
-    Line(d.At(P4), MovedBy(d.At(P4), 0, -20));
-    Dots(BuildPen, ColorBrush(White), {d.At(P4), K2()}, 2.5);
+    Line(d.At(KApex), MovedBy(d.At(KApex), 0, -20));
+    Dots(BuildPen, ColorBrush(White), {d.At(KApex), K2()}, 2.5);
     SignLabels();
-    LabelsIn(BlackText, 18, Times, Italic, {{d.X(P4), K2().y, -30, -8, "K ''"}, LabelNear(d.At(P4), -6, 4, "K '")});
+    LabelsIn(BlackText, 18, Times, Italic,
+             {{d.X(KApex), K2().y, -30, -8, "K ''"}, LabelNear(d.At(KApex), -6, 4, "K '")});
     Text16_7Page1();
 }
 void ImaginaryShadowOfK() {
-    Line(RayPen, K2(), AxisBelow(P9));
-    d.Line(P4, P9);
-    Line(LinkPen, d.At(P9), AxisBelow(P9));
-    Dots(BuildPen, ColorBrush(White), {AxisBelow(P9), d.At(P9)}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(P9), -10, -24, "(K*)"), {d.X(P9), d.Y(P0), -6, 4, "(K*)"}});
-    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(P9), 7, -14, "1"), {d.X(P9), d.Y(P0), 11, 14, "2"}});
+    Line(RayPen, K2(), AxisBelow(KShadowImaginary));
+    d.Line(KApex, KShadowImaginary);
+    Line(LinkPen, d.At(KShadowImaginary), AxisBelow(KShadowImaginary));
+    Dots(BuildPen, ColorBrush(White), {AxisBelow(KShadowImaginary), d.At(KShadowImaginary)}, 2.5);
+    LabelsIn(
+        BlackText, 18, Times, Italic,
+        {LabelNear(d.At(KShadowImaginary), -10, -24, "(K*)"), {d.X(KShadowImaginary), d.Y(AxisLeft), -6, 4, "(K*)"}});
+    LabelsIn(BlackText, 13, Times, Regular,
+             {LabelNear(d.At(KShadowImaginary), 7, -14, "1"), {d.X(KShadowImaginary), d.Y(AxisLeft), 11, 14, "2"}});
 }
 void TangentNumbers() {
-    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(d.At(P10), -14, -14, "1'"), LabelNear(d.At(P11), -8, 5, "2'")});
+    LabelsIn(BlackText, 16, Times, Regular,
+             {LabelNear(d.At(KTangent1), -14, -14, "1'"), LabelNear(d.At(KTangent2), -8, 5, "2'")});
 }
 void TangentsFromShadowOfK() {
-    d.Line(BuildPen, P9, P10);
-    d.Line(P9, P11);
-    Dots(BuildPen, ColorBrush(White), {d.At(P9), d.At(P10), MovedBy(d.At(P11), 0, 0.5)}, 2.5);
+    d.Line(BuildPen, KShadowImaginary, KTangent1);
+    d.Line(KShadowImaginary, KTangent2);
+    Dots(BuildPen, ColorBrush(White), {d.At(KShadowImaginary), d.At(KTangent1), MovedBy(d.At(KTangent2), 0, 0.5)}, 2.5);
     TangentNumbers();
 }
 void ShadowOfKOnFrontalPlane() {
-    Path(LinkPen, {d.At(P9), d.At(P12), AxisBelow(P12)});
-    Dots(BuildPen, ColorBrush(White), {d.At(P9), d.At(P12), AxisBelow(P12)}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(P12), -6, -24, "K*"), {d.X(P12), d.Y(P0), -6, 4, "K*"}});
-    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(P12), 7, -14, "2"), {d.X(P12), d.Y(P0), 7, 14, "1"}});
+    Path(LinkPen, {d.At(KShadowImaginary), d.At(KShadowFront), AxisBelow(KShadowFront)});
+    Dots(BuildPen, ColorBrush(White), {d.At(KShadowImaginary), d.At(KShadowFront), AxisBelow(KShadowFront)}, 2.5);
+    LabelsIn(BlackText, 18, Times, Italic,
+             {LabelNear(d.At(KShadowFront), -6, -24, "K*"), {d.X(KShadowFront), d.Y(AxisLeft), -6, 4, "K*"}});
+    LabelsIn(BlackText, 13, Times, Regular,
+             {LabelNear(d.At(KShadowFront), 7, -14, "2"), {d.X(KShadowFront), d.Y(AxisLeft), 7, 14, "1"}});
 }
 void ObliqueConeShadowBreaks() {
-    d.Line(BuildPen, P13, P12);
-    d.Line(P14, P12);
-    d.Dots(BuildPen, ColorBrush(White), {P13, P14, P12}, 2.5);
-    LabelsIn(BlackText, 16, Times, Regular, {{d.X(P13), d.Y(P0), -4, -19, "4"}, {d.X(P14), d.Y(P0), -2, 4, "3"}});
+    d.Line(BuildPen, KBreak4, KShadowFront);
+    d.Line(KBreak3, KShadowFront);
+    d.Dots(BuildPen, ColorBrush(White), {KBreak4, KBreak3, KShadowFront}, 2.5);
+    LabelsIn(BlackText, 16, Times, Regular,
+             {{d.X(KBreak4), d.Y(AxisLeft), -4, -19, "4"}, {d.X(KBreak3), d.Y(AxisLeft), -2, 4, "3"}});
 }
 void ObliqueConeCastShadow() {
-    PolygonOf(AxisPen, CastBrush, {d.At(P10), d.At(P14), d.At(P12), d.At(P13), d.At(P11)});
-    d.Line(d.Stored(P0), Pt{600, Y[P0]});
+    PolygonOf(AxisPen, CastBrush, {d.At(KTangent1), d.At(KBreak3), d.At(KShadowFront), d.At(KBreak4), d.At(KTangent2)});
+    d.Line(d.Stored(AxisLeft), Pt{600, Y[AxisLeft]});
     Select(ErasePen);
     Select(ColorBrush(White));
-    DrawEllipse(CurveBox::AboutDesign({X[P3], Y[P3]}, Radius, Radius));
-    d.Polygon({P5, P6, P4});
+    DrawEllipse(CurveBox::AboutDesign({X[KBaseCentre], Y[KBaseCentre]}, Radius, Radius));
+    d.Polygon({KRimFirst, KRimSecond, KApex});
     Cone1Outline();
     Select(HiddenPen);
-    BaseArc(false, P6, P5);
-    d.Line(P10, P15);
-    d.Line(BuildPen, P11, P9);
+    BaseArc(false, KRimSecond, KRimFirst);
+    d.Line(KTangent1, KHiddenEnd);
+    d.Line(BuildPen, KTangent2, KShadowImaginary);
     Dots(BuildPen, ColorBrush(White),
-         {d.At(P10), MovedBy(d.At(P11), 0, 0.5), d.At(P13), d.At(P14), d.At(P12), AxisBelow(P9), d.At(P9),
-          AxisBelow(P12), d.At(P4)},
+         {d.At(KTangent1), MovedBy(d.At(KTangent2), 0, 0.5), d.At(KBreak4), d.At(KBreak3), d.At(KShadowFront),
+          AxisBelow(KShadowImaginary), d.At(KShadowImaginary), AxisBelow(KShadowFront), d.At(KApex)},
          2.5);
     TangentNumbers();
 }
 void ObliqueConeContourGenerators() {
-    d.Line(BuildPen, P11, P4);
-    d.Line(HiddenPen, P10, P4);
-    Dots(BuildPen, ColorBrush(White), {d.At(P4), d.At(P10), MovedBy(d.At(P11), 0, 0.5)}, 2.5);
+    d.Line(BuildPen, KTangent2, KApex);
+    d.Line(HiddenPen, KTangent1, KApex);
+    Dots(BuildPen, ColorBrush(White), {d.At(KApex), d.At(KTangent1), MovedBy(d.At(KTangent2), 0, 0.5)}, 2.5);
 }
 void ObliqueConeOwnShadowInPlan() {
     Select(OwnEdgePen);
     Select(OwnBrush);
-    BaseArc(true, P5, P11);
-    d.Polygon({P11, P4, P5});
+    BaseArc(true, KRimFirst, KTangent2);
+    d.Polygon({KTangent2, KApex, KRimFirst});
     Select(HiddenPen);
-    BaseArc(false, P6, P5);
-    d.Line(P10, P15);
+    BaseArc(false, KRimSecond, KRimFirst);
+    d.Line(KTangent1, KHiddenEnd);
     Select(OutlinePen);
-    BaseArc(false, P5, P6);
-    d.Line(P5, P4);
-    Dots(BuildPen, ColorBrush(White), {d.At(P4), d.At(P10), MovedBy(d.At(P11), 0, 0.5)}, 2.5);
+    BaseArc(false, KRimFirst, KRimSecond);
+    d.Line(KRimFirst, KApex);
+    Dots(BuildPen, ColorBrush(White), {d.At(KApex), d.At(KTangent1), MovedBy(d.At(KTangent2), 0, 0.5)}, 2.5);
 }
 void ObliqueConeContoursInFront() {
-    Line(LinkPen, d.At(P11), AxisBelow(P11));
-    Line(d.At(P10), AxisBelow(P10));
-    Line(BuildPen, AxisBelow(P10), K2());
-    Line(HiddenPen, AxisBelow(P11), K2());
-    Dots(BuildPen, ColorBrush(White), {d.At(P10), MovedBy(d.At(P11), 0, 0.5), K2(), AxisBelow(P11), AxisBelow(P10)},
-         2.5);
-    LabelsIn(BlackText, 16, Times, Regular, {{d.X(P10), d.Y(P0), -16, 3, "1''"}, {d.X(P11), d.Y(P0), -16, 3, "2''"}});
+    Line(LinkPen, d.At(KTangent2), AxisBelow(KTangent2));
+    Line(d.At(KTangent1), AxisBelow(KTangent1));
+    Line(BuildPen, AxisBelow(KTangent1), K2());
+    Line(HiddenPen, AxisBelow(KTangent2), K2());
+    Dots(BuildPen, ColorBrush(White),
+         {d.At(KTangent1), MovedBy(d.At(KTangent2), 0, 0.5), K2(), AxisBelow(KTangent2), AxisBelow(KTangent1)}, 2.5);
+    LabelsIn(BlackText, 16, Times, Regular,
+             {{d.X(KTangent1), d.Y(AxisLeft), -16, 3, "1''"}, {d.X(KTangent2), d.Y(AxisLeft), -16, 3, "2''"}});
 }
 void ObliqueConeOwnShadowInFront() {
-    PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P10), K2(), AxisBelow(P8)});
-    Path(OutlinePen, {K2(), AxisBelow(P8), AxisBelow(P10)});
-    Dots(BuildPen, ColorBrush(White), {AxisBelow(P10), K2()}, 2.5);
+    PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(KTangent1), K2(), AxisBelow(KBaseRight)});
+    Path(OutlinePen, {K2(), AxisBelow(KBaseRight), AxisBelow(KTangent1)});
+    Dots(BuildPen, ColorBrush(White), {AxisBelow(KTangent1), K2()}, 2.5);
 }
 
 // --------------------------------------------------------- scene 2
 void ComputeRightCone() {
     const double s = 1.3;
-    d.Set(P0, 20, 340);
-    d.Set(P1, 60, 310);
-    d.Set(P2, 30, 370);
-    d.Set(P3, X[P0] + 130 * s, Y[P0] + 100 * s);
-    d.Set(P4, X[P3] - Radius, Y[P0] - 150 * s);
-    d.Set(P5, X[P3] + Radius, Y[P0]);
-    const double x6 = X[P3] + (Y[P0] - Y[P4]);
-    d.Set(P6, x6, Y[P3] - (x6 - X[P3]));
-    TangentPoints(P3, P6, P7, P8);
-    X[P7] -= 1;
-    d.Set(P9, X[P3] + (Y[P6] - Y[P4]), Y[P6]);
-    d.Set(P10, AxisCrossingX(P6, P7), Y[P0]);
-    d.Set(P11, AxisCrossingX(P6, P8), Y[P0]);
+    d.Set(AxisLeft, 20, 340);
+    d.Set(SignStart, 60, 310);
+    d.Set(SignEnd, 30, 370);
+    d.Set(SCentre, X[AxisLeft] + 130 * s, Y[AxisLeft] + 100 * s);
+    d.Set(SBaseLeft, X[SCentre] - Radius, Y[AxisLeft] - 150 * s);
+    d.Set(SBaseRight, X[SCentre] + Radius, Y[AxisLeft]);
+    const double x6 = X[SCentre] + (Y[AxisLeft] - Y[SBaseLeft]);
+    d.Set(SShadowImaginary, x6, Y[SCentre] - (x6 - X[SCentre]));
+    TangentPoints(SCentre, SShadowImaginary, STangent2, STangent1);
+    X[STangent2] -= 1;
+    d.Set(SShadowFront, X[SCentre] + (Y[SShadowImaginary] - Y[SBaseLeft]), Y[SShadowImaginary]);
+    d.Set(SBreak4, AxisCrossingX(SShadowImaginary, STangent2), Y[AxisLeft]);
+    d.Set(SBreak3, AxisCrossingX(SShadowImaginary, STangent1), Y[AxisLeft]);
 }
 
-Pt ConeApexFront() { return {d.X(P3), d.Y(P4)}; }
+Pt ConeApexFront() { return {d.X(SCentre), d.Y(SBaseLeft)}; }
 
 void PlanCentreLines2() {
-    d.Line(CentrePen, Pt{X[P4] - 5, Y[P3]}, Pt{X[P5] + 5, Y[P3]});
-    d.Line(Pt{X[P3], Y[P3] + Radius + 5}, Pt{X[P3], Y[P3] - Radius - 5});
+    d.Line(CentrePen, Pt{X[SBaseLeft] - 5, Y[SCentre]}, Pt{X[SBaseRight] + 5, Y[SCentre]});
+    d.Line(Pt{X[SCentre], Y[SCentre] + Radius + 5}, Pt{X[SCentre], Y[SCentre] - Radius - 5});
 }
 void BaseOutline2() {
     Select(OutlinePen);
-    d.Circle(P3, Radius);
+    d.Circle(SCentre, Radius);
 }
 
 void GivenRightCone() {
     ComputeRightCone();
     ClearScreen();
-    d.Line(AxisPen, d.Stored(P0), Pt{790, Y[P0]});
+    d.Line(AxisPen, d.Stored(AxisLeft), Pt{790, Y[AxisLeft]});
     RaySign();
     BaseOutline2();
-    Path({AxisBelow(P4), ConeApexFront(), AxisBelow(P5), AxisBelow(P4)});
-    d.Line(CentrePen, Pt{X[P3], Y[P0] + 5}, Pt{X[P3], Y[P4] - 10});
+    Path({AxisBelow(SBaseLeft), ConeApexFront(), AxisBelow(SBaseRight), AxisBelow(SBaseLeft)});
+    d.Line(CentrePen, Pt{X[SCentre], Y[AxisLeft] + 5}, Pt{X[SCentre], Y[SBaseLeft] - 10});
     PlanCentreLines2();
-    Dots(BuildPen, ColorBrush(White), {ConeApexFront(), d.At(P3)}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {ConeApexFront(), d.At(SCentre)}, 2.5);
     SignLabels();
     LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(d.At(P3), -16, 3, "S'"), {d.X(P3), ConeApexFront().y, -24, -8, "S''"}});
+             {LabelNear(d.At(SCentre), -16, 3, "S'"), {d.X(SCentre), ConeApexFront().y, -24, -8, "S''"}});
     Text16_7Page2();
 }
 void ImaginaryShadowOfS() {
-    d.Line(RayPen, P3, P6);
-    Line(ConeApexFront(), AxisBelow(P6));
-    Line(LinkPen, AxisBelow(P6), d.At(P6));
-    Dots(BuildPen, ColorBrush(White), {d.At(P6), AxisBelow(P6), d.At(P3)}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(P6), -10, -24, "(S*)"), {d.X(P6), d.Y(P0), -6, 4, "(S*)"}});
-    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(P6), 4, -14, "1"), {d.X(P6), d.Y(P0), 8, 14, "2"}});
+    d.Line(RayPen, SCentre, SShadowImaginary);
+    Line(ConeApexFront(), AxisBelow(SShadowImaginary));
+    Line(LinkPen, AxisBelow(SShadowImaginary), d.At(SShadowImaginary));
+    Dots(BuildPen, ColorBrush(White), {d.At(SShadowImaginary), AxisBelow(SShadowImaginary), d.At(SCentre)}, 2.5);
+    LabelsIn(
+        BlackText, 18, Times, Italic,
+        {LabelNear(d.At(SShadowImaginary), -10, -24, "(S*)"), {d.X(SShadowImaginary), d.Y(AxisLeft), -6, 4, "(S*)"}});
+    LabelsIn(BlackText, 13, Times, Regular,
+             {LabelNear(d.At(SShadowImaginary), 4, -14, "1"), {d.X(SShadowImaginary), d.Y(AxisLeft), 8, 14, "2"}});
 }
 void TangentsFromShadowOfS() {
-    d.Line(BuildPen, P7, P6);
-    d.Line(P8, P6);
-    d.Dots(BuildPen, ColorBrush(White), {P7, P8}, 2.5);
-    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(d.At(P7), 7, -4, "2'"), LabelNear(d.At(P8), -16, -11, "1'")});
+    d.Line(BuildPen, STangent2, SShadowImaginary);
+    d.Line(STangent1, SShadowImaginary);
+    d.Dots(BuildPen, ColorBrush(White), {STangent2, STangent1}, 2.5);
+    LabelsIn(BlackText, 16, Times, Regular,
+             {LabelNear(d.At(STangent2), 7, -4, "2'"), LabelNear(d.At(STangent1), -16, -11, "1'")});
 }
 void ShadowOfSOnFrontalPlane() {
-    d.Line(LinkPen, P6, P9);
-    d.Dots(BuildPen, ColorBrush(White), {P6, P9}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(P9), -5, -24, "S*")});
-    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(P9), 5, -14, "2")});
+    d.Line(LinkPen, SShadowImaginary, SShadowFront);
+    d.Dots(BuildPen, ColorBrush(White), {SShadowImaginary, SShadowFront}, 2.5);
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(SShadowFront), -5, -24, "S*")});
+    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(SShadowFront), 5, -14, "2")});
 }
 // RightConeShadowBreaks and RightConeShadowEdges draw in the construction
 // pen and the white brush that ShadowOfSOnFrontalPlane's marks left.
 void RightConeShadowBreaks() {
-    d.Dots({P10, P11}, 2.5);
-    LabelsIn(BlackText, 16, Times, Regular, {{d.X(P10), d.Y(P0), 0, 3, "4"}, {d.X(P11), d.Y(P0), -7, -18, "3"}});
+    d.Dots({SBreak4, SBreak3}, 2.5);
+    LabelsIn(BlackText, 16, Times, Regular,
+             {{d.X(SBreak4), d.Y(AxisLeft), 0, 3, "4"}, {d.X(SBreak3), d.Y(AxisLeft), -7, -18, "3"}});
 }
 void RightConeShadowEdges() {
-    d.Line(P10, P9);
-    d.Line(P11, P9);
-    d.Dots({P10, P11, P9}, 2.5);
+    d.Line(SBreak4, SShadowFront);
+    d.Line(SBreak3, SShadowFront);
+    d.Dots({SBreak4, SBreak3, SShadowFront}, 2.5);
 }
 void RightConeCastShadow() {
-    PolygonOf(AxisPen, CastBrush, {d.At(P8), d.At(P11), d.At(P9), d.At(P10), d.At(P7)});
-    d.Line(d.Stored(P0), Pt{790, Y[P0]});
+    PolygonOf(AxisPen, CastBrush, {d.At(STangent1), d.At(SBreak3), d.At(SShadowFront), d.At(SBreak4), d.At(STangent2)});
+    d.Line(d.Stored(AxisLeft), Pt{790, Y[AxisLeft]});
     Select(OutlinePen);
     Select(ColorBrush(White));
-    DrawEllipse(CurveBox::AboutDesign({X[P3], Y[P3]}, Radius, Radius));
+    DrawEllipse(CurveBox::AboutDesign({X[SCentre], Y[SCentre]}, Radius, Radius));
     PlanCentreLines2();
-    d.Line(RayPen, P3, P6);
-    d.Line(BuildPen, P6, P11);
+    d.Line(RayPen, SCentre, SShadowImaginary);
+    d.Line(BuildPen, SShadowImaginary, SBreak3);
     Dots(BuildPen, ColorBrush(White),
-         {d.At(P10), d.At(P11), d.At(P9), d.At(P6), AxisBelow(P6), d.At(P7), d.At(P8), d.At(P3)}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(P3), -16, 3, "S'")});
+         {d.At(SBreak4), d.At(SBreak3), d.At(SShadowFront), d.At(SShadowImaginary), AxisBelow(SShadowImaginary),
+          d.At(STangent2), d.At(STangent1), d.At(SCentre)},
+         2.5);
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(SCentre), -16, 3, "S'")});
 }
 void RightConeContourGenerators() {
-    d.Line(BuildPen, P7, P3);
-    d.Line(P8, P3);
-    d.Dots(BuildPen, ColorBrush(White), {P7, P8, P3}, 2.5);
+    d.Line(BuildPen, STangent2, SCentre);
+    d.Line(STangent1, SCentre);
+    d.Dots(BuildPen, ColorBrush(White), {STangent2, STangent1, SCentre}, 2.5);
 }
 void RightConeOwnShadowInPlan() {
     Select(OwnEdgePen);
     Select(OwnBrush);
-    DrawPie(CurveBox::AboutDesign({X[P3], Y[P3]}, Radius, Radius), d.At(P7), d.At(P8));
-    d.Line(RayPen, P3, P6);
+    DrawPie(CurveBox::AboutDesign({X[SCentre], Y[SCentre]}, Radius, Radius), d.At(STangent2), d.At(STangent1));
+    d.Line(RayPen, SCentre, SShadowImaginary);
     PlanCentreLines2();
     Select(ColorBrush(White));
     BaseOutline2();
-    d.Dots(BuildPen, ColorBrush(White), {P7, P8, P3, P6}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {STangent2, STangent1, SCentre, SShadowImaginary}, 2.5);
 }
 void RightConeContoursInFront() {
-    Line(LinkPen, d.At(P7), AxisBelow(P7));
-    Line(d.At(P8), AxisBelow(P8));
-    Line(HiddenPen, AxisBelow(P8), ConeApexFront());
-    Line(BuildPen, AxisBelow(P7), ConeApexFront());
-    Dots(BuildPen, ColorBrush(White), {d.At(P7), d.At(P8), AxisBelow(P7), AxisBelow(P8), ConeApexFront()}, 2.5);
-    LabelsIn(BlackText, 16, Times, Regular, {{d.X(P7), d.Y(P0), -16, 3, "2''"}, {d.X(P8), d.Y(P0), -16, 3, "1''"}});
+    Line(LinkPen, d.At(STangent2), AxisBelow(STangent2));
+    Line(d.At(STangent1), AxisBelow(STangent1));
+    Line(HiddenPen, AxisBelow(STangent1), ConeApexFront());
+    Line(BuildPen, AxisBelow(STangent2), ConeApexFront());
+    Dots(BuildPen, ColorBrush(White),
+         {d.At(STangent2), d.At(STangent1), AxisBelow(STangent2), AxisBelow(STangent1), ConeApexFront()}, 2.5);
+    LabelsIn(BlackText, 16, Times, Regular,
+             {{d.X(STangent2), d.Y(AxisLeft), -16, 3, "2''"}, {d.X(STangent1), d.Y(AxisLeft), -16, 3, "1''"}});
 }
 void RightConeOwnShadowInFront() {
-    PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P7), ConeApexFront(), AxisBelow(P5)});
-    Path(OutlinePen, {ConeApexFront(), AxisBelow(P5), AxisBelow(P7)});
-    Dots(BuildPen, ColorBrush(White), {ConeApexFront(), AxisBelow(P7)}, 2.5);
+    PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(STangent2), ConeApexFront(), AxisBelow(SBaseRight)});
+    Path(OutlinePen, {ConeApexFront(), AxisBelow(SBaseRight), AxisBelow(STangent2)});
+    Dots(BuildPen, ColorBrush(White), {ConeApexFront(), AxisBelow(STangent2)}, 2.5);
 }
 
 // --------------------------------------------------------- scene 3
 void ComputeCylinder() {
     const double s = 1.25;
     Radius = 50 * s;
-    d.Set(P20, X[P0] + 400 * s, Y[P0] + 90 * s);
-    d.Set(P21, X[P20] - Radius, Y[P0] - 150 * s);
-    d.Set(P22, X[P20] + Radius, Y[P0]);
-    const double cStarX = X[P20] + (Y[P0] - Y[P21]);
-    d.Set(P23, cStarX, Y[P20] - (cStarX - X[P20]));
-    const Crossings tangentsAlongRay = EllipsePointsWithSlope(X[P20], Y[P20], Radius, Radius, -1);
-    d.Set(P24, tangentsAlongRay.a.x - 0.5, tangentsAlongRay.a.y - 0.5);
-    d.Set(P25, tangentsAlongRay.b.x - 1, tangentsAlongRay.b.y - 1);
-    const Crossings shadowTangentsAlongRay = EllipsePointsWithSlope(X[P23], Y[P23], Radius, Radius, -1);
-    d.Set(P26, shadowTangentsAlongRay.a.x - 0.5, shadowTangentsAlongRay.a.y - 0.5);
-    d.Set(P27, shadowTangentsAlongRay.b.x - 1, shadowTangentsAlongRay.b.y - 1);
-    const double dStarX = 1 + X[P25] + (Y[P25] - Y[P0]);
-    d.Set(P28, dStarX, dStarX - X[P25] + Y[P21]);
-    d.Set(P29, X[P24] + (Y[P24] - Y[P0]), Y[P0]);
+    d.Set(CCentre, X[AxisLeft] + 400 * s, Y[AxisLeft] + 90 * s);
+    d.Set(CLeft, X[CCentre] - Radius, Y[AxisLeft] - 150 * s);
+    d.Set(CRight, X[CCentre] + Radius, Y[AxisLeft]);
+    const double cStarX = X[CCentre] + (Y[AxisLeft] - Y[CLeft]);
+    d.Set(CShadowImaginary, cStarX, Y[CCentre] - (cStarX - X[CCentre]));
+    const Crossings tangentsAlongRay = EllipsePointsWithSlope(X[CCentre], Y[CCentre], Radius, Radius, -1);
+    d.Set(CTangentE, tangentsAlongRay.a.x - 0.5, tangentsAlongRay.a.y - 0.5);
+    d.Set(CTangentB, tangentsAlongRay.b.x - 1, tangentsAlongRay.b.y - 1);
+    const Crossings shadowTangentsAlongRay = EllipsePointsWithSlope(X[CShadowImaginary], Y[CShadowImaginary], Radius,
+                                                                    Radius, -1);
+    d.Set(CShadowTangentFirst, shadowTangentsAlongRay.a.x - 0.5, shadowTangentsAlongRay.a.y - 0.5);
+    d.Set(CShadowTangentSecond, shadowTangentsAlongRay.b.x - 1, shadowTangentsAlongRay.b.y - 1);
+    const double dStarX = 1 + X[CTangentB] + (Y[CTangentB] - Y[AxisLeft]);
+    d.Set(DStar, dStarX, dStarX - X[CTangentB] + Y[CLeft]);
+    d.Set(CRayFootOfE, X[CTangentE] + (Y[CTangentE] - Y[AxisLeft]), Y[AxisLeft]);
 }
 
-Pt TopCentreFront() { return {d.X(P20), d.Y(P21)}; }
-Pt TopLevelAt(int i) { return {d.X(i), d.Y(P21)}; }
-Pt DStar() { return d.At(P28); }
+Pt TopCentreFront() { return {d.X(CCentre), d.Y(CLeft)}; }
+Pt TopLevelAt(int i) { return {d.X(i), d.Y(CLeft)}; }
 
 void CylinderViews() {
     Select(OutlinePen);
-    d.Circle(P20, Radius);
-    Path({AxisBelow(P21), TopLevelAt(P21), TopLevelAt(P22), AxisBelow(P22), AxisBelow(P21)});
+    d.Circle(CCentre, Radius);
+    Path({AxisBelow(CLeft), TopLevelAt(CLeft), TopLevelAt(CRight), AxisBelow(CRight), AxisBelow(CLeft)});
 }
 void CylinderCentreLines() {
-    d.Line(CentrePen, Pt{X[P20], Y[P0] + 5}, Pt{X[P20], Y[P21] - 10});
-    d.Line(Pt{X[P21] - 10, Y[P20]}, Pt{X[P22] + 5, Y[P20]});
-    d.Line(Pt{X[P20], Y[P20] + Radius + 5}, Pt{X[P20], Y[P20] - Radius - 5});
+    d.Line(CentrePen, Pt{X[CCentre], Y[AxisLeft] + 5}, Pt{X[CCentre], Y[CLeft] - 10});
+    d.Line(Pt{X[CLeft] - 10, Y[CCentre]}, Pt{X[CRight] + 5, Y[CCentre]});
+    d.Line(Pt{X[CCentre], Y[CCentre] + Radius + 5}, Pt{X[CCentre], Y[CCentre] - Radius - 5});
 }
 void GeneratorMarks() {
     Dots(BuildPen, ColorBrush(White),
-         {AxisBelow(P24), AxisBelow(P25), TopLevelAt(P24), TopLevelAt(P25), d.At(P24), d.At(P25)}, 2.5);
+         {AxisBelow(CTangentE), AxisBelow(CTangentB), TopLevelAt(CTangentE), TopLevelAt(CTangentB), d.At(CTangentE),
+          d.At(CTangentB)},
+         2.5);
 }
 void CylinderLabels() {
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(P20), -20, 4, "C'"), {d.X(P20), d.Y(P21), -24, -20, "C''"}});
+    LabelsIn(BlackText, 18, Times, Italic,
+             {LabelNear(d.At(CCentre), -20, 4, "C'"), {d.X(CCentre), d.Y(CLeft), -24, -20, "C''"}});
 }
 void TangentLabels() {
     LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(d.At(P24), -54, -12, "E' = A'"), LabelNear(d.At(P25), 6, -2, "B' = D'")});
+             {LabelNear(d.At(CTangentE), -54, -12, "E' = A'"), LabelNear(d.At(CTangentB), 6, -2, "B' = D'")});
 }
 void GeneratorLabels() {
     LabelsIn(BlackText, 18, Times, Italic,
-             {{d.X(P24), d.Y(P0), -22, 3, "A''"},
-              {d.X(P25), d.Y(P0), 5, 3, "B''"},
-              {d.X(P24), d.Y(P21), -8, -21, "E''"},
-              {d.X(P25), d.Y(P21), -5, -21, "D''"}});
+             {{d.X(CTangentE), d.Y(AxisLeft), -22, 3, "A''"},
+              {d.X(CTangentB), d.Y(AxisLeft), 5, 3, "B''"},
+              {d.X(CTangentE), d.Y(CLeft), -8, -21, "E''"},
+              {d.X(CTangentB), d.Y(CLeft), -5, -21, "D''"}});
 }
 void DStarLabels() {
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(P28), 4, -21, "D*")});
-    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(P28), 17, -11, "2")});
-    LabelsIn(BlackText, 16, Times, Regular, {{d.X(P28), d.Y(P0), 7, 3, "1"}});
+    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(DStar), 4, -21, "D*")});
+    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(DStar), 17, -11, "2")});
+    LabelsIn(BlackText, 16, Times, Regular, {{d.X(DStar), d.Y(AxisLeft), 7, 3, "1"}});
 }
 
 void GivenCylinder() {
     ComputeCylinder();
     CylinderViews();
     CylinderCentreLines();
-    Dots(BuildPen, ColorBrush(White), {d.At(P20), TopCentreFront()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {d.At(CCentre), TopCentreFront()}, 2.5);
     CylinderLabels();
     WhiteToRightEdge(0, 0, 100);
     Text16_7Page3();
@@ -393,37 +440,41 @@ void GivenCylinder() {
 // The rays of the top centre and the shadow of the top circle on the
 // horizontal plane, wholly imaginary.
 void TopCircleShadow() {
-    Line(RayPen, TopCentreFront(), AxisBelow(P23));
-    d.Line(P20, P23);
-    Line(LinkPen, AxisBelow(P23), d.At(P23));
-    Path(AxisPen, {AxisBelow(P23), MovedBy(AxisBelow(P23), 15, 40), MovedBy(AxisBelow(P23), 50, 40)});
+    Line(RayPen, TopCentreFront(), AxisBelow(CShadowImaginary));
+    d.Line(CCentre, CShadowImaginary);
+    Line(LinkPen, AxisBelow(CShadowImaginary), d.At(CShadowImaginary));
+    Path(AxisPen, {AxisBelow(CShadowImaginary), MovedBy(AxisBelow(CShadowImaginary), 15, 40),
+                   MovedBy(AxisBelow(CShadowImaginary), 50, 40)});
     Select(BuildPen);
-    d.Circle(P23, Radius);
+    d.Circle(CShadowImaginary, Radius);
 }
 void TopCentreLabels() {
-    LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(d.At(P23), -10, -24, "(C*)"), {d.X(P23), d.Y(P0), 20, 16, "(C*)"}});
-    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(P23), 4, -14, "1"), {d.X(P23), d.Y(P0), 33, 26, "2"}});
+    LabelsIn(
+        BlackText, 18, Times, Italic,
+        {LabelNear(d.At(CShadowImaginary), -10, -24, "(C*)"), {d.X(CShadowImaginary), d.Y(AxisLeft), 20, 16, "(C*)"}});
+    LabelsIn(BlackText, 13, Times, Regular,
+             {LabelNear(d.At(CShadowImaginary), 4, -14, "1"), {d.X(CShadowImaginary), d.Y(AxisLeft), 33, 26, "2"}});
 }
 void ImaginaryTopCircleShadow() {
     TopCircleShadow();
-    Dots(BuildPen, ColorBrush(White), {d.At(P20), TopCentreFront(), AxisBelow(P23), d.At(P23)}, 2.5);
+    Dots(BuildPen, ColorBrush(White),
+         {d.At(CCentre), TopCentreFront(), AxisBelow(CShadowImaginary), d.At(CShadowImaginary)}, 2.5);
     TopCentreLabels();
 }
 void ParallelTangents() {
-    d.Line(RayPen, P24, P26);
-    d.Line(P25, P27);
+    d.Line(RayPen, CTangentE, CShadowTangentFirst);
+    d.Line(CTangentB, CShadowTangentSecond);
 }
 void RayTangentsToTopCircle() {
     ParallelTangents();
-    d.Dots(BuildPen, ColorBrush(White), {P24, P25}, 2.5);
+    d.Dots(BuildPen, ColorBrush(White), {CTangentE, CTangentB}, 2.5);
     TangentLabels();
 }
 void CylinderGenerators() {
-    Line(LinkPen, d.At(P24), AxisBelow(P24));
-    Line(d.At(P25), AxisBelow(P25));
-    Line(HiddenPen, AxisBelow(P24), TopLevelAt(P24));
-    Line(BuildPen, AxisBelow(P25), TopLevelAt(P25));
+    Line(LinkPen, d.At(CTangentE), AxisBelow(CTangentE));
+    Line(d.At(CTangentB), AxisBelow(CTangentB));
+    Line(HiddenPen, AxisBelow(CTangentE), TopLevelAt(CTangentE));
+    Line(BuildPen, AxisBelow(CTangentB), TopLevelAt(CTangentB));
 }
 void CylinderContourGenerators() {
     CylinderGenerators();
@@ -431,9 +482,9 @@ void CylinderContourGenerators() {
     GeneratorLabels();
 }
 void ShadowOfDOnFrontalPlane() {
-    Line(RayPen, TopLevelAt(P25), DStar());
-    Line(LinkPen, AxisBelow(P28), DStar());
-    Dots(BuildPen, ColorBrush(White), {AxisBelow(P25), AxisBelow(P28), DStar()}, 2.5);
+    Line(RayPen, TopLevelAt(CTangentB), d.At(DStar));
+    Line(LinkPen, AxisBelow(DStar), d.At(DStar));
+    Dots(BuildPen, ColorBrush(White), {AxisBelow(CTangentB), AxisBelow(DStar), d.At(DStar)}, 2.5);
     DStarLabels();
     AngleStep = -29;
     PassAngle = 40;
@@ -444,20 +495,20 @@ void ShadowOfDOnFrontalPlane() {
 // shadow on the frontal plane (design units).
 Pt TopPoint(double angle) {
     const double t = angle * Pi / 360;
-    return {X[P20] + Radius * std::cos(t), Y[P20] + Radius * std::sin(t)};
+    return {X[CCentre] + Radius * std::cos(t), Y[CCentre] + Radius * std::sin(t)};
 }
 Pt FrontShadow(Pt plan) {
-    const double x = plan.x + (plan.y - Y[P0]);
-    return {x, x - plan.x + Y[P21]};
+    const double x = plan.x + (plan.y - Y[AxisLeft]);
+    return {x, x - plan.x + Y[CLeft]};
 }
 // The construction of one point: links, rays, dots (or all of it again in
 // white).
 void PointConstruction(bool erase) {
-    const Pt plan = scaled.At(PassPlan), front = scaled.At(Pt{PassPlan.x, Y[P21]}), shadow = scaled.At(PassShadow),
-             foot = scaled.At(Pt{PassShadow.x, Y[P0]});
+    const Pt plan = scaled.At(PassPlan), front = scaled.At(Pt{PassPlan.x, Y[CLeft]}), shadow = scaled.At(PassShadow),
+             foot = scaled.At(Pt{PassShadow.x, Y[AxisLeft]});
     Select(erase ? ErasePen : LinkPen);
     Line(plan, scaled.At(Pt{PassPlan.x, PassPlan.y - 20}));
-    Line(front, scaled.At(Pt{PassPlan.x, Y[P21] + 20}));
+    Line(front, scaled.At(Pt{PassPlan.x, Y[CLeft] + 20}));
     Line(foot, shadow);
     Select(erase ? ErasePen : RayPen);
     Select(erase ? ColorBrush(White) : ColorBrush(Red));
@@ -478,19 +529,19 @@ void TopPointShadow() {
 // back to TopPointShadow for the next point while points are left.
 void TopPointShadowKept() {
     PointConstruction(true);
-    d.Line(AxisPen, Pt{X[P21] - 10, Y[P0]}, Pt{790, Y[P0]});
+    d.Line(AxisPen, Pt{X[CLeft] - 10, Y[AxisLeft]}, Pt{790, Y[AxisLeft]});
     TopCircleShadow();
     ParallelTangents();
-    Line(RayPen, TopLevelAt(P25), DStar());
-    Line(LinkPen, AxisBelow(P28), DStar());
+    Line(RayPen, TopLevelAt(CTangentB), d.At(DStar));
+    Line(LinkPen, AxisBelow(DStar), d.At(DStar));
     CylinderGenerators();
     Dots(RayPen, ColorBrush(Red), {}, 2);
     for (double a = 40; a >= PassAngle; a += AngleStep) scaled.Dots({FrontShadow(TopPoint(a))}, 2);
     CylinderViews();
-    Line(BuildPen, AxisBelow(P25), TopLevelAt(P25));
+    Line(BuildPen, AxisBelow(CTangentB), TopLevelAt(CTangentB));
     Dots(BuildPen, ColorBrush(White),
-         {AxisBelow(P24), AxisBelow(P25), TopLevelAt(P24), TopLevelAt(P25), d.At(P24), d.At(P25), TopCentreFront(),
-          AxisBelow(P28), DStar()},
+         {AxisBelow(CTangentE), AxisBelow(CTangentB), TopLevelAt(CTangentE), TopLevelAt(CTangentB), d.At(CTangentE),
+          d.At(CTangentB), TopCentreFront(), AxisBelow(DStar), d.At(DStar)},
          2.5);
     TopCentreLabels();
     DStarLabels();
@@ -513,41 +564,41 @@ std::array<POINT, ShadowArcPoints + 6> CastOutline;
 // The shadow of the top circle on the frontal plane, from D* to the right
 // side, and the outline of the whole cast shadow.
 void TopCircleShadowOnFrontalPlane() {
-    CastOutline[0] = PixelPoint(d.Stored(P28));
+    CastOutline[0] = PixelPoint(d.Stored(DStar));
     PassAngle = 87;
     for (int j = 1; j < ShadowArcPoints; ++j, PassAngle -= 1)
         CastOutline[j] = PixelPoint(FrontShadow(TopPoint(PassAngle)));
     // clang-format off
-    const Pt closing[] = {{X[P22], Y[P0]},       {X[P29], Y[P0]},      {X[P24], Y[P24]},
-                          {X[P25], Y[P25]},      {X[P28] + 1, Y[P0]}, {X[P28] + 1, Y[P28]}};
+    const Pt closing[] = {{X[CRight], Y[AxisLeft]},       {X[CRayFootOfE], Y[AxisLeft]},      {X[CTangentE], Y[CTangentE]},
+                          {X[CTangentB], Y[CTangentB]},      {X[DStar] + 1, Y[AxisLeft]}, {X[DStar] + 1, Y[DStar]}};
     // clang-format on
     for (int k = 0; k < 6; ++k) CastOutline[ShadowArcPoints + k] = PixelPoint(closing[k]);
     Select(BuildPen);
     DrawPointPathScaled(CastOutline.data(), ShadowArcPoints);
-    Dots(BuildPen, ColorBrush(White), {d.At(P28), TopCentreFront()}, 2.5);
+    Dots(BuildPen, ColorBrush(White), {d.At(DStar), TopCentreFront()}, 2.5);
 }
 void CylinderCastShadow() {
-    WhiteRectPx(scaled.At(Pt{X[P21] - 10, Y[P21] - 20}), PixelPt(ScreenWidth, ScreenHeight));
+    WhiteRectPx(scaled.At(Pt{X[CLeft] - 10, Y[CLeft] - 20}), PixelPt(ScreenWidth, ScreenHeight));
     Select(AxisPen);
     Select(CastBrush);
     FillPointPathScaled(CastOutline);
     DrawPointPathScaled(CastOutline);
-    d.Line(Pt{X[P21] - 10, Y[P0]}, Pt{790, Y[P0]});
+    d.Line(Pt{X[CLeft] - 10, Y[AxisLeft]}, Pt{790, Y[AxisLeft]});
     Select(OutlinePen);
     Select(ColorBrush(White));
-    DrawEllipse(CurveBox::AboutDesign({X[P20], Y[P20]}, Radius, Radius));
-    Path({AxisBelow(P21), TopLevelAt(P21), TopLevelAt(P22), AxisBelow(P22), AxisBelow(P21)});
+    DrawEllipse(CurveBox::AboutDesign({X[CCentre], Y[CCentre]}, Radius, Radius));
+    Path({AxisBelow(CLeft), TopLevelAt(CLeft), TopLevelAt(CRight), AxisBelow(CRight), AxisBelow(CLeft)});
     CylinderCentreLines();
-    Line(HiddenPen, AxisBelow(P24), TopLevelAt(P24));
-    Line(RayPen, TopLevelAt(P25), DStar());
-    Line(LinkPen, d.At(P24), AxisBelow(P24));
-    Line(d.At(P25), AxisBelow(P25));
+    Line(HiddenPen, AxisBelow(CTangentE), TopLevelAt(CTangentE));
+    Line(RayPen, TopLevelAt(CTangentB), d.At(DStar));
+    Line(LinkPen, d.At(CTangentE), AxisBelow(CTangentE));
+    Line(d.At(CTangentB), AxisBelow(CTangentB));
     Select(ColorBrush(White));
-    Line(BuildPen, AxisBelow(P25), TopLevelAt(P25));
-    const Pt breakTop = scaled.At(Pt{X[P28] + 1, Y[P28]}), breakFoot = XOfYOf(breakTop, d.At(P0));
+    Line(BuildPen, AxisBelow(CTangentB), TopLevelAt(CTangentB));
+    const Pt breakTop = scaled.At(Pt{X[DStar] + 1, Y[DStar]}), breakFoot = XOfYOf(breakTop, d.At(AxisLeft));
     Dots(BuildPen, ColorBrush(White),
-         {d.At(P20), TopCentreFront(), d.At(P24), d.At(P25), AxisBelow(P24), AxisBelow(P25), TopLevelAt(P24),
-          TopLevelAt(P25), breakFoot, breakTop},
+         {d.At(CCentre), TopCentreFront(), d.At(CTangentE), d.At(CTangentB), AxisBelow(CTangentE), AxisBelow(CTangentB),
+          TopLevelAt(CTangentE), TopLevelAt(CTangentB), breakFoot, breakTop},
          2.5);
     CylinderLabels();
     DStarLabels();
@@ -555,10 +606,11 @@ void CylinderCastShadow() {
     TangentLabels();
 }
 void CylinderOwnShadow() {
-    PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P25), TopLevelAt(P25), TopLevelAt(P22), AxisBelow(P22)});
-    Path(OutlinePen, {TopLevelAt(P25), TopLevelAt(P22), AxisBelow(P22), AxisBelow(P25)});
-    Line(RayPen, TopLevelAt(P25), DStar());
-    Dots(BuildPen, ColorBrush(White), {AxisBelow(P25), TopLevelAt(P25), DStar()}, 2.5);
+    PolygonOf(OwnEdgePen, OwnBrush,
+              {AxisBelow(CTangentB), TopLevelAt(CTangentB), TopLevelAt(CRight), AxisBelow(CRight)});
+    Path(OutlinePen, {TopLevelAt(CTangentB), TopLevelAt(CRight), AxisBelow(CRight), AxisBelow(CTangentB)});
+    Line(RayPen, TopLevelAt(CTangentB), d.At(DStar));
+    Dots(BuildPen, ColorBrush(White), {AxisBelow(CTangentB), TopLevelAt(CTangentB), d.At(DStar)}, 2.5);
 }
 
 // clang-format off
