@@ -16,8 +16,19 @@ double XAxisSlope;  // slope of the X axis: lines along X have slope K, along Y 
 // The base ellipse's semi-axes, the slope from its centre O to the contact
 // point T1 of the cone's contour generator, and the cylinder's radius.
 double BaseSemiAxisX, BaseSemiAxisY, ContourSlope, RadiusOfCylinder;
-Pt S, O, K, C, T1, T2, M1, M2, M1AtK, M2AtK, A, B, P1, P2;
-Pt FE, FD, Numbered[17], FQ, GQ, X1, X2, U, V;
+Pt S, O, K, C, T1, T2, M1, M2, M1AtK, M2AtK, A, B;
+// The ends of the trace line drawn through B before the planes' traces
+// FD-FE replace it.
+Pt TraceLineStart, TraceLineEnd;
+Pt FE, FD, FQ, GQ, X1, X2, U, V;
+// The planes' points 2-16 of the drawing: each plane's end points on the
+// end face, its point on the trace line (F), on the base (G) and the
+// curve points where its generators meet.  The first plane is the one
+// through D, whose trace point is FD (point 1).
+Pt Plane1Base, Plane1Curve;
+Pt Plane2EndFirst, Plane2EndSecond, Plane2Trace, Plane2Base, Plane2CurveFirst, Plane2CurveSecond;
+Pt Plane3End, Plane3Trace, Plane3Base, Plane3Curve;
+Pt Plane4End, Plane4Base, Plane4Curve;
 
 // An offset of d design units along the X axis (to the right and down) or
 // along the Y axis (to the right and up).
@@ -76,8 +87,9 @@ std::vector<POINT> EndFaceOnDevice() {
     return EllipsePoints(d.At(C).x, d.At(C).y, d.Length(1.22 * RadiusOfCylinder), d.Length(0.71 * RadiusOfCylinder),
                          -1 / XAxisSlope, 100);
 }
-// Point 9 on the device: a pixel below where its planes put it.
-Pt Point9() { return MovedByPixels(d.At(Numbered[9]), 0, 1); }
+// Point 9, the second plane's second curve point, on the device: a pixel
+// below where its planes put it.
+Pt Plane2CurveSecondOnDevice() { return MovedByPixels(d.At(Plane2CurveSecond), 0, 1); }
 
 void TriadAndCentreLines() {
     Select(ThinPen(Black));
@@ -137,7 +149,8 @@ void CurveOfIntersection() {
     Select(ThickPen(DarkBlue));
     DrawPointPath(CurveInFront);
     Dots(ThinPen(Red), ColorBrush(Red),
-         {d.At(X1), d.At(X2), d.At(Numbered[16]), d.At(Numbered[13]), d.At(Numbered[8]), Point9(), d.At(Numbered[3])});
+         {d.At(X1), d.At(X2), d.At(Plane4Curve), d.At(Plane3Curve), d.At(Plane2CurveFirst), Plane2CurveSecondOnDevice(),
+          d.At(Plane1Curve)});
 }
 
 void PointsUV() {
@@ -152,8 +165,8 @@ void PointsUV() {
     d.Line(S, U);
     BaseEllipseArc(-ContourSlope, sV, 1);
     DrawPointPath(EndFaceOnDevice());
-    d.Line(M1, Numbered[8]);
-    d.Line(M2, Numbered[13]);
+    d.Line(M1, Plane2CurveFirst);
+    d.Line(M2, Plane3Curve);
     DrawPointPath(CurveInFront);
     Select(DashedPen(Blue));
     DrawPointPath(CurveBehind);
@@ -202,11 +215,11 @@ void PointsBAndC() {
 }
 
 void LineThroughB() {
-    const Crossings pointsP1And2 = PointsAlong(B, -XAxisSlope, 140);
-    P1 = {pointsP1And2.a.x, pointsP1And2.a.y};
-    P2 = {pointsP1And2.b.x, pointsP1And2.b.y};
+    const Crossings traceLineEnds = PointsAlong(B, -XAxisSlope, 140);
+    TraceLineStart = {traceLineEnds.a.x, traceLineEnds.a.y};
+    TraceLineEnd = {traceLineEnds.b.x, traceLineEnds.b.y};
     Select(ThickPen(Teal));
-    d.Line(P1, P2);
+    d.Line(TraceLineStart, TraceLineEnd);
     d.Dots(ThinPen(Red), ColorBrush(Red), {B}, 2);
 }
 
@@ -222,97 +235,97 @@ void PlaneThroughEnds() {
 
 void TraceFDFE() {
     Select(ThickPen(White));
-    d.Line(P1, P2);
+    d.Line(TraceLineStart, TraceLineEnd);
     Select(ThickPen(Teal));
     d.Line(FD, FE);
     d.Dots(ThinPen(Red), ColorBrush(Red), {B}, 2);
 }
 
 void Points1And2() {
-    Numbered[1] = FD;
-    Numbered[2] = PlaneG(FD);
+    Plane1Base = PlaneG(FD);
     Select(ThickPen(Teal));
-    d.Line(Numbered[1], Numbered[2]);
-    d.Dots(ThinPen(Red), ColorBrush(White), {Numbered[1], Numbered[2]}, 2);
-    d.Labels(16, Times, Regular, {{Numbered[1], 4, -2, "1"}, {Numbered[2], -3, 2, "2"}});
+    d.Line(FD, Plane1Base);
+    d.Dots(ThinPen(Red), ColorBrush(White), {FD, Plane1Base}, 2);
+    d.Labels(16, Times, Regular, {{FD, 4, -2, "1"}, {Plane1Base, -3, 2, "2"}});
 }
 
 void Point3() {
-    Numbered[3] = CurvePoint(Numbered[2], End(137));
+    Plane1Curve = CurvePoint(Plane1Base, End(137));
     Select(ThickPen(Teal));
-    d.Line(Numbered[2], S);
-    d.Line(Numbered[3], End(137));
-    d.Dots(ThinPen(Red), ColorBrush(White), {Numbered[2], S}, 2);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Numbered[3]}, 3);
+    d.Line(Plane1Base, S);
+    d.Line(Plane1Curve, End(137));
+    d.Dots(ThinPen(Red), ColorBrush(White), {Plane1Base, S}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Plane1Curve}, 3);
     d.Dots(ThinPen(Red), ColorBrush(Red), {End(137)}, 2);
-    d.Labels(16, Times, Regular, {{Numbered[3], -13, -10, "3"}});
+    d.Labels(16, Times, Regular, {{Plane1Curve, -13, -10, "3"}});
 }
 
 void Points4To6() {
-    Numbered[4] = End(100);
-    Numbered[5] = End(163);
-    Numbered[6] = PlaneF(Numbered[4]);
+    Plane2EndFirst = End(100);
+    Plane2EndSecond = End(163);
+    Plane2Trace = PlaneF(Plane2EndFirst);
     Select(ThickPen(Teal));
-    d.Line(A, Numbered[6]);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Numbered[4], Numbered[5], A}, 2);
-    d.Dots(ThinPen(Red), ColorBrush(White), {Numbered[6]}, 2);
-    d.Labels(16, Times, Regular, {{Numbered[4], 5, -13, "4"}, {Numbered[5], 5, -4, "5"}, {Numbered[6], 2, 2, "6"}});
+    d.Line(A, Plane2Trace);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Plane2EndFirst, Plane2EndSecond, A}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(White), {Plane2Trace}, 2);
+    d.Labels(16, Times, Regular,
+             {{Plane2EndFirst, 5, -13, "4"}, {Plane2EndSecond, 5, -4, "5"}, {Plane2Trace, 2, 2, "6"}});
 }
 
 void Points7To9() {
-    Numbered[7] = PlaneG(Numbered[6]);
-    Numbered[8] = CurvePoint(Numbered[7], Numbered[4]);
-    Numbered[9] = CurvePoint(Numbered[7], Numbered[5]);
+    Plane2Base = PlaneG(Plane2Trace);
+    Plane2CurveFirst = CurvePoint(Plane2Base, Plane2EndFirst);
+    Plane2CurveSecond = CurvePoint(Plane2Base, Plane2EndSecond);
     Select(ThickPen(Teal));
-    ::Line(d.At(Numbered[5]), Point9());
-    d.Line(Numbered[6], Numbered[7]);
-    d.Line(Numbered[7], S);
-    d.Dots(ThinPen(Red), ColorBrush(White), {Numbered[6], Numbered[7], S}, 2);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Numbered[4], Numbered[5]}, 2);
-    Dots(ThinPen(Red), ColorBrush(Red), {d.At(Numbered[8]), Point9()});
+    ::Line(d.At(Plane2EndSecond), Plane2CurveSecondOnDevice());
+    d.Line(Plane2Trace, Plane2Base);
+    d.Line(Plane2Base, S);
+    d.Dots(ThinPen(Red), ColorBrush(White), {Plane2Trace, Plane2Base, S}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Plane2EndFirst, Plane2EndSecond}, 2);
+    Dots(ThinPen(Red), ColorBrush(Red), {d.At(Plane2CurveFirst), Plane2CurveSecondOnDevice()});
     Labels(16, Times, Regular,
-           {LabelNear(d.At(Numbered[7]), -3, 2, "7"), LabelNear(d.At(Numbered[8]), -11, 1, "8"),
-            LabelNear(Point9(), -13, -10, "9")});
+           {LabelNear(d.At(Plane2Base), -3, 2, "7"), LabelNear(d.At(Plane2CurveFirst), -11, 1, "8"),
+            LabelNear(Plane2CurveSecondOnDevice(), -13, -10, "9")});
     ;
 }
 
 void Points10And11() {
-    Numbered[10] = End(0);
-    Numbered[11] = PlaneF(Numbered[10]);
+    Plane3End = End(0);
+    Plane3Trace = PlaneF(Plane3End);
     Select(ThickPen(Teal));
-    d.Line(A, Numbered[11]);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Numbered[10], A}, 2);
-    d.Dots(ThinPen(Red), ColorBrush(White), {Numbered[11]}, 2);
-    d.Labels(15, Times, Regular, {{Numbered[10], -15, -2, "10"}, {Numbered[11], -3, 2, "11"}});
+    d.Line(A, Plane3Trace);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Plane3End, A}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(White), {Plane3Trace}, 2);
+    d.Labels(15, Times, Regular, {{Plane3End, -15, -2, "10"}, {Plane3Trace, -3, 2, "11"}});
 }
 
 void Points12And13() {
-    Numbered[12] = PlaneG(Numbered[11]);
-    Numbered[13] = CurvePoint(Numbered[12], Numbered[10]);
+    Plane3Base = PlaneG(Plane3Trace);
+    Plane3Curve = CurvePoint(Plane3Base, Plane3End);
     Select(ThickPen(Teal));
-    d.Line(Numbered[11], Numbered[12]);
-    d.Line(Numbered[12], S);
-    d.Dots(ThinPen(Red), ColorBrush(White), {Numbered[11], Numbered[12], S}, 2);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Numbered[13]}, 3);
-    d.Labels(15, Times, Regular, {{Numbered[12], 3, -13, "12"}, {Numbered[13], 3, -15, "13"}});
+    d.Line(Plane3Trace, Plane3Base);
+    d.Line(Plane3Base, S);
+    d.Dots(ThinPen(Red), ColorBrush(White), {Plane3Trace, Plane3Base, S}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Plane3Curve}, 3);
+    d.Labels(15, Times, Regular, {{Plane3Base, 3, -13, "12"}, {Plane3Curve, 3, -15, "13"}});
 }
 
 void Point14() {
-    Numbered[14] = {C.x, C.y - 74.2};
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Numbered[14]}, 2);
-    d.Labels(15, Times, Regular, {{Numbered[14], 3, 0, "14"}});
+    Plane4End = {C.x, C.y - 74.2};
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Plane4End}, 2);
+    d.Labels(15, Times, Regular, {{Plane4End, 3, 0, "14"}});
 }
 
 void Points15And16() {
     const Crossings baseCrossings = IntersectLineEllipse(O.x, O.y, BaseSemiAxisX, BaseSemiAxisY, B.x, B.y, XAxisSlope);
-    Numbered[15] = {baseCrossings.b.x, baseCrossings.b.y};
-    Numbered[16] = CurvePoint(Numbered[15], Numbered[14]);
+    Plane4Base = {baseCrossings.b.x, baseCrossings.b.y};
+    Plane4Curve = CurvePoint(Plane4Base, Plane4End);
     Select(ThickPen(Teal));
-    d.Line(Numbered[15], S);
-    d.Line(Numbered[14], Numbered[16]);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Numbered[16]}, 3);
-    d.Dots(ThinPen(Red), ColorBrush(White), {Numbered[15], S}, 2);
-    d.Labels(15, Times, Regular, {{Numbered[15], -2, 4, "15"}, {Numbered[16], -19, -10, "16"}});
+    d.Line(Plane4Base, S);
+    d.Line(Plane4End, Plane4Curve);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Plane4Curve}, 3);
+    d.Dots(ThinPen(Red), ColorBrush(White), {Plane4Base, S}, 2);
+    d.Labels(15, Times, Regular, {{Plane4Base, -2, 4, "15"}, {Plane4Curve, -19, -10, "16"}});
 }
 
 void PlaneThroughQ() {
