@@ -19,13 +19,19 @@ double HalfChordOfFlats, HalfChordOfRibSides, HalfChordOfSlotEdges, HalfChordOfB
 Pt PlanCentre;
 double FrontBaseY;  // the front view's base line
 Pt O, CentreAtFlangeTop, CentreAtRibTop, CentreAtCounterbore, CentreAtBossTop, XAxisEnd, YAxisEnd, ZAxisEnd;
-// The flats' lines through F1 and F2 and the rib's side lines through G1
-// and G2, each from its back end (the smaller y) to its front end on the
-// flange top's rim; where the rib's top edges meet the boss, and where the
-// first reaches the boss's outline; the slot centres S1, S2, their tangent
-// points T1-T4 and the slot edges' ends U1-U4 on the rim.
-Pt F1, F2, G1, G2, Flat1Back, Flat1Front, Flat2Back, Flat2Front, Rib1Back, Rib1Front, Rib2Back, Rib2Front;
-Pt Rib1OnBoss, Rib2OnBoss, Rib1AtBossOutline, S1, S2, T1, T2, T3, T4, U1, U2, U3, U4;
+// The flats' lines and the rib's side lines, each through its middle on
+// the Y axis and from its back end (the smaller y) to its front end on the
+// flange top's rim.
+Pt Flat1Middle, Flat1Back, Flat1Front, Flat2Middle, Flat2Back, Flat2Front;
+Pt Rib1Middle, Rib1Back, Rib1Front, Rib2Middle, Rib2Back, Rib2Front;
+// Where the rib's top edges meet the boss, and where the first reaches the
+// boss's outline.
+Pt Rib1OnBoss, Rib2OnBoss, Rib1AtBossOutline;
+// The two slots: their centres, the points where each touches the two
+// edge lines along the X axis, and the edge lines' back and front ends on
+// the rim.
+Pt Slot1Centre, Slot2Centre, Slot1OnEdge1, Slot1OnEdge2, Slot2OnEdge1, Slot2OnEdge2;
+Pt Edge1Back, Edge1Front, Edge2Back, Edge2Front;
 
 // The slopes of the X and Y axes, and the slopes from the ellipses'
 // centres to the points that bound their arcs.
@@ -230,16 +236,19 @@ void Boss() {
 }
 
 void HoleOutlines() {
-    const Crossings pointsT1And2 = EllipsePointsWithSlope(S1.x, S1.y, 1.22 * 13, 0.71 * 13, XAxisSlope);
-    T1 = {pointsT1And2.a.x, pointsT1And2.a.y};
-    T2 = {pointsT1And2.b.x, pointsT1And2.b.y};
-    const Crossings pointsT3And4 = EllipsePointsWithSlope(S2.x, S2.y, 1.22 * 13, 0.71 * 13, XAxisSlope);
-    T3 = {pointsT3And4.a.x, pointsT3And4.a.y};
-    T4 = {pointsT3And4.b.x, pointsT3And4.b.y};
-    MeetEllipse(CentreAtRibTop, RadiusOfFlange, T1, XAxisSlope, U1, U2);
-    MeetEllipse(CentreAtRibTop, RadiusOfFlange, T2, XAxisSlope, U3, U4);
+    const Crossings slot1Tangents = EllipsePointsWithSlope(Slot1Centre.x, Slot1Centre.y, 1.22 * 13, 0.71 * 13,
+                                                           XAxisSlope);
+    Slot1OnEdge1 = {slot1Tangents.a.x, slot1Tangents.a.y};
+    Slot1OnEdge2 = {slot1Tangents.b.x, slot1Tangents.b.y};
+    const Crossings slot2Tangents = EllipsePointsWithSlope(Slot2Centre.x, Slot2Centre.y, 1.22 * 13, 0.71 * 13,
+                                                           XAxisSlope);
+    Slot2OnEdge1 = {slot2Tangents.a.x, slot2Tangents.a.y};
+    Slot2OnEdge2 = {slot2Tangents.b.x, slot2Tangents.b.y};
+    MeetEllipse(CentreAtRibTop, RadiusOfFlange, Slot1OnEdge1, XAxisSlope, Edge1Back, Edge1Front);
+    MeetEllipse(CentreAtRibTop, RadiusOfFlange, Slot1OnEdge2, XAxisSlope, Edge2Back, Edge2Front);
     auto beyond = [](const Pt& u, const Pt& t) { return Pt{u.x + 0.2 * (u.x - t.x), u.y + 0.2 * (u.y - t.y)}; };
-    const Pt q[8] = {T1, beyond(U2, T1), beyond(U4, T2), T2, T3, beyond(U1, T3), beyond(U3, T4), T4};
+    const Pt q[8] = {Slot1OnEdge1, beyond(Edge1Front, Slot1OnEdge1), beyond(Edge2Front, Slot1OnEdge2), Slot1OnEdge2,
+                     Slot2OnEdge1, beyond(Edge1Back, Slot2OnEdge1),  beyond(Edge2Back, Slot2OnEdge2),  Slot2OnEdge2};
     POINT faces[8];
     for (int i = 0; i < 8; ++i) faces[i] = d.PixelPoint(q[i]);
     Select(ThinPen(White));
@@ -247,27 +256,27 @@ void HoleOutlines() {
     DrawPolygon(&faces[0], 4);
     DrawPolygon(&faces[4], 4);
     Select(ThickPen(DarkBlue));
-    d.Line(T1, U2);
-    d.Line(T3, U1);
-    d.Line(T2, U4);
-    d.Line(T4, U3);
+    d.Line(Slot1OnEdge1, Edge1Front);
+    d.Line(Slot2OnEdge1, Edge1Back);
+    d.Line(Slot1OnEdge2, Edge2Front);
+    d.Line(Slot2OnEdge2, Edge2Back);
 }
 
 // The view through the front slot; the triad and the centre marks vanish.
 void Finished() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    d.Rectangle(U2, {U4.x, U4.y + 1.2 * HeightOfRibTop});
+    d.Rectangle(Edge1Front, {Edge2Front.x, Edge2Front.y + 1.2 * HeightOfRibTop});
     d.Line(O, XAxisEnd);
     d.Line(O, YAxisEnd);
     d.Line(O, ZAxisEnd);
-    d.Dots({S1, S2, CentreAtCounterbore, CentreAtBossTop}, 2);
+    d.Dots({Slot1Centre, Slot2Centre, CentreAtCounterbore, CentreAtBossTop}, 2);
     Select(ThickPen(DarkBlue));
-    d.Line(U2, Raised(U2, -HeightOfRibTop));
-    d.Line(U4, Raised(U4, -HeightOfRibTop));
-    d.Line(U1, {U1.x, LineYAt(T4.x, T4.y, XAxisSlope, U1.x)});
-    const Pt u2 = Raised(U2, -HeightOfRibTop);
-    d.Line(u2, {U4.x, LineYAt(u2.x, u2.y, XAxisSlope, U4.x)});
+    d.Line(Edge1Front, Raised(Edge1Front, -HeightOfRibTop));
+    d.Line(Edge2Front, Raised(Edge2Front, -HeightOfRibTop));
+    d.Line(Edge1Back, {Edge1Back.x, LineYAt(Slot2OnEdge2.x, Slot2OnEdge2.y, XAxisSlope, Edge1Back.x)});
+    const Pt u2 = Raised(Edge1Front, -HeightOfRibTop);
+    d.Line(u2, {Edge2Front.x, LineYAt(u2.x, u2.y, XAxisSlope, Edge2Front.x)});
 }
 
 const TextLine PageLines[] = {
@@ -289,9 +298,9 @@ void Text12_14Page1() { PrintPage(Page); }
 namespace {
 
 void FlatsOnFlange() {
-    Ends(CentreAtFlangeTop, YAxisSlope, HeightOfRibTop, F1, F2);
-    MeetEllipse(CentreAtFlangeTop, RadiusOfFlange, F1, XAxisSlope, Flat1Back, Flat1Front);
-    MeetEllipse(CentreAtFlangeTop, RadiusOfFlange, F2, XAxisSlope, Flat2Back, Flat2Front);
+    Ends(CentreAtFlangeTop, YAxisSlope, HeightOfRibTop, Flat1Middle, Flat2Middle);
+    MeetEllipse(CentreAtFlangeTop, RadiusOfFlange, Flat1Middle, XAxisSlope, Flat1Back, Flat1Front);
+    MeetEllipse(CentreAtFlangeTop, RadiusOfFlange, Flat2Middle, XAxisSlope, Flat2Back, Flat2Front);
     Select(ThickPen(DarkBlue));
     d.Line(Flat1Back, Flat1Front);
     d.Line(Flat2Back, Flat2Front);
@@ -315,9 +324,9 @@ void FlangeWithFlats() {
 }
 
 void RibEnds() {
-    Ends(CentreAtFlangeTop, YAxisSlope, HeightOfRibTop / 2, G1, G2);
-    MeetEllipse(CentreAtFlangeTop, RadiusOfFlange, G1, XAxisSlope, Rib1Back, Rib1Front);
-    MeetEllipse(CentreAtFlangeTop, RadiusOfFlange, G2, XAxisSlope, Rib2Back, Rib2Front);
+    Ends(CentreAtFlangeTop, YAxisSlope, HeightOfRibTop / 2, Rib1Middle, Rib2Middle);
+    MeetEllipse(CentreAtFlangeTop, RadiusOfFlange, Rib1Middle, XAxisSlope, Rib1Back, Rib1Front);
+    MeetEllipse(CentreAtFlangeTop, RadiusOfFlange, Rib2Middle, XAxisSlope, Rib2Back, Rib2Front);
     Select(ThickPen(DarkBlue));
     d.Line(Rib1Back, Rib1Front);
     d.Line(Rib2Back, Rib2Front);
@@ -373,17 +382,17 @@ void Counterbore() {
     RedMarks({CentreAtCounterbore});
 }
 
-void HolesS1S2() {
-    Ends(CentreAtRibTop, XAxisSlope, 97.5, S1, S2);
+void SlotHoles() {
+    Ends(CentreAtRibTop, XAxisSlope, 97.5, Slot1Centre, Slot2Centre);
     Select(ThickPen(DarkBlue));
-    EllipseAt(S1, 0.1 * RadiusOfFlange);
-    EllipseAt(S2, 0.1 * RadiusOfFlange);
-    RedMarks({S1, S2});
+    EllipseAt(Slot1Centre, 0.1 * RadiusOfFlange);
+    EllipseAt(Slot2Centre, 0.1 * RadiusOfFlange);
+    RedMarks({Slot1Centre, Slot2Centre});
 }
 
 // clang-format off
 const StepRoutine Steps[] = {
-    Given, Flange, FlatsOnFlange, FlatFaces, FlangeWithFlats, RibEnds, Ribs, RibTops, BossCircles, RibsMeetBoss, Boss, BoreOfBoss, Counterbore, HolesS1S2, HoleOutlines,
+    Given, Flange, FlatsOnFlange, FlatFaces, FlangeWithFlats, RibEnds, Ribs, RibTops, BossCircles, RibsMeetBoss, Boss, BoreOfBoss, Counterbore, SlotHoles, HoleOutlines,
     Finished,
 };
 // clang-format on
