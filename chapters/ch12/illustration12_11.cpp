@@ -16,10 +16,19 @@ double XAxisSlope;  // slope of the X axis: lines along X have slope K, along Y 
 // The base ellipse's semi-axes, the slope from its centre O to the contact
 // point T1 of the cone's contour generator, and the cylinder's radius.
 double BaseSemiAxisX, BaseSemiAxisY, ContourSlope, RadiusOfCylinder;
+// S the apex and O the base centre; K and C the centres of the cylinder's
+// ends; T1, T2 where the cone's contour generators touch the base; M1, M2
+// the ends of the cylinder's contour generators on the end face, M1AtK and
+// M2AtK at the other end; A on the line SA with |SA| = |KC|, B below it on
+// the base's plane.
 Pt S, O, K, C, T1, T2, M1, M2, M1AtK, M2AtK, A, B;
 // The ends of the trace line drawn through B before the planes' traces
 // FD-FE replace it.
 Pt TraceLineStart, TraceLineEnd;
+// FE, FD where the planes through E and D meet the trace line; FQ, GQ the
+// points on the trace line and on the base of the plane through Q (the end
+// face's points 120 and 150), X1, X2 its curve points; U where the contour generators through M2 and T1 meet, V
+// where the one through M1 meets the base.
 Pt FE, FD, FQ, GQ, X1, X2, U, V;
 // The planes' points 2-16 of the drawing: each plane's end points on the
 // end face, its point on the trace line (F), on the base (G) and the
