@@ -250,8 +250,8 @@ void ComputeRightCone() {
     d.Set(SCentre, X[AxisLeft] + 130 * s, Y[AxisLeft] + 100 * s);
     d.Set(SBaseLeft, X[SCentre] - Radius, Y[AxisLeft] - 150 * s);
     d.Set(SBaseRight, X[SCentre] + Radius, Y[AxisLeft]);
-    const double x6 = X[SCentre] + (Y[AxisLeft] - Y[SBaseLeft]);
-    d.Set(SShadowImaginary, x6, Y[SCentre] - (x6 - X[SCentre]));
+    const double sStarX = X[SCentre] + (Y[AxisLeft] - Y[SBaseLeft]);
+    d.Set(SShadowImaginary, sStarX, Y[SCentre] - (sStarX - X[SCentre]));
     TangentPoints(SCentre, SShadowImaginary, STangent2, STangent1);
     X[STangent2] -= 1;
     d.Set(SShadowFront, X[SCentre] + (Y[SShadowImaginary] - Y[SBaseLeft]), Y[SShadowImaginary]);
