@@ -33,9 +33,10 @@ double RectangleLeftX, RectangleRightX, RectangleBackY, RectangleFrontY, CircleC
 double RightFaceApexX, RightFaceApexY, HeightSquared, AltitudeTrueLength;
 // Cycle A: the angle of one division, the current angle, the chord.
 double DivisionAngle, CurrentAngle, ChordLength, GeneratorTrueLength;
-// The front face's axis on the development: slope and its two ends.
+// The front face's axis on the development: its slope, its two ends and
+// the middle of the front side it passes through.
 double SlopeOfFrontAxis;
-Pt AxisA, AxisB, N;
+Pt AxisA, AxisB, FrontSideMiddle;
 // The developed corners of the rectangle: the front right one (the apex of
 // the first fan), the back right one, the front left one, and the back left
 // one twice, where the left face and where the back face reach it.
@@ -68,7 +69,7 @@ void DoubleTick(const Pt& p) {
 Pt AcrossOY(const Pt& p) { return {p.x, 2 * RightFaceApexY - p.y}; }
 // The mirror image of p across the front face's axis.
 Pt AcrossAxis(const Pt& p) {
-    const Pt footOnAxis = IntersectLines(N, SlopeOfFrontAxis, p, -1 / SlopeOfFrontAxis);
+    const Pt footOnAxis = IntersectLines(FrontSideMiddle, SlopeOfFrontAxis, p, -1 / SlopeOfFrontAxis);
     return {2 * footOnAxis.x - p.x, 2 * footOnAxis.y - p.y};
 }
 void ArcQuarter(double x1, double y1, double x2, double y2) {
@@ -185,8 +186,8 @@ void Compasses() {
 // Step 7's ticks and compass arcs, in the selected pen.
 Pt T2;
 void FrontFaceMarks() {
-    Tick(d.At(N), -5, -3, 8, -2);
-    Tick(d.At(N), -7, 3, 6, 4);
+    Tick(d.At(FrontSideMiddle), -5, -3, 8, -2);
+    Tick(d.At(FrontSideMiddle), -7, 3, 6, 4);
     d.Line(Pt{CircleCentreX - 12, RectangleFrontY - 6}, Pt{CircleCentreX - 14, RectangleFrontY + 6});
     d.Line(Pt{CircleCentreX - 6, RectangleFrontY - 6}, Pt{CircleCentreX - 8, RectangleFrontY + 6});
     Tick(d.At(T2), -6, -5, 5, 6);
@@ -332,7 +333,7 @@ void ChordOfRectangle() {
                                                        FrontRight[5], GeneratorTrueLength);
     if (circleCrossings.count > 0) FrontLeftCorner = circleCrossings.b;
     T = Midpoint(FrontRight[5], FrontLeftCorner);
-    N = Midpoint(FrontRightCorner, FrontLeftCorner);
+    FrontSideMiddle = Midpoint(FrontRightCorner, FrontLeftCorner);
     T2 = PointAt(FrontRightCorner, FrontRight[5], 0.75);
     Select(ThinPen(Black));
     FrontFaceMarks();
@@ -354,9 +355,9 @@ void FrontFaceCleared() {
 }
 
 void FrontAxisOfRotation() {
-    SlopeOfFrontAxis = (FrontRight[5].y - N.y) / (FrontRight[5].x - N.x);
-    AxisA = {FrontRight[5].x - 30, N.y + SlopeOfFrontAxis * (FrontRight[5].x - 30 - N.x)};
-    AxisB = {N.x + 20, N.y + SlopeOfFrontAxis * 20};
+    SlopeOfFrontAxis = (FrontRight[5].y - FrontSideMiddle.y) / (FrontRight[5].x - FrontSideMiddle.x);
+    AxisA = {FrontRight[5].x - 30, FrontSideMiddle.y + SlopeOfFrontAxis * (FrontRight[5].x - 30 - FrontSideMiddle.x)};
+    AxisB = {FrontSideMiddle.x + 20, FrontSideMiddle.y + SlopeOfFrontAxis * 20};
     Select(AxisPen);
     d.Line(AxisA, AxisB);
     FrontAxis = true;
