@@ -130,8 +130,9 @@ TEST(Illustration11_6, DevelopmentClosesOnItsFirstGenerator) {
                                     },
                                     [] {
                                         ASSERT_EQ(StepIndex, 9);
-                                        const Pt s = ConeDevelopment[0], d1 = ConeDevelopment[1];
-                                        const Pt d21 = ConeDevelopment[21], end = ConeDevelopment[22];
+                                        const Pt s = ConeDevelopment.apex;
+                                        const Pt d1 = ConeDevelopment.vertices.front();
+                                        const Pt d21 = ConeDevelopment.vertices.back();
                                         const double first = std::hypot(d1.x - s.x, d1.y - s.y);
                                         const double last = std::hypot(d21.x - s.x, d21.y - s.y);
                                         EXPECT_NEAR(first, last, 3.0);
@@ -139,8 +140,8 @@ TEST(Illustration11_6, DevelopmentClosesOnItsFirstGenerator) {
                                         EXPECT_NEAR(d1.y, 547, 1);
                                         EXPECT_NEAR(d21.x, 618.8, 2);
                                         EXPECT_NEAR(d21.y, 53.4, 2);
-                                        EXPECT_EQ(end.x, s.x);
-                                        EXPECT_EQ(end.y, s.y);
+                                        EXPECT_EQ(s.x, 555);
+                                        EXPECT_EQ(s.y, 340);
                                     }});
     EXPECT_TRUE(ran);
 }

@@ -11,6 +11,7 @@
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -32,17 +33,31 @@ double RectangleLeftX, RectangleRightX, RectangleBackY, RectangleFrontY, CircleC
 double RightFaceApexX, RightFaceApexY, HeightSquared, AltitudeTrueLength;
 // Cycle A: the angle of one division, the current angle, the chord.
 double DivisionAngle, CurrentAngle, ChordLength, GeneratorTrueLength;
-// The front face's axis on the development: slope and its two ends.
+// The front face's axis on the development: its slope, its two ends and
+// the middle of the front side it passes through.
 double SlopeOfFrontAxis;
-Pt AxisA, AxisB, N;
-// The points of the development (D is P[0]) and the circle points of the
-// top view that the fan of cycle A reached.
-Pt P[35], CirclePointsReached[7];
-Pt BackCorner;  // the back right corner of the development
-int NewPointAC, SourceB, NewPointBD, SourceCD;
+Pt AxisA, AxisB, FrontSideMiddle;
+// The developed corners of the rectangle: the front right one (the apex of
+// the first fan), the back right one, the front left one, and the back left
+// one twice, where the left face and where the back face reach it.
+Pt FrontRightCorner, BackRightCorner, FrontLeftCorner, LeftFaceBackCorner, BackFaceLeftCorner;
+// The developed points of each quarter of the circle, one per division:
+// the front right quarter from the right face's apex to the front point,
+// the front left one from the front point to the left point, the back
+// right one from the apex to the back point, the back left one from the
+// back point to the left point.
+constexpr int QuarterPoints = 6;
+using Quarter = std::array<Pt, QuarterPoints>;
+Quarter FrontRight, FrontLeft, BackRight, BackLeft;
+// The circle points of the top view that the fan of the front right
+// quarter reached, by division.
+Quarter CirclePointsReached;
+// The division of the quarter being developed (1 to 5).
+int Division;
 // How far the development is built, for the redraws after a white erase:
-// the last point of each fan (0 before it begins) and the three faces.
-int LastA, LastB, LastC, LastD;
+// the divisions of each quarter developed (0 before it begins) and the
+// three faces.
+int FrontRightDone, FrontLeftDone, BackRightDone, BackLeftDone;
 bool FrontFace, LeftFace, BackFace, FrontAxis, RightAxis;
 
 // The triangle abc as one path, in the pen in force.
@@ -54,7 +69,7 @@ void DoubleTick(const Pt& p) {
 Pt AcrossOY(const Pt& p) { return {p.x, 2 * RightFaceApexY - p.y}; }
 // The mirror image of p across the front face's axis.
 Pt AcrossAxis(const Pt& p) {
-    const Pt footOnAxis = IntersectLines(N, SlopeOfFrontAxis, p, -1 / SlopeOfFrontAxis);
+    const Pt footOnAxis = IntersectLines(FrontSideMiddle, SlopeOfFrontAxis, p, -1 / SlopeOfFrontAxis);
     return {2 * footOnAxis.x - p.x, 2 * footOnAxis.y - p.y};
 }
 void ArcQuarter(double x1, double y1, double x2, double y2) {
@@ -92,45 +107,39 @@ void CentreLinesOfPart() {
     d.Line(Pt{RectangleLeftX - 30, CircleCentreY}, Pt{RectangleRightX + 30, CircleCentreY});
 }
 
+// The triangles of a quarter's fan about its corner, up to division done.
+void Fan(const Pt& corner, const Quarter& quarter, int done) {
+    for (int j = 1; j <= done; ++j) {
+        d.Line(corner, quarter[j]);
+        d.Line(quarter[j - 1], quarter[j]);
+    }
+}
 // The lines of the development built so far, in the selected pen: the
 // redraw after a white erase has crossed them.
 void DevelopmentSoFar() {
-    const Pt& D = P[0];
-    Closed(P[1], BackCorner, D);
-    for (int j = 2; j <= LastA; ++j) {
-        d.Line(D, P[j]);
-        d.Line(P[j - 1], P[j]);
-    }
+    Closed(FrontRight[0], BackRightCorner, FrontRightCorner);
+    Fan(FrontRightCorner, FrontRight, FrontRightDone);
     if (FrontFace) {
-        d.Line(D, P[7]);
-        d.Line(P[6], P[7]);
+        d.Line(FrontRightCorner, FrontLeftCorner);
+        d.Line(FrontRight[5], FrontLeftCorner);
     }
-    for (int k = 11; k <= LastB; ++k) {
-        d.Line(P[7], P[k]);
-        d.Line(P[k - 1], P[k]);
-    }
+    Fan(FrontLeftCorner, FrontLeft, FrontLeftDone);
     if (LeftFace) {
-        d.Line(P[15], P[16]);
-        d.Line(P[7], P[16]);
+        d.Line(FrontLeft[5], LeftFaceBackCorner);
+        d.Line(FrontLeftCorner, LeftFaceBackCorner);
     }
-    for (int k = 20; k <= LastC; ++k) {
-        d.Line(BackCorner, P[k]);
-        d.Line(P[k - 1], P[k]);
-    }
+    Fan(BackRightCorner, BackRight, BackRightDone);
     if (BackFace) {
-        d.Line(BackCorner, P[27]);
-        d.Line(P[24], P[27]);
+        d.Line(BackRightCorner, BackFaceLeftCorner);
+        d.Line(BackRight[5], BackFaceLeftCorner);
     }
-    for (int k = 30; k <= LastD; ++k) {
-        d.Line(P[27], P[k]);
-        d.Line(P[k - 1], P[k]);
-    }
+    Fan(BackFaceLeftCorner, BackLeft, BackLeftDone);
 }
 // After a white erase on the development: its axes, then its lines in red.
 void RestoreDevelopment() {
     Select(AxisPen);
     if (FrontAxis) d.Line(AxisA, AxisB);
-    if (RightAxis) d.Line(Pt{RightFaceApexX - 50, RightFaceApexY}, Pt{P[0].x + 20, RightFaceApexY});
+    if (RightAxis) d.Line(Pt{RightFaceApexX - 50, RightFaceApexY}, Pt{FrontRightCorner.x + 20, RightFaceApexY});
     Select(ThickPen(Red));
     DevelopmentSoFar();
 }
@@ -147,11 +156,11 @@ void PassA() {
     GeneratorPlanLength = std::hypot(Q.x - RectangleRightX, Q.y - RectangleFrontY);
     GeneratorTrueLength = std::sqrt(GeneratorPlanLength * GeneratorPlanLength + HeightSquared);
     GeneratorPlanSlope = (Q.y - RectangleFrontY) / (Q.x - RectangleRightX);
-    P[NewPointAC] = P[NewPointAC - 1];
-    const Crossings circleCrossings = IntersectCircles({P[NewPointAC - 1].x, P[NewPointAC - 1].y}, ChordLength, P[0],
+    FrontRight[Division] = FrontRight[Division - 1];
+    const Crossings circleCrossings = IntersectCircles(FrontRight[Division - 1], ChordLength, FrontRightCorner,
                                                        GeneratorTrueLength);
-    if (circleCrossings.count > 0) P[NewPointAC] = circleCrossings.a;
-    T = PointAt(P[0], P[NewPointAC], 0.75);
+    if (circleCrossings.count > 0) FrontRight[Division] = circleCrossings.a;
+    T = PointAt(FrontRightCorner, FrontRight[Division], 0.75);
 }
 // The rotation of step 4, in the pens given (colour, or white to erase).
 void RotationOfPoint(Pen arcPen, Pen linkPen, Pen redPen) {
@@ -169,24 +178,23 @@ void RotationOfPoint(Pen arcPen, Pen linkPen, Pen redPen) {
          0, 7, 0);
 }
 void Compasses() {
-    d.CircleArc(Pt{P[0].x, P[0].y}, GeneratorTrueLength, std::tan(Radians(200)), std::tan(Radians(150)),
-                SecondToSecond);
-    d.EllipseOutline({P[NewPointAC - 1].x, P[NewPointAC - 1].y}, ChordLength);
+    d.CircleArc(FrontRightCorner, GeneratorTrueLength, std::tan(Radians(200)), std::tan(Radians(150)), SecondToSecond);
+    d.EllipseOutline(FrontRight[Division - 1], ChordLength);
     Tick(d.At(T), 0, -6, 0, 6);
 }
 
 // Step 7's ticks and compass arcs, in the selected pen.
 Pt T2;
 void FrontFaceMarks() {
-    Tick(d.At(N), -5, -3, 8, -2);
-    Tick(d.At(N), -7, 3, 6, 4);
+    Tick(d.At(FrontSideMiddle), -5, -3, 8, -2);
+    Tick(d.At(FrontSideMiddle), -7, 3, 6, 4);
     d.Line(Pt{CircleCentreX - 12, RectangleFrontY - 6}, Pt{CircleCentreX - 14, RectangleFrontY + 6});
     d.Line(Pt{CircleCentreX - 6, RectangleFrontY - 6}, Pt{CircleCentreX - 8, RectangleFrontY + 6});
     Tick(d.At(T2), -6, -5, 5, 6);
     Tick(d.At(T), -6, 5, 5, -6);
-    d.CircleArc(Pt{P[0].x, P[0].y}, RectangleRightX - RectangleLeftX, std::tan(Radians(150)), std::tan(Radians(269)),
+    d.CircleArc(FrontRightCorner, RectangleRightX - RectangleLeftX, std::tan(Radians(150)), std::tan(Radians(269)),
                 SecondToFirst);
-    d.CircleArc(Pt{P[6].x, P[6].y}, GeneratorTrueLength, std::tan(Radians(273)), std::tan(Radians(30)), SecondToFirst);
+    d.CircleArc(FrontRight[5], GeneratorTrueLength, std::tan(Radians(273)), std::tan(Radians(30)), SecondToFirst);
 }
 
 
@@ -212,7 +220,7 @@ void DrawRightFaceSize() {
 }
 
 void DrawRightFace() {
-    Closed(Pt{RightFaceApexX, RightFaceApexY}, BackCorner, P[0]);
+    Closed(Pt{RightFaceApexX, RightFaceApexY}, BackRightCorner, FrontRightCorner);
     Closed(Pt{RectangleRightX, RectangleFrontY}, Pt{CircleCentreX + RadiusOfCircle, CircleCentreY},
            Pt{RectangleRightX, RectangleBackY});
     d.Line(Pt{RectangleRightX, FrontRectangleY}, Pt{CircleCentreX + RadiusOfCircle, FrontCircleY});
@@ -230,7 +238,7 @@ void Given() {
     RadiusOfCircle = 46;
     FrontRectangleY = RectangleBackY - 31;
     FrontCircleY = FrontRectangleY - 155;
-    LastA = LastB = LastC = LastD = 0;
+    FrontRightDone = FrontLeftDone = BackRightDone = BackLeftDone = 0;
     FrontFace = LeftFace = BackFace = FrontAxis = RightAxis = false;
     Select(ThickPen(DarkBlue));
     DrawFormViews();
@@ -245,12 +253,12 @@ void ApexOfRightFace() {
     AltitudeTrueLength = std::sqrt((CircleCentreX + RadiusOfCircle - RectangleRightX) *
                                        (CircleCentreX + RadiusOfCircle - RectangleRightX) +
                                    HeightSquared);
-    // The developed face: D and the back corner the half side either side of
-    // the apex's level.
+    // The developed face: its front and back corners the half side either
+    // side of the apex's level.
     const double backCornerY = RightFaceApexY - CircleCentreY + RectangleBackY;
-    P[0] = {RightFaceApexX + AltitudeTrueLength, 2 * RightFaceApexY - backCornerY};
-    BackCorner = {P[0].x, backCornerY};
-    P[1] = {RightFaceApexX, RightFaceApexY};
+    FrontRightCorner = {RightFaceApexX + AltitudeTrueLength, 2 * RightFaceApexY - backCornerY};
+    BackRightCorner = {FrontRightCorner.x, backCornerY};
+    FrontRight[0] = {RightFaceApexX, RightFaceApexY};
     AltitudeMiddle = {(CircleCentreX + RadiusOfCircle + RectangleRightX) / 2, (FrontRectangleY + FrontCircleY) / 2};
     DevelopedAltitudeMiddle = {RightFaceApexX + AltitudeTrueLength / 2, RightFaceApexY};
     SideMiddleY = (CircleCentreY + RectangleBackY) / 2;
@@ -261,7 +269,7 @@ void ApexOfRightFace() {
 
 void RightFaceDrawn() {
     DrawRightFace();
-    NewPointAC = 2;
+    Division = 1;
     DivisionAngle = CurrentAngle = 0.1 * Pi;
 }
 
@@ -273,7 +281,6 @@ void PartInViews() {
     CentreLinesOfPart();
     Select(ThickPen(Red));
     DrawRightFace();
-    LastA = 1;
 }
 
 void RotatedPointA() {
@@ -282,19 +289,18 @@ void RotatedPointA() {
 }
 
 void DevelopedPointA() {
-    const Pt& D = P[0];
     Select(ThinPen(Black));
     Compasses();
     Select(ThickPen(Red));
-    d.Line(D, P[NewPointAC]);
-    d.Line(P[NewPointAC - 1], P[NewPointAC]);
+    d.Line(FrontRightCorner, FrontRight[Division]);
+    d.Line(FrontRight[Division - 1], FrontRight[Division]);
 }
 
 void NextPointA() {
     RotationOfPoint(ThickPen(White), ThickPen(White), ThickPen(White));
     Compasses();
-    CirclePointsReached[NewPointAC] = Q;
-    LastA = NewPointAC;
+    CirclePointsReached[Division] = Q;
+    FrontRightDone = Division;
     // The erase crossed the views, the centre lines and the lines of
     // the development: all of them are drawn again.
     Select(ThickPen(DarkBlue));
@@ -302,14 +308,14 @@ void NextPointA() {
     CentreLinesOfPart();
     Select(ThickPen(Red));
     DrawRightFace();
-    for (int j = 2; j <= NewPointAC; ++j)
+    for (int j = 1; j <= Division; ++j)
         d.Line(Pt{RectangleRightX, RectangleFrontY}, Pt{CirclePointsReached[j].x, CirclePointsReached[j].y});
     DevelopmentSoFar();
     Select(ThickPen(DarkBlue));
     d.EllipseOutline({CircleCentreX, CircleCentreY}, RadiusOfCircle);
     d.Line(Pt{CircleCentreX, FrontCircleY}, Pt{CircleCentreX + RadiusOfCircle, FrontCircleY});
     CurrentAngle += DivisionAngle;
-    ++NewPointAC;
+    ++Division;
     if (CurrentAngle < (Pi + DivisionAngle) / 2) {
         GoToStep(4);
         return;
@@ -321,19 +327,19 @@ void NextPointA() {
 }
 
 void ChordOfRectangle() {
-    const Pt& D = P[0];
     ChordLength = RectangleRightX - RectangleLeftX;
-    P[7] = D;
-    const Crossings circleCrossings = IntersectCircles(D, RectangleRightX - RectangleLeftX, P[6], GeneratorTrueLength);
-    if (circleCrossings.count > 0) P[7] = circleCrossings.b;
-    T = Midpoint(P[6], P[7]);
-    N = Midpoint(D, P[7]);
-    T2 = PointAt(D, P[6], 0.75);
+    FrontLeftCorner = FrontRightCorner;
+    const Crossings circleCrossings = IntersectCircles(FrontRightCorner, RectangleRightX - RectangleLeftX,
+                                                       FrontRight[5], GeneratorTrueLength);
+    if (circleCrossings.count > 0) FrontLeftCorner = circleCrossings.b;
+    T = Midpoint(FrontRight[5], FrontLeftCorner);
+    FrontSideMiddle = Midpoint(FrontRightCorner, FrontLeftCorner);
+    T2 = PointAt(FrontRightCorner, FrontRight[5], 0.75);
     Select(ThinPen(Black));
     FrontFaceMarks();
     Select(ThickPen(Red));
-    d.Line(D, P[7]);
-    d.Line(P[6], P[7]);
+    d.Line(FrontRightCorner, FrontLeftCorner);
+    d.Line(FrontRight[5], FrontLeftCorner);
     d.Line(Pt{RectangleLeftX, RectangleFrontY}, Pt{CircleCentreX, CircleCentreY + RadiusOfCircle});
     d.Line(Pt{RectangleLeftX, RectangleFrontY}, Pt{RectangleRightX, RectangleFrontY});
     d.Line(Pt{RectangleLeftX, FrontRectangleY}, Pt{RectangleRightX, FrontRectangleY});
@@ -349,34 +355,35 @@ void FrontFaceCleared() {
 }
 
 void FrontAxisOfRotation() {
-    SlopeOfFrontAxis = (P[6].y - N.y) / (P[6].x - N.x);
-    AxisA = {P[6].x - 30, N.y + SlopeOfFrontAxis * (P[6].x - 30 - N.x)};
-    AxisB = {N.x + 20, N.y + SlopeOfFrontAxis * 20};
+    SlopeOfFrontAxis = (FrontRight[5].y - FrontSideMiddle.y) / (FrontRight[5].x - FrontSideMiddle.x);
+    AxisA = {FrontRight[5].x - 30, FrontSideMiddle.y + SlopeOfFrontAxis * (FrontRight[5].x - 30 - FrontSideMiddle.x)};
+    AxisB = {FrontSideMiddle.x + 20, FrontSideMiddle.y + SlopeOfFrontAxis * 20};
     Select(AxisPen);
     d.Line(AxisA, AxisB);
     FrontAxis = true;
-    SourceB = 5;
-    NewPointBD = 11;
-    P[10] = P[6];
-    LastB = 10;
+    Division = 1;
+    FrontLeft[0] = FrontRight[5];
 }
 
+// The point of the front right quarter whose image across the front axis
+// is the current division of the front left one: they run opposite ways.
+const Pt& MirroredOnFrontLeft() { return FrontRight[QuarterPoints - 1 - Division]; }
+
 void PointAcrossFrontAxis() {
-    P[NewPointBD] = AcrossAxis(P[SourceB]);
+    FrontLeft[Division] = AcrossAxis(MirroredOnFrontLeft());
     Select(EmeraldPen);
-    d.Line(P[SourceB], P[NewPointBD]);
+    d.Line(MirroredOnFrontLeft(), FrontLeft[Division]);
     Select(ThickPen(Red));
-    d.Line(P[7], P[NewPointBD]);
+    d.Line(FrontLeftCorner, FrontLeft[Division]);
 }
 
 void NextPointAcrossFrontAxis() {
     Select(ThickPen(White));
-    d.Line(P[SourceB], P[NewPointBD]);
-    LastB = NewPointBD;
+    d.Line(MirroredOnFrontLeft(), FrontLeft[Division]);
+    FrontLeftDone = Division;
     RestoreDevelopment();
-    ++NewPointBD;
-    --SourceB;
-    if (SourceB > 0) {
+    ++Division;
+    if (Division < QuarterPoints) {
         GoToStep(10);
         return;
     }
@@ -389,12 +396,12 @@ void NextPointAcrossFrontAxis() {
 }
 
 void BackCornerAcrossAxis() {
-    P[16] = AcrossAxis(BackCorner);
+    LeftFaceBackCorner = AcrossAxis(BackRightCorner);
     Select(EmeraldPen);
-    d.Line(BackCorner, P[16]);
+    d.Line(BackRightCorner, LeftFaceBackCorner);
     Select(ThickPen(Red));
-    d.Line(P[15], P[16]);
-    d.Line(P[7], P[16]);
+    d.Line(FrontLeft[5], LeftFaceBackCorner);
+    d.Line(FrontLeftCorner, LeftFaceBackCorner);
     d.Path({{RectangleLeftX, RectangleFrontY},
             {RectangleLeftX, RectangleBackY},
             {CircleCentreX - RadiusOfCircle, CircleCentreY}});
@@ -403,7 +410,7 @@ void BackCornerAcrossAxis() {
 
 void FrontAxisRemoved() {
     Select(ThickPen(White));
-    d.Line(BackCorner, P[16]);
+    d.Line(BackRightCorner, LeftFaceBackCorner);
     d.Line(AxisA, AxisB);
     FrontAxis = false;
     RestoreDevelopment();
@@ -411,30 +418,27 @@ void FrontAxisRemoved() {
 
 void RightAxisOfRotation() {
     Select(AxisPen);
-    d.Line(Pt{RightFaceApexX - 50, RightFaceApexY}, Pt{P[0].x + 20, RightFaceApexY});
+    d.Line(Pt{RightFaceApexX - 50, RightFaceApexY}, Pt{FrontRightCorner.x + 20, RightFaceApexY});
     RightAxis = true;
-    SourceCD = 2;
-    NewPointAC = 20;
-    P[19] = P[1];
-    LastC = 19;
+    Division = 1;
+    BackRight[0] = FrontRight[0];
 }
 
 void PointAcrossRightAxis() {
-    P[NewPointAC] = AcrossOY(P[SourceCD]);
+    BackRight[Division] = AcrossOY(FrontRight[Division]);
     Select(EmeraldPen);
-    d.Line(P[SourceCD], P[NewPointAC]);
+    d.Line(FrontRight[Division], BackRight[Division]);
     Select(ThickPen(Red));
-    d.Line(BackCorner, P[NewPointAC]);
+    d.Line(BackRightCorner, BackRight[Division]);
 }
 
 void NextPointAcrossRightAxis() {
     Select(ThickPen(White));
-    d.Line(P[SourceCD], P[NewPointAC]);
-    LastC = NewPointAC;
+    d.Line(FrontRight[Division], BackRight[Division]);
+    BackRightDone = Division;
     RestoreDevelopment();
-    ++SourceCD;
-    ++NewPointAC;
-    if (SourceCD < 7) {
+    ++Division;
+    if (Division < QuarterPoints) {
         GoToStep(15);
         return;
     }
@@ -444,12 +448,12 @@ void NextPointAcrossRightAxis() {
 }
 
 void CornerAcrossRightAxis() {
-    P[27] = AcrossOY(P[7]);
+    BackFaceLeftCorner = AcrossOY(FrontLeftCorner);
     Select(EmeraldPen);
-    d.Line(P[7], P[27]);
+    d.Line(FrontLeftCorner, BackFaceLeftCorner);
     Select(ThickPen(Red));
-    d.Line(BackCorner, P[27]);
-    d.Line(P[24], P[27]);
+    d.Line(BackRightCorner, BackFaceLeftCorner);
+    d.Line(BackRight[5], BackFaceLeftCorner);
     d.Path({{RectangleRightX, RectangleBackY},
             {RectangleLeftX, RectangleBackY},
             {CircleCentreX, CircleCentreY - RadiusOfCircle}});
@@ -458,30 +462,27 @@ void CornerAcrossRightAxis() {
 
 void SecondSideBegins() {
     Select(ThickPen(White));
-    d.Line(P[7], P[27]);
+    d.Line(FrontLeftCorner, BackFaceLeftCorner);
     RestoreDevelopment();
-    SourceCD = 11;
-    NewPointBD = 30;
-    P[29] = P[24];
-    LastD = 29;
+    Division = 1;
+    BackLeft[0] = BackRight[5];
 }
 
 void PointOfSecondSide() {
-    P[NewPointBD] = AcrossOY(P[SourceCD]);
+    BackLeft[Division] = AcrossOY(FrontLeft[Division]);
     Select(EmeraldPen);
-    d.Line(P[SourceCD], P[NewPointBD]);
+    d.Line(FrontLeft[Division], BackLeft[Division]);
     Select(ThickPen(Red));
-    d.Line(P[27], P[NewPointBD]);
+    d.Line(BackFaceLeftCorner, BackLeft[Division]);
 }
 
 void NextPointOfSecondSide() {
     Select(ThickPen(White));
-    d.Line(P[SourceCD], P[NewPointBD]);
-    LastD = NewPointBD;
+    d.Line(FrontLeft[Division], BackLeft[Division]);
+    BackLeftDone = Division;
     RestoreDevelopment();
-    ++SourceCD;
-    ++NewPointBD;
-    if (SourceCD < 16) {
+    ++Division;
+    if (Division < QuarterPoints) {
         GoToStep(19);
         return;
     }
@@ -489,15 +490,21 @@ void NextPointOfSecondSide() {
 }
 
 void Development() {
-    const Pt& D = P[0];
-    // clang-format off
-    static const int Outline[] = {27, 34, 33, 32, 31, 30, 24, 23, 22, 21, 20, 1,  2,
-                                  3,  4,  5,  6,  11, 12, 13, 14, 15, 16, 7};
-    // clang-format on
+    // The outline: the right face's corners, the back face's left corner,
+    // the back quarters back to the apex, the front quarters on to the left
+    // point, the left face's back corner and the front left corner.
     POINT development[26];
-    development[0] = d.PixelPoint(D);
-    development[1] = d.PixelPoint(BackCorner);
-    for (int k = 0; k < 24; ++k) development[2 + k] = d.PixelPoint(P[Outline[k]]);
+    int n = 0;
+    const auto add = [&](const Pt& p) { development[n++] = d.PixelPoint(p); };
+    add(FrontRightCorner);
+    add(BackRightCorner);
+    add(BackFaceLeftCorner);
+    for (int k = 5; k >= 1; --k) add(BackLeft[k]);
+    for (int k = 5; k >= 1; --k) add(BackRight[k]);
+    for (const Pt& p : FrontRight) add(p);
+    for (int k = 1; k <= 5; ++k) add(FrontLeft[k]);
+    add(LeftFaceBackCorner);
+    add(FrontLeftCorner);
     ClearScreen();
     Select(ThickPen(DarkBlue));
     DrawFormViews();
@@ -507,10 +514,10 @@ void Development() {
     Select(MistBrush);
     DrawPolygon(development, 26);
     Select(ThinPen(DarkBlue));
-    for (int j = 1; j <= 6; ++j) d.Line(D, P[j]);
-    for (int k : {6, 11, 12, 13, 14, 15}) d.Line(P[7], P[k]);
-    for (int k : {24, 23, 22, 21, 20, 1}) d.Line(BackCorner, P[k]);
-    for (int k : {34, 33, 32, 31, 30, 24}) d.Line(P[27], P[k]);
+    for (const Pt& p : FrontRight) d.Line(FrontRightCorner, p);
+    for (const Pt& p : FrontLeft) d.Line(FrontLeftCorner, p);
+    for (int k = 5; k >= 0; --k) d.Line(BackRightCorner, BackRight[k]);
+    for (int k = 5; k >= 0; --k) d.Line(BackFaceLeftCorner, BackLeft[k]);
 }
 
 // clang-format off

@@ -11,6 +11,7 @@
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -66,11 +67,14 @@ const double TrueLengthAC = std::hypot(CircleX - CircleRadius - SideABX, FormHei
 constexpr double ArcStep = CircleRadius * Pi / 8;
 Pt D, E, MidpointDE, AxisE1, AxisE2;
 // The division points of the current conical piece, the current pass, its
-// lengths, the offset of the right triangle (first cycle) and the points.
+// lengths and the offset of the right triangle (first cycle).
 Pt Q[5];
 int Pass;
 double PlanLength, TrueLength, LegOffset, LastTrueLength;
-Pt P[9];
+// The developed edge of the circle, one point per generator: C, the three
+// divisions about A, the front point, the three divisions about D, and F.
+enum : int { C, FrontPoint = 4, F = 8, EdgePoints };
+std::array<Pt, EdgePoints> DevelopedEdge{};
 constexpr Pt CircleCentre() { return {CircleX, CirclePlanY}; }
 
 void HollowDotAt(const Pt& p) { d.Dots(ThinPen(DarkBlue), ColorBrush(White), {p}, 3); }
@@ -90,16 +94,17 @@ void StrokesAlong(const Pt& p, const Pt& q, int n) {
 // The pieces that the redraws show again.
 void AxisAbc() {
     Select(AxisPen);
-    d.Line(Pt{DevelopmentX - 10, DevelopmentAxisY}, Pt{P[0].x + 20, DevelopmentAxisY});
+    d.Line(Pt{DevelopmentX - 10, DevelopmentAxisY}, Pt{DevelopedEdge[C].x + 20, DevelopmentAxisY});
 }
 void TriangleAbc() {
     Select(ThickPen(DarkBlue));
-    d.Path({A, B, P[0], A});
+    d.Path({A, B, DevelopedEdge[C], A});
 }
+// The triangles about apex from the developed edge's points from..to.
 void Fan(int from, int to, const Pt& apex) {
     for (int k = from; k <= to; ++k) {
-        d.Line(apex, P[k]);
-        d.Line(P[k - 1], P[k]);
+        d.Line(apex, DevelopedEdge[k]);
+        d.Line(DevelopedEdge[k - 1], DevelopedEdge[k]);
     }
 }
 void FirstHighlight() {
@@ -245,19 +250,19 @@ void DevelopmentStart() {
 }
 
 void PointP0() {
-    P[0] = {DevelopmentX + TrueLengthAC + 3, DevelopmentAxisY};
+    DevelopedEdge[C] = {DevelopmentX + TrueLengthAC + 3, DevelopmentAxisY};
     Select(ThickPen(Purple));
-    d.Line(Pt{DevelopmentX, DevelopmentAxisY}, P[0]);
-    d.Dots(ThinPen(Red), ColorBrush(White), {P[0]}, 2);
-    StrokesAlong({DevelopmentX, DevelopmentAxisY}, P[0], 1);
+    d.Line(Pt{DevelopmentX, DevelopmentAxisY}, DevelopedEdge[C]);
+    d.Dots(ThinPen(Red), ColorBrush(White), {DevelopedEdge[C]}, 2);
+    StrokesAlong({DevelopmentX, DevelopmentAxisY}, DevelopedEdge[C], 1);
     StrokesAlong(A2, C2, 1);
-    d.Labels(19, Times, Italic, {FreeLabel{P[0], 5, -10, "C"}});
+    d.Labels(19, Times, Italic, {FreeLabel{DevelopedEdge[C], 5, -10, "C"}});
 }
 
 void TriangleDeveloped() {
     Select(ThickPen(Red));
-    d.Path({B, P[0], A});
-    for (const Pt& p : {P[0], A, B}) d.Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
+    d.Path({B, DevelopedEdge[C], A});
+    for (const Pt& p : {DevelopedEdge[C], A, B}) d.Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
 }
 
 void FirstFaceDone() {
@@ -297,14 +302,15 @@ void PlanLengthOfGenerator() {
 void HypotenuseOfGenerator() { Hypotenuse(PlanLength, LegOffset); }
 
 void DevelopedPoint() {
-    P[Pass] = CircleCrossing(A, TrueLength, P[Pass - 1], ArcStep, Pass <= 2, P[Pass - 1]);
+    DevelopedEdge[C + Pass] = CircleCrossing(A, TrueLength, DevelopedEdge[C + Pass - 1], ArcStep, Pass <= 2,
+                                             DevelopedEdge[C + Pass - 1]);
     Select(EmeraldPen);
-    d.EllipseOutline(P[Pass - 1], ArcStep + 1);
+    d.EllipseOutline(DevelopedEdge[C + Pass - 1], ArcStep + 1);
     Select(ThickPen(Red));
-    d.Line(A, P[Pass]);
-    d.Line(P[Pass - 1], P[Pass]);
+    d.Line(A, DevelopedEdge[C + Pass]);
+    d.Line(DevelopedEdge[C + Pass - 1], DevelopedEdge[C + Pass]);
     StrokesAlong({TrueLengthX, FrontBaseY + LegOffset}, {TrueLengthX + PlanLength, FrontTopY + LegOffset}, 2);
-    StrokesAlong(A, P[Pass], 2);
+    StrokesAlong(A, DevelopedEdge[C + Pass], 2);
 }
 
 void NextGeneratorOfFirstCone() {
@@ -313,7 +319,7 @@ void NextGeneratorOfFirstCone() {
     TriangleAbc();
     AxisAbc();
     FirstHighlight();
-    Fan(1, Pass, A);
+    Fan(C + 1, C + Pass, A);
     DivisionDots();
     if (Pass < 4) {
         ++Pass;
@@ -328,7 +334,7 @@ void FirstFanDone() {
     RedrawViews();
     AxisAbc();
     TriangleAbc();
-    Fan(1, 4, A);
+    Fan(C + 1, FrontPoint, A);
     Text11_16Page1();
     Text11_16Page4();
 }
@@ -355,17 +361,18 @@ void PlanLengthOfEdgeD() {
 void HypotenuseOfEdgeD() { Hypotenuse(PlanLength, 0); }
 
 void PointD() {
-    D = CircleCrossing(A, SideDEX - SideABX, P[4], TrueLength, false, P[4]);
+    D = CircleCrossing(A, SideDEX - SideABX, DevelopedEdge[FrontPoint], TrueLength, false, DevelopedEdge[FrontPoint]);
     Select(ThickPen(Red));
     d.Line(A, D);
-    d.Line(D, P[4]);
+    d.Line(D, DevelopedEdge[FrontPoint]);
     StrokesAlong(A, D, 3);
     StrokesAlong(A2, D2, 3);
-    StrokesAlong(D, P[4], 2);
+    StrokesAlong(D, DevelopedEdge[FrontPoint], 2);
     StrokesAlong({TrueLengthX, FrontBaseY}, {TrueLengthX + PlanLength, FrontTopY}, 2);
     Select(EmeraldPen);
     d.CircleArc(A, SideDEX - SideABX, SlopeTo(A, D.x - 50, D.y + 50), SlopeTo(A, D.x + 50, D.y - 50), FirstToFirst);
-    d.CircleArc(P[4], TrueLength, SlopeTo(P[4], D.x - 50, D.y - 50), SlopeTo(P[4], D.x + 50, D.y + 50), SecondToSecond);
+    d.CircleArc(DevelopedEdge[FrontPoint], TrueLength, SlopeTo(DevelopedEdge[FrontPoint], D.x - 50, D.y - 50),
+                SlopeTo(DevelopedEdge[FrontPoint], D.x + 50, D.y + 50), SecondToSecond);
 }
 
 // The drawing again with the triangle ABC, the first fan about A and the
@@ -374,9 +381,9 @@ void FirstFan() {
     RedrawViews();
     AxisAbc();
     TriangleAbc();
-    Fan(1, 4, A);
+    Fan(C + 1, FrontPoint, A);
     d.Line(A, D);
-    d.Line(D, P[4]);
+    d.Line(D, DevelopedEdge[FrontPoint]);
 }
 
 void FirstFanAgain() {
@@ -408,25 +415,26 @@ void PlanLengthOfSecondGenerator() {
 void HypotenuseOfSecondGenerator() { Hypotenuse(PlanLength, 0); }
 
 void SecondDevelopedPoint() {
-    P[4 + Pass] = CircleCrossing(D, TrueLength, P[3 + Pass], ArcStep, true, P[3 + Pass]);
+    DevelopedEdge[FrontPoint + Pass] = CircleCrossing(D, TrueLength, DevelopedEdge[FrontPoint + Pass - 1], ArcStep,
+                                                      true, DevelopedEdge[FrontPoint + Pass - 1]);
     Select(EmeraldPen);
-    d.EllipseOutline(P[3 + Pass] + Pt{1, 1}, ArcStep);
+    d.EllipseOutline(DevelopedEdge[FrontPoint + Pass - 1] + Pt{1, 1}, ArcStep);
     Select(ThickPen(Red));
-    d.Line(D, P[4 + Pass]);
-    d.Line(P[3 + Pass], P[4 + Pass]);
+    d.Line(D, DevelopedEdge[FrontPoint + Pass]);
+    d.Line(DevelopedEdge[FrontPoint + Pass - 1], DevelopedEdge[FrontPoint + Pass]);
     StrokesAlong({TrueLengthX, FrontBaseY}, {TrueLengthX + PlanLength, FrontTopY}, 2);
-    StrokesAlong(D, P[4 + Pass], 2);
+    StrokesAlong(D, DevelopedEdge[FrontPoint + Pass], 2);
 }
 
 void NextGeneratorOfSecondCone() {
     RedrawViews();
     TriangleAbc();
     d.Line(A, D);
-    d.Line(D, P[4]);
-    Fan(1, 4, A);
+    d.Line(D, DevelopedEdge[FrontPoint]);
+    Fan(C + 1, FrontPoint, A);
     AxisAbc();
     SecondHighlight();
-    Fan(5, 4 + Pass, D);
+    Fan(FrontPoint + 1, FrontPoint + Pass, D);
     DivisionDots();
     LineH(0);
     if (Pass < 4) {
@@ -439,7 +447,7 @@ void NextGeneratorOfSecondCone() {
 
 void SecondFanDone() {
     FirstFan();
-    Fan(5, 8, D);
+    Fan(FrontPoint + 1, F, D);
     Select(ThickPen(Red));
     d.Path({E1, D1, F1, E1});
     d.Line(D2, F2);
@@ -455,45 +463,45 @@ void SecondFanDone() {
 }
 
 void PointE() {
-    E = CircleCrossing(D, 2 * HalfWidth, P[8], LastTrueLength, false, D);
+    E = CircleCrossing(D, 2 * HalfWidth, DevelopedEdge[F], LastTrueLength, false, D);
     MidpointDE = Midpoint(D, E);
-    AxisE1 = PointAt(P[8], MidpointDE, 1.1);
-    AxisE2 = PointAt(MidpointDE, P[8], 1.1);
+    AxisE1 = PointAt(DevelopedEdge[F], MidpointDE, 1.1);
+    AxisE2 = PointAt(MidpointDE, DevelopedEdge[F], 1.1);
     Select(ThickPen(Red));
     d.Line(D, E);
-    d.Line(E, P[8]);
-    for (const Pt& p : {D, E, P[8]}) d.Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
+    d.Line(E, DevelopedEdge[F]);
+    for (const Pt& p : {D, E, DevelopedEdge[F]}) d.Dots(ThinPen(Red), ColorBrush(White), {p}, 2);
     StrokesAlong(D1, E1, 1);
     StrokesAlong(D, E, 1);
-    d.Labels(19, Times, Italic, {FreeLabel{E, -20, -8, "E"}, {D, -21, -8, "D"}, {P[8], 6, 2, "F"}});
+    d.Labels(19, Times, Italic, {FreeLabel{E, -20, -8, "E"}, {D, -21, -8, "D"}, {DevelopedEdge[F], 6, 2, "F"}});
 }
 
 void AxisOfLastFace() {
     Select(AxisPen);
     d.Line(AxisE1, AxisE2);
-    d.Dots(ThinPen(Red), ColorBrush(White), {P[8]}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(White), {DevelopedEdge[F]}, 2);
 }
 
 void Development() {
     // The development's outline: P0..P8, then E, D, A, B and back to P0.
     std::vector<POINT> outline;
-    for (int k = 0; k <= 8; ++k) outline.push_back(d.PixelPoint(P[k]));
-    for (const Pt& p : {E, D, A, B, P[0]}) outline.push_back(d.PixelPoint(p));
+    for (const Pt& p : DevelopedEdge) outline.push_back(d.PixelPoint(p));
+    for (const Pt& p : {E, D, A, B, DevelopedEdge[C]}) outline.push_back(d.PixelPoint(p));
     RedrawViews();
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     FillPointPath(outline.data(), 13);
     DrawPointPath(outline);
     Select(ThinPen(DarkBlue));
-    for (int j = 1; j <= 3; ++j) d.Line(A, P[j]);
-    for (int j = 5; j <= 7; ++j) d.Line(D, P[j]);
+    for (int j = C + 1; j < FrontPoint; ++j) d.Line(A, DevelopedEdge[j]);
+    for (int j = FrontPoint + 1; j < F; ++j) d.Line(D, DevelopedEdge[j]);
     AxisAbc();
     d.Line(AxisE1, AxisE2);
     Select(DashDotDotPen(Black));
-    d.Line(D, P[8]);
-    d.Line(D, P[4]);
-    d.Line(A, P[0]);
-    d.Line(A, P[4]);
+    d.Line(D, DevelopedEdge[F]);
+    d.Line(D, DevelopedEdge[FrontPoint]);
+    d.Line(A, DevelopedEdge[C]);
+    d.Line(A, DevelopedEdge[FrontPoint]);
     Text11_16Page1();
 }
 

@@ -4,14 +4,14 @@
 // method, and the development is laid out triangle by triangle about S,
 // all the way round back to the first generator.  Steps 3 to 7 run once a
 // generator.  Every point is a design point, drawn through one Drawing;
-// the developed vertices, each found from the vertex before it, are kept as
-// S, D1, ..., D21 and S again.
+// the developed vertices D1, ..., D21, each found from the vertex before
+// it, are kept beside the development's apex S.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
 
 #include <cmath>
 
-std::array<Pt, 23> ConeDevelopment;
+ConeDevelopmentPoints ConeDevelopment;
 
 namespace {
 
@@ -57,8 +57,10 @@ const double SlopeToTB = (TB.y - BasePlanCentre.y) / (TB.x - BasePlanCentre.x);
 // The base polygon's vertices, the generator in hand (its angle, its base
 // point and the one before, its plan and true lengths) and its number.
 double CurrentAngle, PlanLength, TrueLength;
-Pt P[22], CurrentBasePoint, PreviousBasePoint;
+Pt BaseVertices[22], CurrentBasePoint, PreviousBasePoint;
 int CurrentGenerator;
+// The developed vertex of a generator: D1 for the first.
+Pt& DevelopedVertex(int generator) { return ConeDevelopment.vertices[generator - 1]; }
 
 
 // The plan's arcs and tangents with the apex dots; the base line up to
@@ -106,12 +108,12 @@ void Develop() {
             x = diagonal.b.x;
             y = diagonal.b.y;
         }
-        ConeDevelopment[0] = S;
-        ConeDevelopment[1] = {x, y};
-        d.Line(S, ConeDevelopment[1]);
+        ConeDevelopment.apex = S;
+        DevelopedVertex(1) = {x, y};
+        d.Line(S, DevelopedVertex(1));
         ApexLabel();
     } else {
-        const Pt before = ConeDevelopment[CurrentGenerator - 1];
+        const Pt before = DevelopedVertex(CurrentGenerator - 1);
         const double chord = Distance(PreviousBasePoint, CurrentBasePoint);
         Pt next = before;
         const Crossings apexAndChord = IntersectCircles(S, TrueLength, before, chord);
@@ -119,19 +121,20 @@ void Develop() {
             const Pt a = apexAndChord.a, b = apexAndChord.b;
             next = b;
             if (CurrentGenerator >= 3) {
-                const Pt far = ConeDevelopment[CurrentGenerator - 2];
+                const Pt far = DevelopedVertex(CurrentGenerator - 2);
                 const double da = std::fabs(a.x - far.x) + std::fabs(a.y - far.y);
                 const double db = std::fabs(b.x - far.x) + std::fabs(b.y - far.y);
                 if (da > db) next = a;
             }
         }
-        ConeDevelopment[CurrentGenerator] = next;
+        DevelopedVertex(CurrentGenerator) = next;
         Select(ThickPen(DarkBlue));
         d.Line(S, next);
         Select(ThickPen(Magenta));
         d.Line(before, next);
-        d.Line(P[CurrentGenerator - 1], P[CurrentGenerator]);
-        d.Dots(ThinPen(Red), ColorBrush(White), {P[CurrentGenerator - 1], P[CurrentGenerator]}, 3);
+        d.Line(BaseVertices[CurrentGenerator - 1], BaseVertices[CurrentGenerator]);
+        d.Dots(ThinPen(Red), ColorBrush(White), {BaseVertices[CurrentGenerator - 1], BaseVertices[CurrentGenerator]},
+               3);
     }
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
 }
@@ -141,16 +144,19 @@ void CleanUp() {
     d.Line(SPlan, CurrentBasePoint);
     d.Line(SFront, LegEnd());
     d.Line(FootOfApex(), LegEnd());
-    d.Line(P[CurrentGenerator - 1], P[CurrentGenerator]);
+    d.Line(BaseVertices[CurrentGenerator - 1], BaseVertices[CurrentGenerator]);
     ConeViews(300, false);
-    for (int i = 0; i < 20; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {P[i]});
+    for (int i = 0; i < 20; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {BaseVertices[i]});
 }
 
 void ConeOutline(Brush brush) {
     Select(ThickPen(DarkBlue));
     Select(brush);
+    // The outline from S round D1 ... D21 and back to S.
     std::array<POINT, 23> corners;
-    for (std::size_t j = 0; j < corners.size(); ++j) corners[j] = d.PixelPoint(ConeDevelopment[j]);
+    corners.front() = corners.back() = d.PixelPoint(ConeDevelopment.apex);
+    for (std::size_t j = 0; j < ConeDevelopment.vertices.size(); ++j)
+        corners[j + 1] = d.PixelPoint(ConeDevelopment.vertices[j]);
     FillPointPath(corners.data(), 22);
     DrawPointPath(corners);
 }
@@ -168,9 +174,9 @@ void Given() {
 
 void BasePoints() {
     for (int i = 0; i < 22; ++i)
-        P[i] = {BasePlanCentre.x + HalfWidthOfBase * std::cos(Pi + i * Pi / 10),
-                BasePlanCentre.y - HalfDepthOfBase * std::sin(Pi + i * Pi / 10)};
-    for (const Pt& p : P) d.Dots(ThinPen(Red), ColorBrush(Red), {p});
+        BaseVertices[i] = {BasePlanCentre.x + HalfWidthOfBase * std::cos(Pi + i * Pi / 10),
+                           BasePlanCentre.y - HalfDepthOfBase * std::sin(Pi + i * Pi / 10)};
+    for (const Pt& p : BaseVertices) d.Dots(ThinPen(Red), ColorBrush(Red), {p});
 }
 
 void Height() {
@@ -218,12 +224,11 @@ void NextGenerator() {
 }
 
 void Development() {
-    ConeDevelopment[22] = S;
     ClearScreen();
     ConeViews(0, true);
     ConeOutline(MistBrush);
     Select(ThinPen(DarkBlue));
-    for (int j = 1; j <= 21; ++j) d.Line(S, ConeDevelopment[j]);
+    for (const Pt& vertex : ConeDevelopment.vertices) d.Line(S, vertex);
     Select(MistBrush);
     d.Dots({S}, 3);
     ApexViewLabels();
