@@ -383,8 +383,8 @@ TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
                                     [] {
                                         using namespace ill10_21;
                                         const double expected[][2] = {
-                                            {ill10_21::Tangent1X, 216.125},
-                                            {ill10_21::Tangent1Y, 340.912},
+                                            {ill10_21::Tangent1.x, 216.125},
+                                            {ill10_21::Tangent1.y, 340.912},
                                             {X[Point3], 236.974},
                                             {Z[Point3], 119.703},
                                             {X[Point4], 279.259},
@@ -404,8 +404,8 @@ TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
                                         };
                                         for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.001);
                                         // A'' on the chord at the parallel's height has the tangent points' x.
-                                        const double x = X[Point3] +
-                                                         (ill10_21::ParallelY - Z[Point3]) / ill10_21::ChordSlope;
+                                        const double x = X[Point3] + (ill10_21::ParallelCentre.y - Z[Point3]) /
+                                                                         ill10_21::ChordSlope;
                                         EXPECT_NEAR(x, X[TouchPlan1], 1e-6);
                                     },
                                     [] { bt::Driver({"press 3"}); }, [] { EXPECT_EQ(StepIndex, 11); }});

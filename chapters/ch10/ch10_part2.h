@@ -324,12 +324,14 @@ extern CheckedArray<double, PointCount> X, Y;
 // Illustration 10.21: the values its steps set and read.
 namespace ill10_21 {
 // The plan tangents from the apex to the base, and the slope of the first.
-extern double Tangent1X, Tangent1Y, Tangent2X, Tangent2Y, TangentSlope;
+extern Pt Tangent1, Tangent2;
+extern double TangentSlope;
 // The parallel (its centre and radius) that is a great circle of the
 // sphere; the second circle: its radius, the radius of the level section
 // through its centre, the plan ellipse's semi-axis in depth and the slope
 // of the plan tangent to it.
-extern double ParallelCentreX, ParallelY, ParallelRadius;
+extern Pt ParallelCentre;  // in the front view; in the plan it lies at PlanCentreY
+extern double ParallelRadius;
 extern double SecondCircleRadius, LevelCircleRadius, PlanSemiAxis, EllipseTangentSlope;
 // The slope of the second circle's chord (the trace of S2) in the front view.
 extern double ChordSlope;
