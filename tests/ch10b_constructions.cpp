@@ -203,10 +203,10 @@ TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
                                        bt::Driver({"open 10.16", "press 3"});
                                    },
                                    [] {
-                                       EXPECT_NEAR(ill10_16::PointAX, 156.39, 0.01);
-                                       EXPECT_NEAR(ill10_16::PointAY, 118.75, 0.01);
-                                       EXPECT_NEAR(ill10_16::PointBX, 300.56, 0.01);
-                                       EXPECT_NEAR(ill10_16::PointBY, 237.10, 0.01);
+                                       EXPECT_NEAR(ill10_16::PointA.x, 156.39, 0.01);
+                                       EXPECT_NEAR(ill10_16::PointA.y, 118.75, 0.01);
+                                       EXPECT_NEAR(ill10_16::PointB.x, 300.56, 0.01);
+                                       EXPECT_NEAR(ill10_16::PointB.y, 237.10, 0.01);
                                    }};
     for (int p = 0; p < 9; ++p) {
         steps.push_back([] { bt::Driver({"press 1"}); });
@@ -231,12 +231,12 @@ TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
         EXPECT_EQ(ill10_16::FrontRun[36].x, ill10_16::FrontRun[152].x);
         EXPECT_EQ(ill10_16::FrontRun[36].y, ill10_16::FrontRun[152].y);
         EXPECT_EQ(ill10_16::UpperRun[36].y, ill10_16::UpperRun[152].y);
-        EXPECT_EQ(ill10_16::FrontRun[0].x, Trunc(ill10_16::PointBX));
-        EXPECT_EQ(ill10_16::FrontRun[0].y, Trunc(ill10_16::PointBY));
+        EXPECT_EQ(ill10_16::FrontRun[0].x, Trunc(ill10_16::PointB.x));
+        EXPECT_EQ(ill10_16::FrontRun[0].y, Trunc(ill10_16::PointB.y));
         // The second branch's first plane passes through B'', where the
         // parallel touches the generator: its plan point is B' itself.
         EXPECT_NEAR(ill10_16::UpperRun[1].y, ill10_16::PlanCentreY, 1);
-        EXPECT_NEAR(ill10_16::UpperRun[1].x, ill10_16::PointBX, 1);
+        EXPECT_NEAR(ill10_16::UpperRun[1].x, ill10_16::PointB.x, 1);
     });
     // The closing repaint, then nothing more.
     steps.push_back([] { bt::Driver({"press 1"}); });
@@ -458,8 +458,8 @@ TEST_P(Cones10_16, NinePassesAndARealLine) {
                                         for (int k = 0; k <= 36; ++k) {
                                             EXPECT_LE(std::abs(UpperRun[k].y - Sy(PlanCentreY)), Sy(SpheroidA) + 1)
                                                 << k;
-                                            EXPECT_GE(FrontRun[k].y, DevY(PointAY) - 1) << k;
-                                            EXPECT_LE(FrontRun[k].y, DevY(SpheroidY + SpheroidB)) << k;
+                                            EXPECT_GE(FrontRun[k].y, DevY(PointA.y) - 1) << k;
+                                            EXPECT_LE(FrontRun[k].y, DevY(SpheroidCentre.y + SpheroidB)) << k;
                                         }
                                     }},
                                    bt::Size(GetParam().width, GetParam().height));

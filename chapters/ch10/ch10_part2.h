@@ -179,8 +179,10 @@ extern double BaseA, BaseB, BaseCentreX, PlanCentreY, BaseLeft, BaseRight, Conto
 // The spheroid: its centre and semi-axes in the front view, its plan
 // centre's y; A and B where the contour generators meet its outline, the
 // slopes to them from its centre.
-extern double SpheroidX, SpheroidY, SpheroidA, SpheroidB, SpheroidPlanY;
-extern double PointAX, PointAY, PointBX, PointBY, SlopeToA, SlopeToB;
+extern Pt SpheroidCentre;
+extern double SpheroidA, SpheroidB, SpheroidPlanY;
+extern Pt PointA, PointB;
+extern double SlopeToA, SlopeToB;
 // The plane shown last: the radius of its parallel, the radius of its
 // auxiliary cone's base circle, the spacing of the planes; the index of the
 // last point found; whether the finished picture was shown alone.
