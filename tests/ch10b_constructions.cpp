@@ -114,10 +114,10 @@ TEST(AuxiliaryCylinders10_15, EightPassesFindTheTabledPoints) {
                                        bt::Driver({"open 10.15", "press 3"});
                                    },
                                    [] {
-                                       EXPECT_NEAR(ill10_15::PointAX, 213.94, 0.01);
-                                       EXPECT_NEAR(ill10_15::PointAY, 54.50, 0.01);
-                                       EXPECT_NEAR(ill10_15::PointBX, 346.70, 0.01);
-                                       EXPECT_NEAR(ill10_15::PointBY, 228.57, 0.01);
+                                       EXPECT_NEAR(ill10_15::PointA.x, 213.94, 0.01);
+                                       EXPECT_NEAR(ill10_15::PointA.y, 54.50, 0.01);
+                                       EXPECT_NEAR(ill10_15::PointB.x, 346.70, 0.01);
+                                       EXPECT_NEAR(ill10_15::PointB.y, 228.57, 0.01);
                                    }};
     for (int p = 0; p < 8; ++p) {
         steps.push_back([] { bt::Driver({"press 8"}); });
@@ -155,18 +155,18 @@ TEST_P(Cylinders10_15, FinalLineRunsFromAToB) {
              for (int r = 0; r < 3; ++r) {
                  const auto& run = r == 0 ? ill10_15::FrontRun : r == 1 ? ill10_15::UpperRun : ill10_15::LowerRun;
                  const bool front = r == 0;
-                 const double endY = front ? ill10_15::PointBY : ill10_15::PlanAxisY;
-                 EXPECT_EQ(run[0].x, Trunc(ill10_15::PointAX * ScaleX)) << r;
-                 EXPECT_EQ(run[101].x, Trunc(ill10_15::PointBX * ScaleX)) << r;
+                 const double endY = front ? ill10_15::PointB.y : ill10_15::PlanAxisY;
+                 EXPECT_EQ(run[0].x, Trunc(ill10_15::PointA.x * ScaleX)) << r;
+                 EXPECT_EQ(run[101].x, Trunc(ill10_15::PointB.x * ScaleX)) << r;
                  EXPECT_EQ(run[101].y, Trunc(endY * ScaleY)) << r;
                  // Every point lies on the spheroid between A and B.
                  for (int k = 1; k <= 101; ++k) {
                      const int x = run[k].x, y = run[k].y;
-                     EXPECT_GE(x, Trunc(ill10_15::PointAX * ScaleX) - 1) << r << " " << k;
-                     EXPECT_LE(x, Trunc(ill10_15::PointBX * ScaleX) + 1) << r << " " << k;
+                     EXPECT_GE(x, Trunc(ill10_15::PointA.x * ScaleX) - 1) << r << " " << k;
+                     EXPECT_LE(x, Trunc(ill10_15::PointB.x * ScaleX) + 1) << r << " " << k;
                      if (front) {
-                         EXPECT_GE(y, Trunc(ill10_15::PointAY * ScaleY)) << k;
-                         EXPECT_LE(y, Trunc(ill10_15::PointBY * ScaleY)) << k;
+                         EXPECT_GE(y, Trunc(ill10_15::PointA.y * ScaleY)) << k;
+                         EXPECT_LE(y, Trunc(ill10_15::PointB.y * ScaleY)) << k;
                      } else {
                          EXPECT_LE(std::abs(y - ill10_15::PlanAxisY * ScaleY), ill10_15::SpheroidA * ScaleY + 1)
                              << r << " " << k;

@@ -131,15 +131,17 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 
 // Illustration 10.15: the values its steps set and read.
 namespace ill10_15 {
-// The cylinder: the centres of its bases (x; the front view's y of the
-// lower and upper base, the plan's axis y), their semi-axes, the ends of
-// both bases in the front view and the slope of the generators there.
-extern double UpperBaseX, LowerBaseX, LowerBaseY, UpperBaseY, PlanAxisY;
+// The cylinder: the centres of its upper and lower bases in the front view,
+// and the plan's axis y.
+extern Pt UpperBaseCentre, LowerBaseCentre;
+extern double PlanAxisY;
 // The spheroid's centre and semi-axes in the front view; A and B, where the
 // cylinder's contour generators meet its outline, and the slopes to them
 // from its centre.
-extern double SpheroidX, SpheroidY, SpheroidA, SpheroidB;
-extern double PointAX, PointAY, PointBX, PointBY, SlopeToA, SlopeToB;
+extern Pt SpheroidCentre;
+extern double SpheroidA, SpheroidB;
+extern Pt PointA, PointB;
+extern double SlopeToA, SlopeToB;
 // The plane shown last (its level and the spacing of the levels), the base
 // of its auxiliary cylinder on the lower plane, the number of points where
 // that base meets the cylinder's, and the index of the last point found.
