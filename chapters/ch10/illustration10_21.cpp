@@ -44,7 +44,7 @@ double AxisY = 0, AxisRight = 0;
 // The cone: its base circle (centre in the plan, radius, ends on the axis),
 // its apex, the slopes of its contour generators in the front view.
 double BaseRadius = 0, BaseCentreX = 0, PlanCentreY = 0, BaseLeft = 0, BaseRight = 0;
-double ApexX = 0, ApexFrontY = 0;
+Pt Apex{};  // in the front view; in the plan it lies at PlanCentreY
 double LeftGeneratorSlope = 0, RightGeneratorSlope = 0;
 
 // The named points.
@@ -68,20 +68,20 @@ void EllipseNearArc() {
                  -EllipseTangentSlope, SecondToFirst);
 }
 void TangentGenerators() {
-    d.Line(Pt{ApexX, PlanCentreY}, Tangent1);
-    d.Line(Pt{ApexX, PlanCentreY}, Tangent2);
+    d.Line(Pt{Apex.x, PlanCentreY}, Tangent1);
+    d.Line(Pt{Apex.x, PlanCentreY}, Tangent2);
 }
 void AxisBesideGap() {
     d.ProjectionAxis(AxisY, BaseLeft);
     d.Line(Pt{BaseRight, AxisY}, Pt{AxisRight, AxisY});
 }
 void ConeAxes() {
-    d.Line(Pt{BaseCentreX, AxisY}, Pt{ApexX, ApexFrontY});
-    d.Line(Pt{BaseCentreX, PlanCentreY}, Pt{ApexX, PlanCentreY});
+    d.Line(Pt{BaseCentreX, AxisY}, Apex);
+    d.Line(Pt{BaseCentreX, PlanCentreY}, Pt{Apex.x, PlanCentreY});
 }
 void VertexMarks() {
-    d.Dots({{ApexX - 1, PlanCentreY}}, 2);
-    d.Dots({{ApexX, ApexFrontY + 1}}, 2);
+    d.Dots({{Apex.x - 1, PlanCentreY}}, 2);
+    d.Dots({{Apex.x, Apex.y + 1}}, 2);
 }
 void ApexLabelsOfSurfaces() {
     d.Labels(20, Times, Italic, {FreeLabel{{345, 8}, 0, 0, "S''"}, {{357, 425}, 0, 0, "S'"}});
@@ -135,15 +135,15 @@ void GivenCone() {
     BaseLeft = BaseCentreX - BaseRadius;
     BaseRight = BaseCentreX + BaseRadius;
     const double apexDX = 200, apexDY = 250;
-    ApexX = BaseCentreX + apexDX, ApexFrontY = AxisY - apexDY;
-    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, ApexX,
+    Apex = {BaseCentreX + apexDX, AxisY - apexDY};
+    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex.x,
                                                                PlanCentreY);
     Tangent1 = contourTangents.a;
     Tangent2 = contourTangents.b;
     TangentSlope = (Tangent1.y - PlanCentreY) / (Tangent1.x - BaseCentreX);
     Select(ThickPen(DarkBlue));
     BaseFarArc();
-    { d.Path({{BaseLeft, AxisY}, {BaseRight, AxisY}, {ApexX, ApexFrontY}, {BaseLeft, AxisY}}); }
+    { d.Path({{BaseLeft, AxisY}, {BaseRight, AxisY}, Apex, {BaseLeft, AxisY}}); }
     TangentGenerators();
     Select(DashedPen(Blue));
     BaseNearArc();
@@ -163,8 +163,8 @@ void GivenCone() {
 
 void ParallelOfCone() {
     const double ratio = 0.65;
-    ParallelCentre.x = ratio * BaseCentreX + (1 - ratio) * ApexX;
-    ParallelCentre.y = ratio * AxisY + (1 - ratio) * ApexFrontY;
+    ParallelCentre.x = ratio * BaseCentreX + (1 - ratio) * Apex.x;
+    ParallelCentre.y = ratio * AxisY + (1 - ratio) * Apex.y;
     ParallelRadius = ratio * BaseRadius;
     Select(ThinPen(White));
     Select(ColorBrush(White));
@@ -197,12 +197,12 @@ void SphereOnParallel() {
 }
 
 void SecondCircleChord() {
-    LeftGeneratorSlope = (ApexFrontY - AxisY) / (ApexX - BaseLeft);
-    RightGeneratorSlope = (ApexFrontY - AxisY) / (ApexX - BaseRight);
-    const Crossings leftGeneratorOnParallel = IntersectLineCircle(ParallelCentre, ParallelRadius, {ApexX, ApexFrontY},
+    LeftGeneratorSlope = (Apex.y - AxisY) / (Apex.x - BaseLeft);
+    RightGeneratorSlope = (Apex.y - AxisY) / (Apex.x - BaseRight);
+    const Crossings leftGeneratorOnParallel = IntersectLineCircle(ParallelCentre, ParallelRadius, Apex,
                                                                   LeftGeneratorSlope);
     X[Point3] = leftGeneratorOnParallel.b.x, Z[Point3] = leftGeneratorOnParallel.b.y;
-    const Crossings rightGeneratorOnParallel = IntersectLineCircle(ParallelCentre, ParallelRadius, {ApexX, ApexFrontY},
+    const Crossings rightGeneratorOnParallel = IntersectLineCircle(ParallelCentre, ParallelRadius, Apex,
                                                                    RightGeneratorSlope);
     X[Point4] = rightGeneratorOnParallel.a.x, Z[Point4] = rightGeneratorOnParallel.a.y;
     Select(ThinPen(White));
@@ -266,7 +266,7 @@ void SecondCirclePlanAxes() {
     PlanSemiAxis = ClampedRoot(LevelCircleRadius * LevelCircleRadius -
                                (X[SecondCentre] - X[LevelCentre]) * (X[SecondCentre] - X[LevelCentre]));
     const Crossings touchesInPlan = EllipseTangentsFromPoint(X[SecondCentre], PlanCentreY, SecondCircleRadius,
-                                                             PlanSemiAxis, ApexX, PlanCentreY);
+                                                             PlanSemiAxis, Apex.x, PlanCentreY);
     X[TouchPlan1] = touchesInPlan.a.x, Y[TouchPlan1] = touchesInPlan.a.y;
     X[TouchPlan2] = touchesInPlan.b.x, Y[TouchPlan2] = touchesInPlan.b.y;
     EllipseTangentSlope = (Y[TouchPlan1] - PlanCentreY) / (X[TouchPlan1] - X[SecondCentre]);
@@ -326,7 +326,7 @@ void DefaultStep() {
     Select(ThickPen(DarkBlue));
     BaseFarArc();
     d.Path({{Point1X(), ParallelCentre.y}, {BaseLeft, AxisY}, {BaseRight, AxisY}, {X[Point4], Z[Point4]}});
-    d.Path({{X[Point3], Z[Point3]}, {ApexX, ApexFrontY}, {Point2X(), ParallelCentre.y}});
+    d.Path({{X[Point3], Z[Point3]}, Apex, {Point2X(), ParallelCentre.y}});
     TangentGenerators();
     d.Line(Pt{Point1X() - 70, ParallelCentre.y}, Pt{Point2X() + 40, ParallelCentre.y});
     ParallelFarArc();
