@@ -114,10 +114,10 @@ TEST(AuxiliaryCylinders10_15, EightPassesFindTheTabledPoints) {
                                        bt::Driver({"open 10.15", "press 3"});
                                    },
                                    [] {
-                                       EXPECT_NEAR(ill10_15::PointAX, 213.94, 0.01);
-                                       EXPECT_NEAR(ill10_15::PointAY, 54.50, 0.01);
-                                       EXPECT_NEAR(ill10_15::PointBX, 346.70, 0.01);
-                                       EXPECT_NEAR(ill10_15::PointBY, 228.57, 0.01);
+                                       EXPECT_NEAR(ill10_15::PointA.x, 213.94, 0.01);
+                                       EXPECT_NEAR(ill10_15::PointA.y, 54.50, 0.01);
+                                       EXPECT_NEAR(ill10_15::PointB.x, 346.70, 0.01);
+                                       EXPECT_NEAR(ill10_15::PointB.y, 228.57, 0.01);
                                    }};
     for (int p = 0; p < 8; ++p) {
         steps.push_back([] { bt::Driver({"press 8"}); });
@@ -155,18 +155,18 @@ TEST_P(Cylinders10_15, FinalLineRunsFromAToB) {
              for (int r = 0; r < 3; ++r) {
                  const auto& run = r == 0 ? ill10_15::FrontRun : r == 1 ? ill10_15::UpperRun : ill10_15::LowerRun;
                  const bool front = r == 0;
-                 const double endY = front ? ill10_15::PointBY : ill10_15::PlanAxisY;
-                 EXPECT_EQ(run[0].x, Trunc(ill10_15::PointAX * ScaleX)) << r;
-                 EXPECT_EQ(run[101].x, Trunc(ill10_15::PointBX * ScaleX)) << r;
+                 const double endY = front ? ill10_15::PointB.y : ill10_15::PlanAxisY;
+                 EXPECT_EQ(run[0].x, Trunc(ill10_15::PointA.x * ScaleX)) << r;
+                 EXPECT_EQ(run[101].x, Trunc(ill10_15::PointB.x * ScaleX)) << r;
                  EXPECT_EQ(run[101].y, Trunc(endY * ScaleY)) << r;
                  // Every point lies on the spheroid between A and B.
                  for (int k = 1; k <= 101; ++k) {
                      const int x = run[k].x, y = run[k].y;
-                     EXPECT_GE(x, Trunc(ill10_15::PointAX * ScaleX) - 1) << r << " " << k;
-                     EXPECT_LE(x, Trunc(ill10_15::PointBX * ScaleX) + 1) << r << " " << k;
+                     EXPECT_GE(x, Trunc(ill10_15::PointA.x * ScaleX) - 1) << r << " " << k;
+                     EXPECT_LE(x, Trunc(ill10_15::PointB.x * ScaleX) + 1) << r << " " << k;
                      if (front) {
-                         EXPECT_GE(y, Trunc(ill10_15::PointAY * ScaleY)) << k;
-                         EXPECT_LE(y, Trunc(ill10_15::PointBY * ScaleY)) << k;
+                         EXPECT_GE(y, Trunc(ill10_15::PointA.y * ScaleY)) << k;
+                         EXPECT_LE(y, Trunc(ill10_15::PointB.y * ScaleY)) << k;
                      } else {
                          EXPECT_LE(std::abs(y - ill10_15::PlanAxisY * ScaleY), ill10_15::SpheroidA * ScaleY + 1)
                              << r << " " << k;
@@ -203,10 +203,10 @@ TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
                                        bt::Driver({"open 10.16", "press 3"});
                                    },
                                    [] {
-                                       EXPECT_NEAR(ill10_16::PointAX, 156.39, 0.01);
-                                       EXPECT_NEAR(ill10_16::PointAY, 118.75, 0.01);
-                                       EXPECT_NEAR(ill10_16::PointBX, 300.56, 0.01);
-                                       EXPECT_NEAR(ill10_16::PointBY, 237.10, 0.01);
+                                       EXPECT_NEAR(ill10_16::PointA.x, 156.39, 0.01);
+                                       EXPECT_NEAR(ill10_16::PointA.y, 118.75, 0.01);
+                                       EXPECT_NEAR(ill10_16::PointB.x, 300.56, 0.01);
+                                       EXPECT_NEAR(ill10_16::PointB.y, 237.10, 0.01);
                                    }};
     for (int p = 0; p < 9; ++p) {
         steps.push_back([] { bt::Driver({"press 1"}); });
@@ -231,12 +231,12 @@ TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
         EXPECT_EQ(ill10_16::FrontRun[36].x, ill10_16::FrontRun[152].x);
         EXPECT_EQ(ill10_16::FrontRun[36].y, ill10_16::FrontRun[152].y);
         EXPECT_EQ(ill10_16::UpperRun[36].y, ill10_16::UpperRun[152].y);
-        EXPECT_EQ(ill10_16::FrontRun[0].x, Trunc(ill10_16::PointBX));
-        EXPECT_EQ(ill10_16::FrontRun[0].y, Trunc(ill10_16::PointBY));
+        EXPECT_EQ(ill10_16::FrontRun[0].x, Trunc(ill10_16::PointB.x));
+        EXPECT_EQ(ill10_16::FrontRun[0].y, Trunc(ill10_16::PointB.y));
         // The second branch's first plane passes through B'', where the
         // parallel touches the generator: its plan point is B' itself.
         EXPECT_NEAR(ill10_16::UpperRun[1].y, ill10_16::PlanCentreY, 1);
-        EXPECT_NEAR(ill10_16::UpperRun[1].x, ill10_16::PointBX, 1);
+        EXPECT_NEAR(ill10_16::UpperRun[1].x, ill10_16::PointB.x, 1);
     });
     // The closing repaint, then nothing more.
     steps.push_back([] { bt::Driver({"press 1"}); });
@@ -383,8 +383,8 @@ TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
                                     [] {
                                         using namespace ill10_21;
                                         const double expected[][2] = {
-                                            {ill10_21::Tangent1X, 216.125},
-                                            {ill10_21::Tangent1Y, 340.912},
+                                            {ill10_21::Tangent1.x, 216.125},
+                                            {ill10_21::Tangent1.y, 340.912},
                                             {X[Point3], 236.974},
                                             {Z[Point3], 119.703},
                                             {X[Point4], 279.259},
@@ -404,8 +404,8 @@ TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
                                         };
                                         for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.001);
                                         // A'' on the chord at the parallel's height has the tangent points' x.
-                                        const double x = X[Point3] +
-                                                         (ill10_21::ParallelY - Z[Point3]) / ill10_21::ChordSlope;
+                                        const double x = X[Point3] + (ill10_21::ParallelCentre.y - Z[Point3]) /
+                                                                         ill10_21::ChordSlope;
                                         EXPECT_NEAR(x, X[TouchPlan1], 1e-6);
                                     },
                                     [] { bt::Driver({"press 3"}); }, [] { EXPECT_EQ(StepIndex, 11); }});
@@ -458,8 +458,8 @@ TEST_P(Cones10_16, NinePassesAndARealLine) {
                                         for (int k = 0; k <= 36; ++k) {
                                             EXPECT_LE(std::abs(UpperRun[k].y - Sy(PlanCentreY)), Sy(SpheroidA) + 1)
                                                 << k;
-                                            EXPECT_GE(FrontRun[k].y, DevY(PointAY) - 1) << k;
-                                            EXPECT_LE(FrontRun[k].y, DevY(SpheroidY + SpheroidB)) << k;
+                                            EXPECT_GE(FrontRun[k].y, DevY(PointA.y) - 1) << k;
+                                            EXPECT_LE(FrontRun[k].y, DevY(SpheroidCentre.y + SpheroidB)) << k;
                                         }
                                     }},
                                    bt::Size(GetParam().width, GetParam().height));

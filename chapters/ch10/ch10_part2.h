@@ -131,15 +131,17 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 
 // Illustration 10.15: the values its steps set and read.
 namespace ill10_15 {
-// The cylinder: the centres of its bases (x; the front view's y of the
-// lower and upper base, the plan's axis y), their semi-axes, the ends of
-// both bases in the front view and the slope of the generators there.
-extern double UpperBaseX, LowerBaseX, LowerBaseY, UpperBaseY, PlanAxisY;
+// The cylinder: the centres of its upper and lower bases in the front view,
+// and the plan's axis y.
+extern Pt UpperBaseCentre, LowerBaseCentre;
+extern double PlanAxisY;
 // The spheroid's centre and semi-axes in the front view; A and B, where the
 // cylinder's contour generators meet its outline, and the slopes to them
 // from its centre.
-extern double SpheroidX, SpheroidY, SpheroidA, SpheroidB;
-extern double PointAX, PointAY, PointBX, PointBY, SlopeToA, SlopeToB;
+extern Pt SpheroidCentre;
+extern double SpheroidA, SpheroidB;
+extern Pt PointA, PointB;
+extern double SlopeToA, SlopeToB;
 // The plane shown last (its level and the spacing of the levels), the base
 // of its auxiliary cylinder on the lower plane, the number of points where
 // that base meets the cylinder's, and the index of the last point found.
@@ -179,8 +181,10 @@ extern double BaseA, BaseB, BaseCentreX, PlanCentreY, BaseLeft, BaseRight, Conto
 // The spheroid: its centre and semi-axes in the front view, its plan
 // centre's y; A and B where the contour generators meet its outline, the
 // slopes to them from its centre.
-extern double SpheroidX, SpheroidY, SpheroidA, SpheroidB, SpheroidPlanY;
-extern double PointAX, PointAY, PointBX, PointBY, SlopeToA, SlopeToB;
+extern Pt SpheroidCentre;
+extern double SpheroidA, SpheroidB, SpheroidPlanY;
+extern Pt PointA, PointB;
+extern double SlopeToA, SlopeToB;
 // The plane shown last: the radius of its parallel, the radius of its
 // auxiliary cone's base circle, the spacing of the planes; the index of the
 // last point found; whether the finished picture was shown alone.
@@ -324,12 +328,14 @@ extern CheckedArray<double, PointCount> X, Y;
 // Illustration 10.21: the values its steps set and read.
 namespace ill10_21 {
 // The plan tangents from the apex to the base, and the slope of the first.
-extern double Tangent1X, Tangent1Y, Tangent2X, Tangent2Y, TangentSlope;
+extern Pt Tangent1, Tangent2;
+extern double TangentSlope;
 // The parallel (its centre and radius) that is a great circle of the
 // sphere; the second circle: its radius, the radius of the level section
 // through its centre, the plan ellipse's semi-axis in depth and the slope
 // of the plan tangent to it.
-extern double ParallelCentreX, ParallelY, ParallelRadius;
+extern Pt ParallelCentre;  // in the front view; in the plan it lies at PlanCentreY
+extern double ParallelRadius;
 extern double SecondCircleRadius, LevelCircleRadius, PlanSemiAxis, EllipseTangentSlope;
 // The slope of the second circle's chord (the trace of S2) in the front view.
 extern double ChordSlope;

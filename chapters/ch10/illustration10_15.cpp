@@ -17,15 +17,17 @@
 #include <cmath>
 
 namespace ill10_15 {
-// The cylinder: the centres of its bases (x; the front view's y of the
-// lower and upper base, the plan's axis y), their semi-axes, the ends of
-// both bases in the front view and the slope of the generators there.
-double UpperBaseX = 0, LowerBaseX = 0, LowerBaseY = 0, UpperBaseY = 0, PlanAxisY = 0;
+// The cylinder: the centres of its upper and lower bases in the front view,
+// and the plan's axis y.
+Pt UpperBaseCentre{}, LowerBaseCentre{};
+double PlanAxisY = 0;
 // The spheroid's centre and semi-axes in the front view; A and B, where the
 // cylinder's contour generators meet its outline, and the slopes to them
 // from its centre.
-double SpheroidX = 0, SpheroidY = 0, SpheroidA = 0, SpheroidB = 0;
-double PointAX = 0, PointAY = 0, PointBX = 0, PointBY = 0, SlopeToA = 0, SlopeToB = 0;
+Pt SpheroidCentre{};
+double SpheroidA = 0, SpheroidB = 0;
+Pt PointA{}, PointB{};
+double SlopeToA = 0, SlopeToB = 0;
 // The plane shown last (its level and the spacing of the levels), the base
 // of its auxiliary cylinder on the lower plane, the number of points where
 // that base meets the cylinder's, and the index of the last point found.
@@ -51,41 +53,42 @@ double MirroredY(double y) { return 2 * PlanAxisY - y; }
 
 void FrontLabelsOfAandB() {
     LabelFont(20, Times, Italic);
-    d.Label({PointAX, PointAY}, 11, -7, "A''");
-    d.Label({PointBX, PointBY}, 11, -7, "B''");
+    d.Label(PointA, 11, -7, "A''");
+    d.Label(PointB, 11, -7, "B''");
     ReleaseFont();
 }
 void PlanLabelsOfAandB() {
     LabelFont(20, Times, Italic);
-    d.Label({PointAX, PlanAxisY}, 6, 2, "A'");
-    d.Label({PointBX, PlanAxisY}, -19, 2, "B'");
+    d.Label({PointA.x, PlanAxisY}, 6, 2, "A'");
+    d.Label({PointB.x, PlanAxisY}, -19, 2, "B'");
     ReleaseFont();
 }
 
 void EndPoints(bool plan) {
-    RedDot(d.At({PointAX, PointAY}));
-    RedDot(d.At({PointBX, PointBY}));
+    RedDot(d.At(PointA));
+    RedDot(d.At(PointB));
     if (!plan) return;
-    RedDot(d.At({PointAX, PlanAxisY}));
-    RedDot(d.At({PointBX, PlanAxisY}));
+    RedDot(d.At({PointA.x, PlanAxisY}));
+    RedDot(d.At({PointB.x, PlanAxisY}));
 }
 
 void EndLinks() {
-    d.Line(Pt{PointAX, PointAY}, Pt{PointAX, PlanAxisY});
-    d.Line(Pt{PointBX, PointBY}, Pt{PointBX, PlanAxisY});
+    d.Line(PointA, Pt{PointA.x, PlanAxisY});
+    d.Line(PointB, Pt{PointB.x, PlanAxisY});
 }
 
 // The parallel of the spheroid at the height y, carried along the
 // generators: its ends (ParallelRight, ParallelLeft), their shadows on the
 // lower and the upper plane, and the base circle of the auxiliary cylinder.
 void ParallelAt(double y) {
-    const Crossings parallelEnds = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, 0, y, 0);
+    const Crossings parallelEnds = IntersectLineEllipse(SpheroidCentre.x, SpheroidCentre.y, SpheroidA, SpheroidB, 0, y,
+                                                        0);
     X[ParallelRight] = parallelEnds.a.x;
     X[ParallelLeft] = parallelEnds.b.x;
     Y[ShadowRight] = X[ParallelRight] - y / GeneratorSlope;
     Y[ShadowLeft] = X[ParallelLeft] - y / GeneratorSlope;
-    X[ShadowRight] = X[ParallelRight] + (LowerBaseY - y) / GeneratorSlope;
-    X[ShadowLeft] = X[ParallelLeft] + (LowerBaseY - y) / GeneratorSlope;
+    X[ShadowRight] = X[ParallelRight] + (LowerBaseCentre.y - y) / GeneratorSlope;
+    X[ShadowLeft] = X[ParallelLeft] + (LowerBaseCentre.y - y) / GeneratorSlope;
     AuxBaseX = (X[ShadowRight] + X[ShadowLeft]) / 2;
     AuxBaseRadius = std::fabs(X[ParallelLeft] - X[ParallelRight]) / 2;
 }
@@ -93,12 +96,12 @@ void ParallelAt(double y) {
 // Steps 4-11 draw these; the end of a pass draws them again in white.
 void PlaneTrace() { d.Line(Pt{X[ParallelRight], PlaneY}, Pt{X[ParallelLeft], PlaneY}); }
 void AuxiliaryOutlines() {
-    d.Line(Pt{Y[ShadowRight], 0}, Pt{X[ShadowRight], LowerBaseY});
-    d.Line(Pt{Y[ShadowLeft], 0}, Pt{X[ShadowLeft], LowerBaseY});
+    d.Line(Pt{Y[ShadowRight], 0}, Pt{X[ShadowRight], LowerBaseCentre.y});
+    d.Line(Pt{Y[ShadowLeft], 0}, Pt{X[ShadowLeft], LowerBaseCentre.y});
 }
 void AuxiliaryLinks() {
-    d.Line(Pt{X[ShadowRight], LowerBaseY}, Pt{X[ShadowRight], PlanAxisY});
-    d.Line(Pt{X[ShadowLeft], LowerBaseY}, Pt{X[ShadowLeft], PlanAxisY});
+    d.Line(Pt{X[ShadowRight], LowerBaseCentre.y}, Pt{X[ShadowRight], PlanAxisY});
+    d.Line(Pt{X[ShadowLeft], LowerBaseCentre.y}, Pt{X[ShadowLeft], PlanAxisY});
 }
 void AuxiliaryBase() { d.EllipseOutline({AuxBaseX, PlanAxisY}, AuxBaseRadius, AuxBaseRadius); }
 void BasePointMarks() {
@@ -108,10 +111,10 @@ void BasePointMarks() {
     }
 }
 void BasePointLinks() {
-    d.Line(Pt{X[Common1], Y[Common1]}, Pt{X[Common1], LowerBaseY});
-    if (CommonPoints == 2) d.Line(Pt{X[Common2], Y[Common2]}, Pt{X[Common2], LowerBaseY});
+    d.Line(Pt{X[Common1], Y[Common1]}, Pt{X[Common1], LowerBaseCentre.y});
+    if (CommonPoints == 2) d.Line(Pt{X[Common2], Y[Common2]}, Pt{X[Common2], LowerBaseCentre.y});
 }
-void FrontGenerator() { d.Line(Pt{X[Common1], LowerBaseY}, Pt{X[GeneratorTop], 0}); }
+void FrontGenerator() { d.Line(Pt{X[Common1], LowerBaseCentre.y}, Pt{X[GeneratorTop], 0}); }
 void PlanGenerator(int i) { d.Line(Pt{X[Common1], Y[Common1]}, Pt{X[i], Y[i]}); }
 void CurvePointLink(int i) { d.Line(Pt{X[i], Z[i]}, Pt{X[i], Y[i]}); }
 
@@ -131,7 +134,7 @@ void EraseOnePass(int i) {
         d.Dots({{X[k], Y[k]}}, 3);
         d.Dots({{X[k], MirroredY(Y[k])}}, 3);
     }
-    d.Dots({{X[Common1], LowerBaseY}}, 3);
+    d.Dots({{X[Common1], LowerBaseCentre.y}}, 3);
 }
 
 // One point of the final line, stored scaled in the three runs.
@@ -146,20 +149,20 @@ void RunPiece(const std::array<POINT, RunRoom>& run, int from, int to) { DrawPoi
 
 void FinalCurve() {
     const short divisions = 100;
-    PlaneSpacing = (PointBY - PointAY) / divisions;
-    StoreRunPoint(0, PointAX, PointAY, PlanAxisY);
+    PlaneSpacing = (PointB.y - PointA.y) / divisions;
+    StoreRunPoint(0, PointA.x, PointA.y, PlanAxisY);
     // Planes down to B'', while the auxiliary base still meets the lower
     // base; the runs have room for no more than the divisions.
     int n = 1;
     for (; n <= divisions && n < RunRoom - 1; ++n) {
-        PlaneY = PointAY + n * PlaneSpacing;
+        PlaneY = PointA.y + n * PlaneSpacing;
         ParallelAt(PlaneY);
-        const Crossings auxBaseOnBase = IntersectEllipseCircle(LowerBaseX, PlanAxisY, BaseA, BaseB, AuxBaseX,
+        const Crossings auxBaseOnBase = IntersectEllipseCircle(LowerBaseCentre.x, PlanAxisY, BaseA, BaseB, AuxBaseX,
                                                                AuxBaseRadius);
         if (auxBaseOnBase.count == 0) break;
-        StoreRunPoint(n, auxBaseOnBase.a.x + (PlaneY - LowerBaseY) / GeneratorSlope, PlaneY, auxBaseOnBase.a.y);
+        StoreRunPoint(n, auxBaseOnBase.a.x + (PlaneY - LowerBaseCentre.y) / GeneratorSlope, PlaneY, auxBaseOnBase.a.y);
     }
-    StoreRunPoint(n, PointBX, PointBY, PlanAxisY);
+    StoreRunPoint(n, PointB.x, PointB.y, PlanAxisY);
     Select(ThickPen(DarkBlue));
     RunPiece(FrontRun, 0, n);
     const int dashFrom = n > 40 ? n - 40 : 0;
@@ -181,8 +184,8 @@ void FinalCurve() {
         d.Dots({{X[i], MirroredY(Y[i])}}, 3);
         d.Dots({{X[i], Z[i]}}, 3);
     }
-    for (double y : {PointAY, PlanAxisY}) d.Dots({{PointAX, y}}, 3);
-    for (double y : {PointBY, PlanAxisY}) d.Dots({{PointBX, y}}, 3);
+    for (double y : {PointA.y, PlanAxisY}) d.Dots({{PointA.x, y}}, 3);
+    for (double y : {PointB.y, PlanAxisY}) d.Dots({{PointB.x, y}}, 3);
     FrontLabelsOfAandB();
     PlanLabelsOfAandB();
 }
@@ -230,51 +233,53 @@ const PageDescription Page2 = {.height = PageBody,
 MORLIN_PAGE("10.15", Page2);
 
 void PrepareFigure() {
-    UpperBaseLeft = UpperBaseX - BaseA;
-    UpperBaseRight = UpperBaseX + BaseA;
-    LowerBaseLeft = LowerBaseX - BaseA;
-    LowerBaseRight = LowerBaseX + BaseA;
-    GeneratorSlope = (UpperBaseY - LowerBaseY) / (UpperBaseLeft - LowerBaseLeft);
-    const Crossings pointsAB = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, UpperBaseRight,
-                                                    UpperBaseY, GeneratorSlope);
-    PointAX = pointsAB.a.x, PointAY = pointsAB.a.y;
-    PointBX = pointsAB.b.x, PointBY = pointsAB.b.y;
-    SlopeToB = (PointBY - SpheroidY) / (PointBX - SpheroidX);
-    SlopeToA = (PointAY - SpheroidY) / (PointAX - SpheroidX);
+    UpperBaseLeft = UpperBaseCentre.x - BaseA;
+    UpperBaseRight = UpperBaseCentre.x + BaseA;
+    LowerBaseLeft = LowerBaseCentre.x - BaseA;
+    LowerBaseRight = LowerBaseCentre.x + BaseA;
+    GeneratorSlope = (UpperBaseCentre.y - LowerBaseCentre.y) / (UpperBaseLeft - LowerBaseLeft);
+    const Crossings pointsAB = IntersectLineEllipse(SpheroidCentre.x, SpheroidCentre.y, SpheroidA, SpheroidB,
+                                                    UpperBaseRight, UpperBaseCentre.y, GeneratorSlope);
+    PointA = pointsAB.a;
+    PointB = pointsAB.b;
+    SlopeToB = (PointB.y - SpheroidCentre.y) / (PointB.x - SpheroidCentre.x);
+    SlopeToA = (PointA.y - SpheroidCentre.y) / (PointA.x - SpheroidCentre.x);
 }
 
 void DrawFigure() {
     Select(ThinPen(Black));
-    d.LineAcross(LowerBaseY);
+    d.LineAcross(LowerBaseCentre.y);
     // Centre lines and axes.
     Select(AxisPen);
     d.Line(Pt{UpperBaseLeft - 10, PlanAxisY}, Pt{LowerBaseRight + 10, PlanAxisY});
-    for (double x : {SpheroidX, LowerBaseX, UpperBaseX})
+    for (double x : {SpheroidCentre.x, LowerBaseCentre.x, UpperBaseCentre.x})
         d.Line(Pt{x, PlanAxisY - BaseB - 5}, Pt{x, PlanAxisY + BaseB + 10});
-    d.Line(Pt{SpheroidX - SpheroidA - 10, SpheroidY}, Pt{SpheroidX + SpheroidA + 5, SpheroidY});
-    d.Line(Pt{SpheroidX, SpheroidY - SpheroidB - 5}, Pt{SpheroidX, SpheroidY + SpheroidB + 10});
-    d.Line(Pt{UpperBaseX, UpperBaseY}, Pt{LowerBaseX, LowerBaseY});
+    d.Line(Pt{SpheroidCentre.x - SpheroidA - 10, SpheroidCentre.y},
+           Pt{SpheroidCentre.x + SpheroidA + 5, SpheroidCentre.y});
+    d.Line(Pt{SpheroidCentre.x, SpheroidCentre.y - SpheroidB - 5},
+           Pt{SpheroidCentre.x, SpheroidCentre.y + SpheroidB + 10});
+    d.Line(UpperBaseCentre, LowerBaseCentre);
     // The cylinder's front outline; the right generator is hidden inside
     // the spheroid.
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{LowerBaseLeft, LowerBaseY}, Pt{UpperBaseLeft, UpperBaseY});
-    d.Line(Pt{UpperBaseLeft, UpperBaseY}, Pt{UpperBaseRight, UpperBaseY});
-    d.Line(Pt{UpperBaseRight, UpperBaseY}, Pt{PointAX, PointAY});
-    d.Line(Pt{PointBX, PointBY}, Pt{LowerBaseRight, LowerBaseY});
+    d.Line(Pt{LowerBaseLeft, LowerBaseCentre.y}, Pt{UpperBaseLeft, UpperBaseCentre.y});
+    d.Line(Pt{UpperBaseLeft, UpperBaseCentre.y}, Pt{UpperBaseRight, UpperBaseCentre.y});
+    d.Line(Pt{UpperBaseRight, UpperBaseCentre.y}, PointA);
+    d.Line(PointB, Pt{LowerBaseRight, LowerBaseCentre.y});
     Select(DashedPen(Blue));
-    d.Line(Pt{PointAX, PointAY}, Pt{PointBX, PointBY});
-    const Pt spheroid = {SpheroidX, SpheroidY};
+    d.Line(PointA, PointB);
+    const Pt spheroid = SpheroidCentre;
     d.EllipseArc(spheroid, SpheroidA, SpheroidB, SlopeToA, SlopeToB, FirstToSecond);
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{LowerBaseLeft, LowerBaseY}, Pt{LowerBaseRight, LowerBaseY});
+    d.Line(Pt{LowerBaseLeft, LowerBaseCentre.y}, Pt{LowerBaseRight, LowerBaseCentre.y});
     d.EllipseArc(spheroid, SpheroidA, SpheroidB, SlopeToB, SlopeToA, SecondToFirst);
     // The plan.
-    d.EllipseOutline({UpperBaseX, PlanAxisY}, BaseA, BaseB);
-    d.Line(Pt{UpperBaseX, PlanAxisY - BaseB}, Pt{LowerBaseX, PlanAxisY - BaseB});
-    d.Line(Pt{UpperBaseX, PlanAxisY + BaseB}, Pt{LowerBaseX, PlanAxisY + BaseB});
-    d.EllipseOutline({SpheroidX, PlanAxisY}, SpheroidA, SpheroidA);
-    const Pt base = {LowerBaseX, PlanAxisY}, baseFront = {LowerBaseX, PlanAxisY + BaseB},
-             baseRear = {LowerBaseX, PlanAxisY - BaseB};
+    d.EllipseOutline({UpperBaseCentre.x, PlanAxisY}, BaseA, BaseB);
+    d.Line(Pt{UpperBaseCentre.x, PlanAxisY - BaseB}, Pt{LowerBaseCentre.x, PlanAxisY - BaseB});
+    d.Line(Pt{UpperBaseCentre.x, PlanAxisY + BaseB}, Pt{LowerBaseCentre.x, PlanAxisY + BaseB});
+    d.EllipseOutline({SpheroidCentre.x, PlanAxisY}, SpheroidA, SpheroidA);
+    const Pt base = {LowerBaseCentre.x, PlanAxisY}, baseFront = {LowerBaseCentre.x, PlanAxisY + BaseB},
+             baseRear = {LowerBaseCentre.x, PlanAxisY - BaseB};
     d.Arc(base, BaseA, BaseB, baseFront, baseRear);
     Select(DashedPen(Blue));
     d.Arc(base, BaseA, BaseB, baseRear, baseFront);
@@ -291,10 +296,10 @@ namespace {
 
 void GivenCylinderAndSpheroid() {
     SetCaption("10.15  Метод  цилиндров");
-    UpperBaseX = 100, LowerBaseX = 325;
-    LowerBaseY = 305, UpperBaseY = 10, PlanAxisY = 435;
+    UpperBaseCentre.x = 100, LowerBaseCentre.x = 325;
+    LowerBaseCentre.y = 305, UpperBaseCentre.y = 10, PlanAxisY = 435;
     BaseA = 80, BaseB = 100;
-    SpheroidX = 275, SpheroidY = 150;
+    SpheroidCentre.x = 275, SpheroidCentre.y = 150;
     SpheroidA = 90, SpheroidB = 130;
     PrepareFigure();
     DrawFigure();
@@ -318,15 +323,15 @@ void EndLinksErased() {
     Select(ThinPen(White));
     EndLinks();
     EndPoints(true);
-    PlaneSpacing = 0.12 * (PointBY - PointAY);
-    PlaneY = PointAY + PlaneSpacing;
+    PlaneSpacing = 0.12 * (PointB.y - PointA.y);
+    PlaneY = PointA.y + PlaneSpacing;
     LastCurvePoint = FirstCurvePoint;
 }
 
 void LevelPlaneTrace() {
     const int i = LastCurvePoint;
     ParallelAt(PlaneY);
-    const Crossings auxBaseOnBase = IntersectEllipseCircle(LowerBaseX, PlanAxisY, BaseA, BaseB, AuxBaseX,
+    const Crossings auxBaseOnBase = IntersectEllipseCircle(LowerBaseCentre.x, PlanAxisY, BaseA, BaseB, AuxBaseX,
                                                            AuxBaseRadius);
     CommonPoints = auxBaseOnBase.count;
     if (CommonPoints <= 0) {
@@ -340,8 +345,8 @@ void LevelPlaneTrace() {
     }
     X[Common1] = auxBaseOnBase.a.x, Y[Common1] = auxBaseOnBase.a.y;
     if (CommonPoints == 2) X[Common2] = auxBaseOnBase.b.x, Y[Common2] = auxBaseOnBase.b.y;
-    X[GeneratorTop] = X[Common1] - LowerBaseY / GeneratorSlope;
-    X[i] = X[Common1] + (PlaneY - LowerBaseY) / GeneratorSlope;
+    X[GeneratorTop] = X[Common1] - LowerBaseCentre.y / GeneratorSlope;
+    X[i] = X[Common1] + (PlaneY - LowerBaseCentre.y) / GeneratorSlope;
     Z[i] = PlaneY;
     Y[i] = Y[Common1];
     Select(ThickPen(Teal));
@@ -366,13 +371,13 @@ void BasePointsFront() {
     Select(ThinPen(DarkGreen));
     BasePointLinks();
     BasePointMarks();
-    d.Dots(ThinPen(Red), ColorBrush(White), {Pt{X[Common1], LowerBaseY}});
+    d.Dots(ThinPen(Red), ColorBrush(White), {Pt{X[Common1], LowerBaseCentre.y}});
 }
 
 void GeneratorFront() {
     Select(ThinPen(Magenta));
     FrontGenerator();
-    d.Dots(ThinPen(Red), ColorBrush(White), {Pt{X[Common1], LowerBaseY}});
+    d.Dots(ThinPen(Red), ColorBrush(White), {Pt{X[Common1], LowerBaseCentre.y}});
 }
 
 void CurvePointFront() {
@@ -405,7 +410,7 @@ void PassErased() {
         RedDot(d.At({X[k], Z[k]}));
     }
     Text10_15Page2();
-    if (PointBY - PlaneSpacing > PlaneY) {
+    if (PointB.y - PlaneSpacing > PlaneY) {
         PlaneY += PlaneSpacing;
         ++LastCurvePoint;
         GoToStep(4);

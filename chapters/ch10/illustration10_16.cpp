@@ -23,8 +23,10 @@ double BaseA = 0, BaseB = 0, BaseCentreX = 0, PlanCentreY = 0, BaseLeft = 0, Bas
 // The spheroid: its centre and semi-axes in the front view, its plan
 // centre's y; A and B where the contour generators meet its outline, the
 // slopes to them from its centre.
-double SpheroidX = 0, SpheroidY = 0, SpheroidA = 0, SpheroidB = 0, SpheroidPlanY = 0;
-double PointAX = 0, PointAY = 0, PointBX = 0, PointBY = 0, SlopeToA = 0, SlopeToB = 0;
+Pt SpheroidCentre{};
+double SpheroidA = 0, SpheroidB = 0, SpheroidPlanY = 0;
+Pt PointA{}, PointB{};
+double SlopeToA = 0, SlopeToB = 0;
 // The plane shown last: the radius of its parallel, the radius of its
 // auxiliary cone's base circle, the spacing of the planes; the index of the
 // last point found; whether the finished picture was shown alone.
@@ -54,9 +56,12 @@ void DrawFigure();
 // PlanCentreY), the plan tangents from S' to the base (the first one's slope);
 // where the spheroid's plan circle crosses the base ellipse, and the slopes
 // to those crossings from the base's centre.
-double BasePlaneY = 0, ApexX = 0, ApexY = 0;
-double Tangent1X = 0, Tangent1Y = 0, Tangent2X = 0, Tangent2Y = 0, Tangent1Slope = 0;
-double Cross1X = 0, Cross1Y = 0, Cross2X = 0, Cross2Y = 0, Cross1Slope = 0, Cross2Slope = 0;
+double BasePlaneY = 0;
+Pt Apex{};
+Pt Tangent1{}, Tangent2{};
+double Tangent1Slope = 0;
+Pt Cross1{}, Cross2{};
+double Cross1Slope = 0, Cross2Slope = 0;
 
 
 double MirroredY(double y) { return 2 * PlanCentreY - y; }
@@ -66,30 +71,30 @@ enum LabelSet { VertexLabels = 1, FrontLabels = 2, PlanLabels = 4 };
 void LabelsOfSet(int set) {
     LabelFont(19, Times, Italic);
     if (set & VertexLabels) {
-        Figure.Label(Pt{ApexX, ApexY}, -18, -12, "S''");
-        Figure.Label(Pt{ApexX, PlanCentreY}, -7, 7, "S'");
+        Figure.Label(Apex, -18, -12, "S''");
+        Figure.Label(Pt{Apex.x, PlanCentreY}, -7, 7, "S'");
     }
     if (set & FrontLabels) {
-        Figure.Label(Pt{PointAX, PointAY}, -2, -23, "A''");
-        Figure.Label(Pt{PointBX, PointBY}, 10, -12, "B''");
+        Figure.Label(PointA, -2, -23, "A''");
+        Figure.Label(PointB, 10, -12, "B''");
     }
     if (set & PlanLabels) {
-        Figure.Label(Pt{PointAX, PlanCentreY}, 3, 3, "A'");
-        Figure.Label(Pt{PointBX, PlanCentreY}, -10, 3, "B'");
+        Figure.Label(Pt{PointA.x, PlanCentreY}, 3, 3, "A'");
+        Figure.Label(Pt{PointB.x, PlanCentreY}, -10, 3, "B'");
     }
     ReleaseFont();
 }
 
 void EndPoints() {
-    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{PointAX, PointAY}});
-    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{PointBX, PointBY}});
-    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{PointAX, PlanCentreY}});
-    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{PointBX, PlanCentreY}});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {PointA});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {PointB});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{PointA.x, PlanCentreY}});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{PointB.x, PlanCentreY}});
 }
 
 void EndLinks() {
-    Figure.Line(Pt{PointAX, PointAY}, Pt{PointAX, PlanCentreY});
-    Figure.Line(Pt{PointBX, PointBY}, Pt{PointBX, PlanCentreY});
+    Figure.Line(PointA, Pt{PointA.x, PlanCentreY});
+    Figure.Line(PointB, Pt{PointB.x, PlanCentreY});
 }
 
 // The spheroid's parallel at the height y and its projection from S'' on
@@ -98,13 +103,14 @@ void EndLinks() {
 // and keeps them in BaseCut.
 Crossings BaseCut = {};
 int CutAt(double y) {
-    const Crossings parallelEnds = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, 0, y, 0);
+    const Crossings parallelEnds = IntersectLineEllipse(SpheroidCentre.x, SpheroidCentre.y, SpheroidA, SpheroidB, 0, y,
+                                                        0);
     if (parallelEnds.count == 0) return 0;
     X[ParallelRight] = parallelEnds.a.x;
     X[ParallelLeft] = parallelEnds.b.x;
-    ParallelRadius = SpheroidX - X[ParallelLeft];
-    X[AuxBaseEdge] = ApexX + (BasePlaneY - ApexY) * (X[ParallelLeft] - ApexX) / (y - ApexY);
-    X[AuxBaseCentre] = ApexX + (BasePlaneY - ApexY) * (SpheroidX - ApexX) / (y - ApexY);
+    ParallelRadius = SpheroidCentre.x - X[ParallelLeft];
+    X[AuxBaseEdge] = Apex.x + (BasePlaneY - Apex.y) * (X[ParallelLeft] - Apex.x) / (y - Apex.y);
+    X[AuxBaseCentre] = Apex.x + (BasePlaneY - Apex.y) * (SpheroidCentre.x - Apex.x) / (y - Apex.y);
     AuxBaseRadius = X[AuxBaseCentre] - X[AuxBaseEdge];
     BaseCut = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, X[AuxBaseCentre], AuxBaseRadius);
     const int n = BaseCut.count;
@@ -114,9 +120,9 @@ int CutAt(double y) {
 // The point of the line on the generator from S through the base point at
 // x = bx, at the height y: its x, and its plan y on the parallel (y <= PlanCentreY
 // side).
-double CurveX(double y, double bx) { return ApexX + (y - ApexY) * (bx - ApexX) / (BasePlaneY - ApexY); }
+double CurveX(double y, double bx) { return Apex.x + (y - Apex.y) * (bx - Apex.x) / (BasePlaneY - Apex.y); }
 double CurvePlanY(double x) {
-    return PlanCentreY - ClampedRoot(ParallelRadius * ParallelRadius - (x - SpheroidX) * (x - SpheroidX));
+    return PlanCentreY - ClampedRoot(ParallelRadius * ParallelRadius - (x - SpheroidCentre.x) * (x - SpheroidCentre.x));
 }
 
 void StoreRunPoint(int k, double x, double front, double plan) {
@@ -131,13 +137,13 @@ void RunPiece(const std::array<POINT, RunRoom>& run, int from, int to) {
 // The whole line: the branch through A from the first base point of each
 // plane, the branch through B from the second, closed between their ends.
 void FinalCurve() {
-    const double band = PointBY - PointAY;
+    const double band = PointB.y - PointA.y;
     double step = band / 130;
-    StoreRunPoint(0, PointAX, PointAY, PlanCentreY);
+    StoreRunPoint(0, PointA.x, PointA.y, PlanCentreY);
     int n = 0;
-    double lastX = PointAX, lastFront = PointAY, lastPlan = PlanCentreY;
+    double lastX = PointA.x, lastFront = PointA.y, lastPlan = PlanCentreY;
     for (int k = 1; n < RunRoom - 3; ++k) {
-        const double y = PointAY + k * step;
+        const double y = PointA.y + k * step;
         if (CutAt(y) == 0) break;
         const double x = CurveX(y, BaseCut.a.x);
         lastX = x, lastFront = y, lastPlan = CurvePlanY(x);
@@ -154,11 +160,11 @@ void FinalCurve() {
     RunPiece(LowerRun, split, firstEnd);
 
     step = band / 194;
-    StoreRunPoint(0, PointBX, PointBY, PlanCentreY);
+    StoreRunPoint(0, PointB.x, PointB.y, PlanCentreY);
     n = 0;
-    double endX = PointBX, endPlan = PlanCentreY, y = PointAY;
+    double endX = PointB.x, endPlan = PlanCentreY, y = PointA.y;
     for (int k = 1; n < RunRoom - 3; ++k) {
-        y = PointAY + k * step;
+        y = PointA.y + k * step;
         const int found = CutAt(y);
         if (found == 0) break;
         if (found != 2) continue;
@@ -176,8 +182,8 @@ void FinalCurve() {
 
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (double y0 : {PointAY, PlanCentreY}) Figure.Dots({Pt{PointAX, y0}}, 3);
-    for (double y0 : {PointBY, PlanCentreY}) Figure.Dots({Pt{PointBX, y0}}, 3);
+    for (double y0 : {PointA.y, PlanCentreY}) Figure.Dots({Pt{PointA.x, y0}}, 3);
+    for (double y0 : {PointB.y, PlanCentreY}) Figure.Dots({Pt{PointB.x, y0}}, 3);
     LabelsOfSet(VertexLabels | FrontLabels | PlanLabels);
 }
 
@@ -209,70 +215,73 @@ MORLIN_PAGE("10.16", Page1);
 
 void SetFigure() {
     BasePlaneY = 290;
-    ApexX = 30;
-    ApexY = 15;
+    Apex.x = 30;
+    Apex.y = 15;
     BaseA = 145;
     BaseB = 85;
     PlanCentreY = 430;
     BaseCentreX = 220;
     SpheroidA = 110;
     SpheroidB = 85;
-    SpheroidX = 205;
-    SpheroidY = 195;
+    SpheroidCentre.x = 205;
+    SpheroidCentre.y = 195;
 }
 
 void PrepareFigure() {
     BaseLeft = BaseCentreX - BaseA;
     BaseRight = BaseCentreX + BaseA;
     SpheroidPlanY = PlanCentreY;
-    ContourSlope = (ApexY - BasePlaneY) / (ApexX - BaseRight);
-    const Crossings pointsAB = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, ApexX, ApexY,
-                                                    ContourSlope);
-    PointAX = pointsAB.a.x, PointAY = pointsAB.a.y;
-    PointBX = pointsAB.b.x, PointBY = pointsAB.b.y;
-    SlopeToA = (PointAY - SpheroidY) / (PointAX - SpheroidX);
-    SlopeToB = (PointBY - SpheroidY) / (PointBX - SpheroidX);
-    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseA, BaseB, ApexX,
+    ContourSlope = (Apex.y - BasePlaneY) / (Apex.x - BaseRight);
+    const Crossings pointsAB = IntersectLineEllipse(SpheroidCentre.x, SpheroidCentre.y, SpheroidA, SpheroidB, Apex.x,
+                                                    Apex.y, ContourSlope);
+    PointA = pointsAB.a;
+    PointB = pointsAB.b;
+    SlopeToA = (PointA.y - SpheroidCentre.y) / (PointA.x - SpheroidCentre.x);
+    SlopeToB = (PointB.y - SpheroidCentre.y) / (PointB.x - SpheroidCentre.x);
+    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseA, BaseB, Apex.x,
                                                                PlanCentreY);
-    Tangent1X = contourTangents.a.x, Tangent1Y = contourTangents.a.y;
-    Tangent2X = contourTangents.b.x, Tangent2Y = contourTangents.b.y;
-    Tangent1Slope = (Tangent1Y - PlanCentreY) / (Tangent1X - BaseCentreX);
-    const Crossings spheroidOnBase = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, SpheroidX,
+    Tangent1 = contourTangents.a;
+    Tangent2 = contourTangents.b;
+    Tangent1Slope = (Tangent1.y - PlanCentreY) / (Tangent1.x - BaseCentreX);
+    const Crossings spheroidOnBase = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, SpheroidCentre.x,
                                                             SpheroidA);
-    Cross1X = spheroidOnBase.a.x, Cross1Y = spheroidOnBase.a.y;
-    Cross2X = spheroidOnBase.b.x, Cross2Y = spheroidOnBase.b.y;
-    Cross1Slope = (Cross1Y - PlanCentreY) / (Cross1X - BaseCentreX);
-    Cross2Slope = (Cross2Y - PlanCentreY) / (Cross2X - BaseCentreX);
+    Cross1 = spheroidOnBase.a;
+    Cross2 = spheroidOnBase.b;
+    Cross1Slope = (Cross1.y - PlanCentreY) / (Cross1.x - BaseCentreX);
+    Cross2Slope = (Cross2.y - PlanCentreY) / (Cross2.x - BaseCentreX);
 }
 
 void DrawFigure() {
     Select(ThinPen(Black));
     Figure.LineAcross(BasePlaneY);
     Select(AxisPen);
-    Figure.Line(Pt{ApexX - 15, PlanCentreY}, Pt{BaseCentreX + BaseA + 5, PlanCentreY});
-    Figure.Line(Pt{SpheroidX, SpheroidPlanY - SpheroidA - 5}, Pt{SpheroidX, SpheroidPlanY + SpheroidA + 10});
+    Figure.Line(Pt{Apex.x - 15, PlanCentreY}, Pt{BaseCentreX + BaseA + 5, PlanCentreY});
+    Figure.Line(Pt{SpheroidCentre.x, SpheroidPlanY - SpheroidA - 5},
+                Pt{SpheroidCentre.x, SpheroidPlanY + SpheroidA + 10});
     Figure.Line(Pt{BaseCentreX, PlanCentreY - BaseB - 5}, Pt{BaseCentreX, PlanCentreY + BaseB + 5});
-    Figure.Line(Pt{SpheroidX - SpheroidA - 10, SpheroidY}, Pt{SpheroidX + SpheroidA, SpheroidY});
-    Figure.Line(Pt{SpheroidX, SpheroidY - SpheroidB - 5}, Pt{SpheroidX, SpheroidY + SpheroidB + 10});
-    Figure.Line(Pt{ApexX, ApexY}, Pt{BaseCentreX, BasePlaneY});
+    Figure.Line(Pt{SpheroidCentre.x - SpheroidA - 10, SpheroidCentre.y},
+                Pt{SpheroidCentre.x + SpheroidA, SpheroidCentre.y});
+    Figure.Line(Pt{SpheroidCentre.x, SpheroidCentre.y - SpheroidB - 5},
+                Pt{SpheroidCentre.x, SpheroidCentre.y + SpheroidB + 10});
+    Figure.Line(Apex, Pt{BaseCentreX, BasePlaneY});
     // Hidden: the right generator inside the spheroid, the base under the
     // spheroid and the cone, the spheroid's outline behind the cone.
     Select(DashedPen(Blue));
-    Figure.Line(Pt{PointAX, PointAY}, Pt{PointBX, PointBY});
+    Figure.Line(PointA, PointB);
     Figure.EllipseOutline(Pt{BaseCentreX, PlanCentreY}, BaseA, BaseB);
-    Figure.EllipseArc(Pt{SpheroidX, SpheroidY}, SpheroidA, SpheroidB, SlopeToA, SlopeToB, FirstToSecond);
+    Figure.EllipseArc(SpheroidCentre, SpheroidA, SpheroidB, SlopeToA, SlopeToB, FirstToSecond);
     Select(ThickPen(DarkBlue));
-    Figure.Line(Pt{BaseLeft, BasePlaneY}, Pt{ApexX, ApexY});
+    Figure.Line(Pt{BaseLeft, BasePlaneY}, Apex);
     Figure.Line(Pt{BaseLeft, BasePlaneY}, Pt{BaseRight, BasePlaneY});
-    Figure.Line(Pt{ApexX, ApexY}, Pt{PointAX, PointAY});
-    Figure.Line(Pt{PointBX, PointBY}, Pt{BaseRight, BasePlaneY});
+    Figure.Line(Apex, PointA);
+    Figure.Line(PointB, Pt{BaseRight, BasePlaneY});
     Figure.EllipseArc(Pt{BaseCentreX, PlanCentreY}, BaseA, BaseB, Cross1Slope, Tangent1Slope, FirstToFirst);
     Figure.EllipseArc(Pt{BaseCentreX, PlanCentreY}, BaseA, BaseB, -Tangent1Slope, -Cross1Slope, SecondToSecond);
     Figure.EllipseArc(Pt{BaseCentreX, PlanCentreY}, BaseA, BaseB, -Cross2Slope, Cross2Slope, SecondToFirst);
-    Figure.Line(Pt{ApexX, PlanCentreY}, Pt{Tangent1X, Tangent1Y});
-    Figure.Line(Pt{ApexX, PlanCentreY}, Pt{Tangent2X, Tangent2Y});
-    Figure.EllipseArc(Pt{SpheroidX, SpheroidY}, SpheroidA, SpheroidB, SlopeToB, SlopeToA, SecondToFirst);
-    Figure.EllipseOutline(Pt{SpheroidX, SpheroidPlanY}, SpheroidA + 2);
+    Figure.Line(Pt{Apex.x, PlanCentreY}, Tangent1);
+    Figure.Line(Pt{Apex.x, PlanCentreY}, Tangent2);
+    Figure.EllipseArc(SpheroidCentre, SpheroidA, SpheroidB, SlopeToB, SlopeToA, SecondToFirst);
+    Figure.EllipseOutline(Pt{SpheroidCentre.x, SpheroidPlanY}, SpheroidA + 2);
 }
 
 }  // namespace
@@ -292,8 +301,8 @@ void GivenConeAndSpheroid() {
 }
 
 void EndPointsFront() {
-    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{PointAX, PointAY}});
-    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{PointBX, PointBY}});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {PointA});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {PointB});
     LabelsOfSet(FrontLabels);
 }
 
@@ -308,8 +317,8 @@ void EndLinksErased() {
     Select(ThinPen(White));
     EndLinks();
     EndPoints();
-    PlaneSpacing = 0.12 * (PointBY - PointAY);
-    Y[Level] = PointAY;
+    PlaneSpacing = 0.12 * (PointB.y - PointA.y);
+    Y[Level] = PointA.y;
     CurvePoint = FirstCurvePoint - 1;
     FinishedShown = 0;
 }
@@ -334,17 +343,17 @@ void LevelPlaneCut() {
     Figure.Line(Pt{X[ParallelRight], Y[Level]}, Pt{X[ParallelRight], SpheroidPlanY});
     Select(ThickPen(Teal));
     Figure.Line(Pt{X[ParallelRight], Y[Level]}, Pt{X[ParallelLeft], Y[Level]});
-    Figure.EllipseOutline(Pt{SpheroidX, SpheroidPlanY}, ParallelRadius);
+    Figure.EllipseOutline(Pt{SpheroidCentre.x, SpheroidPlanY}, ParallelRadius);
 }
 
 void AuxiliaryConeFront() {
-    Figure.Line(Pt{ApexX, ApexY}, Pt{X[AuxBaseEdge], BasePlaneY});
+    Figure.Line(Apex, Pt{X[AuxBaseEdge], BasePlaneY});
     Select(AxisPen);
-    Figure.Line(Pt{ApexX, ApexY}, Pt{X[AuxBaseCentre], BasePlaneY});
-    Figure.Line(Pt{ApexX, PlanCentreY}, Pt{X[AuxBaseCentre], PlanCentreY});
+    Figure.Line(Apex, Pt{X[AuxBaseCentre], BasePlaneY});
+    Figure.Line(Pt{Apex.x, PlanCentreY}, Pt{X[AuxBaseCentre], PlanCentreY});
     Figure.Dots(ThinPen(Red), ColorBrush(White),
                 {{X[ParallelLeft], Y[Level]},
-                 {SpheroidX, Y[Level]},
+                 {SpheroidCentre.x, Y[Level]},
                  {X[AuxBaseEdge], BasePlaneY},
                  {X[AuxBaseCentre], BasePlaneY}});
 }
@@ -376,7 +385,7 @@ void CommonBasePointsFront() {
 
 void CommonGeneratorFront() {
     Select(ThickPen(Teal));
-    Figure.Line(Pt{X[Common], BasePlaneY}, Pt{ApexX, ApexY});
+    Figure.Line(Pt{X[Common], BasePlaneY}, Apex);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {{X[Common], BasePlaneY}});
 }
 

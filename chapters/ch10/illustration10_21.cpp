@@ -15,12 +15,14 @@
 
 namespace ill10_21 {
 // The plan tangents from the apex to the base, and the slope of the first.
-double Tangent1X = 0, Tangent1Y = 0, Tangent2X = 0, Tangent2Y = 0, TangentSlope = 0;
+Pt Tangent1{}, Tangent2{};
+double TangentSlope = 0;
 // The parallel (its centre and radius) that is a great circle of the
 // sphere; the second circle: its radius, the radius of the level section
 // through its centre, the plan ellipse's semi-axis in depth and the slope
 // of the plan tangent to it.
-double ParallelCentreX = 0, ParallelY = 0, ParallelRadius = 0;
+Pt ParallelCentre{};  // in the front view; in the plan it lies at PlanCentreY
+double ParallelRadius = 0;
 double SecondCircleRadius = 0, LevelCircleRadius = 0, PlanSemiAxis = 0, EllipseTangentSlope = 0;
 // The slope of the second circle's chord (the trace of S2) in the front view.
 double ChordSlope = 0;
@@ -42,20 +44,20 @@ double AxisY = 0, AxisRight = 0;
 // The cone: its base circle (centre in the plan, radius, ends on the axis),
 // its apex, the slopes of its contour generators in the front view.
 double BaseRadius = 0, BaseCentreX = 0, PlanCentreY = 0, BaseLeft = 0, BaseRight = 0;
-double ApexX = 0, ApexFrontY = 0;
+Pt Apex{};  // in the front view; in the plan it lies at PlanCentreY
 double LeftGeneratorSlope = 0, RightGeneratorSlope = 0;
 
 // The named points.
-double Point1X() { return ParallelCentreX - ParallelRadius; }  // 1''
-double Point2X() { return ParallelCentreX + ParallelRadius; }  // 2''
+double Point1X() { return ParallelCentre.x - ParallelRadius; }  // 1''
+double Point2X() { return ParallelCentre.x + ParallelRadius; }  // 2''
 
 void BaseFarArc() { d.CircleArc({BaseCentreX, PlanCentreY}, BaseRadius, TangentSlope, -TangentSlope, FirstToFirst); }
 void BaseNearArc() { d.CircleArc({BaseCentreX, PlanCentreY}, BaseRadius, -TangentSlope, TangentSlope, FirstToFirst); }
 void ParallelFarArc() {
-    d.CircleArc({ParallelCentreX, PlanCentreY}, ParallelRadius, TangentSlope, -TangentSlope, FirstToFirst);
+    d.CircleArc({ParallelCentre.x, PlanCentreY}, ParallelRadius, TangentSlope, -TangentSlope, FirstToFirst);
 }
 void ParallelNearArc() {
-    d.CircleArc({ParallelCentreX, PlanCentreY}, ParallelRadius, -TangentSlope, TangentSlope, FirstToFirst);
+    d.CircleArc({ParallelCentre.x, PlanCentreY}, ParallelRadius, -TangentSlope, TangentSlope, FirstToFirst);
 }
 void EllipseFarArc() {
     d.EllipseArc({X[SecondCentre], PlanCentreY}, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope,
@@ -66,20 +68,20 @@ void EllipseNearArc() {
                  -EllipseTangentSlope, SecondToFirst);
 }
 void TangentGenerators() {
-    d.Line(Pt{ApexX, PlanCentreY}, Pt{Tangent1X, Tangent1Y});
-    d.Line(Pt{ApexX, PlanCentreY}, Pt{Tangent2X, Tangent2Y});
+    d.Line(Pt{Apex.x, PlanCentreY}, Tangent1);
+    d.Line(Pt{Apex.x, PlanCentreY}, Tangent2);
 }
 void AxisBesideGap() {
     d.ProjectionAxis(AxisY, BaseLeft);
     d.Line(Pt{BaseRight, AxisY}, Pt{AxisRight, AxisY});
 }
 void ConeAxes() {
-    d.Line(Pt{BaseCentreX, AxisY}, Pt{ApexX, ApexFrontY});
-    d.Line(Pt{BaseCentreX, PlanCentreY}, Pt{ApexX, PlanCentreY});
+    d.Line(Pt{BaseCentreX, AxisY}, Apex);
+    d.Line(Pt{BaseCentreX, PlanCentreY}, Pt{Apex.x, PlanCentreY});
 }
 void VertexMarks() {
-    d.Dots({{ApexX - 1, PlanCentreY}}, 2);
-    d.Dots({{ApexX, ApexFrontY + 1}}, 2);
+    d.Dots({{Apex.x - 1, PlanCentreY}}, 2);
+    d.Dots({{Apex.x, Apex.y + 1}}, 2);
 }
 void ApexLabelsOfSurfaces() {
     d.Labels(20, Times, Italic, {FreeLabel{{345, 8}, 0, 0, "S''"}, {{357, 425}, 0, 0, "S'"}});
@@ -133,15 +135,15 @@ void GivenCone() {
     BaseLeft = BaseCentreX - BaseRadius;
     BaseRight = BaseCentreX + BaseRadius;
     const double apexDX = 200, apexDY = 250;
-    ApexX = BaseCentreX + apexDX, ApexFrontY = AxisY - apexDY;
-    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, ApexX,
+    Apex = {BaseCentreX + apexDX, AxisY - apexDY};
+    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex.x,
                                                                PlanCentreY);
-    Tangent1X = contourTangents.a.x, Tangent1Y = contourTangents.a.y;
-    Tangent2X = contourTangents.b.x, Tangent2Y = contourTangents.b.y;
-    TangentSlope = (Tangent1Y - PlanCentreY) / (Tangent1X - BaseCentreX);
+    Tangent1 = contourTangents.a;
+    Tangent2 = contourTangents.b;
+    TangentSlope = (Tangent1.y - PlanCentreY) / (Tangent1.x - BaseCentreX);
     Select(ThickPen(DarkBlue));
     BaseFarArc();
-    { d.Path({{BaseLeft, AxisY}, {BaseRight, AxisY}, {ApexX, ApexFrontY}, {BaseLeft, AxisY}}); }
+    { d.Path({{BaseLeft, AxisY}, {BaseRight, AxisY}, Apex, {BaseLeft, AxisY}}); }
     TangentGenerators();
     Select(DashedPen(Blue));
     BaseNearArc();
@@ -161,25 +163,25 @@ void GivenCone() {
 
 void ParallelOfCone() {
     const double ratio = 0.65;
-    ParallelCentreX = ratio * BaseCentreX + (1 - ratio) * ApexX;
-    ParallelY = ratio * AxisY + (1 - ratio) * ApexFrontY;
+    ParallelCentre.x = ratio * BaseCentreX + (1 - ratio) * Apex.x;
+    ParallelCentre.y = ratio * AxisY + (1 - ratio) * Apex.y;
     ParallelRadius = ratio * BaseRadius;
     Select(ThinPen(White));
     Select(ColorBrush(White));
     d.Rectangle({185, 194.5}, {230, 217.5});
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{Point1X(), ParallelY}, Pt{Point2X(), ParallelY});
+    d.Line(Pt{Point1X(), ParallelCentre.y}, Pt{Point2X(), ParallelCentre.y});
     ParallelFarArc();
     Select(DashedPen(Blue));
     ParallelNearArc();
     Select(EmeraldPen);
-    d.Line(Pt{ParallelCentreX, ParallelY}, Pt{ParallelCentreX, PlanCentreY});
+    d.Line(ParallelCentre, Pt{ParallelCentre.x, PlanCentreY});
     Select(ThinPen(DarkBlue));
-    d.Dots({{ParallelCentreX, ParallelY}}, 2);
-    d.Dots({{ParallelCentreX, PlanCentreY}}, 2);
+    d.Dots({ParallelCentre}, 2);
+    d.Dots({{ParallelCentre.x, PlanCentreY}}, 2);
     Select(ThinPen(Red));
-    d.Dots({{Point1X(), ParallelY}}, 3);
-    d.Dots({{Point2X(), ParallelY}}, 3);
+    d.Dots({{Point1X(), ParallelCentre.y}}, 3);
+    d.Dots({{Point2X(), ParallelCentre.y}}, 3);
     d.Labels(20, Times, Italic, {FreeLabel{{195, 194.5}, 0, 0, "O''"}, {{198, 437}, 0, 0, "O'"}});
     d.Labels(14, Times, Regular, {FreeLabel{{207, 204.5}, 0, 0, "1"}, {{210, 447}, 0, 0, "1"}});
     d.Labels(16, Times, Regular, {FreeLabel{{127.25, 184.5}, 0, 0, "1''"}, {{301.75, 184.5}, 0, 0, "2''"}});
@@ -188,23 +190,23 @@ void ParallelOfCone() {
 
 void SphereOnParallel() {
     Select(ThickPen(Red));
-    d.EllipseOutline({ParallelCentreX, ParallelY}, ParallelRadius);
+    d.EllipseOutline(ParallelCentre, ParallelRadius);
     Select(ThinPen(Red));
-    d.Dots({{Point1X(), ParallelY}}, 3);
-    d.Dots({{Point2X(), ParallelY}}, 3);
+    d.Dots({{Point1X(), ParallelCentre.y}}, 3);
+    d.Dots({{Point2X(), ParallelCentre.y}}, 3);
 }
 
 void SecondCircleChord() {
-    LeftGeneratorSlope = (ApexFrontY - AxisY) / (ApexX - BaseLeft);
-    RightGeneratorSlope = (ApexFrontY - AxisY) / (ApexX - BaseRight);
-    const Crossings leftGeneratorOnParallel = IntersectLineCircle({ParallelCentreX, ParallelY}, ParallelRadius,
-                                                                  {ApexX, ApexFrontY}, LeftGeneratorSlope);
+    LeftGeneratorSlope = (Apex.y - AxisY) / (Apex.x - BaseLeft);
+    RightGeneratorSlope = (Apex.y - AxisY) / (Apex.x - BaseRight);
+    const Crossings leftGeneratorOnParallel = IntersectLineCircle(ParallelCentre, ParallelRadius, Apex,
+                                                                  LeftGeneratorSlope);
     X[Point3] = leftGeneratorOnParallel.b.x, Z[Point3] = leftGeneratorOnParallel.b.y;
-    const Crossings rightGeneratorOnParallel = IntersectLineCircle({ParallelCentreX, ParallelY}, ParallelRadius,
-                                                                   {ApexX, ApexFrontY}, RightGeneratorSlope);
+    const Crossings rightGeneratorOnParallel = IntersectLineCircle(ParallelCentre, ParallelRadius, Apex,
+                                                                   RightGeneratorSlope);
     X[Point4] = rightGeneratorOnParallel.a.x, Z[Point4] = rightGeneratorOnParallel.a.y;
     Select(ThinPen(White));
-    d.Line(Pt{ParallelCentreX, ParallelY}, Pt{ParallelCentreX, PlanCentreY});
+    d.Line(ParallelCentre, Pt{ParallelCentre.x, PlanCentreY});
     Select(ThickPen(Red));
     Chord();
     Select(ThinPen(Red));
@@ -264,7 +266,7 @@ void SecondCirclePlanAxes() {
     PlanSemiAxis = ClampedRoot(LevelCircleRadius * LevelCircleRadius -
                                (X[SecondCentre] - X[LevelCentre]) * (X[SecondCentre] - X[LevelCentre]));
     const Crossings touchesInPlan = EllipseTangentsFromPoint(X[SecondCentre], PlanCentreY, SecondCircleRadius,
-                                                             PlanSemiAxis, ApexX, PlanCentreY);
+                                                             PlanSemiAxis, Apex.x, PlanCentreY);
     X[TouchPlan1] = touchesInPlan.a.x, Y[TouchPlan1] = touchesInPlan.a.y;
     X[TouchPlan2] = touchesInPlan.b.x, Y[TouchPlan2] = touchesInPlan.b.y;
     EllipseTangentSlope = (Y[TouchPlan1] - PlanCentreY) / (X[TouchPlan1] - X[SecondCentre]);
@@ -316,41 +318,41 @@ void PlaneS2() {
 }
 
 void DefaultStep() {
-    const double chordEndSlope2 = (Z[Point4] - ParallelY) / (X[Point4] - ParallelCentreX);
-    const double chordEndSlope1 = (Z[Point3] - ParallelY) / (X[Point3] - ParallelCentreX);
+    const double chordEndSlope2 = (Z[Point4] - ParallelCentre.y) / (X[Point4] - ParallelCentre.x);
+    const double chordEndSlope1 = (Z[Point3] - ParallelCentre.y) / (X[Point3] - ParallelCentre.x);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(0, 0, d.PixelPoint({AxisRight, 0}).x, ScreenHeight);
     Select(ThickPen(DarkBlue));
     BaseFarArc();
-    d.Path({{Point1X(), ParallelY}, {BaseLeft, AxisY}, {BaseRight, AxisY}, {X[Point4], Z[Point4]}});
-    d.Path({{X[Point3], Z[Point3]}, {ApexX, ApexFrontY}, {Point2X(), ParallelY}});
+    d.Path({{Point1X(), ParallelCentre.y}, {BaseLeft, AxisY}, {BaseRight, AxisY}, {X[Point4], Z[Point4]}});
+    d.Path({{X[Point3], Z[Point3]}, Apex, {Point2X(), ParallelCentre.y}});
     TangentGenerators();
-    d.Line(Pt{Point1X() - 70, ParallelY}, Pt{Point2X() + 40, ParallelY});
+    d.Line(Pt{Point1X() - 70, ParallelCentre.y}, Pt{Point2X() + 40, ParallelCentre.y});
     ParallelFarArc();
     TracesOfS2();
     EllipseFarArc();
-    d.CircleArc({ParallelCentreX, ParallelY}, ParallelRadius, chordEndSlope1, 0, FirstToSecond);
-    d.CircleArc({ParallelCentreX, ParallelY}, ParallelRadius, chordEndSlope2, 0, FirstToFirst);
+    d.CircleArc(ParallelCentre, ParallelRadius, chordEndSlope1, 0, FirstToSecond);
+    d.CircleArc(ParallelCentre, ParallelRadius, chordEndSlope2, 0, FirstToFirst);
     Select(DashedPen(Blue));
-    d.EllipseOutline({ParallelCentreX, ParallelY}, ParallelRadius);
+    d.EllipseOutline(ParallelCentre, ParallelRadius);
     BaseNearArc();
     ParallelNearArc();
     EllipseNearArc();
     Select(AxisPen);
     ConeAxes();
-    d.Line(Pt{X[Point3], Z[Point3]}, Pt{Point1X(), ParallelY});
-    d.Line(Pt{X[Point4], Z[Point4]}, Pt{Point2X(), ParallelY});
+    d.Line(Pt{X[Point3], Z[Point3]}, Pt{Point1X(), ParallelCentre.y});
+    d.Line(Pt{X[Point4], Z[Point4]}, Pt{Point2X(), ParallelCentre.y});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     VertexMarks();
     d.Dots({{X[Point3], Z[Point3]}}, 3);
     d.Dots({{X[Point4], Z[Point4]}}, 3);
-    d.Dots({{Point1X(), ParallelY}}, 3);
-    d.Dots({{Point2X(), ParallelY}}, 3);
+    d.Dots({{Point1X(), ParallelCentre.y}}, 3);
+    d.Dots({{Point2X(), ParallelCentre.y}}, 3);
     d.Dots({{X[TouchPlan1], Y[TouchPlan1]}}, 3);
     d.Dots({{X[TouchPlan2], Y[TouchPlan2]}}, 3);
-    d.Dots({{X[TouchPlan1], ParallelY}}, 3);
+    d.Dots({{X[TouchPlan1], ParallelCentre.y}}, 3);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     AxisBesideGap();

@@ -46,13 +46,12 @@ constexpr int DenseSamples = 20;
 std::array<POINT, DenseSamples> PlanFirst{}, PlanSecond{}, FrontFirst{}, FrontSecond{};
 
 // The two cones in design units: the ends of their bases on the axis, the
-// bases' centres in the plan and their radii, the apexes (one x, the front
-// and the plan y).
+// bases' centres in the plan and their radii, the apexes in the front view
+// and in the plan (one above the other).
 double Base1Left = 0, Base1Right = 0, Base2Left = 0, Base2Right = 0;
-double Centre1X = 0, Centre1Y = 0, Centre2X = 0, Centre2Y = 0;
+Pt Centre1{}, Centre2{};
 double Radius1 = 0, Radius2 = 0;
-double Apex1X = 0, Apex1FrontY = 0, Apex1PlanY = 0;
-double Apex2X = 0, Apex2FrontY = 0, Apex2PlanY = 0;
+Pt Apex1Front{}, Apex1Plan{}, Apex2Front{}, Apex2Plan{};
 // The slopes of the cones' contour generators and axes in the front view
 // and of the axes in the plan; where the inner contour generators cross.
 double Left1Slope = 0, Right1Slope = 0, Left2Slope = 0, Right2Slope = 0;
@@ -67,10 +66,10 @@ int PlaneK = FirstPlane;  // the table's entry of the current coarse plane
 
 // The section of the level y: centres, contour points and radii.
 void SectionAtLevel(double y) {
-    X[Section1Centre] = (y - AxisY) / Axis1FrontSlope + Centre1X;
-    Y[Section1Centre] = (X[Section1Centre] - Centre1X) * Axis1PlanSlope + Centre1Y;
-    X[Section2Centre] = (y - AxisY) / Axis2FrontSlope + Centre2X;
-    Y[Section2Centre] = (X[Section2Centre] - Centre2X) * Axis2PlanSlope + Centre2Y;
+    X[Section1Centre] = (y - AxisY) / Axis1FrontSlope + Centre1.x;
+    Y[Section1Centre] = (X[Section1Centre] - Centre1.x) * Axis1PlanSlope + Centre1.y;
+    X[Section2Centre] = (y - AxisY) / Axis2FrontSlope + Centre2.x;
+    Y[Section2Centre] = (X[Section2Centre] - Centre2.x) * Axis2PlanSlope + Centre2.y;
     X[Section1Left] = (y - AxisY) / Left1Slope + 30;
     Y[Section1Left] = Y[Section1Centre];
     X[Section2Right] = (y - AxisY) / Right2Slope + 355;
@@ -125,80 +124,76 @@ void SetUpFigure() {
     Base1Right = 310;
     Base2Left = 115;
     Base2Right = 355;
-    Centre1X = (Base1Left + Base1Right) / 2;
-    Centre2X = (Base2Left + Base2Right) / 2;
-    Radius1 = Base1Right - Centre1X;
-    Radius2 = Base2Right - Centre2X;
-    Centre1Y = AxisY + 165;
-    Centre2Y = AxisY + 170;
-    Apex1X = 90;
-    Apex1FrontY = AxisY - 220;
-    Apex1PlanY = AxisY + 140;
-    Apex2X = 315;
-    Apex2FrontY = AxisY - 200;
-    Apex2PlanY = AxisY + 110;
+    Centre1.x = (Base1Left + Base1Right) / 2;
+    Centre2.x = (Base2Left + Base2Right) / 2;
+    Radius1 = Base1Right - Centre1.x;
+    Radius2 = Base2Right - Centre2.x;
+    Centre1.y = AxisY + 165;
+    Centre2.y = AxisY + 170;
+    Apex1Front = {90, AxisY - 220};
+    Apex1Plan = {Apex1Front.x, AxisY + 140};
+    Apex2Front = {315, AxisY - 200};
+    Apex2Plan = {Apex2Front.x, AxisY + 110};
 }
 
 void DrawFigure(int mode) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    d.Dots({{Apex1X, Apex1PlanY}}, 2);
-    d.Dots({{Apex2X, Apex2PlanY}}, 2);
+    d.Dots({Apex1Plan}, 2);
+    d.Dots({Apex2Plan}, 2);
     Select(AxisPen);
-    d.Line(Pt{Centre1X, Centre1Y}, Pt{Apex1X, Apex1PlanY});
-    d.Line(Pt{Centre2X, Centre2Y}, Pt{Apex2X, Apex2PlanY});
-    d.Line(Pt{Centre1X, AxisY}, Pt{Apex1X, Apex1FrontY});
-    d.Line(Pt{Centre2X, AxisY}, Pt{Apex2X, Apex2FrontY});
+    d.Line(Centre1, Apex1Plan);
+    d.Line(Centre2, Apex2Plan);
+    d.Line(Pt{Centre1.x, AxisY}, Apex1Front);
+    d.Line(Pt{Centre2.x, AxisY}, Apex2Front);
     Select(ThinPen(Black));
     if (mode == 0) {
         d.Line(Pt{0, AxisY}, Pt{30, AxisY});
         d.Line(Pt{DrawingRight, AxisY}, Pt{355, AxisY});
     }
-    d.Line(Pt{Centre1X - 10, Centre1Y}, Pt{Centre1X + 10, Centre1Y});
-    d.Line(Pt{Centre1X, Centre1Y - 10}, Pt{Centre1X, Centre1Y + 10});
-    d.Line(Pt{Centre2X - 10, Centre2Y}, Pt{Centre2X + 10, Centre2Y});
-    d.Line(Pt{Centre2X, Centre2Y - 10}, Pt{Centre2X, Centre2Y + 10});
+    d.Line(Pt{Centre1.x - 10, Centre1.y}, Pt{Centre1.x + 10, Centre1.y});
+    d.Line(Pt{Centre1.x, Centre1.y - 10}, Pt{Centre1.x, Centre1.y + 10});
+    d.Line(Pt{Centre2.x - 10, Centre2.y}, Pt{Centre2.x + 10, Centre2.y});
+    d.Line(Pt{Centre2.x, Centre2.y - 10}, Pt{Centre2.x, Centre2.y + 10});
     Select(ThickPen(DarkBlue));
     if (mode == 0) {
-        d.EllipseOutline({Centre1X, Centre1Y}, Radius1, Radius1);
-        d.EllipseOutline({Centre2X, Centre2Y}, Radius2, Radius2);
-        d.Path({Pt{310, AxisY}, Pt{Apex1X, Apex1FrontY}, Pt{30, AxisY}, Pt{355, AxisY}, Pt{Apex2X, Apex2FrontY},
-                Pt{115, AxisY}});
+        d.EllipseOutline(Centre1, Radius1, Radius1);
+        d.EllipseOutline(Centre2, Radius2, Radius2);
+        d.Path({Pt{310, AxisY}, Apex1Front, Pt{30, AxisY}, Pt{355, AxisY}, Apex2Front, Pt{115, AxisY}});
     } else {
-        const Pt cross = IntersectLines({Apex1X, Apex1FrontY}, Right1Slope, {Apex2X, Apex2FrontY}, Left2Slope);
+        const Pt cross = IntersectLines(Apex1Front, Right1Slope, Apex2Front, Left2Slope);
         const double crossX = cross.x;
         const double crossY = cross.y;
         const double hiddenX = 0.35 * X[DensePointA] + 0.65 * X[DensePointB];
-        const double hiddenY = (hiddenX - 90) * Right1Slope + Apex1FrontY;
-        d.Arc({Centre1X, Centre1Y}, Radius1, Radius1, {X[Base2], Y[Base2]}, {X[Base1], Y[Base1]});
-        d.Arc({Centre2X, Centre2Y}, Radius2, Radius2, {X[Base1], Y[Base1]}, {X[Base2], Y[Base2]});
-        d.Path({Pt{crossX, crossY}, Pt{Apex2X, Apex2FrontY}, Pt{355, AxisY}, Pt{30, AxisY}, Pt{Apex1X, Apex1FrontY},
-                Pt{hiddenX, hiddenY}});
+        const double hiddenY = (hiddenX - 90) * Right1Slope + Apex1Front.y;
+        d.Arc(Centre1, Radius1, Radius1, {X[Base2], Y[Base2]}, {X[Base1], Y[Base1]});
+        d.Arc(Centre2, Radius2, Radius2, {X[Base1], Y[Base1]}, {X[Base2], Y[Base2]});
+        d.Path({Pt{crossX, crossY}, Apex2Front, Pt{355, AxisY}, Pt{30, AxisY}, Apex1Front, Pt{hiddenX, hiddenY}});
         Select(DashedPen(Blue));
         d.Line(Pt{hiddenX, hiddenY}, Pt{310, AxisY});
         d.Line(Pt{crossX, crossY}, Pt{115, AxisY});
-        d.Arc({Centre2X, Centre2Y}, Radius2, Radius2, {X[Base2], Y[Base2]}, {X[Base1], Y[Base1]});
-        d.Arc({Centre1X, Centre1Y}, Radius1, Radius1, {X[Base1], Y[Base1]}, {X[Base2], Y[Base2]});
+        d.Arc(Centre2, Radius2, Radius2, {X[Base2], Y[Base2]}, {X[Base1], Y[Base1]});
+        d.Arc(Centre1, Radius1, Radius1, {X[Base1], Y[Base1]}, {X[Base2], Y[Base2]});
     }
     SelectTextColour(BlackText);
     LabelFont(20, Times, Italic);
-    d.Label({Apex1X, Apex1FrontY}, 5, -17, "S''");
-    d.Label({Apex1X, Apex1PlanY}, -5, 4, "S'");
-    d.Label({Apex2X, Apex2FrontY}, -3, -22, "S''");
-    d.Label({Apex2X, Apex2PlanY}, 5, 3, "S'");
+    d.Label(Apex1Front, 5, -17, "S''");
+    d.Label(Apex1Plan, -5, 4, "S'");
+    d.Label(Apex2Front, -3, -22, "S''");
+    d.Label(Apex2Plan, 5, 3, "S'");
     if (mode == 0) {
-        d.Label({Centre1X, Centre1Y}, 5, 3, "O'");
-        d.Label({Centre2X, Centre2Y}, 5, 3, "O'");
+        d.Label(Centre1, 5, 3, "O'");
+        d.Label(Centre2, 5, 3, "O'");
     }
     ReleaseFont();
     LabelFont(14, Times, Regular);
-    d.Label({Apex1X, Apex1FrontY}, 15, -7, "1");
-    d.Label({Apex1X, Apex1PlanY}, 5, 14, "1");
-    d.Label({Apex2X, Apex2FrontY}, 6, -12, "2");
-    d.Label({Apex2X, Apex2PlanY}, 14, 13, "2");
+    d.Label(Apex1Front, 15, -7, "1");
+    d.Label(Apex1Plan, 5, 14, "1");
+    d.Label(Apex2Front, 6, -12, "2");
+    d.Label(Apex2Plan, 14, 13, "2");
     if (mode == 0) {
-        d.Label({Centre1X, Centre1Y}, 17, 13, "1");
-        d.Label({Centre2X, Centre2Y}, 17, 13, "2");
+        d.Label(Centre1, 17, 13, "1");
+        d.Label(Centre2, 17, 13, "2");
     }
     ReleaseFont();
 }
@@ -212,7 +207,7 @@ void GivenCones() {
 }
 
 void BasesMeetInPlan() {
-    const Crossings basePoints = IntersectCircles({Centre1X, Centre1Y}, Radius1, {Centre2X, Centre2Y}, Radius2);
+    const Crossings basePoints = IntersectCircles(Centre1, Radius1, Centre2, Radius2);
     X[Base1] = basePoints.a.x;
     Y[Base1] = basePoints.a.y;
     X[Base2] = basePoints.b.x;
@@ -244,15 +239,15 @@ void BasePointsFront() {
 }
 
 void LevelPlanesSpaced() {
-    Left1Slope = (Apex1FrontY - AxisY) / (Apex1X - 30);
-    Right1Slope = (Apex1FrontY - AxisY) / (Apex1X - 310);
-    Left2Slope = (Apex2FrontY - AxisY) / (Apex2X - 115);
-    Right2Slope = (Apex2FrontY - AxisY) / (Apex2X - 355);
-    Axis1FrontSlope = (Apex1FrontY - AxisY) / (Apex1X - Centre1X);
-    Axis2FrontSlope = (Apex2FrontY - AxisY) / (Apex2X - Centre2X);
-    Axis1PlanSlope = (Apex1PlanY - Centre1Y) / (Apex1X - Centre1X);
-    Axis2PlanSlope = (Apex2PlanY - Centre2Y) / (Apex2X - Centre2X);
-    const Pt contourCross = IntersectLines({Apex1X, Apex1FrontY}, Right1Slope, {Apex2X, Apex2FrontY}, Left2Slope);
+    Left1Slope = (Apex1Front.y - AxisY) / (Apex1Front.x - 30);
+    Right1Slope = (Apex1Front.y - AxisY) / (Apex1Front.x - 310);
+    Left2Slope = (Apex2Front.y - AxisY) / (Apex2Front.x - 115);
+    Right2Slope = (Apex2Front.y - AxisY) / (Apex2Front.x - 355);
+    Axis1FrontSlope = (Apex1Front.y - AxisY) / (Apex1Front.x - Centre1.x);
+    Axis2FrontSlope = (Apex2Front.y - AxisY) / (Apex2Front.x - Centre2.x);
+    Axis1PlanSlope = (Apex1Plan.y - Centre1.y) / (Apex1Front.x - Centre1.x);
+    Axis2PlanSlope = (Apex2Plan.y - Centre2.y) / (Apex2Front.x - Centre2.x);
+    const Pt contourCross = IntersectLines(Apex1Front, Right1Slope, Apex2Front, Left2Slope);
     ContourCrossY = contourCross.y;
     PlaneSpacing = 0.15 * (AxisY - ContourCrossY);
     PlaneK = FirstPlane;
@@ -358,7 +353,7 @@ void DenserPlanes() {
     }
     const double cx = 0.35 * X[DensePointA] + 0.65 * X[DensePointB];
     const double cy = 0.35 * Y[DensePointA] + 0.65 * Y[DensePointB];
-    const double fy = (cx - 90) * Right1Slope + Apex1FrontY;
+    const double fy = (cx - 90) * Right1Slope + Apex1Front.y;
     PlanFirst[19] = d.PixelPoint({cx, cy});
     PlanSecond[19] = d.PixelPoint({cx, cy});
     FrontFirst[19] = d.PixelPoint({cx, fy});

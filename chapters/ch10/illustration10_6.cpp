@@ -12,9 +12,11 @@
 
 // The torus and the cylinder, in design units (see illustration10_6.h).
 namespace ill10_6 {
-double TorusCentreX = 0, TorusCentreY = 0, TorusOuterRadius = 0, TorusInnerRadius = 0;
+Pt TorusCentre{};
+double TorusOuterRadius = 0, TorusInnerRadius = 0;
 double TubeLeftX = 0, TubeRightX = 0, TubePlanY = 0, TubeRadius = 0;
-double CylinderX = 0, CylinderY = 0, CylinderRadius = 0;
+Pt CylinderCentre{};
+double CylinderRadius = 0;
 CheckedArray<double, EntryCount> X{}, Y{}, Z{};
 }  // namespace ill10_6
 
@@ -75,17 +77,17 @@ void MarkedPoint(int i, double& x, double& y) {
     case 1: x = X[Point2], y = Y[Point2]; return;
     case 2: x = X[Point3], y = Y[Point3]; return;
     case 3: x = X[Point4], y = Y[Point4]; return;
-    case 4: x = X[Point5], y = CylinderY; return;
-    case 5: x = X[Point6], y = CylinderY; return;
+    case 4: x = X[Point5], y = CylinderCentre.y; return;
+    case 5: x = X[Point6], y = CylinderCentre.y; return;
     case 6: x = X[Point7], y = TubePlanY; return;
     case 7: x = X[Point8], y = TubePlanY; return;
     case 8: x = X[Point9], y = Y[Point9]; return;
     case 9: x = X[Point10], y = Y[Point10]; return;
-    case 10: x = CylinderX, y = Y[Point11]; return;
+    case 10: x = CylinderCentre.x, y = Y[Point11]; return;
     case 11: x = X[Point1], y = Z[Point1]; return;
     case 12: x = X[Point2], y = Z[Point2]; return;
     case 13: x = X[Point3], y = Z[Point3]; return;
-    case 14: x = X[Point3], y = TorusCentreY; return;
+    case 14: x = X[Point3], y = TorusCentre.y; return;
     case 15: x = X[Point4], y = Z[Point4]; return;
     case 16: x = X[Point4], y = Z[Point4Second]; return;
     case 17: x = X[Point5], y = Z[Point5]; return;
@@ -95,11 +97,11 @@ void MarkedPoint(int i, double& x, double& y) {
     case 21: x = X[Point8], y = Z[Point8Second]; return;
     case 22: x = X[Point8], y = Z[Point8]; return;
     case 23: x = X[Point9], y = Z[Point9]; return;
-    case 24: x = X[Point9], y = TorusCentreY; return;
+    case 24: x = X[Point9], y = TorusCentre.y; return;
     case 25: x = X[Point10], y = Z[Point10]; return;
     case 26: x = X[Point10], y = Z[Point10Second]; return;
-    case 27: x = CylinderX, y = Z[Point11Second]; return;
-    default: x = CylinderX, y = Z[Point11]; return;
+    case 27: x = CylinderCentre.x, y = Z[Point11Second]; return;
+    default: x = CylinderCentre.x, y = Z[Point11]; return;
     }
 }
 
@@ -157,14 +159,14 @@ void LabelsOf(int from, int to, Which which, LabelOffsets offsets) {
 // The upper crossing of the vertical x with the circle of radius r about
 // the torus's centre; the radicand is taken at 0 where the line misses.
 double TorusHeightAt(double x, double r) {
-    return TorusCentreY - ClampedRoot(r * r - (TorusCentreX - x) * (TorusCentreX - x));
+    return TorusCentre.y - ClampedRoot(r * r - (TorusCentre.x - x) * (TorusCentre.x - x));
 }
 
 void PlaneTraceAt(double d) {
     Select(ThickPen(Teal));
     view.Line(Pt{TubeLeftX - TubeRadius, d}, Pt{TubeRightX + TubeRadius, d});
 }
-void UpperHalfCircle(double r) { HalfCircle(TorusCentreX, TorusCentreY, r, 1); }
+void UpperHalfCircle(double r) { HalfCircle(TorusCentre.x, TorusCentre.y, r, 1); }
 
 // The section radii at depth d from the right tube's plan circle; with
 // `rightFirst` RadiusLinkOuter is the right-hand crossing.
@@ -172,13 +174,14 @@ void SectionRadii(double d, bool rightFirst) {
     const Crossings traceOnTube = IntersectLineEllipse(TubeRightX, TubePlanY, TubeRadius, TubeRadius, 0, d, 0);
     RadiusLinkOuter = rightFirst ? traceOnTube.a.x : traceOnTube.b.x;
     RadiusLinkInner = rightFirst ? traceOnTube.b.x : traceOnTube.a.x;
-    SectionRadiusA = RadiusLinkOuter - TorusCentreX;
-    SectionRadiusB = RadiusLinkInner - TorusCentreX;
+    SectionRadiusA = RadiusLinkOuter - TorusCentre.x;
+    SectionRadiusB = RadiusLinkInner - TorusCentre.x;
 }
 // The generators of the cylinder at depth d: the right one to X[right],
 // the left one to X[left].
 void CylinderPoints(double d, int right, int left) {
-    const Crossings generators = IntersectLineEllipse(CylinderX, CylinderY, CylinderRadius, CylinderRadius, 0, d, 0);
+    const Crossings generators = IntersectLineEllipse(CylinderCentre.x, CylinderCentre.y, CylinderRadius,
+                                                      CylinderRadius, 0, d, 0);
     X[right] = generators.a.x;
     X[left] = generators.b.x;
 }
@@ -188,24 +191,24 @@ void CylinderPoints(double d, int right, int left) {
 // hollow dots at their ends.
 void RadiusLinks(double d) {
     Select(ThickPen(Green));
-    view.Line(Pt{RadiusLinkOuter, d}, Pt{RadiusLinkOuter, TorusCentreY});
-    view.Line(Pt{RadiusLinkInner, d}, Pt{RadiusLinkInner, TorusCentreY});
+    view.Line(Pt{RadiusLinkOuter, d}, Pt{RadiusLinkOuter, TorusCentre.y});
+    view.Line(Pt{RadiusLinkInner, d}, Pt{RadiusLinkInner, TorusCentre.y});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     view.Dots({{RadiusLinkOuter, d}}, 3);
-    view.Dots({{RadiusLinkOuter, TorusCentreY}}, 3);
+    view.Dots({{RadiusLinkOuter, TorusCentre.y}}, 3);
     view.Dots({{RadiusLinkInner, d}}, 3);
-    view.Dots({{RadiusLinkInner, TorusCentreY}}, 3);
+    view.Dots({{RadiusLinkInner, TorusCentre.y}}, 3);
 }
 
 // Lines of connection and generators through the plan points at x1, x2.
 void GeneratorsAt(double d, double x1, double x2) {
     Select(ThickPen(Green));
-    view.Line(Pt{x1, d}, Pt{x1, TorusCentreY});
-    view.Line(Pt{x2, d}, Pt{x2, TorusCentreY});
+    view.Line(Pt{x1, d}, Pt{x1, TorusCentre.y});
+    view.Line(Pt{x2, d}, Pt{x2, TorusCentre.y});
     Select(ThickPen(Teal));
-    view.Line(Pt{x1, TorusCentreY}, Pt{x1, Y[Point5]});
-    view.Line(Pt{x2, TorusCentreY}, Pt{x2, Y[Point5]});
+    view.Line(Pt{x1, TorusCentre.y}, Pt{x1, Y[Point5]});
+    view.Line(Pt{x2, TorusCentre.y}, Pt{x2, Y[Point5]});
 }
 
 void PlanStep(int plane) {
@@ -263,39 +266,41 @@ void Text10_6Page2() { PrintPage(VisibilityPage); }
 
 void ill10_6::DrawFigure() {
     Select(ThickPen(DarkBlue));
-    view.Path({Pt{X[Point5], TorusCentreY}, Pt{X[Point5], Y[Point5]}, Pt{X[Point6], Y[Point5]},
-               Pt{X[Point6], TorusCentreY}, Pt{TubeLeftX + TubeRadius, TorusCentreY}});
+    view.Path({Pt{X[Point5], TorusCentre.y}, Pt{X[Point5], Y[Point5]}, Pt{X[Point6], Y[Point5]},
+               Pt{X[Point6], TorusCentre.y}, Pt{TubeLeftX + TubeRadius, TorusCentre.y}});
     UpperHalfCircle(TorusOuterRadius);
     UpperHalfCircle(TorusInnerRadius);
-    view.Line(Pt{OuterLeftX, TorusCentreY}, Pt{InnerLeftX, TorusCentreY});
-    view.Line(Pt{OuterRightX, TorusCentreY}, Pt{InnerRightX, TorusCentreY});
+    view.Line(Pt{OuterLeftX, TorusCentre.y}, Pt{InnerLeftX, TorusCentre.y});
+    view.Line(Pt{OuterRightX, TorusCentre.y}, Pt{InnerRightX, TorusCentre.y});
     HalfCircle(TubeLeftX, TubePlanY, TubeRadius, 0);
     HalfCircle(TubeRightX, TubePlanY, TubeRadius, 0);
     view.Line(Pt{TubeLeftX, TubeNearY}, Pt{TubeRightX, TubeNearY});
     view.Line(Pt{TubeLeftX, TubeFarY}, Pt{TubeRightX, TubeFarY});
-    HalfCircle(CylinderX, CylinderY, CylinderRadius, 0);
+    HalfCircle(CylinderCentre.x, CylinderCentre.y, CylinderRadius, 0);
     Select(AxisPen);
     view.Line(Pt{TubeLeftX - TubeRadius - 10, TubePlanY}, Pt{TubeRightX + TubeRadius + 10, TubePlanY});
     view.Line(Pt{TubeLeftX, TubePlanY - TubeRadius - 10}, Pt{TubeLeftX, TubePlanY + TubeRadius + 10});
     view.Line(Pt{TubeRightX, TubePlanY - TubeRadius - 10}, Pt{TubeRightX, TubePlanY + TubeRadius + 10});
     UpperHalfCircle(AxialRadius);
-    view.Line(Pt{CylinderX, CylinderY - CylinderRadius - 10}, Pt{CylinderX, CylinderY + CylinderRadius + 10});
-    view.Line(Pt{CylinderX - CylinderRadius - 10, CylinderY}, Pt{CylinderX + CylinderRadius + 10, CylinderY});
-    view.Line(Pt{CylinderX, TorusCentreY}, Pt{CylinderX, Y[Point5] - 5});
+    view.Line(Pt{CylinderCentre.x, CylinderCentre.y - CylinderRadius - 10},
+              Pt{CylinderCentre.x, CylinderCentre.y + CylinderRadius + 10});
+    view.Line(Pt{CylinderCentre.x - CylinderRadius - 10, CylinderCentre.y},
+              Pt{CylinderCentre.x + CylinderRadius + 10, CylinderCentre.y});
+    view.Line(Pt{CylinderCentre.x, TorusCentre.y}, Pt{CylinderCentre.x, Y[Point5] - 5});
 }
 
 namespace {
 
 void GivenTorusAndCylinder() {
     SetCaption("10.6  Цилиндр  и  тор");
-    TorusCentreX = 276;
-    TorusCentreY = 283;
+    TorusCentre.x = 276;
+    TorusCentre.y = 283;
     TorusOuterRadius = 264;
     TorusInnerRadius = 120;
-    OuterLeftX = TorusCentreX - TorusOuterRadius;
-    InnerLeftX = TorusCentreX - TorusInnerRadius;
-    OuterRightX = TorusCentreX + TorusOuterRadius;
-    InnerRightX = TorusCentreX + TorusInnerRadius;
+    OuterLeftX = TorusCentre.x - TorusOuterRadius;
+    InnerLeftX = TorusCentre.x - TorusInnerRadius;
+    OuterRightX = TorusCentre.x + TorusOuterRadius;
+    InnerRightX = TorusCentre.x + TorusInnerRadius;
     TubeLeftX = (OuterLeftX + InnerLeftX) / 2;
     TubeRightX = (OuterRightX + InnerRightX) / 2;
     TubePlanY = 415;
@@ -306,8 +311,8 @@ void GivenTorusAndCylinder() {
     X[Point6] = 295;
     Y[Point5] = 12;
     CylinderRadius = (X[Point6] - X[Point5]) / 2;
-    CylinderY = TubePlanY + 30;
-    CylinderX = (X[Point5] + X[Point6]) / 2;
+    CylinderCentre.y = TubePlanY + 30;
+    CylinderCentre.x = (X[Point5] + X[Point6]) / 2;
     AxialRadius = (TorusOuterRadius + TorusInnerRadius) / 2;
     DrawFigure();
     Text10_6Page1();
@@ -321,11 +326,11 @@ void FirstPlaneInPlan() {
     UpperHalfCircle(AxialRadius);
     DotsOf(1, 1, PlanOnly);
     Select(ThickPen(Green));
-    view.Line(Pt{TubeRightX, TubeFarY}, Pt{TubeRightX, TorusCentreY});
+    view.Line(Pt{TubeRightX, TubeFarY}, Pt{TubeRightX, TorusCentre.y});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     view.Dots({{TubeRightX, TubeFarY}}, 3);
-    view.Dots({{TubeRightX, TorusCentreY}}, 3);
+    view.Dots({{TubeRightX, TorusCentre.y}}, 3);
     LabelsOf(1, 1, PlanOnly, LabelOffsets::AsFirstDrawn);
 }
 
@@ -337,7 +342,7 @@ void FirstPlaneFront() {
 }
 
 void SecondPlaneInPlan() {
-    const Crossings tubeOnCylinder = IntersectCircles({TubeLeftX, TubePlanY}, TubeRadius, {CylinderX, CylinderY},
+    const Crossings tubeOnCylinder = IntersectCircles({TubeLeftX, TubePlanY}, TubeRadius, CylinderCentre,
                                                       CylinderRadius);
     const double d = tubeOnCylinder.a.y;
     SectionRadii(d, true);
@@ -360,7 +365,7 @@ void SecondPlaneFront() {
 }
 
 void ThirdPlaneInPlan() {
-    const double d = CylinderY;
+    const double d = CylinderCentre.y;
     SectionRadii(d, false);
     PlaneTraceAt(d);
     UpperHalfCircle(SectionRadiusA);
@@ -392,7 +397,7 @@ void FourthPlaneFront() {
 }
 
 void FifthPlaneInPlan() {
-    const Crossings tubeOnCylinder = IntersectCircles({TubeLeftX, TubePlanY}, TubeRadius, {CylinderX, CylinderY},
+    const Crossings tubeOnCylinder = IntersectCircles({TubeLeftX, TubePlanY}, TubeRadius, CylinderCentre,
                                                       CylinderRadius);
     const double d = tubeOnCylinder.b.y;
     SectionRadii(d, true);
@@ -417,11 +422,11 @@ void FifthPlaneFront() {
 }
 
 void SixthPlane() {
-    const double d = CylinderY - CylinderRadius;
+    const double d = CylinderCentre.y - CylinderRadius;
     Y[Point11] = d;
     SectionRadii(d, false);
-    Z[Point11Second] = TorusHeightAt(CylinderX, SectionRadiusB);
-    Z[Point11] = TorusHeightAt(CylinderX, SectionRadiusA);
+    Z[Point11Second] = TorusHeightAt(CylinderCentre.x, SectionRadiusB);
+    Z[Point11] = TorusHeightAt(CylinderCentre.x, SectionRadiusA);
     PlaneTraceAt(d);
     UpperHalfCircle(SectionRadiusA);
     UpperHalfCircle(SectionRadiusB);

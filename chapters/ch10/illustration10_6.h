@@ -40,9 +40,11 @@ enum : int {
     EntryCount,
 };
 extern CheckedArray<double, EntryCount> X, Y, Z;
-extern double TorusCentreX, TorusCentreY, TorusOuterRadius, TorusInnerRadius;
+extern Pt TorusCentre;
+extern double TorusOuterRadius, TorusInnerRadius;
 extern double TubeLeftX, TubeRightX, TubePlanY, TubeRadius;
-extern double CylinderX, CylinderY, CylinderRadius;
+extern Pt CylinderCentre;
+extern double CylinderRadius;
 
 // DrawEllipseArcBetweenSlopes with slopes 0 on the circle (cx, cy, r):
 // which 1 the upper half, 0 the whole circle.

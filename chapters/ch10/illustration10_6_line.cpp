@@ -40,18 +40,18 @@ void Sample(double d, int k, SweepPieces& pieces) {
     const Crossings innerCutAndOuterCut = IntersectLineCircle({TubeRightX, TubePlanY}, TubeRadius, {0, d}, 0);
     X[OuterCut] = innerCutAndOuterCut.b.x;
     X[InnerCut] = innerCutAndOuterCut.a.x;
-    const double outerRadius = X[OuterCut] - TorusCentreX;
-    const double innerRadius = X[InnerCut] - TorusCentreX;
-    const Crossings cylinderCut1And2 = IntersectLineCircle({CylinderX, CylinderY}, CylinderRadius, {0, d}, 0);
+    const double outerRadius = X[OuterCut] - TorusCentre.x;
+    const double innerRadius = X[InnerCut] - TorusCentre.x;
+    const Crossings cylinderCut1And2 = IntersectLineCircle(CylinderCentre, CylinderRadius, {0, d}, 0);
     X[CylinderCut1] = cylinderCut1And2.a.x;
     X[CylinderCut2] = cylinderCut1And2.b.x;
     const double x[4] = {X[CylinderCut1], X[CylinderCut1], X[CylinderCut2], X[CylinderCut2]};
     const double r[4] = {outerRadius, innerRadius, outerRadius, innerRadius};
     const int z[4] = {CylinderCut1, Inner1, CylinderCut2, Inner2};
     for (int i = 0; i < 4; ++i) {
-        const double q = r[i] * r[i] - (x[i] - TorusCentreX) * (x[i] - TorusCentreX);
+        const double q = r[i] * r[i] - (x[i] - TorusCentre.x) * (x[i] - TorusCentre.x);
         if (q < 0) continue;
-        Z[z[i]] = TorusCentreY - std::sqrt(q);
+        Z[z[i]] = TorusCentre.y - std::sqrt(q);
         pieces[i][k] = view.PixelPoint({x[i], Z[z[i]]});
     }
 }
@@ -65,15 +65,15 @@ void ComputeLine() {
     }
     RearCount = 0;
     for (int k = 0; k < RearSamples; ++k) {
-        Sample(CylinderY - k * spacing, k, RearLine);
+        Sample(CylinderCentre.y - k * spacing, k, RearLine);
         RearCount += 2;
     }
-    FrontLine[LeftInner][7] = view.PixelPoint({X[Point3], TorusCentreY});
-    RearLine[LeftOuter][43] = view.PixelPoint({CylinderX, Z[Point11Second]});
-    RearLine[LeftInner][31] = view.PixelPoint({X[Point9], TorusCentreY});
-    RearLine[LeftInner][43] = view.PixelPoint({CylinderX, Z[Point11]});
-    RearLine[RightOuter][43] = view.PixelPoint({CylinderX, Z[Point11Second]});
-    RearLine[RightInner][43] = view.PixelPoint({CylinderX, Z[Point11]});
+    FrontLine[LeftInner][7] = view.PixelPoint({X[Point3], TorusCentre.y});
+    RearLine[LeftOuter][43] = view.PixelPoint({CylinderCentre.x, Z[Point11Second]});
+    RearLine[LeftInner][31] = view.PixelPoint({X[Point9], TorusCentre.y});
+    RearLine[LeftInner][43] = view.PixelPoint({CylinderCentre.x, Z[Point11]});
+    RearLine[RightOuter][43] = view.PixelPoint({CylinderCentre.x, Z[Point11Second]});
+    RearLine[RightInner][43] = view.PixelPoint({CylinderCentre.x, Z[Point11]});
 }
 
 void FrontPieces() {
@@ -93,18 +93,16 @@ void RearPieces() {
 
 // The pieces of the torus's front outline inside the cylinder.
 void HiddenOutlineArcs() {
-    view.Arc({TorusCentreX, TorusCentreY}, TorusOuterRadius, TorusOuterRadius, {X[Point8], Z[Point8Second]},
-             {X[Point7], Z[Point7]});
-    view.Arc({TorusCentreX, TorusCentreY}, TorusInnerRadius, TorusInnerRadius, {X[Point8], Z[Point8]},
-             {X[Point9], TorusCentreY});
+    view.Arc(TorusCentre, TorusOuterRadius, TorusOuterRadius, {X[Point8], Z[Point8Second]}, {X[Point7], Z[Point7]});
+    view.Arc(TorusCentre, TorusInnerRadius, TorusInnerRadius, {X[Point8], Z[Point8]}, {X[Point9], TorusCentre.y});
 }
 
 // The outlines corrected where one solid hides the other; with `tubes`
 // the plan circles of the tubes too, their outer halves solid.
 void OutlineCorrections(bool tubes) {
     Select(ThickPen(White));
-    view.Line(Pt{X[Point5], TorusCentreY}, Pt{X[Point5], Y[Point5]});
-    view.Line(Pt{X[Point6], Y[Point5]}, Pt{X[Point6], TorusCentreY});
+    view.Line(Pt{X[Point5], TorusCentre.y}, Pt{X[Point5], Y[Point5]});
+    view.Line(Pt{X[Point6], Y[Point5]}, Pt{X[Point6], TorusCentre.y});
     HiddenOutlineArcs();
     if (tubes) {
         HalfCircle(TubeLeftX, TubePlanY, TubeRadius, 0);
@@ -113,7 +111,7 @@ void OutlineCorrections(bool tubes) {
     Select(ThickPen(DarkBlue));
     view.Line(Pt{X[Point5], Y[Point5]}, Pt{X[Point5], Z[Point5]});
     view.Line(Pt{X[Point6], Y[Point5]}, Pt{X[Point6], Z[Point6]});
-    view.Line(Pt{X[Point6], Z[Point6Second]}, Pt{X[Point6], TorusCentreY});
+    view.Line(Pt{X[Point6], Z[Point6Second]}, Pt{X[Point6], TorusCentre.y});
     const double top = TubePlanY - TubeRadius, bottom = TubePlanY + TubeRadius;
     if (tubes) {
         view.Arc({TubeLeftX, TubePlanY}, TubeRadius, TubeRadius, {TubeLeftX, top}, {TubeLeftX, bottom});
@@ -122,7 +120,7 @@ void OutlineCorrections(bool tubes) {
     FrontPieces();
     Select(DashedPen(Blue));
     RearPieces();
-    view.Line(Pt{X[Point5], TorusCentreY}, Pt{X[Point5], Z[Point5]});
+    view.Line(Pt{X[Point5], TorusCentre.y}, Pt{X[Point5], Z[Point5]});
     view.Line(Pt{X[Point6], Z[Point6]}, Pt{X[Point6], Z[Point6Second]});
     HiddenOutlineArcs();
     if (tubes) {
