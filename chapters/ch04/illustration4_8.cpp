@@ -127,13 +127,21 @@ void Given() {
     Text4_8Page1();
 }
 
-void LineOfFall() {
-    Lerp(pictorial, A, XAxisEnd, YAxisEnd, 0.4);
-    Lerp(pictorial, B, XAxisEnd, ZAxisEnd, 0.85);
+// The red line AB of the plane, A at fraction a along the plane's trace from
+// the axis end X towards traceEnd, B at fraction b along the other trace
+// towards otherEnd, with the right-angle sign at A between the line and
+// the trace it is drawn perpendicular to.
+void LineOfSlopeToTrace(int traceEnd, double a, int otherEnd, double b) {
+    Lerp(pictorial, A, XAxisEnd, traceEnd, a);
+    Lerp(pictorial, B, XAxisEnd, otherEnd, b);
     pictorial.Line(ThickPen(Red), A, B);
-    RightAngleSign(CornersOfSlopeVectors(pictorial.At(A), {pictorial.Slope(XAxisEnd, YAxisEnd), -1},
+    RightAngleSign(CornersOfSlopeVectors(pictorial.At(A), {pictorial.Slope(XAxisEnd, traceEnd), -1},
                                          {pictorial.Slope(A, B), 1}, 15),
                    pictorial.Length(2));
+}
+
+void LineOfFall() {
+    LineOfSlopeToTrace(YAxisEnd, 0.4, ZAxisEnd, 0.85);
     SelectTextColour(BlackText);
     pictorial.Labels(21, Times, Italic, {{A, -45, 1, "A' = A"}, {B, -55, -20, "B '' = B"}});
 }
@@ -207,12 +215,7 @@ void LineOfGreatestSlopeToFrontal() {
     PictorialView();
     SelectTextColour(BlackText);
     PiLabel(35, 165, 52, 175, "2");
-    Lerp(pictorial, B, XAxisEnd, YAxisEnd, 0.9);
-    Lerp(pictorial, A, XAxisEnd, ZAxisEnd, 0.3);
-    pictorial.Line(ThickPen(Red), B, A);
-    RightAngleSign(CornersOfSlopeVectors(pictorial.At(A), {pictorial.Slope(XAxisEnd, ZAxisEnd), -1},
-                                         {pictorial.Slope(A, B), 1}, 15),
-                   pictorial.Length(2));
+    LineOfSlopeToTrace(ZAxisEnd, 0.3, YAxisEnd, 0.9);
     SelectTextColour(BlackText);
     pictorial.Labels(21, Times, Italic, {{B, -43, 4, "B ' = B"}, {A, -55, -20, "A'' = A"}});
 }
