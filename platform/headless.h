@@ -31,6 +31,58 @@ namespace headless {
 // (SetProgramCommands) first and then calls this from main.
 int RunDriver(int argc, char** argv);
 
+// The largest side of a screen the drivers take, in pixels.
+constexpr int MaxScreenSide = 16384;
+// A screen size as the drivers' --size takes it: WxH, each side a whole
+// number 1 to MaxScreenSide and nothing else.  False (*w and *h untouched)
+// for anything else; SizeComplaint is the message that refuses it.
+bool ParseSize(const std::string& text, int* w, int* h);
+std::string SizeComplaint(const std::string& text);
+// A seed as --seed takes it: a whole number 0 to 4294967295.
+bool ParseSeed(const std::string& text, uint32_t* seed);
+std::string SeedComplaint(const std::string& text);
+// Gives the program's random generator its state before the program
+// starts: --seed N calls it with N, so that the same seed and the same
+// script deal the same layouts.  A driver without one refuses --seed.
+using SeedHook = std::function<void(uint32_t seed)>;
+void SetSeedHook(SeedHook hook);
+
+// A file a driver writes: every write and the close are checked, and the
+// first failure is kept, naming the file ("cannot write PATH: REASON"), so
+// that the driver can say what it could not write and end with status 1.
+// After a failure the later writes do nothing.
+class OutputFile {
+public:
+    OutputFile() = default;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    ~OutputFile();
+    // Creates the file (or empties it); false, with the failure kept, when
+    // it cannot.
+    bool Open(const std::string& path);
+    bool IsOpen() const { return file_ != nullptr; }
+    void Print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void Write(const void* data, size_t size);
+    // Writes out what is buffered and closes the file: false when that or
+    // any write before it failed.
+    bool Close();
+    bool Failed() const { return !failure_.empty(); }
+    const std::string& Failure() const { return failure_; }
+
+private:
+    void Fail(int error);
+    std::FILE* file_ = nullptr;
+    std::string path_;
+    std::string failure_;
+};
+// Writes out what the standard output holds, keeping the reason of a
+// failure for CloseStandardOutput: every command that prints calls it.
+void FlushStandardOutput();
+// Writes out and closes the standard output: the complaint ("cannot write
+// the standard output: REASON") when that or any write to it failed, empty
+// when all went out.  A driver calls it last, after its final output.
+std::string CloseStandardOutput();
+
 struct Config {
     int width = 800;
     int height = 600;
@@ -112,7 +164,9 @@ bool HadScriptError();
 HWND TopWindow();  // the window shown last and not destroyed
 int ClientWidth();
 int ClientHeight();
-bool SaveScreenPng(const char* path);  // the top window's screen
+// The top window's screen as a PNG file; false when it cannot be written
+// (the reason in *failure, "cannot write PATH: REASON", when given).
+bool SaveScreenPng(const char* path, std::string* failure = nullptr);
 // Writes every pixel the top window's screen holds pending, as showing it in
 // a window would (the bench counts that work in a screen's time).
 void SettleScreen();

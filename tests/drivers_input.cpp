@@ -159,6 +159,20 @@ TEST(DriverInput, MalformedCommandLinesAndCommandsAreRefusedWithExitTwo) {
         {{"--size", "+10x10"}, "--size takes WxH"},
         {{"--size", "10X10"}, "--size takes WxH"},
         {{"--size", "0x600"}, "--size takes WxH"},
+        // A zero or negative side is the size parser's to refuse, with its
+        // own message (not a later check's).
+        {{"--size", "800x0"}, "--size takes WxH (whole numbers 1-16384), got '800x0'"},
+        {{"--size", "800x-1"}, "--size takes WxH (whole numbers 1-16384), got '800x-1'"},
+        {{"--size", "-5x600"}, "--size takes WxH (whole numbers 1-16384), got '-5x600'"},
+        // Each option once: a second value does not silently win.
+        {{"--size", "800x600", "--size", "640x480"}, "--size is given twice"},
+        {{"--time", "2026-09-01T09:00:00", "--time", "2026-09-01T10:00:00"}, "--time is given twice"},
+        {{"--seed", "7", "--seed", "7"}, "--seed is given twice"},
+        {{"-f", "/dev/null", "-f", "/dev/null"}, "-f is given twice"},
+        {{"--seed", "-1"}, "--seed takes a whole number 0-4294967295, got '-1'"},
+        {{"--seed", "4294967296"}, "--seed takes a whole number 0-4294967295"},
+        {{"--seed", "7x"}, "--seed takes a whole number"},
+        {{"--seed"}, "--seed takes a whole number"},
         {{"--size", "16385x10"}, "--size takes WxH"},
         {{"--size"}, "--size takes WxH"},
         {{"--time", "2026-09-01T09:00:-0"}, "--time takes"},

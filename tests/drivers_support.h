@@ -47,7 +47,10 @@ struct Input {
     std::chrono::milliseconds delay{0};
 };
 
-inline Result Drive(const std::string& program, const std::vector<std::string>& args, const Input& input = {}) {
+// `output`, when given, is where the standard output goes in place of a
+// file read back into Result::out (a device such as /dev/full).
+inline Result Drive(const std::string& program, const std::vector<std::string>& args, const Input& input = {},
+                    const std::string& output = "") {
     std::string outPath = TempPath("out"), errPath = TempPath("err");
     Result r;
     int pipeEnds[2] = {-1, -1};
@@ -64,7 +67,8 @@ inline Result Drive(const std::string& program, const std::vector<std::string>& 
     argv.push_back(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
-        int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int out = output.empty() ? open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)
+                                 : open(output.c_str(), O_WRONLY);
         int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         int in = input.piped ? pipeEnds[0] : open("/dev/null", O_RDONLY);
         if (out < 0 || err < 0 || in < 0) _exit(127);

@@ -110,7 +110,7 @@ void Gauge() {
     for (int y = top + 1; y < bottom - 1; ++y)
         if (GetPixel(ScreenDC, x, y) == 0) ++black;
     std::printf("gauge: %d of %d\n", black, bottom - top - 2);
-    std::fflush(stdout);
+    headless::FlushStandardOutput();
 }
 
 // Design coordinates of `hash` lie within this many units of the origin.
@@ -145,7 +145,7 @@ void Hash(const std::vector<std::string>& w) {
         }
     }
     std::printf("hash: %016llx\n", h);
-    std::fflush(stdout);
+    headless::FlushStandardOutput();
 }
 
 void Report(FILE* out) {
@@ -198,5 +198,7 @@ int main(int argc, char** argv) {
         *sx = ScaleX;
         *sy = ScaleY;
     });
+    // --seed: the generator the test's deal draws from starts at the seed.
+    headless::SetSeedHook([](uint32_t seed) { RandomState = seed; });
     return headless::RunDriver(argc, argv);
 }

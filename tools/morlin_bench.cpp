@@ -28,8 +28,16 @@
 //
 //   morlin-bench [--size WxH] [--shots DIR | --record FILE [--texts FILE [--shown]]
 //                [--page-words FILE | --hidden-pages WORDS FAULTS]] [--chapters LIST]
+//                [--seed N]
+//
+// Every argument is checked before any output is created: a size out of
+// range, a chapter list naming no chapter or one that does not exist, an
+// output without the record it goes beside, an option given twice are
+// refused with a message and status 2.  Every write and close of an output
+// is checked: one that fails is named, the walk stops, and the status is 1.
 //
 // --chapters LIST runs only the chapters listed ("4,7-9").
+// --seed N starts the random generator the exercises deal from at N.
 // --shots DIR saves the screen after every press as DIR/C.I-P.png, and the
 // screens as DIR/contents-row-C.png and DIR/grid-C-scroll-S.png, outside the
 // timed spans, so that two builds can be compared picture by picture.
@@ -153,13 +161,14 @@ struct Bench {
     std::string current;
     std::map<std::string, std::string> recorded;  // the record's lines by name
     std::string shots;                            // directory for pictures, "" for none
-    std::FILE* record = nullptr;                  // the picture record's lines, or none
-    std::FILE* texts = nullptr;                   // the recorded pictures' texts, or none
+    std::string shotFailure;                      // the first picture that could not be written
+    headless::OutputFile record;                  // the picture record's lines, if open
+    headless::OutputFile texts;                   // the recorded pictures' texts, if open
     bool shownTexts = false;                      // --shown
     std::vector<ShownText> shown;                 // the open illustration's texts still on screen
     bool walkFault = false;                       // a screen of one name drawn two ways, a font not ready
-    std::FILE* pageWords = nullptr;               // the page texts each recorded picture shows, or none
-    std::FILE* faults = nullptr;                  // drawing on page texts, with the pages hidden, or none
+    headless::OutputFile pageWords;               // the page texts each recorded picture shows, if open
+    headless::OutputFile faults;                  // drawing on page texts, with the pages hidden, if open
     WordsByPicture shownWords;                    // as the walk with the pages shown found them
     std::vector<page_ink::Word> onScreen;         // the open item's page texts its screen still shows
     std::set<headless::TextFont> ready;           // the fonts start-up made ready (PrepareFonts)
@@ -203,12 +212,12 @@ void AccountFrames(const Clock::time_point& end, Sample* step) {
 
 // The title and texts of a recorded picture (--texts).  The texts never
 // hold a line break or a tab (a page writes one line per text).
-void WriteTexts(std::FILE* out, const std::string& name, const std::vector<headless::TextRecord>& drawn) {
-    std::fprintf(out, "%s\ttitle\t%s\n", name.c_str(), headless::WindowTitle().c_str());
+void WriteTexts(headless::OutputFile& out, const std::string& name, const std::vector<headless::TextRecord>& drawn) {
+    out.Print("%s\ttitle\t%s\n", name.c_str(), headless::WindowTitle().c_str());
     for (const headless::TextRecord& t : drawn)
-        std::fprintf(out, "%s\t%s\t%d\t%d\t%u\t%s\t%d\t%d\t%d\t%d\t%d\t%d: %s\n", name.c_str(),
-                     t.page ? "page" : "drawing", t.x, t.y, static_cast<unsigned>(t.colour), t.face.c_str(), t.height,
-                     t.style, t.inkLeft, t.inkTop, t.inkRight, t.inkBottom, t.text.c_str());
+        out.Print("%s\t%s\t%d\t%d\t%u\t%s\t%d\t%d\t%d\t%d\t%d\t%d: %s\n", name.c_str(), t.page ? "page" : "drawing",
+                  t.x, t.y, static_cast<unsigned>(t.colour), t.face.c_str(), t.height, t.style, t.inkLeft, t.inkTop,
+                  t.inkRight, t.inkBottom, t.text.c_str());
 }
 
 constexpr size_t InkSamples = 64, PaperSamples = 16;
@@ -361,9 +370,9 @@ void CheckPageWords(const std::string& name, const std::vector<headless::TextRec
     Bench& b = B();
     const plat::Framebuffer* screen = plat::DcFramebuffer(GetDC(headless::TopWindow()));
     FollowPageWords(drawn, screen);
-    if (b.pageWords) {
+    if (b.pageWords.IsOpen()) {
         for (const page_ink::Word& w : b.onScreen)
-            std::fprintf(b.pageWords, "%s\t%s\n", name.c_str(), page_ink::ToLine(w).c_str());
+            b.pageWords.Print("%s\t%s\n", name.c_str(), page_ink::ToLine(w).c_str());
         return;
     }
     auto words = b.shownWords.find(name);
@@ -373,8 +382,8 @@ void CheckPageWords(const std::string& name, const std::vector<headless::TextRec
         if (std::find(b.onScreen.begin(), b.onScreen.end(), w) != b.onScreen.end()) continue;
         const page_ink::Covered c = page_ink::DrawingOnLetters(screen, w);
         if (c.pixels > 0)
-            std::fprintf(b.faults, "%s: drawing on \"%s\" at %d %d: %d pixels of its letters, the first at %d %d\n",
-                         name.c_str(), w.text.c_str(), w.x, w.y, c.pixels, c.firstX, c.firstY);
+            b.faults.Print("%s: drawing on \"%s\" at %d %d: %d pixels of its letters, the first at %d %d\n",
+                           name.c_str(), w.text.c_str(), w.x, w.y, c.pixels, c.firstX, c.firstY);
     }
 }
 
@@ -394,8 +403,9 @@ bool ReadPageWords(const char* path) {
             B().shownWords[line.substr(0, tab)].push_back(w);
         line.clear();
     }
+    const bool read = !std::ferror(in);
     std::fclose(in);
-    return true;
+    return read;
 }
 
 // Every text of a recorded picture, page or drawing, is printed in a font
@@ -441,9 +451,9 @@ void Account(double ms, const Clock::time_point& end) {
     std::string name = b.posted;
     if (b.kind == GridKind || b.kind == GridScrollKind) name += "-scroll-" + std::to_string(ScrollPos);
     std::vector<headless::TextRecord> drawn;
-    if (b.texts || b.record) drawn = headless::DrawnTexts();
+    if (b.record.IsOpen()) drawn = headless::DrawnTexts();
     const std::string line = headless::ScreenRecord();
-    if (b.record) CheckFontsReady(name, drawn);
+    if (b.record.IsOpen()) CheckFontsReady(name, drawn);
     if (b.kind == StepKind) {
         b.prevPixels = b.lastPixels;
         b.lastPixels = line.substr(0, line.find(' '));
@@ -451,24 +461,24 @@ void Account(double ms, const Clock::time_point& end) {
         if (b.presses == 0) b.opening = state;
         b.cycled = b.presses > 0 && state == b.opening;
     }
-    if (b.record) {
+    if (b.record.IsOpen()) {
         // A screen met again on the way (the contents, a grid) is one line;
         // the same screen drawn otherwise would be a fault of the walk.
         auto seen = b.recorded.find(name);
         if (seen == b.recorded.end()) {
             b.recorded[name] = line;
-            std::fprintf(b.record, "%s %s\n", name.c_str(), line.c_str());
-            if (b.texts)
+            b.record.Print("%s %s\n", name.c_str(), line.c_str());
+            if (b.texts.IsOpen())
                 WriteTexts(b.texts, name,
                            b.shownTexts && b.kind == StepKind ? ShownTexts(drawn, b.presses == 0) : drawn);
-            if (b.kind == StepKind && (b.pageWords || b.faults)) CheckPageWords(name, drawn);
+            if (b.kind == StepKind && (b.pageWords.IsOpen() || b.faults.IsOpen())) CheckPageWords(name, drawn);
         } else if (seen->second != line) {
             std::fprintf(stderr, "morlin-bench: %s was drawn as %s and as %s\n", name.c_str(), seen->second.c_str(),
                          line.c_str());
             B().walkFault = true;
         }
-    } else if (!b.shots.empty()) {
-        headless::SaveScreenPng((b.shots + "/" + name + ".png").c_str());
+    } else if (!b.shots.empty() && b.shotFailure.empty()) {
+        headless::SaveScreenPng((b.shots + "/" + name + ".png").c_str(), &b.shotFailure);
     }
     b.posted.clear();
 }
@@ -490,11 +500,17 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// Whether a write of the walk's outputs failed.
+bool OutputFailed() {
+    const Bench& b = B();
+    return !b.shotFailure.empty() || b.record.Failed() || b.texts.Failed() || b.pageWords.Failed() || b.faults.Failed();
+}
+
 void Post(Kind kind, const std::string& what) {
     B().kind = kind;
     B().posted = what;
     // A recorded picture's texts are those its own command draws.
-    if (B().record) headless::TakeTexts();
+    if (B().record.IsOpen()) headless::TakeTexts();
 }
 
 // The device point of the centre of card `item` in the first rows of a grid.
@@ -617,6 +633,12 @@ bool Hook(const std::vector<std::string>& words) {
     }
     b.mark = b.frameMark = Clock::now();  // pictures saved above are not timed
     b.stepFrames.clear();
+    if (OutputFailed()) {
+        // An output that cannot be written ends the walk: what follows
+        // could not be written either.
+        headless::SetScript({});
+        return true;
+    }
     return handled;
 }
 
@@ -648,85 +670,143 @@ void Summary(const char* title, std::vector<Sample> samples, int slowest, double
     }
 }
 
-int Usage() {
+// The command line, every argument read and checked before any output is
+// created.
+struct Options {
+    headless::Config config;
+    std::vector<bool> wanted = std::vector<bool>(ChapterCount + 1, true);  // the chapters to run
+    std::string shots, record, texts, pageWords, hiddenWords, faults;
+    bool shown = false;
+    bool seeded = false;
+    uint32_t seed = 0;
+};
+
+// A refused command line: what is wrong on one line, then the usage on
+// another.
+int Refuse(const std::string& complaint) {
+    headless::Tell(complaint);
     std::fprintf(stderr,
-                 "usage: morlin-bench [--size WxH] [--shots DIR | --record FILE [--texts FILE [--shown]]\n"
-                 "                    [--page-words FILE | --hidden-pages WORDS FAULTS]] [--chapters LIST]\n");
+                 "usage: morlin-bench [--size WxH] [--shots DIR | --record FILE [--texts FILE [--shown]] "
+                 "[--page-words FILE | --hidden-pages WORDS FAULTS]] [--chapters LIST] [--seed N]\n");
     return 2;
+}
+
+// The chapters of a list such as "4,7-9" into *wanted: each piece a chapter
+// or a range FIRST-LAST of them, every number a chapter that exists.  The
+// complaint, or "" for a sound list.
+std::string ParseChapters(const std::string& list, std::vector<bool>* wanted) {
+    const std::string takes = "--chapters takes chapters 1-" + std::to_string(ChapterCount) +
+                              " as a list such as 4,7-9, got '" + headless::Echo(list) + "': ";
+    if (list.empty()) return takes + "the list is empty";
+    std::fill(wanted->begin(), wanted->end(), false);
+    // A number of the piece: "" for a chapter, the complaint otherwise.
+    const auto chapter = [](const std::string& piece, const std::string& text, long long* c) -> std::string {
+        if (headless::ParseWhole(text, 1, ChapterCount, c)) return "";
+        long long any;
+        if (headless::ParseWhole(text, 0, 999999999, &any)) return "there is no chapter " + text;
+        return "'" + headless::Echo(piece) + "' is neither a chapter nor a range FIRST-LAST";
+    };
+    for (size_t start = 0;;) {
+        const size_t comma = list.find(',', start);
+        const std::string piece = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const size_t dash = piece.find('-');
+        long long first = 0, last = 0;
+        std::string complaint = chapter(piece, piece.substr(0, dash), &first);
+        if (complaint.empty() && dash != std::string::npos) complaint = chapter(piece, piece.substr(dash + 1), &last);
+        else last = first;
+        if (complaint.empty() && last < first) complaint = "the range " + piece + " runs backwards";
+        if (!complaint.empty()) return takes + (piece.empty() ? "an empty piece" : complaint);
+        for (long long c = first; c <= last; ++c) (*wanted)[static_cast<size_t>(c)] = true;
+        if (comma == std::string::npos) return "";
+        start = comma + 1;
+    }
+}
+
+// Reads the command line into *o; the complaint, or "" when every argument
+// can be honoured.
+std::string ReadOptions(int argc, char** argv, Options* o) {
+    // The options and how many values each takes.
+    static const std::map<std::string, int> takes = {
+        {"--size", 1},       {"--shots", 1},        {"--record", 1},   {"--texts", 1}, {"--shown", 0},
+        {"--page-words", 1}, {"--hidden-pages", 2}, {"--chapters", 1}, {"--seed", 1},
+    };
+    std::set<std::string> given;
+    for (int k = 1; k < argc; ++k) {
+        const std::string a = argv[k];
+        const auto option = takes.find(a);
+        if (option == takes.end()) return "unknown argument '" + headless::Echo(a) + "'";
+        // A second value would silently win over the first.
+        if (!given.insert(a).second) return a + " is given twice";
+        if (k + option->second >= argc) {
+            return a + (option->second == 2 ? " takes two values" : " takes a value");
+        }
+        const std::string v = option->second > 0 ? argv[k + 1] : "";
+        if (a == "--size") {
+            if (!headless::ParseSize(v, &o->config.width, &o->config.height)) return headless::SizeComplaint(v);
+        } else if (a == "--seed") {
+            if (!headless::ParseSeed(v, &o->seed)) return headless::SeedComplaint(v);
+            o->seeded = true;
+        } else if (a == "--chapters") {
+            if (std::string complaint = ParseChapters(v, &o->wanted); !complaint.empty()) return complaint;
+        } else if (a == "--shown") {
+            o->shown = true;
+        } else if (v.empty()) {
+            return a + " takes a file name, got ''";
+        } else if (a == "--shots") {
+            o->shots = v;
+        } else if (a == "--record") {
+            o->record = v;
+        } else if (a == "--texts") {
+            o->texts = v;
+        } else if (a == "--page-words") {
+            o->pageWords = v;
+        } else if (a == "--hidden-pages") {
+            o->hiddenWords = v;
+            o->faults = argv[k + 2];
+            if (o->faults.empty()) return a + " takes a file name for its faults, got ''";
+        }
+        k += option->second;
+    }
+    if (!o->shots.empty() && !o->record.empty()) return "--shots and --record are two walks: give one of them";
+    for (const auto& [name, value] : {std::pair<const char*, const std::string&>{"--texts", o->texts},
+                                      {"--page-words", o->pageWords},
+                                      {"--hidden-pages", o->hiddenWords}})
+        if (!value.empty() && o->record.empty())
+            return std::string(name) + " writes beside the record: it needs --record FILE";
+    if (o->shown && o->texts.empty()) return "--shown says which texts --texts writes: it needs --texts FILE";
+    if (!o->pageWords.empty() && !o->hiddenWords.empty())
+        return "--page-words and --hidden-pages are two walks: give one of them";
+    return "";
+}
+
+// Creates the outputs; the failure, or "" when all of them are open.
+std::string OpenOutputs(const Options& o) {
+    Bench& b = B();
+    const std::pair<headless::OutputFile*, const std::string*> outputs[] = {
+        {&b.record, &o.record}, {&b.texts, &o.texts}, {&b.pageWords, &o.pageWords}, {&b.faults, &o.faults}};
+    for (const auto& [file, path] : outputs)
+        if (!path->empty() && !file->Open(*path)) return file->Failure();
+    return "";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    headless::Config config;
-    config.width = 1600;
-    config.height = 1200;
+    headless::SetProgramName("morlin-bench");
+    Options options;
+    options.config.width = 1600;
+    options.config.height = 1200;
     // The steps are timed as the window runs them: with the page and label
     // fonts made ready at start-up, as the window does during its intro.
-    config.prepareFontsAhead = true;
-    // The chapters to run, from a list such as "4,7-9" (all when empty).
-    std::vector<bool> wanted(ChapterCount + 1, true);
-    for (int k = 1; k < argc; ++k) {
-        if (!std::strcmp(argv[k], "--size") && k + 1 < argc) {
-            char tail = 0;
-            if (std::sscanf(argv[++k], "%dx%d%c", &config.width, &config.height, &tail) != 2 || config.width < 1 ||
-                config.height < 1)
-                return Usage();
-        } else if (!std::strcmp(argv[k], "--shots") && k + 1 < argc) {
-            B().shots = argv[++k];
-        } else if (!std::strcmp(argv[k], "--record") && k + 1 < argc) {
-            B().record = std::fopen(argv[++k], "w");
-            if (!B().record) {
-                std::fprintf(stderr, "morlin-bench: cannot write %s\n", argv[k]);
-                return 2;
-            }
-        } else if (!std::strcmp(argv[k], "--texts") && k + 1 < argc) {
-            B().texts = std::fopen(argv[++k], "w");
-            if (!B().texts) {
-                std::fprintf(stderr, "morlin-bench: cannot write %s\n", argv[k]);
-                return 2;
-            }
-        } else if (!std::strcmp(argv[k], "--shown")) {
-            B().shownTexts = true;
-        } else if (!std::strcmp(argv[k], "--page-words") && k + 1 < argc) {
-            B().pageWords = std::fopen(argv[++k], "w");
-            if (!B().pageWords) {
-                std::fprintf(stderr, "morlin-bench: cannot write %s\n", argv[k]);
-                return 2;
-            }
-        } else if (!std::strcmp(argv[k], "--hidden-pages") && k + 2 < argc) {
-            if (!ReadPageWords(argv[++k])) {
-                std::fprintf(stderr, "morlin-bench: cannot read %s\n", argv[k]);
-                return 2;
-            }
-            B().faults = std::fopen(argv[++k], "w");
-            if (!B().faults) {
-                std::fprintf(stderr, "morlin-bench: cannot write %s\n", argv[k]);
-                return 2;
-            }
-            TextHidden = 1;
-        } else if (!std::strcmp(argv[k], "--chapters") && k + 1 < argc) {
-            std::fill(wanted.begin(), wanted.end(), false);
-            for (const char* p = argv[++k]; *p;) {
-                char* end = nullptr;
-                long from = std::strtol(p, &end, 10), to = from;
-                if (end == p) return Usage();
-                if (*end == '-') {
-                    p = end + 1;
-                    to = std::strtol(p, &end, 10);
-                    if (end == p) return Usage();
-                }
-                for (long c = std::max(1L, from); c <= std::min<long>(ChapterCount, to); ++c) wanted[c] = true;
-                p = *end == ',' ? end + 1 : end;
-                if (*end && *end != ',') return Usage();
-            }
-        } else {
-            return Usage();
-        }
-    }
-    if ((B().texts || B().pageWords || B().faults) && !B().record) return Usage();
-    if (B().shownTexts && !B().texts) return Usage();
-    if (B().pageWords && B().faults) return Usage();
+    options.config.prepareFontsAhead = true;
+    if (std::string complaint = ReadOptions(argc, argv, &options); !complaint.empty()) return Refuse(complaint);
+    if (!options.hiddenWords.empty() && !ReadPageWords(options.hiddenWords.c_str()))
+        return Refuse("cannot read " + headless::Echo(options.hiddenWords));
+    const headless::Config& config = options.config;
+    const std::vector<bool>& wanted = options.wanted;
+    B().shots = options.shots;
+    B().shownTexts = options.shown;
+    if (!options.hiddenWords.empty()) TextHidden = 1;
 
     std::vector<std::string> script;
     int illustrations = 0;
@@ -740,7 +820,7 @@ int main(int argc, char** argv) {
             if (morlin_driver::CardReachable(c, i)) {
                 lastReachable = i;
                 script.push_back("open " + item);
-            } else if (B().record && lastReachable > 0) {
+            } else if (!options.record.empty() && lastReachable > 0) {
                 // Straight on from the illustration before it, still open.
                 script.push_back("bench-alone " + item);
             } else {
@@ -751,7 +831,13 @@ int main(int argc, char** argv) {
             ++illustrations;
         }
     }
-    if (!headless::Configure(config)) return 2;
+    if (!headless::Configure(config)) return Refuse("the headless screen refuses its configuration");
+    if (std::string failure = OpenOutputs(options); !failure.empty()) {
+        headless::Tell(failure);
+        return 1;
+    }
+    // --seed: the generator every deal draws from starts at the seed.
+    if (options.seeded) RandomState = options.seed;
     Bench& b = B();
     b.floorFrame = plat::NewFramebuffer(config.width, config.height);
     for (int k = 0; k < 50; ++k) SampleFloor();
@@ -762,10 +848,17 @@ int main(int argc, char** argv) {
     Clock::time_point start = Clock::now();
     WinMain(nullptr, nullptr, commandLine, SW_SHOWNORMAL);
     double wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    if (b.record) std::fclose(b.record);
-    if (b.texts) std::fclose(b.texts);
-    if (b.pageWords) std::fclose(b.pageWords);
-    if (b.faults) std::fclose(b.faults);
+    // Every output written out and closed, and each that failed named.
+    bool written = true;
+    if (!b.shotFailure.empty()) {
+        headless::Tell(b.shotFailure);
+        written = false;
+    }
+    for (headless::OutputFile* out : {&b.record, &b.texts, &b.pageWords, &b.faults})
+        if (!out->Close()) {
+            headless::Tell(out->Failure());
+            written = false;
+        }
     for (int k = 0; k < 50; ++k) SampleFloor();
     plat::FreeFramebuffer(b.floorFrame);
     const double floorMs = std::max(1e-6, Median(b.floors));
@@ -788,5 +881,9 @@ int main(int argc, char** argv) {
     Summary("grid hover changes", b.hovers, 1, floorMs);
     Summary("grid scroll steps", b.scrolls, 1, floorMs);
     Summary("returns to the grid", b.returns, 1, floorMs);
-    return headless::HadScriptError() || b.walkFault ? 1 : 0;
+    if (const std::string failure = headless::CloseStandardOutput(); !failure.empty()) {
+        headless::Tell(failure);
+        written = false;
+    }
+    return headless::HadScriptError() || b.walkFault || !written ? 1 : 0;
 }

@@ -229,6 +229,8 @@ void InstallHooks(headless::CommandHook extra) {
         *sx = ScaleX;
         *sy = ScaleY;
     });
+    // --seed: the generator every deal draws from starts at the seed.
+    headless::SetSeedHook([](uint32_t seed) { RandomState = seed; });
 }
 
 }  // namespace morlin_driver

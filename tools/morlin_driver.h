@@ -10,8 +10,8 @@
 
 namespace morlin_driver {
 
-// Installs the command, report and scale hooks and names the driver's own
-// commands.  `extra` (if set) sees every
+// Installs the command, report, scale and seed hooks and names the
+// driver's own commands.  `extra` (if set) sees every
 // command first; the driver's own commands come next.
 void InstallHooks(headless::CommandHook extra = nullptr);
 

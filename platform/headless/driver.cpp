@@ -12,11 +12,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/common/backend.h"
@@ -26,7 +28,6 @@
 namespace headless {
 namespace {
 
-constexpr int MaxClientSide = 16384;
 // The largest script file read: far more than any script needs, and a
 // device or a runaway file is refused before it fills the memory.
 constexpr size_t MaxScriptBytes = 4 << 20;
@@ -37,12 +38,17 @@ constexpr int ScriptWaitSeconds = 5;
 
 int Usage(const std::string& program, const std::string& complaint) {
     Tell(complaint);
-    std::fprintf(stderr, "usage: %s [--size WxH] [--time YYYY-MM-DDTHH:MM:SS] [-f SCRIPT] [COMMAND ...]\n",
+    std::fprintf(stderr, "usage: %s [--size WxH] [--time YYYY-MM-DDTHH:MM:SS] [--seed N] [-f SCRIPT] [COMMAND ...]\n",
                  program.c_str());
     return 2;
 }
 
-bool IsOption(const std::string& a) { return a == "--size" || a == "--time" || a == "-f"; }
+bool IsOption(const std::string& a) { return a == "--size" || a == "--time" || a == "--seed" || a == "-f"; }
+
+SeedHook& TheSeedHook() {
+    static SeedHook hook;
+    return hook;
+}
 
 // Whether the command being gathered is a dialog text, which takes every
 // word up to the end.
@@ -109,18 +115,6 @@ std::vector<std::string> Regroup(int argc, char** argv) {
     }
     flush();
     return out;
-}
-
-// WxH, each side 1 to MaxClientSide, nothing else.
-bool ParseSize(const std::string& v, int* w, int* h) {
-    size_t x = v.find('x');
-    if (x == std::string::npos) return false;
-    long long a, b;
-    if (!ParseWhole(v.substr(0, x), 1, MaxClientSide, &a) || !ParseWhole(v.substr(x + 1), 1, MaxClientSide, &b))
-        return false;
-    *w = static_cast<int>(a);
-    *h = static_cast<int>(b);
-    return true;
 }
 
 // YYYY-MM-DDTHH:MM:SS exactly: digits where the digits go, and a real date.
@@ -231,19 +225,54 @@ std::string ReadScript(const std::string& path, std::vector<std::string>* lines)
 
 }  // namespace
 
+bool ParseSize(const std::string& text, int* w, int* h) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    long long a, b;
+    if (!ParseWhole(text.substr(0, x), 1, MaxScreenSide, &a) || !ParseWhole(text.substr(x + 1), 1, MaxScreenSide, &b))
+        return false;
+    *w = static_cast<int>(a);
+    *h = static_cast<int>(b);
+    return true;
+}
+
+std::string SizeComplaint(const std::string& text) {
+    return "--size takes WxH (whole numbers 1-" + std::to_string(MaxScreenSide) + "), got '" + Echo(text) + "'";
+}
+
+bool ParseSeed(const std::string& text, uint32_t* seed) {
+    long long v;
+    if (!ParseWhole(text, 0, UINT32_MAX, &v)) return false;
+    *seed = static_cast<uint32_t>(v);
+    return true;
+}
+
+std::string SeedComplaint(const std::string& text) {
+    return "--seed takes a whole number 0-" + std::to_string(UINT32_MAX) + ", got '" + Echo(text) + "'";
+}
+
+void SetSeedHook(SeedHook hook) { TheSeedHook() = std::move(hook); }
+
 int RunDriver(int argc, char** argv) {
     const std::string program = Printable(argc > 0 ? argv[0] : "driver");
     SetProgramName(program);
     std::vector<std::string> args = Regroup(argc, argv);
     Config config;
+    bool seeded = false;
+    uint32_t seed = 0;
     std::vector<std::string> fileLines, argLines;
+    // Each option once: a second value would silently win over the first.
+    std::set<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (IsOption(a) && !given.insert(a).second) return Usage(program, a + " is given twice");
         const std::string* v = IsOption(a) && i + 1 < args.size() ? &args[++i] : nullptr;
         if (a == "--size") {
-            if (!v || !ParseSize(*v, &config.width, &config.height))
-                return Usage(program, "--size takes WxH (whole numbers 1-" + std::to_string(MaxClientSide) +
-                                          "), got '" + Echo(v ? *v : "") + "'");
+            if (!v || !ParseSize(*v, &config.width, &config.height)) return Usage(program, SizeComplaint(v ? *v : ""));
+        } else if (a == "--seed") {
+            if (!v || !ParseSeed(*v, &seed)) return Usage(program, SeedComplaint(v ? *v : ""));
+            if (!TheSeedHook()) return Usage(program, "--seed: this program deals nothing at random");
+            seeded = true;
         } else if (a == "--time") {
             if (!v || !ParseStart(*v))
                 return Usage(program,
@@ -296,16 +325,25 @@ int RunDriver(int argc, char** argv) {
     }
 
     SetScript(script);
+    if (seeded) TheSeedHook()(seed);
     static char commandLine[] = "";
     HINSTANCE instance = plat::NewHandle(plat::KindInstance, nullptr);
     // A program that refuses to start (or ends with a status of its own)
     // gives the driver its status.
-    if (const int status = WinMain(instance, nullptr, commandLine, SW_SHOWNORMAL); status != 0) return status;
-    if (HadScriptError()) return 2;
-    if (size_t left = RemainingCommands())
-        Tell("note: the program ended with " + std::to_string(left) + " command(s) of the script left");
-    for (const std::string& note : UnusedDialogAnswers()) Tell("note: " + note);
-    return 0;
+    int status = WinMain(instance, nullptr, commandLine, SW_SHOWNORMAL);
+    if (status == 0 && HadScriptError()) status = 2;
+    if (status == 0) {
+        if (size_t left = RemainingCommands())
+            Tell("note: the program ended with " + std::to_string(left) + " command(s) of the script left");
+        for (const std::string& note : UnusedDialogAnswers()) Tell("note: " + note);
+    }
+    // What the script printed (records, reports, texts) is the driver's
+    // output: one that did not all go out fails the run.
+    if (const std::string failure = CloseStandardOutput(); !failure.empty()) {
+        Tell(failure);
+        if (status == 0) status = 1;
+    }
+    return status;
 }
 
 }  // namespace headless

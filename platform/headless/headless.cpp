@@ -451,7 +451,7 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
         if (w.size() != 2) return Fail(c, "record takes NAME");
         if (!c.run) return Outcome::Ran;
         std::printf("%s %s\n", Printable(w[1]).c_str(), ScreenRecord().c_str());
-        std::fflush(stdout);
+        FlushStandardOutput();
         return Outcome::Ran;
     }
     if (name == "texts") {
@@ -461,7 +461,7 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
         for (const TextRecord& t : TakeTexts())
             std::printf("text: %d %d %u %s %d %d: %s\n", t.x, t.y, static_cast<unsigned>(t.colour), t.face.c_str(),
                         t.height, t.style, t.text.c_str());
-        std::fflush(stdout);
+        FlushStandardOutput();
         return Outcome::Ran;
     }
     if (name == "inks") {
@@ -471,7 +471,7 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
         for (const TextRecord& t : TakeTexts())
             std::printf("ink: %d %d %d %d %d %d %d: %s\n", t.x, t.y, t.height, t.inkLeft, t.inkTop, t.inkRight,
                         t.inkBottom, t.text.c_str());
-        std::fflush(stdout);
+        FlushStandardOutput();
         return Outcome::Ran;
     }
     if (name == "report") {
@@ -479,7 +479,7 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
         if (!c.run) return Outcome::Ran;
         std::printf("title: %s\n", WindowTitle().c_str());
         if (S().reportHook) S().reportHook(stdout);
-        std::fflush(stdout);
+        FlushStandardOutput();
         return Outcome::Ran;
     }
     return Outcome::Unknown;
@@ -688,14 +688,18 @@ void ForEachScreenRow(const plat::Framebuffer* fb, Row row) {
 
 }  // namespace
 
-bool SaveScreenPng(const char* path) {
+bool SaveScreenPng(const char* path, std::string* failure) {
     Window* w = plat::TopWindow();
-    if (!w || !w->fb || !path) return false;
+    if (!w || !w->fb || !path) {
+        if (failure) *failure = "cannot write " + std::string(path ? path : "") + ": no window is shown";
+        return false;
+    }
     plat::SettleAll(w->fb);
     const int width = S().config.width, height = S().config.height;
     cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     if (cairo_surface_status(screen) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(screen);
+        if (failure) *failure = "cannot write " + std::string(path) + ": no memory for the picture";
         return false;
     }
     cairo_surface_flush(screen);
@@ -705,9 +709,26 @@ bool SaveScreenPng(const char* path) {
         std::copy(pixels, pixels + width, reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride));
     });
     cairo_surface_mark_dirty(screen);
-    const bool saved = cairo_surface_write_to_png(screen, path) == CAIRO_STATUS_SUCCESS;
+    // Written through a checked file, so that a failed write or close (a
+    // full disk) fails the picture too.
+    OutputFile out;
+    if (out.Open(path)) {
+        const auto write = [](void* closure, const unsigned char* data, unsigned int length) {
+            OutputFile* file = static_cast<OutputFile*>(closure);
+            file->Write(data, length);
+            return file->Failed() ? CAIRO_STATUS_WRITE_ERROR : CAIRO_STATUS_SUCCESS;
+        };
+        const cairo_status_t status = cairo_surface_write_to_png_stream(screen, write, &out);
+        out.Close();
+        if (status != CAIRO_STATUS_SUCCESS && !out.Failed() && failure)
+            *failure = "cannot write " + std::string(path) + ": " + cairo_status_to_string(status);
+        if (out.Failed() && failure) *failure = out.Failure();
+        cairo_surface_destroy(screen);
+        return status == CAIRO_STATUS_SUCCESS && !out.Failed();
+    }
+    if (failure) *failure = out.Failure();
     cairo_surface_destroy(screen);
-    return saved;
+    return false;
 }
 
 void SettleScreen() {
