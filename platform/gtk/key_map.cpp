@@ -9,6 +9,7 @@ constexpr KeyMessage Char(unsigned char c) { return {WM_CHAR, c}; }
 constexpr KeyMessage Key(WPARAM vk) { return {WM_KEYDOWN, vk}; }
 constexpr KeyMessage kNotOurs = {0, 0};
 
+// clang-format off
 const KeyMapEntry kKeyMap[] = {
     {GDK_KEY_Escape, Char(27)},
     {GDK_KEY_Return, Char(13)},
@@ -35,6 +36,7 @@ const KeyMapEntry kKeyMap[] = {
     {GDK_KEY_F11, Key(VK_F1 + 10)},
     {GDK_KEY_F12, Key(VK_F1 + 11)},
 };
+// clang-format on
 
 }  // namespace
 
