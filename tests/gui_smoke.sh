@@ -38,6 +38,7 @@ fi
 # spare key for that one press, and a program busy when the press comes
 # translates it after the binding is gone.
 setxkbmap -layout us,ru || { echo "gui smoke ($name): cannot set the keyboard layouts us,ru"; exit 1; }
+display_answers "$DISPLAY" || { echo "gui smoke ($name): the X server on $DISPLAY stopped answering"; exit 1; }
 # Leaks at exit count when they are the project's own: what the system
 # libraries keep for the whole run is suppressed.  (A program that is
 # killed at the end is not checked.)

@@ -20,6 +20,13 @@ if(TARGET platform_headless)
                        PROPERTIES LABELS platform TIMEOUT 120)
 endif()
 
+# What a GTK key press sends to a window, without a display.
+if(TARGET platform_gtk_keys)
+  add_executable(gtk_key_map_tests ${CMAKE_CURRENT_LIST_DIR}/gtk_key_map.cpp)
+  target_link_libraries(gtk_key_map_tests PRIVATE platform_gtk_keys GTest::gtest_main)
+  gtest_discover_tests(gtk_key_map_tests PROPERTIES LABELS platform TIMEOUT 60)
+endif()
+
 if(TARGET platform_gtk)
   add_executable(platform_demo ${CMAKE_CURRENT_LIST_DIR}/platform_window_demo.cpp)
   target_link_libraries(platform_demo PRIVATE platform_gtk)

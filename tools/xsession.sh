@@ -3,7 +3,9 @@
 # in it.
 #
 #   wait_for SECONDS CMD...   runs CMD until it succeeds, at most SECONDS
-#   start_xvfb SCREEN_WxH LOG the Xvfb alone; sets DISPLAY and `xserver`
+#   display_answers DISPLAY   whether the X server there answers a client
+#   start_xvfb SCREEN_WxH LOG the Xvfb alone, once it answers; sets DISPLAY
+#                             and `xserver`
 #   start_x SCREEN_WxH        Xvfb and openbox; sets DISPLAY
 #   wait_window PID NAME      the program's visible window named NAME: `wid`
 #   place_picture             the picture's rectangle in the window:
@@ -32,27 +34,54 @@ wait_for() {
   done
 }
 
+# Whether the X server on display $1 answers a client.
+display_answers() { xdpyinfo -display "$1" >/dev/null 2>&1; }
+
 # An Xvfb of its own on a display number nobody uses.  The server picks the
 # number itself (-displayfd): it takes the first number whose sockets it
-# can bind and writes it back once it accepts clients, so two tests started
-# at once never share a number (choosing one here and starting the server
-# after, another test could take it between the two, and a server that
-# failed on it looked alive while the other one answered).  Sets DISPLAY
-# and `xserver` and adds the server to `pids`; returns 1, with the server's
-# complaints in LOG, when none started.
+# can bind and writes it back, so two tests started at once never share a
+# number (choosing one here and starting the server after, another test
+# could take it between the two, and a server that failed on it looked
+# alive while the other one answered).  Then it is asked until it answers a
+# client, and only then is it handed over.
+#
+# -noreset: by default the server resets when its last client leaves, and
+# a client that connects during the reset is refused ("cannot open the
+# display"), which on a loaded machine happens between two short clients
+# (xdpyinfo, setxkbmap) and the program; the reset would also drop the
+# keyboard layouts set for the test.
+#
+# Sets DISPLAY and `xserver` and adds the server to `pids`; returns 1, with
+# the server's complaints and the reason in LOG, when no display answered.
 start_xvfb() {
-  local screen=$1 log=$2 number n
+  local screen=$1 log=$2 limit=120 number n
   number=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$number" 2>"$log" &
+  Xvfb -displayfd 3 -noreset -screen 0 "${screen}x24" -nolisten tcp 3>"$number" 2>"$log" &
   xserver=$!
-  server_named() { [ -s "$number" ] || ! kill -0 "$xserver" 2>/dev/null; }
-  wait_for 60 server_named
+  server_alive() { kill -0 "$xserver" 2>/dev/null; }
+  server_named() { [ -s "$number" ] || ! server_alive; }
+  wait_for "$limit" server_named
   n=$(head -n 1 "$number")
   rm -f "$number"
-  if [ -n "$n" ] && kill -0 "$xserver" 2>/dev/null && xdpyinfo -display ":$n" >/dev/null 2>&1; then
-    pids+=("$xserver")
-    export DISPLAY=:$n
-    return 0
+  if [ -z "$n" ]; then
+    if server_alive; then
+      echo "Xvfb named no display within $limit s" >>"$log"
+    else
+      echo "Xvfb ended before it named a display" >>"$log"
+    fi
+  else
+    server_answers() { display_answers ":$n" || ! server_alive; }
+    wait_for "$limit" server_answers
+    if server_alive && display_answers ":$n"; then
+      pids+=("$xserver")
+      export DISPLAY=:$n
+      return 0
+    fi
+    if server_alive; then
+      echo "Xvfb on :$n did not answer within $limit s" >>"$log"
+    else
+      echo "Xvfb on :$n ended before it answered" >>"$log"
+    fi
   fi
   kill "$xserver" 2>/dev/null
   xserver=""
@@ -64,7 +93,14 @@ start_xvfb() {
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 start_x() {
-  start_xvfb "$1" /dev/null || { echo "Xvfb did not start" >&2; return 1; }
+  local log
+  log=$(mktemp)
+  if ! start_xvfb "$1" "$log"; then
+    echo "Xvfb did not start: $(tail -n 3 "$log")" >&2
+    rm -f "$log"
+    return 1
+  fi
+  rm -f "$log"
   export NO_AT_BRIDGE=1 GDK_BACKEND=x11
   # openbox, started again should it fail to connect the first time (on a
   # loaded machine it can exit before the server takes it).

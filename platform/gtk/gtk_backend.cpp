@@ -3,6 +3,7 @@
 // bar.  GTK events only post messages into the window layer's queue; they
 // are handled when the program asks for its next message.
 #include "platform/gtk/gtk_backend.h"
+#include "platform/gtk/key_map.h"
 
 #include <algorithm>
 #include <cmath>
@@ -899,39 +900,10 @@ gboolean OnKey(GtkWidget*, GdkEventKey* e, gpointer data) {
         }
     }
     // Alt and Ctrl combinations, and F10, belong to the menu bar.
-    if (e->state & (GDK_MOD1_MASK | GDK_CONTROL_MASK)) return FALSE;
-    guint k = e->keyval;
-    auto chr = [&](unsigned char c) {
-        plat::PostInputMessage(n->hwnd, WM_CHAR, c, 1);
-        return TRUE;
-    };
-    auto key = [&](WPARAM vk) {
-        plat::PostInputMessage(n->hwnd, WM_KEYDOWN, vk, 1);
-        return TRUE;
-    };
-    switch (k) {
-    case GDK_KEY_Escape: return chr(27);
-    case GDK_KEY_Return:
-    case GDK_KEY_KP_Enter:
-    case GDK_KEY_ISO_Enter: return chr(13);
-    case GDK_KEY_Tab:
-    case GDK_KEY_KP_Tab:
-    case GDK_KEY_ISO_Left_Tab: return chr(9);
-    case GDK_KEY_BackSpace: return chr(8);
-    case GDK_KEY_F10: return FALSE;
-    case GDK_KEY_Left: return key(VK_LEFT);
-    case GDK_KEY_Right: return key(VK_RIGHT);
-    case GDK_KEY_Up: return key(VK_UP);
-    case GDK_KEY_Down: return key(VK_DOWN);
-    default: break;
-    }
-    if (k >= GDK_KEY_F1 && k <= GDK_KEY_F12) return key(VK_F1 + (k - GDK_KEY_F1));
-    gunichar u = gdk_keyval_to_unicode(k);
-    if (u == 0 || g_unichar_iscntrl(u)) return FALSE;
-    char utf8[8] = {0};
-    g_unichar_to_utf8(u, utf8);
-    const char* p = utf8;
-    return chr(Utf8ToCp1251(&p));
+    KeyMessage m = KeyToMessage(e->keyval, e->state);
+    if (!m.message) return FALSE;
+    plat::PostInputMessage(n->hwnd, m.message, m.wParam, 1);
+    return TRUE;
 }
 
 gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data) {
