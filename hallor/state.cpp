@@ -141,10 +141,7 @@ int NarrowedTextHeight(int height) {
 
 void SelectTestFont(int escapement, int height, FontFace face, FontStyle style) {
     std::memset(&FontSpec, 0, sizeof FontSpec);
-    height = NarrowedTextHeight(height);
-    // A scaled height of 0 (a tiny client) is 1: 0 would ask the platform
-    // for its default size.
-    FontSpec.lfHeight = height == 0 ? 1 : height;
+    FontSpec.lfHeight = FontHeightAsked(NarrowedTextHeight(height));
     static const char* const faces[] = {"Times New Roman", "Symbol", "Arial"};
     if (face <= Arial) std::strcpy(FontSpec.lfFaceName, faces[face]);
     FontSpec.lfEscapement = escapement;

@@ -20,9 +20,7 @@ void Line(Pen pen, double x1, double y1, double x2, double y2) {
 
 void DescribeFont(LOGFONTA* spec, int escapement, int height, FontFace face, FontStyle style) {
     std::memset(spec, 0, sizeof *spec);
-    // 0 would ask the platform for its default size, far larger than the
-    // scaled height meant.
-    spec->lfHeight = height == 0 ? 1 : height;
+    spec->lfHeight = FontHeightAsked(height);
     spec->lfEscapement = escapement;
     static const char* const faces[] = {"Times New Roman", "Symbol", "Arial"};
     if (face <= Arial) std::strcpy(spec->lfFaceName, faces[face]);
@@ -42,6 +40,8 @@ void DescribeFont(LOGFONTA* spec, int escapement, int height, FontFace face, Fon
     spec->lfCharSet = DEFAULT_CHARSET;
     spec->lfOutPrecision = OUT_TT_PRECIS;
 }
+
+int FontHeightAsked(int height) { return height == 0 ? 1 : height; }
 
 void SelectFont(int escapement, int height, FontFace face, FontStyle style) {
     DescribeFont(&FontSpec, escapement, height, face, style);

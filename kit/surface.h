@@ -19,11 +19,16 @@ void Line(Pen pen, double x1, double y1, double x2, double y2);
 // the replaced font in PreviousFont.  The caller releases it with
 // ReleaseFont() (or selects PreviousFont back and deletes CurrentFont).
 // A height is a cell height in pixels (an em size when negative), as the
-// platform takes it; a height of 0, which a scaled height comes to on a
-// tiny client, is 1 (the platform would take 0 for its default size).
+// platform takes it, and is asked for as FontHeightAsked gives it.
 void SelectFont(int escapement, int height, FontFace face, FontStyle style);
 // The description SelectFont makes a font from, filled into *spec.
 void DescribeFont(LOGFONTA* spec, int escapement, int height, FontFace face, FontStyle style);
+// The height every font of the program is asked of the platform in, for a
+// text of the height given: the fonts drawing makes and those start-up makes
+// ready alike, so that the two agree at every size.  A height of 0, which a
+// scaled height comes to on a tiny client, is 1 (the platform would take 0
+// for its default size, far larger than meant); any other is itself.
+int FontHeightAsked(int height);
 // Selects PreviousFont back into ScreenDC and deletes CurrentFont.
 void ReleaseFont();
 // TextOutA of the whole string with the cell's top-left corner at (x, y).

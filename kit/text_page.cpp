@@ -744,6 +744,10 @@ void PrepareTextFonts() {
     std::vector<PageFont> wanted = RegisteredPageFonts();
     const std::vector<PageFont> drawing = DrawingFonts();
     wanted.insert(wanted.end(), drawing.begin(), drawing.end());
+    // Each in the height drawing will ask the platform for: on a tiny
+    // client many scaled heights come to the same one pixel, and no height
+    // is too large to make ready that a large client draws in.
+    for (PageFont& f : wanted) f.height = FontHeightAsked(f.height);
     auto key = [](const PageFont& f) { return std::make_tuple(f.height, f.face, f.style); };
     std::sort(wanted.begin(), wanted.end(), [&](const PageFont& a, const PageFont& b) { return key(a) < key(b); });
     wanted.erase(std::unique(wanted.begin(), wanted.end(),
@@ -751,7 +755,6 @@ void PrepareTextFonts() {
                  wanted.end());
     std::vector<LOGFONTA> fonts;
     for (const PageFont& f : wanted) {
-        if (f.height < 1 || f.height > 400) continue;
         LOGFONTA described;
         DescribeFont(&described, 0, f.height, f.face, f.style);
         fonts.push_back(described);

@@ -5,6 +5,7 @@
 if(TARGET morlin_app AND TARGET morlin_driver)
   add_executable(browser_tests
     ${CMAKE_CURRENT_LIST_DIR}/browser_harness.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/browser_fonts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/browser_hover.cpp
     ${CMAKE_CURRENT_LIST_DIR}/browser_navigation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/browser_order.cpp

@@ -1,4 +1,5 @@
 // Chapter 9: the points the constructions find, against the geometry.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -151,6 +152,90 @@ TEST(Cylinder9_7, SeventyEightPresses) {
                                     },
                                     [] { EXPECT_EQ(StepIndex, 14); }});
     EXPECT_TRUE(ran);
+}
+
+// 9.7's section points against the plane and the cylinder as the figure
+// gives them: the plane by its traces (h' from their meeting point on the
+// axis to its far end in the horizontal view, f'' to its far end in the
+// frontal one), the cylinder by its base curve.  Every point lies on the
+// base curve in the horizontal view and, in the frontal one, at the plane's
+// height over that point; in the second example, whose horizontal trace
+// cuts the base, every point also lies on the part of the cylinder that the
+// plane cuts above the base, from A round the back to B.
+struct Section9_7 {
+    double meetX, planEndX, planEndY, frontEndX, frontEndY;  // the traces
+    double baseX, baseY, baseA, baseB;                       // the base curve
+    // The frontal y of the plane's point over the horizontal point (x, y):
+    // the plane through the meeting point spanned by the two traces, depth
+    // and height measured from the axis y = 250.
+    double FrontY(double x, double y) const {
+        const double ux = planEndX - meetX, ud = planEndY - 250;    // along h', height 0
+        const double vx = frontEndX - meetX, vz = 250 - frontEndY;  // along f'', depth 0
+        const double nx = ud * vz, nd = -ux * vz, nz = -ud * vx;    // their cross product
+        return 250 + (nx * (x - meetX) + nd * (y - 250)) / nz;
+    }
+    double Residue(double x, double y) const { return EllipseResidue(x, y, baseX, baseY, baseA, baseB); }
+    // A frontal point of the section with no horizontal y: either of the
+    // base curve's two points at its x carries the plane there.
+    bool OnSection(Pt front) const {
+        const double u = (front.x - baseX) / baseA;
+        if (std::fabs(u) > 1 + 1e-9) return false;
+        const double dy = baseB * std::sqrt(std::max(0.0, 1 - u * u));
+        return std::fabs(FrontY(front.x, baseY - dy) - front.y) < 1e-6 ||
+               std::fabs(FrontY(front.x, baseY + dy) - front.y) < 1e-6;
+    }
+};
+const Section9_7 Circular9_7 = {440, 210, 560, 60, 5, 180, 390, 110, 110};
+const Section9_7 Elliptic9_7 = {430, 210, 550, 45, 5, 205, 400, 150, 100};
+
+void ExpectCyclePoints(const Section9_7& s, int first, int last, bool aboveBase) {
+    using namespace ill9_7;
+    for (int j = first; j <= last; ++j) {
+        const Pt m = SectionFront[j];
+        const double planY = CyclePlanY[j];
+        EXPECT_NEAR(s.Residue(m.x, planY), 0, 1e-9) << "point " << j;
+        EXPECT_NEAR(m.y, s.FrontY(m.x, planY), 1e-6) << "point " << j;
+        if (aboveBase) {
+            EXPECT_LE(m.y, 250 + 1e-9) << "point " << j << " lies below the base";
+        }
+        for (int k = first; k < j; ++k)
+            EXPECT_GT(std::hypot(m.x - SectionFront[k].x, planY - CyclePlanY[k]), 1) << "points " << k << ", " << j;
+    }
+}
+
+TEST(Cylinder9_7, SectionPointsLieOnThePlaneAndTheCylinder) {
+    for (const Shape shape : {Shape{800, 600}, Shape{1600, 900}}) {
+        const bool ran = bt::RunMorlin(
+            {[] {
+                 bt::Driver({"open 9.7", "press 40"});  // the twenty points of the first example
+             },
+             [] {
+                 ASSERT_EQ(StepIndex, 3);
+                 ExpectCyclePoints(Circular9_7, 0, 19, false);
+                 bt::Driver({"press 1"});  // its whole section
+             },
+             [] {
+                 for (int p = 0; p <= 80; ++p) EXPECT_TRUE(Circular9_7.OnSection(ill9_7::SectionFront[p])) << p;
+                 bt::Driver({"press 33"});  // the fourteen points of the second
+             },
+             [] {
+                 ASSERT_EQ(StepIndex, 11);
+                 ExpectCyclePoints(Elliptic9_7, 1, 14, true);
+                 bt::Driver({"press 1"});  // its truncated section
+             },
+             [] {
+                 using ill9_7::SectionFront;
+                 for (int p = 0; p <= 59; ++p) {
+                     EXPECT_TRUE(Elliptic9_7.OnSection(SectionFront[p])) << p;
+                     EXPECT_LE(SectionFront[p].y, 250 + 1e-9) << p;
+                 }
+                 // It closes along the axis, from B'' back to A''.
+                 EXPECT_NEAR(SectionFront[58].y, 250, 1e-9);
+                 EXPECT_NEAR(SectionFront[59].y, 250, 1e-9);
+             }},
+            bt::Size(shape.width, shape.height));
+        EXPECT_TRUE(ran) << shape.width << "x" << shape.height;
+    }
 }
 
 }  // namespace

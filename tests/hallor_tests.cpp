@@ -305,6 +305,76 @@ TEST(HallorTimer, GaugeEmptiesAndTheTimerDecidesThePlusOrMinus) {
     }
 }
 
+// The final grade at each of its thresholds, with the timer counted (the
+// test done in time, or a second late) and not counted.  The pages solved
+// give the points (page p holds task p - 1: 6.6, 14.3, 3, 3, 4.4, 3, 3, 3.3
+// and 3 points of 43.6); the grade is 5 * points / 43.6 truncated, at least
+// 1, the timer's point added when the test is done in time.  In the manual
+// style the grade is the nine marks' mean, rounded up from a remainder of 5
+// ninths.  With the timer counted a grade above 2 carries " +" or " -".
+TEST(HallorGrade, EachThresholdWithAndWithoutTheTimer) {
+    enum Timer { Off, InTime, Late };
+    struct Case {
+        const char* what;
+        Timer timer;
+        std::vector<int> solved;  // the pages solved (with no marks)
+        const char* marks;        // the manual marks of pages 1 to 9, or nullptr
+        const char* points;
+        const char* grade;
+    };
+    const std::vector<int> all = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const Case cases[] = {
+        {"nothing right: 0 raised to 1", Off, {}, nullptr, "0.0", "1"},
+        {"nothing right, the time point: still 1, no sign", InTime, {}, nullptr, "1.0", "1"},
+        {"just below two fifths", Off, {2, 3}, nullptr, "17.3", "1"},
+        {"the time point lifts it to 2, shown without a sign", InTime, {2, 3}, nullptr, "18.3", "2"},
+        {"just below two fifths, late", Late, {2, 3}, nullptr, "17.3", "1"},
+        {"just below three fifths", Off, {1, 2, 5}, nullptr, "25.3", "2"},
+        {"late: 2 without a sign", Late, {1, 2, 5}, nullptr, "25.3", "2"},
+        {"the time point lifts it to 3, with its plus", InTime, {1, 2, 5}, nullptr, "26.3", "3 +"},
+        {"just below four fifths", Off, {1, 2, 5, 7, 8, 9}, nullptr, "34.6", "3"},
+        {"just below four fifths, late", Late, {1, 2, 5, 7, 8, 9}, nullptr, "34.6", "3 -"},
+        {"the time point lifts it to 4", InTime, {1, 2, 5, 7, 8, 9}, nullptr, "35.6", "4 +"},
+        {"one small task short of full", Off, {1, 2, 3, 4, 5, 6, 7, 8}, nullptr, "40.6", "4"},
+        {"one small task short of full, in time", InTime, {1, 2, 3, 4, 5, 6, 7, 8}, nullptr, "41.6", "4 +"},
+        {"full", Off, all, nullptr, "43.6", "5"},
+        {"full and late", Late, all, nullptr, "43.6", "5 -"},
+        {"full and in time: never above 5", InTime, all, nullptr, "44.6", "5 +"},
+        {"marks all 2", Off, {}, "222222222", "0.0", "2"},
+        {"marks all 2, the timer counted: no sign", InTime, {}, "222222222", "1.0", "2"},
+        {"marks 22 (2 remainder 4): 2", InTime, {}, "333322222", "1.0", "2"},
+        {"marks 23 (2 remainder 5): 3, with its plus", InTime, {}, "333332222", "1.0", "3 +"},
+        {"marks 23, not counted", Off, {}, "333332222", "0.0", "3"},
+        {"no marks: 0", Off, {}, "", "0.0", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> s;
+        if (c.marks) s.push_back("dialog 106 check 1005 1");
+        if (c.timer != Off) s.insert(s.end(), {"dialog 106 check 1014 1", "dialog 106 text 1000 5"});
+        if (!s.empty()) s.insert(s.end(), {"dialog 106 press 1", "menu 40006"});
+        else s.push_back("enter");
+        if (c.marks) {
+            for (int p = 0; p < 9; ++p) {
+                if (c.marks[0]) s.push_back(std::string("char ") + c.marks[p]);
+                s.push_back(NextButton);
+            }
+            s.insert(s.end(), {"texts", "report"});
+        } else {
+            std::vector<int> leave;
+            for (int p : all)
+                if (std::find(c.solved.begin(), c.solved.end(), p) == c.solved.end()) leave.push_back(p);
+            // A second past the five minutes the time is over.
+            if (c.timer == Late) s.insert(s.end(), {"clock +301", "enter", "press"});
+            s = Concat(s, PlayThrough(leave));
+        }
+        RunResult r = RunHallor(s);
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(FinalText(r, 320, 460), c.points);
+        EXPECT_EQ(FinalText(r, 720, 460), c.grade);
+    }
+}
+
 // The gauge counts the time since the deal across midnight, universal and
 // local (the same headless), and across the midnight of the zone three hours
 // east that the clock's hour once took: two minutes of five leave it partly

@@ -168,6 +168,15 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 constexpr double BaseX = 190, BaseY = 420, BaseA = 130, BaseB = 100;
 }  // namespace ill9_2
 
+// 9.7's section, design units (x common to both views): the frontal
+// projections of its points, during a point cycle those of the cycle (from
+// 0 in the first example, from 1 in the second) and after a whole section
+// its finer points; and the horizontal y of each cycle point.
+namespace ill9_7 {
+extern std::array<Pt, 81> SectionFront;
+extern std::array<double, 20> CyclePlanY;
+}  // namespace ill9_7
+
 // ------------------------------------------- marks and labels of the chapter
 // A label of a projection on a changed plane: the text in Times of height h
 // (design units) and style at its point plus its offset, with a 1-pixel

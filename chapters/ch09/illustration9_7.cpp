@@ -12,7 +12,14 @@
 #include <array>
 #include <cmath>
 
+namespace ill9_7 {
+std::array<Pt, 81> SectionFront;
+std::array<double, 20> CyclePlanY;
+}  // namespace ill9_7
+
 namespace {
+
+using namespace ill9_7;
 
 // The projection axis's height and its right end, and the height of the
 // cylinder's top in the front view, design units.
@@ -42,15 +49,13 @@ double PlanTraceSlope, FrontTraceSlope, OutlineCrossY, TopCrossX;
 double BaseAngle, AngleStep, PointX, PointY, TraceFootX;
 double AngleAtA, ArcFifth;
 
-// The frontal projections of the section's points (design units) and the
-// same in whole device pixels, the corners of its curve: first the points
-// of a cycle, one a press, then the curve's finer points, which take their
-// place (81 in the first example, the last the first again; 60 in the
-// second, from A to B and back to A).  The horizontal y of each cycle
-// point (its x is the frontal one's).
-std::array<Pt, 81> SectionFront;
+// The frontal projections of the section's points (SectionFront, design
+// units) and the same in whole device pixels, the corners of its curve:
+// first the points of a cycle, one a press, then the curve's finer points,
+// which take their place (81 in the first example, the last the first
+// again; 60 in the second, from A to B and back to A).  CyclePlanY holds
+// the horizontal y of each cycle point (its x is the frontal one's).
 std::array<POINT, 81> SectionCorners;
-std::array<double, 20> CyclePlanY;
 // The current point of a point cycle.
 int CurrentPoint = 0;
 
