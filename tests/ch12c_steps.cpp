@@ -144,6 +144,38 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Circles12_3,
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
+// 12.3 stays whole in the picture, on small clients and on large ones: no
+// axis or edge of any step runs off the client, so that its outermost rows
+// and columns stay white.
+int InkOnTheBorder() {
+    constexpr COLORREF White = 0xFFFFFF;
+    const int w = headless::ClientWidth(), h = headless::ClientHeight();
+    int n = 0;
+    for (int x = 0; x < w; ++x) n += (GetPixel(ScreenDC, x, 0) != White) + (GetPixel(ScreenDC, x, h - 1) != White);
+    for (int y = 1; y + 1 < h; ++y) n += (GetPixel(ScreenDC, 0, y) != White) + (GetPixel(ScreenDC, w - 1, y) != White);
+    return n;
+}
+
+class Whole12_3 : public testing::TestWithParam<ScreenSize> {};
+
+TEST_P(Whole12_3, NoStepRunsOffThePicture) {
+    std::vector<bt::Step> steps = {[] { bt::Driver({"open 12.3"}); }};
+    for (int step = 0; step < 12; ++step)
+        steps.push_back([step] {
+            ASSERT_EQ(StepIndex, step + 1);
+            EXPECT_EQ(InkOnTheBorder(), 0) << "step " << step;
+            bt::Key(' ');
+        });
+    EXPECT_TRUE(bt::RunMorlin(steps, bt::Size(GetParam().width, GetParam().height)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Whole12_3,
+                         testing::Values(ScreenSize{640, 480}, ScreenSize{800, 600}, ScreenSize{1600, 1200},
+                                         ScreenSize{2048, 1536}, ScreenSize{2880, 2160}, ScreenSize{4096, 3072}),
+                         [](const testing::TestParamInfo<ScreenSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 // 12.6 with the text hidden from the start: the labels of the view's points
 // print black, not in the card title's colour, and no page is printed.
 TEST(Illustration12_6, LabelsAreBlackWithTheTextHidden) {
