@@ -75,9 +75,13 @@ morlin_chapter_tests(ch06a ch06 PAGE_WIDTHS)
 morlin_chapter_tests(ch06b ch06 EXERCISE)
 
 # Chapter 6, illustration 6.14: its answers drawn where the geometry puts
-# them, its pages inside their column, and the pieces of its lines clear of
-# each other.
+# them, its pages inside their column, the pieces of its lines clear of
+# each other, and its third page clear of the drawing (the page-ink
+# letters of tools/page_ink.cpp).
 morlin_chapter_tests(ch06c ch06 PAGE_WIDTHS)
+if(TARGET ch06c_tests)
+  target_sources(ch06c_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/page_ink.cpp)
+endif()
 
 # Chapter 7, items 1-10: the press counts of the key-frame illustrations,
 # the arcs of connection of 7.5 where E' stands straight above or below O',

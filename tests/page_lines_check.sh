@@ -122,4 +122,17 @@ else
   failures=$((failures + 1))
 fi
 
+# A text whose place a later press cleared and printed other words over in
+# its colour is gone, though letters of those words fall on most of its
+# few pixels: 6.14's "a." ends its third page, moved at step 7 into the
+# second page's place, and at 1024x768 step 8's second page prints
+# "прямой" over it.
+"$bench" --size 1024x768 --record /dev/null --texts "$scratch/over.txt" --shown --chapters 6 > /dev/null
+if holds "$scratch/over.txt" '6\.14-7' 'a\.' && ! holds "$scratch/over.txt" '6\.14-8' 'a\.'; then
+  echo "ok a text printed over by other words is gone"
+else
+  echo "FAIL a text printed over by other words is gone: 6.14-7 lacks its third page's \"a.\", or 6.14-8 still holds it"
+  failures=$((failures + 1))
+fi
+
 [ $failures -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }

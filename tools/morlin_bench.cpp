@@ -66,7 +66,7 @@
 // --shown makes a step's texts in that file those its screen still shows:
 // every text drawn since its illustration opened, by this press or an
 // earlier one, whose ink is still on the screen (most of its inked pixels
-// keep its colour), each once (a text written in its font on its row over
+// keep its colour, those that a later press's texts ink aside), each once (a text written in its font on its row over
 // it takes its place).  A text that inks nothing is left out.  So a line is read on
 // every picture it stays on, with whatever was drawn onto it later.
 // --page-words FILE writes, beside the record, the page texts each recorded
@@ -141,6 +141,9 @@ struct ShownText {
     headless::TextRecord text;
     std::vector<std::pair<int, int>> ink, paper;
     uint32_t colour = 0;
+    // Every pixel its letters ink, and whether this press drew it.
+    std::vector<std::pair<int, int>> inked;
+    bool fresh = false;
 };
 // The page texts of each recorded picture, by its name.
 using WordsByPicture = std::map<std::string, std::vector<page_ink::Word>>;
@@ -254,6 +257,7 @@ ShownText SampleText(const headless::TextRecord& t, const plat::Framebuffer* scr
                 if (x >= 0 && y >= 0 && x < screen->width && y < screen->height)
                     (plat::PixelAt(screen, x, y) == common ? paper : ink).push_back({x, y});
         if (!ink.empty()) s.colour = plat::PixelAt(screen, ink.front().first, ink.front().second);
+        s.inked = ink;
         s.ink = Spread(ink, InkSamples);
         s.paper = Spread(paper, PaperSamples);
         return s;
@@ -283,6 +287,7 @@ ShownText SampleText(const headless::TextRecord& t, const plat::Framebuffer* scr
     SelectObject(dc, oldBitmap);
     DeleteObject(bitmap);
     DeleteDC(dc);
+    s.inked = ink;
     s.ink = Spread(ink, InkSamples);
     s.paper = Spread(paper, PaperSamples);
     return s;
@@ -291,8 +296,10 @@ ShownText SampleText(const headless::TextRecord& t, const plat::Framebuffer* scr
 // Whether the screen still shows the text: most of its ink keeps its
 // colour, and that colour is not the paper's all round it (a text written
 // in the colour of what lies under it, as an erasure writes it, shows
-// nothing).
-bool StillShown(const ShownText& s, const plat::Framebuffer* screen) {
+// nothing).  Ink of the texts drawn after it (`later`) is theirs: a text
+// whose place was cleared and written again with other words in its
+// colour does not show through the letters that happen to fall on its own.
+bool StillShown(const ShownText& s, const plat::Framebuffer* screen, const std::set<std::pair<int, int>>& later) {
     if (s.ink.empty()) return false;
     const auto at = [&](const std::pair<int, int>& p) {
         return p.first >= 0 && p.second >= 0 && p.first < screen->width && p.second < screen->height
@@ -300,7 +307,7 @@ bool StillShown(const ShownText& s, const plat::Framebuffer* screen) {
                    : 0xFFFFFFFFu;
     };
     size_t kept = 0;
-    for (const auto& p : s.ink) kept += at(p) == s.colour;
+    for (const auto& p : s.ink) kept += at(p) == s.colour && !later.count(p);
     if (kept * 10 < s.ink.size() * 6) return false;
     if (s.paper.empty()) return true;
     for (const auto& p : s.paper)
@@ -316,6 +323,7 @@ std::vector<headless::TextRecord> ShownTexts(const std::vector<headless::TextRec
     HWND window = headless::TopWindow();
     const plat::Framebuffer* screen = window ? plat::DcFramebuffer(GetDC(window)) : nullptr;
     if (!screen) return {};
+    for (ShownText& s : b.shown) s.fresh = false;
     for (const headless::TextRecord& t : drawn) {
         if (t.inkRight <= t.inkLeft || t.inkBottom <= t.inkTop) continue;
         // A text written where one of its font stood on the same row (the
@@ -330,10 +338,16 @@ std::vector<headless::TextRecord> ShownTexts(const std::vector<headless::TextRec
         };
         b.shown.erase(std::remove_if(b.shown.begin(), b.shown.end(), replaced), b.shown.end());
         b.shown.push_back(SampleText(t, screen));
+        b.shown.back().fresh = true;
     }
-    b.shown.erase(
-        std::remove_if(b.shown.begin(), b.shown.end(), [&](const ShownText& s) { return !StillShown(s, screen); }),
-        b.shown.end());
+    // The texts of earlier presses are weighed without this press's ink.
+    std::set<std::pair<int, int>> pressInk;
+    for (const ShownText& s : b.shown)
+        if (s.fresh) pressInk.insert(s.inked.begin(), s.inked.end());
+    const std::set<std::pair<int, int>> none;
+    b.shown.erase(std::remove_if(b.shown.begin(), b.shown.end(),
+                                 [&](const ShownText& s) { return !StillShown(s, screen, s.fresh ? none : pressInk); }),
+                  b.shown.end());
     std::vector<headless::TextRecord> out;
     for (const ShownText& s : b.shown) out.push_back(s.text);
     return out;

@@ -49,10 +49,8 @@ void LabelsOfMNAP() {
                   {PPlan, -14, 4, "P'"}});
 }
 void PNewPlanLabel() { Named(PNewPlan, {0, 4, "P'"}, {9, 14, "2"}); }
-// m'2 is named at its lower end: its upper end stands in the third page's
-// lines, which are still on the screen when the line is drawn.
 void LabelsOfView2MN() {
-    Named(NewPlanOf[M1], {16, -24, "m'"}, {30, -14, "2"});
+    Named(NewPlanOf[M0], {-2, 10, "m'"}, {12, 20, "2"});
     Named(NewPlanOf[N0], {-10, 4, "n'"}, {1, 14, "2"});
     PNewPlanLabel();
 }
@@ -147,18 +145,25 @@ const SetLine Page2Set[] = {
       {RunFont::Body, 5, "с указанными"}}},
 };
 
-const TextLine Page3Lines[] = {
-    {398, 205, "биссекторные  плоскости  займут  проеци-"},
-    {398, 225, "рующее  положение,  и  легко  найти  точки"},
+// The third page, its first line at design y `First`: 185 where step 2
+// prints it, under the second page; 60 where the second new view, whose
+// lines and links fill its first place, moves it into the second page's
+// place.
+template <int First>
+const TextLine Page3LinesFrom[] = {
+    {398, First + 20, "биссекторные  плоскости  займут  проеци-"},
+    {398, First + 40, "рующее  положение,  и  легко  найти  точки"},
 };
-const SetLine Page3Set[] = {
+template <int First>
+const SetLine Page3SetFrom[] = {
     {420,
      420,
-     185,
+     First,
      BlackText,
      {{RunFont::Body, 0, "Переводим пл."}, {Sign, 5, "S", -2}, {RunFont::Body, 8, "в  положение  уровня,  тогда"}}},
-    {398, 398, 245, BlackText, {{RunFont::Body, 0, "их  встречи  с  прямой"}, {Letter, 8, "a.", -2}}},
+    {398, 398, First + 60, BlackText, {{RunFont::Body, 0, "их  встречи  с  прямой"}, {Letter, 8, "a.", -2}}},
 };
+constexpr int Page3Top = 185, Page3TopInPage2sPlace = 60;
 
 const TextLine Page1Heading[] = {{400, 10, "Задача:"}};
 const PageDescription Page1 = {.height = Body6_14,
@@ -176,12 +181,18 @@ const PageDescription Page2 = {.height = Body6_14,
                                .setLines = Page2Set};
 const PageDescription Page3 = {.height = Body6_14,
                                .colour = BlackText,
-                               .lines = Page3Lines,
+                               .lines = Page3LinesFrom<Page3Top>,
                                .setsTextFontHeight = true,
-                               .setLines = Page3Set};
+                               .setLines = Page3SetFrom<Page3Top>};
+const PageDescription Page3InPage2sPlace = {.height = Body6_14,
+                                            .colour = BlackText,
+                                            .lines = Page3LinesFrom<Page3TopInPage2sPlace>,
+                                            .setsTextFontHeight = true,
+                                            .setLines = Page3SetFrom<Page3TopInPage2sPlace>};
 MORLIN_PAGE("6.14", Page1);
 MORLIN_PAGE("6.14", Page2);
 MORLIN_PAGE("6.14", Page3);
+MORLIN_PAGE("6.14", Page3InPage2sPlace);
 
 }  // namespace
 
@@ -259,9 +270,11 @@ void SecondNewAxis() {
 }
 
 void NewPlanViews() {
-    // The second new view takes the place of the third page, which leaves:
-    // its lines would stand over the view's lines and links.
-    WhiteToRightEdge(395, 183, 268);
+    // The second new view fills the third page's place with its lines and
+    // links: the page, which explains this very step, moves up into the
+    // second page's place, under the task's rule, where the view leaves the
+    // column free.  The second page comes back with the next step's picture.
+    WhiteToRightEdge(395, 57, 268);
     for (int e = 0; e < Ends; ++e) {
         X2FootOf[e] = Meet(NewFrontOf[e], -1 / SlopeSigmaNewFront, X2End, SlopeSigmaNewFront);
         NewPlanOf[e] = LineCircleCrossing(X2FootOf[e], Distance(PlanView[e], X1FootOf[e]), X2FootOf[e],
@@ -275,6 +288,7 @@ void NewPlanViews() {
     Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {PNewPlan}, 3);
     SelectTextColour(BlackText);
     LabelsOfView2MN();
+    PrintPage(Page3InPage2sPlace);
 }
 
 void ViewsRedrawn() {
