@@ -170,8 +170,9 @@ TEST_P(Whole12_3, NoStepRunsOffThePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Whole12_3,
-                         testing::Values(ScreenSize{640, 480}, ScreenSize{800, 600}, ScreenSize{1600, 1200},
-                                         ScreenSize{2048, 1536}, ScreenSize{2880, 2160}, ScreenSize{4096, 3072}),
+                         testing::Values(ScreenSize{640, 480}, ScreenSize{800, 600}, ScreenSize{1280, 960},
+                                         ScreenSize{1384, 1038}, ScreenSize{1600, 1200}, ScreenSize{2048, 1536},
+                                         ScreenSize{2880, 2160}, ScreenSize{4096, 3072}),
                          [](const testing::TestParamInfo<ScreenSize>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

@@ -65,18 +65,6 @@ const Drawing marks(DesignUnitsOnPixels, X, Y);
 double AxisLength;
 double CubeEdge;
 
-// The scale's share: what the axes' length and the cube's edge gain or
-// lose with the scale, taken as a number (as the drawing was made).  It is
-// the scale itself on clients up to 1038 pixels tall.  On taller ones the
-// lengths keep the design picture's (a share of 1) and the figure stays
-// whole, where axes grown on with the scale would run off the picture's
-// left and top edges.  The bound is that client's scale computed as the
-// window computes it, so that the client itself stays below it.
-double ScaleShare() {
-    if (ScaleY > static_cast<float>(1038 / 600.0)) return 1;
-    return ScaleY;
-}
-
 // One face's ellipse, its points in turn round it.
 struct FaceEllipse {
     int major1, contact1, minor1, contact2, major2, contact3, minor2, contact4;
@@ -179,10 +167,10 @@ void ContactsAtEdges(const FaceEllipse& face, const Edge (&edges)[4]) {
     for (int k = 0; k < 4; ++k) d.Set(contacts[k], Midpoint(d.Stored(edges[k].a), d.Stored(edges[k].b)));
 }
 
-// The ellipses are sized by the edge less the scale's share (taken from
-// the design length as a number), the faces by the whole edge.
+// The ellipses are sized by the edge less one design unit, the faces by
+// the whole edge.
 void IsometricEllipses() {
-    CubeEdge -= ScaleShare();
+    CubeEdge -= 1;
     const double a = 0.61 * CubeEdge, b = 0.355 * CubeEdge;
     Select(ThickPen(Teal));
     std::vector<Pt> rim = Rim(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerY)), a, b, d.Slope(CornerXY, CornerYZ));
@@ -236,7 +224,7 @@ void IsometricAxesAndDots() {
 }
 
 void DimetricEllipses() {
-    CubeEdge -= 2 * ScaleShare();
+    CubeEdge -= 2;
     Select(ThickPen(Teal));
     const double kY = d.Slope(Origin, YAxisEnd), kX = d.Slope(Origin, XAxisEnd);
     std::vector<Pt> rim = Rim(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerY)), 0.53 * CubeEdge, 0.475 * CubeEdge,
@@ -264,7 +252,7 @@ void DimetricAxesAndDots() {
 }
 
 void ObliqueEllipses() {
-    CubeEdge -= 2 * ScaleShare();
+    CubeEdge -= 2;
     Select(ThickPen(Teal));
     const double k1 = std::tan(Radians(7)), k2 = std::tan(Radians(83));
     // The front face is seen undistorted: its circle, one unit over the
@@ -525,10 +513,11 @@ void IsometricStart() {
 
 void DimetricStart() {
     d.Set(Origin, 340, Y[Origin] + 40);
-    // The axes and the edge grow by the scale's share (added to the design
-    // lengths as a number).
-    AxisLength += 30 * ScaleShare();
-    CubeEdge += 10 * ScaleShare();
+    // The dimetry's axes are 30 design units longer than the isometry's and
+    // its cube's edge 10 units longer, at every size (the figure keeps the
+    // design picture's proportions, so it stays whole on every screen).
+    AxisLength += 30;
+    CubeEdge += 10;
     SetAxonometry(Dim);
     ClearScreen();
     AxesFromO(true);
