@@ -2,8 +2,8 @@
 // frames set the step back), the circle of connection of the astroid where
 // its point stands straight above or below the centre, the meeting of the
 // torus curve's pieces at 2' on clients of every shape, and the base line of
-// the cycloid after each rolling position is erased, and the helix's axis
-// after the link lines on it are erased.
+// the cycloid after each rolling position is erased, and the helix's axis,
+// plan and bottom edge after its link lines are erased.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -200,9 +200,75 @@ TEST_P(Helix7_7, ErasedLinksLeaveTheAxisWhole) {
     EXPECT_TRUE(ran);
 }
 
+// Every erase gives back all that its white pen wiped of what stays: the
+// links cross the frontal view's two-pixel bottom edge and the generators'
+// feet, the plan's centre line and the far side's marks, and at divisions
+// 0 and 10 run along the circle's own column.  So after each press that
+// settles a point (presses 3 to 27), the plan and the bottom edge, from a
+// row above the edge down to the axis's end, are again what they were when
+// the divisions were drawn (press 1), but where the newest point's red mark
+// and green link lie and where the first point's mark sits at the foot.
+TEST_P(Helix7_7, ErasesGiveBackThePlanAndTheBottomEdge) {
+    const ClientSize s = GetParam();
+    struct Area {
+        int left, top, right, bottom;  // inclusive
+    };
+    const auto area = [] { return Area{DevX(45), DevY(280) - 1, DevX(315), DevY(556)}; };
+    const auto pixels = [&] {
+        const Area a = area();
+        std::vector<COLORREF> p;
+        for (int y = a.top; y <= a.bottom; ++y)
+            for (int x = a.left; x <= a.right; ++x) p.push_back(GetPixel(ScreenDC, x, y) & 0xFFFFFF);
+        return p;
+    };
+    // Whether the device pixel (x, y) lies in the box of a mark about the
+    // design point (mx, my), or, with its link, on the link's column from the
+    // mark up to the foot.
+    const auto nearMark = [](int x, int y, double mx, double my, bool withLink) {
+        const int r = static_cast<int>(3 * ScaleY) + 2, cx = DevX(mx), cy = DevY(my);
+        if (std::abs(x - cx) <= r && std::abs(y - cy) <= r) return true;
+        return withLink && std::abs(x - cx) <= 1 && y <= cy;
+    };
+    std::vector<COLORREF> divisionsDrawn;
+    // The picture after `press` presses, point n = press - 2 the newest.
+    const auto check = [&](int press) {
+        const int n = press - 2;
+        const double a = (n % 20) * 3.14159265358979323846 / 10, mx = 180 + 125 * std::cos(a),
+                     my = 420 - 125 * std::sin(a);
+        const std::vector<COLORREF> now = pixels();
+        ASSERT_EQ(now.size(), divisionsDrawn.size());
+        const Area ar = area();
+        const int width = ar.right - ar.left + 1;
+        int wrong = 0, firstX = 0, firstY = 0;
+        for (size_t j = 0; j < now.size(); ++j) {
+            const int x = ar.left + static_cast<int>(j) % width, y = ar.top + static_cast<int>(j) / width;
+            if (now[j] == divisionsDrawn[j] || nearMark(x, y, mx, my, true) || nearMark(x, y, 305, 280, false))
+                continue;
+            if (wrong++ == 0) firstX = x, firstY = y;
+        }
+        EXPECT_EQ(wrong, 0) << "after press " << press << ", the first at (" << firstX << ", " << firstY << ")";
+    };
+    std::vector<bt::Step> steps = {[] {
+                                       bt::Driver({"open 7.7", "press 1"});
+                                   },
+                                   [&] {
+                                       ASSERT_EQ(StepIndex, 2);
+                                       divisionsDrawn = pixels();
+                                       bt::Driver({"press 2"});
+                                   }};
+    for (int press = 3; press <= 27; ++press)
+        steps.push_back([&, press] {
+            ASSERT_EQ(StepIndex, press + 1);
+            check(press);
+            if (press < 27) bt::Driver({"press 1"});
+        });
+    const bool ran = bt::RunMorlin(steps, bt::Size(s.width, s.height));
+    EXPECT_TRUE(ran);
+}
+
 INSTANTIATE_TEST_SUITE_P(Chapter7, Helix7_7,
-                         testing::Values(ClientSize{800, 600}, ClientSize{1024, 768}, ClientSize{1280, 960},
-                                         ClientSize{1384, 1038}),
+                         testing::Values(ClientSize{800, 600}, ClientSize{1024, 768}, ClientSize{1200, 900},
+                                         ClientSize{1280, 960}, ClientSize{1384, 1038}, ClientSize{2880, 2160}),
                          SizeName);
 
 // The smallest client (4x3, what a screen one pixel wide gives) draws 7.1

@@ -43,34 +43,56 @@ void FrontOutline(Pen pen) {
                      Pt{AxisX - RadiusOfCylinder, FrontTopY}});
 }
 
-// Division i's link line erased.  The link runs from the division's dot up to
-// the frontal view's foot, crossing the plan's centre line and, for divisions
-// 5 and 15 (cosines of 90 and 270 degrees), lying on the axis, perhaps on its
-// very pixel column; so the plan below the foot's pixel row gets again what
-// lies there, each piece where it was: the thick outline's lower rim (a
-// thick pen's second row), the axes, the division dots over them and the
-// lower half of the helix's first point, at the foot.
-void EraseLink(int i) {
-    Select(ThinPen(White));
-    plan.Line(plan.Stored(i), OnBottom(i));
-    const double left = AxisX - RadiusOfCylinder - 15, right = AxisX + RadiusOfCylinder + 15,
-                 bottom = CentreY + RadiusOfCylinder + 15;
-    ClipToPolygon({MovedByPixels(plan.At(Pt{left, FrontBottomY}), 0, 1),
-                   MovedByPixels(plan.At(Pt{right, FrontBottomY}), 0, 1), plan.At(Pt{right, bottom}),
-                   plan.At(Pt{left, bottom})});
-    FrontOutline(ThickPen(DarkBlue));
-    Axes();
-    Select(ThinPen(DarkBlue));
-    for (int k = FirstDivision; k < DivisionCount; ++k) plan.Dots({k});
-    front.Dots({OnBottom(FirstDivision)});
-    RemoveClip();
-}
-
 void HelixViews(bool thickRectangle) {
     FrontOutline(thickRectangle ? ThickPen(DarkBlue) : ThinPen(DarkBlue));
     Select(ThickPen(DarkBlue));
     plan.EllipseOutline(Pt{AxisX, CentreY}, RadiusOfCylinder);
     Axes();
+}
+
+// The helix's point over division i after `rises` rises.
+Pt HelixPoint(int i, int rises) { return {DivisionX[i], FrontBottomY - rises * RisePerDivision}; }
+
+// The division marks on the circle and the generators through divisions 1
+// to 9 (those of 11 to 19 coincide with them, those of 0 and 10 with the
+// outline's sides), in the pen in force.
+void DivisionMarks() {
+    for (int i = FirstDivision; i < DivisionCount; ++i) plan.Dots({i});
+    for (int i = 1; i <= 9; ++i) front.Line(OnBottom(i), Pt{DivisionX[i], FrontTopY});
+}
+
+// All that stays drawn once the helix's points 0 to `last` are placed and
+// their links erased, in the order the presses drew it: the views, the
+// division marks and generators, and each point's height line under its
+// settled marks.  A point's mark in the plan is a division's mark again.
+void WhatStays(int last) {
+    HelixViews(true);
+    Select(ThinPen(DarkBlue));
+    DivisionMarks();
+    front.Dots({OnBottom(FirstDivision)});
+    for (int n = 1; n <= last; ++n) {
+        const Pt p = HelixPoint(n % DivisionCount, n);
+        front.Line(Pt{AxisX - RadiusOfCylinder, p.y}, Pt{AxisX + RadiusOfCylinder, p.y});
+        front.Dots({p});
+    }
+}
+
+// Division i's link line erased once the points 0 to `last` are placed.  The
+// white pen runs from the division's mark up to the frontal view's foot and
+// wipes whatever it crosses: the circle (along its own column at divisions
+// 0 and 10), the plan's centre line, the axis (divisions 5 and 15 lie on
+// it), the marks of the opposite division on the circle's far side, the
+// outline's bottom edge and the generators' feet.  So the link's strip,
+// two pixels on either side of its pixels and beyond its ends, gets again
+// all that stays there, drawn again in its order.
+void EraseLink(int i, int last) {
+    Select(ThinPen(White));
+    plan.Line(plan.Stored(i), OnBottom(i));
+    const Pt mark = plan.At(i), foot = plan.At(OnBottom(i));
+    ClipToPolygon({MovedByPixels(foot, -2, -2), MovedByPixels(foot, 2, -2), MovedByPixels(mark, 2, 2),
+                   MovedByPixels(mark, -2, 2)});
+    WhatStays(last);
+    RemoveClip();
 }
 
 const TextLine PageLines[] = {
@@ -130,8 +152,7 @@ void Divisions() {
         DivisionY[i] = CentreY - RadiusOfCylinder * std::sin(i * Pi * 0.1);
     }
     Select(ThinPen(DarkBlue));
-    for (int i = FirstDivision; i < DivisionCount; ++i) plan.Dots({i});
-    for (int i = 1; i <= 9; ++i) front.Line(OnBottom(i), Pt{DivisionX[i], FrontTopY});
+    DivisionMarks();
 }
 
 void FirstPoint() {
@@ -147,7 +168,7 @@ void FirstPoint() {
 // one rise up; the point before goes back to the pen of the points placed.
 void NextPoint() {
     const int n = StepIndex - 2, i = n % DivisionCount, prev = i == FirstDivision ? LastDivision : i - 1;
-    EraseLink(prev);
+    EraseLink(prev, n - 1);
     Select(ThinPen(DarkBlue));
     front.Dots({prev});
     plan.Dots({prev});
@@ -163,9 +184,6 @@ void NextPoint() {
     front.Dots({i});
     plan.Dots({i});
 }
-
-// The helix's point over division i after `rises` rises.
-Pt HelixPoint(int i, int rises) { return {DivisionX[i], FrontBottomY - rises * RisePerDivision}; }
 
 void Helix() {
     ClearScreen();
