@@ -1,7 +1,8 @@
 // The letters of page words against a drawing (tools/page_ink.h): a
 // drawing through a letter, or under a word, covers it; a line between two
-// page lines or down a column between letters does not; a word
-// erased no longer shows.
+// page lines or down a column between letters does not; a drawing within
+// a pixel of a word's ink box is at the word, two pixels off it is not; a
+// word erased no longer shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -136,6 +137,61 @@ TEST(PageInkLetters, ThePlaceOfTheFirstCoveredPixelIsNamed) {
     EXPECT_EQ(c.firstY, middle);
     EXPECT_GE(c.firstX, first.left);
     EXPECT_LE(c.firstX, first.right);
+}
+
+// Each blank-separated run of a text has the box of its own letters: the
+// boxes follow each other left to right with the blanks between them, and
+// together hold every letter pixel.
+TEST(PageInkLetters, EachWordOfATextHasItsInkBox) {
+    const std::vector<page_ink::InkBox>& first = page_ink::WordBoxes(FirstLine);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(page_ink::WordBoxes(SecondLine).size(), 3u);
+    const Extent letters = LettersOf(FirstLine);
+    EXPECT_EQ(FirstLine.x + first[0].left, letters.left);
+    EXPECT_EQ(FirstLine.x + first[1].right - 1, letters.right);
+    EXPECT_LT(first[0].right + 2, first[1].left) << "the two blanks leave no room between the words";
+    for (const auto& [dx, dy] : page_ink::Letters(FirstLine)) {
+        const bool inFirst = dx >= first[0].left && dx < first[0].right && dy >= first[0].top && dy < first[0].bottom;
+        const bool inSecond = dx >= first[1].left && dx < first[1].right && dy >= first[1].top && dy < first[1].bottom;
+        EXPECT_TRUE(inFirst != inSecond) << "letter pixel " << dx << " " << dy;
+    }
+}
+
+struct ClearanceCase {
+    const char* what;
+    int x0, y0, x1, y1;  // a line, from a word's box (the box's own edges)
+    bool near;
+};
+
+// A line one pixel off a word's ink box, on any side or diagonally past a
+// corner, is drawing at the word though it meets no letter; two pixels off
+// is not, nor is a line down the middle of the blanks between two words.
+TEST(PageInkLetters, ADrawingKeepsAPixelClearOfEveryWordsBox) {
+    const page_ink::InkBox word = page_ink::WordBoxes(FirstLine)[0], next = page_ink::WordBoxes(FirstLine)[1];
+    const int left = FirstLine.x + word.left, right = FirstLine.x + word.right - 1;  // the last inked column
+    const int top = FirstLine.y + word.top, bottom = FirstLine.y + word.bottom - 1;  // the last inked row
+    const int gap = FirstLine.x + (word.right + next.left) / 2;
+    ASSERT_GE(gap - right, 2);
+    ASSERT_GE(FirstLine.x + next.left - gap, 2);
+    const ClearanceCase cases[] = {
+        {"a row 1 px above", left - 5, top - 1, right + 5, top - 1, true},
+        {"a row 2 px above", left - 5, top - 2, right + 5, top - 2, false},
+        {"a row 1 px below", left - 5, bottom + 1, right + 5, bottom + 1, true},
+        {"a row 2 px below", left - 5, bottom + 2, right + 5, bottom + 2, false},
+        {"a column 1 px left", left - 1, top - 5, left - 1, bottom + 5, true},
+        {"a column 2 px left", left - 2, top - 5, left - 2, bottom + 5, false},
+        {"a column 1 px right", right + 1, top - 5, right + 1, bottom + 5, true},
+        {"a column 2 px right", right + 2, top - 5, right + 2, bottom + 5, false},
+        {"a column down the blanks between the words", gap, top - 5, gap, bottom + 5, false},
+        {"a slope past the box's corner, 1 px off it diagonally", left - 11, top + 9, left + 9, top - 11, true},
+        {"a slope past the box's corner, 2 px off it diagonally", left - 12, top + 9, left + 9, top - 12, false},
+    };
+    for (const ClearanceCase& c : cases) {
+        Screen screen;
+        screen.Line(RGB(0, 128, 0), c.x0, c.y0, c.x1, c.y1);
+        EXPECT_EQ(page_ink::DrawingNearWords(screen.fb, FirstLine).pixels > 0, c.near) << c.what;
+        EXPECT_EQ(page_ink::DrawingOnLetters(screen.fb, FirstLine).pixels, 0) << c.what;
+    }
 }
 
 // A word shows while at least its letters are on screen in its colour: all

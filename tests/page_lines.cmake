@@ -17,18 +17,19 @@ if(TARGET morlin-bench AND TARGET page-lines)
   endforeach()
 endif()
 
-# Drawing on page text (tools/page_ink.sh): the letters' check against a
-# drawing of its own (tests/page_ink_letters.cpp), and every picture of
-# every item at 800x600 and 1384x1038 walked with its pages shown and again
-# hidden, where a drawing on a page text's letters fails but for the known
-# ones of tools/page-ink-known.txt (and a known one that is gone fails too).
+# Drawing at page words (tools/page_ink.sh): the check against a drawing of
+# its own (tests/page_ink_letters.cpp), and every picture of every item at
+# the six sizes of the page lines above, walked with its pages shown and
+# again hidden, where a drawing within a pixel of a page word's ink box
+# fails but for the known ones of tools/page-ink-known.txt (and a known one
+# that is gone fails too).
 if(TARGET morlin-bench)
   add_executable(page_ink_tests ${CMAKE_CURRENT_LIST_DIR}/page_ink_letters.cpp
                                 ${CMAKE_SOURCE_DIR}/tools/page_ink.cpp)
   target_include_directories(page_ink_tests PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(page_ink_tests PRIVATE platform_headless platform_core GTest::gtest_main)
   gtest_discover_tests(page_ink_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} PROPERTIES LABELS pages)
-  foreach(size 800x600 1384x1038)
+  foreach(size 800x600 1024x768 1200x900 1280x960 1384x1038 2880x2160)
     add_test(NAME PageInk.${size}
              COMMAND bash ${CMAKE_SOURCE_DIR}/tools/page_ink.sh ${CMAKE_BINARY_DIR}
                      --known ${CMAKE_SOURCE_DIR}/tools/page-ink-known.txt ${size})

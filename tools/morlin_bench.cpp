@@ -76,10 +76,11 @@
 // TEXT" tab-separated up to the text (tools/page_ink.h).
 // --hidden-pages WORDS FAULTS walks with the text pages hidden (as the menu's
 // "Текст" hides them) and writes to FAULTS every page text of WORDS (as
-// --page-words wrote them with the pages shown) whose letters the same
-// picture, drawn without its pages, covers with drawing: a pixel of the
-// letters that is not the screen's white.  A page shown even while pages are
-// hidden is left out, and so is a picture the walk does not meet again.
+// --page-words wrote them with the pages shown) that the same picture,
+// drawn without its pages, draws at: a pixel that is not the screen's white
+// within one pixel of the ink box of one of the text's words (its
+// blank-separated runs).  A page shown even while pages are hidden is left
+// out, and so is a picture the walk does not meet again.
 // tools/page_ink.sh runs the two walks.
 //
 // Each key press is posted by a script command; the time from that command
@@ -394,10 +395,10 @@ void CheckPageWords(const std::string& name, const std::vector<headless::TextRec
     for (const page_ink::Word& w : words->second) {
         // A page shown even with the pages hidden is in both pictures.
         if (std::find(b.onScreen.begin(), b.onScreen.end(), w) != b.onScreen.end()) continue;
-        const page_ink::Covered c = page_ink::DrawingOnLetters(screen, w);
+        const page_ink::Covered c = page_ink::DrawingNearWords(screen, w);
         if (c.pixels > 0)
-            b.faults.Print("%s: drawing on \"%s\" at %d %d: %d pixels of its letters, the first at %d %d\n",
-                           name.c_str(), w.text.c_str(), w.x, w.y, c.pixels, c.firstX, c.firstY);
+            b.faults.Print("%s: drawing on \"%s\" at %d %d: %d pixels at its words, the first at %d %d\n", name.c_str(),
+                           w.text.c_str(), w.x, w.y, c.pixels, c.firstX, c.firstY);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tools/page_ink.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -17,7 +18,66 @@ constexpr uint32_t ScreenWhite = 0xFFFFFF;
 // Room around the word on the surface it is drawn alone on.
 constexpr int Margin = 4;
 
-std::vector<std::pair<int, int>> DrawAlone(const Word& w) {
+// The word drawn alone: its letter pixels, and the ink box of each of its
+// blank-separated runs, both as offsets from its origin.
+struct Alone {
+    std::vector<std::pair<int, int>> letters;
+    std::vector<InkBox> words;
+};
+
+// The byte ranges [begin, end) of the text's blank-separated runs.
+std::vector<std::pair<int, int>> Runs(const std::string& text) {
+    std::vector<std::pair<int, int>> runs;
+    const int n = static_cast<int>(text.size());
+    for (int k = 0; k < n;) {
+        while (k < n && text[k] == ' ') ++k;
+        const int begin = k;
+        while (k < n && text[k] != ' ') ++k;
+        if (k > begin) runs.emplace_back(begin, k);
+    }
+    return runs;
+}
+
+// Each run's ink box: every letter pixel goes to the run whose column span
+// it lies in, the spans meeting halfway across the blanks between two runs
+// (as the font advances the pen), so a letter that leans past its advance
+// stays with its own run.
+std::vector<InkBox> RunBoxes(HDC dc, const std::string& text, const std::vector<std::pair<int, int>>& letters) {
+    const std::vector<std::pair<int, int>> runs = Runs(text);
+    std::vector<int> starts, ends;
+    for (const auto& [begin, end] : runs) {
+        SIZE before{}, after{};
+        GetTextExtentPoint32A(dc, text.c_str(), begin, &before);
+        GetTextExtentPoint32A(dc, text.c_str(), end, &after);
+        starts.push_back(before.cx);
+        ends.push_back(after.cx);
+    }
+    std::vector<InkBox> boxes(runs.size());
+    std::vector<bool> inked(runs.size(), false);
+    for (const auto& [x, y] : letters) {
+        // Twice the column against the sum of the run's end and the next
+        // run's start: the halfway line between the two, in whole numbers.
+        size_t k = 0;
+        while (k + 1 < runs.size() && 2 * x >= ends[k] + starts[k + 1]) ++k;
+        if (k >= runs.size()) continue;
+        InkBox& b = boxes[k];
+        if (!inked[k]) {
+            b = InkBox{x, y, x + 1, y + 1};
+            inked[k] = true;
+            continue;
+        }
+        b.left = std::min(b.left, x);
+        b.top = std::min(b.top, y);
+        b.right = std::max(b.right, x + 1);
+        b.bottom = std::max(b.bottom, y + 1);
+    }
+    std::vector<InkBox> kept;
+    for (size_t k = 0; k < boxes.size(); ++k)
+        if (inked[k]) kept.push_back(boxes[k]);
+    return kept;
+}
+
+Alone DrawAlone(const Word& w) {
     const LOGFONTA spec = headless::FontOfText(w.height, w.style, w.face);
     const HFONT font = CreateFontIndirectA(&spec);
     // The box of the word's ink, from the font's own measure.
@@ -26,27 +86,28 @@ std::vector<std::pair<int, int>> DrawAlone(const Word& w) {
     SelectObject(dc, font);
     RECT ink{};
     GetTextInkExtent(dc, w.text.c_str(), static_cast<int>(w.text.size()), &ink);
-    plat::FreeWindowDC(dc);
-    plat::FreeFramebuffer(probe);
-    std::vector<std::pair<int, int>> letters;
+    Alone alone;
     if (ink.right > ink.left && ink.bottom > ink.top) {
         const int width = ink.right - ink.left + 2 * Margin, height = ink.bottom - ink.top + 2 * Margin;
-        plat::Framebuffer* alone = plat::NewFramebuffer(width, height);
-        dc = plat::NewWindowDC(alone, nullptr);
-        SelectObject(dc, font);
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, RGB(0, 0, 0));
+        plat::Framebuffer* surface = plat::NewFramebuffer(width, height);
+        HDC drawn = plat::NewWindowDC(surface, nullptr);
+        SelectObject(drawn, font);
+        SetBkMode(drawn, TRANSPARENT);
+        SetTextColor(drawn, RGB(0, 0, 0));
         const int ox = Margin - ink.left, oy = Margin - ink.top;
-        TextOutA(dc, ox, oy, w.text.c_str(), static_cast<int>(w.text.size()));
-        plat::SettleAll(alone);
+        TextOutA(drawn, ox, oy, w.text.c_str(), static_cast<int>(w.text.size()));
+        plat::SettleAll(surface);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                if (plat::PixelAt(alone, x, y) != ScreenWhite) letters.emplace_back(x - ox, y - oy);
-        plat::FreeWindowDC(dc);
-        plat::FreeFramebuffer(alone);
+                if (plat::PixelAt(surface, x, y) != ScreenWhite) alone.letters.emplace_back(x - ox, y - oy);
+        plat::FreeWindowDC(drawn);
+        plat::FreeFramebuffer(surface);
+        alone.words = RunBoxes(dc, w.text, alone.letters);
     }
+    plat::FreeWindowDC(dc);
+    plat::FreeFramebuffer(probe);
     DeleteObject(font);
-    return letters;
+    return alone;
 }
 
 bool OnSurface(const plat::Framebuffer* fb, int x, int y) {
@@ -97,14 +158,18 @@ bool FromLine(const std::string& line, Word* w) {
     return true;
 }
 
-const std::vector<std::pair<int, int>>& Letters(const Word& w) {
+const Alone& Drawn(const Word& w) {
     using Key = std::tuple<std::string, int, int, std::string>;
-    static std::map<Key, std::vector<std::pair<int, int>>> drawn;
+    static std::map<Key, Alone> drawn;
     const Key key{w.face, w.height, w.style, w.text};
     auto found = drawn.find(key);
     if (found == drawn.end()) found = drawn.emplace(key, DrawAlone(w)).first;
     return found->second;
 }
+
+const std::vector<std::pair<int, int>>& Letters(const Word& w) { return Drawn(w).letters; }
+
+const std::vector<InkBox>& WordBoxes(const Word& w) { return Drawn(w).words; }
 
 int Showing(const plat::Framebuffer* fb, const Word& w) {
     const uint32_t colour = PixelColour(w.colour);
@@ -125,6 +190,25 @@ Covered DrawingOnLetters(const plat::Framebuffer* fb, const Word& w) {
             c.firstX = x;
             c.firstY = y;
         }
+    }
+    return c;
+}
+
+Covered DrawingNearWords(const plat::Framebuffer* fb, const Word& w) {
+    Covered c;
+    for (const InkBox& b : WordBoxes(w)) {
+        const int left = std::max(0, w.x + b.left - Clearance), right = std::min(fb->width, w.x + b.right + Clearance);
+        const int top = std::max(0, w.y + b.top - Clearance), bottom = std::min(fb->height, w.y + b.bottom + Clearance);
+        int pixels = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                if (plat::PixelAt(fb, x, y) == ScreenWhite) continue;
+                if (pixels++ == 0 && c.pixels == 0) {
+                    c.firstX = x;
+                    c.firstY = y;
+                }
+            }
+        c.pixels += pixels;
     }
     return c;
 }

@@ -41,6 +41,15 @@ bool FromLine(const std::string& line, Word* w);
 // drawn alone in its font (kept once drawn).
 const std::vector<std::pair<int, int>>& Letters(const Word& w);
 
+// A box of pixels, right and bottom exclusive.
+struct InkBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+// The ink box of each blank-separated run of the text (each word of a page
+// line), as offsets from its origin, left to right; a run that inks
+// nothing has none.
+const std::vector<InkBox>& WordBoxes(const Word& w);
+
 // How many of the word's letter pixels the framebuffer shows in its colour.
 int Showing(const plat::Framebuffer* fb, const Word& w);
 
@@ -51,5 +60,14 @@ struct Covered {
     int firstX = 0, firstY = 0;
 };
 Covered DrawingOnLetters(const plat::Framebuffer* fb, const Word& w);
+
+// How far a drawing keeps from a word: no pixel of it within this many
+// pixels of the word's ink box.
+constexpr int Clearance = 1;
+
+// The pixels within Clearance of the ink box of one of the text's words
+// where the framebuffer holds anything but the white of the screen, and the
+// first of them (the first word's first, left to right, top down).
+Covered DrawingNearWords(const plat::Framebuffer* fb, const Word& w);
 
 }  // namespace page_ink

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Looks for drawing on page text in every picture the record's walk draws,
+# Looks for drawing at page words in every picture the record's walk draws,
 # at 800x600 and 1384x1038 (or the sizes given): morlin-bench walks once
 # with the text pages shown and writes the page texts each picture shows
 # (--page-words), then again with the pages hidden and names every page text
-# whose letters the same picture's drawing covers (--hidden-pages): a pixel
-# of the text's letters, as its font inks them, that the drawing alone does
-# not leave white.  A line between two page lines or between two words
-# passes; a line through a letter, a fill under a word or a word printed
-# over a line does not.
+# that the same picture's drawing comes near (--hidden-pages): a pixel the
+# drawing alone does not leave white within one pixel of the ink box of one
+# of the text's words (each blank-separated run, as its font inks it).  A
+# line between two page lines or between two words, a pixel clear of the
+# box, passes; a line through a letter or touching one, a fill under a word
+# or a word printed over a line does not.
 #
 #   bash tools/page_ink.sh BUILD_DIR [--known FILE] [SIZE ...]
 #

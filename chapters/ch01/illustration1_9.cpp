@@ -348,7 +348,7 @@ MORLIN_PAGE("1.9", Page4);
 // The first two lines stand right of step 1's diagonal link from the
 // horizontal view to the profile view, which passes their first letters.
 const TextLine Page1Lines[] = {
-    {428, 320, "Так как одноименные проецирующие прямые"},
+    {429, 321, "Так как одноименные проецирующие прямые"},
     {406, 343, "перпендикулярны одной и той же координатной"},
     {390, 366, "плоскости, то они всегда параллельны :"},
     {390, 458, "К примеру,  все  горизонтально - проецирующие"},

@@ -111,7 +111,7 @@ void Sketch() {
     const std::vector<POINT> last = SketchEllipse(685, 165);
     const Pt q30 = PointOf(last, 30), q108 = PointOf(last, 108), q240 = PointOf(last, 240);
     Select(ThinPen(DarkBlue));
-    const double lines[4][4] = {{662, 78, 602, 18}, {598, 142, 538, 82}, {740, 50, 580, 210}, {580, 210, 610, 240}};
+    const double lines[4][4] = {{662, 78, 602, 18}, {598, 142, 538, 82}, {740, 50, 580, 210}, {580, 210, 608, 238}};
     for (const auto& l : lines) Views.Line(Pt{l[0], l[1]}, Pt{l[2], l[3]});
     Path(ThickPen(Magenta), {q30, q108, q240, q30});
     Line(DottedPen(Red), MovedBy(q240, -90, -90), saved);

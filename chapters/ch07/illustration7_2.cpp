@@ -263,9 +263,11 @@ const char* const FoundAlike[5] = {
     "тей) или прямолинейных образующих,",
     "как показано на рисунке.",
 };
+// The parabola's page: its two first lines stand right of the link of 2,
+// which runs up past the first letter to the profile view.
 const TextLine Page3Lines[] = {
-    {415, 390, "В данном случае сечение конуса - парабола."},
-    {415, 410, "Вершина параболы и точки её пересече-"},
+    {420, 390, "В данном случае сечение конуса - парабола."},
+    {420, 410, "Вершина параболы и точки её пересече-"},
     {402, 430, FoundAlike[0]},
     {402, 450, FoundAlike[1]},
     {403, 470, FoundAlike[2]},
@@ -275,8 +277,8 @@ const TextLine Page3Lines[] = {
 // The hyperbola's page: its two first lines stand right of the links of 2
 // and 8, which run up past their first letters to the profile view.
 const TextLine Page4Lines[] = {
-    {435, 390, "В данном случае сечение конуса - гипербола."},
-    {435, 410, "Вершина гиперболы и точки её пересече-"},
+    {440, 390, "В данном случае сечение конуса - гипербола."},
+    {440, 410, "Вершина гиперболы и точки её пересече-"},
     {401, 430, FoundAlike[0]},
     {403, 450, FoundAlike[1]},
     {403, 470, FoundAlike[2]},

@@ -133,7 +133,7 @@ void ConeFrontView() { d.Path(OutlinePen, {BaseL, S2, BaseR, BaseL}); }
 // The three centre lines: the cone's axis in the front view and the plan's.
 void ConeCentreLines() {
     const double x = X[S1];
-    d.Line(CentrePen, Pt{x, 315}, Pt{x, 105});
+    d.Line(CentrePen, Pt{x, 315}, Pt{x, 107});
     d.Line(Pt{x - Radius - 5, 440}, Pt{x + Radius + 5, 440});
     d.Line(Pt{x, 440 + Radius + 5}, Pt{x, 440 - Radius - 5});
 }
