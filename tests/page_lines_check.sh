@@ -9,7 +9,8 @@
 # client's edge, a prime or an index a blank from its letter, an index
 # inside it, a sign in a line, a label drawn onto a line a later picture
 # still shows).  Then morlin-bench --shown
-# must carry a line onto the pictures that still show it, and only those.
+# must carry a line onto the pictures that still show it, and only those:
+# a text wiped, or printed over by a later press's letters, leaves them.
 #
 #   bash tests/page_lines_check.sh BUILD_DIR
 set -uo pipefail
@@ -119,6 +120,22 @@ if holds "$scratch/shown.txt" '6\.8-3' 'Искомая  точка  принад
   echo "ok the texts a screen still shows"
 else
   echo "FAIL the texts a screen still shows: 6.8-3 lacks its first page's line, or 6.1-2 still holds 6.1-1's list"
+  failures=$((failures + 1))
+fi
+
+# A text printed over by a later press: 1.11's fourth page clears the left
+# column and prints "Часто применяется прямоугольная диметрия," where the
+# first page's index z stood, so that the letters of the new line ink most
+# of the old index's pixels in its colour.  The index leaves the texts of
+# 1.11-3, while the z of the right page, which nothing covers, stays.
+"$bench" --size 800x600 --record /dev/null --texts "$scratch/over.txt" --shown --chapters 1 > /dev/null
+at() { grep -q -P "^$2	page	$3	$4	.*: $5\$" "$1"; }
+if at "$scratch/over.txt" '1\.11-2' 274 405 z && ! at "$scratch/over.txt" '1\.11-3' 274 405 z &&
+  at "$scratch/over.txt" '1\.11-3' 35 401 'Часто применяется прямоугольная диметрия,' &&
+  at "$scratch/over.txt" '1\.11-3' 719 139 z; then
+  echo "ok a text printed over by a later press"
+else
+  echo "FAIL a text printed over by a later press: 1.11-3 still shows the first page's index z under the fourth page"
   failures=$((failures + 1))
 fi
 
