@@ -513,11 +513,15 @@ struct RunFace {
 // from that ink, kept within one to two blanks); exactly one blank.
 enum class RunSpace : unsigned char { TwoBlanks, WordSpace, OneBlank };
 
+// How far an index stands below the baseline of its line, in design units
+// (a page whose indices sit otherwise gives its own RunFonts::indexDrop).
+constexpr double IndexDrop = 10;
+
 // The fonts and marks of a page's runs (heights in design units, times
 // TextScaleY; offsets in design units).
 struct RunFonts {
     double sign = 22, signRaise = 2;
-    double index = 14, index2 = 15, indexDrop = 10;
+    double index = 14, index2 = 15, indexDrop = IndexDrop;
     double ring = 3;  // the degree ring's radius (times ScaleY)
     Pen rulePen = ThinPen(DarkBlue);
     // The italic runs' height (times TextScaleY); 0: the body's height.
@@ -810,15 +814,15 @@ inline void NamesInLines(const PageDescription& page, const NameInLine (&names)[
 }
 
 // A bar over the name of an image on an auxiliary plane in a page: ThinPen(Black)
-// (slot 181, left selected) from design x1 to x2 at design y, where the page
-// printed last sets that row.
+// (slot 181, left selected) from design x1 to x2 at design y, where the
+// page's texts set that row.
 struct PageNameBar {
     double x1, x2, y;
 };
-void PageNameBars(const PageNameBar* bars, int count);
+void PageNameBars(const PageDescription& page, const PageNameBar* bars, int count);
 template <int N>
-inline void PageNameBars(const PageNameBar (&bars)[N]) {
-    PageNameBars(bars, N);
+inline void PageNameBars(const PageDescription& page, const PageNameBar (&bars)[N]) {
+    PageNameBars(page, bars, N);
 }
 // A bar over ink measured on the device (letters of a piece placed by
 // measure): ThinPen(Black) (left selected) at design y, from `overhang`
