@@ -1086,7 +1086,7 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
                                : name.font == 'i'                     ? index
                                : name.font == 'P' || name.font == 'p' ? body
                                                                       : italic;
-        const double y = (line.y + (symbolic ? -2 : name.font == 'i' ? 9 : 0)) * Sy();
+        const double y = (line.y + (symbolic ? -2 : name.font == 'i' ? IndexDrop : 0)) * Sy();
         SetTextColor(ScreenDC, name.black ? 0 : colour);
         double x;
         if (name.head) {

@@ -792,7 +792,7 @@ int BandedFontHeight12(int base, double b2, double b3, double b4);
 // that a formula or the words after one flow on from the measured text.
 // Fonts: 'I' the body's italic, 'J' the same close after the piece before
 // (primes after a Greek letter), 'P' the body, 'S' the Symbol face of 22
-// (two units higher), 'i' an index digit of 14 (nine units lower); 'p' the
+// (two units higher), 'i' an index digit of 14 (IndexDrop lower); 'p' the
 // body and 's' the Symbol face one unit clear of the piece before (a comma,
 // full stop or bracket after a name or its index).  A name of an
 // image on an auxiliary plane carries its bar, from the name's x one unit
