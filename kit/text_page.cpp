@@ -51,12 +51,9 @@ struct TextStart {
 // letter in another font, a subscript ten units down, a raised sign).
 constexpr double RowTolerance = 12;
 
-// The texts' starts of the page being printed, or nullptr outside
-// PrintPage.
-const std::vector<TextStart>* PrintedRows = nullptr;
-// The rows of the page printed last, for the bars drawn over its names
-// after it (PageNameBars).
-const std::vector<TextStart>* LastPageRows = nullptr;
+// The texts' starts of a page, by which its texts find their rows (RowX);
+// a text written outside a page passes nullptr and has no rows.
+using PageRows = const std::vector<TextStart>*;
 const std::vector<TextStart>& RowsOf(const PageDescription& page);
 
 // Where a text at design (x, y) stands on the device.  In the middle bands
@@ -70,10 +67,8 @@ const std::vector<TextStart>& RowsOf(const PageDescription& page);
 // the page begin on two rows or more (a column's margin, the column of a
 // second page beside the first) starts a row itself: PageX(lineX, x), as
 // every text stands at every other size.
-double RowX(const std::vector<TextStart>* rows, double x, double y, double lineX);
-
-double RowX(double x, double y, double lineX) { return RowX(PrintedRows, x, y, lineX); }
-double RowX(double x, double y) { return RowX(PrintedRows, x, y, x); }
+double RowX(PageRows rows, double x, double y, double lineX);
+double RowX(PageRows rows, double x, double y) { return RowX(rows, x, y, x); }
 
 // The scale of a page's text: its heights grow as ScaleY times the fit
 // (ScaleX on every 4:3 client from 800x600 up outside the middle bands).
@@ -118,8 +113,11 @@ void WritePiece(const PageFont& font, double x, double y, const char* text) {
     ReleaseFont();
 }
 
-// The lines set by their gaps of a page (below).
+// The lines set by their gaps of a page, and the lines of runs of a page
+// or, outside one (rows nullptr), alone (below).
 void PrintSetLines(const PageDescription& page, const PageFont& body);
+void WriteRunLines(PageRows rows, const RunLine* lines, int count, const PageFont& body, const RunFonts& fonts,
+                   double shift, COLORREF pageColour);
 std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body);
 
 }  // namespace
@@ -202,11 +200,29 @@ int ScaleBand() {
 }
 
 // ------------------------------------------------------------------- lines
-void PrintLines(const TextLine* lines, int count, int height, FontFace face, FontStyle style, double shift) {
+namespace {
+// The lines, and the pieces below, of a page (in its rows) or alone.
+void WriteLines(PageRows rows, const TextLine* lines, int count, int height, FontFace face, FontStyle style,
+                double shift) {
     SelectFont(0, height, face, style);
     for (int i = 0; i < count; ++i)
-        PageTextAt(Trunc(RowX(lines[i].x, lines[i].y) + shift), Trunc(lines[i].y * Sy()), lines[i].text);
+        PageTextAt(Trunc(RowX(rows, lines[i].x, lines[i].y) + shift), Trunc(lines[i].y * Sy()), lines[i].text);
     ReleaseFont();
+}
+
+void WritePieces(PageRows rows, const TextPiece* pieces, int count, int height, FontFace face, FontStyle style,
+                 double shift) {
+    SelectFont(0, height, face, style);
+    for (int i = 0; i < count; ++i) {
+        const TextPiece& p = pieces[i];
+        PageTextAt(Trunc(RowX(rows, p.x, p.y, p.lineX) + shift), Trunc(p.y * Sy()), p.text);
+    }
+    ReleaseFont();
+}
+}  // namespace
+
+void PrintLines(const TextLine* lines, int count, int height, FontFace face, FontStyle style, double shift) {
+    WriteLines(nullptr, lines, count, height, face, style, shift);
 }
 
 void PrintTitle(double x, double y, const char* text, double h, COLORREF colour) {
@@ -225,12 +241,7 @@ double PageX(double lineX, double x) {
 }
 
 void PrintPieces(const TextPiece* pieces, int count, int height, FontFace face, FontStyle style, double shift) {
-    SelectFont(0, height, face, style);
-    for (int i = 0; i < count; ++i) {
-        const TextPiece& p = pieces[i];
-        PageTextAt(Trunc(RowX(p.x, p.y, p.lineX) + shift), Trunc(p.y * Sy()), p.text);
-    }
-    ReleaseFont();
+    WritePieces(nullptr, pieces, count, height, face, style, shift);
 }
 
 // ------------------------------------------------------------ measuring
@@ -441,11 +452,11 @@ double RunShift::Pixels() const {
 }
 
 namespace {
-void PrintBlock(int height, COLORREF colour, const PageItems<TextLine>& lines, FontFace face, FontStyle style,
-                double shift, const PageItems<TextPiece>& pieces) {
+void PrintBlock(PageRows rows, int height, COLORREF colour, const PageItems<TextLine>& lines, FontFace face,
+                FontStyle style, double shift, const PageItems<TextPiece>& pieces) {
     SetTextColor(ScreenDC, colour);
-    if (lines.count) PrintLines(lines.items, lines.count, height, face, style, shift);
-    if (pieces.count) PrintPieces(pieces.items, pieces.count, height, face, style, shift);
+    if (lines.count) WriteLines(rows, lines.items, lines.count, height, face, style, shift);
+    if (pieces.count) WritePieces(rows, pieces.items, pieces.count, height, face, style, shift);
 }
 }  // namespace
 
@@ -483,10 +494,11 @@ bool RowHoldsOtherText(const PageDescription& page, const TextLine& own) {
 // other lines.
 void PrintHeadedBody(const PageDescription& page, const PageFont& body) {
     const double shift = page.shift.Pixels();
+    const PageRows rows = &RowsOf(page);
     SetTextColor(ScreenDC, page.colour);
     for (int i = 0; i < page.lines.count; ++i) {
         const TextLine& line = page.lines.items[i];
-        const double x = RowX(line.x, line.y) + shift, y = line.y * Sy();
+        const double x = RowX(rows, line.x, line.y) + shift, y = line.y * Sy();
         const TextLine* heading = nullptr;
         for (int h = 0; h < page.heading.count; ++h) {
             const TextLine& candidate = page.heading.items[h];
@@ -495,13 +507,14 @@ void PrintHeadedBody(const PageDescription& page, const PageFont& body) {
                 heading = &candidate;
         }
         if (heading) {
-            const double headingInk = TextInk(body, Trunc(RowX(heading->x, heading->y)), heading->text).right;
+            const double headingInk = TextInk(body, Trunc(RowX(rows, heading->x, heading->y)), heading->text).right;
             PieceWithinBlanks(headingInk, body, body, line.text, x, y);
         } else {
             WritePiece(body, x, y, line.text);
         }
     }
-    if (page.pieces.count) PrintPieces(page.pieces.items, page.pieces.count, body.height, body.face, body.style, shift);
+    if (page.pieces.count)
+        WritePieces(rows, page.pieces.items, page.pieces.count, body.height, body.face, body.style, shift);
 }
 }  // namespace
 
@@ -509,8 +522,7 @@ PageFont PageBodyFont(const PageDescription& page) { return {page.height.Pixels(
 
 bool PrintPage(const PageDescription& page) {
     if (TextHidden && !page.shownWhenHidden) return false;
-    PrintedRows = &RowsOf(page);
-    LastPageRows = PrintedRows;
+    const PageRows rows = &RowsOf(page);
     if (page.box.pen != NoPen) {
         Select(page.box.pen);
         Select(page.box.brush);
@@ -522,18 +534,19 @@ bool PrintPage(const PageDescription& page) {
     const int body = page.height.Pixels();
     if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(body);
     if (page.heading.count) {
-        PrintBlock(body, page.headingColour, page.heading, page.face, page.style, 0, {});
+        PrintBlock(rows, body, page.headingColour, page.heading, page.face, page.style, 0, {});
         PrintHeadedBody(page, {body, page.face, page.style});
     } else {
-        PrintBlock(body, page.colour, page.lines, page.face, page.style, page.shift.Pixels(), page.pieces);
+        PrintBlock(rows, body, page.colour, page.lines, page.face, page.style, page.shift.Pixels(), page.pieces);
     }
     for (int i = 0; i < page.runs.count; ++i) {
         const PageBlock& run = page.runs.items[i];
-        PrintBlock(run.height.Pixels(), run.colour, run.lines, run.face, run.style, run.shift.Pixels(), run.pieces);
+        PrintBlock(rows, run.height.Pixels(), run.colour, run.lines, run.face, run.style, run.shift.Pixels(),
+                   run.pieces);
     }
     if (page.flow.count) {
         TextFontHeight = static_cast<short>(body);
-        PrintPageRuns(page.flow.items, page.flow.count, {body, page.face, page.style}, page.flowFonts,
+        WriteRunLines(rows, page.flow.items, page.flow.count, {body, page.face, page.style}, page.flowFonts,
                       (page.flowShifted ? page.shift.Pixels() : 0.0) + page.flowShift.Pixels(), page.colour);
     }
     if (page.setLines.count) PrintSetLines(page, {body, page.face, page.style});
@@ -542,7 +555,6 @@ bool PrintPage(const PageDescription& page) {
         DrawLine(page.rule.x0 * Sx(), page.rule.y * Sy(), ScreenWidth, page.rule.y * Sy());
     }
     if (page.colourAfter != KeepColour) SetTextColor(ScreenDC, page.colourAfter);
-    PrintedRows = nullptr;
     return true;
 }
 
@@ -604,7 +616,7 @@ double PageTextX(const PageDescription& page, double x, double y) { return RowX(
 
 namespace {
 
-double RowX(const std::vector<TextStart>* rows, double x, double y, double lineX) {
+double RowX(PageRows rows, double x, double y, double lineX) {
     if (!rows || !InMiddleBands()) return PageX(lineX, x);
     // A row holding a block moved by corrections of its own by band was
     // placed by them at every band, the middle ones too: it keeps those
@@ -798,6 +810,13 @@ RECT CircleBox(double cx, double cy, double r) { return {Trunc(cx - r), Trunc(cy
 bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const RunFonts& fonts, double shift,
                    COLORREF pageColour) {
     if (TextHidden) return false;
+    WriteRunLines(nullptr, lines, count, body, fonts, shift, pageColour);
+    return true;
+}
+
+namespace {
+void WriteRunLines(PageRows rows, const RunLine* lines, int count, const PageFont& body, const RunFonts& fonts,
+                   double shift, COLORREF pageColour) {
     const RunFontSet set(body, fonts);
     InkSpan before = {0, 0}, earlier = {0, 0};
     const char* beforeText = nullptr;
@@ -825,7 +844,7 @@ bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const 
                 continue;
             }
             case RunFont::Degree: {
-                Select(colour == 0xFF0000 ? fonts.rulePen : ThinPen(Black));  // blue: a statement
+                Select(colour == BlueText ? fonts.rulePen : ThinPen(Black));  // blue: a statement
                 Select(ColorBrush(White));
                 const double radius = fonts.ring * Sy();
                 const double cx = before.right + Sx() + radius;
@@ -853,7 +872,7 @@ bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const 
             SetTextColor(ScreenDC, colour);
             double x;
             if (runX > 0) {
-                x = RowX(runX, line.y) + shift;
+                x = RowX(rows, runX, line.y) + shift;
                 PrintPiece(*font, x, y, text);
             } else if (text[0] == ' ' || EndsWithBlank(beforeText)) {
                 const double want = fonts.space == RunSpace::WordSpace  ? before.right
@@ -870,11 +889,9 @@ bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const 
         }
     }
     SelectTextColour(BlackText);
-    return true;
 }
 
 // ---------------------------------------------------- lines set by their gaps
-namespace {
 
 PageFont SetFontOf(const SetFont& f, const RunFontSet& set) {
     return f.own ? PageFont{f.height.Pixels(), f.face, f.style} : set.Of(f.kind);
@@ -964,6 +981,7 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
     // are placed by their ink: each run is in its own colour, and the text
     // colour selected before them is selected again when they are done.
     const COLORREF colourBefore = SetTextColor(ScreenDC, page.colour);
+    const PageRows rows = &RowsOf(page);
     for (int i = 0; i < page.setLines.count; ++i) {
         const SetLine& line = page.setLines.items[i];
         const double lineY = line.y * Sy();
@@ -981,10 +999,9 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
             case SetPlace::DegreeRing: {
                 const WrittenRun& before = written.back();
                 const double after = r.from > 0 ? TextInkN(before.font, before.x, before.text, r.from).right : inkRight;
-                Select(before.colour == 0xFF0000 ? page.flowFonts.rulePen : ThinPen(Black));
+                Select(before.colour == BlueText ? page.flowFonts.rulePen : ThinPen(Black));
                 Select(ColorBrush(White));
-                PageDegreeRing(body, lineY, (after + r.gap * Sx()) / Sx() * Sx(), (line.y + r.dy) * Sy(),
-                               page.flowFonts.ring * Sy());
+                PageDegreeRing(body, lineY, after + r.gap * Sx(), (line.y + r.dy) * Sy(), page.flowFonts.ring * Sy());
                 continue;
             }
             case SetPlace::RingRun: {
@@ -1037,10 +1054,10 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
             const char* text = r.text ? r.text : "";
             const InkSpan ink = TextInk(font, 0, text);
             double x;
-            if (written.empty() && inkRight == 0) x = RowX(line.x, line.y, line.lineX) + shift;
+            if (written.empty() && inkRight == 0) x = RowX(rows, line.x, line.y, line.lineX) + shift;
             else if (r.place == SetPlace::CellAfter) x = inkRight + r.gap * Sx();
             else if (r.place == SetPlace::OwnX)
-                x = FitPieceInto(font, text, RowX(r.at, line.y, line.lineX), inkRight + r.gap * Sx(), 1e9);
+                x = FitPieceInto(font, text, RowX(rows, r.at, line.y, line.lineX), inkRight + r.gap * Sx(), 1e9);
             else x = inkRight + r.gap * Sx() - ink.left;
             COLORREF colour = r.colour == LineColour ? line.colour : r.colour;
             if (colour == PageColour) colour = page.colour;
@@ -1057,7 +1074,7 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
 
 // ------------------------------------------------ names flowing in a line
 void NamesInLines(const PageDescription& page, const NameInLine* names, int count, COLORREF colour) {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     SetTextColor(ScreenDC, colour);
     const PageFont body = PageBodyFont(page);
     const PageFont italic = {body.height, Times, Italic};
@@ -1072,7 +1089,7 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
                                : name.font == 'i'                     ? index
                                : name.font == 'P' || name.font == 'p' ? body
                                                                       : italic;
-        const double y = (line.y + (symbolic ? -2 : name.font == 'i' ? 9 : 0)) * Sy();
+        const double y = (line.y + (symbolic ? -2 : name.font == 'i' ? IndexDrop : 0)) * Sy();
         SetTextColor(ScreenDC, name.black ? 0 : colour);
         double x;
         if (name.head) {
@@ -1098,11 +1115,12 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
     SelectTextColour(BlackText);
 }
 
-void PageNameBars(const PageNameBar* bars, int count) {
+void PageNameBars(const PageDescription& page, const PageNameBar* bars, int count) {
+    const PageRows rows = &RowsOf(page);
     Select(ThinPen(Black));
     for (int i = 0; i < count; ++i) {
         const PageNameBar& b = bars[i];
-        DrawLine(RowX(LastPageRows, b.x1, b.y, b.x1), b.y * Sy(), RowX(LastPageRows, b.x2, b.y, b.x2), b.y * Sy());
+        DrawLine(RowX(rows, b.x1, b.y), b.y * Sy(), RowX(rows, b.x2, b.y), b.y * Sy());
     }
 }
 

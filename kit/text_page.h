@@ -513,11 +513,15 @@ struct RunFace {
 // from that ink, kept within one to two blanks); exactly one blank.
 enum class RunSpace : unsigned char { TwoBlanks, WordSpace, OneBlank };
 
+// How far an index stands below the baseline of its line, in design units
+// (a page whose indices sit otherwise gives its own RunFonts::indexDrop).
+constexpr double IndexDrop = 10;
+
 // The fonts and marks of a page's runs (heights in design units, times
 // TextScaleY; offsets in design units).
 struct RunFonts {
     double sign = 22, signRaise = 2;
-    double index = 14, index2 = 15, indexDrop = 10;
+    double index = 14, index2 = 15, indexDrop = IndexDrop;
     double ring = 3;  // the degree ring's radius (times ScaleY)
     Pen rulePen = ThinPen(DarkBlue);
     // The italic runs' height (times TextScaleY); 0: the body's height.
@@ -788,7 +792,7 @@ int BandedFontHeight12(int base, double b2, double b3, double b4);
 // that a formula or the words after one flow on from the measured text.
 // Fonts: 'I' the body's italic, 'J' the same close after the piece before
 // (primes after a Greek letter), 'P' the body, 'S' the Symbol face of 22
-// (two units higher), 'i' an index digit of 14 (nine units lower); 'p' the
+// (two units higher), 'i' an index digit of 14 (IndexDrop lower); 'p' the
 // body and 's' the Symbol face one unit clear of the piece before (a comma,
 // full stop or bracket after a name or its index).  A name of an
 // image on an auxiliary plane carries its bar, from the name's x one unit
@@ -810,15 +814,15 @@ inline void NamesInLines(const PageDescription& page, const NameInLine (&names)[
 }
 
 // A bar over the name of an image on an auxiliary plane in a page: ThinPen(Black)
-// (slot 181, left selected) from design x1 to x2 at design y, where the page
-// printed last sets that row.
+// (slot 181, left selected) from design x1 to x2 at design y, where the
+// page's texts set that row.
 struct PageNameBar {
     double x1, x2, y;
 };
-void PageNameBars(const PageNameBar* bars, int count);
+void PageNameBars(const PageDescription& page, const PageNameBar* bars, int count);
 template <int N>
-inline void PageNameBars(const PageNameBar (&bars)[N]) {
-    PageNameBars(bars, N);
+inline void PageNameBars(const PageDescription& page, const PageNameBar (&bars)[N]) {
+    PageNameBars(page, bars, N);
 }
 // A bar over ink measured on the device (letters of a piece placed by
 // measure): ThinPen(Black) (left selected) at design y, from `overhang`

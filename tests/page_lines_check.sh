@@ -9,7 +9,8 @@
 # client's edge, a prime or an index a blank from its letter, an index
 # inside it, a sign in a line, a label drawn onto a line a later picture
 # still shows).  Then morlin-bench --shown
-# must carry a line onto the pictures that still show it, and only those.
+# must carry a line onto the pictures that still show it, and only those:
+# a text wiped, or printed over by a later press's letters, leaves them.
 #
 #   bash tests/page_lines_check.sh BUILD_DIR
 set -uo pipefail
@@ -127,11 +128,27 @@ fi
 # few pixels: 6.14's "a." ends its third page, moved at step 7 into the
 # second page's place, and at 1024x768 step 8's second page prints
 # "прямой" over it.
-"$bench" --size 1024x768 --record /dev/null --texts "$scratch/over.txt" --shown --chapters 6 > /dev/null
-if holds "$scratch/over.txt" '6\.14-7' 'a\.' && ! holds "$scratch/over.txt" '6\.14-8' 'a\.'; then
+"$bench" --size 1024x768 --record /dev/null --texts "$scratch/over614.txt" --shown --chapters 6 > /dev/null
+if holds "$scratch/over614.txt" '6\.14-7' 'a\.' && ! holds "$scratch/over614.txt" '6\.14-8' 'a\.'; then
   echo "ok a text printed over by other words is gone"
 else
   echo "FAIL a text printed over by other words is gone: 6.14-7 lacks its third page's \"a.\", or 6.14-8 still holds it"
+  failures=$((failures + 1))
+fi
+
+# A text printed over by a later press: 1.11's fourth page clears the left
+# column and prints "Часто применяется прямоугольная диметрия," where the
+# first page's index z stood, so that the letters of the new line ink most
+# of the old index's pixels in its colour.  The index leaves the texts of
+# 1.11-3, while the z of the right page, which nothing covers, stays.
+"$bench" --size 800x600 --record /dev/null --texts "$scratch/over.txt" --shown --chapters 1 > /dev/null
+at() { grep -q -P "^$2	page	$3	$4	.*: $5\$" "$1"; }
+if at "$scratch/over.txt" '1\.11-2' 274 405 z && ! at "$scratch/over.txt" '1\.11-3' 274 405 z &&
+  at "$scratch/over.txt" '1\.11-3' 35 401 'Часто применяется прямоугольная диметрия,' &&
+  at "$scratch/over.txt" '1\.11-3' 719 139 z; then
+  echo "ok a text printed over by a later press"
+else
+  echo "FAIL a text printed over by a later press: 1.11-3 still shows the first page's index z under the fourth page"
   failures=$((failures + 1))
 fi
 

@@ -65,10 +65,12 @@
 // the pages' lines read it.
 // --shown makes a step's texts in that file those its screen still shows:
 // every text drawn since its illustration opened, by this press or an
-// earlier one, whose ink is still on the screen (most of its inked pixels
-// keep its colour, those that a later press's texts ink aside), each once (a text written in its font on its row over
-// it takes its place).  A text that inks nothing is left out.  So a line is read on
-// every picture it stays on, with whatever was drawn onto it later.
+// earlier one, whose ink is still on the screen as its own (most of its
+// inked pixels keep its colour, and no more than half of them lie under the
+// letters of a text a later press wrote), each once (a text written in
+// its font on its row over it takes its place).  A text that inks nothing
+// is left out.  So a line is read on every picture it stays on, with
+// whatever was drawn onto it later.
 // --page-words FILE writes, beside the record, the page texts each recorded
 // picture of an item shows: every page text the item has drawn since it
 // opened whose letters the picture still shows in its colour (at least
@@ -142,9 +144,8 @@ struct ShownText {
     headless::TextRecord text;
     std::vector<std::pair<int, int>> ink, paper;
     uint32_t colour = 0;
-    // Every pixel its letters ink, and whether this press drew it.
-    std::vector<std::pair<int, int>> inked;
-    bool fresh = false;
+    int press = 0;              // the press that drew it (0 as its illustration opened)
+    std::vector<bool> covered;  // which ink samples the texts of later presses inked
 };
 // The page texts of each recorded picture, by its name.
 using WordsByPicture = std::map<std::string, std::vector<page_ink::Word>>;
@@ -238,11 +239,17 @@ std::vector<std::pair<int, int>> Spread(const std::vector<std::pair<int, int>>& 
 // The text's ink, found by writing it alone in its font and colour on a new
 // bitmap (white) of its ink box.  A sign drawn as a shape (face "sign") has no font:
 // its ink is what the screen shows in its box now, where that differs from
-// the box's commonest colour.
-ShownText SampleText(const headless::TextRecord& t, const plat::Framebuffer* screen) {
+// the box's commonest colour.  Every inked pixel of the box goes to
+// `inked` (one flag a pixel, row by row), the samples to the text.
+ShownText SampleText(const headless::TextRecord& t, const plat::Framebuffer* screen, std::vector<bool>* inked) {
     ShownText s;
     s.text = t;
     const int w = t.inkRight - t.inkLeft, h = t.inkBottom - t.inkTop;
+    inked->assign(static_cast<size_t>(w) * static_cast<size_t>(h), false);
+    const auto mark = [&](int x, int y) {
+        (*inked)[static_cast<size_t>(y - t.inkTop) * static_cast<size_t>(w) + static_cast<size_t>(x - t.inkLeft)] =
+            true;
+    };
     std::vector<std::pair<int, int>> ink, paper;
     if (t.face == "sign") {
         std::map<uint32_t, int> count;
@@ -255,10 +262,12 @@ ShownText SampleText(const headless::TextRecord& t, const plat::Framebuffer* scr
             if (n > most) common = colour, most = n;
         for (int y = t.inkTop; y < t.inkBottom; ++y)
             for (int x = t.inkLeft; x < t.inkRight; ++x)
-                if (x >= 0 && y >= 0 && x < screen->width && y < screen->height)
-                    (plat::PixelAt(screen, x, y) == common ? paper : ink).push_back({x, y});
+                if (x >= 0 && y >= 0 && x < screen->width && y < screen->height) {
+                    const bool inks = plat::PixelAt(screen, x, y) != common;
+                    (inks ? ink : paper).push_back({x, y});
+                    if (inks) mark(x, y);
+                }
         if (!ink.empty()) s.colour = plat::PixelAt(screen, ink.front().first, ink.front().second);
-        s.inked = ink;
         s.ink = Spread(ink, InkSamples);
         s.paper = Spread(paper, PaperSamples);
         return s;
@@ -279,6 +288,7 @@ ShownText SampleText(const headless::TextRecord& t, const plat::Framebuffer* scr
             if (p != 0xFFFFFFu) {
                 s.colour = p;
                 ink.push_back({t.inkLeft + x, t.inkTop + y});
+                mark(t.inkLeft + x, t.inkTop + y);
             } else {
                 paper.push_back({t.inkLeft + x, t.inkTop + y});
             }
@@ -288,27 +298,40 @@ ShownText SampleText(const headless::TextRecord& t, const plat::Framebuffer* scr
     SelectObject(dc, oldBitmap);
     DeleteObject(bitmap);
     DeleteDC(dc);
-    s.inked = ink;
     s.ink = Spread(ink, InkSamples);
     s.paper = Spread(paper, PaperSamples);
     return s;
 }
 
-// Whether the screen still shows the text: most of its ink keeps its
-// colour, and that colour is not the paper's all round it (a text written
+// Marks the ink samples of an earlier press's text that the ink of the
+// text `t` lies on (`inked` as SampleText gave it for `t`).
+void MarkCovered(ShownText* s, const headless::TextRecord& t, const std::vector<bool>& inked) {
+    const int w = t.inkRight - t.inkLeft;
+    s->covered.resize(s->ink.size(), false);
+    for (size_t k = 0; k < s->ink.size(); ++k) {
+        const auto [x, y] = s->ink[k];
+        if (x >= t.inkLeft && x < t.inkRight && y >= t.inkTop && y < t.inkBottom &&
+            inked[static_cast<size_t>(y - t.inkTop) * static_cast<size_t>(w) + static_cast<size_t>(x - t.inkLeft)])
+            s->covered[k] = true;
+    }
+}
+
+// Whether the screen still shows the text as itself: most of its ink keeps
+// its colour, that colour is not the paper's all round it (a text written
 // in the colour of what lies under it, as an erasure writes it, shows
-// nothing).  Ink of the texts drawn after it (`later`) is theirs: a text
-// whose place was cleared and written again with other words in its
-// colour does not show through the letters that happen to fall on its own.
-bool StillShown(const ShownText& s, const plat::Framebuffer* screen, const std::set<std::pair<int, int>>& later) {
+// nothing), and no more than half of its ink lies under the letters of
+// texts a later press wrote (a page erased and printed over in its colour
+// keeps its pixels inked, with the new page's letters).
+bool StillShown(const ShownText& s, const plat::Framebuffer* screen) {
     if (s.ink.empty()) return false;
+    if (static_cast<size_t>(std::count(s.covered.begin(), s.covered.end(), true)) * 2 > s.ink.size()) return false;
     const auto at = [&](const std::pair<int, int>& p) {
         return p.first >= 0 && p.second >= 0 && p.first < screen->width && p.second < screen->height
                    ? plat::PixelAt(screen, p.first, p.second) & 0xFFFFFFu
                    : 0xFFFFFFFFu;
     };
     size_t kept = 0;
-    for (const auto& p : s.ink) kept += at(p) == s.colour && !later.count(p);
+    for (const auto& p : s.ink) kept += at(p) == s.colour;
     if (kept * 10 < s.ink.size() * 6) return false;
     if (s.paper.empty()) return true;
     for (const auto& p : s.paper)
@@ -324,7 +347,6 @@ std::vector<headless::TextRecord> ShownTexts(const std::vector<headless::TextRec
     HWND window = headless::TopWindow();
     const plat::Framebuffer* screen = window ? plat::DcFramebuffer(GetDC(window)) : nullptr;
     if (!screen) return {};
-    for (ShownText& s : b.shown) s.fresh = false;
     for (const headless::TextRecord& t : drawn) {
         if (t.inkRight <= t.inkLeft || t.inkBottom <= t.inkTop) continue;
         // A text written where one of its font stood on the same row (the
@@ -338,17 +360,20 @@ std::vector<headless::TextRecord> ShownTexts(const std::vector<headless::TextRec
                    shared * 2 > std::min(o.inkRight - o.inkLeft, t.inkRight - t.inkLeft);
         };
         b.shown.erase(std::remove_if(b.shown.begin(), b.shown.end(), replaced), b.shown.end());
-        b.shown.push_back(SampleText(t, screen));
-        b.shown.back().fresh = true;
+        std::vector<bool> inked;
+        ShownText sample = SampleText(t, screen, &inked);
+        sample.press = b.presses;
+        // A text written onto the texts of earlier presses covers them; one
+        // press's own texts stay apart, so that a page whose words overlap
+        // one another, or a label drawn onto a word with its page, is read
+        // as it is.
+        for (ShownText& s : b.shown)
+            if (s.press < sample.press) MarkCovered(&s, t, inked);
+        b.shown.push_back(std::move(sample));
     }
-    // The texts of earlier presses are weighed without this press's ink.
-    std::set<std::pair<int, int>> pressInk;
-    for (const ShownText& s : b.shown)
-        if (s.fresh) pressInk.insert(s.inked.begin(), s.inked.end());
-    const std::set<std::pair<int, int>> none;
-    b.shown.erase(std::remove_if(b.shown.begin(), b.shown.end(),
-                                 [&](const ShownText& s) { return !StillShown(s, screen, s.fresh ? none : pressInk); }),
-                  b.shown.end());
+    b.shown.erase(
+        std::remove_if(b.shown.begin(), b.shown.end(), [&](const ShownText& s) { return !StillShown(s, screen); }),
+        b.shown.end());
     std::vector<headless::TextRecord> out;
     for (const ShownText& s : b.shown) out.push_back(s.text);
     return out;

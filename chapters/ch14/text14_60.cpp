@@ -154,5 +154,5 @@ void Text14_60Page2() {
 void Text14_60Page3() {
     if (!PrintPage(Page3)) return;
     NamesInLines(Page3, Page3InLines);
-    PageNameBars(Page3Bars);
+    PageNameBars(Page3, Page3Bars);
 }

@@ -103,5 +103,5 @@ void Text14_61Page1() {
 void Text14_61Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2InLines);
-    PageNameBars(Page2Bars);
+    PageNameBars(Page2, Page2Bars);
 }

@@ -152,5 +152,5 @@ void Text14_62Page2() {
 
 void Text14_62Page3() {
     if (!PrintPage(Page3)) return;
-    PageNameBars(Page3Bars);
+    PageNameBars(Page3, Page3Bars);
 }

@@ -182,10 +182,10 @@ void Text14_65Page1(int v) {
 void Text14_65Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
-    PageNameBars(Page2Bars);
+    PageNameBars(Page2, Page2Bars);
 }
 
 void Text14_65Page3() {
     if (!PrintPage(Page3)) return;
-    PageNameBars(Page3Bars);
+    PageNameBars(Page3, Page3Bars);
 }

@@ -122,5 +122,5 @@ void Text14_66Page1() {
 void Text14_66Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
-    PageNameBars(Page2Bars);
+    PageNameBars(Page2, Page2Bars);
 }

@@ -158,7 +158,7 @@ void Text14_78Page2() {
     if (!PrintPage(Page2)) return;
     const double shift = BandShift(0, 0, 0, -2, -2);
     for (const PageNameBar& b : Page2ShiftedBars) LabelBar({shift, 0}, b.x1, b.x2, b.y);
-    PageNameBars(Page2Bars);
+    PageNameBars(Page2, Page2Bars);
 }
 
 void Text14_78Page3() { PrintPage(Page3); }
