@@ -54,7 +54,7 @@ const TextLine Page1Lines[] = {{450, 20, "Соединить  точку  A  с 
 const TextPiece Page2Lines[] = {{385, 385, 100, "положение  уровня  и  строим  отрезки."}};
 
 // Both pages stand 15 pixels left up to the scale 1.15 (NarrowPageShift).
-constexpr ShiftRule NarrowShift = {-15};
+constexpr Banded NarrowShift = ShiftBy(-15);
 // The task: the heading in blue, the lines in black; the angle in the
 // Symbol face follows the words of its line, its degree ring the 65 in it
 // and the full stop the ring.
@@ -87,7 +87,7 @@ const PageBlock Page2Rows[] = {{.height = Body5_28, .colour = BlackText, .shift 
 const PageDescription Page2 = {.height = Body5_28,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = {-20},
+                               .shift = ShiftBy(-20),
                                .runs = Page2Rows,
                                .setsTextFontHeight = true,
                                .setLines = Page2SetLines};
