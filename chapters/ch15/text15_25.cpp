@@ -182,9 +182,9 @@ void Text15_25Page1() {
     // The rule between the columns, moved with the correction of the "h"
     // of the left column: 14 pixels left up to the scale 1.2, 5 units left
     // above 1.2, none above 1.5.
-    const int band = ScaleBand12();
+    constexpr Banded nudge = Bands12(InPixels(-14), InPixels(0), InPixels(0), InPixels(0));
     Select(ThinPen(DarkBlue));
-    ShiftedPageRule(band == 2 ? 428 : 433, Trunc(Page1.shift.Pixels()) + (band == 1 ? -14 : 0), 240);
+    ShiftedPageRule(ScaleBand12() == 2 ? 428 : 433, Trunc(Page1.shift.Pixels()) + nudge.Pixels(), 240);
 }
 void Text15_25Page2() { PrintPage(Page2); }
 void Text15_25Page3() { PrintPage(Page3); }

@@ -82,9 +82,8 @@ void Text16_22Page1() {
     if (!PrintPage(Page1)) return;
     // The divider between the halves of the strip: left of the second
     // scene's page by a band's own amount.
-    const int band = ScaleBand12();
-    const double nudge = band == 1 ? -10 : band == 2 ? 0 : -5 * Sx();
-    const double x = Sx(400) + Page1.shift.Pixels() + nudge;
+    constexpr Banded nudge = Bands12(InPixels(-10), InPixels(0), TimesScaleX(-5), TimesScaleX(-5));
+    const double x = Sx(400) + Page1.shift.Pixels() + nudge.Pixels();
     Select(ThinPen(DarkBlue));
     DrawLine(x, 0, x, Sy(90));
 }
