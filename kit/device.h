@@ -33,8 +33,8 @@ inline double Sy(double designY) { return designY * static_cast<double>(ScaleY);
 // Whether the scale lies above a band threshold (ScaleY > t: the float
 // scale against the double constant, as every band test takes it, so that
 // a ScaleY of 1.2f lies above 1.2).  The thresholds are the pages' and the
-// drawings' own; a test that picks among the text bands uses ScaleBand or
-// ScaleBand12 (kit/text_page.h).
+// drawings' own; a test that picks among the text bands uses ScreenBand or
+// ScaleBand12 (kit/banded.h).
 inline bool ScaleAbove(double t) { return ScaleY > t; }
 
 // A device x or y in design units: a place the layout keeps in pixels (an

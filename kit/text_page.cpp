@@ -16,32 +16,6 @@
 
 namespace {
 
-// The page heights' share of the middle bands: between ScaleY 1.35 and
-// 1.65 the bands' heights are relatively the largest, and at them the widest
-// lines of many pages ran past the window's right edge (at 1144x858, the
-// client of a 1440x900 or 1600x900 screen, whole letters were cut off).
-constexpr double MiddleBandsFit = 0.95;
-
-// The one fit of page heights: below 800x600 a height is taken times
-// ScaleY once more (glyphs at small sizes are relatively wider, and a page's
-// lines would reach past the right margin at their plain scaled height),
-// above ScaleY 1.35 up to 1.65 times MiddleBandsFit, and on a client
-// narrower than 4:3 times ScaleX / ScaleY, since the column's positions
-// follow ScaleX.  Pieces set into the lines at fixed offsets follow the
-// same scale (PageX).  1 on every other 4:3 client from 800x600 up.
-double FitFactor() {
-    const double sx = Sx(), sy = Sy();
-    double r = 1.0;
-    if (sy < 1.0) r = sy;
-    if (ScaleY > 1.35 && !(ScaleY > 1.65)) r = MiddleBandsFit;
-    if (sx < sy) r *= sx / sy;
-    return r;
-}
-
-int FitHeight(double raw) { return Trunc(raw * FitFactor()); }
-
-bool InMiddleBands() { return ScaleY > 1.35 && !(ScaleY > 1.65); }
-
 // Where a text of a page begins, in design units.
 struct TextStart {
     double x, y;
@@ -72,7 +46,7 @@ double RowX(PageRows rows, double x, double y) { return RowX(rows, x, y, x); }
 
 // The scale of a page's text: its heights grow as ScaleY times the fit
 // (ScaleX on every 4:3 client from 800x600 up outside the middle bands).
-double TextScale() { return Sy() * FitFactor(); }
+double TextScale() { return Sy() * PageFit(); }
 
 // A Cyrillic letter takes two bytes: a length never ends inside one.
 std::size_t WholeLetters(const char* text, std::size_t len) {
@@ -122,83 +96,6 @@ std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& 
 
 }  // namespace
 
-// ------------------------------------------------------------ font heights
-int BandedFontHeight(double above115, double above135, double above150, double above165) {
-    return BandedFontHeightFrom(21, above115, above135, above150, above165);
-}
-
-int BandedFontHeightFrom(int base, double above115, double above135, double above150, double above165) {
-    const double ty = TextScaleY;
-    int h = base;
-    if (ScaleY > 1.15) h = Trunc(ty * above115);
-    if (ScaleY > 1.35) h = Trunc(ty * above135);
-    if (ScaleY > 1.5) h = Trunc(ty * above150);
-    if (ScaleY > 1.65) h = Trunc(ty * above165);
-    return FitHeight(h);
-}
-
-int TwoLevelFontHeight(double f, double g) {
-    const double ty = TextScaleY;
-    return FitHeight(ScaleY > 1.65 ? Trunc(ty * g) : Trunc(ty * f));
-}
-
-int TwoLevelFontHeightFrom(int base, double f, double g) {
-    int h = base;
-    if (ScaleY > 1.0) h = Trunc(f * Sy());
-    if (ScaleY > 1.65) h = Trunc(g * static_cast<double>(TextScaleY));
-    return FitHeight(h);
-}
-
-int ScaledFontHeight(double f) { return FitHeight(Trunc(static_cast<double>(TextScaleY) * f)); }
-
-// Pages banded at ScaleY 1.2, 1.5 and 1.65 (see text_page.h).
-int ScaleBand12() {
-    int band = 1;
-    if (ScaleY > 1.2) band = 2;
-    if (ScaleY > 1.5) band = 3;
-    if (ScaleY > 1.65) band = 4;
-    return band;
-}
-
-int BandedFontHeight12(int base, double b2, double b3, double b4) {
-    const double ty = TextScaleY;
-    switch (ScaleBand12()) {
-    case 2: return FitHeight(Trunc(ty * b2));
-    case 3: return FitHeight(Trunc(ty * b3));
-    case 4: return FitHeight(Trunc(ty * b4));
-    default: return FitHeight(base);
-    }
-}
-
-// --------------------------------------------------------------- band shift
-double BandShift(double px0, double v115, double v135, double v15, double v165) {
-    double v = px0;
-    if (ScaleY > 1.15) v = v115 * Sx();
-    if (ScaleY > 1.35) v = v135 * Sx();
-    if (ScaleY > 1.5) v = v15 * Sx();
-    if (ScaleY > 1.65) v = v165 * Sx();
-    return v;
-}
-
-double ScaledBandShift(double v0, double v115, double v135, double v15, double v165) {
-    double v = v0;
-    if (ScaleY > 1.15) v = v115;
-    if (ScaleY > 1.35) v = v135;
-    if (ScaleY > 1.5) v = v15;
-    if (ScaleY > 1.65) v = v165;
-    return v * Sx();
-}
-
-double TallScreenShift(double k) { return ScaleY > 1.65 ? k * Sx() : 0.0; }
-
-int ScaleBand() {
-    if (ScaleY > 1.65) return 4;
-    if (ScaleY > 1.5) return 3;
-    if (ScaleY > 1.35) return 2;
-    if (ScaleY > 1.15) return 1;
-    return 0;
-}
-
 // ------------------------------------------------------------------- lines
 namespace {
 // The lines, and the pieces below, of a page (in its rows) or alone.
@@ -227,7 +124,7 @@ void PrintLines(const TextLine* lines, int count, int height, FontFace face, Fon
 
 void PrintTitle(double x, double y, const char* text, double h, COLORREF colour) {
     SetTextColor(ScreenDC, colour);
-    SelectFont(0, ScaledFontHeight(h), Times, Bold);
+    SelectFont(0, FixedHeight(h).Height(), Times, Bold);
     PageTextAt(Trunc(x * Sx()), Trunc(y * Sy()), text);
     ReleaseFont();
 }
@@ -383,74 +280,6 @@ double RingAfterNumberInLine(double lineX, const char* line, const char* number,
 }
 
 // ------------------------------------------------------ page descriptions
-int HeightRule::Pixels() const {
-    switch (kind) {
-    case Banded: return BandedFontHeight(a, b, c, d);
-    case BandedFrom: return BandedFontHeightFrom(base, a, b, c, d);
-    case TwoLevel: return TwoLevelFontHeight(a, b);
-    case TwoLevelFrom: return TwoLevelFontHeightFrom(base, a, b);
-    case Fixed: return ScaledFontHeight(a);
-    case Stepped: {
-        double v = a;
-        if (ScaleY > 1.15) v = b;
-        if (ScaleY > 1.35) v = c;
-        if (ScaleY > 1.5) v = d;
-        if (ScaleY > 1.65) v = e;
-        return ScaledFontHeight(v);
-    }
-    case Banded12: return BandedFontHeight12(base, a, b, c);
-    case TwoLevelScaledFrom: {
-        const int own = d != 0 ? Trunc(static_cast<float>(c) * TextScaleY) : Trunc(c * static_cast<double>(TextScaleY));
-        return TwoLevelFontHeightFrom(own, a, b);
-    }
-    case Stepped12: {
-        const double v[] = {a, b, c, d};
-        return ScaledFontHeight(v[ScaleBand12() - 1]);
-    }
-    case RawScaled: return static_cast<int>(static_cast<float>(a) * TextScaleY);
-    case Constant: return base;
-    case Unfitted: {
-        int h = Trunc(a * Sy());
-        if (ScaleY > 1.0) h = Trunc(b * Sy());
-        if (ScaleY > 1.65) h = Trunc(c * static_cast<double>(TextScaleY));
-        return h;
-    }
-    }
-    return ScaledFontHeight(a);
-}
-
-bool ShiftRule::Banded() const { return px0 != 0 || v115 != 0 || v135 != 0 || v15 != 0 || v165 != 0; }
-
-double ShiftRule::Pixels() const {
-    double v = 0;
-    if (at12) {
-        // The pixels of the first band correct the lines of the 800x600
-        // client and of those up to ScaleY 1.2; on a smaller client the
-        // lines, set in the fitted heights, start at their design x.
-        v = Sx() < 1 ? 0.0 : px0;
-        if (ScaleY > 1.2) v = v115 * Sx();
-        if (ScaleY > 1.5) v = v15 * Sx();
-        if (ScaleY > 1.65) v = v165 * Sx();
-    } else if (floatProduct) {
-        float f = static_cast<float>(px0);
-        if (ScaleY > 1.15) f = static_cast<float>(v115) * ScaleX;
-        if (ScaleY > 1.35) f = static_cast<float>(v135) * ScaleX;
-        if (ScaleY > 1.5) f = static_cast<float>(v15) * ScaleX;
-        if (ScaleY > 1.65) f = static_cast<float>(v165) * ScaleX;
-        v = f;
-    } else {
-        v = BandShift(px0, v115, v135, v15, v165);
-    }
-    return whole ? Trunc(v) : v;
-}
-
-double RunShift::Pixels() const {
-    const int band = ScaleBand12();
-    if (band == 1 && smallNone && Sx() < 1) return 0;
-    const double v[] = {b1, b2, b3, b4};
-    return Trunc((perScaleX >> (band - 1)) & 1 ? v[band - 1] * Sx() : v[band - 1]);
-}
-
 namespace {
 void PrintBlock(PageRows rows, int height, COLORREF colour, const PageItems<TextLine>& lines, FontFace face,
                 FontStyle style, double shift, const PageItems<TextPiece>& pieces) {
@@ -518,7 +347,7 @@ void PrintHeadedBody(const PageDescription& page, const PageFont& body) {
 }
 }  // namespace
 
-PageFont PageBodyFont(const PageDescription& page) { return {page.height.Pixels(), page.face, page.style}; }
+PageFont PageBodyFont(const PageDescription& page) { return {page.height.Height(), page.face, page.style}; }
 
 bool PrintPage(const PageDescription& page) {
     if (TextHidden && !page.shownWhenHidden) return false;
@@ -531,7 +360,7 @@ bool PrintPage(const PageDescription& page) {
         if (page.box.brushAfter != NoBrush) Select(page.box.brushAfter);
     }
     if (page.title.text) PrintTitle(page.title.x, page.title.y, page.title.text, page.title.h, page.title.colour);
-    const int body = page.height.Pixels();
+    const int body = page.height.Height();
     if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(body);
     if (page.heading.count) {
         PrintBlock(rows, body, page.headingColour, page.heading, page.face, page.style, 0, {});
@@ -541,7 +370,7 @@ bool PrintPage(const PageDescription& page) {
     }
     for (int i = 0; i < page.runs.count; ++i) {
         const PageBlock& run = page.runs.items[i];
-        PrintBlock(rows, run.height.Pixels(), run.colour, run.lines, run.face, run.style, run.shift.Pixels(),
+        PrintBlock(rows, run.height.Height(), run.colour, run.lines, run.face, run.style, run.shift.Pixels(),
                    run.pieces);
     }
     if (page.flow.count) {
@@ -592,7 +421,7 @@ void AddStarts(const PageDescription& page, std::vector<TextStart>* starts) {
         const std::size_t first = starts->size();
         lines(page.runs.items[b].lines);
         pieces(page.runs.items[b].pieces);
-        if (page.runs.items[b].shift.Banded())
+        if (page.runs.items[b].shift.Any())
             for (std::size_t i = first; i < starts->size(); ++i) (*starts)[i].banded = true;
     }
     for (int i = 0; i < page.flow.count; ++i) starts->push_back({page.flow.items[i].x, page.flow.items[i].y});
@@ -647,17 +476,17 @@ struct RunFontSet {
     PageFont body, faces[4], italic, bold, sign, index, index2, italic2, bodySign, indexItalic, indexSymbol;
     RunFontSet(const PageFont& b, const RunFonts& fonts)
         : body(b),
-          italic{fonts.italic > 0 ? ScaledFontHeight(fonts.italic) : b.height, Times, Italic},
+          italic{fonts.italic > 0 ? FixedHeight(fonts.italic).Height() : b.height, Times, Italic},
           bold{b.height, Times, Bold},
-          sign{ScaledFontHeight(fonts.sign), Symbol, Regular},
-          index{ScaledFontHeight(fonts.index), Times, Regular},
-          index2{ScaledFontHeight(fonts.index2), Times, Regular},
-          italic2{ScaledFontHeight(fonts.italic2), Times, Italic},
+          sign{FixedHeight(fonts.sign).Height(), Symbol, Regular},
+          index{FixedHeight(fonts.index).Height(), Times, Regular},
+          index2{FixedHeight(fonts.index2).Height(), Times, Regular},
+          italic2{FixedHeight(fonts.italic2).Height(), Times, Italic},
           bodySign{b.height, Symbol, Regular},
           indexItalic{index2.height, Times, Italic},
           indexSymbol{index2.height, Symbol, Regular} {
         for (int k = 0; k < 4; ++k)
-            faces[k] = {ScaledFontHeight(fonts.faces[k].h), fonts.faces[k].face, fonts.faces[k].style};
+            faces[k] = {FixedHeight(fonts.faces[k].h).Height(), fonts.faces[k].face, fonts.faces[k].style};
     }
     // The font a run of this kind is set in (the body's for Body and for
     // the runs that print no text).
@@ -694,9 +523,9 @@ std::vector<PageFont> RegisteredPageFonts() {
         wanted.push_back(body);
         for (int r = 0; r < page.runs.count; ++r) {
             const PageBlock& block = page.runs.items[r];
-            wanted.push_back({block.height.Pixels(), block.face, block.style});
+            wanted.push_back({block.height.Height(), block.face, block.style});
         }
-        if (page.title.text) wanted.push_back({ScaledFontHeight(page.title.h), Times, Bold});
+        if (page.title.text) wanted.push_back({FixedHeight(page.title.h).Height(), Times, Bold});
         const RunFontSet set(body, page.flowFonts);
         for (int l = 0; l < page.flow.count; ++l)
             for (const PageRun& run : page.flow.items[l].runs)
@@ -717,7 +546,7 @@ namespace {
 // heights of 10 to 32 units of the 600-unit design height (and the few
 // larger texts of the browser and the drawings), scaled as the
 // drawings scale them (by ScaleY, in double or in float) and as the texts
-// do (ScaledFontHeight); upright, italic and bold in the text face, upright
+// do (FixedHeight); upright, italic and bold in the text face, upright
 // and italic in the sign face.  A size first met in a step would otherwise
 // wait there for the font's matching: a millisecond as a rule, ten and more
 // for some sizes.  With the page fonts they stay well inside the
@@ -742,7 +571,7 @@ std::vector<PageFont> DrawingFonts() {
     auto scaled = [&fonts](int units, FontFace face, FontStyle style) {
         fonts.push_back({Trunc(units * Sy()), face, style});
         fonts.push_back({Trunc(units * ScaleY), face, style});  // a float product, as some write it
-        fonts.push_back({ScaledFontHeight(units), face, style});
+        fonts.push_back({FixedHeight(units).Height(), face, style});
     };
     for (int units = 10; units <= 32; ++units)
         for (const auto& k : kinds) scaled(units, k.face, k.style);
@@ -894,7 +723,7 @@ void WriteRunLines(PageRows rows, const RunLine* lines, int count, const PageFon
 // ---------------------------------------------------- lines set by their gaps
 
 PageFont SetFontOf(const SetFont& f, const RunFontSet& set) {
-    return f.own ? PageFont{f.height.Pixels(), f.face, f.style} : set.Of(f.kind);
+    return f.own ? PageFont{f.height.Height(), f.face, f.style} : set.Of(f.kind);
 }
 
 // One text run written: where, in which font, and its ink.
@@ -1078,8 +907,8 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
     SetTextColor(ScreenDC, colour);
     const PageFont body = PageBodyFont(page);
     const PageFont italic = {body.height, Times, Italic};
-    const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
-    const PageFont index = {ScaledFontHeight(14), Times, Regular};
+    const PageFont symbol = {FixedHeight(22).Height(), Symbol, Regular};
+    const PageFont index = {FixedHeight(14).Height(), Times, Regular};
     double inkRight = 0;
     for (int i = 0; i < count; ++i) {
         const NameInLine& name = names[i];

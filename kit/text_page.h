@@ -8,7 +8,7 @@
 //       {400, 86, "плоскостей проекций П1, П2, П3, ..."},
 //   };
 //   const PageDescription Page1 = {.height = BandedHeight(22, 22, 21.5, 21), .colour = BlackText,
-//                                  .lines = Page1Lines, .shift = {0, 0, 0, 0, -5},
+//                                  .lines = Page1Lines, .shift = TallShift(-5),
 //                                  .title = {450, 30, "Прямая общего положения", 27, BlueText}};
 //   MORLIN_PAGE("4.2", Page1);
 //
@@ -16,27 +16,27 @@
 //       if (!PrintPage(Page1)) return;      // hidden: nothing more either
 //       // The "П" of the second line gets its subscript right after it,
 //       // one design unit clear of its ink:
-//       const PageFont body = {Page1.height.Pixels(), Times, Regular};
-//       PieceAfterText(body, PageX(400, 400), Page1Lines[1].text, "П", {ScaledFontHeight(15), Times, Regular},
+//       const PageFont body = {Page1.height.Height(), Times, Regular};
+//       PieceAfterText(body, PageX(400, 400), Page1Lines[1].text, "П", {FixedHeight(15).Height(), Times, Regular},
 //                      "1", 96 * ScaleY, 1);
 //   }
 //
-// Font heights.  Every page takes its body height from one of the three
-// rules of its description, and nothing else:
-//   banded     BandedFontHeight(a, b, c, d): 21 pixels at 800x600, then
+// Font heights.  Every page height is a value by band (kit/banded.h), built
+// by one of the rules below:
+//   banded     BandedHeight(a, b, c, d): 21 pixels at 800x600, then
 //              trunc(TextScaleY * a) when ScaleY > 1.15, b > 1.35, c > 1.5,
 //              d > 1.65 (the last band that holds wins);
-//              BandedFontHeightFrom(base, ...) when the page has another
+//              BandedHeightFrom(base, ...) when the page has another
 //              height than 21 below the first band;
-//   two-level  TwoLevelFontHeight(f, g): trunc(TextScaleY * f), or g above
+//   two-level  TwoLevelHeight(f, g): trunc(TextScaleY * f), or g above
 //              1.65;
-//              TwoLevelFontHeightFrom(base, f, g) when the page has its own
+//              TwoLevelHeightFrom(base, f, g) when the page has its own
 //              height up to 800x600 and trunc(ScaleY * f) only above 1;
-//   fixed      ScaledFontHeight(f): trunc(TextScaleY * f).
-// All of them already hold the one fit for small and narrow clients: below
-// 800x600 a height is taken times ScaleY once more (small glyphs are
-// relatively wider), and on a client narrower than 4:3 times ScaleX /
-// ScaleY, so that the lines stay left of the right margin.  A page
+//   fixed      FixedHeight(f): trunc(TextScaleY * f).
+// All of them already hold the one fit for small and narrow clients
+// (PageFit): below 800x600 a height is taken times ScaleY once more (small
+// glyphs are relatively wider), and on a client narrower than 4:3 times
+// ScaleX / ScaleY, so that the lines stay left of the right margin.  A page
 // never wraps these in a fit of its own.  The one rule without that fit is
 // UnfittedHeight (below), for the pages that kept their heights as plain
 // products of the scale.  ScaleY is a float compared with double
@@ -44,8 +44,8 @@
 //
 // Positions.  A line at design (x, y) is written at device
 // (trunc(x * ScaleX + shift), trunc(y * ScaleY)); `shift` is a device
-// correction the description gives by band: BandShift(...) or
-// TallScreenShift(k), 0 where it gives none.  In the middle bands (ScaleY
+// correction the description gives by band: ShiftBy(...), ShiftBy12(...)
+// or TallShift(k), 0 where it gives none.  In the middle bands (ScaleY
 // above 1.35 up to 1.65), where the heights are 0.95 of the scale, a text
 // of a printed page that continues a row of the page (a statement after its
 // heading, a name or a piece at its own x after the words before it) stands
@@ -69,16 +69,10 @@
 #include <initializer_list>
 #include <vector>
 
+#include "kit/banded.h"
 #include "kit/fonts.h"
 #include "kit/palette.h"
 #include "platform/win.h"
-
-// ------------------------------------------------------------ font heights
-int BandedFontHeight(double above115, double above135, double above150, double above165);
-int BandedFontHeightFrom(int base, double above115, double above135, double above150, double above165);
-int TwoLevelFontHeight(double f, double g);
-int TwoLevelFontHeightFrom(int base, double f, double g);
-int ScaledFontHeight(double f);
 
 // Makes ready the fonts that the registered pages print in at the present
 // scale (their bodies, blocks, titles and runs) and the usual sizes of the
@@ -89,20 +83,6 @@ int ScaledFontHeight(double f);
 // makes them ready, the headless drivers and the tests leave each font to
 // its first use.
 void PrepareTextFonts();
-
-// --------------------------------------------------------------- band shift
-// px0 pixels up to ScaleY 1.15, otherwise the value of the last band that
-// holds (> 1.15, > 1.35, > 1.5, > 1.65) times ScaleX.
-double BandShift(double px0, double v115, double v135, double v15, double v165);
-// 0, or k * ScaleX when ScaleY > 1.65.
-double TallScreenShift(double k);
-// The band of ScaleY, for a page that picks its corrections from a table
-// by band: 0 up to 1.15, 1 above 1.15, 2 above 1.35, 3 above 1.5, 4 above
-// 1.65.
-int ScaleBand();
-// The same bands' value times ScaleX in every band, the first band's too
-// (BandShift takes that one in pixels): a piece's design offset by band.
-double ScaledBandShift(double v0, double v115, double v135, double v15, double v165);
 
 // ------------------------------------------------------------------- lines
 // One line of a page at design (x, y).
@@ -278,101 +258,94 @@ double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double l
 //   void Text13_7Page1() { PrintPage(Page1); }
 //   void Text13_7Page2() {
 //       if (!PrintPage(Page2)) return;      // hidden: nothing more either
-//       const PageFont body = {Page2.height.Pixels(), Times, Regular}, index = {ScaledFontHeight(15), Times, Regular};
+//       const PageFont body = {Page2.height.Height(), Times, Regular}, index = {FixedHeight(15).Height(), Times, Regular};
 //       PieceAfterText(body, PageX(480, 480), Page2Lines[0].text, "A", index, "1", 18 * ScaleY, 1);
 //   }
 
-// A height rule, evaluated at the present scale when the page is printed
-// (the rules of "Font heights" above).
-struct HeightRule {
-    // clang-format off
-    enum Kind : unsigned char {
-        Banded, BandedFrom, TwoLevel, TwoLevelFrom, Fixed, Stepped, Banded12, Stepped12, TwoLevelScaledFrom, RawScaled,
-        Constant, Unfitted
-    };
-    // clang-format on
-    Kind kind;
-    double a, b, c, d;
-    int base;
-    double e = 0;
-    int Pixels() const;
-};
-constexpr HeightRule BandedHeight(double above115, double above135, double above150, double above165) {
-    return {HeightRule::Banded, above115, above135, above150, above165, 0};
+// The font heights of the pages (the rules of "Font heights" above), each a
+// value by band (kit/banded.h) with the fit of page heights.
+// BandedHeightFrom(base, a, b, c, d): base pixels up to ScaleY 1.15, then
+// trunc(TextScaleY * a), b, c, d above 1.15, 1.35, 1.5, 1.65.
+constexpr Banded BandedHeightFrom(int base, double above115, double above135, double above150, double above165) {
+    return Bands15(InPixels(base), TimesTextScale(above115), TimesTextScale(above135), TimesTextScale(above150),
+                   TimesTextScale(above165))
+        .Fitted();
 }
-constexpr HeightRule BandedHeightFrom(int base, double above115, double above135, double above150, double above165) {
-    return {HeightRule::BandedFrom, above115, above135, above150, above165, base};
+constexpr Banded BandedHeight(double above115, double above135, double above150, double above165) {
+    return BandedHeightFrom(21, above115, above135, above150, above165);
 }
-constexpr HeightRule TwoLevelHeight(double f, double g) { return {HeightRule::TwoLevel, f, g, 0, 0, 0}; }
-constexpr HeightRule TwoLevelHeightFrom(int base, double f, double g) {
-    return {HeightRule::TwoLevelFrom, f, g, 0, 0, base};
+// trunc(TextScaleY * f), or g above 1.65.
+constexpr Banded TwoLevelHeight(double f, double g) {
+    return Bands1(TimesTextScale(f), TimesTextScale(f), TimesTextScale(g)).Fitted();
 }
-constexpr HeightRule FixedHeight(double f) { return {HeightRule::Fixed, f, 0, 0, 0, 0}; }
-// TwoLevelFontHeightFrom(trunc(h * TextScaleY), f, g): a page whose own
-// height up to 800x600 scales as well.  The product is taken as C takes
+// base pixels up to ScaleY 1, trunc(ScaleY * f) above 1, trunc(TextScaleY *
+// g) above 1.65.
+constexpr Banded TwoLevelHeightFrom(int base, double f, double g) {
+    return Bands1(InPixels(base), TimesScaleY(f), TimesTextScale(g)).Fitted();
+}
+// trunc(TextScaleY * f) on every client.
+constexpr Banded FixedHeight(double f) { return Everywhere(TimesTextScale(f)).Fitted(); }
+// TwoLevelHeightFrom with the page's own height up to 800x600 scaled as
+// well, trunc(h * TextScaleY).  The product is taken as C takes
 // h * TextScaleY: in double for a double h (20.5), in float for a whole h
 // (20), so that each page keeps its rounding.
-constexpr HeightRule TwoLevelHeightScaledFrom(double h, double f, double g) {
-    return {HeightRule::TwoLevelScaledFrom, f, g, h, 0, 0};
+constexpr Banded TwoLevelHeightScaledFrom(double h, double f, double g) {
+    return Bands1(TimesTextScale(h), TimesScaleY(f), TimesTextScale(g)).Fitted();
 }
-constexpr HeightRule TwoLevelHeightScaledFrom(int h, double f, double g) {
-    return {HeightRule::TwoLevelScaledFrom, f, g, static_cast<double>(h), 1, 0};
+constexpr Banded TwoLevelHeightScaledFrom(int h, double f, double g) {
+    return Bands1(TimesTextScaleFloat(h), TimesScaleY(f), TimesTextScale(g)).Fitted();
 }
-// The body of most pages: TwoLevelFontHeight(21.5, 20.5).
-constexpr HeightRule PageBody = TwoLevelHeight(21.5, 20.5);
-// ScaledFontHeight of a value by band: b0 up to ScaleY 1.15, then the value
-// of the last band that holds (> 1.15, > 1.35, > 1.5, > 1.65).
-constexpr HeightRule SteppedHeight(double b0, double b1, double b2, double b3, double b4) {
-    return {HeightRule::Stepped, b0, b1, b2, b3, 0, b4};
+// The body of most pages.
+constexpr Banded PageBody = TwoLevelHeight(21.5, 20.5);
+// trunc(TextScaleY * b0) up to ScaleY 1.15, then of b1, b2, b3, b4 above
+// 1.15, 1.35, 1.5, 1.65.
+constexpr Banded SteppedHeight(double b0, double b1, double b2, double b3, double b4) {
+    return Bands15(TimesTextScale(b0), TimesTextScale(b1), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4))
+        .Fitted();
 }
 
-// The rules of the pages banded at ScaleY 1.2, 1.5 and 1.65 (ScaleBand12):
-// BandedFontHeight12(base, b2, b3, b4), base pixels up to 1.2; and
-// ScaledFontHeight of a value by those bands, b1 up to 1.2.
-constexpr HeightRule Banded12Height(int base, double b2, double b3, double b4) {
-    return {HeightRule::Banded12, b2, b3, b4, 0, base};
+// The heights of the pages banded at ScaleY 1.2, 1.5 and 1.65: base pixels
+// up to 1.2, then trunc(TextScaleY * b2), b3, b4; and trunc(TextScaleY * b1)
+// up to 1.2, then of b2, b3, b4.
+constexpr Banded Banded12Height(int base, double b2, double b3, double b4) {
+    return Bands12(InPixels(base), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4)).Fitted();
 }
-constexpr HeightRule Stepped12Height(double b1, double b2, double b3, double b4) {
-    return {HeightRule::Stepped12, b1, b2, b3, b4, 0};
+constexpr Banded Stepped12Height(double b1, double b2, double b3, double b4) {
+    return Bands12(TimesTextScale(b1), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4)).Fitted();
 }
 // trunc(f * TextScaleY), the product in float, without the fit of the other
 // rules (a small raised exponent that keeps its height on every client).
-constexpr HeightRule RawScaledHeight(double f) { return {HeightRule::RawScaled, f, 0, 0, 0, 0}; }
+constexpr Banded RawScaledHeight(double f) { return Everywhere(TimesTextScaleFloat(f)).Truncated(); }
 // px pixels on every client (a small exponent that never scales).
-constexpr HeightRule ConstantHeight(int px) { return {HeightRule::Constant, 0, 0, 0, 0, px}; }
+constexpr Banded ConstantHeight(int px) { return Everywhere(InPixels(px)); }
 
 // The rule of pages that keep their heights as plain products, without the
 // fit of "Font heights" for small, middle-band and narrow clients:
 // trunc(ScaleY * base) up to ScaleY 1, trunc(ScaleY * f) above 1 and
 // trunc(TextScaleY * g) above 1.65.
-constexpr HeightRule UnfittedHeight(double base, double f, double g) {
-    return {HeightRule::Unfitted, base, f, g, 0, 0};
+constexpr Banded UnfittedHeight(double base, double f, double g) {
+    return Bands1(TimesScaleY(base), TimesScaleY(f), TimesTextScale(g)).Truncated();
 }
 
-// A device correction of the lines' x by band: BandShift(px0, v115, v135,
-// v15, v165); all zero by default.  TallShift(k) is TallScreenShift(k).
-struct ShiftRule {
-    double px0 = 0, v115 = 0, v135 = 0, v15 = 0, v165 = 0;
-    // Banded at ScaleY 1.2 instead (Shift12 below): px0 up to 1.2 (none on
-    // a client narrower than 800), then v115, v15, v165 times ScaleX above
-    // 1.2, 1.5, 1.65.
-    bool at12 = false;
-    // The band's value times ScaleX as the float product (a page that kept
-    // its correction as v * ScaleX in float), not the double one.
-    bool floatProduct = false;
-    // Truncated to whole pixels, as a page that keeps its correction in
-    // TextShiftX does (trunc(x * ScaleX + trunc(shift))).
-    bool whole = false;
-    double Pixels() const;
-    // Whether any band has a correction.
-    bool Banded() const;
-};
-constexpr ShiftRule TallShift(double k) { return {0, 0, 0, 0, k}; }
-// BandShift(px0, v115, v135, v15, v165) truncated to whole pixels.
-constexpr ShiftRule WholeShift(double px0, double v115, double v135, double v15, double v165) {
-    ShiftRule r = {px0, v115, v135, v15, v165};
-    r.whole = true;
-    return r;
+// The device corrections of a page's x by band (kit/banded.h).
+// ShiftBy: px0 pixels up to ScaleY 1.15, then v115, v135, v15, v165 times
+// ScaleX above 1.15, 1.35, 1.5, 1.65.
+constexpr Banded ShiftBy(double px0, double v115 = 0, double v135 = 0, double v15 = 0, double v165 = 0) {
+    return Bands15(InPixels(px0), TimesScaleX(v115), TimesScaleX(v135), TimesScaleX(v15), TimesScaleX(v165));
+}
+// The same bands' value times ScaleX in every band, the first band's too: a
+// piece's design offset by band.
+constexpr Banded ScaledShiftBy(double v0, double v115, double v135, double v15, double v165) {
+    return Bands15(TimesScaleX(v0), TimesScaleX(v115), TimesScaleX(v135), TimesScaleX(v15), TimesScaleX(v165));
+}
+// None up to ScaleY 1.65, k times ScaleX above.
+constexpr Banded TallShift(double k) { return Bands1(InPixels(0), InPixels(0), TimesScaleX(k)); }
+// The line shift of a page banded at 1.2 (Banded12Height): px0 pixels up to
+// 1.2 (none on a client narrower than 800), then b2, b3, b4 times ScaleX
+// above 1.2, 1.5 and 1.65, not truncated (the page truncates where it places
+// a line).
+constexpr Banded ShiftBy12(double px0, double b2, double b3, double b4) {
+    return Bands12(InPixelsFrom800(px0), TimesScaleX(b2), TimesScaleX(b3), TimesScaleX(b4));
 }
 
 // A table of a description: a whole C array, or nothing.
@@ -400,12 +373,12 @@ constexpr COLORREF KeepColour = 0xFFFFFFFF;
 // Runs of a page after its body, each in its own colour and font: the same
 // fields as the body's.
 struct PageBlock {
-    HeightRule height;
+    Banded height;
     COLORREF colour;
     PageItems<TextLine> lines = {};
     FontFace face = Times;
     FontStyle style = Regular;
-    ShiftRule shift = {};
+    Banded shift = {};
     PageItems<TextPiece> pieces = {};
 };
 
@@ -539,18 +512,6 @@ struct RunFonts {
     double touchGap = 1;
 };
 
-// A device correction of a page's runs by the bands of ScaleBand12 (1 up
-// to ScaleY 1.2, 2 above 1.2, 3 above 1.5, 4 above 1.65): the value of the
-// band in device pixels, or times ScaleX where its bit of perScaleX is set
-// (bit 0 for band 1 to bit 3 for band 4); band 1's value is none on a
-// client smaller than 800x600 when smallNone.  Pixels() truncates the value
-// to whole pixels, as a page's TextShiftX is kept.  All zero by default.
-struct RunShift {
-    double b1 = 0, b2 = 0, b3 = 0, b4 = 0;
-    unsigned char perScaleX = 0;
-    bool smallNone = false;
-    double Pixels() const;
-};
 constexpr RunFonts DefaultRunFonts = {};
 
 
@@ -623,11 +584,11 @@ constexpr RunFonts DefaultRunFonts = {};
 struct SetFont {
     RunFont kind = RunFont::Body;
     bool own = false;  // the font below, not the kind's
-    HeightRule height = {HeightRule::Fixed, 0, 0, 0, 0, 0};
+    Banded height = FixedHeight(0);
     FontFace face = Times;
     FontStyle style = Regular;
     constexpr SetFont(RunFont k) : kind(k) {}
-    constexpr SetFont(HeightRule h, FontFace f, FontStyle s) : own(true), height(h), face(f), style(s) {}
+    constexpr SetFont(Banded h, FontFace f, FontStyle s) : own(true), height(h), face(f), style(s) {}
 };
 
 // clang-format off
@@ -684,12 +645,12 @@ struct SetLine {
 };
 
 struct PageDescription {
-    HeightRule height;          // the body's height rule
+    Banded height;              // the body's height rule
     COLORREF colour;            // the body's text colour
     PageItems<TextLine> lines;  // the body, in face and style
     FontFace face = Times;
     FontStyle style = Regular;
-    ShiftRule shift = {};              // of the lines and the pieces
+    Banded shift = {};                 // of the lines and the pieces
     PageItems<TextPiece> pieces = {};  // in the body's font, at their own x
     TitleLine title = {};              // printed first when it has a text
     PageItems<PageBlock> runs = {};    // printed after the body, in order
@@ -716,7 +677,7 @@ struct PageDescription {
     // are (otherwise at their bare design x).
     bool flowShifted = false;
     // The device correction of the runs' x (none by default).
-    RunShift flowShift = {};
+    Banded flowShift = {};
     // Printed while the text is hidden too (lines of runs aside): a page
     // that is all its illustration shows.
     bool shownWhenHidden = false;
@@ -772,17 +733,6 @@ struct PageRegistrar {
 #define MORLIN_PAGE(illustration, description) \
     static PageRegistrar MORLIN_PAGE_CAT(pageRegistrar_, __LINE__)(illustration, #description, &(description))
 
-// ------------------------------------------ pages banded at ScaleY 1.2
-// The pages whose band tests are ScaleY > 1.2, > 1.5 and > 1.65 (each
-// strictly greater, the float ScaleY against the double constant, so that
-// a client 720 pixels high already lies above 1.2).
-// The band: 1 up to 1.2, 2 above 1.2, 3 above 1.5, 4 above 1.65.
-int ScaleBand12();
-// The body height of such a page: base pixels in band 1 (not scaled), then
-// trunc(TextScaleY * b2), b3 or b4; fitted to small and narrow clients as
-// every page height is.
-int BandedFontHeight12(int base, double b2, double b3, double b4);
-
 // ------------------------------------------------ names flowing in a line
 // A name set into a line of running text written by the page: its ink
 // begins a blank after the ink of the line's first `head` (the words before
@@ -831,9 +781,3 @@ inline void PageNameBars(const PageDescription& page, const PageNameBar (&bars)[
 void InkBar(double left, double right, double designY, double overhang);
 // The same in pen (left selected): a fraction's bar in the formula's colour.
 void InkBar(Pen pen, double left, double right, double designY, double overhang);
-
-// The line shift of a page banded at 1.2 (Banded12Height): px0 pixels up to
-// 1.2 (none on a client narrower than 800), then b2, b3, b4 times ScaleX
-// above 1.2, 1.5 and 1.65, not truncated (the page truncates where it places
-// a line).
-constexpr ShiftRule Shift12(double px0, double b2, double b3, double b4) { return {px0, b2, b2, b3, b4, true}; }

@@ -65,7 +65,7 @@ TEST_P(SubscriptsAfterPi, LieBetweenTheLetterAndTheNextWord) {
     const bool ran = bt::RunMorlin(
         {[] { bt::Driver({"open 1.3"}); },
          [] {
-             const int body = ScaledFontHeight(21), sub = ScaledFontHeight(16);
+             const int body = FixedHeight(21).Height(), sub = FixedHeight(16).Height();
              for (const SubscriptCase& c : SubscriptCases) {
                  ClearScreen();
                  const double lineX = Trunc(c.lineX * ScaleX);

@@ -45,7 +45,7 @@ TEST_P(QuotedPieces, StandAsThePageHasThemInTheirFonts) {
                 if (t.text == p.text && t.x >= Sx(440) && t.y == static_cast<int>(p.y * Sy())) found = &t;
             ASSERT_NE(found, nullptr) << "not printed as the page has it";
             EXPECT_EQ(found->face, "Times New Roman");
-            EXPECT_EQ(found->height, p.height > 0 ? ScaledFontHeight(p.height) : TextFontHeight);
+            EXPECT_EQ(found->height, p.height > 0 ? FixedHeight(p.height).Height() : TextFontHeight);
             EXPECT_EQ(found->style, p.style);
         });
     }

@@ -33,9 +33,9 @@ TEST_P(Bands15, EdgesCompareTheFloatScaleWithDoubles) {
     const BandCase c = GetParam();
     const bool ran = bt::RunMorlin({[c] {
                                        EXPECT_EQ(ScaleBand12(), c.band);
-                                       const int expected = c.factor == 0 ? ScaledFontHeight(19)
-                                                                          : ScaledFontHeight(c.factor);
-                                       EXPECT_EQ(Stepped12Height(19, 20, 20, 19).Pixels(), expected);
+                                       const int expected = c.factor == 0 ? FixedHeight(19).Height()
+                                                                          : FixedHeight(c.factor).Height();
+                                       EXPECT_EQ(Stepped12Height(19, 20, 20, 19).Height(), expected);
                                    }},
                                    bt::Size(c.width, c.height));
     EXPECT_TRUE(ran);

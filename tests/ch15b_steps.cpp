@@ -24,7 +24,7 @@ TEST(PageBands12, BandAndBodyHeightFollowTheFloatScale) {
     struct Case {
         int width, height;
         int band;
-        int body;  // BandedFontHeight12(19, 19, 20, 19)
+        int body;  // Banded12Height(19, 19, 20, 19)
     };
     // clang-format off
     const Case cases[] = {
@@ -44,7 +44,7 @@ TEST(PageBands12, BandAndBodyHeightFollowTheFloatScale) {
         ScaleY = c.height / 600.0f;
         TextScaleY = ScaleY;
         EXPECT_EQ(ScaleBand12(), c.band) << c.width << "x" << c.height;
-        EXPECT_EQ(BandedFontHeight12(19, 19, 20, 19), c.body) << c.width << "x" << c.height;
+        EXPECT_EQ(Banded12Height(19, 19, 20, 19).Height(), c.body) << c.width << "x" << c.height;
     }
     ScaleX = ScaleY = TextScaleY = 1;
 }

@@ -704,7 +704,7 @@ TEST_F(KitSurface, PageRunsFollowTheInkBeforeThem) {
     // clang-format on
     for (float scale : {1.0f, 1.73f}) {
         ScaleX = ScaleY = TextScaleY = scale;
-        const PageFont body = {ScaledFontHeight(21), Times, Regular};
+        const PageFont body = {FixedHeight(21).Height(), Times, Regular};
         const double blank = TextInk(body, 0, "n n").right - TextInk(body, 0, "nn").right;
         // The rightmost ink column left of x, in the rows of the line.
         auto inkColumns = [&](int from, int to) {
@@ -764,7 +764,7 @@ TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
     for (const Case& c : cases) {
         for (float scale : {1.0f, 1.73f}) {
             ScaleX = ScaleY = TextScaleY = scale;
-            const PageFont body = {ScaledFontHeight(21), Times, Regular}, italic = {body.height, Times, Italic};
+            const PageFont body = {FixedHeight(21).Height(), Times, Regular}, italic = {body.height, Times, Italic};
             const double blank = TextInk(body, 0, "n n").right - TextInk(body, 0, "nn").right;
             RunFonts fonts;
             fonts.space = c.space;
@@ -847,8 +847,9 @@ TEST_F(KitSurface, SetLinesStandWhereTheirGapsPutThem) {
         const std::vector<COLORREF> set = snapshot();
 
         ClearScreen();
-        const PageFont body = {ScaledFontHeight(21), Times, Regular}, italic = {body.height, Times, Italic};
-        const PageFont index = {ScaledFontHeight(14), Times, Regular}, sign = {ScaledFontHeight(22), Symbol, Regular};
+        const PageFont body = {FixedHeight(21).Height(), Times, Regular}, italic = {body.height, Times, Italic};
+        const PageFont index = {FixedHeight(14).Height(), Times, Regular},
+                       sign = {FixedHeight(22).Height(), Symbol, Regular};
         SetTextColor(ScreenDC, BlackText);
         const double end = PrintRuns(PageX(100, 120), Sy(100),
                                      {{body, 0, "через  прямую", 0, BlackText},
@@ -927,7 +928,7 @@ TEST_F(KitSurface, SetLineMarksFollowTheRunBeforeThem) {
     TextHidden = 0;
     ASSERT_TRUE(PrintPage(page));
 
-    const PageFont body = {ScaledFontHeight(21), Times, Regular}, italic = {body.height, Times, Italic};
+    const PageFont body = {FixedHeight(21).Height(), Times, Regular}, italic = {body.height, Times, Italic};
     for (int row : {0, 1}) {
         const double y = 100 + 100 * row;
         const double head = TextInk(body, 100, "углом").right;
@@ -995,7 +996,7 @@ TEST_F(KitSurface, SetLineSignsAreLoggedWithTheBoxTheyInk) {
             const std::string where = std::string(signs[n]) + " at scale " + std::to_string(scale.x);
             EXPECT_EQ(sign.text, signs[n]) << where;
             EXPECT_TRUE(sign.page) << where;
-            EXPECT_EQ(sign.height, ScaledFontHeight(21)) << where;
+            EXPECT_EQ(sign.height, FixedHeight(21).Height()) << where;
             // Every pixel near the box that no text inks lies inside it, and
             // each of its edges is inked.
             int left = 800, top = 600, right = 0, bottom = 0;
@@ -1034,8 +1035,8 @@ TEST(PageRules, PlainProductsKeepTheirRounding) {
     struct Case {
         float sx, sy;
         int unfitted;        // UnfittedHeight(21, 23, 21.5)
-        double floatWhole;   // {.v165 = -10, floatProduct, whole}
-        double doubleWhole;  // {.v165 = -10, whole}
+        double floatWhole;   // ShiftBy(0, 0, 0, 0, -10).InFloat().Truncated()
+        double doubleWhole;  // ShiftBy(0, 0, 0, 0, -10).Truncated()
     };
     // clang-format off
     const Case cases[] = {
@@ -1049,17 +1050,92 @@ TEST(PageRules, PlainProductsKeepTheirRounding) {
     for (const Case& c : cases) {
         ScaleX = c.sx;
         ScaleY = TextScaleY = c.sy;
-        EXPECT_EQ(UnfittedHeight(21, 23, 21.5).Pixels(), c.unfitted) << c.sx << " " << c.sy;
-        const ShiftRule floatWhole = {.v165 = -10, .floatProduct = true, .whole = true};
-        const ShiftRule doubleWhole = {.v165 = -10, .whole = true};
+        EXPECT_EQ(UnfittedHeight(21, 23, 21.5).Height(), c.unfitted) << c.sx << " " << c.sy;
+        const Banded floatWhole = ShiftBy(0, 0, 0, 0, -10).InFloat().Truncated();
+        const Banded doubleWhole = ShiftBy(0, 0, 0, 0, -10).Truncated();
         EXPECT_EQ(floatWhole.Pixels(), c.floatWhole) << c.sx << " " << c.sy;
         EXPECT_EQ(doubleWhole.Pixels(), c.doubleWhole) << c.sx << " " << c.sy;
     }
     // Unrounded, the float product differs from the double one.
     ScaleX = ScaleY = 1.8f;
-    const ShiftRule floatShift = {.v165 = -10, .floatProduct = true};
+    const Banded floatShift = ShiftBy(0, 0, 0, 0, -10).InFloat();
     EXPECT_EQ(floatShift.Pixels(), static_cast<double>(-10 * ScaleX));
     EXPECT_NE(floatShift.Pixels(), TallShift(-10).Pixels());
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
+// A value by band at the edges of its bands, at the clients that sit there:
+// ScaleY is the float height / 600 compared with the double threshold, so
+// 690 pixels (1.15f) still lies below 1.15, 720 (1.2f) and 810 (1.35f)
+// already above 1.2 and 1.35, 900 (1.5 exactly) below 1.5 and 990 (1.65f)
+// below 1.65.  Each band system takes its value from the last of its own
+// thresholds the scale lies above, and the fit of page heights is 0.95 in
+// the middle bands only.
+TEST(PageRules, BandedValuesChangeJustAboveTheirThresholds) {
+    struct Case {
+        int width, height;
+        Band band;
+        int bands15, bands12, bands1;  // the number of the band in each system
+        double fit;                    // PageFit
+    };
+    // clang-format off
+    const Case cases[] = {
+        {799, 599,   UpTo1,    0, 1, 0, 599 / 600.0f},
+        {800, 600,   UpTo1,    0, 1, 0, 1},
+        {804, 603,   Above1,   0, 1, 1, 1},
+        {920, 690,   Above1,   0, 1, 1, 1},
+        {928, 696,   Above115, 1, 1, 1, 1},
+        {952, 714,   Above115, 1, 1, 1, 1},
+        {960, 720,   Above12,  1, 2, 1, 1},
+        {1072, 804,  Above12,  1, 2, 1, 1},
+        {1080, 810,  Above135, 2, 2, 1, 0.95},
+        {1200, 900,  Above135, 2, 2, 1, 0.95},
+        {1208, 906,  Above15,  3, 3, 1, 0.95},
+        {1320, 990,  Above15,  3, 3, 1, 0.95},
+        {1328, 996,  Above165, 4, 4, 2, 1},
+        {1384, 1038, Above165, 4, 4, 2, 1},
+    };
+    // clang-format on
+    constexpr Banded bands15 = Bands15(InPixels(0), InPixels(1), InPixels(2), InPixels(3), InPixels(4));
+    constexpr Banded bands12 = Bands12(InPixels(1), InPixels(2), InPixels(3), InPixels(4));
+    constexpr Banded bands1 = Bands1(InPixels(0), InPixels(1), InPixels(2));
+    for (const Case& c : cases) {
+        ScaleX = c.width / 800.0f;
+        ScaleY = TextScaleY = c.height / 600.0f;
+        EXPECT_EQ(ScreenBand(), c.band) << c.width << "x" << c.height;
+        EXPECT_EQ(bands15.Pixels(), c.bands15) << c.width << "x" << c.height;
+        EXPECT_EQ(bands12.Pixels(), c.bands12) << c.width << "x" << c.height;
+        EXPECT_EQ(ScaleBand12(), c.bands12) << c.width << "x" << c.height;
+        EXPECT_EQ(bands1.Pixels(), c.bands1) << c.width << "x" << c.height;
+        EXPECT_DOUBLE_EQ(PageFit(), c.fit) << c.width << "x" << c.height;
+        EXPECT_EQ(InMiddleBands(), c.fit == 0.95) << c.width << "x" << c.height;
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
+// How a band's number becomes pixels: times ScaleX, ScaleY or the text's
+// scale, in double or in float, truncated, and as a font height fitted; on a
+// client narrower than 4:3 a height shrinks by ScaleX / ScaleY.
+TEST(PageRules, BandedValuesTakeTheirUnits) {
+    ScaleX = ScaleY = TextScaleY = 1.73f;  // 1384x1038
+    const double s = static_cast<double>(1.73f);
+    EXPECT_DOUBLE_EQ(Everywhere(InPixels(7)).Pixels(), 7);
+    EXPECT_DOUBLE_EQ(Everywhere(TimesScaleX(7)).Pixels(), 7 * s);
+    EXPECT_DOUBLE_EQ(Everywhere(TimesScaleY(7)).Pixels(), 7 * s);
+    EXPECT_DOUBLE_EQ(Everywhere(TimesTextScale(7)).Pixels(), 7 * s);
+    EXPECT_EQ(Everywhere(TimesTextScaleFloat(7)).Pixels(), static_cast<double>(7.0f * 1.73f));
+    EXPECT_EQ(Everywhere(TimesScaleX(7)).InFloat().Pixels(), static_cast<double>(7.0f * 1.73f));
+    EXPECT_EQ(Everywhere(TimesScaleX(7)).Truncated().Pixels(), 12);
+    EXPECT_EQ(Everywhere(TimesScaleX(-7)).Truncated().Pixels(), -12);  // toward zero
+    EXPECT_EQ(FixedHeight(21).Height(), 36);                           // 21 * 1.73
+    ScaleX = 1.5f;                                                     // a client narrower than 4:3
+    EXPECT_EQ(FixedHeight(21).Height(), Trunc(36 * (1.5 / s)));
+    EXPECT_EQ(UnfittedHeight(21, 21, 21).Height(), 36);
+    // From800 pixels are none on a client narrower than 800 only.
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+    EXPECT_EQ(Everywhere(InPixelsFrom800(5)).Pixels(), 5);
+    ScaleX = 0.99f;
+    EXPECT_EQ(Everywhere(InPixelsFrom800(5)).Pixels(), 0);
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
@@ -1145,8 +1221,8 @@ TEST_F(KitSurface, PiecesClearOfInkAndAfterIt) {
 }
 
 // A correction by band times ScaleX in every band, the first one too,
-// where BandShift takes the first band's value in pixels.
-TEST_F(KitSurface, ScaledBandShiftScalesEveryBand) {
+// where ShiftBy takes the first band's value in pixels.
+TEST_F(KitSurface, ScaledShiftByScalesEveryBand) {
     const struct Case {
         float scale;
         double value;  // the band's value of (3, 2, 3, 3, 0)
@@ -1156,8 +1232,8 @@ TEST_F(KitSurface, ScaledBandShiftScalesEveryBand) {
     for (const Case& c : cases) {
         ScaleX = ScaleY = TextScaleY = c.scale;
         const double scaled = c.value * static_cast<double>(c.scale);
-        EXPECT_DOUBLE_EQ(ScaledBandShift(3, 2, 3, 3, 0), scaled) << c.scale;
-        EXPECT_DOUBLE_EQ(BandShift(3, 2, 3, 3, 0), c.firstBand ? c.value : scaled) << c.scale;
+        EXPECT_DOUBLE_EQ(ScaledShiftBy(3, 2, 3, 3, 0).Pixels(), scaled) << c.scale;
+        EXPECT_DOUBLE_EQ(ShiftBy(3, 2, 3, 3, 0).Pixels(), c.firstBand ? c.value : scaled) << c.scale;
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }

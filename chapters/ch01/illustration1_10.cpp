@@ -561,9 +561,9 @@ namespace {
 
 // Every page's body in one height and with the shift of very tall screens;
 // the proportions of pages 5 and 6 in italic below their lines.
-constexpr HeightRule Body = FixedHeight(20.5);
-constexpr HeightRule ProportionHeight = FixedHeight(20);
-constexpr ShiftRule Shift = WholeShift(0, 0, 0, 0, -15);
+constexpr Banded Body = FixedHeight(20.5);
+constexpr Banded ProportionHeight = FixedHeight(20);
+constexpr Banded Shift = ShiftBy(0, 0, 0, 0, -15).Truncated();
 
 const TextLine Page1Violet[] = {
     {422, 10, "Если отрезки не параллельны, то они либо пере-"},

@@ -444,14 +444,14 @@ PageItem WithAnchor(PageItem item, const PageItem* anchor) {
 const Drawing page(DesignUnits);
 
 // The font height of a text item, narrowed on windows narrower than 4:3.
-int ItemHeight(const PageItem& item) { return ScaledFontHeight(item.height); }
+int ItemHeight(const PageItem& item) { return FixedHeight(item.height).Height(); }
 
 // The device correction of an item's rule, without keeping it.
 double RuleShift(const PageItem& item) {
     switch (item.rule) {
     case Plain: return 0;
-    case Shifted: return Trunc(TallScreenShift(item.v[0]));
-    case Banded: return BandShift(item.v[0], item.v[1], item.v[2], item.v[3], item.v[4]);
+    case Shifted: return Trunc(TallShift(item.v[0]).Pixels());
+    case Banded: return ShiftBy(item.v[0], item.v[1], item.v[2], item.v[3], item.v[4]).Pixels();
     }
     return 0;
 }
@@ -466,8 +466,8 @@ double ItemX(const PageItem& item) {
     const double own = PageX(item.x, item.x) + RuleShift(item);
     if (item.follows) {
         const PageItem& words = *item.follows;
-        const PageFont wordsFont = {ScaledFontHeight(words.height), words.face, words.style};
-        const PageFont font = {ScaledFontHeight(item.height), item.face, item.style};
+        const PageFont wordsFont = {FixedHeight(words.height).Height(), words.face, words.style};
+        const PageFont font = {FixedHeight(item.height).Height(), item.face, item.style};
         const double right = TextInk(wordsFont, ItemX(words), words.text).right;
         return right + page.Length(item.gap) - TextInk(font, 0, item.text).left;
     }

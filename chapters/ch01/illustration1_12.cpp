@@ -702,14 +702,15 @@ const FormulaPiece Page2Symbols[] = {
 constexpr double WordsGap = 8, NameGap = 2, TailGap = 5;
 
 double PieceX(const FormulaPiece& p, double shift) {
-    return PageX(p.x, p.x) + (p.banded ? BandShift(0, -8, -15, -15, -3) : shift);
+    return PageX(p.x, p.x) + (p.banded ? ShiftBy(0, -8, -15, -15, -3).Pixels() : shift);
 }
 
 // Writes the symbol pieces, then the names, each after the ink before it,
 // then the words after the formulas.
 void PrintFormulas(double shift) {
-    const PageFont symbol = {ScaledFontHeight(21), Symbol, Regular}, italic = {ScaledFontHeight(21), Times, Italic};
-    const PageFont body = {ScaledFontHeight(20), Times, Regular};
+    const PageFont symbol = {FixedHeight(21).Height(), Symbol, Regular},
+                   italic = {FixedHeight(21).Height(), Times, Italic};
+    const PageFont body = {FixedHeight(20).Height(), Times, Regular};
     constexpr int Symbols = sizeof Page2Symbols / sizeof Page2Symbols[0];
     constexpr int Names = sizeof Page2Names / sizeof Page2Names[0];
     double symbolX[Symbols], nameX[Names];
@@ -740,8 +741,8 @@ void PrintFormulas(double shift) {
 
 // Every page's body in one height, 10 units left on very tall screens (whole
 // pixels).
-constexpr HeightRule Body = FixedHeight(20);
-constexpr ShiftRule Shift = WholeShift(0, 0, 0, 0, -10);
+constexpr Banded Body = FixedHeight(20);
+constexpr Banded Shift = ShiftBy(0, 0, 0, 0, -10).Truncated();
 
 const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = Page1Lines, .shift = Shift};
 MORLIN_PAGE("1.12", Page1);

@@ -986,8 +986,8 @@ struct DigitAndWords {
 
 // Every page's body in one height, 10 units left on very tall screens
 // (whole pixels), but pages 3 and 6, which are never shifted.
-constexpr HeightRule Body = FixedHeight(20);
-constexpr ShiftRule Shift = WholeShift(0, 0, 0, 0, -10);
+constexpr Banded Body = FixedHeight(20);
+constexpr Banded Shift = ShiftBy(0, 0, 0, 0, -10).Truncated();
 
 // Pages 1, 4 and 7: the grey lines, then the rest in black.
 constexpr COLORREF GeneralPositionGrey = 9216160;  // (160, 160, 140)
@@ -1057,7 +1057,7 @@ const DigitAndWords Page5Digit = {&Page5Lines[2], 268, "2", 260, "в  виде"}
 // the words that follow it two blanks after the digit's ink.
 constexpr double WordsAfterDigit = 8;
 void PrintDigitAndWords(const PageDescription& page, const DigitAndWords& piece) {
-    const PageFont body = PageBodyFont(page), digit = {ScaledFontHeight(16), Times, Regular};
+    const PageFont body = PageBodyFont(page), digit = {FixedHeight(16).Height(), Times, Regular};
     // The line is written at the whole pixel of its design x moved by the
     // page's shift: the digit follows the ink from there.
     const double lineX = Trunc(PageX(piece.line->x, piece.line->x) + page.shift.Pixels());

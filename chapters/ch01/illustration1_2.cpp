@@ -338,7 +338,7 @@ namespace {
 
 // The body lines in black, in the banded height (22 in the band over 1.35
 // on page 6, 23 elsewhere).
-constexpr HeightRule Body = BandedHeight(22, 23, 21.5, 20.5);
+constexpr Banded Body = BandedHeight(22, 23, 21.5, 20.5);
 
 const TextLine Page1Lines[] = {
     {485, 60, "П - плоскость проекций"},

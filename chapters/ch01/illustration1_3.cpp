@@ -607,8 +607,8 @@ void Subscript(int k, int height, const char* digit, const TextLine& line, int b
                    {height, Times, Regular}, digit, Digits.Y(k), 1);
 }
 
-constexpr HeightRule Body21Rule = FixedHeight(21);
-constexpr HeightRule BodyHRule = TwoLevelHeight(21, 20);
+constexpr Banded Body21Rule = FixedHeight(21);
+constexpr Banded BodyHRule = TwoLevelHeight(21, 20);
 
 const TextLine Page1Lines[] = {
     {440, 370, "Рассмотрим декартов координатный трёх-"},
@@ -779,14 +779,14 @@ void Text1_3Page5() {
     if (TextHidden == 1) return;
     WhiteToBottomRight(405, 370);
     PrintPage(Page5);
-    const int sub = ScaledFontHeight(16);
-    Subscript(PlaneOneDigit, sub, "1", Page5Lines[1], Page5.height.Pixels(), 0);
+    const int sub = FixedHeight(16).Height();
+    Subscript(PlaneOneDigit, sub, "1", Page5Lines[1], Page5.height.Height(), 0);
 }
 
 void Text1_3Page6() {
     if (!PrintPage(Page6)) return;
-    const int sub = ScaledFontHeight(16);
-    Subscript(PlaneThreeDigit, sub, "3", Page6Lines[0], ScaledFontHeight(20.5), 0);
+    const int sub = FixedHeight(16).Height();
+    Subscript(PlaneThreeDigit, sub, "3", Page6Lines[0], FixedHeight(20.5).Height(), 0);
 }
 
 void Text1_3Page7() { PrintPage(Page7); }

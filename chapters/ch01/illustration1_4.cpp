@@ -873,7 +873,7 @@ const TextLine Page4Lines[] = {
 const PageDescription Page4 = {.height = TwoLevelHeight(20.5, 19.5),
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .shift = {-10},
+                               .shift = ShiftBy(-10),
                                .title = {550, 340, "Эпюр Монжа", 27, BlackText},
                                .setsTextFontHeight = true};
 MORLIN_PAGE("1.4", Page4);
@@ -945,13 +945,13 @@ void Text1_4Page6() { PrintPage(Page6); }
 
 void Text1_4Page7() {
     if (!PrintPage(Page7)) return;
-    const int h = ScaledFontHeight(19.5);
+    const int h = FixedHeight(19.5).Height();
     // The degree sign in the pen and brush left selected (black leader pen,
     // white brush of the label rectangles), kept clear of the digits of 45.
     const double end = TextInk({h, Times, Regular}, Trunc(PageX(Page7Lines[3].x, Page7Lines[3].x)),
                                "мую Монжа (наклонена под углом 45")
                            .right;
-    const double shift = BandShift(-23, -18, -8, -7, 1);
+    const double shift = ShiftBy(-23, -18, -8, -7, 1).Pixels();
     // Its radius and the least room it keeps after the digits (one unit, at
     // most four beyond its width), on the device.
     const double r = v.Length(3), unit = v.Length(1);

@@ -311,8 +311,8 @@ const TextLine Page1Tail[] = {
     {430, 300, "А  вот  точка  C  принадлежит отрезку  AB."},
 };
 
-constexpr HeightRule Body = FixedHeight(20.5);
-constexpr ShiftRule Shift = TallShift(-15);
+constexpr Banded Body = FixedHeight(20.5);
+constexpr Banded Shift = TallShift(-15);
 
 const PageBlock Page1Runs[] = {{.height = Body, .colour = BlackText, .lines = Page1Tail, .shift = Shift}};
 const PageDescription Page1 = {.height = Body,

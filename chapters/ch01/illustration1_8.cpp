@@ -222,7 +222,7 @@ void PrintLevelLinePage(const PageDescription& page, double labelH, const Inline
     // three or more blanks, where it stays at its place as long as that
     // keeps three units clear of the words, otherwise it moves the least way
     // into that room.
-    const PageFont body = {TextFontHeight, Times, Regular}, letter = {ScaledFontHeight(labelH), Times, Italic};
+    const PageFont body = {TextFontHeight, Times, Regular}, letter = {FixedHeight(labelH).Height(), Times, Italic};
     const double unit = d.Length(WordSpace);
     for (int k = 0; k < 4; ++k) {
         const Inline& l = labels[k];
@@ -244,7 +244,7 @@ void PrintLevelLinePage(const PageDescription& page, double labelH, const Inline
             lo = TextInkN(body, lineX, line->text, static_cast<size_t>(blanks - line->text)).right + unit;
             hi = lineEnd - (after.right - after.left) - unit;
         }
-        const double x = PageX(line->x, l.x) + BandShift(l.px0, l.v115, l.v135, l.v15, l.v165);
+        const double x = PageX(line->x, l.x) + ShiftBy(l.px0, l.v115, l.v135, l.v15, l.v165).Pixels();
         PrintPiece(letter, FitPieceInto(letter, l.text, x, lo, hi), d.At(Pt{l.x, l.y}).y, l.text);
     }
 }

@@ -414,8 +414,8 @@ MORLIN_PAGE("1.9", Page5);
 void Text1_9Page1() {
     if (!PrintPage(Page1)) return;
     static const char* const Subs[3] = {"1", "2", "3"};
-    const PageFont letters = {ScaledFontHeight(21), Times, Italic}, body = {ScaledFontHeight(21), Times, Regular},
-                   sub = {ScaledFontHeight(16), Times, Regular};
+    const PageFont letters = {FixedHeight(21).Height(), Times, Italic},
+                   body = {FixedHeight(21).Height(), Times, Regular}, sub = {FixedHeight(16).Height(), Times, Regular};
     const double signSize = Sketch.Length(15), gap = Sketch.Length(5);
     for (int k = 0; k < 3; ++k) {
         const double y = 389 + 23 * k;
@@ -468,7 +468,8 @@ void Text1_9Page2() {
     // Each subscript follows its letter (with the letter's primes) a design
     // unit after the ink of the line up to it: the fixed places stand 5 to
     // 23 units off the letters in this face, before or past them.
-    const PageFont formula = {ScaledFontHeight(22), Times, Italic}, sub = {ScaledFontHeight(15), Times, Regular};
+    const PageFont formula = {FixedHeight(22).Height(), Times, Italic},
+                   sub = {FixedHeight(15).Height(), Times, Regular};
     for (int i = 0; i < 6; ++i) {
         const Pair& p = Pairs[i];
         const TextLine& line = Page2Formulas[i / 2];

@@ -451,8 +451,8 @@ void Text2_11Page4() {
     const PageFont sub = LabelPageFont(15, Times, Regular), sign = LabelPageFont(25, Symbol, Regular);
     // The subscripts and signs go into the formula lines that start at x
     // 560, each moved by its correction by band (design units across).
-    const double first = ScaledBandShift(3, 2, 3, 3, 0), second = ScaledBandShift(4, 4, 3, 5, 4),
-                 signs = ScaledBandShift(-4, -4, -3, -1, -5);
+    const double first = ScaledShiftBy(3, 2, 3, 3, 0).Pixels(), second = ScaledShiftBy(4, 4, 3, 5, 4).Pixels(),
+                 signs = ScaledShiftBy(-4, -4, -3, -1, -5).Pixels();
     PrintPieceOnRow(sub, PageX(560, 608) + first, 374, "0");
     PrintPieceOnRow(sub, PageX(560, 613) + second, 396, "0");
     PrintPieceOnRow(sign, PageX(560, 626) + signs, 363, "(S)");

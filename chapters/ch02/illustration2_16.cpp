@@ -493,7 +493,7 @@ const SetLine Page12SetLines[] = {
 // Page 1: the paragraph on surfaces, then the one on drawings; the one being
 // read in black (variant 1 the first, 2 the second), the other in grey; any
 // other variant greys both.
-constexpr HeightRule Page1Height = TwoLevelHeightFrom(21, 22, 20);
+constexpr Banded Page1Height = TwoLevelHeightFrom(21, 22, 20);
 const PageBlock Page1DrawingGrey[] = {{.height = Page1Height, .colour = GreyText, .lines = DrawingBlock}};
 const PageDescription Page1Surfaces = {.height = Page1Height,
                                        .colour = BlackText,

@@ -400,14 +400,14 @@ constexpr COLORREF StatementColour = 4605580;
 
 // 21 units high; 22 above scale 1.0 and 22 units of the text's scale above
 // 1.65.
-constexpr HeightRule PageHeight = UnfittedHeight(21, 22, 22);
+constexpr Banded PageHeight = UnfittedHeight(21, 22, 22);
 // The x correction: none, 10 units left above scale 1.5 and 20 (page 7:
 // 25) above 1.65, scaled as float products.
-constexpr ShiftRule PageShift = {.v15 = -10, .v165 = -20, .floatProduct = true};
-constexpr ShiftRule Page7Shift = {.v15 = -10, .v165 = -25, .floatProduct = true};
+constexpr Banded PageShift = ShiftBy(0, 0, 0, -10, -20).InFloat();
+constexpr Banded Page7Shift = ShiftBy(0, 0, 0, -10, -25).InFloat();
 
 // A page of one table in black.
-constexpr PageDescription PlainPage(const PageItems<TextLine>& lines, const ShiftRule& shift = PageShift) {
+constexpr PageDescription PlainPage(const PageItems<TextLine>& lines, const Banded& shift = PageShift) {
     return {.height = PageHeight, .colour = BlackText, .lines = lines, .shift = shift, .setsTextFontHeight = true};
 }
 // The general paragraph in the statement's colour, then the page's lines in

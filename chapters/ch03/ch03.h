@@ -71,10 +71,10 @@ void Illustration3_9();
 // The body heights the chapter's pages share: banded from 21 pixels (22,
 // 22, 21.5, then 21 or 20 above 1.65), and banded from 20 (21, then 21.5 or
 // 21, 21, then 19.5 or 20; 3.15's own rule is ill3_15::PageHeight).
-constexpr HeightRule PageBody3 = BandedHeight(22, 22, 21.5, 21);
-constexpr HeightRule PageBody3Tall20 = BandedHeight(22, 22, 21.5, 20);
-constexpr HeightRule SmallPageBody3 = BandedHeightFrom(20, 21, 21.5, 21, 19.5);
-constexpr HeightRule SmallPageBody3Tall20 = BandedHeightFrom(20, 21, 21, 21, 20);
+constexpr Banded PageBody3 = BandedHeight(22, 22, 21.5, 21);
+constexpr Banded PageBody3Tall20 = BandedHeight(22, 22, 21.5, 20);
+constexpr Banded SmallPageBody3 = BandedHeightFrom(20, 21, 21.5, 21, 19.5);
+constexpr Banded SmallPageBody3Tall20 = BandedHeightFrom(20, 21, 21, 21, 20);
 
 void Text3_1Page1();
 void Text3_1Page2();

@@ -147,5 +147,5 @@ enum : int { TracesMeet, FTraceEnd, Apex, Generator1, Generator2, Point1, Point2
 extern CheckedArray<double, PointCount> X, Y, Z;
 }  // namespace cone
 // The body height shared by the five pages.
-constexpr HeightRule PageHeight = BandedHeightFrom(20, 21, 21, 21, 19.5);
+constexpr Banded PageHeight = BandedHeightFrom(20, 21, 21, 21, 19.5);
 }  // namespace ill3_15

@@ -140,7 +140,7 @@ const TextLine Page3Lines[] = {
 
 // The pages are shifted 10 design units left above 1.65 (the product taken
 // in float, truncated).
-constexpr ShiftRule PageShift = {.v165 = -10, .floatProduct = true, .whole = true};
+constexpr Banded PageShift = ShiftBy(0, 0, 0, 0, -10).InFloat().Truncated();
 const PageDescription Page1 = {.height = SmallPageBody3Tall20,
                                .colour = BlackText,
                                .lines = Page1Lines,

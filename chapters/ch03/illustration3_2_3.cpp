@@ -260,7 +260,7 @@ void Text3_3Page1() {
     if (!PrintPage(Page3_3Body)) return;
     const PageFont body = PageBodyFont(Page3_3Body);
     const PageFont upright = {body.height, Times, Regular};
-    const PageFont sigma = {ScaledFontHeight(24), Symbol, Regular};
+    const PageFont sigma = {FixedHeight(24).Height(), Symbol, Regular};
     const char* line = "горизонтальному  следу  пл.";
     SelectTextColour(BlueText);
     const double x = PieceAfterTextOnRow(upright, PageX(420, 420), line, "пл.", sigma, "S", 97, 4);

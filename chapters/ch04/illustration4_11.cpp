@@ -141,8 +141,8 @@ void Text4_11Page1() {
     if (!PrintPage(Page1)) return;
     // The right side of the equivalence starts at its place or, where the
     // Symbol face's arrow inks further, six units clear of it.
-    const PageFont letters = {ScaledFontHeight(22), Times, Italic};
-    const PageFont signs = {ScaledFontHeight(25), Symbol, Regular};
+    const PageFont letters = {FixedHeight(22).Height(), Times, Italic};
+    const PageFont signs = {FixedHeight(25).Height(), Symbol, Regular};
     // Both inks are measured from the whole pixels their pieces are written at.
     const double arrowEnd = TextInk(signs, page.PixelPoint({560, 0}).x, ")  <=>").right;
     const double start = TextInk(letters, page.PixelPoint({619, 0}).x, Page1FormulaRight[0].text).left;
@@ -162,7 +162,7 @@ void Text4_11Page3() {
     // The right side of page 1's formula again, 50 device pixels left of its
     // place there.
     constexpr double Page3ShiftPx = -50;
-    const PageFont letters = {ScaledFontHeight(22), Times, Italic};
+    const PageFont letters = {FixedHeight(22).Height(), Times, Italic};
     for (const TextLine& right : Page3Formula)
         PrintPieceOnRow(letters, PageX(right.x, right.x) + Page3ShiftPx, right.y, right.text);
     Select(ThinPen(DarkRed));

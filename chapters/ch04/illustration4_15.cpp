@@ -115,7 +115,7 @@ MORLIN_PAGE("4.15", Page2);
 }  // namespace
 
 void Text4_15Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 20));
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(TwoLevelHeight(21, 20).Height());
 }
 
 void Text4_15Page2() { PrintPage(Page2); }

@@ -121,9 +121,9 @@ void Text4_19Page1() {
     if (!PrintPage(Page1)) return;
     // The body, the italic names and the subscripts at 16 units of the
     // drawing's scale, in the black of the line above.
-    const PageFont body = {FixedHeight(21.5).Pixels(), Times, Regular};
-    const PageFont italic = {FixedHeight(21).Pixels(), Times, Italic};
-    const PageFont index = {UnfittedHeight(16, 16, 16).Pixels(), Times, Regular};
+    const PageFont body = {FixedHeight(21.5).Height(), Times, Regular};
+    const PageFont italic = {FixedHeight(21).Height(), Times, Italic};
+    const PageFont index = {UnfittedHeight(16, 16, 16).Height(), Times, Regular};
     double ink = 0, x = 0;
     for (const TaskRun& r : Page1Line2) {
         const PageFont& font = r.font == Task4_19Font::Body ? body : r.font == Task4_19Font::Italic ? italic : index;

@@ -230,16 +230,16 @@ void Text4_2Page1() {
 
 void Text4_2Page2() {
     // The formulas' height is the one later labels read.
-    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(TwoLevelHeight(22, 21).Height());
 }
 
 void Text4_2Page3() {
     if (!PrintPage(Page3)) return;
     // The statements' height is the one the relations and later labels read.
-    TextFontHeight = static_cast<short>(ScaledFontHeight(21));
+    TextFontHeight = static_cast<short>(FixedHeight(21).Height());
     {
         const PageFont statement = {TextFontHeight, Times, Regular};
-        const PageFont alpha = {ScaledFontHeight(23), Symbol, Regular};
+        const PageFont alpha = {FixedHeight(23).Height(), Symbol, Regular};
         const TextLine& open = Page3Lines[4];
         const double openInk = TextInk(statement, Trunc(PageX(open.x, open.x)), open.text).right;
         const char* const zero = Page3AlphaZero[0].text;
@@ -247,7 +247,7 @@ void Text4_2Page3() {
         const double alphaX = Trunc(PieceAfterInk(openInk, 8, alpha, zero, Page3AlphaZero[0].y));
         PieceAfterInk(TextInk(alpha, alphaX, zero).right, 1, statement, Page3Close, 251);
     }
-    const int greek = ScaledFontHeight(24);
+    const int greek = FixedHeight(24).Height();
     // The degree rings follow the measured ink of their numbers, and each
     // later piece of a relation stands at its own place or, where the
     // Symbol glyphs before it ink further, a few units clear of them.

@@ -261,7 +261,7 @@ void Text4_23Page1() { PrintPage(Page1); }
 
 void Text4_23Page2() {
     // The solution's text is a little larger than the heading.
-    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(FixedHeight(21.5).Height());
 }
 
 void Text4_23Page3(int variant) { PrintPage(variant == 0 ? Page3 : Page3Grey); }

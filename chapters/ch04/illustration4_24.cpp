@@ -135,13 +135,13 @@ MORLIN_PAGE("4.24", Page2);
 }  // namespace
 
 void Text4_24Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody.Pixels());
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody.Height());
 }
 
 void Text4_24Page2() {
     if (TextHidden == 1) return;
     RuleToRightEdge(440, 115);
-    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody.Pixels());
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody.Height());
     front.Line(ThinPen(Black), Pt{630, 230}, Pt{630, 270});
 }
 

@@ -153,13 +153,13 @@ MORLIN_PAGE("4.25", Page4);
 }  // namespace
 
 void Text4_25Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody.Pixels());
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody.Height());
 }
 
 void Text4_25Page2() { PrintPage(Page2); }
 
 void Text4_25Page3() {
-    if (PrintPage(Page3)) TextFontHeight = static_cast<short>(PageBody.Pixels());
+    if (PrintPage(Page3)) TextFontHeight = static_cast<short>(PageBody.Height());
 }
 
 void Text4_25Page4() { PrintPage(Page4); }

@@ -185,11 +185,11 @@ MORLIN_PAGE("4.26", Page3);
 }  // namespace
 
 void Text4_26Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody.Pixels());
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody.Height());
 }
 
 void Text4_26Page2() {
-    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody.Pixels());
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody.Height());
 }
 
 void Text4_26Page3() { PrintPage(Page3); }

@@ -144,13 +144,13 @@ MORLIN_PAGE("4.27", Page2);
 }  // namespace
 
 void Text4_27Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody.Pixels());
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(PageBody.Height());
 }
 
 void Text4_27Page2() {
     if (TextHidden == 1) return;
     RuleToRightEdge(430, 115);
-    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody.Pixels());
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody.Height());
 }
 
 namespace {

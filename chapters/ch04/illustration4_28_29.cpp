@@ -187,12 +187,12 @@ MORLIN_PAGE("4.29", Page29Solution);
 }  // namespace
 
 void Text4_28Page1() {
-    if (PrintPage(Page28Statement)) TextFontHeight = static_cast<short>(PageBody.Pixels());
+    if (PrintPage(Page28Statement)) TextFontHeight = static_cast<short>(PageBody.Height());
 }
 
 void Text4_28Page2() {
     if (!PrintPage(Page28Solution)) return;
-    TextFontHeight = static_cast<short>(PageBody.Pixels());
+    TextFontHeight = static_cast<short>(PageBody.Height());
     ill4_28::plan.Line(ThinPen(Violet), Pt{465, 180}, Pt{780, 180});
     Select(ThinPen(Black));
 }

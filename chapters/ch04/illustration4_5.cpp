@@ -85,11 +85,11 @@ MORLIN_PAGE("4.5", Page2);
 }  // namespace
 
 void Text4_5Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(TwoLevelHeight(22, 21).Height());
 }
 
 void Text4_5Page2() {
-    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(22, 21));
+    if (PrintPage(Page2)) TextFontHeight = static_cast<short>(TwoLevelHeight(22, 21).Height());
 }
 
 namespace {

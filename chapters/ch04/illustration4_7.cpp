@@ -331,10 +331,10 @@ MORLIN_PAGE("4.7", Page3);
 }  // namespace
 
 void Text4_7Page1(int faded) {
-    if (PrintPage(faded ? Page1Faded : Page1)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 20));
+    if (PrintPage(faded ? Page1Faded : Page1)) TextFontHeight = static_cast<short>(TwoLevelHeight(21, 20).Height());
 }
 void Text4_7Page2(int faded) {
-    if (PrintPage(faded ? Page2Faded : Page2)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(21, 20));
+    if (PrintPage(faded ? Page2Faded : Page2)) TextFontHeight = static_cast<short>(TwoLevelHeight(21, 20).Height());
 }
 
 void Text4_7Page3() {

@@ -163,12 +163,12 @@ MORLIN_PAGE("4.9", Page5);
 }  // namespace
 
 void Text4_9Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(TwoLevelHeight(21.5, 20.5).Height());
 }
 
 void Text4_9Page2() {
     if (!PrintPage(Page2)) return;
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    TextFontHeight = static_cast<short>(TwoLevelHeight(21.5, 20.5).Height());
 }
 
 void Text4_9Page3() { PrintPage(Page3); }

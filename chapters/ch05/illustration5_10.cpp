@@ -141,7 +141,7 @@ MORLIN_PAGE("5.10", Page1);
 
 // The names of the axes and points, their subscripts and the words after
 // them follow the words before them.
-constexpr HeightRule SubHeight = FixedHeight(15);
+constexpr Banded SubHeight = FixedHeight(15);
 constexpr SetFont Sub = SetFont(SubHeight, Times, Regular);
 // clang-format off
 const SetLine Page2SetLines[] = {

@@ -145,8 +145,8 @@ const PageDescription Page1 = {.height = PageBody,
 MORLIN_PAGE("5.20", Page1);
 
 // The formula's second half takes the band's corrections.
-constexpr HeightRule NameHeight = FixedHeight(21);
-constexpr ShiftRule RestShift = {0, -3, -5, -12, -1};
+constexpr Banded NameHeight = FixedHeight(21);
+constexpr Banded RestShift = ShiftBy(0, -3, -5, -12, -1);
 const PageBlock Page2Rows[] = {
     {.height = NameHeight, .colour = BlackText, .style = Italic, .pieces = Page2Formula},
     {.height = NameHeight, .colour = BlackText, .style = Italic, .shift = RestShift, .pieces = Page2Rest},
@@ -175,7 +175,7 @@ void Text5_20Page2() {
     // The degree sign follows the ink of the "90" of the formula.
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    DegreeRingAfterNumberInPiece({ScaledFontHeight(21), Times, Italic}, PageX(545, 563), Page2Formula[0].y,
+    DegreeRingAfterNumberInPiece({FixedHeight(21).Height(), Times, Italic}, PageX(545, 563), Page2Formula[0].y,
                                  Page2Formula[0].text, "90", 302, 3, 1);
 }
 

@@ -70,8 +70,8 @@ void LineLabels() {
 }
 
 // ------------------------------------------------------------- text pages
-PageFont BodyFont() { return {PageBody.Pixels(), Times, Regular}; }
-PageFont IndexFont() { return {ScaledFontHeight(15), Times, Regular}; }
+PageFont BodyFont() { return {PageBody.Height(), Times, Regular}; }
+PageFont IndexFont() { return {FixedHeight(15).Height(), Times, Regular}; }
 
 // Index digits after the letters of a line written at design (x, y): each
 // goes one unit after the ink of the first `heads[i]` bytes, lowered 8
@@ -203,7 +203,7 @@ void Text5_25Page1() {
     // The degree sign right after the ink of "90".
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    DegreeRingAfterNumberInPiece({ScaledFontHeight(22), Symbol, Regular}, PageX(650, 650), Page1Sum[0].y,
+    DegreeRingAfterNumberInPiece({FixedHeight(22).Height(), Symbol, Regular}, PageX(650, 650), Page1Sum[0].y,
                                  Page1Sum[0].text, "90", 58, 3, 1);
 }
 

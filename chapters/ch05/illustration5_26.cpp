@@ -128,7 +128,8 @@ void Text5_26Page3() {
     // The first index 7 units into the formula, as the formula sets it: where
     // the formula would begin 7 units further on.
     const PageFont body = PageBodyFont(Page3);
-    const PageFont formula = {ScaledFontHeight(21), Times, Italic}, index = {ScaledFontHeight(16), Times, Italic};
+    const PageFont formula = {FixedHeight(21).Height(), Times, Italic},
+                   index = {FixedHeight(16).Height(), Times, Italic};
     const SetLine& line = Page3SetLines[0];
     const double words = InkRightAt(body, PageX(line.lineX, line.x), "катет  |A''K|  -  разность");
     SelectTextColour(BlackText);

@@ -64,7 +64,7 @@ const TextLine PageLines[] = {
 const PageDescription Page1 = {.height = Body5_28,
                                .colour = BlackText,
                                .lines = PageLines,
-                               .shift = {-15},
+                               .shift = ShiftBy(-15),
                                .setsTextFontHeight = true};
 MORLIN_PAGE("5.28", Page1);
 

@@ -107,7 +107,7 @@ MORLIN_PAGE("5.31", Page1);
 const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,
                                .lines = {},
-                               .shift = {-16, 0, -10, 0, -10},
+                               .shift = ShiftBy(-16, 0, -10, 0, -10),
                                .pieces = Page2Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("5.31", Page2);
@@ -121,7 +121,7 @@ void Text5_31Page2() {
     const double shift = Page2.shift.Pixels();
     const PageFont body = {TextFontHeight, Times, Regular};
     const PageFont sign = {TextFontHeight, Symbol, Regular};
-    const PageFont sub = {ScaledFontHeight(14), Times, Regular};
+    const PageFont sub = {FixedHeight(14).Height(), Times, Regular};
     const double r = Drawing(DesignUnits).Length(3);  // the degree rings' radius on the device
     Select(ThinPen(Black));
     Select(ColorBrush(White));
@@ -134,11 +134,11 @@ void Text5_31Page2() {
     PrintPieceOnRow(sub, sub1, 180, "1");
     const double f1 = ClearOfInk(sign, Page2Formula1, PageX(418, 488) + shift, InkRight(sub, sub1, "1"));
     PrintPieceOnRow(sign, f1, 170, Page2Formula1);
-    const double ringShift = TallScreenShift(5);
+    const double ringShift = TallShift(5).Pixels();
     double ring = PageX(418, 525) + shift + ringShift;
     if (ring < RingAfterNumber(sign, f1, "=  90", r, 1)) ring = RingAfterNumber(sign, f1, "=  90", r, 1);
     RingOnRow(ring, 176, r);
-    const double sub2 = ClearOfInk(sub, "1", PageX(418, 580) + shift + WholeShift(5, -1, 5, 5, 4).Pixels(),
+    const double sub2 = ClearOfInk(sub, "1", PageX(418, 580) + shift + ShiftBy(5, -1, 5, 5, 4).Truncated().Pixels(),
                                    InkRight(sign, f1, Page2Formula1));
     PrintPieceOnRow(sub, sub2, 180, "1");
     const double f2 = ClearOfInk(sign, Page2Formula2, PageX(418, 591) + shift, InkRight(sub, sub2, "1"));
@@ -152,7 +152,7 @@ void Text5_31Page2() {
     const double f3 = ClearOfInk(sign, Page2Formula3, PageX(432, 478) + shift,
                                  InkRight(body, Trunc(PageX(432, 432) + shift), "При"));
     PrintPieceOnRow(sign, f3, 340, Page2Formula3);
-    ring = PageX(432, 565) + shift + WholeShift(7, -1, 5, 5, 8).Pixels();
+    ring = PageX(432, 565) + shift + ShiftBy(7, -1, 5, 5, 8).Truncated().Pixels();
     if (ring < RingAfterNumber(sign, f3, Page2Formula3, r, 1)) ring = RingAfterNumber(sign, f3, Page2Formula3, r, 1);
     const double ringRight = RingOnRow(ring, 346, r);
     // The words after the ring begin five units clear of it.

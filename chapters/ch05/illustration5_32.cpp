@@ -45,16 +45,13 @@ constexpr double AxisY = 350, AxisRight = 250;
 double SlopeMFront, SlopeMPlan, SlopeF, SlopeEdge;
 
 
-// The x correction of both pages: -15 pixels up to the scale 1.15.
-double NarrowPageShift() { return ScaleAbove(1.15) ? 0.0 : -15.0; }
-
 const TextLine Page1Heading[] = {{385, 20, "Задача:"}};
 const TextLine Page1Lines[] = {{450, 20, "Соединить  точку  A  с  прямой  m"}};
 
 const TextPiece Page2Lines[] = {{385, 385, 100, "положение  уровня  и  строим  отрезки."}};
 
-// Both pages stand 15 pixels left up to the scale 1.15 (NarrowPageShift).
-constexpr ShiftRule NarrowShift = {-15};
+// Both pages stand 15 pixels left up to the scale 1.15.
+constexpr Banded NarrowShift = ShiftBy(-15);
 // The task: the heading in blue, the lines in black; the angle in the
 // Symbol face follows the words of its line, its degree ring the 65 in it
 // and the full stop the ring.
@@ -87,7 +84,7 @@ const PageBlock Page2Rows[] = {{.height = Body5_28, .colour = BlackText, .shift 
 const PageDescription Page2 = {.height = Body5_28,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = {-20},
+                               .shift = ShiftBy(-20),
                                .runs = Page2Rows,
                                .setsTextFontHeight = true,
                                .setLines = Page2SetLines};
@@ -128,7 +125,7 @@ void Text5_32Page1() { PrintPage(Page1); }
 // Takes its x correction itself, so that it stands right even when the first
 // page was hidden and printed nothing.
 void Text5_32Page2() {
-    const double shift = NarrowPageShift();
+    const double shift = NarrowShift.Pixels();
     if (!PrintPage(Page2)) return;
     LineToRightEdge(ThinPen(DarkBlue), MovedByPixels(plan.At(Pt{385, 70}), shift, 0));
 }

@@ -179,7 +179,7 @@ const SetLine Page5SetLines[] = {
 };
 // clang-format on
 
-constexpr HeightRule Body54 = TwoLevelHeight(22, 21);
+constexpr Banded Body54 = TwoLevelHeight(22, 21);
 
 // The body of each page in black; the rows with subscripts are set lines:
 // a subscript one unit after its letter (or primes), the words and the

@@ -172,9 +172,9 @@ struct AxisNamePlace {
 };
 void AxisName(Pt p, const char* digit, const AxisNamePlace& place);
 // The body of most pages of the chapter.
-constexpr HeightRule Body6 = TwoLevelHeight(21.5, 20);
+constexpr Banded Body6 = TwoLevelHeight(21.5, 20);
 // The body of the pages of 6.14 to 6.17.
-constexpr HeightRule Body6_14 = TwoLevelHeightScaledFrom(20.5, 21, 19.9);
+constexpr Banded Body6_14 = TwoLevelHeightScaledFrom(20.5, 21, 19.9);
 
 // ------------------------------------------------ pieces set into page lines
 // A piece as it is written: at trunc(PageX(lineX, x) + shift) in `font`.

@@ -136,7 +136,7 @@ const TextLine Page5Black[] = {
 
 // The introduction: purple, then its black lines; the black example begins
 // a word space after the definition's last words.
-constexpr HeightRule Body6_1 = TwoLevelHeight(20, 20.5);
+constexpr Banded Body6_1 = TwoLevelHeight(20, 20.5);
 const PageBlock Page1Rows[] = {{Body6_1, BlackText, Page1Black}};
 const SetLine Page1Joined[] = {
     {20,
@@ -154,7 +154,7 @@ const PageDescription Page1 = {.height = Body6_1,
 
 // A list page: its purple heading, then every dark red statement, then
 // every black answer.
-constexpr HeightRule ListBody = TwoLevelHeight(18, 17.5);
+constexpr Banded ListBody = TwoLevelHeight(18, 17.5);
 const TextLine PointsHeading[] = {{415, 4, "Простейшие геометрические места точек"}};
 const TextLine LinesHeading[] = {{412, 4, "Простейшие геометрические места прямых"}};
 const TextLine PlanesHeading[] = {{405, 4, "Простейшие геометрические места плоскостей"}};

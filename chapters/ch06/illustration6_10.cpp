@@ -132,7 +132,7 @@ const TextLine Page5Lines[] = {
 // Each page: its heading in blue, its lines in black; the names in italic
 // and the words after them follow the words before them, a word space (two
 // blanks) after each.
-constexpr HeightRule ItalicHeight = FixedHeight(23);
+constexpr Banded ItalicHeight = FixedHeight(23);
 constexpr SetFont ItalicName = SetFont(ItalicHeight, Times, Italic);
 // clang-format off
 const SetLine Page2SetLines[] = {

@@ -45,7 +45,7 @@ const TextLine Page4Lines[] = {
 // pages the names and the words after them follow the words before them (a
 // word space after a word, an index, a comma or a full stop touching the
 // run before), the bars over the names with them.
-constexpr HeightRule ItalicHeight = FixedHeight(23), SubHeight = FixedHeight(15), GreekHeight = FixedHeight(24);
+constexpr Banded ItalicHeight = FixedHeight(23), SubHeight = FixedHeight(15), GreekHeight = FixedHeight(24);
 constexpr SetFont ItalicName = SetFont(ItalicHeight, Times, Italic), Sub = SetFont(SubHeight, Times, Regular),
                   Greek = SetFont(GreekHeight, Symbol, Regular);
 const TextLine Page1Heading[] = {{468, 220, "Задача:"}};
@@ -186,7 +186,7 @@ void Text6_11Page2() {
     // "Σ ," follows the second line, four units clear of its ink.
     const POINT at = d.PixelPoint({451, 288});
     PieceAfterHead(PageBodyFont(Page2), at.x, Page2Lines[1].text, std::strlen(Page2Lines[1].text),
-                   {GreekHeight.Pixels(), Symbol, Regular}, "S ,", at.y, 4);
+                   {GreekHeight.Height(), Symbol, Regular}, "S ,", at.y, 4);
 }
 void Text6_11Page3() { PrintPage(Page3); }
 void Text6_11Page4() { PrintPage(Page4); }

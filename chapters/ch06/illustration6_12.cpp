@@ -63,7 +63,7 @@ void PageRule() { LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{455, 103})); }
 // A bar in ThinPen(Black) along the top of the letters at byte `at` (len bytes)
 // of a line written at device lineX in the page font.
 void BarOver(double lineX, double y, const char* line, std::size_t at, std::size_t len) {
-    SelectFont(0, PageBody.Pixels(), Times, Regular);
+    SelectFont(0, PageBody.Height(), Times, Regular);
     const SIZE head = TextExtent(line, static_cast<int>(at));
     const SIZE upTo = TextExtent(line, static_cast<int>(at + len));
     ReleaseFont();

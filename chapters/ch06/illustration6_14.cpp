@@ -102,7 +102,7 @@ void ViewsPicture(bool withA) {
 // its lines.  A name follows the ink of the word before it with a word
 // space (5 units where the line has single blanks, 8 where it has two), a
 // comma or a bracket touches what it follows.
-constexpr HeightRule LetterHeight = FixedHeight(23);
+constexpr Banded LetterHeight = FixedHeight(23);
 constexpr SetFont Letter = {LetterHeight, Times, Italic}, Sign = {LetterHeight, Symbol, Regular};
 const SetLine Page1Set[] = {
     {465,

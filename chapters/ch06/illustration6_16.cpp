@@ -64,7 +64,7 @@ const TextLine Page3Lines[] = {
 // 8 where it has two), the plane's Σ a word space after the sign of the
 // intersection, a bracket touching the sign before it, and
 // ρ after "или" a word space from its ink.
-constexpr HeightRule GreekHeight = FixedHeight(23);
+constexpr Banded GreekHeight = FixedHeight(23);
 constexpr SetFont Greek = {GreekHeight, Symbol, Regular};
 const SetLine Page2Set[] = {
     {439,

@@ -39,8 +39,8 @@ const TextLine Page3Lines[] = {
 // statement follows the heading a word space after its ink; on both pages
 // the α and the words after it follow the words before them, and the
 // subscript of П its letter.
-constexpr HeightRule Body6_6 = TwoLevelHeightScaledFrom(20, 21, 19.5);
-constexpr HeightRule AlphaHeight = FixedHeight(23);
+constexpr Banded Body6_6 = TwoLevelHeightScaledFrom(20, 21, 19.5);
+constexpr Banded AlphaHeight = FixedHeight(23);
 constexpr SetFont Body = SetFont(Body6_6, Times, Regular);
 constexpr SetFont AlphaFont = SetFont(AlphaHeight, Symbol, Regular);
 constexpr SetFont IndexFont = SetFont(FixedHeight(15), Times, Regular);
@@ -112,14 +112,14 @@ void FrontalAnswerLabels() { Views.Labels(16, Times, Regular, {{P1Front, 4, 3, "
 // The α and the heading lead TextFontHeight, which is the body's.
 void Text6_6Page1() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body6_6.Pixels());
+    TextFontHeight = static_cast<short>(Body6_6.Height());
     Select(ThinPen(DarkBlue));
     LineToRightEdge(Views.At(Pt{485, 93}));
     PrintPage(Page1);
 }
 void Text6_6Page2() {
     if (TextHidden == 1) return;
-    TextFontHeight = static_cast<short>(Body6_6.Pixels());
+    TextFontHeight = static_cast<short>(Body6_6.Height());
     PrintPage(Page2);
 }
 void Text6_6Page3() { PrintPage(Page3); }

@@ -30,7 +30,7 @@ Pt BisectorSKFrontEnd, Line45PlanEnd, BisectorLKPlanEnd;
 double SlopeSKFront, SlopeLKPlan, Slope45Plan, Slope4DFront;
 
 // ------------------------------------------------------------ text pages
-int SubscriptHeight() { return ScaledFontHeight(15); }
+int SubscriptHeight() { return FixedHeight(15).Height(); }
 
 const TextLine Page1Heading[] = {{465, 200, "Задача:"}};
 const TextLine Page1Lines[] = {{533, 200, "Через точку A провести одну из"},
@@ -246,7 +246,7 @@ void Text6_7Page2() {
     if (!PrintMoved(Page2, s)) return;
     const int h = TextFontHeight;
     const PageFont body = {h, Times, Regular};
-    const int hi = ScaledFontHeight(21);
+    const int hi = FixedHeight(21).Height();
     // The names follow the ink of line 3, measured.
     PieceAfterText(body, PageX(470, 470), "которого параллельны", "ы", {hi, Times, Italic}, "l ,  s ,  k .",
                    d.At(Pt{0, 330}).y + s, 6);

@@ -37,7 +37,7 @@ V6 MFrom(Pt plan) { return {plan.x, (plan.x - MStart.x) * SlopeMFront + MStart.f
 const V6 M = MFrom(Meet(Point3.H(), Slope(Point3.H(), Point4.H()), MStart.H(), Slope(MStart.H(), MEnd.H())));
 
 // ------------------------------------------------------------ text pages
-int SubscriptHeight() { return ScaledFontHeight(15); }
+int SubscriptHeight() { return FixedHeight(15).Height(); }
 
 const TextLine Page1Lines[] = {
     {490, 30, "Найти точку прямой"},
@@ -159,7 +159,7 @@ double LineInk(const PageFont& body, const TextLine& line) {
 // the lines in black or, for a variant other than 0, in grey.  The names
 // with their subscripts, the signs and the formulas that follow them are
 // set by Text6_8PageN, which leaves the text colour black.
-constexpr HeightRule LetterHeight = FixedHeight(22);
+constexpr Banded LetterHeight = FixedHeight(22);
 const TextLine Page1Heading[] = {{425, 30, "Задача:"}};
 const PageDescription Page1 = {.height = Body6,
                                .colour = BlackText,
@@ -172,8 +172,8 @@ const PageDescription Page2Grey = {.height = Body6,
                                    .colour = GreyText,
                                    .lines = Page2Lines,
                                    .setsTextFontHeight = true};
-constexpr PageDescription Item(HeightRule height, const TextLine (&number)[1], PageItems<TextLine> lines,
-                               COLORREF colour, PageItems<PageBlock> runs = {}) {
+constexpr PageDescription Item(Banded height, const TextLine (&number)[1], PageItems<TextLine> lines, COLORREF colour,
+                               PageItems<PageBlock> runs = {}) {
     return {.height = height,
             .colour = colour,
             .lines = lines,
@@ -184,7 +184,7 @@ constexpr PageDescription Item(HeightRule height, const TextLine (&number)[1], P
 }
 const PageDescription Page3 = Item(Body6, Page3Heading, Page3Lines, BlackText);
 const PageDescription Page3Grey = Item(Body6, Page3Heading, Page3Lines, GreyText);
-constexpr HeightRule Page4Body = FixedHeight(21.5);
+constexpr Banded Page4Body = FixedHeight(21.5);
 const PageDescription Page4 = Item(Page4Body, Page4Heading, Page4Lines, BlackText);
 const PageDescription Page4Grey = Item(Page4Body, Page4Heading, Page4Lines, GreyText);
 const PageDescription Page5 = Item(Body6, Page5Heading, Page5Lines, BlackText);
@@ -231,7 +231,7 @@ void Text6_8Page1() {
     const int h = TextFontHeight;
     // The line a and the pair of horizontals follow the words before them,
     // the comma after a touches it.
-    const PageFont body = PageBodyFont(Page1), letter = {LetterHeight.Pixels(), Times, Italic};
+    const PageFont body = PageBodyFont(Page1), letter = {LetterHeight.Height(), Times, Italic};
     const double words = LineInk(body, Page1Lines[0]);
     const double nameShift = ShiftAfterInk(Page1Name[0], letter, words, 6);
     PrintPieces(Page1Name, letter.height, Times, Italic, nameShift);
@@ -249,7 +249,7 @@ void Text6_8Page2(int variant) {
     if (!PrintPage(variant == 0 ? Page2 : Page2Grey)) return;
     const int h = TextFontHeight;
     const PageFont body = {h, Times, Regular}, italic = {h, Times, Italic},
-                   sigma = {ScaledFontHeight(24), Symbol, Regular};
+                   sigma = {FixedHeight(24).Height(), Symbol, Regular};
     double ink = LineInk(body, Page2Lines[1]);
     ink = ItalicWithSubs(Page2Pair1, h, ShiftAfterInk(Page2Pair1, italic, ink, 8), {{1, "1"}}, 123);
     ItalicWithSubs(Page2Pair1Second, h, ShiftAfterInk(Page2Pair1Second, italic, ink, 1), {{3, "2"}}, 123, {".", h});
@@ -283,7 +283,7 @@ void Text6_8Page4(int variant) {
     if (!PrintPage(variant == 0 ? Page4 : Page4Grey)) return;
     const int h = TextFontHeight;
     const PageFont body = {h, Times, Regular}, italic = {h, Times, Italic},
-                   sigma = {ScaledFontHeight(24), Symbol, Regular};
+                   sigma = {FixedHeight(24).Height(), Symbol, Regular};
     // The names, signs and words set into the lines "таль" and "и
     // перпендикуляр" follow the ink of the words before them, two blanks'
     // word space (10 units) after each: h3 (h'3 || h'1, h'2) in the plane Σ,
@@ -324,7 +324,7 @@ void Text6_8Page5() {
     if (!PrintPage(Page5)) return;
     const int h = TextFontHeight;
     const PageFont body = {h, Times, Regular}, italic = {h, Times, Italic},
-                   omega = {ScaledFontHeight(24), Symbol, Regular};
+                   omega = {FixedHeight(24).Height(), Symbol, Regular};
     double ink = PieceAfterInk(Page5OmegaW, omega, LineInk(body, Page5Lines[0]), 5);
     ink = PieceAfterInk(Page5Open, body, ink, 1);
     ink = PieceAfterInk(Page5ItalicW, italic, ink, 1);

@@ -42,7 +42,7 @@ constexpr Pen LinkPen = EmeraldPen;
 // ------------------------------------------------------------ text pages
 // The body of the pages of 7.4 and 7.8: 21.5 design units times the text
 // scale.
-constexpr HeightRule FixedBody7 = FixedHeight(21.5);
+constexpr Banded FixedBody7 = FixedHeight(21.5);
 
 void Text7_1Page1();
 void Text7_1Page2();

@@ -56,7 +56,7 @@ const TextLine PageTitle[] = {{580, 15, "Эвольвента"}};
 
 // The title in blue, then the text in black, whose height the labels of
 // later steps take.
-constexpr HeightRule BodyText = TwoLevelHeight(22, 21.5);
+constexpr Banded BodyText = TwoLevelHeight(22, 21.5);
 const PageBlock PageText[] = {{BodyText, BlackText, PageLines}};
 const PageDescription Page1 = {.height = FixedHeight(24), .colour = BlueText, .lines = PageTitle, .runs = PageText};
 MORLIN_PAGE("7.10", Page1);
@@ -64,7 +64,7 @@ MORLIN_PAGE("7.10", Page1);
 }  // namespace
 
 void Text7_10Page1() {
-    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(BodyText.Pixels());
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(BodyText.Height());
 }
 
 // The involute about the card's circle, 42 points.

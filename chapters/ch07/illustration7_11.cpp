@@ -301,7 +301,7 @@ const TextLine CirclePage[] = {
 // black, then the blue "r = ..." formula: its italic runs, the phi in the
 // Symbol face and the sign +- put together from "+" and "_".  The labels of
 // later steps take the height of the text; the text colour stays blue.
-constexpr HeightRule BodyText = TwoLevelHeight(22, 21.5);
+constexpr Banded BodyText = TwoLevelHeight(22, 21.5);
 const TextLine Title[] = {{590, 15, "Конхоида"}};
 
 // The condition of the loop follows "Если" with a word space of the line's
@@ -344,7 +344,7 @@ const PageDescription Page2 = {.height = FixedHeight(24), .colour = BlueText, .l
 MORLIN_PAGE("7.11", Page2);
 
 void PrintConchoidPage(const PageDescription& page) {
-    if (PrintPage(page)) TextFontHeight = static_cast<short>(BodyText.Pixels());
+    if (PrintPage(page)) TextFontHeight = static_cast<short>(BodyText.Height());
 }
 
 }  // namespace

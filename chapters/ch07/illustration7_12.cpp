@@ -72,7 +72,7 @@ const TextLine PageLines[] = {
 
 // The blue title, then the text in black, whose height the labels of later
 // steps take; the colour is blue again for the equation.
-constexpr HeightRule BodyText = TwoLevelHeight(22, 21.5);
+constexpr Banded BodyText = TwoLevelHeight(22, 21.5);
 const TextLine Title[] = {{590, 15, "Строфоида"}};
 const PageBlock PageText[] = {{BodyText, BlackText, PageLines}};
 const PageDescription Page1 = {.height = FixedHeight(24),
@@ -88,10 +88,10 @@ MORLIN_PAGE("7.12", Page1);
 // which stays selected, and leaves the text colour blue.
 void Text7_12Page1() {
     if (!PrintPage(Page1)) return;
-    TextFontHeight = static_cast<short>(BodyText.Pixels());
+    TextFontHeight = static_cast<short>(BodyText.Height());
     // y^2 = x^2 (d - x) / (d + x): the exponents follow their letters.
-    const PageFont italic = {ScaledFontHeight(23), Times, Italic};
-    const PageFont exponent = {ScaledFontHeight(15), Times, Regular};
+    const PageFont italic = {FixedHeight(23).Height(), Times, Italic};
+    const PageFont exponent = {FixedHeight(15).Height(), Times, Regular};
     static const char Left[] = "y   = x";
     const double leftX = PageX(560, 560);
     PrintPieceOnRow(italic, leftX, 377, Left);
@@ -101,7 +101,7 @@ void Text7_12Page1() {
     static const TextPiece Fraction[] = {{560, 637, 367, "d  -  x"}, {560, 637, 392, "d + x"},
                                          {565, 575, 415, "- d  <  x  <  d"}};
     // clang-format on
-    PrintPieces(Fraction, ScaledFontHeight(23), Times, Italic, 0);
+    PrintPieces(Fraction, FixedHeight(23).Height(), Times, Italic, 0);
     static const TextPiece Brackets[] = {{565, 565, 415, "("}, {565, 693, 415, ")"}};
     PrintPieces(Brackets, TextFontHeight, Times, Regular, 0);
     InkBar(ThinPen(DarkBlue), PageX(560, 630), PageX(560, 688), 390, 0);

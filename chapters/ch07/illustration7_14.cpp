@@ -183,7 +183,7 @@ void Divide4(int n) {
 // is 15 pixels high on every client.
 // The fixed start of the pages: the blue title, then the plain lines in
 // black, before the runs with names in them.
-constexpr HeightRule BodyText = TwoLevelHeight(21, 19.5);
+constexpr Banded BodyText = TwoLevelHeight(21, 19.5);
 
 const TextLine Page1Title[] = {{560, 15, "Парабола"}};
 const TextLine Page1Lines[] = {{430, 40, "Параболой называется кривая, все точки"}};

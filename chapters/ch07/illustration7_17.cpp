@@ -149,7 +149,7 @@ void NonagonTick(int v) { ShortArc(V[TowardTop(v)], Side, TickA[v], TickB[v]); }
 // degree ring (RingRun) two units after the "180", and "/ n" two units
 // after the ring.
 // The pages' plain lines, printed before the runs with names in them.
-constexpr HeightRule BodyText = TwoLevelHeight(21, 19.5);
+constexpr Banded BodyText = TwoLevelHeight(21, 19.5);
 
 const TextLine Page2Lines[] = {
     {410, 20, "Построение правильного шестиугольника"},

@@ -8,10 +8,10 @@ namespace {
 
 
 int CurvePageBody() {
-    TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    TextFontHeight = static_cast<short>(TwoLevelHeight(21.5, 20.5).Height());
     return TextFontHeight;
 }
-int FormulaHeight() { return ScaledFontHeight(22); }
+int FormulaHeight() { return FixedHeight(22).Height(); }
 
 // The n-th (from 1) occurrence of a text in a line.
 struct Occurrence {
@@ -41,7 +41,7 @@ void IndexAfterAt(double deviceX, const char* line, Occurrence occurrence, const
     if (!at) return;
     const std::size_t head = static_cast<std::size_t>(at - line) + std::strlen(after);
     PieceAfterHeadOnRow({FormulaHeight(), Times, Italic}, deviceX, line, head,
-                        {ScaledFontHeight(indexH), Times, indexStyle}, text, y, 0.5);
+                        {FixedHeight(indexH).Height(), Times, indexStyle}, text, y, 0.5);
 }
 void IndexAfter(double lineX, const char* line, Occurrence occurrence, const IndexText& index, double y) {
     // Measured from the whole pixel the line is written at.
@@ -51,7 +51,7 @@ void IndexAfter(double lineX, const char* line, Occurrence occurrence, const Ind
 // the ink of the body text that opens the line at design x: where its
 // indices are measured from.
 double FormulaAfterBody(double x, const char* body, double gap, const char* formula) {
-    const PageFont bodyFont = {TwoLevelFontHeight(21.5, 20.5), Times, Regular},
+    const PageFont bodyFont = {TwoLevelHeight(21.5, 20.5).Height(), Times, Regular},
                    formulaFont = {FormulaHeight(), Times, Italic};
     return PieceXAfterInk(TextInk(bodyFont, PageX(x, x), body).right, gap, formulaFont, formula);
 }
@@ -62,8 +62,8 @@ double SetRunX(const SetLine& line, std::size_t k) {
     double x = PageX(line.lineX, line.x), inkRight = 0;
     std::size_t n = 0;
     for (const SetRun& r : line.runs) {
-        const PageFont font = r.font.own ? PageFont{r.font.height.Pixels(), r.font.face, r.font.style}
-                                         : PageFont{TwoLevelFontHeight(21.5, 20.5), Times, Regular};
+        const PageFont font = r.font.own ? PageFont{r.font.height.Height(), r.font.face, r.font.style}
+                                         : PageFont{TwoLevelHeight(21.5, 20.5).Height(), Times, Regular};
         if (n > 0) x = PieceXAfterInk(inkRight, r.gap, font, r.text);
         if (n == k) return x;
         inkRight = x + TextInk(font, 0, r.text).right;
@@ -193,16 +193,16 @@ const SetLine Page9Lines[] = {
 };
 // clang-format on
 
-// The page's body: TwoLevelFontHeight(21.5, 20.5), black, and the height
+// The page's body: TwoLevelHeight(21.5, 20.5).Height(), black, and the height
 // later steps' labels take (TextFontHeight); formulas in blue italic 22.
-constexpr HeightRule Formula = FixedHeight(22);
+constexpr Banded Formula = FixedHeight(22);
 
 const TextLine Page1Open[] = {{452, 115, "{"}};
 const TextLine Page1Close[] = {{695, 115, "},"}};
 const TextLine Page1FormulaLines[] = {{470, 115, Page1Formula}, {381, 140, "t"}};
 const PageBlock Page1Runs[] = {
     {PageBody, BlueText, Page1Open},
-    {PageBody, BlueText, Page1Close, Times, Regular, {10, 0, 0, 0, 8}},
+    {PageBody, BlueText, Page1Close, Times, Regular, ShiftBy(10, 0, 0, 0, 8)},
     {Formula, BlueText, Page1FormulaLines, Times, Italic},
 };
 const PageDescription Page1 = {.height = PageBody,

@@ -265,14 +265,14 @@ MORLIN_PAGE("7.4", Page3);
 
 // A page, after which the labels of later steps take the height of its text.
 void PrintCycloidPage(const PageDescription& page) {
-    if (PrintPage(page)) TextFontHeight = static_cast<short>(FixedBody7.Pixels());
+    if (PrintPage(page)) TextFontHeight = static_cast<short>(FixedBody7.Height());
 }
 
 }  // namespace
 
 void Text7_4Page1() {
     if (!PrintPage(Page1)) return;
-    const PageFont body = PageBodyFont(Page1), formula = {FixedHeight(24).Pixels(), Times, Italic};
+    const PageFont body = PageBodyFont(Page1), formula = {FixedHeight(24).Height(), Times, Italic};
     const TextLine& words = Page1Lines[std::size(Page1Lines) - 1];
     // The formula's first line begins 8 units after the words; the second
     // line starts where the first does.
@@ -282,7 +282,7 @@ void Text7_4Page1() {
                                    first.y);
     PrintPieceOnRow(formula, x, second.y, second.text);
     SelectTextColour(BlackText);
-    TextFontHeight = static_cast<short>(FixedBody7.Pixels());
+    TextFontHeight = static_cast<short>(FixedBody7.Height());
 }
 
 void Text7_4Page2() { PrintCycloidPage(Page2); }

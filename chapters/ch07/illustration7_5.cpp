@@ -287,7 +287,7 @@ const SetLine RadiusRatio[] = {
 // A page: the blue title and the formula's italic pieces, each line's first
 // phi placed by measure, the other phis and the "1", then the text in black,
 // whose height the labels of later steps take.
-constexpr HeightRule FormulaHeight = FixedHeight(22);
+constexpr Banded FormulaHeight = FixedHeight(22);
 
 const TextLine Page1Title[] = {{600, 15, "Эпициклоида"}};
 const PageBlock Page1Formula[] = {{FormulaHeight, BlueText, {}, Times, Italic, {}, EpiFormula.text}};
@@ -338,7 +338,7 @@ void PrintCurvePage(const PageDescription& head, const Formula& f, const PageDes
     // The first phi of each line stays at its place where it fits between
     // the measured "cos" or "sin" and the sign that follows, and moves the
     // least way into that room where the Symbol face's wide phi would touch.
-    const int h = FormulaHeight.Pixels();
+    const int h = FormulaHeight.Height();
     for (int j = 0; j < 2; ++j) {
         const PageFont italic = {h, Times, Italic}, symbol = {h, Symbol, Italic};
         const TextPiece& head = f.text[3 * j];
@@ -346,12 +346,13 @@ void PrintCurvePage(const PageDescription& head, const Formula& f, const PageDes
         const TextPiece& phi = f.firstPhi[j];
         const InkSpan before = TextInk(italic, Trunc(PageX(head.lineX, head.x)), head.text);
         const InkSpan after = TextInk(italic, Trunc(PageX(next.lineX, next.x)), next.text);
-        const double x = FitPieceInto(symbol, phi.text, Trunc(PageX(phi.lineX, phi.x) + BandShift(5, 0, 0, 0, 4)),
+        const double x = FitPieceInto(symbol, phi.text,
+                                      Trunc(PageX(phi.lineX, phi.x) + ShiftBy(5, 0, 0, 0, 4).Pixels()),
                                       before.right + ScaleX, after.left - ScaleX);
         PrintPieceOnRow(symbol, x, phi.y, phi.text);
     }
     PrintPage(rest);
-    TextFontHeight = static_cast<short>(PageBody.Pixels());
+    TextFontHeight = static_cast<short>(PageBody.Height());
 }
 
 }  // namespace

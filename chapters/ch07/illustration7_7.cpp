@@ -109,7 +109,7 @@ const TextLine PageLines[] = {
 // bracket, π touching the 2 it follows, a comma, a bracket or a full stop
 // touching what it follows; the radius R after the words of the last line,
 // a blank after their ink; black again after.
-constexpr HeightRule FormulaHeight = FixedHeight(24);
+constexpr Banded FormulaHeight = FixedHeight(24);
 constexpr SetFont Formula = SetFont(FormulaHeight, Times, Italic), Greek = SetFont(FormulaHeight, Symbol, Italic);
 // clang-format off
 const SetLine PageSetLines[] = {

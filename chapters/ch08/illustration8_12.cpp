@@ -230,7 +230,7 @@ const TextLine Page1Black[] = {
     {30, 55, "неподвижной  оси  и  одновременно  пере-"}, {30, 75, "мещается  вдоль  неё."},
     {490, 15, "Для  винтовой  поверхности  с"},           {460, 55, "стояние  до  оси)  её  уравнения:"},
 };
-constexpr HeightRule Page1Formula = FixedHeight(25);
+constexpr Banded Page1Formula = FixedHeight(25);
 constexpr SetFont FormulaItalic = {Page1Formula, Times, Italic}, FormulaPhi = {Page1Formula, Symbol, Italic};
 // The line of the pitch and the generator: each blue name a word space
 // after the words before it, the words after it a word space after its ink.

@@ -17,11 +17,11 @@ const Drawing d(DesignUnits);
 double MovedRow(double y, int shiftY) { return d.PixelPoint(Pt{0, y}).y + shiftY; }
 
 PageFont StageBodyFont() {
-    TextFontHeight = static_cast<short>(SteppedBody8.Pixels());
+    TextFontHeight = static_cast<short>(SteppedBody8.Height());
     return {TextFontHeight, Times, Regular};
 }
-PageFont PageItalicFont() { return {ScaledFontHeight(22), Times, Italic}; }
-PageFont PageSignFont(double h) { return {ScaledFontHeight(h), Symbol, Regular}; }
+PageFont PageItalicFont() { return {FixedHeight(22).Height(), Times, Italic}; }
+PageFont PageSignFont(double h) { return {FixedHeight(h).Height(), Symbol, Regular}; }
 
 // Lines at design (x, y) moved by shiftX device pixels across and shiftY
 // down, in the font.
@@ -128,7 +128,7 @@ const PageBlock Stage1Runs[] = {{.height = SteppedBody8, .colour = BlackText, .l
 const PageDescription Page3 = {.height = SteppedBody8,
                                .colour = BlackText,
                                .lines = Stage1First,
-                               .shift = {0, 0, 0, -5, 0},
+                               .shift = ShiftBy(0, 0, 0, -5, 0),
                                .runs = Stage1Runs,
                                .setsTextFontHeight = true,
                                .heading = Stage1Number,
@@ -282,7 +282,7 @@ void Text8_13Page5() {
     // The system of planes П1/П2, each П with its bar and index, then the
     // rest of the line.  The letters stand one unit low, so that
     // each bar runs between their tops and the line above.
-    const PageFont sign = PageSignFont(24), index = {ScaledFontHeight(17), Times, Regular};
+    const PageFont sign = PageSignFont(24), index = {FixedHeight(17).Height(), Times, Regular};
     constexpr double SignRow = 421, IndexRow = 431;
     const Link first[] = {{Sign24, "P", SignRow, 5}};
     const double p1 = Chain(Stage4[1], first);

@@ -128,7 +128,7 @@ void Illustration8_14() { RunStep(Steps); }
 namespace {
 
 // The pieces after a gap in a line shifted by band.
-constexpr ShiftRule Correction = {0, 0, -1, -3, -6};
+constexpr Banded Correction = ShiftBy(0, 0, -1, -3, -6);
 
 const TextLine Page1Title[] = {{485, 100, "Задача:"}};
 const TextLine Page1First[] = {{555, 100, "построить  проекции  сферы,"}};

@@ -127,11 +127,11 @@ const TextLine Page3Lines[] = {
 // Page 1: the equations in blue beside the black text and their
 // subscripts; the tails "- 1 = 0." follow the ink of the equations.
 const TextLine Page1Subscripts[] = {{150, 135, "1"}, {150, 160, "2"}, {149, 185, "3"}};
-constexpr HeightRule IndexHeight = FixedHeight(15);
+constexpr Banded IndexHeight = FixedHeight(15);
 const PageBlock Page1Runs[] = {
     {.height = PageBody, .colour = BlackText, .lines = Page1Right},
     {.height = LargeBody8, .colour = BlueText, .lines = Page1Formulas, .style = Italic},
-    {.height = IndexHeight, .colour = BlueText, .lines = Page1Subscripts, .shift = {4, 0, 0, 0, 3}},
+    {.height = IndexHeight, .colour = BlueText, .lines = Page1Subscripts, .shift = ShiftBy(4, 0, 0, 0, 3)},
 };
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
@@ -204,7 +204,7 @@ MORLIN_PAGE("8.1", Page6);
 // keeps the body height of the chapter's pages.
 void PrintLegend(const PageDescription& legend) {
     if (!PrintPage(legend)) return;
-    TextFontHeight = static_cast<short>(PageBody.Pixels());
+    TextFontHeight = static_cast<short>(PageBody.Height());
 }
 
 // The captions of the pictures.
@@ -228,8 +228,8 @@ void Text8_1Page1() {
     if (!PrintPage(Page1)) return;
     // The squares of the ellipsoid's equation follow the ink of their letters.
     const char* ellipsoid = Page1Formulas[6].text;
-    const PageFont formula = {LargeBody8.Pixels(), Times, Italic};
-    const int index = IndexHeight.Pixels();
+    const PageFont formula = {LargeBody8.Height(), Times, Italic};
+    const int index = IndexHeight.Height();
     double square = 0;
     for (std::size_t head : {1, 6, 12, 17, 23, 28})
         square = PieceAfterHeadOnRow(formula, PageX(100, 100), ellipsoid, head, {index, Times, Regular}, "2", 395, 1);

@@ -532,7 +532,7 @@ void Illustration8_2() { RunStep(Steps); }
 namespace {
 
 // The numbers of the stages in blue, the text in black, one height.
-constexpr HeightRule Body = FixedHeight(21.5);
+constexpr Banded Body = FixedHeight(21.5);
 
 const TextLine Page1Title[] = {{435, 40, "Задача:"}};
 const TextLine Page1Lines[] = {

@@ -524,14 +524,14 @@ MORLIN_PAGE("8.6", Page3);
 void Text8_6Page1() {
     if (!PrintPage(Page1)) return;
     // The later labels take the height of the black text.
-    TextFontHeight = static_cast<short>(Body8Tall21.Pixels());
+    TextFontHeight = static_cast<short>(Body8Tall21.Height());
 }
 
 void Text8_6Page2() {
     if (TextHidden) return;
     WhiteRectPx(d.At(Pt{450, 300}), {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)});
     PrintPage(Page2);
-    TextFontHeight = static_cast<short>(Body8Tall21.Pixels());
+    TextFontHeight = static_cast<short>(Body8Tall21.Height());
 }
 
 void Text8_6Page3() { PrintPage(Page3); }

@@ -217,7 +217,7 @@ void PointALabel() { LabelsInBlack(18, {{{XA(), ZA()}, -20, 3, "A''"}}); }
 void Text9_11Page1() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    PrintPieceOnRow({ScaledFontHeight(21), Times, Italic}, PageX(453, 453), 90, "a,  b,  c");
+    PrintPieceOnRow({FixedHeight(21).Height(), Times, Italic}, PageX(453, 453), 90, "a,  b,  c");
     PrintPage(Page1);
 }
 
@@ -226,7 +226,7 @@ void Text9_11Page1() {
 void Text9_11Page2() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    PrintPieceOnRow({ScaledFontHeight(22), Times, Italic}, PageX(580, 580), 360, "a  >  p,  q  >  c.");
+    PrintPieceOnRow({FixedHeight(22).Height(), Times, Italic}, PageX(580, 580), 360, "a  >  p,  q  >  c.");
     PrintPage(Page2);
 }
 

@@ -191,7 +191,7 @@ void DrawGivenSolid() {
 }
 
 
-constexpr HeightRule Body = FixedHeight(22);
+constexpr Banded Body = FixedHeight(22);
 const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = Page1Lines};
 MORLIN_PAGE("9.14", Page1);
 const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines};

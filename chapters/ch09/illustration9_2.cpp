@@ -53,8 +53,8 @@ const TextLine PageLines[] = {
     {418, 400, "видимости  конуса."},
 };
 
-constexpr HeightRule Body = BandedHeight(22, 22, 22, 20.5);
-constexpr HeightRule Symbols = FixedHeight(24);
+constexpr Banded Body = BandedHeight(22, 22, 22, 20.5);
+constexpr Banded Symbols = FixedHeight(24);
 // The blue names set into the lines (the Sigmas of the Symbol face, the
 // italic letters): each a word space after the words before it, the words
 // after it close after its ink (a word space after a name that ends a

@@ -149,7 +149,7 @@ MORLIN_PAGE("9.5", Page4);
 void ItemNumber(double y, const char* text) {
     SelectTextColour(BlueText);
     const Pt at = d.At(Pt{528, y});
-    PrintPiece({PageBody.Pixels(), Times, Regular}, at.x, at.y, text);
+    PrintPiece({PageBody.Height(), Times, Regular}, at.x, at.y, text);
 }
 
 // --------------------------------------------------------------- curves

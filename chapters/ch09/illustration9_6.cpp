@@ -232,7 +232,7 @@ void EraseFrontalLines(int k, bool both, int s) {
 void Text9_6Page1() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    PrintPieceOnRow({PageBody.Pixels(), Times, Regular}, PageX(435, 435), 30, "Задача:");
+    PrintPieceOnRow({PageBody.Height(), Times, Regular}, PageX(435, 435), 30, "Задача:");
     PrintPage(Page1);
 }
 

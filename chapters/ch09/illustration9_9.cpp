@@ -122,7 +122,7 @@ const PageDescription Page5Low = {.height = PageBody,
                                   .lines = Page5LinesLow,
                                   .setsTextFontHeight = true};
 MORLIN_PAGE("9.9", Page5Low);
-double Shift(double k) { return BandShift(0, 0, k, 0, 0); }
+double Shift(double k) { return ShiftBy(0, 0, k, 0, 0).Pixels(); }
 
 // The construction's points in design units: the horizontal view (X, Y)
 // and the frontal one (X, Z); the new views are drawn in the plane of the
@@ -300,7 +300,7 @@ void H34SecondMarks() {
 void Text9_9Page1() {
     if (TextHidden == 1) return;
     SelectTextColour(BlueText);
-    PrintPieceOnRow({PageBody.Pixels(), Times, Regular}, PageX(440, 440), 10, "Задача:");
+    PrintPieceOnRow({PageBody.Height(), Times, Regular}, PageX(440, 440), 10, "Задача:");
     PrintPage(Page1);
 }
 
@@ -313,8 +313,8 @@ void Text9_9Page2() {
     const PageFont body = PageBodyFont(Page2);
     PrintPieceOnRow(body, PageX(433, 433), 83, "Решение:");
     const double lineRight = TextInk(body, Trunc(PageX(433, 433)), Page2Lines[1].text).right;
-    PieceWithinBlanks(lineRight, body, {ScaledFontHeight(23), Times, Italic}, "R.", Trunc(PageX(755, 755) + Shift(-10)),
-                      plan.At(Pt{755, 101}).y);
+    PieceWithinBlanks(lineRight, body, {FixedHeight(23).Height(), Times, Italic}, "R.",
+                      Trunc(PageX(755, 755) + Shift(-10)), plan.At(Pt{755, 101}).y);
     PrintPage(Page2);
     Select(ThinPen(DarkBlue));
 }
@@ -323,7 +323,7 @@ void Text9_9Page2() {
 void Text9_9Page3() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    PrintPieceOnRow({PageBody.Pixels(), Times, Regular}, PageX(433, 433), 195, "1)");
+    PrintPieceOnRow({PageBody.Height(), Times, Regular}, PageX(433, 433), 195, "1)");
     PrintPage(Page3);
 }
 
@@ -332,7 +332,7 @@ void Text9_9Page4() {
     if (TextHidden) return;
     WhiteToBottomRight(430, 190);
     SelectTextColour(BlueText);
-    PrintPieceOnRow({PageBody.Pixels(), Times, Regular}, PageX(433, 433), 195, "2)");
+    PrintPieceOnRow({PageBody.Height(), Times, Regular}, PageX(433, 433), 195, "2)");
     PrintPage(Page4);
 }
 

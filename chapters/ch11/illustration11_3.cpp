@@ -291,5 +291,5 @@ MORLIN_PAGE("11.3", Page1);
 void Text11_3Page1() {
     if (!PrintPage(Page1)) return;
     // The labels of later steps take the body height.
-    TextFontHeight = static_cast<short>(ScaledFontHeight(21.5));
+    TextFontHeight = static_cast<short>(FixedHeight(21.5).Height());
 }

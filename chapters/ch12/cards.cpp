@@ -413,7 +413,7 @@ void Card12_11() {
     const std::vector<POINT> endFace = EllipsePoints(CardX(446.7), CardY(663.3), radii.x, radii.y, -1.732, 50);
     FillPointPath(endFace);
     DrawPointPath(endFace);
-    const double dy = TallScreenShift(1.5);
+    const double dy = TallShift(1.5).Pixels();
     DrawLine(CardX(459), CardY(641) + dy, CardX(396), CardY(606) + dy);
     CardStrokes(11, Sketch11Outline);
 }
@@ -465,7 +465,7 @@ void Card12_14() {
 void Card12_15() {
     if (!CardTitleFrame(15, 534, 732, "12.15  Стакан", 0, 0, nullptr)) return;
     CardStrokes(15, Sketch15Face);
-    const double tall = TallScreenShift(3);
+    const double tall = TallShift(3).Pixels();
     BeginClipPath();
     DrawCircleArcBetweenSlopes(CardX(661), CardY(852), d.Length(42), 0.2363, -0.2363, SecondToSecond);
     CloseClipFigure();

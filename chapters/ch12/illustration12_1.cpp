@@ -36,9 +36,9 @@ const Drawing d(DesignUnits, X, Y);
 
 // ------------------------------------------------------------ text pages
 // The pages' body and the shift of their right column.
-constexpr HeightRule AxonometryBody = FixedHeight(20);
-constexpr ShiftRule RightColumn = TallShift(-20);
-const PageFont AxonometryBodyFont() { return {AxonometryBody.Pixels(), Times, Regular}; }
+constexpr Banded AxonometryBody = FixedHeight(20);
+constexpr Banded RightColumn = TallShift(-20);
+const PageFont AxonometryBodyFont() { return {AxonometryBody.Height(), Times, Regular}; }
 double RightShift() { return RightColumn.Pixels(); }
 
 // A degree ring after `number` in a line written at device lineX on design
@@ -84,7 +84,7 @@ void Text12_1Page1() {
     const double t = RightShift();
     // The angle of the projecting direction with the plane, after the line.
     const double lx = PageX(405, 405) + t;
-    const PageFont sym = {ScaledFontHeight(21), Symbol, Regular};
+    const PageFont sym = {FixedHeight(21).Height(), Symbol, Regular};
     double x = PieceAfterTextOnRow(body, lx, Page1Right[6].text, "угла", sym, "j  = Р", 130, 4);
     x = PieceAfterTextOnRow(sym, x, "j  = Р", "Р", body, "(s ,", 130, 1);
     BarsOverNthOnRow({body, x, "(s ,"}, "s", {0}, 134);
@@ -93,8 +93,8 @@ void Text12_1Page1() {
 
     PrintPage(Page1LeftColumn);
     // The coordinates of the point after "равны", and its radius vectors.
-    const PageFont it = {ScaledFontHeight(21), Times, Italic};
-    const PageFont sub = {ScaledFontHeight(15), Times, Italic};
+    const PageFont it = {FixedHeight(21).Height(), Times, Italic};
+    const PageFont sub = {FixedHeight(15).Height(), Times, Italic};
     x = PieceAfterTextOnRow(body, PageX(15, 15), "равны", "равны", it, "x,  y,  z", 320, 5);
     PieceAfterTextOnRow(it, x, "x,  y,  z", "z", body, ", то есть", 320, 0.5);
     const char* f1 = "R   =  x e  +  y e  +  z e";
@@ -173,8 +173,8 @@ MORLIN_PAGE("12.1", Page3);
 // The coefficients of distortion, each over its unit vectors.
 void Text12_1Page3() {
     if (!PrintPage(Page3)) return;
-    const PageFont it = {ScaledFontHeight(22), Times, Italic};
-    const PageFont sub = {ScaledFontHeight(15), Times, Italic};
+    const PageFont it = {FixedHeight(22).Height(), Times, Italic};
+    const PageFont sub = {FixedHeight(15).Height(), Times, Italic};
     const char* f[] = {"u = |e ' | : |e  | ,", "v = |e ' | : |e  | ,", "w = |e ' | : |e  |"};
     const double fx[] = {415, 540, 665};
     const char* names[] = {"x", "y", "z"};
@@ -207,9 +207,9 @@ MORLIN_PAGE("12.1", Page4);
 void Text12_1Page4() {
     if (!PrintPage(Page4)) return;
     const PageFont body = AxonometryBodyFont();
-    const PageFont it = {ScaledFontHeight(22), Times, Italic};
-    const PageFont sup = {ScaledFontHeight(15), Times, Regular};
-    const PageFont sym = {ScaledFontHeight(20), Symbol, Regular};
+    const PageFont it = {FixedHeight(22).Height(), Times, Italic};
+    const PageFont sup = {FixedHeight(15).Height(), Times, Regular};
+    const PageFont sym = {FixedHeight(20).Height(), Symbol, Regular};
     // u² + v² + w² = 2 + ctg² φ
     PrintPieceOnRow(it, PageX(70, 70), 305, "u");
     double x2 = 0;
@@ -278,7 +278,7 @@ void Text12_1Page5() {
     if (!PrintPage(Page5)) return;
     const PageFont body = AxonometryBodyFont();
     const double t = RightShift();
-    const PageFont it = {ScaledFontHeight(20), Times, Italic};
+    const PageFont it = {FixedHeight(20).Height(), Times, Italic};
     const char* f = "U = u  K ,  V = v  K ,  W = w  K .";
     PrintPieceOnRow(it, PageX(445, 445), 72, f);
     const double k = PieceAfterTextOnRow(body, PageX(385, 385) + t, "Число", "Число", it, "K", 94, 3);

@@ -43,7 +43,7 @@ const Statement Statements[8] = {
 // and vector bars, in the row whose top is at design y `row`: each index
 // after the ink of its letter and primes.
 void Formula(double row) {
-    const PageFont it = {ScaledFontHeight(22), Times, Italic}, index = {ScaledFontHeight(15), Times, Italic};
+    const PageFont it = {FixedHeight(22).Height(), Times, Italic}, index = {FixedHeight(15).Height(), Times, Italic};
     const double x = PageX(206, 206);
     const WrittenFormula formula = {it, x, "R   =  x e'  +  y e'  +  z e'"};
     PrintPieceOnRow(it, formula.x, row, formula.text);
@@ -172,7 +172,7 @@ void NamedEllipse(int f) {
     Select(ThinPen(Black));
     for (const Lead& l : leads) LeaderTo(l.x0, l.y0, l.x1, l.y1, l.x2, l.y2);
     SelectTextColour(BlackText);
-    SelectFont(0, ScaledFontHeight(20), Times, Italic);
+    SelectFont(0, FixedHeight(20).Height(), Times, Italic);
     for (const Lead& l : leads) view.Label({l.lx, l.ly}, 0, 0, l.text);
     ReleaseFont();
 }
@@ -237,11 +237,11 @@ void Question3() {
                                             "косоугольная диметрия", "ортографический чертёж"};
     static const double Dx[4] = {45, 50, 50, 50};
     SelectTextColour(BlackText);
-    SelectFont(0, ScaledFontHeight(22), Times, Regular);
+    SelectFont(0, FixedHeight(22).Height(), Times, Regular);
     for (int c = 1; c <= 4; ++c) arcs.Label({CellX(c) + Dx[c - 1], CellY(c) + 192}, 0, 0, Captions[c - 1]);
     ReleaseFont();
     DrawDoneButton(0);
-    SelectFont(0, ScaledFontHeight(25), Times, Regular);
+    SelectFont(0, FixedHeight(25).Height(), Times, Regular);
     arcs.Label({40, 10}, 0, 0, "3. Расположите должным образом изображения детали");
     ReleaseFont();
 }
@@ -265,7 +265,7 @@ void Question4() {
     };
     // clang-format on
     SelectTextColour(BlackText);
-    SelectFont(0, ScaledFontHeight(21), Times, Regular);
+    SelectFont(0, FixedHeight(21).Height(), Times, Regular);
     for (int c = 1; c <= 4; ++c)
         for (int line = 0; line < 3; ++line) {
             const double dx = line > 0 ? 5 : c == 3 ? 14 : 15;

@@ -196,7 +196,7 @@ void FinalStep() {
 // axonometry in the lines between and gives its formula of the radius
 // vector.  20.5 rather than 21: the quoted first line reaches the right
 // margin at 21.
-constexpr HeightRule FormulaPageBody = TwoLevelHeight(20.5, 19.5);
+constexpr Banded FormulaPageBody = TwoLevelHeight(20.5, 19.5);
 const TextLine Common[] = {
     {430, 10, "Для построений объектов  в  аксонометрии  по"},
     {405, 30, "координатам вершин используются координатные"},
@@ -240,8 +240,8 @@ MORLIN_PAGE("12.2", ObliqueDimetryPage);
 void PrintFormulaPage(const PageDescription& page, const char* formula) {
     if (!PrintPage(page)) return;
     const PageFont body = PageBodyFont(page);
-    const PageFont it = {ScaledFontHeight(22), Times, Italic};
-    const PageFont sub = {ScaledFontHeight(15), Times, Italic};
+    const PageFont it = {FixedHeight(22).Height(), Times, Italic};
+    const PageFont sub = {FixedHeight(15).Height(), Times, Italic};
     double x = PieceAfterTextOnRow(body, PageX(410, 410), PointLine.text, "(", it, "x,  y,  z", 150, 1);
     PieceAfterTextOnRow(it, x, "x,  y,  z", "z", body, ")  имеем", 150, 1);
     const double fx = PageX(530, 530);

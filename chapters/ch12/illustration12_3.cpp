@@ -289,9 +289,9 @@ void ObliqueAxesAndDots() {
 // subscripts' size, upright.
 PageFont Font(char f) {
     switch (f) {
-    case 'I': return {ScaledFontHeight(23), Times, Italic};
-    case 'S': return {ScaledFontHeight(16), Times, Regular};
-    default: return {Body12.Pixels(), Times, Regular};
+    case 'I': return {FixedHeight(23).Height(), Times, Italic};
+    case 'S': return {FixedHeight(16).Height(), Times, Regular};
+    default: return {Body12.Height(), Times, Regular};
     }
 }
 // The device x of a piece at design x of its own, moved by the line's
@@ -356,7 +356,7 @@ const RunLine Page1Lines[] = {
 const PageDescription Page1 = {.height = Body12,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = {-10, 0, 0, 0, -10},
+                               .shift = ShiftBy(-10, 0, 0, 0, -10),
                                .title = {520, 25, "Прямоугольная изометрия", 23, BlueText},
                                .flow = Page1Lines,
                                .flowFonts = PageRuns,

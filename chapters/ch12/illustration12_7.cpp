@@ -134,7 +134,7 @@ const TextLine Page2Lines[] = {
 const PageDescription Page2 = {Body12, BlackText, Page2Lines};
 MORLIN_PAGE("12.7", Page2);
 
-PageFont SectionBodyFont() { return {TwoLevelFontHeight(21, 20), Times, Regular}; }
+PageFont SectionBodyFont() { return {TwoLevelHeight(21, 20).Height(), Times, Regular}; }
 
 const StepRoutine Steps[] = {Given, DiameterOfSections, SectionCircles, Outline};
 
@@ -147,8 +147,8 @@ void Text12_7Page1() { PrintPage(Page1); }
 void Text12_7Page2() {
     if (!PrintPage(Page2)) return;
     const PageFont body = SectionBodyFont();
-    const PageFont it = {ScaledFontHeight(22), Times, Italic};
-    const PageFont small = {ScaledFontHeight(16), Times, Italic};
+    const PageFont it = {FixedHeight(22).Height(), Times, Italic};
+    const PageFont small = {FixedHeight(16).Height(), Times, Italic};
     const double lx = PageX(20, 20);
     const char* formula = "R  0.5  5";
     SelectTextColour(BlueText);

@@ -209,7 +209,7 @@ void DrawStageBox(int question, const Stage& stage, int mode, int b) {
             if (p.font != font) continue;
             if (!made) SelectStageFont(font);
             made = true;
-            const Pt at = MovedByPixels(Page.At({p.x, base}), WholeShift(0, 0, 0, 0, p.shift).Pixels(), 0);
+            const Pt at = MovedByPixels(Page.At({p.x, base}), ShiftBy(0, 0, 0, 0, p.shift).Truncated().Pixels(), 0);
             Label(at.x, at.y, 0, p.dy, p.text);
         }
         if (made) ReleaseFont();

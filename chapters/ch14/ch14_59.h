@@ -480,4 +480,4 @@ void Text14_78Page4();
 
 // ------------------------------------------------------------ page parts
 // The index digits of these pages: trunc(14 x TextScaleY).
-constexpr HeightRule Index14 = FixedHeight(14);
+constexpr Banded Index14 = FixedHeight(14);

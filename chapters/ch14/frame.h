@@ -13,13 +13,13 @@
 // ------------------------------------------------------------ the pages
 // Body text of every page: trunc(20.5 * TextScaleY), trunc(21.5 *
 // TextScaleY) above the scale 1.15, trunc(20.5 * TextScaleY) again above 1.65.
-constexpr HeightRule Ch14Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
+constexpr Banded Ch14Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
 // The body of 14.3's second page, 14.4 and 14.7: trunc(21 * TextScaleY),
 // 22 above the scale 1.15, 21.5 above 1.5, 20.5 above 1.65.
-constexpr HeightRule Ch14BodyWide = SteppedHeight(21, 22, 22, 21.5, 20.5);
+constexpr Banded Ch14BodyWide = SteppedHeight(21, 22, 22, 21.5, 20.5);
 // Greek names and set signs in the Symbol face, and subscripts.
-constexpr HeightRule Ch14Greek = FixedHeight(22);
-constexpr HeightRule Ch14Index = FixedHeight(15);
+constexpr Banded Ch14Greek = FixedHeight(22);
+constexpr Banded Ch14Index = FixedHeight(15);
 // The runs of the pages: a word or name set into a line stands one blank
 // of the body after the ink before it, as the words of the line do; a
 // subscript, a prime or a comma a unit clear of the ink before it (half a

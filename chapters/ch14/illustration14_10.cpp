@@ -26,7 +26,7 @@ double PlanSlopeNormal;   // S'N'
 constexpr int StepCount = 6;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body1 = SteppedHeight(21, 22, 22, 22, 20.5);
+constexpr Banded Body1 = SteppedHeight(21, 22, 22, 22, 20.5);
 // Greek letters a unit above the line, subscripts nine below it; a
 // subscript and a comma half a unit clear of the letter before them.
 constexpr RunFonts Page2Runs = {.signRaise = 1,

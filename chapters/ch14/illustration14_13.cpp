@@ -375,7 +375,7 @@ void Text14_13Page3() { PrintPage(Page3); }
 void Text14_13Page4() {
     if (!PrintPage(Page4)) return;
     const PageFont body = PageBodyFont(Page4);
-    const PageFont italic = {ScaledFontHeight(21), Times, Italic};
+    const PageFont italic = {FixedHeight(21).Height(), Times, Italic};
     // The two rows' starts on the device.
     const Pt row1 = f.At(Pt{480, 230}), row2 = f.At(Pt{670, 255});
     const double y1 = row1.y, y2 = row2.y;

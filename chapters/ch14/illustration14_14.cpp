@@ -34,7 +34,7 @@ double FrontSlopeOneTwo;  // 1''2''
 constexpr int StepCount = 11;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body1 = SteppedHeight(21, 21.5, 21.5, 21.5, 20.5);
+constexpr Banded Body1 = SteppedHeight(21, 21.5, 21.5, 21.5, 20.5);
 
 const TextLine Page1Heading[] = {{445, 20, "Задача:"}};
 const TextLine Page1Lines[] = {

@@ -48,7 +48,7 @@ const Drawing f(DesignUnits, X, Z);  // frontal view
 constexpr int StepCount = 31;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
+constexpr Banded Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
 
 const TextLine Page1Heading[] = {{20, 10, "Задача:"}};
 // clang-format off

@@ -38,8 +38,8 @@ constexpr double AX = UpperBaseX - BaseRadius;           // the x of A
 constexpr double OX = UpperBaseX + BaseRadius - 1;       // the x of O, a unit inside the outline
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body1 = SteppedHeight(21, 23, 23, 21.5, 21);
-constexpr HeightRule Body2 = SteppedHeight(21, 22, 22, 21.5, 21);
+constexpr Banded Body1 = SteppedHeight(21, 23, 23, 21.5, 21);
+constexpr Banded Body2 = SteppedHeight(21, 22, 22, 21.5, 21);
 
 const TextLine Page1Heading[] = {{450, 20, "Задача:"}};
 const TextLine Page1Lines[] = {

@@ -39,7 +39,7 @@ double BaseCentreY;                                   // the y of the base's cen
 constexpr int StepCount = 9;
 
 // ------------------------------------------------------------------ pages
-constexpr HeightRule Body1 = SteppedHeight(21, 22, 22, 21.5, 21);
+constexpr Banded Body1 = SteppedHeight(21, 22, 22, 21.5, 21);
 
 const TextLine Page1Heading[] = {{415, 25, "[3], № 7"}, {410, 50, "Задача:"}};
 // clang-format off

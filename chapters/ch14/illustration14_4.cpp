@@ -302,7 +302,7 @@ const double& Radius2_14_4 = Radius2;
 void Text14_4Page1() {
     if (!PrintPage(Page1)) return;
     const PageFont body = PageBodyFont(Page1);
-    const PageFont sign = {ScaledFontHeight(SignHeight), Symbol, Regular};
+    const PageFont sign = {FixedHeight(SignHeight).Height(), Symbol, Regular};
     const PageFont italic = {body.height, Times, Italic};
     // The third line's start, the rows of Γ and of the words after it, and
     // the fourth line's start and row.
@@ -321,8 +321,8 @@ void Text14_4Page1() {
 void Text14_4Page2() {
     if (!PrintPage(Page2)) return;
     const PageFont body = PageBodyFont(Page2);
-    const PageFont sign = {ScaledFontHeight(SignHeight), Symbol, Regular};
-    const PageFont italic = {ScaledFontHeight(LetterHeight), Times, Italic};
+    const PageFont sign = {FixedHeight(SignHeight).Height(), Symbol, Regular};
+    const PageFont italic = {FixedHeight(LetterHeight).Height(), Times, Italic};
     // Where the lines with pieces start on the device, each at its row.
     const auto row = [](double x, double y) { return h.At(Pt{x, y}); };
     // Γ in the blanks of the first line, before its last word.

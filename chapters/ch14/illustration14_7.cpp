@@ -374,8 +374,8 @@ void Text14_7Page3() { PrintPage(Page3); }
 // and after b''.
 void Text14_7Page4() {
     if (!PrintPage(Page4)) return;
-    const PageFont italic = {ScaledFontHeight(22), Times, Italic};
-    const PageFont index = {ScaledFontHeight(14), Times, Regular};
+    const PageFont italic = {FixedHeight(22).Height(), Times, Italic};
+    const PageFont index = {FixedHeight(14).Height(), Times, Regular};
     // The formula's place, the row of its index and the base of its signs.
     const Pt formula = h.At(Pt{576, 357});
     const double fx = formula.x, fy = formula.y, indexY = h.At(Pt{576, 366}).y, signBase = h.At(Pt{576, 373}).y;

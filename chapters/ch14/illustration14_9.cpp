@@ -694,7 +694,7 @@ void Text14_9Page2() { PrintPage(Page2); }
 void Text14_9Page3() {
     if (!PrintPage(Page3)) return;
     const PageFont body = PageBodyFont(Page3);
-    const PageFont italic = {ScaledFontHeight(24), Times, Italic};
+    const PageFont italic = {FixedHeight(24).Height(), Times, Italic};
     const double ax = PageX(453, 453);
     PrintPieceOnRow(body, ax, 354, Page3Axis);
     const double cx = PieceAfterTextOnRow(body, ax, Page3Axis, Page3Axis, italic, Page3Chain, 353, 5);

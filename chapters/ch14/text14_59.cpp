@@ -122,7 +122,7 @@ void Text14_59Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2InLines);
     const PageFont italic = {PageBodyFont(Page2).height, Times, Italic};
-    const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
+    const PageFont symbol = {FixedHeight(22).Height(), Symbol, Regular};
     PieceAfterTextOnRow(symbol, PageTextX(Page2, 503, 208), "S (", "(", italic, "h ,  f", 210, 1);
     PieceAfterTextOnRow(symbol, PageTextX(Page2, 627, 208), "S (", "(", italic, "h ,  f", 210, 1);
 }
@@ -131,9 +131,9 @@ void Text14_59Page2() {
 // set their rows.
 void Text14_59Page3() {
     if (!PrintPage(Page3)) return;
-    const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
+    const PageFont symbol = {FixedHeight(22).Height(), Symbol, Regular};
     const PageFont italic = {PageBodyFont(Page3).height, Times, Italic};
-    const PageFont index = {ScaledFontHeight(14), Times, Regular};
+    const PageFont index = {FixedHeight(14).Height(), Times, Regular};
     PieceAfterTextOnRow(symbol, PageTextX(Page3, 580, 298), "G ^ P", "P", index, "2", 310, 0.5);
     PieceAfterTextOnRow(italic, PageTextX(Page3, 573, 322), "f  =>  h", "h", index, "1", 333, 0.5);
 }

@@ -145,7 +145,7 @@ void Text14_62Page2() {
     if (!PrintPage(Page2)) return;
     NamesInLines(Page2, Page2Flow);
     const PageFont italic = {PageBodyFont(Page2).height, Times, Italic};
-    const PageFont symbol = {ScaledFontHeight(22), Symbol, Regular};
+    const PageFont symbol = {FixedHeight(22).Height(), Symbol, Regular};
     const double x = PieceAfterTextOnRow(symbol, PageTextX(Page2, 574, 204), "М G (", "(", italic, "ABC", 205, 1);
     PieceAfterTextOnRow(italic, x, "ABC", "ABC", symbol, ")", 204, 1);
 }

@@ -156,7 +156,7 @@ void Text14_78Page1() {
 // The bars of the A'' and B'' of item 1 and of the names of item 2.
 void Text14_78Page2() {
     if (!PrintPage(Page2)) return;
-    const double shift = BandShift(0, 0, 0, -2, -2);
+    const double shift = ShiftBy(0, 0, 0, -2, -2).Pixels();
     for (const PageNameBar& b : Page2ShiftedBars) LabelBar({shift, 0}, b.x1, b.x2, b.y);
     PageNameBars(Page2, Page2Bars);
 }

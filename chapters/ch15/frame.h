@@ -15,21 +15,14 @@
 // above 1.2, 3 above 1.5, 4 above 1.65; a client of 720 pixels, a scale of
 // 1.2f, lies above 1.2).
 
-// A device value of one band: a whole number of pixels, or k times the scale.
-struct BandPx {
-    double v;
-    bool perScaleX;
-};
-constexpr BandPx InPixels(double v) { return {v, false}; }
-constexpr BandPx TimesScaleX(double k) { return {k, true}; }
 
 // ------------------------------------------------------------- page bodies
 // The running text of the pages by band of ScaleBand12 (19 pixels in band
 // 1, then trunc(h * TextScaleY)): 15.22-15.26 (20 in band 3), 15.20 and
 // 15.21 (20 in bands 2 and 3), 15.32 and 15.33 (18 in band 4).
-constexpr HeightRule PageBody15 = Banded12Height(19, 19, 20, 19);
-constexpr HeightRule PageBody15_20 = Banded12Height(19, 20, 20, 19);
-constexpr HeightRule PageBody15_32 = Banded12Height(19, 19, 19, 18);
+constexpr Banded PageBody15 = Banded12Height(19, 19, 20, 19);
+constexpr Banded PageBody15_20 = Banded12Height(19, 20, 20, 19);
+constexpr Banded PageBody15_32 = Banded12Height(19, 19, 19, 18);
 
 // ------------------------------------------------------- pages as runs
 // The fonts of the chapter's pages written as runs (PageDescription.flow):
@@ -54,17 +47,6 @@ constexpr RunFonts Fonts15(double letters = 21, double signs = 25) {
     f.faces[3] = {13, Symbol, Regular};
     return f;
 }
-// The shift of a page's runs by band (ScaleBand12 1 to 4), each value in
-// pixels (InPixels) or times the scale (TimesScaleX).
-constexpr RunShift Shift15(BandPx b1, BandPx b2, BandPx b3, BandPx b4) {
-    return {b1.v,
-            b2.v,
-            b3.v,
-            b4.v,
-            static_cast<unsigned char>(b1.perScaleX | b2.perScaleX << 1 | b3.perScaleX << 2 | b4.perScaleX << 3),
-            false};
-}
-
 // The fonts of the pages of the later illustrations: letters in Times
 // italic of 19 (Face1) and 20 (Face2), Greek letters in the Symbol face
 // of 20 (SymbolOn) and 19 (Face4), index digits in Times of 13 (Index).
@@ -76,8 +58,9 @@ constexpr RunFonts LaterFonts15Of() {
 constexpr RunFonts LaterFonts15 = LaterFonts15Of();
 // Their shift by band: b1 in device pixels (none on a client smaller than
 // 800x600), b2 to b4 times the scale (b2 in pixels when b2InPixels).
-constexpr RunShift LaterShift15(double b1, double b2, double b3, double b4, bool b2InPixels = false) {
-    return {b1, b2, b3, b4, static_cast<unsigned char>(b2InPixels ? 0b1100 : 0b1110), true};
+constexpr Banded LaterShift15(double b1, double b2, double b3, double b4, bool b2InPixels = false) {
+    return Bands12(InPixelsFrom800(b1), b2InPixels ? InPixels(b2) : TimesScaleX(b2), TimesScaleX(b3), TimesScaleX(b4))
+        .Truncated();
 }
 // Prints the page, and leaves its shift in TextShiftX for the rules,
 // bullets and erasures drawn after it; prints nothing and returns false

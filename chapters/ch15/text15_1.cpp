@@ -21,12 +21,13 @@ const RunLine Page1Runs[] = {
     {405, 150, BlackText, {{RunFont::Body, "вается основанием картины."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Stepped12Height(20, 20, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page1Runs,
-                               .flowFonts = Fonts15(21, 25),
-                               .flowShift = Shift15(InPixels(-20), InPixels(-10), InPixels(0), TimesScaleX(2))};
+const PageDescription Page1 = {
+    .height = Stepped12Height(20, 20, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page1Runs,
+    .flowFonts = Fonts15(21, 25),
+    .flowShift = Bands12(InPixels(-20), InPixels(-10), InPixels(0), TimesScaleX(2)).Truncated()};
 MORLIN_PAGE("15.1", Page1);
 
 // clang-format off
@@ -41,12 +42,13 @@ const RunLine Page2Runs[] = {
                            {RunFont::Body, ", называется горизонтом."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Stepped12Height(20, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = Fonts15(21, 25),
-                               .flowShift = Shift15(InPixels(-20), TimesScaleX(-10), InPixels(0), InPixels(0))};
+const PageDescription Page2 = {
+    .height = Stepped12Height(20, 19, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page2Runs,
+    .flowFonts = Fonts15(21, 25),
+    .flowShift = Bands12(InPixels(-20), TimesScaleX(-10), InPixels(0), InPixels(0)).Truncated()};
 MORLIN_PAGE("15.1", Page2);
 
 // clang-format off
@@ -57,12 +59,13 @@ const RunLine Page3Runs[] = {
                            {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, " - главное расстояние."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Stepped12Height(20, 20, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page3Runs,
-                               .flowFonts = Fonts15(21, 25),
-                               .flowShift = Shift15(InPixels(10), TimesScaleX(-10), InPixels(0), TimesScaleX(-25))};
+const PageDescription Page3 = {
+    .height = Stepped12Height(20, 20, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page3Runs,
+    .flowFonts = Fonts15(21, 25),
+    .flowShift = Bands12(InPixels(10), TimesScaleX(-10), InPixels(0), TimesScaleX(-25)).Truncated()};
 MORLIN_PAGE("15.1", Page3);
 
 // clang-format off
@@ -78,12 +81,13 @@ const RunLine Page4Runs[] = {
 // clang-format on
 // Five units left of the column's own place, so that its first line ends
 // before the margin.
-const PageDescription Page4 = {.height = Stepped12Height(20, 20, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page4Runs,
-                               .flowFonts = Fonts15(21, 25),
-                               .flowShift = Shift15(InPixels(-15), TimesScaleX(-15), TimesScaleX(-5), TimesScaleX(-5))};
+const PageDescription Page4 = {
+    .height = Stepped12Height(20, 20, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page4Runs,
+    .flowFonts = Fonts15(21, 25),
+    .flowShift = Bands12(InPixels(-15), TimesScaleX(-15), TimesScaleX(-5), TimesScaleX(-5)).Truncated()};
 MORLIN_PAGE("15.1", Page4);
 
 // clang-format off
@@ -100,7 +104,7 @@ const PageDescription Page5 = {.height = Stepped12Height(20, 20, 20, 19),
                                .lines = {},
                                .flow = Page5Runs,
                                .flowFonts = Fonts15(21, 25),
-                               .flowShift = Shift15(InPixels(0), InPixels(0), InPixels(0), InPixels(0))};
+                               .flowShift = Bands12(InPixels(0), InPixels(0), InPixels(0), InPixels(0)).Truncated()};
 MORLIN_PAGE("15.1", Page5);
 
 // clang-format off
@@ -113,12 +117,13 @@ const RunLine Page6Runs[] = {
     {460, 500, BlackText, {{RunFont::Body, "в пределе оказывается на нём."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Stepped12Height(20, 20, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page6Runs,
-                               .flowFonts = Fonts15(21, 25),
-                               .flowShift = Shift15(InPixels(-15), InPixels(0), InPixels(0), TimesScaleX(-10))};
+const PageDescription Page6 = {
+    .height = Stepped12Height(20, 20, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page6Runs,
+    .flowFonts = Fonts15(21, 25),
+    .flowShift = Bands12(InPixels(-15), InPixels(0), InPixels(0), TimesScaleX(-10)).Truncated()};
 MORLIN_PAGE("15.1", Page6);
 
 // A remark, in blue.
@@ -128,12 +133,13 @@ const RunLine Page7Runs[] = {
     {410, 500, BlueText, {{RunFont::Body, "(на цилиндре  или  конусе)  и купольную  (на  сфере,"}}},
     {410, 520, BlueText, {{RunFont::Body, "эллипсоиде и других поверхностях)."}}},
 };
-const PageDescription Page7 = {.height = Stepped12Height(20, 20, 20, 19),
-                               .colour = BlueText,
-                               .lines = {},
-                               .flow = Page7Runs,
-                               .flowFonts = Fonts15(21, 25),
-                               .flowShift = Shift15(InPixels(-22), TimesScaleX(-15), InPixels(0), InPixels(0))};
+const PageDescription Page7 = {
+    .height = Stepped12Height(20, 20, 20, 19),
+    .colour = BlueText,
+    .lines = {},
+    .flow = Page7Runs,
+    .flowFonts = Fonts15(21, 25),
+    .flowShift = Bands12(InPixels(-22), TimesScaleX(-15), InPixels(0), InPixels(0)).Truncated()};
 MORLIN_PAGE("15.1", Page7);
 
 // clang-format off
@@ -147,12 +153,13 @@ const RunLine Page8Runs[] = {
                            {RunFont::Body, "  предметного пространства."}}},
 };
 // clang-format on
-const PageDescription Page8 = {.height = Stepped12Height(20, 20, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page8Runs,
-                               .flowFonts = Fonts15(21, 25),
-                               .flowShift = Shift15(InPixels(-35), TimesScaleX(-20), InPixels(0), TimesScaleX(-20))};
+const PageDescription Page8 = {
+    .height = Stepped12Height(20, 20, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page8Runs,
+    .flowFonts = Fonts15(21, 25),
+    .flowShift = Bands12(InPixels(-35), TimesScaleX(-20), InPixels(0), TimesScaleX(-20)).Truncated()};
 MORLIN_PAGE("15.1", Page8);
 
 // clang-format off
@@ -166,12 +173,13 @@ const RunLine Page9Runs[] = {
     {17, 450, BlackText, {{RunFont::Body, "ложив её на линии горизонта"}, {RunFont::Face1, " h."}}},
 };
 // clang-format on
-const PageDescription Page9 = {.height = Stepped12Height(19, 20, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page9Runs,
-                               .flowFonts = Fonts15(20, 25),
-                               .flowShift = Shift15(InPixels(0), TimesScaleX(-8), InPixels(0), TimesScaleX(-8))};
+const PageDescription Page9 = {
+    .height = Stepped12Height(19, 20, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page9Runs,
+    .flowFonts = Fonts15(20, 25),
+    .flowShift = Bands12(InPixels(0), TimesScaleX(-8), InPixels(0), TimesScaleX(-8)).Truncated()};
 MORLIN_PAGE("15.1", Page9);
 
 const RunLine Page10Runs[] = {
@@ -181,12 +189,13 @@ const RunLine Page10Runs[] = {
     {380, 70, BlackText, {{RunFont::Body, "горизонт, главная точка и точка дальности),"}}},
     {380, 90, BlackText, {{RunFont::Body, "перспектива и вторичная проекция точки."}}},
 };
-const PageDescription Page10 = {.height = Stepped12Height(20, 20, 20, 19),
-                                .colour = BlackText,
-                                .lines = {},
-                                .flow = Page10Runs,
-                                .flowFonts = Fonts15(21, 25),
-                                .flowShift = Shift15(InPixels(-20), TimesScaleX(-8), InPixels(0), TimesScaleX(-10))};
+const PageDescription Page10 = {
+    .height = Stepped12Height(20, 20, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page10Runs,
+    .flowFonts = Fonts15(21, 25),
+    .flowShift = Bands12(InPixels(-20), TimesScaleX(-8), InPixels(0), TimesScaleX(-10)).Truncated()};
 MORLIN_PAGE("15.1", Page10);
 
 }  // namespace

@@ -136,7 +136,7 @@ void Text15_13Page4() {
     if (!PrintShiftedPage(Page4)) return;
     // The rule left of the text, moved as the page's letters are in the
     // smaller bands.
-    const ShiftRule rule = Shift12(-20, -10, 0, 0);
+    const Banded rule = ShiftBy12(-20, -10, 0, 0);
     Select(ThinPen(DarkBlue));
     ShiftedPageRule(398, TextShiftX + rule.Pixels(), 140);
 }

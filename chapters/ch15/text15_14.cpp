@@ -7,7 +7,7 @@ namespace {
 
 // A vertical rule in ThinPen(DarkBlue) (left selected) at design x, moved with the
 // page, from the top down to design y.
-void ShiftedRule(double x, const ShiftRule& correction, double y) {
+void ShiftedRule(double x, const Banded& correction, double y) {
     Select(ThinPen(DarkBlue));
     ShiftedPageRule(x, TextShiftX + correction.Pixels(), y);
 }
@@ -89,7 +89,7 @@ void Text15_14Page1() { PrintShiftedPage(Page1); }
 
 void Text15_14Page2() {
     if (!PrintShiftedPage(Page2)) return;
-    ShiftedRule(398, Shift12(-10, -10, 0, 0), 160);
+    ShiftedRule(398, ShiftBy12(-10, -10, 0, 0), 160);
 }
 
 // Takes page 2's lines back first (not its rule).
@@ -102,5 +102,5 @@ void Text15_14Page3() {
 
 void Text15_14Page4() {
     if (!PrintShiftedPage(Page4)) return;
-    ShiftedRule(398, Shift12(0, -10, 0, 0), 140);
+    ShiftedRule(398, ShiftBy12(0, -10, 0, 0), 140);
 }

@@ -153,7 +153,7 @@ void Text15_15Page1() { PrintShiftedPage(Page1); }
 
 void Text15_15Page2() {
     if (!PrintShiftedPage(Page2)) return;
-    const ShiftRule w = Shift12(-10, -3, 0, 0);
+    const Banded w = ShiftBy12(-10, -3, 0, 0);
     Select(ThinPen(DarkBlue));
     ShiftedPageRule(398, TextShiftX + w.Pixels(), 140);
 }

@@ -63,7 +63,7 @@ void Text15_16Page2() { PrintShiftedPage(Page2); }
 // The rule left of the column separates it from pages 1 and 2.
 void Text15_16Page3() {
     if (!PrintShiftedPage(Page3)) return;
-    const ShiftRule w = Shift12(-5, -5, 0, 0);
+    const Banded w = ShiftBy12(-5, -5, 0, 0);
     Select(ThinPen(DarkBlue));
     ShiftedPageRule(435, TextShiftX + w.Pixels(), 180);
 }

@@ -21,12 +21,13 @@ const RunLine Page1Runs[] = {
     {390, 140, BlackText, {{RunFont::Body, "точкой дальности"}, {RunFont::Face1, " (DP = SP).", LineColour, -1}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Stepped12Height(20, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page1Runs,
-                               .flowFonts = Fonts15(21, 25),
-                               .flowShift = Shift15(InPixels(-25), TimesScaleX(-5), InPixels(0), TimesScaleX(-20))};
+const PageDescription Page1 = {
+    .height = Stepped12Height(20, 19, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page1Runs,
+    .flowFonts = Fonts15(21, 25),
+    .flowShift = Bands12(InPixels(-25), TimesScaleX(-5), InPixels(0), TimesScaleX(-20)).Truncated()};
 MORLIN_PAGE("15.2", Page1);
 
 // clang-format off
@@ -41,12 +42,13 @@ const RunLine Page2Runs[] = {
     {390, 220, BlackText, {{RunFont::Body, "прямой (точка её встречи с картиной)."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = Fonts15(21, 25),
-                               .flowShift = Shift15(InPixels(5), TimesScaleX(-10), InPixels(0), TimesScaleX(-20))};
+const PageDescription Page2 = {
+    .height = Stepped12Height(19, 19, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page2Runs,
+    .flowFonts = Fonts15(21, 25),
+    .flowShift = Bands12(InPixels(5), TimesScaleX(-10), InPixels(0), TimesScaleX(-20)).Truncated()};
 MORLIN_PAGE("15.2", Page2);
 
 // The two kinds of line by the place of L': written out on page 3 below
@@ -68,7 +70,7 @@ const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
                                .lines = {},
                                .flow = Page3Runs,
                                .flowFonts = Fonts15(21, 25),
-                               .flowShift = Shift15(InPixels(0), TimesScaleX(8), InPixels(0), InPixels(0))};
+                               .flowShift = Bands12(InPixels(0), TimesScaleX(8), InPixels(0), InPixels(0)).Truncated()};
 MORLIN_PAGE("15.2", Page3);
 
 // clang-format off
@@ -88,12 +90,13 @@ const RunLine Page4Runs[] = {
                            {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, "."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page4Runs,
-                               .flowFonts = Fonts15(21, 25),
-                               .flowShift = Shift15(InPixels(10), TimesScaleX(8), InPixels(0), TimesScaleX(5))};
+const PageDescription Page4 = {
+    .height = Stepped12Height(19, 19, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page4Runs,
+    .flowFonts = Fonts15(21, 25),
+    .flowShift = Bands12(InPixels(10), TimesScaleX(8), InPixels(0), TimesScaleX(5)).Truncated()};
 MORLIN_PAGE("15.2", Page4);
 
 // clang-format off
@@ -105,12 +108,13 @@ const RunLine Page5Runs[] = {
                            {RunFont::Body, ")."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page5Runs,
-                               .flowFonts = Fonts15(21, 25),
-                               .flowShift = Shift15(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5))};
+const PageDescription Page5 = {
+    .height = Stepped12Height(19, 19, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page5Runs,
+    .flowFonts = Fonts15(21, 25),
+    .flowShift = Bands12(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated()};
 MORLIN_PAGE("15.2", Page5);
 
 // clang-format off
@@ -123,12 +127,13 @@ const RunLine Page6Runs[] = {
     {385, 340, BlackText, {{RunFont::Body, "картины"}, {RunFont::Face2, " P."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page6Runs,
-                               .flowFonts = Fonts15(21, 25),
-                               .flowShift = Shift15(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5))};
+const PageDescription Page6 = {
+    .height = Stepped12Height(19, 19, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page6Runs,
+    .flowFonts = Fonts15(21, 25),
+    .flowShift = Bands12(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated()};
 MORLIN_PAGE("15.2", Page6);
 
 // clang-format off
@@ -141,12 +146,13 @@ const RunLine Page7Runs[] = {
     {425, 100, BlackText, {{RunFont::Body, "плоскости, его вторичная проекция – точка."}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page7Runs,
-                               .flowFonts = Fonts15(21, 25),
-                               .flowShift = Shift15(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5))};
+const PageDescription Page7 = {
+    .height = Stepped12Height(19, 19, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page7Runs,
+    .flowFonts = Fonts15(21, 25),
+    .flowShift = Bands12(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated()};
 MORLIN_PAGE("15.2", Page7);
 
 const RunLine Page8Runs[] = {
@@ -155,12 +161,13 @@ const RunLine Page8Runs[] = {
     {425, 160, BlackText, {{RunFont::Body, "отношение его частей сохраняется, что видно"}}},
     {425, 180, BlackText, {{RunFont::Body, "из подобия треугольников на рисунке."}}},
 };
-const PageDescription Page8 = {.height = Stepped12Height(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page8Runs,
-                               .flowFonts = Fonts15(21, 25),
-                               .flowShift = Shift15(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5))};
+const PageDescription Page8 = {
+    .height = Stepped12Height(19, 19, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page8Runs,
+    .flowFonts = Fonts15(21, 25),
+    .flowShift = Bands12(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated()};
 MORLIN_PAGE("15.2", Page8);
 
 }  // namespace

@@ -17,7 +17,7 @@ const TextLine Page1Lines[] = {
 const PageDescription Page1 = {.height = PageBody15_20,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .shift = Shift12(10, -15, 0, 5)};
+                               .shift = ShiftBy12(10, -15, 0, 5)};
 MORLIN_PAGE("15.21", Page1);
 
 // clang-format off
@@ -41,7 +41,7 @@ const RunLine Page2Runs[] = {
 const PageDescription Page2 = {.height = PageBody15_20,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = Shift12(0, -5, 0, 5),
+                               .shift = ShiftBy12(0, -5, 0, 5),
                                .flow = Page2Runs,
                                .flowShifted = true};
 MORLIN_PAGE("15.21", Page2);
@@ -58,7 +58,7 @@ const RunLine Page3Runs[] = {
 const PageDescription Page3 = {.height = PageBody15_20,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = Shift12(0, -15, 0, 5),
+                               .shift = ShiftBy12(0, -15, 0, 5),
                                .flow = Page3Runs,
                                .flowShifted = true};
 MORLIN_PAGE("15.21", Page3);
@@ -73,7 +73,7 @@ const RunLine Page4Runs[] = {
 const PageDescription Page4 = {.height = PageBody15_20,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = Shift12(0, -10, 0, 5),
+                               .shift = ShiftBy12(0, -10, 0, 5),
                                .flow = Page4Runs,
                                .flowShifted = true};
 MORLIN_PAGE("15.21", Page4);
@@ -95,7 +95,7 @@ const RunLine Page5Runs[] = {
 const PageDescription Page5 = {.height = PageBody15_20,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = Shift12(0, -10, 0, 5),
+                               .shift = ShiftBy12(0, -10, 0, 5),
                                .flow = Page5Runs,
                                .flowShifted = true};
 MORLIN_PAGE("15.21", Page5);
@@ -114,7 +114,7 @@ const RunLine Page6Runs[] = {
 const PageDescription Page6 = {.height = PageBody15_20,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = Shift12(0, -10, 0, 5),
+                               .shift = ShiftBy12(0, -10, 0, 5),
                                .flow = Page6Runs,
                                .flowShifted = true};
 MORLIN_PAGE("15.21", Page6);

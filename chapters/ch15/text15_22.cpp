@@ -14,7 +14,7 @@ namespace {
 constexpr RunFonts Signs = {.sign = 20, .signRaise = 1, .index = 13, .indexDrop = 9, .ring = 2.6};
 
 
-constexpr PageDescription Flow(const ShiftRule& shift, PageItems<RunLine> runs) {
+constexpr PageDescription Flow(const Banded& shift, PageItems<RunLine> runs) {
     return {.height = PageBody15,
             .colour = BlackText,
             .lines = {},
@@ -35,7 +35,7 @@ const RunLine Page1Runs[] = {
                          {RunFont::Body, "  - сторона квадрата, параллельная картине."}}},
 };
 // clang-format on
-const PageDescription Page1 = Flow(Shift12(5, 0, 0, 5), Page1Runs);
+const PageDescription Page1 = Flow(ShiftBy12(5, 0, 0, 5), Page1Runs);
 MORLIN_PAGE("15.22", Page1);
 
 // clang-format off
@@ -47,7 +47,7 @@ const RunLine Page2Runs[] = {
     {30, 110, BlackText, {{RunFont::Body, "Перспективу основания цилиндра - эллипс - строим, вписывая его в квадрат (см. 15.13)."}}},
 };
 // clang-format on
-const PageDescription Page2 = Flow(Shift12(5, 0, 0, -5), Page2Runs);
+const PageDescription Page2 = Flow(ShiftBy12(5, 0, 0, -5), Page2Runs);
 MORLIN_PAGE("15.22", Page2);
 
 // clang-format off
@@ -58,7 +58,7 @@ const RunLine Page3Runs[] = {
     {15, 170, BlackText, {{RunFont::Body, "Проводим очерковые образующие и определяем видимость."}}},
 };
 // clang-format on
-const PageDescription Page3 = Flow(Shift12(10, 0, 0, 5), Page3Runs);
+const PageDescription Page3 = Flow(ShiftBy12(10, 0, 0, 5), Page3Runs);
 MORLIN_PAGE("15.22", Page3);
 
 // clang-format off
@@ -69,7 +69,7 @@ const RunLine Page4Runs[] = {
                          {RunFont::Body, "  заданы."}}},
 };
 // clang-format on
-const PageDescription Page4 = Flow(Shift12(30, 0, 0, 5), Page4Runs);
+const PageDescription Page4 = Flow(ShiftBy12(30, 0, 0, 5), Page4Runs);
 MORLIN_PAGE("15.22", Page4);
 
 // clang-format off
@@ -80,7 +80,7 @@ const RunLine Page5Runs[] = {
     {15, 90, BlackText, {{RunFont::Body, "с помощью точки дальности (см. 15.7)."}}},
 };
 // clang-format on
-const PageDescription Page5 = Flow(Shift12(30, 0, 0, 5), Page5Runs);
+const PageDescription Page5 = Flow(ShiftBy12(30, 0, 0, 5), Page5Runs);
 MORLIN_PAGE("15.22", Page5);
 
 // clang-format off
@@ -94,7 +94,7 @@ const RunLine Page6Runs[] = {
     {15, 90, BlackText, {{RunFont::Body, "образующие коноида."}}},
 };
 // clang-format on
-const PageDescription Page6 = Flow(Shift12(5, 0, 0, 5), Page6Runs);
+const PageDescription Page6 = Flow(ShiftBy12(5, 0, 0, 5), Page6Runs);
 MORLIN_PAGE("15.22", Page6);
 
 const RunLine Page7Runs[] = {
@@ -102,7 +102,7 @@ const RunLine Page7Runs[] = {
     {15, 140, BlackText, {{RunFont::Body, "проекций его образующих, найдём линию пересечения"}}},
     {15, 160, BlackText, {{RunFont::Body, "коноида с плоскостью горизонта."}}},
 };
-const PageDescription Page7 = Flow(Shift12(15, 0, 0, 0), Page7Runs);
+const PageDescription Page7 = Flow(ShiftBy12(15, 0, 0, 0), Page7Runs);
 MORLIN_PAGE("15.22", Page7);
 
 }  // namespace

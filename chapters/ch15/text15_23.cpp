@@ -8,7 +8,7 @@ namespace {
 // The body: 19 pixels up to the scale 1.2, then 19, 20 and 19 times
 // TextScaleY; the lines 5 pixels right up to 1.2, then 0, 0 and 5 design
 // units.
-constexpr ShiftRule Shift = Shift12(5, 0, 0, 5);
+constexpr Banded Shift = ShiftBy12(5, 0, 0, 5);
 // The subscript of a1: Times of 13, nine units below the line.
 constexpr RunFonts Subscripts = {.index = 13, .indexDrop = 9};
 

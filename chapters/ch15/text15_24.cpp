@@ -9,11 +9,11 @@ namespace {
 
 // The body: 19 pixels up to the scale 1.2, then 19, 20 and 19 times
 // TextScaleY; page 4's 19 times TextScaleY in the first band as well.
-constexpr HeightRule Body4 = SteppedHeight(19, 19, 19, 20, 19);
+constexpr Banded Body4 = SteppedHeight(19, 19, 19, 20, 19);
 // The perpendicular sign in the Symbol face, 20 high, one unit raised.
 constexpr RunFonts Signs = {.sign = 20, .signRaise = 1};
 
-constexpr PageDescription Flow(const HeightRule& height, const ShiftRule& shift, PageItems<RunLine> runs) {
+constexpr PageDescription Flow(const Banded& height, const Banded& shift, PageItems<RunLine> runs) {
     return {.height = height,
             .colour = BlackText,
             .lines = {},
@@ -24,7 +24,7 @@ constexpr PageDescription Flow(const HeightRule& height, const ShiftRule& shift,
 }
 
 // Pages 1 to 3 move their lines by 5 design units above the scale 1.65.
-constexpr ShiftRule SphereShift = Shift12(0, 0, 0, 5);
+constexpr Banded SphereShift = ShiftBy12(0, 0, 0, 5);
 
 const RunLine Page1Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Если сфера расположена в предметной области, то проециру-"}}},
@@ -91,7 +91,7 @@ const SetLine Page4Sentence[] = {
 const PageDescription Page4 = {.height = Body4,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = Shift12(0, 0, -8, -8),
+                               .shift = ShiftBy12(0, 0, -8, -8),
                                .flow = Page4Runs,
                                .flowFonts = Signs,
                                .flowShifted = true,
@@ -105,7 +105,7 @@ const RunLine Page5Runs[] = {
     {415, 70, BlackText, {{RunFont::Body, "Заметим, что центр эллипса смещён относительно"}}},
     {415, 90, BlackText, {{RunFont::Body, "точки пересечения диагоналей квадрата."}}},
 };
-const PageDescription Page5 = Flow(PageBody15, Shift12(0, 0, 0, -1), Page5Runs);
+const PageDescription Page5 = Flow(PageBody15, ShiftBy12(0, 0, 0, -1), Page5Runs);
 MORLIN_PAGE("15.24", Page5);
 
 const RunLine Page6Runs[] = {
@@ -113,7 +113,7 @@ const RunLine Page6Runs[] = {
     {415, 130, BlackText, {{RunFont::Body, "дом по гиперболе, а сечение его картинной"}}},
     {415, 150, BlackText, {{RunFont::Body, "плоскостью - парабола с вершиной в точке  "}, {RunFont::Italic, "A ."}}},
 };
-const PageDescription Page6 = Flow(PageBody15, Shift12(0, 0, -2, -4), Page6Runs);
+const PageDescription Page6 = Flow(PageBody15, ShiftBy12(0, 0, -2, -4), Page6Runs);
 MORLIN_PAGE("15.24", Page6);
 
 // clang-format off
@@ -130,7 +130,7 @@ const RunLine Page7Runs[] = {
     {412, 150, BlackText, {{RunFont::Body, "зонта видно как отрезок."}}},
 };
 // clang-format on
-const PageDescription Page7 = Flow(PageBody15, Shift12(0, 0, 0, -1), Page7Runs);
+const PageDescription Page7 = Flow(PageBody15, ShiftBy12(0, 0, 0, -1), Page7Runs);
 MORLIN_PAGE("15.24", Page7);
 
 }  // namespace

@@ -45,7 +45,7 @@ const RunLine Page1Runs[] = {
 const PageDescription Page1 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .shift = Shift12(5, 5, 0, 5),
+                               .shift = ShiftBy12(5, 5, 0, 5),
                                .flow = Page1Runs,
                                .flowShifted = true};
 MORLIN_PAGE("15.25", Page1);
@@ -68,7 +68,7 @@ const RunLine Page2Runs[] = {
 const PageDescription Page2 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = Shift12(30, 5, 0, 5),
+                               .shift = ShiftBy12(30, 5, 0, 5),
                                .flow = Page2Runs,
                                .flowFonts = {.space = RunSpace::WordSpace},
                                .flowShifted = true};
@@ -84,7 +84,7 @@ const TextLine Page3Lines[] = {
 const PageDescription Page3 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .shift = Shift12(25, 0, 0, 5)};
+                               .shift = ShiftBy12(25, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page3);
 
 const TextLine Page4Lines[] = {
@@ -95,7 +95,7 @@ const TextLine Page4Lines[] = {
 const PageDescription Page4 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .shift = Shift12(25, 0, 0, 5)};
+                               .shift = ShiftBy12(25, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page4);
 
 const TextLine Page5Lines[] = {
@@ -106,7 +106,7 @@ const TextLine Page5Lines[] = {
 const PageDescription Page5 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page5Lines,
-                               .shift = Shift12(5, 0, 0, 5)};
+                               .shift = ShiftBy12(5, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page5);
 
 const TextLine Page6Lines[] = {
@@ -119,7 +119,7 @@ const TextLine Page6Lines[] = {
 const PageDescription Page6 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page6Lines,
-                               .shift = Shift12(5, 0, 0, 5)};
+                               .shift = ShiftBy12(5, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page6);
 
 const TextLine Page7Lines[] = {
@@ -137,7 +137,7 @@ const TextLine Page7Lines[] = {
 const PageDescription Page7 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page7Lines,
-                               .shift = Shift12(5, 0, 0, 5)};
+                               .shift = ShiftBy12(5, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page7);
 
 const TextLine Page8Lines[] = {
@@ -147,7 +147,7 @@ const TextLine Page8Lines[] = {
 const PageDescription Page8 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page8Lines,
-                               .shift = Shift12(20, 0, 0, 5)};
+                               .shift = ShiftBy12(20, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page8);
 
 const TextLine Page9Lines[] = {
@@ -160,7 +160,7 @@ const TextLine Page9Lines[] = {
 const PageDescription Page9 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page9Lines,
-                               .shift = Shift12(20, 0, 0, 5)};
+                               .shift = ShiftBy12(20, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page9);
 
 const TextLine Page10Lines[] = {
@@ -172,7 +172,7 @@ const TextLine Page10Lines[] = {
 const PageDescription Page10 = {.height = PageBody15,
                                 .colour = BlackText,
                                 .lines = Page10Lines,
-                                .shift = Shift12(20, 0, 0, 5)};
+                                .shift = ShiftBy12(20, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page10);
 
 }  // namespace
@@ -182,9 +182,9 @@ void Text15_25Page1() {
     // The rule between the columns, moved with the correction of the "h"
     // of the left column: 14 pixels left up to the scale 1.2, 5 units left
     // above 1.2, none above 1.5.
-    const int band = ScaleBand12();
+    constexpr Banded nudge = Bands12(InPixels(-14), InPixels(0), InPixels(0), InPixels(0));
     Select(ThinPen(DarkBlue));
-    ShiftedPageRule(band == 2 ? 428 : 433, Trunc(Page1.shift.Pixels()) + (band == 1 ? -14 : 0), 240);
+    ShiftedPageRule(ScaleBand12() == 2 ? 428 : 433, Trunc(Page1.shift.Pixels()) + nudge.Pixels(), 240);
 }
 void Text15_25Page2() { PrintPage(Page2); }
 void Text15_25Page3() { PrintPage(Page3); }

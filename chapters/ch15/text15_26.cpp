@@ -28,7 +28,7 @@ const RunLine Page1Runs[] = {
 const PageDescription Page1 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .shift = Shift12(20, 10, 0, 5),
+                               .shift = ShiftBy12(20, 10, 0, 5),
                                .flow = Page1Runs,
                                .flowShifted = true};
 MORLIN_PAGE("15.26", Page1);
@@ -41,7 +41,7 @@ const TextLine Page2Lines[] = {
 const PageDescription Page2 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .shift = Shift12(20, 20, 0, 5)};
+                               .shift = ShiftBy12(20, 20, 0, 5)};
 MORLIN_PAGE("15.26", Page2);
 
 const TextLine Page3Lines[] = {
@@ -53,7 +53,7 @@ const TextLine Page3Lines[] = {
 const PageDescription Page3 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .shift = Shift12(20, 20, 0, -20)};
+                               .shift = ShiftBy12(20, 20, 0, -20)};
 MORLIN_PAGE("15.26", Page3);
 
 const TextLine Page4Lines[] = {
@@ -77,7 +77,7 @@ const RunLine Page4Runs[] = {
 const PageDescription Page4 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .shift = Shift12(10, 0, 0, 5),
+                               .shift = ShiftBy12(10, 0, 0, 5),
                                .flow = Page4Runs,
                                .flowShifted = true};
 MORLIN_PAGE("15.26", Page4);
@@ -89,7 +89,7 @@ const TextLine Page5Lines[] = {
 const PageDescription Page5 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page5Lines,
-                               .shift = Shift12(20, 20, 0, 5)};
+                               .shift = ShiftBy12(20, 20, 0, 5)};
 MORLIN_PAGE("15.26", Page5);
 
 }  // namespace

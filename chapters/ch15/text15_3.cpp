@@ -9,12 +9,13 @@ const RunLine Page1Runs[] = {
     {385, 40, BlackText, {{RunFont::Body, "Точку, в которой пересекаются перспективы парал-"}}},
     {385, 60, BlackText, {{RunFont::Body, "лельных прямых, называют точкой схода."}}},
 };
-const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page1Runs,
-                               .flowFonts = Fonts15(20, 25),
-                               .flowShift = Shift15(InPixels(20), TimesScaleX(15), InPixels(0), TimesScaleX(5))};
+const PageDescription Page1 = {
+    .height = Stepped12Height(19, 19, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page1Runs,
+    .flowFonts = Fonts15(20, 25),
+    .flowShift = Bands12(InPixels(20), TimesScaleX(15), InPixels(0), TimesScaleX(5)).Truncated()};
 MORLIN_PAGE("15.3", Page1);
 
 // clang-format off
@@ -26,12 +27,13 @@ const RunLine Page2Runs[] = {
     {385, 120, BlackText, {{RunFont::Body, "ную (бесконечно удалённую) точку"}, {RunFont::Face1, " L'."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = Fonts15(20, 25),
-                               .flowShift = Shift15(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5))};
+const PageDescription Page2 = {
+    .height = Stepped12Height(19, 19, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page2Runs,
+    .flowFonts = Fonts15(20, 25),
+    .flowShift = Bands12(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated()};
 MORLIN_PAGE("15.3", Page2);
 
 // clang-format off
@@ -45,12 +47,13 @@ const RunLine Page3Runs[] = {
                            {RunFont::Face1, " P.", LineColour, -1}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page3Runs,
-                               .flowFonts = Fonts15(20, 25),
-                               .flowShift = Shift15(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5))};
+const PageDescription Page3 = {
+    .height = Stepped12Height(19, 19, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page3Runs,
+    .flowFonts = Fonts15(20, 25),
+    .flowShift = Bands12(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated()};
 MORLIN_PAGE("15.3", Page3);
 
 const RunLine Page4Runs[] = {
@@ -59,12 +62,13 @@ const RunLine Page4Runs[] = {
     {385, 60, BlackText, {{RunFont::Body, "параллельными были их центральные проекции"}}},
     {385, 80, BlackText, {{RunFont::Body, "(перспективы)."}}},
 };
-const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page4Runs,
-                               .flowFonts = Fonts15(20, 25),
-                               .flowShift = Shift15(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5))};
+const PageDescription Page4 = {
+    .height = Stepped12Height(19, 19, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page4Runs,
+    .flowFonts = Fonts15(20, 25),
+    .flowShift = Bands12(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated()};
 MORLIN_PAGE("15.3", Page4);
 
 const RunLine Page5Runs[] = {
@@ -73,12 +77,13 @@ const RunLine Page5Runs[] = {
     {385, 60, BlackText, {{RunFont::Body, "с точкой пересечения их вторичных проекций."}}},
     {415, 80, BlackText, {{RunFont::Body, "В противном случае прямые скрещиваются."}}},
 };
-const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page5Runs,
-                               .flowFonts = Fonts15(20, 25),
-                               .flowShift = Shift15(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5))};
+const PageDescription Page5 = {
+    .height = Stepped12Height(19, 19, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page5Runs,
+    .flowFonts = Fonts15(20, 25),
+    .flowShift = Bands12(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5)).Truncated()};
 MORLIN_PAGE("15.3", Page5);
 
 }  // namespace

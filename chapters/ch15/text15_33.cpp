@@ -9,7 +9,7 @@ namespace {
 // The body: 19 pixels up to the scale 1.2, then 19, 19 and 18 times
 // TextScaleY; the lines 5 pixels right up to 1.2, then 0, -8 and -8 design
 // units.  Letters are italic at the body's height.
-constexpr ShiftRule Shift = Shift12(5, 0, -8, -8);
+constexpr Banded Shift = ShiftBy12(5, 0, -8, -8);
 // Signs in the Symbol face of 19, a unit above the line (two in the
 // statement of problem 2); degree rings of radius 2.5.
 constexpr RunFonts Fonts = {.sign = 19, .signRaise = 1, .index = 13, .index2 = 14, .indexDrop = 9, .ring = 2.5};

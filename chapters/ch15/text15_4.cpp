@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr RunShift Shift = Shift15(InPixels(10), TimesScaleX(5), InPixels(0), TimesScaleX(-5));
+constexpr Banded Shift = Bands12(InPixels(10), TimesScaleX(5), InPixels(0), TimesScaleX(-5)).Truncated();
 
 // clang-format off
 const RunLine Page1Runs[] = {
@@ -18,12 +18,13 @@ const RunLine Page1Runs[] = {
     {298, 130, BlackText, {{RunFont::Body, "определяется инцидентными им проецирующими прямыми."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page1Runs,
-                               .flowFonts = Fonts15(19, 21),
-                               .flowShift = Shift15(InPixels(20), TimesScaleX(15), InPixels(0), TimesScaleX(5))};
+const PageDescription Page1 = {
+    .height = Stepped12Height(19, 19, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page1Runs,
+    .flowFonts = Fonts15(19, 21),
+    .flowShift = Bands12(InPixels(20), TimesScaleX(15), InPixels(0), TimesScaleX(5)).Truncated()};
 MORLIN_PAGE("15.4", Page1);
 
 // clang-format off

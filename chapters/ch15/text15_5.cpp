@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr RunShift Shift = Shift15(InPixels(10), TimesScaleX(5), InPixels(0), InPixels(0));
+constexpr Banded Shift = Bands12(InPixels(10), TimesScaleX(5), InPixels(0), InPixels(0)).Truncated();
 constexpr COLORREF RemarkRed = CrimsonText;
 
 // A rule of ThinPen(DarkBlue) above a solution, from design (x, y) to the window's
@@ -166,12 +166,13 @@ const RunLine Page7RemarkRuns[] = {
     {450, 500, RemarkRed, {{RunFont::Index2, RemarkLine1}}},
     {620, 520, RemarkRed, {{RunFont::Index2, RemarkLine2}}},
 };
-const PageDescription Page7Remark = {.height = Stepped12Height(19, 19, 20, 19),
-                                     .colour = RemarkRed,
-                                     .lines = {},
-                                     .flow = Page7RemarkRuns,
-                                     .flowFonts = Fonts15(19, 20),
-                                     .flowShift = Shift15(InPixels(0), InPixels(0), InPixels(0), InPixels(0))};
+const PageDescription Page7Remark = {
+    .height = Stepped12Height(19, 19, 20, 19),
+    .colour = RemarkRed,
+    .lines = {},
+    .flow = Page7RemarkRuns,
+    .flowFonts = Fonts15(19, 20),
+    .flowShift = Bands12(InPixels(0), InPixels(0), InPixels(0), InPixels(0)).Truncated()};
 MORLIN_PAGE("15.5", Page7Remark);
 
 }  // namespace

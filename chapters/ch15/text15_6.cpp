@@ -16,12 +16,13 @@ const RunLine Page1Runs[] = {
                          {RunFont::Body, " заданной длины."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page1Runs,
-                               .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift15(InPixels(0), TimesScaleX(5), InPixels(0), TimesScaleX(-20))};
+const PageDescription Page1 = {
+    .height = Stepped12Height(19, 19, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page1Runs,
+    .flowFonts = Fonts15(19, 20),
+    .flowShift = Bands12(InPixels(0), TimesScaleX(5), InPixels(0), TimesScaleX(-20)).Truncated()};
 MORLIN_PAGE("15.6", Page1);
 
 // clang-format off
@@ -54,7 +55,7 @@ const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19),
                                .lines = {},
                                .flow = Page2Runs,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift15(InPixels(0), TimesScaleX(5), InPixels(0), InPixels(0))};
+                               .flowShift = Bands12(InPixels(0), TimesScaleX(5), InPixels(0), InPixels(0)).Truncated()};
 MORLIN_PAGE("15.6", Page2);
 
 // clang-format off
@@ -68,12 +69,13 @@ const RunLine Page3Runs[] = {
     {40, 90, BlackText, {{RunFont::Body, "ное  расстояние  известно."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page3Runs,
-                               .flowFonts = Fonts15(20, 20),
-                               .flowShift = Shift15(InPixels(0), TimesScaleX(-5), InPixels(0), TimesScaleX(-20))};
+const PageDescription Page3 = {
+    .height = Stepped12Height(19, 19, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page3Runs,
+    .flowFonts = Fonts15(20, 20),
+    .flowShift = Bands12(InPixels(0), TimesScaleX(-5), InPixels(0), TimesScaleX(-20)).Truncated()};
 MORLIN_PAGE("15.6", Page3);
 
 // clang-format off
@@ -102,7 +104,7 @@ const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),
                                .lines = {},
                                .flow = Page4Runs,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift15(InPixels(0), TimesScaleX(5), InPixels(0), InPixels(0))};
+                               .flowShift = Bands12(InPixels(0), TimesScaleX(5), InPixels(0), InPixels(0)).Truncated()};
 MORLIN_PAGE("15.6", Page4);
 
 }  // namespace

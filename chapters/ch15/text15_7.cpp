@@ -18,12 +18,13 @@ const RunLine Page1Runs[] = {
                          {RunFont::Face1, " P"}, {RunFont::Body, " известны."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Stepped12Height(19, 20, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page1Runs,
-                               .flowFonts = Fonts15(20, 20),
-                               .flowShift = Shift15(InPixels(-10), TimesScaleX(-12), InPixels(0), TimesScaleX(-20))};
+const PageDescription Page1 = {
+    .height = Stepped12Height(19, 20, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page1Runs,
+    .flowFonts = Fonts15(20, 20),
+    .flowShift = Bands12(InPixels(-10), TimesScaleX(-12), InPixels(0), TimesScaleX(-20)).Truncated()};
 MORLIN_PAGE("15.7", Page1);
 
 // clang-format off
@@ -51,15 +52,16 @@ const RunLine Page2Runs[] = {
                            {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, ")."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Stepped12Height(19, 20, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = Fonts15(19, 21),
-                               .flowShift = Shift15(InPixels(10), TimesScaleX(-7), InPixels(0), InPixels(0))};
+const PageDescription Page2 = {
+    .height = Stepped12Height(19, 20, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page2Runs,
+    .flowFonts = Fonts15(19, 21),
+    .flowShift = Bands12(InPixels(10), TimesScaleX(-7), InPixels(0), InPixels(0)).Truncated()};
 MORLIN_PAGE("15.7", Page2);
 // The separator between the problem and its solution.
-constexpr RunShift SeparatorShift = Shift15(InPixels(-5), TimesScaleX(-5), InPixels(0), InPixels(0));
+constexpr Banded SeparatorShift = Bands12(InPixels(-5), TimesScaleX(-5), InPixels(0), InPixels(0)).Truncated();
 
 // clang-format off
 const RunLine Page3Runs[] = {
@@ -83,12 +85,13 @@ const RunLine Page3Runs[] = {
     {455, 210, BlackText, {{RunFont::Body, "точка измерения совпадает с точкой дальности."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page3Runs,
-                               .flowFonts = Fonts15(19, 19),
-                               .flowShift = Shift15(InPixels(0), TimesScaleX(-5), InPixels(0), InPixels(0))};
+const PageDescription Page3 = {
+    .height = Stepped12Height(19, 19, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page3Runs,
+    .flowFonts = Fonts15(19, 19),
+    .flowShift = Bands12(InPixels(0), TimesScaleX(-5), InPixels(0), InPixels(0)).Truncated()};
 MORLIN_PAGE("15.7", Page3);
 
 }  // namespace

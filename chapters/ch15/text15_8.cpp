@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr RunShift Shift = Shift15(InPixels(0), TimesScaleX(5), InPixels(0), TimesScaleX(-10));
+constexpr Banded Shift = Bands12(InPixels(0), TimesScaleX(5), InPixels(0), TimesScaleX(-10)).Truncated();
 
 // clang-format off
 const RunLine Page1Runs[] = {
@@ -23,12 +23,13 @@ const RunLine Page1Runs[] = {
     {455, 130, BlackText, {{RunFont::Body, "Главное расстояние известно."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page1Runs,
-                               .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift15(InPixels(5), TimesScaleX(-5), InPixels(0), TimesScaleX(-10))};
+const PageDescription Page1 = {
+    .height = Stepped12Height(19, 19, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page1Runs,
+    .flowFonts = Fonts15(19, 20),
+    .flowShift = Bands12(InPixels(5), TimesScaleX(-5), InPixels(0), TimesScaleX(-10)).Truncated()};
 MORLIN_PAGE("15.8", Page1);
 
 // clang-format off

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr RunShift NoShift = Shift15(InPixels(0), InPixels(0), InPixels(0), InPixels(0));
+constexpr Banded NoShift = Bands12(InPixels(0), InPixels(0), InPixels(0), InPixels(0)).Truncated();
 
 // clang-format off
 const RunLine Page1Runs[] = {
@@ -76,12 +76,13 @@ const RunLine Page3Runs[] = {
     {466, 310, BlackText, {{RunFont::Body, "Процедуру повторяем нужное число раз."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page3Runs,
-                               .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift15(InPixels(0), TimesScaleX(10), InPixels(0), InPixels(0))};
+const PageDescription Page3 = {
+    .height = Stepped12Height(19, 19, 20, 19),
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page3Runs,
+    .flowFonts = Fonts15(19, 20),
+    .flowShift = Bands12(InPixels(0), TimesScaleX(10), InPixels(0), InPixels(0)).Truncated()};
 MORLIN_PAGE("15.9", Page3);
 
 }  // namespace

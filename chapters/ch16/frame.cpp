@@ -9,13 +9,13 @@ void PageSeparator(double x, double y0, double y1, double nudge) {
          MovedByPixels(MovedBy(corner, x, y1), nudge, 0));
 }
 
-bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const ShiftRule& shift) {
+bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const Banded& shift) {
     std::vector<RunLine> lines(page.flow.items, page.flow.items + page.flow.count);
     for (RunLine& line : lines) {
         line.x += dx;
         line.y += dy;
     }
-    TextFontHeight = static_cast<short>(page.height.Pixels());
+    TextFontHeight = static_cast<short>(page.height.Height());
     return PrintPageRuns(lines.data(), static_cast<int>(lines.size()), PageBodyFont(page), page.flowFonts,
                          shift.Pixels());
 }

@@ -31,7 +31,7 @@ void PageSeparator(double x, double y0, double y1, double nudge = 0);
 // they stand (a page that moves an earlier page's text into its own band),
 // in the page's body and fonts, the lines' starts shifted by the rule of
 // the page that moves them; false while the text is hidden.
-bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const ShiftRule& shift);
+bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const Banded& shift);
 
 // ----------------------------- the patch and the segment of 16.2 and 16.3
 // The given data of both illustrations: the axis X (y 320), the light sign,
@@ -130,9 +130,9 @@ constexpr Brush FilledBrush = ColorBrush(DarkBlue);  // a point whose projection
 // trunc(19 * TextScaleY), and trunc(18 * TextScaleY) above 1.65; names in
 // italic and Greek capitals in the Symbol face at trunc(19 * TextScaleY)
 // whatever the band, indices upright 12 or 13, nine units below the line.
-constexpr HeightRule ShadowPageBody = Banded12Height(19, 19, 19, 18);
+constexpr Banded ShadowPageBody = Banded12Height(19, 19, 19, 18);
 // The body of the pages of 16.18 and 16.20: 20 * TextScaleY in the third band.
-constexpr HeightRule ShadowWidePageBody = Banded12Height(19, 19, 20, 18);
+constexpr Banded ShadowWidePageBody = Banded12Height(19, 19, 20, 18);
 constexpr RunFonts ShadowRuns13 = {19, 0, 13, 12, 9, 3, ThinPen(DarkBlue), 19};
 constexpr RunFonts ShadowRuns12 = {19, 0, 12, 13, 9, 3, ThinPen(DarkBlue), 19};
 // The pages of 16.11-16.14: as ShadowRuns12, but the names in italic of

@@ -20,7 +20,7 @@ const RunLine Page1Runs[] = {
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = Shift12(0, 0, 0, -5),
+                               .shift = ShiftBy12(0, 0, 0, -5),
                                .flow = Page1Runs,
                                .flowFonts = ShadowRunFonts,
                                .flowShifted = true};
@@ -53,7 +53,7 @@ const RunLine DirectionRuns[] = {
 const PageDescription Direction = {.height = ShadowPageBody,
                                    .colour = BlackText,
                                    .lines = {},
-                                   .shift = Shift12(0, 0, -5, -3),
+                                   .shift = ShiftBy12(0, 0, -5, -3),
                                    .flow = DirectionRuns,
                                    .flowFonts = ShadowRunFonts,
                                    .flowShifted = true};
@@ -69,7 +69,7 @@ const RunLine Page3Runs[] = {
 const PageDescription Page3 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = Shift12(0, 0, -5, -3),
+                               .shift = ShiftBy12(0, 0, -5, -3),
                                .flow = Page3Runs,
                                .flowFonts = ShadowRunFonts,
                                .flowShifted = true};
@@ -97,7 +97,7 @@ const RunLine Page4Runs[] = {
 const PageDescription Page4 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = Shift12(0, 0, -2, -5),
+                               .shift = ShiftBy12(0, 0, -2, -5),
                                .flow = Page4Runs,
                                .flowFonts = ShadowRunFonts,
                                .flowShifted = true};
@@ -121,7 +121,7 @@ const RunLine BreakRuns[] = {
 const PageDescription Break = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = Shift12(0, 0, 3, 0),
+                               .shift = ShiftBy12(0, 0, 3, 0),
                                .flow = BreakRuns,
                                .flowFonts = ShadowRunFonts,
                                .flowShifted = true};
@@ -134,7 +134,7 @@ const RunLine Page5Runs[] = {
 const PageDescription Page5 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = Shift12(0, 0, 3, 0),
+                               .shift = ShiftBy12(0, 0, 3, 0),
                                .flow = Page5Runs,
                                .flowFonts = ShadowRunFonts,
                                .flowShifted = true};
@@ -147,7 +147,7 @@ const RunLine Page6Runs[] = {
     {428, 70, BlackText, {{RunFont::Body, "чески равносильно построению её вспо-"}}},
     {428, 90, BlackText, {{RunFont::Body, "могательной параллельной проекции."}}},
 };
-const ShiftRule Page6Shift = Shift12(0, 0, 0, -3);
+const Banded Page6Shift = ShiftBy12(0, 0, 0, -3);
 const PageDescription Page6 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -238,7 +238,7 @@ void Text16_1Page3() {
 }
 
 void Text16_1Page4() {
-    if (!PrintRunsMoved(Direction, 30 - 450, 0, Shift12(0, 0, -2, -5))) return;
+    if (!PrintRunsMoved(Direction, 30 - 450, 0, ShiftBy12(0, 0, -2, -5))) return;
     PrintPage(Page4);
     PageSeparator(375 + Nudge(0, 0, 10, 10), 0, 150);
 }

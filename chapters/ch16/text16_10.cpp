@@ -7,7 +7,7 @@ namespace {
 
 // The lines move 10 units left for scales above 1.5 up to 1.65; the names and
 // indices follow the measured words before them.
-constexpr ShiftRule Shift = {0, 0, 0, -10, 0};
+constexpr Banded Shift = ShiftBy(0, 0, 0, -10, 0);
 
 // clang-format off
 const RunLine Page1Runs[] = {

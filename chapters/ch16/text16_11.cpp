@@ -7,7 +7,7 @@ namespace {
 
 // Pages 1 and 2 move left by five units on clients between the scales 1.5 and
 // 1.65; the indices follow their letters.
-constexpr ShiftRule ColumnShift = Shift12(0, 0, -5, 0);
+constexpr Banded ColumnShift = ShiftBy12(0, 0, -5, 0);
 
 // clang-format off
 const RunLine Page1Runs[] = {

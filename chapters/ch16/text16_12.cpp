@@ -33,7 +33,7 @@ const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .l
 MORLIN_PAGE("16.12", Page2);
 
 // Moved right by ten units above the scale 1.5.
-constexpr ShiftRule SphereShift = Shift12(0, 0, 10, 10);
+constexpr Banded SphereShift = ShiftBy12(0, 0, 10, 10);
 
 // clang-format off
 const RunLine Page3Runs[] = {

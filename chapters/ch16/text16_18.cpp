@@ -14,8 +14,8 @@ namespace {
 constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(DarkBlue)};
 // The lines stand 10 pixels right up to scale 1.2; the page of the
 // inequality also 15 pixels times the scale between 1.5 and 1.65.
-constexpr RunShift Shift = {10, 0, 0, 0};
-constexpr RunShift InequalityShift = {10, 0, 15, 0, 0b0100};
+constexpr Banded Shift = Bands12(InPixels(10), InPixels(0), InPixels(0), InPixels(0)).Truncated();
+constexpr Banded InequalityShift = Bands12(InPixels(10), InPixels(0), TimesScaleX(15), InPixels(0)).Truncated();
 
 // clang-format off
 const RunLine Page1Runs[] = {

@@ -11,7 +11,7 @@ namespace {
 // their line.
 constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(DarkBlue)};
 // The last page stands 2 units further left between 1.5 and 1.65.
-constexpr RunShift FigureShift = {0, 0, -2, 0, 0b0100};
+constexpr Banded FigureShift = Bands12(InPixels(0), InPixels(0), TimesScaleX(-2), InPixels(0)).Truncated();
 
 // clang-format off
 const RunLine Page1Runs[] = {

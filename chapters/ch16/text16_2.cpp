@@ -17,7 +17,7 @@ const RunLine Page1Runs[] = {
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = K,
                                .lines = {},
-                               .shift = Shift12(5, 0, 0, 0),
+                               .shift = ShiftBy12(5, 0, 0, 0),
                                .rule = {0, 55, ThinPen(DarkBlue)},
                                .flow = Page1Runs,
                                .flowFonts = ShadowRunFonts,

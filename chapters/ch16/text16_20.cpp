@@ -13,7 +13,7 @@ namespace {
 // their line.
 constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(DarkBlue)};
 // The page of BC's shadow stands 2 units further left above 1.5.
-constexpr RunShift BarShift = {0, 0, -2, -2, 0b1100};
+constexpr Banded BarShift = Bands12(InPixels(0), InPixels(0), TimesScaleX(-2), TimesScaleX(-2)).Truncated();
 
 // clang-format off
 const RunLine Page1Runs[] = {

@@ -35,7 +35,7 @@ const RunLine Page2Runs[] = {
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .shift = Shift12(-5, 0, -15, -15),
+                               .shift = ShiftBy12(-5, 0, -15, -15),
                                .flow = Page2Runs,
                                .flowShifted = true};
 MORLIN_PAGE("16.21", Page2);

@@ -23,7 +23,7 @@ const RunLine Page1Runs[] = {
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .shift = Shift12(10, 0, 10, 10),
+                               .shift = ShiftBy12(10, 0, 10, 10),
                                .flow = Page1Runs,
                                .flowShifted = true};
 MORLIN_PAGE("16.22", Page1);
@@ -37,7 +37,7 @@ const RunLine Page2Runs[] = {
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .shift = Shift12(0, 0, -10, -10),
+                               .shift = ShiftBy12(0, 0, -10, -10),
                                .flow = Page2Runs,
                                .flowShifted = true};
 MORLIN_PAGE("16.22", Page2);
@@ -52,7 +52,7 @@ const RunLine Page3Runs[] = {
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .shift = Shift12(10, 0, 0, 0),
+                               .shift = ShiftBy12(10, 0, 0, 0),
                                .flow = Page3Runs,
                                .flowShifted = true};
 MORLIN_PAGE("16.22", Page3);
@@ -70,7 +70,7 @@ const RunLine Page4Runs[] = {
 const PageDescription Page4 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .shift = Shift12(10, 0, 0, 0),
+                               .shift = ShiftBy12(10, 0, 0, 0),
                                .flow = Page4Runs,
                                .flowFonts = Indices12,
                                .flowShifted = true};
@@ -82,9 +82,8 @@ void Text16_22Page1() {
     if (!PrintPage(Page1)) return;
     // The divider between the halves of the strip: left of the second
     // scene's page by a band's own amount.
-    const int band = ScaleBand12();
-    const double nudge = band == 1 ? -10 : band == 2 ? 0 : -5 * Sx();
-    const double x = Sx(400) + Page1.shift.Pixels() + nudge;
+    constexpr Banded nudge = Bands12(InPixels(-10), InPixels(0), TimesScaleX(-5), TimesScaleX(-5));
+    const double x = Sx(400) + Page1.shift.Pixels() + nudge.Pixels();
     Select(ThinPen(DarkBlue));
     DrawLine(x, 0, x, Sy(90));
 }

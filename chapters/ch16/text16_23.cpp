@@ -16,7 +16,7 @@ constexpr RunFonts Indices12 = [] {
 
 // The body: 19 pixels up to the scale 1.2, then 19, 19 and 18 times
 // TextScaleY; the lines 10 pixels right on the smallest windows.
-constexpr ShiftRule Shift = Shift12(10, 0, 0, 0);
+constexpr Banded Shift = ShiftBy12(10, 0, 0, 0);
 
 // clang-format off
 const RunLine Page1Runs[] = {

@@ -8,7 +8,7 @@ namespace {
 // The body: 19 pixels up to the scale 1.2, then 19, 19 and 18 times
 // TextScaleY; the lines moved by -10 units above 1.5.  Names italic
 // at the body height, the index "1" upright of 12, 9 units below its line.
-constexpr ShiftRule Shift = Shift12(0, 0, -10, -10);
+constexpr Banded Shift = ShiftBy12(0, 0, -10, -10);
 constexpr RunFonts Fonts = [] {
     RunFonts f;
     f.index = 12;

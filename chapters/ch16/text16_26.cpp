@@ -19,7 +19,7 @@ constexpr RunFonts Fonts = [] {
 // Pages 1 and 2, to the right of the drawing: 19 pixels up to the scale 1.2,
 // then 19, 19 and 18 times TextScaleY; the lines 5 pixels to the right up
 // to 1.2.
-constexpr ShiftRule Shift12Page = Shift12(5, 0, 0, 0);
+constexpr Banded Shift12Page = ShiftBy12(5, 0, 0, 0);
 
 // clang-format off
 const RunLine Page1Runs[] = {
@@ -67,7 +67,7 @@ const RunLine Page3Runs[] = {
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .shift = Shift12(10, 0, 0, 0),
+                               .shift = ShiftBy12(10, 0, 0, 0),
                                .flow = Page3Runs,
                                .flowFonts = Fonts,
                                .flowShifted = true};
@@ -90,7 +90,7 @@ const RunLine Page4Runs[] = {
 const PageDescription Page4 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .shift = Shift12(0, 0, -3, -3),
+                               .shift = ShiftBy12(0, 0, -3, -3),
                                .flow = Page4Runs,
                                .flowFonts = Fonts,
                                .flowShifted = true};

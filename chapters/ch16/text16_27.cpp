@@ -10,7 +10,7 @@ namespace {
 // TextScaleY.  Names italic at the body height, the index "1" upright of 15,
 // 7 units below its line.
 // The lines 5 pixels to the right up to the scale 1.2.
-constexpr ShiftRule Shift = Shift12(5, 0, 0, 0);
+constexpr Banded Shift = ShiftBy12(5, 0, 0, 0);
 constexpr RunFonts Fonts = [] {
     RunFonts f;
     f.index = 15;
@@ -79,12 +79,13 @@ const PageDescription Page3 = {.height = ShadowPageBody,
                                .flowFonts = Fonts,
                                .flowShifted = true};
 // Page 4 lies 5 pixels to the right up to the scale 1.2 and again above 1.5.
-const PageDescription Page4 = {.height = ShadowPageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page4Runs,
-                               .flowFonts = Fonts,
-                               .flowShift = {5, 0, 5, 5, 0, true}};
+const PageDescription Page4 = {
+    .height = ShadowPageBody,
+    .colour = BlackText,
+    .lines = {},
+    .flow = Page4Runs,
+    .flowFonts = Fonts,
+    .flowShift = Bands12(InPixelsFrom800(5), InPixels(0), InPixels(5), InPixels(5)).Truncated()};
 MORLIN_PAGE("16.27", Page1);
 MORLIN_PAGE("16.27", Page2);
 MORLIN_PAGE("16.27", Page3);

@@ -17,7 +17,7 @@ const RunLine Page1Runs[] = {
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = K,
                                .lines = {},
-                               .shift = Shift12(10, 0, 0, 0),
+                               .shift = ShiftBy12(10, 0, 0, 0),
                                .rule = {0, 55, ThinPen(DarkBlue)},
                                .flow = Page1Runs,
                                .flowFonts = ShadowRunFonts,
@@ -67,7 +67,7 @@ const RunLine Page3Runs[] = {
 const PageDescription Page3 = {.height = ShadowPageBody,
                                .colour = K,
                                .lines = {},
-                               .shift = Shift12(0, 0, -5, 0),
+                               .shift = ShiftBy12(0, 0, -5, 0),
                                .flow = Page3Runs,
                                .flowFonts = ShadowRunFonts,
                                .flowShifted = true};

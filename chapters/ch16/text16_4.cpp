@@ -6,7 +6,7 @@ namespace {
 
 constexpr COLORREF K = BlackText;
 
-const ShiftRule Page1Shift = Shift12(0, 0, -5, 0);
+const Banded Page1Shift = ShiftBy12(0, 0, -5, 0);
 // clang-format off
 const RunLine Page1Runs[] = {
     {130, 10, K, {{RunFont::Body, "Треугольный отсек  "}, {RunFont::Italic, "ABC"}, {RunFont::Body, "  и отрезок  "},

@@ -8,10 +8,10 @@ namespace {
 
 // The lines move 3 units left above the scale 1.5; the names follow the
 // measured words before them.
-constexpr ShiftRule Page1Shift = {0, 0, 0, -3, -3};
+constexpr Banded Page1Shift = ShiftBy(0, 0, 0, -3, -3);
 // The rule after the first page stands 6 units further right above the
 // scale 1.5, 100 units down from the top.
-constexpr ShiftRule RuleShift = {0, 0, 0, 6, 6};
+constexpr Banded RuleShift = ShiftBy(0, 0, 0, 6, 6);
 const Drawing Page(DesignUnits);
 // clang-format off
 const RunLine Page1Runs[] = {

@@ -1,0 +1,67 @@
+#include "kit/banded.h"
+
+#include "kit/device.h"
+#include "kit/globals.h"
+
+Band ScreenBand() {
+    int band = UpTo1;
+    for (const double threshold : BandThresholds)
+        if (ScaleY > threshold) ++band;
+    return static_cast<Band>(band);
+}
+
+namespace {
+
+// The fit by band: ScaleY itself below 800x600, MiddleBandsFit in the middle
+// bands.  The lines of many pages ran past the window's right edge at the
+// middle bands' plain heights (at 1144x858, the client of a 1440x900 or
+// 1600x900 screen, whole letters were cut off).
+constexpr double MiddleBandsFit = 0.95;
+constexpr Banded FitByBand = {{TimesScaleY(1), InPixels(1), InPixels(1), InPixels(1), InPixels(MiddleBandsFit),
+                               InPixels(MiddleBandsFit), InPixels(1)}};
+
+constexpr Banded Bands12Numbers = Bands12(InPixels(1), InPixels(2), InPixels(3), InPixels(4));
+
+double EntryPixels(const BandEntry& e) {
+    switch (e.unit) {
+    case BandUnit::Pixels: return e.v;
+    case BandUnit::PixelsFrom800: return Sx() < 1 ? 0.0 : e.v;
+    case BandUnit::ScaleX: return e.v * Sx();
+    case BandUnit::ScaleXFloat: return static_cast<float>(e.v) * ScaleX;
+    case BandUnit::ScaleY: return e.v * Sy();
+    case BandUnit::TextScale: return e.v * static_cast<double>(TextScaleY);
+    case BandUnit::TextScaleFloat: return static_cast<float>(e.v) * TextScaleY;
+    }
+    return e.v;
+}
+
+}  // namespace
+
+double Banded::Pixels() const {
+    double v = EntryPixels(at[ScreenBand()]);
+    if (whole) v = Trunc(v);
+    if (fitted) v = Trunc(v * PageFit());
+    return v;
+}
+
+int Banded::Height() const { return Trunc(Pixels()); }
+
+bool Banded::Any() const {
+    for (const BandEntry& e : at)
+        if (e.v != 0) return true;
+    return false;
+}
+
+double PageFit() {
+    const double sx = Sx(), sy = Sy();
+    double r = FitByBand.Pixels();
+    if (sx < sy) r *= sx / sy;
+    return r;
+}
+
+bool InMiddleBands() {
+    const Band band = ScreenBand();
+    return band == Above135 || band == Above15;
+}
+
+int ScaleBand12() { return Bands12Numbers.Height(); }
