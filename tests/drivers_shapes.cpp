@@ -4,6 +4,10 @@
 // of a circle, a rim down to a vertex).  Each is run to its last step: the
 // driver ends cleanly and the sanitizer build (float division by zero
 // included) reports nothing.
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,5 +55,38 @@ TEST_P(ShapesNotFourThree, RunsToItsLastStepWithoutAReport) {
 
 INSTANTIATE_TEST_SUITE_P(Items, ShapesNotFourThree, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+
+// The bench walks every item at the smallest clients too, where no contents
+// row or card is wide enough to point at: it reaches them by keys, says so
+// once, opens every item (its first picture recorded) and finds every text
+// in a font that start-up made ready.
+TEST(ShapesNotFourThree, TheBenchWalksEveryItemOnTheSmallestClients) {
+    for (const char* size : {"1x1", "3x600"}) {
+        SCOPED_TRACE(size);
+        const std::string record = drivers::TempPath("tiny_record");
+        drivers::Result r = drivers::Drive(MORLIN_BENCH, {"--size", size, "--record", record});
+        const std::string lines = drivers::Slurp(record);
+        std::remove(record.c_str());
+        EXPECT_EQ(r.status, 0) << r.err.substr(0, 4000);
+        EXPECT_FALSE(drivers::SanitizerReport(r)) << r.err.substr(0, 4000);
+        const std::string note = "too small to point at";
+        const size_t first = r.err.find(note);
+        EXPECT_TRUE(first != std::string::npos && r.err.find(note, first + 1) == std::string::npos) << r.err;
+        EXPECT_FALSE(r.ErrHas("did not make ready")) << r.err.substr(0, 4000);
+        // One opening picture for each item the walk was given.
+        int walked = -1;
+        const size_t at = r.out.find("illustrations: ");
+        if (at != std::string::npos) walked = std::atoi(r.out.c_str() + at + 15);
+        std::istringstream in(lines);
+        int opened = 0;
+        for (std::string line; std::getline(in, line);) {
+            const std::string name = line.substr(0, line.find(' '));
+            opened += name.size() > 2 && name.compare(name.size() - 2, 2, "-0") == 0 &&
+                      std::isdigit(static_cast<unsigned char>(name[0]));
+        }
+        EXPECT_GT(walked, 400) << r.out.substr(0, 400);
+        EXPECT_EQ(opened, walked);
+    }
+}
 
 }  // namespace

@@ -93,6 +93,10 @@
 // from the step's start or a sleep to the next sleep or the step's end, and
 // summed up as "frames" (a step that never sleeps is one frame); a slowest
 // step that animates says how many frames it drew and the slowest of them.
+//
+// A client too small to point at a contents row or a card (1x1, 3x600) is
+// walked all the same: `open` reaches such a row or card by keys, Enter on
+// the chapter and the space bar on the card, with a note on stderr.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -882,6 +886,9 @@ int main(int argc, char** argv) {
     b.floorFrame = plat::NewFramebuffer(config.width, config.height);
     for (int k = 0; k < 50; ++k) SampleFloor();
     morlin_driver::InstallHooks(Hook);
+    // Every item at every size: where the client is too small to point at a
+    // row or a card, `open` reaches it by keys (and says so once).
+    morlin_driver::ReachByKeysWhereTooSmall(true);
     headless::SetSleepHook([](DWORD) { EndFrame(); });
     headless::SetScript(script);
     static char commandLine[] = "";

@@ -4,6 +4,12 @@
 // onto the card and a click on it.  Each stage posts its messages and puts
 // the command back at the front of the script with the next stage, so it
 // goes on only after the program has handled what was posted.
+//
+// Where the client is too small to point at the row or the card (a band
+// thinner than a pixel), a walk that asks for it (ReachByKeysWhereTooSmall)
+// goes by keys there instead: the chapter made the highlighted row, as a
+// pointer on it would leave it, and Enter; the item made the highlighted
+// card, and the space bar.  Otherwise such a client is refused.
 #include "tools/morlin_driver.h"
 
 #include <cstdio>
@@ -23,6 +29,19 @@ enum Stage { Back = 0, EnterContents, MoveToRow, ClickRow, FindCard, ClickCard, 
 
 // A script that goes round in circles stops with an error.
 constexpr int MaxRounds = 400;
+
+// Whether `open` goes by keys where it cannot point, and whether it has
+// said so yet.
+bool ByKeys = false;
+bool ByKeysTold = false;
+
+// Says once that a row or a card is reached by keys.
+void TellByKeys() {
+    if (ByKeysTold) return;
+    ByKeysTold = true;
+    headless::Tell("note: a client of " + std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight) +
+                   " is too small to point at every contents row and card: open reaches those by keys");
+}
 
 LPARAM At(double designX, double designY) {
     int x = static_cast<int>(designX * ScaleX);
@@ -126,8 +145,14 @@ bool Open(const std::vector<std::string>& words) {
         Continue(target, MoveToRow, round);
         return true;
     case MoveToRow:
-        if (!at.row) return tooSmall();
-        Post(WM_MOUSEMOVE, 0, MAKELPARAM(at.rowX, at.rowY));
+        if (!at.row) {
+            if (!ByKeys) return tooSmall();
+            // The row highlighted, as a pointer on it leaves the contents.
+            TellByKeys();
+            if (ScreenLevel == 0) CurrentChapter = static_cast<short>(chapter);
+        } else {
+            Post(WM_MOUSEMOVE, 0, MAKELPARAM(at.rowX, at.rowY));
+        }
         Continue(target, ClickRow, round);
         return true;
     case ClickRow:
@@ -135,8 +160,12 @@ bool Open(const std::vector<std::string>& words) {
             Continue(target, Back, round);
             return true;
         }
-        Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.rowX, at.rowY));
-        Post(WM_LBUTTONUP, 0, MAKELPARAM(at.rowX, at.rowY));
+        if (at.row) {
+            Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.rowX, at.rowY));
+            Post(WM_LBUTTONUP, 0, MAKELPARAM(at.rowX, at.rowY));
+        } else {
+            Post(WM_CHAR, 13, 1);
+        }
         Continue(target, FindCard, round);
         return true;
     case FindCard:
@@ -150,8 +179,15 @@ bool Open(const std::vector<std::string>& words) {
             Continue(target, FindCard, round);
             return true;
         }
-        if (!at.card) return tooSmall();
-        Post(WM_MOUSEMOVE, 0, MAKELPARAM(at.cardX, at.cardY));
+        if (!at.card) {
+            if (!ByKeys) return tooSmall();
+            // The card highlighted, as a pointer on it leaves the grid.
+            TellByKeys();
+            CurrentItem = HoverItem = static_cast<short>(item);
+            ChapterView = 1;
+        } else {
+            Post(WM_MOUSEMOVE, 0, MAKELPARAM(at.cardX, at.cardY));
+        }
         Continue(target, ClickCard, round);
         return true;
     case ClickCard:
@@ -159,8 +195,12 @@ bool Open(const std::vector<std::string>& words) {
             Continue(target, FindCard, round);
             return true;
         }
-        Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.cardX, at.cardY));
-        Post(WM_LBUTTONUP, 0, MAKELPARAM(at.cardX, at.cardY));
+        if (at.card) {
+            Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.cardX, at.cardY));
+            Post(WM_LBUTTONUP, 0, MAKELPARAM(at.cardX, at.cardY));
+        } else {
+            Post(WM_CHAR, ' ', 1);
+        }
         Continue(target, Verify, round);
         return true;
     case Verify:
@@ -207,6 +247,8 @@ bool CardReachable(int chapter, int item) {
     int row = (item - 1) / 3;
     return 10 * (row - 2) <= MaxScroll(chapter);
 }
+
+void ReachByKeysWhereTooSmall(bool on) { ByKeys = on; }
 
 bool HandleCommand(const std::vector<std::string>& words) {
     if (words.empty()) return false;

@@ -18,6 +18,12 @@ void InstallHooks(headless::CommandHook extra = nullptr);
 // Handles the driver's own commands (`open`); false for any other command.
 bool HandleCommand(const std::vector<std::string>& words);
 
+// Lets `open` reach a contents row or a card that the client is too small
+// to point at by keys (the row or card made the highlighted one, then Enter
+// or the space bar), saying so once on stderr; without it such a client
+// is a script error.  For walks that must reach every item at every size.
+void ReachByKeysWhereTooSmall(bool on);
+
 // Parses "C.I"; false unless both are whole numbers (digits only).
 bool ParseItem(const std::string& text, int* chapter, int* item);
 
