@@ -55,9 +55,9 @@ const PageTexts Cases[] = {
      {{"Треугольный отсек  ", Times, Upright, 19, 31}, {"ABC", Times, Italic, 19, 32}}},
     // Names on the pages of 16.11-16.14: italic of the body's height.
     {"16.11 page 2", "16.11", 15,
-     {{"с помощью прямой  ", Times, Upright, 19, 31}, {"P' - (K*", Times, Italic, 19, 31}}},
+     {{"с помощью прямой  ", Times, Upright, 19, 31}, {"P' – (K*", Times, Italic, 19, 31}}},
     {"16.12 page 1", "16.12", 0,
-     {{"1) к фронтальной проекции основания пристроим полуокружность и проведём  1 - 2  || ", Times, Upright,
+     {{"1) к фронтальной проекции основания пристроим полуокружность и проведём  1 – 2  || ", Times, Upright,
        19, 31},
       {"l''", Times, Italic, 19, 31}}},
     {"16.13 page 1", "16.13", 0,

@@ -825,7 +825,7 @@ const SetLine Page2Turns[] = {
                                 {RunFont::Body, 5, "на 90"},
                                 DegreeRing(4, 5),
                                 {RunFont::Body, 12, "во-"}}},
-    {410, 410, 490, BlackText, {{RunFont::Body, 0, "круг оси  Z  - до совмещения c пл. П"},
+    {410, 410, 490, BlackText, {{RunFont::Body, 0, "круг оси  Z  – до совмещения c пл. П"},
                                 {Subscript, 1, "2", 7},
                                 {RunFont::Body, 1, ". На полу-"}}},
 };
@@ -837,7 +837,7 @@ const PageDescription Page2 = {.height = FixedHeight(20.5),
                                .setLines = Page2Turns};
 MORLIN_PAGE("1.4", Page2);
 
-const TextLine Page3Word[] = {{570, 30, "épure (франц.) - улучшенный."}};
+const TextLine Page3Word[] = {{570, 30, "épure (франц.) – улучшенный."}};
 const TextLine Page3Lines[] = {
     {592, 55, "Г. Монж в своей  книге"},
     {570, 75, "''Начертательная геометрия'' (1799),"},

@@ -112,7 +112,7 @@ const SetLine Page2SetLines[] = {
     {507, 507, 270, BlackText, {{RunFont::Body, 0, "величину,  берём"}, SignRun(SignShape::Triangle, 10, 12, 15),
                                 {Name, 3, "LMN"}, {RunFont::Body, 1, ","}}},
     {507, 507, 290, BlackText, {{RunFont::Body, 0, "где"}, {Name, 10, "MN"},
-                                {RunFont::Body, 10, "-  фронталь,  и"}}},
+                                {RunFont::Body, 10, "–  фронталь,  и"}}},
     {507, 507, 330, BlackText, {{RunFont::Body, 0, "ложение  уровня  вокруг"}, {Name, 10, "MN."}}},
     // The angle as the least of β and its supplement: each term follows
     // the ink before it, the degree ring after "180" and the minus sign

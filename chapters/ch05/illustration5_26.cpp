@@ -77,7 +77,7 @@ const TextPiece Page3Lines[] = {
 // formula's blanks (Text5_26Page3).
 constexpr double FormulaGap = WordGap;
 const SetLine Page3SetLines[] = {
-    {435, 435, 370, BlackText, {{Words, 0, "катет  |A''K|  -  разность"}, {Formula, FormulaGap, "y   - y", -1},
+    {435, 435, 370, BlackText, {{Words, 0, "катет  |A''K|  –  разность"}, {Formula, FormulaGap, "y   - y", -1},
                                 {FormulaIndex, 1, "C", 9}, {Words, 1, ",  затем"}}},
 };
 // clang-format on
@@ -130,7 +130,7 @@ void Text5_26Page3() {
     const PageFont body = PageBodyFont(Page3);
     const PageFont formula = {ScaledFontHeight(21), Times, Italic}, index = {ScaledFontHeight(16), Times, Italic};
     const SetLine& line = Page3SetLines[0];
-    const double words = InkRightAt(body, PageX(line.lineX, line.x), "катет  |A''K|  -  разность");
+    const double words = InkRightAt(body, PageX(line.lineX, line.x), "катет  |A''K|  –  разность");
     SelectTextColour(BlackText);
     PrintPieceOnRow(index, PieceXAfterInk(words, FormulaGap + 7, formula, "y   - y"), 379, "A");
 }

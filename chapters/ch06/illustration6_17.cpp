@@ -50,7 +50,7 @@ constexpr SetFont RhoFont = SetFont(FixedHeight(21), Symbol, Regular);
 const SetLine Page1SetLines[] = {
     {450, 450, 270, BlackText, {{RunFont::Body, 0, "от точки  A  на расстояние  R"}, {Sub, 1, "1", 9},
                                 {RunFont::Body, 10, "и от точки  B"}}},
-    {450, 450, 290, BlackText, {{RunFont::Body, 0, "-  на  расстояние  R"}, {Sub, 1, "2", 9},
+    {450, 450, 290, BlackText, {{RunFont::Body, 0, "–  на  расстояние  R"}, {Sub, 1, "2", 9},
                                 {RunFont::Body, 1, "."}}},
 };
 const SetLine Page2SetLines[] = {

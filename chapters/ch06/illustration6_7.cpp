@@ -84,7 +84,7 @@ const SetLine Page5Opening[] = {
 // clang-format on
 const TextLine Page5Lines[] = {{475, 482, "параллель конуса; ось проходит через"},
                                {475, 502, "её центр, который находим, учитывая,"},
-                               {475, 522, "что LK - горизонталь, SK - фронталь."}};
+                               {475, 522, "что LK – горизонталь, SK – фронталь."}};
 
 // The headings in blue, the lines in black; the names set into the lines
 // follow, measured (ItalicWithSubs).

@@ -242,7 +242,7 @@ const SetLine Page1Named[] = {
                                {RunFont::Italic, 5, "F ( r )", 0, BlueText},
                                {RunFont::Body, 5, "("},
                                {RunFont::Italic, 1, "r", 0, BlueText},
-                               {RunFont::Body, 5, "- рас-"}}},
+                               {RunFont::Body, 5, "– рас-"}}},
     // The first equations: each φ a blank after its function's ink, the
     // comma close after the φ.
     {510, 510, 82, BlueText, {{FormulaItalic, 0, "x  =  r cos"},

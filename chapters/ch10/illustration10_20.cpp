@@ -223,7 +223,7 @@ const SetLine Page4Slope[] = {
                                 {SlopeFormula, 5, "= arcsin b/a ,", 0, CrimsonText},
                                 OwnX(565, RunFont::Body, 5, "где"),
                                 OwnX(598, SlopeFormula, 5, "a, b", 0, CrimsonText),
-                                OwnX(634, RunFont::Body, 5, "- большая  и  малая")}},
+                                OwnX(634, RunFont::Body, 5, "– большая  и  малая")}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = SteppedBody10,

@@ -50,7 +50,7 @@ void DrawPyramid() {
 }
 
 void Given() {
-    SetCaption("    14.101  Сечение  пирамиды  -  равнобедренный  треугольник");
+    SetCaption("    14.101  Сечение  пирамиды  –  равнобедренный  треугольник");
     const double u = 3.6;
     h.Set(A, 50, 250 + 38 * u);
     PointZ[A] = 250;

@@ -302,7 +302,7 @@ const SetLine Page2Lines[] = {
     {470, 470, 260, BlackText, {{RunFont::Body, 0, "по  которой  фронтальная  плоскость  пе-"}}},
     {470, 470, 280, BlackText, {{RunFont::Body, 0, "ресекает сферу  Ф  и вместе с тем ока-"}}},
     {470, 470, 300, BlackText, {{RunFont::Body, 0, "жется  на  фронтальном  следе"}, {RunFont::Symbol, 5, "S.", -2}}},
-    {491, 491, 320, BlackText, {{RunFont::Body, 0, "Решений  -  два."}}},
+    {491, 491, 320, BlackText, {{RunFont::Body, 0, "Решений  –  два."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,

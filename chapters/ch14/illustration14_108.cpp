@@ -326,7 +326,7 @@ const SetLine Page2Lines[] = {
     {470, 470, 320, BlackText, {{RunFont::Body, 0, "плоскость  через"},
                                 {RunFont::Italic, 5, "n"},
                                 {RunFont::Body, 1, ":  она  задаёт  об-"}}},
-    {470, 470, 340, BlackText, {{RunFont::Body, 0, "разующие.  Решений - два."}}},
+    {470, 470, 340, BlackText, {{RunFont::Body, 0, "разующие.  Решений – два."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,

@@ -261,7 +261,7 @@ MORLIN_PAGE("14.112", Page1);
 // clang-format off
 const SetLine Page2Lines[] = {
     {503, 503, 220, BlackText, {{RunFont::Body, 0, "Диагонали ромба совпадают с ося-"}}},
-    {480, 480, 240, BlackText, {{RunFont::Body, 0, "ми  эллипса  -  сечения  цилиндра"}}},
+    {480, 480, 240, BlackText, {{RunFont::Body, 0, "ми  эллипса  –  сечения  цилиндра"}}},
     {480, 480, 260, BlackText, {{RunFont::Body, 0, "плоскостью,  параллельной"}}},
     {480, 480, 280, BlackText, {{RunFont::Symbol, 0, "S", -2},
                                 {RunFont::Body, 4, "и  проходящей  через  точку"},

@@ -45,7 +45,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, ",  если"}}},
     {450, 50, BlackText, {{RunFont::Body, "это очерковые образующие  конуса враще-"}}},
     {450, 70, BlackText, {{RunFont::Body, "ния,  причём"}, {RunFont::Italic, " d", GivenBlue},
-                          {RunFont::Body, " - верхняя  из  них."}}},
+                          {RunFont::Body, " – верхняя  из  них."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -66,7 +66,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Italic2, " c'"}, {RunFont::Body, " (т.к. это горизонтальные"}}},
     {450, 205, BlackText, {{RunFont::Body, "очерковые  образующие  конуса)."}}},
     {470, 225, BlackText, {{RunFont::Body, "Так как прямая"}, {RunFont::Italic2, " b"},
-                           {RunFont::Body, " - горизонталь,  её го-"}}},
+                           {RunFont::Body, " – горизонталь,  её го-"}}},
     {450, 245, BlackText, {{RunFont::Body, "ризонтальная проекция,  как проекция ни-"}}},
     {451, 265, BlackText, {{RunFont::Body, "жней  образующей  конуса,  является бис-"}}},
     {450, 285, BlackText, {{RunFont::Body, "сектрисой  указанного  угла."}}},

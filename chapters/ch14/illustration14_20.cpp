@@ -49,7 +49,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, " принадлежит плоскости"}, {RunFont::Symbol, " S", GivenBlue},
                           {RunFont::Body, ", а"}}},
     {470, 90, BlackText, {{RunFont::Body, "угол при вершине"}, {RunFont::Italic2, " B", GivenBlue},
-                          {RunFont::Body, " - прямой."}}},
+                          {RunFont::Body, " – прямой."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,

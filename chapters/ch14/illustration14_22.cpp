@@ -39,7 +39,7 @@ constexpr Brush FaceBrush = PaleLavenderBrush;
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить равносторонний тре-", BlackText}}},
     {470, 30, BlackText, {{RunFont::Body, "угольник"}, {RunFont::Italic, " ABC", GivenBlue}, {RunFont::Body, ",  если"},
-                          {RunFont::Italic, " n", GivenBlue}, {RunFont::Body, " - биссектриса"}}},
+                          {RunFont::Italic, " n", GivenBlue}, {RunFont::Body, " – биссектриса"}}},
     {470, 50, BlackText, {{RunFont::Body, "угла"}, {RunFont::Italic, " A", GivenBlue},
                           {RunFont::Body, " является линией  наибольшего"}}},
     {470, 70, BlackText, {{RunFont::Body, "наклона плоскости треугольника"}, {RunFont::Italic, " ABC", GivenBlue}}},
@@ -59,14 +59,14 @@ MORLIN_PAGE("14.22", Page1);
 // clang-format off
 const RunLine Page2Runs[] = {
     {470, 140, BlackText, {{RunFont::Body, "Так  как"}, {RunFont::Italic, " n"},
-                           {RunFont::Body, " -  биссектриса  угла"}, {RunFont::Italic, " A"},
+                           {RunFont::Body, " –  биссектриса  угла"}, {RunFont::Italic, " A"},
                            {RunFont::Body, ",  то"}}},
     {460, 160, BlackText, {{RunFont::Italic, "BC"}, {RunFont::SymbolBody, " ^"}, {RunFont::Italic, " n"},
                            {RunFont::Body, ",  а  так как"}, {RunFont::Italic, " n"},
-                           {RunFont::Body, " -  линия  наиболь-"}}},
+                           {RunFont::Body, " –  линия  наиболь-"}}},
     {460, 180, BlackText, {{RunFont::Body, "шего наклона треугольника к плоскости"}}},
     {460, 200, BlackText, {{RunFont::Body, "проекций  П"}, {RunFont::Index2, "2"}, {RunFont::Body, ",  то"},
-                           {RunFont::Italic, " BC"}, {RunFont::Body, " -  фронталь."}}},
+                           {RunFont::Italic, " BC"}, {RunFont::Body, " –  фронталь."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,

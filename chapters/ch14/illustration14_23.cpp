@@ -100,7 +100,7 @@ const RunLine Page5Runs[] = {
     {460, 235, BlackText, {{RunFont::Body, "3) возвращая треугольник в исходное по-"}}},
     {480, 255, BlackText, {{RunFont::Body, "ложение,  находим  его  горизонталь-"}}},
     {480, 275, BlackText, {{RunFont::Body, "ную проекцию."}}},
-    {460, 305, GivenBlue, {{RunFont::Body, "Решений  -  два  варианта"}}},
+    {460, 305, GivenBlue, {{RunFont::Body, "Решений  –  два  варианта"}}},
 };
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,

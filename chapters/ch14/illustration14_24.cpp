@@ -87,7 +87,7 @@ const RunLine Page4Runs[] = {
     {480, 235, BlackText, {{RunFont::Body, "тали,  то"}, {RunFont::Italic, " C'D'"}, {RunFont::Symbol, " ^"},
                            {RunFont::Italic, " A'B'"}, {RunFont::Body, " и"}, {RunFont::Italic, " |C'D'| = |CD|"}}},
     {600, 260, BlackText, {{RunFont::Italic, "=>  C'  =>  C''."}}},
-    {585, 280, BlackText, {{RunFont::Body, "Решений - два варианта."}}},
+    {585, 280, BlackText, {{RunFont::Body, "Решений – два варианта."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,

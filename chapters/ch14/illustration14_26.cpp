@@ -119,7 +119,7 @@ const RunLine Page4Runs[] = {
     {460, 410, BlackText, {{RunFont::Body, "проекций, переводим"}, {RunFont::Italic, " AC"},
                            {RunFont::Body, " в проецирую-"}}},
     {460, 430, BlackText, {{RunFont::Body, "щее положение, а плоскость"}, {RunFont::Symbol, " G"},
-                           {RunFont::Body, " -  в поло-"}}},
+                           {RunFont::Body, " –  в поло-"}}},
     {460, 450, BlackText, {{RunFont::Body, "жение  уровня.  Воспроизведя  здесь  вы-"}}},
     {460, 470, BlackText, {{RunFont::Body, "шеуказанную  окружность  радиуса"}, {RunFont::Italic, " |AO|"}}},
     {460, 490, BlackText, {{RunFont::Body, "и прямую"}, {RunFont::Italic, " m"}, {RunFont::Body, ",  находим  вершину"},

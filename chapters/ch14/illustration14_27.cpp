@@ -84,7 +84,7 @@ MORLIN_PAGE("14.27", Page3);
 const RunLine Page4Runs[] = {
     {440, 230, BlackText, {{RunFont::Body, "3)  по  условиям  задачи,  представленным"}}},
     {460, 250, BlackText, {{RunFont::Body, "на  чертеже,  вторая  диагональ  квадра-"}}},
-    {460, 270, BlackText, {{RunFont::Body, "та  -  горизонталь  плоскости"}, {RunFont::Symbol, " S"},
+    {460, 270, BlackText, {{RunFont::Body, "та  –  горизонталь  плоскости"}, {RunFont::Symbol, " S"},
                            {RunFont::Body, ",  прохо-"}}},
     {460, 290, BlackText, {{RunFont::Body, "дящая  через  точку"}, {RunFont::Italic, " O"}, {RunFont::Body, ":"}}},
     {460, 315, BlackText, {{RunFont::Italic, "O'B' || h',  | O'B' | = | AO |,  O''B'' || h''"}}},

@@ -80,7 +80,7 @@ const RunLine Page3Runs[] = {
     {450, 210, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " f'"}, {RunFont::Bar}, {RunFont::Italic, " =>"},
                            {RunFont::Body, " 1'"}, {RunFont::Bar}, {RunFont::Index2, "1"}, {RunFont::Body, " =>  1'"},
                            {RunFont::Italic, " =>  f'"}}},
-    {480, 240, BlackText, {{RunFont::Body, "В общем случае решений  -  два,  так"}}},
+    {480, 240, BlackText, {{RunFont::Body, "В общем случае решений  –  два,  так"}}},
     {450, 260, BlackText, {{RunFont::Body, " как  биссектрисы  две."}}},
 };
 // clang-format on

@@ -41,7 +41,7 @@ const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 const RunLine Page1Runs[] = {
     {448, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти горизонтальную проекцию", BlackText}}},
     {460, 30, BlackText, {{RunFont::Body, "угла"}, {RunFont::Italic, " ABC", GivenBlue}, {RunFont::Body, ",  если"},
-                          {RunFont::Italic, " a", GivenBlue}, {RunFont::Body, " -  его  биссектриса."}}},
+                          {RunFont::Italic, " a", GivenBlue}, {RunFont::Body, " –  его  биссектриса."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,

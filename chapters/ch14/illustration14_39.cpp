@@ -62,7 +62,7 @@ const RunLine Page2[] = {
     {495, 145, BlackText, {{RunFont::Body, "На  плоскость  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "4"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, "f"},
                            {RunFont::Body, "  этот  цилиндр"}}},
     {466, 165, BlackText, {{RunFont::Body, "проецируется  в  окружность,  центр"}}},
-    {467, 185, BlackText, {{RunFont::Body, "которой  -  проекция  фронтали."}}},
+    {467, 185, BlackText, {{RunFont::Body, "которой  –  проекция  фронтали."}}},
 };
 // clang-format on
 

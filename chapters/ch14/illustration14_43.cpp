@@ -56,7 +56,7 @@ const RunLine Page2[] = {
                           {RunFont::Body, "  лежит  на  эллиптическом"}}},
     {450, 85, BlackText, {{RunFont::Body, "цилиндре  Ф  с  осью  "}, {RunFont::Italic, "f"},
                           {RunFont::Body, ",  основание"}}},
-    {450, 105, BlackText, {{RunFont::Body, "которого  -  окружность  радиуса  "}, {RunFont::Italic, "R ="},
+    {450, 105, BlackText, {{RunFont::Body, "которого  –  окружность  радиуса  "}, {RunFont::Italic, "R ="},
                            {RunFont::Body, " 20."}}},
 };
 // clang-format on
@@ -82,7 +82,7 @@ const RunLine Page4[] = {
                            {RunFont::Italic, " A  =>  B"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " f"}}},
     {558, 265, BlackText, {{RunFont::Italic, "h"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " A"}, {RunFont::Index, "1"}, {RunFont::Italic, "  =>  B"}, {RunFont::Index, "1"}, {RunFont::Symbol, " О "},
                            {RunFont::Italic, " f"}}},
-    {650, 285, BlackText, {{RunFont::Body, "-  два  решения"}}},
+    {650, 285, BlackText, {{RunFont::Body, "–  два  решения"}}},
 };
 // clang-format on
 

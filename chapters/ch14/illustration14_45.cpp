@@ -77,7 +77,7 @@ const RunLine Page3[] = {
 const RunLine Page4[] = {
     {507, 270, BlackText, {{RunFont::Body, "2)  Центр  касательной  окружности"}}},
     {507, 290, BlackText, {{RunFont::Body, "лежит  на  пересечении  биссектрис."}}},
-    {550, 315, BlackText, {{RunFont::Body, "Решений - четыре."}}},
+    {550, 315, BlackText, {{RunFont::Body, "Решений – четыре."}}},
 };
 
 // The statement ends in its separator, drawn to the window's edge.

@@ -69,10 +69,10 @@ const RunLine Page3[] = {
 // clang-format off
 const RunLine Page4[] = {
     {455, 160, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "5"}, {RunFont::Symbol, " || S"}, {RunFont::Italic, "  =>  "}, {RunFont::Italic, "A'"}, {RunFont::Bar}, {RunFont::Italic, ","},
-                           {RunFont::Italic, "  B'"}, {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, "  m'"}, {RunFont::Bar}, {RunFont::Body, "  -  параллель"}}},
+                           {RunFont::Italic, "  B'"}, {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, "  m'"}, {RunFont::Bar}, {RunFont::Body, "  –  параллель"}}},
     {725, 180, BlackText, {{RunFont::Body, "сферы"}}},
     {455, 210, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "k'"}, {RunFont::Bar}, {RunFont::Index2, "1"}, {RunFont::Italic, ",  "}, {RunFont::Italic, "k'"}, {RunFont::Bar}, {RunFont::Index2, "2"},
-                           {RunFont::Body, "  -  искомые  касательные"}}},
+                           {RunFont::Body, "  –  искомые  касательные"}}},
     {600, 230, BlackText, {{RunFont::Body, "(два варианта)"}}},
 };
 // clang-format on

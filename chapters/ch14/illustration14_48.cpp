@@ -48,7 +48,7 @@ const RunLine Page1[] = {
 // clang-format off
 const RunLine Page2[] = {
     {482, 80, BlackText, {{RunFont::Body, "Прямая  "}, {RunFont::Italic, "b"},
-                          {RunFont::Body, "  -  линия  пересечения"}}},
+                          {RunFont::Body, "  –  линия  пересечения"}}},
     {450, 100, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "G"},
                            {RunFont::Body, ",  проходящей  через  точку"}}},
     {450, 120, BlackText, {{RunFont::Italic, "K = a"}, {RunFont::Symbol, " З S"},

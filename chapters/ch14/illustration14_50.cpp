@@ -54,7 +54,7 @@ const RunLine Page1[] = {
 
 // clang-format off
 const RunLine Page2[] = {
-    {478, 80, BlackText, {{RunFont::Body, "Искомая  точка  -  точка  пересечения"}}},
+    {478, 80, BlackText, {{RunFont::Body, "Искомая  точка  –  точка  пересечения"}}},
     {450, 100, BlackText, {{RunFont::Body, "прямой  "}, {RunFont::Italic, "a"},
                            {RunFont::Body, "  с  биссекторной  плоскостью"}}},
     {450, 120, BlackText, {{RunFont::Body, "двугранного  угла  между  "}, {RunFont::Symbol, "S"},
@@ -67,7 +67,7 @@ const RunLine Page2[] = {
     {450, 215, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "n"}, {RunFont::Symbol, " = S"}, {RunFont::Index2, "1"}, {RunFont::Symbol, " З G"}, {RunFont::Index2, "1"}, {RunFont::Italic, "  (n' ="},
                            {RunFont::Symbol, " S"}, {RunFont::Italic, "'"}, {RunFont::Index2, "1"}, {RunFont::Italic, ",  n'' ="}, {RunFont::Symbol, " G"}, {RunFont::Italic, "''"}, {RunFont::Index2, "1"}, {RunFont::Italic, ")"}}},
     {450, 240, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Symbol, "W ("}, {RunFont::Italic, "m || n"},
-                           {RunFont::Symbol, ")"}, {RunFont::Body, "  -  биссекторная  плоскость;"}}},
+                           {RunFont::Symbol, ")"}, {RunFont::Body, "  –  биссекторная  плоскость;"}}},
     {450, 265, BlackText, {{RunFont::Body, "5)  "}, {RunFont::Italic, "k"}, {RunFont::Symbol, " = W З L"},
                            {RunFont::Italic, "  ("}, {RunFont::Symbol, "L"}, {RunFont::Italic, "'' = a'')"}}},
     {450, 290, BlackText, {{RunFont::Body, "6)  "}, {RunFont::Italic, "K = k"}, {RunFont::Symbol, " З "},

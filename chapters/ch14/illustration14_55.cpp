@@ -37,7 +37,7 @@ constexpr int StepCount = 17;
 const RunLine Page1[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Symbol, " S ("}, {RunFont::Italic, "a, B"}, {RunFont::Symbol, ") ^ G ("}, {RunFont::Italic, "b, f"}, {RunFont::Symbol, ")"}, {RunFont::Body, ";  точки  ", BlackText},
                           {RunFont::Italic, "A"}, {RunFont::Body, "  и  ", BlackText}, {RunFont::Italic, "B"}}},
-    {450, 32, BlackText, {{RunFont::Body, "-  общие.  Найти  проекции  "},
+    {450, 32, BlackText, {{RunFont::Body, "–  общие.  Найти  проекции  "},
                           {RunFont::Italic, "B',  a',  f''.", GivenBlue}}},
 };
 // clang-format on

@@ -55,8 +55,8 @@ const RunLine Page2[] = {
 const RunLine Page3[] = {
     {490, 240, NoteBlue, {{RunFont::Body, "Если  горизонтали  двух  взаимно"}}},
     {455, 260, NoteBlue, {{RunFont::Body, "перпендикулярных  плоскостей  перпен-"}}},
-    {455, 280, NoteBlue, {{RunFont::Body, "дикулярны,  а  одна  из  плоскостей  -"}}},
-    {455, 300, NoteBlue, {{RunFont::Body, "общего  положения,  то  другая  -  гори-"}}},
+    {455, 280, NoteBlue, {{RunFont::Body, "дикулярны,  а  одна  из  плоскостей  –"}}},
+    {455, 300, NoteBlue, {{RunFont::Body, "общего  положения,  то  другая  –  гори-"}}},
     {455, 320, NoteBlue, {{RunFont::Body, "зонтально  проецирующая."}}},
 };
 

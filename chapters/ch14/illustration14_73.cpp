@@ -28,7 +28,7 @@ constexpr Pen OutsidePen = DashedPen(Red);
 constexpr Pen RedSectionPen = ThickPen(Red);
 
 void Given() {
-    SetCaption("    14.73  Сечение  -  ромб");
+    SetCaption("    14.73  Сечение  –  ромб");
     const double u = 4.1;        // design units per unit of the construction
     const double edge = 35 * u;  // the trihedral angle's edges from BackLeft
     PointX[BackLeft] = LeftX, PointX[BackRight] = LeftX + edge, PointX[FrontTop] = PointX[BackLeft];

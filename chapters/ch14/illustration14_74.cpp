@@ -26,7 +26,7 @@ double PlanSlopeAB;   // A'B', to which h' is perpendicular
 constexpr Pen DashedHeightPen = DashedPen(Red);
 
 void Given() {
-    SetCaption("    14.74  Сечение призмы  -  равнобедренный  треугольник");
+    SetCaption("    14.74  Сечение призмы  –  равнобедренный  треугольник");
     const double k = 2.8;  // design units per unit of the construction
     PointX[EC] = LeftX, PointY[EC] = AxisY + 70 * k, PointZ[EC] = AxisY;
     PointX[EB] = LeftX + 60 * k, PointY[EB] = PointY[EC] - 45 * k, PointZ[EB] = AxisY;

@@ -25,7 +25,7 @@ double PlanSlopeAB;   // A'B', to which h' is perpendicular
 
 
 void Given() {
-    SetCaption("    14.75  Сечение призмы  -  прямоугольный  треугольник");
+    SetCaption("    14.75  Сечение призмы  –  прямоугольный  треугольник");
     const double k = 3.1;  // design units per unit of the construction
     PointX[EA] = LeftX, PointY[EA] = AxisY + 42 * k, PointZ[EA] = AxisY;
     PointX[EB] = LeftX + 60 * k, PointY[EB] = PointY[EA] + 20 * k, PointZ[EB] = AxisY;

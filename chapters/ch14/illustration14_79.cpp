@@ -45,7 +45,7 @@ const RunLine Page1Runs[] = {
     {465, 30, BlackText, {{RunFont::Body, "угольную  пирамиду"}, {RunFont::Italic, " ABCDS", GivenBlue},
                           {RunFont::Body, " высотой"}}},
     {465, 50, GivenBlue, {{RunFont::Body, "60"}, {RunFont::Body, ",  если", BlackText}, {RunFont::Italic, " O"},
-                          {RunFont::Body, " - центр основания,  а  реб-", BlackText}}},
+                          {RunFont::Body, " – центр основания,  а  реб-", BlackText}}},
     {465, 70, BlackText, {{RunFont::Body, "ро"}, {RunFont::Italic, " AB", GivenBlue},
                           {RunFont::Body, " принадлежит  прямой"}, {RunFont::Italic, " a .", GivenBlue}}},
 };

@@ -30,7 +30,7 @@ const Drawing front(DesignUnits, PointX, PointZ);
 const RunLine Page1Runs[] = {
     {470, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти  вторую  проекцию  от-", BlackText}}},
     {480, 30, BlackText, {{RunFont::Body, "резка"}, {RunFont::Italic, " NA", GivenBlue}, {RunFont::Body, ",  если"},
-                          {RunFont::Italic, " NA", GivenBlue}, {RunFont::Body, " - перпендикуляр"}}},
+                          {RunFont::Italic, " NA", GivenBlue}, {RunFont::Body, " – перпендикуляр"}}},
     {480, 50, BlackText, {{RunFont::Body, "к  плоскости,  касательной  к  данно-"}}},
     {480, 70, BlackText, {{RunFont::Body, "му  конусу"}, {RunFont::Body, " Ф.", GivenBlue}}},
 };

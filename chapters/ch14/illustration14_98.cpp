@@ -303,7 +303,7 @@ const SetLine Page2Lines[] = {
     {468, 468, 140, BlackText, {{RunFont::Body, 0, "сти  угла."}}},
     {468, 468, 165, BlackText, {{RunFont::Body, 0, "1)"},
                                 {RunFont::Italic, 10, "| AD | = | AB |  =>  b"},
-                                {RunFont::Body, 6, "- биссектриса"}}},
+                                {RunFont::Body, 6, "– биссектриса"}}},
     {468, 468, 190, BlackText, {{RunFont::Body, 0, "2)"},
                                 {RunFont::Italic, 10, "A"},
                                 {RunFont::Symbol, 4, "О", -2},

@@ -355,7 +355,7 @@ const SetLine Page2Lines[] = {
     {485, 485, 200, BlackText, {{RunFont::Body, 0, "Точка"},
                                 {RunFont::Italic, 5, "A =  n"},
                                 {RunFont::Symbol, 4, "З F", -2},
-                                {RunFont::Body, 5, "-  искомая"}}},
+                                {RunFont::Body, 5, "–  искомая"}}},
     {485, 485, 220, BlackText, {{RunFont::Body, 0, "ближайшая  к  прямой  точка."}}},
     // Item 1: the plane's edge and its bar, then the centre on П4 with its bar.
     {485, 485, 245, BlackText, {{RunFont::Body, 0, "1)"},

@@ -91,7 +91,7 @@ MORLIN_PAGE("14.60", Page2);
 const TextLine Page3Lines[] = {
     {700, 315, "вращения"},
     {500, 340, "3)"},
-    {500, 365, "4) 1, 2  - точки пересечения парал-"},
+    {500, 365, "4) 1, 2  – точки пересечения парал-"},
     {523, 385, "лели параболоида с прямой"},
 };
 // clang-format off
@@ -128,7 +128,7 @@ const SetLine Page3Outline[] = {
     {523, 523, 295, BlackText, {{RunFont::Symbol, 0, "F"},
                                 {RunFont::Italic, 1, "''"},
                                 BarOverRuns(2, 1),
-                                {RunFont::Body, 5, "- очертание  параболоида"}}},
+                                {RunFont::Body, 5, "– очертание  параболоида"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,

@@ -77,7 +77,7 @@ constexpr SetFont Page2Sign = {Ch14Greek, Symbol, Regular};
 const SetLine Page2Items[] = {
     {490, 490, 230, BlackText, {{RunFont::Body, 0, "2)"},
                                 OwnX(518, RunFont::Italic, 5, "R = | OB |"),
-                                {RunFont::Body, 5, "-  радиус сферы  Ф"}}},
+                                {RunFont::Body, 5, "–  радиус сферы  Ф"}}},
     {490, 490, 255, BlackText, {{RunFont::Body, 0, "3)"},
                                 OwnX(518, Page2Sign, 5, "P", -1),
                                 {RunFont::Index, 0.5, "4", 9},

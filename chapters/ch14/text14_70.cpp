@@ -52,7 +52,7 @@ const NameInLine Page2Flow[] = {
     {1, nullptr, 'S', "^"},
     {1, nullptr, 'I', "A''B'',"},
     {2, "то", 'I', "ED"},
-    {2, nullptr, 'P', "-  фронталь.  Искомая  точка"},
+    {2, nullptr, 'P', "–  фронталь.  Искомая  точка"},
     {2, nullptr, 'I', "C"},
     {4, "", 'I', "ED"},
     {4, nullptr, 'P', "со  сферой  Ф ("},

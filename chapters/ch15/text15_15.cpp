@@ -92,7 +92,7 @@ const RunLine Page5Runs[] = {
                           {RunFont::Body, " с центром в точке 6 и опишем во-"}}},
     {406, 50, BlackText, {{RunFont::Body, "круг неё половину квадрата.  Проводя радиусы,  мо-"}}},
     {406, 70, BlackText, {{RunFont::Body, "жем получить (см. 15.13)  любое  количество  точек"}}},
-    {406, 90, BlackText, {{RunFont::Body, "эллипса - перспективы окружности."}}},
+    {406, 90, BlackText, {{RunFont::Body, "эллипса – перспективы окружности."}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Banded12Height(19, 19, 20, 19),

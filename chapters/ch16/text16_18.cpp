@@ -131,9 +131,9 @@ MORLIN_PAGE("16.18", Page6);
 const RunLine Page7Runs[] = {
     {400, 140, BlackText, {{RunFont::Body, "Если источник света находится"}}},
     {390, 160, BlackText, {{RunFont::Body, "позади зрителя, задают его мнимые"}}},
-    {390, 180, BlackText, {{RunFont::Body, "перспективу и вторичную проекцию: луч  "}, {RunFont::Italic, "(L ) - A"}}},
+    {390, 180, BlackText, {{RunFont::Body, "перспективу и вторичную проекцию: луч  "}, {RunFont::Italic, "(L ) – A"}}},
     {390, 200, BlackText, {{RunFont::Body, "и его проекция  "}, {RunFont::Italic, "(L"}, {RunFont::Index, "1"},
-                           {RunFont::Italic, ") - A"}, {RunFont::Index, "1"}, {RunFont::Body, "  дают тень точки  "},
+                           {RunFont::Italic, ") – A"}, {RunFont::Index, "1"}, {RunFont::Body, "  дают тень точки  "},
                            {RunFont::Italic, "A ."}}},
 };
 // clang-format on

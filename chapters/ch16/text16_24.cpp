@@ -51,7 +51,7 @@ const RunLine Page2Runs[] = {
                    {RunFont::Body, " параллельна ему, т. е."}}},
     {430, 220, K, {{RunFont::Body, "направлена в соответствующую точку схода."}}},
     {430, 240, K, {{RunFont::Body, "Там, где это направление встретит луч"}}},
-    {430, 260, K, {{RunFont::Italic, "L - H"}, {RunFont::Body, ", лежит точка тени "}, {RunFont::Italic, "H*."}}},
+    {430, 260, K, {{RunFont::Italic, "L – H"}, {RunFont::Body, ", лежит точка тени "}, {RunFont::Italic, "H*."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody,
