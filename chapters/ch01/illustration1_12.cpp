@@ -693,8 +693,8 @@ const FormulaPiece Page2Names[] = {
     {521, 300, false, "m, k", 4},
 };
 const FormulaPiece Page2Symbols[] = {
-    {615, 280, true, "S ("}, {693, 280, true, ") ,  S (", 0}, {776, 280, true, "),", 1},
-    {405, 300, false, "S ("}, {478, 300, false, ") ,  S (", 2}, {557, 300, false, ")", 3},
+    {615, 280, true, "S ("}, {693, 280, true, "),  S (", 0}, {776, 280, true, "),", 1},
+    {405, 300, false, "S ("}, {478, 300, false, "),  S (", 2}, {557, 300, false, ")", 3},
 };
 // clang-format on
 // Design units between the words and the first formula, between a bracket

@@ -384,7 +384,7 @@ MORLIN_PAGE("1.2", Page4);
 
 const TextLine Page5Lines[] = {
     {415, 111, "Проекции параллельных прямых параллельны"},
-    {480, 134, "  AB | | CD => A' B' | | C' D' ."},
+    {480, 134, "  AB | | CD => A' B' | | C' D'."},
 };
 const PageDescription Page5 = {.height = Body, .colour = BlackText, .lines = Page5Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page5);
@@ -410,7 +410,7 @@ const TextLine Page8Lines[] = {
     {413, 63, "Если отрезок параллелен плоскости проекций,"},
     {400, 86, "то при параллельном проецировании его длина"},
     {400, 109, "сохраняется"},
-    {480, 132, "AB | | П => | AB | = | A' B' | ."},
+    {480, 132, "AB | | П => | AB | = | A' B' |."},
     {413, 155, "Это верно как для косоугольного, так и для"},
     {400, 178, "ортогонального проецирования."},
 };
@@ -424,7 +424,7 @@ MORLIN_PAGE("1.2", Page8);
 const TextLine Page9Lines[] = {
     {415, 63, "Прямой угол сохраняется при ортогональном"},
     {390, 86, "проецировании, если одна из сторон угла парал-"},
-    {390, 109, "лельна плоскости проекций :"},
+    {390, 109, "лельна плоскости проекций:"},
 };
 // "если s̄ ⊥ П и AB || П, то ∠ABC = 90° <=> ∠A'B'C' = 90°": the vector bar
 // over the s, the signs of the perpendicular and of the angles and the
@@ -433,7 +433,7 @@ constexpr SetRun AngleSign = SignRun(SignShape::Angle, 8, 18, 16);
 // clang-format off
 const SetLine Page9Relations[] = {
     {420, 420, 132, BlackText, {{RunFont::Body, 0, "если"}, {RunFont::Body, 12, "s"}, BarOverLetters(0, 1, 3.5),
-                                SignRun(SignShape::Perpendicular, 5, 14, 16), {RunFont::Body, 5, "П  и  AB | | П ,  то"}}},
+                                SignRun(SignShape::Perpendicular, 5, 14, 16), {RunFont::Body, 5, "П  и  AB | | П,  то"}}},
     {446, 422, 155, BlackText, {AngleSign, {RunFont::Body, 4, "ABC = 90"}, DegreeRing(4, 5),
                                 {RunFont::Body, 14, "<=>"}, AngleSign, {RunFont::Body, 4, "A' B' C' = 90"},
                                 DegreeRing(4, 5)}},

@@ -350,11 +350,11 @@ MORLIN_PAGE("1.9", Page4);
 const TextLine Page1Lines[] = {
     {428, 320, "Так как одноименные проецирующие прямые"},
     {406, 343, "перпендикулярны одной и той же координатной"},
-    {390, 366, "плоскости, то они всегда параллельны :"},
+    {390, 366, "плоскости, то они всегда параллельны:"},
     {390, 458, "К примеру,  все  горизонтально - проецирующие"},
-    {390, 481, "прямые  параллельны между собой ( но горизон-"},
+    {390, 481, "прямые  параллельны между собой (но горизон-"},
     {389, 504, "тально - проецирующая прямая перпендикулярна"},
-    {390, 527, "фронтально - проецирующей прямой ) ."},
+    {390, 527, "фронтально - проецирующей прямой)."},
 };
 const PageDescription Page1 = {.height = FixedHeight(21),
                                .colour = BlackText,
@@ -367,7 +367,7 @@ const TextLine Page2Lines[] = {
     {385, 343, "ной и той же  координатной плоскости.  Поэтому"},
     {385, 366, "они  параллельны  между  собой  тогда  и  только"},
     {385, 389, "тогда,  когда параллельны их проекции на эту ко-"},
-    {385, 412, "ординатную  плоскость :"},
+    {385, 412, "ординатную  плоскость:"},
 };
 const TextLine Page2Formulas[] = {
     {485, 435, "h'  | | h'  <=>  h  | | h"},
@@ -391,7 +391,7 @@ const TextLine Page5Lines[] = {
     {375, 394, "лельны между собой изображения этих отрезков:"},
 };
 const TextLine Page5Formulas[] = {
-    {390, 420, "A ' B ' | | C ' D ' ,  A ' ' B ' ' | | C ' ' D ' '  <=> AB | | CD"},
+    {390, 420, "A ' B ' | | C ' D ',  A ' ' B ' ' | | C ' ' D ' '  <=> AB | | CD"},
     {390, 445, "A ' ' ' B ' ' ' | | C ' ' ' D ' ' ',  A ' ' B ' ' | | C ' ' D ' ' <=>"},
     {650, 465, "<=> AB | | CD"},
 };
@@ -421,8 +421,8 @@ void Text1_9Page1() {
         const double y = 389 + 23 * k;
         const Pt row = Sketch.At(Pt{490, y});
         const double lettersX = Trunc(row.x);
-        PrintPiece(letters, lettersX, row.y, "a , b");
-        const double signX = TextInk(letters, lettersX, "a , b").right + gap;
+        PrintPiece(letters, lettersX, row.y, "a, b");
+        const double signX = TextInk(letters, lettersX, "a, b").right + gap;
         Select(ThinPen(Black));
         PageSign(SignShape::Perpendicular, letters, row.y, signX, Sketch.At(Pt{490, y + 16}).y, 15);
         const double planeX = Trunc(signX + signSize + gap - TextInk(body, 0, "П").left);

@@ -47,7 +47,7 @@ constexpr StatementPiece Q1Row3[] = {
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q1Row4[] = {
-    {100, -2, Sign, "Р"}, {123, 0, Italic, "( A' A'' , OX ) ="}, {270, 0, Italic, "90"}};
+    {100, -2, Sign, "Р"}, {123, 0, Italic, "(A' A'', OX) ="}, {270, 0, Italic, "90"}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q1Row5[] = {

@@ -115,14 +115,14 @@ const TextLine Formula2Number[] = {{447, 349, "1)"}};
 const TextLine Formula2Line[] = {{475, 350, "h"}};
 const TextLine Formula2Plane[] = {{492, 348, "М"}};
 // clang-format off
-const TextLine Formula2Words[] = {{515, 350, "пл. ABC ,"}};
+const TextLine Formula2Words[] = {{515, 350, "пл. ABC,"}};
 // clang-format on
 
 const TextLine Formula3Number[] = {{447, 424, "2)"}};
 const TextLine Formula3Line[] = {{475, 425, "f"}};
 const TextLine Formula3Plane[] = {{492, 423, "М"}};
 // clang-format off
-const TextLine Formula3Words[] = {{515, 425, "пл. ABC ,"}};
+const TextLine Formula3Words[] = {{515, 425, "пл. ABC,"}};
 // clang-format on
 
 // The formulas' second and third rows: the sign of the perpendicular after
@@ -138,12 +138,12 @@ constexpr SetRun Difference = SignRun(SignShape::Triangle, 0, 10, 15);
 const SetLine Formula2Rows[] = {
     {475, 475, 373, BlackText, {{Names, 0, "M' N'"}, Perpendicular, {Names, 6, "h'  =>  M'' N'',"}}},
     {475, 476, 396, BlackText, {Difference, {Names, 3, "z  =>"}, {Angle, 8, "a = Р", -3},
-                                {Names, 2, "( пл. ABC, П"}, {Index, 0, "1", 7}, {Names, 1, ") ."}}},
+                                {Names, 2, "(пл. ABC, П"}, {Index, 0, "1", 7}, {Names, 1, ")."}}},
 };
 const SetLine Formula3Rows[] = {
     {475, 475, 448, BlackText, {{Names, 0, "K'' L''"}, Perpendicular, {Names, 6, "f''  =>  K' L',"}}},
     {475, 476, 471, BlackText, {Difference, {Names, 3, "y  =>"}, {Angle, 8, "b = Р", -3},
-                                {Names, 2, "( пл. ABC, П"}, {Index, 0, "2", 7}, {Names, 1, ") ."}}},
+                                {Names, 2, "(пл. ABC, П"}, {Index, 0, "2", 7}, {Names, 1, ")."}}},
 };
 // clang-format on
 

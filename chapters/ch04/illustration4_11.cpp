@@ -59,8 +59,8 @@ const TextLine Page1Lines[] = {
 };
 // a ⊥ Σ(f, h) <=> a' ⊥ h', a'' ⊥ f'': the left side at its place, the
 // right side after the measured arrow, then the signs.
-const TextLine Page1FormulaLeft[] = {{462, 329, "a"}, {528, 329, "f , h"}};
-const TextLine Page1FormulaRight[] = {{619, 329, "a'"}, {660, 329, "h' ,  a''"}, {744, 329, "f '' ."}};
+const TextLine Page1FormulaLeft[] = {{462, 329, "a"}, {528, 329, "f, h"}};
+const TextLine Page1FormulaRight[] = {{619, 329, "a'"}, {660, 329, "h',  a''"}, {744, 329, "f ''."}};
 const TextLine Page1Signs[] = {{496, 327, "S ("}, {560, 327, ")  <=>"}};
 const PageBlock Page1Formula[] = {
     {.height = FixedHeight(22), .colour = BlackText, .lines = Page1FormulaLeft, .style = Italic},
@@ -71,7 +71,7 @@ const TextLine Page3Lines[] = {
     {450, 466, "горизонтали  плоскости,  которые  стро-"},
     {450, 489, "им  сначала;  затем  из  A  восставим  a:"},
 };
-const TextLine Page3Formula[] = {{619, 514, "a'"}, {660, 514, "h' ,  a''"}, {744, 514, "f '' ."}};
+const TextLine Page3Formula[] = {{619, 514, "a'"}, {660, 514, "h',  a''"}, {744, 514, "f ''."}};
 // clang-format off
 const TextLine Page5Lines[] = {
     {470, 420, "Прямая  перпендикулярна  плоскости"},

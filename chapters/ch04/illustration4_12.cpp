@@ -77,7 +77,7 @@ const SetLine Page2SetLines[] = {
                                 {RunFont::Body, 5, "Через прямую m провести плос-"}}},
     {475, 475, 375, BlackText, {{SetFont(TwoLevelHeight(21, 20), Times, Regular), 0, "Плоскость"},
                                 {SetFont(FixedHeight(25), Symbol, Regular), 10, "S", -3},
-                                {SetFont(FixedHeight(22), Times, Italic), 1, "( m,  n )", -2},
+                                {SetFont(FixedHeight(22), Times, Italic), 1, "(m,  n)", -2},
                                 {SetFont(TwoLevelHeight(21, 20), Times, Regular), 10, "перпендикуляр-"}}},
 };
 // clang-format on

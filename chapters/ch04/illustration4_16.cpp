@@ -29,7 +29,7 @@ void LinkOf(int i) {
     Line(front.At(i), plan.At(i));
 }
 
-const TextLine Page1Lines[] = {{475, 53, "взаимную  перпендикулярность ."}};
+const TextLine Page1Lines[] = {{475, 53, "взаимную  перпендикулярность."}};
 const TextLine Page2Lines[] = {
     {557, 87, "Через  любую  точку"},
     {475, 110, "одной  из  прямых  проводим  плос-"},
@@ -77,7 +77,7 @@ const PageDescription Page2 = {.height = FixedHeight(23),
 MORLIN_PAGE("4.16", Page2);
 
 const SetLine Page3SetLines[] = {
-    {475, 475, 283, BlackText, {{RunFont::Body, 0, "связи  с  проекциями"}, {Name, 10, "( S',  S'' )", -1}}},
+    {475, 475, 283, BlackText, {{RunFont::Body, 0, "связи  с  проекциями"}, {Name, 10, "(S',  S'')", -1}}},
 };
 const PageDescription Page3 = {.height = FixedHeight(21.5),
                                .colour = BlackText,

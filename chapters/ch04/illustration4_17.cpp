@@ -55,7 +55,7 @@ const TextLine Page1Heading[] = {{455, 30, "Задача:"}};
 const SetLine Page1Lines[] = {
     {523, 523, 30, BlackText, {{Words, 0, "Через  данную точку"}, {Letter, 10, "A", -1}, {Words, 10, "про-"}}},
     {455, 455, 53, BlackText, {{Words, 0, "вести  перпендикуляр  к"}, {Letter, 10, "m"}, {Words, 10, "и"},
-                               {Letter, 10, "h .", -1}}},
+                               {Letter, 10, "h.", -1}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = FixedHeight(23),

@@ -56,8 +56,8 @@ const SetLine Page2SetLines[] = {
     {460, 460, 202, BlackText, {{Words, 0, "противолежащий углу"}, {Words, 5, "30"}, RingRun(2, 5),
                                 {Words, 1, ", равен"}, {Name, 5, "| A f |"}}},
     {460, 460, 225, BlackText, {{Words, 0, "– расстоянию от точки"}, {Name, 5, "A"}, {Words, 5, "до фронтали"},
-                                {Name, 5, "f ."}}},
-    {460, 460, 248, BlackText, {{Words, 0, "Гипотенуза равна"}, {Name, 5, "2 | A f | ."}}},
+                                {Name, 5, "f."}}},
+    {460, 460, 248, BlackText, {{Words, 0, "Гипотенуза равна"}, {Name, 5, "2 | A f |."}}},
 };
 // clang-format on
 
@@ -143,8 +143,8 @@ const TextLine Page3Perp[] = {{575, 301, "^"}};
 // clang-format off
 const SetLine Page3SetLines[] = {
     {485, 485, 280, BlackText, {{Words, 0, "Из точки"}, {Name, 5, "A"}, {Words, 5, "опустить перпендикуляр"}}},
-    {485, 485, 413, BlackText, {{Name, 0, "R = 2 | A B |"}, {Words, 5, "с центром в точке"}, {Name, 5, "A ."}}},
-    {485, 485, 491, BlackText, {{Words, 0, "проецирующую плоскость через"}, {Name, 5, "f ."}}},
+    {485, 485, 413, BlackText, {{Name, 0, "R = 2 | A B |"}, {Words, 5, "с центром в точке"}, {Name, 5, "A."}}},
+    {485, 485, 491, BlackText, {{Words, 0, "проецирующую плоскость через"}, {Name, 5, "f."}}},
 };
 // clang-format on
 // Each page opens with its heading (or its items' numbers) in blue; the

@@ -136,7 +136,7 @@ const TextLine Page4Lines[] = {
 const TextLine Page4Italic[] = {
     {514, 373, "a"},
     {537, 373, "a''"},
-    {585, 373, "f '' ,  a'"},
+    {585, 373, "f '',  a'"},
     {674, 373, "h'"},
 };
 const TextLine Page4Signs[] = {
@@ -162,7 +162,7 @@ const SetLine Page2SetLines[] = {
 const SetLine Page5SetLines[] = {
     {477, 477, 420, BlackText, {{SetFont(PageBody, Times, Regular), 0, "плоскости"},
                                 {SetFont(FixedHeight(25), Symbol, Regular), 5, "S", -3},
-                                {SetFont(PageBody, Times, Regular), 2, "("}, {Name, 1, "b , a", -2},
+                                {SetFont(PageBody, Times, Regular), 2, "("}, {Name, 1, "b, a", -2},
                                 {SetFont(PageBody, Times, Regular), 1, ")"},
                                 {SetFont(PageBody, Times, Regular), 5, "с  прямой"}, {Name, 5, "m.", -2}}},
 };

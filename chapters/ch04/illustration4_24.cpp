@@ -104,7 +104,7 @@ const SetLine Page2SetLines[] = {
     {440, 440, 145, BlackText, {{Words, 0, "отражения, поэтому треугольники"}, {Name, 5, "AKN"}}},
     {440, 440, 165, BlackText, {{Words, 0, "и"}, {Name, 5, "BLN"}, {Words, 5, "подобны, т.е."},
                                 {Name, 5, "AK : BL = KN : NL."}}},
-    {460, 460, 185, BlackText, {{Words, 0, "Так как"}, {Name, 5, "AK | | BL , KN | | NL ,"}, {Words, 5, "то про-"}}},
+    {460, 460, 185, BlackText, {{Words, 0, "Так как"}, {Name, 5, "AK | | BL, KN | | NL,"}, {Words, 5, "то про-"}}},
 };
 // clang-format on
 // Each page opens with its heading in blue; the text follows in black at

@@ -114,11 +114,11 @@ const TextLine Page2Lines[] = {
 // clang-format off
 const SetLine Page2SetLines[] = {
     {430, 430, 145, BlackText, {{Words, 0, "лежат в одной плоскости. Опустив из"}, {Name2, 5, "A"}, {Words, 5, "и"}}},
-    {430, 430, 165, BlackText, {{Name2, 0, "B"}, {Words, 5, "перпендикуляры"}, {Name2, 5, "k ,  l"},
+    {430, 430, 165, BlackText, {{Name2, 0, "B"}, {Words, 5, "перпендикуляры"}, {Name2, 5, "k,  l"},
                                 {Words, 5, "на плоскость"}, {Sign2, 5, "S", -3}, {Words, 1, ","}}},
     {430, 430, 185, BlackText, {{Words, 0, "получим эту плоскость"}, {Sign2, 5, "G", -3}, {Words, 1, "("},
-                                {Name2, 1, "k , l"}, {Words, 1, ") ."}}},
-    {450, 450, 205, BlackText, {{Words, 0, "Основания"}, {Name2, 5, "K ,  L"}, {Words, 5, "перпендикуляров"}}},
+                                {Name2, 1, "k, l"}, {Words, 1, ")."}}},
+    {450, 450, 205, BlackText, {{Words, 0, "Основания"}, {Name2, 5, "K,  L"}, {Words, 5, "перпендикуляров"}}},
     {430, 430, 225, BlackText, {{Words, 0, "ограничивают отрезок прямой"}, {Sign2, 5, "G З S", -3}, {Words, 1, ","}}},
     {430, 430, 245, BlackText, {{Words, 0, "на котором лежит точка излома"}, {Name2, 5, "N"}}},
     {430, 430, 325, BlackText, {{Words, 0, "точке"}, {Name2, 5, "A"}, {Words, 5, "относительно отражающей"}}},

@@ -57,7 +57,7 @@ const SetLine Page1SetLines[] = {
     {445, 445, 325, BlackText, {{RunFont::Body, 0, "угольник"}, {Symbols, 5, "ABC", -1},
                                 {RunFont::Body, 1, ", основание которого имеет"}}},
     {445, 445, 348, BlackText, {{RunFont::Body, 0, "длину"}, {Symbols, 5, "| BC |", -2},
-                                {RunFont::Body, 5, "и  лежит на фронтали"}, {Name, 5, "f ."}}},
+                                {RunFont::Body, 5, "и  лежит на фронтали"}, {Name, 5, "f."}}},
 };
 // clang-format on
 
@@ -68,7 +68,7 @@ const TextLine Page2Lines[] = {
     {445, 403, "лярна  основанию BC  и  проецируется"},
     {445, 426, "на  фронтальную плоскость без искаже-"},
     {445, 449, "ния  прямого  угла.  А  так  как  BC  || f,"},
-    {445, 472, "то  | B''C'' | = | BC | ."},
+    {445, 472, "то  | B''C'' | = | BC |."},
 };
 const SetLine Page2SetLines[] = {
     {530,

@@ -45,7 +45,7 @@ const TextLine Page2Lines[] = {
 constexpr SetFont Name = SetFont(FixedHeight(22), Times, Italic);
 constexpr double PerpSignGap = 3, PerpSignSize = 14;
 const TextLine Page1Heading[] = {{445, 292, "Задача:"}};
-const SetLine Page1SetLines[] = {{445, 445, 338, BlackText, {{RunFont::Body, 0, "горизонтали"}, {Name, 10, "h ."}}}};
+const SetLine Page1SetLines[] = {{445, 445, 338, BlackText, {{RunFont::Body, 0, "горизонтали"}, {Name, 10, "h."}}}};
 const PageBlock Page1Text[] = {{FixedHeight(21), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(21),
                                .colour = BlueText,

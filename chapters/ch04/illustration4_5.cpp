@@ -45,7 +45,7 @@ void LeaderWithText(int q, const char* text) {
     LabelsIn(BlackText, 22, Times, Italic, {LabelNear(plan.At(q), 35, -75, text)});
 }
 
-const TextLine Page1Lines[] = {{430, 223, "длиной  | AB | ."}};
+const TextLine Page1Lines[] = {{430, 223, "длиной  | AB |."}};
 // clang-format off
 const TextLine Page2Lines[] = {
     {510, 255, "Чтобы построить отрезок  задан-"},

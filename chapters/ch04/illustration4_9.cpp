@@ -120,7 +120,7 @@ const SetLine Page1SetLines[] = {
 };
 const SetLine Page2SetLines[] = {
     {447, 447, 464, BlackText, {{Words, 0, "ность  координат"},
-                                SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 15), {Words, 3, "z ."}}},
+                                SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 15), {Words, 3, "z."}}},
 };
 // clang-format on
 const PageBlock Page1Text[] = {{PageBody, BlackText, Page1Lines}};

@@ -64,7 +64,7 @@ constexpr SetFont Sigma = SetFont(FixedHeight(24), Symbol, Regular);
 const SetLine Page1SetLines[] = {
     {535, 535, 76, BlackText, {{RunFont::Body, 0, "отрезок"}, {Name, 10, "AB"},
                                {RunFont::Body, 10, "в  проецирующую"}}},
-    {535, 535, 99, BlackText, {{RunFont::Body, 0, "плоскость"}, {Sigma, 10, "S .", -4}}},
+    {535, 535, 99, BlackText, {{RunFont::Body, 0, "плоскость"}, {Sigma, 10, "S.", -4}}},
 };
 // clang-format on
 

@@ -128,8 +128,8 @@ const SetLine Page3SetLines[] = {
     {545, 545, 445, BlackText, {{RunFont::Body, 0, "вокруг"}, {Name, 10, "LN."}}},
 };
 // clang-format on
-const TextPiece Page2Formula[] = {{545, 563, 295, "( a, ABC ) = 90"}};
-const TextPiece Page2Rest[] = {{545, 702, 295, "-"}, {545, 731, 295, "( a, m )."}};
+const TextPiece Page2Formula[] = {{545, 563, 295, "(a, ABC) = 90"}};
+const TextPiece Page2Rest[] = {{545, 702, 295, "-"}, {545, 731, 295, "(a, m)."}};
 const TextPiece Page2Angle[] = {{545, 545, 293, "Р"}};
 const TextPiece Page2Angle2[] = {{545, 714, 293, "Р"}};
 

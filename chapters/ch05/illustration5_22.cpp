@@ -83,7 +83,7 @@ void NMLabels(bool frontal) {
 // ------------------------------------------------------------- text pages
 const TextLine Page1Heading[] = {{508, 30, "Задача:"}};
 const TextLine Page1Lines[] = {{573, 30, "найти угол между плоско-"}, {508, 53, "стями"}, {581, 53, "и"}};
-const TextPiece Page1Signs[] = {{508, 557, 49, "S"}, {508, 603, 49, "W ."}};
+const TextPiece Page1Signs[] = {{508, 557, 49, "S"}, {508, 603, 49, "W."}};
 
 const TextLine Page2Lines[] = {
     {507, 105, "и  опустим  из  неё  перпендику-"},  {507, 125, "ляры  на  обе  плоскости."},
@@ -119,7 +119,7 @@ const SetLine Page2SetLines[] = {
     // a blank clear of the ring.
     {507, 565, 206, BlackText, {{Sign, 0, "a  ="}, {Name, 8, "min", 1}, {RunFont::Body, 1, "(", 1},
                                 {Sign, 1, "b", 1}, {RunFont::Body, 1, ", 180", 1}, DegreeRing(4, 7),
-                                {Sign, 13, "- b", 1}, {RunFont::Body, 1, ") .", 1}}},
+                                {Sign, 13, "- b", 1}, {RunFont::Body, 1, ").", 1}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setLines = Page2SetLines};

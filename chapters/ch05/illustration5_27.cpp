@@ -116,14 +116,14 @@ const SetLine Page4SetLines[] = {
     {411, 411, 415, PageColour, {{Words, 0, "горизонталью"}, {Name, WordGap, "h"}, {NameIndex, 1, "1", 9},
                                  {Words, WordGap, "и  фронталью"}, {Name, WordGap, "f"}, {NameIndex, 1, "1", 9},
                                  {Words, 3, ".  Она"}}},
-    {410, 410, 435, PageColour, {{Words, 0, "пересекает  рёбра"}, {Name, WordGap, "b , d"},
+    {410, 410, 435, PageColour, {{Words, 0, "пересекает  рёбра"}, {Name, WordGap, "b, d"},
                                  {Words, WordGap, "в  точках  B,  D"}}},
 };
 // clang-format on
 
 const TextPiece Page5Lines[] = {
     {426, 426, 480, "Плоскость"},
-    {426, 536, 479, "( AC, BD )  – искомая."},
+    {426, 536, 479, "(AC, BD)  – искомая."},
     {425, 425, 500, "Решение  единственно  с  точностью  до"},
     {411, 411, 520, "выбора  точки  A  на  ребре  a."},
 };

@@ -61,9 +61,9 @@ constexpr SetFont AngleIndex = SetFont(FixedHeight(16), Times, Regular);
 // clang-format off
 const SetLine Page1Angles[] = {
     {480, 500, 94, BlackText, {{AngleSign, 0, "a = Р", -2}, {RunFont::Body, 2, "(AB,"}, {AngleSign, 5, "Х", -5},
-                               {AngleIndex, 1, "1", 7}, {RunFont::Body, 1, ") ,"}, {AngleSign, 7, "b = Р", -2},
+                               {AngleIndex, 1, "1", 7}, {RunFont::Body, 1, "),"}, {AngleSign, 7, "b = Р", -2},
                                {RunFont::Body, 2, "(AB,"}, {AngleSign, 5, "Х", -5}, {AngleIndex, 1, "2", 7},
-                               {RunFont::Body, 1, ") ."}}},
+                               {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
 

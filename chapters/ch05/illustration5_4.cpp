@@ -175,7 +175,7 @@ const SetLine Page5SetLines[] = {
                                 {RunFont::Body, 1, ", выполняется"}}},
     {500, 500, 275, BlackText, {{RunFont::Body, 0, "R = | AB | = | A' B' | = | A'' B''"},
                                 {SetFont(FixedHeight(16), Times, Regular), 1, "1", 10},
-                                {RunFont::Body, 3, "| ."}}},
+                                {RunFont::Body, 3, "|."}}},
 };
 // clang-format on
 

@@ -71,7 +71,7 @@ const SetLine Page2SetLines[] = {
     {451, 451, 381, BlackText, {{RunFont::Body, 0, "жит  на  биссектрисе  угла"},
                                 {ItalicName, 10, "m'", -1}, BarOverRuns(1, 0),
                                 {RunFont::Body, 10, "и"},
-                                {ItalicName, 10, "n' .", -1}, BarOverLetters(0, 2)}},
+                                {ItalicName, 10, "n'.", -1}, BarOverLetters(0, 2)}},
 };
 // The first step's plane, signs and names follow the words before them,
 // their bars with them, a comma or a full stop touching what it follows.
@@ -186,7 +186,7 @@ void Text6_11Page2() {
     // "Σ ," follows the second line, four units clear of its ink.
     const POINT at = d.PixelPoint({451, 288});
     PieceAfterHead(PageBodyFont(Page2), at.x, Page2Lines[1].text, std::strlen(Page2Lines[1].text),
-                   {GreekHeight.Pixels(), Symbol, Regular}, "S ,", at.y, 4);
+                   {GreekHeight.Pixels(), Symbol, Regular}, "S,", at.y, 4);
 }
 void Text6_11Page3() { PrintPage(Page3); }
 void Text6_11Page4() { PrintPage(Page4); }

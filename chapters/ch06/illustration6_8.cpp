@@ -84,11 +84,11 @@ const TextLine Page4Lines[] = {
     {430, 352, "и  перпендикуляр"},
 };
 const TextPiece Page4InPlane = {430, 673, 329, "в  плоскости"};
-const TextPiece Page4Horizontal = {430, 522, 328, "h   ( h'  || h'"};
+const TextPiece Page4Horizontal = {430, 522, 328, "h   (h'  || h'"};
 const TextPiece Page4HorizontalLast = {430, 580, 328, ", h'"};
-const TextPiece Page4Formula = {430, 556, 374, "n'    h'  , n''     f '' ."};
+const TextPiece Page4Formula = {430, 556, 374, "n'    h'  , n''     f ''."};
 const TextPiece Page4N = {430, 576, 351, "n"};
-const TextPiece Page4Perpendicular = {430, 596, 352, "к  этой  плоскости :"};
+const TextPiece Page4Perpendicular = {430, 596, 352, "к  этой  плоскости:"};
 const TextPiece Page4Sigma = {430, 780, 326, "S"};
 
 const TextLine Page5Heading[] = {{430, 400, "3)"}};
@@ -103,7 +103,7 @@ const TextPiece Page5And = {430, 710, 423, "и"};
 const TextPiece Page5H3 = {430, 760, 398, ", h"};
 const TextPiece Page5H1 = {430, 688, 421, "h"};
 const TextPiece Page5H2 = {430, 727, 421, "h"};
-const TextPiece Page5M = {430, 699, 445, "m ."};
+const TextPiece Page5M = {430, 699, 445, "m."};
 const TextPiece Page5OmegaW = {430, 720, 396, "W"};
 const TextPiece Page5Omega = {430, 655, 442, "W З"};
 

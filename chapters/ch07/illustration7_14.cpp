@@ -546,7 +546,7 @@ void TangentAtM() {
     Dot(Parabola.At(M));
     Select(ColorBrush(Red));
     Dot(Parabola.At({FocusX, AxisY}));
-    ParabolaNames({{TangentEnd.x - 55, TangentEnd.y - 10, "t ( M )"}});
+    ParabolaNames({{TangentEnd.x - 55, TangentEnd.y - 10, "t (M)"}});
 }
 
 void NormalAtM() {
@@ -560,7 +560,7 @@ void NormalAtM() {
     Select(ColorBrush(White));
     Dot(Parabola.At(M));
     RightAngleSign(CornersOf13(M, -1 / SlopeOfTangent, 0, SlopeOfTangent, 1), Parabola.Length(2));
-    ParabolaNames({{NormalEnd1.x - 45, NormalEnd1.y + 5, "n ( M )"}});
+    ParabolaNames({{NormalEnd1.x - 45, NormalEnd1.y + 5, "n (M)"}});
 }
 
 void GivenAxisVertexAndPoint() {

@@ -243,12 +243,12 @@ const SetLine Page4SetLines[] = {
                            {RunFont::Body, 5, "sin (180"},
                            RingRun(2, 5),
                            CellAfter(RunFont::Italic, 2, "/ n"),
-                           {RunFont::Body, 1, ") ,"}}},
+                           {RunFont::Body, 1, "),"}}},
     {500, 500, 255, BlueText, {{RunFont::Italic, 0, "r  =  R"},
                            {RunFont::Body, 5, "cos (180"},
                            RingRun(2, 5),
                            CellAfter(RunFont::Italic, 2, "/ n"),
-                           {RunFont::Body, 1, ") ."}}},
+                           {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = BodyText,

@@ -271,13 +271,13 @@ MORLIN_PAGE("7.1", Page6);
 // clang-format off
 const SetLine Page8Lines[] = {
     {372, 372, 330, BlackText, {{RunFont::Body, 0, "Если  уравнение  кривой"},
-                                {FormulaFont, 8, "r(t) = ( x(t), y(t), z(t) )", 0, BlueText},
+                                {FormulaFont, 8, "r(t) = (x(t), y(t), z(t))", 0, BlueText},
                                 {RunFont::Body, 1, ",  то"}}},
     {372, 372, 353, BlackText, {{RunFont::Body, 0, "уравнение касательной в точке"},
-                                {FormulaFont, 5, "( x(t", 0, BlueText}, {PointIndex, 0.5, "0", 10, BlueText},
+                                {FormulaFont, 5, "(x(t", 0, BlueText}, {PointIndex, 0.5, "0", 10, BlueText},
                                 {FormulaFont, 0.5, "), y(t", 0, BlueText}, {PointIndex, 0.5, "0", 10, BlueText},
                                 {FormulaFont, 0.5, "), z(t", 0, BlueText}, {PointIndex, 0.5, "0", 10, BlueText},
-                                {FormulaFont, 0.5, ") )", 0, BlueText}}},
+                                {FormulaFont, 0.5, "))", 0, BlueText}}},
     // The tangent's equation and the derivative, each r with its bar.
     {372, 372, 376, BlackText, {{RunFont::Body, 0, "есть"},
                                 {FormulaFont, 5, "r(t) - r(t", 0, BlueText},
@@ -319,7 +319,7 @@ MORLIN_PAGE("7.1", Page9Text);
 // clang-format off
 const SetLine Page10Lines[] = {
     {20, 20, 140, BlackText, {{RunFont::Body, 0, "Для плоской кривой"},
-                              {FormulaFont, 5, "r(t) = ( x(t), y(t) )", 0, BlueText},
+                              {FormulaFont, 5, "r(t) = (x(t), y(t))", 0, BlueText},
                               {RunFont::Body, 5, "кривизна в точке"},
                               {FormulaFont, 5, "M", 0, BlueText},
                               {RunFont::Body, 5, "равна"},

@@ -165,7 +165,7 @@ const TextLine Page2Lines[] = {
 };
 // clang-format on
 // "| OA | ." follows the words of its line, one to two blanks after them.
-const TextPiece Page2Oa = {488, 718, 265, "| OA | ."};
+const TextPiece Page2Oa = {488, 718, 265, "| OA |."};
 const PageBlock Page2Runs[] = {
     {.height = SteppedBody8, .colour = BlackText, .lines = Page2First, .shift = Correction},
     {.height = SteppedBody8, .colour = BlackText, .lines = Page2Lines},

@@ -55,7 +55,7 @@ const TextLine Page1Right[] = {
 const TextLine Page1Formulas[] = {
     {100, 125, "x  =  F  (u,  v),"},
     {100, 150, "y  =  F  (u,  v),"},
-    {100, 175, "z  =  F  (u,  v),   a  <  u,  v  <  b ."},
+    {100, 175, "z  =  F  (u,  v),   a  <  u,  v  <  b."},
     {30, 200, "u,  v"},
     {150, 275, "z  =  F (x,  y)."},
     {150, 325, "F (x,  y,  z)  =  0."},

@@ -66,7 +66,7 @@ const SetLine PageNamed[] = {
     {418, 418, 80, BlackText, {{RunFont::Body, 0, "гательную  плоскость"},
                                {Sigma, 5, "S", -3, BlueText},
                                {RunFont::Body, 1, "(", -3, BlueText},
-                               {Letters, 1, "S , m", -2, BlueText},
+                               {Letters, 1, "S, m", -2, BlueText},
                                {RunFont::Body, 1, ")", -3, BlueText},
                                {RunFont::Body, 1, ". Эта плос-"}}},
     {418, 418, 160, BlackText, {{RunFont::Body, 0, "горизонтального  следа  плоскости"},

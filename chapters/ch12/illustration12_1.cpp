@@ -86,10 +86,10 @@ void Text12_1Page1() {
     const double lx = PageX(405, 405) + t;
     const PageFont sym = {ScaledFontHeight(21), Symbol, Regular};
     double x = PieceAfterTextOnRow(body, lx, Page1Right[6].text, "угла", sym, "j  = Р", 130, 4);
-    x = PieceAfterTextOnRow(sym, x, "j  = Р", "Р", body, "(s ,", 130, 1);
-    BarsOverNthOnRow({body, x, "(s ,"}, "s", {0}, 134);
-    x = PieceAfterTextOnRow(body, x, "(s ,", ",", sym, "P", 130, 2);
-    PieceAfterTextOnRow(sym, x, "P", "P", body, ") .", 130, 1);
+    x = PieceAfterTextOnRow(sym, x, "j  = Р", "Р", body, "(s,", 130, 1);
+    BarsOverNthOnRow({body, x, "(s,"}, "s", {0}, 134);
+    x = PieceAfterTextOnRow(body, x, "(s,", ",", sym, "P", 130, 2);
+    PieceAfterTextOnRow(sym, x, "P", "P", body, ").", 130, 1);
 
     PrintPage(Page1LeftColumn);
     // The coordinates of the point after "равны", and its radius vectors.
@@ -175,7 +175,7 @@ void Text12_1Page3() {
     if (!PrintPage(Page3)) return;
     const PageFont it = {ScaledFontHeight(22), Times, Italic};
     const PageFont sub = {ScaledFontHeight(15), Times, Italic};
-    const char* f[] = {"u = |e ' | : |e  | ,", "v = |e ' | : |e  | ,", "w = |e ' | : |e  |"};
+    const char* f[] = {"u = |e ' | : |e  |,", "v = |e ' | : |e  |,", "w = |e ' | : |e  |"};
     const double fx[] = {415, 540, 665};
     const char* names[] = {"x", "y", "z"};
     for (int n = 0; n < 3; ++n) {
@@ -220,12 +220,12 @@ void Text12_1Page4() {
     x2 = PieceAfterTextOnRow(it, x, "+ w", "w", sup, "2", 305, 0.5);
     x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "= 2 + ctg", 305, 2);
     x2 = PieceAfterTextOnRow(it, x, "= 2 + ctg", "ctg", sup, "2", 305, 0.5);
-    PieceAfterTextOnRow(sup, x2, "2", "2", sym, "j ,", 305, 1);
+    PieceAfterTextOnRow(sup, x2, "2", "2", sym, "j,", 305, 1);
     // φ = ∠(s, Π).
     x = PieceAfterTextOnRow(body, PageX(15, 15), "где", "где", sym, "j  = Р", 327, 4);
-    x = PieceAfterTextOnRow(sym, x, "j  = Р", "Р", body, "( s ,", 327, 1);
-    BarsOverNthOnRow({body, x, "( s ,"}, "s", {0}, 331);
-    x = PieceAfterTextOnRow(body, x, "( s ,", ",", sym, "P", 327, 2);
+    x = PieceAfterTextOnRow(sym, x, "j  = Р", "Р", body, "(s,", 327, 1);
+    BarsOverNthOnRow({body, x, "(s,"}, "s", {0}, 331);
+    x = PieceAfterTextOnRow(body, x, "(s,", ",", sym, "P", 327, 2);
     PieceAfterTextOnRow(sym, x, "P", "P", body, ").", 327, 1);
     // φ = 90°, the comma one unit after the ring.
     x = PieceAfterTextOnRow(body, PageX(35, 35), Page4Lines[2].text, "изометрии", sym, "j  = 90", 353, 4);
@@ -234,16 +234,16 @@ void Text12_1Page4() {
     // 3u² = 2, откуда u = v = w = 0.82.
     x = PieceAfterTextOnRow(body, PageX(15, 15), "так что", "что", it, "3 u", 375, 4);
     x2 = PieceAfterTextOnRow(it, x, "3 u", "u", sup, "2", 375, 0.5);
-    x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "= 2 ,", 375, 2);
-    x = PieceAfterTextOnRow(it, x, "= 2 ,", ",", body, "откуда", 375, 4);
-    PieceAfterTextOnRow(body, x, "откуда", "откуда", it, "u = v = w = 0.82 .", 375, 4);
+    x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "= 2,", 375, 2);
+    x = PieceAfterTextOnRow(it, x, "= 2,", ",", body, "откуда", 375, 4);
+    PieceAfterTextOnRow(body, x, "откуда", "откуда", it, "u = v = w = 0.82.", 375, 4);
     // u = w, v = 0.5u.
-    x = PieceAfterTextOnRow(body, PageX(15, 15), "когда", "когда", it, "u = w ,  v = 0.5 u .", 422, 4);
-    PieceAfterTextOnRow(it, x, "u = w ,  v = 0.5 u .", ".", body, "В этом случае полу-", 422, 4);
+    x = PieceAfterTextOnRow(body, PageX(15, 15), "когда", "когда", it, "u = w,  v = 0.5 u.", 422, 4);
+    PieceAfterTextOnRow(it, x, "u = w,  v = 0.5 u.", ".", body, "В этом случае полу-", 422, 4);
     x = PieceAfterTextOnRow(body, PageX(15, 15), "чаем", "чаем", it, "2.25 u", 444, 4);
     x2 = PieceAfterTextOnRow(it, x, "2.25 u", "u", sup, "2", 444, 0.5);
-    x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "= 2 ,", 444, 2);
-    x = PieceAfterTextOnRow(it, x, "= 2 ,", ",", body, "откуда", 444, 4);
+    x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "= 2,", 444, 2);
+    x = PieceAfterTextOnRow(it, x, "= 2,", ",", body, "откуда", 444, 4);
     PieceAfterTextOnRow(body, x, "откуда", "откуда", it, "u = 0.94, v = 0.47.", 444, 4);
     // φ = 63°, the full stop one unit after the ring.
     x = PieceAfterTextOnRow(body, PageX(15, 15), Page4Lines[8].text, "углом", sym, "j  = 63", 493, 4);
@@ -279,7 +279,7 @@ void Text12_1Page5() {
     const PageFont body = AxonometryBodyFont();
     const double t = RightShift();
     const PageFont it = {ScaledFontHeight(20), Times, Italic};
-    const char* f = "U = u  K ,  V = v  K ,  W = w  K .";
+    const char* f = "U = u  K,  V = v  K,  W = w  K.";
     PrintPieceOnRow(it, PageX(445, 445), 72, f);
     const double k = PieceAfterTextOnRow(body, PageX(385, 385) + t, "Число", "Число", it, "K", 94, 3);
     SelectTextColour(DarkRedText);

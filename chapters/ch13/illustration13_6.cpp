@@ -42,7 +42,7 @@ const TextLine Page1Lines[] = {
     {535, 50, "Ось родства строим по прямым"},
 };
 const SetLine Page1Named[] = {
-    {528, 528, 70, BlackText, {{RunFont::Body, 0, "плоскости"}, {RunFont::Italic, 5, "a',  a'',   b',  b'' ."}}},
+    {528, 528, 70, BlackText, {{RunFont::Body, 0, "плоскости"}, {RunFont::Italic, 5, "a',  a'',   b',  b''."}}},
 };
 const PageDescription Page1 = {.height = Body13C,
                                .colour = BlackText,

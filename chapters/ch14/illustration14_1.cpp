@@ -50,7 +50,7 @@ const RunLine Page1Lines[] = {
     {20, 20, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Достроить прямоугольный треугольник"}}},
     {38, 43, GivenBlue, {{RunFont::Italic, "ABC"}, {RunFont::Body, ", у которого вершина прямого угла", BlackText},
                          {RunFont::Italic, " C"}}},
-    {38, 66, BlackText, {{RunFont::Body, "лежит на заданной прямой"}, {RunFont::Italic, " a .", GivenBlue}}},
+    {38, 66, BlackText, {{RunFont::Body, "лежит на заданной прямой"}, {RunFont::Italic, " a.", GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Body,
@@ -101,8 +101,8 @@ const RunLine Page4Lines[] = {
     {48, 295, BlackText, {{RunFont::Body, "рующую плоскость; она пересечёт сферу"}}},
     {48, 315, BlackText, {{RunFont::Body, "по окружности. Выбрав новую фронтальную"}}},
     {48, 335, BlackText, {{RunFont::Body, "плоскость проекций, параллельную этой"}}},
-    {48, 355, BlackText, {{RunFont::Body, "секущей плоскости ( X"}, {RunFont::Index, "1"},
-                          {RunFont::Italic, " | |  a'", LineColour, -1}, {RunFont::Body, ") ,"}}},
+    {48, 355, BlackText, {{RunFont::Body, "секущей плоскости (X"}, {RunFont::Index, "1"},
+                          {RunFont::Italic, " | |  a'", LineColour, -1}, {RunFont::Body, "),"}}},
     {48, 375, BlackText, {{RunFont::Body, "найдём на ней искомые точки C."}}},
 };
 // clang-format on

@@ -56,10 +56,10 @@ MORLIN_PAGE("14.10", Page1);
 const RunLine Page2Lines[] = {
     {428, 90, BlackText, {{RunFont::Body, "Касательная к конусу плоскость наклонена к"}}},
     {415, 110, BlackText, {{RunFont::Symbol, "P"}, {RunFont::Index, "1"}, {RunFont::Body, " под углом"},
-                           {RunFont::Symbol, " a ."}}},
+                           {RunFont::Symbol, " a."}}},
     {428, 130, BlackText, {{RunFont::Body, "Следовательно, перпендикуляр к искомой"}}},
     {415, 150, BlackText, {{RunFont::Body, "плоскости наклонён к обеим плоскостям"}}},
-    {415, 170, BlackText, {{RunFont::Body, "проекций под углом 90"}, {RunFont::Degree}, {RunFont::Symbol, " - a ."}}},
+    {415, 170, BlackText, {{RunFont::Body, "проекций под углом 90"}, {RunFont::Degree}, {RunFont::Symbol, " - a."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = PageBody,
@@ -78,7 +78,7 @@ const RunLine Page3Lines[] = {
     {416, 250, BlackText, {{RunFont::Body, "одинаковую длину. Чтобы не измерять"}}},
     {414, 270, BlackText, {{RunFont::Body, "углы, примем длину проекций равной"}}},
     {416, 290, BlackText, {{RunFont::Body, "высоте конуса h. Тогда разности коорди-"}}},
-    {415, 310, BlackText, {{RunFont::Body, "нат его концов"}, {RunFont::Symbol, " D"}, {RunFont::Italic, "z ,"},
+    {415, 310, BlackText, {{RunFont::Body, "нат его концов"}, {RunFont::Symbol, " D"}, {RunFont::Italic, "z,"},
                            {RunFont::Symbol, " D"}, {RunFont::Italic, "y"}, {RunFont::Body, " равны"}}},
     {415, 330, BlackText, {{RunFont::Body, "радиусу основания конуса R."}}},
     {415, 350, BlackText, {{RunFont::Body, "Так находим точку N."}}},

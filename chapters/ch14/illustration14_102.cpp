@@ -355,7 +355,7 @@ const SetLine Page3Lines[] = {
                                 {RunFont::Body, 4, "– горизонталь,"}}},
     {486, 486, 430, BlackText, {{RunFont::Body, 0, "касательная к данному конусу  =>"}}},
     {507, 507, 450, BlackText, {{RunFont::Symbol, 0, "S (", -2},
-                                {RunFont::Italic, 2, "k ,  h"},
+                                {RunFont::Italic, 2, "k,  h"},
                                 {RunFont::Symbol, 2, ")", -2},
                                 {RunFont::Body, 6, "–  искомая  плоскость."}}},
 };

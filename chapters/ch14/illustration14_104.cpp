@@ -303,7 +303,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Body, 4, "определяется"}}},
     {457, 457, 140, BlackText, {{RunFont::Body, 0, "её  нормалью"},
                                 {RunFont::Italic, 5, "n"},
-                                {RunFont::Symbol, 5, "( a = b = 30", -2},
+                                {RunFont::Symbol, 5, "(a = b = 30", -2},
                                 DegreeRing(5, 4),
                                 CellAfter(RunFont::Symbol, 9, ").", -2)}},
     {481, 481, 160, BlackText, {{RunFont::Body, 0, "Центр сферы – точка пересечения"}}},
@@ -332,9 +332,9 @@ const SetLine Page2Lines[] = {
     {457, 457, 330, BlackText, {{RunFont::Body, 0, "2)"},
                                 {RunFont::Italic, 8, "A"},
                                 {RunFont::Symbol, 5, "О", -2},
-                                {RunFont::Italic, 5, "n ,  n || CD  =>"},
+                                {RunFont::Italic, 5, "n,  n || CD  =>"},
                                 {RunFont::Symbol, 5, "S (", -2},
-                                {RunFont::Italic, 2, "h ,  f"},
+                                {RunFont::Italic, 2, "h,  f"},
                                 {RunFont::Symbol, 2, ") ^", -2},
                                 {RunFont::Italic, 5, "n"}}},
 };
@@ -410,7 +410,7 @@ const SetLine Page3Lines[] = {
                                 {RunFont::Italic, 1, "''"},
                                 BarOverRuns(3, -1),
                                 {RunFont::Body, 0, ""},
-                                {RunFont::Italic, 5, "=>  O' ,  O''"}}},
+                                {RunFont::Italic, 5, "=>  O',  O''"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,

@@ -280,7 +280,7 @@ MORLIN_PAGE("14.107", Page1);
 const SetLine Page2Lines[] = {
     {491, 491, 100, BlackText, {{RunFont::Body, 0, "Плоскость вращения"},
                                 {RunFont::Symbol, 5, "S (", -2},
-                                {RunFont::Italic, 2, "h ,  f"},
+                                {RunFont::Italic, 2, "h,  f"},
                                 {RunFont::Symbol, 2, ")", -2}}},
     {470, 470, 120, BlackText, {{RunFont::Body, 0, "перпендикулярна"},
                                 {RunFont::Italic, 5, "i"},

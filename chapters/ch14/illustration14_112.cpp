@@ -277,7 +277,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Index, 0, "2", 10},
                                 {RunFont::Symbol, 4, "|| P", -2},
                                 {RunFont::Index, 0, "2", 10},
-                                {RunFont::Body, 4, "( угол"},
+                                {RunFont::Body, 4, "(угол"},
                                 {RunFont::Symbol, 4, "j", -2},
                                 {RunFont::Body, 2, ")"}}},
     {480, 480, 350, BlackText, {{RunFont::Body, 0, "2)  поворачиваем  также  пл."}, {RunFont::Symbol, 5, "S", -2}}},

@@ -148,7 +148,7 @@ const RunLine Page5Lines[] = {
     {465, 364, BlackText, {{RunFont::Body, "пл."}, {RunFont::SymbolOn, " L {L ^ P", LineColour, -1},
                            {RunFont::Index, "5", LineColour, 1}, {RunFont::SymbolOn, ",  r (", LineColour, -1},
                            {RunFont::Italic, "A"}, {RunFont::SymbolOn, ", L)  =  r (", LineColour, -1},
-                           {RunFont::Italic, "B"}, {RunFont::SymbolOn, ", L) } ,", LineColour, -1}}},
+                           {RunFont::Italic, "B"}, {RunFont::SymbolOn, ", L) },", LineColour, -1}}},
     {465, 384, BlackText, {{RunFont::Body, "пл."}, {RunFont::SymbolOn, " G {G ^ P", LineColour, -1},
                            {RunFont::Index, "5", LineColour, 1}, {RunFont::SymbolOn, ",  r (", LineColour, -1},
                            {RunFont::Body, "X"}, {RunFont::Index, "3", LineColour, 1},

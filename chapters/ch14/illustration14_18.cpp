@@ -71,7 +71,7 @@ const RunLine Page2Runs[] = {
     {451, 265, BlackText, {{RunFont::Body, "жней  образующей  конуса,  является бис-"}}},
     {450, 285, BlackText, {{RunFont::Body, "сектрисой  указанного  угла."}}},
     {470, 305, BlackText, {{RunFont::Body, "Верхнюю  очерковую  образующую  ко-"}}},
-    {450, 325, BlackText, {{RunFont::Body, "нуса"}, {RunFont::Italic2, ", d (d', d'') ,"},
+    {450, 325, BlackText, {{RunFont::Body, "нуса"}, {RunFont::Italic2, ", d (d', d''),"},
                            {RunFont::Body, " строим,  определив ради-"}}},
     {450, 345, BlackText, {{RunFont::Body, "ус  вписанной  сферы."}}},
 };

@@ -42,7 +42,7 @@ constexpr Pen MedianPen = DashDotPen(Black);  // in the result picture
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Достроить равнобедренный тре-", BlackText}}},
     {470, 30, BlackText, {{RunFont::Body, "угольник"}, {RunFont::Italic, " ABC", GivenBlue},
-                          {RunFont::Body, " с основанием"}, {RunFont::Italic, " AC .", GivenBlue}}},
+                          {RunFont::Body, " с основанием"}, {RunFont::Italic, " AC.", GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,

@@ -78,7 +78,7 @@ MORLIN_PAGE("14.21", Page2);
 // clang-format off
 const RunLine Page3Runs[] = {
     {460, 290, BlackText, {{RunFont::Body, "1) "}, {RunFont::Italic, "M"}, {RunFont::Symbol, " О"},
-                           {RunFont::Italic, " AB , | AM | = | MB |"}}},
+                           {RunFont::Italic, " AB, | AM | = | MB |"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
@@ -90,8 +90,8 @@ MORLIN_PAGE("14.21", Page3);
 
 // clang-format off
 const RunLine Page4Runs[] = {
-    {460, 315, BlackText, {{RunFont::Body, "2) "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "( h,  f )"},
-                           {RunFont::Symbol, ":  S ^"}, {RunFont::Italic, " AB ,  M"}, {RunFont::Symbol, " О S"}}},
+    {460, 315, BlackText, {{RunFont::Body, "2) "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "(h,  f)"},
+                           {RunFont::Symbol, ":  S ^"}, {RunFont::Italic, " AB,  M"}, {RunFont::Symbol, " О S"}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
@@ -108,7 +108,7 @@ const RunLine Page5Runs[] = {
     {500, 365, BlackText, {{RunFont::Body, "("}, {RunFont::SymbolOn, "G ^ P"}, {RunFont::Index2, "1"},
                            {RunFont::SymbolOn, ",  G Й"}, {RunFont::Italic, " s"}, {RunFont::Index2, "1"},
                            {RunFont::Italic, " =>"}}},
-    {550, 395, BlackText, {{RunFont::Body, "=>  1', 2' => 1'', 2'' => C'', C' )"}}},
+    {550, 395, BlackText, {{RunFont::Body, "=>  1', 2' => 1'', 2'' => C'', C')"}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Ch14Body,

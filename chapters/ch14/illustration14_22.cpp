@@ -80,8 +80,8 @@ MORLIN_PAGE("14.22", Page2);
 const RunLine Page3Runs[] = {
     {460, 230, GivenBlue, {{RunFont::Body, "1) "}, {RunFont::Italic, "B'' M''", BlackText},
                            {RunFont::SymbolBody, " ^", BlackText},
-                           {RunFont::Italic, " n'' ,  |M'' C''| = |B'' M''|  =>", BlackText}}},
-    {630, 255, BlackText, {{RunFont::Italic, "=>  |B''C''| = |BC| ,"}}},
+                           {RunFont::Italic, " n'',  |M'' C''| = |B'' M''|  =>", BlackText}}},
+    {630, 255, BlackText, {{RunFont::Italic, "=>  |B''C''| = |BC|,"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
@@ -99,7 +99,7 @@ const RunLine Page4Runs[] = {
     {480, 330, BlackText, {{RunFont::Italic, "A''B''"}, {RunFont::Body, " второй катет равен"}, {RunFont::Italic, " y"},
                            {RunFont::IndexItalic, "B"}, {RunFont::Italic, " -  y"}, {RunFont::IndexItalic, "A"},
                            {RunFont::Italic, " =>"}}},
-    {660, 357, BlackText, {{RunFont::Italic, "=>  B'  =>  C' ."}}},
+    {660, 357, BlackText, {{RunFont::Italic, "=>  B'  =>  C'."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,

@@ -39,7 +39,7 @@ const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Достроить горизонтальную про-", BlackText}}},
     {470, 30, BlackText, {{RunFont::Body, "екцию  равностороннего  треугольника"}}},
     {472, 50, GivenBlue, {{RunFont::Italic, "ABC"}, {RunFont::Body, ",  если", BlackText},
-                          {RunFont::Italic, " | A''B'' |  =  | A''C'' | ."}}},
+                          {RunFont::Italic, " | A''B'' |  =  | A''C'' |."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,

@@ -41,7 +41,7 @@ const RunLine Page1Runs[] = {
     {470, 30, BlackText, {{RunFont::Body, "угольник"}, {RunFont::Italic, " ABC", GivenBlue},
                           {RunFont::Body, " с высотой"}, {RunFont::Italic, " CD", GivenBlue},
                           {RunFont::Body, " на гори-"}}},
-    {470, 50, BlackText, {{RunFont::Body, "зонтали"}, {RunFont::Italic, " h .", GivenBlue}}},
+    {470, 50, BlackText, {{RunFont::Body, "зонтали"}, {RunFont::Italic, " h.", GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,

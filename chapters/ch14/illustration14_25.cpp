@@ -47,7 +47,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Italic, " b", GivenBlue}, {RunFont::Body, " и стороной"},
                           {RunFont::Italic, " AD", GivenBlue}}},
     {461, 50, BlackText, {{RunFont::Body, "в плоскости"}, {RunFont::Symbol, " S (", GivenBlue},
-                          {RunFont::Italic, "h,  f", GivenBlue}, {RunFont::Symbol, ") .", GivenBlue}}},
+                          {RunFont::Italic, "h,  f", GivenBlue}, {RunFont::Symbol, ").", GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -63,7 +63,7 @@ const RunLine Page2Runs[] = {
     {460, 80, BlackText, {{RunFont::Body, "1)  точка"}, {RunFont::Italic, " A"},
                           {RunFont::Body, " принадлежит как прямой"}, {RunFont::Italic, " b,"}}},
     {470, 100, BlackText, {{RunFont::Body, "так и плоскости"}, {RunFont::Symbol, " S ("}, {RunFont::Italic, "h,  f"},
-                           {RunFont::Symbol, ") :"}}},
+                           {RunFont::Symbol, "):"}}},
     {470, 120, BlackText, {{RunFont::Body, "находим"}, {RunFont::Italic, " A = b"}, {RunFont::Symbol, " З S"},
                            {RunFont::Body, ",  используя  вспо-"}}},
     {470, 140, BlackText, {{RunFont::Body, "могательную  фронтально  проецирую-"}}},
@@ -100,7 +100,7 @@ MORLIN_PAGE("14.25", Page3);
 
 // clang-format off
 const RunLine Page4Runs[] = {
-    {460, 290, BlackText, {{RunFont::Body, "3)  чтобы  найти  вершину  квадрата"}, {RunFont::Italic, " D ,"}}},
+    {460, 290, BlackText, {{RunFont::Body, "3)  чтобы  найти  вершину  квадрата"}, {RunFont::Italic, " D,"}}},
     {470, 310, BlackText, {{RunFont::Body, "получим  длину"}, {RunFont::Italic, " | AB |"},
                            {RunFont::Body, " и  отложим  её"}}},
     {470, 330, BlackText, {{RunFont::Body, "вдоль направления"}, {RunFont::Italic, " AL"}}},

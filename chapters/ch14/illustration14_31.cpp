@@ -34,7 +34,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, " (", BlackText}, {RunFont::Italic, "z"}, {RunFont::IndexItalic, "A"},
                           {RunFont::Italic, " =  z"}, {RunFont::IndexItalic, "B"}, {RunFont::Body, ")", BlackText},
                           {RunFont::Body, ".  Найти  горизонталь-", BlackText}}},
-    {455, 52, BlackText, {{RunFont::Body, "ную проекцию фронтали ,"}, {RunFont::Italic, " f'.", GivenBlue}}},
+    {455, 52, BlackText, {{RunFont::Body, "ную проекцию фронтали,"}, {RunFont::Italic, " f'.", GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -64,7 +64,7 @@ MORLIN_PAGE("14.31", Page2);
 // clang-format off
 const RunLine Page3Runs[] = {
     {450, 160, BlackText, {{RunFont::Body, "1)"}, {RunFont::Italic, " C"}, {RunFont::SymbolBodyUp, " О"},
-                           {RunFont::Italic, " AB ,  | AC | = | BC |"}}},
+                           {RunFont::Italic, " AB,  | AC | = | BC |"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,

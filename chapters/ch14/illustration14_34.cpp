@@ -49,7 +49,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, " и"}, {RunFont::Italic, " C", GivenBlue},
                           {RunFont::Body, " так,  чтобы  вы-"}}},
     {430, 50, BlackText, {{RunFont::Body, "полнялось"}, {RunFont::Italic, " | BC |  =", GivenBlue},
-                          {RunFont::Body, " 3", GivenBlue}, {RunFont::Italic, " | AB | .", GivenBlue}}},
+                          {RunFont::Body, " 3", GivenBlue}, {RunFont::Italic, " | AB |.", GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,

@@ -121,7 +121,7 @@ MORLIN_PAGE("14.36", Page5);
 // clang-format off
 const RunLine Page6Runs[] = {
     {460, 290, BlackText, {{RunFont::Body, "5)"}, {RunFont::Symbol, " P"}, {RunFont::Index, "4"},
-                           {RunFont::Italic, " || a"}, {RunFont::Body, " ( X"}, {RunFont::Index, "1"},
+                           {RunFont::Italic, " || a"}, {RunFont::Body, " (X"}, {RunFont::Index, "1"},
                            {RunFont::Italic, " || a''"}, {RunFont::Body, ")"}}},
     {540, 315, BlackText, {{RunFont::Italic, "=>"}, {RunFont::Italic, " B'"}, {RunFont::Bar}, {RunFont::Italic, ","},
                            {RunFont::Italic, " D'"}, {RunFont::Bar}, {RunFont::Italic, " =>"}, {RunFont::Italic, " L'"},

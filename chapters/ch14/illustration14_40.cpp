@@ -63,7 +63,7 @@ const RunLine Page2[] = {
 
 // clang-format off
 const RunLine Page3[] = {
-    {440, 170, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "a"}, {RunFont::Index, "1"}, {RunFont::Italic, " || a ,  b"}, {RunFont::Index, "1"}, {RunFont::Italic, " || b ,  c"}, {RunFont::Index, "1"},
+    {440, 170, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "a"}, {RunFont::Index, "1"}, {RunFont::Italic, " || a,  b"}, {RunFont::Index, "1"}, {RunFont::Italic, " || b,  c"}, {RunFont::Index, "1"},
                            {RunFont::Italic, " || c"}}},
     {550, 195, BlackText, {{RunFont::Italic, "K"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " a"}, {RunFont::Index, "1"}, {RunFont::Italic, ",  b"}, {RunFont::Index, "1"}, {RunFont::Italic, ",  c"},
                            {RunFont::Index, "1"}}},

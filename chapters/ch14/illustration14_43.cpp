@@ -72,7 +72,7 @@ const RunLine Page3[] = {
     {512, 195, BlackText, {{RunFont::Body, "зующие,  которые  пересекает  "}, {RunFont::Italic, "a"},
                            {RunFont::Body, ";"}}},
     {490, 220, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "a"}, {RunFont::Symbol, " З F"},
-                           {RunFont::Italic, "  =  A ,  A"}, {RunFont::Index, "1"}}},
+                           {RunFont::Italic, "  =  A,  A"}, {RunFont::Index, "1"}}},
 };
 // clang-format on
 

@@ -49,9 +49,9 @@ const RunLine Page2[] = {
     {450, 85, BlackText, {{RunFont::Body, "недостающую  проекцию  фронтали  плос-"}}},
     {450, 105, BlackText, {{RunFont::Body, "кости  "}, {RunFont::Symbol, "G"},
                            {RunFont::Body, ",  а  затем  и  проекцию  точки  "}, {RunFont::Italic, "B."}}},
-    {490, 130, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " A ,  f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " М G"},
+    {490, 130, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " A,  f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " М G"},
                            {RunFont::Italic, "  =>  f''"}}},
-    {490, 155, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "2"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " B ,  f"}, {RunFont::Index, "2"}, {RunFont::Symbol, " М G"},
+    {490, 155, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "2"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " B,  f"}, {RunFont::Index, "2"}, {RunFont::Symbol, " М G"},
                            {RunFont::Italic, "  =>  B'"}}},
 };
 // clang-format on
@@ -59,8 +59,8 @@ const RunLine Page2[] = {
 // clang-format off
 const RunLine Page3[] = {
     {490, 180, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "h"}, {RunFont::Symbol, " ' "},
-                           {RunFont::Italic, " B ,  h"}, {RunFont::Symbol, " М G"}}},
-    {490, 205, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Italic, "n"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " B ,  n"}, {RunFont::Symbol, " ^ G"}, {RunFont::Body, "  ("}, {RunFont::Italic, "n''"},
+                           {RunFont::Italic, " B,  h"}, {RunFont::Symbol, " М G"}}},
+    {490, 205, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Italic, "n"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " B,  n"}, {RunFont::Symbol, " ^ G"}, {RunFont::Body, "  ("}, {RunFont::Italic, "n''"},
                            {RunFont::Symbol, " ^ "}, {RunFont::Italic, " f'',  n'"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, " h'"}, {RunFont::Body, ")"}}},
     {490, 230, BlackText, {{RunFont::Body, "5)  "}, {RunFont::Italic, "n"}, {RunFont::Symbol, " М S"},
                            {RunFont::Italic, "  =>  N = n"}, {RunFont::Symbol, " З "},

@@ -30,9 +30,9 @@ const Drawing F(DesignUnits, X, Z);
 
 // clang-format off
 const RunLine Page1[] = {
-    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Symbol, " S ("}, {RunFont::Italic, "h ,  f"}, {RunFont::Symbol, ") ^ G ("}, {RunFont::Italic, "a ,  h"}, {RunFont::Index, "1"}, {RunFont::Symbol, ")"},
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Symbol, " S ("}, {RunFont::Italic, "h,  f"}, {RunFont::Symbol, ") ^ G ("}, {RunFont::Italic, "a,  h"}, {RunFont::Index, "1"}, {RunFont::Symbol, ")"},
                           {RunFont::Body, ".  Найти", BlackText}}},
-    {450, 32, BlackText, {{RunFont::Body, "горизонтальную  проекцию  прямой  "}, {RunFont::Italic, "a .", GivenBlue}}},
+    {450, 32, BlackText, {{RunFont::Body, "горизонтальную  проекцию  прямой  "}, {RunFont::Italic, "a.", GivenBlue}}},
 };
 // clang-format on
 
@@ -42,7 +42,7 @@ const RunLine Page2[] = {
                           {RunFont::Symbol, "G"}, {RunFont::Body, "  взаим-"}}},
     {460, 85, BlackText, {{RunFont::Body, "но  перпендикулярны,  через  точку  "}, {RunFont::Symbol, "G"}}},
     {460, 105, BlackText, {{RunFont::Body, "можно  провести  прямую,  перпенди-"}}},
-    {460, 125, BlackText, {{RunFont::Body, "кулярную  плоскости  "}, {RunFont::Symbol, "S ."}}},
+    {460, 125, BlackText, {{RunFont::Body, "кулярную  плоскости  "}, {RunFont::Symbol, "S."}}},
     {490, 150, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "A"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " n, n"}, {RunFont::Symbol, " ^ S"}, {RunFont::Body, " ("}, {RunFont::Italic, "n''"},
                            {RunFont::Symbol, " ^ "}, {RunFont::Italic, " f'', n'"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, " h'"}, {RunFont::Body, ")"}}},
     {490, 175, BlackText, {{RunFont::Body, "2)  так  как  "}, {RunFont::Italic, "n' = h'"}, {RunFont::Index, "1"},

@@ -53,7 +53,7 @@ const RunLine Page2[] = {
     {460, 180, BlackText, {{RunFont::Body, "лярную  горизонталям  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "."}}},
     {460, 205, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "h"}, {RunFont::Symbol, " М S"},
                            {RunFont::Italic, ",  h''  = a''"}}},
-    {460, 230, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "P"}, {RunFont::Index, "4"}, {RunFont::Symbol, " ^ S , P"}, {RunFont::Index, "1"}, {RunFont::Body, " (X"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ^ "},
+    {460, 230, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "P"}, {RunFont::Index, "4"}, {RunFont::Symbol, " ^ S, P"}, {RunFont::Index, "1"}, {RunFont::Body, " (X"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ^ "},
                            {RunFont::Italic, " h'"}, {RunFont::Body, ")"}, {RunFont::Italic, " => "}, {RunFont::Italic, "A''"}, {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, "  B''"}, {RunFont::Bar},
                            {RunFont::Italic, ","}, {RunFont::Italic, "  C''"}, {RunFont::Bar}}},
     {460, 255, BlackText, {{RunFont::Body, "3) "}, {RunFont::Symbol, "L"},

@@ -56,7 +56,7 @@ const RunLine Page1Lines[] = {
                           {RunFont::Italic, " b", GivenBlue}, {RunFont::Body, ","}}},
     {385, 50, BlackText, {{RunFont::Body, "а сторона"}, {RunFont::Italic, " AB", GivenBlue},
                           {RunFont::Body, " параллельна плоскости"}, {RunFont::SymbolOn, " S (", GivenBlue, -2},
-                          {RunFont::Italic, "M ,  m", GivenBlue}, {RunFont::SymbolOn, ").", GivenBlue, -2}}},
+                          {RunFont::Italic, "M,  m", GivenBlue}, {RunFont::SymbolOn, ").", GivenBlue, -2}}},
 };
 // clang-format on
 constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 1};
@@ -76,7 +76,7 @@ const RunLine Page2Lines[] = {
                           {RunFont::Body, " и"}, {RunFont::Italic, " B"}, {RunFont::Body, ","}}},
     {385, 100, BlackText, {{RunFont::Body, "удовлетворяющие условиям:"}, {RunFont::Italic, " AB"},
                            {RunFont::SymbolOn, " ^", LineColour, -1}, {RunFont::Italic, " b"},
-                           {RunFont::Italic, ",  AB ||"}, {RunFont::SymbolOn, "S .", LineColour, -1}}},
+                           {RunFont::Italic, ",  AB ||"}, {RunFont::SymbolOn, "S.", LineColour, -1}}},
 };
 // clang-format on
 constexpr RunFonts Page2Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 2};
@@ -93,7 +93,7 @@ const RunLine Page3Lines[] = {
     {408, 125, BlackText, {{RunFont::Body, "Выбрав точку"}, {RunFont::Italic, " N"}, {RunFont::Body, " на прямой"},
                            {RunFont::Italic, " b"}, {RunFont::Body, ", по-"}}},
     {400, 145, BlackText, {{RunFont::Body, "строим"}, {RunFont::SymbolOn, " W", LineColour, -1}, {RunFont::Body, " ("},
-                           {RunFont::Italic, "h , f"}, {RunFont::Body, "), проходящую через точку"},
+                           {RunFont::Italic, "h, f"}, {RunFont::Body, "), проходящую через точку"},
                            {RunFont::Italic, " N"}, {RunFont::Body, ","}}},
     {400, 165, BlackText, {{RunFont::Body, "перпендикулярную прямой"}, {RunFont::Italic, " b"}, {RunFont::Body, "."}}},
 };
@@ -114,7 +114,7 @@ const TextLine Page4Number[] = {{385, 190, "2)"}};
 const RunLine Page4Lines[] = {
     {408, 190, BlackText, {{RunFont::Body, "Используя горизонтальные плоскости уровня,"}}},
     {400, 210, BlackText, {{RunFont::Body, "найдём линию пересечения"}, {RunFont::Italic, " k ="},
-                           {RunFont::SymbolOn, " W З S .", LineColour, -1}}},
+                           {RunFont::SymbolOn, " W З S.", LineColour, -1}}},
     {400, 230, BlackText, {{RunFont::Body, "Сторона квадрата"}, {RunFont::Italic, " AB"},
                            {RunFont::Body, " параллельна"}, {RunFont::Italic, " k"}, {RunFont::Body, "."}}},
 };

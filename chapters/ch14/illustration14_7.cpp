@@ -148,7 +148,7 @@ const RunLine Page5Lines[] = {
                            {RunFont::Index, "1"}, {RunFont::Body, " и"}, {RunFont::Italic, " h", LineColour, -2},
                            {RunFont::Index, "2"}, {RunFont::Italic, ".", LineColour, -2}}},
     {450, 426, BlackText, {{RunFont::Body, "Остаётся найти точку M ="}, {RunFont::SymbolOn, " W З", LineColour, -4},
-                           {RunFont::Italic, " m .", LineColour, -1}}},
+                           {RunFont::Italic, " m.", LineColour, -1}}},
 };
 // clang-format on
 constexpr RunFonts Page5Runs =

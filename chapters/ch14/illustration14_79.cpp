@@ -47,7 +47,7 @@ const RunLine Page1Runs[] = {
     {465, 50, GivenBlue, {{RunFont::Body, "60"}, {RunFont::Body, ",  если", BlackText}, {RunFont::Italic, " O"},
                           {RunFont::Body, " – центр основания,  а  реб-", BlackText}}},
     {465, 70, BlackText, {{RunFont::Body, "ро"}, {RunFont::Italic, " AB", GivenBlue},
-                          {RunFont::Body, " принадлежит  прямой"}, {RunFont::Italic, " a .", GivenBlue}}},
+                          {RunFont::Body, " принадлежит  прямой"}, {RunFont::Italic, " a.", GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -71,12 +71,12 @@ const RunLine Page2Runs[] = {
                            {RunFont::Body, " к  плоскости"}}},
     {465, 200, BlackText, {{RunFont::Body, "основания"}, {RunFont::Italic, " ABCD."}}},
     {465, 225, BlackText, {{RunFont::Body, "1)"}, {RunFont::Italic, " M"}, {RunFont::Symbol, " О"},
-                           {RunFont::Italic, " a ,  OM"}, {RunFont::Symbol, " ^"}, {RunFont::Italic, " a"}}},
+                           {RunFont::Italic, " a,  OM"}, {RunFont::Symbol, " ^"}, {RunFont::Italic, " a"}}},
     {465, 245, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " | OM |  =  | AB | /"}, {RunFont::Body, "2"},
                            {RunFont::Italic, " =>  A, B"}, {RunFont::Symbol, " О"}, {RunFont::Italic, " a"}}},
     {465, 265, BlackText, {{RunFont::Body, "3)"}, {RunFont::Italic, " BC,  AD  ||  OM  =>  ABCD"}}},
     {465, 285, BlackText, {{RunFont::Body, "4)"}, {RunFont::Italic, " n"}, {RunFont::Symbol, " ^"},
-                           {RunFont::Italic, " ABCD ,  OS"}, {RunFont::Symbol, " М"}, {RunFont::Italic, " n"}}},
+                           {RunFont::Italic, " ABCD,  OS"}, {RunFont::Symbol, " М"}, {RunFont::Italic, " n"}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};

@@ -43,7 +43,7 @@ const RunLine Page1Runs[] = {
     {470, 30, BlackText, {{RunFont::Body, "нием"}, {RunFont::Italic, " ABC", GivenBlue},
                           {RunFont::Body, ",  принадлежащим плоскос-"}}},
     {470, 50, BlackText, {{RunFont::Body, "ти"}, {RunFont::Symbol, " S (", GivenBlue},
-                          {RunFont::Italic, "h ,  f", GivenBlue}, {RunFont::Symbol, ")", GivenBlue},
+                          {RunFont::Italic, "h,  f", GivenBlue}, {RunFont::Symbol, ")", GivenBlue},
                           {RunFont::Body, ",  если  её  высота"}, {RunFont::Body, " 40", GivenBlue},
                           {RunFont::Body, ", бо-"}}},
     {470, 70, BlackText, {{RunFont::Body, "ковые рёбра равной длины и"}, {RunFont::Italic, " z", GivenBlue},

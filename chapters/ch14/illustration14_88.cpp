@@ -53,7 +53,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Body, ",  горизонтальная про-"}}},
     {480, 180, BlackText, {{RunFont::Body, "екция которой совпадает с"}, {RunFont::Italic, " N'A'."}}},
     {500, 200, BlackText, {{RunFont::Body, "Построим  касательную плоскость"}}},
-    {480, 220, BlackText, {{RunFont::Symbol, "S ("}, {RunFont::Italic, "k ,  h"}, {RunFont::Symbol, ")"},
+    {480, 220, BlackText, {{RunFont::Symbol, "S ("}, {RunFont::Italic, "k,  h"}, {RunFont::Symbol, ")"},
                            {RunFont::Body, ".  Проведём фронталь"}, {RunFont::Italic, " f"},
                            {RunFont::Symbol, " М S,"}}},
     {480, 240, BlackText, {{RunFont::Body, "тогда"}, {RunFont::Italic, " N''A''"}, {RunFont::Symbol, " ^"},

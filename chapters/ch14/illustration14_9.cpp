@@ -55,7 +55,7 @@ constexpr int StepCount = 34;
 const RunLine Page1Lines[] = {
     {425, 70, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Построить куб с основанием"}, {RunFont::Italic, " ABCD,", GivenBlue}}},
     {435, 90, BlackText, {{RunFont::Body, "если"}, {RunFont::Italic, " B", GivenBlue},
-                          {RunFont::SymbolOn, " О", GivenBlue, -4}, {RunFont::Italic, " a .", GivenBlue}}},
+                          {RunFont::SymbolOn, " О", GivenBlue, -4}, {RunFont::Italic, " a.", GivenBlue}}},
 };
 // clang-format on
 constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank, .touchGap = 0.5};

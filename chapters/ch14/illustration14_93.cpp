@@ -52,7 +52,7 @@ MORLIN_PAGE("14.93", Page1);
 const RunLine Page2Runs[] = {
     {495, 80, BlackText, {{RunFont::Body, "Искомая плоскость касается сферы"}}},
     {470, 100, BlackText, {{RunFont::Symbol, "F ("}, {RunFont::Italic, "O, R + d"}, {RunFont::Symbol, ")"},
-                           {RunFont::Body, ".  Пересечение прямой"}, {RunFont::Italic, " m ,"}}},
+                           {RunFont::Body, ".  Пересечение прямой"}, {RunFont::Italic, " m,"}}},
     {470, 120, BlackText, {{RunFont::Body, "параллельной"}, {RunFont::Italic, " n"},
                            {RunFont::Body, " и проходящей  через"}}},
     {470, 140, BlackText, {{RunFont::Body, "точку"}, {RunFont::Italic, " O"},

@@ -23,7 +23,7 @@ const SetLine Page1Named[] = {
                                {RunFont::Body, 1, ",  парал-"}}},
     {450, 450, 50, BlackText, {{RunFont::Body, 0, "лельную плоскости"},
                                {RunFont::Symbol, 8, "S (", -2, GivenBlue},
-                               {RunFont::Italic, 1, "h ,  f", 0, GivenBlue},
+                               {RunFont::Italic, 1, "h,  f", 0, GivenBlue},
                                {RunFont::Symbol, 1, ")", -2, GivenBlue},
                                {RunFont::Body, 1, ",  и на  этой"}}},
     {450, 450, 90, BlackText, {{RunFont::Body, 0, "точки"},
@@ -96,7 +96,7 @@ const TextLine Page3Lines[] = {
 };
 // clang-format off
 const TextLine Page3Names[] = {
-    {550, 338, "||"}, {588, 340, "=>  A' ,  a'  =>  b'"}, {752, 340, "a'"},
+    {550, 338, "||"}, {588, 340, "=>  A',  a'  =>  b'"}, {752, 340, "a'"},
 };
 // clang-format on
 const TextLine Page3Signs[] = {

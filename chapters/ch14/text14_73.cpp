@@ -45,8 +45,8 @@ const TextLine Page2Lines[] = {
 };
 const NameInLine Page2Flow[] = {
     {5, "и  секущая  плоскость  есть", 'S', "S ("},
-    {5, nullptr, 'I', "h ,  f"},
-    {5, nullptr, 's', ") ,"},
+    {5, nullptr, 'I', "h,  f"},
+    {5, nullptr, 's', "),"},
     {6, "где  горизонталь", 'I', "h"},
     {6, nullptr, 'P', "параллельна"},
 };

@@ -98,7 +98,7 @@ const RunLine Page5Runs[] = {
                           {RunFont::Degree, nullptr, LineColour, 2}, {RunFont::Face1, "."}}},
     {440, 90, BlackText, {{RunFont::Body, "Для  этого  совместим  точку"}, {RunFont::Face1, " S", LineColour, 1},
                           {RunFont::Body, " с  предметной"}}},
-    {420, 110, BlackText, {{RunFont::Body, "плоскостью, вращая её вокруг"}, {RunFont::Face1, " p ."}}},
+    {420, 110, BlackText, {{RunFont::Body, "плоскостью, вращая её вокруг"}, {RunFont::Face1, " p."}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Banded12Height(19, 20, 20, 19),

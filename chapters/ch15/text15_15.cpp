@@ -130,7 +130,7 @@ const RunLine Page7Runs[] = {
     {408, 70, BlackText, {{RunFont::Body, "называемой точкой дальности  вертикальной  плос-"}}},
     {408, 90, BlackText, {{RunFont::Body, "кости (их две). Эти точки удалены от горизонта так"}}},
     {408, 110, BlackText, {{RunFont::Body, "же как точка зрения от линии схода плоскости,"}}},
-    {710, 130, BlackText, {{RunFont::Face1, "DL = SL ."}}},
+    {710, 130, BlackText, {{RunFont::Face1, "DL = SL."}}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = Banded12Height(19, 19, 20, 19),

@@ -93,7 +93,7 @@ const RunLine Page6Runs[] = {
     {15, 30, BlackText, {{RunFont::Body, "– полуокружность в картинной плоскости, а другая – отрезок"}}},
     {15, 50, BlackText, {{RunFont::Body, "вертикальной прямой.  Разделим их на  "}, {RunFont::Italic, "N"},
                          {RunFont::Body, "  равных"}}},
-    {15, 70, BlackText, {{RunFont::Body, "частей и через точки  "}, {RunFont::Italic, "1, 2, ... , N+1"},
+    {15, 70, BlackText, {{RunFont::Body, "частей и через точки  "}, {RunFont::Italic, "1, 2, ..., N+1"},
                          {RunFont::Body, "  проведём прямолинейные"}}},
     {15, 90, BlackText, {{RunFont::Body, "образующие коноида."}}},
 };

@@ -111,7 +111,7 @@ MORLIN_PAGE("15.24", Page5);
 const RunLine Page6Runs[] = {
     {428, 110, BlackText, {{RunFont::Body, "Проецирующий конус  соприкасается с параболои-"}}},
     {415, 130, BlackText, {{RunFont::Body, "дом по гиперболе, а сечение его картинной"}}},
-    {415, 150, BlackText, {{RunFont::Body, "плоскостью – парабола с вершиной в точке  "}, {RunFont::Italic, "A ."}}},
+    {415, 150, BlackText, {{RunFont::Body, "плоскостью – парабола с вершиной в точке  "}, {RunFont::Italic, "A."}}},
 };
 const PageDescription Page6 = Flow(PageBody15, Shift12(0, 0, -2, -4), Page6Runs);
 MORLIN_PAGE("15.24", Page6);

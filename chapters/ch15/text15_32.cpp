@@ -47,8 +47,8 @@ const RunLine Page2Runs[] = {
     {15, 30, BlackText, {{RunFont::Body, "перпендикулярные ей прямые лежат в вертикальных плоскостях, перпендикуляр-"}}},
     {15, 50, BlackText, {{RunFont::Body, "ных картине. Линия схода этих плоскостей проходит через главную точку  "},
                  {RunFont::Italic, "P"}}},
-    {15, 70, BlackText, {{RunFont::Body, "перпендикулярно горизонту  "}, {RunFont::Italic, "h ."}, {RunFont::Body, "  Среди этих прямых есть и скрещивающиеся с  "},
-                 {RunFont::Italic, "a ."}}},
+    {15, 70, BlackText, {{RunFont::Body, "перпендикулярно горизонту  "}, {RunFont::Italic, "h."}, {RunFont::Body, "  Среди этих прямых есть и скрещивающиеся с  "},
+                 {RunFont::Italic, "a."}}},
 };
 // clang-format on
 const PageDescription Sheet2 = RunsPage(Page2Runs);
@@ -61,7 +61,7 @@ const RunLine Page3Runs[] = {
     {15, 30, BlackText, {{RunFont::Body, "перпендикулярна картине, и все прямые, перпендикулярные  "}, {RunFont::Italic, "a"},
                  {RunFont::Body, ",  лежат в плоскостях,"}}},
     {15, 50, BlackText, {{RunFont::Body, "параллельных картине: их точки схода удалены в бесконечность. В этих плос-"}}},
-    {15, 70, BlackText, {{RunFont::Body, "костях есть и прямые, скрещивающиеся с  "}, {RunFont::Italic, "a ."}}},
+    {15, 70, BlackText, {{RunFont::Body, "костях есть и прямые, скрещивающиеся с  "}, {RunFont::Italic, "a."}}},
 };
 // clang-format on
 const PageDescription Sheet3 = RunsPage(Page3Runs);
@@ -101,7 +101,7 @@ MORLIN_PAGE("15.32", Sheet6);
 // clang-format off
 const RunLine Page7Runs[] = {
     {33, 110, BlackText, {{RunFont::Body, "Прямая  "}, {RunFont::Italic, "b"}, {RunFont::Body, "  параллельна  "}, {RunFont::Italic, "a"}, {RunFont::Body, ";  если  "}, {RunFont::Italic, "B = b"},
-                  {RunFont::Symbol, " З S"}, {RunFont::Body, ",  то  "}, {RunFont::Symbol, "Р"}, {RunFont::Italic, "( b ,  c )"}, {RunFont::Body, " = 90"}, {RunFont::Degree}, {RunFont::Body, "."}}},
+                  {RunFont::Symbol, " З S"}, {RunFont::Body, ",  то  "}, {RunFont::Symbol, "Р"}, {RunFont::Italic, "(b,  c)"}, {RunFont::Body, " = 90"}, {RunFont::Degree}, {RunFont::Body, "."}}},
 };
 // clang-format on
 const PageDescription Sheet7 = RunsPage(Page7Runs);
@@ -139,7 +139,7 @@ MORLIN_PAGE("15.32", Sheet9);
 const RunLine Page10Runs[] = {
     {33, 10, BlackText, {{RunFont::Body, "Итак, при любом положении точки  "}, {RunFont::Italic, "L"}, {RunFont::Body, "  на горизонте угол вида  "}, {RunFont::Symbol, "Р"},
                  {RunFont::Italic, "K"}, {RunFont::Body, "  в действительности прямой,"}}},
-    {15, 30, BlackText, {{RunFont::Body, "если  "}, {RunFont::Italic, "| SP | = | PD | = | LU | = | L"}, {RunFont::Italic, "U"}, {RunFont::Bar}, {RunFont::Italic, " | ,  S"},
+    {15, 30, BlackText, {{RunFont::Body, "если  "}, {RunFont::Italic, "| SP | = | PD | = | LU | = | L"}, {RunFont::Italic, "U"}, {RunFont::Bar}, {RunFont::Italic, " |,  S"},
                  {RunFont::Body, "  –  точка зрения; положение основания картины"}, {RunFont::Italic, "  k"}}},
     {15, 50, BlackText, {{RunFont::Body, "значения не имеет."}}},
 };

@@ -38,7 +38,7 @@ MORLIN_PAGE("16.23", Page1);
 
 // clang-format off
 const RunLine Page2Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Несобственный источник света  ("}, {RunFont::Italic, "L , L"},
+    {30, 10, BlackText, {{RunFont::Body, "Несобственный источник света  ("}, {RunFont::Italic, "L, L"},
                          {RunFont::Index, "1"},
                          {RunFont::Body, ")  расположен за зрителем;  будем считать, что точки"}}},
     {11, 30, BlackText, {{RunFont::Italic, "L"}, {RunFont::Body, "  и  "}, {RunFont::Italic, "E"},

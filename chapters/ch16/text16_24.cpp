@@ -22,10 +22,10 @@ constexpr COLORREF K = BlackText;
 const RunLine Page1Runs[] = {
     {445, 10, K, {{RunFont::Body, "Построим тень параллелепипеда на вертикаль-"}}},
     {429, 30, K, {{RunFont::Body, "ной плоскости (тень балкона на стене). Заданы"}}},
-    {429, 50, K, {{RunFont::Body, "главные направления и источник света "}, {RunFont::Italic, "(L ,  L"},
+    {429, 50, K, {{RunFont::Body, "главные направления и источник света "}, {RunFont::Italic, "(L,  L"},
                   {RunFont::Index, "1"}, {RunFont::Italic, ")"}, {RunFont::Body, ","}}},
     {428, 70, K, {{RunFont::Body, "расположенный перед зрителем. Будем считать"}}},
-    {429, 90, K, {{RunFont::Body, "точки "}, {RunFont::Italic, "L ,  L"}, {RunFont::Index, "1"},
+    {429, 90, K, {{RunFont::Body, "точки "}, {RunFont::Italic, "L,  L"}, {RunFont::Index, "1"},
                   {RunFont::Body, " доступными."}}},
 };
 // clang-format on

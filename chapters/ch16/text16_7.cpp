@@ -12,9 +12,9 @@ const RunLine Page1Runs[] = {
     {40, 10, BlackText, {{RunFont::Body, "Найдя мнимую тень вершины конуса, проведём из неё касательные к"}}},
     {25, 30, BlackText, {{RunFont::Body, "основанию: они и ограничивают падающую тень. Построение основано на"}}},
     {25, 50, BlackText, {{RunFont::Body, "том, что границу тени задают касательные к конусу плоскости  "},
-                         {RunFont::SymbolOn, "S"}, {RunFont::Italic, "( K – (K*), 1 – (K*) )"},
+                         {RunFont::SymbolOn, "S"}, {RunFont::Italic, "(K – (K*), 1 – (K*))"},
                          {RunFont::Body, "  и"}}},
-    {25, 70, BlackText, {{RunFont::SymbolOn, "W"}, {RunFont::Italic, "( K – (K*), 1 – (K*) )."},
+    {25, 70, BlackText, {{RunFont::SymbolOn, "W"}, {RunFont::Italic, "(K – (K*), 1 – (K*))."},
                          {RunFont::Body, "  При обычном освещении контур собственной тени"}}},
     {25, 90, BlackText, {{RunFont::Body, "конуса нерезок, но его строят, чтобы найти тени, падающие на другие поверхности."}}},
 };
