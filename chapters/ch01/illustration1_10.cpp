@@ -81,16 +81,16 @@ struct LabelSet {
     PointLabel f[4];  // A'', B'', C'', D''
 };
 const LabelSet FirstSet = {
-    {{-15, 5, "A'"}, {0, 3, "B'"}, {-5, 3, "C '"}, {0, 3, "D '"}},
-    {{-17, -23, "A''"}, {3, -25, "B''"}, {-10, -25, "C ''"}, {5, -23, "D ''"}},
+    {{-15, 5, "A'"}, {0, 3, "B'"}, {-5, 3, "C'"}, {0, 3, "D'"}},
+    {{-17, -23, "A''"}, {3, -25, "B''"}, {-10, -25, "C''"}, {5, -23, "D''"}},
 };
 const LabelSet SecondSet = {
-    {{-15, -25, "A'"}, {-15, 5, "B'"}, {-15, 4, "C '"}, {-5, -25, "D '"}},
-    {{-15, 5, "A''"}, {-15, -25, "B''"}, {-22, 4, "C ''"}, {8, -15, "D ''"}},
+    {{-15, -25, "A'"}, {-15, 5, "B'"}, {-15, 4, "C'"}, {-5, -25, "D'"}},
+    {{-15, 5, "A''"}, {-15, -25, "B''"}, {-22, 4, "C''"}, {8, -15, "D''"}},
 };
 const LabelSet ThirdSet = {
-    {{-25, -25, "A'"}, {-30, -15, "B'"}, {-30, -15, "C '"}, {-30, -15, "D '"}},
-    {{-20, 5, "A''"}, {-20, -25, "B''"}, {-32, -15, "C ''"}, {-32, -15, "D ''"}},
+    {{-25, -25, "A'"}, {-30, -15, "B'"}, {-30, -15, "C'"}, {-30, -15, "D'"}},
+    {{-20, 5, "A''"}, {-20, -25, "B''"}, {-32, -15, "C''"}, {-32, -15, "D''"}},
 };
 
 // The two labels of N: N' at the design point h, N'' at f, offsets (dx,
@@ -238,7 +238,7 @@ void IntersectingSegments() {
     Select(ThickPen(Green));
     TwoViewLink(V.frontView, V.planView, N);
     DrawNMarks(V, N, ColorBrush(Red));
-    const NLabels n = {V.InPlan(N), {-7, 10, "N '"}, V.InFront(N), {-15, -25, "N ''"}};
+    const NLabels n = {V.InPlan(N), {-7, 10, "N'"}, V.InFront(N), {-15, -25, "N''"}};
     LabelSegments(V, FirstSet, &n);
     Text1_10Page1();
 }
@@ -254,7 +254,7 @@ void ProfileSegmentThroughN() {
     AxisAcross(V);
     DrawSegments(V);
     DrawNMarks(V, N, ColorBrush(Red));
-    const NLabels n = {V.InPlan(N), {-32, -15, "N '"}, V.InFront(N), {8, 0, "N ''"}};
+    const NLabels n = {V.InPlan(N), {-32, -15, "N'"}, V.InFront(N), {8, 0, "N''"}};
     LabelSegments(V, SecondSet, &n);
     Text1_10Page5();
 }
@@ -289,7 +289,7 @@ void NOffTheProfileSegment() {
     DrawSegments(V);
     DrawNMarks(V, N, ColorBrush(White));
     AxisAcross(V);
-    const NLabels n = {V.InPlan(N), {-32, 3, "N '"}, V.InFront(N), {-38, -17, "N ''"}};
+    const NLabels n = {V.InPlan(N), {-32, 3, "N'"}, V.InFront(N), {-38, -17, "N''"}};
     LabelSegments(V, SecondSet, &n);
     Text1_10Page6();
 }
@@ -404,8 +404,8 @@ void ProfileProjections() {
     V.frontView.Labels(22, Times, Italic,
                        {{AProfile, -20, -22, "A'''"},
                         {BProfile, 8, -10, "B'''"},
-                        {CProfile, -36, 3, "C '''"},
-                        {DProfile, -12, -24, "D '''"}});
+                        {CProfile, -36, 3, "C'''"},
+                        {DProfile, -12, -24, "D'''"}});
 }
 
 void CrossingOfProfiles() {
@@ -416,7 +416,7 @@ void CrossingOfProfiles() {
     Select(ColorBrush(Red));
     V.frontView.Dot(NProfile);
     SelectTextColour(BlackText);
-    V.frontView.Labels(22, Times, Italic, {{NProfile, 6, -3, "N '''"}});
+    V.frontView.Labels(22, Times, Italic, {{NProfile, 6, -3, "N'''"}});
 }
 
 // The marks of N in both views, red.
@@ -430,7 +430,7 @@ void DrawNViews(const TwoViews& v, int n) {
 // The names N' and N'' of the crossing carried back.
 NLabels CrossingNames() {
     using namespace ProfileScene;
-    return {V.InPlan(CrossingN), {6, 3, "N '"}, V.InFront(CrossingN), {6, -22, "N ''"}};
+    return {V.InPlan(CrossingN), {6, 3, "N'"}, V.InFront(CrossingN), {6, -22, "N''"}};
 }
 
 // N''' carried across to the segments' front views, and down to the
@@ -515,7 +515,7 @@ void CrossingOfThePlans() {
     Select(ColorBrush(Red));
     V.planView.Dot(LevelN);
     SelectTextColour(BlackText);
-    V.planView.Labels(22, Times, Italic, {{LevelN, -7, 10, "N '"}});
+    V.planView.Labels(22, Times, Italic, {{LevelN, -7, 10, "N'"}});
 }
 
 void CrossingLinkedUp() {
@@ -527,7 +527,7 @@ void CrossingLinkedUp() {
     V.frontView.Dot(LevelN);
     V.planView.Dot(LevelN);
     SelectTextColour(BlackText);
-    V.frontView.Labels(22, Times, Italic, {{LevelN, -15, -25, "N ''"}});
+    V.frontView.Labels(22, Times, Italic, {{LevelN, -15, -25, "N''"}});
 }
 
 // CD raised to 160 units above the axis.

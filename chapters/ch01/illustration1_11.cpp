@@ -64,7 +64,7 @@ struct VectorLabel {
 // clang-format off
 const VectorLabel VectorLabels[] = {
     {157, 110, "e", "z", 159, 117}, {133, 149, "e", "y", 135, 156}, {197, 137, "e", "x", 198, 143},
-    {599, 345, "e '", "y", 599, 350}, {587, 384, "e '", "z", 588, 389}, {645, 343, "e '", "x", 646, 348},
+    {599, 345, "e'", "y", 599, 350}, {587, 384, "e'", "z", 588, 389}, {645, 343, "e'", "x", 646, 348},
 };
 // clang-format on
 
@@ -132,7 +132,7 @@ void FigureProjectedOntoPlane() {
     SelectTextColour(BlackText);
     d.Labels(28, Times, Regular, {{{758, 250}, 0, 0, "П"}});
     d.Labels(22, Times, Regular,
-             {{{30, 80}, 0, 0, "Ф"}, {{460, 390}, 0, 0, "Ф '"}, {{173, 155}, 0, 0, "O"}, {{633, 385}, 0, 0, "O '"}});
+             {{{30, 80}, 0, 0, "Ф"}, {{460, 390}, 0, 0, "Ф'"}, {{173, 155}, 0, 0, "O"}, {{633, 385}, 0, 0, "O'"}});
     LabelFont(23, Times, Italic);
     d.Label({328, 204}, 0, 0, "s");
     for (const VectorLabel& v : VectorLabels) d.Label({v.x, v.y}, 0, 0, v.letter);
@@ -166,7 +166,7 @@ void PointByCoordinatePolylines() {
     d.Dots({A, AImage});
     OriginMark(d, O);
     OriginMark(d, OImage);
-    d.Labels(20, Times, Italic, {{{80, 115}, 0, 0, "A"}, {{496, 401}, 0, 0, "A '"}});
+    d.Labels(20, Times, Italic, {{{80, 115}, 0, 0, "A"}, {{496, 401}, 0, 0, "A'"}});
     Text1_11Page2();
 }
 

@@ -104,8 +104,8 @@ void LabelsOfTriangleABC() {
     using namespace FigureA;
     SelectTextColour(BlackText);
     plan.Labels(22, Times, Regular, {FreeLabel{{0, AxisY}, 20, -25, "X"}});
-    static const TableLabel h[3] = {{A, -27, -5, "A'"}, {B, -25, 0, "B'"}, {C, 12, -12, "C '"}};
-    static const TableLabel f[3] = {{A, -28, -15, "A''"}, {B, 0, -25, "B''"}, {C, 14, -5, "C ''"}};
+    static const TableLabel h[3] = {{A, -27, -5, "A'"}, {B, -25, 0, "B'"}, {C, 12, -12, "C'"}};
+    static const TableLabel f[3] = {{A, -28, -15, "A''"}, {B, 0, -25, "B''"}, {C, 14, -5, "C''"}};
     LabelFont(21, Times, Italic);
     for (int k = 0; k < 3; ++k) {
         LabelAtEntry(plan, h[k].point, h[k].dx, h[k].dy, h[k].text);
@@ -420,7 +420,7 @@ void FrontalTrace() {
     SingleOut(FrontalOfSigma);
     SelectTextColour(BlackText);
     const Pt f = d.Stored(TraceOnZ);
-    d.Labels(21, Times, Italic, {FreeLabel{f, 0, 5, "f ''"}, {f, 45, 5, "= f"}});
+    d.Labels(21, Times, Italic, {FreeLabel{f, 0, 5, "f''"}, {f, 45, 5, "= f"}});
     d.Labels(15, Times, Regular, {FreeLabel{f, 6, 15, "0"}, {f, 69, 15, "0"}});
     d.Labels(20, Symbol, Regular, {FreeLabel{f, 20, 5, "(S)"}, {f, 78, 5, "(S)"}});
     Text1_12Page6();
@@ -430,7 +430,7 @@ void FrontalTraceOnTheAxis() {
     using namespace FigureB;
     ProjectionOnAxis(FrontalOfSigma);
     const Pt onAxis{X[TraceOnZ], DrawingAxisY};
-    d.Labels(21, Times, Italic, {FreeLabel{onAxis, 69, 5, "= f '"}});
+    d.Labels(21, Times, Italic, {FreeLabel{onAxis, 69, 5, "= f'"}});
     d.Labels(15, Times, Regular, {FreeLabel{onAxis, 93, 15, "0"}});
 }
 
@@ -447,7 +447,7 @@ void PointBOnFrontalTrace() {
     Front[B] = (Y[TraceOnX] + Y[TraceOnZ]) / 2;
     Y[B] = DrawingAxisY;
     front.Dots(ThinPen(Red), ColorBrush(Red), {B});
-    front.Labels(21, Times, Italic, {{B, -28, -12, "B ''"}});
+    front.Labels(21, Times, Italic, {{B, -28, -12, "B''"}});
 }
 
 void LinkOfB() {
@@ -457,7 +457,7 @@ void LinkOfB() {
     Select(ThinPen(Red));
     front.Dot(B);
     d.Dot(B);
-    d.Labels(21, Times, Italic, {{B, -10, 5, "B '"}});
+    d.Labels(21, Times, Italic, {{B, -10, 5, "B'"}});
 }
 
 // The drawing column cleared, the plane of steps 18 and 19 filled pale
@@ -523,12 +523,12 @@ void OmegaOnTwoViews() {
     SelectTextColour(BlackText);
     const Pt f = d.Stored(FTraceEnd), h = d.Stored(TraceOnY), hOnAxis{h.x, DrawingAxisY};
     d.Labels(21, Times, Italic,
-             {FreeLabel{f, -30, -25, "f ''"},
+             {FreeLabel{f, -30, -25, "f''"},
               {f, 18, -25, "= f"},
               {h, -25, 5, "h'"},
               {h, 23, 5, "= h"},
               {hOnAxis, 25, 5, "h''"},
-              {hOnAxis, 49, 5, "= f '"}});
+              {hOnAxis, 49, 5, "= f'"}});
     d.Labels(15, Times, Regular,
              {FreeLabel{f, -24, -15, "0"},
               {f, 42, -15, "0"},
@@ -558,10 +558,10 @@ void PointsOnOmegasTraces() {
     }
     SelectTextColour(BlackText);
     LabelFont(20, Times, Italic);
-    LabelAtEntry(d, M, -25, 2, "M '");
-    LabelAtEntry(front, M, -10, -22, "M ''");
-    LabelAtEntry(d, N, -5, 5, "N '");
-    LabelAtEntry(front, N, 5, -20, "N ''");
+    LabelAtEntry(d, M, -25, 2, "M'");
+    LabelAtEntry(front, M, -10, -22, "M''");
+    LabelAtEntry(d, N, -5, 5, "N'");
+    LabelAtEntry(front, N, 5, -20, "N''");
     ReleaseFont();
 }
 

@@ -207,7 +207,7 @@ void ParallelSegments() {
     d.Line(C, CImage);
     d.Line(D, DImage);
     d.Labels(23, Times, Italic,
-             {{C, -20, -17, "C"}, {D, 9, -12, "D"}, {CImage, -21, -16, "C'"}, {DImage, 9, -10, "D '"}});
+             {{C, -20, -17, "C"}, {D, 9, -12, "D"}, {CImage, -21, -16, "C'"}, {DImage, 9, -10, "D'"}});
     Text1_2Page5();
 }
 
@@ -218,7 +218,7 @@ void RatioOfParts() {
     Select(ThinPen(Blue));
     d.Line(N, NImage);
     d.Dots(ThinPen(Red), ColorBrush(Red), {N, NImage});
-    d.Labels(23, Times, Italic, {{N, -24, -4, "N"}, {NImage, -18, -26, "N '"}});
+    d.Labels(23, Times, Italic, {{N, -24, -4, "N"}, {NImage, -18, -26, "N'"}});
     Text1_2Page7();
 }
 
@@ -314,7 +314,7 @@ void RightAngle() {
               {C, 4, -23, "C"},
               {AImage, 7, -3, "A'"},
               {BImage, -27, -8, "B'"},
-              {CImage, 10, -10, "C '"}});
+              {CImage, 10, -10, "C'"}});
     Labels(23, Times, Italic, {{arrowTip.x, arrowTip.y, -23, -34, "s"}});
     Text1_2Page9();
 }

@@ -189,9 +189,9 @@ void DrawArrowheadAt(const Arrowhead& a) {
 void NameOriginViews(const Scene1& scene) {
     SelectTextColour(BlackText);
     LabelFont(17, Times, Italic);
-    v.Label({scene.Xa, scene.Ya}, 7, 3, "O '");
-    v.Label({scene.Xa, scene.Za}, 7, 3, "O ''");
-    v.Label({scene.Ua, scene.Za}, 7, 3, "O '''");
+    v.Label({scene.Xa, scene.Ya}, 7, 3, "O'");
+    v.Label({scene.Xa, scene.Za}, 7, 3, "O''");
+    v.Label({scene.Ua, scene.Za}, 7, 3, "O'''");
 }
 
 void AttachedArrowheads(const Scene1& scene) {
@@ -455,12 +455,12 @@ void AxesOfTheBox() {
     paths();
     AttachedArrowheads(scene);
     NameOriginViews(scene);
-    v.Label({scene.Xb, scene.Ya}, 7, 3, "X '");
-    v.Label({scene.Xb, scene.Za}, 7, -19, "X ''");
-    v.Label({scene.Ub, scene.Za}, -28, -19, "Y '''");
-    v.Label({scene.Xa, scene.Yb}, -22, -17, "Y '");
-    v.Label({scene.Ua, scene.Zb}, 7, 3, "Z '''");
-    v.Label({scene.Xa, scene.Zb}, -25, 3, "Z ''");
+    v.Label({scene.Xb, scene.Ya}, 7, 3, "X'");
+    v.Label({scene.Xb, scene.Za}, 7, -19, "X''");
+    v.Label({scene.Ub, scene.Za}, -28, -19, "Y'''");
+    v.Label({scene.Xa, scene.Yb}, -22, -17, "Y'");
+    v.Label({scene.Ua, scene.Zb}, 7, 3, "Z'''");
+    v.Label({scene.Xa, scene.Zb}, -25, 3, "Z''");
     ReleaseFont();
     Text1_4Page4();
 }

@@ -75,9 +75,9 @@ void LineNames(int step) {
                   {SketchOrigin, -50, -31, "h"}});
     } else if (step == 1) {
         d.Labels(h, Times, Italic,
-                 {{{Origin.x - mx, frontY}, 10, -57, "f  ' '"},
-                  {side, 11, -50, "f  ' ' '"},
-                  {{Origin.x - mx, topY}, 0, -27, "f '"},
+                 {{{Origin.x - mx, frontY}, 10, -57, "f''"},
+                  {side, 11, -50, "f'''"},
+                  {{Origin.x - mx, topY}, 0, -27, "f'"},
                   {SketchOrigin, -50, -53, "f"}});
     } else {
         const double x = Origin.x - X[SegmentStart];

@@ -68,7 +68,7 @@ void LabelCentre(const char* front2, const char* plan1) {
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{front.Stored(O), 9, 4, front2}, {plan.Stored(O), 9, 4, plan1}});
 }
-void LabelCentreO() { LabelCentre("O ''", "O '"); }
+void LabelCentreO() { LabelCentre("O''", "O'"); }
 
 // The top view of the parallel of radius r: the circle about O'.
 void ParallelInPlan(double r) {
@@ -120,8 +120,8 @@ void SphereInThreeViews() {
         plan.Line(CentrePen, Pt{view.x, view.y - 105}, Pt{view.x, view.y + 105});
     }
     LabelsIn(BlackText, 20, Times, Italic,
-             {LabelNear(plan.At(views[1]), 9, 4, "C ''"), LabelNear(plan.At(views[0]), 9, 4, "C '"),
-              LabelNear(plan.At(views[2]), 9, 4, "C '''"), LabelNear(notch, 10, -20, "s")});
+             {LabelNear(plan.At(views[1]), 9, 4, "C''"), LabelNear(plan.At(views[0]), 9, 4, "C'"),
+              LabelNear(plan.At(views[2]), 9, 4, "C'''"), LabelNear(notch, 10, -20, "s")});
     picture.Labels(22, Times, Regular, {{Pt{720, 240}, 0, 0, "П"}});
     Text2_17Page1();
 }
@@ -144,7 +144,7 @@ void PointAOnSphere() {
 void CentreOfSphere() {
     ClearScreen();
     SphereViews();
-    LabelCentre("C ''", "C '");
+    LabelCentre("C''", "C'");
     Text2_17Page2();
 }
 

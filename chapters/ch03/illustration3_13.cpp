@@ -302,7 +302,7 @@ void PlanOfNN1() {
     plan.Dot(E);
     Select(ColorBrush(White));
     plan.Dots({N1, N});
-    plan.Labels(18, Times, Italic, {{N, -4, 5, "N '"}, {N1, 1, 3, "N '"}});
+    plan.Labels(18, Times, Italic, {{N, -4, 5, "N'"}, {N1, 1, 3, "N'"}});
     plan.Labels(14, Times, Regular, {{N1, 12, 12, "1"}});
 }
 
@@ -315,7 +315,7 @@ void FrontOfNN1() {
     Select(PointPen);
     plan.Dot(N1);
     front.Dots({N, N1});
-    front.Labels(18, Times, Italic, {{N, -29, 0, "N ''"}, {N1, -18, 6, "N ''"}});
+    front.Labels(18, Times, Italic, {{N, -29, 0, "N''"}, {N1, -18, 6, "N''"}});
     front.Labels(14, Times, Regular, {{N1, -7, 15, "1"}});
 }
 

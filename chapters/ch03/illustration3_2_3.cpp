@@ -313,14 +313,14 @@ void PlanOfN() {
     FindN();
     plan.Line(AuxPen, Point1, Point2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Labels(20, Times, Italic, {{N, 10, -19, "N '"}});
+    plan.Labels(20, Times, Italic, {{N, 10, -19, "N'"}});
 }
 
 void FrontOfN() {
     TwoViewLink(LinkPen, plan, front, N);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Dot(N);
-    front.Labels(20, Times, Italic, {{N, -2, -25, "N ''"}});
+    front.Labels(20, Times, Italic, {{N, -2, -25, "N''"}});
 }
 
 void FirstProblemAnswer() {
@@ -336,8 +336,8 @@ void FirstProblemAnswer() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     front.Dot(N);
     LabelsOfProblem(1);
-    plan.Labels(20, Times, Italic, {{N, 10, -19, "N '"}});
-    front.Labels(20, Times, Italic, {{N, -2, -25, "N ''"}});
+    plan.Labels(20, Times, Italic, {{N, 10, -19, "N'"}});
+    front.Labels(20, Times, Italic, {{N, -2, -25, "N''"}});
 }
 
 // ------------------------ problem 2: horizontal trace to the left
@@ -376,14 +376,14 @@ void SecondPlanOfN() {
     FindN();
     plan.Line(AuxPen, Point1, Point2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Labels(20, Times, Italic, {{N, -3, 6, "N '"}});
+    plan.Labels(20, Times, Italic, {{N, -3, 6, "N'"}});
 }
 
 void SecondFrontOfN() {
     TwoViewLink(LinkPen, plan, front, N);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Dot(N);
-    front.Labels(20, Times, Italic, {{N, -5, -25, "N ''"}});
+    front.Labels(20, Times, Italic, {{N, -5, -25, "N''"}});
 }
 
 void SecondProblemAnswer() {
@@ -397,8 +397,8 @@ void SecondProblemAnswer() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Dot(N);
     LabelsOfProblem(2);
-    plan.Labels(20, Times, Italic, {{N, -3, 6, "N '"}});
-    front.Labels(20, Times, Italic, {{N, -5, -25, "N ''"}});
+    plan.Labels(20, Times, Italic, {{N, -3, 6, "N'"}});
+    front.Labels(20, Times, Italic, {{N, -5, -25, "N''"}});
 }
 
 // ------------------------- problem 3: traces parallel to the axis
@@ -445,14 +445,14 @@ void SectionLineInPlan() { plan.Line(AuxPen, Point2, Point1); }
 void ThirdPlanOfN() {
     MeetInBothViews(plan, front, N, {MStart, SlopeMPlan}, {Point1, plan.Slope(Point1, Point2)}, {MStart, SlopeMFront});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Labels(20, Times, Italic, {{N, -10, 8, "N '"}});
+    plan.Labels(20, Times, Italic, {{N, -10, 8, "N'"}});
 }
 
 void ThirdFrontOfN() {
     TwoViewLink(LinkPen, plan, front, N);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Dot(N);
-    front.Labels(20, Times, Italic, {{N, 0, -22, "N ''"}});
+    front.Labels(20, Times, Italic, {{N, 0, -22, "N''"}});
 }
 
 void ThirdProblemRedrawn() {
@@ -462,8 +462,8 @@ void ThirdProblemRedrawn() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Dot(N);
     LabelsOfProblem(3);
-    front.Labels(20, Times, Italic, {{N, 0, -22, "N ''"}});
-    plan.Labels(20, Times, Italic, {{N, -10, 8, "N '"}});
+    front.Labels(20, Times, Italic, {{N, 0, -22, "N''"}});
+    plan.Labels(20, Times, Italic, {{N, -10, 8, "N'"}});
 }
 
 void ThirdProblemAnswer() {

@@ -55,19 +55,19 @@ void VertexLabels() {
     plan.Labels(20, Times, Italic, {{A, -22, -12, "A'"}});
     front.Labels(20, Times, Italic, {{B, 7, -15, "B''"}});
     plan.Labels(20, Times, Italic, {{B, -10, -20, "B'"}});
-    front.Labels(20, Times, Italic, {{C, 7, -5, "C ''"}});
-    plan.Labels(20, Times, Italic, {{C, 7, -5, "C '"}});
+    front.Labels(20, Times, Italic, {{C, 7, -5, "C''"}});
+    plan.Labels(20, Times, Italic, {{C, 7, -5, "C'"}});
 }
 
 void LabelsMN() {
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{M, -5, 5, "M '"}, {N, -25, -12, "N '"}});
-    front.Labels(19, Times, Italic, {{M, -28, 1, "M ''"}, {N, -8, -20, "N ''"}});
+    plan.Labels(19, Times, Italic, {{M, -5, 5, "M'"}, {N, -25, -12, "N'"}});
+    front.Labels(19, Times, Italic, {{M, -28, 1, "M''"}, {N, -8, -20, "N''"}});
 }
 void LabelsLK() {
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{L, -10, 3, "L'"}, {K, 7, -20, "K '"}});
-    front.Labels(19, Times, Italic, {{L, -26, 0, "L''"}, {K, 5, -18, "K ''"}});
+    plan.Labels(19, Times, Italic, {{L, -10, 3, "L'"}, {K, 7, -20, "K'"}});
+    front.Labels(19, Times, Italic, {{L, -26, 0, "L''"}, {K, 5, -18, "K''"}});
 }
 void LabelH() {
     SelectTextColour(BlackText);
@@ -227,7 +227,7 @@ void LineOfFallOnPlan() {
     plan.Line(ThickPen(Red), M, N);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{M, -5, 5, "M '"}, {N, -25, -12, "N '"}});
+    plan.Labels(19, Times, Italic, {{M, -5, 5, "M'"}, {N, -25, -12, "N'"}});
 }
 
 void LineOfFallOnFrontal() {
@@ -239,7 +239,7 @@ void LineOfFallOnFrontal() {
     front.Line(ThickPen(Red), M, N);
     PointMarks({M, N});
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {{M, -28, 1, "M ''"}, {N, -8, -20, "N ''"}});
+    front.Labels(19, Times, Italic, {{M, -28, 1, "M''"}, {N, -8, -20, "N''"}});
 }
 
 void HeightDifference() {
@@ -307,8 +307,8 @@ void FrontalOfABC() {
     plan.Dots({A, Two});
     front.Dots({Two});
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {FreeLabel{{X[C], Z[FEnd]}, 6, -29, "f ''"}});
-    plan.Labels(19, Times, Italic, {FreeLabel{{X[C], Y[A]}, 5, 3, "f '"}});
+    front.Labels(19, Times, Italic, {FreeLabel{{X[C], Z[FEnd]}, 6, -29, "f''"}});
+    plan.Labels(19, Times, Italic, {FreeLabel{{X[C], Y[A]}, 5, 3, "f'"}});
     Text4_10Page3();
 }
 
@@ -318,7 +318,7 @@ void LineOfSlopeToFrontalOnFrontal() {
     front.Line(ThickPen(Red), L, K);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K});
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {{L, -26, 0, "L''"}, {K, 5, -18, "K ''"}});
+    front.Labels(19, Times, Italic, {{L, -26, 0, "L''"}, {K, 5, -18, "K''"}});
 }
 
 void LineOfSlopeToFrontalOnPlan() {
@@ -333,7 +333,7 @@ void LineOfSlopeToFrontalOnPlan() {
     front.Dots({L, K});
     plan.Dots({L, K});
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{L, -10, 3, "L'"}, {K, 7, -20, "K '"}});
+    plan.Labels(19, Times, Italic, {{L, -10, 3, "L'"}, {K, 7, -20, "K'"}});
 }
 
 void DepthDifference() {
@@ -399,7 +399,7 @@ void BothAngles() {
     front.Labels(22, Times, Italic, {{DepthLegEnd, -87, -60, "y"}});
     VertexLabels();
     LabelH();
-    front.Labels(20, Times, Italic, {FreeLabel{{X[C], Z[FEnd]}, 6, -29, "f ''"}});
+    front.Labels(20, Times, Italic, {FreeLabel{{X[C], Z[FEnd]}, 6, -29, "f''"}});
     LabelsMN();
     LabelsLK();
     Text4_10Page1();

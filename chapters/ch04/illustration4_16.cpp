@@ -150,7 +150,7 @@ void FrontalThroughA() {
     plan.Line(plan.Stored(A), {X[FEnd], PlanY[A]});
     Dots(ThinPen(Red), ColorBrush(White), {front.At(A), plan.At(A)});
     const Pt m = {0.4 * X[A] + 0.6 * X[FEnd], 0.4 * FrontY[A] + 0.6 * FrontY[FEnd]};
-    Labels(21, Italic, {LabelNear(front.At(m), -15, 12, "f ''"), LabelNear(plan.At({m.x, PlanY[A]}), -20, -20, "f '")});
+    Labels(21, Italic, {LabelNear(front.At(m), -15, 12, "f''"), LabelNear(plan.At({m.x, PlanY[A]}), -20, -20, "f'")});
 }
 
 void HorizontalThroughA() {
@@ -190,7 +190,7 @@ void PointS() {
     PlanY[S] = sPoint.y;
     // S' where a' meets the line 1'2', off the link line of S''.
     Dots(ThinPen(Red), ColorBrush(White), {front.At(S), plan.At(sPoint + Pt{0, 1})});
-    Labels(21, Italic, {LabelNear(front.At(S), -4, -25, "S ''"), LabelNear(plan.At(sPoint), -40, -18, "(?)S '")});
+    Labels(21, Italic, {LabelNear(front.At(S), -4, -25, "S''"), LabelNear(plan.At(sPoint), -40, -18, "(?)S'")});
     Text4_16Page3();
 }
 

@@ -180,7 +180,7 @@ void FrontalF1() {
     front.Line(A, One);
     plan.Line(A, One);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(A), front.At(A)});
-    Labels(21, Italic, {LabelNear(front.At(One), 30, 8, "f ''"), LabelNear(plan.At(One), 30, 3, "f '")});
+    Labels(21, Italic, {LabelNear(front.At(One), 30, 8, "f''"), LabelNear(plan.At(One), 30, 3, "f'")});
     Labels(15, Regular, {LabelNear(front.At(One), 37, 19, "1"), LabelNear(plan.At(One), 37, 14, "1")});
 }
 

@@ -65,7 +65,7 @@ void LinesOfDrawing() {
     plan.Line(FStart, FEnd);
     front.Line(Vertex, LineAEnd);
     plan.Line(Vertex, LineAEnd);
-    front.Labels(20, Times, Italic, {{front.Stored(FStart), -17, -20, "f ''"}, {plan.Stored(FStart), -10, -22, "f '"}});
+    front.Labels(20, Times, Italic, {{front.Stored(FStart), -17, -20, "f''"}, {plan.Stored(FStart), -10, -22, "f'"}});
     front.Labels(22, Times, Italic, {{front.Stored(LineAEnd), -17, -20, "a''"}, {plan.Stored(LineAEnd), -10, 3, "a'"}});
 }
 
@@ -321,7 +321,7 @@ void ProjectedAngle() {
     picture.RectangleAbout(picture.Stored(B), -7, 5, 7, 25);
     picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A, B, CPrime});
     SelectTextColour(BlackText);
-    picture.Labels(22, Times, Italic, {{A, -55, -22, "A' = A"}, {B, -45, 5, "B' = B"}, {CPrime, -5, 5, "C '"}});
+    picture.Labels(22, Times, Italic, {{A, -55, -22, "A' = A"}, {B, -45, 5, "B' = B"}, {CPrime, -5, 5, "C'"}});
     picture.Labels(24, Symbol, Italic, {{CPrime, -60, 2, "j"}, {A, 28, -29, "a"}, {B, 25, -50, "b"}});
     picture.Labels(24, Times, Italic, {{CPrime, -45, 7, "'"}});
     Text4_2Page2();

@@ -108,7 +108,7 @@ void GivenLineAndA() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{Pt{160, 187}, 0, 0, "f ''"}, {Pt{145, 439}, 0, 0, "f '"}});
+    front.Labels(21, Times, Italic, {{Pt{160, 187}, 0, 0, "f''"}, {Pt{145, 439}, 0, 0, "f'"}});
     front.Labels(21, Times, Italic, {{A, -7, -25, "A''"}});
     plan.Labels(21, Times, Italic, {{A, -7, -25, "A'"}});
 }
@@ -377,8 +377,8 @@ void BothSolutions() {
     SecondSolution();
     FirstSolutionLabels();
     SecondSolutionLabels();
-    front.Labels(20, Times, Italic, {{L, -2, 3, "L''"}, {K, 5, -4, "K ''"}});
-    plan.Labels(20, Times, Italic, {{L, -12, 2, "L'"}, {K, -2, 3, "K '"}});
+    front.Labels(20, Times, Italic, {{L, -2, 3, "L''"}, {K, 5, -4, "K''"}});
+    plan.Labels(20, Times, Italic, {{L, -12, 2, "L'"}, {K, -2, 3, "K'"}});
 }
 
 const StepRoutine Steps[] = {Given,

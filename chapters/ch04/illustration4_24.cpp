@@ -239,7 +239,7 @@ void DivisionPointN() {
     Lerp(plan, V2, K1, K, 0.19);
     ParallelMark(U1, U2);
     ParallelMark(V1, V2);
-    plan.Labels(21, Times, Italic, {{N, -28, -12, "N '"}});
+    plan.Labels(21, Times, Italic, {{N, -28, -12, "N'"}});
 }
 
 void RayOnPlan() {
@@ -261,7 +261,7 @@ void NOnFrontal() {
     TwoViewLink(LinkPen, plan, front, N);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    front.Labels(21, Times, Italic, {{N, -32, 2, "N ''"}});
+    front.Labels(21, Times, Italic, {{N, -32, 2, "N''"}});
 }
 
 void RayOnFrontal() {
@@ -286,8 +286,8 @@ void FinishedDrawing() {
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
     }
     plan.Labels(21, Times, Italic, {{A, -10, 4, "A'"}, {B, 7, -22, "B'"}});
-    front.Labels(21, Times, Italic, {{A, 5, -24, "A''"}, {B, 7, -22, "B''"}, {N, -32, 2, "N ''"}});
-    plan.Labels(21, Times, Italic, {{N, -28, -12, "N '"}});
+    front.Labels(21, Times, Italic, {{A, 5, -24, "A''"}, {B, 7, -22, "B''"}, {N, -32, 2, "N''"}});
+    plan.Labels(21, Times, Italic, {{N, -28, -12, "N'"}});
     Text4_24Page1();
     Text4_24Page2();
 }

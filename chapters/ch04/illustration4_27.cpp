@@ -189,8 +189,8 @@ void FrontalOfThePlane() {
     LeaderFrom(front.Stored(FLeaderPoint), -20, -40, -50, -40);
     plan.Labels(16, Times, Regular, {{F, -5, 4, "1'"}});
     front.Labels(16, Times, Regular, {{F, -15, 8, "1''"}});
-    front.Labels(21, Times, Italic, {{FLeaderPoint, -35, -65, "f ''"}});
-    plan.Labels(21, Times, Italic, {{B2, -50, -25, "f '"}});
+    front.Labels(21, Times, Italic, {{FLeaderPoint, -35, -65, "f''"}});
+    plan.Labels(21, Times, Italic, {{B2, -50, -25, "f'"}});
     Text4_27Page2();
 }
 
@@ -357,8 +357,8 @@ void BreakPointN() {
     }
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    front.Labels(20, Times, Italic, {{N, 3, -23, "N ''"}});
-    plan.Labels(20, Times, Italic, {{N, -3, -22, "N '"}});
+    front.Labels(20, Times, Italic, {{N, 3, -23, "N''"}});
+    plan.Labels(20, Times, Italic, {{N, -3, -22, "N'"}});
 }
 
 void IncidentRay() {
@@ -379,8 +379,8 @@ void FinishedRay() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     GivenLinesAB(-6, 6, -20, -20);
-    front.Labels(20, Times, Italic, {{N, 5, -18, "N ''"}});
-    plan.Labels(20, Times, Italic, {{N, -3, -22, "N '"}});
+    front.Labels(20, Times, Italic, {{N, 5, -18, "N''"}});
+    plan.Labels(20, Times, Italic, {{N, -3, -22, "N'"}});
 }
 
 const StepRoutine Steps[] = {Given,

@@ -132,7 +132,7 @@ void PointC() {
     Line(front.At(C), plan.At(C));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(C), plan.At(C)});
     LabelsIn(BlackText, 22, Times, Italic,
-             {LabelNear(front.At(C), -22, -18, "C ''"), LabelNear(plan.At(C), -27, 3, "C '")});
+             {LabelNear(front.At(C), -22, -18, "C''"), LabelNear(plan.At(C), -27, 3, "C'")});
 }
 
 void HeightDifference() {

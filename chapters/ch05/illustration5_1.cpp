@@ -252,10 +252,10 @@ void GivenTriangle() {
     plan.Labels(21, Times, Italic,
                 {{plan.Stored(A), -23, -12, "A'"},
                  {plan.Stored(B), 5, -17, "B'"},
-                 {plan.Stored(C), 5, -17, "C '"},
+                 {plan.Stored(C), 5, -17, "C'"},
                  {front.Stored(A), -20, -22, "A''"},
                  {front.Stored(B), 5, -18, "B''"},
-                 {front.Stored(C), 6, -17, "C ''"}});
+                 {front.Stored(C), 6, -17, "C''"}});
     Text5_1Page2();
 }
 
@@ -315,7 +315,7 @@ void TriangleOnEdge() {
     plan.Line(GivenPen, A1, B1);
     OpenDots(plan, {A1, B1, C1});
     OpenDots(front, {B, C});
-    plan.Labels(21, Times, Italic, {{A1, -3, 5, "A''"}, {B1, -3, 5, "B''"}, {C1, -3, 5, "C ''"}});
+    plan.Labels(21, Times, Italic, {{A1, -3, 5, "A''"}, {B1, -3, 5, "B''"}, {C1, -3, 5, "C''"}});
     plan.Labels(14, Times, Regular, {{A1, 10, 15, "1"}, {B1, 10, 15, "1"}, {C1, 10, 15, "1"}});
 }
 
@@ -359,7 +359,7 @@ void TrueShape() {
     Select(FaceBrush);
     plan.Polygon({A2, B2, C2});
     OpenDots(plan, {A2, B2, C2, A, B, C, A1, B1, C1});
-    plan.Labels(21, Times, Italic, {{A2, -2, -24, "A'"}, {B2, -3, -24, "B'"}, {C2, 7, 0, "C '"}});
+    plan.Labels(21, Times, Italic, {{A2, -2, -24, "A'"}, {B2, -3, -24, "B'"}, {C2, 7, 0, "C'"}});
     plan.Labels(15, Times, Regular, {{A2, 11, -14, "2"}, {B2, 10, -14, "2"}, {C2, 20, 10, "2"}});
 }
 

@@ -51,7 +51,7 @@ void HorizontalName() {
 }
 void FrontalName() {
     const Pt p = front.At(FTraceTop);
-    DrawTracePieces(p.x, p.y, {"f ''", -70, -5, "(S)", -45, -8, -62, 7}, 22, 24, 15);
+    DrawTracePieces(p.x, p.y, {"f''", -70, -5, "(S)", -45, -8, -62, 7}, 22, 24, 15);
 }
 
 const TextLine Page1Heading[] = {{440, 20, "Задача:"}};

@@ -138,7 +138,7 @@ void MeetingPointP() {
     plan.Line(ThinPen(Red), B, P);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {P});
-    plan.Labels(21, Times, Italic, {{P, 10, -12, "P '"}});
+    plan.Labels(21, Times, Italic, {{P, 10, -12, "P'"}});
     Text5_19Page2();
 }
 

@@ -76,8 +76,8 @@ void LLabels() {
     plan.Labels(21, Times, Italic, {{L, -8, -24, "L'"}});
 }
 void NMLabels(bool frontal) {
-    if (!frontal) plan.Labels(21, Times, Italic, {{N, -20, 4, "N '"}, {M, -3, 4, "M '"}});
-    else front.Labels(21, Times, Italic, {{N, 6, -3, "N ''"}, {M, -19, 5, "M ''"}});
+    if (!frontal) plan.Labels(21, Times, Italic, {{N, -20, 4, "N'"}, {M, -3, 4, "M'"}});
+    else front.Labels(21, Times, Italic, {{N, 6, -3, "N''"}, {M, -19, 5, "M''"}});
 }
 
 // ------------------------------------------------------------- text pages
@@ -250,7 +250,7 @@ void TurnCentreInFront() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     SignAt(front, front.Stored(O), SlopeMN, {true, false, false, 0, 0, 0, 0});
-    front.Labels(20, Times, Italic, {{O, 2, -24, "O ''"}});
+    front.Labels(20, Times, Italic, {{O, 2, -24, "O''"}});
 }
 
 void TurnCentreInPlan() {
@@ -260,7 +260,7 @@ void TurnCentreInPlan() {
     plan.Line(ThinPen(Red), L, O);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    plan.Labels(20, Times, Italic, {{O, -2, 3, "O '"}});
+    plan.Labels(20, Times, Italic, {{O, -2, 3, "O'"}});
 }
 
 void DifferenceOfY() {

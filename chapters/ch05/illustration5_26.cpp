@@ -83,7 +83,7 @@ const SetLine Page3SetLines[] = {
 // clang-format on
 
 void DrawFrontalLabels(FontStyle style) {
-    front.Labels(21, Times, style, {{A, -35, -15, "A''"}, {B, 9, -7, "B''"}, {C, 9, -10, "C ''"}});
+    front.Labels(21, Times, style, {{A, -35, -15, "A''"}, {B, 9, -7, "B''"}, {C, 9, -10, "C''"}});
 }
 
 // The ink's right edge of a run written at device x.
@@ -169,14 +169,14 @@ void Given() {
     MarkAt(plan, {C});
     SelectTextColour(BlackText);
     DrawFrontalLabels(Italic);
-    plan.Labels(21, Times, Italic, {{C, 9, -10, "C '"}});
+    plan.Labels(21, Times, Italic, {{C, 9, -10, "C'"}});
     Text5_26Page1();
 }
 
 void AltitudeAD() {
     front.Line(DashDotPen(Black), A, D);
     MarkAt(front, {A, D});
-    front.Labels(21, Times, Italic, {{D, 9, -10, "D ''"}});
+    front.Labels(21, Times, Italic, {{D, 9, -10, "D''"}});
     Text5_26Page2();
 }
 
@@ -214,7 +214,7 @@ void TurnedBAndC() {
     front.Line(bTurned + Pt{8, -18}, bTurned + Pt{29, -18});
     front.Line(cTurned + Pt{10, 3}, cTurned + Pt{33, 3});
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Regular, {{BTurned, 10, -18, "B''"}, {CTurned, 10, 3, "C ''"}});
+    front.Labels(21, Times, Regular, {{BTurned, 10, -18, "B''"}, {CTurned, 10, 3, "C''"}});
 }
 
 void TurnedTriangle() {
@@ -256,7 +256,7 @@ void DifferenceOfY() {
     Select(ThinPen(Black));
     const Pt d = plan.Stored(D);
     DrawTriangleSign(plan.PixelPoint(d + Pt{8, -50}), plan.Length(9));
-    plan.Labels(21, Times, Italic, {{D, 24, -64, "y"}, {D, 8, -10, "D '"}});
+    plan.Labels(21, Times, Italic, {{D, 24, -64, "y"}, {D, 8, -10, "D'"}});
 }
 
 void PlanOfA() {
@@ -290,7 +290,7 @@ void Answer() {
     Select(ColorBrush(White));
     MarkAt(plan, {B, C, A});
     MarkAt(front, {B, C, A});
-    plan.Labels(21, Times, Regular, {{A, -27, -8, "A'"}, {B, 10, -5, "B'"}, {C, 9, -10, "C '"}});
+    plan.Labels(21, Times, Regular, {{A, -27, -8, "A'"}, {B, 10, -5, "B'"}, {C, 9, -10, "C'"}});
     DrawFrontalLabels(Regular);
     Text5_26Page1();
     Text5_26Page2();

@@ -251,8 +251,8 @@ void FrontalF() {
     RightAngleSign(RightAngleCornersInto(front, {FrontSignOnN, FrontSignOnNormal, FrontSignCorner, FrontSignDot}, A,
                                          slopeNFront, 14),
                    front.Length(2));
-    front.Labels(20, Times, Italic, {{B, -40, -57, "f ''"}});
-    plan.Labels(20, Times, Italic, {{B, -50, 3, "f '"}});
+    front.Labels(20, Times, Italic, {{B, -40, -57, "f''"}});
+    plan.Labels(20, Times, Italic, {{B, -50, 3, "f'"}});
 }
 
 void HorizontalH() {
@@ -284,8 +284,8 @@ void Answer() {
     plan.Labels(21, Times, Italic, {{A, -5, 3, "A'"}});
     front.Labels(21, Times, Italic, {{B, 6, -3, "B''"}});
     plan.Labels(21, Times, Italic, {{B, -5, 3, "B'"}});
-    front.Labels(21, Times, Italic, {{C, -5, -26, "C ''"}});
-    plan.Labels(21, Times, Italic, {{C, 6, -3, "C '"}});
+    front.Labels(21, Times, Italic, {{C, -5, -26, "C''"}});
+    plan.Labels(21, Times, Italic, {{C, 6, -3, "C'"}});
     front.Labels(20, Times, Italic, {{A, -45, 20, "n''"}});
     plan.Labels(20, Times, Italic, {{A, -47, -30, "n'"}});
     Text5_31Page1();

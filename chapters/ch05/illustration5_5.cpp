@@ -128,14 +128,14 @@ void DrawCutPyramid() {
                   {h(A), -6, -20, "A'"},
                   {onAxis(B), -10, 2, "B''"},
                   {h(B), -12, 5, "B'"},
-                  {onAxis(C), -3, 2, "C ''"},
-                  {h(C), 0, -2, "C '"},
-                  {onAxis(D), -10, 2, "D ''"},
-                  {h(D), 0, -3, "D '"},
-                  {onAxis(E), -5, 2, "E ''"},
-                  {h(E), 2, -3, "E '"},
-                  {pyramidFront.Stored(S), 2, -20, "S ''"},
-                  {h(S), -3, -22, "S '"}});
+                  {onAxis(C), -3, 2, "C''"},
+                  {h(C), 0, -2, "C'"},
+                  {onAxis(D), -10, 2, "D''"},
+                  {h(D), 0, -3, "D'"},
+                  {onAxis(E), -5, 2, "E''"},
+                  {h(E), 2, -3, "E'"},
+                  {pyramidFront.Stored(S), 2, -20, "S''"},
+                  {h(S), -3, -22, "S'"}});
 }
 
 void LabelFrontalSection() {

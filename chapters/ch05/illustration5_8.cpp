@@ -75,7 +75,7 @@ void DrawPlaneTraces() {
     TraceLines();
     SelectTextColour(BlackText);
     plan.Labels(21, Times, Italic,
-                {{front.Stored(FTraceTop), -40, -27, "f ''"}, {plan.Stored(HTraceEnd), -35, 6, "h'"}});
+                {{front.Stored(FTraceTop), -40, -27, "f''"}, {plan.Stored(HTraceEnd), -35, 6, "h'"}});
     plan.Labels(15, Times, Regular, {{front.Stored(FTraceTop), -32, -17, "0"}, {plan.Stored(HTraceEnd), -23, 17, "0"}});
 }
 

@@ -347,7 +347,7 @@ void CInNewPlan() {
     SlopeHNewPlan = Slope(HNewPlanEnd1, HNewPlanEnd2);
     CNewPlan = Meet(ANewPlanEnd1, SlopeANewPlan, HNewPlanEnd1, SlopeHNewPlan);
     Views.Dots(ThinPen(Red), ColorBrush(White), {CNewPlan}, 3);
-    Named(CNewPlan, {0, 5, "C '"}, 21, {14, 14, "2"}, 15);
+    Named(CNewPlan, {0, 5, "C'"}, 21, {14, 14, "2"}, 15);
 }
 
 void BisectorInNewPlan() {

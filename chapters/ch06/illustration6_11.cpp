@@ -143,7 +143,7 @@ void LabelsOfPlaneSMN() {
     SelectTextColour(BlackText);
     d.Labels(24, Symbol, Regular, {{SFront, -46, -8, "(S)"}, {SPlan, -40, -20, "(S)"}});
     d.Labels(21, Times, Italic,
-             {{SFront, -66, -5, "f ''"},
+             {{SFront, -66, -5, "f''"},
               {SPlan, -60, -16, "h'"},
               {FrontOf(A), 25, -10, "m''"},
               {PlanOf(B), -50, -10, "m'"},
@@ -319,7 +319,7 @@ void FrontalInNewPlan() {
     Line(b, MovedByPixels(b, 15, 0));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FNewPlan}, 3);
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic, {{FNewPlan, -67, -44, "f '"}});
+    d.Labels(20, Times, Italic, {{FNewPlan, -67, -44, "f'"}});
 }
 
 void FrontalInFront() {
@@ -330,7 +330,7 @@ void FrontalInFront() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FNewPlan}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnLevel(Point3Front, O.y)}, 3);
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic, {{NewAxisFootF, -60, 17, "f ''"}});
+    d.Labels(20, Times, Italic, {{NewAxisFootF, -60, 17, "f''"}});
     d.Labels(16, Times, Regular, {{OnLevel(Point3Front, O.y), 5, 2, "3''"}});
 }
 
@@ -341,7 +341,7 @@ void FrontalInPlan() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3Plan}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnLevel(Point3Front, O.y)}, 3);
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic, {{Pt{250, Point3Plan.y}, 0, 5, "f '"}});
+    d.Labels(20, Times, Italic, {{Pt{250, Point3Plan.y}, 0, 5, "f'"}});
     d.Labels(16, Times, Regular, {{Point3Plan, -16, -9, "3'"}});
 }
 

@@ -198,8 +198,8 @@ void GivenConeAndPoints() {
              {{{AFront.x, AFront.y}, -4, -22, "A''"},
               {{APlan.x, APlan.y}, -8, 6, "A'"},
               {{BFront.x, BFront.y}, 5, 2, "B''"},
-              {{KPlan.x, KFront.y}, 10, -10, "K ''"},
-              {{KPlan.x, KPlan.y}, 10, -18, "K '"}});
+              {{KPlan.x, KFront.y}, 10, -10, "K''"},
+              {{KPlan.x, KPlan.y}, 10, -18, "K'"}});
     d.Labels(22, Times, Regular,
              {{{0, 0}, 10, 198, "X"},
               {{KPlan.x + RadiusOfBase, KFront.y}, -50, 60, "Ф''"},

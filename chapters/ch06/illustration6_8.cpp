@@ -219,7 +219,7 @@ void LabelsOfHMAnd12() {
               {H1Start.H(), 10, 12, "1"},
               {H2Start.H(), 12, -26, "2"}});
 }
-void AnswerLabels() { d.Labels(20, Times, Italic, {{M.H(), 12, -10, "M '"}, {M.F(), 7, -17, "M ''"}}); }
+void AnswerLabels() { d.Labels(20, Times, Italic, {{M.H(), 12, -10, "M'"}, {M.F(), 7, -17, "M''"}}); }
 
 }  // namespace
 
@@ -359,7 +359,7 @@ void SegmentInPlan() {
     d.Line(ThickPen(Olive), H2Start.H(), Point2.H());
     d.Dots(ThinPen(DarkBlue), NoBrush, {H2Start.H(), Point2.H()});
     d.Labels(16, Times, Regular, {{H2Start.H(), -17, -8, "1'"}, {Point2.H(), 6, -2, "2'"}});
-    d.Labels(19, Times, Italic, {{H2Start.H(), 8, 3, "f '"}});
+    d.Labels(19, Times, Italic, {{H2Start.H(), 8, 3, "f'"}});
 }
 
 void SegmentInFront() {
@@ -367,7 +367,7 @@ void SegmentInFront() {
     d.Line(LinkPen, Point2.H(), Point2.F());
     d.Dots(ThinPen(DarkBlue), NoBrush, {H2Start.H(), Point2.H(), H2Start.F(), Point2.F()});
     d.Labels(16, Times, Regular, {{H2Start.F(), -20, -8, "1''"}, {Point2.F(), 6, 2, "2''"}});
-    d.Labels(19, Times, Italic, {{H2Start.F(), 4, 14, "f ''"}});
+    d.Labels(19, Times, Italic, {{H2Start.F(), 4, 14, "f''"}});
 }
 
 void LinkWiped() {
@@ -433,13 +433,13 @@ void Line34InPlan() {
 
 void MInPlan() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {M.H()}, 3);
-    d.Labels(20, Times, Italic, {{M.H(), 12, -10, "M '"}});
+    d.Labels(20, Times, Italic, {{M.H(), 12, -10, "M'"}});
 }
 
 void MInFront() {
     d.Line(LinkPen, M.H(), M.F());
     d.Dots(ThinPen(Red), NoBrush, {M.F(), M.H()});
-    d.Labels(20, Times, Italic, {{M.F(), 7, -17, "M ''"}});
+    d.Labels(20, Times, Italic, {{M.F(), 7, -17, "M''"}});
 }
 
 void Answer() {

@@ -292,10 +292,10 @@ void ConeInMonge() {
     SelectTextColour(BlackText);
     d.Labels(22, Times, Italic,
              {FreeLabel{{D3.end3Plan.x, D3.end3Plan.y}, -40, -12, "m'"},
-              {SPlan, 0, 4, "S '"},
+              {SPlan, 0, 4, "S'"},
               {AFrontCone, -20, -22, "A''"},
               {{D3.end3Front.x, D3.end3Front.y}, -40, -10, "m''"},
-              {SFront, -6, -23, "S ''"}});
+              {SFront, -6, -23, "S''"}});
     Text8_6Page3();
 }
 
@@ -367,8 +367,8 @@ void CylinderInMonge() {
              {FreeLabel{{D4.end3Plan.x, D4.end3Plan.y}, -38, -12, "m'"},
               {APlanCylinder, 12, -14, "A'"},
               {{D4.end3Front.x, D4.end3Front.y}, -38, -10, "m''"},
-              {ArrowSFrontTail, 10, -10, "s ''"},
-              {ArrowSPlanTail, 10, -3, "s '"}});
+              {ArrowSFrontTail, 10, -10, "s''"},
+              {ArrowSPlanTail, 10, -3, "s'"}});
 }
 
 void CylinderGeneratorThroughAPlan() {

@@ -54,7 +54,7 @@ struct PointEntry {
 const PointEntry Points[] = {
     {"1'", 1, false, false, -12, 3, -12, 3},     {"2'", 1, false, false, 2, 3, 2, 3},
     {"3'", 2, false, false, -18, -15, -18, -15}, {"4'", 2, false, false, 6, -15, 6, -15},
-    {"5'", 3, false, false, -15, -15, -15, -15}, {"6 '", 3, false, false, 5, -15, 5, -15},
+    {"5'", 3, false, false, -15, -15, -15, -15}, {"6'", 3, false, false, 5, -15, 5, -15},
     {"7'", 4, false, false, 2, 3, 2, 3},         {"8'", 4, false, false, -12, 3, -12, 3},
     {"9'", 5, false, false, 8, 2, 8, 2},         {"10'", 5, false, false, -17, 2, -17, 2},
     {"11'", 6, false, false, 6, 4, 6, 4},        {"1''", 1, true, false, 6, -1, 6, -1},

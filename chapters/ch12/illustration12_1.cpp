@@ -500,15 +500,15 @@ void Given() {
     SelectTextColour(BlackText);
     d.Labels(28, Times, Regular, {{PlaneUpperRight, -22, -30, "П"}});
     d.Labels(22, Times, Regular,
-             {{Phi, -50, -40, "Ф"}, {PhiImage, -55, -40, "Ф '"}, {O, 3, 5, "O"}, {OImage, 3, 5, "O '"}});
+             {{Phi, -50, -40, "Ф"}, {PhiImage, -55, -40, "Ф'"}, {O, 3, 5, "O"}, {OImage, 3, 5, "O'"}});
     d.Labels(23, Times, Italic,
              {{RayFoot, 20, -15, "s"},
               {UnitZ, 7, -20, "e"},
               {UnitY, -20, -22, "e"},
               {UnitX, 2, -3, "e"},
-              {UnitYImage, -2, -27, "e '"},
-              {UnitZImage, -22, -18, "e '"},
-              {UnitXImage, -12, -25, "e '"}});
+              {UnitYImage, -2, -27, "e'"},
+              {UnitZImage, -22, -18, "e'"},
+              {UnitXImage, -12, -25, "e'"}});
     d.Labels(14, Times, Italic,
              {{UnitZ, 17, -10, "z"},
               {UnitY, -10, -12, "y"},
@@ -547,7 +547,7 @@ void CoordinatePolylines() {
     d.Dots({A, AImage});
     d.Dots(ThinPen(Blue), ColorBrush(White), {O, OImage});
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic, {{A, -5, 4, "A"}, {AImage, 0, -23, "A '"}});
+    d.Labels(20, Times, Italic, {{A, -5, 4, "A"}, {AImage, 0, -23, "A'"}});
     Text12_1Page2();
 }
 

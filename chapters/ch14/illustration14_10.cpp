@@ -174,7 +174,7 @@ void NormalFront() {
     Line(MovedBy(f.At(TickSN), -6, -5), MovedBy(f.At(TickSN), 6, 5));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(S), f.At(N)});
     TurnedLabel(19, Times, Italic, 900, f.At(S), -75, -40, "R");
-    f.Labels(19, Times, Italic, {{N, 8, -10, "N ''"}});
+    f.Labels(19, Times, Italic, {{N, 8, -10, "N''"}});
     Text14_10Page3();
 }
 
@@ -183,7 +183,7 @@ void NormalPlan() {
     Line(ThinPen(DarkGreen), f.At(N), h.At(N));
     Select(ThinPen(DarkBlue));
     Dots({h.At(S), f.At(N), h.At(N)});
-    h.Labels(19, Times, Italic, {{N, 8, -10, "N '"}});
+    h.Labels(19, Times, Italic, {{N, 8, -10, "N'"}});
 }
 
 // The frontal f through S: f'' perpendicular to S''N'', f' parallel to X.
@@ -197,8 +197,8 @@ void FrontalThroughS() {
     f.Line(ThickPen(Red), FStart, FEnd);
     h.Line(Pt{X[FStart] - 30, Y[S]}, Pt{X[FEnd] + 30, Y[S]});
     MarksS();
-    f.Labels(19, Times, Italic, {{FEnd, -10, -55, "f ''"}});
-    h.Labels(19, Times, Italic, {{Pt{X[FEnd] + 20, Y[S] - 22}, 0, 0, "f '"}});
+    f.Labels(19, Times, Italic, {{FEnd, -10, -55, "f''"}});
+    h.Labels(19, Times, Italic, {{Pt{X[FEnd] + 20, Y[S] - 22}, 0, 0, "f'"}});
     Text14_10Page4();
 }
 

@@ -60,8 +60,8 @@ void LabelsOfSphereAndF() {
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{{PointX[O], PointZ[O]}, -24, -19, "O''"}});
     h.Labels(19, Times, Italic, {{{PointX[O], PointY[O]}, -22, -19, "O'"}});
-    v.Labels(19, Times, Italic, {{{PointX[A], PointZ[A]}, -9, -21, "A''"}, {{PointX[F2], PointZ[F2]}, -50, 0, "f ''"}});
-    h.Labels(19, Times, Italic, {{{PointX[F2] - 15, PointY[O] - 23}, 0, 0, "f '"}});
+    v.Labels(19, Times, Italic, {{{PointX[A], PointZ[A]}, -9, -21, "A''"}, {{PointX[F2], PointZ[F2]}, -50, 0, "f''"}});
+    h.Labels(19, Times, Italic, {{{PointX[F2] - 15, PointY[O] - 23}, 0, 0, "f'"}});
     v.Labels(20, Times, Regular, {{{PointX[O] - RadiusOfSphere + 20, PointZ[O] - RadiusOfSphere - 5}, 0, 0, "Ф''"}});
     h.Labels(20, Times, Regular, {{{PointX[O] - RadiusOfSphere + 5, PointY[O] + RadiusOfSphere - 22}, 0, 0, "Ф'"}});
 }

@@ -197,7 +197,7 @@ void NormalN() {
     h.Arc(h.Stored(O), HalfA, R, Pt{PointX[O], PointY[O] + R}, Pt{PointX[O], PointY[O] - R});
     LeaderShelf(h.At(N), 60, -30, 82, -30);
     h.Dots(ThinPen(Red), NoBrush, {N}, 3);
-    h.Labels(19, Times, Italic, {{N, 65, -48, "N '"}});
+    h.Labels(19, Times, Italic, {{N, 65, -48, "N'"}});
 }
 
 void PointN() {
@@ -206,7 +206,7 @@ void PointN() {
     Select(ThinPen(Red));
     h.Dots({N}, 3);
     v.Dots({N}, 3);
-    v.Labels(19, Times, Italic, {{N, 65, 12, "N ''"}});
+    v.Labels(19, Times, Italic, {{N, 65, 12, "N''"}});
 }
 
 void TangentPlane() {
@@ -233,7 +233,7 @@ void TangentPlane() {
     h.Dots({N}, 3);
     v.Dots({N}, 3);
     h.Labels(19, Times, Italic,
-             {{{PointX[F2], PointY[F2]}, -10, -20, "f ''"}, {{PointX[F2] - 20, PointY[N] + 3}, 0, 0, "f '"}});
+             {{{PointX[F2], PointY[F2]}, -10, -20, "f''"}, {{PointX[F2] - 20, PointY[N] + 3}, 0, 0, "f'"}});
     v.Labels(19, Times, Italic, {{{PointX[H2] - 10, PointZ[N] - 20}, 0, 0, "h''"}});
     h.Labels(19, Times, Italic, {{{PointX[H2], PointY[H2]}, 10, -8, "h'"}});
 }

@@ -50,8 +50,8 @@ void Given() {
     h.Dots({M}, 3);
     v.Dots({M}, 3);
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic, {{A, -24, 3, "A''"}, {M, -5, -20, "M ''"}});
-    h.Labels(19, Times, Italic, {{A, -20, -20, "A'"}, {M, -26, -12, "M '"}});
+    v.Labels(19, Times, Italic, {{A, -24, 3, "A''"}, {M, -5, -20, "M''"}});
+    h.Labels(19, Times, Italic, {{A, -20, -20, "A'"}, {M, -26, -12, "M'"}});
     Text14_104Page1();
 }
 
@@ -138,7 +138,7 @@ void FrontalAndHorizontalOfSigma() {
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
     h.Dots({A}, 3);
     h.Labels(19, Times, Italic,
-             {{{PointX[F1], PointY[F1]}, 60, 50, "f ''"}, {{PointX[F1] + 45, PointY[A] + 3}, 0, 0, "f '"}});
+             {{{PointX[F1], PointY[F1]}, 60, 50, "f''"}, {{PointX[F1] + 45, PointY[A] + 3}, 0, 0, "f'"}});
     v.Labels(19, Times, Italic, {{{PointX[F1] + 60, PointZ[A] - 20}, 0, 0, "h''"}});
     h.Labels(19, Times, Italic, {{{PointX[H1], PointY[H1]}, 34, -40, "h'"}});
 }
@@ -204,7 +204,7 @@ void GammaAndMOnNewPlane() {
     LabelBar(h.At(M4), 12, 33, -60);
     h.Labels(20, Symbol, Regular, {{P14, 65, 65, "G"}});
     h.Labels(20, Times, Italic, {{P14, 76, 65, "''"}});
-    h.Labels(19, Times, Italic, {{M4, 12, -10, "M ''"}, {M4, 12, -60, "m''"}});
+    h.Labels(19, Times, Italic, {{M4, 12, -10, "M''"}, {M4, 12, -60, "m''"}});
     v.Labels(19, Times, Italic, {{M, -25, 40, "m''"}});
 }
 

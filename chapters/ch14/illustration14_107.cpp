@@ -88,7 +88,7 @@ void PlaneOfRotation() {
     h.Dots({A}, 3);
     v.Dots({A}, 3);
     h.Labels(19, Times, Italic,
-             {{{PointX[F], PointY[F]}, -70, 55, "f ''"}, {{PointX[F] + 20, PointY[A] + 3}, 0, 0, "f '"}});
+             {{{PointX[F], PointY[F]}, -70, 55, "f''"}, {{PointX[F] + 20, PointY[A] + 3}, 0, 0, "f'"}});
     v.Labels(19, Times, Italic, {{{PointX[H] + 55, PointZ[A] + 3}, 0, 0, "h''"}});
     h.Labels(19, Times, Italic, {{{PointX[H], PointY[H]}, -16, 3, "h'"}});
     Text14_107Page2();
@@ -221,7 +221,7 @@ void FrontalTrace() {
     h.Set(T, PointAlong(v.Stored(K4), -1 / FrontSlopeN, 63 * 4.1, LargerX));
     Line(ThickPen(Teal), v.At(K4), h.At(T));
     v.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
-    v.Labels(19, Times, Italic, {{K4, 20, -70, "f ''"}});
+    v.Labels(19, Times, Italic, {{K4, 20, -70, "f''"}});
     v.Labels(14, Times, Regular, {{K4, 28, -60, "0"}});
     v.Labels(21, Symbol, Regular, {{K4, 40, -71, "(S)"}});
 }

@@ -376,7 +376,7 @@ void PointFour() {
 void PointsFiveAndSix() {
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(Five), h.At(Six)});
-    Labels(16, Regular, {LabelNear(h.At(Five), 4, -18, "5'"), LabelNear(h.At(Six), 5, -18, "6 '")});
+    Labels(16, Regular, {LabelNear(h.At(Five), 4, -18, "5'"), LabelNear(h.At(Six), 5, -18, "6'")});
 }
 
 void FrontOfFiveAndSix() {

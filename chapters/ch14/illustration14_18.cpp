@@ -174,7 +174,7 @@ void RadiusPlan() {
     LeaderLength = R + 35;
     RadiusAndOutline(h, RPlanArrowTip, RPlanLeaderEnd, 18);
     h.Dots(PointPen, ColorBrush(White), {One, Two});
-    LabelsIn(RedText, 19, Times, Italic, {{h.X(O), h.Y(O), -20, 8, "O '"}});
+    LabelsIn(RedText, 19, Times, Italic, {{h.X(O), h.Y(O), -20, 8, "O'"}});
     SelectTextColour(BlackText);
     h.Labels(19, Times, Italic, {{RPlanLeaderEnd, 5, -20, "R"}});
 }

@@ -108,8 +108,8 @@ void MidpointLabels() {
     h.Labels(20, Times, Italic, {{N, 10, 0, "N'"}});
 }
 void LabelsOfPlaneF() {
-    h.Labels(21, Times, Italic, {{Pt{X[N] + 80, Y[N]}, 8, -10, "f '"}});
-    f.Labels(21, Times, Italic, {{FEnd, 4, 3, "f ''"}});
+    h.Labels(21, Times, Italic, {{Pt{X[N] + 80, Y[N]}, 8, -10, "f'"}});
+    f.Labels(21, Times, Italic, {{FEnd, 4, 3, "f''"}});
 }
 void HorizontalLabels() {
     f.Labels(21, Times, Italic, {{Pt{X[N] + 80, Z[N]}, 8, -10, "h''"}});

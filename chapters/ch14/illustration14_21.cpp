@@ -188,8 +188,8 @@ void MidpointM() {
     Z[M] = (Z[A] + Z[B]) / 2;
     RedMidpoints();
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic, {{M, -14, 5, "M '"}});
-    f.Labels(20, Times, Italic, {{M, -35, -6, "M ''"}});
+    h.Labels(20, Times, Italic, {{M, -14, 5, "M'"}});
+    f.Labels(20, Times, Italic, {{M, -35, -6, "M''"}});
     Text14_21Page3();
 }
 
@@ -203,8 +203,8 @@ void FrontalThroughM() {
     RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeAB, LargerX}, {FrontSlopeAB, SmallerX}, SignAtMFront, 13),
                    h.Length(2));
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic, {{FPlanEnd, -4, -25, "f '"}});
-    f.Labels(20, Times, Italic, {{FFrontEnd, 8, -6, "f ''"}});
+    h.Labels(20, Times, Italic, {{FPlanEnd, -4, -25, "f'"}});
+    f.Labels(20, Times, Italic, {{FFrontEnd, 8, -6, "f''"}});
     Text14_21Page4();
 }
 

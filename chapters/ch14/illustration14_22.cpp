@@ -156,7 +156,7 @@ void FrontalBC() {
     f.Dots(PointPen, ColorBrush(White), {B, M});
     RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeN, LargerX}, {FrontSlopeN, SmallerX}, SignAtM, 13),
                    h.Length(2));
-    f.Labels(20, Times, Italic, {{M, 10, -19, "M ''"}});
+    f.Labels(20, Times, Italic, {{M, 10, -19, "M''"}});
     Text14_22Page2();
     Text14_22Page3();
 }
@@ -231,7 +231,7 @@ void PlanOfM() {
     Line(ThickLinkPen, f.At(Pt{X[M], Z[M] + 20}), h.XOfYOf(M, M));
     Line(BisectorPen, h.At(A), h.XOfYOf(M, M));
     Dots(PointPen, ColorBrush(White), {h.XOfYOf(M, M), f.At(M)});
-    Labels(20, Times, Italic, {{h.XOfYOf(M, M).x, h.XOfYOf(M, M).y, -4, 4, "M '"}});
+    Labels(20, Times, Italic, {{h.XOfYOf(M, M).x, h.XOfYOf(M, M).y, -4, 4, "M'"}});
     NLabel();
 }
 

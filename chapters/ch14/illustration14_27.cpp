@@ -154,8 +154,8 @@ void Given() {
     RightAngleSign(CornersIntoTable(h, SignCorner, {PlanSlopeH, SmallerX}, {-1 / PlanSlopeH, LargerX}, SignCorners, 13),
                    h.Length(2));
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{FEnd, -20, -15, "f ''"}, {LineAFrontEnd, -70, 28, "a''"}, {A, 9, 4, "A''"}});
-    h.Labels(20, Times, Italic, {{Pt{X[FPlanEnd], Y[HFMeet]}, -10, -25, "f '"}});
+    f.Labels(20, Times, Italic, {{FEnd, -20, -15, "f''"}, {LineAFrontEnd, -70, 28, "a''"}, {A, 9, 4, "A''"}});
+    h.Labels(20, Times, Italic, {{Pt{X[FPlanEnd], Y[HFMeet]}, -10, -25, "f'"}});
     f.Labels(20, Times, Italic, {{Pt{X[HFrontEnd], Z[HFMeet]}, -5, -22, "h''"}});
     h.Labels(20, Times, Italic, {{HEnd, 7, -18, "h'"}, {LineAPlanEnd, -100, 60, "a'"}, {A, -23, -14, "A'"}});
     Text14_27Page1();

@@ -122,7 +122,7 @@ void Given() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(B), h.At(A), h.At(B)});
     f.Line(GivenPen, 2, 3);
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{A, -27, -12, "A''"}, {B, 12, -12, "B''"}, {FStart, 12, -1, "f ''"}});
+    f.Labels(20, Times, Italic, {{A, -27, -12, "A''"}, {B, 12, -12, "B''"}, {FStart, 12, -1, "f''"}});
     h.Labels(20, Times, Italic, {{A, -22, -10, "A'"}, {B, 12, -12, "B'"}});
     Text14_31Page1();
 }
@@ -178,7 +178,7 @@ void FrontalPlan() {
     Line(GivenPen, h.XOfYOf(FStart, K), h.XOfYOf(FEnd, K));
     Select(ThinPen(Red));
     h.Dots({K});
-    h.Labels(20, Times, Italic, {{Pt{X[FStart] + 10, Y[K] + 4}, 0, 0, "f '"}});
+    h.Labels(20, Times, Italic, {{Pt{X[FStart] + 10, Y[K] + 4}, 0, 0, "f'"}});
 }
 
 const StepRoutine Steps[] = {Given, SegmentAB, MidpointC, FootKFront, FootKPlan, FrontalPlan};

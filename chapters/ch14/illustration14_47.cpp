@@ -128,8 +128,8 @@ void Given() {
             {H.X(A), H.Y(A), -20, -12, "A'"},
             {F.X(B), F.Y(B), 9, -12, "B''"},
             {H.X(B), H.Y(B), 9, -18, "B'"},
-            {F.X(LineFEnd), F.Y(LineFEnd), 9, -12, "f ''"},
-            {H.X(LineFEnd), H.Y(SigmaCorner), 12, -15, "f '"},
+            {F.X(LineFEnd), F.Y(LineFEnd), 9, -12, "f''"},
+            {H.X(LineFEnd), H.Y(SigmaCorner), 12, -15, "f'"},
             {H.X(LineFEnd), F.Y(SigmaCorner), 9, -22, "h''"},
             {H.X(SigmaCorner), H.Y(SigmaCorner), 70, 17, "h'"}});
     Text14_47Page1();

@@ -169,7 +169,7 @@ void FrontalPlan() {
     H.Line(ThinPen(Black), Pt{10, AxisY}, Pt{X[BCEnd] + 10, AxisY});
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A)});
     H.Labels(20, Times, Regular, {{Pt{15, AxisY}, 0, -22, "X"}});
-    H.Labels(20, Times, Italic, {{Pt{X[BCEnd], AxisY}, -5, 4, "f '"}});
+    H.Labels(20, Times, Italic, {{Pt{X[BCEnd], AxisY}, -5, 4, "f'"}});
     Text14_52Page2();
 }
 
@@ -187,7 +187,7 @@ void FrontalFront() {
     Line(H.At(FOnC), F.At(FOnC));
     Line(H.At(FOnB), F.At(FOnB));
     F.Line(ThickPen(Purple), FOnC, FOnB);
-    F.Labels(20, Times, Italic, {{FOnB, -45, -16, "f ''"}});
+    F.Labels(20, Times, Italic, {{FOnB, -45, -16, "f''"}});
 }
 
 void NewAxisX1() {
@@ -228,8 +228,8 @@ void FrontalF1() {
     F.Line(ThickPen(Purple), A, F1FrontEnd);
     Line(EmeraldPen, F.At(F1FrontEnd), H.At(ANew));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(ANew)});
-    F.Labels(20, Times, Italic, {{F1FrontEnd, -45, -21, "f ''"}});
-    H.Labels(20, Times, Italic, {{Pt{50, AxisY}, 0, 4, "f '"}});
+    F.Labels(20, Times, Italic, {{F1FrontEnd, -45, -21, "f''"}});
+    H.Labels(20, Times, Italic, {{Pt{50, AxisY}, 0, 4, "f'"}});
     F.Labels(15, Times, Regular, {{F1FrontEnd, -36, -11, "1"}});
     H.Labels(15, Times, Regular, {{Pt{59, AxisY}, 0, 14, "1"}});
     Text14_52Page3();

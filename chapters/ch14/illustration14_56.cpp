@@ -109,8 +109,8 @@ void Given() {
     Line(F.At(A), H.At(A));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(HFCrossing), H.At(HFCrossing), F.At(A), H.At(A)});
     Labels(20, Times, Italic,
-           {{F.X(FEnd), F.Y(FEnd), -20, -17, "f ''"},
-            {H.X(FEnd), H.Y(FEnd), -20, 3, "f '"},
+           {{F.X(FEnd), F.Y(FEnd), -20, -17, "f''"},
+            {H.X(FEnd), H.Y(FEnd), -20, 3, "f'"},
             {F.X(HEnd), F.Y(HEnd), -20, -22, "h''"},
             {H.X(HEnd), H.Y(HEnd), -10, 3, "h'"},
             {F.X(H1End), F.Y(H1End), 5, 3, "h''"},

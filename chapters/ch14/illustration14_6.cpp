@@ -224,8 +224,8 @@ void LineK() {
     h.Line(KStart, KEnd);
 }
 void LabelsOfLinesABM() {
-    h.Labels(18, Times, Italic, {{M, -5, -23, "M '"}});
-    f.Labels(18, Times, Italic, {{M, -5, -23, "M ''"}});
+    h.Labels(18, Times, Italic, {{M, -5, -23, "M'"}});
+    f.Labels(18, Times, Italic, {{M, -5, -23, "M''"}});
     f.Labels(20, Times, Italic, {{BStart, 10, -16, "b''"}, {MStart, 0, 3, "m''"}, {AStart, -19, 0, "a''"}});
     h.Labels(20, Times, Italic, {{BStart, 10, -16, "b'"}, {MStart, 0, 6, "m'"}, {AEnd, -17, -12, "a'"}});
 }
@@ -320,8 +320,8 @@ void FrontalOfOmega() {
     h.Line(ThickPen(Teal), h.Stored(N), h.Stored(N) + Pt{85, 0});
     f.Line(f.Stored(N), FrontalEnd);
     DotsOfN();
-    f.Labels(19, Times, Italic, {FreeLabel{FrontalEnd, -5, -25, "f ''"}});
-    h.Labels(19, Times, Italic, {{N, 93, -10, "f '"}});
+    f.Labels(19, Times, Italic, {FreeLabel{FrontalEnd, -5, -25, "f''"}});
+    h.Labels(19, Times, Italic, {{N, 93, -10, "f'"}});
 }
 
 // The horizontal h of Ω: h' perpendicular to b', h'' parallel to the axis.

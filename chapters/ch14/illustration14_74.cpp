@@ -92,9 +92,9 @@ void PlaneThroughN() {
     RightAngleSign(CornersAlongSlopes(front.At(N), -1 / FrontSlopeAB, FrontSlopeAB, 1, -1, 13), front.Length(2));
     front.Dots(ThinPen(Red), ColorBrush(White), {N});
     plan.Dots({N});
-    front.Labels(19, Times, Italic, {{FHi, -15, 3, "f ''"}});
+    front.Labels(19, Times, Italic, {{FHi, -15, 3, "f''"}});
     plan.Labels(19, Times, Italic, {{HLo, -5, 6, "h'"}});
-    plan.Labels(19, Times, Italic, {{{PointX[FHi], PointY[N]}, -15, -22, "f '"}});
+    plan.Labels(19, Times, Italic, {{{PointX[FHi], PointY[N]}, -15, -22, "f'"}});
     front.Labels(19, Times, Italic, {{{PointX[HLo], PointZ[N]}, -20, 3, "h''"}});
 }
 

@@ -71,9 +71,9 @@ void PlaneThroughB() {
     front.Line(Pt{PointX[HLo] - 40, PointZ[B]}, Pt{PointX[HHi] + 60, PointZ[B]});
     front.Dots(DotPen, NoBrush, {B});
     plan.Dots({B});
-    front.Labels(20, Times, Italic, {{FHi, 10, -12, "f ''"}});
+    front.Labels(20, Times, Italic, {{FHi, 10, -12, "f''"}});
     plan.Labels(20, Times, Italic, {{HHi, 10, -10, "h'"}});
-    plan.Labels(20, Times, Italic, {{{PointX[FHi], PointY[B]}, 40, -12, "f '"}});
+    plan.Labels(20, Times, Italic, {{{PointX[FHi], PointY[B]}, 40, -12, "f'"}});
     front.Labels(20, Times, Italic, {{{PointX[HHi], PointZ[B]}, 60, -23, "h''"}});
 }
 

@@ -191,8 +191,8 @@ void PlaneThroughO() {
     plan.Dots(MarkPen, ColorBrush(White), {O});
     front.Labels(20, Times, Italic, {{{PointX[L] + 5, PointZ[O] - 12}, 0, 0, "h''"}});
     plan.Labels(20, Times, Italic, {{{PointX[HEnd], PointY[HEnd]}, 10, -12, "h'"}});
-    front.Labels(20, Times, Italic, {{{PointX[FEnd], PointZ[FEnd]}, -7, -25, "f ''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[L] - 80, PointY[O] + 3}, 0, 0, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[FEnd], PointZ[FEnd]}, -7, -25, "f''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[L] - 80, PointY[O] + 3}, 0, 0, "f'"}});
     Text14_79Page2();
 }
 
@@ -405,7 +405,7 @@ void FrontalF1Plan() {
     PointY[F1Two] = PointY[F1One] = PointY[O];
     plan.Line(ThickPen(Teal), Pt{PointX[F1One] - 45, PointY[O]}, Pt{PointX[F1Two] + 20, PointY[O]});
     plan.Dots(MarkPen, ColorBrush(White), {F1Two, F1One, O});
-    plan.Labels(20, Times, Italic, {{F1One, -38, -27, "f '"}});
+    plan.Labels(20, Times, Italic, {{F1One, -38, -27, "f'"}});
     plan.Labels(15, Times, Regular, {{F1One, -29, -16, "1"}});
     plan.Labels(16, Times, Regular, {{F1One, 0, 3, "1'"}, {F1Two, 0, 3, "2'"}});
 }
@@ -420,7 +420,7 @@ void FrontalF1Front() {
     front.Line(ThickPen(Teal), F1Two, F1End);
     plan.Dots(MarkPen, ColorBrush(White), {F1Two, F1One});
     front.Dots(MarkPen, ColorBrush(White), {F1Two, F1One, O});
-    front.Labels(20, Times, Italic, {{F1End, 5, -26, "f ''"}});
+    front.Labels(20, Times, Italic, {{F1End, 5, -26, "f''"}});
     front.Labels(15, Times, Regular, {{F1End, 14, -14, "1"}});
     front.Labels(16, Times, Regular, {{F1One, -2, -20, "1''"}, {F1Two, 4, 3, "2''"}});
 }

@@ -329,8 +329,8 @@ void PlaneSigma() {
     front.Dots(MarkPen, ColorBrush(White), {A});
     front.Labels(20, Times, Italic, {{{PointX[HEnd] + 80, PointZ[A] - 12}, 0, 0, "h''"}});
     plan.Labels(20, Times, Italic, {{{PointX[HEnd], PointY[HEnd]}, -5, -30, "h'"}});
-    front.Labels(20, Times, Italic, {{{PointX[A] + 73, PointZ[FEnd] + 20}, 0, 0, "f ''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[A], PointY[A]}, 60, -25, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[A] + 73, PointZ[FEnd] + 20}, 0, 0, "f''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[A], PointY[A]}, 60, -25, "f'"}});
 }
 
 // The frontal b̄ through A at 30 degrees to the horizontal plane.

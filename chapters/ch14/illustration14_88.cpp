@@ -144,7 +144,7 @@ void FrontalThroughS() {
     PointY[Two] = PlanAxisY;
     plan.Line(AuxPen, plan.Stored(S), Pt{PointX[HEnd], PlanAxisY});
     plan.Dots(MarkPen, ColorBrush(White), {Two, S});
-    plan.Labels(20, Times, Italic, {{{PointX[One] + 10, PlanAxisY + 3}, 0, 0, "f '"}});
+    plan.Labels(20, Times, Italic, {{{PointX[One] + 10, PlanAxisY + 3}, 0, 0, "f'"}});
     plan.Labels(16, Times, Regular, {{Two, -3, 3, "2'"}});
 }
 
@@ -160,7 +160,7 @@ void FrontOfFrontal() {
     Line(SignPen, n, {n.x + plan.Length(50), n.y});
     plan.Dots(MarkPen, ColorBrush(White), {Two});
     front.Dots(MarkPen, ColorBrush(White), {Two, N, S});
-    front.Labels(20, Times, Italic, {{Two, -20, -50, "f ''"}, {N, 32, -20, "N''"}});
+    front.Labels(20, Times, Italic, {{Two, -20, -50, "f''"}, {N, 32, -20, "N''"}});
     front.Labels(16, Times, Regular, {{Two, -2, -20, "2''"}});
 }
 

@@ -122,12 +122,12 @@ void Given() {
     front.Labels(20, Times, Italic,
                  {{{PointX[A], PointZ[A]}, -25, -12, "A''"},
                   {{PointX[B], PointZ[B]}, 8, -12, "B''"},
-                  {{PointX[Two], PointZ[Two]}, 10, -12, "f ''"},
+                  {{PointX[Two], PointZ[Two]}, 10, -12, "f''"},
                   {{PointX[HFEnd] + 10, PointZ[One] - 12}, 0, 0, "h''"}});
     plan.Labels(20, Times, Italic,
                 {{{PointX[A], PointY[A]}, -23, -10, "A'"},
                  {{PointX[B], PointY[B]}, -20, -15, "B'"},
-                 {{PointX[HFEnd] - 5, PointY[One] + 4}, 0, 0, "f '"},
+                 {{PointX[HFEnd] - 5, PointY[One] + 4}, 0, 0, "f'"},
                  {{PointX[HEnd], PointY[HEnd]}, -15, -60, "h'"},
                  {{PointX[HFEnd] + 23, SigmaY + 4}, 0, 0, "''"}});
     plan.Labels(20, Symbol, Regular, {{{PointX[HFEnd] + 10, SigmaY + 4}, 0, 0, "S"}});

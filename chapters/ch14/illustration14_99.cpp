@@ -74,8 +74,8 @@ void Given() {
     v.Dots({C}, 3);
     h.Dots({C, O}, 3);
     SelectTextColour(BlackText);
-    h.Labels(19, Times, Italic, {{O, 5, 3, "O'"}, {Q, 9, -10, "a'"}, {V, -2, 4, "f '"}});
-    v.Labels(19, Times, Italic, {{P, 10, -9, "a''"}, {V, -50, 5, "f ''"}});
+    h.Labels(19, Times, Italic, {{O, 5, 3, "O'"}, {Q, 9, -10, "a'"}, {V, -2, 4, "f'"}});
+    v.Labels(19, Times, Italic, {{P, 10, -9, "a''"}, {V, -50, 5, "f''"}});
     Text14_99Page1();
 }
 
@@ -207,8 +207,8 @@ void PerpendicularPlane() {
     v.Labels(19, Times, Italic, {{{PointX[E2] + 25, PointZ[O] + 3}, 0, 0, "h''"}});
     h.Labels(19, Times, Italic,
              {{{PointX[E2], PointY[E2]}, -50, 20, "h'"},
-              {{PointX[E1], PointY[E1]}, 8, -12, "f ''"},
-              {{PointX[E1] - 8, PointY[O] + 3}, 0, 0, "f '"}});
+              {{PointX[E1], PointY[E1]}, 8, -12, "f''"},
+              {{PointX[E1] - 8, PointY[O] + 3}, 0, 0, "f'"}});
     v.Labels(14, Times, Regular, {{{PointX[E2] + 35, PointZ[O] + 12}, 0, 0, "1"}});
     h.Labels(14, Times, Regular,
              {{{PointX[E2], PointY[E2]}, -40, 29, "1"},
