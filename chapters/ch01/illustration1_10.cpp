@@ -81,16 +81,16 @@ struct LabelSet {
     PointLabel f[4];  // A'', B'', C'', D''
 };
 const LabelSet FirstSet = {
-    {{-15, 5, "A'"}, {0, 3, "B'"}, {-5, 3, "C '"}, {0, 3, "D '"}},
-    {{-17, -23, "A''"}, {3, -25, "B''"}, {-10, -25, "C ''"}, {5, -23, "D ''"}},
+    {{-15, 5, "A'"}, {0, 3, "B'"}, {-5, 3, "C'"}, {0, 3, "D'"}},
+    {{-17, -23, "A''"}, {3, -25, "B''"}, {-10, -25, "C''"}, {5, -23, "D''"}},
 };
 const LabelSet SecondSet = {
-    {{-15, -25, "A'"}, {-15, 5, "B'"}, {-15, 4, "C '"}, {-5, -25, "D '"}},
-    {{-15, 5, "A''"}, {-15, -25, "B''"}, {-22, 4, "C ''"}, {8, -15, "D ''"}},
+    {{-15, -25, "A'"}, {-15, 5, "B'"}, {-15, 4, "C'"}, {-5, -25, "D'"}},
+    {{-15, 5, "A''"}, {-15, -25, "B''"}, {-22, 4, "C''"}, {8, -15, "D''"}},
 };
 const LabelSet ThirdSet = {
-    {{-25, -25, "A'"}, {-30, -15, "B'"}, {-30, -15, "C '"}, {-30, -15, "D '"}},
-    {{-20, 5, "A''"}, {-20, -25, "B''"}, {-32, -15, "C ''"}, {-32, -15, "D ''"}},
+    {{-25, -25, "A'"}, {-30, -15, "B'"}, {-30, -15, "C'"}, {-30, -15, "D'"}},
+    {{-20, 5, "A''"}, {-20, -25, "B''"}, {-32, -15, "C''"}, {-32, -15, "D''"}},
 };
 
 // The two labels of N: N' at the design point h, N'' at f, offsets (dx,
@@ -238,7 +238,7 @@ void IntersectingSegments() {
     Select(ThickPen(Green));
     TwoViewLink(V.frontView, V.planView, N);
     DrawNMarks(V, N, ColorBrush(Red));
-    const NLabels n = {V.InPlan(N), {-7, 10, "N '"}, V.InFront(N), {-15, -25, "N ''"}};
+    const NLabels n = {V.InPlan(N), {-7, 10, "N'"}, V.InFront(N), {-15, -25, "N''"}};
     LabelSegments(V, FirstSet, &n);
     Text1_10Page1();
 }
@@ -254,7 +254,7 @@ void ProfileSegmentThroughN() {
     AxisAcross(V);
     DrawSegments(V);
     DrawNMarks(V, N, ColorBrush(Red));
-    const NLabels n = {V.InPlan(N), {-32, -15, "N '"}, V.InFront(N), {8, 0, "N ''"}};
+    const NLabels n = {V.InPlan(N), {-32, -15, "N'"}, V.InFront(N), {8, 0, "N''"}};
     LabelSegments(V, SecondSet, &n);
     Text1_10Page5();
 }
@@ -289,7 +289,7 @@ void NOffTheProfileSegment() {
     DrawSegments(V);
     DrawNMarks(V, N, ColorBrush(White));
     AxisAcross(V);
-    const NLabels n = {V.InPlan(N), {-32, 3, "N '"}, V.InFront(N), {-38, -17, "N ''"}};
+    const NLabels n = {V.InPlan(N), {-32, 3, "N'"}, V.InFront(N), {-38, -17, "N''"}};
     LabelSegments(V, SecondSet, &n);
     Text1_10Page6();
 }
@@ -404,8 +404,8 @@ void ProfileProjections() {
     V.frontView.Labels(22, Times, Italic,
                        {{AProfile, -20, -22, "A'''"},
                         {BProfile, 8, -10, "B'''"},
-                        {CProfile, -36, 3, "C '''"},
-                        {DProfile, -12, -24, "D '''"}});
+                        {CProfile, -36, 3, "C'''"},
+                        {DProfile, -12, -24, "D'''"}});
 }
 
 void CrossingOfProfiles() {
@@ -416,7 +416,7 @@ void CrossingOfProfiles() {
     Select(ColorBrush(Red));
     V.frontView.Dot(NProfile);
     SelectTextColour(BlackText);
-    V.frontView.Labels(22, Times, Italic, {{NProfile, 6, -3, "N '''"}});
+    V.frontView.Labels(22, Times, Italic, {{NProfile, 6, -3, "N'''"}});
 }
 
 // The marks of N in both views, red.
@@ -430,7 +430,7 @@ void DrawNViews(const TwoViews& v, int n) {
 // The names N' and N'' of the crossing carried back.
 NLabels CrossingNames() {
     using namespace ProfileScene;
-    return {V.InPlan(CrossingN), {6, 3, "N '"}, V.InFront(CrossingN), {6, -22, "N ''"}};
+    return {V.InPlan(CrossingN), {6, 3, "N'"}, V.InFront(CrossingN), {6, -22, "N''"}};
 }
 
 // N''' carried across to the segments' front views, and down to the
@@ -515,7 +515,7 @@ void CrossingOfThePlans() {
     Select(ColorBrush(Red));
     V.planView.Dot(LevelN);
     SelectTextColour(BlackText);
-    V.planView.Labels(22, Times, Italic, {{LevelN, -7, 10, "N '"}});
+    V.planView.Labels(22, Times, Italic, {{LevelN, -7, 10, "N'"}});
 }
 
 void CrossingLinkedUp() {
@@ -527,7 +527,7 @@ void CrossingLinkedUp() {
     V.frontView.Dot(LevelN);
     V.planView.Dot(LevelN);
     SelectTextColour(BlackText);
-    V.frontView.Labels(22, Times, Italic, {{LevelN, -15, -25, "N ''"}});
+    V.frontView.Labels(22, Times, Italic, {{LevelN, -15, -25, "N''"}});
 }
 
 // CD raised to 160 units above the axis.
@@ -580,7 +580,7 @@ const TextLine Page1Violet[] = {
     {405, 230, "кости  проекций (или по сохранению пропорций)."},
 };
 const TextLine Page1Black[] = {
-    {427, 280, "На  рис.  точка  N ( N', N'' ) принадлежит  каж-"},
+    {427, 280, "На  рис.  точка  N (N', N'') принадлежит  каж-"},
     {405, 300, "дому из двух отрезков,  AB  и  CD, являясь, таким"},
     {405, 320, "образом,  их  пересечением."},
 };
@@ -600,19 +600,19 @@ const TextLine Page2Lines[] = {
     {430, 280, "На рис. пересечения одноимённых проекций не"},
     {410, 300, "находятся в проекционной связи, так что отрезки"},
     {410, 320, "не  пересекаются,  а скрещиваются.  Пересечение"},
-    {410, 340, "проекций в данном случае - это попросту наложе-"},
+    {410, 340, "проекций в данном случае – это попросту наложе-"},
     {410, 360, "ние  конкурирующих  точек."},
 };
 const TextLine Page3Lines[] = {
-    {425, 280, "На  рис.  точка  N ( N', N'' )  принадлежит каж-"},
-    {405, 300, "дому  из  двух  отрезков,   AB ( A' B',  A'' B'' )  и"},
-    {405, 320, "CD ( C' D',  C'' D'' ) ,  являясь их пересечением."},
+    {425, 280, "На  рис.  точка  N (N', N'')  принадлежит каж-"},
+    {405, 300, "дому  из  двух  отрезков,   AB (A' B',  A'' B'')  и"},
+    {405, 320, "CD (C' D',  C'' D''),  являясь их пересечением."},
 };
 const TextLine Page4Lines[] = {
     {430, 280, "На рис. пересечения одноимённых проекций не"},
     {410, 300, "находятся в проекционной связи, так что отрезки"},
     {410, 320, "не  пересекаются,  а  скрещиваются.  Пересечение"},
-    {410, 340, "проекций - это наложение конкурирующих точек."},
+    {410, 340, "проекций – это наложение конкурирующих точек."},
 };
 const TextLine Page5Lines[] = {
     {434, 280, "На  рис.  отрезок  AB  параллелен профильной"},
@@ -624,10 +624,10 @@ const TextLine Page5Lines[] = {
     {435, 400, "Однако обратим внимание, что на рис. соблю-"},
     {405, 420, "дается  пропорция"},
     {405, 470, "Этого достаточно, чтобы заключить, что точка  N"},
-    {405, 490, "лежит на  AB , то есть отрезки пересекаются."},
+    {405, 490, "лежит на  AB, то есть отрезки пересекаются."},
 };
 const TextLine Page5Proportion[] = {
-    {440, 445, "| A' N' | : | N' B' | = | A'' N'' | : | N'' B'' | ,"},
+    {440, 445, "| A' N' | : | N' B' | = | A'' N'' | : | N'' B'' |,"},
 };
 const TextLine Page6Lines[] = {
     {423, 280, "Если даны два отрезка, один из которых парал-"},
@@ -641,11 +641,11 @@ const TextLine Page6Lines[] = {
     {396, 470, "Проверим это известным приёмом. "},
 };
 const TextLine Page6Proportion[] = {
-    {431, 445, "| A' N' | : | N' B' | = | A'' N'' | : | N'' B'' | ."},
+    {431, 445, "| A' N' | : | N' B' | = | A'' N'' | : | N'' B'' |."},
 };
 const TextLine Page7Lines[] = {
     {435, 490, "Оказывается, точка  N  лежит лишь на отрезке"},
-    {405, 510, "CD ,  так  что  AB  и  CD  не пересекаются."},
+    {405, 510, "CD,  так  что  AB  и  CD  не пересекаются."},
 };
 const TextLine Page8Lines[] = {
     {435, 280, "На  рис.  два  отрезка  являются профильными"},
@@ -657,7 +657,7 @@ const TextLine Page8Lines[] = {
 const TextLine Page9Lines[] = {
     {434, 380, "Выберем прямую Монжа и построим профиль-"},
     {405, 400, "ное  изображение."},
-    {435, 420, "Результат :   отрезки пересекаются в точке  N."},
+    {435, 420, "Результат:   отрезки пересекаются в точке  N."},
 };
 
 const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .shift = Shift};

@@ -64,7 +64,7 @@ struct VectorLabel {
 // clang-format off
 const VectorLabel VectorLabels[] = {
     {157, 110, "e", "z", 159, 117}, {133, 149, "e", "y", 135, 156}, {197, 137, "e", "x", 198, 143},
-    {599, 345, "e '", "y", 599, 350}, {587, 384, "e '", "z", 588, 389}, {645, 343, "e '", "x", 646, 348},
+    {599, 345, "e'", "y", 599, 350}, {587, 384, "e'", "z", 588, 389}, {645, 343, "e'", "x", 646, 348},
 };
 // clang-format on
 
@@ -132,7 +132,7 @@ void FigureProjectedOntoPlane() {
     SelectTextColour(BlackText);
     d.Labels(28, Times, Regular, {{{758, 250}, 0, 0, "П"}});
     d.Labels(22, Times, Regular,
-             {{{30, 80}, 0, 0, "Ф"}, {{460, 390}, 0, 0, "Ф '"}, {{173, 155}, 0, 0, "O"}, {{633, 385}, 0, 0, "O '"}});
+             {{{30, 80}, 0, 0, "Ф"}, {{460, 390}, 0, 0, "Ф'"}, {{173, 155}, 0, 0, "O"}, {{633, 385}, 0, 0, "O'"}});
     LabelFont(23, Times, Italic);
     d.Label({328, 204}, 0, 0, "s");
     for (const VectorLabel& v : VectorLabels) d.Label({v.x, v.y}, 0, 0, v.letter);
@@ -166,7 +166,7 @@ void PointByCoordinatePolylines() {
     d.Dots({A, AImage});
     OriginMark(d, O);
     OriginMark(d, OImage);
-    d.Labels(20, Times, Italic, {{{80, 115}, 0, 0, "A"}, {{496, 401}, 0, 0, "A '"}});
+    d.Labels(20, Times, Italic, {{{80, 115}, 0, 0, "A"}, {{496, 401}, 0, 0, "A'"}});
     Text1_11Page2();
 }
 
@@ -557,8 +557,8 @@ const PageItem Page1[] = {
     ShiftedItem(425, -20, 90, {Times, 20, Regular, BlackText}, "Если все  проецирующие  прямые  параллельны,"),
     ShiftedItem(405, -20, 110, {Times, 20, Regular, BlackText}, "аксонометрия  может быть косоугольной или пря-"),
     ShiftedItem(405, -20, 130, {Times, 20, Regular, BlackText}, "моугольной в зависимости от угла"),
-    AfterInk(BandedItem(724, {0, -10, -19, -18, -12}, 130, {Times, 20, Regular, BlackText}, "(s ,"), &Page1[17], 1),
-    AfterInk(BandedItem(766, {0, -10, -19, -18, -12}, 130, {Times, 20, Regular, BlackText}, ") ."), &Page1[18], 1),
+    AfterInk(BandedItem(724, {0, -10, -19, -18, -12}, 130, {Times, 20, Regular, BlackText}, "(s,"), &Page1[17], 1),
+    AfterInk(BandedItem(766, {0, -10, -19, -18, -12}, 130, {Times, 20, Regular, BlackText}, ")."), &Page1[18], 1),
     ShiftedItem(425, -20, 150, {Times, 20, Regular, BlackText}, "Если в пространстве отрезки параллельны коор-"),
     ShiftedItem(405, -20, 170, {Times, 20, Regular, BlackText}, "динатным осям,  на аксонометрической плоскости"),
     ShiftedItem(405, -20, 190, {Times, 20, Regular, BlackText}, "они параллельны аксонометрическим осям."),
@@ -591,8 +591,8 @@ const PageItem Page3[] = {
     ShiftedItem(410, -20, 154, {Times, 20, Regular, BlackText}, "называются  коэффициентами  искажения  вдоль"),
     ShiftedItem(410, -20, 174, {Times, 20, Regular, BlackText}, "координатных  осей."),
     ShiftedItem(410, -20, 195, {Times, 20, Regular, BlackText}, "Если"),
-    ShiftedItem(540, -20, 195, {Times, 20, Regular, BlackText}, "- это изометрия. Если совпадают"),
-    ShiftedItem(410, -20, 215, {Times, 20, Regular, BlackText}, "два коэффициента искажения  - это диметрия."),
+    ShiftedItem(540, -20, 195, {Times, 20, Regular, BlackText}, "– это изометрия. Если совпадают"),
+    ShiftedItem(410, -20, 215, {Times, 20, Regular, BlackText}, "два коэффициента искажения  – это диметрия."),
     AfterInk(ShiftedItem(560, -20, 32, {Times, 20, Regular, DarkRedText}, "Направления  аксонометричес-"), &Page3[0],
              10),
     ShiftedItem(410, -20, 54, {Times, 20, Regular, DarkRedText}, "ких осей и масштабные отрезки на них можно вы-"),
@@ -607,7 +607,7 @@ constexpr double SquareToSign = 5;
 const PageItem Page4[] = {
     PlainItem(15, 280, {Times, 20, Regular, Current}, "Имеет место соотношение"),
     PlainItem(15, 327, {Times, 20, Regular, Current}, "где"),
-    PlainItem(93, 327, {Times, 20, Regular, Current}, "( s ,"),
+    PlainItem(93, 327, {Times, 20, Regular, Current}, "(s,"),
     PlainItem(140, 327, {Times, 20, Regular, Current}, ")."),
     PlainItem(35, 353, {Times, 20, Regular, Current}, "В случае прямоугольной изометрии"),
     PlainItem(15, 375, {Times, 20, Regular, Current}, "так что"),
@@ -620,7 +620,7 @@ const PageItem Page4[] = {
     PlainItem(35, 472, {Times, 20, Regular, Current}, "Удобна  в применении  косоугольная  димет-"),
     PlainItem(15, 493, {Times, 20, Regular, Current}, "рия  (кавальерная  проекция)  с  углом"),
     PlainItem(126, 327, {Symbol, 20, Regular, Current}, "P"),
-    WithAnchor(BandedItem(260, {0, 0, 0, 0, 7}, 305, {Symbol, 20, Regular, Current}, "j ,"), &Page4[30]),
+    WithAnchor(BandedItem(260, {0, 0, 0, 0, 7}, 305, {Symbol, 20, Regular, Current}, "j,"), &Page4[30]),
     Before(BandedItem(50, {0, 0, -3, -3, -3}, 327, {Symbol, 20, Regular, Current}, "j  = Р"), &Page4[2]),
     AfterInk(BandedItem(318, {0, -10, -16, -14, 12}, 353, {Symbol, 20, Regular, Current}, "j  = 90  ,"), &Page4[4], 6),
     AfterInk(BandedItem(315, {0, -10, -16, -14, 12}, 493, {Symbol, 20, Regular, Current}, "j  = 63  ."), &Page4[13], 8),
@@ -628,8 +628,8 @@ const PageItem Page4[] = {
     AfterInk(PlainItem(94, 305, {Times, 22, Italic, Current}, "+ v"), &Page4[27], SquareToSign),
     AfterInk(PlainItem(133, 305, {Times, 22, Italic, Current}, "+ w"), &Page4[28], SquareToSign),
     AfterInk(PlainItem(80, 375, {Times, 22, Italic, Current}, "3 u"), &Page4[5], 8),
-    AfterInk(PlainItem(223, 375, {Times, 22, Italic, Current}, "u = v = w = 0.82 ."), &Page4[6], 6),
-    AfterInk(PlainItem(68, 422, {Times, 22, Italic, Current}, "u = w ,  v = 0.5 u ."), &Page4[8], 8),
+    AfterInk(PlainItem(223, 375, {Times, 22, Italic, Current}, "u = v = w = 0.82."), &Page4[6], 6),
+    AfterInk(PlainItem(68, 422, {Times, 22, Italic, Current}, "u = w,  v = 0.5 u."), &Page4[8], 8),
     AfterInk(PlainItem(62, 444, {Times, 22, Italic, Current}, "2.25 u"), &Page4[10], 8),
     AfterInk(PlainItem(230, 444, {Times, 22, Italic, Current}, "u = 0.94, v = 0.47."), &Page4[11], 6),
     AfterInk(PlainItem(82, 305, {Times, 15, Regular, Current}, "2"), &Page4[19], 1),
@@ -642,8 +642,8 @@ const PageItem Page4[] = {
     WithAnchor(Degree(366, {0, -10, -14, -12, 15}, 498, &Page4[18], "63"), &Page4[18]),
     VectorBarItem(103, 109, Banded, {0, 1, 0, 0, 1}, 331),
     AfterInk(PlainItem(180, 305, {Times, 22, Italic, Current}, "= 2 + ctg"), &Page4[29], SquareToSign),
-    AfterInk(PlainItem(115, 375, {Times, 22, Italic, Current}, "= 2 ,"), &Page4[31], SquareToSign),
-    AfterInk(PlainItem(120, 444, {Times, 22, Italic, Current}, "= 2 ,"), &Page4[32], SquareToSign),
+    AfterInk(PlainItem(115, 375, {Times, 22, Italic, Current}, "= 2,"), &Page4[31], SquareToSign),
+    AfterInk(PlainItem(120, 444, {Times, 22, Italic, Current}, "= 2,"), &Page4[32], SquareToSign),
 };
 
 const PageItem Page5[] = {
@@ -657,7 +657,7 @@ const PageItem Page5[] = {
     ShiftedItem(360, -10, 159, {Times, 20, Regular, DarkRedText}, "Прямоугольная изометрия:"),
     ShiftedItem(360, -10, 181, {Times, 20, Regular, DarkRedText}, "Прямоугольная диметрия:"),
     ShiftedItem(365, -10, 203, {Times, 20, Regular, DarkRedText}, "Косоугольная диметрия:"),
-    PlainItem(445, 72, {Times, 20, Italic, BlackText}, "U = u  K ,  V = v  K ,  W = w  K ."),
+    PlainItem(445, 72, {Times, 20, Italic, BlackText}, "U = u  K,  V = v  K,  W = w  K."),
     ShiftedItem(438, -20, 94, {Times, 20, Italic, BlackText}, "K"),
     AfterInk(PlainItem(573, 159, {Times, 20, Italic, BlackText}, "U = V = W = 1,  K = 1.22."), &Page5[7], 8),
     AfterInk(PlainItem(566, 181, {Times, 20, Italic, BlackText}, "U = W = 1, V = 0.5,  K = 1.06."), &Page5[8], 8),
@@ -762,10 +762,10 @@ constexpr SetFont Ratio = {FixedHeight(22), Times, Italic};
 const SetLine Coefficients[] = {
     {415, 415, 130, BlackText, {{Ratio, 0, "u = |e'"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "x", 9},
                                 {Ratio, 1, "| : |e"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "x", 9},
-                                {Ratio, 1, "| ,"}}},
+                                {Ratio, 1, "|,"}}},
     {540, 540, 130, BlackText, {{Ratio, 0, "v = |e'"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "y", 9},
                                 {Ratio, 1, "| : |e"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "y", 9},
-                                {Ratio, 1, "| ,"}}},
+                                {Ratio, 1, "|,"}}},
     {665, 665, 130, BlackText, {{Ratio, 0, "w = |e'"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "z", 9},
                                 {Ratio, 1, "| : |e"}, BarOverLetters(5, 1, 5), {TermIndex, 1, "z", 9},
                                 {Ratio, 1, "|"}}},

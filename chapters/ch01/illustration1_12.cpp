@@ -104,8 +104,8 @@ void LabelsOfTriangleABC() {
     using namespace FigureA;
     SelectTextColour(BlackText);
     plan.Labels(22, Times, Regular, {FreeLabel{{0, AxisY}, 20, -25, "X"}});
-    static const TableLabel h[3] = {{A, -27, -5, "A'"}, {B, -25, 0, "B'"}, {C, 12, -12, "C '"}};
-    static const TableLabel f[3] = {{A, -28, -15, "A''"}, {B, 0, -25, "B''"}, {C, 14, -5, "C ''"}};
+    static const TableLabel h[3] = {{A, -27, -5, "A'"}, {B, -25, 0, "B'"}, {C, 12, -12, "C'"}};
+    static const TableLabel f[3] = {{A, -28, -15, "A''"}, {B, 0, -25, "B''"}, {C, 14, -5, "C''"}};
     LabelFont(21, Times, Italic);
     for (int k = 0; k < 3; ++k) {
         LabelAtEntry(plan, h[k].point, h[k].dx, h[k].dy, h[k].text);
@@ -420,7 +420,7 @@ void FrontalTrace() {
     SingleOut(FrontalOfSigma);
     SelectTextColour(BlackText);
     const Pt f = d.Stored(TraceOnZ);
-    d.Labels(21, Times, Italic, {FreeLabel{f, 0, 5, "f ''"}, {f, 45, 5, "= f"}});
+    d.Labels(21, Times, Italic, {FreeLabel{f, 0, 5, "f''"}, {f, 45, 5, "= f"}});
     d.Labels(15, Times, Regular, {FreeLabel{f, 6, 15, "0"}, {f, 69, 15, "0"}});
     d.Labels(20, Symbol, Regular, {FreeLabel{f, 20, 5, "(S)"}, {f, 78, 5, "(S)"}});
     Text1_12Page6();
@@ -430,7 +430,7 @@ void FrontalTraceOnTheAxis() {
     using namespace FigureB;
     ProjectionOnAxis(FrontalOfSigma);
     const Pt onAxis{X[TraceOnZ], DrawingAxisY};
-    d.Labels(21, Times, Italic, {FreeLabel{onAxis, 69, 5, "= f '"}});
+    d.Labels(21, Times, Italic, {FreeLabel{onAxis, 69, 5, "= f'"}});
     d.Labels(15, Times, Regular, {FreeLabel{onAxis, 93, 15, "0"}});
 }
 
@@ -447,7 +447,7 @@ void PointBOnFrontalTrace() {
     Front[B] = (Y[TraceOnX] + Y[TraceOnZ]) / 2;
     Y[B] = DrawingAxisY;
     front.Dots(ThinPen(Red), ColorBrush(Red), {B});
-    front.Labels(21, Times, Italic, {{B, -28, -12, "B ''"}});
+    front.Labels(21, Times, Italic, {{B, -28, -12, "B''"}});
 }
 
 void LinkOfB() {
@@ -457,7 +457,7 @@ void LinkOfB() {
     Select(ThinPen(Red));
     front.Dot(B);
     d.Dot(B);
-    d.Labels(21, Times, Italic, {{B, -10, 5, "B '"}});
+    d.Labels(21, Times, Italic, {{B, -10, 5, "B'"}});
 }
 
 // The drawing column cleared, the plane of steps 18 and 19 filled pale
@@ -523,12 +523,12 @@ void OmegaOnTwoViews() {
     SelectTextColour(BlackText);
     const Pt f = d.Stored(FTraceEnd), h = d.Stored(TraceOnY), hOnAxis{h.x, DrawingAxisY};
     d.Labels(21, Times, Italic,
-             {FreeLabel{f, -30, -25, "f ''"},
+             {FreeLabel{f, -30, -25, "f''"},
               {f, 18, -25, "= f"},
               {h, -25, 5, "h'"},
               {h, 23, 5, "= h"},
               {hOnAxis, 25, 5, "h''"},
-              {hOnAxis, 49, 5, "= f '"}});
+              {hOnAxis, 49, 5, "= f'"}});
     d.Labels(15, Times, Regular,
              {FreeLabel{f, -24, -15, "0"},
               {f, 42, -15, "0"},
@@ -558,10 +558,10 @@ void PointsOnOmegasTraces() {
     }
     SelectTextColour(BlackText);
     LabelFont(20, Times, Italic);
-    LabelAtEntry(d, M, -25, 2, "M '");
-    LabelAtEntry(front, M, -10, -22, "M ''");
-    LabelAtEntry(d, N, -5, 5, "N '");
-    LabelAtEntry(front, N, 5, -20, "N ''");
+    LabelAtEntry(d, M, -25, 2, "M'");
+    LabelAtEntry(front, M, -10, -22, "M''");
+    LabelAtEntry(d, N, -5, 5, "N'");
+    LabelAtEntry(front, N, 5, -20, "N''");
     ReleaseFont();
 }
 
@@ -618,7 +618,7 @@ const TextLine Page1Lines[] = {
     {405, 50, "2) прямой и не лежащей на ней точкой;"},
     {405, 70, "3) двумя параллельными прямыми;"},
     {405, 90, "4) двумя пересекающимися прямыми;"},
-    {405, 110, "5) следами (следы плоскости - это линии её пере-"},
+    {405, 110, "5) следами (следы плоскости – это линии её пере-"},
     {425, 130, "сечения с плоскостями проекций)."},
     {425, 150, "На эпюре плоскость  представлена проекциями"},
     {405, 170, "определяющих  её  геометрических элементов."},
@@ -630,7 +630,7 @@ const TextLine Page2Lines[] = {
     {405, 280, "ти к другому.  На рисунке"},
 };
 // The words after the last formula, which follow its ink (PrintFormulas).
-const TextLine Page2Tail = {572, 300, "-  одна и та же плоскость."};
+const TextLine Page2Tail = {572, 300, "–  одна и та же плоскость."};
 const TextLine Page3Lines[] = {
     {430, 340, "Набор геометрических элементов, определяю-"},
     {405, 360, "щих плоскость, не всегда обеспечивает достаточ-"},
@@ -644,14 +644,14 @@ const TextLine Page3Lines[] = {
     {405, 520, "ны  три  определяющие  плоскость точки."},
 };
 const TextLine Page4Lines[] = {
-    {430, 10, "Следы плоскости - это линии её пересечения c"},
+    {430, 10, "Следы плоскости – это линии её пересечения c"},
     {405, 30, "плоскостями  проекций."},
     {430, 50, "Чтобы  задать плоскость,  достаточно двух  её"},
     {405, 70, "следов,  т.к.  это две пересекающиеся прямые."},
     {430, 90, "Заметим,  что следы плоскости  пересекаются"},
     {405, 110, "на  координатных  осях.  Эти  точки  называются"},
     {405, 130, "точками  схода  следов."},
-    {430, 150, "Ещё  заметим,  что  следы  -  это бесконечные"},
+    {430, 150, "Ещё  заметим,  что  следы  –  это бесконечные"},
     {405, 170, "прямые.  Невидимые части следов можно исполь-"},
     {405, 190, "зовать для решения задач  так же,  как и видимые"},
     {405, 210, "их  части."},
@@ -693,8 +693,8 @@ const FormulaPiece Page2Names[] = {
     {521, 300, false, "m, k", 4},
 };
 const FormulaPiece Page2Symbols[] = {
-    {615, 280, true, "S ("}, {693, 280, true, ") ,  S (", 0}, {776, 280, true, "),", 1},
-    {405, 300, false, "S ("}, {478, 300, false, ") ,  S (", 2}, {557, 300, false, ")", 3},
+    {615, 280, true, "S ("}, {693, 280, true, "),  S (", 0}, {776, 280, true, "),", 1},
+    {405, 300, false, "S ("}, {478, 300, false, "),  S (", 2}, {557, 300, false, ")", 3},
 };
 // clang-format on
 // Design units between the words and the first formula, between a bracket

@@ -293,7 +293,7 @@ void SigmaRightAngle() {
 void SigmaTraceNames() {
     using namespace SigmaScene;
     TraceName(d, HTraceEnd, {-5, 5}, "h'", {5, 15}, {13, 5}, "(S)");
-    TraceName(d, FTraceTop, {-50, 5}, "f ''", {-41, 15}, {-30, 5}, "(S)");
+    TraceName(d, FTraceTop, {-50, 5}, "f''", {-41, 15}, {-30, 5}, "(S)");
 }
 
 void SigmaInSketch() {
@@ -428,8 +428,8 @@ void TriangleInSigma() {
     const double x[3] = {70, 180, 250}, h[3] = {90, 140, 0}, f[3] = {-100, -170, -50};
     SetABC(x, h, f);
     PointAtX(d, C, A, d.Slope(A, B), X[C]);
-    const TriangleLabels labels = {{{A, -6, 6, "A'"}, {B, -7, 7, "B '"}, {C, -5, 6, "C '"}},
-                                   {{A, -5, 5, "A''"}, {B, -5, -23, "B ''"}, {C, -5, 5, "C ''"}}};
+    const TriangleLabels labels = {{{A, -6, 6, "A'"}, {B, -7, 7, "B'"}, {C, -5, 6, "C'"}},
+                                   {{A, -5, 5, "A''"}, {B, -5, -23, "B''"}, {C, -5, 5, "C''"}}};
     DrawTriangleABC(true, labels);
 }
 
@@ -494,7 +494,7 @@ void OmegaOnTwoViews() {
     d.Labels(21, Symbol, Regular, {FreeLabel{leader, -67, -50, "W"}});
     d.Labels(20, Times, Italic, {FreeLabel{leader, -53, -50, "''"}});
     TraceName(d, HTraceEnd, {-5, 5}, "h'", {5, 15}, {13, 5}, "(W)");
-    TraceName(d, TraceOnZ, {-80, 5}, "f ''", {-71, 15}, {-60, 5}, "(W)");
+    TraceName(d, TraceOnZ, {-80, 5}, "f''", {-71, 15}, {-60, 5}, "(W)");
 }
 
 void CircleInOmega() {
@@ -529,8 +529,8 @@ void TriangleInOmega() {
     const double x[3] = {70, 180, 250}, h[3] = {100, 170, 50}, f[3] = {-90, -140, 0};
     SetABC(x, h, f);
     PointAtX(front, C, A, front.Slope(A, B), X[C]);
-    const TriangleLabels labels = {{{A, -10, 3, "A'"}, {B, -7, 7, "B '"}, {C, 7, -5, "C '"}},
-                                   {{A, -5, 5, "A''"}, {B, -5, -23, "B ''"}, {C, -5, 5, "C ''"}}};
+    const TriangleLabels labels = {{{A, -10, 3, "A'"}, {B, -7, 7, "B'"}, {C, 7, -5, "C'"}},
+                                   {{A, -5, 5, "A''"}, {B, -5, -23, "B''"}, {C, -5, 5, "C''"}}};
     DrawTriangleABC(false, labels);
     Text1_13Page6();
 }
@@ -593,9 +593,9 @@ void ThetaOnTwoViews() {
     TwoViewAxis();
     ThetaLabels(false);
     TraceName(d, HTraceEnd, {5, 5}, "h'", {15, 15}, {23, 5}, "(Q)");
-    TraceName(d, FTraceEnd, {10, -25}, "f ''", {19, -15}, {30, -25}, "(Q)");
+    TraceName(d, FTraceEnd, {10, -25}, "f''", {19, -15}, {30, -25}, "(Q)");
     const Pt onAxis{X[FTraceEnd], AxisY};
-    d.Labels(20, Times, Italic, {FreeLabel{onAxis, 10, 5, "f '"}, {onAxis, 56, 5, "= h''"}});
+    d.Labels(20, Times, Italic, {FreeLabel{onAxis, 10, 5, "f'"}, {onAxis, 56, 5, "= h''"}});
     d.Labels(14, Times, Regular, {FreeLabel{onAxis, 18, 15, "0"}, {onAxis, 83, 15, "0"}});
     d.Labels(19, Symbol, Regular, {FreeLabel{onAxis, 28, 5, "(Q)"}, {onAxis, 93, 5, "(Q)"}});
     Text1_13Page8();
@@ -647,10 +647,10 @@ void PlaneABC() {
     LabelFont(20, Times, Italic);
     LabelAtEntry(d, A, -20, -12, "A'");
     LabelAtEntry(d, B, -2, 4, "B'");
-    LabelAtEntry(d, C, 7, -3, "C '");
+    LabelAtEntry(d, C, 7, -3, "C'");
     LabelAtEntry(front, A, -26, -12, "A''");
     LabelAtEntry(front, B, -4, -25, "B''");
-    LabelAtEntry(front, C, 7, -3, "C ''");
+    LabelAtEntry(front, C, 7, -3, "C''");
     ReleaseFont();
     DrawingLetters(false);
     Text1_13Page9();
@@ -678,8 +678,8 @@ void PointNOfABC() {
     front.Dot(N, 3);
     SelectTextColour(BlackText);
     LabelFont(20, Times, Italic);
-    LabelAtEntry(front, N, 3, -22, "N ''");
-    LabelAtEntry(d, N, -2, 4, "N '");
+    LabelAtEntry(front, N, 3, -22, "N''");
+    LabelAtEntry(d, N, -2, 4, "N'");
     ReleaseFont();
 }
 
@@ -736,7 +736,7 @@ void LambdaOnTwoViews() {
     SketchLetters();
     LambdaRelation();
     d.Labels(18, Times, Regular, {FreeLabel{{0, AxisY}, 10, -20, "X"}});
-    TraceName(d, FTraceLeft, {10, -25}, "f ''", {19, -15}, {30, -25}, "(L)");
+    TraceName(d, FTraceLeft, {10, -25}, "f''", {19, -15}, {30, -25}, "(L)");
     d.Labels(20, Times, Italic, {TableLabel{FTraceRight, -30, -25, "''"}});
     d.Labels(19, Symbol, Regular, {TableLabel{FTraceRight, -40, -25, "L"}});
     Text1_13Page11();

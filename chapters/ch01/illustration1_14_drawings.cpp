@@ -158,8 +158,8 @@ constexpr Element Q5B2[] = {
     L(Thick, {25, 0, -25}, {170, 0, -25}), L(Thick, {25, 25}, {170, 65}),
     L(Thick, {42, 20, -25}, {196, -24, -25}), L(Thick, {42, 49}, {196, 49}),
     L(Thin, {111, 49}, {111, 0, -25}),
-    TextEl(ItalicLabel, 21, {22, -22, -25}, "h''"), TextEl(ItalicLabel, 21, {176, -44, -25}, "f ''"),
-    TextEl(ItalicLabel, 21, {22, 4}, "h'"), TextEl(ItalicLabel, 21, {176, 24}, "f '"), EndOf};
+    TextEl(ItalicLabel, 21, {22, -22, -25}, "h''"), TextEl(ItalicLabel, 21, {176, -44, -25}, "f''"),
+    TextEl(ItalicLabel, 21, {22, 4}, "h'"), TextEl(ItalicLabel, 21, {176, 24}, "f'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q5B1[] = {
@@ -310,9 +310,9 @@ constexpr Element Q8B3[] = {
     StubEl(StubUp, {150, 34}), StubEl(StubUp, {100, 59}), L(Thin, {10, 0}, {195, 0}),
     CircleEl(Ring, 2, {40, -16}), CircleEl(Ring, 2, {150, -59}), CircleEl(Ring, 2, {100, -38.9}),
     CircleEl(Ring, 2, {40, 17}), CircleEl(Ring, 2, {150, 34}), CircleEl(Ring, 2, {100, 59}),
-    TextEl(ItalicLabel, 19, {28, -39}, "A''"), TextEl(ItalicLabel, 19, {159, -69}, "C ''"),
+    TextEl(ItalicLabel, 19, {28, -39}, "A''"), TextEl(ItalicLabel, 19, {159, -69}, "C''"),
     TextEl(ItalicLabel, 19, {90, -60.9}, "B''"), TextEl(ItalicLabel, 19, {19, 5}, "A'"),
-    TextEl(ItalicLabel, 19, {158, 22}, "C '"), TextEl(ItalicLabel, 19, {108, 56}, "B'"), EndOf};
+    TextEl(ItalicLabel, 19, {158, 22}, "C'"), TextEl(ItalicLabel, 19, {108, 56}, "B'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q8B4[] = {
@@ -342,9 +342,9 @@ constexpr Element Q8B6[] = {
     StubEl(StubUp, {35, 30}), StubEl(StubUp, {125, 55}), StubEl(StubUp, {175, 30}),
     CircleEl(Ring, 2, {35, -20}), CircleEl(Ring, 2, {125, -60}), CircleEl(Ring, 2, {175, -20}),
     CircleEl(Ring, 2, {35, 30}), CircleEl(Ring, 2, {125, 55}), CircleEl(Ring, 2, {175, 30}),
-    TextEl(ItalicLabel, 19, {23, -42}, "A''"), TextEl(ItalicLabel, 19, {170, -43}, "C ''"),
+    TextEl(ItalicLabel, 19, {23, -42}, "A''"), TextEl(ItalicLabel, 19, {170, -43}, "C''"),
     TextEl(ItalicLabel, 19, {133, -75}, "B''"), TextEl(ItalicLabel, 19, {14, 18}, "A'"),
-    TextEl(ItalicLabel, 19, {171, 33}, "C '"), TextEl(ItalicLabel, 19, {133, 52}, "B'"), EndOf};
+    TextEl(ItalicLabel, 19, {171, 33}, "C'"), TextEl(ItalicLabel, 19, {133, 52}, "B'"), EndOf};
 // clang-format on
 
 // ------------------------------------------------------------ question 9
@@ -364,9 +364,9 @@ constexpr Element Q9B2[] = {
     StubEl(StubUp, {35, 25}), StubEl(StubUp, {120, 25}), StubEl(StubUp, {165, 65}),
     CircleEl(Ring, 2, {35, 0, -20}), CircleEl(Ring, 2, {120, 0, -60}), CircleEl(Ring, 2, {165, 0, -20}),
     CircleEl(Ring, 2, {35, 25}), CircleEl(Ring, 2, {120, 25}), CircleEl(Ring, 2, {165, 65}),
-    TextEl(ItalicLabel, 18, {23, -22, -20}, "A''"), TextEl(ItalicLabel, 18, {128, -12, -60}, "C ''"),
+    TextEl(ItalicLabel, 18, {23, -22, -20}, "A''"), TextEl(ItalicLabel, 18, {128, -12, -60}, "C''"),
     TextEl(ItalicLabel, 18, {168, -20, -20}, "B''"), TextEl(ItalicLabel, 18, {13, 13}, "A'"),
-    TextEl(ItalicLabel, 18, {128, 13}, "C '"), TextEl(ItalicLabel, 18, {173, 55}, "B'"), EndOf};
+    TextEl(ItalicLabel, 18, {128, 13}, "C'"), TextEl(ItalicLabel, 18, {173, 55}, "B'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q9B3[] = {
@@ -386,9 +386,9 @@ constexpr Element Q9B4[] = {
     L(Thin, {65.2, -30}, {65.2, 35}),
     CircleEl(Ring, 2, {45, -17}), CircleEl(Ring, 2, {115, -62}), CircleEl(Ring, 2, {165, -30}), CircleEl(Ring, 2, {65.2, -30}),
     CircleEl(Ring, 2, {45, 25}), CircleEl(Ring, 2, {165, 35}), CircleEl(Ring, 2, {115, 59.6}), CircleEl(Ring, 2, {65.2, 35}),
-    TextEl(ItalicLabel, 18, {20, -25}, "A''"), TextEl(ItalicLabel, 18, {125, -75}, "C ''"),
+    TextEl(ItalicLabel, 18, {20, -25}, "A''"), TextEl(ItalicLabel, 18, {125, -75}, "C''"),
     TextEl(ItalicLabel, 18, {173, -42}, "B''"), TextEl(ItalicLabel, 18, {23, 13}, "A'"),
-    TextEl(ItalicLabel, 18, {123, 57.6}, "C '"), TextEl(ItalicLabel, 18, {173, 25}, "B'"),
+    TextEl(ItalicLabel, 18, {123, 57.6}, "C'"), TextEl(ItalicLabel, 18, {173, 25}, "B'"),
     TextEl(UprightLabel, 16, {59.2, -48}, "1''"), TextEl(UprightLabel, 16, {59.2, 39}, "1'"), EndOf};
 // clang-format on
 // clang-format off
@@ -399,9 +399,9 @@ constexpr Element Q9B5[] = {
     StubEl(StubUp, {35, 30}), StubEl(StubUp, {95, 45}), StubEl(StubUp, {165, 62.5}),
     CircleEl(Ring, 2, {35, -30}), CircleEl(Ring, 2, {95, -60}), CircleEl(Ring, 2, {165, -17}),
     CircleEl(Ring, 2, {35, 30}), CircleEl(Ring, 2, {95, 45}), CircleEl(Ring, 2, {165, 62.5}),
-    TextEl(ItalicLabel, 18, {23, -52}, "A''"), TextEl(ItalicLabel, 18, {103, -73}, "C ''"),
+    TextEl(ItalicLabel, 18, {23, -52}, "A''"), TextEl(ItalicLabel, 18, {103, -73}, "C''"),
     TextEl(ItalicLabel, 18, {168, -37}, "B''"), TextEl(ItalicLabel, 18, {13, 18}, "A'"),
-    TextEl(ItalicLabel, 18, {87, 49}, "C '"), TextEl(ItalicLabel, 18, {173, 52.5}, "B'"), EndOf};
+    TextEl(ItalicLabel, 18, {87, 49}, "C'"), TextEl(ItalicLabel, 18, {173, 52.5}, "B'"), EndOf};
 // clang-format on
 // clang-format off
 constexpr Element Q9B6[] = {

@@ -207,7 +207,7 @@ void ParallelSegments() {
     d.Line(C, CImage);
     d.Line(D, DImage);
     d.Labels(23, Times, Italic,
-             {{C, -20, -17, "C"}, {D, 9, -12, "D"}, {CImage, -21, -16, "C'"}, {DImage, 9, -10, "D '"}});
+             {{C, -20, -17, "C"}, {D, 9, -12, "D"}, {CImage, -21, -16, "C'"}, {DImage, 9, -10, "D'"}});
     Text1_2Page5();
 }
 
@@ -218,7 +218,7 @@ void RatioOfParts() {
     Select(ThinPen(Blue));
     d.Line(N, NImage);
     d.Dots(ThinPen(Red), ColorBrush(Red), {N, NImage});
-    d.Labels(23, Times, Italic, {{N, -24, -4, "N"}, {NImage, -18, -26, "N '"}});
+    d.Labels(23, Times, Italic, {{N, -24, -4, "N"}, {NImage, -18, -26, "N'"}});
     Text1_2Page7();
 }
 
@@ -314,7 +314,7 @@ void RightAngle() {
               {C, 4, -23, "C"},
               {AImage, 7, -3, "A'"},
               {BImage, -27, -8, "B'"},
-              {CImage, 10, -10, "C '"}});
+              {CImage, 10, -10, "C'"}});
     Labels(23, Times, Italic, {{arrowTip.x, arrowTip.y, -23, -34, "s"}});
     Text1_2Page9();
 }
@@ -341,9 +341,9 @@ namespace {
 constexpr Banded Body = BandedHeight(22, 23, 21.5, 20.5);
 
 const TextLine Page1Lines[] = {
-    {485, 60, "П - плоскость проекций"},
-    {485, 83, "s - направление проецирования"},
-    {485, 106, "A' - проекция точки A на пл. П"},
+    {485, 60, "П – плоскость проекций"},
+    {485, 83, "s – направление проецирования"},
+    {485, 106, "A' – проекция точки A на пл. П"},
 };
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
@@ -357,7 +357,7 @@ const TextLine Page2Lines[] = {
     {420, 152, "прямой имеют одну и ту же проекцию. Такие "},
     {420, 175, "точки называются конкурирующими."},
     {445, 198, "По одной проекции невозможно восстано-"},
-    {420, 221, "вить исходную точку в пространстве - нужна"},
+    {420, 221, "вить исходную точку в пространстве – нужна"},
     {420, 244, "дополнительная информация (например, ещё"},
     {420, 267, "одна проекция)."},
 };
@@ -384,7 +384,7 @@ MORLIN_PAGE("1.2", Page4);
 
 const TextLine Page5Lines[] = {
     {415, 111, "Проекции параллельных прямых параллельны"},
-    {480, 134, "  AB | | CD => A' B' | | C' D' ."},
+    {480, 134, "  AB | | CD => A' B' | | C' D'."},
 };
 const PageDescription Page5 = {.height = Body, .colour = BlackText, .lines = Page5Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page5);
@@ -410,7 +410,7 @@ const TextLine Page8Lines[] = {
     {413, 63, "Если отрезок параллелен плоскости проекций,"},
     {400, 86, "то при параллельном проецировании его длина"},
     {400, 109, "сохраняется"},
-    {480, 132, "AB | | П => | AB | = | A' B' | ."},
+    {480, 132, "AB | | П => | AB | = | A' B' |."},
     {413, 155, "Это верно как для косоугольного, так и для"},
     {400, 178, "ортогонального проецирования."},
 };
@@ -424,7 +424,7 @@ MORLIN_PAGE("1.2", Page8);
 const TextLine Page9Lines[] = {
     {415, 63, "Прямой угол сохраняется при ортогональном"},
     {390, 86, "проецировании, если одна из сторон угла парал-"},
-    {390, 109, "лельна плоскости проекций :"},
+    {390, 109, "лельна плоскости проекций:"},
 };
 // "если s̄ ⊥ П и AB || П, то ∠ABC = 90° <=> ∠A'B'C' = 90°": the vector bar
 // over the s, the signs of the perpendicular and of the angles and the
@@ -433,7 +433,7 @@ constexpr SetRun AngleSign = SignRun(SignShape::Angle, 8, 18, 16);
 // clang-format off
 const SetLine Page9Relations[] = {
     {420, 420, 132, BlackText, {{RunFont::Body, 0, "если"}, {RunFont::Body, 12, "s"}, BarOverLetters(0, 1, 3.5),
-                                SignRun(SignShape::Perpendicular, 5, 14, 16), {RunFont::Body, 5, "П  и  AB | | П ,  то"}}},
+                                SignRun(SignShape::Perpendicular, 5, 14, 16), {RunFont::Body, 5, "П  и  AB | | П,  то"}}},
     {446, 422, 155, BlackText, {AngleSign, {RunFont::Body, 4, "ABC = 90"}, DegreeRing(4, 5),
                                 {RunFont::Body, 14, "<=>"}, AngleSign, {RunFont::Body, 4, "A' B' C' = 90"},
                                 DegreeRing(4, 5)}},

@@ -702,7 +702,7 @@ const PageDescription Page11 = {.height = BodyHRule,
 MORLIN_PAGE("1.3", Page11);
 
 const TextLine Page2Lines[] = {
-    {440, 410, "A', A'', A'''  - ортогональные проекции точ-"},
+    {440, 410, "A', A'', A'''  – ортогональные проекции точ-"},
     {405, 430, "ки  A  на горизонтальную, фронтальную и про-"},
     {405, 450, "фильную координатные плоскости.  По любым"},
     {405, 470, "двум проекциям можно определить положение"},
@@ -714,7 +714,7 @@ MORLIN_PAGE("1.3", Page2);
 const TextLine Page3Lines[] = {
     {435, 370, "По любым двум проекциям можно  опреде-"},
     {410, 390, "лить положение точки A в пространстве."},
-    {435, 412, "Удалим  изображение  точки  A ,  сохранив"},
+    {435, 412, "Удалим  изображение  точки  A,  сохранив"},
     {410, 432, "изображения  её  проекций  A',  A'',  A'''."},
 };
 const PageDescription Page3 = {.height = Body21Rule, .colour = BlackText, .lines = Page3Lines};
@@ -853,7 +853,7 @@ MORLIN_PAGE("1.3", Page12);
 // segment's lines; the words after the subscript follow its ink.
 const TextLine Page13Lines[] = {
     {430, 490, "На рис. в точке C(C', C'') отрезок AB пересека-"},
-    {410, 530, "венно здесь все его проекции - штриховые."},
+    {410, 530, "венно здесь все его проекции – штриховые."},
 };
 const PageBlock Page13Runs[] = {
     {.height = BodyHRule, .colour = BlackText, .lines = Page13Lines, .shift = TallShift(-10)},

@@ -189,9 +189,9 @@ void DrawArrowheadAt(const Arrowhead& a) {
 void NameOriginViews(const Scene1& scene) {
     SelectTextColour(BlackText);
     LabelFont(17, Times, Italic);
-    v.Label({scene.Xa, scene.Ya}, 7, 3, "O '");
-    v.Label({scene.Xa, scene.Za}, 7, 3, "O ''");
-    v.Label({scene.Ua, scene.Za}, 7, 3, "O '''");
+    v.Label({scene.Xa, scene.Ya}, 7, 3, "O'");
+    v.Label({scene.Xa, scene.Za}, 7, 3, "O''");
+    v.Label({scene.Ua, scene.Za}, 7, 3, "O'''");
 }
 
 void AttachedArrowheads(const Scene1& scene) {
@@ -455,12 +455,12 @@ void AxesOfTheBox() {
     paths();
     AttachedArrowheads(scene);
     NameOriginViews(scene);
-    v.Label({scene.Xb, scene.Ya}, 7, 3, "X '");
-    v.Label({scene.Xb, scene.Za}, 7, -19, "X ''");
-    v.Label({scene.Ub, scene.Za}, -28, -19, "Y '''");
-    v.Label({scene.Xa, scene.Yb}, -22, -17, "Y '");
-    v.Label({scene.Ua, scene.Zb}, 7, 3, "Z '''");
-    v.Label({scene.Xa, scene.Zb}, -25, 3, "Z ''");
+    v.Label({scene.Xb, scene.Ya}, 7, 3, "X'");
+    v.Label({scene.Xb, scene.Za}, 7, -19, "X''");
+    v.Label({scene.Ub, scene.Za}, -28, -19, "Y'''");
+    v.Label({scene.Xa, scene.Yb}, -22, -17, "Y'");
+    v.Label({scene.Ua, scene.Zb}, 7, 3, "Z'''");
+    v.Label({scene.Xa, scene.Zb}, -25, 3, "Z''");
     ReleaseFont();
     Text1_4Page4();
 }
@@ -825,7 +825,7 @@ const SetLine Page2Turns[] = {
                                 {RunFont::Body, 5, "на 90"},
                                 DegreeRing(4, 5),
                                 {RunFont::Body, 12, "во-"}}},
-    {410, 410, 490, BlackText, {{RunFont::Body, 0, "круг оси  Z  - до совмещения c пл. П"},
+    {410, 410, 490, BlackText, {{RunFont::Body, 0, "круг оси  Z  – до совмещения c пл. П"},
                                 {Subscript, 1, "2", 7},
                                 {RunFont::Body, 1, ". На полу-"}}},
 };
@@ -837,7 +837,7 @@ const PageDescription Page2 = {.height = FixedHeight(20.5),
                                .setLines = Page2Turns};
 MORLIN_PAGE("1.4", Page2);
 
-const TextLine Page3Word[] = {{570, 30, "épure (франц.) - улучшенный."}};
+const TextLine Page3Word[] = {{570, 30, "épure (франц.) – улучшенный."}};
 const TextLine Page3Lines[] = {
     {592, 55, "Г. Монж в своей  книге"},
     {570, 75, "''Начертательная геометрия'' (1799),"},

@@ -104,8 +104,7 @@ void PointMOffSegment() {
     ProjectionDots(V, Filled, {M});
     V.planView.ProjectionAxis(AxisY, 380);
     ProjectionLabels(
-        V,
-        {{A, "A'", -10, 6, "A''", -10, -24}, {B, "B'", -6, 5, "B''", -10, -24}, {M, "M '", -7, 5, "M ''", -10, -24}});
+        V, {{A, "A'", -10, 6, "A''", -10, -24}, {B, "B'", -6, 5, "B''", -10, -24}, {M, "M'", -7, 5, "M''", -10, -24}});
     Text1_6Page1();
 }
 
@@ -117,7 +116,7 @@ void PointNWithOneProjectionOn() {
     Front[N] = AxisY - 130;
     ThickLinks(V, {N});
     ProjectionDots(V, Filled, {N});
-    ProjectionLabels(V, {{N, "N '", -14, 6, "N ''", -10, -24}});
+    ProjectionLabels(V, {{N, "N'", -14, 6, "N''", -10, -24}});
 }
 
 void PointCOnSegment() {

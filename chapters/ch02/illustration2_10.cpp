@@ -44,11 +44,11 @@ void DrawVertexLabels() {
     plan.Labels(20, Times, Italic,
                 {{plan.Stored(A), -2, 3, "A'"},
                  {plan.Stored(B), -5, 3, "B'"},
-                 {plan.Stored(C), -17, -22, "C '"},
+                 {plan.Stored(C), -17, -22, "C'"},
                  {plan.Stored(D), 3, -22, "D'"},
                  {front.Stored(A), -3, 3, "A''"},
                  {front.Stored(B), -5, 3, "B''"},
-                 {front.Stored(C), -19, -22, "C ''"},
+                 {front.Stored(C), -19, -22, "C''"},
                  {front.Stored(D), 3, -22, "D''"}});
 }
 
@@ -64,7 +64,7 @@ void LabelHorizontalTrace() {
     plan.Labels(15, Times, Regular, {{Pt{35, Y[HTracePoint]}, 0, 13, "0"}});
 }
 void LabelFrontalTrace() {
-    front.Labels(22, Times, Italic, {{Pt{23, Z[FTracePoint]}, 0, -27, "f ''"}});
+    front.Labels(22, Times, Italic, {{Pt{23, Z[FTracePoint]}, 0, -27, "f''"}});
     front.Labels(15, Times, Regular, {{Pt{30, Z[FTracePoint]}, 0, -17, "0"}});
 }
 

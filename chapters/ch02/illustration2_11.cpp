@@ -121,13 +121,13 @@ void FirstVariant() {
     SelectTextColour(BlackText);
     V.front.Labels(20, Times, Italic,
                    {{V.front.Stored(A), -20, -14, "A''"},
-                    {V.front.Stored(B), -8, 4, "B ''"},
-                    {V.front.Stored(C), 8, -12, "C ''"},
+                    {V.front.Stored(B), -8, 4, "B''"},
+                    {V.front.Stored(C), 8, -12, "C''"},
                     {V.plan.Stored(A), -19, -10, "A'"},
-                    {V.plan.Stored(B), -7, -21, "B '"},
-                    {V.plan.Stored(C), 7, -7, "C '"},
-                    {V.front.Stored(M), -8, 4, "M ''"},
-                    {V.plan.Stored(M), -7, -22, "M '"}});
+                    {V.plan.Stored(B), -7, -21, "B'"},
+                    {V.plan.Stored(C), 7, -7, "C'"},
+                    {V.front.Stored(M), -8, 4, "M''"},
+                    {V.plan.Stored(M), -7, -22, "M'"}});
     Text2_11Page1();
 }
 
@@ -148,7 +148,7 @@ void ParallelThroughM(int into, int p, int q, double length, bool back, double& 
 void LineMKParallelToAB() {
     using namespace TriangleScene;
     ParallelThroughM(K, B, A, 150, true, SlopeFirstLineFront, SlopeFirstLinePlan);
-    V.front.Labels(20, Times, Italic, {{V.front.Stored(K), -28, 0, "K ''"}, {V.plan.Stored(K), -8, -24, "K '"}});
+    V.front.Labels(20, Times, Italic, {{V.front.Stored(K), -28, 0, "K''"}, {V.plan.Stored(K), -8, -24, "K'"}});
     Text2_11Page2();
 }
 
@@ -188,7 +188,7 @@ void VisibilityOfPlanes() {
     WhiteMarks(V, K);
     V.front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
     SelectTextColour(BlackText);
-    V.front.Labels(20, Times, Italic, {{K, -28, 0, "K ''"}});
+    V.front.Labels(20, Times, Italic, {{K, -28, 0, "K''"}});
 }
 
 // ------------------------------------------------------------ variant 2
@@ -220,8 +220,8 @@ void SecondVariant() {
     MarksM(V, M);
     SelectTextColour(BlackText);
     V.plan.Labels(21, Times, Italic,
-                  {{V.plan.Stored(M), -12, -25, "M '"},
-                   {V.front.Stored(M), -31, -17, "M ''"},
+                  {{V.plan.Stored(M), -12, -25, "M'"},
+                   {V.front.Stored(M), -31, -17, "M''"},
                    {V.plan.Stored(AEnd), -15, 2, "a'"},
                    {V.front.Stored(AEnd), -5, -27, "a''"},
                    {V.plan.Stored(BEnd), -15, -28, "b'"},
@@ -234,7 +234,7 @@ void LineKInPlan() {
     SlopeSecondLinePlan = V.plan.Slope(KLineStart, KLineEnd);
     V.plan.Line(LinePen, KLineStart, KLineEnd);
     SelectTextColour(BlackText);
-    V.plan.Labels(21, Times, Italic, {{KLineEnd, -9, 11, "k '"}});
+    V.plan.Labels(21, Times, Italic, {{KLineEnd, -9, 11, "k'"}});
     Text2_11Page3();
 }
 
@@ -265,7 +265,7 @@ void LineKInFront() {
     V.front.Line(LinePen, KLineFrontStart, KLineFrontEnd);
     V.front.Dots(ThinPen(Red), ColorBrush(Red), {KLineOnA, KLineOnB});
     SelectTextColour(BlackText);
-    V.front.Labels(21, Times, Italic, {{KLineFrontEnd, 16, 2, "k ''"}});
+    V.front.Labels(21, Times, Italic, {{KLineFrontEnd, 16, 2, "k''"}});
 }
 
 void LineLParallelToA() {
@@ -287,7 +287,7 @@ void PointKOfLineK() {
     WhiteMarks(V, K);
     WhiteMarks(V, L);
     SelectTextColour(BlackText);
-    V.front.Labels(21, Times, Italic, {{V.front.Stored(K), -32, -10, "K ''"}, {V.plan.Stored(K), 6, 0, "K '"}});
+    V.front.Labels(21, Times, Italic, {{V.front.Stored(K), -32, -10, "K''"}, {V.plan.Stored(K), 6, 0, "K'"}});
 }
 
 void PlaneThroughM() {
@@ -319,7 +319,7 @@ void ThirdVariant() {
     V.plan.Labels(22, Times, Italic, {{fTrace, -15, -27, "f '' (     )"}, {hTrace, -10, 3, "h'  (     )"}});
     V.plan.Labels(30, Symbol, Regular, {{fTrace, 20, -32, "S"}, {hTrace, 23, -2, "S"}});
     V.plan.Labels(14, Times, Regular, {{fTrace, -5, -15, "0"}, {hTrace, 4, 14, "0"}});
-    V.plan.Labels(21, Times, Italic, {{V.plan.Stored(M), -12, -25, "M '"}, {V.front.Stored(M), -31, -17, "M ''"}});
+    V.plan.Labels(21, Times, Italic, {{V.plan.Stored(M), -12, -25, "M'"}, {V.front.Stored(M), -31, -17, "M''"}});
     Text2_11Page1();
 }
 
@@ -343,7 +343,7 @@ void FrontalThroughM() {
     V.plan.Line(V.plan.Stored(M), Pt{X[FEnd] + 40, Y[M]});
     V.front.Line(M, FEnd);
     SelectTextColour(BlackText);
-    V.plan.Labels(19, Times, Italic, {{Pt{X[HEnd], Y[M]}, -12, -24, "f '"}, {Pt{X[HEnd], Z[FEnd]}, -18, 20, "f ''"}});
+    V.plan.Labels(19, Times, Italic, {{Pt{X[HEnd], Y[M]}, -12, -24, "f'"}, {Pt{X[HEnd], Z[FEnd]}, -18, 20, "f''"}});
 }
 
 void ThirdVariantAnswer() {
@@ -385,18 +385,18 @@ const TextLine Page2Lines[] = {
     {470, 300, "Искомую  плоскость определим дву-"},
     {440, 320, "мя  пересекающимися  прямыми:"},
 };
-const TextLine Page2Formula[] = {{520, 345, "MK | | AB ,  ML | | BC ."}};
+const TextLine Page2Formula[] = {{520, 345, "MK | | AB,  ML | | BC."}};
 const TextLine Page3Lines[] = {
     {470, 300, "В данной плоскости проведём произ-"},
     {440, 320, "вольную прямую  k. Затем определим ис-"},
     {440, 340, "комую плоскость двумя пересекающими-"},
     {440, 360, "ся  прямыми:"},
 };
-const TextLine Page3Formula[] = {{540, 385, "MK | | k ,  ML | | b ."}};
+const TextLine Page3Formula[] = {{540, 385, "MK | | k,  ML | | b."}};
 const TextLine Page4Lines[] = {
     {470, 300, "В данном случае удобно определить"},
     {440, 320, "искомую плоскость  фронталью и гори-"},
-    {440, 340, "зонталью, проходящими через точку M ,"},
+    {440, 340, "зонталью, проходящими через точку M,"},
 };
 const TextLine Page4Formulas[] = {{560, 365, "f  | |  f"}, {560, 387, "h  | |  h"}};
 

@@ -74,7 +74,7 @@ void LabelTraceSet(TraceSet set) {
     SelectTextColour(BlackText);
     switch (set) {
     case FrontalSet:
-        front.Labels(22, Times, Italic, {{TraceEnd, 5, -2, "f ''"}});
+        front.Labels(22, Times, Italic, {{TraceEnd, 5, -2, "f''"}});
         front.Labels(15, Times, Regular, {{TraceEnd, 12, 8, "0"}});
         break;
     case HorizontalSet:
@@ -82,7 +82,7 @@ void LabelTraceSet(TraceSet set) {
         plan.Labels(15, Times, Regular, {{TraceEnd, 23, 0, "0"}});
         break;
     case LevelSet:
-        Labels(22, Italic, {LabelNear(front.At(Pt{355, Z[A]}), 0, -27, "f ''")});
+        Labels(22, Italic, {LabelNear(front.At(Pt{355, Z[A]}), 0, -27, "f''")});
         Labels(15, Regular, {LabelNear(front.At(Pt{362, Z[A]}), 0, -17, "0")});
         break;
     case NoTraces: break;

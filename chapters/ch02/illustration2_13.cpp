@@ -53,19 +53,19 @@ void FrontalFF() {
 
 void LabelsABC() {
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{A, -20, -12, "A'"}, {B, -2, 2, "B'"}, {C, 8, -12, "C '"}});
-    front.Labels(21, Times, Italic, {{A, -23, -12, "A''"}, {B, 2, -22, "B''"}, {C, 10, -10, "C ''"}});
+    plan.Labels(21, Times, Italic, {{A, -20, -12, "A'"}, {B, -2, 2, "B'"}, {C, 8, -12, "C'"}});
+    front.Labels(21, Times, Italic, {{A, -23, -12, "A''"}, {B, 2, -22, "B''"}, {C, 10, -10, "C''"}});
 }
 void LabelsM(double mHeight) {
     front.Labels(mHeight, Times, Italic, {{M, -32, 0, "m''"}});
     plan.Labels(22, Times, Italic, {{M, -5, 5, "m'"}});
 }
-void LabelMH() { plan.Labels(20, Times, Italic, {{M, -5, -24, "M '"}}); }
-void LabelFH() { Labels(20, Italic, {LabelNear(plan.At(Pt{X[C], Y[M]}), -5, 5, "f '")}); }
+void LabelMH() { plan.Labels(20, Times, Italic, {{M, -5, -24, "M'"}}); }
+void LabelFH() { Labels(20, Italic, {LabelNear(plan.At(Pt{X[C], Y[M]}), -5, 5, "f'")}); }
 void LabelsH12() { plan.Labels(16, Times, Regular, {{P1, -10, 5, "1'"}, {P2, 4, 5, "2'"}}); }
 void LabelsF12() { front.Labels(16, Times, Regular, {{P1, -10, -21, "1''"}, {P2, 2, -21, "2''"}}); }
-void LabelFF() { front.Labels(20, Times, Italic, {{P1, 25, -10, "f ''"}}); }
-void LabelMF() { front.Labels(20, Times, Italic, {{MFront, 8, -2, "M ''"}}); }
+void LabelFF() { front.Labels(20, Times, Italic, {{P1, 25, -10, "f''"}}); }
+void LabelMF() { front.Labels(20, Times, Italic, {{MFront, 8, -2, "M''"}}); }
 
 
 // The drawing's half of the screen whitened, the page beside it kept.

@@ -163,9 +163,9 @@ void FirstProblem() {
     DrawLineM(plan, front);
     Path({front.At(FTraceEnd), plan.At(tracesMeet), plan.At(HTraceEnd)});
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{MStart, -5, -24, "m '"}});
-    front.Labels(21, Times, Italic, {{MStart, 8, -2, "m ''"}});
-    front.Labels(22, Times, Italic, {{FTraceEnd, 20, -17, "f ''"}});
+    plan.Labels(21, Times, Italic, {{MStart, -5, -24, "m'"}});
+    front.Labels(21, Times, Italic, {{MStart, 8, -2, "m''"}});
+    front.Labels(22, Times, Italic, {{FTraceEnd, 20, -17, "f''"}});
     plan.Labels(22, Times, Italic, {{HTraceEnd, 12, -25, "h'"}});
     front.Labels(14, Times, Regular, {{FTraceEnd, 30, -5, "0"}});
     plan.Labels(14, Times, Regular, {{HTraceEnd, 26, -14, "0"}});
@@ -177,14 +177,14 @@ void FrontOfMOnTrace() {
     front.Meet(M, MStart, SlopeOfMFront, FTraceEnd, CuttingLineSlope);
     PointAtX(plan, M, MStart, SlopeOfMPlan, X[M]);
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});
-    Label20(front, M, 15, -7, "M ''");
+    Label20(front, M, 15, -7, "M''");
 }
 
 void PlanOfM() {
     using namespace FrontalPlaneScene;
     LinkKeepingShade(plan, front, M);
     MarksM(plan, front, M);
-    Label20(plan, M, 10, -18, "M '");
+    Label20(plan, M, 10, -18, "M'");
 }
 
 void SightInPlan() {
@@ -225,9 +225,9 @@ void SecondProblem() {
     DrawLineM(plan, front);
     Path({plan.At(HTraceEnd), plan.At(tracesMeet), front.At(FTraceEnd)});
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{MEnd, -5, -24, "m '"}});
-    front.Labels(20, Times, Italic, {{MEnd, 8, -2, "m ''"}});
-    front.Labels(22, Times, Italic, {{FTraceEnd, 12, 3, "f ''"}});
+    plan.Labels(20, Times, Italic, {{MEnd, -5, -24, "m'"}});
+    front.Labels(20, Times, Italic, {{MEnd, 8, -2, "m''"}});
+    front.Labels(22, Times, Italic, {{FTraceEnd, 12, 3, "f''"}});
     plan.Labels(22, Times, Italic, {{HTraceEnd, 12, -15, "h'"}});
     front.Labels(14, Times, Regular, {{FTraceEnd, 22, 15, "0"}});
     plan.Labels(14, Times, Regular, {{HTraceEnd, 26, -4, "0"}});
@@ -238,7 +238,7 @@ void PlanOfMOnTrace() {
     plan.Meet(M, MStart, SlopeOfMPlan, HTraceEnd, CuttingLineSlope);
     PointAtX(front, M, MStart, SlopeOfMFront, X[M]);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
-    Label20(plan, M, 9, -18, "M '");
+    Label20(plan, M, 9, -18, "M'");
 }
 
 void FrontOfM() {
@@ -246,7 +246,7 @@ void FrontOfM() {
     LinkKeepingShade(plan, front, M);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});
-    Label20(front, M, 10, -5, "M ''");
+    Label20(front, M, 10, -5, "M''");
 }
 
 void SightInFront() {
@@ -287,9 +287,9 @@ void ThirdProblem() {
     front.Line(LinePen, Pt{0, Z[M]}, Pt{400, Z[M]});
     DrawLineM(plan, front);
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{MEnd, -5, -27, "m '"}});
-    front.Labels(20, Times, Italic, {{MEnd, 4, -2, "m ''"}});
-    front.Labels(22, Times, Italic, {{Pt{362, Z[M]}, 0, -27, "f ''"}});
+    plan.Labels(20, Times, Italic, {{MEnd, -5, -27, "m'"}});
+    front.Labels(20, Times, Italic, {{MEnd, 4, -2, "m''"}});
+    front.Labels(22, Times, Italic, {{Pt{362, Z[M]}, 0, -27, "f''"}});
     front.Labels(14, Times, Regular, {{Pt{372, Z[M]}, 0, -17, "0"}});
 }
 
@@ -298,14 +298,14 @@ void FrontOfMOnLevelPlane() {
     X[M] = X[MStart] + (Z[M] - Z[MStart]) / SlopeOfMFront;
     PointAtX(plan, M, MStart, SlopeOfMPlan, X[M]);
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});
-    Label20(front, M, -20, -22, "M ''");
+    Label20(front, M, -20, -22, "M''");
 }
 
 void PlanOfMOnLevelPlane() {
     using namespace LevelPlaneScene;
     LinkKeepingShade(plan, front, M);
     MarksM(plan, front, M);
-    Label20(plan, M, -20, 5, "M '");
+    Label20(plan, M, -20, 5, "M'");
 }
 
 void VisibilityUnderLevelPlane() {
@@ -343,10 +343,10 @@ void FourthProblem() {
     front.Dots(PointPen, ColorBrush(White), {A, B, C});
     plan.Dots(PointPen, ColorBrush(White), {A, B, C});
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{A, -20, -12, "A'"}, {B, -5, 4, "B'"}, {C, 8, -14, "C '"}});
-    front.Labels(20, Times, Italic, {{A, -10, 4, "A''"}, {B, -8, -22, "B''"}, {C, 8, -14, "C ''"}});
-    plan.Labels(20, Times, Italic, {{MStart, 5, -22, "m '"}});
-    front.Labels(20, Times, Italic, {{MStart, 5, -22, "m ''"}});
+    plan.Labels(20, Times, Italic, {{A, -20, -12, "A'"}, {B, -5, 4, "B'"}, {C, 8, -14, "C'"}});
+    front.Labels(20, Times, Italic, {{A, -10, 4, "A''"}, {B, -8, -22, "B''"}, {C, 8, -14, "C''"}});
+    plan.Labels(20, Times, Italic, {{MStart, 5, -22, "m'"}});
+    front.Labels(20, Times, Italic, {{MStart, 5, -22, "m''"}});
     Text2_14Page1();
 }
 
@@ -355,14 +355,14 @@ void FrontOfMOnTriangle() {
     front.Meet(M, MStart, SlopeOfMFront, A, CuttingLineSlope);
     PointAtX(plan, M, MStart, SlopeOfMPlan, X[M]);
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});
-    Label20(front, M, -2, -24, "M ''");
+    Label20(front, M, -2, -24, "M''");
 }
 
 void PlanOfMOnTriangle() {
     using namespace TriangleScene;
     LinkKeepingShade(plan, front, M);
     MarksM(plan, front, M);
-    Label20(plan, M, 9, -18, "M '");
+    Label20(plan, M, 9, -18, "M'");
 }
 
 void SightOnTriangle() {

@@ -35,8 +35,8 @@ void DrawMarks() {
 
 void LabelsABCD() {
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{A, -20, -12, "A'"}, {B, 2, 5, "B'"}, {C, 10, -10, "C '"}, {D, -10, 3, "D'"}});
-    front.Labels(20, Times, Italic, {{A, -26, -12, "A''"}, {B, 7, -2, "B''"}, {C, 8, -14, "C ''"}, {D, -10, 5, "D''"}});
+    plan.Labels(20, Times, Italic, {{A, -20, -12, "A'"}, {B, 2, 5, "B'"}, {C, 10, -10, "C'"}, {D, -10, 3, "D'"}});
+    front.Labels(20, Times, Italic, {{A, -26, -12, "A''"}, {B, 7, -2, "B''"}, {C, 8, -14, "C''"}, {D, -10, 5, "D''"}});
 }
 
 // The closed polyline A-B-D-C-A through one view.

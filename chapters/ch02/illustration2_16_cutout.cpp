@@ -69,9 +69,9 @@ void TetrahedronWithCutOut() {
         Markers(plan, {k});
     }
     Markers(front, {front.Stored(K), OnK(Z[M]), OnM(Z[K]), front.Stored(M)});
-    BlackLabels(plan, 19, Italic, {{A, -4, 3, "A'"}, {B, 7, -12, "B'"}, {C, -27, -12, "C '"}, {S, 7, -2, "S'"}});
+    BlackLabels(plan, 19, Italic, {{A, -4, 3, "A'"}, {B, 7, -12, "B'"}, {C, -27, -12, "C'"}, {S, 7, -2, "S'"}});
     front.Labels(19, Times, Italic,
-                 {{A, -4, 4, "A''"}, {B, 7, -12, "B''"}, {C, -29, -12, "C ''"}, {S, -4, -23, "S''"}, {K, 4, 3, "K''"}});
+                 {{A, -4, 4, "A''"}, {B, 7, -12, "B''"}, {C, -29, -12, "C''"}, {S, -4, -23, "S''"}, {K, 4, 3, "K''"}});
     front.Labels(19, Times, Italic,
                  {{OnK(Z[M]), 4, -20, "L''"}, {front.Stored(M), -26, -20, "M''"}, {OnM(Z[K]), -24, 3, "N''"}});
     Text2_16Page12();
@@ -173,7 +173,7 @@ void EdgesThroughM() {
     Line(ThickLinkPen, front.At(OnM(Z[K])), plan.At(OnM(Y[LevelOnSC])));
     LeaderLine(OnM(Y[KOnSBC]), 100, 50, 125);
     Markers(plan, {OnK(Y[LevelOnSC]), plan.Stored(KOnSBC), OnM(Y[LevelOnSC]), OnM(Y[KOnSBC])});
-    BlackLabels(plan, 19, Italic, {{OnM(Y[LevelOnSC]), -25, 2, "M'"}, {OnM(Y[KOnSBC]), 105, 28, "N '"}});
+    BlackLabels(plan, 19, Italic, {{OnM(Y[LevelOnSC]), -25, 2, "M'"}, {OnM(Y[KOnSBC]), 105, 28, "N'"}});
     plan.Labels(14, Times, Regular, {{OnM(Y[LevelOnSC]), -10, 12, "1"}, {OnM(Y[KOnSBC]), 117, 37, "1"}});
 }
 
@@ -194,7 +194,7 @@ void EdgesParallelToBaseThroughM() {
     plan.Path(EdgePen, {OnM(Y[LOnSAC]), OnM(Y[K])});
     plan.Path(HiddenPen, {OnM(Y[K]), OnM(Y[KOnSBC])});
     Markers(plan, {OnM(Y[LOnSAC]), OnM(Y[K]), OnM(Y[KOnSBC])});
-    BlackLabels(plan, 19, Italic, {{OnM(Y[K]), 7, -15, "N '"}, {OnM(Y[LOnSAC]), -23, -12, "M'"}});
+    BlackLabels(plan, 19, Italic, {{OnM(Y[K]), 7, -15, "N'"}, {OnM(Y[LOnSAC]), -23, -12, "M'"}});
 }
 
 void FinishedDrawing() {

@@ -49,8 +49,8 @@ void PrismLabels() {
                   {D, 4, 1, "D''"},
                   {A1, 9, -15, "A''"},
                   {B1, -1, -23, "B''"},
-                  {C1, -3, -24, "C ''"},
-                  {D1, 4, 1, "D ''"}});
+                  {C1, -3, -24, "C''"},
+                  {D1, 4, 1, "D''"}});
     plan.Labels(20, Times, Italic,
                 {{A, -20, -12, "A'"},
                  {B, -7, 5, "B'"},
@@ -58,8 +58,8 @@ void PrismLabels() {
                  {D, 5, -20, "D'"},
                  {A1, 10, -12, "A'"},
                  {B1, -3, 3, "B'"},
-                 {C1, 8, -15, "C '"},
-                 {D1, 5, -20, "D '"}});
+                 {C1, 8, -15, "C'"},
+                 {D1, 5, -20, "D'"}});
     front.Labels(15, Times, Regular, {{A1, 20, -5, "1"}, {B1, 9, -13, "1"}, {C1, 9, -14, "1"}, {D1, 17, 11, "1"}});
     plan.Labels(15, Times, Regular, {{A1, 21, -2, "1"}, {B1, 7, 13, "1"}, {C1, 20, -5, "1"}, {D1, 18, -10, "1"}});
 }
@@ -101,7 +101,7 @@ void CubeInTwoViews() {
                  {onTop(Corner3), -3, -20, "3''"},
                  {onTop(Corner4), -5, -20, "4''"},
                  {onBottom(Corner1), 7, -8, "5''"},
-                 {onBottom(Corner2), 7, -18, "6 ''"},
+                 {onBottom(Corner2), 7, -18, "6''"},
                  {onBottom(Corner3), -20, -8, "7''"},
                  {onBottom(Corner4), -17, -18, "8''"}});
     Text2_16Page5();
@@ -262,7 +262,7 @@ void PlanOfN() {
     Mix3(F, D1, D, 0.75);
     Mix3(N, E, F, 0.4);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {N});
-    BlackLabels(plan, 20, Italic, {{N, -4, 4, "N '"}});
+    BlackLabels(plan, 20, Italic, {{N, -4, 4, "N'"}});
 }
 
 void SegmentEFInPlan() {
@@ -295,7 +295,7 @@ void FrontOfN() {
     TwoViewLink(front, plan, N);
     front.Dots(ThinPen(Red), ColorBrush(Red), {N});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {N});
-    BlackLabels(front, 20, Italic, {{N, 5, -16, "N ''"}});
+    BlackLabels(front, 20, Italic, {{N, 5, -16, "N''"}});
 }
 
 }  // namespace ill2_16

@@ -86,9 +86,9 @@ void FirstCone() {
     SelectTextColour(BlackText);
     front.Labels(19, Times, Italic,
                  {{apex, 5, -17, "S"},
-                  {front.Stored(S), 5, -17, "S ''"},
-                  {plan.Stored(S), 5, 3, "S '"},
-                  {front.Stored(ProfileS), 5, -17, "S '''"}});
+                  {front.Stored(S), 5, -17, "S''"},
+                  {plan.Stored(S), 5, 3, "S'"},
+                  {front.Stored(ProfileS), 5, -17, "S'''"}});
     Text2_17Page8();
 }
 
@@ -127,7 +127,7 @@ void ConeGenerators() {
     Select(ColorBrush(White));
     plan.Rectangle(Pt{135, 414}, Pt{153, 429});
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{S, 5, 3, "S '"}});
+    plan.Labels(19, Times, Italic, {{S, 5, 3, "S'"}});
     plan.Labels(16, Times, Regular,
                 {{top[0], 3, 3, "1'"},
                  {Pt{230, BaseZ}, 2, -18, "1''"},
@@ -193,8 +193,8 @@ void SecondCone(double labelDx, double labelDy) {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S});
     front.Dots(ThinPen(Red), ColorBrush(Red), {A});
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {{A, labelDx, labelDy, "A''"}, {S, 5, -12, "S ''"}});
-    plan.Labels(19, Times, Italic, {{S, 5, 3, "S '"}});
+    front.Labels(19, Times, Italic, {{A, labelDx, labelDy, "A''"}, {S, 5, -12, "S''"}});
+    plan.Labels(19, Times, Italic, {{S, 5, 3, "S'"}});
     Text2_17Page8();
     Text2_17Page9();
 }

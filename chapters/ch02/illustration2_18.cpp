@@ -47,7 +47,7 @@ constexpr StatementPiece Q1Row3[] = {
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q1Row4[] = {
-    {100, -2, Sign, "Р"}, {123, 0, Italic, "( A' A'' , OX ) ="}, {270, 0, Italic, "90"}};
+    {100, -2, Sign, "Р"}, {123, 0, Italic, "(A' A'', OX) ="}, {270, 0, Italic, "90"}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q1Row5[] = {
@@ -82,7 +82,7 @@ constexpr StatementPiece Q2Row4[] = {
     {240, 12, Sub, "0", true}, {260, -3, Sign, "(S)"}, {294, 0, Italic, "| | OX"}, {340, 0, Plain, ",  то", true},
     {399, -3, Sign, "S  ^  P"}, {170, 12, SubZero, "0"}, {471, 12, SubLast, "3"}};
 // clang-format on
-constexpr StatementPiece Q2Row5[] = {{100, 0, Plain, "Все прямые горизонтальной плоскости уровня - горизонтали"}};
+constexpr StatementPiece Q2Row5[] = {{100, 0, Plain, "Все прямые горизонтальной плоскости уровня – горизонтали"}};
 // clang-format off
 constexpr StatementPiece Q2Row6[] = {
     {100, 0, Italic, "f'"}, {159, 0, Italic, "= h''"}, {241, 0, Italic, "= OX"}, {120, -3, Sign, "(S)"},

@@ -145,13 +145,13 @@ void LabelTriangle(const Drawing& plan, const Drawing& front, const TriangleLabe
                   {C, t.offset[5][0], t.offset[5][1], t.text[5]}});
 }
 
-const TriangleLabels FirstLabels = {{"A'", "B '", "C '", "A''", "B ''", "C ''"},
+const TriangleLabels FirstLabels = {{"A'", "B'", "C'", "A''", "B''", "C''"},
                                     {{-15, 3}, {-5, -25}, {-5, 3}, {-23, -15}, {-5, 5}, {8, -13}}};
-const TriangleLabels ParallelLabels5 = {{"A'", "B'", "C '", "A''", "B''", "C ''"},
+const TriangleLabels ParallelLabels5 = {{"A'", "B'", "C'", "A''", "B''", "C''"},
                                         {{-15, 3}, {-18, -18}, {-5, 3}, {-23, -15}, {-20, 2}, {8, -13}}};
-const TriangleLabels ParallelLabels6 = {{"A'", "B'", "C '", "A''", "B''", "C ''"},
+const TriangleLabels ParallelLabels6 = {{"A'", "B'", "C'", "A''", "B''", "C''"},
                                         {{-15, 3}, {-4, 3}, {-5, 3}, {-23, -15}, {-20, 2}, {8, -13}}};
-const TriangleLabels ProfileLabels = {{"A'", "B'", "C '", "A''", "B''", "C ''"},
+const TriangleLabels ProfileLabels = {{"A'", "B'", "C'", "A''", "B''", "C''"},
                                       {{-15, 3}, {-7, 3}, {-5, 3}, {-23, -15}, {-10, 3}, {8, -13}}};
 
 // The axis's name at its left end.
@@ -231,7 +231,7 @@ void LineOfPlaneABC() {
     front.Line(LinePen, MStart, MEnd);
     SelectTextColour(BlackText);
     LabelTriangle(plan, front, FirstLabels);
-    front.Labels(22, Times, Italic, {{MEnd, -30, -15, "m ''"}});
+    front.Labels(22, Times, Italic, {{MEnd, -30, -15, "m''"}});
     AxisName(plan, AxisY);
     Text2_2Page1();
 }
@@ -265,7 +265,7 @@ void PlanOfLineM() {
     PointAtX(plan, MEnd, MOnAB, mPlan, X[MEnd]);
     plan.Line(LinePen, MStart, MEnd);
     plan.Dots(FoundPointPen, NoBrush, {MOnAB, MOnAC});
-    plan.Labels(22, Times, Italic, {{MEnd, -30, 5, "m '"}});
+    plan.Labels(22, Times, Italic, {{MEnd, -30, 5, "m'"}});
 }
 
 // --------------------------------------------- problem 2: point N
@@ -278,7 +278,7 @@ void PointOfPlaneABC() {
     DrawTriangles(plan, front, true);
     plan.Dots(GivenPointPen, ColorBrush(White), {N});
     LabelTriangle(plan, front, FirstLabels);
-    plan.Labels(22, Times, Italic, {{N, -5, 5, "N '"}});
+    plan.Labels(22, Times, Italic, {{N, -5, 5, "N'"}});
     AxisName(plan, AxisY);
     Text2_2Page3();
 }
@@ -289,7 +289,7 @@ void AuxiliaryLineInPlan() {
     PointAtX(plan, MEnd, MStart, plan.Slope(MStart, N), 330);
     plan.Line(LinePen, MStart, MEnd);
     plan.Dots(GivenPointPen, ColorBrush(White), {N});
-    plan.Labels(22, Times, Italic, {{MStart, -30, 5, "m '"}});
+    plan.Labels(22, Times, Italic, {{MStart, -30, 5, "m'"}});
 }
 
 void AuxiliaryLineMeetsSidesInPlan() {
@@ -321,7 +321,7 @@ void FrontOfAuxiliaryLine() {
     PointAtX(front, MEnd, MOnAB, mFront, X[MEnd]);
     front.Line(LinePen, MStart, MEnd);
     front.Dots(FoundPointPen, NoBrush, {MOnAB, MOnBC});
-    front.Labels(22, Times, Italic, {{MStart, -25, -22, "m ''"}});
+    front.Labels(22, Times, Italic, {{MStart, -25, -22, "m''"}});
 }
 
 void FrontOfN() {
@@ -329,7 +329,7 @@ void FrontOfN() {
     TwoViewLink(ThickLinkPen, plan, front, N);
     front.Dots(GivenPointPen, ColorBrush(White), {N});
     plan.Dots(GivenPointPen, ColorBrush(White), {N});
-    front.Labels(22, Times, Italic, {{N, -10, -25, "N ''"}});
+    front.Labels(22, Times, Italic, {{N, -10, -25, "N''"}});
 }
 
 // ------------------------------- problem 3: plane of two parallels
@@ -359,7 +359,7 @@ void PlaneOfParallels() {
     front.Dots(GivenPointPen, ColorBrush(White), {N});
     front.Labels(20, Times, Italic, {{AStart, 0, -28, "a''"}, {BStart, 0, -28, "b''"}});
     plan.Labels(20, Times, Italic, {{AStart, 0, 7, "a'"}, {BStart, 0, 7, "b'"}});
-    front.Labels(20, Times, Italic, {{N, 8, -14, "N ''"}});
+    front.Labels(20, Times, Italic, {{N, 8, -14, "N''"}});
 }
 
 // The auxiliary line of problem 3 meets a at the share 0.4 of the way from
@@ -405,7 +405,7 @@ void PlanOfNOnParallels() {
     TwoViewLink(ThickLinkPen, front, plan, N);
     front.Dots(GivenPointPen, ColorBrush(White), {N});
     plan.Dots(GivenPointPen, ColorBrush(White), {N});
-    plan.Labels(20, Times, Italic, {{N, 8, -14, "N '"}});
+    plan.Labels(20, Times, Italic, {{N, 8, -14, "N'"}});
 }
 
 // ---------------------------------- problem 4: a projecting plane
@@ -424,9 +424,9 @@ void ProjectingPlane() {
     front.Dots(GivenPointPen, ColorBrush(White), {A, B, C});
     plan.Dots(GivenPointPen, ColorBrush(White), {A, B, C});
     plan.Dots(FoundPointPen, ColorBrush(Red), {N});
-    plan.Labels(22, Times, Italic, {{A, -15, 3, "A'"}, {B, 5, -25, "B'"}, {C, -8, 5, "C '"}});
-    front.Labels(22, Times, Italic, {{A, -23, -15, "A''"}, {B, 5, 5, "B''"}, {C, 8, -13, "C ''"}});
-    plan.Labels(22, Times, Italic, {{N, -5, 5, "N '"}});
+    plan.Labels(22, Times, Italic, {{A, -15, 3, "A'"}, {B, 5, -25, "B'"}, {C, -8, 5, "C'"}});
+    front.Labels(22, Times, Italic, {{A, -23, -15, "A''"}, {B, 5, 5, "B''"}, {C, 8, -13, "C''"}});
+    plan.Labels(22, Times, Italic, {{N, -5, 5, "N'"}});
     Text2_2Page3();
     Text2_2Page4();
 }
@@ -546,7 +546,7 @@ void PointsOfProfileLinesInFront() {
     using namespace ProfileScene;
     front.Line(LinePen, M, N);
     front.Dots(GivenPointPen, NoBrush, {M, N});
-    front.Labels(18, Times, Italic, {{M, -10, -22, "M ''"}, {N, 6, 2, "N ''"}});
+    front.Labels(18, Times, Italic, {{M, -10, -22, "M''"}, {N, 6, 2, "N''"}});
 }
 
 void PointsOfProfileLinesInPlan() {
@@ -555,7 +555,7 @@ void PointsOfProfileLinesInPlan() {
     plan.Line(LinePen, M, N);
     plan.Dots(GivenPointPen, NoBrush, {M, N});
     front.Dots(GivenPointPen, NoBrush, {M, N});
-    plan.Labels(18, Times, Italic, {{M, 6, -20, "M '"}, {N, 2, 4, "N '"}});
+    plan.Labels(18, Times, Italic, {{M, 6, -20, "M'"}, {N, 2, 4, "N'"}});
 }
 
 // The Monge line runs from the axis at x 260 down to the right, 230 units
@@ -589,8 +589,8 @@ void ProfileProjections() {
     front.Labels(18, Times, Italic,
                  {{KProfile, 5, -18, "K'''"},
                   {LProfile, -5, -21, "L'''"},
-                  {MProfile, -2, -22, "M '''"},
-                  {NProfile, -32, 3, "N '''"}});
+                  {MProfile, -2, -22, "M'''"},
+                  {NProfile, -32, 3, "N'''"}});
 }
 
 // clang-format off

@@ -82,9 +82,9 @@ struct TraceName {
 
 // clang-format off
 const TraceName Sigma[] = {
-    {70, 155, "f ''", 6, "(S)", 20},  {115, 155, "= f", 24, "(S)", 33},
+    {70, 155, "f''", 6, "(S)", 20},  {115, 155, "= f", 24, "(S)", 33},
     {225, 495, "h'", 10, "(S)", 19},  {270, 495, "= h", 28, "(S)", 36},
-    {305, 305, "h''", 10, nullptr, 0}, {329, 305, "= f '", 24, nullptr, 0},
+    {305, 305, "h''", 10, nullptr, 0}, {329, 305, "= f'", 24, nullptr, 0},
 };
 // clang-format on
 
@@ -93,8 +93,8 @@ void DrawPointM(bool withM1) {
     using namespace PointScene;
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     if (withM1) plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    front.Labels(20, Times, Italic, {{M, 8, -5, "M ''"}});
-    if (withM1) plan.Labels(20, Times, Italic, {{M, 8, -8, "M '"}});
+    front.Labels(20, Times, Italic, {{M, 8, -5, "M''"}});
+    if (withM1) plan.Labels(20, Times, Italic, {{M, 8, -8, "M'"}});
 }
 
 }  // namespace
@@ -209,7 +209,7 @@ void SecondProblem() {
     front.Line(LinePen, MPastA, MEnd);
     front.Labels(20, Times, Italic, {{MMiddle, -15, -22, "m''"}});
     const Pt fTrace = front.At(FTraceEnd), hTrace = plan.At(HTraceEnd);
-    TraceLabel(fTrace.x, fTrace.y, -15, -30, "f ''", 9, "(W)", 21, 20, 15, 20);
+    TraceLabel(fTrace.x, fTrace.y, -15, -30, "f''", 9, "(W)", 21, 20, 15, 20);
     TraceLabel(hTrace.x, hTrace.y, -30, 5, "h'", 11, "(W)", 19, 20, 15, 20);
     Text2_3Page2();
 }

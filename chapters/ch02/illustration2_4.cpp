@@ -35,8 +35,8 @@ void LabelGiven() {
     plan.Labels(22, Times, Italic,
                 {{plan.Stored(A), -23, -12, "A'"},
                  {plan.Stored(B), -5, 3, "B'"},
-                 {plan.Stored(C), 7, -4, "C '"},
-                 {plan.Stored(D), 7, -12, "D '"},
+                 {plan.Stored(C), 7, -4, "C'"},
+                 {plan.Stored(D), 7, -12, "D'"},
                  {plan.Stored(E), 7, -20, "E'"},
                  {plan.Stored(F), -15, -20, "F'"},
                  {front.Stored(A), -26, -14, "A''"},
@@ -56,9 +56,9 @@ struct Run {
     double pFdx, pFdy;
 };
 const Run Runs[3] = {
-    {C, B, Aux1, Aux1End, "1'", -14, 5, "1''", -14, -15, "C ''", -10, -25},
-    {D, C, Aux2, Aux2End, "2'", -14, 4, "2''", -16, -13, "D ''", 0, -25},
-    {E, D, Aux3, Aux3End, "3'", -12, 4, "3''", -14, -16, "E ''", 7, 4},
+    {C, B, Aux1, Aux1End, "1'", -14, 5, "1''", -14, -15, "C''", -10, -25},
+    {D, C, Aux2, Aux2End, "2'", -14, 4, "2''", -16, -13, "D''", 0, -25},
+    {E, D, Aux3, Aux3End, "3'", -12, 4, "3''", -14, -16, "E''", 7, 4},
 };
 
 

@@ -73,8 +73,8 @@ void DrawPlane1() {
         front.Dots(PointPen, ColorBrush(White), {k});
         plan.Dots(PointPen, ColorBrush(White), {k});
     }
-    front.Labels(20, Times, Italic, {{A, -26, -12, "A''"}, {B, -5, -22, "B''"}, {C, 8, -8, "C ''"}});
-    plan.Labels(20, Times, Italic, {{A, -23, -12, "A'"}, {B, 8, -2, "B'"}, {C, 8, -8, "C '"}});
+    front.Labels(20, Times, Italic, {{A, -26, -12, "A''"}, {B, -5, -22, "B''"}, {C, 8, -8, "C''"}});
+    plan.Labels(20, Times, Italic, {{A, -23, -12, "A'"}, {B, 8, -2, "B'"}, {C, 8, -8, "C'"}});
 }
 
 // Planes 2-6 on the triangle t: the filled projection (frontal for the
@@ -98,8 +98,8 @@ void DrawPlane(const Triangle& t) {
     }
     const double bFdx = frontalFilled ? 8 : 7, bFdy = frontalFilled ? 3 : 0;
     const double bHdx = frontalFilled ? -8 : 8, bHdy = frontalFilled ? 5 : -21;
-    front.Labels(20, Times, Italic, {{t.p, -26, -12, "A''"}, {t.r, 8, -8, "C ''"}});
-    plan.Labels(20, Times, Italic, {{t.p, -23, -12, "A'"}, {t.r, 8, -8, "C '"}});
+    front.Labels(20, Times, Italic, {{t.p, -26, -12, "A''"}, {t.r, 8, -8, "C''"}});
+    plan.Labels(20, Times, Italic, {{t.p, -23, -12, "A'"}, {t.r, 8, -8, "C'"}});
     front.Labels(20, Times, Italic, {{t.q, bFdx, bFdy, "B''"}});
     plan.Labels(20, Times, Italic, {{t.q, bHdx, bHdy, "B'"}});
 }

@@ -114,17 +114,17 @@ struct BaseLabels {
 // clang-format off
 const BaseLabels PlaneLabels[7] = {
     {},
-    {15, false, {-45, -15, -33, -5, "h'"}, {-40, -5, -33, 5, "f ''"}, {-30, 30, -20, 41, "h"},
+    {15, false, {-45, -15, -33, -5, "h'"}, {-40, -5, -33, 5, "f''"}, {-30, 30, -20, 41, "h"},
      {-73, -65, -69, -51, "f"}, {42, -15, 53, -3, "w"}, -155},
-    {15, false, {-20, -40, -8, -30, "h'"}, {-27, -10, -20, 0, "f ''"}, {-30, 30, -20, 41, "h"},
+    {15, false, {-20, -40, -8, -30, "h'"}, {-27, -10, -20, 0, "f''"}, {-30, 30, -20, 41, "h"},
      {-133, -65, -128, -51, "f"}, {75, -15, 86, -3, "w"}, -150},
-    {15, false, {-50, -20, -38, -10, "h'"}, {-27, -10, -20, 0, "f ''"}, {-30, 32, -20, 43, "h"},
+    {15, false, {-50, -20, -38, -10, "h'"}, {-27, -10, -20, 0, "f''"}, {-30, 32, -20, 43, "h"},
      {-128, -65, -123, -51, "f"}, {60, -15, 71, -3, "w"}, -150},
-    {15, false, {-30, -25, -18, -15, "h'"}, {-37, -10, -30, 0, "f ''"}, {-70, 52, -60, 63, "h"},
+    {15, false, {-30, -25, -18, -15, "h'"}, {-37, -10, -30, 0, "f''"}, {-70, 52, -60, 63, "h"},
      {-80, -60, -75, -46, "f"}, {65, -37, 76, -25, "w"}, -150},
-    {10, true, {50, 475, 62, 485, "h'"}, {50, 102, 57, 112, "f ''"}, {-20, 55, -10, 66, "h"},
+    {10, true, {50, 475, 62, 485, "h'"}, {50, 102, 57, 112, "f''"}, {-20, 55, -10, 66, "h"},
      {-80, -100, -75, -86, "f"}, {33, -37, 44, -25, "w"}, -150},
-    {10, true, {0, 0, 0, 0, nullptr}, {50, 102, 57, 112, "f ''"}, {0, 0, 0, 0, nullptr},
+    {10, true, {0, 0, 0, 0, nullptr}, {50, 102, 57, 112, "f''"}, {0, 0, 0, 0, nullptr},
      {-80, -100, -75, -86, "f"}, {55, -37, 66, -25, "w"}, -150},
 };
 // clang-format on
@@ -443,7 +443,7 @@ void FrontalsInPlan() {
         X[onTrace] = OnHorizontal1(Y[k]);
         sheet.Line(TracePen, Pt{X[k], Y[k]}, Pt{X[onTrace], Y[k]});
         sheet.Dots(MarkPen, NoBrush, {{X[onTrace], Y[k]}});
-        sheet.Labels(22, Times, Italic, {{{X[k], Y[k]}, -25, 4, "f '"}});
+        sheet.Labels(22, Times, Italic, {{{X[k], Y[k]}, -25, 4, "f'"}});
         xs[i] = X[k] - (i == 0 ? 16 : 17);
         ys[i] = Y[k];
     }
@@ -461,7 +461,7 @@ void FrontalsInFront() {
         sheet.Line(TracePen, Pt{X[onTrace], AxisY}, Pt{X[end], Z[end]});
         sheet.Dots(MarkPen, NoBrush, {{X[onTrace], Y[k]}});
         sheet.Dots({Pt{X[onTrace], AxisY}}, 3);
-        sheet.Labels(22, Times, Italic, {{{X[end], Z[end]}, 7, -12, "f ''"}});
+        sheet.Labels(22, Times, Italic, {{{X[end], Z[end]}, 7, -12, "f''"}});
         xs[i] = X[end];
         ys[i] = Z[end];
     }
@@ -483,7 +483,7 @@ void FrontalsOfFirstPlane() {
     sheet.Line(LinkPen, Pt{X[Level1OnTrace], Y[Level1]}, Pt{X[Level1OnTrace], AxisY});
     sheet.Dots(ThinPen(Red), NoBrush, {{X[Level1OnTrace], Y[Level1]}});
     sheet.Dots({Pt{X[Level1OnTrace], AxisY}}, 3);
-    sheet.Labels(22, Times, Italic, {{{375, 374}, 0, 0, "f '"}, {{367, Z[Level1End]}, 0, -12, "f ''"}});
+    sheet.Labels(22, Times, Italic, {{{375, 374}, 0, 0, "f'"}, {{367, Z[Level1End]}, 0, -12, "f''"}});
     Text2_6Page4();
 }
 
@@ -650,8 +650,8 @@ void FrontalsOfSecondPlane() {
         sheet.Dots(ThinPen(Red), NoBrush, {{X[k], Y[k]}});
         sheet.Dots({Pt{X[k], AxisY}}, 3);
     }
-    LevelName({X[TracesMeet], Y[FOfPlane2]}, {40, 5}, "f '", {48, 15});
-    LevelName({X[FOfPlane2], 155}, {-40, 0}, "f ''", {-32, 10});
+    LevelName({X[TracesMeet], Y[FOfPlane2]}, {40, 5}, "f'", {48, 15});
+    LevelName({X[FOfPlane2], 155}, {-40, 0}, "f''", {-32, 10});
 }
 
 void ProfileLinesOfSecondPlanePage() {

@@ -78,7 +78,7 @@ void TracesOverFigure() {
 
 void LabelFrontalTrace(double dx) {
     const Pt f = front.At(FTraceEnd);
-    TraceLabel(f.x, f.y, dx, -5, "f ''", 7, nullptr, 0, 22, 15, 0);
+    TraceLabel(f.x, f.y, dx, -5, "f''", 7, nullptr, 0, 22, 15, 0);
 }
 
 
@@ -106,7 +106,7 @@ void FillTriangle(const Drawing& view) {
 // auxiliary points.
 const char* const Numbers2[3] = {"1''", "2''", "3''"};
 const char* const Numbers1[3] = {"1'", "2'", "3'"};
-const TableLabel HorizontalNames[3] = {{A, -12, 3, "A'"}, {B, 7, -14, "B'"}, {C, -10, 3, "C '"}};
+const TableLabel HorizontalNames[3] = {{A, -12, 3, "A'"}, {B, 7, -14, "B'"}, {C, -10, 3, "C'"}};
 
 // Problem 3: one point of the circle's frontal projection, through the
 // frontal line of the plane that passes through it.
@@ -200,7 +200,7 @@ void FirstProblem() {
     DrawPlane();
     front.Polygon({A, B, C});
     for (int i = 0; i < 3; i++) front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i});
-    front.Labels(21, Times, Italic, {{A, -18, -20, "A''"}, {B, 2, -20, "B''"}, {C, 8, -10, "C ''"}});
+    front.Labels(21, Times, Italic, {{A, -18, -20, "A''"}, {B, 2, -20, "B''"}, {C, 8, -10, "C''"}});
     LabelPlane(-50);
     Text2_7Page1();
 }
@@ -227,7 +227,7 @@ void SecondProblem() {
     DrawPlane();
     plan.Polygon({A, B, C});
     for (int i = 0; i < 3; i++) plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i});
-    plan.Labels(21, Times, Italic, {{A, -17, 3, "A'"}, {B, -15, 5, "B'"}, {C, 8, -10, "C '"}});
+    plan.Labels(21, Times, Italic, {{A, -17, 3, "A'"}, {B, -15, 5, "B'"}, {C, 8, -10, "C'"}});
     LabelPlane(-40);
     Text2_7Page1();
 }
@@ -266,7 +266,7 @@ void FrontOfC() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Aux1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    front.Labels(21, Times, Italic, {{C, 8, -10, "C ''"}});
+    front.Labels(21, Times, Italic, {{C, 8, -10, "C''"}});
 }
 
 void SecondTriangleInFront() {

@@ -65,9 +65,9 @@ void DrawBase(int caseIndex) {
     if (caseIndex == 0) SelectTextColour(BlackText);
     plan.Labels(21, Times, Regular, {{Pt{15, AxisY}, 0, -22, "X"}});
     NameTrace(plan, HTraceEnd, -10, 5, "h'", 12);
-    NameTrace(front, FTraceEnd, FrontalNameOffset[caseIndex][0], FrontalNameOffset[caseIndex][1], "f ''", 7);
+    NameTrace(front, FTraceEnd, FrontalNameOffset[caseIndex][0], FrontalNameOffset[caseIndex][1], "f''", 7);
     front.Labels(19, Times, Italic,
-                 {{A, -25, -12, "A''"}, {B, -25, -12, "B''"}, {C, 2, -19, "C ''"}, {D, 5, -19, "D''"}});
+                 {{A, -25, -12, "A''"}, {B, -25, -12, "B''"}, {C, 2, -19, "C''"}, {D, 5, -19, "D''"}});
 }
 
 void NewCase(int caseIndex) {
@@ -144,7 +144,7 @@ void Construct(int which) {
     plan.Labels(19, Times, Italic,
                 {{A, o.d[0][0], o.d[0][1], "A'"},
                  {B, o.d[1][0], o.d[1][1], "B'"},
-                 {C, o.d[2][0], o.d[2][1], "C '"},
+                 {C, o.d[2][0], o.d[2][1], "C'"},
                  {D, o.d[3][0], o.d[3][1], "D'"}});
     front.Labels(16, Times, Regular, {{DLevelOnTrace, o.d[4][0], o.d[4][1], "1''"}});
     plan.Labels(16, Times, Regular, {{DLevelOnTrace, o.d[5][0], o.d[5][1], "1'"}});
@@ -222,7 +222,7 @@ void SquareOnEdgeInPlan() {
     plan.Line(FigurePen, A, D);
     front.Dots(PointPen, ColorBrush(White), {A, D});
     plan.Dots(PointPen, ColorBrush(White), {A, D});
-    plan.Labels(19, Times, Italic, {{A, 5, -1, "A' = B'"}, {D, 5, -1, "C ' = D'"}});
+    plan.Labels(19, Times, Italic, {{A, 5, -1, "A' = B'"}, {D, 5, -1, "C' = D'"}});
 }
 
 void ThirdFrontalTrace() {
@@ -269,8 +269,8 @@ void PlaneByHorizontalAndFrontal() {
     // The names of h and f beside A, from the plan up to the front view.
     plan.Labels(22, Times, Italic, {{A, 60, 50, "h'"}});
     front.Labels(22, Times, Italic, {{A, 60, 4, "h''"}});
-    plan.Labels(22, Times, Italic, {{A, 60, -25, "f '"}});
-    front.Labels(22, Times, Italic, {{A, 60, -90, "f ''"}});
+    plan.Labels(22, Times, Italic, {{A, 60, -25, "f'"}});
+    front.Labels(22, Times, Italic, {{A, 60, -90, "f''"}});
     plan.Labels(20, Times, Italic, {{A, -25, -12, "A'"}});
     front.Labels(20, Times, Italic, {{A, -25, -12, "A''"}});
     Text2_8Page2();
@@ -287,7 +287,7 @@ void TriangleKLNInFront() {
     Select(ColorBrush(White));
     front.Polygon({K, L, N});
     front.Dots(PointPen, ColorBrush(White), {K, L, N});
-    front.Labels(17, Times, Italic, {{K, 5, -2, "K ''"}, {L, -5, -20, "L''"}, {N, -12, -20, "N ''"}});
+    front.Labels(17, Times, Italic, {{K, 5, -2, "K''"}, {L, -5, -20, "L''"}, {N, -12, -20, "N''"}});
 }
 
 void TriangleKLNInPlan() {
@@ -310,7 +310,7 @@ void TriangleKLNInPlan() {
     plan.Dots(PointPen, ColorBrush(White), {K, L, N});
     front.Dots(PointPen, ColorBrush(White), {K, L, N, KNOnH});
     plan.Dots(PointPen, ColorBrush(White), {KNOnH});
-    plan.Labels(17, Times, Italic, {{K, -2, 3, "K '"}, {L, 5, -17, "L'"}, {N, -12, 3, "N '"}});
+    plan.Labels(17, Times, Italic, {{K, -2, 3, "K'"}, {L, 5, -17, "L'"}, {N, -12, 3, "N'"}});
     front.Labels(16, Times, Regular, {{KNOnH, -20, 3, "1''"}});
     plan.Labels(16, Times, Regular, {{KNOnH, -17, 2, "1'"}});
 }

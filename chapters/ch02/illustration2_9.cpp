@@ -86,9 +86,9 @@ void DrawExample(int e, const Drawing& plan, const Drawing& front, int a, int b,
     if (e == 0) SelectTextColour(BlackText);
     const auto& o = ex.labels;
     front.Labels(ex.labelHeight, Times, Italic,
-                 {{a, o[0][0], o[0][1], "A''"}, {b, o[1][0], o[1][1], "B''"}, {c, o[2][0], o[2][1], "C ''"}});
+                 {{a, o[0][0], o[0][1], "A''"}, {b, o[1][0], o[1][1], "B''"}, {c, o[2][0], o[2][1], "C''"}});
     plan.Labels(ex.labelHeight, Times, Italic,
-                {{a, o[3][0], o[3][1], "A'"}, {b, o[4][0], o[4][1], "B'"}, {c, o[5][0], o[5][1], "C '"}});
+                {{a, o[3][0], o[3][1], "A'"}, {b, o[4][0], o[4][1], "B'"}, {c, o[5][0], o[5][1], "C'"}});
 }
 
 // Two short strokes beside each of two parallel lines: the stroke Q - P of
@@ -192,7 +192,7 @@ void FrontalTraceByFrontal() {
     ParallelMarks(front, PointAt(k, end, 0.4), PointAt(k, end, 0.45), Midpoint(front.Stored(B), front.Stored(C)),
                   Offsets);
     RedDot(front.At(K));
-    NameTrace(front, FTraceEnd, 48, 0, "f ''", 7);
+    NameTrace(front, FTraceEnd, 48, 0, "f''", 7);
     Text2_9Page1();
     Text2_9Page2(4);
 }
@@ -298,7 +298,7 @@ void FrontalInPlan() {
     plan.Line(FrontalPen, C, FrontalEnd);
     plan.Dots(PointPen, PointBrush, {C});
     plan.Dots(PointPen, PointBrush, {FrontalOnAB});
-    plan.Labels(19, Times, Italic, {{Pt{X[A], Y[C]}, 75, 4, "f '"}});
+    plan.Labels(19, Times, Italic, {{Pt{X[A], Y[C]}, 75, 4, "f'"}});
     plan.Labels(16, Times, Regular, {{FrontalOnAB, -10, 4, "3'"}});
     Text2_9Page3();
     Text2_9Page4(3);
@@ -317,7 +317,7 @@ void FrontalInFront() {
     front.Line(FrontalPen, C, FrontalEnd);
     front.Dots(PointPen, PointBrush, {FrontalOnAB});
     front.Dots(PointPen, PointBrush, {C});
-    front.Labels(19, Times, Italic, {{FrontalOnAB, 60, 10, "f ''"}});
+    front.Labels(19, Times, Italic, {{FrontalOnAB, 60, 10, "f''"}});
 }
 
 void FrontalTraceParallelToFrontal() {
@@ -330,7 +330,7 @@ void FrontalTraceParallelToFrontal() {
                   PointAt(front.Stored(C), front.Stored(FrontalEnd), 0.55), Offsets);
     front.Line(OutlinePen, K, FTraceEnd);
     RedDot(front.At(K));
-    NameTrace(front, FTraceEnd, 18, 25, "f ''", 7);
+    NameTrace(front, FTraceEnd, 18, 25, "f''", 7);
 }
 
 // --------------------- example 3: three points of the two traces
@@ -407,7 +407,7 @@ void FrontalTraceThroughPoints() {
     RedDot(front.At(K));
     RedDot(front.At(BCTrace));
     RedDot(front.At(ACTrace));
-    NameTrace(front, FTraceEnd, -2, 5, "f ''", 7);
+    NameTrace(front, FTraceEnd, -2, 5, "f''", 7);
     Text2_9Page5();
     Text2_9Page6(2);
 }
@@ -452,25 +452,25 @@ namespace {
 constexpr Banded PageHeight = UnfittedHeight(21, 23, 22);
 
 // The stages of the three ways, up to three lines each.
-const TextLine Way1Stage1[] = {{463, 335, "- с помощью прямой плоскости"}, {475, 355, "находим точку следа;"}};
-const TextLine Way1Stage2[] = {{463, 375, "- через нее проводим след"}, {475, 395, "параллельно прямой уровня;"}};
-const TextLine Way1Stage3[] = {{463, 415, "- на оси X получаем точку"}, {475, 435, "схода следов;"}};
-const TextLine Way1Stage4[] = {{463, 455, "- через точку схода проводим"},
+const TextLine Way1Stage1[] = {{463, 335, "– с помощью прямой плоскости"}, {475, 355, "находим точку следа;"}};
+const TextLine Way1Stage2[] = {{463, 375, "– через нее проводим след"}, {475, 395, "параллельно прямой уровня;"}};
+const TextLine Way1Stage3[] = {{463, 415, "– на оси X получаем точку"}, {475, 435, "схода следов;"}};
+const TextLine Way1Stage4[] = {{463, 455, "– через точку схода проводим"},
                                {475, 475, "второй след параллельно второй"},
                                {475, 495, "прямой уровня плоскости."}};
-const TextLine Way2Stage1[] = {{463, 380, "- с помощью двух прямых"},
+const TextLine Way2Stage1[] = {{463, 380, "– с помощью двух прямых"},
                                {475, 400, "плоскости находим две точки"},
                                {475, 420, "одного следа (или двух следов);"}};
-const TextLine Way2Stage2[] = {{463, 440, "- через них проводим след и на"}, {475, 460, "оси получаем точку схода;"}};
-const TextLine Way2Stage3[] = {{463, 480, "- через точку схода проводим"},
+const TextLine Way2Stage2[] = {{463, 440, "– через них проводим след и на"}, {475, 460, "оси получаем точку схода;"}};
+const TextLine Way2Stage3[] = {{463, 480, "– через точку схода проводим"},
                                {475, 500, "второй след параллельно прямой"},
                                {475, 520, "уровня плоскости."}};
-const TextLine Way3Stage1[] = {{463, 405, "- с помощью трех прямых"},
+const TextLine Way3Stage1[] = {{463, 405, "– с помощью трех прямых"},
                                {475, 425, "находим две точки одного следа"},
                                {475, 445, "и одну точку другого;"}};
-const TextLine Way3Stage2[] = {{463, 465, "- через две точки проводим след"},
+const TextLine Way3Stage2[] = {{463, 465, "– через две точки проводим след"},
                                {475, 485, "и на оси получаем точку схода;"}};
-const TextLine Way3Stage3[] = {{463, 505, "- через точку схода и третью"}, {475, 525, "точку проводим второй след."}};
+const TextLine Way3Stage3[] = {{463, 505, "– через точку схода и третью"}, {475, 525, "точку проводим второй след."}};
 
 // The introduction, up to the way of its page.
 const TextLine Way1Intro[] = {

@@ -76,15 +76,15 @@ void LabelsOfTriangle(bool withN) {
     LabelFont(20, Times, Italic);
     plan.Label(plan.Stored(A), -20, -15, "A'");
     plan.Label(plan.Stored(B), 0, 0, "B'");
-    plan.Label(plan.Stored(C), 8, -12, "C '");
+    plan.Label(plan.Stored(C), 8, -12, "C'");
     front.Label(front.Stored(A), -22, -15, "A''");
     front.Label(front.Stored(B), 0, -23, "B''");
-    front.Label(front.Stored(C), 8, -12, "C ''");
+    front.Label(front.Stored(C), 8, -12, "C''");
     ReleaseFont();
     if (withN) {
         LabelFont(20, Times, Italic);
-        front.Label(front.Stored(N), 5, -23, "N ''");
-        plan.Label(plan.Stored(N), -5, 5, "N '");
+        front.Label(front.Stored(N), 5, -23, "N''");
+        plan.Label(plan.Stored(N), -5, 5, "N'");
         ReleaseFont();
     }
     LabelFont(22, Times, Italic);
@@ -153,7 +153,7 @@ void LabelsOfParallels() {
 
 const TextLine Page1Lines[] = {
     {470, 30, "Для того, чтобы найти точку пересече-"},
-    {450, 53, "ния  прямой  и  плоскости :"},
+    {450, 53, "ния  прямой  и  плоскости:"},
     {450, 78, "1)  поместим прямую  в  проецирующую"},
     {475, 101, "плоскость"},
 };
@@ -164,12 +164,12 @@ const TextLine Page2Lines[] = {
 };
 const TextLine Page3Lines[] = {
     {450, 197, "3)  прямая  пересекается с найденной ли-"},
-    {475, 220, "нией - это и есть искомая точка встре-"},
+    {475, 220, "нией – это и есть искомая точка встре-"},
     {475, 243, "чи  прямой  с  плоскостью."},
 };
 const TextLine Page4Lines[] = {
     {460, 300, "Видимость определяем методом конку-"},
-    {440, 323, "рирующих точек - из двух точек  видимой"},
+    {440, 323, "рирующих точек – из двух точек  видимой"},
     {440, 346, "является  та,  что  ближе  к  наблюдателю."},
 };
 
@@ -261,7 +261,7 @@ void PlanOfN() {
     MeetInBothViews(plan, front, N, {MStart, SlopeMPlan}, {OnAB, plan.Slope(OnAB, OnAC)}, {MStart, SlopeMFront});
     plan.Line(AuxPen, OnAB, OnAC);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Labels(20, Times, Italic, {{N, -5, 5, "N '"}});
+    plan.Labels(20, Times, Italic, {{N, -5, 5, "N'"}});
     Text3_1Page3();
 }
 
@@ -270,7 +270,7 @@ void FrontOfN() {
     TwoViewLink(LinkPen, plan, front, N);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Dot(N);
-    front.Labels(20, Times, Italic, {{N, 5, -23, "N ''"}});
+    front.Labels(20, Times, Italic, {{N, 5, -23, "N''"}});
 }
 
 void FirstProblemRedrawn() {
@@ -309,7 +309,7 @@ void VisibilityInFront() {
     plan.Dots(ThinPen(Red), ColorBrush(White), {OnMBelowAB});
     RedDot(front.At(OnAB));
     plan.Dot(OnAB);
-    front.Labels(20, Times, Italic, {{N, 5, -23, "N ''"}});
+    front.Labels(20, Times, Italic, {{N, 5, -23, "N''"}});
 }
 
 void RedrawnForPlanVisibility() { RedrawProblem1(1); }
@@ -346,7 +346,7 @@ void VisibilityInPlan() {
     front.Dots(ThinPen(Red), ColorBrush(White), {OnMBelowBC});
     RedDot(plan.At(OnBC));
     front.Dot(OnBC);
-    plan.Labels(20, Times, Italic, {{N, -5, 5, "N '"}});
+    plan.Labels(20, Times, Italic, {{N, -5, 5, "N'"}});
 }
 
 void FirstProblemAnswer() { RedrawProblem1(2); }
@@ -419,7 +419,7 @@ void FrontOfNInSecondProblem() {
     MeetInBothViews(front, plan, N, {OnA, front.Slope(OnA, OnB)}, {MStart, SlopeMFront}, {MStart, SlopeMPlan});
     front.Line(AuxPen, OnB, OnA);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    front.Labels(20, Times, Italic, {{N, 2, -23, "N ''"}});
+    front.Labels(20, Times, Italic, {{N, 2, -23, "N''"}});
 }
 
 void PlanOfNInSecondProblem() {
@@ -427,7 +427,7 @@ void PlanOfNInSecondProblem() {
     TwoViewLink(LinkPen, front, plan, N);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Dot(N);
-    plan.Labels(20, Times, Italic, {{N, -10, 8, "N '"}});
+    plan.Labels(20, Times, Italic, {{N, -10, 8, "N'"}});
 }
 
 void SecondProblemAnswer() {
@@ -451,8 +451,8 @@ void SecondProblemAnswer() {
     plan.Dot(N);
     LabelsOfParallels();
     LabelFont(20, Times, Italic);
-    front.Label(front.Stored(N), 2, -23, "N ''");
-    plan.Label(plan.Stored(N), -10, 8, "N '");
+    front.Label(front.Stored(N), 2, -23, "N''");
+    plan.Label(plan.Stored(N), -10, 8, "N'");
     ReleaseFont();
 }
 

@@ -318,11 +318,11 @@ void TriangularPyramidLabels() {
 
 void HorizontalMeetLabels() {
     using namespace TriangleScene;
-    plan.Labels(18, Times, Italic, {{PM, -17, 8, "M '"}, {PN, 0, 3, "N '"}});
+    plan.Labels(18, Times, Italic, {{PM, -17, 8, "M'"}, {PN, 0, 3, "N'"}});
 }
 void FrontalMeetLabels() {
     using namespace TriangleScene;
-    front.Labels(18, Times, Italic, {{PM, -30, 0, "M ''"}, {PN, -27, 0, "N ''"}});
+    front.Labels(18, Times, Italic, {{PM, -30, 0, "M''"}, {PN, -27, 0, "N''"}});
 }
 void TriangleSectionLabels() {
     using namespace TriangleScene;

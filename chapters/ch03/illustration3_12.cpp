@@ -76,8 +76,8 @@ void BaseLabelsOfPyramid(double aDx, double aDy) {
     plan.Label(plan.Stored(A), -19, -15, "A'");
     front.Label(front.Stored(B), -12, 2, "B''");
     plan.Label(plan.Stored(B), -5, 4, "B'");
-    front.Label(front.Stored(C), 4, -22, "C ''");
-    plan.Label(plan.Stored(C), 5, -10, "C '");
+    front.Label(front.Stored(C), 4, -22, "C''");
+    plan.Label(plan.Stored(C), 5, -10, "C'");
     ReleaseFont();
 }
 
@@ -132,7 +132,7 @@ const TextLine Page3Lines[] = {
     {520, 390, "ресекает   горизонтальный   след"},
     {520, 436, "Эта плоскость  пересекает  грани"},
     {520, 459, "пирамиды по прямым,  проходя-"},
-    {520, 482, "щим через вершину  S ."},
+    {520, 482, "щим через вершину  S."},
     {520, 510, "Дальнейшее ясно из построения."},
 };
 // clang-format on
@@ -200,8 +200,8 @@ void Given() {
     front.Line(HiddenPen, FC, P1);
     SelectTextColour(BlackText);
     LabelFont(21, Times, Italic);
-    front.Label(front.Stored(S), -5, -22, "S ''");
-    plan.Label(plan.Stored(S), 8, -7, "S '");
+    front.Label(front.Stored(S), -5, -22, "S''");
+    plan.Label(plan.Stored(S), 8, -7, "S'");
     ReleaseFont();
     BaseLabelsOfPyramid(-15, -22);
     TracePiecesFH();
@@ -249,7 +249,7 @@ void PlanOfK() {
     Select(ColorBrush(White));
     MarkLow(plan, K);
     plan.Labels(16, Times, Regular, {{P1, -15, -17, "1'"}});
-    plan.Labels(18, Times, Italic, {{K, -67, 12, "K '"}, {P1, -8, 20, "k'"}});
+    plan.Labels(18, Times, Italic, {{K, -67, 12, "K'"}, {P1, -8, 20, "k'"}});
 }
 
 void FrontOfK() {
@@ -258,7 +258,7 @@ void FrontOfK() {
     Select(SoughtPen);
     front.Dots({K});
     MarkLow(plan, K);
-    front.Labels(18, Times, Italic, {{K, -67, -47, "K ''"}});
+    front.Labels(18, Times, Italic, {{K, -67, -47, "K''"}});
     Text3_12Page3();
 }
 
@@ -305,7 +305,7 @@ void PlanOfPointSix() {
     Select(PointPen);
     plan.Dots({P6});
     front.Dots({P6});
-    plan.Labels(16, Times, Regular, {{P6, 7, 3, "6 '"}});
+    plan.Labels(16, Times, Regular, {{P6, 7, 3, "6'"}});
 }
 
 // The marks of 7' (one design unit right of and below its point) and 8'.
@@ -324,7 +324,7 @@ void PointsSevenAndEight() {
     Select(PointPen);
     MarksSevenAndEight();
     plan.Dots({P6, P5});
-    plan.Labels(16, Times, Regular, {{P7, 7, -16, "7 '"}, {P8, 8, -15, "8 '"}});
+    plan.Labels(16, Times, Regular, {{P7, 7, -16, "7'"}, {P8, 8, -15, "8'"}});
 }
 
 void PlanOfLAndM() {
@@ -343,7 +343,7 @@ void PlanOfLAndM() {
     Select(ColorBrush(White));
     plan.Dots({L, M});
     MarkLow(plan, K);
-    plan.Labels(18, Times, Italic, {{L, 5, -2, "L'"}, {M, 5, -11, "M '"}});
+    plan.Labels(18, Times, Italic, {{L, 5, -2, "L'"}, {M, 5, -11, "M'"}});
 }
 
 void SectionSideLM() {
@@ -364,7 +364,7 @@ void FrontOfLAndM() {
     Select(SoughtPen);
     front.Dots({L, M});
     plan.Dots({L, M});
-    front.Labels(18, Times, Italic, {{L, 9, -10, "L''"}, {M, -29, 5, "M ''"}});
+    front.Labels(18, Times, Italic, {{L, 9, -10, "L''"}, {M, -29, 5, "M''"}});
 }
 
 void SectionInFront() {
@@ -407,10 +407,10 @@ void CutPyramid() {
     TracePiecesFH();
     LabelFont(18, Times, Italic);
     for (const auto& [i, dx, dy, text] :
-         {std::tuple{L, 9, -10, "L''"}, std::tuple{M, 8, -10, "M ''"}, std::tuple{K, -12, -20, "K ''"}})
+         {std::tuple{L, 9, -10, "L''"}, std::tuple{M, 8, -10, "M''"}, std::tuple{K, -12, -20, "K''"}})
         front.Label(front.Stored(i), dx, dy, text);
     for (const auto& [i, dx, dy, text] :
-         {std::tuple{L, 5, -2, "L'"}, std::tuple{M, 5, -11, "M '"}, std::tuple{K, -67, 12, "K '"}})
+         {std::tuple{L, 5, -2, "L'"}, std::tuple{M, 5, -11, "M'"}, std::tuple{K, -67, 12, "K'"}})
         plan.Label(plan.Stored(i), dx, dy, text);
     ReleaseFont();
 }

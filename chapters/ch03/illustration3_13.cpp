@@ -119,7 +119,7 @@ const TextLine PageLines[] = {
     {417, 100, "няем полученные точки, исходя из того, что со-"},
     {417, 120, "седние  точки  лежат  на одной грани."},
     {448, 140, "На рис. задача упрощается тем, что один из"},
-    {420, 160, "многогранников - прямая призма."},
+    {420, 160, "многогранников – прямая призма."},
 };
 const PageDescription Page1 = {.height = BandedHeightFrom(20, 21, 20.5, 21, 19.5),
                                .colour = BlackText,
@@ -302,7 +302,7 @@ void PlanOfNN1() {
     plan.Dot(E);
     Select(ColorBrush(White));
     plan.Dots({N1, N});
-    plan.Labels(18, Times, Italic, {{N, -4, 5, "N '"}, {N1, 1, 3, "N '"}});
+    plan.Labels(18, Times, Italic, {{N, -4, 5, "N'"}, {N1, 1, 3, "N'"}});
     plan.Labels(14, Times, Regular, {{N1, 12, 12, "1"}});
 }
 
@@ -315,7 +315,7 @@ void FrontOfNN1() {
     Select(PointPen);
     plan.Dot(N1);
     front.Dots({N, N1});
-    front.Labels(18, Times, Italic, {{N, -29, 0, "N ''"}, {N1, -18, 6, "N ''"}});
+    front.Labels(18, Times, Italic, {{N, -29, 0, "N''"}, {N1, -18, 6, "N''"}});
     front.Labels(14, Times, Regular, {{N1, -7, 15, "1"}});
 }
 

@@ -61,8 +61,8 @@ void ConeTraces() {
 }
 
 void TraceAndApexLabels() {
-    front.Labels(23, Times, Italic, {{FTraceEnd, 8, -9, "f ''"}});
-    plan.Labels(23, Times, Italic, {FreeLabel{{X[TracesMeet], 530}, -27, 0, "h '"}});
+    front.Labels(23, Times, Italic, {{FTraceEnd, 8, -9, "f''"}});
+    plan.Labels(23, Times, Italic, {FreeLabel{{X[TracesMeet], 530}, -27, 0, "h'"}});
     front.Labels(14, Times, Regular, {{FTraceEnd, 15, 6, "0"}});
     plan.Labels(14, Times, Regular, {FreeLabel{{X[TracesMeet], 543}, -15, 0, "0"}});
     plan.Labels(19, Times, Italic, {{Apex, 6, 3, "S'"}});

@@ -58,8 +58,8 @@ void FirstTraces() {
 
 void FirstTraceLabels() {
     const Pt top{X[FirstTracesMeet], FigureTopY};
-    front.Labels(23, Times, Italic, {FreeLabel{top, -30, 0, "f ''"}});
-    plan.Labels(23, Times, Italic, {{FirstHTraceEnd, 5, -10, "h '"}});
+    front.Labels(23, Times, Italic, {FreeLabel{top, -30, 0, "f''"}});
+    plan.Labels(23, Times, Italic, {{FirstHTraceEnd, 5, -10, "h'"}});
     front.Labels(14, Times, Regular, {FreeLabel{top, -20, 15, "0"}});
     plan.Labels(14, Times, Regular, {{FirstHTraceEnd, 17, 3, "0"}});
 }
@@ -112,8 +112,8 @@ void SecondFrame(bool withSection) {
 }
 
 void SecondTraceLabels() {
-    front.Labels(23, Times, Italic, {{FTraceEnd, -20, -24, "f ''"}});
-    plan.Labels(23, Times, Italic, {{HTraceEnd, 5, -10, "h '"}});
+    front.Labels(23, Times, Italic, {{FTraceEnd, -20, -24, "f''"}});
+    plan.Labels(23, Times, Italic, {{HTraceEnd, 5, -10, "h'"}});
     front.Labels(14, Times, Regular, {{FTraceEnd, -13, -9, "0"}});
     plan.Labels(14, Times, Regular, {{HTraceEnd, 17, 3, "0"}});
 }

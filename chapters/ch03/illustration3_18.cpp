@@ -79,7 +79,7 @@ double NumberShift(int number) {
 }
 
 void DrawSizePage() {
-    SetCaption("   3.18  Игра  -  ограниченные  перестановки  нумерованных  ячеек");
+    SetCaption("   3.18  Игра  –  ограниченные  перестановки  нумерованных  ячеек");
     Select(ThickPen(Olive));
     for (double top : ButtonTop) {
         DrawBox(Frame, {310, top}, 65, 60, 12, 12);

@@ -144,15 +144,15 @@ void Auxiliary(int from, double down) {
 
 const TextLine Page3_2[] = {
     {470, 30, "Для того, чтобы найти точку пересече-"},
-    {450, 53, "ния прямой с плоскостью :"},
+    {450, 53, "ния прямой с плоскостью:"},
     {450, 80, "1)  поместим  прямую  в  проецирующую"},
-    {475, 103, "вспомогательную  плоскость :"},
+    {475, 103, "вспомогательную  плоскость:"},
     {450, 162, "2)  найдем линию пересечения этой плос-"},
     {475, 185, "кости с плоскостью, данной в услови-"},
-    {475, 208, "ях  задачи :"},
+    {475, 208, "ях  задачи:"},
     {450, 261, "3)  прямая  пересекается с найденной  ли-"},
-    {475, 284, "нией - это и есть искомая точка встре-"},
-    {475, 307, "чи  прямой  с  плоскостью :"},
+    {475, 284, "нией – это и есть искомая точка встре-"},
+    {475, 307, "чи  прямой  с  плоскостью:"},
 };
 // The three formulas between the lines, in pieces of three fonts: the
 // letters in italic, the signs in the Symbol face, the subscripts upright.
@@ -164,12 +164,12 @@ constexpr SetFont Index3_2 = SetFont(FixedHeight(18), Times, Regular);
 constexpr SetFont Sign3_2 = SetFont(FixedHeight(25), Symbol, Regular);
 // clang-format off
 const SetLine Formulas3_2[] = {
-    {FormulaLineX, 495, 129, BlackText, {{Sign3_2, 0, "G Й "}, {Letter3_2, 5, "m", 2}, {Sign3_2, 10, "( G ^ Х"},
+    {FormulaLineX, 495, 129, BlackText, {{Sign3_2, 0, "G Й "}, {Letter3_2, 5, "m", 2}, {Sign3_2, 10, "(G ^ Х"},
                                          {Index3_2, 1, "1", 13}, {Letter3_2, 6, "или", 2},
                                          {Sign3_2, 8, "G ^ Х"}, {Index3_2, 1, "2", 13}, {Sign3_2, 1, ")"}}},
     {FormulaLineX, 588, 228, BlackText, {{Letter3_2, 0, "n", 2}, {Sign3_2, 6, "= G З е"}}},
     {FormulaLineX, 550, 333, BlackText, {{Letter3_2, 0, "N = m", 2}, {Sign3_2, 6, "З"}, {Letter3_2, 6, "n = m", 2},
-                                         {Sign3_2, 6, "З е ."}}},
+                                         {Sign3_2, 6, "З е."}}},
 };
 // clang-format on
 
@@ -313,14 +313,14 @@ void PlanOfN() {
     FindN();
     plan.Line(AuxPen, Point1, Point2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Labels(20, Times, Italic, {{N, 10, -19, "N '"}});
+    plan.Labels(20, Times, Italic, {{N, 10, -19, "N'"}});
 }
 
 void FrontOfN() {
     TwoViewLink(LinkPen, plan, front, N);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Dot(N);
-    front.Labels(20, Times, Italic, {{N, -2, -25, "N ''"}});
+    front.Labels(20, Times, Italic, {{N, -2, -25, "N''"}});
 }
 
 void FirstProblemAnswer() {
@@ -336,8 +336,8 @@ void FirstProblemAnswer() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     front.Dot(N);
     LabelsOfProblem(1);
-    plan.Labels(20, Times, Italic, {{N, 10, -19, "N '"}});
-    front.Labels(20, Times, Italic, {{N, -2, -25, "N ''"}});
+    plan.Labels(20, Times, Italic, {{N, 10, -19, "N'"}});
+    front.Labels(20, Times, Italic, {{N, -2, -25, "N''"}});
 }
 
 // ------------------------ problem 2: horizontal trace to the left
@@ -376,14 +376,14 @@ void SecondPlanOfN() {
     FindN();
     plan.Line(AuxPen, Point1, Point2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Labels(20, Times, Italic, {{N, -3, 6, "N '"}});
+    plan.Labels(20, Times, Italic, {{N, -3, 6, "N'"}});
 }
 
 void SecondFrontOfN() {
     TwoViewLink(LinkPen, plan, front, N);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Dot(N);
-    front.Labels(20, Times, Italic, {{N, -5, -25, "N ''"}});
+    front.Labels(20, Times, Italic, {{N, -5, -25, "N''"}});
 }
 
 void SecondProblemAnswer() {
@@ -397,8 +397,8 @@ void SecondProblemAnswer() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Dot(N);
     LabelsOfProblem(2);
-    plan.Labels(20, Times, Italic, {{N, -3, 6, "N '"}});
-    front.Labels(20, Times, Italic, {{N, -5, -25, "N ''"}});
+    plan.Labels(20, Times, Italic, {{N, -3, 6, "N'"}});
+    front.Labels(20, Times, Italic, {{N, -5, -25, "N''"}});
 }
 
 // ------------------------- problem 3: traces parallel to the axis
@@ -445,14 +445,14 @@ void SectionLineInPlan() { plan.Line(AuxPen, Point2, Point1); }
 void ThirdPlanOfN() {
     MeetInBothViews(plan, front, N, {MStart, SlopeMPlan}, {Point1, plan.Slope(Point1, Point2)}, {MStart, SlopeMFront});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Labels(20, Times, Italic, {{N, -10, 8, "N '"}});
+    plan.Labels(20, Times, Italic, {{N, -10, 8, "N'"}});
 }
 
 void ThirdFrontOfN() {
     TwoViewLink(LinkPen, plan, front, N);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Dot(N);
-    front.Labels(20, Times, Italic, {{N, 0, -22, "N ''"}});
+    front.Labels(20, Times, Italic, {{N, 0, -22, "N''"}});
 }
 
 void ThirdProblemRedrawn() {
@@ -462,8 +462,8 @@ void ThirdProblemRedrawn() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Dot(N);
     LabelsOfProblem(3);
-    front.Labels(20, Times, Italic, {{N, 0, -22, "N ''"}});
-    plan.Labels(20, Times, Italic, {{N, -10, 8, "N '"}});
+    front.Labels(20, Times, Italic, {{N, 0, -22, "N''"}});
+    plan.Labels(20, Times, Italic, {{N, -10, 8, "N'"}});
 }
 
 void ThirdProblemAnswer() {

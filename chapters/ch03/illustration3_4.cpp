@@ -36,10 +36,10 @@ constexpr double AxisY = 260;
 const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 
 void TriangleLabels() {
-    plan.Labels(20, Times, Italic, {{A, -20, -15, "A'"}, {B, 5, -22, "B'"}, {C, 8, -12, "C '"}});
-    front.Labels(20, Times, Italic, {{A, -22, -15, "A''"}, {B, 5, -23, "B''"}, {C, 8, -12, "C ''"}});
-    plan.Labels(20, Times, Italic, {{D, -20, -15, "D'"}, {E, -7, 5, "E'"}, {F, 8, -10, "F '"}});
-    front.Labels(20, Times, Italic, {{D, -24, -15, "D''"}, {E, -5, -23, "E''"}, {F, 8, -10, "F ''"}});
+    plan.Labels(20, Times, Italic, {{A, -20, -15, "A'"}, {B, 5, -22, "B'"}, {C, 8, -12, "C'"}});
+    front.Labels(20, Times, Italic, {{A, -22, -15, "A''"}, {B, 5, -23, "B''"}, {C, 8, -12, "C''"}});
+    plan.Labels(20, Times, Italic, {{D, -20, -15, "D'"}, {E, -7, 5, "E'"}, {F, 8, -10, "F'"}});
+    front.Labels(20, Times, Italic, {{D, -24, -15, "D''"}, {E, -5, -23, "E''"}, {F, 8, -10, "F''"}});
 }
 
 void ClearLeftHalf() { ClearUpToPage(400, 0); }
@@ -181,14 +181,14 @@ void PlanOfN() {
     MeetInBothViews(plan, front, N, {A, SlopeLinePlan}, {P3, line34Plan}, {A, SlopeLineFront});
     plan.Line(SectionPen, P3, P4);
     HollowMark(plan, N);
-    plan.Labels(18, Times, Italic, {{N, -12, 5, "N '"}});
+    plan.Labels(18, Times, Italic, {{N, -12, 5, "N'"}});
 }
 
 void FrontOfN() {
     TwoViewLink(LinkPen, plan, front, N);
     HollowMark(front, N);
     plan.Dots({N});
-    front.Labels(18, Times, Italic, {{N, 6, 2, "N ''"}});
+    front.Labels(18, Times, Italic, {{N, 6, 2, "N''"}});
 }
 
 void PointsLAndNFound() {
@@ -199,8 +199,8 @@ void PointsLAndNFound() {
     plan.Dots({N});
     TriangleLabels();
     plan.Labels(18, Times, Italic, {{L, -24, -10, "L'"}});
-    front.Labels(18, Times, Italic, {{L, -8, -22, "L''"}, {N, 6, 2, "N ''"}});
-    plan.Labels(18, Times, Italic, {{N, -12, 5, "N '"}});
+    front.Labels(18, Times, Italic, {{L, -8, -22, "L''"}, {N, 6, 2, "N''"}});
+    plan.Labels(18, Times, Italic, {{N, -12, 5, "N'"}});
 }
 
 void IntersectionLineLN() {
@@ -282,8 +282,8 @@ void CompetingPointsSix() {
     front.Dots(ThinPen(Red), ColorBrush(White), {P6});
     RedMark(plan, P6);
     front.Dots({P6OnAC});
-    front.Labels(16, Times, Regular, {{P6, -28, 1, "6 ''"}, {P6OnAC, -20, -20, "6 ''"}});
-    plan.Labels(16, Times, Regular, {{P6, -10, 5, "6 '"}});
+    front.Labels(16, Times, Regular, {{P6, -28, 1, "6''"}, {P6OnAC, -20, -20, "6''"}});
+    plan.Labels(16, Times, Regular, {{P6, -10, 5, "6'"}});
     front.Labels(13, Times, Regular, {{P6, -19, 8, "2"}, {P6OnAC, -12, -12, "1"}});
 }
 
@@ -338,8 +338,8 @@ void Answer() {
     front.Dots({L, N});
     TriangleLabels();
     plan.Labels(18, Times, Italic, {{L, -22, -15, "L'"}});
-    front.Labels(18, Times, Italic, {{L, -8, -22, "L''"}, {N, 6, 2, "N ''"}});
-    plan.Labels(18, Times, Italic, {{N, -12, 5, "N '"}});
+    front.Labels(18, Times, Italic, {{L, -8, -22, "L''"}, {N, 6, 2, "N''"}});
+    plan.Labels(18, Times, Italic, {{N, -12, 5, "N'"}});
 }
 
 // clang-format off

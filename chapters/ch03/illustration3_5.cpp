@@ -104,10 +104,9 @@ void Given() {
     plan.Dots(SoughtPen, NoBrush, {ABMeet});
     SelectTextColour(BlackText);
     plan.Labels(22, Times, Italic,
-                {{AEnd, -20, -15, "a'"}, {BEnd, 8, -12, "b '"}, {NEnd, 2, 2, "n'"}, {MEnd, -10, 5, "m'"}});
-    front.Labels(
-        22, Times, Italic,
-        {{AEnd, -25, -15, "a''"}, {BEnd, 8, -12, "b ''"}, {NStart, -24, -15, "n''"}, {MStart, 12, -10, "m''"}});
+                {{AEnd, -20, -15, "a'"}, {BEnd, 8, -12, "b'"}, {NEnd, 2, 2, "n'"}, {MEnd, -10, 5, "m'"}});
+    front.Labels(22, Times, Italic,
+                 {{AEnd, -25, -15, "a''"}, {BEnd, 8, -12, "b''"}, {NStart, -24, -15, "n''"}, {MStart, 12, -10, "m''"}});
     Text3_5Page1();
 }
 
@@ -131,20 +130,20 @@ void FirstSectionOfPlaneMN() {
     plan.Dots(SoughtPen, NoBrush, {Point1, Point2, Point3, Point4});
     front.Dots(SoughtPen, NoBrush, {Point1, Point2, Point3, Point4});
     plan.Labels(16, Times, Regular,
-                {{Point1, -14, 5, "1'"}, {Point2, 2, 5, "2 '"}, {Point3, 3, 3, "3 '"}, {Point4, 3, 3, "4 '"}});
+                {{Point1, -14, 5, "1'"}, {Point2, 2, 5, "2'"}, {Point3, 3, 3, "3'"}, {Point4, 3, 3, "4'"}});
 }
 
 void PlanOfN() {
     SectionMeet(N, Point1);
     plan.Dots(SoughtPen, NoBrush, {N, Point1, Point2, Point3, Point4});
-    plan.Labels(20, Times, Italic, {{N, 3, 5, "N '"}});
+    plan.Labels(20, Times, Italic, {{N, 3, 5, "N'"}});
 }
 
 void FrontOfN() {
     plan.Line(LinkPen, plan.Stored(N), front.Stored(N));
     front.Dots(SoughtPen, NoBrush, {N});
     plan.Dots(SoughtPen, NoBrush, {N});
-    front.Labels(20, Times, Italic, {{N, 4, -22, "N ''"}});
+    front.Labels(20, Times, Italic, {{N, 4, -22, "N''"}});
 }
 
 void SecondLevelPlane() { front.Line(LevelPen, Pt{LevelLeft, Level2}, Pt{LevelRight, Level2}); }
@@ -154,7 +153,7 @@ void SecondSectionOfPlaneAB() {
     front.Dots(SoughtPen, NoBrush, {Point5, Point6, Point7, Point8});
     front.Labels(
         16, Times, Regular,
-        {{Point5, -20, -18, "5''"}, {Point6, 5, -18, "6 ''"}, {Point7, 5, -18, "7''"}, {Point8, 5, -18, "8''"}});
+        {{Point5, -20, -18, "5''"}, {Point6, 5, -18, "6''"}, {Point7, 5, -18, "7''"}, {Point8, 5, -18, "8''"}});
 }
 
 void SecondSectionOfPlaneMN() {
@@ -162,20 +161,20 @@ void SecondSectionOfPlaneMN() {
     plan.Dots(SoughtPen, NoBrush, {Point5, Point6, Point7, Point8});
     front.Dots(SoughtPen, NoBrush, {Point5, Point6, Point7, Point8});
     plan.Labels(16, Times, Regular,
-                {{Point5, -15, 5, "5'"}, {Point6, 2, 5, "6 '"}, {Point7, 3, 3, "7'"}, {Point8, 3, 3, "8'"}});
+                {{Point5, -15, 5, "5'"}, {Point6, 2, 5, "6'"}, {Point7, 3, 3, "7'"}, {Point8, 3, 3, "8'"}});
 }
 
 void PlanOfM() {
     SectionMeet(M, Point5);
     plan.Dots(SoughtPen, NoBrush, {M, Point5, Point6, Point7, Point8});
-    plan.Labels(20, Times, Italic, {{M, 3, 5, "M '"}});
+    plan.Labels(20, Times, Italic, {{M, 3, 5, "M'"}});
 }
 
 void FrontOfM() {
     plan.Line(LinkPen, plan.Stored(M), front.Stored(M));
     front.Dots(SoughtPen, NoBrush, {M});
     plan.Dots(SoughtPen, NoBrush, {M});
-    front.Labels(20, Times, Italic, {{M, -32, 3, "M ''"}});
+    front.Labels(20, Times, Italic, {{M, -32, 3, "M''"}});
 }
 
 void IntersectionLineMN() {

@@ -58,10 +58,10 @@ void TriangleNames() {
     plan.Labels(19, Times, Italic, {{D, -25, -10, "D'"}, {E, -26, -10, "E'"}, {F, 5, -15, "F'"}});
 }
 void SegmentLabels() {
-    front.Labels(17, Times, Italic, {{M, 5, 1, "M ''"}});
-    plan.Labels(17, Times, Italic, {{M, 5, 7, "M '"}});
-    front.Labels(17, Times, Italic, {{N, 7, -12, "N ''"}});
-    plan.Labels(17, Times, Italic, {{N, 7, -12, "N '"}});
+    front.Labels(17, Times, Italic, {{M, 5, 1, "M''"}});
+    plan.Labels(17, Times, Italic, {{M, 5, 7, "M'"}});
+    front.Labels(17, Times, Italic, {{N, 7, -12, "N''"}});
+    plan.Labels(17, Times, Italic, {{N, 7, -12, "N'"}});
 }
 void DrawSegment(Pen pen) {
     Select(pen);

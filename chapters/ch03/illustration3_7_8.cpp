@@ -43,9 +43,9 @@ const Drawing Plan3_7(DesignUnits, illustration3_7::X, illustration3_7::Y);
 const Drawing Front3_7(DesignUnits, illustration3_7::X, illustration3_7::Z);
 constexpr double AxisY3_7 = 259;
 
-const TracePieces Frontal3_7S = {"f ''", 0, -27, "(S)", 21, -30, 8, -15};
+const TracePieces Frontal3_7S = {"f''", 0, -27, "(S)", 21, -30, 8, -15};
 const TracePieces Horizontal3_7S = {"h'", -20, 5, "(S)", -1, 2, -9, 16};
-const TracePieces Frontal3_7W = {"f ''", 0, -27, "(W)", 21, -30, 8, -15};
+const TracePieces Frontal3_7W = {"f''", 0, -27, "(W)", 21, -30, 8, -15};
 const TracePieces Horizontal3_7W = {"h'", -20, 5, "(W)", -1, 2, -9, 16};
 
 // M'' and N'; M' and N'' lie on the axis.
@@ -130,26 +130,26 @@ void FrontOfM() {
     Plan.Meet(N, SigmaMeet, horizontalTraceP, OmegaMeet, horizontalTraceQ);
     Z[N] = AxisY;
     Front.Dots(FoundPen, FoundBrush, {M});
-    Front.Labels(20, Times, Italic, {{M, 14, -8, "M ''"}});
+    Front.Labels(20, Times, Italic, {{M, 14, -8, "M''"}});
 }
 
 void PlanOfM() {
     TwoViewLink(LinkPen3_7, Front, Plan, M);
     Plan.Dots(FoundPen, FoundBrush, {M});
     Front.Dots({M});
-    Plan.Labels(20, Times, Italic, {{M, -2, 4, "M '"}});
+    Plan.Labels(20, Times, Italic, {{M, -2, 4, "M'"}});
 }
 
 void PlanOfN() {
     Plan.Dots(FoundPen, FoundBrush, {N});
-    Plan.Labels(20, Times, Italic, {{N, -11, 8, "N '"}});
+    Plan.Labels(20, Times, Italic, {{N, -11, 8, "N'"}});
 }
 
 void FrontOfN() {
     TwoViewLink(LinkPen3_7, Plan, Front, N);
     Front.Dots(FoundPen, FoundBrush, {N});
     Plan.Dots({N});
-    Front.Labels(20, Times, Italic, {{N, -25, -20, "N ''"}});
+    Front.Labels(20, Times, Italic, {{N, -25, -20, "N''"}});
 }
 
 void IntersectionLine() {

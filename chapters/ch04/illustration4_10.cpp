@@ -55,19 +55,19 @@ void VertexLabels() {
     plan.Labels(20, Times, Italic, {{A, -22, -12, "A'"}});
     front.Labels(20, Times, Italic, {{B, 7, -15, "B''"}});
     plan.Labels(20, Times, Italic, {{B, -10, -20, "B'"}});
-    front.Labels(20, Times, Italic, {{C, 7, -5, "C ''"}});
-    plan.Labels(20, Times, Italic, {{C, 7, -5, "C '"}});
+    front.Labels(20, Times, Italic, {{C, 7, -5, "C''"}});
+    plan.Labels(20, Times, Italic, {{C, 7, -5, "C'"}});
 }
 
 void LabelsMN() {
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{M, -5, 5, "M '"}, {N, -25, -12, "N '"}});
-    front.Labels(19, Times, Italic, {{M, -28, 1, "M ''"}, {N, -8, -20, "N ''"}});
+    plan.Labels(19, Times, Italic, {{M, -5, 5, "M'"}, {N, -25, -12, "N'"}});
+    front.Labels(19, Times, Italic, {{M, -28, 1, "M''"}, {N, -8, -20, "N''"}});
 }
 void LabelsLK() {
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{L, -10, 3, "L'"}, {K, 7, -20, "K '"}});
-    front.Labels(19, Times, Italic, {{L, -26, 0, "L''"}, {K, 5, -18, "K ''"}});
+    plan.Labels(19, Times, Italic, {{L, -10, 3, "L'"}, {K, 7, -20, "K'"}});
+    front.Labels(19, Times, Italic, {{L, -26, 0, "L''"}, {K, 5, -18, "K''"}});
 }
 void LabelH() {
     SelectTextColour(BlackText);
@@ -115,14 +115,14 @@ const TextLine Formula2Number[] = {{447, 349, "1)"}};
 const TextLine Formula2Line[] = {{475, 350, "h"}};
 const TextLine Formula2Plane[] = {{492, 348, "М"}};
 // clang-format off
-const TextLine Formula2Words[] = {{515, 350, "пл. ABC ,"}};
+const TextLine Formula2Words[] = {{515, 350, "пл. ABC,"}};
 // clang-format on
 
 const TextLine Formula3Number[] = {{447, 424, "2)"}};
 const TextLine Formula3Line[] = {{475, 425, "f"}};
 const TextLine Formula3Plane[] = {{492, 423, "М"}};
 // clang-format off
-const TextLine Formula3Words[] = {{515, 425, "пл. ABC ,"}};
+const TextLine Formula3Words[] = {{515, 425, "пл. ABC,"}};
 // clang-format on
 
 // The formulas' second and third rows: the sign of the perpendicular after
@@ -138,12 +138,12 @@ constexpr SetRun Difference = SignRun(SignShape::Triangle, 0, 10, 15);
 const SetLine Formula2Rows[] = {
     {475, 475, 373, BlackText, {{Names, 0, "M' N'"}, Perpendicular, {Names, 6, "h'  =>  M'' N'',"}}},
     {475, 476, 396, BlackText, {Difference, {Names, 3, "z  =>"}, {Angle, 8, "a = Р", -3},
-                                {Names, 2, "( пл. ABC, П"}, {Index, 0, "1", 7}, {Names, 1, ") ."}}},
+                                {Names, 2, "(пл. ABC, П"}, {Index, 0, "1", 7}, {Names, 1, ")."}}},
 };
 const SetLine Formula3Rows[] = {
     {475, 475, 448, BlackText, {{Names, 0, "K'' L''"}, Perpendicular, {Names, 6, "f''  =>  K' L',"}}},
     {475, 476, 471, BlackText, {Difference, {Names, 3, "y  =>"}, {Angle, 8, "b = Р", -3},
-                                {Names, 2, "( пл. ABC, П"}, {Index, 0, "2", 7}, {Names, 1, ") ."}}},
+                                {Names, 2, "(пл. ABC, П"}, {Index, 0, "2", 7}, {Names, 1, ")."}}},
 };
 // clang-format on
 
@@ -227,7 +227,7 @@ void LineOfFallOnPlan() {
     plan.Line(ThickPen(Red), M, N);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{M, -5, 5, "M '"}, {N, -25, -12, "N '"}});
+    plan.Labels(19, Times, Italic, {{M, -5, 5, "M'"}, {N, -25, -12, "N'"}});
 }
 
 void LineOfFallOnFrontal() {
@@ -239,7 +239,7 @@ void LineOfFallOnFrontal() {
     front.Line(ThickPen(Red), M, N);
     PointMarks({M, N});
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {{M, -28, 1, "M ''"}, {N, -8, -20, "N ''"}});
+    front.Labels(19, Times, Italic, {{M, -28, 1, "M''"}, {N, -8, -20, "N''"}});
 }
 
 void HeightDifference() {
@@ -307,8 +307,8 @@ void FrontalOfABC() {
     plan.Dots({A, Two});
     front.Dots({Two});
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {FreeLabel{{X[C], Z[FEnd]}, 6, -29, "f ''"}});
-    plan.Labels(19, Times, Italic, {FreeLabel{{X[C], Y[A]}, 5, 3, "f '"}});
+    front.Labels(19, Times, Italic, {FreeLabel{{X[C], Z[FEnd]}, 6, -29, "f''"}});
+    plan.Labels(19, Times, Italic, {FreeLabel{{X[C], Y[A]}, 5, 3, "f'"}});
     Text4_10Page3();
 }
 
@@ -318,7 +318,7 @@ void LineOfSlopeToFrontalOnFrontal() {
     front.Line(ThickPen(Red), L, K);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K});
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {{L, -26, 0, "L''"}, {K, 5, -18, "K ''"}});
+    front.Labels(19, Times, Italic, {{L, -26, 0, "L''"}, {K, 5, -18, "K''"}});
 }
 
 void LineOfSlopeToFrontalOnPlan() {
@@ -333,7 +333,7 @@ void LineOfSlopeToFrontalOnPlan() {
     front.Dots({L, K});
     plan.Dots({L, K});
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{L, -10, 3, "L'"}, {K, 7, -20, "K '"}});
+    plan.Labels(19, Times, Italic, {{L, -10, 3, "L'"}, {K, 7, -20, "K'"}});
 }
 
 void DepthDifference() {
@@ -399,7 +399,7 @@ void BothAngles() {
     front.Labels(22, Times, Italic, {{DepthLegEnd, -87, -60, "y"}});
     VertexLabels();
     LabelH();
-    front.Labels(20, Times, Italic, {FreeLabel{{X[C], Z[FEnd]}, 6, -29, "f ''"}});
+    front.Labels(20, Times, Italic, {FreeLabel{{X[C], Z[FEnd]}, 6, -29, "f''"}});
     LabelsMN();
     LabelsLK();
     Text4_10Page1();

@@ -52,15 +52,15 @@ const TextLine Page1Lines[] = {
     {450, 168, "проекция  перпендикуляра  должна  быть"},
     {450, 191, "перпендикулярна  горизонтальной  про-"},
     {450, 214, "екции  горизонтали,  а  фронтальная"},
-    {450, 237, "проекция  перпендикуляра -  фронталь-"},
+    {450, 237, "проекция  перпендикуляра –  фронталь-"},
     {450, 260, "ной  проекции  фронтали.  Прямая  a"},
     {450, 283, "перпендикулярна  горизонтали  и  фрон-"},
     {450, 306, "тали  плоскости,  то  есть"},
 };
 // a ⊥ Σ(f, h) <=> a' ⊥ h', a'' ⊥ f'': the left side at its place, the
 // right side after the measured arrow, then the signs.
-const TextLine Page1FormulaLeft[] = {{462, 329, "a"}, {528, 329, "f , h"}};
-const TextLine Page1FormulaRight[] = {{619, 329, "a'"}, {660, 329, "h' ,  a''"}, {744, 329, "f '' ."}};
+const TextLine Page1FormulaLeft[] = {{462, 329, "a"}, {528, 329, "f, h"}};
+const TextLine Page1FormulaRight[] = {{619, 329, "a'"}, {660, 329, "h',  a''"}, {744, 329, "f''."}};
 const TextLine Page1Signs[] = {{496, 327, "S ("}, {560, 327, ")  <=>"}};
 const PageBlock Page1Formula[] = {
     {.height = FixedHeight(22), .colour = BlackText, .lines = Page1FormulaLeft, .style = Italic},
@@ -71,14 +71,14 @@ const TextLine Page3Lines[] = {
     {450, 466, "горизонтали  плоскости,  которые  стро-"},
     {450, 489, "им  сначала;  затем  из  A  восставим  a:"},
 };
-const TextLine Page3Formula[] = {{619, 514, "a'"}, {660, 514, "h' ,  a''"}, {744, 514, "f '' ."}};
+const TextLine Page3Formula[] = {{619, 514, "a'"}, {660, 514, "h',  a''"}, {744, 514, "f''."}};
 // clang-format off
 const TextLine Page5Lines[] = {
     {470, 420, "Прямая  перпендикулярна  плоскости"},
     {450, 443, "тогда  и  только  тогда,  когда  её"},
     {450, 466, "горизонтальная  проекция  перпенди-"},
     {450, 489, "кулярна  горизонтальному,  а  фрон-"},
-    {450, 512, "тальная - фронтальному  следу."},
+    {450, 512, "тальная – фронтальному  следу."},
 };
 // clang-format on
 
@@ -199,8 +199,8 @@ void Given() {
                  {plan.Stored(A), -25, -10, "A'"},
                  {front.Stored(B), 7, -15, "B''"},
                  {plan.Stored(B), -10, -20, "B'"},
-                 {front.Stored(C), 7, -5, "C ''"},
-                 {plan.Stored(C), 7, -5, "C '"}});
+                 {front.Stored(C), 7, -5, "C''"},
+                 {plan.Stored(C), 7, -5, "C'"}});
     Text4_11Page1();
     Text4_11Page2();
 }
@@ -210,7 +210,7 @@ void FrontalOnPlan() {
     Select(ThickPen(Teal));
     plan.Line(A, FEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    plan.Labels(22, Times, Italic, {{FEnd, 5, -10, "f '"}});
+    plan.Labels(22, Times, Italic, {{FEnd, 5, -10, "f'"}});
     Text4_11Page3();
 }
 
@@ -227,7 +227,7 @@ void FrontalOnFrontal() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     front.Dots({One, A});
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{FEnd, 5, -10, "f ''"}});
+    front.Labels(22, Times, Italic, {{FEnd, 5, -10, "f''"}});
     front.Labels(16, Times, Regular, {{One, 6, -17, "1''"}});
     plan.Labels(16, Times, Regular, {{One, 7, -17, "1'"}});
 }
@@ -296,7 +296,7 @@ void PlaneByItsTraces() {
     SelectTextColour(BlackText);
     const Pt fEnd = front.Stored(FTraceEnd), hEnd = plan.Stored(HTraceEnd);
     plan.Labels(22, Times, Italic,
-                {{fEnd, 20, -25, "f ''"},
+                {{fEnd, 20, -25, "f''"},
                  {hEnd, 15, 0, "h'"},
                  {front.Stored(GivenA), 1, 0, "A''"},
                  {plan.Stored(GivenA), 1, 0, "A'"}});

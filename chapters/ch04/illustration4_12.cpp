@@ -77,7 +77,7 @@ const SetLine Page2SetLines[] = {
                                 {RunFont::Body, 5, "Через прямую m провести плос-"}}},
     {475, 475, 375, BlackText, {{SetFont(TwoLevelHeight(21, 20), Times, Regular), 0, "Плоскость"},
                                 {SetFont(FixedHeight(25), Symbol, Regular), 10, "S", -3},
-                                {SetFont(FixedHeight(22), Times, Italic), 1, "( m,  n )", -2},
+                                {SetFont(FixedHeight(22), Times, Italic), 1, "(m,  n)", -2},
                                 {SetFont(TwoLevelHeight(21, 20), Times, Regular), 10, "перпендикуляр-"}}},
 };
 // clang-format on
@@ -127,9 +127,9 @@ void Given() {
         plan.Dots({i});
     }
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{A, -18, -15, "A'"}, {B, -8, 3, "B'"}, {C, 3, 0, "C '"}, {M2, -15, -33, "m'"}});
+    plan.Labels(21, Times, Italic, {{A, -18, -15, "A'"}, {B, -8, 3, "B'"}, {C, 3, 0, "C'"}, {M2, -15, -33, "m'"}});
     front.Labels(21, Times, Italic,
-                 {{A, -25, -13, "A''"}, {B, 5, -18, "B''"}, {C, 6, -5, "C ''"}, {M2, -15, -25, "m''"}});
+                 {{A, -25, -13, "A''"}, {B, 5, -18, "B''"}, {C, 6, -5, "C''"}, {M2, -15, -25, "m''"}});
     Text4_12Page1();
     Text4_12Page2();
 }
@@ -178,8 +178,8 @@ void FrontalOfABC() {
     SelectTextColour(BlackText);
     front.Labels(16, Times, Regular, {{Two, -3, -23, "2''"}});
     plan.Labels(16, Times, Regular, {{Two, -10, 4, "2'"}});
-    front.Labels(21, Times, Italic, {{FEnd, -20, -10, "f ''"}});
-    plan.Labels(21, Times, Italic, {{FEnd, -20, -10, "f '"}});
+    front.Labels(21, Times, Italic, {{FEnd, -20, -10, "f''"}});
+    plan.Labels(21, Times, Italic, {{FEnd, -20, -10, "f'"}});
 }
 
 void LinkOfPointTwoGoes() {
@@ -195,8 +195,8 @@ void PointKOfM() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     plan.Dots({K});
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{K, -18, -24, "K ''"}});
-    plan.Labels(21, Times, Italic, {{K, 11, -14, "K '"}});
+    front.Labels(21, Times, Italic, {{K, -18, -24, "K''"}});
+    plan.Labels(21, Times, Italic, {{K, 11, -14, "K'"}});
 }
 
 void PerpendicularN() {

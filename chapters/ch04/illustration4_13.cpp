@@ -68,9 +68,9 @@ void MarksOf1() {
 
 void LabelsOfABCAndM(double h) {
     SelectTextColour(BlackText);
-    plan.Labels(h, Times, Italic, {{A, -18, -15, "A'"}, {B, -8, 3, "B'"}, {C, 3, 0, "C '"}, {M, -15, -24, "M '"}});
+    plan.Labels(h, Times, Italic, {{A, -18, -15, "A'"}, {B, -8, 3, "B'"}, {C, 3, 0, "C'"}, {M, -15, -24, "M'"}});
     front.Labels(h, Times, Italic,
-                 {{A, -25, -13, "A''"}, {B, -5, -21, "B''"}, {C, 6, -5, "C ''"}, {M, -15, -24, "M ''"}});
+                 {{A, -25, -13, "A''"}, {B, -5, -21, "B''"}, {C, 6, -5, "C''"}, {M, -15, -24, "M''"}});
 }
 
 void GivenMarks() { HollowMarks({M, A, B, C}); }
@@ -149,7 +149,7 @@ void FrontalOnPlan() {
     Select(ThickPen(Olive));
     plan.Line(C, FEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    plan.Labels(19, Times, Italic, {{FEnd, -20, -10, "f '"}});
+    plan.Labels(19, Times, Italic, {{FEnd, -20, -10, "f'"}});
 }
 
 void LinkOfPointTwo() {
@@ -167,7 +167,7 @@ void FrontalOnFrontal() {
     front.Line(C, FEnd);
     FDrawn = true;
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two, C});
-    front.Labels(19, Times, Italic, {{FEnd, -20, -10, "f ''"}});
+    front.Labels(19, Times, Italic, {{FEnd, -20, -10, "f''"}});
     Sleep(500);
     RemoveLink(Two, OnAC2);
     MarksOf1();
@@ -229,13 +229,13 @@ void LineThreeFour() {
 
 void FootOnPlan() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{X[N] + 1, Y[N] + 1}});
-    plan.Labels(19, Times, Italic, {{N, -25, -8, "N '"}});
+    plan.Labels(19, Times, Italic, {{N, -25, -8, "N'"}});
 }
 
 void FootOnFrontal() {
     front.Line(LinkPen, Pt{X[N] + 1, Y[N]}, Pt{X[N] + 1, Z[N]});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{X[N] + 1, Z[N] + 1}});
-    front.Labels(19, Times, Italic, {{N, -25, -15, "N ''"}});
+    front.Labels(19, Times, Italic, {{N, -25, -15, "N''"}});
 }
 
 void SegmentMN() {
@@ -248,8 +248,8 @@ void SegmentMN() {
     HollowMarks({N});
     GivenMarks();
     LabelsOfABCAndM(20);
-    plan.Labels(20, Times, Italic, {{N, -25, -15, "N '"}});
-    front.Labels(20, Times, Italic, {{N, -25, -15, "N ''"}});
+    plan.Labels(20, Times, Italic, {{N, -25, -15, "N'"}});
+    front.Labels(20, Times, Italic, {{N, -25, -15, "N''"}});
 }
 
 void HeightDifference() {

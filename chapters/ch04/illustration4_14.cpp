@@ -80,7 +80,7 @@ void Given() {
     SelectTextColour(BlackText);
     Labels(22, Italic,
            {LabelNear(plan.At(E1), -22, -15, "a'"), LabelNear(front.At(E1), -30, -15, "a''"),
-            LabelNear(plan.At(M), -38, -10, "M '"), LabelNear(front.At(M), -15, -24, "M ''")});
+            LabelNear(plan.At(M), -38, -10, "M'"), LabelNear(front.At(M), -15, -24, "M''")});
     Text4_14Page1();
 }
 
@@ -108,7 +108,7 @@ void FrontalThroughM() {
     front.Line(M, FEnd);
     plan.Line(M, FEnd);
     MarksOfM(White);
-    Labels(19, Italic, {LabelNear(front.At(FEnd), -20, -52, "f ' '"), LabelNear(plan.At(FEnd), -20, 5, "f '")});
+    Labels(19, Italic, {LabelNear(front.At(FEnd), -20, -52, "f''"), LabelNear(plan.At(FEnd), -20, 5, "f'")});
 }
 
 void PerpendicularPlane() {
@@ -156,7 +156,7 @@ void MeetingPointN() {
     Select(ThickPen(Red));
     front.Line(Two, One);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    Labels(21, Italic, {LabelNear(front.At(N), 12, -8, "N ''")});
+    Labels(21, Italic, {LabelNear(front.At(N), 12, -8, "N''")});
 }
 
 void NOnPlan() {
@@ -164,7 +164,7 @@ void NOnPlan() {
     Select(LinkPen);
     Line(front.At(N), plan.At(N));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(N), front.At(N)});
-    Labels(21, Italic, {LabelNear(plan.At(N), -27, -15, "N '")});
+    Labels(21, Italic, {LabelNear(plan.At(N), -27, -15, "N'")});
 }
 
 void SegmentMN() {
@@ -188,8 +188,8 @@ void SegmentMNAlone() {
     SelectTextColour(BlackText);
     Labels(22, Italic, {LabelNear(plan.At(E1), -22, -15, "a'"), LabelNear(front.At(E1), -30, -15, "a''")});
     Labels(20, Italic,
-           {LabelNear(plan.At(M), -32, -10, "M '"), LabelNear(front.At(M), -15, -24, "M ''"),
-            LabelNear(plan.At(N), -10, -24, "N '"), LabelNear(front.At(N), -10, 10, "N ''")});
+           {LabelNear(plan.At(M), -32, -10, "M'"), LabelNear(front.At(M), -15, -24, "M''"),
+            LabelNear(plan.At(N), -10, -24, "N'"), LabelNear(front.At(N), -10, 10, "N''")});
 }
 
 void DepthDifference() {

@@ -61,8 +61,8 @@ void VertexLabels() {
     SelectTextColour(BlackText);
     Labels(22, Italic,
            {LabelNear(plan.At(A), -16, -20, "A'"), LabelNear(plan.At(B), 6, -6, "B'"),
-            LabelNear(plan.At(C), 8, -13, "C '"), LabelNear(front.At(A), -27, -6, "A''"),
-            LabelNear(front.At(B), -17, -20, "B''"), LabelNear(front.At(C), 8, -10, "C ''")});
+            LabelNear(plan.At(C), 8, -13, "C'"), LabelNear(front.At(A), -27, -6, "A''"),
+            LabelNear(front.At(B), -17, -20, "B''"), LabelNear(front.At(C), 8, -10, "C''")});
 }
 
 void ClearAndBase() {
@@ -182,7 +182,7 @@ void CentreOfGravityN() {
     Line(front.At(N), plan.At(N));
     Select(BoxFrontBrush);
     Dots(ThinPen(DarkBlue), NoBrush, {plan.At(N), front.At(N)});
-    Labels(19, Italic, {LabelNear(front.At(N), -5, -22, "N ''"), LabelNear(plan.At(N), -10, 5, "N '")});
+    Labels(19, Italic, {LabelNear(front.At(N), -5, -22, "N''"), LabelNear(plan.At(N), -10, 5, "N'")});
 }
 
 void CentreOfGravityAlone() {
@@ -191,7 +191,7 @@ void CentreOfGravityAlone() {
     Dots(ThinPen(DarkBlue), NoBrush, {front.At(N), plan.At(N)});
     VertexDots();
     VertexLabels();
-    Labels(19, Italic, {LabelNear(front.At(N), 7, -20, "N ''"), LabelNear(plan.At(N), -5, 8, "N '")});
+    Labels(19, Italic, {LabelNear(front.At(N), 7, -20, "N''"), LabelNear(plan.At(N), -5, 8, "N'")});
 }
 
 void HorizontalOnFrontal() {
@@ -251,7 +251,7 @@ void FrontalOnPlan() {
     plan.Line(FStart, FEnd);
     plan.Dots(ThinPen(DarkBlue), NoBrush, {P4, N});
     Labels(16, Regular, {LabelNear(plan.At(P4), 1, 5, "4'")});
-    Labels(21, Italic, {LabelNear(plan.At(FEnd), -12, 4, "f '")});
+    Labels(21, Italic, {LabelNear(plan.At(FEnd), -12, 4, "f'")});
 }
 
 void FrontalOnFrontal() {
@@ -264,7 +264,7 @@ void FrontalOnFrontal() {
     front.Line(FStart, FEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {front.At(P4), plan.At(P4), front.At(N)});
     Labels(16, Regular, {LabelNear(front.At(P4), 3, -20, "4''")});
-    Labels(21, Italic, {LabelNear(front.At(FEnd), -15, -30, "f ''")});
+    Labels(21, Italic, {LabelNear(front.At(FEnd), -15, -30, "f''")});
 }
 
 void NormalOnFrontal() {
@@ -291,7 +291,7 @@ void NormalThroughN() {
     VertexLabels();
     Labels(22, Italic,
            {LabelNear(plan.At(NormalPlanLeft), -10, -30, "n'"), LabelNear(front.At(NormalFrontRight), 0, 10, "n''")});
-    Labels(21, Italic, {LabelNear(front.At(N), 8, -19, "N ''"), LabelNear(plan.At(N), 10, -7, "N '")});
+    Labels(21, Italic, {LabelNear(front.At(N), 8, -19, "N''"), LabelNear(plan.At(N), 10, -7, "N'")});
 }
 
 void HiddenPartOnFrontal() {

@@ -29,7 +29,7 @@ void LinkOf(int i) {
     Line(front.At(i), plan.At(i));
 }
 
-const TextLine Page1Lines[] = {{475, 53, "взаимную  перпендикулярность ."}};
+const TextLine Page1Lines[] = {{475, 53, "взаимную  перпендикулярность."}};
 const TextLine Page2Lines[] = {
     {557, 87, "Через  любую  точку"},
     {475, 110, "одной  из  прямых  проводим  плос-"},
@@ -77,7 +77,7 @@ const PageDescription Page2 = {.height = FixedHeight(23),
 MORLIN_PAGE("4.16", Page2);
 
 const SetLine Page3SetLines[] = {
-    {475, 475, 283, BlackText, {{RunFont::Body, 0, "связи  с  проекциями"}, {Name, 10, "( S',  S'' )", -1}}},
+    {475, 475, 283, BlackText, {{RunFont::Body, 0, "связи  с  проекциями"}, {Name, 10, "(S',  S'')", -1}}},
 };
 const PageDescription Page3 = {.height = FixedHeight(21.5),
                                .colour = BlackText,
@@ -150,7 +150,7 @@ void FrontalThroughA() {
     plan.Line(plan.Stored(A), {X[FEnd], PlanY[A]});
     Dots(ThinPen(Red), ColorBrush(White), {front.At(A), plan.At(A)});
     const Pt m = {0.4 * X[A] + 0.6 * X[FEnd], 0.4 * FrontY[A] + 0.6 * FrontY[FEnd]};
-    Labels(21, Italic, {LabelNear(front.At(m), -15, 12, "f ''"), LabelNear(plan.At({m.x, PlanY[A]}), -20, -20, "f '")});
+    Labels(21, Italic, {LabelNear(front.At(m), -15, 12, "f''"), LabelNear(plan.At({m.x, PlanY[A]}), -20, -20, "f'")});
 }
 
 void HorizontalThroughA() {
@@ -190,7 +190,7 @@ void PointS() {
     PlanY[S] = sPoint.y;
     // S' where a' meets the line 1'2', off the link line of S''.
     Dots(ThinPen(Red), ColorBrush(White), {front.At(S), plan.At(sPoint + Pt{0, 1})});
-    Labels(21, Italic, {LabelNear(front.At(S), -4, -25, "S ''"), LabelNear(plan.At(sPoint), -40, -18, "(?)S '")});
+    Labels(21, Italic, {LabelNear(front.At(S), -4, -25, "S''"), LabelNear(plan.At(sPoint), -40, -18, "(?)S'")});
     Text4_16Page3();
 }
 

@@ -55,7 +55,7 @@ const TextLine Page1Heading[] = {{455, 30, "Задача:"}};
 const SetLine Page1Lines[] = {
     {523, 523, 30, BlackText, {{Words, 0, "Через  данную точку"}, {Letter, 10, "A", -1}, {Words, 10, "про-"}}},
     {455, 455, 53, BlackText, {{Words, 0, "вести  перпендикуляр  к"}, {Letter, 10, "m"}, {Words, 10, "и"},
-                               {Letter, 10, "h .", -1}}},
+                               {Letter, 10, "h.", -1}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = FixedHeight(23),
@@ -180,7 +180,7 @@ void FrontalF1() {
     front.Line(A, One);
     plan.Line(A, One);
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(A), front.At(A)});
-    Labels(21, Italic, {LabelNear(front.At(One), 30, 8, "f ''"), LabelNear(plan.At(One), 30, 3, "f '")});
+    Labels(21, Italic, {LabelNear(front.At(One), 30, 8, "f''"), LabelNear(plan.At(One), 30, 3, "f'")});
     Labels(15, Regular, {LabelNear(front.At(One), 37, 19, "1"), LabelNear(plan.At(One), 37, 14, "1")});
 }
 

@@ -52,9 +52,9 @@ const TextLine Page2Lines[] = {
     {445, 248, "Второй катет и даёт искомую"},
 };
 const TextLine Page2Italic[] = {
-    {684, 248, "| A' h' | ."},
+    {684, 248, "| A' h' |."},
     // item 1
-    {475, 280, "| A'' P | = | A h | = 20 ,"},
+    {475, 280, "| A'' P | = | A h | = 20,"},
     // item 2
     {475, 335, "m' | | h'  ,  | m' h' | = | P Q |  =>  A'"},
     {770, 335, "m'"},
@@ -74,14 +74,14 @@ constexpr SetFont Sign = SetFont(FixedHeight(23), Symbol, Regular);
 // clang-format off
 const SetLine Page2SetLines[] = {
     {445, 445, 133, BlackText, {{Words, 0, "дикуляра из точки"}, {Name, 5, "A"}, {Words, 5, "на горизонталь"},
-                                {Name, 5, "h ."}}},
+                                {Name, 5, "h."}}},
     {445, 445, 202, BlackText, {{Name, 0, "| A h |"}, {Words, 1, ", а один из катетов равен"}}},
     {445, 445, 225, BlackText, {{Words, 0, "разности высот"}, {Name, 5, "z"}, {Sub, 1, "A", 8}, {Name, 3, "_", -8},
                                 {Name, 3, "z"}, {Sub, 1, "h", 8}}},
     {475, 475, 303, BlackText, {{Name, 0, "| A'' Q | = z"}, {Sub, 1, "A", 8}, {Name, 3, "_", -8}, {Name, 3, "z"},
                                 {Sub, 1, "h", 8}, {Name, 8, "=> | P Q | = | A' h' |"}}},
-    {475, 475, 363, BlackText, {{Name, 0, "A' B'"}, {Sign, 5, "^", -2}, {Name, 5, "h' ,  B"}, {Sign, 5, "О", -2},
-                                {Name, 5, "h   =>  AB"}, {Sign, 5, "^", -2}, {Name, 5, "h ,"}}},
+    {475, 475, 363, BlackText, {{Name, 0, "A' B'"}, {Sign, 5, "^", -2}, {Name, 5, "h',  B"}, {Sign, 5, "О", -2},
+                                {Name, 5, "h   =>  AB"}, {Sign, 5, "^", -2}, {Name, 5, "h,"}}},
 };
 // clang-format on
 

@@ -65,7 +65,7 @@ void LinesOfDrawing() {
     plan.Line(FStart, FEnd);
     front.Line(Vertex, LineAEnd);
     plan.Line(Vertex, LineAEnd);
-    front.Labels(20, Times, Italic, {{front.Stored(FStart), -17, -20, "f ''"}, {plan.Stored(FStart), -10, -22, "f '"}});
+    front.Labels(20, Times, Italic, {{front.Stored(FStart), -17, -20, "f''"}, {plan.Stored(FStart), -10, -22, "f'"}});
     front.Labels(22, Times, Italic, {{front.Stored(LineAEnd), -17, -20, "a''"}, {plan.Stored(LineAEnd), -10, 3, "a'"}});
 }
 
@@ -119,7 +119,7 @@ MORLIN_PAGE("4.2", Page1);
 
 const TextLine Page2Lines[] = {
     {460, 124, "Действительно, из теоремы косинусов"},
-    {430, 250, "а из треугольников ACC' и BCC' :"},
+    {430, 250, "а из треугольников ACC' и BCC':"},
     {475, 328, "Комбинируя эти выражения, получаем"},
     {460, 349, "формулу (1)."},
 };
@@ -161,11 +161,11 @@ const TextLine Page3Lines[] = {
     {462, 179, "угла  не  параллельна  плоскости  про-"},
     {462, 202, "екций,  то  он  проецируется  тупым."},
     {462, 228, "Если  одна  из  сторон  угла  парал-"},
-    {462, 251, "лельна  плоскости  ( т.е."},
+    {462, 251, "лельна  плоскости  (т.е."},
 };
 // "α = 0" follows the ink of "( т.е." with a word space of the line's two
 // blanks (8 units), the bracket after it touches it (one unit clear).
-const char* const Page3Close = ") , то :";
+const char* const Page3Close = "), то:";
 // Page 3: its title, the numbers of the two statements in the title's font,
 // the statements; "a = 0" in the Symbol face and the relations after them
 // are placed by measure.
@@ -209,7 +209,7 @@ const SetLine Page4Relations[] = {
     {462, 462, 404, BlackText, {{Letter, 0, "a"}, Perpendicular, {Letter, 4, "h"},
                                 {RunFont::Body, 8, "тогда  и  только  тогда,  когда", 2}}},
     {462, 462, 473, BlackText, {{RunFont::Body, 0, "т.е.", 2}, OwnX(493, Letter, 8, "a'"), Perpendicular,
-                                {Letter, 4, "h' ."}}},
+                                {Letter, 4, "h'."}}},
     {582, 582, 520, BlackText, {{Letter, 0, "a"}, Perpendicular, {Letter, 4, "f  <=>", 3},
                                 OwnX(680, Letter, 8, "a''"), Perpendicular, {Letter, 4, "f''.", 3}}},
 };
@@ -321,7 +321,7 @@ void ProjectedAngle() {
     picture.RectangleAbout(picture.Stored(B), -7, 5, 7, 25);
     picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A, B, CPrime});
     SelectTextColour(BlackText);
-    picture.Labels(22, Times, Italic, {{A, -55, -22, "A' = A"}, {B, -45, 5, "B' = B"}, {CPrime, -5, 5, "C '"}});
+    picture.Labels(22, Times, Italic, {{A, -55, -22, "A' = A"}, {B, -45, 5, "B' = B"}, {CPrime, -5, 5, "C'"}});
     picture.Labels(24, Symbol, Italic, {{CPrime, -60, 2, "j"}, {A, 28, -29, "a"}, {B, 25, -50, "b"}});
     picture.Labels(24, Times, Italic, {{CPrime, -45, 7, "'"}});
     Text4_2Page2();

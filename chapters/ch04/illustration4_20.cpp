@@ -55,9 +55,9 @@ const SetLine Page2SetLines[] = {
     {460, 460, 179, BlackText, {{Words, 0, "на фронтали"}, {Name, 5, "f"}, {Words, 1, ", а другой катет,"}}},
     {460, 460, 202, BlackText, {{Words, 0, "противолежащий углу"}, {Words, 5, "30"}, RingRun(2, 5),
                                 {Words, 1, ", равен"}, {Name, 5, "| A f |"}}},
-    {460, 460, 225, BlackText, {{Words, 0, "- расстоянию от точки"}, {Name, 5, "A"}, {Words, 5, "до фронтали"},
-                                {Name, 5, "f ."}}},
-    {460, 460, 248, BlackText, {{Words, 0, "Гипотенуза равна"}, {Name, 5, "2 | A f | ."}}},
+    {460, 460, 225, BlackText, {{Words, 0, "– расстоянию от точки"}, {Name, 5, "A"}, {Words, 5, "до фронтали"},
+                                {Name, 5, "f."}}},
+    {460, 460, 248, BlackText, {{Words, 0, "Гипотенуза равна"}, {Name, 5, "2 | A f |."}}},
 };
 // clang-format on
 
@@ -108,7 +108,7 @@ void GivenLineAndA() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{Pt{160, 187}, 0, 0, "f ''"}, {Pt{145, 439}, 0, 0, "f '"}});
+    front.Labels(21, Times, Italic, {{Pt{160, 187}, 0, 0, "f''"}, {Pt{145, 439}, 0, 0, "f'"}});
     front.Labels(21, Times, Italic, {{A, -7, -25, "A''"}});
     plan.Labels(21, Times, Italic, {{A, -7, -25, "A'"}});
 }
@@ -143,8 +143,8 @@ const TextLine Page3Perp[] = {{575, 301, "^"}};
 // clang-format off
 const SetLine Page3SetLines[] = {
     {485, 485, 280, BlackText, {{Words, 0, "Из точки"}, {Name, 5, "A"}, {Words, 5, "опустить перпендикуляр"}}},
-    {485, 485, 413, BlackText, {{Name, 0, "R = 2 | A B |"}, {Words, 5, "с центром в точке"}, {Name, 5, "A ."}}},
-    {485, 485, 491, BlackText, {{Words, 0, "проецирующую плоскость через"}, {Name, 5, "f ."}}},
+    {485, 485, 413, BlackText, {{Name, 0, "R = 2 | A B |"}, {Words, 5, "с центром в точке"}, {Name, 5, "A."}}},
+    {485, 485, 491, BlackText, {{Words, 0, "проецирующую плоскость через"}, {Name, 5, "f."}}},
 };
 // clang-format on
 // Each page opens with its heading (or its items' numbers) in blue; the
@@ -377,8 +377,8 @@ void BothSolutions() {
     SecondSolution();
     FirstSolutionLabels();
     SecondSolutionLabels();
-    front.Labels(20, Times, Italic, {{L, -2, 3, "L''"}, {K, 5, -4, "K ''"}});
-    plan.Labels(20, Times, Italic, {{L, -12, 2, "L'"}, {K, -2, 3, "K '"}});
+    front.Labels(20, Times, Italic, {{L, -2, 3, "L''"}, {K, 5, -4, "K''"}});
+    plan.Labels(20, Times, Italic, {{L, -12, 2, "L'"}, {K, -2, 3, "K'"}});
 }
 
 const StepRoutine Steps[] = {Given,

@@ -67,7 +67,7 @@ const TextLine Page2Items[] = {
 const TextLine Page2Italic[] = {
     {515, 325, "h,  f"},
     {559, 350, "n''"},
-    {605, 350, "f ''  =>"},
+    {605, 350, "f''  =>"},
     {515, 400, "=>  3'"},
     {515, 420, "3'"},
     {553, 420, "n'"},
@@ -161,10 +161,10 @@ void Given() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, K, L, M});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, L, M, A, C});
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{K, -10, 5, "K''"}, {L, -5, -23, "L''"}, {M, -5, 5, "M ''"}});
-    plan.Labels(22, Times, Italic, {{K, -10, 5, "K'"}, {L, -5, -23, "L'"}, {M, -20, 5, "M '"}});
-    front.Labels(22, Times, Italic, {{A, -22, 5, "A''"}, {B, 10, -8, "B''"}, {C, 8, -10, "C ''"}});
-    plan.Labels(22, Times, Italic, {{A, -20, -17, "A'"}, {C, 8, -13, "C '"}});
+    front.Labels(22, Times, Italic, {{K, -10, 5, "K''"}, {L, -5, -23, "L''"}, {M, -5, 5, "M''"}});
+    plan.Labels(22, Times, Italic, {{K, -10, 5, "K'"}, {L, -5, -23, "L'"}, {M, -20, 5, "M'"}});
+    front.Labels(22, Times, Italic, {{A, -22, 5, "A''"}, {B, 10, -8, "B''"}, {C, 8, -10, "C''"}});
+    plan.Labels(22, Times, Italic, {{A, -20, -17, "A'"}, {C, 8, -13, "C'"}});
     Text4_21Page1();
 }
 
@@ -190,7 +190,7 @@ void FrontalOfKLM() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     front.Labels(16, Times, Regular, {{P1, -6, -22, "1''"}});
-    front.Labels(21, Times, Italic, {{P1, -55, 2, "f ''"}});
+    front.Labels(21, Times, Italic, {{P1, -55, 2, "f''"}});
 }
 
 void HorizontalOfKLMOnFrontal() {

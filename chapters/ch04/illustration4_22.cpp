@@ -157,8 +157,8 @@ void FrontalThroughL() {
                    front.Length(2));
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    front.Labels(21, Times, Italic, {{Pt{X[L] - 70, Z[L] + 70 / SlopeABFront}, 23, -5, "f ''"}});
-    plan.Labels(21, Times, Italic, {{L, -140, -13, "f '"}});
+    front.Labels(21, Times, Italic, {{Pt{X[L] - 70, Z[L] + 70 / SlopeABFront}, 23, -5, "f''"}});
+    plan.Labels(21, Times, Italic, {{L, -140, -13, "f'"}});
 }
 
 void HorizontalThroughL() {

@@ -74,8 +74,8 @@ void LabelsOfMAndABC(double aDx) {
     SelectTextColour(BlackText);
     front.Labels(21, Times, Italic, {{M1, 10, -24, "m''"}});
     plan.Labels(21, Times, Italic, {{M1, 10, 8, "m'"}});
-    front.Labels(21, Times, Italic, {{B, -14, 5, "B''"}, {A, aDx, -22, "A''"}, {C, 0, 2, "C ''"}});
-    plan.Labels(21, Times, Italic, {{B, -11, 4, "B'"}, {A, -15, -22, "A'"}, {C, 0, 4, "C '"}});
+    front.Labels(21, Times, Italic, {{B, -14, 5, "B''"}, {A, aDx, -22, "A''"}, {C, 0, 2, "C''"}});
+    plan.Labels(21, Times, Italic, {{B, -11, 4, "B'"}, {A, -15, -22, "A'"}, {C, 0, 4, "C'"}});
 }
 
 // The names of the bisector, each beside the end of its other view's line.
@@ -112,7 +112,7 @@ const TextLine Page1Lines[] = {
 };
 
 const TextLine Page2Lines[] = {
-    {519, 70, "Геометрическое место точек,"},          {441, 90, "равноудалённых от сторон угла, - плос-"},
+    {519, 70, "Геометрическое место точек,"},          {441, 90, "равноудалённых от сторон угла, – плос-"},
     {441, 110, "кость, проходящая через биссектрису"}, {441, 130, "угла перпендикулярно плоскости угла."},
     {450, 150, "Пересечение этой биссекторной плос-"},
 };
@@ -136,7 +136,7 @@ const TextLine Page4Lines[] = {
 const TextLine Page4Italic[] = {
     {514, 373, "a"},
     {537, 373, "a''"},
-    {585, 373, "f '' ,  a'"},
+    {585, 373, "f'',  a'"},
     {674, 373, "h'"},
 };
 const TextLine Page4Signs[] = {
@@ -162,7 +162,7 @@ const SetLine Page2SetLines[] = {
 const SetLine Page5SetLines[] = {
     {477, 477, 420, BlackText, {{SetFont(PageBody, Times, Regular), 0, "плоскости"},
                                 {SetFont(FixedHeight(25), Symbol, Regular), 5, "S", -3},
-                                {SetFont(PageBody, Times, Regular), 2, "("}, {Name, 1, "b , a", -2},
+                                {SetFont(PageBody, Times, Regular), 2, "("}, {Name, 1, "b, a", -2},
                                 {SetFont(PageBody, Times, Regular), 1, ")"},
                                 {SetFont(PageBody, Times, Regular), 5, "с  прямой"}, {Name, 5, "m.", -2}}},
 };
@@ -469,8 +469,8 @@ void FrontalThroughB() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, B});
     front.Labels(16, Times, Regular, {{P2, 4, -18, "2''"}});
     plan.Labels(16, Times, Regular, {{P2, 4, -18, "2'"}});
-    plan.Labels(20, Times, Italic, {{Pt{X[F] - 10, Y[B]}, 0, 4, "f '"}});
-    front.Labels(20, Times, Italic, {{F, -10, 3, "f ''"}});
+    plan.Labels(20, Times, Italic, {{Pt{X[F] - 10, Y[B]}, 0, 4, "f'"}});
+    front.Labels(20, Times, Italic, {{F, -10, 3, "f''"}});
 }
 
 void PerpendicularOnFrontal() {
@@ -538,14 +538,14 @@ void PointMOnFrontal() {
     PointAtX(plan, M, M1, SlopeMPlan, X[M]);
     front.Line(ThickPen(Magenta), P4, P3);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    front.Labels(20, Times, Italic, {{M, -28, -21, "M ''"}});
+    front.Labels(20, Times, Italic, {{M, -28, -21, "M''"}});
 }
 
 void PointMOnPlan() {
     TwoViewLink(LinkPen, front, plan, M);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    plan.Labels(20, Times, Italic, {{M, -15, 4, "M '"}});
+    plan.Labels(20, Times, Italic, {{M, -15, 4, "M'"}});
 }
 
 void FinishedDrawing() {
@@ -553,8 +553,8 @@ void FinishedDrawing() {
     GivenTriangleAndM();
     plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});
-    front.Labels(20, Times, Italic, {{M, -28, -21, "M ''"}});
-    plan.Labels(20, Times, Italic, {{M, -15, 4, "M '"}});
+    front.Labels(20, Times, Italic, {{M, -28, -21, "M''"}});
+    plan.Labels(20, Times, Italic, {{M, -15, 4, "M'"}});
     LabelsOfMAndABC(8);
     Text4_23Page1();
     Text4_23Page2();

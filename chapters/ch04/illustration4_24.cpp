@@ -104,7 +104,7 @@ const SetLine Page2SetLines[] = {
     {440, 440, 145, BlackText, {{Words, 0, "отражения, поэтому треугольники"}, {Name, 5, "AKN"}}},
     {440, 440, 165, BlackText, {{Words, 0, "и"}, {Name, 5, "BLN"}, {Words, 5, "подобны, т.е."},
                                 {Name, 5, "AK : BL = KN : NL."}}},
-    {460, 460, 185, BlackText, {{Words, 0, "Так как"}, {Name, 5, "AK | | BL , KN | | NL ,"}, {Words, 5, "то про-"}}},
+    {460, 460, 185, BlackText, {{Words, 0, "Так как"}, {Name, 5, "AK | | BL, KN | | NL,"}, {Words, 5, "то про-"}}},
 };
 // clang-format on
 // Each page opens with its heading in blue; the text follows in black at
@@ -239,7 +239,7 @@ void DivisionPointN() {
     Lerp(plan, V2, K1, K, 0.19);
     ParallelMark(U1, U2);
     ParallelMark(V1, V2);
-    plan.Labels(21, Times, Italic, {{N, -28, -12, "N '"}});
+    plan.Labels(21, Times, Italic, {{N, -28, -12, "N'"}});
 }
 
 void RayOnPlan() {
@@ -261,7 +261,7 @@ void NOnFrontal() {
     TwoViewLink(LinkPen, plan, front, N);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    front.Labels(21, Times, Italic, {{N, -32, 2, "N ''"}});
+    front.Labels(21, Times, Italic, {{N, -32, 2, "N''"}});
 }
 
 void RayOnFrontal() {
@@ -286,8 +286,8 @@ void FinishedDrawing() {
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
     }
     plan.Labels(21, Times, Italic, {{A, -10, 4, "A'"}, {B, 7, -22, "B'"}});
-    front.Labels(21, Times, Italic, {{A, 5, -24, "A''"}, {B, 7, -22, "B''"}, {N, -32, 2, "N ''"}});
-    plan.Labels(21, Times, Italic, {{N, -28, -12, "N '"}});
+    front.Labels(21, Times, Italic, {{A, 5, -24, "A''"}, {B, 7, -22, "B''"}, {N, -32, 2, "N''"}});
+    plan.Labels(21, Times, Italic, {{N, -28, -12, "N'"}});
     Text4_24Page1();
     Text4_24Page2();
 }

@@ -198,7 +198,7 @@ void Given() {
     SelectTextColour(BlackText);
     front.Labels(22, Times, Italic, {{A, -5, -26, "A''"}});
     plan.Labels(22, Times, Italic, {{A, -5, 5, "A'"}});
-    NamesOfTracesFH("f ''", "h'", -95, -78);
+    NamesOfTracesFH("f''", "h'", -95, -78);
     Text4_25Page1();
 }
 
@@ -276,8 +276,8 @@ void LabelsOfABCL() {
     plan.Labels(21, Times, Italic, {{A, -23, -12, "A'"}});
     front.Labels(21, Times, Italic, {{B, -5, -24, "B''"}});
     plan.Labels(21, Times, Italic, {{B, -5, -26, "B'"}});
-    front.Labels(21, Times, Italic, {{C, 8, -5, "C ''"}});
-    plan.Labels(21, Times, Italic, {{C, 8, -3, "C '"}});
+    front.Labels(21, Times, Italic, {{C, 8, -5, "C''"}});
+    plan.Labels(21, Times, Italic, {{C, 8, -3, "C'"}});
     front.Labels(21, Times, Italic, {{L, -12, -25, "L''"}});
     plan.Labels(21, Times, Italic, {{L, -12, 6, "L'"}});
 }
@@ -359,8 +359,8 @@ void FrontalOfABC() {
     front.Line(B, P2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
-    plan.Labels(21, Times, Italic, {{Pt{X[A] - 15, Y[P2]}, 0, 5, "f '"}});
-    front.Labels(21, Times, Italic, {{P2, 40, -50, "f ''"}});
+    plan.Labels(21, Times, Italic, {{Pt{X[A] - 15, Y[P2]}, 0, 5, "f'"}});
+    front.Labels(21, Times, Italic, {{P2, 40, -50, "f''"}});
     front.Labels(16, Times, Regular, {{P2, 6, 3, "2''"}});
     plan.Labels(16, Times, Regular, {{P2, -5, 5, "2'"}});
 }
@@ -415,13 +415,13 @@ void MeetingPointNOnPlan() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
     plan.Dots(ThinPen(Red), ColorBrush(White), {N});
-    plan.Labels(21, Times, Italic, {{N, 10, -11, "N '"}});
+    plan.Labels(21, Times, Italic, {{N, 10, -11, "N'"}});
 }
 
 void MeetingPointNOnFrontal() {
     Connect(front, plan, N);
     MarksOfN();
-    front.Labels(21, Times, Italic, {{N, -5, -25, "N ''"}});
+    front.Labels(21, Times, Italic, {{N, -5, -25, "N''"}});
 }
 
 void SegmentLN() {
@@ -433,8 +433,8 @@ void SegmentLN() {
     GivenMarks();
     MarksOfN();
     LabelsOfABCL();
-    plan.Labels(21, Times, Italic, {{N, 10, -11, "N '"}});
-    front.Labels(21, Times, Italic, {{N, -5, -25, "N ''"}});
+    plan.Labels(21, Times, Italic, {{N, 10, -11, "N'"}});
+    front.Labels(21, Times, Italic, {{N, -5, -25, "N''"}});
     plan.Labels(22, Times, Italic, {{L, 25, -30, "n'"}});
     front.Labels(22, Times, Italic, {{L, 5, 20, "n''"}});
 }

@@ -89,20 +89,20 @@ void Plane() {
 }
 
 void LabelsOfTriangleABC(bool first) {
-    plan.Labels(20, Times, Italic, {{A, -5, -22, "A'"}, {C, 7, -13, "C '"}});
-    front.Labels(20, Times, Italic, {{A, -8, 2, "A''"}, {C, 7, -10, "C ''"}});
-    plan.Labels(20, Times, Italic, {{B, 0, 2, first ? "B '" : "B'"}});
-    front.Labels(20, Times, Italic, {{B, 0, -20, first ? "B ''" : "B''"}});
+    plan.Labels(20, Times, Italic, {{A, -5, -22, "A'"}, {C, 7, -13, "C'"}});
+    front.Labels(20, Times, Italic, {{A, -8, 2, "A''"}, {C, 7, -10, "C''"}});
+    plan.Labels(20, Times, Italic, {{B, 0, 2, first ? "B'" : "B'"}});
+    front.Labels(20, Times, Italic, {{B, 0, -20, first ? "B''" : "B''"}});
     plan.Labels(21, Times, Italic, {{LineAEnd, 10, -12, "a'"}, {LineBEnd, 10, -12, "b'"}});
     front.Labels(21, Times, Italic, {{LineAEnd, 10, -12, "a''"}, {LineBEnd, 10, first ? -15.0 : -12.0, "b''"}});
 }
 
 void NewLabelsH() {
-    plan.Labels(20, Times, Italic, {{A1, -20, -20, "A'"}, {B1, 0, 2, "B'"}, {C1, -6, 2, "C '"}});
+    plan.Labels(20, Times, Italic, {{A1, -20, -20, "A'"}, {B1, 0, 2, "B'"}, {C1, -6, 2, "C'"}});
     plan.Labels(14, Times, Regular, {{A1, -9, -10, "1"}, {B1, 12, 12, "1"}, {C1, 6, 12, "1"}});
 }
 void NewLabelsF() {
-    front.Labels(20, Times, Italic, {{A1, -23, -20, "A''"}, {B1, 3, -19, "B''"}, {C1, -24, -13, "C ''"}});
+    front.Labels(20, Times, Italic, {{A1, -23, -20, "A''"}, {B1, 3, -19, "B''"}, {C1, -24, -13, "C''"}});
     front.Labels(14, Times, Regular, {{A1, -12, -10, "1"}, {B1, 15, -9, "1"}, {C1, -12, -3, "1"}});
 }
 
@@ -135,8 +135,8 @@ constexpr SetFont Names = SetFont(FixedHeight(21), Times, Italic);
 // clang-format off
 const SetLine Page2SetLines[] = {
     {440, 440, 150, BlackText, {{Words, 0, "плоскость"}, {Sigma, 5, "S", -4}, {Words, 5, "и находим точки их пере-"}}},
-    {440, 440, 173, BlackText, {{Words, 0, "сечения с"}, {Sigma, 5, "S .", -4}}},
-    {440, 440, 242, BlackText, {{Words, 0, "ные расстояниям от вершин до"}, {Sigma, 5, "S .", -4}}},
+    {440, 440, 173, BlackText, {{Words, 0, "сечения с"}, {Sigma, 5, "S.", -4}}},
+    {440, 440, 242, BlackText, {{Words, 0, "ные расстояниям от вершин до"}, {Sigma, 5, "S.", -4}}},
 };
 // clang-format on
 const TextLine Page3Sigma[] = {{506, 360, "S"}};
@@ -148,7 +148,7 @@ const SetLine Page1Heading[] = {
     {440, 440, 28, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
                                {Words, 5, "Построить треугольник, симмет-", 2}}},
     {440, 440, 76, BlackText, {{Words, 0, "общего положения"}, {Sigma, 5, "S", -4}, {Words, 3, "("},
-                               {Names, 1, "a | | b"}, {Words, 1, ") ."}}},
+                               {Names, 1, "a | | b"}, {Words, 1, ")."}}},
 };
 // clang-format on
 const PageBlock Page1Text[] = {
@@ -249,8 +249,8 @@ void FrontalOfThePlane() {
     Connect(front, plan, P2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
     plan.Dots({P2});
-    front.Labels(19, Times, Italic, {{FEnd, -6, 2, "f ''"}});
-    plan.Labels(19, Times, Italic, {{Pt{X[FEnd] - 4, Y[P2]}, 0, 4, "f '"}});
+    front.Labels(19, Times, Italic, {{FEnd, -6, 2, "f''"}});
+    plan.Labels(19, Times, Italic, {{Pt{X[FEnd] - 4, Y[P2]}, 0, 4, "f'"}});
     front.Labels(16, Times, Regular, {{P2, -8, -19, "2''"}});
     plan.Labels(16, Times, Regular, {{P2, 5, -19, "2'"}});
 }

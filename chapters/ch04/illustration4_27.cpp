@@ -114,11 +114,11 @@ const TextLine Page2Lines[] = {
 // clang-format off
 const SetLine Page2SetLines[] = {
     {430, 430, 145, BlackText, {{Words, 0, "лежат в одной плоскости. Опустив из"}, {Name2, 5, "A"}, {Words, 5, "и"}}},
-    {430, 430, 165, BlackText, {{Name2, 0, "B"}, {Words, 5, "перпендикуляры"}, {Name2, 5, "k ,  l"},
+    {430, 430, 165, BlackText, {{Name2, 0, "B"}, {Words, 5, "перпендикуляры"}, {Name2, 5, "k,  l"},
                                 {Words, 5, "на плоскость"}, {Sign2, 5, "S", -3}, {Words, 1, ","}}},
     {430, 430, 185, BlackText, {{Words, 0, "получим эту плоскость"}, {Sign2, 5, "G", -3}, {Words, 1, "("},
-                                {Name2, 1, "k , l"}, {Words, 1, ") ."}}},
-    {450, 450, 205, BlackText, {{Words, 0, "Основания"}, {Name2, 5, "K ,  L"}, {Words, 5, "перпендикуляров"}}},
+                                {Name2, 1, "k, l"}, {Words, 1, ")."}}},
+    {450, 450, 205, BlackText, {{Words, 0, "Основания"}, {Name2, 5, "K,  L"}, {Words, 5, "перпендикуляров"}}},
     {430, 430, 225, BlackText, {{Words, 0, "ограничивают отрезок прямой"}, {Sign2, 5, "G З S", -3}, {Words, 1, ","}}},
     {430, 430, 245, BlackText, {{Words, 0, "на котором лежит точка излома"}, {Name2, 5, "N"}}},
     {430, 430, 325, BlackText, {{Words, 0, "точке"}, {Name2, 5, "A"}, {Words, 5, "относительно отражающей"}}},
@@ -189,8 +189,8 @@ void FrontalOfThePlane() {
     LeaderFrom(front.Stored(FLeaderPoint), -20, -40, -50, -40);
     plan.Labels(16, Times, Regular, {{F, -5, 4, "1'"}});
     front.Labels(16, Times, Regular, {{F, -15, 8, "1''"}});
-    front.Labels(21, Times, Italic, {{FLeaderPoint, -35, -65, "f ''"}});
-    plan.Labels(21, Times, Italic, {{B2, -50, -25, "f '"}});
+    front.Labels(21, Times, Italic, {{FLeaderPoint, -35, -65, "f''"}});
+    plan.Labels(21, Times, Italic, {{B2, -50, -25, "f'"}});
     Text4_27Page2();
 }
 
@@ -357,8 +357,8 @@ void BreakPointN() {
     }
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    front.Labels(20, Times, Italic, {{N, 3, -23, "N ''"}});
-    plan.Labels(20, Times, Italic, {{N, -3, -22, "N '"}});
+    front.Labels(20, Times, Italic, {{N, 3, -23, "N''"}});
+    plan.Labels(20, Times, Italic, {{N, -3, -22, "N'"}});
 }
 
 void IncidentRay() {
@@ -379,8 +379,8 @@ void FinishedRay() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     GivenLinesAB(-6, 6, -20, -20);
-    front.Labels(20, Times, Italic, {{N, 5, -18, "N ''"}});
-    plan.Labels(20, Times, Italic, {{N, -3, -22, "N '"}});
+    front.Labels(20, Times, Italic, {{N, 5, -18, "N''"}});
+    plan.Labels(20, Times, Italic, {{N, -3, -22, "N'"}});
 }
 
 const StepRoutine Steps[] = {Given,

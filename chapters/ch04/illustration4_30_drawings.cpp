@@ -309,8 +309,8 @@ void Q4(int k) {
         Box.Line(ObjectPen, Down(50, 39), Down(190, 39));
         Box.Line(ObjectPen, Down(MX, 90), Up(MX, 0));
         Box.Dots(ThinPen(Black), ColorBrush(Black), {Up(MX, 45)}, 2);
-        Name(Up(190, 20), 2, -18, "f ''", 21);
-        Name(Down(190, 39), 2, -12, "f '", 21);
+        Name(Up(190, 20), 2, -18, "f''", 21);
+        Name(Down(190, 39), 2, -12, "f'", 21);
         Name(Up(MX, 45), 6, -8, "m''", 21);
         Name(Down(MX, 90), 6, -18, "m'", 21);
         break;
@@ -449,8 +449,8 @@ void Q5(int k) {
         for (int i : {A, B, C}) HollowBoth(plan, front, i);
         front.Labels(21, Times, Italic, {{LineAStart, 4, -16, "a''"}});
         plan.Labels(21, Times, Italic, {{LineAStart, 4, -6, "a'"}});
-        front.Labels(21, Times, Italic, {{A, -20, -10, "A''"}, {B, 2, -22, "B''"}, {C, 4, -14, "C ''"}});
-        plan.Labels(21, Times, Italic, {{A, -20, -6, "A'"}, {B, 2, 0, "B'"}, {C, 4, -14, "C '"}});
+        front.Labels(21, Times, Italic, {{A, -20, -10, "A''"}, {B, 2, -22, "B''"}, {C, 4, -14, "C''"}});
+        plan.Labels(21, Times, Italic, {{A, -20, -6, "A'"}, {B, 2, 0, "B'"}, {C, 4, -14, "C'"}});
         break;
     }
     case 4: {
@@ -550,8 +550,8 @@ void Q6(int k) {
         SlotAxis();
         TwoViewLink(ThinPen(Black), front, plan, Vertex);
         HollowBoth(plan, front, Vertex, DoneButtonBrush);
-        front.Labels(20, Times, Italic, {{FEnd, 2, -14, "f ''"}, {HEnd, -14, -22, "h''"}});
-        plan.Labels(20, Times, Italic, {{FEnd, -10, -22, "f '"}, {HEnd, 2, -14, "h'"}});
+        front.Labels(20, Times, Italic, {{FEnd, 2, -14, "f''"}, {HEnd, -14, -22, "h''"}});
+        plan.Labels(20, Times, Italic, {{FEnd, -10, -22, "f'"}, {HEnd, 2, -14, "h'"}});
         break;
     }
     case 4: {
@@ -563,8 +563,8 @@ void Q6(int k) {
         front.Line(ObjectPen, FLeft, FRight);
         plan.Line(ObjectPen, FLeft, FRight);
         SlotAxis();
-        front.Labels(20, Times, Italic, {{FRight, -4, -24, "f ''"}});
-        plan.Labels(20, Times, Italic, {{FRight, -12, -22, "f '"}});
+        front.Labels(20, Times, Italic, {{FRight, -4, -24, "f''"}});
+        plan.Labels(20, Times, Italic, {{FRight, -12, -22, "f'"}});
         Name(Up(160, 85), 6, -4, "n''", 20);
         Name(Down(160, 40), 6, -8, "n'", 20);
         break;

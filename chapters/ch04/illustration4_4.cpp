@@ -45,7 +45,7 @@ const TextLine Page2Lines[] = {
 constexpr SetFont Name = SetFont(FixedHeight(22), Times, Italic);
 constexpr double PerpSignGap = 3, PerpSignSize = 14;
 const TextLine Page1Heading[] = {{445, 292, "Задача:"}};
-const SetLine Page1SetLines[] = {{445, 445, 338, BlackText, {{RunFont::Body, 0, "горизонтали"}, {Name, 10, "h ."}}}};
+const SetLine Page1SetLines[] = {{445, 445, 338, BlackText, {{RunFont::Body, 0, "горизонтали"}, {Name, 10, "h."}}}};
 const PageBlock Page1Text[] = {{FixedHeight(21), BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(21),
                                .colour = BlueText,
@@ -174,7 +174,7 @@ void SideBCOnPlan() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B});
     TrueLengthLabel(plan.At(B), 20, 60);
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{C, -22, 7, "C '"}});
+    plan.Labels(22, Times, Italic, {{C, -22, 7, "C'"}});
 }
 
 void COnFrontal() {
@@ -183,7 +183,7 @@ void COnFrontal() {
     Line(plan.At(C), front.At(C));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(C), plan.At(C)});
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{C, 9, 4, "C ''"}});
+    front.Labels(22, Times, Italic, {{C, 9, 4, "C''"}});
 }
 
 void SideCDOnPlan() {
@@ -194,7 +194,7 @@ void SideCDOnPlan() {
     plan.Path({C, D, A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, C, A});
     SelectTextColour(BlackText);
-    plan.Labels(22, Times, Italic, {{D, -5, 5, "D '"}});
+    plan.Labels(22, Times, Italic, {{D, -5, 5, "D'"}});
 }
 
 void DOnFrontal() {
@@ -205,7 +205,7 @@ void DOnFrontal() {
     Line(plan.At(D), front.At(D));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A), front.At(D), front.At(C), plan.At(D)});
     SelectTextColour(BlackText);
-    front.Labels(22, Times, Italic, {{D, -4, -25, "D ''"}});
+    front.Labels(22, Times, Italic, {{D, -4, -25, "D''"}});
 }
 
 void FinishedSquare() {
@@ -225,9 +225,9 @@ void FinishedSquare() {
     LabelsIn(BlackText, 22, Times, Italic,
              {LabelNear(plan.At(HStart), 1, 20, "h'"), LabelNear(front.At(HStart), 5, 5, "h''"),
               LabelNear(plan.At(A), 11, -21, "A'"), LabelNear(plan.At(B), -22, 7, "B'"),
-              LabelNear(plan.At(C), -22, 7, "C '"), LabelNear(plan.At(D), -5, 5, "D '"),
-              LabelNear(front.At(A), -4, -25, "A''"), LabelNear(front.At(D), -4, -25, "D ''"),
-              LabelNear(front.At(B) - Pt{10, 0}, 9, 4, "B''"), LabelNear(front.At(C) - Pt{20, 0}, 9, 4, "C ''")});
+              LabelNear(plan.At(C), -22, 7, "C'"), LabelNear(plan.At(D), -5, 5, "D'"),
+              LabelNear(front.At(A), -4, -25, "A''"), LabelNear(front.At(D), -4, -25, "D''"),
+              LabelNear(front.At(B) - Pt{10, 0}, 9, 4, "B''"), LabelNear(front.At(C) - Pt{20, 0}, 9, 4, "C''")});
     TrueLengthLabel(plan.At(B), 20, 60);
     RightAngleAtB();
     Labels(21, Times, Regular, {LabelNear(front.At({10, AxisY}), 0, -22, "X")});

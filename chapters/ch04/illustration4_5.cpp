@@ -45,7 +45,7 @@ void LeaderWithText(int q, const char* text) {
     LabelsIn(BlackText, 22, Times, Italic, {LabelNear(plan.At(q), 35, -75, text)});
 }
 
-const TextLine Page1Lines[] = {{430, 223, "длиной  | AB | ."}};
+const TextLine Page1Lines[] = {{430, 223, "длиной  | AB |."}};
 // clang-format off
 const TextLine Page2Lines[] = {
     {510, 255, "Чтобы построить отрезок  задан-"},
@@ -132,7 +132,7 @@ void PointC() {
     Line(front.At(C), plan.At(C));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(C), plan.At(C)});
     LabelsIn(BlackText, 22, Times, Italic,
-             {LabelNear(front.At(C), -22, -18, "C ''"), LabelNear(plan.At(C), -27, 3, "C '")});
+             {LabelNear(front.At(C), -22, -18, "C''"), LabelNear(plan.At(C), -27, 3, "C'")});
 }
 
 void HeightDifference() {

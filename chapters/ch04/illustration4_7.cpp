@@ -103,7 +103,7 @@ void WipeDrawing() {
 
 // The trace names f0''(S) and h0'(S) at the ends of the traces.
 void NamesOfTraces(const Offset& hName, const Offset& hZero, const Offset& hSigma) {
-    PointLabels({{FrontTraceEnd, 20, -25, "f ''"}, {PlanTraceEnd, hName.dx, hName.dy, "h'"}});
+    PointLabels({{FrontTraceEnd, 20, -25, "f''"}, {PlanTraceEnd, hName.dx, hName.dy, "h'"}});
     d.Labels(15, Times, Regular, {{FrontTraceEnd, 28, -13, "0"}, {PlanTraceEnd, hZero.dx, hZero.dy, "0"}});
     Sigma({{FrontTraceEnd, 45, -28, "(S)"}, {PlanTraceEnd, hSigma.dx, hSigma.dy, "(S)"}});
 }
@@ -162,7 +162,7 @@ void PlaneStep(int n, int k) {
         LabelsIn(BlackText, 22, Times, Italic,
                  {LabelNear(MovedByPixels(d.At(A), P->aFirstPx.dx, P->aFirstPx.dy), P->aFirst.dx, P->aFirst.dy, "A"),
                   LabelNear(d.At(BFront), -65, -17, "B = B''"),
-                  LabelNear(d.At(CPlan), P->cLabel.dx, P->cLabel.dy, "C = C '")});
+                  LabelNear(d.At(CPlan), P->cLabel.dx, P->cLabel.dy, "C = C'")});
         if (n == 0) Text4_7Page2(0);
         break;
     case 2:
@@ -170,8 +170,8 @@ void PlaneStep(int n, int k) {
         d.Line(BFront, OnAxis(BFront));
         d.Line(CPlan, OnAxis(CPlan));
         d.Dots(ThinPen(Red), ColorBrush(Red), {OnAxis(BFront), OnAxis(CPlan)});
-        PointLabels({{OnAxis(BFront), P->bPrime.dx, P->bPrime.dy, "B'"},
-                     {OnAxis(CPlan), P->cSecond.dx, P->cSecond.dy, "C ''"}});
+        PointLabels(
+            {{OnAxis(BFront), P->bPrime.dx, P->bPrime.dy, "B'"}, {OnAxis(CPlan), P->cSecond.dx, P->cSecond.dy, "C''"}});
         break;
     case 3:
         ProjectionsFilled();
@@ -180,7 +180,7 @@ void PlaneStep(int n, int k) {
         if (P->relabelA) PointLabels({{A, P->aThird.dx, P->aThird.dy, "A"}});
         else
             PointLabels({{OnAxis(BFront), P->bPrime.dx, P->bPrime.dy, "B'"},
-                         {OnAxis(CPlan), P->cSecond.dx, P->cSecond.dy, "C ''"}});
+                         {OnAxis(CPlan), P->cSecond.dx, P->cSecond.dy, "C''"}});
         break;
     case 4:
         d.Line(ThickPen(Magenta), BFront, OnAxis(BFront));
@@ -264,8 +264,8 @@ const TextLine Page1Lines[] = {
 };
 const TextLine Page2Lines[] = {
     {541, 330, "Рассмотрим  треугольник"},
-    {457, 353, "ABC:  A - точка  схода  следов,  B -"},
-    {457, 376, "точка  фронтального,  C - точка  гори-"},
+    {457, 353, "ABC:  A – точка  схода  следов,  B –"},
+    {457, 376, "точка  фронтального,  C – точка  гори-"},
     {457, 399, "зонтального  следа.  AB  и  AC  видны"},
     {457, 422, "без  искажения,  | BC |  находим  спо-"},
     {457, 445, "собом  прямоугольного  треугольника."},

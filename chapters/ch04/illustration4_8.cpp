@@ -143,7 +143,7 @@ void LineOfSlopeToTrace(int traceEnd, double a, int otherEnd, double b) {
 void LineOfFall() {
     LineOfSlopeToTrace(YAxisEnd, 0.4, ZAxisEnd, 0.85);
     SelectTextColour(BlackText);
-    pictorial.Labels(21, Times, Italic, {{A, -45, 1, "A' = A"}, {B, -55, -20, "B '' = B"}});
+    pictorial.Labels(21, Times, Italic, {{A, -45, 1, "A' = A"}, {B, -55, -20, "B'' = B"}});
 }
 
 void ProjectionOfB() {
@@ -151,7 +151,7 @@ void ProjectionOfB() {
     pictorial.Line(EmeraldPen, B, BProjected);
     pictorial.Line(ThickPen(Red), A, BProjected);
     SelectTextColour(BlackText);
-    pictorial.Labels(21, Times, Italic, {{BProjected, -5, 5, "B '"}});
+    pictorial.Labels(21, Times, Italic, {{BProjected, -5, 5, "B'"}});
 }
 
 void RightAngleOnPlan() {
@@ -217,7 +217,7 @@ void LineOfGreatestSlopeToFrontal() {
     PiLabel(35, 165, 52, 175, "2");
     LineOfSlopeToTrace(ZAxisEnd, 0.3, YAxisEnd, 0.9);
     SelectTextColour(BlackText);
-    pictorial.Labels(21, Times, Italic, {{B, -43, 4, "B ' = B"}, {A, -55, -20, "A'' = A"}});
+    pictorial.Labels(21, Times, Italic, {{B, -43, 4, "B' = B"}, {A, -55, -20, "A'' = A"}});
 }
 
 void ProjectionOfBOnFrontal() {
@@ -225,7 +225,7 @@ void ProjectionOfBOnFrontal() {
     pictorial.Line(EmeraldPen, B, BProjected);
     pictorial.Line(ThickPen(Red), BProjected, A);
     SelectTextColour(BlackText);
-    pictorial.Labels(21, Times, Italic, {FreeLabel{{PictorialX[BProjected], PictorialY[XAxisEnd]}, -5, -20, "B ''"}});
+    pictorial.Labels(21, Times, Italic, {FreeLabel{{PictorialX[BProjected], PictorialY[XAxisEnd]}, -5, -20, "B''"}});
 }
 
 void RightAngleOnFrontal() {

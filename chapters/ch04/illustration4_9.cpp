@@ -28,7 +28,7 @@ Pt OnAxis(Pt p) { return {p.x, AxisY}; }
 
 void TraceLabelsFH() {
     SelectTextColour(BlackText);
-    d.Labels(22, Times, Italic, {{FrontTraceEnd, 20, -25, "f ''"}, {PlanTraceEnd, 15, 0, "h'"}});
+    d.Labels(22, Times, Italic, {{FrontTraceEnd, 20, -25, "f''"}, {PlanTraceEnd, 15, 0, "h'"}});
     d.Labels(15, Times, Regular, {{FrontTraceEnd, 28, -13, "0"}, {PlanTraceEnd, 27, 10, "0"}});
     d.Labels(24, Symbol, Regular, {{FrontTraceEnd, 45, -28, "(S)"}, {PlanTraceEnd, 38, -3, "(S)"}});
 }
@@ -120,7 +120,7 @@ const SetLine Page1SetLines[] = {
 };
 const SetLine Page2SetLines[] = {
     {447, 447, 464, BlackText, {{Words, 0, "ность  координат"},
-                                SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 15), {Words, 3, "z ."}}},
+                                SignRun(SignShape::Triangle, TriangleSignGap, TriangleSignSize, 15), {Words, 3, "z."}}},
 };
 // clang-format on
 const PageBlock Page1Text[] = {{PageBody, BlackText, Page1Lines}};
@@ -378,7 +378,7 @@ void FrontalThroughBOnPlan() {
     d.Line(ThickPen(Teal), BPlan, OnePlan);
     DotAtOne(OnePlan);
     d.Dots({BPlan});
-    PointLabels(21, {{BPlan, -100, 3, "f '"}});
+    PointLabels(21, {{BPlan, -100, 3, "f'"}});
     d.Labels(16, Times, Regular, {{OnePlan, 2, 5, "1'"}});
 }
 
@@ -394,7 +394,7 @@ void FrontalThroughBOnFrontal() {
     FEndY = AxisY + (350 - OnePlan.x) * SlopeF;
     d.Line(ThickPen(Teal), OnAxis(OnePlan), {350, FEndY});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnAxis(OnePlan)});
-    PointLabels(21, {{{350, FEndY}, -150, 95, "f ''"}});
+    PointLabels(21, {{{350, FEndY}, -150, 95, "f''"}});
 }
 
 void BOnFrontal() {

@@ -157,7 +157,7 @@ void Card5_23() { DrawCard(23, 274, 1272, "5.23  Сечение  пирамид�
 void Card5_24() { DrawCard(24, 534, 1272, "5.24  Угол  между  плоскостями", 0, 0, nullptr, Sketch24); }
 void Card5_25() { DrawCard(25, 15, 1452, "5.25  Построить  направленный", 185, 1466, "отрезок", Sketch25); }
 void Card5_26() { DrawCard(26, 274, 1452, "5.26  Равносторонний треугольник", 0, 0, nullptr, Sketch26); }
-void Card5_27() { DrawCard(27, 535, 1452, "5.27  Сечение  -  ромб", 0, 0, nullptr, Sketch27); }
+void Card5_27() { DrawCard(27, 535, 1452, "5.27  Сечение  –  ромб", 0, 0, nullptr, Sketch27); }
 void Card5_28() { DrawCard(28, 15, 1632, "5.28  Угол  между  прямыми", 0, 0, nullptr, Sketch28); }
 void Card5_29() { DrawCard(29, 275, 1632, "5.29  Наклон  плоскости", 0, 0, nullptr, Sketch29); }
 void Card5_30() { DrawCard(30, 534, 1632, "5.30  Провести  наклонённую", 700, 1646, "прямую", Sketch30); }

@@ -61,7 +61,7 @@ const TextLine Page1Lines[] = {
     {430, 268, "Одна  замена  плоскости  проекций"},
     {410, 291, "позволяет  перевести  отрезок  общего"},
     {410, 314, "положения  в  положение  прямой  уров-"},
-    {410, 337, "ня,  а  вторая  замена  -  в  положение"},
+    {410, 337, "ня,  а  вторая  замена  –  в  положение"},
     {410, 360, "проецирующей  прямой."},
     {430, 383, "На  чертеже  новая  фронтальная  плос-"},
     {410, 452, "а  координата  z  точек  сохраняется."},
@@ -74,7 +74,7 @@ const TextLine Page1Lines[] = {
 constexpr SetFont Sub = SetFont(FixedHeight(17), Times, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {410, 410, 406, BlackText, {{RunFont::Body, 0, "кость  ||  AB"}, {RunFont::Body, 10, "( X"}, {Sub, 1, "1", 7},
+    {410, 410, 406, BlackText, {{RunFont::Body, 0, "кость  ||  AB"}, {RunFont::Body, 10, "(X"}, {Sub, 1, "1", 7},
                                 {RunFont::Body, 10, "||  A'B'),  линии  связи"}}},
     {410, 410, 429, BlackText, {{RunFont::Body, 0, "перпендикулярны  к  новой  оси"}, {RunFont::Body, 10, "X"},
                                 {Sub, 1, "1", 7}, {RunFont::Body, 1, ","}}},
@@ -83,7 +83,7 @@ const SetLine Page1SetLines[] = {
 
 const TextLine Page2Lines[] = {
     {490, 283, "Одна  замена  переводит  плоскость"}, {465, 306, "общего  положения  в  проецирующую,"},
-    {465, 329, "вторая  -  в  плоскость  уровня."},   {490, 352, "На  чертеже  новая  фронтальная"},
+    {465, 329, "вторая  –  в  плоскость  уровня."},   {490, 352, "На  чертеже  новая  фронтальная"},
     {465, 375, "плоскость  взята  перпендикулярной"}, {465, 398, "плоскости  ABC."},
     {490, 421, "Для  этого  использована  гори-"},    {465, 444, "зонталь  плоскости:  новая  ось"},
     {465, 467, "проведена  перпендикулярно  h'"},     {465, 513, "Вторая  новая  плоскость  ||  ABC."},
@@ -92,8 +92,8 @@ const TextLine Page2Lines[] = {
 // after the index and the words after the sign.
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {465, 465, 490, BlackText, {{RunFont::Body, 0, "( X"}, {SetFont(FixedHeight(17), Times, Regular), 1, "1", 10},
-                                SignRun(SignShape::Perpendicular, 4, 12, 15), {RunFont::Body, 4, "h' ) ."}}},
+    {465, 465, 490, BlackText, {{RunFont::Body, 0, "(X"}, {SetFont(FixedHeight(17), Times, Regular), 1, "1", 10},
+                                SignRun(SignShape::Perpendicular, 4, 12, 15), {RunFont::Body, 4, "h')."}}},
 };
 // clang-format on
 
@@ -252,10 +252,10 @@ void GivenTriangle() {
     plan.Labels(21, Times, Italic,
                 {{plan.Stored(A), -23, -12, "A'"},
                  {plan.Stored(B), 5, -17, "B'"},
-                 {plan.Stored(C), 5, -17, "C '"},
+                 {plan.Stored(C), 5, -17, "C'"},
                  {front.Stored(A), -20, -22, "A''"},
                  {front.Stored(B), 5, -18, "B''"},
-                 {front.Stored(C), 6, -17, "C ''"}});
+                 {front.Stored(C), 6, -17, "C''"}});
     Text5_1Page2();
 }
 
@@ -315,7 +315,7 @@ void TriangleOnEdge() {
     plan.Line(GivenPen, A1, B1);
     OpenDots(plan, {A1, B1, C1});
     OpenDots(front, {B, C});
-    plan.Labels(21, Times, Italic, {{A1, -3, 5, "A''"}, {B1, -3, 5, "B''"}, {C1, -3, 5, "C ''"}});
+    plan.Labels(21, Times, Italic, {{A1, -3, 5, "A''"}, {B1, -3, 5, "B''"}, {C1, -3, 5, "C''"}});
     plan.Labels(14, Times, Regular, {{A1, 10, 15, "1"}, {B1, 10, 15, "1"}, {C1, 10, 15, "1"}});
 }
 
@@ -359,7 +359,7 @@ void TrueShape() {
     Select(FaceBrush);
     plan.Polygon({A2, B2, C2});
     OpenDots(plan, {A2, B2, C2, A, B, C, A1, B1, C1});
-    plan.Labels(21, Times, Italic, {{A2, -2, -24, "A'"}, {B2, -3, -24, "B'"}, {C2, 7, 0, "C '"}});
+    plan.Labels(21, Times, Italic, {{A2, -2, -24, "A'"}, {B2, -3, -24, "B'"}, {C2, 7, 0, "C'"}});
     plan.Labels(15, Times, Regular, {{A2, 11, -14, "2"}, {B2, 10, -14, "2"}, {C2, 20, 10, "2"}});
 }
 

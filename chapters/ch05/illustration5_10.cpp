@@ -221,9 +221,8 @@ void Given() {
     Edges();
     Text5_10Page1();
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic,
-                 {{A, -24, -12, "A''"}, {B, -8, 4, "B''"}, {C, 6, -10, "C ''"}, {S, 6, -16, "S ''"}});
-    plan.Labels(20, Times, Italic, {{A, -20, -10, "A'"}, {B, -6, 4, "B'"}, {C, 6, -8, "C '"}, {S, 6, -4, "S '"}});
+    front.Labels(20, Times, Italic, {{A, -24, -12, "A''"}, {B, -8, 4, "B''"}, {C, 6, -10, "C''"}, {S, 6, -16, "S''"}});
+    plan.Labels(20, Times, Italic, {{A, -20, -10, "A'"}, {B, -6, 4, "B'"}, {C, 6, -8, "C'"}, {S, 6, -4, "S'"}});
     plan.Labels(20, Times, Regular, {FreeLabel{Pt{7, AxisY - 20}, 0, 0, "X"}});
 }
 
@@ -294,8 +293,8 @@ void NewFrontalView() {
     }
     SubLabel(front, A1, -26, -24, "A''", "1");
     SubLabel(front, B1, 6, -6, "B''", "1");
-    SubLabel(front, C1, 6, -14, "C ''", "1");
-    SubLabel(front, S1, 6, -18, "S ''", "1");
+    SubLabel(front, C1, 6, -14, "C''", "1");
+    SubLabel(front, S1, 6, -18, "S''", "1");
 }
 
 void FootInNewView() {
@@ -323,7 +322,7 @@ void SecondNewAxis() {
         double dx;
         const char* text;
     };
-    const Named names[] = {{A2, -22, "A''"}, {C2, 2, "C ''"}, {B2, 2, "B ''"}, {S2, -20, "L''"}};
+    const Named names[] = {{A2, -22, "A''"}, {C2, 2, "C''"}, {B2, 2, "B''"}, {S2, -20, "L''"}};
     for (const Named& n : names) {
         SubLabel(plan, n.i, n.dx, -25, n.text, "1");
         LabelBar(plan.At(n.i), n.dx + 1, n.dx + 1 + 20, -25);
@@ -360,8 +359,8 @@ void TrueShapeOfBase() {
     Select(EdgePen);
     front.Path({A2, C2, B2, A2});
     SubLabel(front, A2, -22, -14, "A'", "2");
-    SubLabel(front, C2, 4, -20, "C '", "2");
-    SubLabel(front, B2, 6, -8, "B '", "2");
+    SubLabel(front, C2, 4, -20, "C'", "2");
+    SubLabel(front, B2, 6, -8, "B'", "2");
 }
 
 void ApexInSecondView() {
@@ -371,7 +370,7 @@ void ApexInSecondView() {
     Strokes(OnSecondLink(S2, 0.55), 4, true);
     Strokes(OnLinkToX1(Apex, 0.5), 4, false, -4);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S2});
-    SubLabel(front, S2, 4, -22, "S '", "2");
+    SubLabel(front, S2, 4, -22, "S'", "2");
 }
 
 void EdgesInSecondView() {
@@ -459,8 +458,8 @@ void Answer() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, 2);
     front.Labels(20, Times, Italic, {{L, -24, -6, "L''"}});
     plan.Labels(20, Times, Italic, {{L, -20, -6, "L'"}});
-    SubLabel(front, S2, 4, -22, "S '", "2");
-    SubLabel(front, C1, 6, -14, "C ''", "1");
+    SubLabel(front, S2, 4, -22, "S'", "2");
+    SubLabel(front, C1, 6, -14, "C''", "1");
     SubLabel(front, L1, -22, 2, "L''", "1");
 }
 

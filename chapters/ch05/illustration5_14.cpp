@@ -68,8 +68,8 @@ void Given() {
     plan.Dots({C, B, A});
     front.Dots({C, B, A});
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{C, -14, 3, "C '"}, {B, 8, -16, "B'"}, {A, -7, 5, "A'"}});
-    front.Labels(21, Times, Italic, {{C, -25, -18, "C ''"}, {B, 8, 1, "B''"}, {A, 10, -8, "A''"}});
+    plan.Labels(21, Times, Italic, {{C, -14, 3, "C'"}, {B, 8, -16, "B'"}, {A, -7, 5, "A'"}});
+    front.Labels(21, Times, Italic, {{C, -25, -18, "C''"}, {B, 8, 1, "B''"}, {A, 10, -8, "A''"}});
     plan.Labels(21, Times, Italic, {{L, -20, -18, "L'"}});
     front.Labels(21, Times, Italic, {{L, 8, -8, "L''"}});
     plan.Labels(21, Times, Regular, {{Pt{10, AxisY}, 0, -22, "X"}});
@@ -146,7 +146,7 @@ void PerpendicularD() {
     RightAngleSign({plan.At(N1SignSide), plan.At(N1SignCorner), plan.At(N1SignOtherSide), plan.At(N1SignDot)},
                    plan.Length(2));
     plan.Labels(23, Times, Italic, {{L1, -40, 16, "d"}});
-    plan.Labels(21, Times, Italic, {{N1, -28, 0, "N ''"}});
+    plan.Labels(21, Times, Italic, {{N1, -28, 0, "N''"}});
     plan.Labels(14, Times, Regular, {{N1, -15, 11, "1"}});
 }
 
@@ -164,7 +164,7 @@ void FootInPlan() {
     plan.Set(NSignDot, Midpoint(plan.Stored(N), plan.Stored(NSignCorner)) + Pt{1, 0});
     RightAngleSign({plan.At(NSignSide), plan.At(NSignCorner), plan.At(NSignOtherSide), plan.At(NSignDot)},
                    plan.Length(2));
-    plan.Labels(21, Times, Italic, {{N, -17, 3, "N '"}});
+    plan.Labels(21, Times, Italic, {{N, -17, 3, "N'"}});
 }
 
 void FootInFront() {
@@ -179,7 +179,7 @@ void FootInFront() {
     front.Dots({N});
     plan.Dots({N1});
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L});
-    front.Labels(21, Times, Italic, {{N, -25, -15, "N ''"}});
+    front.Labels(21, Times, Italic, {{N, -25, -15, "N''"}});
 }
 
 const StepRoutine Steps[] = {Given, Horizontal, NewAxis, PlaneOnEdge, PerpendicularD, FootInPlan, FootInFront};

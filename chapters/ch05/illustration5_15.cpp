@@ -28,7 +28,7 @@ double SlopeF0, SlopeH0, SlopeEdge;
 // of the trace, a horizontal one about its end on h'0.
 void FrontalName(Pt end, const char* plane) {
     const Pt p = front.At(end);
-    DrawTracePieces(p.x, p.y, {"f ''", -50, -25, plane, -25, -28, -42, -13}, 22, 24, 15);
+    DrawTracePieces(p.x, p.y, {"f''", -50, -25, plane, -25, -28, -42, -13}, 22, 24, 15);
 }
 void HorizontalName(Pt end, const char* plane) {
     const Pt p = plan.At(end);
@@ -180,7 +180,7 @@ void PlaneSOnEdge() {
     const Pt end = plan.Stored(SEdgeEnd);
     plan.Line(ThinPen(Black), end + Pt{-20, 10}, end + Pt{0, 10});
     const Pt p = plan.At(SEdgeEnd);
-    DrawTracePieces(p.x, p.y, {"f ''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
+    DrawTracePieces(p.x, p.y, {"f''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
 }
 
 void ParallelAtDistanceD() {
@@ -195,7 +195,7 @@ void ParallelAtDistanceD() {
     plan.Line(ThinPen(Black), end + Pt{-20, 8}, end + Pt{0, 8});
     plan.Labels(22, Times, Italic, {{EdgeFoot, 5, 25, "d"}});
     const Pt p = plan.At(WEdgeEnd);
-    DrawTracePieces(p.x, p.y, {"f ''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
+    DrawTracePieces(p.x, p.y, {"f''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
 }
 
 void PointD() {

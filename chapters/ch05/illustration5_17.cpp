@@ -37,7 +37,7 @@ struct Carried {
     int point, foot, view;
     const char* name;
 };
-const Carried DEF[] = {{D, DOnX1, D1, "D ''"}, {E, EOnX1, E1, "E ''"}, {F, FOnX1, F1, "F ''"}};
+const Carried DEF[] = {{D, DOnX1, D1, "D''"}, {E, EOnX1, E1, "E''"}, {F, FOnX1, F1, "F''"}};
 
 // The slopes of A''B'' and A'B', of ABC's horizontal h' (the axis X1 runs
 // perpendicular to it) and of ABC's edge view S'' in the new frontal view.
@@ -141,10 +141,10 @@ void Given() {
     Select(DashedPen(Blue));
     front.Path({D, E, F, D});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{A, -18, -15, "A''"}, {B, -5, 2, "B''"}, {C, 8, -12, "C ''"}});
-    plan.Labels(20, Times, Italic, {{A, -20, -12, "A'"}, {B, -5, 2, "B'"}, {C, -4, 7, "C '"}});
+    front.Labels(20, Times, Italic, {{A, -18, -15, "A''"}, {B, -5, 2, "B''"}, {C, 8, -12, "C''"}});
+    plan.Labels(20, Times, Italic, {{A, -20, -12, "A'"}, {B, -5, 2, "B'"}, {C, -4, 7, "C'"}});
     front.Labels(20, Times, Italic, {{D, -23, -12, "D''"}, {E, -22, 7, "E''"}, {F, 8, -12, "F''"}});
-    plan.Labels(20, Times, Italic, {{D, -22, -12, "D'"}, {E, -17, 5, "E'"}, {F, -8, 5, "F '"}});
+    plan.Labels(20, Times, Italic, {{D, -22, -12, "D'"}, {E, -17, 5, "E'"}, {F, -8, 5, "F'"}});
     plan.Labels(21, Times, Regular, {{Pt{10, 264}, 0, 0, "X"}});
     Text5_17Page1();
 }
@@ -191,7 +191,7 @@ void NewViewsOfAAndC() {
     plan.Line(COnX1, C1);
     plan.Line(AOnX1, A1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, A1});
-    plan.Labels(20, Times, Italic, {{C1, -2, 5, "C ''"}, {A1, -2, 5, "A''"}});
+    plan.Labels(20, Times, Italic, {{C1, -2, 5, "C''"}, {A1, -2, 5, "A''"}});
     LabelBar(plan.At(C1), 0, 23, 6);
     LabelBar(plan.At(A1), -2, 16, 6);
 }

@@ -50,7 +50,7 @@ constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
 // clang-format off
 const SetLine Page1SetLines[] = {
     {460, 460, 50, BlackText, {{RunFont::Body, 0, "ция"}, {Name, 10, "A'B'"}, {RunFont::Body, 10, "и  длина"},
-                               {Name, 10, "| AB | ."}}},
+                               {Name, 10, "| AB |."}}},
 };
 // clang-format on
 

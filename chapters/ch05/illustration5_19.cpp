@@ -64,7 +64,7 @@ constexpr SetFont Sigma = SetFont(FixedHeight(24), Symbol, Regular);
 const SetLine Page1SetLines[] = {
     {535, 535, 76, BlackText, {{RunFont::Body, 0, "отрезок"}, {Name, 10, "AB"},
                                {RunFont::Body, 10, "в  проецирующую"}}},
-    {535, 535, 99, BlackText, {{RunFont::Body, 0, "плоскость"}, {Sigma, 10, "S .", -4}}},
+    {535, 535, 99, BlackText, {{RunFont::Body, 0, "плоскость"}, {Sigma, 10, "S.", -4}}},
 };
 // clang-format on
 
@@ -138,7 +138,7 @@ void MeetingPointP() {
     plan.Line(ThinPen(Red), B, P);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {P});
-    plan.Labels(21, Times, Italic, {{P, 10, -12, "P '"}});
+    plan.Labels(21, Times, Italic, {{P, 10, -12, "P'"}});
     Text5_19Page2();
 }
 

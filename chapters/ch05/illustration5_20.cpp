@@ -62,8 +62,8 @@ void TriangleCircles() {
 }
 // The labels of the triangle's vertices; cDy and cDx nudge those of C.
 void TriangleLabels(double cDy, double cDx) {
-    front.Labels(21, Times, Italic, {{A, -24, -10, "A''"}, {B, -8, -21, "B''"}, {C, -20, cDy, "C ''"}});
-    plan.Labels(21, Times, Italic, {{A, -10, -22, "A'"}, {B, -8, -21, "B'"}, {C, cDx, -4, "C '"}});
+    front.Labels(21, Times, Italic, {{A, -24, -10, "A''"}, {B, -8, -21, "B''"}, {C, -20, cDy, "C''"}});
+    plan.Labels(21, Times, Italic, {{A, -10, -22, "A'"}, {B, -8, -21, "B'"}, {C, cDx, -4, "C'"}});
 }
 void Perpendiculars() {
     Select(ThickPen(Red));
@@ -74,8 +74,8 @@ void Perpendiculars() {
 void PerpendicularLabels() {
     plan.Labels(21, Times, Italic, {{PerpPlanEnd, -22, -17, "m'"}});
     front.Labels(21, Times, Italic, {{PerpFrontEnd, 3, -20, "m''"}});
-    plan.Labels(21, Times, Italic, {{M, -5, -22, "M '"}});
-    front.Labels(21, Times, Italic, {{M, -5, 3, "M ''"}});
+    plan.Labels(21, Times, Italic, {{M, -5, -22, "M'"}});
+    front.Labels(21, Times, Italic, {{M, -5, 3, "M''"}});
 }
 
 // ------------------------------------------------------------- text pages
@@ -114,7 +114,7 @@ const SetLine Page2SetLines[] = {
 
 const TextLine Page3Lines[] = {
     {560, 325, "Для  определения  угла"},   {545, 345, "между  прямой  и  перпенди-"},
-    {545, 405, "-  горизонталь,  вращают"}, {545, 425, "до  положения  уровня"},
+    {545, 405, "–  горизонталь,  вращают"}, {545, 425, "до  положения  уровня"},
     {563, 467, "Дальнейшее  ясно  из"},     {545, 487, "построения."},
 };
 // The triangle's sign is a run of its line, between its word and its name.
@@ -128,8 +128,8 @@ const SetLine Page3SetLines[] = {
     {545, 545, 445, BlackText, {{RunFont::Body, 0, "вокруг"}, {Name, 10, "LN."}}},
 };
 // clang-format on
-const TextPiece Page2Formula[] = {{545, 563, 295, "( a, ABC ) = 90"}};
-const TextPiece Page2Rest[] = {{545, 702, 295, "-"}, {545, 731, 295, "( a, m )."}};
+const TextPiece Page2Formula[] = {{545, 563, 295, "(a, ABC) = 90"}};
+const TextPiece Page2Rest[] = {{545, 702, 295, "-"}, {545, 731, 295, "(a, m)."}};
 const TextPiece Page2Angle[] = {{545, 545, 293, "Р"}};
 const TextPiece Page2Angle2[] = {{545, 714, 293, "Р"}};
 
@@ -229,8 +229,8 @@ void PerpendicularInPlan() {
     OpenPoint(plan, M);
     OpenPoint(front, M);
     RightAngleSign(SignAtFoot(plan, foot, SlopeH, {LargerX, SmallerX, SmallerX}, DotLower), plan.Length(SignDotR));
-    plan.Labels(21, Times, Italic, {{PerpPlanEnd, -22, -17, "m'"}, {M, -5, -22, "M '"}});
-    front.Labels(21, Times, Italic, {{M, -5, 3, "M ''"}});
+    plan.Labels(21, Times, Italic, {{PerpPlanEnd, -22, -17, "m'"}, {M, -5, -22, "M'"}});
+    front.Labels(21, Times, Italic, {{M, -5, 3, "M''"}});
 }
 
 void FrontalOfABC() {
@@ -250,8 +250,8 @@ void FrontalOfABC() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Two}, 2);
     OpenPoint(front, A);
     OpenPoint(plan, A);
-    front.Labels(20, Times, Italic, {{Two, -60, 48, "f ''"}});
-    plan.Labels(20, Times, Italic, {{Two, -60, -25, "f '"}});
+    front.Labels(20, Times, Italic, {{Two, -60, 48, "f''"}});
+    plan.Labels(20, Times, Italic, {{Two, -60, -25, "f'"}});
     front.Labels(16, Times, Regular, {{Two, -3, -20, "2''"}});
     plan.Labels(16, Times, Regular, {{Two, 4, -18, "2'"}});
 }
@@ -292,8 +292,8 @@ void HorizontalLN() {
     OpenPoint(front, L);
     OpenPoint(plan, N, ThinPen(Red));
     OpenPoint(front, N, ThinPen(Red));
-    front.Labels(20, Times, Italic, {{L, -16, -22, "L''"}, {N, 3, -22, "N ''"}});
-    plan.Labels(20, Times, Italic, {{L, -3, -25, "L'"}, {N, -24, -22, "N '"}});
+    front.Labels(20, Times, Italic, {{L, -16, -22, "L''"}, {N, 3, -22, "N''"}});
+    plan.Labels(20, Times, Italic, {{L, -3, -25, "L'"}, {N, -24, -22, "N'"}});
     Text5_20Page3();
 }
 
@@ -342,14 +342,14 @@ void TurnCentreInPlan() {
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
     OpenPoint(plan, M);
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{O, 2, 5, "O '"}});
+    plan.Labels(19, Times, Italic, {{O, 2, 5, "O'"}});
 }
 
 void TurnCentreInFront() {
     TwoViewLink(ThinPen(Green), front, plan, O);
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
-    front.Labels(19, Times, Italic, {{O, -2, -20, "O ''"}});
+    front.Labels(19, Times, Italic, {{O, -2, -20, "O''"}});
 }
 
 void TurnRadiusInFront() {
@@ -396,7 +396,7 @@ void TurnedM() {
     for (Pt p : {midR, midRTurned}) plan.Line(p - Pt{8, 4}, p + Pt{8, 4});
     const Pt mTurned = plan.Stored(MTurned);
     plan.Line(mTurned + Pt{-27, 3}, mTurned + Pt{-7, 3});
-    plan.Labels(20, Times, Italic, {{MTurned, -27, 3, "M '"}});
+    plan.Labels(20, Times, Italic, {{MTurned, -27, 3, "M'"}});
 }
 
 void TurnedTriangle() {

@@ -305,13 +305,13 @@ void FrontOfFrontal() {
     Y[FEnd] = Y[One];
     front.Line(ThickPen(Olive), One, FEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
-    front.Labels(21, Times, Italic, {{FEnd, -13, -20, "f ''"}});
+    front.Labels(21, Times, Italic, {{FEnd, -13, -20, "f''"}});
 }
 
 void PlanOfFrontal() {
     plan.Line(ThickPen(Olive), One, FEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
-    plan.Labels(21, Times, Italic, {{FEnd, -10, 5, "f '"}});
+    plan.Labels(21, Times, Italic, {{FEnd, -10, 5, "f'"}});
 }
 
 void FrontOfC() {
@@ -320,14 +320,14 @@ void FrontOfC() {
     plan.Line(ThinPen(Red), plan.Stored(CRabatted), front.Stored(C));
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CRabatted});
-    front.Labels(21, Times, Italic, {{C, 6, 5, "C ''"}});
+    front.Labels(21, Times, Italic, {{C, 6, 5, "C''"}});
 }
 
 void PlanOfC() {
     TwoViewLink(EmeraldPen, front, plan, C);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    plan.Labels(21, Times, Italic, {{C, -12, 6, "C '"}});
+    plan.Labels(21, Times, Italic, {{C, -12, 6, "C'"}});
 }
 
 // The marks of the triangle's corners A, B and C, each in both views.
@@ -370,8 +370,8 @@ void Answer() {
     TracesInPen(ThickPen(DarkBlue));
     TriangleDots();
     LabelsOfTracesAB();
-    front.Labels(21, Times, Italic, {{C, 6, 5, "C ''"}});
-    plan.Labels(21, Times, Italic, {{C, -12, 6, "C '"}});
+    front.Labels(21, Times, Italic, {{C, 6, 5, "C''"}});
+    plan.Labels(21, Times, Italic, {{C, -12, 6, "C'"}});
 }
 
 // clang-format off

@@ -76,14 +76,14 @@ void LLabels() {
     plan.Labels(21, Times, Italic, {{L, -8, -24, "L'"}});
 }
 void NMLabels(bool frontal) {
-    if (!frontal) plan.Labels(21, Times, Italic, {{N, -20, 4, "N '"}, {M, -3, 4, "M '"}});
-    else front.Labels(21, Times, Italic, {{N, 6, -3, "N ''"}, {M, -19, 5, "M ''"}});
+    if (!frontal) plan.Labels(21, Times, Italic, {{N, -20, 4, "N'"}, {M, -3, 4, "M'"}});
+    else front.Labels(21, Times, Italic, {{N, 6, -3, "N''"}, {M, -19, 5, "M''"}});
 }
 
 // ------------------------------------------------------------- text pages
 const TextLine Page1Heading[] = {{508, 30, "Задача:"}};
 const TextLine Page1Lines[] = {{573, 30, "найти угол между плоско-"}, {508, 53, "стями"}, {581, 53, "и"}};
-const TextPiece Page1Signs[] = {{508, 557, 49, "S"}, {508, 603, 49, "W ."}};
+const TextPiece Page1Signs[] = {{508, 557, 49, "S"}, {508, 603, 49, "W."}};
 
 const TextLine Page2Lines[] = {
     {507, 105, "и  опустим  из  неё  перпендику-"},  {507, 125, "ляры  на  обе  плоскости."},
@@ -112,14 +112,14 @@ const SetLine Page2SetLines[] = {
     {507, 507, 270, BlackText, {{RunFont::Body, 0, "величину,  берём"}, SignRun(SignShape::Triangle, 10, 12, 15),
                                 {Name, 3, "LMN"}, {RunFont::Body, 1, ","}}},
     {507, 507, 290, BlackText, {{RunFont::Body, 0, "где"}, {Name, 10, "MN"},
-                                {RunFont::Body, 10, "-  фронталь,  и"}}},
+                                {RunFont::Body, 10, "–  фронталь,  и"}}},
     {507, 507, 330, BlackText, {{RunFont::Body, 0, "ложение  уровня  вокруг"}, {Name, 10, "MN."}}},
     // The angle as the least of β and its supplement: each term follows
     // the ink before it, the degree ring after "180" and the minus sign
     // a blank clear of the ring.
     {507, 565, 206, BlackText, {{Sign, 0, "a  ="}, {Name, 8, "min", 1}, {RunFont::Body, 1, "(", 1},
                                 {Sign, 1, "b", 1}, {RunFont::Body, 1, ", 180", 1}, DegreeRing(4, 7),
-                                {Sign, 13, "- b", 1}, {RunFont::Body, 1, ") .", 1}}},
+                                {Sign, 13, "- b", 1}, {RunFont::Body, 1, ").", 1}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setLines = Page2SetLines};
@@ -250,7 +250,7 @@ void TurnCentreInFront() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     SignAt(front, front.Stored(O), SlopeMN, {true, false, false, 0, 0, 0, 0});
-    front.Labels(20, Times, Italic, {{O, 2, -24, "O ''"}});
+    front.Labels(20, Times, Italic, {{O, 2, -24, "O''"}});
 }
 
 void TurnCentreInPlan() {
@@ -260,7 +260,7 @@ void TurnCentreInPlan() {
     plan.Line(ThinPen(Red), L, O);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    plan.Labels(20, Times, Italic, {{O, -2, 3, "O '"}});
+    plan.Labels(20, Times, Italic, {{O, -2, 3, "O'"}});
 }
 
 void DifferenceOfY() {

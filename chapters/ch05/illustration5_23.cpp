@@ -49,8 +49,8 @@ const Edge Edges[] = {{A, ANew, Section1New, Section1},
                       {C, CNew, Section3New, Section3}};
 
 void BaseLabels() {
-    front.Labels(19, Times, Italic, {{A, -15, -19, "A''"}, {B, -5, 3, "B''"}, {C, 4, -19, "C ''"}});
-    plan.Labels(19, Times, Italic, {{A, -17, -12, "A'"}, {B, 0, 0, "B'"}, {C, 5, -12, "C '"}});
+    front.Labels(19, Times, Italic, {{A, -15, -19, "A''"}, {B, -5, 3, "B''"}, {C, 4, -19, "C''"}});
+    plan.Labels(19, Times, Italic, {{A, -17, -12, "A'"}, {B, 0, 0, "B'"}, {C, 5, -12, "C'"}});
 }
 void TraceLabels() {
     front.Labels(21, Times, Italic, {{FTraceTop, -50, -2, "f"}});
@@ -144,8 +144,8 @@ void Given() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, A, B, C}, 2);
     SelectTextColour(BlackText);
     BaseLabels();
-    front.Labels(19, Times, Italic, {{S, 5, -15, "S ''"}});
-    plan.Labels(19, Times, Italic, {{S, -6, -23, "S '"}});
+    front.Labels(19, Times, Italic, {{S, 5, -15, "S''"}});
+    plan.Labels(19, Times, Italic, {{S, -6, -23, "S'"}});
     TraceLabels();
     Text5_23Page1();
 }
@@ -190,7 +190,7 @@ void NewFrontalView() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, SNew}, 2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANew, BNew, CNew}, 2);
     front.Labels(19, Times, Italic,
-                 {{ANew, -14, -28, "A''"}, {BNew, -5, 7, "B''"}, {CNew, 10, -13, "C ''"}, {SNew, 10, -8, "S ''"}});
+                 {{ANew, -14, -28, "A''"}, {BNew, -5, 7, "B''"}, {CNew, 10, -13, "C''"}, {SNew, 10, -8, "S''"}});
     front.Labels(14, Times, Regular,
                  {{ANew, -3, -19, "1"}, {BNew, 6, 16, "1"}, {CNew, 21, -4, "1"}, {SNew, 21, 1, "1"}});
 }

@@ -154,9 +154,9 @@ void Given() {
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {corner}, 2);
     }
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{A, -10, -24, "A'"}, {B, 7, -17, "B'"}, {C, -23, -16, "C '"}, {D, 8, -18, "D '"}});
+    plan.Labels(20, Times, Italic, {{A, -10, -24, "A'"}, {B, 7, -17, "B'"}, {C, -23, -16, "C'"}, {D, 8, -18, "D'"}});
     front.Labels(20, Times, Italic,
-                 {{A, -12, -24, "A''"}, {B, 10, -3, "B''"}, {C, 10, -14, "C ''"}, {D, 9, -16, "D ''"}});
+                 {{A, -12, -24, "A''"}, {B, 10, -3, "B''"}, {C, 10, -14, "C''"}, {D, 9, -16, "D''"}});
     plan.Labels(21, Times, Regular, {{Pt{0, AxisY}, 12, 5, "X"}});
     Text5_24Page1();
 }
@@ -198,8 +198,7 @@ void NewFrontalView() {
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {c.corner}, 2);
         plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {c.newView}, 2);
     }
-    plan.Labels(20, Times, Italic,
-                {{A1, 10, -5, "A''"}, {B1, -32, -6, "B''"}, {C1, 7, -7, "C ''"}, {D1, 7, -7, "D ''"}});
+    plan.Labels(20, Times, Italic, {{A1, 10, -5, "A''"}, {B1, -32, -6, "B''"}, {C1, 7, -7, "C''"}, {D1, 7, -7, "D''"}});
     plan.Labels(15, Times, Regular, {{A1, 22, 5, "1"}, {B1, -20, 4, "1"}, {C1, 21, 3, "1"}, {D1, 21, 3, "1"}});
 }
 
@@ -265,7 +264,7 @@ void EdgeViewsOfFaces() {
     Tildes(C, COnX1, 600, {{0, 0, -20, 0}, {0, 0, -25, -7}});
     Tildes(A, AOnX1, 600, {{0, 0, -20, 0}, {0, 0, -25, -7}, {0, 0, -15, 7}});
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{A2, -12, -25, "A'  = B'"}, {D2, 7, -7, "D '"}, {C2, 7, -7, "C '"}});
+    plan.Labels(20, Times, Italic, {{A2, -12, -25, "A'  = B'"}, {D2, 7, -7, "D'"}, {C2, 7, -7, "C'"}});
     plan.Labels(15, Times, Regular, {{A2, -1, -16, "2"}, {A2, 41, -16, "2"}, {D2, 21, 3, "2"}, {C2, 21, 3, "2"}});
 }
 

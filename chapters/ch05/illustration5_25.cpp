@@ -104,9 +104,9 @@ constexpr double WordGap = 7;
 // clang-format off
 const SetLine Page1Formula[] = {
     {460, 470, 170, BlackText, {{Sign22, 0, "a = Р", -2}, {RunFont::Body, 2, "(AB,"}, {Sign22, 5, "Х", -5},
-                                {Index16, 1, "1", 7}, {RunFont::Body, 1, ") ,"}, {Sign22, WordGap, "b = Р", -2},
+                                {Index16, 1, "1", 7}, {RunFont::Body, 1, "),"}, {Sign22, WordGap, "b = Р", -2},
                                 {RunFont::Body, 2, "(AB,"}, {Sign22, 5, "Х", -5}, {Index16, 1, "2", 7},
-                                {RunFont::Body, 1, ") ."}}},
+                                {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
 const TextPiece Page1Sum[] = {{650, 650, 50, "a + b < 90"}};
@@ -118,12 +118,12 @@ const TextLine Page2Lines[] = {
 const SetLine Page2SetLines[] = {
     {470, 470, 229, BlackText, {{RunFont::Body, 0, "и  фронталь  AB"}, {Index15, 1, "2", 8},
                                 {RunFont::Body, WordGap, "так,  чтобы"}}},
-    {470, 470, 252, BlackText, {{RunFont::Body, 0, "| A' B'"}, {Index15, 1, "1", 8}, {RunFont::Body, 5, "| = | AB | ,  | A'' B''"},
-                                {Index15, 1, "2", 8}, {RunFont::Body, 5, "| = | AB | ,"}}},
+    {470, 470, 252, BlackText, {{RunFont::Body, 0, "| A' B'"}, {Index15, 1, "1", 8}, {RunFont::Body, 5, "| = | AB |,  | A'' B''"},
+                                {Index15, 1, "2", 8}, {RunFont::Body, 5, "| = | AB |,"}}},
     {470, 470, 275, BlackText, {{Sign23, 0, "Р", -2}, {RunFont::Body, 2, "(A'' B''"}, {Index15, 1, "2", 8},
-                                {RunFont::Body, 1, ", OX) ="}, {Sign23, 5, "a ,", -4}, {Sign23, WordGap, "Р", -2},
+                                {RunFont::Body, 1, ", OX) ="}, {Sign23, 5, "a,", -4}, {Sign23, WordGap, "Р", -2},
                                 {RunFont::Body, 2, "(A' B'"}, {Index15, 1, "1", 8}, {RunFont::Body, 1, ", OX) ="},
-                                {Sign23, 5, "b .", -4}}},
+                                {Sign23, 5, "b.", -4}}},
 };
 // clang-format on
 
@@ -131,7 +131,7 @@ const SetLine Page2SetLines[] = {
 const TextLine Page3Lines[] = {
     {470, 301, "Вращаем  AB    вокруг  фронтально"},
     {470, 324, "проецирующей  прямой,  проходящей"},
-    {470, 347, "через  точку  A,  а  AB    -  вокруг"},
+    {470, 347, "через  точку  A,  а  AB    –  вокруг"},
     {470, 370, "горизонтально  проецирующей  пря-"},
     {470, 393, "мой,  проходящей  через  точку  A."},
 };
@@ -148,10 +148,10 @@ const TextLine Page4Lines[] = {
 // clang-format off
 const SetLine Page4SetLines[] = {
     {470, 470, 509, BlackText, {{RunFont::Body, 0, "решения:  (m'"}, {Index15, 1, "1", 8}, {RunFont::Body, 1, ", m''"},
-                                {Index15, 1, "1", 8}, {RunFont::Body, 1, ") ,  (m'"}, {Index15, 1, "1", 8},
-                                {RunFont::Body, 1, ", m''"}, {Index15, 1, "2", 8}, {RunFont::Body, 1, ") ,"}}},
+                                {Index15, 1, "1", 8}, {RunFont::Body, 1, "),  (m'"}, {Index15, 1, "1", 8},
+                                {RunFont::Body, 1, ", m''"}, {Index15, 1, "2", 8}, {RunFont::Body, 1, "),"}}},
     {470, 592, 532, BlackText, {{RunFont::Body, 0, "(m'"}, {Index15, 1, "2", 8}, {RunFont::Body, 1, ", m''"},
-                                {Index15, 1, "1", 8}, {RunFont::Body, 1, ") ,  (m'"}, {Index15, 1, "2", 8},
+                                {Index15, 1, "1", 8}, {RunFont::Body, 1, "),  (m'"}, {Index15, 1, "2", 8},
                                 {RunFont::Body, 1, ", m''"}, {Index15, 1, "2", 8}, {RunFont::Body, 1, ")."}}},
 };
 // clang-format on

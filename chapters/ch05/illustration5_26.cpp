@@ -31,7 +31,7 @@ const TextLine Page1Heading[] = {{435, 61, "Задача:"}};
 const TextLine Page1Lines[] = {
     {500, 60, "Построить  вторую  проекцию"},
     {435, 83, "равностороннего  треугольника  ABC,"},
-    {435, 106, "| A'' B'' | = | A'' C'' | ."},
+    {435, 106, "| A'' B'' | = | A'' C'' |."},
 };
 
 // The rows of the solution: the words at their own x, the names, the Π
@@ -77,13 +77,13 @@ const TextPiece Page3Lines[] = {
 // formula's blanks (Text5_26Page3).
 constexpr double FormulaGap = WordGap;
 const SetLine Page3SetLines[] = {
-    {435, 435, 370, BlackText, {{Words, 0, "катет  |A''K|  -  разность"}, {Formula, FormulaGap, "y   - y", -1},
+    {435, 435, 370, BlackText, {{Words, 0, "катет  |A''K|  –  разность"}, {Formula, FormulaGap, "y   - y", -1},
                                 {FormulaIndex, 1, "C", 9}, {Words, 1, ",  затем"}}},
 };
 // clang-format on
 
 void DrawFrontalLabels(FontStyle style) {
-    front.Labels(21, Times, style, {{A, -35, -15, "A''"}, {B, 9, -7, "B''"}, {C, 9, -10, "C ''"}});
+    front.Labels(21, Times, style, {{A, -35, -15, "A''"}, {B, 9, -7, "B''"}, {C, 9, -10, "C''"}});
 }
 
 // The ink's right edge of a run written at device x.
@@ -131,7 +131,7 @@ void Text5_26Page3() {
     const PageFont formula = {FixedHeight(21).Height(), Times, Italic},
                    index = {FixedHeight(16).Height(), Times, Italic};
     const SetLine& line = Page3SetLines[0];
-    const double words = InkRightAt(body, PageX(line.lineX, line.x), "катет  |A''K|  -  разность");
+    const double words = InkRightAt(body, PageX(line.lineX, line.x), "катет  |A''K|  –  разность");
     SelectTextColour(BlackText);
     PrintPieceOnRow(index, PieceXAfterInk(words, FormulaGap + 7, formula, "y   - y"), 379, "A");
 }
@@ -170,14 +170,14 @@ void Given() {
     MarkAt(plan, {C});
     SelectTextColour(BlackText);
     DrawFrontalLabels(Italic);
-    plan.Labels(21, Times, Italic, {{C, 9, -10, "C '"}});
+    plan.Labels(21, Times, Italic, {{C, 9, -10, "C'"}});
     Text5_26Page1();
 }
 
 void AltitudeAD() {
     front.Line(DashDotPen(Black), A, D);
     MarkAt(front, {A, D});
-    front.Labels(21, Times, Italic, {{D, 9, -10, "D ''"}});
+    front.Labels(21, Times, Italic, {{D, 9, -10, "D''"}});
     Text5_26Page2();
 }
 
@@ -215,7 +215,7 @@ void TurnedBAndC() {
     front.Line(bTurned + Pt{8, -18}, bTurned + Pt{29, -18});
     front.Line(cTurned + Pt{10, 3}, cTurned + Pt{33, 3});
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Regular, {{BTurned, 10, -18, "B''"}, {CTurned, 10, 3, "C ''"}});
+    front.Labels(21, Times, Regular, {{BTurned, 10, -18, "B''"}, {CTurned, 10, 3, "C''"}});
 }
 
 void TurnedTriangle() {
@@ -257,7 +257,7 @@ void DifferenceOfY() {
     Select(ThinPen(Black));
     const Pt d = plan.Stored(D);
     DrawTriangleSign(plan.PixelPoint(d + Pt{8, -50}), plan.Length(9));
-    plan.Labels(21, Times, Italic, {{D, 24, -64, "y"}, {D, 8, -10, "D '"}});
+    plan.Labels(21, Times, Italic, {{D, 24, -64, "y"}, {D, 8, -10, "D'"}});
 }
 
 void PlanOfA() {
@@ -291,7 +291,7 @@ void Answer() {
     Select(ColorBrush(White));
     MarkAt(plan, {B, C, A});
     MarkAt(front, {B, C, A});
-    plan.Labels(21, Times, Regular, {{A, -27, -8, "A'"}, {B, 10, -5, "B'"}, {C, 9, -10, "C '"}});
+    plan.Labels(21, Times, Regular, {{A, -27, -8, "A'"}, {B, 10, -5, "B'"}, {C, 9, -10, "C'"}});
     DrawFrontalLabels(Regular);
     Text5_26Page1();
     Text5_26Page2();

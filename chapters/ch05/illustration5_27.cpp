@@ -76,7 +76,7 @@ const TextLine Page2Heading[] = {{410, 105, "Решение:"}};
 // clang-format off
 const TextPiece Page2Lines[] = {
     {410, 410, 125, "рующие  прямые,  горизонтальная"},
-    {410, 410, 145, "проекция  сечения  известна  -  это"},
+    {410, 410, 145, "проекция  сечения  известна  –  это"},
     {410, 410, 165, "прямоугольник  основания.  Остаётся"},
     {410, 410, 185, "построить  фронтальную  проекцию."},
     {410, 410, 225, "точку  A  и  строим  диагональ  AC."},
@@ -85,7 +85,7 @@ const TextPiece Page2Lines[] = {
 // clang-format off
 const SetLine Page2SetLines[] = {
     {490, 490, 105, PageColour, {{Words, 0, "Поскольку"}, {Name, WordGap, "a, b, c, d"},
-                                 {Words, WordGap, "-  проеци-"}}},
+                                 {Words, WordGap, "–  проеци-"}}},
     {410, 410, 205, PageColour, {{Words, 0, "На  ребре"}, {Name, WordGap, "a"},
                                  {Words, WordGap, "выбираем  произвольную"}}},
 };
@@ -109,21 +109,21 @@ const TextPiece Page4Lines[] = {
     {426, 426, 355, "Диагональ  BD  лежит  в  плоскости,"},
     {411, 411, 375, "проходящей  через  середину  O  отрезка"},
     {411, 411, 395, "AC  перпендикулярно  к  нему,  заданной"},
-    {410, 410, 455, "-  вершинах  ромба  ABCD."},
+    {410, 410, 455, "–  вершинах  ромба  ABCD."},
 };
 // clang-format off
 const SetLine Page4SetLines[] = {
     {411, 411, 415, PageColour, {{Words, 0, "горизонталью"}, {Name, WordGap, "h"}, {NameIndex, 1, "1", 9},
                                  {Words, WordGap, "и  фронталью"}, {Name, WordGap, "f"}, {NameIndex, 1, "1", 9},
                                  {Words, 3, ".  Она"}}},
-    {410, 410, 435, PageColour, {{Words, 0, "пересекает  рёбра"}, {Name, WordGap, "b , d"},
+    {410, 410, 435, PageColour, {{Words, 0, "пересекает  рёбра"}, {Name, WordGap, "b, d"},
                                  {Words, WordGap, "в  точках  B,  D"}}},
 };
 // clang-format on
 
 const TextPiece Page5Lines[] = {
     {426, 426, 480, "Плоскость"},
-    {426, 536, 479, "( AC, BD )  - искомая."},
+    {426, 536, 479, "(AC, BD)  – искомая."},
     {425, 425, 500, "Решение  единственно  с  точностью  до"},
     {411, 411, 520, "выбора  точки  A  на  ребре  a."},
 };
@@ -223,7 +223,7 @@ void Illustration5_27Parallelepiped() {
     front.Line(DashedPen(Blue), OnAxis(D), Pt{X[D], BoxTop});
     front.ProjectionAxis(AxisY, AxisRight);
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{C, -19, -17, "C '"}, {B, -3, 3, "B'"}, {A, 10, -10, "A'"}, {D, 7, -17, "D '"}});
+    plan.Labels(21, Times, Italic, {{C, -19, -17, "C'"}, {B, -3, 3, "B'"}, {A, 10, -10, "A'"}, {D, 7, -17, "D'"}});
     front.Labels(21, Times, Italic,
                  {FreeLabel{{X[C], BoxTop}, 0, -20, "c''"},
                   {{X[B], BoxTop}, 0, -20, "b''"},
@@ -288,7 +288,7 @@ void FrontalAt45Degrees() {
     Select(ColorBrush(White));
     front.Dots({foot + Pt{26, -57}});
     front.Labels(17, Times, Regular, {{One, 5, -62, "45"}});
-    front.Labels(21, Times, Italic, {FreeLabel{OnAxis(C), 25, -105, "f ''"}});
+    front.Labels(21, Times, Italic, {FreeLabel{OnAxis(C), 25, -105, "f''"}});
     front.Labels(16, Times, Regular, {{One, -11, -18, "1''"}});
     Text5_27Page2(1);
     Text5_27Page3(0);
@@ -299,7 +299,7 @@ void PlanOfFrontal() {
     TwoViewLink(ThinPen(DarkGreen), plan, front, One);
     MarkAt(plan, One);
     MarkAt(front, One);
-    plan.Labels(21, Times, Italic, {{One, 50, -24, "f '"}});
+    plan.Labels(21, Times, Italic, {{One, 50, -24, "f'"}});
     plan.Labels(16, Times, Regular, {{One, -15, 3, "1'"}});
 }
 
@@ -334,12 +334,12 @@ void TurnedFrontal() {
     WhiteMark(front, OneTurned);
     MarkAt(plan, OneTurned);
     LabelBar(front.At(OnAxis(C)), 68, 83, -95);
-    front.Labels(21, Times, Italic, {FreeLabel{OnAxis(C), 66, -95, "f ''"}});
+    front.Labels(21, Times, Italic, {FreeLabel{OnAxis(C), 66, -95, "f''"}});
 }
 
 void FrontOfC() {
     RedMarkAt(front, C);
-    front.Labels(21, Times, Italic, {{C, 5, -2, "C ''"}});
+    front.Labels(21, Times, Italic, {{C, 5, -2, "C''"}});
 }
 
 void MidpointO() {
@@ -355,8 +355,8 @@ void MidpointO() {
     }
     RedMarkAt(front, O);
     MarkAt(plan, O);
-    front.Labels(20, Times, Italic, {{O, -32, -40, "O ''"}});
-    plan.Labels(20, Times, Italic, {{O, -28, -12, "O '"}});
+    front.Labels(20, Times, Italic, {{O, -32, -40, "O''"}});
+    plan.Labels(20, Times, Italic, {{O, -28, -12, "O'"}});
     Text5_27Page3(1);
     Text5_27Page4(0);
 }
@@ -395,8 +395,8 @@ void FrontalThroughO() {
     front.Line(O, F1End);
     RedMarkAt(front, O);
     MarkAt(plan, O);
-    front.Labels(21, Times, Italic, {{F1End, -7, -32, "f ''"}});
-    plan.Labels(21, Times, Italic, {{F1End, -7, 2, "f '"}});
+    front.Labels(21, Times, Italic, {{F1End, -7, -32, "f''"}});
+    plan.Labels(21, Times, Italic, {{F1End, -7, 2, "f'"}});
     front.Labels(15, Times, Regular, {{F1End, -1, -22, "1"}});
     plan.Labels(15, Times, Regular, {{F1End, -1, 12, "1"}});
 }
@@ -407,7 +407,7 @@ void PlanOfSecondFrontal() {
     const Pt f2PlanEnd = {X[F1End], Y[B]};
     plan.Line(ThickPen(Teal), plan.Stored(B), f2PlanEnd);
     MarkAt(plan, B);
-    plan.Labels(21, Times, Italic, {FreeLabel{f2PlanEnd, -20, -25, "f '"}});
+    plan.Labels(21, Times, Italic, {FreeLabel{f2PlanEnd, -20, -25, "f'"}});
     plan.Labels(15, Times, Regular, {FreeLabel{f2PlanEnd, -14, -15, "2"}});
 }
 
@@ -427,7 +427,7 @@ void FrontOfSecondFrontal() {
     const Crossings ends = PointsAlong(front.Stored(Two), -1 / SlopeACFront, 130);
     front.Line(ThickPen(Teal), ends.a, ends.b);
     MarkAt(front, Two);
-    front.Labels(21, Times, Italic, {{F1End, 8, -62, "f ''"}});
+    front.Labels(21, Times, Italic, {{F1End, 8, -62, "f''"}});
     front.Labels(15, Times, Regular, {{F1End, 15, -52, "2"}});
 }
 
@@ -447,7 +447,7 @@ void PlanOfD() {
     const Pt onF1 = plan.At(Pt{X[Two], Y[O]});
     Line(ThickPen(Teal), MovedByPixels(onF1, -1, 0), MovedByPixels(onF1, 2, 0));
     MarkAt(plan, Two);
-    plan.Labels(21, Times, Italic, {{D, 7, -17, "D '"}});
+    plan.Labels(21, Times, Italic, {{D, 7, -17, "D'"}});
 }
 
 void SidesCBAInFront() {
@@ -463,7 +463,7 @@ void FrontOfDAndSideCD() {
     MarkAt(front, D);
     MarkAt(front, C);
     MarkAt(plan, D);
-    front.Labels(21, Times, Italic, {{D, 6, 3, "D ''"}});
+    front.Labels(21, Times, Italic, {{D, 6, 3, "D''"}});
 }
 
 void SideDA() {
@@ -485,7 +485,7 @@ void Answer() {
     front.Line(B, A);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B, D, A});
     front.Dots({C, B, D, A});
-    front.Labels(21, Times, Italic, {{A, 10, -5, "A''"}, {B, 5, -23, "B''"}, {C, 8, 0, "C ''"}, {D, 6, 3, "D ''"}});
+    front.Labels(21, Times, Italic, {{A, 10, -5, "A''"}, {B, 5, -23, "B''"}, {C, 8, 0, "C''"}, {D, 6, 3, "D''"}});
 }
 
 // clang-format off

@@ -434,7 +434,7 @@ const TextLine Page3Lines[] = {
     {435, 282, "талью.  Его  новая  фронтальная  про-"},
     {435, 305, "екция  даёт  длину  отрезка  и  угол"},
     {435, 328, "наклона  к  горизонтальной  плоскости."},
-    {460, 351, "Второе  вращение  -  вокруг  оси,"},
+    {460, 351, "Второе  вращение  –  вокруг  оси,"},
     {435, 374, "перпендикулярной  фронтальной  плос-"},
     {435, 397, "кости  проекций  и  проходящей  через"},
     {435, 420, "новое  положение  точки  B.  Оно  пере-"},
@@ -465,7 +465,7 @@ const TextLine Page5Lines[] = {
     {480, 397, "в  положение  уровня."},
     {500, 429, "Первое  преобразование  даёт  угол"},
     {480, 452, "наклона  ABC  к  горизонтальной"},
-    {480, 475, "плоскости,  второе  -  истинную"},
+    {480, 475, "плоскости,  второе  –  истинную"},
     {480, 498, "форму  треугольника."},
 };
 
@@ -874,8 +874,8 @@ void GivenTriangle() {
     Scene4Triangles();
     Text5_3Page4();
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{A, 6, -4, "A'"}, {B, -8, 4, "B'"}, {C, -26, -6, "C '"}});
-    front.Labels(21, Times, Italic, {{A, 6, -10, "A''"}, {B, -8, -26, "B''"}, {C, -30, -6, "C ''"}});
+    plan.Labels(21, Times, Italic, {{A, 6, -4, "A'"}, {B, -8, 4, "B'"}, {C, -26, -6, "C'"}});
+    front.Labels(21, Times, Italic, {{A, 6, -10, "A''"}, {B, -8, -26, "B''"}, {C, -30, -6, "C''"}});
 }
 
 void HorizontalOfTriangle() {
@@ -930,7 +930,7 @@ void TurnedTriangleInPlan() {
     FillTriangle(plan, A, C1, B1);
     plan.Line(ThinPen(DarkBlue), A, L1);
     Scene4FirstArcs();
-    IndexedLabel(plan, {C1, -32, -20, "C '"}, "1");
+    IndexedLabel(plan, {C1, -32, -20, "C'"}, "1");
     IndexedLabel(plan, {B1, 6, -22, "B'"}, "1");
 }
 
@@ -942,7 +942,7 @@ void TurnedTriangleInFront() {
     front.Line(C, C1);
     front.Line(B, B1);
     front.Line(ThickPen(DarkBlue), C1, B1);
-    IndexedLabel(front, {C1, -34, 2, "C ''"}, "1");
+    IndexedLabel(front, {C1, -34, 2, "C''"}, "1");
     IndexedLabel(front, {B1, 4, -24, "B''"}, "1");
     Sleep(600);
     TwoViewLink(ThinPen(White), plan, front, C1);
@@ -973,7 +973,7 @@ void TriangleTurnedLevelInFront() {
     front.Line(ThickPen(DarkBlue), B1, C2);
     Scene4SecondArcs();
     IndexedLabel(front, {A2, -14, -24, "A''"}, "2");
-    IndexedLabel(front, {C2, -8, -24, "C ''"}, "2");
+    IndexedLabel(front, {C2, -8, -24, "C''"}, "2");
 }
 
 void TrueShapeInPlan() {
@@ -988,7 +988,7 @@ void TrueShapeInPlan() {
     IndexedLabel(plan, {A2, -6, 4, "A'"}, "2");
     // B'1 is a corner of the true shape, whose fill went over its name.
     IndexedLabel(plan, {B1, 6, -22, "B'"}, "1");
-    IndexedLabel(plan, {C2, 6, -22, "C '"}, "2");
+    IndexedLabel(plan, {C2, 6, -22, "C'"}, "2");
 }
 
 void TrueShapeAndInclination() {

@@ -61,9 +61,9 @@ constexpr SetFont AngleIndex = SetFont(FixedHeight(16), Times, Regular);
 // clang-format off
 const SetLine Page1Angles[] = {
     {480, 500, 94, BlackText, {{AngleSign, 0, "a = Р", -2}, {RunFont::Body, 2, "(AB,"}, {AngleSign, 5, "Х", -5},
-                               {AngleIndex, 1, "1", 7}, {RunFont::Body, 1, ") ,"}, {AngleSign, 7, "b = Р", -2},
+                               {AngleIndex, 1, "1", 7}, {RunFont::Body, 1, "),"}, {AngleSign, 7, "b = Р", -2},
                                {RunFont::Body, 2, "(AB,"}, {AngleSign, 5, "Х", -5}, {AngleIndex, 1, "2", 7},
-                               {RunFont::Body, 1, ") ."}}},
+                               {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
 
@@ -73,7 +73,7 @@ const TextPiece Page2Lines[] = {
     {418, 418, 170, "("},
     {432, 432, 200, "Сначала  строим  отрезок  нормали"},
     {419, 419, 220, "вращением  вокруг  проецирующих"},
-    {419, 419, 240, "прямых  (как  в  5.25),  d  -  любое."},
+    {419, 419, 240, "прямых  (как  в  5.25),  d  –  любое."},
     {435, 435, 270, "Затем  через  A  проводим  фронталь  f"},
     {419, 419, 290, "и  горизонталь  h,  перпендикулярные"},
     {419, 419, 310, "n''  и  n'  соответственно."},
@@ -251,8 +251,8 @@ void FrontalF() {
     RightAngleSign(RightAngleCornersInto(front, {FrontSignOnN, FrontSignOnNormal, FrontSignCorner, FrontSignDot}, A,
                                          slopeNFront, 14),
                    front.Length(2));
-    front.Labels(20, Times, Italic, {{B, -40, -57, "f ''"}});
-    plan.Labels(20, Times, Italic, {{B, -50, 3, "f '"}});
+    front.Labels(20, Times, Italic, {{B, -40, -57, "f''"}});
+    plan.Labels(20, Times, Italic, {{B, -50, 3, "f'"}});
 }
 
 void HorizontalH() {
@@ -284,8 +284,8 @@ void Answer() {
     plan.Labels(21, Times, Italic, {{A, -5, 3, "A'"}});
     front.Labels(21, Times, Italic, {{B, 6, -3, "B''"}});
     plan.Labels(21, Times, Italic, {{B, -5, 3, "B'"}});
-    front.Labels(21, Times, Italic, {{C, -5, -26, "C ''"}});
-    plan.Labels(21, Times, Italic, {{C, 6, -3, "C '"}});
+    front.Labels(21, Times, Italic, {{C, -5, -26, "C''"}});
+    plan.Labels(21, Times, Italic, {{C, 6, -3, "C'"}});
     front.Labels(20, Times, Italic, {{A, -45, 20, "n''"}});
     plan.Labels(20, Times, Italic, {{A, -47, -30, "n'"}});
     Text5_31Page1();

@@ -59,10 +59,10 @@ void Example1Labels() {
     plan.Labels(21, Times, Italic,
                 {{plan.Stored(A), -23, -13, "A'"},
                  {plan.Stored(B), -25, -4, "B'"},
-                 {plan.Stored(C), 12, -17, "C '"},
+                 {plan.Stored(C), 12, -17, "C'"},
                  {front.Stored(A), -25, -15, "A''"},
                  {front.Stored(B), -25, -22, "B''"},
-                 {front.Stored(C), 0, 5, "C ''"}});
+                 {front.Stored(C), 0, 5, "C''"}});
 }
 
 // The arrowhead on the rotation line from a to its far end b (front views)
@@ -129,7 +129,7 @@ const SetLine Page2SetLines[] = {
 // clang-format on
 
 const TextLine Page3Lines[] = {
-    {460, 314, "Для  точки  C  центр  окружности  -"},
+    {460, 314, "Для  точки  C  центр  окружности  –"},
     {445, 337, "точка  (O', O''),  радиус  R  найден"},
     {445, 360, "способом  прямоугольного  треуголь-"},
     {445, 383, "ника.  Новое  положение  точки  C'"},
@@ -175,7 +175,7 @@ const SetLine Page5SetLines[] = {
                                 {RunFont::Body, 1, ", выполняется"}}},
     {500, 500, 275, BlackText, {{RunFont::Body, 0, "R = | AB | = | A' B' | = | A'' B''"},
                                 {SetFont(FixedHeight(16), Times, Regular), 1, "1", 10},
-                                {RunFont::Body, 3, "| ."}}},
+                                {RunFont::Body, 3, "|."}}},
 };
 // clang-format on
 
@@ -286,14 +286,14 @@ void CentreOfCInPlan() {
     plan.Line(AxisLinePen, C, O);
     OpenPoint(plan, O, ThinPen(Red));
     OpenPoint(plan, C);
-    plan.Labels(20, Times, Italic, {{O, -15, 5, "O '"}});
+    plan.Labels(20, Times, Italic, {{O, -15, 5, "O'"}});
 }
 
 void CentreOfCInFront() {
     using namespace LevelLineTurn;
     plan.Line(LinkPen, plan.Stored(O) - Pt{0, 20}, front.Stored(O));
     OpenPoint(front, O, ThinPen(Red));
-    front.Labels(20, Times, Italic, {{O, -32, 3, "O ''"}});
+    front.Labels(20, Times, Italic, {{O, -32, 3, "O''"}});
     Text5_4Page3();
 }
 
@@ -348,7 +348,7 @@ void TurnedC() {
     OpenPoint(plan, C1);
     OpenPoint(plan, C);
     LabelBar(plan.At(C1), -5, 17, -27);
-    plan.Labels(21, Times, Italic, {{C1, -5, -25, "C '"}});
+    plan.Labels(21, Times, Italic, {{C1, -5, -25, "C'"}});
 }
 
 void PathOfB() {
@@ -421,9 +421,9 @@ void TriangleInTrueShape() {
     plan.Labels(21, Times, Italic,
                 {{plan.Stored(HEnd), -15, 5, "h'"},
                  {plan.Stored(B1), 5, 6, "B'"},
-                 {plan.Stored(C1), -5, -25, "C '"},
+                 {plan.Stored(C1), -5, -25, "C'"},
                  {front.Stored(B1), -5, -25, "B''"},
-                 {front.Stored(C1), -10, -25, "C ''"}});
+                 {front.Stored(C1), -10, -25, "C''"}});
     plan.Labels(16, Times, Regular, {{front.Stored(Fixed1), 0, -21, "1''"}, {plan.Stored(Fixed1), -3, 5, "1'"}});
 }
 
@@ -446,12 +446,12 @@ void GivenParallelogram() {
     plan.Labels(20, Times, Italic,
                 {{front.Stored(A), 15, -22, "A''"},
                  {front.Stored(B), 12, -15, "B''"},
-                 {front.Stored(C), 5, -22, "C ''"},
-                 {front.Stored(D), 5, -22, "D ''"},
+                 {front.Stored(C), 5, -22, "C''"},
+                 {front.Stored(D), 5, -22, "D''"},
                  {plan.Stored(A), 5, -22, "A'"},
                  {plan.Stored(B), 5, 5, "B'"},
-                 {plan.Stored(C), 4, 4, "C '"},
-                 {plan.Stored(D), -5, -22, "D '"}});
+                 {plan.Stored(C), 4, 4, "C'"},
+                 {plan.Stored(D), -5, -22, "D'"}});
     Text5_4Page4();
 }
 
@@ -498,7 +498,7 @@ void TurnedParallelogramByRadius() {
     for (int i : {A, D, B1, C1}) OpenPoint(front, i);
     front.Labels(20, Times, Italic,
                  {{front.Stored(B1), -13, -28, "B''"},
-                  {front.Stored(C1), -8, -27, "C ''"},
+                  {front.Stored(C1), -8, -27, "C''"},
                   {Pt{94, Y[B] - 22}, 0, 0, "R"},
                   {Pt{34, ParallelogramAxisY - 42}, 0, 0, "R"}});
     front.Labels(14, Times, Regular, {{B1, -1, -19, "1"}, {C1, 6, -18, "1"}});
@@ -531,14 +531,14 @@ void Answer() {
     plan.Labels(20, Times, Italic,
                 {{front.Stored(A), 17, -22, "A''"},
                  {front.Stored(B), 15, -15, "B''"},
-                 {front.Stored(C), 5, -20, "C ''"},
-                 {front.Stored(D), 5, -22, "D ''"},
+                 {front.Stored(C), 5, -20, "C''"},
+                 {front.Stored(D), 5, -22, "D''"},
                  {plan.Stored(A), 5, -22, "A'"},
                  {plan.Stored(B), 5, 5, "B'"},
-                 {plan.Stored(C), 4, 4, "C '"},
-                 {plan.Stored(D), -5, -22, "D '"},
+                 {plan.Stored(C), 4, 4, "C'"},
+                 {plan.Stored(D), -5, -22, "D'"},
                  {front.Stored(B1), -17, -28, "B''"},
-                 {front.Stored(C1), -8, -25, "C ''"}});
+                 {front.Stored(C1), -8, -25, "C''"}});
     front.Labels(14, Times, Regular, {{B1, -5, -18, "1"}, {C1, 6, -15, "1"}});
 }
 

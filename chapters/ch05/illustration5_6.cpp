@@ -43,7 +43,7 @@ void DrawTraces(const Drawing& view, double subDx) {
     view.ProjectionAxis(AxisY, 410);
     Select(ThickPen(DarkBlue));
     view.Path({FTraceTop, TracesMeet, HTraceEnd});
-    view.Labels(21, Times, Italic, {{FTraceTop, -40, -7, "f ''"}, {HTraceEnd, -35, -12, "h'"}});
+    view.Labels(21, Times, Italic, {{FTraceTop, -40, -7, "f''"}, {HTraceEnd, -35, -12, "h'"}});
     view.Labels(15, Times, Regular, {{FTraceTop, subDx, 3, "0"}, {HTraceEnd, -22, -1, "0"}});
     view.Labels(21, Times, Regular, {{Pt{10, AxisY}, 0, -22, "X"}});
 }

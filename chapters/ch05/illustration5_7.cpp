@@ -93,8 +93,8 @@ void Given() {
     FaceTriangle(plan, A, B, C);
     OpenDots(plan, {A, B, C});
     SelectTextColour(BlackText);
-    plan.Labels(19, Times, Italic, {{A, -20, -4, "A'"}, {B, -20, 0, "B'"}, {C, 5, 2, "C '"}});
-    front.Labels(20, Times, Italic, {{FTraceTop, -30, -8, "f ''"}});
+    plan.Labels(19, Times, Italic, {{A, -20, -4, "A'"}, {B, -20, 0, "B'"}, {C, 5, 2, "C'"}});
+    front.Labels(20, Times, Italic, {{FTraceTop, -30, -8, "f''"}});
     plan.Labels(20, Times, Italic, {{HTraceEnd, -28, -18, "h'"}});
     front.Labels(15, Times, Regular, {{FTraceTop, -22, 2, "0"}});
     plan.Labels(15, Times, Regular, {{HTraceEnd, -20, -8, "0"}});
@@ -120,7 +120,7 @@ void FrontOfTriangle() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {One, Two, Three}, 2);
     OpenDots(front, {A, B, C});
     OpenDots(plan, {A, B, C});
-    front.Labels(19, Times, Italic, {{A, -22, -14, "A''"}, {B, -22, -12, "B''"}, {C, -12, 3, "C ''"}});
+    front.Labels(19, Times, Italic, {{A, -22, -14, "A''"}, {B, -22, -12, "B''"}, {C, -12, 3, "C''"}});
     plan.Labels(16, Times, Regular, {{One, 3, -18, "1'"}, {Two, 3, -18, "2'"}, {Three, 3, -18, "3'"}});
     front.Labels(16, Times, Regular, {{One, 5, -18, "1''"}, {Two, 5, -18, "2''"}, {Three, 5, -18, "3''"}});
 }

@@ -75,7 +75,7 @@ void DrawPlaneTraces() {
     TraceLines();
     SelectTextColour(BlackText);
     plan.Labels(21, Times, Italic,
-                {{front.Stored(FTraceTop), -40, -27, "f ''"}, {plan.Stored(HTraceEnd), -35, 6, "h'"}});
+                {{front.Stored(FTraceTop), -40, -27, "f''"}, {plan.Stored(HTraceEnd), -35, 6, "h'"}});
     plan.Labels(15, Times, Regular, {{front.Stored(FTraceTop), -32, -17, "0"}, {plan.Stored(HTraceEnd), -23, 17, "0"}});
 }
 
@@ -236,7 +236,7 @@ const TextLine Page3Heading[] = {{465, 180, "2)"}};
 // clang-format off
 const TextLine Page3Lines[] = {
     {488, 180, "По  совмещённому  положению  фи-"},
-    {465, 200, "гуры  (здесь  -  окружности)  восста-"},
+    {465, 200, "гуры  (здесь  –  окружности)  восста-"},
     {465, 220, "навливаем  её  проекции  по  точкам"},
     {465, 240, "с  помощью  горизонталей  плоскости"},
     {465, 260, "(можно  было  бы  воспользоваться"},

@@ -236,8 +236,8 @@ void GivenPointAndFrontal() {
     plan.Labels(20, Times, Italic,
                 {{plan.Stored(A), 8, -6, "A'"},
                  {front.Stored(A), 8, -6, "A''"},
-                 {plan.Stored(FStart), 20, 5, "f '"},
-                 {front.Stored(FStart), 20, -12, "f ''"}});
+                 {plan.Stored(FStart), 20, 5, "f'"},
+                 {front.Stored(FStart), 20, -12, "f''"}});
 }
 
 void NewAxisNormalToFrontal() {
@@ -271,7 +271,7 @@ void FrontalAsPoint() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FNew}, 3);
     SignAtNormal(front, front.Stored(X1OnF), SlopeF, SmallerX, 13, SignDot::BetweenEnds, {0, 1});
     LabelBar(plan.At(FNew), -8, 10, -30);
-    plan.Labels(20, Times, Italic, {{FNew, -7, -29, "f '"}});
+    plan.Labels(20, Times, Italic, {{FNew, -7, -29, "f'"}});
 }
 
 void NewViewOfA() {

@@ -141,14 +141,14 @@ const SetLine Page2SetLines[] = {
                              {ItalicName, 10, "h", -2}, {RunFont::Body, 10, "через"}}},
     {15, 15, 102, BlackText, {{RunFont::Body, 0, "его  середину  и  под  равными  углами  к"},
                               {ItalicName, 10, "a", -2}, {RunFont::Body, 10, "и"},
-                              {ItalicName, 10, "h .", -2}}},
+                              {ItalicName, 10, "h.", -2}}},
 };
 const SetLine Page3SetLines[] = {
     {15, 17, 147, BlackText, {{ItalicName, 0, "h", -2},
                               {RunFont::Body, 10, "в  проецирующее  положение,  после  чего  строим  об-"}}},
     {15, 15, 167, BlackText, {{RunFont::Body, 0, "щий  перпендикуляр  прямых"},
                               {ItalicName, 10, "a", -2}, {RunFont::Body, 10, "и"},
-                              {ItalicName, 10, "h .", -2}}},
+                              {ItalicName, 10, "h.", -2}}},
 };
 // clang-format on
 // The statement's names and the question after them follow the ink
@@ -156,7 +156,7 @@ const SetLine Page3SetLines[] = {
 // clang-format off
 const SetLine Page1SetLines[] = {
     {15, 15, 30, BlackText, {{RunFont::Body, 0, "от прямых"}, {ItalicName, 10, "a", -2}, {RunFont::Body, 10, "и"},
-                             {ItalicName, 10, "h .", -2}, {RunFont::Body, 10, "Сколько возможно решений ?"}}},
+                             {ItalicName, 10, "h.", -2}, {RunFont::Body, 10, "Сколько возможно решений ?"}}},
 };
 // clang-format on
 const TextLine Page1Heading[] = {{15, 10, "Задача:"}};
@@ -347,7 +347,7 @@ void CInNewPlan() {
     SlopeHNewPlan = Slope(HNewPlanEnd1, HNewPlanEnd2);
     CNewPlan = Meet(ANewPlanEnd1, SlopeANewPlan, HNewPlanEnd1, SlopeHNewPlan);
     Views.Dots(ThinPen(Red), ColorBrush(White), {CNewPlan}, 3);
-    Named(CNewPlan, {0, 5, "C '"}, 21, {14, 14, "2"}, 15);
+    Named(CNewPlan, {0, 5, "C'"}, 21, {14, 14, "2"}, 15);
 }
 
 void BisectorInNewPlan() {

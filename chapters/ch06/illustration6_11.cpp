@@ -71,7 +71,7 @@ const SetLine Page2SetLines[] = {
     {451, 451, 381, BlackText, {{RunFont::Body, 0, "жит  на  биссектрисе  угла"},
                                 {ItalicName, 10, "m'", -1}, BarOverRuns(1, 0),
                                 {RunFont::Body, 10, "и"},
-                                {ItalicName, 10, "n' .", -1}, BarOverLetters(0, 2)}},
+                                {ItalicName, 10, "n'.", -1}, BarOverLetters(0, 2)}},
 };
 // The first step's plane, signs and names follow the words before them,
 // their bars with them, a comma or a full stop touching what it follows.
@@ -143,7 +143,7 @@ void LabelsOfPlaneSMN() {
     SelectTextColour(BlackText);
     d.Labels(24, Symbol, Regular, {{SFront, -46, -8, "(S)"}, {SPlan, -40, -20, "(S)"}});
     d.Labels(21, Times, Italic,
-             {{SFront, -66, -5, "f ''"},
+             {{SFront, -66, -5, "f''"},
               {SPlan, -60, -16, "h'"},
               {FrontOf(A), 25, -10, "m''"},
               {PlanOf(B), -50, -10, "m'"},
@@ -186,7 +186,7 @@ void Text6_11Page2() {
     // "Σ ," follows the second line, four units clear of its ink.
     const POINT at = d.PixelPoint({451, 288});
     PieceAfterHead(PageBodyFont(Page2), at.x, Page2Lines[1].text, std::strlen(Page2Lines[1].text),
-                   {GreekHeight.Height(), Symbol, Regular}, "S ,", at.y, 4);
+                   {GreekHeight.Height(), Symbol, Regular}, "S,", at.y, 4);
 }
 void Text6_11Page3() { PrintPage(Page3); }
 void Text6_11Page4() { PrintPage(Page4); }
@@ -319,7 +319,7 @@ void FrontalInNewPlan() {
     Line(b, MovedByPixels(b, 15, 0));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FNewPlan}, 3);
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic, {{FNewPlan, -67, -44, "f '"}});
+    d.Labels(20, Times, Italic, {{FNewPlan, -67, -44, "f'"}});
 }
 
 void FrontalInFront() {
@@ -330,7 +330,7 @@ void FrontalInFront() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FNewPlan}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnLevel(Point3Front, O.y)}, 3);
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic, {{NewAxisFootF, -60, 17, "f ''"}});
+    d.Labels(20, Times, Italic, {{NewAxisFootF, -60, 17, "f''"}});
     d.Labels(16, Times, Regular, {{OnLevel(Point3Front, O.y), 5, 2, "3''"}});
 }
 
@@ -341,7 +341,7 @@ void FrontalInPlan() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3Plan}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnLevel(Point3Front, O.y)}, 3);
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic, {{Pt{250, Point3Plan.y}, 0, 5, "f '"}});
+    d.Labels(20, Times, Italic, {{Pt{250, Point3Plan.y}, 0, 5, "f'"}});
     d.Labels(16, Times, Regular, {{Point3Plan, -16, -9, "3'"}});
 }
 

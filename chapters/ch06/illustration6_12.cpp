@@ -41,7 +41,7 @@ const TextLine Page3Lines[] = {
     {463, 226, "точки  A  до  поверхности  конуса  —"},
     {463, 249, "величину  R:"},
 };
-const TextLine Page3Formula[] = {{503, 275, "X  | |  A' K'   =>   A'' ,  Ф''   =>   R"}};
+const TextLine Page3Formula[] = {{503, 275, "X  | |  A' K'   =>   A'',  Ф''   =>   R"}};
 const TextLine Page4Lines[] = {
     {478, 304, "Строим  горизонтальную  и  фронталь-"},
     {463, 327, "ную  проекции  сферы  S(A, R),  затем"},
@@ -198,8 +198,8 @@ void GivenConeAndPoints() {
              {{{AFront.x, AFront.y}, -4, -22, "A''"},
               {{APlan.x, APlan.y}, -8, 6, "A'"},
               {{BFront.x, BFront.y}, 5, 2, "B''"},
-              {{KPlan.x, KFront.y}, 10, -10, "K ''"},
-              {{KPlan.x, KPlan.y}, 10, -18, "K '"}});
+              {{KPlan.x, KFront.y}, 10, -10, "K''"},
+              {{KPlan.x, KPlan.y}, 10, -18, "K'"}});
     d.Labels(22, Times, Regular,
              {{{0, 0}, 10, 198, "X"},
               {{KPlan.x + RadiusOfBase, KFront.y}, -50, 60, "Ф''"},

@@ -61,8 +61,8 @@ void LabelsOfABM() {
                   {M0Front, 10, -35, "m''"},
                   {M0Plan, 10, -37, "m'"}});
 }
-void NLabelH() { Views.Labels(19, Times, Italic, {{NPlan, -24, -14, "N '"}}); }
-void NLabelF() { Views.Labels(19, Times, Italic, {{NFront, -20, -17, "N ''"}}); }
+void NLabelH() { Views.Labels(19, Times, Italic, {{NPlan, -24, -14, "N'"}}); }
+void NLabelF() { Views.Labels(19, Times, Italic, {{NFront, -20, -17, "N''"}}); }
 
 }  // namespace
 

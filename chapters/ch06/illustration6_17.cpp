@@ -50,7 +50,7 @@ constexpr SetFont RhoFont = SetFont(FixedHeight(21), Symbol, Regular);
 const SetLine Page1SetLines[] = {
     {450, 450, 270, BlackText, {{RunFont::Body, 0, "от точки  A  на расстояние  R"}, {Sub, 1, "1", 9},
                                 {RunFont::Body, 10, "и от точки  B"}}},
-    {450, 450, 290, BlackText, {{RunFont::Body, 0, "-  на  расстояние  R"}, {Sub, 1, "2", 9},
+    {450, 450, 290, BlackText, {{RunFont::Body, 0, "–  на  расстояние  R"}, {Sub, 1, "2", 9},
                                 {RunFont::Body, 1, "."}}},
 };
 const SetLine Page2SetLines[] = {
@@ -65,7 +65,7 @@ const SetLine Page3SetLines[] = {
                                 {RunFont::Body, 10, "или"},
                                 {RhoFont, 10, "r"}, {RunFont::Body, 1, "(A, B) < | R"}, {Sub, 1, "1", 9},
                                 {RunFont::Body, 5, "- R"}, {Sub, 1, "2", 9},
-                                {RunFont::Body, 5, "| ,  решений нет,"}}},
+                                {RunFont::Body, 5, "|,  решений нет,"}}},
 };
 // clang-format on
 const TextLine Page1Heading[] = {{450, 250, "Задача:"}};

@@ -74,11 +74,11 @@ void LabelsOfABCD() {
     Views.Labels(19, Times, Italic,
                  {{FrontOf[A], 0, -22, "A''"},
                   {FrontOf[B], 0, -22, "B''"},
-                  {FrontOf[C], 0, -22, "C ''"},
+                  {FrontOf[C], 0, -22, "C''"},
                   {FrontOf[D], 4, -22, "D''"},
                   {PlanOf[A], 10, -14, "A'"},
                   {PlanOf[B], -2, 9, "B'"},
-                  {PlanOf[C], -17, 4, "C '"},
+                  {PlanOf[C], -17, 4, "C'"},
                   {PlanOf[D], -8, 7, "D'"}});
 }
 void Edges() {
@@ -216,7 +216,7 @@ void NewFrontalViews() {
     Views.Labels(19, Times, Italic,
                  {{NewFrontOf[A], 0, 6, "A''"},
                   {NewFrontOf[B], 5, 0, "B''"},
-                  {NewFrontOf[C], 0, 6, "C ''"},
+                  {NewFrontOf[C], 0, 6, "C''"},
                   {NewFrontOf[D], 0, 6, "D''"}});
     Views.Labels(14, Times, Regular,
                  {{NewFrontOf[A], 13, 14, "1"},
@@ -258,7 +258,7 @@ void NewPlanViews() {
         Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[i], NewFrontOf[i], PlanOf[i]}, 3);
     }
     Views.Labels(19, Times, Italic,
-                 {{NewPlanOf[B], 8, 3, "A'"}, {NewPlanOf[C], 5, -20, "C '"}, {NewPlanOf[D], -9, -29, "D'"}});
+                 {{NewPlanOf[B], 8, 3, "A'"}, {NewPlanOf[C], 5, -20, "C'"}, {NewPlanOf[D], -9, -29, "D'"}});
     Views.Labels(14, Times, Regular,
                  {{NewPlanOf[B], 20, 12, "2"}, {NewPlanOf[C], 16, -11, "2"}, {NewPlanOf[D], 4, -20, "2"}});
 }

@@ -86,9 +86,8 @@ void LabelsOfCDAB() {
     Views.Labels(21, Times, Regular, {{DStart, 25, -20, "d"}});
 }
 void AnswerLabels() {
-    Views.Labels(
-        18, Times, Italic,
-        {{MPlan, -20, 4, "M '"}, {NPlan, -20, 4, "N '"}, {MFront, -21, -15, "M ''"}, {NFront, -18, -17, "N ''"}});
+    Views.Labels(18, Times, Italic,
+                 {{MPlan, -20, 4, "M'"}, {NPlan, -20, 4, "N'"}, {MFront, -21, -15, "M''"}, {NFront, -18, -17, "N''"}});
 }
 
 }  // namespace
@@ -230,7 +229,7 @@ void PointsInNewPlan() {
     MNewPlan = LineCircleCrossing(NewPlanOf[Dd], DistanceD, NewPlanOf[Aa], k, false);
     NNewPlan = LineCircleCrossing(NewPlanOf[Dd], DistanceD, NewPlanOf[Aa], k, true);
     Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNewPlan, NNewPlan});
-    Views.Labels(18, Times, Italic, {{MNewPlan, -19, -25, "M '"}, {NNewPlan, 7, -5, "N '"}});
+    Views.Labels(18, Times, Italic, {{MNewPlan, -19, -25, "M'"}, {NNewPlan, 7, -5, "N'"}});
     Views.Labels(14, Times, Regular, {{MNewPlan, -4, -16, "2"}, {NNewPlan, 19, 4, "2"}});
 }
 
@@ -241,7 +240,7 @@ void PointsInNewFront() {
     Views.Line(ThinPen(DarkGreen), MNewPlan, MNewFront);
     Views.Line(ThinPen(DarkGreen), NNewPlan, NNewFront);
     Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNewFront, NNewFront, MNewPlan, NNewPlan});
-    Views.Labels(18, Times, Italic, {{MNewFront, -23, 2, "M ''"}, {NNewFront, -5, -25, "N ''"}});
+    Views.Labels(18, Times, Italic, {{MNewFront, -23, 2, "M''"}, {NNewFront, -5, -25, "N''"}});
     Views.Labels(14, Times, Regular, {{MNewFront, -8, 11, "1"}, {NNewFront, 7, -17, "1"}});
 }
 
@@ -252,7 +251,7 @@ void PointsInPlan() {
     Views.Line(ThinPen(DarkGreen), MNewFront, MPlan);
     Views.Line(ThinPen(DarkGreen), NNewFront, NPlan);
     Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MPlan, NPlan, MNewFront, NNewFront});
-    Views.Labels(18, Times, Italic, {{MPlan, -20, 4, "M '"}, {NPlan, -20, 4, "N '"}});
+    Views.Labels(18, Times, Italic, {{MPlan, -20, 4, "M'"}, {NPlan, -20, 4, "N'"}});
 }
 
 void PointsInFront() {
@@ -262,7 +261,7 @@ void PointsInFront() {
     Views.Line(ThinPen(DarkGreen), MPlan, MFront);
     Views.Line(ThinPen(DarkGreen), NPlan, NFront);
     Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MFront, NFront, MPlan, NPlan});
-    Views.Labels(18, Times, Italic, {{MFront, -21, -15, "M ''"}, {NFront, -18, -17, "N ''"}});
+    Views.Labels(18, Times, Italic, {{MFront, -21, -15, "M''"}, {NFront, -18, -17, "N''"}});
 }
 
 void Answer() {

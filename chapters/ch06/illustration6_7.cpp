@@ -84,7 +84,7 @@ const SetLine Page5Opening[] = {
 // clang-format on
 const TextLine Page5Lines[] = {{475, 482, "параллель конуса; ось проходит через"},
                                {475, 502, "её центр, который находим, учитывая,"},
-                               {475, 522, "что LK - горизонталь, SK - фронталь."}};
+                               {475, 522, "что LK – горизонталь, SK – фронталь."}};
 
 // The headings in blue, the lines in black; the names set into the lines
 // follow, measured (ItalicWithSubs).
@@ -248,9 +248,9 @@ void Text6_7Page2() {
     const PageFont body = {h, Times, Regular};
     const int hi = FixedHeight(21).Height();
     // The names follow the ink of line 3, measured.
-    PieceAfterText(body, PageX(470, 470), "которого параллельны", "ы", {hi, Times, Italic}, "l ,  s ,  k .",
+    PieceAfterText(body, PageX(470, 470), "которого параллельны", "ы", {hi, Times, Italic}, "l,  s,  k.",
                    d.At(Pt{0, 330}).y + s, 6);
-    ItalicWithSubs({470, 570, 393, "l   || l ,  k   || k ,  s   || s"}, h, s, {1, 13, 25}, 402);
+    ItalicWithSubs({470, 570, 393, "l   || l,  k   || k,  s   || s"}, h, s, {1, 13, 25}, 402);
 }
 
 void Text6_7Page3() { PrintPage(Page3); }

@@ -84,11 +84,11 @@ const TextLine Page4Lines[] = {
     {430, 352, "и  перпендикуляр"},
 };
 const TextPiece Page4InPlane = {430, 673, 329, "в  плоскости"};
-const TextPiece Page4Horizontal = {430, 522, 328, "h   ( h'  || h'"};
+const TextPiece Page4Horizontal = {430, 522, 328, "h   (h'  || h'"};
 const TextPiece Page4HorizontalLast = {430, 580, 328, ", h'"};
-const TextPiece Page4Formula = {430, 556, 374, "n'    h'  , n''     f '' ."};
+const TextPiece Page4Formula = {430, 556, 374, "n'    h'  , n''     f ''."};
 const TextPiece Page4N = {430, 576, 351, "n"};
-const TextPiece Page4Perpendicular = {430, 596, 352, "к  этой  плоскости :"};
+const TextPiece Page4Perpendicular = {430, 596, 352, "к  этой  плоскости:"};
 const TextPiece Page4Sigma = {430, 780, 326, "S"};
 
 const TextLine Page5Heading[] = {{430, 400, "3)"}};
@@ -103,7 +103,7 @@ const TextPiece Page5And = {430, 710, 423, "и"};
 const TextPiece Page5H3 = {430, 760, 398, ", h"};
 const TextPiece Page5H1 = {430, 688, 421, "h"};
 const TextPiece Page5H2 = {430, 727, 421, "h"};
-const TextPiece Page5M = {430, 699, 445, "m ."};
+const TextPiece Page5M = {430, 699, 445, "m."};
 const TextPiece Page5OmegaW = {430, 720, 396, "W"};
 const TextPiece Page5Omega = {430, 655, 442, "W З"};
 
@@ -219,7 +219,7 @@ void LabelsOfHMAnd12() {
               {H1Start.H(), 10, 12, "1"},
               {H2Start.H(), 12, -26, "2"}});
 }
-void AnswerLabels() { d.Labels(20, Times, Italic, {{M.H(), 12, -10, "M '"}, {M.F(), 7, -17, "M ''"}}); }
+void AnswerLabels() { d.Labels(20, Times, Italic, {{M.H(), 12, -10, "M'"}, {M.F(), 7, -17, "M''"}}); }
 
 }  // namespace
 
@@ -359,7 +359,7 @@ void SegmentInPlan() {
     d.Line(ThickPen(Olive), H2Start.H(), Point2.H());
     d.Dots(ThinPen(DarkBlue), NoBrush, {H2Start.H(), Point2.H()});
     d.Labels(16, Times, Regular, {{H2Start.H(), -17, -8, "1'"}, {Point2.H(), 6, -2, "2'"}});
-    d.Labels(19, Times, Italic, {{H2Start.H(), 8, 3, "f '"}});
+    d.Labels(19, Times, Italic, {{H2Start.H(), 8, 3, "f'"}});
 }
 
 void SegmentInFront() {
@@ -367,7 +367,7 @@ void SegmentInFront() {
     d.Line(LinkPen, Point2.H(), Point2.F());
     d.Dots(ThinPen(DarkBlue), NoBrush, {H2Start.H(), Point2.H(), H2Start.F(), Point2.F()});
     d.Labels(16, Times, Regular, {{H2Start.F(), -20, -8, "1''"}, {Point2.F(), 6, 2, "2''"}});
-    d.Labels(19, Times, Italic, {{H2Start.F(), 4, 14, "f ''"}});
+    d.Labels(19, Times, Italic, {{H2Start.F(), 4, 14, "f''"}});
 }
 
 void LinkWiped() {
@@ -433,13 +433,13 @@ void Line34InPlan() {
 
 void MInPlan() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {M.H()}, 3);
-    d.Labels(20, Times, Italic, {{M.H(), 12, -10, "M '"}});
+    d.Labels(20, Times, Italic, {{M.H(), 12, -10, "M'"}});
 }
 
 void MInFront() {
     d.Line(LinkPen, M.H(), M.F());
     d.Dots(ThinPen(Red), NoBrush, {M.F(), M.H()});
-    d.Labels(20, Times, Italic, {{M.F(), 7, -17, "M ''"}});
+    d.Labels(20, Times, Italic, {{M.F(), 7, -17, "M''"}});
 }
 
 void Answer() {

@@ -116,8 +116,8 @@ void LabelsOfABCWithM() {
                  {{PlanOf[B].x, PlanOf[B].y}, -5, 4, "B'"},
                  {{FrontOf[C].x, FrontOf[C].y}, -31, -3, "C''"},
                  {{PlanOf[C].x, PlanOf[C].y}, -12, 2, "C'"},
-                 {{FrontOf[Mm].x, FrontOf[Mm].y}, -5, -22, "M ''"},
-                 {{PlanOf[Mm].x, PlanOf[Mm].y}, -8, 3, "M '"}});
+                 {{FrontOf[Mm].x, FrontOf[Mm].y}, -5, -22, "M''"},
+                 {{PlanOf[Mm].x, PlanOf[Mm].y}, -8, 3, "M'"}});
 }
 void AxisLabels(bool second) {
     BlackLabels(21, Regular, {{{X1Start.x, X1Start.y}, -15, 1, "X"}});
@@ -130,7 +130,7 @@ void LabelsOfView1ABC() {
     BlackLabels(19, Italic,
                 {{{NewFrontOf[B].x, NewFrontOf[B].y}, 6, -2, "A''"},
                  {{NewFrontOf[C].x, NewFrontOf[C].y}, 4, -1, "C''"},
-                 {{NewFrontOf[Mm].x, NewFrontOf[Mm].y}, -5, 3, "M ''"}});
+                 {{NewFrontOf[Mm].x, NewFrontOf[Mm].y}, -5, 3, "M''"}});
     BlackLabels(15, Regular,
                 {{{NewFrontOf[C].x, NewFrontOf[C].y}, 15, 7, "1"},
                  {{NewFrontOf[B].x, NewFrontOf[B].y}, 17, 6, "1"},
@@ -141,7 +141,7 @@ void LabelsOfView2ABC() {
                 {{{NewPlanOf[A].x, NewPlanOf[A].y}, 9, -11, "A'"},
                  {{NewPlanOf[B].x, NewPlanOf[B].y}, -23, -19, "B'"},
                  {{NewPlanOf[C].x, NewPlanOf[C].y}, -26, -10, "C'"},
-                 {{NewPlanOf[Mm].x, NewPlanOf[Mm].y}, -13, 4, "M '"}});
+                 {{NewPlanOf[Mm].x, NewPlanOf[Mm].y}, -13, 4, "M'"}});
     BlackLabels(15, Regular,
                 {{{NewPlanOf[A].x, NewPlanOf[A].y}, 20, -2, "2"},
                  {{NewPlanOf[B].x, NewPlanOf[B].y}, -12, -12, "2"},

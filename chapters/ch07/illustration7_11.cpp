@@ -284,7 +284,7 @@ const TextLine LinePage[] = {
 
 // clang-format off
 const TextLine CirclePage[] = {
-    {475, 155, "Конхоида  окружности - множество"},
+    {475, 155, "Конхоида  окружности – множество"},
     {460, 178, "точек на лучах пучка, проведённого"},
     {460, 201, "из полюса  O  конхоиды через обра-"},
     {460, 224, "зующую окружность; каждая точка"},
@@ -313,7 +313,7 @@ const SetLine LineCondition[] = {
                                 {SetFont(BodyText, Times, Regular), 1, ",  то  конхоида образует"}}},
 };
 // clang-format on
-const TextPiece LineFormula[] = {{460, 560, 342, "r   =  a / cos"}, {460, 710, 342, "d ."}};
+const TextPiece LineFormula[] = {{460, 560, 342, "r   =  a / cos"}, {460, 710, 342, "d."}};
 const TextPiece LinePhi[] = {{460, 665, 340, "j"}};
 const TextPiece LineSign[] = {{460, 688, 339, "+"}, {460, 690, 337, "_"}};
 const PageBlock LineRuns[] = {

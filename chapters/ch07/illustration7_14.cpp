@@ -224,7 +224,7 @@ const SetLine Page2SetLines[] = {
                            {RunFont::Italic, 3, "= 2 p x,"}}},
     {410, 410, 187, BlackText, {{RunFont::Body, 0, "где"},
                                 {RunFont::Italic, 5, "p", 0, BlueText},
-                                {RunFont::Body, 5, "- расстояние от фокуса до директрисы."}}},
+                                {RunFont::Body, 5, "– расстояние от фокуса до директрисы."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = BodyText,
@@ -261,7 +261,7 @@ MORLIN_PAGE("7.14", Page4);
 
 const TextLine Page3Lines[] = {
     {430, 215, "Параболу можно построить по её уравнению"},
-    {410, 235, "или непосредственно по определению - по"},
+    {410, 235, "или непосредственно по определению – по"},
     {410, 255, "фокусу и директрисе (см. рис.)."},
 };
 const PageDescription Page3 = {.height = BodyText,
@@ -292,7 +292,7 @@ const SetLine Page6SetLines[] = {
                               {RunFont::Body, 5, "на"},
                               {RunFont::Italic, 5, "N", 0, BlueText},
                               {RunFont::Body, 5, "равных  частей  и  на"}}},
-    {47, 47, 145, BlackText, {{RunFont::Body, 0, "столько же частей - отрезок"},
+    {47, 47, 145, BlackText, {{RunFont::Body, 0, "столько же частей – отрезок"},
                               {RunFont::Italic, 5, "MB", 0, BlueText},
                               {RunFont::Body, 1, ";"}}},
     {434, 434, 20, BlackText, {{RunFont::Body, 0, "3)  из вершины"},
@@ -303,7 +303,7 @@ const SetLine Page6SetLines[] = {
                                {RunFont::Body, 1, ", а из точек"}}},
     {456, 456, 60, BlackText, {{RunFont::Body, 0, "деления"},
                                {RunFont::Italic, 5, "OB", 0, BlueText},
-                               {RunFont::Body, 5, "- параллели оси  X;"}}},
+                               {RunFont::Body, 5, "– параллели оси  X;"}}},
     {434, 434, 80, BlackText, {{RunFont::Body, 0, "4)  последовательно отмечают пересечение луча"}}},
     {456, 456, 100, BlackText, {{RunFont::Body, 0, "и прямой: получают ряд точек"}}},
     {456, 456, 120, BlackText, {{RunFont::Body, 0, "параболы."}}},
@@ -343,7 +343,7 @@ const SetLine Page5SetLines[] = {
                                {RunFont::Italic, 5, "B", 0, BlueText},
                                {RunFont::Body, 1, ";"},
                                {RunFont::Italic, 5, "MB", 0, BlueText},
-                               {RunFont::Body, 5, "- касательная"}}},
+                               {RunFont::Body, 5, "– касательная"}}},
     {452, 452, 100, BlackText, {{RunFont::Body, 0, "к параболе в точке"},
                                 {RunFont::Italic, 5, "M", 0, BlueText},
                                 {RunFont::Body, 1, ";"}}},
@@ -387,7 +387,7 @@ const SetLine Page7SetLines[] = {
                               {RunFont::Body, 5, "проводят огибающую"}}},
     {72, 72, 85, BlackText, {{RunFont::Body, 0, "число равных частей;"}}},
     {50, 50, 105, BlackText, {{RunFont::Body, 0, "2)  соединяют соответствующие точки"}}},
-    {72, 72, 125, BlackText, {{RunFont::Body, 0, "деления - получают семейство касательных;"}}},
+    {72, 72, 125, BlackText, {{RunFont::Body, 0, "деления – получают семейство касательных;"}}},
     {72, 72, 165, BlackText, {{RunFont::Body, 0, "семейства отрезков."}}},
 };
 // clang-format on
@@ -546,7 +546,7 @@ void TangentAtM() {
     Dot(Parabola.At(M));
     Select(ColorBrush(Red));
     Dot(Parabola.At({FocusX, AxisY}));
-    ParabolaNames({{TangentEnd.x - 55, TangentEnd.y - 10, "t ( M )"}});
+    ParabolaNames({{TangentEnd.x - 55, TangentEnd.y - 10, "t (M)"}});
 }
 
 void NormalAtM() {
@@ -560,7 +560,7 @@ void NormalAtM() {
     Select(ColorBrush(White));
     Dot(Parabola.At(M));
     RightAngleSign(CornersOf13(M, -1 / SlopeOfTangent, 0, SlopeOfTangent, 1), Parabola.Length(2));
-    ParabolaNames({{NormalEnd1.x - 45, NormalEnd1.y + 5, "n ( M )"}});
+    ParabolaNames({{NormalEnd1.x - 45, NormalEnd1.y + 5, "n (M)"}});
 }
 
 void GivenAxisVertexAndPoint() {

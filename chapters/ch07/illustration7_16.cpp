@@ -143,7 +143,7 @@ const SetLine Page1SetLines[] = {
     {420, 420, 140, BlackText, {{RunFont::Body, 0, "Через точку"},
                                 {RunFont::Italic, 5, "M", 0, BlueText},
                                 {RunFont::Body, 5, "проводим"},
-                                {RunFont::Italic, 5, "k  | |  NB ,", 0, BlueText}}},
+                                {RunFont::Italic, 5, "k  | |  NB,", 0, BlueText}}},
     {400, 400, 160, BlackText, {{RunFont::Body, 0, "получая точку"},
                                 {RunFont::Italic, 5, "K", 0, BlueText},
                                 {RunFont::Body, 1, ":"},

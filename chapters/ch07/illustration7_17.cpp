@@ -243,12 +243,12 @@ const SetLine Page4SetLines[] = {
                            {RunFont::Body, 5, "sin (180"},
                            RingRun(2, 5),
                            CellAfter(RunFont::Italic, 2, "/ n"),
-                           {RunFont::Body, 1, ") ,"}}},
+                           {RunFont::Body, 1, "),"}}},
     {500, 500, 255, BlueText, {{RunFont::Italic, 0, "r  =  R"},
                            {RunFont::Body, 5, "cos (180"},
                            RingRun(2, 5),
                            CellAfter(RunFont::Italic, 2, "/ n"),
-                           {RunFont::Body, 1, ") ."}}},
+                           {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = BodyText,
@@ -268,7 +268,7 @@ const TextLine Page5Lines[] = {
     {430, 365, "стороне (при нечётном числе вершин)"},
     {430, 385, "или через противолежащую вершину"},
     {430, 405, "(при чётном числе вершин)."},
-    {430, 445, "симметрии - столько же, сколько вершин."},
+    {430, 445, "симметрии – столько же, сколько вершин."},
 };
 // clang-format on
 // clang-format off

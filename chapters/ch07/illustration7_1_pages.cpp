@@ -79,17 +79,17 @@ void BarShifted(double x1, double x2, double y, double s) {
 const char* const Digits[4] = {"0", "1", "2", "3"};
 const char* const Page1Formula = "x = f  (t),  y = f  (t),  z = f  (t) ";
 const TextLine Page1Body[] = {
-    {395, 30, "Кривая - это множество точек, коорди-"},
+    {395, 30, "Кривая – это множество точек, коорди-"},
     {381, 50, "наты которых являются функциями одной"},
     {381, 70, "переменной: однопараметрическое множество."},
     {400, 90, "Уравнение кривой в параметрической форме"},
-    {397, 140, "- параметр."},
+    {397, 140, "– параметр."},
 };
 const TextLine Page2Body[] = {
     {400, 160, "Кривую можно задать и как линию пере-"},
     {380, 180, "сечения двух поверхностей, т. е. записать"},
     {380, 200, "в  виде"},
-    {380, 270, "-  уравнение  кривой  в  неявной  форме."},
+    {380, 270, "–  уравнение  кривой  в  неявной  форме."},
     {400, 290, "Кривая задана явно, если две координаты"},
     {380, 310, "её точек выражены через третью, например:"},
 };
@@ -99,7 +99,7 @@ const TextLine Page2Formula[] = {
     {500, 335, "y = f  (x),  z = f  (x)."},
 };
 const TextLine Page3Body[] = {
-    {20, 420, "проекции  -  горизонтальная и фронтальная,"},
+    {20, 420, "проекции  –  горизонтальная и фронтальная,"},
     {40, 500, "Если кривая ограничена, то габаритные"},
     {20, 520, "прямоугольники её проекций согласованы"},
     {20, 540, "по линиям связи."},
@@ -256,7 +256,7 @@ MORLIN_PAGE("7.1", Page5);
 const SetLine Page6Lines[] = {
     {420, 420, 285, BlackText, {{RunFont::Body, 0, "му  что  кривая"},
                                 {FormulaFont, 8, "m (m', m'')", 0, BlueText},
-                                {RunFont::Body, 8, "-  плоская  (эллипс,"}}},
+                                {RunFont::Body, 8, "–  плоская  (эллипс,"}}},
     {420, 420, 325, BlackText, {{RunFont::Body, 0, "тических цилиндров с основаниями"},
                                 {FormulaFont, 5, "m', m''.", 0, BlueText}}},
 };
@@ -271,13 +271,13 @@ MORLIN_PAGE("7.1", Page6);
 // clang-format off
 const SetLine Page8Lines[] = {
     {372, 372, 330, BlackText, {{RunFont::Body, 0, "Если  уравнение  кривой"},
-                                {FormulaFont, 8, "r(t) = ( x(t), y(t), z(t) )", 0, BlueText},
+                                {FormulaFont, 8, "r(t) = (x(t), y(t), z(t))", 0, BlueText},
                                 {RunFont::Body, 1, ",  то"}}},
     {372, 372, 353, BlackText, {{RunFont::Body, 0, "уравнение касательной в точке"},
-                                {FormulaFont, 5, "( x(t", 0, BlueText}, {PointIndex, 0.5, "0", 10, BlueText},
+                                {FormulaFont, 5, "(x(t", 0, BlueText}, {PointIndex, 0.5, "0", 10, BlueText},
                                 {FormulaFont, 0.5, "), y(t", 0, BlueText}, {PointIndex, 0.5, "0", 10, BlueText},
                                 {FormulaFont, 0.5, "), z(t", 0, BlueText}, {PointIndex, 0.5, "0", 10, BlueText},
-                                {FormulaFont, 0.5, ") )", 0, BlueText}}},
+                                {FormulaFont, 0.5, "))", 0, BlueText}}},
     // The tangent's equation and the derivative, each r with its bar.
     {372, 372, 376, BlackText, {{RunFont::Body, 0, "есть"},
                                 {FormulaFont, 5, "r(t) - r(t", 0, BlueText},
@@ -293,7 +293,7 @@ const SetLine Page8Lines[] = {
                                 {RunFont::Body, 5, "("},
                                 {FormulaFont, 1, "r'", 0, BlueText},
                                 BarOverLetters(0, 1, 4),
-                                {RunFont::Body, 5, "-  производная)."}}},
+                                {RunFont::Body, 5, "–  производная)."}}},
 };
 // clang-format on
 const PageDescription Page8Text = {.height = PageBody,
@@ -319,7 +319,7 @@ MORLIN_PAGE("7.1", Page9Text);
 // clang-format off
 const SetLine Page10Lines[] = {
     {20, 20, 140, BlackText, {{RunFont::Body, 0, "Для плоской кривой"},
-                              {FormulaFont, 5, "r(t) = ( x(t), y(t) )", 0, BlueText},
+                              {FormulaFont, 5, "r(t) = (x(t), y(t))", 0, BlueText},
                               {RunFont::Body, 5, "кривизна в точке"},
                               {FormulaFont, 5, "M", 0, BlueText},
                               {RunFont::Body, 5, "равна"},

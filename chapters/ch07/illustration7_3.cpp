@@ -169,7 +169,7 @@ const TextLine Page1Lines[] = {
 const TextLine Page1Formulas[] = {
     {560, 305, "x = a cos f  ,"},
     {560, 330, "y = b sin f  ."},
-    {560, 520, "( a cos f  , b sin f  ) ."},
+    {560, 520, "(a cos f  , b sin f  )."},
 };
 const TextLine Page2Lines[] = {
     {40, 315, "При проецировании часто  возникает  ситуация,  когда"},
@@ -191,10 +191,10 @@ const TextLine Page2Lines[] = {
 constexpr SetFont RadiusName = {FixedHeight(23), Times, Italic};
 // clang-format off
 const SetLine Page1Radii[] = {
-    {450, 450, 380, BlackText, {{RunFont::Body, 0, "окружности - радиуса"},
+    {450, 450, 380, BlackText, {{RunFont::Body, 0, "окружности – радиуса"},
                                 {RadiusName, 5, "a", -1, BlueText},
                                 {RunFont::Body, 5, "и радиуса"},
-                                {RadiusName, 5, "b .", -1, BlueText}}},
+                                {RadiusName, 5, "b.", -1, BlueText}}},
 };
 // clang-format on
 

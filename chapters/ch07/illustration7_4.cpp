@@ -191,7 +191,7 @@ const TextLine Page1Lines[] = {
     {370, 496, "Уравнение циклоиды"},
 };
 const TextLine Page1Formula[] = {
-    {580, 496, "x = R (  f  -  sin f  ) ,"},
+    {580, 496, "x = R (  f  -  sin f  ),"},
     {580, 519, "y = R cos f  ."},
 };
 
@@ -215,8 +215,8 @@ const TextLine Page2Lines[] = {
     {340, 460, "Уравнение  укороченной циклоиды:"},
 };
 const TextLine Page2Formula[] = {
-    {500, 490, "x = R  f  -  ( R - d ) sin f  ,"},
-    {500, 513, "y = ( R - d ) cos f  ."},
+    {500, 490, "x = R  f  -  (R - d) sin f  ,"},
+    {500, 513, "y = (R - d) cos f  ."},
 };
 
 const TextLine Page3Lines[] = {
@@ -231,8 +231,8 @@ const TextLine Page3Lines[] = {
     {340, 480, "Уравнение  удлинённой циклоиды:"},
 };
 const TextLine Page3Formula[] = {
-    {500, 505, "x = R  f  -  ( R + d ) sin f  ,"},
-    {500, 528, "y = ( R + d ) cos f  ."},
+    {500, 505, "x = R  f  -  (R + d) sin f  ,"},
+    {500, 528, "y = (R + d) cos f  ."},
 };
 
 // Each page: its title and its formula in blue, then its text in black.

@@ -119,7 +119,7 @@ void GivenAxesAndCurve() {
     DrawF();
     SelectTextColour(BlackText);
     d.Labels(22, Times, Regular, {{XEnd, -5, 3, "X"}, {YEnd, -5, 3, "Y"}, {{0, 0}, 178, 105, "Z"}});
-    d.Labels(21, Times, Italic, {{FPoint(50), -97, -73, "F ( x )"}});
+    d.Labels(21, Times, Italic, {{FPoint(50), -97, -73, "F (x)"}});
     Text8_12Page1();
 }
 
@@ -146,7 +146,7 @@ void TurnByPhi() {
     Polyline(TurnedF);
     d.Dots({end, HelixPoint(25), FPoint(75)}, 2);
     d.Labels(21, Symbol, Italic, {{O, -10, 17, "j"}});
-    d.Labels(21, Times, Italic, {{fRLeader, 52, -63, "F ( r )"}, {YEnd, -130, -42, "r"}});
+    d.Labels(21, Times, Italic, {{fRLeader, 52, -63, "F (r)"}, {YEnd, -130, -42, "r"}});
 }
 
 void ShiftAlongAxis() {
@@ -180,7 +180,7 @@ void TurnsAndHelix() {
     WhiteToBottomEdge(0, 100, 450);
     AxesAndLeader();
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{FPoint(50), -97, -73, "F ( r )"}});
+    d.Labels(21, Times, Italic, {{FPoint(50), -97, -73, "F (r)"}});
     Select(ThinPen(DarkBlue));
     DrawF();
     // The path of F's end point, one point a turn.
@@ -239,10 +239,10 @@ const SetLine Page1Named[] = {
     {460, 460, 35, BlackText, {{RunFont::Body, 0, "шагом"},
                                {RunFont::Italic, 5, "h", 0, BlueText},
                                {RunFont::Body, 5, "и образующей"},
-                               {RunFont::Italic, 5, "F ( r )", 0, BlueText},
+                               {RunFont::Italic, 5, "F (r)", 0, BlueText},
                                {RunFont::Body, 5, "("},
                                {RunFont::Italic, 1, "r", 0, BlueText},
-                               {RunFont::Body, 5, "- рас-"}}},
+                               {RunFont::Body, 5, "– рас-"}}},
     // The first equations: each φ a blank after its function's ink, the
     // comma close after the φ.
     {510, 510, 82, BlueText, {{FormulaItalic, 0, "x  =  r cos"},
@@ -251,7 +251,7 @@ const SetLine Page1Named[] = {
                               {FormulaPhi, 5, "j,"}}},
 };
 // clang-format on
-const TextLine Page1Equations[] = {{510, 124, "z  =  F ( r ) +"}, {646, 112, "h"}};
+const TextLine Page1Equations[] = {{510, 124, "z  =  F (r) +"}, {646, 112, "h"}};
 const TextLine Page1Phi[] = {{671, 123, "j."}};
 const TextLine Page1TwoPi[] = {{640, 136, "2 p"}};
 // clang-format off

@@ -157,7 +157,7 @@ const TextLine Page2Title[] = {{485, 185, "Решение:"}};
 const TextLine Page2First[] = {{572, 185, "ортогональные  проекции"}};
 // clang-format off
 const TextLine Page2Lines[] = {
-    {488, 205, "сферы  -  окружности  одного  и"},
+    {488, 205, "сферы  –  окружности  одного  и"},
     {488, 225, "того  же  радиуса."},
     {510, 245, "Методом  прямоугольного  тре-"},
     {488, 265, "угольника  находим  длину"},
@@ -165,7 +165,7 @@ const TextLine Page2Lines[] = {
 };
 // clang-format on
 // "| OA | ." follows the words of its line, one to two blanks after them.
-const TextPiece Page2Oa = {488, 718, 265, "| OA | ."};
+const TextPiece Page2Oa = {488, 718, 265, "| OA |."};
 const PageBlock Page2Runs[] = {
     {.height = SteppedBody8, .colour = BlackText, .lines = Page2First, .shift = Correction},
     {.height = SteppedBody8, .colour = BlackText, .lines = Page2Lines},

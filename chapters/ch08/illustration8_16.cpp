@@ -113,7 +113,7 @@ void CentreAndParallel() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     d.Dots({C}, 3);
-    d.Labels(19, Times, Italic, {FreeLabel{C, 5, -20, "C ''"}});
+    d.Labels(19, Times, Italic, {FreeLabel{C, 5, -20, "C''"}});
     Text8_16Page2();
 }
 

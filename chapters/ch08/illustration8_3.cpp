@@ -260,8 +260,8 @@ const SetLine Page1Orders[] = {
     {415, 415, 43, BlackText, {{RunFont::Body, 0, "вращением  кривой  порядка"},
                                {Page1Italic, 5, "n", -1, BlueText},
                                {RunFont::Body, 5, "вокруг про-"}}},
-    {415, 415, 89, BlackText, {{RunFont::Body, 0, "рядка"}, {Page1Italic, 5, "2 n .", -1, BlueText}}},
-    {415, 415, 158, BlackText, {{RunFont::Body, 0, "ности  вращения  равен"}, {Page1Italic, 5, "n .", -1, BlueText}}},
+    {415, 415, 89, BlackText, {{RunFont::Body, 0, "рядка"}, {Page1Italic, 5, "2 n.", -1, BlueText}}},
+    {415, 415, 158, BlackText, {{RunFont::Body, 0, "ности  вращения  равен"}, {Page1Italic, 5, "n.", -1, BlueText}}},
 };
 const PageBlock Page1Runs[] = {{.height = Body8Tall21, .colour = BlackText, .lines = Page1Lines}};
 // clang-format on

@@ -258,7 +258,7 @@ const TextLine Page1Lines[] = {
     {452, 225, "его  ребром  возврата.  Торс  полу-"},
     {452, 245, "чается  в  пределе,  когда  три  на-"},
     {452, 265, "правляющие  сближаются."},
-    {480, 285, "Если  ребро  возврата  -  кривая  по-"},
+    {480, 285, "Если  ребро  возврата  –  кривая  по-"},
 };
 // The lines that name the order: the italic n a word space after the words
 // before it, the words after it close after its ink.

@@ -64,8 +64,8 @@ void SphereAndLineViews(double xHeight) {
     Plan.Labels(21, Times, Italic,
                 {FreeLabel{Front.Stored(End1), 0, -20, "m''"},
                  {Plan.Stored(End1), 20, -40, "m'"},
-                 {Front.Stored(C), 0, -22, "C ''"},
-                 {Plan.Stored(C), 10, -10, "C '"}});
+                 {Front.Stored(C), 0, -22, "C''"},
+                 {Plan.Stored(C), 10, -10, "C'"}});
     Plan.Labels(xHeight, Times, Regular, {FreeLabel{{0, 0}, 10, 163, "X"}});
 }
 
@@ -146,7 +146,7 @@ void NewViewOfSphere() {
     Select(ColorBrush(DarkBlue));
     Plan.EllipseOutline(Plan.Stored(NewC), SphereRadius);
     Plan.Dot(NewC, 2);
-    LabelWithBar(LabelNear(Plan.At(NewC), 5, 5, "C ''"), 21, Italic);
+    LabelWithBar(LabelNear(Plan.At(NewC), 5, 5, "C''"), 21, Italic);
 }
 
 void SectionChord() {
@@ -188,7 +188,7 @@ void SectionInNewView() {
     Plan.Path({leader, leader + Pt{12, 45}, leader + Pt{32, 45}});
     SelectTextColour(BlackText);
     Plan.Labels(21, Times, Italic, {{RLeader, 17, 24, "R"}});
-    LabelWithBar(LabelNear(Plan.At(NewC), 5, 5, "C ''"), 21, Italic);
+    LabelWithBar(LabelNear(Plan.At(NewC), 5, 5, "C''"), 21, Italic);
     LabelWithBar(LabelNear(Plan.At(new1), -8, 10, "1''"), 17, Regular);
     LabelWithBar(LabelNear(Plan.At(new2), 8, 0, "2''"), 17, Regular);
 }
@@ -201,8 +201,8 @@ void NewMAndN() {
     Plan.Set(M, IntersectLines(Plan.Stored(NewM), -1 / MPlanSlope, Plan.Stored(End1), MPlanSlope));
     Plan.Set(N, IntersectLines(Plan.Stored(NewN), -1 / MPlanSlope, Plan.Stored(End1), MPlanSlope));
     Plan.Dots(ThinPen(Red), ColorBrush(Red), {Plan.Stored(NewM) + Pt{0, 1}, Plan.Stored(NewN)}, 3);
-    LabelWithBar(LabelNear(Plan.At(NewM), 5, 5, "M ''"), 21, Italic);
-    LabelWithBar(LabelNear(Plan.At(NewN), 2, 10, "N ''"), 21, Italic);
+    LabelWithBar(LabelNear(Plan.At(NewM), 5, 5, "M''"), 21, Italic);
+    LabelWithBar(LabelNear(Plan.At(NewN), 2, 10, "N''"), 21, Italic);
 }
 
 void MAndNPlan() {
@@ -211,7 +211,7 @@ void MAndNPlan() {
     Plan.Line(N, NewN);
     Plan.Dots(ThinPen(Red), ColorBrush(Red), {M, N}, 3);
     SelectTextColour(BlackText);
-    Plan.Labels(21, Times, Italic, {{M, -28, -23, "M '"}, {N, 4, -27, "N '"}});
+    Plan.Labels(21, Times, Italic, {{M, -28, -23, "M'"}, {N, 4, -27, "N'"}});
 }
 
 void MAndNFront() {
@@ -222,7 +222,7 @@ void MAndNFront() {
     Plan.Line(Plan.Stored(N), Front.Stored(N));
     Front.Dots(ThinPen(Red), ColorBrush(Red), {M, N}, 3);
     SelectTextColour(BlackText);
-    Front.Labels(21, Times, Italic, {{M, -18, -26, "M ''"}, {N, -7, -24, "N ''"}});
+    Front.Labels(21, Times, Italic, {{M, -18, -26, "M''"}, {N, -7, -24, "N''"}});
 }
 
 void CleanViews() {
@@ -231,10 +231,10 @@ void CleanViews() {
     Plan.Dots(ThinPen(Blue), ColorBrush(White), {Plan.Stored(M), Front.Stored(M), Plan.Stored(N), Front.Stored(N)}, 3);
     SelectTextColour(BlackText);
     Plan.Labels(21, Times, Italic,
-                {FreeLabel{Plan.Stored(M), -20, -23, "M '"},
-                 {Plan.Stored(N), -7, -24, "N '"},
-                 {Front.Stored(M), -18, -26, "M ''"},
-                 {Front.Stored(N), -7, -24, "N ''"}});
+                {FreeLabel{Plan.Stored(M), -20, -23, "M'"},
+                 {Plan.Stored(N), -7, -24, "N'"},
+                 {Front.Stored(M), -18, -26, "M''"},
+                 {Front.Stored(N), -7, -24, "N''"}});
 }
 
 void VisibilityInPlan() {
@@ -289,7 +289,7 @@ void FrontVisibilitySettled() {
     Select(ThickPen(DarkBlue));
     Plan.EllipseOutline(Plan.Stored(C), SphereRadius);
     SelectTextColour(BlackText);
-    Plan.Labels(21, Times, Italic, {{C, 10, -10, "C '"}});
+    Plan.Labels(21, Times, Italic, {{C, 10, -10, "C'"}});
     Select(ColorBrush(Blue));
     Plan.Dot(C, 2);
 }

@@ -66,7 +66,7 @@ const SetLine PageNamed[] = {
     {418, 418, 80, BlackText, {{RunFont::Body, 0, "гательную  плоскость"},
                                {Sigma, 5, "S", -3, BlueText},
                                {RunFont::Body, 1, "(", -3, BlueText},
-                               {Letters, 1, "S , m", -2, BlueText},
+                               {Letters, 1, "S, m", -2, BlueText},
                                {RunFont::Body, 1, ")", -3, BlueText},
                                {RunFont::Body, 1, ". Эта плос-"}}},
     {418, 418, 160, BlackText, {{RunFont::Body, 0, "горизонтального  следа  плоскости"},
@@ -128,8 +128,8 @@ void LabelsOfLineAndCone() {
     plan.Labels(21, Times, Italic,
                 {FreeLabel{front.Stored(MLeft), 7, -20, "m''"},
                  {plan.Stored(MLeft), 5, -20, "m'"},
-                 {front.Stored(Apex), 15, -5, "S ''"},
-                 {plan.Stored(Apex), 15, -5, "S '"}});
+                 {front.Stored(Apex), 15, -5, "S''"},
+                 {plan.Stored(Apex), 15, -5, "S'"}});
 }
 
 void GeneratorLabels() {
@@ -140,11 +140,11 @@ void GeneratorLabels() {
 
 void MeetingLabelsH() {
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {{A, -8, 6, "A '"}, {B, -25, 2, "B '"}});
+    plan.Labels(21, Times, Italic, {{A, -8, 6, "A'"}, {B, -25, 2, "B'"}});
 }
 void MeetingLabelsF() {
     SelectTextColour(BlackText);
-    front.Labels(21, Times, Italic, {{A, 12, -15, "A ''"}, {B, -30, 0, "B ''"}});
+    front.Labels(21, Times, Italic, {{A, 12, -15, "A''"}, {B, -30, 0, "B''"}});
 }
 
 // A red dot at each of the points given (free points of either view).

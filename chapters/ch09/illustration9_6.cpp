@@ -116,9 +116,9 @@ void FrontalAxisLine() { d.Line(Pt{ConeAxisX, 3}, Pt{ConeAxisX, 200}); }
 
 void LabelsOfTraces() {
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {FreeLabel{{0, 0}, 245, 5, "f ''"}, {{0, 0}, 90, 375, "h '"}});
+    d.Labels(21, Times, Italic, {FreeLabel{{0, 0}, 245, 5, "f''"}, {{0, 0}, 90, 375, "h'"}});
     d.Labels(14, Times, Regular, {FreeLabel{{0, 0}, 253, 16, "0"}, {{0, 0}, 102, 385, "0"}});
-    d.Labels(21, Symbol, Regular, {FreeLabel{{0, 0}, 265, 5, "( S )"}, {{0, 0}, 112, 375, "( S )"}});
+    d.Labels(21, Symbol, Regular, {FreeLabel{{0, 0}, 265, 5, "(S)"}, {{0, 0}, 112, 375, "(S)"}});
     d.Labels(21, Times, Regular, {FreeLabel{{0, 0}, 10, 175, "X"}});
 }
 

@@ -185,8 +185,8 @@ void AxisLabel(int i, double dx, double dy, const char* number) {
 
 void LabelsOfLines(bool axisName) {
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{F1, 11, -50, "f ''"}, {H1End, 5, -12, "h''"}, {H2End, 5, 3, "h''"}});
-    plan.Labels(20, Times, Italic, {{F1, 2, 3, "f '"}, {H1End, -15, -36, "h'"}, {H2End, -55, -30, "h'"}});
+    front.Labels(20, Times, Italic, {{F1, 11, -50, "f''"}, {H1End, 5, -12, "h''"}, {H2End, 5, 3, "h''"}});
+    plan.Labels(20, Times, Italic, {{F1, 2, 3, "f'"}, {H1End, -15, -36, "h'"}, {H2End, -55, -30, "h'"}});
     front.Labels(14, Times, Regular, {{H1End, 15, -2, "1"}, {H2End, 15, 13, "2"}});
     plan.Labels(14, Times, Regular, {{H1End, -5, -26, "1"}, {H2End, -45, -20, "2"}});
     if (axisName) plan.Labels(20, Times, Regular, {{Pt{8, AxisY - 20}, 0, 0, "X"}});
@@ -511,7 +511,7 @@ void FAsPoint() {
     plan.Dots({front.Stored(FLinkPoint) + Pt{0.5, 0}}, 2);
     ShelfStroke(FNew, -4, -25, 11);
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{FNew, -4, -25, "f '"}});
+    plan.Labels(20, Times, Italic, {{FNew, -4, -25, "f'"}});
 }
 
 void CylinderOfF() {
@@ -570,7 +570,7 @@ void SecondChangeClean() {
     X2AxisMarks();
     ShelfStroke(FNew, -4, -25, 11);
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {{FNew, -4, -25, "f '"}, {RMarkOnF, -55, -23, "R"}});
+    plan.Labels(20, Times, Italic, {{FNew, -4, -25, "f'"}, {RMarkOnF, -55, -23, "R"}});
     H34SecondMarks();
 }
 

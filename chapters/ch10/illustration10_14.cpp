@@ -544,7 +544,7 @@ void LimitingTracesClean() {
     LimitingTraces();
     FirstLimitingMarks();
     LabelFont(21, Times, Italic);
-    LabelInView(TraceMEnd, Horizontal, -40, -22, "m '");
+    LabelInView(TraceMEnd, Horizontal, -40, -22, "m'");
     ReleaseFont();
     LabelFont(14, Times, Regular);
     LabelInView(TraceMEnd, Horizontal, -25, -13, "0");

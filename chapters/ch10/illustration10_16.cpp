@@ -366,7 +366,7 @@ void AuxiliaryBaseCircle() {
     Figure.CircleArc(Pt{X[AuxBaseCentre], PlanCentreY}, AuxBaseRadius, -UprightSlope, UprightSlope, FirstToFirst);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {{X[AuxBaseCentre], PlanCentreY}, {X[AuxBaseEdge], PlanCentreY}});
     LabelFont(19, Times, Italic);
-    Figure.Label(Pt{X[AuxBaseCentre], PlanCentreY}, 6, 3, "K '");
+    Figure.Label(Pt{X[AuxBaseCentre], PlanCentreY}, 6, 3, "K'");
     ReleaseFont();
 }
 

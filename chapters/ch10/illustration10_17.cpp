@@ -137,7 +137,7 @@ const TextLine Page2Lines[] = {
     {460, 335, "как  не  имеет  бесконечно  удалён-"},
     {460, 375, "пользуя  вспомогательную  образующую"},
 };
-const TextLine Page2Letters[] = {{460, 395, "k  ( k'' , k' )."}};
+const TextLine Page2Letters[] = {{460, 395, "k  (k'', k')."}};
 // clang-format off
 const SetLine Page2Named[] = {
     {460, 489, 315, BlackText, {{RunFont::Body, 0, "Коника"},

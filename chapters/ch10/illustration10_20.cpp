@@ -158,7 +158,7 @@ const TextLine Page2Lines[] = {
     {395, 135, "У цилиндра и сферы общая плоскость симметрии,"},
     {376, 155, "параллельная  фронтальной  плоскости  проекций,"},
     {376, 175, "поэтому  линия  пересечения  фронтально  прое-"},
-    {376, 215, "[1'', 4''] ,  [2'', 3''] ,  проходящих через проекцию  A''"},
+    {376, 215, "[1'', 4''],  [2'', 3''],  проходящих через проекцию  A''"},
     {376, 235, "точек  касания."},
 };
 const TextLine Page3Lines[] = {
@@ -220,10 +220,10 @@ constexpr SetFont SlopeSign = {FixedHeight(22), Symbol, Regular}, SlopeFormula =
 const SetLine Page4Slope[] = {
     {377, 377, 380, BlackText, {{RunFont::Body, 0, "из рис.,"},
                                 OwnX(442, SlopeSign, 5, "a", -2, CrimsonText),
-                                {SlopeFormula, 5, "= arcsin b/a ,", 0, CrimsonText},
+                                {SlopeFormula, 5, "= arcsin b/a,", 0, CrimsonText},
                                 OwnX(565, RunFont::Body, 5, "где"),
                                 OwnX(598, SlopeFormula, 5, "a, b", 0, CrimsonText),
-                                OwnX(634, RunFont::Body, 5, "- большая  и  малая")}},
+                                OwnX(634, RunFont::Body, 5, "– большая  и  малая")}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = SteppedBody10,

@@ -19,7 +19,7 @@ const Drawing d(DesignUnits, X, Y);
 
 constexpr double HalfDiagonal = 130, AxisY = 220, AxisRight = 380;
 
-void FrontLabelsOfCF() { d.Labels(20, Times, Italic, {{CFront, 8, 2, "C ''"}, {FFront, -25, 2, "F '' = E ''"}}); }
+void FrontLabelsOfCF() { d.Labels(20, Times, Italic, {{CFront, 8, 2, "C''"}, {FFront, -25, 2, "F'' = E''"}}); }
 
 void Square() {
     const Pt a = {50, AxisY + 40 + HalfDiagonal};
@@ -74,7 +74,7 @@ void PlanOfBase() {
     Select(ColorBrush(White));
     d.Polygon({F, C, E});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D, F, E}, 2);
-    d.Labels(20, Times, Italic, {{C, 8, -10, "C '"}, {F, 10, -12, "F '"}, {E, 8, 0, "E '"}});
+    d.Labels(20, Times, Italic, {{C, 8, -10, "C'"}, {F, 10, -12, "F'"}, {E, 8, 0, "E'"}});
 }
 
 void FrontOfBase() {
@@ -112,7 +112,7 @@ void FrontOfEdgeAC() {
     const Pt c = d.Stored(CFront);
     d.Path({c + Pt{-13, 0}, c + Pt{-13, -13}, c + Pt{0, -13}});
     d.Dots({c + Pt{-6, -6.5}}, 2);
-    d.Labels(20, Times, Italic, {{AFront, 10, -10, "A''"}, {C, 8, -10, "C ' = A'"}});
+    d.Labels(20, Times, Italic, {{AFront, 10, -10, "A''"}, {C, 8, -10, "C' = A'"}});
 }
 
 void FrontOfEdgeAF() {
@@ -140,7 +140,7 @@ namespace {
 
 const TextLine Page1Heading[] = {{425, 110, "Задача:"}};
 const TextLine Page1Lines[] = {
-    {490, 110, "Данный квадрат - совмещённая с  го-"},
+    {490, 110, "Данный квадрат – совмещённая с  го-"},
     {430, 133, "ризонтальной плоскостью полная развёртка"},
     {430, 156, "пирамиды. Построить проекции пирамиды."},
 };

@@ -40,13 +40,13 @@ void Pentagon(Brush brush) {
 void DevelopmentLabels() {
     d.Labels(20, Times, Italic,
              {{V[B], -24, -10, "B'"},
-              {V[E], 5, -10, "E '"},
-              {F, -5, 4, "F '"},
-              {SPlan, -5, -25, "S '"},
-              {SFront, 0, -20, "S ''"},
-              {FFront, 0, 3, "F ''"},
+              {V[E], 5, -10, "E'"},
+              {F, -5, 4, "F'"},
+              {SPlan, -5, -25, "S'"},
+              {SFront, 0, -20, "S''"},
+              {FFront, 0, 3, "F''"},
               {BFront, -10, -22, "B''"},
-              {EFront, 3, -22, "E ''"}});
+              {EFront, 3, -22, "E''"}});
 }
 
 // The finished drawing: the pentagon and the faces shaded, outlined in the
@@ -106,7 +106,7 @@ void MidpointF() {
     Select(DashDotDotPen(Black));
     d.Path({V[B], F, V[E], V[B]});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[A], V[B], V[C], V[D], V[E], F}, 2);
-    d.Labels(20, Times, Italic, {{V[B], -24, -10, "B'"}, {V[E], 7, -10, "E '"}, {F, -5, 4, "F '"}});
+    d.Labels(20, Times, Italic, {{V[B], -24, -10, "B'"}, {V[E], 7, -10, "E'"}, {F, -5, 4, "F'"}});
     Text11_12Page2();
 }
 
@@ -140,7 +140,7 @@ void PerpendicularsToBFAndEF() {
     d.Line(T1, V[C]);
     d.Line(T2, V[D]);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[C], V[D], SPlan}, 2);
-    d.Labels(20, Times, Italic, {{SPlan, -5, -25, "S '"}});
+    d.Labels(20, Times, Italic, {{SPlan, -5, -25, "S'"}});
 }
 
 void LateralEdgesInPlan() {
@@ -170,7 +170,7 @@ void FrontOfBase() {
     d.Line(V[B], BFront);
     d.Line(V[E], EFront);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[B], V[E], BFront, EFront}, 2);
-    d.Labels(20, Times, Italic, {{BFront, -10, -22, "B''"}, {EFront, 3, -22, "E ''"}});
+    d.Labels(20, Times, Italic, {{BFront, -10, -22, "B''"}, {EFront, 3, -22, "E''"}});
 }
 
 void ProjectionLinesRemoved() {
@@ -196,7 +196,7 @@ void HeightCarried() {
     Select(ThickPen(Magenta));
     d.Line(Pt{Q.x, V[A].y}, Pt{Q.x, V[E].y});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[E]}, 2);
-    d.Labels(20, Times, Italic, {{V[E], 5, 4, "E '"}});
+    d.Labels(20, Times, Italic, {{V[E], 5, 4, "E'"}});
 }
 
 void HeightTurned() {
@@ -229,7 +229,7 @@ void FrontOfApex() {
     Select(ThickPen(DarkBlue));
     d.Line(FFront, SFront);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FFront, SFront}, 2);
-    d.Labels(20, Times, Italic, {{SFront, 0, -20, "S ''"}, {FFront, 0, 3, "F ''"}, {FFront, 8, -30, "h''"}});
+    d.Labels(20, Times, Italic, {{SFront, 0, -20, "S''"}, {FFront, 0, 3, "F''"}, {FFront, 8, -30, "h''"}});
 }
 
 void FrontEdges() {

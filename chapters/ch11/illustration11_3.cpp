@@ -102,7 +102,7 @@ void Section() {
     d.Dots({markDot}, 2);
     d.Labels(16, Times, Regular,
              {{SectionFront[0], 8, -16, "1''"}, {SectionFront[1], 8, -16, "2''"}, {SectionFront[2], 8, -16, "3''"}});
-    d.Labels(24, Times, Regular, {{T, 8, -16, "Г ''"}});
+    d.Labels(24, Times, Regular, {{T, 8, -16, "Г''"}});
 }
 
 void Rotation() {

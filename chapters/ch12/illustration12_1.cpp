@@ -86,10 +86,10 @@ void Text12_1Page1() {
     const double lx = PageX(405, 405) + t;
     const PageFont sym = {FixedHeight(21).Height(), Symbol, Regular};
     double x = PieceAfterTextOnRow(body, lx, Page1Right[6].text, "угла", sym, "j  = Р", 130, 4);
-    x = PieceAfterTextOnRow(sym, x, "j  = Р", "Р", body, "(s ,", 130, 1);
-    BarsOverNthOnRow({body, x, "(s ,"}, "s", {0}, 134);
-    x = PieceAfterTextOnRow(body, x, "(s ,", ",", sym, "P", 130, 2);
-    PieceAfterTextOnRow(sym, x, "P", "P", body, ") .", 130, 1);
+    x = PieceAfterTextOnRow(sym, x, "j  = Р", "Р", body, "(s,", 130, 1);
+    BarsOverNthOnRow({body, x, "(s,"}, "s", {0}, 134);
+    x = PieceAfterTextOnRow(body, x, "(s,", ",", sym, "P", 130, 2);
+    PieceAfterTextOnRow(sym, x, "P", "P", body, ").", 130, 1);
 
     PrintPage(Page1LeftColumn);
     // The coordinates of the point after "равны", and its radius vectors.
@@ -141,8 +141,8 @@ const TextLine Page3Right[] = {
     {410, 154, "называются  коэффициентами  искажения  вдоль"},
     {410, 174, "координатных  осей."},
     {410, 195, "Если"},
-    {540, 195, "- это изометрия. Если совпадают"},
-    {410, 215, "два коэффициента искажения  - это диметрия."},
+    {540, 195, "– это изометрия. Если совпадают"},
+    {410, 215, "два коэффициента искажения  – это диметрия."},
 };
 // The theorem's name in bold, its words a word space after it.
 // clang-format off
@@ -175,7 +175,7 @@ void Text12_1Page3() {
     if (!PrintPage(Page3)) return;
     const PageFont it = {FixedHeight(22).Height(), Times, Italic};
     const PageFont sub = {FixedHeight(15).Height(), Times, Italic};
-    const char* f[] = {"u = |e ' | : |e  | ,", "v = |e ' | : |e  | ,", "w = |e ' | : |e  |"};
+    const char* f[] = {"u = |e ' | : |e  |,", "v = |e ' | : |e  |,", "w = |e ' | : |e  |"};
     const double fx[] = {415, 540, 665};
     const char* names[] = {"x", "y", "z"};
     for (int n = 0; n < 3; ++n) {
@@ -220,12 +220,12 @@ void Text12_1Page4() {
     x2 = PieceAfterTextOnRow(it, x, "+ w", "w", sup, "2", 305, 0.5);
     x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "= 2 + ctg", 305, 2);
     x2 = PieceAfterTextOnRow(it, x, "= 2 + ctg", "ctg", sup, "2", 305, 0.5);
-    PieceAfterTextOnRow(sup, x2, "2", "2", sym, "j ,", 305, 1);
+    PieceAfterTextOnRow(sup, x2, "2", "2", sym, "j,", 305, 1);
     // φ = ∠(s, Π).
     x = PieceAfterTextOnRow(body, PageX(15, 15), "где", "где", sym, "j  = Р", 327, 4);
-    x = PieceAfterTextOnRow(sym, x, "j  = Р", "Р", body, "( s ,", 327, 1);
-    BarsOverNthOnRow({body, x, "( s ,"}, "s", {0}, 331);
-    x = PieceAfterTextOnRow(body, x, "( s ,", ",", sym, "P", 327, 2);
+    x = PieceAfterTextOnRow(sym, x, "j  = Р", "Р", body, "(s,", 327, 1);
+    BarsOverNthOnRow({body, x, "(s,"}, "s", {0}, 331);
+    x = PieceAfterTextOnRow(body, x, "(s,", ",", sym, "P", 327, 2);
     PieceAfterTextOnRow(sym, x, "P", "P", body, ").", 327, 1);
     // φ = 90°, the comma one unit after the ring.
     x = PieceAfterTextOnRow(body, PageX(35, 35), Page4Lines[2].text, "изометрии", sym, "j  = 90", 353, 4);
@@ -234,16 +234,16 @@ void Text12_1Page4() {
     // 3u² = 2, откуда u = v = w = 0.82.
     x = PieceAfterTextOnRow(body, PageX(15, 15), "так что", "что", it, "3 u", 375, 4);
     x2 = PieceAfterTextOnRow(it, x, "3 u", "u", sup, "2", 375, 0.5);
-    x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "= 2 ,", 375, 2);
-    x = PieceAfterTextOnRow(it, x, "= 2 ,", ",", body, "откуда", 375, 4);
-    PieceAfterTextOnRow(body, x, "откуда", "откуда", it, "u = v = w = 0.82 .", 375, 4);
+    x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "= 2,", 375, 2);
+    x = PieceAfterTextOnRow(it, x, "= 2,", ",", body, "откуда", 375, 4);
+    PieceAfterTextOnRow(body, x, "откуда", "откуда", it, "u = v = w = 0.82.", 375, 4);
     // u = w, v = 0.5u.
-    x = PieceAfterTextOnRow(body, PageX(15, 15), "когда", "когда", it, "u = w ,  v = 0.5 u .", 422, 4);
-    PieceAfterTextOnRow(it, x, "u = w ,  v = 0.5 u .", ".", body, "В этом случае полу-", 422, 4);
+    x = PieceAfterTextOnRow(body, PageX(15, 15), "когда", "когда", it, "u = w,  v = 0.5 u.", 422, 4);
+    PieceAfterTextOnRow(it, x, "u = w,  v = 0.5 u.", ".", body, "В этом случае полу-", 422, 4);
     x = PieceAfterTextOnRow(body, PageX(15, 15), "чаем", "чаем", it, "2.25 u", 444, 4);
     x2 = PieceAfterTextOnRow(it, x, "2.25 u", "u", sup, "2", 444, 0.5);
-    x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "= 2 ,", 444, 2);
-    x = PieceAfterTextOnRow(it, x, "= 2 ,", ",", body, "откуда", 444, 4);
+    x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "= 2,", 444, 2);
+    x = PieceAfterTextOnRow(it, x, "= 2,", ",", body, "откуда", 444, 4);
     PieceAfterTextOnRow(body, x, "откуда", "откуда", it, "u = 0.94, v = 0.47.", 444, 4);
     // φ = 63°, the full stop one unit after the ring.
     x = PieceAfterTextOnRow(body, PageX(15, 15), Page4Lines[8].text, "углом", sym, "j  = 63", 493, 4);
@@ -279,7 +279,7 @@ void Text12_1Page5() {
     const PageFont body = AxonometryBodyFont();
     const double t = RightShift();
     const PageFont it = {FixedHeight(20).Height(), Times, Italic};
-    const char* f = "U = u  K ,  V = v  K ,  W = w  K .";
+    const char* f = "U = u  K,  V = v  K,  W = w  K.";
     PrintPieceOnRow(it, PageX(445, 445), 72, f);
     const double k = PieceAfterTextOnRow(body, PageX(385, 385) + t, "Число", "Число", it, "K", 94, 3);
     SelectTextColour(DarkRedText);
@@ -500,15 +500,15 @@ void Given() {
     SelectTextColour(BlackText);
     d.Labels(28, Times, Regular, {{PlaneUpperRight, -22, -30, "П"}});
     d.Labels(22, Times, Regular,
-             {{Phi, -50, -40, "Ф"}, {PhiImage, -55, -40, "Ф '"}, {O, 3, 5, "O"}, {OImage, 3, 5, "O '"}});
+             {{Phi, -50, -40, "Ф"}, {PhiImage, -55, -40, "Ф'"}, {O, 3, 5, "O"}, {OImage, 3, 5, "O'"}});
     d.Labels(23, Times, Italic,
              {{RayFoot, 20, -15, "s"},
               {UnitZ, 7, -20, "e"},
               {UnitY, -20, -22, "e"},
               {UnitX, 2, -3, "e"},
-              {UnitYImage, -2, -27, "e '"},
-              {UnitZImage, -22, -18, "e '"},
-              {UnitXImage, -12, -25, "e '"}});
+              {UnitYImage, -2, -27, "e'"},
+              {UnitZImage, -22, -18, "e'"},
+              {UnitXImage, -12, -25, "e'"}});
     d.Labels(14, Times, Italic,
              {{UnitZ, 17, -10, "z"},
               {UnitY, -10, -12, "y"},
@@ -547,7 +547,7 @@ void CoordinatePolylines() {
     d.Dots({A, AImage});
     d.Dots(ThinPen(Blue), ColorBrush(White), {O, OImage});
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic, {{A, -5, 4, "A"}, {AImage, 0, -23, "A '"}});
+    d.Labels(20, Times, Italic, {{A, -5, 4, "A"}, {AImage, 0, -23, "A'"}});
     Text12_1Page2();
 }
 

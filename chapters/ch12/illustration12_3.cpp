@@ -324,7 +324,7 @@ void PerpendicularRow(RowPlaces letters, RowPlaces signs, RowPlaces axes, double
     const double *signX = signs.x, *axisX = axes.x;
     const double signY = signs.y, axisY = axes.y;
     static const char* const Digits[3] = {"1", "2", "3"};
-    static const char* const Axis[3] = {"OZ ,", "OY ,", "OX"};
+    static const char* const Axis[3] = {"OZ,", "OY,", "OX"};
     for (int i = 0; i < 3; ++i) {
         const double x = LineX(ax[i], shift);
         PrintPieceOnRow(Font('I'), x, y, "a");
@@ -419,9 +419,9 @@ constexpr SetFont SemiAxisIndex = SetFont(FixedHeight(16), Times, Regular);
 // clang-format off
 const SetLine Page3Angles[] = {
     {499, 499, 265, BlackText, {{RunFont::Body, 0, "("}, {SemiAxisName, 1, "a", -3}, {SemiAxisIndex, 0.5, "1", 7},
-                                {RunFont::Body, 1, ", OX ) ="}}},
+                                {RunFont::Body, 1, ", OX) ="}}},
     {622, 622, 265, BlackText, {{RunFont::Body, 0, "("}, {SemiAxisName, 1, "a", -3}, {SemiAxisIndex, 0.5, "3", 7},
-                                {RunFont::Body, 1, ", OZ ) = 7  14'."}, DegreeRing(4, 5, 10)}},
+                                {RunFont::Body, 1, ", OZ) = 7  14'."}, DegreeRing(4, 5, 9)}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Body12,

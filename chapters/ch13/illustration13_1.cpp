@@ -183,7 +183,7 @@ void AffinityInOnePlane() {
               {B, 5, 5, "B"},
               {BImage, -15, 5, "B'"},
               {C, 5, 5, "C"},
-              {CImage, -10, -24, "C '"},
+              {CImage, -10, -24, "C'"},
               {L, -5, 6, "L"}});
     PlaneName({X[AxisStart] + 20, 174});
 
@@ -283,7 +283,7 @@ void PointM() {
     d.Line(ThickPen(DarkBlue), B, M);
     Select(ColorBrush(Red));
     d.Dots(ThinPen(Red), NoBrush, {M, A, B});
-    d.Labels(20, Times, Italic, {{M, -20, -23, "M = M '"}});
+    d.Labels(20, Times, Italic, {{M, -20, -23, "M = M'"}});
 }
 
 void ImageOfBFound() {

@@ -124,7 +124,7 @@ void ImageParallelogram() {
     d.Polygon({AImage, DImage, CImage, BImage});
     Select(ColorBrush(White));
     d.Dots(ThinPen(DarkBlue), NoBrush, {BImage, CImage, DImage, AImage});
-    d.Labels(21, Times, Italic, {{DImage, -2, -23, "D '"}});
+    d.Labels(21, Times, Italic, {{DImage, -2, -23, "D'"}});
 }
 
 void GivenCircle() {
@@ -141,7 +141,7 @@ void GivenCircle() {
     CentreDots();
     SelectTextColour(BlackText);
     LabelFont(21, Times, Italic);
-    image.Label(image.Stored(O), 5, 1, "O '");
+    image.Label(image.Stored(O), 5, 1, "O'");
     circle.Label(circle.Stored(O), 6, -20, "O");
     circle.Label({165, AxisY}, 0, 0, "m");
     ReleaseFont();
@@ -200,12 +200,12 @@ void ImagePoints() {
     ImageDots({7, 8});
     ChordDots();
     image.Labels(18, Times, Regular,
-                 {{P(3), 7, -15, "3 '"},
+                 {{P(3), 7, -15, "3'"},
                   {P(11), 5, -4, "11'"},
                   {P(10), -24, -20, "10'"},
-                  {P(4), -5, -20, "4 '"},
-                  {P(5), -5, -20, "5 '"},
-                  {P(6), 6, -2, "6 '"},
+                  {P(4), -5, -20, "4'"},
+                  {P(5), -5, -20, "5'"},
+                  {P(6), 6, -2, "6'"},
                   {P(9), -21, -8, "9'"},
                   {P(12), -25, -9, "12'"}});
 }
@@ -226,12 +226,9 @@ void Ellipse() {
     Select(ColorBrush(White));
     ImageDots({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     image.Dots(ThinPen(DarkBlue), NoBrush, {O});
-    image.Labels(18, Times, Regular,
-                 {{P(10), -24, -22, "10'"},
-                  {P(6), 6, -2, "6 '"},
-                  {P(12), -25, -9, "12'"},
-                  {P(8), 7, -5, "8 '"},
-                  {O, 5, 1, "O '"}});
+    image.Labels(
+        18, Times, Regular,
+        {{P(10), -24, -22, "10'"}, {P(6), 6, -2, "6'"}, {P(12), -25, -9, "12'"}, {P(8), 7, -5, "8'"}, {O, 5, 1, "O'"}});
 }
 
 }  // namespace
@@ -268,7 +265,7 @@ void ImageD() {
     d.Meet(DImage, D, DirectionSlope, Point1, ImageSideSlope);
     d.Line(ThickPen(Green), D, DImage);
     d.Dots(ThinPen(DarkBlue), NoBrush, {DImage, D});
-    d.Labels(21, Times, Italic, {{DImage, -2, -23, "D '"}});
+    d.Labels(21, Times, Italic, {{DImage, -2, -23, "D'"}});
 }
 
 void SideAD() {
@@ -300,7 +297,7 @@ void SideDC() {
     d.Line(ThickPen(Green), C, CImage);
     d.Line(ThickPen(DarkBlue), DImage, CImage);
     d.Dots(ThinPen(DarkBlue), NoBrush, {CImage, C, DImage});
-    d.Labels(21, Times, Regular, {{CImage, 2, 3, "C '"}});
+    d.Labels(21, Times, Regular, {{CImage, 2, 3, "C'"}});
 }
 
 void ImageB() {
@@ -330,7 +327,7 @@ void Points1And7() {
     circle.Dots({Circle1, Circle7});
     image.Dots({Circle1, Circle7, O});
     circle.Dot(O);
-    image.Labels(18, Times, Regular, {{Circle1, 8, -9, "1 '"}, {Circle7, -21, -9, "7 '"}});
+    image.Labels(18, Times, Regular, {{Circle1, 8, -9, "1'"}, {Circle7, -21, -9, "7'"}});
 }
 
 void ChordThrough2() {
@@ -365,7 +362,7 @@ void Points2And8() {
     ImageDots({2, 8});
     circle.Dots(ThinPen(DarkBlue), NoBrush, {Circle2, Circle8, Circle12});
     SelectTextColour(BlackText);
-    image.Labels(18, Times, Regular, {{Circle2, 8, -7, "2 '"}, {Circle8, 7, -5, "8 '"}});
+    image.Labels(18, Times, Regular, {{Circle2, 8, -7, "2'"}, {Circle8, 7, -5, "8'"}});
 }
 
 void ChordsOnAxis() {

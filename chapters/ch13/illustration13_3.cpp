@@ -88,11 +88,11 @@ void GivenQuadrilateral() {
     Plan.Labels(21, Times, Italic,
                 {FreeLabel{Plan.Stored(A), -22, -8, "A'"},
                  {Plan.Stored(B), -3, 4, "B'"},
-                 {Plan.Stored(D), 8, -17, "D '"},
-                 {Plan.Stored(C), 3, -2, "C '"},
+                 {Plan.Stored(D), 8, -17, "D'"},
+                 {Plan.Stored(C), 3, -2, "C'"},
                  {Front.Stored(A), -24, -12, "A''"},
                  {Front.Stored(B), 9, -11, "B''"},
-                 {Front.Stored(C), 8, -10, "C ''"}});
+                 {Front.Stored(C), 8, -10, "C''"}});
     Plan.Labels(21, Times, Regular, {FreeLabel{{13, AxisY}, 0, 3, "X"}});
     Text13_3Page3();
 }
@@ -122,7 +122,7 @@ void HorizontalOfPlane() {
     d.Line(plan1, {HPlanEndX, Y[HPlanEnd]});
     d.Dots(ThinPen(Red), NoBrush, {plan1, front1}, 3);
     d.Labels(21, Times, Italic, {FreeLabel{{400, Y[HPlanEnd]}, 0, -23, "h'"}, {{410, Z[Point1]}, 0, -23, "h''"}});
-    d.Labels(18, Times, Regular, {FreeLabel{front1, -7, -20, "1 ''"}, {plan1, -19, 3, "1 '"}});
+    d.Labels(18, Times, Regular, {FreeLabel{front1, -7, -20, "1''"}, {plan1, -19, 3, "1'"}});
 }
 
 void TracePointA() {
@@ -205,7 +205,7 @@ void FrontOfD() {
     Z[D] = Z[C] + (X[D] - X[C]) * ImageRaySlope;
     Plan.Line(ThickPen(Green), Plan.Stored(D), Front.Stored(D));
     Plan.Dots(ThinPen(DarkBlue), NoBrush, {Front.Stored(D), Plan.Stored(D)}, 3);
-    Front.Labels(21, Times, Italic, {FreeLabel{Front.Stored(D) + Pt{7, 2}, 0, 0, "D ''"}});
+    Front.Labels(21, Times, Italic, {FreeLabel{Front.Stored(D) + Pt{7, 2}, 0, 0, "D''"}});
 }
 
 void SideDC() {

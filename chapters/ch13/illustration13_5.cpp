@@ -120,10 +120,10 @@ void PlaneTraces() {
             Pt{X[Point3], BaseCentreY}, Pt{X[Point2], BaseCentreY}, Pt{X[Point3], Z[Point3]}, Pt{X[Point2], Z[Point2]}},
            3);
     d.Labels(20, Times, Italic,
-             {FreeLabel{{AxisX, BaseCentreY}, 50, 4, "f '"},
-              {{AxisX, SectionCentreY}, 50, -47, "f ''"},
-              {{AxisX, BaseCentreY}, 8, 3, "C '"},
-              {{AxisX, SectionCentreY}, 8, -12, "C ''"}});
+             {FreeLabel{{AxisX, BaseCentreY}, 50, 4, "f'"},
+              {{AxisX, SectionCentreY}, 50, -47, "f''"},
+              {{AxisX, BaseCentreY}, 8, 3, "C'"},
+              {{AxisX, SectionCentreY}, 8, -12, "C''"}});
     d.Labels(16, Times, Regular,
              {FreeLabel{{X[Point1], BaseCentreY}, -10, 4, "1'"},
               {{X[Point1], AxisY}, -5, 6, "1''"},

@@ -42,7 +42,7 @@ const TextLine Page1Lines[] = {
     {535, 50, "Ось родства строим по прямым"},
 };
 const SetLine Page1Named[] = {
-    {528, 528, 70, BlackText, {{RunFont::Body, 0, "плоскости"}, {RunFont::Italic, 5, "a',  a'',   b',  b'' ."}}},
+    {528, 528, 70, BlackText, {{RunFont::Body, 0, "плоскости"}, {RunFont::Italic, 5, "a',  a'',   b',  b''."}}},
 };
 const PageDescription Page1 = {.height = Body13C,
                                .colour = BlackText,
@@ -132,7 +132,7 @@ void LabelGroup(double h, FontStyle style, std::initializer_list<Name> names) {
 void GivenNames(double h) {
     LabelGroup(h, Italic,
                {{front.At(S), -27, -14, "S''"},
-                {plan.At(S), 10, -10, "S '"},
+                {plan.At(S), 10, -10, "S'"},
                 {front.At(AEnd), -30, 0, "a''"},
                 {front.At(BEnd), -30, 0, "b''"},
                 {plan.At(AEnd), -30, -15, "a'"},
@@ -332,7 +332,7 @@ void DrawConstructionLabels() {
                 {plan.At(BEnd), -30, -15, "b'"},
                 {plan.At(Point2), 45, -28, "m"},
                 {KPlan(), 10, -10, "K"},
-                {plan.At(S), 48, 15, "S '"}});
+                {plan.At(S), 48, 15, "S'"}});
     LabelGroup(16, Regular,
                {{plan.At(Point1), -12, -16, "1"},
                 {plan.At(Point2), -12, -16, "2"},
@@ -405,7 +405,7 @@ void PointK() {
     LeaderOfS();
     Dots(ThinPen(DarkBlue), NoBrush, {plan.At(S), front.At(S)});
     Dots(ThinPen(Red), NoBrush, {KPlan(), plan.At(Point3)});
-    LabelGroup(20, Italic, {{KPlan(), 10, -10, "K"}, {plan.At(S), 48, 15, "S '"}});
+    LabelGroup(20, Italic, {{KPlan(), 10, -10, "K"}, {plan.At(S), 48, 15, "S'"}});
     Text13_6Page3();
 }
 

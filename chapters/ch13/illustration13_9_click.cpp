@@ -105,7 +105,7 @@ constexpr StagePiece Q3Stage3[] = {
 };
 constexpr StagePiece Q3Stage4[] = {
     {N19, 455, 2, "проводим окружность", 0},
-    {I20, 618, 1, "S ( O, R ),", 0},
+    {I20, 618, 1, "S (O, R),", 0},
     {I20, 550, 25, "R = | O A | = | O A' |", 0},
 };
 constexpr StagePiece Q3Stage5[] = {

@@ -152,7 +152,7 @@ const SetLine Page7Named[] = {
     {450, 450, 56, BlackText, {{RunFont::Body, 0, "1)"},
                                {Italic22, 5, "BA"},
                                {Sign24, 3, "З", -3},
-                               {Italic22, 5, "m = M'  =>  M'A' ,"}}},
+                               {Italic22, 5, "m = M'  =>  M'A',"}}},
     {450, 450, 79, BlackText, {{RunFont::Body, 0, "2)"},
                                {Italic22, 5, "BB' | | AA'  =>  B' = M'A'"},
                                {Sign24, 3, "З", -3},

@@ -46,7 +46,7 @@ const TextLine Page2Letters2[] = {
     {570, 95, "m  =>  A'D'  =>  D'"},
     {520, 115, "DC"},
     {570, 115, "m  =>  D'C'  =>  C'"},
-    {485, 135, "B'C' | | A'D' ,  A'B' | | D'C'  = >  B'"},
+    {485, 135, "B'C' | | A'D',  A'B' | | D'C'  = >  B'"},
 };
 const TextLine Page2Signs[] = {
     {550, 92, "З"},

@@ -114,7 +114,7 @@ constexpr SetFont IntersectionSign = SetFont(FixedHeight(24), Symbol, Regular);
 // clang-format off
 const SetLine Page3Steps[] = {
     {510, 510, 350, BlackText, {{RunFont::Body, 0, "1)"}, OwnX(538, PointName, 5, "K = A'B'"),
-                                {IntersectionSign, 5, "З", -3}, {PointName, 5, "A''B'' ,"}}},
+                                {IntersectionSign, 5, "З", -3}, {PointName, 5, "A''B'',"}}},
     {510, 538, 373, BlackText, {{PointName, 0, "L = B'C'"}, {IntersectionSign, 5, "З", -3},
                                 {PointName, 5, "B''C''  =>  m = KL"}}},
     {510, 510, 397, BlackText, {{RunFont::Body, 0, "2)"}, OwnX(538, PointName, 5, "M = C'D'"),

@@ -21,7 +21,7 @@ const SetLine Page1Lines[] = {
     {440, 440, 30, BlackText, {{RunFont::Body, 0, "правильному треугольнику"},
                                {RunFont::Italic, 5, "ABC"},
                                {RunFont::Body, 5, "при"}}},
-    {440, 440, 50, BlackText, {{RunFont::Body, 0, "оси родства"}, {RunFont::Italic, 5, "m ."}}},
+    {440, 440, 50, BlackText, {{RunFont::Body, 0, "оси родства"}, {RunFont::Italic, 5, "m."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Body13D,

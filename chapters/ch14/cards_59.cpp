@@ -255,9 +255,9 @@ void Card14_69() { DrawCard(69, 534, 3972, "14.69  Прямоугольный т
 void Card14_70() { DrawCard(70, 15, 4152, "14.70  Достроить треугольник", 0, 0, nullptr, Sketch70); }
 void Card14_71() { DrawCard(71, 275, 4152, "14.71  Параллельный  плоскости", 420, 4169, "треугольник", Sketch71); }
 void Card14_72() { DrawCard(72, 534, 4152, "14.72  Построить треугольник", 0, 0, nullptr, Sketch72); }
-void Card14_73() { DrawCard(73, 15, 4332, "14.73  Сечение - ромб", 0, 0, nullptr, Sketch73); }
-void Card14_74() { DrawCard(74, 275, 4332, "14.74  Сечение - треугольник", 0, 0, nullptr, Sketch74); }
-void Card14_75() { DrawCard(75, 534, 4332, "14.75  Сечение - треугольник", 0, 0, nullptr, Sketch75); }
-void Card14_76() { DrawCard(76, 15, 4512, "14.76  Сечение - параллелограмм", 0, 0, nullptr, Sketch76); }
+void Card14_73() { DrawCard(73, 15, 4332, "14.73  Сечение – ромб", 0, 0, nullptr, Sketch73); }
+void Card14_74() { DrawCard(74, 275, 4332, "14.74  Сечение – треугольник", 0, 0, nullptr, Sketch74); }
+void Card14_75() { DrawCard(75, 534, 4332, "14.75  Сечение – треугольник", 0, 0, nullptr, Sketch75); }
+void Card14_76() { DrawCard(76, 15, 4512, "14.76  Сечение – параллелограмм", 0, 0, nullptr, Sketch76); }
 void Card14_77() { DrawCard(77, 275, 4512, "14.77  Достроить куб", 0, 0, nullptr, Sketch77); }
 void Card14_78() { DrawCard(78, 534, 4512, "14.78  Достроить куб", 0, 0, nullptr, Sketch78); }

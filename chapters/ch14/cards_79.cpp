@@ -226,8 +226,8 @@ const CardStroke Sketch96[] = {
 }  // namespace
 
 void Card14_79() { DrawCard(79, 15, 4692, "14.79  Построить пирамиду", 0, 0, nullptr, Sketch79); }
-void Card14_80() { DrawCard(80, 275, 4692, "14.80  Сечение - треугольник", 0, 0, nullptr, Sketch80); }
-void Card14_81() { DrawCard(81, 534, 4692, "14.81  Сечение - треугольник", 0, 0, nullptr, Sketch81); }
+void Card14_80() { DrawCard(80, 275, 4692, "14.80  Сечение – треугольник", 0, 0, nullptr, Sketch80); }
+void Card14_81() { DrawCard(81, 534, 4692, "14.81  Сечение – треугольник", 0, 0, nullptr, Sketch81); }
 void Card14_82() { DrawCard(82, 15, 4872, "14.82  Построить пирамиду", 0, 0, nullptr, Sketch82); }
 void Card14_83() { DrawCard(83, 275, 4872, "14.83  Найти вершину пирамиды", 0, 0, nullptr, Sketch83); }
 void Card14_84() { DrawCard(84, 534, 4872, "14.84  Построить цилиндр", 0, 0, nullptr, Sketch84); }

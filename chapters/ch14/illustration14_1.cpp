@@ -50,7 +50,7 @@ const RunLine Page1Lines[] = {
     {20, 20, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Достроить прямоугольный треугольник"}}},
     {38, 43, GivenBlue, {{RunFont::Italic, "ABC"}, {RunFont::Body, ", у которого вершина прямого угла", BlackText},
                          {RunFont::Italic, " C"}}},
-    {38, 66, BlackText, {{RunFont::Body, "лежит на заданной прямой"}, {RunFont::Italic, " a .", GivenBlue}}},
+    {38, 66, BlackText, {{RunFont::Body, "лежит на заданной прямой"}, {RunFont::Italic, " a.", GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Body,
@@ -101,8 +101,8 @@ const RunLine Page4Lines[] = {
     {48, 295, BlackText, {{RunFont::Body, "рующую плоскость; она пересечёт сферу"}}},
     {48, 315, BlackText, {{RunFont::Body, "по окружности. Выбрав новую фронтальную"}}},
     {48, 335, BlackText, {{RunFont::Body, "плоскость проекций, параллельную этой"}}},
-    {48, 355, BlackText, {{RunFont::Body, "секущей плоскости ( X"}, {RunFont::Index, "1"},
-                          {RunFont::Italic, " | |  a'", LineColour, -1}, {RunFont::Body, ") ,"}}},
+    {48, 355, BlackText, {{RunFont::Body, "секущей плоскости (X"}, {RunFont::Index, "1"},
+                          {RunFont::Italic, " | |  a'", LineColour, -1}, {RunFont::Body, "),"}}},
     {48, 375, BlackText, {{RunFont::Body, "найдём на ней искомые точки C."}}},
 };
 // clang-format on
@@ -159,8 +159,8 @@ void TriangleMarks() {
     f.Dots({B});
 }
 void LabelsOfC1C2() {
-    f.Labels(20, Times, Italic, {{C1, -14, -26, "C ''"}, {C2, -12, -27, "C ''"}});
-    h.Labels(20, Times, Italic, {{C1, -29, -3, "C '"}, {C2, -27, -3, "C '"}});
+    f.Labels(20, Times, Italic, {{C1, -14, -26, "C''"}, {C2, -12, -27, "C''"}});
+    h.Labels(20, Times, Italic, {{C1, -29, -3, "C'"}, {C2, -27, -3, "C'"}});
     f.Labels(14, Times, Regular, {{C1, -2, -17, "1"}, {C2, 0, -18, "2"}});
     h.Labels(14, Times, Regular, {{C1, -17, 6, "1"}, {C2, -15, 6, "2"}});
 }
@@ -341,7 +341,7 @@ void SectionCircle() {
     h.Line(ThickPen(DarkBlue), LineAEnd, SectionEnd);
     h.Line(LineAStartNew, LineAEndNew);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStartNew, LineAEndNew, LineAEnd}, 2);
-    NewLabelO("O ''");
+    NewLabelO("O''");
 }
 
 void VerticesOnNewView() {
@@ -352,7 +352,7 @@ void VerticesOnNewView() {
     // Each mark a unit off its point, away from the other.
     Select(ThinPen(DarkBlue));
     h.Dots({h.Stored(C1New) - Pt{1, 1}, h.Stored(C2New) + Pt{1, 1}});
-    h.Labels(20, Times, Italic, {{C1New, 6, -20, "C ''"}, {C2New, 9, -17, "C ''"}});
+    h.Labels(20, Times, Italic, {{C1New, 6, -20, "C''"}, {C2New, 9, -17, "C''"}});
     h.Labels(14, Times, Regular, {{C1New, 17, -12, "1"}, {C2New, 21, -8, "2"}});
     LabelBar(h.At(C1New), 8, 25, -20);
     LabelBar(h.At(C2New), 11, 28, -17);

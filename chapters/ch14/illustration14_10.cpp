@@ -56,10 +56,10 @@ MORLIN_PAGE("14.10", Page1);
 const RunLine Page2Lines[] = {
     {428, 90, BlackText, {{RunFont::Body, "Касательная к конусу плоскость наклонена к"}}},
     {415, 110, BlackText, {{RunFont::Symbol, "P"}, {RunFont::Index, "1"}, {RunFont::Body, " под углом"},
-                           {RunFont::Symbol, " a ."}}},
+                           {RunFont::Symbol, " a."}}},
     {428, 130, BlackText, {{RunFont::Body, "Следовательно, перпендикуляр к искомой"}}},
     {415, 150, BlackText, {{RunFont::Body, "плоскости наклонён к обеим плоскостям"}}},
-    {415, 170, BlackText, {{RunFont::Body, "проекций под углом 90"}, {RunFont::Degree}, {RunFont::Symbol, " - a ."}}},
+    {415, 170, BlackText, {{RunFont::Body, "проекций под углом 90"}, {RunFont::Degree}, {RunFont::Symbol, " - a."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = PageBody,
@@ -78,7 +78,7 @@ const RunLine Page3Lines[] = {
     {416, 250, BlackText, {{RunFont::Body, "одинаковую длину. Чтобы не измерять"}}},
     {414, 270, BlackText, {{RunFont::Body, "углы, примем длину проекций равной"}}},
     {416, 290, BlackText, {{RunFont::Body, "высоте конуса h. Тогда разности коорди-"}}},
-    {415, 310, BlackText, {{RunFont::Body, "нат его концов"}, {RunFont::Symbol, " D"}, {RunFont::Italic, "z ,"},
+    {415, 310, BlackText, {{RunFont::Body, "нат его концов"}, {RunFont::Symbol, " D"}, {RunFont::Italic, "z,"},
                            {RunFont::Symbol, " D"}, {RunFont::Italic, "y"}, {RunFont::Body, " равны"}}},
     {415, 330, BlackText, {{RunFont::Body, "радиусу основания конуса R."}}},
     {415, 350, BlackText, {{RunFont::Body, "Так находим точку N."}}},
@@ -174,7 +174,7 @@ void NormalFront() {
     Line(MovedBy(f.At(TickSN), -6, -5), MovedBy(f.At(TickSN), 6, 5));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(S), f.At(N)});
     TurnedLabel(19, Times, Italic, 900, f.At(S), -75, -40, "R");
-    f.Labels(19, Times, Italic, {{N, 8, -10, "N ''"}});
+    f.Labels(19, Times, Italic, {{N, 8, -10, "N''"}});
     Text14_10Page3();
 }
 
@@ -183,7 +183,7 @@ void NormalPlan() {
     Line(ThinPen(DarkGreen), f.At(N), h.At(N));
     Select(ThinPen(DarkBlue));
     Dots({h.At(S), f.At(N), h.At(N)});
-    h.Labels(19, Times, Italic, {{N, 8, -10, "N '"}});
+    h.Labels(19, Times, Italic, {{N, 8, -10, "N'"}});
 }
 
 // The frontal f through S: f'' perpendicular to S''N'', f' parallel to X.
@@ -197,8 +197,8 @@ void FrontalThroughS() {
     f.Line(ThickPen(Red), FStart, FEnd);
     h.Line(Pt{X[FStart] - 30, Y[S]}, Pt{X[FEnd] + 30, Y[S]});
     MarksS();
-    f.Labels(19, Times, Italic, {{FEnd, -10, -55, "f ''"}});
-    h.Labels(19, Times, Italic, {{Pt{X[FEnd] + 20, Y[S] - 22}, 0, 0, "f '"}});
+    f.Labels(19, Times, Italic, {{FEnd, -10, -55, "f''"}});
+    h.Labels(19, Times, Italic, {{Pt{X[FEnd] + 20, Y[S] - 22}, 0, 0, "f'"}});
     Text14_10Page4();
 }
 

@@ -60,8 +60,8 @@ void LabelsOfSphereAndF() {
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{{PointX[O], PointZ[O]}, -24, -19, "O''"}});
     h.Labels(19, Times, Italic, {{{PointX[O], PointY[O]}, -22, -19, "O'"}});
-    v.Labels(19, Times, Italic, {{{PointX[A], PointZ[A]}, -9, -21, "A''"}, {{PointX[F2], PointZ[F2]}, -50, 0, "f ''"}});
-    h.Labels(19, Times, Italic, {{{PointX[F2] - 15, PointY[O] - 23}, 0, 0, "f '"}});
+    v.Labels(19, Times, Italic, {{{PointX[A], PointZ[A]}, -9, -21, "A''"}, {{PointX[F2], PointZ[F2]}, -50, 0, "f''"}});
+    h.Labels(19, Times, Italic, {{{PointX[F2] - 15, PointY[O] - 23}, 0, 0, "f'"}});
     v.Labels(20, Times, Regular, {{{PointX[O] - RadiusOfSphere + 20, PointZ[O] - RadiusOfSphere - 5}, 0, 0, "Ф''"}});
     h.Labels(20, Times, Regular, {{{PointX[O] - RadiusOfSphere + 5, PointY[O] + RadiusOfSphere - 22}, 0, 0, "Ф'"}});
 }
@@ -283,7 +283,7 @@ const SetLine Page1Lines[] = {
     {470, 470, 70, BlackText, {{RunFont::Body, 0, "к  сфере"},
                                {RunFont::Body, 5, "Ф", 0, GivenBlue},
                                {RunFont::Body, 5, "и  перпендикулярную"}}},
-    {470, 470, 90, BlackText, {{RunFont::Body, 0, "фронтали"}, {RunFont::Italic, 5, "f .", 0, GivenBlue}}},
+    {470, 470, 90, BlackText, {{RunFont::Body, 0, "фронтали"}, {RunFont::Italic, 5, "f.", 0, GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -308,7 +308,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Italic, 2, "O, R+d"},
                                 {RunFont::Symbol, 2, ").", -2}}},
     {485, 485, 160, BlackText, {{RunFont::Body, 0, "Преобразуя  чертёж,  определим"}}},
-    {470, 470, 180, BlackText, {{RunFont::Body, 0, "положение  искомой  касательной"}, {RunFont::Italic, 5, "k ."}}},
+    {470, 470, 180, BlackText, {{RunFont::Body, 0, "положение  искомой  касательной"}, {RunFont::Italic, 5, "k."}}},
     {480, 480, 205, BlackText, {{RunFont::Body, 0, "1)"},
                                 {RunFont::Italic, 10, "A"},
                                 {RunFont::Symbol, 3, "О F", -2},
@@ -317,20 +317,20 @@ const SetLine Page2Lines[] = {
     {480, 480, 230, BlackText, {{RunFont::Body, 0, "2)"},
                                 {RunFont::Italic, 10, "k"},
                                 {RunFont::Symbol, 4, "^", -2},
-                                {RunFont::Italic, 4, "f  =>  k'' ,  m''"}}},
+                                {RunFont::Italic, 4, "f  =>  k'',  m''"}}},
     // Items 3 and 4: the projections on П4 carry bars over their letters.
     {480, 480, 255, BlackText, {{RunFont::Body, 0, "3)"},
                                 {RunFont::Symbol, 10, "P", -2},
                                 {RunFont::Index, 1, "4", 10},
                                 {RunFont::Symbol, 4, "^", -2},
-                                {RunFont::Italic, 4, "f  =>  A' ,  O' ,  m'"},
+                                {RunFont::Italic, 4, "f  =>  A',  O',  m'"},
                                 BarOverLetters(7, 2),
-                                BarOverLetters(13, 2),
-                                BarOverLetters(19, 2)}},
+                                BarOverLetters(12, 2),
+                                BarOverLetters(17, 2)}},
     {480, 480, 280, BlackText, {{RunFont::Body, 0, "4)"},
-                                {RunFont::Italic, 10, "K' ,  k'  =>  k' ,  K'' ,  K'"},
+                                {RunFont::Italic, 10, "K',  k'  =>  k',  K'',  K'"},
                                 BarOverLetters(0, 2),
-                                BarOverLetters(6, 2)}},
+                                BarOverLetters(5, 2)}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,

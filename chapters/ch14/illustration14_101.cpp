@@ -50,7 +50,7 @@ void DrawPyramid() {
 }
 
 void Given() {
-    SetCaption("    14.101  Сечение  пирамиды  -  равнобедренный  треугольник");
+    SetCaption("    14.101  Сечение  пирамиды  –  равнобедренный  треугольник");
     const double u = 3.6;
     h.Set(A, 50, 250 + 38 * u);
     PointZ[A] = 250;
@@ -89,8 +89,8 @@ void FrontalAt30() {
     Select(ThickPen(Teal));
     v.Line(B, F);
     h.Line(B, F);
-    v.Labels(19, Times, Italic, {{F, -60, 37, "f ''"}});
-    h.Labels(19, Times, Italic, {{F, -60, 3, "f '"}});
+    v.Labels(19, Times, Italic, {{F, -60, 37, "f''"}});
+    h.Labels(19, Times, Italic, {{F, -60, 3, "f'"}});
     v.Labels(15, Times, Regular, {{F, -52, 47, "0"}});
     h.Labels(15, Times, Regular, {{F, -53, 13, "0"}});
     h.Labels(19, Times, Regular, {{P2, 28, 40, "30"}});
@@ -263,7 +263,7 @@ void PlaneThroughFour() {
     v.Dots({M4}, 3);
     h.Dots({M4}, 3);
     h.Labels(19, Times, Italic,
-             {{{PointX[F1e], PointY[F1e]}, -20, -12, "f ''"}, {{PointX[F1e] - 17, PointY[M4] + 3}, 0, 0, "f '"}});
+             {{{PointX[F1e], PointY[F1e]}, -20, -12, "f''"}, {{PointX[F1e] - 17, PointY[M4] + 3}, 0, 0, "f'"}});
     v.Labels(19, Times, Italic, {{{PointX[H1e] - 45, PointZ[M4] - 12}, 0, 0, "h''"}});
     h.Labels(19, Times, Italic, {{{PointX[H1e], PointY[H1e]}, -23, -10, "h'"}});
     h.Labels(15, Times, Regular,

@@ -352,12 +352,12 @@ const SetLine Page3Lines[] = {
     {486, 486, 410, BlackText, {{RunFont::Body, 0, "при  основании"},
                                 {RunFont::Symbol, 5, "a", -2},
                                 {RunFont::Italic, 1, ",  h"},
-                                {RunFont::Body, 4, "- горизонталь,"}}},
+                                {RunFont::Body, 4, "– горизонталь,"}}},
     {486, 486, 430, BlackText, {{RunFont::Body, 0, "касательная к данному конусу  =>"}}},
     {507, 507, 450, BlackText, {{RunFont::Symbol, 0, "S (", -2},
-                                {RunFont::Italic, 2, "k ,  h"},
+                                {RunFont::Italic, 2, "k,  h"},
                                 {RunFont::Symbol, 2, ")", -2},
-                                {RunFont::Body, 6, "-  искомая  плоскость."}}},
+                                {RunFont::Body, 6, "–  искомая  плоскость."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,

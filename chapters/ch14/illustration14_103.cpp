@@ -197,7 +197,7 @@ void NormalN() {
     h.Arc(h.Stored(O), HalfA, R, Pt{PointX[O], PointY[O] + R}, Pt{PointX[O], PointY[O] - R});
     LeaderShelf(h.At(N), 60, -30, 82, -30);
     h.Dots(ThinPen(Red), NoBrush, {N}, 3);
-    h.Labels(19, Times, Italic, {{N, 65, -48, "N '"}});
+    h.Labels(19, Times, Italic, {{N, 65, -48, "N'"}});
 }
 
 void PointN() {
@@ -206,7 +206,7 @@ void PointN() {
     Select(ThinPen(Red));
     h.Dots({N}, 3);
     v.Dots({N}, 3);
-    v.Labels(19, Times, Italic, {{N, 65, 12, "N ''"}});
+    v.Labels(19, Times, Italic, {{N, 65, 12, "N''"}});
 }
 
 void TangentPlane() {
@@ -233,7 +233,7 @@ void TangentPlane() {
     h.Dots({N}, 3);
     v.Dots({N}, 3);
     h.Labels(19, Times, Italic,
-             {{{PointX[F2], PointY[F2]}, -10, -20, "f ''"}, {{PointX[F2] - 20, PointY[N] + 3}, 0, 0, "f '"}});
+             {{{PointX[F2], PointY[F2]}, -10, -20, "f''"}, {{PointX[F2] - 20, PointY[N] + 3}, 0, 0, "f'"}});
     v.Labels(19, Times, Italic, {{{PointX[H2] - 10, PointZ[N] - 20}, 0, 0, "h''"}});
     h.Labels(19, Times, Italic, {{{PointX[H2], PointY[H2]}, 10, -8, "h'"}});
 }
@@ -299,20 +299,20 @@ const SetLine Page2Lines[] = {
     {475, 475, 180, BlackText, {{RunFont::Body, 0, "принадлежащую  плоскости"}, {RunFont::Symbol, 5, "Q.", -2}}},
     {507, 507, 200, BlackText, {{RunFont::Body, 0, "Так  как  возможны  четыре  поло-"}}},
     {475, 475, 220, BlackText, {{RunFont::Body, 0, "жения  прямой"},
-                                {RunFont::Italic, 5, "n ,"},
+                                {RunFont::Italic, 5, "n,"},
                                 {RunFont::Body, 5, "а  для  каждого"}}},
     {475, 475, 240, BlackText, {{RunFont::Body, 0, "из  них  две  точки  на  сфере,  задача"}}},
     {475, 475, 260, BlackText, {{RunFont::Body, 0, "имеет  8  различных  решений."}}},
     // Item 1: the angles of n with П1 and П2, with their degree signs.
     {475, 475, 285, BlackText, {{RunFont::Body, 0, "1)"},
                                 {RunFont::Symbol, 8, "Р (", -2},
-                                {RunFont::Italic, 1, "n ,"},
+                                {RunFont::Italic, 1, "n,"},
                                 {RunFont::Symbol, 3, "P", -2},
                                 {RunFont::Index, 0, "1", 10},
-                                {RunFont::Symbol, 1, ") = 90   - a ,", -2},
+                                {RunFont::Symbol, 1, ") = 90   - a,", -2},
                                 DegreeRing(4, 5, 6)}},
     {475, 500, 305, BlackText, {{RunFont::Symbol, 0, "Р (", -2},
-                                {RunFont::Italic, 1, "n ,"},
+                                {RunFont::Italic, 1, "n,"},
                                 {RunFont::Symbol, 3, "P", -2},
                                 {RunFont::Index, 0, "2", 10},
                                 {RunFont::Symbol, 1, ") = 90  - b", -2},
@@ -326,7 +326,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Symbol, 4, "З F", -2},
                                 {RunFont::Italic, 5, "=>"},
                                 {RunFont::Symbol, 5, "Q (", -2},
-                                {RunFont::Italic, 2, "h , f"},
+                                {RunFont::Italic, 2, "h, f"},
                                 {RunFont::Symbol, 2, ")", -2}}},
 };
 // clang-format on

@@ -50,8 +50,8 @@ void Given() {
     h.Dots({M}, 3);
     v.Dots({M}, 3);
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic, {{A, -24, 3, "A''"}, {M, -5, -20, "M ''"}});
-    h.Labels(19, Times, Italic, {{A, -20, -20, "A'"}, {M, -26, -12, "M '"}});
+    v.Labels(19, Times, Italic, {{A, -24, 3, "A''"}, {M, -5, -20, "M''"}});
+    h.Labels(19, Times, Italic, {{A, -20, -20, "A'"}, {M, -26, -12, "M'"}});
     Text14_104Page1();
 }
 
@@ -138,7 +138,7 @@ void FrontalAndHorizontalOfSigma() {
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
     h.Dots({A}, 3);
     h.Labels(19, Times, Italic,
-             {{{PointX[F1], PointY[F1]}, 60, 50, "f ''"}, {{PointX[F1] + 45, PointY[A] + 3}, 0, 0, "f '"}});
+             {{{PointX[F1], PointY[F1]}, 60, 50, "f''"}, {{PointX[F1] + 45, PointY[A] + 3}, 0, 0, "f'"}});
     v.Labels(19, Times, Italic, {{{PointX[F1] + 60, PointZ[A] - 20}, 0, 0, "h''"}});
     h.Labels(19, Times, Italic, {{{PointX[H1], PointY[H1]}, 34, -40, "h'"}});
 }
@@ -204,7 +204,7 @@ void GammaAndMOnNewPlane() {
     LabelBar(h.At(M4), 12, 33, -60);
     h.Labels(20, Symbol, Regular, {{P14, 65, 65, "G"}});
     h.Labels(20, Times, Italic, {{P14, 76, 65, "''"}});
-    h.Labels(19, Times, Italic, {{M4, 12, -10, "M ''"}, {M4, 12, -60, "m''"}});
+    h.Labels(19, Times, Italic, {{M4, 12, -10, "M''"}, {M4, 12, -60, "m''"}});
     v.Labels(19, Times, Italic, {{M, -25, 40, "m''"}});
 }
 
@@ -268,7 +268,7 @@ const SetLine Page1Lines[] = {
     {447, 447, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
     {447, 512, 10, BlackText, {{RunFont::Body, 0, "Точка"},
                                {RunFont::Italic, 5, "M", 0, GivenBlue},
-                               {RunFont::Body, 5, "-  верхняя  точка  сферы,"}}},
+                               {RunFont::Body, 5, "–  верхняя  точка  сферы,"}}},
     {457, 457, 30, BlackText, {{RunFont::Body, 0, "касательной  к  плоскости"},
                                {RunFont::Symbol, 5, "S", -2, GivenBlue},
                                {RunFont::Body, 1, ",  которая"}}},
@@ -303,10 +303,10 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Body, 4, "определяется"}}},
     {457, 457, 140, BlackText, {{RunFont::Body, 0, "её  нормалью"},
                                 {RunFont::Italic, 5, "n"},
-                                {RunFont::Symbol, 5, "( a = b = 30", -2},
+                                {RunFont::Symbol, 5, "(a = b = 30", -2},
                                 DegreeRing(5, 4),
                                 CellAfter(RunFont::Symbol, 9, ").", -2)}},
-    {481, 481, 160, BlackText, {{RunFont::Body, 0, "Центр сферы - точка пересечения"}}},
+    {481, 481, 160, BlackText, {{RunFont::Body, 0, "Центр сферы – точка пересечения"}}},
     {457, 457, 180, BlackText, {{RunFont::Body, 0, "биссекторной плоскости"},
                                 {RunFont::Symbol, 5, "L", -2},
                                 {RunFont::Body, 4, "двугранного"}}},
@@ -332,9 +332,9 @@ const SetLine Page2Lines[] = {
     {457, 457, 330, BlackText, {{RunFont::Body, 0, "2)"},
                                 {RunFont::Italic, 8, "A"},
                                 {RunFont::Symbol, 5, "О", -2},
-                                {RunFont::Italic, 5, "n ,  n || CD  =>"},
+                                {RunFont::Italic, 5, "n,  n || CD  =>"},
                                 {RunFont::Symbol, 5, "S (", -2},
-                                {RunFont::Italic, 2, "h ,  f"},
+                                {RunFont::Italic, 2, "h,  f"},
                                 {RunFont::Symbol, 2, ") ^", -2},
                                 {RunFont::Italic, 5, "n"}}},
 };
@@ -410,7 +410,7 @@ const SetLine Page3Lines[] = {
                                 {RunFont::Italic, 1, "''"},
                                 BarOverRuns(3, -1),
                                 {RunFont::Body, 0, ""},
-                                {RunFont::Italic, 5, "=>  O' ,  O''"}}},
+                                {RunFont::Italic, 5, "=>  O',  O''"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,

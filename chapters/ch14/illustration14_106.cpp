@@ -280,12 +280,12 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Italic, 5, "a / b"},
                                 {RunFont::Body, 1, "."}}},
     {527, 527, 180, BlackText, {{RunFont::Body, 0, "Горизонтальные  сечения  такого"}}},
-    {500, 500, 200, BlackText, {{RunFont::Body, 0, "цилиндра  -  окружности  радиуса"}, {RunFont::Italic, 5, "d."}}},
+    {500, 500, 200, BlackText, {{RunFont::Body, 0, "цилиндра  –  окружности  радиуса"}, {RunFont::Italic, 5, "d."}}},
     {527, 527, 220, BlackText, {{RunFont::Body, 0, "Пересечение  второй  прямой  с"}}},
     {500, 500, 240, BlackText, {{RunFont::Body, 0, "поверхностью  цилиндра  определяет"}}},
     {500, 500, 260, BlackText, {{RunFont::Body, 0, "точки,  через  которые  проходят"}}},
     {500, 500, 280, BlackText, {{RunFont::Body, 0, "искомые  горизонтали."}}},
-    {527, 527, 300, BlackText, {{RunFont::Body, 0, "Решений  -  два."}}},
+    {527, 527, 300, BlackText, {{RunFont::Body, 0, "Решений  –  два."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,

@@ -88,7 +88,7 @@ void PlaneOfRotation() {
     h.Dots({A}, 3);
     v.Dots({A}, 3);
     h.Labels(19, Times, Italic,
-             {{{PointX[F], PointY[F]}, -70, 55, "f ''"}, {{PointX[F] + 20, PointY[A] + 3}, 0, 0, "f '"}});
+             {{{PointX[F], PointY[F]}, -70, 55, "f''"}, {{PointX[F] + 20, PointY[A] + 3}, 0, 0, "f'"}});
     v.Labels(19, Times, Italic, {{{PointX[H] + 55, PointZ[A] + 3}, 0, 0, "h''"}});
     h.Labels(19, Times, Italic, {{{PointX[H], PointY[H]}, -16, 3, "h'"}});
     Text14_107Page2();
@@ -221,7 +221,7 @@ void FrontalTrace() {
     h.Set(T, PointAlong(v.Stored(K4), -1 / FrontSlopeN, 63 * 4.1, LargerX));
     Line(ThickPen(Teal), v.At(K4), h.At(T));
     v.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
-    v.Labels(19, Times, Italic, {{K4, 20, -70, "f ''"}});
+    v.Labels(19, Times, Italic, {{K4, 20, -70, "f''"}});
     v.Labels(14, Times, Regular, {{K4, 28, -60, "0"}});
     v.Labels(21, Symbol, Regular, {{K4, 40, -71, "(S)"}});
 }
@@ -280,7 +280,7 @@ MORLIN_PAGE("14.107", Page1);
 const SetLine Page2Lines[] = {
     {491, 491, 100, BlackText, {{RunFont::Body, 0, "Плоскость вращения"},
                                 {RunFont::Symbol, 5, "S (", -2},
-                                {RunFont::Italic, 2, "h ,  f"},
+                                {RunFont::Italic, 2, "h,  f"},
                                 {RunFont::Symbol, 2, ")", -2}}},
     {470, 470, 120, BlackText, {{RunFont::Body, 0, "перпендикулярна"},
                                 {RunFont::Italic, 5, "i"},
@@ -302,7 +302,7 @@ const SetLine Page2Lines[] = {
     {470, 470, 260, BlackText, {{RunFont::Body, 0, "по  которой  фронтальная  плоскость  пе-"}}},
     {470, 470, 280, BlackText, {{RunFont::Body, 0, "ресекает сферу  Ф  и вместе с тем ока-"}}},
     {470, 470, 300, BlackText, {{RunFont::Body, 0, "жется  на  фронтальном  следе"}, {RunFont::Symbol, 5, "S.", -2}}},
-    {491, 491, 320, BlackText, {{RunFont::Body, 0, "Решений  -  два."}}},
+    {491, 491, 320, BlackText, {{RunFont::Body, 0, "Решений  –  два."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,

@@ -89,7 +89,7 @@ void FrontalTraceOfGamma() {
                    v.Length(2));
     h.Line(ThickPen(Teal), F1, F2);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1}, 3);
-    h.Labels(19, Times, Italic, {{F2, -15, -25, "f ''"}});
+    h.Labels(19, Times, Italic, {{F2, -15, -25, "f''"}});
     h.Labels(14, Times, Regular, {{F2, -7, -15, "0"}});
     h.Labels(21, Symbol, Regular, {{F2, 3, -26, "(G)"}});
 }
@@ -191,7 +191,7 @@ void PointThree() {
     Select(ThinPen(DarkBlue));
     h.Dots({K3}, 3);
     v.Dots({K3}, 3);
-    v.Labels(19, Times, Italic, {{K3, -8, 63, "f '"}});
+    v.Labels(19, Times, Italic, {{K3, -8, 63, "f'"}});
     v.Labels(14, Times, Regular, {{K3, 1, 73, "0"}});
     v.Labels(21, Symbol, Regular, {{K3, 9, 62, "(L)"}});
     v.Labels(16, Times, Regular, {{K3, 7, -6, "3''"}});
@@ -326,7 +326,7 @@ const SetLine Page2Lines[] = {
     {470, 470, 320, BlackText, {{RunFont::Body, 0, "плоскость  через"},
                                 {RunFont::Italic, 5, "n"},
                                 {RunFont::Body, 1, ":  она  задаёт  об-"}}},
-    {470, 470, 340, BlackText, {{RunFont::Body, 0, "разующие.  Решений - два."}}},
+    {470, 470, 340, BlackText, {{RunFont::Body, 0, "разующие.  Решений – два."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,

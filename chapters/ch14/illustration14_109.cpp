@@ -237,7 +237,7 @@ const SetLine Page2Lines[] = {
     {475, 475, 300, BlackText, {{RunFont::Body, 0, "тельной  к  обоим  конусам,  в  виде"}}},
     {475, 475, 320, BlackText, {{RunFont::Body, 0, "их  общей  образующей."}}},
     {490, 490, 340, BlackText, {{RunFont::Body, 0, "Дальнейшее  ясно  из  построения."}}},
-    {490, 490, 360, BlackText, {{RunFont::Body, 0, "Количество  решений  -  одно."}}},
+    {490, 490, 360, BlackText, {{RunFont::Body, 0, "Количество  решений  –  одно."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,

@@ -204,8 +204,8 @@ void Given() {
     h.Label(h.Stored(Two), -31, -7, "a'");
     f.Label(Pt{X[Two] - 30, Z[One] - 20}, 0, 0, "h''");
     h.Label(h.Stored(HEnd), 0, -25, "h'");
-    f.Label(f.Stored(M), -10, -25, "M ''");
-    h.Label(h.Stored(M), -25, 4, "M '");
+    f.Label(f.Stored(M), -10, -25, "M''");
+    h.Label(h.Stored(M), -25, 4, "M'");
     ReleaseFont();
     f.Labels(16, Times, Regular, {{One, -6, -21, "1''"}});
     h.Labels(16, Times, Regular, {{One, -6, 6, "1'"}});
@@ -248,7 +248,7 @@ void PointsOnNewView() {
     h.Dots({Two, TwoNew});
     f.Labels(16, Times, Regular, {{Two, -3, -21, "2''"}});
     h.Labels(16, Times, Regular, {{Two, 6, -15, "2'"}, {TwoNew, -3, -23, "2''"}});
-    h.Labels(20, Times, Italic, {{MNew, -3, 8, "M ''"}});
+    h.Labels(20, Times, Italic, {{MNew, -3, 8, "M''"}});
     LabelBar(h.At(TwoNew), -3, 9, -23);
     LabelBar(h.At(MNew), -2, 23, 8);
     Text14_11Page3();
@@ -285,7 +285,7 @@ void CrossingK() {
     h.Line(SigmaEnd, K);
     h.Line(GammaEnd, K);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
-    h.Labels(20, Times, Italic, {{K, 6, -8, "k ''"}});
+    h.Labels(20, Times, Italic, {{K, 6, -8, "k''"}});
     LabelBar(h.At(K), 8, 29, -8);
     Text14_11Page4();
 }

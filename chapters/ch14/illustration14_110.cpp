@@ -350,7 +350,7 @@ const SetLine Page2Lines[] = {
     {470, 470, 355, BlackText, {{RunFont::Body, 0, "по  окружности"},
                                 {RunFont::Italic, 5, "b"},
                                 {RunFont::Body, 1, ",  которая  на  фрон-"}}},
-    {470, 470, 375, BlackText, {{RunFont::Body, 0, "тальной  проекции  -  отрезок."}}},
+    {470, 470, 375, BlackText, {{RunFont::Body, 0, "тальной  проекции  –  отрезок."}}},
     {483, 483, 395, BlackText, {{RunFont::Body, 0, "Пересечение"},
                                 {RunFont::Italic, 5, "O"},
                                 {RunFont::Index, 0, "1", 10},

@@ -153,7 +153,7 @@ MORLIN_PAGE("14.111", Page1);
 const SetLine Page2Lines[] = {
     {507, 507, 80, BlackText, {{RunFont::Body, 0, "Искомая плоскость является плос-"}}},
     {490, 490, 100, BlackText, {{RunFont::Body, 0, "костью  параллелизма  скрещиваю-"}}},
-    {490, 490, 120, BlackText, {{RunFont::Body, 0, "щихся  прямых"}, {RunFont::Italic, 5, "a ,  b."}}},
+    {490, 490, 120, BlackText, {{RunFont::Body, 0, "щихся  прямых"}, {RunFont::Italic, 5, "a,  b."}}},
     {507, 507, 140, BlackText, {{RunFont::Body, 0, "Пересечём"},
                                 {RunFont::Italic, 5, "a"},
                                 {RunFont::Body, 5, "и"},

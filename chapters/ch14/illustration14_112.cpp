@@ -261,7 +261,7 @@ MORLIN_PAGE("14.112", Page1);
 // clang-format off
 const SetLine Page2Lines[] = {
     {503, 503, 223, BlackText, {{RunFont::Body, 0, "Диагонали ромба совпадают с ося-"}}},
-    {480, 480, 243, BlackText, {{RunFont::Body, 0, "ми  эллипса  -  сечения  цилиндра"}}},
+    {480, 480, 243, BlackText, {{RunFont::Body, 0, "ми  эллипса  –  сечения  цилиндра"}}},
     {480, 480, 263, BlackText, {{RunFont::Body, 0, "плоскостью,  параллельной"}}},
     {480, 480, 283, BlackText, {{RunFont::Symbol, 0, "S", -2},
                                 {RunFont::Body, 4, "и  проходящей  через  точку"},
@@ -277,7 +277,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Index, 0, "2", 10},
                                 {RunFont::Symbol, 4, "|| P", -2},
                                 {RunFont::Index, 0, "2", 10},
-                                {RunFont::Body, 4, "( угол"},
+                                {RunFont::Body, 4, "(угол"},
                                 {RunFont::Symbol, 4, "j", -2},
                                 {RunFont::Body, 2, ")"}}},
     {480, 480, 353, BlackText, {{RunFont::Body, 0, "2)  поворачиваем  также  пл."}, {RunFont::Symbol, 5, "S", -2}}},

@@ -168,7 +168,7 @@ void Given() {
     Labels(20, Italic,
            {LabelNear(f.At(H1Start), 8, 3, "h''"), LabelNear(f.At(H2Start), 15, -24, "h''"),
             LabelNear(h.At(H1Start), 8, 8, "h'"), LabelNear(h.At(H2Start), 15, 10, "h'"),
-            LabelNear(f.At(FStart), 13, -50, "f ''"), LabelNear(h.At(FStart), 15, 4, "f '")});
+            LabelNear(f.At(FStart), 13, -50, "f''"), LabelNear(h.At(FStart), 15, 4, "f'")});
     Labels(14, Regular,
            {LabelNear(f.At(H1Start), 18, 13, "1"), LabelNear(h.At(H1Start), 18, 18, "1"),
             LabelNear(f.At(H2Start), 25, -14, "2"), LabelNear(h.At(H2Start), 25, 20, "2")});
@@ -294,7 +294,7 @@ void FrontalOnSecondView() {
     h.Set(FNew, PointAlong(h.Stored(FOnX2), FrontSlopeF, Y[FStart] - AxisY, LargerX));
     Line(ThinPen(DarkGreen), f.At(FEnd), h.At(FNew));
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(FNew)});
-    Labels(20, Italic, {LabelNear(h.At(FNew), -5, -25, "f '")});
+    Labels(20, Italic, {LabelNear(h.At(FNew), -5, -25, "f'")});
     DoubleLabelBar(h.Stored(FNew), -5, 10, -25, -25 - 3);
 }
 

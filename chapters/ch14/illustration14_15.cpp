@@ -76,7 +76,7 @@ const TextLine Page2Number[] = {{20, 80, "1)"}};
 // clang-format off
 const RunLine Page2Lines[] = {
     {40, 80, BlackText, {{RunFont::Body, "Центр шара движется параллельно"}}},
-    {40, 100, BlackText, {{RunFont::Body, "линии ската"}, {RunFont::Italic, " n ,"},
+    {40, 100, BlackText, {{RunFont::Body, "линии ската"}, {RunFont::Italic, " n,"},
                           {RunFont::Body, " проходящей через точку"}, {RunFont::Italic, " B"}, {RunFont::Body, "."}}},
 };
 // clang-format on
@@ -96,7 +96,7 @@ const TextLine Page3Number[] = {{20, 125, "2)"}};
 const RunLine Page3Lines[] = {
     {40, 125, BlackText, {{RunFont::Body, "В момент касания плоскости Г центр"}}},
     {40, 145, BlackText, {{RunFont::Body, "шара лежит в биссекторной плоскости"},
-                          {RunFont::SymbolOn, " L ,", LineColour, -2}}},
+                          {RunFont::SymbolOn, " L,", LineColour, -2}}},
     {40, 163, BlackText, {{RunFont::SymbolOn, "Р(L, S) = Р(L, G)"},
                           {RunFont::Body, ". Для её построения", LineColour, 2}}},
     {40, 185, BlackText, {{RunFont::Body, "найдём линию пересечения"}, {RunFont::Italic, " m ="},
@@ -376,7 +376,7 @@ void PointFour() {
 void PointsFiveAndSix() {
     Select(ColorBrush(White));
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(Five), h.At(Six)});
-    Labels(16, Regular, {LabelNear(h.At(Five), 4, -18, "5'"), LabelNear(h.At(Six), 5, -18, "6 '")});
+    Labels(16, Regular, {LabelNear(h.At(Five), 4, -18, "5'"), LabelNear(h.At(Six), 5, -18, "6'")});
 }
 
 void FrontOfFiveAndSix() {

@@ -80,8 +80,8 @@ const RunLine Page3Lines[] = {
     {440, 340, BlackText, {{RunFont::Body, "к конусу, образующие которого наклонены"}}},
     {440, 360, BlackText, {{RunFont::Body, "к плоскости"}, {RunFont::SymbolOn, " P"},
                            {RunFont::Index, "1", LineColour, -1}, {RunFont::Body, " под углом"},
-                           {RunFont::SymbolOn, " q ,"}}},
-    {440, 380, BlackText, {{RunFont::Body, "а вершина лежит на прямой"}, {RunFont::Italic, " a ,"}}},
+                           {RunFont::SymbolOn, " q,"}}},
+    {440, 380, BlackText, {{RunFont::Body, "а вершина лежит на прямой"}, {RunFont::Italic, " a,"}}},
     {440, 400, BlackText, {{RunFont::Body, "например, в точке A."}}},
 };
 // clang-format on

@@ -118,11 +118,11 @@ const TextLine Page4Numbers[] = {{440, 315, "3)"}, {440, 340, "4)"}};
 // clang-format off
 const RunLine Page4Lines[] = {
     {465, 315, BlackText, {{RunFont::Body, "X"}, {RunFont::Index, "2"}, {RunFont::Italic, " || i''  =>  M '"},
-                           {RunFont::Index, "2"}, {RunFont::Italic, "N '"}, {RunFont::Index, "2"},
+                           {RunFont::Index, "2"}, {RunFont::Italic, "N'"}, {RunFont::Index, "2"},
                            {RunFont::Body, " и"}, {RunFont::Italic, " A'"}, {RunFont::Index, "2"},
                            {RunFont::Italic, ", B'"}, {RunFont::Index, "2"}}},
     {465, 340, BlackText, {{RunFont::Body, "X"}, {RunFont::Index, "3"}, {RunFont::SymbolOn, " ^"},
-                           {RunFont::Italic, " M '"}, {RunFont::Index, "2"}, {RunFont::Italic, "N '"},
+                           {RunFont::Italic, " M'"}, {RunFont::Index, "2"}, {RunFont::Italic, "N'"},
                            {RunFont::Index, "2"}, {RunFont::Italic, " =>  A'"}, {RunFont::Index, "3"},
                            {RunFont::Italic, ", B'"}, {RunFont::Index, "3"}}},
 };
@@ -148,7 +148,7 @@ const RunLine Page5Lines[] = {
     {465, 364, BlackText, {{RunFont::Body, "пл."}, {RunFont::SymbolOn, " L {L ^ P", LineColour, -1},
                            {RunFont::Index, "5", LineColour, 1}, {RunFont::SymbolOn, ",  r (", LineColour, -1},
                            {RunFont::Italic, "A"}, {RunFont::SymbolOn, ", L)  =  r (", LineColour, -1},
-                           {RunFont::Italic, "B"}, {RunFont::SymbolOn, ", L) } ,", LineColour, -1}}},
+                           {RunFont::Italic, "B"}, {RunFont::SymbolOn, ", L) },", LineColour, -1}}},
     {465, 384, BlackText, {{RunFont::Body, "пл."}, {RunFont::SymbolOn, " G {G ^ P", LineColour, -1},
                            {RunFont::Index, "5", LineColour, 1}, {RunFont::SymbolOn, ",  r (", LineColour, -1},
                            {RunFont::Body, "X"}, {RunFont::Index, "3", LineColour, 1},
@@ -246,7 +246,7 @@ void PointsMNFront() {
     f.Set(N, PointBetween(f.Stored(IStart), f.Stored(IEnd), 0.24));
     Y[M] = Z[N] + 50;
     Found({f.Stored(M), h.Stored(M)});
-    Labels(19, Italic, {LabelNear(f.At(M), 11, -10, "M ''"), LabelNear(h.At(M), 8, -22, "M '")});
+    Labels(19, Italic, {LabelNear(f.At(M), 11, -10, "M''"), LabelNear(h.At(M), 8, -22, "M'")});
     Text14_17Page2();
 }
 
@@ -254,7 +254,7 @@ void SegmentMNFront() {
     f.Line(ThickPen(Red), M, N);
     Found({f.Stored(M), f.Stored(N)});
     GivenPoints({f.Stored(B)});
-    Labels(19, Italic, {LabelNear(f.At(N), -10, -27, "N ''")});
+    Labels(19, Italic, {LabelNear(f.At(N), -10, -27, "N''")});
     Text14_17Page3();
 }
 
@@ -276,7 +276,7 @@ void SegmentTurnedAt45() {
     f.EllipseOutline(Pt{X[NTurned] - 23, Z[NTurned] - 13}, 2.3);
     Found({NBar(), f.Stored(M), f.Stored(N), h.Stored(M), NBarPrime()});
     Labels(19, Italic,
-           {LabelNear(h.At(NBar()), -2, -22, "N ''"), LabelNear(h.At(NBarPrime()), -2, -22, "N '"),
+           {LabelNear(h.At(NBar()), -2, -22, "N''"), LabelNear(h.At(NBarPrime()), -2, -22, "N'"),
             LabelNear(f.At(M), 9, 50, "j''")});
     Labels(19, Regular, {LabelNear(f.At(Pt{X[XEnd], Z[N]}), -12, 3, "X")});
     Labels(15, Regular, {LabelNear(h.At(NBar()), -40, -17, "45")});
@@ -291,7 +291,7 @@ void PlanOfN() {
     Select(ThinPen(Black));
     h.CircleArc(h.Stored(M), TrueMN, PlanSlopeMN, 0, SecondToFirst);
     Found({h.Stored(M), NBarPrime(), h.Stored(N)});
-    Labels(19, Italic, {LabelNear(h.At(N), -20, 3, "N '")});
+    Labels(19, Italic, {LabelNear(h.At(N), -20, 3, "N'")});
     Text14_17Page4();
 }
 
@@ -320,7 +320,7 @@ void MNOnPi4() {
     LinkLines({{X[M], Z[N]}, h.Stored(M)});
     h.Line(ThickPen(Red), NNew2, MNew2);
     Found({h.Stored(NNew2), h.Stored(MNew2), h.Stored(M), h.Stored(N), f.Stored(M), f.Stored(N)});
-    Labels(19, Italic, {LabelNear(h.At(NNew2), -12, 5, "N '"), LabelNear(h.At(MNew2), 14, -7, "M '")});
+    Labels(19, Italic, {LabelNear(h.At(NNew2), -12, 5, "N'"), LabelNear(h.At(MNew2), 14, -7, "M'")});
     Labels(14, Regular, {LabelNear(h.At(NNew2), 0, 15, "2"), LabelNear(h.At(MNew2), 29, 3, "2")});
 }
 
@@ -380,7 +380,7 @@ void PlaneGamma() {
     Line(h.At(Plus(h.Stored(TickAxis), -5, 3)), h.At(Plus(h.Stored(TickAxis), 5, -3)));
     Path(ThinPen(Black),
          {h.At(GammaLeader), h.At(Plus(h.Stored(GammaLeader), 25, -20)), h.At(Plus(h.Stored(GammaLeader), 60, -20))});
-    h.Labels(22, Symbol, Regular, {{GammaLeader, 28, -42, "G '"}});
+    h.Labels(22, Symbol, Regular, {{GammaLeader, 28, -42, "G'"}});
     Labels(19, Italic, {LabelNear(h.At(GammaLeader), 56, -39, "i ")});
 }
 
@@ -425,7 +425,7 @@ void AxisOnPi4() {
     LinkLines({h.Stored(LNew3), h.Stored(LNew2), h.Stored(MNew2)});
     h.Line(DashDotPen(Blue), LNew2, INew2End);
     Found({h.Stored(LNew2), h.Stored(MNew2), h.Stored(LNew3)});
-    Labels(19, Italic, {LabelNear(h.At(LNew2), -4, -30, "L'"), LabelNear(h.At(INew2End), 13, -40, "i '")});
+    Labels(19, Italic, {LabelNear(h.At(LNew2), -4, -30, "L'"), LabelNear(h.At(INew2End), 13, -40, "i'")});
     Labels(14, Regular, {LabelNear(h.At(LNew2), 6, -20, "2"), LabelNear(h.At(INew2End), 20, -30, "2")});
 }
 
@@ -444,7 +444,7 @@ void AxisPlan() {
     h.Set(IPlanEnd, PointAlong(l, PlanSlopeMN, 130, SmallerX));
     Line(DashDotPen(Blue), h.At(l), h.At(IPlanEnd));
     Found({l});
-    Labels(19, Italic, {LabelNear(h.At(IPlanEnd), 8, -30, "i '")});
+    Labels(19, Italic, {LabelNear(h.At(IPlanEnd), 8, -30, "i'")});
 }
 
 const StepRoutine Steps[] = {Given,     PointsMNFront, SegmentMNFront, SegmentTurnedAt45, PlanOfN,    NewAxisX2,

@@ -45,7 +45,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, ",  если"}}},
     {450, 50, BlackText, {{RunFont::Body, "это очерковые образующие  конуса враще-"}}},
     {450, 70, BlackText, {{RunFont::Body, "ния,  причём"}, {RunFont::Italic, " d", GivenBlue},
-                          {RunFont::Body, " - верхняя  из  них."}}},
+                          {RunFont::Body, " – верхняя  из  них."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -66,12 +66,12 @@ const RunLine Page2Runs[] = {
                            {RunFont::Italic2, " c'"}, {RunFont::Body, " (т.к. это горизонтальные"}}},
     {450, 205, BlackText, {{RunFont::Body, "очерковые  образующие  конуса)."}}},
     {470, 225, BlackText, {{RunFont::Body, "Так как прямая"}, {RunFont::Italic2, " b"},
-                           {RunFont::Body, " - горизонталь,  её го-"}}},
+                           {RunFont::Body, " – горизонталь,  её го-"}}},
     {450, 245, BlackText, {{RunFont::Body, "ризонтальная проекция,  как проекция ни-"}}},
     {451, 265, BlackText, {{RunFont::Body, "жней  образующей  конуса,  является бис-"}}},
     {450, 285, BlackText, {{RunFont::Body, "сектрисой  указанного  угла."}}},
     {470, 305, BlackText, {{RunFont::Body, "Верхнюю  очерковую  образующую  ко-"}}},
-    {450, 325, BlackText, {{RunFont::Body, "нуса"}, {RunFont::Italic2, ", d (d', d'') ,"},
+    {450, 325, BlackText, {{RunFont::Body, "нуса"}, {RunFont::Italic2, ", d (d', d''),"},
                            {RunFont::Body, " строим,  определив ради-"}}},
     {450, 345, BlackText, {{RunFont::Body, "ус  вписанной  сферы."}}},
 };
@@ -174,7 +174,7 @@ void RadiusPlan() {
     LeaderLength = R + 35;
     RadiusAndOutline(h, RPlanArrowTip, RPlanLeaderEnd, 18);
     h.Dots(PointPen, ColorBrush(White), {One, Two});
-    LabelsIn(RedText, 19, Times, Italic, {{h.X(O), h.Y(O), -20, 8, "O '"}});
+    LabelsIn(RedText, 19, Times, Italic, {{h.X(O), h.Y(O), -20, 8, "O'"}});
     SelectTextColour(BlackText);
     h.Labels(19, Times, Italic, {{RPlanLeaderEnd, 5, -20, "R"}});
 }

@@ -42,7 +42,7 @@ constexpr Pen MedianPen = DashDotPen(Black);  // in the result picture
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Достроить равнобедренный тре-", BlackText}}},
     {470, 30, BlackText, {{RunFont::Body, "угольник"}, {RunFont::Italic, " ABC", GivenBlue},
-                          {RunFont::Body, " с основанием"}, {RunFont::Italic, " AC .", GivenBlue}}},
+                          {RunFont::Body, " с основанием"}, {RunFont::Italic, " AC.", GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -108,8 +108,8 @@ void MidpointLabels() {
     h.Labels(20, Times, Italic, {{N, 10, 0, "N'"}});
 }
 void LabelsOfPlaneF() {
-    h.Labels(21, Times, Italic, {{Pt{X[N] + 80, Y[N]}, 8, -10, "f '"}});
-    f.Labels(21, Times, Italic, {{FEnd, 4, 3, "f ''"}});
+    h.Labels(21, Times, Italic, {{Pt{X[N] + 80, Y[N]}, 8, -10, "f'"}});
+    f.Labels(21, Times, Italic, {{FEnd, 4, 3, "f''"}});
 }
 void HorizontalLabels() {
     f.Labels(21, Times, Italic, {{Pt{X[N] + 80, Z[N]}, 8, -10, "h''"}});

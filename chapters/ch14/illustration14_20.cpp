@@ -49,7 +49,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, " принадлежит плоскости"}, {RunFont::Symbol, " S", GivenBlue},
                           {RunFont::Body, ", а"}}},
     {470, 90, BlackText, {{RunFont::Body, "угол при вершине"}, {RunFont::Italic2, " B", GivenBlue},
-                          {RunFont::Body, " - прямой."}}},
+                          {RunFont::Body, " – прямой."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -105,7 +105,7 @@ const RunLine Page4Runs[] = {
                            {RunFont::Italic, " B''"}, {RunFont::Bar}, {RunFont::Italic, "."}}},
     {470, 335, BlackText, {{RunFont::Body, "Кроме того,"}, {RunFont::Italic, " |"}, {RunFont::Italic, " B''"},
                            {RunFont::Bar}, {RunFont::Italic, " C''"}, {RunFont::Bar},
-                           {RunFont::Italic, " | = | BC | = | AB | ,"}}},
+                           {RunFont::Italic, " | = | BC | = | AB |,"}}},
     {530, 357, BlackText, {{RunFont::Body, "т.е. равно образующей конуса."}}},
 };
 // clang-format on

@@ -78,7 +78,7 @@ MORLIN_PAGE("14.21", Page2);
 // clang-format off
 const RunLine Page3Runs[] = {
     {460, 290, BlackText, {{RunFont::Body, "1) "}, {RunFont::Italic, "M"}, {RunFont::Symbol, " О"},
-                           {RunFont::Italic, " AB , | AM | = | MB |"}}},
+                           {RunFont::Italic, " AB, | AM | = | MB |"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
@@ -90,8 +90,8 @@ MORLIN_PAGE("14.21", Page3);
 
 // clang-format off
 const RunLine Page4Runs[] = {
-    {460, 315, BlackText, {{RunFont::Body, "2) "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "( h,  f )"},
-                           {RunFont::Symbol, ":  S ^"}, {RunFont::Italic, " AB ,  M"}, {RunFont::Symbol, " О S"}}},
+    {460, 315, BlackText, {{RunFont::Body, "2) "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "(h,  f)"},
+                           {RunFont::Symbol, ":  S ^"}, {RunFont::Italic, " AB,  M"}, {RunFont::Symbol, " О S"}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
@@ -108,7 +108,7 @@ const RunLine Page5Runs[] = {
     {500, 365, BlackText, {{RunFont::Body, "("}, {RunFont::SymbolOn, "G ^ P"}, {RunFont::Index2, "1"},
                            {RunFont::SymbolOn, ",  G Й"}, {RunFont::Italic, " s"}, {RunFont::Index2, "1"},
                            {RunFont::Italic, " =>"}}},
-    {550, 395, BlackText, {{RunFont::Body, "=>  1', 2' => 1'', 2'' => C'', C' )"}}},
+    {550, 395, BlackText, {{RunFont::Body, "=>  1', 2' => 1'', 2'' => C'', C')"}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Ch14Body,
@@ -188,8 +188,8 @@ void MidpointM() {
     Z[M] = (Z[A] + Z[B]) / 2;
     RedMidpoints();
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic, {{M, -14, 5, "M '"}});
-    f.Labels(20, Times, Italic, {{M, -35, -6, "M ''"}});
+    h.Labels(20, Times, Italic, {{M, -14, 5, "M'"}});
+    f.Labels(20, Times, Italic, {{M, -35, -6, "M''"}});
     Text14_21Page3();
 }
 
@@ -203,8 +203,8 @@ void FrontalThroughM() {
     RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeAB, LargerX}, {FrontSlopeAB, SmallerX}, SignAtMFront, 13),
                    h.Length(2));
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic, {{FPlanEnd, -4, -25, "f '"}});
-    f.Labels(20, Times, Italic, {{FFrontEnd, 8, -6, "f ''"}});
+    h.Labels(20, Times, Italic, {{FPlanEnd, -4, -25, "f'"}});
+    f.Labels(20, Times, Italic, {{FFrontEnd, 8, -6, "f''"}});
     Text14_21Page4();
 }
 

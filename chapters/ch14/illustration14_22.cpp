@@ -39,7 +39,7 @@ constexpr Brush FaceBrush = PaleLavenderBrush;
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить равносторонний тре-", BlackText}}},
     {470, 30, BlackText, {{RunFont::Body, "угольник"}, {RunFont::Italic, " ABC", GivenBlue}, {RunFont::Body, ",  если"},
-                          {RunFont::Italic, " n", GivenBlue}, {RunFont::Body, " - биссектриса"}}},
+                          {RunFont::Italic, " n", GivenBlue}, {RunFont::Body, " – биссектриса"}}},
     {470, 50, BlackText, {{RunFont::Body, "угла"}, {RunFont::Italic, " A", GivenBlue},
                           {RunFont::Body, " является линией  наибольшего"}}},
     {470, 70, BlackText, {{RunFont::Body, "наклона плоскости треугольника"}, {RunFont::Italic, " ABC", GivenBlue}}},
@@ -59,14 +59,14 @@ MORLIN_PAGE("14.22", Page1);
 // clang-format off
 const RunLine Page2Runs[] = {
     {470, 140, BlackText, {{RunFont::Body, "Так  как"}, {RunFont::Italic, " n"},
-                           {RunFont::Body, " -  биссектриса  угла"}, {RunFont::Italic, " A"},
+                           {RunFont::Body, " –  биссектриса  угла"}, {RunFont::Italic, " A"},
                            {RunFont::Body, ",  то"}}},
     {460, 160, BlackText, {{RunFont::Italic, "BC"}, {RunFont::SymbolBody, " ^"}, {RunFont::Italic, " n"},
                            {RunFont::Body, ",  а  так как"}, {RunFont::Italic, " n"},
-                           {RunFont::Body, " -  линия  наиболь-"}}},
+                           {RunFont::Body, " –  линия  наиболь-"}}},
     {460, 180, BlackText, {{RunFont::Body, "шего наклона треугольника к плоскости"}}},
     {460, 200, BlackText, {{RunFont::Body, "проекций  П"}, {RunFont::Index2, "2"}, {RunFont::Body, ",  то"},
-                           {RunFont::Italic, " BC"}, {RunFont::Body, " -  фронталь."}}},
+                           {RunFont::Italic, " BC"}, {RunFont::Body, " –  фронталь."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
@@ -80,8 +80,8 @@ MORLIN_PAGE("14.22", Page2);
 const RunLine Page3Runs[] = {
     {460, 230, GivenBlue, {{RunFont::Body, "1) "}, {RunFont::Italic, "B'' M''", BlackText},
                            {RunFont::SymbolBody, " ^", BlackText},
-                           {RunFont::Italic, " n'' ,  |M'' C''| = |B'' M''|  =>", BlackText}}},
-    {630, 255, BlackText, {{RunFont::Italic, "=>  |B''C''| = |BC| ,"}}},
+                           {RunFont::Italic, " n'',  |M'' C''| = |B'' M''|  =>", BlackText}}},
+    {630, 255, BlackText, {{RunFont::Italic, "=>  |B''C''| = |BC|,"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
@@ -99,7 +99,7 @@ const RunLine Page4Runs[] = {
     {480, 330, BlackText, {{RunFont::Italic, "A''B''"}, {RunFont::Body, " второй катет равен"}, {RunFont::Italic, " y"},
                            {RunFont::IndexItalic, "B"}, {RunFont::Italic, " -  y"}, {RunFont::IndexItalic, "A"},
                            {RunFont::Italic, " =>"}}},
-    {660, 357, BlackText, {{RunFont::Italic, "=>  B'  =>  C' ."}}},
+    {660, 357, BlackText, {{RunFont::Italic, "=>  B'  =>  C'."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
@@ -156,7 +156,7 @@ void FrontalBC() {
     f.Dots(PointPen, ColorBrush(White), {B, M});
     RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeN, LargerX}, {FrontSlopeN, SmallerX}, SignAtM, 13),
                    h.Length(2));
-    f.Labels(20, Times, Italic, {{M, 10, -19, "M ''"}});
+    f.Labels(20, Times, Italic, {{M, 10, -19, "M''"}});
     Text14_22Page2();
     Text14_22Page3();
 }
@@ -231,7 +231,7 @@ void PlanOfM() {
     Line(ThickLinkPen, f.At(Pt{X[M], Z[M] + 20}), h.XOfYOf(M, M));
     Line(BisectorPen, h.At(A), h.XOfYOf(M, M));
     Dots(PointPen, ColorBrush(White), {h.XOfYOf(M, M), f.At(M)});
-    Labels(20, Times, Italic, {{h.XOfYOf(M, M).x, h.XOfYOf(M, M).y, -4, 4, "M '"}});
+    Labels(20, Times, Italic, {{h.XOfYOf(M, M).x, h.XOfYOf(M, M).y, -4, 4, "M'"}});
     NLabel();
 }
 

@@ -39,7 +39,7 @@ const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Достроить горизонтальную про-", BlackText}}},
     {470, 30, BlackText, {{RunFont::Body, "екцию  равностороннего  треугольника"}}},
     {472, 50, GivenBlue, {{RunFont::Italic, "ABC"}, {RunFont::Body, ",  если", BlackText},
-                          {RunFont::Italic, " | A''B'' |  =  | A''C'' | ."}}},
+                          {RunFont::Italic, " | A''B'' |  =  | A''C'' |."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -100,7 +100,7 @@ const RunLine Page5Runs[] = {
     {460, 235, BlackText, {{RunFont::Body, "3) возвращая треугольник в исходное по-"}}},
     {480, 255, BlackText, {{RunFont::Body, "ложение,  находим  его  горизонталь-"}}},
     {480, 275, BlackText, {{RunFont::Body, "ную проекцию."}}},
-    {460, 305, GivenBlue, {{RunFont::Body, "Решений  -  два  варианта"}}},
+    {460, 305, GivenBlue, {{RunFont::Body, "Решений  –  два  варианта"}}},
 };
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,

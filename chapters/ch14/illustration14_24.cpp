@@ -41,7 +41,7 @@ const RunLine Page1Runs[] = {
     {470, 30, BlackText, {{RunFont::Body, "угольник"}, {RunFont::Italic, " ABC", GivenBlue},
                           {RunFont::Body, " с высотой"}, {RunFont::Italic, " CD", GivenBlue},
                           {RunFont::Body, " на гори-"}}},
-    {470, 50, BlackText, {{RunFont::Body, "зонтали"}, {RunFont::Italic, " h .", GivenBlue}}},
+    {470, 50, BlackText, {{RunFont::Body, "зонтали"}, {RunFont::Italic, " h.", GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -87,7 +87,7 @@ const RunLine Page4Runs[] = {
     {480, 235, BlackText, {{RunFont::Body, "тали,  то"}, {RunFont::Italic, " C'D'"}, {RunFont::Symbol, " ^"},
                            {RunFont::Italic, " A'B'"}, {RunFont::Body, " и"}, {RunFont::Italic, " |C'D'| = |CD|"}}},
     {600, 260, BlackText, {{RunFont::Italic, "=>  C'  =>  C''."}}},
-    {585, 280, BlackText, {{RunFont::Body, "Решений - два варианта."}}},
+    {585, 280, BlackText, {{RunFont::Body, "Решений – два варианта."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,

@@ -47,7 +47,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Italic, " b", GivenBlue}, {RunFont::Body, " и стороной"},
                           {RunFont::Italic, " AD", GivenBlue}}},
     {461, 50, BlackText, {{RunFont::Body, "в плоскости"}, {RunFont::Symbol, " S (", GivenBlue},
-                          {RunFont::Italic, "h,  f", GivenBlue}, {RunFont::Symbol, ") .", GivenBlue}}},
+                          {RunFont::Italic, "h,  f", GivenBlue}, {RunFont::Symbol, ").", GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -63,7 +63,7 @@ const RunLine Page2Runs[] = {
     {460, 80, BlackText, {{RunFont::Body, "1)  точка"}, {RunFont::Italic, " A"},
                           {RunFont::Body, " принадлежит как прямой"}, {RunFont::Italic, " b,"}}},
     {470, 100, BlackText, {{RunFont::Body, "так и плоскости"}, {RunFont::Symbol, " S ("}, {RunFont::Italic, "h,  f"},
-                           {RunFont::Symbol, ") :"}}},
+                           {RunFont::Symbol, "):"}}},
     {470, 120, BlackText, {{RunFont::Body, "находим"}, {RunFont::Italic, " A = b"}, {RunFont::Symbol, " З S"},
                            {RunFont::Body, ",  используя  вспо-"}}},
     {470, 140, BlackText, {{RunFont::Body, "могательную  фронтально  проецирую-"}}},
@@ -100,7 +100,7 @@ MORLIN_PAGE("14.25", Page3);
 
 // clang-format off
 const RunLine Page4Runs[] = {
-    {460, 290, BlackText, {{RunFont::Body, "3)  чтобы  найти  вершину  квадрата"}, {RunFont::Italic, " D ,"}}},
+    {460, 290, BlackText, {{RunFont::Body, "3)  чтобы  найти  вершину  квадрата"}, {RunFont::Italic, " D,"}}},
     {470, 310, BlackText, {{RunFont::Body, "получим  длину"}, {RunFont::Italic, " | AB |"},
                            {RunFont::Body, " и  отложим  её"}}},
     {470, 330, BlackText, {{RunFont::Body, "вдоль направления"}, {RunFont::Italic, " AL"}}},
@@ -150,11 +150,11 @@ void LabelsOfPlaneAndB(bool again) {
     h.Labels(20, Times, Italic, {{Pt{BX - (again ? 18 : 16), KTop + 3}, 0, 0, "B'"}});
     if (again) h.Labels(20, Times, Italic, {{Pt{X[SigmaEnd] - 128, Y[SigmaEnd] - 102}, 0, 0, "h'"}});
     else h.Labels(20, Times, Italic, {{Pt{X[SigmaEnd] - 133, Y[SigmaEnd] - 100}, 0, 0, "h'"}});
-    f.Labels(20, Times, Italic, {{Pt{X[SigmaEnd] - 133, Z[SigmaEnd] + 70}, 0, 0, "f ''"}});
+    f.Labels(20, Times, Italic, {{Pt{X[SigmaEnd] - 133, Z[SigmaEnd] + 70}, 0, 0, "f''"}});
     h.Labels(20, Times, Italic, {{Pt{X[BEnd] + 8, Y[BEnd] - 10}, 0, 0, "b'"}});
     f.Labels(20, Times, Italic, {{Pt{X[BEnd] + 8, Z[BEnd] - 10}, 0, 0, "b''"}});
     h.Labels(20, Times, Italic, {{Pt{X[GivenEnd] - 15, AxisY - 22}, 0, 0, "h''"}});
-    h.Labels(20, Times, Italic, {{Pt{X[GivenEnd] - 15, KTop + 3}, 0, 0, "f '"}});
+    h.Labels(20, Times, Italic, {{Pt{X[GivenEnd] - 15, KTop + 3}, 0, 0, "f'"}});
 }
 
 void BlueRingsK() { Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(K), h.At(K)}); }
@@ -239,9 +239,9 @@ void PlaneOmega() {
     f.Line(GammaPen, A, F1End);
     Line(h.At(A), h.XOfYOf(F1PlanEnd, A));
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(A), f.At(A)});
-    f.Labels(20, Times, Italic, {{Pt{X[F1End] - 25, Z[F1End] - 10}, 0, 0, "f ''"}});
+    f.Labels(20, Times, Italic, {{Pt{X[F1End] - 25, Z[F1End] - 10}, 0, 0, "f''"}});
     f.Labels(16, Times, Regular, {{Pt{X[F1End] - 17, Z[F1End]}, 0, 0, "1"}});
-    h.Labels(20, Times, Italic, {{Pt{X[F1PlanEnd] - 20, Y[A] - 10}, 0, 0, "f '"}});
+    h.Labels(20, Times, Italic, {{Pt{X[F1PlanEnd] - 20, Y[A] - 10}, 0, 0, "f'"}});
     h.Labels(16, Times, Regular, {{Pt{X[F1PlanEnd] - 12, Y[A]}, 0, 0, "1"}});
     Text14_25Page3();
 }

@@ -84,7 +84,7 @@ MORLIN_PAGE("14.27", Page3);
 const RunLine Page4Runs[] = {
     {440, 230, BlackText, {{RunFont::Body, "3)  по  условиям  задачи,  представленным"}}},
     {460, 250, BlackText, {{RunFont::Body, "на  чертеже,  вторая  диагональ  квадра-"}}},
-    {460, 270, BlackText, {{RunFont::Body, "та  -  горизонталь  плоскости"}, {RunFont::Symbol, " S"},
+    {460, 270, BlackText, {{RunFont::Body, "та  –  горизонталь  плоскости"}, {RunFont::Symbol, " S"},
                            {RunFont::Body, ",  прохо-"}}},
     {460, 290, BlackText, {{RunFont::Body, "дящая  через  точку"}, {RunFont::Italic, " O"}, {RunFont::Body, ":"}}},
     {460, 315, BlackText, {{RunFont::Italic, "O'B' || h',  | O'B' | = | AO |,  O''B'' || h''"}}},
@@ -154,8 +154,8 @@ void Given() {
     RightAngleSign(CornersIntoTable(h, SignCorner, {PlanSlopeH, SmallerX}, {-1 / PlanSlopeH, LargerX}, SignCorners, 13),
                    h.Length(2));
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{FEnd, -20, -15, "f ''"}, {LineAFrontEnd, -70, 28, "a''"}, {A, 9, 4, "A''"}});
-    h.Labels(20, Times, Italic, {{Pt{X[FPlanEnd], Y[HFMeet]}, -10, -25, "f '"}});
+    f.Labels(20, Times, Italic, {{FEnd, -20, -15, "f''"}, {LineAFrontEnd, -70, 28, "a''"}, {A, 9, 4, "A''"}});
+    h.Labels(20, Times, Italic, {{Pt{X[FPlanEnd], Y[HFMeet]}, -10, -25, "f'"}});
     f.Labels(20, Times, Italic, {{Pt{X[HFrontEnd], Z[HFMeet]}, -5, -22, "h''"}});
     h.Labels(20, Times, Italic, {{HEnd, 7, -18, "h'"}, {LineAPlanEnd, -100, 60, "a'"}, {A, -23, -14, "A'"}});
     Text14_27Page1();

@@ -51,7 +51,7 @@ MORLIN_PAGE("14.28", Page1);
 const RunLine Page2Runs[] = {
     {450, 85, BlackText, {{RunFont::Body, "Так как"}, {RunFont::Italic, " BD ||"}, {RunFont::Symbol, " P"},
                           {RunFont::Index2, "1"}, {RunFont::Body, ", то горизонтальная про-"}}},
-    {430, 105, BlackText, {{RunFont::Body, "екция квадрата - ромб с диагональю"}, {RunFont::Italic, " |B'D'| ="}}},
+    {430, 105, BlackText, {{RunFont::Body, "екция квадрата – ромб с диагональю"}, {RunFont::Italic, " |B'D'| ="}}},
     {430, 125, BlackText, {{RunFont::Italic, "= |BD|"}, {RunFont::Body, ".  Длину"}, {RunFont::Italic, " BD"},
                            {RunFont::Body, " определяем  по  стороне"}}},
     {435, 145, BlackText, {{RunFont::Body, "квадрата"}, {RunFont::Italic, " AB."}}},

@@ -180,8 +180,8 @@ void CentreC() {
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     h.Dots({OPrime()});
     LabelFont(19, Times, Italic);
-    h.Label(OPrime(), -10, 5, "O' = C '");
-    f.Label(f.Stored(C), 5, -1, "C ''");
+    h.Label(OPrime(), -10, 5, "O' = C'");
+    f.Label(f.Stored(C), 5, -1, "C''");
     ReleaseFont();
     Text14_3Page2();
 }

@@ -34,7 +34,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, " (", BlackText}, {RunFont::Italic, "z"}, {RunFont::IndexItalic, "A"},
                           {RunFont::Italic, " =  z"}, {RunFont::IndexItalic, "B"}, {RunFont::Body, ")", BlackText},
                           {RunFont::Body, ".  Найти  горизонталь-", BlackText}}},
-    {455, 52, BlackText, {{RunFont::Body, "ную проекцию фронтали ,"}, {RunFont::Italic, " f'.", GivenBlue}}},
+    {455, 52, BlackText, {{RunFont::Body, "ную проекцию фронтали,"}, {RunFont::Italic, " f'.", GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -64,7 +64,7 @@ MORLIN_PAGE("14.31", Page2);
 // clang-format off
 const RunLine Page3Runs[] = {
     {450, 160, BlackText, {{RunFont::Body, "1)"}, {RunFont::Italic, " C"}, {RunFont::SymbolBodyUp, " О"},
-                           {RunFont::Italic, " AB ,  | AC | = | BC |"}}},
+                           {RunFont::Italic, " AB,  | AC | = | BC |"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
@@ -122,7 +122,7 @@ void Given() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(B), h.At(A), h.At(B)});
     f.Line(GivenPen, 2, 3);
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{A, -27, -12, "A''"}, {B, 12, -12, "B''"}, {FStart, 12, -1, "f ''"}});
+    f.Labels(20, Times, Italic, {{A, -27, -12, "A''"}, {B, 12, -12, "B''"}, {FStart, 12, -1, "f''"}});
     h.Labels(20, Times, Italic, {{A, -22, -10, "A'"}, {B, 12, -12, "B'"}});
     Text14_31Page1();
 }
@@ -178,7 +178,7 @@ void FrontalPlan() {
     Line(GivenPen, h.XOfYOf(FStart, K), h.XOfYOf(FEnd, K));
     Select(ThinPen(Red));
     h.Dots({K});
-    h.Labels(20, Times, Italic, {{Pt{X[FStart] + 10, Y[K] + 4}, 0, 0, "f '"}});
+    h.Labels(20, Times, Italic, {{Pt{X[FStart] + 10, Y[K] + 4}, 0, 0, "f'"}});
 }
 
 const StepRoutine Steps[] = {Given, SegmentAB, MidpointC, FootKFront, FootKPlan, FrontalPlan};

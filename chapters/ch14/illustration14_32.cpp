@@ -80,7 +80,7 @@ const RunLine Page3Runs[] = {
     {450, 210, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " f'"}, {RunFont::Bar}, {RunFont::Italic, " =>"},
                            {RunFont::Body, " 1'"}, {RunFont::Bar}, {RunFont::Index2, "1"}, {RunFont::Body, " =>  1'"},
                            {RunFont::Italic, " =>  f'"}}},
-    {480, 240, BlackText, {{RunFont::Body, "В общем случае решений  -  два,  так"}}},
+    {480, 240, BlackText, {{RunFont::Body, "В общем случае решений  –  два,  так"}}},
     {450, 260, BlackText, {{RunFont::Body, " как  биссектрисы  две."}}},
 };
 // clang-format on
@@ -137,7 +137,7 @@ void Given() {
     Line(f.At(Two), h.At(Two));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(One), h.At(One), f.At(Two), h.At(Two)});
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{AEnd, -45, 10, "a''"}, {BEnd, -50, -12, "b''"}, {FStart, -60, -25, "f ''"}});
+    f.Labels(20, Times, Italic, {{AEnd, -45, 10, "a''"}, {BEnd, -50, -12, "b''"}, {FStart, -60, -25, "f''"}});
     h.Labels(20, Times, Italic, {{AEnd, -65, -8, "a'"}, {BEnd, -50, 2, "b'"}});
     f.Labels(17, Times, Regular, {{One, -20, -2, "1''"}, {Two, -20, -2, "2''"}});
     h.Labels(17, Times, Regular, {{One, -19, 2, "1'"}, {Two, -19, -4, "2'"}});
@@ -235,7 +235,7 @@ void FrontalOnPi4() {
     h.Line(ThickLinkPen, FOnX1, FNew);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(FNew)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(FOnX1)});
-    BarredLabelAt(h.At(FNew), {-20, -12, "f '"}, -20, -3, Italic, 20);
+    BarredLabelAt(h.At(FNew), {-20, -12, "f'"}, -20, -3, Italic, 20);
 }
 
 void DepthOfF() {
@@ -254,7 +254,7 @@ void DepthOfF() {
 void PlanOfF() {
     Line(GivenPen, h.At(Pt{X[One] - 30, Y[FEnd]}), h.At(Pt{X[BEnd] - 20, Y[FEnd]}));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.XOfYOf(One, FEnd)});
-    h.Labels(20, Times, Italic, {{Pt{X[One], Y[FEnd]}, 30, 4, "f '"}});
+    h.Labels(20, Times, Italic, {{Pt{X[One], Y[FEnd]}, 30, 4, "f'"}});
 }
 
 const StepRoutine Steps[] = {Given,     GivenAxis, NewAxisX1,    ImageOfA, ImagesOfB,

@@ -39,7 +39,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Italic, " b"}, {RunFont::Body, " при  условии,", BlackText}}},
     {420, 30, BlackText, {{RunFont::Body, "что она,  пересекая  прямые"}, {RunFont::Italic, " m", GivenBlue},
                           {RunFont::Body, " и"}, {RunFont::Italic, " n", GivenBlue}, {RunFont::Body, ",  парал-"}}},
-    {420, 50, BlackText, {{RunFont::Body, "лельна  прямой"}, {RunFont::Italic, " a .", GivenBlue}}},
+    {420, 50, BlackText, {{RunFont::Body, "лельна  прямой"}, {RunFont::Italic, " a.", GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -55,7 +55,7 @@ const RunLine Page2Runs[] = {
     {463, 85, BlackText, {{RunFont::Body, "Искомая прямая принадлежит плоскос-"}}},
     {440, 105, BlackText, {{RunFont::Body, "ти,  параллельной  прямой"}, {RunFont::Italic, " a"},
                            {RunFont::Symbol, ":  S ("}, {RunFont::Italic, "m"}, {RunFont::Symbol, " З"},
-                           {RunFont::Italic, " d"}, {RunFont::Symbol, ") ,"}}},
+                           {RunFont::Italic, " d"}, {RunFont::Symbol, "),"}}},
     {440, 125, BlackText, {{RunFont::Body, "где"}, {RunFont::Italic, " d || a"},
                            {RunFont::Body, ".  Эта плоскость  пересекается  с"}}},
     {440, 145, BlackText, {{RunFont::Body, "прямой"}, {RunFont::Italic, " n"}, {RunFont::Body, " в  точке"},
@@ -73,7 +73,7 @@ MORLIN_PAGE("14.33", Page2);
 // clang-format off
 const RunLine Page3Runs[] = {
     {460, 190, BlackText, {{RunFont::Body, "1)"}, {RunFont::Italic, " A"}, {RunFont::Symbol, " О"},
-                           {RunFont::Italic, " m ,  d || a ,  A"}, {RunFont::Symbol, " О"}, {RunFont::Italic, " d"}}},
+                           {RunFont::Italic, " m,  d || a,  A"}, {RunFont::Symbol, " О"}, {RunFont::Italic, " d"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
@@ -89,7 +89,7 @@ const RunLine Page4Runs[] = {
                            {RunFont::Italic, "m"}, {RunFont::Symbol, " З"}, {RunFont::Italic, " d"},
                            {RunFont::Symbol, ") З"}, {RunFont::Italic, " n"}}},
     {460, 240, BlackText, {{RunFont::Body, "3)"}, {RunFont::Italic, " N"}, {RunFont::Symbol, " О"},
-                           {RunFont::Italic, " b,  b || a ."}}},
+                           {RunFont::Italic, " b,  b || a."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,

@@ -49,7 +49,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, " и"}, {RunFont::Italic, " C", GivenBlue},
                           {RunFont::Body, " так,  чтобы  вы-"}}},
     {430, 50, BlackText, {{RunFont::Body, "полнялось"}, {RunFont::Italic, " | BC |  =", GivenBlue},
-                          {RunFont::Body, " 3", GivenBlue}, {RunFont::Italic, " | AB | .", GivenBlue}}},
+                          {RunFont::Body, " 3", GivenBlue}, {RunFont::Italic, " | AB |.", GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -174,8 +174,8 @@ void Given() {
     h.Labels(20, Times, Italic, {{Pt{X[KEnd] - 35, Y[KEnd] + 2}, 0, 0, "k'"}});
     f.Labels(20, Times, Italic, {{Pt{X[HEnd] - 30, Z[HEnd] + 3}, 0, 0, "h''"}});
     h.Labels(20, Times, Italic, {{Pt{X[HEnd] - 30, Y[HEnd] - 50}, 0, 0, "h'"}});
-    f.Labels(20, Times, Italic, {{Pt{X[FEnd] - 60, Z[FEnd]}, 0, 0, "f ''"}});
-    h.Labels(20, Times, Italic, {{Pt{X[FEnd] - 40, Y[FEnd] - 25}, 0, 0, "f '"}});
+    f.Labels(20, Times, Italic, {{Pt{X[FEnd] - 60, Z[FEnd]}, 0, 0, "f''"}});
+    h.Labels(20, Times, Italic, {{Pt{X[FEnd] - 40, Y[FEnd] - 25}, 0, 0, "f'"}});
     Text14_34Page1();
 }
 
@@ -242,7 +242,7 @@ void LineFOnPi4() {
     Line(f.At(FEnd), f.XOfYOf(FEnd, FStart));
     h.Line(FEndFoot, FEndNew);
     h.Line(GivenPen, FStartFoot, FEndNew);
-    BarredLabelNear(h.At(FEndNew), -40, 18, -40, -20, "f ''");
+    BarredLabelNear(h.At(FEndNew), -40, 18, -40, -20, "f''");
 }
 
 void DistanceD() {

@@ -35,7 +35,7 @@ const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 // clang-format off
 const RunLine Page1Runs[] = {
     {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Italic, " BD"},
-                          {RunFont::Body, " - биссектриса угла", BlackText}, {RunFont::Italic, " ABC"},
+                          {RunFont::Body, " – биссектриса угла", BlackText}, {RunFont::Italic, " ABC"},
                           {RunFont::Body, ".  Пост-", BlackText}}},
     {430, 30, BlackText, {{RunFont::Body, "роить  вторую  проекцию  угла"}, {RunFont::Italic, " ABC", GivenBlue},
                           {RunFont::Body, ",  если"}}},

@@ -41,7 +41,7 @@ const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 const RunLine Page1Runs[] = {
     {448, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти горизонтальную проекцию", BlackText}}},
     {460, 30, BlackText, {{RunFont::Body, "угла"}, {RunFont::Italic, " ABC", GivenBlue}, {RunFont::Body, ",  если"},
-                          {RunFont::Italic, " a", GivenBlue}, {RunFont::Body, " -  его  биссектриса."}}},
+                          {RunFont::Italic, " a", GivenBlue}, {RunFont::Body, " –  его  биссектриса."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -121,7 +121,7 @@ MORLIN_PAGE("14.36", Page5);
 // clang-format off
 const RunLine Page6Runs[] = {
     {460, 290, BlackText, {{RunFont::Body, "5)"}, {RunFont::Symbol, " P"}, {RunFont::Index, "4"},
-                           {RunFont::Italic, " || a"}, {RunFont::Body, " ( X"}, {RunFont::Index, "1"},
+                           {RunFont::Italic, " || a"}, {RunFont::Body, " (X"}, {RunFont::Index, "1"},
                            {RunFont::Italic, " || a''"}, {RunFont::Body, ")"}}},
     {540, 315, BlackText, {{RunFont::Italic, "=>"}, {RunFont::Italic, " B'"}, {RunFont::Bar}, {RunFont::Italic, ","},
                            {RunFont::Italic, " D'"}, {RunFont::Bar}, {RunFont::Italic, " =>"}, {RunFont::Italic, " L'"},

@@ -50,7 +50,7 @@ const RunLine Page2[] = {
     {483, 105, BlackText, {{RunFont::Body, "Расстояние  от  точки  до  прямой"}}},
     {460, 125, BlackText, {{RunFont::Body, "равно  длине  перпендикуляра,  опу-"}}},
     {460, 145, BlackText, {{RunFont::Body, "щенного  из  точки  на  прямую.  Здесь"}}},
-    {460, 165, BlackText, {{RunFont::Body, "этот  перпендикуляр  -  фронталь  (его"}}},
+    {460, 165, BlackText, {{RunFont::Body, "этот  перпендикуляр  –  фронталь  (его"}}},
     {460, 185, BlackText, {{RunFont::Body, "горизонтальная  проекция  параллель-"}}},
     {460, 205, BlackText, {{RunFont::Body, "на  оси),  и  на  фронтальной  проекции"}}},
     {460, 225, BlackText, {{RunFont::Body, "он  виден  в  натуральную  величину."}}},
@@ -63,7 +63,7 @@ const RunLine Page2[] = {
                            {RunFont::Index, "2"}, {RunFont::Body, ";"}}},
     {460, 340, BlackText, {{RunFont::Body, "3)  касательные  "}, {RunFont::Italic, "b''"}, {RunFont::Index, "1"}, {RunFont::Italic, ",  b''"}, {RunFont::Index, "2"},
                            {RunFont::Body, "  к  окружности  в"}}},
-    {460, 360, BlackText, {{RunFont::Body, "этих  точках  -  два  решения."}}},
+    {460, 360, BlackText, {{RunFont::Body, "этих  точках  –  два  решения."}}},
 };
 // clang-format on
 

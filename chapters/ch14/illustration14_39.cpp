@@ -62,7 +62,7 @@ const RunLine Page2[] = {
     {495, 145, BlackText, {{RunFont::Body, "На  плоскость  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "4"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, "f"},
                            {RunFont::Body, "  этот  цилиндр"}}},
     {466, 165, BlackText, {{RunFont::Body, "проецируется  в  окружность,  центр"}}},
-    {467, 185, BlackText, {{RunFont::Body, "которой  -  проекция  фронтали."}}},
+    {467, 185, BlackText, {{RunFont::Body, "которой  –  проекция  фронтали."}}},
 };
 // clang-format on
 
@@ -133,7 +133,7 @@ void Given() {
     Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A), h.At(C), f.At(B), h.At(B)});
     SelectTextColour(BlackText);
     Labels(20, Times, Italic,
-           {{f.X(FStart), f.Y(FStart), 20, -22, "f ''"},
+           {{f.X(FStart), f.Y(FStart), 20, -22, "f''"},
             {f.X(A), f.Y(A), -24, -12, "A''"},
             {h.X(A), h.Y(A), -24, -12, "A'"},
             {f.X(B), f.Y(B), -24, -12, "B''"},
@@ -201,7 +201,7 @@ void BisectorOfAB() {
     LabelBar(h.At(FNew), -10, 5, -26);
     h.Path({SignOnAB, SignCorner, SignOnRadius});
     Dot(h.At(SignDot), 1.5);
-    h.Labels(20, Times, Italic, {{FNew, -10, -26, "f '"}});
+    h.Labels(20, Times, Italic, {{FNew, -10, -26, "f'"}});
 }
 
 void CircleThroughA() {
@@ -262,7 +262,7 @@ void PlanOfF() {
     Line(ThickPen(DarkBlue), h.XOfYOf(FStart, FStart), h.XOfYOf(FEnd, FStart));
     h.Line(ThickPen(DarkGreen), FNew, FOnX1);
     Dots(ThinPen(DarkBlue), NoBrush, {h.At(FNew)});
-    h.Labels(20, Times, Italic, {{Pt{X[FStart], Y[FStart]}, 20, 3, "f '"}});
+    h.Labels(20, Times, Italic, {{Pt{X[FStart], Y[FStart]}, 20, 3, "f'"}});
 }
 
 const StepRoutine Steps[] = {Given,          GivenAxis, NewAxisX1, ImagesOfAB, BisectorOfAB,

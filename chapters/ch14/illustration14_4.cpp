@@ -314,7 +314,7 @@ void Text14_4Page1() {
     SelectTextColour(GivenBlue);
     PieceAfterText(body, x, Page1Middle, Page1Middle, italic, "a", after3.y, Blank);
     SelectTextColour(GivenBlue);
-    PieceAfterText(body, line4.x, Page1Lines[3].text, Page1Lines[3].text, sign, "G .", line4.y, Blank);
+    PieceAfterText(body, line4.x, Page1Lines[3].text, Page1Lines[3].text, sign, "G.", line4.y, Blank);
     SelectTextColour(BlackText);
 }
 
@@ -344,7 +344,7 @@ void Text14_4Page2() {
     PieceAfterText(italic, xi, "a", "a", body, ", т. е. точки пе-", after7.y, 1);
     xi = PieceAfterText(body, line8.x, Page2Lines[7].text, Page2Lines[7].text, italic, "a", line8.y, Blank);
     PieceAfterText(italic, xi, "a", "a", body, "с конусом.", line8.y, Blank);
-    PieceAfterText(body, line11.x, Page2Lines[10].text, Page2Lines[10].text, italic, "a .", line11.y, Blank);
+    PieceAfterText(body, line11.x, Page2Lines[10].text, Page2Lines[10].text, italic, "a.", line11.y, Blank);
 }
 
 void Illustration14_4() { RunStep(Steps); }

@@ -53,7 +53,7 @@ const RunLine Page1[] = {
 
 // clang-format off
 const RunLine Page2[] = {
-    {440, 85, BlackText, {{RunFont::Body, "Искомая  прямая  -  ось  конуса  вра-"}}},
+    {440, 85, BlackText, {{RunFont::Body, "Искомая  прямая  –  ось  конуса  вра-"}}},
     {415, 105, BlackText, {{RunFont::Body, "щения  Ф,  образующие  которого  парал-"}}},
     {415, 125, BlackText, {{RunFont::Body, "лельны  данным  прямым,  и  ось  цилиндра"}}},
     {415, 145, BlackText, {{RunFont::Body, "вращения  "}, {RunFont::Symbol, "Q"},
@@ -63,7 +63,7 @@ const RunLine Page2[] = {
 
 // clang-format off
 const RunLine Page3[] = {
-    {440, 170, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "a"}, {RunFont::Index, "1"}, {RunFont::Italic, " || a ,  b"}, {RunFont::Index, "1"}, {RunFont::Italic, " || b ,  c"}, {RunFont::Index, "1"},
+    {440, 170, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "a"}, {RunFont::Index, "1"}, {RunFont::Italic, " || a,  b"}, {RunFont::Index, "1"}, {RunFont::Italic, " || b,  c"}, {RunFont::Index, "1"},
                            {RunFont::Italic, " || c"}}},
     {550, 195, BlackText, {{RunFont::Italic, "K"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " a"}, {RunFont::Index, "1"}, {RunFont::Italic, ",  b"}, {RunFont::Index, "1"}, {RunFont::Italic, ",  c"},
                            {RunFont::Index, "1"}}},
@@ -78,9 +78,9 @@ const RunLine Page3[] = {
 const RunLine Page4[] = {
     {440, 285, BlackText, {{RunFont::Body, "3)  Треугольник  "}, {RunFont::Italic, "ABC"},
                            {RunFont::Body, "  вписан  в  окруж-"}}},
-    {440, 305, BlackText, {{RunFont::Body, "ность  -  параллель  конуса.  Так  как"}}},
+    {440, 305, BlackText, {{RunFont::Body, "ность  –  параллель  конуса.  Так  как"}}},
     {440, 325, BlackText, {{RunFont::Body, "плоскость  "}, {RunFont::Italic, "ABC"},
-                           {RunFont::Body, "  -  горизонтальная,"}}},
+                           {RunFont::Body, "  –  горизонтальная,"}}},
     {440, 345, BlackText, {{RunFont::Body, "центр  параллели  находим  на  гори-"}}},
     {440, 365, BlackText, {{RunFont::Body, "зонтальной  проекции  "}, {RunFont::Italic, "A'B'C'"},
                            {RunFont::Body, "."}}},
@@ -90,11 +90,11 @@ const RunLine Page4[] = {
 // clang-format off
 const RunLine Page5[] = {
     {440, 390, BlackText, {{RunFont::Body, "4)  Ось  конуса  "}, {RunFont::Italic, "k"},
-                           {RunFont::Body, "  -  горизонтально-"}}},
+                           {RunFont::Body, "  –  горизонтально-"}}},
     {440, 410, BlackText, {{RunFont::Body, "проецирующая  прямая,  поэтому  и"}}},
     {440, 430, BlackText, {{RunFont::Body, "ось  "}, {RunFont::Italic, "p"},
                            {RunFont::Body, "  цилиндра,  касающегося  дан-"}}},
-    {440, 450, BlackText, {{RunFont::Body, "ных  прямых,  -  проецирующая."}}},
+    {440, 450, BlackText, {{RunFont::Body, "ных  прямых,  –  проецирующая."}}},
 };
 // clang-format on
 

@@ -195,7 +195,7 @@ void AxisJParallelToB() {
     F.Line(A, JEnd);
     H.Line(A, JEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)});
-    Labels(20, Times, Italic, {{F.X(A), F.Y(A), -50, -7, "j ''"}, {H.X(A), H.Y(A), -50, 2, "j '"}});
+    Labels(20, Times, Italic, {{F.X(A), F.Y(A), -50, -7, "j''"}, {H.X(A), H.Y(A), -50, 2, "j'"}});
 }
 
 void FrontalOfHorizontalH() {
@@ -279,7 +279,7 @@ void AxesInTrueSize() {
     Tick(H.At(HOnI5), 14, 3, 26, 3);
     Tick(H.At(JEnd5), 0, 9, 12, 9);
     Tick(H.At(A5), 0, -27, 15, -27);
-    H.Labels(20, Times, Italic, {{HOnI5, 14, 3, "i'"}, {JEnd5, 0, 8, "j '"}, {A5, 0, -27, "A'"}});
+    H.Labels(20, Times, Italic, {{HOnI5, 14, 3, "i'"}, {JEnd5, 0, 8, "j'"}, {A5, 0, -27, "A'"}});
 }
 
 // The two outline generators at 30 degrees to an axis of slope m.

@@ -56,7 +56,7 @@ const RunLine Page2[] = {
                           {RunFont::Body, "  лежит  на  эллиптическом"}}},
     {450, 85, BlackText, {{RunFont::Body, "цилиндре  Ф  с  осью  "}, {RunFont::Italic, "f"},
                           {RunFont::Body, ",  основание"}}},
-    {450, 105, BlackText, {{RunFont::Body, "которого  -  окружность  радиуса  "}, {RunFont::Italic, "R ="},
+    {450, 105, BlackText, {{RunFont::Body, "которого  –  окружность  радиуса  "}, {RunFont::Italic, "R ="},
                            {RunFont::Body, " 20."}}},
 };
 // clang-format on
@@ -71,8 +71,8 @@ const RunLine Page3[] = {
                            {RunFont::Body, "  находим  обра-"}}},
     {512, 195, BlackText, {{RunFont::Body, "зующие,  которые  пересекает  "}, {RunFont::Italic, "a"},
                            {RunFont::Body, ";"}}},
-    {490, 220, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "a"}, {RunFont::Symbol, " З F"},
-                           {RunFont::Italic, "  =  A ,  A"}, {RunFont::Index, "1"}}},
+    {490, 220, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "a"}, {RunFont::Symbol, " З"}, {RunFont::Body, " Ф"},
+                           {RunFont::Italic, "  =  A,  A"}, {RunFont::Index, "1"}}},
 };
 // clang-format on
 
@@ -82,7 +82,7 @@ const RunLine Page4[] = {
                            {RunFont::Italic, " A  =>  B"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " f"}}},
     {558, 265, BlackText, {{RunFont::Italic, "h"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " A"}, {RunFont::Index, "1"}, {RunFont::Italic, "  =>  B"}, {RunFont::Index, "1"}, {RunFont::Symbol, " О "},
                            {RunFont::Italic, " f"}}},
-    {650, 285, BlackText, {{RunFont::Body, "-  два  решения"}}},
+    {650, 285, BlackText, {{RunFont::Body, "–  два  решения"}}},
 };
 // clang-format on
 
@@ -133,8 +133,8 @@ void Given() {
     Labels(20, Times, Italic,
            {{F.X(AStart), F.Y(AStart), 10, -12, "a''"},
             {H.X(AStart), H.Y(AStart), 10, -12, "a'"},
-            {F.X(FStart), F.Y(FStart), 43, 4, "f ''"},
-            {H.X(FStart), H.Y(FStart), 22, -25, "f '"}});
+            {F.X(FStart), F.Y(FStart), 43, 4, "f''"},
+            {H.X(FStart), H.Y(FStart), 22, -25, "f'"}});
     Text14_43Page1();
 }
 
@@ -253,8 +253,8 @@ void PointsAA1() {
     Labels(20, Times, Italic,
            {{F.X(AStart), F.Y(AStart), 10, -12, "a''"},
             {H.X(AStart), H.Y(AStart), 10, -12, "a'"},
-            {F.X(FStart), F.Y(FStart), 28, -14, "f ''"},
-            {H.X(FStart), H.Y(FStart), 22, -25, "f '"}});
+            {F.X(FStart), F.Y(FStart), 28, -14, "f''"},
+            {H.X(FStart), H.Y(FStart), 22, -25, "f'"}});
     Labels(19, Times, Italic,
            {{F.X(A1), F.Y(A1), -9, -26, "A''"},
             {F.X(A), F.Y(A), -5, -22, "A''"},

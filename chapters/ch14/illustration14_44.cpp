@@ -51,14 +51,14 @@ const RunLine Page1[] = {
     {450, 30, BlackText, {{RunFont::Body, "горизонталь  под  углом  "}, {RunFont::Body, "60", GivenBlue}, {RunFont::Degree, nullptr, GivenBlue},
                           {RunFont::Body, "  к"}}},
     {450, 50, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "S (", GivenBlue}, {RunFont::Italic, "g", GivenBlue}, {RunFont::Symbol, ")", GivenBlue},
-                          {RunFont::Body, ",  где  "}, {RunFont::Italic, "g", GivenBlue}, {RunFont::Body, "  -  линия  ската"}}},
+                          {RunFont::Body, ",  где  "}, {RunFont::Italic, "g", GivenBlue}, {RunFont::Body, "  –  линия  ската"}}},
     {450, 70, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "S.", GivenBlue}}},
 };
 // clang-format on
 
 // clang-format off
 const RunLine Page2[] = {
-    {480, 100, BlackText, {{RunFont::Body, "Искомая  горизонталь  -  образующая"}}},
+    {480, 100, BlackText, {{RunFont::Body, "Искомая  горизонталь  –  образующая"}}},
     {450, 120, BlackText, {{RunFont::Body, "конуса  с  углом  при  вершине  60"}, {RunFont::Degree},
                            {RunFont::Body, ","}}},
     {450, 140, BlackText, {{RunFont::Body, "ось  которого  проходит  через  "}, {RunFont::Italic, "A"}}},
@@ -77,8 +77,8 @@ const RunLine Page3[] = {
 // clang-format off
 const RunLine Page4[] = {
     {460, 210, BlackText, {{RunFont::Body, "2)  находим  проекцию  конуса:"}}},
-    {510, 232, BlackText, {{RunFont::Italic, "A''"}, {RunFont::Bar}, {RunFont::Body, "  -  вершина,"}, {RunFont::Italic, "  i''"}, {RunFont::Bar}, {RunFont::Symbol, " ^ "}, {RunFont::Symbol, " S"},
-                           {RunFont::Italic, "''"}, {RunFont::Bar2}, {RunFont::Body, "  -  ось"}}},
+    {510, 232, BlackText, {{RunFont::Italic, "A''"}, {RunFont::Bar}, {RunFont::Body, "  –  вершина,"}, {RunFont::Italic, "  i''"}, {RunFont::Bar}, {RunFont::Symbol, " ^ "}, {RunFont::Symbol, " S"},
+                           {RunFont::Italic, "''"}, {RunFont::Bar2}, {RunFont::Body, "  –  ось"}}},
 };
 // clang-format on
 
@@ -92,7 +92,7 @@ const RunLine Page5[] = {
 // clang-format on
 
 const RunLine Page6[] = {
-    {500, 185, BlackText, {{RunFont::Body, "Решений  -  два варианта."}}},
+    {500, 185, BlackText, {{RunFont::Body, "Решений  –  два варианта."}}},
 };
 
 // The statement ends in its separator, drawn to the window's edge.

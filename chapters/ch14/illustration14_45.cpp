@@ -77,7 +77,7 @@ const RunLine Page3[] = {
 const RunLine Page4[] = {
     {507, 270, BlackText, {{RunFont::Body, "2)  Центр  касательной  окружности"}}},
     {507, 290, BlackText, {{RunFont::Body, "лежит  на  пересечении  биссектрис."}}},
-    {550, 315, BlackText, {{RunFont::Body, "Решений - четыре."}}},
+    {550, 315, BlackText, {{RunFont::Body, "Решений – четыре."}}},
 };
 
 // The statement ends in its separator, drawn to the window's edge.
@@ -121,7 +121,7 @@ void LabelsOfABCAndB() {
             {H.X(C), H.Y(C), 10, -12, "C'"},
             {F.X(LineBStart), F.Y(LineBStart), 25, -13, "b''"},
             {H.X(LineBStart), H.Y(LineBStart), 25, -31, "b'"}});
-    F.Labels(20, Times, Regular, {{Pt{X[GammaFrontEnd], Z[GammaFrontStart]}, -20, 3, "Г ''"}});
+    F.Labels(20, Times, Regular, {{Pt{X[GammaFrontEnd], Z[GammaFrontStart]}, -20, 3, "Г''"}});
 }
 
 void Solution() {
@@ -219,7 +219,7 @@ void GammaOnPi4() {
     H.Line(ThickPen(DarkBlue), A4, Gamma4End);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A4)});
     LabelBar(H.At(Gamma4End), -71, -51, 60);
-    H.Labels(20, Times, Regular, {{Gamma4End, -70, 60, "Г ''"}});
+    H.Labels(20, Times, Regular, {{Gamma4End, -70, 60, "Г''"}});
 }
 
 void SigmaOnPi4() {

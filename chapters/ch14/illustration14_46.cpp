@@ -69,7 +69,7 @@ const RunLine Page4[] = {
                            {RunFont::Body, "  отрезок"}}},
     {460, 232, BlackText, {{RunFont::Italic, "FA"}, {RunFont::Body, "  длины  "}, {RunFont::Italic, "d"},
                            {RunFont::Body, ",  проводим  отрезки"}}},
-    {460, 254, BlackText, {{RunFont::Italic, "FB || h ,"}, {RunFont::Italic, "  FC || a "}, {RunFont::Body, "  ("},
+    {460, 254, BlackText, {{RunFont::Italic, "FB || h,"}, {RunFont::Italic, "  FC || a "}, {RunFont::Body, "  ("},
                            {RunFont::Italic, "| FB |  =  | FC |  =  d"}, {RunFont::Body, ")."}}},
     {465, 275, BlackText, {{RunFont::Body, "Возможны  восемь  вариантов  взаим-"}}},
     {465, 295, BlackText, {{RunFont::Body, "ного  расположения  отрезков."}}},
@@ -91,7 +91,7 @@ const RunLine Page6[] = {
                            {RunFont::Body, "  проводим  прямые"}}},
     {460, 405, BlackText, {{RunFont::Italic, "m"}, {RunFont::Body, "  и  "}, {RunFont::Italic, "n"},
                            {RunFont::Body, ",  параллельные  отрезкам"}}},
-    {460, 425, BlackText, {{RunFont::Italic, "AB ,  BC."}, {RunFont::Body, "  Плоскость  "}, {RunFont::Symbol, "S ("}, {RunFont::Italic, "m"}, {RunFont::Symbol, " З "}, {RunFont::Italic, " n"},
+    {460, 425, BlackText, {{RunFont::Italic, "AB,  BC."}, {RunFont::Body, "  Плоскость  "}, {RunFont::Symbol, "S ("}, {RunFont::Italic, "m"}, {RunFont::Symbol, " З "}, {RunFont::Italic, " n"},
                            {RunFont::Symbol, ")"}}},
     {460, 445, BlackText, {{RunFont::Body, "равнонаклонена  к  данным  прямым."}}},
     {482, 475, BlackText, {{RunFont::Body, "Всего  существует  четыре  различных"}}},
@@ -165,14 +165,14 @@ void Given() {
     LinkStubs(M, 30, 30);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(M), H.At(M)});
     SelectTextColour(BlackText);
-    F.Labels(20, Times, Italic, {{M, -30, -15, "M ''"}});
-    H.Labels(20, Times, Italic, {{M, -28, -15, "M '"}});
+    F.Labels(20, Times, Italic, {{M, -30, -15, "M''"}});
+    H.Labels(20, Times, Italic, {{M, -28, -15, "M'"}});
     F.Labels(20, Times, Italic, {{LineAEnd, 7, -15, "a''"}});
     H.Labels(20, Times, Italic, {{LineAEnd, -20, -2, "a'"}});
     F.Labels(20, Times, Italic, {{LineHEnd, -100, -22, "h''"}});
     H.Labels(20, Times, Italic, {{Pt{X[LineHPlanEnd], Y[LineHEnd]}, -40, -55, "h'"}});
-    F.Labels(20, Times, Italic, {{LineFEnd, -2, 3, "f ''"}});
-    H.Labels(20, Times, Italic, {{LineFEnd, -15, -24, "f '"}});
+    F.Labels(20, Times, Italic, {{LineFEnd, -2, 3, "f''"}});
+    H.Labels(20, Times, Italic, {{LineFEnd, -15, -24, "f'"}});
     Text14_46Page1();
 }
 
@@ -194,9 +194,9 @@ void PointsKL() {
     LinkStubs(K, 30, 30);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(L), H.At(L), F.At(K), H.At(K)});
     Labels(20, Times, Italic,
-           {{F.X(K), F.Y(K), -30, -15, "K ''"},
+           {{F.X(K), F.Y(K), -30, -15, "K''"},
             {F.X(L), F.Y(L), 2, -25, "L''"},
-            {H.X(K), H.Y(K), -28, -13, "K '"},
+            {H.X(K), H.Y(K), -28, -13, "K'"},
             {H.X(L), H.Y(L), -15, 5, "L'"}});
     Text14_46Page3();
 }
@@ -274,7 +274,7 @@ void PointCOnA() {
     F.Line(FPoint, C);
     LinkStubs(C, 30, 30);
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(FPoint), F.At(FPoint), F.At(C), H.At(C)});
-    Labels(20, Times, Italic, {{F.X(C), F.Y(C), 6, 0, "C ''"}, {H.X(C), H.Y(C), -3, 5, "C '"}});
+    Labels(20, Times, Italic, {{F.X(C), F.Y(C), 6, 0, "C''"}, {H.X(C), H.Y(C), -3, 5, "C'"}});
     Text14_46Page5();
 }
 

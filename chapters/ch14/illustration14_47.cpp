@@ -69,10 +69,10 @@ const RunLine Page3[] = {
 // clang-format off
 const RunLine Page4[] = {
     {455, 160, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "5"}, {RunFont::Symbol, " || S"}, {RunFont::Italic, "  =>  "}, {RunFont::Italic, "A'"}, {RunFont::Bar}, {RunFont::Italic, ","},
-                           {RunFont::Italic, "  B'"}, {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, "  m'"}, {RunFont::Bar}, {RunFont::Body, "  -  параллель"}}},
+                           {RunFont::Italic, "  B'"}, {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, "  m'"}, {RunFont::Bar}, {RunFont::Body, "  –  параллель"}}},
     {725, 180, BlackText, {{RunFont::Body, "сферы"}}},
     {455, 210, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "k'"}, {RunFont::Bar}, {RunFont::Index2, "1"}, {RunFont::Italic, ",  "}, {RunFont::Italic, "k'"}, {RunFont::Bar}, {RunFont::Index2, "2"},
-                           {RunFont::Body, "  -  искомые  касательные"}}},
+                           {RunFont::Body, "  –  искомые  касательные"}}},
     {600, 230, BlackText, {{RunFont::Body, "(два варианта)"}}},
 };
 // clang-format on
@@ -128,8 +128,8 @@ void Given() {
             {H.X(A), H.Y(A), -20, -12, "A'"},
             {F.X(B), F.Y(B), 9, -12, "B''"},
             {H.X(B), H.Y(B), 9, -18, "B'"},
-            {F.X(LineFEnd), F.Y(LineFEnd), 9, -12, "f ''"},
-            {H.X(LineFEnd), H.Y(SigmaCorner), 12, -15, "f '"},
+            {F.X(LineFEnd), F.Y(LineFEnd), 9, -12, "f''"},
+            {H.X(LineFEnd), H.Y(SigmaCorner), 12, -15, "f'"},
             {H.X(LineFEnd), F.Y(SigmaCorner), 9, -22, "h''"},
             {H.X(SigmaCorner), H.Y(SigmaCorner), 70, 17, "h'"}});
     Text14_47Page1();

@@ -48,7 +48,7 @@ const RunLine Page1[] = {
 // clang-format off
 const RunLine Page2[] = {
     {482, 80, BlackText, {{RunFont::Body, "Прямая  "}, {RunFont::Italic, "b"},
-                          {RunFont::Body, "  -  линия  пересечения"}}},
+                          {RunFont::Body, "  –  линия  пересечения"}}},
     {450, 100, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "G"},
                            {RunFont::Body, ",  проходящей  через  точку"}}},
     {450, 120, BlackText, {{RunFont::Italic, "K = a"}, {RunFont::Symbol, " З S"},
@@ -96,8 +96,8 @@ void LabelsOfLinesAFH() {
     Labels(20, Times, Italic,
            {{F.X(LineAStart), F.Y(LineAStart), 50, 0, "a''"},
             {H.X(LineAStart), H.Y(LineAStart), 50, -55, "a'"},
-            {F.X(FEnd), F.Y(FEnd), -15, 15, "f ''"},
-            {H.X(FEnd), H.Y(HMeetsF), -15, -25, "f '"},
+            {F.X(FEnd), F.Y(FEnd), -15, 15, "f''"},
+            {H.X(FEnd), H.Y(HMeetsF), -15, -25, "f'"},
             {H.X(HEnd), F.Y(HMeetsF), 9, -12, "h''"},
             {H.X(HEnd), H.Y(HEnd), -13, -40, "h'"}});
 }
@@ -188,8 +188,8 @@ void PlaneThroughK() {
     Line(H.At(Pt{X[F1Start] - 30, Y[K]}), H.At(Pt{X[F1End] + 30, Y[K]}));
     Select(ColorBrush(White));
     Dots(ThinPen(Red), NoBrush, {F.At(K), H.At(K)});
-    F.Labels(20, Times, Italic, {{F1End, -8, -27, "f ''"}});
-    H.Labels(20, Times, Italic, {{Pt{X[F1End], Y[K]}, 38, -12, "f '"}});
+    F.Labels(20, Times, Italic, {{F1End, -8, -27, "f''"}});
+    H.Labels(20, Times, Italic, {{Pt{X[F1End], Y[K]}, 38, -12, "f'"}});
     F.Labels(20, Times, Italic, {{Pt{X[H1End], Z[K]}, 19, -12, "h''"}});
     H.Labels(20, Times, Italic, {{H1End, -13, 4, "h'"}});
     F.Labels(15, Times, Regular, {{F1End, 0, -17, "1"}});

@@ -51,8 +51,8 @@ const RunLine Page1[] = {
 // clang-format off
 const RunLine Page2[] = {
     {450, 100, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "A''B'' ||"}, {RunFont::Symbol, " S"},
-                           {RunFont::Italic, "'' ,  B''"}, {RunFont::Body, "  -  произвольно;"}}},
-    {450, 125, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "D"}, {RunFont::Italic, "z ,"}, {RunFont::Body, "  90"}, {RunFont::Degree}, {RunFont::Symbol, " - a"},
+                           {RunFont::Italic, "'',  B''"}, {RunFont::Body, "  –  произвольно;"}}},
+    {450, 125, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "D"}, {RunFont::Italic, "z,"}, {RunFont::Body, "  90"}, {RunFont::Degree}, {RunFont::Symbol, " - a"},
                            {RunFont::Italic, "  =>  "}, {RunFont::Symbol, "D"}, {RunFont::Italic, "B''B"}, {RunFont::Index, "0"}, {RunFont::Italic, " A"}, {RunFont::Index, "0"}}},
     {570, 147, BlackText, {{RunFont::Italic, "| B"}, {RunFont::Index, "0"}, {RunFont::Italic, " A"},
                            {RunFont::Index, "0"}, {RunFont::Italic, "  |  = | A'B' |  =  R"}}},
@@ -60,7 +60,7 @@ const RunLine Page2[] = {
                            {RunFont::Body, "  находим  засечкой  радиуса"}}},
     {472, 190, BlackText, {{RunFont::Italic, "R"}, {RunFont::Body, "  на  линии  связи  точки  "},
                            {RunFont::Italic, "B"}, {RunFont::Body, ";"}}},
-    {480, 220, BlackText, {{RunFont::Body, "-  всего два варианта прямой  "}, {RunFont::Italic, "k  =  AB"}}},
+    {480, 220, BlackText, {{RunFont::Body, "–  всего два варианта прямой  "}, {RunFont::Italic, "k  =  AB"}}},
 };
 // clang-format on
 

@@ -48,13 +48,13 @@ const RunLine Page1Lines[] = {
     {497, 50, BlackText, {{RunFont::Body, "Построить  параллелограмм"}, {RunFont::Italic, " ABCD,", GivenBlue}}},
     {435, 73, BlackText, {{RunFont::Body, "плоскость которого перпендикулярна плос-"}}},
     {435, 96, BlackText, {{RunFont::Body, "кости"}, {RunFont::SymbolOn, " S (", GivenBlue, -4},
-                          {RunFont::Italic, "h , f", GivenBlue, -1}, {RunFont::Body, ")", GivenBlue},
+                          {RunFont::Italic, "h, f", GivenBlue, -1}, {RunFont::Body, ")", GivenBlue},
                           {RunFont::Body, ", сторона"}, {RunFont::Italic, " AD", GivenBlue},
                           {RunFont::Body, " параллельна"}}},
     {435, 119, BlackText, {{RunFont::Body, "плоскости"}, {RunFont::SymbolOn, " W (", GivenBlue, -3},
-                           {RunFont::Italic, "a , b", GivenBlue, -1}, {RunFont::Body, ")", GivenBlue},
+                           {RunFont::Italic, "a, b", GivenBlue, -1}, {RunFont::Body, ")", GivenBlue},
                            {RunFont::Body, ", а"}, {RunFont::Italic, " D", GivenBlue},
-                           {RunFont::SymbolOn, " О S .", GivenBlue, -3}}},
+                           {RunFont::SymbolOn, " О S.", GivenBlue, -3}}},
 };
 // clang-format on
 constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank, .touchGap = 1};
@@ -76,16 +76,16 @@ const RunLine Page2Lines[] = {
     {435, 174, BlackText, {{RunFont::Body, "плоскость"}, {RunFont::SymbolOn, " S", LineColour, -3},
                            {RunFont::Body, ", получим плоскость параллело-"}}},
     {435, 197, BlackText, {{RunFont::Body, "грамма"}, {RunFont::SymbolOn, " G", LineColour, -3}, {RunFont::Body, "("},
-                           {RunFont::Italic, "p", LineColour, -1}, {RunFont::Body, ", AB ) ."}}},
+                           {RunFont::Italic, "p", LineColour, -1}, {RunFont::Body, ", AB)."}}},
     {455, 220, BlackText, {{RunFont::Body, "Найдём линию пересечения"}, {RunFont::Italic, " m =", LineColour, -1},
                            {RunFont::SymbolOn, " S З G", LineColour, -3}}},
     {435, 246, BlackText, {{RunFont::Body, "(с помощью двух вспомогательных плос-"}}},
     {435, 269, BlackText, {{RunFont::Body, "костей уровня — фронтальной и горизон-"}}},
     {435, 292, BlackText, {{RunFont::Body, "тальной, проходящих через точку B)."}}},
     {455, 315, BlackText, {{RunFont::Body, "Построим плоскость"}, {RunFont::SymbolOn, " Q :  Q | | W", LineColour, -3},
-                           {RunFont::Body, ", A"}, {RunFont::SymbolOn, " О Q ,", LineColour, -3}}},
+                           {RunFont::Body, ", A"}, {RunFont::SymbolOn, " О Q,", LineColour, -3}}},
     {435, 338, BlackText, {{RunFont::Body, "тогда получим искомую точку D ="}, {RunFont::Italic, " m"},
-                           {RunFont::SymbolOn, " З Q .", LineColour, -3}}},
+                           {RunFont::SymbolOn, " З Q.", LineColour, -3}}},
     {455, 361, BlackText, {{RunFont::Body, "Вершину C найдём из параллельности"}}},
     {435, 384, BlackText, {{RunFont::Body, "сторон параллелограмма."}}},
 };
@@ -121,8 +121,8 @@ void LabelsOfPlaneAndPointA(const char* b1, const char* b2) {
     SelectTextColour(BlackText);
     Labels(20, Italic,
            {LabelNear(h.At(A), 10, -8, "A'"), LabelNear(f.At(A), 10, -15, "A''"), LabelNear(h.At(B), 2, -25, b1),
-            LabelNear(f.At(B), -2, 4, b2), LabelNear(h.At(LineFEnd), -12, -25, "f '"),
-            LabelNear(f.At(LineFEnd), 13, -13, "f ''"), LabelNear(h.At(LineHEnd), 0, 3, "h'"),
+            LabelNear(f.At(B), -2, 4, b2), LabelNear(h.At(LineFEnd), -12, -25, "f'"),
+            LabelNear(f.At(LineFEnd), 13, -13, "f''"), LabelNear(h.At(LineHEnd), 0, 3, "h'"),
             LabelNear(f.At(LineHEnd), 0, 3, "h''"), LabelNear(h.At(LineAEnd), -15, 3, "a'"),
             LabelNear(f.At(LineAEnd), -30, -3, "a''"), LabelNear(h.At(LineBEnd), 15, 0, "b'"),
             LabelNear(f.At(LineBEnd), 12, -5, "b''")});
@@ -159,7 +159,7 @@ void Given() {
     PlanSlopeAB = h.Slope(A, B);
     FrontSlopeAB = f.Slope(A, B);
     GivenLinesAndSideAB();
-    LabelsOfPlaneAndPointA("B '", "B ''");
+    LabelsOfPlaneAndPointA("B'", "B''");
     Text14_5Page1();
 }
 
@@ -342,7 +342,7 @@ void PointDPlan() {
     h.Line(ThinPen(Magenta), Four, D);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D});
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic, {{D, -25, -18, "D '"}});
+    h.Labels(20, Times, Italic, {{D, -25, -18, "D'"}});
 }
 
 void SideADPlan() { h.Line(ThickPen(DarkBlue), A, D); }
@@ -353,7 +353,7 @@ void SideADFront() {
     Select(ColorBrush(DarkBlue));
     f.Dots({D});
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{D, 0, -23, "D ''"}});
+    f.Labels(20, Times, Italic, {{D, 0, -23, "D''"}});
 }
 
 void LinksWiped() {
@@ -376,7 +376,7 @@ void VertexC() {
     f.Line(B, C);
     f.Line(D, C);
     SelectTextColour(BlackText);
-    Labels(20, Italic, {LabelNear(h.At(C), -5, -20, "C '"), LabelNear(f.At(C), -25, 0, "C ''")});
+    Labels(20, Italic, {LabelNear(h.At(C), -5, -20, "C'"), LabelNear(f.At(C), -25, 0, "C''")});
 }
 
 // The result: both projections of ABCD filled.
@@ -389,8 +389,8 @@ void Result() {
     GivenLinesAndSideAB();
     LabelsOfPlaneAndPointA("B'", "B''");
     Labels(20, Italic,
-           {LabelNear(h.At(C), -5, -20, "C '"), LabelNear(f.At(C), -25, 0, "C ''"), LabelNear(h.At(D), -25, -18, "D '"),
-            LabelNear(f.At(D), 0, -23, "D ''")});
+           {LabelNear(h.At(C), -5, -20, "C'"), LabelNear(f.At(C), -25, 0, "C''"), LabelNear(h.At(D), -25, -18, "D'"),
+            LabelNear(f.At(D), 0, -23, "D''")});
 }
 
 // clang-format off

@@ -35,7 +35,7 @@ constexpr int StepCount = 10;
 // clang-format off
 const RunLine Page1[] = {
     {420, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Найти  линию  пересечения  плоско-"}}},
-    {430, 30, BlackText, {{RunFont::Body, "стей,  заданных  прямыми  "}, {RunFont::Italic, "a", GivenBlue}, {RunFont::Body, "  и  "}, {RunFont::Italic, "b ,", GivenBlue},
+    {430, 30, BlackText, {{RunFont::Body, "стей,  заданных  прямыми  "}, {RunFont::Italic, "a", GivenBlue}, {RunFont::Body, "  и  "}, {RunFont::Italic, "b,", GivenBlue},
                           {RunFont::Body, "  если"}}},
     {430, 50, BlackText, {{RunFont::Body, "известно,  что  ей  принадлежит  точка  "},
                           {RunFont::Italic, "A", GivenBlue}, {RunFont::Body, "."}}},

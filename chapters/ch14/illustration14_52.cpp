@@ -69,7 +69,7 @@ const SetLine Page1Heading[] = {
                                {RunFont::Body, WordGap, "  и  "},
                                {RunFont::Symbol, WordGap, "G (", SignRaise, GivenBlue},
                                {RunFont::Italic, TouchGap, "b, c", 0, GivenBlue},
-                               {RunFont::Symbol, TouchGap, ") ,", SignRaise, GivenBlue}}},
+                               {RunFont::Symbol, TouchGap, "),", SignRaise, GivenBlue}}},
 };
 // clang-format on
 
@@ -78,30 +78,30 @@ const RunLine Page1[] = {
     {470, 30, BlackText, {{RunFont::Body, "фронтали  которых  параллельны,"}}},
     {470, 50, BlackText, {{RunFont::Body, "пересекаются  под  углом  "}, {RunFont::Body, "30", GivenBlue},
                           {RunFont::Degree, nullptr, GivenBlue}, {RunFont::Body, "."}}},
-    {470, 70, BlackText, {{RunFont::Body, "Найти  вторую  проекцию  прямой  "}, {RunFont::Italic, "a .", GivenBlue}}},
+    {470, 70, BlackText, {{RunFont::Body, "Найти  вторую  проекцию  прямой  "}, {RunFont::Italic, "a.", GivenBlue}}},
 };
 // clang-format on
 
 // clang-format off
 const RunLine Page2[] = {
     {527, 105, BlackText, {{RunFont::Body, "На  "}, {RunFont::Symbol, "P"}, {RunFont::Index, "4"},
-                           {RunFont::Symbol, " ^ "}, {RunFont::Italic, " f"}, {RunFont::Symbol, "( G )"},
+                           {RunFont::Symbol, " ^ "}, {RunFont::Italic, " f"}, {RunFont::Symbol, "(G)"},
                            {RunFont::Body, "  угол  между"}}},
     {495, 125, BlackText, {{RunFont::Body, "плоскостями  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "  и  "},
                            {RunFont::Symbol, "G"}, {RunFont::Body, "  виден  в  нату-"}}},
     {495, 145, BlackText, {{RunFont::Body, "ральную  величину:"}}},
     {560, 170, BlackText, {{RunFont::Body, "1)  X"}, {RunFont::Symbol, " ' "},
                            {RunFont::Italic, " A'  =>  f''  =>  X"}, {RunFont::Index, "1"}}},
-    {560, 195, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Body, "1"}, {RunFont::Italic, " = c"}, {RunFont::Symbol, " З "}, {RunFont::Italic, " b ,  f  =>"}, {RunFont::Symbol, "  G"},
+    {560, 195, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Body, "1"}, {RunFont::Italic, " = c"}, {RunFont::Symbol, " З "}, {RunFont::Italic, " b,  f  =>"}, {RunFont::Symbol, "  G"},
                            {RunFont::Italic, "'"}, {RunFont::Bar2}}},
 };
 // clang-format on
 
 // clang-format off
 const RunLine Page3[] = {
-    {560, 220, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "1"}, {RunFont::Italic, " ||  f ,"}, {RunFont::Italic, "  f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ' "},
+    {560, 220, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "1"}, {RunFont::Italic, " ||  f,"}, {RunFont::Italic, "  f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ' "},
                            {RunFont::Italic, " A  =>"}, {RunFont::Symbol, "  S"}, {RunFont::Italic, "'"}, {RunFont::Bar2}}},
-    {560, 245, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Body, "2 ,  3"}, {RunFont::Symbol, " О "},
+    {560, 245, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Body, "2,  3"}, {RunFont::Symbol, " О "},
                            {RunFont::Italic, " a  =>  a''"}}},
 };
 // clang-format on
@@ -169,7 +169,7 @@ void FrontalPlan() {
     H.Line(ThinPen(Black), Pt{10, AxisY}, Pt{X[BCEnd] + 10, AxisY});
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A)});
     H.Labels(20, Times, Regular, {{Pt{15, AxisY}, 0, -22, "X"}});
-    H.Labels(20, Times, Italic, {{Pt{X[BCEnd], AxisY}, -5, 4, "f '"}});
+    H.Labels(20, Times, Italic, {{Pt{X[BCEnd], AxisY}, -5, 4, "f'"}});
     Text14_52Page2();
 }
 
@@ -187,7 +187,7 @@ void FrontalFront() {
     Line(H.At(FOnC), F.At(FOnC));
     Line(H.At(FOnB), F.At(FOnB));
     F.Line(ThickPen(Purple), FOnC, FOnB);
-    F.Labels(20, Times, Italic, {{FOnB, -45, -16, "f ''"}});
+    F.Labels(20, Times, Italic, {{FOnB, -45, -16, "f''"}});
 }
 
 void NewAxisX1() {
@@ -228,8 +228,8 @@ void FrontalF1() {
     F.Line(ThickPen(Purple), A, F1FrontEnd);
     Line(EmeraldPen, F.At(F1FrontEnd), H.At(ANew));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(ANew)});
-    F.Labels(20, Times, Italic, {{F1FrontEnd, -45, -21, "f ''"}});
-    H.Labels(20, Times, Italic, {{Pt{50, AxisY}, 0, 4, "f '"}});
+    F.Labels(20, Times, Italic, {{F1FrontEnd, -45, -21, "f''"}});
+    H.Labels(20, Times, Italic, {{Pt{50, AxisY}, 0, 4, "f'"}});
     F.Labels(15, Times, Regular, {{F1FrontEnd, -36, -11, "1"}});
     H.Labels(15, Times, Regular, {{Pt{59, AxisY}, 0, 14, "1"}});
     Text14_52Page3();

@@ -131,7 +131,7 @@ void LevelLinesFront() {
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), TwoFront()});
     RightAngleSign(CornersOnRoots(F.At(C), FrontSlopeAB, -1 / FrontSlopeAB, 13, {SmallerX, LargerX, LargerX}),
                    H.Length(2));
-    F.Labels(20, Times, Italic, {{One, -55, 30, "f ''"}, {C, 60, -22, "h''"}});
+    F.Labels(20, Times, Italic, {{One, -55, 30, "f''"}, {C, 60, -22, "h''"}});
     Labels(16, Times, Regular, {{F.X(One), F.Y(One), 10, -9, "1''"}, {TwoFront().x, TwoFront().y, 5, -20, "2''"}});
 }
 
@@ -142,7 +142,7 @@ void FrontalPlan() {
     Line(ThickPen(Teal), H.At(One), H.At(Pt{X[C] - 70, Y[One]}));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(One), H.At(One)});
     Labels(16, Times, Regular, {{H.X(One), H.Y(One), 10, -9, "1'"}});
-    H.Labels(20, Times, Italic, {{C, -65, 3, "f '"}});
+    H.Labels(20, Times, Italic, {{C, -65, 3, "f'"}});
 }
 
 void PlanOfC() {

@@ -37,7 +37,7 @@ constexpr int StepCount = 17;
 const RunLine Page1[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Symbol, " S ("}, {RunFont::Italic, "a, B"}, {RunFont::Symbol, ") ^ G ("}, {RunFont::Italic, "b, f"}, {RunFont::Symbol, ")"}, {RunFont::Body, ";  точки  ", BlackText},
                           {RunFont::Italic, "A"}, {RunFont::Body, "  и  ", BlackText}, {RunFont::Italic, "B"}}},
-    {450, 32, BlackText, {{RunFont::Body, "-  общие.  Найти  проекции  "},
+    {450, 32, BlackText, {{RunFont::Body, "–  общие.  Найти  проекции  "},
                           {RunFont::Italic, "B',  a',  f''.", GivenBlue}}},
 };
 // clang-format on
@@ -49,9 +49,9 @@ const RunLine Page2[] = {
     {450, 85, BlackText, {{RunFont::Body, "недостающую  проекцию  фронтали  плос-"}}},
     {450, 105, BlackText, {{RunFont::Body, "кости  "}, {RunFont::Symbol, "G"},
                            {RunFont::Body, ",  а  затем  и  проекцию  точки  "}, {RunFont::Italic, "B."}}},
-    {490, 130, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " A ,  f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " М G"},
+    {490, 130, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " A,  f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " М G"},
                            {RunFont::Italic, "  =>  f''"}}},
-    {490, 155, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "2"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " B ,  f"}, {RunFont::Index, "2"}, {RunFont::Symbol, " М G"},
+    {490, 155, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "2"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " B,  f"}, {RunFont::Index, "2"}, {RunFont::Symbol, " М G"},
                            {RunFont::Italic, "  =>  B'"}}},
 };
 // clang-format on
@@ -59,8 +59,8 @@ const RunLine Page2[] = {
 // clang-format off
 const RunLine Page3[] = {
     {490, 180, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "h"}, {RunFont::Symbol, " ' "},
-                           {RunFont::Italic, " B ,  h"}, {RunFont::Symbol, " М G"}}},
-    {490, 205, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Italic, "n"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " B ,  n"}, {RunFont::Symbol, " ^ G"}, {RunFont::Body, "  ("}, {RunFont::Italic, "n''"},
+                           {RunFont::Italic, " B,  h"}, {RunFont::Symbol, " М G"}}},
+    {490, 205, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Italic, "n"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " B,  n"}, {RunFont::Symbol, " ^ G"}, {RunFont::Body, "  ("}, {RunFont::Italic, "n''"},
                            {RunFont::Symbol, " ^ "}, {RunFont::Italic, " f'',  n'"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, " h'"}, {RunFont::Body, ")"}}},
     {490, 230, BlackText, {{RunFont::Body, "5)  "}, {RunFont::Italic, "n"}, {RunFont::Symbol, " М S"},
                            {RunFont::Italic, "  =>  N = n"}, {RunFont::Symbol, " З "},
@@ -116,7 +116,7 @@ void Given() {
             {F.X(LineAFrontEnd), F.Y(LineAFrontEnd), -97, -81, "a''"},
             {F.X(C), F.Y(C), 90, -77, "b''"},
             {H.X(C), H.Y(C), 90, 97, "b'"},
-            {H.X(FPlanEnd), H.Y(FPlanEnd), -15, 3, "f '"},
+            {H.X(FPlanEnd), H.Y(FPlanEnd), -15, 3, "f'"},
             {F.X(C), F.Y(C), -8, -24, "C''"},
             {H.X(C), H.Y(C), -20, 2, "C'"}});
     Text14_55Page1();
@@ -125,7 +125,7 @@ void Given() {
 void FrontalF1Plan() {
     Line(ThickPen(Teal), H.At(A), H.At(Pt{X[C] + 10, Y[A]}));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(A)});
-    H.Labels(20, Times, Italic, {{A, 40, 3, "f '"}});
+    H.Labels(20, Times, Italic, {{A, 40, 3, "f'"}});
     H.Labels(15, Times, Regular, {{A, 48, 13, "1"}});
     Text14_55Page2();
 }
@@ -152,7 +152,7 @@ void FrontalF1Front() {
     Lerp(F, F1FrontEnd, A, K, 1.05);
     F.Line(ThickPen(Teal), A, F1FrontEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(K)});
-    F.Labels(20, Times, Italic, {{A, 60, 3, "f ''"}});
+    F.Labels(20, Times, Italic, {{A, 60, 3, "f''"}});
     F.Labels(15, Times, Regular, {{A, 68, 13, "1"}});
 }
 
@@ -162,7 +162,7 @@ void FrontOfF() {
     F.Set(FFrontEnd, PointAlong({X[C], Z[C]}, FrontSlopeF1, 180, LargerX));
     F.Line(ThickPen(DarkBlue), FFrontStart, FFrontEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(K), F.At(C)});
-    F.Labels(20, Times, Italic, {{FFrontEnd, -65, -63, "f ''"}});
+    F.Labels(20, Times, Italic, {{FFrontEnd, -65, -63, "f''"}});
 }
 
 void FrontalF2Front() {
@@ -172,7 +172,7 @@ void FrontalF2Front() {
     Lerp(F, F2FrontEnd, B, F2OnB, 1.2);
     F.Line(ThickPen(Olive), B, F2FrontEnd);
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(B), F.At(F2OnB)});
-    F.Labels(20, Times, Italic, {{F2FrontEnd, -60, -60, "f ''"}});
+    F.Labels(20, Times, Italic, {{F2FrontEnd, -60, -60, "f''"}});
     F.Labels(15, Times, Regular, {{F2FrontEnd, -52, -50, "2"}});
     F.Labels(16, Times, Regular, {{F2OnB, -5, -21, "1''"}});
 }
@@ -186,7 +186,7 @@ void PointOnePlan() {
 void FrontalF2Plan() {
     Line(ThickPen(Olive), H.XOfYOf(F2FrontEnd, F2OnB), H.At(Pt{X[B] - 20, Y[F2OnB]}));
     Dots(ThinPen(DarkBlue), NoBrush, {H.At(F2OnB)});
-    H.Labels(20, Times, Italic, {{F2OnB, -60, -25, "f '"}});
+    H.Labels(20, Times, Italic, {{F2OnB, -60, -25, "f'"}});
     H.Labels(15, Times, Regular, {{F2OnB, -52, -15, "2"}});
 }
 

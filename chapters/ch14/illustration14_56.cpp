@@ -30,9 +30,9 @@ const Drawing F(DesignUnits, X, Z);
 
 // clang-format off
 const RunLine Page1[] = {
-    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Symbol, " S ("}, {RunFont::Italic, "h ,  f"}, {RunFont::Symbol, ") ^ G ("}, {RunFont::Italic, "a ,  h"}, {RunFont::Index, "1"}, {RunFont::Symbol, ")"},
+    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Symbol, " S ("}, {RunFont::Italic, "h,  f"}, {RunFont::Symbol, ") ^ G ("}, {RunFont::Italic, "a,  h"}, {RunFont::Index, "1"}, {RunFont::Symbol, ")"},
                           {RunFont::Body, ".  Найти", BlackText}}},
-    {450, 32, BlackText, {{RunFont::Body, "горизонтальную  проекцию  прямой  "}, {RunFont::Italic, "a .", GivenBlue}}},
+    {450, 32, BlackText, {{RunFont::Body, "горизонтальную  проекцию  прямой  "}, {RunFont::Italic, "a.", GivenBlue}}},
 };
 // clang-format on
 
@@ -42,7 +42,7 @@ const RunLine Page2[] = {
                           {RunFont::Symbol, "G"}, {RunFont::Body, "  взаим-"}}},
     {460, 85, BlackText, {{RunFont::Body, "но  перпендикулярны,  через  точку  "}, {RunFont::Symbol, "G"}}},
     {460, 105, BlackText, {{RunFont::Body, "можно  провести  прямую,  перпенди-"}}},
-    {460, 125, BlackText, {{RunFont::Body, "кулярную  плоскости  "}, {RunFont::Symbol, "S ."}}},
+    {460, 125, BlackText, {{RunFont::Body, "кулярную  плоскости  "}, {RunFont::Symbol, "S."}}},
     {490, 150, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "A"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " n, n"}, {RunFont::Symbol, " ^ S"}, {RunFont::Body, " ("}, {RunFont::Italic, "n''"},
                            {RunFont::Symbol, " ^ "}, {RunFont::Italic, " f'', n'"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, " h'"}, {RunFont::Body, ")"}}},
     {490, 175, BlackText, {{RunFont::Body, "2)  так  как  "}, {RunFont::Italic, "n' = h'"}, {RunFont::Index, "1"},
@@ -55,8 +55,8 @@ const RunLine Page2[] = {
 const RunLine Page3[] = {
     {490, 240, NoteBlue, {{RunFont::Body, "Если  горизонтали  двух  взаимно"}}},
     {455, 260, NoteBlue, {{RunFont::Body, "перпендикулярных  плоскостей  перпен-"}}},
-    {455, 280, NoteBlue, {{RunFont::Body, "дикулярны,  а  одна  из  плоскостей  -"}}},
-    {455, 300, NoteBlue, {{RunFont::Body, "общего  положения,  то  другая  -  гори-"}}},
+    {455, 280, NoteBlue, {{RunFont::Body, "дикулярны,  а  одна  из  плоскостей  –"}}},
+    {455, 300, NoteBlue, {{RunFont::Body, "общего  положения,  то  другая  –  гори-"}}},
     {455, 320, NoteBlue, {{RunFont::Body, "зонтально  проецирующая."}}},
 };
 
@@ -109,8 +109,8 @@ void Given() {
     Line(F.At(A), H.At(A));
     Dots(ThinPen(DarkBlue), NoBrush, {F.At(HFCrossing), H.At(HFCrossing), F.At(A), H.At(A)});
     Labels(20, Times, Italic,
-           {{F.X(FEnd), F.Y(FEnd), -20, -17, "f ''"},
-            {H.X(FEnd), H.Y(FEnd), -20, 3, "f '"},
+           {{F.X(FEnd), F.Y(FEnd), -20, -17, "f''"},
+            {H.X(FEnd), H.Y(FEnd), -20, 3, "f'"},
             {F.X(HEnd), F.Y(HEnd), -20, -22, "h''"},
             {H.X(HEnd), H.Y(HEnd), -10, 3, "h'"},
             {F.X(H1End), F.Y(H1End), 5, 3, "h''"},

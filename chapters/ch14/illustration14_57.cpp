@@ -41,7 +41,7 @@ constexpr int StepCount = 18;
 
 const RunLine Page1[] = {
     {470, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Найти  горизонтальную  проек-"}}},
-    {480, 30, BlackText, {{RunFont::Body, "цию  прямой  "}, {RunFont::Italic, "a .", GivenBlue}}},
+    {480, 30, BlackText, {{RunFont::Body, "цию  прямой  "}, {RunFont::Italic, "a.", GivenBlue}}},
 };
 
 // clang-format off
@@ -49,7 +49,7 @@ const RunLine Page2[] = {
     {500, 65, BlackText, {{RunFont::Body, "Недостающие  проекции  прямой  "}, {RunFont::Italic, "a"}}},
     {485, 85, BlackText, {{RunFont::Body, "можно  найти,  проведя  через  неё"}}},
     {485, 105, BlackText, {{RunFont::Body, "две  плоскости:  фронтально  проеци-"}}},
-    {485, 125, BlackText, {{RunFont::Body, "рующую  "}, {RunFont::Symbol, "S ( S"}, {RunFont::Italic, "''"}, {RunFont::Italic, "  =  a''"}, {RunFont::Symbol, ")"},
+    {485, 125, BlackText, {{RunFont::Body, "рующую  "}, {RunFont::Symbol, "S (S"}, {RunFont::Italic, "''"}, {RunFont::Italic, "  =  a''"}, {RunFont::Symbol, ")"},
                            {RunFont::Body, "  и  проецирую-"}}},
     {485, 145, BlackText, {{RunFont::Body, "щую  относительно  "}, {RunFont::Symbol, "P"}, {RunFont::Index, "5"},
                            {RunFont::Body, "  плоскость"}}},
@@ -58,7 +58,7 @@ const RunLine Page2[] = {
     {485, 187, BlackText, {{RunFont::Body, "ющих  проекций  сводится  к  построе-"}}},
     {485, 207, BlackText, {{RunFont::Body, "нию  линии  их  пересечения,  для"}}},
     {485, 227, BlackText, {{RunFont::Body, "чего  используются  прямые"}}},
-    {485, 247, BlackText, {{RunFont::Italic, "m, n"}, {RunFont::Symbol, " М G"}, {RunFont::Italic, ",  m || n ."}}},
+    {485, 247, BlackText, {{RunFont::Italic, "m, n"}, {RunFont::Symbol, " М G"}, {RunFont::Italic, ",  m || n."}}},
 };
 // clang-format on
 

@@ -45,7 +45,7 @@ const RunLine Page1[] = {
 // clang-format off
 const RunLine Page2[] = {
     {480, 100, BlackText, {{RunFont::Body, "Так  как  прямая  "}, {RunFont::Italic, "a"},
-                           {RunFont::Body, "  -  горизон-"}}},
+                           {RunFont::Body, "  –  горизон-"}}},
     {460, 120, BlackText, {{RunFont::Body, "таль,  она  параллельна  горизонталям"}}},
     {460, 140, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "S"},
                            {RunFont::Body, "  и  потому  проецируется"}}},
@@ -53,11 +53,11 @@ const RunLine Page2[] = {
     {460, 180, BlackText, {{RunFont::Body, "лярную  горизонталям  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "."}}},
     {460, 205, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "h"}, {RunFont::Symbol, " М S"},
                            {RunFont::Italic, ",  h''  = a''"}}},
-    {460, 230, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "P"}, {RunFont::Index, "4"}, {RunFont::Symbol, " ^ S , P"}, {RunFont::Index, "1"}, {RunFont::Body, " (X"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ^ "},
+    {460, 230, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "P"}, {RunFont::Index, "4"}, {RunFont::Symbol, " ^ S, P"}, {RunFont::Index, "1"}, {RunFont::Body, " (X"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ^ "},
                            {RunFont::Italic, " h'"}, {RunFont::Body, ")"}, {RunFont::Italic, " => "}, {RunFont::Italic, "A''"}, {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, "  B''"}, {RunFont::Bar},
                            {RunFont::Italic, ","}, {RunFont::Italic, "  C''"}, {RunFont::Bar}}},
     {460, 255, BlackText, {{RunFont::Body, "3) "}, {RunFont::Symbol, "L"},
-                           {RunFont::Body, " - срединная плоскость отрезка"}, {RunFont::Italic, " AB,"}}},
+                           {RunFont::Body, " – срединная плоскость отрезка"}, {RunFont::Italic, " AB,"}}},
     {484, 278, BlackText, {{RunFont::SymbolOn, "L"}, {RunFont::Italic, "''"}, {RunFont::Bar2}, {RunFont::SymbolOn, " ^ "},
                            {RunFont::SymbolOn, " S"}, {RunFont::Italic, "''"}, {RunFont::Bar2}, {RunFont::Italic, "  =>  "}, {RunFont::Italic, "a''"}, {RunFont::Bar},
                            {RunFont::Italic, "  =>  a'"}}},

@@ -79,8 +79,8 @@ void PlaneThroughE() {
     RightAngleSign(CornersAlongSlopes(plan.At(E), -1 / PlanSlopeAC, PlanSlopeAC, -1, -1, 13), plan.Length(2));
     front.Dots(ThinPen(Red), ColorBrush(Red), {E});
     plan.Dots({E});
-    front.Labels(20, Times, Italic, {{{PointX[FEnd], PointZ[FEnd]}, 30, 24, "f ''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[FEnd], PointY[E]}, -38, 3, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[FEnd], PointZ[FEnd]}, 30, 24, "f''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[FEnd], PointY[E]}, -38, 3, "f'"}});
     front.Labels(20, Times, Italic, {{{PointX[HEnd], PointZ[E]}, 2, -22, "h''"}});
     plan.Labels(20, Times, Italic, {{{PointX[HEnd], PointY[HEnd]}, -7, 15, "h'"}});
 }

@@ -56,7 +56,7 @@ const RunLine Page1Lines[] = {
                           {RunFont::Italic, " b", GivenBlue}, {RunFont::Body, ","}}},
     {385, 50, BlackText, {{RunFont::Body, "а сторона"}, {RunFont::Italic, " AB", GivenBlue},
                           {RunFont::Body, " параллельна плоскости"}, {RunFont::SymbolOn, " S (", GivenBlue, -2},
-                          {RunFont::Italic, "M ,  m", GivenBlue}, {RunFont::SymbolOn, ").", GivenBlue, -2}}},
+                          {RunFont::Italic, "M,  m", GivenBlue}, {RunFont::SymbolOn, ").", GivenBlue, -2}}},
 };
 // clang-format on
 constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 1};
@@ -76,7 +76,7 @@ const RunLine Page2Lines[] = {
                           {RunFont::Body, " и"}, {RunFont::Italic, " B"}, {RunFont::Body, ","}}},
     {385, 100, BlackText, {{RunFont::Body, "удовлетворяющие условиям:"}, {RunFont::Italic, " AB"},
                            {RunFont::SymbolOn, " ^", LineColour, -1}, {RunFont::Italic, " b"},
-                           {RunFont::Italic, ",  AB ||"}, {RunFont::SymbolOn, "S .", LineColour, -1}}},
+                           {RunFont::Italic, ",  AB ||"}, {RunFont::SymbolOn, "S.", LineColour, -1}}},
 };
 // clang-format on
 constexpr RunFonts Page2Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 2};
@@ -93,7 +93,7 @@ const RunLine Page3Lines[] = {
     {408, 125, BlackText, {{RunFont::Body, "Выбрав точку"}, {RunFont::Italic, " N"}, {RunFont::Body, " на прямой"},
                            {RunFont::Italic, " b"}, {RunFont::Body, ", по-"}}},
     {400, 145, BlackText, {{RunFont::Body, "строим"}, {RunFont::SymbolOn, " W", LineColour, -1}, {RunFont::Body, " ("},
-                           {RunFont::Italic, "h , f"}, {RunFont::Body, "), проходящую через точку"},
+                           {RunFont::Italic, "h, f"}, {RunFont::Body, "), проходящую через точку"},
                            {RunFont::Italic, " N"}, {RunFont::Body, ","}}},
     {400, 165, BlackText, {{RunFont::Body, "перпендикулярную прямой"}, {RunFont::Italic, " b"}, {RunFont::Body, "."}}},
 };
@@ -114,7 +114,7 @@ const TextLine Page4Number[] = {{385, 190, "2)"}};
 const RunLine Page4Lines[] = {
     {408, 190, BlackText, {{RunFont::Body, "Используя горизонтальные плоскости уровня,"}}},
     {400, 210, BlackText, {{RunFont::Body, "найдём линию пересечения"}, {RunFont::Italic, " k ="},
-                           {RunFont::SymbolOn, " W З S .", LineColour, -1}}},
+                           {RunFont::SymbolOn, " W З S.", LineColour, -1}}},
     {400, 230, BlackText, {{RunFont::Body, "Сторона квадрата"}, {RunFont::Italic, " AB"},
                            {RunFont::Body, " параллельна"}, {RunFont::Italic, " k"}, {RunFont::Body, "."}}},
 };
@@ -224,8 +224,8 @@ void LineK() {
     h.Line(KStart, KEnd);
 }
 void LabelsOfLinesABM() {
-    h.Labels(18, Times, Italic, {{M, -5, -23, "M '"}});
-    f.Labels(18, Times, Italic, {{M, -5, -23, "M ''"}});
+    h.Labels(18, Times, Italic, {{M, -5, -23, "M'"}});
+    f.Labels(18, Times, Italic, {{M, -5, -23, "M''"}});
     f.Labels(20, Times, Italic, {{BStart, 10, -16, "b''"}, {MStart, 0, 3, "m''"}, {AStart, -19, 0, "a''"}});
     h.Labels(20, Times, Italic, {{BStart, 10, -16, "b'"}, {MStart, 0, 6, "m'"}, {AEnd, -17, -12, "a'"}});
 }
@@ -320,8 +320,8 @@ void FrontalOfOmega() {
     h.Line(ThickPen(Teal), h.Stored(N), h.Stored(N) + Pt{85, 0});
     f.Line(f.Stored(N), FrontalEnd);
     DotsOfN();
-    f.Labels(19, Times, Italic, {FreeLabel{FrontalEnd, -5, -25, "f ''"}});
-    h.Labels(19, Times, Italic, {{N, 93, -10, "f '"}});
+    f.Labels(19, Times, Italic, {FreeLabel{FrontalEnd, -5, -25, "f''"}});
+    h.Labels(19, Times, Italic, {{N, 93, -10, "f'"}});
 }
 
 // The horizontal h of Ω: h' perpendicular to b', h'' parallel to the axis.

@@ -163,7 +163,7 @@ void Bisector() {
     LabelBar(view.At(F), -27, -11, -12);
     view.Line(RedBisectorPen, Cross, F);
     view.Dots(DotPen, NoBrush, {Cross, F});
-    view.Labels(20, Times, Italic, {{F, -27, -12, "f '"}, {Mid, -8, -35, "m"}});
+    view.Labels(20, Times, Italic, {{F, -27, -12, "f'"}, {Mid, -8, -35, "m"}});
 }
 
 // Δ, the distance of f̄' from X1, with a dimension line.
@@ -188,8 +188,8 @@ void Frontal() {
     DimensionArrows(low, 0, high, 1, 200, front.Length(9));
     view.Line(GivenPen, view.Stored(FStart), Pt{PointX[SigmaEnd] + 10, PointY[FStart]});
     Labels(20, Symbol, Regular, {{low.x, low.y, -15, -50, "D"}});
-    view.Labels(20, Times, Italic, {{FStart, 10, 3, "f '"}});
-    front.Labels(20, Times, Italic, {{SigmaEnd, -90, 5, "f '' ="}});
+    view.Labels(20, Times, Italic, {{FStart, 10, 3, "f'"}});
+    front.Labels(20, Times, Italic, {{SigmaEnd, -90, 5, "f'' ="}});
 }
 
 const StepRoutine Steps[] = {Given, NewAxisX1, NewView, CrossingL, ArcAcrossAngle, Bisector, DistanceDelta, Frontal};

@@ -76,8 +76,8 @@ void FrontalThroughA() {
     RightAngleSign(CornersAlongSlopes(front.At(FFoot), -1 / SigmaFront, SigmaFront, 1, -1, 11), front.Length(2));
     front.Dots(DotPen, ColorBrush(White), {A});
     view.Dots({A, One});
-    front.Labels(20, Times, Italic, {{A, 30, -35, "f ''"}});
-    view.Labels(20, Times, Italic, {{{PointX[C], PointY[A]}, 20, -25, "f '"}});
+    front.Labels(20, Times, Italic, {{A, 30, -35, "f''"}});
+    view.Labels(20, Times, Italic, {{{PointX[C], PointY[A]}, 20, -25, "f'"}});
     view.Labels(16, Times, Regular, {{One, 3, 3, "1'"}});
 }
 

@@ -53,8 +53,8 @@ void Given() {
     front.Dots({F1, H3});
     plan.Dots({F1});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{F1, -90, 7, "f ''"}, {H2, 60, 3, "h''"}, {M5, -8, -22, "m''"}});
-    plan.Labels(20, Times, Italic, {{F1, -90, -25, "f '"}, {H2, 60, -30, "h'"}, {M5, -8, -22, "m'"}});
+    front.Labels(20, Times, Italic, {{F1, -90, 7, "f''"}, {H2, 60, 3, "h''"}, {M5, -8, -22, "m''"}});
+    plan.Labels(20, Times, Italic, {{F1, -90, -25, "f'"}, {H2, 60, -30, "h'"}, {M5, -8, -22, "m'"}});
     Text14_63Page1();
 }
 

@@ -59,8 +59,8 @@ void Given() {
     front.Dots({A4});
     view.Dots({A4});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{F1, -185, 21, "f '' = f ''"}, {A4, 60, -16, "a''"}, {PA, 10, -5, "A''"}});
-    view.Labels(20, Times, Italic, {{F1, -50, -25, "f '"}, {G2, 40, 3, "f '"}, {A4, 40, 7, "a'"}, {PA, 10, -12, "A'"}});
+    front.Labels(20, Times, Italic, {{F1, -185, 21, "f'' = f''"}, {A4, 60, -16, "a''"}, {PA, 10, -5, "A''"}});
+    view.Labels(20, Times, Italic, {{F1, -50, -25, "f'"}, {G2, 40, 3, "f'"}, {A4, 40, 7, "a'"}, {PA, 10, -12, "A'"}});
     front.Labels(15, Times, Regular, {{F1, -177, 31, "1"}});
     view.Labels(15, Times, Regular, {{G2, 48, 13, "1"}});
     Text14_64Page1();
@@ -159,10 +159,10 @@ void NewView() {
     LabelBar(view.At(Focus), -7, 9, 8);
     view.Labels(20, Times, Italic,
                 {{NewA, -7, 6, "A'"},
-                 {NewF, -22, 4, "f '"},
+                 {NewF, -22, 4, "f'"},
                  {SigmaHi, 21, -10, "'"},
                  {New4, -15, 40, "a'"},
-                 {Focus, -7, 8, "f '"}});
+                 {Focus, -7, 8, "f'"}});
     view.Labels(22, Symbol, Regular, {{SigmaHi, 10, -10, "S"}});
     view.Labels(15, Times, Regular, {{Focus, 2, 18, "1"}});
 }

@@ -47,8 +47,8 @@ void Given() {
     }
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic,
-                 {{PA, -5, -25, "A''"}, {PB, -5, -24, "B''"}, {F3, -103, 50, "f ''"}, {H4, -20, -22, "h''"}});
-    view.Labels(20, Times, Italic, {{PA, -12, 5, "A'"}, {PB, 8, -12, "B'"}, {F3, -15, -25, "f '"}});
+                 {{PA, -5, -25, "A''"}, {PB, -5, -24, "B''"}, {F3, -103, 50, "f''"}, {H4, -20, -22, "h''"}});
+    view.Labels(20, Times, Italic, {{PA, -12, 5, "A'"}, {PB, 8, -12, "B'"}, {F3, -15, -25, "f'"}});
     Text14_67Page1();
 }
 
@@ -109,7 +109,7 @@ void NewViewOfAF() {
     LabelBar(view.At(FPoint), 60, 76, 6);
     front.Dots(DotPen, NoBrush, {PA});
     view.Dots({NewA, FPoint});
-    view.Labels(20, Times, Italic, {{NewA, 5, -20, "A'"}, {FPoint, 60, 6, "f '"}});
+    view.Labels(20, Times, Italic, {{NewA, 5, -20, "A'"}, {FPoint, 60, 6, "f'"}});
 }
 
 // The sphere Φ on Π4: the circle of radius R about Ā'.

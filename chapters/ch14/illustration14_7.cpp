@@ -148,7 +148,7 @@ const RunLine Page5Lines[] = {
                            {RunFont::Index, "1"}, {RunFont::Body, " и"}, {RunFont::Italic, " h", LineColour, -2},
                            {RunFont::Index, "2"}, {RunFont::Italic, ".", LineColour, -2}}},
     {450, 426, BlackText, {{RunFont::Body, "Остаётся найти точку M ="}, {RunFont::SymbolOn, " W З", LineColour, -4},
-                           {RunFont::Italic, " m .", LineColour, -1}}},
+                           {RunFont::Italic, " m.", LineColour, -1}}},
 };
 // clang-format on
 constexpr RunFonts Page5Runs =
@@ -220,7 +220,7 @@ void FrontalFPlan() {
     Z[FEnd] = Z[H1Start];
     h.Line(ThickPen(Teal), H2Start, FEnd);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start, FEnd});
-    h.Labels(20, Times, Italic, {{H2Start, 3, 3, "f '"}});
+    h.Labels(20, Times, Italic, {{H2Start, 3, 3, "f'"}});
 }
 
 void FrontalFFront() {
@@ -230,7 +230,7 @@ void FrontalFFront() {
     f.Line(ThickPen(Teal), H2Start, FEnd);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start, FEnd});
     f.Dots({H2Start, FEnd});
-    f.Labels(20, Times, Italic, {{H2Start, 7, 15, "f ''"}});
+    f.Labels(20, Times, Italic, {{H2Start, 7, 15, "f''"}});
 }
 
 // L, the midpoint of f.
@@ -323,7 +323,7 @@ void PointMPlan() {
     h.Line(ThickPen(Red), One, Two);
     h.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    h.Labels(20, Times, Italic, {{M, 12, -10, "M '"}});
+    h.Labels(20, Times, Italic, {{M, 12, -10, "M'"}});
 }
 
 void PointMFront() {
@@ -331,7 +331,7 @@ void PointMFront() {
     TwoViewLink(EmeraldPen, h, f, M);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     f.Dots({M});
-    f.Labels(20, Times, Italic, {{M, 7, -17, "M ''"}});
+    f.Labels(20, Times, Italic, {{M, 7, -17, "M''"}});
 }
 
 // The result alone, with the statement and the idea.
@@ -343,8 +343,8 @@ void Result() {
     f.Dots({M});
     LabelsH(2);
     f.Labels(21, Times, Italic, {{LineAStart, 14, -10, "m''"}});
-    h.Labels(21, Times, Italic, {{LineAStart, 14, -10, "m'"}, {M, 12, -10, "M '"}});
-    f.Labels(21, Times, Italic, {{M, 7, -17, "M ''"}});
+    h.Labels(21, Times, Italic, {{LineAStart, 14, -10, "m'"}, {M, 12, -10, "M'"}});
+    f.Labels(21, Times, Italic, {{M, 7, -17, "M''"}});
     SubscriptsH(12);
     Text14_7Page1();
     Text14_7Page2(2);

@@ -53,8 +53,8 @@ void Given() {
     plan.Dots({K});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic,
-                 {{A, -22, -12, "A''"}, {B, 8, -12, "B''"}, {F4, 8, -10, "f ''"}, {H5, 10, -12, "h''"}});
-    plan.Labels(20, Times, Italic, {{B, -24, -10, "B'"}, {B, 37, -70, "m'"}, {F4, 10, -12, "f '"}, {H5, 8, -18, "h'"}});
+                 {{A, -22, -12, "A''"}, {B, 8, -12, "B''"}, {F4, 8, -10, "f''"}, {H5, 10, -12, "h''"}});
+    plan.Labels(20, Times, Italic, {{B, -24, -10, "B'"}, {B, 37, -70, "m'"}, {F4, 10, -12, "f'"}, {H5, 8, -18, "h'"}});
     Text14_71Page1();
 }
 
@@ -150,8 +150,8 @@ void PlaneThroughA() {
     plan.Line(A, H1End);
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({A});
-    front.Labels(20, Times, Italic, {{F1End, 10, -12, "f ''"}, {H1End, 10, -12, "h''"}});
-    plan.Labels(20, Times, Italic, {{F1End, 10, -12, "f '"}, {H1End, 10, -12, "h'"}});
+    front.Labels(20, Times, Italic, {{F1End, 10, -12, "f''"}, {H1End, 10, -12, "h''"}});
+    plan.Labels(20, Times, Italic, {{F1End, 10, -12, "f'"}, {H1End, 10, -12, "h'"}});
     front.Labels(15, Times, Regular, {{F1End, 18, -2, "1"}, {H1End, 20, -2, "1"}});
     plan.Labels(15, Times, Regular, {{F1End, 18, -2, "1"}, {H1End, 20, -2, "1"}});
     Text14_71Page3();

@@ -106,9 +106,9 @@ void PlaneThroughA() {
     front.Line(front.Stored(A), Pt{PointX[HEnd] - 50, PointZ[A]});
     front.Dots(DotPen, ColorBrush(White), {A});
     plan.Dots({A});
-    front.Labels(20, Times, Italic, {{FEnd, -5, -24, "f ''"}});
+    front.Labels(20, Times, Italic, {{FEnd, -5, -24, "f''"}});
     plan.Labels(20, Times, Italic, {{HEnd, -5, 3, "h'"}});
-    plan.Labels(20, Times, Italic, {{{PointX[FEnd], PointY[A]}, -70, -12, "f '"}});
+    plan.Labels(20, Times, Italic, {{{PointX[FEnd], PointY[A]}, -70, -12, "f'"}});
     front.Labels(20, Times, Italic, {{{PointX[HEnd], PointZ[A]}, -70, -12, "h''"}});
 }
 

@@ -28,7 +28,7 @@ constexpr Pen OutsidePen = DashedPen(Red);
 constexpr Pen RedSectionPen = ThickPen(Red);
 
 void Given() {
-    SetCaption("    14.73  Сечение  -  ромб");
+    SetCaption("    14.73  Сечение  –  ромб");
     const double u = 4.1;        // design units per unit of the construction
     const double edge = 35 * u;  // the trihedral angle's edges from BackLeft
     PointX[BackLeft] = LeftX, PointX[BackRight] = LeftX + edge, PointX[FrontTop] = PointX[BackLeft];
@@ -49,8 +49,8 @@ void Given() {
     front.Dots(DotPen, NoBrush, {F});
     plan.Dots({F});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{Q, 10, -12, "f ''"}});
-    plan.Labels(20, Times, Italic, {{Q, 10, -12, "f '"}});
+    front.Labels(20, Times, Italic, {{Q, 10, -12, "f''"}});
+    plan.Labels(20, Times, Italic, {{Q, 10, -12, "f'"}});
     Text14_73Page1();
 }
 
@@ -96,7 +96,7 @@ void FrontFaceSection() {
     plan.Dots(ThinPen(Red), NoBrush, {Three, Two});
     const Pt gamma = front.At(Pt{x1, yf});
     Labels(20, Italic, {{gamma.x, gamma.y, 82, -12, "'"}});
-    front.Labels(20, Times, Italic, {{F1End, 10, -12, "f ''"}});
+    front.Labels(20, Times, Italic, {{F1End, 10, -12, "f''"}});
     Labels(22, Symbol, Regular, {{gamma.x, gamma.y, 70, -12, "G"}});
     plan.Labels(16, Times, Regular, {{One, 1, 3, "1'"}, {Two, -2, 3, "2'"}, {Three, -2, 3, "3'"}});
     front.Labels(16, Times, Regular, {{One, 9, 3, "1''"}});

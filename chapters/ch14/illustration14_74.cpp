@@ -26,7 +26,7 @@ double PlanSlopeAB;   // A'B', to which h' is perpendicular
 constexpr Pen DashedHeightPen = DashedPen(Red);
 
 void Given() {
-    SetCaption("    14.74  Сечение призмы  -  равнобедренный  треугольник");
+    SetCaption("    14.74  Сечение призмы  –  равнобедренный  треугольник");
     const double k = 2.8;  // design units per unit of the construction
     PointX[EC] = LeftX, PointY[EC] = AxisY + 70 * k, PointZ[EC] = AxisY;
     PointX[EB] = LeftX + 60 * k, PointY[EB] = PointY[EC] - 45 * k, PointZ[EB] = AxisY;
@@ -92,9 +92,9 @@ void PlaneThroughN() {
     RightAngleSign(CornersAlongSlopes(front.At(N), -1 / FrontSlopeAB, FrontSlopeAB, 1, -1, 13), front.Length(2));
     front.Dots(ThinPen(Red), ColorBrush(White), {N});
     plan.Dots({N});
-    front.Labels(19, Times, Italic, {{FHi, -15, 3, "f ''"}});
+    front.Labels(19, Times, Italic, {{FHi, -15, 3, "f''"}});
     plan.Labels(19, Times, Italic, {{HLo, -5, 6, "h'"}});
-    plan.Labels(19, Times, Italic, {{{PointX[FHi], PointY[N]}, -15, -22, "f '"}});
+    plan.Labels(19, Times, Italic, {{{PointX[FHi], PointY[N]}, -15, -22, "f'"}});
     front.Labels(19, Times, Italic, {{{PointX[HLo], PointZ[N]}, -20, 3, "h''"}});
 }
 

@@ -25,7 +25,7 @@ double PlanSlopeAB;   // A'B', to which h' is perpendicular
 
 
 void Given() {
-    SetCaption("    14.75  Сечение призмы  -  прямоугольный  треугольник");
+    SetCaption("    14.75  Сечение призмы  –  прямоугольный  треугольник");
     const double k = 3.1;  // design units per unit of the construction
     PointX[EA] = LeftX, PointY[EA] = AxisY + 42 * k, PointZ[EA] = AxisY;
     PointX[EB] = LeftX + 60 * k, PointY[EB] = PointY[EA] + 20 * k, PointZ[EB] = AxisY;
@@ -71,9 +71,9 @@ void PlaneThroughB() {
     front.Line(Pt{PointX[HLo] - 40, PointZ[B]}, Pt{PointX[HHi] + 60, PointZ[B]});
     front.Dots(DotPen, NoBrush, {B});
     plan.Dots({B});
-    front.Labels(20, Times, Italic, {{FHi, 10, -12, "f ''"}});
+    front.Labels(20, Times, Italic, {{FHi, 10, -12, "f''"}});
     plan.Labels(20, Times, Italic, {{HHi, 10, -10, "h'"}});
-    plan.Labels(20, Times, Italic, {{{PointX[FHi], PointY[B]}, 40, -12, "f '"}});
+    plan.Labels(20, Times, Italic, {{{PointX[FHi], PointY[B]}, 40, -12, "f'"}});
     front.Labels(20, Times, Italic, {{{PointX[HHi], PointZ[B]}, 60, -23, "h''"}});
 }
 

@@ -43,7 +43,7 @@ double FrontSlopeN;       // n'' through the apex
 constexpr Pen RedSidePen = ThickPen(Red);
 
 void Given() {
-    SetCaption("    14.76  Сечение  пирамиды  -  параллелограмм");
+    SetCaption("    14.76  Сечение  пирамиды  –  параллелограмм");
     const double k = 3;  // design units per unit of the construction
     PointX[C0] = LeftX, PointY[C0] = AxisY + 50 * k;
     PointX[C1] = LeftX + 105 * k, PointY[C1] = PointY[C0] + 5 * k;

@@ -236,7 +236,7 @@ void FrontalThroughC() {
     PointZ[Two] = PointZ[A];
     view.Line(OliveFrontalPen, Pt{fStartX, PointY[C]}, Pt{PointX[C] + 70, PointY[C]});
     view.Dots(DotPen, NoBrush, {C, Two});
-    view.Labels(20, Times, Italic, {{{fStartX, PointY[C]}, -20, -12, "f '"}});
+    view.Labels(20, Times, Italic, {{{fStartX, PointY[C]}, -20, -12, "f'"}});
     view.Labels(16, Times, Regular, {{Two, 2, -20, "2'"}});
 }
 
@@ -254,7 +254,7 @@ void FrontalFront() {
     const Pt m = front.Stored(FMid);
     front.Path(SignPen, {front.Stored(FMid), Pt{m.x - 60, m.y - 50}, Pt{m.x - 80, m.y - 50}});
     front.Dots(DotPen, NoBrush, {C, Two});
-    front.Labels(20, Times, Italic, {{FMid, -75, -73, "f ''"}});
+    front.Labels(20, Times, Italic, {{FMid, -75, -73, "f''"}});
 }
 
 // The normal m to Σ through B: m'' ⊥ f'', m' ⊥ h'.

@@ -45,9 +45,9 @@ const RunLine Page1Runs[] = {
     {465, 30, BlackText, {{RunFont::Body, "угольную  пирамиду"}, {RunFont::Italic, " ABCDS", GivenBlue},
                           {RunFont::Body, " высотой"}}},
     {465, 50, GivenBlue, {{RunFont::Body, "60"}, {RunFont::Body, ",  если", BlackText}, {RunFont::Italic, " O"},
-                          {RunFont::Body, " - центр основания,  а  реб-", BlackText}}},
+                          {RunFont::Body, " – центр основания,  а  реб-", BlackText}}},
     {465, 70, BlackText, {{RunFont::Body, "ро"}, {RunFont::Italic, " AB", GivenBlue},
-                          {RunFont::Body, " принадлежит  прямой"}, {RunFont::Italic, " a .", GivenBlue}}},
+                          {RunFont::Body, " принадлежит  прямой"}, {RunFont::Italic, " a.", GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -71,12 +71,12 @@ const RunLine Page2Runs[] = {
                            {RunFont::Body, " к  плоскости"}}},
     {465, 200, BlackText, {{RunFont::Body, "основания"}, {RunFont::Italic, " ABCD."}}},
     {465, 225, BlackText, {{RunFont::Body, "1)"}, {RunFont::Italic, " M"}, {RunFont::Symbol, " О"},
-                           {RunFont::Italic, " a ,  OM"}, {RunFont::Symbol, " ^"}, {RunFont::Italic, " a"}}},
+                           {RunFont::Italic, " a,  OM"}, {RunFont::Symbol, " ^"}, {RunFont::Italic, " a"}}},
     {465, 245, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " | OM |  =  | AB | /"}, {RunFont::Body, "2"},
                            {RunFont::Italic, " =>  A, B"}, {RunFont::Symbol, " О"}, {RunFont::Italic, " a"}}},
     {465, 265, BlackText, {{RunFont::Body, "3)"}, {RunFont::Italic, " BC,  AD  ||  OM  =>  ABCD"}}},
     {465, 285, BlackText, {{RunFont::Body, "4)"}, {RunFont::Italic, " n"}, {RunFont::Symbol, " ^"},
-                           {RunFont::Italic, " ABCD ,  OS"}, {RunFont::Symbol, " М"}, {RunFont::Italic, " n"}}},
+                           {RunFont::Italic, " ABCD,  OS"}, {RunFont::Symbol, " М"}, {RunFont::Italic, " n"}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
@@ -191,8 +191,8 @@ void PlaneThroughO() {
     plan.Dots(MarkPen, ColorBrush(White), {O});
     front.Labels(20, Times, Italic, {{{PointX[L] + 5, PointZ[O] - 12}, 0, 0, "h''"}});
     plan.Labels(20, Times, Italic, {{{PointX[HEnd], PointY[HEnd]}, 10, -12, "h'"}});
-    front.Labels(20, Times, Italic, {{{PointX[FEnd], PointZ[FEnd]}, -7, -25, "f ''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[L] - 80, PointY[O] + 3}, 0, 0, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[FEnd], PointZ[FEnd]}, -7, -25, "f''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[L] - 80, PointY[O] + 3}, 0, 0, "f'"}});
     Text14_79Page2();
 }
 
@@ -405,7 +405,7 @@ void FrontalF1Plan() {
     PointY[F1Two] = PointY[F1One] = PointY[O];
     plan.Line(ThickPen(Teal), Pt{PointX[F1One] - 45, PointY[O]}, Pt{PointX[F1Two] + 20, PointY[O]});
     plan.Dots(MarkPen, ColorBrush(White), {F1Two, F1One, O});
-    plan.Labels(20, Times, Italic, {{F1One, -38, -27, "f '"}});
+    plan.Labels(20, Times, Italic, {{F1One, -38, -27, "f'"}});
     plan.Labels(15, Times, Regular, {{F1One, -29, -16, "1"}});
     plan.Labels(16, Times, Regular, {{F1One, 0, 3, "1'"}, {F1Two, 0, 3, "2'"}});
 }
@@ -420,7 +420,7 @@ void FrontalF1Front() {
     front.Line(ThickPen(Teal), F1Two, F1End);
     plan.Dots(MarkPen, ColorBrush(White), {F1Two, F1One});
     front.Dots(MarkPen, ColorBrush(White), {F1Two, F1One, O});
-    front.Labels(20, Times, Italic, {{F1End, 5, -26, "f ''"}});
+    front.Labels(20, Times, Italic, {{F1End, 5, -26, "f''"}});
     front.Labels(15, Times, Regular, {{F1End, 14, -14, "1"}});
     front.Labels(16, Times, Regular, {{F1One, -2, -20, "1''"}, {F1Two, 4, 3, "2''"}});
 }

@@ -178,17 +178,17 @@ void LabelAlpha() {
 }
 void LabelsOfABCM() {
     Labels(19, Italic,
-           {LabelNear(f.At(A), -5, -20, "A ''"), LabelNear(h.At(A), -16, -12, "A '"),
-            LabelNear(f.At(B), 0, -20, "B ''"), LabelNear(h.At(B), -5, 4, "B '"), LabelNear(f.At(C), -31, -3, "C ''"),
-            LabelNear(h.At(C), -12, 2, "C '"), LabelNear(f.At(M), -5, -22, "M ''"), LabelNear(h.At(M), -8, 3, "M '")});
+           {LabelNear(f.At(A), -5, -20, "A''"), LabelNear(h.At(A), -16, -12, "A'"), LabelNear(f.At(B), 0, -20, "B''"),
+            LabelNear(h.At(B), -5, 4, "B'"), LabelNear(f.At(C), -31, -3, "C''"), LabelNear(h.At(C), -12, 2, "C'"),
+            LabelNear(f.At(M), -5, -22, "M''"), LabelNear(h.At(M), -8, 3, "M'")});
 }
 void LabelsOfViewX1() {
-    h.Labels(19, Times, Italic, {{BNew1, 6, -2, "A ''"}, {CNew1, 4, -1, "C ''"}, {MNew1, -5, 3, "M ''"}});
+    h.Labels(19, Times, Italic, {{BNew1, 6, -2, "A''"}, {CNew1, 4, -1, "C''"}, {MNew1, -5, 3, "M''"}});
     h.Labels(15, Times, Regular, {{CNew1, 15, 7, "1"}, {BNew1, 17, 6, "1"}, {MNew1, 9, 11, "1"}});
 }
 void LabelsOfViewX2() {
     h.Labels(19, Times, Italic,
-             {{ANew2, 9, -11, "A'"}, {BNew2, -23, -19, "B '"}, {CNew2, -26, -10, "C '"}, {MNew2, -13, 4, "M '"}});
+             {{ANew2, 9, -11, "A'"}, {BNew2, -23, -19, "B'"}, {CNew2, -26, -10, "C'"}, {MNew2, -13, 4, "M'"}});
     h.Labels(15, Times, Regular,
              {{ANew2, 20, -2, "2"}, {BNew2, -12, -12, "2"}, {CNew2, -14, -2, "2"}, {MNew2, 1, 12, "2"}});
 }
@@ -328,8 +328,8 @@ void BothAuxiliaryViews() {
     SelectTextColour(BlackText);
     LabelsOfABCM();
     h.Labels(19, Times, Italic,
-             {{ANew2, 9, -11, "A'"}, {BNew2, -23, -19, "B '"}, {CNew2, -26, -10, "C '"}, {MNew2, -13, 4, "M '"}});
-    h.Labels(19, Times, Italic, {{BNew1, 6, -2, "A ''"}, {CNew1, 4, -1, "C ''"}, {MNew1, -5, 3, "M ''"}});
+             {{ANew2, 9, -11, "A'"}, {BNew2, -23, -19, "B'"}, {CNew2, -26, -10, "C'"}, {MNew2, -13, 4, "M'"}});
+    h.Labels(19, Times, Italic, {{BNew1, 6, -2, "A''"}, {CNew1, 4, -1, "C''"}, {MNew1, -5, 3, "M''"}});
     h.Labels(15, Times, Regular,
              {{ANew2, 20, -2, "2"},
               {BNew2, -12, -12, "2"},

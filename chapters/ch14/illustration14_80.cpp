@@ -53,8 +53,8 @@ MORLIN_PAGE("14.80", Page1);
 // Σ and its parentheses in the Symbol face, two units higher.
 // clang-format off
 const RunLine Page2Runs[] = {
-    {478, 100, BlackText, {{RunFont::Body, "Так как основание пирамиды - равно-"}}},
-    {460, 120, BlackText, {{RunFont::Body, "сторонний  треугольник ,  а  пирамида -"}}},
+    {478, 100, BlackText, {{RunFont::Body, "Так как основание пирамиды – равно-"}}},
+    {460, 120, BlackText, {{RunFont::Body, "сторонний  треугольник,  а  пирамида –"}}},
     {460, 140, BlackText, {{RunFont::Body, "прямая,  то для получения сечения в ви-"}}},
     {460, 160, BlackText, {{RunFont::Body, "де  равнобедренного треугольника  дос-"}}},
     {460, 180, BlackText, {{RunFont::Body, "таточно,  чтобы одна из боковых сторон"}}},

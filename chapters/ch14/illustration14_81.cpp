@@ -63,8 +63,8 @@ const RunLine Page2Runs[] = {
     {470, 100, BlackText, {{RunFont::Body, "точке"}, {RunFont::Italic, " B"},
                            {RunFont::Body, " пересекает рёбра пирамиды в"}}},
     {470, 120, BlackText, {{RunFont::Body, "точках"}, {RunFont::Italic, " A"}, {RunFont::Body, " и"},
-                           {RunFont::Italic, " C ,  | AB |  =  | BC | ."}}},
-    {500, 140, BlackText, {{RunFont::Body, "Решений - два."}}},
+                           {RunFont::Italic, " C,  | AB |  =  | BC |."}}},
+    {500, 140, BlackText, {{RunFont::Body, "Решений – два."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};

@@ -43,7 +43,7 @@ const RunLine Page1Runs[] = {
     {470, 30, BlackText, {{RunFont::Body, "нием"}, {RunFont::Italic, " ABC", GivenBlue},
                           {RunFont::Body, ",  принадлежащим плоскос-"}}},
     {470, 50, BlackText, {{RunFont::Body, "ти"}, {RunFont::Symbol, " S (", GivenBlue},
-                          {RunFont::Italic, "h ,  f", GivenBlue}, {RunFont::Symbol, ")", GivenBlue},
+                          {RunFont::Italic, "h,  f", GivenBlue}, {RunFont::Symbol, ")", GivenBlue},
                           {RunFont::Body, ",  если  её  высота"}, {RunFont::Body, " 40", GivenBlue},
                           {RunFont::Body, ", бо-"}}},
     {470, 70, BlackText, {{RunFont::Body, "ковые рёбра равной длины и"}, {RunFont::Italic, " z", GivenBlue},
@@ -111,12 +111,12 @@ void Given() {
     front.Dots(MarkPen, ColorBrush(White), {A, B, C});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic,
-                 {{FEnd, 10, -12, "f ''"},
+                 {{FEnd, 10, -12, "f''"},
                   {FHEnd, 10, -12, "h''"},
                   {A, -29, -11, "A''"},
                   {B, 10, -12, "B''"},
                   {C, -24, 3, "C''"}});
-    plan.Labels(20, Times, Italic, {{FHEnd, 10, -12, "f '"}, {HFMeet, 90, 60, "h'"}});
+    plan.Labels(20, Times, Italic, {{FHEnd, 10, -12, "f'"}, {HFMeet, 90, 60, "h'"}});
     Text14_82Page1();
 }
 

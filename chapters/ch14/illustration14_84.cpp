@@ -34,7 +34,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, " Ф,"}}},
     {465, 30, BlackText, {{RunFont::Body, "если он  наклонён вправо,  а"}, {RunFont::Italic, " AC", GivenBlue},
                           {RunFont::Body, " и"}, {RunFont::Italic, " BD", GivenBlue}}},
-    {465, 50, BlackText, {{RunFont::Body, "-  оси эллипса"}, {RunFont::Italic, " m", GivenBlue},
+    {465, 50, BlackText, {{RunFont::Body, "–  оси эллипса"}, {RunFont::Italic, " m", GivenBlue},
                           {RunFont::Body, ", принадлежащего по-"}}},
     {465, 70, BlackText, {{RunFont::Body, "верхности цилиндра"}, {RunFont::Body, " Ф.", GivenBlue}}},
 };

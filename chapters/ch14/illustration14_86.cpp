@@ -79,7 +79,7 @@ const RunLine Page3Runs[] = {
                            {RunFont::Symbol, " О"}, {RunFont::Italic, " l''  =>  C''"}}},
     {470, 363, BlackText, {{RunFont::Body, "4)"}, {RunFont::Italic, " C''O''"}, {RunFont::Symbol, " З"},
                            {RunFont::Italic, " k'' = D''  =>  C', D'"}}},
-    {495, 390, BlackText, {{RunFont::Body, "Искомая секущая плоскость -"}}},
+    {495, 390, BlackText, {{RunFont::Body, "Искомая секущая плоскость –"}}},
     {670, 410, BlackText, {{RunFont::Symbol, "S"}, {RunFont::Italic, "''  =  C''D''"}}},
 };
 // clang-format on

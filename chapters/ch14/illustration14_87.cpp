@@ -47,7 +47,7 @@ const RunLine Page1Runs[] = {
     {470, 30, BlackText, {{RunFont::Body, "на прямой"}, {RunFont::Italic, " a", GivenBlue},
                           {RunFont::Body, " и удалённую от поверх-"}}},
     {470, 50, BlackText, {{RunFont::Body, "ности конуса"}, {RunFont::Body, " Ф (", GivenBlue},
-                          {RunFont::Italic, "i ,  k", GivenBlue}, {RunFont::Body, ")", GivenBlue},
+                          {RunFont::Italic, "i,  k", GivenBlue}, {RunFont::Body, ")", GivenBlue},
                           {RunFont::Body, " на"}, {RunFont::Body, " 10,", GivenBlue}, {RunFont::Body, " провес-"}}},
     {470, 70, BlackText, {{RunFont::Body, "ти прямую"}, {RunFont::Italic, " b", GivenBlue}, {RunFont::Body, ",  если"},
                           {RunFont::Italic, " b", GivenBlue}, {RunFont::Symbol, " ^", GivenBlue},
@@ -73,13 +73,13 @@ const RunLine Page2Runs[] = {
     {470, 180, BlackText, {{RunFont::Body, "которого удалены от  заданного  кону-"}}},
     {470, 200, BlackText, {{RunFont::Body, "са  на  10.   Через  точку"}, {RunFont::Italic, " A"},
                            {RunFont::Body, " проводим"}}},
-    {470, 220, BlackText, {{RunFont::Body, "плоскость"}, {RunFont::Symbol, " S ("}, {RunFont::Italic, "h ,  f"},
+    {470, 220, BlackText, {{RunFont::Body, "плоскость"}, {RunFont::Symbol, " S ("}, {RunFont::Italic, "h,  f"},
                            {RunFont::Symbol, ") ^"}, {RunFont::Italic, " k"}, {RunFont::Body, ".  В плоскости"}}},
     {470, 240, BlackText, {{RunFont::Symbol, "S"}, {RunFont::Body, " находится прямая"}, {RunFont::Italic, " b"},
                            {RunFont::Body, ",  наклонённая"}}},
     {470, 260, BlackText, {{RunFont::Body, "под углом  30"}, {RunFont::Degree}, {RunFont::Body, " к плоскости"},
                            {RunFont::Symbol, " P"}, {RunFont::Index, "1"}, {RunFont::Symbol, "."}}},
-    {470, 285, BlackText, {{RunFont::Body, "1)  Ф ("}, {RunFont::Italic, "i ,  k"}, {RunFont::Body, ")  =>  Ф"},
+    {470, 285, BlackText, {{RunFont::Body, "1)  Ф ("}, {RunFont::Italic, "i,  k"}, {RunFont::Body, ")  =>  Ф"},
                            {RunFont::Index, "1"}, {RunFont::Italic, " =>  A = a"}, {RunFont::Symbol, " З"},
                            {RunFont::Body, " Ф"}, {RunFont::Index, "1"}}},
 };
@@ -91,7 +91,7 @@ MORLIN_PAGE("14.87", Page2);
 // clang-format off
 const RunLine Page3Runs[] = {
     {470, 310, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " A"}, {RunFont::Symbol, " О S ("},
-                           {RunFont::Italic, "h ,  f"}, {RunFont::Symbol, ") ^"}, {RunFont::Italic, " k ,"}}},
+                           {RunFont::Italic, "h,  f"}, {RunFont::Symbol, ") ^"}, {RunFont::Italic, " k,"}}},
     {495, 335, BlackText, {{RunFont::Italic, "A"}, {RunFont::Symbol, " О"}, {RunFont::Italic, " b"}, {RunFont::Bar},
                            {RunFont::Symbol, ",  Р (P"}, {RunFont::Index, "1"}, {RunFont::Italic, ","},
                            {RunFont::Italic, " b"}, {RunFont::Bar}, {RunFont::Symbol, ") = 30"}, {RunFont::Degree},
@@ -329,8 +329,8 @@ void PlaneSigma() {
     front.Dots(MarkPen, ColorBrush(White), {A});
     front.Labels(20, Times, Italic, {{{PointX[HEnd] + 80, PointZ[A] - 12}, 0, 0, "h''"}});
     plan.Labels(20, Times, Italic, {{{PointX[HEnd], PointY[HEnd]}, -5, -30, "h'"}});
-    front.Labels(20, Times, Italic, {{{PointX[A] + 73, PointZ[FEnd] + 20}, 0, 0, "f ''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[A], PointY[A]}, 60, -25, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[A] + 73, PointZ[FEnd] + 20}, 0, 0, "f''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[A], PointY[A]}, 60, -25, "f'"}});
 }
 
 // The frontal b̄ through A at 30 degrees to the horizontal plane.

@@ -30,7 +30,7 @@ const Drawing front(DesignUnits, PointX, PointZ);
 const RunLine Page1Runs[] = {
     {470, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти  вторую  проекцию  от-", BlackText}}},
     {480, 30, BlackText, {{RunFont::Body, "резка"}, {RunFont::Italic, " NA", GivenBlue}, {RunFont::Body, ",  если"},
-                          {RunFont::Italic, " NA", GivenBlue}, {RunFont::Body, " - перпендикуляр"}}},
+                          {RunFont::Italic, " NA", GivenBlue}, {RunFont::Body, " – перпендикуляр"}}},
     {480, 50, BlackText, {{RunFont::Body, "к  плоскости,  касательной  к  данно-"}}},
     {480, 70, BlackText, {{RunFont::Body, "му  конусу"}, {RunFont::Body, " Ф.", GivenBlue}}},
 };
@@ -53,7 +53,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Body, ",  горизонтальная про-"}}},
     {480, 180, BlackText, {{RunFont::Body, "екция которой совпадает с"}, {RunFont::Italic, " N'A'."}}},
     {500, 200, BlackText, {{RunFont::Body, "Построим  касательную плоскость"}}},
-    {480, 220, BlackText, {{RunFont::Symbol, "S ("}, {RunFont::Italic, "k ,  h"}, {RunFont::Symbol, ")"},
+    {480, 220, BlackText, {{RunFont::Symbol, "S ("}, {RunFont::Italic, "k,  h"}, {RunFont::Symbol, ")"},
                            {RunFont::Body, ".  Проведём фронталь"}, {RunFont::Italic, " f"},
                            {RunFont::Symbol, " М S,"}}},
     {480, 240, BlackText, {{RunFont::Body, "тогда"}, {RunFont::Italic, " N''A''"}, {RunFont::Symbol, " ^"},
@@ -144,7 +144,7 @@ void FrontalThroughS() {
     PointY[Two] = PlanAxisY;
     plan.Line(AuxPen, plan.Stored(S), Pt{PointX[HEnd], PlanAxisY});
     plan.Dots(MarkPen, ColorBrush(White), {Two, S});
-    plan.Labels(20, Times, Italic, {{{PointX[One] + 10, PlanAxisY + 3}, 0, 0, "f '"}});
+    plan.Labels(20, Times, Italic, {{{PointX[One] + 10, PlanAxisY + 3}, 0, 0, "f'"}});
     plan.Labels(16, Times, Regular, {{Two, -3, 3, "2'"}});
 }
 
@@ -160,7 +160,7 @@ void FrontOfFrontal() {
     Line(SignPen, n, {n.x + plan.Length(50), n.y});
     plan.Dots(MarkPen, ColorBrush(White), {Two});
     front.Dots(MarkPen, ColorBrush(White), {Two, N, S});
-    front.Labels(20, Times, Italic, {{Two, -20, -50, "f ''"}, {N, 32, -20, "N''"}});
+    front.Labels(20, Times, Italic, {{Two, -20, -50, "f''"}, {N, 32, -20, "N''"}});
     front.Labels(16, Times, Regular, {{Two, -2, -20, "2''"}});
 }
 

@@ -59,7 +59,7 @@ MORLIN_PAGE("14.89", Page1);
 // clang-format off
 const RunLine Page2Runs[] = {
     {500, 80, BlackText, {{RunFont::Body, "На  плоскость"}, {RunFont::Symbol, " P"}, {RunFont::Index, "4"},
-                          {RunFont::Italic, " ||  AS ,"}, {RunFont::Symbol, " P"}, {RunFont::Index, "4"},
+                          {RunFont::Italic, " ||  AS,"}, {RunFont::Symbol, " P"}, {RunFont::Index, "4"},
                           {RunFont::Symbol, " ^ P"}, {RunFont::Index, "1"}}},
     {470, 100, BlackText, {{RunFont::Body, "ромб проецируется в линию.  Его диа-"}}},
     {470, 120, BlackText, {{RunFont::Body, "гональ"}, {RunFont::Italic, " AC"},

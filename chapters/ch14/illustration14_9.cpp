@@ -55,7 +55,7 @@ constexpr int StepCount = 34;
 const RunLine Page1Lines[] = {
     {425, 70, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Построить куб с основанием"}, {RunFont::Italic, " ABCD,", GivenBlue}}},
     {435, 90, BlackText, {{RunFont::Body, "если"}, {RunFont::Italic, " B", GivenBlue},
-                          {RunFont::SymbolOn, " О", GivenBlue, -4}, {RunFont::Italic, " a .", GivenBlue}}},
+                          {RunFont::SymbolOn, " О", GivenBlue, -4}, {RunFont::Italic, " a.", GivenBlue}}},
 };
 // clang-format on
 constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank, .touchGap = 0.5};
@@ -224,7 +224,7 @@ void Given() {
     h.Line(A, LineAEnd);
     f.Line(ThickPen(DarkBlue), A, C);
     SelectTextColour(BlackText);
-    f.Labels(21, Times, Italic, {{A, -30, -12, "A''"}, {C, 8, -3, "C ''"}});
+    f.Labels(21, Times, Italic, {{A, -30, -12, "A''"}, {C, 8, -3, "C''"}});
     h.Labels(21, Times, Italic, {{A, -12, 7, "A'"}});
     h.Labels(21, Times, Italic,
              {FreeLabel{Midpoint(h.Stored(LineAEnd), h.Stored(A)), -10, -20, "a'"},
@@ -279,7 +279,7 @@ void RightAngleInNewView() {
     h.Line(ThinPen(Green), f.Stored(C), h.Stored(CNew));
     h.Line(ThickPen(DarkBlue), ANew, CNew);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {CNew});
-    h.Labels(21, Times, Italic, {{CNew, -20, -24, "C '"}});
+    h.Labels(21, Times, Italic, {{CNew, -20, -24, "C'"}});
     LabelBar(h.At(CNew), -20, 0, -24);
 }
 
@@ -296,7 +296,7 @@ void PlanOfC() {
     f.Line(f.Stored(C), OnAxis(C));
     f.Line(f.Stored(C), f.Stored(COnXbar));
     h.Line(ThickPen(DarkBlue), A, C);
-    h.Labels(21, Times, Italic, {{C, 5, -5, "C '"}});
+    h.Labels(21, Times, Italic, {{C, 5, -5, "C'"}});
 }
 
 void NewViewLinksErased() {
@@ -329,8 +329,8 @@ void TrueLengthOfAC() {
     f.Dots(ThinPen(Red), ColorBrush(Red), {CTurned});
     h.Dots({CTurnedNew});
     h.Labels(21, Times, Italic, {{ACLabelAt, -18, 5, "| AC |"}});
-    f.Labels(21, Times, Italic, {{CTurned, -35, -7, "C ''"}});
-    h.Labels(21, Times, Italic, {{CTurnedNew, -8, 9, "C '"}});
+    f.Labels(21, Times, Italic, {{CTurned, -35, -7, "C''"}});
+    h.Labels(21, Times, Italic, {{CTurnedNew, -8, 9, "C'"}});
     LabelBar(f.At(CTurned), -35, -10, -6);
     LabelBar(f.At(CTurned), -35, -10, -9);
     LabelBar(h.At(CTurnedNew), -7, 12, 10);
@@ -374,13 +374,13 @@ void PlanOfB() {
 void FrontOfD() {
     f.Set(D, Meet(f.Stored(B), FrontSlopeAC, f.Stored(C), FrontSlopeA));
     f.Path(ThickPen(DarkBlue), {B, D, C});
-    f.Labels(21, Times, Italic, {{D, -5, -22, "D ''"}});
+    f.Labels(21, Times, Italic, {{D, -5, -22, "D''"}});
 }
 
 void PlanOfD() {
     Y[D] = Meet(h.Stored(B), PlanSlopeAC, h.Stored(C), PlanSlopeA).y;
     h.Path(ThickPen(DarkBlue), {B, D, C});
-    h.Labels(21, Times, Italic, {{D, 8, -5, "D '"}});
+    h.Labels(21, Times, Italic, {{D, 8, -5, "D'"}});
 }
 
 // The base alone.
@@ -392,11 +392,11 @@ void BaseAlone() {
     h.ProjectionAxis(AxisY, AxisRight, ThickPen(Black));
     h.Labels(22, Times, Regular, {FreeLabel{{8, AxisY + 4}, 0, 0, "X"}});
     f.Labels(21, Times, Italic, {{A, -30, -12, "A''"}});
-    h.Labels(21, Times, Italic, {{A, -12, 7, "A'"}, {C, 5, -5, "C '"}});
+    h.Labels(21, Times, Italic, {{A, -12, 7, "A'"}, {C, 5, -5, "C'"}});
     f.Labels(21, Times, Italic, {{B, -3, -24, "B''"}});
-    h.Labels(21, Times, Italic, {{B, -21, -16, "B'"}, {D, 8, -5, "D '"}});
-    f.Labels(21, Times, Italic, {{D, -5, -22, "D ''"}});
-    f.Labels(20, Times, Italic, {{C, -18, 2, "C ''"}});
+    h.Labels(21, Times, Italic, {{B, -21, -16, "B'"}, {D, 8, -5, "D'"}});
+    f.Labels(21, Times, Italic, {{D, -5, -22, "D''"}});
+    f.Labels(20, Times, Italic, {{C, -18, 2, "C''"}});
     Text14_9Page5();
 }
 
@@ -408,7 +408,7 @@ void PlanOfFrontalF() {
     Select(ColorBrush(Red));
     h.Line(h.Stored(B), Pt{X[C] + 50, Y[B]});
     h.Dots({onePlan});
-    h.Labels(21, Times, Italic, {FreeLabel{{X[C] + 35, Y[B] + 4}, 0, 0, "f '"}});
+    h.Labels(21, Times, Italic, {FreeLabel{{X[C] + 35, Y[B] + 4}, 0, 0, "f'"}});
     h.Labels(16, Times, Regular, {FreeLabel{onePlan, 5, -19, "1'"}});
 }
 
@@ -422,7 +422,7 @@ void FrontOfFrontalF() {
     f.Dots({One});
     const Pt l = f.Stored(FLeaderAt);
     f.Path(ThinPen(Black), {l, l + Pt{-45, 30}, l + Pt{-70, 30}});
-    f.Labels(21, Times, Italic, {{FLeaderAt, -60, 7, "f ''"}});
+    f.Labels(21, Times, Italic, {{FLeaderAt, -60, 7, "f''"}});
     f.Labels(16, Times, Regular, {{One, -19, 3, "1''"}});
 }
 
@@ -474,8 +474,8 @@ void PointThreeOfPerpendicular() {
     TwoViewLink(ThinPen(Green), h, f, Three);
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(Three) + Pt{0, 1}});
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(Three) + Pt{0, 1}});
-    f.Labels(16, Times, Regular, {{Three, 7, -2, "3 ''"}});
-    h.Labels(16, Times, Regular, {{Three, 7, -2, "3 '"}});
+    f.Labels(16, Times, Regular, {{Three, 7, -2, "3''"}});
+    h.Labels(16, Times, Regular, {{Three, 7, -2, "3'"}});
 }
 
 // The right-triangle method: the depth difference Δy as the leg.
@@ -552,10 +552,10 @@ void BaseAndEdgeAA1() {
     f.Line(A, A1);
     h.ProjectionAxis(AxisY - 73, AxisRight);
     NamesOfBaseAndA1();
-    h.Labels(21, Times, Italic, {{C, -30, -8, "C '"}});
-    f.Labels(21, Times, Italic, {{C, 10, -12, "C ''"}, {B, -21, -16, "B''"}});
-    h.Labels(21, Times, Italic, {{B, -20, -15, "B'"}, {D, 8, -5, "D '"}});
-    f.Labels(21, Times, Italic, {{D, -20, -22, "D ''"}});
+    h.Labels(21, Times, Italic, {{C, -30, -8, "C'"}});
+    f.Labels(21, Times, Italic, {{C, 10, -12, "C''"}, {B, -21, -16, "B''"}});
+    h.Labels(21, Times, Italic, {{B, -20, -15, "B'"}, {D, 8, -5, "D'"}});
+    f.Labels(21, Times, Italic, {{D, -20, -22, "D''"}});
     f.Labels(14, Times, Regular, {{A1, 16, -14, "1"}});
     h.Labels(14, Times, Regular, {{A1, 1, 17, "1"}});
     Text14_9Page6();
@@ -567,7 +567,7 @@ void TopCornersInPlan() {
     h.Line(C, C1);
     h.Line(D, D1);
     h.Line(B, B1);
-    h.Labels(21, Times, Italic, {{C1, 7, -10, "C '"}, {B1, 10, -9, "B'"}, {D1, 8, -5, "D '"}});
+    h.Labels(21, Times, Italic, {{C1, 7, -10, "C'"}, {B1, 10, -9, "B'"}, {D1, 8, -5, "D'"}});
     h.Labels(14, Times, Regular, {{C1, 21, 1, "1"}, {B1, 23, 0, "1"}, {D1, 22, 4, "1"}});
 }
 
@@ -579,7 +579,7 @@ void TopCornersInFront() {
     f.Line(C, C1);
     f.Line(D, D1);
     f.Line(B, B1);
-    f.Labels(21, Times, Italic, {{C1, 7, -10, "C ''"}, {B1, -27, -17, "B''"}, {D1, 3, -20, "D ''"}});
+    f.Labels(21, Times, Italic, {{C1, 7, -10, "C''"}, {B1, -27, -17, "B''"}, {D1, 3, -20, "D''"}});
     f.Labels(14, Times, Regular, {{C1, 20, 0, "1"}, {B1, -13, -7, "1"}, {D1, 18, -10, "1"}});
 }
 
@@ -627,14 +627,14 @@ void ShadedCube() {
     h.Labels(21, Times, Italic, {{B, -20, -15, "B'"}});
     f.Labels(21, Times, Italic, {{B1, -27, -17, "B''"}});
     h.Labels(21, Times, Italic, {{B1, 10, -9, "B'"}});
-    f.Labels(21, Times, Italic, {{C, 10, -12, "C ''"}});
-    h.Labels(21, Times, Italic, {{C, -30, -9, "C '"}});
-    f.Labels(21, Times, Italic, {{C1, 7, -10, "C ''"}});
-    h.Labels(21, Times, Italic, {{C1, 7, -10, "C '"}});
-    f.Labels(21, Times, Italic, {{D, -20, -22, "D ''"}});
-    h.Labels(21, Times, Italic, {{D, 8, -5, "D '"}});
-    f.Labels(21, Times, Italic, {{D1, 3, -20, "D ''"}});
-    h.Labels(21, Times, Italic, {{D1, 8, -5, "D '"}});
+    f.Labels(21, Times, Italic, {{C, 10, -12, "C''"}});
+    h.Labels(21, Times, Italic, {{C, -30, -9, "C'"}});
+    f.Labels(21, Times, Italic, {{C1, 7, -10, "C''"}});
+    h.Labels(21, Times, Italic, {{C1, 7, -10, "C'"}});
+    f.Labels(21, Times, Italic, {{D, -20, -22, "D''"}});
+    h.Labels(21, Times, Italic, {{D, 8, -5, "D'"}});
+    f.Labels(21, Times, Italic, {{D1, 3, -20, "D''"}});
+    h.Labels(21, Times, Italic, {{D1, 8, -5, "D'"}});
     // The indices stand where TopCornersInPlan and TopCornersInFront wrote
     // them, so that one written again over its first print adds no second,
     // offset copy.

@@ -48,7 +48,7 @@ const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти центры сфер радиуса", BlackText},
                           {RunFont::Italic, " R"}, {RunFont::Body, ",", BlackText}}},
     {470, 30, BlackText, {{RunFont::Body, "касающихся  плоскости"}, {RunFont::Symbol, " G (", GivenBlue},
-                          {RunFont::Italic, "h ,  f", GivenBlue}, {RunFont::Symbol, ")", GivenBlue},
+                          {RunFont::Italic, "h,  f", GivenBlue}, {RunFont::Symbol, ")", GivenBlue},
                           {RunFont::Body, " и"}}},
     {470, 50, BlackText, {{RunFont::Body, "двух сфер,  лежащих на плоскости"}, {RunFont::Symbol, " S", GivenBlue},
                           {RunFont::Italic, "''", GivenBlue}}},
@@ -71,7 +71,7 @@ const RunLine Page2Runs[] = {
     {495, 125, BlackText, {{RunFont::Body, "Искомые центры определяются как"}}},
     {470, 145, BlackText, {{RunFont::Body, "точки пересечения общей окружности"}}},
     {470, 165, BlackText, {{RunFont::Body, "двух сфер радиусами"}, {RunFont::Italic, " R"}, {RunFont::IndexItalic, "A"},
-                           {RunFont::Italic, " + R ,  R"}, {RunFont::IndexItalic, "B"}, {RunFont::Italic, " + R"}}},
+                           {RunFont::Italic, " + R,  R"}, {RunFont::IndexItalic, "B"}, {RunFont::Italic, " + R"}}},
     {470, 185, BlackText, {{RunFont::Body, "c плоскостями"}, {RunFont::Symbol, " G"}, {RunFont::Index, "1"},
                            {RunFont::Body, " и"}, {RunFont::Symbol, " G"}, {RunFont::Index, "2"},
                            {RunFont::Body, ",  удалёнными"}}},
@@ -122,12 +122,12 @@ void Given() {
     front.Labels(20, Times, Italic,
                  {{{PointX[A], PointZ[A]}, -25, -12, "A''"},
                   {{PointX[B], PointZ[B]}, 8, -12, "B''"},
-                  {{PointX[Two], PointZ[Two]}, 10, -12, "f ''"},
+                  {{PointX[Two], PointZ[Two]}, 10, -12, "f''"},
                   {{PointX[HFEnd] + 10, PointZ[One] - 12}, 0, 0, "h''"}});
     plan.Labels(20, Times, Italic,
                 {{{PointX[A], PointY[A]}, -23, -10, "A'"},
                  {{PointX[B], PointY[B]}, -20, -15, "B'"},
-                 {{PointX[HFEnd] - 5, PointY[One] + 4}, 0, 0, "f '"},
+                 {{PointX[HFEnd] - 5, PointY[One] + 4}, 0, 0, "f'"},
                  {{PointX[HEnd], PointY[HEnd]}, -15, -60, "h'"},
                  {{PointX[HFEnd] + 23, SigmaY + 4}, 0, 0, "''"}});
     plan.Labels(20, Symbol, Regular, {{{PointX[HFEnd] + 10, SigmaY + 4}, 0, 0, "S"}});

@@ -160,7 +160,7 @@ void FrontalPlan() {
     plan.Line(EdgePen, plan.Stored(A), Pt{PointX[MRight], PointY[A]});
     plan.Dots(MarkPen, ColorBrush(White), {A, One});
     plan.Labels(16, Times, Regular, {{One, -15, 3, "1'"}});
-    plan.Labels(20, Times, Italic, {{{PointX[MRight] - 5, PointY[A] + 3}, 0, 0, "f '"}});
+    plan.Labels(20, Times, Italic, {{{PointX[MRight] - 5, PointY[A] + 3}, 0, 0, "f'"}});
 }
 
 void FrontalFront() {
@@ -173,7 +173,7 @@ void FrontalFront() {
     front.Line(EdgePen, A, One);
     Dots(MarkPen, ColorBrush(White), {front.At(A), plan.At(One), front.At(One)});
     front.Labels(16, Times, Regular, {{One, 7, 2, "1''"}});
-    front.Labels(20, Times, Italic, {{FLeader, 35, -55, "f ''"}});
+    front.Labels(20, Times, Italic, {{FLeader, 35, -55, "f''"}});
 }
 
 // i'' perpendicular to f''.

@@ -30,10 +30,10 @@ constexpr double Left = 125, Right = 299, Bottom = 235, Top = 17.5, Back = 269.8
 // clang-format off
 const RunLine Page1Runs[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить сферу с центром", BlackText},
-                          {RunFont::Italic, " O"}, {RunFont::Symbol, " О"}, {RunFont::Italic, " a ,"}}},
+                          {RunFont::Italic, " O"}, {RunFont::Symbol, " О"}, {RunFont::Italic, " a,"}}},
     {450, 30, BlackText, {{RunFont::Body, "если она касается передней грани  парал-"}}},
     {450, 50, BlackText, {{RunFont::Body, "лелепипеда и плоскости"}, {RunFont::Symbol, " S (S", GivenBlue},
-                          {RunFont::Italic, "''", GivenBlue}, {RunFont::Symbol, ") .", GivenBlue}}},
+                          {RunFont::Italic, "''", GivenBlue}, {RunFont::Symbol, ").", GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,

@@ -52,7 +52,7 @@ MORLIN_PAGE("14.93", Page1);
 const RunLine Page2Runs[] = {
     {495, 80, BlackText, {{RunFont::Body, "Искомая плоскость касается сферы"}}},
     {470, 100, BlackText, {{RunFont::Symbol, "F ("}, {RunFont::Italic, "O, R + d"}, {RunFont::Symbol, ")"},
-                           {RunFont::Body, ".  Пересечение прямой"}, {RunFont::Italic, " m ,"}}},
+                           {RunFont::Body, ".  Пересечение прямой"}, {RunFont::Italic, " m,"}}},
     {470, 120, BlackText, {{RunFont::Body, "параллельной"}, {RunFont::Italic, " n"},
                            {RunFont::Body, " и проходящей  через"}}},
     {470, 140, BlackText, {{RunFont::Body, "точку"}, {RunFont::Italic, " O"},
@@ -119,8 +119,8 @@ void PlaneLines(Pen fPen, Pen hPen, bool final) {
 void SecondPlaneLabels() {
     front.Labels(20, Times, Italic, {{{PointX[H1Start] - 19, PointZ[A1] - 12}, 0, 0, "h''"}});
     plan.Labels(20, Times, Italic, {{{PointX[H1Start], PointY[H1Start]}, -19, -12, "h'"}});
-    front.Labels(20, Times, Italic, {{{PointX[F1End], PointZ[F1End]}, 10, -14, "f ''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[F1Start] - 19, PointY[A1] - 12}, 0, 0, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[F1End], PointZ[F1End]}, 10, -14, "f''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[F1Start] - 19, PointY[A1] - 12}, 0, 0, "f'"}});
     front.Labels(14, Times, Regular, {{{PointX[H1Start] - 9, PointZ[A1] - 3}, 0, 0, "1"}});
     plan.Labels(14, Times, Regular, {{{PointX[H1Start], PointY[H1Start]}, -9, -3, "1"}});
     front.Labels(14, Times, Regular, {{{PointX[F1End], PointZ[F1End]}, 18, -4, "1"}});
@@ -129,8 +129,8 @@ void SecondPlaneLabels() {
 void LabelsOfPlanesHF() {
     front.Labels(20, Times, Italic, {{{PointX[HStart] + 5, PointZ[A] - 21}, 0, 0, "h''"}});
     plan.Labels(20, Times, Italic, {{{PointX[HStart], PointY[HStart]}, -18, -12, "h'"}});
-    front.Labels(20, Times, Italic, {{{PointX[FStart], PointZ[FStart]}, -17, -14, "f ''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[FEnd] - 5, PointY[A] - 25}, 0, 0, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[FStart], PointZ[FStart]}, -17, -14, "f''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[FEnd] - 5, PointY[A] - 25}, 0, 0, "f'"}});
     SecondPlaneLabels();
 }
 
@@ -300,8 +300,8 @@ void PlaneSigma() {
     Dots(ThinPen(Red), NoBrush, {front.At(A), plan.At(A)});
     front.Labels(20, Times, Italic, {{{PointX[HStart] + 5, PointZ[A] - 21}, 0, 0, "h''"}});
     plan.Labels(20, Times, Italic, {{{PointX[HStart], PointY[HStart]}, -18, -12, "h'"}});
-    front.Labels(20, Times, Italic, {{{PointX[FStart], PointZ[FStart]}, -17, -14, "f ''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[FEnd] - 5, PointY[A] - 25}, 0, 0, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[FStart], PointZ[FStart]}, -17, -14, "f''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[FEnd] - 5, PointY[A] - 25}, 0, 0, "f'"}});
 }
 
 // The plane Σ1 through A1.

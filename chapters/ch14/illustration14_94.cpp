@@ -38,7 +38,7 @@ const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти  фронтальную  проекцию", BlackText}}},
     {470, 30, BlackText, {{RunFont::Body, "отрезка"}, {RunFont::Italic, " AB", GivenBlue}, {RunFont::Body, ",  если"},
                           {RunFont::Italic, " AB", GivenBlue}, {RunFont::Body, " касается сферы"}}},
-    {470, 50, GivenBlue, {{RunFont::Symbol, "F ,  Р ("}, {RunFont::Italic, "AB"}, {RunFont::Symbol, ", P"},
+    {470, 50, GivenBlue, {{RunFont::Symbol, "F,  Р ("}, {RunFont::Italic, "AB"}, {RunFont::Symbol, ", P"},
                           {RunFont::Index, "2"}, {RunFont::Symbol, ")"}, {RunFont::Body, " =  30"}, {RunFont::Degree},
                           {RunFont::Body, " и точка", BlackText}, {RunFont::Italic, " B"},
                           {RunFont::Body, " рас-", BlackText}}},

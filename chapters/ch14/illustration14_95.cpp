@@ -119,8 +119,8 @@ void PlaneThroughO() {
     front.Line(front.Stored(O), Pt{PointX[HPlanEnd] + 130, PointZ[O]});
     front.Labels(20, Times, Italic, {{{PointX[HPlanEnd] + 50, PointZ[O] - 21}, 0, 0, "h''"}});
     plan.Labels(20, Times, Italic, {{{PointX[HPlanEnd], PointY[HPlanEnd]}, -30, -10, "h'"}});
-    front.Labels(20, Times, Italic, {{{PointX[O], PointZ[O]}, 8, 60, "f ''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[FFrontEnd] + 130, PointY[O] + 3}, 0, 0, "f '"}});
+    front.Labels(20, Times, Italic, {{{PointX[O], PointZ[O]}, 8, 60, "f''"}});
+    plan.Labels(20, Times, Italic, {{{PointX[FFrontEnd] + 130, PointY[O] + 3}, 0, 0, "f'"}});
     Text14_95Page2();
 }
 

@@ -142,7 +142,7 @@ void FrontOfA() {
 void PlanOfFrontal() {
     plan.Line(EdgePen, Pt{345, PointY[A]}, Pt{75, PointY[A]});
     plan.Dots(ThinPen(Red), NoBrush, {A});
-    plan.Labels(20, Times, Italic, {{{355, PointY[A] - 12}, 0, 0, "f '"}});
+    plan.Labels(20, Times, Italic, {{{355, PointY[A] - 12}, 0, 0, "f'"}});
 }
 
 // The circle n cut from Ф by the frontal plane through A.
@@ -162,7 +162,7 @@ void TangentF() {
     front.Line(EdgePen, 3, 4);
     front.Dots(ThinPen(Red), NoBrush, {A});
     front.Dots(MarkPen, ColorBrush(White), {Contact});
-    front.Labels(20, Times, Italic, {{FEnd, 10, -33, "f ''"}});
+    front.Labels(20, Times, Italic, {{FEnd, 10, -33, "f''"}});
     front.Labels(16, Times, Regular, {{Contact, 7, 1, "1''"}});
 }
 

@@ -355,7 +355,7 @@ const SetLine Page2Lines[] = {
     {470, 470, 140, BlackText, {{RunFont::Body, 0, "мую,  касательную  к  очерку  сферы  Ф."}}},
     {470, 470, 165, BlackText, {{RunFont::Body, 0, "1)"},
                                 {RunFont::Italic, 10, "| AB | = | AD |  =>  b"},
-                                {RunFont::Body, 6, "- биссектриса"}}},
+                                {RunFont::Body, 6, "– биссектриса"}}},
     {470, 470, 190, BlackText, {{RunFont::Body, 0, "2) П"},
                                 {RunFont::Face1, 1, "4", 10},
                                 {RunFont::Italic, 4, "|| b"},
@@ -366,7 +366,7 @@ const SetLine Page2Lines[] = {
     {470, 470, 220, BlackText, {{RunFont::Symbol, 0, "S (", -2},
                                 {RunFont::Italic, 2, "b, L"},
                                 {RunFont::Symbol, 2, ")", -2},
-                                {RunFont::Body, 6, "- искомая плоскость"}}},
+                                {RunFont::Body, 6, "– искомая плоскость"}}},
     {620, 620, 240, BlackText, {{RunFont::Body, 0, "(два варианта)"}}},
 };
 // clang-format on

@@ -303,11 +303,11 @@ const SetLine Page2Lines[] = {
     {468, 468, 140, BlackText, {{RunFont::Body, 0, "сти  угла."}}},
     {468, 468, 165, BlackText, {{RunFont::Body, 0, "1)"},
                                 {RunFont::Italic, 10, "| AD | = | AB |  =>  b"},
-                                {RunFont::Body, 6, "- биссектриса"}}},
+                                {RunFont::Body, 6, "– биссектриса"}}},
     {468, 468, 190, BlackText, {{RunFont::Body, 0, "2)"},
                                 {RunFont::Italic, 10, "A"},
                                 {RunFont::Symbol, 4, "О", -2},
-                                {RunFont::Italic, 4, "n ,  n"},
+                                {RunFont::Italic, 4, "n,  n"},
                                 {RunFont::Symbol, 4, "^ L (", -2},
                                 {RunFont::Italic, 2, "ABC"},
                                 {RunFont::Symbol, 2, ")  =>  S (", -2},
@@ -338,7 +338,7 @@ const SetLine Page3Lines[] = {
                                 {RunFont::Symbol, 4, "З", -2},
                                 {RunFont::Italic, 4, "A''D''  =>  R = | O''"},
                                 {RunFont::Body, 4, "4'' |"}}},
-    {675, 675, 288, BlackText, {{RunFont::Body, 0, "=>  Ф'' ,  Ф''"}}},
+    {675, 675, 288, BlackText, {{RunFont::Body, 0, "=>  Ф'',  Ф''"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,

@@ -74,8 +74,8 @@ void Given() {
     v.Dots({C}, 3);
     h.Dots({C, O}, 3);
     SelectTextColour(BlackText);
-    h.Labels(19, Times, Italic, {{O, 5, 3, "O'"}, {Q, 9, -10, "a'"}, {V, -2, 4, "f '"}});
-    v.Labels(19, Times, Italic, {{P, 10, -9, "a''"}, {V, -50, 5, "f ''"}});
+    h.Labels(19, Times, Italic, {{O, 5, 3, "O'"}, {Q, 9, -10, "a'"}, {V, -2, 4, "f'"}});
+    v.Labels(19, Times, Italic, {{P, 10, -9, "a''"}, {V, -50, 5, "f''"}});
     Text14_99Page1();
 }
 
@@ -207,8 +207,8 @@ void PerpendicularPlane() {
     v.Labels(19, Times, Italic, {{{PointX[E2] + 25, PointZ[O] + 3}, 0, 0, "h''"}});
     h.Labels(19, Times, Italic,
              {{{PointX[E2], PointY[E2]}, -50, 20, "h'"},
-              {{PointX[E1], PointY[E1]}, 8, -12, "f ''"},
-              {{PointX[E1] - 8, PointY[O] + 3}, 0, 0, "f '"}});
+              {{PointX[E1], PointY[E1]}, 8, -12, "f''"},
+              {{PointX[E1] - 8, PointY[O] + 3}, 0, 0, "f'"}});
     v.Labels(14, Times, Regular, {{{PointX[E2] + 35, PointZ[O] + 12}, 0, 0, "1"}});
     h.Labels(14, Times, Regular,
              {{{PointX[E2], PointY[E2]}, -40, 29, "1"},
@@ -314,7 +314,7 @@ const SetLine Page1Lines[] = {
                                {RunFont::Body, 1, ",  касающейся"}}},
     {485, 485, 30, GivenBlue, {{RunFont::Body, 0, "плоскости", 0, BlackText},
                                {RunFont::Symbol, 5, "S (", -2},
-                               {RunFont::Italic, 2, "a ,  f"},
+                               {RunFont::Italic, 2, "a,  f"},
                                {RunFont::Symbol, 2, ")", -2},
                                {RunFont::Body, 1, ",  найти  точку,", 0, BlackText}}},
     {485, 485, 50, BlackText, {{RunFont::Body, 0, "ближайшую  к  прямой"},
@@ -338,7 +338,7 @@ MORLIN_PAGE("14.99", Page1);
 const SetLine Page2Lines[] = {
     {500, 500, 120, BlackText, {{RunFont::Body, 0, "Спроецируем  плоскость"},
                                 {RunFont::Symbol, 5, "S (", -2},
-                                {RunFont::Italic, 2, "a ,  f"},
+                                {RunFont::Italic, 2, "a,  f"},
                                 {RunFont::Symbol, 2, ")", -2}}},
     {485, 485, 140, BlackText, {{RunFont::Body, 0, "на  плоскость  проекций"},
                                 {RunFont::Symbol, 5, "P", -2},
@@ -355,7 +355,7 @@ const SetLine Page2Lines[] = {
     {485, 485, 200, BlackText, {{RunFont::Body, 0, "Точка"},
                                 {RunFont::Italic, 5, "A =  n"},
                                 {RunFont::Symbol, 4, "З F", -2},
-                                {RunFont::Body, 5, "-  искомая"}}},
+                                {RunFont::Body, 5, "–  искомая"}}},
     {485, 485, 220, BlackText, {{RunFont::Body, 0, "ближайшая  к  прямой  точка."}}},
     // Item 1: the plane's edge and its bar, then the centre on П4 with its bar.
     {485, 485, 245, BlackText, {{RunFont::Body, 0, "1)"},
@@ -369,8 +369,8 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Italic, 0, ""},
                                 {RunFont::Symbol, 1, ",", -2}}},
     {485, 500, 265, BlackText, {{RunFont::Symbol, 0, "D", -2},
-                                {RunFont::Italic, 2, "y ,  R  =>  O'  =>  O''"},
-                                BarAfterBytes(12, 14, 2, 0)}},
+                                {RunFont::Italic, 2, "y,  R  =>  O'  =>  O''"},
+                                BarAfterBytes(11, 13, 2, 0)}},
     {485, 485, 290, BlackText, {{RunFont::Body, 0, "2)"},
                                 {RunFont::Italic, 10, "n"},
                                 {RunFont::Symbol, 4, "^", -2},

@@ -19,7 +19,7 @@ const SetLine Page1Angles[] = {
                                {RunFont::Symbol, 8, "Р", -2, GivenBlue},
                                {RunFont::Italic, 1, "BAC  =", 0, GivenBlue},
                                {RunFont::Symbol, 8, "Р", -2, GivenBlue},
-                               {RunFont::Italic, 1, "CAD .", 0, GivenBlue}}},
+                               {RunFont::Italic, 1, "CAD.", 0, GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -38,7 +38,7 @@ const TextLine Page2Lines[] = {
     {480, 80, "Если двугранный угол с ребром"},
     {460, 100, "рассечь  плоскостью,  перпендикуляр-"},
     {480, 190, "1)"},
-    {565, 190, "(произвольно) ,"},
+    {565, 190, "(произвольно),"},
     {480, 235, "2)"},
     {596, 255, "(способ прямоугольно-"},
     {503, 275, "го  треугольника)"},
@@ -69,12 +69,12 @@ const RunLine Page2Runs1[] = {
 };
 // clang-format off
 const TextLine Page2Names[] = {
-    {503, 190, "E"}, {538, 190, "AC"}, {598, 210, "E ,"}, {727, 210, "AC"}, {503, 235, "M  =  AB"},
+    {503, 190, "E"}, {538, 190, "AC"}, {598, 210, "E,"}, {727, 210, "AC"}, {503, 235, "M  =  AB"},
     {503, 255, "R  =  | AM |"},
 };
 // clang-format on
 const TextLine Page2Signs[] = {
-    {518, 188, "О"}, {503, 208, "S ("}, {566, 208, ")  '"}, {627, 208, "S ("}, {690, 208, ")  ^"}, {580, 233, "З  S ,"},
+    {518, 188, "О"}, {503, 208, "S ("}, {566, 208, ")  '"}, {627, 208, "S ("}, {690, 208, ")  ^"}, {580, 233, "З  S,"},
 };
 const PageBlock Page2Runs[] = {
     {Ch14Body, BlackText, Page2Names, Times, Italic},
@@ -92,7 +92,7 @@ MORLIN_PAGE("14.59", Page2);
 const TextLine Page3Lines[] = {{480, 300, "3)"}, {480, 350, "4)"}};
 // clang-format off
 const TextLine Page3Names[] = {
-    {540, 300, "AD ,"}, {642, 300, "=>  A''D'' ="}, {752, 298, "'',"}, {573, 322, "f  =>  h  ="},
+    {540, 300, "AD,"}, {642, 300, "=>  A''D'' ="}, {752, 298, "'',"}, {573, 322, "f  =>  h  ="},
     {503, 350, "N  =  AD"}, {622, 350, "=>  D'"},
 };
 // clang-format on
@@ -123,8 +123,8 @@ void Text14_59Page2() {
     NamesInLines(Page2, Page2InLines);
     const PageFont italic = {PageBodyFont(Page2).height, Times, Italic};
     const PageFont symbol = {FixedHeight(22).Height(), Symbol, Regular};
-    PieceAfterTextOnRow(symbol, PageTextX(Page2, 503, 208), "S (", "(", italic, "h ,  f", 210, 1);
-    PieceAfterTextOnRow(symbol, PageTextX(Page2, 627, 208), "S (", "(", italic, "h ,  f", 210, 1);
+    PieceAfterTextOnRow(symbol, PageTextX(Page2, 503, 208), "S (", "(", italic, "h,  f", 210, 1);
+    PieceAfterTextOnRow(symbol, PageTextX(Page2, 627, 208), "S (", "(", italic, "h,  f", 210, 1);
 }
 
 // The indices of Π2 and h1 follow their letters, measured where the page

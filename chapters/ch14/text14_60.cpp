@@ -23,7 +23,7 @@ const SetLine Page1Named[] = {
                                {RunFont::Body, 1, ",  парал-"}}},
     {450, 450, 50, BlackText, {{RunFont::Body, 0, "лельную плоскости"},
                                {RunFont::Symbol, 8, "S (", -2, GivenBlue},
-                               {RunFont::Italic, 1, "h ,  f", 0, GivenBlue},
+                               {RunFont::Italic, 1, "h,  f", 0, GivenBlue},
                                {RunFont::Symbol, 1, ")", -2, GivenBlue},
                                {RunFont::Body, 1, ",  и на  этой"}}},
     {450, 450, 90, BlackText, {{RunFont::Body, 0, "точки"},
@@ -91,12 +91,12 @@ MORLIN_PAGE("14.60", Page2);
 const TextLine Page3Lines[] = {
     {700, 315, "вращения"},
     {500, 340, "3)"},
-    {500, 365, "4) 1, 2  - точки пересечения парал-"},
+    {500, 365, "4) 1, 2  – точки пересечения парал-"},
     {523, 385, "лели параболоида с прямой"},
 };
 // clang-format off
 const TextLine Page3Names[] = {
-    {550, 338, "||"}, {588, 340, "=>  A' ,  a'  =>  b'"}, {752, 340, "a'"},
+    {550, 338, "||"}, {588, 340, "=>  A',  a'  =>  b'"}, {752, 340, "a'"},
 };
 // clang-format on
 const TextLine Page3Signs[] = {
@@ -128,7 +128,7 @@ const SetLine Page3Outline[] = {
     {523, 523, 295, BlackText, {{RunFont::Symbol, 0, "F"},
                                 {RunFont::Italic, 1, "''"},
                                 BarOverRuns(2, 1),
-                                {RunFont::Body, 5, "- очертание  параболоида"}}},
+                                {RunFont::Body, 5, "– очертание  параболоида"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,

@@ -26,9 +26,9 @@ const SetLine Page1Set[] = {
                                {Page1Sign, 5, "S", -1, GivenBlue},
                                {RunFont::Body, 8, "и является"}}},
     {470, 470, 70, BlackText, {{RunFont::Body, 0, "от  точек"},
-                               {RunFont::Italic, 8, "A ,  B", 0, GivenBlue},
+                               {RunFont::Italic, 8, "A,  B", 0, GivenBlue},
                                {RunFont::Body, 8, "и"},
-                               {RunFont::Italic, 8, "C .", 0, GivenBlue}}},
+                               {RunFont::Italic, 8, "C.", 0, GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -73,14 +73,14 @@ const NameInLine Page2Flow[] = {
     {3, nullptr, 'p', ",  то"},
     {3, nullptr, 'I', "a''  ||"},
     {3, nullptr, 'S', "S"},
-    {3, nullptr, 'J', "'' ,"},
+    {3, nullptr, 'J', "'',"},
     {4, "откуда", 'I', "f''"},
     {4, nullptr, 'S', "^  S"},
     {4, nullptr, 'J', "''."},
 };
 // clang-format off
 const TextLine Page2Names[] = {
-    {498, 205, "f"}, {529, 205, "A ,  f"}, {663, 205, ",  f"}, {727, 205, "=>  f''"},
+    {498, 205, "f"}, {529, 205, "A,  f"}, {663, 205, ",  f"}, {727, 205, "=>  f''"},
     {498, 230, "L' =  f'"}, {580, 230, "B'C'  =>  L''  =>  C''"},
 };
 // clang-format on
@@ -116,7 +116,7 @@ const SetLine Page3Item3[] = {
                                 {RunFont::Index, 0.5, "4", 8},
                                 {RunFont::Italic, 5, "||", -2},
                                 {Page3Sign, 5, "S", -2},
-                                {RunFont::Body, 5, "( X"},
+                                {RunFont::Body, 5, "(X"},
                                 {RunFont::Index, 0.5, "1", 10},
                                 {Page3Sign, 5, "^", -2},
                                 {RunFont::Italic, 5, "f''"},

@@ -30,7 +30,7 @@ const NameInLine Page1Flow[] = {
     {2, "ноудалённую  от фронтали", 'I', "f"},
     {2, nullptr, 'i', "1"},
     {3, "кости", 'S', "S ("},
-    {3, nullptr, 'I', "A ,  f"},
+    {3, nullptr, 'I', "A,  f"},
     {3, nullptr, 's', ")."},
 };
 
@@ -54,7 +54,7 @@ const NameInLine Page2Flow[] = {
     {3, nullptr, 'i', "1"},
     {3, nullptr, 'P', "и  ди-"},
     {4, "ректрисой", 'S', "S", 18},
-    {4, nullptr, 'J', "' ."},
+    {4, nullptr, 'J', "'."},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,

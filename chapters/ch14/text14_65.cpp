@@ -23,7 +23,7 @@ const SetLine Page1Lines[] = {
                                {Page1Sign, 5, "S", -2, GivenBlue},
                                {RunFont::Body, 5, "и  от"}}},
     {470, 470, 50, BlackText, {{RunFont::Body, 0, "точек"},
-                               {RunFont::Italic, 5, "A ,  B", 0, GivenBlue},
+                               {RunFont::Italic, 5, "A,  B", 0, GivenBlue},
                                {RunFont::Body, 5, "равноудалена."}}},
 };
 // clang-format on
@@ -72,7 +72,7 @@ const TextLine Page2Lines[] = {
     {470, 435, "3)"},
 };
 const NameInLine Page2Flow[] = {
-    {0, "Так  как  направление  проекции", 'I', "a' ,"},
+    {0, "Так  как  направление  проекции", 'I', "a',"},
     {2, "", 'S', "P"},
     {2, nullptr, 'i', "5"},
     {2, nullptr, 'S', "^"},
@@ -110,7 +110,7 @@ const SetLine Page2Item1[] = {
     {470, 470, 385, BlackText, {{RunFont::Body, 0, "1)"},
                                 OwnX(497, RunFont::Italic, 5, "a"),
                                 {RunFont::Index, 0.5, "1", 10},
-                                {RunFont::Italic, 4, "|| a ,  a"},
+                                {RunFont::Italic, 4, "|| a,  a"},
                                 {RunFont::Index, 0.5, "1", 10},
                                 {Page2Sign, 5, "М S", -2},
                                 {RunFont::Italic, 1, ",  a''  =  a''"},
@@ -129,7 +129,7 @@ const PageNameBar Page2Bars[] = {{695, 711, 411}, {724, 740, 411}, {753, 769, 41
 // ---------------------------------------------------------- items 4 to 6
 const TextLine Page3Lines[] = {
     {470, 460, "4)"},
-    {515, 460, "-  перпендикуляр  к  середине"},
+    {515, 460, "–  перпендикуляр  к  середине"},
     {660, 480, "отрезка"},
 };
 // clang-format off

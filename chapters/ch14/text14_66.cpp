@@ -31,10 +31,10 @@ const NameInLine Page1Flow[] = {
     {2, "мую", 'I', "a"},
     {2, nullptr, 'p', ",  параллельную  пл.", 0, true},
     {2, nullptr, 'S', "S ("},
-    {2, nullptr, 'I', "B ,  f"},
+    {2, nullptr, 'I', "B,  f"},
     {2, nullptr, 's', ")"},
     {3, "и равноудалённую от прямых", 'I', "h"},
-    {3, "и равноудалённую от прямых     и", 'I', "f ."},
+    {3, "и равноудалённую от прямых     и", 'I', "f."},
 };
 
 // ------------------------------------------- the idea, items 1-3, solutions
@@ -62,12 +62,12 @@ const NameInLine Page2Flow[] = {
     {1, "", 'I', "a'  ||  f'"},
     {1, nullptr, 'p', ",  т. е."},
     {1, nullptr, 'I', "| a f |  =  | a' f' |."},
-    {2, "По  условию", 'I', "| a h |  =  | a f | ,"},
+    {2, "По  условию", 'I', "| a h |  =  | a f |,"},
     {5, "с  осью", 'I', "h"},
     {5, nullptr, 'p', ",  радиус  которого"},
 };
 // clang-format off
-const TextLine Page2Names[] = {{570, 255, "h  =>  A'' ,  h''"}};
+const TextLine Page2Names[] = {{570, 255, "h  =>  A'',  h''"}};
 // clang-format on
 const TextLine Page2Signs[] = {{522, 253, "P"}, {551, 253, "^"}};
 const TextLine Page2Indices[] = {{538, 263, "4"}};

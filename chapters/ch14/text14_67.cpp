@@ -37,7 +37,7 @@ MORLIN_PAGE("14.67", Page1);
 // The plane's name follows its word, measured.
 const NameInLine Page1Flow[] = {
     {3, "и  плоскости", 'S', "S ("},
-    {3, nullptr, 'I', "h ,  f"},
+    {3, nullptr, 'I', "h,  f"},
     {3, nullptr, 's', ")."},
 };
 
@@ -56,7 +56,7 @@ const NameInLine Page2Flow[] = {
     {0, nullptr, 'S', "^"},
     {0, nullptr, 'I', "f"},
     {1, "плоскость", 'S', "S ("},
-    {1, nullptr, 'I', "h ,  f"},
+    {1, nullptr, 'I', "h,  f"},
     {1, nullptr, 's', ")"},
     {1, nullptr, 'P', "проецируется"},
     {2, "в  прямую", 'S', "S", 18},
@@ -81,9 +81,9 @@ const SetLine Page2Items[] = {
     {500, 500, 255, BlackText, {{RunFont::Body, 0, "2)  X"},
                                 {RunFont::Index, 0.5, "1", 10},
                                 {Page2Sign, 5, "^", -2},
-                                {RunFont::Italic, 5, "f''  =>  A' ,  f'"},
+                                {RunFont::Italic, 5, "f''  =>  A',  f'"},
                                 BarOverLetters(9, 2),
-                                BarOverLetters(15, 2)}},
+                                BarOverLetters(14, 2)}},
     {500, 500, 280, BlackText, {{RunFont::Body, 0, "3)"},
                                 {RunFont::Body, 8, "Ф"},
                                 {RunFont::Italic, 0.5, "'"},

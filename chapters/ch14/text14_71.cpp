@@ -27,7 +27,7 @@ MORLIN_PAGE("14.71", Page1);
 // name its ink, a comma close after it.
 const NameInLine Page1Flow[] = {
     {1, "угольник", 'I', "ABC"}, {1, nullptr, 'p', ",   параллельный  плос-", 0, true},
-    {2, "кости", 'S', "S ("},    {2, nullptr, 'I', "h ,  f"},
+    {2, "кости", 'S', "S ("},    {2, nullptr, 'I', "h,  f"},
     {2, nullptr, 's', ")"},      {2, nullptr, 'p', ",  если  гипотенуза", 0, true},
     {2, nullptr, 'I', "BC"},     {3, "принадлежит  прямой", 'I', "m."},
 };
@@ -48,7 +48,7 @@ const NameInLine Page2Flow[] = {
     {1, nullptr, 'I', "m"},
     {1, nullptr, 'P', "параллельны  плоскости"},
     {2, "", 'S', "S ("},
-    {2, nullptr, 'I', "h ,  f"},
+    {2, nullptr, 'I', "h,  f"},
     {2, nullptr, 's', ")"},
     {2, nullptr, 'J', ","},
     {2, nullptr, 'P', "достраиваем  проекции"},

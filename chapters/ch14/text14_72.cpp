@@ -89,7 +89,7 @@ const SetLine Page2Item3[] = {
     {470, 470, 220, BlackText, {{RunFont::Body, 0, "3)"},
                                 OwnX(496, RunFont::Italic, 5, "A"),
                                 {Page2Sign, 5, "О S (", -2},
-                                {RunFont::Italic, 1, "h ,  f"},
+                                {RunFont::Italic, 1, "h,  f"},
                                 {Page2Sign, 1, ")  ^", -2},
                                 {RunFont::Italic, 5, "a"}}},
 };

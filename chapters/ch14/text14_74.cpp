@@ -34,7 +34,7 @@ const TextLine Page2Lines[] = {
 };
 const NameInLine Page2Flow[] = {
     {1, "ника  лежит  в  плоскости", 'S', "G ("},
-    {1, nullptr, 'I', "h ,  f"},
+    {1, nullptr, 'I', "h,  f"},
     {1, nullptr, 's', "),"},
     {2, "перпендикулярной  к  отрезку", 'I', "AB"},
     {2, nullptr, 'J', ";"},

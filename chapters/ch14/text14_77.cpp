@@ -8,7 +8,7 @@ namespace {
 const TextLine Page1Heading[] = {{435, 10, "Задача:"}};
 const TextLine Page1Lines[] = {
     {502, 10, "Достроить  куб"},
-    {470, 30, "-  его  нижнее  ребро."},
+    {470, 30, "–  его  нижнее  ребро."},
 };
 const TextLine Page1Names[] = {{445, 30, "BC"}};
 const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};

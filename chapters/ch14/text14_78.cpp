@@ -15,7 +15,7 @@ const TextLine Page1Lines[] = {
     {470, 30, "зонтальной проекции направления реб-"},
     {470, 50, "ра"},
     {527, 50, "достроить проекции куба,  верх-"},
-    {470, 70, "няя точка которого - вершина"},
+    {470, 70, "няя точка которого – вершина"},
 };
 // clang-format on
 const TextLine Page1Names[] = {{496, 50, "BC"}};
@@ -33,7 +33,7 @@ MORLIN_PAGE("14.78", Page1);
 // The names after the long runs follow them, measured.
 const NameInLine Page1Flow[] = {
     {0, "По заданному ребру", 'I', "AB"},
-    {4, "няя точка которого - вершина", 'I', "C."},
+    {4, "няя точка которого – вершина", 'I', "C."},
 };
 
 // --------------------------------------------------- the idea, items 1-3
@@ -49,8 +49,8 @@ const TextLine Page2Lines[] = {
 // clang-format off
 const TextLine Page2Names[] = {
     {560, 120, "BC"}, {499, 140, "BF"},
-    {525, 165, "||  AB  =>"}, {638, 165, "||  A'B'  =>  A''B'' ,"}, {640, 190, "| A''B'' |  =  | AB |"},
-    {495, 215, "n''"}, {540, 215, "A''B'' ,  N"}, {630, 215, "n  =>  N''  =>  n''"},
+    {525, 165, "||  AB  =>"}, {638, 165, "||  A'B'  =>  A''B'',"}, {640, 190, "| A''B'' |  =  | AB |"},
+    {495, 215, "n''"}, {540, 215, "A''B'',  N"}, {630, 215, "n  =>  N''  =>  n''"},
     {595, 265, "=>  C',  C''"},
 };
 // clang-format on
@@ -73,7 +73,7 @@ const SetLine Page2Item3[] = {
     {530, 530, 140, BlackText, {{RunFont::Body, 0, "на прямой"},
                                 {RunFont::Italic, 5, "m"},
                                 {RunFont::Symbol, 5, "^ S (", -2},
-                                {RunFont::Italic, 1, "A ,  n"},
+                                {RunFont::Italic, 1, "A,  n"},
                                 {RunFont::Symbol, 1, ").", -2}}},
     {470, 470, 240, BlackText, {{RunFont::Body, 0, "3)"},
                                 OwnX(495, RunFont::Italic, 5, "| BN |"),
@@ -109,9 +109,9 @@ constexpr SetFont Page3Sign = {Ch14Greek, Symbol, Regular};
 const SetLine Page3Items[] = {
     {470, 470, 290, BlackText, {{RunFont::Body, 0, "4)"},
                                 OwnX(495, Page3Sign, 5, "S (", -2),
-                                {RunFont::Italic, 1, "h ,  f"},
+                                {RunFont::Italic, 1, "h,  f"},
                                 {Page3Sign, 1, ")  =  S (", -2},
-                                {RunFont::Italic, 1, "A ,  n"},
+                                {RunFont::Italic, 1, "A,  n"},
                                 {Page3Sign, 1, ")", -2},
                                 {RunFont::Italic, 8, "=>  m"},
                                 {Page3Sign, 5, "^ S", -2}}},

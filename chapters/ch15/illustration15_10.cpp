@@ -532,7 +532,7 @@ void CompassArcs56() {
     CompassArcs(Picture5, Picture6, ArcRadius56);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture6, Picture5});
     d.Dots(ThinPen(Red), ColorBrush(Red), {CImage});
-    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(CImage), -5, -22, "C '")});
+    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(CImage), -5, -22, "C'")});
     Text15_10Page8();
 }
 

@@ -280,7 +280,7 @@ void LinesToVanishingPoints() {
     d.Line(ThinPen(DarkBlue), Base3, VanishN);
     d.Line(Base4, VanishL);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Base3, Base4, VanishL, VanishN, CImage});
-    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(CImage), 10, -12, "C '")});
+    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(CImage), 10, -12, "C'")});
 }
 
 void LineToP() {

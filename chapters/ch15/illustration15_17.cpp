@@ -299,7 +299,7 @@ void BaseLineAndHorizon() {
              nh = d.XOfYOf(NColumn, P), p1 = d.XOfYOf(P, Base);
     Labels(18, Times, Italic,
            {LabelNear(l1, -3, 4, "L"), LabelNear(n1, -3, 4, "N"), LabelNear(lh, 3, -22, "L'"),
-            LabelNear(nh, -22, -25, "N '"), LabelNear(p1, -5, 4, "P")});
+            LabelNear(nh, -22, -25, "N'"), LabelNear(p1, -5, 4, "P")});
     d.Labels(18, Times, Italic, {{P, -3, -21, "P"}});
     Labels(IndexHeight, Times, Regular,
            {LabelNear(l1, 7, 12, "1"), LabelNear(n1, 8, 12, "1"), LabelNear(lh, 13, -14, "1"),
@@ -385,7 +385,7 @@ void VanishingPointL() {
     d.Dots({LImage}, 2);
     const Pt nh = d.XOfYOf(NColumn, P);
     d.Labels(18, Times, Italic, {{LImage, 7, -10, "L'"}});
-    Labels(18, Times, Italic, {LabelNear(nh, -2, -25, "= N '")});
+    Labels(18, Times, Italic, {LabelNear(nh, -2, -25, "= N'")});
     Text15_17Page3();
 }
 
@@ -440,7 +440,7 @@ void InclinedPlaneRedrawn() {
     d.Labels(18, Times, Italic,
              {{TraceKEnd, -17, -8, "k"}, {S1, 10, -5, "S"}, {P1, -22, -15, "P"}, {L1, 9, -5, "L"}, {N1, 2, 3, "N"}});
     LettersHK();
-    Labels(18, Times, Italic, {LabelNear(nh, -12, -20, "N '")});
+    Labels(18, Times, Italic, {LabelNear(nh, -12, -20, "N'")});
     d.Labels(18, Times, Italic, {{P, -3, -21, "P"}});
     Labels(IndexHeight, Times, Regular,
            {LabelNear(d.At(S1), 20, 3, "1"), LabelNear(d.At(P1), -12, -7, "1"), LabelNear(d.At(L1), 19, 3, "1"),
@@ -493,7 +493,7 @@ void MeasuringPointImages() {
     Select(ThinPen(Black));
     Path({d.At(VImage), MovedBy(d.At(VImage), 30, 30), MovedBy(d.At(VImage), 50, 30)});
     d.Dots(ThinPen(Red), ColorBrush(Red), {UImage, VImage});
-    d.Labels(18, Times, Italic, {{UImage, -5, -20, "U '"}, {VImage, 35, 11, "V '"}});
+    d.Labels(18, Times, Italic, {{UImage, -5, -20, "U'"}, {VImage, 35, 11, "V'"}});
 }
 
 // E brought onto the picture plane, on the base line.

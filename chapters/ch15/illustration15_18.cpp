@@ -182,9 +182,9 @@ void LineAndInclinedPlane() {
     const Pt k = d.XOfYOf(HorizonStart, BaseEnd);
     Labels(PointLabelHeight, Times, Italic,
            {LabelNear(d.At(HorizonStart), 10, 3, "h"), LabelNear(d.At(AImage), -18, -10, "A'"),
-            LabelNear(d.At(BImage), 7, -10, "B'"), LabelNear(d.At(CImage), 9, -10, "C '"),
+            LabelNear(d.At(BImage), 7, -10, "B'"), LabelNear(d.At(CImage), 9, -10, "C'"),
             LabelNear(d.At(A1Image), -20, -10, "A'"), LabelNear(d.At(B1Image), 7, -10, "B'"),
-            LabelNear(d.At(C1Image), 11, -8, "C '"), LabelNear(d.At(LineEnd), -35, -38, "a'"),
+            LabelNear(d.At(C1Image), 11, -8, "C'"), LabelNear(d.At(LineEnd), -35, -38, "a'"),
             LabelNear(d.At(Line1End), -20, 4, "a'")});
     Labels(PointLabelHeight, Times, Italic, {LabelNear(k, 10, -20, "k")});
     Labels(IndexHeight, Times, Regular,
@@ -204,7 +204,7 @@ void AuxiliaryVerticalPlane() {
     Select(ThinPen(Black));
     Line(d.At(HorizonStart), d.XOfYOf(BaseEnd, HorizonStart));
     Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(AImage), -18, -10, "A'"), LabelNear(d.At(CImage), 9, -10, "C '"),
+           {LabelNear(d.At(AImage), -18, -10, "A'"), LabelNear(d.At(CImage), 9, -10, "C'"),
             LabelNear(d.At(A1Image), -20, -10, "A'"), LabelNear(d.At(B1Image), 7, -10, "B'"),
             LabelNear(d.At(LineEnd), -35, -38, "a'"), LabelNear(d.At(Line1End), -20, 4, "a'")});
     Labels(IndexHeight, Times, Regular,
@@ -234,14 +234,14 @@ void MeetingPointN() {
     using namespace InclinedPlane;
     d.Line(OneImage, TwoImage);
     d.Dots(ThinPen(Red), ColorBrush(Red), {NImage});
-    d.Labels(18, Times, Italic, {{NImage, -5, -20, "N '"}});
+    d.Labels(18, Times, Italic, {{NImage, -5, -20, "N'"}});
 }
 
 void SecondaryProjectionOfN() {
     using namespace InclinedPlane;
     d.Line(LinkPen, NImage, N1Image);
     d.Dots(ThinPen(Red), ColorBrush(Red), {NImage, N1Image});
-    d.Labels(18, Times, Italic, {{N1Image, -5, 4, "N '"}});
+    d.Labels(18, Times, Italic, {{N1Image, -5, 4, "N'"}});
     Labels(IndexHeight, Times, Regular, {LabelNear(d.At(N1Image), 5, 14, "1")});
 }
 

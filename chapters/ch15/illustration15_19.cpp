@@ -233,7 +233,7 @@ void VertexT1() {
     Line(d.XOfYOf(Two, BaseLeft), d.At(T1Image));
     Line(d.XOfYOf(One, BaseLeft), d.XOfYOf(Principal, HorizonRight));
     d.Dots({T1Image}, 2);
-    d.Labels(18, Times, Italic, {{T1Image, 5, -15, "T '"}});
+    d.Labels(18, Times, Italic, {{T1Image, 5, -15, "T'"}});
     Labels(R13, {LabelNear(d.At(T1Image), 14, -6, "1")});
 }
 
@@ -241,7 +241,7 @@ void VertexC() {
     Line(d.XOfYOf(Four, BaseLeft), d.XOfYOf(Lx, HorizonRight));
     Line(d.XOfYOf(Principal, BaseLeft), d.At(CImage));
     d.Dots({CImage}, 2);
-    d.Labels(18, Times, Italic, {{CImage, 5, -3, "C '"}});
+    d.Labels(18, Times, Italic, {{CImage, 5, -3, "C'"}});
 }
 
 void VertexB() {
@@ -300,7 +300,7 @@ void Apex() {
     Line(PyramidApex(), MovedBy(PyramidApex(), -50, 0));
     d.Dots({T1Image}, 2);
     Dot(PyramidApex(), 2);
-    Labels(18, Times, Italic, {{PyramidApex().x, PyramidApex().y, 3, -7, "T '"}});
+    Labels(18, Times, Italic, {{PyramidApex().x, PyramidApex().y, 3, -7, "T'"}});
 }
 
 void HiddenLinesWiped() {

@@ -538,9 +538,9 @@ void SegmentParallelToPicture() {
     Labels(19, Times, Italic,
            {LabelNear(d.At(BaseEnd), 5, 3, "k"), LabelNear(d.At(S), -15, -10, "S"), LabelNear(d.At(S1), 5, 2, "S"),
             LabelNear(d.At(A), 10, -10, "A"), LabelNear(d.At(B), 8, -10, "B"), LabelNear(d.At(AImage), -10, -20, "A'"),
-            LabelNear(d.At(BImage), 6, 2, "B'"), LabelNear(d.At(T), 8, -10, "T"),
-            LabelNear(d.At(TImage), 10, -5, "T '"), LabelNear(d.At(TImageOnScene3), -2, -23, "T '"),
-            LabelNear(t1, -2, 3, "T '"), LabelNear(d.At(A1), 8, -15, "A"), LabelNear(d.At(B1), 6, -25, "B")});
+            LabelNear(d.At(BImage), 6, 2, "B'"), LabelNear(d.At(T), 8, -10, "T"), LabelNear(d.At(TImage), 10, -5, "T'"),
+            LabelNear(d.At(TImageOnScene3), -2, -23, "T'"), LabelNear(t1, -2, 3, "T'"),
+            LabelNear(d.At(A1), 8, -15, "A"), LabelNear(d.At(B1), 6, -25, "B")});
     Labels(13, Times, Regular,
            {LabelNear(t1, 7, 13, "1"), LabelNear(d.At(S1), 15, 12, "1"), LabelNear(d.At(A1), 18, -5, "1"),
             LabelNear(d.At(B1), 16, -15, "1")});

@@ -235,8 +235,7 @@ void LabelsKBA() {
     d.Labels(12, Times, Regular, {{B1, -8, 9, "1"}, {A1, 12, 9, "1"}});
 }
 void LabelsHPD() {
-    d.Labels(16, Times, Italic,
-             {{HLeft, 10, -18, "h"}, {P, -4, -20, "P"}, {D, -6, -20, "D"}, {Dprime, -4, -20, "D '"}});
+    d.Labels(16, Times, Italic, {{HLeft, 10, -18, "h"}, {P, -4, -20, "P"}, {D, -6, -20, "D"}, {Dprime, -4, -20, "D'"}});
 }
 // Rings of radius r about entries moved by a design offset.
 void RingsAt(Pen pen, std::initializer_list<int> points, double dx, double dy, double r = 2) {
@@ -502,7 +501,7 @@ void FrontCylinder() {
     d.Line(DashDotPen(Black), AxisBack, AxisFront);
     Select(ThinPen(DarkBlue));
     for (const GeneratorAt& g : Generators) d.Line(g.front, g.front + 1);
-    d.Labels(16, Times, Italic, {{P, -4, -20, "P"}, {Dprime, -4, -20, "D '"}});
+    d.Labels(16, Times, Italic, {{P, -4, -20, "P"}, {Dprime, -4, -20, "D'"}});
 }
 
 // ------------------------------------------------------ figure 3's steps

@@ -707,7 +707,7 @@ void ParaboloidEnlarged() {
             LabelNear(scaled.At(Pt{780, Y[HRight]}), 0, -18, "h"), LabelNear(scaled.At(Pt{700, Y[Apex]}), 0, 20, "M")});
     d.Labels(15, Times, Regular,
              {{Corner1, -3, 4, "1"}, {Corner2, -3, 4, "2"}, {Side3, -4, 4, "3"}, {Side4, -4, 4, "4"}});
-    scaled.Labels(17, Times, Regular, {{Pt{715, Y[Apex]}, 0, 20, "( 2 : 1 )"}});
+    scaled.Labels(17, Times, Regular, {{Pt{715, Y[Apex]}, 0, 20, "(2 : 1)"}});
 }
 
 void ParaboloidOutline() {

@@ -200,7 +200,7 @@ void DistancePointDPrime() {
     Line(MovedBy(d.At(HalfPDPrime), 5, 2), MovedBy(d.At(HalfPDPrime), -5, -2));
     Line(ThinPen(DarkBlue), MovedBy(d.At(P), 0, 60), d.At(DPrime));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DPrime}, 3);
-    d.Labels(16, Times, Italic, {{DPrime, -26, -10, "D '"}});
+    d.Labels(16, Times, Italic, {{DPrime, -26, -10, "D'"}});
     Text15_26Page2();
 }
 

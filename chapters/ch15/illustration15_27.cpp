@@ -166,8 +166,8 @@ void GivenQuadrilateral() {
     Labels(I16, {LabelNear(d.At(A), -15, -6, "A"), LabelNear(d.At(B), -2, -20, "B"), LabelNear(d.At(C), -3, -20, "C"),
                  LabelNear(d.At(E), -2, -21, "E"), LabelNear(d.At(VanishL), -6, 4, "L"),
                  LabelNear(d.At(VanishF), -2, 4, "F"), LabelNear(d.At(A1), square ? 5.0 : 3.0, 3, "A'"),
-                 LabelNear(d.At(B1), -18, 3, "B'"), LabelNear(d.At(C1), square ? -20.0 : -17.0, -18, "C '"),
-                 LabelNear(d.At(E1), 8, -18, "E '")});
+                 LabelNear(d.At(B1), -18, 3, "B'"), LabelNear(d.At(C1), square ? -20.0 : -17.0, -18, "C'"),
+                 LabelNear(d.At(E1), 8, -18, "E'")});
 }
 
 void ParallelogramGiven() {
@@ -276,7 +276,7 @@ void CopiedE() {
     Line(d.At(CopyE), d.XOfYOf(CopyOne, CopyE));
     d.Dots({CopyE, CopyOnePrime, CopyOne}, R);
     Labels(N15, {LabelNear(d.At(CopyOnePrime), -3, 4, "1'"), LabelNear(d.At(CopyOne), -3, -18, "1")});
-    Labels(I16, {LabelNear(d.At(CopyE), -2, -20, SquareTask() ? "E '" : "E'")});
+    Labels(I16, {LabelNear(d.At(CopyE), -2, -20, SquareTask() ? "E'" : "E'")});
 }
 
 void CopiedPoints4And5() {

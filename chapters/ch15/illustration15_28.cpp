@@ -164,7 +164,7 @@ void PerspectiveLabels() {
 }
 void PlanLetters() {
     Labels(I16, {LabelNear(d.At(A1), 5, 3, "A'"), LabelNear(d.At(B1), -18, 3, "B'"),
-                 LabelNear(d.At(C1), -20, -18, "C '"), LabelNear(d.At(E1), 8, -18, "E '")});
+                 LabelNear(d.At(C1), -20, -18, "C'"), LabelNear(d.At(E1), 8, -18, "E'")});
 }
 void PlanPolygon() {
     Select(ThickPen(DarkBlue));
@@ -265,7 +265,7 @@ void CopiedE() {
     Line(d.At(W), d.XOfYOf(CopyOne, W));
     d.Dots({W, CopyOnePrime, CopyOne}, R);
     Labels(N15, {LabelNear(d.At(CopyOnePrime), -3, 4, "1'"), LabelNear(d.At(CopyOne), -3, -18, "1")});
-    Labels(I16, {LabelNear(d.At(W), -2, -20, "E '")});
+    Labels(I16, {LabelNear(d.At(W), -2, -20, "E'")});
 }
 
 void CopiedPoints4And5() {
@@ -421,8 +421,8 @@ void CompletedScene() {
     Labels(I16,
            {LabelNear(d.At(A), 2, -20, "A"), LabelNear(d.At(B), -2, -20, "B"), LabelNear(d.At(C), -3, -20, "C"),
             LabelNear(d.At(E), 2, -21, "E"), LabelNear(OnH(VanishL), -6, 4, "L"), LabelNear(OnH(VanishF), -2, 4, "F"),
-            LabelNear(d.At(A1), 5, 3, "A'"), LabelNear(d.At(B1), -18, 3, "B'"), LabelNear(d.At(C1), -20, -18, "C '"),
-            LabelNear(d.At(E1), 8, -18, "E '"), LabelNear(OnH(N), -5, -20, "N"), LabelNear(PointD(), -2, -22, "D"),
+            LabelNear(d.At(A1), 5, 3, "A'"), LabelNear(d.At(B1), -18, 3, "B'"), LabelNear(d.At(C1), -20, -18, "C'"),
+            LabelNear(d.At(E1), 8, -18, "E'"), LabelNear(OnH(N), -5, -20, "N"), LabelNear(PointD(), -2, -22, "D"),
             LabelNear(PointP(), -2, -22, "P")});
 }
 
@@ -442,8 +442,8 @@ void Facade() {
           d.XOfYOf(FacadeE, TriangleLeft), d.XOfYOf(FacadeE, TriangleApex), d.At(FacadeH),
           d.XOfYOf(TriangleLeft, FacadeE), d.XOfYOf(TriangleRight, FacadeE), d.XOfYOf(TriangleApex, FacadeE)},
          R);
-    Labels(I16, {LabelNear(d.At(FacadeE), -2, 4, "E ''"), LabelNear(d.At(FacadeC), -15, 4, "C ''"),
-                 LabelNear(d.At(FacadeH), -2, -22, "H ''")});
+    Labels(I16, {LabelNear(d.At(FacadeE), -2, 4, "E''"), LabelNear(d.At(FacadeC), -15, 4, "C''"),
+                 LabelNear(d.At(FacadeH), -2, -22, "H''")});
 }
 
 void FacadeOverPlan() {
@@ -599,7 +599,7 @@ void EdgeECOnBase() {
     Select(ThinPen(Black));
     Line(ShiftedBy(OnK(EOnBase), -4, 7), ShiftedBy(OnK(EOnBase), 15, 7));
     Line(ShiftedBy(OnK(COnBase), -5, 7), ShiftedBy(OnK(COnBase), 14, 7));
-    Labels(I16, {LabelNear(OnK(EOnBase), -4, 8, "E ''"), LabelNear(OnK(COnBase), -5, 8, "C ''")});
+    Labels(I16, {LabelNear(OnK(EOnBase), -4, 8, "E''"), LabelNear(OnK(COnBase), -5, 8, "C''")});
 }
 
 void FacadeWidthsOnBase() {
@@ -617,7 +617,7 @@ void HeightScale() {
     Line(ThickPen(DarkBlue), OnK(COnBase), ScaleTop());
     Dots(ThinPen(DarkBlue), ColorBrush(White), {OnK(COnBase), ScaleTop()}, R);
     Line(ThinPen(Black), ShiftedBy(ScaleTop(), -2, -22), ShiftedBy(ScaleTop(), 16, -22));
-    Labels(I16, {LabelNear(ScaleTop(), -2, -22, "H ''")});
+    Labels(I16, {LabelNear(ScaleTop(), -2, -22, "H''")});
 }
 
 // HeightMarks and WallCornerHeight draw in the black pen that the bar over "H ''" left.

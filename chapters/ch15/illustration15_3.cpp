@@ -312,10 +312,10 @@ void ParallelsToPicture() {
     Labels(
         19, Times, Italic,
         {LabelNear(d.At(AImage), -3, -23, "A'"), LabelNear(d.At(BImage), -30, 3, "B' = B'"), LabelNear(a1, -4, 3, "A'"),
-         LabelNear(d.At(CImage), -3, -23, "C '"), LabelNear(d.At(DImage), 3, -25, "D'"), LabelNear(c1, -5, 3, "C '"),
-         LabelNear(d1, -5, 3, "D'"), LabelNear(d.At(EImage), -3, -23, "E'"), LabelNear(d.At(FImage), -24, -10, "F '"),
+         LabelNear(d.At(CImage), -3, -23, "C'"), LabelNear(d.At(DImage), 3, -25, "D'"), LabelNear(c1, -5, 3, "C'"),
+         LabelNear(d1, -5, 3, "D'"), LabelNear(d.At(EImage), -3, -23, "E'"), LabelNear(d.At(FImage), -24, -10, "F'"),
          LabelNear(d.At(GImage), -3, -23, "G'"), LabelNear(d.At(HImage), -24, -10, "H'"),
-         LabelNear(e1, -24, 4, "E' = F '"), LabelNear(XOfYOf(d.At(GImage), d.At(GHImage1Level)), -24, 4, "G' = H'")});
+         LabelNear(e1, -24, 4, "E' = F'"), LabelNear(XOfYOf(d.At(GImage), d.At(GHImage1Level)), -24, 4, "G' = H'")});
     Labels(13, Times, Regular,
            {LabelNear(d.At(BImage), 14, 13, "1"), LabelNear(a1, 7, 13, "1"), LabelNear(c1, 5, 13, "1"),
             LabelNear(d1, 6, 13, "1"), LabelNear(e1, -14, 14, "1"), LabelNear(e1, 20, 14, "1"),

@@ -91,7 +91,7 @@ void DivisionPointC() {
     d.Line(ThinPen(Red), One1, CImage);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {One1, CImage});
     Ratio({LabelNear(d.At(AImage), 70, -38, "m : n")});
-    d.Labels(19, Times, Italic, {{CImage, -2, -22, "C '"}});
+    d.Labels(19, Times, Italic, {{CImage, -2, -22, "C'"}});
 }
 
 void RatioLineFromE() {
@@ -110,7 +110,7 @@ void DivisionPointF() {
     d.Line(ThinPen(Red), Three1, FImage);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three1, FImage});
     Ratio({LabelNear(d.At(EImage), -45, 100, "m : n")});
-    d.Labels(19, Times, Italic, {{FImage, -25, -10, "F '"}});
+    d.Labels(19, Times, Italic, {{FImage, -25, -10, "F'"}});
 }
 
 void RatioLineFromK() {
@@ -183,14 +183,14 @@ void LineTo2ToVanishingPoint() {
 void DivisionPointC1() {
     d.Line(ThinPen(DarkBlue), L2, One2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {One2, C1, L2});
-    d.Labels(19, Times, Italic, {{C1, 10, -15, "C '"}});
+    d.Labels(19, Times, Italic, {{C1, 10, -15, "C'"}});
     d.Labels(13, Times, Regular, {{C1, 21, -5, "1"}});
 }
 
 void C1CarriedUpToC() {
     d.Line(EmeraldPen, C1, C2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, C2});
-    d.Labels(19, Times, Italic, {{C2, 2, -20, "C '"}});
+    d.Labels(19, Times, Italic, {{C2, 2, -20, "C'"}});
 }
 
 // ------------------------------------------------------------ scene 3

@@ -54,9 +54,9 @@ MORLIN_PAGE("15.1", Page2);
 // clang-format off
 const RunLine Page3Runs[] = {
     {500, 250, BlackText, {{RunFont::Face1, "PP"}, {RunFont::Index, "1", LineColour, 10},
-                           {RunFont::Body, " - высота точки зрения,"}}},
+                           {RunFont::Body, " – высота точки зрения,"}}},
     {500, 270, BlackText, {{RunFont::Face1, "S"}, {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, "P"},
-                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, " - главное расстояние."}}},
+                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, " – главное расстояние."}}},
 };
 // clang-format on
 const PageDescription Page3 = {

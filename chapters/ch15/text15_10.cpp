@@ -9,13 +9,13 @@ const RunLine Page1Runs[] = {
     {40, 10, BlackText, {{RunFont::Body, "Построим перспективу точки"}, {RunFont::Face1, " A"},
                          {RunFont::Body, ", лежащей в предметной"}}},
     {20, 30, BlackText, {{RunFont::Body, "плоскости, для чего проведём через эту точку две плоскос-"}}},
-    {20, 50, BlackText, {{RunFont::Body, "ти  -  вертикальную"}, {RunFont::SymbolOn, " (S", LineColour, -1},
+    {20, 50, BlackText, {{RunFont::Body, "ти  –  вертикальную"}, {RunFont::SymbolOn, " (S", LineColour, -1},
                          {RunFont::Index, "1", LineColour, 9}, {RunFont::SymbolOn, ")", LineColour, -1},
                          {RunFont::Body, ", и  перпендикулярную  картинной"}}},
     {20, 70, BlackText, {{RunFont::Body, "плоскости"}, {RunFont::SymbolOn, " (S", LineColour, -1},
                          {RunFont::Index, "2", LineColour, 9}, {RunFont::SymbolOn, ").", LineColour, -1},
                          {RunFont::Body, " Пересечение картинных следов используе-"}}},
-    {20, 90, BlackText, {{RunFont::Body, "мых плоскостей даст искомую перспективу - точку"}, {RunFont::Face1, " A'."}}},
+    {20, 90, BlackText, {{RunFont::Body, "мых плоскостей даст искомую перспективу – точку"}, {RunFont::Face1, " A'."}}},
     {41, 110, BlackText, {{RunFont::Body, "Если точка  не лежит  в  предметной  плоскости,  нужно"}}},
     {20, 130, BlackText, {{RunFont::Body, "провести новую предметную плоскость через эту точку."}}},
 };
@@ -98,7 +98,7 @@ const RunLine Page5Runs[] = {
                           {RunFont::Degree, nullptr, LineColour, 2}, {RunFont::Face1, "."}}},
     {440, 90, BlackText, {{RunFont::Body, "Для  этого  совместим  точку"}, {RunFont::Face1, " S", LineColour, 1},
                           {RunFont::Body, " с  предметной"}}},
-    {420, 110, BlackText, {{RunFont::Body, "плоскостью, вращая её вокруг"}, {RunFont::Face1, " p ."}}},
+    {420, 110, BlackText, {{RunFont::Body, "плоскостью, вращая её вокруг"}, {RunFont::Face1, " p."}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Banded12Height(19, 20, 20, 19),

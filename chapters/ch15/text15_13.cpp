@@ -108,7 +108,7 @@ const RunLine Page6Runs[] = {
     {412, 70, BlackText, {{RunFont::Body, "тальной стороной прямоугольника.  Затем вернём-"}}},
     {412, 90, BlackText, {{RunFont::Body, "ся в картинную плоскость,  используя  линии связи"}}},
     {410, 110, BlackText, {{RunFont::Body, "как это показано  на рис. Так можно получить  лю-"}}},
-    {410, 130, BlackText, {{RunFont::Body, "бое  требуемое число точек эллипса  -  перспектив-"}}},
+    {410, 130, BlackText, {{RunFont::Body, "бое  требуемое число точек эллипса  –  перспектив-"}}},
     {410, 150, BlackText, {{RunFont::Body, "ной проекции горизонтальной окружности."}}},
 };
 const PageDescription Page6 = {.height = Banded12Height(19, 19, 20, 19),

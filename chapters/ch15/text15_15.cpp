@@ -92,7 +92,7 @@ const RunLine Page5Runs[] = {
                           {RunFont::Body, " с центром в точке 6 и опишем во-"}}},
     {406, 50, BlackText, {{RunFont::Body, "круг неё половину квадрата.  Проводя радиусы,  мо-"}}},
     {406, 70, BlackText, {{RunFont::Body, "жем получить (см. 15.13)  любое  количество  точек"}}},
-    {406, 90, BlackText, {{RunFont::Body, "эллипса - перспективы окружности."}}},
+    {406, 90, BlackText, {{RunFont::Body, "эллипса – перспективы окружности."}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Banded12Height(19, 19, 20, 19),
@@ -130,7 +130,7 @@ const RunLine Page7Runs[] = {
     {408, 70, BlackText, {{RunFont::Body, "называемой точкой дальности  вертикальной  плос-"}}},
     {408, 90, BlackText, {{RunFont::Body, "кости (их две). Эти точки удалены от горизонта так"}}},
     {408, 110, BlackText, {{RunFont::Body, "же как точка зрения от линии схода плоскости,"}}},
-    {710, 130, BlackText, {{RunFont::Face1, "DL = SL ."}}},
+    {710, 130, BlackText, {{RunFont::Face1, "DL = SL."}}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = Banded12Height(19, 19, 20, 19),

@@ -8,7 +8,7 @@ const RunLine Page1Runs[] = {
     {35, 10, BlackText, {{RunFont::Body, "Мелкие членения плоских фигур строятся с помощью"}}},
     {15, 30, BlackText, {{RunFont::Body, "перспективного делительного масштаба."}}},
     {37, 50, BlackText, {{RunFont::Body, "Дана перспектива стены и её ортогональная проекция"}}},
-    {15, 70, BlackText, {{RunFont::Body, " - фасад. Требуется построить перспективу двери и окон."}}},
+    {15, 70, BlackText, {{RunFont::Body, " – фасад. Требуется построить перспективу двери и окон."}}},
 };
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,

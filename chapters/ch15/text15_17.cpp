@@ -34,7 +34,7 @@ const RunLine Page2Runs[] = {
                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, "  B"},
                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, "  C"},
                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, "  E"},
-                          {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, " -  вторичную  проекцию"}}},
+                          {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, " –  вторичную  проекцию"}}},
     {15, 120, BlackText, {{RunFont::Body, "заданного прямоугольника.  Высоту перспективы  точек"}}},
     {15, 140, BlackText, {{RunFont::Face1, "B"}, {RunFont::Body, " и"}, {RunFont::Face1, " C"},
                           {RunFont::Body, " определим как в 15.11 вынесением на  картинную"}}},

@@ -28,7 +28,7 @@ const TextLine Page2Lines[] = {
 const RunLine Page2Runs[] = {
     {360, 110, BlackText, {{RunFont::Body, "ки схода главных направлений  "}, {RunFont::Italic, "L"},
                            {RunFont::Body, "  и  "}, {RunFont::Italic, "F"}, {RunFont::Body, "  являются  точками"}}},
-    {360, 130, BlackText, {{RunFont::Body, "дальности  "}, {RunFont::Italic, "( SP = PL = PF )."}}},
+    {360, 130, BlackText, {{RunFont::Body, "дальности  "}, {RunFont::Italic, "(SP = PL = PF)."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = PageBody15_20,

@@ -12,30 +12,34 @@ namespace {
 // The delta of a given length in the Symbol face, 20 high, on the line; the
 // degree ring of radius 2.6.
 constexpr RunFonts Signs = {.sign = 20, .signRaise = 1, .index = 13, .indexDrop = 9, .ring = 2.6};
+// The same with a word space after a name, for the first page's line of four
+// names and their dashes, which runs close to the window's right edge.
+constexpr RunFonts WordSpaced =
+    {.sign = 20, .signRaise = 1, .index = 13, .indexDrop = 9, .ring = 2.6, .space = RunSpace::WordSpace};
 
 
-constexpr PageDescription Flow(const Banded& shift, PageItems<RunLine> runs) {
+constexpr PageDescription Flow(const Banded& shift, PageItems<RunLine> runs, const RunFonts& fonts = Signs) {
     return {.height = PageBody15,
             .colour = BlackText,
             .lines = {},
             .shift = shift,
             .flow = runs,
-            .flowFonts = Signs,
+            .flowFonts = fonts,
             .flowShifted = true};
 }
 
 // clang-format off
 const RunLine Page1Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Пусть  "}, {RunFont::Italic, "h"}, {RunFont::Body, " - линия горизонта,  "},
-                         {RunFont::Italic, "k"}, {RunFont::Body, " - основание картины,  "}, {RunFont::Italic, "P"},
-                         {RunFont::Body, " - главная точка картины,  "}, {RunFont::Italic, "D, D'"},
-                         {RunFont::Body, " - точки дальности."}}},
+    {30, 10, BlackText, {{RunFont::Body, "Пусть  "}, {RunFont::Italic, "h"}, {RunFont::Body, " – линия горизонта,  "},
+                         {RunFont::Italic, "k"}, {RunFont::Body, " – основание картины,  "}, {RunFont::Italic, "P"},
+                         {RunFont::Body, " – главная точка картины,  "}, {RunFont::Italic, "D, D'"},
+                         {RunFont::Body, " – точки дальности."}}},
     {31, 30, BlackText, {{RunFont::Body, "Построим перспективу прямого кругового цилиндра, основание которого лежит"}}},
     {15, 50, BlackText, {{RunFont::Body, "в предметной плоскости и вписано в квадрат,  "}, {RunFont::Italic, "AB"},
-                         {RunFont::Body, "  - сторона квадрата, параллельная картине."}}},
+                         {RunFont::Body, "  – сторона квадрата, параллельная картине."}}},
 };
 // clang-format on
-const PageDescription Page1 = Flow(ShiftBy12(5, 0, 0, 5), Page1Runs);
+const PageDescription Page1 = Flow(ShiftBy12(5, 0, 0, 5), Page1Runs, WordSpaced);
 MORLIN_PAGE("15.22", Page1);
 
 // clang-format off
@@ -44,7 +48,7 @@ const RunLine Page2Runs[] = {
                          {RunFont::Italic, " P."}}},
     {30, 90, BlackText, {{RunFont::Body, "Диагонали квадрата наклонены к картинной плоскости под углом 45"},
                          {RunFont::Degree}, {RunFont::Body, "  и сходятся в точках дальности."}}},
-    {30, 110, BlackText, {{RunFont::Body, "Перспективу основания цилиндра - эллипс - строим, вписывая его в квадрат (см. 15.13)."}}},
+    {30, 110, BlackText, {{RunFont::Body, "Перспективу основания цилиндра – эллипс – строим, вписывая его в квадрат (см. 15.13)."}}},
 };
 // clang-format on
 const PageDescription Page2 = Flow(ShiftBy12(5, 0, 0, -5), Page2Runs);
@@ -54,7 +58,7 @@ MORLIN_PAGE("15.22", Page2);
 const RunLine Page3Runs[] = {
     {30, 130, BlackText, {{RunFont::Body, "Строим вертикальные рёбра параллелепипеда,  в который заключён  цилиндр,  по заданной  высоте  ци-"}}},
     {15, 150, BlackText, {{RunFont::Body, "линдра  "}, {RunFont::Symbol, "D"},
-                          {RunFont::Body, "  (см. 15.6),  затем  верхнее  основание  цилиндра - эллипс."}}},
+                          {RunFont::Body, "  (см. 15.6),  затем  верхнее  основание  цилиндра – эллипс."}}},
     {15, 170, BlackText, {{RunFont::Body, "Проводим очерковые образующие и определяем видимость."}}},
 };
 // clang-format on
@@ -86,10 +90,10 @@ MORLIN_PAGE("15.22", Page5);
 // clang-format off
 const RunLine Page6Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Построим перспективу коноида, одна направляющая которого"}}},
-    {15, 30, BlackText, {{RunFont::Body, "- полуокружность в картинной плоскости, а другая - отрезок"}}},
+    {15, 30, BlackText, {{RunFont::Body, "– полуокружность в картинной плоскости, а другая – отрезок"}}},
     {15, 50, BlackText, {{RunFont::Body, "вертикальной прямой.  Разделим их на  "}, {RunFont::Italic, "N"},
                          {RunFont::Body, "  равных"}}},
-    {15, 70, BlackText, {{RunFont::Body, "частей и через точки  "}, {RunFont::Italic, "1, 2, ... , N+1"},
+    {15, 70, BlackText, {{RunFont::Body, "частей и через точки  "}, {RunFont::Italic, "1, 2, ..., N+1"},
                          {RunFont::Body, "  проведём прямолинейные"}}},
     {15, 90, BlackText, {{RunFont::Body, "образующие коноида."}}},
 };

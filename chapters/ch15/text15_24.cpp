@@ -34,7 +34,7 @@ const RunLine Page1Runs[] = {
     {30, 90, BlackText, {{RunFont::Body, "На практике перспективой сферы чаще всего является"}}},
     {15, 110, BlackText, {{RunFont::Body, "эллипс.  Его строят при помощи сечений сферы плоско-"}}},
     {15, 130, BlackText, {{RunFont::Body, "стями, параллельными картинной плоскости.  Перспек-"}}},
-    {15, 150, BlackText, {{RunFont::Body, "тивы этих сечений - окружности, радиусы которых на-"}}},
+    {15, 150, BlackText, {{RunFont::Body, "тивы этих сечений – окружности, радиусы которых на-"}}},
     {15, 170, BlackText, {{RunFont::Body, "ходят по вертикали в картинной плоскости.  Огибаю-"}}},
     {15, 190, BlackText, {{RunFont::Body, "щая этих окружностей и есть перспектива сферы, т. е."}}},
     {15, 210, BlackText, {{RunFont::Body, "её очерк."}}},
@@ -100,7 +100,7 @@ MORLIN_PAGE("15.24", Page4);
 
 const RunLine Page5Runs[] = {
     {430, 10, BlackText, {{RunFont::Body, "Представим в перспективной проекции  основание"}}},
-    {415, 30, BlackText, {{RunFont::Body, "параболоида - эллипс.  Его оси найдём, вписав"}}},
+    {415, 30, BlackText, {{RunFont::Body, "параболоида – эллипс.  Его оси найдём, вписав"}}},
     {415, 50, BlackText, {{RunFont::Body, "эллипс в квадрат с помощью точек дальности."}}},
     {415, 70, BlackText, {{RunFont::Body, "Заметим, что центр эллипса смещён относительно"}}},
     {415, 90, BlackText, {{RunFont::Body, "точки пересечения диагоналей квадрата."}}},
@@ -111,7 +111,7 @@ MORLIN_PAGE("15.24", Page5);
 const RunLine Page6Runs[] = {
     {428, 110, BlackText, {{RunFont::Body, "Проецирующий конус  соприкасается с параболои-"}}},
     {415, 130, BlackText, {{RunFont::Body, "дом по гиперболе, а сечение его картинной"}}},
-    {415, 150, BlackText, {{RunFont::Body, "плоскостью - парабола с вершиной в точке  "}, {RunFont::Italic, "A ."}}},
+    {415, 150, BlackText, {{RunFont::Body, "плоскостью – парабола с вершиной в точке  "}, {RunFont::Italic, "A."}}},
 };
 const PageDescription Page6 = Flow(PageBody15, ShiftBy12(0, 0, -2, -4), Page6Runs);
 MORLIN_PAGE("15.24", Page6);
@@ -123,7 +123,7 @@ const RunLine Page7Runs[] = {
     {430, 50, BlackText, {{RunFont::Body, "Большая полуось  "}, {RunFont::Italic, "a"},
                           {RunFont::Body, "  находится по горизон-"}}},
     {415, 70, BlackText, {{RunFont::Body, "тальной проекции, малая полуось  "}, {RunFont::Italic, "b"},
-                          {RunFont::Body, "  - по"}}},
+                          {RunFont::Body, "  – по"}}},
     {415, 90, BlackText, {{RunFont::Body, "фронтальной проекции."}}},
     {430, 110, BlackText, {{RunFont::Body, "Видимость сечений определяется их близостью"}}},
     {412, 130, BlackText, {{RunFont::Body, "к линии горизонта.  Сечение плоскостью гори-"}}},

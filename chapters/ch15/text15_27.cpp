@@ -114,7 +114,7 @@ const RunLine Page4Runs[] = {
     {363, 30, BlackText, {{RunFont::Body, "сечения его противоположных сторон лежали на одной"}}},
     {363, 50, BlackText, {{RunFont::Body, "горизонтальной прямой.  Примем прямую"}, {RunFont::Face1, " LF"},
                           {RunFont::Body, " за линию"}}},
-    {363, 70, BlackText, {{RunFont::Body, "горизонта, а четырёхугольник - за перспективу парал-"}}},
+    {363, 70, BlackText, {{RunFont::Body, "горизонта, а четырёхугольник – за перспективу парал-"}}},
     {363, 90, BlackText, {{RunFont::Body, "лелограмма"}, {RunFont::Face1, " A'B'C'E'"},
                           {RunFont::Body, ", лежащего в предметной плоскости."}}},
     {379, 110, BlackText, {{RunFont::Body, ThroughE[0]}, {RunFont::Face1, ThroughE[1]}, {RunFont::Body, ThroughE[2]},
@@ -227,9 +227,9 @@ const RunLine Page9Runs[] = {
                           {RunFont::Body, " до пересечения с"}, {RunFont::Face1, " k"}, {RunFont::Body, " в"}}},
     {363, 30, BlackText, {{RunFont::Body, "точке 8'.  Отрезок 8' - 7' отложим от точки 4"}}},
     {363, 50, BlackText, {{RunFont::Body, "по прямой 1 - 5 и получим точку 9.  Вертикаль"}}},
-    {363, 70, BlackText, {{RunFont::Body, "через 9 - перспектива прямой"}, {RunFont::Face1, " S"},
+    {363, 70, BlackText, {{RunFont::Body, "через 9 – перспектива прямой"}, {RunFont::Face1, " S"},
                           {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "9'"},
-                          {RunFont::Body, " - пересекает"}}},
+                          {RunFont::Body, " – пересекает"}}},
     {363, 90, BlackText, {{RunFont::Body, "продолжение стороны"}, {RunFont::Face1, " AE"},
                           {RunFont::Body, " в точке 8, через которую"}}},
     {363, 110, BlackText, {{RunFont::Body, "проходит основание картины в перспективе."}}},
@@ -265,7 +265,7 @@ const RunLine TaskPage15Runs[] = {
     {441, 10, BlackText, {{RunFont::Body, "Определим все элементы перспективы того"}}},
     {425, 30, BlackText, {{RunFont::Body, "же выпуклого четырёхугольника (основание"}}},
     {425, 50, BlackText, {{RunFont::Body, "картины, главную точку, точки дальности),"}}},
-    {425, 70, BlackText, {{RunFont::Body, "если его оригинал - заданный квадрат."}}},
+    {425, 70, BlackText, {{RunFont::Body, "если его оригинал – заданный квадрат."}}},
 };
 const PageDescription TaskPage15 = {.height = Banded12Height(Right, 19, 19, 19),
                                     .colour = BlackText,
@@ -280,7 +280,7 @@ MORLIN_PAGE("15.27", TaskPage15);
 const RunLine Page11Runs[] = {
     {15, 10, BlueText, {{RunFont::Body, "Задача:"}, {RunFont::Body, " задана вторичная проекция окруж-", BlackText}}},
     {15, 30, BlackText, {{RunFont::Body, "ности радиуса"}, {RunFont::Face1, " R"},
-                         {RunFont::Body, " - эллипс, известны линия"}}},
+                         {RunFont::Body, " – эллипс, известны линия"}}},
     {15, 50, BlackText, {{RunFont::Body, "горизонта и главная точка"}, {RunFont::Face1, " P"},
                          {RunFont::Body, " на ней.  По-"}}},
     {15, 70, BlackText, {{RunFont::Body, "строить перспективу прямого кругового"}}},
@@ -333,7 +333,7 @@ const RunLine Page13Runs[] = {
     {375, 110, BlackText, {{RunFont::Face1, "E"}, {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "C"},
                            {RunFont::Index, "1", LineColour, 9},
                            {RunFont::Body, " квадрата, описанного около окружности"}}},
-    {375, 130, BlackText, {{RunFont::Body, "данного диаметра; её перспектива - эллипс."}}},
+    {375, 130, BlackText, {{RunFont::Body, "данного диаметра; её перспектива – эллипс."}}},
 };
 // clang-format on
 const PageDescription Page13 = {.height = Banded12Height(19, 19, 19, 19),

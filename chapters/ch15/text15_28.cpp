@@ -28,7 +28,7 @@ MORLIN_PAGE("15.28", Page1);
 const RunLine Page2Runs[] = {
     {30, 300, BlackText, {{RunFont::Body, "Найдём также точку измерения"}, {RunFont::Face1, " N"}}},
     {15, 320, BlackText, {{RunFont::Body, "для прямой"}, {RunFont::Face1, " E - C"},
-                          {RunFont::Body, " ( см. 15.7 )."}}},
+                          {RunFont::Body, " (см. 15.7)."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
@@ -44,7 +44,7 @@ const RunLine Page3Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Построим перспективу строительного элемента по заданному фасаду,"}}},
     {15, 30, BlackText, {{RunFont::Body, "используя точку измерения"}, {RunFont::Face1, " N"},
                          {RunFont::Body, " и вынесение на картинную плоскость"}}},
-    {15, 50, BlackText, {{RunFont::Body, "( см. 15.7,  15.11 )."}}},
+    {15, 50, BlackText, {{RunFont::Body, "(см. 15.7,  15.11)."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18),

@@ -90,7 +90,7 @@ const RunLine Page5Runs[] = {
                          {RunFont::Body, ".  Плоскость"}, {RunFont::Face1, " SEF"},
                          {RunFont::Body, " совместим с картиной, вращая её"}}},
     {15, 80, BlackText, {{RunFont::Body, "вокруг линии схода плоскости угла"}, {RunFont::Face1, " ABC"},
-                         {RunFont::Body, " - прямой"}, {RunFont::Face1, " EF"},
+                         {RunFont::Body, " – прямой"}, {RunFont::Face1, " EF"},
                          {RunFont::Body, ".  При этом вращении плоскости"}, {RunFont::Face1, " SEF"}}},
     {15, 100, BlackText, {{RunFont::Body, "ортогональная проекция её вершины движется по перпендикуляру к"},
                           {RunFont::Face1, " EF"}, {RunFont::Body, ",  а в момент совмещения"}}},
@@ -156,7 +156,7 @@ const RunLine Page8Runs[] = {
                           {RunFont::Face1, " S"}}},
     {15, 142, BlackText, {{RunFont::Body, "в несобственные точки сторон квадрата."}}},
     {400, 162, BlackText, {{RunFont::Body, "Биссектриса угла"}, {RunFont::Face1, " UK"}, {RunFont::Body, " даёт точку"},
-                           {RunFont::Face1, " K"}, {RunFont::Body, " - перспективу"}}},
+                           {RunFont::Face1, " K"}, {RunFont::Body, " – перспективу"}}},
     {400, 182, BlackText, {{RunFont::Body, "несобственной точки диагонали, которая"}}},
     {400, 202, BlackText, {{RunFont::Body, "определяет вершины"}, {RunFont::Face1, " C,  G."}}},
 };

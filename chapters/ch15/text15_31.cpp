@@ -62,12 +62,12 @@ MORLIN_PAGE("15.31", Page2);
 // clang-format off
 const RunLine Page3Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Трапеция"}, {RunFont::Face1, " KGHM"},
-                         {RunFont::Body, " - тоже перспектива горизонтального квадрата.  Его стороны"},
+                         {RunFont::Body, " – тоже перспектива горизонтального квадрата.  Его стороны"},
                          {RunFont::Face1, " KM"}, {RunFont::Body, " и"}, {RunFont::Face1, " GH"}}},
     {15, 30, BlackText, {{RunFont::Body, "параллельны картине, а стороны"}, {RunFont::Face1, " KG"},
                          {RunFont::Body, " и"}, {RunFont::Face1, " HM"},
                          {RunFont::Body, " перпендикулярны ей, поэтому прямые"}, {RunFont::Face1, " K - G,  M - H"}}},
-    {15, 50, BlackText, {{RunFont::Body, "сходятся на горизонте в главной точке картины, а диагонали - в точках дальности."}}},
+    {15, 50, BlackText, {{RunFont::Body, "сходятся на горизонте в главной точке картины, а диагонали – в точках дальности."}}},
     {15, 70, BlackText, {{RunFont::Body, "Квадрат смещён вправо от точки зрения, поэтому трапеция не равнобокая."}}},
     {31, 90, BlackText, {{RunFont::Body, "Полуокружность для построения вписанного эллипса здесь удобнее поместить на"}}},
     {15, 110, BlackText, {{RunFont::Body, "стороне"}, {RunFont::Face1, " GH."}}},

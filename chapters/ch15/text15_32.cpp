@@ -47,8 +47,8 @@ const RunLine Page2Runs[] = {
     {15, 30, BlackText, {{RunFont::Body, "перпендикулярные ей прямые лежат в вертикальных плоскостях, перпендикуляр-"}}},
     {15, 50, BlackText, {{RunFont::Body, "ных картине. Линия схода этих плоскостей проходит через главную точку  "},
                  {RunFont::Italic, "P"}}},
-    {15, 70, BlackText, {{RunFont::Body, "перпендикулярно горизонту  "}, {RunFont::Italic, "h ."}, {RunFont::Body, "  Среди этих прямых есть и скрещивающиеся с  "},
-                 {RunFont::Italic, "a ."}}},
+    {15, 70, BlackText, {{RunFont::Body, "перпендикулярно горизонту  "}, {RunFont::Italic, "h."}, {RunFont::Body, "  Среди этих прямых есть и скрещивающиеся с  "},
+                 {RunFont::Italic, "a."}}},
 };
 // clang-format on
 const PageDescription Sheet2 = RunsPage(Page2Runs);
@@ -61,7 +61,7 @@ const RunLine Page3Runs[] = {
     {15, 30, BlackText, {{RunFont::Body, "перпендикулярна картине, и все прямые, перпендикулярные  "}, {RunFont::Italic, "a"},
                  {RunFont::Body, ",  лежат в плоскостях,"}}},
     {15, 50, BlackText, {{RunFont::Body, "параллельных картине: их точки схода удалены в бесконечность. В этих плос-"}}},
-    {15, 70, BlackText, {{RunFont::Body, "костях есть и прямые, скрещивающиеся с  "}, {RunFont::Italic, "a ."}}},
+    {15, 70, BlackText, {{RunFont::Body, "костях есть и прямые, скрещивающиеся с  "}, {RunFont::Italic, "a."}}},
 };
 // clang-format on
 const PageDescription Sheet3 = RunsPage(Page3Runs);
@@ -70,7 +70,7 @@ MORLIN_PAGE("15.32", Sheet3);
 // clang-format off
 const RunLine Page4Runs[] = {
     {33, 10, BlackText, {{RunFont::Body, "4.  Если одна сторона угла имеет точку схода в точке дальности на горизонте,"}}},
-    {15, 30, BlackText, {{RunFont::Body, "а другая  -  во второй точке дальности, то угол в действительности прямой"}}},
+    {15, 30, BlackText, {{RunFont::Body, "а другая  –  во второй точке дальности, то угол в действительности прямой"}}},
     {15, 50, BlackText, {{RunFont::Body, "(см. 15.13,  15.14,  15.31):  он лежит в предметной плоскости или параллелен ей."}}},
 };
 // clang-format on
@@ -101,7 +101,7 @@ MORLIN_PAGE("15.32", Sheet6);
 // clang-format off
 const RunLine Page7Runs[] = {
     {33, 110, BlackText, {{RunFont::Body, "Прямая  "}, {RunFont::Italic, "b"}, {RunFont::Body, "  параллельна  "}, {RunFont::Italic, "a"}, {RunFont::Body, ";  если  "}, {RunFont::Italic, "B = b"},
-                  {RunFont::Symbol, " З S"}, {RunFont::Body, ",  то  "}, {RunFont::Symbol, "Р"}, {RunFont::Italic, "( b ,  c )"}, {RunFont::Body, " = 90"}, {RunFont::Degree}, {RunFont::Body, "."}}},
+                  {RunFont::Symbol, " З S"}, {RunFont::Body, ",  то  "}, {RunFont::Symbol, "Р"}, {RunFont::Italic, "(b,  c)"}, {RunFont::Body, " = 90"}, {RunFont::Degree}, {RunFont::Body, "."}}},
 };
 // clang-format on
 const PageDescription Sheet7 = RunsPage(Page7Runs);
@@ -118,9 +118,9 @@ MORLIN_PAGE("15.32", Sheet8);
 
 // clang-format off
 const RunLine Page9Runs[] = {
-    {33, 10, BlackText, {{RunFont::Body, "6.  Пусть  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "  -  вертикальная плоскость,  "}, {RunFont::Italic, "L"},
-                 {RunFont::Body, "  -  точка схода её следа на предметной"}}},
-    {15, 30, BlackText, {{RunFont::Body, "плоскости,  "}, {RunFont::Italic, "l"}, {RunFont::Body, "  -  её линия схода. Произвольную точку  "}, {RunFont::Italic, "A"},
+    {33, 10, BlackText, {{RunFont::Body, "6.  Пусть  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "  –  вертикальная плоскость,  "}, {RunFont::Italic, "L"},
+                 {RunFont::Body, "  –  точка схода её следа на предметной"}}},
+    {15, 30, BlackText, {{RunFont::Body, "плоскости,  "}, {RunFont::Italic, "l"}, {RunFont::Body, "  –  её линия схода. Произвольную точку  "}, {RunFont::Italic, "A"},
                  {RunFont::Body, "  плоскости  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "  примем"}}},
     {15, 50, BlackText, {{RunFont::Body, "за центр квадрата с горизонтальной стороной. Его диагонали наклонены под углом 45"},
                  {RunFont::Degree}}},
@@ -139,8 +139,8 @@ MORLIN_PAGE("15.32", Sheet9);
 const RunLine Page10Runs[] = {
     {33, 10, BlackText, {{RunFont::Body, "Итак, при любом положении точки  "}, {RunFont::Italic, "L"}, {RunFont::Body, "  на горизонте угол вида  "}, {RunFont::Symbol, "Р"},
                  {RunFont::Italic, "K"}, {RunFont::Body, "  в действительности прямой,"}}},
-    {15, 30, BlackText, {{RunFont::Body, "если  "}, {RunFont::Italic, "| SP | = | PD | = | LU | = | L"}, {RunFont::Italic, "U"}, {RunFont::Bar}, {RunFont::Italic, " | ,  S"},
-                 {RunFont::Body, "  -  точка зрения; положение основания картины"}, {RunFont::Italic, "  k"}}},
+    {15, 30, BlackText, {{RunFont::Body, "если  "}, {RunFont::Italic, "| SP | = | PD | = | LU | = | L"}, {RunFont::Italic, "U"}, {RunFont::Bar}, {RunFont::Italic, " |,  S"},
+                 {RunFont::Body, "  –  точка зрения; положение основания картины"}, {RunFont::Italic, "  k"}}},
     {15, 50, BlackText, {{RunFont::Body, "значения не имеет."}}},
 };
 // clang-format on
@@ -186,7 +186,7 @@ MORLIN_PAGE("15.32", Sheet13);
 
 // clang-format off
 const RunLine Page14Runs[] = {
-    {30, 8, BlackText, {{RunFont::Body, "Построить прямой угол,  одна сторона которого  -  произвольный отрезок в предметной плоскости."}}},
+    {30, 8, BlackText, {{RunFont::Body, "Построить прямой угол,  одна сторона которого  –  произвольный отрезок в предметной плоскости."}}},
 };
 // clang-format on
 const PageDescription Sheet14 = RunsPage(Page14Runs);
@@ -198,7 +198,7 @@ const RunLine Page15Runs[] = {
     {15, 55, BlackText, {{RunFont::Body, "ной, как в 15.30). Перпендикуляр  "}, {RunFont::Italic, "AC"},
                  {RunFont::Body, "  лежит в предметной плоскости; вертикальная"}}},
     {15, 75, BlackText, {{RunFont::Body, "плоскость через  "}, {RunFont::Italic, "AC"}, {RunFont::Body, "  содержит лишь прямые, перпендикулярные  "}, {RunFont::Italic, "AB,  n"},
-                 {RunFont::Body, "  -  её линия"}}},
+                 {RunFont::Body, "  –  её линия"}}},
     {15, 95, BlackText, {{RunFont::Body, "схода. Основание картины показывает, лежит ли  "}, {RunFont::Italic, "ABC"},
                  {RunFont::Body, "  в предметной плоскости или ей параллелен."}}},
 };

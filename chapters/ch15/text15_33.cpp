@@ -43,7 +43,7 @@ MORLIN_PAGE("15.33", Sheet1);
 
 // clang-format off
 const RunLine Page2Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "2.  Построить угол 60"}, {RunFont::Degree}, {RunFont::Body, " в плоскости  "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "( AB, T )"},
+    {30, 10, BlackText, {{RunFont::Body, "2.  Построить угол 60"}, {RunFont::Degree}, {RunFont::Body, " в плоскости  "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "(AB, T)"},
                  {RunFont::Body, ",  если его сторона  "}, {RunFont::Italic, "AB"}, {RunFont::Body, "  и точка  "}, {RunFont::Italic, "T"}, {RunFont::Body, "  заданы"}}},
     {15, 30, BlackText, {{RunFont::Body, "перспективой и вторичной проекцией."}}},
 };
@@ -57,7 +57,7 @@ const RunLine Page3Runs[] = {
     {30, 55, BlackText, {{RunFont::Body, "Найдём линию схода плоскости  "}, {RunFont::Symbol, "S"},
                  {RunFont::Body, "  и примем её за ось вращения, совмещающего"}}},
     {16, 75, BlackText, {{RunFont::Body, "точку зрения с картиной (см. 15.30). Построим совмещённую вторую сторону"}}},
-    {15, 95, BlackText, {{RunFont::Body, "угла; точка  1  -  точка схода всех прямых, параллельных второй стороне, что"}}},
+    {15, 95, BlackText, {{RunFont::Body, "угла; точка  1  –  точка схода всех прямых, параллельных второй стороне, что"}}},
     {15, 115, BlackText, {{RunFont::Body, "даёт перспективу и вторичную проекцию угла."}}},
 };
 // clang-format on
@@ -78,7 +78,7 @@ MORLIN_PAGE("15.33", Sheet4);
 // clang-format off
 const RunLine Page5Runs[] = {
     {450, 55, BlackText, {{RunFont::Body, "Строим линию схода плоскости  "}, {RunFont::Symbol, "S"},
-                  {RunFont::Italic, "( AB, AC )."}}},
+                  {RunFont::Italic, "(AB, AC)."}}},
     {435, 75, BlackText, {{RunFont::Body, "Проведём перпендикуляр  "}, {RunFont::Italic, "PM"},
                   {RunFont::Body, "  к ней и по-"}}},
     {435, 95, BlackText, {{RunFont::Body, "строим полуокружность на  "}, {RunFont::Italic, "EF"}, {RunFont::Body, "  как на"}}},
@@ -86,9 +86,9 @@ const RunLine Page5Runs[] = {
                    {RunFont::Body, ",  получим вершину"}}},
     {435, 135, BlackText, {{RunFont::Body, "прямого угла, который можно принять"}}},
     {435, 155, BlackText, {{RunFont::Body, "за совмещённый угол  "}, {RunFont::Italic, "SEF"}, {RunFont::Body, ";  "},
-                   {RunFont::Italic, "R"}, {RunFont::Body, "  -  радиус"}}},
+                   {RunFont::Italic, "R"}, {RunFont::Body, "  –  радиус"}}},
     {435, 175, BlackText, {{RunFont::Body, "вращения вокруг  "}, {RunFont::Italic, "EF"}, {RunFont::Body, ".  Главное рас-"}}},
-    {435, 195, BlackText, {{RunFont::Body, "стояние  "}, {RunFont::Italic, "P"}, {RunFont::Italic, "S"}, {RunFont::Bar}, {RunFont::Body, "  -  катет треугольника  "}, {RunFont::Italic, "MP"}, {RunFont::Italic, "S"},
+    {435, 195, BlackText, {{RunFont::Body, "стояние  "}, {RunFont::Italic, "P"}, {RunFont::Italic, "S"}, {RunFont::Bar}, {RunFont::Body, "  –  катет треугольника  "}, {RunFont::Italic, "MP"}, {RunFont::Italic, "S"},
                    {RunFont::Bar}, {RunFont::Italic, "."}}},
 };
 // clang-format on
@@ -108,13 +108,13 @@ MORLIN_PAGE("15.33", Sheet6);
 // Row 115 holds the formula a = 2R[(2R/Δ - 1)² + 1]^(-1/2).
 // clang-format off
 const RunLine Page7Runs[] = {
-    {15, 55, BlackText, {{RunFont::Body, "Точки  1  и  2  -  точки схода противоположных сторон квадрата; построим на"}}},
+    {15, 55, BlackText, {{RunFont::Body, "Точки  1  и  2  –  точки схода противоположных сторон квадрата; построим на"}}},
     {15, 75, BlackText, {{RunFont::Body, "отрезке  1 - 2  полуокружность и отметим точку схода  3  диагонали  "}, {RunFont::Italic, "BG"},
                  {RunFont::Body, ".  Точку"}}},
     {15, 95, BlackText, {{RunFont::Italic, "S"}, {RunFont::Bar}, {RunFont::Body, "  (см. 15.30) найдём из того, что прямая  3 - "}, {RunFont::Italic, "S"}, {RunFont::Bar},
-                 {RunFont::Body, "  делит пополам  "}, {RunFont::Symbol, "Р ("}, {RunFont::Italic, "S"}, {RunFont::Bar}, {RunFont::Body, ", 1, 2 )."}}},
+                 {RunFont::Body, "  делит пополам  "}, {RunFont::Symbol, "Р ("}, {RunFont::Italic, "S"}, {RunFont::Bar}, {RunFont::Body, ", 1, 2)."}}},
     {15, 115, BlackText, {{RunFont::Body, "Отсюда  "}, {RunFont::Italic, "a = 2R"}, {RunFont::Body, "[("}, {RunFont::Italic, "2R /"}, {RunFont::Symbol, "D"}, {RunFont::Body, "- 1)"}, {RunFont::Index2, "2"},
-                  {RunFont::Body, "+ 1]"}, {RunFont::Index2, "-1/2"}, {RunFont::Body, ",  где "}, {RunFont::Symbol, "D"}, {RunFont::Body, " -  длина отрезка  1 - 3."}}},
+                  {RunFont::Body, "+ 1]"}, {RunFont::Index2, "-1/2"}, {RunFont::Body, ",  где "}, {RunFont::Symbol, "D"}, {RunFont::Body, " –  длина отрезка  1 - 3."}}},
     {15, 135, BlackText, {{RunFont::Body, "Затем отметим главную точку и точку дальности."}}},
 };
 // clang-format on

@@ -36,7 +36,7 @@ const RunLine Page1Runs[] = {
                            {RunFont::SymbolOn, " P", LineColour, -1}, {RunFont::Face4, "0"},
                            {RunFont::SymbolOn, ", Р(", LineColour, -1}, {RunFont::Face1, "d,"},
                            {RunFont::SymbolOn, " P", LineColour, -1}, {RunFont::Face4, "1", LineColour, 9},
-                           {RunFont::SymbolOn, ") = a ;", LineColour, -1}}},
+                           {RunFont::SymbolOn, ") = a;", LineColour, -1}}},
     {491, 190, BlueText, {{RunFont::Body, "4)"}}},
     {513, 190, BlackText, {{RunFont::Body, "через"}, {RunFont::Face1, " E"}, {RunFont::Body, " прямую"},
                            {RunFont::Face1, " e || d"}, {RunFont::Body, ",  найти пред-"}}},
@@ -128,10 +128,10 @@ MORLIN_PAGE("15.5", Page5);
 
 // clang-format off
 const RunLine Page6Runs[] = {
-    {431, 10, BlackText, {{RunFont::Body, "Задача:", BlueText}, {RunFont::Body, "  Через точку"}, {RunFont::Face1, " A ( A, A"},
+    {431, 10, BlackText, {{RunFont::Body, "Задача:", BlueText}, {RunFont::Body, "  Через точку"}, {RunFont::Face1, " A (A, A"},
                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, ")"},
                           {RunFont::Body, " провести прямую,"}}},
-    {435, 30, BlackText, {{RunFont::Body, "параллельную восходящей прямой"}, {RunFont::Face1, " a ( a, a"},
+    {435, 30, BlackText, {{RunFont::Body, "параллельную восходящей прямой"}, {RunFont::Face1, " a (a, a"},
                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, ")."}}},
 };
 // clang-format on

@@ -11,8 +11,8 @@ constexpr Banded Shift = Bands12(InPixels(0), TimesScaleX(5), InPixels(0), Times
 const RunLine Page1Runs[] = {
     {435, 10, BlackText, {{RunFont::Body, "Задача:", BlueText}, {RunFont::Body, "  Определить величину отрезка"}, {RunFont::Face1, " AB"},
                           {RunFont::Body, " пря-"}}},
-    {455, 30, BlackText, {{RunFont::Body, "мой"}, {RunFont::Face1, " a ( A', A'"},
-                          {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, "; F' )"},
+    {455, 30, BlackText, {{RunFont::Body, "мой"}, {RunFont::Face1, " a (A', A'"},
+                          {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, "; F')"},
                           {RunFont::Body, ", точка"}, {RunFont::Face1, " B", LineColour, 1},
                           {RunFont::Body, " которого"}}},
     {455, 50, BlackText, {{RunFont::Body, "задана перспективной проекцией. Определить"}}},

@@ -86,8 +86,8 @@ void Cone0() {
     SelectTextColour(BlackText);
     LabelsIn(BlackText, 18, Times, Italic,
              {LabelNear(d.XOfYOf(Sign2, Sign1), 2, -17, "s''"), LabelNear(d.At(Sign2), 2, -2, "s'"),
-              LabelNear(d.At(Top), 8, -8, "K ''"),
-              LabelNear(d.At(Pt{X[Top] - Radius + 15, Base - 1.7 * Radius}), 0, 0, "l ''")});
+              LabelNear(d.At(Top), 8, -8, "K''"),
+              LabelNear(d.At(Pt{X[Top] - Radius + 15, Base - 1.7 * Radius}), 0, 0, "l''")});
     Text16_12Page1();
 }
 
@@ -175,7 +175,7 @@ void Cylinder9() {
     Path(OutlinePen, {BaseAt(Low), d.XOfYOf(Low, Top), d.XOfYOf(Right, Top), BaseAt(Right), BaseAt(Low)});
     d.Line(CentrePen, Pt{X[Top], Base + 10}, d.Stored(Top));
     LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(d.At(Pt{X[Top] - Radius - 25, Base - 1.7 * Radius}), 0, 0, "l ''")});
+             {LabelNear(d.At(Pt{X[Top] - Radius - 25, Base - 1.7 * Radius}), 0, 0, "l''")});
     Text16_12Page2();
 }
 

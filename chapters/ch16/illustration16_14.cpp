@@ -97,10 +97,10 @@ void RectNicheGiven() {
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic,
              {{LeftJamb, -25, 4, "A' = B'"},
-              {RightJamb, -5, 4, "C '"},
+              {RightJamb, -5, 4, "C'"},
               {AFront, -25, -8, "A''"},
               {OpeningBottomLeft, -25, -8, "B''"},
-              {CFront, 8, -8, "C ''"}});
+              {CFront, 8, -8, "C''"}});
     Text16_14Page1();
 }
 
@@ -172,10 +172,10 @@ void GableNicheGiven() {
          {d.XOfYOf(OpeningBottomLeft, LeftJamb), d.XOfYOf(DFront, LeftJamb), d.XOfYOf(CFront, LeftJamb),
           d.At(OpeningBottomLeft), d.XOfYOf(OpeningBottomLeft, BFront), d.At(CFront), d.At(DFront)});
     Labels(18, Italic,
-           {LabelNear(d.At(LeftJamb), -25, 4, "A' = B'"), LabelNear(d.XOfYOf(RightJamb, LeftJamb), -5, 4, "D '"),
-            LabelNear(d.XOfYOf(CFront, LeftJamb), -5, 4, "C '"), LabelNear(d.At(BFront), -25, -8, "B''"),
-            LabelNear(d.At(OpeningBottomLeft), -25, -8, "A''"), LabelNear(d.At(CFront), 8, -16, "C ''"),
-            LabelNear(d.At(DFront), 8, -8, "D ''")});
+           {LabelNear(d.At(LeftJamb), -25, 4, "A' = B'"), LabelNear(d.XOfYOf(RightJamb, LeftJamb), -5, 4, "D'"),
+            LabelNear(d.XOfYOf(CFront, LeftJamb), -5, 4, "C'"), LabelNear(d.At(BFront), -25, -8, "B''"),
+            LabelNear(d.At(OpeningBottomLeft), -25, -8, "A''"), LabelNear(d.At(CFront), 8, -16, "C''"),
+            LabelNear(d.At(DFront), 8, -8, "D''")});
     Text16_14Page2();
 }
 

@@ -146,7 +146,7 @@ void RectAbacusGiven() {
         {LabelNear(d.XOfYOf(UpperLeft, LowerEdge), 8, -22, "A'' = B''"),
          LabelNear(d.XOfYOf(RightEdge, LowerEdge), -65, -22, "C'' = D''"),
          LabelNear(d.XOfYOf(RightEdge, UpperLeft), -15, -20, "E''"), LabelNear(d.XOfYOf(BPlan, APlan), -21, -9, "A'"),
-         LabelNear(d.XOfYOf(BPlan, WallFace), -20, 4, "B'"), LabelNear(d.XOfYOf(CPlan, APlan), 7, -2, "C '")});
+         LabelNear(d.XOfYOf(BPlan, WallFace), -20, 4, "B'"), LabelNear(d.XOfYOf(CPlan, APlan), 7, -2, "C'")});
     Text16_14Page5();
 }
 

@@ -269,7 +269,7 @@ void LampBehind() {
     Labels(18, Italic,
            {{0, 0, 775, 274, "h"},
             {0, 0, 775, 484, "k"},
-            LabelNear(l, 10, -8, "(L )"),
+            LabelNear(l, 10, -8, "(L)"),
             LabelNear(l1, 10, -8, "(L  )"),
             LabelNear(a, -18, -8, "A"),
             LabelNear(a1, -20, -8, "A")});

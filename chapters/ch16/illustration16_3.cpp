@@ -94,7 +94,7 @@ void GivenShadows() {
 void ReverseRayFrom1() {
     d.Line(ThinPen(Red), S1, P1h);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1, P1h});
-    d.Labels(15, Times, Regular, {{P1h, -2, 4, "1 '"}});
+    d.Labels(15, Times, Regular, {{P1h, -2, 4, "1'"}});
     Text16_3Page2();
 }
 
@@ -102,7 +102,7 @@ void ReverseRayFrom2() {
     d.Line(ThinPen(Black), Ei1, S2);
     d.Line(ThinPen(Red), S2, P2h);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S2, P2h, Ei1});
-    d.Labels(15, Times, Regular, {{S2, 0, 3, "2*"}, {P2h, 2, 2, "2 '"}});
+    d.Labels(15, Times, Regular, {{S2, 0, 3, "2*"}, {P2h, 2, 2, "2'"}});
 }
 
 void ImaginaryShadowOfDOnP1() {
@@ -121,7 +121,7 @@ void FrontalProjectionOf1() {
     d.Line(ThinPen(DarkGreen), S1, S1f);
     d.Line(ThinPen(Red), S1f, P1f);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1f, S1});
-    d.Labels(15, Times, Regular, {{P1f, -8, 7, "1 ''"}});
+    d.Labels(15, Times, Regular, {{P1f, -8, 7, "1''"}});
 }
 
 void ShadowOfEOnP2() {
@@ -163,7 +163,7 @@ void CompetingPointsLN() {
     d.Line(Ef, R2);
     d.Line(Eh, R1);
     d.Dot(Lf);
-    d.Labels(16, Times, Italic, {{Lf, -95, -17, "L'' = N ''"}});
+    d.Labels(16, Times, Italic, {{Lf, -95, -17, "L'' = N''"}});
 }
 
 void LNSeenFromAbove() {
@@ -171,7 +171,7 @@ void LNSeenFromAbove() {
     ViewArrow(d.X(Lh), 50);
     Select(ThinPen(Red));
     d.Dots({Lf, Nh, Lh});
-    Labels(16, Italic, {LabelNear(XOfYOf(d.At(Lh), d.At(Nh)), -23, 1, "N '"), LabelNear(d.At(Lh), -3, 5, "L '")});
+    Labels(16, Italic, {LabelNear(XOfYOf(d.At(Lh), d.At(Nh)), -23, 1, "N'"), LabelNear(d.At(Lh), -3, 5, "L'")});
 }
 
 void CompetingPointsPT() {
@@ -179,7 +179,7 @@ void CompetingPointsPT() {
     Select(ThinPen(Purple));
     Select(ColorBrush(Purple));
     d.Dot(Ph);
-    d.Labels(16, Times, Italic, {{Ph, 30, 33, "P ' = T '"}});
+    d.Labels(16, Times, Italic, {{Ph, 30, 33, "P' = T'"}});
 }
 
 void PTSeenFromFront() {
@@ -188,7 +188,7 @@ void PTSeenFromFront() {
     Select(ThinPen(Purple));
     d.Dots({Ph, Pf, Tf});
     const Pt p = d.At(Ph);
-    Labels(16, Italic, {LabelNear(XOfYOf(p, d.At(Pf)), 8, -8, "P ''"), LabelNear(XOfYOf(p, d.At(Tf)), 8, -8, "T ''")});
+    Labels(16, Italic, {LabelNear(XOfYOf(p, d.At(Pf)), 8, -8, "P''"), LabelNear(XOfYOf(p, d.At(Tf)), 8, -8, "T''")});
 }
 
 // The plan of the patch shows its unlit side: painted grey, with the links

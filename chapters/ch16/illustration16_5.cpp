@@ -144,8 +144,8 @@ void FirstCircleAndItsShadow() {
     d.Labels(18, Times, Italic,
              {{Pt{20, 305}, 0, 0, "s''"},
               {Pt{20, 383}, 0, 0, "s'"},
-              {d.Stored(Cf), -4, -21, "C ''"},
-              {d.Stored(Ch), -6, 3, "C '"},
+              {d.Stored(Cf), -4, -21, "C''"},
+              {d.Stored(Ch), -6, 3, "C'"},
               {Pt{52, 165}, 0, 0, "a''"},
               {Pt{64, 428}, 0, 0, "a'"}});
     Text16_5Page1();
@@ -181,8 +181,8 @@ void SecondCircle() {
     CircleB();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Of, Oh}, 2.5);
     d.Labels(18, Times, Italic,
-             {{d.Stored(Of), -4, -21, "O ''"},
-              {d.Stored(Oh), -6, 3, "O '"},
+             {{d.Stored(Of), -4, -21, "O''"},
+              {d.Stored(Oh), -6, 3, "O'"},
               {Pt{282, 195}, 0, 0, "b''"},
               {Pt{294, 528}, 0, 0, "b'"}});
     Text16_5Page2();
@@ -266,8 +266,8 @@ void ThirdCircle() {
     d.Line(MLeft, MRight);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Sf, Sh}, 2.5);
     d.Labels(18, Times, Italic,
-             {{d.Stored(Sf), -4, -21, "S ''"},
-              {d.Stored(Sh), -6, 3, "S '"},
+             {{d.Stored(Sf), -4, -21, "S''"},
+              {d.Stored(Sh), -6, 3, "S'"},
               {Pt{542, 195}, 0, 0, "m''"},
               {Pt{554, 448}, 0, 0, "m'"}});
     Text16_5Page3();

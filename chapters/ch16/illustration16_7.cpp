@@ -149,8 +149,7 @@ void GivenObliqueCone() {
     Line(d.At(KApex), MovedBy(d.At(KApex), 0, -20));
     Dots(BuildPen, ColorBrush(White), {d.At(KApex), K2()}, 2.5);
     SignLabels();
-    LabelsIn(BlackText, 18, Times, Italic,
-             {{d.X(KApex), K2().y, -30, -8, "K ''"}, LabelNear(d.At(KApex), -6, 4, "K '")});
+    LabelsIn(BlackText, 18, Times, Italic, {{d.X(KApex), K2().y, -30, -8, "K''"}, LabelNear(d.At(KApex), -6, 4, "K'")});
     Text16_7Page1();
 }
 void ImaginaryShadowOfK() {

@@ -114,7 +114,7 @@ const RunLine BreakRuns[] = {
                    {RunFont::Body, ".  Излом тени —"}}},
     {385, 255, BlackText, {{RunFont::Body, "точка  1 "}, {RunFont::Body, " = "}, {RunFont::Italic, "A*"}, {RunFont::Index, "1"}, {RunFont::Italic, "(B*)"}, {RunFont::Index, "1"}, {RunFont::SymbolOn, " З "},
                    {RunFont::Italic, "X"}, {RunFont::Body, ",  тень"}}},
-    {385, 275, BlackText, {{RunFont::Body, "отрезка — ломаная  "}, {RunFont::Italic, "A*"}, {RunFont::Index, "1"}, {RunFont::Body, " - 1 - "}, {RunFont::Italic, "B*"}, {RunFont::Index, "2"},
+    {385, 275, BlackText, {{RunFont::Body, "отрезка — ломаная  "}, {RunFont::Italic, "A*"}, {RunFont::Index, "1"}, {RunFont::Body, " – 1 – "}, {RunFont::Italic, "B*"}, {RunFont::Index, "2"},
                    {RunFont::Body, "."}}},
 };
 // clang-format on

@@ -28,15 +28,15 @@ MORLIN_PAGE("16.10", Page1);
 
 // clang-format off
 const RunLine Page2Runs[] = {
-    {485, 70, BlackText, {{RunFont::Body, "Рассмотрим направление  1' -  "}, {RunFont::Italic, "C*"},
+    {485, 70, BlackText, {{RunFont::Body, "Рассмотрим направление  1' –  "}, {RunFont::Italic, "C*"},
                           {RunFont::Index, "1"}, {RunFont::Body, ".  В точке"}}},
     {471, 90, BlackText, {{RunFont::Body, "3'  тень переходит на нижнюю грань приз-"}}},
     {471, 110, BlackText, {{RunFont::Body, "мы. Горизонтальные плоскости, проведён-"}}},
     {471, 130, BlackText, {{RunFont::Body, "ные через рёбра призмы, рассекают конус"}}},
     {471, 150, BlackText, {{RunFont::Body, "по окружностям; в каждой из них контур"}}},
-    {471, 170, BlackText, {{RunFont::Body, "тени идёт параллельно  1' -  "}, {RunFont::Italic, "C*"},
+    {471, 170, BlackText, {{RunFont::Body, "тени идёт параллельно  1' –  "}, {RunFont::Italic, "C*"},
                            {RunFont::Index, "1"}, {RunFont::Body, "  и"}}},
-    {471, 190, BlackText, {{RunFont::Body, "2' -  "}, {RunFont::Italic, "C*"}, {RunFont::Index, "1"},
+    {471, 190, BlackText, {{RunFont::Body, "2' –  "}, {RunFont::Italic, "C*"}, {RunFont::Index, "1"},
                            {RunFont::Body, "  и отмечает на рёбрах точки излома"}}},
     {471, 210, BlackText, {{RunFont::Body, "контура падающей тени."}}},
 };

@@ -39,7 +39,7 @@ const RunLine Page2Runs[] = {
     {457, 380, BlackText, {{RunFont::Body, "ребро пирамиды, лежащее в плоскости  П"}, {RunFont::Index, "1"},
                            {RunFont::Body, "."}}},
     {477, 400, BlackText, {{RunFont::Body, "Тень вершины конуса на пирамиде найдём"}}},
-    {457, 420, BlackText, {{RunFont::Body, "с помощью прямой  "}, {RunFont::Italic, "P' - (K*"}, {RunFont::Index, "1"},
+    {457, 420, BlackText, {{RunFont::Body, "с помощью прямой  "}, {RunFont::Italic, "P' – (K*"}, {RunFont::Index, "1"},
                            {RunFont::Italic, ")."}}},
 };
 // clang-format on

@@ -11,11 +11,11 @@ namespace {
 // clang-format off
 const RunLine Page1Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Построим собственную тень конуса вращения с вертикальной осью:"}}},
-    {15, 30, BlackText, {{RunFont::Body, "1) к фронтальной проекции основания пристроим полуокружность и проведём  1 - 2  || "},
+    {15, 30, BlackText, {{RunFont::Body, "1) к фронтальной проекции основания пристроим полуокружность и проведём  1 – 2  || "},
                          {RunFont::Italic, "l''"}, {RunFont::Body, ";"}}},
     {15, 50, BlackText, {{RunFont::Body, "2) через точку  2  под углом  45"}, {RunFont::Degree},
                          {RunFont::Body, "  проведём радиусы полуокружности, получим точки  3  и  5;"}}},
-    {15, 70, BlackText, {{RunFont::Body, "3) перпендикуляры  3 - 4  и  5 - 6  дают границу видимой и невидимой частей тени."}}},
+    {15, 70, BlackText, {{RunFont::Body, "3) перпендикуляры  3 – 4  и  5 – 6  дают границу видимой и невидимой частей тени."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
@@ -40,7 +40,7 @@ const RunLine Page3Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Проведём на проекции шара два наклонных под углом  45"}, {RunFont::Degree},
                          {RunFont::Body, "  диаметра. Через точку  1"}}},
     {15, 30, BlackText, {{RunFont::Body, "проведём прямые под углом  30"}, {RunFont::Degree},
-                         {RunFont::Body, "  к диаметру  1 - 2;  они дадут точки  3  и  4."}}},
+                         {RunFont::Body, "  к диаметру  1 – 2;  они дадут точки  3  и  4."}}},
     {16, 50, BlackText, {{RunFont::Body, "Горизонтальные и вертикальные прямые через точки  1  и  2  дают точки  5, 6, 7, 8."}}},
     {15, 70, BlackText, {{RunFont::Body, "Эллипс, проходящий через эти точки, есть фронтальная проекция границы тени шара."}}},
     {15, 90, BlackText, {{RunFont::Body, "Большая полуось эллипса перпендикулярна  "}, {RunFont::Italic, "s''"},

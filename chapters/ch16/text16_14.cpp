@@ -86,7 +86,7 @@ const RunLine Page5Runs[] = {
 PRACTICE_PAGE(Page5, Page5Runs);
 
 const RunLine Page6Runs[] = {
-    {500, 215, BlackText, {{RunFont::Body, "Обратим внимание,  что луч  2 - 1 - 3  ка-"}}},
+    {500, 215, BlackText, {{RunFont::Body, "Обратим внимание,  что луч  2 – 1 – 3  ка-"}}},
     {485, 235, BlackText, {{RunFont::Body, "сается цилиндра,  поэтому в точке  3''"}}},
     {485, 255, BlackText, {{RunFont::Body, "тень полуколонны на стене перекрыва-"}}},
     {485, 275, BlackText, {{RunFont::Body, "ется тенью абака."}}},
@@ -108,7 +108,7 @@ PRACTICE_PAGE(Page7, Page7Runs);
 
 // clang-format off
 const RunLine Page8Runs[] = {
-    {501, 10, BlackText, {{RunFont::Body, "Если абак - полуцилиндр,  на его нижней"}}},
+    {501, 10, BlackText, {{RunFont::Body, "Если абак – полуцилиндр,  на его нижней"}}},
     {485, 30, BlackText, {{RunFont::Body, "кромке намечаем ряд точек и через них"}}},
     {485, 50, BlackText, {{RunFont::Body, "проводим световые лучи;  они дают гра-"}}},
     {486, 70, BlackText, {{RunFont::Body, "ницу тени,  падающей от абака на ко-"}}},

@@ -20,7 +20,7 @@ const RunLine Page1Runs[] = {
     {20, 90, BlackText, {{RunFont::Body, "ступени даёт точку  4  (её можно найти и обратным лучом, параллельным  "}, {RunFont::Italic, "s''"},
                  {RunFont::Body, ")."}}},
     {35, 110, BlackText, {{RunFont::Body, "Так как ступени одинаковы, тень от  "}, {RunFont::Italic, "a"}, {RunFont::Body, "  пересекает их параллельно отрезкам  "},
-                  {RunFont::Italic, "A*"}, {RunFont::Body, " - 3  и  3 - 4"}}},
+                  {RunFont::Italic, "A*"}, {RunFont::Body, " – 3  и  3 – 4"}}},
     {20, 130, BlackText, {{RunFont::Body, "и кончается в точке  "}, {RunFont::Italic, "D*"}, {RunFont::Body, ".  Тень от прямой  "}, {RunFont::Italic, "b"}, {RunFont::Body, "  параллельна  "},
                   {RunFont::Italic, "b."}}},
 };

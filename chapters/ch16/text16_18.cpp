@@ -56,7 +56,7 @@ MORLIN_PAGE("16.18", Page2);
 const RunLine Page3Runs[] = {
     {35, 90, BlackText, {{RunFont::Body, "Если солнце позади зрителя, лучи нисходящие; их точка схода ниже горизонта,"}}},
     {15, 110, BlackText, {{RunFont::Body, "а её вторичная проекция — на горизонте. Точку схода лучей обозначают  "},
-                          {RunFont::Italic, "L ."}}},
+                          {RunFont::Italic, "L."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = ShadowPageBody,
@@ -131,10 +131,10 @@ MORLIN_PAGE("16.18", Page6);
 const RunLine Page7Runs[] = {
     {400, 140, BlackText, {{RunFont::Body, "Если источник света находится"}}},
     {390, 160, BlackText, {{RunFont::Body, "позади зрителя, задают его мнимые"}}},
-    {390, 180, BlackText, {{RunFont::Body, "перспективу и вторичную проекцию: луч  "}, {RunFont::Italic, "(L ) - A"}}},
+    {390, 180, BlackText, {{RunFont::Body, "перспективу и вторичную проекцию: луч  "}, {RunFont::Italic, "(L) – A"}}},
     {390, 200, BlackText, {{RunFont::Body, "и его проекция  "}, {RunFont::Italic, "(L"}, {RunFont::Index, "1"},
-                           {RunFont::Italic, ") - A"}, {RunFont::Index, "1"}, {RunFont::Body, "  дают тень точки  "},
-                           {RunFont::Italic, "A ."}}},
+                           {RunFont::Italic, ") – A"}, {RunFont::Index, "1"}, {RunFont::Body, "  дают тень точки  "},
+                           {RunFont::Italic, "A."}}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = ShadowPageBody,

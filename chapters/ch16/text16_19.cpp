@@ -24,7 +24,7 @@ const RunLine Page1Runs[] = {
     {15, 70, BlackText, {{RunFont::Body, "проекции источника. Тень  "}, {RunFont::Italic, "AN"},
                          {RunFont::Body, "  параллельна отрезку и поэтому идёт в его точку схода  "},
                          {RunFont::Italic, "F."}}},
-    {15, 90, BlackText, {{RunFont::Italic, "F - A*"}, {RunFont::Body, "  даёт точку  "}, {RunFont::Italic, "N*."}}},
+    {15, 90, BlackText, {{RunFont::Italic, "F – A*"}, {RunFont::Body, "  даёт точку  "}, {RunFont::Italic, "N*."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
@@ -39,8 +39,8 @@ const RunLine Page2Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Построим тень плоской фигуры  "}, {RunFont::Italic, "GHKT"},
                          {RunFont::Body, "  на предметной плоскости. Её стороны  "}, {RunFont::Italic, "GT, HK"}}},
     {15, 30, BlackText, {{RunFont::Body, "параллельны  "}, {RunFont::Italic, "AN"},
-                         {RunFont::Body, ";  точка схода параллельных прямых  "}, {RunFont::Italic, "G - H, T - K"},
-                         {RunFont::Body, "  задана  "}, {RunFont::Italic, "-  (E, E"}, {RunFont::Index, "1"},
+                         {RunFont::Body, ";  точка схода параллельных прямых  "}, {RunFont::Italic, "G – H, T – K"},
+                         {RunFont::Body, "  задана  "}, {RunFont::Italic, "–  (E, E"}, {RunFont::Index, "1"},
                          {RunFont::Italic, ")."}}},
 };
 // clang-format on
@@ -62,7 +62,7 @@ const RunLine Page3Runs[] = {
     {15, 70, BlackText, {{RunFont::Body, "пересечения плоскостей, а с лучом — точку  "}, {RunFont::Italic, "A*"},
                          {RunFont::Body, ".  Тень отрезка  "}, {RunFont::Italic, "AB"},
                          {RunFont::Body, "  на фигуре — отрезок"}}},
-    {15, 90, BlackText, {{RunFont::Body, "1 - "}, {RunFont::Italic, "A*"},
+    {15, 90, BlackText, {{RunFont::Body, "1 – "}, {RunFont::Italic, "A*"},
                          {RunFont::Body, ".  Обратный луч из точки 3* даёт точку 3 и тень отрезка  "},
                          {RunFont::Italic, "AC"}, {RunFont::Body, ";"}}},
     {15, 110, BlackText, {{RunFont::Body, "тень отрезка  "}, {RunFont::Italic, "AN"},

@@ -79,7 +79,7 @@ const RunLine Page4Runs[] = {
                          {RunFont::Body, ".  Точка 8 удалена от  П"}, {RunFont::Index, "1"},
                          {RunFont::Body, "  так же, как верхняя ступень,"}}},
     {15, 70, BlackText, {{RunFont::Body, "поэтому на плоскости этой ступени она сама себе тень. Отметим точку 9 пересечения"}}},
-    {15, 90, BlackText, {{RunFont::Body, "8 -"}, {RunFont::Italic, "C*"},
+    {15, 90, BlackText, {{RunFont::Body, "8 –"}, {RunFont::Italic, "C*"},
                          {RunFont::Body, "  с ребром ступени и точку пересечения прямой с горизонтом  "},
                          {RunFont::Italic, "F"}, {RunFont::Bar}, {RunFont::Body, "."}}},
     {15, 110, BlackText, {{RunFont::Body, "Так же, с помощью точки  "}, {RunFont::Italic, "F"}, {RunFont::Bar},

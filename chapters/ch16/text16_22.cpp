@@ -62,9 +62,9 @@ const RunLine Page4Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Прямолинейные участки контура падающей тени – следы лучевых плоскостей,"}}},
     {15, 30, BlackText, {{RunFont::Body, "касательных к цилиндру, т. е. касательные к основанию, проведённые"}}},
     {15, 50, BlackText, {{RunFont::Body, "из  "}, {RunFont::Italic, "L"}, {RunFont::Index, "1"},
-                         {RunFont::Body, ".  Образующая  1 - 1"}, {RunFont::Index, "1"},
+                         {RunFont::Body, ".  Образующая  1 – 1"}, {RunFont::Index, "1"},
                          {RunFont::Body, "  – видимый контур собственной тени."}}},
-    {15, 70, BlackText, {{RunFont::Body, "Контур падающей тени замыкает дуга  1* - 3* - 2*,  построенная по точкам."}}},
+    {15, 70, BlackText, {{RunFont::Body, "Контур падающей тени замыкает дуга  1* – 3* – 2*,  построенная по точкам."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Banded12Height(19, 19, 19, 18),

@@ -38,7 +38,7 @@ MORLIN_PAGE("16.23", Page1);
 
 // clang-format off
 const RunLine Page2Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Несобственный источник света  ("}, {RunFont::Italic, "L , L"},
+    {30, 10, BlackText, {{RunFont::Body, "Несобственный источник света  ("}, {RunFont::Italic, "L, L"},
                          {RunFont::Index, "1"},
                          {RunFont::Body, ")  расположен за зрителем;  будем считать, что точки"}}},
     {11, 30, BlackText, {{RunFont::Italic, "L"}, {RunFont::Body, "  и  "}, {RunFont::Italic, "E"},
@@ -59,11 +59,11 @@ const RunLine Page3Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Тень отрезка  "}, {RunFont::Italic, "AB"}, {RunFont::Index, "1"},
                          {RunFont::Body, "  на предметной плоскости направлена в точку  "}, {RunFont::Italic, "L"},
                          {RunFont::Index, "1"}, {RunFont::Body, "  (см. 16.19, 16.20)."}}},
-    {15, 30, BlackText, {{RunFont::Body, "Отметим её пересечение с  "}, {RunFont::Italic, "2 - F"},
-                         {RunFont::Index, "1 "}, {RunFont::Body, "-  точку  7"}, {RunFont::Index, "1"},
-                         {RunFont::Body, ",  задающую направление  "}, {RunFont::Italic, "B - "},
+    {15, 30, BlackText, {{RunFont::Body, "Отметим её пересечение с  "}, {RunFont::Italic, "2 – F"},
+                         {RunFont::Index, "1 "}, {RunFont::Body, "–  точку  7"}, {RunFont::Index, "1"},
+                         {RunFont::Body, ",  задающую направление  "}, {RunFont::Italic, "B – "},
                          {RunFont::Body, "7  тени  отрезка  "}, {RunFont::Italic, "AB"}, {RunFont::Body, "  на"}}},
-    {10, 50, BlackText, {{RunFont::Body, "наклонной плоскости.  Луч  "}, {RunFont::Italic, "A - L"},
+    {10, 50, BlackText, {{RunFont::Body, "наклонной плоскости.  Луч  "}, {RunFont::Italic, "A – L"},
                          {RunFont::Body, "  даёт на ней тень отрезка  "}, {RunFont::Italic, "BA*."}}},
     {30, 70, BlackText, {{RunFont::Body, "Так же с помощью лучевой плоскости, проходящей через  "},
                          {RunFont::Italic, "CN"}, {RunFont::Body, ",  найдём тень  "}, {RunFont::Italic, "NC*."},

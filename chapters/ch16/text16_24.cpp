@@ -22,10 +22,10 @@ constexpr COLORREF K = BlackText;
 const RunLine Page1Runs[] = {
     {445, 10, K, {{RunFont::Body, "Построим тень параллелепипеда на вертикаль-"}}},
     {429, 30, K, {{RunFont::Body, "ной плоскости (тень балкона на стене). Заданы"}}},
-    {429, 50, K, {{RunFont::Body, "главные направления и источник света "}, {RunFont::Italic, "(L ,  L"},
+    {429, 50, K, {{RunFont::Body, "главные направления и источник света "}, {RunFont::Italic, "(L,  L"},
                   {RunFont::Index, "1"}, {RunFont::Italic, ")"}, {RunFont::Body, ","}}},
     {428, 70, K, {{RunFont::Body, "расположенный перед зрителем. Будем считать"}}},
-    {429, 90, K, {{RunFont::Body, "точки "}, {RunFont::Italic, "L ,  L"}, {RunFont::Index, "1"},
+    {429, 90, K, {{RunFont::Body, "точки "}, {RunFont::Italic, "L,  L"}, {RunFont::Index, "1"},
                   {RunFont::Body, " доступными."}}},
 };
 // clang-format on
@@ -51,7 +51,7 @@ const RunLine Page2Runs[] = {
                    {RunFont::Body, " параллельна ему, т. е."}}},
     {430, 220, K, {{RunFont::Body, "направлена в соответствующую точку схода."}}},
     {430, 240, K, {{RunFont::Body, "Там, где это направление встретит луч"}}},
-    {430, 260, K, {{RunFont::Italic, "L - H"}, {RunFont::Body, ", лежит точка тени "}, {RunFont::Italic, "H*."}}},
+    {430, 260, K, {{RunFont::Italic, "L – H"}, {RunFont::Body, ", лежит точка тени "}, {RunFont::Italic, "H*."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody,

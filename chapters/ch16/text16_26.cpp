@@ -78,7 +78,7 @@ const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
 const RunLine Page4Runs[] = {
     {30, 10, K, {{RunFont::Body, "Удалённый источник света "}, {RunFont::Italic, "L"}, {RunFont::Index, "1"}, {RunFont::Italic, ", L"},
                  {RunFont::Body, " расположен позади зрителя (см. 16.18)."}}},
-    {15, 30, K, {{RunFont::Body, "Тени вертикальных отрезков "}, {RunFont::Italic, "A"}, {RunFont::Index, "1"}, {RunFont::Italic, " -A , B"}, {RunFont::Index, "1"}, {RunFont::Italic, " -B , C"},
+    {15, 30, K, {{RunFont::Body, "Тени вертикальных отрезков "}, {RunFont::Italic, "A"}, {RunFont::Index, "1"}, {RunFont::Italic, " -A, B"}, {RunFont::Index, "1"}, {RunFont::Italic, " -B, C"},
                  {RunFont::Index, "1"}, {RunFont::Italic, " -C"}, {RunFont::Body, " на предметной плоскости идут в точку "}, {RunFont::Italic, "L"}, {RunFont::Index, "1"}, {RunFont::Body, ","}}},
     {15, 50, K, {{RunFont::Body, "а тени горизонтальных рёбер – в точки схода "}, {RunFont::Italic, "F1"}, {RunFont::Body, " или "}, {RunFont::Italic, "F2"},
                  {RunFont::Body, ", так как они параллельны"}}},

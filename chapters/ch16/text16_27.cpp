@@ -27,10 +27,10 @@ const RunLine Page1Runs[] = {
                  {RunFont::Italic, "(L"}, {RunFont::Index, "1"}, {RunFont::Italic, ")."}}},
     {25, 50, K, {{RunFont::Body, "Для построения тени вертикального отрезка "}, {RunFont::Italic, "AB"},
                  {RunFont::Body, " проведём через него лучевую плоскость."}}},
-    {10, 70, K, {{RunFont::Body, "Она пересекает пол по прямой "}, {RunFont::Italic, "A"}, {RunFont::Index, "1"}, {RunFont::Italic, " - (L"}, {RunFont::Index, "1"}, {RunFont::Italic, ")"},
+    {10, 70, K, {{RunFont::Body, "Она пересекает пол по прямой "}, {RunFont::Italic, "A"}, {RunFont::Index, "1"}, {RunFont::Italic, " – (L"}, {RunFont::Index, "1"}, {RunFont::Italic, ")"},
                  {RunFont::Body, ", заднюю стену – по вертикали 3"}, {RunFont::Index, "1"}, {RunFont::Body, " – 3, а потолок –"}}},
-    {10, 90, K, {{RunFont::Body, "по прямой 3 – "}, {RunFont::Italic, "A"}, {RunFont::Body, ". Световой луч "}, {RunFont::Italic, "(L) - B"},
-                 {RunFont::Body, " даёт конец тени – точку "}, {RunFont::Italic, "B*."}, {RunFont::Body, " Тень – ломаная "}, {RunFont::Italic, "A -3 - B*."}}},
+    {10, 90, K, {{RunFont::Body, "по прямой 3 – "}, {RunFont::Italic, "A"}, {RunFont::Body, ". Световой луч "}, {RunFont::Italic, "(L) – B"},
+                 {RunFont::Body, " даёт конец тени – точку "}, {RunFont::Italic, "B*."}, {RunFont::Body, " Тень – ломаная "}, {RunFont::Italic, "A – 3 – B*."}}},
 };
 // clang-format on
 
@@ -40,7 +40,7 @@ const RunLine Page2Runs[] = {
                  {RunFont::Body, ", так как тень отрезка "}, {RunFont::Italic, "TM"}}},
     {10, 30, K, {{RunFont::Body, "в натуре параллельна ему, и поэтому "}, {RunFont::Italic, "F"},
                  {RunFont::Body, " – точка схода её перспективы. Вторичная проекция"}}},
-    {10, 50, K, {{RunFont::Body, "точки 4 лежит на прямой "}, {RunFont::Italic, "M"}, {RunFont::Index, "1"}, {RunFont::Italic, " - (L"}, {RunFont::Index, "1"}, {RunFont::Italic, ")"},
+    {10, 50, K, {{RunFont::Body, "точки 4 лежит на прямой "}, {RunFont::Italic, "M"}, {RunFont::Index, "1"}, {RunFont::Italic, " – (L"}, {RunFont::Index, "1"}, {RunFont::Italic, ")"},
                  {RunFont::Body, " там, где она встречает край пола у стены."}}},
 };
 // clang-format on

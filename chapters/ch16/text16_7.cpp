@@ -12,9 +12,9 @@ const RunLine Page1Runs[] = {
     {40, 10, BlackText, {{RunFont::Body, "Найдя мнимую тень вершины конуса, проведём из неё касательные к"}}},
     {25, 30, BlackText, {{RunFont::Body, "основанию: они и ограничивают падающую тень. Построение основано на"}}},
     {25, 50, BlackText, {{RunFont::Body, "том, что границу тени задают касательные к конусу плоскости  "},
-                         {RunFont::SymbolOn, "S"}, {RunFont::Italic, "( K - (K*), 1 - (K*) )"},
+                         {RunFont::SymbolOn, "S"}, {RunFont::Italic, "(K – (K*), 1 – (K*))"},
                          {RunFont::Body, "  и"}}},
-    {25, 70, BlackText, {{RunFont::SymbolOn, "W"}, {RunFont::Italic, "( K - (K*), 1 - (K*) )."},
+    {25, 70, BlackText, {{RunFont::SymbolOn, "W"}, {RunFont::Italic, "(K – (K*), 1 – (K*))."},
                          {RunFont::Body, "  При обычном освещении контур собственной тени"}}},
     {25, 90, BlackText, {{RunFont::Body, "конуса нерезок, но его строят, чтобы найти тени, падающие на другие поверхности."}}},
 };
@@ -32,8 +32,8 @@ const RunLine Page2Runs[] = {
     {25, 30, BlackText, {{RunFont::Body, "Излом тени при переходе на плоскость  П"}, {RunFont::Index, "2"},
                          {RunFont::Body, "  фиксируют точки  3,  4  и действительная"}}},
     {25, 50, BlackText, {{RunFont::Body, "тень вершины  "}, {RunFont::Italic, "S*."},
-                         {RunFont::Body, "  Контур собственной тени - образующие  1 -  "}, {RunFont::Italic, "S"},
-                         {RunFont::Body, "  и  2 -  "}, {RunFont::Italic, "S."}}},
+                         {RunFont::Body, "  Контур собственной тени – образующие  1 –  "}, {RunFont::Italic, "S"},
+                         {RunFont::Body, "  и  2 –  "}, {RunFont::Italic, "S."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody,
@@ -51,7 +51,7 @@ const RunLine Page3Runs[] = {
                          {RunFont::Body, "  начинается граница тени, падающей от верхнего основания на плос-"}}},
     {25, 70, BlackText, {{RunFont::Body, "кость  П"}, {RunFont::Index, "2"},
                          {RunFont::Body, ";  её строят по точкам, как в 16.5. В точке  1  тень претерпевает излом."}}},
-    {25, 90, BlackText, {{RunFont::Body, "Контур собственной тени цилиндра - образующая  "}, {RunFont::Italic, "BD."}}},
+    {25, 90, BlackText, {{RunFont::Body, "Контур собственной тени цилиндра – образующая  "}, {RunFont::Italic, "BD."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = ShadowPageBody,
