@@ -277,8 +277,8 @@ const TextLine Page3Lines[] = {
 // The hyperbola's page: its two first lines stand right of the links of 2
 // and 8, which run up past their first letters to the profile view.
 const TextLine Page4Lines[] = {
-    {440, 390, "В данном случае сечение конуса – гипербола."},
-    {440, 410, "Вершина гиперболы и точки её пересече-"},
+    {437, 390, "В данном случае сечение конуса – гипербола."},
+    {437, 410, "Вершина гиперболы и точки её пересече-"},
     {401, 430, FoundAlike[0]},
     {403, 450, FoundAlike[1]},
     {403, 470, FoundAlike[2]},
