@@ -450,7 +450,7 @@ int ItemHeight(const PageItem& item) { return FixedHeight(item.height).Height();
 double RuleShift(const PageItem& item) {
     switch (item.rule) {
     case Plain: return 0;
-    case Shifted: return Trunc(TallShift(item.v[0]).Pixels());
+    case Shifted: return TallShift(item.v[0]).Truncated().Pixels();
     case Banded: return ShiftBy(item.v[0], item.v[1], item.v[2], item.v[3], item.v[4]).Pixels();
     }
     return 0;
