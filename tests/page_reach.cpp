@@ -80,13 +80,11 @@ protected:
                 std::ostringstream fault;
                 fault << width << " " << page.name << ": the line at y " << t.y << " \"" << t.text << "\" inks to x "
                       << t.inkRight << ", ";
-                if (t.inkRight > width)
-                    fault << t.inkRight - width << " px past the window's right edge";
+                if (t.inkRight > width) fault << t.inkRight - width << " px past the window's right edge";
                 else if (t.inkRight - 1 >= margin)
                     fault << t.inkRight - static_cast<int>(std::ceil(margin)) << " px past its margin (design x "
                           << page.right << ")";
-                else
-                    continue;
+                else continue;
                 faults.push_back(fault.str());
             }
         }
@@ -104,8 +102,7 @@ TEST_F(PageReach, EveryLineStaysInsideItsMarginAndTheWindowAtEveryWidth) {
     std::set<std::string> found;
     for (int width = 640; width <= 2880; width += 16)
         for (const std::string& fault : FaultsAt(width, pages)) found.insert(fault);
-    for (const std::string& fault : found)
-        EXPECT_TRUE(known.count(fault)) << "a new fault: " << fault;
+    for (const std::string& fault : found) EXPECT_TRUE(known.count(fault)) << "a new fault: " << fault;
     for (const std::string& fault : known)
         EXPECT_TRUE(found.count(fault)) << "known but no longer found (remove it from " << MORLIN_PAGE_REACH_KNOWN
                                         << "): " << fault;
