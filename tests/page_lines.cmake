@@ -1,7 +1,7 @@
 # The lines of every page (tools/page_lines.sh): the checker against its
-# fixture (tests/page_lines_check.sh), and every page of every item at a
-# size of every band of the text rules and of the sizes windows give
-# (800x600, 1024x768, 1200x900, 1280x960, 1384x1038, 2880x2160) on every
+# fixture (tests/page_lines_check.sh), and every page of every item at
+# twelve 4:3 clients from 640x480 to 2880x2160 (a size of every band of the
+# text rules and the sizes windows give), one test a size, on every
 # picture it stays on, where any fault fails but for the known ones of
 # tools/page-lines-known.txt (and a known one that is gone fails too, so
 # that the list stays true).
@@ -9,7 +9,8 @@ if(TARGET morlin-bench AND TARGET page-lines)
   add_test(NAME PageLines.checker_names_holes_and_overlaps
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/page_lines_check.sh ${CMAKE_BINARY_DIR})
   set_tests_properties(PageLines.checker_names_holes_and_overlaps PROPERTIES LABELS pages TIMEOUT 120)
-  foreach(size 800x600 1024x768 1200x900 1280x960 1384x1038 2880x2160)
+  foreach(size 640x480 800x600 960x720 1024x768 1152x864 1200x900 1280x960 1384x1038 1440x1080 1600x1200
+               2048x1536 2880x2160)
     add_test(NAME PageLines.${size}
              COMMAND bash ${CMAKE_SOURCE_DIR}/tools/page_lines.sh ${CMAKE_BINARY_DIR}
                      --known ${CMAKE_SOURCE_DIR}/tools/page-lines-known.txt ${size})

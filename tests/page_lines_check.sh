@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The page-lines check against a small texts file (tests/page_lines/texts.txt,
-# five pictures as morlin-bench --texts --shown writes them at 800x600):
-# 9.2's line with a raised Σ, 4.8's two columns and 4.19's primes pass;
+# seven pictures as morlin-bench --texts --shown writes them at 800x600):
+# 9.2's line with a raised Σ, 4.8's two columns, 4.19's primes, 14.55's
+# formula line "1) f₁ ∋ A, f₁ ∈ Γ => f''" (the Symbol face's "'" is ∋, no
+# prime) and 14.65's "3) Π₅ ⊥ a₁ => A'', B''" (its index set at its a), two
+# lines without a Cyrillic word or an "=", pass;
 # 6.8's page with the names h₁, h₂ set at a fixed x far after "прямой" and
 # "прямыми" holds two holes and commas apart from their indices, which the
 # check names; each edit of the fixture below makes one fault more that it
@@ -98,6 +101,16 @@ check "a sign in the room after a word" \
 check "a sign on the word before it" \
   "s/^\(6\.8-1\tpage\t684\t136\t.*\)$/\1\n${sign//664/652}/" \
   "^6\.8-1: sign touches: 'прямой' and '△'" "${base[@]:0:1}" "^6\.8-1: overlap: 'прямой' and '△'" "${base[@]:2}"
+# A formula's line is read as a line of words is: 14.65's index 5 set
+# back into its Π inks into the letter's foot, and a blank between the A
+# and its primes sets them apart.
+check "an index on its letter in a formula line" \
+  's/^\(14\.65-1\tpage\t\)514\(\t444\t\)/\1509\2/' \
+  "${base[@]}" "^14\.65-1: overlap: 'P' and '5'"
+check "a prime a blank from its letter in a formula line" \
+  "s/^\(14\.65-1\tpage\t570\t435\t.*\): =>  A'',  B''$/\1: =>  A ' ',  B''/" \
+  "${base[@]}" "^14\.65-1: mark apart: 'A' and ''' .*(a blank before a prime)" \
+  "^14\.65-1: mark apart: ''' and '',' .*(a blank before a prime)"
 # 4.19-2 shows 4.19-1's line again (the texts a picture's screen still
 # shows): measured once, it passes; a label drawn onto it by the later
 # press is that picture's overlap.

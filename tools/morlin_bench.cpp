@@ -325,18 +325,26 @@ void MarkCovered(ShownText* s, const headless::TextRecord& t, const std::vector<
 // in the colour of what lies under it, as an erasure writes it, shows
 // nothing), and no more than half of its ink lies under the letters of
 // texts a later press wrote (a page erased and printed over in its colour
-// keeps its pixels inked, with the new page's letters).
+// keeps its pixels inked, with the new page's letters).  Ink off the
+// screen is neither kept nor lost: a text that runs off the window's edge
+// still shows what lies inside it (and the page check finds it outside the
+// client).
 bool StillShown(const ShownText& s, const plat::Framebuffer* screen) {
     if (s.ink.empty()) return false;
     if (static_cast<size_t>(std::count(s.covered.begin(), s.covered.end(), true)) * 2 > s.ink.size()) return false;
-    const auto at = [&](const std::pair<int, int>& p) {
-        return p.first >= 0 && p.second >= 0 && p.first < screen->width && p.second < screen->height
-                   ? plat::PixelAt(screen, p.first, p.second) & 0xFFFFFFu
-                   : 0xFFFFFFFFu;
+    const auto onScreen = [&](const std::pair<int, int>& p) {
+        return p.first >= 0 && p.second >= 0 && p.first < screen->width && p.second < screen->height;
     };
-    size_t kept = 0;
-    for (const auto& p : s.ink) kept += at(p) == s.colour;
-    if (kept * 10 < s.ink.size() * 6) return false;
+    const auto at = [&](const std::pair<int, int>& p) {
+        return onScreen(p) ? plat::PixelAt(screen, p.first, p.second) & 0xFFFFFFu : 0xFFFFFFFFu;
+    };
+    size_t kept = 0, inside = 0;
+    for (const auto& p : s.ink)
+        if (onScreen(p)) {
+            ++inside;
+            kept += at(p) == s.colour;
+        }
+    if (kept * 10 < inside * 6) return false;
     if (s.paper.empty()) return true;
     for (const auto& p : s.paper)
         if (at(p) != s.colour) return true;

@@ -5,9 +5,10 @@
 //
 //   page-lines TEXTS WxH
 //
-// A page line is a band of texts seeded by a page text of Cyrillic words,
-// a page text of a formula (one holding "=" as a word), or in an item's
-// picture a drawing's text of Cyrillic words (a question's statement);
+// A page line is a band of texts seeded by any page text but a lone name,
+// index or sign (a formula's line as much as a line of words), or in an
+// item's picture a drawing's text of Cyrillic words (a question's
+// statement);
 // every text whose ink lies in that band right of the page's column (the
 // leftmost ink of the picture's seeds) is one of its runs, a drawing's
 // label too.  A text belongs to the band it shares more than half its rows
@@ -213,6 +214,15 @@ bool HasCyrillicWord(const std::string& s) {
     return false;
 }
 
+// A word as a reader reads it: the Symbol face writes "'" as the sign
+// "such that" (∋, "f₁ ∋ A"), no prime.
+std::string SymbolRead(const Text& t, const std::string& word) {
+    if (t.face != "Symbol") return word;
+    std::string read;
+    for (const char ch : word) read += ch == '\'' ? std::string("\xE2\x88\x8B") : std::string(1, ch);
+    return read;
+}
+
 // The words of a run, each with its ink where the run put it.
 void CutIntoWords(const Text& t, std::vector<Word>* words) {
     if (t.right <= t.left) return;  // a text without ink has no words
@@ -238,8 +248,8 @@ void CutIntoWords(const Text& t, std::vector<Word>* words) {
         if (shape.right > shape.left) {
             if (!words->empty() && words->back().run == &t) words->back().blanksAfter = blanks;
             const bool first = words->empty() || words->back().run != &t;
-            words->push_back({&t, word, at + shape.left, at + shape.right, t.y + shape.top, t.y + shape.bottom, blanks,
-                              0, first, at, t.y, &shape});
+            words->push_back({&t, SymbolRead(t, word), at + shape.left, at + shape.right, t.y + shape.top,
+                              t.y + shape.bottom, blanks, 0, first, at, t.y, &shape});
         }
         blanks = 0;
         i = end;
@@ -333,13 +343,6 @@ std::string LastMark(const std::string& word) {
 bool IsPrefixSign(const Word& w) {
     const std::string last = LastMark(w.text);
     return w.run->face == "Symbol" && (last == "Р" || last == "D");
-}
-
-// A formula set as a page line of its own: a page text holding "=" as a
-// word (a page's labels hold none).
-bool IsFormula(const std::string& s) {
-    return s == "=" || s.compare(0, 2, "= ") == 0 || s.find(" = ") != std::string::npos ||
-           (s.size() >= 2 && s.compare(s.size() - 2, 2, " =") == 0);
 }
 
 // The least room between two words, in blanks of their fonts: one blank
@@ -671,13 +674,16 @@ void CheckPicture(Check* c, const std::string& name, const std::vector<Text>& te
     // The page lines: bands of their seeds.
     std::vector<Band> bands;
     double column = 1e9;
-    // A line's seeds: page texts of Cyrillic words or of a formula, and a
+    // A line's seeds: every page text but a lone name, index or sign (of up
+    // to three letters, digits or primes, which joins the line it stands
+    // in), so that a formula's line is read as a line of words is; and a
     // drawing's texts of Cyrillic words (a question's statement).
     // The browser's screens (the contents, a chapter's cards) write no
     // statements: there only page texts make lines.
     const bool item = !name.empty() && std::isdigit(static_cast<unsigned char>(name[0]));
     const auto isSeed = [&](const Text& t) {
-        return t.right > t.left && ((HasCyrillicWord(t.text) && (t.page || item)) || (t.page && IsFormula(t.text)));
+        if (t.right <= t.left) return false;
+        return t.page ? !IsIndexText(t.text) : item && HasCyrillicWord(t.text);
     };
     for (const Text& t : texts) {
         if (!isSeed(t)) continue;

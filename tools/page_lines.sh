@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Checks the lines of every page the record's walk draws, at 800x600,
-# 1024x768, 1200x900, 1280x960, 1384x1038 and 2880x2160 (or the sizes
-# given): morlin-bench --texts --shown writes the texts every recorded
+# Checks the lines of every page the record's walk draws, at twelve 4:3
+# clients from 640x480 to 2880x2160 (or the sizes given): morlin-bench --texts --shown writes the texts every recorded
 # picture shows, page-lines measures each line's words and names every
 # overlap, touch, mark apart from its letter, hole and word outside the
 # client.
@@ -25,7 +24,8 @@ if [ "${1:-}" = --known ]; then
   shift 2
 fi
 sizes=("$@")
-[ ${#sizes[@]} -gt 0 ] || sizes=(800x600 1024x768 1200x900 1280x960 1384x1038 2880x2160)
+[ ${#sizes[@]} -gt 0 ] || sizes=(640x480 800x600 960x720 1024x768 1152x864 1200x900 1280x960 1384x1038 1440x1080 1600x1200 2048x1536
+  2880x2160)
 texts=$(mktemp)
 found=$(mktemp)
 trap 'rm -f "$texts" "$found"' EXIT
