@@ -103,19 +103,18 @@ constexpr SetFont Index15 = SetFont(FixedHeight(15), Times, Regular);
 constexpr double WordGap = 7;
 // clang-format off
 const SetLine Page1Formula[] = {
+    // The sum of the angles at its own place, its degree ring after "90".
+    {650, 650, 50, BlackText, {{Sign22, 0, "a + b < 90"}, DegreeRing(4, 8)}},
     {460, 470, 170, BlackText, {{Sign22, 0, "a = Р", -2}, {RunFont::Body, 2, "(AB,"}, {Sign22, 5, "Х", -5},
                                 {Index16, 1, "1", 7}, {RunFont::Body, 1, "),"}, {Sign22, WordGap, "b = Р", -2},
                                 {RunFont::Body, 2, "(AB,"}, {Sign22, 5, "Х", -5}, {Index16, 1, "2", 7},
                                 {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
-const TextPiece Page1Sum[] = {{650, 650, 50, "a + b < 90"}};
 
-const TextLine Page2Lines[] = {
-    {470, 206, "Проводим  горизонталь  AB"},
-};
 // clang-format off
 const SetLine Page2SetLines[] = {
+    {470, 470, 206, BlackText, {{RunFont::Body, 0, "Проводим  горизонталь  AB"}, {Index15, 1, "1", 8}}},
     {470, 470, 229, BlackText, {{RunFont::Body, 0, "и  фронталь  AB"}, {Index15, 1, "2", 8},
                                 {RunFont::Body, WordGap, "так,  чтобы"}}},
     {470, 470, 252, BlackText, {{RunFont::Body, 0, "| A' B'"}, {Index15, 1, "1", 8}, {RunFont::Body, 5, "| = | AB |,  | A'' B''"},
@@ -156,12 +155,10 @@ const SetLine Page4SetLines[] = {
 };
 // clang-format on
 
-// The task: the heading in blue, the lines and the formula in black; the
-// degree sign of the sum is drawn after them.
+// The task: the heading in blue, the lines, the sum and the formula in
+// black.
 // clang-format off
-const PageBlock Page1Rows[] = {
-    {.height = PageBody, .colour = BlackText, .lines = Page1Lines},
-    {.height = FixedHeight(22), .colour = BlackText, .face = Symbol, .pieces = Page1Sum}};
+const PageBlock Page1Rows[] = {{.height = PageBody, .colour = BlackText, .lines = Page1Lines}};
 // clang-format on
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlueText,
@@ -175,7 +172,7 @@ MORLIN_PAGE("5.25", Page1);
 const TextLine Page2Number[] = {{447, 204, "1)"}};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
-                               .lines = Page2Lines,
+                               .lines = {},
                                .heading = Page2Number,
                                .headingColour = BlueText,
                                .setLines = Page2SetLines};
@@ -198,20 +195,12 @@ MORLIN_PAGE("5.25", Page4);
 
 }  // namespace
 
-void Text5_25Page1() {
-    if (!PrintPage(Page1)) return;
-    // The degree sign right after the ink of "90".
-    Select(ThinPen(Black));
-    Select(ColorBrush(White));
-    DegreeRingAfterNumberInPiece({FixedHeight(22).Height(), Symbol, Regular}, PageX(650, 650), Page1Sum[0].y,
-                                 Page1Sum[0].text, "90", 58, 3, 1);
-}
+void Text5_25Page1() { PrintPage(Page1); }
 
 void Text5_25Page2() {
     if (TextHidden == 1) return;
     LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{450, 198}));
     PrintPage(Page2);
-    IndicesAfter(Page2Lines[0], {{"AB", "1"}});
 }
 
 void Text5_25Page3() {
