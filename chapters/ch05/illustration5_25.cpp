@@ -7,7 +7,6 @@
 #include "kit/drawing.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -70,23 +69,6 @@ void LineLabels() {
 }
 
 // ------------------------------------------------------------- text pages
-PageFont BodyFont() { return {PageBody.Height(), Times, Regular}; }
-PageFont IndexFont() { return {FixedHeight(15).Height(), Times, Regular}; }
-
-// Index digits after the letters of a line written at design (x, y): each
-// goes one unit after the ink of the first `heads[i]` bytes, lowered 8
-// units.
-void IndicesAfter(const TextLine& line, std::initializer_list<std::pair<const char*, const char*>> marks) {
-    const char* from = line.text;
-    for (const auto& m : marks) {
-        const char* at = std::strstr(from, m.first);
-        if (!at) return;
-        const std::size_t head = static_cast<std::size_t>(at - line.text) + std::strlen(m.first);
-        PieceAfterHeadOnRow(BodyFont(), PageX(line.x, line.x), line.text, head, IndexFont(), m.second, line.y + 8, 1);
-        from = line.text + head;
-    }
-}
-
 const TextLine Page1Heading[] = {{460, 100, "Задача:"}};
 const TextLine Page1Lines[] = {
     {522, 100, "через  точку  A  провести  от-"},
@@ -128,24 +110,29 @@ const SetLine Page2SetLines[] = {
 
 // clang-format off
 const TextLine Page3Lines[] = {
-    {470, 301, "Вращаем  AB    вокруг  фронтально"},
     {470, 324, "проецирующей  прямой,  проходящей"},
-    {470, 347, "через  точку  A,  а  AB    –  вокруг"},
     {470, 370, "горизонтально  проецирующей  пря-"},
     {470, 393, "мой,  проходящей  через  точку  A."},
+};
+const SetLine Page3SetLines[] = {
+    {470, 470, 301, BlackText, {{RunFont::Body, 0, "Вращаем  AB"}, {Index15, 1, "1", 8},
+                                {RunFont::Body, WordGap, "вокруг  фронтально"}}},
+    {470, 470, 347, BlackText, {{RunFont::Body, 0, "через  точку  A,  а  AB"}, {Index15, 1, "2", 8},
+                                {RunFont::Body, WordGap, "–  вокруг"}}},
 };
 // clang-format on
 
 // clang-format off
 const TextLine Page4Lines[] = {
     {470, 417, "Пересечение  траекторий  движения"},
-    {470, 440, "точек  B    и  B    на  плоскостях"},
     {470, 463, "проекций  даёт  искомую  точку  B."},
     {500, 484, "Задача  имеет  четыре  варианта"},
 };
 // clang-format on
 // clang-format off
 const SetLine Page4SetLines[] = {
+    {470, 470, 440, BlackText, {{RunFont::Body, 0, "точек  B"}, {Index15, 1, "1", 8}, {RunFont::Body, WordGap, "и  B"},
+                                {Index15, 1, "2", 8}, {RunFont::Body, WordGap, "на  плоскостях"}}},
     {470, 470, 509, BlackText, {{RunFont::Body, 0, "решения:  (m'"}, {Index15, 1, "1", 8}, {RunFont::Body, 1, ", m''"},
                                 {Index15, 1, "1", 8}, {RunFont::Body, 1, "),  (m'"}, {Index15, 1, "1", 8},
                                 {RunFont::Body, 1, ", m''"}, {Index15, 1, "2", 8}, {RunFont::Body, 1, "),"}}},
@@ -167,8 +154,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .setLines = Page1Formula};
 MORLIN_PAGE("5.25", Page1);
 
-// Each step of the solution: its number in blue, its lines in black; the
-// index digits follow their letters (IndicesAfter).
+// Each step of the solution: its number in blue, its lines in black.
 const TextLine Page2Number[] = {{447, 204, "1)"}};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
@@ -181,7 +167,8 @@ const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .heading = Page3Number,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .setLines = Page3SetLines};
 const TextLine Page4Number[] = {{447, 417, "3)"}};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
@@ -203,16 +190,9 @@ void Text5_25Page2() {
     PrintPage(Page2);
 }
 
-void Text5_25Page3() {
-    if (!PrintPage(Page3)) return;
-    IndicesAfter(Page3Lines[0], {{"AB", "1"}});
-    IndicesAfter(Page3Lines[2], {{"AB", "2"}});
-}
+void Text5_25Page3() { PrintPage(Page3); }
 
-void Text5_25Page4() {
-    if (!PrintPage(Page4)) return;
-    IndicesAfter(Page4Lines[1], {{"B", "1"}, {"B", "2"}});
-}
+void Text5_25Page4() { PrintPage(Page4); }
 
 namespace {
 
