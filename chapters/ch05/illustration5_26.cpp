@@ -36,12 +36,8 @@ const TextLine Page1Lines[] = {
 
 // The rows of the solution: the words at their own x, the names, the Π
 // with its subscript and the words after them following the ink before;
-// a triangle's sign stands in the room its gap leaves (Text5_26Page2), the
-// first one a word space after the heading.
-const TextPiece Page2Lines[] = {
-    {435, 435, 157, "абсциссы  вершин  B  и  C  равны"},
-    {435, 435, 295, "и  получим  его  натуральный  вид."},
-};
+// a triangle's sign stands in the room its gap leaves, the first one a word
+// space after the heading.
 constexpr SetFont Words = SetFont(PageBody, Times, Regular);
 constexpr SetFont Pi = SetFont(FixedHeight(23), Symbol, Regular);
 constexpr SetFont PiIndex = SetFont(FixedHeight(16), Times, Regular);
@@ -66,11 +62,13 @@ const SetLine Page2SetLines[] = {
     {455, 455, 249, BlackText, {{Words, 0, "Повернём"}, Triangle, {Words, AfterTriangleSign, "ABC  вокруг  AD"}}},
     {435, 435, 272, BlackText, {{Words, 0, "до  положения,  параллельного"}, {Pi, WordGap, "Х", -3},
                                 {PiIndex, 1, "2", 7}, {Words, 2, ","}}},
+    {435, 435, 157, BlackText, {{Words, 0, "абсциссы  вершин  B  и  C  равны"}}},
+    {435, 435, 295, BlackText, {{Words, 0, "и  получим  его  натуральный  вид."}}},
 };
-const TextPiece Page3Lines[] = {
-    {455, 455, 324, "Из  прямоугольного  треугольника"},
-    {435, 435, 347, "A''C''K,  где  |C''K| = |AB|,  находим"},
-    {435, 435, 393, "строим  проекцию  A'B'C'."},
+const TextLine Page3Lines[] = {
+    {455, 324, "Из  прямоугольного  треугольника"},
+    {435, 347, "A''C''K,  где  |C''K| = |AB|,  находим"},
+    {435, 393, "строим  проекцию  A'B'C'."},
 };
 // The difference of the y follows the words before it, its second index
 // after its ink and the words after that; the first index stands in the
@@ -90,7 +88,7 @@ void DrawFrontalLabels(FontStyle style) {
 double InkRightAt(const PageFont& font, double x, const char* text) { return x + TextInk(font, 0, text).right; }
 
 // The task: the heading in blue, the lines in black.  The solution's
-// heading opens page 2, whose rows are placed by Text5_26Page2.
+// heading opens page 2, in blue before its black rows.
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -107,8 +105,7 @@ MORLIN_PAGE("5.26", Page1);
 MORLIN_PAGE("5.26", Page2);
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
-                               .lines = {},
-                               .pieces = Page3Lines,
+                               .lines = Page3Lines,
                                .setsTextFontHeight = true,
                                .setLines = Page3SetLines};
 MORLIN_PAGE("5.26", Page3);
@@ -117,11 +114,7 @@ MORLIN_PAGE("5.26", Page3);
 
 void Text5_26Page1() { PrintPage(Page1); }
 
-void Text5_26Page2() {
-    if (!PrintPage(Page2)) return;
-    SelectTextColour(BlackText);
-    PrintPieces(Page2Lines, TextFontHeight, Times, Regular, 0);
-}
+void Text5_26Page2() { PrintPage(Page2); }
 
 void Text5_26Page3() {
     if (!PrintPage(Page3)) return;
