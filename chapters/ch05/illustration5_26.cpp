@@ -70,12 +70,13 @@ const TextLine Page3Lines[] = {
     {435, 347, "A''C''K,  где  |C''K| = |AB|,  находим"},
     {435, 393, "строим  проекцию  A'B'C'."},
 };
-// The difference of the y follows the words before it, its second index
-// after its ink and the words after that; the first index stands in the
-// formula's blanks (Text5_26Page3).
+// The difference of the y follows the words before it, each index after
+// its letter's ink, the minus a blank from its terms and the words after
+// the second index.
 constexpr double FormulaGap = WordGap;
 const SetLine Page3SetLines[] = {
-    {435, 435, 370, BlackText, {{Words, 0, "катет  |A''K|  –  разность"}, {Formula, FormulaGap, "y   - y", -1},
+    {435, 435, 370, BlackText, {{Words, 0, "катет  |A''K|  –  разность"}, {Formula, FormulaGap, "y", -1},
+                                {FormulaIndex, 1, "A", 9}, {Formula, FormulaSpace, "- y", -1},
                                 {FormulaIndex, 1, "C", 9}, {Words, 1, ",  затем"}}},
 };
 // clang-format on
@@ -83,9 +84,6 @@ const SetLine Page3SetLines[] = {
 void DrawFrontalLabels(FontStyle style) {
     front.Labels(21, Times, style, {{A, -35, -15, "A''"}, {B, 9, -7, "B''"}, {C, 9, -10, "C''"}});
 }
-
-// The ink's right edge of a run written at device x.
-double InkRightAt(const PageFont& font, double x, const char* text) { return x + TextInk(font, 0, text).right; }
 
 // The task: the heading in blue, the lines in black.  The solution's
 // heading opens page 2, in blue before its black rows.
@@ -116,18 +114,7 @@ void Text5_26Page1() { PrintPage(Page1); }
 
 void Text5_26Page2() { PrintPage(Page2); }
 
-void Text5_26Page3() {
-    if (!PrintPage(Page3)) return;
-    // The first index 7 units into the formula, as the formula sets it: where
-    // the formula would begin 7 units further on.
-    const PageFont body = PageBodyFont(Page3);
-    const PageFont formula = {FixedHeight(21).Height(), Times, Italic},
-                   index = {FixedHeight(16).Height(), Times, Italic};
-    const SetLine& line = Page3SetLines[0];
-    const double words = InkRightAt(body, PageX(line.lineX, line.x), "катет  |A''K|  –  разность");
-    SelectTextColour(BlackText);
-    PrintPieceOnRow(index, PieceXAfterInk(words, FormulaGap + 7, formula, "y   - y"), 379, "A");
-}
+void Text5_26Page3() { PrintPage(Page3); }
 
 
 namespace {
