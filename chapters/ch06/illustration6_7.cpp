@@ -37,13 +37,17 @@ const TextLine Page1Lines[] = {{533, 200, "Через точку A провес�
                                {470, 220, "прямых,  равнонаклонённых к  трём  за-"},
                                {470, 240, "данным прямым."},
                                {490, 260, "Сколько  возможно  решений?"}};
-const TextLine Page2Lines[] = {{490, 290, "Искомая прямая является осью"},
-                               {470, 310, "кругового конуса, образующие"},
-                               {470, 330, "которого параллельны"},
-                               {490, 350, "Задача имеет четыре решения,"},
-                               {470, 370, "так как три пересекающиеся прямые"},
-                               {470, 416, "могут быть образующими четырёх"},
-                               {470, 436, "различных конусов."}};
+const TextLine Page2Lines[] = {
+    {490, 290, "Искомая прямая является осью"},   {470, 310, "кругового конуса, образующие"},
+    {490, 350, "Задача имеет четыре решения,"},   {470, 370, "так как три пересекающиеся прямые"},
+    {470, 416, "могут быть образующими четырёх"}, {470, 436, "различных конусов."}};
+// The generators' names a word space after the words before them.
+constexpr SetFont GeneratorNames = SetFont(FixedHeight(21), Times, Italic);
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {470, 470, 330, BlackText, {{RunFont::Body, 0, "которого параллельны"}, {GeneratorNames, 6, "l,  s,  k."}}},
+};
+// clang-format on
 const TextLine ItemOneHeading[] = {{475, 462, "1)"}};
 const TextLine ItemOneLines[] = {{475, 482, "откладываем отрезки равной длины"},
                                  {475, 502, "AL, AK, AS, определяя натуральные"},
@@ -94,7 +98,11 @@ const PageDescription Page1 = {.height = Body6,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
                                .headingColour = BlueText};
-const PageDescription Page2 = {.height = Body6, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body6,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .setLines = Page2SetLines};
 const PageDescription ItemOnePage = {.height = Body6,
                                      .colour = BlackText,
                                      .lines = ItemOneLines,
@@ -244,13 +252,7 @@ void Text6_7Page1() {
 void Text6_7Page2() {
     const int s = PageShiftY;
     if (!PrintMoved(Page2, s)) return;
-    const int h = TextFontHeight;
-    const PageFont body = {h, Times, Regular};
-    const int hi = FixedHeight(21).Height();
-    // The names follow the ink of line 3, measured.
-    PieceAfterText(body, PageX(470, 470), "которого параллельны", "ы", {hi, Times, Italic}, "l,  s,  k.",
-                   d.At(Pt{0, 330}).y + s, 6);
-    ItalicWithSubs({470, 570, 393, "l   || l,  k   || k,  s   || s"}, h, s, {1, 13, 25}, 402);
+    ItalicWithSubs({470, 570, 393, "l   || l,  k   || k,  s   || s"}, TextFontHeight, s, {1, 13, 25}, 402);
 }
 
 void Text6_7Page3() { PrintPage(Page3); }
