@@ -30,8 +30,6 @@ Pt BisectorSKFrontEnd, Line45PlanEnd, BisectorLKPlanEnd;
 double SlopeSKFront, SlopeLKPlan, Slope45Plan, Slope4DFront;
 
 // ------------------------------------------------------------ text pages
-int SubscriptHeight() { return FixedHeight(15).Height(); }
-
 const TextLine Page1Heading[] = {{465, 200, "Задача:"}};
 const TextLine Page1Lines[] = {{533, 200, "Через точку A провести одну из"},
                                {470, 220, "прямых,  равнонаклонённых к  трём  за-"},
@@ -43,9 +41,16 @@ const TextLine Page2Lines[] = {
     {470, 416, "могут быть образующими четырёх"}, {470, 436, "различных конусов."}};
 // The generators' names a word space after the words before them.
 constexpr SetFont GeneratorNames = SetFont(FixedHeight(21), Times, Italic);
+constexpr SetFont GeneratorSub = SetFont(FixedHeight(15), Times, Regular);
 // clang-format off
 const SetLine Page2SetLines[] = {
     {470, 470, 330, BlackText, {{RunFont::Body, 0, "которого параллельны"}, {GeneratorNames, 6, "l,  s,  k."}}},
+    // l1 || l, k1 || k, s1 || s: each index after its letter, the sign a
+    // blank after the index.
+    {470, 570, 393, BlackText, {{RunFont::Italic, 0, "l"}, {GeneratorSub, 1, "1", 9},
+                                {RunFont::Italic, 7, "|| l,  k"}, {GeneratorSub, 1, "1", 9},
+                                {RunFont::Italic, 7, "|| k,  s"}, {GeneratorSub, 1, "1", 9},
+                                {RunFont::Italic, 7, "|| s"}}},
 };
 // clang-format on
 const TextLine ItemOneHeading[] = {{475, 462, "1)"}};
@@ -145,17 +150,6 @@ bool PrintMoved(const PageDescription& page, int shift) {
     return PrintPage(moved);
 }
 
-// An italic piece and its subscripts "1", each after its own head of the
-// piece (byte counts), at design y subY.
-void ItalicWithSubs(TextPiece piece, int h, int shift, std::initializer_list<std::size_t> heads, double subY,
-                    double dx = 0) {
-    piece.y += shift / ScaleY;
-    PrintPieces(&piece, 1, h, Times, Italic, dx);
-    const PageFont italic = {h, Times, Italic};
-    const PageFont sub = {SubscriptHeight(), Times, Regular};
-    for (std::size_t head : heads) SubscriptAfterHead({piece, italic, dx}, head, "1", sub, subY + shift / ScaleY);
-}
-
 // Lines of the two views in the pen of a slot.
 void Both(Pen pen, const V6& a, const V6& b) {
     d.Line(pen, a.F(), b.F());
@@ -249,11 +243,7 @@ void Text6_7Page1() {
     PrintMoved(Page1, s);
 }
 
-void Text6_7Page2() {
-    const int s = PageShiftY;
-    if (!PrintMoved(Page2, s)) return;
-    ItalicWithSubs({470, 570, 393, "l   || l,  k   || k,  s   || s"}, TextFontHeight, s, {1, 13, 25}, 402);
-}
+void Text6_7Page2() { PrintMoved(Page2, PageShiftY); }
 
 void Text6_7Page3() { PrintPage(Page3); }
 
