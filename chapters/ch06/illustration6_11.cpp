@@ -105,7 +105,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .heading = Page1Heading,
                                .headingColour = BlueText,
                                .setLines = Page1SetLines};
-// The "Σ ," after the second line is measured (Text6_11Page2).
+// The "Σ," after the second line follows its ink, a run of its set line.
 const TextLine Page2Heading[] = {{451, 272, "Решение:"}};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,

@@ -45,10 +45,14 @@ constexpr SetFont Letter = SetFont(FixedHeight(22), Times, Italic);
 constexpr SetFont Sub = SetFont(FixedHeight(15), Times, Regular);
 constexpr SetFont Greek = SetFont(FixedHeight(24), Symbol, Regular);
 constexpr double FormulaSpace = 5;
+// A heading in blue opens the first line of its page; the words after it
+// stand a word space of two blanks after its ink.
+constexpr double AfterHeading = 8;
 
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {490, 490, 30, BlackText, {{RunFont::Body, 0, "Найти точку прямой"}, {Letter, 6, "a", -1},
+    {425, 425, 30, BlackText, {{RunFont::Body, 0, "Задача:", 0, BlueText},
+                               {RunFont::Body, AfterHeading, "Найти точку прямой"}, {Letter, 6, "a", -1},
                                {RunFont::Body, 2, ", равноудалён-"}}},
     {430, 430, 53, BlackText, {{RunFont::Body, 0, "ную от двух горизонталей"}, {Letter, 6, "h"}, {Sub, 1, "1", 10},
                                {Letter, FormulaSpace, "|| h"}, {Sub, 1, "2", 10}, CellAfter(RunFont::Body, 1, ".")}},
@@ -75,11 +79,11 @@ const SetLine Page2SetLines[] = {
 };
 // clang-format on
 
-const TextLine Page3Heading[] = {{430, 235, "1)"}};
 const TextLine Page3Lines[] = {{430, 281, "и  отмечаем  его  середину  L."}};
 // clang-format off
 const SetLine Page3SetLines[] = {
-    {452, 452, 235, PageColour, {{RunFont::Body, 0, "Соединяем  прямые"}, {RunFont::Italic, 8, "h", -1},
+    {430, 430, 235, PageColour, {{RunFont::Body, 0, "1)", 0, BlueText},
+                                 {RunFont::Body, AfterHeading, "Соединяем  прямые"}, {RunFont::Italic, 8, "h", -1},
                                  {Sub, 1, "1", 8}, {RunFont::Italic, 1, ", h", -1}, {Sub, 1, "2", 8},
                                  {RunFont::Body, 8, "произ-"}}},
     {430, 430, 258, PageColour, {{RunFont::Body, 0, "вольным  фронтальным  отрезком"},
@@ -109,13 +113,13 @@ const SetLine Page4SetLines[] = {
 };
 // clang-format on
 
-const TextLine Page5Heading[] = {{430, 400, "3)"}};
 // Ω (n, h3) after the first line's single blank (5 units), the bracket, the
 // names in it and the signs after them touching; h1 и h2 two blanks (8)
 // apart; Ω ∩ m one blank after "M =" and m a word space after the sign.
 // clang-format off
 const SetLine Page5SetLines[] = {
-    {452, 452, 400, BlackText, {{RunFont::Body, 0, "Все точки срединной плоскости"}, {Greek, 5, "W", -4},
+    {430, 430, 400, BlackText, {{RunFont::Body, 0, "3)", 0, BlueText},
+                                {RunFont::Body, AfterHeading, "Все точки срединной плоскости"}, {Greek, 5, "W", -4},
                                 {RunFont::Body, 1, "(", -2}, {RunFont::Italic, 1, "n", -2},
                                 {RunFont::Italic, 1, ", h", -2}, {Sub, 1, "3", 7}, CellAfter(RunFont::Body, 1, ")", -2)}},
     {430, 430, 423, BlackText, {{RunFont::Body, 0, "равноудалены  от  прямых"}, {RunFont::Italic, 8, "h", -2},
@@ -127,14 +131,12 @@ const SetLine Page5SetLines[] = {
 // clang-format on
 
 // The headings in blue, the lines in black or, for a variant other than 0,
-// in grey; each page leaves the text colour black.
-const TextLine Page1Heading[] = {{425, 30, "Задача:"}};
+// in grey; each page leaves the text colour black.  Item 2's heading is the
+// page's own, its first line a body line after it.
 const PageDescription Page1 = {.height = Body6,
                                .colour = BlackText,
                                .lines = {},
                                .setsTextFontHeight = true,
-                               .heading = Page1Heading,
-                               .headingColour = BlueText,
                                .setLines = Page1SetLines};
 const PageDescription Page2 = {.height = Body6,
                                .colour = BlackText,
@@ -148,7 +150,7 @@ const PageDescription Page2Grey = {.height = Body6,
                                    .setsTextFontHeight = true,
                                    .colourAfter = BlackText,
                                    .setLines = Page2SetLines};
-constexpr PageDescription Item(Banded height, const TextLine (&number)[1], PageItems<TextLine> lines, COLORREF colour,
+constexpr PageDescription Item(Banded height, PageItems<TextLine> number, PageItems<TextLine> lines, COLORREF colour,
                                PageItems<SetLine> setLines) {
     return {.height = height,
             .colour = colour,
@@ -159,12 +161,12 @@ constexpr PageDescription Item(Banded height, const TextLine (&number)[1], PageI
             .headingColour = BlueText,
             .setLines = setLines};
 }
-const PageDescription Page3 = Item(Body6, Page3Heading, Page3Lines, BlackText, Page3SetLines);
-const PageDescription Page3Grey = Item(Body6, Page3Heading, Page3Lines, GreyText, Page3SetLines);
+const PageDescription Page3 = Item(Body6, {}, Page3Lines, BlackText, Page3SetLines);
+const PageDescription Page3Grey = Item(Body6, {}, Page3Lines, GreyText, Page3SetLines);
 constexpr Banded Page4Body = FixedHeight(21.5);
 const PageDescription Page4 = Item(Page4Body, Page4Heading, Page4Lines, BlackText, Page4SetLines);
 const PageDescription Page4Grey = Item(Page4Body, Page4Heading, Page4Lines, GreyText, Page4SetLines);
-const PageDescription Page5 = Item(Body6, Page5Heading, {}, BlackText, Page5SetLines);
+const PageDescription Page5 = Item(Body6, {}, {}, BlackText, Page5SetLines);
 MORLIN_PAGE("6.8", Page1);
 MORLIN_PAGE("6.8", Page2);
 MORLIN_PAGE("6.8", Page2Grey);
