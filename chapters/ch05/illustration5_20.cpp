@@ -99,7 +99,7 @@ const TextLine Page2Lines[] = {
     {545, 170, "по  фронтали  и  горизонтали"},
     {545, 210, "Угол  между  перпендикуляром"},
 };
-// clang-format off
+constexpr SetFont AngleSign = SetFont(FixedHeight(24), Symbol, Regular);
 // clang-format off
 const SetLine Page2SetLines[] = {
     {545, 545, 130, BlackText, {{RunFont::Body, 0, "мой"}, {Name, 10, "a"}, {RunFont::Body, 10, "на  плоскость"}}},
@@ -108,8 +108,11 @@ const SetLine Page2SetLines[] = {
     {545, 545, 230, BlackText, {{RunFont::Body, 0, "и"}, {Name, 10, "a"}, {RunFont::Body, 10, "дополняет  угол"}}},
     {545, 545, 250, BlackText, {{RunFont::Body, 0, "наклона  данной  прямой"}, {Name, 10, "a"}}},
     {545, 545, 270, BlackText, {{RunFont::Body, 0, "к  плоскости"}, {Name, 10, "ABC"}, {RunFont::Body, 1, ":"}}},
+    // The angle as the complement of the angle with the perpendicular: each
+    // term after the ink before it, the degree ring after "90".
+    {545, 545, 295, BlackText, {{AngleSign, 0, "Р", -2}, {Name, 2, "(a, ABC) = 90"}, RingRun(1, 7),
+                                {Name, 6, "-"}, {AngleSign, 6, "Р", -2}, {Name, 2, "(a, m)."}}},
 };
-// clang-format on
 // clang-format on
 
 const TextLine Page3Lines[] = {
@@ -128,10 +131,6 @@ const SetLine Page3SetLines[] = {
     {545, 545, 445, BlackText, {{RunFont::Body, 0, "вокруг"}, {Name, 10, "LN."}}},
 };
 // clang-format on
-const TextPiece Page2Formula[] = {{545, 563, 295, "(a, ABC) = 90"}};
-const TextPiece Page2Rest[] = {{545, 702, 295, "-"}, {545, 731, 295, "(a, m)."}};
-const TextPiece Page2Angle[] = {{545, 545, 293, "Р"}};
-const TextPiece Page2Angle2[] = {{545, 714, 293, "Р"}};
 
 // The task: the heading in blue, the lines in black, a rule under them.
 // clang-format off
@@ -144,18 +143,11 @@ const PageDescription Page1 = {.height = PageBody,
                                .setLines = Page1SetLines};
 MORLIN_PAGE("5.20", Page1);
 
-// The formula's second half takes the band's corrections.
-constexpr Banded NameHeight = FixedHeight(21);
-constexpr Banded RestShift = ShiftBy(0, -3, -5, -12, -1);
-const PageBlock Page2Rows[] = {
-    {.height = NameHeight, .colour = BlackText, .style = Italic, .pieces = Page2Formula},
-    {.height = NameHeight, .colour = BlackText, .style = Italic, .shift = RestShift, .pieces = Page2Rest},
-    {.height = FixedHeight(24), .colour = BlackText, .face = Symbol, .pieces = Page2Angle},
-    {.height = FixedHeight(24), .colour = BlackText, .face = Symbol, .shift = RestShift, .pieces = Page2Angle2}};
+// The formula's degree ring in black, as its words.
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Rows,
+                               .flowFonts = {.rulePen = ThinPen(Black)},
                                .setLines = Page2SetLines};
 MORLIN_PAGE("5.20", Page2);
 
@@ -169,15 +161,7 @@ void Text5_20Page1() {
     LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{545, 105}));
 }
 
-void Text5_20Page2() {
-    if (TextHidden == 1) return;
-    PrintPage(Page2);
-    // The degree sign follows the ink of the "90" of the formula.
-    Select(ThinPen(Black));
-    Select(ColorBrush(White));
-    DegreeRingAfterNumberInPiece({FixedHeight(21).Height(), Times, Italic}, PageX(545, 563), Page2Formula[0].y,
-                                 Page2Formula[0].text, "90", 302, 3, 1);
-}
+void Text5_20Page2() { PrintPage(Page2); }
 
 void Text5_20Page3() { PrintPage(Page3); }
 

@@ -82,8 +82,16 @@ void NMLabels(bool frontal) {
 
 // ------------------------------------------------------------- text pages
 const TextLine Page1Heading[] = {{508, 30, "Задача:"}};
-const TextLine Page1Lines[] = {{573, 30, "найти угол между плоско-"}, {508, 53, "стями"}, {581, 53, "и"}};
-const TextPiece Page1Signs[] = {{508, 557, 49, "S"}, {508, 603, 49, "W."}};
+const TextLine Page1Lines[] = {{573, 30, "найти угол между плоско-"}};
+// The planes' names in the Symbol face, four units above the line, and the
+// "и" between them at their own places in the line.
+constexpr SetFont PlaneName = SetFont(FixedHeight(24), Symbol, Regular);
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {508, 508, 53, BlackText, {{RunFont::Body, 0, "стями"}, OwnX(557, PlaneName, 1, "S", -4),
+                               OwnX(581, RunFont::Body, 1, "и"), OwnX(603, PlaneName, 1, "W.", -4)}},
+};
+// clang-format on
 
 const TextLine Page2Lines[] = {
     {507, 105, "и  опустим  из  неё  перпендику-"},  {507, 125, "ляры  на  обе  плоскости."},
@@ -94,11 +102,13 @@ const TextLine Page2Lines[] = {
 
 // The task: the heading in blue, the lines in black, a rule under them.
 // clang-format off
-const PageBlock Page1Rows[] = {
-    {PageBody, BlackText, Page1Lines},
-    {.height = FixedHeight(24), .colour = BlackText, .face = Symbol, .pieces = Page1Signs}};
+const PageBlock Page1Rows[] = {{PageBody, BlackText, Page1Lines}};
 // clang-format on
-const PageDescription Page1 = {.height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page1 = {.height = PageBody,
+                               .colour = BlueText,
+                               .lines = Page1Heading,
+                               .runs = Page1Rows,
+                               .setLines = Page1SetLines};
 // The names in italic, the angle in the Symbol face, the triangle's sign
 // and the words after them follow the words before them; the L of the first
 // line a blank after its word, which ends near the right margin.

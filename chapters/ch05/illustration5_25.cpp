@@ -7,7 +7,6 @@
 #include "kit/drawing.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -70,23 +69,6 @@ void LineLabels() {
 }
 
 // ------------------------------------------------------------- text pages
-PageFont BodyFont() { return {PageBody.Height(), Times, Regular}; }
-PageFont IndexFont() { return {FixedHeight(15).Height(), Times, Regular}; }
-
-// Index digits after the letters of a line written at design (x, y): each
-// goes one unit after the ink of the first `heads[i]` bytes, lowered 8
-// units.
-void IndicesAfter(const TextLine& line, std::initializer_list<std::pair<const char*, const char*>> marks) {
-    const char* from = line.text;
-    for (const auto& m : marks) {
-        const char* at = std::strstr(from, m.first);
-        if (!at) return;
-        const std::size_t head = static_cast<std::size_t>(at - line.text) + std::strlen(m.first);
-        PieceAfterHeadOnRow(BodyFont(), PageX(line.x, line.x), line.text, head, IndexFont(), m.second, line.y + 8, 1);
-        from = line.text + head;
-    }
-}
-
 const TextLine Page1Heading[] = {{460, 100, "Задача:"}};
 const TextLine Page1Lines[] = {
     {522, 100, "через  точку  A  провести  от-"},
@@ -103,19 +85,18 @@ constexpr SetFont Index15 = SetFont(FixedHeight(15), Times, Regular);
 constexpr double WordGap = 7;
 // clang-format off
 const SetLine Page1Formula[] = {
+    // The sum of the angles at its own place, its degree ring after "90".
+    {650, 650, 50, BlackText, {{Sign22, 0, "a + b < 90"}, DegreeRing(4, 8)}},
     {460, 470, 170, BlackText, {{Sign22, 0, "a = Р", -2}, {RunFont::Body, 2, "(AB,"}, {Sign22, 5, "Х", -5},
                                 {Index16, 1, "1", 7}, {RunFont::Body, 1, "),"}, {Sign22, WordGap, "b = Р", -2},
                                 {RunFont::Body, 2, "(AB,"}, {Sign22, 5, "Х", -5}, {Index16, 1, "2", 7},
                                 {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
-const TextPiece Page1Sum[] = {{650, 650, 50, "a + b < 90"}};
 
-const TextLine Page2Lines[] = {
-    {470, 206, "Проводим  горизонталь  AB"},
-};
 // clang-format off
 const SetLine Page2SetLines[] = {
+    {470, 470, 206, BlackText, {{RunFont::Body, 0, "Проводим  горизонталь  AB"}, {Index15, 1, "1", 8}}},
     {470, 470, 229, BlackText, {{RunFont::Body, 0, "и  фронталь  AB"}, {Index15, 1, "2", 8},
                                 {RunFont::Body, WordGap, "так,  чтобы"}}},
     {470, 470, 252, BlackText, {{RunFont::Body, 0, "| A' B'"}, {Index15, 1, "1", 8}, {RunFont::Body, 5, "| = | AB |,  | A'' B''"},
@@ -129,24 +110,29 @@ const SetLine Page2SetLines[] = {
 
 // clang-format off
 const TextLine Page3Lines[] = {
-    {470, 301, "Вращаем  AB    вокруг  фронтально"},
     {470, 324, "проецирующей  прямой,  проходящей"},
-    {470, 347, "через  точку  A,  а  AB    –  вокруг"},
     {470, 370, "горизонтально  проецирующей  пря-"},
     {470, 393, "мой,  проходящей  через  точку  A."},
+};
+const SetLine Page3SetLines[] = {
+    {470, 470, 301, BlackText, {{RunFont::Body, 0, "Вращаем  AB"}, {Index15, 1, "1", 8},
+                                {RunFont::Body, WordGap, "вокруг  фронтально"}}},
+    {470, 470, 347, BlackText, {{RunFont::Body, 0, "через  точку  A,  а  AB"}, {Index15, 1, "2", 8},
+                                {RunFont::Body, WordGap, "–  вокруг"}}},
 };
 // clang-format on
 
 // clang-format off
 const TextLine Page4Lines[] = {
     {470, 417, "Пересечение  траекторий  движения"},
-    {470, 440, "точек  B    и  B    на  плоскостях"},
     {470, 463, "проекций  даёт  искомую  точку  B."},
     {500, 484, "Задача  имеет  четыре  варианта"},
 };
 // clang-format on
 // clang-format off
 const SetLine Page4SetLines[] = {
+    {470, 470, 440, BlackText, {{RunFont::Body, 0, "точек  B"}, {Index15, 1, "1", 8}, {RunFont::Body, WordGap, "и  B"},
+                                {Index15, 1, "2", 8}, {RunFont::Body, WordGap, "на  плоскостях"}}},
     {470, 470, 509, BlackText, {{RunFont::Body, 0, "решения:  (m'"}, {Index15, 1, "1", 8}, {RunFont::Body, 1, ", m''"},
                                 {Index15, 1, "1", 8}, {RunFont::Body, 1, "),  (m'"}, {Index15, 1, "1", 8},
                                 {RunFont::Body, 1, ", m''"}, {Index15, 1, "2", 8}, {RunFont::Body, 1, "),"}}},
@@ -156,12 +142,10 @@ const SetLine Page4SetLines[] = {
 };
 // clang-format on
 
-// The task: the heading in blue, the lines and the formula in black; the
-// degree sign of the sum is drawn after them.
+// The task: the heading in blue, the lines, the sum and the formula in
+// black.
 // clang-format off
-const PageBlock Page1Rows[] = {
-    {.height = PageBody, .colour = BlackText, .lines = Page1Lines},
-    {.height = FixedHeight(22), .colour = BlackText, .face = Symbol, .pieces = Page1Sum}};
+const PageBlock Page1Rows[] = {{.height = PageBody, .colour = BlackText, .lines = Page1Lines}};
 // clang-format on
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlueText,
@@ -170,12 +154,11 @@ const PageDescription Page1 = {.height = PageBody,
                                .setLines = Page1Formula};
 MORLIN_PAGE("5.25", Page1);
 
-// Each step of the solution: its number in blue, its lines in black; the
-// index digits follow their letters (IndicesAfter).
+// Each step of the solution: its number in blue, its lines in black.
 const TextLine Page2Number[] = {{447, 204, "1)"}};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
-                               .lines = Page2Lines,
+                               .lines = {},
                                .heading = Page2Number,
                                .headingColour = BlueText,
                                .setLines = Page2SetLines};
@@ -184,7 +167,8 @@ const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .heading = Page3Number,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .setLines = Page3SetLines};
 const TextLine Page4Number[] = {{447, 417, "3)"}};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
@@ -198,32 +182,17 @@ MORLIN_PAGE("5.25", Page4);
 
 }  // namespace
 
-void Text5_25Page1() {
-    if (!PrintPage(Page1)) return;
-    // The degree sign right after the ink of "90".
-    Select(ThinPen(Black));
-    Select(ColorBrush(White));
-    DegreeRingAfterNumberInPiece({FixedHeight(22).Height(), Symbol, Regular}, PageX(650, 650), Page1Sum[0].y,
-                                 Page1Sum[0].text, "90", 58, 3, 1);
-}
+void Text5_25Page1() { PrintPage(Page1); }
 
 void Text5_25Page2() {
     if (TextHidden == 1) return;
     LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{450, 198}));
     PrintPage(Page2);
-    IndicesAfter(Page2Lines[0], {{"AB", "1"}});
 }
 
-void Text5_25Page3() {
-    if (!PrintPage(Page3)) return;
-    IndicesAfter(Page3Lines[0], {{"AB", "1"}});
-    IndicesAfter(Page3Lines[2], {{"AB", "2"}});
-}
+void Text5_25Page3() { PrintPage(Page3); }
 
-void Text5_25Page4() {
-    if (!PrintPage(Page4)) return;
-    IndicesAfter(Page4Lines[1], {{"B", "1"}, {"B", "2"}});
-}
+void Text5_25Page4() { PrintPage(Page4); }
 
 namespace {
 

@@ -36,12 +36,8 @@ const TextLine Page1Lines[] = {
 
 // The rows of the solution: the words at their own x, the names, the Π
 // with its subscript and the words after them following the ink before;
-// a triangle's sign stands in the room its gap leaves (Text5_26Page2), the
-// first one a word space after the heading.
-const TextPiece Page2Lines[] = {
-    {435, 435, 157, "абсциссы  вершин  B  и  C  равны"},
-    {435, 435, 295, "и  получим  его  натуральный  вид."},
-};
+// a triangle's sign stands in the room its gap leaves, the first one a word
+// space after the heading.
 constexpr SetFont Words = SetFont(PageBody, Times, Regular);
 constexpr SetFont Pi = SetFont(FixedHeight(23), Symbol, Regular);
 constexpr SetFont PiIndex = SetFont(FixedHeight(16), Times, Regular);
@@ -66,18 +62,21 @@ const SetLine Page2SetLines[] = {
     {455, 455, 249, BlackText, {{Words, 0, "Повернём"}, Triangle, {Words, AfterTriangleSign, "ABC  вокруг  AD"}}},
     {435, 435, 272, BlackText, {{Words, 0, "до  положения,  параллельного"}, {Pi, WordGap, "Х", -3},
                                 {PiIndex, 1, "2", 7}, {Words, 2, ","}}},
+    {435, 435, 157, BlackText, {{Words, 0, "абсциссы  вершин  B  и  C  равны"}}},
+    {435, 435, 295, BlackText, {{Words, 0, "и  получим  его  натуральный  вид."}}},
 };
-const TextPiece Page3Lines[] = {
-    {455, 455, 324, "Из  прямоугольного  треугольника"},
-    {435, 435, 347, "A''C''K,  где  |C''K| = |AB|,  находим"},
-    {435, 435, 393, "строим  проекцию  A'B'C'."},
+const TextLine Page3Lines[] = {
+    {455, 324, "Из  прямоугольного  треугольника"},
+    {435, 347, "A''C''K,  где  |C''K| = |AB|,  находим"},
+    {435, 393, "строим  проекцию  A'B'C'."},
 };
-// The difference of the y follows the words before it, its second index
-// after its ink and the words after that; the first index stands in the
-// formula's blanks (Text5_26Page3).
+// The difference of the y follows the words before it, each index after
+// its letter's ink, the minus a blank from its terms and the words after
+// the second index.
 constexpr double FormulaGap = WordGap;
 const SetLine Page3SetLines[] = {
-    {435, 435, 370, BlackText, {{Words, 0, "катет  |A''K|  –  разность"}, {Formula, FormulaGap, "y   - y", -1},
+    {435, 435, 370, BlackText, {{Words, 0, "катет  |A''K|  –  разность"}, {Formula, FormulaGap, "y", -1},
+                                {FormulaIndex, 1, "A", 9}, {Formula, FormulaSpace, "- y", -1},
                                 {FormulaIndex, 1, "C", 9}, {Words, 1, ",  затем"}}},
 };
 // clang-format on
@@ -86,11 +85,8 @@ void DrawFrontalLabels(FontStyle style) {
     front.Labels(21, Times, style, {{A, -35, -15, "A''"}, {B, 9, -7, "B''"}, {C, 9, -10, "C''"}});
 }
 
-// The ink's right edge of a run written at device x.
-double InkRightAt(const PageFont& font, double x, const char* text) { return x + TextInk(font, 0, text).right; }
-
 // The task: the heading in blue, the lines in black.  The solution's
-// heading opens page 2, whose rows are placed by Text5_26Page2.
+// heading opens page 2, in blue before its black rows.
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -107,8 +103,7 @@ MORLIN_PAGE("5.26", Page1);
 MORLIN_PAGE("5.26", Page2);
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
-                               .lines = {},
-                               .pieces = Page3Lines,
+                               .lines = Page3Lines,
                                .setsTextFontHeight = true,
                                .setLines = Page3SetLines};
 MORLIN_PAGE("5.26", Page3);
@@ -117,24 +112,9 @@ MORLIN_PAGE("5.26", Page3);
 
 void Text5_26Page1() { PrintPage(Page1); }
 
-void Text5_26Page2() {
-    if (!PrintPage(Page2)) return;
-    SelectTextColour(BlackText);
-    PrintPieces(Page2Lines, TextFontHeight, Times, Regular, 0);
-}
+void Text5_26Page2() { PrintPage(Page2); }
 
-void Text5_26Page3() {
-    if (!PrintPage(Page3)) return;
-    // The first index 7 units into the formula, as the formula sets it: where
-    // the formula would begin 7 units further on.
-    const PageFont body = PageBodyFont(Page3);
-    const PageFont formula = {FixedHeight(21).Height(), Times, Italic},
-                   index = {FixedHeight(16).Height(), Times, Italic};
-    const SetLine& line = Page3SetLines[0];
-    const double words = InkRightAt(body, PageX(line.lineX, line.x), "катет  |A''K|  –  разность");
-    SelectTextColour(BlackText);
-    PrintPieceOnRow(index, PieceXAfterInk(words, FormulaGap + 7, formula, "y   - y"), 379, "A");
-}
+void Text5_26Page3() { PrintPage(Page3); }
 
 
 namespace {

@@ -61,9 +61,9 @@ constexpr SetFont NameIndex = SetFont(FixedHeight(15), Times, Regular);
 constexpr double WordGap = 9;
 
 const TextLine Page1Heading[] = {{410, 30, "Задача:"}};
-const TextPiece Page1Lines[] = {
-    {480, 480, 30, "Построить  ромбическое  сечение"},
-    {410, 410, 53, "параллелепипеда,  у  которого  диагональ"},
+const TextLine Page1Lines[] = {
+    {480, 30, "Построить  ромбическое  сечение"},
+    {410, 53, "параллелепипеда,  у  которого  диагональ"},
 };
 // clang-format off
 const SetLine Page1SetLines[] = {
@@ -74,12 +74,12 @@ const SetLine Page1SetLines[] = {
 
 const TextLine Page2Heading[] = {{410, 105, "Решение:"}};
 // clang-format off
-const TextPiece Page2Lines[] = {
-    {410, 410, 125, "рующие  прямые,  горизонтальная"},
-    {410, 410, 145, "проекция  сечения  известна  –  это"},
-    {410, 410, 165, "прямоугольник  основания.  Остаётся"},
-    {410, 410, 185, "построить  фронтальную  проекцию."},
-    {410, 410, 225, "точку  A  и  строим  диагональ  AC."},
+const TextLine Page2Lines[] = {
+    {410, 125, "рующие  прямые,  горизонтальная"},
+    {410, 145, "проекция  сечения  известна  –  это"},
+    {410, 165, "прямоугольник  основания.  Остаётся"},
+    {410, 185, "построить  фронтальную  проекцию."},
+    {410, 225, "точку  A  и  строим  диагональ  AC."},
 };
 // clang-format on
 // clang-format off
@@ -91,10 +91,10 @@ const SetLine Page2SetLines[] = {
 };
 // clang-format on
 
-const TextPiece Page3Lines[] = {
-    {426, 426, 250, "Для  этого  через  точку  A  проводим"},
-    {410, 410, 270, "фронталь  f,  наклонённую  к  плоскости"},
-    {410, 410, 310, "её  вокруг  проецирующего"},
+const TextLine Page3Lines[] = {
+    {426, 250, "Для  этого  через  точку  A  проводим"},
+    {410, 270, "фронталь  f,  наклонённую  к  плоскости"},
+    {410, 310, "её  вокруг  проецирующего"},
 };
 // clang-format off
 const SetLine Page3SetLines[] = {
@@ -105,11 +105,11 @@ const SetLine Page3SetLines[] = {
 };
 // clang-format on
 
-const TextPiece Page4Lines[] = {
-    {426, 426, 355, "Диагональ  BD  лежит  в  плоскости,"},
-    {411, 411, 375, "проходящей  через  середину  O  отрезка"},
-    {411, 411, 395, "AC  перпендикулярно  к  нему,  заданной"},
-    {410, 410, 455, "–  вершинах  ромба  ABCD."},
+const TextLine Page4Lines[] = {
+    {426, 355, "Диагональ  BD  лежит  в  плоскости,"},
+    {411, 375, "проходящей  через  середину  O  отрезка"},
+    {411, 395, "AC  перпендикулярно  к  нему,  заданной"},
+    {410, 455, "–  вершинах  ромба  ABCD."},
 };
 // clang-format off
 const SetLine Page4SetLines[] = {
@@ -121,12 +121,17 @@ const SetLine Page4SetLines[] = {
 };
 // clang-format on
 
-const TextPiece Page5Lines[] = {
-    {426, 426, 480, "Плоскость"},
-    {426, 536, 479, "(AC, BD)  – искомая."},
-    {425, 425, 500, "Решение  единственно  с  точностью  до"},
-    {411, 411, 520, "выбора  точки  A  на  ребре  a."},
+const TextLine Page5Lines[] = {
+    {425, 500, "Решение  единственно  с  точностью  до"},
+    {411, 520, "выбора  точки  A  на  ребре  a."},
 };
+// The plane's name and the pair that gives it at their own places.
+// clang-format off
+const SetLine Page5SetLines[] = {
+    {426, 426, 480, BlackText, {{Words, 0, "Плоскость"}, OwnX(520, Pi, 1, "S", -3),
+                                OwnX(536, Words, 1, "(AC, BD)  – искомая.", -1)}},
+};
+// clang-format on
 
 // The degree rings in the pen of their page's text.
 constexpr RunFonts BlackRings = {.rulePen = ThinPen(Black)};
@@ -135,7 +140,7 @@ constexpr RunFonts GreyRings = {.rulePen = ThinPen(LightGrey)};
 // The task: the heading in blue, its rows in black.  The solution opens
 // with its heading in blue, its rows in black or, once the next page is
 // shown, in grey.
-const PageBlock Page1Rows[] = {{.height = PageBody, .colour = BlackText, .pieces = Page1Lines}};
+const PageBlock Page1Rows[] = {{.height = PageBody, .colour = BlackText, .lines = Page1Lines}};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlueText,
                                .lines = Page1Heading,
@@ -145,16 +150,14 @@ const PageDescription Page1 = {.height = PageBody,
                                .setLines = Page1SetLines};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
-                               .lines = {},
-                               .pieces = Page2Lines,
+                               .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .heading = Page2Heading,
                                .headingColour = BlueText,
                                .setLines = Page2SetLines};
 const PageDescription Page2Grey = {.height = PageBody,
                                    .colour = GreyText,
-                                   .lines = {},
-                                   .pieces = Page2Lines,
+                                   .lines = Page2Lines,
                                    .setsTextFontHeight = true,
                                    .colourAfter = BlackText,
                                    .heading = Page2Heading,
@@ -168,40 +171,33 @@ MORLIN_PAGE("5.27", Page2Grey);
 // black again once the grey page is printed).
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
-                               .lines = {},
-                               .pieces = Page3Lines,
+                               .lines = Page3Lines,
                                .setsTextFontHeight = true,
                                .flowFonts = BlackRings,
                                .setLines = Page3SetLines};
 const PageDescription Page3Grey = {.height = PageBody,
                                    .colour = GreyText,
-                                   .lines = {},
-                                   .pieces = Page3Lines,
+                                   .lines = Page3Lines,
                                    .setsTextFontHeight = true,
                                    .colourAfter = BlackText,
                                    .flowFonts = GreyRings,
                                    .setLines = Page3SetLines};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
-                               .lines = {},
-                               .pieces = Page4Lines,
+                               .lines = Page4Lines,
                                .setsTextFontHeight = true,
                                .setLines = Page4SetLines};
 const PageDescription Page4Grey = {.height = PageBody,
                                    .colour = GreyText,
-                                   .lines = {},
-                                   .pieces = Page4Lines,
+                                   .lines = Page4Lines,
                                    .setsTextFontHeight = true,
                                    .colourAfter = BlackText,
                                    .setLines = Page4SetLines};
-const TextPiece Page5Sigma[] = {{426, 520, 477, "S"}};
-const PageBlock Page5Rows[] = {{.height = FixedHeight(24), .colour = BlackText, .face = Symbol, .pieces = Page5Sigma}};
 const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
-                               .lines = {},
-                               .pieces = Page5Lines,
-                               .runs = Page5Rows,
-                               .setsTextFontHeight = true};
+                               .lines = Page5Lines,
+                               .setsTextFontHeight = true,
+                               .setLines = Page5SetLines};
 MORLIN_PAGE("5.27", Page3);
 MORLIN_PAGE("5.27", Page3Grey);
 MORLIN_PAGE("5.27", Page4);

@@ -67,32 +67,29 @@ const SetLine Page1Angles[] = {
 };
 // clang-format on
 
-const TextPiece Page2Lines[] = {
-    {430, 430, 130, "Перпендикуляр  n  к  искомой  плоскости"},
-    {418, 418, 150, "наклонён  к  плоскостям  проекций  под"},
-    {418, 418, 170, "("},
-    {432, 432, 200, "Сначала  строим  отрезок  нормали"},
-    {419, 419, 220, "вращением  вокруг  проецирующих"},
-    {419, 419, 240, "прямых  (как  в  5.25),  d  –  любое."},
-    {435, 435, 270, "Затем  через  A  проводим  фронталь  f"},
-    {419, 419, 290, "и  горизонталь  h,  перпендикулярные"},
-    {419, 419, 310, "n''  и  n'  соответственно."},
-    {432, 432, 340, "При"},
-    {419, 419, 360, "варианта  плоскости,  так  как  у"},
-    {419, 419, 380, "нормали  четыре  положения."},
+const TextLine Page2Lines[] = {
+    {430, 130, "Перпендикуляр  n  к  искомой  плоскости"}, {418, 150, "наклонён  к  плоскостям  проекций  под"},
+    {432, 200, "Сначала  строим  отрезок  нормали"},       {419, 220, "вращением  вокруг  проецирующих"},
+    {419, 240, "прямых  (как  в  5.25),  d  –  любое."},   {435, 270, "Затем  через  A  проводим  фронталь  f"},
+    {419, 290, "и  горизонталь  h,  перпендикулярные"},    {419, 310, "n''  и  n'  соответственно."},
+    {419, 360, "варианта  плоскости,  так  как  у"},       {419, 380, "нормали  четыре  положения."},
 };
-const char* const Page2Close = ").";
-const char* const Page2Formula1 = "=  90   -  a, b";
-const char* const Page2Formula2 = "=  90   -  b";
-const char* const Page2Formula3 = "a  +  b  >  90";
-const char* const Page2After3 = "возможны  четыре";
-
-// The device x of a piece at its own x, or just clear (one design unit) of
-// the ink that ends at `after` where the piece would touch it.
-double ClearOfInk(const PageFont& font, const char* text, double x, double after) {
-    return PieceXClearOfInk(font, text, x, after, 1);
-}
-double InkRight(const PageFont& font, double x, const char* text) { return TextInk(font, x, text).right; }
+// ( α1 = 90° - α, β1 = 90° - β ). and α + β > 90°: each term after the
+// ink before it, an index after its letter, a degree ring a run after its
+// 90 and the terms after it a blank clear of the ring.
+constexpr SetFont Sign = SetFont(RunFont::SymbolBody);
+constexpr SetFont AngleSub = SetFont(FixedHeight(14), Times, Regular);
+constexpr double SubDrop = 10, RingDrop = 6, TermGap = 7, AfterRing = 8, WordGap = 9;
+// clang-format off
+const SetLine Page2Formulas[] = {
+    {418, 418, 170, BlackText, {{RunFont::Body, 0, "("}, {Sign, 1, "a"}, {AngleSub, 1, "1", SubDrop},
+                                {Sign, TermGap, "=  90"}, RingRun(1, RingDrop), {Sign, AfterRing, "-  a, b"},
+                                {AngleSub, 1, "1", SubDrop}, {Sign, TermGap, "=  90"}, RingRun(1, RingDrop),
+                                {Sign, AfterRing, "-  b"}, {RunFont::Body, 1, ")."}}},
+    {432, 432, 340, BlackText, {{RunFont::Body, 0, "При"}, {Sign, WordGap, "a  +  b  >  90"},
+                                RingRun(1, RingDrop), {RunFont::Body, AfterRing, "возможны  четыре"}}},
+};
+// clang-format on
 
 // The task: the heading in blue, the lines and the angles in black.
 const PageDescription Page1 = {.height = FixedHeight(21.5),
@@ -102,62 +99,21 @@ const PageDescription Page1 = {.height = FixedHeight(21.5),
                                .headingColour = BlueText,
                                .setLines = Page1Angles};
 MORLIN_PAGE("5.31", Page1);
-// The normal's angles follow the lines, each clear of the piece before
-// (Text5_31Page2).
+// The normal's angles follow the lines, their degree rings in black.
 const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,
-                               .lines = {},
+                               .lines = Page2Lines,
                                .shift = ShiftBy(-16, 0, -10, 0, -10),
-                               .pieces = Page2Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .flowFonts = {.rulePen = ThinPen(Black)},
+                               .setLines = Page2Formulas};
 MORLIN_PAGE("5.31", Page2);
 
 }  // namespace
 
 void Text5_31Page1() { PrintPage(Page1); }
 
-void Text5_31Page2() {
-    if (!PrintPage(Page2)) return;
-    const double shift = Page2.shift.Pixels();
-    const PageFont body = {TextFontHeight, Times, Regular};
-    const PageFont sign = {TextFontHeight, Symbol, Regular};
-    const PageFont sub = {FixedHeight(14).Height(), Times, Regular};
-    const double r = Drawing(DesignUnits).Length(3);  // the degree rings' radius on the device
-    Select(ThinPen(Black));
-    Select(ColorBrush(White));
-    // ( α1 = 90° - α, β1 = 90° - β ). : each piece at its own x, or just
-    // clear of the one before; each degree ring after its 90.
-    const double open = Trunc(PageX(418, 418) + shift);
-    const double alpha = ClearOfInk(sign, "a", PageX(418, 465) + shift, InkRight(body, open, "("));
-    PrintPieceOnRow(sign, alpha, 170, "a");
-    const double sub1 = ClearOfInk(sub, "1", PageX(418, 477) + shift, InkRight(sign, alpha, "a"));
-    PrintPieceOnRow(sub, sub1, 180, "1");
-    const double f1 = ClearOfInk(sign, Page2Formula1, PageX(418, 488) + shift, InkRight(sub, sub1, "1"));
-    PrintPieceOnRow(sign, f1, 170, Page2Formula1);
-    const double ringShift = TallShift(5).Pixels();
-    double ring = PageX(418, 525) + shift + ringShift;
-    if (ring < RingAfterNumber(sign, f1, "=  90", r, 1)) ring = RingAfterNumber(sign, f1, "=  90", r, 1);
-    RingOnRow(ring, 176, r);
-    const double sub2 = ClearOfInk(sub, "1", PageX(418, 580) + shift + ShiftBy(5, -1, 5, 5, 4).Truncated().Pixels(),
-                                   InkRight(sign, f1, Page2Formula1));
-    PrintPieceOnRow(sub, sub2, 180, "1");
-    const double f2 = ClearOfInk(sign, Page2Formula2, PageX(418, 591) + shift, InkRight(sub, sub2, "1"));
-    PrintPieceOnRow(sign, f2, 170, Page2Formula2);
-    ring = PageX(418, 628) + shift + ringShift;
-    if (ring < RingAfterNumber(sign, f2, "=  90", r, 1)) ring = RingAfterNumber(sign, f2, "=  90", r, 1);
-    RingOnRow(ring, 176, r);
-    const double close = ClearOfInk(body, Page2Close, PageX(418, 667) + shift, InkRight(sign, f2, Page2Formula2));
-    PrintPieceOnRow(body, close, 170, Page2Close);
-    // When α + β > 90° ...
-    const double f3 = ClearOfInk(sign, Page2Formula3, PageX(432, 478) + shift,
-                                 InkRight(body, Trunc(PageX(432, 432) + shift), "При"));
-    PrintPieceOnRow(sign, f3, 340, Page2Formula3);
-    ring = PageX(432, 565) + shift + ShiftBy(7, -1, 5, 5, 8).Truncated().Pixels();
-    if (ring < RingAfterNumber(sign, f3, Page2Formula3, r, 1)) ring = RingAfterNumber(sign, f3, Page2Formula3, r, 1);
-    const double ringRight = RingOnRow(ring, 346, r);
-    // The words after the ring begin five units clear of it.
-    PrintPieceOnRow(body, PieceXClearOfInk(body, Page2After3, PageX(432, 575) + shift, ringRight, 5), 340, Page2After3);
-}
+void Text5_31Page2() { PrintPage(Page2); }
 
 namespace {
 

@@ -48,7 +48,7 @@ double SlopeMFront, SlopeMPlan, SlopeF, SlopeEdge;
 const TextLine Page1Heading[] = {{385, 20, "Задача:"}};
 const TextLine Page1Lines[] = {{450, 20, "Соединить  точку  A  с  прямой  m"}};
 
-const TextPiece Page2Lines[] = {{385, 385, 100, "положение  уровня  и  строим  отрезки."}};
+const TextLine Page2Lines[] = {{385, 100, "положение  уровня  и  строим  отрезки."}};
 
 // Both pages stand 15 pixels left up to the scale 1.15.
 constexpr Banded NarrowShift = ShiftBy(-15);
@@ -79,7 +79,7 @@ const SetLine Page2SetLines[] = {
                                {RunFont::Body, 1, "(A, m)", -2},
                                {RunFont::Body, 10, "переводим  в"}}},
 };
-const PageBlock Page2Rows[] = {{.height = Body5_28, .colour = BlackText, .shift = NarrowShift, .pieces = Page2Lines}};
+const PageBlock Page2Rows[] = {{.height = Body5_28, .colour = BlackText, .lines = Page2Lines, .shift = NarrowShift}};
 // clang-format on
 const PageDescription Page2 = {.height = Body5_28,
                                .colour = BlackText,

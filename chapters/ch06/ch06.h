@@ -175,19 +175,3 @@ void AxisName(Pt p, const char* digit, const AxisNamePlace& place);
 constexpr Banded Body6 = TwoLevelHeight(21.5, 20);
 // The body of the pages of 6.14 to 6.17.
 constexpr Banded Body6_14 = TwoLevelHeightScaledFrom(20.5, 21, 19.9);
-
-// ------------------------------------------------ pieces set into page lines
-// A piece as it is written: at trunc(PageX(lineX, x) + shift) in `font`.
-struct WrittenPiece {
-    TextPiece piece;
-    PageFont font;
-    double shift;
-};
-// A subscript after the first headLen bytes of a written piece, one design
-// unit clear of their ink, at design y subY in `subFont`; returns the device
-// x right of the subscript's ink.
-double SubscriptAfterHead(const WrittenPiece& written, std::size_t headLen, const char* sub, const PageFont& subFont,
-                          double subY);
-// The device x right of the ink of the first headLen bytes of a written
-// piece.
-double InkEndOfHead(const WrittenPiece& written, std::size_t headLen);

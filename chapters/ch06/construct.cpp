@@ -45,20 +45,6 @@ void LeaderWithArrow(const Drawing& view, Pt inner, Pt outer) {
     view.ArrowHead(inner, Slope(inner, outer), 10, 1, 2);
 }
 
-double SubscriptAfterHead(const WrittenPiece& written, std::size_t headLen, const char* sub, const PageFont& subFont,
-                          double subY) {
-    const TextPiece& piece = written.piece;
-    const double lineX = Trunc(PageX(piece.lineX, piece.x) + written.shift);
-    const double x = PieceAfterHeadOnRow(written.font, lineX, piece.text, headLen, subFont, sub, subY, 1);
-    return TextInk(subFont, x, sub).right;
-}
-
-double InkEndOfHead(const WrittenPiece& written, std::size_t headLen) {
-    const TextPiece& piece = written.piece;
-    const double lineX = Trunc(PageX(piece.lineX, piece.x) + written.shift);
-    return TextInkN(written.font, lineX, piece.text, headLen).right;
-}
-
 void AxisName(Pt p, const char* digit, const AxisNamePlace& place) {
     Labels(place.h, Regular, {LabelNear(p, place.dx, place.dy, "X")});
     Labels(15, Regular, {LabelNear(p, place.digitDx, place.digitDy, digit)});

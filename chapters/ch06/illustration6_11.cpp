@@ -6,7 +6,6 @@
 // meets that trace.  It is then carried back to both views.
 #include "chapters/ch06/ch06.h"
 
-#include <cstring>
 
 namespace {
 
@@ -28,7 +27,6 @@ Pt NewAxisFootOf[PointCount], NewPlanOf[PointCount];
 
 const TextLine Page2Lines[] = {
     {533, 272, "На  новой  горизонтальной"},
-    {451, 292, "плоскости,  перпендикулярной  к"},
     {451, 312, "искомая  фронталь  проецируется  в  точку,"},
 };
 
@@ -59,6 +57,7 @@ const SetLine Page1SetLines[] = {
                                 {ItalicName, 5, "n", -2}}},
 };
 const SetLine Page2SetLines[] = {
+    {451, 451, 292, BlackText, {{RunFont::Body, 0, "плоскости,  перпендикулярной  к"}, {Greek, 4, "S,", -4}}},
     {451, 451, 335, BlackText, {{RunFont::Body, 0, "лежащую  на"},
                                 {ItalicName, 10, "h'", -1}, {Sub, 1, "0", 8}, {Greek, 1, "(S)", -4},
                                 BarOverRuns(3, -1),
@@ -106,7 +105,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .heading = Page1Heading,
                                .headingColour = BlueText,
                                .setLines = Page1SetLines};
-// The "Σ ," after the second line is measured (Text6_11Page2).
+// The "Σ," after the second line follows its ink, a run of its set line.
 const TextLine Page2Heading[] = {{451, 272, "Решение:"}};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
@@ -183,10 +182,6 @@ void Text6_11Page2() {
     if (TextHidden == 1) return;
     LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{468, 265}));
     PrintPage(Page2);
-    // "Σ ," follows the second line, four units clear of its ink.
-    const POINT at = d.PixelPoint({451, 288});
-    PieceAfterHead(PageBodyFont(Page2), at.x, Page2Lines[1].text, std::strlen(Page2Lines[1].text),
-                   {GreekHeight.Height(), Symbol, Regular}, "S,", at.y, 4);
 }
 void Text6_11Page3() { PrintPage(Page3); }
 void Text6_11Page4() { PrintPage(Page4); }

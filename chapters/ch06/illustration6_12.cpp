@@ -48,11 +48,16 @@ const TextLine Page4Lines[] = {
     {463, 350, "с  помощью  параллели  сферы,  прохо-"},
     {463, 373, "дящей  через  B'',  находим  B'."},
 };
-const TextPiece Page4Row[] = {{463, 508, 399, "B''"},
-                              {463, 553, 399, "m''   =>   m'   =>   B'"},
-                              {463, 738, 399, "m'"}};
-// The element sign: the Symbol face shows it for the letter О.
-const TextPiece Page4Signs[] = {{463, 533, 396, "О"}, {463, 718, 396, "О"}};
+// B'' ∈ m'' => m' => B' ∈ m': the names and the element signs at their own
+// places in the row (the Symbol face shows the sign for the letter О).
+constexpr SetFont ElementSign = SetFont(FixedHeight(23), Symbol, Regular);
+// clang-format off
+const SetLine Page4Row[] = {
+    {463, 508, 399, BlackText, {{RunFont::Body, 0, "B''"}, OwnX(533, ElementSign, 1, "О", -3),
+                                OwnX(553, RunFont::Body, 1, "m''   =>   m'   =>   B'"),
+                                OwnX(718, ElementSign, 1, "О", -3), OwnX(738, RunFont::Body, 1, "m'")}},
+};
+// clang-format on
 const TextLine Page5Lines[] = {
     {490, 430, "В  зависимости  от  данных  задача"},
     {480, 450, "может  иметь  два  решения,  одно  или"},
@@ -137,13 +142,13 @@ const PageDescription Page5 = {.height = PageBody, .colour = SalmonText, .lines 
 MORLIN_PAGE("6.12", Page5);
 
 const TextLine Page4Number[] = {{455, 304, "2)"}};
-// The item in black, its row of names in the body font and the signs
-// between them in the Symbol face.
-const PageBlock Page4Item[] = {
-    {.height = PageBody, .colour = BlackText, .lines = Page4Lines, .pieces = Page4Row},
-    {.height = FixedHeight(23), .colour = BlackText, .face = Symbol, .pieces = Page4Signs},
-};
-const PageDescription Page4 = {.height = PageBody, .colour = BlueText, .lines = Page4Number, .runs = Page4Item};
+// The item in black, its row of names and signs set after its lines.
+const PageBlock Page4Item[] = {{.height = PageBody, .colour = BlackText, .lines = Page4Lines}};
+const PageDescription Page4 = {.height = PageBody,
+                               .colour = BlueText,
+                               .lines = Page4Number,
+                               .runs = Page4Item,
+                               .setLines = Page4Row};
 MORLIN_PAGE("6.12", Page4);
 
 }  // namespace

@@ -30,20 +30,29 @@ Pt BisectorSKFrontEnd, Line45PlanEnd, BisectorLKPlanEnd;
 double SlopeSKFront, SlopeLKPlan, Slope45Plan, Slope4DFront;
 
 // ------------------------------------------------------------ text pages
-int SubscriptHeight() { return FixedHeight(15).Height(); }
-
 const TextLine Page1Heading[] = {{465, 200, "Задача:"}};
 const TextLine Page1Lines[] = {{533, 200, "Через точку A провести одну из"},
                                {470, 220, "прямых,  равнонаклонённых к  трём  за-"},
                                {470, 240, "данным прямым."},
                                {490, 260, "Сколько  возможно  решений?"}};
-const TextLine Page2Lines[] = {{490, 290, "Искомая прямая является осью"},
-                               {470, 310, "кругового конуса, образующие"},
-                               {470, 330, "которого параллельны"},
-                               {490, 350, "Задача имеет четыре решения,"},
-                               {470, 370, "так как три пересекающиеся прямые"},
-                               {470, 416, "могут быть образующими четырёх"},
-                               {470, 436, "различных конусов."}};
+const TextLine Page2Lines[] = {
+    {490, 290, "Искомая прямая является осью"},   {470, 310, "кругового конуса, образующие"},
+    {490, 350, "Задача имеет четыре решения,"},   {470, 370, "так как три пересекающиеся прямые"},
+    {470, 416, "могут быть образующими четырёх"}, {470, 436, "различных конусов."}};
+// The generators' names a word space after the words before them.
+constexpr SetFont GeneratorNames = SetFont(FixedHeight(21), Times, Italic);
+constexpr SetFont GeneratorSub = SetFont(FixedHeight(15), Times, Regular);
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {470, 470, 330, BlackText, {{RunFont::Body, 0, "которого параллельны"}, {GeneratorNames, 6, "l,  s,  k."}}},
+    // l1 || l, k1 || k, s1 || s: each index after its letter, the sign a
+    // blank after the index.
+    {470, 570, 393, BlackText, {{RunFont::Italic, 0, "l"}, {GeneratorSub, 1, "1", 9},
+                                {RunFont::Italic, 7, "|| l,  k"}, {GeneratorSub, 1, "1", 9},
+                                {RunFont::Italic, 7, "|| k,  s"}, {GeneratorSub, 1, "1", 9},
+                                {RunFont::Italic, 7, "|| s"}}},
+};
+// clang-format on
 const TextLine ItemOneHeading[] = {{475, 462, "1)"}};
 const TextLine ItemOneLines[] = {{475, 482, "откладываем отрезки равной длины"},
                                  {475, 502, "AL, AK, AS, определяя натуральные"},
@@ -94,7 +103,11 @@ const PageDescription Page1 = {.height = Body6,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
                                .headingColour = BlueText};
-const PageDescription Page2 = {.height = Body6, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body6,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .setLines = Page2SetLines};
 const PageDescription ItemOnePage = {.height = Body6,
                                      .colour = BlackText,
                                      .lines = ItemOneLines,
@@ -135,17 +148,6 @@ bool PrintMoved(const PageDescription& page, int shift) {
     moved.lines.items = lines.data();
     moved.setLines.items = setLines.data();
     return PrintPage(moved);
-}
-
-// An italic piece and its subscripts "1", each after its own head of the
-// piece (byte counts), at design y subY.
-void ItalicWithSubs(TextPiece piece, int h, int shift, std::initializer_list<std::size_t> heads, double subY,
-                    double dx = 0) {
-    piece.y += shift / ScaleY;
-    PrintPieces(&piece, 1, h, Times, Italic, dx);
-    const PageFont italic = {h, Times, Italic};
-    const PageFont sub = {SubscriptHeight(), Times, Regular};
-    for (std::size_t head : heads) SubscriptAfterHead({piece, italic, dx}, head, "1", sub, subY + shift / ScaleY);
 }
 
 // Lines of the two views in the pen of a slot.
@@ -241,17 +243,7 @@ void Text6_7Page1() {
     PrintMoved(Page1, s);
 }
 
-void Text6_7Page2() {
-    const int s = PageShiftY;
-    if (!PrintMoved(Page2, s)) return;
-    const int h = TextFontHeight;
-    const PageFont body = {h, Times, Regular};
-    const int hi = FixedHeight(21).Height();
-    // The names follow the ink of line 3, measured.
-    PieceAfterText(body, PageX(470, 470), "которого параллельны", "ы", {hi, Times, Italic}, "l,  s,  k.",
-                   d.At(Pt{0, 330}).y + s, 6);
-    ItalicWithSubs({470, 570, 393, "l   || l,  k   || k,  s   || s"}, h, s, {1, 13, 25}, 402);
-}
+void Text6_7Page2() { PrintMoved(Page2, PageShiftY); }
 
 void Text6_7Page3() { PrintPage(Page3); }
 

@@ -37,157 +37,136 @@ V6 MFrom(Pt plan) { return {plan.x, (plan.x - MStart.x) * SlopeMFront + MStart.f
 const V6 M = MFrom(Meet(Point3.H(), Slope(Point3.H(), Point4.H()), MStart.H(), Slope(MStart.H(), MEnd.H())));
 
 // ------------------------------------------------------------ text pages
-int SubscriptHeight() { return FixedHeight(15).Height(); }
+// The names, signs and words set into the lines follow the ink of the words
+// before them: a word space of the lines' blanks before a name, its
+// subscripts and a comma or a bracket touching what they follow, a sign of
+// a formula a blank from its terms.
+constexpr SetFont Letter = SetFont(FixedHeight(22), Times, Italic);
+constexpr SetFont Sub = SetFont(FixedHeight(15), Times, Regular);
+constexpr SetFont Greek = SetFont(FixedHeight(24), Symbol, Regular);
+constexpr double FormulaSpace = 5;
+// A heading in blue opens the first line of its page; the words after it
+// stand a word space of two blanks after its ink.
+constexpr double AfterHeading = 8;
 
-const TextLine Page1Lines[] = {
-    {490, 30, "Найти точку прямой"},
-    {430, 53, "ную от двух горизонталей"},
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {425, 425, 30, BlackText, {{RunFont::Body, 0, "Задача:", 0, BlueText},
+                               {RunFont::Body, AfterHeading, "Найти точку прямой"}, {Letter, 6, "a", -1},
+                               {RunFont::Body, 2, ", равноудалён-"}}},
+    {430, 430, 53, BlackText, {{RunFont::Body, 0, "ную от двух горизонталей"}, {Letter, 6, "h"}, {Sub, 1, "1", 10},
+                               {Letter, FormulaSpace, "|| h"}, {Sub, 1, "2", 10}, CellAfter(RunFont::Body, 1, ".")}},
 };
-const TextPiece Page1After[] = {{425, 680, 30, ", равноудалён-"}};
-const TextPiece Page1Name[] = {{425, 665, 29, "a"}};
-const TextPiece Page1Lines2 = {430, 650, 53, "h  || h"};
+// clang-format on
 
 const TextLine Page2Lines[] = {
     {455, 90, "Искомая  точка  принадлежит  плоскости,"},
-    {430, 113, "равноудалённой  от  прямых"},
-    {455, 136, "Она  параллельна  прямой"},
     {430, 159, "ходит  через  середину  любого  отрезка"},
-    {430, 182, "между  прямыми"},
-    {430, 205, "пендикулярна  плоскости"},
 };
-const TextPiece Page2Open = {430, 661, 203, "("};
-const TextPiece Page2Further = {430, 705, 136, ",  про-"};
-const TextPiece Page2Across = {430, 661, 182, ",  и  пер-"};
-const TextPiece Page2Pair1 = {430, 659, 113, "h"};
-const TextPiece Page2Pair1Second = {430, 669, 113, ", h"};
-const TextPiece Page2H1 = {430, 684, 136, "h"};
-const TextPiece Page2Pair2 = {430, 605, 182, "h"};
-const TextPiece Page2Pair2Second = {430, 615, 182, ", h"};
-const TextPiece Page2Parallel = {430, 672, 204, "h  || h"};
-const TextPiece Page2Sigma = {430, 645, 203, "S"};
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {430, 430, 113, PageColour, {{RunFont::Body, 0, "равноудалённой  от  прямых"}, {RunFont::Italic, 8, "h"},
+                                 {Sub, 1, "1", 10}, {RunFont::Italic, 1, ", h"}, {Sub, 1, "2", 10},
+                                 CellAfter(RunFont::Body, 1, ".")}},
+    {455, 455, 136, PageColour, {{RunFont::Body, 0, "Она  параллельна  прямой"}, {RunFont::Italic, 8, "h"},
+                                 {Sub, 1, "1", 10}, {RunFont::Body, 1, ",  про-"}}},
+    {430, 430, 182, PageColour, {{RunFont::Body, 0, "между  прямыми"}, {RunFont::Italic, 8, "h"}, {Sub, 1, "1", 10},
+                                 {RunFont::Italic, 1, ", h"}, {Sub, 1, "2", 10}, {RunFont::Body, 1, ",  и  пер-"}}},
+    {430, 430, 205, PageColour, {{RunFont::Body, 0, "пендикулярна  плоскости"}, {Greek, 8, "S", -2},
+                                 {RunFont::Body, 1, "(", -2}, {RunFont::Italic, 1, "h", -1}, {Sub, 1, "1", 9},
+                                 {RunFont::Italic, FormulaSpace, "|| h", -1}, {Sub, 1, "2", 9},
+                                 CellAfter(RunFont::Body, 1, ").", -1)}},
+};
+// clang-format on
 
-const TextLine Page3Heading[] = {{430, 235, "1)"}};
-const TextLine Page3Lines[] = {
-    {452, 235, "Соединяем  прямые"},
-    {430, 258, "вольным  фронтальным  отрезком"},
-    {430, 281, "и  отмечаем  его  середину  L."},
+const TextLine Page3Lines[] = {{430, 281, "и  отмечаем  его  середину  L."}};
+// clang-format off
+const SetLine Page3SetLines[] = {
+    {430, 430, 235, PageColour, {{RunFont::Body, 0, "1)", 0, BlueText},
+                                 {RunFont::Body, AfterHeading, "Соединяем  прямые"}, {RunFont::Italic, 8, "h", -1},
+                                 {Sub, 1, "1", 8}, {RunFont::Italic, 1, ", h", -1}, {Sub, 1, "2", 8},
+                                 {RunFont::Body, 8, "произ-"}}},
+    {430, 430, 258, PageColour, {{RunFont::Body, 0, "вольным  фронтальным  отрезком"},
+                                 {RunFont::Italic, 8, "f", -1}}},
 };
-const TextPiece Page3Names = {430, 618, 234, "h"};
-const TextPiece Page3NamesSecond = {430, 628, 234, ", h"};
-const TextPiece Page3Any = {430, 670, 235, "произ-"};
-const TextPiece Page3F = {430, 710, 257, "f"};
+// clang-format on
 
 const TextLine Page4Heading[] = {{430, 306, "2)"}};
-const TextLine Page4Lines[] = {
-    {452, 306, "Через  середину  L  проводим  горизон-"},
-    {430, 329, "таль"},
-    {430, 352, "и  перпендикуляр"},
+const TextLine Page4Lines[] = {{452, 306, "Через  середину  L  проводим  горизон-"}};
+// h3 (h'3 || h'1, h'2) in the plane Σ and n to this plane, a word space of
+// two blanks (10 units) after each; n' ⊥ h'3, n'' ⊥ f'' on a line of its
+// own, each sign two units after its name and a unit above the row 390.
+constexpr SetRun Perpendicular = SignRun(SignShape::Perpendicular, 2, 14, 16, BlackText);
+// clang-format off
+const SetLine Page4SetLines[] = {
+    {430, 430, 329, PageColour, {{RunFont::Body, 0, "таль"}, {RunFont::Italic, 10, "h", -1}, {Sub, 1, "3", 9},
+                                 {RunFont::Italic, FormulaSpace, "(h'", -1}, {Sub, 1, "3", 9},
+                                 {RunFont::Italic, FormulaSpace, "|| h'", -1}, {Sub, 1, "1", 9},
+                                 {RunFont::Italic, 1, ", h'", -1}, {Sub, 1, "2", 9},
+                                 CellAfter(RunFont::Body, 1, ")", -1), {RunFont::Body, 10, "в  плоскости"},
+                                 {Greek, 10, "S", -3}}},
+    {430, 430, 352, PageColour, {{RunFont::Body, 0, "и  перпендикуляр"}, {RunFont::Italic, 10, "n", -1},
+                                 {RunFont::Body, 10, "к  этой  плоскости:"}}},
+    {430, 556, 374, PageColour, {{RunFont::Italic, 0, "n'"}, Perpendicular, {RunFont::Italic, 2, "h'"},
+                                 {Sub, 1, "3", 9}, {RunFont::Italic, 1, ", n''"}, Perpendicular,
+                                 {RunFont::Italic, 2, "f ''."}}},
 };
-const TextPiece Page4InPlane = {430, 673, 329, "в  плоскости"};
-const TextPiece Page4Horizontal = {430, 522, 328, "h   (h'  || h'"};
-const TextPiece Page4HorizontalLast = {430, 580, 328, ", h'"};
-const TextPiece Page4Formula = {430, 556, 374, "n'    h'  , n''     f ''."};
-const TextPiece Page4N = {430, 576, 351, "n"};
-const TextPiece Page4Perpendicular = {430, 596, 352, "к  этой  плоскости:"};
-const TextPiece Page4Sigma = {430, 780, 326, "S"};
+// clang-format on
 
-const TextLine Page5Heading[] = {{430, 400, "3)"}};
-const TextLine Page5Lines[] = {
-    {452, 400, "Все точки срединной плоскости"},
-    {430, 423, "равноудалены  от  прямых"},
-    {430, 446, "Остаётся найти точку  M = "},
+// Ω (n, h3) after the first line's single blank (5 units), the bracket, the
+// names in it and the signs after them touching; h1 и h2 two blanks (8)
+// apart; Ω ∩ m one blank after "M =" and m a word space after the sign.
+// clang-format off
+const SetLine Page5SetLines[] = {
+    {430, 430, 400, BlackText, {{RunFont::Body, 0, "3)", 0, BlueText},
+                                {RunFont::Body, AfterHeading, "Все точки срединной плоскости"}, {Greek, 5, "W", -4},
+                                {RunFont::Body, 1, "(", -2}, {RunFont::Italic, 1, "n", -2},
+                                {RunFont::Italic, 1, ", h", -2}, {Sub, 1, "3", 7}, CellAfter(RunFont::Body, 1, ")", -2)}},
+    {430, 430, 423, BlackText, {{RunFont::Body, 0, "равноудалены  от  прямых"}, {RunFont::Italic, 8, "h", -2},
+                                {Sub, 1, "1", 7}, {RunFont::Body, 8, "и"}, {RunFont::Italic, 8, "h", -2},
+                                {Sub, 1, "2", 7}, CellAfter(RunFont::Body, 1, ".", -2)}},
+    {430, 430, 446, BlackText, {{RunFont::Body, 0, "Остаётся найти точку  M = "}, {Greek, 5, "W З", -4},
+                                {RunFont::Italic, 5, "m.", -1}}},
 };
-const TextPiece Page5Open = {430, 738, 398, "("};
-const TextPiece Page5ItalicW = {430, 747, 398, "n"};
-const TextPiece Page5And = {430, 710, 423, "и"};
-const TextPiece Page5H3 = {430, 760, 398, ", h"};
-const TextPiece Page5H1 = {430, 688, 421, "h"};
-const TextPiece Page5H2 = {430, 727, 421, "h"};
-const TextPiece Page5M = {430, 699, 445, "m."};
-const TextPiece Page5OmegaW = {430, 720, 396, "W"};
-const TextPiece Page5Omega = {430, 655, 442, "W З"};
+// clang-format on
 
-// A piece in the italic of the page and its subscripts, each after its own
-// head of the piece; the closing sign (or nothing) follows the last
-// subscript in the body font.  The offsets of the heads are byte counts into the piece.
-struct Subscript {
-    std::size_t head;
-    const char* text;
-};
-// The sign that closes a piece, in the body font of pixel height h.
-struct ClosingSign {
-    const char* text = nullptr;
-    int h = 0;
-};
-// Returns the device x right of the ink of what it wrote last.
-double ItalicWithSubs(const TextPiece& piece, int h, double shift, std::initializer_list<Subscript> subs, double subY,
-                      ClosingSign closingSign = {}) {
-    const char* closing = closingSign.text;
-    const int closingH = closingSign.h;
-    PrintPieces(&piece, 1, h, Times, Italic, shift);
-    const PageFont italic = {h, Times, Italic};
-    const PageFont sub = {SubscriptHeight(), Times, Regular};
-    double end = 0;
-    for (const Subscript& s : subs) end = SubscriptAfterHead({piece, italic, shift}, s.head, s.text, sub, subY);
-    if (!closing) return end;
-    // The sign's cell begins one unit right of the last subscript's ink.
-    const double at = MovedBy({end, 0}, 1, 0).x;
-    PrintPieceOnRow({closingH, Times, Regular}, at, piece.y, closing);
-    return TextInk({closingH, Times, Regular}, Trunc(at), closing).right;
-}
-
-// The shift that sets a piece's ink `gap` design units after the ink that
-// ends at device inkRight.
-double ShiftAfterInk(const TextPiece& piece, const PageFont& font, double inkRight, double gap) {
-    return PieceXAfterInk(inkRight, gap, font, piece.text) - PageX(piece.lineX, piece.x);
-}
-
-// Writes a piece in its font with its ink `gap` design units after the ink
-// that ends at device inkRight; returns the device x right of its ink.
-double PieceAfterInk(const TextPiece& piece, const PageFont& font, double inkRight, double gap) {
-    const double shift = ShiftAfterInk(piece, font, inkRight, gap);
-    PrintPieces(&piece, 1, font.height, font.face, font.style, shift);
-    return TextInk(font, Trunc(PageX(piece.lineX, piece.x) + shift), piece.text).right;
-}
-
-// The device x right of the ink of a line of a page without a shift.
-double LineInk(const PageFont& body, const TextLine& line) {
-    return TextInk(body, Trunc(PageX(line.x, line.x)), line.text).right;
-}
-
-// The pages as far as their first measured piece: the headings in blue,
-// the lines in black or, for a variant other than 0, in grey.  The names
-// with their subscripts, the signs and the formulas that follow them are
-// set by Text6_8PageN, which leaves the text colour black.
-constexpr Banded LetterHeight = FixedHeight(22);
-const TextLine Page1Heading[] = {{425, 30, "Задача:"}};
+// The headings in blue, the lines in black or, for a variant other than 0,
+// in grey; each page leaves the text colour black.  Item 2's heading is the
+// page's own, its first line a body line after it.
 const PageDescription Page1 = {.height = Body6,
                                .colour = BlackText,
-                               .lines = Page1Lines,
+                               .lines = {},
                                .setsTextFontHeight = true,
-                               .heading = Page1Heading,
-                               .headingColour = BlueText};
-const PageDescription Page2 = {.height = Body6, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+                               .setLines = Page1SetLines};
+const PageDescription Page2 = {.height = Body6,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .setLines = Page2SetLines};
 const PageDescription Page2Grey = {.height = Body6,
                                    .colour = GreyText,
                                    .lines = Page2Lines,
-                                   .setsTextFontHeight = true};
-constexpr PageDescription Item(Banded height, const TextLine (&number)[1], PageItems<TextLine> lines, COLORREF colour,
-                               PageItems<PageBlock> runs = {}) {
+                                   .setsTextFontHeight = true,
+                                   .colourAfter = BlackText,
+                                   .setLines = Page2SetLines};
+constexpr PageDescription Item(Banded height, PageItems<TextLine> number, PageItems<TextLine> lines, COLORREF colour,
+                               PageItems<SetLine> setLines) {
     return {.height = height,
             .colour = colour,
             .lines = lines,
-            .runs = runs,
             .setsTextFontHeight = true,
+            .colourAfter = BlackText,
             .heading = number,
-            .headingColour = BlueText};
+            .headingColour = BlueText,
+            .setLines = setLines};
 }
-const PageDescription Page3 = Item(Body6, Page3Heading, Page3Lines, BlackText);
-const PageDescription Page3Grey = Item(Body6, Page3Heading, Page3Lines, GreyText);
+const PageDescription Page3 = Item(Body6, {}, Page3Lines, BlackText, Page3SetLines);
+const PageDescription Page3Grey = Item(Body6, {}, Page3Lines, GreyText, Page3SetLines);
 constexpr Banded Page4Body = FixedHeight(21.5);
-const PageDescription Page4 = Item(Page4Body, Page4Heading, Page4Lines, BlackText);
-const PageDescription Page4Grey = Item(Page4Body, Page4Heading, Page4Lines, GreyText);
-const PageDescription Page5 = Item(Body6, Page5Heading, Page5Lines, BlackText);
+const PageDescription Page4 = Item(Page4Body, Page4Heading, Page4Lines, BlackText, Page4SetLines);
+const PageDescription Page4Grey = Item(Page4Body, Page4Heading, Page4Lines, GreyText, Page4SetLines);
+const PageDescription Page5 = Item(Body6, {}, {}, BlackText, Page5SetLines);
 MORLIN_PAGE("6.8", Page1);
 MORLIN_PAGE("6.8", Page2);
 MORLIN_PAGE("6.8", Page2Grey);
@@ -228,115 +207,15 @@ void Text6_8Page1() {
     if (TextHidden == 1) return;
     LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{430, 80}));
     PrintPage(Page1);
-    const int h = TextFontHeight;
-    // The line a and the pair of horizontals follow the words before them,
-    // the comma after a touches it.
-    const PageFont body = PageBodyFont(Page1), letter = {LetterHeight.Height(), Times, Italic};
-    const double words = LineInk(body, Page1Lines[0]);
-    const double nameShift = ShiftAfterInk(Page1Name[0], letter, words, 6);
-    PrintPieces(Page1Name, letter.height, Times, Italic, nameShift);
-    const double name = TextInk(letter, Trunc(PageX(Page1Name[0].lineX, Page1Name[0].x) + nameShift), "a").right;
-    PrintPieces(Page1After, body.height, Times, Regular, ShiftAfterInk(Page1After[0], body, name, 2));
-    const double line2 = LineInk(body, Page1Lines[1]);
-    ItalicWithSubs(Page1Lines2, letter.height, ShiftAfterInk(Page1Lines2, letter, line2, 6), {{1, "1"}, {7, "2"}}, 63,
-                   {".", h});
 }
 
-// The names, signs and words set into the lines follow the ink of the words
-// before them: a word space of the lines' two blanks (8 units) before a
-// name, its subscripts and a comma or a bracket touching what they follow.
-void Text6_8Page2(int variant) {
-    if (!PrintPage(variant == 0 ? Page2 : Page2Grey)) return;
-    const int h = TextFontHeight;
-    const PageFont body = {h, Times, Regular}, italic = {h, Times, Italic},
-                   sigma = {FixedHeight(24).Height(), Symbol, Regular};
-    double ink = LineInk(body, Page2Lines[1]);
-    ink = ItalicWithSubs(Page2Pair1, h, ShiftAfterInk(Page2Pair1, italic, ink, 8), {{1, "1"}}, 123);
-    ItalicWithSubs(Page2Pair1Second, h, ShiftAfterInk(Page2Pair1Second, italic, ink, 1), {{3, "2"}}, 123, {".", h});
-    ink = LineInk(body, Page2Lines[2]);
-    ink = ItalicWithSubs(Page2H1, h, ShiftAfterInk(Page2H1, italic, ink, 8), {{1, "1"}}, 146);
-    PieceAfterInk(Page2Further, body, ink, 1);
-    ink = LineInk(body, Page2Lines[4]);
-    ink = ItalicWithSubs(Page2Pair2, h, ShiftAfterInk(Page2Pair2, italic, ink, 8), {{1, "1"}}, 192);
-    ink = ItalicWithSubs(Page2Pair2Second, h, ShiftAfterInk(Page2Pair2Second, italic, ink, 1), {{3, "2"}}, 192);
-    PieceAfterInk(Page2Across, body, ink, 1);
-    ink = PieceAfterInk(Page2Sigma, sigma, LineInk(body, Page2Lines[5]), 8);
-    ink = PieceAfterInk(Page2Open, body, ink, 1);
-    ItalicWithSubs(Page2Parallel, h, ShiftAfterInk(Page2Parallel, italic, ink, 1), {{1, "1"}, {7, "2"}}, 214,
-                   {").", h});
-    SelectTextColour(BlackText);
-}
+void Text6_8Page2(int variant) { PrintPage(variant == 0 ? Page2 : Page2Grey); }
 
-void Text6_8Page3(int variant) {
-    if (!PrintPage(variant == 0 ? Page3 : Page3Grey)) return;
-    const int h = TextFontHeight;
-    const PageFont body = {h, Times, Regular}, italic = {h, Times, Italic};
-    double ink = LineInk(body, Page3Lines[0]);
-    ink = ItalicWithSubs(Page3Names, h, ShiftAfterInk(Page3Names, italic, ink, 8), {{1, "1"}}, 243);
-    ink = ItalicWithSubs(Page3NamesSecond, h, ShiftAfterInk(Page3NamesSecond, italic, ink, 1), {{3, "2"}}, 243);
-    PieceAfterInk(Page3Any, body, ink, 8);
-    PieceAfterInk(Page3F, italic, LineInk(body, Page3Lines[1]), 8);
-    SelectTextColour(BlackText);
-}
+void Text6_8Page3(int variant) { PrintPage(variant == 0 ? Page3 : Page3Grey); }
 
-void Text6_8Page4(int variant) {
-    if (!PrintPage(variant == 0 ? Page4 : Page4Grey)) return;
-    const int h = TextFontHeight;
-    const PageFont body = {h, Times, Regular}, italic = {h, Times, Italic},
-                   sigma = {FixedHeight(24).Height(), Symbol, Regular};
-    // The names, signs and words set into the lines "таль" and "и
-    // перпендикуляр" follow the ink of the words before them, two blanks'
-    // word space (10 units) after each: h3 (h'3 || h'1, h'2) in the plane Σ,
-    // and n to this plane; a comma after a subscript touches it.
-    const double line = PageX(430, 430);
-    double ink = TextInk(body, Trunc(line), Page4Lines[1].text).right;
-    ink = ItalicWithSubs(Page4Horizontal, h, ShiftAfterInk(Page4Horizontal, italic, ink, 10),
-                         {{1, "3"}, {8, "3"}, {15, "1"}}, 338);
-    ink = ItalicWithSubs(Page4HorizontalLast, h, ShiftAfterInk(Page4HorizontalLast, italic, ink, 1), {{4, "2"}}, 338,
-                         {")", h});
-    const double inPlane = ShiftAfterInk(Page4InPlane, body, ink, 10);
-    PrintPieces(&Page4InPlane, 1, h, Times, Regular, inPlane);
-    ink = TextInk(body, Trunc(PageX(430, Page4InPlane.x) + inPlane), Page4InPlane.text).right;
-    PrintPieces(&Page4Sigma, 1, sigma.height, Symbol, Regular, ShiftAfterInk(Page4Sigma, sigma, ink, 10));
-    ink = TextInk(body, Trunc(line), Page4Lines[2].text).right;
-    const double n = ShiftAfterInk(Page4N, italic, ink, 10);
-    PrintPieces(&Page4N, 1, h, Times, Italic, n);
-    ink = TextInk(italic, Trunc(PageX(430, Page4N.x) + n), Page4N.text).right;
-    PrintPieces(&Page4Perpendicular, 1, h, Times, Regular, ShiftAfterInk(Page4Perpendicular, body, ink, 10));
-    // n' ⊥ h'3, n'' ⊥ f'' on a line of its own.
-    ItalicWithSubs(Page4Formula, h, 0, {{8, "3"}}, 383);
-    // Each sign's ink begins two units right of its head's ink, its base on
-    // the row 390.
-    Select(ThinPen(Black));
-    const double row = d.At(Pt{0, 383}).y, base = d.At(Pt{0, 390}).y;
-    for (std::size_t head : {2, 15})
-        PageSign(SignShape::Perpendicular, italic, row,
-                 MovedBy({InkEndOfHead({Page4Formula, italic, 0}, head), base}, 2, 0).x, base, 14);
-    SelectTextColour(BlackText);
-}
+void Text6_8Page4(int variant) { PrintPage(variant == 0 ? Page4 : Page4Grey); }
 
-// The names and signs follow the ink of the words before them: a word space
-// of the first line's single blanks (5 units) or the second's two (8), the
-// bracket, the names in it and the signs after them touching; Ω ∩ m stands
-// one blank after "M =", the blank its line ends with, and m a word space
-// after the sign.
-void Text6_8Page5() {
-    if (!PrintPage(Page5)) return;
-    const int h = TextFontHeight;
-    const PageFont body = {h, Times, Regular}, italic = {h, Times, Italic},
-                   omega = {FixedHeight(24).Height(), Symbol, Regular};
-    double ink = PieceAfterInk(Page5OmegaW, omega, LineInk(body, Page5Lines[0]), 5);
-    ink = PieceAfterInk(Page5Open, body, ink, 1);
-    ink = PieceAfterInk(Page5ItalicW, italic, ink, 1);
-    ItalicWithSubs(Page5H3, h, ShiftAfterInk(Page5H3, italic, ink, 1), {{3, "3"}}, 407, {")", h});
-    ink = LineInk(body, Page5Lines[1]);
-    ink = ItalicWithSubs(Page5H1, h, ShiftAfterInk(Page5H1, italic, ink, 8), {{1, "1"}}, 430);
-    ink = PieceAfterInk(Page5And, body, ink, 8);
-    ItalicWithSubs(Page5H2, h, ShiftAfterInk(Page5H2, italic, ink, 8), {{1, "2"}}, 430, {".", h});
-    ink = LineInk(body, Page5Lines[2]);
-    const double x = PieceWithinBlanksOnRow(ink, body, omega, Page5Omega.text, ink, Page5Omega.y);
-    PieceAfterInk(Page5M, italic, TextInk(omega, Trunc(x), Page5Omega.text).right, 5);
-}
+void Text6_8Page5() { PrintPage(Page5); }
 
 namespace {
 

@@ -7,7 +7,6 @@
 // of M meets that circle in 1 and 2: M1 and M2 are the answers.
 #include "chapters/ch06/ch06.h"
 
-#include <cstring>
 
 namespace {
 
@@ -30,8 +29,15 @@ const double GivenH[Count] = {210, 250, 280, 0};
 // ------------------------------------------------------------ text pages
 const TextLine Page1Lines[] = {
     {490, 60, "Через точку M провести горизонталь,"},
-    {435, 83, "наклонённую к плоскости ABC на угол"},
 };
+// The angle α in red, a run of its line in the Symbol face of the labels.
+constexpr SetFont Alpha = SetFont(Everywhere(TimesScaleY(23)).Truncated(), Symbol, Regular);
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {435, 435, 83, BlackText, {{RunFont::Body, 0, "наклонённую к плоскости ABC на угол"},
+                               {Alpha, 5, "a", -3, RedText}}},
+};
+// clang-format on
 const TextLine Page2Lines[] = {
     {457, 120, "Искомая  горизонталь  является  обра-"},
     {430, 143, "зующей  конуса  с  вершиной  в  точке  M,"},
@@ -44,7 +50,12 @@ const TextLine Page3Lines[] = {
     {430, 238, "кость,  перпендикулярную  к  ABC,  с  по-"},
     {430, 261, "мощью  горизонтали  AB.  На  ней  конус"},
     {430, 284, "проецируется  в  виде  равнобедренного"},
-    {430, 307, "треугольника с углом      при основании."},
+};
+// The α a word space after the words before it, the words after it a word
+// space after its ink.
+const SetLine Page3SetLines[] = {
+    {430, 430, 307, PageColour, {{RunFont::Body, 0, "треугольника с углом"}, {Alpha, 5, "a", -3, RedText},
+                                 {RunFont::Body, 5, "при основании."}}},
 };
 // clang-format on
 const TextLine Page4Lines[] = {
@@ -55,7 +66,15 @@ const TextLine Page4Lines[] = {
 const TextLine Page5Lines[] = {
     {452, 405, "Через  M  проводим  фронтальные  проек-"},
     {430, 428, "ции  искомой  горизонтали  параллельно  X"},
-    {430, 451, "и  X   соответственно."},
+};
+// X's index after its letter, the word after the index a word space on.
+constexpr SetFont AxisIndex = SetFont(Everywhere(TimesScaleY(15)).Truncated(), Times, Regular);
+const SetLine Page5SetLines[] = {
+    {430,
+     430,
+     451,
+     PageColour,
+     {{RunFont::Body, 0, "и  X"}, {AxisIndex, 1, "1", 9}, {RunFont::Body, 7, "соответственно."}}},
 };
 const TextLine Page6Lines[] = {
     {452, 477, "Находим  точки  пересечения  горизон-"},
@@ -186,8 +205,10 @@ const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
+                               .colourAfter = RedText,
                                .heading = Page1Heading,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .setLines = Page1SetLines};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
@@ -200,24 +221,24 @@ const PageDescription Page2Grey = {.height = PageBody,
 const TextLine Page3Number[] = {{430, 215, "1)"}};
 const TextLine Page4Number[] = {{430, 333, "2)"}};
 const TextLine Page5Number[] = {{430, 405, "3)"}};
-constexpr PageDescription Item(const TextLine (&number)[1], PageItems<TextLine> lines, COLORREF colour,
-                               COLORREF after) {
+constexpr PageDescription Item(const TextLine (&number)[1], PageItems<TextLine> lines, COLORREF colour, COLORREF after,
+                               PageItems<SetLine> setLines = {}) {
     return {.height = PageBody,
             .colour = colour,
             .lines = lines,
             .setsTextFontHeight = true,
             .colourAfter = after,
             .heading = number,
-            .headingColour = BlueText};
+            .headingColour = BlueText,
+            .setLines = setLines};
 }
-// The α of page 3 and the index of page 5 are measured in the item's colour
-// (Text6_9Page3, Text6_9Page5).
-const PageDescription Page3 = Item(Page3Number, Page3Lines, BlackText, KeepColour);
-const PageDescription Page3Grey = Item(Page3Number, Page3Lines, GreyText, KeepColour);
+// Pages 3 and 5 leave the text colour black.
+const PageDescription Page3 = Item(Page3Number, Page3Lines, BlackText, BlackText, Page3SetLines);
+const PageDescription Page3Grey = Item(Page3Number, Page3Lines, GreyText, BlackText, Page3SetLines);
 const PageDescription Page4 = Item(Page4Number, Page4Lines, BlackText, KeepColour);
 const PageDescription Page4Grey = Item(Page4Number, Page4Lines, GreyText, BlackText);
-const PageDescription Page5 = Item(Page5Number, Page5Lines, BlackText, KeepColour);
-const PageDescription Page5Grey = Item(Page5Number, Page5Lines, GreyText, KeepColour);
+const PageDescription Page5 = Item(Page5Number, Page5Lines, BlackText, BlackText, Page5SetLines);
+const PageDescription Page5Grey = Item(Page5Number, Page5Lines, GreyText, BlackText, Page5SetLines);
 MORLIN_PAGE("6.9", Page1);
 MORLIN_PAGE("6.9", Page2);
 MORLIN_PAGE("6.9", Page2Grey);
@@ -235,29 +256,11 @@ void Text6_9Page1() {
     if (TextHidden == 1) return;
     LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{430, 110}));
     PrintPage(Page1);
-    // The α follows the ink of its line's last word, a blank after it.
-    SelectTextColour(RedText);
-    const char* line = Page1Lines[1].text;
-    PieceAfterHeadOnRow(PageBodyFont(Page1), PageX(435, 435), line, std::strlen(line),
-                        LabelPageFont(23, Symbol, Regular), "a", 80, 5);
 }
 void Text6_9Page2(int flag) { PrintPage(flag == 0 ? Page2 : Page2Grey); }
-void Text6_9Page3(int flag) {
-    if (!PrintPage(flag == 0 ? Page3 : Page3Grey)) return;
-    // The α stands in the blanks the last line keeps for it.
-    SelectTextColour(RedText);
-    const char* last = Page3Lines[4].text;
-    PieceBetween(PageBodyFont(Page3), PageX(430, 430), last, std::strlen("треугольника с углом"),
-                 LabelPageFont(23, Symbol, Regular), "a", d.At(Pt{0, 304}).y);
-    SelectTextColour(BlackText);
-}
+void Text6_9Page3(int flag) { PrintPage(flag == 0 ? Page3 : Page3Grey); }
 void Text6_9Page4(int flag) { PrintPage(flag == 0 ? Page4 : Page4Grey); }
-void Text6_9Page5(int flag) {
-    if (!PrintPage(flag == 0 ? Page5 : Page5Grey)) return;
-    PieceAfterTextOnRow(PageBodyFont(Page5), PageX(430, 430), Page5Lines[2].text, "X",
-                        LabelPageFont(15, Times, Regular), "1", 460, 1);
-    SelectTextColour(BlackText);
-}
+void Text6_9Page5(int flag) { PrintPage(flag == 0 ? Page5 : Page5Grey); }
 void Text6_9Page6() { PrintPage(Page6); }
 
 namespace {
