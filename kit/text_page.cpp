@@ -89,7 +89,8 @@ void WritePiece(const PageFont& font, double x, double y, const char* text) {
 
 // The lines set by their gaps of a page, and the lines of runs of a page
 // or, outside one (rows nullptr), alone (below).
-void PrintSetLines(const PageDescription& page, const PageFont& body);
+void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& body, double shift, double dx,
+                   double dy);
 void WriteRunLines(PageRows rows, const RunLine* lines, int count, const PageFont& body, const RunFonts& fonts,
                    double shift, COLORREF pageColour);
 std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body);
@@ -238,13 +239,20 @@ double RingOnRow(double x, double designY, double r) {
     return x + r;
 }
 
-double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x,
-                         double y) {
+namespace {
+// The x PieceWithinBlanks writes at, nothing written.
+double XWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x) {
     // A blank's advance: what it adds between two letters.
     const double blank = MeasureInk(spacing, 0, "n n").right - MeasureInk(spacing, 0, "nn").right;
     const double lead = MeasureInk(piece, 0, text).left;
     const double left = std::clamp(x + lead, inkRight + blank, inkRight + 2 * blank);
-    const double at = left - lead;
+    return left - lead;
+}
+}  // namespace
+
+double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x,
+                         double y) {
+    const double at = XWithinBlanks(inkRight, spacing, piece, text, x);
     WritePiece(piece, at, y, text);
     return at;
 }
@@ -378,7 +386,7 @@ bool PrintPage(const PageDescription& page) {
         WriteRunLines(rows, page.flow.items, page.flow.count, {body, page.face, page.style}, page.flowFonts,
                       (page.flowShifted ? page.shift.Pixels() : 0.0) + page.flowShift.Pixels(), page.colour);
     }
-    if (page.setLines.count) PrintSetLines(page, {body, page.face, page.style});
+    if (page.setLines.count) PrintSetLines(rows, page, {body, page.face, page.style}, page.shift.Pixels(), 0, 0);
     if (page.rule.pen != NoPen) {
         Select(page.rule.pen);
         DrawLine(page.rule.x0 * Sx(), page.rule.y * Sy(), ScreenWidth, page.rule.y * Sy());
@@ -803,16 +811,18 @@ double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double l
 
 namespace {
 
-void PrintSetLines(const PageDescription& page, const PageFont& body) {
+void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& body, double shift, double dx,
+                   double dy) {
     const RunFontSet set(body, page.flowFonts);
-    const double shift = page.shift.Pixels();
     // Set lines are printed after the page's other lines only because they
     // are placed by their ink: each run is in its own colour, and the text
     // colour selected before them is selected again when they are done.
     const COLORREF colourBefore = SetTextColor(ScreenDC, page.colour);
-    const PageRows rows = &RowsOf(page);
     for (int i = 0; i < page.setLines.count; ++i) {
-        const SetLine& line = page.setLines.items[i];
+        SetLine line = page.setLines.items[i];
+        line.lineX += dx;
+        line.x += dx;
+        line.y += dy;
         const double lineY = line.y * Sy();
         std::vector<WrittenRun> written;
         double inkRight = 0;
@@ -821,9 +831,11 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
             // A mark needs the run it follows (a line never starts with one);
             // a sign may open its line, at the line's place.
             const bool mark = r.place != SetPlace::AfterInk && r.place != SetPlace::CellAfter &&
-                              r.place != SetPlace::OwnX && r.place != SetPlace::Sign;
+                              r.place != SetPlace::OwnX && r.place != SetPlace::Sign &&
+                              r.place != SetPlace::WithinBlanks;
             if (mark && written.empty()) continue;
-            const COLORREF barColour = r.colour == LineColour ? line.colour : r.colour;
+            COLORREF barColour = r.colour == LineColour ? line.colour : r.colour;
+            if (barColour == PageColour) barColour = page.colour;
             switch (r.place) {
             case SetPlace::DegreeRing: {
                 const WrittenRun& before = written.back();
@@ -852,9 +864,19 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
             case SetPlace::BarOverRuns: {
                 const std::size_t back = std::clamp<std::size_t>(r.from, 1, written.size());
                 const WrittenRun& first = written[written.size() - back];
+                const double right = inkRight + r.gap * Sx();
                 Select(BarPen(barColour, page.flowFonts.rulePen));
-                DrawLine(first.ink.left, y, inkRight + Sx(), y);
-                LogSign(body, lineY, "¯", LineBox(first.ink.left, y, inkRight + Sx(), y));
+                DrawLine(first.ink.left, y, right, y);
+                LogSign(body, lineY, "¯", LineBox(first.ink.left, y, right, y));
+                continue;
+            }
+            case SetPlace::FilledRingRun: {
+                const double radius = page.flowFonts.ring * Sy();
+                const double cx = inkRight + r.gap * Sx() + radius;
+                Select(barColour == BlueText ? page.flowFonts.rulePen : ThinPen(Black));  // blue: a statement
+                Select(ColorBrush(White));
+                PageDegreeRing(body, lineY, cx, (line.y + r.dy) * Sy(), radius);
+                inkRight = cx + radius;
                 continue;
             }
             case SetPlace::BarOverLetters: {
@@ -885,7 +907,13 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
             double x;
             if (written.empty() && inkRight == 0) x = RowX(rows, line.x, line.y, line.lineX) + shift;
             else if (r.place == SetPlace::CellAfter) x = inkRight + r.gap * Sx();
-            else if (r.place == SetPlace::OwnX)
+            else if (r.place == SetPlace::WithinBlanks) {
+                const RunSpace space = page.flowFonts.space;
+                const double want = space == RunSpace::WordSpace  ? inkRight
+                                    : space == RunSpace::OneBlank ? inkRight - 4 * font.height
+                                                                  : inkRight + 4 * font.height;
+                x = XWithinBlanks(inkRight, body, font, text, want);
+            } else if (r.place == SetPlace::OwnX)
                 x = FitPieceInto(font, text, RowX(rows, r.at, line.y, line.lineX), inkRight + r.gap * Sx(), 1e9);
             else x = inkRight + r.gap * Sx() - ink.left;
             COLORREF colour = r.colour == LineColour ? line.colour : r.colour;
@@ -900,6 +928,12 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
 }
 
 }  // namespace
+
+bool PrintPageSetLines(const PageDescription& page, double dx, double dy, double shift) {
+    if (TextHidden) return false;
+    PrintSetLines(nullptr, page, PageBodyFont(page), shift, dx, dy);
+    return true;
+}
 
 // ------------------------------------------------ names flowing in a line
 void NamesInLines(const PageDescription& page, const NameInLine* names, int count, COLORREF colour) {

@@ -481,9 +481,10 @@ struct RunFace {
     FontStyle style = Regular;
 };
 
-// How far after the ink before it a run set after a blank stands: two
-// blanks of the body; a word space (the advance of its own leading blank
-// from that ink, kept within one to two blanks); exactly one blank.
+// How far after the ink before it a run set after a blank stands (a
+// WithinBlanks run of a set line too): two blanks of the body; a word space
+// (the advance of its own leading blank from that ink, kept within one to
+// two blanks); exactly one blank.
 enum class RunSpace : unsigned char { TwoBlanks, WordSpace, OneBlank };
 
 // How far an index stands below the baseline of its line, in design units
@@ -559,11 +560,14 @@ constexpr RunFonts DefaultRunFonts = {};
 //                 its centre dy units below the line, of the radius
 //                 flowFonts.ring (times ScaleY); the runs after it follow
 //                 its right edge;
-//   BarOverRuns   a bar in the pen of its colour as RunFont::Bar's (left
-//                 selected; ThinPen(Black) for black) from the ink left of the
-//                 n-th run back to one unit after the ink of the run before,
-//                 dy units below the line (the name of an image on an
-//                 auxiliary plane with its primes);
+//   BarOverRuns   a bar in the pen of its colour (the line's unless given;
+//                 the rule's pen for a blue one, a statement's; otherwise
+//                 the thin pen of its base colour, ThinPen(Black) for
+//                 black; left selected) from
+//                 the ink left of the n-th run back to `beyond` units (one
+//                 unless given) after the ink of the run before, dy units
+//                 below the line (the name of an image on an auxiliary plane
+//                 with its primes);
 //   BarOverLetters a bar over the letters [at, at + len) of the run before:
 //                 from one unit inside their ink's left to its right;
 //   BarAfterBytes a bar from gap units after the ink of the run's first
@@ -574,7 +578,18 @@ constexpr RunFonts DefaultRunFonts = {};
 //                 (times ScaleY) wide, in the pen of its colour as a bar's
 //                 (ThinPen(Black) for black); the runs after it follow its
 //                 ink.  A sign may open a line: it stands at the line's
-//                 place.
+//                 place;
+//   WithinBlanks  a run after a blank (one that begins with a blank, or
+//                 follows a run that ends with one): its ink one to two
+//                 blanks of the body after the ink before, where the page's
+//                 RunSpace (flowFonts.space) puts it (PieceWithinBlanks);
+//   FilledRingRun a degree ring set as a run of the line, filled with
+//                 ColorBrush(White) in the rule's pen when the ring is blue
+//                 (a statement's) and ThinPen(Black) otherwise (both left
+//                 selected): its left edge gap units after the ink before,
+//                 its centre dy units below the line, of the radius
+//                 flowFonts.ring (times ScaleY); the runs after it follow its
+//                 right edge.
 // Every sign and mark drawn in a line (rings, bars and signs) is logged as
 // a page text of the face "sign" with the shape's box as its ink
 // (MarkPageSign), so that a check of the lines measures it as a word.
@@ -593,7 +608,8 @@ struct SetFont {
 
 // clang-format off
 enum class SetPlace : unsigned char {
-    AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes, Sign
+    AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes, Sign,
+    WithinBlanks, FilledRingRun
 };
 // clang-format on
 
@@ -622,8 +638,8 @@ constexpr SetRun DegreeRing(double gap, double dy, int bytes = 0) {
 constexpr SetRun RingRun(double gap, double dy) {
     return {RunFont::Degree, gap, nullptr, dy, LineColour, SetPlace::RingRun};
 }
-constexpr SetRun BarOverRuns(int runs, double dy) {
-    return {RunFont::Bar, 0, nullptr, dy, LineColour, SetPlace::BarOverRuns, runs};
+constexpr SetRun BarOverRuns(int runs, double dy, double beyond = 1, COLORREF colour = LineColour) {
+    return {RunFont::Bar, beyond, nullptr, dy, colour, SetPlace::BarOverRuns, runs};
 }
 constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
     return {RunFont::Bar, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters, at, at + len};
@@ -634,6 +650,12 @@ constexpr SetRun BarAfterBytes(int from, int to, double gap, double dy) {
 
 constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, COLORREF colour = LineColour) {
     return {RunFont::Bar, gap, nullptr, dy, colour, SetPlace::Sign, 0, 0, size, shape};
+}
+constexpr SetRun WithinBlanks(SetFont font, const char* text, double dy = 0, COLORREF colour = LineColour) {
+    return {font, 0, text, dy, colour, SetPlace::WithinBlanks};
+}
+constexpr SetRun FilledRingRun(double gap, double dy, COLORREF colour = LineColour) {
+    return {RunFont::Degree, gap, nullptr, dy, colour, SetPlace::FilledRingRun};
 }
 
 // lineX is the design x the line's column starts at (PageX); x, y the first
@@ -700,6 +722,13 @@ bool PrintPage(const PageDescription& page);
 // the white brush selected, rules their pen.
 bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const RunFonts& fonts = DefaultRunFonts,
                    double shift = 0, COLORREF pageColour = BlackText);
+// The set lines of a page alone, outside the page (a column printed again
+// elsewhere): every line moved by design (dx, dy), its first run by shift
+// device pixels (in place of the page's shift), in the page's body and run
+// fonts (false and nothing when the text is hidden).  The text colour is
+// left as the set lines leave it, the pens and brush of their last mark
+// selected.
+bool PrintPageSetLines(const PageDescription& page, double dx, double dy, double shift);
 // The body's font at the present scale.
 PageFont PageBodyFont(const PageDescription& page);
 // The device x at which PrintPage writes a text of the page at design

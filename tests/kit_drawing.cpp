@@ -741,6 +741,69 @@ TEST_F(KitSurface, PageRunsFollowTheInkBeforeThem) {
     TextHidden = 0;
 }
 
+// A filled degree ring set as a run: its left edge a unit after the ink of
+// the number, the words after it a unit after its right edge; a bar over
+// the runs before ends at their ink, or `beyond` units after it.
+TEST_F(KitSurface, FilledRingsAndBarsAreRunsOfTheirLine) {
+    // clang-format off
+    static const SetLine ring[] = {
+        {100, 100, 100, 0, {{RunFont::Body, 0, "45"}, FilledRingRun(1, 4), {RunFont::Body, 1, "x"}}}};
+    static const SetLine number[] = {{100, 100, 100, 0, {{RunFont::Body, 0, "45"}}}};
+    static const SetLine bars[] = {
+        {100, 100, 100, 0, {{RunFont::Body, 0, "AB"}, BarOverRuns(1, 0, 0)}},
+        {100, 100, 200, 0, {{RunFont::Body, 0, "AB"}, BarOverRuns(1, 0, 6)}}};
+    // clang-format on
+    RunFonts fonts;
+    fonts.ring = 3;
+    const PageDescription ringPage = {
+        .height = FixedHeight(21), .colour = BlackText, .lines = {}, .flowFonts = fonts, .setLines = ring};
+    const PageDescription numberPage = {
+        .height = FixedHeight(21), .colour = BlackText, .lines = {}, .flowFonts = fonts, .setLines = number};
+    const PageDescription barsPage = {.height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = bars};
+    for (float scale : {1.0f, 1.73f}) {
+        ScaleX = ScaleY = TextScaleY = scale;
+        const int top = static_cast<int>(95 * scale), bottom = static_cast<int>(140 * scale);
+        auto inkColumns = [&](int y0, int y1) {
+            std::vector<int> columns;
+            for (int x = 0; x < 800; ++x)
+                if (Count(x, y0, x + 1, y1, Pixel(0, 0)) < y1 - y0) columns.push_back(x);
+            return columns;
+        };
+        ClearScreen();
+        ASSERT_TRUE(PrintPageSetLines(numberPage, 0, 0, 0));
+        const int numberEnd = inkColumns(top, bottom).back();
+        ClearScreen();
+        ASSERT_TRUE(PrintPageSetLines(ringPage, 0, 0, 0));
+        const std::vector<int> all = inkColumns(top, bottom);
+        // The columns after the number: the ring, then "x".
+        std::vector<int> after;
+        for (int x : all)
+            if (x > numberEnd) after.push_back(x);
+        ASSERT_FALSE(after.empty());
+        const double radius = fonts.ring * scale;
+        EXPECT_NEAR(after.front() - numberEnd, scale, 1.5) << "scale " << scale;
+        int ringEnd = after.front();
+        for (size_t k = 1; k < after.size() && after[k] == after[k - 1] + 1; ++k) ringEnd = after[k];
+        EXPECT_NEAR(ringEnd - after.front(), 2 * radius, 1.5) << "scale " << scale;
+        ASSERT_GT(after.back(), ringEnd + 1) << "scale " << scale;
+
+        ClearScreen();
+        ASSERT_TRUE(PrintPageSetLines(barsPage, 0, 0, 0));
+        const PageFont body = {FixedHeight(21).Height(), Times, Regular};
+        const InkSpan ink = TextInk(body, Trunc(100 * scale), "AB");
+        auto barEnd = [&](double designY) {
+            const int y = Trunc(designY * scale);
+            int end = -1;
+            for (int x = 0; x < 800; ++x)
+                if (Pixel(x, y) != Pixel(0, 0)) end = x;
+            return end;
+        };
+        EXPECT_NEAR(barEnd(100), ink.right, 1.01) << "scale " << scale;
+        EXPECT_NEAR(barEnd(200), ink.right + 6 * scale, 1.01) << "scale " << scale;
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
 // The room of a run set after a blank, by the page's RunSpace, and the gap
 // of a run that touches the one before, by touchGap: measured from the
 // last ink column of the words to the first of the run, at scale 1 and on
