@@ -87,12 +87,10 @@ void WritePiece(const PageFont& font, double x, double y, const char* text) {
     ReleaseFont();
 }
 
-// The lines set by their gaps of a page, and the lines of runs of a page
-// or, outside one (rows nullptr), alone (below).
+// The lines set by their gaps of a page, in its rows or, outside it (rows
+// nullptr), alone and moved by design (dx, dy) (below).
 void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& body, double shift, double dx,
                    double dy);
-void WriteRunLines(PageRows rows, const RunLine* lines, int count, const PageFont& body, const RunFonts& fonts,
-                   double shift, COLORREF pageColour);
 std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body);
 
 }  // namespace
@@ -315,8 +313,6 @@ bool RowHoldsOtherText(const PageDescription& page, const TextLine& own) {
         for (int i = 0; i < block.pieces.count; ++i)
             if (onRow(block.pieces.items[i].y)) return true;
     }
-    for (int i = 0; i < page.flow.count; ++i)
-        if (onRow(page.flow.items[i].y)) return true;
     for (int i = 0; i < page.setLines.count; ++i)
         if (onRow(page.setLines.items[i].y)) return true;
     return false;
@@ -381,11 +377,6 @@ bool PrintPage(const PageDescription& page) {
         PrintBlock(rows, run.height.Height(), run.colour, run.lines, run.face, run.style, run.shift.Pixels(),
                    run.pieces);
     }
-    if (page.flow.count) {
-        TextFontHeight = static_cast<short>(body);
-        WriteRunLines(rows, page.flow.items, page.flow.count, {body, page.face, page.style}, page.flowFonts,
-                      (page.flowShifted ? page.shift.Pixels() : 0.0) + page.flowShift.Pixels(), page.colour);
-    }
     if (page.setLines.count) PrintSetLines(rows, page, {body, page.face, page.style}, page.shift.Pixels(), 0, 0);
     if (page.rule.pen != NoPen) {
         Select(page.rule.pen);
@@ -414,7 +405,7 @@ const RegisteredPage* RegisteredPages(int* count) {
 namespace {
 
 // The starts of a page's texts: its lines, heading, pieces, blocks' lines
-// and pieces, the first runs of its run lines and set lines.
+// and pieces, the first runs of its set lines.
 void AddStarts(const PageDescription& page, std::vector<TextStart>* starts) {
     const auto lines = [starts](const PageItems<TextLine>& items) {
         for (int i = 0; i < items.count; ++i) starts->push_back({items.items[i].x, items.items[i].y});
@@ -432,7 +423,6 @@ void AddStarts(const PageDescription& page, std::vector<TextStart>* starts) {
         if (page.runs.items[b].shift.Any())
             for (std::size_t i = first; i < starts->size(); ++i) (*starts)[i].banded = true;
     }
-    for (int i = 0; i < page.flow.count; ++i) starts->push_back({page.flow.items[i].x, page.flow.items[i].y});
     for (int i = 0; i < page.setLines.count; ++i)
         starts->push_back({page.setLines.items[i].x, page.setLines.items[i].y});
 }
@@ -476,7 +466,7 @@ double RowX(PageRows rows, double x, double y, double lineX) {
 
 }  // namespace
 
-// ------------------------------------------------- lines written as runs
+// ------------------------------------------------------- the runs' fonts
 namespace {
 // The font of each kind of run of a page at the present scale, for its
 // body's font and its run fonts.
@@ -534,10 +524,6 @@ std::vector<PageFont> RegisteredPageFonts() {
             wanted.push_back({block.height.Height(), block.face, block.style});
         }
         if (page.title.text) wanted.push_back({FixedHeight(page.title.h).Height(), Times, Bold});
-        const RunFontSet set(body, page.flowFonts);
-        for (int l = 0; l < page.flow.count; ++l)
-            for (const PageRun& run : page.flow.items[l].runs)
-                if (run.text) wanted.push_back(set.Of(run.font));
         for (const PageFont& f : SetLineFonts(page, body)) wanted.push_back(f);
     }
     auto key = [](const PageFont& f) { return std::make_tuple(f.height, f.face, f.style); };
@@ -613,8 +599,6 @@ void PrepareTextFonts() {
 
 namespace {
 
-bool EndsWithBlank(const char* s) { return s && *s && s[std::strlen(s) - 1] == ' '; }
-
 // The pen of a bar over a name in the colour given: a statement's blue name
 // takes the rule's pen, as its degree ring does; a name in another base
 // colour the thin pen of that colour; black (and any other colour) ThinPen(Black).
@@ -642,91 +626,6 @@ RECT Union(const RECT& a, const RECT& b) {
 }
 RECT CircleBox(double cx, double cy, double r) { return {Trunc(cx - r), Trunc(cy - r), Trunc(cx + r), Trunc(cy + r)}; }
 
-}  // namespace
-
-bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const RunFonts& fonts, double shift,
-                   COLORREF pageColour) {
-    if (TextHidden) return false;
-    WriteRunLines(nullptr, lines, count, body, fonts, shift, pageColour);
-    return true;
-}
-
-namespace {
-void WriteRunLines(PageRows rows, const RunLine* lines, int count, const PageFont& body, const RunFonts& fonts,
-                   double shift, COLORREF pageColour) {
-    const RunFontSet set(body, fonts);
-    InkSpan before = {0, 0}, earlier = {0, 0};
-    const char* beforeText = nullptr;
-    for (int l = 0; l < count; ++l) {
-        const RunLine& line = lines[l];
-        const COLORREF lineColour = line.colour == PageColour ? pageColour : line.colour;
-        bool first = true;
-        for (const PageRun& r : line.runs) {
-            // The line's first run stands at the line's x; the others follow.
-            const double runX = first ? line.x : 0;
-            const double runY = line.y + r.dy;
-            const COLORREF colour = r.colour == LineColour ? lineColour : r.colour;
-            first = false;
-            switch (r.font) {
-            case RunFont::Rule:
-                Select(fonts.rulePen);
-                DrawLine(runX * Sx(), runY * Sy(), ScreenWidth, runY * Sy());
-                continue;
-            case RunFont::Bar:
-            case RunFont::Bar2: {
-                const double left = r.font == RunFont::Bar2 ? earlier.left : before.left;
-                Select(BarPen(colour, fonts.rulePen));
-                DrawLine(left, runY * Sy(), before.right, runY * Sy());
-                LogSign(body, line.y * Sy(), "¯", LineBox(left, runY * Sy(), before.right, runY * Sy()));
-                continue;
-            }
-            case RunFont::Degree: {
-                Select(colour == BlueText ? fonts.rulePen : ThinPen(Black));  // blue: a statement
-                Select(ColorBrush(White));
-                const double radius = fonts.ring * Sy();
-                const double cx = before.right + Sx() + radius;
-                PageDegreeRing(body, line.y * Sy(), cx, (runY + 4) * Sy(), radius);
-                earlier = before;
-                before = {cx - radius, cx + radius};
-                beforeText = "";
-                continue;
-            }
-            default: break;
-            }
-            const char* text = r.text ? r.text : "";
-            const PageFont* font = &set.Of(r.font);
-            double dy = 0;
-            switch (r.font) {
-            case RunFont::Symbol: dy = -fonts.signRaise; break;
-            case RunFont::Index:
-            case RunFont::Index2:
-            case RunFont::IndexItalic:
-            case RunFont::IndexSymbol: dy = fonts.indexDrop; break;
-            case RunFont::SymbolBodyUp: dy = -fonts.bodySignRaise; break;
-            default: break;
-            }
-            const double y = (runY + dy) * Sy();
-            SetTextColor(ScreenDC, colour);
-            double x;
-            if (runX > 0) {
-                x = RowX(rows, runX, line.y) + shift;
-                PrintPiece(*font, x, y, text);
-            } else if (text[0] == ' ' || EndsWithBlank(beforeText)) {
-                const double want = fonts.space == RunSpace::WordSpace  ? before.right
-                                    : fonts.space == RunSpace::OneBlank ? before.right - 4 * font->height
-                                                                        : before.right + 4 * font->height;
-                x = PieceWithinBlanks(before.right, body, *font, text, want, y);
-            } else {
-                x = before.right + fonts.touchGap * Sx() - TextInk(*font, 0, text).left;
-                PrintPiece(*font, x, y, text);
-            }
-            earlier = before;
-            before = TextInk(*font, x, text);
-            beforeText = text;
-        }
-    }
-    SelectTextColour(BlackText);
-}
 
 // ---------------------------------------------------- lines set by their gaps
 
