@@ -338,6 +338,7 @@ void PerpendicularRow(RowPlaces letters, RowPlaces signs, RowPlaces axes, double
 // the formula, seven units clear.
 constexpr RunFonts PageRuns = {.italic = 23, .touchGap = 7};
 
+// clang-format off
 const SetLine Page1Lines[] = {
     {495, 495, 55, BlackText, {{RunFont::Body, 0, "Угол между осями равен 120 ."}}},
     {495, 495, 78, BlackText, {{RunFont::Body, 0, "Коэффициент приведения  k = 1.22."}}},
@@ -353,6 +354,7 @@ const SetLine Page1Lines[] = {
     {495, 495, 335, BlackText, {{RunFont::Body, 0, "координатных  осей  равны  диаметру"}}},
     {495, 495, 358, BlackText, {{RunFont::Body, 0, "исходной  окружности."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Body12,
                                .colour = BlackText,
                                .lines = {},
@@ -367,6 +369,7 @@ MORLIN_PAGE("12.3", Page1);
 // on by measure, its second half one unit after the first value.
 const TextLine Page2Titles[] = {{495, 7, "Прямоугольная фронтальная"}, {585, 27, "диметрия"}};
 const PageBlock Page2Title[] = {{FixedHeight(23), BlueText, Page2Titles}};
+// clang-format off
 const SetLine Page2Lines[] = {
     {445, 445, 55, BlackText, {{RunFont::Body, 0, "Углы  между  осями"}}},
     {520, 520, 78, BlackText, {{RunFont::Body, 0, "  97  10 ', 131  25 ', 131  25 '."}}},
@@ -381,6 +384,7 @@ const SetLine Page2Lines[] = {
     {465, 465, 289, BlackText, {{RunFont::Body, 0, "и малые полуоси"}}},
     {490, 490, 312, BlackText, {{RunFont::Italic, 0, "b   ="}, {RunFont::Body, 7, "0.95 R"}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Body12,
                                .colour = BlackText,
                                .lines = {},
@@ -404,6 +408,7 @@ const PageBlock Page3Title[] = {{FixedHeight(23), BlueText, Page3Titles}};
 // The semi-axes' names and indices in the angles of page 3.
 constexpr SetFont SemiAxisName = SetFont(FixedHeight(23), Times, Italic);
 constexpr SetFont SemiAxisIndex = SetFont(FixedHeight(16), Times, Regular);
+// clang-format off
 const SetLine Page3Lines[] = {
     {475, 475, 55, BlackText, {{RunFont::Body, 0, "Углы  между  осями  90  , 135  , 135  ."}}},
     {475, 475, 101, BlackText, {{RunFont::Body, 0, "Коэффициенты искажения вдоль осей"}}},
@@ -422,24 +427,12 @@ const SetLine Page3Lines[] = {
     {475, 475, 406, BlackText, {{RunFont::Body, 0, "фициентов  искажения."}}},
     // The angles of the major axes with the axes: each semi-axis with its
     // index inside the brackets, the comma after the index's ink.
-    {499,
-     499,
-     265,
-     BlackText,
-     {{RunFont::Body, 0, "("},
-      {SemiAxisName, 1, "a", -3},
-      {SemiAxisIndex, 0.5, "1", 7},
-      {RunFont::Body, 1, ", OX) ="}}},
-    {622,
-     622,
-     265,
-     BlackText,
-     {{RunFont::Body, 0, "("},
-      {SemiAxisName, 1, "a", -3},
-      {SemiAxisIndex, 0.5, "3", 7},
-      {RunFont::Body, 1, ", OZ) = 7  14'."},
-      DegreeRing(4, 5, 9)}},
+    {499, 499, 265, BlackText, {{RunFont::Body, 0, "("}, {SemiAxisName, 1, "a", -3}, {SemiAxisIndex, 0.5, "1", 7},
+                                {RunFont::Body, 1, ", OX) ="}}},
+    {622, 622, 265, BlackText, {{RunFont::Body, 0, "("}, {SemiAxisName, 1, "a", -3}, {SemiAxisIndex, 0.5, "3", 7},
+                                {RunFont::Body, 1, ", OZ) = 7  14'."}, DegreeRing(4, 5, 9)}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Body12,
                                .colour = BlackText,
                                .lines = {},

@@ -39,15 +39,14 @@ constexpr double Blank = 5;
 // ------------------------------------------------------------------ pages
 
 const TextLine Page1Heading[] = {{445, 20, "Задача:"}};
+// clang-format off
 const SetLine Page1Lines[] = {
     {510, 510, 20, BlackText, {{RunFont::Body, 0, "Построить недостающую проекцию"}}},
-    {445,
-     445,
-     40,
-     BlackText,
-     {{RunFont::Body, 0, "сферы, касающейся прямой"}, WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
+    {445, 445, 40, BlackText, {{RunFont::Body, 0, "сферы, касающейся прямой"},
+                               WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
     {465, 465, 61, BlackText, {{RunFont::Body, 0, "Найти точку касания."}}},
 };
+// clang-format on
 constexpr RunFonts Page1Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,

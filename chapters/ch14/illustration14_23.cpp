@@ -104,12 +104,14 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .setLines = Page4Runs};
 MORLIN_PAGE("14.23", Page4);
 
+// clang-format off
 const SetLine Page5Runs[] = {
     {460, 460, 235, BlackText, {{RunFont::Body, 0, "3) возвращая треугольник в исходное по-"}}},
     {480, 480, 255, BlackText, {{RunFont::Body, 0, "ложение,  находим  его  горизонталь-"}}},
     {480, 480, 275, BlackText, {{RunFont::Body, 0, "ную проекцию."}}},
     {460, 460, 305, GivenBlue, {{RunFont::Body, 0, "Решений  –  два  варианта"}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

@@ -55,11 +55,13 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setLines = Page1Runs};
 MORLIN_PAGE("14.24", Page1);
 
+// clang-format off
 const SetLine Page2Runs[] = {
     {460, 460, 85, BlackText, {{RunFont::Body, 0, "1) способом  прямоугольного  треуголь-"}}},
     {480, 480, 105, BlackText, {{RunFont::Body, 0, "ника определим длину  стороны  тре-"}}},
     {480, 480, 125, BlackText, {{RunFont::Body, 0, "угольника"}, WithinBlanks(RunFont::Italic, " ABC")}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

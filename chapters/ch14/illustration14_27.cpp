@@ -76,11 +76,13 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .setLines = Page2Runs};
 MORLIN_PAGE("14.27", Page2);
 
+// clang-format off
 const SetLine Page3Runs[] = {
     {440, 440, 160, BlackText, {{RunFont::Body, 0, "2) находим  длину полудиагонали  квадра-"}}},
     {460, 460, 180, BlackText, {{RunFont::Body, 0, "та  способом прямоугольного  треуголь-"}}},
     {460, 460, 200, BlackText, {{RunFont::Body, 0, "ника"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

@@ -49,11 +49,13 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setLines = Page1Runs};
 MORLIN_PAGE("14.30", Page1);
 
+// clang-format off
 const SetLine Page2Runs[] = {
     {466, 466, 45, BlackText, {{RunFont::Body, 0, "На плоскость проекций,  параллельную"}}},
     {440, 440, 65, BlackText, {{RunFont::Body, 0, "диагонали ромба,  прямой угол между диа-"}}},
     {440, 440, 85, BlackText, {{RunFont::Body, 0, "гоналями  проецируется  без  искажения."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

@@ -64,6 +64,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setLines = Page1Runs};
 MORLIN_PAGE("14.34", Page1);
 
+// clang-format off
 const SetLine Page2Runs[] = {
     {454, 454, 85, BlackText, {{RunFont::Body, 0, "Если провести две параллельные прямые"}}},
     {430, 430, 105, BlackText, {{RunFont::Body, 0, "с заданным отношением расстояний  до  не-"}}},
@@ -72,6 +73,7 @@ const SetLine Page2Runs[] = {
     {430, 430, 165, BlackText, {{RunFont::Body, 0, "мыми в точках  с  тем  же  отношением  рас-"}}},
     {430, 430, 185, BlackText, {{RunFont::Body, 0, "стояний."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

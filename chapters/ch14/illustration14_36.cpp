@@ -55,6 +55,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setLines = Page1Runs};
 MORLIN_PAGE("14.36", Page1);
 
+// clang-format off
 const SetLine Page2Runs[] = {
     {465, 465, 65, BlackText, {{RunFont::Body, 0, "Если через точку биссектрисы провести"}}},
     {441, 441, 85, BlackText, {{RunFont::Body, 0, "к ней перпендикуляр в плоскости  угла,  то"}}},
@@ -62,6 +63,7 @@ const SetLine Page2Runs[] = {
     {441, 441, 125, BlackText, {{RunFont::Body, 0, "отрезок,  серединой которого является точ-"}}},
     {441, 441, 145, BlackText, {{RunFont::Body, 0, "ка  биссектрисы."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

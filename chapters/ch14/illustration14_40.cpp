@@ -107,11 +107,13 @@ const SetLine Page5[] = {
 };
 // clang-format on
 
+// clang-format off
 const SetLine Page6[] = {
     {440, 440, 480, BlackText, {{RunFont::Body, 0, "Решений 16:  в  общем  случае  каждому"}}},
     {415, 415, 500, BlackText, {{RunFont::Body, 0, "из  4  направлений  оси  конуса  отвечают"}}},
     {415, 415, 520, BlackText, {{RunFont::Body, 0, "4  положения  оси  цилиндра."}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {.height = Ch14Body,

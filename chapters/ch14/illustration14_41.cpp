@@ -110,25 +110,16 @@ const SetLine Page5[] = {
 };
 // clang-format on
 
+// clang-format off
 const SetLine Page6[] = {
-    {490,
-     490,
-     245,
-     BlackText,
-     {{RunFont::Body, 0, "4)  строим  проекции  конусов  "}, WithinBlanks(RunFont::Symbol, "F,  Q", -2)}},
-    {512,
-     512,
-     265,
-     BlackText,
-     {{RunFont::Body, 0, "с  углами  при  вершинах  60"}, FilledRingRun(1, 4), {RunFont::Body, 1, ";"}}},
-    {490,
-     490,
-     290,
-     BlackText,
-     {{RunFont::Body, 0, "5)  "},
-      WithinBlanks(RunFont::Symbol, "F З Q", -2),
-      WithinBlanks(RunFont::Italic, "  =  k, l")}},
+    {490, 490, 245, BlackText, {{RunFont::Body, 0, "4)  строим  проекции  конусов  "},
+                                WithinBlanks(RunFont::Symbol, "F,  Q", -2)}},
+    {512, 512, 265, BlackText, {{RunFont::Body, 0, "с  углами  при  вершинах  60"}, FilledRingRun(1, 4),
+                                {RunFont::Body, 1, ";"}}},
+    {490, 490, 290, BlackText, {{RunFont::Body, 0, "5)  "}, WithinBlanks(RunFont::Symbol, "F З Q", -2),
+                                WithinBlanks(RunFont::Italic, "  =  k, l")}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {.height = Ch14Body,

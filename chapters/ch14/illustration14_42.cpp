@@ -36,15 +36,14 @@ CheckedArray<double, PointCount> X{}, Y{}, Z{};
 const Drawing H(DesignUnits, X, Y);
 const Drawing F(DesignUnits, X, Z);
 
+// clang-format off
 const SetLine Page1[] = {
-    {450,
-     450,
-     10,
-     BlackText,
-     {{RunFont::Body, 0, "Задача:", 0, GivenBlue}, WithinBlanks(RunFont::Body, " Даны  фронтальная  проекция")}},
+    {450, 450, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               WithinBlanks(RunFont::Body, " Даны  фронтальная  проекция")}},
     {457, 457, 30, BlackText, {{RunFont::Body, 0, "прямой  и  её  дополнительная  проек-"}}},
     {457, 457, 50, BlackText, {{RunFont::Body, 0, "ция.  Найти  горизонтальную  проекцию."}}},
 };
+// clang-format on
 
 // clang-format off
 const SetLine Page2[] = {

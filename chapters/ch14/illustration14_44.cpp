@@ -111,9 +111,11 @@ const SetLine Page5[] = {
 };
 // clang-format on
 
+// clang-format off
 const SetLine Page6[] = {
     {500, 500, 185, BlackText, {{RunFont::Body, 0, "Решений  –  два варианта."}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {.height = Ch14Body,

@@ -80,11 +80,13 @@ const SetLine Page3[] = {
 };
 // clang-format on
 
+// clang-format off
 const SetLine Page4[] = {
     {507, 507, 270, BlackText, {{RunFont::Body, 0, "2)  Центр  касательной  окружности"}}},
     {507, 507, 290, BlackText, {{RunFont::Body, 0, "лежит  на  пересечении  биссектрис."}}},
     {550, 550, 315, BlackText, {{RunFont::Body, 0, "Решений – четыре."}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {.height = Ch14Body,

@@ -51,11 +51,13 @@ const SetLine Page1[] = {
 };
 // clang-format on
 
+// clang-format off
 const SetLine Page2[] = {
     {475, 475, 100, BlackText, {{RunFont::Body, 0, "Искомая  плоскость  параллельна"}}},
     {460, 460, 120, BlackText, {{RunFont::Body, 0, "основанию  конуса  вращения,  образую-"}}},
     {460, 460, 140, BlackText, {{RunFont::Body, 0, "щие  которого  параллельны  прямым."}}},
 };
+// clang-format on
 
 // clang-format off
 const SetLine Page3[] = {

@@ -90,11 +90,13 @@ const SetLine Page2[] = {
 };
 // clang-format on
 
+// clang-format off
 const SetLine Page3[] = {
     {475, 475, 320, BlackText, {{RunFont::Body, 0, "В  общем  случае  задача  имеет  два"}}},
     {450, 450, 340, BlackText, {{RunFont::Body, 0, "решения:  биссекторную  плоскость  мож-"}}},
     {450, 450, 360, BlackText, {{RunFont::Body, 0, "но  провести  двумя  способами."}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {.height = Ch14Body,

@@ -45,17 +45,16 @@ const SetLine Page1[] = {
 };
 // clang-format on
 
+// clang-format off
 const SetLine Page2[] = {
     {461, 461, 80, BlackText, {{RunFont::Body, 0, "Вторую  точку  линии  пересечения"}}},
     {430, 430, 100, BlackText, {{RunFont::Body, 0, "находим  с  помощью  любой  пары  гори-"}}},
     {430, 430, 120, BlackText, {{RunFont::Body, 0, "зонталей  обеих  плоскостей  с  общей"}}},
     {430, 430, 140, BlackText, {{RunFont::Body, 0, "фронтальной  проекцией:  все  они  парал-"}}},
-    {430,
-     430,
-     160,
-     BlackText,
-     {{RunFont::Body, 0, "лельны  горизонталям  через  точку  "}, WithinBlanks(RunFont::Italic, "A.")}},
+    {430, 430, 160, BlackText, {{RunFont::Body, 0, "лельны  горизонталям  через  точку  "},
+                                WithinBlanks(RunFont::Italic, "A.")}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {.height = Ch14Body,

@@ -62,6 +62,7 @@ const SetLine Page2[] = {
 };
 // clang-format on
 
+// clang-format off
 const SetLine Page3[] = {
     {490, 490, 240, NoteBlue, {{RunFont::Body, 0, "Если  горизонтали  двух  взаимно"}}},
     {455, 455, 260, NoteBlue, {{RunFont::Body, 0, "перпендикулярных  плоскостей  перпен-"}}},
@@ -69,6 +70,7 @@ const SetLine Page3[] = {
     {455, 455, 300, NoteBlue, {{RunFont::Body, 0, "общего  положения,  то  другая  –  гори-"}}},
     {455, 455, 320, NoteBlue, {{RunFont::Body, 0, "зонтально  проецирующая."}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {.height = Ch14Body,

@@ -39,14 +39,13 @@ double PlanSlopeN;  // n', and m' parallel to it
 constexpr int StepCount = 18;
 
 
+// clang-format off
 const SetLine Page1[] = {
-    {470,
-     470,
-     10,
-     BlackText,
-     {{RunFont::Body, 0, "Задача:", 0, GivenBlue}, WithinBlanks(RunFont::Body, " Найти  горизонтальную  проек-")}},
+    {470, 470, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               WithinBlanks(RunFont::Body, " Найти  горизонтальную  проек-")}},
     {480, 480, 30, BlackText, {{RunFont::Body, 0, "цию  прямой  "}, WithinBlanks(RunFont::Italic, "a.", 0, GivenBlue)}},
 };
+// clang-format on
 
 // clang-format off
 const SetLine Page2[] = {

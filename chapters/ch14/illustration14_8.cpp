@@ -109,15 +109,14 @@ const PageDescription Page4 = {.height = PageBody,
 MORLIN_PAGE("14.8", Page4);
 
 const TextLine Page5Number[] = {{430, 405, "3)"}};
+// clang-format off
 const SetLine Page5Lines[] = {
     {452, 452, 405, BlackText, {{RunFont::Body, 0, "Через M проведем фронтальные проекции"}}},
     {430, 430, 428, BlackText, {{RunFont::Body, 0, "искомых горизонталей параллельно осям X"}}},
-    {430,
-     430,
-     451,
-     BlackText,
-     {{RunFont::Body, 0, "и X"}, {RunFont::Index, 0.5, "1", 9}, WithinBlanks(RunFont::Body, " соответственно.")}},
+    {430, 430, 451, BlackText, {{RunFont::Body, 0, "и X"}, {RunFont::Index, 0.5, "1", 9},
+                                WithinBlanks(RunFont::Body, " соответственно.")}},
 };
+// clang-format on
 constexpr RunFonts Page5Runs = {.index = 15, .indexDrop = 9, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,

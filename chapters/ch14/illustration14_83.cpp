@@ -57,6 +57,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setLines = Page1Runs};
 MORLIN_PAGE("14.83", Page1);
 
+// clang-format off
 const SetLine Page2Runs[] = {
     {495, 495, 70, BlackText, {{RunFont::Body, 0, "Переведём  основание  пирамиды  в"}}},
     {465, 465, 90, BlackText, {{RunFont::Body, 0, "положение уровня, построим развёртку"}}},
@@ -64,6 +65,7 @@ const SetLine Page2Runs[] = {
     {465, 465, 130, BlackText, {{RunFont::Body, 0, "ны,  вернёмся  к  исходным плоскостям"}}},
     {465, 465, 150, BlackText, {{RunFont::Body, 0, "проекций."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

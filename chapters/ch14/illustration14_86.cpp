@@ -38,21 +38,17 @@ const Drawing front(DesignUnits, PointX, PointZ);
 constexpr Brush SectionBrush = PaleLavenderBrush;
 
 // --------------------------------------------------------------- pages
+// clang-format off
 const SetLine Page1Runs[] = {
-    {460,
-     460,
-     10,
-     GivenBlue,
-     {{RunFont::Body, 0, "Задача:"}, WithinBlanks(RunFont::Body, " Построить фронтально проеци-", 0, BlackText)}},
+    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Построить фронтально проеци-", 0, BlackText)}},
     {480, 480, 30, BlackText, {{RunFont::Body, 0, "рующую  плоскость,  пересекающую"}}},
     {480, 480, 50, BlackText, {{RunFont::Body, 0, "конус по эллипсу,  малая ось которо-"}}},
     {480, 480, 70, BlackText, {{RunFont::Body, 0, "го равна  радиусу основания и распо-"}}},
-    {480,
-     480,
-     90,
-     BlackText,
-     {{RunFont::Body, 0, "ложена  на  высоте"}, WithinBlanks(RunFont::Body, " 15.", 0, GivenBlue)}},
+    {480, 480, 90, BlackText, {{RunFont::Body, 0, "ложена  на  высоте"},
+                               WithinBlanks(RunFont::Body, " 15.", 0, GivenBlue)}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

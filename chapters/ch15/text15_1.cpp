@@ -132,12 +132,14 @@ const PageDescription Page6 = {.height = Stepped12Height(20, 20, 20, 19),
 MORLIN_PAGE("15.1", Page6);
 
 // A remark, in blue.
+// clang-format off
 const SetLine Page7Runs[] = {
     {415, 415, 460, BlueText, {{RunFont::Body, 0, "Геометрическая перспектива делится на линейную"}}},
     {410, 410, 480, BlueText, {{RunFont::Body, 0, "(изображение строится на плоскости), панорамную"}}},
     {410, 410, 500, BlueText, {{RunFont::Body, 0, "(на цилиндре  или  конусе)  и купольную  (на  сфере,"}}},
     {410, 410, 520, BlueText, {{RunFont::Body, 0, "эллипсоиде и других поверхностях)."}}},
 };
+// clang-format on
 const PageDescription Page7 = {.height = Stepped12Height(20, 20, 20, 19),
                                .colour = BlueText,
                                .lines = {},
@@ -190,6 +192,7 @@ const PageDescription Page9 = {.height = Stepped12Height(19, 20, 20, 19),
                                .setLines = Page9Runs};
 MORLIN_PAGE("15.1", Page9);
 
+// clang-format off
 const SetLine Page10Runs[] = {
     {400, 400, 10, BlackText, {{RunFont::Body, 0, "Изображение на картинной плоскости  однозначно"}}},
     {380, 380, 30, BlackText, {{RunFont::Body, 0, "определяет положение точки в пространстве, если"}}},
@@ -197,6 +200,7 @@ const SetLine Page10Runs[] = {
     {380, 380, 70, BlackText, {{RunFont::Body, 0, "горизонт, главная точка и точка дальности),"}}},
     {380, 380, 90, BlackText, {{RunFont::Body, 0, "перспектива и вторичная проекция точки."}}},
 };
+// clang-format on
 const PageDescription Page10 = {
     .height = Stepped12Height(20, 20, 20, 19),
     .colour = BlackText,

@@ -53,18 +53,16 @@ const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.10", Page2);
 
+// clang-format off
 const SetLine Page3Runs[] = {
     {50, 50, 10, BlackText, {{RunFont::Body, 0, "Построение можно интерпретировать также следующим  образом:"}}},
     {20, 20, 30, BlackText, {{RunFont::Body, 0, "чтобы построить перспективу точки, проводим через неё две горизон-"}}},
     {20, 20, 50, BlackText, {{RunFont::Body, 0, "тальные прямые и находим пересечение их перспектив."}}},
     {51, 51, 70, BlackText, {{RunFont::Body, 0, "В большинстве случаев для построения перспективы горизонталь-"}}},
-    {19,
-     19,
-     90,
-     BlackText,
-     {{RunFont::Body, 0, "ной прямой надо знать, где она пересекает основание картины (начало"}}},
+    {19, 19, 90, BlackText, {{RunFont::Body, 0, "ной прямой надо знать, где она пересекает основание картины (начало"}}},
     {20, 20, 110, BlackText, {{RunFont::Body, 0, "прямой) и точку пересечения с линией горизонта (точка схода)."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
@@ -170,10 +168,12 @@ const PageDescription Page7 = {.height = Banded12Height(19, 19, 20, 19),
                                .setLines = Page7Runs};
 MORLIN_PAGE("15.10", Page7);
 
+// clang-format off
 const SetLine Page8Runs[] = {
     {441, 441, 300, MaroonText, {{RunFont::Body, 0, "Данный способ  построения  называется  заме-"}}},
     {420, 420, 320, MaroonText, {{RunFont::Body, 0, "ной  предметной  плоскости."}}},
 };
+// clang-format on
 const PageDescription Page8 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = MaroonText,
                                .lines = {},

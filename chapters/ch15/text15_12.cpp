@@ -67,10 +67,12 @@ const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.12", Page2);
 
+// clang-format off
 const SetLine Page3Runs[] = {
     {328, 328, 120, BlackText, {{RunFont::Body, 0, "Так как рассматриваемая фигура лежит в предметной плос-"}}},
     {310, 310, 140, BlackText, {{RunFont::Body, 0, "кости, её перспектива совпадает со вторичной проекцией."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 20, 20, 19),
                                .colour = BlackText,
                                .lines = {},
@@ -80,6 +82,7 @@ const PageDescription Page3 = {.height = Banded12Height(19, 20, 20, 19),
                                .setLines = Page3Runs};
 MORLIN_PAGE("15.12", Page3);
 
+// clang-format off
 const SetLine Page4Runs[] = {
     {370, 370, 10, BlackText, {{RunFont::Body, 0, "При небольшом расстоянии между основанием картины"}}},
     {340, 340, 30, BlackText, {{RunFont::Body, 0, "и горизонтом перспектива фигуры получается сильно сжатой"}}},
@@ -90,6 +93,7 @@ const SetLine Page4Runs[] = {
     {342, 342, 130, BlackText, {{RunFont::Body, 0, "ры будет согласовано вертикальными линиями связи  с  пре-"}}},
     {342, 342, 150, BlackText, {{RunFont::Body, 0, "дыдущим, что позволяет оптимизировать построения."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Banded12Height(19, 20, 20, 19),
                                .colour = BlackText,
                                .lines = {},

@@ -51,6 +51,7 @@ const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.13", Page2);
 
+// clang-format off
 const SetLine Page3Runs[] = {
     {39, 39, 10, BlackText, {{RunFont::Body, 0, "Построим перспективу окружности,  лежащей в"}}},
     {15, 15, 30, BlackText, {{RunFont::Body, 0, "предметной плоскости.  Опишем вокруг окружнос-"}}},
@@ -58,6 +59,7 @@ const SetLine Page3Runs[] = {
     {15, 15, 70, BlackText, {{RunFont::Body, 0, "нованию картины и проведём  диагональ  квадрата,"}}},
     {15, 15, 90, BlackText, {{RunFont::Body, 0, "получив на основании картины реперные точки."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
@@ -89,6 +91,7 @@ const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19),
                                .setLines = Page4Runs};
 MORLIN_PAGE("15.13", Page4);
 
+// clang-format off
 const SetLine Page5Runs[] = {
     {440, 440, 10, BlackText, {{RunFont::Body, 0, "Проведём полуокружность на одной из сторон"}}},
     {410, 410, 30, BlackText, {{RunFont::Body, 0, "трапеции, параллельной основанию картины и опи-"}}},
@@ -97,6 +100,7 @@ const SetLine Page5Runs[] = {
     {410, 410, 90, BlackText, {{RunFont::Body, 0, "метим пересечение с полуокружностью.  Это опре-"}}},
     {410, 410, 110, BlackText, {{RunFont::Body, 0, "делит ещё четыре точки эллипса."}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
@@ -106,6 +110,7 @@ const PageDescription Page5 = {.height = Banded12Height(19, 19, 20, 19),
                                .setLines = Page5Runs};
 MORLIN_PAGE("15.13", Page5);
 
+// clang-format off
 const SetLine Page6Runs[] = {
     {440, 440, 10, BlackText, {{RunFont::Body, 0, "Если полученных точек эллипса недостаточно,"}}},
     {412, 412, 30, BlackText, {{RunFont::Body, 0, "проведём через центр полуокружности произволь-"}}},
@@ -116,6 +121,7 @@ const SetLine Page6Runs[] = {
     {410, 410, 130, BlackText, {{RunFont::Body, 0, "бое  требуемое число точек эллипса  –  перспектив-"}}},
     {410, 410, 150, BlackText, {{RunFont::Body, 0, "ной проекции горизонтальной окружности."}}},
 };
+// clang-format on
 const PageDescription Page6 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},

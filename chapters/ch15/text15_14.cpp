@@ -36,12 +36,14 @@ const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.14", Page1);
 
+// clang-format off
 const SetLine Page2Runs[] = {
     {425, 425, 10, BlackText, {{RunFont::Body, 0, "Если вершины фигуры расположены в узлах сет-"}}},
     {410, 410, 30, BlackText, {{RunFont::Body, 0, "ки,  построение перспективы элементарно."}}},
     {426, 426, 50, BlackText, {{RunFont::Body, 0, "Если требуется  увеличить  точность  сетки,  это"}}},
     {410, 410, 70, BlackText, {{RunFont::Body, 0, "также просто сделать,  используя диагонали ячеек."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
@@ -51,21 +53,20 @@ const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.14", Page2);
 
+// clang-format off
 const SetLine Page3Runs[] = {
     {429, 429, 10, BlackText, {{RunFont::Body, 0, "Если точка находится на  горизонтальной  линии"}}},
     {409, 409, 30, BlackText, {{RunFont::Body, 0, "сетки или  на диагонали,  получаем  в  плане  репер-"}}},
     {409, 409, 50, BlackText, {{RunFont::Body, 0, "ную точку на  основании картины,  после  чего  вос-"}}},
-    {410,
-     410,
-     70,
-     BlackText,
-     {{RunFont::Body, 0, "производим перспективу,  учитывая точку схода"}, WithinBlanks(RunFont::Face2, " P.")}},
+    {410, 410, 70, BlackText, {{RunFont::Body, 0, "производим перспективу,  учитывая точку схода"},
+                               WithinBlanks(RunFont::Face2, " P.")}},
     {429, 429, 100, BlackText, {{RunFont::Body, 0, "Если точка лежит на  вертикальной линии  сетки,"}}},
     {409, 409, 120, BlackText, {{RunFont::Body, 0, "проводим через неё  прямую,  параллельную  диаго-"}}},
     {410, 410, 140, BlackText, {{RunFont::Body, 0, "нали,  получая реперную точку на основании карти-"}}},
     {410, 410, 160, BlackText, {{RunFont::Body, 0, "ны.  При построении на картинной плоскости  в  ка-"}}},
     {410, 410, 180, BlackText, {{RunFont::Body, 0, "честве точки схода используем точку дальности."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
@@ -75,11 +76,13 @@ const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
                                .setLines = Page3Runs};
 MORLIN_PAGE("15.14", Page3);
 
+// clang-format off
 const SetLine Page4Runs[] = {
     {431, 431, 10, BlackText, {{RunFont::Body, 0, "Отметим на кривой  характерные  точки.  Затем"}}},
     {409, 409, 30, BlackText, {{RunFont::Body, 0, "воспроизведём  их  в  перспективе.  Если  точность"}}},
     {409, 409, 50, BlackText, {{RunFont::Body, 0, "недостаточна, количество точек можно увеличить."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},

@@ -4,12 +4,14 @@
 
 namespace {
 
+// clang-format off
 const SetLine Page1Runs[] = {
     {35, 35, 10, BlackText, {{RunFont::Body, 0, "Мелкие членения плоских фигур строятся с помощью"}}},
     {15, 15, 30, BlackText, {{RunFont::Body, 0, "перспективного делительного масштаба."}}},
     {37, 37, 50, BlackText, {{RunFont::Body, 0, "Дана перспектива стены и её ортогональная проекция"}}},
     {15, 15, 70, BlackText, {{RunFont::Body, 0, " – фасад. Требуется построить перспективу двери и окон."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},

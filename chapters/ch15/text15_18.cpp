@@ -4,10 +4,12 @@
 
 namespace {
 
+// clang-format off
 const SetLine Page1Runs[] = {
     {35, 35, 10, BlackText, {{RunFont::Body, 0, "Если плоскость вертикальна, то перспектива пересечения"}}},
     {16, 16, 30, BlackText, {{RunFont::Body, 0, "прямой с плоскостью определяется по вторичной проекции."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
@@ -17,6 +19,7 @@ const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.18", Page1);
 
+// clang-format off
 const SetLine Page2Runs[] = {
     {35, 35, 10, BlackText, {{RunFont::Body, 0, "Если плоскость наклонена, помещаем прямую в вертикаль-"}}},
     {15, 15, 30, BlackText, {{RunFont::Body, 0, "ную вспомогательную плоскость и находим линию  её пересе-"}}},
@@ -24,6 +27,7 @@ const SetLine Page2Runs[] = {
     {15, 15, 70, BlackText, {{RunFont::Body, 0, "мой точки встречи прямой с наклонной плоскостью и вторич-"}}},
     {15, 15, 90, BlackText, {{RunFont::Body, 0, "ную проекцию точки встречи."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},

@@ -163,12 +163,14 @@ const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19),
                                .setLines = Page7Runs};
 MORLIN_PAGE("15.2", Page7);
 
+// clang-format off
 const SetLine Page8Runs[] = {
     {455, 455, 120, BlackText, {{RunFont::Body, 0, "Заметим,  что если  отрезок  параллелен  кар-"}}},
     {424, 424, 140, BlackText, {{RunFont::Body, 0, "тине, то при центральном проецировании"}}},
     {425, 425, 160, BlackText, {{RunFont::Body, 0, "отношение его частей сохраняется, что видно"}}},
     {425, 425, 180, BlackText, {{RunFont::Body, 0, "из подобия треугольников на рисунке."}}},
 };
+// clang-format on
 const PageDescription Page8 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},

@@ -105,11 +105,13 @@ const SetLine Page6Runs[] = {
 const PageDescription Page6 = Flow(ShiftBy12(5, 0, 0, 5), Page6Runs);
 MORLIN_PAGE("15.22", Page6);
 
+// clang-format off
 const SetLine Page7Runs[] = {
     {30, 30, 120, BlackText, {{RunFont::Body, 0, "Получив вторичную проекцию коноида в виде вторичных"}}},
     {15, 15, 140, BlackText, {{RunFont::Body, 0, "проекций его образующих, найдём линию пересечения"}}},
     {15, 15, 160, BlackText, {{RunFont::Body, 0, "коноида с плоскостью горизонта."}}},
 };
+// clang-format on
 const PageDescription Page7 = Flow(ShiftBy12(15, 0, 0, 0), Page7Runs);
 MORLIN_PAGE("15.22", Page7);
 

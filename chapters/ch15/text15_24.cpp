@@ -26,6 +26,7 @@ constexpr PageDescription Flow(const Banded& height, const Banded& shift, PageIt
 // Pages 1 to 3 move their lines by 5 design units above the scale 1.65.
 constexpr Banded SphereShift = ShiftBy12(0, 0, 0, 5);
 
+// clang-format off
 const SetLine Page1Runs[] = {
     {30, 30, 10, BlackText, {{RunFont::Body, 0, "Если сфера расположена в предметной области, то проециру-"}}},
     {15, 15, 30, BlackText, {{RunFont::Body, 0, "ющие её лучи образуют конус вращения, который картин-"}}},
@@ -39,26 +40,26 @@ const SetLine Page1Runs[] = {
     {15, 15, 190, BlackText, {{RunFont::Body, 0, "щая этих окружностей и есть перспектива сферы, т. е."}}},
     {15, 15, 210, BlackText, {{RunFont::Body, 0, "её очерк."}}},
 };
+// clang-format on
 const PageDescription Page1 = Flow(PageBody15, SphereShift, Page1Runs);
 MORLIN_PAGE("15.24", Page1);
 
 // The lines under y 260 end before x 350, where the later steps clear the
 // picture.
+// clang-format off
 const SetLine Page2Runs[] = {
     {32, 32, 240, BlackText, {{RunFont::Body, 0, "На  рис.  дано  сечение  сферы,  проходящее"}}},
     {15, 15, 260, BlackText, {{RunFont::Body, 0, "через её центр.  Ось сферы можно"}}},
     {16, 16, 280, BlackText, {{RunFont::Body, 0, "взять перпендикулярной картинной"}}},
     {15, 15, 300, BlackText, {{RunFont::Body, 0, "плоскости;  тогда в перспективе"}}},
-    {15,
-     15,
-     320,
-     BlackText,
-     {{RunFont::Body, 0, "она проходит через главную точку  "}, WithinBlanks(RunFont::Italic, "P.")}},
+    {15, 15, 320, BlackText, {{RunFont::Body, 0, "она проходит через главную точку  "},
+                              WithinBlanks(RunFont::Italic, "P.")}},
     {15, 15, 340, BlackText, {{RunFont::Body, 0, "Сфера касается предметной плос-"}}},
     {16, 16, 360, BlackText, {{RunFont::Body, 0, "кости.  Истинную величину её"}}},
     {17, 17, 380, BlackText, {{RunFont::Body, 0, "радиуса найдём, перенеся его в"}}},
     {16, 16, 400, BlackText, {{RunFont::Body, 0, "картинную плоскость:  это  "}, WithinBlanks(RunFont::Italic, "R.")}},
 };
+// clang-format on
 const PageDescription Page2 = Flow(PageBody15, SphereShift, Page2Runs);
 MORLIN_PAGE("15.24", Page2);
 
@@ -80,6 +81,7 @@ const SetLine Page3Runs[] = {
 const PageDescription Page3 = Flow(PageBody15, SphereShift, Page3Runs);
 MORLIN_PAGE("15.24", Page3);
 
+// clang-format off
 const SetLine Page4Runs[] = {
     {30, 30, 10, BlackText, {{RunFont::Body, 0, "Перспективой контура поверхности второго порядка"}}},
     {15, 15, 30, BlackText, {{RunFont::Body, 0, "может быть только кривая второго порядка либо"}}},
@@ -89,6 +91,7 @@ const SetLine Page4Runs[] = {
     // The sentence that opens after "мых." two blanks after its ink.
     {15, 15, 70, BlackText, {{RunFont::Body, 0, "мых."}, {RunFont::Body, 8, "Построим перспективу отрезка"}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Body4,
                                .colour = BlackText,
                                .lines = {},
@@ -98,6 +101,7 @@ const PageDescription Page4 = {.height = Body4,
                                .setLines = Page4Runs};
 MORLIN_PAGE("15.24", Page4);
 
+// clang-format off
 const SetLine Page5Runs[] = {
     {430, 430, 10, BlackText, {{RunFont::Body, 0, "Представим в перспективной проекции  основание"}}},
     {415, 415, 30, BlackText, {{RunFont::Body, 0, "параболоида – эллипс.  Его оси найдём, вписав"}}},
@@ -105,18 +109,18 @@ const SetLine Page5Runs[] = {
     {415, 415, 70, BlackText, {{RunFont::Body, 0, "Заметим, что центр эллипса смещён относительно"}}},
     {415, 415, 90, BlackText, {{RunFont::Body, 0, "точки пересечения диагоналей квадрата."}}},
 };
+// clang-format on
 const PageDescription Page5 = Flow(PageBody15, ShiftBy12(0, 0, 0, -1), Page5Runs);
 MORLIN_PAGE("15.24", Page5);
 
+// clang-format off
 const SetLine Page6Runs[] = {
     {428, 428, 110, BlackText, {{RunFont::Body, 0, "Проецирующий конус  соприкасается с параболои-"}}},
     {415, 415, 130, BlackText, {{RunFont::Body, 0, "дом по гиперболе, а сечение его картинной"}}},
-    {415,
-     415,
-     150,
-     BlackText,
-     {{RunFont::Body, 0, "плоскостью – парабола с вершиной в точке  "}, WithinBlanks(RunFont::Italic, "A.")}},
+    {415, 415, 150, BlackText, {{RunFont::Body, 0, "плоскостью – парабола с вершиной в точке  "},
+                                WithinBlanks(RunFont::Italic, "A.")}},
 };
+// clang-format on
 const PageDescription Page6 = Flow(PageBody15, ShiftBy12(0, 0, -2, -4), Page6Runs);
 MORLIN_PAGE("15.24", Page6);
 

@@ -31,6 +31,7 @@ double BandCorrection(double b2, double b3, double b4) {
 constexpr int Right = 19;
 
 // ------------------------------------------------------ the introduction
+// clang-format off
 const SetLine Page1Runs[] = {
     {30, 30, 10, BlackText, {{RunFont::Body, 0, "Часто по готовой перспективе предмета нужно"}}},
     {15, 15, 30, BlackText, {{RunFont::Body, 0, "получить его ортогональные проекции.  Перспек-"}}},
@@ -39,6 +40,7 @@ const SetLine Page1Runs[] = {
     {15, 15, 90, BlackText, {{RunFont::Body, 0, "предметной плоскости и вторичная проекция.  Точку"}}},
     {15, 15, 110, BlackText, {{RunFont::Body, 0, "зрения могут задавать данные на чертеже."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
@@ -59,6 +61,7 @@ const char* const Claim[] = {
     "грамма: тот не бывает перспективой другого.",
 };
 
+// clang-format off
 const SetLine Page2Runs[] = {
     {445, 445, 10, BlueText, {{RunFont::Body, 0, Claim[0]}, WithinBlanks(RunFont::Body, Claim[1], 0, BlackText)}},
     {445, 445, 30, BlackText, {{RunFont::Body, 0, Claim[2]}}},
@@ -66,6 +69,7 @@ const SetLine Page2Runs[] = {
     {445, 445, 70, BlackText, {{RunFont::Body, 0, Claim[4]}}},
     {445, 445, 90, BlackText, {{RunFont::Body, 0, Claim[5]}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
@@ -75,6 +79,7 @@ const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.27", Page2);
 
+// clang-format off
 const SetLine Page3Runs[] = {
     {20, 20, 10, BlueText, {{RunFont::Body, 0, Claim[0]}, WithinBlanks(RunFont::Body, Claim[1], 0, BlackText)}},
     {20, 20, 30, BlackText, {{RunFont::Body, 0, Claim[2]}}},
@@ -82,6 +87,7 @@ const SetLine Page3Runs[] = {
     {20, 20, 70, BlackText, {{RunFont::Body, 0, Claim[4]}}},
     {20, 20, 90, BlackText, {{RunFont::Body, 0, Claim[5]}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
@@ -270,6 +276,7 @@ const PageDescription Page9 = {.height = Banded12Height(Right, 19, 19, 19),
                                .setLines = Page9Runs};
 MORLIN_PAGE("15.27", Page9);
 
+// clang-format off
 const SetLine Page10Runs[] = {
     {379, 379, 10, BlackText, {{RunFont::Body, 0, "Найдя главную точку картины в плане, опре-"}}},
     {363, 363, 30, BlackText, {{RunFont::Body, 0, "делим её положение и в перспективе.  Тем"}}},
@@ -279,6 +286,7 @@ const SetLine Page10Runs[] = {
     {363, 363, 110, BlackText, {{RunFont::Body, 0, "рёхугольника можно принять произвольный"}}},
     {363, 363, 130, BlackText, {{RunFont::Body, 0, "прямоугольник или квадрат."}}},
 };
+// clang-format on
 const PageDescription Page10 = {.height = Banded12Height(Right, 19, 19, 19),
                                 .colour = BlackText,
                                 .lines = {},
@@ -289,12 +297,14 @@ const PageDescription Page10 = {.height = Banded12Height(Right, 19, 19, 19),
 MORLIN_PAGE("15.27", Page10);
 
 // ------------------------------------------------------ the second task
+// clang-format off
 const SetLine TaskPage15Runs[] = {
     {441, 441, 10, BlackText, {{RunFont::Body, 0, "Определим все элементы перспективы того"}}},
     {425, 425, 30, BlackText, {{RunFont::Body, 0, "же выпуклого четырёхугольника (основание"}}},
     {425, 425, 50, BlackText, {{RunFont::Body, 0, "картины, главную точку, точки дальности),"}}},
     {425, 425, 70, BlackText, {{RunFont::Body, 0, "если его оригинал – заданный квадрат."}}},
 };
+// clang-format on
 const PageDescription TaskPage15 = {.height = Banded12Height(Right, 19, 19, 19),
                                     .colour = BlackText,
                                     .lines = {},

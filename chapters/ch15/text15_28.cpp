@@ -8,6 +8,7 @@ namespace {
 
 // The body: 19 pixels, then 19, 19 and 18 times TextScaleY; the lines 5
 // pixels right up to 1.2, then 0, -8 and -8 design units.
+// clang-format off
 const SetLine Page1Runs[] = {
     {27, 27, 410, BlackText, {{RunFont::Body, 0, "Построим перспективу основания строительного элемента."}}},
     {15, 15, 430, BlackText, {{RunFont::Body, 0, "Линия горизонта задана. Точки схода на ней выбираем произвольно."}}},
@@ -16,6 +17,7 @@ const SetLine Page1Runs[] = {
     {15, 15, 490, BlackText, {{RunFont::Body, 0, "достроить перспективу: построить основание картины,"}}},
     {15, 15, 510, BlackText, {{RunFont::Body, 0, "найти главную точку и точки  дальности."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},

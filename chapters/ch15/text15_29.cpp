@@ -32,11 +32,13 @@ const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18),
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.29", Page1);
 
+// clang-format off
 const SetLine Page2Runs[] = {
     {415, 415, 10, BlackText, {{RunFont::Body, 0, "Воспроизведём  перспективу  прямоугольника"}}},
     {400, 400, 30, BlackText, {{RunFont::Body, 0, "по  его  ортогональным  проекциям  (см. 15.17),"}}},
     {400, 400, 50, BlackText, {{RunFont::Body, 0, "используя главные направления и опорные точки."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},

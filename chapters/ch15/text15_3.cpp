@@ -4,11 +4,13 @@
 
 namespace {
 
+// clang-format off
 const SetLine Page1Runs[] = {
     {415, 415, 20, BlackText, {{RunFont::Body, 0, "Перспективы параллельных прямых пересекаются."}}},
     {385, 385, 40, BlackText, {{RunFont::Body, 0, "Точку, в которой пересекаются перспективы парал-"}}},
     {385, 385, 60, BlackText, {{RunFont::Body, 0, "лельных прямых, называют точкой схода."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
@@ -57,12 +59,14 @@ const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
                                .setLines = Page3Runs};
 MORLIN_PAGE("15.3", Page3);
 
+// clang-format off
 const SetLine Page4Runs[] = {
     {415, 415, 20, BlackText, {{RunFont::Body, 0, "Если  прямые  параллельны  картинной  плоскости,"}}},
     {385, 385, 40, BlackText, {{RunFont::Body, 0, "то для их параллельности достаточно, чтобы"}}},
     {385, 385, 60, BlackText, {{RunFont::Body, 0, "параллельными были их центральные проекции"}}},
     {385, 385, 80, BlackText, {{RunFont::Body, 0, "(перспективы)."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
@@ -72,12 +76,14 @@ const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),
                                .setLines = Page4Runs};
 MORLIN_PAGE("15.3", Page4);
 
+// clang-format off
 const SetLine Page5Runs[] = {
     {415, 415, 20, BlackText, {{RunFont::Body, 0, "Если прямые пересекаются, то точка пересечения"}}},
     {385, 385, 40, BlackText, {{RunFont::Body, 0, "их перспектив должна быть в проекционной  связи"}}},
     {385, 385, 60, BlackText, {{RunFont::Body, 0, "с точкой пересечения их вторичных проекций."}}},
     {415, 415, 80, BlackText, {{RunFont::Body, 0, "В противном случае прямые скрещиваются."}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},

@@ -34,6 +34,7 @@ const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18),
                                .setLines = Page1Runs};
 MORLIN_PAGE("15.30", Page1);
 
+// clang-format off
 const SetLine Page2Runs[] = {
     {511, 511, 70, BlackText, {{RunFont::Body, 0, "Перспектива отрезка и его вторич-"}}},
     {500, 500, 90, BlackText, {{RunFont::Body, 0, "ная проекция лежат в одной верти-"}}},
@@ -42,6 +43,7 @@ const SetLine Page2Runs[] = {
     {500, 500, 150, BlackText, {{RunFont::Body, 0, "эту плоскость с картиной, используя"}}},
     {500, 500, 170, BlackText, {{RunFont::Body, 0, "точку измерения (см. п.15.7,  п.15.8)."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
@@ -72,13 +74,12 @@ const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18),
 MORLIN_PAGE("15.30", Page3);
 
 // Page 4 is printed at steps 12 and 14 from this one table.
+// clang-format off
 const SetLine Page4Runs[] = {
-    {15,
-     15,
-     10,
-     BlackText,
-     {{RunFont::Body, 0, "Определить истинную величину линейного угла"}, WithinBlanks(RunFont::Face1, " ABC.")}},
+    {15, 15, 10, BlackText, {{RunFont::Body, 0, "Определить истинную величину линейного угла"},
+                             WithinBlanks(RunFont::Face1, " ABC.")}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
@@ -145,10 +146,12 @@ const PageDescription Page6 = {.height = Banded12Height(19, 19, 19, 18),
                                .setLines = Page6Runs};
 MORLIN_PAGE("15.30", Page6);
 
+// clang-format off
 const SetLine Page7Runs[] = {
     {30, 30, 10, BlackText, {{RunFont::Body, 0, "Построить перспективу квадрата, лежащего на предметной"}}},
     {15, 15, 30, BlackText, {{RunFont::Body, 0, "плоскости, если задана перспектива одной его стороны."}}},
 };
+// clang-format on
 const PageDescription Page7 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},

@@ -53,6 +53,7 @@ const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19),
                                .setLines = Page2Runs};
 MORLIN_PAGE("15.4", Page2);
 
+// clang-format off
 const SetLine Page3Runs[] = {
     {518, 518, 350, BlackText, {{RunFont::Body, 0, "Возьмём произвольную точку  пред-"}}},
     {494, 494, 370, BlackText, {{RunFont::Body, 0, "метного следа проецирующей плос-"}}},
@@ -63,6 +64,7 @@ const SetLine Page3Runs[] = {
     {494, 494, 470, BlackText, {{RunFont::Body, 0, "метного следа проецирующей плос-"}}},
     {494, 494, 490, BlackText, {{RunFont::Body, 0, "кости является её картинный след."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
@@ -206,17 +208,16 @@ const PageDescription Page8 = {.height = Stepped12Height(19, 19, 20, 19),
 MORLIN_PAGE("15.4", Page8);
 
 // A remark at the bottom left, left of the panel that follows.
+// clang-format off
 const SetLine Page9Runs[] = {
     {38, 38, 410, BlackText, {{RunFont::Body, 0, "Заметим, что перспектива любой прямой, лежащей"}}},
-    {20,
-     20,
-     430,
-     BlackText,
-     {{RunFont::Body, 0, "в такой плоскости, параллельна горизонту"}, WithinBlanks(RunFont::Face1, " h.")}},
+    {20, 20, 430, BlackText, {{RunFont::Body, 0, "в такой плоскости, параллельна горизонту"},
+                              WithinBlanks(RunFont::Face1, " h.")}},
     {38, 38, 450, BlackText, {{RunFont::Body, 0, "Если картинный след такой плоскости"}}},
     {20, 20, 470, BlackText, {{RunFont::Body, 0, "лежит ниже линии горизонта, то все прямые"}}},
     {20, 20, 490, BlackText, {{RunFont::Body, 0, "в ней нисходящие, если выше – восходящие."}}},
 };
+// clang-format on
 const PageDescription Page9 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},

@@ -125,10 +125,12 @@ MORLIN_PAGE("15.5", Page4);
 const char* const RemarkLine1 = "Если это не приводит к путанице,";
 const char* const RemarkLine2 = "штрихи опускают";
 
+// clang-format off
 const SetLine Page5Runs[] = {
     {450, 450, 510, RemarkRed, {{RunFont::Body, 0, RemarkLine1}}},
     {620, 620, 530, RemarkRed, {{RunFont::Body, 0, RemarkLine2}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = RemarkRed,
                                .lines = {},
@@ -181,10 +183,12 @@ const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19),
 MORLIN_PAGE("15.5", Page7);
 
 // The remark again, in Times of 20, at the page's own places.
+// clang-format off
 const SetLine Page7RemarkRuns[] = {
     {450, 450, 500, RemarkRed, {{RunFont::Index2, 0, RemarkLine1}}},
     {620, 620, 520, RemarkRed, {{RunFont::Index2, 0, RemarkLine2}}},
 };
+// clang-format on
 const PageDescription Page7Remark = {.height = Stepped12Height(19, 19, 20, 19),
                                      .colour = RemarkRed,
                                      .lines = {},

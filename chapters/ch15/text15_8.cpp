@@ -162,11 +162,13 @@ const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19),
 MORLIN_PAGE("15.8", Page7);
 
 // The closing remark, in dark red, at the top left of the drawing.
+// clang-format off
 const SetLine Page8Runs[] = {
     {40, 40, 10, CrimsonText, {{RunFont::Body, 0, "Точка  измерения  перспективы"}}},
     {20, 20, 30, CrimsonText, {{RunFont::Body, 0, "наклонной прямой и её вторичной"}}},
     {20, 20, 50, CrimsonText, {{RunFont::Body, 0, "проекции общая."}}},
 };
+// clang-format on
 const PageDescription Page8 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = CrimsonText,
                                .lines = {},

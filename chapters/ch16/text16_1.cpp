@@ -7,6 +7,7 @@ namespace {
 
 
 // -------------------------------------------------------------- page 1
+// clang-format off
 const SetLine Page1Runs[] = {
     {29, 29, 10, BlackText, {{RunFont::Body, 0, "Освещённость объекта зависит от его положения"}}},
     {15, 15, 30, BlackText, {{RunFont::Body, 0, "относительно источника света и от формы его по-"}}},
@@ -17,6 +18,7 @@ const SetLine Page1Runs[] = {
     {15, 15, 130, BlackText, {{RunFont::Body, 0, "тень. Контур падающей тени есть проекция кон-"}}},
     {15, 15, 150, BlackText, {{RunFont::Body, 0, "тура собственной тени."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -27,12 +29,14 @@ const PageDescription Page1 = {.height = ShadowPageBody,
 MORLIN_PAGE("16.1", Page1);
 
 // -------------------------------------------------------------- page 2
+// clang-format off
 const SetLine Page2Runs[] = {
     {505, 505, 10, BlackText, {{RunFont::Body, 0, "В случае протяжённого источника"}}},
     {490, 490, 30, BlackText, {{RunFont::Body, 0, "света вокруг тени образуется полу-"}}},
     {490, 490, 50, BlackText, {{RunFont::Body, 0, "тень — область, куда свет источника"}}},
     {490, 490, 70, BlackText, {{RunFont::Body, 0, "попадает лишь частично."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -44,6 +48,7 @@ MORLIN_PAGE("16.1", Page2);
 // -------------------------------------------------------------- page 3
 // The standard direction, printed on the right of page 3 and moved to the
 // left column of page 4.
+// clang-format off
 const SetLine DirectionRuns[] = {
     {450, 450, 10, BlackText, {{RunFont::Body, 0, "Направление  лучей света  принимают"}}},
     {435, 435, 30, BlackText, {{RunFont::Body, 0, "параллельным диагонали куба, грани"}}},
@@ -51,6 +56,7 @@ const SetLine DirectionRuns[] = {
     {435, 435, 70, BlackText, {{RunFont::Body, 0, "ций; проекции луча составляют  45"}, FilledRingRun(1, 4)}},
     {435, 435, 90, BlackText, {{RunFont::Body, 0, "с осью  "}, WithinBlanks(RunFont::Italic, "X.")}},
 };
+// clang-format on
 const PageDescription Direction = {.height = ShadowPageBody,
                                    .colour = BlackText,
                                    .lines = {},
@@ -59,6 +65,7 @@ const PageDescription Direction = {.height = ShadowPageBody,
                                    .flowFonts = ShadowRunFonts,
                                    .setLines = DirectionRuns};
 
+// clang-format off
 const SetLine Page3Runs[] = {
     {29, 29, 10, BlackText, {{RunFont::Body, 0, "В ортогональных проекциях и в аксоно-"}}},
     {15, 15, 30, BlackText, {{RunFont::Body, 0, "метрии источник света считают беско-"}}},
@@ -67,6 +74,7 @@ const SetLine Page3Runs[] = {
     {15, 15, 90, BlackText, {{RunFont::Body, 0, "источником может быть и точка на конеч-"}}},
     {15, 15, 110, BlackText, {{RunFont::Body, 0, "ном расстоянии."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -140,10 +148,12 @@ const PageDescription Break = {.height = ShadowPageBody,
                                .setLines = BreakRuns};
 MORLIN_PAGE("16.1", Break);
 
+// clang-format off
 const SetLine Page5Runs[] = {
     {400, 400, 155, BlackText, {{RunFont::Body, 0, "Аналогично решается задача и в орто-"}}},
     {385, 385, 175, BlackText, {{RunFont::Body, 0, "гональных проекциях."}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -153,6 +163,7 @@ const PageDescription Page5 = {.height = ShadowPageBody,
                                .setLines = Page5Runs};
 MORLIN_PAGE("16.1", Page5);
 
+// clang-format off
 const SetLine Page6Runs[] = {
     {441, 441, 10, BlackText, {{RunFont::Body, 0, "Нетрудно видеть, что построение тени"}}},
     {428, 428, 30, BlackText, {{RunFont::Body, 0, "фигуры на плоскости проекций при ор-"}}},
@@ -160,6 +171,7 @@ const SetLine Page6Runs[] = {
     {428, 428, 70, BlackText, {{RunFont::Body, 0, "чески равносильно построению её вспо-"}}},
     {428, 428, 90, BlackText, {{RunFont::Body, 0, "могательной параллельной проекции."}}},
 };
+// clang-format on
 const Banded Page6Shift = ShiftBy12(0, 0, 0, -3);
 const PageDescription Page6 = {.height = ShadowPageBody,
                                .colour = BlackText,

@@ -93,6 +93,7 @@ const SetLine Page5Runs[] = {
 // clang-format on
 PRACTICE_PAGE(Page5, Page5Runs);
 
+// clang-format off
 const SetLine Page6Runs[] = {
     {500, 500, 215, BlackText, {{RunFont::Body, 0, "Обратим внимание,  что луч  2 – 1 – 3  ка-"}}},
     {485, 485, 235, BlackText, {{RunFont::Body, 0, "сается цилиндра,  поэтому в точке  3''"}}},
@@ -100,12 +101,10 @@ const SetLine Page6Runs[] = {
     {485, 485, 275, BlackText, {{RunFont::Body, 0, "ется тенью абака."}}},
     {500, 500, 295, BlackText, {{RunFont::Body, 0, "Тень абака построена с учётом част-"}}},
     {486, 486, 315, BlackText, {{RunFont::Body, 0, "ного положения его рёбер относительно"}}},
-    {486,
-     486,
-     335,
-     BlackText,
-     {{RunFont::Body, 0, "плоскости  П"}, {RunFont::Index, 1, "2", 9}, WithinBlanks(RunFont::Body, "  (см. 16.1).")}},
+    {486, 486, 335, BlackText, {{RunFont::Body, 0, "плоскости  П"}, {RunFont::Index, 1, "2", 9},
+                                WithinBlanks(RunFont::Body, "  (см. 16.1).")}},
 };
+// clang-format on
 PRACTICE_PAGE(Page6, Page6Runs);
 
 // clang-format off
@@ -139,6 +138,7 @@ const SetLine Page8Runs[] = {
 // clang-format on
 PRACTICE_PAGE(Page8, Page8Runs);
 
+// clang-format off
 const SetLine Page9Runs[] = {
     {500, 500, 275, BlackText, {{RunFont::Body, 0, "Отметив точку  4,  получим собственную"}}},
     {485, 485, 295, BlackText, {{RunFont::Body, 0, "тень абака.  Граница падающей от абака"}}},
@@ -146,6 +146,7 @@ const SetLine Page9Runs[] = {
     {486, 486, 335, BlackText, {{RunFont::Body, 0, "липсов (от верхней и нижней полуокруж-"}}},
     {485, 485, 355, BlackText, {{RunFont::Body, 0, "ностей) и касательного к ним отрезка."}}},
 };
+// clang-format on
 PRACTICE_PAGE(Page9, Page9Runs);
 
 }  // namespace

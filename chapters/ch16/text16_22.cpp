@@ -15,11 +15,13 @@ constexpr RunFonts Indices12 = [] {
     return f;
 }();
 
+// clang-format off
 const SetLine Page1Runs[] = {
     {30, 30, 10, BlackText, {{RunFont::Body, 0, "Солнце расположено за зрителем."}}},
     {10, 10, 30, BlackText, {{RunFont::Body, 0, "Построим собственную и падающую"}}},
     {10, 10, 50, BlackText, {{RunFont::Body, 0, "тень прямого параллелепипеда."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 18),
                                .colour = BlackText,
                                .lines = {},
@@ -28,12 +30,14 @@ const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 18),
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.22", Page1);
 
+// clang-format off
 const SetLine Page2Runs[] = {
     {446, 446, 10, BlackText, {{RunFont::Body, 0, "Построим собственную и падающую тени"}}},
     {430, 430, 30, BlackText, {{RunFont::Body, 0, "параллелепипеда, освещённого слева от"}}},
     {429, 429, 50, BlackText, {{RunFont::Body, 0, "зрителя.  Лучи параллельны картине (т. е."}}},
     {430, 430, 70, BlackText, {{RunFont::Body, 0, "параллельны  линии  горизонта)."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},

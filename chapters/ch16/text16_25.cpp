@@ -18,11 +18,13 @@ constexpr RunFonts Fonts = [] {
 
 constexpr COLORREF K = BlackText;
 
+// clang-format off
 const SetLine Page1Runs[] = {
     {325, 325, 10, K, {{RunFont::Body, 0, "Если колонна представляет собой параллелепипед,  то рёбра"}}},
     {310, 310, 30, K, {{RunFont::Body, 0, "абака параллельны или перпендикулярны её граням. Построим"}}},
     {310, 310, 50, K, {{RunFont::Body, 0, "тень абака на колонне; источник света – перед зрителем."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -74,11 +76,13 @@ const PageDescription Page3 = {.height = ShadowPageBody,
                                .setLines = Page3Runs};
 MORLIN_PAGE("16.25", Page3);
 
+// clang-format off
 const SetLine Page4Runs[] = {
     {471, 471, 190, K, {{RunFont::Body, 0, "На ребре абака,  перпендикулярном передней"}}},
     {455, 455, 210, K, {{RunFont::Body, 0, "грани колонны, отметим точку 3 и соединим"}}},
     {455, 455, 230, K, {{RunFont::Body, 0, "её с точкой "}, WithinBlanks(RunFont::Italic, "A*.")}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},

@@ -36,12 +36,14 @@ const SetLine Page1Runs[] = {
 };
 // clang-format on
 
+// clang-format off
 const SetLine Page2Runs[] = {
     {516, 516, 160, K, {{RunFont::Body, 0, "Перенося длины на картинную"}}},
     {501, 501, 180, K, {{RunFont::Body, 0, "плоскость (см. 15.6, 15.11),"}}},
     {501, 501, 200, K, {{RunFont::Body, 0, "строим вертикальные рёбра данной"}}},
     {501, 501, 220, K, {{RunFont::Body, 0, "длины и верхний край проёма арки."}}},
 };
+// clang-format on
 
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,

@@ -54,13 +54,11 @@ const SetLine Page2Runs[] = {
 };
 // clang-format on
 
+// clang-format off
 const SetLine Page3Runs[] = {
-    {30,
-     30,
-     10,
-     K,
-     {{RunFont::Body, 0, "Построим тень стола: квадратной горизонтальной крышки на вертикальной ножке."}}},
+    {30, 30, 10, K, {{RunFont::Body, 0, "Построим тень стола: квадратной горизонтальной крышки на вертикальной ножке."}}},
 };
+// clang-format on
 
 // clang-format off
 const SetLine Page4Runs[] = {

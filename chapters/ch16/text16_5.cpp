@@ -26,12 +26,14 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .setLines = Page1Runs};
 MORLIN_PAGE("16.5", Page1);
 
+// clang-format off
 const SetLine Page2Runs[] = {
     {338, 338, 10, K, {{RunFont::Body, 0, "На  рис.2  круг тоже параллелен фронтальной"}}},
     {325, 325, 30, K, {{RunFont::Body, 0, "плоскости, но его тень целиком падает на гори-"}}},
     {325, 325, 50, K, {{RunFont::Body, 0, "зонтальную плоскость и становится эллипсом."}}},
     {230, 230, 500, K, {{RunFont::Body, 0, "Рис.2"}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = K,
                                .lines = {},
@@ -40,12 +42,14 @@ const PageDescription Page2 = {.height = ShadowPageBody,
                                .setLines = Page2Runs};
 MORLIN_PAGE("16.5", Page2);
 
+// clang-format off
 const SetLine Page3Runs[] = {
     {338, 338, 77, K, {{RunFont::Body, 0, "На  рис.3  тень падает на обе плоскости."}}},
     {325, 325, 97, K, {{RunFont::Body, 0, "Её фронтальную часть строим как на рис.1,"}}},
     {325, 325, 117, K, {{RunFont::Body, 0, "горизонтальную — как на рис.2."}}},
     {630, 630, 500, K, {{RunFont::Body, 0, "Рис.3"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = ShadowPageBody,
                                .colour = K,
                                .lines = {},
