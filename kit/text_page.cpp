@@ -87,11 +87,10 @@ void WritePiece(const PageFont& font, double x, double y, const char* text) {
     ReleaseFont();
 }
 
-// The lines set by their gaps of a page, and the lines of runs of a page
-// or, outside one (rows nullptr), alone (below).
-void PrintSetLines(const PageDescription& page, const PageFont& body);
-void WriteRunLines(PageRows rows, const RunLine* lines, int count, const PageFont& body, const RunFonts& fonts,
-                   double shift, COLORREF pageColour);
+// The lines set by their gaps of a page, in its rows or, outside it (rows
+// nullptr), alone and moved by design (dx, dy) (below).
+void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& body, double shift, double dx,
+                   double dy);
 std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body);
 
 }  // namespace
@@ -238,13 +237,20 @@ double RingOnRow(double x, double designY, double r) {
     return x + r;
 }
 
-double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x,
-                         double y) {
+namespace {
+// The x PieceWithinBlanks writes at, nothing written.
+double XWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x) {
     // A blank's advance: what it adds between two letters.
     const double blank = MeasureInk(spacing, 0, "n n").right - MeasureInk(spacing, 0, "nn").right;
     const double lead = MeasureInk(piece, 0, text).left;
     const double left = std::clamp(x + lead, inkRight + blank, inkRight + 2 * blank);
-    const double at = left - lead;
+    return left - lead;
+}
+}  // namespace
+
+double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x,
+                         double y) {
+    const double at = XWithinBlanks(inkRight, spacing, piece, text, x);
     WritePiece(piece, at, y, text);
     return at;
 }
@@ -307,8 +313,6 @@ bool RowHoldsOtherText(const PageDescription& page, const TextLine& own) {
         for (int i = 0; i < block.pieces.count; ++i)
             if (onRow(block.pieces.items[i].y)) return true;
     }
-    for (int i = 0; i < page.flow.count; ++i)
-        if (onRow(page.flow.items[i].y)) return true;
     for (int i = 0; i < page.setLines.count; ++i)
         if (onRow(page.setLines.items[i].y)) return true;
     return false;
@@ -373,12 +377,7 @@ bool PrintPage(const PageDescription& page) {
         PrintBlock(rows, run.height.Height(), run.colour, run.lines, run.face, run.style, run.shift.Pixels(),
                    run.pieces);
     }
-    if (page.flow.count) {
-        TextFontHeight = static_cast<short>(body);
-        WriteRunLines(rows, page.flow.items, page.flow.count, {body, page.face, page.style}, page.flowFonts,
-                      (page.flowShifted ? page.shift.Pixels() : 0.0) + page.flowShift.Pixels(), page.colour);
-    }
-    if (page.setLines.count) PrintSetLines(page, {body, page.face, page.style});
+    if (page.setLines.count) PrintSetLines(rows, page, {body, page.face, page.style}, page.shift.Pixels(), 0, 0);
     if (page.rule.pen != NoPen) {
         Select(page.rule.pen);
         DrawLine(page.rule.x0 * Sx(), page.rule.y * Sy(), ScreenWidth, page.rule.y * Sy());
@@ -406,7 +405,7 @@ const RegisteredPage* RegisteredPages(int* count) {
 namespace {
 
 // The starts of a page's texts: its lines, heading, pieces, blocks' lines
-// and pieces, the first runs of its run lines and set lines.
+// and pieces, the first runs of its set lines.
 void AddStarts(const PageDescription& page, std::vector<TextStart>* starts) {
     const auto lines = [starts](const PageItems<TextLine>& items) {
         for (int i = 0; i < items.count; ++i) starts->push_back({items.items[i].x, items.items[i].y});
@@ -424,7 +423,6 @@ void AddStarts(const PageDescription& page, std::vector<TextStart>* starts) {
         if (page.runs.items[b].shift.Any())
             for (std::size_t i = first; i < starts->size(); ++i) (*starts)[i].banded = true;
     }
-    for (int i = 0; i < page.flow.count; ++i) starts->push_back({page.flow.items[i].x, page.flow.items[i].y});
     for (int i = 0; i < page.setLines.count; ++i)
         starts->push_back({page.setLines.items[i].x, page.setLines.items[i].y});
 }
@@ -468,7 +466,7 @@ double RowX(PageRows rows, double x, double y, double lineX) {
 
 }  // namespace
 
-// ------------------------------------------------- lines written as runs
+// ------------------------------------------------------- the runs' fonts
 namespace {
 // The font of each kind of run of a page at the present scale, for its
 // body's font and its run fonts.
@@ -526,10 +524,6 @@ std::vector<PageFont> RegisteredPageFonts() {
             wanted.push_back({block.height.Height(), block.face, block.style});
         }
         if (page.title.text) wanted.push_back({FixedHeight(page.title.h).Height(), Times, Bold});
-        const RunFontSet set(body, page.flowFonts);
-        for (int l = 0; l < page.flow.count; ++l)
-            for (const PageRun& run : page.flow.items[l].runs)
-                if (run.text) wanted.push_back(set.Of(run.font));
         for (const PageFont& f : SetLineFonts(page, body)) wanted.push_back(f);
     }
     auto key = [](const PageFont& f) { return std::make_tuple(f.height, f.face, f.style); };
@@ -605,8 +599,6 @@ void PrepareTextFonts() {
 
 namespace {
 
-bool EndsWithBlank(const char* s) { return s && *s && s[std::strlen(s) - 1] == ' '; }
-
 // The pen of a bar over a name in the colour given: a statement's blue name
 // takes the rule's pen, as its degree ring does; a name in another base
 // colour the thin pen of that colour; black (and any other colour) ThinPen(Black).
@@ -634,91 +626,6 @@ RECT Union(const RECT& a, const RECT& b) {
 }
 RECT CircleBox(double cx, double cy, double r) { return {Trunc(cx - r), Trunc(cy - r), Trunc(cx + r), Trunc(cy + r)}; }
 
-}  // namespace
-
-bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const RunFonts& fonts, double shift,
-                   COLORREF pageColour) {
-    if (TextHidden) return false;
-    WriteRunLines(nullptr, lines, count, body, fonts, shift, pageColour);
-    return true;
-}
-
-namespace {
-void WriteRunLines(PageRows rows, const RunLine* lines, int count, const PageFont& body, const RunFonts& fonts,
-                   double shift, COLORREF pageColour) {
-    const RunFontSet set(body, fonts);
-    InkSpan before = {0, 0}, earlier = {0, 0};
-    const char* beforeText = nullptr;
-    for (int l = 0; l < count; ++l) {
-        const RunLine& line = lines[l];
-        const COLORREF lineColour = line.colour == PageColour ? pageColour : line.colour;
-        bool first = true;
-        for (const PageRun& r : line.runs) {
-            // The line's first run stands at the line's x; the others follow.
-            const double runX = first ? line.x : 0;
-            const double runY = line.y + r.dy;
-            const COLORREF colour = r.colour == LineColour ? lineColour : r.colour;
-            first = false;
-            switch (r.font) {
-            case RunFont::Rule:
-                Select(fonts.rulePen);
-                DrawLine(runX * Sx(), runY * Sy(), ScreenWidth, runY * Sy());
-                continue;
-            case RunFont::Bar:
-            case RunFont::Bar2: {
-                const double left = r.font == RunFont::Bar2 ? earlier.left : before.left;
-                Select(BarPen(colour, fonts.rulePen));
-                DrawLine(left, runY * Sy(), before.right, runY * Sy());
-                LogSign(body, line.y * Sy(), "¯", LineBox(left, runY * Sy(), before.right, runY * Sy()));
-                continue;
-            }
-            case RunFont::Degree: {
-                Select(colour == BlueText ? fonts.rulePen : ThinPen(Black));  // blue: a statement
-                Select(ColorBrush(White));
-                const double radius = fonts.ring * Sy();
-                const double cx = before.right + Sx() + radius;
-                PageDegreeRing(body, line.y * Sy(), cx, (runY + 4) * Sy(), radius);
-                earlier = before;
-                before = {cx - radius, cx + radius};
-                beforeText = "";
-                continue;
-            }
-            default: break;
-            }
-            const char* text = r.text ? r.text : "";
-            const PageFont* font = &set.Of(r.font);
-            double dy = 0;
-            switch (r.font) {
-            case RunFont::Symbol: dy = -fonts.signRaise; break;
-            case RunFont::Index:
-            case RunFont::Index2:
-            case RunFont::IndexItalic:
-            case RunFont::IndexSymbol: dy = fonts.indexDrop; break;
-            case RunFont::SymbolBodyUp: dy = -fonts.bodySignRaise; break;
-            default: break;
-            }
-            const double y = (runY + dy) * Sy();
-            SetTextColor(ScreenDC, colour);
-            double x;
-            if (runX > 0) {
-                x = RowX(rows, runX, line.y) + shift;
-                PrintPiece(*font, x, y, text);
-            } else if (text[0] == ' ' || EndsWithBlank(beforeText)) {
-                const double want = fonts.space == RunSpace::WordSpace  ? before.right
-                                    : fonts.space == RunSpace::OneBlank ? before.right - 4 * font->height
-                                                                        : before.right + 4 * font->height;
-                x = PieceWithinBlanks(before.right, body, *font, text, want, y);
-            } else {
-                x = before.right + fonts.touchGap * Sx() - TextInk(*font, 0, text).left;
-                PrintPiece(*font, x, y, text);
-            }
-            earlier = before;
-            before = TextInk(*font, x, text);
-            beforeText = text;
-        }
-    }
-    SelectTextColour(BlackText);
-}
 
 // ---------------------------------------------------- lines set by their gaps
 
@@ -803,16 +710,18 @@ double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double l
 
 namespace {
 
-void PrintSetLines(const PageDescription& page, const PageFont& body) {
+void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& body, double shift, double dx,
+                   double dy) {
     const RunFontSet set(body, page.flowFonts);
-    const double shift = page.shift.Pixels();
     // Set lines are printed after the page's other lines only because they
     // are placed by their ink: each run is in its own colour, and the text
     // colour selected before them is selected again when they are done.
     const COLORREF colourBefore = SetTextColor(ScreenDC, page.colour);
-    const PageRows rows = &RowsOf(page);
     for (int i = 0; i < page.setLines.count; ++i) {
-        const SetLine& line = page.setLines.items[i];
+        SetLine line = page.setLines.items[i];
+        line.lineX += dx;
+        line.x += dx;
+        line.y += dy;
         const double lineY = line.y * Sy();
         std::vector<WrittenRun> written;
         double inkRight = 0;
@@ -821,9 +730,11 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
             // A mark needs the run it follows (a line never starts with one);
             // a sign may open its line, at the line's place.
             const bool mark = r.place != SetPlace::AfterInk && r.place != SetPlace::CellAfter &&
-                              r.place != SetPlace::OwnX && r.place != SetPlace::Sign;
+                              r.place != SetPlace::OwnX && r.place != SetPlace::Sign &&
+                              r.place != SetPlace::WithinBlanks;
             if (mark && written.empty()) continue;
-            const COLORREF barColour = r.colour == LineColour ? line.colour : r.colour;
+            COLORREF barColour = r.colour == LineColour ? line.colour : r.colour;
+            if (barColour == PageColour) barColour = page.colour;
             switch (r.place) {
             case SetPlace::DegreeRing: {
                 const WrittenRun& before = written.back();
@@ -852,9 +763,19 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
             case SetPlace::BarOverRuns: {
                 const std::size_t back = std::clamp<std::size_t>(r.from, 1, written.size());
                 const WrittenRun& first = written[written.size() - back];
+                const double right = inkRight + r.gap * Sx();
                 Select(BarPen(barColour, page.flowFonts.rulePen));
-                DrawLine(first.ink.left, y, inkRight + Sx(), y);
-                LogSign(body, lineY, "¯", LineBox(first.ink.left, y, inkRight + Sx(), y));
+                DrawLine(first.ink.left, y, right, y);
+                LogSign(body, lineY, "¯", LineBox(first.ink.left, y, right, y));
+                continue;
+            }
+            case SetPlace::FilledRingRun: {
+                const double radius = page.flowFonts.ring * Sy();
+                const double cx = inkRight + r.gap * Sx() + radius;
+                Select(barColour == BlueText ? page.flowFonts.rulePen : ThinPen(Black));  // blue: a statement
+                Select(ColorBrush(White));
+                PageDegreeRing(body, lineY, cx, (line.y + r.dy) * Sy(), radius);
+                inkRight = cx + radius;
                 continue;
             }
             case SetPlace::BarOverLetters: {
@@ -885,7 +806,13 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
             double x;
             if (written.empty() && inkRight == 0) x = RowX(rows, line.x, line.y, line.lineX) + shift;
             else if (r.place == SetPlace::CellAfter) x = inkRight + r.gap * Sx();
-            else if (r.place == SetPlace::OwnX)
+            else if (r.place == SetPlace::WithinBlanks) {
+                const RunSpace space = page.flowFonts.space;
+                const double want = space == RunSpace::WordSpace  ? inkRight
+                                    : space == RunSpace::OneBlank ? inkRight - 4 * font.height
+                                                                  : inkRight + 4 * font.height;
+                x = XWithinBlanks(inkRight, body, font, text, want);
+            } else if (r.place == SetPlace::OwnX)
                 x = FitPieceInto(font, text, RowX(rows, r.at, line.y, line.lineX), inkRight + r.gap * Sx(), 1e9);
             else x = inkRight + r.gap * Sx() - ink.left;
             COLORREF colour = r.colour == LineColour ? line.colour : r.colour;
@@ -900,6 +827,12 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
 }
 
 }  // namespace
+
+bool PrintPageSetLines(const PageDescription& page, double dx, double dy, double shift) {
+    if (TextHidden) return false;
+    PrintSetLines(nullptr, page, PageBodyFont(page), shift, dx, dy);
+    return true;
+}
 
 // ------------------------------------------------ names flowing in a line
 void NamesInLines(const PageDescription& page, const NameInLine* names, int count, COLORREF colour) {

@@ -400,58 +400,29 @@ struct SeparatorRule {
     Pen pen = NoPen;
 };
 
-// ------------------------------------------------- lines written as runs
-// A line of a page made of runs in different fonts and colours (words,
-// italic names, Symbol signs, index digits), of which only the first stands
-// at a design x: every later run follows the ink of the run before it,
-// measured in its own font, so that a name set into a sentence neither
-// runs into the words before it nor leaves a hole after them at any window
-// size.  Bars, degree rings and a separator rule are runs too.  A line
-// states its place and colour once; a run states a colour only where it
-// differs from its line's, and a height only where it stands off the line
-// (a bar over a name, a raised sign):
-//
-//   const RunLine Page1Runs[] = {
-//       {450, 10, BlueText, {{RunFont::Body, "Задача:"}}},
-//       {518, 10, BlackText, {{RunFont::Body, "Найти  горизонталь,  пересекаю-"}}},
-//       {460, 30, BlackText, {{RunFont::Body, "щую  прямые  "}, {RunFont::Italic, "a,  f", BlueText},
-//                             {RunFont::Body, ",  если  "}}},
-//       {450, 55, BlackText, {{RunFont::Rule}}},
-//   };
-//   const PageDescription Page1 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5),
-//                                  .colour = BlackText, .lines = {}, .flow = Page1Runs};
-//
-// Placing: a run that begins with a blank, or follows one that ends with
-// a blank, has its ink one to two blanks of the body after the ink before
-// it (PieceWithinBlanks); any other run touches it, one design unit clear
-// (a subscript after its letter, a comma after a name).  The ink before a
-// line's first run is that of the line before, for a bar or a ring that
-// opens a line.
+// ------------------------------------------------------- the runs' fonts
+// The kinds of font a run of a set line (below) names: the page's body and
+// the fonts of its RunFonts.
 enum class RunFont : char {
     Body,      // the page's body font, upright
     Italic,    // italic at the body height: names and formulas
     Bold,      // bold at the body height
-    Symbol,    // the Symbol face at the sign height, raised by signRaise
-    SymbolOn,  // the Symbol face at the sign height, on the line's own y
-    Index,     // upright at the index height, lowered by indexDrop
-    Index2,    // upright at the second index height, lowered by indexDrop
-    Bar,       // no text: a bar over the ink of the run before, at y, in the run's
-               // colour: the rule's pen when it is blue (a statement), else the
-               // thin pen of its base colour (ThinPen(Black) for black)
-    Bar2,      // no text: the same over the ink of the two runs before
-    Degree,    // no text: a degree ring after the run before, in the rule's pen
-               // when the run is blue (a statement), else in ThinPen(Black)
-    Rule,      // no text: the separator from design x to the window's right edge
-    Face1,     // the font faces[0] of the page's RunFonts, on the line's own y
+    Symbol,    // the Symbol face at the sign height (signRaise: how far its runs stand raised)
+    SymbolOn,  // the Symbol face at the sign height
+    Index,     // upright at the index height (indexDrop: how far its runs stand lowered)
+    Index2,    // upright at the second index height
+    Bar,       // no text: the marks' kind (bars and signs)
+    Degree,    // no text: the degree rings' kind
+    Face1,     // the font faces[0] of the page's RunFonts
     Face2,     // faces[1]
     Face3,     // faces[2]
     Face4,     // faces[3]
     // Further faces of the runs, for pages that set letters in more sizes:
     Italic2,       // italic at the second italic height `italic2`
-    SymbolBody,    // the Symbol face at the body height, on the line's own y
-    SymbolBodyUp,  // the same, raised by `bodySignRaise` (a set sign such as ∈)
-    IndexItalic,   // italic at the second index height, lowered by indexDrop
-    IndexSymbol,   // the Symbol face at the second index height, lowered by indexDrop
+    SymbolBody,    // the Symbol face at the body height
+    SymbolBodyUp,  // the same, for a set sign such as ∈ (raised by `bodySignRaise`)
+    IndexItalic,   // italic at the second index height (lowered by indexDrop)
+    IndexSymbol,   // the Symbol face at the second index height (lowered by indexDrop)
 };
 
 // A run in its line's colour.
@@ -459,19 +430,6 @@ constexpr COLORREF LineColour = 0xFFFFFFFE;
 // A line (or a set line's run) in its page's body colour (one table for a
 // page shown in two colours).
 constexpr COLORREF PageColour = 0xFFFFFFFD;
-
-struct PageRun {
-    RunFont font;
-    const char* text = nullptr;  // nullptr for bars, rings and rules
-    COLORREF colour = LineColour;
-    double dy = 0;  // design units below the line's y (negative: above)
-};
-
-struct RunLine {
-    double x, y;  // the first run at design (x, y)
-    COLORREF colour;
-    std::initializer_list<PageRun> runs;
-};
 
 // A further font of a page's runs: height in design units (times
 // TextScaleY), face and style as SelectFont takes them.
@@ -481,9 +439,9 @@ struct RunFace {
     FontStyle style = Regular;
 };
 
-// How far after the ink before it a run set after a blank stands: two
-// blanks of the body; a word space (the advance of its own leading blank
-// from that ink, kept within one to two blanks); exactly one blank.
+// How far after the ink before it a WithinBlanks run of a set line stands:
+// two blanks of the body; a word space (the advance of its own leading
+// blank from that ink, kept within one to two blanks); exactly one blank.
 enum class RunSpace : unsigned char { TwoBlanks, WordSpace, OneBlank };
 
 // How far an index stands below the baseline of its line, in design units
@@ -491,7 +449,9 @@ enum class RunSpace : unsigned char { TwoBlanks, WordSpace, OneBlank };
 constexpr double IndexDrop = 10;
 
 // The fonts and marks of a page's runs (heights in design units, times
-// TextScaleY; offsets in design units).
+// TextScaleY; offsets in design units).  The raises and drops are the
+// page's own measures of its signs and indices; its set lines write them
+// as their runs' dy.
 struct RunFonts {
     double sign = 22, signRaise = 2;
     double index = 14, index2 = 15, indexDrop = IndexDrop;
@@ -507,8 +467,8 @@ struct RunFonts {
     // Where a run set after a blank stands (for pages whose lines run close
     // to the right margin, nearer than the two blanks of the rule above).
     RunSpace space = RunSpace::TwoBlanks;
-    // How far (design units) a run that touches the one before stands
-    // clear of its ink.
+    // How far (design units) a run of the page that touches the one before
+    // stands clear of its ink (written as the run's gap).
     double touchGap = 1;
 };
 
@@ -559,11 +519,14 @@ constexpr RunFonts DefaultRunFonts = {};
 //                 its centre dy units below the line, of the radius
 //                 flowFonts.ring (times ScaleY); the runs after it follow
 //                 its right edge;
-//   BarOverRuns   a bar in the pen of its colour as RunFont::Bar's (left
-//                 selected; ThinPen(Black) for black) from the ink left of the
-//                 n-th run back to one unit after the ink of the run before,
-//                 dy units below the line (the name of an image on an
-//                 auxiliary plane with its primes);
+//   BarOverRuns   a bar in the pen of its colour (the line's unless given;
+//                 the rule's pen for a blue one, a statement's; otherwise
+//                 the thin pen of its base colour, ThinPen(Black) for
+//                 black; left selected) from
+//                 the ink left of the n-th run back to `beyond` units (one
+//                 unless given) after the ink of the run before, dy units
+//                 below the line (the name of an image on an auxiliary plane
+//                 with its primes);
 //   BarOverLetters a bar over the letters [at, at + len) of the run before:
 //                 from one unit inside their ink's left to its right;
 //   BarAfterBytes a bar from gap units after the ink of the run's first
@@ -574,7 +537,18 @@ constexpr RunFonts DefaultRunFonts = {};
 //                 (times ScaleY) wide, in the pen of its colour as a bar's
 //                 (ThinPen(Black) for black); the runs after it follow its
 //                 ink.  A sign may open a line: it stands at the line's
-//                 place.
+//                 place;
+//   WithinBlanks  a run after a blank (one that begins with a blank, or
+//                 follows a run that ends with one): its ink one to two
+//                 blanks of the body after the ink before, where the page's
+//                 RunSpace (flowFonts.space) puts it (PieceWithinBlanks);
+//   FilledRingRun a degree ring set as a run of the line, filled with
+//                 ColorBrush(White) in the rule's pen when the ring is blue
+//                 (a statement's) and ThinPen(Black) otherwise (both left
+//                 selected): its left edge gap units after the ink before,
+//                 its centre dy units below the line, of the radius
+//                 flowFonts.ring (times ScaleY); the runs after it follow its
+//                 right edge.
 // Every sign and mark drawn in a line (rings, bars and signs) is logged as
 // a page text of the face "sign" with the shape's box as its ink
 // (MarkPageSign), so that a check of the lines measures it as a word.
@@ -593,7 +567,8 @@ struct SetFont {
 
 // clang-format off
 enum class SetPlace : unsigned char {
-    AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes, Sign
+    AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes, Sign,
+    WithinBlanks, FilledRingRun
 };
 // clang-format on
 
@@ -622,8 +597,8 @@ constexpr SetRun DegreeRing(double gap, double dy, int bytes = 0) {
 constexpr SetRun RingRun(double gap, double dy) {
     return {RunFont::Degree, gap, nullptr, dy, LineColour, SetPlace::RingRun};
 }
-constexpr SetRun BarOverRuns(int runs, double dy) {
-    return {RunFont::Bar, 0, nullptr, dy, LineColour, SetPlace::BarOverRuns, runs};
+constexpr SetRun BarOverRuns(int runs, double dy, double beyond = 1, COLORREF colour = LineColour) {
+    return {RunFont::Bar, beyond, nullptr, dy, colour, SetPlace::BarOverRuns, runs};
 }
 constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
     return {RunFont::Bar, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters, at, at + len};
@@ -634,6 +609,12 @@ constexpr SetRun BarAfterBytes(int from, int to, double gap, double dy) {
 
 constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, COLORREF colour = LineColour) {
     return {RunFont::Bar, gap, nullptr, dy, colour, SetPlace::Sign, 0, 0, size, shape};
+}
+constexpr SetRun WithinBlanks(SetFont font, const char* text, double dy = 0, COLORREF colour = LineColour) {
+    return {font, 0, text, dy, colour, SetPlace::WithinBlanks};
+}
+constexpr SetRun FilledRingRun(double gap, double dy, COLORREF colour = LineColour) {
+    return {RunFont::Degree, gap, nullptr, dy, colour, SetPlace::FilledRingRun};
 }
 
 // lineX is the design x the line's column starts at (PageX); x, y the first
@@ -657,7 +638,7 @@ struct PageDescription {
     // TextFontHeight := the body height (read by later steps' labels).
     bool setsTextFontHeight = false;
     // The text colour the page leaves selected (KeepColour: that of the
-    // last of its title, heading, body, runs and lines of runs printed; its
+    // last of its title, heading, body and runs printed; its
     // set lines leave the colour they found).
     COLORREF colourAfter = KeepColour;
     // A heading in the body's font and in its own colour, printed before
@@ -668,21 +649,13 @@ struct PageDescription {
     PageBox box = {};
     // A separator rule drawn after the text.
     SeparatorRule rule = {};
-    // Lines written as runs, printed after everything above in the body's
-    // height (they set TextFontHeight) and fonts; they leave the text
-    // colour black.
-    PageItems<RunLine> flow = {};
+    // The fonts and marks of the runs of its set lines.
     RunFonts flowFonts = DefaultRunFonts;
-    // The runs' lines start shifted by the page's shift as the body's lines
-    // are (otherwise at their bare design x).
-    bool flowShifted = false;
-    // The device correction of the runs' x (none by default).
-    Banded flowShift = {};
-    // Printed while the text is hidden too (lines of runs aside): a page
-    // that is all its illustration shows.
+    // Printed while the text is hidden too: a page that is all its
+    // illustration shows.
     bool shownWhenHidden = false;
-    // Lines set by their gaps, printed after the runs above and before the
-    // rule, in the fonts and colours of their runs; the text colour selected
+    // Lines set by their gaps, printed after the body and blocks above and
+    // before the rule, in the fonts and colours of their runs; the text colour selected
     // before them is selected again after them (a page whose text ends with
     // them says the colour it leaves in colourAfter), while the pens and
     // brush of their last ring or bar stay selected.
@@ -694,12 +667,13 @@ struct PageDescription {
 // shownWhenHidden).  Every font it selects is released; pen and brush are
 // untouched.
 bool PrintPage(const PageDescription& page);
-// The lines of runs of a page alone, the body in `body`, every line's first
-// run moved by shift device pixels, PageColour lines in pageColour (false
-// and nothing when the text is hidden).  Degree rings leave their pen and
-// the white brush selected, rules their pen.
-bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const RunFonts& fonts = DefaultRunFonts,
-                   double shift = 0, COLORREF pageColour = BlackText);
+// The set lines of a page alone, outside the page (a column printed again
+// elsewhere): every line moved by design (dx, dy), its first run by shift
+// device pixels (in place of the page's shift), in the page's body and run
+// fonts (false and nothing when the text is hidden).  The text colour is
+// left as the set lines leave it, the pens and brush of their last mark
+// selected.
+bool PrintPageSetLines(const PageDescription& page, double dx, double dy, double shift);
 // The body's font at the present scale.
 PageFont PageBodyFont(const PageDescription& page);
 // The device x at which PrintPage writes a text of the page at design

@@ -22,7 +22,7 @@ int FirstInkColumn(double x0, double y0, double y1) {
 // The lines of 15.20's pages move by 20 pixels up to ScaleY 1.2 and by
 // -15, 0 and -10 times ScaleX above 1.2, 1.5 and 1.65 (the float ScaleY
 // against the double thresholds): the body line at design x 360 of page 1
-// and the lines written as runs at the same x on page 2 start together,
+// and the set lines at the same x on page 2 start together,
 // at that shift, in every band.
 TEST(Pages15_20, LinesStartAtTheBandShift) {
     struct Case {

@@ -692,16 +692,23 @@ TEST_F(KitSurface, PageBoxAndSeparator) {
     EXPECT_EQ(Pixel(700, 500), Pixel(0, 0));
 }
 
-// Lines written as runs: a name after words that end in blanks stands one
-// to two blanks after their ink, an index touches its letter, a rule runs
+// Set lines: a name after words that end in blanks stands one to two
+// blanks after their ink, an index touches its letter, the page's rule runs
 // to the right edge, at scale 1 and on a full-HD client's scale.
-TEST_F(KitSurface, PageRunsFollowTheInkBeforeThem) {
-    static const RunLine words[] = {{100, 100, 0, {{RunFont::Body, "через  прямые  "}}}};
+TEST_F(KitSurface, SetRunsFollowTheInkBeforeThem) {
+    static const SetLine words[] = {{100, 100, 100, 0, {{RunFont::Body, 0, "через  прямые  "}}}};
     // clang-format off
-    static const RunLine line[] = {
-        {100, 100, 0, {{RunFont::Body, "через  прямые  "}, {RunFont::Italic, "a"}, {RunFont::Index, "1"}, {RunFont::Body, ","}}},
-        {300, 160, 0, {{RunFont::Rule}}}};
+    static const SetLine line[] = {
+        {100, 100, 100, 0, {{RunFont::Body, 0, "через  прямые  "}, WithinBlanks(RunFont::Italic, "a"),
+                            {RunFont::Index, 1, "1", IndexDrop}, {RunFont::Body, 1, ","}}}};
     // clang-format on
+    static const PageDescription wordsPage = {
+        .height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = words};
+    static const PageDescription linePage = {.height = FixedHeight(21),
+                                             .colour = BlackText,
+                                             .lines = {},
+                                             .rule = {300, 160, ThinPen(DarkBlue)},
+                                             .setLines = line};
     for (float scale : {1.0f, 1.73f}) {
         ScaleX = ScaleY = TextScaleY = scale;
         const PageFont body = {FixedHeight(21).Height(), Times, Regular};
@@ -716,13 +723,13 @@ TEST_F(KitSurface, PageRunsFollowTheInkBeforeThem) {
             return columns;
         };
         ClearScreen();
-        ASSERT_TRUE(PrintPageRuns(words, 1, body));
+        ASSERT_TRUE(PrintPage(wordsPage));
         const std::vector<int> alone = inkColumns(0, 800);
         ASSERT_FALSE(alone.empty());
         const int wordsEnd = alone.back();
 
         ClearScreen();
-        ASSERT_TRUE(PrintPageRuns(line, 2, body));
+        ASSERT_TRUE(PrintPage(linePage));
         const std::vector<int> all = inkColumns(wordsEnd + 1, 800);
         ASSERT_FALSE(all.empty());
         const int nameStart = all.front();
@@ -737,12 +744,76 @@ TEST_F(KitSurface, PageRunsFollowTheInkBeforeThem) {
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
     TextHidden = 1;
-    EXPECT_FALSE(PrintPageRuns(line, 2, {21, Times, Regular}));
+    EXPECT_FALSE(PrintPage(linePage));
+    EXPECT_FALSE(PrintPageSetLines(linePage, 0, 0, 0));
     TextHidden = 0;
 }
 
-// The room of a run set after a blank, by the page's RunSpace, and the gap
-// of a run that touches the one before, by touchGap: measured from the
+// A filled degree ring set as a run: its left edge a unit after the ink of
+// the number, the words after it a unit after its right edge; a bar over
+// the runs before ends at their ink, or `beyond` units after it.
+TEST_F(KitSurface, FilledRingsAndBarsAreRunsOfTheirLine) {
+    // clang-format off
+    static const SetLine ring[] = {
+        {100, 100, 100, 0, {{RunFont::Body, 0, "45"}, FilledRingRun(1, 4), {RunFont::Body, 1, "x"}}}};
+    static const SetLine number[] = {{100, 100, 100, 0, {{RunFont::Body, 0, "45"}}}};
+    static const SetLine bars[] = {
+        {100, 100, 100, 0, {{RunFont::Body, 0, "AB"}, BarOverRuns(1, 0, 0)}},
+        {100, 100, 200, 0, {{RunFont::Body, 0, "AB"}, BarOverRuns(1, 0, 6)}}};
+    // clang-format on
+    RunFonts fonts;
+    fonts.ring = 3;
+    const PageDescription ringPage = {
+        .height = FixedHeight(21), .colour = BlackText, .lines = {}, .flowFonts = fonts, .setLines = ring};
+    const PageDescription numberPage = {
+        .height = FixedHeight(21), .colour = BlackText, .lines = {}, .flowFonts = fonts, .setLines = number};
+    const PageDescription barsPage = {.height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = bars};
+    for (float scale : {1.0f, 1.73f}) {
+        ScaleX = ScaleY = TextScaleY = scale;
+        const int top = static_cast<int>(95 * scale), bottom = static_cast<int>(140 * scale);
+        auto inkColumns = [&](int y0, int y1) {
+            std::vector<int> columns;
+            for (int x = 0; x < 800; ++x)
+                if (Count(x, y0, x + 1, y1, Pixel(0, 0)) < y1 - y0) columns.push_back(x);
+            return columns;
+        };
+        ClearScreen();
+        ASSERT_TRUE(PrintPageSetLines(numberPage, 0, 0, 0));
+        const int numberEnd = inkColumns(top, bottom).back();
+        ClearScreen();
+        ASSERT_TRUE(PrintPageSetLines(ringPage, 0, 0, 0));
+        const std::vector<int> all = inkColumns(top, bottom);
+        // The columns after the number: the ring, then "x".
+        std::vector<int> after;
+        for (int x : all)
+            if (x > numberEnd) after.push_back(x);
+        ASSERT_FALSE(after.empty());
+        const double radius = fonts.ring * scale;
+        EXPECT_NEAR(after.front() - numberEnd, scale, 1.5) << "scale " << scale;
+        int ringEnd = after.front();
+        for (size_t k = 1; k < after.size() && after[k] == after[k - 1] + 1; ++k) ringEnd = after[k];
+        EXPECT_NEAR(ringEnd - after.front(), 2 * radius, 1.5) << "scale " << scale;
+        ASSERT_GT(after.back(), ringEnd + 1) << "scale " << scale;
+
+        ClearScreen();
+        ASSERT_TRUE(PrintPageSetLines(barsPage, 0, 0, 0));
+        const PageFont body = {FixedHeight(21).Height(), Times, Regular};
+        const InkSpan ink = TextInk(body, Trunc(100 * scale), "AB");
+        auto barEnd = [&](double designY) {
+            const int y = Trunc(designY * scale);
+            int end = -1;
+            for (int x = 0; x < 800; ++x)
+                if (Pixel(x, y) != Pixel(0, 0)) end = x;
+            return end;
+        };
+        EXPECT_NEAR(barEnd(100), ink.right, 1.01) << "scale " << scale;
+        EXPECT_NEAR(barEnd(200), ink.right + 6 * scale, 1.01) << "scale " << scale;
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
+// The room of a WithinBlanks run, by the page's RunSpace, and the gap
+// of a run that touches the one before, by its own gap: measured from the
 // last ink column of the words to the first of the run, at scale 1 and on
 // a full-HD client's scale.
 TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
@@ -768,9 +839,18 @@ TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
             const double blank = TextInk(body, 0, "n n").right - TextInk(body, 0, "nn").right;
             RunFonts fonts;
             fonts.space = c.space;
-            fonts.touchGap = c.touchGap;
-            const RunLine words[] = {{100, 100, 0, {{RunFont::Body, "через  прямые"}}}};
-            const RunLine line[] = {{100, 100, 0, {{RunFont::Body, "через  прямые"}, {RunFont::Italic, c.text}}}};
+            const SetLine words[] = {{100, 100, 100, 0, {{RunFont::Body, 0, "через  прямые"}}}};
+            const SetLine line[] = {{100,
+                                     100,
+                                     100,
+                                     0,
+                                     {{RunFont::Body, 0, "через  прямые"},
+                                      c.text[0] == ' ' ? WithinBlanks(RunFont::Italic, c.text)
+                                                       : SetRun{RunFont::Italic, c.touchGap, c.text}}}};
+            const PageDescription wordsPage = {
+                .height = FixedHeight(21), .colour = BlackText, .lines = {}, .flowFonts = fonts, .setLines = words};
+            const PageDescription linePage = {
+                .height = FixedHeight(21), .colour = BlackText, .lines = {}, .flowFonts = fonts, .setLines = line};
             auto inkColumns = [&](int from, int to) {
                 std::vector<int> columns;
                 for (int x = from; x < to; ++x)
@@ -780,11 +860,11 @@ TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
                 return columns;
             };
             ClearScreen();
-            ASSERT_TRUE(PrintPageRuns(words, 1, body, fonts));
+            ASSERT_TRUE(PrintPageSetLines(wordsPage, 0, 0, 0));
             const std::vector<int> wordInk = inkColumns(0, 800);
             ASSERT_FALSE(wordInk.empty());
             ClearScreen();
-            ASSERT_TRUE(PrintPageRuns(line, 1, body, fonts));
+            ASSERT_TRUE(PrintPageSetLines(linePage, 0, 0, 0));
             const std::vector<int> run = inkColumns(wordInk.back() + 1, 800);
             ASSERT_FALSE(run.empty()) << c.what;
             const double gap = run.front() - wordInk.back() - 1;

@@ -216,7 +216,7 @@ bool RunRegisteredPages(Size size) {
     EXPECT_FALSE(pages.empty()) << "no page is registered";
     // A description prints nothing at all while the text is hidden, unless
     // it is shown then too (shownWhenHidden).  Its text is measured whole;
-    // only a description that draws a separator (its `rule`, or a Rule run)
+    // only a description that draws a separator (its `rule`)
     // to the window's edge has the rows inked in the last column left out.
     Chapter chapter = {nullptr, {}, {}, true};
     Chapter ruled = {nullptr, {}, {{}, true}, true};
@@ -227,10 +227,7 @@ bool RunRegisteredPages(Size size) {
     std::vector<bool> drawsRule, shownHidden;
     for (int i = 0; i < count; ++i) {
         const PageDescription& d = *registered[i].page;
-        bool rule = d.rule.pen != NoPen;
-        for (int k = 0; k < d.flow.count; ++k)
-            for (const PageRun& run : d.flow.items[k].runs) rule = rule || run.font == RunFont::Rule;
-        drawsRule.push_back(rule);
+        drawsRule.push_back(d.rule.pen != NoPen);
         shownHidden.push_back(d.shownWhenHidden);
     }
     // The illustrations in the order their first page registered, each with

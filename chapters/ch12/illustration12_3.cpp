@@ -334,55 +334,65 @@ void PerpendicularRow(RowPlaces letters, RowPlaces signs, RowPlaces axes, double
     }
 }
 
-// Pages 1 and 3 as lines of runs: a value after an "=" follows the ink of
+// Pages 1 to 3 as set lines: a value after an "=" follows the ink of
 // the formula, seven units clear.
 constexpr RunFonts PageRuns = {.italic = 23, .touchGap = 7};
 
-const RunLine Page1Lines[] = {
-    {495, 55, BlackText, {{RunFont::Body, "Угол между осями равен 120 ."}}},
-    {495, 78, BlackText, {{RunFont::Body, "Коэффициент приведения  k = 1.22."}}},
-    {495, 101, BlackText, {{RunFont::Body, "Коэффициенты искажения вдоль осей"}}},
-    {580, 124, BlackText, {{RunFont::Body, "k   =  k   =  k   =  1."}}},
-    {510, 147, BlackText, {{RunFont::Body, "Окружности  радиуса   R,  лежащие"}}},
-    {495, 170, BlackText, {{RunFont::Body, "в плоскостях уровня,  видны  как  эл-"}}},
-    {495, 193, BlackText, {{RunFont::Body, "липсы,  большие полуоси которых"}}},
-    {560, 216, BlackText, {{RunFont::Italic, "a   =  a   =  a   ="}, {RunFont::Body, "1.22 R,"}}},
-    {495, 266, BlackText, {{RunFont::Body, "и малые полуоси"}}},
-    {560, 289, BlackText, {{RunFont::Italic, "b   =  b   =  b   ="}, {RunFont::Body, "0.71 R."}}},
-    {510, 312, BlackText, {{RunFont::Body, "При  этом  размеры эллипсов вдоль"}}},
-    {495, 335, BlackText, {{RunFont::Body, "координатных  осей  равны  диаметру"}}},
-    {495, 358, BlackText, {{RunFont::Body, "исходной  окружности."}}},
+// clang-format off
+const SetLine Page1Lines[] = {
+    {495, 495, 55, BlackText, {{RunFont::Body, 0, "Угол между осями равен 120 ."}}},
+    {495, 495, 78, BlackText, {{RunFont::Body, 0, "Коэффициент приведения  k = 1.22."}}},
+    {495, 495, 101, BlackText, {{RunFont::Body, 0, "Коэффициенты искажения вдоль осей"}}},
+    {580, 580, 124, BlackText, {{RunFont::Body, 0, "k   =  k   =  k   =  1."}}},
+    {510, 510, 147, BlackText, {{RunFont::Body, 0, "Окружности  радиуса   R,  лежащие"}}},
+    {495, 495, 170, BlackText, {{RunFont::Body, 0, "в плоскостях уровня,  видны  как  эл-"}}},
+    {495, 495, 193, BlackText, {{RunFont::Body, 0, "липсы,  большие полуоси которых"}}},
+    {560, 560, 216, BlackText, {{RunFont::Italic, 0, "a   =  a   =  a   ="}, {RunFont::Body, 7, "1.22 R,"}}},
+    {495, 495, 266, BlackText, {{RunFont::Body, 0, "и малые полуоси"}}},
+    {560, 560, 289, BlackText, {{RunFont::Italic, 0, "b   =  b   =  b   ="}, {RunFont::Body, 7, "0.71 R."}}},
+    {510, 510, 312, BlackText, {{RunFont::Body, 0, "При  этом  размеры эллипсов вдоль"}}},
+    {495, 495, 335, BlackText, {{RunFont::Body, 0, "координатных  осей  равны  диаметру"}}},
+    {495, 495, 358, BlackText, {{RunFont::Body, 0, "исходной  окружности."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Body12,
                                .colour = BlackText,
                                .lines = {},
                                .shift = ShiftBy(-10, 0, 0, 0, -10),
                                .title = {520, 25, "Прямоугольная изометрия", 23, BlueText},
-                               .flow = Page1Lines,
+                               .setsTextFontHeight = true,
                                .flowFonts = PageRuns,
-                               .flowShifted = true};
+                               .setLines = Page1Lines};
 MORLIN_PAGE("12.3", Page1);
 
 // Page 2 in two parts: between them the formula of the minor axes goes
 // on by measure, its second half one unit after the first value.
 const TextLine Page2Titles[] = {{495, 7, "Прямоугольная фронтальная"}, {585, 27, "диметрия"}};
 const PageBlock Page2Title[] = {{FixedHeight(23), BlueText, Page2Titles}};
-const RunLine Page2Lines[] = {
-    {445, 55, BlackText, {{RunFont::Body, "Углы  между  осями"}}},
-    {520, 78, BlackText, {{RunFont::Body, "  97  10 ', 131  25 ', 131  25 '."}}},
-    {465, 101, BlackText, {{RunFont::Body, "Коэффициент приведения  k = 1.06."}}},
-    {465, 124, BlackText, {{RunFont::Body, "Коэффициенты искажения вдоль осей"}}},
-    {530, 147, BlackText, {{RunFont::Body, "k   =  k   =  1,"}}},
-    {645, 147, BlackText, {{RunFont::Body, "k   =  0.5."}}},
-    {480, 170, BlackText, {{RunFont::Body, "Окружности  радиуса   R,  лежащие"}}},
-    {465, 193, BlackText, {{RunFont::Body, "в плоскостях уровня,  видны  как  эл-"}}},
-    {465, 216, BlackText, {{RunFont::Body, "липсы,  большие полуоси которых"}}},
-    {530, 239, BlackText, {{RunFont::Italic, "a   =  a   =  a   ="}, {RunFont::Body, "1.06 R,", LineColour, 3}}},
-    {465, 289, BlackText, {{RunFont::Body, "и малые полуоси"}}},
-    {490, 312, BlackText, {{RunFont::Italic, "b   ="}, {RunFont::Body, "0.95 R"}}},
+// clang-format off
+const SetLine Page2Lines[] = {
+    {445, 445, 55, BlackText, {{RunFont::Body, 0, "Углы  между  осями"}}},
+    {520, 520, 78, BlackText, {{RunFont::Body, 0, "  97  10 ', 131  25 ', 131  25 '."}}},
+    {465, 465, 101, BlackText, {{RunFont::Body, 0, "Коэффициент приведения  k = 1.06."}}},
+    {465, 465, 124, BlackText, {{RunFont::Body, 0, "Коэффициенты искажения вдоль осей"}}},
+    {530, 530, 147, BlackText, {{RunFont::Body, 0, "k   =  k   =  1,"}}},
+    {645, 645, 147, BlackText, {{RunFont::Body, 0, "k   =  0.5."}}},
+    {480, 480, 170, BlackText, {{RunFont::Body, 0, "Окружности  радиуса   R,  лежащие"}}},
+    {465, 465, 193, BlackText, {{RunFont::Body, 0, "в плоскостях уровня,  видны  как  эл-"}}},
+    {465, 465, 216, BlackText, {{RunFont::Body, 0, "липсы,  большие полуоси которых"}}},
+    {530, 530, 239, BlackText, {{RunFont::Italic, 0, "a   =  a   =  a   ="}, {RunFont::Body, 7, "1.06 R,", 3}}},
+    {465, 465, 289, BlackText, {{RunFont::Body, 0, "и малые полуоси"}}},
+    {490, 490, 312, BlackText, {{RunFont::Italic, 0, "b   ="}, {RunFont::Body, 7, "0.95 R"}}},
 };
-const PageDescription Page2 =
-    {.height = Body12, .colour = BlackText, .lines = {}, .runs = Page2Title, .flow = Page2Lines, .flowFonts = PageRuns};
+// clang-format on
+const PageDescription Page2 = {.height = Body12,
+                               .colour = BlackText,
+                               .lines = {},
+                               .runs = Page2Title,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .flowFonts = PageRuns,
+                               .setLines = Page2Lines};
 MORLIN_PAGE("12.3", Page2);
 const TextLine Page2RestLines[] = {
     {480, 337, "При  этом  размеры  эллипсов  вдоль"},
@@ -395,29 +405,28 @@ MORLIN_PAGE("12.3", Page2Rest);
 
 const TextLine Page3Titles[] = {{500, 7, "Косоугольная фронтальная"}, {590, 27, "диметрия"}};
 const PageBlock Page3Title[] = {{FixedHeight(23), BlueText, Page3Titles}};
-const RunLine Page3Lines[] = {
-    {475, 55, BlackText, {{RunFont::Body, "Углы  между  осями  90  , 135  , 135  ."}}},
-    {475, 101, BlackText, {{RunFont::Body, "Коэффициенты искажения вдоль осей"}}},
-    {530, 124, BlackText, {{RunFont::Body, "k   =  k   =  1,"}}},
-    {645, 124, BlackText, {{RunFont::Body, "k   =  0.5."}}},
-    {490, 147, BlackText, {{RunFont::Body, "Фронтальные   окружности   видны"}}},
-    {475, 170, BlackText, {{RunFont::Body, "без   искажения.   Горизонтальные   и"}}},
-    {475, 193, BlackText, {{RunFont::Body, "профильные  окружности  видны  как"}}},
-    {475, 216, BlackText, {{RunFont::Body, "эллипсы,  большие  полуоси  которых"}}},
-    {540, 239, BlackText, {{RunFont::Italic, "a   =  a   ="}, {RunFont::Body, "1.07 R,", LineColour, 2}}},
-    {475, 289, BlackText, {{RunFont::Body, "и малые полуоси"}}},
-    {540, 312, BlackText, {{RunFont::Italic, "b   =  b   ="}, {RunFont::Body, "0.33 R."}}},
-    {490, 337, BlackText, {{RunFont::Body, "При  этом  размеры  эллипсов вдоль"}}},
-    {475, 360, BlackText, {{RunFont::Body, "координатных  осей  равны   диаметру"}}},
-    {475, 383, BlackText, {{RunFont::Body, "исходной  окружности с учётом  коэф-"}}},
-    {475, 406, BlackText, {{RunFont::Body, "фициентов  искажения."}}},
-};
-// The angles of the major axes with the axes: each semi-axis with its
-// index inside the brackets, the comma after the index's ink.
+// The semi-axes' names and indices in the angles of page 3.
 constexpr SetFont SemiAxisName = SetFont(FixedHeight(23), Times, Italic);
 constexpr SetFont SemiAxisIndex = SetFont(FixedHeight(16), Times, Regular);
 // clang-format off
-const SetLine Page3Angles[] = {
+const SetLine Page3Lines[] = {
+    {475, 475, 55, BlackText, {{RunFont::Body, 0, "Углы  между  осями  90  , 135  , 135  ."}}},
+    {475, 475, 101, BlackText, {{RunFont::Body, 0, "Коэффициенты искажения вдоль осей"}}},
+    {530, 530, 124, BlackText, {{RunFont::Body, 0, "k   =  k   =  1,"}}},
+    {645, 645, 124, BlackText, {{RunFont::Body, 0, "k   =  0.5."}}},
+    {490, 490, 147, BlackText, {{RunFont::Body, 0, "Фронтальные   окружности   видны"}}},
+    {475, 475, 170, BlackText, {{RunFont::Body, 0, "без   искажения.   Горизонтальные   и"}}},
+    {475, 475, 193, BlackText, {{RunFont::Body, 0, "профильные  окружности  видны  как"}}},
+    {475, 475, 216, BlackText, {{RunFont::Body, 0, "эллипсы,  большие  полуоси  которых"}}},
+    {540, 540, 239, BlackText, {{RunFont::Italic, 0, "a   =  a   ="}, {RunFont::Body, 7, "1.07 R,", 2}}},
+    {475, 475, 289, BlackText, {{RunFont::Body, 0, "и малые полуоси"}}},
+    {540, 540, 312, BlackText, {{RunFont::Italic, 0, "b   =  b   ="}, {RunFont::Body, 7, "0.33 R."}}},
+    {490, 490, 337, BlackText, {{RunFont::Body, 0, "При  этом  размеры  эллипсов вдоль"}}},
+    {475, 475, 360, BlackText, {{RunFont::Body, 0, "координатных  осей  равны   диаметру"}}},
+    {475, 475, 383, BlackText, {{RunFont::Body, 0, "исходной  окружности с учётом  коэф-"}}},
+    {475, 475, 406, BlackText, {{RunFont::Body, 0, "фициентов  искажения."}}},
+    // The angles of the major axes with the axes: each semi-axis with its
+    // index inside the brackets, the comma after the index's ink.
     {499, 499, 265, BlackText, {{RunFont::Body, 0, "("}, {SemiAxisName, 1, "a", -3}, {SemiAxisIndex, 0.5, "1", 7},
                                 {RunFont::Body, 1, ", OX) ="}}},
     {622, 622, 265, BlackText, {{RunFont::Body, 0, "("}, {SemiAxisName, 1, "a", -3}, {SemiAxisIndex, 0.5, "3", 7},
@@ -428,22 +437,23 @@ const PageDescription Page3 = {.height = Body12,
                                .colour = BlackText,
                                .lines = {},
                                .runs = Page3Title,
-                               .flow = Page3Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
                                .flowFonts = PageRuns,
-                               .setLines = Page3Angles};
+                               .setLines = Page3Lines};
 MORLIN_PAGE("12.3", Page3);
 
-// The subscripts after the letters of the first run of a line of runs, the
+// The subscripts after the letters of the first run of a set line, the
 // degree ring after a number in it; shift is the line's shift.
-PageFont FontOfRun(const PageRun& run) { return Font(run.font == RunFont::Italic ? 'I' : 'N'); }
-void Subs(const PageDescription& page, const RunLine& line, const char* letter, std::initializer_list<const char*> subs,
+PageFont FontOfRun(const SetRun& run) { return Font(run.font.kind == RunFont::Italic ? 'I' : 'N'); }
+void Subs(const PageDescription& page, const SetLine& line, const char* letter, std::initializer_list<const char*> subs,
           double y, double shift = 0) {
-    const PageRun& run = *line.runs.begin();
+    const SetRun& run = *line.runs.begin();
     const double x = PageTextX(page, line.x, line.y) + shift;
     SubscriptsAfterEachOnRow({FontOfRun(run), x, run.text}, letter, Font('S'), subs, y);
 }
-void DegreeRingOfLine(const RunLine& line, const char* number, double shift = 0) {
-    const PageRun& run = *line.runs.begin();
+void DegreeRingOfLine(const SetLine& line, const char* number, double shift = 0) {
+    const SetRun& run = *line.runs.begin();
     DegreeRingAfter(FontOfRun(run), LineX(line.x, shift), run.text, number, line.y);
 }
 
@@ -464,7 +474,7 @@ void Text12_3Page2() {
     if (!PrintPage(Page2)) return;
     // The minor axes' formula: "0.95 R" followed the "=" of "b ="; then
     // ", b = b =" one unit after it and "0.35 R." seven after that.
-    const RunLine& minor = Page2Lines[11];
+    const SetLine& minor = Page2Lines[11];
     const char* b2 = minor.runs.begin()[0].text;
     const char* value = minor.runs.begin()[1].text;
     const char* b13 = ",  b   =  b   =";

@@ -46,36 +46,41 @@ constexpr RunFonts Page24Runs = {.index = 16,
 
 // The second line: the triangle's name, the words, the vertex on a.
 // clang-format off
-const RunLine Page1Lines[] = {
-    {20, 20, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Достроить прямоугольный треугольник"}}},
-    {38, 43, GivenBlue, {{RunFont::Italic, "ABC"}, {RunFont::Body, ", у которого вершина прямого угла", BlackText},
-                         {RunFont::Italic, " C"}}},
-    {38, 66, BlackText, {{RunFont::Body, "лежит на заданной прямой"}, {RunFont::Italic, " a.", GivenBlue}}},
+const SetLine Page1Lines[] = {
+    {20, 20, 20, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                             WithinBlanks(RunFont::Body, " Достроить прямоугольный треугольник")}},
+    {38, 38, 43, GivenBlue, {{RunFont::Italic, 0, "ABC"},
+                             {RunFont::Body, 0.5, ", у которого вершина прямого угла", 0, BlackText},
+                             WithinBlanks(RunFont::Italic, " C")}},
+    {38, 38, 66, BlackText, {{RunFont::Body, 0, "лежит на заданной прямой"},
+                             WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
-                               .flow = Page1Lines,
-                               .flowFonts = Page1Runs};
+                               .flowFonts = Page1Runs,
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.1", Page1);
 
 // clang-format off
-const RunLine Page2Lines[] = {
-    {45, 100, BlackText, {{RunFont::Body, "Искомая точка лежит на  поверхности  сферы"}}},
-    {25, 120, BlackText, {{RunFont::Body, "радиуса |AB| / 2 с центром в середине AB."}}},
-    {45, 140, BlackText, {{RunFont::Body, "Задача имеет два, одно или ни одного ре-"}}},
-    {25, 160, BlackText, {{RunFont::Body, "шения, смотря по тому, прямая"}, {RunFont::Italic, " a"},
-                          {RunFont::Body, " пересекает"}}},
-    {25, 180, BlackText, {{RunFont::Body, "сферу, касается её или проходит мимо."}}},
+const SetLine Page2Lines[] = {
+    {45, 45, 100, BlackText, {{RunFont::Body, 0, "Искомая точка лежит на  поверхности  сферы"}}},
+    {25, 25, 120, BlackText, {{RunFont::Body, 0, "радиуса |AB| / 2 с центром в середине AB."}}},
+    {45, 45, 140, BlackText, {{RunFont::Body, 0, "Задача имеет два, одно или ни одного ре-"}}},
+    {25, 25, 160, BlackText, {{RunFont::Body, 0, "шения, смотря по тому, прямая"}, WithinBlanks(RunFont::Italic, " a"),
+                              WithinBlanks(RunFont::Body, " пересекает")}},
+    {25, 25, 180, BlackText, {{RunFont::Body, 0, "сферу, касается её или проходит мимо."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Lines,
-                               .flowFonts = Page24Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Page24Runs,
+                               .setLines = Page2Lines};
 MORLIN_PAGE("14.1", Page2);
 
 const TextLine Page3Number[] = {{35, 210, "1)"}};
@@ -96,24 +101,25 @@ const TextLine Page4Number[] = {{25, 275, "2)"}};
 // The fifth line ends in the formula ( X1 || a' ), the parallel sign a
 // unit above the line.
 // clang-format off
-const RunLine Page4Lines[] = {
-    {48, 275, BlackText, {{RunFont::Body, "Поместим прямую в горизонтально  проеци-"}}},
-    {48, 295, BlackText, {{RunFont::Body, "рующую плоскость; она пересечёт сферу"}}},
-    {48, 315, BlackText, {{RunFont::Body, "по окружности. Выбрав новую фронтальную"}}},
-    {48, 335, BlackText, {{RunFont::Body, "плоскость проекций, параллельную этой"}}},
-    {48, 355, BlackText, {{RunFont::Body, "секущей плоскости (X"}, {RunFont::Index, "1"},
-                          {RunFont::Italic, " | |  a'", LineColour, -1}, {RunFont::Body, "),"}}},
-    {48, 375, BlackText, {{RunFont::Body, "найдём на ней искомые точки C."}}},
+const SetLine Page4Lines[] = {
+    {48, 48, 275, BlackText, {{RunFont::Body, 0, "Поместим прямую в горизонтально  проеци-"}}},
+    {48, 48, 295, BlackText, {{RunFont::Body, 0, "рующую плоскость; она пересечёт сферу"}}},
+    {48, 48, 315, BlackText, {{RunFont::Body, 0, "по окружности. Выбрав новую фронтальную"}}},
+    {48, 48, 335, BlackText, {{RunFont::Body, 0, "плоскость проекций, параллельную этой"}}},
+    {48, 48, 355, BlackText, {{RunFont::Body, 0, "секущей плоскости (X"}, {RunFont::Index, 0.5, "1", 9},
+                              WithinBlanks(RunFont::Italic, " | |  a'", -1), {RunFont::Body, 0.5, "),"}}},
+    {48, 48, 375, BlackText, {{RunFont::Body, 0, "найдём на ней искомые точки C."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page4Number,
                                .headingColour = GivenBlue,
-                               .flow = Page4Lines,
-                               .flowFonts = Page24Runs};
+                               .flowFonts = Page24Runs,
+                               .setLines = Page4Lines};
 MORLIN_PAGE("14.1", Page4);
 
 // ---------------------------------------------------------------- drawing

@@ -53,42 +53,46 @@ MORLIN_PAGE("14.10", Page1);
 // Π1 and α in the Symbol face; the degree sign after the 90 and the
 // difference "- α" after it.
 // clang-format off
-const RunLine Page2Lines[] = {
-    {428, 90, BlackText, {{RunFont::Body, "Касательная к конусу плоскость наклонена к"}}},
-    {415, 110, BlackText, {{RunFont::Symbol, "P"}, {RunFont::Index, "1"}, {RunFont::Body, " под углом"},
-                           {RunFont::Symbol, " a."}}},
-    {428, 130, BlackText, {{RunFont::Body, "Следовательно, перпендикуляр к искомой"}}},
-    {415, 150, BlackText, {{RunFont::Body, "плоскости наклонён к обеим плоскостям"}}},
-    {415, 170, BlackText, {{RunFont::Body, "проекций под углом 90"}, {RunFont::Degree}, {RunFont::Symbol, " - a."}}},
+const SetLine Page2Lines[] = {
+    {428, 428, 90, BlackText, {{RunFont::Body, 0, "Касательная к конусу плоскость наклонена к"}}},
+    {415, 415, 110, BlackText, {{RunFont::Symbol, 0, "P", -1}, {RunFont::Index, 0.5, "1", 9},
+                                WithinBlanks(RunFont::Body, " под углом"), WithinBlanks(RunFont::Symbol, " a.", -1)}},
+    {428, 428, 130, BlackText, {{RunFont::Body, 0, "Следовательно, перпендикуляр к искомой"}}},
+    {415, 415, 150, BlackText, {{RunFont::Body, 0, "плоскости наклонён к обеим плоскостям"}}},
+    {415, 415, 170, BlackText, {{RunFont::Body, 0, "проекций под углом 90"}, FilledRingRun(1, 4),
+                                WithinBlanks(RunFont::Symbol, " - a.", -1)}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(414, 85),
-                               .flow = Page2Lines,
-                               .flowFonts = Page2Runs};
+                               .flowFonts = Page2Runs,
+                               .setLines = Page2Lines};
 MORLIN_PAGE("14.10", Page2);
 
 // clang-format off
-const RunLine Page3Lines[] = {
-    {428, 190, BlackText, {{RunFont::Body, "Этот перпендикуляр проведём из вершины"}}},
-    {415, 210, BlackText, {{RunFont::Body, "конуса S. Из-за равного наклона к плос-"}}},
-    {416, 230, BlackText, {{RunFont::Body, "костям проекций обе его проекции имеют"}}},
-    {416, 250, BlackText, {{RunFont::Body, "одинаковую длину. Чтобы не измерять"}}},
-    {414, 270, BlackText, {{RunFont::Body, "углы, примем длину проекций равной"}}},
-    {416, 290, BlackText, {{RunFont::Body, "высоте конуса h. Тогда разности коорди-"}}},
-    {415, 310, BlackText, {{RunFont::Body, "нат его концов"}, {RunFont::Symbol, " D"}, {RunFont::Italic, "z,"},
-                           {RunFont::Symbol, " D"}, {RunFont::Italic, "y"}, {RunFont::Body, " равны"}}},
-    {415, 330, BlackText, {{RunFont::Body, "радиусу основания конуса R."}}},
-    {415, 350, BlackText, {{RunFont::Body, "Так находим точку N."}}},
+const SetLine Page3Lines[] = {
+    {428, 428, 190, BlackText, {{RunFont::Body, 0, "Этот перпендикуляр проведём из вершины"}}},
+    {415, 415, 210, BlackText, {{RunFont::Body, 0, "конуса S. Из-за равного наклона к плос-"}}},
+    {416, 416, 230, BlackText, {{RunFont::Body, 0, "костям проекций обе его проекции имеют"}}},
+    {416, 416, 250, BlackText, {{RunFont::Body, 0, "одинаковую длину. Чтобы не измерять"}}},
+    {414, 414, 270, BlackText, {{RunFont::Body, 0, "углы, примем длину проекций равной"}}},
+    {416, 416, 290, BlackText, {{RunFont::Body, 0, "высоте конуса h. Тогда разности коорди-"}}},
+    {415, 415, 310, BlackText, {{RunFont::Body, 0, "нат его концов"}, WithinBlanks(RunFont::Symbol, " D", -2),
+                                {RunFont::Italic, 1, "z,"}, WithinBlanks(RunFont::Symbol, " D", -2),
+                                {RunFont::Italic, 1, "y"}, WithinBlanks(RunFont::Body, " равны")}},
+    {415, 415, 330, BlackText, {{RunFont::Body, 0, "радиусу основания конуса R."}}},
+    {415, 415, 350, BlackText, {{RunFont::Body, 0, "Так находим точку N."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Lines,
-                               .flowFonts = Page3Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Page3Runs,
+                               .setLines = Page3Lines};
 MORLIN_PAGE("14.10", Page3);
 
 const TextLine Page4Lines[] = {

@@ -25,107 +25,115 @@ constexpr int StepCount = 11;
 
 const TextLine Page1Heading[] = {{405, 20, "Задача:"}};
 // clang-format off
-const RunLine Page1Lines[] = {
-    {471, 20, BlackText, {{RunFont::Body, "Построить сферу, касательную плос-"}}},
-    {405, 40, BlackText, {{RunFont::Body, "кости"}, {RunFont::SymbolOn, " S (", GivenBlue, -1},
-                          {RunFont::Italic, "a, h", GivenBlue, -0.5}, {RunFont::SymbolOn, ")", GivenBlue, -1},
-                          {RunFont::Body, ", если"}, {RunFont::Italic, " M", GivenBlue},
-                          {RunFont::Body, " — верхняя точка сферы."}}},
+const SetLine Page1Lines[] = {
+    {471, 471, 20, BlackText, {{RunFont::Body, 0, "Построить сферу, касательную плос-"}}},
+    {405, 405, 40, BlackText, {{RunFont::Body, 0, "кости"}, WithinBlanks(RunFont::SymbolOn, " S (", -1, GivenBlue),
+                               {RunFont::Italic, 1, "a, h", -0.5, GivenBlue},
+                               {RunFont::SymbolOn, 1, ")", -1, GivenBlue}, {RunFont::Body, 1, ", если"},
+                               WithinBlanks(RunFont::Italic, " M", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " — верхняя точка сферы.")}},
 };
 // clang-format on
 constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
                                .rule = StatementRule(405, 65),
-                               .flow = Page1Lines,
-                               .flowFonts = Page1Runs};
+                               .flowFonts = Page1Runs,
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.11", Page1);
 
 // clang-format off
-const RunLine Page2Lines[] = {
-    {415, 70, BlackText, {{RunFont::Body, "Центр сферы лежит в биссекторной плос-"}}},
-    {405, 90, BlackText, {{RunFont::Body, "кости угла между плоскостью"}, {RunFont::SymbolOn, " S", LineColour, -1},
-                          {RunFont::Body, " и"}}},
-    {405, 110, BlackText, {{RunFont::Body, "плоскостью"}, {RunFont::SymbolOn, " G", LineColour, -1},
-                           {RunFont::Body, ", касающейся сферы в точке"}, {RunFont::Italic, " M."}}},
+const SetLine Page2Lines[] = {
+    {415, 415, 70, BlackText, {{RunFont::Body, 0, "Центр сферы лежит в биссекторной плос-"}}},
+    {405, 405, 90, BlackText, {{RunFont::Body, 0, "кости угла между плоскостью"},
+                               WithinBlanks(RunFont::SymbolOn, " S", -1), WithinBlanks(RunFont::Body, " и")}},
+    {405, 405, 110, BlackText, {{RunFont::Body, 0, "плоскостью"}, WithinBlanks(RunFont::SymbolOn, " G", -1),
+                                {RunFont::Body, 0.5, ", касающейся сферы в точке"},
+                                WithinBlanks(RunFont::Italic, " M.")}},
 };
 // clang-format on
 constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Lines,
-                               .flowFonts = Page2Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Page2Runs,
+                               .setLines = Page2Lines};
 MORLIN_PAGE("14.11", Page2);
 
 const TextLine Page3Number[] = {{405, 140, "1)"}};
 // clang-format off
-const RunLine Page3Lines[] = {
-    {428, 140, BlackText, {{RunFont::Body, "Переведём плоскость"}, {RunFont::SymbolOn, " S", LineColour, -1},
-                           {RunFont::Body, " в проецирую-"}}},
-    {428, 160, BlackText, {{RunFont::Body, "щее положение, а плоскость"}, {RunFont::SymbolOn, " G", LineColour, -1},
-                           {RunFont::Body, " — в поло-"}}},
-    {428, 180, BlackText, {{RunFont::Body, "жение плоскости уровня."}}},
+const SetLine Page3Lines[] = {
+    {428, 428, 140, BlackText, {{RunFont::Body, 0, "Переведём плоскость"}, WithinBlanks(RunFont::SymbolOn, " S", -1),
+                                WithinBlanks(RunFont::Body, " в проецирую-")}},
+    {428, 428, 160, BlackText, {{RunFont::Body, 0, "щее положение, а плоскость"},
+                                WithinBlanks(RunFont::SymbolOn, " G", -1), WithinBlanks(RunFont::Body, " — в поло-")}},
+    {428, 428, 180, BlackText, {{RunFont::Body, 0, "жение плоскости уровня."}}},
 };
 // clang-format on
 constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page3Number,
                                .headingColour = GivenBlue,
-                               .flow = Page3Lines,
-                               .flowFonts = Page3Runs};
+                               .flowFonts = Page3Runs,
+                               .setLines = Page3Lines};
 MORLIN_PAGE("14.11", Page3);
 
 const TextLine Page4Number[] = {{405, 200, "2)"}};
 // clang-format off
-const RunLine Page4Lines[] = {
-    {428, 200, BlackText, {{RunFont::Body, "Найдя линию пересечения"}, {RunFont::Italic, " k ="},
-                           {RunFont::SymbolOn, " S З G", LineColour, -1}}},
-    {428, 220, BlackText, {{RunFont::Body, "(прямая"}, {RunFont::Italic, " k"},
-                           {RunFont::Body, " — проецирующая), про-"}}},
-    {428, 240, BlackText, {{RunFont::Body, "ведём биссекторную плоскость двугран-"}}},
-    {428, 260, BlackText, {{RunFont::Body, "ного угла между"}, {RunFont::SymbolOn, " S", LineColour, -1},
-                           {RunFont::Body, " и"}, {RunFont::SymbolOn, " G", LineColour, -1}, {RunFont::Body, "."}}},
+const SetLine Page4Lines[] = {
+    {428, 428, 200, BlackText, {{RunFont::Body, 0, "Найдя линию пересечения"}, WithinBlanks(RunFont::Italic, " k ="),
+                                WithinBlanks(RunFont::SymbolOn, " S З G", -1)}},
+    {428, 428, 220, BlackText, {{RunFont::Body, 0, "(прямая"}, WithinBlanks(RunFont::Italic, " k"),
+                                WithinBlanks(RunFont::Body, " — проецирующая), про-")}},
+    {428, 428, 240, BlackText, {{RunFont::Body, 0, "ведём биссекторную плоскость двугран-"}}},
+    {428, 428, 260, BlackText, {{RunFont::Body, 0, "ного угла между"}, WithinBlanks(RunFont::SymbolOn, " S", -1),
+                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::SymbolOn, " G", -1),
+                                {RunFont::Body, 2, "."}}},
 };
 // clang-format on
 constexpr RunFonts Page4Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 2};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page4Number,
                                .headingColour = GivenBlue,
-                               .flow = Page4Lines,
-                               .flowFonts = Page4Runs};
+                               .flowFonts = Page4Runs,
+                               .setLines = Page4Lines};
 MORLIN_PAGE("14.11", Page4);
 
 const TextLine Page5Number[] = {{405, 280, "3)"}};
 // clang-format off
-const RunLine Page5Lines[] = {
-    {428, 280, BlackText, {{RunFont::Body, "Восставив перпендикуляр к плоскости"},
-                           {RunFont::SymbolOn, " G", LineColour, -1}}},
-    {428, 300, BlackText, {{RunFont::Body, "в точке"}, {RunFont::Italic, " M"},
-                           {RunFont::Body, ", найдём центр сферы в точке"}}},
-    {428, 320, BlackText, {{RunFont::Body, "его пересечения с биссекторной плос-"}}},
-    {428, 340, BlackText, {{RunFont::Body, "костью, а также радиус сферы."}}},
+const SetLine Page5Lines[] = {
+    {428, 428, 280, BlackText, {{RunFont::Body, 0, "Восставив перпендикуляр к плоскости"},
+                                WithinBlanks(RunFont::SymbolOn, " G", -1)}},
+    {428, 428, 300, BlackText, {{RunFont::Body, 0, "в точке"}, WithinBlanks(RunFont::Italic, " M"),
+                                {RunFont::Body, 0.5, ", найдём центр сферы в точке"}}},
+    {428, 428, 320, BlackText, {{RunFont::Body, 0, "его пересечения с биссекторной плос-"}}},
+    {428, 428, 340, BlackText, {{RunFont::Body, 0, "костью, а также радиус сферы."}}},
 };
 // clang-format on
 constexpr RunFonts Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page5Number,
                                .headingColour = GivenBlue,
-                               .flow = Page5Lines,
-                               .flowFonts = Page5Runs};
+                               .flowFonts = Page5Runs,
+                               .setLines = Page5Lines};
 MORLIN_PAGE("14.11", Page5);
 
 // ---------------------------------------------------------------- drawing

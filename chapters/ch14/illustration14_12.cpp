@@ -36,23 +36,24 @@ constexpr int StepCount = 15;
 
 const TextLine Page1Heading[] = {{405, 20, "Задача:"}};
 // clang-format off
-const RunLine Page1Lines[] = {
-    {471, 20, BlackText, {{RunFont::Body, "Найти центр сферы радиуса"}, {RunFont::Italic, " R", GivenBlue},
-                          {RunFont::Body, ","}}},
-    {405, 40, BlackText, {{RunFont::Body, "касающейся трёх заданных прямых."}}},
-    {425, 60, BlackText, {{RunFont::Body, "Сколько решений может иметь задача?"}}},
+const SetLine Page1Lines[] = {
+    {471, 471, 20, BlackText, {{RunFont::Body, 0, "Найти центр сферы радиуса"},
+                               WithinBlanks(RunFont::Italic, " R", 0, GivenBlue), {RunFont::Body, 0.5, ","}}},
+    {405, 405, 40, BlackText, {{RunFont::Body, 0, "касающейся трёх заданных прямых."}}},
+    {425, 425, 60, BlackText, {{RunFont::Body, 0, "Сколько решений может иметь задача?"}}},
 };
 // clang-format on
 constexpr RunFonts Page1Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
                                .rule = StatementRule(405, 85),
-                               .flow = Page1Lines,
-                               .flowFonts = Page1Runs};
+                               .flowFonts = Page1Runs,
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.12", Page1);
 
 const TextLine Page2Lines[] = {
@@ -66,12 +67,14 @@ MORLIN_PAGE("14.12", Page2);
 
 const TextLine Page3Number[] = {{412, 180, "1)"}};
 // clang-format off
-const RunLine Page3Lines[] = {
-    {435, 180, BlackText, {{RunFont::Body, "Заменой плоскостей проекций переведём"}}},
-    {435, 200, BlackText, {{RunFont::Body, "горизонтали"}, {RunFont::Italic, " h"}, {RunFont::Index, "1"},
-                           {RunFont::Italic, ", h"}, {RunFont::Index, "2"}, {RunFont::Body, " в проецирующее"}}},
-    {435, 220, BlackText, {{RunFont::Body, "положение; соответствующие цилиндры"}}},
-    {435, 240, BlackText, {{RunFont::Body, "пересекутся по прямым образующим"}, {RunFont::Italic, " a, b."}}},
+const SetLine Page3Lines[] = {
+    {435, 435, 180, BlackText, {{RunFont::Body, 0, "Заменой плоскостей проекций переведём"}}},
+    {435, 435, 200, BlackText, {{RunFont::Body, 0, "горизонтали"}, WithinBlanks(RunFont::Italic, " h"),
+                                {RunFont::Index, 0.5, "1", 10}, {RunFont::Italic, 0.5, ", h"},
+                                {RunFont::Index, 0.5, "2", 10}, WithinBlanks(RunFont::Body, " в проецирующее")}},
+    {435, 435, 220, BlackText, {{RunFont::Body, 0, "положение; соответствующие цилиндры"}}},
+    {435, 435, 240, BlackText, {{RunFont::Body, 0, "пересекутся по прямым образующим"},
+                                WithinBlanks(RunFont::Italic, " a, b.")}},
 };
 // clang-format on
 constexpr RunFonts Page3Runs = {.index = 14,
@@ -82,32 +85,35 @@ constexpr RunFonts Page3Runs = {.index = 14,
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page3Number,
                                .headingColour = GivenBlue,
-                               .flow = Page3Lines,
-                               .flowFonts = Page3Runs};
+                               .flowFonts = Page3Runs,
+                               .setLines = Page3Lines};
 MORLIN_PAGE("14.12", Page3);
 
 const TextLine Page4Number[] = {{412, 260, "2)"}};
 // clang-format off
-const RunLine Page4Lines[] = {
-    {435, 260, BlackText, {{RunFont::Body, "Переведём фронталь"}, {RunFont::Italic, " f"},
-                           {RunFont::Body, " в проецирующее"}}},
-    {435, 280, BlackText, {{RunFont::Body, "положение; соответствующий цилиндр ста-"}}},
-    {435, 300, BlackText, {{RunFont::Body, "нет проецирующим, а его точки на"}, {RunFont::Italic, " a, b"}}},
-    {435, 320, BlackText, {{RunFont::Body, "и есть искомые центры сфер."}}},
+const SetLine Page4Lines[] = {
+    {435, 435, 260, BlackText, {{RunFont::Body, 0, "Переведём фронталь"}, WithinBlanks(RunFont::Italic, " f"),
+                                WithinBlanks(RunFont::Body, " в проецирующее")}},
+    {435, 435, 280, BlackText, {{RunFont::Body, 0, "положение; соответствующий цилиндр ста-"}}},
+    {435, 435, 300, BlackText, {{RunFont::Body, 0, "нет проецирующим, а его точки на"},
+                                WithinBlanks(RunFont::Italic, " a, b")}},
+    {435, 435, 320, BlackText, {{RunFont::Body, 0, "и есть искомые центры сфер."}}},
 };
 // clang-format on
 constexpr RunFonts Page4Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page4Number,
                                .headingColour = GivenBlue,
-                               .flow = Page4Lines,
-                               .flowFonts = Page4Runs};
+                               .flowFonts = Page4Runs,
+                               .setLines = Page4Lines};
 MORLIN_PAGE("14.12", Page4);
 
 // The answer, in blue; the colour stays blue.

@@ -39,48 +39,54 @@ constexpr double Blank = 5;
 // ------------------------------------------------------------------ pages
 
 const TextLine Page1Heading[] = {{445, 20, "Задача:"}};
-const RunLine Page1Lines[] = {
-    {510, 20, BlackText, {{RunFont::Body, "Построить недостающую проекцию"}}},
-    {445, 40, BlackText, {{RunFont::Body, "сферы, касающейся прямой"}, {RunFont::Italic, " a.", GivenBlue}}},
-    {465, 61, BlackText, {{RunFont::Body, "Найти точку касания."}}},
+// clang-format off
+const SetLine Page1Lines[] = {
+    {510, 510, 20, BlackText, {{RunFont::Body, 0, "Построить недостающую проекцию"}}},
+    {445, 445, 40, BlackText, {{RunFont::Body, 0, "сферы, касающейся прямой"},
+                               WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
+    {465, 465, 61, BlackText, {{RunFont::Body, 0, "Найти точку касания."}}},
 };
+// clang-format on
 constexpr RunFonts Page1Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
                                .rule = StatementRule(445, 85),
-                               .flow = Page1Lines,
-                               .flowFonts = Page1Runs};
+                               .flowFonts = Page1Runs,
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.13", Page1);
 
 // clang-format off
-const RunLine Page2Lines[] = {
-    {465, 90, BlackText, {{RunFont::Body, "Заменой горизонтальной плоскости про-"}}},
-    {445, 110, BlackText, {{RunFont::Body, "екций находим положение окружности"}}},
-    {445, 130, BlackText, {{RunFont::Body, "сферы, касающейся прямой"}, {RunFont::Italic, " a"},
-                           {RunFont::Body, ", а вместе"}}},
-    {445, 150, BlackText, {{RunFont::Body, "с ним — проекцию центра сферы и точку"}}},
-    {445, 170, BlackText, {{RunFont::Body, "касания сферы и прямой."}}},
+const SetLine Page2Lines[] = {
+    {465, 465, 90, BlackText, {{RunFont::Body, 0, "Заменой горизонтальной плоскости про-"}}},
+    {445, 445, 110, BlackText, {{RunFont::Body, 0, "екций находим положение окружности"}}},
+    {445, 445, 130, BlackText, {{RunFont::Body, 0, "сферы, касающейся прямой"}, WithinBlanks(RunFont::Italic, " a"),
+                                {RunFont::Body, 0.5, ", а вместе"}}},
+    {445, 445, 150, BlackText, {{RunFont::Body, 0, "с ним — проекцию центра сферы и точку"}}},
+    {445, 445, 170, BlackText, {{RunFont::Body, 0, "касания сферы и прямой."}}},
 };
 // clang-format on
 constexpr RunFonts Page2Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Lines,
-                               .flowFonts = Page2Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Page2Runs,
+                               .setLines = Page2Lines};
 MORLIN_PAGE("14.13", Page2);
 
 const TextLine Page3Number[] = {{458, 200, "1)"}};
 // X1 || a'' => a' with the bar over the last name.
 // clang-format off
-const RunLine Page3Lines[] = {
-    {480, 200, BlackText, {{RunFont::Body, "X"}, {RunFont::Index, "1"}, {RunFont::Body, " | |"},
-                           {RunFont::Italic, " a''"}, {RunFont::Body, " =>"}, {RunFont::Italic, " a'"},
-                           {RunFont::Bar}}},
+const SetLine Page3Lines[] = {
+    {480, 480, 200, BlackText, {{RunFont::Body, 0, "X"}, {RunFont::Index, 0.5, "1", 9},
+                                WithinBlanks(RunFont::Body, " | |"), WithinBlanks(RunFont::Italic, " a''"),
+                                WithinBlanks(RunFont::Body, " =>"), WithinBlanks(RunFont::Italic, " a'"),
+                                BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
 constexpr RunFonts Page3Runs = {.index = 16,
@@ -91,11 +97,12 @@ constexpr RunFonts Page3Runs = {.index = 16,
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page3Number,
                                .headingColour = GivenBlue,
-                               .flow = Page3Lines,
-                               .flowFonts = Page3Runs};
+                               .flowFonts = Page3Runs,
+                               .setLines = Page3Lines};
 MORLIN_PAGE("14.13", Page3);
 
 const TextLine Page4Number[] = {{458, 230, "2)"}};

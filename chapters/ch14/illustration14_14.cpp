@@ -52,86 +52,90 @@ MORLIN_PAGE("14.14", Page1);
 
 // The formula O = Γ(BS) ∩ Λ(AC) ∩ Σ(BC) on a line of its own.
 // clang-format off
-const RunLine Page2Lines[] = {
-    {455, 70, BlackText, {{RunFont::Body, "Центр сферы — общая точка любых трёх"}}},
-    {435, 90, BlackText, {{RunFont::Body, "биссекторных плоскостей двугранных углов"}}},
-    {435, 110, BlackText, {{RunFont::Body, "пирамиды, например:"}}},
-    {505, 135, BlackText, {{RunFont::Italic, "O ="}, {RunFont::SymbolOn, " G("}, {RunFont::Italic, "BS", LineColour, 1},
-                           {RunFont::SymbolOn, ") З L("}, {RunFont::Italic, "AC", LineColour, 1},
-                           {RunFont::SymbolOn, ") З S("}, {RunFont::Italic, "BC", LineColour, 1},
-                           {RunFont::SymbolOn, ")."}}},
+const SetLine Page2Lines[] = {
+    {455, 455, 70, BlackText, {{RunFont::Body, 0, "Центр сферы — общая точка любых трёх"}}},
+    {435, 435, 90, BlackText, {{RunFont::Body, 0, "биссекторных плоскостей двугранных углов"}}},
+    {435, 435, 110, BlackText, {{RunFont::Body, 0, "пирамиды, например:"}}},
+    {505, 505, 135, BlackText, {{RunFont::Italic, 0, "O ="}, WithinBlanks(RunFont::SymbolOn, " G("),
+                                {RunFont::Italic, 1, "BS", 1}, {RunFont::SymbolOn, 1, ") З L("},
+                                {RunFont::Italic, 1, "AC", 1}, {RunFont::SymbolOn, 1, ") З S("},
+                                {RunFont::Italic, 1, "BC", 1}, {RunFont::SymbolOn, 1, ")."}}},
 };
 // clang-format on
 constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Lines,
-                               .flowFonts = Page2Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Page2Runs,
+                               .setLines = Page2Lines};
 MORLIN_PAGE("14.14", Page2);
 
 const TextLine Page3Number[] = {{440, 160, "1)"}};
 // clang-format off
-const RunLine Page3Lines[] = {
-    {467, 159, BlackText, {{RunFont::SymbolOn, "G"},
-                           {RunFont::Body, "' — горизонтальный след биссектор-", LineColour, 1}}},
-    {462, 180, BlackText, {{RunFont::Body, "ной плоскости"}, {RunFont::SymbolOn, " G", LineColour, -1},
-                           {RunFont::Body, " =>  пл. (S, 1, B)."}}},
+const SetLine Page3Lines[] = {
+    {467, 467, 159, BlackText, {{RunFont::SymbolOn, 0, "G"},
+                                {RunFont::Body, 0.5, "' — горизонтальный след биссектор-", 1}}},
+    {462, 462, 180, BlackText, {{RunFont::Body, 0, "ной плоскости"}, WithinBlanks(RunFont::SymbolOn, " G", -1),
+                                WithinBlanks(RunFont::Body, " =>  пл. (S, 1, B).")}},
 };
 // clang-format on
 constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page3Number,
                                .headingColour = GivenBlue,
-                               .flow = Page3Lines,
-                               .flowFonts = Page3Runs};
+                               .flowFonts = Page3Runs,
+                               .setLines = Page3Lines};
 MORLIN_PAGE("14.14", Page3);
 
 const TextLine Page4Number[] = {{440, 205, "2)"}};
 // clang-format off
-const RunLine Page4Lines[] = {
-    {463, 205, BlackText, {{RunFont::Body, "Переведём ребро AC в проецирующее"}}},
-    {462, 225, BlackText, {{RunFont::Body, "положение (новая ось X повёрнута,"}}},
-    {461, 245, BlackText, {{RunFont::Body, "чтобы остаться в поле чертежа); най-"}}},
-    {462, 265, BlackText, {{RunFont::Body, "дём след биссекторной плоскости и"}}},
-    {462, 285, BlackText, {{RunFont::Body, "прямую (1, 2) ="}, {RunFont::SymbolOn, " G З L", LineColour, -1},
-                           {RunFont::Body, ", на которой"}}},
-    {462, 305, BlackText, {{RunFont::Body, "лежит центр вписанной сферы."}}},
+const SetLine Page4Lines[] = {
+    {463, 463, 205, BlackText, {{RunFont::Body, 0, "Переведём ребро AC в проецирующее"}}},
+    {462, 462, 225, BlackText, {{RunFont::Body, 0, "положение (новая ось X повёрнута,"}}},
+    {461, 461, 245, BlackText, {{RunFont::Body, 0, "чтобы остаться в поле чертежа); най-"}}},
+    {462, 462, 265, BlackText, {{RunFont::Body, 0, "дём след биссекторной плоскости и"}}},
+    {462, 462, 285, BlackText, {{RunFont::Body, 0, "прямую (1, 2) ="}, WithinBlanks(RunFont::SymbolOn, " G З L", -1),
+                                {RunFont::Body, 0.5, ", на которой"}}},
+    {462, 462, 305, BlackText, {{RunFont::Body, 0, "лежит центр вписанной сферы."}}},
 };
 // clang-format on
 constexpr RunFonts Page4Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page4Number,
                                .headingColour = GivenBlue,
-                               .flow = Page4Lines,
-                               .flowFonts = Page4Runs};
+                               .flowFonts = Page4Runs,
+                               .setLines = Page4Lines};
 MORLIN_PAGE("14.14", Page4);
 
 const TextLine Page5Number[] = {{440, 330, "3)"}};
 // clang-format off
-const RunLine Page5Lines[] = {
-    {462, 329, BlackText, {{RunFont::SymbolOn, "S"},
-                           {RunFont::Body, " — биссекторная плоскость при BC;", LineColour, 1}}},
-    {500, 353, BlackText, {{RunFont::Italic, "=>  O'' ="}, {RunFont::Body, " (1'', 2'')"},
-                           {RunFont::SymbolOn, " З S", LineColour, -1}, {RunFont::Body, "''"},
-                           {RunFont::Italic, " =>  O'"}}},
+const SetLine Page5Lines[] = {
+    {462, 462, 329, BlackText, {{RunFont::SymbolOn, 0, "S"},
+                                WithinBlanks(RunFont::Body, " — биссекторная плоскость при BC;", 1)}},
+    {500, 500, 353, BlackText, {{RunFont::Italic, 0, "=>  O'' ="}, WithinBlanks(RunFont::Body, " (1'', 2'')"),
+                                WithinBlanks(RunFont::SymbolOn, " З S", -1), {RunFont::Body, 0.5, "''"},
+                                WithinBlanks(RunFont::Italic, " =>  O'")}},
 };
 // clang-format on
 constexpr RunFonts Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page5Number,
                                .headingColour = GivenBlue,
-                               .flow = Page5Lines,
-                               .flowFonts = Page5Runs};
+                               .flowFonts = Page5Runs,
+                               .setLines = Page5Lines};
 MORLIN_PAGE("14.14", Page5);
 
 // ---------------------------------------------------------------- drawing

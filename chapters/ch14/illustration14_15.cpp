@@ -52,67 +52,74 @@ constexpr Banded Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
 
 const TextLine Page1Heading[] = {{20, 10, "Задача:"}};
 // clang-format off
-const RunLine Page1Lines[] = {
-    {84, 10, BlackText, {{RunFont::Body, "Шар скатывается по плоскости"}, {RunFont::SymbolOn, " S", GivenBlue, -1},
-                         {RunFont::Italic, "(A, B, C)", GivenBlue}}},
-    {20, 30, BlackText, {{RunFont::Body, "и проходит через точку"}, {RunFont::Italic, " B.", GivenBlue},
-                         {RunFont::Body, " Найти  центр  шара  в"}}},
-    {20, 50, BlackText, {{RunFont::Body, "момент касания плоскости"}, {RunFont::SymbolOn, " G", GivenBlue, -1},
-                         {RunFont::Italic, "(a | | b).", GivenBlue}}},
+const SetLine Page1Lines[] = {
+    {84, 84, 10, BlackText, {{RunFont::Body, 0, "Шар скатывается по плоскости"},
+                             WithinBlanks(RunFont::SymbolOn, " S", -1, GivenBlue),
+                             {RunFont::Italic, 1, "(A, B, C)", 0, GivenBlue}}},
+    {20, 20, 30, BlackText, {{RunFont::Body, 0, "и проходит через точку"},
+                             WithinBlanks(RunFont::Italic, " B.", 0, GivenBlue),
+                             WithinBlanks(RunFont::Body, " Найти  центр  шара  в")}},
+    {20, 20, 50, BlackText, {{RunFont::Body, 0, "момент касания плоскости"},
+                             WithinBlanks(RunFont::SymbolOn, " G", -1, GivenBlue),
+                             {RunFont::Italic, 1, "(a | | b).", 0, GivenBlue}}},
 };
 // clang-format on
 constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
-                               .flow = Page1Lines,
-                               .flowFonts = Page1Runs};
+                               .flowFonts = Page1Runs,
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.15", Page1);
 
 const TextLine Page2Number[] = {{20, 80, "1)"}};
 // clang-format off
-const RunLine Page2Lines[] = {
-    {40, 80, BlackText, {{RunFont::Body, "Центр шара движется параллельно"}}},
-    {40, 100, BlackText, {{RunFont::Body, "линии ската"}, {RunFont::Italic, " n,"},
-                          {RunFont::Body, " проходящей через точку"}, {RunFont::Italic, " B"}, {RunFont::Body, "."}}},
+const SetLine Page2Lines[] = {
+    {40, 40, 80, BlackText, {{RunFont::Body, 0, "Центр шара движется параллельно"}}},
+    {40, 40, 100, BlackText, {{RunFont::Body, 0, "линии ската"}, WithinBlanks(RunFont::Italic, " n,"),
+                              WithinBlanks(RunFont::Body, " проходящей через точку"),
+                              WithinBlanks(RunFont::Italic, " B"), {RunFont::Body, 0.5, "."}}},
 };
 // clang-format on
 constexpr RunFonts Page2Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page2 = {.height = Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page2Number,
                                .headingColour = GivenBlue,
-                               .flow = Page2Lines,
-                               .flowFonts = Page2Runs};
+                               .flowFonts = Page2Runs,
+                               .setLines = Page2Lines};
 MORLIN_PAGE("14.15", Page2);
 
 const TextLine Page3Number[] = {{20, 125, "2)"}};
 // clang-format off
-const RunLine Page3Lines[] = {
-    {40, 125, BlackText, {{RunFont::Body, "В момент касания плоскости Г центр"}}},
-    {40, 145, BlackText, {{RunFont::Body, "шара лежит в биссекторной плоскости"},
-                          {RunFont::SymbolOn, " L,", LineColour, -2}}},
-    {40, 163, BlackText, {{RunFont::SymbolOn, "Р(L, S) = Р(L, G)"},
-                          {RunFont::Body, ". Для её построения", LineColour, 2}}},
-    {40, 185, BlackText, {{RunFont::Body, "найдём линию пересечения"}, {RunFont::Italic, " m ="},
-                          {RunFont::SymbolOn, " S З G", LineColour, -2}, {RunFont::Body, " и"}}},
-    {40, 205, BlackText, {{RunFont::Body, "сделаем её проецирующей прямой."}}},
+const SetLine Page3Lines[] = {
+    {40, 40, 125, BlackText, {{RunFont::Body, 0, "В момент касания плоскости Г центр"}}},
+    {40, 40, 145, BlackText, {{RunFont::Body, 0, "шара лежит в биссекторной плоскости"},
+                              WithinBlanks(RunFont::SymbolOn, " L,", -2)}},
+    {40, 40, 163, BlackText, {{RunFont::SymbolOn, 0, "Р(L, S) = Р(L, G)"},
+                              {RunFont::Body, 2, ". Для её построения", 2}}},
+    {40, 40, 185, BlackText, {{RunFont::Body, 0, "найдём линию пересечения"}, WithinBlanks(RunFont::Italic, " m ="),
+                              WithinBlanks(RunFont::SymbolOn, " S З G", -2), WithinBlanks(RunFont::Body, " и")}},
+    {40, 40, 205, BlackText, {{RunFont::Body, 0, "сделаем её проецирующей прямой."}}},
 };
 // clang-format on
 constexpr RunFonts Page3Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 2};
 const PageDescription Page3 = {.height = Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page3Number,
                                .headingColour = GivenBlue,
-                               .flow = Page3Lines,
-                               .flowFonts = Page3Runs};
+                               .flowFonts = Page3Runs,
+                               .setLines = Page3Lines};
 MORLIN_PAGE("14.15", Page3);
 
 // ---------------------------------------------------------------- drawing

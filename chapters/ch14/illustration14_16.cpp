@@ -33,23 +33,25 @@ constexpr int StepCount = 8;
 
 const TextLine Page1Heading[] = {{437, 10, "Задача:"}};
 // clang-format off
-const RunLine Page1Lines[] = {
-    {499, 10, BlackText, {{RunFont::Body, "Через прямую"}, {RunFont::Italic, " a", GivenBlue},
-                          {RunFont::Body, " провести"}}},
-    {437, 30, BlackText, {{RunFont::Body, "плоскость, пересекающую цилиндр по"}}},
-    {437, 50, BlackText, {{RunFont::Body, "эллипсу с отношением осей"}, {RunFont::Body, " 2 : 3.", GivenBlue}}},
+const SetLine Page1Lines[] = {
+    {499, 499, 10, BlackText, {{RunFont::Body, 0, "Через прямую"}, WithinBlanks(RunFont::Italic, " a", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " провести")}},
+    {437, 437, 30, BlackText, {{RunFont::Body, 0, "плоскость, пересекающую цилиндр по"}}},
+    {437, 437, 50, BlackText, {{RunFont::Body, 0, "эллипсу с отношением осей"},
+                               WithinBlanks(RunFont::Body, " 2 : 3.", 0, GivenBlue)}},
 };
 // clang-format on
 constexpr RunFonts Page1Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
                                .rule = StatementRule(437, 75),
-                               .flow = Page1Lines,
-                               .flowFonts = Page1Runs};
+                               .flowFonts = Page1Runs,
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.16", Page1);
 
 // clang-format off
@@ -70,19 +72,19 @@ const PageDescription Page2 = {Ch14Body, BlackText, Page2Lines};
 MORLIN_PAGE("14.16", Page2);
 
 // clang-format off
-const RunLine Page3Lines[] = {
-    {458, 280, BlackText, {{RunFont::Body, "Найдя угол наклона"}, {RunFont::SymbolOn, " q"},
-                           {RunFont::Body, " плоскости"}}},
-    {440, 300, BlackText, {{RunFont::Body, "эллипса к плоскости"}, {RunFont::SymbolOn, " P"}, {RunFont::Index, "1"},
-                           {RunFont::Body, ", проведём"}}},
-    {440, 320, BlackText, {{RunFont::Body, "через"}, {RunFont::Italic, " a"},
-                           {RunFont::Body, " искомую плоскость, касательную"}}},
-    {440, 340, BlackText, {{RunFont::Body, "к конусу, образующие которого наклонены"}}},
-    {440, 360, BlackText, {{RunFont::Body, "к плоскости"}, {RunFont::SymbolOn, " P"},
-                           {RunFont::Index, "1", LineColour, -1}, {RunFont::Body, " под углом"},
-                           {RunFont::SymbolOn, " q,"}}},
-    {440, 380, BlackText, {{RunFont::Body, "а вершина лежит на прямой"}, {RunFont::Italic, " a,"}}},
-    {440, 400, BlackText, {{RunFont::Body, "например, в точке A."}}},
+const SetLine Page3Lines[] = {
+    {458, 458, 280, BlackText, {{RunFont::Body, 0, "Найдя угол наклона"}, WithinBlanks(RunFont::SymbolOn, " q"),
+                                WithinBlanks(RunFont::Body, " плоскости")}},
+    {440, 440, 300, BlackText, {{RunFont::Body, 0, "эллипса к плоскости"}, WithinBlanks(RunFont::SymbolOn, " P"),
+                                {RunFont::Index, 0.5, "1", 10}, {RunFont::Body, 0.5, ", проведём"}}},
+    {440, 440, 320, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Italic, " a"),
+                                WithinBlanks(RunFont::Body, " искомую плоскость, касательную")}},
+    {440, 440, 340, BlackText, {{RunFont::Body, 0, "к конусу, образующие которого наклонены"}}},
+    {440, 440, 360, BlackText, {{RunFont::Body, 0, "к плоскости"}, WithinBlanks(RunFont::SymbolOn, " P"),
+                                {RunFont::Index, 0.5, "1", 9}, WithinBlanks(RunFont::Body, " под углом"),
+                                WithinBlanks(RunFont::SymbolOn, " q,")}},
+    {440, 440, 380, BlackText, {{RunFont::Body, 0, "а вершина лежит на прямой"}, WithinBlanks(RunFont::Italic, " a,")}},
+    {440, 440, 400, BlackText, {{RunFont::Body, 0, "например, в точке A."}}},
 };
 // clang-format on
 constexpr RunFonts Page3Runs =
@@ -90,8 +92,9 @@ constexpr RunFonts Page3Runs =
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Lines,
-                               .flowFonts = Page3Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Page3Runs,
+                               .setLines = Page3Lines};
 MORLIN_PAGE("14.16", Page3);
 
 const TextLine Page4Lines[] = {

@@ -42,89 +42,90 @@ constexpr int StepCount = 16;
 // The degree ring after the blue 45 stands a unit lower than the line's
 // ring would (its run two units above the line).
 // clang-format off
-const RunLine Page1Lines[] = {
-    {445, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Italic, " A,  B"},
-                          {RunFont::Body, " — точки кругового цилиндра,", BlackText}}},
-    {445, 30, BlackText, {{RunFont::Body, "ось"}, {RunFont::Italic, " i", GivenBlue},
-                          {RunFont::Body, " которого наклонена к"}, {RunFont::SymbolOn, " P", GivenBlue, -1},
-                          {RunFont::Index, "1", GivenBlue}}},
-    {445, 50, BlackText, {{RunFont::Body, "под углом"}, {RunFont::Body, " 45", GivenBlue},
-                          {RunFont::Degree, nullptr, GivenBlue, 2}, {RunFont::Body, ".", GivenBlue}}},
-    {460, 70, BlackText, {{RunFont::Body, "Найти недостающую проекцию оси."}}},
+const SetLine Page1Lines[] = {
+    {445, 445, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}, WithinBlanks(RunFont::Italic, " A,  B"),
+                               WithinBlanks(RunFont::Body, " — точки кругового цилиндра,", 0, BlackText)}},
+    {445, 445, 30, BlackText, {{RunFont::Body, 0, "ось"}, WithinBlanks(RunFont::Italic, " i", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " которого наклонена к"),
+                               WithinBlanks(RunFont::SymbolOn, " P", -1, GivenBlue),
+                               {RunFont::Index, 0.5, "1", 9, GivenBlue}}},
+    {445, 445, 50, BlackText, {{RunFont::Body, 0, "под углом"}, WithinBlanks(RunFont::Body, " 45", 0, GivenBlue),
+                               FilledRingRun(1, 6, GivenBlue), {RunFont::Body, 0.5, ".", 0, GivenBlue}}},
+    {460, 460, 70, BlackText, {{RunFont::Body, 0, "Найти недостающую проекцию оси."}}},
 };
 // clang-format on
 constexpr RunFonts Page1Runs = {.sign = 21, .index = 14, .indexDrop = 9, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .rule = StatementRule(442, 95),
-                               .flow = Page1Lines,
-                               .flowFonts = Page1Runs};
+                               .flowFonts = Page1Runs,
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.17", Page1);
 
 // clang-format off
-const RunLine Page2Lines[] = {
-    {461, 100, BlackText, {{RunFont::Body, "Зная фронтальную проекцию оси и угол"}}},
-    {439, 120, BlackText, {{RunFont::Body, "её наклона к"}, {RunFont::SymbolOn, " P", LineColour, -1},
-                           {RunFont::Index, "1"}, {RunFont::Body, ", можно построить"}}},
-    {440, 140, BlackText, {{RunFont::Body, "обе проекции отрезка"}, {RunFont::Italic, " MN || i."},
-                           {RunFont::Body, " Это"}}},
-    {441, 160, BlackText, {{RunFont::Body, "позволяет выбрать новую плоскость про-"}}},
-    {440, 180, BlackText, {{RunFont::Body, "екций, на которую ось"}, {RunFont::Italic, " i"},
-                           {RunFont::Body, " проецируется"}}},
-};
-// The last line's names a word space from the words beside them, where one
-// blank after the italic A left less than that before "и".
-const SetLine Page2LastLine[] = {
+const SetLine Page2Lines[] = {
+    {461, 461, 100, BlackText, {{RunFont::Body, 0, "Зная фронтальную проекцию оси и угол"}}},
+    {439, 439, 120, BlackText, {{RunFont::Body, 0, "её наклона к"}, WithinBlanks(RunFont::SymbolOn, " P", -1),
+                                {RunFont::Index, 0.5, "1", 10}, {RunFont::Body, 0.5, ", можно построить"}}},
+    {440, 440, 140, BlackText, {{RunFont::Body, 0, "обе проекции отрезка"}, WithinBlanks(RunFont::Italic, " MN || i."),
+                                WithinBlanks(RunFont::Body, " Это")}},
+    {441, 441, 160, BlackText, {{RunFont::Body, 0, "позволяет выбрать новую плоскость про-"}}},
+    {440, 440, 180, BlackText, {{RunFont::Body, 0, "екций, на которую ось"}, WithinBlanks(RunFont::Italic, " i"),
+                                WithinBlanks(RunFont::Body, " проецируется")}},
+    // The last line's names a word space from the words beside them, where one
+    // blank after the italic A left less than that before "и".
     {440, 440, 200, BlackText, {{RunFont::Body, 0, "в точку, равноудалённую от"}, {RunFont::Italic, 5, " A"},
                                 {RunFont::Body, 5, " и"}, {RunFont::Italic, 5, " B."}}},
 };
-// clang-format on
 constexpr RunFonts Page2Runs =
     {.sign = 21, .index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page2Lines,
-                               .flowFonts = Page2Runs,
-                               .setLines = Page2LastLine};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true, .flowFonts = Page2Runs, .setLines = Page2Lines};
 MORLIN_PAGE("14.17", Page2);
 
 const TextLine Page3Numbers[] = {{440, 225, "1)"}, {440, 270, "2)"}};
 // clang-format off
-const RunLine Page3Lines[] = {
-    {465, 225, BlackText, {{RunFont::Italic, "M"}, {RunFont::Body, " — произвольная точка; для удобства"}}},
-    {465, 245, BlackText, {{RunFont::Body, "возьмём"}, {RunFont::Italic, " M''"},
-                           {RunFont::SymbolOn, " О", LineColour, -1}, {RunFont::Italic, " i''  =>  N''"},
-                           {RunFont::SymbolOn, " О", LineColour, -1}, {RunFont::Italic, " i''"}}},
-    {465, 270, BlackText, {{RunFont::Body, "Из повёрнутого положения отрезка"}}},
-    {465, 290, BlackText, {{RunFont::Body, "вращением находим проекцию"}, {RunFont::Italic, " M' N'"},
-                           {RunFont::Body, "."}}},
+const SetLine Page3Lines[] = {
+    {465, 465, 225, BlackText, {{RunFont::Italic, 0, "M"},
+                                WithinBlanks(RunFont::Body, " — произвольная точка; для удобства")}},
+    {465, 465, 245, BlackText, {{RunFont::Body, 0, "возьмём"}, WithinBlanks(RunFont::Italic, " M''"),
+                                WithinBlanks(RunFont::SymbolOn, " О", -1),
+                                WithinBlanks(RunFont::Italic, " i''  =>  N''"),
+                                WithinBlanks(RunFont::SymbolOn, " О", -1), WithinBlanks(RunFont::Italic, " i''")}},
+    {465, 465, 270, BlackText, {{RunFont::Body, 0, "Из повёрнутого положения отрезка"}}},
+    {465, 465, 290, BlackText, {{RunFont::Body, 0, "вращением находим проекцию"},
+                                WithinBlanks(RunFont::Italic, " M' N'"), {RunFont::Body, 2, "."}}},
 };
 // clang-format on
 constexpr RunFonts Page3Runs = {.sign = 21, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 2};
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page3Numbers,
                                .headingColour = GivenBlue,
-                               .flow = Page3Lines,
-                               .flowFonts = Page3Runs};
+                               .flowFonts = Page3Runs,
+                               .setLines = Page3Lines};
 MORLIN_PAGE("14.17", Page3);
 
 const TextLine Page4Numbers[] = {{440, 315, "3)"}, {440, 340, "4)"}};
 // clang-format off
-const RunLine Page4Lines[] = {
-    {465, 315, BlackText, {{RunFont::Body, "X"}, {RunFont::Index, "2"}, {RunFont::Italic, " || i''  =>  M '"},
-                           {RunFont::Index, "2"}, {RunFont::Italic, "N'"}, {RunFont::Index, "2"},
-                           {RunFont::Body, " и"}, {RunFont::Italic, " A'"}, {RunFont::Index, "2"},
-                           {RunFont::Italic, ", B'"}, {RunFont::Index, "2"}}},
-    {465, 340, BlackText, {{RunFont::Body, "X"}, {RunFont::Index, "3"}, {RunFont::SymbolOn, " ^"},
-                           {RunFont::Italic, " M'"}, {RunFont::Index, "2"}, {RunFont::Italic, "N'"},
-                           {RunFont::Index, "2"}, {RunFont::Italic, " =>  A'"}, {RunFont::Index, "3"},
-                           {RunFont::Italic, ", B'"}, {RunFont::Index, "3"}}},
+const SetLine Page4Lines[] = {
+    {465, 465, 315, BlackText, {{RunFont::Body, 0, "X"}, {RunFont::Index, 0.5, "2", 10},
+                                WithinBlanks(RunFont::Italic, " || i''  =>  M '"), {RunFont::Index, 0.5, "2", 10},
+                                {RunFont::Italic, 0.5, "N'"}, {RunFont::Index, 0.5, "2", 10},
+                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " A'"),
+                                {RunFont::Index, 0.5, "2", 10}, {RunFont::Italic, 0.5, ", B'"},
+                                {RunFont::Index, 0.5, "2", 10}}},
+    {465, 465, 340, BlackText, {{RunFont::Body, 0, "X"}, {RunFont::Index, 0.5, "3", 10},
+                                WithinBlanks(RunFont::SymbolOn, " ^"), WithinBlanks(RunFont::Italic, " M'"),
+                                {RunFont::Index, 0.5, "2", 10}, {RunFont::Italic, 0.5, "N'"},
+                                {RunFont::Index, 0.5, "2", 10}, WithinBlanks(RunFont::Italic, " =>  A'"),
+                                {RunFont::Index, 0.5, "3", 10}, {RunFont::Italic, 0.5, ", B'"},
+                                {RunFont::Index, 0.5, "3", 10}}},
 };
 // clang-format on
 // Subscripts ten units below the line, half a unit clear of their letter;
@@ -133,31 +134,32 @@ constexpr RunFonts Page4Runs = {.sign = 21, .index = 14, .italic = 21, .space = 
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page4Numbers,
                                .headingColour = GivenBlue,
-                               .flow = Page4Lines,
-                               .flowFonts = Page4Runs};
+                               .flowFonts = Page4Runs,
+                               .setLines = Page4Lines};
 MORLIN_PAGE("14.17", Page4);
 
 const TextLine Page5Number[] = {{440, 365, "5)"}};
 // Λ {Λ ⊥ Π5, ρ(A, Λ) = ρ(B, Λ)}, Γ {Γ ⊥ Π5, ρ(X3, Γ) = ρ(i'', X2)}
 // => i''3 = L''3 = Λ ∩ Γ.
 // clang-format off
-const RunLine Page5Lines[] = {
-    {465, 364, BlackText, {{RunFont::Body, "пл."}, {RunFont::SymbolOn, " L {L ^ P", LineColour, -1},
-                           {RunFont::Index, "5", LineColour, 1}, {RunFont::SymbolOn, ",  r (", LineColour, -1},
-                           {RunFont::Italic, "A"}, {RunFont::SymbolOn, ", L)  =  r (", LineColour, -1},
-                           {RunFont::Italic, "B"}, {RunFont::SymbolOn, ", L) },", LineColour, -1}}},
-    {465, 384, BlackText, {{RunFont::Body, "пл."}, {RunFont::SymbolOn, " G {G ^ P", LineColour, -1},
-                           {RunFont::Index, "5", LineColour, 1}, {RunFont::SymbolOn, ",  r (", LineColour, -1},
-                           {RunFont::Body, "X"}, {RunFont::Index, "3", LineColour, 1},
-                           {RunFont::SymbolOn, ", G)  =  r (", LineColour, -1},
-                           {RunFont::Italic, "i'',", LineColour, 1}, {RunFont::Body, "X"},
-                           {RunFont::Index, "2", LineColour, 1}, {RunFont::SymbolOn, ") }", LineColour, -1}}},
-    {565, 405, BlackText, {{RunFont::Italic, "=>  i''"}, {RunFont::Index, "3"}, {RunFont::Italic, "= L''"},
-                           {RunFont::Index, "3"}, {RunFont::Italic, "="},
-                           {RunFont::SymbolOn, " L З G", LineColour, -2}}},
+const SetLine Page5Lines[] = {
+    {465, 465, 364, BlackText, {{RunFont::Body, 0, "пл."}, WithinBlanks(RunFont::SymbolOn, " L {L ^ P", -1),
+                                {RunFont::Index, 1, "5", 11}, {RunFont::SymbolOn, 1, ",  r (", -1},
+                                {RunFont::Italic, 1, "A"}, {RunFont::SymbolOn, 1, ", L)  =  r (", -1},
+                                {RunFont::Italic, 1, "B"}, {RunFont::SymbolOn, 1, ", L) },", -1}}},
+    {465, 465, 384, BlackText, {{RunFont::Body, 0, "пл."}, WithinBlanks(RunFont::SymbolOn, " G {G ^ P", -1),
+                                {RunFont::Index, 1, "5", 11}, {RunFont::SymbolOn, 1, ",  r (", -1},
+                                {RunFont::Body, 1, "X"}, {RunFont::Index, 1, "3", 11},
+                                {RunFont::SymbolOn, 1, ", G)  =  r (", -1}, {RunFont::Italic, 1, "i'',", 1},
+                                {RunFont::Body, 1, "X"}, {RunFont::Index, 1, "2", 11},
+                                {RunFont::SymbolOn, 1, ") }", -1}}},
+    {565, 565, 405, BlackText, {{RunFont::Italic, 0, "=>  i''"}, {RunFont::Index, 1, "3", 10},
+                                {RunFont::Italic, 1, "= L''"}, {RunFont::Index, 1, "3", 10}, {RunFont::Italic, 1, "="},
+                                WithinBlanks(RunFont::SymbolOn, " L З G", -2)}},
 };
 // clang-format on
 // The names and signs one unit clear of the ink before them.
@@ -165,31 +167,33 @@ constexpr RunFonts Page5Runs = {.sign = 21, .index = 14, .italic = 21, .space = 
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page5Number,
                                .headingColour = GivenBlue,
-                               .flow = Page5Lines,
-                               .flowFonts = Page5Runs};
+                               .flowFonts = Page5Runs,
+                               .setLines = Page5Lines};
 MORLIN_PAGE("14.17", Page5);
 
 const TextLine Page6Number[] = {{440, 430, "6)"}};
 // clang-format off
-const RunLine Page6Lines[] = {
-    {465, 430, BlackText, {{RunFont::Body, "Возвращаемся к исходным плоскостям"}}},
-    {465, 450, BlackText, {{RunFont::Body, "проекций:"}}},
-    {500, 475, BlackText, {{RunFont::Italic, "L'"}, {RunFont::Index, "2"},
-                           {RunFont::Italic, "=>  L''  =>  L'  =>  i' || M' N'"}}},
+const SetLine Page6Lines[] = {
+    {465, 465, 430, BlackText, {{RunFont::Body, 0, "Возвращаемся к исходным плоскостям"}}},
+    {465, 465, 450, BlackText, {{RunFont::Body, 0, "проекций:"}}},
+    {500, 500, 475, BlackText, {{RunFont::Italic, 0, "L'"}, {RunFont::Index, 0.5, "2", 10},
+                                {RunFont::Italic, 0.5, "=>  L''  =>  L'  =>  i' || M' N'"}}},
 };
 // clang-format on
 constexpr RunFonts Page6Runs = {.index = 14, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page6 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page6Number,
                                .headingColour = GivenBlue,
-                               .flow = Page6Lines,
-                               .flowFonts = Page6Runs};
+                               .flowFonts = Page6Runs,
+                               .setLines = Page6Lines};
 MORLIN_PAGE("14.17", Page6);
 
 // ---------------------------------------------------------------- drawing

@@ -39,38 +39,45 @@ constexpr Pen DarkGreenLinkPen = ThinPen(DarkGreen);
 constexpr Pen MedianPen = DashDotPen(Black);  // in the result picture
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Достроить равнобедренный тре-", BlackText}}},
-    {470, 30, BlackText, {{RunFont::Body, "угольник"}, {RunFont::Italic, " ABC", GivenBlue},
-                          {RunFont::Body, " с основанием"}, {RunFont::Italic, " AC.", GivenBlue}}},
+const SetLine Page1Runs[] = {
+    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Достроить равнобедренный тре-", 0, BlackText)}},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "угольник"}, WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " с основанием"),
+                               WithinBlanks(RunFont::Italic, " AC.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(460, 55),
-                               .flow = Page1Runs,
-                               .flowFonts = Ch14Runs};
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.19", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {470, 70, BlackText, {{RunFont::Body, "Вершина равнобедренного"}, {RunFont::Symbol, " D", GivenBlue},
-                          {RunFont::Italic, "ABC", GivenBlue}, {RunFont::Body, " лежит"}}},
-    {470, 90, BlackText, {{RunFont::Body, "в плоскости, перпендикулярной отрезку"}}},
-    {470, 110, GivenBlue, {{RunFont::Italic, "AC"}, {RunFont::Body, " и проходящей через его середину.", BlackText}}},
-    {470, 130, BlackText, {{RunFont::Body, "Определив эту плоскость фронталью"}, {RunFont::Italic, " f", GivenBlue}}},
-    {470, 150, BlackText, {{RunFont::Body, "и горизонталью"}, {RunFont::Italic, " h", GivenBlue},
-                           {RunFont::Body, ",  находим проекцию"}}},
-    {470, 170, BlackText, {{RunFont::Body, "вершины"}, {RunFont::Italic, " B'", GivenBlue},
-                           {RunFont::Body, " по принадлежности."}}},
+const SetLine Page2Runs[] = {
+    {470, 470, 70, BlackText, {{RunFont::Body, 0, "Вершина равнобедренного"},
+                               WithinBlanks(RunFont::Symbol, " D", -2, GivenBlue),
+                               {RunFont::Italic, 1, "ABC", 0, GivenBlue}, WithinBlanks(RunFont::Body, " лежит")}},
+    {470, 470, 90, BlackText, {{RunFont::Body, 0, "в плоскости, перпендикулярной отрезку"}}},
+    {470, 470, 110, GivenBlue, {{RunFont::Italic, 0, "AC"},
+                                WithinBlanks(RunFont::Body, " и проходящей через его середину.", 0, BlackText)}},
+    {470, 470, 130, BlackText, {{RunFont::Body, 0, "Определив эту плоскость фронталью"},
+                                WithinBlanks(RunFont::Italic, " f", 0, GivenBlue)}},
+    {470, 470, 150, BlackText, {{RunFont::Body, 0, "и горизонталью"}, WithinBlanks(RunFont::Italic, " h", 0, GivenBlue),
+                                {RunFont::Body, 1, ",  находим проекцию"}}},
+    {470, 470, 170, BlackText, {{RunFont::Body, 0, "вершины"}, WithinBlanks(RunFont::Italic, " B'", 0, GivenBlue),
+                                WithinBlanks(RunFont::Body, " по принадлежности.")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.19", Page2);
 
 // The given points: (x, y, z) in drawing units from the origin.

@@ -38,82 +38,99 @@ constexpr Pen AxisOfCone = DashDotPen(Black);  // i'
 constexpr Pen RedHeightPen = ThickPen(Red);    // the heights carried over
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить равнобедренный тре-", BlackText}}},
-    {470, 30, BlackText, {{RunFont::Body, "угольник"}, {RunFont::Italic2, " ABC", GivenBlue},
-                          {RunFont::Body, ",  у которого сторона"}, {RunFont::Italic2, " AB", GivenBlue}}},
-    {470, 50, BlackText, {{RunFont::Body, "наклонена к плоскости"}, {RunFont::Symbol, " S", GivenBlue},
-                          {RunFont::Body, " под"}, {RunFont::Symbol, " 45", GivenBlue},
-                          {RunFont::Degree, nullptr, GivenBlue}, {RunFont::Body, ", сто-"}}},
-    {470, 70, BlackText, {{RunFont::Body, "рона"}, {RunFont::Italic2, " BC", GivenBlue},
-                          {RunFont::Body, " принадлежит плоскости"}, {RunFont::Symbol, " S", GivenBlue},
-                          {RunFont::Body, ", а"}}},
-    {470, 90, BlackText, {{RunFont::Body, "угол при вершине"}, {RunFont::Italic2, " B", GivenBlue},
-                          {RunFont::Body, " – прямой."}}},
+const SetLine Page1Runs[] = {
+    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Построить равнобедренный тре-", 0, BlackText)}},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "угольник"}, WithinBlanks(RunFont::Italic2, " ABC", 0, GivenBlue),
+                               {RunFont::Body, 0.5, ",  у которого сторона"},
+                               WithinBlanks(RunFont::Italic2, " AB", 0, GivenBlue)}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "наклонена к плоскости"},
+                               WithinBlanks(RunFont::Symbol, " S", -2, GivenBlue), WithinBlanks(RunFont::Body, " под"),
+                               WithinBlanks(RunFont::Symbol, " 45", -2, GivenBlue), FilledRingRun(1, 4, GivenBlue),
+                               {RunFont::Body, 0.5, ", сто-"}}},
+    {470, 470, 70, BlackText, {{RunFont::Body, 0, "рона"}, WithinBlanks(RunFont::Italic2, " BC", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " принадлежит плоскости"),
+                               WithinBlanks(RunFont::Symbol, " S", -2, GivenBlue), {RunFont::Body, 0.5, ", а"}}},
+    {470, 470, 90, BlackText, {{RunFont::Body, 0, "угол при вершине"},
+                               WithinBlanks(RunFont::Italic2, " B", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " – прямой.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(460, 115),
-                               .flow = Page1Runs,
-                               .flowFonts = {.ring = 2.5, .space = RunSpace::OneBlank, .touchGap = 0.5}};
+                               .flowFonts = {.ring = 2.5, .space = RunSpace::OneBlank, .touchGap = 0.5},
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.20", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {465, 130, BlackText, {{RunFont::Body, "Множеством всех прямых, наклонённых"}}},
-    {450, 150, BlackText, {{RunFont::Body, "под углом 45"}, {RunFont::Degree}, {RunFont::Body, " к плоскости"},
-                           {RunFont::Symbol, " S"}, {RunFont::Body, " является кру-"}}},
-    {450, 170, BlackText, {{RunFont::Body, "говой конус с осью"}, {RunFont::Italic, " i"}, {RunFont::Symbol, " Й"},
-                           {RunFont::Italic, " B, i"}, {RunFont::Symbol, " ^ S"}, {RunFont::Body, " и  привер-"}}},
-    {450, 190, BlackText, {{RunFont::Body, "шинным углом 90"}, {RunFont::Degree}, {RunFont::Body, "."}}},
-    {449, 215, BlackText, {{RunFont::Body, "1) строим горизонтальную проекцию кону-"}}},
-    {450, 235, BlackText, {{RunFont::Body, "са с основанием, инцидентным точке"}, {RunFont::Italic, " A"}}},
+const SetLine Page2Runs[] = {
+    {465, 465, 130, BlackText, {{RunFont::Body, 0, "Множеством всех прямых, наклонённых"}}},
+    {450, 450, 150, BlackText, {{RunFont::Body, 0, "под углом 45"}, FilledRingRun(1, 4),
+                                WithinBlanks(RunFont::Body, " к плоскости"), WithinBlanks(RunFont::Symbol, " S", -2),
+                                WithinBlanks(RunFont::Body, " является кру-")}},
+    {450, 450, 170, BlackText, {{RunFont::Body, 0, "говой конус с осью"}, WithinBlanks(RunFont::Italic, " i"),
+                                WithinBlanks(RunFont::Symbol, " Й", -2), WithinBlanks(RunFont::Italic, " B, i"),
+                                WithinBlanks(RunFont::Symbol, " ^ S", -2), WithinBlanks(RunFont::Body, " и  привер-")}},
+    {450, 450, 190, BlackText, {{RunFont::Body, 0, "шинным углом 90"}, FilledRingRun(1, 4), {RunFont::Body, 0.5, "."}}},
+    {449, 449, 215, BlackText, {{RunFont::Body, 0, "1) строим горизонтальную проекцию кону-"}}},
+    {450, 450, 235, BlackText, {{RunFont::Body, 0, "са с основанием, инцидентным точке"},
+                                WithinBlanks(RunFont::Italic, " A")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = {.ring = 2.5, .space = RunSpace::OneBlank, .touchGap = 0.5}};
+                               .setsTextFontHeight = true,
+                               .flowFonts = {.ring = 2.5, .space = RunSpace::OneBlank, .touchGap = 0.5},
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.20", Page2);
 
 // Every name under a bar is a run of its own, the bar after it.
 // clang-format off
-const RunLine Page3Runs[] = {
-    {450, 260, BlackText, {{RunFont::Body, "2)"}, {RunFont::Symbol, " Х"}, {RunFont::Index2, "4"},
-                           {RunFont::Symbol, " | | S =>"}, {RunFont::Italic, " B''"}, {RunFont::Bar},
-                           {RunFont::Italic, " ="}, {RunFont::Italic, " i''"}, {RunFont::Bar}, {RunFont::Italic, ","},
-                           {RunFont::Italic, " A''"}, {RunFont::Bar}}},
+const SetLine Page3Runs[] = {
+    {450, 450, 260, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Symbol, " Х", -2),
+                                {RunFont::Index2, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " | | S =>", -2),
+                                WithinBlanks(RunFont::Italic, " B''"), BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Italic, " ="), WithinBlanks(RunFont::Italic, " i''"),
+                                BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " A''"),
+                                BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page3Runs};
 MORLIN_PAGE("14.20", Page3);
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {450, 285, BlackText, {{RunFont::Body, "3) так как"}, {RunFont::Italic, " BC"}, {RunFont::Symbol, " М S"},
-                           {RunFont::Body, " и"}, {RunFont::Italic, " BC"}, {RunFont::Symbol, " ^"},
-                           {RunFont::Italic, " AB"}, {RunFont::Body, ",  то"}}},
-    {650, 310, BlackText, {{RunFont::Italic, "B''"}, {RunFont::Bar}, {RunFont::Italic, " C''"}, {RunFont::Bar},
-                           {RunFont::Symbol, " ^"}, {RunFont::Italic, " A''"}, {RunFont::Bar},
-                           {RunFont::Italic, " B''"}, {RunFont::Bar}, {RunFont::Italic, "."}}},
-    {470, 335, BlackText, {{RunFont::Body, "Кроме того,"}, {RunFont::Italic, " |"}, {RunFont::Italic, " B''"},
-                           {RunFont::Bar}, {RunFont::Italic, " C''"}, {RunFont::Bar},
-                           {RunFont::Italic, " | = | BC | = | AB |,"}}},
-    {530, 357, BlackText, {{RunFont::Body, "т.е. равно образующей конуса."}}},
+const SetLine Page4Runs[] = {
+    {450, 450, 285, BlackText, {{RunFont::Body, 0, "3) так как"}, WithinBlanks(RunFont::Italic, " BC"),
+                                WithinBlanks(RunFont::Symbol, " М S", -2), WithinBlanks(RunFont::Body, " и"),
+                                WithinBlanks(RunFont::Italic, " BC"), WithinBlanks(RunFont::Symbol, " ^", -2),
+                                WithinBlanks(RunFont::Italic, " AB"), {RunFont::Body, 1, ",  то"}}},
+    {650, 650, 310, BlackText, {{RunFont::Italic, 0, "B''"}, BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Italic, " C''"), BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Symbol, " ^", -2), WithinBlanks(RunFont::Italic, " A''"),
+                                BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Italic, " B''"), BarOverRuns(1, 0, 0),
+                                {RunFont::Italic, 1, "."}}},
+    {470, 470, 335, BlackText, {{RunFont::Body, 0, "Кроме того,"}, WithinBlanks(RunFont::Italic, " |"),
+                                WithinBlanks(RunFont::Italic, " B''"), BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Italic, " C''"), BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Italic, " | = | BC | = | AB |,")}},
+    {530, 530, 357, BlackText, {{RunFont::Body, 0, "т.е. равно образующей конуса."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page4Runs};
 MORLIN_PAGE("14.20", Page4);
 
 // A label of a projection on П4: the letters and the bar over them.

@@ -34,88 +34,99 @@ const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
 const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Точки", BlackText}, {RunFont::Italic, " A"},
-                          {RunFont::Body, " и", BlackText}, {RunFont::Italic, " B"},
-                          {RunFont::Body, ",  начав движение", BlackText}}},
-    {470, 30, BlackText, {{RunFont::Body, "одновременно  с  равными скоростями,"}}},
-    {470, 50, BlackText, {{RunFont::Body, "встречаются в точке"}, {RunFont::Italic, " C.", GivenBlue},
-                          {RunFont::Body, " По одной про-"}}},
-    {470, 70, BlackText, {{RunFont::Body, "екции направленного  движения  точек"}}},
-    {470, 90, BlackText, {{RunFont::Body, "найти  точку  встречи."}}},
+const SetLine Page1Runs[] = {
+    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}, WithinBlanks(RunFont::Body, " Точки", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, " A"), WithinBlanks(RunFont::Body, " и", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, " B"),
+                               {RunFont::Body, 1, ",  начав движение", 0, BlackText}}},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "одновременно  с  равными скоростями,"}}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "встречаются в точке"},
+                               WithinBlanks(RunFont::Italic, " C.", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " По одной про-")}},
+    {470, 470, 70, BlackText, {{RunFont::Body, 0, "екции направленного  движения  точек"}}},
+    {470, 470, 90, BlackText, {{RunFont::Body, 0, "найти  точку  встречи."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(460, 115),
-                               .flow = Page1Runs,
-                               .flowFonts = Ch14Runs};
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.21", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {480, 125, BlackText, {{RunFont::Body, "Направленное  движение  точек"}, {RunFont::Italic, " A, B"}}},
-    {460, 145, BlackText, {{RunFont::Body, "можно представить  боковыми  сторона-"}}},
-    {460, 165, BlackText, {{RunFont::Body, "ми равнобедренного треугольника"}, {RunFont::Italic, " ABC"}}},
-    {460, 185, BlackText, {{RunFont::Body, "с основанием"}, {RunFont::Italic, " AB."}}},
-    {480, 205, BlackText, {{RunFont::Body, "Точка встречи"}, {RunFont::Italic, " C"},
-                           {RunFont::Body, " как вершина равно-"}}},
-    {460, 225, BlackText, {{RunFont::Body, "бедренного треугольника"}, {RunFont::Italic, " ABC"},
-                           {RunFont::Body, " находит-"}}},
-    {460, 245, BlackText, {{RunFont::Body, "ся  в  срединной  плоскости"}, {RunFont::Symbol, " S"},
-                           {RunFont::Body, ",  перпен-"}}},
-    {460, 265, BlackText, {{RunFont::Body, "дикулярной  основанию"}, {RunFont::Italic, " AB."}}},
+const SetLine Page2Runs[] = {
+    {480, 480, 125, BlackText, {{RunFont::Body, 0, "Направленное  движение  точек"},
+                                WithinBlanks(RunFont::Italic, " A, B")}},
+    {460, 460, 145, BlackText, {{RunFont::Body, 0, "можно представить  боковыми  сторона-"}}},
+    {460, 460, 165, BlackText, {{RunFont::Body, 0, "ми равнобедренного треугольника"},
+                                WithinBlanks(RunFont::Italic, " ABC")}},
+    {460, 460, 185, BlackText, {{RunFont::Body, 0, "с основанием"}, WithinBlanks(RunFont::Italic, " AB.")}},
+    {480, 480, 205, BlackText, {{RunFont::Body, 0, "Точка встречи"}, WithinBlanks(RunFont::Italic, " C"),
+                                WithinBlanks(RunFont::Body, " как вершина равно-")}},
+    {460, 460, 225, BlackText, {{RunFont::Body, 0, "бедренного треугольника"}, WithinBlanks(RunFont::Italic, " ABC"),
+                                WithinBlanks(RunFont::Body, " находит-")}},
+    {460, 460, 245, BlackText, {{RunFont::Body, 0, "ся  в  срединной  плоскости"},
+                                WithinBlanks(RunFont::Symbol, " S", -2), {RunFont::Body, 1, ",  перпен-"}}},
+    {460, 460, 265, BlackText, {{RunFont::Body, 0, "дикулярной  основанию"}, WithinBlanks(RunFont::Italic, " AB.")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.21", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {460, 290, BlackText, {{RunFont::Body, "1) "}, {RunFont::Italic, "M"}, {RunFont::Symbol, " О"},
-                           {RunFont::Italic, " AB, | AM | = | MB |"}}},
+const SetLine Page3Runs[] = {
+    {460, 460, 290, BlackText, {{RunFont::Body, 0, "1) "}, WithinBlanks(RunFont::Italic, "M"),
+                                WithinBlanks(RunFont::Symbol, " О", -2),
+                                WithinBlanks(RunFont::Italic, " AB, | AM | = | MB |")}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page3Runs};
 MORLIN_PAGE("14.21", Page3);
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {460, 315, BlackText, {{RunFont::Body, "2) "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "(h,  f)"},
-                           {RunFont::Symbol, ":  S ^"}, {RunFont::Italic, " AB,  M"}, {RunFont::Symbol, " О S"}}},
+const SetLine Page4Runs[] = {
+    {460, 460, 315, BlackText, {{RunFont::Body, 0, "2) "}, WithinBlanks(RunFont::Symbol, "S", -1),
+                                {RunFont::Italic, 1, "(h,  f)"}, {RunFont::Symbol, 1, ":  S ^", -1},
+                                WithinBlanks(RunFont::Italic, " AB,  M"), WithinBlanks(RunFont::Symbol, " О S", -1)}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
-                               .flowFonts = {.sign = 23, .signRaise = 1, .space = RunSpace::OneBlank, .touchGap = 1}};
+                               .setsTextFontHeight = true,
+                               .flowFonts = {.sign = 23, .signRaise = 1, .space = RunSpace::OneBlank, .touchGap = 1},
+                               .setLines = Page4Runs};
 MORLIN_PAGE("14.21", Page4);
 
 // clang-format off
-const RunLine Page5Runs[] = {
-    {460, 340, BlackText, {{RunFont::Body, "3) "}, {RunFont::Italic, "C = s"}, {RunFont::Index2, "1"},
-                           {RunFont::SymbolOn, " З S"}}},
-    {500, 365, BlackText, {{RunFont::Body, "("}, {RunFont::SymbolOn, "G ^ P"}, {RunFont::Index2, "1"},
-                           {RunFont::SymbolOn, ",  G Й"}, {RunFont::Italic, " s"}, {RunFont::Index2, "1"},
-                           {RunFont::Italic, " =>"}}},
-    {550, 395, BlackText, {{RunFont::Body, "=>  1', 2' => 1'', 2'' => C'', C')"}}},
+const SetLine Page5Runs[] = {
+    {460, 460, 340, BlackText, {{RunFont::Body, 0, "3) "}, WithinBlanks(RunFont::Italic, "C = s"),
+                                {RunFont::Index2, 1, "1", 10}, WithinBlanks(RunFont::SymbolOn, " З S")}},
+    {500, 500, 365, BlackText, {{RunFont::Body, 0, "("}, {RunFont::SymbolOn, 1, "G ^ P"}, {RunFont::Index2, 1, "1", 10},
+                                {RunFont::SymbolOn, 1, ",  G Й"}, WithinBlanks(RunFont::Italic, " s"),
+                                {RunFont::Index2, 1, "1", 10}, WithinBlanks(RunFont::Italic, " =>")}},
+    {550, 550, 395, BlackText, {{RunFont::Body, 0, "=>  1', 2' => 1'', 2'' => C'', C')"}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page5Runs,
-                               .flowFonts = {.sign = 23, .signRaise = 1, .space = RunSpace::OneBlank, .touchGap = 1}};
+                               .setsTextFontHeight = true,
+                               .flowFonts = {.sign = 23, .signRaise = 1, .space = RunSpace::OneBlank, .touchGap = 1},
+                               .setLines = Page5Runs};
 MORLIN_PAGE("14.21", Page5);
 
 // The path letter with its index digit 10 right of and 12 below it.

@@ -36,77 +36,89 @@ constexpr Pen RedDepthPen = ThickPen(Red);    // A''K and the depth at A'
 constexpr Brush FaceBrush = PaleLavenderBrush;
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить равносторонний тре-", BlackText}}},
-    {470, 30, BlackText, {{RunFont::Body, "угольник"}, {RunFont::Italic, " ABC", GivenBlue}, {RunFont::Body, ",  если"},
-                          {RunFont::Italic, " n", GivenBlue}, {RunFont::Body, " – биссектриса"}}},
-    {470, 50, BlackText, {{RunFont::Body, "угла"}, {RunFont::Italic, " A", GivenBlue},
-                          {RunFont::Body, " является линией  наибольшего"}}},
-    {470, 70, BlackText, {{RunFont::Body, "наклона плоскости треугольника"}, {RunFont::Italic, " ABC", GivenBlue}}},
-    {470, 90, BlackText, {{RunFont::Body, "к фронтальной плоскости  проекций  и"}}},
-    {470, 110, GivenBlue, {{RunFont::Italic, "y"}, {RunFont::IndexItalic, "B"}, {RunFont::Italic, " > y"},
-                           {RunFont::IndexItalic, "A"}, {RunFont::Body, ".", BlackText}}},
+const SetLine Page1Runs[] = {
+    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Построить равносторонний тре-", 0, BlackText)}},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "угольник"}, WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue),
+                               {RunFont::Body, 1, ",  если"}, WithinBlanks(RunFont::Italic, " n", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " – биссектриса")}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "угла"}, WithinBlanks(RunFont::Italic, " A", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " является линией  наибольшего")}},
+    {470, 470, 70, BlackText, {{RunFont::Body, 0, "наклона плоскости треугольника"},
+                               WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue)}},
+    {470, 470, 90, BlackText, {{RunFont::Body, 0, "к фронтальной плоскости  проекций  и"}}},
+    {470, 470, 110, GivenBlue, {{RunFont::Italic, 0, "y"}, {RunFont::IndexItalic, 1, "B", 10},
+                                WithinBlanks(RunFont::Italic, " > y"), {RunFont::IndexItalic, 1, "A", 10},
+                                {RunFont::Body, 1, ".", 0, BlackText}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(460, 135),
-                               .flow = Page1Runs,
-                               .flowFonts = Ch14Runs};
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.22", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {470, 140, BlackText, {{RunFont::Body, "Так  как"}, {RunFont::Italic, " n"},
-                           {RunFont::Body, " –  биссектриса  угла"}, {RunFont::Italic, " A"},
-                           {RunFont::Body, ",  то"}}},
-    {460, 160, BlackText, {{RunFont::Italic, "BC"}, {RunFont::SymbolBody, " ^"}, {RunFont::Italic, " n"},
-                           {RunFont::Body, ",  а  так как"}, {RunFont::Italic, " n"},
-                           {RunFont::Body, " –  линия  наиболь-"}}},
-    {460, 180, BlackText, {{RunFont::Body, "шего наклона треугольника к плоскости"}}},
-    {460, 200, BlackText, {{RunFont::Body, "проекций  П"}, {RunFont::Index2, "2"}, {RunFont::Body, ",  то"},
-                           {RunFont::Italic, " BC"}, {RunFont::Body, " –  фронталь."}}},
+const SetLine Page2Runs[] = {
+    {470, 470, 140, BlackText, {{RunFont::Body, 0, "Так  как"}, WithinBlanks(RunFont::Italic, " n"),
+                                WithinBlanks(RunFont::Body, " –  биссектриса  угла"),
+                                WithinBlanks(RunFont::Italic, " A"), {RunFont::Body, 1, ",  то"}}},
+    {460, 460, 160, BlackText, {{RunFont::Italic, 0, "BC"}, WithinBlanks(RunFont::SymbolBody, " ^"),
+                                WithinBlanks(RunFont::Italic, " n"), {RunFont::Body, 1, ",  а  так как"},
+                                WithinBlanks(RunFont::Italic, " n"),
+                                WithinBlanks(RunFont::Body, " –  линия  наиболь-")}},
+    {460, 460, 180, BlackText, {{RunFont::Body, 0, "шего наклона треугольника к плоскости"}}},
+    {460, 460, 200, BlackText, {{RunFont::Body, 0, "проекций  П"}, {RunFont::Index2, 1, "2", 10},
+                                {RunFont::Body, 1, ",  то"}, WithinBlanks(RunFont::Italic, " BC"),
+                                WithinBlanks(RunFont::Body, " –  фронталь.")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.22", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {460, 230, GivenBlue, {{RunFont::Body, "1) "}, {RunFont::Italic, "B'' M''", BlackText},
-                           {RunFont::SymbolBody, " ^", BlackText},
-                           {RunFont::Italic, " n'',  |M'' C''| = |B'' M''|  =>", BlackText}}},
-    {630, 255, BlackText, {{RunFont::Italic, "=>  |B''C''| = |BC|,"}}},
+const SetLine Page3Runs[] = {
+    {460, 460, 230, GivenBlue, {{RunFont::Body, 0, "1) "}, WithinBlanks(RunFont::Italic, "B'' M''", 0, BlackText),
+                                WithinBlanks(RunFont::SymbolBody, " ^", 0, BlackText),
+                                WithinBlanks(RunFont::Italic, " n'',  |M'' C''| = |B'' M''|  =>", 0, BlackText)}},
+    {630, 630, 255, BlackText, {{RunFont::Italic, 0, "=>  |B''C''| = |BC|,"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page3Runs};
 MORLIN_PAGE("14.22", Page3);
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {460, 280, GivenBlue, {{RunFont::Body, "2)"}, {RunFont::Body, " в прямоугольном треугольнике  с  ги-", BlackText}}},
-    {480, 305, BlackText, {{RunFont::Body, "потенузой"}, {RunFont::Italic, " R = |BC| = |AB|"},
-                           {RunFont::Body, " и  катетом"}}},
-    {480, 330, BlackText, {{RunFont::Italic, "A''B''"}, {RunFont::Body, " второй катет равен"}, {RunFont::Italic, " y"},
-                           {RunFont::IndexItalic, "B"}, {RunFont::Italic, " -  y"}, {RunFont::IndexItalic, "A"},
-                           {RunFont::Italic, " =>"}}},
-    {660, 357, BlackText, {{RunFont::Italic, "=>  B'  =>  C'."}}},
+const SetLine Page4Runs[] = {
+    {460, 460, 280, GivenBlue, {{RunFont::Body, 0, "2)"},
+                                WithinBlanks(RunFont::Body, " в прямоугольном треугольнике  с  ги-", 0, BlackText)}},
+    {480, 480, 305, BlackText, {{RunFont::Body, 0, "потенузой"}, WithinBlanks(RunFont::Italic, " R = |BC| = |AB|"),
+                                WithinBlanks(RunFont::Body, " и  катетом")}},
+    {480, 480, 330, BlackText, {{RunFont::Italic, 0, "A''B''"}, WithinBlanks(RunFont::Body, " второй катет равен"),
+                                WithinBlanks(RunFont::Italic, " y"), {RunFont::IndexItalic, 1, "B", 10},
+                                WithinBlanks(RunFont::Italic, " -  y"), {RunFont::IndexItalic, 1, "A", 10},
+                                WithinBlanks(RunFont::Italic, " =>")}},
+    {660, 660, 357, BlackText, {{RunFont::Italic, 0, "=>  B'  =>  C'."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page4Runs};
 MORLIN_PAGE("14.22", Page4);
 
 // "y   - y" with the indices B and A, at a device point plus an offset.

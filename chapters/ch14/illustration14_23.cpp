@@ -35,79 +35,90 @@ constexpr Pen PathPen = ThinPen(Red);      // the paths of the rotation
 constexpr Pen TurnedPen = ThickPen(Teal);  // the rotated triangle
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Достроить горизонтальную про-", BlackText}}},
-    {470, 30, BlackText, {{RunFont::Body, "екцию  равностороннего  треугольника"}}},
-    {472, 50, GivenBlue, {{RunFont::Italic, "ABC"}, {RunFont::Body, ",  если", BlackText},
-                          {RunFont::Italic, " | A''B'' |  =  | A''C'' |."}}},
+const SetLine Page1Runs[] = {
+    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Достроить горизонтальную про-", 0, BlackText)}},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "екцию  равностороннего  треугольника"}}},
+    {472, 472, 50, GivenBlue, {{RunFont::Italic, 0, "ABC"}, {RunFont::Body, 1, ",  если", 0, BlackText},
+                               WithinBlanks(RunFont::Italic, " | A''B'' |  =  | A''C'' |.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(460, 75),
-                               .flow = Page1Runs,
-                               .flowFonts = Ch14Runs};
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.23", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {480, 80, BlackText, {{RunFont::Body, "Так как"}, {RunFont::Italic, " | A''B'' |  =  | A''C'' |"},
-                          {RunFont::Body, ",  то  плос-"}}},
-    {460, 100, BlackText, {{RunFont::Body, "кость треугольника перпендикулярна"}, {RunFont::Symbol, " P"},
-                           {RunFont::IndexSymbol, "1"}}},
-    {460, 120, BlackText, {{RunFont::Body, "и"}, {RunFont::Italic, " | B''C'' |  =  | BC |."}}},
+const SetLine Page2Runs[] = {
+    {480, 480, 80, BlackText, {{RunFont::Body, 0, "Так как"},
+                               WithinBlanks(RunFont::Italic, " | A''B'' |  =  | A''C'' |"),
+                               {RunFont::Body, 1, ",  то  плос-"}}},
+    {460, 460, 100, BlackText, {{RunFont::Body, 0, "кость треугольника перпендикулярна"},
+                                WithinBlanks(RunFont::Symbol, " P", -2), {RunFont::IndexSymbol, 1, "1", 10}}},
+    {460, 460, 120, BlackText, {{RunFont::Body, 0, "и"}, WithinBlanks(RunFont::Italic, " | B''C'' |  =  | BC |.")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.23", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {460, 145, BlackText, {{RunFont::Body, "1) выбираем ось вращения"}, {RunFont::Italic, " i"},
-                           {RunFont::Symbol, " ^ P"}, {RunFont::IndexSymbol, "1"}, {RunFont::Italic, ", A"},
-                           {RunFont::Symbol, " О"}, {RunFont::Italic, " i"}}},
+const SetLine Page3Runs[] = {
+    {460, 460, 145, BlackText, {{RunFont::Body, 0, "1) выбираем ось вращения"}, WithinBlanks(RunFont::Italic, " i"),
+                                WithinBlanks(RunFont::Symbol, " ^ P", -2), {RunFont::IndexSymbol, 1, "1", 10},
+                                {RunFont::Italic, 1, ", A"}, WithinBlanks(RunFont::Symbol, " О", -2),
+                                WithinBlanks(RunFont::Italic, " i")}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page3Runs};
 MORLIN_PAGE("14.23", Page3);
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {460, 170, BlackText, {{RunFont::Body, "2) поворачиваем"}, {RunFont::Symbol, " D"}, {RunFont::Italic, "ABC"},
-                           {RunFont::Body, " вокруг оси"}, {RunFont::Italic, " i"}, {RunFont::Body, " до"}}},
-    {480, 190, BlackText, {{RunFont::Body, "положения, параллельного "}, {RunFont::Symbol, "P"},
-                           {RunFont::IndexSymbol, "2"}, {RunFont::Body, ", полу-"}}},
-    {480, 210, BlackText, {{RunFont::Body, "чая его натуральную величину"}}},
+const SetLine Page4Runs[] = {
+    {460, 460, 170, BlackText, {{RunFont::Body, 0, "2) поворачиваем"}, WithinBlanks(RunFont::Symbol, " D", -2),
+                                {RunFont::Italic, 1, "ABC"}, WithinBlanks(RunFont::Body, " вокруг оси"),
+                                WithinBlanks(RunFont::Italic, " i"), WithinBlanks(RunFont::Body, " до")}},
+    {480, 480, 190, BlackText, {{RunFont::Body, 0, "положения, параллельного "}, WithinBlanks(RunFont::Symbol, "P", -2),
+                                {RunFont::IndexSymbol, 1, "2", 10}, {RunFont::Body, 1, ", полу-"}}},
+    {480, 480, 210, BlackText, {{RunFont::Body, 0, "чая его натуральную величину"}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page4Runs};
 MORLIN_PAGE("14.23", Page4);
 
-const RunLine Page5Runs[] = {
-    {460, 235, BlackText, {{RunFont::Body, "3) возвращая треугольник в исходное по-"}}},
-    {480, 255, BlackText, {{RunFont::Body, "ложение,  находим  его  горизонталь-"}}},
-    {480, 275, BlackText, {{RunFont::Body, "ную проекцию."}}},
-    {460, 305, GivenBlue, {{RunFont::Body, "Решений  –  два  варианта"}}},
+// clang-format off
+const SetLine Page5Runs[] = {
+    {460, 460, 235, BlackText, {{RunFont::Body, 0, "3) возвращая треугольник в исходное по-"}}},
+    {480, 480, 255, BlackText, {{RunFont::Body, 0, "ложение,  находим  его  горизонталь-"}}},
+    {480, 480, 275, BlackText, {{RunFont::Body, 0, "ную проекцию."}}},
+    {460, 460, 305, GivenBlue, {{RunFont::Body, 0, "Решений  –  два  варианта"}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = GivenBlue,
-                               .flow = Page5Runs,
-                               .flowFonts = Ch14Runs};
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page5Runs};
 MORLIN_PAGE("14.23", Page5);
 
 Pt TurnedB() { return f.XOfYOf(Turned, B); }  // B̄''

@@ -36,65 +36,74 @@ constexpr Pen ExtensionPen = ThinPen(Purple);
 constexpr Pen DimensionPen = ThickPen(Purple);
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Достроить равносторонний тре-", BlackText}}},
-    {470, 30, BlackText, {{RunFont::Body, "угольник"}, {RunFont::Italic, " ABC", GivenBlue},
-                          {RunFont::Body, " с высотой"}, {RunFont::Italic, " CD", GivenBlue},
-                          {RunFont::Body, " на гори-"}}},
-    {470, 50, BlackText, {{RunFont::Body, "зонтали"}, {RunFont::Italic, " h.", GivenBlue}}},
+const SetLine Page1Runs[] = {
+    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Достроить равносторонний тре-", 0, BlackText)}},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "угольник"}, WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " с высотой"),
+                               WithinBlanks(RunFont::Italic, " CD", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " на гори-")}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "зонтали"}, WithinBlanks(RunFont::Italic, " h.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(460, 75),
-                               .flow = Page1Runs,
-                               .flowFonts = Ch14Runs};
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.24", Page1);
 
-const RunLine Page2Runs[] = {
-    {460, 85, BlackText, {{RunFont::Body, "1) способом  прямоугольного  треуголь-"}}},
-    {480, 105, BlackText, {{RunFont::Body, "ника определим длину  стороны  тре-"}}},
-    {480, 125, BlackText, {{RunFont::Body, "угольника"}, {RunFont::Italic, " ABC"}}},
+// clang-format off
+const SetLine Page2Runs[] = {
+    {460, 460, 85, BlackText, {{RunFont::Body, 0, "1) способом  прямоугольного  треуголь-"}}},
+    {480, 480, 105, BlackText, {{RunFont::Body, 0, "ника определим длину  стороны  тре-"}}},
+    {480, 480, 125, BlackText, {{RunFont::Body, 0, "угольника"}, WithinBlanks(RunFont::Italic, " ABC")}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.24", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {460, 150, BlackText, {{RunFont::Body, "2) найдем величину"}, {RunFont::Italic, " |CD|"},
-                           {RunFont::Body, " как катет пря-"}}},
-    {480, 170, BlackText, {{RunFont::Body, "моугольного треугольника  с  гипоте-"}}},
-    {480, 190, BlackText, {{RunFont::Body, "нузой"}, {RunFont::Italic, " | AB|"}, {RunFont::Body, " и  катетом"},
-                           {RunFont::Italic, " 0.5| AB|"}}},
+const SetLine Page3Runs[] = {
+    {460, 460, 150, BlackText, {{RunFont::Body, 0, "2) найдем величину"}, WithinBlanks(RunFont::Italic, " |CD|"),
+                                WithinBlanks(RunFont::Body, " как катет пря-")}},
+    {480, 480, 170, BlackText, {{RunFont::Body, 0, "моугольного треугольника  с  гипоте-"}}},
+    {480, 480, 190, BlackText, {{RunFont::Body, 0, "нузой"}, WithinBlanks(RunFont::Italic, " | AB|"),
+                                WithinBlanks(RunFont::Body, " и  катетом"), WithinBlanks(RunFont::Italic, " 0.5| AB|")}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page3Runs};
 MORLIN_PAGE("14.24", Page3);
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {460, 215, BlackText, {{RunFont::Body, "3) так как высота"}, {RunFont::Italic, " CD"},
-                           {RunFont::Body, " лежит на горизон-"}}},
-    {480, 235, BlackText, {{RunFont::Body, "тали,  то"}, {RunFont::Italic, " C'D'"}, {RunFont::Symbol, " ^"},
-                           {RunFont::Italic, " A'B'"}, {RunFont::Body, " и"}, {RunFont::Italic, " |C'D'| = |CD|"}}},
-    {600, 260, BlackText, {{RunFont::Italic, "=>  C'  =>  C''."}}},
-    {585, 280, BlackText, {{RunFont::Body, "Решений – два варианта."}}},
+const SetLine Page4Runs[] = {
+    {460, 460, 215, BlackText, {{RunFont::Body, 0, "3) так как высота"}, WithinBlanks(RunFont::Italic, " CD"),
+                                WithinBlanks(RunFont::Body, " лежит на горизон-")}},
+    {480, 480, 235, BlackText, {{RunFont::Body, 0, "тали,  то"}, WithinBlanks(RunFont::Italic, " C'D'"),
+                                WithinBlanks(RunFont::Symbol, " ^", -1), WithinBlanks(RunFont::Italic, " A'B'"),
+                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " |C'D'| = |CD|")}},
+    {600, 600, 260, BlackText, {{RunFont::Italic, 0, "=>  C'  =>  C''."}}},
+    {585, 585, 280, BlackText, {{RunFont::Body, 0, "Решений – два варианта."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
-                               .flowFonts = {.sign = 23, .signRaise = 1, .space = RunSpace::OneBlank, .touchGap = 0.5}};
+                               .setsTextFontHeight = true,
+                               .flowFonts = {.sign = 23, .signRaise = 1, .space = RunSpace::OneBlank, .touchGap = 0.5},
+                               .setLines = Page4Runs};
 MORLIN_PAGE("14.24", Page4);
 
 // Two ticks at the shares 0.5 and 0.47 of the way from a to b, into the

@@ -45,94 +45,110 @@ constexpr Pen LevelLine = DashDotPen(Black);
 constexpr Pen ThinRedCirclePen = ThinPen(Red);
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {455, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить квадрат", BlackText},
-                          {RunFont::Italic, " ABCD"}, {RunFont::Body, " с  диа-", BlackText}}},
-    {460, 30, BlackText, {{RunFont::Body, "гональю"}, {RunFont::Italic, " AC", GivenBlue},
-                          {RunFont::Body, " и вершиной"}, {RunFont::Italic, " B", GivenBlue},
-                          {RunFont::Body, " в плоскости"}}},
-    {460, 50, GivenBlue, {{RunFont::Symbol, "S ("}, {RunFont::Italic, "A, h"}, {RunFont::Symbol, ")"},
-                          {RunFont::Body, " ниже точки", BlackText}, {RunFont::Italic, " A"},
-                          {RunFont::Body, ", если", BlackText}, {RunFont::Italic, " h' || A'C'."}}},
+const SetLine Page1Runs[] = {
+    {455, 455, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Построить квадрат", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, " ABCD"),
+                               WithinBlanks(RunFont::Body, " с  диа-", 0, BlackText)}},
+    {460, 460, 30, BlackText, {{RunFont::Body, 0, "гональю"}, WithinBlanks(RunFont::Italic, " AC", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " и вершиной"),
+                               WithinBlanks(RunFont::Italic, " B", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " в плоскости")}},
+    {460, 460, 50, GivenBlue, {{RunFont::Symbol, 0, "S (", -2}, {RunFont::Italic, 1, "A, h"},
+                               {RunFont::Symbol, 1, ")", -2}, WithinBlanks(RunFont::Body, " ниже точки", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, " A"), {RunFont::Body, 1, ", если", 0, BlackText},
+                               WithinBlanks(RunFont::Italic, " h' || A'C'.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(460, 75),
-                               .flow = Page1Runs,
-                               .flowFonts = Ch14Runs};
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.26", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {470, 85, BlackText, {{RunFont::Body, "Искомые точки"}, {RunFont::Italic, " B"}, {RunFont::Body, " и"},
-                          {RunFont::Italic, " D"}, {RunFont::Body, " квадрата"}, {RunFont::Italic, " ABCD"}}},
-    {460, 105, BlackText, {{RunFont::Body, "лежат на окружности  радиуса"}, {RunFont::Italic, " R = AO"},
-                           {RunFont::Body, " в"}}},
-    {460, 125, BlackText, {{RunFont::Body, "плоскости"}, {RunFont::Symbol, " G"},
-                           {RunFont::Body, ",  перпендикулярной диаго-"}}},
-    {460, 145, BlackText, {{RunFont::Body, "нали"}, {RunFont::Italic, " AC."}, {RunFont::Body, " Плоскость"},
-                           {RunFont::Symbol, " G"}, {RunFont::Body, " проходит  через"}}},
-    {460, 165, BlackText, {{RunFont::Body, "середину  диагонали"}, {RunFont::Italic, " AC."},
-                           {RunFont::Body, " Так  как  вер-"}}},
-    {460, 185, BlackText, {{RunFont::Body, "шина"}, {RunFont::Italic, " B"}, {RunFont::Body, " лежит в плоскости"},
-                           {RunFont::Symbol, " S ("}, {RunFont::Italic, "A, h"}, {RunFont::Symbol, ")"},
-                           {RunFont::Body, ", то"}}},
-    {460, 205, BlackText, {{RunFont::Body, "она  определится  как  пересечение  пря-"}}},
-    {460, 225, BlackText, {{RunFont::Body, "мой"}, {RunFont::Italic, " m ="}, {RunFont::Symbol, " G З S"},
-                           {RunFont::Body, " с  вышеупомянутой  ок-"}}},
-    {460, 245, BlackText, {{RunFont::Body, "ружностью  радиуса"}, {RunFont::Italic, " R."}}},
+const SetLine Page2Runs[] = {
+    {470, 470, 85, BlackText, {{RunFont::Body, 0, "Искомые точки"}, WithinBlanks(RunFont::Italic, " B"),
+                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " D"),
+                               WithinBlanks(RunFont::Body, " квадрата"), WithinBlanks(RunFont::Italic, " ABCD")}},
+    {460, 460, 105, BlackText, {{RunFont::Body, 0, "лежат на окружности  радиуса"},
+                                WithinBlanks(RunFont::Italic, " R = AO"), WithinBlanks(RunFont::Body, " в")}},
+    {460, 460, 125, BlackText, {{RunFont::Body, 0, "плоскости"}, WithinBlanks(RunFont::Symbol, " G", -2),
+                                {RunFont::Body, 1, ",  перпендикулярной диаго-"}}},
+    {460, 460, 145, BlackText, {{RunFont::Body, 0, "нали"}, WithinBlanks(RunFont::Italic, " AC."),
+                                WithinBlanks(RunFont::Body, " Плоскость"), WithinBlanks(RunFont::Symbol, " G", -2),
+                                WithinBlanks(RunFont::Body, " проходит  через")}},
+    {460, 460, 165, BlackText, {{RunFont::Body, 0, "середину  диагонали"}, WithinBlanks(RunFont::Italic, " AC."),
+                                WithinBlanks(RunFont::Body, " Так  как  вер-")}},
+    {460, 460, 185, BlackText, {{RunFont::Body, 0, "шина"}, WithinBlanks(RunFont::Italic, " B"),
+                                WithinBlanks(RunFont::Body, " лежит в плоскости"),
+                                WithinBlanks(RunFont::Symbol, " S (", -2), {RunFont::Italic, 1, "A, h"},
+                                {RunFont::Symbol, 1, ")", -2}, {RunFont::Body, 1, ", то"}}},
+    {460, 460, 205, BlackText, {{RunFont::Body, 0, "она  определится  как  пересечение  пря-"}}},
+    {460, 460, 225, BlackText, {{RunFont::Body, 0, "мой"}, WithinBlanks(RunFont::Italic, " m ="),
+                                WithinBlanks(RunFont::Symbol, " G З S", -2),
+                                WithinBlanks(RunFont::Body, " с  вышеупомянутой  ок-")}},
+    {460, 460, 245, BlackText, {{RunFont::Body, 0, "ружностью  радиуса"}, WithinBlanks(RunFont::Italic, " R.")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.26", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {460, 275, BlackText, {{RunFont::Body, "1)  в новой  фронтальной плоскости,  па-"}}},
-    {460, 295, BlackText, {{RunFont::Body, "раллельной"}, {RunFont::Italic, " AC"}, {RunFont::Body, ",  длина"},
-                           {RunFont::Italic, " |AO| = R"}, {RunFont::Body, " видна"}}},
-    {460, 315, BlackText, {{RunFont::Body, "без искажения,  а  плоскость"}, {RunFont::Symbol, " G"},
-                           {RunFont::Body, " является"}}},
-    {460, 335, BlackText, {{RunFont::Body, "проецирующей.  Находим"}}},
-    {460, 360, BlackText, {{RunFont::Body, "2 ="}, {RunFont::Italic, " h"}, {RunFont::Symbol, " З G"},
-                           {RunFont::Body, ",  3 ="}, {RunFont::Italic, " h"}, {RunFont::Index2, "1"},
-                           {RunFont::Symbol, " З G"}, {RunFont::Body, " =>"}, {RunFont::Italic, " m ="},
-                           {RunFont::Symbol, " S З G"}}},
+const SetLine Page3Runs[] = {
+    {460, 460, 275, BlackText, {{RunFont::Body, 0, "1)  в новой  фронтальной плоскости,  па-"}}},
+    {460, 460, 295, BlackText, {{RunFont::Body, 0, "раллельной"}, WithinBlanks(RunFont::Italic, " AC"),
+                                {RunFont::Body, 1, ",  длина"}, WithinBlanks(RunFont::Italic, " |AO| = R"),
+                                WithinBlanks(RunFont::Body, " видна")}},
+    {460, 460, 315, BlackText, {{RunFont::Body, 0, "без искажения,  а  плоскость"},
+                                WithinBlanks(RunFont::Symbol, " G", -2), WithinBlanks(RunFont::Body, " является")}},
+    {460, 460, 335, BlackText, {{RunFont::Body, 0, "проецирующей.  Находим"}}},
+    {460, 460, 360, BlackText, {{RunFont::Body, 0, "2 ="}, WithinBlanks(RunFont::Italic, " h"),
+                                WithinBlanks(RunFont::Symbol, " З G", -2), {RunFont::Body, 1, ",  3 ="},
+                                WithinBlanks(RunFont::Italic, " h"), {RunFont::Index2, 1, "1", 10},
+                                WithinBlanks(RunFont::Symbol, " З G", -2), WithinBlanks(RunFont::Body, " =>"),
+                                WithinBlanks(RunFont::Italic, " m ="), WithinBlanks(RunFont::Symbol, " S З G", -2)}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page3Runs};
 MORLIN_PAGE("14.26", Page3);
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {460, 390, BlackText, {{RunFont::Body, "2)  заменив  горизонтальную   плоскость"}}},
-    {460, 410, BlackText, {{RunFont::Body, "проекций, переводим"}, {RunFont::Italic, " AC"},
-                           {RunFont::Body, " в проецирую-"}}},
-    {460, 430, BlackText, {{RunFont::Body, "щее положение, а плоскость"}, {RunFont::Symbol, " G"},
-                           {RunFont::Body, " –  в поло-"}}},
-    {460, 450, BlackText, {{RunFont::Body, "жение  уровня.  Воспроизведя  здесь  вы-"}}},
-    {460, 470, BlackText, {{RunFont::Body, "шеуказанную  окружность  радиуса"}, {RunFont::Italic, " |AO|"}}},
-    {460, 490, BlackText, {{RunFont::Body, "и прямую"}, {RunFont::Italic, " m"}, {RunFont::Body, ",  находим  вершину"},
-                           {RunFont::Italic, " B"}, {RunFont::Body, ",  от-"}}},
-    {460, 510, BlackText, {{RunFont::Body, "вечающую условиям задачи."}}},
-    {480, 530, BlackText, {{RunFont::Body, "Дальнейшее ясно из построения."}}},
+const SetLine Page4Runs[] = {
+    {460, 460, 390, BlackText, {{RunFont::Body, 0, "2)  заменив  горизонтальную   плоскость"}}},
+    {460, 460, 410, BlackText, {{RunFont::Body, 0, "проекций, переводим"}, WithinBlanks(RunFont::Italic, " AC"),
+                                WithinBlanks(RunFont::Body, " в проецирую-")}},
+    {460, 460, 430, BlackText, {{RunFont::Body, 0, "щее положение, а плоскость"},
+                                WithinBlanks(RunFont::Symbol, " G", -2), WithinBlanks(RunFont::Body, " –  в поло-")}},
+    {460, 460, 450, BlackText, {{RunFont::Body, 0, "жение  уровня.  Воспроизведя  здесь  вы-"}}},
+    {460, 460, 470, BlackText, {{RunFont::Body, 0, "шеуказанную  окружность  радиуса"},
+                                WithinBlanks(RunFont::Italic, " |AO|")}},
+    {460, 460, 490, BlackText, {{RunFont::Body, 0, "и прямую"}, WithinBlanks(RunFont::Italic, " m"),
+                                {RunFont::Body, 1, ",  находим  вершину"}, WithinBlanks(RunFont::Italic, " B"),
+                                {RunFont::Body, 1, ",  от-"}}},
+    {460, 460, 510, BlackText, {{RunFont::Body, 0, "вечающую условиям задачи."}}},
+    {480, 480, 530, BlackText, {{RunFont::Body, 0, "Дальнейшее ясно из построения."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page4Runs};
 MORLIN_PAGE("14.26", Page4);
 
 // A label at a design place in Times (italic 3 or normal 0), with a bar

@@ -32,85 +32,100 @@ const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {455, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить квадрат", BlackText},
-                          {RunFont::Italic, " ABCD"}, {RunFont::Body, " с диа-", BlackText}}},
-    {460, 30, BlackText, {{RunFont::Body, "гональю"}, {RunFont::Italic, " AC", GivenBlue},
-                          {RunFont::Body, " на прямой"}, {RunFont::Italic, " a", GivenBlue},
-                          {RunFont::Body, " и диагональю"}}},
-    {460, 50, GivenBlue, {{RunFont::Italic, "BD"}, {RunFont::Body, ",  лежащей в плоскости", BlackText},
-                          {RunFont::Symbol, " S ("}, {RunFont::Italic, "h, f"}, {RunFont::Symbol, ")"}}},
+const SetLine Page1Runs[] = {
+    {455, 455, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Построить квадрат", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, " ABCD"),
+                               WithinBlanks(RunFont::Body, " с диа-", 0, BlackText)}},
+    {460, 460, 30, BlackText, {{RunFont::Body, 0, "гональю"}, WithinBlanks(RunFont::Italic, " AC", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " на прямой"),
+                               WithinBlanks(RunFont::Italic, " a", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " и диагональю")}},
+    {460, 460, 50, GivenBlue, {{RunFont::Italic, 0, "BD"}, {RunFont::Body, 1, ",  лежащей в плоскости", 0, BlackText},
+                               WithinBlanks(RunFont::Symbol, " S (", -2), {RunFont::Italic, 1, "h, f"},
+                               {RunFont::Symbol, 1, ")", -2}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(460, 76),
-                               .flow = Page1Runs,
-                               .flowFonts = Ch14Runs};
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.27", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {440, 85, BlackText, {{RunFont::Body, "1) общая точка"}, {RunFont::Italic, " O"},
-                          {RunFont::Body, " диагоналей является пе-"}}},
-    {453, 105, BlackText, {{RunFont::Body, "ресечением прямой"}, {RunFont::Italic, " a"},
-                           {RunFont::Body, " с плоскостью"}, {RunFont::Symbol, " S"}, {RunFont::Body, ":"}}},
-    {460, 128, BlackText, {{RunFont::Symbol, "L Й"}, {RunFont::Italic, " a"}, {RunFont::Symbol, ", L ^ Х"},
-                           {RunFont::Index2, "2"}, {RunFont::Body, " =>"}, {RunFont::Italic, " O = a"},
-                           {RunFont::Symbol, " З (S З L)"}}},
+const SetLine Page2Runs[] = {
+    {440, 440, 85, BlackText, {{RunFont::Body, 0, "1) общая точка"}, WithinBlanks(RunFont::Italic, " O"),
+                               WithinBlanks(RunFont::Body, " диагоналей является пе-")}},
+    {453, 453, 105, BlackText, {{RunFont::Body, 0, "ресечением прямой"}, WithinBlanks(RunFont::Italic, " a"),
+                                WithinBlanks(RunFont::Body, " с плоскостью"), WithinBlanks(RunFont::Symbol, " S", -2),
+                                {RunFont::Body, 1, ":"}}},
+    {460, 460, 128, BlackText, {{RunFont::Symbol, 0, "L Й", -2}, WithinBlanks(RunFont::Italic, " a"),
+                                {RunFont::Symbol, 1, ", L ^ Х", -2}, {RunFont::Index2, 1, "2", 10},
+                                WithinBlanks(RunFont::Body, " =>"), WithinBlanks(RunFont::Italic, " O = a"),
+                                WithinBlanks(RunFont::Symbol, " З (S З L)", -2)}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.27", Page2);
 
-const RunLine Page3Runs[] = {
-    {440, 160, BlackText, {{RunFont::Body, "2) находим  длину полудиагонали  квадра-"}}},
-    {460, 180, BlackText, {{RunFont::Body, "та  способом прямоугольного  треуголь-"}}},
-    {460, 200, BlackText, {{RunFont::Body, "ника"}}},
+// clang-format off
+const SetLine Page3Runs[] = {
+    {440, 440, 160, BlackText, {{RunFont::Body, 0, "2) находим  длину полудиагонали  квадра-"}}},
+    {460, 460, 180, BlackText, {{RunFont::Body, 0, "та  способом прямоугольного  треуголь-"}}},
+    {460, 460, 200, BlackText, {{RunFont::Body, 0, "ника"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page3Runs};
 MORLIN_PAGE("14.27", Page3);
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {440, 230, BlackText, {{RunFont::Body, "3)  по  условиям  задачи,  представленным"}}},
-    {460, 250, BlackText, {{RunFont::Body, "на  чертеже,  вторая  диагональ  квадра-"}}},
-    {460, 270, BlackText, {{RunFont::Body, "та  –  горизонталь  плоскости"}, {RunFont::Symbol, " S"},
-                           {RunFont::Body, ",  прохо-"}}},
-    {460, 290, BlackText, {{RunFont::Body, "дящая  через  точку"}, {RunFont::Italic, " O"}, {RunFont::Body, ":"}}},
-    {460, 315, BlackText, {{RunFont::Italic, "O'B' || h',  | O'B' | = | AO |,  O''B'' || h''"}}},
-    {660, 338, BlackText, {{RunFont::Italic, "=>  B (B', B'')"}}},
+const SetLine Page4Runs[] = {
+    {440, 440, 230, BlackText, {{RunFont::Body, 0, "3)  по  условиям  задачи,  представленным"}}},
+    {460, 460, 250, BlackText, {{RunFont::Body, 0, "на  чертеже,  вторая  диагональ  квадра-"}}},
+    {460, 460, 270, BlackText, {{RunFont::Body, 0, "та  –  горизонталь  плоскости"},
+                                WithinBlanks(RunFont::Symbol, " S", -2), {RunFont::Body, 1, ",  прохо-"}}},
+    {460, 460, 290, BlackText, {{RunFont::Body, 0, "дящая  через  точку"}, WithinBlanks(RunFont::Italic, " O"),
+                                {RunFont::Body, 1, ":"}}},
+    {460, 460, 315, BlackText, {{RunFont::Italic, 0, "O'B' || h',  | O'B' | = | AO |,  O''B'' || h''"}}},
+    {660, 660, 338, BlackText, {{RunFont::Italic, 0, "=>  B (B', B'')"}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page4Runs};
 MORLIN_PAGE("14.27", Page4);
 
 // clang-format off
-const RunLine Page5Runs[] = {
-    {440, 365, BlackText, {{RunFont::Body, "4)  вершины"}, {RunFont::Italic, " C"}, {RunFont::Body, " и"},
-                           {RunFont::Italic, " D"}, {RunFont::Body, " квадрата находим из"}}},
-    {460, 385, BlackText, {{RunFont::Body, "соображений симметрии  относительно"}}},
-    {460, 405, BlackText, {{RunFont::Body, "точки"}, {RunFont::Italic, " O"}}},
+const SetLine Page5Runs[] = {
+    {440, 440, 365, BlackText, {{RunFont::Body, 0, "4)  вершины"}, WithinBlanks(RunFont::Italic, " C"),
+                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " D"),
+                                WithinBlanks(RunFont::Body, " квадрата находим из")}},
+    {460, 460, 385, BlackText, {{RunFont::Body, 0, "соображений симметрии  относительно"}}},
+    {460, 460, 405, BlackText, {{RunFont::Body, 0, "точки"}, WithinBlanks(RunFont::Italic, " O")}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page5Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page5Runs};
 MORLIN_PAGE("14.27", Page5);
 
 Pt OnePlan() { return h.XOfYOf(A, O); }  // 1'

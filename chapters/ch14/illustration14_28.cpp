@@ -29,71 +29,84 @@ double FrontSlopeAC;  // A''C''
 
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {435, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить квадрат", BlackText},
-                          {RunFont::Italic, " ABCD"}, {RunFont::Body, ", если его", BlackText}}},
-    {450, 30, BlackText, {{RunFont::Body, "диагональ"}, {RunFont::Italic, " BD", GivenBlue},
-                          {RunFont::Body, " параллельна плоскости"}, {RunFont::Symbol, " P", GivenBlue},
-                          {RunFont::Index2, "1", GivenBlue}}},
-    {450, 50, BlackText, {{RunFont::Body, "и вершина"}, {RunFont::Italic, " C", GivenBlue},
-                          {RunFont::Body, " расположена выше"}, {RunFont::Italic, " A.", GivenBlue}}},
+const SetLine Page1Runs[] = {
+    {435, 435, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Построить квадрат", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, " ABCD"), {RunFont::Body, 1, ", если его", 0, BlackText}}},
+    {450, 450, 30, BlackText, {{RunFont::Body, 0, "диагональ"}, WithinBlanks(RunFont::Italic, " BD", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " параллельна плоскости"),
+                               WithinBlanks(RunFont::Symbol, " P", -2, GivenBlue),
+                               {RunFont::Index2, 1, "1", 10, GivenBlue}}},
+    {450, 450, 50, BlackText, {{RunFont::Body, 0, "и вершина"}, WithinBlanks(RunFont::Italic, " C", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " расположена выше"),
+                               WithinBlanks(RunFont::Italic, " A.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(435, 75),
-                               .flow = Page1Runs,
-                               .flowFonts = Ch14Runs};
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.28", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {450, 85, BlackText, {{RunFont::Body, "Так как"}, {RunFont::Italic, " BD ||"}, {RunFont::Symbol, " P"},
-                          {RunFont::Index2, "1"}, {RunFont::Body, ", то горизонтальная про-"}}},
-    {430, 105, BlackText, {{RunFont::Body, "екция квадрата – ромб с диагональю"}, {RunFont::Italic, " |B'D'| ="}}},
-    {430, 125, BlackText, {{RunFont::Italic, "= |BD|"}, {RunFont::Body, ".  Длину"}, {RunFont::Italic, " BD"},
-                           {RunFont::Body, " определяем  по  стороне"}}},
-    {435, 145, BlackText, {{RunFont::Body, "квадрата"}, {RunFont::Italic, " AB."}}},
+const SetLine Page2Runs[] = {
+    {450, 450, 85, BlackText, {{RunFont::Body, 0, "Так как"}, WithinBlanks(RunFont::Italic, " BD ||"),
+                               WithinBlanks(RunFont::Symbol, " P", -2), {RunFont::Index2, 1, "1", 10},
+                               {RunFont::Body, 1, ", то горизонтальная про-"}}},
+    {430, 430, 105, BlackText, {{RunFont::Body, 0, "екция квадрата – ромб с диагональю"},
+                                WithinBlanks(RunFont::Italic, " |B'D'| =")}},
+    {430, 430, 125, BlackText, {{RunFont::Italic, 0, "= |BD|"}, {RunFont::Body, 1, ".  Длину"},
+                                WithinBlanks(RunFont::Italic, " BD"),
+                                WithinBlanks(RunFont::Body, " определяем  по  стороне")}},
+    {435, 435, 145, BlackText, {{RunFont::Body, 0, "квадрата"}, WithinBlanks(RunFont::Italic, " AB.")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.28", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {450, 170, BlackText, {{RunFont::Body, "1)  отмечаем  горизонтальную  проекцию"}}},
-    {465, 190, BlackText, {{RunFont::Body, "точки"}, {RunFont::Italic, " O"},
-                           {RunFont::Body, " пересечения  диагоналей"}}},
-    {450, 215, BlackText, {{RunFont::Body, "2)  строим  проекцию"}, {RunFont::Italic, " B'D',"}}},
-    {520, 235, BlackText, {{RunFont::Italic, "O'"}, {RunFont::Symbol, " О"}, {RunFont::Italic, " B'D',  B'D'"},
-                           {RunFont::Symbol, " ^"}, {RunFont::Italic, " A'C'"}}},
+const SetLine Page3Runs[] = {
+    {450, 450, 170, BlackText, {{RunFont::Body, 0, "1)  отмечаем  горизонтальную  проекцию"}}},
+    {465, 465, 190, BlackText, {{RunFont::Body, 0, "точки"}, WithinBlanks(RunFont::Italic, " O"),
+                                WithinBlanks(RunFont::Body, " пересечения  диагоналей")}},
+    {450, 450, 215, BlackText, {{RunFont::Body, 0, "2)  строим  проекцию"}, WithinBlanks(RunFont::Italic, " B'D',")}},
+    {520, 520, 235, BlackText, {{RunFont::Italic, 0, "O'"}, WithinBlanks(RunFont::Symbol, " О", -2),
+                                WithinBlanks(RunFont::Italic, " B'D',  B'D'"), WithinBlanks(RunFont::Symbol, " ^", -2),
+                                WithinBlanks(RunFont::Italic, " A'C'")}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page3Runs};
 MORLIN_PAGE("14.28", Page3);
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {450, 260, BlackText, {{RunFont::Body, "3)  способом   прямоугольного  треуголь-"}}},
-    {465, 280, BlackText, {{RunFont::Body, "ника   определяем   перепад"}, {RunFont::Symbol, " D"},
-                           {RunFont::Italic, "z"}, {RunFont::Body, " полу-"}}},
-    {465, 300, BlackText, {{RunFont::Body, "диагонали"}, {RunFont::Italic, " OA  =>  O''  =>  A''B''C''D''"}}},
+const SetLine Page4Runs[] = {
+    {450, 450, 260, BlackText, {{RunFont::Body, 0, "3)  способом   прямоугольного  треуголь-"}}},
+    {465, 465, 280, BlackText, {{RunFont::Body, 0, "ника   определяем   перепад"},
+                                WithinBlanks(RunFont::Symbol, " D", -2), {RunFont::Italic, 1, "z"},
+                                WithinBlanks(RunFont::Body, " полу-")}},
+    {465, 465, 300, BlackText, {{RunFont::Body, 0, "диагонали"},
+                                WithinBlanks(RunFont::Italic, " OA  =>  O''  =>  A''B''C''D''")}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page4Runs};
 MORLIN_PAGE("14.28", Page4);
 
 const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view

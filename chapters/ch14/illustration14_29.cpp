@@ -29,57 +29,66 @@ const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view and П4
 const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {435, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить проекции ромба", BlackText},
-                          {RunFont::Italic, " ABCD,"}}},
-    {450, 30, BlackText, {{RunFont::Body, "если  диагональ"}, {RunFont::Italic, " BD", GivenBlue},
-                          {RunFont::Body, " параллельна  плос-"}}},
-    {450, 50, BlackText, {{RunFont::Body, "кости"}, {RunFont::Symbol, " G(G", GivenBlue},
-                          {RunFont::Italic, "'", GivenBlue}, {RunFont::Symbol, ")", GivenBlue},
-                          {RunFont::Body, ",  а  вершина"}, {RunFont::Italic, " B", GivenBlue},
-                          {RunFont::Body, " лежит в го-"}}},
-    {450, 70, BlackText, {{RunFont::Body, "ризонтальной  плоскости  проекций."}}},
+const SetLine Page1Runs[] = {
+    {435, 435, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Построить проекции ромба", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, " ABCD,")}},
+    {450, 450, 30, BlackText, {{RunFont::Body, 0, "если  диагональ"},
+                               WithinBlanks(RunFont::Italic, " BD", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " параллельна  плос-")}},
+    {450, 450, 50, BlackText, {{RunFont::Body, 0, "кости"}, WithinBlanks(RunFont::Symbol, " G(G", -2, GivenBlue),
+                               {RunFont::Italic, 1, "'", 0, GivenBlue}, {RunFont::Symbol, 1, ")", -2, GivenBlue},
+                               {RunFont::Body, 1, ",  а  вершина"}, WithinBlanks(RunFont::Italic, " B", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " лежит в го-")}},
+    {450, 450, 70, BlackText, {{RunFont::Body, 0, "ризонтальной  плоскости  проекций."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(435, 95),
-                               .flow = Page1Runs,
-                               .flowFonts = Ch14Runs};
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.29", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {450, 105, BlackText, {{RunFont::Body, "На плоскость"}, {RunFont::Symbol, " P"}, {RunFont::Index2, "4"},
-                           {RunFont::Symbol, " || G"}, {RunFont::Body, " прямой угол между"}}},
-    {435, 125, BlackText, {{RunFont::Body, "диагоналями ромба  проецируется  без  ис-"}}},
-    {435, 145, BlackText, {{RunFont::Body, "кажения."}}},
+const SetLine Page2Runs[] = {
+    {450, 450, 105, BlackText, {{RunFont::Body, 0, "На плоскость"}, WithinBlanks(RunFont::Symbol, " P", -2),
+                                {RunFont::Index2, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " || G", -2),
+                                WithinBlanks(RunFont::Body, " прямой угол между")}},
+    {435, 435, 125, BlackText, {{RunFont::Body, 0, "диагоналями ромба  проецируется  без  ис-"}}},
+    {435, 435, 145, BlackText, {{RunFont::Body, 0, "кажения."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.29", Page2);
 
 // Every name under a bar is a run of its own, the bar after it.
 // clang-format off
-const RunLine Page3Runs[] = {
-    {460, 170, BlackText, {{RunFont::Symbol, "P"}, {RunFont::Index2, "4"}, {RunFont::Symbol, " || G"},
-                           {RunFont::Italic, " =>"}, {RunFont::Italic, " A''"}, {RunFont::Bar},
-                           {RunFont::Italic, " C''"}, {RunFont::Bar}, {RunFont::Italic, " =>"},
-                           {RunFont::Italic, " O''"}, {RunFont::Bar}, {RunFont::Italic, " =>"},
-                           {RunFont::Italic, " B''"}, {RunFont::Bar}, {RunFont::Italic, " D''"}, {RunFont::Bar}}},
-    {530, 195, BlackText, {{RunFont::Italic, "=>  A'C', B'D'  =>  A''C'', B''D''"}}},
+const SetLine Page3Runs[] = {
+    {460, 460, 170, BlackText, {{RunFont::Symbol, 0, "P", -2}, {RunFont::Index2, 1, "4", 10},
+                                WithinBlanks(RunFont::Symbol, " || G", -2), WithinBlanks(RunFont::Italic, " =>"),
+                                WithinBlanks(RunFont::Italic, " A''"), BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Italic, " C''"), BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Italic, " =>"), WithinBlanks(RunFont::Italic, " O''"),
+                                BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Italic, " =>"),
+                                WithinBlanks(RunFont::Italic, " B''"), BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Italic, " D''"), BarOverRuns(1, 0, 0)}},
+    {530, 530, 195, BlackText, {{RunFont::Italic, 0, "=>  A'C', B'D'  =>  A''C'', B''D''"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page3Runs};
 MORLIN_PAGE("14.29", Page3);
 
 // A label of П4 under its bar: the text at p + (dx, dy), the bar from

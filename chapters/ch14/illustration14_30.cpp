@@ -34,50 +34,56 @@ const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view and the new on
 const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Достроить проекции ромба", BlackText},
-                          {RunFont::Italic, " ABCD."}}},
+const SetLine Page1Runs[] = {
+    {440, 440, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Достроить проекции ромба", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, " ABCD.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(440, 35),
-                               .flow = Page1Runs,
-                               .flowFonts = Ch14Runs};
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.30", Page1);
 
-const RunLine Page2Runs[] = {
-    {466, 45, BlackText, {{RunFont::Body, "На плоскость проекций,  параллельную"}}},
-    {440, 65, BlackText, {{RunFont::Body, "диагонали ромба,  прямой угол между диа-"}}},
-    {440, 85, BlackText, {{RunFont::Body, "гоналями  проецируется  без  искажения."}}},
+// clang-format off
+const SetLine Page2Runs[] = {
+    {466, 466, 45, BlackText, {{RunFont::Body, 0, "На плоскость проекций,  параллельную"}}},
+    {440, 440, 65, BlackText, {{RunFont::Body, 0, "диагонали ромба,  прямой угол между диа-"}}},
+    {440, 440, 85, BlackText, {{RunFont::Body, 0, "гоналями  проецируется  без  искажения."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.30", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {440, 110, BlackText, {{RunFont::Body, "1) отмечаем точку пересечения диагоналей"}}},
-    {460, 130, BlackText, {{RunFont::Body, "и строим фронтальную проекцию ромба"}}},
-    {440, 155, BlackText, {{RunFont::Body, "2) выбираем новую  горизонтальную плос-"}}},
-    {460, 175, BlackText, {{RunFont::Body, "кость  проекций,   параллельную"}, {RunFont::Italic, " AC,"},
-                           {RunFont::Body, " и"}}},
-    {460, 195, BlackText, {{RunFont::Body, "находим вершину"}, {RunFont::Italic, " B'"},
-                           {RunFont::Bar, nullptr, LineColour, 1}}},
-    {440, 220, BlackText, {{RunFont::Body, "3) возвращаясь в исходные плоскости про-"}}},
-    {460, 240, BlackText, {{RunFont::Body, "екций,  получаем  горизонтальную  про-"}}},
-    {460, 260, BlackText, {{RunFont::Body, "екцию  ромба"}}},
+const SetLine Page3Runs[] = {
+    {440, 440, 110, BlackText, {{RunFont::Body, 0, "1) отмечаем точку пересечения диагоналей"}}},
+    {460, 460, 130, BlackText, {{RunFont::Body, 0, "и строим фронтальную проекцию ромба"}}},
+    {440, 440, 155, BlackText, {{RunFont::Body, 0, "2) выбираем новую  горизонтальную плос-"}}},
+    {460, 460, 175, BlackText, {{RunFont::Body, 0, "кость  проекций,   параллельную"},
+                                WithinBlanks(RunFont::Italic, " AC,"), WithinBlanks(RunFont::Body, " и")}},
+    {460, 460, 195, BlackText, {{RunFont::Body, 0, "находим вершину"}, WithinBlanks(RunFont::Italic, " B'"),
+                                BarOverRuns(1, 1, 0)}},
+    {440, 440, 220, BlackText, {{RunFont::Body, 0, "3) возвращаясь в исходные плоскости про-"}}},
+    {460, 460, 240, BlackText, {{RunFont::Body, 0, "екций,  получаем  горизонтальную  про-"}}},
+    {460, 460, 260, BlackText, {{RunFont::Body, 0, "екцию  ромба"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page3Runs};
 MORLIN_PAGE("14.30", Page3);
 
 // A label of the new view with its bar, both at offsets from entry i.

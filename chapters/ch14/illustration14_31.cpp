@@ -28,82 +28,98 @@ const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Фронталь равноудалена от точек", BlackText}}},
-    {455, 30, GivenBlue, {{RunFont::Italic, "A"}, {RunFont::Body, " и", BlackText}, {RunFont::Italic, " B"},
-                          {RunFont::Body, " (", BlackText}, {RunFont::Italic, "z"}, {RunFont::IndexItalic, "A"},
-                          {RunFont::Italic, " =  z"}, {RunFont::IndexItalic, "B"}, {RunFont::Body, ")", BlackText},
-                          {RunFont::Body, ".  Найти  горизонталь-", BlackText}}},
-    {455, 52, BlackText, {{RunFont::Body, "ную проекцию фронтали,"}, {RunFont::Italic, " f'.", GivenBlue}}},
+const SetLine Page1Runs[] = {
+    {450, 450, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Фронталь равноудалена от точек", 0, BlackText)}},
+    {455, 455, 30, GivenBlue, {{RunFont::Italic, 0, "A"}, WithinBlanks(RunFont::Body, " и", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, " B"), WithinBlanks(RunFont::Body, " (", 0, BlackText),
+                               {RunFont::Italic, 1, "z"}, {RunFont::IndexItalic, 1, "A", 10},
+                               WithinBlanks(RunFont::Italic, " =  z"), {RunFont::IndexItalic, 1, "B", 10},
+                               {RunFont::Body, 1, ")", 0, BlackText},
+                               {RunFont::Body, 1, ".  Найти  горизонталь-", 0, BlackText}}},
+    {455, 455, 52, BlackText, {{RunFont::Body, 0, "ную проекцию фронтали,"},
+                               WithinBlanks(RunFont::Italic, " f'.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(440, 80),
-                               .flow = Page1Runs,
-                               .flowFonts = Ch14Runs};
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.31", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {470, 90, BlackText, {{RunFont::Body, "Точки"}, {RunFont::Italic, " A"}, {RunFont::Body, " и"},
-                          {RunFont::Italic, " B"}, {RunFont::Body, " равноудалены от прямой"}}},
-    {450, 110, BlackText, {{RunFont::Italic, "f"}, {RunFont::Body, ",  если общий перпендикуляр  к  отрезку"}}},
-    {450, 130, BlackText, {{RunFont::Italic, "AB"}, {RunFont::Body, " и  прямой"}, {RunFont::Italic, " f"},
-                           {RunFont::Body, " делит отрезок пополам."}}},
+const SetLine Page2Runs[] = {
+    {470, 470, 90, BlackText, {{RunFont::Body, 0, "Точки"}, WithinBlanks(RunFont::Italic, " A"),
+                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " B"),
+                               WithinBlanks(RunFont::Body, " равноудалены от прямой")}},
+    {450, 450, 110, BlackText, {{RunFont::Italic, 0, "f"},
+                                {RunFont::Body, 1, ",  если общий перпендикуляр  к  отрезку"}}},
+    {450, 450, 130, BlackText, {{RunFont::Italic, 0, "AB"}, WithinBlanks(RunFont::Body, " и  прямой"),
+                                WithinBlanks(RunFont::Italic, " f"),
+                                WithinBlanks(RunFont::Body, " делит отрезок пополам.")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.31", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {450, 160, BlackText, {{RunFont::Body, "1)"}, {RunFont::Italic, " C"}, {RunFont::SymbolBodyUp, " О"},
-                           {RunFont::Italic, " AB,  | AC | = | BC |"}}},
+const SetLine Page3Runs[] = {
+    {450, 450, 160, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Italic, " C"),
+                                WithinBlanks(RunFont::SymbolBodyUp, " О", -3),
+                                WithinBlanks(RunFont::Italic, " AB,  | AC | = | BC |")}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page3Runs};
 MORLIN_PAGE("14.31", Page3);
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {450, 190, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " K"}, {RunFont::SymbolBodyUp, " О"},
-                           {RunFont::Italic, " f"}, {RunFont::Italic, ",  CK"}, {RunFont::SymbolBody, " ^"},
-                           {RunFont::Italic, " f"}}},
-    {570, 215, BlackText, {{RunFont::Italic, "=>   C''K''"}, {RunFont::SymbolBody, " ^"},
-                           {RunFont::Italic, " f''   =>   K''"}}},
+const SetLine Page4Runs[] = {
+    {450, 450, 190, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " K"),
+                                WithinBlanks(RunFont::SymbolBodyUp, " О", -3), WithinBlanks(RunFont::Italic, " f"),
+                                {RunFont::Italic, 1, ",  CK"}, WithinBlanks(RunFont::SymbolBody, " ^"),
+                                WithinBlanks(RunFont::Italic, " f")}},
+    {570, 570, 215, BlackText, {{RunFont::Italic, 0, "=>   C''K''"}, WithinBlanks(RunFont::SymbolBody, " ^"),
+                                WithinBlanks(RunFont::Italic, " f''   =>   K''")}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page4Runs};
 MORLIN_PAGE("14.31", Page4);
 
 // clang-format off
-const RunLine Page5Runs[] = {
-    {450, 245, BlackText, {{RunFont::Body, "3)"}, {RunFont::Italic, " CK"}, {RunFont::SymbolBody, " ^"},
-                           {RunFont::Italic, " AB"}, {RunFont::Italic, " =>   C'K'"}, {RunFont::SymbolBody, " ^"},
-                           {RunFont::Italic, " A'B'   =>   K'"}}},
-    {450, 275, BlackText, {{RunFont::Body, "4)"}, {RunFont::Italic, " K'"}, {RunFont::SymbolBodyUp, " О"},
-                           {RunFont::Italic, " f'   =>   f'"}}},
+const SetLine Page5Runs[] = {
+    {450, 450, 245, BlackText, {{RunFont::Body, 0, "3)"}, WithinBlanks(RunFont::Italic, " CK"),
+                                WithinBlanks(RunFont::SymbolBody, " ^"), WithinBlanks(RunFont::Italic, " AB"),
+                                WithinBlanks(RunFont::Italic, " =>   C'K'"), WithinBlanks(RunFont::SymbolBody, " ^"),
+                                WithinBlanks(RunFont::Italic, " A'B'   =>   K'")}},
+    {450, 450, 275, BlackText, {{RunFont::Body, 0, "4)"}, WithinBlanks(RunFont::Italic, " K'"),
+                                WithinBlanks(RunFont::SymbolBodyUp, " О", -3),
+                                WithinBlanks(RunFont::Italic, " f'   =>   f'")}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page5Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page5Runs};
 MORLIN_PAGE("14.31", Page5);
 
 void Given() {

@@ -37,58 +37,68 @@ const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {420, 10, GivenBlue, {{RunFont::Body, "Задача:"},
-                          {RunFont::Body, " Фронталь  равноудалена  от  прямых", BlackText}}},
-    {430, 30, GivenBlue, {{RunFont::Italic, "a"}, {RunFont::Body, " и", BlackText}, {RunFont::Italic, " b"},
-                          {RunFont::Body, ".  Найти  горизонтальную  проекцию", BlackText}}},
-    {430, 50, BlackText, {{RunFont::Body, "фронтали."}}},
+const SetLine Page1Runs[] = {
+    {420, 420, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Фронталь  равноудалена  от  прямых", 0, BlackText)}},
+    {430, 430, 30, GivenBlue, {{RunFont::Italic, 0, "a"}, WithinBlanks(RunFont::Body, " и", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, " b"),
+                               {RunFont::Body, 1, ".  Найти  горизонтальную  проекцию", 0, BlackText}}},
+    {430, 430, 50, BlackText, {{RunFont::Body, 0, "фронтали."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(420, 77),
-                               .flow = Page1Runs,
-                               .flowFonts = Ch14Runs};
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.32", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {450, 85, BlackText, {{RunFont::Body, "На  плоскости  проекций"}, {RunFont::Symbol, " P"}, {RunFont::Index2, "4"},
-                          {RunFont::Symbol, " ^"}, {RunFont::Italic, " f"}, {RunFont::Body, " проек-"}}},
-    {430, 105, BlackText, {{RunFont::Body, "ция фронтали будет лежать  на биссектрисе"}}},
-    {430, 125, BlackText, {{RunFont::Body, "угла между проекциями заданных прямых."}}},
+const SetLine Page2Runs[] = {
+    {450, 450, 85, BlackText, {{RunFont::Body, 0, "На  плоскости  проекций"}, WithinBlanks(RunFont::Symbol, " P", -2),
+                               {RunFont::Index2, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^", -2),
+                               WithinBlanks(RunFont::Italic, " f"), WithinBlanks(RunFont::Body, " проек-")}},
+    {430, 430, 105, BlackText, {{RunFont::Body, 0, "ция фронтали будет лежать  на биссектрисе"}}},
+    {430, 430, 125, BlackText, {{RunFont::Body, 0, "угла между проекциями заданных прямых."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.32", Page2);
 
 // Every name under a bar is a run of its own, the bar after it.
 // clang-format off
-const RunLine Page3Runs[] = {
-    {450, 155, BlackText, {{RunFont::Body, "1)  X"}, {RunFont::Index2, "1"}, {RunFont::Symbol, " ^"},
-                           {RunFont::Italic, " f''  =>"}, {RunFont::Italic, " a'"}, {RunFont::Bar},
-                           {RunFont::Italic, ","}, {RunFont::Italic, " b'"}, {RunFont::Bar}, {RunFont::Italic, " =>"},
-                           {RunFont::Italic, " K'"}, {RunFont::Bar}}},
-    {660, 180, BlackText, {{RunFont::Italic, "=>"}, {RunFont::Italic, " k'"}, {RunFont::Bar}, {RunFont::Index2, "1"},
-                           {RunFont::Italic, ","}, {RunFont::Italic, " k'"}, {RunFont::Bar}, {RunFont::Index2, "2"}}},
-    {450, 210, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " f'"}, {RunFont::Bar}, {RunFont::Italic, " =>"},
-                           {RunFont::Body, " 1'"}, {RunFont::Bar}, {RunFont::Index2, "1"}, {RunFont::Body, " =>  1'"},
-                           {RunFont::Italic, " =>  f'"}}},
-    {480, 240, BlackText, {{RunFont::Body, "В общем случае решений  –  два,  так"}}},
-    {450, 260, BlackText, {{RunFont::Body, " как  биссектрисы  две."}}},
+const SetLine Page3Runs[] = {
+    {450, 450, 155, BlackText, {{RunFont::Body, 0, "1)  X"}, {RunFont::Index2, 1, "1", 10},
+                                WithinBlanks(RunFont::Symbol, " ^", -2), WithinBlanks(RunFont::Italic, " f''  =>"),
+                                WithinBlanks(RunFont::Italic, " a'"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","},
+                                WithinBlanks(RunFont::Italic, " b'"), BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Italic, " =>"), WithinBlanks(RunFont::Italic, " K'"),
+                                BarOverRuns(1, 0, 0)}},
+    {660, 660, 180, BlackText, {{RunFont::Italic, 0, "=>"}, WithinBlanks(RunFont::Italic, " k'"), BarOverRuns(1, 0, 0),
+                                {RunFont::Index2, 1, "1", 10}, {RunFont::Italic, 1, ","},
+                                WithinBlanks(RunFont::Italic, " k'"), BarOverRuns(1, 0, 0),
+                                {RunFont::Index2, 1, "2", 10}}},
+    {450, 450, 210, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " f'"), BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Italic, " =>"), WithinBlanks(RunFont::Body, " 1'"),
+                                BarOverRuns(1, 0, 0), {RunFont::Index2, 1, "1", 10},
+                                WithinBlanks(RunFont::Body, " =>  1'"), WithinBlanks(RunFont::Italic, " =>  f'")}},
+    {480, 480, 240, BlackText, {{RunFont::Body, 0, "В общем случае решений  –  два,  так"}}},
+    {450, 450, 260, BlackText, {{RunFont::Body, 0, " как  биссектрисы  две."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page3Runs};
 MORLIN_PAGE("14.32", Page3);
 
 // A label of П4 under its bar, both at offsets from the device point p.

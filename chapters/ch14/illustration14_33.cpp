@@ -34,69 +34,82 @@ const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить  прямую", BlackText},
-                          {RunFont::Italic, " b"}, {RunFont::Body, " при  условии,", BlackText}}},
-    {420, 30, BlackText, {{RunFont::Body, "что она,  пересекая  прямые"}, {RunFont::Italic, " m", GivenBlue},
-                          {RunFont::Body, " и"}, {RunFont::Italic, " n", GivenBlue}, {RunFont::Body, ",  парал-"}}},
-    {420, 50, BlackText, {{RunFont::Body, "лельна  прямой"}, {RunFont::Italic, " a.", GivenBlue}}},
+const SetLine Page1Runs[] = {
+    {420, 420, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Построить  прямую", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, " b"),
+                               WithinBlanks(RunFont::Body, " при  условии,", 0, BlackText)}},
+    {420, 420, 30, BlackText, {{RunFont::Body, 0, "что она,  пересекая  прямые"},
+                               WithinBlanks(RunFont::Italic, " m", 0, GivenBlue), WithinBlanks(RunFont::Body, " и"),
+                               WithinBlanks(RunFont::Italic, " n", 0, GivenBlue), {RunFont::Body, 1, ",  парал-"}}},
+    {420, 420, 50, BlackText, {{RunFont::Body, 0, "лельна  прямой"},
+                               WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(420, 77),
-                               .flow = Page1Runs,
-                               .flowFonts = Ch14Runs};
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.33", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {463, 85, BlackText, {{RunFont::Body, "Искомая прямая принадлежит плоскос-"}}},
-    {440, 105, BlackText, {{RunFont::Body, "ти,  параллельной  прямой"}, {RunFont::Italic, " a"},
-                           {RunFont::Symbol, ":  S ("}, {RunFont::Italic, "m"}, {RunFont::Symbol, " З"},
-                           {RunFont::Italic, " d"}, {RunFont::Symbol, "),"}}},
-    {440, 125, BlackText, {{RunFont::Body, "где"}, {RunFont::Italic, " d || a"},
-                           {RunFont::Body, ".  Эта плоскость  пересекается  с"}}},
-    {440, 145, BlackText, {{RunFont::Body, "прямой"}, {RunFont::Italic, " n"}, {RunFont::Body, " в  точке"},
-                           {RunFont::Italic, " N"}, {RunFont::Body, ",  через  которую  и"}}},
-    {440, 165, BlackText, {{RunFont::Body, "пройдёт  искомая  прямая."}}},
+const SetLine Page2Runs[] = {
+    {463, 463, 85, BlackText, {{RunFont::Body, 0, "Искомая прямая принадлежит плоскос-"}}},
+    {440, 440, 105, BlackText, {{RunFont::Body, 0, "ти,  параллельной  прямой"}, WithinBlanks(RunFont::Italic, " a"),
+                                {RunFont::Symbol, 1, ":  S (", -2}, {RunFont::Italic, 1, "m"},
+                                WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Italic, " d"),
+                                {RunFont::Symbol, 1, "),", -2}}},
+    {440, 440, 125, BlackText, {{RunFont::Body, 0, "где"}, WithinBlanks(RunFont::Italic, " d || a"),
+                                {RunFont::Body, 1, ".  Эта плоскость  пересекается  с"}}},
+    {440, 440, 145, BlackText, {{RunFont::Body, 0, "прямой"}, WithinBlanks(RunFont::Italic, " n"),
+                                WithinBlanks(RunFont::Body, " в  точке"), WithinBlanks(RunFont::Italic, " N"),
+                                {RunFont::Body, 1, ",  через  которую  и"}}},
+    {440, 440, 165, BlackText, {{RunFont::Body, 0, "пройдёт  искомая  прямая."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.33", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {460, 190, BlackText, {{RunFont::Body, "1)"}, {RunFont::Italic, " A"}, {RunFont::Symbol, " О"},
-                           {RunFont::Italic, " m,  d || a,  A"}, {RunFont::Symbol, " О"}, {RunFont::Italic, " d"}}},
+const SetLine Page3Runs[] = {
+    {460, 460, 190, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Italic, " A"),
+                                WithinBlanks(RunFont::Symbol, " О", -2),
+                                WithinBlanks(RunFont::Italic, " m,  d || a,  A"),
+                                WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " d")}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page3Runs};
 MORLIN_PAGE("14.33", Page3);
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {460, 215, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " N ="}, {RunFont::Symbol, " S ("},
-                           {RunFont::Italic, "m"}, {RunFont::Symbol, " З"}, {RunFont::Italic, " d"},
-                           {RunFont::Symbol, ") З"}, {RunFont::Italic, " n"}}},
-    {460, 240, BlackText, {{RunFont::Body, "3)"}, {RunFont::Italic, " N"}, {RunFont::Symbol, " О"},
-                           {RunFont::Italic, " b,  b || a."}}},
+const SetLine Page4Runs[] = {
+    {460, 460, 215, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " N ="),
+                                WithinBlanks(RunFont::Symbol, " S (", -2), {RunFont::Italic, 1, "m"},
+                                WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Italic, " d"),
+                                {RunFont::Symbol, 1, ") З", -2}, WithinBlanks(RunFont::Italic, " n")}},
+    {460, 460, 240, BlackText, {{RunFont::Body, 0, "3)"}, WithinBlanks(RunFont::Italic, " N"),
+                                WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " b,  b || a.")}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page4Runs};
 MORLIN_PAGE("14.33", Page4);
 
 void Given() {

@@ -42,98 +42,118 @@ const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 // The statement asks for |BC| = 3|AB|: the parallel m0 is laid three
 // times as far from B̄'' as k̄'' is, and the answer keeps that ratio.
 // clang-format off
-const RunLine Page1Runs[] = {
-    {420, 10, GivenBlue, {{RunFont::Body, "Задача:"},
-                          {RunFont::Body, " Пересечь данные  прямые  четвёртой", BlackText}}},
-    {430, 30, BlackText, {{RunFont::Body, "прямой  в  точках"}, {RunFont::Italic, " A, B", GivenBlue},
-                          {RunFont::Body, " и"}, {RunFont::Italic, " C", GivenBlue},
-                          {RunFont::Body, " так,  чтобы  вы-"}}},
-    {430, 50, BlackText, {{RunFont::Body, "полнялось"}, {RunFont::Italic, " | BC |  =", GivenBlue},
-                          {RunFont::Body, " 3", GivenBlue}, {RunFont::Italic, " | AB |.", GivenBlue}}},
+const SetLine Page1Runs[] = {
+    {420, 420, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Пересечь данные  прямые  четвёртой", 0, BlackText)}},
+    {430, 430, 30, BlackText, {{RunFont::Body, 0, "прямой  в  точках"},
+                               WithinBlanks(RunFont::Italic, " A, B", 0, GivenBlue), WithinBlanks(RunFont::Body, " и"),
+                               WithinBlanks(RunFont::Italic, " C", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " так,  чтобы  вы-")}},
+    {430, 430, 50, BlackText, {{RunFont::Body, 0, "полнялось"},
+                               WithinBlanks(RunFont::Italic, " | BC |  =", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " 3", 0, GivenBlue),
+                               WithinBlanks(RunFont::Italic, " | AB |.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(420, 77),
-                               .flow = Page1Runs,
-                               .flowFonts = Ch14Runs};
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.34", Page1);
 
-const RunLine Page2Runs[] = {
-    {454, 85, BlackText, {{RunFont::Body, "Если провести две параллельные прямые"}}},
-    {430, 105, BlackText, {{RunFont::Body, "с заданным отношением расстояний  до  не-"}}},
-    {430, 125, BlackText, {{RunFont::Body, "которой точки, то любой луч,  проведённый"}}},
-    {430, 145, BlackText, {{RunFont::Body, "из этой точки, пересечётся указанными пря-"}}},
-    {430, 165, BlackText, {{RunFont::Body, "мыми в точках  с  тем  же  отношением  рас-"}}},
-    {430, 185, BlackText, {{RunFont::Body, "стояний."}}},
+// clang-format off
+const SetLine Page2Runs[] = {
+    {454, 454, 85, BlackText, {{RunFont::Body, 0, "Если провести две параллельные прямые"}}},
+    {430, 430, 105, BlackText, {{RunFont::Body, 0, "с заданным отношением расстояний  до  не-"}}},
+    {430, 430, 125, BlackText, {{RunFont::Body, 0, "которой точки, то любой луч,  проведённый"}}},
+    {430, 430, 145, BlackText, {{RunFont::Body, 0, "из этой точки, пересечётся указанными пря-"}}},
+    {430, 430, 165, BlackText, {{RunFont::Body, 0, "мыми в точках  с  тем  же  отношением  рас-"}}},
+    {430, 430, 185, BlackText, {{RunFont::Body, 0, "стояний."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.34", Page2);
 
 // Every name under a bar is a run of its own, the bar after it.
 // clang-format off
-const RunLine Page3Runs[] = {
-    {460, 210, BlackText, {{RunFont::Body, "1)"}, {RunFont::Symbol, " P"}, {RunFont::Index2, "4"},
-                           {RunFont::Symbol, " ^"}, {RunFont::Italic, " h  =>"}, {RunFont::Italic, " h''"},
-                           {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, " k''"}, {RunFont::Bar},
-                           {RunFont::Italic, ","}, {RunFont::Italic, " f''"}, {RunFont::Bar}}},
+const SetLine Page3Runs[] = {
+    {460, 460, 210, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Symbol, " P", -2),
+                                {RunFont::Index2, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^", -2),
+                                WithinBlanks(RunFont::Italic, " h  =>"), WithinBlanks(RunFont::Italic, " h''"),
+                                BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " k''"),
+                                BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " f''"),
+                                BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page3Runs};
 MORLIN_PAGE("14.34", Page3);
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {460, 240, BlackText, {{RunFont::Body, "2) параллельно"}, {RunFont::Italic, " k''"}, {RunFont::Bar},
-                           {RunFont::Body, " проводим прямую"}, {RunFont::Italic, " m"}, {RunFont::Index, "0"}}},
-    {460, 265, BlackText, {{RunFont::Body, "так,  чтобы"}, {RunFont::Italic, " d ("}, {RunFont::Italic, " h''"},
-                           {RunFont::Bar}, {RunFont::Italic, ",  m"}, {RunFont::Index, "0"}, {RunFont::Italic, ")"},
-                           {RunFont::Italic, " = 3 d ("}, {RunFont::Italic, " h''"}, {RunFont::Bar},
-                           {RunFont::Italic, ","}, {RunFont::Italic, " k''"}, {RunFont::Bar}, {RunFont::Italic, ")"}}},
+const SetLine Page4Runs[] = {
+    {460, 460, 240, BlackText, {{RunFont::Body, 0, "2) параллельно"}, WithinBlanks(RunFont::Italic, " k''"),
+                                BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, " проводим прямую"),
+                                WithinBlanks(RunFont::Italic, " m"), {RunFont::Index, 1, "0", 10}}},
+    {460, 460, 265, BlackText, {{RunFont::Body, 0, "так,  чтобы"}, WithinBlanks(RunFont::Italic, " d ("),
+                                WithinBlanks(RunFont::Italic, " h''"), BarOverRuns(1, 0, 0),
+                                {RunFont::Italic, 1, ",  m"}, {RunFont::Index, 1, "0", 10}, {RunFont::Italic, 1, ")"},
+                                WithinBlanks(RunFont::Italic, " = 3 d ("), WithinBlanks(RunFont::Italic, " h''"),
+                                BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " k''"),
+                                BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ")"}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page4Runs};
 MORLIN_PAGE("14.34", Page4);
 
 // clang-format off
-const RunLine Page5Runs[] = {
-    {460, 295, BlackText, {{RunFont::Body, "3)"}, {RunFont::Italic, " m"}, {RunFont::Index, "0"},
-                           {RunFont::Symbol, " З"}, {RunFont::Italic, " f''"}, {RunFont::Bar}, {RunFont::Italic, " ="},
-                           {RunFont::Italic, " C''"}, {RunFont::Bar}}},
+const SetLine Page5Runs[] = {
+    {460, 460, 295, BlackText, {{RunFont::Body, 0, "3)"}, WithinBlanks(RunFont::Italic, " m"),
+                                {RunFont::Index, 1, "0", 10}, WithinBlanks(RunFont::Symbol, " З", -2),
+                                WithinBlanks(RunFont::Italic, " f''"), BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Italic, " ="), WithinBlanks(RunFont::Italic, " C''"),
+                                BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page5Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page5Runs};
 MORLIN_PAGE("14.34", Page5);
 
 // clang-format off
-const RunLine Page6Runs[] = {
-    {460, 325, BlackText, {{RunFont::Body, "4) прямая,  проведённая  через"}, {RunFont::Italic, " h''"}, {RunFont::Bar},
-                           {RunFont::Body, " и"}, {RunFont::Italic, " C''"}, {RunFont::Bar}}},
-    {460, 345, BlackText, {{RunFont::Body, "является  проекцией  искомой  прямой"}}},
+const SetLine Page6Runs[] = {
+    {460, 460, 325, BlackText, {{RunFont::Body, 0, "4) прямая,  проведённая  через"},
+                                WithinBlanks(RunFont::Italic, " h''"), BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " C''"),
+                                BarOverRuns(1, 0, 0)}},
+    {460, 460, 345, BlackText, {{RunFont::Body, 0, "является  проекцией  искомой  прямой"}}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page6Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page6Runs};
 MORLIN_PAGE("14.34", Page6);
 
 // A label with a bar over it (design offsets from the device point p).

@@ -33,69 +33,78 @@ const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Italic, " BD"},
-                          {RunFont::Body, " – биссектриса угла", BlackText}, {RunFont::Italic, " ABC"},
-                          {RunFont::Body, ".  Пост-", BlackText}}},
-    {430, 30, BlackText, {{RunFont::Body, "роить  вторую  проекцию  угла"}, {RunFont::Italic, " ABC", GivenBlue},
-                          {RunFont::Body, ",  если"}}},
-    {430, 51, GivenBlue, {{RunFont::Symbol, "Р"}, {RunFont::Italic, "A'B'D'  ="}, {RunFont::Symbol, " Р"},
-                          {RunFont::Italic, "D'B'C'."}}},
+const SetLine Page1Runs[] = {
+    {420, 420, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}, WithinBlanks(RunFont::Italic, " BD"),
+                               WithinBlanks(RunFont::Body, " – биссектриса угла", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, " ABC"), {RunFont::Body, 1, ".  Пост-", 0, BlackText}}},
+    {430, 430, 30, BlackText, {{RunFont::Body, 0, "роить  вторую  проекцию  угла"},
+                               WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue), {RunFont::Body, 1, ",  если"}}},
+    {430, 430, 51, GivenBlue, {{RunFont::Symbol, 0, "Р", -2}, {RunFont::Italic, 1, "A'B'D'  ="},
+                               WithinBlanks(RunFont::Symbol, " Р", -2), {RunFont::Italic, 1, "D'B'C'."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(420, 77),
-                               .flow = Page1Runs,
-                               .flowFonts = Ch14Runs};
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.35", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {460, 85, BlackText, {{RunFont::Body, "Так как"}, {RunFont::Symbol, " Р"}, {RunFont::Italic, "A'B'D'  ="},
-                          {RunFont::Symbol, " Р"}, {RunFont::Italic, "D'B'C'"}, {RunFont::Body, ",  то  бис-"}}},
-    {430, 105, BlackText, {{RunFont::Body, "сектриса"}, {RunFont::Italic, " BD"},
-                           {RunFont::Body, " является линией ската  плос-"}}},
-    {430, 125, BlackText, {{RunFont::Body, "кости"}, {RunFont::Symbol, " S ("}, {RunFont::Italic, "A, B, C"},
-                           {RunFont::Symbol, ")."}}},
+const SetLine Page2Runs[] = {
+    {460, 460, 85, BlackText, {{RunFont::Body, 0, "Так как"}, WithinBlanks(RunFont::Symbol, " Р", -2),
+                               {RunFont::Italic, 1, "A'B'D'  ="}, WithinBlanks(RunFont::Symbol, " Р", -2),
+                               {RunFont::Italic, 1, "D'B'C'"}, {RunFont::Body, 1, ",  то  бис-"}}},
+    {430, 430, 105, BlackText, {{RunFont::Body, 0, "сектриса"}, WithinBlanks(RunFont::Italic, " BD"),
+                                WithinBlanks(RunFont::Body, " является линией ската  плос-")}},
+    {430, 430, 125, BlackText, {{RunFont::Body, 0, "кости"}, WithinBlanks(RunFont::Symbol, " S (", -2),
+                                {RunFont::Italic, 1, "A, B, C"}, {RunFont::Symbol, 1, ").", -2}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.35", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {460, 150, BlackText, {{RunFont::Body, "1)  через  произвольную  точку"}, {RunFont::Italic, " E"},
-                           {RunFont::Symbol, " О"}, {RunFont::Italic, " BD"}}},
-    {460, 170, BlackText, {{RunFont::Body, "проводим горизонталь"}, {RunFont::Italic, " h"}, {RunFont::Symbol, " М"},
-                           {RunFont::Symbol, " S ("}, {RunFont::Italic, "A, B, C"}, {RunFont::Symbol, "):"}}},
-    {460, 190, BlackText, {{RunFont::Italic, "h"}, {RunFont::Symbol, " ^"}, {RunFont::Italic, " BD  =>  h'"},
-                           {RunFont::Symbol, " ^"}, {RunFont::Italic, " B'D'  =>"}, {RunFont::Body, " 1',  2'"}}},
+const SetLine Page3Runs[] = {
+    {460, 460, 150, BlackText, {{RunFont::Body, 0, "1)  через  произвольную  точку"},
+                                WithinBlanks(RunFont::Italic, " E"), WithinBlanks(RunFont::Symbol, " О", -2),
+                                WithinBlanks(RunFont::Italic, " BD")}},
+    {460, 460, 170, BlackText, {{RunFont::Body, 0, "проводим горизонталь"}, WithinBlanks(RunFont::Italic, " h"),
+                                WithinBlanks(RunFont::Symbol, " М", -2), WithinBlanks(RunFont::Symbol, " S (", -2),
+                                {RunFont::Italic, 1, "A, B, C"}, {RunFont::Symbol, 1, "):", -2}}},
+    {460, 460, 190, BlackText, {{RunFont::Italic, 0, "h"}, WithinBlanks(RunFont::Symbol, " ^", -2),
+                                WithinBlanks(RunFont::Italic, " BD  =>  h'"), WithinBlanks(RunFont::Symbol, " ^", -2),
+                                WithinBlanks(RunFont::Italic, " B'D'  =>"), WithinBlanks(RunFont::Body, " 1',  2'")}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page3Runs};
 MORLIN_PAGE("14.35", Page3);
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {460, 215, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " h''  =>"}, {RunFont::Body, " 1'',  2''"},
-                           {RunFont::Italic, " =>  B''A'',  B''C''"}}},
+const SetLine Page4Runs[] = {
+    {460, 460, 215, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " h''  =>"),
+                                WithinBlanks(RunFont::Body, " 1'',  2''"),
+                                WithinBlanks(RunFont::Italic, " =>  B''A'',  B''C''")}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page4Runs};
 MORLIN_PAGE("14.35", Page4);
 
 Pt DFront() { return f.XOfYOf(A, D); }  // D''

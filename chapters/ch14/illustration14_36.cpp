@@ -38,102 +38,122 @@ const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view and П4
 const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {448, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти горизонтальную проекцию", BlackText}}},
-    {460, 30, BlackText, {{RunFont::Body, "угла"}, {RunFont::Italic, " ABC", GivenBlue}, {RunFont::Body, ",  если"},
-                          {RunFont::Italic, " a", GivenBlue}, {RunFont::Body, " –  его  биссектриса."}}},
+const SetLine Page1Runs[] = {
+    {448, 448, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Найти горизонтальную проекцию", 0, BlackText)}},
+    {460, 460, 30, BlackText, {{RunFont::Body, 0, "угла"}, WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue),
+                               {RunFont::Body, 1, ",  если"}, WithinBlanks(RunFont::Italic, " a", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " –  его  биссектриса.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(450, 57),
-                               .flow = Page1Runs,
-                               .flowFonts = Ch14Runs};
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.36", Page1);
 
-const RunLine Page2Runs[] = {
-    {465, 65, BlackText, {{RunFont::Body, "Если через точку биссектрисы провести"}}},
-    {441, 85, BlackText, {{RunFont::Body, "к ней перпендикуляр в плоскости  угла,  то"}}},
-    {441, 105, BlackText, {{RunFont::Body, "его  пересечение  со  сторонами  угла  даст"}}},
-    {441, 125, BlackText, {{RunFont::Body, "отрезок,  серединой которого является точ-"}}},
-    {441, 145, BlackText, {{RunFont::Body, "ка  биссектрисы."}}},
+// clang-format off
+const SetLine Page2Runs[] = {
+    {465, 465, 65, BlackText, {{RunFont::Body, 0, "Если через точку биссектрисы провести"}}},
+    {441, 441, 85, BlackText, {{RunFont::Body, 0, "к ней перпендикуляр в плоскости  угла,  то"}}},
+    {441, 441, 105, BlackText, {{RunFont::Body, 0, "его  пересечение  со  сторонами  угла  даст"}}},
+    {441, 441, 125, BlackText, {{RunFont::Body, 0, "отрезок,  серединой которого является точ-"}}},
+    {441, 441, 145, BlackText, {{RunFont::Body, 0, "ка  биссектрисы."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.36", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {460, 170, BlackText, {{RunFont::Body, "1)"}, {RunFont::Italic, " A''"}, {RunFont::Symbol, " О"},
-                           {RunFont::Italic, " n"}, {RunFont::Index, "0"}, {RunFont::Italic, ",  n"},
-                           {RunFont::Index, "0"}, {RunFont::Symbol, " ^"}, {RunFont::Italic, " a''  =>  N"},
-                           {RunFont::Index, "0"}, {RunFont::Italic, " =  n"}, {RunFont::Index, "0"},
-                           {RunFont::Symbol, " З"}, {RunFont::Italic, " a''"}}},
+const SetLine Page3Runs[] = {
+    {460, 460, 170, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Italic, " A''"),
+                                WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " n"),
+                                {RunFont::Index, 1, "0", 10}, {RunFont::Italic, 1, ",  n"},
+                                {RunFont::Index, 1, "0", 10}, WithinBlanks(RunFont::Symbol, " ^", -2),
+                                WithinBlanks(RunFont::Italic, " a''  =>  N"), {RunFont::Index, 1, "0", 10},
+                                WithinBlanks(RunFont::Italic, " =  n"), {RunFont::Index, 1, "0", 10},
+                                WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Italic, " a''")}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page3Runs};
 MORLIN_PAGE("14.36", Page3);
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {460, 200, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " M"}, {RunFont::Index, "0"},
-                           {RunFont::Symbol, " О"}, {RunFont::Italic, " n"}, {RunFont::Index, "0"},
-                           {RunFont::Body, ":"}, {RunFont::Italic, " | N"}, {RunFont::Index, "0"},
-                           {RunFont::Italic, "M"}, {RunFont::Index, "0"}, {RunFont::Italic, " | = | A''N"},
-                           {RunFont::Index, "0"}, {RunFont::Italic, " |"}}},
+const SetLine Page4Runs[] = {
+    {460, 460, 200, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " M"),
+                                {RunFont::Index, 1, "0", 10}, WithinBlanks(RunFont::Symbol, " О", -2),
+                                WithinBlanks(RunFont::Italic, " n"), {RunFont::Index, 1, "0", 10},
+                                {RunFont::Body, 1, ":"}, WithinBlanks(RunFont::Italic, " | N"),
+                                {RunFont::Index, 1, "0", 10}, {RunFont::Italic, 1, "M"}, {RunFont::Index, 1, "0", 10},
+                                WithinBlanks(RunFont::Italic, " | = | A''N"), {RunFont::Index, 1, "0", 10},
+                                WithinBlanks(RunFont::Italic, " |")}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page4Runs};
 MORLIN_PAGE("14.36", Page4);
 
 // clang-format off
-const RunLine Page5Runs[] = {
-    {460, 230, BlackText, {{RunFont::Body, "3)"}, {RunFont::Italic, " m"}, {RunFont::Index, "0"},
-                           {RunFont::Italic, " || a''"}, {RunFont::Italic, ",  M"}, {RunFont::Index, "0"},
-                           {RunFont::Symbol, " О"}, {RunFont::Italic, " m"}, {RunFont::Index, "0"},
-                           {RunFont::Italic, " => L'' = m"}, {RunFont::Index, "0"}, {RunFont::Symbol, " З"},
-                           {RunFont::Italic, " B''C''"}}},
-    {460, 260, BlackText, {{RunFont::Body, "4)"}, {RunFont::Italic, " D'' = A''L''"}, {RunFont::Symbol, " З"},
-                           {RunFont::Italic, " a'' => D'"}, {RunFont::Symbol, " (Р"}, {RunFont::Italic, "ADB ="},
-                           {RunFont::Body, " 90"}, {RunFont::Degree}, {RunFont::Symbol, ")"}}},
+const SetLine Page5Runs[] = {
+    {460, 460, 230, BlackText, {{RunFont::Body, 0, "3)"}, WithinBlanks(RunFont::Italic, " m"),
+                                {RunFont::Index, 0.5, "0", 10}, WithinBlanks(RunFont::Italic, " || a''"),
+                                {RunFont::Italic, 0.5, ",  M"}, {RunFont::Index, 0.5, "0", 10},
+                                WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " m"),
+                                {RunFont::Index, 0.5, "0", 10}, WithinBlanks(RunFont::Italic, " => L'' = m"),
+                                {RunFont::Index, 0.5, "0", 10}, WithinBlanks(RunFont::Symbol, " З", -2),
+                                WithinBlanks(RunFont::Italic, " B''C''")}},
+    {460, 460, 260, BlackText, {{RunFont::Body, 0, "4)"}, WithinBlanks(RunFont::Italic, " D'' = A''L''"),
+                                WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Italic, " a'' => D'"),
+                                WithinBlanks(RunFont::Symbol, " (Р", -2), {RunFont::Italic, 0.5, "ADB ="},
+                                WithinBlanks(RunFont::Body, " 90"), FilledRingRun(1, 4),
+                                {RunFont::Symbol, 0.5, ")", -2}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page5Runs,
-                               .flowFonts = {.ring = 3, .space = RunSpace::OneBlank, .touchGap = 0.5}};
+                               .setsTextFontHeight = true,
+                               .flowFonts = {.ring = 3, .space = RunSpace::OneBlank, .touchGap = 0.5},
+                               .setLines = Page5Runs};
 MORLIN_PAGE("14.36", Page5);
 
 // Every name under a bar is a run of its own, the bar after it.
 // clang-format off
-const RunLine Page6Runs[] = {
-    {460, 290, BlackText, {{RunFont::Body, "5)"}, {RunFont::Symbol, " P"}, {RunFont::Index, "4"},
-                           {RunFont::Italic, " || a"}, {RunFont::Body, " (X"}, {RunFont::Index, "1"},
-                           {RunFont::Italic, " || a''"}, {RunFont::Body, ")"}}},
-    {540, 315, BlackText, {{RunFont::Italic, "=>"}, {RunFont::Italic, " B'"}, {RunFont::Bar}, {RunFont::Italic, ","},
-                           {RunFont::Italic, " D'"}, {RunFont::Bar}, {RunFont::Italic, " =>"}, {RunFont::Italic, " L'"},
-                           {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, " A'"}, {RunFont::Bar},
-                           {RunFont::Italic, " => C', A'"}}},
+const SetLine Page6Runs[] = {
+    {460, 460, 290, BlackText, {{RunFont::Body, 0, "5)"}, WithinBlanks(RunFont::Symbol, " P", -2),
+                                {RunFont::Index, 1, "4", 10}, WithinBlanks(RunFont::Italic, " || a"),
+                                WithinBlanks(RunFont::Body, " (X"), {RunFont::Index, 1, "1", 10},
+                                WithinBlanks(RunFont::Italic, " || a''"), {RunFont::Body, 1, ")"}}},
+    {540, 540, 315, BlackText, {{RunFont::Italic, 0, "=>"}, WithinBlanks(RunFont::Italic, " B'"), BarOverRuns(1, 0, 0),
+                                {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " D'"), BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Italic, " =>"), WithinBlanks(RunFont::Italic, " L'"),
+                                BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " A'"),
+                                BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Italic, " => C', A'")}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page6Runs,
-                               .flowFonts = Ch14Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Ch14Runs,
+                               .setLines = Page6Runs};
 MORLIN_PAGE("14.36", Page6);
 
 // An italic label with the subscript "0" at its own offset, both from the

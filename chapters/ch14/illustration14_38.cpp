@@ -35,35 +35,44 @@ const Drawing f(DesignUnits, X, Z);
 
 
 // clang-format off
-const RunLine Page1[] = {
-    {458, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Найти  фронтальную  проекцию"}}},
-    {470, 30, BlackText, {{RunFont::Body, "прямой  "}, {RunFont::Italic, "a", GivenBlue},
-                          {RunFont::Body, ",  если  расстояние  от"}}},
-    {470, 50, BlackText, {{RunFont::Body, "точки  "}, {RunFont::Italic, "A", GivenBlue}, {RunFont::Body, "  до  прямой  "}, {RunFont::Italic, "a", GivenBlue},
-                          {RunFont::Body, "  равно  "}, {RunFont::Italic, "| AB | =", GivenBlue}, {RunFont::Body, " 20.", GivenBlue}}},
-    {480, 70, BlackText, {{RunFont::Body, "Сколько  возможно  решений ?"}}},
+const SetLine Page1[] = {
+    {458, 458, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               WithinBlanks(RunFont::Body, " Найти  фронтальную  проекцию")}},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "прямой  "}, WithinBlanks(RunFont::Italic, "a", 0, GivenBlue),
+                               {RunFont::Body, 1, ",  если  расстояние  от"}}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "точки  "}, WithinBlanks(RunFont::Italic, "A", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, "  до  прямой  "),
+                               WithinBlanks(RunFont::Italic, "a", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, "  равно  "),
+                               WithinBlanks(RunFont::Italic, "| AB | =", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " 20.", 0, GivenBlue)}},
+    {480, 480, 70, BlackText, {{RunFont::Body, 0, "Сколько  возможно  решений ?"}}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page2[] = {
-    {483, 105, BlackText, {{RunFont::Body, "Расстояние  от  точки  до  прямой"}}},
-    {460, 125, BlackText, {{RunFont::Body, "равно  длине  перпендикуляра,  опу-"}}},
-    {460, 145, BlackText, {{RunFont::Body, "щенного  из  точки  на  прямую.  Здесь"}}},
-    {460, 165, BlackText, {{RunFont::Body, "этот  перпендикуляр  –  фронталь  (его"}}},
-    {460, 185, BlackText, {{RunFont::Body, "горизонтальная  проекция  параллель-"}}},
-    {460, 205, BlackText, {{RunFont::Body, "на  оси),  и  на  фронтальной  проекции"}}},
-    {460, 225, BlackText, {{RunFont::Body, "он  виден  в  натуральную  величину."}}},
-    {460, 250, BlackText, {{RunFont::Body, "1)  Из  центра  "}, {RunFont::Italic, "A''"},
-                           {RunFont::Body, "  проводим  окруж-"}}},
-    {460, 270, BlackText, {{RunFont::Body, "ность  радиуса  "}, {RunFont::Italic, "R"}, {RunFont::Body, " = 20;"}}},
-    {460, 295, BlackText, {{RunFont::Body, "2)  линия  связи  из  точки  "}, {RunFont::Italic, "B'"},
-                           {RunFont::Body, "  пере-"}}},
-    {460, 315, BlackText, {{RunFont::Body, "секает  окружность  в  точках  "}, {RunFont::Italic, "B''"}, {RunFont::Index, "1"}, {RunFont::Body, ","}, {RunFont::Italic, "  B''"},
-                           {RunFont::Index, "2"}, {RunFont::Body, ";"}}},
-    {460, 340, BlackText, {{RunFont::Body, "3)  касательные  "}, {RunFont::Italic, "b''"}, {RunFont::Index, "1"}, {RunFont::Italic, ",  b''"}, {RunFont::Index, "2"},
-                           {RunFont::Body, "  к  окружности  в"}}},
-    {460, 360, BlackText, {{RunFont::Body, "этих  точках  –  два  решения."}}},
+const SetLine Page2[] = {
+    {483, 483, 105, BlackText, {{RunFont::Body, 0, "Расстояние  от  точки  до  прямой"}}},
+    {460, 460, 125, BlackText, {{RunFont::Body, 0, "равно  длине  перпендикуляра,  опу-"}}},
+    {460, 460, 145, BlackText, {{RunFont::Body, 0, "щенного  из  точки  на  прямую.  Здесь"}}},
+    {460, 460, 165, BlackText, {{RunFont::Body, 0, "этот  перпендикуляр  –  фронталь  (его"}}},
+    {460, 460, 185, BlackText, {{RunFont::Body, 0, "горизонтальная  проекция  параллель-"}}},
+    {460, 460, 205, BlackText, {{RunFont::Body, 0, "на  оси),  и  на  фронтальной  проекции"}}},
+    {460, 460, 225, BlackText, {{RunFont::Body, 0, "он  виден  в  натуральную  величину."}}},
+    {460, 460, 250, BlackText, {{RunFont::Body, 0, "1)  Из  центра  "}, WithinBlanks(RunFont::Italic, "A''"),
+                                WithinBlanks(RunFont::Body, "  проводим  окруж-")}},
+    {460, 460, 270, BlackText, {{RunFont::Body, 0, "ность  радиуса  "}, WithinBlanks(RunFont::Italic, "R"),
+                                WithinBlanks(RunFont::Body, " = 20;")}},
+    {460, 460, 295, BlackText, {{RunFont::Body, 0, "2)  линия  связи  из  точки  "},
+                                WithinBlanks(RunFont::Italic, "B'"), WithinBlanks(RunFont::Body, "  пере-")}},
+    {460, 460, 315, BlackText, {{RunFont::Body, 0, "секает  окружность  в  точках  "},
+                                WithinBlanks(RunFont::Italic, "B''"), {RunFont::Index, 1, "1", 10},
+                                {RunFont::Body, 1, ","}, WithinBlanks(RunFont::Italic, "  B''"),
+                                {RunFont::Index, 1, "2", 10}, {RunFont::Body, 1, ";"}}},
+    {460, 460, 340, BlackText, {{RunFont::Body, 0, "3)  касательные  "}, WithinBlanks(RunFont::Italic, "b''"),
+                                {RunFont::Index, 1, "1", 10}, {RunFont::Italic, 1, ",  b''"},
+                                {RunFont::Index, 1, "2", 10}, WithinBlanks(RunFont::Body, "  к  окружности  в")}},
+    {460, 460, 360, BlackText, {{RunFont::Body, 0, "этих  точках  –  два  решения."}}},
 };
 // clang-format on
 
@@ -71,11 +80,16 @@ const RunLine Page2[] = {
 const PageDescription Page1Text = {.height = Ch14Body,
                                    .colour = BlackText,
                                    .lines = {},
+                                   .setsTextFontHeight = true,
                                    .rule = StatementRule(458, 97),
-                                   .flow = Page1};
+                                   .setLines = Page1};
 MORLIN_PAGE("14.38", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+const PageDescription Page2Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page2};
 MORLIN_PAGE("14.38", Page2Text);
 
 void Given() {

@@ -38,7 +38,12 @@ const Drawing f(DesignUnits, X, Z);
 // runs, as the rows below set them.
 constexpr double WordGap = 8;
 // clang-format off
-const SetLine Page1Heading[] = {
+const SetLine Page1[] = {
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "удалены  от  фронтали  "},
+                               WithinBlanks(RunFont::Italic, "f", 0, GivenBlue), {RunFont::Body, 1, ".  Найти  недо-"}}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "стающие  проекции  "},
+                               WithinBlanks(RunFont::Italic, "C", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, "  и  фронтали.")}},
     {458, 458, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue}, {RunFont::Body, WordGap, "Точки  "},
                                {RunFont::Italic, WordGap, "A, B", 0, GivenBlue}, {RunFont::Body, WordGap, "  и  "},
                                {RunFont::Italic, WordGap, "C", 0, GivenBlue}, {RunFont::Body, WordGap, "  равно-"}}},
@@ -46,41 +51,40 @@ const SetLine Page1Heading[] = {
 // clang-format on
 
 // clang-format off
-const RunLine Page1[] = {
-    {470, 30, BlackText, {{RunFont::Body, "удалены  от  фронтали  "}, {RunFont::Italic, "f", GivenBlue},
-                          {RunFont::Body, ".  Найти  недо-"}}},
-    {470, 50, BlackText, {{RunFont::Body, "стающие  проекции  "}, {RunFont::Italic, "C", GivenBlue},
-                          {RunFont::Body, "  и  фронтали."}}},
+const SetLine Page2[] = {
+    {495, 495, 85, BlackText, {{RunFont::Body, 0, "Искомая  фронталь  является  осью"}}},
+    {467, 467, 105, BlackText, {{RunFont::Body, 0, "кругового  цилиндра,  на  поверхно-"}}},
+    {467, 467, 125, BlackText, {{RunFont::Body, 0, "сти  которого  лежат  данные  точки."}}},
+    {495, 495, 145, BlackText, {{RunFont::Body, 0, "На  плоскость  "}, WithinBlanks(RunFont::Symbol, "P", -2),
+                                {RunFont::Index2, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ ", -2),
+                                WithinBlanks(RunFont::Italic, "f"), WithinBlanks(RunFont::Body, "  этот  цилиндр")}},
+    {466, 466, 165, BlackText, {{RunFont::Body, 0, "проецируется  в  окружность,  центр"}}},
+    {467, 467, 185, BlackText, {{RunFont::Body, 0, "которой  –  проекция  фронтали."}}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page2[] = {
-    {495, 85, BlackText, {{RunFont::Body, "Искомая  фронталь  является  осью"}}},
-    {467, 105, BlackText, {{RunFont::Body, "кругового  цилиндра,  на  поверхно-"}}},
-    {467, 125, BlackText, {{RunFont::Body, "сти  которого  лежат  данные  точки."}}},
-    {495, 145, BlackText, {{RunFont::Body, "На  плоскость  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "4"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, "f"},
-                           {RunFont::Body, "  этот  цилиндр"}}},
-    {466, 165, BlackText, {{RunFont::Body, "проецируется  в  окружность,  центр"}}},
-    {467, 185, BlackText, {{RunFont::Body, "которой  –  проекция  фронтали."}}},
+const SetLine Page3[] = {
+    {510, 510, 210, BlackText, {{RunFont::Body, 0, "1)  X"}, {RunFont::Index2, 1, "1", 10},
+                                WithinBlanks(RunFont::SymbolOn, " ^ "), WithinBlanks(RunFont::Italic, "f''  =>  "),
+                                WithinBlanks(RunFont::Italic, "A'"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","},
+                                WithinBlanks(RunFont::Italic, " B'"), BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Italic, "  =>  "), WithinBlanks(RunFont::Italic, "f'"),
+                                BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page3[] = {
-    {510, 210, BlackText, {{RunFont::Body, "1)  X"}, {RunFont::Index2, "1"}, {RunFont::SymbolOn, " ^ "}, {RunFont::Italic, "f''  =>  "}, {RunFont::Italic, "A'"}, {RunFont::Bar},
-                           {RunFont::Italic, ","}, {RunFont::Italic, " B'"}, {RunFont::Bar}, {RunFont::Italic, "  =>  "}, {RunFont::Italic, "f'"}, {RunFont::Bar}}},
-};
-// clang-format on
-
-// clang-format off
-const RunLine Page4[] = {
-    {510, 240, BlackText, {{RunFont::Body, "2)  цилиндр  "}, {RunFont::Body, "Ф'"}, {RunFont::Bar}, {RunFont::Body, "   =>"}, {RunFont::Italic, "  C'"}, {RunFont::Bar}, {RunFont::Italic, ","},
-                           {RunFont::Italic, "  C'"}, {RunFont::Bar}, {RunFont::Index2, "1"}}},
-    {675, 265, BlackText, {{RunFont::Italic, "=>  C''"}, {RunFont::Italic, ","}, {RunFont::Italic, "  C''"},
-                           {RunFont::Index2, "1"}}},
-    {510, 285, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "f'"}, {RunFont::Bar},
-                           {RunFont::Italic, "  =>  f'"}}},
+const SetLine Page4[] = {
+    {510, 510, 240, BlackText, {{RunFont::Body, 0, "2)  цилиндр  "}, WithinBlanks(RunFont::Body, "Ф'"),
+                                BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, "   =>"),
+                                WithinBlanks(RunFont::Italic, "  C'"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","},
+                                WithinBlanks(RunFont::Italic, "  C'"), BarOverRuns(1, 0, 0),
+                                {RunFont::Index2, 1, "1", 10}}},
+    {675, 675, 265, BlackText, {{RunFont::Italic, 0, "=>  C''"}, {RunFont::Italic, 1, ","},
+                                WithinBlanks(RunFont::Italic, "  C''"), {RunFont::Index2, 1, "1", 10}}},
+    {510, 510, 285, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Italic, "f'"), BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Italic, "  =>  f'")}},
 };
 // clang-format on
 
@@ -88,18 +92,30 @@ const RunLine Page4[] = {
 const PageDescription Page1Text = {.height = Ch14Body,
                                    .colour = BlackText,
                                    .lines = {},
+                                   .setsTextFontHeight = true,
                                    .rule = StatementRule(458, 77),
-                                   .flow = Page1,
-                                   .setLines = Page1Heading};
+                                   .setLines = Page1};
 MORLIN_PAGE("14.39", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+const PageDescription Page2Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page2};
 MORLIN_PAGE("14.39", Page2Text);
 
-const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+const PageDescription Page3Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page3};
 MORLIN_PAGE("14.39", Page3Text);
 
-const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+const PageDescription Page4Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page4};
 MORLIN_PAGE("14.39", Page4Text);
 
 // The label "X" and its index "1" turned along the new axis (77 degrees).

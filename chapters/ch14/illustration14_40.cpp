@@ -43,88 +43,120 @@ const Drawing h(DesignUnits, X, Y);
 const Drawing f(DesignUnits, X, Z);
 
 // clang-format off
-const RunLine Page1[] = {
-    {420, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Найти  прямую,  равнонаклонённую"}}},
-    {430, 30, BlackText, {{RunFont::Body, "к  данным  прямым  "}, {RunFont::Italic, "a,  b,  c", GivenBlue},
-                          {RunFont::Body, "  и  равноудалён-"}}},
-    {430, 50, BlackText, {{RunFont::Body, "ную  от  них."}}},
+const SetLine Page1[] = {
+    {420, 420, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               WithinBlanks(RunFont::Body, " Найти  прямую,  равнонаклонённую")}},
+    {430, 430, 30, BlackText, {{RunFont::Body, 0, "к  данным  прямым  "},
+                               WithinBlanks(RunFont::Italic, "a,  b,  c", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, "  и  равноудалён-")}},
+    {430, 430, 50, BlackText, {{RunFont::Body, 0, "ную  от  них."}}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page2[] = {
-    {440, 85, BlackText, {{RunFont::Body, "Искомая  прямая  –  ось  конуса  вра-"}}},
-    {415, 105, BlackText, {{RunFont::Body, "щения  Ф,  образующие  которого  парал-"}}},
-    {415, 125, BlackText, {{RunFont::Body, "лельны  данным  прямым,  и  ось  цилиндра"}}},
-    {415, 145, BlackText, {{RunFont::Body, "вращения  "}, {RunFont::Symbol, "Q"},
-                           {RunFont::Body, ",  касающегося  этих  прямых."}}},
+const SetLine Page2[] = {
+    {440, 440, 85, BlackText, {{RunFont::Body, 0, "Искомая  прямая  –  ось  конуса  вра-"}}},
+    {415, 415, 105, BlackText, {{RunFont::Body, 0, "щения  Ф,  образующие  которого  парал-"}}},
+    {415, 415, 125, BlackText, {{RunFont::Body, 0, "лельны  данным  прямым,  и  ось  цилиндра"}}},
+    {415, 415, 145, BlackText, {{RunFont::Body, 0, "вращения  "}, WithinBlanks(RunFont::Symbol, "Q", -2),
+                                {RunFont::Body, 1, ",  касающегося  этих  прямых."}}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page3[] = {
-    {440, 170, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "a"}, {RunFont::Index, "1"}, {RunFont::Italic, " || a,  b"}, {RunFont::Index, "1"}, {RunFont::Italic, " || b,  c"}, {RunFont::Index, "1"},
-                           {RunFont::Italic, " || c"}}},
-    {550, 195, BlackText, {{RunFont::Italic, "K"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " a"}, {RunFont::Index, "1"}, {RunFont::Italic, ",  b"}, {RunFont::Index, "1"}, {RunFont::Italic, ",  c"},
-                           {RunFont::Index, "1"}}},
-    {440, 220, BlackText, {{RunFont::Body, "2)  на  образующих  "}, {RunFont::Italic, "a"}, {RunFont::Index, "1"}, {RunFont::Italic, ",  b"}, {RunFont::Index, "1"}, {RunFont::Italic, ",  c"},
-                           {RunFont::Index, "1"}, {RunFont::Body, "  конуса"}}},
-    {462, 240, BlackText, {{RunFont::Body, "откладываем  отрезки  "}, {RunFont::Italic, "|KA| = |KB| = |KC|"}}},
-    {462, 260, BlackText, {{RunFont::Body, "(способ прямоугольного треугольника)"}}},
+const SetLine Page3[] = {
+    {440, 440, 170, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Italic, "a"),
+                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Italic, " || a,  b"),
+                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Italic, " || b,  c"),
+                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Italic, " || c")}},
+    {550, 550, 195, BlackText, {{RunFont::Italic, 0, "K"}, WithinBlanks(RunFont::Symbol, " О ", -2),
+                                WithinBlanks(RunFont::Italic, " a"), {RunFont::Index, 1, "1", 10},
+                                {RunFont::Italic, 1, ",  b"}, {RunFont::Index, 1, "1", 10},
+                                {RunFont::Italic, 1, ",  c"}, {RunFont::Index, 1, "1", 10}}},
+    {440, 440, 220, BlackText, {{RunFont::Body, 0, "2)  на  образующих  "}, WithinBlanks(RunFont::Italic, "a"),
+                                {RunFont::Index, 1, "1", 10}, {RunFont::Italic, 1, ",  b"},
+                                {RunFont::Index, 1, "1", 10}, {RunFont::Italic, 1, ",  c"},
+                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, "  конуса")}},
+    {462, 462, 240, BlackText, {{RunFont::Body, 0, "откладываем  отрезки  "},
+                                WithinBlanks(RunFont::Italic, "|KA| = |KB| = |KC|")}},
+    {462, 462, 260, BlackText, {{RunFont::Body, 0, "(способ прямоугольного треугольника)"}}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page4[] = {
-    {440, 285, BlackText, {{RunFont::Body, "3)  Треугольник  "}, {RunFont::Italic, "ABC"},
-                           {RunFont::Body, "  вписан  в  окруж-"}}},
-    {440, 305, BlackText, {{RunFont::Body, "ность  –  параллель  конуса.  Так  как"}}},
-    {440, 325, BlackText, {{RunFont::Body, "плоскость  "}, {RunFont::Italic, "ABC"},
-                           {RunFont::Body, "  –  горизонтальная,"}}},
-    {440, 345, BlackText, {{RunFont::Body, "центр  параллели  находим  на  гори-"}}},
-    {440, 365, BlackText, {{RunFont::Body, "зонтальной  проекции  "}, {RunFont::Italic, "A'B'C'"},
-                           {RunFont::Body, "."}}},
+const SetLine Page4[] = {
+    {440, 440, 285, BlackText, {{RunFont::Body, 0, "3)  Треугольник  "}, WithinBlanks(RunFont::Italic, "ABC"),
+                                WithinBlanks(RunFont::Body, "  вписан  в  окруж-")}},
+    {440, 440, 305, BlackText, {{RunFont::Body, 0, "ность  –  параллель  конуса.  Так  как"}}},
+    {440, 440, 325, BlackText, {{RunFont::Body, 0, "плоскость  "}, WithinBlanks(RunFont::Italic, "ABC"),
+                                WithinBlanks(RunFont::Body, "  –  горизонтальная,")}},
+    {440, 440, 345, BlackText, {{RunFont::Body, 0, "центр  параллели  находим  на  гори-"}}},
+    {440, 440, 365, BlackText, {{RunFont::Body, 0, "зонтальной  проекции  "}, WithinBlanks(RunFont::Italic, "A'B'C'"),
+                                {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page5[] = {
-    {440, 390, BlackText, {{RunFont::Body, "4)  Ось  конуса  "}, {RunFont::Italic, "k"},
-                           {RunFont::Body, "  –  горизонтально-"}}},
-    {440, 410, BlackText, {{RunFont::Body, "проецирующая  прямая,  поэтому  и"}}},
-    {440, 430, BlackText, {{RunFont::Body, "ось  "}, {RunFont::Italic, "p"},
-                           {RunFont::Body, "  цилиндра,  касающегося  дан-"}}},
-    {440, 450, BlackText, {{RunFont::Body, "ных  прямых,  –  проецирующая."}}},
+const SetLine Page5[] = {
+    {440, 440, 390, BlackText, {{RunFont::Body, 0, "4)  Ось  конуса  "}, WithinBlanks(RunFont::Italic, "k"),
+                                WithinBlanks(RunFont::Body, "  –  горизонтально-")}},
+    {440, 440, 410, BlackText, {{RunFont::Body, 0, "проецирующая  прямая,  поэтому  и"}}},
+    {440, 440, 430, BlackText, {{RunFont::Body, 0, "ось  "}, WithinBlanks(RunFont::Italic, "p"),
+                                WithinBlanks(RunFont::Body, "  цилиндра,  касающегося  дан-")}},
+    {440, 440, 450, BlackText, {{RunFont::Body, 0, "ных  прямых,  –  проецирующая."}}},
 };
 // clang-format on
 
-const RunLine Page6[] = {
-    {440, 480, BlackText, {{RunFont::Body, "Решений 16:  в  общем  случае  каждому"}}},
-    {415, 500, BlackText, {{RunFont::Body, "из  4  направлений  оси  конуса  отвечают"}}},
-    {415, 520, BlackText, {{RunFont::Body, "4  положения  оси  цилиндра."}}},
+// clang-format off
+const SetLine Page6[] = {
+    {440, 440, 480, BlackText, {{RunFont::Body, 0, "Решений 16:  в  общем  случае  каждому"}}},
+    {415, 415, 500, BlackText, {{RunFont::Body, 0, "из  4  направлений  оси  конуса  отвечают"}}},
+    {415, 415, 520, BlackText, {{RunFont::Body, 0, "4  положения  оси  цилиндра."}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {.height = Ch14Body,
                                    .colour = BlackText,
                                    .lines = {},
+                                   .setsTextFontHeight = true,
                                    .rule = StatementRule(420, 77),
-                                   .flow = Page1};
+                                   .setLines = Page1};
 MORLIN_PAGE("14.40", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+const PageDescription Page2Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page2};
 MORLIN_PAGE("14.40", Page2Text);
 
-const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+const PageDescription Page3Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page3};
 MORLIN_PAGE("14.40", Page3Text);
 
-const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+const PageDescription Page4Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page4};
 MORLIN_PAGE("14.40", Page4Text);
 
-const PageDescription Page5Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page5};
+const PageDescription Page5Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page5};
 MORLIN_PAGE("14.40", Page5Text);
 
-const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page6};
+const PageDescription Page6Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page6};
 MORLIN_PAGE("14.40", Page6Text);
 
 // ------------------------------------------------- what the stages redraw

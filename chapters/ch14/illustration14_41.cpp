@@ -56,75 +56,113 @@ constexpr int StepCount = 21;
 // projection or the place of the point on Pi4 or Pi5.
 
 // clang-format off
-const RunLine Page1[] = {
-    {470, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Через  точку  "}, {RunFont::Italic, "A", GivenBlue},
-                          {RunFont::Body, "  провести"}}},
-    {480, 30, BlackText, {{RunFont::Body, "прямую  "}, {RunFont::Italic, "k", GivenBlue},
-                          {RunFont::Body, ",  наклонённую  к  прямым"}}},
-    {480, 50, GivenBlue, {{RunFont::Italic, "a"}, {RunFont::Body, "  и  ", BlackText}, {RunFont::Italic, "b"}, {RunFont::Body, "  под  углом  ", BlackText}, {RunFont::Body, "30"},
-                          {RunFont::Degree}, {RunFont::Body, "."}}},
+const SetLine Page1[] = {
+    {470, 470, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               WithinBlanks(RunFont::Body, " Через  точку  "),
+                               WithinBlanks(RunFont::Italic, "A", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, "  провести")}},
+    {480, 480, 30, BlackText, {{RunFont::Body, 0, "прямую  "}, WithinBlanks(RunFont::Italic, "k", 0, GivenBlue),
+                               {RunFont::Body, 1, ",  наклонённую  к  прямым"}}},
+    {480, 480, 50, GivenBlue, {{RunFont::Italic, 0, "a"}, WithinBlanks(RunFont::Body, "  и  ", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, "b"),
+                               WithinBlanks(RunFont::Body, "  под  углом  ", 0, BlackText),
+                               WithinBlanks(RunFont::Body, "30"), FilledRingRun(1, 4), {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page2[] = {
-    {490, 85, BlackText, {{RunFont::Body, "Искомая  прямая  является  общей"}}},
-    {468, 105, BlackText, {{RunFont::Body, "образующей  двух  конусов  вращения"}}},
-    {468, 125, BlackText, {{RunFont::Body, "с  общей  вершиной  в  точке  "}, {RunFont::Italic, "A"},
-                           {RunFont::Body, "  и  осями,"}}},
-    {468, 145, BlackText, {{RunFont::Body, "параллельными  данным  прямым."}}},
+const SetLine Page2[] = {
+    {490, 490, 85, BlackText, {{RunFont::Body, 0, "Искомая  прямая  является  общей"}}},
+    {468, 468, 105, BlackText, {{RunFont::Body, 0, "образующей  двух  конусов  вращения"}}},
+    {468, 468, 125, BlackText, {{RunFont::Body, 0, "с  общей  вершиной  в  точке  "},
+                                WithinBlanks(RunFont::Italic, "A"), WithinBlanks(RunFont::Body, "  и  осями,")}},
+    {468, 468, 145, BlackText, {{RunFont::Body, 0, "параллельными  данным  прямым."}}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page3[] = {
-    {490, 170, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "A"}, {RunFont::Symbol, " О "},
-                           {RunFont::Italic, " i || a"}, {RunFont::Italic, ",  A"}, {RunFont::Symbol, " О "},
-                           {RunFont::Italic, " j || b"}}},
+const SetLine Page3[] = {
+    {490, 490, 170, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Italic, "A"),
+                                WithinBlanks(RunFont::Symbol, " О ", -2), WithinBlanks(RunFont::Italic, " i || a"),
+                                {RunFont::Italic, 1, ",  A"}, WithinBlanks(RunFont::Symbol, " О ", -2),
+                                WithinBlanks(RunFont::Italic, " j || b")}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page4[] = {
-    {490, 195, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "4"}, {RunFont::Symbol, " ^ S ("}, {RunFont::Italic, "i,  j"}, {RunFont::Symbol, ")"},
-                           {RunFont::Italic, "  =>  i"}, {RunFont::Index, "4"}, {RunFont::Italic, " = j"}, {RunFont::Index, "4"}}},
+const SetLine Page4[] = {
+    {490, 490, 195, BlackText, {{RunFont::Body, 0, "2)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
+                                {RunFont::Index2, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ S (", -2),
+                                {RunFont::Italic, 1, "i,  j"}, {RunFont::Symbol, 1, ")", -2},
+                                WithinBlanks(RunFont::Italic, "  =>  i"), {RunFont::Index, 1, "4", 10},
+                                WithinBlanks(RunFont::Italic, " = j"), {RunFont::Index, 1, "4", 10}}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page5[] = {
-    {490, 220, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "5"}, {RunFont::Italic, " || "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "  =>  i"},
-                           {RunFont::Index, "5"}, {RunFont::SymbolOn, " З "}, {RunFont::Italic, " j"}, {RunFont::Index, "5"}, {RunFont::Italic, " =  A"}, {RunFont::Index, "5"}}},
+const SetLine Page5[] = {
+    {490, 490, 220, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
+                                {RunFont::Index2, 1, "5", 10}, WithinBlanks(RunFont::Italic, " || "),
+                                WithinBlanks(RunFont::Symbol, "S", -2), WithinBlanks(RunFont::Italic, "  =>  i"),
+                                {RunFont::Index, 1, "5", 10}, WithinBlanks(RunFont::SymbolOn, " З "),
+                                WithinBlanks(RunFont::Italic, " j"), {RunFont::Index, 1, "5", 10},
+                                WithinBlanks(RunFont::Italic, " =  A"), {RunFont::Index, 1, "5", 10}}},
 };
 // clang-format on
 
-const RunLine Page6[] = {
-    {490, 245, BlackText, {{RunFont::Body, "4)  строим  проекции  конусов  "}, {RunFont::Symbol, "F,  Q"}}},
-    {512, 265, BlackText, {{RunFont::Body, "с  углами  при  вершинах  60"}, {RunFont::Degree}, {RunFont::Body, ";"}}},
-    {490, 290, BlackText, {{RunFont::Body, "5)  "}, {RunFont::Symbol, "F З Q"}, {RunFont::Italic, "  =  k, l"}}},
+// clang-format off
+const SetLine Page6[] = {
+    {490, 490, 245, BlackText, {{RunFont::Body, 0, "4)  строим  проекции  конусов  "},
+                                WithinBlanks(RunFont::Symbol, "F,  Q", -2)}},
+    {512, 512, 265, BlackText, {{RunFont::Body, 0, "с  углами  при  вершинах  60"}, FilledRingRun(1, 4),
+                                {RunFont::Body, 1, ";"}}},
+    {490, 490, 290, BlackText, {{RunFont::Body, 0, "5)  "}, WithinBlanks(RunFont::Symbol, "F З Q", -2),
+                                WithinBlanks(RunFont::Italic, "  =  k, l")}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {.height = Ch14Body,
                                    .colour = BlackText,
                                    .lines = {},
+                                   .setsTextFontHeight = true,
                                    .rule = StatementRule(458, 77),
-                                   .flow = Page1};
+                                   .setLines = Page1};
 MORLIN_PAGE("14.41", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+const PageDescription Page2Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page2};
 MORLIN_PAGE("14.41", Page2Text);
 
-const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+const PageDescription Page3Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page3};
 MORLIN_PAGE("14.41", Page3Text);
 
-const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+const PageDescription Page4Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page4};
 MORLIN_PAGE("14.41", Page4Text);
 
-const PageDescription Page5Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page5};
+const PageDescription Page5Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page5};
 MORLIN_PAGE("14.41", Page5Text);
 
-const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page6};
+const PageDescription Page6Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page6};
 MORLIN_PAGE("14.41", Page6Text);
 
 void LabelsOfLinesABAndA() {

@@ -36,21 +36,26 @@ CheckedArray<double, PointCount> X{}, Y{}, Z{};
 const Drawing H(DesignUnits, X, Y);
 const Drawing F(DesignUnits, X, Z);
 
-const RunLine Page1[] = {
-    {450, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Даны  фронтальная  проекция"}}},
-    {457, 30, BlackText, {{RunFont::Body, "прямой  и  её  дополнительная  проек-"}}},
-    {457, 50, BlackText, {{RunFont::Body, "ция.  Найти  горизонтальную  проекцию."}}},
+// clang-format off
+const SetLine Page1[] = {
+    {450, 450, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               WithinBlanks(RunFont::Body, " Даны  фронтальная  проекция")}},
+    {457, 457, 30, BlackText, {{RunFont::Body, 0, "прямой  и  её  дополнительная  проек-"}}},
+    {457, 457, 50, BlackText, {{RunFont::Body, 0, "ция.  Найти  горизонтальную  проекцию."}}},
 };
+// clang-format on
 
 // clang-format off
-const RunLine Page2[] = {
-    {480, 85, BlackText, {{RunFont::Body, "Отметим  на  фронтальной  проекции"}}},
-    {460, 105, BlackText, {{RunFont::Body, "прямой  две  точки  "}, {RunFont::Italic, "A''"}, {RunFont::Body, ",  "},
-                           {RunFont::Italic, "B''"}, {RunFont::Body, "  и  учтём,"}}},
-    {460, 125, BlackText, {{RunFont::Body, "что  при  замене  фронтальной  плоско-"}}},
-    {460, 145, BlackText, {{RunFont::Body, "сти  проекций  сохраняется  координата"}, {RunFont::Italic, "  z."}}},
-    {480, 165, BlackText, {{RunFont::Body, "Горизонтальную  проекцию  прямой"}}},
-    {460, 185, BlackText, {{RunFont::Body, "находим  по  линиям  связи."}}},
+const SetLine Page2[] = {
+    {480, 480, 85, BlackText, {{RunFont::Body, 0, "Отметим  на  фронтальной  проекции"}}},
+    {460, 460, 105, BlackText, {{RunFont::Body, 0, "прямой  две  точки  "}, WithinBlanks(RunFont::Italic, "A''"),
+                                {RunFont::Body, 1, ",  "}, WithinBlanks(RunFont::Italic, "B''"),
+                                WithinBlanks(RunFont::Body, "  и  учтём,")}},
+    {460, 460, 125, BlackText, {{RunFont::Body, 0, "что  при  замене  фронтальной  плоско-"}}},
+    {460, 460, 145, BlackText, {{RunFont::Body, 0, "сти  проекций  сохраняется  координата"},
+                                WithinBlanks(RunFont::Italic, "  z.")}},
+    {480, 480, 165, BlackText, {{RunFont::Body, 0, "Горизонтальную  проекцию  прямой"}}},
+    {460, 460, 185, BlackText, {{RunFont::Body, 0, "находим  по  линиям  связи."}}},
 };
 // clang-format on
 
@@ -58,11 +63,16 @@ const RunLine Page2[] = {
 const PageDescription Page1Text = {.height = Ch14Body,
                                    .colour = BlackText,
                                    .lines = {},
+                                   .setsTextFontHeight = true,
                                    .rule = StatementRule(450, 77),
-                                   .flow = Page1};
+                                   .setLines = Page1};
 MORLIN_PAGE("14.42", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+const PageDescription Page2Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page2};
 MORLIN_PAGE("14.42", Page2Text);
 
 void Given() {

@@ -43,46 +43,55 @@ const Drawing H(DesignUnits, X, Y);
 const Drawing F(DesignUnits, X, Z);
 
 // clang-format off
-const RunLine Page1[] = {
-    {450, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Найти  горизонталь,  пересекаю-"}}},
-    {460, 30, BlackText, {{RunFont::Body, "щую  прямые  "}, {RunFont::Italic, "a,  f", GivenBlue}, {RunFont::Body, ",  если  "}, {RunFont::Italic, "|AB| =", GivenBlue},
-                          {RunFont::Body, " 20.", GivenBlue}}},
+const SetLine Page1[] = {
+    {450, 450, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               WithinBlanks(RunFont::Body, " Найти  горизонталь,  пересекаю-")}},
+    {460, 460, 30, BlackText, {{RunFont::Body, 0, "щую  прямые  "},
+                               WithinBlanks(RunFont::Italic, "a,  f", 0, GivenBlue), {RunFont::Body, 1, ",  если  "},
+                               WithinBlanks(RunFont::Italic, "|AB| =", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " 20.", 0, GivenBlue)}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page2[] = {
-    {470, 65, BlackText, {{RunFont::Body, "Точка  "}, {RunFont::Italic, "A"},
-                          {RunFont::Body, "  лежит  на  эллиптическом"}}},
-    {450, 85, BlackText, {{RunFont::Body, "цилиндре  Ф  с  осью  "}, {RunFont::Italic, "f"},
-                          {RunFont::Body, ",  основание"}}},
-    {450, 105, BlackText, {{RunFont::Body, "которого  –  окружность  радиуса  "}, {RunFont::Italic, "R ="},
-                           {RunFont::Body, " 20."}}},
+const SetLine Page2[] = {
+    {470, 470, 65, BlackText, {{RunFont::Body, 0, "Точка  "}, WithinBlanks(RunFont::Italic, "A"),
+                               WithinBlanks(RunFont::Body, "  лежит  на  эллиптическом")}},
+    {450, 450, 85, BlackText, {{RunFont::Body, 0, "цилиндре  Ф  с  осью  "}, WithinBlanks(RunFont::Italic, "f"),
+                               {RunFont::Body, 1, ",  основание"}}},
+    {450, 450, 105, BlackText, {{RunFont::Body, 0, "которого  –  окружность  радиуса  "},
+                                WithinBlanks(RunFont::Italic, "R ="), WithinBlanks(RunFont::Body, " 20.")}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page3[] = {
-    {490, 130, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Symbol, "S ("}, {RunFont::Italic, "a"},
-                           {RunFont::Symbol, " З "}, {RunFont::Italic, " b"}, {RunFont::Symbol, ")"},
-                           {RunFont::Italic, ",  b ||  f"}}},
-    {490, 155, BlackText, {{RunFont::Body, "2)  с  помощью  горизонтального"}}},
-    {512, 175, BlackText, {{RunFont::Body, "следа  плоскости  "}, {RunFont::Symbol, "S"},
-                           {RunFont::Body, "  находим  обра-"}}},
-    {512, 195, BlackText, {{RunFont::Body, "зующие,  которые  пересекает  "}, {RunFont::Italic, "a"},
-                           {RunFont::Body, ";"}}},
-    {490, 220, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "a"}, {RunFont::Symbol, " З"}, {RunFont::Body, " Ф"},
-                           {RunFont::Italic, "  =  A,  A"}, {RunFont::Index, "1"}}},
+const SetLine Page3[] = {
+    {490, 490, 130, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Symbol, "S (", -2),
+                                {RunFont::Italic, 1, "a"}, WithinBlanks(RunFont::Symbol, " З ", -2),
+                                WithinBlanks(RunFont::Italic, " b"), {RunFont::Symbol, 1, ")", -2},
+                                {RunFont::Italic, 1, ",  b ||  f"}}},
+    {490, 490, 155, BlackText, {{RunFont::Body, 0, "2)  с  помощью  горизонтального"}}},
+    {512, 512, 175, BlackText, {{RunFont::Body, 0, "следа  плоскости  "}, WithinBlanks(RunFont::Symbol, "S", -2),
+                                WithinBlanks(RunFont::Body, "  находим  обра-")}},
+    {512, 512, 195, BlackText, {{RunFont::Body, 0, "зующие,  которые  пересекает  "},
+                                WithinBlanks(RunFont::Italic, "a"), {RunFont::Body, 1, ";"}}},
+    {490, 490, 220, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Italic, "a"),
+                                WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Body, " Ф"),
+                                WithinBlanks(RunFont::Italic, "  =  A,  A"), {RunFont::Index, 1, "1", 10}}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page4[] = {
-    {490, 245, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Italic, "h"}, {RunFont::Symbol, " ' "},
-                           {RunFont::Italic, " A  =>  B"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " f"}}},
-    {558, 265, BlackText, {{RunFont::Italic, "h"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " A"}, {RunFont::Index, "1"}, {RunFont::Italic, "  =>  B"}, {RunFont::Index, "1"}, {RunFont::Symbol, " О "},
-                           {RunFont::Italic, " f"}}},
-    {650, 285, BlackText, {{RunFont::Body, "–  два  решения"}}},
+const SetLine Page4[] = {
+    {490, 490, 245, BlackText, {{RunFont::Body, 0, "4)  "}, WithinBlanks(RunFont::Italic, "h"),
+                                WithinBlanks(RunFont::Symbol, " ' ", -2), WithinBlanks(RunFont::Italic, " A  =>  B"),
+                                WithinBlanks(RunFont::Symbol, " О ", -2), WithinBlanks(RunFont::Italic, " f")}},
+    {558, 558, 265, BlackText, {{RunFont::Italic, 0, "h"}, {RunFont::Index, 1, "1", 10},
+                                WithinBlanks(RunFont::Symbol, " ' ", -2), WithinBlanks(RunFont::Italic, " A"),
+                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Italic, "  =>  B"),
+                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " О ", -2),
+                                WithinBlanks(RunFont::Italic, " f")}},
+    {650, 650, 285, BlackText, {{RunFont::Body, 0, "–  два  решения"}}},
 };
 // clang-format on
 
@@ -90,17 +99,30 @@ const RunLine Page4[] = {
 const PageDescription Page1Text = {.height = Ch14Body,
                                    .colour = BlackText,
                                    .lines = {},
+                                   .setsTextFontHeight = true,
                                    .rule = StatementRule(450, 55),
-                                   .flow = Page1};
+                                   .setLines = Page1};
 MORLIN_PAGE("14.43", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+const PageDescription Page2Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page2};
 MORLIN_PAGE("14.43", Page2Text);
 
-const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+const PageDescription Page3Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page3};
 MORLIN_PAGE("14.43", Page3Text);
 
-const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+const PageDescription Page4Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page4};
 MORLIN_PAGE("14.43", Page4Text);
 
 void LabelsOfA1() {

@@ -45,77 +45,120 @@ const Drawing H(DesignUnits, X, Y);
 const Drawing F(DesignUnits, X, Z);
 
 // clang-format off
-const RunLine Page1[] = {
-    {440, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Через  точку  "}, {RunFont::Italic, "A", GivenBlue},
-                          {RunFont::Body, "  провести"}}},
-    {450, 30, BlackText, {{RunFont::Body, "горизонталь  под  углом  "}, {RunFont::Body, "60", GivenBlue}, {RunFont::Degree, nullptr, GivenBlue},
-                          {RunFont::Body, "  к"}}},
-    {450, 50, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "S (", GivenBlue}, {RunFont::Italic, "g", GivenBlue}, {RunFont::Symbol, ")", GivenBlue},
-                          {RunFont::Body, ",  где  "}, {RunFont::Italic, "g", GivenBlue}, {RunFont::Body, "  –  линия  ската"}}},
-    {450, 70, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "S.", GivenBlue}}},
+const SetLine Page1[] = {
+    {440, 440, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               WithinBlanks(RunFont::Body, " Через  точку  "),
+                               WithinBlanks(RunFont::Italic, "A", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, "  провести")}},
+    {450, 450, 30, BlackText, {{RunFont::Body, 0, "горизонталь  под  углом  "},
+                               WithinBlanks(RunFont::Body, "60", 0, GivenBlue), FilledRingRun(1, 4, GivenBlue),
+                               WithinBlanks(RunFont::Body, "  к")}},
+    {450, 450, 50, BlackText, {{RunFont::Body, 0, "плоскости  "}, WithinBlanks(RunFont::Symbol, "S (", -2, GivenBlue),
+                               {RunFont::Italic, 1, "g", 0, GivenBlue}, {RunFont::Symbol, 1, ")", -2, GivenBlue},
+                               {RunFont::Body, 1, ",  где  "}, WithinBlanks(RunFont::Italic, "g", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, "  –  линия  ската")}},
+    {450, 450, 70, BlackText, {{RunFont::Body, 0, "плоскости  "}, WithinBlanks(RunFont::Symbol, "S.", -2, GivenBlue)}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page2[] = {
-    {480, 100, BlackText, {{RunFont::Body, "Искомая  горизонталь  –  образующая"}}},
-    {450, 120, BlackText, {{RunFont::Body, "конуса  с  углом  при  вершине  60"}, {RunFont::Degree},
-                           {RunFont::Body, ","}}},
-    {450, 140, BlackText, {{RunFont::Body, "ось  которого  проходит  через  "}, {RunFont::Italic, "A"}}},
-    {450, 160, BlackText, {{RunFont::Body, "перпендикулярно  к  плоскости  "}, {RunFont::Symbol, "S."}}},
+const SetLine Page2[] = {
+    {480, 480, 100, BlackText, {{RunFont::Body, 0, "Искомая  горизонталь  –  образующая"}}},
+    {450, 450, 120, BlackText, {{RunFont::Body, 0, "конуса  с  углом  при  вершине  60"}, FilledRingRun(1, 4),
+                                {RunFont::Body, 1, ","}}},
+    {450, 450, 140, BlackText, {{RunFont::Body, 0, "ось  которого  проходит  через  "},
+                                WithinBlanks(RunFont::Italic, "A")}},
+    {450, 450, 160, BlackText, {{RunFont::Body, 0, "перпендикулярно  к  плоскости  "},
+                                WithinBlanks(RunFont::Symbol, "S.", -2)}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page3[] = {
-    {460, 185, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "4"}, {RunFont::Symbol, " ^ P"}, {RunFont::Index2, "1"}, {RunFont::Symbol, ",  P"}, {RunFont::Index2, "4"},
-                           {RunFont::Italic, " || g  =>  "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "''"}, {RunFont::Bar2}, {RunFont::Italic, " = "}, {RunFont::Italic, "g''"}, {RunFont::Bar},
-                           {RunFont::Italic, ",  "}, {RunFont::Italic, "A''"}, {RunFont::Bar}}},
+const SetLine Page3[] = {
+    {460, 460, 185, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
+                                {RunFont::Index2, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ P", -2),
+                                {RunFont::Index2, 1, "1", 10}, {RunFont::Symbol, 1, ",  P", -2},
+                                {RunFont::Index2, 1, "4", 10}, WithinBlanks(RunFont::Italic, " || g  =>  "),
+                                WithinBlanks(RunFont::Symbol, "S", -2), {RunFont::Italic, 1, "''"},
+                                BarOverRuns(2, 0, 0), WithinBlanks(RunFont::Italic, " = "),
+                                WithinBlanks(RunFont::Italic, "g''"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ",  "},
+                                WithinBlanks(RunFont::Italic, "A''"), BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page4[] = {
-    {460, 210, BlackText, {{RunFont::Body, "2)  находим  проекцию  конуса:"}}},
-    {510, 232, BlackText, {{RunFont::Italic, "A''"}, {RunFont::Bar}, {RunFont::Body, "  –  вершина,"}, {RunFont::Italic, "  i''"}, {RunFont::Bar}, {RunFont::Symbol, " ^ "}, {RunFont::Symbol, " S"},
-                           {RunFont::Italic, "''"}, {RunFont::Bar2}, {RunFont::Body, "  –  ось"}}},
+const SetLine Page4[] = {
+    {460, 460, 210, BlackText, {{RunFont::Body, 0, "2)  находим  проекцию  конуса:"}}},
+    {510, 510, 232, BlackText, {{RunFont::Italic, 0, "A''"}, BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Body, "  –  вершина,"), WithinBlanks(RunFont::Italic, "  i''"),
+                                BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Symbol, " ^ ", -2),
+                                WithinBlanks(RunFont::Symbol, " S", -2), {RunFont::Italic, 1, "''"},
+                                BarOverRuns(2, 0, 0), WithinBlanks(RunFont::Body, "  –  ось")}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page5[] = {
-    {460, 260, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "5"}, {RunFont::Italic, " || "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "  =>  "}, {RunFont::Italic, "A'"}, {RunFont::Bar},
-                           {RunFont::Body, ",  "}, {RunFont::Body, "3'"}, {RunFont::Bar}, {RunFont::Body, ",  "}, {RunFont::Body, "4'"}, {RunFont::Bar}}},
-    {460, 290, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Italic, "h'"}, {RunFont::Index2, "1"},
-                           {RunFont::Italic, ",  h'"}, {RunFont::Index2, "2"}}},
+const SetLine Page5[] = {
+    {460, 460, 260, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
+                                {RunFont::Index2, 1, "5", 10}, WithinBlanks(RunFont::Italic, " || "),
+                                WithinBlanks(RunFont::Symbol, "S", -2), WithinBlanks(RunFont::Italic, "  =>  "),
+                                WithinBlanks(RunFont::Italic, "A'"), BarOverRuns(1, 0, 0), {RunFont::Body, 1, ",  "},
+                                WithinBlanks(RunFont::Body, "3'"), BarOverRuns(1, 0, 0), {RunFont::Body, 1, ",  "},
+                                WithinBlanks(RunFont::Body, "4'"), BarOverRuns(1, 0, 0)}},
+    {460, 460, 290, BlackText, {{RunFont::Body, 0, "4)  "}, WithinBlanks(RunFont::Italic, "h'"),
+                                {RunFont::Index2, 1, "1", 10}, {RunFont::Italic, 1, ",  h'"},
+                                {RunFont::Index2, 1, "2", 10}}},
 };
 // clang-format on
 
-const RunLine Page6[] = {
-    {500, 185, BlackText, {{RunFont::Body, "Решений  –  два варианта."}}},
+// clang-format off
+const SetLine Page6[] = {
+    {500, 500, 185, BlackText, {{RunFont::Body, 0, "Решений  –  два варианта."}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {.height = Ch14Body,
                                    .colour = BlackText,
                                    .lines = {},
+                                   .setsTextFontHeight = true,
                                    .rule = StatementRule(440, 97),
-                                   .flow = Page1};
+                                   .setLines = Page1};
 MORLIN_PAGE("14.44", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+const PageDescription Page2Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page2};
 MORLIN_PAGE("14.44", Page2Text);
 
-const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+const PageDescription Page3Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page3};
 MORLIN_PAGE("14.44", Page3Text);
 
-const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+const PageDescription Page4Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page4};
 MORLIN_PAGE("14.44", Page4Text);
 
-const PageDescription Page5Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page5};
+const PageDescription Page5Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page5};
 MORLIN_PAGE("14.44", Page5Text);
 
-const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page6};
+const PageDescription Page6Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page6};
 MORLIN_PAGE("14.44", Page6Text);
 
 void GivenLinesOfPlane() {

@@ -39,63 +39,71 @@ constexpr int StepCount = 10;
 
 
 // clang-format off
-const RunLine Page1[] = {
-    {440, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Через  точку  "}, {RunFont::Italic, "M", GivenBlue},
-                          {RunFont::Body, "  провести  одну"}}},
-    {440, 30, BlackText, {{RunFont::Body, "из  плоскостей,  равнонаклонённых  к"}}},
-    {440, 50, BlackText, {{RunFont::Body, "прямым  "}, {RunFont::Italic, "a,  f", GivenBlue}, {RunFont::Body, "  и  "},
-                          {RunFont::Italic, "h.", GivenBlue}}},
-    {475, 70, BlackText, {{RunFont::Body, "Сколько  возможно  решений ?"}}},
-};
-// clang-format on
-
-const RunLine Page2[] = {
-    {475, 100, BlackText, {{RunFont::Body, "Искомая  плоскость  параллельна"}}},
-    {460, 120, BlackText, {{RunFont::Body, "основанию  конуса  вращения,  образую-"}}},
-    {460, 140, BlackText, {{RunFont::Body, "щие  которого  параллельны  прямым."}}},
-};
-
-// clang-format off
-const RunLine Page3[] = {
-    {460, 165, BlackText, {{RunFont::Body, "1)  На  прямой  "}, {RunFont::Italic, "a"},
-                           {RunFont::Body, "  берём  отрезок  "}, {RunFont::Italic, "KL"}}},
-    {460, 185, BlackText, {{RunFont::Body, "и  находим  его  длину  "}, {RunFont::Italic, "d"}, {RunFont::Body, "."}}},
+const SetLine Page1[] = {
+    {440, 440, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               WithinBlanks(RunFont::Body, " Через  точку  "),
+                               WithinBlanks(RunFont::Italic, "M", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, "  провести  одну")}},
+    {440, 440, 30, BlackText, {{RunFont::Body, 0, "из  плоскостей,  равнонаклонённых  к"}}},
+    {440, 440, 50, BlackText, {{RunFont::Body, 0, "прямым  "}, WithinBlanks(RunFont::Italic, "a,  f", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, "  и  "), WithinBlanks(RunFont::Italic, "h.", 0, GivenBlue)}},
+    {475, 475, 70, BlackText, {{RunFont::Body, 0, "Сколько  возможно  решений ?"}}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page4[] = {
-    {460, 210, BlackText, {{RunFont::Body, "2)  Отложив  на  фронтали  "}, {RunFont::Italic, "f"},
-                           {RunFont::Body, "  отрезок"}}},
-    {460, 232, BlackText, {{RunFont::Italic, "FA"}, {RunFont::Body, "  длины  "}, {RunFont::Italic, "d"},
-                           {RunFont::Body, ",  проводим  отрезки"}}},
-    {460, 254, BlackText, {{RunFont::Italic, "FB || h,"}, {RunFont::Italic, "  FC || a "}, {RunFont::Body, "  ("},
-                           {RunFont::Italic, "| FB |  =  | FC |  =  d"}, {RunFont::Body, ")."}}},
-    {465, 275, BlackText, {{RunFont::Body, "Возможны  восемь  вариантов  взаим-"}}},
-    {465, 295, BlackText, {{RunFont::Body, "ного  расположения  отрезков."}}},
+const SetLine Page2[] = {
+    {475, 475, 100, BlackText, {{RunFont::Body, 0, "Искомая  плоскость  параллельна"}}},
+    {460, 460, 120, BlackText, {{RunFont::Body, 0, "основанию  конуса  вращения,  образую-"}}},
+    {460, 460, 140, BlackText, {{RunFont::Body, 0, "щие  которого  параллельны  прямым."}}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page5[] = {
-    {460, 320, BlackText, {{RunFont::Body, "3)  Соединив  концы  отрезков,  полу-"}}},
-    {460, 340, BlackText, {{RunFont::Body, "чим  треугольник  "}, {RunFont::Italic, "ABC"},
-                           {RunFont::Body, ",  плоскость"}}},
-    {460, 360, BlackText, {{RunFont::Body, "которого  равнонаклонена  к  прямым."}}},
+const SetLine Page3[] = {
+    {460, 460, 165, BlackText, {{RunFont::Body, 0, "1)  На  прямой  "}, WithinBlanks(RunFont::Italic, "a"),
+                                WithinBlanks(RunFont::Body, "  берём  отрезок  "), WithinBlanks(RunFont::Italic, "KL")}},
+    {460, 460, 185, BlackText, {{RunFont::Body, 0, "и  находим  его  длину  "}, WithinBlanks(RunFont::Italic, "d"),
+                                {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page6[] = {
-    {460, 385, BlackText, {{RunFont::Body, "4)  Через  точку  "}, {RunFont::Italic, "M"},
-                           {RunFont::Body, "  проводим  прямые"}}},
-    {460, 405, BlackText, {{RunFont::Italic, "m"}, {RunFont::Body, "  и  "}, {RunFont::Italic, "n"},
-                           {RunFont::Body, ",  параллельные  отрезкам"}}},
-    {460, 425, BlackText, {{RunFont::Italic, "AB,  BC."}, {RunFont::Body, "  Плоскость  "}, {RunFont::Symbol, "S ("}, {RunFont::Italic, "m"}, {RunFont::Symbol, " З "}, {RunFont::Italic, " n"},
-                           {RunFont::Symbol, ")"}}},
-    {460, 445, BlackText, {{RunFont::Body, "равнонаклонена  к  данным  прямым."}}},
-    {482, 475, BlackText, {{RunFont::Body, "Всего  существует  четыре  различных"}}},
-    {460, 495, BlackText, {{RunFont::Body, "положения  искомой  плоскости."}}},
+const SetLine Page4[] = {
+    {460, 460, 210, BlackText, {{RunFont::Body, 0, "2)  Отложив  на  фронтали  "}, WithinBlanks(RunFont::Italic, "f"),
+                                WithinBlanks(RunFont::Body, "  отрезок")}},
+    {460, 460, 232, BlackText, {{RunFont::Italic, 0, "FA"}, WithinBlanks(RunFont::Body, "  длины  "),
+                                WithinBlanks(RunFont::Italic, "d"), {RunFont::Body, 1, ",  проводим  отрезки"}}},
+    {460, 460, 254, BlackText, {{RunFont::Italic, 0, "FB || h,"}, WithinBlanks(RunFont::Italic, "  FC || a "),
+                                WithinBlanks(RunFont::Body, "  ("), {RunFont::Italic, 1, "| FB |  =  | FC |  =  d"},
+                                {RunFont::Body, 1, ")."}}},
+    {465, 465, 275, BlackText, {{RunFont::Body, 0, "Возможны  восемь  вариантов  взаим-"}}},
+    {465, 465, 295, BlackText, {{RunFont::Body, 0, "ного  расположения  отрезков."}}},
+};
+// clang-format on
+
+// clang-format off
+const SetLine Page5[] = {
+    {460, 460, 320, BlackText, {{RunFont::Body, 0, "3)  Соединив  концы  отрезков,  полу-"}}},
+    {460, 460, 340, BlackText, {{RunFont::Body, 0, "чим  треугольник  "}, WithinBlanks(RunFont::Italic, "ABC"),
+                                {RunFont::Body, 1, ",  плоскость"}}},
+    {460, 460, 360, BlackText, {{RunFont::Body, 0, "которого  равнонаклонена  к  прямым."}}},
+};
+// clang-format on
+
+// clang-format off
+const SetLine Page6[] = {
+    {460, 460, 385, BlackText, {{RunFont::Body, 0, "4)  Через  точку  "}, WithinBlanks(RunFont::Italic, "M"),
+                                WithinBlanks(RunFont::Body, "  проводим  прямые")}},
+    {460, 460, 405, BlackText, {{RunFont::Italic, 0, "m"}, WithinBlanks(RunFont::Body, "  и  "),
+                                WithinBlanks(RunFont::Italic, "n"), {RunFont::Body, 1, ",  параллельные  отрезкам"}}},
+    {460, 460, 425, BlackText, {{RunFont::Italic, 0, "AB,  BC."}, WithinBlanks(RunFont::Body, "  Плоскость  "),
+                                WithinBlanks(RunFont::Symbol, "S (", -2), {RunFont::Italic, 1, "m"},
+                                WithinBlanks(RunFont::Symbol, " З ", -2), WithinBlanks(RunFont::Italic, " n"),
+                                {RunFont::Symbol, 1, ")", -2}}},
+    {460, 460, 445, BlackText, {{RunFont::Body, 0, "равнонаклонена  к  данным  прямым."}}},
+    {482, 482, 475, BlackText, {{RunFont::Body, 0, "Всего  существует  четыре  различных"}}},
+    {460, 460, 495, BlackText, {{RunFont::Body, 0, "положения  искомой  плоскости."}}},
 };
 // clang-format on
 
@@ -103,23 +111,44 @@ const RunLine Page6[] = {
 const PageDescription Page1Text = {.height = Ch14Body,
                                    .colour = BlackText,
                                    .lines = {},
+                                   .setsTextFontHeight = true,
                                    .rule = StatementRule(440, 97),
-                                   .flow = Page1};
+                                   .setLines = Page1};
 MORLIN_PAGE("14.46", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+const PageDescription Page2Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page2};
 MORLIN_PAGE("14.46", Page2Text);
 
-const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+const PageDescription Page3Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page3};
 MORLIN_PAGE("14.46", Page3Text);
 
-const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+const PageDescription Page4Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page4};
 MORLIN_PAGE("14.46", Page4Text);
 
-const PageDescription Page5Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page5};
+const PageDescription Page5Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page5};
 MORLIN_PAGE("14.46", Page5Text);
 
-const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page6};
+const PageDescription Page6Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page6};
 MORLIN_PAGE("14.46", Page6Text);
 
 // The link-line stubs of point i: down from its frontal projection, up

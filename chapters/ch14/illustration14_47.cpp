@@ -40,40 +40,59 @@ constexpr int StepCount = 17;
 
 
 // clang-format off
-const RunLine Page1[] = {
-    {440, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Через  точку  "}, {RunFont::Italic, "A", GivenBlue},
-                          {RunFont::Body, "  провести  пря-"}}},
-    {450, 30, BlackText, {{RunFont::Body, "мую,  параллельную  плоскости  "}, {RunFont::Symbol, "S (", GivenBlue}, {RunFont::Italic, "h,  f", GivenBlue},
-                          {RunFont::Symbol, ")", GivenBlue}, {RunFont::Body, ","}}},
-    {450, 50, BlackText, {{RunFont::Body, "удалённую  от  точки  "}, {RunFont::Italic, "B", GivenBlue}, {RunFont::Body, "  на  расстояние  "},
-                          {RunFont::Italic, "d.", GivenBlue}}},
+const SetLine Page1[] = {
+    {440, 440, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               WithinBlanks(RunFont::Body, " Через  точку  "),
+                               WithinBlanks(RunFont::Italic, "A", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, "  провести  пря-")}},
+    {450, 450, 30, BlackText, {{RunFont::Body, 0, "мую,  параллельную  плоскости  "},
+                               WithinBlanks(RunFont::Symbol, "S (", -2, GivenBlue),
+                               {RunFont::Italic, 1, "h,  f", 0, GivenBlue}, {RunFont::Symbol, 1, ")", -2, GivenBlue},
+                               {RunFont::Body, 1, ","}}},
+    {450, 450, 50, BlackText, {{RunFont::Body, 0, "удалённую  от  точки  "},
+                               WithinBlanks(RunFont::Italic, "B", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, "  на  расстояние  "),
+                               WithinBlanks(RunFont::Italic, "d.", 0, GivenBlue)}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page2[] = {
-    {482, 80, BlackText, {{RunFont::Body, "Искомая  прямая  касается  сферы"}}},
-    {455, 100, BlackText, {{RunFont::Body, "радиуса  "}, {RunFont::Italic, "d"},
-                           {RunFont::Body, "  с  центром  в  точке  "}, {RunFont::Italic, "B."}}},
+const SetLine Page2[] = {
+    {482, 482, 80, BlackText, {{RunFont::Body, 0, "Искомая  прямая  касается  сферы"}}},
+    {455, 455, 100, BlackText, {{RunFont::Body, 0, "радиуса  "}, WithinBlanks(RunFont::Italic, "d"),
+                                WithinBlanks(RunFont::Body, "  с  центром  в  точке  "),
+                                WithinBlanks(RunFont::Italic, "B.")}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page3[] = {
-    {455, 130, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "4"}, {RunFont::Symbol, " ^ S"}, {RunFont::Italic, "  =>"}, {RunFont::Symbol, "  S"}, {RunFont::Italic, "''"},
-                           {RunFont::Bar2}, {RunFont::Italic, ","}, {RunFont::Italic, "  A''"}, {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, "  B''"}, {RunFont::Bar}, {RunFont::Italic, "  =>  "},
-                           {RunFont::Italic, "k''"}, {RunFont::Bar}}},
+const SetLine Page3[] = {
+    {455, 455, 130, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
+                                {RunFont::Index2, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ S", -2),
+                                WithinBlanks(RunFont::Italic, "  =>"), WithinBlanks(RunFont::Symbol, "  S", -2),
+                                {RunFont::Italic, 1, "''"}, BarOverRuns(2, 0, 0), {RunFont::Italic, 1, ","},
+                                WithinBlanks(RunFont::Italic, "  A''"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","},
+                                WithinBlanks(RunFont::Italic, "  B''"), BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Italic, "  =>  "), WithinBlanks(RunFont::Italic, "k''"),
+                                BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page4[] = {
-    {455, 160, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "5"}, {RunFont::Symbol, " || S"}, {RunFont::Italic, "  =>  "}, {RunFont::Italic, "A'"}, {RunFont::Bar}, {RunFont::Italic, ","},
-                           {RunFont::Italic, "  B'"}, {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, "  m'"}, {RunFont::Bar}, {RunFont::Body, "  –  параллель"}}},
-    {725, 180, BlackText, {{RunFont::Body, "сферы"}}},
-    {455, 210, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "k'"}, {RunFont::Bar}, {RunFont::Index2, "1"}, {RunFont::Italic, ",  "}, {RunFont::Italic, "k'"}, {RunFont::Bar}, {RunFont::Index2, "2"},
-                           {RunFont::Body, "  –  искомые  касательные"}}},
-    {600, 230, BlackText, {{RunFont::Body, "(два варианта)"}}},
+const SetLine Page4[] = {
+    {455, 455, 160, BlackText, {{RunFont::Body, 0, "2)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
+                                {RunFont::Index2, 1, "5", 10}, WithinBlanks(RunFont::Symbol, " || S", -2),
+                                WithinBlanks(RunFont::Italic, "  =>  "), WithinBlanks(RunFont::Italic, "A'"),
+                                BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, "  B'"),
+                                BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, "  m'"),
+                                BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, "  –  параллель")}},
+    {725, 725, 180, BlackText, {{RunFont::Body, 0, "сферы"}}},
+    {455, 455, 210, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Italic, "k'"), BarOverRuns(1, 0, 0),
+                                {RunFont::Index2, 1, "1", 10}, {RunFont::Italic, 1, ",  "},
+                                WithinBlanks(RunFont::Italic, "k'"), BarOverRuns(1, 0, 0),
+                                {RunFont::Index2, 1, "2", 10},
+                                WithinBlanks(RunFont::Body, "  –  искомые  касательные")}},
+    {600, 600, 230, BlackText, {{RunFont::Body, 0, "(два варианта)"}}},
 };
 // clang-format on
 
@@ -81,17 +100,30 @@ const RunLine Page4[] = {
 const PageDescription Page1Text = {.height = Ch14Body,
                                    .colour = BlackText,
                                    .lines = {},
+                                   .setsTextFontHeight = true,
                                    .rule = StatementRule(440, 77),
-                                   .flow = Page1};
+                                   .setLines = Page1};
 MORLIN_PAGE("14.47", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+const PageDescription Page2Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page2};
 MORLIN_PAGE("14.47", Page2Text);
 
-const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+const PageDescription Page3Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page3};
 MORLIN_PAGE("14.47", Page3Text);
 
-const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
+const PageDescription Page4Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page4};
 MORLIN_PAGE("14.47", Page4Text);
 
 // The laid-out axis X2 of Pi5: entry i there stands at (X[i], Z[A5]).

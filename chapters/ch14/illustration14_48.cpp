@@ -36,24 +36,31 @@ const Drawing H(DesignUnits, X, Y);
 const Drawing F(DesignUnits, X, Z);
 
 // clang-format off
-const RunLine Page1[] = {
-    {440, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " В  плоскости  "}, {RunFont::Symbol, "S (", GivenBlue}, {RunFont::Italic, "h", GivenBlue}, {RunFont::Symbol, " З ", GivenBlue},
-                          {RunFont::Italic, " f", GivenBlue}, {RunFont::Symbol, ")", GivenBlue}, {RunFont::Body, "  провести"}}},
-    {450, 30, BlackText, {{RunFont::Body, "прямую  "}, {RunFont::Italic, "b", GivenBlue},
-                          {RunFont::Body, ",  пересекающую  прямую  "}, {RunFont::Italic, "a", GivenBlue}}},
-    {450, 50, BlackText, {{RunFont::Body, "под  прямым  углом."}}},
+const SetLine Page1[] = {
+    {440, 440, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               WithinBlanks(RunFont::Body, " В  плоскости  "),
+                               WithinBlanks(RunFont::Symbol, "S (", -2, GivenBlue),
+                               {RunFont::Italic, 1, "h", 0, GivenBlue},
+                               WithinBlanks(RunFont::Symbol, " З ", -2, GivenBlue),
+                               WithinBlanks(RunFont::Italic, " f", 0, GivenBlue),
+                               {RunFont::Symbol, 1, ")", -2, GivenBlue}, WithinBlanks(RunFont::Body, "  провести")}},
+    {450, 450, 30, BlackText, {{RunFont::Body, 0, "прямую  "}, WithinBlanks(RunFont::Italic, "b", 0, GivenBlue),
+                               {RunFont::Body, 1, ",  пересекающую  прямую  "},
+                               WithinBlanks(RunFont::Italic, "a", 0, GivenBlue)}},
+    {450, 450, 50, BlackText, {{RunFont::Body, 0, "под  прямым  углом."}}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page2[] = {
-    {482, 80, BlackText, {{RunFont::Body, "Прямая  "}, {RunFont::Italic, "b"},
-                          {RunFont::Body, "  –  линия  пересечения"}}},
-    {450, 100, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "G"},
-                           {RunFont::Body, ",  проходящей  через  точку"}}},
-    {450, 120, BlackText, {{RunFont::Italic, "K = a"}, {RunFont::Symbol, " З S"},
-                           {RunFont::Body, "  перпендикулярно  прямой"}}},
-    {450, 140, BlackText, {{RunFont::Italic, "a"}, {RunFont::Body, ",  с  плоскостью  "}, {RunFont::Symbol, "S."}}},
+const SetLine Page2[] = {
+    {482, 482, 80, BlackText, {{RunFont::Body, 0, "Прямая  "}, WithinBlanks(RunFont::Italic, "b"),
+                               WithinBlanks(RunFont::Body, "  –  линия  пересечения")}},
+    {450, 450, 100, BlackText, {{RunFont::Body, 0, "плоскости  "}, WithinBlanks(RunFont::Symbol, "G", -2),
+                                {RunFont::Body, 1, ",  проходящей  через  точку"}}},
+    {450, 450, 120, BlackText, {{RunFont::Italic, 0, "K = a"}, WithinBlanks(RunFont::Symbol, " З S", -2),
+                                WithinBlanks(RunFont::Body, "  перпендикулярно  прямой")}},
+    {450, 450, 140, BlackText, {{RunFont::Italic, 0, "a"}, {RunFont::Body, 1, ",  с  плоскостью  "},
+                                WithinBlanks(RunFont::Symbol, "S.", -2)}},
 };
 // clang-format on
 
@@ -61,11 +68,16 @@ const RunLine Page2[] = {
 const PageDescription Page1Text = {.height = Ch14Body,
                                    .colour = BlackText,
                                    .lines = {},
+                                   .setsTextFontHeight = true,
                                    .rule = StatementRule(440, 75),
-                                   .flow = Page1};
+                                   .setLines = Page1};
 MORLIN_PAGE("14.48", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+const PageDescription Page2Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page2};
 MORLIN_PAGE("14.48", Page2Text);
 
 // Stubs 20 long from both projections of point i toward the axis.

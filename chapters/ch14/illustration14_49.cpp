@@ -36,31 +36,44 @@ const Drawing F(DesignUnits, X, Z);
 
 
 // clang-format off
-const RunLine Page1[] = {
-    {440, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Способом  прямоугольного  тре-"}}},
-    {450, 30, BlackText, {{RunFont::Body, "угольника  через  точку  "}, {RunFont::Italic, "A", GivenBlue},
-                          {RunFont::Body, "  провести"}}},
-    {450, 50, BlackText, {{RunFont::Body, "прямую  "}, {RunFont::Italic, "k", GivenBlue}, {RunFont::Body, ",  параллельную  плоскости  "},
-                          {RunFont::Symbol, "S", GivenBlue}, {RunFont::Body, ","}}},
-    {450, 70, BlackText, {{RunFont::Body, "наклонённую  к  "}, {RunFont::Symbol, "P", GivenBlue}, {RunFont::Index, "1", GivenBlue}, {RunFont::Body, "  под  углом  "},
-                          {RunFont::Symbol, "a =", GivenBlue}, {RunFont::Body, " 30", GivenBlue}, {RunFont::Degree, nullptr, GivenBlue},
-                          {RunFont::Body, ".", GivenBlue}}},
+const SetLine Page1[] = {
+    {440, 440, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               WithinBlanks(RunFont::Body, " Способом  прямоугольного  тре-")}},
+    {450, 450, 30, BlackText, {{RunFont::Body, 0, "угольника  через  точку  "},
+                               WithinBlanks(RunFont::Italic, "A", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, "  провести")}},
+    {450, 450, 50, BlackText, {{RunFont::Body, 0, "прямую  "}, WithinBlanks(RunFont::Italic, "k", 0, GivenBlue),
+                               {RunFont::Body, 1, ",  параллельную  плоскости  "},
+                               WithinBlanks(RunFont::Symbol, "S", -2, GivenBlue), {RunFont::Body, 1, ","}}},
+    {450, 450, 70, BlackText, {{RunFont::Body, 0, "наклонённую  к  "},
+                               WithinBlanks(RunFont::Symbol, "P", -2, GivenBlue),
+                               {RunFont::Index, 1, "1", 10, GivenBlue}, WithinBlanks(RunFont::Body, "  под  углом  "),
+                               WithinBlanks(RunFont::Symbol, "a =", -2, GivenBlue),
+                               WithinBlanks(RunFont::Body, " 30", 0, GivenBlue), FilledRingRun(1, 4, GivenBlue),
+                               {RunFont::Body, 1, ".", 0, GivenBlue}}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page2[] = {
-    {450, 100, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "A''B'' ||"}, {RunFont::Symbol, " S"},
-                           {RunFont::Italic, "'',  B''"}, {RunFont::Body, "  –  произвольно;"}}},
-    {450, 125, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "D"}, {RunFont::Italic, "z,"}, {RunFont::Body, "  90"}, {RunFont::Degree}, {RunFont::Symbol, " - a"},
-                           {RunFont::Italic, "  =>  "}, {RunFont::Symbol, "D"}, {RunFont::Italic, "B''B"}, {RunFont::Index, "0"}, {RunFont::Italic, " A"}, {RunFont::Index, "0"}}},
-    {570, 147, BlackText, {{RunFont::Italic, "| B"}, {RunFont::Index, "0"}, {RunFont::Italic, " A"},
-                           {RunFont::Index, "0"}, {RunFont::Italic, "  |  = | A'B' |  =  R"}}},
-    {450, 170, BlackText, {{RunFont::Body, "3)  точку  "}, {RunFont::Italic, "B'"},
-                           {RunFont::Body, "  находим  засечкой  радиуса"}}},
-    {472, 190, BlackText, {{RunFont::Italic, "R"}, {RunFont::Body, "  на  линии  связи  точки  "},
-                           {RunFont::Italic, "B"}, {RunFont::Body, ";"}}},
-    {480, 220, BlackText, {{RunFont::Body, "–  всего два варианта прямой  "}, {RunFont::Italic, "k  =  AB"}}},
+const SetLine Page2[] = {
+    {450, 450, 100, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Italic, "A''B'' ||"),
+                                WithinBlanks(RunFont::Symbol, " S", -2), {RunFont::Italic, 1, "'',  B''"},
+                                WithinBlanks(RunFont::Body, "  –  произвольно;")}},
+    {450, 450, 125, BlackText, {{RunFont::Body, 0, "2)  "}, WithinBlanks(RunFont::Symbol, "D", -2),
+                                {RunFont::Italic, 1, "z,"}, WithinBlanks(RunFont::Body, "  90"), FilledRingRun(1, 4),
+                                WithinBlanks(RunFont::Symbol, " - a", -2), WithinBlanks(RunFont::Italic, "  =>  "),
+                                WithinBlanks(RunFont::Symbol, "D", -2), {RunFont::Italic, 1, "B''B"},
+                                {RunFont::Index, 1, "0", 10}, WithinBlanks(RunFont::Italic, " A"),
+                                {RunFont::Index, 1, "0", 10}}},
+    {570, 570, 147, BlackText, {{RunFont::Italic, 0, "| B"}, {RunFont::Index, 1, "0", 10},
+                                WithinBlanks(RunFont::Italic, " A"), {RunFont::Index, 1, "0", 10},
+                                WithinBlanks(RunFont::Italic, "  |  = | A'B' |  =  R")}},
+    {450, 450, 170, BlackText, {{RunFont::Body, 0, "3)  точку  "}, WithinBlanks(RunFont::Italic, "B'"),
+                                WithinBlanks(RunFont::Body, "  находим  засечкой  радиуса")}},
+    {472, 472, 190, BlackText, {{RunFont::Italic, 0, "R"}, WithinBlanks(RunFont::Body, "  на  линии  связи  точки  "),
+                                WithinBlanks(RunFont::Italic, "B"), {RunFont::Body, 1, ";"}}},
+    {480, 480, 220, BlackText, {{RunFont::Body, 0, "–  всего два варианта прямой  "},
+                                WithinBlanks(RunFont::Italic, "k  =  AB")}},
 };
 // clang-format on
 
@@ -68,11 +81,16 @@ const RunLine Page2[] = {
 const PageDescription Page1Text = {.height = Ch14Body,
                                    .colour = BlackText,
                                    .lines = {},
+                                   .setsTextFontHeight = true,
                                    .rule = StatementRule(440, 97),
-                                   .flow = Page1};
+                                   .setLines = Page1};
 MORLIN_PAGE("14.49", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+const PageDescription Page2Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page2};
 MORLIN_PAGE("14.49", Page2Text);
 
 void Given() {

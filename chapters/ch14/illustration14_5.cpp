@@ -44,58 +44,63 @@ constexpr int StepCount = 22;
 
 const TextLine Page1Heading[] = {{430, 50, "Задача:"}};
 // clang-format off
-const RunLine Page1Lines[] = {
-    {497, 50, BlackText, {{RunFont::Body, "Построить  параллелограмм"}, {RunFont::Italic, " ABCD,", GivenBlue}}},
-    {435, 73, BlackText, {{RunFont::Body, "плоскость которого перпендикулярна плос-"}}},
-    {435, 96, BlackText, {{RunFont::Body, "кости"}, {RunFont::SymbolOn, " S (", GivenBlue, -4},
-                          {RunFont::Italic, "h, f", GivenBlue, -1}, {RunFont::Body, ")", GivenBlue},
-                          {RunFont::Body, ", сторона"}, {RunFont::Italic, " AD", GivenBlue},
-                          {RunFont::Body, " параллельна"}}},
-    {435, 119, BlackText, {{RunFont::Body, "плоскости"}, {RunFont::SymbolOn, " W (", GivenBlue, -3},
-                           {RunFont::Italic, "a, b", GivenBlue, -1}, {RunFont::Body, ")", GivenBlue},
-                           {RunFont::Body, ", а"}, {RunFont::Italic, " D", GivenBlue},
-                           {RunFont::SymbolOn, " О S.", GivenBlue, -3}}},
+const SetLine Page1Lines[] = {
+    {497, 497, 50, BlackText, {{RunFont::Body, 0, "Построить  параллелограмм"},
+                               WithinBlanks(RunFont::Italic, " ABCD,", 0, GivenBlue)}},
+    {435, 435, 73, BlackText, {{RunFont::Body, 0, "плоскость которого перпендикулярна плос-"}}},
+    {435, 435, 96, BlackText, {{RunFont::Body, 0, "кости"}, WithinBlanks(RunFont::SymbolOn, " S (", -4, GivenBlue),
+                               {RunFont::Italic, 1, "h, f", -1, GivenBlue}, {RunFont::Body, 1, ")", 0, GivenBlue},
+                               {RunFont::Body, 1, ", сторона"}, WithinBlanks(RunFont::Italic, " AD", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " параллельна")}},
+    {435, 435, 119, BlackText, {{RunFont::Body, 0, "плоскости"}, WithinBlanks(RunFont::SymbolOn, " W (", -3, GivenBlue),
+                                {RunFont::Italic, 1, "a, b", -1, GivenBlue}, {RunFont::Body, 1, ")", 0, GivenBlue},
+                                {RunFont::Body, 1, ", а"}, WithinBlanks(RunFont::Italic, " D", 0, GivenBlue),
+                                WithinBlanks(RunFont::SymbolOn, " О S.", -3, GivenBlue)}},
 };
 // clang-format on
 constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
                                .rule = StatementRule(432, 144),
-                               .flow = Page1Lines,
-                               .flowFonts = Page1Runs};
+                               .flowFonts = Page1Runs,
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.5", Page1);
 
 // clang-format off
-const RunLine Page2Lines[] = {
-    {455, 151, BlackText, {{RunFont::Body, "Опустив перпендикуляр"}, {RunFont::Italic, " p", LineColour, -1},
-                           {RunFont::Body, " из точки A на"}}},
-    {435, 174, BlackText, {{RunFont::Body, "плоскость"}, {RunFont::SymbolOn, " S", LineColour, -3},
-                           {RunFont::Body, ", получим плоскость параллело-"}}},
-    {435, 197, BlackText, {{RunFont::Body, "грамма"}, {RunFont::SymbolOn, " G", LineColour, -3}, {RunFont::Body, "("},
-                           {RunFont::Italic, "p", LineColour, -1}, {RunFont::Body, ", AB)."}}},
-    {455, 220, BlackText, {{RunFont::Body, "Найдём линию пересечения"}, {RunFont::Italic, " m =", LineColour, -1},
-                           {RunFont::SymbolOn, " S З G", LineColour, -3}}},
-    {435, 246, BlackText, {{RunFont::Body, "(с помощью двух вспомогательных плос-"}}},
-    {435, 269, BlackText, {{RunFont::Body, "костей уровня — фронтальной и горизон-"}}},
-    {435, 292, BlackText, {{RunFont::Body, "тальной, проходящих через точку B)."}}},
-    {455, 315, BlackText, {{RunFont::Body, "Построим плоскость"}, {RunFont::SymbolOn, " Q :  Q | | W", LineColour, -3},
-                           {RunFont::Body, ", A"}, {RunFont::SymbolOn, " О Q,", LineColour, -3}}},
-    {435, 338, BlackText, {{RunFont::Body, "тогда получим искомую точку D ="}, {RunFont::Italic, " m"},
-                           {RunFont::SymbolOn, " З Q.", LineColour, -3}}},
-    {455, 361, BlackText, {{RunFont::Body, "Вершину C найдём из параллельности"}}},
-    {435, 384, BlackText, {{RunFont::Body, "сторон параллелограмма."}}},
+const SetLine Page2Lines[] = {
+    {455, 455, 151, BlackText, {{RunFont::Body, 0, "Опустив перпендикуляр"}, WithinBlanks(RunFont::Italic, " p", -1),
+                                WithinBlanks(RunFont::Body, " из точки A на")}},
+    {435, 435, 174, BlackText, {{RunFont::Body, 0, "плоскость"}, WithinBlanks(RunFont::SymbolOn, " S", -3),
+                                {RunFont::Body, 1, ", получим плоскость параллело-"}}},
+    {435, 435, 197, BlackText, {{RunFont::Body, 0, "грамма"}, WithinBlanks(RunFont::SymbolOn, " G", -3),
+                                {RunFont::Body, 1, "("}, {RunFont::Italic, 1, "p", -1}, {RunFont::Body, 1, ", AB)."}}},
+    {455, 455, 220, BlackText, {{RunFont::Body, 0, "Найдём линию пересечения"},
+                                WithinBlanks(RunFont::Italic, " m =", -1),
+                                WithinBlanks(RunFont::SymbolOn, " S З G", -3)}},
+    {435, 435, 246, BlackText, {{RunFont::Body, 0, "(с помощью двух вспомогательных плос-"}}},
+    {435, 435, 269, BlackText, {{RunFont::Body, 0, "костей уровня — фронтальной и горизон-"}}},
+    {435, 435, 292, BlackText, {{RunFont::Body, 0, "тальной, проходящих через точку B)."}}},
+    {455, 455, 315, BlackText, {{RunFont::Body, 0, "Построим плоскость"},
+                                WithinBlanks(RunFont::SymbolOn, " Q :  Q | | W", -3), {RunFont::Body, 1, ", A"},
+                                WithinBlanks(RunFont::SymbolOn, " О Q,", -3)}},
+    {435, 435, 338, BlackText, {{RunFont::Body, 0, "тогда получим искомую точку D ="},
+                                WithinBlanks(RunFont::Italic, " m"), WithinBlanks(RunFont::SymbolOn, " З Q.", -3)}},
+    {455, 455, 361, BlackText, {{RunFont::Body, 0, "Вершину C найдём из параллельности"}}},
+    {435, 435, 384, BlackText, {{RunFont::Body, 0, "сторон параллелограмма."}}},
 };
 // clang-format on
 constexpr RunFonts Page2Runs = {.sign = 23, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Lines,
-                               .flowFonts = Page2Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Page2Runs,
+                               .setLines = Page2Lines};
 MORLIN_PAGE("14.5", Page2);
 
 // ---------------------------------------------------------------- drawing

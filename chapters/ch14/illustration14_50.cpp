@@ -43,56 +43,82 @@ const Drawing H(DesignUnits, X, Y);
 const Drawing F(DesignUnits, X, Z);
 
 // clang-format off
-const RunLine Page1[] = {
-    {440, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " На  прямой  "}, {RunFont::Italic, "a", GivenBlue},
-                          {RunFont::Body, "  найти  точку,  равно-"}}},
-    {450, 30, BlackText, {{RunFont::Body, "удалённую  от  плоскостей  "}, {RunFont::Symbol, "S", GivenBlue},
-                          {RunFont::Body, "  и  "}, {RunFont::Symbol, "G.", GivenBlue}}},
-    {480, 50, BlackText, {{RunFont::Body, "Сколько  возможно  решений ?"}}},
+const SetLine Page1[] = {
+    {440, 440, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               WithinBlanks(RunFont::Body, " На  прямой  "),
+                               WithinBlanks(RunFont::Italic, "a", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, "  найти  точку,  равно-")}},
+    {450, 450, 30, BlackText, {{RunFont::Body, 0, "удалённую  от  плоскостей  "},
+                               WithinBlanks(RunFont::Symbol, "S", -2, GivenBlue), WithinBlanks(RunFont::Body, "  и  "),
+                               WithinBlanks(RunFont::Symbol, "G.", -2, GivenBlue)}},
+    {480, 480, 50, BlackText, {{RunFont::Body, 0, "Сколько  возможно  решений ?"}}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page2[] = {
-    {478, 80, BlackText, {{RunFont::Body, "Искомая  точка  –  точка  пересечения"}}},
-    {450, 100, BlackText, {{RunFont::Body, "прямой  "}, {RunFont::Italic, "a"},
-                           {RunFont::Body, "  с  биссекторной  плоскостью"}}},
-    {450, 120, BlackText, {{RunFont::Body, "двугранного  угла  между  "}, {RunFont::Symbol, "S"},
-                           {RunFont::Body, "  и  "}, {RunFont::Symbol, "G"}, {RunFont::Body, "."}}},
-    {450, 145, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "m"}, {RunFont::Symbol, " = S З G"}, {RunFont::Italic, "  (m' ="}, {RunFont::Symbol, " S"}, {RunFont::Italic, "',  m'' ="},
-                           {RunFont::Symbol, " G"}, {RunFont::Italic, "'')"}}},
-    {450, 170, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "S"}, {RunFont::Index2, "1"}, {RunFont::Symbol, " || S,  G"}, {RunFont::Index2, "1"}, {RunFont::Symbol, " || G"},
-                           {RunFont::Body, "  (на  одинаковых  рас-"}}},
-    {700, 190, BlackText, {{RunFont::Body, "стояниях)"}}},
-    {450, 215, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "n"}, {RunFont::Symbol, " = S"}, {RunFont::Index2, "1"}, {RunFont::Symbol, " З G"}, {RunFont::Index2, "1"}, {RunFont::Italic, "  (n' ="},
-                           {RunFont::Symbol, " S"}, {RunFont::Italic, "'"}, {RunFont::Index2, "1"}, {RunFont::Italic, ",  n'' ="}, {RunFont::Symbol, " G"}, {RunFont::Italic, "''"}, {RunFont::Index2, "1"}, {RunFont::Italic, ")"}}},
-    {450, 240, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Symbol, "W ("}, {RunFont::Italic, "m || n"},
-                           {RunFont::Symbol, ")"}, {RunFont::Body, "  –  биссекторная  плоскость;"}}},
-    {450, 265, BlackText, {{RunFont::Body, "5)  "}, {RunFont::Italic, "k"}, {RunFont::Symbol, " = W З L"},
-                           {RunFont::Italic, "  ("}, {RunFont::Symbol, "L"}, {RunFont::Italic, "'' = a'')"}}},
-    {450, 290, BlackText, {{RunFont::Body, "6)  "}, {RunFont::Italic, "K = k"}, {RunFont::Symbol, " З "},
-                           {RunFont::Italic, " a"}}},
+const SetLine Page2[] = {
+    {478, 478, 80, BlackText, {{RunFont::Body, 0, "Искомая  точка  –  точка  пересечения"}}},
+    {450, 450, 100, BlackText, {{RunFont::Body, 0, "прямой  "}, WithinBlanks(RunFont::Italic, "a"),
+                                WithinBlanks(RunFont::Body, "  с  биссекторной  плоскостью")}},
+    {450, 450, 120, BlackText, {{RunFont::Body, 0, "двугранного  угла  между  "},
+                                WithinBlanks(RunFont::Symbol, "S", -2), WithinBlanks(RunFont::Body, "  и  "),
+                                WithinBlanks(RunFont::Symbol, "G", -2), {RunFont::Body, 1, "."}}},
+    {450, 450, 145, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Italic, "m"),
+                                WithinBlanks(RunFont::Symbol, " = S З G", -2), WithinBlanks(RunFont::Italic, "  (m' ="),
+                                WithinBlanks(RunFont::Symbol, " S", -2), {RunFont::Italic, 1, "',  m'' ="},
+                                WithinBlanks(RunFont::Symbol, " G", -2), {RunFont::Italic, 1, "'')"}}},
+    {450, 450, 170, BlackText, {{RunFont::Body, 0, "2)  "}, WithinBlanks(RunFont::Symbol, "S", -2),
+                                {RunFont::Index2, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " || S,  G", -2),
+                                {RunFont::Index2, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " || G", -2),
+                                WithinBlanks(RunFont::Body, "  (на  одинаковых  рас-")}},
+    {700, 700, 190, BlackText, {{RunFont::Body, 0, "стояниях)"}}},
+    {450, 450, 215, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Italic, "n"),
+                                WithinBlanks(RunFont::Symbol, " = S", -2), {RunFont::Index2, 1, "1", 10},
+                                WithinBlanks(RunFont::Symbol, " З G", -2), {RunFont::Index2, 1, "1", 10},
+                                WithinBlanks(RunFont::Italic, "  (n' ="), WithinBlanks(RunFont::Symbol, " S", -2),
+                                {RunFont::Italic, 1, "'"}, {RunFont::Index2, 1, "1", 10},
+                                {RunFont::Italic, 1, ",  n'' ="}, WithinBlanks(RunFont::Symbol, " G", -2),
+                                {RunFont::Italic, 1, "''"}, {RunFont::Index2, 1, "1", 10}, {RunFont::Italic, 1, ")"}}},
+    {450, 450, 240, BlackText, {{RunFont::Body, 0, "4)  "}, WithinBlanks(RunFont::Symbol, "W (", -2),
+                                {RunFont::Italic, 1, "m || n"}, {RunFont::Symbol, 1, ")", -2},
+                                WithinBlanks(RunFont::Body, "  –  биссекторная  плоскость;")}},
+    {450, 450, 265, BlackText, {{RunFont::Body, 0, "5)  "}, WithinBlanks(RunFont::Italic, "k"),
+                                WithinBlanks(RunFont::Symbol, " = W З L", -2), WithinBlanks(RunFont::Italic, "  ("),
+                                {RunFont::Symbol, 1, "L", -2}, {RunFont::Italic, 1, "'' = a'')"}}},
+    {450, 450, 290, BlackText, {{RunFont::Body, 0, "6)  "}, WithinBlanks(RunFont::Italic, "K = k"),
+                                WithinBlanks(RunFont::Symbol, " З ", -2), WithinBlanks(RunFont::Italic, " a")}},
 };
 // clang-format on
 
-const RunLine Page3[] = {
-    {475, 320, BlackText, {{RunFont::Body, "В  общем  случае  задача  имеет  два"}}},
-    {450, 340, BlackText, {{RunFont::Body, "решения:  биссекторную  плоскость  мож-"}}},
-    {450, 360, BlackText, {{RunFont::Body, "но  провести  двумя  способами."}}},
+// clang-format off
+const SetLine Page3[] = {
+    {475, 475, 320, BlackText, {{RunFont::Body, 0, "В  общем  случае  задача  имеет  два"}}},
+    {450, 450, 340, BlackText, {{RunFont::Body, 0, "решения:  биссекторную  плоскость  мож-"}}},
+    {450, 450, 360, BlackText, {{RunFont::Body, 0, "но  провести  двумя  способами."}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {.height = Ch14Body,
                                    .colour = BlackText,
                                    .lines = {},
+                                   .setsTextFontHeight = true,
                                    .rule = StatementRule(440, 77),
-                                   .flow = Page1};
+                                   .setLines = Page1};
 MORLIN_PAGE("14.50", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+const PageDescription Page2Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page2};
 MORLIN_PAGE("14.50", Page2Text);
 
-const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+const PageDescription Page3Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page3};
 MORLIN_PAGE("14.50", Page3Text);
 
 // The mark of the distance between two parallel traces: the line from

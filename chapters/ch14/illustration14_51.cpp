@@ -33,32 +33,43 @@ constexpr int StepCount = 10;
 
 
 // clang-format off
-const RunLine Page1[] = {
-    {420, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Найти  линию  пересечения  плоско-"}}},
-    {430, 30, BlackText, {{RunFont::Body, "стей,  заданных  прямыми  "}, {RunFont::Italic, "a", GivenBlue}, {RunFont::Body, "  и  "}, {RunFont::Italic, "b,", GivenBlue},
-                          {RunFont::Body, "  если"}}},
-    {430, 50, BlackText, {{RunFont::Body, "известно,  что  ей  принадлежит  точка  "},
-                          {RunFont::Italic, "A", GivenBlue}, {RunFont::Body, "."}}},
+const SetLine Page1[] = {
+    {420, 420, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               WithinBlanks(RunFont::Body, " Найти  линию  пересечения  плоско-")}},
+    {430, 430, 30, BlackText, {{RunFont::Body, 0, "стей,  заданных  прямыми  "},
+                               WithinBlanks(RunFont::Italic, "a", 0, GivenBlue), WithinBlanks(RunFont::Body, "  и  "),
+                               WithinBlanks(RunFont::Italic, "b,", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, "  если")}},
+    {430, 430, 50, BlackText, {{RunFont::Body, 0, "известно,  что  ей  принадлежит  точка  "},
+                               WithinBlanks(RunFont::Italic, "A", 0, GivenBlue), {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 
-const RunLine Page2[] = {
-    {461, 80, BlackText, {{RunFont::Body, "Вторую  точку  линии  пересечения"}}},
-    {430, 100, BlackText, {{RunFont::Body, "находим  с  помощью  любой  пары  гори-"}}},
-    {430, 120, BlackText, {{RunFont::Body, "зонталей  обеих  плоскостей  с  общей"}}},
-    {430, 140, BlackText, {{RunFont::Body, "фронтальной  проекцией:  все  они  парал-"}}},
-    {430, 160, BlackText, {{RunFont::Body, "лельны  горизонталям  через  точку  "}, {RunFont::Italic, "A."}}},
+// clang-format off
+const SetLine Page2[] = {
+    {461, 461, 80, BlackText, {{RunFont::Body, 0, "Вторую  точку  линии  пересечения"}}},
+    {430, 430, 100, BlackText, {{RunFont::Body, 0, "находим  с  помощью  любой  пары  гори-"}}},
+    {430, 430, 120, BlackText, {{RunFont::Body, 0, "зонталей  обеих  плоскостей  с  общей"}}},
+    {430, 430, 140, BlackText, {{RunFont::Body, 0, "фронтальной  проекцией:  все  они  парал-"}}},
+    {430, 430, 160, BlackText, {{RunFont::Body, 0, "лельны  горизонталям  через  точку  "},
+                                WithinBlanks(RunFont::Italic, "A.")}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {.height = Ch14Body,
                                    .colour = BlackText,
                                    .lines = {},
+                                   .setsTextFontHeight = true,
                                    .rule = StatementRule(420, 77),
-                                   .flow = Page1};
+                                   .setLines = Page1};
 MORLIN_PAGE("14.51", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+const PageDescription Page2Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page2};
 MORLIN_PAGE("14.51", Page2Text);
 
 // The trace of a level plane at frontal y, its name Gamma''k at (x, y).

@@ -61,7 +61,13 @@ const Drawing F(DesignUnits, X, Z);
 // space after a blank, touching the ink before otherwise, the signs raised.
 constexpr double WordGap = 8, TouchGap = 1, SignRaise = -2;
 // clang-format off
-const SetLine Page1Heading[] = {
+const SetLine Page1[] = {
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "фронтали  которых  параллельны,"}}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "пересекаются  под  углом  "},
+                               WithinBlanks(RunFont::Body, "30", 0, GivenBlue), FilledRingRun(1, 4, GivenBlue),
+                               {RunFont::Body, 1, "."}}},
+    {470, 470, 70, BlackText, {{RunFont::Body, 0, "Найти  вторую  проекцию  прямой  "},
+                               WithinBlanks(RunFont::Italic, "a.", 0, GivenBlue)}},
     {460, 460, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue}, {RunFont::Body, WordGap, "Плоскости  "},
                                {RunFont::Symbol, WordGap, "S (", SignRaise, GivenBlue},
                                {RunFont::Italic, TouchGap, "A, a", 0, GivenBlue},
@@ -74,35 +80,34 @@ const SetLine Page1Heading[] = {
 // clang-format on
 
 // clang-format off
-const RunLine Page1[] = {
-    {470, 30, BlackText, {{RunFont::Body, "фронтали  которых  параллельны,"}}},
-    {470, 50, BlackText, {{RunFont::Body, "пересекаются  под  углом  "}, {RunFont::Body, "30", GivenBlue},
-                          {RunFont::Degree, nullptr, GivenBlue}, {RunFont::Body, "."}}},
-    {470, 70, BlackText, {{RunFont::Body, "Найти  вторую  проекцию  прямой  "}, {RunFont::Italic, "a.", GivenBlue}}},
+const SetLine Page2[] = {
+    {527, 527, 105, BlackText, {{RunFont::Body, 0, "На  "}, WithinBlanks(RunFont::Symbol, "P", -2),
+                                {RunFont::Index, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ ", -2),
+                                WithinBlanks(RunFont::Italic, " f"), {RunFont::Symbol, 1, "(G)", -2},
+                                WithinBlanks(RunFont::Body, "  угол  между")}},
+    {495, 495, 125, BlackText, {{RunFont::Body, 0, "плоскостями  "}, WithinBlanks(RunFont::Symbol, "S", -2),
+                                WithinBlanks(RunFont::Body, "  и  "), WithinBlanks(RunFont::Symbol, "G", -2),
+                                WithinBlanks(RunFont::Body, "  виден  в  нату-")}},
+    {495, 495, 145, BlackText, {{RunFont::Body, 0, "ральную  величину:"}}},
+    {560, 560, 170, BlackText, {{RunFont::Body, 0, "1)  X"}, WithinBlanks(RunFont::Symbol, " ' ", -2),
+                                WithinBlanks(RunFont::Italic, " A'  =>  f''  =>  X"), {RunFont::Index, 1, "1", 10}}},
+    {560, 560, 195, BlackText, {{RunFont::Body, 0, "2)  "}, WithinBlanks(RunFont::Body, "1"),
+                                WithinBlanks(RunFont::Italic, " = c"), WithinBlanks(RunFont::Symbol, " З ", -2),
+                                WithinBlanks(RunFont::Italic, " b,  f  =>"), WithinBlanks(RunFont::Symbol, "  G", -2),
+                                {RunFont::Italic, 1, "'"}, BarOverRuns(2, 0, 0)}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page2[] = {
-    {527, 105, BlackText, {{RunFont::Body, "На  "}, {RunFont::Symbol, "P"}, {RunFont::Index, "4"},
-                           {RunFont::Symbol, " ^ "}, {RunFont::Italic, " f"}, {RunFont::Symbol, "(G)"},
-                           {RunFont::Body, "  угол  между"}}},
-    {495, 125, BlackText, {{RunFont::Body, "плоскостями  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "  и  "},
-                           {RunFont::Symbol, "G"}, {RunFont::Body, "  виден  в  нату-"}}},
-    {495, 145, BlackText, {{RunFont::Body, "ральную  величину:"}}},
-    {560, 170, BlackText, {{RunFont::Body, "1)  X"}, {RunFont::Symbol, " ' "},
-                           {RunFont::Italic, " A'  =>  f''  =>  X"}, {RunFont::Index, "1"}}},
-    {560, 195, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Body, "1"}, {RunFont::Italic, " = c"}, {RunFont::Symbol, " З "}, {RunFont::Italic, " b,  f  =>"}, {RunFont::Symbol, "  G"},
-                           {RunFont::Italic, "'"}, {RunFont::Bar2}}},
-};
-// clang-format on
-
-// clang-format off
-const RunLine Page3[] = {
-    {560, 220, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "1"}, {RunFont::Italic, " ||  f,"}, {RunFont::Italic, "  f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ' "},
-                           {RunFont::Italic, " A  =>"}, {RunFont::Symbol, "  S"}, {RunFont::Italic, "'"}, {RunFont::Bar2}}},
-    {560, 245, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Body, "2,  3"}, {RunFont::Symbol, " О "},
-                           {RunFont::Italic, " a  =>  a''"}}},
+const SetLine Page3[] = {
+    {560, 560, 220, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Italic, "f"),
+                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Italic, " ||  f,"),
+                                WithinBlanks(RunFont::Italic, "  f"), {RunFont::Index, 1, "1", 10},
+                                WithinBlanks(RunFont::Symbol, " ' ", -2), WithinBlanks(RunFont::Italic, " A  =>"),
+                                WithinBlanks(RunFont::Symbol, "  S", -2), {RunFont::Italic, 1, "'"},
+                                BarOverRuns(2, 0, 0)}},
+    {560, 560, 245, BlackText, {{RunFont::Body, 0, "4)  "}, WithinBlanks(RunFont::Body, "2,  3"),
+                                WithinBlanks(RunFont::Symbol, " О ", -2), WithinBlanks(RunFont::Italic, " a  =>  a''")}},
 };
 // clang-format on
 
@@ -110,15 +115,23 @@ const RunLine Page3[] = {
 const PageDescription Page1Text = {.height = Ch14Body,
                                    .colour = BlackText,
                                    .lines = {},
+                                   .setsTextFontHeight = true,
                                    .rule = StatementRule(460, 97),
-                                   .flow = Page1,
-                                   .setLines = Page1Heading};
+                                   .setLines = Page1};
 MORLIN_PAGE("14.52", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+const PageDescription Page2Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page2};
 MORLIN_PAGE("14.52", Page2Text);
 
-const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+const PageDescription Page3Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page3};
 MORLIN_PAGE("14.52", Page3Text);
 
 constexpr double AxisY = 404.5;  // the axis X through A'

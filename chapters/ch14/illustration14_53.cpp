@@ -31,23 +31,27 @@ const Drawing H(DesignUnits, X, Y);
 const Drawing F(DesignUnits, X, Z);
 
 // clang-format off
-const RunLine Page1[] = {
-    {450, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Все  точки  прямой  "}, {RunFont::Italic, "a", GivenBlue},
-                          {RunFont::Body, "  равно-"}}},
-    {460, 30, BlackText, {{RunFont::Body, "удалены  от  точек  "}, {RunFont::Italic, "A", GivenBlue}, {RunFont::Body, "  и  "}, {RunFont::Italic, "B", GivenBlue},
-                          {RunFont::Body, ".  Найти"}}},
-    {460, 50, BlackText, {{RunFont::Body, "недостающие  проекции  этих  точек."}}},
+const SetLine Page1[] = {
+    {450, 450, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               WithinBlanks(RunFont::Body, " Все  точки  прямой  "),
+                               WithinBlanks(RunFont::Italic, "a", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, "  равно-")}},
+    {460, 460, 30, BlackText, {{RunFont::Body, 0, "удалены  от  точек  "},
+                               WithinBlanks(RunFont::Italic, "A", 0, GivenBlue), WithinBlanks(RunFont::Body, "  и  "),
+                               WithinBlanks(RunFont::Italic, "B", 0, GivenBlue), {RunFont::Body, 1, ".  Найти"}}},
+    {460, 460, 50, BlackText, {{RunFont::Body, 0, "недостающие  проекции  этих  точек."}}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page2[] = {
-    {477, 80, BlackText, {{RunFont::Body, "Прямая  "}, {RunFont::Italic, "a"},
-                          {RunFont::Body, "  лежит  в  плоскости,  про-"}}},
-    {460, 100, BlackText, {{RunFont::Body, "ходящей  через  середину  отрезка  "}, {RunFont::Italic, "AB"}}},
-    {460, 120, BlackText, {{RunFont::Body, "перпендикулярно  к  нему.  Горизон-"}}},
-    {460, 140, BlackText, {{RunFont::Body, "таль  и  фронталь  этой  плоскости"}}},
-    {460, 160, BlackText, {{RunFont::Body, "пересекают  прямую  "}, {RunFont::Italic, "a."}}},
+const SetLine Page2[] = {
+    {477, 477, 80, BlackText, {{RunFont::Body, 0, "Прямая  "}, WithinBlanks(RunFont::Italic, "a"),
+                               WithinBlanks(RunFont::Body, "  лежит  в  плоскости,  про-")}},
+    {460, 460, 100, BlackText, {{RunFont::Body, 0, "ходящей  через  середину  отрезка  "},
+                                WithinBlanks(RunFont::Italic, "AB")}},
+    {460, 460, 120, BlackText, {{RunFont::Body, 0, "перпендикулярно  к  нему.  Горизон-"}}},
+    {460, 460, 140, BlackText, {{RunFont::Body, 0, "таль  и  фронталь  этой  плоскости"}}},
+    {460, 460, 160, BlackText, {{RunFont::Body, 0, "пересекают  прямую  "}, WithinBlanks(RunFont::Italic, "a.")}},
 };
 // clang-format on
 
@@ -55,11 +59,16 @@ const RunLine Page2[] = {
 const PageDescription Page1Text = {.height = Ch14Body,
                                    .colour = BlackText,
                                    .lines = {},
+                                   .setsTextFontHeight = true,
                                    .rule = StatementRule(450, 77),
-                                   .flow = Page1};
+                                   .setLines = Page1};
 MORLIN_PAGE("14.53", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+const PageDescription Page2Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page2};
 MORLIN_PAGE("14.53", Page2Text);
 
 void GivenLineA() {

@@ -35,33 +35,45 @@ const Drawing H(DesignUnits, X, Y);
 const Drawing F(DesignUnits, X, Z);
 
 // clang-format off
-const RunLine Page1[] = {
-    {420, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Найти  "}, {RunFont::Italic, "C''", GivenBlue}, {RunFont::Body, ",  если  плоскость  "}, {RunFont::Symbol, "S (", GivenBlue},
-                          {RunFont::Italic, "ABC", GivenBlue}, {RunFont::Symbol, "),", GivenBlue}}},
-    {430, 32, BlackText, {{RunFont::Body, "перпендикулярна  плоскости  "}, {RunFont::Symbol, "G (", GivenBlue}, {RunFont::Italic, "a || b", GivenBlue},
-                          {RunFont::Symbol, ").", GivenBlue}}},
+const SetLine Page1[] = {
+    {420, 420, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue}, WithinBlanks(RunFont::Body, " Найти  "),
+                               WithinBlanks(RunFont::Italic, "C''", 0, GivenBlue),
+                               {RunFont::Body, 1, ",  если  плоскость  "},
+                               WithinBlanks(RunFont::Symbol, "S (", -2, GivenBlue),
+                               {RunFont::Italic, 1, "ABC", 0, GivenBlue}, {RunFont::Symbol, 1, "),", -2, GivenBlue}}},
+    {430, 430, 32, BlackText, {{RunFont::Body, 0, "перпендикулярна  плоскости  "},
+                               WithinBlanks(RunFont::Symbol, "G (", -2, GivenBlue),
+                               {RunFont::Italic, 1, "a || b", 0, GivenBlue}, {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page2[] = {
-    {510, 60, BlackText, {{RunFont::Body, "Так  как  "}, {RunFont::Symbol, "S ^ G"},
-                          {RunFont::Body, ",  то  через  любую"}}},
-    {485, 80, BlackText, {{RunFont::Body, "точку  плоскости  "}, {RunFont::Symbol, "S"},
-                          {RunFont::Body, "  можно  провести"}}},
-    {485, 100, BlackText, {{RunFont::Body, "в  ней  прямую  "}, {RunFont::Italic, "n"}, {RunFont::Symbol, " ^ G."}}},
-    {490, 125, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "h"}, {RunFont::Symbol, " М G"}}},
-    {490, 150, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Italic, "n'"}, {RunFont::Symbol, " ' "},
-                           {RunFont::Italic, " C',  n'"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, " h'"}}},
+const SetLine Page2[] = {
+    {510, 510, 60, BlackText, {{RunFont::Body, 0, "Так  как  "}, WithinBlanks(RunFont::Symbol, "S ^ G", -2),
+                               {RunFont::Body, 1, ",  то  через  любую"}}},
+    {485, 485, 80, BlackText, {{RunFont::Body, 0, "точку  плоскости  "}, WithinBlanks(RunFont::Symbol, "S", -2),
+                               WithinBlanks(RunFont::Body, "  можно  провести")}},
+    {485, 485, 100, BlackText, {{RunFont::Body, 0, "в  ней  прямую  "}, WithinBlanks(RunFont::Italic, "n"),
+                                WithinBlanks(RunFont::Symbol, " ^ G.", -2)}},
+    {490, 490, 125, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Italic, "h"),
+                                WithinBlanks(RunFont::Symbol, " М G", -2)}},
+    {490, 490, 150, BlackText, {{RunFont::Body, 0, "2)  "}, WithinBlanks(RunFont::Italic, "n'"),
+                                WithinBlanks(RunFont::Symbol, " ' ", -2), WithinBlanks(RunFont::Italic, " C',  n'"),
+                                WithinBlanks(RunFont::Symbol, " ^ ", -2), WithinBlanks(RunFont::Italic, " h'")}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page3[] = {
-    {490, 175, BlackText, {{RunFont::Body, "3)  1'"}, {RunFont::Italic, "  =  n'"}, {RunFont::Symbol, " З "}, {RunFont::Italic, " A'B'  =>"}, {RunFont::Body, "  1''"}, {RunFont::Symbol, " О "},
-                           {RunFont::Italic, " A''B''"}}},
-    {490, 200, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Italic, "n''"}, {RunFont::Symbol, " ' "}, {RunFont::Body, " 1''"}, {RunFont::Italic, ",  n''"}, {RunFont::Symbol, " ^ "},
-                           {RunFont::Italic, " a''  =>  C''"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " n''"}}},
+const SetLine Page3[] = {
+    {490, 490, 175, BlackText, {{RunFont::Body, 0, "3)  1'"}, WithinBlanks(RunFont::Italic, "  =  n'"),
+                                WithinBlanks(RunFont::Symbol, " З ", -2), WithinBlanks(RunFont::Italic, " A'B'  =>"),
+                                WithinBlanks(RunFont::Body, "  1''"), WithinBlanks(RunFont::Symbol, " О ", -2),
+                                WithinBlanks(RunFont::Italic, " A''B''")}},
+    {490, 490, 200, BlackText, {{RunFont::Body, 0, "4)  "}, WithinBlanks(RunFont::Italic, "n''"),
+                                WithinBlanks(RunFont::Symbol, " ' ", -2), WithinBlanks(RunFont::Body, " 1''"),
+                                {RunFont::Italic, 1, ",  n''"}, WithinBlanks(RunFont::Symbol, " ^ ", -2),
+                                WithinBlanks(RunFont::Italic, " a''  =>  C''"),
+                                WithinBlanks(RunFont::Symbol, " О ", -2), WithinBlanks(RunFont::Italic, " n''")}},
 };
 // clang-format on
 
@@ -69,14 +81,23 @@ const RunLine Page3[] = {
 const PageDescription Page1Text = {.height = Ch14Body,
                                    .colour = BlackText,
                                    .lines = {},
+                                   .setsTextFontHeight = true,
                                    .rule = StatementRule(420, 57),
-                                   .flow = Page1};
+                                   .setLines = Page1};
 MORLIN_PAGE("14.54", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+const PageDescription Page2Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page2};
 MORLIN_PAGE("14.54", Page2Text);
 
-const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+const PageDescription Page3Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page3};
 MORLIN_PAGE("14.54", Page3Text);
 
 void LabelsOfABCab(double cDx, double cDy) {

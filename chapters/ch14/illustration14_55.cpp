@@ -34,37 +34,50 @@ constexpr int StepCount = 17;
 
 
 // clang-format off
-const RunLine Page1[] = {
-    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Symbol, " S ("}, {RunFont::Italic, "a, B"}, {RunFont::Symbol, ") ^ G ("}, {RunFont::Italic, "b, f"}, {RunFont::Symbol, ")"}, {RunFont::Body, ";  точки  ", BlackText},
-                          {RunFont::Italic, "A"}, {RunFont::Body, "  и  ", BlackText}, {RunFont::Italic, "B"}}},
-    {450, 32, BlackText, {{RunFont::Body, "–  общие.  Найти  проекции  "},
-                          {RunFont::Italic, "B',  a',  f''.", GivenBlue}}},
+const SetLine Page1[] = {
+    {440, 440, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}, WithinBlanks(RunFont::Symbol, " S (", -2),
+                               {RunFont::Italic, 1, "a, B"}, {RunFont::Symbol, 1, ") ^ G (", -2},
+                               {RunFont::Italic, 1, "b, f"}, {RunFont::Symbol, 1, ")", -2},
+                               {RunFont::Body, 1, ";  точки  ", 0, BlackText}, WithinBlanks(RunFont::Italic, "A"),
+                               WithinBlanks(RunFont::Body, "  и  ", 0, BlackText), WithinBlanks(RunFont::Italic, "B")}},
+    {450, 450, 32, BlackText, {{RunFont::Body, 0, "–  общие.  Найти  проекции  "},
+                               WithinBlanks(RunFont::Italic, "B',  a',  f''.", 0, GivenBlue)}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page2[] = {
-    {490, 65, BlackText, {{RunFont::Body, "Так  как  точка  "}, {RunFont::Italic, "A"},
-                          {RunFont::Body, "  общая,  найдём"}}},
-    {450, 85, BlackText, {{RunFont::Body, "недостающую  проекцию  фронтали  плос-"}}},
-    {450, 105, BlackText, {{RunFont::Body, "кости  "}, {RunFont::Symbol, "G"},
-                           {RunFont::Body, ",  а  затем  и  проекцию  точки  "}, {RunFont::Italic, "B."}}},
-    {490, 130, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " A,  f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " М G"},
-                           {RunFont::Italic, "  =>  f''"}}},
-    {490, 155, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "2"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " B,  f"}, {RunFont::Index, "2"}, {RunFont::Symbol, " М G"},
-                           {RunFont::Italic, "  =>  B'"}}},
+const SetLine Page2[] = {
+    {490, 490, 65, BlackText, {{RunFont::Body, 0, "Так  как  точка  "}, WithinBlanks(RunFont::Italic, "A"),
+                               WithinBlanks(RunFont::Body, "  общая,  найдём")}},
+    {450, 450, 85, BlackText, {{RunFont::Body, 0, "недостающую  проекцию  фронтали  плос-"}}},
+    {450, 450, 105, BlackText, {{RunFont::Body, 0, "кости  "}, WithinBlanks(RunFont::Symbol, "G", -2),
+                                {RunFont::Body, 1, ",  а  затем  и  проекцию  точки  "},
+                                WithinBlanks(RunFont::Italic, "B.")}},
+    {490, 490, 130, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Italic, "f"),
+                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " ' ", -2),
+                                WithinBlanks(RunFont::Italic, " A,  f"), {RunFont::Index, 1, "1", 10},
+                                WithinBlanks(RunFont::Symbol, " М G", -2), WithinBlanks(RunFont::Italic, "  =>  f''")}},
+    {490, 490, 155, BlackText, {{RunFont::Body, 0, "2)  "}, WithinBlanks(RunFont::Italic, "f"),
+                                {RunFont::Index, 1, "2", 10}, WithinBlanks(RunFont::Symbol, " ' ", -2),
+                                WithinBlanks(RunFont::Italic, " B,  f"), {RunFont::Index, 1, "2", 10},
+                                WithinBlanks(RunFont::Symbol, " М G", -2), WithinBlanks(RunFont::Italic, "  =>  B'")}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page3[] = {
-    {490, 180, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "h"}, {RunFont::Symbol, " ' "},
-                           {RunFont::Italic, " B,  h"}, {RunFont::Symbol, " М G"}}},
-    {490, 205, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Italic, "n"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " B,  n"}, {RunFont::Symbol, " ^ G"}, {RunFont::Body, "  ("}, {RunFont::Italic, "n''"},
-                           {RunFont::Symbol, " ^ "}, {RunFont::Italic, " f'',  n'"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, " h'"}, {RunFont::Body, ")"}}},
-    {490, 230, BlackText, {{RunFont::Body, "5)  "}, {RunFont::Italic, "n"}, {RunFont::Symbol, " М S"},
-                           {RunFont::Italic, "  =>  N = n"}, {RunFont::Symbol, " З "},
-                           {RunFont::Italic, " a  =>  a'"}}},
+const SetLine Page3[] = {
+    {490, 490, 180, BlackText, {{RunFont::Body, 0, "3)  "}, WithinBlanks(RunFont::Italic, "h"),
+                                WithinBlanks(RunFont::Symbol, " ' ", -2), WithinBlanks(RunFont::Italic, " B,  h"),
+                                WithinBlanks(RunFont::Symbol, " М G", -2)}},
+    {490, 490, 205, BlackText, {{RunFont::Body, 0, "4)  "}, WithinBlanks(RunFont::Italic, "n"),
+                                WithinBlanks(RunFont::Symbol, " ' ", -2), WithinBlanks(RunFont::Italic, " B,  n"),
+                                WithinBlanks(RunFont::Symbol, " ^ G", -2), WithinBlanks(RunFont::Body, "  ("),
+                                {RunFont::Italic, 1, "n''"}, WithinBlanks(RunFont::Symbol, " ^ ", -2),
+                                WithinBlanks(RunFont::Italic, " f'',  n'"), WithinBlanks(RunFont::Symbol, " ^ ", -2),
+                                WithinBlanks(RunFont::Italic, " h'"), {RunFont::Body, 1, ")"}}},
+    {490, 490, 230, BlackText, {{RunFont::Body, 0, "5)  "}, WithinBlanks(RunFont::Italic, "n"),
+                                WithinBlanks(RunFont::Symbol, " М S", -2), WithinBlanks(RunFont::Italic, "  =>  N = n"),
+                                WithinBlanks(RunFont::Symbol, " З ", -2), WithinBlanks(RunFont::Italic, " a  =>  a'")}},
 };
 // clang-format on
 
@@ -72,14 +85,23 @@ const RunLine Page3[] = {
 const PageDescription Page1Text = {.height = Ch14Body,
                                    .colour = BlackText,
                                    .lines = {},
+                                   .setsTextFontHeight = true,
                                    .rule = StatementRule(440, 57),
-                                   .flow = Page1};
+                                   .setLines = Page1};
 MORLIN_PAGE("14.55", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+const PageDescription Page2Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page2};
 MORLIN_PAGE("14.55", Page2Text);
 
-const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+const PageDescription Page3Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page3};
 MORLIN_PAGE("14.55", Page3Text);
 
 

@@ -29,49 +29,70 @@ const Drawing H(DesignUnits, X, Y);
 const Drawing F(DesignUnits, X, Z);
 
 // clang-format off
-const RunLine Page1[] = {
-    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Symbol, " S ("}, {RunFont::Italic, "h,  f"}, {RunFont::Symbol, ") ^ G ("}, {RunFont::Italic, "a,  h"}, {RunFont::Index, "1"}, {RunFont::Symbol, ")"},
-                          {RunFont::Body, ".  Найти", BlackText}}},
-    {450, 32, BlackText, {{RunFont::Body, "горизонтальную  проекцию  прямой  "}, {RunFont::Italic, "a.", GivenBlue}}},
+const SetLine Page1[] = {
+    {440, 440, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}, WithinBlanks(RunFont::Symbol, " S (", -2),
+                               {RunFont::Italic, 1, "h,  f"}, {RunFont::Symbol, 1, ") ^ G (", -2},
+                               {RunFont::Italic, 1, "a,  h"}, {RunFont::Index, 1, "1", 10},
+                               {RunFont::Symbol, 1, ")", -2}, {RunFont::Body, 1, ".  Найти", 0, BlackText}}},
+    {450, 450, 32, BlackText, {{RunFont::Body, 0, "горизонтальную  проекцию  прямой  "},
+                               WithinBlanks(RunFont::Italic, "a.", 0, GivenBlue)}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page2[] = {
-    {470, 65, BlackText, {{RunFont::Body, "Так  как  плоскости  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "  и  "},
-                          {RunFont::Symbol, "G"}, {RunFont::Body, "  взаим-"}}},
-    {460, 85, BlackText, {{RunFont::Body, "но  перпендикулярны,  через  точку  "}, {RunFont::Symbol, "G"}}},
-    {460, 105, BlackText, {{RunFont::Body, "можно  провести  прямую,  перпенди-"}}},
-    {460, 125, BlackText, {{RunFont::Body, "кулярную  плоскости  "}, {RunFont::Symbol, "S."}}},
-    {490, 150, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "A"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " n, n"}, {RunFont::Symbol, " ^ S"}, {RunFont::Body, " ("}, {RunFont::Italic, "n''"},
-                           {RunFont::Symbol, " ^ "}, {RunFont::Italic, " f'', n'"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, " h'"}, {RunFont::Body, ")"}}},
-    {490, 175, BlackText, {{RunFont::Body, "2)  так  как  "}, {RunFont::Italic, "n' = h'"}, {RunFont::Index, "1"},
-                           {RunFont::Body, ",  плоскость  "}, {RunFont::Symbol, "G"}}},
-    {515, 195, BlackText, {{RunFont::Body, "горизонтально  проецирующая,"}}},
-    {515, 215, BlackText, {{RunFont::Body, "поэтому  "}, {RunFont::Italic, "a' = n'"}}},
+const SetLine Page2[] = {
+    {470, 470, 65, BlackText, {{RunFont::Body, 0, "Так  как  плоскости  "}, WithinBlanks(RunFont::Symbol, "S", -2),
+                               WithinBlanks(RunFont::Body, "  и  "), WithinBlanks(RunFont::Symbol, "G", -2),
+                               WithinBlanks(RunFont::Body, "  взаим-")}},
+    {460, 460, 85, BlackText, {{RunFont::Body, 0, "но  перпендикулярны,  через  точку  "},
+                               WithinBlanks(RunFont::Symbol, "G", -2)}},
+    {460, 460, 105, BlackText, {{RunFont::Body, 0, "можно  провести  прямую,  перпенди-"}}},
+    {460, 460, 125, BlackText, {{RunFont::Body, 0, "кулярную  плоскости  "}, WithinBlanks(RunFont::Symbol, "S.", -2)}},
+    {490, 490, 150, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Italic, "A"),
+                                WithinBlanks(RunFont::Symbol, " О ", -2), WithinBlanks(RunFont::Italic, " n, n"),
+                                WithinBlanks(RunFont::Symbol, " ^ S", -2), WithinBlanks(RunFont::Body, " ("),
+                                {RunFont::Italic, 1, "n''"}, WithinBlanks(RunFont::Symbol, " ^ ", -2),
+                                WithinBlanks(RunFont::Italic, " f'', n'"), WithinBlanks(RunFont::Symbol, " ^ ", -2),
+                                WithinBlanks(RunFont::Italic, " h'"), {RunFont::Body, 1, ")"}}},
+    {490, 490, 175, BlackText, {{RunFont::Body, 0, "2)  так  как  "}, WithinBlanks(RunFont::Italic, "n' = h'"),
+                                {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ",  плоскость  "},
+                                WithinBlanks(RunFont::Symbol, "G", -2)}},
+    {515, 515, 195, BlackText, {{RunFont::Body, 0, "горизонтально  проецирующая,"}}},
+    {515, 515, 215, BlackText, {{RunFont::Body, 0, "поэтому  "}, WithinBlanks(RunFont::Italic, "a' = n'")}},
 };
 // clang-format on
 
-const RunLine Page3[] = {
-    {490, 240, NoteBlue, {{RunFont::Body, "Если  горизонтали  двух  взаимно"}}},
-    {455, 260, NoteBlue, {{RunFont::Body, "перпендикулярных  плоскостей  перпен-"}}},
-    {455, 280, NoteBlue, {{RunFont::Body, "дикулярны,  а  одна  из  плоскостей  –"}}},
-    {455, 300, NoteBlue, {{RunFont::Body, "общего  положения,  то  другая  –  гори-"}}},
-    {455, 320, NoteBlue, {{RunFont::Body, "зонтально  проецирующая."}}},
+// clang-format off
+const SetLine Page3[] = {
+    {490, 490, 240, NoteBlue, {{RunFont::Body, 0, "Если  горизонтали  двух  взаимно"}}},
+    {455, 455, 260, NoteBlue, {{RunFont::Body, 0, "перпендикулярных  плоскостей  перпен-"}}},
+    {455, 455, 280, NoteBlue, {{RunFont::Body, 0, "дикулярны,  а  одна  из  плоскостей  –"}}},
+    {455, 455, 300, NoteBlue, {{RunFont::Body, 0, "общего  положения,  то  другая  –  гори-"}}},
+    {455, 455, 320, NoteBlue, {{RunFont::Body, 0, "зонтально  проецирующая."}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {.height = Ch14Body,
                                    .colour = BlackText,
                                    .lines = {},
+                                   .setsTextFontHeight = true,
                                    .rule = StatementRule(440, 57),
-                                   .flow = Page1};
+                                   .setLines = Page1};
 MORLIN_PAGE("14.56", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+const PageDescription Page2Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page2};
 MORLIN_PAGE("14.56", Page2Text);
 
-const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
+const PageDescription Page3Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page3};
 MORLIN_PAGE("14.56", Page3Text);
 
 void Given() {

@@ -31,36 +31,48 @@ const Drawing H(DesignUnits, X, Y);
 const Drawing F(DesignUnits, X, Z);
 
 // clang-format off
-const RunLine Page1[] = {
-    {450, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Найти  горизонтальную  проек-"}}},
-    {460, 30, BlackText, {{RunFont::Body, "цию  прямой  "}, {RunFont::Italic, "a", GivenBlue},
-                          {RunFont::Body, ",  равноудалённой"}}},
-    {460, 50, BlackText, {{RunFont::Body, "от  точек  "}, {RunFont::Italic, "A", GivenBlue}, {RunFont::Body, "  и  "}, {RunFont::Italic, "B", GivenBlue},
-                          {RunFont::Body, "  и  параллельной"}}},
-    {460, 70, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "S (", GivenBlue},
-                          {RunFont::Italic, "ABC", GivenBlue}, {RunFont::Symbol, ").", GivenBlue}}},
+const SetLine Page1[] = {
+    {450, 450, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               WithinBlanks(RunFont::Body, " Найти  горизонтальную  проек-")}},
+    {460, 460, 30, BlackText, {{RunFont::Body, 0, "цию  прямой  "}, WithinBlanks(RunFont::Italic, "a", 0, GivenBlue),
+                               {RunFont::Body, 1, ",  равноудалённой"}}},
+    {460, 460, 50, BlackText, {{RunFont::Body, 0, "от  точек  "}, WithinBlanks(RunFont::Italic, "A", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, "  и  "), WithinBlanks(RunFont::Italic, "B", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, "  и  параллельной")}},
+    {460, 460, 70, BlackText, {{RunFont::Body, 0, "плоскости  "}, WithinBlanks(RunFont::Symbol, "S (", -2, GivenBlue),
+                               {RunFont::Italic, 1, "ABC", 0, GivenBlue}, {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page2[] = {
-    {480, 100, BlackText, {{RunFont::Body, "Так  как  прямая  "}, {RunFont::Italic, "a"},
-                           {RunFont::Body, "  –  горизон-"}}},
-    {460, 120, BlackText, {{RunFont::Body, "таль,  она  параллельна  горизонталям"}}},
-    {460, 140, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "S"},
-                           {RunFont::Body, "  и  потому  проецируется"}}},
-    {460, 160, BlackText, {{RunFont::Body, "в  точку  на  плоскость,  перпендику-"}}},
-    {460, 180, BlackText, {{RunFont::Body, "лярную  горизонталям  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "."}}},
-    {460, 205, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "h"}, {RunFont::Symbol, " М S"},
-                           {RunFont::Italic, ",  h''  = a''"}}},
-    {460, 230, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "P"}, {RunFont::Index, "4"}, {RunFont::Symbol, " ^ S, P"}, {RunFont::Index, "1"}, {RunFont::Body, " (X"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ^ "},
-                           {RunFont::Italic, " h'"}, {RunFont::Body, ")"}, {RunFont::Italic, " => "}, {RunFont::Italic, "A''"}, {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, "  B''"}, {RunFont::Bar},
-                           {RunFont::Italic, ","}, {RunFont::Italic, "  C''"}, {RunFont::Bar}}},
-    {460, 255, BlackText, {{RunFont::Body, "3) "}, {RunFont::Symbol, "L"},
-                           {RunFont::Body, " – срединная плоскость отрезка"}, {RunFont::Italic, " AB,"}}},
-    {484, 278, BlackText, {{RunFont::SymbolOn, "L"}, {RunFont::Italic, "''"}, {RunFont::Bar2}, {RunFont::SymbolOn, " ^ "},
-                           {RunFont::SymbolOn, " S"}, {RunFont::Italic, "''"}, {RunFont::Bar2}, {RunFont::Italic, "  =>  "}, {RunFont::Italic, "a''"}, {RunFont::Bar},
-                           {RunFont::Italic, "  =>  a'"}}},
+const SetLine Page2[] = {
+    {480, 480, 100, BlackText, {{RunFont::Body, 0, "Так  как  прямая  "}, WithinBlanks(RunFont::Italic, "a"),
+                                WithinBlanks(RunFont::Body, "  –  горизон-")}},
+    {460, 460, 120, BlackText, {{RunFont::Body, 0, "таль,  она  параллельна  горизонталям"}}},
+    {460, 460, 140, BlackText, {{RunFont::Body, 0, "плоскости  "}, WithinBlanks(RunFont::Symbol, "S", -2),
+                                WithinBlanks(RunFont::Body, "  и  потому  проецируется")}},
+    {460, 460, 160, BlackText, {{RunFont::Body, 0, "в  точку  на  плоскость,  перпендику-"}}},
+    {460, 460, 180, BlackText, {{RunFont::Body, 0, "лярную  горизонталям  "}, WithinBlanks(RunFont::Symbol, "S", -2),
+                                {RunFont::Body, 1, "."}}},
+    {460, 460, 205, BlackText, {{RunFont::Body, 0, "1)  "}, WithinBlanks(RunFont::Italic, "h"),
+                                WithinBlanks(RunFont::Symbol, " М S", -2), {RunFont::Italic, 1, ",  h''  = a''"}}},
+    {460, 460, 230, BlackText, {{RunFont::Body, 0, "2)  "}, WithinBlanks(RunFont::Symbol, "P", -2),
+                                {RunFont::Index, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^ S, P", -2),
+                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " (X"),
+                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " ^ ", -2),
+                                WithinBlanks(RunFont::Italic, " h'"), {RunFont::Body, 1, ")"},
+                                WithinBlanks(RunFont::Italic, " => "), WithinBlanks(RunFont::Italic, "A''"),
+                                BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, "  B''"),
+                                BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, "  C''"),
+                                BarOverRuns(1, 0, 0)}},
+    {460, 460, 255, BlackText, {{RunFont::Body, 0, "3) "}, WithinBlanks(RunFont::Symbol, "L", -2),
+                                WithinBlanks(RunFont::Body, " – срединная плоскость отрезка"),
+                                WithinBlanks(RunFont::Italic, " AB,")}},
+    {484, 484, 278, BlackText, {{RunFont::SymbolOn, 0, "L"}, {RunFont::Italic, 1, "''"}, BarOverRuns(2, 0, 0),
+                                WithinBlanks(RunFont::SymbolOn, " ^ "), WithinBlanks(RunFont::SymbolOn, " S"),
+                                {RunFont::Italic, 1, "''"}, BarOverRuns(2, 0, 0),
+                                WithinBlanks(RunFont::Italic, "  =>  "), WithinBlanks(RunFont::Italic, "a''"),
+                                BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Italic, "  =>  a'")}},
 };
 // clang-format on
 
@@ -68,11 +80,16 @@ const RunLine Page2[] = {
 const PageDescription Page1Text = {.height = Ch14Body,
                                    .colour = BlackText,
                                    .lines = {},
+                                   .setsTextFontHeight = true,
                                    .rule = StatementRule(450, 97),
-                                   .flow = Page1};
+                                   .setLines = Page1};
 MORLIN_PAGE("14.58", Page1Text);
 
-const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
+const PageDescription Page2Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .setsTextFontHeight = true,
+                                   .setLines = Page2};
 MORLIN_PAGE("14.58", Page2Text);
 
 void Given() {

@@ -48,128 +48,148 @@ constexpr int StepCount = 29;
 // ------------------------------------------------------------------ pages
 
 // clang-format off
-const RunLine Page1Lines[] = {
-    {380, 10, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Построить квадрат"}, {RunFont::Italic, " ABCD", GivenBlue},
-                          {RunFont::Body, ", вершина"}, {RunFont::Italic, " A", GivenBlue}}},
-    {385, 30, BlackText, {{RunFont::Body, "которого лежит на"}, {RunFont::Italic, " a", GivenBlue},
-                          {RunFont::Body, ", сторона"}, {RunFont::Italic, " BC", GivenBlue}, {RunFont::Body, " — на"},
-                          {RunFont::Italic, " b", GivenBlue}, {RunFont::Body, ","}}},
-    {385, 50, BlackText, {{RunFont::Body, "а сторона"}, {RunFont::Italic, " AB", GivenBlue},
-                          {RunFont::Body, " параллельна плоскости"}, {RunFont::SymbolOn, " S (", GivenBlue, -2},
-                          {RunFont::Italic, "M,  m", GivenBlue}, {RunFont::SymbolOn, ").", GivenBlue, -2}}},
+const SetLine Page1Lines[] = {
+    {380, 380, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               WithinBlanks(RunFont::Body, " Построить квадрат"),
+                               WithinBlanks(RunFont::Italic, " ABCD", 0, GivenBlue), {RunFont::Body, 1, ", вершина"},
+                               WithinBlanks(RunFont::Italic, " A", 0, GivenBlue)}},
+    {385, 385, 30, BlackText, {{RunFont::Body, 0, "которого лежит на"},
+                               WithinBlanks(RunFont::Italic, " a", 0, GivenBlue), {RunFont::Body, 1, ", сторона"},
+                               WithinBlanks(RunFont::Italic, " BC", 0, GivenBlue), WithinBlanks(RunFont::Body, " — на"),
+                               WithinBlanks(RunFont::Italic, " b", 0, GivenBlue), {RunFont::Body, 1, ","}}},
+    {385, 385, 50, BlackText, {{RunFont::Body, 0, "а сторона"}, WithinBlanks(RunFont::Italic, " AB", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " параллельна плоскости"),
+                               WithinBlanks(RunFont::SymbolOn, " S (", -2, GivenBlue),
+                               {RunFont::Italic, 1, "M,  m", 0, GivenBlue},
+                               {RunFont::SymbolOn, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on
 constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .rule = StatementRule(382, 75),
-                               .flow = Page1Lines,
-                               .flowFonts = Page1Runs};
+                               .flowFonts = Page1Runs,
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.6", Page1);
 
 // clang-format off
-const RunLine Page2Lines[] = {
-    {400, 80, BlackText, {{RunFont::Body, "На прямых"}, {RunFont::Italic, " a"}, {RunFont::Body, " и"},
-                          {RunFont::Italic, " b"}, {RunFont::Body, " найдём точки"}, {RunFont::Italic, " A"},
-                          {RunFont::Body, " и"}, {RunFont::Italic, " B"}, {RunFont::Body, ","}}},
-    {385, 100, BlackText, {{RunFont::Body, "удовлетворяющие условиям:"}, {RunFont::Italic, " AB"},
-                           {RunFont::SymbolOn, " ^", LineColour, -1}, {RunFont::Italic, " b"},
-                           {RunFont::Italic, ",  AB ||"}, {RunFont::SymbolOn, "S.", LineColour, -1}}},
+const SetLine Page2Lines[] = {
+    {400, 400, 80, BlackText, {{RunFont::Body, 0, "На прямых"}, WithinBlanks(RunFont::Italic, " a"),
+                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " b"),
+                               WithinBlanks(RunFont::Body, " найдём точки"), WithinBlanks(RunFont::Italic, " A"),
+                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " B"),
+                               {RunFont::Body, 2, ","}}},
+    {385, 385, 100, BlackText, {{RunFont::Body, 0, "удовлетворяющие условиям:"}, WithinBlanks(RunFont::Italic, " AB"),
+                                WithinBlanks(RunFont::SymbolOn, " ^", -1), WithinBlanks(RunFont::Italic, " b"),
+                                {RunFont::Italic, 2, ",  AB ||"}, {RunFont::SymbolOn, 2, "S.", -1}}},
 };
 // clang-format on
 constexpr RunFonts Page2Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 2};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Lines,
-                               .flowFonts = Page2Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Page2Runs,
+                               .setLines = Page2Lines};
 MORLIN_PAGE("14.6", Page2);
 
 const TextLine Page3Number[] = {{385, 125, "1)"}};
 // clang-format off
-const RunLine Page3Lines[] = {
-    {408, 125, BlackText, {{RunFont::Body, "Выбрав точку"}, {RunFont::Italic, " N"}, {RunFont::Body, " на прямой"},
-                           {RunFont::Italic, " b"}, {RunFont::Body, ", по-"}}},
-    {400, 145, BlackText, {{RunFont::Body, "строим"}, {RunFont::SymbolOn, " W", LineColour, -1}, {RunFont::Body, " ("},
-                           {RunFont::Italic, "h, f"}, {RunFont::Body, "), проходящую через точку"},
-                           {RunFont::Italic, " N"}, {RunFont::Body, ","}}},
-    {400, 165, BlackText, {{RunFont::Body, "перпендикулярную прямой"}, {RunFont::Italic, " b"}, {RunFont::Body, "."}}},
+const SetLine Page3Lines[] = {
+    {408, 408, 125, BlackText, {{RunFont::Body, 0, "Выбрав точку"}, WithinBlanks(RunFont::Italic, " N"),
+                                WithinBlanks(RunFont::Body, " на прямой"), WithinBlanks(RunFont::Italic, " b"),
+                                {RunFont::Body, 0.5, ", по-"}}},
+    {400, 400, 145, BlackText, {{RunFont::Body, 0, "строим"}, WithinBlanks(RunFont::SymbolOn, " W", -1),
+                                WithinBlanks(RunFont::Body, " ("), {RunFont::Italic, 0.5, "h, f"},
+                                {RunFont::Body, 0.5, "), проходящую через точку"}, WithinBlanks(RunFont::Italic, " N"),
+                                {RunFont::Body, 0.5, ","}}},
+    {400, 400, 165, BlackText, {{RunFont::Body, 0, "перпендикулярную прямой"}, WithinBlanks(RunFont::Italic, " b"),
+                                {RunFont::Body, 0.5, "."}}},
 };
 // clang-format on
 constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page3Number,
                                .headingColour = GivenBlue,
-                               .flow = Page3Lines,
-                               .flowFonts = Page3Runs};
+                               .flowFonts = Page3Runs,
+                               .setLines = Page3Lines};
 MORLIN_PAGE("14.6", Page3);
 
 const TextLine Page4Number[] = {{385, 190, "2)"}};
 // clang-format off
-const RunLine Page4Lines[] = {
-    {408, 190, BlackText, {{RunFont::Body, "Используя горизонтальные плоскости уровня,"}}},
-    {400, 210, BlackText, {{RunFont::Body, "найдём линию пересечения"}, {RunFont::Italic, " k ="},
-                           {RunFont::SymbolOn, " W З S.", LineColour, -1}}},
-    {400, 230, BlackText, {{RunFont::Body, "Сторона квадрата"}, {RunFont::Italic, " AB"},
-                           {RunFont::Body, " параллельна"}, {RunFont::Italic, " k"}, {RunFont::Body, "."}}},
+const SetLine Page4Lines[] = {
+    {408, 408, 190, BlackText, {{RunFont::Body, 0, "Используя горизонтальные плоскости уровня,"}}},
+    {400, 400, 210, BlackText, {{RunFont::Body, 0, "найдём линию пересечения"}, WithinBlanks(RunFont::Italic, " k ="),
+                                WithinBlanks(RunFont::SymbolOn, " W З S.", -1)}},
+    {400, 400, 230, BlackText, {{RunFont::Body, 0, "Сторона квадрата"}, WithinBlanks(RunFont::Italic, " AB"),
+                                WithinBlanks(RunFont::Body, " параллельна"), WithinBlanks(RunFont::Italic, " k"),
+                                {RunFont::Body, 0.5, "."}}},
 };
 // clang-format on
 constexpr RunFonts Page4Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page4Number,
                                .headingColour = GivenBlue,
-                               .flow = Page4Lines,
-                               .flowFonts = Page4Runs};
+                               .flowFonts = Page4Runs,
+                               .setLines = Page4Lines};
 MORLIN_PAGE("14.6", Page4);
 
 const TextLine Page5Number[] = {{385, 255, "3)"}};
 // clang-format off
-const RunLine Page5Lines[] = {
-    {408, 255, BlackText, {{RunFont::Body, "Выберем новую  фронтальную  плоскость  па-"}}},
-    {400, 275, BlackText, {{RunFont::Body, "раллельно"}, {RunFont::Italic, " k"},
-                           {RunFont::Body, ", в этой проекции сторона"}, {RunFont::Italic, " AB"}}},
-    {400, 295, BlackText, {{RunFont::Body, "квадрата видна без искажения."}}},
+const SetLine Page5Lines[] = {
+    {408, 408, 255, BlackText, {{RunFont::Body, 0, "Выберем новую  фронтальную  плоскость  па-"}}},
+    {400, 400, 275, BlackText, {{RunFont::Body, 0, "раллельно"}, WithinBlanks(RunFont::Italic, " k"),
+                                {RunFont::Body, 0.5, ", в этой проекции сторона"},
+                                WithinBlanks(RunFont::Italic, " AB")}},
+    {400, 400, 295, BlackText, {{RunFont::Body, 0, "квадрата видна без искажения."}}},
 };
 // clang-format on
 constexpr RunFonts Page5Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page5Number,
                                .headingColour = GivenBlue,
-                               .flow = Page5Lines,
-                               .flowFonts = Page5Runs};
+                               .flowFonts = Page5Runs,
+                               .setLines = Page5Lines};
 MORLIN_PAGE("14.6", Page5);
 
 const TextLine Page6Number[] = {{385, 320, "4)"}};
 // clang-format off
-const RunLine Page6Lines[] = {
-    {410, 320, BlackText, {{RunFont::Body, "Выберем  новую  горизонтальную  плоскость"}}},
-    {400, 340, BlackText, {{RunFont::Body, "параллельно"}, {RunFont::Italic, " b"}, {RunFont::Body, ", в ней сторона"},
-                           {RunFont::Italic, " BC"}, {RunFont::Body, " видна"}}},
-    {400, 360, BlackText, {{RunFont::Body, "без искажения, а вершины"}, {RunFont::Italic, " A"}, {RunFont::Body, " и"},
-                           {RunFont::Italic, " B"}, {RunFont::Body, " сов-"}}},
-    {400, 380, BlackText, {{RunFont::Body, "падают."}}},
+const SetLine Page6Lines[] = {
+    {410, 410, 320, BlackText, {{RunFont::Body, 0, "Выберем  новую  горизонтальную  плоскость"}}},
+    {400, 400, 340, BlackText, {{RunFont::Body, 0, "параллельно"}, WithinBlanks(RunFont::Italic, " b"),
+                                {RunFont::Body, 0.5, ", в ней сторона"}, WithinBlanks(RunFont::Italic, " BC"),
+                                WithinBlanks(RunFont::Body, " видна")}},
+    {400, 400, 360, BlackText, {{RunFont::Body, 0, "без искажения, а вершины"}, WithinBlanks(RunFont::Italic, " A"),
+                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " B"),
+                                WithinBlanks(RunFont::Body, " сов-")}},
+    {400, 400, 380, BlackText, {{RunFont::Body, 0, "падают."}}},
 };
 // clang-format on
 constexpr RunFonts Page6Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page6 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page6Number,
                                .headingColour = GivenBlue,
-                               .flow = Page6Lines,
-                               .flowFonts = Page6Runs};
+                               .flowFonts = Page6Runs,
+                               .setLines = Page6Lines};
 MORLIN_PAGE("14.6", Page6);
 
 const TextLine Page7Lines[] = {

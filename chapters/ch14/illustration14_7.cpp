@@ -30,41 +30,45 @@ constexpr int StepCount = 14;
 
 const TextLine Page1Heading[] = {{425, 60, "Задача:"}};
 // clang-format off
-const RunLine Page1Lines[] = {
-    {490, 60, BlackText, {{RunFont::Body, "Найти точку прямой"}, {RunFont::Italic, " a", GivenBlue, -1},
-                          {RunFont::Body, ", равноудалён-"}}},
-    {430, 83, BlackText, {{RunFont::Body, "ную от двух горизонталей"}, {RunFont::Italic, " h", GivenBlue},
-                          {RunFont::Index, "1", GivenBlue}, {RunFont::Italic, " ||", GivenBlue},
-                          {RunFont::Italic, " h", GivenBlue}, {RunFont::Index, "2", GivenBlue},
-                          {RunFont::Italic, ".", GivenBlue}}},
+const SetLine Page1Lines[] = {
+    {490, 490, 60, BlackText, {{RunFont::Body, 0, "Найти точку прямой"},
+                               WithinBlanks(RunFont::Italic, " a", -1, GivenBlue),
+                               {RunFont::Body, 0.5, ", равноудалён-"}}},
+    {430, 430, 83, BlackText, {{RunFont::Body, 0, "ную от двух горизонталей"},
+                               WithinBlanks(RunFont::Italic, " h", 0, GivenBlue),
+                               {RunFont::Index, 0.5, "1", 10, GivenBlue},
+                               WithinBlanks(RunFont::Italic, " ||", 0, GivenBlue),
+                               WithinBlanks(RunFont::Italic, " h", 0, GivenBlue),
+                               {RunFont::Index, 0.5, "2", 10, GivenBlue}, {RunFont::Italic, 0.5, ".", 0, GivenBlue}}},
 };
 // clang-format on
 constexpr RunFonts Page1Runs = {.index = 14, .indexDrop = 10, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
                                .rule = StatementRule(430, 110),
-                               .flow = Page1Lines,
-                               .flowFonts = Page1Runs};
+                               .flowFonts = Page1Runs,
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.7", Page1);
 
 // Red at its first showing, black when the result is shown: one table.
 // clang-format off
-const RunLine Page2Lines[] = {
-    {455, 120, PageColour, {{RunFont::Body, "Искомая  точка  принадлежит  плоскости,"}}},
-    {431, 143, PageColour, {{RunFont::Body, "проходящей через середину отрезка, сое-"}}},
-    {430, 166, PageColour, {{RunFont::Body, "диняющего прямые"}, {RunFont::Italic, " h", LineColour, -1},
-                            {RunFont::Index, "1"}, {RunFont::Italic, ",", LineColour, -1},
-                            {RunFont::Italic, " h", LineColour, -1}, {RunFont::Index, "2"},
-                            {RunFont::Italic, ",", LineColour, -1}, {RunFont::Body, " и пер-"}}},
-    {430, 189, PageColour, {{RunFont::Body, "пендикулярной плоскости"}, {RunFont::SymbolOn, " S", LineColour, -3},
-                            {RunFont::Body, "(", LineColour, -2}, {RunFont::Italic, "h", LineColour, -1},
-                            {RunFont::Index, "1", LineColour, -1}, {RunFont::Italic, " ||", LineColour, -1},
-                            {RunFont::Italic, " h", LineColour, -1}, {RunFont::Index, "2", LineColour, -1},
-                            {RunFont::Body, ").", LineColour, -2}}},
+const SetLine Page2Lines[] = {
+    {455, 455, 120, PageColour, {{RunFont::Body, 0, "Искомая  точка  принадлежит  плоскости,"}}},
+    {431, 431, 143, PageColour, {{RunFont::Body, 0, "проходящей через середину отрезка, сое-"}}},
+    {430, 430, 166, PageColour, {{RunFont::Body, 0, "диняющего прямые"}, WithinBlanks(RunFont::Italic, " h", -1),
+                                 {RunFont::Index, 1, "1", 9}, {RunFont::Italic, 1, ",", -1},
+                                 WithinBlanks(RunFont::Italic, " h", -1), {RunFont::Index, 1, "2", 9},
+                                 {RunFont::Italic, 1, ",", -1}, WithinBlanks(RunFont::Body, " и пер-")}},
+    {430, 430, 189, PageColour, {{RunFont::Body, 0, "пендикулярной плоскости"},
+                                 WithinBlanks(RunFont::SymbolOn, " S", -3), {RunFont::Body, 1, "(", -2},
+                                 {RunFont::Italic, 1, "h", -1}, {RunFont::Index, 1, "1", 8},
+                                 WithinBlanks(RunFont::Italic, " ||", -1), WithinBlanks(RunFont::Italic, " h", -1),
+                                 {RunFont::Index, 1, "2", 8}, {RunFont::Body, 1, ").", -2}}},
 };
 // clang-format on
 constexpr RunFonts Page2Runs =
@@ -72,26 +76,29 @@ constexpr RunFonts Page2Runs =
 const PageDescription Page2 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Lines,
-                               .flowFonts = Page2Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Page2Runs,
+                               .setLines = Page2Lines};
 const PageDescription Page2Red = {.height = Ch14BodyWide,
                                   .colour = RedText,
                                   .lines = {},
-                                  .flow = Page2Lines,
-                                  .flowFonts = Page2Runs};
+                                  .setsTextFontHeight = true,
+                                  .colourAfter = BlackText,
+                                  .flowFonts = Page2Runs,
+                                  .setLines = Page2Lines};
 MORLIN_PAGE("14.7", Page2);
 MORLIN_PAGE("14.7", Page2Red);
 
 const TextLine Page3Number[] = {{430, 215, "1)"}};
 // clang-format off
-const RunLine Page3Lines[] = {
-    {452, 215, BlackText, {{RunFont::Body, "Соединим прямые"}, {RunFont::Italic, " h", LineColour, -1},
-                           {RunFont::Index, "1"}, {RunFont::Italic, ",", LineColour, -1},
-                           {RunFont::Italic, " h", LineColour, -1}, {RunFont::Index, "2"},
-                           {RunFont::Body, " произволь-"}}},
-    {450, 238, BlackText, {{RunFont::Body, "ным фронтальным отрезком"}, {RunFont::Italic, " f", LineColour, -1},
-                           {RunFont::Body, " и отметим"}}},
-    {450, 261, BlackText, {{RunFont::Body, "его середину N."}}},
+const SetLine Page3Lines[] = {
+    {452, 452, 215, BlackText, {{RunFont::Body, 0, "Соединим прямые"}, WithinBlanks(RunFont::Italic, " h", -1),
+                                {RunFont::Index, 0.5, "1", 8}, {RunFont::Italic, 0.5, ",", -1},
+                                WithinBlanks(RunFont::Italic, " h", -1), {RunFont::Index, 0.5, "2", 8},
+                                WithinBlanks(RunFont::Body, " произволь-")}},
+    {450, 450, 238, BlackText, {{RunFont::Body, 0, "ным фронтальным отрезком"}, WithinBlanks(RunFont::Italic, " f", -1),
+                                WithinBlanks(RunFont::Body, " и отметим")}},
+    {450, 450, 261, BlackText, {{RunFont::Body, 0, "его середину N."}}},
 };
 // clang-format on
 constexpr RunFonts Page3Runs = {.index = 14,
@@ -102,26 +109,28 @@ constexpr RunFonts Page3Runs = {.index = 14,
 const PageDescription Page3 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page3Number,
                                .headingColour = GivenBlue,
-                               .flow = Page3Lines,
-                               .flowFonts = Page3Runs};
+                               .flowFonts = Page3Runs,
+                               .setLines = Page3Lines};
 MORLIN_PAGE("14.7", Page3);
 
 const TextLine Page4Number[] = {{430, 286, "2)"}};
 // clang-format off
-const RunLine Page4Lines[] = {
-    {451, 286, BlackText, {{RunFont::Body, "Через  срединную точку  N  проводим  го-"}}},
-    {450, 309, BlackText, {{RunFont::Body, "ризонталь"}, {RunFont::Italic, " h", LineColour, -1}, {RunFont::Index, "3"},
-                           {RunFont::Italic, "(", LineColour, -1}, {RunFont::Italic, "h'", LineColour, -1},
-                           {RunFont::Index, "3"}, {RunFont::Italic, " ||", LineColour, -1},
-                           {RunFont::Italic, " h'", LineColour, -1}, {RunFont::Index, "1"},
-                           {RunFont::Italic, ",", LineColour, -1}, {RunFont::Italic, " h'", LineColour, -1},
-                           {RunFont::Index, "2"}, {RunFont::Italic, ")", LineColour, -1}}},
-    {450, 332, BlackText, {{RunFont::Body, "плоскости"}, {RunFont::SymbolOn, " S", LineColour, -3},
-                           {RunFont::Body, " и перпендикуляр"}, {RunFont::Italic, " b", LineColour, -1},
-                           {RunFont::Body, " к ней:"}}},
+const SetLine Page4Lines[] = {
+    {451, 451, 286, BlackText, {{RunFont::Body, 0, "Через  срединную точку  N  проводим  го-"}}},
+    {450, 450, 309, BlackText, {{RunFont::Body, 0, "ризонталь"}, WithinBlanks(RunFont::Italic, " h", -1),
+                                {RunFont::Index, 0.5, "3", 9}, {RunFont::Italic, 0.5, "(", -1},
+                                {RunFont::Italic, 0.5, "h'", -1}, {RunFont::Index, 0.5, "3", 9},
+                                WithinBlanks(RunFont::Italic, " ||", -1), WithinBlanks(RunFont::Italic, " h'", -1),
+                                {RunFont::Index, 0.5, "1", 9}, {RunFont::Italic, 0.5, ",", -1},
+                                WithinBlanks(RunFont::Italic, " h'", -1), {RunFont::Index, 0.5, "2", 9},
+                                {RunFont::Italic, 0.5, ")", -1}}},
+    {450, 450, 332, BlackText, {{RunFont::Body, 0, "плоскости"}, WithinBlanks(RunFont::SymbolOn, " S", -3),
+                                WithinBlanks(RunFont::Body, " и перпендикуляр"),
+                                WithinBlanks(RunFont::Italic, " b", -1), WithinBlanks(RunFont::Body, " к ней:")}},
 };
 // clang-format on
 constexpr RunFonts Page4Runs =
@@ -129,26 +138,29 @@ constexpr RunFonts Page4Runs =
 const PageDescription Page4 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page4Number,
                                .headingColour = GivenBlue,
-                               .flow = Page4Lines,
-                               .flowFonts = Page4Runs};
+                               .flowFonts = Page4Runs,
+                               .setLines = Page4Lines};
 MORLIN_PAGE("14.7", Page4);
 // The formula line: b' ⊥ h3', b'' ⊥ f'', the signs drawn in its blanks.
 const char Page4Formula[] = "b'    h'  , b''     f ''.";
 
 const TextLine Page5Number[] = {{430, 380, "3)"}};
 // clang-format off
-const RunLine Page5Lines[] = {
-    {452, 380, BlackText, {{RunFont::Body, "Все точки срединной плоскости"}, {RunFont::SymbolOn, " W", LineColour, -4},
-                           {RunFont::Body, "("}, {RunFont::Italic, "b", LineColour, -2},
-                           {RunFont::Italic, ", h", LineColour, -2}, {RunFont::Index, "3"}, {RunFont::Body, ")"}}},
-    {450, 403, BlackText, {{RunFont::Body, "равноудалены от горизонталей"}, {RunFont::Italic, " h", LineColour, -2},
-                           {RunFont::Index, "1"}, {RunFont::Body, " и"}, {RunFont::Italic, " h", LineColour, -2},
-                           {RunFont::Index, "2"}, {RunFont::Italic, ".", LineColour, -2}}},
-    {450, 426, BlackText, {{RunFont::Body, "Остаётся найти точку M ="}, {RunFont::SymbolOn, " W З", LineColour, -4},
-                           {RunFont::Italic, " m.", LineColour, -1}}},
+const SetLine Page5Lines[] = {
+    {452, 452, 380, BlackText, {{RunFont::Body, 0, "Все точки срединной плоскости"},
+                                WithinBlanks(RunFont::SymbolOn, " W", -4), {RunFont::Body, 1, "("},
+                                {RunFont::Italic, 1, "b", -2}, {RunFont::Italic, 1, ", h", -2},
+                                {RunFont::Index, 1, "3", 8}, {RunFont::Body, 1, ")"}}},
+    {450, 450, 403, BlackText, {{RunFont::Body, 0, "равноудалены от горизонталей"},
+                                WithinBlanks(RunFont::Italic, " h", -2), {RunFont::Index, 1, "1", 8},
+                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " h", -2),
+                                {RunFont::Index, 1, "2", 8}, {RunFont::Italic, 1, ".", -2}}},
+    {450, 450, 426, BlackText, {{RunFont::Body, 0, "Остаётся найти точку M ="},
+                                WithinBlanks(RunFont::SymbolOn, " W З", -4), WithinBlanks(RunFont::Italic, " m.", -1)}},
 };
 // clang-format on
 constexpr RunFonts Page5Runs =
@@ -156,11 +168,12 @@ constexpr RunFonts Page5Runs =
 const PageDescription Page5 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page5Number,
                                .headingColour = GivenBlue,
-                               .flow = Page5Lines,
-                               .flowFonts = Page5Runs};
+                               .flowFonts = Page5Runs,
+                               .setLines = Page5Lines};
 MORLIN_PAGE("14.7", Page5);
 
 // ---------------------------------------------------------------- drawing

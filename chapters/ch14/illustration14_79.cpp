@@ -40,46 +40,59 @@ constexpr int StepCount = 31;
 
 // --------------------------------------------------------------- pages
 // clang-format off
-const RunLine Page1Runs[] = {
-    {452, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить правильную четырёх-", BlackText}}},
-    {465, 30, BlackText, {{RunFont::Body, "угольную  пирамиду"}, {RunFont::Italic, " ABCDS", GivenBlue},
-                          {RunFont::Body, " высотой"}}},
-    {465, 50, GivenBlue, {{RunFont::Body, "60"}, {RunFont::Body, ",  если", BlackText}, {RunFont::Italic, " O"},
-                          {RunFont::Body, " – центр основания,  а  реб-", BlackText}}},
-    {465, 70, BlackText, {{RunFont::Body, "ро"}, {RunFont::Italic, " AB", GivenBlue},
-                          {RunFont::Body, " принадлежит  прямой"}, {RunFont::Italic, " a.", GivenBlue}}},
+const SetLine Page1Runs[] = {
+    {452, 452, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Построить правильную четырёх-", 0, BlackText)}},
+    {465, 465, 30, BlackText, {{RunFont::Body, 0, "угольную  пирамиду"},
+                               WithinBlanks(RunFont::Italic, " ABCDS", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " высотой")}},
+    {465, 465, 50, GivenBlue, {{RunFont::Body, 0, "60"}, {RunFont::Body, 1, ",  если", 0, BlackText},
+                               WithinBlanks(RunFont::Italic, " O"),
+                               WithinBlanks(RunFont::Body, " – центр основания,  а  реб-", 0, BlackText)}},
+    {465, 465, 70, BlackText, {{RunFont::Body, 0, "ро"}, WithinBlanks(RunFont::Italic, " AB", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " принадлежит  прямой"),
+                               WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(452, 97),
-                               .flow = Page1Runs};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.79", Page1);
 
 // ∈, ⊥ and ⊂ in the Symbol face, two units higher or less.
 // clang-format off
-const RunLine Page2Runs[] = {
-    {480, 100, BlackText, {{RunFont::Body, "Строим основание пирамиды"}, {RunFont::Italic, " ABCD."}}},
-    {465, 120, BlackText, {{RunFont::Body, "Из точки"}, {RunFont::Italic, " O"},
-                           {RunFont::Body, " опускаем  перпендикуляр"}}},
-    {465, 140, BlackText, {{RunFont::Body, "на  прямую"}, {RunFont::Italic, " a"},
-                           {RunFont::Body, ".  Вершина  пирамиды"}, {RunFont::Italic, " S"}}},
-    {465, 160, BlackText, {{RunFont::Body, "лежит  на  перпендикуляре"}, {RunFont::Italic, " n"},
-                           {RunFont::Body, ",  восста-"}}},
-    {465, 180, BlackText, {{RunFont::Body, "новленном  из  точки"}, {RunFont::Italic, " O"},
-                           {RunFont::Body, " к  плоскости"}}},
-    {465, 200, BlackText, {{RunFont::Body, "основания"}, {RunFont::Italic, " ABCD."}}},
-    {465, 225, BlackText, {{RunFont::Body, "1)"}, {RunFont::Italic, " M"}, {RunFont::Symbol, " О"},
-                           {RunFont::Italic, " a,  OM"}, {RunFont::Symbol, " ^"}, {RunFont::Italic, " a"}}},
-    {465, 245, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " | OM |  =  | AB | /"}, {RunFont::Body, "2"},
-                           {RunFont::Italic, " =>  A, B"}, {RunFont::Symbol, " О"}, {RunFont::Italic, " a"}}},
-    {465, 265, BlackText, {{RunFont::Body, "3)"}, {RunFont::Italic, " BC,  AD  ||  OM  =>  ABCD"}}},
-    {465, 285, BlackText, {{RunFont::Body, "4)"}, {RunFont::Italic, " n"}, {RunFont::Symbol, " ^"},
-                           {RunFont::Italic, " ABCD,  OS"}, {RunFont::Symbol, " М"}, {RunFont::Italic, " n"}}},
+const SetLine Page2Runs[] = {
+    {480, 480, 100, BlackText, {{RunFont::Body, 0, "Строим основание пирамиды"},
+                                WithinBlanks(RunFont::Italic, " ABCD.")}},
+    {465, 465, 120, BlackText, {{RunFont::Body, 0, "Из точки"}, WithinBlanks(RunFont::Italic, " O"),
+                                WithinBlanks(RunFont::Body, " опускаем  перпендикуляр")}},
+    {465, 465, 140, BlackText, {{RunFont::Body, 0, "на  прямую"}, WithinBlanks(RunFont::Italic, " a"),
+                                {RunFont::Body, 1, ".  Вершина  пирамиды"}, WithinBlanks(RunFont::Italic, " S")}},
+    {465, 465, 160, BlackText, {{RunFont::Body, 0, "лежит  на  перпендикуляре"}, WithinBlanks(RunFont::Italic, " n"),
+                                {RunFont::Body, 1, ",  восста-"}}},
+    {465, 465, 180, BlackText, {{RunFont::Body, 0, "новленном  из  точки"}, WithinBlanks(RunFont::Italic, " O"),
+                                WithinBlanks(RunFont::Body, " к  плоскости")}},
+    {465, 465, 200, BlackText, {{RunFont::Body, 0, "основания"}, WithinBlanks(RunFont::Italic, " ABCD.")}},
+    {465, 465, 225, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Italic, " M"),
+                                WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " a,  OM"),
+                                WithinBlanks(RunFont::Symbol, " ^", -2), WithinBlanks(RunFont::Italic, " a")}},
+    {465, 465, 245, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " | OM |  =  | AB | /"),
+                                {RunFont::Body, 1, "2"}, WithinBlanks(RunFont::Italic, " =>  A, B"),
+                                WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " a")}},
+    {465, 465, 265, BlackText, {{RunFont::Body, 0, "3)"}, WithinBlanks(RunFont::Italic, " BC,  AD  ||  OM  =>  ABCD")}},
+    {465, 465, 285, BlackText, {{RunFont::Body, 0, "4)"}, WithinBlanks(RunFont::Italic, " n"),
+                                WithinBlanks(RunFont::Symbol, " ^", -2), WithinBlanks(RunFont::Italic, " ABCD,  OS"),
+                                WithinBlanks(RunFont::Symbol, " М", -2), WithinBlanks(RunFont::Italic, " n")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.79", Page2);
 
 // ------------------------------------------------------------- figures

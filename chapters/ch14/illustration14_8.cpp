@@ -41,23 +41,25 @@ constexpr int StepCount = 14;
 
 const TextLine Page1Heading[] = {{425, 60, "Задача:"}};
 // clang-format off
-const RunLine Page1Lines[] = {
-    {490, 60, BlackText, {{RunFont::Body, "Через точку"}, {RunFont::Italic, " M", GivenBlue},
-                          {RunFont::Body, " провести горизонталь"}}},
-    {435, 83, BlackText, {{RunFont::Body, "под углом"}, {RunFont::SymbolOn, " a", RedText, -2},
-                          {RunFont::Body, " к плоскости"}, {RunFont::Italic, " ABC", GivenBlue}, {RunFont::Body, "."}}},
+const SetLine Page1Lines[] = {
+    {490, 490, 60, BlackText, {{RunFont::Body, 0, "Через точку"}, WithinBlanks(RunFont::Italic, " M", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " провести горизонталь")}},
+    {435, 435, 83, BlackText, {{RunFont::Body, 0, "под углом"}, WithinBlanks(RunFont::SymbolOn, " a", -2, RedText),
+                               WithinBlanks(RunFont::Body, " к плоскости"),
+                               WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue), {RunFont::Body, 0.5, "."}}},
 };
 // clang-format on
 constexpr RunFonts Page1Runs = {.sign = 23, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
                                .rule = StatementRule(430, 110),
-                               .flow = Page1Lines,
-                               .flowFonts = Page1Runs};
+                               .flowFonts = Page1Runs,
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.8", Page1);
 
 const TextLine Page2Lines[] = {
@@ -71,23 +73,25 @@ MORLIN_PAGE("14.8", Page2);
 
 const TextLine Page3Number[] = {{430, 215, "1)"}};
 // clang-format off
-const RunLine Page3Lines[] = {
-    {452, 215, BlackText, {{RunFont::Body, "Выберем  новую  фронтальную плоскость"}}},
-    {430, 238, BlackText, {{RunFont::Body, "так, чтобы она была перпендикулярна плос-"}}},
-    {430, 261, BlackText, {{RunFont::Body, "кости ABC (используем горизонталь AB)."}}},
-    {430, 284, BlackText, {{RunFont::Body, "В этой проекции конус — равнобедренный"}}},
-    {430, 307, BlackText, {{RunFont::Body, "треугольник с углом"}, {RunFont::SymbolOn, " a", RedText, -3},
-                           {RunFont::Body, " при основании."}}},
+const SetLine Page3Lines[] = {
+    {452, 452, 215, BlackText, {{RunFont::Body, 0, "Выберем  новую  фронтальную плоскость"}}},
+    {430, 430, 238, BlackText, {{RunFont::Body, 0, "так, чтобы она была перпендикулярна плос-"}}},
+    {430, 430, 261, BlackText, {{RunFont::Body, 0, "кости ABC (используем горизонталь AB)."}}},
+    {430, 430, 284, BlackText, {{RunFont::Body, 0, "В этой проекции конус — равнобедренный"}}},
+    {430, 430, 307, BlackText, {{RunFont::Body, 0, "треугольник с углом"},
+                                WithinBlanks(RunFont::SymbolOn, " a", -3, RedText),
+                                WithinBlanks(RunFont::Body, " при основании.")}},
 };
 // clang-format on
 constexpr RunFonts Page3Runs = {.sign = 23, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .heading = Page3Number,
                                .headingColour = GivenBlue,
-                               .flow = Page3Lines,
-                               .flowFonts = Page3Runs};
+                               .flowFonts = Page3Runs,
+                               .setLines = Page3Lines};
 MORLIN_PAGE("14.8", Page3);
 
 const TextLine Page4Number[] = {{430, 333, "2)"}};
@@ -105,20 +109,24 @@ const PageDescription Page4 = {.height = PageBody,
 MORLIN_PAGE("14.8", Page4);
 
 const TextLine Page5Number[] = {{430, 405, "3)"}};
-const RunLine Page5Lines[] = {
-    {452, 405, BlackText, {{RunFont::Body, "Через M проведем фронтальные проекции"}}},
-    {430, 428, BlackText, {{RunFont::Body, "искомых горизонталей параллельно осям X"}}},
-    {430, 451, BlackText, {{RunFont::Body, "и X"}, {RunFont::Index, "1"}, {RunFont::Body, " соответственно."}}},
+// clang-format off
+const SetLine Page5Lines[] = {
+    {452, 452, 405, BlackText, {{RunFont::Body, 0, "Через M проведем фронтальные проекции"}}},
+    {430, 430, 428, BlackText, {{RunFont::Body, 0, "искомых горизонталей параллельно осям X"}}},
+    {430, 430, 451, BlackText, {{RunFont::Body, 0, "и X"}, {RunFont::Index, 0.5, "1", 9},
+                                WithinBlanks(RunFont::Body, " соответственно.")}},
 };
+// clang-format on
 constexpr RunFonts Page5Runs = {.index = 15, .indexDrop = 9, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page5Number,
                                .headingColour = GivenBlue,
-                               .flow = Page5Lines,
-                               .flowFonts = Page5Runs};
+                               .flowFonts = Page5Runs,
+                               .setLines = Page5Lines};
 MORLIN_PAGE("14.8", Page5);
 
 const TextLine Page6Number[] = {{430, 477, "4)"}};

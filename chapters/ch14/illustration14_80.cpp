@@ -34,43 +34,51 @@ constexpr Brush SectionBrush = PaleLavenderBrush;
 
 // --------------------------------------------------------------- pages
 // clang-format off
-const RunLine Page1Runs[] = {
-    {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Через прямую", BlackText},
-                          {RunFont::Italic, " a"}, {RunFont::Body, " провести плос-", BlackText}}},
-    {460, 30, BlackText, {{RunFont::Body, "кость"}, {RunFont::Symbol, " S", GivenBlue},
-                          {RunFont::Body, ",  пересекающую  пирамиду  по"}}},
-    {460, 50, BlackText, {{RunFont::Body, "равнобедренному треугольнику."}}},
-    {490, 70, BlackText, {{RunFont::Body, "Сколько  возможно  решений ?"}}},
+const SetLine Page1Runs[] = {
+    {450, 450, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Через прямую", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, " a"),
+                               WithinBlanks(RunFont::Body, " провести плос-", 0, BlackText)}},
+    {460, 460, 30, BlackText, {{RunFont::Body, 0, "кость"}, WithinBlanks(RunFont::Symbol, " S", -2, GivenBlue),
+                               {RunFont::Body, 1, ",  пересекающую  пирамиду  по"}}},
+    {460, 460, 50, BlackText, {{RunFont::Body, 0, "равнобедренному треугольнику."}}},
+    {490, 490, 70, BlackText, {{RunFont::Body, 0, "Сколько  возможно  решений ?"}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(450, 95),
-                               .flow = Page1Runs};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.80", Page1);
 
 // Σ and its parentheses in the Symbol face, two units higher.
 // clang-format off
-const RunLine Page2Runs[] = {
-    {478, 100, BlackText, {{RunFont::Body, "Так как основание пирамиды – равно-"}}},
-    {460, 120, BlackText, {{RunFont::Body, "сторонний  треугольник,  а  пирамида –"}}},
-    {460, 140, BlackText, {{RunFont::Body, "прямая,  то для получения сечения в ви-"}}},
-    {460, 160, BlackText, {{RunFont::Body, "де  равнобедренного треугольника  дос-"}}},
-    {460, 180, BlackText, {{RunFont::Body, "таточно,  чтобы одна из боковых сторон"}}},
-    {460, 200, BlackText, {{RunFont::Body, "пирамиды пересекалась по прямой,  па-"}}},
-    {460, 220, BlackText, {{RunFont::Body, "раллельной ребру основания.  Следова-"}}},
-    {460, 240, BlackText, {{RunFont::Body, "тельно, секущую плоскость"}, {RunFont::Symbol, " S ("},
-                           {RunFont::Italic, "a, b"}, {RunFont::Symbol, ")"}, {RunFont::Body, " мо-"}}},
-    {460, 260, BlackText, {{RunFont::Body, "жно  задать  пересечением  прямой"}, {RunFont::Italic, " a"},
-                           {RunFont::Body, " с"}}},
-    {460, 280, BlackText, {{RunFont::Body, "прямой"}, {RunFont::Italic, " b"},
-                           {RunFont::Body, ",  параллельной  любому  реб-"}}},
-    {460, 300, BlackText, {{RunFont::Body, "ру  основания  пирамиды."}}},
-    {480, 320, BlackText, {{RunFont::Body, "Задача  имеет  три  решения."}}},
+const SetLine Page2Runs[] = {
+    {478, 478, 100, BlackText, {{RunFont::Body, 0, "Так как основание пирамиды – равно-"}}},
+    {460, 460, 120, BlackText, {{RunFont::Body, 0, "сторонний  треугольник,  а  пирамида –"}}},
+    {460, 460, 140, BlackText, {{RunFont::Body, 0, "прямая,  то для получения сечения в ви-"}}},
+    {460, 460, 160, BlackText, {{RunFont::Body, 0, "де  равнобедренного треугольника  дос-"}}},
+    {460, 460, 180, BlackText, {{RunFont::Body, 0, "таточно,  чтобы одна из боковых сторон"}}},
+    {460, 460, 200, BlackText, {{RunFont::Body, 0, "пирамиды пересекалась по прямой,  па-"}}},
+    {460, 460, 220, BlackText, {{RunFont::Body, 0, "раллельной ребру основания.  Следова-"}}},
+    {460, 460, 240, BlackText, {{RunFont::Body, 0, "тельно, секущую плоскость"},
+                                WithinBlanks(RunFont::Symbol, " S (", -2), {RunFont::Italic, 1, "a, b"},
+                                {RunFont::Symbol, 1, ")", -2}, WithinBlanks(RunFont::Body, " мо-")}},
+    {460, 460, 260, BlackText, {{RunFont::Body, 0, "жно  задать  пересечением  прямой"},
+                                WithinBlanks(RunFont::Italic, " a"), WithinBlanks(RunFont::Body, " с")}},
+    {460, 460, 280, BlackText, {{RunFont::Body, 0, "прямой"}, WithinBlanks(RunFont::Italic, " b"),
+                                {RunFont::Body, 1, ",  параллельной  любому  реб-"}}},
+    {460, 460, 300, BlackText, {{RunFont::Body, 0, "ру  основания  пирамиды."}}},
+    {480, 480, 320, BlackText, {{RunFont::Body, 0, "Задача  имеет  три  решения."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.80", Page2);
 
 // ------------------------------------------------------------- figures

@@ -42,32 +42,40 @@ constexpr double CopyY = 300;
 
 // --------------------------------------------------------------- pages
 // clang-format off
-const RunLine Page1Runs[] = {
-    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить плоскость, пересека-", BlackText}}},
-    {470, 30, BlackText, {{RunFont::Body, "ющую пирамиду  по  равнобедренному"}}},
-    {470, 50, BlackText, {{RunFont::Body, "треугольнику"}, {RunFont::Italic, " ABC", GivenBlue},
-                          {RunFont::Body, " с основанием"}, {RunFont::Italic, " AC.", GivenBlue}}},
+const SetLine Page1Runs[] = {
+    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Построить плоскость, пересека-", 0, BlackText)}},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "ющую пирамиду  по  равнобедренному"}}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "треугольнику"}, WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " с основанием"),
+                               WithinBlanks(RunFont::Italic, " AC.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(460, 77),
-                               .flow = Page1Runs};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.81", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {500, 80, BlackText, {{RunFont::Body, "Сфера  Ф  радиуса"}, {RunFont::Italic, " R"},
-                          {RunFont::Body, " с  центром  в"}}},
-    {470, 100, BlackText, {{RunFont::Body, "точке"}, {RunFont::Italic, " B"},
-                           {RunFont::Body, " пересекает рёбра пирамиды в"}}},
-    {470, 120, BlackText, {{RunFont::Body, "точках"}, {RunFont::Italic, " A"}, {RunFont::Body, " и"},
-                           {RunFont::Italic, " C,  | AB |  =  | BC |."}}},
-    {500, 140, BlackText, {{RunFont::Body, "Решений – два."}}},
+const SetLine Page2Runs[] = {
+    {500, 500, 80, BlackText, {{RunFont::Body, 0, "Сфера  Ф  радиуса"}, WithinBlanks(RunFont::Italic, " R"),
+                               WithinBlanks(RunFont::Body, " с  центром  в")}},
+    {470, 470, 100, BlackText, {{RunFont::Body, 0, "точке"}, WithinBlanks(RunFont::Italic, " B"),
+                                WithinBlanks(RunFont::Body, " пересекает рёбра пирамиды в")}},
+    {470, 470, 120, BlackText, {{RunFont::Body, 0, "точках"}, WithinBlanks(RunFont::Italic, " A"),
+                                WithinBlanks(RunFont::Body, " и"),
+                                WithinBlanks(RunFont::Italic, " C,  | AB |  =  | BC |.")}},
+    {500, 500, 140, BlackText, {{RunFont::Body, 0, "Решений – два."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.81", Page2);
 
 // ------------------------------------------------------------- figures

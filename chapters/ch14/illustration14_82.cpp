@@ -38,39 +38,47 @@ const Drawing front(DesignUnits, PointX, PointZ);
 
 // --------------------------------------------------------------- pages
 // clang-format off
-const RunLine Page1Runs[] = {
-    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить пирамиду  с  основа-", BlackText}}},
-    {470, 30, BlackText, {{RunFont::Body, "нием"}, {RunFont::Italic, " ABC", GivenBlue},
-                          {RunFont::Body, ",  принадлежащим плоскос-"}}},
-    {470, 50, BlackText, {{RunFont::Body, "ти"}, {RunFont::Symbol, " S (", GivenBlue},
-                          {RunFont::Italic, "h,  f", GivenBlue}, {RunFont::Symbol, ")", GivenBlue},
-                          {RunFont::Body, ",  если  её  высота"}, {RunFont::Body, " 40", GivenBlue},
-                          {RunFont::Body, ", бо-"}}},
-    {470, 70, BlackText, {{RunFont::Body, "ковые рёбра равной длины и"}, {RunFont::Italic, " z", GivenBlue},
-                          {RunFont::IndexItalic, "B", GivenBlue}, {RunFont::Italic, " =  z", GivenBlue},
-                          {RunFont::IndexItalic, "A", GivenBlue}, {RunFont::Italic, ".", GivenBlue}}},
+const SetLine Page1Runs[] = {
+    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Построить пирамиду  с  основа-", 0, BlackText)}},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "нием"}, WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue),
+                               {RunFont::Body, 1, ",  принадлежащим плоскос-"}}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "ти"}, WithinBlanks(RunFont::Symbol, " S (", -2, GivenBlue),
+                               {RunFont::Italic, 1, "h,  f", 0, GivenBlue}, {RunFont::Symbol, 1, ")", -2, GivenBlue},
+                               {RunFont::Body, 1, ",  если  её  высота"},
+                               WithinBlanks(RunFont::Body, " 40", 0, GivenBlue), {RunFont::Body, 1, ", бо-"}}},
+    {470, 470, 70, BlackText, {{RunFont::Body, 0, "ковые рёбра равной длины и"},
+                               WithinBlanks(RunFont::Italic, " z", 0, GivenBlue),
+                               {RunFont::IndexItalic, 1, "B", 10, GivenBlue},
+                               WithinBlanks(RunFont::Italic, " =  z", 0, GivenBlue),
+                               {RunFont::IndexItalic, 1, "A", 10, GivenBlue}, {RunFont::Italic, 1, ".", 0, GivenBlue}}},
 };
 // clang-format on
 // The indices of the two z are italic letters of 14.
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(460, 97),
-                               .flow = Page1Runs,
-                               .flowFonts = {.index2 = 14}};
+                               .flowFonts = {.index2 = 14},
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.82", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {510, 100, BlackText, {{RunFont::Body, "Боковые  рёбра  пирамиды"}, {RunFont::Italic, " ABCS"}}},
-    {470, 120, BlackText, {{RunFont::Body, "принадлежат  прямому  круговому  ко-"}}},
-    {470, 140, BlackText, {{RunFont::Body, "нусу c осью,  проходящей через  центр"}}},
-    {470, 160, BlackText, {{RunFont::Body, "описанной вокруг основания"}, {RunFont::Italic, " ABC"},
-                           {RunFont::Body, " ок-"}}},
-    {470, 180, BlackText, {{RunFont::Body, "ружности."}}},
+const SetLine Page2Runs[] = {
+    {510, 510, 100, BlackText, {{RunFont::Body, 0, "Боковые  рёбра  пирамиды"}, WithinBlanks(RunFont::Italic, " ABCS")}},
+    {470, 470, 120, BlackText, {{RunFont::Body, 0, "принадлежат  прямому  круговому  ко-"}}},
+    {470, 470, 140, BlackText, {{RunFont::Body, 0, "нусу c осью,  проходящей через  центр"}}},
+    {470, 470, 160, BlackText, {{RunFont::Body, 0, "описанной вокруг основания"}, WithinBlanks(RunFont::Italic, " ABC"),
+                                WithinBlanks(RunFont::Body, " ок-")}},
+    {470, 470, 180, BlackText, {{RunFont::Body, 0, "ружности."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.82", Page2);
 
 // ------------------------------------------------------------- figures

@@ -38,30 +38,39 @@ constexpr double A2X = 585;  // A2, B2 and A1 = B1 carried to x2
 
 // --------------------------------------------------------------- pages
 // clang-format off
-const RunLine Page1Runs[] = {
-    {455, 3, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти вершину пирамиды", BlackText},
-                         {RunFont::Italic, " SABC"}}},
-    {465, 23, BlackText, {{RunFont::Body, "при заданном  её основании"}, {RunFont::Italic, " ABC", GivenBlue},
-                          {RunFont::Body, ",  если"}}},
-    {465, 43, GivenBlue, {{RunFont::Italic, "| AS | ="}, {RunFont::Body, " 40"}, {RunFont::Italic, ",  | BS | ="},
-                          {RunFont::Body, " 60"}, {RunFont::Italic, ",  | CS | ="}, {RunFont::Body, " 45."}}},
+const SetLine Page1Runs[] = {
+    {455, 455, 3, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                              WithinBlanks(RunFont::Body, " Найти вершину пирамиды", 0, BlackText),
+                              WithinBlanks(RunFont::Italic, " SABC")}},
+    {465, 465, 23, BlackText, {{RunFont::Body, 0, "при заданном  её основании"},
+                               WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue), {RunFont::Body, 1, ",  если"}}},
+    {465, 465, 43, GivenBlue, {{RunFont::Italic, 0, "| AS | ="}, WithinBlanks(RunFont::Body, " 40"),
+                               {RunFont::Italic, 1, ",  | BS | ="}, WithinBlanks(RunFont::Body, " 60"),
+                               {RunFont::Italic, 1, ",  | CS | ="}, WithinBlanks(RunFont::Body, " 45.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(455, 68),
-                               .flow = Page1Runs};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.83", Page1);
 
-const RunLine Page2Runs[] = {
-    {495, 70, BlackText, {{RunFont::Body, "Переведём  основание  пирамиды  в"}}},
-    {465, 90, BlackText, {{RunFont::Body, "положение уровня, построим развёртку"}}},
-    {465, 110, BlackText, {{RunFont::Body, "пирамиды  и,  найдя  проекцию  верши-"}}},
-    {465, 130, BlackText, {{RunFont::Body, "ны,  вернёмся  к  исходным плоскостям"}}},
-    {465, 150, BlackText, {{RunFont::Body, "проекций."}}},
+// clang-format off
+const SetLine Page2Runs[] = {
+    {495, 495, 70, BlackText, {{RunFont::Body, 0, "Переведём  основание  пирамиды  в"}}},
+    {465, 465, 90, BlackText, {{RunFont::Body, 0, "положение уровня, построим развёртку"}}},
+    {465, 465, 110, BlackText, {{RunFont::Body, 0, "пирамиды  и,  найдя  проекцию  верши-"}}},
+    {465, 465, 130, BlackText, {{RunFont::Body, 0, "ны,  вернёмся  к  исходным плоскостям"}}},
+    {465, 465, 150, BlackText, {{RunFont::Body, 0, "проекций."}}},
 };
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+// clang-format on
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.83", Page2);
 
 // ------------------------------------------------------------- figures

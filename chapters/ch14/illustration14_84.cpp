@@ -29,36 +29,46 @@ const Drawing front(DesignUnits, PointX, PointZ);
 
 // --------------------------------------------------------------- pages
 // clang-format off
-const RunLine Page1Runs[] = {
-    {453, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить цилиндр вращения", BlackText},
-                          {RunFont::Body, " Ф,"}}},
-    {465, 30, BlackText, {{RunFont::Body, "если он  наклонён вправо,  а"}, {RunFont::Italic, " AC", GivenBlue},
-                          {RunFont::Body, " и"}, {RunFont::Italic, " BD", GivenBlue}}},
-    {465, 50, BlackText, {{RunFont::Body, "–  оси эллипса"}, {RunFont::Italic, " m", GivenBlue},
-                          {RunFont::Body, ", принадлежащего по-"}}},
-    {465, 70, BlackText, {{RunFont::Body, "верхности цилиндра"}, {RunFont::Body, " Ф.", GivenBlue}}},
+const SetLine Page1Runs[] = {
+    {453, 453, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Построить цилиндр вращения", 0, BlackText),
+                               WithinBlanks(RunFont::Body, " Ф,")}},
+    {465, 465, 30, BlackText, {{RunFont::Body, 0, "если он  наклонён вправо,  а"},
+                               WithinBlanks(RunFont::Italic, " AC", 0, GivenBlue), WithinBlanks(RunFont::Body, " и"),
+                               WithinBlanks(RunFont::Italic, " BD", 0, GivenBlue)}},
+    {465, 465, 50, BlackText, {{RunFont::Body, 0, "–  оси эллипса"}, WithinBlanks(RunFont::Italic, " m", 0, GivenBlue),
+                               {RunFont::Body, 1, ", принадлежащего по-"}}},
+    {465, 465, 70, BlackText, {{RunFont::Body, 0, "верхности цилиндра"},
+                               WithinBlanks(RunFont::Body, " Ф.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(453, 97),
-                               .flow = Page1Runs};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.84", Page1);
 
 // Σ and ∩ in the Symbol face.
 // clang-format off
-const RunLine Page2Runs[] = {
-    {490, 100, BlackText, {{RunFont::Body, "Диаметр  цилиндра  Ф  равен  малой"}}},
-    {465, 120, BlackText, {{RunFont::Body, "оси эллипса"}, {RunFont::Italic, " m"},
-                           {RunFont::Body, ".  Следовательно,  обра-"}}},
-    {465, 140, BlackText, {{RunFont::Body, "зующие  цилиндра  Ф  касаются  сферы"}}},
-    {465, 160, BlackText, {{RunFont::Symbol, "S"}, {RunFont::Body, " с центром"}, {RunFont::Italic, " O  =  AC"},
-                           {RunFont::Symbol, " З"}, {RunFont::Italic, " BD"}, {RunFont::Body, " и диамет-"}}},
-    {465, 180, BlackText, {{RunFont::Body, "ром"}, {RunFont::Italic, " d  =  | BD |  =  | B'D' |."}}},
+const SetLine Page2Runs[] = {
+    {490, 490, 100, BlackText, {{RunFont::Body, 0, "Диаметр  цилиндра  Ф  равен  малой"}}},
+    {465, 465, 120, BlackText, {{RunFont::Body, 0, "оси эллипса"}, WithinBlanks(RunFont::Italic, " m"),
+                                {RunFont::Body, 1, ".  Следовательно,  обра-"}}},
+    {465, 465, 140, BlackText, {{RunFont::Body, 0, "зующие  цилиндра  Ф  касаются  сферы"}}},
+    {465, 465, 160, BlackText, {{RunFont::Symbol, 0, "S", -2}, WithinBlanks(RunFont::Body, " с центром"),
+                                WithinBlanks(RunFont::Italic, " O  =  AC"), WithinBlanks(RunFont::Symbol, " З", -2),
+                                WithinBlanks(RunFont::Italic, " BD"), WithinBlanks(RunFont::Body, " и диамет-")}},
+    {465, 465, 180, BlackText, {{RunFont::Body, 0, "ром"},
+                                WithinBlanks(RunFont::Italic, " d  =  | BD |  =  | B'D' |.")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.84", Page2);
 
 // ------------------------------------------------------------- figures

@@ -38,52 +38,69 @@ const Drawing front(DesignUnits, PointX, PointZ);
 constexpr Brush SectionBrush = PaleLavenderBrush;
 
 // --------------------------------------------------------------- pages
-const RunLine Page1Runs[] = {
-    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить фронтально проеци-", BlackText}}},
-    {480, 30, BlackText, {{RunFont::Body, "рующую  плоскость,  пересекающую"}}},
-    {480, 50, BlackText, {{RunFont::Body, "конус по эллипсу,  малая ось которо-"}}},
-    {480, 70, BlackText, {{RunFont::Body, "го равна  радиусу основания и распо-"}}},
-    {480, 90, BlackText, {{RunFont::Body, "ложена  на  высоте"}, {RunFont::Body, " 15.", GivenBlue}}},
+// clang-format off
+const SetLine Page1Runs[] = {
+    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Построить фронтально проеци-", 0, BlackText)}},
+    {480, 480, 30, BlackText, {{RunFont::Body, 0, "рующую  плоскость,  пересекающую"}}},
+    {480, 480, 50, BlackText, {{RunFont::Body, 0, "конус по эллипсу,  малая ось которо-"}}},
+    {480, 480, 70, BlackText, {{RunFont::Body, 0, "го равна  радиусу основания и распо-"}}},
+    {480, 480, 90, BlackText, {{RunFont::Body, 0, "ложена  на  высоте"},
+                               WithinBlanks(RunFont::Body, " 15.", 0, GivenBlue)}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(470, 117),
-                               .flow = Page1Runs};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.86", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {485, 120, BlackText, {{RunFont::Body, "Найдя по заданным условиям малую"}}},
-    {470, 140, BlackText, {{RunFont::Body, "ось эллипса,  большую ось определим,"}}},
-    {470, 160, BlackText, {{RunFont::Body, "исходя из положения,  что общая  точ-"}}},
-    {470, 180, BlackText, {{RunFont::Body, "ка  пересекающихся  отрезков,  концы"}}},
-    {470, 200, BlackText, {{RunFont::Body, "которых  находятся  на  параллельных"}}},
-    {470, 220, BlackText, {{RunFont::Body, "прямых,  делит отрезки в равных  про-"}}},
-    {470, 240, BlackText, {{RunFont::Body, "порциях."}}},
-    {470, 265, BlackText, {{RunFont::Body, "1)"}, {RunFont::Italic, " | m n | ="}, {RunFont::Body, " 15"},
-                           {RunFont::Italic, " =>  m''  =>  m'"}}},
-    {470, 290, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " | AB | = R  =>  A', B', O'  =>  O''"}}},
+const SetLine Page2Runs[] = {
+    {485, 485, 120, BlackText, {{RunFont::Body, 0, "Найдя по заданным условиям малую"}}},
+    {470, 470, 140, BlackText, {{RunFont::Body, 0, "ось эллипса,  большую ось определим,"}}},
+    {470, 470, 160, BlackText, {{RunFont::Body, 0, "исходя из положения,  что общая  точ-"}}},
+    {470, 470, 180, BlackText, {{RunFont::Body, 0, "ка  пересекающихся  отрезков,  концы"}}},
+    {470, 470, 200, BlackText, {{RunFont::Body, 0, "которых  находятся  на  параллельных"}}},
+    {470, 470, 220, BlackText, {{RunFont::Body, 0, "прямых,  делит отрезки в равных  про-"}}},
+    {470, 470, 240, BlackText, {{RunFont::Body, 0, "порциях."}}},
+    {470, 470, 265, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Italic, " | m n | ="),
+                                WithinBlanks(RunFont::Body, " 15"), WithinBlanks(RunFont::Italic, " =>  m''  =>  m'")}},
+    {470, 470, 290, BlackText, {{RunFont::Body, 0, "2)"},
+                                WithinBlanks(RunFont::Italic, " | AB | = R  =>  A', B', O'  =>  O''")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.86", Page2);
 
 // ∈, ∩ and Σ in the Symbol face; "1''" and "2''" are a digit and primes.
 // clang-format off
-const RunLine Page3Runs[] = {
-    {470, 315, BlackText, {{RunFont::Body, "3)  2"}, {RunFont::Italic, "''"}, {RunFont::Symbol, " О"},
-                           {RunFont::Italic, " m'', |"}, {RunFont::Body, "1"}, {RunFont::Italic, "''O'' | = |"},
-                           {RunFont::Body, " 2"}, {RunFont::Italic, "''O'' |  =>"}}},
-    {550, 338, BlackText, {{RunFont::Italic, "=>  l'' || k'',"}, {RunFont::Body, " 2"}, {RunFont::Italic, "''"},
-                           {RunFont::Symbol, " О"}, {RunFont::Italic, " l''  =>  C''"}}},
-    {470, 363, BlackText, {{RunFont::Body, "4)"}, {RunFont::Italic, " C''O''"}, {RunFont::Symbol, " З"},
-                           {RunFont::Italic, " k'' = D''  =>  C', D'"}}},
-    {495, 390, BlackText, {{RunFont::Body, "Искомая секущая плоскость –"}}},
-    {670, 410, BlackText, {{RunFont::Symbol, "S"}, {RunFont::Italic, "''  =  C''D''"}}},
+const SetLine Page3Runs[] = {
+    {470, 470, 315, BlackText, {{RunFont::Body, 0, "3)  2"}, {RunFont::Italic, 1, "''"},
+                                WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " m'', |"),
+                                {RunFont::Body, 1, "1"}, {RunFont::Italic, 1, "''O'' | = |"},
+                                WithinBlanks(RunFont::Body, " 2"), {RunFont::Italic, 1, "''O'' |  =>"}}},
+    {550, 550, 338, BlackText, {{RunFont::Italic, 0, "=>  l'' || k'',"}, WithinBlanks(RunFont::Body, " 2"),
+                                {RunFont::Italic, 1, "''"}, WithinBlanks(RunFont::Symbol, " О", -2),
+                                WithinBlanks(RunFont::Italic, " l''  =>  C''")}},
+    {470, 470, 363, BlackText, {{RunFont::Body, 0, "4)"}, WithinBlanks(RunFont::Italic, " C''O''"),
+                                WithinBlanks(RunFont::Symbol, " З", -2),
+                                WithinBlanks(RunFont::Italic, " k'' = D''  =>  C', D'")}},
+    {495, 495, 390, BlackText, {{RunFont::Body, 0, "Искомая секущая плоскость –"}}},
+    {670, 670, 410, BlackText, {{RunFont::Symbol, 0, "S", -2}, {RunFont::Italic, 1, "''  =  C''D''"}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3Runs};
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .setLines = Page3Runs};
 MORLIN_PAGE("14.86", Page3);
 
 // ------------------------------------------------------------- figures

@@ -41,73 +41,93 @@ const Drawing front(DesignUnits, PointX, PointZ);
 
 // --------------------------------------------------------------- pages
 // clang-format off
-const RunLine Page1Runs[] = {
-    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Через  точку", BlackText},
-                          {RunFont::Italic, " A"}, {RunFont::Body, ",  находящуюся", BlackText}}},
-    {470, 30, BlackText, {{RunFont::Body, "на прямой"}, {RunFont::Italic, " a", GivenBlue},
-                          {RunFont::Body, " и удалённую от поверх-"}}},
-    {470, 50, BlackText, {{RunFont::Body, "ности конуса"}, {RunFont::Body, " Ф (", GivenBlue},
-                          {RunFont::Italic, "i,  k", GivenBlue}, {RunFont::Body, ")", GivenBlue},
-                          {RunFont::Body, " на"}, {RunFont::Body, " 10,", GivenBlue}, {RunFont::Body, " провес-"}}},
-    {470, 70, BlackText, {{RunFont::Body, "ти прямую"}, {RunFont::Italic, " b", GivenBlue}, {RunFont::Body, ",  если"},
-                          {RunFont::Italic, " b", GivenBlue}, {RunFont::Symbol, " ^", GivenBlue},
-                          {RunFont::Italic, " k", GivenBlue}, {RunFont::Body, " и наклоне-"}}},
-    {470, 90, BlackText, {{RunFont::Body, "на к горизонтальной плоскости  проек-"}}},
-    {470, 110, BlackText, {{RunFont::Body, "ций  под  углом"}, {RunFont::Body, " 30", GivenBlue},
-                           {RunFont::Degree, nullptr, GivenBlue}, {RunFont::Body, ".", GivenBlue}}},
+const SetLine Page1Runs[] = {
+    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Через  точку", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, " A"), {RunFont::Body, 1, ",  находящуюся", 0, BlackText}}},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "на прямой"}, WithinBlanks(RunFont::Italic, " a", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " и удалённую от поверх-")}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "ности конуса"}, WithinBlanks(RunFont::Body, " Ф (", 0, GivenBlue),
+                               {RunFont::Italic, 1, "i,  k", 0, GivenBlue}, {RunFont::Body, 1, ")", 0, GivenBlue},
+                               WithinBlanks(RunFont::Body, " на"), WithinBlanks(RunFont::Body, " 10,", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " провес-")}},
+    {470, 470, 70, BlackText, {{RunFont::Body, 0, "ти прямую"}, WithinBlanks(RunFont::Italic, " b", 0, GivenBlue),
+                               {RunFont::Body, 1, ",  если"}, WithinBlanks(RunFont::Italic, " b", 0, GivenBlue),
+                               WithinBlanks(RunFont::Symbol, " ^", -2, GivenBlue),
+                               WithinBlanks(RunFont::Italic, " k", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " и наклоне-")}},
+    {470, 470, 90, BlackText, {{RunFont::Body, 0, "на к горизонтальной плоскости  проек-"}}},
+    {470, 470, 110, BlackText, {{RunFont::Body, 0, "ций  под  углом"}, WithinBlanks(RunFont::Body, " 30", 0, GivenBlue),
+                                FilledRingRun(1, 4, GivenBlue), {RunFont::Body, 1, ".", 0, GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(460, 135),
-                               .flow = Page1Runs};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.87", Page1);
 
 // Σ, ⊥, ∩ and Π in the Symbol face; Ф1 and Π1 with their indices.
 // clang-format off
-const RunLine Page2Runs[] = {
-    {495, 140, BlackText, {{RunFont::Body, "Для  нахождения  точки"}, {RunFont::Italic, " A"},
-                           {RunFont::Body, " строим"}}},
-    {470, 160, BlackText, {{RunFont::Body, "вспомогательный  конус,  образующие"}}},
-    {470, 180, BlackText, {{RunFont::Body, "которого удалены от  заданного  кону-"}}},
-    {470, 200, BlackText, {{RunFont::Body, "са  на  10.   Через  точку"}, {RunFont::Italic, " A"},
-                           {RunFont::Body, " проводим"}}},
-    {470, 220, BlackText, {{RunFont::Body, "плоскость"}, {RunFont::Symbol, " S ("}, {RunFont::Italic, "h,  f"},
-                           {RunFont::Symbol, ") ^"}, {RunFont::Italic, " k"}, {RunFont::Body, ".  В плоскости"}}},
-    {470, 240, BlackText, {{RunFont::Symbol, "S"}, {RunFont::Body, " находится прямая"}, {RunFont::Italic, " b"},
-                           {RunFont::Body, ",  наклонённая"}}},
-    {470, 260, BlackText, {{RunFont::Body, "под углом  30"}, {RunFont::Degree}, {RunFont::Body, " к плоскости"},
-                           {RunFont::Symbol, " P"}, {RunFont::Index, "1"}, {RunFont::Symbol, "."}}},
-    {470, 285, BlackText, {{RunFont::Body, "1)  Ф ("}, {RunFont::Italic, "i,  k"}, {RunFont::Body, ")  =>  Ф"},
-                           {RunFont::Index, "1"}, {RunFont::Italic, " =>  A = a"}, {RunFont::Symbol, " З"},
-                           {RunFont::Body, " Ф"}, {RunFont::Index, "1"}}},
+const SetLine Page2Runs[] = {
+    {495, 495, 140, BlackText, {{RunFont::Body, 0, "Для  нахождения  точки"}, WithinBlanks(RunFont::Italic, " A"),
+                                WithinBlanks(RunFont::Body, " строим")}},
+    {470, 470, 160, BlackText, {{RunFont::Body, 0, "вспомогательный  конус,  образующие"}}},
+    {470, 470, 180, BlackText, {{RunFont::Body, 0, "которого удалены от  заданного  кону-"}}},
+    {470, 470, 200, BlackText, {{RunFont::Body, 0, "са  на  10.   Через  точку"}, WithinBlanks(RunFont::Italic, " A"),
+                                WithinBlanks(RunFont::Body, " проводим")}},
+    {470, 470, 220, BlackText, {{RunFont::Body, 0, "плоскость"}, WithinBlanks(RunFont::Symbol, " S (", -2),
+                                {RunFont::Italic, 1, "h,  f"}, {RunFont::Symbol, 1, ") ^", -2},
+                                WithinBlanks(RunFont::Italic, " k"), {RunFont::Body, 1, ".  В плоскости"}}},
+    {470, 470, 240, BlackText, {{RunFont::Symbol, 0, "S", -2}, WithinBlanks(RunFont::Body, " находится прямая"),
+                                WithinBlanks(RunFont::Italic, " b"), {RunFont::Body, 1, ",  наклонённая"}}},
+    {470, 470, 260, BlackText, {{RunFont::Body, 0, "под углом  30"}, FilledRingRun(1, 4),
+                                WithinBlanks(RunFont::Body, " к плоскости"), WithinBlanks(RunFont::Symbol, " P", -2),
+                                {RunFont::Index, 1, "1", 10}, {RunFont::Symbol, 1, ".", -2}}},
+    {470, 470, 285, BlackText, {{RunFont::Body, 0, "1)  Ф ("}, {RunFont::Italic, 1, "i,  k"},
+                                {RunFont::Body, 1, ")  =>  Ф"}, {RunFont::Index, 1, "1", 10},
+                                WithinBlanks(RunFont::Italic, " =>  A = a"), WithinBlanks(RunFont::Symbol, " З", -2),
+                                WithinBlanks(RunFont::Body, " Ф"), {RunFont::Index, 1, "1", 10}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.87", Page2);
 
 // ∈, ⊥, ∠ and Π in the Symbol face; the bars mark the turned line b̄.
 // clang-format off
-const RunLine Page3Runs[] = {
-    {470, 310, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " A"}, {RunFont::Symbol, " О S ("},
-                           {RunFont::Italic, "h,  f"}, {RunFont::Symbol, ") ^"}, {RunFont::Italic, " k,"}}},
-    {495, 335, BlackText, {{RunFont::Italic, "A"}, {RunFont::Symbol, " О"}, {RunFont::Italic, " b"}, {RunFont::Bar},
-                           {RunFont::Symbol, ",  Р (P"}, {RunFont::Index, "1"}, {RunFont::Italic, ","},
-                           {RunFont::Italic, " b"}, {RunFont::Bar}, {RunFont::Symbol, ") = 30"}, {RunFont::Degree},
-                           {RunFont::Italic, ","}, {RunFont::Italic, " b"}, {RunFont::Bar},
-                           {RunFont::Italic, "' = f'"}}},
-    {470, 360, BlackText, {{RunFont::Body, "3)  поворачиваем  прямую"}, {RunFont::Italic, " b"}, {RunFont::Bar},
-                           {RunFont::Body, " вокруг"}}},
-    {495, 385, BlackText, {{RunFont::Body, "оси"}, {RunFont::Italic, " j"}, {RunFont::Symbol, " ^ P"},
-                           {RunFont::Index, "1"}, {RunFont::Italic, ",  A"}, {RunFont::Symbol, " О"},
-                           {RunFont::Italic, " j"}, {RunFont::Body, " до совмещения"}}},
-    {495, 410, BlackText, {{RunFont::Body, "с плоскостью"}, {RunFont::Symbol, " S"},
-                           {RunFont::Body, " (используем  про-"}}},
-    {495, 435, BlackText, {{RunFont::Body, "извольную горизонталь плоскости)"}}},
+const SetLine Page3Runs[] = {
+    {470, 470, 310, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " A"),
+                                WithinBlanks(RunFont::Symbol, " О S (", -2), {RunFont::Italic, 1, "h,  f"},
+                                {RunFont::Symbol, 1, ") ^", -2}, WithinBlanks(RunFont::Italic, " k,")}},
+    {495, 495, 335, BlackText, {{RunFont::Italic, 0, "A"}, WithinBlanks(RunFont::Symbol, " О", -2),
+                                WithinBlanks(RunFont::Italic, " b"), BarOverRuns(1, 0, 0),
+                                {RunFont::Symbol, 1, ",  Р (P", -2}, {RunFont::Index, 1, "1", 10},
+                                {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " b"), BarOverRuns(1, 0, 0),
+                                {RunFont::Symbol, 1, ") = 30", -2}, FilledRingRun(1, 4), {RunFont::Italic, 1, ","},
+                                WithinBlanks(RunFont::Italic, " b"), BarOverRuns(1, 0, 0),
+                                {RunFont::Italic, 1, "' = f'"}}},
+    {470, 470, 360, BlackText, {{RunFont::Body, 0, "3)  поворачиваем  прямую"}, WithinBlanks(RunFont::Italic, " b"),
+                                BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, " вокруг")}},
+    {495, 495, 385, BlackText, {{RunFont::Body, 0, "оси"}, WithinBlanks(RunFont::Italic, " j"),
+                                WithinBlanks(RunFont::Symbol, " ^ P", -2), {RunFont::Index, 1, "1", 10},
+                                {RunFont::Italic, 1, ",  A"}, WithinBlanks(RunFont::Symbol, " О", -2),
+                                WithinBlanks(RunFont::Italic, " j"), WithinBlanks(RunFont::Body, " до совмещения")}},
+    {495, 495, 410, BlackText, {{RunFont::Body, 0, "с плоскостью"}, WithinBlanks(RunFont::Symbol, " S", -2),
+                                WithinBlanks(RunFont::Body, " (используем  про-")}},
+    {495, 495, 435, BlackText, {{RunFont::Body, 0, "извольную горизонталь плоскости)"}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3Runs};
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .setLines = Page3Runs};
 MORLIN_PAGE("14.87", Page3);
 
 // ------------------------------------------------------------- figures

@@ -27,44 +27,49 @@ const Drawing front(DesignUnits, PointX, PointZ);
 
 // --------------------------------------------------------------- pages
 // clang-format off
-const RunLine Page1Runs[] = {
-    {470, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти  вторую  проекцию  от-", BlackText}}},
-    {480, 30, BlackText, {{RunFont::Body, "резка"}, {RunFont::Italic, " NA", GivenBlue}, {RunFont::Body, ",  если"},
-                          {RunFont::Italic, " NA", GivenBlue}, {RunFont::Body, " – перпендикуляр"}}},
-    {480, 50, BlackText, {{RunFont::Body, "к  плоскости,  касательной  к  данно-"}}},
-    {480, 70, BlackText, {{RunFont::Body, "му  конусу"}, {RunFont::Body, " Ф.", GivenBlue}}},
+const SetLine Page1Runs[] = {
+    {470, 470, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Найти  вторую  проекцию  от-", 0, BlackText)}},
+    {480, 480, 30, BlackText, {{RunFont::Body, 0, "резка"}, WithinBlanks(RunFont::Italic, " NA", 0, GivenBlue),
+                               {RunFont::Body, 1, ",  если"}, WithinBlanks(RunFont::Italic, " NA", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " – перпендикуляр")}},
+    {480, 480, 50, BlackText, {{RunFont::Body, 0, "к  плоскости,  касательной  к  данно-"}}},
+    {480, 480, 70, BlackText, {{RunFont::Body, 0, "му  конусу"}, WithinBlanks(RunFont::Body, " Ф.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(470, 97),
-                               .flow = Page1Runs};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.88", Page1);
 
 // Σ, ⊂ and ⊥ in the Symbol face, one unit higher.
 // clang-format off
-const RunLine Page2Runs[] = {
-    {500, 100, BlackText, {{RunFont::Body, "Если  прямая"}, {RunFont::Italic, " NA"},
-                           {RunFont::Body, " перпендикуляр-"}}},
-    {480, 120, BlackText, {{RunFont::Body, "на  касательной к конусу  плоскости,"}}},
-    {480, 140, BlackText, {{RunFont::Body, "то эта плоскость касается  конуса  по"}}},
-    {480, 160, BlackText, {{RunFont::Body, "образующей"}, {RunFont::Italic, " k"},
-                           {RunFont::Body, ",  горизонтальная про-"}}},
-    {480, 180, BlackText, {{RunFont::Body, "екция которой совпадает с"}, {RunFont::Italic, " N'A'."}}},
-    {500, 200, BlackText, {{RunFont::Body, "Построим  касательную плоскость"}}},
-    {480, 220, BlackText, {{RunFont::Symbol, "S ("}, {RunFont::Italic, "k,  h"}, {RunFont::Symbol, ")"},
-                           {RunFont::Body, ".  Проведём фронталь"}, {RunFont::Italic, " f"},
-                           {RunFont::Symbol, " М S,"}}},
-    {480, 240, BlackText, {{RunFont::Body, "тогда"}, {RunFont::Italic, " N''A''"}, {RunFont::Symbol, " ^"},
-                           {RunFont::Italic, " f''."}}},
+const SetLine Page2Runs[] = {
+    {500, 500, 100, BlackText, {{RunFont::Body, 0, "Если  прямая"}, WithinBlanks(RunFont::Italic, " NA"),
+                                WithinBlanks(RunFont::Body, " перпендикуляр-")}},
+    {480, 480, 120, BlackText, {{RunFont::Body, 0, "на  касательной к конусу  плоскости,"}}},
+    {480, 480, 140, BlackText, {{RunFont::Body, 0, "то эта плоскость касается  конуса  по"}}},
+    {480, 480, 160, BlackText, {{RunFont::Body, 0, "образующей"}, WithinBlanks(RunFont::Italic, " k"),
+                                {RunFont::Body, 1, ",  горизонтальная про-"}}},
+    {480, 480, 180, BlackText, {{RunFont::Body, 0, "екция которой совпадает с"},
+                                WithinBlanks(RunFont::Italic, " N'A'.")}},
+    {500, 500, 200, BlackText, {{RunFont::Body, 0, "Построим  касательную плоскость"}}},
+    {480, 480, 220, BlackText, {{RunFont::Symbol, 0, "S (", -1}, {RunFont::Italic, 1, "k,  h"},
+                                {RunFont::Symbol, 1, ")", -1}, {RunFont::Body, 1, ".  Проведём фронталь"},
+                                WithinBlanks(RunFont::Italic, " f"), WithinBlanks(RunFont::Symbol, " М S,", -1)}},
+    {480, 480, 240, BlackText, {{RunFont::Body, 0, "тогда"}, WithinBlanks(RunFont::Italic, " N''A''"),
+                                WithinBlanks(RunFont::Symbol, " ^", -1), WithinBlanks(RunFont::Italic, " f''.")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = {22, 1}};
+                               .setsTextFontHeight = true,
+                               .flowFonts = {22, 1},
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.88", Page2);
 
 // ------------------------------------------------------------- figures

@@ -39,53 +39,63 @@ constexpr double AxisY = 207;
 
 // --------------------------------------------------------------- pages
 // clang-format off
-const RunLine Page1Runs[] = {
-    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить  ромб", BlackText},
-                          {RunFont::Italic, " ABCD"}, {RunFont::Body, " с  вер-", BlackText}}},
-    {470, 30, BlackText, {{RunFont::Body, "шинами  на  конусе"}, {RunFont::Body, " Ф", GivenBlue},
-                          {RunFont::Body, ",  если  вершина"}}},
-    {470, 50, GivenBlue, {{RunFont::Italic, "D"}, {RunFont::Body, " принадлежит образующей", BlackText},
-                          {RunFont::Italic, " KS."}}},
+const SetLine Page1Runs[] = {
+    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Построить  ромб", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, " ABCD"),
+                               WithinBlanks(RunFont::Body, " с  вер-", 0, BlackText)}},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "шинами  на  конусе"},
+                               WithinBlanks(RunFont::Body, " Ф", 0, GivenBlue), {RunFont::Body, 1, ",  если  вершина"}}},
+    {470, 470, 50, GivenBlue, {{RunFont::Italic, 0, "D"},
+                               WithinBlanks(RunFont::Body, " принадлежит образующей", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, " KS.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(460, 75),
-                               .flow = Page1Runs};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.89", Page1);
 
 // Π in the Symbol face with its index; the bars mark the new view.
 // clang-format off
-const RunLine Page2Runs[] = {
-    {500, 80, BlackText, {{RunFont::Body, "На  плоскость"}, {RunFont::Symbol, " P"}, {RunFont::Index, "4"},
-                          {RunFont::Italic, " ||  AS,"}, {RunFont::Symbol, " P"}, {RunFont::Index, "4"},
-                          {RunFont::Symbol, " ^ P"}, {RunFont::Index, "1"}}},
-    {470, 100, BlackText, {{RunFont::Body, "ромб проецируется в линию.  Его диа-"}}},
-    {470, 120, BlackText, {{RunFont::Body, "гональ"}, {RunFont::Italic, " AC"},
-                           {RunFont::Body, " определим исходя  из  по-"}}},
-    {470, 140, BlackText, {{RunFont::Body, "ложения,  что  на  любом  луче,  выхо-"}}},
-    {470, 160, BlackText, {{RunFont::Body, "дящем  из  некоторой  точки"}, {RunFont::Italic, " A"},
-                           {RunFont::Body, ",   пря-"}}},
-    {470, 180, BlackText, {{RunFont::Body, "мые"}, {RunFont::Italic, " a || b"}, {RunFont::Body, " при"},
-                           {RunFont::Italic, " | Aa | = | ab |"}, {RunFont::Body, " отсека-"}}},
-    {470, 200, BlackText, {{RunFont::Body, "ют  равные  отрезки."}}},
-    {470, 225, BlackText, {{RunFont::Body, "1)"}, {RunFont::Symbol, " P"}, {RunFont::Index, "4"},
-                           {RunFont::Italic, " ||  AS  =>"}, {RunFont::Italic, " A''"}, {RunFont::Bar},
-                           {RunFont::Italic, ","}, {RunFont::Italic, " K''"}, {RunFont::Bar}, {RunFont::Italic, " S''"},
-                           {RunFont::Bar}}},
-    {470, 250, BlackText, {{RunFont::Body, "2) | 1"}, {RunFont::Italic, "K''"}, {RunFont::Bar},
-                           {RunFont::Italic, " |  = |"}, {RunFont::Italic, " A''"}, {RunFont::Bar},
-                           {RunFont::Italic, " K''"}, {RunFont::Bar}, {RunFont::Italic, " |  =>"},
-                           {RunFont::Italic, " C''"}, {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, " B''"},
-                           {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, " D''"}, {RunFont::Bar}}},
+const SetLine Page2Runs[] = {
+    {500, 500, 80, BlackText, {{RunFont::Body, 0, "На  плоскость"}, WithinBlanks(RunFont::Symbol, " P", -1),
+                               {RunFont::Index, 1, "4", 10}, WithinBlanks(RunFont::Italic, " ||  AS,"),
+                               WithinBlanks(RunFont::Symbol, " P", -1), {RunFont::Index, 1, "4", 10},
+                               WithinBlanks(RunFont::Symbol, " ^ P", -1), {RunFont::Index, 1, "1", 10}}},
+    {470, 470, 100, BlackText, {{RunFont::Body, 0, "ромб проецируется в линию.  Его диа-"}}},
+    {470, 470, 120, BlackText, {{RunFont::Body, 0, "гональ"}, WithinBlanks(RunFont::Italic, " AC"),
+                                WithinBlanks(RunFont::Body, " определим исходя  из  по-")}},
+    {470, 470, 140, BlackText, {{RunFont::Body, 0, "ложения,  что  на  любом  луче,  выхо-"}}},
+    {470, 470, 160, BlackText, {{RunFont::Body, 0, "дящем  из  некоторой  точки"}, WithinBlanks(RunFont::Italic, " A"),
+                                {RunFont::Body, 1, ",   пря-"}}},
+    {470, 470, 180, BlackText, {{RunFont::Body, 0, "мые"}, WithinBlanks(RunFont::Italic, " a || b"),
+                                WithinBlanks(RunFont::Body, " при"), WithinBlanks(RunFont::Italic, " | Aa | = | ab |"),
+                                WithinBlanks(RunFont::Body, " отсека-")}},
+    {470, 470, 200, BlackText, {{RunFont::Body, 0, "ют  равные  отрезки."}}},
+    {470, 470, 225, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Symbol, " P", -1),
+                                {RunFont::Index, 1, "4", 10}, WithinBlanks(RunFont::Italic, " ||  AS  =>"),
+                                WithinBlanks(RunFont::Italic, " A''"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","},
+                                WithinBlanks(RunFont::Italic, " K''"), BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Italic, " S''"), BarOverRuns(1, 0, 0)}},
+    {470, 470, 250, BlackText, {{RunFont::Body, 0, "2) | 1"}, {RunFont::Italic, 1, "K''"}, BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Italic, " |  = |"), WithinBlanks(RunFont::Italic, " A''"),
+                                BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Italic, " K''"), BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Italic, " |  =>"), WithinBlanks(RunFont::Italic, " C''"),
+                                BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " B''"),
+                                BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " D''"),
+                                BarOverRuns(1, 0, 0)}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = {22, 1}};
+                               .setsTextFontHeight = true,
+                               .flowFonts = {22, 1},
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.89", Page2);
 
 // ------------------------------------------------------------- figures

@@ -52,62 +52,69 @@ constexpr int StepCount = 34;
 // ------------------------------------------------------------------ pages
 
 // clang-format off
-const RunLine Page1Lines[] = {
-    {425, 70, BlackText, {{RunFont::Body, "Задача:", GivenBlue}, {RunFont::Body, " Построить куб с основанием"}, {RunFont::Italic, " ABCD,", GivenBlue}}},
-    {435, 90, BlackText, {{RunFont::Body, "если"}, {RunFont::Italic, " B", GivenBlue},
-                          {RunFont::SymbolOn, " О", GivenBlue, -4}, {RunFont::Italic, " a.", GivenBlue}}},
+const SetLine Page1Lines[] = {
+    {425, 425, 70, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               WithinBlanks(RunFont::Body, " Построить куб с основанием"),
+                               WithinBlanks(RunFont::Italic, " ABCD,", 0, GivenBlue)}},
+    {435, 435, 90, BlackText, {{RunFont::Body, 0, "если"}, WithinBlanks(RunFont::Italic, " B", 0, GivenBlue),
+                               WithinBlanks(RunFont::SymbolOn, " О", -4, GivenBlue),
+                               WithinBlanks(RunFont::Italic, " a.", 0, GivenBlue)}},
 };
 // clang-format on
 constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .rule = StatementRule(430, 115),
-                               .flow = Page1Lines,
-                               .flowFonts = Page1Runs};
+                               .flowFonts = Page1Runs,
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.9", Page1);
 
 // clang-format off
-const RunLine Page2Lines[] = {
-    {425, 123, BlackText, {{RunFont::Body, "Решение:", GivenBlue}, {RunFont::Body, " На плоскость проекций, парал-"}}},
-    {425, 143, BlackText, {{RunFont::Body, "лельную прямой"}, {RunFont::Italic, " a", LineColour, -2},
-                           {RunFont::Body, ", сторона AB проецируется"}}},
-    {425, 163, BlackText, {{RunFont::Body, "в натуральную величину; на эту плоскость"}}},
-    {425, 183, BlackText, {{RunFont::Body, "без искажения проецируется и прямой"}}},
-    {425, 203, BlackText, {{RunFont::Body, "угол между AB и AC. Это позволяет"}}},
-    {425, 223, BlackText, {{RunFont::Body, "построить основание ABCD."}}},
-    {445, 243, BlackText, {{RunFont::Body, "Затем восставим перпендикуляр к плос-"}}},
-    {425, 263, BlackText, {{RunFont::Body, "кости ABCD и отложим на нём длину AB;"}}},
-    {425, 283, BlackText, {{RunFont::Body, "по параллельности рёбер достроим куб."}}},
+const SetLine Page2Lines[] = {
+    {425, 425, 123, BlackText, {{RunFont::Body, 0, "Решение:", 0, GivenBlue},
+                                WithinBlanks(RunFont::Body, " На плоскость проекций, парал-")}},
+    {425, 425, 143, BlackText, {{RunFont::Body, 0, "лельную прямой"}, WithinBlanks(RunFont::Italic, " a", -2),
+                                {RunFont::Body, 1, ", сторона AB проецируется"}}},
+    {425, 425, 163, BlackText, {{RunFont::Body, 0, "в натуральную величину; на эту плоскость"}}},
+    {425, 425, 183, BlackText, {{RunFont::Body, 0, "без искажения проецируется и прямой"}}},
+    {425, 425, 203, BlackText, {{RunFont::Body, 0, "угол между AB и AC. Это позволяет"}}},
+    {425, 425, 223, BlackText, {{RunFont::Body, 0, "построить основание ABCD."}}},
+    {445, 445, 243, BlackText, {{RunFont::Body, 0, "Затем восставим перпендикуляр к плос-"}}},
+    {425, 425, 263, BlackText, {{RunFont::Body, 0, "кости ABCD и отложим на нём длину AB;"}}},
+    {425, 425, 283, BlackText, {{RunFont::Body, 0, "по параллельности рёбер достроим куб."}}},
 };
 // clang-format on
 constexpr RunFonts Page2Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
-                               .flow = Page2Lines,
-                               .flowFonts = Page2Runs};
+                               .flowFonts = Page2Runs,
+                               .setLines = Page2Lines};
 MORLIN_PAGE("14.9", Page2);
 
 const TextLine Page3Number[] = {{430, 309, "1)"}};
 // clang-format off
-const RunLine Page3Lines[] = {
-    {453, 309, BlackText, {{RunFont::Body, "Выберем новую горизонтальную плос-"}}},
-    {453, 329, BlackText, {{RunFont::Body, "кость проекций, параллельную прямой"},
-                           {RunFont::Italic, " a", LineColour, -2}, {RunFont::Body, ":"}}},
+const SetLine Page3Lines[] = {
+    {453, 453, 309, BlackText, {{RunFont::Body, 0, "Выберем новую горизонтальную плос-"}}},
+    {453, 453, 329, BlackText, {{RunFont::Body, 0, "кость проекций, параллельную прямой"},
+                                WithinBlanks(RunFont::Italic, " a", -2), {RunFont::Body, 1, ":"}}},
 };
 // clang-format on
 constexpr RunFonts Page3Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page3Number,
                                .headingColour = GivenBlue,
-                               .flow = Page3Lines,
-                               .flowFonts = Page3Runs};
+                               .flowFonts = Page3Runs,
+                               .setLines = Page3Lines};
 MORLIN_PAGE("14.9", Page3);
 // The chain X̄ ∥ a' ⇒ ā' ⇒ ĀC̄ ⇒ C'', C': its bars over X, the second a'
 // and AC.
@@ -116,21 +123,22 @@ const char Page3Chain[] = "a'  =>  a'  =>  AC  =>  C'', C'";
 
 const TextLine Page4Number[] = {{430, 379, "2)"}};
 // clang-format off
-const RunLine Page4Lines[] = {
-    {453, 379, BlackText, {{RunFont::Body, "Найдём длину ребра куба и отметим"}}},
-    {453, 399, BlackText, {{RunFont::Body, "точку B на прямой"}, {RunFont::Italic, " a", LineColour, -2},
-                           {RunFont::Body, ", что даёт ABCD."}}},
+const SetLine Page4Lines[] = {
+    {453, 453, 379, BlackText, {{RunFont::Body, 0, "Найдём длину ребра куба и отметим"}}},
+    {453, 453, 399, BlackText, {{RunFont::Body, 0, "точку B на прямой"}, WithinBlanks(RunFont::Italic, " a", -2),
+                                {RunFont::Body, 1, ", что даёт ABCD."}}},
 };
 // clang-format on
 constexpr RunFonts Page4Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page4Number,
                                .headingColour = GivenBlue,
-                               .flow = Page4Lines,
-                               .flowFonts = Page4Runs};
+                               .flowFonts = Page4Runs,
+                               .setLines = Page4Lines};
 MORLIN_PAGE("14.9", Page4);
 
 const TextLine Page5Number[] = {{430, 425, "3)"}};

@@ -44,44 +44,56 @@ constexpr double OX = 650;  // the common circle's centre on X2
 
 // --------------------------------------------------------------- pages
 // clang-format off
-const RunLine Page1Runs[] = {
-    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти центры сфер радиуса", BlackText},
-                          {RunFont::Italic, " R"}, {RunFont::Body, ",", BlackText}}},
-    {470, 30, BlackText, {{RunFont::Body, "касающихся  плоскости"}, {RunFont::Symbol, " G (", GivenBlue},
-                          {RunFont::Italic, "h,  f", GivenBlue}, {RunFont::Symbol, ")", GivenBlue},
-                          {RunFont::Body, " и"}}},
-    {470, 50, BlackText, {{RunFont::Body, "двух сфер,  лежащих на плоскости"}, {RunFont::Symbol, " S", GivenBlue},
-                          {RunFont::Italic, "''", GivenBlue}}},
-    {470, 70, BlackText, {{RunFont::Body, "и имеющих центры в точках"}, {RunFont::Italic, " A", GivenBlue},
-                          {RunFont::Body, " и"}, {RunFont::Italic, " B.", GivenBlue}}},
-    {490, 90, BlackText, {{RunFont::Body, "Сколько возможно решений ?"}}},
+const SetLine Page1Runs[] = {
+    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Найти центры сфер радиуса", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, " R"), {RunFont::Body, 1, ",", 0, BlackText}}},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "касающихся  плоскости"},
+                               WithinBlanks(RunFont::Symbol, " G (", -2, GivenBlue),
+                               {RunFont::Italic, 1, "h,  f", 0, GivenBlue}, {RunFont::Symbol, 1, ")", -2, GivenBlue},
+                               WithinBlanks(RunFont::Body, " и")}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "двух сфер,  лежащих на плоскости"},
+                               WithinBlanks(RunFont::Symbol, " S", -2, GivenBlue),
+                               {RunFont::Italic, 1, "''", 0, GivenBlue}}},
+    {470, 470, 70, BlackText, {{RunFont::Body, 0, "и имеющих центры в точках"},
+                               WithinBlanks(RunFont::Italic, " A", 0, GivenBlue), WithinBlanks(RunFont::Body, " и"),
+                               WithinBlanks(RunFont::Italic, " B.", 0, GivenBlue)}},
+    {490, 490, 90, BlackText, {{RunFont::Body, 0, "Сколько возможно решений ?"}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(460, 117),
-                               .flow = Page1Runs};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.90", Page1);
 
 // Γ, Σ and ± in the Symbol face; the radii with their indices, italic
 // letters of 15.
 // clang-format off
-const RunLine Page2Runs[] = {
-    {495, 125, BlackText, {{RunFont::Body, "Искомые центры определяются как"}}},
-    {470, 145, BlackText, {{RunFont::Body, "точки пересечения общей окружности"}}},
-    {470, 165, BlackText, {{RunFont::Body, "двух сфер радиусами"}, {RunFont::Italic, " R"}, {RunFont::IndexItalic, "A"},
-                           {RunFont::Italic, " + R,  R"}, {RunFont::IndexItalic, "B"}, {RunFont::Italic, " + R"}}},
-    {470, 185, BlackText, {{RunFont::Body, "c плоскостями"}, {RunFont::Symbol, " G"}, {RunFont::Index, "1"},
-                           {RunFont::Body, " и"}, {RunFont::Symbol, " G"}, {RunFont::Index, "2"},
-                           {RunFont::Body, ",  удалёнными"}}},
-    {470, 205, BlackText, {{RunFont::Body, "от плоскости"}, {RunFont::Symbol, " S"}, {RunFont::Body, " на расстояние"},
-                           {RunFont::Symbol, " ±"}, {RunFont::Italic, " R."}}},
-    {495, 225, BlackText, {{RunFont::Body, "В  общем  случае  задача  имеет  че-"}}},
-    {470, 245, BlackText, {{RunFont::Body, "тыре  решения."}}},
+const SetLine Page2Runs[] = {
+    {495, 495, 125, BlackText, {{RunFont::Body, 0, "Искомые центры определяются как"}}},
+    {470, 470, 145, BlackText, {{RunFont::Body, 0, "точки пересечения общей окружности"}}},
+    {470, 470, 165, BlackText, {{RunFont::Body, 0, "двух сфер радиусами"}, WithinBlanks(RunFont::Italic, " R"),
+                                {RunFont::IndexItalic, 1, "A", 10}, WithinBlanks(RunFont::Italic, " + R,  R"),
+                                {RunFont::IndexItalic, 1, "B", 10}, WithinBlanks(RunFont::Italic, " + R")}},
+    {470, 470, 185, BlackText, {{RunFont::Body, 0, "c плоскостями"}, WithinBlanks(RunFont::Symbol, " G", -2),
+                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " и"),
+                                WithinBlanks(RunFont::Symbol, " G", -2), {RunFont::Index, 1, "2", 10},
+                                {RunFont::Body, 1, ",  удалёнными"}}},
+    {470, 470, 205, BlackText, {{RunFont::Body, 0, "от плоскости"}, WithinBlanks(RunFont::Symbol, " S", -2),
+                                WithinBlanks(RunFont::Body, " на расстояние"), WithinBlanks(RunFont::Symbol, " ±", -2),
+                                WithinBlanks(RunFont::Italic, " R.")}},
+    {495, 495, 225, BlackText, {{RunFont::Body, 0, "В  общем  случае  задача  имеет  че-"}}},
+    {470, 470, 245, BlackText, {{RunFont::Body, 0, "тыре  решения."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.90", Page2);
 
 // ------------------------------------------------------------- figures

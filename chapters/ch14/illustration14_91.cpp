@@ -32,35 +32,44 @@ constexpr Pen AxisOfTurnPen = ThickPen(Red);  // i
 
 // --------------------------------------------------------------- pages
 // clang-format off
-const RunLine Page1Runs[] = {
-    {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти ось,  при вращении  вокруг", BlackText}}},
-    {458, 30, BlackText, {{RunFont::Body, "которой точка"}, {RunFont::Italic, " A", GivenBlue},
-                          {RunFont::Body, " переместится кратчай-"}}},
-    {458, 50, BlackText, {{RunFont::Body, "шим путём в положение"}, {RunFont::Italic, " A", GivenBlue},
-                          {RunFont::Bar, nullptr, GivenBlue, 1}, {RunFont::Italic, ".", GivenBlue}}},
+const SetLine Page1Runs[] = {
+    {450, 450, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Найти ось,  при вращении  вокруг", 0, BlackText)}},
+    {458, 458, 30, BlackText, {{RunFont::Body, 0, "которой точка"}, WithinBlanks(RunFont::Italic, " A", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " переместится кратчай-")}},
+    {458, 458, 50, BlackText, {{RunFont::Body, 0, "шим путём в положение"},
+                               WithinBlanks(RunFont::Italic, " A", 0, GivenBlue), BarOverRuns(1, 1, 0, GivenBlue),
+                               {RunFont::Italic, 1, ".", 0, GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(450, 75),
-                               .flow = Page1Runs};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.91", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {485, 80, BlackText, {{RunFont::Body, "При вращении вокруг искомой оси"}, {RunFont::Italic, " i"}}},
-    {460, 100, BlackText, {{RunFont::Body, "точка"}, {RunFont::Italic, " A"},
-                           {RunFont::Body, " будет перемещаться  по  кругу"}}},
-    {460, 120, BlackText, {{RunFont::Body, "с центром в точке"}, {RunFont::Italic, " O"},
-                           {RunFont::Body, ".  Определив  плос-"}}},
-    {460, 140, BlackText, {{RunFont::Body, "кость"}, {RunFont::Symbol, " S ("}, {RunFont::Italic, "A,"},
-                           {RunFont::Italic, " A"}, {RunFont::Bar, nullptr, LineColour, 1}, {RunFont::Italic, ", O"},
-                           {RunFont::Symbol, ")"}, {RunFont::Body, ",  строим перпендику-"}}},
-    {460, 160, BlackText, {{RunFont::Body, "ляр  к  ней  в  точке"}, {RunFont::Italic, " O."}}},
+const SetLine Page2Runs[] = {
+    {485, 485, 80, BlackText, {{RunFont::Body, 0, "При вращении вокруг искомой оси"},
+                               WithinBlanks(RunFont::Italic, " i")}},
+    {460, 460, 100, BlackText, {{RunFont::Body, 0, "точка"}, WithinBlanks(RunFont::Italic, " A"),
+                                WithinBlanks(RunFont::Body, " будет перемещаться  по  кругу")}},
+    {460, 460, 120, BlackText, {{RunFont::Body, 0, "с центром в точке"}, WithinBlanks(RunFont::Italic, " O"),
+                                {RunFont::Body, 1, ".  Определив  плос-"}}},
+    {460, 460, 140, BlackText, {{RunFont::Body, 0, "кость"}, WithinBlanks(RunFont::Symbol, " S (", -2),
+                                {RunFont::Italic, 1, "A,"}, WithinBlanks(RunFont::Italic, " A"), BarOverRuns(1, 1, 0),
+                                {RunFont::Italic, 1, ", O"}, {RunFont::Symbol, 1, ")", -2},
+                                {RunFont::Body, 1, ",  строим перпендику-"}}},
+    {460, 460, 160, BlackText, {{RunFont::Body, 0, "ляр  к  ней  в  точке"}, WithinBlanks(RunFont::Italic, " O.")}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.91", Page2);
 
 // ------------------------------------------------------------- figures

@@ -28,42 +28,52 @@ constexpr double Left = 125, Right = 299, Bottom = 235, Top = 17.5, Back = 269.8
 
 // --------------------------------------------------------------- pages
 // clang-format off
-const RunLine Page1Runs[] = {
-    {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить сферу с центром", BlackText},
-                          {RunFont::Italic, " O"}, {RunFont::Symbol, " О"}, {RunFont::Italic, " a,"}}},
-    {450, 30, BlackText, {{RunFont::Body, "если она касается передней грани  парал-"}}},
-    {450, 50, BlackText, {{RunFont::Body, "лелепипеда и плоскости"}, {RunFont::Symbol, " S (S", GivenBlue},
-                          {RunFont::Italic, "''", GivenBlue}, {RunFont::Symbol, ").", GivenBlue}}},
+const SetLine Page1Runs[] = {
+    {440, 440, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Построить сферу с центром", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, " O"), WithinBlanks(RunFont::Symbol, " О", -2),
+                               WithinBlanks(RunFont::Italic, " a,")}},
+    {450, 450, 30, BlackText, {{RunFont::Body, 0, "если она касается передней грани  парал-"}}},
+    {450, 450, 50, BlackText, {{RunFont::Body, 0, "лелепипеда и плоскости"},
+                               WithinBlanks(RunFont::Symbol, " S (S", -2, GivenBlue),
+                               {RunFont::Italic, 1, "''", 0, GivenBlue}, {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(440, 75),
-                               .flow = Page1Runs};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.92", Page1);
 
 // Σ, Γ, Λ and ∩ in the Symbol face.
 // clang-format off
-const RunLine Page2Runs[] = {
-    {480, 80, BlackText, {{RunFont::Body, "Центр"}, {RunFont::Italic, " O"},
-                          {RunFont::Body, " искомой  сферы  принадле-"}}},
-    {450, 100, BlackText, {{RunFont::Body, "жит биссекторной плоскости угла  между"}}},
-    {450, 120, BlackText, {{RunFont::Body, "плоскостью"}, {RunFont::Symbol, " S"},
-                           {RunFont::Body, " и передней гранью парал-"}}},
-    {450, 140, BlackText, {{RunFont::Body, "лелепипеда"}, {RunFont::Symbol, " G"}, {RunFont::Body, ",  то  есть"},
-                           {RunFont::Italic, " O = a"}, {RunFont::Symbol, " З L."}}},
-    {480, 160, BlackText, {{RunFont::Body, "Плоскость"}, {RunFont::Symbol, " L"},
-                           {RunFont::Body, " зададим  линией  пере-"}}},
-    {450, 180, BlackText, {{RunFont::Body, "сечения плоскостей"}, {RunFont::Italic, " l ="},
-                           {RunFont::Symbol, " S З L"}, {RunFont::Body, " и прямой"}}},
-    {450, 200, BlackText, {{RunFont::Italic, "b"}, {RunFont::Body, ",  пересекающей"}, {RunFont::Italic, " l"},
-                           {RunFont::Body, ",  конкурирующей  с"}}},
-    {450, 220, BlackText, {{RunFont::Italic, "a"}, {RunFont::Body, " и равнонаклонённой к плоскостям про-"}}},
-    {450, 240, BlackText, {{RunFont::Body, "екций."}}},
+const SetLine Page2Runs[] = {
+    {480, 480, 80, BlackText, {{RunFont::Body, 0, "Центр"}, WithinBlanks(RunFont::Italic, " O"),
+                               WithinBlanks(RunFont::Body, " искомой  сферы  принадле-")}},
+    {450, 450, 100, BlackText, {{RunFont::Body, 0, "жит биссекторной плоскости угла  между"}}},
+    {450, 450, 120, BlackText, {{RunFont::Body, 0, "плоскостью"}, WithinBlanks(RunFont::Symbol, " S", -2),
+                                WithinBlanks(RunFont::Body, " и передней гранью парал-")}},
+    {450, 450, 140, BlackText, {{RunFont::Body, 0, "лелепипеда"}, WithinBlanks(RunFont::Symbol, " G", -2),
+                                {RunFont::Body, 1, ",  то  есть"}, WithinBlanks(RunFont::Italic, " O = a"),
+                                WithinBlanks(RunFont::Symbol, " З L.", -2)}},
+    {480, 480, 160, BlackText, {{RunFont::Body, 0, "Плоскость"}, WithinBlanks(RunFont::Symbol, " L", -2),
+                                WithinBlanks(RunFont::Body, " зададим  линией  пере-")}},
+    {450, 450, 180, BlackText, {{RunFont::Body, 0, "сечения плоскостей"}, WithinBlanks(RunFont::Italic, " l ="),
+                                WithinBlanks(RunFont::Symbol, " S З L", -2), WithinBlanks(RunFont::Body, " и прямой")}},
+    {450, 450, 200, BlackText, {{RunFont::Italic, 0, "b"}, {RunFont::Body, 1, ",  пересекающей"},
+                                WithinBlanks(RunFont::Italic, " l"), {RunFont::Body, 1, ",  конкурирующей  с"}}},
+    {450, 450, 220, BlackText, {{RunFont::Italic, 0, "a"},
+                                WithinBlanks(RunFont::Body, " и равнонаклонённой к плоскостям про-")}},
+    {450, 450, 240, BlackText, {{RunFont::Body, 0, "екций."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.92", Page2);
 
 // ------------------------------------------------------------- figures

@@ -34,47 +34,59 @@ const Drawing front(DesignUnits, PointX, PointZ);
 
 // --------------------------------------------------------------- pages
 // clang-format off
-const RunLine Page1Runs[] = {
-    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти  фронтальную  проекцию", BlackText}}},
-    {470, 30, BlackText, {{RunFont::Body, "отрезка"}, {RunFont::Italic, " AB", GivenBlue}, {RunFont::Body, ",  если"},
-                          {RunFont::Italic, " AB", GivenBlue}, {RunFont::Body, " касается сферы"}}},
-    {470, 50, GivenBlue, {{RunFont::Symbol, "F,  Р ("}, {RunFont::Italic, "AB"}, {RunFont::Symbol, ", P"},
-                          {RunFont::Index, "2"}, {RunFont::Symbol, ")"}, {RunFont::Body, " =  30"}, {RunFont::Degree},
-                          {RunFont::Body, " и точка", BlackText}, {RunFont::Italic, " B"},
-                          {RunFont::Body, " рас-", BlackText}}},
-    {470, 70, BlackText, {{RunFont::Body, "положена  выше  точки"}, {RunFont::Italic, " A.", GivenBlue}}},
+const SetLine Page1Runs[] = {
+    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Найти  фронтальную  проекцию", 0, BlackText)}},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "отрезка"}, WithinBlanks(RunFont::Italic, " AB", 0, GivenBlue),
+                               {RunFont::Body, 1, ",  если"}, WithinBlanks(RunFont::Italic, " AB", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " касается сферы")}},
+    {470, 470, 50, GivenBlue, {{RunFont::Symbol, 0, "F,  Р (", -2}, {RunFont::Italic, 1, "AB"},
+                               {RunFont::Symbol, 1, ", P", -2}, {RunFont::Index, 1, "2", 10},
+                               {RunFont::Symbol, 1, ")", -2}, WithinBlanks(RunFont::Body, " =  30"),
+                               FilledRingRun(1, 4), WithinBlanks(RunFont::Body, " и точка", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, " B"), WithinBlanks(RunFont::Body, " рас-", 0, BlackText)}},
+    {470, 470, 70, BlackText, {{RunFont::Body, 0, "положена  выше  точки"},
+                               WithinBlanks(RunFont::Italic, " A.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(460, 97),
-                               .flow = Page1Runs};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.94", Page1);
 
 // Π with its indices in the Symbol face; the bars mark the new view.
 // clang-format off
-const RunLine Page2Runs[] = {
-    {497, 100, BlackText, {{RunFont::Body, "Отрезок"}, {RunFont::Italic, " AB"},
-                           {RunFont::Body, " параллелен  образую-"}}},
-    {473, 120, BlackText, {{RunFont::Body, "щей прямого  кругового  конуса  с  уг-"}}},
-    {473, 140, BlackText, {{RunFont::Body, "лом  при  вершине  120"}, {RunFont::Degree},
-                           {RunFont::Body, " и  осью,  пер-"}}},
-    {473, 160, BlackText, {{RunFont::Body, "пендикулярной"}, {RunFont::Symbol, " P"}, {RunFont::Index, "2"},
-                           {RunFont::Symbol, "."}}},
-    {480, 185, BlackText, {{RunFont::Body, "1) строим  конус,  выбрав  вершину"}, {RunFont::Italic, " S"}}},
-    {501, 205, BlackText, {{RunFont::Body, "произвольно"}}},
-    {480, 230, BlackText, {{RunFont::Body, "2) проводим  образующую"}, {RunFont::Italic, " k"},
-                           {RunFont::Body, ",  парал-"}}},
-    {501, 250, BlackText, {{RunFont::Body, "лельную"}, {RunFont::Italic, " AB"}}},
-    {480, 275, BlackText, {{RunFont::Body, "3)"}, {RunFont::Symbol, " P"}, {RunFont::Index, "4"},
-                           {RunFont::Italic, " || AB  =>"}, {RunFont::Italic, " k''"}, {RunFont::Bar},
-                           {RunFont::Italic, ","}, {RunFont::Italic, " m''"}, {RunFont::Bar}, {RunFont::Italic, " =>"},
-                           {RunFont::Italic, " B''"}, {RunFont::Bar}}},
-    {680, 295, BlackText, {{RunFont::Italic, "=>  A''B''"}}},
+const SetLine Page2Runs[] = {
+    {497, 497, 100, BlackText, {{RunFont::Body, 0, "Отрезок"}, WithinBlanks(RunFont::Italic, " AB"),
+                                WithinBlanks(RunFont::Body, " параллелен  образую-")}},
+    {473, 473, 120, BlackText, {{RunFont::Body, 0, "щей прямого  кругового  конуса  с  уг-"}}},
+    {473, 473, 140, BlackText, {{RunFont::Body, 0, "лом  при  вершине  120"}, FilledRingRun(1, 4),
+                                WithinBlanks(RunFont::Body, " и  осью,  пер-")}},
+    {473, 473, 160, BlackText, {{RunFont::Body, 0, "пендикулярной"}, WithinBlanks(RunFont::Symbol, " P", -2),
+                                {RunFont::Index, 1, "2", 10}, {RunFont::Symbol, 1, ".", -2}}},
+    {480, 480, 185, BlackText, {{RunFont::Body, 0, "1) строим  конус,  выбрав  вершину"},
+                                WithinBlanks(RunFont::Italic, " S")}},
+    {501, 501, 205, BlackText, {{RunFont::Body, 0, "произвольно"}}},
+    {480, 480, 230, BlackText, {{RunFont::Body, 0, "2) проводим  образующую"}, WithinBlanks(RunFont::Italic, " k"),
+                                {RunFont::Body, 1, ",  парал-"}}},
+    {501, 501, 250, BlackText, {{RunFont::Body, 0, "лельную"}, WithinBlanks(RunFont::Italic, " AB")}},
+    {480, 480, 275, BlackText, {{RunFont::Body, 0, "3)"}, WithinBlanks(RunFont::Symbol, " P", -2),
+                                {RunFont::Index, 1, "4", 10}, WithinBlanks(RunFont::Italic, " || AB  =>"),
+                                WithinBlanks(RunFont::Italic, " k''"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","},
+                                WithinBlanks(RunFont::Italic, " m''"), BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Italic, " =>"), WithinBlanks(RunFont::Italic, " B''"),
+                                BarOverRuns(1, 0, 0)}},
+    {680, 680, 295, BlackText, {{RunFont::Italic, 0, "=>  A''B''"}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.94", Page2);
 
 // ------------------------------------------------------------- figures

@@ -32,30 +32,37 @@ const Drawing front(DesignUnits, PointX, PointZ);
 
 // --------------------------------------------------------------- pages
 // clang-format off
-const RunLine Page1Runs[] = {
-    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " На сфере", BlackText}, {RunFont::Body, " Ф"},
-                          {RunFont::Body, " и прямой", BlackText}, {RunFont::Italic, " a"},
-                          {RunFont::Body, " найти", BlackText}}},
-    {470, 30, BlackText, {{RunFont::Body, "точки,  наиболее  близко  расположен-"}}},
-    {470, 50, BlackText, {{RunFont::Body, "ные  друг  к  другу."}}},
+const SetLine Page1Runs[] = {
+    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}, WithinBlanks(RunFont::Body, " На сфере", 0, BlackText),
+                               WithinBlanks(RunFont::Body, " Ф"),
+                               WithinBlanks(RunFont::Body, " и прямой", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, " a"),
+                               WithinBlanks(RunFont::Body, " найти", 0, BlackText)}},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "точки,  наиболее  близко  расположен-"}}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "ные  друг  к  другу."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(460, 77),
-                               .flow = Page1Runs};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.95", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {502, 80, BlackText, {{RunFont::Body, "Искомые точки  принадлежат  пер-"}}},
-    {470, 100, BlackText, {{RunFont::Body, "пендикуляру  к  прямой"}, {RunFont::Italic, " a"},
-                           {RunFont::Body, ",  проведён-"}}},
-    {470, 120, BlackText, {{RunFont::Body, "ному  из  центра  сферы."}}},
+const SetLine Page2Runs[] = {
+    {502, 502, 80, BlackText, {{RunFont::Body, 0, "Искомые точки  принадлежат  пер-"}}},
+    {470, 470, 100, BlackText, {{RunFont::Body, 0, "пендикуляру  к  прямой"}, WithinBlanks(RunFont::Italic, " a"),
+                                {RunFont::Body, 1, ",  проведён-"}}},
+    {470, 470, 120, BlackText, {{RunFont::Body, 0, "ному  из  центра  сферы."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.95", Page2);
 
 // ------------------------------------------------------------- figures

@@ -27,39 +27,48 @@ const Drawing front(DesignUnits, PointX, PointZ);
 
 // --------------------------------------------------------------- pages
 // clang-format off
-const RunLine Page1Runs[] = {
-    {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Через  точку", BlackText},
-                          {RunFont::Italic, " A"}, {RunFont::Body, ",  удалённую  от", BlackText}}},
-    {470, 30, BlackText, {{RunFont::Body, "сферы"}, {RunFont::Body, " Ф", GivenBlue},
-                          {RunFont::Body, " на  расстояние"}, {RunFont::Italic, " d", GivenBlue},
-                          {RunFont::Body, " и  распо-"}}},
-    {470, 50, BlackText, {{RunFont::Body, "ложенную выше  её  центра,  провести"}}},
-    {470, 70, BlackText, {{RunFont::Body, "фронталь,  касательную  к  сфере."}}},
+const SetLine Page1Runs[] = {
+    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"},
+                               WithinBlanks(RunFont::Body, " Через  точку", 0, BlackText),
+                               WithinBlanks(RunFont::Italic, " A"),
+                               {RunFont::Body, 1, ",  удалённую  от", 0, BlackText}}},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "сферы"}, WithinBlanks(RunFont::Body, " Ф", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " на  расстояние"),
+                               WithinBlanks(RunFont::Italic, " d", 0, GivenBlue),
+                               WithinBlanks(RunFont::Body, " и  распо-")}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "ложенную выше  её  центра,  провести"}}},
+    {470, 470, 70, BlackText, {{RunFont::Body, 0, "фронталь,  касательную  к  сфере."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
+                               .setsTextFontHeight = true,
                                .rule = StatementRule(460, 97),
-                               .flow = Page1Runs};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("14.96", Page1);
 
 // Ф1 in the Symbol face with its index.
 // clang-format off
-const RunLine Page2Runs[] = {
-    {495, 100, BlackText, {{RunFont::Body, "По  принадлежности  точки"}, {RunFont::Italic, " A"},
-                           {RunFont::Body, " по-"}}},
-    {470, 120, BlackText, {{RunFont::Body, "верхности сферы"}, {RunFont::Symbol, " F"}, {RunFont::Index, "1"},
-                           {RunFont::Symbol, " ("}, {RunFont::Italic, "O, R + d"}, {RunFont::Symbol, ")"},
-                           {RunFont::Body, " нахо-"}}},
-    {470, 140, BlackText, {{RunFont::Body, "дим проекцию"}, {RunFont::Italic, " A'',"},
-                           {RunFont::Body, " после чего строим"}}},
-    {470, 160, BlackText, {{RunFont::Body, "фронталь, инцидентную точке"}, {RunFont::Italic, " A"},
-                           {RunFont::Body, ",  ка-"}}},
-    {470, 180, BlackText, {{RunFont::Body, "сательную  к  сфере  Ф."}}},
+const SetLine Page2Runs[] = {
+    {495, 495, 100, BlackText, {{RunFont::Body, 0, "По  принадлежности  точки"}, WithinBlanks(RunFont::Italic, " A"),
+                                WithinBlanks(RunFont::Body, " по-")}},
+    {470, 470, 120, BlackText, {{RunFont::Body, 0, "верхности сферы"}, WithinBlanks(RunFont::Symbol, " F", -2),
+                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " (", -2),
+                                {RunFont::Italic, 1, "O, R + d"}, {RunFont::Symbol, 1, ")", -2},
+                                WithinBlanks(RunFont::Body, " нахо-")}},
+    {470, 470, 140, BlackText, {{RunFont::Body, 0, "дим проекцию"}, WithinBlanks(RunFont::Italic, " A'',"),
+                                WithinBlanks(RunFont::Body, " после чего строим")}},
+    {470, 470, 160, BlackText, {{RunFont::Body, 0, "фронталь, инцидентную точке"}, WithinBlanks(RunFont::Italic, " A"),
+                                {RunFont::Body, 1, ",  ка-"}}},
+    {470, 470, 180, BlackText, {{RunFont::Body, 0, "сательную  к  сфере  Ф."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("14.96", Page2);
 
 // ------------------------------------------------------------- figures

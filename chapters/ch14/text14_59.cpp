@@ -46,27 +46,17 @@ const TextLine Page2Lines[] = {
 const NameInLine Page2InLines[] = {{0, "Если двугранный угол с ребром", 'I', "AC"}};
 // The lines that set names between their words: each run after the ink of
 // the one before, so that a name never covers the comma after it.
-const RunLine Page2Runs1[] = {
-    {460,
-     120,
-     BlackText,
-     {{RunFont::Body, "ной"},
-      {RunFont::Italic, " AC"},
-      {RunFont::Body, ", то при равенстве углов"},
-      {RunFont::Italic, " BAC"}}},
-    {460,
-     140,
-     BlackText,
-     {{RunFont::Body, "и"}, {RunFont::Italic, " CAD"}, {RunFont::Body, ", эта плоскость отсечёт на рёб-"}}},
-    {460,
-     160,
-     BlackText,
-     {{RunFont::Body, "рах"},
-      {RunFont::Italic, " AB"},
-      {RunFont::Body, " и"},
-      {RunFont::Italic, " AD"},
-      {RunFont::Body, " равные отрезки."}}},
+// clang-format off
+const SetLine Page2Runs1[] = {
+    {460, 460, 120, BlackText, {{RunFont::Body, 0, "ной"}, WithinBlanks(RunFont::Italic, " AC"),
+                                {RunFont::Body, 1, ", то при равенстве углов"}, WithinBlanks(RunFont::Italic, " BAC")}},
+    {460, 460, 140, BlackText, {{RunFont::Body, 0, "и"}, WithinBlanks(RunFont::Italic, " CAD"),
+                                {RunFont::Body, 1, ", эта плоскость отсечёт на рёб-"}}},
+    {460, 460, 160, BlackText, {{RunFont::Body, 0, "рах"}, WithinBlanks(RunFont::Italic, " AB"),
+                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " AD"),
+                                WithinBlanks(RunFont::Body, " равные отрезки.")}},
 };
+// clang-format on
 // clang-format off
 const TextLine Page2Names[] = {
     {503, 190, "E"}, {538, 190, "AC"}, {598, 210, "E,"}, {727, 210, "AC"}, {503, 235, "M  =  AB"},
@@ -85,7 +75,7 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
                                .setsTextFontHeight = true,
-                               .flow = Page2Runs1};
+                               .setLines = Page2Runs1};
 MORLIN_PAGE("14.59", Page2);
 
 // ---------------------------------------------------------- items 3 and 4

@@ -8,7 +8,7 @@
 
 bool PrintShiftedPage(const PageDescription& page) {
     if (TextHidden) return false;
-    TextShiftX = Trunc(page.flowShift.Pixels());
+    TextShiftX = Trunc(page.shift.Pixels());
     return PrintPage(page);
 }
 

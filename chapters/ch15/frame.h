@@ -25,7 +25,7 @@ constexpr Banded PageBody15_20 = Banded12Height(19, 20, 20, 19);
 constexpr Banded PageBody15_32 = Banded12Height(19, 19, 19, 18);
 
 // ------------------------------------------------------- pages as runs
-// The fonts of the chapter's pages written as runs (PageDescription.flow):
+// The fonts of the runs of the chapter's set lines (PageDescription.flowFonts):
 // Face1 the letters of points, lines and formulas (Times italic of the
 // page's letter height), Face2 Times italic of 20, Face3 an exponent (Times
 // italic of 16), Face4 index digits in the Symbol face (13); Index index

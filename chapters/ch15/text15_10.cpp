@@ -5,159 +5,183 @@
 namespace {
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {40, 10, BlackText, {{RunFont::Body, "Построим перспективу точки"}, {RunFont::Face1, " A"},
-                         {RunFont::Body, ", лежащей в предметной"}}},
-    {20, 30, BlackText, {{RunFont::Body, "плоскости, для чего проведём через эту точку две плоскос-"}}},
-    {20, 50, BlackText, {{RunFont::Body, "ти  –  вертикальную"}, {RunFont::SymbolOn, " (S", LineColour, -1},
-                         {RunFont::Index, "1", LineColour, 9}, {RunFont::SymbolOn, ")", LineColour, -1},
-                         {RunFont::Body, ", и  перпендикулярную  картинной"}}},
-    {20, 70, BlackText, {{RunFont::Body, "плоскости"}, {RunFont::SymbolOn, " (S", LineColour, -1},
-                         {RunFont::Index, "2", LineColour, 9}, {RunFont::SymbolOn, ").", LineColour, -1},
-                         {RunFont::Body, " Пересечение картинных следов используе-"}}},
-    {20, 90, BlackText, {{RunFont::Body, "мых плоскостей даст искомую перспективу – точку"}, {RunFont::Face1, " A'."}}},
-    {41, 110, BlackText, {{RunFont::Body, "Если точка  не лежит  в  предметной  плоскости,  нужно"}}},
-    {20, 130, BlackText, {{RunFont::Body, "провести новую предметную плоскость через эту точку."}}},
+const SetLine Page1Runs[] = {
+    {40, 40, 10, BlackText, {{RunFont::Body, 0, "Построим перспективу точки"}, WithinBlanks(RunFont::Face1, " A"),
+                             {RunFont::Body, 1, ", лежащей в предметной"}}},
+    {20, 20, 30, BlackText, {{RunFont::Body, 0, "плоскости, для чего проведём через эту точку две плоскос-"}}},
+    {20, 20, 50, BlackText, {{RunFont::Body, 0, "ти  –  вертикальную"}, WithinBlanks(RunFont::SymbolOn, " (S", -1),
+                             {RunFont::Index, 1, "1", 9}, {RunFont::SymbolOn, 1, ")", -1},
+                             {RunFont::Body, 1, ", и  перпендикулярную  картинной"}}},
+    {20, 20, 70, BlackText, {{RunFont::Body, 0, "плоскости"}, WithinBlanks(RunFont::SymbolOn, " (S", -1),
+                             {RunFont::Index, 1, "2", 9}, {RunFont::SymbolOn, 1, ").", -1},
+                             WithinBlanks(RunFont::Body, " Пересечение картинных следов используе-")}},
+    {20, 20, 90, BlackText, {{RunFont::Body, 0, "мых плоскостей даст искомую перспективу – точку"},
+                             WithinBlanks(RunFont::Face1, " A'.")}},
+    {41, 41, 110, BlackText, {{RunFont::Body, 0, "Если точка  не лежит  в  предметной  плоскости,  нужно"}}},
+    {20, 20, 130, BlackText, {{RunFont::Body, 0, "провести новую предметную плоскость через эту точку."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page1Runs,
+                               .shift = LaterShift15(0, 0, 0, 0),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(0, 0, 0, 0)};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("15.10", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {487, 10, BlackText, {{RunFont::Body, "Проведём через точку"}, {RunFont::Face1, " B"},
-                          {RunFont::Body, " смещённую на"}}},
-    {470, 29, BlackText, {{RunFont::Face4, "D"},
-                          {RunFont::Body, " предметную плоскость. При этом проек-", LineColour, 1}}},
-    {470, 50, BlackText, {{RunFont::Body, "ция на новую предметную плоскость никак"}}},
-    {470, 70, BlackText, {{RunFont::Body, "не изменится. Отметим точки  3  и  4."}}},
-    {487, 90, BlackText, {{RunFont::Body, "В перспективной проекции точки  3  и  4"}}},
-    {470, 110, BlackText, {{RunFont::Body, "отметим на  смещённом  основании  карти-"}}},
-    {470, 130, BlackText, {{RunFont::Body, "ны,  после чего получим перспективу"}, {RunFont::Face1, " B'."}}},
+const SetLine Page2Runs[] = {
+    {487, 487, 10, BlackText, {{RunFont::Body, 0, "Проведём через точку"}, WithinBlanks(RunFont::Face1, " B"),
+                               WithinBlanks(RunFont::Body, " смещённую на")}},
+    {470, 470, 29, BlackText, {{RunFont::Face4, 0, "D"},
+                               WithinBlanks(RunFont::Body, " предметную плоскость. При этом проек-", 1)}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "ция на новую предметную плоскость никак"}}},
+    {470, 470, 70, BlackText, {{RunFont::Body, 0, "не изменится. Отметим точки  3  и  4."}}},
+    {487, 487, 90, BlackText, {{RunFont::Body, 0, "В перспективной проекции точки  3  и  4"}}},
+    {470, 470, 110, BlackText, {{RunFont::Body, 0, "отметим на  смещённом  основании  карти-"}}},
+    {470, 470, 130, BlackText, {{RunFont::Body, 0, "ны,  после чего получим перспективу"},
+                                WithinBlanks(RunFont::Face1, " B'.")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
+                               .shift = LaterShift15(10, 10, 0, 0),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(10, 10, 0, 0)};
+                               .setLines = Page2Runs};
 MORLIN_PAGE("15.10", Page2);
 
-const RunLine Page3Runs[] = {
-    {50, 10, BlackText, {{RunFont::Body, "Построение можно интерпретировать также следующим  образом:"}}},
-    {20, 30, BlackText, {{RunFont::Body, "чтобы построить перспективу точки, проводим через неё две горизон-"}}},
-    {20, 50, BlackText, {{RunFont::Body, "тальные прямые и находим пересечение их перспектив."}}},
-    {51, 70, BlackText, {{RunFont::Body, "В большинстве случаев для построения перспективы горизонталь-"}}},
-    {19, 90, BlackText, {{RunFont::Body, "ной прямой надо знать, где она пересекает основание картины (начало"}}},
-    {20, 110, BlackText, {{RunFont::Body, "прямой) и точку пересечения с линией горизонта (точка схода)."}}},
+// clang-format off
+const SetLine Page3Runs[] = {
+    {50, 50, 10, BlackText, {{RunFont::Body, 0, "Построение можно интерпретировать также следующим  образом:"}}},
+    {20, 20, 30, BlackText, {{RunFont::Body, 0, "чтобы построить перспективу точки, проводим через неё две горизон-"}}},
+    {20, 20, 50, BlackText, {{RunFont::Body, 0, "тальные прямые и находим пересечение их перспектив."}}},
+    {51, 51, 70, BlackText, {{RunFont::Body, 0, "В большинстве случаев для построения перспективы горизонталь-"}}},
+    {19, 19, 90, BlackText, {{RunFont::Body, 0, "ной прямой надо знать, где она пересекает основание картины (начало"}}},
+    {20, 20, 110, BlackText, {{RunFont::Body, 0, "прямой) и точку пересечения с линией горизонта (точка схода)."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
+                               .shift = LaterShift15(0, 0, 0, 0),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(0, 0, 0, 0)};
+                               .setLines = Page3Runs};
 MORLIN_PAGE("15.10", Page3);
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {40, 10, BlackText, {{RunFont::Body, "Рассмотрим случай, когда горизонт расположен"}}},
-    {20, 30, BlackText, {{RunFont::Body, "за пределами чертежа.  Построим перспективы  то-"}}},
-    {20, 50, BlackText, {{RunFont::Body, "чек"}, {RunFont::Face1, " A, B, C"}, {RunFont::Body, ". Точки"},
-                         {RunFont::Face1, " A, B"}, {RunFont::Body, " лежат в предметной плос-"}}},
-    {20, 70, BlackText, {{RunFont::Body, "кости, точка"}, {RunFont::Face1, " C"},
-                         {RunFont::Body, " выше предметной плоскости на ве-"}}},
-    {20, 90, BlackText, {{RunFont::Body, "личину"}, {RunFont::SymbolOn, " D."}}},
+const SetLine Page4Runs[] = {
+    {40, 40, 10, BlackText, {{RunFont::Body, 0, "Рассмотрим случай, когда горизонт расположен"}}},
+    {20, 20, 30, BlackText, {{RunFont::Body, 0, "за пределами чертежа.  Построим перспективы  то-"}}},
+    {20, 20, 50, BlackText, {{RunFont::Body, 0, "чек"}, WithinBlanks(RunFont::Face1, " A, B, C"),
+                             {RunFont::Body, 1, ". Точки"}, WithinBlanks(RunFont::Face1, " A, B"),
+                             WithinBlanks(RunFont::Body, " лежат в предметной плос-")}},
+    {20, 20, 70, BlackText, {{RunFont::Body, 0, "кости, точка"}, WithinBlanks(RunFont::Face1, " C"),
+                             WithinBlanks(RunFont::Body, " выше предметной плоскости на ве-")}},
+    {20, 20, 90, BlackText, {{RunFont::Body, 0, "личину"}, WithinBlanks(RunFont::SymbolOn, " D.")}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
+                               .shift = LaterShift15(0, 10, 0, 0),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(0, 10, 0, 0)};
+                               .setLines = Page4Runs};
 MORLIN_PAGE("15.10", Page4);
 
 // "| SS1 | ctg 60°." with its subscript and ring.
 // clang-format off
-const RunLine Page5Runs[] = {
-    {413, 10, BlueText, {{RunFont::Body, "1)"}, {RunFont::Body, " Зададимся точками", BlackText},
-                         {RunFont::Face1, " M, N", BlackText}, {RunFont::Body, " на предметном следе", BlackText}}},
-    {420, 30, BlackText, {{RunFont::Face1, "p"}, {RunFont::Body, " предельной плоскости (параллельна картинной"}}},
-    {420, 50, BlackText, {{RunFont::Body, "и проходит через  точку  зрения"}, {RunFont::Face1, " S"},
-                          {RunFont::Body, "), отстоящими"}}},
-    {420, 70, BlackText, {{RunFont::Body, "от"}, {RunFont::Face1, " S"}, {RunFont::Index, "1", LineColour, 9},
-                          {RunFont::Body, " на расстояние"}, {RunFont::Face1, " | SS"},
-                          {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "  | ctg 60"},
-                          {RunFont::Degree, nullptr, LineColour, 2}, {RunFont::Face1, "."}}},
-    {440, 90, BlackText, {{RunFont::Body, "Для  этого  совместим  точку"}, {RunFont::Face1, " S", LineColour, 1},
-                          {RunFont::Body, " с  предметной"}}},
-    {420, 110, BlackText, {{RunFont::Body, "плоскостью, вращая её вокруг"}, {RunFont::Face1, " p."}}},
+const SetLine Page5Runs[] = {
+    {413, 413, 10, BlueText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Body, " Зададимся точками", 0, BlackText),
+                              WithinBlanks(RunFont::Face1, " M, N", 0, BlackText),
+                              WithinBlanks(RunFont::Body, " на предметном следе", 0, BlackText)}},
+    {420, 420, 30, BlackText, {{RunFont::Face1, 0, "p"},
+                               WithinBlanks(RunFont::Body, " предельной плоскости (параллельна картинной")}},
+    {420, 420, 50, BlackText, {{RunFont::Body, 0, "и проходит через  точку  зрения"},
+                               WithinBlanks(RunFont::Face1, " S"), {RunFont::Body, 1, "), отстоящими"}}},
+    {420, 420, 70, BlackText, {{RunFont::Body, 0, "от"}, WithinBlanks(RunFont::Face1, " S"),
+                               {RunFont::Index, 1, "1", 9}, WithinBlanks(RunFont::Body, " на расстояние"),
+                               WithinBlanks(RunFont::Face1, " | SS"), {RunFont::Index, 1, "1", 9},
+                               WithinBlanks(RunFont::Face1, "  | ctg 60"), FilledRingRun(1, 6),
+                               {RunFont::Face1, 1, "."}}},
+    {440, 440, 90, BlackText, {{RunFont::Body, 0, "Для  этого  совместим  точку"},
+                               WithinBlanks(RunFont::Face1, " S", 1), WithinBlanks(RunFont::Body, " с  предметной")}},
+    {420, 420, 110, BlackText, {{RunFont::Body, 0, "плоскостью, вращая её вокруг"},
+                                WithinBlanks(RunFont::Face1, " p.")}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Banded12Height(19, 20, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page5Runs,
+                               .shift = LaterShift15(10, -2, 0, 0),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(10, -2, 0, 0)};
+                               .setLines = Page5Runs};
 MORLIN_PAGE("15.10", Page5);
 
 // clang-format off
-const RunLine Page6Runs[] = {
-    {413, 135, BlueText, {{RunFont::Body, "2)"}, {RunFont::Body, " прямые", BlackText},
-                          {RunFont::Face1, " A", BlackText}, {RunFont::Index, "1", BlackText, 9},
-                          {RunFont::Face1, "  M", BlackText}, {RunFont::Face1, ",  A", BlackText},
-                          {RunFont::Index, "1", BlackText, 9}, {RunFont::Face1, "  N", BlackText},
-                          {RunFont::Body, " представляют собой  пред-", BlackText}}},
-    {420, 155, BlackText, {{RunFont::Body, "метные следы  пересекающихся  плоскостей.  От-"}}},
-    {420, 175, BlackText, {{RunFont::Body, "метим точки  1,  2  пересечения этих следов с  ос-"}}},
-    {420, 195, BlackText, {{RunFont::Body, "нованием картины.  Отметим точки  1,  2  на  кар-"}}},
-    {421, 215, BlackText, {{RunFont::Body, "тинной плоскости и воспользуемся тем,  что  кар-"}}},
-    {420, 235, BlackText, {{RunFont::Body, "тинные следы наклонены под углом"}, {RunFont::Face1, " 60"},
-                           {RunFont::Degree, nullptr, LineColour, 1}, {RunFont::Face1, "."}}},
+const SetLine Page6Runs[] = {
+    {413, 413, 135, BlueText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Body, " прямые", 0, BlackText),
+                               WithinBlanks(RunFont::Face1, " A", 0, BlackText), {RunFont::Index, 1, "1", 9, BlackText},
+                               WithinBlanks(RunFont::Face1, "  M", 0, BlackText),
+                               {RunFont::Face1, 1, ",  A", 0, BlackText}, {RunFont::Index, 1, "1", 9, BlackText},
+                               WithinBlanks(RunFont::Face1, "  N", 0, BlackText),
+                               WithinBlanks(RunFont::Body, " представляют собой  пред-", 0, BlackText)}},
+    {420, 420, 155, BlackText, {{RunFont::Body, 0, "метные следы  пересекающихся  плоскостей.  От-"}}},
+    {420, 420, 175, BlackText, {{RunFont::Body, 0, "метим точки  1,  2  пересечения этих следов с  ос-"}}},
+    {420, 420, 195, BlackText, {{RunFont::Body, 0, "нованием картины.  Отметим точки  1,  2  на  кар-"}}},
+    {421, 421, 215, BlackText, {{RunFont::Body, 0, "тинной плоскости и воспользуемся тем,  что  кар-"}}},
+    {420, 420, 235, BlackText, {{RunFont::Body, 0, "тинные следы наклонены под углом"},
+                                WithinBlanks(RunFont::Face1, " 60"), FilledRingRun(1, 5), {RunFont::Face1, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page6Runs,
+                               .shift = LaterShift15(0, 10, 0, 0),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(0, 10, 0, 0)};
+                               .setLines = Page6Runs};
 MORLIN_PAGE("15.10", Page6);
 
 // clang-format off
-const RunLine Page7Runs[] = {
-    {413, 260, BlueText, {{RunFont::Body, "3)"}, {RunFont::Body, " для  приподнятой  точки", BlackText},
-                          {RunFont::Face1, " C", BlackText}, {RunFont::Body, " используем  точки", BlackText}}},
-    {420, 280, BlackText, {{RunFont::Face1, "M"}, {RunFont::Bar}, {RunFont::Face1, ","}, {RunFont::Face1, "  N"},
-                           {RunFont::Bar}, {RunFont::Body, " и смещённую предметную плоскость."}}},
+const SetLine Page7Runs[] = {
+    {413, 413, 260, BlueText, {{RunFont::Body, 0, "3)"},
+                               WithinBlanks(RunFont::Body, " для  приподнятой  точки", 0, BlackText),
+                               WithinBlanks(RunFont::Face1, " C", 0, BlackText),
+                               WithinBlanks(RunFont::Body, " используем  точки", 0, BlackText)}},
+    {420, 420, 280, BlackText, {{RunFont::Face1, 0, "M"}, BarOverRuns(1, 0, 0), {RunFont::Face1, 1, ","},
+                                WithinBlanks(RunFont::Face1, "  N"), BarOverRuns(1, 0, 0),
+                                WithinBlanks(RunFont::Body, " и смещённую предметную плоскость.")}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page7Runs,
+                               .shift = LaterShift15(0, 10, 0, 0, true),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(0, 10, 0, 0, true)};
+                               .setLines = Page7Runs};
 MORLIN_PAGE("15.10", Page7);
 
-const RunLine Page8Runs[] = {
-    {441, 300, MaroonText, {{RunFont::Body, "Данный способ  построения  называется  заме-"}}},
-    {420, 320, MaroonText, {{RunFont::Body, "ной  предметной  плоскости."}}},
+// clang-format off
+const SetLine Page8Runs[] = {
+    {441, 441, 300, MaroonText, {{RunFont::Body, 0, "Данный способ  построения  называется  заме-"}}},
+    {420, 420, 320, MaroonText, {{RunFont::Body, 0, "ной  предметной  плоскости."}}},
 };
+// clang-format on
 const PageDescription Page8 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = MaroonText,
                                .lines = {},
-                               .flow = Page8Runs,
+                               .shift = LaterShift15(0, 0, 0, 0),
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(0, 0, 0, 0)};
+                               .setLines = Page8Runs};
 MORLIN_PAGE("15.10", Page8);
 
 }  // namespace

@@ -15,80 +15,92 @@ void Bullets(std::initializer_list<Pt> at) {
 }
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {465, 10, BlackText, {{RunFont::Body, "Построим перспективу фигуры"}, {RunFont::Face1, " ABCDEFG,"}}},
-    {440, 30, BlackText, {{RunFont::Body, "лежащей  в  предметной  плоскости,  способом"}}},
-    {440, 50, BlackText, {{RunFont::Body, "доминирующих направлений (способ  архитек-"}}},
-    {440, 70, BlackText, {{RunFont::Body, "торов).  Положение вершин фигуры на картин-"}}},
-    {440, 90, BlackText, {{RunFont::Body, "ной плоскости будет найдено как  пересечение"}}},
-    {440, 110, BlackText, {{RunFont::Body, "прямых,  направленных вдоль её сторон."}}},
-    {465, 130, BlackText, {{RunFont::Body, "Даны основание картины и точка зрения."}}},
-    {456, 160, BlackText, {{RunFont::Body, "отметим на основании картины точки  схода"}}},
-    {456, 180, BlackText, {{RunFont::Body, "направлений, параллельных"}, {RunFont::Face1, " AB, BC"}}},
-    {456, 200, BlackText, {{RunFont::Body, "направления"}, {RunFont::Face1, " B - 1, F - 2"},
-                           {RunFont::Body, " будут  сходиться  в"}}},
-    {456, 220, BlackText, {{RunFont::Body, "главной точке картины"}, {RunFont::Face1, " P"}}},
-    {456, 240, BlackText, {{RunFont::Body, "направления, инцидентные"}, {RunFont::Face1, " S"},
-                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, ", на картинной"}}},
-    {456, 260, BlackText, {{RunFont::Body, "плоскости пойдут  перпендикулярно  к осно-"}}},
-    {456, 280, BlackText, {{RunFont::Body, "ванию  картины"}}},
+const SetLine Page1Runs[] = {
+    {465, 465, 10, BlackText, {{RunFont::Body, 0, "Построим перспективу фигуры"},
+                               WithinBlanks(RunFont::Face1, " ABCDEFG,")}},
+    {440, 440, 30, BlackText, {{RunFont::Body, 0, "лежащей  в  предметной  плоскости,  способом"}}},
+    {440, 440, 50, BlackText, {{RunFont::Body, 0, "доминирующих направлений (способ  архитек-"}}},
+    {440, 440, 70, BlackText, {{RunFont::Body, 0, "торов).  Положение вершин фигуры на картин-"}}},
+    {440, 440, 90, BlackText, {{RunFont::Body, 0, "ной плоскости будет найдено как  пересечение"}}},
+    {440, 440, 110, BlackText, {{RunFont::Body, 0, "прямых,  направленных вдоль её сторон."}}},
+    {465, 465, 130, BlackText, {{RunFont::Body, 0, "Даны основание картины и точка зрения."}}},
+    {456, 456, 160, BlackText, {{RunFont::Body, 0, "отметим на основании картины точки  схода"}}},
+    {456, 456, 180, BlackText, {{RunFont::Body, 0, "направлений, параллельных"},
+                                WithinBlanks(RunFont::Face1, " AB, BC")}},
+    {456, 456, 200, BlackText, {{RunFont::Body, 0, "направления"}, WithinBlanks(RunFont::Face1, " B - 1, F - 2"),
+                                WithinBlanks(RunFont::Body, " будут  сходиться  в")}},
+    {456, 456, 220, BlackText, {{RunFont::Body, 0, "главной точке картины"}, WithinBlanks(RunFont::Face1, " P")}},
+    {456, 456, 240, BlackText, {{RunFont::Body, 0, "направления, инцидентные"}, WithinBlanks(RunFont::Face1, " S"),
+                                {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ", на картинной"}}},
+    {456, 456, 260, BlackText, {{RunFont::Body, 0, "плоскости пойдут  перпендикулярно  к осно-"}}},
+    {456, 456, 280, BlackText, {{RunFont::Body, 0, "ванию  картины"}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page1Runs,
+                               .shift = LaterShift15(10, 10, 0, 5),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(10, 10, 0, 5)};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("15.12", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {341, 10, BlackText, {{RunFont::Body, "отметим на линии горизонта точки схода доминирующих"}}},
-    {341, 30, BlackText, {{RunFont::Body, "направлений и главную точку картины"}, {RunFont::Face1, " P"}}},
-    {341, 50, BlackText, {{RunFont::Body, "направления"}, {RunFont::Face1, " B - 1, F - 2"},
-                          {RunFont::Body, " будут сходиться в точке"}, {RunFont::Face1, " P"}}},
-    {341, 70, BlackText, {{RunFont::Body, "направления,  инцидентные"}, {RunFont::Face1, " S"},
-                          {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, ",  на картинной  плоскости"}}},
-    {341, 90, BlackText, {{RunFont::Body, "пойдут перпендикулярно к основанию картины"}}},
+const SetLine Page2Runs[] = {
+    {341, 341, 10, BlackText, {{RunFont::Body, 0, "отметим на линии горизонта точки схода доминирующих"}}},
+    {341, 341, 30, BlackText, {{RunFont::Body, 0, "направлений и главную точку картины"},
+                               WithinBlanks(RunFont::Face1, " P")}},
+    {341, 341, 50, BlackText, {{RunFont::Body, 0, "направления"}, WithinBlanks(RunFont::Face1, " B - 1, F - 2"),
+                               WithinBlanks(RunFont::Body, " будут сходиться в точке"),
+                               WithinBlanks(RunFont::Face1, " P")}},
+    {341, 341, 70, BlackText, {{RunFont::Body, 0, "направления,  инцидентные"}, WithinBlanks(RunFont::Face1, " S"),
+                               {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ",  на картинной  плоскости"}}},
+    {341, 341, 90, BlackText, {{RunFont::Body, 0, "пойдут перпендикулярно к основанию картины"}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
+                               .shift = LaterShift15(30, 5, 0, 20),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(30, 5, 0, 20)};
+                               .setLines = Page2Runs};
 MORLIN_PAGE("15.12", Page2);
 
-const RunLine Page3Runs[] = {
-    {328, 120, BlackText, {{RunFont::Body, "Так как рассматриваемая фигура лежит в предметной плос-"}}},
-    {310, 140, BlackText, {{RunFont::Body, "кости, её перспектива совпадает со вторичной проекцией."}}},
+// clang-format off
+const SetLine Page3Runs[] = {
+    {328, 328, 120, BlackText, {{RunFont::Body, 0, "Так как рассматриваемая фигура лежит в предметной плос-"}}},
+    {310, 310, 140, BlackText, {{RunFont::Body, 0, "кости, её перспектива совпадает со вторичной проекцией."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 20, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
+                               .shift = LaterShift15(30, 5, 0, 20),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(30, 5, 0, 20)};
+                               .setLines = Page3Runs};
 MORLIN_PAGE("15.12", Page3);
 
-const RunLine Page4Runs[] = {
-    {370, 10, BlackText, {{RunFont::Body, "При небольшом расстоянии между основанием картины"}}},
-    {340, 30, BlackText, {{RunFont::Body, "и горизонтом перспектива фигуры получается сильно сжатой"}}},
-    {340, 50, BlackText, {{RunFont::Body, "в вертикальном направлении,  что снижает точность постро-"}}},
-    {340, 70, BlackText, {{RunFont::Body, "ений. Чтобы повысить точность строят так называемый опу-"}}},
-    {342, 90, BlackText, {{RunFont::Body, "щенный или поднятый план,  смещая основание картины от-"}}},
-    {341, 110, BlackText, {{RunFont::Body, "носительно горизонта.  При этом новое  изображение  фигу-"}}},
-    {342, 130, BlackText, {{RunFont::Body, "ры будет согласовано вертикальными линиями связи  с  пре-"}}},
-    {342, 150, BlackText, {{RunFont::Body, "дыдущим, что позволяет оптимизировать построения."}}},
+// clang-format off
+const SetLine Page4Runs[] = {
+    {370, 370, 10, BlackText, {{RunFont::Body, 0, "При небольшом расстоянии между основанием картины"}}},
+    {340, 340, 30, BlackText, {{RunFont::Body, 0, "и горизонтом перспектива фигуры получается сильно сжатой"}}},
+    {340, 340, 50, BlackText, {{RunFont::Body, 0, "в вертикальном направлении,  что снижает точность постро-"}}},
+    {340, 340, 70, BlackText, {{RunFont::Body, 0, "ений. Чтобы повысить точность строят так называемый опу-"}}},
+    {342, 342, 90, BlackText, {{RunFont::Body, 0, "щенный или поднятый план,  смещая основание картины от-"}}},
+    {341, 341, 110, BlackText, {{RunFont::Body, 0, "носительно горизонта.  При этом новое  изображение  фигу-"}}},
+    {342, 342, 130, BlackText, {{RunFont::Body, 0, "ры будет согласовано вертикальными линиями связи  с  пре-"}}},
+    {342, 342, 150, BlackText, {{RunFont::Body, 0, "дыдущим, что позволяет оптимизировать построения."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Banded12Height(19, 20, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
+                               .shift = LaterShift15(20, -15, 0, 5),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(20, -15, 0, 5)};
+                               .setLines = Page4Runs};
 MORLIN_PAGE("15.12", Page4);
 
 }  // namespace

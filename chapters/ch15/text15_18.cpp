@@ -4,57 +4,65 @@
 
 namespace {
 
-const RunLine Page1Runs[] = {
-    {35, 10, BlackText, {{RunFont::Body, "Если плоскость вертикальна, то перспектива пересечения"}}},
-    {16, 30, BlackText, {{RunFont::Body, "прямой с плоскостью определяется по вторичной проекции."}}},
+// clang-format off
+const SetLine Page1Runs[] = {
+    {35, 35, 10, BlackText, {{RunFont::Body, 0, "Если плоскость вертикальна, то перспектива пересечения"}}},
+    {16, 16, 30, BlackText, {{RunFont::Body, 0, "прямой с плоскостью определяется по вторичной проекции."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page1Runs,
+                               .shift = LaterShift15(0, 5, 0, 5),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(0, 5, 0, 5)};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("15.18", Page1);
 
-const RunLine Page2Runs[] = {
-    {35, 10, BlackText, {{RunFont::Body, "Если плоскость наклонена, помещаем прямую в вертикаль-"}}},
-    {15, 30, BlackText, {{RunFont::Body, "ную вспомогательную плоскость и находим линию  её пересе-"}}},
-    {16, 50, BlackText, {{RunFont::Body, "чения с данной плоскостью, что определит перспективу иско-"}}},
-    {15, 70, BlackText, {{RunFont::Body, "мой точки встречи прямой с наклонной плоскостью и вторич-"}}},
-    {15, 90, BlackText, {{RunFont::Body, "ную проекцию точки встречи."}}},
+// clang-format off
+const SetLine Page2Runs[] = {
+    {35, 35, 10, BlackText, {{RunFont::Body, 0, "Если плоскость наклонена, помещаем прямую в вертикаль-"}}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "ную вспомогательную плоскость и находим линию  её пересе-"}}},
+    {16, 16, 50, BlackText, {{RunFont::Body, 0, "чения с данной плоскостью, что определит перспективу иско-"}}},
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "мой точки встречи прямой с наклонной плоскостью и вторич-"}}},
+    {15, 15, 90, BlackText, {{RunFont::Body, 0, "ную проекцию точки встречи."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
+                               .shift = LaterShift15(0, 5, 0, 5),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(0, 5, 0, 5)};
+                               .setLines = Page2Runs};
 MORLIN_PAGE("15.18", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {35, 10, BlackText, {{RunFont::Body, "Линия пересечения двух плоскостей всегда  может  быть  найдена"}}},
-    {15, 30, BlackText, {{RunFont::Body, "по точкам пересечения двух прямых одной плоскости с другой."}}},
-    {36, 50, BlackText, {{RunFont::Body, "Однако в некоторых случаях  удобно  использовать  линии  схода"}}},
-    {15, 70, BlackText, {{RunFont::Body, "плоскостей.  Определим  линию пересечения  плоскостей,  заданных"}}},
-    {15, 90, BlackText, {{RunFont::Body, "перспективами параллелограммов"}, {RunFont::Face2, " ABCE", LineColour, -1},
-                         {RunFont::Body, " и"}, {RunFont::Face2, " GTKH.", LineColour, -1}, {RunFont::Body, " Прямые"},
-                         {RunFont::Face2, " AE, KH", LineColour, -1}}},
-    {15, 110, BlackText, {{RunFont::Body, "лежат в предметной плоскости, пересекаясь в точке"},
-                          {RunFont::Face2, " N.", LineColour, -1}, {RunFont::Body, " Пересечение"}}},
-    {15, 130, BlackText, {{RunFont::Body, "линий схода плоскостей"}, {RunFont::Face2, " ABCE", LineColour, -1},
-                          {RunFont::Body, " и"}, {RunFont::Face2, " GTKH", LineColour, -1},
-                          {RunFont::Body, " даст  вторую  точку  иско-"}}},
-    {15, 150, BlackText, {{RunFont::Body, "мой линии пересечения. Видимость определяем по близости к линии"}}},
-    {15, 170, BlackText, {{RunFont::Body, "горизонта."}}},
+const SetLine Page3Runs[] = {
+    {35, 35, 10, BlackText, {{RunFont::Body, 0, "Линия пересечения двух плоскостей всегда  может  быть  найдена"}}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "по точкам пересечения двух прямых одной плоскости с другой."}}},
+    {36, 36, 50, BlackText, {{RunFont::Body, 0, "Однако в некоторых случаях  удобно  использовать  линии  схода"}}},
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "плоскостей.  Определим  линию пересечения  плоскостей,  заданных"}}},
+    {15, 15, 90, BlackText, {{RunFont::Body, 0, "перспективами параллелограммов"},
+                             WithinBlanks(RunFont::Face2, " ABCE", -1), WithinBlanks(RunFont::Body, " и"),
+                             WithinBlanks(RunFont::Face2, " GTKH.", -1), WithinBlanks(RunFont::Body, " Прямые"),
+                             WithinBlanks(RunFont::Face2, " AE, KH", -1)}},
+    {15, 15, 110, BlackText, {{RunFont::Body, 0, "лежат в предметной плоскости, пересекаясь в точке"},
+                              WithinBlanks(RunFont::Face2, " N.", -1), WithinBlanks(RunFont::Body, " Пересечение")}},
+    {15, 15, 130, BlackText, {{RunFont::Body, 0, "линий схода плоскостей"}, WithinBlanks(RunFont::Face2, " ABCE", -1),
+                              WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Face2, " GTKH", -1),
+                              WithinBlanks(RunFont::Body, " даст  вторую  точку  иско-")}},
+    {15, 15, 150, BlackText, {{RunFont::Body, 0, "мой линии пересечения. Видимость определяем по близости к линии"}}},
+    {15, 15, 170, BlackText, {{RunFont::Body, 0, "горизонта."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
+                               .shift = LaterShift15(0, 5, 0, 5),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(0, 5, 0, 5)};
+                               .setLines = Page3Runs};
 MORLIN_PAGE("15.18", Page3);
 
 }  // namespace

@@ -25,18 +25,19 @@ const TextLine Page2Lines[] = {
 // The names of the vanishing points and the equality of the distances
 // follow the measured words before them.
 // clang-format off
-const RunLine Page2Runs[] = {
-    {360, 110, BlackText, {{RunFont::Body, "ки схода главных направлений  "}, {RunFont::Italic, "L"},
-                           {RunFont::Body, "  и  "}, {RunFont::Italic, "F"}, {RunFont::Body, "  являются  точками"}}},
-    {360, 130, BlackText, {{RunFont::Body, "дальности  "}, {RunFont::Italic, "(SP = PL = PF)."}}},
+const SetLine Page2Runs[] = {
+    {360, 360, 110, BlackText, {{RunFont::Body, 0, "ки схода главных направлений  "},
+                                WithinBlanks(RunFont::Italic, "L"), WithinBlanks(RunFont::Body, "  и  "),
+                                WithinBlanks(RunFont::Italic, "F"), WithinBlanks(RunFont::Body, "  являются  точками")}},
+    {360, 360, 130, BlackText, {{RunFont::Body, 0, "дальности  "}, WithinBlanks(RunFont::Italic, "(SP = PL = PF).")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = PageBody15_20,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .shift = Shift,
-                               .flow = Page2Runs,
-                               .flowShifted = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("15.20", Page2);
 
 const TextLine Page3Lines[] = {

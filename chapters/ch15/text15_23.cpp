@@ -14,45 +14,48 @@ constexpr RunFonts Subscripts = {.index = 13, .indexDrop = 9};
 
 // The names set into the lines follow the measured words before them.
 // clang-format off
-const RunLine Page1Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Найдём пересечение прямой  ("}, {RunFont::Italic, "a"}, {RunFont::Index, "1"},
-                         {RunFont::Italic, ", a"}, {RunFont::Body, ") с вертикаль-"}}},
-    {16, 30, BlackText, {{RunFont::Body, "ным цилиндром."}}},
-    {31, 50, BlackText, {{RunFont::Body, "Отметим точки пересечения вторичной"}}},
-    {16, 70, BlackText, {{RunFont::Body, "проекции прямой с основанием цилиндра."}}},
-    {16, 90, BlackText, {{RunFont::Body, "Линии связи дают перспективу точек"}}},
-    {16, 110, BlackText, {{RunFont::Italic, "A, B"}, {RunFont::Body, "  (здесь, как и в 15.5, штрихи опущены)."}}},
+const SetLine Page1Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Найдём пересечение прямой  ("}, {RunFont::Italic, 1, "a"},
+                             {RunFont::Index, 1, "1", 9}, {RunFont::Italic, 1, ", a"},
+                             {RunFont::Body, 1, ") с вертикаль-"}}},
+    {16, 16, 30, BlackText, {{RunFont::Body, 0, "ным цилиндром."}}},
+    {31, 31, 50, BlackText, {{RunFont::Body, 0, "Отметим точки пересечения вторичной"}}},
+    {16, 16, 70, BlackText, {{RunFont::Body, 0, "проекции прямой с основанием цилиндра."}}},
+    {16, 16, 90, BlackText, {{RunFont::Body, 0, "Линии связи дают перспективу точек"}}},
+    {16, 16, 110, BlackText, {{RunFont::Italic, 0, "A, B"},
+                              WithinBlanks(RunFont::Body, "  (здесь, как и в 15.5, штрихи опущены).")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
-                               .flow = Page1Runs,
+                               .setsTextFontHeight = true,
                                .flowFonts = Subscripts,
-                               .flowShifted = true};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("15.23", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {426, 10, BlackText, {{RunFont::Body, "Найдём пересечение  прямой  ("}, {RunFont::Italic, "a"},
-                          {RunFont::Index, "1"}, {RunFont::Italic, ", a"}, {RunFont::Body, ")  c  конусом,"}}},
-    {410, 30, BlackText, {{RunFont::Body, "основание которого лежит в предметной плоскости."}}},
-    {427, 50, BlackText, {{RunFont::Body, "Воспользуемся плоскостью, проходящей через"}}},
-    {410, 70, BlackText, {{RunFont::Body, "прямую и вершину конуса.  Отметив  "}, {RunFont::Italic, "B"},
-                          {RunFont::Body, "  и"}}},
-    {410, 90, BlackText, {{RunFont::Italic, "C"}, {RunFont::Body, ", получим след этой плоскости на пред-"}}},
-    {411, 110, BlackText, {{RunFont::Body, "метной плоскости и его пересечение с осно-"}}},
-    {411, 130, BlackText, {{RunFont::Body, "ванием конуса, что и решает задачу."}}},
+const SetLine Page2Runs[] = {
+    {426, 426, 10, BlackText, {{RunFont::Body, 0, "Найдём пересечение  прямой  ("}, {RunFont::Italic, 1, "a"},
+                               {RunFont::Index, 1, "1", 9}, {RunFont::Italic, 1, ", a"},
+                               {RunFont::Body, 1, ")  c  конусом,"}}},
+    {410, 410, 30, BlackText, {{RunFont::Body, 0, "основание которого лежит в предметной плоскости."}}},
+    {427, 427, 50, BlackText, {{RunFont::Body, 0, "Воспользуемся плоскостью, проходящей через"}}},
+    {410, 410, 70, BlackText, {{RunFont::Body, 0, "прямую и вершину конуса.  Отметив  "},
+                               WithinBlanks(RunFont::Italic, "B"), WithinBlanks(RunFont::Body, "  и")}},
+    {410, 410, 90, BlackText, {{RunFont::Italic, 0, "C"}, {RunFont::Body, 1, ", получим след этой плоскости на пред-"}}},
+    {411, 411, 110, BlackText, {{RunFont::Body, 0, "метной плоскости и его пересечение с осно-"}}},
+    {411, 411, 130, BlackText, {{RunFont::Body, 0, "ванием конуса, что и решает задачу."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
-                               .flow = Page2Runs,
+                               .setsTextFontHeight = true,
                                .flowFonts = Subscripts,
-                               .flowShifted = true};
+                               .setLines = Page2Runs};
 MORLIN_PAGE("15.23", Page2);
 
 }  // namespace

@@ -36,42 +36,42 @@ const TextLine Page1Lines[] = {
     {446, 190, "проекций, по которым строят перспективу."},
 };
 // clang-format off
-const RunLine Page1Runs[] = {
-    {15, 150, BlackText, {{RunFont::Body, "та есть расстояние от линии горизонта  "}, {RunFont::Italic, "h"},
-                          {RunFont::Body, "  до  основания"}}},
-    {15, 170, BlackText, {{RunFont::Body, "картины  "}, {RunFont::Italic, "k."}}},
+const SetLine Page1Runs[] = {
+    {15, 15, 150, BlackText, {{RunFont::Body, 0, "та есть расстояние от линии горизонта  "},
+                              WithinBlanks(RunFont::Italic, "h"), WithinBlanks(RunFont::Body, "  до  основания")}},
+    {15, 15, 170, BlackText, {{RunFont::Body, 0, "картины  "}, WithinBlanks(RunFont::Italic, "k.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .shift = ShiftBy12(5, 5, 0, 5),
-                               .flow = Page1Runs,
-                               .flowShifted = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("15.25", Page1);
 
 // Page 2, the angle of view and perspective (а); the degree ring follows
 // the "30" of its line, the words after it a word space after the ring.
 // clang-format off
-const RunLine Page2Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Важным параметром является угол зрения – угол между"}}},
-    {18, 30, BlackText, {{RunFont::Body, "горизонтальными проекциями крайних проецирующих"}}},
-    {17, 50, BlackText, {{RunFont::Body, "прямых.  Угол в 30"}, {RunFont::Degree},
-                         {RunFont::Body, " рекомендуется принимать"}}},
-    {18, 70, BlackText, {{RunFont::Body, "за норму для перспективы с нормальным"}}},
-    {18, 90, BlackText, {{RunFont::Body, "горизонтом."}}},
-    {30, 115, BlackText, {{RunFont::Body, "(а) Перспектива параллелепипеда, построенная"}}},
-    {32, 135, BlackText, {{RunFont::Body, "при таком угле зрения, даёт верное представ-"}}},
-    {32, 155, BlackText, {{RunFont::Body, "ление об объекте."}}},
+const SetLine Page2Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Важным параметром является угол зрения – угол между"}}},
+    {18, 18, 30, BlackText, {{RunFont::Body, 0, "горизонтальными проекциями крайних проецирующих"}}},
+    {17, 17, 50, BlackText, {{RunFont::Body, 0, "прямых.  Угол в 30"}, FilledRingRun(1, 4),
+                             WithinBlanks(RunFont::Body, " рекомендуется принимать")}},
+    {18, 18, 70, BlackText, {{RunFont::Body, 0, "за норму для перспективы с нормальным"}}},
+    {18, 18, 90, BlackText, {{RunFont::Body, 0, "горизонтом."}}},
+    {30, 30, 115, BlackText, {{RunFont::Body, 0, "(а) Перспектива параллелепипеда, построенная"}}},
+    {32, 32, 135, BlackText, {{RunFont::Body, 0, "при таком угле зрения, даёт верное представ-"}}},
+    {32, 32, 155, BlackText, {{RunFont::Body, 0, "ление об объекте."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = {},
                                .shift = ShiftBy12(30, 5, 0, 5),
-                               .flow = Page2Runs,
+                               .setsTextFontHeight = true,
                                .flowFonts = {.space = RunSpace::WordSpace},
-                               .flowShifted = true};
+                               .setLines = Page2Runs};
 MORLIN_PAGE("15.25", Page2);
 
 const TextLine Page3Lines[] = {

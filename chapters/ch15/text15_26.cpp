@@ -17,20 +17,21 @@ const TextLine Page1Lines[] = {
     {15, 110, "ки квадратов в предметной плоскости,  а затем – и в вертикальной плоскости."},
 };
 // clang-format off
-const RunLine Page1Runs[] = {
-    {15, 50, BlackText, {{RunFont::Body, "точку"}, {RunFont::Italic, "  P."},
-                         {RunFont::Body, "  Отложим на вертикальной прямой от основания картины нужное число отрезков,"}}},
-    {15, 90, BlackText, {{RunFont::Body, "Соединим концы отрезков с точкой  "}, {RunFont::Italic, "P."},
-                         {RunFont::Body, "  Используя точку дальности  "}, {RunFont::Italic, "D"},
-                         {RunFont::Body, ", построим перспективу сет-"}}},
+const SetLine Page1Runs[] = {
+    {15, 15, 50, BlackText, {{RunFont::Body, 0, "точку"}, WithinBlanks(RunFont::Italic, "  P."),
+                             WithinBlanks(RunFont::Body, "  Отложим на вертикальной прямой от основания картины нужное число отрезков,")}},
+    {15, 15, 90, BlackText, {{RunFont::Body, 0, "Соединим концы отрезков с точкой  "},
+                             WithinBlanks(RunFont::Italic, "P."),
+                             WithinBlanks(RunFont::Body, "  Используя точку дальности  "),
+                             WithinBlanks(RunFont::Italic, "D"), {RunFont::Body, 1, ", построим перспективу сет-"}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .shift = ShiftBy12(20, 10, 0, 5),
-                               .flow = Page1Runs,
-                               .flowShifted = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("15.26", Page1);
 
 const TextLine Page2Lines[] = {
@@ -62,24 +63,24 @@ const TextLine Page4Lines[] = {
     {335, 130, "пропорционально по мере приближения к горизонту."},
 };
 // clang-format off
-const RunLine Page4Runs[] = {
-    {352, 10, BlackText, {{RunFont::Body, "Дана перспектива точки  "}, {RunFont::Italic, "A"},
-                          {RunFont::Body, "  в  предметной  плоскости. "}}},
-    {352, 30, BlackText, {{RunFont::Body, "Построить перспективу точки  "}, {RunFont::Italic, "B"},
-                          {RunFont::Body, ",  расположенной"}}},
-    {335, 50, BlackText, {{RunFont::Body, "левее точки  "}, {RunFont::Italic, "A"},
-                          {RunFont::Body, "  на 4 единицы, дальше точки  "}, {RunFont::Italic, "A"},
-                          {RunFont::Body, "  на 3 едини-"}}},
-    {335, 110, BlackText, {{RunFont::Body, "масштабные  отрезки  по  оси  "}, {RunFont::Italic, "Y"},
-                           {RunFont::Body, "  сокращаются"}}},
+const SetLine Page4Runs[] = {
+    {352, 352, 10, BlackText, {{RunFont::Body, 0, "Дана перспектива точки  "}, WithinBlanks(RunFont::Italic, "A"),
+                               WithinBlanks(RunFont::Body, "  в  предметной  плоскости. ")}},
+    {352, 352, 30, BlackText, {{RunFont::Body, 0, "Построить перспективу точки  "}, WithinBlanks(RunFont::Italic, "B"),
+                               {RunFont::Body, 1, ",  расположенной"}}},
+    {335, 335, 50, BlackText, {{RunFont::Body, 0, "левее точки  "}, WithinBlanks(RunFont::Italic, "A"),
+                               WithinBlanks(RunFont::Body, "  на 4 единицы, дальше точки  "),
+                               WithinBlanks(RunFont::Italic, "A"), WithinBlanks(RunFont::Body, "  на 3 едини-")}},
+    {335, 335, 110, BlackText, {{RunFont::Body, 0, "масштабные  отрезки  по  оси  "},
+                                WithinBlanks(RunFont::Italic, "Y"), WithinBlanks(RunFont::Body, "  сокращаются")}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = PageBody15,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .shift = ShiftBy12(10, 0, 0, 5),
-                               .flow = Page4Runs,
-                               .flowShifted = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page4Runs};
 MORLIN_PAGE("15.26", Page4);
 
 const TextLine Page5Lines[] = {

@@ -31,20 +31,23 @@ double BandCorrection(double b2, double b3, double b4) {
 constexpr int Right = 19;
 
 // ------------------------------------------------------ the introduction
-const RunLine Page1Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Часто по готовой перспективе предмета нужно"}}},
-    {15, 30, BlackText, {{RunFont::Body, "получить его ортогональные проекции.  Перспек-"}}},
-    {15, 50, BlackText, {{RunFont::Body, "тиву можно реконструировать, если известно по-"}}},
-    {15, 70, BlackText, {{RunFont::Body, "ложение точки зрения относительно картины и"}}},
-    {15, 90, BlackText, {{RunFont::Body, "предметной плоскости и вторичная проекция.  Точку"}}},
-    {15, 110, BlackText, {{RunFont::Body, "зрения могут задавать данные на чертеже."}}},
+// clang-format off
+const SetLine Page1Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Часто по готовой перспективе предмета нужно"}}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "получить его ортогональные проекции.  Перспек-"}}},
+    {15, 15, 50, BlackText, {{RunFont::Body, 0, "тиву можно реконструировать, если известно по-"}}},
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "ложение точки зрения относительно картины и"}}},
+    {15, 15, 90, BlackText, {{RunFont::Body, 0, "предметной плоскости и вторичная проекция.  Точку"}}},
+    {15, 15, 110, BlackText, {{RunFont::Body, 0, "зрения могут задавать данные на чертеже."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page1Runs,
+                               .shift = LaterShift15(5, 0, -8, -8),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(5, 0, -8, -8)};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("15.27", Page1);
 
 // The claim, printed in the right column at step 0 and in the left column
@@ -58,34 +61,40 @@ const char* const Claim[] = {
     "грамма: тот не бывает перспективой другого.",
 };
 
-const RunLine Page2Runs[] = {
-    {445, 10, BlueText, {{RunFont::Body, Claim[0]}, {RunFont::Body, Claim[1], BlackText}}},
-    {445, 30, BlackText, {{RunFont::Body, Claim[2]}}},
-    {445, 50, BlackText, {{RunFont::Body, Claim[3]}}},
-    {445, 70, BlackText, {{RunFont::Body, Claim[4]}}},
-    {445, 90, BlackText, {{RunFont::Body, Claim[5]}}},
+// clang-format off
+const SetLine Page2Runs[] = {
+    {445, 445, 10, BlueText, {{RunFont::Body, 0, Claim[0]}, WithinBlanks(RunFont::Body, Claim[1], 0, BlackText)}},
+    {445, 445, 30, BlackText, {{RunFont::Body, 0, Claim[2]}}},
+    {445, 445, 50, BlackText, {{RunFont::Body, 0, Claim[3]}}},
+    {445, 445, 70, BlackText, {{RunFont::Body, 0, Claim[4]}}},
+    {445, 445, 90, BlackText, {{RunFont::Body, 0, Claim[5]}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
+                               .shift = LaterShift15(5, 0, -5, -5),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(5, 0, -5, -5)};
+                               .setLines = Page2Runs};
 MORLIN_PAGE("15.27", Page2);
 
-const RunLine Page3Runs[] = {
-    {20, 10, BlueText, {{RunFont::Body, Claim[0]}, {RunFont::Body, Claim[1], BlackText}}},
-    {20, 30, BlackText, {{RunFont::Body, Claim[2]}}},
-    {20, 50, BlackText, {{RunFont::Body, Claim[3]}}},
-    {20, 70, BlackText, {{RunFont::Body, Claim[4]}}},
-    {20, 90, BlackText, {{RunFont::Body, Claim[5]}}},
+// clang-format off
+const SetLine Page3Runs[] = {
+    {20, 20, 10, BlueText, {{RunFont::Body, 0, Claim[0]}, WithinBlanks(RunFont::Body, Claim[1], 0, BlackText)}},
+    {20, 20, 30, BlackText, {{RunFont::Body, 0, Claim[2]}}},
+    {20, 20, 50, BlackText, {{RunFont::Body, 0, Claim[3]}}},
+    {20, 20, 70, BlackText, {{RunFont::Body, 0, Claim[4]}}},
+    {20, 20, 90, BlackText, {{RunFont::Body, 0, Claim[5]}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
+                               .shift = LaterShift15(-5, 0, -12, -12),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(-5, 0, -12, -12)};
+                               .setLines = Page3Runs};
 MORLIN_PAGE("15.27", Page3);
 
 // ------------------------------------------------ the steps of the proof
@@ -109,259 +118,301 @@ const char* const ToS1[] = {"Отметив на", " E'1'", " точки 4' и 5
 // clang-format on
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {379, 10, BlackText, {{RunFont::Body, "Расположим четырёхугольник так, чтобы точки пере-"}}},
-    {363, 30, BlackText, {{RunFont::Body, "сечения его противоположных сторон лежали на одной"}}},
-    {363, 50, BlackText, {{RunFont::Body, "горизонтальной прямой.  Примем прямую"}, {RunFont::Face1, " LF"},
-                          {RunFont::Body, " за линию"}}},
-    {363, 70, BlackText, {{RunFont::Body, "горизонта, а четырёхугольник – за перспективу парал-"}}},
-    {363, 90, BlackText, {{RunFont::Body, "лелограмма"}, {RunFont::Face1, " A'B'C'E'"},
-                          {RunFont::Body, ", лежащего в предметной плоскости."}}},
-    {379, 110, BlackText, {{RunFont::Body, ThroughE[0]}, {RunFont::Face1, ThroughE[1]}, {RunFont::Body, ThroughE[2]},
-                           {RunFont::Face1, ThroughE[3]}, {RunFont::Body, ThroughE[4]}}},
-    {363, 130, BlackText, {{RunFont::Body, SideBC[0]}, {RunFont::Face1, SideBC[1]}, {RunFont::Body, SideBC[2]}}},
+const SetLine Page4Runs[] = {
+    {379, 379, 10, BlackText, {{RunFont::Body, 0, "Расположим четырёхугольник так, чтобы точки пере-"}}},
+    {363, 363, 30, BlackText, {{RunFont::Body, 0, "сечения его противоположных сторон лежали на одной"}}},
+    {363, 363, 50, BlackText, {{RunFont::Body, 0, "горизонтальной прямой.  Примем прямую"},
+                               WithinBlanks(RunFont::Face1, " LF"), WithinBlanks(RunFont::Body, " за линию")}},
+    {363, 363, 70, BlackText, {{RunFont::Body, 0, "горизонта, а четырёхугольник – за перспективу парал-"}}},
+    {363, 363, 90, BlackText, {{RunFont::Body, 0, "лелограмма"}, WithinBlanks(RunFont::Face1, " A'B'C'E'"),
+                               {RunFont::Body, 1, ", лежащего в предметной плоскости."}}},
+    {379, 379, 110, BlackText, {{RunFont::Body, 0, ThroughE[0]}, WithinBlanks(RunFont::Face1, ThroughE[1]),
+                                WithinBlanks(RunFont::Body, ThroughE[2]), WithinBlanks(RunFont::Face1, ThroughE[3]),
+                                {RunFont::Body, 1, ThroughE[4]}}},
+    {363, 363, 130, BlackText, {{RunFont::Body, 0, SideBC[0]}, WithinBlanks(RunFont::Face1, SideBC[1]),
+                                WithinBlanks(RunFont::Body, SideBC[2])}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Banded12Height(Right, 19, 19, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
+                               .shift = LaterShift15(18, 20, 15, 10),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(18, 20, 15, 10)};
+                               .setLines = Page4Runs};
 MORLIN_PAGE("15.27", Page4);
 
 // clang-format off
-const RunLine Page5Runs[] = {
-    {379, 10, BlackText, {{RunFont::Body, ThroughE[0]}, {RunFont::Face1, ThroughE[1]}, {RunFont::Body, ThroughE[2]},
-                          {RunFont::Face1, ThroughE[3]}, {RunFont::Body, ThroughE[4]}}},
-    {363, 30, BlackText, {{RunFont::Body, SideBC[0]}, {RunFont::Face1, SideBC[1]}, {RunFont::Body, SideBC[2]}}},
-    {379, 50, BlackText, {{RunFont::Body, Ratio[0]}, {RunFont::Face1, Ratio[1]}, {RunFont::Body, Ratio[2]}}},
-    {363, 70, BlackText, {{RunFont::Body, Ratio[3]}, {RunFont::Face1, Ratio[4]}, {RunFont::Body, Ratio[5]},
-                          {RunFont::Face1, Ratio[6]}}},
-    {363, 90, BlackText, {{RunFont::Body, Ratio[7]}, {RunFont::Face1, Ratio[8]}, {RunFont::Body, Ratio[9]},
-                          {RunFont::Face1, Ratio[10]}}},
-    {363, 110, BlackText, {{RunFont::Body, Ratio[11]}, {RunFont::Face1, Ratio[12]}, {RunFont::Body, Ratio[13]}}},
+const SetLine Page5Runs[] = {
+    {379, 379, 10, BlackText, {{RunFont::Body, 0, ThroughE[0]}, WithinBlanks(RunFont::Face1, ThroughE[1]),
+                               WithinBlanks(RunFont::Body, ThroughE[2]), WithinBlanks(RunFont::Face1, ThroughE[3]),
+                               {RunFont::Body, 1, ThroughE[4]}}},
+    {363, 363, 30, BlackText, {{RunFont::Body, 0, SideBC[0]}, WithinBlanks(RunFont::Face1, SideBC[1]),
+                               WithinBlanks(RunFont::Body, SideBC[2])}},
+    {379, 379, 50, BlackText, {{RunFont::Body, 0, Ratio[0]}, WithinBlanks(RunFont::Face1, Ratio[1]),
+                               WithinBlanks(RunFont::Body, Ratio[2])}},
+    {363, 363, 70, BlackText, {{RunFont::Body, 0, Ratio[3]}, WithinBlanks(RunFont::Face1, Ratio[4]),
+                               WithinBlanks(RunFont::Body, Ratio[5]), WithinBlanks(RunFont::Face1, Ratio[6])}},
+    {363, 363, 90, BlackText, {{RunFont::Body, 0, Ratio[7]}, WithinBlanks(RunFont::Face1, Ratio[8]),
+                               WithinBlanks(RunFont::Body, Ratio[9]), WithinBlanks(RunFont::Face1, Ratio[10])}},
+    {363, 363, 110, BlackText, {{RunFont::Body, 0, Ratio[11]}, WithinBlanks(RunFont::Face1, Ratio[12]),
+                                WithinBlanks(RunFont::Body, Ratio[13])}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Banded12Height(Right, 19, 19, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page5Runs,
+                               .shift = LaterShift15(18, 20, 15, 10),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(18, 20, 15, 10)};
+                               .setLines = Page5Runs};
 MORLIN_PAGE("15.27", Page5);
 
 // clang-format off
-const RunLine Page6Runs[] = {
-    {379, 10, BlackText, {{RunFont::Body, Ratio[0]}, {RunFont::Face1, Ratio[1]}, {RunFont::Body, Ratio[2]}}},
-    {363, 30, BlackText, {{RunFont::Body, Ratio[3]}, {RunFont::Face1, Ratio[4]}, {RunFont::Body, Ratio[5]},
-                          {RunFont::Face1, Ratio[6]}}},
-    {363, 50, BlackText, {{RunFont::Body, Ratio[7]}, {RunFont::Face1, Ratio[8]}, {RunFont::Body, Ratio[9]},
-                          {RunFont::Face1, Ratio[10]}}},
-    {363, 70, BlackText, {{RunFont::Body, Ratio[11]}, {RunFont::Face1, Ratio[12]}, {RunFont::Body, Ratio[13]}}},
-    {379, 90, BlackText, {{RunFont::Body, OnE1[0]}, {RunFont::Face1, OnE1[1]}, {RunFont::Body, OnE1[2]}}},
-    {363, 110, BlackText, {{RunFont::Body, OnE1[3]}, {RunFont::Face1, OnE1[4]}}},
+const SetLine Page6Runs[] = {
+    {379, 379, 10, BlackText, {{RunFont::Body, 0, Ratio[0]}, WithinBlanks(RunFont::Face1, Ratio[1]),
+                               WithinBlanks(RunFont::Body, Ratio[2])}},
+    {363, 363, 30, BlackText, {{RunFont::Body, 0, Ratio[3]}, WithinBlanks(RunFont::Face1, Ratio[4]),
+                               WithinBlanks(RunFont::Body, Ratio[5]), WithinBlanks(RunFont::Face1, Ratio[6])}},
+    {363, 363, 50, BlackText, {{RunFont::Body, 0, Ratio[7]}, WithinBlanks(RunFont::Face1, Ratio[8]),
+                               WithinBlanks(RunFont::Body, Ratio[9]), WithinBlanks(RunFont::Face1, Ratio[10])}},
+    {363, 363, 70, BlackText, {{RunFont::Body, 0, Ratio[11]}, WithinBlanks(RunFont::Face1, Ratio[12]),
+                               WithinBlanks(RunFont::Body, Ratio[13])}},
+    {379, 379, 90, BlackText, {{RunFont::Body, 0, OnE1[0]}, WithinBlanks(RunFont::Face1, OnE1[1]),
+                               WithinBlanks(RunFont::Body, OnE1[2])}},
+    {363, 363, 110, BlackText, {{RunFont::Body, 0, OnE1[3]}, WithinBlanks(RunFont::Face1, OnE1[4])}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = Banded12Height(Right, 19, 19, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page6Runs,
+                               .shift = LaterShift15(18, 20, 15, 10),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(18, 20, 15, 10)};
+                               .setLines = Page6Runs};
 MORLIN_PAGE("15.27", Page6);
 
 // clang-format off
-const RunLine Page7Runs[] = {
-    {379, 10, BlackText, {{RunFont::Body, OnE1[0]}, {RunFont::Face1, OnE1[1]}, {RunFont::Body, OnE1[2]}}},
-    {363, 30, BlackText, {{RunFont::Body, OnE1[3]}, {RunFont::Face1, OnE1[4]}}},
-    {379, 50, BlackText, {{RunFont::Body, "Вертикали"}, {RunFont::Face1, " A"}, {RunFont::Body, "5 и"},
-                          {RunFont::Face1, " C"}, {RunFont::Body, "4 примем за перспективы прямых"}}},
-    {363, 70, BlackText, {{RunFont::Face1, "A'S"}, {RunFont::Index, "1", LineColour, 9}, {RunFont::Body, " и"},
-                          {RunFont::Face1, " C'S"}, {RunFont::Index, "1", LineColour, 9},
-                          {RunFont::Body, " плана, проходящих через точку"}, {RunFont::Face1, " S"},
-                          {RunFont::Index, "1", LineColour, 9}, {RunFont::Body, " -"}}},
-    {363, 90, BlackText, {{RunFont::Body, "план центра проекций."}}},
-    {379, 110, BlackText, {{RunFont::Body, ToS1[0]}, {RunFont::Face1, ToS1[1]}, {RunFont::Body, ToS1[2]}}},
-    {363, 130, BlackText, {{RunFont::Body, ToS1[3]}, {RunFont::Face1, ToS1[4]},
-                           {RunFont::Index, ToS1[5], LineColour, 9}, {RunFont::Body, ToS1[6]}}},
+const SetLine Page7Runs[] = {
+    {379, 379, 10, BlackText, {{RunFont::Body, 0, OnE1[0]}, WithinBlanks(RunFont::Face1, OnE1[1]),
+                               WithinBlanks(RunFont::Body, OnE1[2])}},
+    {363, 363, 30, BlackText, {{RunFont::Body, 0, OnE1[3]}, WithinBlanks(RunFont::Face1, OnE1[4])}},
+    {379, 379, 50, BlackText, {{RunFont::Body, 0, "Вертикали"}, WithinBlanks(RunFont::Face1, " A"),
+                               {RunFont::Body, 1, "5 и"}, WithinBlanks(RunFont::Face1, " C"),
+                               {RunFont::Body, 1, "4 примем за перспективы прямых"}}},
+    {363, 363, 70, BlackText, {{RunFont::Face1, 0, "A'S"}, {RunFont::Index, 1, "1", 9},
+                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Face1, " C'S"),
+                               {RunFont::Index, 1, "1", 9},
+                               WithinBlanks(RunFont::Body, " плана, проходящих через точку"),
+                               WithinBlanks(RunFont::Face1, " S"), {RunFont::Index, 1, "1", 9},
+                               WithinBlanks(RunFont::Body, " -")}},
+    {363, 363, 90, BlackText, {{RunFont::Body, 0, "план центра проекций."}}},
+    {379, 379, 110, BlackText, {{RunFont::Body, 0, ToS1[0]}, WithinBlanks(RunFont::Face1, ToS1[1]),
+                                WithinBlanks(RunFont::Body, ToS1[2])}},
+    {363, 363, 130, BlackText, {{RunFont::Body, 0, ToS1[3]}, WithinBlanks(RunFont::Face1, ToS1[4]),
+                                {RunFont::Index, 1, ToS1[5], 9}, {RunFont::Body, 1, ToS1[6]}}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = Banded12Height(Right, 19, 19, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page7Runs,
+                               .shift = LaterShift15(18, 20, 15, 12),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(18, 20, 15, 12)};
+                               .setLines = Page7Runs};
 MORLIN_PAGE("15.27", Page7);
 
 // The angle sign, in the Symbol face, goes on its line after the words
 // before it.
 // clang-format off
-const RunLine Page8Runs[] = {
-    {379, 10, BlackText, {{RunFont::Body, ToS1[0]}, {RunFont::Face1, ToS1[1]}, {RunFont::Body, ToS1[2]}}},
-    {363, 30, BlackText, {{RunFont::Body, ToS1[3]}, {RunFont::Face1, ToS1[4]}, {RunFont::Index, ToS1[5], LineColour, 9},
-                          {RunFont::Body, ToS1[6]}}},
-    {379, 50, BlackText, {{RunFont::Body, "Ширина перспективного изображения равна отрезку"}}},
-    {363, 70, BlackText, {{RunFont::Body, "4 - 5; ей отвечает угол зрения"}, {RunFont::Face4, " Р", LineColour, -1},
-                          {RunFont::Face1, "5'S"}, {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "4'."},
-                          {RunFont::Body, " Отложим на"}}},
-    {363, 90, BlackText, {{RunFont::Face1, "E'1'"},
-                          {RunFont::Body, " отрезок 5' - 6' этой длины и проведём из 6' пря-"}}},
-    {363, 110, BlackText, {{RunFont::Body, "мую, параллельную"}, {RunFont::Face1, " A'S"},
-                           {RunFont::Index, "1", LineColour, 9}, {RunFont::Body, "; получим точку 7', через"}}},
-    {363, 130, BlackText, {{RunFont::Body, "которую проходит основание картины"}, {RunFont::Face1, " k."}}},
+const SetLine Page8Runs[] = {
+    {379, 379, 10, BlackText, {{RunFont::Body, 0, ToS1[0]}, WithinBlanks(RunFont::Face1, ToS1[1]),
+                               WithinBlanks(RunFont::Body, ToS1[2])}},
+    {363, 363, 30, BlackText, {{RunFont::Body, 0, ToS1[3]}, WithinBlanks(RunFont::Face1, ToS1[4]),
+                               {RunFont::Index, 1, ToS1[5], 9}, {RunFont::Body, 1, ToS1[6]}}},
+    {379, 379, 50, BlackText, {{RunFont::Body, 0, "Ширина перспективного изображения равна отрезку"}}},
+    {363, 363, 70, BlackText, {{RunFont::Body, 0, "4 - 5; ей отвечает угол зрения"},
+                               WithinBlanks(RunFont::Face4, " Р", -1), {RunFont::Face1, 1, "5'S"},
+                               {RunFont::Index, 1, "1", 9}, {RunFont::Face1, 1, "4'."},
+                               WithinBlanks(RunFont::Body, " Отложим на")}},
+    {363, 363, 90, BlackText, {{RunFont::Face1, 0, "E'1'"},
+                               WithinBlanks(RunFont::Body, " отрезок 5' - 6' этой длины и проведём из 6' пря-")}},
+    {363, 363, 110, BlackText, {{RunFont::Body, 0, "мую, параллельную"}, WithinBlanks(RunFont::Face1, " A'S"),
+                                {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, "; получим точку 7', через"}}},
+    {363, 363, 130, BlackText, {{RunFont::Body, 0, "которую проходит основание картины"},
+                                WithinBlanks(RunFont::Face1, " k.")}},
 };
 // clang-format on
 const PageDescription Page8 = {.height = Banded12Height(Right, 19, 19, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page8Runs,
+                               .shift = LaterShift15(18, 20, 15, 10),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(18, 20, 15, 10)};
+                               .setLines = Page8Runs};
 MORLIN_PAGE("15.27", Page8);
 
 // clang-format off
-const RunLine Page9Runs[] = {
-    {379, 10, BlackText, {{RunFont::Body, "Продолжим сторону"}, {RunFont::Face1, " A'E'"},
-                          {RunFont::Body, " до пересечения с"}, {RunFont::Face1, " k"}, {RunFont::Body, " в"}}},
-    {363, 30, BlackText, {{RunFont::Body, "точке 8'.  Отрезок 8' - 7' отложим от точки 4"}}},
-    {363, 50, BlackText, {{RunFont::Body, "по прямой 1 - 5 и получим точку 9.  Вертикаль"}}},
-    {363, 70, BlackText, {{RunFont::Body, "через 9 – перспектива прямой"}, {RunFont::Face1, " S"},
-                          {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "9'"},
-                          {RunFont::Body, " – пересекает"}}},
-    {363, 90, BlackText, {{RunFont::Body, "продолжение стороны"}, {RunFont::Face1, " AE"},
-                          {RunFont::Body, " в точке 8, через которую"}}},
-    {363, 110, BlackText, {{RunFont::Body, "проходит основание картины в перспективе."}}},
+const SetLine Page9Runs[] = {
+    {379, 379, 10, BlackText, {{RunFont::Body, 0, "Продолжим сторону"}, WithinBlanks(RunFont::Face1, " A'E'"),
+                               WithinBlanks(RunFont::Body, " до пересечения с"), WithinBlanks(RunFont::Face1, " k"),
+                               WithinBlanks(RunFont::Body, " в")}},
+    {363, 363, 30, BlackText, {{RunFont::Body, 0, "точке 8'.  Отрезок 8' - 7' отложим от точки 4"}}},
+    {363, 363, 50, BlackText, {{RunFont::Body, 0, "по прямой 1 - 5 и получим точку 9.  Вертикаль"}}},
+    {363, 363, 70, BlackText, {{RunFont::Body, 0, "через 9 – перспектива прямой"}, WithinBlanks(RunFont::Face1, " S"),
+                               {RunFont::Index, 1, "1", 9}, {RunFont::Face1, 1, "9'"},
+                               WithinBlanks(RunFont::Body, " – пересекает")}},
+    {363, 363, 90, BlackText, {{RunFont::Body, 0, "продолжение стороны"}, WithinBlanks(RunFont::Face1, " AE"),
+                               WithinBlanks(RunFont::Body, " в точке 8, через которую")}},
+    {363, 363, 110, BlackText, {{RunFont::Body, 0, "проходит основание картины в перспективе."}}},
 };
 // clang-format on
 const PageDescription Page9 = {.height = Banded12Height(Right, 19, 19, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page9Runs,
+                               .shift = LaterShift15(18, 20, 15, 8),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(18, 20, 15, 8)};
+                               .setLines = Page9Runs};
 MORLIN_PAGE("15.27", Page9);
 
-const RunLine Page10Runs[] = {
-    {379, 10, BlackText, {{RunFont::Body, "Найдя главную точку картины в плане, опре-"}}},
-    {363, 30, BlackText, {{RunFont::Body, "делим её положение и в перспективе.  Тем"}}},
-    {363, 50, BlackText, {{RunFont::Body, "самым перспективное отображение полностью"}}},
-    {363, 70, BlackText, {{RunFont::Body, "определено, и утверждение доказано."}}},
-    {379, 90, BlackText, {{RunFont::Body, "В частности, за план любого выпуклого четы-"}}},
-    {363, 110, BlackText, {{RunFont::Body, "рёхугольника можно принять произвольный"}}},
-    {363, 130, BlackText, {{RunFont::Body, "прямоугольник или квадрат."}}},
+// clang-format off
+const SetLine Page10Runs[] = {
+    {379, 379, 10, BlackText, {{RunFont::Body, 0, "Найдя главную точку картины в плане, опре-"}}},
+    {363, 363, 30, BlackText, {{RunFont::Body, 0, "делим её положение и в перспективе.  Тем"}}},
+    {363, 363, 50, BlackText, {{RunFont::Body, 0, "самым перспективное отображение полностью"}}},
+    {363, 363, 70, BlackText, {{RunFont::Body, 0, "определено, и утверждение доказано."}}},
+    {379, 379, 90, BlackText, {{RunFont::Body, 0, "В частности, за план любого выпуклого четы-"}}},
+    {363, 363, 110, BlackText, {{RunFont::Body, 0, "рёхугольника можно принять произвольный"}}},
+    {363, 363, 130, BlackText, {{RunFont::Body, 0, "прямоугольник или квадрат."}}},
 };
+// clang-format on
 const PageDescription Page10 = {.height = Banded12Height(Right, 19, 19, 19),
                                 .colour = BlackText,
                                 .lines = {},
-                                .flow = Page10Runs,
+                                .shift = LaterShift15(18, 20, 15, 10),
+                                .setsTextFontHeight = true,
                                 .flowFonts = LaterFonts15,
-                                .flowShift = LaterShift15(18, 20, 15, 10)};
+                                .setLines = Page10Runs};
 MORLIN_PAGE("15.27", Page10);
 
 // ------------------------------------------------------ the second task
-const RunLine TaskPage15Runs[] = {
-    {441, 10, BlackText, {{RunFont::Body, "Определим все элементы перспективы того"}}},
-    {425, 30, BlackText, {{RunFont::Body, "же выпуклого четырёхугольника (основание"}}},
-    {425, 50, BlackText, {{RunFont::Body, "картины, главную точку, точки дальности),"}}},
-    {425, 70, BlackText, {{RunFont::Body, "если его оригинал – заданный квадрат."}}},
+// clang-format off
+const SetLine TaskPage15Runs[] = {
+    {441, 441, 10, BlackText, {{RunFont::Body, 0, "Определим все элементы перспективы того"}}},
+    {425, 425, 30, BlackText, {{RunFont::Body, 0, "же выпуклого четырёхугольника (основание"}}},
+    {425, 425, 50, BlackText, {{RunFont::Body, 0, "картины, главную точку, точки дальности),"}}},
+    {425, 425, 70, BlackText, {{RunFont::Body, 0, "если его оригинал – заданный квадрат."}}},
 };
+// clang-format on
 const PageDescription TaskPage15 = {.height = Banded12Height(Right, 19, 19, 19),
                                     .colour = BlackText,
                                     .lines = {},
-                                    .flow = TaskPage15Runs,
+                                    .shift = LaterShift15(18, 20, 15, 10),
+                                    .setsTextFontHeight = true,
                                     .flowFonts = LaterFonts15,
-                                    .flowShift = LaterShift15(18, 20, 15, 10)};
+                                    .setLines = TaskPage15Runs};
 MORLIN_PAGE("15.27", TaskPage15);
 
 // --------------------------------------------------------------- the cone
 // clang-format off
-const RunLine Page11Runs[] = {
-    {15, 10, BlueText, {{RunFont::Body, "Задача:"}, {RunFont::Body, " задана вторичная проекция окруж-", BlackText}}},
-    {15, 30, BlackText, {{RunFont::Body, "ности радиуса"}, {RunFont::Face1, " R"},
-                         {RunFont::Body, " – эллипс, известны линия"}}},
-    {15, 50, BlackText, {{RunFont::Body, "горизонта и главная точка"}, {RunFont::Face1, " P"},
-                         {RunFont::Body, " на ней.  По-"}}},
-    {15, 70, BlackText, {{RunFont::Body, "строить перспективу прямого кругового"}}},
-    {15, 90, BlackText, {{RunFont::Body, "конуса с этим основанием и высотой"}, {RunFont::Face1, " H."}}},
+const SetLine Page11Runs[] = {
+    {15, 15, 10, BlueText, {{RunFont::Body, 0, "Задача:"},
+                            WithinBlanks(RunFont::Body, " задана вторичная проекция окруж-", 0, BlackText)}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "ности радиуса"}, WithinBlanks(RunFont::Face1, " R"),
+                             WithinBlanks(RunFont::Body, " – эллипс, известны линия")}},
+    {15, 15, 50, BlackText, {{RunFont::Body, 0, "горизонта и главная точка"}, WithinBlanks(RunFont::Face1, " P"),
+                             WithinBlanks(RunFont::Body, " на ней.  По-")}},
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "строить перспективу прямого кругового"}}},
+    {15, 15, 90, BlackText, {{RunFont::Body, 0, "конуса с этим основанием и высотой"},
+                             WithinBlanks(RunFont::Face1, " H.")}},
 };
 // clang-format on
 const PageDescription Page11 = {.height = Banded12Height(19, 19, 19, 19),
                                 .colour = BlackText,
                                 .lines = {},
-                                .flow = Page11Runs,
+                                .shift = LaterShift15(5, 0, -2, -5),
+                                .setsTextFontHeight = true,
                                 .flowFonts = LaterFonts15,
-                                .flowShift = LaterShift15(5, 0, -2, -5)};
+                                .setLines = Page11Runs};
 MORLIN_PAGE("15.27", Page11);
 
 // clang-format off
-const RunLine Page12Runs[] = {
-    {390, 10, BlackText, {{RunFont::Body, "Проведём горизонтальные касательные"}, {RunFont::Face1, " a, b"}}},
-    {375, 30, BlackText, {{RunFont::Body, "к эллипсу и касательные"}, {RunFont::Face1, " c, d"},
-                          {RunFont::Body, " через точку"}, {RunFont::Face1, " P."}}},
-    {390, 50, BlackText, {{RunFont::Body, "Полученную трапецию"}, {RunFont::Face1, " ABCE"},
-                          {RunFont::Body, " примем за пер-"}}},
-    {375, 70, BlackText, {{RunFont::Body, "спективу квадрата, описанного около окруж-"}}},
-    {375, 90, BlackText, {{RunFont::Body, "ности заданного диаметра."}}},
-    {390, 110, BlackText, {{RunFont::Body, "Её диагонали определят точку дальности"}, {RunFont::Face1, " D"}}},
-    {375, 130, BlackText, {{RunFont::Body, "и перспективу центра окружности."}}},
+const SetLine Page12Runs[] = {
+    {390, 390, 10, BlackText, {{RunFont::Body, 0, "Проведём горизонтальные касательные"},
+                               WithinBlanks(RunFont::Face1, " a, b")}},
+    {375, 375, 30, BlackText, {{RunFont::Body, 0, "к эллипсу и касательные"}, WithinBlanks(RunFont::Face1, " c, d"),
+                               WithinBlanks(RunFont::Body, " через точку"), WithinBlanks(RunFont::Face1, " P.")}},
+    {390, 390, 50, BlackText, {{RunFont::Body, 0, "Полученную трапецию"}, WithinBlanks(RunFont::Face1, " ABCE"),
+                               WithinBlanks(RunFont::Body, " примем за пер-")}},
+    {375, 375, 70, BlackText, {{RunFont::Body, 0, "спективу квадрата, описанного около окруж-"}}},
+    {375, 375, 90, BlackText, {{RunFont::Body, 0, "ности заданного диаметра."}}},
+    {390, 390, 110, BlackText, {{RunFont::Body, 0, "Её диагонали определят точку дальности"},
+                                WithinBlanks(RunFont::Face1, " D")}},
+    {375, 375, 130, BlackText, {{RunFont::Body, 0, "и перспективу центра окружности."}}},
 };
 // clang-format on
 const PageDescription Page12 = {.height = Banded12Height(19, 19, 19, 19),
                                 .colour = BlackText,
                                 .lines = {},
-                                .flow = Page12Runs,
+                                .shift = LaterShift15(5, 0, 0, 0),
+                                .setsTextFontHeight = true,
                                 .flowFonts = LaterFonts15,
-                                .flowShift = LaterShift15(5, 0, 0, 0)};
+                                .setLines = Page12Runs};
 MORLIN_PAGE("15.27", Page12);
 
 // clang-format off
-const RunLine Page13Runs[] = {
-    {390, 10, BlackText, {{RunFont::Body, "Построим план окружности, перспективой"}}},
-    {375, 30, BlackText, {{RunFont::Body, "которой является эллипс.  Будем считать,"}}},
-    {375, 50, BlackText, {{RunFont::Body, "что сторона квадрата"}, {RunFont::Face1, " E'C'"},
-                          {RunFont::Body, " лежит на основании"}}},
-    {375, 70, BlackText, {{RunFont::Body, "картины:"}, {RunFont::Face1, " | E'C' | = | EC |."},
-                          {RunFont::Body, " Отметим"}, {RunFont::Face1, " P"}, {RunFont::Bar},
-                          {RunFont::Body, " и найдём"}, {RunFont::Face1, " S"}, {RunFont::Index, "1", LineColour, 9},
-                          {RunFont::Body, "."}}},
-    {390, 90, BlackText, {{RunFont::Body, "Продолжив прямые"}, {RunFont::Face1, " S"},
-                          {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "E'"}, {RunFont::Body, " и"},
-                          {RunFont::Face1, " S"}, {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "C',"},
-                          {RunFont::Body, " получим сторону"}}},
-    {375, 110, BlackText, {{RunFont::Face1, "E"}, {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "C"},
-                           {RunFont::Index, "1", LineColour, 9},
-                           {RunFont::Body, " квадрата, описанного около окружности"}}},
-    {375, 130, BlackText, {{RunFont::Body, "данного диаметра; её перспектива – эллипс."}}},
+const SetLine Page13Runs[] = {
+    {390, 390, 10, BlackText, {{RunFont::Body, 0, "Построим план окружности, перспективой"}}},
+    {375, 375, 30, BlackText, {{RunFont::Body, 0, "которой является эллипс.  Будем считать,"}}},
+    {375, 375, 50, BlackText, {{RunFont::Body, 0, "что сторона квадрата"}, WithinBlanks(RunFont::Face1, " E'C'"),
+                               WithinBlanks(RunFont::Body, " лежит на основании")}},
+    {375, 375, 70, BlackText, {{RunFont::Body, 0, "картины:"}, WithinBlanks(RunFont::Face1, " | E'C' | = | EC |."),
+                               WithinBlanks(RunFont::Body, " Отметим"), WithinBlanks(RunFont::Face1, " P"),
+                               BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, " и найдём"),
+                               WithinBlanks(RunFont::Face1, " S"), {RunFont::Index, 1, "1", 9},
+                               {RunFont::Body, 1, "."}}},
+    {390, 390, 90, BlackText, {{RunFont::Body, 0, "Продолжив прямые"}, WithinBlanks(RunFont::Face1, " S"),
+                               {RunFont::Index, 1, "1", 9}, {RunFont::Face1, 1, "E'"},
+                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Face1, " S"),
+                               {RunFont::Index, 1, "1", 9}, {RunFont::Face1, 1, "C',"},
+                               WithinBlanks(RunFont::Body, " получим сторону")}},
+    {375, 375, 110, BlackText, {{RunFont::Face1, 0, "E"}, {RunFont::Index, 1, "1", 9}, {RunFont::Face1, 1, "C"},
+                                {RunFont::Index, 1, "1", 9},
+                                WithinBlanks(RunFont::Body, " квадрата, описанного около окружности")}},
+    {375, 375, 130, BlackText, {{RunFont::Body, 0, "данного диаметра; её перспектива – эллипс."}}},
 };
 // clang-format on
 const PageDescription Page13 = {.height = Banded12Height(19, 19, 19, 19),
                                 .colour = BlackText,
                                 .lines = {},
-                                .flow = Page13Runs,
+                                .shift = LaterShift15(5, 0, 0, -5),
+                                .setsTextFontHeight = true,
                                 .flowFonts = LaterFonts15,
-                                .flowShift = LaterShift15(5, 0, 0, -5)};
+                                .setLines = Page13Runs};
 MORLIN_PAGE("15.27", Page13);
 
 // clang-format off
-const RunLine Page14Runs[] = {
-    {390, 10, BlackText, {{RunFont::Body, "Продолжим прямые"}, {RunFont::Face1, " c"}, {RunFont::Body, " и"},
-                          {RunFont::Face1, " d"}, {RunFont::Body, " до тех пор, пока они"}}},
-    {375, 30, BlackText, {{RunFont::Body, "не отсекут горизонтальный отрезок длиной"}, {RunFont::Face1, " 2R;"}}},
-    {375, 50, BlackText, {{RunFont::Body, "он лежит на основании картины в перспективе."}}},
-    {390, 70, BlackText, {{RunFont::Body, "Отметим на основании точки"}, {RunFont::Face1, " P"}, {RunFont::Bar},
-                          {RunFont::Body, " и 1, затем най-"}}},
-    {375, 90, BlackText, {{RunFont::Body, "дём высоту конуса в перспективе, вынося её"}}},
-    {375, 110, BlackText, {{RunFont::Body, "на картинную плоскость (15.11)."}}},
+const SetLine Page14Runs[] = {
+    {390, 390, 10, BlackText, {{RunFont::Body, 0, "Продолжим прямые"}, WithinBlanks(RunFont::Face1, " c"),
+                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Face1, " d"),
+                               WithinBlanks(RunFont::Body, " до тех пор, пока они")}},
+    {375, 375, 30, BlackText, {{RunFont::Body, 0, "не отсекут горизонтальный отрезок длиной"},
+                               WithinBlanks(RunFont::Face1, " 2R;")}},
+    {375, 375, 50, BlackText, {{RunFont::Body, 0, "он лежит на основании картины в перспективе."}}},
+    {390, 390, 70, BlackText, {{RunFont::Body, 0, "Отметим на основании точки"}, WithinBlanks(RunFont::Face1, " P"),
+                               BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, " и 1, затем най-")}},
+    {375, 375, 90, BlackText, {{RunFont::Body, 0, "дём высоту конуса в перспективе, вынося её"}}},
+    {375, 375, 110, BlackText, {{RunFont::Body, 0, "на картинную плоскость (15.11)."}}},
 };
 // clang-format on
 const PageDescription Page14 = {.height = Banded12Height(19, 19, 19, 19),
                                 .colour = BlackText,
                                 .lines = {},
-                                .flow = Page14Runs,
+                                .shift = LaterShift15(5, 0, 0, -5),
+                                .setsTextFontHeight = true,
                                 .flowFonts = LaterFonts15,
-                                .flowShift = LaterShift15(5, 0, 0, -5)};
+                                .setLines = Page14Runs};
 MORLIN_PAGE("15.27", Page14);
 
 }  // namespace

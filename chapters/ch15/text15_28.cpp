@@ -8,51 +8,56 @@ namespace {
 
 // The body: 19 pixels, then 19, 19 and 18 times TextScaleY; the lines 5
 // pixels right up to 1.2, then 0, -8 and -8 design units.
-const RunLine Page1Runs[] = {
-    {27, 410, BlackText, {{RunFont::Body, "Построим перспективу основания строительного элемента."}}},
-    {15, 430, BlackText, {{RunFont::Body, "Линия горизонта задана. Точки схода на ней выбираем произвольно."}}},
-    {29, 450, BlackText, {{RunFont::Body, "Полученный четырёхугольник можно принять за"}}},
-    {15, 470, BlackText, {{RunFont::Body, "прямоугольник в натуре (см. 15.27).  Остаётся"}}},
-    {15, 490, BlackText, {{RunFont::Body, "достроить перспективу: построить основание картины,"}}},
-    {15, 510, BlackText, {{RunFont::Body, "найти главную точку и точки  дальности."}}},
+// clang-format off
+const SetLine Page1Runs[] = {
+    {27, 27, 410, BlackText, {{RunFont::Body, 0, "Построим перспективу основания строительного элемента."}}},
+    {15, 15, 430, BlackText, {{RunFont::Body, 0, "Линия горизонта задана. Точки схода на ней выбираем произвольно."}}},
+    {29, 29, 450, BlackText, {{RunFont::Body, 0, "Полученный четырёхугольник можно принять за"}}},
+    {15, 15, 470, BlackText, {{RunFont::Body, 0, "прямоугольник в натуре (см. 15.27).  Остаётся"}}},
+    {15, 15, 490, BlackText, {{RunFont::Body, 0, "достроить перспективу: построить основание картины,"}}},
+    {15, 15, 510, BlackText, {{RunFont::Body, 0, "найти главную точку и точки  дальности."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page1Runs,
+                               .shift = LaterShift15(5, 0, -8, -8),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(5, 0, -8, -8)};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("15.28", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {30, 300, BlackText, {{RunFont::Body, "Найдём также точку измерения"}, {RunFont::Face1, " N"}}},
-    {15, 320, BlackText, {{RunFont::Body, "для прямой"}, {RunFont::Face1, " E - C"},
-                          {RunFont::Body, " (см. 15.7)."}}},
+const SetLine Page2Runs[] = {
+    {30, 30, 300, BlackText, {{RunFont::Body, 0, "Найдём также точку измерения"}, WithinBlanks(RunFont::Face1, " N")}},
+    {15, 15, 320, BlackText, {{RunFont::Body, 0, "для прямой"}, WithinBlanks(RunFont::Face1, " E - C"),
+                              WithinBlanks(RunFont::Body, " (см. 15.7).")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
+                               .shift = LaterShift15(5, 0, -8, -8),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(5, 0, -8, -8)};
+                               .setLines = Page2Runs};
 MORLIN_PAGE("15.28", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Построим перспективу строительного элемента по заданному фасаду,"}}},
-    {15, 30, BlackText, {{RunFont::Body, "используя точку измерения"}, {RunFont::Face1, " N"},
-                         {RunFont::Body, " и вынесение на картинную плоскость"}}},
-    {15, 50, BlackText, {{RunFont::Body, "(см. 15.7,  15.11)."}}},
+const SetLine Page3Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Построим перспективу строительного элемента по заданному фасаду,"}}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "используя точку измерения"}, WithinBlanks(RunFont::Face1, " N"),
+                             WithinBlanks(RunFont::Body, " и вынесение на картинную плоскость")}},
+    {15, 15, 50, BlackText, {{RunFont::Body, 0, "(см. 15.7,  15.11)."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
+                               .shift = LaterShift15(5, 0, -8, -8),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(5, 0, -8, -8)};
+                               .setLines = Page3Runs};
 MORLIN_PAGE("15.28", Page3);
 
 }  // namespace

@@ -14,34 +14,38 @@ namespace {
 double SeparatorCorrection() { return ScaleAbove(1.5) ? 5 : 0; }
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {27, 10, BlackText, {{RunFont::Body, "Найти  ортогональные  проекции  точки"}, {RunFont::Face1, "  A"},
-                         {RunFont::Body, ",  задан-"}}},
-    {15, 30, BlackText, {{RunFont::Body, "ной  своей  перспективой  и  принадлежащей"}}},
-    {15, 50, BlackText, {{RunFont::Body, "плоскости  прямоугольника"}, {RunFont::Face1, "  BCEG"},
-                         {RunFont::Body, ",  перспектива  и"}}},
-    {15, 70, BlackText, {{RunFont::Body, "ортогональные  проекции  которого  заданы."}}},
+const SetLine Page1Runs[] = {
+    {27, 27, 10, BlackText, {{RunFont::Body, 0, "Найти  ортогональные  проекции  точки"},
+                             WithinBlanks(RunFont::Face1, "  A"), {RunFont::Body, 1, ",  задан-"}}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "ной  своей  перспективой  и  принадлежащей"}}},
+    {15, 15, 50, BlackText, {{RunFont::Body, 0, "плоскости  прямоугольника"}, WithinBlanks(RunFont::Face1, "  BCEG"),
+                             {RunFont::Body, 1, ",  перспектива  и"}}},
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "ортогональные  проекции  которого  заданы."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page1Runs,
+                               .shift = LaterShift15(5, 0, -8, -8),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(5, 0, -8, -8)};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("15.29", Page1);
 
-const RunLine Page2Runs[] = {
-    {415, 10, BlackText, {{RunFont::Body, "Воспроизведём  перспективу  прямоугольника"}}},
-    {400, 30, BlackText, {{RunFont::Body, "по  его  ортогональным  проекциям  (см. 15.17),"}}},
-    {400, 50, BlackText, {{RunFont::Body, "используя главные направления и опорные точки."}}},
+// clang-format off
+const SetLine Page2Runs[] = {
+    {415, 415, 10, BlackText, {{RunFont::Body, 0, "Воспроизведём  перспективу  прямоугольника"}}},
+    {400, 400, 30, BlackText, {{RunFont::Body, 0, "по  его  ортогональным  проекциям  (см. 15.17),"}}},
+    {400, 400, 50, BlackText, {{RunFont::Body, 0, "используя главные направления и опорные точки."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
+                               .shift = LaterShift15(5, 0, -8, -5),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(5, 0, -8, -5)};
+                               .setLines = Page2Runs};
 MORLIN_PAGE("15.29", Page2);
 
 // The lines keep two blanks between words, and before the letters set
@@ -55,27 +59,29 @@ constexpr RunFonts Page3Fonts() {
     return f;
 }
 // clang-format off
-const RunLine Page3Runs[] = {
-    {415, 10, BlackText, {{RunFont::Body, "Через  точку"}, {RunFont::Face1, "  A"},
-                          {RunFont::Body, "  проведём  прямую"}, {RunFont::Face1, "  A"}, {RunFont::Face1, "F"},
-                          {RunFont::Bar}, {RunFont::Body, "  до  пере-"}}},
-    {400, 30, BlackText, {{RunFont::Body, "сечения  со  стороной"}, {RunFont::Face1, "  EG"},
-                          {RunFont::Body, "  в  точке  5.  Через"}}},
-    {414, 50, BlackText, {{RunFont::Body, "точку  5  проведём  вторичную  проекцию"}, {RunFont::Face1, "  A"},
-                          {RunFont::Face1, "F"}, {RunFont::Bar}}},
-    {400, 70, BlackText, {{RunFont::Body, "и  получим  опорную  точку  6  и  вторичную"}}},
-    {400, 90, BlackText, {{RunFont::Body, "проекцию"}, {RunFont::Face1, "  A"}, {RunFont::Index, "1", LineColour, 9},
-                          {RunFont::Body, ".  По  точке  схода"}, {RunFont::Face1, "  L"},
-                          {RunFont::Body, "  найдём"}}},
-    {400, 110, BlackText, {{RunFont::Body, "опорную точку  7.  Дальнейшее ясно из построения."}}},
+const SetLine Page3Runs[] = {
+    {415, 415, 10, BlackText, {{RunFont::Body, 0, "Через  точку"}, WithinBlanks(RunFont::Face1, "  A"),
+                               WithinBlanks(RunFont::Body, "  проведём  прямую"), WithinBlanks(RunFont::Face1, "  A"),
+                               {RunFont::Face1, 1, "F"}, BarOverRuns(1, 0, 0),
+                               WithinBlanks(RunFont::Body, "  до  пере-")}},
+    {400, 400, 30, BlackText, {{RunFont::Body, 0, "сечения  со  стороной"}, WithinBlanks(RunFont::Face1, "  EG"),
+                               WithinBlanks(RunFont::Body, "  в  точке  5.  Через")}},
+    {414, 414, 50, BlackText, {{RunFont::Body, 0, "точку  5  проведём  вторичную  проекцию"},
+                               WithinBlanks(RunFont::Face1, "  A"), {RunFont::Face1, 1, "F"}, BarOverRuns(1, 0, 0)}},
+    {400, 400, 70, BlackText, {{RunFont::Body, 0, "и  получим  опорную  точку  6  и  вторичную"}}},
+    {400, 400, 90, BlackText, {{RunFont::Body, 0, "проекцию"}, WithinBlanks(RunFont::Face1, "  A"),
+                               {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, ".  По  точке  схода"},
+                               WithinBlanks(RunFont::Face1, "  L"), WithinBlanks(RunFont::Body, "  найдём")}},
+    {400, 400, 110, BlackText, {{RunFont::Body, 0, "опорную точку  7.  Дальнейшее ясно из построения."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
+                               .shift = LaterShift15(5, 0, -8, 0),
+                               .setsTextFontHeight = true,
                                .flowFonts = Page3Fonts(),
-                               .flowShift = LaterShift15(5, 0, -8, 0)};
+                               .setLines = Page3Runs};
 MORLIN_PAGE("15.29", Page3);
 
 }  // namespace

@@ -19,154 +19,176 @@ void CornerBorder(double x, double y) {
 }
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {450, 10, BlackText, {{RunFont::Body, "Определить истинную длину отрезка"}, {RunFont::Face1, " AB,"},
-                          {RunFont::Body, " перс-"}}},
-    {435, 30, BlackText, {{RunFont::Body, "пектива и вторичная проекция которого заданы."}}},
+const SetLine Page1Runs[] = {
+    {450, 450, 10, BlackText, {{RunFont::Body, 0, "Определить истинную длину отрезка"},
+                               WithinBlanks(RunFont::Face1, " AB,"), WithinBlanks(RunFont::Body, " перс-")}},
+    {435, 435, 30, BlackText, {{RunFont::Body, 0, "пектива и вторичная проекция которого заданы."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page1Runs,
+                               .shift = LaterShift15(5, 0, -8, -8),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(5, 0, -8, -8)};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("15.30", Page1);
 
-const RunLine Page2Runs[] = {
-    {511, 70, BlackText, {{RunFont::Body, "Перспектива отрезка и его вторич-"}}},
-    {500, 90, BlackText, {{RunFont::Body, "ная проекция лежат в одной верти-"}}},
-    {500, 110, BlackText, {{RunFont::Body, "кальной плоскости.  Чтобы найти"}}},
-    {499, 130, BlackText, {{RunFont::Body, "истинную длину отрезка, совместим"}}},
-    {500, 150, BlackText, {{RunFont::Body, "эту плоскость с картиной, используя"}}},
-    {500, 170, BlackText, {{RunFont::Body, "точку измерения (см. п.15.7,  п.15.8)."}}},
+// clang-format off
+const SetLine Page2Runs[] = {
+    {511, 511, 70, BlackText, {{RunFont::Body, 0, "Перспектива отрезка и его вторич-"}}},
+    {500, 500, 90, BlackText, {{RunFont::Body, 0, "ная проекция лежат в одной верти-"}}},
+    {500, 500, 110, BlackText, {{RunFont::Body, 0, "кальной плоскости.  Чтобы найти"}}},
+    {499, 499, 130, BlackText, {{RunFont::Body, 0, "истинную длину отрезка, совместим"}}},
+    {500, 500, 150, BlackText, {{RunFont::Body, 0, "эту плоскость с картиной, используя"}}},
+    {500, 500, 170, BlackText, {{RunFont::Body, 0, "точку измерения (см. п.15.7,  п.15.8)."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
+                               .shift = LaterShift15(5, 0, -8, -8),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(5, 0, -8, -8)};
+                               .setLines = Page2Runs};
 MORLIN_PAGE("15.30", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {511, 190, BlackText, {{RunFont::Body, "Совмещение плоскости с картиной"}}},
-    {500, 210, BlackText, {{RunFont::Body, "есть её вращение вокруг вертикаль-"}}},
-    {500, 230, BlackText, {{RunFont::Body, "ной  оси"}, {RunFont::Face1, " l"},
-                           {RunFont::Body, " = 1 - 2.  Концы  отрезка  опи-"}}},
-    {500, 250, BlackText, {{RunFont::Body, "сывают дуги окружностей, хорды"}}},
-    {500, 270, BlackText, {{RunFont::Body, "которых параллельны, поэтому хорды"}}},
-    {500, 290, BlackText, {{RunFont::Body, "сходятся в точке измерения."}}},
+const SetLine Page3Runs[] = {
+    {511, 511, 190, BlackText, {{RunFont::Body, 0, "Совмещение плоскости с картиной"}}},
+    {500, 500, 210, BlackText, {{RunFont::Body, 0, "есть её вращение вокруг вертикаль-"}}},
+    {500, 500, 230, BlackText, {{RunFont::Body, 0, "ной  оси"}, WithinBlanks(RunFont::Face1, " l"),
+                                WithinBlanks(RunFont::Body, " = 1 - 2.  Концы  отрезка  опи-")}},
+    {500, 500, 250, BlackText, {{RunFont::Body, 0, "сывают дуги окружностей, хорды"}}},
+    {500, 500, 270, BlackText, {{RunFont::Body, 0, "которых параллельны, поэтому хорды"}}},
+    {500, 500, 290, BlackText, {{RunFont::Body, 0, "сходятся в точке измерения."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
+                               .shift = LaterShift15(5, 0, -8, -8),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(5, 0, -8, -8)};
+                               .setLines = Page3Runs};
 MORLIN_PAGE("15.30", Page3);
 
 // Page 4 is printed at steps 12 and 14 from this one table.
-const RunLine Page4Runs[] = {
-    {15, 10, BlackText, {{RunFont::Body, "Определить истинную величину линейного угла"}, {RunFont::Face1, " ABC."}}},
+// clang-format off
+const SetLine Page4Runs[] = {
+    {15, 15, 10, BlackText, {{RunFont::Body, 0, "Определить истинную величину линейного угла"},
+                             WithinBlanks(RunFont::Face1, " ABC.")}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
+                               .shift = LaterShift15(5, 0, -8, -8),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(5, 0, -8, -8)};
+                               .setLines = Page4Runs};
 MORLIN_PAGE("15.30", Page4);
 
 // clang-format off
-const RunLine Page5Runs[] = {
-    {32, 40, BlackText, {{RunFont::Body, "Проведём из точки зрения"}, {RunFont::Face1, " S"},
-                         {RunFont::Body, " два луча"}, {RunFont::Face1, " SE"}, {RunFont::Body, " и"},
-                         {RunFont::Face1, " SF"}, {RunFont::Body, " параллельно сторонам угла"},
-                         {RunFont::Face1, " ABC"}, {RunFont::Body, ",  тогда"}}},
-    {15, 60, BlackText, {{RunFont::Body, "угол между ними равен углу"}, {RunFont::Face1, " ABC"},
-                         {RunFont::Body, ".  Плоскость"}, {RunFont::Face1, " SEF"},
-                         {RunFont::Body, " совместим с картиной, вращая её"}}},
-    {15, 80, BlackText, {{RunFont::Body, "вокруг линии схода плоскости угла"}, {RunFont::Face1, " ABC"},
-                         {RunFont::Body, " – прямой"}, {RunFont::Face1, " EF"},
-                         {RunFont::Body, ".  При этом вращении плоскости"}, {RunFont::Face1, " SEF"}}},
-    {15, 100, BlackText, {{RunFont::Body, "ортогональная проекция её вершины движется по перпендикуляру к"},
-                          {RunFont::Face1, " EF"}, {RunFont::Body, ",  а в момент совмещения"}}},
-    {15, 120, BlackText, {{RunFont::Body, "вершина окажется от оси вращения на расстоянии, равном радиусу вращения, т. е."}}},
-    {15, 140, BlackText, {{RunFont::Body, "гипотенузе прямоугольного треугольника"}, {RunFont::Face1, " SPM"},
-                          {RunFont::Body, ".  Найдя этот радиус, решим задачу."}}},
+const SetLine Page5Runs[] = {
+    {32, 32, 40, BlackText, {{RunFont::Body, 0, "Проведём из точки зрения"}, WithinBlanks(RunFont::Face1, " S"),
+                             WithinBlanks(RunFont::Body, " два луча"), WithinBlanks(RunFont::Face1, " SE"),
+                             WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Face1, " SF"),
+                             WithinBlanks(RunFont::Body, " параллельно сторонам угла"),
+                             WithinBlanks(RunFont::Face1, " ABC"), {RunFont::Body, 1, ",  тогда"}}},
+    {15, 15, 60, BlackText, {{RunFont::Body, 0, "угол между ними равен углу"}, WithinBlanks(RunFont::Face1, " ABC"),
+                             {RunFont::Body, 1, ".  Плоскость"}, WithinBlanks(RunFont::Face1, " SEF"),
+                             WithinBlanks(RunFont::Body, " совместим с картиной, вращая её")}},
+    {15, 15, 80, BlackText, {{RunFont::Body, 0, "вокруг линии схода плоскости угла"},
+                             WithinBlanks(RunFont::Face1, " ABC"), WithinBlanks(RunFont::Body, " – прямой"),
+                             WithinBlanks(RunFont::Face1, " EF"), {RunFont::Body, 1, ".  При этом вращении плоскости"},
+                             WithinBlanks(RunFont::Face1, " SEF")}},
+    {15, 15, 100, BlackText, {{RunFont::Body, 0, "ортогональная проекция её вершины движется по перпендикуляру к"},
+                              WithinBlanks(RunFont::Face1, " EF"), {RunFont::Body, 1, ",  а в момент совмещения"}}},
+    {15, 15, 120, BlackText, {{RunFont::Body, 0, "вершина окажется от оси вращения на расстоянии, равном радиусу вращения, т. е."}}},
+    {15, 15, 140, BlackText, {{RunFont::Body, 0, "гипотенузе прямоугольного треугольника"},
+                              WithinBlanks(RunFont::Face1, " SPM"),
+                              {RunFont::Body, 1, ".  Найдя этот радиус, решим задачу."}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page5Runs,
+                               .shift = LaterShift15(5, 0, -8, -8),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(5, 0, -8, -8)};
+                               .setLines = Page5Runs};
 MORLIN_PAGE("15.30", Page5);
 
 // The S of the triangle PMS carries a bar.
 // clang-format off
-const RunLine Page6Runs[] = {
-    {420, 10, BlackText, {{RunFont::Body, "1) найти точки схода сторон угла"}, {RunFont::Face1, " ABC"},
-                          {RunFont::Body, ";"}}},
-    {420, 30, BlackText, {{RunFont::Body, "2) на ось вращения"}, {RunFont::Face1, " m"},
-                          {RunFont::Body, " опустить перпендикуляр"}, {RunFont::Face1, " PM"}, {RunFont::Body, ";"}}},
-    {420, 50, BlackText, {{RunFont::Body, "3) по точке дальности"}, {RunFont::Face1, " D"},
-                          {RunFont::Body, " построить прямо-"}}},
-    {420, 70, BlackText, {{RunFont::Body, "угольный треугольник"}, {RunFont::Face1, " PM"}, {RunFont::Face1, "S"},
-                          {RunFont::Bar}, {RunFont::Body, ", гипотенуза которого"}}},
-    {420, 90, BlackText, {{RunFont::Body, "равна радиусу вращения;"}}},
-    {420, 110, BlackText, {{RunFont::Body, "4) отметить совмещённую вершину угла."}}},
+const SetLine Page6Runs[] = {
+    {420, 420, 10, BlackText, {{RunFont::Body, 0, "1) найти точки схода сторон угла"},
+                               WithinBlanks(RunFont::Face1, " ABC"), {RunFont::Body, 1, ";"}}},
+    {420, 420, 30, BlackText, {{RunFont::Body, 0, "2) на ось вращения"}, WithinBlanks(RunFont::Face1, " m"),
+                               WithinBlanks(RunFont::Body, " опустить перпендикуляр"),
+                               WithinBlanks(RunFont::Face1, " PM"), {RunFont::Body, 1, ";"}}},
+    {420, 420, 50, BlackText, {{RunFont::Body, 0, "3) по точке дальности"}, WithinBlanks(RunFont::Face1, " D"),
+                               WithinBlanks(RunFont::Body, " построить прямо-")}},
+    {420, 420, 70, BlackText, {{RunFont::Body, 0, "угольный треугольник"}, WithinBlanks(RunFont::Face1, " PM"),
+                               {RunFont::Face1, 1, "S"}, BarOverRuns(1, 0, 0),
+                               {RunFont::Body, 1, ", гипотенуза которого"}}},
+    {420, 420, 90, BlackText, {{RunFont::Body, 0, "равна радиусу вращения;"}}},
+    {420, 420, 110, BlackText, {{RunFont::Body, 0, "4) отметить совмещённую вершину угла."}}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page6Runs,
+                               .shift = LaterShift15(5, 0, -8, -8),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(5, 0, -8, -8)};
+                               .setLines = Page6Runs};
 MORLIN_PAGE("15.30", Page6);
 
-const RunLine Page7Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Построить перспективу квадрата, лежащего на предметной"}}},
-    {15, 30, BlackText, {{RunFont::Body, "плоскости, если задана перспектива одной его стороны."}}},
+// clang-format off
+const SetLine Page7Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Построить перспективу квадрата, лежащего на предметной"}}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "плоскости, если задана перспектива одной его стороны."}}},
 };
+// clang-format on
 const PageDescription Page7 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page7Runs,
+                               .shift = LaterShift15(5, 0, -8, -8),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(5, 0, -8, -8)};
+                               .setLines = Page7Runs};
 MORLIN_PAGE("15.30", Page7);
 
 // clang-format off
-const RunLine Page8Runs[] = {
-    {30, 62, BlackText, {{RunFont::Body, "Для построения нужно найти точки схода двух смежных сторон.  Продолжив"},
-                         {RunFont::Face1, " AB"}, {RunFont::Body, ",  получим"}}},
-    {15, 82, BlackText, {{RunFont::Body, "на горизонте точку"}, {RunFont::Face1, " E"},
-                         {RunFont::Body, ".  Совместив вращением вокруг горизонта точку зрения"},
-                         {RunFont::Face1, " S"}, {RunFont::Body, " с картиной,"}}},
-    {15, 102, BlackText, {{RunFont::Body, "получим точку"}, {RunFont::Face1, " U"},
-                          {RunFont::Body, " (вертикальную точку дальности),  проведём из неё лучи"},
-                          {RunFont::Face1, " UE"}, {RunFont::Body, " и"}, {RunFont::Face1, " UF."}}},
-    {15, 122, BlackText, {{RunFont::Body, "Это совмещённые с картиной стороны прямого угла, направленные из точки"},
-                          {RunFont::Face1, " S"}}},
-    {15, 142, BlackText, {{RunFont::Body, "в несобственные точки сторон квадрата."}}},
-    {400, 162, BlackText, {{RunFont::Body, "Биссектриса угла"}, {RunFont::Face1, " UK"}, {RunFont::Body, " даёт точку"},
-                           {RunFont::Face1, " K"}, {RunFont::Body, " – перспективу"}}},
-    {400, 182, BlackText, {{RunFont::Body, "несобственной точки диагонали, которая"}}},
-    {400, 202, BlackText, {{RunFont::Body, "определяет вершины"}, {RunFont::Face1, " C,  G."}}},
+const SetLine Page8Runs[] = {
+    {30, 30, 62, BlackText, {{RunFont::Body, 0, "Для построения нужно найти точки схода двух смежных сторон.  Продолжив"},
+                             WithinBlanks(RunFont::Face1, " AB"), {RunFont::Body, 1, ",  получим"}}},
+    {15, 15, 82, BlackText, {{RunFont::Body, 0, "на горизонте точку"}, WithinBlanks(RunFont::Face1, " E"),
+                             {RunFont::Body, 1, ".  Совместив вращением вокруг горизонта точку зрения"},
+                             WithinBlanks(RunFont::Face1, " S"), WithinBlanks(RunFont::Body, " с картиной,")}},
+    {15, 15, 102, BlackText, {{RunFont::Body, 0, "получим точку"}, WithinBlanks(RunFont::Face1, " U"),
+                              WithinBlanks(RunFont::Body, " (вертикальную точку дальности),  проведём из неё лучи"),
+                              WithinBlanks(RunFont::Face1, " UE"), WithinBlanks(RunFont::Body, " и"),
+                              WithinBlanks(RunFont::Face1, " UF.")}},
+    {15, 15, 122, BlackText, {{RunFont::Body, 0, "Это совмещённые с картиной стороны прямого угла, направленные из точки"},
+                              WithinBlanks(RunFont::Face1, " S")}},
+    {15, 15, 142, BlackText, {{RunFont::Body, 0, "в несобственные точки сторон квадрата."}}},
+    {400, 400, 162, BlackText, {{RunFont::Body, 0, "Биссектриса угла"}, WithinBlanks(RunFont::Face1, " UK"),
+                                WithinBlanks(RunFont::Body, " даёт точку"), WithinBlanks(RunFont::Face1, " K"),
+                                WithinBlanks(RunFont::Body, " – перспективу")}},
+    {400, 400, 182, BlackText, {{RunFont::Body, 0, "несобственной точки диагонали, которая"}}},
+    {400, 400, 202, BlackText, {{RunFont::Body, 0, "определяет вершины"}, WithinBlanks(RunFont::Face1, " C,  G.")}},
 };
 // clang-format on
 const PageDescription Page8 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page8Runs,
+                               .shift = LaterShift15(5, 0, -8, -8),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(5, 0, -8, -8)};
+                               .setLines = Page8Runs};
 MORLIN_PAGE("15.30", Page8);
 
 }  // namespace

@@ -15,70 +15,77 @@ constexpr RunFonts Page1Fonts() {
     return f;
 }
 // clang-format off
-const RunLine Page1Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Перспектива горизонтального квадрата, расположенного симметрично относительно"}}},
-    {15, 30, BlackText, {{RunFont::Body, "главной точки картины, при стороне, параллельной основанию картины, есть трапеция."}}},
-    {15, 50, BlackText, {{RunFont::Body, "Её диагонали направлены в точки дальности, так как составляют с картиной угол 45"},
-                         {RunFont::Degree, nullptr, LineColour, 1}, {RunFont::Body, "."}}},
-    {15, 70, BlackText, {{RunFont::Body, "Основание картины здесь не задано."}}},
-    {30, 90, BlackText, {{RunFont::Body, "Построим перспективу окружности (эллипс), вписанной в квадрат"},
-                         {RunFont::Face1, " ABCE."}}},
+const SetLine Page1Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Перспектива горизонтального квадрата, расположенного симметрично относительно"}}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "главной точки картины, при стороне, параллельной основанию картины, есть трапеция."}}},
+    {15, 15, 50, BlackText, {{RunFont::Body, 0, "Её диагонали направлены в точки дальности, так как составляют с картиной угол 45"},
+                             FilledRingRun(1, 5), {RunFont::Body, 1, "."}}},
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "Основание картины здесь не задано."}}},
+    {30, 30, 90, BlackText, {{RunFont::Body, 0, "Построим перспективу окружности (эллипс), вписанной в квадрат"},
+                             WithinBlanks(RunFont::Face1, " ABCE.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page1Runs,
+                               .shift = LaterShift15(5, 0, -8, -2),
+                               .setsTextFontHeight = true,
                                .flowFonts = Page1Fonts(),
-                               .flowShift = LaterShift15(5, 0, -8, -2)};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("15.31", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Для построения других точек эллипса на стороне"}, {RunFont::Face1, " AE"},
-                         {RunFont::Body, " (или"}, {RunFont::Face1, " BC"}, {RunFont::Body, ")"}}},
-    {15, 30, BlackText, {{RunFont::Body, "построим полуокружность и описанный около неё прямоугольник.  Соединим центр полу-"}}},
-    {15, 50, BlackText, {{RunFont::Body, "окружности с вершинами прямоугольника;  из точки  5  опустим перпендикуляр на"},
-                         {RunFont::Face1, " AE"}, {RunFont::Body, ", а его"}}},
-    {15, 70, BlackText, {{RunFont::Body, "основание соединим с главной точкой картины"}, {RunFont::Face1, " P."},
-                         {RunFont::Body, " Получим точки эллипса на диагоналях."}}},
-    {15, 90, BlackText, {{RunFont::Body, "Если этих точек мало, проведём через центр полуокружности произвольную прямую"}}},
-    {15, 110, BlackText, {{RunFont::Body, "до пересечения с прямой"}, {RunFont::Face1, " TN"},
-                          {RunFont::Body, " и из этой точки опустим перпендикуляр на"}, {RunFont::Face1, " AE"},
-                          {RunFont::Body, ";  его основание"}}},
-    {15, 130, BlackText, {{RunFont::Body, "соединим с"}, {RunFont::Face1, " P"},
-                          {RunFont::Body, " и получим соответствующие диаметры эллипса, а пересечение прямой"}}},
-    {15, 150, BlackText, {{RunFont::Body, "с полуокружностью даст на них точки эллипса.  Так строится любое число точек."}}},
+const SetLine Page2Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Для построения других точек эллипса на стороне"},
+                             WithinBlanks(RunFont::Face1, " AE"), WithinBlanks(RunFont::Body, " (или"),
+                             WithinBlanks(RunFont::Face1, " BC"), {RunFont::Body, 1, ")"}}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "построим полуокружность и описанный около неё прямоугольник.  Соединим центр полу-"}}},
+    {15, 15, 50, BlackText, {{RunFont::Body, 0, "окружности с вершинами прямоугольника;  из точки  5  опустим перпендикуляр на"},
+                             WithinBlanks(RunFont::Face1, " AE"), {RunFont::Body, 1, ", а его"}}},
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "основание соединим с главной точкой картины"},
+                             WithinBlanks(RunFont::Face1, " P."),
+                             WithinBlanks(RunFont::Body, " Получим точки эллипса на диагоналях.")}},
+    {15, 15, 90, BlackText, {{RunFont::Body, 0, "Если этих точек мало, проведём через центр полуокружности произвольную прямую"}}},
+    {15, 15, 110, BlackText, {{RunFont::Body, 0, "до пересечения с прямой"}, WithinBlanks(RunFont::Face1, " TN"),
+                              WithinBlanks(RunFont::Body, " и из этой точки опустим перпендикуляр на"),
+                              WithinBlanks(RunFont::Face1, " AE"), {RunFont::Body, 1, ";  его основание"}}},
+    {15, 15, 130, BlackText, {{RunFont::Body, 0, "соединим с"}, WithinBlanks(RunFont::Face1, " P"),
+                              WithinBlanks(RunFont::Body, " и получим соответствующие диаметры эллипса, а пересечение прямой")}},
+    {15, 15, 150, BlackText, {{RunFont::Body, 0, "с полуокружностью даст на них точки эллипса.  Так строится любое число точек."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
+                               .shift = LaterShift15(5, 0, -8, -2),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(5, 0, -8, -2)};
+                               .setLines = Page2Runs};
 MORLIN_PAGE("15.31", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Трапеция"}, {RunFont::Face1, " KGHM"},
-                         {RunFont::Body, " – тоже перспектива горизонтального квадрата.  Его стороны"},
-                         {RunFont::Face1, " KM"}, {RunFont::Body, " и"}, {RunFont::Face1, " GH"}}},
-    {15, 30, BlackText, {{RunFont::Body, "параллельны картине, а стороны"}, {RunFont::Face1, " KG"},
-                         {RunFont::Body, " и"}, {RunFont::Face1, " HM"},
-                         {RunFont::Body, " перпендикулярны ей, поэтому прямые"}, {RunFont::Face1, " K - G,  M - H"}}},
-    {15, 50, BlackText, {{RunFont::Body, "сходятся на горизонте в главной точке картины, а диагонали – в точках дальности."}}},
-    {15, 70, BlackText, {{RunFont::Body, "Квадрат смещён вправо от точки зрения, поэтому трапеция не равнобокая."}}},
-    {31, 90, BlackText, {{RunFont::Body, "Полуокружность для построения вписанного эллипса здесь удобнее поместить на"}}},
-    {15, 110, BlackText, {{RunFont::Body, "стороне"}, {RunFont::Face1, " GH."}}},
+const SetLine Page3Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Трапеция"}, WithinBlanks(RunFont::Face1, " KGHM"),
+                             WithinBlanks(RunFont::Body, " – тоже перспектива горизонтального квадрата.  Его стороны"),
+                             WithinBlanks(RunFont::Face1, " KM"), WithinBlanks(RunFont::Body, " и"),
+                             WithinBlanks(RunFont::Face1, " GH")}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "параллельны картине, а стороны"}, WithinBlanks(RunFont::Face1, " KG"),
+                             WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Face1, " HM"),
+                             WithinBlanks(RunFont::Body, " перпендикулярны ей, поэтому прямые"),
+                             WithinBlanks(RunFont::Face1, " K - G,  M - H")}},
+    {15, 15, 50, BlackText, {{RunFont::Body, 0, "сходятся на горизонте в главной точке картины, а диагонали – в точках дальности."}}},
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "Квадрат смещён вправо от точки зрения, поэтому трапеция не равнобокая."}}},
+    {31, 31, 90, BlackText, {{RunFont::Body, 0, "Полуокружность для построения вписанного эллипса здесь удобнее поместить на"}}},
+    {15, 15, 110, BlackText, {{RunFont::Body, 0, "стороне"}, WithinBlanks(RunFont::Face1, " GH.")}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
+                               .shift = LaterShift15(5, 0, -8, -8),
+                               .setsTextFontHeight = true,
                                .flowFonts = LaterFonts15,
-                               .flowShift = LaterShift15(5, 0, -8, -8)};
+                               .setLines = Page3Runs};
 MORLIN_PAGE("15.31", Page3);
 
 }  // namespace

@@ -6,203 +6,225 @@ namespace {
 constexpr Banded Shift = Bands12(InPixels(10), TimesScaleX(5), InPixels(0), TimesScaleX(-5)).Truncated();
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {335, 10, BlackText, {{RunFont::Body, "Прямые, проходящая через центр проецирования, называются"}}},
-    {298, 30, BlackText, {{RunFont::Body, "проецирующими. Они бывают горизонтальными (параллель-"}}},
-    {298, 50, BlackText, {{RunFont::Body, "ными предметной плоскости), параллельными картинной"}}},
-    {299, 70, BlackText, {{RunFont::Body, "плоскости (в том числе вертикальными) и общего положе-"}}},
-    {298, 90, BlackText, {{RunFont::Body, "ния – не параллельными ни"}, {RunFont::SymbolOn, " P", LineColour, -1},
-                          {RunFont::Index, "1", LineColour, 9}, {RunFont::Body, ", ни"},
-                          {RunFont::SymbolOn, " P", LineColour, -1}, {RunFont::Index, "0"}, {RunFont::Body, "."}}},
-    {335, 110, BlackText, {{RunFont::Body, "Положение проецирующих плоскостей в пространстве"}}},
-    {298, 130, BlackText, {{RunFont::Body, "определяется инцидентными им проецирующими прямыми."}}},
+const SetLine Page1Runs[] = {
+    {335, 335, 10, BlackText, {{RunFont::Body, 0, "Прямые, проходящая через центр проецирования, называются"}}},
+    {298, 298, 30, BlackText, {{RunFont::Body, 0, "проецирующими. Они бывают горизонтальными (параллель-"}}},
+    {298, 298, 50, BlackText, {{RunFont::Body, 0, "ными предметной плоскости), параллельными картинной"}}},
+    {299, 299, 70, BlackText, {{RunFont::Body, 0, "плоскости (в том числе вертикальными) и общего положе-"}}},
+    {298, 298, 90, BlackText, {{RunFont::Body, 0, "ния – не параллельными ни"},
+                               WithinBlanks(RunFont::SymbolOn, " P", -1), {RunFont::Index, 1, "1", 9},
+                               {RunFont::Body, 1, ", ни"}, WithinBlanks(RunFont::SymbolOn, " P", -1),
+                               {RunFont::Index, 1, "0"}, {RunFont::Body, 1, "."}}},
+    {335, 335, 110, BlackText, {{RunFont::Body, 0, "Положение проецирующих плоскостей в пространстве"}}},
+    {298, 298, 130, BlackText, {{RunFont::Body, 0, "определяется инцидентными им проецирующими прямыми."}}},
 };
 // clang-format on
-const PageDescription Page1 = {
-    .height = Stepped12Height(19, 19, 20, 19),
-    .colour = BlackText,
-    .lines = {},
-    .flow = Page1Runs,
-    .flowFonts = Fonts15(19, 21),
-    .flowShift = Bands12(InPixels(20), TimesScaleX(15), InPixels(0), TimesScaleX(5)).Truncated()};
+const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Bands12(InPixels(20), TimesScaleX(15), InPixels(0), TimesScaleX(5)).Truncated(),
+                               .setsTextFontHeight = true,
+                               .flowFonts = Fonts15(19, 21),
+                               .setLines = Page1Runs};
 MORLIN_PAGE("15.4", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {516, 160, BlackText, {{RunFont::Body, "Рассмотрим проецирующую прямую"}}},
-    {505, 180, BlackText, {{RunFont::Body, "общего положения"}, {RunFont::Face1, " NM."}}},
-    {505, 200, BlackText, {{RunFont::Body, "Проведём через неё две произволь-"}}},
-    {505, 220, BlackText, {{RunFont::Body, "ные плоскости."}}},
-    {519, 240, BlackText, {{RunFont::Body, "Их горизонтальные следы"}}},
-    {505, 260, BlackText, {{RunFont::Body, "пройдут через точку"}, {RunFont::Face1, " M."}, {RunFont::Body, " Отме-"}}},
-    {505, 280, BlackText, {{RunFont::Body, "тим точки их пересечения с основа-"}}},
-    {505, 300, BlackText, {{RunFont::Body, "нием"}, {RunFont::Face1, " k."}, {RunFont::Body, " Точки"},
-                           {RunFont::Face1, " N, A, B"}, {RunFont::Body, " опреде-"}}},
-    {505, 320, BlackText, {{RunFont::Body, "ляют картинные следы плоскостей."}}},
+const SetLine Page2Runs[] = {
+    {516, 516, 160, BlackText, {{RunFont::Body, 0, "Рассмотрим проецирующую прямую"}}},
+    {505, 505, 180, BlackText, {{RunFont::Body, 0, "общего положения"}, WithinBlanks(RunFont::Face1, " NM.")}},
+    {505, 505, 200, BlackText, {{RunFont::Body, 0, "Проведём через неё две произволь-"}}},
+    {505, 505, 220, BlackText, {{RunFont::Body, 0, "ные плоскости."}}},
+    {519, 519, 240, BlackText, {{RunFont::Body, 0, "Их горизонтальные следы"}}},
+    {505, 505, 260, BlackText, {{RunFont::Body, 0, "пройдут через точку"}, WithinBlanks(RunFont::Face1, " M."),
+                                WithinBlanks(RunFont::Body, " Отме-")}},
+    {505, 505, 280, BlackText, {{RunFont::Body, 0, "тим точки их пересечения с основа-"}}},
+    {505, 505, 300, BlackText, {{RunFont::Body, 0, "нием"}, WithinBlanks(RunFont::Face1, " k."),
+                                WithinBlanks(RunFont::Body, " Точки"), WithinBlanks(RunFont::Face1, " N, A, B"),
+                                WithinBlanks(RunFont::Body, " опреде-")}},
+    {505, 505, 320, BlackText, {{RunFont::Body, 0, "ляют картинные следы плоскостей."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift};
+                               .setLines = Page2Runs};
 MORLIN_PAGE("15.4", Page2);
 
-const RunLine Page3Runs[] = {
-    {518, 350, BlackText, {{RunFont::Body, "Возьмём произвольную точку  пред-"}}},
-    {494, 370, BlackText, {{RunFont::Body, "метного следа проецирующей плос-"}}},
-    {494, 390, BlackText, {{RunFont::Body, "кости. Проецирующий луч через неё"}}},
-    {494, 410, BlackText, {{RunFont::Body, "показывает, что вторичная проекция"}}},
-    {494, 430, BlackText, {{RunFont::Body, "точки лежит на картинном следе."}}},
-    {519, 450, BlackText, {{RunFont::Body, "Следовательно, перспективой пред-"}}},
-    {494, 470, BlackText, {{RunFont::Body, "метного следа проецирующей плос-"}}},
-    {494, 490, BlackText, {{RunFont::Body, "кости является её картинный след."}}},
+// clang-format off
+const SetLine Page3Runs[] = {
+    {518, 518, 350, BlackText, {{RunFont::Body, 0, "Возьмём произвольную точку  пред-"}}},
+    {494, 494, 370, BlackText, {{RunFont::Body, 0, "метного следа проецирующей плос-"}}},
+    {494, 494, 390, BlackText, {{RunFont::Body, 0, "кости. Проецирующий луч через неё"}}},
+    {494, 494, 410, BlackText, {{RunFont::Body, 0, "показывает, что вторичная проекция"}}},
+    {494, 494, 430, BlackText, {{RunFont::Body, 0, "точки лежит на картинном следе."}}},
+    {519, 519, 450, BlackText, {{RunFont::Body, 0, "Следовательно, перспективой пред-"}}},
+    {494, 494, 470, BlackText, {{RunFont::Body, 0, "метного следа проецирующей плос-"}}},
+    {494, 494, 490, BlackText, {{RunFont::Body, 0, "кости является её картинный след."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift};
+                               .setLines = Page3Runs};
 MORLIN_PAGE("15.4", Page3);
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {432, 10, BlackText, {{RunFont::Body, "Когда ось пучка проецирующих плоскостей пер-"}}},
-    {405, 30, BlackText, {{RunFont::Body, "пендикулярна предметной плоскости ("}, {RunFont::Face1, "SS"},
-                          {RunFont::Index, "1", LineColour, 10}, {RunFont::SymbolOn, " ^ P"},
-                          {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, "),"}}},
-    {405, 50, BlackText, {{RunFont::Body, "пучок состоит из вертикальных плоскостей."}}},
-    {433, 70, BlackText, {{RunFont::Body, "Их предметные следы пересекаются в точке"}, {RunFont::Face1, " S"},
-                          {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, ","}}},
-    {405, 90, BlackText, {{RunFont::Body, "а картинные следы перпендикулярны основанию"}, {RunFont::Face1, " k"}}},
-    {405, 110, BlackText, {{RunFont::Body, "картины."}}},
+const SetLine Page4Runs[] = {
+    {432, 432, 10, BlackText, {{RunFont::Body, 0, "Когда ось пучка проецирующих плоскостей пер-"}}},
+    {405, 405, 30, BlackText, {{RunFont::Body, 0, "пендикулярна предметной плоскости ("}, {RunFont::Face1, 1, "SS"},
+                               {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::SymbolOn, " ^ P"),
+                               {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, "),"}}},
+    {405, 405, 50, BlackText, {{RunFont::Body, 0, "пучок состоит из вертикальных плоскостей."}}},
+    {433, 433, 70, BlackText, {{RunFont::Body, 0, "Их предметные следы пересекаются в точке"},
+                               WithinBlanks(RunFont::Face1, " S"), {RunFont::Index, 1, "1", 10},
+                               {RunFont::Body, 1, ","}}},
+    {405, 405, 90, BlackText, {{RunFont::Body, 0, "а картинные следы перпендикулярны основанию"},
+                               WithinBlanks(RunFont::Face1, " k")}},
+    {405, 405, 110, BlackText, {{RunFont::Body, 0, "картины."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift};
+                               .setLines = Page4Runs};
 MORLIN_PAGE("15.4", Page4);
 
 // clang-format off
-const RunLine Page5Runs[] = {
-    {402, 10, BlackText, {{RunFont::Body, "Когда ось пучка проецирующих плоскостей"}, {RunFont::Face1, " SM"},
-                          {RunFont::Body, " па-"}}},
-    {372, 30, BlackText, {{RunFont::Body, "раллельна картинной плоскости, но наклонена"}}},
-    {372, 50, BlackText, {{RunFont::Body, "к предметной плоскости под углом"},
-                          {RunFont::SymbolOn, " a", LineColour, -1}, {RunFont::Body, ", картинные"}}},
-    {373, 70, BlackText, {{RunFont::Body, "следы плоскостей параллельны между собой"}}},
-    {372, 90, BlackText, {{RunFont::Body, "и наклонены к основанию картины под углом"},
-                          {RunFont::SymbolOn, " a.", LineColour, -1}}},
-    {401, 110, BlackText, {{RunFont::Body, "Построение следов начинаем с отметки опорных"}}},
-    {372, 130, BlackText, {{RunFont::Body, "точек на прямой"}, {RunFont::Face1, " k"}, {RunFont::Body, ". Угол"},
-                           {RunFont::SymbolOn, " a", LineColour, -1}, {RunFont::Body, " удобно брать 45"},
-                           {RunFont::Degree, nullptr, LineColour, 1}, {RunFont::Body, " или 60"},
-                           {RunFont::Degree, nullptr, LineColour, 1}, {RunFont::Body, "."}}},
+const SetLine Page5Runs[] = {
+    {402, 402, 10, BlackText, {{RunFont::Body, 0, "Когда ось пучка проецирующих плоскостей"},
+                               WithinBlanks(RunFont::Face1, " SM"), WithinBlanks(RunFont::Body, " па-")}},
+    {372, 372, 30, BlackText, {{RunFont::Body, 0, "раллельна картинной плоскости, но наклонена"}}},
+    {372, 372, 50, BlackText, {{RunFont::Body, 0, "к предметной плоскости под углом"},
+                               WithinBlanks(RunFont::SymbolOn, " a", -1), {RunFont::Body, 1, ", картинные"}}},
+    {373, 373, 70, BlackText, {{RunFont::Body, 0, "следы плоскостей параллельны между собой"}}},
+    {372, 372, 90, BlackText, {{RunFont::Body, 0, "и наклонены к основанию картины под углом"},
+                               WithinBlanks(RunFont::SymbolOn, " a.", -1)}},
+    {401, 401, 110, BlackText, {{RunFont::Body, 0, "Построение следов начинаем с отметки опорных"}}},
+    {372, 372, 130, BlackText, {{RunFont::Body, 0, "точек на прямой"}, WithinBlanks(RunFont::Face1, " k"),
+                                {RunFont::Body, 1, ". Угол"}, WithinBlanks(RunFont::SymbolOn, " a", -1),
+                                WithinBlanks(RunFont::Body, " удобно брать 45"), FilledRingRun(1, 5),
+                                WithinBlanks(RunFont::Body, " или 60"), FilledRingRun(1, 5), {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page5Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift};
+                               .setLines = Page5Runs};
 MORLIN_PAGE("15.4", Page5);
 
 // clang-format off
-const RunLine Page6Runs[] = {
-    {415, 10, BlackText, {{RunFont::Body, "Если ось пучка проецирующих плоскостей перпен-"}}},
-    {385, 30, BlackText, {{RunFont::Body, "дикулярна картинной плоскости (прямая"}, {RunFont::Face1, " SP"},
-                          {RunFont::Body, "), картин-"}}},
-    {385, 50, BlackText, {{RunFont::Body, "ные следы определяются главной точкой"}, {RunFont::Face1, " P"},
-                          {RunFont::Body, " картины"}}},
-    {385, 70, BlackText, {{RunFont::Body, "и опорными точками на основании картины"}, {RunFont::Face1, " k."}}},
-    {416, 90, BlackText, {{RunFont::Body, "Предметные следы плоскостей перпенди-"}}},
-    {385, 110, BlackText, {{RunFont::Body, "кулярны основанию картины."}}},
+const SetLine Page6Runs[] = {
+    {415, 415, 10, BlackText, {{RunFont::Body, 0, "Если ось пучка проецирующих плоскостей перпен-"}}},
+    {385, 385, 30, BlackText, {{RunFont::Body, 0, "дикулярна картинной плоскости (прямая"},
+                               WithinBlanks(RunFont::Face1, " SP"), {RunFont::Body, 1, "), картин-"}}},
+    {385, 385, 50, BlackText, {{RunFont::Body, 0, "ные следы определяются главной точкой"},
+                               WithinBlanks(RunFont::Face1, " P"), WithinBlanks(RunFont::Body, " картины")}},
+    {385, 385, 70, BlackText, {{RunFont::Body, 0, "и опорными точками на основании картины"},
+                               WithinBlanks(RunFont::Face1, " k.")}},
+    {416, 416, 90, BlackText, {{RunFont::Body, 0, "Предметные следы плоскостей перпенди-"}}},
+    {385, 385, 110, BlackText, {{RunFont::Body, 0, "кулярны основанию картины."}}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page6Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift};
+                               .setLines = Page6Runs};
 MORLIN_PAGE("15.4", Page6);
 
 // clang-format off
-const RunLine Page7Runs[] = {
-    {439, 10, BlackText, {{RunFont::Body, "Когда ось пучка проецирующих плоскостей"}, {RunFont::Face1, " SN"}}},
-    {410, 30, BlackText, {{RunFont::Body, "параллельна предметной плоскости, но накло-"}}},
-    {410, 50, BlackText, {{RunFont::Body, "нена к картине под углом"}, {RunFont::SymbolOn, " a", LineColour, -1},
-                          {RunFont::Body, ", картинные следы"}}},
-    {410, 70, BlackText, {{RunFont::Body, "проецирующих плоскостей сходятся в точке"}, {RunFont::Face1, " N"}}},
-    {409, 90, BlackText, {{RunFont::Body, "на линии горизонта, а предметные следы на-"}}},
-    {410, 110, BlackText, {{RunFont::Body, "клонены к основанию картины под углом"},
-                           {RunFont::SymbolOn, " a.", LineColour, -1}}},
+const SetLine Page7Runs[] = {
+    {439, 439, 10, BlackText, {{RunFont::Body, 0, "Когда ось пучка проецирующих плоскостей"},
+                               WithinBlanks(RunFont::Face1, " SN")}},
+    {410, 410, 30, BlackText, {{RunFont::Body, 0, "параллельна предметной плоскости, но накло-"}}},
+    {410, 410, 50, BlackText, {{RunFont::Body, 0, "нена к картине под углом"},
+                               WithinBlanks(RunFont::SymbolOn, " a", -1), {RunFont::Body, 1, ", картинные следы"}}},
+    {410, 410, 70, BlackText, {{RunFont::Body, 0, "проецирующих плоскостей сходятся в точке"},
+                               WithinBlanks(RunFont::Face1, " N")}},
+    {409, 409, 90, BlackText, {{RunFont::Body, 0, "на линии горизонта, а предметные следы на-"}}},
+    {410, 410, 110, BlackText, {{RunFont::Body, 0, "клонены к основанию картины под углом"},
+                                WithinBlanks(RunFont::SymbolOn, " a.", -1)}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page7Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift};
+                               .setLines = Page7Runs};
 MORLIN_PAGE("15.4", Page7);
 
 // The closing remark, at the bottom left, left of the panel that follows.
 // clang-format off
-const RunLine Page7RemarkRuns[] = {
-    {40, 440, BlackText, {{RunFont::Body, "Отсюда следует, что прямые, параллельные"}}},
-    {20, 460, BlackText, {{RunFont::Body, "предметной плоскости и наклонённые к кар-"}}},
-    {20, 480, BlackText, {{RunFont::Body, "тине под углом"}, {RunFont::SymbolOn, " a = 45", LineColour, -1},
-                          {RunFont::Degree, nullptr, LineColour, 1}, {RunFont::Body, ", имеют точкой схода"}}},
-    {20, 500, BlackText, {{RunFont::Body, "точку дальности на горизонте ("}, {RunFont::Face1, "SP = PN"},
-                          {RunFont::Body, ")."}}},
+const SetLine Page7RemarkRuns[] = {
+    {40, 40, 440, BlackText, {{RunFont::Body, 0, "Отсюда следует, что прямые, параллельные"}}},
+    {20, 20, 460, BlackText, {{RunFont::Body, 0, "предметной плоскости и наклонённые к кар-"}}},
+    {20, 20, 480, BlackText, {{RunFont::Body, 0, "тине под углом"}, WithinBlanks(RunFont::SymbolOn, " a = 45", -1),
+                              FilledRingRun(1, 5), {RunFont::Body, 1, ", имеют точкой схода"}}},
+    {20, 20, 500, BlackText, {{RunFont::Body, 0, "точку дальности на горизонте ("}, {RunFont::Face1, 1, "SP = PN"},
+                              {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
 const PageDescription Page7Remark = {.height = Stepped12Height(19, 19, 20, 19),
                                      .colour = BlackText,
                                      .lines = {},
-                                     .flow = Page7RemarkRuns,
+                                     .shift = Shift,
+                                     .setsTextFontHeight = true,
                                      .flowFonts = Fonts15(19, 20),
-                                     .flowShift = Shift};
+                                     .setLines = Page7RemarkRuns};
 MORLIN_PAGE("15.4", Page7Remark);
 
 // clang-format off
-const RunLine Page8Runs[] = {
-    {378, 10, BlackText, {{RunFont::Body, "Если ось пучка проецирующих плоскостей  параллельна"}}},
-    {350, 30, BlackText, {{RunFont::Body, "и картине, и предметной плоскости (т. е."}, {RunFont::Face1, " m || k"},
-                          {RunFont::Body, "), то кар-"}}},
-    {351, 50, BlackText, {{RunFont::Body, "тинный и предметный следы таких плоскостей парал-"}}},
-    {350, 70, BlackText, {{RunFont::Body, "лельны основанию картины"}, {RunFont::Face1, " k."}}},
+const SetLine Page8Runs[] = {
+    {378, 378, 10, BlackText, {{RunFont::Body, 0, "Если ось пучка проецирующих плоскостей  параллельна"}}},
+    {350, 350, 30, BlackText, {{RunFont::Body, 0, "и картине, и предметной плоскости (т. е."},
+                               WithinBlanks(RunFont::Face1, " m || k"), {RunFont::Body, 1, "), то кар-"}}},
+    {351, 351, 50, BlackText, {{RunFont::Body, 0, "тинный и предметный следы таких плоскостей парал-"}}},
+    {350, 350, 70, BlackText, {{RunFont::Body, 0, "лельны основанию картины"}, WithinBlanks(RunFont::Face1, " k.")}},
 };
 // clang-format on
 const PageDescription Page8 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page8Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift};
+                               .setLines = Page8Runs};
 MORLIN_PAGE("15.4", Page8);
 
 // A remark at the bottom left, left of the panel that follows.
-const RunLine Page9Runs[] = {
-    {38, 410, BlackText, {{RunFont::Body, "Заметим, что перспектива любой прямой, лежащей"}}},
-    {20, 430, BlackText, {{RunFont::Body, "в такой плоскости, параллельна горизонту"}, {RunFont::Face1, " h."}}},
-    {38, 450, BlackText, {{RunFont::Body, "Если картинный след такой плоскости"}}},
-    {20, 470, BlackText, {{RunFont::Body, "лежит ниже линии горизонта, то все прямые"}}},
-    {20, 490, BlackText, {{RunFont::Body, "в ней нисходящие, если выше – восходящие."}}},
+// clang-format off
+const SetLine Page9Runs[] = {
+    {38, 38, 410, BlackText, {{RunFont::Body, 0, "Заметим, что перспектива любой прямой, лежащей"}}},
+    {20, 20, 430, BlackText, {{RunFont::Body, 0, "в такой плоскости, параллельна горизонту"},
+                              WithinBlanks(RunFont::Face1, " h.")}},
+    {38, 38, 450, BlackText, {{RunFont::Body, 0, "Если картинный след такой плоскости"}}},
+    {20, 20, 470, BlackText, {{RunFont::Body, 0, "лежит ниже линии горизонта, то все прямые"}}},
+    {20, 20, 490, BlackText, {{RunFont::Body, 0, "в ней нисходящие, если выше – восходящие."}}},
 };
+// clang-format on
 const PageDescription Page9 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page9Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift};
+                               .setLines = Page9Runs};
 MORLIN_PAGE("15.4", Page9);
 
 }  // namespace

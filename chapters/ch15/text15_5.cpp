@@ -16,97 +16,108 @@ void SolutionRule(double x, double y) {
 }
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {431, 10, BlackText, {{RunFont::Body, "Задача:", BlueText}, {RunFont::Body, "  Через точки"}, {RunFont::Face1, " A, B, C, E,"},
-                          {RunFont::Body, " представленные"}}},
-    {444, 30, BlackText, {{RunFont::Body, "своей  перспективой  и  вторичной  проекцией,"}}},
-    {444, 50, BlackText, {{RunFont::Body, "провести:"}}},
-    {491, 70, BlueText, {{RunFont::Body, "1)"}}},
-    {513, 70, BlackText, {{RunFont::Body, "через"}, {RunFont::Face1, " A"}, {RunFont::Body, " произвольную горизон-"}}},
-    {495, 90, BlackText, {{RunFont::Body, "тальную прямую"}, {RunFont::Face1, " a"}, {RunFont::Body, " и прямую"},
-                          {RunFont::Face1, " f"}, {RunFont::Body, ", парал-"}}},
-    {495, 110, BlackText, {{RunFont::Body, "лельную основанию картины;"}}},
-    {491, 130, BlueText, {{RunFont::Body, "2)"}}},
-    {513, 130, BlackText, {{RunFont::Body, "через"}, {RunFont::Face1, " B"}, {RunFont::Body, " прямую"},
-                           {RunFont::Face1, " b || a"}, {RunFont::Body, ";"}}},
-    {491, 150, BlueText, {{RunFont::Body, "3)"}}},
-    {513, 150, BlackText, {{RunFont::Body, "через"}, {RunFont::Face1, " C"}, {RunFont::Body, " вертикальную прямую"},
-                           {RunFont::Face1, " с"}, {RunFont::Body, " и"}}},
-    {495, 170, BlackText, {{RunFont::Body, "прямую"}, {RunFont::Face1, " d ||"},
-                           {RunFont::SymbolOn, " P", LineColour, -1}, {RunFont::Face4, "0"},
-                           {RunFont::SymbolOn, ", Р(", LineColour, -1}, {RunFont::Face1, "d,"},
-                           {RunFont::SymbolOn, " P", LineColour, -1}, {RunFont::Face4, "1", LineColour, 9},
-                           {RunFont::SymbolOn, ") = a;", LineColour, -1}}},
-    {491, 190, BlueText, {{RunFont::Body, "4)"}}},
-    {513, 190, BlackText, {{RunFont::Body, "через"}, {RunFont::Face1, " E"}, {RunFont::Body, " прямую"},
-                           {RunFont::Face1, " e || d"}, {RunFont::Body, ",  найти пред-"}}},
-    {495, 210, BlackText, {{RunFont::Body, "метный след прямой"}, {RunFont::Face1, " e."}}},
+const SetLine Page1Runs[] = {
+    {431, 431, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, BlueText}, WithinBlanks(RunFont::Body, "  Через точки"),
+                               WithinBlanks(RunFont::Face1, " A, B, C, E,"),
+                               WithinBlanks(RunFont::Body, " представленные")}},
+    {444, 444, 30, BlackText, {{RunFont::Body, 0, "своей  перспективой  и  вторичной  проекцией,"}}},
+    {444, 444, 50, BlackText, {{RunFont::Body, 0, "провести:"}}},
+    {491, 491, 70, BlueText, {{RunFont::Body, 0, "1)"}}},
+    {513, 513, 70, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Face1, " A"),
+                               WithinBlanks(RunFont::Body, " произвольную горизон-")}},
+    {495, 495, 90, BlackText, {{RunFont::Body, 0, "тальную прямую"}, WithinBlanks(RunFont::Face1, " a"),
+                               WithinBlanks(RunFont::Body, " и прямую"), WithinBlanks(RunFont::Face1, " f"),
+                               {RunFont::Body, 1, ", парал-"}}},
+    {495, 495, 110, BlackText, {{RunFont::Body, 0, "лельную основанию картины;"}}},
+    {491, 491, 130, BlueText, {{RunFont::Body, 0, "2)"}}},
+    {513, 513, 130, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Face1, " B"),
+                                WithinBlanks(RunFont::Body, " прямую"), WithinBlanks(RunFont::Face1, " b || a"),
+                                {RunFont::Body, 1, ";"}}},
+    {491, 491, 150, BlueText, {{RunFont::Body, 0, "3)"}}},
+    {513, 513, 150, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Face1, " C"),
+                                WithinBlanks(RunFont::Body, " вертикальную прямую"), WithinBlanks(RunFont::Face1, " с"),
+                                WithinBlanks(RunFont::Body, " и")}},
+    {495, 495, 170, BlackText, {{RunFont::Body, 0, "прямую"}, WithinBlanks(RunFont::Face1, " d ||"),
+                                WithinBlanks(RunFont::SymbolOn, " P", -1), {RunFont::Face4, 1, "0"},
+                                {RunFont::SymbolOn, 1, ", Р(", -1}, {RunFont::Face1, 1, "d,"},
+                                WithinBlanks(RunFont::SymbolOn, " P", -1), {RunFont::Face4, 1, "1", 9},
+                                {RunFont::SymbolOn, 1, ") = a;", -1}}},
+    {491, 491, 190, BlueText, {{RunFont::Body, 0, "4)"}}},
+    {513, 513, 190, BlackText, {{RunFont::Body, 0, "через"}, WithinBlanks(RunFont::Face1, " E"),
+                                WithinBlanks(RunFont::Body, " прямую"), WithinBlanks(RunFont::Face1, " e || d"),
+                                {RunFont::Body, 1, ",  найти пред-"}}},
+    {495, 495, 210, BlackText, {{RunFont::Body, 0, "метный след прямой"}, WithinBlanks(RunFont::Face1, " e.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page1Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("15.5", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {490, 235, BlueText, {{RunFont::Body, "Решение:"}}},
-    {500, 255, BlueText, {{RunFont::Body, "1)"}}},
-    {520, 255, BlackText, {{RunFont::Body, "перспектива прямой"}, {RunFont::Face1, " a"},
-                           {RunFont::Body, " произвольна,"}}},
-    {511, 275, BlackText, {{RunFont::Body, "а её вторичная проекция имеет ту же"}}},
-    {511, 295, BlackText, {{RunFont::Body, "точку схода; перспектива и вторичная"}}},
-    {511, 315, BlackText, {{RunFont::Body, "проекция прямой"}, {RunFont::Face1, " f"},
-                           {RunFont::Body, " параллельны ли-"}}},
-    {511, 335, BlackText, {{RunFont::Body, "нии горизонта;"}}},
+const SetLine Page2Runs[] = {
+    {490, 490, 235, BlueText, {{RunFont::Body, 0, "Решение:"}}},
+    {500, 500, 255, BlueText, {{RunFont::Body, 0, "1)"}}},
+    {520, 520, 255, BlackText, {{RunFont::Body, 0, "перспектива прямой"}, WithinBlanks(RunFont::Face1, " a"),
+                                WithinBlanks(RunFont::Body, " произвольна,")}},
+    {511, 511, 275, BlackText, {{RunFont::Body, 0, "а её вторичная проекция имеет ту же"}}},
+    {511, 511, 295, BlackText, {{RunFont::Body, 0, "точку схода; перспектива и вторичная"}}},
+    {511, 511, 315, BlackText, {{RunFont::Body, 0, "проекция прямой"}, WithinBlanks(RunFont::Face1, " f"),
+                                WithinBlanks(RunFont::Body, " параллельны ли-")}},
+    {511, 511, 335, BlackText, {{RunFont::Body, 0, "нии горизонта;"}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift};
+                               .setLines = Page2Runs};
 MORLIN_PAGE("15.5", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {500, 355, BlueText, {{RunFont::Body, "2)"}}},
-    {520, 355, BlackText, {{RunFont::Body, "перспектива  и  вторичная проекция"}}},
-    {511, 375, BlackText, {{RunFont::Body, "прямой"}, {RunFont::Face1, " b"}, {RunFont::Body, " имеют общую с прямой"},
-                           {RunFont::Face1, " a"}}},
-    {511, 395, BlackText, {{RunFont::Body, "точку схода;"}}},
+const SetLine Page3Runs[] = {
+    {500, 500, 355, BlueText, {{RunFont::Body, 0, "2)"}}},
+    {520, 520, 355, BlackText, {{RunFont::Body, 0, "перспектива  и  вторичная проекция"}}},
+    {511, 511, 375, BlackText, {{RunFont::Body, 0, "прямой"}, WithinBlanks(RunFont::Face1, " b"),
+                                WithinBlanks(RunFont::Body, " имеют общую с прямой"),
+                                WithinBlanks(RunFont::Face1, " a")}},
+    {511, 511, 395, BlackText, {{RunFont::Body, 0, "точку схода;"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift};
+                               .setLines = Page3Runs};
 MORLIN_PAGE("15.5", Page3);
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {500, 415, BlueText, {{RunFont::Body, "3)"}}},
-    {520, 415, BlackText, {{RunFont::Body, "перспектива прямой"}, {RunFont::Face1, " c"},
-                           {RunFont::Body, " вертикальна;"}}},
-    {511, 435, BlackText, {{RunFont::Body, "вторичная проекция прямой"}, {RunFont::Face1, " d"},
-                           {RunFont::Body, " парал-"}}},
-    {511, 455, BlackText, {{RunFont::Body, "лельна"}, {RunFont::Face1, " h"},
-                           {RunFont::Body, ", а перспектива наклонена"}}},
-    {511, 475, BlackText, {{RunFont::Body, "под углом"}, {RunFont::SymbolOn, " a;", LineColour, -1}}},
+const SetLine Page4Runs[] = {
+    {500, 500, 415, BlueText, {{RunFont::Body, 0, "3)"}}},
+    {520, 520, 415, BlackText, {{RunFont::Body, 0, "перспектива прямой"}, WithinBlanks(RunFont::Face1, " c"),
+                                WithinBlanks(RunFont::Body, " вертикальна;")}},
+    {511, 511, 435, BlackText, {{RunFont::Body, 0, "вторичная проекция прямой"}, WithinBlanks(RunFont::Face1, " d"),
+                                WithinBlanks(RunFont::Body, " парал-")}},
+    {511, 511, 455, BlackText, {{RunFont::Body, 0, "лельна"}, WithinBlanks(RunFont::Face1, " h"),
+                                {RunFont::Body, 1, ", а перспектива наклонена"}}},
+    {511, 511, 475, BlackText, {{RunFont::Body, 0, "под углом"}, WithinBlanks(RunFont::SymbolOn, " a;", -1)}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift};
+                               .setLines = Page4Runs};
 MORLIN_PAGE("15.5", Page4);
 
 // The remark that primes are left out, printed after both problems: the
@@ -114,65 +125,78 @@ MORLIN_PAGE("15.5", Page4);
 const char* const RemarkLine1 = "Если это не приводит к путанице,";
 const char* const RemarkLine2 = "штрихи опускают";
 
-const RunLine Page5Runs[] = {
-    {450, 510, RemarkRed, {{RunFont::Body, RemarkLine1}}},
-    {620, 530, RemarkRed, {{RunFont::Body, RemarkLine2}}},
+// clang-format off
+const SetLine Page5Runs[] = {
+    {450, 450, 510, RemarkRed, {{RunFont::Body, 0, RemarkLine1}}},
+    {620, 620, 530, RemarkRed, {{RunFont::Body, 0, RemarkLine2}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = RemarkRed,
                                .lines = {},
-                               .flow = Page5Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift};
+                               .setLines = Page5Runs};
 MORLIN_PAGE("15.5", Page5);
 
 // clang-format off
-const RunLine Page6Runs[] = {
-    {431, 10, BlackText, {{RunFont::Body, "Задача:", BlueText}, {RunFont::Body, "  Через точку"}, {RunFont::Face1, " A (A, A"},
-                          {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, ")"},
-                          {RunFont::Body, " провести прямую,"}}},
-    {435, 30, BlackText, {{RunFont::Body, "параллельную восходящей прямой"}, {RunFont::Face1, " a (a, a"},
-                          {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, ")."}}},
+const SetLine Page6Runs[] = {
+    {431, 431, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, BlueText}, WithinBlanks(RunFont::Body, "  Через точку"),
+                               WithinBlanks(RunFont::Face1, " A (A, A"), {RunFont::Index, 1, "1", 10},
+                               {RunFont::Face1, 1, ")"}, WithinBlanks(RunFont::Body, " провести прямую,")}},
+    {435, 435, 30, BlackText, {{RunFont::Body, 0, "параллельную восходящей прямой"},
+                               WithinBlanks(RunFont::Face1, " a (a, a"), {RunFont::Index, 1, "1", 10},
+                               {RunFont::Face1, 1, ")."}}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page6Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift};
+                               .setLines = Page6Runs};
 MORLIN_PAGE("15.5", Page6);
 
 // clang-format off
-const RunLine Page7Runs[] = {
-    {433, 60, BlackText, {{RunFont::Body, "Решение:", BlueText}, {RunFont::Body, "  Перспектива  искомой  прямой  прохо-"}}},
-    {435, 80, BlackText, {{RunFont::Body, "дит через точки"}, {RunFont::Face1, " A"}, {RunFont::Body, " и"},
-                          {RunFont::Face1, " L"}, {RunFont::Body, ". Её вторич-"}}},
-    {435, 100, BlackText, {{RunFont::Body, "ная проекция – через точки"}, {RunFont::Face1, " A"},
-                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, " и"}, {RunFont::Face1, " L"},
-                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, "."}}},
+const SetLine Page7Runs[] = {
+    {433, 433, 60, BlackText, {{RunFont::Body, 0, "Решение:", 0, BlueText},
+                               WithinBlanks(RunFont::Body, "  Перспектива  искомой  прямой  прохо-")}},
+    {435, 435, 80, BlackText, {{RunFont::Body, 0, "дит через точки"}, WithinBlanks(RunFont::Face1, " A"),
+                               WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Face1, " L"),
+                               {RunFont::Body, 1, ". Её вторич-"}}},
+    {435, 435, 100, BlackText, {{RunFont::Body, 0, "ная проекция – через точки"}, WithinBlanks(RunFont::Face1, " A"),
+                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " и"),
+                                WithinBlanks(RunFont::Face1, " L"), {RunFont::Index, 1, "1", 10},
+                                {RunFont::Face1, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page7Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift};
+                               .setLines = Page7Runs};
 MORLIN_PAGE("15.5", Page7);
 
 // The remark again, in Times of 20, at the page's own places.
-const RunLine Page7RemarkRuns[] = {
-    {450, 500, RemarkRed, {{RunFont::Index2, RemarkLine1}}},
-    {620, 520, RemarkRed, {{RunFont::Index2, RemarkLine2}}},
+// clang-format off
+const SetLine Page7RemarkRuns[] = {
+    {450, 450, 500, RemarkRed, {{RunFont::Index2, 0, RemarkLine1}}},
+    {620, 620, 520, RemarkRed, {{RunFont::Index2, 0, RemarkLine2}}},
 };
-const PageDescription Page7Remark = {
-    .height = Stepped12Height(19, 19, 20, 19),
-    .colour = RemarkRed,
-    .lines = {},
-    .flow = Page7RemarkRuns,
-    .flowFonts = Fonts15(19, 20),
-    .flowShift = Bands12(InPixels(0), InPixels(0), InPixels(0), InPixels(0)).Truncated()};
+// clang-format on
+const PageDescription Page7Remark = {.height = Stepped12Height(19, 19, 20, 19),
+                                     .colour = RemarkRed,
+                                     .lines = {},
+                                     .shift = Bands12(InPixels(0), InPixels(0), InPixels(0), InPixels(0)).Truncated(),
+                                     .setsTextFontHeight = true,
+                                     .colourAfter = BlackText,
+                                     .flowFonts = Fonts15(19, 20),
+                                     .setLines = Page7RemarkRuns};
 MORLIN_PAGE("15.5", Page7Remark);
 
 }  // namespace

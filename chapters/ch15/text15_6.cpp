@@ -5,106 +5,120 @@
 namespace {
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {31, 10, BlackText, {{RunFont::Body, "Задача:", BlueText}, {RunFont::Body, "  Даны перспективы вертикального отрезка"}, {RunFont::Face1, " AB"}}},
-    {40, 30, BlackText, {{RunFont::Body, "и точек"}, {RunFont::Face1, " C, D"}, {RunFont::Body, ", причём точки"},
-                         {RunFont::Face1, " B, C, D"}, {RunFont::Body, " лежат"}}},
-    {40, 50, BlackText, {{RunFont::Body, "в предметной плоскости. Определить длину"}}},
-    {40, 70, BlackText, {{RunFont::Body, "отрезка"}, {RunFont::Face1, " AB,"},
-                         {RunFont::Body, " построить вертикальные отрезки"}}},
-    {40, 90, BlackText, {{RunFont::Face1, "CE = AB"}, {RunFont::Body, " и"}, {RunFont::Face1, " DF"},
-                         {RunFont::Body, " заданной длины."}}},
+const SetLine Page1Runs[] = {
+    {31, 31, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, BlueText},
+                             WithinBlanks(RunFont::Body, "  Даны перспективы вертикального отрезка"),
+                             WithinBlanks(RunFont::Face1, " AB")}},
+    {40, 40, 30, BlackText, {{RunFont::Body, 0, "и точек"}, WithinBlanks(RunFont::Face1, " C, D"),
+                             {RunFont::Body, 1, ", причём точки"}, WithinBlanks(RunFont::Face1, " B, C, D"),
+                             WithinBlanks(RunFont::Body, " лежат")}},
+    {40, 40, 50, BlackText, {{RunFont::Body, 0, "в предметной плоскости. Определить длину"}}},
+    {40, 40, 70, BlackText, {{RunFont::Body, 0, "отрезка"}, WithinBlanks(RunFont::Face1, " AB,"),
+                             WithinBlanks(RunFont::Body, " построить вертикальные отрезки")}},
+    {40, 40, 90, BlackText, {{RunFont::Face1, 0, "CE = AB"}, WithinBlanks(RunFont::Body, " и"),
+                             WithinBlanks(RunFont::Face1, " DF"), WithinBlanks(RunFont::Body, " заданной длины.")}},
 };
 // clang-format on
-const PageDescription Page1 = {
-    .height = Stepped12Height(19, 19, 20, 19),
-    .colour = BlackText,
-    .lines = {},
-    .flow = Page1Runs,
-    .flowFonts = Fonts15(19, 20),
-    .flowShift = Bands12(InPixels(0), TimesScaleX(5), InPixels(0), TimesScaleX(-20)).Truncated()};
+const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Bands12(InPixels(0), TimesScaleX(5), InPixels(0), TimesScaleX(-20)).Truncated(),
+                               .setsTextFontHeight = true,
+                               .flowFonts = Fonts15(19, 20),
+                               .setLines = Page1Runs};
 MORLIN_PAGE("15.6", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {455, 10, BlackText, {{RunFont::Body, "Решение:", BlueText}, {RunFont::Body, "  Проведём  горизонтальную  прямую"}}},
-    {462, 30, BlackText, {{RunFont::Body, "произвольного направления через точку"}, {RunFont::Face1, " B"}}},
-    {462, 50, BlackText, {{RunFont::Body, "и отметим точки её пересечения с линией"}}},
-    {462, 70, BlackText, {{RunFont::Body, "горизонта и основанием картины. Через"}, {RunFont::Face1, " A"}}},
-    {462, 90, BlackText, {{RunFont::Body, "проведём параллельную ей прямую от точки"}}},
-    {462, 110, BlackText, {{RunFont::Body, "схода до картины (точка 2 лежит на пер-"}}},
-    {462, 130, BlackText, {{RunFont::Body, "пендикуляре к основанию картины)."}}},
-    {462, 150, BlackText, {{RunFont::Body, "Отрезок 1-2 даёт натуральную величину рас-"}}},
-    {462, 170, BlackText, {{RunFont::Body, "стояния между прямыми"}, {RunFont::Face1, " AL, BL."}}},
-    {486, 195, BlackText, {{RunFont::Body, "Для построения перспективы отрезка"}, {RunFont::Face1, " CE"}}},
-    {462, 215, BlackText, {{RunFont::Body, "используем прямые, параллельные линии"}}},
-    {462, 235, BlackText, {{RunFont::Body, "горизонта."}}},
-    {486, 260, BlackText, {{RunFont::Body, "Отложим от основания картины верти-"}}},
-    {462, 280, BlackText, {{RunFont::Body, "кально отрезок  3-4  заданной длины и про-"}}},
-    {462, 300, BlackText, {{RunFont::Body, "ведём прямую"}, {RunFont::Face1, " 3-D"},
-                           {RunFont::Body, " до линии горизонта; через"}}},
-    {462, 320, BlackText, {{RunFont::Body, "точку схода проведём прямую"}, {RunFont::Face1, " N-4,"},
-                           {RunFont::Body, " парал-"}}},
-    {462, 340, BlackText, {{RunFont::Body, "лельную"}, {RunFont::Face1, " 3-D"},
-                           {RunFont::Body, " и отстоящую от неё на задан-"}}},
-    {462, 360, BlackText, {{RunFont::Body, "ное расстояние; она и определит"}, {RunFont::Face1, " DF."}}},
+const SetLine Page2Runs[] = {
+    {455, 455, 10, BlackText, {{RunFont::Body, 0, "Решение:", 0, BlueText},
+                               WithinBlanks(RunFont::Body, "  Проведём  горизонтальную  прямую")}},
+    {462, 462, 30, BlackText, {{RunFont::Body, 0, "произвольного направления через точку"},
+                               WithinBlanks(RunFont::Face1, " B")}},
+    {462, 462, 50, BlackText, {{RunFont::Body, 0, "и отметим точки её пересечения с линией"}}},
+    {462, 462, 70, BlackText, {{RunFont::Body, 0, "горизонта и основанием картины. Через"},
+                               WithinBlanks(RunFont::Face1, " A")}},
+    {462, 462, 90, BlackText, {{RunFont::Body, 0, "проведём параллельную ей прямую от точки"}}},
+    {462, 462, 110, BlackText, {{RunFont::Body, 0, "схода до картины (точка 2 лежит на пер-"}}},
+    {462, 462, 130, BlackText, {{RunFont::Body, 0, "пендикуляре к основанию картины)."}}},
+    {462, 462, 150, BlackText, {{RunFont::Body, 0, "Отрезок 1-2 даёт натуральную величину рас-"}}},
+    {462, 462, 170, BlackText, {{RunFont::Body, 0, "стояния между прямыми"}, WithinBlanks(RunFont::Face1, " AL, BL.")}},
+    {486, 486, 195, BlackText, {{RunFont::Body, 0, "Для построения перспективы отрезка"},
+                                WithinBlanks(RunFont::Face1, " CE")}},
+    {462, 462, 215, BlackText, {{RunFont::Body, 0, "используем прямые, параллельные линии"}}},
+    {462, 462, 235, BlackText, {{RunFont::Body, 0, "горизонта."}}},
+    {486, 486, 260, BlackText, {{RunFont::Body, 0, "Отложим от основания картины верти-"}}},
+    {462, 462, 280, BlackText, {{RunFont::Body, 0, "кально отрезок  3-4  заданной длины и про-"}}},
+    {462, 462, 300, BlackText, {{RunFont::Body, 0, "ведём прямую"}, WithinBlanks(RunFont::Face1, " 3-D"),
+                                WithinBlanks(RunFont::Body, " до линии горизонта; через")}},
+    {462, 462, 320, BlackText, {{RunFont::Body, 0, "точку схода проведём прямую"},
+                                WithinBlanks(RunFont::Face1, " N-4,"), WithinBlanks(RunFont::Body, " парал-")}},
+    {462, 462, 340, BlackText, {{RunFont::Body, 0, "лельную"}, WithinBlanks(RunFont::Face1, " 3-D"),
+                                WithinBlanks(RunFont::Body, " и отстоящую от неё на задан-")}},
+    {462, 462, 360, BlackText, {{RunFont::Body, 0, "ное расстояние; она и определит"},
+                                WithinBlanks(RunFont::Face1, " DF.")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
+                               .shift = Bands12(InPixels(0), TimesScaleX(5), InPixels(0), InPixels(0)).Truncated(),
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Bands12(InPixels(0), TimesScaleX(5), InPixels(0), InPixels(0)).Truncated()};
+                               .setLines = Page2Runs};
 MORLIN_PAGE("15.6", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {31, 10, BlackText, {{RunFont::Body, "Задача:", BlueText}, {RunFont::Body, "  Построить отрезки горизонтальных прямых"}}},
-    {40, 30, BlackText, {{RunFont::Body, "заданной длины. Прямая"}, {RunFont::Face1, " a"},
-                         {RunFont::Body, " перпендикулярна,"}}},
-    {40, 50, BlackText, {{RunFont::Body, "а прямая"}, {RunFont::Face1, " b"},
-                         {RunFont::Body, " параллельна картинной плоскости;"}}},
-    {40, 70, BlackText, {{RunFont::Body, "обе прямые лежат в предметной плоскости. Глав-"}}},
-    {40, 90, BlackText, {{RunFont::Body, "ное  расстояние  известно."}}},
+const SetLine Page3Runs[] = {
+    {31, 31, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, BlueText},
+                             WithinBlanks(RunFont::Body, "  Построить отрезки горизонтальных прямых")}},
+    {40, 40, 30, BlackText, {{RunFont::Body, 0, "заданной длины. Прямая"}, WithinBlanks(RunFont::Face1, " a"),
+                             WithinBlanks(RunFont::Body, " перпендикулярна,")}},
+    {40, 40, 50, BlackText, {{RunFont::Body, 0, "а прямая"}, WithinBlanks(RunFont::Face1, " b"),
+                             WithinBlanks(RunFont::Body, " параллельна картинной плоскости;")}},
+    {40, 40, 70, BlackText, {{RunFont::Body, 0, "обе прямые лежат в предметной плоскости. Глав-"}}},
+    {40, 40, 90, BlackText, {{RunFont::Body, 0, "ное  расстояние  известно."}}},
 };
 // clang-format on
 const PageDescription Page3 = {
     .height = Stepped12Height(19, 19, 20, 19),
     .colour = BlackText,
     .lines = {},
-    .flow = Page3Runs,
+    .shift = Bands12(InPixels(0), TimesScaleX(-5), InPixels(0), TimesScaleX(-20)).Truncated(),
+    .setsTextFontHeight = true,
     .flowFonts = Fonts15(20, 20),
-    .flowShift = Bands12(InPixels(0), TimesScaleX(-5), InPixels(0), TimesScaleX(-20)).Truncated()};
+    .setLines = Page3Runs};
 MORLIN_PAGE("15.6", Page3);
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {440, 10, BlackText, {{RunFont::Body, "Решение:", BlueText}, {RunFont::Body, "  От точки"}, {RunFont::Face1, " A"},
-                          {RunFont::Body, " вдоль основания  карти-"}}},
-    {445, 30, BlackText, {{RunFont::Body, "ны отложим отрезок заданной длины; из точки 1"}}},
-    {445, 50, BlackText, {{RunFont::Body, "проведём прямую"}, {RunFont::Face1, " 1-D"},
-                          {RunFont::Body, " в точку дальности."}}},
-    {445, 70, BlackText, {{RunFont::Body, "Треугольник"}, {RunFont::Face1, " 1-A-B"},
-                          {RunFont::Body, " равнобедренный, так как"}}},
-    {445, 90, BlackText, {{RunFont::Body, "угол при вершине 1 равен 45"}, {RunFont::Degree, nullptr, LineColour, 1},
-                          {RunFont::Body, "."}}},
-    {465, 115, BlackText, {{RunFont::Body, "Через точку"}, {RunFont::Face1, " E"},
-                           {RunFont::Body, " проведём произвольную"}}},
-    {445, 135, BlackText, {{RunFont::Body, "горизонтальную прямую и отметим её точку"}}},
-    {445, 155, BlackText, {{RunFont::Body, "схода; на основании картины отложим отре-"}}},
-    {445, 175, BlackText, {{RunFont::Body, "зок 23 заданной длины и проведём прямую"}}},
-    {445, 195, BlackText, {{RunFont::Face1, "3-L,"}, {RunFont::Body, " параллельную прямой"}, {RunFont::Face1, " 2-L;"},
-                           {RunFont::Body, " она опреде-"}}},
-    {445, 215, BlackText, {{RunFont::Body, "лит искомый отрезок на прямой"}, {RunFont::Face1, " b."}}},
+const SetLine Page4Runs[] = {
+    {440, 440, 10, BlackText, {{RunFont::Body, 0, "Решение:", 0, BlueText}, WithinBlanks(RunFont::Body, "  От точки"),
+                               WithinBlanks(RunFont::Face1, " A"),
+                               WithinBlanks(RunFont::Body, " вдоль основания  карти-")}},
+    {445, 445, 30, BlackText, {{RunFont::Body, 0, "ны отложим отрезок заданной длины; из точки 1"}}},
+    {445, 445, 50, BlackText, {{RunFont::Body, 0, "проведём прямую"}, WithinBlanks(RunFont::Face1, " 1-D"),
+                               WithinBlanks(RunFont::Body, " в точку дальности.")}},
+    {445, 445, 70, BlackText, {{RunFont::Body, 0, "Треугольник"}, WithinBlanks(RunFont::Face1, " 1-A-B"),
+                               WithinBlanks(RunFont::Body, " равнобедренный, так как")}},
+    {445, 445, 90, BlackText, {{RunFont::Body, 0, "угол при вершине 1 равен 45"}, FilledRingRun(1, 5),
+                               {RunFont::Body, 1, "."}}},
+    {465, 465, 115, BlackText, {{RunFont::Body, 0, "Через точку"}, WithinBlanks(RunFont::Face1, " E"),
+                                WithinBlanks(RunFont::Body, " проведём произвольную")}},
+    {445, 445, 135, BlackText, {{RunFont::Body, 0, "горизонтальную прямую и отметим её точку"}}},
+    {445, 445, 155, BlackText, {{RunFont::Body, 0, "схода; на основании картины отложим отре-"}}},
+    {445, 445, 175, BlackText, {{RunFont::Body, 0, "зок 23 заданной длины и проведём прямую"}}},
+    {445, 445, 195, BlackText, {{RunFont::Face1, 0, "3-L,"}, WithinBlanks(RunFont::Body, " параллельную прямой"),
+                                WithinBlanks(RunFont::Face1, " 2-L;"), WithinBlanks(RunFont::Body, " она опреде-")}},
+    {445, 445, 215, BlackText, {{RunFont::Body, 0, "лит искомый отрезок на прямой"},
+                                WithinBlanks(RunFont::Face1, " b.")}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
+                               .shift = Bands12(InPixels(0), TimesScaleX(5), InPixels(0), InPixels(0)).Truncated(),
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Bands12(InPixels(0), TimesScaleX(5), InPixels(0), InPixels(0)).Truncated()};
+                               .setLines = Page4Runs};
 MORLIN_PAGE("15.6", Page4);
 
 }  // namespace

@@ -5,93 +5,103 @@
 namespace {
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {31, 10, BlackText, {{RunFont::Body, "Задача:", BlueText}, {RunFont::Body, "  Прямая"}, {RunFont::Face1, " a"},
-                         {RunFont::Body, " лежит  в  предметной  плоскости и"}}},
-    {40, 30, BlackText, {{RunFont::Body, "наклонена к картинной плоскости под углом"},
-                         {RunFont::SymbolOn, " a.", LineColour, -1}}},
-    {60, 50, BlackText, {{RunFont::Body, "Требуется отложить вдоль прямой"}, {RunFont::Face1, " a"},
-                         {RunFont::Body, " от основания"}}},
-    {40, 70, BlackText, {{RunFont::Body, "картины отрезок длиной"}, {RunFont::Face1, " n"},
-                         {RunFont::Body, ", а от точки"}, {RunFont::Face1, " B"}, {RunFont::Body, " –"}}},
-    {40, 90, BlackText, {{RunFont::Body, "отрезок"}, {RunFont::Face1, " m"}, {RunFont::Body, "; главное расстояние и"},
-                         {RunFont::Face1, " P"}, {RunFont::Body, " известны."}}},
+const SetLine Page1Runs[] = {
+    {31, 31, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, BlueText}, WithinBlanks(RunFont::Body, "  Прямая"),
+                             WithinBlanks(RunFont::Face1, " a"),
+                             WithinBlanks(RunFont::Body, " лежит  в  предметной  плоскости и")}},
+    {40, 40, 30, BlackText, {{RunFont::Body, 0, "наклонена к картинной плоскости под углом"},
+                             WithinBlanks(RunFont::SymbolOn, " a.", -1)}},
+    {60, 60, 50, BlackText, {{RunFont::Body, 0, "Требуется отложить вдоль прямой"}, WithinBlanks(RunFont::Face1, " a"),
+                             WithinBlanks(RunFont::Body, " от основания")}},
+    {40, 40, 70, BlackText, {{RunFont::Body, 0, "картины отрезок длиной"}, WithinBlanks(RunFont::Face1, " n"),
+                             {RunFont::Body, 1, ", а от точки"}, WithinBlanks(RunFont::Face1, " B"),
+                             WithinBlanks(RunFont::Body, " –")}},
+    {40, 40, 90, BlackText, {{RunFont::Body, 0, "отрезок"}, WithinBlanks(RunFont::Face1, " m"),
+                             {RunFont::Body, 1, "; главное расстояние и"}, WithinBlanks(RunFont::Face1, " P"),
+                             WithinBlanks(RunFont::Body, " известны.")}},
 };
 // clang-format on
 const PageDescription Page1 = {
     .height = Stepped12Height(19, 20, 20, 19),
     .colour = BlackText,
     .lines = {},
-    .flow = Page1Runs,
+    .shift = Bands12(InPixels(-10), TimesScaleX(-12), InPixels(0), TimesScaleX(-20)).Truncated(),
+    .setsTextFontHeight = true,
     .flowFonts = Fonts15(20, 20),
-    .flowShift = Bands12(InPixels(-10), TimesScaleX(-12), InPixels(0), TimesScaleX(-20)).Truncated()};
+    .setLines = Page1Runs};
 MORLIN_PAGE("15.7", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {448, 10, BlackText, {{RunFont::Body, "Решение:", BlueText}, {RunFont::Body, "  Прямая"}, {RunFont::Face1, " a"},
-                          {RunFont::Body, " совпадает с предметным"}}},
-    {455, 30, BlackText, {{RunFont::Body, "следом проецирующей плоскости"}, {RunFont::SymbolOn, " S", LineColour, -1},
-                          {RunFont::Body, ", а  перс-"}}},
-    {455, 50, BlackText, {{RunFont::Body, "пектива прямой совпадает с картинным"}}},
-    {455, 70, BlackText, {{RunFont::Body, "следом"}, {RunFont::SymbolOn, " S", LineColour, -1},
-                          {RunFont::Body, " и со своей вторичной проекцией."}}},
-    {455, 90, BlackText, {{RunFont::Body, "Задачу решаем на плане:"}}},
-    {448, 110, BlueText, {{RunFont::Body, "1)"}}},
-    {470, 110, BlackText, {{RunFont::Body, "от точки"}, {RunFont::Face1, " A"},
-                           {RunFont::Body, " вдоль основания картины"}}},
-    {470, 130, BlackText, {{RunFont::Body, "отложим отрезок длиной"}, {RunFont::Face1, " n"},
-                           {RunFont::Body, " и такой же"}}},
-    {470, 150, BlackText, {{RunFont::Body, "отрезок вдоль прямой"}, {RunFont::Face1, " a"},
-                           {RunFont::Body, "; получим направ-"}}},
-    {470, 170, BlackText, {{RunFont::Body, "ление 1-2, по которому строим заданные"}}},
-    {470, 190, BlackText, {{RunFont::Body, "отрезки вдоль прямой;"}}},
-    {448, 210, BlueText, {{RunFont::Body, "2)"}}},
-    {470, 210, BlackText, {{RunFont::Body, "найдём основание точки схода таких"}}},
-    {470, 230, BlackText, {{RunFont::Body, "параллельных прямых (точку"}, {RunFont::Face1, " N"},
-                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, ")."}}},
+const SetLine Page2Runs[] = {
+    {448, 448, 10, BlackText, {{RunFont::Body, 0, "Решение:", 0, BlueText}, WithinBlanks(RunFont::Body, "  Прямая"),
+                               WithinBlanks(RunFont::Face1, " a"),
+                               WithinBlanks(RunFont::Body, " совпадает с предметным")}},
+    {455, 455, 30, BlackText, {{RunFont::Body, 0, "следом проецирующей плоскости"},
+                               WithinBlanks(RunFont::SymbolOn, " S", -1), {RunFont::Body, 1, ", а  перс-"}}},
+    {455, 455, 50, BlackText, {{RunFont::Body, 0, "пектива прямой совпадает с картинным"}}},
+    {455, 455, 70, BlackText, {{RunFont::Body, 0, "следом"}, WithinBlanks(RunFont::SymbolOn, " S", -1),
+                               WithinBlanks(RunFont::Body, " и со своей вторичной проекцией.")}},
+    {455, 455, 90, BlackText, {{RunFont::Body, 0, "Задачу решаем на плане:"}}},
+    {448, 448, 110, BlueText, {{RunFont::Body, 0, "1)"}}},
+    {470, 470, 110, BlackText, {{RunFont::Body, 0, "от точки"}, WithinBlanks(RunFont::Face1, " A"),
+                                WithinBlanks(RunFont::Body, " вдоль основания картины")}},
+    {470, 470, 130, BlackText, {{RunFont::Body, 0, "отложим отрезок длиной"}, WithinBlanks(RunFont::Face1, " n"),
+                                WithinBlanks(RunFont::Body, " и такой же")}},
+    {470, 470, 150, BlackText, {{RunFont::Body, 0, "отрезок вдоль прямой"}, WithinBlanks(RunFont::Face1, " a"),
+                                {RunFont::Body, 1, "; получим направ-"}}},
+    {470, 470, 170, BlackText, {{RunFont::Body, 0, "ление 1-2, по которому строим заданные"}}},
+    {470, 470, 190, BlackText, {{RunFont::Body, 0, "отрезки вдоль прямой;"}}},
+    {448, 448, 210, BlueText, {{RunFont::Body, 0, "2)"}}},
+    {470, 470, 210, BlackText, {{RunFont::Body, 0, "найдём основание точки схода таких"}}},
+    {470, 470, 230, BlackText, {{RunFont::Body, 0, "параллельных прямых (точку"}, WithinBlanks(RunFont::Face1, " N"),
+                                {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
-const PageDescription Page2 = {
-    .height = Stepped12Height(19, 20, 20, 19),
-    .colour = BlackText,
-    .lines = {},
-    .flow = Page2Runs,
-    .flowFonts = Fonts15(19, 21),
-    .flowShift = Bands12(InPixels(10), TimesScaleX(-7), InPixels(0), InPixels(0)).Truncated()};
+const PageDescription Page2 = {.height = Stepped12Height(19, 20, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Bands12(InPixels(10), TimesScaleX(-7), InPixels(0), InPixels(0)).Truncated(),
+                               .setsTextFontHeight = true,
+                               .flowFonts = Fonts15(19, 21),
+                               .setLines = Page2Runs};
 MORLIN_PAGE("15.7", Page2);
 // The separator between the problem and its solution.
 constexpr Banded SeparatorShift = Bands12(InPixels(-5), TimesScaleX(-5), InPixels(0), InPixels(0)).Truncated();
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {455, 10, BlackText, {{RunFont::Body, "Решение:", BlueText}, {RunFont::Body, "  Перейдём к перспективе."}}},
-    {455, 30, BlackText, {{RunFont::Body, "Отложив от точки"}, {RunFont::Face1, " L"},
-                          {RunFont::Index, "1", LineColour, 9}, {RunFont::Body, " вдоль основания картины"}}},
-    {455, 50, BlackText, {{RunFont::Body, "расстояние"}, {RunFont::Face1, " | L"}, {RunFont::Index, "1", LineColour, 9},
-                          {RunFont::Face1, "  S"}, {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "  |"},
-                          {RunFont::Body, ", проведём линию связи"}}},
-    {455, 70, BlackText, {{RunFont::Body, "и найдём на линии горизонта точку схода"}}},
-    {455, 90, BlackText, {{RunFont::Body, "параллельных прямых предметной плоскости,"}}},
-    {455, 110, BlackText, {{RunFont::Body, "которые отсекают равные отрезки"}}},
-    {455, 130, BlackText, {{RunFont::Body, "на прямой"}, {RunFont::Face1, " a"},
-                           {RunFont::Body, " и на основании картины"}, {RunFont::Face1, " k."}}},
-    {469, 150, BlackText, {{RunFont::Body, "Эту точку называют точкой измерения"}}},
-    {455, 170, BlackText, {{RunFont::Body, "прямой"}, {RunFont::Face1, " a"},
-                           {RunFont::Body, " (и параллельных ей прямых)."}}},
-    {469, 190, BlackText, {{RunFont::Body, "Если"}, {RunFont::Face1, " a"}, {RunFont::SymbolOn, " ^", LineColour, -1},
-                           {RunFont::Face1, " k"}, {RunFont::Body, " (т. е."}, {RunFont::Face1, " L"},
-                           {RunFont::Body, " совпадает с"}, {RunFont::Face1, " P"}, {RunFont::Body, "), то"}}},
-    {455, 210, BlackText, {{RunFont::Body, "точка измерения совпадает с точкой дальности."}}},
+const SetLine Page3Runs[] = {
+    {455, 455, 10, BlackText, {{RunFont::Body, 0, "Решение:", 0, BlueText},
+                               WithinBlanks(RunFont::Body, "  Перейдём к перспективе.")}},
+    {455, 455, 30, BlackText, {{RunFont::Body, 0, "Отложив от точки"}, WithinBlanks(RunFont::Face1, " L"),
+                               {RunFont::Index, 1, "1", 9}, WithinBlanks(RunFont::Body, " вдоль основания картины")}},
+    {455, 455, 50, BlackText, {{RunFont::Body, 0, "расстояние"}, WithinBlanks(RunFont::Face1, " | L"),
+                               {RunFont::Index, 1, "1", 9}, WithinBlanks(RunFont::Face1, "  S"),
+                               {RunFont::Index, 1, "1", 9}, WithinBlanks(RunFont::Face1, "  |"),
+                               {RunFont::Body, 1, ", проведём линию связи"}}},
+    {455, 455, 70, BlackText, {{RunFont::Body, 0, "и найдём на линии горизонта точку схода"}}},
+    {455, 455, 90, BlackText, {{RunFont::Body, 0, "параллельных прямых предметной плоскости,"}}},
+    {455, 455, 110, BlackText, {{RunFont::Body, 0, "которые отсекают равные отрезки"}}},
+    {455, 455, 130, BlackText, {{RunFont::Body, 0, "на прямой"}, WithinBlanks(RunFont::Face1, " a"),
+                                WithinBlanks(RunFont::Body, " и на основании картины"),
+                                WithinBlanks(RunFont::Face1, " k.")}},
+    {469, 469, 150, BlackText, {{RunFont::Body, 0, "Эту точку называют точкой измерения"}}},
+    {455, 455, 170, BlackText, {{RunFont::Body, 0, "прямой"}, WithinBlanks(RunFont::Face1, " a"),
+                                WithinBlanks(RunFont::Body, " (и параллельных ей прямых).")}},
+    {469, 469, 190, BlackText, {{RunFont::Body, 0, "Если"}, WithinBlanks(RunFont::Face1, " a"),
+                                WithinBlanks(RunFont::SymbolOn, " ^", -1), WithinBlanks(RunFont::Face1, " k"),
+                                WithinBlanks(RunFont::Body, " (т. е."), WithinBlanks(RunFont::Face1, " L"),
+                                WithinBlanks(RunFont::Body, " совпадает с"), WithinBlanks(RunFont::Face1, " P"),
+                                {RunFont::Body, 1, "), то"}}},
+    {455, 455, 210, BlackText, {{RunFont::Body, 0, "точка измерения совпадает с точкой дальности."}}},
 };
 // clang-format on
-const PageDescription Page3 = {
-    .height = Stepped12Height(19, 19, 20, 19),
-    .colour = BlackText,
-    .lines = {},
-    .flow = Page3Runs,
-    .flowFonts = Fonts15(19, 19),
-    .flowShift = Bands12(InPixels(0), TimesScaleX(-5), InPixels(0), InPixels(0)).Truncated()};
+const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Bands12(InPixels(0), TimesScaleX(-5), InPixels(0), InPixels(0)).Truncated(),
+                               .setsTextFontHeight = true,
+                               .flowFonts = Fonts15(19, 19),
+                               .setLines = Page3Runs};
 MORLIN_PAGE("15.7", Page3);
 
 }  // namespace

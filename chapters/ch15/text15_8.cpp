@@ -8,151 +8,175 @@ namespace {
 constexpr Banded Shift = Bands12(InPixels(0), TimesScaleX(5), InPixels(0), TimesScaleX(-10)).Truncated();
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {435, 10, BlackText, {{RunFont::Body, "Задача:", BlueText}, {RunFont::Body, "  Определить величину отрезка"}, {RunFont::Face1, " AB"},
-                          {RunFont::Body, " пря-"}}},
-    {455, 30, BlackText, {{RunFont::Body, "мой"}, {RunFont::Face1, " a (A', A'"},
-                          {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, "; F')"},
-                          {RunFont::Body, ", точка"}, {RunFont::Face1, " B", LineColour, 1},
-                          {RunFont::Body, " которого"}}},
-    {455, 50, BlackText, {{RunFont::Body, "задана перспективной проекцией. Определить"}}},
-    {455, 70, BlackText, {{RunFont::Body, "также угол наклона прямой"}, {RunFont::Face1, " a"}, {RunFont::Body, " к"}}},
-    {455, 90, BlackText, {{RunFont::Body, "предметной плоскости и отложить вдоль"}}},
-    {455, 110, BlackText, {{RunFont::Body, "прямой"}, {RunFont::Face1, " a"}, {RunFont::Body, " отрезок"},
-                           {RunFont::Face1, " AC"}, {RunFont::Body, " длиной"}, {RunFont::Face1, " n."}}},
-    {455, 130, BlackText, {{RunFont::Body, "Главное расстояние известно."}}},
+const SetLine Page1Runs[] = {
+    {435, 435, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, BlueText},
+                               WithinBlanks(RunFont::Body, "  Определить величину отрезка"),
+                               WithinBlanks(RunFont::Face1, " AB"), WithinBlanks(RunFont::Body, " пря-")}},
+    {455, 455, 30, BlackText, {{RunFont::Body, 0, "мой"}, WithinBlanks(RunFont::Face1, " a (A', A'"),
+                               {RunFont::Index, 1, "1", 10}, {RunFont::Face1, 1, "; F')"},
+                               {RunFont::Body, 1, ", точка"}, WithinBlanks(RunFont::Face1, " B", 1),
+                               WithinBlanks(RunFont::Body, " которого")}},
+    {455, 455, 50, BlackText, {{RunFont::Body, 0, "задана перспективной проекцией. Определить"}}},
+    {455, 455, 70, BlackText, {{RunFont::Body, 0, "также угол наклона прямой"}, WithinBlanks(RunFont::Face1, " a"),
+                               WithinBlanks(RunFont::Body, " к")}},
+    {455, 455, 90, BlackText, {{RunFont::Body, 0, "предметной плоскости и отложить вдоль"}}},
+    {455, 455, 110, BlackText, {{RunFont::Body, 0, "прямой"}, WithinBlanks(RunFont::Face1, " a"),
+                                WithinBlanks(RunFont::Body, " отрезок"), WithinBlanks(RunFont::Face1, " AC"),
+                                WithinBlanks(RunFont::Body, " длиной"), WithinBlanks(RunFont::Face1, " n.")}},
+    {455, 455, 130, BlackText, {{RunFont::Body, 0, "Главное расстояние известно."}}},
 };
 // clang-format on
 const PageDescription Page1 = {
     .height = Stepped12Height(19, 19, 20, 19),
     .colour = BlackText,
     .lines = {},
-    .flow = Page1Runs,
+    .shift = Bands12(InPixels(5), TimesScaleX(-5), InPixels(0), TimesScaleX(-10)).Truncated(),
+    .setsTextFontHeight = true,
     .flowFonts = Fonts15(19, 20),
-    .flowShift = Bands12(InPixels(5), TimesScaleX(-5), InPixels(0), TimesScaleX(-10)).Truncated()};
+    .setLines = Page1Runs};
 MORLIN_PAGE("15.8", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {435, 157, BlackText, {{RunFont::Body, "Решение:", BlueText}, {RunFont::Body, "  Найдём вторичную проекцию отрезка"}}},
-    {440, 177, BlackText, {{RunFont::Face1, "AB"}, {RunFont::Body, ",  для чего на линии горизонта отметим бес-"}}},
-    {440, 197, BlackText, {{RunFont::Body, "конечно удалённую точку прямой"}, {RunFont::Face1, " a"},
-                           {RunFont::Body, ":"}}},
-    {500, 217, BlackText, {{RunFont::Face1, "L' => L'"}, {RunFont::Index, "1", LineColour, 9},
-                           {RunFont::Face1, "  => a'"}, {RunFont::Index, "1", LineColour, 10},
-                           {RunFont::Face1, "  => B'"}, {RunFont::Index, "1", LineColour, 9}}},
+const SetLine Page2Runs[] = {
+    {435, 435, 157, BlackText, {{RunFont::Body, 0, "Решение:", 0, BlueText},
+                                WithinBlanks(RunFont::Body, "  Найдём вторичную проекцию отрезка")}},
+    {440, 440, 177, BlackText, {{RunFont::Face1, 0, "AB"},
+                                {RunFont::Body, 1, ",  для чего на линии горизонта отметим бес-"}}},
+    {440, 440, 197, BlackText, {{RunFont::Body, 0, "конечно удалённую точку прямой"},
+                                WithinBlanks(RunFont::Face1, " a"), {RunFont::Body, 1, ":"}}},
+    {500, 500, 217, BlackText, {{RunFont::Face1, 0, "L' => L'"}, {RunFont::Index, 1, "1", 9},
+                                WithinBlanks(RunFont::Face1, "  => a'"), {RunFont::Index, 1, "1", 10},
+                                WithinBlanks(RunFont::Face1, "  => B'"), {RunFont::Index, 1, "1", 9}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift};
+                               .setLines = Page2Runs};
 MORLIN_PAGE("15.8", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {460, 245, BlackText, {{RunFont::Body, "Найдём точку измерения прямой"}, {RunFont::Face1, " a'"},
-                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, ":"}}},
-    {500, 265, BlackText, {{RunFont::Face1, "L'"}, {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "  => L"},
-                           {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "  => R =| L"},
-                           {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "  S"},
-                           {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "  | => N"},
-                           {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "  => N"}}},
+const SetLine Page3Runs[] = {
+    {460, 460, 245, BlackText, {{RunFont::Body, 0, "Найдём точку измерения прямой"},
+                                WithinBlanks(RunFont::Face1, " a'"), {RunFont::Index, 1, "1", 10},
+                                {RunFont::Body, 1, ":"}}},
+    {500, 500, 265, BlackText, {{RunFont::Face1, 0, "L'"}, {RunFont::Index, 1, "1", 9},
+                                WithinBlanks(RunFont::Face1, "  => L"), {RunFont::Index, 1, "1", 9},
+                                WithinBlanks(RunFont::Face1, "  => R =| L"), {RunFont::Index, 1, "1", 9},
+                                WithinBlanks(RunFont::Face1, "  S"), {RunFont::Index, 1, "1", 9},
+                                WithinBlanks(RunFont::Face1, "  | => N"), {RunFont::Index, 1, "1", 9},
+                                WithinBlanks(RunFont::Face1, "  => N")}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift};
+                               .setLines = Page3Runs};
 MORLIN_PAGE("15.8", Page3);
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {462, 293, BlackText, {{RunFont::Body, "Найдём  натуральную  величину  вторичной"}}},
-    {440, 313, BlackText, {{RunFont::Body, "проекции  отрезка"}, {RunFont::Face1, " AB"}, {RunFont::Body, ":"}}},
-    {500, 333, BlackText, {{RunFont::Face1, "NA'"}, {RunFont::Index, "1", LineColour, 10}, {RunFont::SymbolOn, " З"},
-                           {RunFont::Face1, " k ="}, {RunFont::Body, " 1"}, {RunFont::Face1, ", NB'"},
-                           {RunFont::Index, "1", LineColour, 10}, {RunFont::SymbolOn, " З"}, {RunFont::Face1, " k ="},
-                           {RunFont::Body, " 2 => 1-2"}}},
+const SetLine Page4Runs[] = {
+    {462, 462, 293, BlackText, {{RunFont::Body, 0, "Найдём  натуральную  величину  вторичной"}}},
+    {440, 440, 313, BlackText, {{RunFont::Body, 0, "проекции  отрезка"}, WithinBlanks(RunFont::Face1, " AB"),
+                                {RunFont::Body, 1, ":"}}},
+    {500, 500, 333, BlackText, {{RunFont::Face1, 0, "NA'"}, {RunFont::Index, 1, "1", 10},
+                                WithinBlanks(RunFont::SymbolOn, " З"), WithinBlanks(RunFont::Face1, " k ="),
+                                WithinBlanks(RunFont::Body, " 1"), {RunFont::Face1, 1, ", NB'"},
+                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::SymbolOn, " З"),
+                                WithinBlanks(RunFont::Face1, " k ="), WithinBlanks(RunFont::Body, " 2 => 1-2")}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 15),
-                               .flowShift = Shift};
+                               .setLines = Page4Runs};
 MORLIN_PAGE("15.8", Page4);
 
 // clang-format off
-const RunLine Page5Runs[] = {
-    {462, 363, BlackText, {{RunFont::Body, "Найдём натуральную величину отрезка"}, {RunFont::Face1, " AB"},
-                           {RunFont::Body, ":"}}},
-    {500, 383, BlackText, {{RunFont::Face1, "NA' =>"}, {RunFont::Body, " 3"}, {RunFont::Face1, ", NB' =>"},
-                           {RunFont::Body, " 4  => | 3-4 |"}, {RunFont::Face1, " = | AB |"}}},
-    {440, 403, BlackText, {{RunFont::Body, "(отрезки  1-3 и 2-4  равны высоте точек"}, {RunFont::Face1, " A"},
-                           {RunFont::Body, " и"}, {RunFont::Face1, " B"}}},
-    {440, 423, BlackText, {{RunFont::Body, "над предметной плоскостью)."}}},
+const SetLine Page5Runs[] = {
+    {462, 462, 363, BlackText, {{RunFont::Body, 0, "Найдём натуральную величину отрезка"},
+                                WithinBlanks(RunFont::Face1, " AB"), {RunFont::Body, 1, ":"}}},
+    {500, 500, 383, BlackText, {{RunFont::Face1, 0, "NA' =>"}, WithinBlanks(RunFont::Body, " 3"),
+                                {RunFont::Face1, 1, ", NB' =>"}, WithinBlanks(RunFont::Body, " 4  => | 3-4 |"),
+                                WithinBlanks(RunFont::Face1, " = | AB |")}},
+    {440, 440, 403, BlackText, {{RunFont::Body, 0, "(отрезки  1-3 и 2-4  равны высоте точек"},
+                                WithinBlanks(RunFont::Face1, " A"), WithinBlanks(RunFont::Body, " и"),
+                                WithinBlanks(RunFont::Face1, " B")}},
+    {440, 440, 423, BlackText, {{RunFont::Body, 0, "над предметной плоскостью)."}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page5Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift};
+                               .setLines = Page5Runs};
 MORLIN_PAGE("15.8", Page5);
 
 // clang-format off
-const RunLine Page6Runs[] = {
-    {460, 450, BlackText, {{RunFont::Body, "Найдём"}, {RunFont::SymbolOn, " Р (", LineColour, -1},
-                           {RunFont::Face1, "a"}, {RunFont::Body, ", П"}, {RunFont::Index, "1", LineColour, 10},
-                           {RunFont::Body, ") ="}, {RunFont::SymbolOn, " Р (", LineColour, -1},
-                           {RunFont::Body, "3-4, 1-2) ="}, {RunFont::SymbolOn, " Р (", LineColour, -1},
-                           {RunFont::Body, "3-4,"}, {RunFont::Face1, " k"}, {RunFont::Body, ")"}}},
+const SetLine Page6Runs[] = {
+    {460, 460, 450, BlackText, {{RunFont::Body, 0, "Найдём"}, WithinBlanks(RunFont::SymbolOn, " Р (", -1),
+                                {RunFont::Face1, 1, "a"}, {RunFont::Body, 1, ", П"}, {RunFont::Index, 1, "1", 10},
+                                {RunFont::Body, 1, ") ="}, WithinBlanks(RunFont::SymbolOn, " Р (", -1),
+                                {RunFont::Body, 1, "3-4, 1-2) ="}, WithinBlanks(RunFont::SymbolOn, " Р (", -1),
+                                {RunFont::Body, 1, "3-4,"}, WithinBlanks(RunFont::Face1, " k"),
+                                {RunFont::Body, 1, ")"}}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page6Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift};
+                               .setLines = Page6Runs};
 MORLIN_PAGE("15.8", Page6);
 
 // clang-format off
-const RunLine Page7Runs[] = {
-    {462, 480, BlackText, {{RunFont::Body, "Отложим по прямой 3-4 отрезок 3-5 длиной"}}},
-    {441, 500, BlackText, {{RunFont::Face1, "n"}, {RunFont::Body, " и воспользуемся точкой измерения"},
-                           {RunFont::Face1, " N:"}}},
-    {500, 520, BlackText, {{RunFont::Face1, "C' = A'B'"}, {RunFont::SymbolOn, " З", LineColour, -1},
-                           {RunFont::Body, " 5-"}, {RunFont::Face1, "N"}}},
+const SetLine Page7Runs[] = {
+    {462, 462, 480, BlackText, {{RunFont::Body, 0, "Отложим по прямой 3-4 отрезок 3-5 длиной"}}},
+    {441, 441, 500, BlackText, {{RunFont::Face1, 0, "n"},
+                                WithinBlanks(RunFont::Body, " и воспользуемся точкой измерения"),
+                                WithinBlanks(RunFont::Face1, " N:")}},
+    {500, 500, 520, BlackText, {{RunFont::Face1, 0, "C' = A'B'"}, WithinBlanks(RunFont::SymbolOn, " З", -1),
+                                WithinBlanks(RunFont::Body, " 5-"), {RunFont::Face1, 1, "N"}}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page7Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift};
+                               .setLines = Page7Runs};
 MORLIN_PAGE("15.8", Page7);
 
 // The closing remark, in dark red, at the top left of the drawing.
-const RunLine Page8Runs[] = {
-    {40, 10, CrimsonText, {{RunFont::Body, "Точка  измерения  перспективы"}}},
-    {20, 30, CrimsonText, {{RunFont::Body, "наклонной прямой и её вторичной"}}},
-    {20, 50, CrimsonText, {{RunFont::Body, "проекции общая."}}},
+// clang-format off
+const SetLine Page8Runs[] = {
+    {40, 40, 10, CrimsonText, {{RunFont::Body, 0, "Точка  измерения  перспективы"}}},
+    {20, 20, 30, CrimsonText, {{RunFont::Body, 0, "наклонной прямой и её вторичной"}}},
+    {20, 20, 50, CrimsonText, {{RunFont::Body, 0, "проекции общая."}}},
 };
+// clang-format on
 const PageDescription Page8 = {.height = Stepped12Height(19, 19, 20, 19),
                                .colour = CrimsonText,
                                .lines = {},
-                               .flow = Page8Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
                                .flowFonts = Fonts15(19, 20),
-                               .flowShift = Shift};
+                               .setLines = Page8Runs};
 MORLIN_PAGE("15.8", Page8);
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "chapters/ch16/frame.h"
 
-#include <vector>
-
 // ===================================== shadows of points, figures, 16.1-16.5
 void PageSeparator(double x, double y0, double y1, double nudge) {
     const Pt corner{0, 0};  // the client's top left corner, design (0, 0)
@@ -10,14 +8,11 @@ void PageSeparator(double x, double y0, double y1, double nudge) {
 }
 
 bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const Banded& shift) {
-    std::vector<RunLine> lines(page.flow.items, page.flow.items + page.flow.count);
-    for (RunLine& line : lines) {
-        line.x += dx;
-        line.y += dy;
-    }
+    if (TextHidden) return false;
     TextFontHeight = static_cast<short>(page.height.Height());
-    return PrintPageRuns(lines.data(), static_cast<int>(lines.size()), PageBodyFont(page), page.flowFonts,
-                         shift.Pixels());
+    PrintPageSetLines(page, dx, dy, shift.Pixels());
+    SelectTextColour(BlackText);
+    return true;
 }
 
 // ----------------------------- the patch and the segment of 16.2 and 16.3

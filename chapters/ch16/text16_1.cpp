@@ -7,212 +7,246 @@ namespace {
 
 
 // -------------------------------------------------------------- page 1
-const RunLine Page1Runs[] = {
-    {29, 10, BlackText, {{RunFont::Body, "Освещённость объекта зависит от его положения"}}},
-    {15, 30, BlackText, {{RunFont::Body, "относительно источника света и от формы его по-"}}},
-    {15, 50, BlackText, {{RunFont::Body, "верхности. Лучи, освещающие тело, образуют"}}},
-    {15, 70, BlackText, {{RunFont::Body, "световой конус, а за телом лежит конус тени."}}},
-    {15, 90, BlackText, {{RunFont::Body, "Неосвещённая часть тела — его собственная тень,"}}},
-    {15, 110, BlackText, {{RunFont::Body, "сечение конуса тени поверхностью — падающая"}}},
-    {15, 130, BlackText, {{RunFont::Body, "тень. Контур падающей тени есть проекция кон-"}}},
-    {15, 150, BlackText, {{RunFont::Body, "тура собственной тени."}}},
+// clang-format off
+const SetLine Page1Runs[] = {
+    {29, 29, 10, BlackText, {{RunFont::Body, 0, "Освещённость объекта зависит от его положения"}}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "относительно источника света и от формы его по-"}}},
+    {15, 15, 50, BlackText, {{RunFont::Body, 0, "верхности. Лучи, освещающие тело, образуют"}}},
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "световой конус, а за телом лежит конус тени."}}},
+    {15, 15, 90, BlackText, {{RunFont::Body, 0, "Неосвещённая часть тела — его собственная тень,"}}},
+    {15, 15, 110, BlackText, {{RunFont::Body, 0, "сечение конуса тени поверхностью — падающая"}}},
+    {15, 15, 130, BlackText, {{RunFont::Body, 0, "тень. Контур падающей тени есть проекция кон-"}}},
+    {15, 15, 150, BlackText, {{RunFont::Body, 0, "тура собственной тени."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = ShiftBy12(0, 0, 0, -5),
-                               .flow = Page1Runs,
+                               .setsTextFontHeight = true,
                                .flowFonts = ShadowRunFonts,
-                               .flowShifted = true};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("16.1", Page1);
 
 // -------------------------------------------------------------- page 2
-const RunLine Page2Runs[] = {
-    {505, 10, BlackText, {{RunFont::Body, "В случае протяжённого источника"}}},
-    {490, 30, BlackText, {{RunFont::Body, "света вокруг тени образуется полу-"}}},
-    {490, 50, BlackText, {{RunFont::Body, "тень — область, куда свет источника"}}},
-    {490, 70, BlackText, {{RunFont::Body, "попадает лишь частично."}}},
+// clang-format off
+const SetLine Page2Runs[] = {
+    {505, 505, 10, BlackText, {{RunFont::Body, 0, "В случае протяжённого источника"}}},
+    {490, 490, 30, BlackText, {{RunFont::Body, 0, "света вокруг тени образуется полу-"}}},
+    {490, 490, 50, BlackText, {{RunFont::Body, 0, "тень — область, куда свет источника"}}},
+    {490, 490, 70, BlackText, {{RunFont::Body, 0, "попадает лишь частично."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = ShadowRunFonts};
+                               .setsTextFontHeight = true,
+                               .flowFonts = ShadowRunFonts,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("16.1", Page2);
 
 // -------------------------------------------------------------- page 3
 // The standard direction, printed on the right of page 3 and moved to the
 // left column of page 4.
-const RunLine DirectionRuns[] = {
-    {450, 10, BlackText, {{RunFont::Body, "Направление  лучей света  принимают"}}},
-    {435, 30, BlackText, {{RunFont::Body, "параллельным диагонали куба, грани"}}},
-    {435, 50, BlackText, {{RunFont::Body, "которого параллельны плоскостям проек-"}}},
-    {435, 70, BlackText, {{RunFont::Body, "ций; проекции луча составляют  45"}, {RunFont::Degree}}},
-    {435, 90, BlackText, {{RunFont::Body, "с осью  "}, {RunFont::Italic, "X."}}},
+// clang-format off
+const SetLine DirectionRuns[] = {
+    {450, 450, 10, BlackText, {{RunFont::Body, 0, "Направление  лучей света  принимают"}}},
+    {435, 435, 30, BlackText, {{RunFont::Body, 0, "параллельным диагонали куба, грани"}}},
+    {435, 435, 50, BlackText, {{RunFont::Body, 0, "которого параллельны плоскостям проек-"}}},
+    {435, 435, 70, BlackText, {{RunFont::Body, 0, "ций; проекции луча составляют  45"}, FilledRingRun(1, 4)}},
+    {435, 435, 90, BlackText, {{RunFont::Body, 0, "с осью  "}, WithinBlanks(RunFont::Italic, "X.")}},
 };
+// clang-format on
 const PageDescription Direction = {.height = ShadowPageBody,
                                    .colour = BlackText,
                                    .lines = {},
                                    .shift = ShiftBy12(0, 0, -5, -3),
-                                   .flow = DirectionRuns,
+                                   .setsTextFontHeight = true,
                                    .flowFonts = ShadowRunFonts,
-                                   .flowShifted = true};
+                                   .setLines = DirectionRuns};
 
-const RunLine Page3Runs[] = {
-    {29, 10, BlackText, {{RunFont::Body, "В ортогональных проекциях и в аксоно-"}}},
-    {15, 30, BlackText, {{RunFont::Body, "метрии источник света считают беско-"}}},
-    {15, 50, BlackText, {{RunFont::Body, "нечно удалённой светящейся точкой:"}}},
-    {15, 70, BlackText, {{RunFont::Body, "лучи света параллельны. В перспективе"}}},
-    {15, 90, BlackText, {{RunFont::Body, "источником может быть и точка на конеч-"}}},
-    {15, 110, BlackText, {{RunFont::Body, "ном расстоянии."}}},
+// clang-format off
+const SetLine Page3Runs[] = {
+    {29, 29, 10, BlackText, {{RunFont::Body, 0, "В ортогональных проекциях и в аксоно-"}}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "метрии источник света считают беско-"}}},
+    {15, 15, 50, BlackText, {{RunFont::Body, 0, "нечно удалённой светящейся точкой:"}}},
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "лучи света параллельны. В перспективе"}}},
+    {15, 15, 90, BlackText, {{RunFont::Body, 0, "источником может быть и точка на конеч-"}}},
+    {15, 15, 110, BlackText, {{RunFont::Body, 0, "ном расстоянии."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = ShiftBy12(0, 0, -5, -3),
-                               .flow = Page3Runs,
+                               .setsTextFontHeight = true,
                                .flowFonts = ShadowRunFonts,
-                               .flowShifted = true};
+                               .setLines = Page3Runs};
 MORLIN_PAGE("16.1", Page3);
 MORLIN_PAGE("16.1", Direction);
 
 // -------------------------------------------------------------- page 4
 // clang-format off
-const RunLine Page4Runs[] = {
-    {410, 10, BlackText, {{RunFont::Body, "Построим тень точки  "}, {RunFont::Italic, "A"}, {RunFont::Body, "  на  "}, {RunFont::SymbolOn, "P"}, {RunFont::Index, "1"}, {RunFont::Body, ":  через  "},
-                  {RunFont::Italic, "A"}}},
-    {395, 30, BlackText, {{RunFont::Body, "проводим луч  "}, {RunFont::Italic, "s"}, {RunFont::Body, ",  через  "}, {RunFont::Italic, "A'"}, {RunFont::Body, "  — его проекцию  "},
-                  {RunFont::Italic, "s'"}, {RunFont::Body, "; они"}}},
-    {395, 50, BlackText, {{RunFont::Body, "пересекаются в тени  "}, {RunFont::Italic, "A*"},
-                  {RunFont::Body, ".  Так же строим тень"}}},
-    {395, 70, BlackText, {{RunFont::Body, "точки  "}, {RunFont::Italic, "B"}, {RunFont::Body, ".  Её луч сначала встречает  "},
-                  {RunFont::SymbolOn, "P"}, {RunFont::Index, "2"}}},
-    {395, 90, BlackText, {{RunFont::Body, "(действительная тень  "}, {RunFont::Italic, "B*"}, {RunFont::Body, "),  а  "},
-                  {RunFont::SymbolOn, "P"}, {RunFont::Index, "1"}, {RunFont::Body, "  — лишь"}}},
-    {395, 110, BlackText, {{RunFont::Body, "затем (мнимая тень  "}, {RunFont::Italic, "(B*)"},
-                   {RunFont::Body, ").  Тень отрезка  "}, {RunFont::Italic, "AB"}}},
-    {395, 130, BlackText, {{RunFont::Body, "ломается на оси  "}, {RunFont::Italic, "X"}, {RunFont::Body, "  в точке  1."}}},
+const SetLine Page4Runs[] = {
+    {410, 410, 10, BlackText, {{RunFont::Body, 0, "Построим тень точки  "}, WithinBlanks(RunFont::Italic, "A"),
+                               WithinBlanks(RunFont::Body, "  на  "), WithinBlanks(RunFont::SymbolOn, "P"),
+                               {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ":  через  "},
+                               WithinBlanks(RunFont::Italic, "A")}},
+    {395, 395, 30, BlackText, {{RunFont::Body, 0, "проводим луч  "}, WithinBlanks(RunFont::Italic, "s"),
+                               {RunFont::Body, 1, ",  через  "}, WithinBlanks(RunFont::Italic, "A'"),
+                               WithinBlanks(RunFont::Body, "  — его проекцию  "), WithinBlanks(RunFont::Italic, "s'"),
+                               {RunFont::Body, 1, "; они"}}},
+    {395, 395, 50, BlackText, {{RunFont::Body, 0, "пересекаются в тени  "}, WithinBlanks(RunFont::Italic, "A*"),
+                               {RunFont::Body, 1, ".  Так же строим тень"}}},
+    {395, 395, 70, BlackText, {{RunFont::Body, 0, "точки  "}, WithinBlanks(RunFont::Italic, "B"),
+                               {RunFont::Body, 1, ".  Её луч сначала встречает  "},
+                               WithinBlanks(RunFont::SymbolOn, "P"), {RunFont::Index, 1, "2", 10}}},
+    {395, 395, 90, BlackText, {{RunFont::Body, 0, "(действительная тень  "}, WithinBlanks(RunFont::Italic, "B*"),
+                               {RunFont::Body, 1, "),  а  "}, WithinBlanks(RunFont::SymbolOn, "P"),
+                               {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, "  — лишь")}},
+    {395, 395, 110, BlackText, {{RunFont::Body, 0, "затем (мнимая тень  "}, WithinBlanks(RunFont::Italic, "(B*)"),
+                                {RunFont::Body, 1, ").  Тень отрезка  "}, WithinBlanks(RunFont::Italic, "AB")}},
+    {395, 395, 130, BlackText, {{RunFont::Body, 0, "ломается на оси  "}, WithinBlanks(RunFont::Italic, "X"),
+                                WithinBlanks(RunFont::Body, "  в точке  1.")}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = ShiftBy12(0, 0, -2, -5),
-                               .flow = Page4Runs,
+                               .setsTextFontHeight = true,
                                .flowFonts = ShadowRunFonts,
-                               .flowShifted = true};
+                               .setLines = Page4Runs};
 MORLIN_PAGE("16.1", Page4);
 
 // ---------------------------------------------------------- pages 5 and 6
 // The rays and the break point, printed as the second half of page 5 and
 // moved into the top band as the left column of page 6.
 // clang-format off
-const RunLine BreakRuns[] = {
-    {400, 195, BlackText, {{RunFont::Body, "Проведя  через  проекции  точек  про-"}}},
-    {385, 215, BlackText, {{RunFont::Body, "екции лучей,  находим проекции теней"}}},
-    {385, 235, BlackText, {{RunFont::Italic, "A*,  B*"}, {RunFont::Body, "  и мнимой тени  "}, {RunFont::Italic, "(B*)"},
-                   {RunFont::Body, ".  Излом тени —"}}},
-    {385, 255, BlackText, {{RunFont::Body, "точка  1 "}, {RunFont::Body, " = "}, {RunFont::Italic, "A*"}, {RunFont::Index, "1"}, {RunFont::Italic, "(B*)"}, {RunFont::Index, "1"}, {RunFont::SymbolOn, " З "},
-                   {RunFont::Italic, "X"}, {RunFont::Body, ",  тень"}}},
-    {385, 275, BlackText, {{RunFont::Body, "отрезка — ломаная  "}, {RunFont::Italic, "A*"}, {RunFont::Index, "1"}, {RunFont::Body, " – 1 – "}, {RunFont::Italic, "B*"}, {RunFont::Index, "2"},
-                   {RunFont::Body, "."}}},
+const SetLine BreakRuns[] = {
+    {400, 400, 195, BlackText, {{RunFont::Body, 0, "Проведя  через  проекции  точек  про-"}}},
+    {385, 385, 215, BlackText, {{RunFont::Body, 0, "екции лучей,  находим проекции теней"}}},
+    {385, 385, 235, BlackText, {{RunFont::Italic, 0, "A*,  B*"}, WithinBlanks(RunFont::Body, "  и мнимой тени  "),
+                                WithinBlanks(RunFont::Italic, "(B*)"), {RunFont::Body, 1, ".  Излом тени —"}}},
+    {385, 385, 255, BlackText, {{RunFont::Body, 0, "точка  1 "}, WithinBlanks(RunFont::Body, " = "),
+                                WithinBlanks(RunFont::Italic, "A*"), {RunFont::Index, 1, "1", 10},
+                                {RunFont::Italic, 1, "(B*)"}, {RunFont::Index, 1, "1", 10},
+                                WithinBlanks(RunFont::SymbolOn, " З "), WithinBlanks(RunFont::Italic, "X"),
+                                {RunFont::Body, 1, ",  тень"}}},
+    {385, 385, 275, BlackText, {{RunFont::Body, 0, "отрезка — ломаная  "}, WithinBlanks(RunFont::Italic, "A*"),
+                                {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " – 1 – "),
+                                WithinBlanks(RunFont::Italic, "B*"), {RunFont::Index, 1, "2", 10},
+                                {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Break = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = ShiftBy12(0, 0, 3, 0),
-                               .flow = BreakRuns,
+                               .setsTextFontHeight = true,
                                .flowFonts = ShadowRunFonts,
-                               .flowShifted = true};
+                               .setLines = BreakRuns};
 MORLIN_PAGE("16.1", Break);
 
-const RunLine Page5Runs[] = {
-    {400, 155, BlackText, {{RunFont::Body, "Аналогично решается задача и в орто-"}}},
-    {385, 175, BlackText, {{RunFont::Body, "гональных проекциях."}}},
+// clang-format off
+const SetLine Page5Runs[] = {
+    {400, 400, 155, BlackText, {{RunFont::Body, 0, "Аналогично решается задача и в орто-"}}},
+    {385, 385, 175, BlackText, {{RunFont::Body, 0, "гональных проекциях."}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = ShiftBy12(0, 0, 3, 0),
-                               .flow = Page5Runs,
+                               .setsTextFontHeight = true,
                                .flowFonts = ShadowRunFonts,
-                               .flowShifted = true};
+                               .setLines = Page5Runs};
 MORLIN_PAGE("16.1", Page5);
 
-const RunLine Page6Runs[] = {
-    {441, 10, BlackText, {{RunFont::Body, "Нетрудно видеть, что построение тени"}}},
-    {428, 30, BlackText, {{RunFont::Body, "фигуры на плоскости проекций при ор-"}}},
-    {428, 50, BlackText, {{RunFont::Body, "тогональном проецировании геометри-"}}},
-    {428, 70, BlackText, {{RunFont::Body, "чески равносильно построению её вспо-"}}},
-    {428, 90, BlackText, {{RunFont::Body, "могательной параллельной проекции."}}},
+// clang-format off
+const SetLine Page6Runs[] = {
+    {441, 441, 10, BlackText, {{RunFont::Body, 0, "Нетрудно видеть, что построение тени"}}},
+    {428, 428, 30, BlackText, {{RunFont::Body, 0, "фигуры на плоскости проекций при ор-"}}},
+    {428, 428, 50, BlackText, {{RunFont::Body, 0, "тогональном проецировании геометри-"}}},
+    {428, 428, 70, BlackText, {{RunFont::Body, 0, "чески равносильно построению её вспо-"}}},
+    {428, 428, 90, BlackText, {{RunFont::Body, 0, "могательной параллельной проекции."}}},
 };
+// clang-format on
 const Banded Page6Shift = ShiftBy12(0, 0, 0, -3);
 const PageDescription Page6 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = Page6Shift,
-                               .flow = Page6Runs,
+                               .setsTextFontHeight = true,
                                .flowFonts = ShadowRunFonts,
-                               .flowShifted = true};
+                               .setLines = Page6Runs};
 MORLIN_PAGE("16.1", Page6);
 
 // -------------------------------------------------------------- page 7
 // clang-format off
-const RunLine Page7Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Построим тень  вертикального отрезка  "}, {RunFont::Italic, "AB"},
-                 {RunFont::Body, "."}}},
-    {15, 30, BlackText, {{RunFont::Body, "На  П"}, {RunFont::Index, "1"}, {RunFont::Body, "  она параллельна проекции луча  "},
-                 {RunFont::Italic, "s'"}, {RunFont::Body, "."}}},
-    {30, 50, BlackText, {{RunFont::Body, "Дойдя до оси  "}, {RunFont::Italic, "X"}, {RunFont::Body, "  в точке  "},
-                 {RunFont::Italic, "A*"}, {RunFont::Index, "1"}, {RunFont::Body, ",  тень пере-"}}},
-    {15, 70, BlackText, {{RunFont::Body, "ходит на  П"}, {RunFont::Index, "2"},
-                 {RunFont::Body, "  и идёт по ней вертикальным"}}},
-    {15, 90, BlackText, {{RunFont::Body, "отрезком  "}, {RunFont::Italic, "A*"}, {RunFont::Index, "1"},
-                 {RunFont::Italic, " A*"}, {RunFont::Index, "2"}, {RunFont::Body, "."}}},
+const SetLine Page7Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Построим тень  вертикального отрезка  "},
+                             WithinBlanks(RunFont::Italic, "AB"), {RunFont::Body, 1, "."}}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "На  П"}, {RunFont::Index, 1, "1", 10},
+                             WithinBlanks(RunFont::Body, "  она параллельна проекции луча  "),
+                             WithinBlanks(RunFont::Italic, "s'"), {RunFont::Body, 1, "."}}},
+    {30, 30, 50, BlackText, {{RunFont::Body, 0, "Дойдя до оси  "}, WithinBlanks(RunFont::Italic, "X"),
+                             WithinBlanks(RunFont::Body, "  в точке  "), WithinBlanks(RunFont::Italic, "A*"),
+                             {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ",  тень пере-"}}},
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "ходит на  П"}, {RunFont::Index, 1, "2", 10},
+                             WithinBlanks(RunFont::Body, "  и идёт по ней вертикальным")}},
+    {15, 15, 90, BlackText, {{RunFont::Body, 0, "отрезком  "}, WithinBlanks(RunFont::Italic, "A*"),
+                             {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Italic, " A*"),
+                             {RunFont::Index, 1, "2", 10}, {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page7Runs,
-                               .flowFonts = ShadowRunFonts};
+                               .setsTextFontHeight = true,
+                               .flowFonts = ShadowRunFonts,
+                               .setLines = Page7Runs};
 MORLIN_PAGE("16.1", Page7);
 
 // -------------------------------------------------------------- page 8
 // clang-format off
-const RunLine Page8Runs[] = {
-    {455, 10, BlackText, {{RunFont::Body, "Прямая  "}, {RunFont::Italic, "CD"},
-                  {RunFont::Body, "  перпендикулярна  плоскости"}}},
-    {440, 30, BlackText, {{RunFont::SymbolOn, "P"}, {RunFont::Index, "2"},
-                  {RunFont::Body, ".  Лучевая плоскость, проходящая"}}},
-    {440, 50, BlackText, {{RunFont::Body, "через неё, фронтально-проецирующая"}}},
-    {440, 70, BlackText, {{RunFont::Body, "и наклонена к  "}, {RunFont::SymbolOn, "P"}, {RunFont::Index, "1"},
-                  {RunFont::Body, "  под углом  45"}, {RunFont::Degree}, {RunFont::Body, "."}}},
-    {440, 90, BlackText, {{RunFont::Body, "Часть её следа, принадлежащая от-"}}},
-    {440, 110, BlackText, {{RunFont::Body, "резку, и есть тень отрезка."}}},
+const SetLine Page8Runs[] = {
+    {455, 455, 10, BlackText, {{RunFont::Body, 0, "Прямая  "}, WithinBlanks(RunFont::Italic, "CD"),
+                               WithinBlanks(RunFont::Body, "  перпендикулярна  плоскости")}},
+    {440, 440, 30, BlackText, {{RunFont::SymbolOn, 0, "P"}, {RunFont::Index, 1, "2", 10},
+                               {RunFont::Body, 1, ".  Лучевая плоскость, проходящая"}}},
+    {440, 440, 50, BlackText, {{RunFont::Body, 0, "через неё, фронтально-проецирующая"}}},
+    {440, 440, 70, BlackText, {{RunFont::Body, 0, "и наклонена к  "}, WithinBlanks(RunFont::SymbolOn, "P"),
+                               {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, "  под углом  45"),
+                               FilledRingRun(1, 4), {RunFont::Body, 1, "."}}},
+    {440, 440, 90, BlackText, {{RunFont::Body, 0, "Часть её следа, принадлежащая от-"}}},
+    {440, 440, 110, BlackText, {{RunFont::Body, 0, "резку, и есть тень отрезка."}}},
 };
 // clang-format on
 const PageDescription Page8 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page8Runs,
-                               .flowFonts = ShadowRunFonts};
+                               .setsTextFontHeight = true,
+                               .flowFonts = ShadowRunFonts,
+                               .setLines = Page8Runs};
 MORLIN_PAGE("16.1", Page8);
 
 // -------------------------------------------------------------- page 9
 // clang-format off
-const RunLine Page9Runs[] = {
-    {455, 135, BlackText, {{RunFont::Body, "Тень горизонтального отрезка  "}, {RunFont::Italic, "EF"}}},
-    {440, 155, BlackText, {{RunFont::Body, "строим, зная, что на  П"}, {RunFont::Index, "1"},
-                   {RunFont::Body, "  она параллельна  "}, {RunFont::Italic, "E'F'"}, {RunFont::Body, "."}}},
+const SetLine Page9Runs[] = {
+    {455, 455, 135, BlackText, {{RunFont::Body, 0, "Тень горизонтального отрезка  "},
+                                WithinBlanks(RunFont::Italic, "EF")}},
+    {440, 440, 155, BlackText, {{RunFont::Body, 0, "строим, зная, что на  П"}, {RunFont::Index, 1, "1", 10},
+                                WithinBlanks(RunFont::Body, "  она параллельна  "),
+                                WithinBlanks(RunFont::Italic, "E'F'"), {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page9 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page9Runs,
-                               .flowFonts = ShadowRunFonts};
+                               .setsTextFontHeight = true,
+                               .flowFonts = ShadowRunFonts,
+                               .setLines = Page9Runs};
 MORLIN_PAGE("16.1", Page9);
 
 // The separators' nudges in design units by band (up to 1.2, above 1.2,

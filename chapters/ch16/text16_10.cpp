@@ -10,44 +10,47 @@ namespace {
 constexpr Banded Shift = ShiftBy(0, 0, 0, -10, 0);
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {485, 10, BlackText, {{RunFont::Body, "При построении тени, падающей от конуса"}}},
-    {471, 30, BlackText, {{RunFont::Body, "на призму, найдём сначала падающую тень"}}},
-    {471, 50, BlackText, {{RunFont::Body, "на  П"}, {RunFont::Index, "1"},
-                          {RunFont::Body, "  и собственную тень конуса."}}},
+const SetLine Page1Runs[] = {
+    {485, 485, 10, BlackText, {{RunFont::Body, 0, "При построении тени, падающей от конуса"}}},
+    {471, 471, 30, BlackText, {{RunFont::Body, 0, "на призму, найдём сначала падающую тень"}}},
+    {471, 471, 50, BlackText, {{RunFont::Body, 0, "на  П"}, {RunFont::Index, 1, "1", 9},
+                               WithinBlanks(RunFont::Body, "  и собственную тень конуса.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
-                               .flow = Page1Runs,
+                               .setsTextFontHeight = true,
                                .flowFonts = ShadowRuns12,
-                               .flowShifted = true};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("16.10", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {485, 70, BlackText, {{RunFont::Body, "Рассмотрим направление  1' –  "}, {RunFont::Italic, "C*"},
-                          {RunFont::Index, "1"}, {RunFont::Body, ".  В точке"}}},
-    {471, 90, BlackText, {{RunFont::Body, "3'  тень переходит на нижнюю грань приз-"}}},
-    {471, 110, BlackText, {{RunFont::Body, "мы. Горизонтальные плоскости, проведён-"}}},
-    {471, 130, BlackText, {{RunFont::Body, "ные через рёбра призмы, рассекают конус"}}},
-    {471, 150, BlackText, {{RunFont::Body, "по окружностям; в каждой из них контур"}}},
-    {471, 170, BlackText, {{RunFont::Body, "тени идёт параллельно  1' –  "}, {RunFont::Italic, "C*"},
-                           {RunFont::Index, "1"}, {RunFont::Body, "  и"}}},
-    {471, 190, BlackText, {{RunFont::Body, "2' –  "}, {RunFont::Italic, "C*"}, {RunFont::Index, "1"},
-                           {RunFont::Body, "  и отмечает на рёбрах точки излома"}}},
-    {471, 210, BlackText, {{RunFont::Body, "контура падающей тени."}}},
+const SetLine Page2Runs[] = {
+    {485, 485, 70, BlackText, {{RunFont::Body, 0, "Рассмотрим направление  1' –  "},
+                               WithinBlanks(RunFont::Italic, "C*"), {RunFont::Index, 1, "1", 9},
+                               {RunFont::Body, 1, ".  В точке"}}},
+    {471, 471, 90, BlackText, {{RunFont::Body, 0, "3'  тень переходит на нижнюю грань приз-"}}},
+    {471, 471, 110, BlackText, {{RunFont::Body, 0, "мы. Горизонтальные плоскости, проведён-"}}},
+    {471, 471, 130, BlackText, {{RunFont::Body, 0, "ные через рёбра призмы, рассекают конус"}}},
+    {471, 471, 150, BlackText, {{RunFont::Body, 0, "по окружностям; в каждой из них контур"}}},
+    {471, 471, 170, BlackText, {{RunFont::Body, 0, "тени идёт параллельно  1' –  "},
+                                WithinBlanks(RunFont::Italic, "C*"), {RunFont::Index, 1, "1", 9},
+                                WithinBlanks(RunFont::Body, "  и")}},
+    {471, 471, 190, BlackText, {{RunFont::Body, 0, "2' –  "}, WithinBlanks(RunFont::Italic, "C*"),
+                                {RunFont::Index, 1, "1", 9},
+                                WithinBlanks(RunFont::Body, "  и отмечает на рёбрах точки излома")}},
+    {471, 471, 210, BlackText, {{RunFont::Body, 0, "контура падающей тени."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
-                               .flow = Page2Runs,
+                               .setsTextFontHeight = true,
                                .flowFonts = ShadowRuns12,
-                               .flowShifted = true};
+                               .setLines = Page2Runs};
 MORLIN_PAGE("16.10", Page2);
 
 const TextLine Page3Lines[] = {

@@ -9,20 +9,21 @@ namespace {
 
 // The symbols and the degree signs follow the measured words before them.
 // clang-format off
-const RunLine Page1Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Построим собственную тень конуса вращения с вертикальной осью:"}}},
-    {15, 30, BlackText, {{RunFont::Body, "1) к фронтальной проекции основания пристроим полуокружность и проведём  1 – 2  || "},
-                         {RunFont::Italic, "l''"}, {RunFont::Body, ";"}}},
-    {15, 50, BlackText, {{RunFont::Body, "2) через точку  2  под углом  45"}, {RunFont::Degree},
-                         {RunFont::Body, "  проведём радиусы полуокружности, получим точки  3  и  5;"}}},
-    {15, 70, BlackText, {{RunFont::Body, "3) перпендикуляры  3 – 4  и  5 – 6  дают границу видимой и невидимой частей тени."}}},
+const SetLine Page1Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Построим собственную тень конуса вращения с вертикальной осью:"}}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "1) к фронтальной проекции основания пристроим полуокружность и проведём  1 – 2  || "},
+                             WithinBlanks(RunFont::Italic, "l''"), {RunFont::Body, 1, ";"}}},
+    {15, 15, 50, BlackText, {{RunFont::Body, 0, "2) через точку  2  под углом  45"}, FilledRingRun(1, 4),
+                             WithinBlanks(RunFont::Body, "  проведём радиусы полуокружности, получим точки  3  и  5;")}},
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "3) перпендикуляры  3 – 4  и  5 – 6  дают границу видимой и невидимой частей тени."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page1Runs,
-                               .flowFonts = ShadowRuns12BodyNames};
+                               .setsTextFontHeight = true,
+                               .flowFonts = ShadowRuns12BodyNames,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("16.12", Page1);
 
 const TextLine Page2Lines[] = {
@@ -36,23 +37,21 @@ MORLIN_PAGE("16.12", Page2);
 constexpr Banded SphereShift = ShiftBy12(0, 0, 10, 10);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Проведём на проекции шара два наклонных под углом  45"}, {RunFont::Degree},
-                         {RunFont::Body, "  диаметра. Через точку  1"}}},
-    {15, 30, BlackText, {{RunFont::Body, "проведём прямые под углом  30"}, {RunFont::Degree},
-                         {RunFont::Body, "  к диаметру  1 – 2;  они дадут точки  3  и  4."}}},
-    {16, 50, BlackText, {{RunFont::Body, "Горизонтальные и вертикальные прямые через точки  1  и  2  дают точки  5, 6, 7, 8."}}},
-    {15, 70, BlackText, {{RunFont::Body, "Эллипс, проходящий через эти точки, есть фронтальная проекция границы тени шара."}}},
-    {15, 90, BlackText, {{RunFont::Body, "Большая полуось эллипса перпендикулярна  "}, {RunFont::Italic, "s''"},
-                         {RunFont::Body, "  и равна радиусу шара  "}, {RunFont::Italic, "R,"}}},
-    {30, 130, BlackText, {{RunFont::Body, "На горизонтальной проекции полуоси эллипса меняются местами."}}},
-};
-// clang-format on
-// The line of the minor semi-axis carries the root of 3 as the exponent
-// 1/2, raised above the line in a smaller upright font (of 13 * TextScaleY
-// on every client).
-// clang-format off
-const SetLine Page3SetLines[] = {
+const SetLine Page3Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Проведём на проекции шара два наклонных под углом  45"},
+                             FilledRingRun(1, 4), WithinBlanks(RunFont::Body, "  диаметра. Через точку  1")}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "проведём прямые под углом  30"}, FilledRingRun(1, 4),
+                             WithinBlanks(RunFont::Body, "  к диаметру  1 – 2;  они дадут точки  3  и  4.")}},
+    {16, 16, 50, BlackText, {{RunFont::Body, 0, "Горизонтальные и вертикальные прямые через точки  1  и  2  дают точки  5, 6, 7, 8."}}},
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "Эллипс, проходящий через эти точки, есть фронтальная проекция границы тени шара."}}},
+    {15, 15, 90, BlackText, {{RunFont::Body, 0, "Большая полуось эллипса перпендикулярна  "},
+                             WithinBlanks(RunFont::Italic, "s''"),
+                             WithinBlanks(RunFont::Body, "  и равна радиусу шара  "),
+                             WithinBlanks(RunFont::Italic, "R,")}},
+    {30, 30, 130, BlackText, {{RunFont::Body, 0, "На горизонтальной проекции полуоси эллипса меняются местами."}}},
+    // The line of the minor semi-axis carries the root of 3 as the exponent
+    // 1/2, raised above the line in a smaller upright font (of 13 * TextScaleY
+    // on every client).
     {15, 15, 110, BlackText, {{RunFont::Body, 0, "а малая равна  "},
                               {RunFont::Italic, 6, "R"},
                               {RunFont::Body, 1, "/3"},
@@ -64,10 +63,9 @@ const PageDescription Page3 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = SphereShift,
-                               .flow = Page3Runs,
+                               .setsTextFontHeight = true,
                                .flowFonts = ShadowRuns12BodyNames,
-                               .flowShifted = true,
-                               .setLines = Page3SetLines};
+                               .setLines = Page3Runs};
 MORLIN_PAGE("16.12", Page3);
 
 }  // namespace

@@ -7,28 +7,30 @@ namespace {
 
 // The indices and the names follow the measured words before them.
 // clang-format off
-const RunLine Page1Runs[] = {
-    {476, 10, BlackText, {{RunFont::Body, "Построим тень от шара,  падающую на приз-"}}},
-    {461, 30, BlackText, {{RunFont::Body, "му и на плоскость  П"}, {RunFont::Index, "1"}, {RunFont::Body, "."}}},
-    {475, 50, BlackText, {{RunFont::Body, "Сначала строим собственную тень призмы,"}}},
-    {461, 70, BlackText, {{RunFont::Body, "собственную тень шара (см. 16.12) и па-"}}},
-    {461, 90, BlackText, {{RunFont::Body, "дающую тень призмы."}}},
-    {476, 110, BlackText, {{RunFont::Body, "Тень шара на  П"}, {RunFont::Index, "1"},
-                           {RunFont::Body, "  есть сечение плоскостью"}}},
-    {461, 130, BlackText, {{RunFont::Body, "проекций лучевого цилиндра, обёрты-"}}},
-    {461, 150, BlackText, {{RunFont::Body, "вающего шар. На  П"}, {RunFont::Index, "1"},
-                           {RunFont::Body, "  это эллипс, малая"}}},
-    {461, 170, BlackText, {{RunFont::Body, "полуось которого равна радиусу шара,"}}},
-    {461, 190, BlackText, {{RunFont::Body, "а большая найдена по точкам  "}, {RunFont::Italic, "N,   L"},
-                           {RunFont::Body, "  на"}}},
-    {461, 210, BlackText, {{RunFont::Body, "границе собственной тени шара."}}},
+const SetLine Page1Runs[] = {
+    {476, 476, 10, BlackText, {{RunFont::Body, 0, "Построим тень от шара,  падающую на приз-"}}},
+    {461, 461, 30, BlackText, {{RunFont::Body, 0, "му и на плоскость  П"}, {RunFont::Index, 1, "1", 9},
+                               {RunFont::Body, 1, "."}}},
+    {475, 475, 50, BlackText, {{RunFont::Body, 0, "Сначала строим собственную тень призмы,"}}},
+    {461, 461, 70, BlackText, {{RunFont::Body, 0, "собственную тень шара (см. 16.12) и па-"}}},
+    {461, 461, 90, BlackText, {{RunFont::Body, 0, "дающую тень призмы."}}},
+    {476, 476, 110, BlackText, {{RunFont::Body, 0, "Тень шара на  П"}, {RunFont::Index, 1, "1", 9},
+                                WithinBlanks(RunFont::Body, "  есть сечение плоскостью")}},
+    {461, 461, 130, BlackText, {{RunFont::Body, 0, "проекций лучевого цилиндра, обёрты-"}}},
+    {461, 461, 150, BlackText, {{RunFont::Body, 0, "вающего шар. На  П"}, {RunFont::Index, 1, "1", 9},
+                                WithinBlanks(RunFont::Body, "  это эллипс, малая")}},
+    {461, 461, 170, BlackText, {{RunFont::Body, 0, "полуось которого равна радиусу шара,"}}},
+    {461, 461, 190, BlackText, {{RunFont::Body, 0, "а большая найдена по точкам  "},
+                                WithinBlanks(RunFont::Italic, "N,   L"), WithinBlanks(RunFont::Body, "  на")}},
+    {461, 461, 210, BlackText, {{RunFont::Body, 0, "границе собственной тени шара."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page1Runs,
-                               .flowFonts = ShadowRuns12BodyNames};
+                               .setsTextFontHeight = true,
+                               .flowFonts = ShadowRuns12BodyNames,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("16.13", Page1);
 
 // clang-format off

@@ -7,29 +7,40 @@ namespace {
 
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {35, 10, BlackText, {{RunFont::Body, "Тень от вертикального отрезка  "}, {RunFont::Italic, "A-A'"}, {RunFont::Body, "  на землю параллельна  "}, {RunFont::Italic, "s'"},
-                 {RunFont::Body, ";  после точки  1  она идёт по вертикальной"}}},
-    {20, 30, BlackText, {{RunFont::Body, "грани ступени параллельно  "}, {RunFont::Italic, "A-A'"},
-                 {RunFont::Body, ",  а после точки  2  по горизонтальной грани снова параллельно  "}, {RunFont::Italic, "s'."}}},
-    {35, 50, BlackText, {{RunFont::Body, "В точке  "}, {RunFont::Italic, "A*"}, {RunFont::Body, "  тень от  "}, {RunFont::Italic, "A-A'"},
-                 {RunFont::Body, "  кончается и начинается тень от прямой  "}, {RunFont::Italic, "a"}, {RunFont::Body, ".  Точка  "}, {RunFont::Italic, "B"},
-                 {RunFont::Body, "  даёт точку  3"}}},
-    {20, 70, BlackText, {{RunFont::Body, "падающей тени.  Точка  "}, {RunFont::Italic, "C"}, {RunFont::Body, "  пересечения прямой  "}, {RunFont::Italic, "a"},
-                 {RunFont::Body, "  с плоскостью вертикальной грани второй"}}},
-    {20, 90, BlackText, {{RunFont::Body, "ступени даёт точку  4  (её можно найти и обратным лучом, параллельным  "}, {RunFont::Italic, "s''"},
-                 {RunFont::Body, ")."}}},
-    {35, 110, BlackText, {{RunFont::Body, "Так как ступени одинаковы, тень от  "}, {RunFont::Italic, "a"}, {RunFont::Body, "  пересекает их параллельно отрезкам  "},
-                  {RunFont::Italic, "A*"}, {RunFont::Body, " – 3  и  3 – 4"}}},
-    {20, 130, BlackText, {{RunFont::Body, "и кончается в точке  "}, {RunFont::Italic, "D*"}, {RunFont::Body, ".  Тень от прямой  "}, {RunFont::Italic, "b"}, {RunFont::Body, "  параллельна  "},
-                  {RunFont::Italic, "b."}}},
+const SetLine Page1Runs[] = {
+    {35, 35, 10, BlackText, {{RunFont::Body, 0, "Тень от вертикального отрезка  "},
+                             WithinBlanks(RunFont::Italic, "A-A'"),
+                             WithinBlanks(RunFont::Body, "  на землю параллельна  "),
+                             WithinBlanks(RunFont::Italic, "s'"),
+                             {RunFont::Body, 1, ";  после точки  1  она идёт по вертикальной"}}},
+    {20, 20, 30, BlackText, {{RunFont::Body, 0, "грани ступени параллельно  "}, WithinBlanks(RunFont::Italic, "A-A'"),
+                             {RunFont::Body, 1, ",  а после точки  2  по горизонтальной грани снова параллельно  "},
+                             WithinBlanks(RunFont::Italic, "s'.")}},
+    {35, 35, 50, BlackText, {{RunFont::Body, 0, "В точке  "}, WithinBlanks(RunFont::Italic, "A*"),
+                             WithinBlanks(RunFont::Body, "  тень от  "), WithinBlanks(RunFont::Italic, "A-A'"),
+                             WithinBlanks(RunFont::Body, "  кончается и начинается тень от прямой  "),
+                             WithinBlanks(RunFont::Italic, "a"), {RunFont::Body, 1, ".  Точка  "},
+                             WithinBlanks(RunFont::Italic, "B"), WithinBlanks(RunFont::Body, "  даёт точку  3")}},
+    {20, 20, 70, BlackText, {{RunFont::Body, 0, "падающей тени.  Точка  "}, WithinBlanks(RunFont::Italic, "C"),
+                             WithinBlanks(RunFont::Body, "  пересечения прямой  "), WithinBlanks(RunFont::Italic, "a"),
+                             WithinBlanks(RunFont::Body, "  с плоскостью вертикальной грани второй")}},
+    {20, 20, 90, BlackText, {{RunFont::Body, 0, "ступени даёт точку  4  (её можно найти и обратным лучом, параллельным  "},
+                             WithinBlanks(RunFont::Italic, "s''"), {RunFont::Body, 1, ")."}}},
+    {35, 35, 110, BlackText, {{RunFont::Body, 0, "Так как ступени одинаковы, тень от  "},
+                              WithinBlanks(RunFont::Italic, "a"),
+                              WithinBlanks(RunFont::Body, "  пересекает их параллельно отрезкам  "),
+                              WithinBlanks(RunFont::Italic, "A*"), WithinBlanks(RunFont::Body, " – 3  и  3 – 4")}},
+    {20, 20, 130, BlackText, {{RunFont::Body, 0, "и кончается в точке  "}, WithinBlanks(RunFont::Italic, "D*"),
+                              {RunFont::Body, 1, ".  Тень от прямой  "}, WithinBlanks(RunFont::Italic, "b"),
+                              WithinBlanks(RunFont::Body, "  параллельна  "), WithinBlanks(RunFont::Italic, "b.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page1Runs,
-                               .flowFonts = LightRayRuns};
+                               .setsTextFontHeight = true,
+                               .flowFonts = LightRayRuns,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("16.16", Page1);
 
 }  // namespace

@@ -9,25 +9,27 @@ namespace {
 constexpr COLORREF K = BlackText;
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {400, 10, K, {{RunFont::Body, "Построим тень здания в прямоугольной диметрии при"}}},
-    {380, 30, K, {{RunFont::Body, "стандартном направлении световых лучей. Здание"}}},
-    {379, 50, K, {{RunFont::Body, "представляет собой композицию призм, рёбра"}}},
-    {379, 70, K, {{RunFont::Body, "которых либо вертикальны, либо горизонтальны."}}},
-    {400, 90, K, {{RunFont::Body, "Отрезок, параллельный плоскости, отбрасывает на"}}},
-    {380, 110, K, {{RunFont::Body, "неё тень, параллельную самому отрезку."}}},
-    {400, 130, K, {{RunFont::Body, "Если отрезок вертикален,  его тень на П"}, {RunFont::Index, "1"},
-                   {RunFont::Body, " параллельна"}}},
-    {383, 150, K, {{RunFont::Italic, "s'"}, {RunFont::Body, ".  Если  отрезок перпендикулярен П"}, {RunFont::Index, "2"}, {RunFont::Body, ",  его тень на П"},
-                   {RunFont::Index, "2"}}},
-    {630, 170, K, {{RunFont::Body, "параллельна"}, {RunFont::Italic, " s''."}}},
+const SetLine Page1Runs[] = {
+    {400, 400, 10, K, {{RunFont::Body, 0, "Построим тень здания в прямоугольной диметрии при"}}},
+    {380, 380, 30, K, {{RunFont::Body, 0, "стандартном направлении световых лучей. Здание"}}},
+    {379, 379, 50, K, {{RunFont::Body, 0, "представляет собой композицию призм, рёбра"}}},
+    {379, 379, 70, K, {{RunFont::Body, 0, "которых либо вертикальны, либо горизонтальны."}}},
+    {400, 400, 90, K, {{RunFont::Body, 0, "Отрезок, параллельный плоскости, отбрасывает на"}}},
+    {380, 380, 110, K, {{RunFont::Body, 0, "неё тень, параллельную самому отрезку."}}},
+    {400, 400, 130, K, {{RunFont::Body, 0, "Если отрезок вертикален,  его тень на П"}, {RunFont::Index, 1, "1", 9},
+                        WithinBlanks(RunFont::Body, " параллельна")}},
+    {383, 383, 150, K, {{RunFont::Italic, 0, "s'"}, {RunFont::Body, 1, ".  Если  отрезок перпендикулярен П"},
+                        {RunFont::Index, 1, "2", 9}, {RunFont::Body, 1, ",  его тень на П"},
+                        {RunFont::Index, 1, "2", 9}}},
+    {630, 630, 170, K, {{RunFont::Body, 0, "параллельна"}, WithinBlanks(RunFont::Italic, " s''.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page1Runs,
-                               .flowFonts = LightRayRuns};
+                               .setsTextFontHeight = true,
+                               .flowFonts = LightRayRuns,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("16.17", Page1);
 
 }  // namespace

@@ -18,130 +18,147 @@ constexpr Banded Shift = Bands12(InPixels(10), InPixels(0), InPixels(0), InPixel
 constexpr Banded InequalityShift = Bands12(InPixels(10), InPixels(0), TimesScaleX(15), InPixels(0)).Truncated();
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {35, 10, BlackText, {{RunFont::Body, "Солнце может находиться перед зрителем (центром проекций), за ним или сбоку."}}},
-    {35, 30, BlackText, {{RunFont::Body, "Если солнце (точка  "}, {RunFont::Italic, "L"},
-                         {RunFont::Body, ")  находится перед зрителем, его перспектива лежит выше"}}},
-    {16, 50, BlackText, {{RunFont::Body, "горизонта и служит точкой схода солнечных лучей, а вторичная проекция лежит"}}},
-    {15, 70, BlackText, {{RunFont::Body, "на горизонте; луч через любую собственную точку пространства — восходящий."}}},
+const SetLine Page1Runs[] = {
+    {35, 35, 10, BlackText, {{RunFont::Body, 0, "Солнце может находиться перед зрителем (центром проекций), за ним или сбоку."}}},
+    {35, 35, 30, BlackText, {{RunFont::Body, 0, "Если солнце (точка  "}, WithinBlanks(RunFont::Italic, "L"),
+                             {RunFont::Body, 1, ")  находится перед зрителем, его перспектива лежит выше"}}},
+    {16, 16, 50, BlackText, {{RunFont::Body, 0, "горизонта и служит точкой схода солнечных лучей, а вторичная проекция лежит"}}},
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "на горизонте; луч через любую собственную точку пространства — восходящий."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page1Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Runs,
-                               .flowShift = Shift};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("16.18", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {35, 90, BlackText, {{RunFont::Body, "Чтобы найти тень точки  "}, {RunFont::Italic, "A"},
-                         {RunFont::Body, "  на предметной плоскости, проведём через  "}, {RunFont::Italic, "A"},
-                         {RunFont::Body, "  луч света  "}, {RunFont::Italic, "LA"}}},
-    {15, 110, BlackText, {{RunFont::Body, "до пересечения с его вторичной проекцией  "}, {RunFont::Italic, "L"},
-                          {RunFont::Index, "1"}, {RunFont::Italic, "A"}, {RunFont::Index, "1"},
-                          {RunFont::Body, "  в точке  "}, {RunFont::Italic, "A*."}}},
+const SetLine Page2Runs[] = {
+    {35, 35, 90, BlackText, {{RunFont::Body, 0, "Чтобы найти тень точки  "}, WithinBlanks(RunFont::Italic, "A"),
+                             WithinBlanks(RunFont::Body, "  на предметной плоскости, проведём через  "),
+                             WithinBlanks(RunFont::Italic, "A"), WithinBlanks(RunFont::Body, "  луч света  "),
+                             WithinBlanks(RunFont::Italic, "LA")}},
+    {15, 15, 110, BlackText, {{RunFont::Body, 0, "до пересечения с его вторичной проекцией  "},
+                              WithinBlanks(RunFont::Italic, "L"), {RunFont::Index, 1, "1", 9},
+                              {RunFont::Italic, 1, "A"}, {RunFont::Index, 1, "1", 9},
+                              WithinBlanks(RunFont::Body, "  в точке  "), WithinBlanks(RunFont::Italic, "A*.")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = ShadowWidePageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Runs,
-                               .flowShift = Shift};
+                               .setLines = Page2Runs};
 MORLIN_PAGE("16.18", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {35, 90, BlackText, {{RunFont::Body, "Если солнце позади зрителя, лучи нисходящие; их точка схода ниже горизонта,"}}},
-    {15, 110, BlackText, {{RunFont::Body, "а её вторичная проекция — на горизонте. Точку схода лучей обозначают  "},
-                          {RunFont::Italic, "L."}}},
+const SetLine Page3Runs[] = {
+    {35, 35, 90, BlackText, {{RunFont::Body, 0, "Если солнце позади зрителя, лучи нисходящие; их точка схода ниже горизонта,"}}},
+    {15, 15, 110, BlackText, {{RunFont::Body, 0, "а её вторичная проекция — на горизонте. Точку схода лучей обозначают  "},
+                              WithinBlanks(RunFont::Italic, "L.")}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Runs,
-                               .flowShift = Shift};
+                               .setLines = Page3Runs};
 MORLIN_PAGE("16.18", Page3);
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {35, 170, BlackText, {{RunFont::Body, "Следует избегать случая, когда в перспективе  "}, {RunFont::Italic, "LL"},
-                          {RunFont::Index, "1"}, {RunFont::Italic, "  <  AA"}, {RunFont::Index, "1"},
-                          {RunFont::Body, ",  и солнца в зените."}}},
+const SetLine Page4Runs[] = {
+    {35, 35, 170, BlackText, {{RunFont::Body, 0, "Следует избегать случая, когда в перспективе  "},
+                              WithinBlanks(RunFont::Italic, "LL"), {RunFont::Index, 1, "1", 9},
+                              WithinBlanks(RunFont::Italic, "  <  AA"), {RunFont::Index, 1, "1", 9},
+                              {RunFont::Body, 1, ",  и солнца в зените."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page4Runs,
+                               .shift = InequalityShift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Runs,
-                               .flowShift = InequalityShift};
+                               .setLines = Page4Runs};
 MORLIN_PAGE("16.18", Page4);
 
 // clang-format off
-const RunLine Page5Runs[] = {
-    {35, 190, BlackText, {{RunFont::Body, "Часто солнечные лучи принимают параллельными картинной плоскости."}}},
-    {15, 210, BlackText, {{RunFont::Body, "Тогда вторичные проекции лучей параллельны основанию картины, а сами"}}},
-    {15, 230, BlackText, {{RunFont::Body, "лучи параллельны между собой и наклонены к горизонту под углом  "},
-                          {RunFont::SymbolOn, "a."}}},
+const SetLine Page5Runs[] = {
+    {35, 35, 190, BlackText, {{RunFont::Body, 0, "Часто солнечные лучи принимают параллельными картинной плоскости."}}},
+    {15, 15, 210, BlackText, {{RunFont::Body, 0, "Тогда вторичные проекции лучей параллельны основанию картины, а сами"}}},
+    {15, 15, 230, BlackText, {{RunFont::Body, 0, "лучи параллельны между собой и наклонены к горизонту под углом  "},
+                              WithinBlanks(RunFont::SymbolOn, "a.")}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page5Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Runs,
-                               .flowShift = Shift};
+                               .setLines = Page5Runs};
 MORLIN_PAGE("16.18", Page5);
 
 // clang-format off
-const RunLine Page6Runs[] = {
-    {35, 10, BlackText, {{RunFont::Body, "Лампа освещает точки  "}, {RunFont::Italic, "A,  B"},
-                         {RunFont::Body, "  и  "}, {RunFont::Italic, "C"},
-                         {RunFont::Body, ";  её светящаяся точка задана перспективой  "}, {RunFont::Italic, "L"}}},
-    {15, 30, BlackText, {{RunFont::Body, "и вторичной проекцией  "}, {RunFont::Italic, "L"}, {RunFont::Index, "1"},
-                         {RunFont::Italic, "."}}},
-    {36, 50, BlackText, {{RunFont::Body, "Перспективы лучей, проходящих через точки, и их вторичные проекции"}}},
-    {15, 70, BlackText, {{RunFont::Body, "дают тени этих точек: тень  "}, {RunFont::Italic, "A*"},
-                         {RunFont::Body, "  ближе к картине, чем точка  "}, {RunFont::Italic, "A"},
-                         {RunFont::Body, ",  тень точки  "}, {RunFont::Italic, "C"}, {RunFont::Body, "  дальше,"}}},
-    {15, 90, BlackText, {{RunFont::Body, "чем  "}, {RunFont::Italic, "C"}, {RunFont::Body, ",  а тень точки  "},
-                         {RunFont::Italic, "B"}, {RunFont::Body, "  удалена от картины так же, как и точка  "},
-                         {RunFont::Italic, "B."}}},
-    {15, 110, BlackText, {{RunFont::Body, "Иначе говоря, луч"}, {RunFont::Italic, " L A"},
-                          {RunFont::Body, "  лежит на восходящей прямой, луч"}, {RunFont::Italic, " L C"},
-                          {RunFont::Body, "  — на нисходящей, а луч"}, {RunFont::Italic, " L B"}}},
-    {15, 130, BlackText, {{RunFont::Body, "параллелен картинной плоскости."}}},
+const SetLine Page6Runs[] = {
+    {35, 35, 10, BlackText, {{RunFont::Body, 0, "Лампа освещает точки  "}, WithinBlanks(RunFont::Italic, "A,  B"),
+                             WithinBlanks(RunFont::Body, "  и  "), WithinBlanks(RunFont::Italic, "C"),
+                             {RunFont::Body, 1, ";  её светящаяся точка задана перспективой  "},
+                             WithinBlanks(RunFont::Italic, "L")}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "и вторичной проекцией  "}, WithinBlanks(RunFont::Italic, "L"),
+                             {RunFont::Index, 1, "1", 9}, {RunFont::Italic, 1, "."}}},
+    {36, 36, 50, BlackText, {{RunFont::Body, 0, "Перспективы лучей, проходящих через точки, и их вторичные проекции"}}},
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "дают тени этих точек: тень  "}, WithinBlanks(RunFont::Italic, "A*"),
+                             WithinBlanks(RunFont::Body, "  ближе к картине, чем точка  "),
+                             WithinBlanks(RunFont::Italic, "A"), {RunFont::Body, 1, ",  тень точки  "},
+                             WithinBlanks(RunFont::Italic, "C"), WithinBlanks(RunFont::Body, "  дальше,")}},
+    {15, 15, 90, BlackText, {{RunFont::Body, 0, "чем  "}, WithinBlanks(RunFont::Italic, "C"),
+                             {RunFont::Body, 1, ",  а тень точки  "}, WithinBlanks(RunFont::Italic, "B"),
+                             WithinBlanks(RunFont::Body, "  удалена от картины так же, как и точка  "),
+                             WithinBlanks(RunFont::Italic, "B.")}},
+    {15, 15, 110, BlackText, {{RunFont::Body, 0, "Иначе говоря, луч"}, WithinBlanks(RunFont::Italic, " L A"),
+                              WithinBlanks(RunFont::Body, "  лежит на восходящей прямой, луч"),
+                              WithinBlanks(RunFont::Italic, " L C"),
+                              WithinBlanks(RunFont::Body, "  — на нисходящей, а луч"),
+                              WithinBlanks(RunFont::Italic, " L B")}},
+    {15, 15, 130, BlackText, {{RunFont::Body, 0, "параллелен картинной плоскости."}}},
 };
 // clang-format on
 const PageDescription Page6 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page6Runs,
+                               .shift = Shift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Runs,
-                               .flowShift = Shift};
+                               .setLines = Page6Runs};
 MORLIN_PAGE("16.18", Page6);
 
 // Beside the lamp behind the viewer, right of the first lamp's scene.
 // clang-format off
-const RunLine Page7Runs[] = {
-    {400, 140, BlackText, {{RunFont::Body, "Если источник света находится"}}},
-    {390, 160, BlackText, {{RunFont::Body, "позади зрителя, задают его мнимые"}}},
-    {390, 180, BlackText, {{RunFont::Body, "перспективу и вторичную проекцию: луч  "}, {RunFont::Italic, "(L) – A"}}},
-    {390, 200, BlackText, {{RunFont::Body, "и его проекция  "}, {RunFont::Italic, "(L"}, {RunFont::Index, "1"},
-                           {RunFont::Italic, ") – A"}, {RunFont::Index, "1"}, {RunFont::Body, "  дают тень точки  "},
-                           {RunFont::Italic, "A."}}},
+const SetLine Page7Runs[] = {
+    {400, 400, 140, BlackText, {{RunFont::Body, 0, "Если источник света находится"}}},
+    {390, 390, 160, BlackText, {{RunFont::Body, 0, "позади зрителя, задают его мнимые"}}},
+    {390, 390, 180, BlackText, {{RunFont::Body, 0, "перспективу и вторичную проекцию: луч  "},
+                                WithinBlanks(RunFont::Italic, "(L) – A")}},
+    {390, 390, 200, BlackText, {{RunFont::Body, 0, "и его проекция  "}, WithinBlanks(RunFont::Italic, "(L"),
+                                {RunFont::Index, 1, "1", 9}, {RunFont::Italic, 1, ") – A"}, {RunFont::Index, 1, "1", 9},
+                                WithinBlanks(RunFont::Body, "  дают тень точки  "),
+                                WithinBlanks(RunFont::Italic, "A.")}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page7Runs,
-                               .flowFonts = Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Runs,
+                               .setLines = Page7Runs};
 MORLIN_PAGE("16.18", Page7);
 
 }  // namespace
@@ -155,14 +172,14 @@ void Text16_18Page2(double lowerBy) {
         return;
     }
     constexpr int N = sizeof Page2Runs / sizeof Page2Runs[0];
-    static RunLine lower[N];
+    static SetLine lower[N];
     const double shift = lowerBy + 1e-9;
     for (int i = 0; i < N; ++i) {
         lower[i] = Page2Runs[i];
         lower[i].y += shift;
     }
     PageDescription page = Page2;
-    page.flow = lower;
+    page.setLines = lower;
     PrintPage(page);
 }
 

@@ -14,67 +14,77 @@ constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(DarkBlue)};
 constexpr Banded FigureShift = Bands12(InPixels(0), InPixels(0), TimesScaleX(-2), InPixels(0)).Truncated();
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Построим тени отрезков  "}, {RunFont::Italic, "AB, AC, AN"},
-                         {RunFont::Body, "  на предметной плоскости: отрезок  "}, {RunFont::Italic, "AB"},
-                         {RunFont::Body, "  вертикален,  "}, {RunFont::Italic, "AN"}}},
-    {15, 30, BlackText, {{RunFont::Body, "горизонтален,  "}, {RunFont::Italic, "AC"},
-                         {RunFont::Body, "  наклонён к предметной плоскости; солнце находится позади зрителя."}}},
-    {15, 50, BlackText, {{RunFont::Body, "Тени вертикальных отрезков на предметной плоскости направлены к вторичной"}}},
-    {15, 70, BlackText, {{RunFont::Body, "проекции источника. Тень  "}, {RunFont::Italic, "AN"},
-                         {RunFont::Body, "  параллельна отрезку и поэтому идёт в его точку схода  "},
-                         {RunFont::Italic, "F."}}},
-    {15, 90, BlackText, {{RunFont::Italic, "F – A*"}, {RunFont::Body, "  даёт точку  "}, {RunFont::Italic, "N*."}}},
+const SetLine Page1Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Построим тени отрезков  "},
+                             WithinBlanks(RunFont::Italic, "AB, AC, AN"),
+                             WithinBlanks(RunFont::Body, "  на предметной плоскости: отрезок  "),
+                             WithinBlanks(RunFont::Italic, "AB"), WithinBlanks(RunFont::Body, "  вертикален,  "),
+                             WithinBlanks(RunFont::Italic, "AN")}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "горизонтален,  "}, WithinBlanks(RunFont::Italic, "AC"),
+                             WithinBlanks(RunFont::Body, "  наклонён к предметной плоскости; солнце находится позади зрителя.")}},
+    {15, 15, 50, BlackText, {{RunFont::Body, 0, "Тени вертикальных отрезков на предметной плоскости направлены к вторичной"}}},
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "проекции источника. Тень  "}, WithinBlanks(RunFont::Italic, "AN"),
+                             WithinBlanks(RunFont::Body, "  параллельна отрезку и поэтому идёт в его точку схода  "),
+                             WithinBlanks(RunFont::Italic, "F.")}},
+    {15, 15, 90, BlackText, {{RunFont::Italic, 0, "F – A*"}, WithinBlanks(RunFont::Body, "  даёт точку  "),
+                             WithinBlanks(RunFont::Italic, "N*.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page1Runs,
-                               .flowFonts = Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Runs,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("16.19", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Построим тень плоской фигуры  "}, {RunFont::Italic, "GHKT"},
-                         {RunFont::Body, "  на предметной плоскости. Её стороны  "}, {RunFont::Italic, "GT, HK"}}},
-    {15, 30, BlackText, {{RunFont::Body, "параллельны  "}, {RunFont::Italic, "AN"},
-                         {RunFont::Body, ";  точка схода параллельных прямых  "}, {RunFont::Italic, "G – H, T – K"},
-                         {RunFont::Body, "  задана  "}, {RunFont::Italic, "–  (E, E"}, {RunFont::Index, "1"},
-                         {RunFont::Italic, ")."}}},
+const SetLine Page2Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Построим тень плоской фигуры  "},
+                             WithinBlanks(RunFont::Italic, "GHKT"),
+                             WithinBlanks(RunFont::Body, "  на предметной плоскости. Её стороны  "),
+                             WithinBlanks(RunFont::Italic, "GT, HK")}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "параллельны  "}, WithinBlanks(RunFont::Italic, "AN"),
+                             {RunFont::Body, 1, ";  точка схода параллельных прямых  "},
+                             WithinBlanks(RunFont::Italic, "G – H, T – K"), WithinBlanks(RunFont::Body, "  задана  "),
+                             WithinBlanks(RunFont::Italic, "–  (E, E"), {RunFont::Index, 1, "1", 9},
+                             {RunFont::Italic, 1, ")."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page2Runs,
-                               .flowFonts = Runs};
+                               .setsTextFontHeight = true,
+                               .flowFonts = Runs,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("16.19", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Найдём тень точки  "}, {RunFont::Italic, "A"},
-                         {RunFont::Body, "  на плоскости  "}, {RunFont::Italic, "GHKT"},
-                         {RunFont::Body, ".  Лучевая плоскость, проходящая через  "}, {RunFont::Italic, "AB"},
-                         {RunFont::Body, ","}}},
-    {15, 30, BlackText, {{RunFont::Body, "вертикальна, и её след на предметной плоскости совпадает со вторичной проекцией луча."}}},
-    {16, 50, BlackText, {{RunFont::Body, "Точки 1 и 2, в которых лучевая плоскость пересекает стороны фигуры, дают линию"}}},
-    {15, 70, BlackText, {{RunFont::Body, "пересечения плоскостей, а с лучом — точку  "}, {RunFont::Italic, "A*"},
-                         {RunFont::Body, ".  Тень отрезка  "}, {RunFont::Italic, "AB"},
-                         {RunFont::Body, "  на фигуре — отрезок"}}},
-    {15, 90, BlackText, {{RunFont::Body, "1 – "}, {RunFont::Italic, "A*"},
-                         {RunFont::Body, ".  Обратный луч из точки 3* даёт точку 3 и тень отрезка  "},
-                         {RunFont::Italic, "AC"}, {RunFont::Body, ";"}}},
-    {15, 110, BlackText, {{RunFont::Body, "тень отрезка  "}, {RunFont::Italic, "AN"},
-                          {RunFont::Body, "  идёт в его точку схода, так как  "}, {RunFont::Italic, "GHKT || AN."}}},
+const SetLine Page3Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Найдём тень точки  "}, WithinBlanks(RunFont::Italic, "A"),
+                             WithinBlanks(RunFont::Body, "  на плоскости  "), WithinBlanks(RunFont::Italic, "GHKT"),
+                             {RunFont::Body, 1, ".  Лучевая плоскость, проходящая через  "},
+                             WithinBlanks(RunFont::Italic, "AB"), {RunFont::Body, 1, ","}}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "вертикальна, и её след на предметной плоскости совпадает со вторичной проекцией луча."}}},
+    {16, 16, 50, BlackText, {{RunFont::Body, 0, "Точки 1 и 2, в которых лучевая плоскость пересекает стороны фигуры, дают линию"}}},
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "пересечения плоскостей, а с лучом — точку  "},
+                             WithinBlanks(RunFont::Italic, "A*"), {RunFont::Body, 1, ".  Тень отрезка  "},
+                             WithinBlanks(RunFont::Italic, "AB"), WithinBlanks(RunFont::Body, "  на фигуре — отрезок")}},
+    {15, 15, 90, BlackText, {{RunFont::Body, 0, "1 – "}, WithinBlanks(RunFont::Italic, "A*"),
+                             {RunFont::Body, 1, ".  Обратный луч из точки 3* даёт точку 3 и тень отрезка  "},
+                             WithinBlanks(RunFont::Italic, "AC"), {RunFont::Body, 1, ";"}}},
+    {15, 15, 110, BlackText, {{RunFont::Body, 0, "тень отрезка  "}, WithinBlanks(RunFont::Italic, "AN"),
+                              WithinBlanks(RunFont::Body, "  идёт в его точку схода, так как  "),
+                              WithinBlanks(RunFont::Italic, "GHKT || AN.")}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page3Runs,
+                               .shift = FigureShift,
+                               .setsTextFontHeight = true,
                                .flowFonts = Runs,
-                               .flowShift = FigureShift};
+                               .setLines = Page3Runs};
 MORLIN_PAGE("16.19", Page3);
 
 }  // namespace

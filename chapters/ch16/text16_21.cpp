@@ -7,37 +7,38 @@ namespace {
 
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "От положения зрителя и источника света относительно плоской фигуры зависит,"}}},
-    {15, 30, BlackText, {{RunFont::Body, "видна ли её освещённая или неосвещённая сторона; это определяют конкурирующие точки."}}},
-    {30, 50, BlackText, {{RunFont::Body, "Построим тень треугольника  "}, {RunFont::Italic, "ABC"},
-                         {RunFont::Body, ".  Солнце расположено за зрителем."}}},
+const SetLine Page1Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "От положения зрителя и источника света относительно плоской фигуры зависит,"}}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "видна ли её освещённая или неосвещённая сторона; это определяют конкурирующие точки."}}},
+    {30, 30, 50, BlackText, {{RunFont::Body, 0, "Построим тень треугольника  "}, WithinBlanks(RunFont::Italic, "ABC"),
+                             {RunFont::Body, 1, ".  Солнце расположено за зрителем."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 18),
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page1Runs,
-                               .flowShifted = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("16.21", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {180, 10, BlackText, {{RunFont::Body, "Через произвольную точку треугольника  "}, {RunFont::Italic, "ABC"},
-                          {RunFont::Body, ",  например  "}, {RunFont::Italic, "B"}, {RunFont::Body, ",  проведём"}}},
-    {165, 30, BlackText, {{RunFont::Body, "луч и рассмотрим конкурирующие точки 1 и 2 на луче и на прямой  "},
-                          {RunFont::Italic, "AC."}}},
-    {181, 50, BlackText, {{RunFont::Body, "Чтобы узнать, какая из них ближе к зрителю, построим вторичные"}}},
-    {165, 70, BlackText, {{RunFont::Body, "проекции.  Точка 1 дальше от горизонта, т. е. ближе к зрителю, и так как"}}},
-    {165, 90, BlackText, {{RunFont::Body, "она лежит на луче, треугольник обращён к зрителю освещённой стороной."}}},
+const SetLine Page2Runs[] = {
+    {180, 180, 10, BlackText, {{RunFont::Body, 0, "Через произвольную точку треугольника  "},
+                               WithinBlanks(RunFont::Italic, "ABC"), {RunFont::Body, 1, ",  например  "},
+                               WithinBlanks(RunFont::Italic, "B"), {RunFont::Body, 1, ",  проведём"}}},
+    {165, 165, 30, BlackText, {{RunFont::Body, 0, "луч и рассмотрим конкурирующие точки 1 и 2 на луче и на прямой  "},
+                               WithinBlanks(RunFont::Italic, "AC.")}},
+    {181, 181, 50, BlackText, {{RunFont::Body, 0, "Чтобы узнать, какая из них ближе к зрителю, построим вторичные"}}},
+    {165, 165, 70, BlackText, {{RunFont::Body, 0, "проекции.  Точка 1 дальше от горизонта, т. е. ближе к зрителю, и так как"}}},
+    {165, 165, 90, BlackText, {{RunFont::Body, 0, "она лежит на луче, треугольник обращён к зрителю освещённой стороной."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
                                .shift = ShiftBy12(-5, 0, -15, -15),
-                               .flow = Page2Runs,
-                               .flowShifted = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("16.21", Page2);
 
 }  // namespace

@@ -15,65 +15,71 @@ constexpr RunFonts Indices12 = [] {
     return f;
 }();
 
-const RunLine Page1Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Солнце расположено за зрителем."}}},
-    {10, 30, BlackText, {{RunFont::Body, "Построим собственную и падающую"}}},
-    {10, 50, BlackText, {{RunFont::Body, "тень прямого параллелепипеда."}}},
+// clang-format off
+const SetLine Page1Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Солнце расположено за зрителем."}}},
+    {10, 10, 30, BlackText, {{RunFont::Body, 0, "Построим собственную и падающую"}}},
+    {10, 10, 50, BlackText, {{RunFont::Body, 0, "тень прямого параллелепипеда."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 18),
                                .colour = BlackText,
                                .lines = {},
                                .shift = ShiftBy12(10, 0, 10, 10),
-                               .flow = Page1Runs,
-                               .flowShifted = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("16.22", Page1);
 
-const RunLine Page2Runs[] = {
-    {446, 10, BlackText, {{RunFont::Body, "Построим собственную и падающую тени"}}},
-    {430, 30, BlackText, {{RunFont::Body, "параллелепипеда, освещённого слева от"}}},
-    {429, 50, BlackText, {{RunFont::Body, "зрителя.  Лучи параллельны картине (т. е."}}},
-    {430, 70, BlackText, {{RunFont::Body, "параллельны  линии  горизонта)."}}},
+// clang-format off
+const SetLine Page2Runs[] = {
+    {446, 446, 10, BlackText, {{RunFont::Body, 0, "Построим собственную и падающую тени"}}},
+    {430, 430, 30, BlackText, {{RunFont::Body, 0, "параллелепипеда, освещённого слева от"}}},
+    {429, 429, 50, BlackText, {{RunFont::Body, 0, "зрителя.  Лучи параллельны картине (т. е."}}},
+    {430, 430, 70, BlackText, {{RunFont::Body, 0, "параллельны  линии  горизонта)."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = ShiftBy12(0, 0, -10, -10),
-                               .flow = Page2Runs,
-                               .flowShifted = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Runs};
 MORLIN_PAGE("16.22", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Построим собственную и падающую тени прямого кругового цилиндра,"}}},
-    {10, 30, BlackText, {{RunFont::Body, "расположенного симметрично главной точке  "}, {RunFont::Italic, "P"},
-                         {RunFont::Body, ".  Основание цилиндра лежит в предметной плоскости."}}},
+const SetLine Page3Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Построим собственную и падающую тени прямого кругового цилиндра,"}}},
+    {10, 10, 30, BlackText, {{RunFont::Body, 0, "расположенного симметрично главной точке  "},
+                             WithinBlanks(RunFont::Italic, "P"),
+                             {RunFont::Body, 1, ".  Основание цилиндра лежит в предметной плоскости."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
                                .colour = BlackText,
                                .lines = {},
                                .shift = ShiftBy12(10, 0, 0, 0),
-                               .flow = Page3Runs,
-                               .flowShifted = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page3Runs};
 MORLIN_PAGE("16.22", Page3);
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Прямолинейные участки контура падающей тени – следы лучевых плоскостей,"}}},
-    {15, 30, BlackText, {{RunFont::Body, "касательных к цилиндру, т. е. касательные к основанию, проведённые"}}},
-    {15, 50, BlackText, {{RunFont::Body, "из  "}, {RunFont::Italic, "L"}, {RunFont::Index, "1"},
-                         {RunFont::Body, ".  Образующая  1 – 1"}, {RunFont::Index, "1"},
-                         {RunFont::Body, "  – видимый контур собственной тени."}}},
-    {15, 70, BlackText, {{RunFont::Body, "Контур падающей тени замыкает дуга  1* – 3* – 2*,  построенная по точкам."}}},
+const SetLine Page4Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Прямолинейные участки контура падающей тени – следы лучевых плоскостей,"}}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "касательных к цилиндру, т. е. касательные к основанию, проведённые"}}},
+    {15, 15, 50, BlackText, {{RunFont::Body, 0, "из  "}, WithinBlanks(RunFont::Italic, "L"),
+                             {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, ".  Образующая  1 – 1"},
+                             {RunFont::Index, 1, "1", 9},
+                             WithinBlanks(RunFont::Body, "  – видимый контур собственной тени.")}},
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "Контур падающей тени замыкает дуга  1* – 3* – 2*,  построенная по точкам."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Banded12Height(19, 19, 19, 18),
                                .colour = BlackText,
                                .lines = {},
                                .shift = ShiftBy12(10, 0, 0, 0),
-                               .flow = Page4Runs,
+                               .setsTextFontHeight = true,
                                .flowFonts = Indices12,
-                               .flowShifted = true};
+                               .setLines = Page4Runs};
 MORLIN_PAGE("16.22", Page4);
 
 }  // namespace

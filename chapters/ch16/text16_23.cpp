@@ -19,69 +19,76 @@ constexpr RunFonts Indices12 = [] {
 constexpr Banded Shift = ShiftBy12(10, 0, 0, 0);
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Построим тень вертикального прямоугольного параллелепипеда на наклонной плоскости."}}},
-    {10, 30, BlackText, {{RunFont::Body, "Точки схода  "}, {RunFont::Italic, "E"}, {RunFont::Index, "1"},
-                         {RunFont::Italic, ",  F"}, {RunFont::Index, "1"}, {RunFont::Body, "  известны."}}},
-    {30, 50, BlackText, {{RunFont::Body, "Сначала по вторичной проекции построим фрагмент наклонной плоскости"}}},
-    {10, 70, BlackText, {{RunFont::Body, "(квадрат, см. 15.27), затем основание параллелепипеда и сам параллелепипед."}}},
+const SetLine Page1Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Построим тень вертикального прямоугольного параллелепипеда на наклонной плоскости."}}},
+    {10, 10, 30, BlackText, {{RunFont::Body, 0, "Точки схода  "}, WithinBlanks(RunFont::Italic, "E"),
+                             {RunFont::Index, 1, "1", 9}, {RunFont::Italic, 1, ",  F"}, {RunFont::Index, 1, "1", 9},
+                             WithinBlanks(RunFont::Body, "  известны.")}},
+    {30, 30, 50, BlackText, {{RunFont::Body, 0, "Сначала по вторичной проекции построим фрагмент наклонной плоскости"}}},
+    {10, 10, 70, BlackText, {{RunFont::Body, 0, "(квадрат, см. 15.27), затем основание параллелепипеда и сам параллелепипед."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
-                               .flow = Page1Runs,
+                               .setsTextFontHeight = true,
                                .flowFonts = Indices12,
-                               .flowShifted = true};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("16.23", Page1);
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Несобственный источник света  ("}, {RunFont::Italic, "L, L"},
-                         {RunFont::Index, "1"},
-                         {RunFont::Body, ")  расположен за зрителем;  будем считать, что точки"}}},
-    {11, 30, BlackText, {{RunFont::Italic, "L"}, {RunFont::Body, "  и  "}, {RunFont::Italic, "E"},
-                         {RunFont::Index, "1"}, {RunFont::Body, "  доступны."}}},
+const SetLine Page2Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Несобственный источник света  ("}, {RunFont::Italic, 1, "L, L"},
+                             {RunFont::Index, 1, "1", 9},
+                             {RunFont::Body, 1, ")  расположен за зрителем;  будем считать, что точки"}}},
+    {11, 11, 30, BlackText, {{RunFont::Italic, 0, "L"}, WithinBlanks(RunFont::Body, "  и  "),
+                             WithinBlanks(RunFont::Italic, "E"), {RunFont::Index, 1, "1", 9},
+                             WithinBlanks(RunFont::Body, "  доступны.")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
-                               .flow = Page2Runs,
+                               .setsTextFontHeight = true,
                                .flowFonts = Indices12,
-                               .flowShifted = true};
+                               .setLines = Page2Runs};
 MORLIN_PAGE("16.23", Page2);
 
 // clang-format off
-const RunLine Page3Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Тень отрезка  "}, {RunFont::Italic, "AB"}, {RunFont::Index, "1"},
-                         {RunFont::Body, "  на предметной плоскости направлена в точку  "}, {RunFont::Italic, "L"},
-                         {RunFont::Index, "1"}, {RunFont::Body, "  (см. 16.19, 16.20)."}}},
-    {15, 30, BlackText, {{RunFont::Body, "Отметим её пересечение с  "}, {RunFont::Italic, "2 – F"},
-                         {RunFont::Index, "1 "}, {RunFont::Body, "–  точку  7"}, {RunFont::Index, "1"},
-                         {RunFont::Body, ",  задающую направление  "}, {RunFont::Italic, "B – "},
-                         {RunFont::Body, "7  тени  отрезка  "}, {RunFont::Italic, "AB"}, {RunFont::Body, "  на"}}},
-    {10, 50, BlackText, {{RunFont::Body, "наклонной плоскости.  Луч  "}, {RunFont::Italic, "A – L"},
-                         {RunFont::Body, "  даёт на ней тень отрезка  "}, {RunFont::Italic, "BA*."}}},
-    {30, 70, BlackText, {{RunFont::Body, "Так же с помощью лучевой плоскости, проходящей через  "},
-                         {RunFont::Italic, "CN"}, {RunFont::Body, ",  найдём тень  "}, {RunFont::Italic, "NC*."},
-                         {RunFont::Body, "  Отрезок"}}},
-    {14, 90, BlackText, {{RunFont::Italic, "A*C*"}, {RunFont::Body, "  – тень горизонтального отрезка  "},
-                         {RunFont::Italic, "AC."}, {RunFont::Body, "  Чтобы найти тень  "}, {RunFont::Italic, "CG"},
-                         {RunFont::Body, ",  учтём, что"}}},
-    {15, 110, BlackText, {{RunFont::Body, "он параллелен наклонной плоскости (см. 16.19), и тень его ему параллельна."}}},
-    {30, 130, BlackText, {{RunFont::Body, "Остальное ясно из построения."}}},
+const SetLine Page3Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Тень отрезка  "}, WithinBlanks(RunFont::Italic, "AB"),
+                             {RunFont::Index, 1, "1", 9},
+                             WithinBlanks(RunFont::Body, "  на предметной плоскости направлена в точку  "),
+                             WithinBlanks(RunFont::Italic, "L"), {RunFont::Index, 1, "1", 9},
+                             WithinBlanks(RunFont::Body, "  (см. 16.19, 16.20).")}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "Отметим её пересечение с  "}, WithinBlanks(RunFont::Italic, "2 – F"),
+                             {RunFont::Index, 1, "1 ", 9}, WithinBlanks(RunFont::Body, "–  точку  7"),
+                             {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, ",  задающую направление  "},
+                             WithinBlanks(RunFont::Italic, "B – "), WithinBlanks(RunFont::Body, "7  тени  отрезка  "),
+                             WithinBlanks(RunFont::Italic, "AB"), WithinBlanks(RunFont::Body, "  на")}},
+    {10, 10, 50, BlackText, {{RunFont::Body, 0, "наклонной плоскости.  Луч  "}, WithinBlanks(RunFont::Italic, "A – L"),
+                             WithinBlanks(RunFont::Body, "  даёт на ней тень отрезка  "),
+                             WithinBlanks(RunFont::Italic, "BA*.")}},
+    {30, 30, 70, BlackText, {{RunFont::Body, 0, "Так же с помощью лучевой плоскости, проходящей через  "},
+                             WithinBlanks(RunFont::Italic, "CN"), {RunFont::Body, 1, ",  найдём тень  "},
+                             WithinBlanks(RunFont::Italic, "NC*."), WithinBlanks(RunFont::Body, "  Отрезок")}},
+    {14, 14, 90, BlackText, {{RunFont::Italic, 0, "A*C*"},
+                             WithinBlanks(RunFont::Body, "  – тень горизонтального отрезка  "),
+                             WithinBlanks(RunFont::Italic, "AC."), WithinBlanks(RunFont::Body, "  Чтобы найти тень  "),
+                             WithinBlanks(RunFont::Italic, "CG"), {RunFont::Body, 1, ",  учтём, что"}}},
+    {15, 15, 110, BlackText, {{RunFont::Body, 0, "он параллелен наклонной плоскости (см. 16.19), и тень его ему параллельна."}}},
+    {30, 30, 130, BlackText, {{RunFont::Body, 0, "Остальное ясно из построения."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
-                               .flow = Page3Runs,
+                               .setsTextFontHeight = true,
                                .flowFonts = Indices12,
-                               .flowShifted = true};
+                               .setLines = Page3Runs};
 MORLIN_PAGE("16.23", Page3);
 
 }  // namespace

@@ -21,39 +21,51 @@ constexpr RunFonts Fonts = [] {
 constexpr COLORREF K = BlackText;
 
 // clang-format off
-const RunLine Page1Runs[] = {
-    {25, 10, K, {{RunFont::Body, "Построим тени при искусственном освещении, когда источник света"}}},
-    {10, 30, K, {{RunFont::Body, "находится позади зрителя. Его положение задано мнимыми проекциями "}, {RunFont::Italic, "(L)"}, {RunFont::Body, " и "},
-                 {RunFont::Italic, "(L"}, {RunFont::Index, "1"}, {RunFont::Italic, ")."}}},
-    {25, 50, K, {{RunFont::Body, "Для построения тени вертикального отрезка "}, {RunFont::Italic, "AB"},
-                 {RunFont::Body, " проведём через него лучевую плоскость."}}},
-    {10, 70, K, {{RunFont::Body, "Она пересекает пол по прямой "}, {RunFont::Italic, "A"}, {RunFont::Index, "1"}, {RunFont::Italic, " – (L"}, {RunFont::Index, "1"}, {RunFont::Italic, ")"},
-                 {RunFont::Body, ", заднюю стену – по вертикали 3"}, {RunFont::Index, "1"}, {RunFont::Body, " – 3, а потолок –"}}},
-    {10, 90, K, {{RunFont::Body, "по прямой 3 – "}, {RunFont::Italic, "A"}, {RunFont::Body, ". Световой луч "}, {RunFont::Italic, "(L) – B"},
-                 {RunFont::Body, " даёт конец тени – точку "}, {RunFont::Italic, "B*."}, {RunFont::Body, " Тень – ломаная "}, {RunFont::Italic, "A – 3 – B*."}}},
+const SetLine Page1Runs[] = {
+    {25, 25, 10, K, {{RunFont::Body, 0, "Построим тени при искусственном освещении, когда источник света"}}},
+    {10, 10, 30, K, {{RunFont::Body, 0, "находится позади зрителя. Его положение задано мнимыми проекциями "},
+                     WithinBlanks(RunFont::Italic, "(L)"), WithinBlanks(RunFont::Body, " и "),
+                     WithinBlanks(RunFont::Italic, "(L"), {RunFont::Index, 1, "1", 7}, {RunFont::Italic, 1, ")."}}},
+    {25, 25, 50, K, {{RunFont::Body, 0, "Для построения тени вертикального отрезка "},
+                     WithinBlanks(RunFont::Italic, "AB"),
+                     WithinBlanks(RunFont::Body, " проведём через него лучевую плоскость.")}},
+    {10, 10, 70, K, {{RunFont::Body, 0, "Она пересекает пол по прямой "}, WithinBlanks(RunFont::Italic, "A"),
+                     {RunFont::Index, 1, "1", 7}, WithinBlanks(RunFont::Italic, " – (L"), {RunFont::Index, 1, "1", 7},
+                     {RunFont::Italic, 1, ")"}, {RunFont::Body, 1, ", заднюю стену – по вертикали 3"},
+                     {RunFont::Index, 1, "1", 7}, WithinBlanks(RunFont::Body, " – 3, а потолок –")}},
+    {10, 10, 90, K, {{RunFont::Body, 0, "по прямой 3 – "}, WithinBlanks(RunFont::Italic, "A"),
+                     {RunFont::Body, 1, ". Световой луч "}, WithinBlanks(RunFont::Italic, "(L) – B"),
+                     WithinBlanks(RunFont::Body, " даёт конец тени – точку "), WithinBlanks(RunFont::Italic, "B*."),
+                     WithinBlanks(RunFont::Body, " Тень – ломаная "), WithinBlanks(RunFont::Italic, "A – 3 – B*.")}},
 };
 // clang-format on
 
 // clang-format off
-const RunLine Page2Runs[] = {
-    {25, 10, K, {{RunFont::Body, "Для построения тени картины на стене достаточно найти тень точки "}, {RunFont::Italic, "M"},
-                 {RunFont::Body, ", так как тень отрезка "}, {RunFont::Italic, "TM"}}},
-    {10, 30, K, {{RunFont::Body, "в натуре параллельна ему, и поэтому "}, {RunFont::Italic, "F"},
-                 {RunFont::Body, " – точка схода её перспективы. Вторичная проекция"}}},
-    {10, 50, K, {{RunFont::Body, "точки 4 лежит на прямой "}, {RunFont::Italic, "M"}, {RunFont::Index, "1"}, {RunFont::Italic, " – (L"}, {RunFont::Index, "1"}, {RunFont::Italic, ")"},
-                 {RunFont::Body, " там, где она встречает край пола у стены."}}},
+const SetLine Page2Runs[] = {
+    {25, 25, 10, K, {{RunFont::Body, 0, "Для построения тени картины на стене достаточно найти тень точки "},
+                     WithinBlanks(RunFont::Italic, "M"), {RunFont::Body, 1, ", так как тень отрезка "},
+                     WithinBlanks(RunFont::Italic, "TM")}},
+    {10, 10, 30, K, {{RunFont::Body, 0, "в натуре параллельна ему, и поэтому "}, WithinBlanks(RunFont::Italic, "F"),
+                     WithinBlanks(RunFont::Body, " – точка схода её перспективы. Вторичная проекция")}},
+    {10, 10, 50, K, {{RunFont::Body, 0, "точки 4 лежит на прямой "}, WithinBlanks(RunFont::Italic, "M"),
+                     {RunFont::Index, 1, "1", 7}, WithinBlanks(RunFont::Italic, " – (L"), {RunFont::Index, 1, "1", 7},
+                     {RunFont::Italic, 1, ")"},
+                     WithinBlanks(RunFont::Body, " там, где она встречает край пола у стены.")}},
 };
 // clang-format on
 
-const RunLine Page3Runs[] = {
-    {30, 10, K, {{RunFont::Body, "Построим тень стола: квадратной горизонтальной крышки на вертикальной ножке."}}},
+// clang-format off
+const SetLine Page3Runs[] = {
+    {30, 30, 10, K, {{RunFont::Body, 0, "Построим тень стола: квадратной горизонтальной крышки на вертикальной ножке."}}},
 };
+// clang-format on
 
 // clang-format off
-const RunLine Page4Runs[] = {
-    {15, 30, K, {{RunFont::Body, "Тень ножки стола на полу направлена в точку "}, {RunFont::Italic, "(L"}, {RunFont::Index, "1"}, {RunFont::Italic, ")"},
-                 {RunFont::Body, ", а на стене она вертикальна."}}},
-    {15, 50, K, {{RunFont::Body, "Тень крышки строим, проводя через её вершины вертикальные лучевые плоскости."}}},
+const SetLine Page4Runs[] = {
+    {15, 15, 30, K, {{RunFont::Body, 0, "Тень ножки стола на полу направлена в точку "},
+                     WithinBlanks(RunFont::Italic, "(L"), {RunFont::Index, 1, "1", 7}, {RunFont::Italic, 1, ")"},
+                     {RunFont::Body, 1, ", а на стене она вертикальна."}}},
+    {15, 15, 50, K, {{RunFont::Body, 0, "Тень крышки строим, проводя через её вершины вертикальные лучевые плоскости."}}},
 };
 // clang-format on
 
@@ -61,31 +73,31 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
-                               .flow = Page1Runs,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts,
-                               .flowShifted = true};
+                               .setLines = Page1Runs};
 const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
-                               .flow = Page2Runs,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts,
-                               .flowShifted = true};
+                               .setLines = Page2Runs};
 const PageDescription Page3 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = Shift,
-                               .flow = Page3Runs,
+                               .setsTextFontHeight = true,
                                .flowFonts = Fonts,
-                               .flowShifted = true};
+                               .setLines = Page3Runs};
 // Page 4 lies 5 pixels to the right up to the scale 1.2 and again above 1.5.
-const PageDescription Page4 = {
-    .height = ShadowPageBody,
-    .colour = BlackText,
-    .lines = {},
-    .flow = Page4Runs,
-    .flowFonts = Fonts,
-    .flowShift = Bands12(InPixelsFrom800(5), InPixels(0), InPixels(5), InPixels(5)).Truncated()};
+const PageDescription Page4 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Bands12(InPixelsFrom800(5), InPixels(0), InPixels(5), InPixels(5)).Truncated(),
+                               .setsTextFontHeight = true,
+                               .flowFonts = Fonts,
+                               .setLines = Page4Runs};
 MORLIN_PAGE("16.27", Page1);
 MORLIN_PAGE("16.27", Page2);
 MORLIN_PAGE("16.27", Page3);

@@ -7,25 +7,28 @@ namespace {
 // The names follow the measured words before them; the index of a
 // projection plane or of a shadow follows its letter.
 // clang-format off
-const RunLine Page1Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Тень основания пирамиды  "}, {RunFont::Italic, "ABCDS"},
-                         {RunFont::Body, "  совпадает"}}},
-    {15, 30, BlackText, {{RunFont::Body, "с ним самим. Тень вершины  "}, {RunFont::Italic, "S"},
-                         {RunFont::Body, "  на  П"}, {RunFont::Index, "1"}}},
-    {15, 50, BlackText, {{RunFont::Body, "есть точка  "}, {RunFont::Italic, "(S*"}, {RunFont::Index, "1"},
-                         {RunFont::Italic, ")."}, {RunFont::Body, "  Соединив её с  "}, {RunFont::Italic, "A', C'"},
-                         {RunFont::Body, ","}}},
-    {15, 70, BlackText, {{RunFont::Body, "получим тени рёбер  "}, {RunFont::Italic, "AS, CS."},
-                         {RunFont::Body, "  Точка  "}, {RunFont::Italic, "S*"}, {RunFont::Index, "2"}}},
-    {15, 90, BlackText, {{RunFont::Body, "даёт излом падающей тени на  П"}, {RunFont::Index, "2"},
-                         {RunFont::Body, "."}}},
+const SetLine Page1Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Тень основания пирамиды  "}, WithinBlanks(RunFont::Italic, "ABCDS"),
+                             WithinBlanks(RunFont::Body, "  совпадает")}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "с ним самим. Тень вершины  "}, WithinBlanks(RunFont::Italic, "S"),
+                             WithinBlanks(RunFont::Body, "  на  П"), {RunFont::Index, 1, "1", 9}}},
+    {15, 15, 50, BlackText, {{RunFont::Body, 0, "есть точка  "}, WithinBlanks(RunFont::Italic, "(S*"),
+                             {RunFont::Index, 1, "1", 9}, {RunFont::Italic, 1, ")."},
+                             WithinBlanks(RunFont::Body, "  Соединив её с  "), WithinBlanks(RunFont::Italic, "A', C'"),
+                             {RunFont::Body, 1, ","}}},
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "получим тени рёбер  "}, WithinBlanks(RunFont::Italic, "AS, CS."),
+                             WithinBlanks(RunFont::Body, "  Точка  "), WithinBlanks(RunFont::Italic, "S*"),
+                             {RunFont::Index, 1, "2", 9}}},
+    {15, 15, 90, BlackText, {{RunFont::Body, 0, "даёт излом падающей тени на  П"}, {RunFont::Index, 1, "2", 9},
+                             {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
-                               .flow = Page1Runs,
-                               .flowFonts = ShadowRuns13};
+                               .setsTextFontHeight = true,
+                               .flowFonts = ShadowRuns13,
+                               .setLines = Page1Runs};
 MORLIN_PAGE("16.6", Page1);
 
 // clang-format off

@@ -14,22 +14,23 @@ constexpr Banded Page1Shift = ShiftBy(0, 0, 0, -3, -3);
 constexpr Banded RuleShift = ShiftBy(0, 0, 0, 6, 6);
 const Drawing Page(DesignUnits);
 // clang-format off
-const RunLine Page1Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Построим тень от вертикального отрезка  "}, {RunFont::Italic, "AB"},
-                         {RunFont::Body, "  на  по-"}}},
-    {15, 30, BlackText, {{RunFont::Body, "верхность конуса. Лучевая плоскость через  "}, {RunFont::Italic, "AB,"}}},
-    {15, 50, BlackText, {{RunFont::Body, "вертикальна и рассекает конус по дуге гиперболы,"}}},
-    {15, 70, BlackText, {{RunFont::Body, "которая и является тенью. Для её построения"}}},
-    {15, 90, BlackText, {{RunFont::Body, "используем круговые сечения конуса."}}},
+const SetLine Page1Runs[] = {
+    {30, 30, 10, BlackText, {{RunFont::Body, 0, "Построим тень от вертикального отрезка  "},
+                             WithinBlanks(RunFont::Italic, "AB"), WithinBlanks(RunFont::Body, "  на  по-")}},
+    {15, 15, 30, BlackText, {{RunFont::Body, 0, "верхность конуса. Лучевая плоскость через  "},
+                             WithinBlanks(RunFont::Italic, "AB,")}},
+    {15, 15, 50, BlackText, {{RunFont::Body, 0, "вертикальна и рассекает конус по дуге гиперболы,"}}},
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "которая и является тенью. Для её построения"}}},
+    {15, 15, 90, BlackText, {{RunFont::Body, 0, "используем круговые сечения конуса."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
                                .shift = Page1Shift,
-                               .flow = Page1Runs,
+                               .setsTextFontHeight = true,
                                .flowFonts = ShadowRuns13,
-                               .flowShifted = true};
+                               .setLines = Page1Runs};
 MORLIN_PAGE("16.8", Page1);
 
 const TextLine Page2Lines[] = {
