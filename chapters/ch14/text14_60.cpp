@@ -92,7 +92,6 @@ const TextLine Page3Lines[] = {
     {700, 315, "вращения"},
     {500, 340, "3)"},
     {500, 365, "4) 1, 2  – точки пересечения парал-"},
-    {523, 385, "лели параболоида с прямой"},
 };
 // clang-format off
 const TextLine Page3Names[] = {
@@ -129,6 +128,8 @@ const SetLine Page3Outline[] = {
                                 {RunFont::Italic, 1, "''"},
                                 BarOverRuns(2, 1),
                                 {RunFont::Body, 5, "– очертание  параболоида"}}},
+    {523, 523, 385, BlackText, {{RunFont::Body, 0, "лели параболоида с прямой"},
+                                {RunFont::Italic, 5, "b"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
@@ -136,9 +137,9 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .lines = Page3Lines,
                                .runs = Page3Runs,
                                .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
                                .setLines = Page3Outline};
 MORLIN_PAGE("14.60", Page3);
-const NameInLine Page3InLines[] = {{3, "лели параболоида с прямой", 'I', "b"}};
 
 const PageNameBar Page3Bars[] = {{622, 638, 340}, {655, 671, 340}, {713, 727, 340}, {752, 769, 340}};
 
@@ -153,6 +154,5 @@ void Text14_60Page2() {
 
 void Text14_60Page3() {
     if (!PrintPage(Page3)) return;
-    NamesInLines(Page3, Page3InLines);
     PageNameBars(Page3, Page3Bars);
 }

@@ -39,32 +39,13 @@ const NameInLine Page1Flow[] = {
 
 // ------------------------------------------- the idea, items 1-3, solutions
 const TextLine Page2Lines[] = {
-    {517, 80, "Так  как"},
-    {480, 100, ""},
-    {517, 120, "По  условию"},
     {480, 140, "следовательно,  искомая  прямая  есть"},
     {480, 160, "касательная  к  круговому  цилиндру"},
-    {480, 180, "с  осью"},
     {480, 200, "равен  этому  расстоянию."},
     {495, 255, "2)"},
     {517, 310, "Задача  имеет  два  решения:"},
     {495, 330, "из точки к окружности проводятся"},
     {495, 350, "две  касательные."},
-};
-const NameInLine Page2Flow[] = {
-    {0, "Так  как", 'S', "S"},
-    {0, nullptr, 'I', "||"},
-    {0, nullptr, 'S', "P"},
-    {0, nullptr, 'i', "2"},
-    {0, nullptr, 'P', "и"},
-    {0, nullptr, 'S', "S"},
-    {0, nullptr, 'J', "'  =  f',"},
-    {1, "", 'I', "a'  ||  f'"},
-    {1, nullptr, 'p', ",  т. е."},
-    {1, nullptr, 'I', "| a f |  =  | a' f' |."},
-    {2, "По  условию", 'I', "| a h |  =  | a f |,"},
-    {5, "с  осью", 'I', "h"},
-    {5, nullptr, 'p', ",  радиус  которого"},
 };
 // clang-format off
 const TextLine Page2Names[] = {{570, 255, "h  =>  A'',  h''"}};
@@ -102,12 +83,39 @@ const SetLine Page2Items[] = {
       {RunFont::Italic, 5, "a''"},
       BarOverRuns(1, 1),
       {RunFont::Body, 5, "(касательная)"}}},
+    {517,
+     517,
+     80,
+     BlackText,
+     {{RunFont::Body, 0, "Так  как"},
+      {RunFont::Symbol, 5, "S", -2},
+      {RunFont::Italic, 5, "||"},
+      {RunFont::Symbol, 5, "P", -2},
+      {RunFont::Index, 0.5, "2", 10},
+      {RunFont::Body, 5, "и"},
+      {RunFont::Symbol, 5, "S", -2},
+      {RunFont::Italic, 0.5, "'  =  f',"}}},
+    {480,
+     480,
+     100,
+     BlackText,
+     {{RunFont::Body, 0, ""},
+      {RunFont::Italic, 0, "a'  ||  f'"},
+      {RunFont::Body, 1, ",  т. е."},
+      {RunFont::Italic, 5, "| a f |  =  | a' f' |."}}},
+    {517, 517, 120, BlackText, {{RunFont::Body, 0, "По  условию"}, {RunFont::Italic, 5, "| a h |  =  | a f |,"}}},
+    {480,
+     480,
+     180,
+     BlackText,
+     {{RunFont::Body, 0, "с  осью"}, {RunFont::Italic, 5, "h"}, {RunFont::Body, 1, ",  радиус  которого"}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
                                .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
                                .setLines = Page2Items};
 MORLIN_PAGE("14.66", Page2);
 const PageNameBar Page2Bars[] = {{623, 643, 255}, {661, 679, 255}};
@@ -121,6 +129,5 @@ void Text14_66Page1() {
 
 void Text14_66Page2() {
     if (!PrintPage(Page2)) return;
-    NamesInLines(Page2, Page2Flow);
     PageNameBars(Page2, Page2Bars);
 }

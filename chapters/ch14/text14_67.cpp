@@ -12,13 +12,16 @@ const TextLine Page1Lines[] = {
     {525, 10, "Точка"},
     {603, 10, "равноудалена  от  точ-"},
     {470, 30, "ки"},
-    {522, 30, "и  плоскости"},
     {498, 50, "Найти недостающую проекцию го-"},
 };
 // The statement's last line: the horizontal's name a blank after the ink of
 // its word.
 const SetLine Page1Set[] = {
     {470, 470, 70, BlackText, {{RunFont::Body, 0, "ризонтали"}, {RunFont::Italic, 5, "h'.", 0, GivenBlue}}},
+    {522, 522, 30, BlackText, {{RunFont::Body, 0, "и  плоскости"},
+                               {RunFont::Symbol, 5, "S (", -2, GivenBlue},
+                               {RunFont::Italic, 5, "h,  f", 0, GivenBlue},
+                               {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on
 const TextLine Page1Names[] = {{584, 10, "A"}, {500, 30, "B"}};
@@ -35,11 +38,6 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .setLines = Page1Set};
 MORLIN_PAGE("14.67", Page1);
 // The plane's name follows its word, measured.
-const NameInLine Page1Flow[] = {
-    {3, "и  плоскости", 'S', "S ("},
-    {3, nullptr, 'I', "h,  f"},
-    {3, nullptr, 's', ")."},
-};
 
 // --------------------------------------------------- the idea, items 1-3
 const TextLine Page2Lines[] = {
@@ -106,10 +104,7 @@ MORLIN_PAGE("14.67", Page2);
 
 }  // namespace
 
-void Text14_67Page1() {
-    if (!PrintPage(Page1)) return;
-    NamesInLines(Page1, Page1Flow, GivenBlue);
-}
+void Text14_67Page1() { PrintPage(Page1); }
 
 void Text14_67Page2() {
     if (!PrintPage(Page2)) return;
