@@ -45,22 +45,7 @@ MORLIN_PAGE("14.60", Page1);
 
 // ------------------------------------------------------ the idea, item 1
 const TextLine Page2Lines[] = {
-    {477, 125, "Точки  прямой"},
-    {450, 145, "точки     и  плоскости"},
     {450, 165, "параболоиду  вращения  Ф  с  фокусом  в"},
-    {450, 185, "точке     и  вершиной  в  середине  перпен-"},
-    {450, 205, "дикуляра,  опущенного  из  точки     на"},
-    {450, 225, "плоскость"},
-};
-const NameInLine Page2InLines[] = {
-    {0, "Точки  прямой", 'I', "b"},
-    {0, nullptr, 'p', ",  равноудалённые  от"},
-    {1, "точки", 'I', "A"},
-    {1, "точки     и  плоскости", 'S', "S"},
-    {1, nullptr, 'p', ",  принадлежат"},
-    {3, "точке", 'I', "A"},
-    {4, "дикуляра,  опущенного  из  точки", 'I', "A"},
-    {5, "плоскость", 'S', "S."},
 };
 // Item 1: each index and prime close after its letter, the comma close
 // after the primes, the images on П4 under their bars.
@@ -78,12 +63,29 @@ const SetLine Page2Item1[] = {
                                 {RunFont::Italic, 1, ",  A'',  a''"},
                                 BarOverLetters(3, 3),
                                 BarOverLetters(9, 3)}},
+    {477, 477, 125, BlackText, {{RunFont::Body, 0, "Точки  прямой"},
+                                {RunFont::Italic, 5, "b"},
+                                {RunFont::Body, 1, ",  равноудалённые  от"}}},
+    {450, 450, 145, BlackText, {{RunFont::Body, 0, "точки"},
+                                {RunFont::Italic, 5, "A"},
+                                {RunFont::Body, 5, "и  плоскости"},
+                                {RunFont::Symbol, 5, "S", -2},
+                                {RunFont::Body, 1, ",  принадлежат"}}},
+    {450, 450, 185, BlackText, {{RunFont::Body, 0, "точке"},
+                                {RunFont::Italic, 5, "A"},
+                                {RunFont::Body, 5, "и  вершиной  в  середине  перпен-"}}},
+    {450, 450, 205, BlackText, {{RunFont::Body, 0, "дикуляра,  опущенного  из  точки"},
+                                {RunFont::Italic, 5, "A"},
+                                {RunFont::Body, 5, "на"}}},
+    {450, 450, 225, BlackText, {{RunFont::Body, 0, "плоскость"},
+                                {RunFont::Symbol, 5, "S.", -2}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
                                .setLines = Page2Item1};
 MORLIN_PAGE("14.60", Page2);
 
@@ -147,10 +149,7 @@ const PageNameBar Page3Bars[] = {{622, 638, 340}, {655, 671, 340}, {713, 727, 34
 
 void Text14_60Page1() { PrintPage(Page1); }
 
-void Text14_60Page2() {
-    if (!PrintPage(Page2)) return;
-    NamesInLines(Page2, Page2InLines);
-}
+void Text14_60Page2() { PrintPage(Page2); }
 
 void Text14_60Page3() {
     if (!PrintPage(Page3)) return;

@@ -10,11 +10,23 @@ const TextLine Page1Heading[] = {{465, 10, "Задача:"}};
 const TextLine Page1Lines[] = {
     {532, 10, "Через  точку"},
     {662, 10, "провести  пря-"},
-    {475, 30, "мую"},
-    {475, 50, "и равноудалённую от прямых     и"},
 };
 const TextLine Page1Names[] = {{642, 10, "A"}};
 const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
+// clang-format off
+const SetLine Page1Flow[] = {
+    {475, 475, 30, BlackText, {{RunFont::Body, 0, "мую"},
+                               {RunFont::Italic, 5, "a", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  параллельную  пл."},
+                               {RunFont::Symbol, 5, "S (", -2, GivenBlue},
+                               {RunFont::Italic, 5, "B,  f", 0, GivenBlue},
+                               {RunFont::Symbol, 1, ")", -2, GivenBlue}}},
+    {475, 475, 50, BlackText, {{RunFont::Body, 0, "и равноудалённую от прямых"},
+                               {RunFont::Italic, 5, "h", 0, GivenBlue},
+                               {RunFont::Body, 5, "и"},
+                               {RunFont::Italic, 5, "f.", 0, GivenBlue}}},
+};
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -23,19 +35,9 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
-                               .rule = StatementRule(465, 77)};
+                               .rule = StatementRule(465, 77),
+                               .setLines = Page1Flow};
 MORLIN_PAGE("14.66", Page1);
-// The names follow the runs before them, measured: the line after "a"
-// and the bracket after "f" close after their ink.
-const NameInLine Page1Flow[] = {
-    {2, "мую", 'I', "a"},
-    {2, nullptr, 'p', ",  параллельную  пл.", 0, true},
-    {2, nullptr, 'S', "S ("},
-    {2, nullptr, 'I', "B,  f"},
-    {2, nullptr, 's', ")"},
-    {3, "и равноудалённую от прямых", 'I', "h"},
-    {3, "и равноудалённую от прямых     и", 'I', "f."},
-};
 
 // ------------------------------------------- the idea, items 1-3, solutions
 const TextLine Page2Lines[] = {
@@ -122,10 +124,7 @@ const PageNameBar Page2Bars[] = {{623, 643, 255}, {661, 679, 255}};
 
 }  // namespace
 
-void Text14_66Page1() {
-    if (!PrintPage(Page1)) return;
-    NamesInLines(Page1, Page1Flow, GivenBlue);
-}
+void Text14_66Page1() { PrintPage(Page1); }
 
 void Text14_66Page2() {
     if (!PrintPage(Page2)) return;

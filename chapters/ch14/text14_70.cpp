@@ -34,8 +34,6 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .rule = StatementRule(450, 97),
                                .setLines = Page1Flow};
 MORLIN_PAGE("14.70", Page1);
-// The names after the long runs follow them, measured, and the words
-// after a name its ink, a comma close after it.
 
 // ------------------------------------------------------------------ the idea
 const TextLine Page2Lines[] = {

@@ -36,8 +36,6 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .rule = StatementRule(460, 97),
                                .setLines = Page1Flow};
 MORLIN_PAGE("14.71", Page1);
-// The names follow the words before them, measured, and the words after a
-// name its ink, a comma close after it.
 
 // ------------------------------------------------------ the idea, item 1
 const TextLine Page2Lines[] = {

@@ -38,7 +38,6 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .rule = StatementRule(460, 97),
                                .setLines = Page1Named};
 MORLIN_PAGE("14.72", Page1);
-// The name after the long run follows it, measured.
 
 // --------------------------------------------------- the idea, items 1-5
 // clang-format off

@@ -26,7 +26,6 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .rule = StatementRule(460, 77),
                                .setLines = Page1Flow};
 MORLIN_PAGE("14.74", Page1);
-// The base's name follows the long run before it, measured.
 
 // ------------------------------------------------------------------ the idea
 const TextLine Page2Lines[] = {

@@ -5,28 +5,28 @@
 namespace {
 
 // ------------------------------------------------------------ the statement
-const TextLine Page1Heading[] = {{435, 10, "Задача:"}};
 const TextLine Page1Lines[] = {
-    {502, 10, "Достроить  куб"},
     {470, 30, "–  его  нижнее  ребро."},
 };
 const TextLine Page1Names[] = {{445, 30, "BC"}};
 const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
+// clang-format off
+const SetLine Page1Flow[] = {
+    {435, 435, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "Достроить  куб"},
+                               {RunFont::Italic, 5, "ABCDEFGH", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  если"}}},
+};
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(435, 57)};
+                               .rule = StatementRule(435, 57),
+                               .setLines = Page1Flow};
 MORLIN_PAGE("14.77", Page1);
-// The cube's name follows its word, measured, and the comma its name.
-const NameInLine Page1Flow[] = {
-    {0, "Достроить  куб", 'I', "ABCDEFGH"},
-    {0, nullptr, 'p', ",  если", 0, true},
-};
 
 // ------------------------------------------------------------------ the idea
 const TextLine Page2Lines[] = {
@@ -67,9 +67,6 @@ MORLIN_PAGE("14.77", Page2);
 
 }  // namespace
 
-void Text14_77Page1() {
-    if (!PrintPage(Page1)) return;
-    NamesInLines(Page1, Page1Flow, GivenBlue);
-}
+void Text14_77Page1() { PrintPage(Page1); }
 
 void Text14_77Page2() { PrintPage(Page2); }
