@@ -54,7 +54,7 @@ const TextLine Page2Names[] = {
     {498, 230, "L' =  f'"}, {580, 230, "B'C'  =>  L''  =>  C''"},
 };
 // clang-format on
-const TextLine Page2Signs[] = {{512, 203, "'"}, {574, 204, "М G ("}, {690, 203, "^ S"}, {560, 228, "З"}};
+const TextLine Page2Signs[] = {{512, 203, "'"}, {690, 203, "^ S"}, {560, 228, "З"}};
 const PageBlock Page2Runs[] = {
     {Ch14Body, BlackText, Page2Names, Times, Italic},
     {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
@@ -89,6 +89,11 @@ const SetLine Page2Flow[] = {
                                 {RunFont::Italic, 5, "f''"},
                                 {RunFont::Symbol, 5, "^  S", -2},
                                 {RunFont::Italic, 0.5, "''."}}},
+    // Item 1's "ABC" and its bracket after the bracket of "⊂ Γ (", measured:
+    // at their own x the name runs into it.
+    {470, 574, 204, BlackText, {{RunFont::Symbol, 0, "М G ("},
+                                {RunFont::Italic, 1, "ABC", 1},
+                                {RunFont::Symbol, 1, ")"}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
@@ -143,15 +148,7 @@ const PageNameBar Page3Bars[] = {{604, 622, 280}, {664, 682, 280}};
 
 void Text14_62Page1() { PrintPage(Page1); }
 
-// The "ABC" of item 1 and its closing bracket follow the bracket of
-// "⊂ Γ (", measured: at their own x the name runs into it.
-void Text14_62Page2() {
-    if (!PrintPage(Page2)) return;
-    const PageFont italic = {PageBodyFont(Page2).height, Times, Italic};
-    const PageFont symbol = {FixedHeight(22).Height(), Symbol, Regular};
-    const double x = PieceAfterTextOnRow(symbol, PageTextX(Page2, 574, 204), "М G (", "(", italic, "ABC", 205, 1);
-    PieceAfterTextOnRow(italic, x, "ABC", "ABC", symbol, ")", 204, 1);
-}
+void Text14_62Page2() { PrintPage(Page2); }
 
 void Text14_62Page3() {
     if (!PrintPage(Page3)) return;
