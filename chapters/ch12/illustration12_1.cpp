@@ -256,47 +256,56 @@ void Text12_1Page4() { PrintPage(Page4); }
 
 namespace {
 const TextLine Page5Red[] = {
-    {410, 10, "Чтобы вести измерения вдоль аксонометрических"}, {385, 30, "осей в обычных единицах длины, пользуются"},
-    {385, 50, "приведёнными коэффициентами искажения:"},        {385, 94, "Число"},
-    {385, 114, "так, чтобы все или большинство приведённых"},   {385, 134, "коэффициентов были равны единице."},
+    {410, 10, "Чтобы вести измерения вдоль аксонометрических"},
+    {385, 30, "осей в обычных единицах длины, пользуются"},
+    {385, 50, "приведёнными коэффициентами искажения:"},
+    {385, 114, "так, чтобы все или большинство приведённых"},
+    {385, 134, "коэффициентов были равны единице."},
 };
-// The words after the number K, close after its ink, in the page's red.
-const char* const AfterK = ", коэффициент приведения, выбирают";
-const TextLine Page5Names[] = {
-    {360, 159, "Прямоугольная изометрия:"},
-    {360, 181, "Прямоугольная диметрия:"},
-    {365, 203, "Косоугольная диметрия:"},
+constexpr SetFont Coefficient = {FixedHeight(20), Times, Italic};
+// The number K three units after its word, the words after it close after
+// its ink, in the page's red.
+// clang-format off
+const SetLine Page5K[] = {
+    {385, 385, 94, DarkRedText, {{RunFont::Body, 0, "Число"},
+                                 {Coefficient, 3, "K", 0, BlackText},
+                                 {RunFont::Body, 1, ", коэффициент приведения, выбирают"}}},
 };
-const PageBlock Page5Runs[] = {{AxonometryBody, DarkRedText, Page5Names, Times, Regular, TallShift(-10)}};
+// clang-format on
 const PageDescription Page5 = {.height = AxonometryBody,
                                .colour = DarkRedText,
                                .lines = Page5Red,
                                .shift = RightColumn,
-                               .runs = Page5Runs,
-                               .colourAfter = BlackText};
+                               .colourAfter = BlackText,
+                               .setLines = Page5K};
 MORLIN_PAGE("12.1", Page5);
+// Each axonometry's name and its coefficients eight units after the ink of
+// the name, a column of its own moved by its own correction.
+// clang-format off
+const SetLine Page5NameLines[] = {
+    {360, 360, 159, DarkRedText, {{RunFont::Body, 0, "Прямоугольная изометрия:"},
+                                  {Coefficient, 8, "U = V = W = 1,  K = 1.22.", 0, BlackText}}},
+    {360, 360, 181, DarkRedText, {{RunFont::Body, 0, "Прямоугольная диметрия:"},
+                                  {Coefficient, 8, "U = W = 1, V = 0.5,  K = 1.06.", 0, BlackText}}},
+    {365, 365, 203, DarkRedText, {{RunFont::Body, 0, "Косоугольная диметрия:"},
+                                  {Coefficient, 8, "U = W = 1, V = 0.5,  K = 1.", 0, BlackText}}},
+};
+// clang-format on
+const PageDescription Page5Names = {.height = AxonometryBody,
+                                    .colour = DarkRedText,
+                                    .lines = {},
+                                    .shift = TallShift(-10),
+                                    .colourAfter = BlackText,
+                                    .setLines = Page5NameLines};
+MORLIN_PAGE("12.1", Page5Names);
 }  // namespace
 
 void Text12_1Page5() {
     if (!PrintPage(Page5)) return;
-    const PageFont body = AxonometryBodyFont();
-    const double t = RightShift();
+    PrintPage(Page5Names);
     const PageFont it = {FixedHeight(20).Height(), Times, Italic};
     const char* f = "U = u  K,  V = v  K,  W = w  K.";
     PrintPieceOnRow(it, PageX(445, 445), 72, f);
-    const double k = PieceAfterTextOnRow(body, PageX(385, 385) + t, "Число", "Число", it, "K", 94, 3);
-    SelectTextColour(DarkRedText);
-    PieceAfterInk(TextInk(it, k, "K").right, 1, body, AfterK, 94);
-    SelectTextColour(BlackText);
-    // Each axonometry's coefficients eight units after the ink of its name.
-    const char* const coefficients[] = {"U = V = W = 1,  K = 1.22.", "U = W = 1, V = 0.5,  K = 1.06.",
-                                        "U = W = 1, V = 0.5,  K = 1."};
-    const double namesShift = TallShift(-10).Pixels();
-    for (int i = 0; i < 3; ++i) {
-        const TextLine& name = Page5Names[i];
-        const double after = TextInk(body, Trunc(PageX(name.x, name.x) + namesShift), name.text).right;
-        PieceAfterInk(after, 8, it, coefficients[i], name.y);
-    }
     // Multiplication dots between each coefficient and K.
     Select(ThickPen(Black));
     for (const char* c : {"u  K", "v  K", "w  K"}) {
