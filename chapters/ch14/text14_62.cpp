@@ -91,7 +91,7 @@ const SetLine Page2Flow[] = {
                                 {RunFont::Italic, 0.5, "''."}}},
     // Item 1's "ABC" and its bracket after the bracket of "⊂ Γ (", measured:
     // at their own x the name runs into it.
-    {470, 574, 204, BlackText, {{RunFont::Symbol, 0, "М G ("},
+    {574, 574, 204, BlackText, {{RunFont::Symbol, 0, "М G ("},
                                 {RunFont::Italic, 1, "ABC", 1},
                                 {RunFont::Symbol, 1, ")"}}},
 };
