@@ -222,6 +222,31 @@ const SetLine PointLine[] = {
                                 {Coordinates, 1, "x,  y,  z"},
                                 {RunFont::Body, 1, ")  имеем"}}},
 };
+// The radius vector's formula: each unit vector's subscript half a unit
+// after its letter, the sign after it a word space on, the bars over R and
+// the e's; the full stop one unit after the last subscript.
+constexpr SetFont Vector = {FixedHeight(22), Times, Italic};
+constexpr SetFont Subscript = {FixedHeight(15), Times, Italic};
+const SetLine IsometryFormula[] = {
+    PointLine[0],
+    {530, 530, 175, BlackText, {{Vector, 0, "R  =  x e"}, BarOverLetters(0, 1), BarOverLetters(8, 1, 5),
+                                {Subscript, 0.5, "x", 9},
+                                {Vector, 8, "+  y e"}, BarOverLetters(5, 1, 5),
+                                {Subscript, 0.5, "y", 9},
+                                {Vector, 8, "+  z e"}, BarOverLetters(5, 1, 5),
+                                {Subscript, 0.5, "z", 9},
+                                {Vector, 1, "."}}},
+};
+const SetLine DimetryFormula[] = {
+    PointLine[0],
+    {530, 530, 175, BlackText, {{Vector, 0, "R  =  x e"}, BarOverLetters(0, 1), BarOverLetters(8, 1, 5),
+                                {Subscript, 0.5, "x", 9},
+                                {Vector, 8, "+  0.5 y e"}, BarOverLetters(9, 1, 5),
+                                {Subscript, 0.5, "y", 9},
+                                {Vector, 8, "+  z e"}, BarOverLetters(5, 1, 5),
+                                {Subscript, 0.5, "z", 9},
+                                {Vector, 1, "."}}},
+};
 // clang-format on
 const PageBlock IsometryRuns[] = {{FormulaPageBody, BlackText, IsometryLines}, {FormulaPageBody, BlackText, Closing}};
 const PageBlock DimetryRuns[] = {{FormulaPageBody, BlackText, DimetryLines}, {FormulaPageBody, BlackText, Closing}};
@@ -231,38 +256,26 @@ const PageDescription IsometryPage = {.height = FormulaPageBody,
                                       .colour = BlackText,
                                       .lines = Common,
                                       .runs = IsometryRuns,
-                                      .setLines = PointLine};
+                                      .setLines = IsometryFormula};
 const PageDescription DimetryPage = {.height = FormulaPageBody,
                                      .colour = BlackText,
                                      .lines = Common,
                                      .runs = DimetryRuns,
-                                     .setLines = PointLine};
+                                     .setLines = DimetryFormula};
 const PageDescription ObliqueDimetryPage = {.height = FormulaPageBody,
                                             .colour = BlackText,
                                             .lines = Common,
                                             .runs = ObliqueDimetryRuns,
-                                            .setLines = PointLine};
+                                            .setLines = DimetryFormula};
 MORLIN_PAGE("12.2", IsometryPage);
 MORLIN_PAGE("12.2", DimetryPage);
 MORLIN_PAGE("12.2", ObliqueDimetryPage);
 
-// The page, then its formula with the vectors' subscripts and bars.
-void PrintFormulaPage(const PageDescription& page, const char* formula) {
-    if (!PrintPage(page)) return;
-    const PageFont it = {FixedHeight(22).Height(), Times, Italic};
-    const PageFont sub = {FixedHeight(15).Height(), Times, Italic};
-    const double fx = PageX(530, 530);
-    PrintPieceOnRow(it, fx, 175, formula);
-    SubscriptsAfterEachClosedOnRow({it, fx, formula}, "e", sub, {"x", "y", "z"}, 184, ".", 175);
-    BarsOverNthOnRow({it, fx, formula}, "R", {0}, 175);
-    BarsOverNthOnRow({it, fx, formula}, "e", {0, 1, 2}, 180);
-}
-
 }  // namespace
 
-void Text12_2Page1() { PrintFormulaPage(IsometryPage, "R  =  x e  +  y e  +  z e"); }
-void Text12_2Page2() { PrintFormulaPage(DimetryPage, "R  =  x e  +  0.5 y e  +  z e"); }
-void Text12_2Page3() { PrintFormulaPage(ObliqueDimetryPage, "R  =  x e  +  0.5 y e  +  z e"); }
+void Text12_2Page1() { PrintPage(IsometryPage); }
+void Text12_2Page2() { PrintPage(DimetryPage); }
+void Text12_2Page3() { PrintPage(ObliqueDimetryPage); }
 
 namespace {
 
