@@ -68,6 +68,7 @@ const TextLine Page1Left[] = {
 // The letters and signs of the pages' formulas.
 constexpr SetFont Letter = {FixedHeight(22), Times, Italic};
 constexpr SetFont Coordinate = {FixedHeight(21), Times, Italic};
+constexpr SetFont VectorIndex = {FixedHeight(15), Times, Italic};
 constexpr SetFont Square = {FixedHeight(15), Times, Regular};
 constexpr SetFont Angle = {FixedHeight(21), Symbol, Regular};
 constexpr SetFont Sign = {FixedHeight(20), Symbol, Regular};
@@ -82,10 +83,23 @@ const SetLine Page1Angle[] = {
                                 {Angle, 2, "P"},
                                 {RunFont::Body, 1, ")."}}},
 };
+// The radius vectors of the point and of its image: each subscript half a
+// unit after its letter, the sign after it eight units on, the bars over R
+// and the e's, the comma one unit after the last subscript.
 const SetLine Page1Coordinates[] = {
     {15, 15, 320, BlackText, {{RunFont::Body, 0, "равны"},
                               {Coordinate, 5, "x,  y,  z"},
                               {RunFont::Body, 0.5, ", то есть"}}},
+    {70, 70, 345, BlackText, {{Coordinate, 0, "R"}, BarOverLetters(0, 1), {VectorIndex, 0.5, "A", 10},
+                              {Coordinate, 8, "=  x e"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "x", 9},
+                              {Coordinate, 8, "+  y e"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "y", 9},
+                              {Coordinate, 8, "+  z e"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "z", 9},
+                              {Coordinate, 1, ","}}},
+    {70, 70, 395, BlackText, {{Coordinate, 0, "R"}, BarOverLetters(0, 1), {VectorIndex, 0.5, "A'", 10},
+                              {Coordinate, 8, "=  x e'"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "x", 10},
+                              {Coordinate, 8, "+  y e'"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "y", 10},
+                              {Coordinate, 8, "+  z e'"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "z", 10},
+                              {Coordinate, 1, ","}}},
 };
 // clang-format on
 // The page's two columns: the right one with the angle after its "угла",
@@ -106,21 +120,6 @@ MORLIN_PAGE("12.1", Page1LeftColumn);
 void Text12_1Page1() {
     if (!PrintPage(Page1)) return;
     PrintPage(Page1LeftColumn);
-    // The point's radius vectors.
-    const PageFont it = {FixedHeight(21).Height(), Times, Italic};
-    const PageFont sub = {FixedHeight(15).Height(), Times, Italic};
-    const char* f1 = "R   =  x e  +  y e  +  z e";
-    const char* f2 = "R   =  x e'  +  y e'  +  z e'";
-    PrintPieceOnRow(it, PageX(70, 70), 345, f1);
-    PrintPieceOnRow(it, PageX(70, 70), 395, f2);
-    SubscriptAfterNthOnRow({it, PageX(70, 70), f1}, "R", 0, sub, "A", 355);
-    SubscriptAfterNthOnRow({it, PageX(70, 70), f2}, "R", 0, sub, "A'", 405);
-    SubscriptsAfterEachClosedOnRow({it, PageX(70, 70), f1}, "e", sub, {"x", "y", "z"}, 354, ",", 345);
-    SubscriptsAfterEachClosedOnRow({it, PageX(70, 70), f2}, "e'", sub, {"x", "y", "z"}, 405, ",", 395);
-    BarsOverNthOnRow({it, PageX(70, 70), f1}, "R", {0}, 345);
-    BarsOverNthOnRow({it, PageX(70, 70), f1}, "e", {0, 1, 2}, 349);
-    BarsOverNthOnRow({it, PageX(70, 70), f2}, "R", {0}, 395);
-    BarsOverNthOnRow({it, PageX(70, 70), f2}, "e", {0, 1, 2}, 399);
 }
 
 namespace {
