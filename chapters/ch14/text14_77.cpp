@@ -5,23 +5,19 @@
 namespace {
 
 // ------------------------------------------------------------ the statement
-const TextLine Page1Lines[] = {
-    {470, 30, "–  его  нижнее  ребро."},
-};
-const TextLine Page1Names[] = {{445, 30, "BC"}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 // clang-format off
 const SetLine Page1Flow[] = {
     {435, 435, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
                                {RunFont::Body, 5, "Достроить  куб"},
                                {RunFont::Italic, 5, "ABCDEFGH", 0, GivenBlue},
                                {RunFont::Body, 1, ",  если"}}},
+    {445, 445, 30, BlackText, {{RunFont::Italic, 0, "BC", 0, GivenBlue},
+                               {RunFont::Body, 5, "–  его  нижнее  ребро."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
-                               .lines = Page1Lines,
-                               .runs = Page1Runs,
+                               .lines = {},
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .rule = StatementRule(435, 57),

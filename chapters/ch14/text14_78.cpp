@@ -8,21 +8,16 @@
 namespace {
 
 // ------------------------------------------------------------ the statement
-// clang-format off
-const TextLine Page1Lines[] = {
-    {470, 30, "зонтальной проекции направления реб-"},
-    {470, 50, "ра"},
-    {527, 50, "достроить проекции куба,  верх-"},
-};
-// clang-format on
-const TextLine Page1Names[] = {{496, 50, "BC"}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
+const TextLine Page1Lines[] = {{470, 30, "зонтальной проекции направления реб-"}};
 // clang-format off
 const SetLine Page1Flow[] = {
     {460, 460, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
                                {RunFont::Body, 5, "По заданному ребру"},
                                {RunFont::Italic, 5, "AB", 0, GivenBlue},
                                {RunFont::Body, 5, "и гори-"}}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "ра"},
+                               {RunFont::Italic, 5, "BC", 0, GivenBlue},
+                               {RunFont::Body, 5, "достроить проекции куба,  верх-"}}},
     {470, 470, 70, BlackText, {{RunFont::Body, 0, "няя точка которого – вершина"},
                                {RunFont::Italic, 5, "C.", 0, GivenBlue}}},
 };
@@ -30,7 +25,6 @@ const SetLine Page1Flow[] = {
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .rule = StatementRule(460, 95),
