@@ -46,17 +46,11 @@ struct WrittenFormula {
 double SubscriptAfterNthOnRow(const WrittenFormula& formula, const char* after, int n, const PageFont& sub,
                               const char* text, double designY);
 // The subscripts texts[0], texts[1] ... after the occurrences 0, 1 ... of
-// `after`, each as SubscriptAfterNthOnRow sets it.  Then the same
-// subscripts followed by the mark that closes the formula (a full stop, a
-// comma) in the formula's font on row markDesignY, one design unit after
-// the ink of the last subscript; and vector bars (horizontal lines on the
-// row in the pen, as wide as the letter's ink) over the listed occurrences
-// of `letter` in a written formula.
+// `after`, each as SubscriptAfterNthOnRow sets it; and vector bars
+// (horizontal lines on the row in the pen, as wide as the letter's ink) over
+// the listed occurrences of `letter` in a written formula.
 void SubscriptsAfterEachOnRow(const WrittenFormula& formula, const char* after, const PageFont& sub,
                               std::initializer_list<const char*> texts, double designY);
-void SubscriptsAfterEachClosedOnRow(const WrittenFormula& formula, const char* after, const PageFont& sub,
-                                    std::initializer_list<const char*> texts, double designY, const char* mark,
-                                    double markDesignY);
 void BarsOverNthOnRow(const WrittenFormula& formula, const char* letter, std::initializer_list<int> which,
                       double designY, Pen pen = ThinPen(Black));
 // A degree ring of radius 3 * TextScaleY in the black pen after `number` in

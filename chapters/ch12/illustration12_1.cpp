@@ -56,7 +56,6 @@ const TextLine Page1Right[] = {
     {405, 70, "декартовых координат."},
     {425, 90, "Если все проецирующие прямые параллельны,"},
     {405, 110, "то аксонометрия бывает косоугольной или пря-"},
-    {405, 130, "моугольной в зависимости от угла"},
     {425, 150, "Отрезки, параллельные координатным осям"},
     {405, 170, "в пространстве, параллельны аксонометриче-"},
     {405, 190, "ским осям на аксонометрической плоскости."},
@@ -64,51 +63,63 @@ const TextLine Page1Right[] = {
 const TextLine Page1Left[] = {
     {35, 280, "Сохраняется также и пропорциональность."},
     {15, 300, "Поэтому,  если декартовы координаты точки"},
-    {15, 320, "равны"},
     {15, 370, "то в параллельной аксонометрии"},
 };
+// The letters and signs of the pages' formulas.
+constexpr SetFont Letter = {FixedHeight(22), Times, Italic};
+constexpr SetFont Coordinate = {FixedHeight(21), Times, Italic};
+constexpr SetFont VectorIndex = {FixedHeight(15), Times, Italic};
+constexpr SetFont Square = {FixedHeight(15), Times, Regular};
+constexpr SetFont Angle = {FixedHeight(21), Symbol, Regular};
+constexpr SetFont Sign = {FixedHeight(20), Symbol, Regular};
+// The angle of the projecting direction with the plane after its "угла",
+// the bar over s; the point's coordinates after "равны".
+// clang-format off
+const SetLine Page1Angle[] = {
+    {405, 405, 130, BlackText, {{RunFont::Body, 0, "моугольной в зависимости от угла"},
+                                {Angle, 4, "j  = Р"},
+                                {RunFont::Body, 1, "(s,"},
+                                BarOverLetters(1, 1, 4),
+                                {Angle, 2, "P"},
+                                {RunFont::Body, 1, ")."}}},
+};
+// The radius vectors of the point and of its image: each subscript half a
+// unit after its letter, the sign after it eight units on, the bars over R
+// and the e's, the comma one unit after the last subscript.
+const SetLine Page1Coordinates[] = {
+    {15, 15, 320, BlackText, {{RunFont::Body, 0, "равны"},
+                              {Coordinate, 5, "x,  y,  z"},
+                              {RunFont::Body, 0.5, ", то есть"}}},
+    {70, 70, 345, BlackText, {{Coordinate, 0, "R"}, BarOverLetters(0, 1), {VectorIndex, 0.5, "A", 10},
+                              {Coordinate, 8, "=  x e"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "x", 9},
+                              {Coordinate, 8, "+  y e"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "y", 9},
+                              {Coordinate, 8, "+  z e"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "z", 9},
+                              {Coordinate, 1, ","}}},
+    {70, 70, 395, BlackText, {{Coordinate, 0, "R"}, BarOverLetters(0, 1), {VectorIndex, 0.5, "A'", 10},
+                              {Coordinate, 8, "=  x e'"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "x", 10},
+                              {Coordinate, 8, "+  y e'"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "y", 10},
+                              {Coordinate, 8, "+  z e'"}, BarOverLetters(5, 1, 4), {VectorIndex, 0.5, "z", 10},
+                              {Coordinate, 1, ","}}},
+};
+// clang-format on
 // The page's two columns: the right one with the angle after its "угла",
 // then the left one with the point's coordinates and radius vectors.
 const PageDescription Page1 = {.height = AxonometryBody,
                                .colour = BlackText,
                                .lines = Page1Right,
-                               .shift = RightColumn};
-const PageDescription Page1LeftColumn = {.height = AxonometryBody, .colour = BlackText, .lines = Page1Left};
+                               .shift = RightColumn,
+                               .setLines = Page1Angle};
+const PageDescription Page1LeftColumn = {.height = AxonometryBody,
+                                         .colour = BlackText,
+                                         .lines = Page1Left,
+                                         .setLines = Page1Coordinates};
 MORLIN_PAGE("12.1", Page1);
 MORLIN_PAGE("12.1", Page1LeftColumn);
 }  // namespace
 
 void Text12_1Page1() {
     if (!PrintPage(Page1)) return;
-    const PageFont body = AxonometryBodyFont();
-    const double t = RightShift();
-    // The angle of the projecting direction with the plane, after the line.
-    const double lx = PageX(405, 405) + t;
-    const PageFont sym = {FixedHeight(21).Height(), Symbol, Regular};
-    double x = PieceAfterTextOnRow(body, lx, Page1Right[6].text, "угла", sym, "j  = Р", 130, 4);
-    x = PieceAfterTextOnRow(sym, x, "j  = Р", "Р", body, "(s,", 130, 1);
-    BarsOverNthOnRow({body, x, "(s,"}, "s", {0}, 134);
-    x = PieceAfterTextOnRow(body, x, "(s,", ",", sym, "P", 130, 2);
-    PieceAfterTextOnRow(sym, x, "P", "P", body, ").", 130, 1);
-
     PrintPage(Page1LeftColumn);
-    // The coordinates of the point after "равны", and its radius vectors.
-    const PageFont it = {FixedHeight(21).Height(), Times, Italic};
-    const PageFont sub = {FixedHeight(15).Height(), Times, Italic};
-    x = PieceAfterTextOnRow(body, PageX(15, 15), "равны", "равны", it, "x,  y,  z", 320, 5);
-    PieceAfterTextOnRow(it, x, "x,  y,  z", "z", body, ", то есть", 320, 0.5);
-    const char* f1 = "R   =  x e  +  y e  +  z e";
-    const char* f2 = "R   =  x e'  +  y e'  +  z e'";
-    PrintPieceOnRow(it, PageX(70, 70), 345, f1);
-    PrintPieceOnRow(it, PageX(70, 70), 395, f2);
-    SubscriptAfterNthOnRow({it, PageX(70, 70), f1}, "R", 0, sub, "A", 355);
-    SubscriptAfterNthOnRow({it, PageX(70, 70), f2}, "R", 0, sub, "A'", 405);
-    SubscriptsAfterEachClosedOnRow({it, PageX(70, 70), f1}, "e", sub, {"x", "y", "z"}, 354, ",", 345);
-    SubscriptsAfterEachClosedOnRow({it, PageX(70, 70), f2}, "e'", sub, {"x", "y", "z"}, 405, ",", 395);
-    BarsOverNthOnRow({it, PageX(70, 70), f1}, "R", {0}, 345);
-    BarsOverNthOnRow({it, PageX(70, 70), f1}, "e", {0, 1, 2}, 349);
-    BarsOverNthOnRow({it, PageX(70, 70), f2}, "R", {0}, 395);
-    BarsOverNthOnRow({it, PageX(70, 70), f2}, "e", {0, 1, 2}, 399);
 }
 
 namespace {
@@ -191,109 +202,109 @@ void Text12_1Page3() {
 namespace {
 const TextLine Page4Lines[] = {
     {15, 280, "Имеет место соотношение"},
-    {15, 327, "где"},
-    {35, 353, "В случае прямоугольной изометрии"},
-    {15, 375, "так что"},
     {35, 401, "Часто применяется прямоугольная диметрия,"},
-    {15, 422, "когда"},
-    {15, 444, "чаем"},
     {35, 472, "Удобна  в применении  косоугольная  димет-"},
-    {15, 493, "рия  (кавальерная  проекция)  с  углом"},
 };
-const PageDescription Page4 = {AxonometryBody, BlackText, Page4Lines};
+// The formulas after the words before them: each square half a unit after
+// its letter, the letter after it two units on; the degree rings after
+// their numbers, the comma and the stop after the rings.
+// clang-format off
+const SetLine Page4Formulas[] = {
+    {70, 70, 305, BlackText, {{Letter, 0, "u"}, {Square, 0.5, "2"}, {Letter, 2, "+ v"}, {Square, 0.5, "2"},
+                              {Letter, 2, "+ w"}, {Square, 0.5, "2"}, {Letter, 2, "= 2 + ctg"}, {Square, 0.5, "2"},
+                              {Sign, 1, "j,"}}},
+    {15, 15, 327, BlackText, {{RunFont::Body, 0, "где"},
+                              {Sign, 4, "j  = Р"},
+                              {RunFont::Body, 1, "(s,"},
+                              BarOverLetters(1, 1, 4),
+                              {Sign, 2, "P"},
+                              {RunFont::Body, 1, ")."}}},
+    {35, 35, 353, BlackText, {{RunFont::Body, 0, "В случае прямоугольной изометрии"},
+                              {Sign, 4, "j  = 90"},
+                              DegreeRing(4, 5),
+                              {Sign, 8, ","}}},
+    {15, 15, 375, BlackText, {{RunFont::Body, 0, "так что"},
+                              {Letter, 4, "3 u"},
+                              {Square, 0.5, "2"},
+                              {Letter, 2, "= 2,"},
+                              {RunFont::Body, 4, "откуда"},
+                              {Letter, 4, "u = v = w = 0.82."}}},
+    {15, 15, 422, BlackText, {{RunFont::Body, 0, "когда"},
+                              {Letter, 4, "u = w,  v = 0.5 u."},
+                              {RunFont::Body, 4, "В этом случае полу-"}}},
+    {15, 15, 444, BlackText, {{RunFont::Body, 0, "чаем"},
+                              {Letter, 4, "2.25 u"},
+                              {Square, 0.5, "2"},
+                              {Letter, 2, "= 2,"},
+                              {RunFont::Body, 4, "откуда"},
+                              {Letter, 4, "u = 0.94, v = 0.47."}}},
+    {15, 15, 493, BlackText, {{RunFont::Body, 0, "рия  (кавальерная  проекция)  с  углом"},
+                              {Sign, 4, "j  = 63"},
+                              DegreeRing(4, 5),
+                              {Sign, 8, "."}}},
+};
+// clang-format on
+const PageDescription Page4 = {.height = AxonometryBody,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setLines = Page4Formulas};
 MORLIN_PAGE("12.1", Page4);
 }  // namespace
 
-void Text12_1Page4() {
-    if (!PrintPage(Page4)) return;
-    const PageFont body = AxonometryBodyFont();
-    const PageFont it = {FixedHeight(22).Height(), Times, Italic};
-    const PageFont sup = {FixedHeight(15).Height(), Times, Regular};
-    const PageFont sym = {FixedHeight(20).Height(), Symbol, Regular};
-    // u² + v² + w² = 2 + ctg² φ
-    PrintPieceOnRow(it, PageX(70, 70), 305, "u");
-    double x2 = 0;
-    double x = PieceAfterTextOnRow(it, PageX(70, 70), "u", "u", sup, "2", 305, 0.5);
-    x = PieceAfterTextOnRow(sup, x, "2", "2", it, "+ v", 305, 2);
-    x2 = PieceAfterTextOnRow(it, x, "+ v", "v", sup, "2", 305, 0.5);
-    x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "+ w", 305, 2);
-    x2 = PieceAfterTextOnRow(it, x, "+ w", "w", sup, "2", 305, 0.5);
-    x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "= 2 + ctg", 305, 2);
-    x2 = PieceAfterTextOnRow(it, x, "= 2 + ctg", "ctg", sup, "2", 305, 0.5);
-    PieceAfterTextOnRow(sup, x2, "2", "2", sym, "j,", 305, 1);
-    // φ = ∠(s, Π).
-    x = PieceAfterTextOnRow(body, PageX(15, 15), "где", "где", sym, "j  = Р", 327, 4);
-    x = PieceAfterTextOnRow(sym, x, "j  = Р", "Р", body, "(s,", 327, 1);
-    BarsOverNthOnRow({body, x, "(s,"}, "s", {0}, 331);
-    x = PieceAfterTextOnRow(body, x, "(s,", ",", sym, "P", 327, 2);
-    PieceAfterTextOnRow(sym, x, "P", "P", body, ").", 327, 1);
-    // φ = 90°, the comma one unit after the ring.
-    x = PieceAfterTextOnRow(body, PageX(35, 35), Page4Lines[2].text, "изометрии", sym, "j  = 90", 353, 4);
-    x = DegreeAfter(sym, x, "j  = 90", "90", 353);
-    PieceAfterInk(x, 1, sym, ",", 353);
-    // 3u² = 2, откуда u = v = w = 0.82.
-    x = PieceAfterTextOnRow(body, PageX(15, 15), "так что", "что", it, "3 u", 375, 4);
-    x2 = PieceAfterTextOnRow(it, x, "3 u", "u", sup, "2", 375, 0.5);
-    x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "= 2,", 375, 2);
-    x = PieceAfterTextOnRow(it, x, "= 2,", ",", body, "откуда", 375, 4);
-    PieceAfterTextOnRow(body, x, "откуда", "откуда", it, "u = v = w = 0.82.", 375, 4);
-    // u = w, v = 0.5u.
-    x = PieceAfterTextOnRow(body, PageX(15, 15), "когда", "когда", it, "u = w,  v = 0.5 u.", 422, 4);
-    PieceAfterTextOnRow(it, x, "u = w,  v = 0.5 u.", ".", body, "В этом случае полу-", 422, 4);
-    x = PieceAfterTextOnRow(body, PageX(15, 15), "чаем", "чаем", it, "2.25 u", 444, 4);
-    x2 = PieceAfterTextOnRow(it, x, "2.25 u", "u", sup, "2", 444, 0.5);
-    x = PieceAfterTextOnRow(sup, x2, "2", "2", it, "= 2,", 444, 2);
-    x = PieceAfterTextOnRow(it, x, "= 2,", ",", body, "откуда", 444, 4);
-    PieceAfterTextOnRow(body, x, "откуда", "откуда", it, "u = 0.94, v = 0.47.", 444, 4);
-    // φ = 63°, the full stop one unit after the ring.
-    x = PieceAfterTextOnRow(body, PageX(15, 15), Page4Lines[8].text, "углом", sym, "j  = 63", 493, 4);
-    x = DegreeAfter(sym, x, "j  = 63", "63", 493);
-    PieceAfterInk(x, 1, sym, ".", 493);
-}
+void Text12_1Page4() { PrintPage(Page4); }
 
 namespace {
 const TextLine Page5Red[] = {
-    {410, 10, "Чтобы вести измерения вдоль аксонометрических"}, {385, 30, "осей в обычных единицах длины, пользуются"},
-    {385, 50, "приведёнными коэффициентами искажения:"},        {385, 94, "Число"},
-    {385, 114, "так, чтобы все или большинство приведённых"},   {385, 134, "коэффициентов были равны единице."},
+    {410, 10, "Чтобы вести измерения вдоль аксонометрических"},
+    {385, 30, "осей в обычных единицах длины, пользуются"},
+    {385, 50, "приведёнными коэффициентами искажения:"},
+    {385, 114, "так, чтобы все или большинство приведённых"},
+    {385, 134, "коэффициентов были равны единице."},
 };
-// The words after the number K, close after its ink, in the page's red.
-const char* const AfterK = ", коэффициент приведения, выбирают";
-const TextLine Page5Names[] = {
-    {360, 159, "Прямоугольная изометрия:"},
-    {360, 181, "Прямоугольная диметрия:"},
-    {365, 203, "Косоугольная диметрия:"},
+constexpr SetFont Coefficient = {FixedHeight(20), Times, Italic};
+// The number K three units after its word, the words after it close after
+// its ink, in the page's red.
+// clang-format off
+const SetLine Page5K[] = {
+    {385, 385, 94, DarkRedText, {{RunFont::Body, 0, "Число"},
+                                 {Coefficient, 3, "K", 0, BlackText},
+                                 {RunFont::Body, 1, ", коэффициент приведения, выбирают"}}},
 };
-const PageBlock Page5Runs[] = {{AxonometryBody, DarkRedText, Page5Names, Times, Regular, TallShift(-10)}};
+// clang-format on
 const PageDescription Page5 = {.height = AxonometryBody,
                                .colour = DarkRedText,
                                .lines = Page5Red,
                                .shift = RightColumn,
-                               .runs = Page5Runs,
-                               .colourAfter = BlackText};
+                               .colourAfter = BlackText,
+                               .setLines = Page5K};
 MORLIN_PAGE("12.1", Page5);
+// Each axonometry's name and its coefficients eight units after the ink of
+// the name, a column of its own moved by its own correction.
+// clang-format off
+const SetLine Page5NameLines[] = {
+    {360, 360, 159, DarkRedText, {{RunFont::Body, 0, "Прямоугольная изометрия:"},
+                                  {Coefficient, 8, "U = V = W = 1,  K = 1.22.", 0, BlackText}}},
+    {360, 360, 181, DarkRedText, {{RunFont::Body, 0, "Прямоугольная диметрия:"},
+                                  {Coefficient, 8, "U = W = 1, V = 0.5,  K = 1.06.", 0, BlackText}}},
+    {365, 365, 203, DarkRedText, {{RunFont::Body, 0, "Косоугольная диметрия:"},
+                                  {Coefficient, 8, "U = W = 1, V = 0.5,  K = 1.", 0, BlackText}}},
+};
+// clang-format on
+const PageDescription Page5Names = {.height = AxonometryBody,
+                                    .colour = DarkRedText,
+                                    .lines = {},
+                                    .shift = TallShift(-10),
+                                    .colourAfter = BlackText,
+                                    .setLines = Page5NameLines};
+MORLIN_PAGE("12.1", Page5Names);
 }  // namespace
 
 void Text12_1Page5() {
     if (!PrintPage(Page5)) return;
-    const PageFont body = AxonometryBodyFont();
-    const double t = RightShift();
+    PrintPage(Page5Names);
     const PageFont it = {FixedHeight(20).Height(), Times, Italic};
     const char* f = "U = u  K,  V = v  K,  W = w  K.";
     PrintPieceOnRow(it, PageX(445, 445), 72, f);
-    const double k = PieceAfterTextOnRow(body, PageX(385, 385) + t, "Число", "Число", it, "K", 94, 3);
-    SelectTextColour(DarkRedText);
-    PieceAfterInk(TextInk(it, k, "K").right, 1, body, AfterK, 94);
-    SelectTextColour(BlackText);
-    // Each axonometry's coefficients eight units after the ink of its name.
-    const char* const coefficients[] = {"U = V = W = 1,  K = 1.22.", "U = W = 1, V = 0.5,  K = 1.06.",
-                                        "U = W = 1, V = 0.5,  K = 1."};
-    const double namesShift = TallShift(-10).Pixels();
-    for (int i = 0; i < 3; ++i) {
-        const TextLine& name = Page5Names[i];
-        const double after = TextInk(body, Trunc(PageX(name.x, name.x) + namesShift), name.text).right;
-        PieceAfterInk(after, 8, it, coefficients[i], name.y);
-    }
     // Multiplication dots between each coefficient and K.
     Select(ThickPen(Black));
     for (const char* c : {"u  K", "v  K", "w  K"}) {

@@ -210,11 +210,44 @@ const TextLine Closing[] = {
     {410, 240, "проекция  A' B' C' S'  позволяет определить  ви-"},
     {410, 260, "димость."},
 };
-// The line the coordinates of a point follow.
-constexpr TextLine PointLine = {410, 150, "точки  ("};
-const TextLine IsometryLines[] = {{430, 130, "В прямоугольной  приведённой изометрии  для"}, PointLine};
-const TextLine DimetryLines[] = {{430, 130, "В прямоугольной  приведённой  диметрии  для"}, PointLine};
-const TextLine ObliqueDimetryLines[] = {{430, 130, "В  косоугольной  фронтальной  диметрии   для"}, PointLine};
+const TextLine IsometryLines[] = {{430, 130, "В прямоугольной  приведённой изометрии  для"}};
+const TextLine DimetryLines[] = {{430, 130, "В прямоугольной  приведённой  диметрии  для"}};
+const TextLine ObliqueDimetryLines[] = {{430, 130, "В  косоугольной  фронтальной  диметрии   для"}};
+// The coordinates of a point one unit after the bracket before them, the
+// bracket after them one unit after their ink.
+constexpr SetFont Coordinates = {FixedHeight(22), Times, Italic};
+// clang-format off
+const SetLine PointLine[] = {
+    {410, 410, 150, BlackText, {{RunFont::Body, 0, "точки  ("},
+                                {Coordinates, 1, "x,  y,  z"},
+                                {RunFont::Body, 1, ")  имеем"}}},
+};
+// The radius vector's formula: each unit vector's subscript half a unit
+// after its letter, the sign after it a word space on, the bars over R and
+// the e's; the full stop one unit after the last subscript.
+constexpr SetFont Vector = {FixedHeight(22), Times, Italic};
+constexpr SetFont Subscript = {FixedHeight(15), Times, Italic};
+const SetLine IsometryFormula[] = {
+    PointLine[0],
+    {530, 530, 175, BlackText, {{Vector, 0, "R  =  x e"}, BarOverLetters(0, 1), BarOverLetters(8, 1, 5),
+                                {Subscript, 0.5, "x", 9},
+                                {Vector, 8, "+  y e"}, BarOverLetters(5, 1, 5),
+                                {Subscript, 0.5, "y", 9},
+                                {Vector, 8, "+  z e"}, BarOverLetters(5, 1, 5),
+                                {Subscript, 0.5, "z", 9},
+                                {Vector, 1, "."}}},
+};
+const SetLine DimetryFormula[] = {
+    PointLine[0],
+    {530, 530, 175, BlackText, {{Vector, 0, "R  =  x e"}, BarOverLetters(0, 1), BarOverLetters(8, 1, 5),
+                                {Subscript, 0.5, "x", 9},
+                                {Vector, 8, "+  0.5 y e"}, BarOverLetters(9, 1, 5),
+                                {Subscript, 0.5, "y", 9},
+                                {Vector, 8, "+  z e"}, BarOverLetters(5, 1, 5),
+                                {Subscript, 0.5, "z", 9},
+                                {Vector, 1, "."}}},
+};
+// clang-format on
 const PageBlock IsometryRuns[] = {{FormulaPageBody, BlackText, IsometryLines}, {FormulaPageBody, BlackText, Closing}};
 const PageBlock DimetryRuns[] = {{FormulaPageBody, BlackText, DimetryLines}, {FormulaPageBody, BlackText, Closing}};
 const PageBlock ObliqueDimetryRuns[] = {{FormulaPageBody, BlackText, ObliqueDimetryLines},
@@ -222,40 +255,27 @@ const PageBlock ObliqueDimetryRuns[] = {{FormulaPageBody, BlackText, ObliqueDime
 const PageDescription IsometryPage = {.height = FormulaPageBody,
                                       .colour = BlackText,
                                       .lines = Common,
-                                      .runs = IsometryRuns};
+                                      .runs = IsometryRuns,
+                                      .setLines = IsometryFormula};
 const PageDescription DimetryPage = {.height = FormulaPageBody,
                                      .colour = BlackText,
                                      .lines = Common,
-                                     .runs = DimetryRuns};
+                                     .runs = DimetryRuns,
+                                     .setLines = DimetryFormula};
 const PageDescription ObliqueDimetryPage = {.height = FormulaPageBody,
                                             .colour = BlackText,
                                             .lines = Common,
-                                            .runs = ObliqueDimetryRuns};
+                                            .runs = ObliqueDimetryRuns,
+                                            .setLines = DimetryFormula};
 MORLIN_PAGE("12.2", IsometryPage);
 MORLIN_PAGE("12.2", DimetryPage);
 MORLIN_PAGE("12.2", ObliqueDimetryPage);
 
-// The page, then the coordinates after its "точки  (" and its formula with
-// the vectors' subscripts and bars.
-void PrintFormulaPage(const PageDescription& page, const char* formula) {
-    if (!PrintPage(page)) return;
-    const PageFont body = PageBodyFont(page);
-    const PageFont it = {FixedHeight(22).Height(), Times, Italic};
-    const PageFont sub = {FixedHeight(15).Height(), Times, Italic};
-    double x = PieceAfterTextOnRow(body, PageX(410, 410), PointLine.text, "(", it, "x,  y,  z", 150, 1);
-    PieceAfterTextOnRow(it, x, "x,  y,  z", "z", body, ")  имеем", 150, 1);
-    const double fx = PageX(530, 530);
-    PrintPieceOnRow(it, fx, 175, formula);
-    SubscriptsAfterEachClosedOnRow({it, fx, formula}, "e", sub, {"x", "y", "z"}, 184, ".", 175);
-    BarsOverNthOnRow({it, fx, formula}, "R", {0}, 175);
-    BarsOverNthOnRow({it, fx, formula}, "e", {0, 1, 2}, 180);
-}
-
 }  // namespace
 
-void Text12_2Page1() { PrintFormulaPage(IsometryPage, "R  =  x e  +  y e  +  z e"); }
-void Text12_2Page2() { PrintFormulaPage(DimetryPage, "R  =  x e  +  0.5 y e  +  z e"); }
-void Text12_2Page3() { PrintFormulaPage(ObliqueDimetryPage, "R  =  x e  +  0.5 y e  +  z e"); }
+void Text12_2Page1() { PrintPage(IsometryPage); }
+void Text12_2Page2() { PrintPage(DimetryPage); }
+void Text12_2Page3() { PrintPage(ObliqueDimetryPage); }
 
 namespace {
 

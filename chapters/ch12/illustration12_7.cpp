@@ -128,13 +128,29 @@ MORLIN_PAGE("12.7", Page1);
 const TextLine Page2Lines[] = {
     {45, 475, "Видим,  что  очертание сферы в косоугольной"},
     {20, 495, "диметрии – эллипс.  Его  большая полуось парал-"},
-    {20, 515, "лельна оси  Y  и равна"},
-    {20, 535, "Малая полуось равна"},
 };
-const PageDescription Page2 = {Body12, BlackText, Page2Lines};
+// The two semi-axes in blue after their lines: R · 0.5 · 5 with the
+// exponent 0.5 raised after the 5, the dots raised between the factors,
+// and R; each line closes with a black full stop.
+constexpr SetFont SemiAxis = {FixedHeight(22), Times, Italic};
+constexpr SetFont Exponent = {FixedHeight(16), Times, Italic};
+// clang-format off
+const SetLine Page2SemiAxes[] = {
+    {20, 20, 515, BlackText, {{RunFont::Body, 0, "лельна оси  Y  и равна"},
+                              {SemiAxis, 4, "R", -1, BlueText},
+                              {SemiAxis, 3, ".", -5, BlueText},
+                              {SemiAxis, 3, "0.5", -1, BlueText},
+                              {SemiAxis, 3, ".", -5, BlueText},
+                              {SemiAxis, 3, "5", -1, BlueText},
+                              {Exponent, 1, "0.5", -2, BlueText},
+                              {RunFont::Body, -0.5, "."}}},
+    {20, 20, 535, BlackText, {{RunFont::Body, 0, "Малая полуось равна"},
+                              {SemiAxis, 4, "R", -1, BlueText},
+                              {RunFont::Body, 0.5, "."}}},
+};
+// clang-format on
+const PageDescription Page2 = {.height = Body12, .colour = BlackText, .lines = Page2Lines, .setLines = Page2SemiAxes};
 MORLIN_PAGE("12.7", Page2);
-
-PageFont SectionBodyFont() { return {TwoLevelHeight(21, 20).Height(), Times, Regular}; }
 
 const StepRoutine Steps[] = {Given, DiameterOfSections, SectionCircles, Outline};
 
@@ -142,24 +158,6 @@ const StepRoutine Steps[] = {Given, DiameterOfSections, SectionCircles, Outline}
 
 void Text12_7Page1() { PrintPage(Page1); }
 
-// The two semi-axes in blue after their lines: R 0.5 5^0.5 with raised
-// multiplication dots, and R; each line closes with a black full stop.
-void Text12_7Page2() {
-    if (!PrintPage(Page2)) return;
-    const PageFont body = SectionBodyFont();
-    const PageFont it = {FixedHeight(22).Height(), Times, Italic};
-    const PageFont small = {FixedHeight(16).Height(), Times, Italic};
-    const double lx = PageX(20, 20);
-    const char* formula = "R  0.5  5";
-    SelectTextColour(BlueText);
-    const double fx = PieceAfterTextOnRow(body, lx, Page2Lines[2].text, "равна", it, formula, 514, 4);
-    PieceBetweenOnRow(it, fx, formula, 1, it, ".", 510);
-    PieceBetweenOnRow(it, fx, formula, 6, it, ".", 510);
-    const double ex = PieceAfterTextOnRow(it, fx, formula, "5", small, "0.5", 513, 1);
-    const double rx = PieceAfterTextOnRow(body, lx, Page2Lines[3].text, "равна", it, "R", 534, 4);
-    SelectTextColour(BlackText);
-    PieceAfterTextOnRow(small, ex, "0.5", "5", body, ".", 515, -0.5);
-    PieceAfterTextOnRow(it, rx, "R", "R", body, ".", 535, 0.5);
-}
+void Text12_7Page2() { PrintPage(Page2); }
 
 void Illustration12_7() { RunStep(Steps); }

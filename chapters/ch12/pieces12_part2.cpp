@@ -42,19 +42,6 @@ void SubscriptsAfterEachOnRow(const WrittenFormula& formula, const char* after, 
     for (const char* t : texts) SubscriptAfterNthOnRow(formula, after, n++, sub, t, designY);
 }
 
-void SubscriptsAfterEachClosedOnRow(const WrittenFormula& formula, const char* after, const PageFont& sub,
-                                    std::initializer_list<const char*> texts, double designY, const char* mark,
-                                    double markDesignY) {
-    int n = 0;
-    double x = formula.x;
-    const char* last = "";
-    for (const char* t : texts) {
-        x = SubscriptAfterNthOnRow(formula, after, n++, sub, t, designY);
-        last = t;
-    }
-    PieceAfterTextOnRow(sub, x, last, last, formula.font, mark, markDesignY, 1);
-}
-
 void BarsOverNthOnRow(const WrittenFormula& written, const char* letter, std::initializer_list<int> which,
                       double designY, Pen pen) {
     const PageFont& font = written.font;

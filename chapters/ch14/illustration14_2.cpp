@@ -25,7 +25,6 @@ double AxisSlope;     // the cylinder's axis in the frontal view
 double AFrontY;       // the y of A''
 
 constexpr int StepCount = 8;
-constexpr double Blank = 5;
 constexpr double BaseRadius = 75;    // the bases' circles
 constexpr double BaseShift = 195;    // from the lower base's centre to the upper one's
 constexpr double BaseY = 280;        // the lower base in the frontal view, on the axis x
@@ -41,18 +40,29 @@ constexpr double OX = UpperBaseX + BaseRadius - 1;       // the x of O, a unit i
 constexpr Banded Body1 = SteppedHeight(21, 23, 23, 21.5, 21);
 constexpr Banded Body2 = SteppedHeight(21, 22, 22, 21.5, 21);
 
-const TextLine Page1Heading[] = {{450, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
-    {450, 43, "по которой сфера"},
     {450, 66, "цилиндр. Найти недостающую"},
     {450, 89, "проекцию центра сферы."},
 };
+// The statement's first two lines: each word and name after the ink of the
+// run before, a blank (5 units) apart, the statement six units after its
+// heading.
+// clang-format off
+const SetLine Page1Named[] = {
+    {450, 450, 20, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 6, "Точка"},
+                               {RunFont::Italic, 5, "A", 0, GivenBlue},
+                               {RunFont::Body, 5, "лежит на окружности,"}}},
+    {450, 450, 43, BlackText, {{RunFont::Body, 0, "по которой сфера"},
+                               {RunFont::Italic, 5, "S(O, A)", 0, GivenBlue},
+                               {RunFont::Body, 5, "пересекает"}}},
+};
+// clang-format on
 const PageDescription Page1 = {.height = Body1,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = GivenBlue};
+                               .setLines = Page1Named};
 MORLIN_PAGE("14.2", Page1);
 
 const TextLine Page2Lines[] = {
@@ -198,25 +208,7 @@ const double& AFrontY14_2 = AFrontY;
 const double& OX14_2 = OX;
 const double& SphereRadius14_2 = SphereRadius;
 
-// The first line sets "Точка A лежит ..." after the heading, the second the
-// sphere's name and the word after it, all by the measured text.
-void Text14_2Page1() {
-    if (!PrintPage(Page1)) return;
-    const PageFont body = PageBodyFont(Page1);
-    const PageFont italic = {body.height, Times, Italic};
-    // The heading's line and the first line of the statement on the device.
-    const Pt line1 = d.At(Pt{450, 20}), line2 = d.At(Pt{450, 43});
-    const double y1 = line1.y, y2 = line2.y;
-    double x = PieceAfterText(body, line1.x, "Задача:", "Задача:", body, "Точка", y1, 6);
-    SelectTextColour(GivenBlue);
-    x = PieceAfterText(body, x, "Точка", "Точка", italic, "A", y1, Blank);
-    SelectTextColour(BlackText);
-    PieceAfterText(italic, x, "A", "A", body, "лежит на окружности,", y1, Blank);
-    SelectTextColour(GivenBlue);
-    x = PieceAfterText(body, line2.x, Page1Lines[0].text, Page1Lines[0].text, italic, "S(O, A)", y2, Blank);
-    SelectTextColour(BlackText);
-    PieceAfterText(italic, x, "S(O, A)", "S(O, A)", body, "пересекает", y2, Blank);
-}
+void Text14_2Page1() { PrintPage(Page1); }
 
 void Text14_2Page2() { PrintPage(Page2); }
 

@@ -28,7 +28,6 @@ double PlanSlopeK5;   // K'5', the generator through 5
 double FrontSlopeK2;  // K''2''
 
 constexpr int StepCount = 15;
-constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
 // The plane's letter Γ in the Symbol face, the line's letter in italics.
@@ -38,40 +37,65 @@ const TextLine Page1Heading[] = {{415, 25, "[3], № 8"}, {410, 50, "Задач�
 const TextLine Page1Lines[] = {
     {475, 50, "Построить сферу, которая касается ци-"},
     {415, 73, "линдра вращения и горизонтальной плос-"},
-    {415, 96, "кости уровня"},
-    {415, 119, "и находится выше плоскости"},
 };
+constexpr SetFont Sign = {FixedHeight(SignHeight), Symbol, Regular};
+constexpr SetFont Letter = {FixedHeight(LetterHeight), Times, Italic};
+// The plane's letters and the line's letter in blue, each a blank after the
+// words before it, the words after Γ close after it.
+// clang-format off
+const SetLine Page1Named[] = {
+    {415, 415, 96, BlackText, {{RunFont::Body, 0, "кости уровня"},
+                               {Sign, 5, "G", -2, GivenBlue},
+                               {RunFont::Body, 1, ". Её центр лежит на прямой"},
+                               {RunFont::Italic, 5, "a", 0, GivenBlue}}},
+    {415, 415, 119, BlackText, {{RunFont::Body, 0, "и находится выше плоскости"},
+                                {Sign, 5, "G.", -2, GivenBlue}}},
+};
+// clang-format on
 const PageDescription Page1 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
-                               .box = SourceBox(410, 25, 478, 45)};
+                               .box = SourceBox(410, 25, 478, 45),
+                               .setLines = Page1Named};
 MORLIN_PAGE("14.4", Page1);
-// The third line after its Γ, up to the line's letter a.
-const char Page1Middle[] = ". Её центр лежит на прямой";
 
 const TextLine Page2Lines[] = {
-    {435, 151, "Точки,  равноотстоящие  от  плоскости     и"},
-    {415, 174, "цилиндра, лежат на поверхности конуса,"},
-    {415, 197, "соосного с цилиндром, образующие кото-"},
-    {415, 220, "рого наклонены к образующим и к плос-"},
-    {415, 246, "кости"},
-    {435, 269, "Из этих точек нас интересуют лишь те,"},
-    {415, 292, "которые лежат на прямой"},
-    {415, 315, "ресечения прямой"},
-    {435, 338, "Для этого используем плоскость общего"},
-    {415, 361, "положения, проходящую через вершину"},
-    {415, 384, "конуса и прямую"},
+    {415, 174, "цилиндра, лежат на поверхности конуса,"}, {415, 197, "соосного с цилиндром, образующие кото-"},
+    {415, 220, "рого наклонены к образующим и к плос-"},  {435, 269, "Из этих точек нас интересуют лишь те,"},
+    {435, 338, "Для этого используем плоскость общего"},  {415, 361, "положения, проходящую через вершину"},
 };
+// Γ and the line's letter a blank after the words before them, the words
+// after them a blank on (a comma close after its letter); the degree ring
+// after the 45, the stop after the ring.
+// clang-format off
+const SetLine Page2Named[] = {
+    {435, 435, 151, BlackText, {{RunFont::Body, 0, "Точки,  равноотстоящие  от  плоскости"},
+                                {Sign, 5, "G", -2},
+                                {RunFont::Body, 5, "и"}}},
+    {415, 415, 246, BlackText, {{RunFont::Body, 0, "кости"},
+                                {Sign, 5, "G", -2},
+                                {RunFont::Body, 5, "под углом 45"},
+                                DegreeRing(4.5, 5),
+                                CellAfter(RunFont::Body, 9, ".")}},
+    {415, 415, 292, BlackText, {{RunFont::Body, 0, "которые лежат на прямой"},
+                                {Letter, 5, "a"},
+                                {RunFont::Body, 1, ", т. е. точки пе-", 1}}},
+    {415, 415, 315, BlackText, {{RunFont::Body, 0, "ресечения прямой"},
+                                {Letter, 5, "a"},
+                                {RunFont::Body, 5, "с конусом."}}},
+    {415, 415, 384, BlackText, {{RunFont::Body, 0, "конуса и прямую"},
+                                {Letter, 5, "a."}}},
+};
+// clang-format on
 const PageDescription Page2 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .rule = StatementRule(412, 144)};
+                               .rule = StatementRule(412, 144),
+                               .setLines = Page2Named};
 MORLIN_PAGE("14.4", Page2);
-// The rest of the fifth line after its Γ; the degree ring follows the 45.
-const char Page2Angle[] = "под углом 45  .";
 
 // ---------------------------------------------------------------- drawing
 // The cylinder: its radius, its outline's sides, its bottom and top in the
@@ -297,54 +321,8 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 const double& Radius1_14_4 = Radius1;
 const double& Radius2_14_4 = Radius2;
 
-// The plane's letters and the line's letter are blue, set by the measured
-// text of their lines.
-void Text14_4Page1() {
-    if (!PrintPage(Page1)) return;
-    const PageFont body = PageBodyFont(Page1);
-    const PageFont sign = {FixedHeight(SignHeight).Height(), Symbol, Regular};
-    const PageFont italic = {body.height, Times, Italic};
-    // The third line's start, the rows of Γ and of the words after it, and
-    // the fourth line's start and row.
-    const Pt line3 = h.At(Pt{415, 94}), after3 = h.At(Pt{415, 96}), line4 = h.At(Pt{415, 117});
-    SelectTextColour(GivenBlue);
-    double x = PieceAfterText(body, line3.x, Page1Lines[2].text, Page1Lines[2].text, sign, "G", line3.y, Blank);
-    SelectTextColour(BlackText);
-    x = PieceAfterText(sign, x, "G", "G", body, Page1Middle, after3.y, 1);
-    SelectTextColour(GivenBlue);
-    PieceAfterText(body, x, Page1Middle, Page1Middle, italic, "a", after3.y, Blank);
-    SelectTextColour(GivenBlue);
-    PieceAfterText(body, line4.x, Page1Lines[3].text, Page1Lines[3].text, sign, "G.", line4.y, Blank);
-    SelectTextColour(BlackText);
-}
+void Text14_4Page1() { PrintPage(Page1); }
 
-void Text14_4Page2() {
-    if (!PrintPage(Page2)) return;
-    const PageFont body = PageBodyFont(Page2);
-    const PageFont sign = {FixedHeight(SignHeight).Height(), Symbol, Regular};
-    const PageFont italic = {FixedHeight(LetterHeight).Height(), Times, Italic};
-    // Where the lines with pieces start on the device, each at its row.
-    const auto row = [](double x, double y) { return h.At(Pt{x, y}); };
-    // Γ in the blanks of the first line, before its last word.
-    const char* first = Page2Lines[0].text;
-    const Pt line1 = row(435, 149);
-    PieceBetween(body, line1.x, first, sizeof "Точки,  равноотстоящие  от  плоскости" - 1, sign, "G", line1.y);
-    // The fifth line: Γ, then the angle with its degree ring.
-    const Pt line5 = row(415, 244), angle = row(415, 246), ring = row(415, 251);
-    const double x = PieceAfterText(body, line5.x, Page2Lines[4].text, Page2Lines[4].text, sign, "G", line5.y, Blank);
-    const double xa = PieceAfterText(sign, x, "G", "G", body, Page2Angle, angle.y, Blank);
-    const double r = 3 * TextScaleY;
-    const double ringX = RingAfterNumber(body, xa, "под углом 45", r, 1.5);
-    Select(ThinPen(Black));
-    Select(ColorBrush(White));
-    DrawCircle(ringX, ring.y, r);
-    // The line's letter in the seventh, eighth and last lines.
-    const Pt line7 = row(415, 291), after7 = row(415, 292), line8 = row(415, 315), line11 = row(415, 383);
-    double xi = PieceAfterText(body, line7.x, Page2Lines[6].text, Page2Lines[6].text, italic, "a", line7.y, Blank);
-    PieceAfterText(italic, xi, "a", "a", body, ", т. е. точки пе-", after7.y, 1);
-    xi = PieceAfterText(body, line8.x, Page2Lines[7].text, Page2Lines[7].text, italic, "a", line8.y, Blank);
-    PieceAfterText(italic, xi, "a", "a", body, "с конусом.", line8.y, Blank);
-    PieceAfterText(body, line11.x, Page2Lines[10].text, Page2Lines[10].text, italic, "a.", line11.y, Blank);
-}
+void Text14_4Page2() { PrintPage(Page2); }
 
 void Illustration14_4() { RunStep(Steps); }

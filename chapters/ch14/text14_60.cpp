@@ -45,22 +45,7 @@ MORLIN_PAGE("14.60", Page1);
 
 // ------------------------------------------------------ the idea, item 1
 const TextLine Page2Lines[] = {
-    {477, 125, "Точки  прямой"},
-    {450, 145, "точки     и  плоскости"},
     {450, 165, "параболоиду  вращения  Ф  с  фокусом  в"},
-    {450, 185, "точке     и  вершиной  в  середине  перпен-"},
-    {450, 205, "дикуляра,  опущенного  из  точки     на"},
-    {450, 225, "плоскость"},
-};
-const NameInLine Page2InLines[] = {
-    {0, "Точки  прямой", 'I', "b"},
-    {0, nullptr, 'p', ",  равноудалённые  от"},
-    {1, "точки", 'I', "A"},
-    {1, "точки     и  плоскости", 'S', "S"},
-    {1, nullptr, 'p', ",  принадлежат"},
-    {3, "точке", 'I', "A"},
-    {4, "дикуляра,  опущенного  из  точки", 'I', "A"},
-    {5, "плоскость", 'S', "S."},
 };
 // Item 1: each index and prime close after its letter, the comma close
 // after the primes, the images on П4 under their bars.
@@ -78,12 +63,29 @@ const SetLine Page2Item1[] = {
                                 {RunFont::Italic, 1, ",  A'',  a''"},
                                 BarOverLetters(3, 3),
                                 BarOverLetters(9, 3)}},
+    {477, 477, 125, BlackText, {{RunFont::Body, 0, "Точки  прямой"},
+                                {RunFont::Italic, 5, "b"},
+                                {RunFont::Body, 1, ",  равноудалённые  от"}}},
+    {450, 450, 145, BlackText, {{RunFont::Body, 0, "точки"},
+                                {RunFont::Italic, 5, "A"},
+                                {RunFont::Body, 5, "и  плоскости"},
+                                {RunFont::Symbol, 5, "S", -2},
+                                {RunFont::Body, 1, ",  принадлежат"}}},
+    {450, 450, 185, BlackText, {{RunFont::Body, 0, "точке"},
+                                {RunFont::Italic, 5, "A"},
+                                {RunFont::Body, 5, "и  вершиной  в  середине  перпен-"}}},
+    {450, 450, 205, BlackText, {{RunFont::Body, 0, "дикуляра,  опущенного  из  точки"},
+                                {RunFont::Italic, 5, "A"},
+                                {RunFont::Body, 5, "на"}}},
+    {450, 450, 225, BlackText, {{RunFont::Body, 0, "плоскость"},
+                                {RunFont::Symbol, 5, "S.", -2}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
                                .setLines = Page2Item1};
 MORLIN_PAGE("14.60", Page2);
 
@@ -92,7 +94,6 @@ const TextLine Page3Lines[] = {
     {700, 315, "вращения"},
     {500, 340, "3)"},
     {500, 365, "4) 1, 2  – точки пересечения парал-"},
-    {523, 385, "лели параболоида с прямой"},
 };
 // clang-format off
 const TextLine Page3Names[] = {
@@ -129,6 +130,8 @@ const SetLine Page3Outline[] = {
                                 {RunFont::Italic, 1, "''"},
                                 BarOverRuns(2, 1),
                                 {RunFont::Body, 5, "– очертание  параболоида"}}},
+    {523, 523, 385, BlackText, {{RunFont::Body, 0, "лели параболоида с прямой"},
+                                {RunFont::Italic, 5, "b"}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
@@ -136,9 +139,9 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .lines = Page3Lines,
                                .runs = Page3Runs,
                                .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
                                .setLines = Page3Outline};
 MORLIN_PAGE("14.60", Page3);
-const NameInLine Page3InLines[] = {{3, "лели параболоида с прямой", 'I', "b"}};
 
 const PageNameBar Page3Bars[] = {{622, 638, 340}, {655, 671, 340}, {713, 727, 340}, {752, 769, 340}};
 
@@ -146,13 +149,9 @@ const PageNameBar Page3Bars[] = {{622, 638, 340}, {655, 671, 340}, {713, 727, 34
 
 void Text14_60Page1() { PrintPage(Page1); }
 
-void Text14_60Page2() {
-    if (!PrintPage(Page2)) return;
-    NamesInLines(Page2, Page2InLines);
-}
+void Text14_60Page2() { PrintPage(Page2); }
 
 void Text14_60Page3() {
     if (!PrintPage(Page3)) return;
-    NamesInLines(Page3, Page3InLines);
     PageNameBars(Page3, Page3Bars);
 }

@@ -11,10 +11,17 @@ const TextLine Page1Heading[] = {{450, 10, "Задача:"}};
 const TextLine Page1Lines[] = {
     {518, 10, "В  плоскости"},
     {651, 10, "провести  фрон-"},
-    {455, 30, "таль, равноудалённую от прямых    и"},
 };
 const TextLine Page1Signs[] = {{631, 8, "S"}};
 const PageBlock Page1Runs[] = {{Ch14Greek, GivenBlue, Page1Signs, Symbol, Regular}};
+// clang-format off
+const SetLine Page1InLines[] = {
+    {455, 455, 30, BlackText, {{RunFont::Body, 0, "таль, равноудалённую от прямых"},
+                               {RunFont::Italic, 5, "a", 0, GivenBlue},
+                               {RunFont::Body, 5, "и"},
+                               {RunFont::Italic, 5, "b.", 0, GivenBlue}}},
+};
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -23,27 +30,16 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
-                               .rule = StatementRule(450, 57)};
+                               .rule = StatementRule(450, 57),
+                               .setLines = Page1InLines};
 MORLIN_PAGE("14.61", Page1);
-// "a" and "b." follow the end of the long first run, measured.
-const NameInLine Page1InLines[] = {
-    {2, "таль, равноудалённую от прямых", 'I', "a"},
-    {2, "таль, равноудалённую от прямых    и", 'I', "b."},
-};
 
 // --------------------------------------------------- the idea, items 1-3
 const TextLine Page2Lines[] = {
     {480, 65, "Построим новую плоскость проекций,"},
-    {455, 85, "перпендикулярную  плоскости"},
     {455, 105, "на неё искомая фронталь проецируется"},
     {455, 125, "в  точку,  лежащую  на  биссектрисе  угла"},
-    {455, 147, "между     и"},
     {510, 200, "2)"},
-};
-const NameInLine Page2InLines[] = {
-    {1, "перпендикулярную  плоскости", 'S', "S,"},
-    {4, "между", 'I', "a'", 17},
-    {4, "между     и", 'I', "b'.", 17},
 };
 // clang-format off
 const TextLine Page2Names[] = {{537, 200, "L'  =  a'"}, {622, 200, "b'  =>  m"}};
@@ -83,25 +79,34 @@ const SetLine Page2Items[] = {
       {RunFont::Italic, 0.5, "'", -2},
       BarOverRuns(2, -1),
       {RunFont::Italic, 8, "=>  f'',  f'"}}},
+    {455, 455, 85, BlackText, {{RunFont::Body, 0, "перпендикулярную  плоскости"}, {RunFont::Symbol, 5, "S,", -2}}},
+    {455,
+     455,
+     147,
+     BlackText,
+     {{RunFont::Body, 0, "между"},
+      {RunFont::Italic, 5, "a'"},
+      BarOverRuns(1, 1),
+      {RunFont::Body, 5, "и"},
+      {RunFont::Italic, 5, "b'"},
+      BarOverRuns(1, 1),
+      {RunFont::Italic, 1, "."}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
                                .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
                                .setLines = Page2Items};
 MORLIN_PAGE("14.61", Page2);
 const PageNameBar Page2Bars[] = {{538, 554, 200}, {583, 599, 200}, {622, 638, 200}};
 
 }  // namespace
 
-void Text14_61Page1() {
-    if (!PrintPage(Page1)) return;
-    NamesInLines(Page1, Page1InLines, GivenBlue);
-}
+void Text14_61Page1() { PrintPage(Page1); }
 
 void Text14_61Page2() {
     if (!PrintPage(Page2)) return;
-    NamesInLines(Page2, Page2InLines);
     PageNameBars(Page2, Page2Bars);
 }

@@ -44,56 +44,65 @@ MORLIN_PAGE("14.62", Page1);
 
 // ------------------------------------------- the reasoning, items 1 and 2
 const TextLine Page2Lines[] = {
-    {490, 100, "Все  точки  прямой"},
-    {470, 120, "ны  от"},
-    {470, 140, "Значит,"},
-    {470, 160, "А  так  как"},
-    {470, 180, "откуда"},
     {470, 205, "1)"},
     {470, 230, "2)"},
 };
 // The reasoning flows on from its words through its formulas, measured.
-const NameInLine Page2Flow[] = {
-    {0, "Все  точки  прямой", 'I', "a"},
-    {0, nullptr, 'P', "равноудале-"},
-    {1, "ны  от", 'I', "A, B, C"},
-    {1, nullptr, 'p', ",  поэтому"},
-    {1, nullptr, 'I', "a"},
-    {1, nullptr, 'S', "^ G ("},
-    {1, nullptr, 'I', "ABC"},
-    {1, nullptr, 's', ")."},
-    {2, "Значит,", 'I', "a''"},
-    {2, nullptr, 'S', "^"},
-    {2, nullptr, 'I', "f''"},
-    {2, nullptr, 'P', "плоскости"},
-    {2, nullptr, 'S', "G."},
-    {3, "А  так  как", 'I', "a ||"},
-    {3, nullptr, 'S', "S ^ P"},
-    {3, nullptr, 'i', "2"},
-    {3, nullptr, 'p', ",  то"},
-    {3, nullptr, 'I', "a''  ||"},
-    {3, nullptr, 'S', "S"},
-    {3, nullptr, 'J', "'',"},
-    {4, "откуда", 'I', "f''"},
-    {4, nullptr, 'S', "^  S"},
-    {4, nullptr, 'J', "''."},
-};
 // clang-format off
 const TextLine Page2Names[] = {
     {498, 205, "f"}, {529, 205, "A,  f"}, {663, 205, ",  f"}, {727, 205, "=>  f''"},
     {498, 230, "L' =  f'"}, {580, 230, "B'C'  =>  L''  =>  C''"},
 };
 // clang-format on
-const TextLine Page2Signs[] = {{512, 203, "'"}, {574, 204, "М G ("}, {690, 203, "^ S"}, {560, 228, "З"}};
+const TextLine Page2Signs[] = {{512, 203, "'"}, {690, 203, "^ S"}, {560, 228, "З"}};
 const PageBlock Page2Runs[] = {
     {Ch14Body, BlackText, Page2Names, Times, Italic},
     {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
 };
+// clang-format off
+const SetLine Page2Flow[] = {
+    {490, 490, 100, BlackText, {{RunFont::Body, 0, "Все  точки  прямой"},
+                                {RunFont::Italic, 5, "a"},
+                                {RunFont::Body, 5, "равноудале-"}}},
+    {470, 470, 120, BlackText, {{RunFont::Body, 0, "ны  от"},
+                                {RunFont::Italic, 5, "A, B, C"},
+                                {RunFont::Body, 1, ",  поэтому"},
+                                {RunFont::Italic, 5, "a"},
+                                {RunFont::Symbol, 5, "^ G (", -2},
+                                {RunFont::Italic, 5, "ABC"},
+                                {RunFont::Symbol, 1, ").", -2}}},
+    {470, 470, 140, BlackText, {{RunFont::Body, 0, "Значит,"},
+                                {RunFont::Italic, 5, "a''"},
+                                {RunFont::Symbol, 5, "^", -2},
+                                {RunFont::Italic, 5, "f''"},
+                                {RunFont::Body, 5, "плоскости"},
+                                {RunFont::Symbol, 5, "G.", -2}}},
+    {470, 470, 160, BlackText, {{RunFont::Body, 0, "А  так  как"},
+                                {RunFont::Italic, 5, "a ||"},
+                                {RunFont::Symbol, 5, "S ^ P", -2},
+                                {RunFont::Index, 0.5, "2", 10},
+                                {RunFont::Body, 1, ",  то"},
+                                {RunFont::Italic, 5, "a''  ||"},
+                                {RunFont::Symbol, 5, "S", -2},
+                                {RunFont::Italic, 0.5, "'',"}}},
+    {470, 470, 180, BlackText, {{RunFont::Body, 0, "откуда"},
+                                {RunFont::Italic, 5, "f''"},
+                                {RunFont::Symbol, 5, "^  S", -2},
+                                {RunFont::Italic, 0.5, "''."}}},
+    // Item 1's "ABC" and its bracket after the bracket of "⊂ Γ (", measured:
+    // at their own x the name runs into it.
+    {574, 574, 204, BlackText, {{RunFont::Symbol, 0, "М G ("},
+                                {RunFont::Italic, 1, "ABC", 1},
+                                {RunFont::Symbol, 1, ")"}}},
+};
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .setLines = Page2Flow};
 MORLIN_PAGE("14.62", Page2);
 
 // ---------------------------------------------------------- items 3 and 4
@@ -139,16 +148,7 @@ const PageNameBar Page3Bars[] = {{604, 622, 280}, {664, 682, 280}};
 
 void Text14_62Page1() { PrintPage(Page1); }
 
-// The "ABC" of item 1 and its closing bracket follow the bracket of
-// "⊂ Γ (", measured: at their own x the name runs into it.
-void Text14_62Page2() {
-    if (!PrintPage(Page2)) return;
-    NamesInLines(Page2, Page2Flow);
-    const PageFont italic = {PageBodyFont(Page2).height, Times, Italic};
-    const PageFont symbol = {FixedHeight(22).Height(), Symbol, Regular};
-    const double x = PieceAfterTextOnRow(symbol, PageTextX(Page2, 574, 204), "М G (", "(", italic, "ABC", 205, 1);
-    PieceAfterTextOnRow(italic, x, "ABC", "ABC", symbol, ")", 204, 1);
-}
+void Text14_62Page2() { PrintPage(Page2); }
 
 void Text14_62Page3() {
     if (!PrintPage(Page3)) return;

@@ -42,34 +42,35 @@ const TextLine Page2Lines[] = {
     {470, 165, "ляру,  параллельны.  Направление"},
     {470, 185, "общего  перпендикуляра  фронтали"},
     {470, 205, "и  горизонтали  известно;  параллельно"},
-    {470, 225, "ему  проведём  прямую"},
-    {470, 245, "пересекающую"},
     {470, 265, "и  есть  искомая."},
 };
 // The names of the last lines follow their words, measured.
-const NameInLine Page2Flow[] = {
-    {6, "ему  проведём  прямую", 'I', "n"},
-    {6, nullptr, 'J', ","},
-    {7, "пересекающую", 'I', "m"},
-    {7, nullptr, 'J', ";"},
-    {7, nullptr, 'P', "плоскость"},
-    {7, nullptr, 'S', "G ("},
-    {7, nullptr, 'I', "n"},
-    {7, nullptr, 'S', "З"},
-    {7, nullptr, 'I', "m"},
-    {7, nullptr, 's', ")"},
+// clang-format off
+const SetLine Page2Flow[] = {
+    {470, 470, 225, BlackText, {{RunFont::Body, 0, "ему  проведём  прямую"},
+                                {RunFont::Italic, 5, "n"},
+                                {RunFont::Italic, 0.5, ","}}},
+    {470, 470, 245, BlackText, {{RunFont::Body, 0, "пересекающую"},
+                                {RunFont::Italic, 5, "m"},
+                                {RunFont::Italic, 0.5, ";"},
+                                {RunFont::Body, 5, "плоскость"},
+                                {RunFont::Symbol, 5, "G (", -2},
+                                {RunFont::Italic, 5, "n"},
+                                {RunFont::Symbol, 5, "З", -2},
+                                {RunFont::Italic, 5, "m"},
+                                {RunFont::Symbol, 1, ")", -2}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .setLines = Page2Flow};
 MORLIN_PAGE("14.63", Page2);
 
 }  // namespace
 
 void Text14_63Page1() { PrintPage(Page1); }
 
-void Text14_63Page2() {
-    if (!PrintPage(Page2)) return;
-    NamesInLines(Page2, Page2Flow);
-}
+void Text14_63Page2() { PrintPage(Page2); }

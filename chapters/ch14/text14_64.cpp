@@ -9,11 +9,21 @@ const TextLine Page1Heading[] = {{450, 10, "Задача:"}};
 const TextLine Page1Lines[] = {
     {515, 10, "На прямой"},
     {633, 10, "найти  точку,  рав-"},
-    {470, 30, "ноудалённую  от фронтали      и  плос-"},
-    {470, 50, "кости"},
 };
 const TextLine Page1Names[] = {{613, 10, "a"}};
 const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
+// clang-format off
+const SetLine Page1Flow[] = {
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "ноудалённую  от фронтали"},
+                               {RunFont::Italic, 5, "f", 0, GivenBlue},
+                               {RunFont::Index, 0.5, "1", 10, GivenBlue},
+                               {RunFont::Body, 5, "и  плос-"}}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "кости"},
+                               {RunFont::Symbol, 5, "S (", -2, GivenBlue},
+                               {RunFont::Italic, 5, "A,  f", 0, GivenBlue},
+                               {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
+};
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -22,44 +32,43 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
-                               .rule = StatementRule(450, 77)};
+                               .rule = StatementRule(450, 77),
+                               .setLines = Page1Flow};
 MORLIN_PAGE("14.64", Page1);
-// The names after the long run of the second line, and the plane's name
-// after the third line's word, follow the measured text.
-const NameInLine Page1Flow[] = {
-    {2, "ноудалённую  от фронтали", 'I', "f"},
-    {2, nullptr, 'i', "1"},
-    {3, "кости", 'S', "S ("},
-    {3, nullptr, 'I', "A,  f"},
-    {3, nullptr, 's', ")."},
-};
 
 // ------------------------------------------------------------------ the idea
 const TextLine Page2Lines[] = {
     {485, 80, "Искомая  точка  принадлежит  пара-"},
-    {460, 100, "болическому  цилиндру"},
-    {460, 120, "на  плоскость"},
-    {460, 142, "в  параболу  с  фокусом"},
-    {460, 162, "ректрисой"},
 };
-const NameInLine Page2Flow[] = {
-    {1, "болическому  цилиндру", 'S', "F"},
-    {1, nullptr, 'p', ",  который"},
-    {2, "на  плоскость", 'S', "P"},
-    {2, nullptr, 'i', "4"},
-    {2, nullptr, 'S', "^"},
-    {2, nullptr, 'I', "f"},
-    {2, nullptr, 'P', "проецируется"},
-    {3, "в  параболу  с  фокусом", 'I', "f'", 18},
-    {3, nullptr, 'i', "1"},
-    {3, nullptr, 'P', "и  ди-"},
-    {4, "ректрисой", 'S', "S", 18},
-    {4, nullptr, 'J', "'."},
+// clang-format off
+const SetLine Page2Flow[] = {
+    {460, 460, 100, BlackText, {{RunFont::Body, 0, "болическому  цилиндру"},
+                                {RunFont::Symbol, 5, "F", -2},
+                                {RunFont::Body, 1, ",  который"}}},
+    {460, 460, 120, BlackText, {{RunFont::Body, 0, "на  плоскость"},
+                                {RunFont::Symbol, 5, "P", -2},
+                                {RunFont::Index, 0.5, "4", 10},
+                                {RunFont::Symbol, 5, "^", -2},
+                                {RunFont::Italic, 5, "f"},
+                                {RunFont::Body, 5, "проецируется"}}},
+    {460, 460, 142, BlackText, {{RunFont::Body, 0, "в  параболу  с  фокусом"},
+                                {RunFont::Italic, 5, "f'"},
+                                BarOverRuns(1, 1),
+                                {RunFont::Index, 0.5, "1", 10},
+                                {RunFont::Body, 5, "и  ди-"}}},
+    {460, 460, 162, BlackText, {{RunFont::Body, 0, "ректрисой"},
+                                {RunFont::Symbol, 5, "S", -2},
+                                {RunFont::Italic, 0.5, "'"},
+                                BarOverRuns(2, 1),
+                                {RunFont::Italic, 1, "."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .setLines = Page2Flow};
 MORLIN_PAGE("14.64", Page2);
 
 // ---------------------------------------------------------------- the method
@@ -76,14 +85,8 @@ MORLIN_PAGE("14.64", Page3);
 
 }  // namespace
 
-void Text14_64Page1() {
-    if (!PrintPage(Page1)) return;
-    NamesInLines(Page1, Page1Flow, GivenBlue);
-}
+void Text14_64Page1() { PrintPage(Page1); }
 
-void Text14_64Page2() {
-    if (!PrintPage(Page2)) return;
-    NamesInLines(Page2, Page2Flow);
-}
+void Text14_64Page2() { PrintPage(Page2); }
 
 void Text14_64Page3() { PrintPage(Page3); }

@@ -62,25 +62,11 @@ MORLIN_PAGE("14.65", Page1Low);
 
 // --------------------------------------------------- the idea, items 1-3
 const TextLine Page2Lines[] = {
-    {490, 260, "Так  как  направление  проекции"},
     {470, 280, "известно,  можно  построить  плоскость"},
-    {470, 300, ""},
     {470, 320, "проецируется  в  точку,  лежащую  на"},
     {470, 340, "перпендикуляре,  проведённом  через"},
-    {470, 362, "середину  отрезка"},
     {470, 410, "2)"},
     {470, 435, "3)"},
-};
-const NameInLine Page2Flow[] = {
-    {0, "Так  как  направление  проекции", 'I', "a',"},
-    {2, "", 'S', "P"},
-    {2, nullptr, 'i', "5"},
-    {2, nullptr, 'S', "^"},
-    {2, nullptr, 'I', "a"},
-    {2, nullptr, 'J', ","},
-    {2, nullptr, 'P', "на  которую  прямая"},
-    {5, "середину  отрезка", 'I', "A''", 20},
-    {5, nullptr, 'I', "B''.", 19},
 };
 // clang-format off
 const TextLine Page2Names[] = {
@@ -115,6 +101,21 @@ const SetLine Page2Item1[] = {
                                 {Page2Sign, 5, "М S", -2},
                                 {RunFont::Italic, 1, ",  a''  =  a''"},
                                 {RunFont::Index, 0.5, "1", 10}}},
+    {490, 490, 260, BlackText, {{RunFont::Body, 0, "Так  как  направление  проекции"},
+                                {RunFont::Italic, 5, "a',"}}},
+    {470, 470, 300, BlackText, {{RunFont::Body, 0, ""},
+                                {RunFont::Symbol, 0, "P", -2},
+                                {RunFont::Index, 0.5, "5", 10},
+                                {RunFont::Symbol, 5, "^", -2},
+                                {RunFont::Italic, 5, "a"},
+                                {RunFont::Italic, 0.5, ","},
+                                {RunFont::Body, 5, "на  которую  прямая"}}},
+    {470, 470, 362, BlackText, {{RunFont::Body, 0, "середину  отрезка"},
+                                {RunFont::Italic, 5, "A''"},
+                                BarOverRuns(1, 1),
+                                {RunFont::Italic, 5, "B''"},
+                                BarOverRuns(1, 1),
+                                {RunFont::Italic, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
@@ -122,6 +123,7 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
                                .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
                                .setLines = Page2Item1};
 MORLIN_PAGE("14.65", Page2);
 const PageNameBar Page2Bars[] = {{695, 711, 411}, {724, 740, 411}, {753, 769, 411}, {605, 624, 436}, {638, 658, 436}};
@@ -181,7 +183,6 @@ void Text14_65Page1(int v) {
 
 void Text14_65Page2() {
     if (!PrintPage(Page2)) return;
-    NamesInLines(Page2, Page2Flow);
     PageNameBars(Page2, Page2Bars);
 }
 

@@ -10,11 +10,23 @@ const TextLine Page1Heading[] = {{465, 10, "Задача:"}};
 const TextLine Page1Lines[] = {
     {532, 10, "Через  точку"},
     {662, 10, "провести  пря-"},
-    {475, 30, "мую"},
-    {475, 50, "и равноудалённую от прямых     и"},
 };
 const TextLine Page1Names[] = {{642, 10, "A"}};
 const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
+// clang-format off
+const SetLine Page1Flow[] = {
+    {475, 475, 30, BlackText, {{RunFont::Body, 0, "мую"},
+                               {RunFont::Italic, 5, "a", 0, GivenBlue},
+                               {RunFont::Body, 1, ",  параллельную  пл."},
+                               {RunFont::Symbol, 5, "S (", -2, GivenBlue},
+                               {RunFont::Italic, 5, "B,  f", 0, GivenBlue},
+                               {RunFont::Symbol, 1, ")", -2, GivenBlue}}},
+    {475, 475, 50, BlackText, {{RunFont::Body, 0, "и равноудалённую от прямых"},
+                               {RunFont::Italic, 5, "h", 0, GivenBlue},
+                               {RunFont::Body, 5, "и"},
+                               {RunFont::Italic, 5, "f.", 0, GivenBlue}}},
+};
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -23,48 +35,19 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
-                               .rule = StatementRule(465, 77)};
+                               .rule = StatementRule(465, 77),
+                               .setLines = Page1Flow};
 MORLIN_PAGE("14.66", Page1);
-// The names follow the runs before them, measured: the line after "a"
-// and the bracket after "f" close after their ink.
-const NameInLine Page1Flow[] = {
-    {2, "мую", 'I', "a"},
-    {2, nullptr, 'p', ",  параллельную  пл.", 0, true},
-    {2, nullptr, 'S', "S ("},
-    {2, nullptr, 'I', "B,  f"},
-    {2, nullptr, 's', ")"},
-    {3, "и равноудалённую от прямых", 'I', "h"},
-    {3, "и равноудалённую от прямых     и", 'I', "f."},
-};
 
 // ------------------------------------------- the idea, items 1-3, solutions
 const TextLine Page2Lines[] = {
-    {517, 80, "Так  как"},
-    {480, 100, ""},
-    {517, 120, "По  условию"},
     {480, 140, "следовательно,  искомая  прямая  есть"},
     {480, 160, "касательная  к  круговому  цилиндру"},
-    {480, 180, "с  осью"},
     {480, 200, "равен  этому  расстоянию."},
     {495, 255, "2)"},
     {517, 310, "Задача  имеет  два  решения:"},
     {495, 330, "из точки к окружности проводятся"},
     {495, 350, "две  касательные."},
-};
-const NameInLine Page2Flow[] = {
-    {0, "Так  как", 'S', "S"},
-    {0, nullptr, 'I', "||"},
-    {0, nullptr, 'S', "P"},
-    {0, nullptr, 'i', "2"},
-    {0, nullptr, 'P', "и"},
-    {0, nullptr, 'S', "S"},
-    {0, nullptr, 'J', "'  =  f',"},
-    {1, "", 'I', "a'  ||  f'"},
-    {1, nullptr, 'p', ",  т. е."},
-    {1, nullptr, 'I', "| a f |  =  | a' f' |."},
-    {2, "По  условию", 'I', "| a h |  =  | a f |,"},
-    {5, "с  осью", 'I', "h"},
-    {5, nullptr, 'p', ",  радиус  которого"},
 };
 // clang-format off
 const TextLine Page2Names[] = {{570, 255, "h  =>  A'',  h''"}};
@@ -102,25 +85,48 @@ const SetLine Page2Items[] = {
       {RunFont::Italic, 5, "a''"},
       BarOverRuns(1, 1),
       {RunFont::Body, 5, "(касательная)"}}},
+    {517,
+     517,
+     80,
+     BlackText,
+     {{RunFont::Body, 0, "Так  как"},
+      {RunFont::Symbol, 5, "S", -2},
+      {RunFont::Italic, 5, "||"},
+      {RunFont::Symbol, 5, "P", -2},
+      {RunFont::Index, 0.5, "2", 10},
+      {RunFont::Body, 5, "и"},
+      {RunFont::Symbol, 5, "S", -2},
+      {RunFont::Italic, 0.5, "'  =  f',"}}},
+    {480,
+     480,
+     100,
+     BlackText,
+     {{RunFont::Body, 0, ""},
+      {RunFont::Italic, 0, "a'  ||  f'"},
+      {RunFont::Body, 1, ",  т. е."},
+      {RunFont::Italic, 5, "| a f |  =  | a' f' |."}}},
+    {517, 517, 120, BlackText, {{RunFont::Body, 0, "По  условию"}, {RunFont::Italic, 5, "| a h |  =  | a f |,"}}},
+    {480,
+     480,
+     180,
+     BlackText,
+     {{RunFont::Body, 0, "с  осью"}, {RunFont::Italic, 5, "h"}, {RunFont::Body, 1, ",  радиус  которого"}}},
 };
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
                                .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
                                .setLines = Page2Items};
 MORLIN_PAGE("14.66", Page2);
 const PageNameBar Page2Bars[] = {{623, 643, 255}, {661, 679, 255}};
 
 }  // namespace
 
-void Text14_66Page1() {
-    if (!PrintPage(Page1)) return;
-    NamesInLines(Page1, Page1Flow, GivenBlue);
-}
+void Text14_66Page1() { PrintPage(Page1); }
 
 void Text14_66Page2() {
     if (!PrintPage(Page2)) return;
-    NamesInLines(Page2, Page2Flow);
     PageNameBars(Page2, Page2Bars);
 }

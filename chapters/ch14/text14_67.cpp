@@ -12,13 +12,16 @@ const TextLine Page1Lines[] = {
     {525, 10, "Точка"},
     {603, 10, "равноудалена  от  точ-"},
     {470, 30, "ки"},
-    {522, 30, "и  плоскости"},
     {498, 50, "Найти недостающую проекцию го-"},
 };
 // The statement's last line: the horizontal's name a blank after the ink of
 // its word.
 const SetLine Page1Set[] = {
     {470, 470, 70, BlackText, {{RunFont::Body, 0, "ризонтали"}, {RunFont::Italic, 5, "h'.", 0, GivenBlue}}},
+    {522, 522, 30, BlackText, {{RunFont::Body, 0, "и  плоскости"},
+                               {RunFont::Symbol, 5, "S (", -2, GivenBlue},
+                               {RunFont::Italic, 5, "h,  f", 0, GivenBlue},
+                               {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on
 const TextLine Page1Names[] = {{584, 10, "A"}, {500, 30, "B"}};
@@ -34,39 +37,10 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .rule = StatementRule(458, 97),
                                .setLines = Page1Set};
 MORLIN_PAGE("14.67", Page1);
-// The plane's name follows its word, measured.
-const NameInLine Page1Flow[] = {
-    {3, "и  плоскости", 'S', "S ("},
-    {3, nullptr, 'I', "h,  f"},
-    {3, nullptr, 's', ")."},
-};
 
 // --------------------------------------------------- the idea, items 1-3
 const TextLine Page2Lines[] = {
-    {498, 100, "На  плоскость  проекций"},
-    {470, 120, "плоскость"},
-    {470, 142, "в  прямую"},
-    {470, 164, "проекции"},
-    {470, 184, "и  радиусом"},
     {500, 230, "прямоугольного  треугольника"},
-};
-const NameInLine Page2Flow[] = {
-    {0, "На  плоскость  проекций", 'S', "P"},
-    {0, nullptr, 'i', "4"},
-    {0, nullptr, 'S', "^"},
-    {0, nullptr, 'I', "f"},
-    {1, "плоскость", 'S', "S ("},
-    {1, nullptr, 'I', "h,  f"},
-    {1, nullptr, 's', ")"},
-    {1, nullptr, 'P', "проецируется"},
-    {2, "в  прямую", 'S', "S", 18},
-    {2, nullptr, 'J', "'"},
-    {2, nullptr, 'p', ",  касательную  к"},
-    {3, "проекции", 'S', "F", 19},
-    {3, nullptr, 'J', "'"},
-    {3, nullptr, 'P', "сферы  с  центром"},
-    {3, nullptr, 'I', "A'", 17},
-    {4, "и  радиусом", 'I', "R  =  | AB |."},
 };
 // Item 1's length two blanks (the page's word space) after the words
 // before it, the words after it as far after its ink; in items 2 and 3
@@ -95,23 +69,42 @@ const SetLine Page2Items[] = {
                                 {RunFont::Italic, 8, "=  h'", -2},
                                 BarOverLetters(3, 2, -2),
                                 {RunFont::Italic, 8, "=>  h'", -2}}},
+    {498, 498, 100, BlackText, {{RunFont::Body, 0, "На  плоскость  проекций"},
+                                {RunFont::Symbol, 5, "P", -2},
+                                {RunFont::Index, 0.5, "4", 10},
+                                {RunFont::Symbol, 5, "^", -2},
+                                {RunFont::Italic, 5, "f"}}},
+    {470, 470, 120, BlackText, {{RunFont::Body, 0, "плоскость"},
+                                {RunFont::Symbol, 5, "S (", -2},
+                                {RunFont::Italic, 5, "h,  f"},
+                                {RunFont::Symbol, 1, ")", -2},
+                                {RunFont::Body, 5, "проецируется"}}},
+    {470, 470, 142, BlackText, {{RunFont::Body, 0, "в  прямую"},
+                                {RunFont::Symbol, 5, "S", -2},
+                                {RunFont::Italic, 0.5, "'"},
+                                BarOverRuns(2, 1),
+                                {RunFont::Body, 1, ",  касательную  к"}}},
+    {470, 470, 164, BlackText, {{RunFont::Body, 0, "проекции"},
+                                {RunFont::Symbol, 5, "F", -2},
+                                {RunFont::Italic, 0.5, "'"},
+                                BarOverRuns(2, 1),
+                                {RunFont::Body, 5, "сферы  с  центром"},
+                                {RunFont::Italic, 5, "A'"},
+                                BarOverRuns(1, 1)}},
+    {470, 470, 184, BlackText, {{RunFont::Body, 0, "и  радиусом"},
+                                {RunFont::Italic, 5, "R  =  | AB |."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
                                .setLines = Page2Items};
 MORLIN_PAGE("14.67", Page2);
 
 }  // namespace
 
-void Text14_67Page1() {
-    if (!PrintPage(Page1)) return;
-    NamesInLines(Page1, Page1Flow, GivenBlue);
-}
+void Text14_67Page1() { PrintPage(Page1); }
 
-void Text14_67Page2() {
-    if (!PrintPage(Page2)) return;
-    NamesInLines(Page2, Page2Flow);
-}
+void Text14_67Page2() { PrintPage(Page2); }

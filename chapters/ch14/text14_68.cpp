@@ -43,21 +43,7 @@ MORLIN_PAGE("14.68", Page1);
 const TextLine Page2Lines[] = {
     {490, 100, "Вершина  прямого  угла  треугольника"},
     {465, 120, "лежит на сфере Ф, построенной на гипо-"},
-    {465, 140, "тенузе как на диаметре:"},
-    {465, 160, "Прямая"},
-    {465, 180, ""},
     {490, 205, "1)"},
-};
-const NameInLine Page2Flow[] = {
-    {2, "тенузе как на диаметре:", 'I', "R  =  | AB |"},
-    {2, nullptr, 'P', "/ 2."},
-    {3, "Прямая", 'I', "a"},
-    {3, nullptr, 'P', "пересекает сферу в двух точках"},
-    {4, "", 'I', "C"},
-    {4, nullptr, 'P', "и"},
-    {4, nullptr, 'I', "C"},
-    {4, nullptr, 'i', "1"},
-    {4, nullptr, 'P', "(два  варианта  решения)."},
 };
 // clang-format off
 const TextLine Page2Names[] = {
@@ -92,6 +78,18 @@ const SetLine Page2Items[] = {
                                 {RunFont::Index, 0.5, "1", 10},
                                 {RunFont::Italic, 5, "=  a"},
                                 {Page2Sign, 8, "З  F", -1}}},
+    {465, 465, 140, BlackText, {{RunFont::Body, 0, "тенузе как на диаметре:"},
+                                {RunFont::Italic, 5, "R  =  | AB |"},
+                                {RunFont::Body, 5, "/ 2."}}},
+    {465, 465, 160, BlackText, {{RunFont::Body, 0, "Прямая"},
+                                {RunFont::Italic, 5, "a"},
+                                {RunFont::Body, 5, "пересекает сферу в двух точках"}}},
+    {465, 465, 180, BlackText, {{RunFont::Body, 0, ""},
+                                {RunFont::Italic, 0, "C"},
+                                {RunFont::Body, 5, "и"},
+                                {RunFont::Italic, 5, "C"},
+                                {RunFont::Index, 0.5, "1", 10},
+                                {RunFont::Body, 5, "(два  варианта  решения)."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
@@ -99,6 +97,7 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
                                .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
                                .setLines = Page2Items};
 MORLIN_PAGE("14.68", Page2);
 
@@ -106,7 +105,4 @@ MORLIN_PAGE("14.68", Page2);
 
 void Text14_68Page1() { PrintPage(Page1); }
 
-void Text14_68Page2() {
-    if (!PrintPage(Page2)) return;
-    NamesInLines(Page2, Page2Flow);
-}
+void Text14_68Page2() { PrintPage(Page2); }

@@ -49,32 +49,9 @@ MORLIN_PAGE("14.69", Page1);
 
 // --------------------------------------------------- the idea, items 1-3
 const TextLine Page2Lines[] = {
-    {495, 145, "Найдём  обе  проекции  точки"},
-    {470, 165, "как"},
-    {470, 185, "вторую  проекцию  точки"},
-    {470, 205, "отрезка"},
-    {470, 225, "катет"},
     {500, 250, "1)"},
     {500, 275, "2)"},
     {500, 300, "3)"},
-};
-const NameInLine Page2Flow[] = {
-    {0, "Найдём  обе  проекции  точки", 'I', "B"},
-    {0, nullptr, 'J', ","},
-    {1, "как", 'I', "B'  =  b'"},
-    {1, nullptr, 'S', "З"},
-    {1, nullptr, 'I', "h'"},
-    {1, nullptr, 'J', ","},
-    {1, nullptr, 'P', "затем"},
-    {2, "вторую  проекцию  точки", 'I', "A"},
-    {2, nullptr, 'P', "и  длину"},
-    {3, "отрезка", 'I', "| AB |"},
-    {3, nullptr, 'J', ","},
-    {3, nullptr, 'P', "после  чего  строим"},
-    {4, "катет", 'I', "AC"},
-    {4, nullptr, 'J', ","},
-    {4, nullptr, 'P', "равный"},
-    {4, nullptr, 'I', "AB."},
 };
 // clang-format off
 const TextLine Page2Names[] = {
@@ -87,18 +64,42 @@ const PageBlock Page2Runs[] = {
     {Ch14Body, BlackText, Page2Names, Times, Italic},
     {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
 };
+// clang-format off
+const SetLine Page2Flow[] = {
+    {495, 495, 145, BlackText, {{RunFont::Body, 0, "Найдём  обе  проекции  точки"},
+                                {RunFont::Italic, 5, "B"},
+                                {RunFont::Italic, 0.5, ","}}},
+    {470, 470, 165, BlackText, {{RunFont::Body, 0, "как"},
+                                {RunFont::Italic, 5, "B'  =  b'"},
+                                {RunFont::Symbol, 5, "З", -2},
+                                {RunFont::Italic, 5, "h'"},
+                                {RunFont::Italic, 0.5, ","},
+                                {RunFont::Body, 5, "затем"}}},
+    {470, 470, 185, BlackText, {{RunFont::Body, 0, "вторую  проекцию  точки"},
+                                {RunFont::Italic, 5, "A"},
+                                {RunFont::Body, 5, "и  длину"}}},
+    {470, 470, 205, BlackText, {{RunFont::Body, 0, "отрезка"},
+                                {RunFont::Italic, 5, "| AB |"},
+                                {RunFont::Italic, 0.5, ","},
+                                {RunFont::Body, 5, "после  чего  строим"}}},
+    {470, 470, 225, BlackText, {{RunFont::Body, 0, "катет"},
+                                {RunFont::Italic, 5, "AC"},
+                                {RunFont::Italic, 0.5, ","},
+                                {RunFont::Body, 5, "равный"},
+                                {RunFont::Italic, 5, "AB."}}},
+};
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .setLines = Page2Flow};
 MORLIN_PAGE("14.69", Page2);
 
 }  // namespace
 
 void Text14_69Page1() { PrintPage(Page1); }
 
-void Text14_69Page2() {
-    if (!PrintPage(Page2)) return;
-    NamesInLines(Page2, Page2Flow);
-}
+void Text14_69Page2() { PrintPage(Page2); }

@@ -9,9 +9,21 @@ const TextLine Page1Heading[] = {{460, 10, "Задача:"}};
 // clang-format off
 const TextLine Page1Lines[] = {
     {528, 10, "Достроить прямоугольный  тре-"},
-    {470, 30, "угольник"},
-    {470, 50, "кости"},
-    {470, 70, "принадлежит  прямой"},
+};
+// clang-format on
+// clang-format off
+const SetLine Page1Flow[] = {
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "угольник"},
+                               {RunFont::Italic, 5, "ABC", 0, GivenBlue},
+                               {RunFont::Body, 1, ",   параллельный  плос-"}}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "кости"},
+                               {RunFont::Symbol, 5, "S (", -2, GivenBlue},
+                               {RunFont::Italic, 5, "h,  f", 0, GivenBlue},
+                               {RunFont::Symbol, 1, ")", -2, GivenBlue},
+                               {RunFont::Body, 1, ",  если  гипотенуза"},
+                               {RunFont::Italic, 5, "BC", 0, GivenBlue}}},
+    {470, 470, 70, BlackText, {{RunFont::Body, 0, "принадлежит  прямой"},
+                               {RunFont::Italic, 5, "m.", 0, GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -21,47 +33,14 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
-                               .rule = StatementRule(460, 97)};
+                               .rule = StatementRule(460, 97),
+                               .setLines = Page1Flow};
 MORLIN_PAGE("14.71", Page1);
-// The names follow the words before them, measured, and the words after a
-// name its ink, a comma close after it.
-const NameInLine Page1Flow[] = {
-    {1, "угольник", 'I', "ABC"}, {1, nullptr, 'p', ",   параллельный  плос-", 0, true},
-    {2, "кости", 'S', "S ("},    {2, nullptr, 'I', "h,  f"},
-    {2, nullptr, 's', ")"},      {2, nullptr, 'p', ",  если  гипотенуза", 0, true},
-    {2, nullptr, 'I', "BC"},     {3, "принадлежит  прямой", 'I', "m."},
-};
 
 // ------------------------------------------------------ the idea, item 1
 const TextLine Page2Lines[] = {
     {490, 100, "Так  как  по  условию  отрезок"},
-    {472, 120, ""},
-    {472, 140, ""},
-    {472, 160, "и"},
-    {470, 180, "лежит  в  плоскости"},
-    {470, 200, "лярной  к"},
     {470, 225, "1)"},
-};
-const NameInLine Page2Flow[] = {
-    {1, "", 'I', "AB"},
-    {1, nullptr, 'P', "и  прямая"},
-    {1, nullptr, 'I', "m"},
-    {1, nullptr, 'P', "параллельны  плоскости"},
-    {2, "", 'S', "S ("},
-    {2, nullptr, 'I', "h,  f"},
-    {2, nullptr, 's', ")"},
-    {2, nullptr, 'J', ","},
-    {2, nullptr, 'P', "достраиваем  проекции"},
-    {2, nullptr, 'I', "A'B'"},
-    {3, "и", 'I', "m''"},
-    {3, nullptr, 'J', "."},
-    {3, nullptr, 'P', "Сторона"},
-    {3, nullptr, 'I', "AC"},
-    {3, nullptr, 'P', "треугольника"},
-    {4, "лежит  в  плоскости", 'S', "G"},
-    {4, nullptr, 'J', ","},
-    {4, nullptr, 'P', "перпендику-"},
-    {5, "лярной  к", 'I', "AB."},
 };
 const TextLine Page2Names[] = {{499, 225, "AB,  m  ||"}, {600, 225, "=>  A'B',  m''"}};
 const TextLine Page2Signs[] = {{578, 224, "S"}};
@@ -69,11 +48,41 @@ const PageBlock Page2Runs[] = {
     {Ch14Body, BlackText, Page2Names, Times, Italic},
     {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
 };
+// clang-format off
+const SetLine Page2Flow[] = {
+    {472, 472, 120, BlackText, {{RunFont::Body, 0, ""},
+                                {RunFont::Italic, 0, "AB"},
+                                {RunFont::Body, 5, "и  прямая"},
+                                {RunFont::Italic, 5, "m"},
+                                {RunFont::Body, 5, "параллельны  плоскости"}}},
+    {472, 472, 140, BlackText, {{RunFont::Body, 0, ""},
+                                {RunFont::Symbol, 0, "S (", -2},
+                                {RunFont::Italic, 5, "h,  f"},
+                                {RunFont::Symbol, 1, ")", -2},
+                                {RunFont::Italic, 0.5, ","},
+                                {RunFont::Body, 5, "достраиваем  проекции"},
+                                {RunFont::Italic, 5, "A'B'"}}},
+    {472, 472, 160, BlackText, {{RunFont::Body, 0, "и"},
+                                {RunFont::Italic, 5, "m''"},
+                                {RunFont::Italic, 0.5, "."},
+                                {RunFont::Body, 5, "Сторона"},
+                                {RunFont::Italic, 5, "AC"},
+                                {RunFont::Body, 5, "треугольника"}}},
+    {470, 470, 180, BlackText, {{RunFont::Body, 0, "лежит  в  плоскости"},
+                                {RunFont::Symbol, 5, "G", -2},
+                                {RunFont::Italic, 0.5, ","},
+                                {RunFont::Body, 5, "перпендику-"}}},
+    {470, 470, 200, BlackText, {{RunFont::Body, 0, "лярной  к"},
+                                {RunFont::Italic, 5, "AB."}}},
+};
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .setLines = Page2Flow};
 MORLIN_PAGE("14.71", Page2);
 
 // ------------------------------------------------------------------ item 2
@@ -103,15 +112,9 @@ MORLIN_PAGE("14.71", Page3);
 
 }  // namespace
 
-void Text14_71Page1() {
-    if (!PrintPage(Page1)) return;
-    NamesInLines(Page1, Page1Flow, GivenBlue);
-}
+void Text14_71Page1() { PrintPage(Page1); }
 
-void Text14_71Page2() {
-    if (!PrintPage(Page2)) return;
-    NamesInLines(Page2, Page2Flow);
-}
+void Text14_71Page2() { PrintPage(Page2); }
 
 // The "h" of item 2 follows the bracket of "∈ Γ (", and the indices of h
 // and f follow their letters, measured: at their own x the letter runs into

@@ -9,7 +9,6 @@ namespace {
 const TextLine Page1Heading[] = {{460, 10, "Задача:"}};
 const TextLine Page1Lines[] = {
     {528, 10, "Построить прямоугольный  тре-"},
-    {470, 70, "а  гипотенуза  параллельна  прямой"},
 };
 // The names and the given length after the words before them (a word
 // space, two blanks where the words keep two), the commas close after the
@@ -25,6 +24,8 @@ const SetLine Page1Named[] = {
                                {RunFont::Body, 1, ",  катет"},
                                {RunFont::Italic, 8, "AC =", 0, GivenBlue},
                                {RunFont::Body, 5, "40,", 0, GivenBlue}}},
+    {470, 470, 70, BlackText, {{RunFont::Body, 0, "а  гипотенуза  параллельна  прямой"},
+                               {RunFont::Italic, 5, "b.", 0, GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -37,37 +38,16 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .rule = StatementRule(460, 97),
                                .setLines = Page1Named};
 MORLIN_PAGE("14.72", Page1);
-// The name after the long run follows it, measured.
-const NameInLine Page1Flow[] = {
-    {1, "а  гипотенуза  параллельна  прямой", 'I', "b."},
-};
 
 // --------------------------------------------------- the idea, items 1-5
 // clang-format off
 const TextLine Page2Lines[] = {
-    {490, 105, "Катет"},
-    {470, 125, ""},
-    {470, 150, "1)  на прямой"},
     {470, 170, "ную точку"},
     {470, 195, "2)"},
     {470, 245, "4)"},
-    {470, 270, "5)  на  направлении"},
     {470, 290, "длину"},
 };
 // clang-format on
-const NameInLine Page2Flow[] = {
-    {0, "Катет", 'I', "AC"},
-    {0, nullptr, 'P', "принадлежит  плоскости"},
-    {1, "", 'S', "S"},
-    {1, nullptr, 'J', ","},
-    {1, nullptr, 'P', "перпендикулярной  к  прямой"},
-    {1, nullptr, 'I', "a."},
-    {2, "1)  на прямой", 'I', "a"},
-    {2, nullptr, 'P', "выбираем произволь-"},
-    {6, "5)  на  направлении", 'I', "AC"},
-    {6, nullptr, 'i', "1"},
-    {6, nullptr, 'P', "откладываем"},
-};
 // clang-format off
 const TextLine Page2Names[] = {
     {560, 170, "B"}, {496, 195, "B"}, {541, 195, "k  ||  b"}, 
@@ -92,6 +72,21 @@ const SetLine Page2Item3[] = {
                                 {RunFont::Italic, 1, "h,  f"},
                                 {Page2Sign, 1, ")  ^", -2},
                                 {RunFont::Italic, 5, "a"}}},
+    {490, 490, 105, BlackText, {{RunFont::Body, 0, "Катет"},
+                                {RunFont::Italic, 5, "AC"},
+                                {RunFont::Body, 5, "принадлежит  плоскости"}}},
+    {470, 470, 125, BlackText, {{RunFont::Body, 0, ""},
+                                {RunFont::Symbol, 0, "S", -2},
+                                {RunFont::Italic, 0.5, ","},
+                                {RunFont::Body, 5, "перпендикулярной  к  прямой"},
+                                {RunFont::Italic, 5, "a."}}},
+    {470, 470, 150, BlackText, {{RunFont::Body, 0, "1)  на прямой"},
+                                {RunFont::Italic, 5, "a"},
+                                {RunFont::Body, 5, "выбираем произволь-"}}},
+    {470, 470, 270, BlackText, {{RunFont::Body, 0, "5)  на  направлении"},
+                                {RunFont::Italic, 5, "AC"},
+                                {RunFont::Index, 0.5, "1", 10},
+                                {RunFont::Body, 5, "откладываем"}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
@@ -99,17 +94,12 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
                                .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
                                .setLines = Page2Item3};
 MORLIN_PAGE("14.72", Page2);
 
 }  // namespace
 
-void Text14_72Page1() {
-    if (!PrintPage(Page1)) return;
-    NamesInLines(Page1, Page1Flow, GivenBlue);
-}
+void Text14_72Page1() { PrintPage(Page1); }
 
-void Text14_72Page2() {
-    if (!PrintPage(Page2)) return;
-    NamesInLines(Page2, Page2Flow);
-}
+void Text14_72Page2() { PrintPage(Page2); }

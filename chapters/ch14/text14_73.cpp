@@ -32,35 +32,32 @@ MORLIN_PAGE("14.73", Page1);
 
 // ------------------------------------------------------------------ the idea
 const TextLine Page2Lines[] = {
-    {502, 100, "Так как горизонтальная проекция"},
-    {485, 120, "ромба  –  квадрат,  проекции  его"},
-    {485, 140, "диагоналей пересекаются под пря-"},
-    {485, 160, "мым углом.  Значит,  одна  из  диа-"},
-    {485, 180, "гоналей  ромба  –  горизонталь,"},
-    {485, 200, "и  секущая  плоскость  есть"},
-    {485, 220, "где  горизонталь"},
-    {485, 240, "этой  диагонали  ромба."},
-    {502, 260, "Задача имеет два решения: можно"},
-    {485, 280, "взять  любую  из  диагоналей."},
+    {502, 100, "Так как горизонтальная проекция"},  {485, 120, "ромба  –  квадрат,  проекции  его"},
+    {485, 140, "диагоналей пересекаются под пря-"}, {485, 160, "мым углом.  Значит,  одна  из  диа-"},
+    {485, 180, "гоналей  ромба  –  горизонталь,"},  {485, 240, "этой  диагонали  ромба."},
+    {502, 260, "Задача имеет два решения: можно"},  {485, 280, "взять  любую  из  диагоналей."},
 };
-const NameInLine Page2Flow[] = {
-    {5, "и  секущая  плоскость  есть", 'S', "S ("},
-    {5, nullptr, 'I', "h,  f"},
-    {5, nullptr, 's', "),"},
-    {6, "где  горизонталь", 'I', "h"},
-    {6, nullptr, 'P', "параллельна"},
+// clang-format off
+const SetLine Page2Flow[] = {
+    {485, 485, 200, BlackText, {{RunFont::Body, 0, "и  секущая  плоскость  есть"},
+                                {RunFont::Symbol, 5, "S (", -2},
+                                {RunFont::Italic, 5, "h,  f"},
+                                {RunFont::Symbol, 1, "),", -2}}},
+    {485, 485, 220, BlackText, {{RunFont::Body, 0, "где  горизонталь"},
+                                {RunFont::Italic, 5, "h"},
+                                {RunFont::Body, 5, "параллельна"}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .setLines = Page2Flow};
 MORLIN_PAGE("14.73", Page2);
 
 }  // namespace
 
 void Text14_73Page1() { PrintPage(Page1); }
 
-void Text14_73Page2() {
-    if (!PrintPage(Page2)) return;
-    NamesInLines(Page2, Page2Flow);
-}
+void Text14_73Page2() { PrintPage(Page2); }

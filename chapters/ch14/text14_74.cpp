@@ -9,8 +9,13 @@ const TextLine Page1Heading[] = {{460, 10, "Задача:"}};
 const TextLine Page1Lines[] = {
     {527, 10, "Построить  плоскость,  пересе-"},
     {470, 30, "кающую призму по равнобедренному"},
-    {470, 50, "треугольнику  с  основанием"},
 };
+// clang-format off
+const SetLine Page1Flow[] = {
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "треугольнику  с  основанием"},
+                               {RunFont::Italic, 5, "AB.", 0, GivenBlue}}},
+};
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -18,46 +23,43 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
-                               .rule = StatementRule(460, 77)};
+                               .rule = StatementRule(460, 77),
+                               .setLines = Page1Flow};
 MORLIN_PAGE("14.74", Page1);
-// The base's name follows the long run before it, measured.
-const NameInLine Page1Flow[] = {{2, "треугольнику  с  основанием", 'I', "AB."}};
 
 // ------------------------------------------------------------------ the idea
 const TextLine Page2Lines[] = {
     {490, 80, "Высота  равнобедренного  треуголь-"},
-    {470, 100, "ника  лежит  в  плоскости"},
-    {470, 120, "перпендикулярной  к  отрезку"},
-    {470, 140, "эта"},
-    {470, 160, "отрезка"},
-    {470, 180, "в  точке"},
 };
-const NameInLine Page2Flow[] = {
-    {1, "ника  лежит  в  плоскости", 'S', "G ("},
-    {1, nullptr, 'I', "h,  f"},
-    {1, nullptr, 's', "),"},
-    {2, "перпендикулярной  к  отрезку", 'I', "AB"},
-    {2, nullptr, 'J', ";"},
-    {3, "эта", 'S', "G"},
-    {3, nullptr, 'P', "проходит  через  середину"},
-    {4, "отрезка", 'I', "AB"},
-    {4, nullptr, 'P', "и  пересекает  ребро  призмы"},
-    {5, "в  точке", 'I', "C."},
+// clang-format off
+const SetLine Page2Flow[] = {
+    {470, 470, 100, BlackText, {{RunFont::Body, 0, "ника  лежит  в  плоскости"},
+                                {RunFont::Symbol, 5, "G (", -2},
+                                {RunFont::Italic, 5, "h,  f"},
+                                {RunFont::Symbol, 1, "),", -2}}},
+    {470, 470, 120, BlackText, {{RunFont::Body, 0, "перпендикулярной  к  отрезку"},
+                                {RunFont::Italic, 5, "AB"},
+                                {RunFont::Italic, 0.5, ";"}}},
+    {470, 470, 140, BlackText, {{RunFont::Body, 0, "эта"},
+                                {RunFont::Symbol, 5, "G", -2},
+                                {RunFont::Body, 5, "проходит  через  середину"}}},
+    {470, 470, 160, BlackText, {{RunFont::Body, 0, "отрезка"},
+                                {RunFont::Italic, 5, "AB"},
+                                {RunFont::Body, 5, "и  пересекает  ребро  призмы"}}},
+    {470, 470, 180, BlackText, {{RunFont::Body, 0, "в  точке"},
+                                {RunFont::Italic, 5, "C."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .setLines = Page2Flow};
 MORLIN_PAGE("14.74", Page2);
 
 }  // namespace
 
-void Text14_74Page1() {
-    if (!PrintPage(Page1)) return;
-    NamesInLines(Page1, Page1Flow, GivenBlue);
-}
+void Text14_74Page1() { PrintPage(Page1); }
 
-void Text14_74Page2() {
-    if (!PrintPage(Page2)) return;
-    NamesInLines(Page2, Page2Flow);
-}
+void Text14_74Page2() { PrintPage(Page2); }

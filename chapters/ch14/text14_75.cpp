@@ -29,35 +29,36 @@ MORLIN_PAGE("14.75", Page1);
 // ------------------------------------------------------------------ the idea
 // clang-format off
 const TextLine Page2Lines[] = {
-    {490, 100, "Искомая  вершина"},
     {470, 120, "своём  ребре,  в  точке  его  пересе-"},
-    {470, 140, "чения  с  плоскостью"},
-    {470, 160, "проходящей  через  точку"},
-    {470, 180, "дикулярно  к  стороне"},
 };
 // clang-format on
-const NameInLine Page2Flow[] = {
-    {0, "Искомая  вершина", 'I', "C"},
-    {0, nullptr, 'P', "лежит  на"},
-    {2, "чения  с  плоскостью", 'S', "G ("},
-    {2, nullptr, 'I', "h,  f"},
-    {2, nullptr, 's', ")"},
-    {2, nullptr, 'J', ","},
-    {3, "проходящей  через  точку", 'I', "B"},
-    {3, nullptr, 'P', "перпен-"},
-    {4, "дикулярно  к  стороне", 'I', "AB."},
+// clang-format off
+const SetLine Page2Flow[] = {
+    {490, 490, 100, BlackText, {{RunFont::Body, 0, "Искомая  вершина"},
+                                {RunFont::Italic, 5, "C"},
+                                {RunFont::Body, 5, "лежит  на"}}},
+    {470, 470, 140, BlackText, {{RunFont::Body, 0, "чения  с  плоскостью"},
+                                {RunFont::Symbol, 5, "G (", -2},
+                                {RunFont::Italic, 5, "h,  f"},
+                                {RunFont::Symbol, 1, ")", -2},
+                                {RunFont::Italic, 0.5, ","}}},
+    {470, 470, 160, BlackText, {{RunFont::Body, 0, "проходящей  через  точку"},
+                                {RunFont::Italic, 5, "B"},
+                                {RunFont::Body, 5, "перпен-"}}},
+    {470, 470, 180, BlackText, {{RunFont::Body, 0, "дикулярно  к  стороне"},
+                                {RunFont::Italic, 5, "AB."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .setLines = Page2Flow};
 MORLIN_PAGE("14.75", Page2);
 
 }  // namespace
 
 void Text14_75Page1() { PrintPage(Page1); }
 
-void Text14_75Page2() {
-    if (!PrintPage(Page2)) return;
-    NamesInLines(Page2, Page2Flow);
-}
+void Text14_75Page2() { PrintPage(Page2); }

@@ -8,33 +8,28 @@
 namespace {
 
 // ------------------------------------------------------------ the statement
-const TextLine Page1Heading[] = {{460, 10, "Задача:"}};
+const TextLine Page1Lines[] = {{470, 30, "зонтальной проекции направления реб-"}};
 // clang-format off
-const TextLine Page1Lines[] = {
-    {527, 10, "По заданному ребру        и гори-"},
-    {470, 30, "зонтальной проекции направления реб-"},
-    {470, 50, "ра"},
-    {527, 50, "достроить проекции куба,  верх-"},
-    {470, 70, "няя точка которого – вершина"},
+const SetLine Page1Flow[] = {
+    {460, 460, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "По заданному ребру"},
+                               {RunFont::Italic, 5, "AB", 0, GivenBlue},
+                               {RunFont::Body, 5, "и гори-"}}},
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "ра"},
+                               {RunFont::Italic, 5, "BC", 0, GivenBlue},
+                               {RunFont::Body, 5, "достроить проекции куба,  верх-"}}},
+    {470, 470, 70, BlackText, {{RunFont::Body, 0, "няя точка которого – вершина"},
+                               {RunFont::Italic, 5, "C.", 0, GivenBlue}}},
 };
 // clang-format on
-const TextLine Page1Names[] = {{496, 50, "BC"}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = GivenBlue,
-                               .rule = StatementRule(460, 95)};
+                               .rule = StatementRule(460, 95),
+                               .setLines = Page1Flow};
 MORLIN_PAGE("14.78", Page1);
-// The names after the long runs follow them, measured.
-const NameInLine Page1Flow[] = {
-    {0, "По заданному ребру", 'I', "AB"},
-    {4, "няя точка которого – вершина", 'I', "C."},
-};
 
 // --------------------------------------------------- the idea, items 1-3
 const TextLine Page2Lines[] = {
@@ -148,10 +143,7 @@ MORLIN_PAGE("14.78", Page4);
 
 }  // namespace
 
-void Text14_78Page1() {
-    if (!PrintPage(Page1)) return;
-    NamesInLines(Page1, Page1Flow, GivenBlue);
-}
+void Text14_78Page1() { PrintPage(Page1); }
 
 // The bars of the A'' and B'' of item 1 and of the names of item 2.
 void Text14_78Page2() {
