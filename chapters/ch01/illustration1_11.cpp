@@ -697,25 +697,18 @@ const PageItem Page7[] = {
 const PageItem Page8[] = {
     ShiftedItem(423, -20, 110, {Times, 20, Regular, Current}, "За счёт косоугольности проецирования  изобра-"),
     ShiftedItem(405, -20, 130, {Times, 20, Regular, Current}, "жение вдоль одной оси сжимается.  Эта ось может"),
-    ShiftedItem(405, -20, 150, {Times, 20, Regular, Current}, "быть направлена под углом  45  , 60   или  30  ."),
     ShiftedItem(423, -20, 170, {Times, 20, Regular, Current}, "Диметрия может  быть  фронтальной,  горизон-"),
     ShiftedItem(405, -20, 190, {Times, 20, Regular, Current}, "тальной  или  профильной."),
     ShiftedItem(423, -20, 210, {Times, 20, Regular, Current}, "На рис.  изображён  куб  во  фронтальной  косо-"),
-    ShiftedItem(405, -20, 230, {Times, 20, Regular, Current}, "угольной диметрии с направлением оси Y под  45"),
     ShiftedItem(405, -20, 250, {Times, 20, Regular, Current}, "(такую разновидность  кавальерной  проекции  на-"),
     ShiftedItem(405, -20, 270, {Times, 20, Regular, Current}, "зывают кабинетной проекцией)."),
     ShiftedItem(430, -20, 80, {Times, 23, Bold, Current}, "Приведённая косоугольная диметрия"),
-    Degree(592, {61, 49, 40, 42, 47}, 155, &Page8[2], "45"),
-    Degree(626, {61, 49, 40, 42, 52}, 155, &Page8[2], "60"),
-    Degree(695, {67, 49, 34, 39, 55}, 155, &Page8[2], "30"),
-    Degree(791, {9, -9, -23, -22, -2}, 235, &Page8[6], "45"),
 };
 
 const PageItem Page9[] = {
     ShiftedItem(425, -20, 110, {Times, 20, Regular, Current}, "Две  оси  проецируемого на аксонометрическую"),
     ShiftedItem(405, -20, 130, {Times, 20, Regular, Current}, "плоскость  декартова   трёхгранника   параллельны"),
     ShiftedItem(405, -20, 150, {Times, 20, Regular, Current}, "аксонометрической плоскости, а направление про-"),
-    ShiftedItem(405, -20, 170, {Times, 20, Regular, Current}, "ецирования наклонено под углом 45 .   Коэффици-"),
     ShiftedItem(405, -20, 190, {Times, 20, Regular, Current}, "ент  приведения  равен  1."),
     ShiftedItem(425, -20, 210, {Times, 20, Regular, Current}, "Данная  изометрия  может  быть   фронтальной,"),
     ShiftedItem(405, -20, 230, {Times, 20, Regular, Current}, "горизонтальной или профильной в зависимости от"),
@@ -725,8 +718,40 @@ const PageItem Page9[] = {
     ShiftedItem(405, -20, 310, {Times, 20, Regular, Current}, "ной  проекции  называют  также   артиллерийской"),
     ShiftedItem(405, -20, 330, {Times, 20, Regular, Current}, "проекцией,  что  связано  со  сферой  применения."),
     ShiftedItem(430, -20, 80, {Times, 23, Bold, Current}, "Косоугольная изометрия"),
-    Degree(688, {5, -8, -18, -18, -8}, 175, &Page9[3], "45", 2),
 };
+
+// The lines of pages 8 and 9 that name angles: each degree ring (radius 3,
+// its centre five units below the line's top) a unit after its number's
+// ink, the comma or full stop after it a unit after the ring, the words
+// after a ring a blank after it.
+constexpr SetRun AngleRing = RingRun(1, 5);
+// clang-format off
+const SetLine ObliqueDimetryAngles[] = {
+    {405, 405, 150, BlackText, {{RunFont::Body, 0, "быть направлена под углом  45"}, AngleRing,
+                                {RunFont::Body, 1, ","}, {RunFont::Body, 5, "60"}, AngleRing,
+                                {RunFont::Body, 5, "или  30"}, AngleRing, {RunFont::Body, 1, "."}}},
+    {405, 405, 230, BlackText, {{RunFont::Body, 0, "угольной диметрии с направлением оси Y под  45"}, AngleRing}},
+};
+const SetLine ObliqueIsometryAngle[] = {
+    {405, 405, 170, BlackText, {{RunFont::Body, 0, "ецирования наклонено под углом 45"}, AngleRing,
+                                {RunFont::Body, 1, "."}, {RunFont::Body, 10, "Коэффици-"}}},
+};
+// clang-format on
+constexpr RunFonts AngleRings = {.ring = 3, .rulePen = ThinPen(Black)};
+const PageDescription ObliqueDimetryLines = {.height = FixedHeight(20),
+                                             .colour = BlackText,
+                                             .lines = {},
+                                             .shift = TallShift(-20).Truncated(),
+                                             .flowFonts = AngleRings,
+                                             .setLines = ObliqueDimetryAngles};
+MORLIN_PAGE("1.11", ObliqueDimetryLines);
+const PageDescription ObliqueIsometryLines = {.height = FixedHeight(20),
+                                              .colour = BlackText,
+                                              .lines = {},
+                                              .shift = TallShift(-20).Truncated(),
+                                              .flowFonts = AngleRings,
+                                              .setLines = ObliqueIsometryAngle};
+MORLIN_PAGE("1.11", ObliqueIsometryLines);
 
 // The radius vectors of a point and of its image: each vector's bar over its
 // letter, its index a unit after the letter's ink (after the prime of an
@@ -802,8 +827,10 @@ void Text1_11Page7() {
 void Text1_11Page8() {
     PrintItems(StandardOpening);
     PrintItems(Page8);
+    PrintPage(ObliqueDimetryLines);
 }
 void Text1_11Page9() {
     PrintItems(StandardOpening);
     PrintItems(Page9);
+    PrintPage(ObliqueIsometryLines);
 }
