@@ -337,7 +337,7 @@ enum XRule { Plain, Shifted, Banded };
 constexpr COLORREF Current = 0xFFFFFFFF;
 
 // One item of a page: text, the bar over a vector letter or a small circle
-// (a degree sign of radius 3, a multiplication dot of radius 1).
+// (a multiplication dot of radius 1).
 struct PageItem {
     ItemKind kind;
     double x, x2;  // x (text, circle) or the two ends of a bar
@@ -349,8 +349,8 @@ struct PageItem {
     FontStyle style;  // of a text
     COLORREF colour;
     const char* text;
-    // A multiplication dot or a degree sign: the text item it stands in and
-    // the letter or number of that text it follows.  A text: the text item
+    // A multiplication dot: the text item it stands in and the letter of
+    // that text it follows.  A text: the text item
     // it must end before.
     const PageItem* line = nullptr;
     const char* after = nullptr;
@@ -404,17 +404,10 @@ constexpr PageItem RingItem(double x, std::initializer_list<double> band, double
     return item;
 }
 
-// A multiplication dot (radius 1, thick pen) or a degree sign (radius 3,
-// thin pen) set into the gap its text leaves for it after `after`.
+// A multiplication dot (radius 1, thick pen) set into the gap its text
+// leaves for it after `after`.
 PageItem DotItem(double x, std::initializer_list<double> band, double y, const PageItem* line, const char* after) {
     PageItem item = RingItem(x, band, y, 1, 1);
-    item.line = line;
-    item.after = after;
-    return item;
-}
-PageItem Degree(double x, std::initializer_list<double> band, double y, const PageItem* line, const char* after,
-                int pen = 0) {
-    PageItem item = RingItem(x, band, y, 3, pen);
     item.line = line;
     item.after = after;
     return item;
@@ -480,11 +473,10 @@ double AnchorMove(const PageItem& item) {
     return ItemX(anchor) - (PageX(anchor.x, anchor.x) + RuleShift(anchor));
 }
 
-// The centre x of a dot or degree sign of radius r (design units, its pen
-// around it) at cx: kept where it stands clear of the glyphs either side of
-// the gap after its letter or number, otherwise moved the least way into
-// that gap; a degree sign keeps close to its number.  The widths of the face
-// in use can differ from those the fixed places were set for.
+// The centre x of a dot of radius r (design units, its pen around it) at
+// cx: kept where it stands clear of the glyphs either side of the gap after
+// its letter, otherwise moved the least way into that gap.  The widths of
+// the face in use can differ from those the fixed places were set for.
 double DotX(const PageItem& dot, double cx) {
     const PageItem& line = *dot.line;
     const std::string text = line.text;
@@ -506,7 +498,6 @@ double DotX(const PageItem& dot, double cx) {
         const InkSpan glyph = TextInk(font, 0, text.substr(next, letter).c_str());
         hi = TextInkN(font, lineX, line.text, next + letter).right - (glyph.right - glyph.left) - unit;
     }
-    if (dot.height > 1) hi = std::min(hi, lo + 2 * half + unit);
     return FitSpanInto(cx, -half, half, lo, hi);
 }
 
@@ -601,50 +592,65 @@ const PageItem Page3[] = {
 };
 
 // The relation's page: each square a unit after its letter, and the sign
-// after a square a blank after its ink (items 36 to 38 continue the rows
-// after their squares).
+// after a square a blank after its ink (items 30 to 32 continue the rows
+// after their squares).  The angles of the isometry and of the cavalier
+// projection are set lines below (Page4AngleLines).
 constexpr double SquareToSign = 5;
 const PageItem Page4[] = {
     PlainItem(15, 280, {Times, 20, Regular, Current}, "Имеет место соотношение"),
     PlainItem(15, 327, {Times, 20, Regular, Current}, "где"),
     PlainItem(93, 327, {Times, 20, Regular, Current}, "(s,"),
     PlainItem(140, 327, {Times, 20, Regular, Current}, ")."),
-    PlainItem(35, 353, {Times, 20, Regular, Current}, "В случае прямоугольной изометрии"),
     PlainItem(15, 375, {Times, 20, Regular, Current}, "так что"),
-    AfterInk(PlainItem(160, 375, {Times, 20, Regular, Current}, "откуда"), &Page4[37], 6),
+    AfterInk(PlainItem(160, 375, {Times, 20, Regular, Current}, "откуда"), &Page4[31], 6),
     PlainItem(35, 401, {Times, 20, Regular, Current}, "Часто применяется прямоугольная диметрия,"),
     PlainItem(15, 422, {Times, 20, Regular, Current}, "когда"),
-    AfterInk(PlainItem(217, 422, {Times, 20, Regular, Current}, "В  этом  случае  полу-"), &Page4[24], 8),
+    AfterInk(PlainItem(217, 422, {Times, 20, Regular, Current}, "В  этом  случае  полу-"), &Page4[20], 8),
     PlainItem(15, 444, {Times, 20, Regular, Current}, "чаем"),
-    AfterInk(PlainItem(165, 444, {Times, 20, Regular, Current}, "откуда"), &Page4[38], 6),
+    AfterInk(PlainItem(165, 444, {Times, 20, Regular, Current}, "откуда"), &Page4[32], 6),
     PlainItem(35, 472, {Times, 20, Regular, Current}, "Удобна  в применении  косоугольная  димет-"),
-    PlainItem(15, 493, {Times, 20, Regular, Current}, "рия  (кавальерная  проекция)  с  углом"),
     PlainItem(126, 327, {Symbol, 20, Regular, Current}, "P"),
-    WithAnchor(BandedItem(260, {0, 0, 0, 0, 7}, 305, {Symbol, 20, Regular, Current}, "j,"), &Page4[30]),
+    WithAnchor(BandedItem(260, {0, 0, 0, 0, 7}, 305, {Symbol, 20, Regular, Current}, "j,"), &Page4[26]),
     Before(BandedItem(50, {0, 0, -3, -3, -3}, 327, {Symbol, 20, Regular, Current}, "j  = Р"), &Page4[2]),
-    AfterInk(BandedItem(318, {0, -10, -16, -14, 12}, 353, {Symbol, 20, Regular, Current}, "j  = 90  ,"), &Page4[4], 6),
-    AfterInk(BandedItem(315, {0, -10, -16, -14, 12}, 493, {Symbol, 20, Regular, Current}, "j  = 63  ."), &Page4[13], 8),
     PlainItem(70, 305, {Times, 22, Italic, Current}, "u"),
-    AfterInk(PlainItem(94, 305, {Times, 22, Italic, Current}, "+ v"), &Page4[27], SquareToSign),
-    AfterInk(PlainItem(133, 305, {Times, 22, Italic, Current}, "+ w"), &Page4[28], SquareToSign),
-    AfterInk(PlainItem(80, 375, {Times, 22, Italic, Current}, "3 u"), &Page4[5], 8),
-    AfterInk(PlainItem(223, 375, {Times, 22, Italic, Current}, "u = v = w = 0.82."), &Page4[6], 6),
-    AfterInk(PlainItem(68, 422, {Times, 22, Italic, Current}, "u = w,  v = 0.5 u."), &Page4[8], 8),
-    AfterInk(PlainItem(62, 444, {Times, 22, Italic, Current}, "2.25 u"), &Page4[10], 8),
-    AfterInk(PlainItem(230, 444, {Times, 22, Italic, Current}, "u = 0.94, v = 0.47."), &Page4[11], 6),
-    AfterInk(PlainItem(82, 305, {Times, 15, Regular, Current}, "2"), &Page4[19], 1),
-    AfterInk(PlainItem(123, 305, {Times, 15, Regular, Current}, "2"), &Page4[20], 1),
-    AfterInk(PlainItem(165, 305, {Times, 15, Regular, Current}, "2"), &Page4[21], 1),
-    AfterInk(BandedItem(251, {0, 0, 0, 0, 7}, 305, {Times, 15, Regular, Current}, "2"), &Page4[36], 1),
-    AfterInk(PlainItem(108, 375, {Times, 15, Regular, Current}, "2"), &Page4[22], 1),
-    AfterInk(PlainItem(113, 444, {Times, 15, Regular, Current}, "2"), &Page4[25], 1),
-    WithAnchor(Degree(369, {0, -10, -14, -12, 15}, 358, &Page4[17], "90"), &Page4[17]),
-    WithAnchor(Degree(366, {0, -10, -14, -12, 15}, 498, &Page4[18], "63"), &Page4[18]),
+    AfterInk(PlainItem(94, 305, {Times, 22, Italic, Current}, "+ v"), &Page4[23], SquareToSign),
+    AfterInk(PlainItem(133, 305, {Times, 22, Italic, Current}, "+ w"), &Page4[24], SquareToSign),
+    AfterInk(PlainItem(80, 375, {Times, 22, Italic, Current}, "3 u"), &Page4[4], 8),
+    AfterInk(PlainItem(223, 375, {Times, 22, Italic, Current}, "u = v = w = 0.82."), &Page4[5], 6),
+    AfterInk(PlainItem(68, 422, {Times, 22, Italic, Current}, "u = w,  v = 0.5 u."), &Page4[7], 8),
+    AfterInk(PlainItem(62, 444, {Times, 22, Italic, Current}, "2.25 u"), &Page4[9], 8),
+    AfterInk(PlainItem(230, 444, {Times, 22, Italic, Current}, "u = 0.94, v = 0.47."), &Page4[10], 6),
+    AfterInk(PlainItem(82, 305, {Times, 15, Regular, Current}, "2"), &Page4[15], 1),
+    AfterInk(PlainItem(123, 305, {Times, 15, Regular, Current}, "2"), &Page4[16], 1),
+    AfterInk(PlainItem(165, 305, {Times, 15, Regular, Current}, "2"), &Page4[17], 1),
+    AfterInk(BandedItem(251, {0, 0, 0, 0, 7}, 305, {Times, 15, Regular, Current}, "2"), &Page4[30], 1),
+    AfterInk(PlainItem(108, 375, {Times, 15, Regular, Current}, "2"), &Page4[18], 1),
+    AfterInk(PlainItem(113, 444, {Times, 15, Regular, Current}, "2"), &Page4[21], 1),
     VectorBarItem(103, 109, Banded, {0, 1, 0, 0, 1}, 331),
-    AfterInk(PlainItem(180, 305, {Times, 22, Italic, Current}, "= 2 + ctg"), &Page4[29], SquareToSign),
-    AfterInk(PlainItem(115, 375, {Times, 22, Italic, Current}, "= 2,"), &Page4[31], SquareToSign),
-    AfterInk(PlainItem(120, 444, {Times, 22, Italic, Current}, "= 2,"), &Page4[32], SquareToSign),
+    AfterInk(PlainItem(180, 305, {Times, 22, Italic, Current}, "= 2 + ctg"), &Page4[25], SquareToSign),
+    AfterInk(PlainItem(115, 375, {Times, 22, Italic, Current}, "= 2,"), &Page4[27], SquareToSign),
+    AfterInk(PlainItem(120, 444, {Times, 22, Italic, Current}, "= 2,"), &Page4[28], SquareToSign),
 };
+
+// The angles φ = 90° and φ = 63° of page 4 after the words that name them,
+// each degree ring a unit after its number's ink and the comma or stop after
+// the ring.
+// clang-format off
+const SetLine Page4Angles[] = {
+    {35, 35, 353, BlackText, {{RunFont::Body, 0, "В случае прямоугольной изометрии"},
+                              {SetFont(FixedHeight(20), Symbol, Regular), 6, "j  = 90"}, RingRun(1, 5),
+                              {SetFont(FixedHeight(20), Symbol, Regular), 1, ","}}},
+    {15, 15, 493, BlackText, {{RunFont::Body, 0, "рия  (кавальерная  проекция)  с  углом"},
+                              {SetFont(FixedHeight(20), Symbol, Regular), 8, "j  = 63"}, RingRun(1, 5),
+                              {SetFont(FixedHeight(20), Symbol, Regular), 1, "."}}},
+};
+// clang-format on
+const PageDescription Page4AngleLines = {.height = FixedHeight(20),
+                                         .colour = BlackText,
+                                         .lines = {},
+                                         .flowFonts = {.ring = 3, .rulePen = ThinPen(Black)},
+                                         .setLines = Page4Angles};
+MORLIN_PAGE("1.11", Page4AngleLines);
 
 const PageItem Page5[] = {
     ShiftedItem(407, -20, 10, {Times, 20, Regular, DarkRedText}, "Чтобы вести измерения вдоль аксонометрических"),
@@ -697,25 +703,18 @@ const PageItem Page7[] = {
 const PageItem Page8[] = {
     ShiftedItem(423, -20, 110, {Times, 20, Regular, Current}, "За счёт косоугольности проецирования  изобра-"),
     ShiftedItem(405, -20, 130, {Times, 20, Regular, Current}, "жение вдоль одной оси сжимается.  Эта ось может"),
-    ShiftedItem(405, -20, 150, {Times, 20, Regular, Current}, "быть направлена под углом  45  , 60   или  30  ."),
     ShiftedItem(423, -20, 170, {Times, 20, Regular, Current}, "Диметрия может  быть  фронтальной,  горизон-"),
     ShiftedItem(405, -20, 190, {Times, 20, Regular, Current}, "тальной  или  профильной."),
     ShiftedItem(423, -20, 210, {Times, 20, Regular, Current}, "На рис.  изображён  куб  во  фронтальной  косо-"),
-    ShiftedItem(405, -20, 230, {Times, 20, Regular, Current}, "угольной диметрии с направлением оси Y под  45"),
     ShiftedItem(405, -20, 250, {Times, 20, Regular, Current}, "(такую разновидность  кавальерной  проекции  на-"),
     ShiftedItem(405, -20, 270, {Times, 20, Regular, Current}, "зывают кабинетной проекцией)."),
     ShiftedItem(430, -20, 80, {Times, 23, Bold, Current}, "Приведённая косоугольная диметрия"),
-    Degree(592, {61, 49, 40, 42, 47}, 155, &Page8[2], "45"),
-    Degree(626, {61, 49, 40, 42, 52}, 155, &Page8[2], "60"),
-    Degree(695, {67, 49, 34, 39, 55}, 155, &Page8[2], "30"),
-    Degree(791, {9, -9, -23, -22, -2}, 235, &Page8[6], "45"),
 };
 
 const PageItem Page9[] = {
     ShiftedItem(425, -20, 110, {Times, 20, Regular, Current}, "Две  оси  проецируемого на аксонометрическую"),
     ShiftedItem(405, -20, 130, {Times, 20, Regular, Current}, "плоскость  декартова   трёхгранника   параллельны"),
     ShiftedItem(405, -20, 150, {Times, 20, Regular, Current}, "аксонометрической плоскости, а направление про-"),
-    ShiftedItem(405, -20, 170, {Times, 20, Regular, Current}, "ецирования наклонено под углом 45 .   Коэффици-"),
     ShiftedItem(405, -20, 190, {Times, 20, Regular, Current}, "ент  приведения  равен  1."),
     ShiftedItem(425, -20, 210, {Times, 20, Regular, Current}, "Данная  изометрия  может  быть   фронтальной,"),
     ShiftedItem(405, -20, 230, {Times, 20, Regular, Current}, "горизонтальной или профильной в зависимости от"),
@@ -725,8 +724,40 @@ const PageItem Page9[] = {
     ShiftedItem(405, -20, 310, {Times, 20, Regular, Current}, "ной  проекции  называют  также   артиллерийской"),
     ShiftedItem(405, -20, 330, {Times, 20, Regular, Current}, "проекцией,  что  связано  со  сферой  применения."),
     ShiftedItem(430, -20, 80, {Times, 23, Bold, Current}, "Косоугольная изометрия"),
-    Degree(688, {5, -8, -18, -18, -8}, 175, &Page9[3], "45", 2),
 };
+
+// The lines of pages 8 and 9 that name angles: each degree ring (radius 3,
+// its centre five units below the line's top) a unit after its number's
+// ink, the comma or full stop after it a unit after the ring, the words
+// after a ring a blank after it.
+constexpr SetRun AngleRing = RingRun(1, 5);
+// clang-format off
+const SetLine ObliqueDimetryAngles[] = {
+    {405, 405, 150, BlackText, {{RunFont::Body, 0, "быть направлена под углом  45"}, AngleRing,
+                                {RunFont::Body, 1, ","}, {RunFont::Body, 5, "60"}, AngleRing,
+                                {RunFont::Body, 5, "или  30"}, AngleRing, {RunFont::Body, 1, "."}}},
+    {405, 405, 230, BlackText, {{RunFont::Body, 0, "угольной диметрии с направлением оси Y под  45"}, AngleRing}},
+};
+const SetLine ObliqueIsometryAngle[] = {
+    {405, 405, 170, BlackText, {{RunFont::Body, 0, "ецирования наклонено под углом 45"}, AngleRing,
+                                {RunFont::Body, 1, "."}, {RunFont::Body, 10, "Коэффици-"}}},
+};
+// clang-format on
+constexpr RunFonts AngleRings = {.ring = 3, .rulePen = ThinPen(Black)};
+const PageDescription ObliqueDimetryLines = {.height = FixedHeight(20),
+                                             .colour = BlackText,
+                                             .lines = {},
+                                             .shift = TallShift(-20).Truncated(),
+                                             .flowFonts = AngleRings,
+                                             .setLines = ObliqueDimetryAngles};
+MORLIN_PAGE("1.11", ObliqueDimetryLines);
+const PageDescription ObliqueIsometryLines = {.height = FixedHeight(20),
+                                              .colour = BlackText,
+                                              .lines = {},
+                                              .shift = TallShift(-20).Truncated(),
+                                              .flowFonts = AngleRings,
+                                              .setLines = ObliqueIsometryAngle};
+MORLIN_PAGE("1.11", ObliqueIsometryLines);
 
 // The radius vectors of a point and of its image: each vector's bar over its
 // letter, its index a unit after the letter's ink (after the prime of an
@@ -787,7 +818,10 @@ void Text1_11Page3() {
     PrintItems(Page3);
     PrintPage(CoefficientLines);
 }
-void Text1_11Page4() { PrintItems(Page4); }
+void Text1_11Page4() {
+    PrintItems(Page4);
+    PrintPage(Page4AngleLines);
+}
 void Text1_11Page5() { PrintItems(Page5); }
 void Text1_11Page6() {
     if (TextHidden == 1) return;
@@ -802,8 +836,10 @@ void Text1_11Page7() {
 void Text1_11Page8() {
     PrintItems(StandardOpening);
     PrintItems(Page8);
+    PrintPage(ObliqueDimetryLines);
 }
 void Text1_11Page9() {
     PrintItems(StandardOpening);
     PrintItems(Page9);
+    PrintPage(ObliqueIsometryLines);
 }

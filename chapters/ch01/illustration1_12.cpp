@@ -627,10 +627,7 @@ const TextLine Page2Lines[] = {
     {430, 220, "Вышеназванные  способы  задания плоскостей"},
     {405, 240, "эквивалентны.  От одного набора геометрических"},
     {405, 260, "элементов, определяющих плоскость легко перей-"},
-    {405, 280, "ти к другому.  На рисунке"},
 };
-// The words after the last formula, which follow its ink (PrintFormulas).
-const TextLine Page2Tail = {572, 300, "–  одна и та же плоскость."};
 const TextLine Page3Lines[] = {
     {430, 340, "Набор геометрических элементов, определяю-"},
     {405, 360, "щих плоскость, не всегда обеспечивает достаточ-"},
@@ -674,70 +671,23 @@ const TextLine Page7Lines[] = {
     {405, 460, "ды их могут располагаться различным образом."},
 };
 
-// The formula pieces of page 2: the plane's letter and brackets in the
-// Symbol face, the point and line names in italic.  The first piece of the
-// line at y 280 follows the words of that line, two blanks after their ink;
-// the first of the line at y 300 stands at the line's start.  Every other
-// piece follows the ink of the one before it: a name after the "(" of the
-// symbol piece before it, a closing bracket after the name inside it; the
-// words after the last bracket follow it a blank after.
-struct FormulaPiece {
-    double x, y;
-    bool banded;
-    const char* text;
-    int after = -1;  // the piece (of the other table) whose ink it follows
-};
+// The formulas of page 2: the plane's letter and brackets in the Symbol
+// face, the point and line names in italic, each two units after the ink
+// before it (a name after the "(" before it, a closing bracket after the
+// name inside it).  The first formula follows the words of its line two
+// blanks after their ink; the words after the last bracket follow it a
+// blank after.
+constexpr SetFont PlaneSign = SetFont(FixedHeight(21), Symbol, Regular);
+constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
 // clang-format off
-const FormulaPiece Page2Names[] = {
-    {638, 280, true, "A, B, C", 0}, {738, 280, true, "m, C", 1}, {428, 300, false, "m | | n", 3},
-    {521, 300, false, "m, k", 4},
-};
-const FormulaPiece Page2Symbols[] = {
-    {615, 280, true, "S ("}, {693, 280, true, "),  S (", 0}, {776, 280, true, "),", 1},
-    {405, 300, false, "S ("}, {478, 300, false, "),  S (", 2}, {557, 300, false, ")", 3},
+const SetLine Page2Formulas[] = {
+    {405, 405, 280, BlackText, {{RunFont::Body, 0, "ти к другому.  На рисунке"}, {PlaneSign, 8, "S ("},
+                                {Name, 2, "A, B, C"}, {PlaneSign, 2, "),  S ("}, {Name, 2, "m, C"},
+                                {PlaneSign, 2, "),"}}},
+    {405, 405, 300, BlackText, {{PlaneSign, 0, "S ("}, {Name, 2, "m | | n"}, {PlaneSign, 2, "),  S ("},
+                                {Name, 2, "m, k"}, {PlaneSign, 2, ")"}, {RunFont::Body, 5, "–  одна и та же плоскость."}}},
 };
 // clang-format on
-// Design units between the words and the first formula, between a bracket
-// and the name inside it, and between the last bracket and the words after.
-constexpr double WordsGap = 8, NameGap = 2, TailGap = 5;
-
-double PieceX(const FormulaPiece& p, double shift) {
-    return PageX(p.x, p.x) + (p.banded ? ShiftBy(0, -8, -15, -15, -3).Pixels() : shift);
-}
-
-// Writes the symbol pieces, then the names, each after the ink before it,
-// then the words after the formulas.
-void PrintFormulas(double shift) {
-    const PageFont symbol = {FixedHeight(21).Height(), Symbol, Regular},
-                   italic = {FixedHeight(21).Height(), Times, Italic};
-    const PageFont body = {FixedHeight(20).Height(), Times, Regular};
-    constexpr int Symbols = sizeof Page2Symbols / sizeof Page2Symbols[0];
-    constexpr int Names = sizeof Page2Names / sizeof Page2Names[0];
-    double symbolX[Symbols], nameX[Names];
-    // The x at which a text's ink begins gap design units after `right`.
-    const Drawing page(DesignUnits);
-    auto After = [&page](const PageFont& font, const char* text, double right, double gap) {
-        return right + page.Length(gap) - TextInk(font, 0, text).left;
-    };
-    auto InkRight = [](const PageFont& font, double x, const char* text) { return x + TextInk(font, 0, text).right; };
-    const TextLine& words = Page2Lines[std::size(Page2Lines) - 1];
-    const double wordsRight = InkRight(body, Trunc(PageX(words.x, words.x) + shift), words.text);
-    for (int i = 0; i < Symbols; ++i) {
-        const FormulaPiece& sign = Page2Symbols[i];
-        if (sign.after < 0) {
-            symbolX[i] = sign.banded ? After(symbol, sign.text, wordsRight, WordsGap) : PieceX(sign, shift);
-            continue;
-        }
-        const FormulaPiece& name = Page2Names[sign.after];
-        const double opening = symbolX[name.after];
-        nameX[sign.after] = After(italic, name.text, InkRight(symbol, opening, Page2Symbols[name.after].text), NameGap);
-        symbolX[i] = After(symbol, sign.text, InkRight(italic, nameX[sign.after], name.text), NameGap);
-    }
-    for (int i = 0; i < Symbols; ++i) PrintPieceOnRow(symbol, symbolX[i], Page2Symbols[i].y, Page2Symbols[i].text);
-    for (int k = 0; k < Names; ++k) PrintPieceOnRow(italic, nameX[k], Page2Names[k].y, Page2Names[k].text);
-    const double closing = InkRight(symbol, symbolX[Symbols - 1], Page2Symbols[Symbols - 1].text);
-    PrintPieceOnRow(body, After(body, Page2Tail.text, closing, TailGap), Page2Tail.y, Page2Tail.text);
-}
 
 // Every page's body in one height, 10 units left on very tall screens (whole
 // pixels).
@@ -746,8 +696,11 @@ constexpr Banded Shift = ShiftBy(0, 0, 0, 0, -10).Truncated();
 
 const PageDescription Page1 = {.height = Body, .colour = BlackText, .lines = Page1Lines, .shift = Shift};
 MORLIN_PAGE("1.12", Page1);
-// The formulas and the words after them follow the lines (PrintFormulas).
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .shift = Shift};
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .shift = Shift,
+                               .setLines = Page2Formulas};
 MORLIN_PAGE("1.12", Page2);
 const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = Page3Lines, .shift = Shift};
 MORLIN_PAGE("1.12", Page3);
@@ -763,10 +716,7 @@ MORLIN_PAGE("1.12", Page7);
 }  // namespace
 
 void Text1_12Page1() { PrintPage(Page1); }
-void Text1_12Page2() {
-    if (!PrintPage(Page2)) return;
-    PrintFormulas(Page2.shift.Pixels());
-}
+void Text1_12Page2() { PrintPage(Page2); }
 void Text1_12Page3() { PrintPage(Page3); }
 void Text1_12Page4() { PrintPage(Page4); }
 void Text1_12Page5() { PrintPage(Page5); }

@@ -879,7 +879,6 @@ const TextLine Page2Lines[] = {
     {405, 220, "след  перпендикулярен  оси  X."},
     {430, 240, "В горизонтальной  своей  проекции  плоскость"},
     {405, 260, "видна ''с ребра'', так что любая фигура,  в ней рас-"},
-    {405, 280, "положенная, отобразится  на  П"},
     {405, 300, "её  горизонтального  следа."},
 };
 const TextLine Page3Lines[] = {
@@ -901,7 +900,6 @@ const TextLine Page4Rest[] = {
 const TextLine Page5Lines[] = {
     {430, 220, "Во фронтальной  своей  проекции  такая плос-"},
     {405, 240, "кость  видна  ''с ребра'',  так что любая  фигура,  в"},
-    {405, 260, "ней  расположенная,  отобразится  на  П"},
     {405, 280, "отрезка  её  фронтального  следа."},
     {430, 300, "Можно считать,  что  фронтально  проецирую-"},
     {405, 320, "щая плоскость составлена несчётным множеством"},
@@ -971,18 +969,13 @@ const SetLine Page12Plane[] = {{405, 405, 290, BlackText, {{RunFont::Body, 0, "�
                                                            {PlaneIndex, 1, "2", 7}, {RunFont::Body, 1, "."}}}};
 const SetLine Page13Plane[] = {{405, 405, 400, BlackText, {{RunFont::Body, 0, "кости уровня параллельна П"},
                                                            {PlaneIndex, 1, "3", 7}, {RunFont::Body, 1, "."}}}};
+// The lines that go on after the index of their П, two blanks after its ink.
+const SetLine Page2Plane[] = {{405, 405, 280, BlackText, {{RunFont::Body, 0, "положенная, отобразится  на  П"},
+                                                          {PlaneIndex, 1, "1", 8},
+                                                          {RunFont::Body, 8, "в  виде  отрезка"}}}};
+const SetLine Page5Plane[] = {{405, 405, 260, BlackText, {{RunFont::Body, 0, "ней  расположенная,  отобразится  на  П"},
+                                                          {PlaneIndex, 1, "2", 8}, {RunFont::Body, 8, "в  виде"}}}};
 // clang-format on
-
-// A line that ends on П, the subscript digit of that П a design unit after
-// its ink, and the words that go on after the digit, each piece on its own
-// design row.
-struct DigitAndWords {
-    const TextLine* line;
-    double digitY;
-    const char* digit;
-    double wordsY;
-    const char* words;
-};
 
 // Every page's body in one height, 10 units left on very tall screens
 // (whole pixels), but pages 3 and 6, which are never shifted.
@@ -1013,11 +1006,19 @@ const PageDescription Page7 = {.height = Body,
                                .runs = Page7Runs};
 MORLIN_PAGE("1.13", Page7);
 
-const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .shift = Shift};
+const PageDescription Page2 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .shift = Shift,
+                               .setLines = Page2Plane};
 MORLIN_PAGE("1.13", Page2);
 const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = Page3Lines};
 MORLIN_PAGE("1.13", Page3);
-const PageDescription Page5 = {.height = Body, .colour = BlackText, .lines = Page5Lines, .shift = Shift};
+const PageDescription Page5 = {.height = Body,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .shift = Shift,
+                               .setLines = Page5Plane};
 MORLIN_PAGE("1.13", Page5);
 const PageDescription Page6 = {.height = Body, .colour = BlackText, .lines = Page6Lines};
 MORLIN_PAGE("1.13", Page6);
@@ -1050,34 +1051,13 @@ const PageDescription Page13 = {.height = Body,
                                 .setLines = Page13Plane};
 MORLIN_PAGE("1.13", Page13);
 
-const DigitAndWords Page2Digit = {&Page2Lines[5], 288, "1", 280, "в  виде  отрезка"};
-const DigitAndWords Page5Digit = {&Page5Lines[2], 268, "2", 260, "в  виде"};
-
-// After a page's lines: the subscript digit of the П its line ends on, and
-// the words that follow it two blanks after the digit's ink.
-constexpr double WordsAfterDigit = 8;
-void PrintDigitAndWords(const PageDescription& page, const DigitAndWords& piece) {
-    const PageFont body = PageBodyFont(page), digit = {FixedHeight(16).Height(), Times, Regular};
-    // The line is written at the whole pixel of its design x moved by the
-    // page's shift: the digit follows the ink from there.
-    const double lineX = Trunc(PageX(piece.line->x, piece.line->x) + page.shift.Pixels());
-    const double x = PieceAfterTextOnRow(body, lineX, piece.line->text, "П", digit, piece.digit, piece.digitY, 1);
-    PieceAfterInk(x + TextInk(digit, 0, piece.digit).right, WordsAfterDigit, body, piece.words, piece.wordsY);
-}
-
 }  // namespace
 
 void Text1_13Page1() { PrintPage(Page1); }
-void Text1_13Page2() {
-    if (!PrintPage(Page2)) return;
-    PrintDigitAndWords(Page2, Page2Digit);
-}
+void Text1_13Page2() { PrintPage(Page2); }
 void Text1_13Page3() { PrintPage(Page3); }
 void Text1_13Page4() { PrintPage(Page4); }
-void Text1_13Page5() {
-    if (!PrintPage(Page5)) return;
-    PrintDigitAndWords(Page5, Page5Digit);
-}
+void Text1_13Page5() { PrintPage(Page5); }
 void Text1_13Page6() { PrintPage(Page6); }
 void Text1_13Page7() { PrintPage(Page7); }
 void Text1_13Page8() { PrintPage(Page8); }

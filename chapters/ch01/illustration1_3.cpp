@@ -592,21 +592,6 @@ void Illustration1_3() {
 
 namespace {
 
-// The subscript digits of the pages' plane letters П1 (page 5) and П3
-// (page 6): the starts of their lines and the digits' rows, design units.
-enum : int { PlaneOneDigit, PlaneThreeDigit, DigitCount };
-CheckedArray<double, DigitCount> DigitX{{430, 430}}, DigitY{{400, 462}};
-const Drawing Digits(DesignUnits, DigitX, DigitY);
-
-// A subscript digit (its entry k) on its row after the last П of a body
-// line written with the page's shift, a design unit after the letter's ink.
-// Its fixed place (design x plus a correction by band) stands 7 to 19 units
-// clear of the letter in this face, so the digit follows the measured letter.
-void Subscript(int k, int height, const char* digit, const TextLine& line, int bodyH, double shift) {
-    PieceAfterText({bodyH, Times, Regular}, Trunc(PageX(line.x, line.x) + shift), line.text, "П",
-                   {height, Times, Regular}, digit, Digits.Y(k), 1);
-}
-
 constexpr Banded Body21Rule = FixedHeight(21);
 constexpr Banded BodyHRule = TwoLevelHeight(21, 20);
 
@@ -725,15 +710,16 @@ const PageDescription Page4 = {.height = Body21Rule, .colour = BlackText, .lines
 MORLIN_PAGE("1.3", Page4);
 
 // The turn of the horizontal plane: the subscripts of its two П follow the
-// letters' ink, and the full stop after the last one follows the digit.
+// letters' ink, and the words or the full stop after them follow the digit.
 const TextLine Page5Lines[] = {
     {430, 370, "Выполним  разрез  вдоль  оси  Y."},
-    {430, 392, "Повернём горизонтальную плоскость П   во-"},
     {430, 412, "круг оси  X  до совмещения  с  фронтальной"},
 };
 constexpr SetFont PlaneIndex = {FixedHeight(16), Times, Regular};
 // clang-format off
 const SetLine Page5Frontal[] = {
+    {430, 430, 392, BlackText, {{RunFont::Body, 0, "Повернём горизонтальную плоскость П"}, {PlaneIndex, 1, "1", 8},
+                                {RunFont::Body, 5, "во-"}}},
     {430, 430, 432, BlackText, {{RunFont::Body, 0, "плоскостью П"}, {PlaneIndex, 1, "2", 8}, {RunFont::Body, 1, "."}}},
 };
 // clang-format on
@@ -744,11 +730,12 @@ const PageDescription Page5 = {.height = Body21Rule,
 MORLIN_PAGE("1.3", Page5);
 
 const TextLine Page6Lines[] = {
-    {430, 454, "Повернём профильную плоскость П   вокруг"},
     {430, 474, "оси  Z  до совмещения с фронтальной  плос-"},
 };
 // clang-format off
 const SetLine Page6Frontal[] = {
+    {430, 430, 454, BlackText, {{RunFont::Body, 0, "Повернём профильную плоскость П"}, {PlaneIndex, 1, "3", 8},
+                                {RunFont::Body, 5, "вокруг"}}},
     {430, 430, 494, BlackText, {{RunFont::Body, 0, "костью П"}, {PlaneIndex, 1, "2", 8}, {RunFont::Body, 1, "."}}},
 };
 // clang-format on
@@ -779,15 +766,9 @@ void Text1_3Page5() {
     if (TextHidden == 1) return;
     WhiteToBottomRight(405, 370);
     PrintPage(Page5);
-    const int sub = FixedHeight(16).Height();
-    Subscript(PlaneOneDigit, sub, "1", Page5Lines[1], Page5.height.Height(), 0);
 }
 
-void Text1_3Page6() {
-    if (!PrintPage(Page6)) return;
-    const int sub = FixedHeight(16).Height();
-    Subscript(PlaneThreeDigit, sub, "3", Page6Lines[0], FixedHeight(20.5).Height(), 0);
-}
+void Text1_3Page6() { PrintPage(Page6); }
 
 void Text1_3Page7() { PrintPage(Page7); }
 

@@ -934,29 +934,27 @@ const TextLine Page7Lines[] = {
     {510, 140, "Построим горизонтальную проекцию,"},
     {481, 160, "используя линии связи."},
     {511, 180, "При этом  удобно  использовать пря-"},
-    {481, 200, "мую Монжа (наклонена под углом 45   )."},
 };
-const PageDescription Page7 = {.height = FixedHeight(19.5), .colour = BlackText, .lines = Page7Lines};
+// The degree ring of 45 (radius 3, its centre three units below the line's
+// top) a unit after the digits' ink, the bracket and stop a unit after the
+// ring.
+// clang-format off
+const SetLine Page7Angle[] = {
+    {481, 481, 200, BlackText, {{RunFont::Body, 0, "мую Монжа (наклонена под углом 45"}, RingRun(1, 3),
+                                {RunFont::Body, 1, ")."}}},
+};
+// clang-format on
+const PageDescription Page7 = {.height = FixedHeight(19.5),
+                               .colour = BlackText,
+                               .lines = Page7Lines,
+                               .flowFonts = {.ring = 3, .rulePen = ThinPen(Black)},
+                               .setLines = Page7Angle};
 MORLIN_PAGE("1.4", Page7);
 
 }  // namespace
 
 void Text1_4Page6() { PrintPage(Page6); }
 
-void Text1_4Page7() {
-    if (!PrintPage(Page7)) return;
-    const int h = FixedHeight(19.5).Height();
-    // The degree sign in the pen and brush left selected (black leader pen,
-    // white brush of the label rectangles), kept clear of the digits of 45.
-    const double end = TextInk({h, Times, Regular}, Trunc(PageX(Page7Lines[3].x, Page7Lines[3].x)),
-                               "мую Монжа (наклонена под углом 45")
-                           .right;
-    const double shift = ShiftBy(-23, -18, -8, -7, 1).Pixels();
-    // Its radius and the least room it keeps after the digits (one unit, at
-    // most four beyond its width), on the device.
-    const double r = v.Length(3), unit = v.Length(1);
-    const Pt place = v.At(Pt{0, 203});
-    DrawCircle(FitSpanInto(PageX(767, 767) + shift, -r, r, end + unit, end + 4 * unit + 2 * r), place.y, r);
-}
+void Text1_4Page7() { PrintPage(Page7); }
 
 Pt BoxCorner1_4() { return {X[BoxCorner0], Y[BoxCorner0]}; }

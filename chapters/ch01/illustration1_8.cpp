@@ -131,126 +131,96 @@ void Illustration1_8() { RunStep(Steps); }
 
 namespace {
 
-// A letter set into a line: its place in the original layout and its
-// offset by band (the first and third of a page follow the line's end and
-// use only their y).
-struct Inline {
-    double x, y;
-    const char* text;
-    double px0, v115, v135, v15, v165;  // the offset by band
-};
-// The room between a line's end and the letter after it (design units):
-// one blank of these single-spaced pages.
+// The pages of the lines of level: the letter of each line's name and
+// projections in italic, a run of the line it stands in, a word space after
+// the ink of the words before it and the words after it a word space after
+// its own ink.
+constexpr Banded Body = TwoLevelHeight(21, 20);
+constexpr SetFont Letter22 = SetFont(FixedHeight(22), Times, Italic);
+constexpr SetFont Letter20 = SetFont(FixedHeight(20), Times, Italic);
+constexpr SetFont Letter23 = SetFont(FixedHeight(23), Times, Italic);
+// The word space of these single-spaced pages (design units).
 constexpr double WordSpace = 5;
 
 const TextLine Page1Lines[] = {
     {403, 347, "Прямая,  лежащая в горизонтальной  плоскости"},
-    {380, 367, "уровня, называется горизонталью"},
-    {403, 387, "Проекция       параллельна оси  X, проекция"},
     {380, 407, "параллельна оси  Y."},
-    {403, 427, "По горизонтальной проекции      можно  видеть"},
     {380, 447, "неискаженную длину  отрезка  горизонтали  и  его"},
     {380, 467, "наклон к фронтальной  и  профильной плоскостям"},
     {380, 487, "проекций."},
 };
-const Inline Page1Letters[4] = {
-    {638, 366, "h.", 25, 7, 10, 0, 19},
-    {480, 386, "h''", 10, 6, 8, 0, 9},
-    {735, 386, "h'''", 28, 8, 17, 0, 27},
-    {628, 426, "h'", 22, 7, 10, 0, 20},
+// clang-format off
+const SetLine Page1Letters[] = {
+    {380, 380, 367, BlackText, {{RunFont::Body, 0, "уровня, называется горизонталью"},
+                                {Letter22, WordSpace, "h.", -1}}},
+    {403, 403, 387, BlackText, {{RunFont::Body, 0, "Проекция"}, {Letter22, WordSpace, "h''", -1},
+                                {RunFont::Body, WordSpace, "параллельна оси  X, проекция"},
+                                {Letter22, WordSpace, "h'''", -1}}},
+    {403, 403, 427, BlackText, {{RunFont::Body, 0, "По горизонтальной проекции"}, {Letter22, WordSpace, "h'", -1},
+                                {RunFont::Body, WordSpace, "можно  видеть"}}},
 };
-const PageDescription Page1 = {.height = TwoLevelHeight(21, 20),
+// clang-format on
+const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .title = {520, 320, "Горизонталь", 25, BlackText},
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1Letters};
 MORLIN_PAGE("1.8", Page1);
 
 const TextLine Page2Lines[] = {
     {360, 347, "Прямая, лежащая во фронтальной плоскости уровня,"},
-    {340, 367, "называется фронталью и обозначается"},
-    {360, 387, "Проекция        параллельна оси  X,  проекция"},
     {340, 407, "параллельна оси  Z."},
-    {360, 427, "По фронтальной проекции          можно видеть неис-"},
     {340, 447, "каженную длину отрезка фронтали и его наклон к гори-"},
     {340, 467, "зонтальной и профильной плоскостям проекций."},
 };
-const Inline Page2Letters[4] = {
-    {637, 367, "f.", 25, 7, 12, 0, 19},
-    {442, 387, "f'", 10, 6, 8, 0, 9},
-    {707, 387, "f'''", 28, 8, 20, 0, 27},
-    {570, 427, "f''", 22, 7, 10, 0, 19},
+// clang-format off
+const SetLine Page2Letters[] = {
+    {340, 340, 367, BlackText, {{RunFont::Body, 0, "называется фронталью и обозначается"},
+                                {Letter20, WordSpace, "f."}}},
+    {360, 360, 387, BlackText, {{RunFont::Body, 0, "Проекция"}, {Letter20, WordSpace, "f'"},
+                                {RunFont::Body, WordSpace, "параллельна оси  X,  проекция"},
+                                {Letter20, WordSpace, "f'''"}}},
+    {360, 360, 427, BlackText, {{RunFont::Body, 0, "По фронтальной проекции"}, {Letter20, WordSpace, "f''"},
+                                {RunFont::Body, WordSpace, "можно видеть неис-"}}},
 };
-const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
+// clang-format on
+const PageDescription Page2 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .title = {520, 320, "Фронталь", 25, BlackText},
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Letters};
 MORLIN_PAGE("1.8", Page2);
 
 const TextLine Page3Lines[] = {
     {403, 347, "Прямая, лежащая в профильной плоскости"},
-    {380, 367, "уровня, называется профильной прямой"},
-    {403, 387, "Проекция        параллельна оси  Z, проекция"},
     {380, 407, "параллельна оси  Y."},
-    {403, 427, "По профильной проекции          можно   видеть"},
     {380, 447, "неискаженную длину отрезка профильной прямой"},
     {380, 467, " и его наклон к фронтальной и горизонтальной"},
     {380, 487, "плоскостям проекций."},
 };
-const Inline Page3Letters[4] = {
-    {689, 365, "w.", 25, 7, 10, 0, 18},
-    {485, 385, "w''", 6, 3, 4, -2, 9},
-    {740, 385, "w'", 28, 8, 17, 0, 27},
-    {605, 425, "w'''", 20, 7, 10, 0, 20},
+// clang-format off
+const SetLine Page3Letters[] = {
+    {380, 380, 367, BlackText, {{RunFont::Body, 0, "уровня, называется профильной прямой"},
+                                {Letter23, WordSpace, "w.", -2}}},
+    {403, 403, 387, BlackText, {{RunFont::Body, 0, "Проекция"}, {Letter23, WordSpace, "w''", -2},
+                                {RunFont::Body, WordSpace, "параллельна оси  Z, проекция"},
+                                {Letter23, WordSpace, "w'", -2}}},
+    {403, 403, 427, BlackText, {{RunFont::Body, 0, "По профильной проекции"}, {Letter23, WordSpace, "w'''", -2},
+                                {RunFont::Body, WordSpace, "можно   видеть"}}},
 };
-const PageDescription Page3 = {.height = TwoLevelHeight(21, 20),
+// clang-format on
+const PageDescription Page3 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .title = {490, 320, "Профильная прямая", 25, BlackText},
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page3Letters};
 MORLIN_PAGE("1.8", Page3);
-
-// A page of a line of level: its description, then the four letters of
-// height labelH set into its lines.
-void PrintLevelLinePage(const PageDescription& page, double labelH, const Inline (&labels)[4]) {
-    if (!PrintPage(page)) return;
-    const std::span<const TextLine> lines(page.lines.items, page.lines.count);
-    // Each letter goes into the line it stands in (the one whose top is
-    // nearest to its own): the first and third a word space after the ink
-    // of the line's end, the second and fourth into the line's first run of
-    // three or more blanks, where it stays at its place as long as that
-    // keeps three units clear of the words, otherwise it moves the least way
-    // into that room.
-    const PageFont body = {TextFontHeight, Times, Regular}, letter = {FixedHeight(labelH).Height(), Times, Italic};
-    const double unit = d.Length(WordSpace);
-    for (int k = 0; k < 4; ++k) {
-        const Inline& l = labels[k];
-        const TextLine* line = &lines[0];
-        for (const TextLine& candidate : lines)
-            if (std::fabs(candidate.y - l.y) < std::fabs(line->y - l.y)) line = &candidate;
-        const double lineX = Trunc(PageX(line->x, line->x));
-        const double lineEnd = TextInk(body, lineX, line->text).right;
-        if (k % 2 == 0) {
-            PieceAfterInk(lineEnd, WordSpace, letter, l.text, l.y);
-            continue;
-        }
-        double lo = lineEnd + unit, hi = d.At(Pt{795, l.y}).x;
-        const char* blanks = std::strstr(line->text, "   ");
-        if (blanks) {
-            const char* rest = blanks;
-            while (*rest == ' ') ++rest;
-            const InkSpan after = TextInk(body, 0, rest);
-            lo = TextInkN(body, lineX, line->text, static_cast<size_t>(blanks - line->text)).right + unit;
-            hi = lineEnd - (after.right - after.left) - unit;
-        }
-        const double x = PageX(line->x, l.x) + ShiftBy(l.px0, l.v115, l.v135, l.v15, l.v165).Pixels();
-        PrintPiece(letter, FitPieceInto(letter, l.text, x, lo, hi), d.At(Pt{l.x, l.y}).y, l.text);
-    }
-}
 
 }  // namespace
 
-void Text1_8Page1() { PrintLevelLinePage(Page1, 22, Page1Letters); }
-void Text1_8Page2() { PrintLevelLinePage(Page2, 20, Page2Letters); }
-void Text1_8Page3() { PrintLevelLinePage(Page3, 23, Page3Letters); }
+void Text1_8Page1() { PrintPage(Page1); }
+void Text1_8Page2() { PrintPage(Page2); }
+void Text1_8Page3() { PrintPage(Page3); }

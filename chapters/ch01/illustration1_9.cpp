@@ -356,10 +356,27 @@ const TextLine Page1Lines[] = {
     {389, 504, "тально - проецирующая прямая перпендикулярна"},
     {390, 527, "фронтально - проецирующей прямой)."},
 };
+// The three formulas a, b ⊥ Πk => a || b under the page's lines: the
+// perpendicular sign a word space after the letters, П a word space after
+// the sign, its subscript touching it, and the conclusion a word space
+// after the subscript.
+constexpr SetFont PlaneIndex = SetFont(FixedHeight(16), Times, Regular);
+constexpr SetRun Perpendicular = SignRun(SignShape::Perpendicular, 5, 15, 16);
+// clang-format off
+const SetLine Page1Formulas[] = {
+    {490, 490, 389, BlackText, {{RunFont::Italic, 0, "a, b"}, Perpendicular, {RunFont::Body, 5, "П"},
+                                {PlaneIndex, 1, "1", 7}, {RunFont::Italic, 5, "=>  a | | b"}}},
+    {490, 490, 412, BlackText, {{RunFont::Italic, 0, "a, b"}, Perpendicular, {RunFont::Body, 5, "П"},
+                                {PlaneIndex, 1, "2", 7}, {RunFont::Italic, 5, "=>  a | | b"}}},
+    {490, 490, 435, BlackText, {{RunFont::Italic, 0, "a, b"}, Perpendicular, {RunFont::Body, 5, "П"},
+                                {PlaneIndex, 1, "3", 7}, {RunFont::Italic, 5, "=>  a | | b"}}},
+};
+// clang-format on
 const PageDescription Page1 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .title = PageTitle(290)};
+                               .title = PageTitle(290),
+                               .setLines = Page1Formulas};
 MORLIN_PAGE("1.9", Page1);
 
 const TextLine Page2Lines[] = {
@@ -369,19 +386,32 @@ const TextLine Page2Lines[] = {
     {385, 389, "тогда,  когда параллельны их проекции на эту ко-"},
     {385, 412, "ординатную  плоскость:"},
 };
-const TextLine Page2Formulas[] = {
-    {485, 435, "h'  | | h'  <=>  h  | | h"},
-    {485, 462, "f '' | |  f ''  <=>  f   | |  f"},
-    {485, 489, "w''' | | w''' <=> w  | | w"},
+// The three relations of the projections of lines of level: each index a
+// unit after its letter with the letter's primes, the sign after it a word
+// space after the index's ink.
+constexpr SetFont Formula = SetFont(FixedHeight(22), Times, Italic);
+constexpr SetFont FormulaIndex = SetFont(FixedHeight(15), Times, Regular);
+// clang-format off
+const SetLine Page2Formulas[] = {
+    {485, 485, 435, BlackText, {{Formula, 0, "h'"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "| |"},
+                                {Formula, 5, "h'"}, {FormulaIndex, 1, "2", 10}, {Formula, 8, "<=>"},
+                                {Formula, 8, "h"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "| |"},
+                                {Formula, 5, "h"}, {FormulaIndex, 1, "2", 10}}},
+    {485, 485, 462, BlackText, {{Formula, 0, "f''"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "| |"},
+                                {Formula, 5, "f''"}, {FormulaIndex, 1, "2", 10}, {Formula, 8, "<=>"},
+                                {Formula, 8, "f"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "| |"},
+                                {Formula, 5, "f"}, {FormulaIndex, 1, "2", 10}}},
+    {485, 485, 489, BlackText, {{Formula, 0, "w'''"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "| |"},
+                                {Formula, 5, "w'''"}, {FormulaIndex, 1, "2", 10}, {Formula, 8, "<=>"},
+                                {Formula, 8, "w"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "| |"},
+                                {Formula, 5, "w"}, {FormulaIndex, 1, "2", 10}}},
 };
-const PageBlock Page2Runs[] = {
-    {.height = FixedHeight(22), .colour = BlackText, .lines = Page2Formulas, .face = Times, .style = Italic},
-};
+// clang-format on
 const PageDescription Page2 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .title = PageTitle(290),
-                               .runs = Page2Runs};
+                               .setLines = Page2Formulas};
 MORLIN_PAGE("1.9", Page2);
 
 const TextLine Page5Lines[] = {
@@ -391,8 +421,8 @@ const TextLine Page5Lines[] = {
     {375, 394, "лельны между собой изображения этих отрезков:"},
 };
 const TextLine Page5Formulas[] = {
-    {390, 420, "A ' B ' | | C ' D ',  A ' ' B ' ' | | C ' ' D ' '  <=> AB | | CD"},
-    {390, 445, "A ' ' ' B ' ' ' | | C ' ' ' D ' ' ',  A ' ' B ' ' | | C ' ' D ' ' <=>"},
+    {390, 420, "A' B' | | C' D',  A'' B'' | | C'' D''  <=> AB | | CD"},
+    {390, 445, "A''' B''' | | C''' D''',  A'' B'' | | C'' D'' <=>"},
     {650, 465, "<=> AB | | CD"},
 };
 const PageBlock Page5Runs[] = {
@@ -407,81 +437,8 @@ MORLIN_PAGE("1.9", Page5);
 
 }  // namespace
 
-// The three formulas a, b ⊥ Πk => a || b under the page's lines: the
-// perpendicular sign a word space after the letters, П a word space after
-// the sign, its subscript touching it, and the conclusion a word space
-// after the subscript.
-void Text1_9Page1() {
-    if (!PrintPage(Page1)) return;
-    static const char* const Subs[3] = {"1", "2", "3"};
-    const PageFont letters = {FixedHeight(21).Height(), Times, Italic},
-                   body = {FixedHeight(21).Height(), Times, Regular}, sub = {FixedHeight(16).Height(), Times, Regular};
-    const double signSize = Sketch.Length(15), gap = Sketch.Length(5);
-    for (int k = 0; k < 3; ++k) {
-        const double y = 389 + 23 * k;
-        const Pt row = Sketch.At(Pt{490, y});
-        const double lettersX = Trunc(row.x);
-        PrintPiece(letters, lettersX, row.y, "a, b");
-        const double signX = TextInk(letters, lettersX, "a, b").right + gap;
-        Select(ThinPen(Black));
-        PageSign(SignShape::Perpendicular, letters, row.y, signX, Sketch.At(Pt{490, y + 16}).y, 15);
-        const double planeX = Trunc(signX + signSize + gap - TextInk(body, 0, "П").left);
-        PrintPiece(body, planeX, row.y, "П");
-        const double subX = PieceAfterText(body, planeX, "П", "П", sub, Subs[k], Sketch.At(Pt{490, y + 7}).y, 1);
-        PieceAfterText(sub, subX, Subs[k], Subs[k], letters, "=>  a | | b", row.y, 5);
-    }
-}
-
-namespace {
-// The byte just after the n-th letter (from 0) of a formula line and the
-// primes that follow it, a blank between them allowed: the letters are the
-// ones that stand before "|", "<" or the line's end.
-size_t LetterEnd(const char* text, int n) {
-    const std::string line = text;
-    int seen = -1;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const char ch = line[i];
-        if (ch == ' ' || ch == '\'' || ch == '|' || ch == '<' || ch == '=' || ch == '>') continue;
-        size_t end = i + 1;
-        for (size_t j = end; j < line.size() && (line[j] == ' ' || line[j] == '\''); ++j)
-            if (line[j] == '\'') end = j + 1;
-        if (++seen == n) return end;
-        i = end - 1;
-    }
-    return line.size();
-}
-}  // namespace
-
-void Text1_9Page2() {
-    if (!PrintPage(Page2)) return;
-    struct Pair {
-        double y, x1, x2;
-        double c[5];  // correction by band
-    };
-    // clang-format off
-    static const Pair Pairs[6] = {
-        {445, 498, 544, {0, -2, -2, 0, -1}}, {445, 616, 657, {0, -6, -5, -5, 3}},
-        {472, 495, 546, {0, -1, -1, -1, -2}}, {472, 625, 671, {0, -8, -8, -6, -1}},
-        {499, 502, 554, {0, -2, -2, -3, -2}}, {499, 635, 679, {-4, -18, -16, -14, -8}},
-    };
-    // clang-format on
-    // Each subscript follows its letter (with the letter's primes) a design
-    // unit after the ink of the line up to it: the fixed places stand 5 to
-    // 23 units off the letters in this face, before or past them.
-    const PageFont formula = {FixedHeight(22).Height(), Times, Italic},
-                   sub = {FixedHeight(15).Height(), Times, Regular};
-    for (int i = 0; i < 6; ++i) {
-        const Pair& p = Pairs[i];
-        const TextLine& line = Page2Formulas[i / 2];
-        const char* const digits[2] = {"1", "2"};
-        for (int k = 0; k < 2; ++k) {
-            const size_t head = LetterEnd(line.text, 2 * (i % 2) + k);
-            PieceAfterHead(formula, Trunc(PageX(line.x, line.x)), line.text, head, sub, digits[k],
-                           Sketch.At(Pt{line.x, p.y}).y, 1);
-        }
-    }
-}
-
+void Text1_9Page1() { PrintPage(Page1); }
+void Text1_9Page2() { PrintPage(Page2); }
 void Text1_9Page3() { PrintPage(Page3); }
 
 void Text1_9Page4() { PrintPage(Page4); }

@@ -212,10 +212,9 @@ void LabelsOfA() {
 
 // The lines of the page in black; the letters m, A', A'' and the plane's Σ
 // in blue follow the ink of the words before them.
-const TextPiece Page3_3[] = {
-    {420, 420, 60, "зонтальную  плоскость  уровня."},
-    {448, 448, 80, "Линия пересечения плоскостей параллельна"},
-    {420, 420, 100, "горизонтальному  следу  пл."},
+const TextLine Page3_3[] = {
+    {420, 60, "зонтальную  плоскость  уровня."},
+    {448, 80, "Линия пересечения плоскостей параллельна"},
 };
 constexpr SetFont Words3_3 = SetFont(SmallPageBody3, Times, Regular);
 constexpr SetFont Letter3_3 = SetFont(SmallPageBody3, Times, Italic);
@@ -229,6 +228,9 @@ const SetLine Page3_3Lines[] = {
     {440, 440, 120, BlackText, {{Words3_3, 0, "Это определит  проекцию  искомой  точки"},
                                 {Letter3_3, 10, "A'.", -1, BlueText}}},
     {420, 420, 140, BlackText, {{Letter3_3, 0, "A''", -1, BlueText}, {Words3_3, 10, "получаем  линией  связи."}}},
+    {420, 420, 100, BlackText, {{Words3_3, 0, "горизонтальному  следу  пл."},
+                                {SetFont(FixedHeight(24), Symbol, Regular), 4, "S", -3, BlueText},
+                                {Words3_3, 1, "."}}},
 };
 // clang-format on
 
@@ -240,7 +242,7 @@ const PageDescription Page3_2Body = {.height = PageBody3,
 MORLIN_PAGE("3.2", Page3_2Body);
 
 // 3.3: the lines in black, their letters in blue.
-const PageBlock Page3_3Rest[] = {{.height = SmallPageBody3, .colour = BlackText, .pieces = Page3_3}};
+const PageBlock Page3_3Rest[] = {{.height = SmallPageBody3, .colour = BlackText, .lines = Page3_3}};
 const PageDescription Page3_3Body = {.height = SmallPageBody3,
                                      .colour = BlueText,
                                      .lines = {},
@@ -254,19 +256,7 @@ MORLIN_PAGE("3.3", Page3_3Body);
 
 void Text3_2Page1() { PrintPage(Page3_2Body); }
 
-// The plane's Σ follows the "пл." of its line a blank after its ink, and the
-// full stop follows the Σ.
-void Text3_3Page1() {
-    if (!PrintPage(Page3_3Body)) return;
-    const PageFont body = PageBodyFont(Page3_3Body);
-    const PageFont upright = {body.height, Times, Regular};
-    const PageFont sigma = {FixedHeight(24).Height(), Symbol, Regular};
-    const char* line = "горизонтальному  следу  пл.";
-    SelectTextColour(BlueText);
-    const double x = PieceAfterTextOnRow(upright, PageX(420, 420), line, "пл.", sigma, "S", 97, 4);
-    SelectTextColour(BlackText);
-    PieceAfterTextOnRow(sigma, x, "S", "S", upright, ".", 100, 1);
-}
+void Text3_3Page1() { PrintPage(Page3_3Body); }
 
 namespace ill3_2 {
 namespace {

@@ -24,53 +24,45 @@ constexpr double GivenDistance = 170;
 constexpr Pt GivenSegmentLeft = {20, 40};
 double SlopeH;
 
-const TextLine Page1Lines[] = {{511, 30, "Найти горизонтальную проекцию"}};
-// The second line of the task, run by run: the font, the gap (design units)
-// after the ink of the run before, the design y.  A word space of the
-// line's single blanks (5 units) between words, names and signs, and a
-// little more (8) before the bar of |Ah|, whose own blank follows it; the
-// comma after A, each subscript after its y and the full stop after the
-// last subscript touch what they follow (one unit).
-enum class Task4_19Font : unsigned char { Body, Italic, Index };
-struct TaskRun {
-    Task4_19Font font;
-    double gap, y;
-    const char* text;
-};
-const TaskRun Page1Line2[] = {
-    {Task4_19Font::Body, 0, 53, "точки"},  {Task4_19Font::Italic, 5, 53, "A"},
-    {Task4_19Font::Body, 1, 53, ", если"}, {Task4_19Font::Italic, 8, 53, "| A h | = 20"},
-    {Task4_19Font::Body, 5, 53, "и"},      {Task4_19Font::Italic, 5, 52, "y"},
-    {Task4_19Font::Index, 1, 61, "A"},     {Task4_19Font::Italic, 5, 54, ">"},
-    {Task4_19Font::Italic, 5, 52, "y"},    {Task4_19Font::Index, 1, 61, "h"},
-    {Task4_19Font::Italic, 1, 52, "."},
-};
-
-const TextLine Page2Lines[] = {
-    {530, 87, "Для построения нужно найти"},         {445, 110, "длину горизонтальной проекции перпен-"},
-    {470, 156, "Её находят из прямоугольного тре-"}, {445, 179, "угольника, гипотенуза которого равна"},
-    {445, 248, "Второй катет и даёт искомую"},
-};
-const TextLine Page2Italic[] = {
-    {684, 248, "| A' h' |."},
-    // item 1
-    {475, 280, "| A'' P | = | A h | = 20,"},
-    // item 2
-    {475, 335, "m' | | h'  ,  | m' h' | = | P Q |  =>  A'"},
-    {770, 335, "m'"},
-    // item 3
-    {700, 386, "| A B | = 20"},
-};
-const TextLine Page2Signs[] = {{752, 333, "О"}};
-// The lines with names, indices and signs set into them, each run after the
-// ink of the run before: a name a word space after a word, a subscript or a
-// comma touching what it follows, the minus of a difference three units
-// clear of its terms, a sign five units clear.  In the Symbol face "^" is
-// the perpendicular sign and "О" the sign of belonging.
+// The fonts of the pages' lines with names, indices and signs set into
+// them, each run after the ink of the run before: a name a word space
+// after a word, a subscript or a comma touching what it follows, the minus
+// of a difference three units clear of its terms, a sign five units clear.
+// In the Symbol face "^" is the perpendicular sign and "О" the sign of
+// belonging.
 constexpr SetFont Words = SetFont(FixedHeight(21.5), Times, Regular);
 constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
 constexpr SetFont Sub = SetFont(FixedHeight(16), Times, Italic);
 constexpr SetFont Sign = SetFont(FixedHeight(23), Symbol, Regular);
+
+const TextLine Page1Lines[] = {{511, 30, "Найти горизонтальную проекцию"}};
+// The second line of the task: a word space of the line's single blanks
+// (5 units) between words, names and signs, and a little more (8) before
+// the bar of |Ah|, whose own blank follows it; the comma after A, each
+// subscript after its y and the full stop after the last subscript touch
+// what they follow (one unit).
+constexpr SetFont TaskIndex = SetFont(UnfittedHeight(16, 16, 16), Times, Regular);
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {445, 445, 53, BlackText, {{Words, 0, "точки"}, {Name, 5, "A"}, {Words, 1, ", если"}, {Name, 8, "| A h | = 20"},
+                               {Words, 5, "и"}, {Name, 5, "y", -1}, {TaskIndex, 1, "A", 8}, {Name, 5, ">", 1},
+                               {Name, 5, "y", -1}, {TaskIndex, 1, "h", 8}, {Name, 1, ".", -1}}},
+};
+// clang-format on
+
+const TextLine Page2Lines[] = {
+    {530, 87, "Для построения нужно найти"},
+    {445, 110, "длину горизонтальной проекции перпен-"},
+    {470, 156, "Её находят из прямоугольного тре-"},
+    {445, 179, "угольника, гипотенуза которого равна"},
+};
+const TextLine Page2Italic[] = {
+    // item 1
+    {475, 280, "| A'' P | = | A h | = 20,"},
+    // item 3
+    {700, 386, "| A B | = 20"},
+};
+// The lines of the solution with names, indices and signs set into them.
 // clang-format off
 const SetLine Page2SetLines[] = {
     {445, 445, 133, BlackText, {{Words, 0, "дикуляра из точки"}, {Name, 5, "A"}, {Words, 5, "на горизонталь"},
@@ -78,8 +70,11 @@ const SetLine Page2SetLines[] = {
     {445, 445, 202, BlackText, {{Name, 0, "| A h |"}, {Words, 1, ", а один из катетов равен"}}},
     {445, 445, 225, BlackText, {{Words, 0, "разности высот"}, {Name, 5, "z"}, {Sub, 1, "A", 8}, {Name, 3, "_", -8},
                                 {Name, 3, "z"}, {Sub, 1, "h", 8}}},
+    {445, 445, 248, BlackText, {{Words, 0, "Второй катет и даёт искомую"}, {Name, 8, "| A' h' |."}}},
     {475, 475, 303, BlackText, {{Name, 0, "| A'' Q | = z"}, {Sub, 1, "A", 8}, {Name, 3, "_", -8}, {Name, 3, "z"},
                                 {Sub, 1, "h", 8}, {Name, 8, "=> | P Q | = | A' h' |"}}},
+    {475, 475, 335, BlackText, {{Name, 0, "m' | | h',  | m' h' | = | P Q |  =>  A'"}, {Sign, 5, "О", -2},
+                                {Name, 5, "m'"}}},
     {475, 475, 363, BlackText, {{Name, 0, "A' B'"}, {Sign, 5, "^", -2}, {Name, 5, "h',  B"}, {Sign, 5, "О", -2},
                                 {Name, 5, "h   =>  AB"}, {Sign, 5, "^", -2}, {Name, 5, "h,"}}},
 };
@@ -94,7 +89,8 @@ const PageDescription Page1 = {.height = FixedHeight(21.5),
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
                                .runs = Page1Text,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1SetLines};
 MORLIN_PAGE("4.19", Page1);
 
 const TextLine Page2Items[] = {{450, 280, "1)"}, {450, 335, "2)"}, {450, 363, "3)"}};
@@ -104,7 +100,6 @@ const PageBlock Page2Text[] = {
     {FixedHeight(21.5), BlackText, Page2Lines},
     {FixedHeight(21.5), HeadingBlue, Page2Items},
     {FixedHeight(21), BlackText, Page2Italic, Times, Italic},
-    {FixedHeight(23), BlackText, Page2Signs, Symbol, Regular},
 };
 // clang-format on
 const PageDescription Page2 = {.height = FixedHeight(21.5),
@@ -117,26 +112,7 @@ MORLIN_PAGE("4.19", Page2);
 
 }  // namespace
 
-void Text4_19Page1() {
-    if (!PrintPage(Page1)) return;
-    // The body, the italic names and the subscripts at 16 units of the
-    // drawing's scale, in the black of the line above.
-    const PageFont body = {FixedHeight(21.5).Height(), Times, Regular};
-    const PageFont italic = {FixedHeight(21).Height(), Times, Italic};
-    const PageFont index = {UnfittedHeight(16, 16, 16).Height(), Times, Regular};
-    double ink = 0, x = 0;
-    for (const TaskRun& r : Page1Line2) {
-        const PageFont& font = r.font == Task4_19Font::Body ? body : r.font == Task4_19Font::Italic ? italic : index;
-        // The next piece is measured from the whole pixel this one is written at.
-        if (r.gap == 0) {
-            x = Trunc(PageX(445, 445));
-            PrintPieceOnRow(font, x, r.y, r.text);
-        } else {
-            x = Trunc(PieceAfterInk(ink, r.gap, font, r.text, r.y));
-        }
-        ink = TextInk(font, x, r.text).right;
-    }
-}
+void Text4_19Page1() { PrintPage(Page1); }
 
 void Text4_19Page2() {
     if (PrintPage(Page2)) RuleToRightEdge(445, 80);

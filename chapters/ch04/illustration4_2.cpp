@@ -84,14 +84,9 @@ void DrawTheta(Pt p, const Theta& t) {
 }
 
 
-// The degree ring of a relation's piece written at device x on its row: one
-// unit after the ink of the piece, its centre 7 units below the row's top.
+// The degree ring of a relation's number: one unit after the ink of the
+// number, its centre 7 units below the row's top.
 constexpr double RingRadius = 3;
-void DegreeCircle(const PageFont& line, double x, double rowY, const char* piece) {
-    Select(ThinPen(Black));
-    Select(ColorBrush(White));
-    DegreeRingAfterNumberInPiece(line, x, rowY, piece, piece, rowY + 7, RingRadius, 1);
-}
 
 const TextLine Page1Lines[] = {
     {460, 30, "Угол и его ортогональная проекция  свя-"},
@@ -161,37 +156,41 @@ const TextLine Page3Lines[] = {
     {462, 179, "угла  не  параллельна  плоскости  про-"},
     {462, 202, "екций,  то  он  проецируется  тупым."},
     {462, 228, "Если  одна  из  сторон  угла  парал-"},
-    {462, 251, "лельна  плоскости  (т.е."},
 };
-// "α = 0" follows the ink of "( т.е." with a word space of the line's two
-// blanks (8 units), the bracket after it touches it (one unit clear).
-const char* const Page3Close = "), то:";
 // Page 3: its title, the numbers of the two statements in the title's font,
-// the statements; "a = 0" in the Symbol face and the relations after them
-// are placed by measure.
+// the statements; "α = 0" in the Symbol face follows the ink of "(т.е." with
+// the line's word space of two blanks (8 units), the bracket after it
+// touches it (one unit clear).  The three relations below: the left side,
+// its degree ring a unit after the number's ink, then the arrow, the
+// projected angle φ with its prime and the right side three units lower,
+// each at its own place or, where the glyphs before it ink further, four
+// units clear of them (the arrow four units clear of the ring: eleven after
+// the number, past the ring's unit and diameter).
+constexpr SetFont Statement = SetFont(FixedHeight(21), Times, Regular);
+constexpr SetRun RingAfterNumber = DegreeRing(1 + RingRadius, 7);
+// clang-format off
+const SetLine Page3Relations[] = {
+    {462, 462, 251, BlackText, {{Statement, 0, "лельна  плоскости  (т.е."},
+                                {SetFont(FixedHeight(23), Symbol, Regular), 8, "a = 0", -3}, {Statement, 1, "), то:"}}},
+    {540, 540, 279, BlackText, {{Greek, 0, "j > 90"}, RingAfterNumber, OwnX(615, Statement, 11, "=>", 3),
+                                OwnX(650, Greek, 4, "j", 3), {Statement, 1, "'", 3}, OwnX(677, Greek, 4, ">  j", 3)}},
+    {540, 540, 314, BlackText, {{Greek, 0, "j < 90"}, RingAfterNumber, OwnX(615, Statement, 11, "=>", 3),
+                                OwnX(650, Greek, 4, "j", 3), {Statement, 1, "'", 3}, OwnX(677, Greek, 4, "<  j", 3)}},
+    {540, 540, 349, BlackText, {{Greek, 0, "j = 90"}, RingAfterNumber, OwnX(608, Statement, 11, "<=>", 3),
+                                OwnX(650, Greek, 4, "j", 3), {Statement, 1, "'", 3}, OwnX(677, Greek, 4, "= 90", 3),
+                                RingAfterNumber}},
+};
+// clang-format on
 const TextLine Page3Numbers[] = {{440, 153, "1."}, {440, 225, "2."}};
-const TextLine Page3AlphaZero[] = {{672, 248, "a = 0"}};
 const PageBlock Page3Text[] = {{.height = FixedHeight(21), .colour = BlackText, .lines = Page3Lines}};
 const PageDescription Page3 = {.height = FixedHeight(24),
                                .colour = BlackText,
                                .lines = Page3Numbers,
                                .style = Bold,
                                .title = {430, 127, "Следствия", 24, 0},
-                               .runs = Page3Text};
+                               .runs = Page3Text,
+                               .setLines = Page3Relations};
 MORLIN_PAGE("4.2", Page3);
-// The three relations: left side, arrow, the projected angle, right side.
-struct Relation {
-    double y;
-    const char* left;
-    double arrowX;
-    const char* arrow;
-    const char* right;
-};
-const Relation Relations[] = {
-    {279, "j > 90", 615, "=>", ">  j"},
-    {314, "j < 90", 615, "=>", "<  j"},
-    {349, "j = 90", 608, "<=>", "= 90"},
-};
 
 const TextLine Page4Lines[] = {
     {465, 383, "Прямая  перпендикулярна  горизонтали"},
@@ -234,47 +233,8 @@ void Text4_2Page2() {
 }
 
 void Text4_2Page3() {
-    if (!PrintPage(Page3)) return;
-    // The statements' height is the one the relations and later labels read.
-    TextFontHeight = static_cast<short>(FixedHeight(21).Height());
-    {
-        const PageFont statement = {TextFontHeight, Times, Regular};
-        const PageFont alpha = {FixedHeight(23).Height(), Symbol, Regular};
-        const TextLine& open = Page3Lines[4];
-        const double openInk = TextInk(statement, Trunc(PageX(open.x, open.x)), open.text).right;
-        const char* const zero = Page3AlphaZero[0].text;
-        // The closing words are measured from the whole pixel α₀ is written at.
-        const double alphaX = Trunc(PieceAfterInk(openInk, 8, alpha, zero, Page3AlphaZero[0].y));
-        PieceAfterInk(TextInk(alpha, alphaX, zero).right, 1, statement, Page3Close, 251);
-    }
-    const int greek = FixedHeight(24).Height();
-    // The degree rings follow the measured ink of their numbers, and each
-    // later piece of a relation stands at its own place or, where the
-    // Symbol glyphs before it ink further, a few units clear of them.
-    const PageFont symbol = {greek, Symbol, Regular};
-    const PageFont body = {TextFontHeight, Times, Regular};
-    const double ring = picture.Length(RingRadius);
-    // A later piece at its own design x, or gap units clear of the ink before
-    // it where that ink reaches further.
-    constexpr double gap = 4;
-    auto Place = [](double partX, double after) { return std::max(PageX(partX, partX), after); };
-    for (const Relation& r : Relations) {
-        const double leftX = Trunc(PageX(540, 540));
-        const double rowY = r.y + 3;  // the pieces after the left one stand 3 units lower
-        PrintPieceOnRow(symbol, leftX, r.y, r.left);
-        const double ringX = RingAfterNumber(symbol, leftX, r.left, ring, 1);
-        DegreeCircle(symbol, leftX, r.y, r.left);
-        const double arrowX = Place(r.arrowX, PieceXAfterInk(ringX + ring, gap, body, r.arrow));
-        PrintPieceOnRow(body, arrowX, rowY, r.arrow);
-        const double phiX = Place(650, PieceXAfterInk(TextInk(body, arrowX, r.arrow).right, gap, symbol, "j"));
-        PrintPieceOnRow(symbol, phiX, rowY, "j");
-        // The prime stands at its φ, one unit after its ink.
-        const double primeX = MovedBy({TextInk(symbol, phiX, "j").right, 0}, 1, 0).x;
-        PrintPieceOnRow(body, primeX, rowY, "'");
-        const double rightX = Place(677, MovedBy({TextInk(body, primeX, "'").right, 0}, gap, 0).x);
-        PrintPieceOnRow(symbol, rightX, rowY, r.right);
-        if (r.right[0] == '=') DegreeCircle(symbol, rightX, r.y, r.right);
-    }
+    // The statements' height is the one later labels read.
+    if (PrintPage(Page3)) TextFontHeight = static_cast<short>(FixedHeight(21).Height());
 }
 
 void Text4_2Page4() { PrintPage(Page4); }

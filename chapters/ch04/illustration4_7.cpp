@@ -310,14 +310,16 @@ const PageDescription Page2Faded = {.height = FixedHeight(23),
                                     .colourAfter = BlackText};
 MORLIN_PAGE("4.7", Page2Faded);
 
-// The angles of the last line follow its words; their degree rings follow
-// the ink of each angle's last 0, the full stop the second ring
-// (Text4_7Page3).
-constexpr double AngleGap = 10, AfterRingGap = 12;
+// The angles of the last line follow its words; each degree ring (magenta,
+// of radius 3, its centre on row 178) stands a unit after its number's ink,
+// "или 0" five units after the first ring and the full stop a unit after
+// the second.
+constexpr double AngleGap = 10, AfterRingGap = 5;
+constexpr SetRun Ring = RingRun(1, 5);
 // clang-format off
 const SetLine Page3SetLines[] = {
-    {450, 450, 173, PaleText, {{RunFont::Body, 0, "плоскости  всегда"}, {RunFont::Body, AngleGap, "90"},
-                               {RunFont::Body, AfterRingGap, "или 0"}}},
+    {450, 450, 173, PaleText, {{RunFont::Body, 0, "плоскости  всегда"}, {RunFont::Body, AngleGap, "90"}, Ring,
+                               {RunFont::Body, AfterRingGap, "или 0"}, Ring, {RunFont::Body, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = TwoLevelHeight(21, 20),
@@ -325,6 +327,7 @@ const PageDescription Page3 = {.height = TwoLevelHeight(21, 20),
                                .lines = Page3Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
+                               .flowFonts = {.ring = 3, .rulePen = ThinPen(Magenta)},
                                .setLines = Page3SetLines};
 MORLIN_PAGE("4.7", Page3);
 
@@ -337,24 +340,7 @@ void Text4_7Page2(int faded) {
     if (PrintPage(faded ? Page2Faded : Page2)) TextFontHeight = static_cast<short>(TwoLevelHeight(21, 20).Height());
 }
 
-void Text4_7Page3() {
-    if (!PrintPage(Page3)) return;
-    // The runs' places as the set line finds them.
-    const PageFont body = PageBodyFont(Page3);
-    const SetLine& line = Page3SetLines[0];
-    const char* const angle = "90";
-    const char* const rest = "или 0";
-    const double words = TextInk(body, PageX(450, 450), "плоскости  всегда").right;
-    const double angleX = PieceXAfterInk(words, AngleGap, body, angle);
-    const double restX = PieceXAfterInk(TextInk(body, angleX, angle).right, AfterRingGap, body, rest);
-    // Each ring one unit after its number's ink, its centre on row 178.
-    constexpr double RingY = 178, RingRadius = 3;
-    Select(ThinPen(Magenta));
-    DegreeRingAfterNumberInPiece(body, angleX, line.y, angle, angle, RingY, RingRadius, 1);
-    const double ringEnd = DegreeRingAfterNumberInPiece(body, restX, line.y, rest, rest, RingY, RingRadius, 1);
-    // The full stop one unit after the second ring.
-    PieceAfterInk(ringEnd, 1, body, ".", line.y);
-}
+void Text4_7Page3() { PrintPage(Page3); }
 
 namespace {
 
