@@ -901,6 +901,26 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
 
 }  // namespace
 
+double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs) {
+    const RunFontSet set({TextFontHeight, Times, Regular}, DefaultRunFonts);
+    double inkRight = x;
+    bool first = true;
+    for (const SetRun& r : runs) {
+        if (r.place != SetPlace::AfterInk && r.place != SetPlace::CellAfter) continue;
+        const PageFont font = SetFontOf(r.font, set);
+        const char* text = r.text ? r.text : "";
+        const InkSpan ink = TextInk(font, 0, text);
+        const double at = first                            ? x
+                          : r.place == SetPlace::CellAfter ? inkRight + Sx(r.gap)
+                                                           : inkRight + Sx(r.gap) - ink.left;
+        if (r.colour != LineColour) SetTextColor(ScreenDC, r.colour);
+        PrintPiece(font, at, y + Sy(r.dy), text);
+        inkRight = at + ink.right;
+        first = false;
+    }
+    return inkRight;
+}
+
 // ------------------------------------------------ names flowing in a line
 void NamesInLines(const PageDescription& page, const NameInLine* names, int count, COLORREF colour) {
     if (TextHidden) return;
