@@ -885,6 +885,8 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
             double x;
             if (written.empty() && inkRight == 0) x = RowX(rows, line.x, line.y, line.lineX) + shift;
             else if (r.place == SetPlace::CellAfter) x = inkRight + r.gap * Sx();
+            else if (r.place == SetPlace::UnderRun)
+                x = written[written.size() - std::clamp<std::size_t>(r.from, 1, written.size())].x;
             else if (r.place == SetPlace::OwnX)
                 x = FitPieceInto(font, text, RowX(rows, r.at, line.y, line.lineX), inkRight + r.gap * Sx(), 1e9);
             else x = inkRight + r.gap * Sx() - ink.left;

@@ -575,6 +575,9 @@ constexpr RunFonts DefaultRunFonts = {};
 //                 (ThinPen(Black) for black); the runs after it follow its
 //                 ink.  A sign may open a line: it stands at the line's
 //                 place.
+//   UnderRun      a run at the device x of the n-th run back, dy units below
+//                 the line: the second row of a formula under its first;
+//                 the runs after it follow its ink.
 // Every sign and mark drawn in a line (rings, bars and signs) is logged as
 // a page text of the face "sign" with the shape's box as its ink
 // (MarkPageSign), so that a check of the lines measures it as a word.
@@ -593,7 +596,8 @@ struct SetFont {
 
 // clang-format off
 enum class SetPlace : unsigned char {
-    AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes, Sign
+    AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes, Sign,
+    UnderRun
 };
 // clang-format on
 
@@ -634,6 +638,10 @@ constexpr SetRun BarAfterBytes(int from, int to, double gap, double dy) {
 
 constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, COLORREF colour = LineColour) {
     return {RunFont::Bar, gap, nullptr, dy, colour, SetPlace::Sign, 0, 0, size, shape};
+}
+
+constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, COLORREF colour = LineColour) {
+    return {font, 0, text, dy, colour, SetPlace::UnderRun, runs};
 }
 
 // lineX is the design x the line's column starts at (PageX); x, y the first
