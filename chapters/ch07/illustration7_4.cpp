@@ -195,8 +195,8 @@ const SetFont FormulaFont = SetFont(FixedHeight(24), Times, Italic);
 // clang-format off
 const SetLine Page1Formula[] = {
     {370, 370, 496, BlackText, {{RunFont::Body, 0, "Уравнение циклоиды"},
-                                {FormulaFont, 8, "x = R (  f  -  sin f  ),", 0, BlueText},
-                                UnderRun(1, FormulaFont, "y = R cos f  .", 23, BlueText)}},
+                                {FormulaFont, 8, "x = R (f  -  sin f),", 0, BlueText},
+                                UnderRun(1, FormulaFont, "y = R cos f.", 23, BlueText)}},
 };
 // clang-format on
 
@@ -220,8 +220,8 @@ const TextLine Page2Lines[] = {
     {340, 460, "Уравнение  укороченной циклоиды:"},
 };
 const TextLine Page2Formula[] = {
-    {500, 490, "x = R  f  -  (R - d) sin f  ,"},
-    {500, 513, "y = (R - d) cos f  ."},
+    {500, 490, "x = R  f  -  (R - d) sin f,"},
+    {500, 513, "y = (R - d) cos f."},
 };
 
 const TextLine Page3Lines[] = {
@@ -236,8 +236,8 @@ const TextLine Page3Lines[] = {
     {340, 480, "Уравнение  удлинённой циклоиды:"},
 };
 const TextLine Page3Formula[] = {
-    {500, 505, "x = R  f  -  (R + d) sin f  ,"},
-    {500, 528, "y = (R + d) cos f  ."},
+    {500, 505, "x = R  f  -  (R + d) sin f,"},
+    {500, 528, "y = (R + d) cos f."},
 };
 
 // Each page: its title and its formula in blue, then its text in black.
