@@ -871,6 +871,43 @@ TEST_F(KitSurface, SetLinesStandWhereTheirGapsPutThem) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
+// A run set under an earlier one (a formula's second row, UnderRun) starts
+// at that run's x whatever the ink between them, and the run after it
+// follows its own ink (on its own dy): the same runs under a run show the
+// same columns, at scale 1 and at a larger scale.
+TEST_F(KitSurface, AnUnderRunStandsAtTheXOfItsRun) {
+    // clang-format off
+    static const SetLine lines[] = {
+        {100, 100, 100, BlackText, {{RunFont::Body, 0, "x ="}, {RunFont::Italic, 5, "abc"}, {RunFont::Body, 5, "de"},
+                                    UnderRun(2, RunFont::Italic, "abc", 40), {RunFont::Body, 5, "de", 40}}},
+    };
+    // clang-format on
+    const PageDescription page = {.height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = lines};
+    auto columns = [&](int top, int bottom) {
+        std::vector<int> inked;
+        for (int x = 0; x < 800; ++x)
+            for (int y = top; y < bottom; ++y)
+                if (Pixel(x, y) != Pixel(0, 0)) {
+                    inked.push_back(x);
+                    break;
+                }
+        return inked;
+    };
+    for (float s : {1.0f, 1.3f}) {
+        ScaleX = ScaleY = TextScaleY = s;
+        ClearScreen();
+        ASSERT_TRUE(PrintPage(page));
+        const int row = Trunc(Sy(100)), under = Trunc(Sy(140)), h = Trunc(Sy(30));
+        std::vector<int> first = columns(row, row + h), second = columns(under, under + h);
+        // The first row's "x =" stands before the columns the second shares.
+        const int head = Trunc(TextInk({FixedHeight(21).Height(), Times, Regular}, Sx(100), "x =").right);
+        first.erase(first.begin(), std::find_if(first.begin(), first.end(), [&](int x) { return x > head; }));
+        EXPECT_FALSE(second.empty());
+        EXPECT_EQ(first, second) << "at scale " << s;
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
 // The text colour a page leaves for the labels drawn after it: that of
 // its last text before its set lines (a blue heading row set last leaves
 // the black statement's colour), or the colour it names in colourAfter.
