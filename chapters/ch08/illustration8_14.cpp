@@ -140,8 +140,8 @@ const TextLine Page1Lines[] = {
 // word space after its ink.
 // clang-format off
 const SetLine Page1Point[] = {
-    {488, 488, 140, BlackText, {{RunFont::Body, 0, "центра  и  одна  точка"}, {RunFont::Italic, 8, "A", 0, BlueText},
-                                {RunFont::Body, 8, "на её поверх-"}}},
+    {488, 488, 140, BlackText, {{RunFont::Body, 0, "центра  и  одна  точка"}, {RunFont::Italic, 5, "A", 0, BlueText},
+                                {RunFont::Body, 5, "на её поверх-"}}},
 };
 // clang-format on
 const PageBlock Page1Runs[] = {
