@@ -353,21 +353,6 @@ void LabelBar(Pt p, double dx1, double dx2, double dy) {
     Line(ThinPen(Black), p.x + Sx(dx1), p.y + Sy(dy), p.x + Sx(dx2), p.y + Sy(dy));
 }
 
-// ------------------------------------------- runs of a line set one after another
-double PrintRuns(double x, double y, std::initializer_list<TextRun> runs) {
-    double inkRight = x;
-    bool first = true;
-    for (const TextRun& run : runs) {
-        const InkSpan ink = TextInk(run.font, 0, run.text);
-        const double at = first ? x : inkRight + Sx(run.gap) - ink.left;
-        if (run.colour != KeepColour) SetTextColor(ScreenDC, run.colour);
-        PrintPiece(run.font, at, y + Sy(run.dy), run.text);
-        inkRight = at + ink.right;
-        first = false;
-    }
-    return inkRight;
-}
-
 // ------------------------------------------------ blends of table entries
 void Lerp(const Drawing& view, int into, int p, int q, double t) {
     const Pt a = view.Stored(p), b = view.Stored(q);

@@ -392,27 +392,12 @@ void LabelBar(Pt p, double dx1, double dx2, double dy);
 
 // ------------------------------------------- runs of a label set one after another
 // A label inside a drawing made of runs in different fonts (an italic
-// letter and its index: "от  L" and its "1" in 16.24), each placed by the
-// measured ink of the run before it, so that the label holds together at
-// every size; a page's lines are described as set lines (SetLine of
-// kit/text_page.h) and printed by PrintPage.  Run k's ink begins
-// `gap` design units (times ScaleX) after the ink of run k - 1 ends; the
-// first run is written at device x.  `dy` lowers (or raises) a run by
-// design units from the line's device y (an index below its letter).  A
-// colour of KeepColour writes the run in the colour then selected; another
-// selects that colour, which stays selected.  Returns the device x where
-// the ink of the last run ends.
+// letter and its index: "от  L" and its "1" in 16.24) is a set line
+// (SetRun of kit/text_page.h) printed at its place by PrintSetLabel, so
+// that the label holds together at every size.
 #include "kit/text_page.h"
-struct TextRun {
-    PageFont font;
-    double gap;
-    const char* text;
-    double dy = 0;
-    COLORREF colour = KeepColour;
-};
-double PrintRuns(double x, double y, std::initializer_list<TextRun> runs);
-// The same from the device point p.
-inline double PrintRuns(Pt p, std::initializer_list<TextRun> runs) { return PrintRuns(p.x, p.y, runs); }
+// A label of runs (PrintSetLabel of kit/text_page.h) from the device point p.
+inline double PrintSetLabel(Pt p, std::initializer_list<SetRun> runs) { return PrintSetLabel(p.x, p.y, runs); }
 // The font of a run of a drawing's label: height h design units (times
 // ScaleY, truncated, as LabelFont cuts it), face and style.
 inline PageFont LabelPageFont(double h, FontFace face, FontStyle style) { return {Trunc(h * Sy()), face, style}; }

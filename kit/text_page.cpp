@@ -806,6 +806,8 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
             double x;
             if (written.empty() && inkRight == 0) x = RowX(rows, line.x, line.y, line.lineX) + shift;
             else if (r.place == SetPlace::CellAfter) x = inkRight + r.gap * Sx();
+            else if (r.place == SetPlace::UnderRun)
+                x = written[written.size() - std::clamp<std::size_t>(r.from, 1, written.size())].x;
             else if (r.place == SetPlace::WithinBlanks) {
                 const RunSpace space = page.flowFonts.space;
                 const double want = space == RunSpace::WordSpace  ? inkRight
@@ -832,6 +834,26 @@ bool PrintPageSetLines(const PageDescription& page, double dx, double dy, double
     if (TextHidden) return false;
     PrintSetLines(nullptr, page, PageBodyFont(page), shift, dx, dy);
     return true;
+}
+
+double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs) {
+    const RunFontSet set({TextFontHeight, Times, Regular}, DefaultRunFonts);
+    double inkRight = x;
+    bool first = true;
+    for (const SetRun& r : runs) {
+        if (r.place != SetPlace::AfterInk && r.place != SetPlace::CellAfter) continue;
+        const PageFont font = SetFontOf(r.font, set);
+        const char* text = r.text ? r.text : "";
+        const InkSpan ink = TextInk(font, 0, text);
+        const double at = first                            ? x
+                          : r.place == SetPlace::CellAfter ? inkRight + Sx(r.gap)
+                                                           : inkRight + Sx(r.gap) - ink.left;
+        if (r.colour != LineColour) SetTextColor(ScreenDC, r.colour);
+        PrintPiece(font, at, y + Sy(r.dy), text);
+        inkRight = at + ink.right;
+        first = false;
+    }
+    return inkRight;
 }
 
 // ------------------------------------------------ names flowing in a line

@@ -548,7 +548,10 @@ constexpr RunFonts DefaultRunFonts = {};
 //                 selected): its left edge gap units after the ink before,
 //                 its centre dy units below the line, of the radius
 //                 flowFonts.ring (times ScaleY); the runs after it follow its
-//                 right edge.
+//                 right edge;
+//   UnderRun      a run at the device x of the n-th run back, dy units below
+//                 the line: the second row of a formula under its first;
+//                 the runs after it follow its ink.
 // Every sign and mark drawn in a line (rings, bars and signs) is logged as
 // a page text of the face "sign" with the shape's box as its ink
 // (MarkPageSign), so that a check of the lines measures it as a word.
@@ -568,7 +571,7 @@ struct SetFont {
 // clang-format off
 enum class SetPlace : unsigned char {
     AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes, Sign,
-    WithinBlanks, FilledRingRun
+    WithinBlanks, FilledRingRun, UnderRun
 };
 // clang-format on
 
@@ -617,6 +620,10 @@ constexpr SetRun FilledRingRun(double gap, double dy, COLORREF colour = LineColo
     return {RunFont::Degree, gap, nullptr, dy, colour, SetPlace::FilledRingRun};
 }
 
+constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, COLORREF colour = LineColour) {
+    return {font, 0, text, dy, colour, SetPlace::UnderRun, runs};
+}
+
 // lineX is the design x the line's column starts at (PageX); x, y the first
 // run's design place.
 struct SetLine {
@@ -624,6 +631,22 @@ struct SetLine {
     COLORREF colour;
     std::initializer_list<SetRun> runs;
 };
+
+// The font of a run of a drawing's label: h design units times ScaleY,
+// truncated (as the drawing's labels cut their heights), face and style.
+constexpr SetFont LabelRunFont(double h, FontFace face, FontStyle style) {
+    return SetFont(Everywhere(TimesScaleY(h)).Truncated(), face, style);
+}
+// A label of runs in a drawing (a letter and its index, "C = C" with its
+// "1" and the "= C*" after it): the runs of a set line with the first at
+// device point (x, y), each later one placed as a set line places it (its
+// ink gap units after the ink before, or its cell there for CellAfter), dy
+// design units lower.  A run's font is its own (LabelRunFont) or, by kind,
+// of a body of TextFontHeight; a run in LineColour is written in the
+// colour selected, one of another colour selects it, and it stays
+// selected.  A label has no marks: rings, bars and signs are not drawn.
+// Returns the device x where the ink of the last run ends.
+double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs);
 
 struct PageDescription {
     Banded height;              // the body's height rule

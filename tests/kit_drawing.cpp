@@ -892,11 +892,11 @@ TEST(KitExercise, MarkOfGivesTheHighestThresholdExceeded) {
     for (const auto& c : cases) EXPECT_EQ(MarkOf(c.points, scale), c.mark) << c.points;
 }
 
-// Lines set by their gaps stand where the same runs written one after
-// another by PrintRuns stand (the first at the line's place, each later
+// Lines set by their gaps stand where the same runs set as a drawing's
+// label by PrintSetLabel stand (the first at the line's place, each later
 // one its gap after the ink before it, dy lower, in its own colour or the
-// line's), and a full stop set after its ink's cell (CellAfter) where
-// PrintRuns writes a run at that cell: the same pixels at scale 1, on a
+// line's), and a full stop set after its ink's cell (CellAfter) where a
+// label starting at that cell writes it: the same pixels at scale 1, on a
 // full-HD client's 4:3 scale and on a wide client whose ScaleX is not its
 // ScaleY.
 TEST_F(KitSurface, SetLinesStandWhereTheirGapsPutThem) {
@@ -927,17 +927,63 @@ TEST_F(KitSurface, SetLinesStandWhereTheirGapsPutThem) {
         const std::vector<COLORREF> set = snapshot();
 
         ClearScreen();
-        const PageFont body = {FixedHeight(21).Height(), Times, Regular}, italic = {body.height, Times, Italic};
-        const PageFont index = {FixedHeight(14).Height(), Times, Regular},
-                       sign = {FixedHeight(22).Height(), Symbol, Regular};
+        const SetFont body(FixedHeight(21), Times, Regular), italic(FixedHeight(21), Times, Italic);
+        const SetFont index(FixedHeight(14), Times, Regular), sign(FixedHeight(22), Symbol, Regular);
         SetTextColor(ScreenDC, BlackText);
-        const double end = PrintRuns(PageX(100, 120), Sy(100),
-                                     {{body, 0, "через  прямую", 0, BlackText},
-                                      {italic, 5, "a", 0, 0xFF0000},
-                                      {index, 0.5, "1", 10},
-                                      {sign, 4, "^", -2, BlackText}});
-        PrintRuns(end + Sx(9), Sy(100), {{body, 0, "."}});
+        const double end = PrintSetLabel(PageX(100, 120), Sy(100),
+                                         {{body, 0, "через  прямую", 0, BlackText},
+                                          {italic, 5, "a", 0, 0xFF0000},
+                                          {index, 0.5, "1", 10},
+                                          {sign, 4, "^", -2, BlackText}});
+        PrintSetLabel(end + Sx(9), Sy(100), {{body, 0, "."}});
         EXPECT_TRUE(set == snapshot()) << "at scale " << s.x << " x " << s.y;
+        // A label sets its full stop by its cell as a page's line does.
+        ClearScreen();
+        SetTextColor(ScreenDC, BlackText);
+        PrintSetLabel(PageX(100, 120), Sy(100),
+                      {{body, 0, "через  прямую", 0, BlackText},
+                       {italic, 5, "a", 0, 0xFF0000},
+                       {index, 0.5, "1", 10},
+                       {sign, 4, "^", -2, BlackText},
+                       CellAfter(body, 9, ".")});
+        EXPECT_TRUE(set == snapshot()) << "a label at scale " << s.x << " x " << s.y;
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
+// A run set under an earlier one (a formula's second row, UnderRun) starts
+// at that run's x whatever the ink between them, and the run after it
+// follows its own ink (on its own dy): the same runs under a run show the
+// same columns, at scale 1 and at a larger scale.
+TEST_F(KitSurface, AnUnderRunStandsAtTheXOfItsRun) {
+    // clang-format off
+    static const SetLine lines[] = {
+        {100, 100, 100, BlackText, {{RunFont::Body, 0, "x ="}, {RunFont::Italic, 5, "abc"}, {RunFont::Body, 5, "de"},
+                                    UnderRun(2, RunFont::Italic, "abc", 40), {RunFont::Body, 5, "de", 40}}},
+    };
+    // clang-format on
+    const PageDescription page = {.height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = lines};
+    auto columns = [&](int top, int bottom) {
+        std::vector<int> inked;
+        for (int x = 0; x < 800; ++x)
+            for (int y = top; y < bottom; ++y)
+                if (Pixel(x, y) != Pixel(0, 0)) {
+                    inked.push_back(x);
+                    break;
+                }
+        return inked;
+    };
+    for (float s : {1.0f, 1.3f}) {
+        ScaleX = ScaleY = TextScaleY = s;
+        ClearScreen();
+        ASSERT_TRUE(PrintPage(page));
+        const int row = Trunc(Sy(100)), under = Trunc(Sy(140)), h = Trunc(Sy(30));
+        std::vector<int> first = columns(row, row + h), second = columns(under, under + h);
+        // The first row's "x =" stands before the columns the second shares.
+        const int head = Trunc(TextInk({FixedHeight(21).Height(), Times, Regular}, Sx(100), "x =").right);
+        first.erase(first.begin(), std::find_if(first.begin(), first.end(), [&](int x) { return x > head; }));
+        EXPECT_FALSE(second.empty());
+        EXPECT_EQ(first, second) << "at scale " << s;
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }

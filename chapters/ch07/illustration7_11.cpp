@@ -304,43 +304,53 @@ const TextLine CirclePage[] = {
 constexpr Banded BodyText = TwoLevelHeight(22, 21.5);
 const TextLine Title[] = {{590, 15, "Конхоида"}};
 
-// The condition of the loop follows "Если" with a word space of the line's
-// two blanks, the comma after it touching its a.
+// The formula "r = a / cos φ ± d.": its italic runs, the phi in the Symbol
+// face two units up, the sign ± put together from "+" and, under it, "_",
+// each run after the ink of the one before.  The condition of the loop
+// follows "Если" with a word space of the line's two blanks, the comma after
+// it touching its a.
+const SetFont FormulaItalic = SetFont(FixedHeight(23), Times, Italic);
+const SetFont FormulaPhi = SetFont(FixedHeight(24), Symbol, Italic);
+const SetFont FormulaSign = SetFont(BodyText, Times, Regular);
 // clang-format off
-const SetLine LineCondition[] = {
+const SetLine LineFormula[] = {
+    {460, 560, 342, BlueText, {{FormulaItalic, 0, "r   =  a / cos"}, {FormulaPhi, 5, "j", -2},
+                               {FormulaSign, 5, "+", -3}, UnderRun(1, FormulaSign, "_", -5),
+                               {FormulaItalic, 4, "d."}}},
     {460, 475, 437, BlackText, {{SetFont(BodyText, Times, Regular), 0, "Если"},
                                 {SetFont(FixedHeight(23), Times, Italic), 10, "d  >  a", 0, BlueText},
                                 {SetFont(BodyText, Times, Regular), 1, ",  то  конхоида образует"}}},
 };
 // clang-format on
-const TextPiece LineFormula[] = {{460, 560, 342, "r   =  a / cos"}, {460, 710, 342, "d."}};
-const TextPiece LinePhi[] = {{460, 665, 340, "j"}};
-const TextPiece LineSign[] = {{460, 688, 339, "+"}, {460, 690, 337, "_"}};
 const PageBlock LineRuns[] = {
     {BodyText, GreyText, Definition},
     {BodyText, BlackText, LinePage},
-    {FixedHeight(23), BlueText, {}, Times, Italic, {}, LineFormula},
-    {FixedHeight(24), BlueText, {}, Symbol, Italic, {}, LinePhi},
-    {BodyText, BlueText, {}, Times, Regular, {}, LineSign},
 };
 const PageDescription Page1 = {.height = FixedHeight(24),
                                .colour = BlueText,
                                .lines = Title,
                                .runs = LineRuns,
-                               .setLines = LineCondition};
+                               .colourAfter = BlueText,
+                               .setLines = LineFormula};
 MORLIN_PAGE("7.11", Page1);
 
-const TextPiece CircleFormula[] = {{460, 560, 362, "r   =  a cos"}, {460, 692, 362, "d"}};
-const TextPiece CirclePhi[] = {{460, 653, 360, "j"}};
-const TextPiece CircleSign[] = {{460, 673, 361, "+"}, {460, 675, 359, "_"}};
+// clang-format off
+const SetLine CircleFormula[] = {
+    {460, 560, 362, BlueText, {{FormulaItalic, 0, "r   =  a cos"}, {FormulaPhi, 5, "j", -2},
+                               {FormulaSign, 5, "+", -1}, UnderRun(1, FormulaSign, "_", -3),
+                               {FormulaItalic, 4, "d"}}},
+};
+// clang-format on
 const PageBlock CircleRuns[] = {
     {BodyText, GreyText, Definition},
     {BodyText, BlackText, CirclePage},
-    {FixedHeight(23), BlueText, {}, Times, Italic, {}, CircleFormula},
-    {FixedHeight(24), BlueText, {}, Symbol, Italic, {}, CirclePhi},
-    {BodyText, BlueText, {}, Times, Regular, {}, CircleSign},
 };
-const PageDescription Page2 = {.height = FixedHeight(24), .colour = BlueText, .lines = Title, .runs = CircleRuns};
+const PageDescription Page2 = {.height = FixedHeight(24),
+                               .colour = BlueText,
+                               .lines = Title,
+                               .runs = CircleRuns,
+                               .colourAfter = BlueText,
+                               .setLines = CircleFormula};
 MORLIN_PAGE("7.11", Page2);
 
 void PrintConchoidPage(const PageDescription& page) {

@@ -71,40 +71,37 @@ const TextLine PageLines[] = {
 };
 
 // The blue title, then the text in black, whose height the labels of later
-// steps take; the colour is blue again for the equation.
+// steps take; then the equation in blue, y² = x² (d - x) / (d + x), each
+// exponent after its letter, the fraction at its own place with its bar
+// over it, and the range (- d < x < d) in its brackets.  The fraction's bar
+// in ThinPen(DarkBlue) stays selected; the text colour is left blue.
 constexpr Banded BodyText = TwoLevelHeight(22, 21.5);
 const TextLine Title[] = {{590, 15, "Строфоида"}};
 const PageBlock PageText[] = {{BodyText, BlackText, PageLines}};
+const SetFont Italic23 = SetFont(FixedHeight(23), Times, Italic);
+const SetFont Exponent = SetFont(FixedHeight(15), Times, Regular);
+const SetFont Bracket = SetFont(BodyText, Times, Regular);
+// clang-format off
+const SetLine Equation[] = {
+    {560, 560, 377, BlueText, {{Italic23, 0, "y"}, {Exponent, 1, "2"}, {Italic23, 7, "= x"}, {Exponent, 1, "2"},
+                               OwnX(637, Italic23, 4, "d  -  x", -10), UnderRun(1, Italic23, "d + x", 15),
+                               BarOverRuns(2, 13)}},
+    {565, 565, 415, BlueText, {{Bracket, 0, "("}, {Italic23, 1, "- d  <  x  <  d"}, {Bracket, 1, ")"}}},
+};
+// clang-format on
 const PageDescription Page1 = {.height = FixedHeight(24),
                                .colour = BlueText,
                                .lines = Title,
                                .runs = PageText,
-                               .colourAfter = BlueText};
+                               .colourAfter = BlueText,
+                               .setLines = Equation};
 MORLIN_PAGE("7.12", Page1);
 
 }  // namespace
 
-// The construction and the equation; draws the fraction bar in ThinPen(DarkBlue),
-// which stays selected, and leaves the text colour blue.
+// The page; leaves the fraction's pen and the blue text colour selected.
 void Text7_12Page1() {
-    if (!PrintPage(Page1)) return;
-    TextFontHeight = static_cast<short>(BodyText.Height());
-    // y^2 = x^2 (d - x) / (d + x): the exponents follow their letters.
-    const PageFont italic = {FixedHeight(23).Height(), Times, Italic};
-    const PageFont exponent = {FixedHeight(15).Height(), Times, Regular};
-    static const char Left[] = "y   = x";
-    const double leftX = PageX(560, 560);
-    PrintPieceOnRow(italic, leftX, 377, Left);
-    PieceAfterHeadOnRow(italic, leftX, Left, 1, exponent, "2", 377, 1);
-    PieceAfterTextOnRow(italic, leftX, Left, "x", exponent, "2", 377, 1);
-    // clang-format off
-    static const TextPiece Fraction[] = {{560, 637, 367, "d  -  x"}, {560, 637, 392, "d + x"},
-                                         {565, 575, 415, "- d  <  x  <  d"}};
-    // clang-format on
-    PrintPieces(Fraction, FixedHeight(23).Height(), Times, Italic, 0);
-    static const TextPiece Brackets[] = {{565, 565, 415, "("}, {565, 693, 415, ")"}};
-    PrintPieces(Brackets, TextFontHeight, Times, Regular, 0);
-    InkBar(ThinPen(DarkBlue), PageX(560, 630), PageX(560, 688), 390, 0);
+    if (PrintPage(Page1)) TextFontHeight = static_cast<short>(BodyText.Height());
 }
 
 namespace {

@@ -75,8 +75,8 @@ const TextLine Page2Lines[] = {
     {400, 460, "на рис.2,  получим деление отрезка"},
     {400, 480, "в том же отношении,  но внешним образом:"},
 };
-const TextPiece Page2Ratio[] = {{550, 550, 505, "AK : BK  =  m : n"}};
-const PageBlock Page2Runs[] = {{BodyText, BlueText, {}, Times, Italic, {}, Page2Ratio}};
+const TextLine Page2Ratio[] = {{550, 505, "AK : BK  =  m : n"}};
+const PageBlock Page2Runs[] = {{BodyText, BlueText, Page2Ratio, Times, Italic}};
 const PageDescription Page2 = {.height = BodyText,
                                .colour = BlackText,
                                .lines = Page2Lines,

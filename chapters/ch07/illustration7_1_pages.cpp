@@ -2,82 +2,8 @@
 // projections, plane and space curves, the tangent and the curvature.
 #include "chapters/ch07/ch07.h"
 
-#include <cstring>
-
 namespace {
 
-
-int CurvePageBody() {
-    TextFontHeight = static_cast<short>(TwoLevelHeight(21.5, 20.5).Height());
-    return TextFontHeight;
-}
-int FormulaHeight() { return FixedHeight(22).Height(); }
-
-// The n-th (from 1) occurrence of a text in a line.
-struct Occurrence {
-    const char* text;
-    int n;
-};
-// An index: its text, its font's design height and style (upright by
-// default).
-struct IndexText {
-    const char* text;
-    double h;
-    FontStyle style = Regular;
-};
-// An index right after an occurrence of a text in a formula line written at
-// design x lineX in the formula font, at design y: placed by the measured
-// ink of the line.
-void IndexAfterAt(double deviceX, const char* line, Occurrence occurrence, const IndexText& index, double y) {
-    const char* after = occurrence.text;
-    const int n = occurrence.n;
-    const char* text = index.text;
-    const double indexH = index.h;
-    const FontStyle indexStyle = index.style;
-    const char* at = line;
-    for (int k = 0; k < n && at; ++k) {
-        at = std::strstr(k == 0 ? at : at + 1, after);
-    }
-    if (!at) return;
-    const std::size_t head = static_cast<std::size_t>(at - line) + std::strlen(after);
-    PieceAfterHeadOnRow({FormulaHeight(), Times, Italic}, deviceX, line, head,
-                        {FixedHeight(indexH).Height(), Times, indexStyle}, text, y, 0.5);
-}
-void IndexAfter(double lineX, const char* line, Occurrence occurrence, const IndexText& index, double y) {
-    // Measured from the whole pixel the line is written at.
-    IndexAfterAt(Trunc(PageX(lineX, lineX)), line, occurrence, index, y);
-}
-// The device x of a formula that a set line writes `gap` design units after
-// the ink of the body text that opens the line at design x: where its
-// indices are measured from.
-double FormulaAfterBody(double x, const char* body, double gap, const char* formula) {
-    const PageFont bodyFont = {TwoLevelHeight(21.5, 20.5).Height(), Times, Regular},
-                   formulaFont = {FormulaHeight(), Times, Italic};
-    return PieceXAfterInk(TextInk(bodyFont, PageX(x, x), body).right, gap, formulaFont, formula);
-}
-// The device x of run k of a set line whose runs all follow the ink before
-// them (the body, or a font of their own): where the indices and bars of a
-// formula the line writes are measured from.
-double SetRunX(const SetLine& line, std::size_t k) {
-    double x = PageX(line.lineX, line.x), inkRight = 0;
-    std::size_t n = 0;
-    for (const SetRun& r : line.runs) {
-        const PageFont font = r.font.own ? PageFont{r.font.height.Height(), r.font.face, r.font.style}
-                                         : PageFont{TwoLevelHeight(21.5, 20.5).Height(), Times, Regular};
-        if (n > 0) x = PieceXAfterInk(inkRight, r.gap, font, r.text);
-        if (n == k) return x;
-        inkRight = x + TextInk(font, 0, r.text).right;
-        ++n;
-    }
-    return x;
-}
-void BarShifted(double x1, double x2, double y, double s) {
-    const Drawing page(DesignUnits);
-    Line(MovedByPixels(page.At(Pt{x1, y}), s, 0), MovedByPixels(page.At(Pt{x2, y}), s, 0));
-}
-
-const char* const Digits[4] = {"0", "1", "2", "3"};
-const char* const Page1Formula = "x = f  (t),  y = f  (t),  z = f  (t) ";
 const TextLine Page1Body[] = {
     {395, 30, "Кривая – это множество точек, коорди-"},
     {381, 50, "наты которых являются функциями одной"},
@@ -93,11 +19,6 @@ const TextLine Page2Body[] = {
     {400, 290, "Кривая задана явно, если две координаты"},
     {380, 310, "её точек выражены через третью, например:"},
 };
-const TextLine Page2Formula[] = {
-    {530, 218, "F (x, y, z) = 0,"},
-    {530, 244, "F (x, y, z) = 0"},
-    {500, 335, "y = f  (x),  z = f  (x)."},
-};
 const TextLine Page3Body[] = {
     {20, 420, "проекции  –  горизонтальная и фронтальная,"},
     {40, 500, "Если кривая ограничена, то габаритные"},
@@ -107,9 +28,7 @@ const TextLine Page3Body[] = {
 const TextLine Page3Braces[] = {{122, 445, "{"}, {247, 445, "},"}, {124, 475, "{"}, {249, 475, "}."}};
 const TextLine Page3Formula[] = {
     {100, 445, "m'"},
-    {140, 447, "f  (t),  f  (t), 0"},
     {100, 475, "m''"},
-    {140, 477, "f  (t),  0,  f  (t)"},
 };
 const TextLine Page4Body[] = {
     {435, 20, "Чтобы задать кривую в общем случае,"},
@@ -143,6 +62,28 @@ const SetFont IndexFont = SetFont(FixedHeight(16), Times, Regular);
 // full stop after it touches it.
 const SetFont PointIndex = SetFont(FixedHeight(14), Times, Regular);
 const SetFont Power = SetFont(FixedHeight(15), Times, Bold);
+// The indices of the functions f and F: upright 15 in the equations of
+// page 1, 14 on pages 2 and 3, ten down, each half a unit after its letter.
+const SetFont FunctionIndex = SetFont(FixedHeight(15), Times, Regular);
+const SetFont FunctionIndex14 = SetFont(FixedHeight(14), Times, Regular);
+const SetFont BraceFont = SetFont(PageBody, Times, Regular);
+// clang-format off
+const SetLine Page1Equations[] = {
+    {470, 470, 115, BlueText, {{FormulaFont, 0, "x = f"}, {FunctionIndex, 0.5, "1", 10},
+                               {FormulaFont, 1, "(t),  y = f"}, {FunctionIndex, 0.5, "2", 10},
+                               {FormulaFont, 1, "(t),  z = f"}, {FunctionIndex, 0.5, "3", 10},
+                               {FormulaFont, 1, "(t)"}, {BraceFont, 4, "},"}}},
+};
+const SetLine Page2Equations[] = {
+    {530, 530, 218, BlueText, {{FormulaFont, 0, "F"}, {FunctionIndex14, 0.5, "1", 11},
+                               {FormulaFont, 1, "(x, y, z) = 0,"}}},
+    {530, 530, 244, BlueText, {{FormulaFont, 0, "F"}, {FunctionIndex14, 0.5, "2", 11},
+                               {FormulaFont, 1, "(x, y, z) = 0"}}},
+    {500, 500, 335, BlueText, {{FormulaFont, 0, "y = f"}, {FunctionIndex14, 0.5, "1", 10},
+                               {FormulaFont, 1, "(x),  z = f"}, {FunctionIndex14, 0.5, "2", 10},
+                               {FormulaFont, 1, "(x)."}}},
+};
+// clang-format on
 // clang-format off
 const SetLine Page7Lines[] = {
     {370, 370, 50, BlackText, {{RunFont::Body, 0, "Касательной к кривой"},
@@ -153,7 +94,9 @@ const SetLine Page7Lines[] = {
                                {FormulaFont, 5, "m", 0, BlueText},
                                {RunFont::Body, 5, "называется"}}},
     {370, 370, 70, BlackText, {{RunFont::Body, 0, "предельное положение секущей"},
-                               {FormulaFont, 5, "M  M", 0, BlueText},
+                               {FormulaFont, 5, "M", 0, BlueText},
+                               {IndexFont, 0.5, "1", 10, BlueText},
+                               {FormulaFont, 3, "M", 0, BlueText},
                                {RunFont::Body, 1, ", когда точка"}}},
     {370, 373, 90, BlueText, {{FormulaFont, 0, "M"},
                               {IndexFont, 0.5, "1", 10},
@@ -198,26 +141,24 @@ const SetLine Page9Lines[] = {
 constexpr Banded Formula = FixedHeight(22);
 
 const TextLine Page1Open[] = {{452, 115, "{"}};
-const TextLine Page1Close[] = {{695, 115, "},"}};
-const TextLine Page1FormulaLines[] = {{470, 115, Page1Formula}, {381, 140, "t"}};
+const TextLine Page1FormulaLines[] = {{381, 140, "t"}};
 const PageBlock Page1Runs[] = {
     {PageBody, BlueText, Page1Open},
-    {PageBody, BlueText, Page1Close, Times, Regular, ShiftBy(10, 0, 0, 0, 8)},
     {Formula, BlueText, Page1FormulaLines, Times, Italic},
 };
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Body,
                                .runs = Page1Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1Equations};
 MORLIN_PAGE("7.1", Page1);
 
-const PageBlock Page2Runs[] = {{Formula, BlueText, Page2Formula, Times, Italic}};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Body,
-                               .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Equations};
 MORLIN_PAGE("7.1", Page2);
 
 // Each run after the ink of the one before.
@@ -225,17 +166,24 @@ const PageDescription Page7 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .title = {510, 20, "Касательная", 25, BlueText},
+                               .setsTextFontHeight = true,
                                .setLines = Page7Lines};
 MORLIN_PAGE("7.1", Page7);
 
 // The body, then the braces and the formulas in blue; the indices of f
-// follow the measured formulas.  The curve's name two blanks after the
+// follow their letters.  The curve's name two blanks after the
 // words before it, the words after it two blanks on.
 // clang-format off
 const SetLine Page3Lines[] = {
     {40, 40, 400, BlackText, {{RunFont::Body, 0, "На  рис.  изображены  кривая"},
                               {FormulaFont, 8, "m", 0, BlueText},
                               {RunFont::Body, 8, "и  две  её"}}},
+    {140, 140, 447, BlueText, {{FormulaFont, 0, "f"}, {FunctionIndex14, 0.5, "1", 10},
+                               {FormulaFont, 1, "(t),  f"}, {FunctionIndex14, 0.5, "2", 10},
+                               {FormulaFont, 1, "(t), 0"}}},
+    {140, 140, 477, BlueText, {{FormulaFont, 0, "f"}, {FunctionIndex14, 0.5, "1", 10},
+                               {FormulaFont, 1, "(t),  0,  f"}, {FunctionIndex14, 0.5, "3", 10},
+                               {FormulaFont, 1, "(t)"}}},
 };
 // clang-format on
 const PageBlock Page3Runs[] = {{PageBody, BlueText, Page3Braces}, {Formula, BlueText, Page3Formula, Times, Italic}};
@@ -272,6 +220,7 @@ MORLIN_PAGE("7.1", Page6);
 const SetLine Page8Lines[] = {
     {372, 372, 330, BlackText, {{RunFont::Body, 0, "Если  уравнение  кривой"},
                                 {FormulaFont, 8, "r(t) = (x(t), y(t), z(t))", 0, BlueText},
+                                BarOverLetters(0, 1, 4),
                                 {RunFont::Body, 1, ",  то"}}},
     {372, 372, 353, BlackText, {{RunFont::Body, 0, "уравнение касательной в точке"},
                                 {FormulaFont, 5, "(x(t", 0, BlueText}, {PointIndex, 0.5, "0", 10, BlueText},
@@ -341,53 +290,26 @@ MORLIN_PAGE("7.1", Page10);
 
 }  // namespace
 
-void Text7_1Page1() {
-    if (!PrintPage(Page1)) return;
-    // The indices of f follow the measured letters: the fixed places of
-    // the page collide with the brackets on large screens.
-    for (int n = 1; n <= 3; ++n) IndexAfter(470, Page1Formula, {"f", n}, {Digits[n], 15}, 125);
-}
+void Text7_1Page1() { PrintPage(Page1); }
 
 void Text7_1Page2() {
     if (!PrintPage(Page2)) return;
-    IndexAfter(530, Page2Formula[0].text, {"F", 1}, {"1", 14}, 229);
-    IndexAfter(530, Page2Formula[1].text, {"F", 1}, {"2", 14}, 255);
-    IndexAfter(500, Page2Formula[2].text, {"f", 1}, {"1", 14}, 345);
-    IndexAfter(500, Page2Formula[2].text, {"f", 2}, {"2", 14}, 345);
     const Drawing page(DesignUnits);
     Select(ThinPen(DarkBlue));
     page.Line(Pt{520, 216}, Pt{520, 268});
     page.Line(Pt{515, 216}, Pt{515, 268});
 }
 
-void Text7_1Page3() {
-    if (!PrintPage(Page3)) return;
-    IndexAfter(140, Page3Formula[1].text, {"f", 1}, {"1", 14}, 457);
-    IndexAfter(140, Page3Formula[1].text, {"f", 2}, {"2", 14}, 457);
-    IndexAfter(140, Page3Formula[3].text, {"f", 1}, {"1", 14}, 487);
-    IndexAfter(140, Page3Formula[3].text, {"f", 2}, {"3", 14}, 487);
-}
+void Text7_1Page3() { PrintPage(Page3); }
 
 void Text7_1Page4() { PrintPage(Page4); }
 void Text7_1Page5() { PrintPage(Page5); }
 void Text7_1Page6() { PrintPage(Page6); }
 
-void Text7_1Page7() {
-    if (!PrintPage(Page7)) return;
-    // The index of the first M of "M  M", in the blanks after it.
-    const double secant = FormulaAfterBody(370, "предельное положение секущей", 5, "M  M");
-    SelectTextColour(BlueText);
-    IndexAfterAt(secant, "M  M", {"M", 1}, {"1", 16}, 80);
-    SelectTextColour(BlackText);
-    CurvePageBody();
-}
+void Text7_1Page7() { PrintPage(Page7); }
 
-void Text7_1Page8() {
-    if (!PrintPage(Page8Text)) return;
-    Select(ThinPen(DarkBlue));
-    // The bar over the first r follows its formula as the line sets it.
-    BarShifted(584, 596, 334, Trunc(SetRunX(Page8Lines[0], 1)) - Trunc(PageX(585, 585)));
-}
+// The bar over r leaves ThinPen(DarkBlue) selected.
+void Text7_1Page8() { PrintPage(Page8Text); }
 
 void Text7_1Page9() {
     if (!PrintPage(Page9Head)) return;

@@ -167,9 +167,9 @@ const TextLine Page1Lines[] = {
     {475, 495, "Так  получаем  точки  эллипса"},
 };
 const TextLine Page1Formulas[] = {
-    {560, 305, "x = a cos f  ,"},
-    {560, 330, "y = b sin f  ."},
-    {560, 520, "(a cos f  , b sin f  )."},
+    {560, 305, "x = a cos f,"},
+    {560, 330, "y = b sin f."},
+    {560, 520, "(a cos f, b sin f)."},
 };
 const TextLine Page2Lines[] = {
     {40, 315, "При проецировании часто  возникает  ситуация,  когда"},

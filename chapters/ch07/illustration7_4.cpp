@@ -61,15 +61,15 @@ void ShelfLeader() {
 // beside B_9 under the line.
 void ShelfLabels(bool withDelta) {
     SelectTextColour(CrimsonText);
-    LabelFont(20, Symbol, Regular);
-    d.Label(d.Stored(LeaderAnchor), -92, -50, "D = 2p");
-    if (withDelta) d.Label(d.Stored(B0 + 9), 10, 3, "D");
-    ReleaseFont();
     // "R / n" follows the measured pi, which is wider in the Symbol face
     // than the shelf's fixed place for it allows.
-    const POINT at = d.PixelPoint(d.Stored(LeaderAnchor) + Pt{-92, -49});
-    PieceAfterText(LabelPageFont(20, Symbol, Regular), at.x, "D = 2p", "p", LabelPageFont(19, Times, Italic), "R / n",
-                   at.y, 1);
+    PrintSetLabel(MovedBy(d.At(d.Stored(LeaderAnchor)), -92, -50),
+                  {{LabelRunFont(20, Symbol, Regular), 0, "D = 2p"}, {LabelRunFont(19, Times, Italic), 1, "R / n", 1}});
+    if (withDelta) {
+        LabelFont(20, Symbol, Regular);
+        d.Label(d.Stored(B0 + 9), 10, 3, "D");
+        ReleaseFont();
+    }
 }
 
 void DivisionDots(int from) {
@@ -188,12 +188,17 @@ const TextLine Page1Lines[] = {
     {365, 421, "Когда при качении центр окружности ока-"},
     {335, 444, "жется над точкой деления, точка займёт"},
     {335, 467, "положение, указанное горизонтальной  связкой."},
-    {370, 496, "Уравнение циклоиды"},
 };
-const TextLine Page1Formula[] = {
-    {580, 496, "x = R (  f  -  sin f  ),"},
-    {580, 519, "y = R cos f  ."},
+// The formula follows the ink of the words that introduce it, 8 units on,
+// in blue italic 24; its second line under its first.
+const SetFont FormulaFont = SetFont(FixedHeight(24), Times, Italic);
+// clang-format off
+const SetLine Page1Formula[] = {
+    {370, 370, 496, BlackText, {{RunFont::Body, 0, "Уравнение циклоиды"},
+                                {FormulaFont, 8, "x = R (f  -  sin f),", 0, BlueText},
+                                UnderRun(1, FormulaFont, "y = R cos f.", 23, BlueText)}},
 };
+// clang-format on
 
 // The construction of pages 2 and 3 is told in the same words.
 const char* const Construction[4] = {
@@ -215,8 +220,8 @@ const TextLine Page2Lines[] = {
     {340, 460, "Уравнение  укороченной циклоиды:"},
 };
 const TextLine Page2Formula[] = {
-    {500, 490, "x = R  f  -  (R - d) sin f  ,"},
-    {500, 513, "y = (R - d) cos f  ."},
+    {500, 490, "x = R  f  -  (R - d) sin f,"},
+    {500, 513, "y = (R - d) cos f."},
 };
 
 const TextLine Page3Lines[] = {
@@ -231,18 +236,17 @@ const TextLine Page3Lines[] = {
     {340, 480, "Уравнение  удлинённой циклоиды:"},
 };
 const TextLine Page3Formula[] = {
-    {500, 505, "x = R  f  -  (R + d) sin f  ,"},
-    {500, 528, "y = (R + d) cos f  ."},
+    {500, 505, "x = R  f  -  (R + d) sin f,"},
+    {500, 528, "y = (R + d) cos f."},
 };
 
 // Each page: its title and its formula in blue, then its text in black.
 
-// The formula of page 1 follows the ink of the words that introduce it,
-// its second line under its first.
 const PageDescription Page1 = {.height = FixedBody7,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .title = {510, 270, "Циклоида", 26, BlueText}};
+                               .title = {510, 270, "Циклоида", 26, BlueText},
+                               .setLines = Page1Formula};
 MORLIN_PAGE("7.4", Page1);
 
 const PageBlock Page2Runs[] = {{FixedBody7, BlackText, Page2Lines}};
@@ -270,20 +274,7 @@ void PrintCycloidPage(const PageDescription& page) {
 
 }  // namespace
 
-void Text7_4Page1() {
-    if (!PrintPage(Page1)) return;
-    const PageFont body = PageBodyFont(Page1), formula = {FixedHeight(24).Height(), Times, Italic};
-    const TextLine& words = Page1Lines[std::size(Page1Lines) - 1];
-    // The formula's first line begins 8 units after the words; the second
-    // line starts where the first does.
-    SelectTextColour(BlueText);
-    const TextLine &first = Page1Formula[0], &second = Page1Formula[1];
-    const double x = PieceAfterInk(TextInk(body, PageX(words.x, words.x), words.text).right, 8, formula, first.text,
-                                   first.y);
-    PrintPieceOnRow(formula, x, second.y, second.text);
-    SelectTextColour(BlackText);
-    TextFontHeight = static_cast<short>(FixedBody7.Height());
-}
+void Text7_4Page1() { PrintCycloidPage(Page1); }
 
 void Text7_4Page2() { PrintCycloidPage(Page2); }
 

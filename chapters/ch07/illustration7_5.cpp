@@ -242,36 +242,30 @@ const TextLine Page2Lines[] = {
     {466, 480, "ре  ветви  и  называется  астроидой."},
 };
 
-// The formula of a page: Times italic pieces, the Symbol phi (the first of
-// each line shifted by s), and the upright "1".
-struct Formula {
-    TextPiece text[6];
-    TextPiece firstPhi[2];
-    TextPiece otherPhi[2];
-    TextPiece one[2];
+// The formula of a page: two lines in Times italic 22, each phi in the
+// Symbol face two units up and the "1" upright, every run after the ink of
+// the run before.
+const SetFont FormulaItalic = SetFont(FixedHeight(22), Times, Italic);
+const SetFont FormulaPhi = SetFont(FixedHeight(22), Symbol, Italic);
+const SetFont FormulaOne = SetFont(FixedHeight(22), Times, Regular);
+// clang-format off
+const SetLine EpiFormula[] = {
+    {500, 500, 325, BlueText, {{FormulaItalic, 0, "x = (R + r) cos"}, {FormulaPhi, 5, "j", -2},
+                               {FormulaItalic, 5, "- r cos ("}, {FormulaOne, 1, "1"},
+                               {FormulaItalic, 5, "+ R / r)"}, {FormulaPhi, 2, "j", -2}}},
+    {500, 500, 350, BlueText, {{FormulaItalic, 0, "y = (R + r) sin"}, {FormulaPhi, 5, "j", -2},
+                               {FormulaItalic, 5, "- r sin ("}, {FormulaOne, 1, "1"},
+                               {FormulaItalic, 5, "+ R / r)"}, {FormulaPhi, 2, "j.", -2}}},
 };
-const Formula EpiFormula = {
-    {{500, 500, 325, "x = (R + r) cos"},
-     {500, 635, 325, "- r cos ("},
-     {500, 713, 325, "+ R / r)"},
-     {500, 500, 350, "y = (R + r) sin"},
-     {500, 635, 350, "- r sin ("},
-     {500, 713, 350, "+ R / r)"}},
-    {{500, 616, 323, "j"}, {500, 616, 348, "j"}},
-    {{500, 772, 323, "j"}, {500, 772, 348, "j."}},
-    {{500, 698, 325, "1"}, {500, 698, 350, "1"}},
+const SetLine HypoFormula[] = {
+    {500, 500, 325, BlueText, {{FormulaItalic, 0, "x = (R - r) cos"}, {FormulaPhi, 5, "j", -2},
+                               {FormulaItalic, 5, "+ r cos ("}, {FormulaOne, 1, "1"},
+                               {FormulaItalic, 5, "- R / r)"}, {FormulaPhi, 2, "j,", -2}}},
+    {500, 500, 350, BlueText, {{FormulaItalic, 0, "y = (R - r) sin"}, {FormulaPhi, 5, "j", -2},
+                               {FormulaItalic, 5, "+ r sin ("}, {FormulaOne, 1, "1"},
+                               {FormulaItalic, 5, "- R / r)"}, {FormulaPhi, 2, "j.", -2}}},
 };
-const Formula HypoFormula = {
-    {{500, 500, 325, "x = (R - r) cos"},
-     {500, 630, 325, "+ r cos ("},
-     {500, 713, 325, "- R / r)"},
-     {500, 500, 350, "y = (R - r) sin"},
-     {500, 630, 350, "+ r sin ("},
-     {500, 713, 350, "- R / r)"}},
-    {{500, 609, 323, "j"}, {500, 609, 348, "j"}},
-    {{500, 765, 323, "j,"}, {500, 765, 348, "j."}},
-    {{500, 698, 325, "1"}, {500, 698, 350, "1"}},
-};
+// clang-format on
 // The line of the astroid's ratio: the ratio in blue italic after the ink
 // of "тей", the words after it, each two blanks on as the lines about it.
 const SetFont RatioBody = SetFont(PageBody, Times, Regular);
@@ -284,82 +278,47 @@ const SetLine RadiusRatio[] = {
 };
 // clang-format on
 
-// A page: the blue title and the formula's italic pieces, each line's first
-// phi placed by measure, the other phis and the "1", then the text in black,
-// whose height the labels of later steps take.
-constexpr Banded FormulaHeight = FixedHeight(22);
-
+// A page: the blue title and the formula, then the text in black, whose
+// height the labels of later steps take.
 const TextLine Page1Title[] = {{600, 15, "Эпициклоида"}};
-const PageBlock Page1Formula[] = {{FormulaHeight, BlueText, {}, Times, Italic, {}, EpiFormula.text}};
 const PageDescription Page1Head = {.height = FixedHeight(24),
                                    .colour = BlueText,
                                    .lines = Page1Title,
-                                   .runs = Page1Formula};
-const PageBlock Page1Runs[] = {
-    {FormulaHeight, BlueText, {}, Times, Regular, {}, EpiFormula.one},
-    {PageBody, BlackText, Page1Lines},
-};
-const PageDescription Page1Rest = {.height = FormulaHeight,
-                                   .colour = BlueText,
-                                   .lines = {},
-                                   .face = Symbol,
-                                   .style = Italic,
-                                   .pieces = EpiFormula.otherPhi,
-                                   .runs = Page1Runs};
+                                   .setLines = EpiFormula};
+const PageDescription Page1Rest = {.height = PageBody,
+                                   .colour = BlackText,
+                                   .lines = Page1Lines,
+                                   .setsTextFontHeight = true};
 MORLIN_PAGE("7.5", Page1Head);
 MORLIN_PAGE("7.5", Page1Rest);
 
 // The same for the hypocycloid, and the ratio of the astroid in blue after
 // the text; black again after.
 const TextLine Page2Title[] = {{590, 15, "Гипоциклоида"}};
-const PageBlock Page2Formula[] = {{FormulaHeight, BlueText, {}, Times, Italic, {}, HypoFormula.text}};
 const PageDescription Page2Head = {.height = FixedHeight(24),
                                    .colour = BlueText,
                                    .lines = Page2Title,
-                                   .runs = Page2Formula};
-const PageBlock Page2Runs[] = {
-    {FormulaHeight, BlueText, {}, Times, Regular, {}, HypoFormula.one},
-    {PageBody, BlackText, Page2Lines},
-};
-const PageDescription Page2Rest = {.height = FormulaHeight,
-                                   .colour = BlueText,
-                                   .lines = {},
-                                   .face = Symbol,
-                                   .style = Italic,
-                                   .pieces = HypoFormula.otherPhi,
-                                   .runs = Page2Runs,
+                                   .setLines = HypoFormula};
+const PageDescription Page2Rest = {.height = PageBody,
+                                   .colour = BlackText,
+                                   .lines = Page2Lines,
+                                   .setsTextFontHeight = true,
                                    .colourAfter = BlackText,
                                    .setLines = RadiusRatio};
 MORLIN_PAGE("7.5", Page2Head);
 MORLIN_PAGE("7.5", Page2Rest);
 
-void PrintCurvePage(const PageDescription& head, const Formula& f, const PageDescription& rest) {
-    if (!PrintPage(head)) return;
-    // The first phi of each line stays at its place where it fits between
-    // the measured "cos" or "sin" and the sign that follows, and moves the
-    // least way into that room where the Symbol face's wide phi would touch.
-    const int h = FormulaHeight.Height();
-    for (int j = 0; j < 2; ++j) {
-        const PageFont italic = {h, Times, Italic}, symbol = {h, Symbol, Italic};
-        const TextPiece& head = f.text[3 * j];
-        const TextPiece& next = f.text[3 * j + 1];
-        const TextPiece& phi = f.firstPhi[j];
-        const InkSpan before = TextInk(italic, Trunc(PageX(head.lineX, head.x)), head.text);
-        const InkSpan after = TextInk(italic, Trunc(PageX(next.lineX, next.x)), next.text);
-        const double x = FitPieceInto(symbol, phi.text,
-                                      Trunc(PageX(phi.lineX, phi.x) + ShiftBy(5, 0, 0, 0, 4).Pixels()),
-                                      before.right + ScaleX, after.left - ScaleX);
-        PrintPieceOnRow(symbol, x, phi.y, phi.text);
-    }
-    PrintPage(rest);
-    TextFontHeight = static_cast<short>(PageBody.Height());
-}
-
 }  // namespace
 
-void Text7_5Page1() { PrintCurvePage(Page1Head, EpiFormula, Page1Rest); }
+void Text7_5Page1() {
+    PrintPage(Page1Head);
+    PrintPage(Page1Rest);
+}
 
-void Text7_5Page2() { PrintCurvePage(Page2Head, HypoFormula, Page2Rest); }
+void Text7_5Page2() {
+    PrintPage(Page2Head);
+    PrintPage(Page2Rest);
+}
 
 namespace {
 

@@ -84,10 +84,17 @@ const TextLine Page4Lines[] = {
 // clang-format on
 const TextLine Page4Formula[] = {
     {516, 293, "R ="},
-    {555, 280, "AB   - CD   - 2 AB CD"},
     {580, 305, "4 (AB - 2 CD)"},
 };
-const TextPiece Page4Powers[] = {{555, 579, 275, "2"}, {555, 630, 275, "2"}};
+// The numerator, each square's exponent after its letters, five units up.
+const SetFont FormulaFont = SetFont(FixedHeight(21), Times, Italic);
+const SetFont PowerFont = SetFont(FixedHeight(16), Times, Regular);
+// clang-format off
+const SetLine Page4Numerator[] = {
+    {555, 555, 280, BlackText, {{FormulaFont, 0, "AB"}, {PowerFont, 1, "2", -5}, {FormulaFont, 4, "- CD"},
+                                {PowerFont, 1, "2", -5}, {FormulaFont, 4, "- 2 AB CD"}}},
+};
+// clang-format on
 const TextLine Page5Lines[] = {
     {445, 110, "Построим овоид, определив его радиусами"},
     {425, 130, "двух соединяемых окружностей и положе-"},
@@ -111,13 +118,13 @@ const PageDescription Page3 = {.height = PageBody,
 // The radius formula in italic with its exponents.
 const PageBlock Page4Formulas[] = {
     {FixedHeight(21), BlackText, Page4Formula, Times, Italic},
-    {FixedHeight(16), BlackText, {}, Times, Regular, {}, Page4Powers},
 };
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page4Lines,
                                .runs = Page4Formulas,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page4Numerator};
 const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page5Lines,

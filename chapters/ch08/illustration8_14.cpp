@@ -134,14 +134,16 @@ const TextLine Page1Title[] = {{485, 100, "Задача:"}};
 const TextLine Page1First[] = {{555, 100, "построить  проекции  сферы,"}};
 const TextLine Page1Lines[] = {
     {488, 120, "если  известно  положение  её"},
-    {488, 140, "центра  и  одна  точка"},
     {488, 160, "ности."},
 };
-// The red "A" and the words after it stand at their own x, one to two blanks
-// after the ink before them (the band heights make the words of the line
-// shorter or longer than the x allow for).
-const TextPiece Page1Rest = {488, 685, 140, "на её поверх-"};
-const TextPiece Page1A = {488, 668, 140, "A"};
+// The blue "A" a word space after the words before it, the words after it a
+// word space after its ink.
+// clang-format off
+const SetLine Page1Point[] = {
+    {488, 488, 140, BlackText, {{RunFont::Body, 0, "центра  и  одна  точка"}, {RunFont::Italic, 5, "A", 0, BlueText},
+                                {RunFont::Body, 5, "на её поверх-"}}},
+};
+// clang-format on
 const PageBlock Page1Runs[] = {
     {.height = SteppedBody8, .colour = BlackText, .lines = Page1First, .shift = Correction},
     {.height = SteppedBody8, .colour = BlackText, .lines = Page1Lines},
@@ -150,7 +152,9 @@ const PageDescription Page1 = {.height = SteppedBody8,
                                .colour = NavyText,
                                .lines = Page1Title,
                                .runs = Page1Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlueText,
+                               .setLines = Page1Point};
 MORLIN_PAGE("8.14", Page1);
 
 const TextLine Page2Title[] = {{485, 185, "Решение:"}};
@@ -160,12 +164,14 @@ const TextLine Page2Lines[] = {
     {488, 205, "сферы  –  окружности  одного  и"},
     {488, 225, "того  же  радиуса."},
     {510, 245, "Методом  прямоугольного  тре-"},
-    {488, 265, "угольника  находим  длину"},
     {510, 285, "Это  и  есть  радиус  сферы."},
 };
+// "| OA |." a word space after the words of its line.
+const SetLine Page2Length[] = {
+    {488, 488, 265, BlackText, {{RunFont::Body, 0, "угольника  находим  длину"},
+                                {RunFont::Italic, 8, "| OA |.", 0, BlueText}}},
+};
 // clang-format on
-// "| OA | ." follows the words of its line, one to two blanks after them.
-const TextPiece Page2Oa = {488, 718, 265, "| OA |."};
 const PageBlock Page2Runs[] = {
     {.height = SteppedBody8, .colour = BlackText, .lines = Page2First, .shift = Correction},
     {.height = SteppedBody8, .colour = BlackText, .lines = Page2Lines},
@@ -174,34 +180,17 @@ const PageDescription Page2 = {.height = SteppedBody8,
                                .colour = NavyText,
                                .lines = Page2Title,
                                .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlueText,
+                               .setLines = Page2Length};
 MORLIN_PAGE("8.14", Page2);
 
 }  // namespace
 
-void Text8_14Page1() {
-    if (!PrintPage(Page1)) return;
-    const PageFont body = PageBodyFont(Page1), italic = {body.height, Times, Italic};
-    const double shift = Correction.Pixels();
-    const TextLine& line = Page1Lines[1];
-    const double words = TextInk(body, PageX(line.x, line.x), line.text).right;
-    SelectTextColour(BlueText);
-    const double a = PieceWithinBlanksOnRow(words, body, italic, Page1A.text, PageX(Page1A.lineX, Page1A.x) + shift,
-                                            Page1A.y);
-    SelectTextColour(BlackText);
-    PieceWithinBlanksOnRow(TextInk(italic, a, Page1A.text).right, body, body, Page1Rest.text,
-                           PageX(Page1Rest.lineX, Page1Rest.x) + shift, Page1A.y);
-    // The page leaves the red of its letter selected, as it always did.
-    SelectTextColour(BlueText);
-}
+// The page leaves the blue of its letter selected, as it always did.
+void Text8_14Page1() { PrintPage(Page1); }
 
 void Text8_14Page2() {
     if (!PrintPage(Page2)) return;
-    const PageFont body = PageBodyFont(Page2), italic = {body.height, Times, Italic};
-    const TextLine& line = Page2Lines[3];
-    const double words = TextInk(body, PageX(line.x, line.x), line.text).right;
-    SelectTextColour(BlueText);
-    PieceWithinBlanksOnRow(words, body, italic, Page2Oa.text, PageX(Page2Oa.lineX, Page2Oa.x) + Correction.Pixels(),
-                           Page2Oa.y);
     LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{485, 182}));
 }

@@ -54,7 +54,7 @@ void ThinCross(Pt c, double h) {
     d.Line(ThinPen(Black), c - Pt{0, h}, c + Pt{0, h});
 }
 // The small white marks of the ends and the bend of a line on a surface.
-void PieceDots(Pt start, Pt bend, Pt end) {
+void EndAndBendDots(Pt start, Pt bend, Pt end) {
     for (const Pt& p : {start, bend, end}) d.Dots(ThinPen(Black), ColorBrush(White), {p});
 }
 
@@ -299,7 +299,7 @@ void Q5Cylinder() {
     d.Line(CentrePen, InBox(120, -90), InBox(120, 0));
     const Pt pieceStart = InBox(110, -70), bend = InBox(120 + 37 - 15, -20), pieceEnd = InBox(100, -20);
     d.Path(Outline, {pieceStart, bend, pieceEnd});
-    PieceDots(pieceStart, bend, pieceEnd);
+    EndAndBendDots(pieceStart, bend, pieceEnd);
 }
 
 // A quarter of a torus: a piece on a meridian's ray and one straight up,
@@ -324,7 +324,7 @@ void Q5Torus() {
     const Pt pieceEnd = bend - Pt{0, 50};
     d.Line(DottedPen(Black), o, bend);
     d.Path(Outline, {pieceStart, bend, pieceEnd});
-    PieceDots(pieceStart, bend, pieceEnd);
+    EndAndBendDots(pieceStart, bend, pieceEnd);
 }
 
 // An oblique circular cylinder: a horizontal piece and one along a
@@ -335,7 +335,7 @@ void Q5ObliqueCylinder() {
     const double k = Slope(InBox(75, -5), InBox(165, -85));
     const Pt pieceEnd = AtHeight(bend, k, BoxMiddle - 30);
     d.Path(Outline, {pieceStart, bend, pieceEnd});
-    PieceDots(pieceStart, bend, pieceEnd);
+    EndAndBendDots(pieceStart, bend, pieceEnd);
 }
 
 // A right circular cone: a curve piece and one along a generator, which is
@@ -354,7 +354,7 @@ void Q5Cone() {
     const Pt pieceEnd = AtHeight(s, Slope(s, bend), BoxMiddle - 45);
     d.Line(DottedPen(Black), s, pieceEnd);
     d.Path(Outline, {pieceStart, bend, pieceEnd});
-    PieceDots(pieceStart, bend, pieceEnd);
+    EndAndBendDots(pieceStart, bend, pieceEnd);
 }
 
 }  // namespace

@@ -53,20 +53,28 @@ const TextLine Page1Right[] = {
     {420, 510, "линии."},
 };
 const TextLine Page1Formulas[] = {
-    {100, 125, "x  =  F  (u,  v),"},
-    {100, 150, "y  =  F  (u,  v),"},
-    {100, 175, "z  =  F  (u,  v),   a  <  u,  v  <  b."},
     {30, 200, "u,  v"},
     {150, 275, "z  =  F (x,  y)."},
     {150, 325, "F (x,  y,  z)  =  0."},
-    {100, 395, "x   /a   + y   /b   + z   /c"},
-    {100, 505, "A x  +  B y  +  C z"},
 };
 // The lines of the sphere: the blue italic names a word space after the
 // words before them, the words after them a word space after their ink.
 constexpr SetFont FormulaItalic = {LargeBody8, Times, Italic};
+// The parametric equations, each F with its index after it; the
+// ellipsoid's equation, each square after its letters; the plane's
+// equation; and each tail "- 1 = 0." a word space after its equation.
+constexpr SetFont IndexFont = {FixedHeight(15), Times, Regular};
 // clang-format off
 const SetLine Page1Sphere[] = {
+    {100, 100, 125, BlueText, {{FormulaItalic, 0, "x  =  F"}, {IndexFont, 0.5, "1", 10}, {FormulaItalic, 2, "(u,  v),"}}},
+    {100, 100, 150, BlueText, {{FormulaItalic, 0, "y  =  F"}, {IndexFont, 0.5, "2", 10}, {FormulaItalic, 2, "(u,  v),"}}},
+    {100, 100, 175, BlueText, {{FormulaItalic, 0, "z  =  F"}, {IndexFont, 0.5, "3", 10},
+                               {FormulaItalic, 2, "(u,  v),   a  <  u,  v  <  b."}}},
+    {100, 100, 395, BlueText, {{FormulaItalic, 0, "x"}, {IndexFont, 1, "2"}, {FormulaItalic, 1, "/a"}, {IndexFont, 1, "2"},
+                               {FormulaItalic, 6, "+ y"}, {IndexFont, 1, "2"}, {FormulaItalic, 1, "/b"}, {IndexFont, 1, "2"},
+                               {FormulaItalic, 6, "+ z"}, {IndexFont, 1, "2"}, {FormulaItalic, 1, "/c"}, {IndexFont, 1, "2"},
+                               {RunFont::Body, 6, "-  1  =  0."}}},
+    {100, 100, 505, BlueText, {{FormulaItalic, 0, "A x  +  B y  +  C z"}, {RunFont::Body, 6, "-  1  =  0."}}},
     {30, 30, 420, BlackText, {{RunFont::Body, 0, "При"},
                               {FormulaItalic, 5, "a  =  b  =  c  =  R", 0, BlueText},
                               {RunFont::Body, 5, "получаем  сферу  ра-"}}},
@@ -124,14 +132,10 @@ const TextLine Page3Lines[] = {
 };
 // clang-format on
 
-// Page 1: the equations in blue beside the black text and their
-// subscripts; the tails "- 1 = 0." follow the ink of the equations.
-const TextLine Page1Subscripts[] = {{150, 135, "1"}, {150, 160, "2"}, {149, 185, "3"}};
-constexpr Banded IndexHeight = FixedHeight(15);
+// Page 1: the equations in blue beside the black text.
 const PageBlock Page1Runs[] = {
     {.height = PageBody, .colour = BlackText, .lines = Page1Right},
     {.height = LargeBody8, .colour = BlueText, .lines = Page1Formulas, .style = Italic},
-    {.height = IndexHeight, .colour = BlueText, .lines = Page1Subscripts, .shift = ShiftBy(4, 0, 0, 0, 3)},
 };
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
@@ -233,19 +237,6 @@ MORLIN_PAGE("8.1", Page8);
 
 void Text8_1Page1() {
     if (!PrintPage(Page1)) return;
-    // The squares of the ellipsoid's equation follow the ink of their letters.
-    const char* ellipsoid = Page1Formulas[6].text;
-    const PageFont formula = {LargeBody8.Height(), Times, Italic};
-    const int index = IndexHeight.Height();
-    double square = 0;
-    for (std::size_t head : {1, 6, 12, 17, 23, 28})
-        square = PieceAfterHeadOnRow(formula, PageX(100, 100), ellipsoid, head, {index, Times, Regular}, "2", 395, 1);
-    // "- 1 = 0." one to two blanks after the last square and after the
-    // plane's equation.
-    const PageFont body = PageBodyFont(Page1);
-    const char* tail = "-  1  =  0.";
-    PieceWithinBlanksOnRow(TextInk({index, Times, Regular}, square, "2").right, body, body, tail, 0, 395);
-    PieceWithinBlanksOnRow(TextInk(formula, PageX(100, 100), Page1Formulas[7].text).right, body, body, tail, 0, 505);
     // The bar that joins the three parametric equations.
     const Drawing page(DesignUnits);
     page.Line(ThinPen(DarkBlue), Pt{90, 127}, Pt{90, 195});

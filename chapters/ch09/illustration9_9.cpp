@@ -35,7 +35,6 @@ const PageDescription Page1 = {.height = PageBody,
 MORLIN_PAGE("9.9", Page1);
 const TextLine Page2Lines[] = {
     {513, 83, "данные  прямые  можно  принять"},
-    {433, 103, "за  оси  цилиндров  вращения  радиуса"},
     {450, 123, "Общие  точки  цилиндров  –  центры"},
     {433, 143, "искомых  сфер,  касающихся  каждой"},
     {433, 163, "из  трёх  прямых."},
@@ -80,11 +79,19 @@ const TextLine Page5LinesHigh[] = {
 };
 
 // Each page leaves the blue of its names selected.
+// The radius R a word space after the words of its line, two units up.
+// clang-format off
+const SetLine Page2Radius[] = {
+    {433, 433, 103, BlackText, {{RunFont::Body, 0, "за  оси  цилиндров  вращения  радиуса"},
+                                {SetFont(FixedHeight(23), Times, Italic), 8, "R.", -2, BlueText}}},
+};
+// clang-format on
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
-                               .colourAfter = BlueText};
+                               .colourAfter = BlueText,
+                               .setLines = Page2Radius};
 MORLIN_PAGE("9.9", Page2);
 // clang-format off
 const SetLine Page3Radius[] = {
@@ -122,7 +129,6 @@ const PageDescription Page5Low = {.height = PageBody,
                                   .lines = Page5LinesLow,
                                   .setsTextFontHeight = true};
 MORLIN_PAGE("9.9", Page5Low);
-double Shift(double k) { return ShiftBy(0, 0, k, 0, 0).Pixels(); }
 
 // The construction's points in design units: the horizontal view (X, Y)
 // and the frontal one (X, Z); the new views are drawn in the plane of the
@@ -304,17 +310,13 @@ void Text9_9Page1() {
     PrintPage(Page1);
 }
 
-// The rule, the blue "Решение:" and R one to two blanks after the ink of
-// its line, then the body.
+// The rule, the blue "Решение:", then the body.
 void Text9_9Page2() {
     if (TextHidden) return;
     plan.Line(ThinPen(DarkBlue), Pt{433, 75}, Pt{800, 75});
     SelectTextColour(BlueText);
     const PageFont body = PageBodyFont(Page2);
     PrintPieceOnRow(body, PageX(433, 433), 83, "Решение:");
-    const double lineRight = TextInk(body, Trunc(PageX(433, 433)), Page2Lines[1].text).right;
-    PieceWithinBlanks(lineRight, body, {FixedHeight(23).Height(), Times, Italic}, "R.",
-                      Trunc(PageX(755, 755) + Shift(-10)), plan.At(Pt{755, 101}).y);
     PrintPage(Page2);
     Select(ThinPen(DarkBlue));
 }

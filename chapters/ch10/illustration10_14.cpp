@@ -223,11 +223,11 @@ SpacePoint SlotPoint(int s) { return {X[s], Z[s], Y[s]}; }
 
 // The four chains of crossings: point 1 x point 3, point 2 x point 3,
 // point 1 x point 4, point 2 x point 4, and the slots of their end points.
-struct Chain {
+struct CrossingChain {
     SectionChain& line;
     int a, b, first, last;
 };
-const Chain Chains[4] = {
+const CrossingChain Chains[4] = {
     {ChainLines[0], Plane1, Plane3, Run1Start, Run1End},
     {ChainLines[1], Plane2, Plane3, Run2Start, Run2End},
     {ChainLines[2], Plane1, Plane4, Run1Start, Run1End},
@@ -242,9 +242,9 @@ void SampleCylinderSection() {
     for (int i = 1; i <= DensePlanes; ++i) {
         TraceY += TraceSpacing;
         CutBases();
-        for (const Chain& c : Chains) StoreSectionPoint(c.line, i, Crossing(c.a, c.b));
+        for (const CrossingChain& c : Chains) StoreSectionPoint(c.line, i, Crossing(c.a, c.b));
     }
-    for (const Chain& c : Chains) {
+    for (const CrossingChain& c : Chains) {
         StoreSectionPoint(c.line, 0, SlotPoint(c.first));
         StoreSectionPoint(c.line, DensePlanes + 1, SlotPoint(c.last));
     }

@@ -121,15 +121,16 @@ void SceneLabels(bool redrawn) {
             {l.x, hy, redrawn ? 6.0 : 7.0, 4, "L"},
             {d.X(Horizon), hy, 10, 4, "h"}});
     Labels(13, Regular, {{l.x, hy, 16, 13, "1"}});
-    const PageFont name = LabelPageFont(18, Times, Italic), index = LabelPageFont(13, Times, Regular);
+    const SetFont name = LabelRunFont(18, Times, Italic), index = LabelRunFont(13, Times, Regular);
     if (redrawn) {
-        PrintRuns(MovedBy(XOfYOf(a, b), -35, 4),
-                  {{name, 0, "B = B"}, {index, 1, "1", 9}, {name, 6, "= A"}, {index, 1, "1", 9}, {name, 6, "= B*"}});
-        PrintRuns(MovedBy(c, -15, 4), {{name, 0, "C = C"}, {index, 1, "1", 9}, {name, 6, "= C*"}});
+        PrintSetLabel(
+            MovedBy(XOfYOf(a, b), -35, 4),
+            {{name, 0, "B = B"}, {index, 1, "1", 9}, {name, 6, "= A"}, {index, 1, "1", 9}, {name, 6, "= B*"}});
+        PrintSetLabel(MovedBy(c, -15, 4), {{name, 0, "C = C"}, {index, 1, "1", 9}, {name, 6, "= C*"}});
     } else {
-        PrintRuns(MovedBy(XOfYOf(a, b), -35, 4),
-                  {{name, 0, "B = B"}, {index, 1, "1", 9}, {name, 6, "= A"}, {index, 1, "1", 9}});
-        PrintRuns(MovedBy(c, -15, 4), {{name, 0, "C = C"}, {index, 1, "1", 9}});
+        PrintSetLabel(MovedBy(XOfYOf(a, b), -35, 4),
+                      {{name, 0, "B = B"}, {index, 1, "1", 9}, {name, 6, "= A"}, {index, 1, "1", 9}});
+        PrintSetLabel(MovedBy(c, -15, 4), {{name, 0, "C = C"}, {index, 1, "1", 9}});
     }
 }
 
@@ -166,8 +167,8 @@ void ShadowOfAC() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, AShadow});
     // "= C*" runs on after the measured label "C = C1".
     const Pt pointC = d.At(C);
-    const PageFont name = LabelPageFont(18, Times, Italic), index = LabelPageFont(13, Times, Regular);
-    PrintRuns(MovedBy(pointC, -15, 4), {{name, 0, "C = C"}, {index, 1, "1", 9}, {name, 6, "= C*"}});
+    const SetFont name = LabelRunFont(18, Times, Italic), index = LabelRunFont(13, Times, Regular);
+    PrintSetLabel(MovedBy(pointC, -15, 4), {{name, 0, "C = C"}, {index, 1, "1", 9}, {name, 6, "= C*"}});
 }
 void SecondaryLineNF() {
     d.Line(ThinPen(DarkBlue), N, F);

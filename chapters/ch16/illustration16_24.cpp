@@ -127,8 +127,8 @@ void TraceOfRayPlane() {
     d.Labels(16, Times, Regular, {{Point1, -2, 4, "1"}});
     // "от  L" with its index, which follows the measured letter at every
     // size, 7 units lower.
-    const PageFont letters = LabelPageFont(17, Times, Italic), index = LabelPageFont(13, Times, Regular);
-    PrintRuns(MovedBy(d.At(Pt{0, Y[Point1]}), 20, -10), {{letters, 0, "от  L"}, {index, 1, "1", 7}});
+    const SetFont letters = LabelRunFont(17, Times, Italic), index = LabelRunFont(13, Times, Regular);
+    PrintSetLabel(MovedBy(d.At(Pt{0, Y[Point1]}), 20, -10), {{letters, 0, "от  L"}, {index, 1, "1", 7}});
 }
 
 void ShadowOfA() {

@@ -141,9 +141,9 @@ void SecondaryRayTo1() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, A});
     // "из  L" with its index, which follows the measured letter at every
     // size, 8 units lower.
-    const PageFont letters = LabelPageFont(18, Times, Italic), index = LabelPageFont(13, Times, Regular);
+    const SetFont letters = LabelRunFont(18, Times, Italic), index = LabelRunFont(13, Times, Regular);
     const Pt at = d.At(SecondaryArrow);
-    PrintRuns(MovedBy(at, -30, -27), {{letters, 0, "из  L"}, {index, 1, "1", 8}});
+    PrintSetLabel(MovedBy(at, -30, -27), {{letters, 0, "из  L"}, {index, 1, "1", 8}});
     d.Labels(16, Times, Regular, {{Point1, 6, 4, "1"}});
 }
 
