@@ -34,9 +34,11 @@
 //              height up to 800x600 and trunc(ScaleY * f) only above 1;
 //   fixed      FixedHeight(f): trunc(TextScaleY * f).
 // All of them already hold the one fit for small and narrow clients
-// (PageFit): below 800x600 a height is taken times ScaleY once more (small
-// glyphs are relatively wider), and on a client narrower than 4:3 times
-// ScaleX / ScaleY, so that the lines stay left of the right margin.  A page
+// (PageFit): below 800x600 every height is its height at 800x600 times
+// ScaleY and a fit a little below 1 (small glyphs are relatively wider), so
+// that a name, a sign or an index keeps the size the page gives it beside
+// the body, and on a client narrower than 4:3 times ScaleX / ScaleY, so
+// that the lines stay left of the right margin.  A page
 // never wraps these in a fit of its own.  The one rule without that fit is
 // UnfittedHeight (below), for the pages that kept their heights as plain
 // products of the scale.  ScaleY is a float compared with double
