@@ -145,7 +145,8 @@ InkSpan TextInkN(const PageFont& font, double x, const char* text, std::size_t l
 
 // ------------------------------------------------ pieces placed by measure
 // Each writes the piece at device y in its font and returns the device x it
-// used.  `gap` is in design units (times ScaleX).
+// used.  `gap` is in design units (times ScaleX; below 800x600 never less
+// than its pixels at 800x600, so that a unit's gap keeps a pixel).
 
 // After text: the piece's ink begins gap units after the ink of the last
 // `after` in the line written at device lineX in the body font (a subscript

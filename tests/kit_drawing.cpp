@@ -1232,20 +1232,23 @@ TEST_F(KitSurface, LabelHeightFittingKeepsTheInkInsideTheEdge) {
 
 // A piece kept clear of the ink before it moves only where it would come
 // nearer than the gap, and then to just that gap; where it goes after the
-// ink, its ink begins the gap after it, written there or not.
+// ink, its ink begins the gap after it, written there or not.  Below
+// 800x600 the gap keeps its pixels of 800x600: a unit's 0.8 pixel at
+// 640x480 would close to none once the piece's x is truncated.
 TEST_F(KitSurface, PiecesClearOfInkAndAfterIt) {
     const char* text = "=  90";
     const struct Case {
         float scale;
         double x, inkRight, gap;
         bool moved;
-    } cases[] = {
-        {1.0f, 300, 200, 1, false}, {1.0f, 190, 200, 1, true}, {1.5f, 295, 300, 5, true}, {1.5f, 320, 300, 5, false}};
+        double room;  // the gap in pixels
+    } cases[] = {{1.0f, 300, 200, 1, false, 1},   {1.0f, 190, 200, 1, true, 1}, {1.5f, 295, 300, 5, true, 7.5},
+                 {1.5f, 320, 300, 5, false, 7.5}, {0.8f, 190, 200, 1, true, 1}, {0.8f, 203, 200, 5, true, 5}};
     for (const Case& c : cases) {
         ScaleX = ScaleY = TextScaleY = c.scale;
         const PageFont sign = LabelPageFont(21, Symbol, Regular);
         const double inkLeft = TextInk(sign, 0, text).left;
-        const double lo = c.inkRight + c.gap * static_cast<double>(c.scale);
+        const double lo = c.inkRight + c.room;
         const double at = PieceXClearOfInk(sign, text, c.x, c.inkRight, c.gap);
         if (c.moved) EXPECT_DOUBLE_EQ(at + inkLeft, lo) << c.x;
         else EXPECT_EQ(at, c.x) << c.x;
