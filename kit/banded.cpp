@@ -17,10 +17,11 @@ namespace {
 // the middle bands' plain heights (at 1144x858, the client of a 1440x900 or
 // 1600x900 screen, whole letters were cut off).
 constexpr double MiddleBandsFit = 0.95;
-// Below 800x600 the fit falls an eighth as fast as ScaleY (0.975 at
+// Below 800x600 the fit falls a quarter as fast as ScaleY (0.95 at
 // 640x480): glyphs at small sizes are relatively wider, and a line set close
-// to its margin at 800x600 (15.3's, 15.4's) keeps inside it.
-constexpr double SmallClientShrink = 1.0 / 8;
+// to its margin or the window's edge at 800x600 (15.3's, 1.3's) keeps inside
+// it at every client from 640x480 up.
+constexpr double SmallClientShrink = 1.0 / 4;
 constexpr Banded FitByBand = {{InPixels(1), InPixels(1), InPixels(1), InPixels(1), InPixels(MiddleBandsFit),
                                InPixels(MiddleBandsFit), InPixels(1)}};
 

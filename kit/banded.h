@@ -102,7 +102,7 @@ constexpr Banded Bands1(BandEntry upTo1, BandEntry above1, BandEntry above165) {
     return {{upTo1, above1, above1, above1, above1, above1, above165}};
 }
 
-// The one fit of page heights: below 800x600 1 - (1 - ScaleY) / 8 (0.975 at
+// The one fit of page heights: below 800x600 1 - (1 - ScaleY) / 4 (0.95 at
 // 640x480: glyphs at small sizes are relatively wider), 0.95 above ScaleY
 // 1.35 up to 1.65 (there the bands' heights are relatively the largest),
 // otherwise 1; on a client narrower than 4:3 times ScaleX / ScaleY as well,

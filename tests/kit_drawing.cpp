@@ -1080,7 +1080,7 @@ TEST(PageRules, BandedValuesChangeJustAboveTheirThresholds) {
     };
     // clang-format off
     const Case cases[] = {
-        {799, 599,   UpTo1,    0, 1, 0, 1 - (1 - static_cast<double>(599 / 600.0f)) / 8},
+        {799, 599,   UpTo1,    0, 1, 0, 1 - (1 - static_cast<double>(599 / 600.0f)) / 4},
         {800, 600,   UpTo1,    0, 1, 0, 1},
         {804, 603,   Above1,   0, 1, 1, 1},
         {920, 690,   Above1,   0, 1, 1, 1},
@@ -1126,9 +1126,9 @@ TEST(PageRules, HeightsShrinkAlikeBelow800x600) {
     };
     // clang-format off
     const Case cases[] = {
-        {640, 480, 16, 14, 10},
-        {704, 528, 18, 16, 11},
-        {768, 576, 20, 18, 12},
+        {640, 480, 15, 14, 9},
+        {704, 528, 17, 16, 11},
+        {768, 576, 19, 18, 12},
         {800, 600, 21, 19, 13},
     };
     // clang-format on
