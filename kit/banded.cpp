@@ -12,12 +12,17 @@ Band ScreenBand() {
 
 namespace {
 
-// The fit by band: ScaleY itself below 800x600, MiddleBandsFit in the middle
-// bands.  The lines of many pages ran past the window's right edge at the
-// middle bands' plain heights (at 1144x858, the client of a 1440x900 or
+// The fit by band: MiddleBandsFit in the middle bands, 1 elsewhere from
+// 800x600 up.  The lines of many pages ran past the window's right edge at
+// the middle bands' plain heights (at 1144x858, the client of a 1440x900 or
 // 1600x900 screen, whole letters were cut off).
 constexpr double MiddleBandsFit = 0.95;
-constexpr Banded FitByBand = {{TimesScaleY(1), InPixels(1), InPixels(1), InPixels(1), InPixels(MiddleBandsFit),
+// Below 800x600 the fit falls a quarter as fast as ScaleY (0.95 at
+// 640x480): glyphs at small sizes are relatively wider, and a line set close
+// to its margin or the window's edge at 800x600 (15.3's, 1.3's) keeps inside
+// it at every client from 640x480 up.
+constexpr double SmallClientShrink = 1.0 / 4;
+constexpr Banded FitByBand = {{InPixels(1), InPixels(1), InPixels(1), InPixels(1), InPixels(MiddleBandsFit),
                                InPixels(MiddleBandsFit), InPixels(1)}};
 
 constexpr Banded Bands12Numbers = Bands12(InPixels(1), InPixels(2), InPixels(3), InPixels(4));
@@ -38,6 +43,12 @@ double EntryPixels(const BandEntry& e) {
 }  // namespace
 
 double Banded::Pixels() const {
+    // Below 800x600 every font height is its height at 800x600 times ScaleY
+    // and the fit, whether the band gives it in pixels or as a product of
+    // the scale, truncated once: so a page's body, its names, signs and
+    // indices and the places of the pieces at their own x (PageX, by the
+    // same fit) shrink alike, and a name keeps the body's size and baseline.
+    if (fitted && Sy() < 1) return Trunc(at[UpTo1].v * Sy() * PageFit());
     double v = EntryPixels(at[ScreenBand()]);
     if (whole) v = Trunc(v);
     if (fitted) v = Trunc(v * PageFit());
@@ -54,7 +65,7 @@ bool Banded::Any() const {
 
 double PageFit() {
     const double sx = Sx(), sy = Sy();
-    double r = FitByBand.Pixels();
+    double r = sy < 1 ? 1 - (1 - sy) * SmallClientShrink : FitByBand.Pixels();
     if (sx < sy) r *= sx / sy;
     return r;
 }

@@ -102,11 +102,13 @@ constexpr Banded Bands1(BandEntry upTo1, BandEntry above1, BandEntry above165) {
     return {{upTo1, above1, above1, above1, above1, above1, above165}};
 }
 
-// The one fit of page heights: ScaleY below 800x600 (glyphs at small sizes
-// are relatively wider), 0.95 above ScaleY 1.35 up to 1.65 (there the
-// bands' heights are relatively the largest), otherwise 1; on a client
-// narrower than 4:3 times ScaleX / ScaleY as well, since the page's
-// positions follow ScaleX.
+// The one fit of page heights: below 800x600 1 - (1 - ScaleY) / 4 (0.95 at
+// 640x480: glyphs at small sizes are relatively wider), 0.95 above ScaleY
+// 1.35 up to 1.65 (there the bands' heights are relatively the largest),
+// otherwise 1; on a client narrower than 4:3 times ScaleX / ScaleY as well,
+// since the page's positions follow ScaleX.  Below 800x600 a fitted height
+// is its value at 800x600 times ScaleY and the fit, in whatever unit its
+// band gives it, so that every height of a page shrinks alike there.
 double PageFit();
 // Whether ScaleY lies in the middle bands, above 1.35 up to 1.65.
 bool InMiddleBands();

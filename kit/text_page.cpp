@@ -44,6 +44,13 @@ const std::vector<TextStart>& RowsOf(const PageDescription& page);
 double RowX(PageRows rows, double x, double y, double lineX);
 double RowX(PageRows rows, double x, double y) { return RowX(rows, x, y, x); }
 
+// A gap of design units after measured ink, in device pixels: times ScaleX,
+// but below 800x600 never less than its pixels at 800x600, since a run
+// after the gap is written at its truncated x (a ring or a sign is logged by
+// its truncated box) and a unit's gap of 0.8 pixel would close there to no
+// pixel at all.
+double GapAfterInk(double gap) { return gap > 0 ? std::max(gap, gap * Sx()) : gap * Sx(); }
+
 // The scale of a page's text: its heights grow as ScaleY times the fit
 // (ScaleX on every 4:3 client from 800x600 up outside the middle bands).
 double TextScale() { return Sy() * PageFit(); }
@@ -179,7 +186,7 @@ double PieceAfterHead(const PageFont& body, double lineX, const char* line, std:
 }
 
 double PieceXAfterInk(double inkRight, double gap, const PageFont& piece, const char* text) {
-    return inkRight + gap * Sx() - MeasureInk(piece, 0, text).left;
+    return inkRight + GapAfterInk(gap) - MeasureInk(piece, 0, text).left;
 }
 
 double PieceAfterInk(double inkRight, double gap, const PageFont& piece, const char* text, double designY) {
@@ -262,7 +269,7 @@ double PieceWithinBlanksOnRow(double inkRight, const PageFont& spacing, const Pa
 
 double PieceXClearOfInk(const PageFont& piece, const char* text, double x, double inkRight, double gap) {
     const InkSpan ink = MeasureInk(piece, 0, text);
-    const double lo = inkRight + gap * Sx();
+    const double lo = inkRight + GapAfterInk(gap);
     return x + ink.left < lo ? lo - ink.left : x;
 }
 
@@ -276,13 +283,13 @@ InkSpan SelectedTextInk(double x, const char* text, std::size_t len) {
 }
 
 double RingAfterNumber(const PageFont& font, double x, const char* number, double r, double gap) {
-    return MeasureInk(font, x, number).right + gap * Sx() + r;
+    return MeasureInk(font, x, number).right + GapAfterInk(gap) + r;
 }
 
 double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap) {
     const char* at = std::strstr(line, number);
     const std::size_t len = at ? static_cast<std::size_t>(at - line) + std::strlen(number) : std::strlen(line);
-    return SelectedTextInk(lineX, line, len).right + gap * Sx() + r;
+    return SelectedTextInk(lineX, line, len).right + GapAfterInk(gap) + r;
 }
 
 // ------------------------------------------------------ page descriptions
@@ -741,12 +748,13 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
                 const double after = r.from > 0 ? TextInkN(before.font, before.x, before.text, r.from).right : inkRight;
                 Select(before.colour == BlueText ? page.flowFonts.rulePen : ThinPen(Black));
                 Select(ColorBrush(White));
-                PageDegreeRing(body, lineY, after + r.gap * Sx(), (line.y + r.dy) * Sy(), page.flowFonts.ring * Sy());
+                PageDegreeRing(body, lineY, after + GapAfterInk(r.gap), (line.y + r.dy) * Sy(),
+                               page.flowFonts.ring * Sy());
                 continue;
             }
             case SetPlace::RingRun: {
                 const double radius = page.flowFonts.ring * Sy();
-                const double cx = inkRight + r.gap * Sx() + radius, cy = (line.y + r.dy) * Sy();
+                const double cx = inkRight + GapAfterInk(r.gap) + radius, cy = (line.y + r.dy) * Sy();
                 Select(page.flowFonts.rulePen);
                 DrawCircleArcBetweenSlopes(cx, cy, radius, 0, 0, 0);
                 LogSign(body, lineY, "°", CircleBox(cx, cy, radius));
@@ -756,7 +764,7 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
             case SetPlace::Sign: {
                 Select(BarPen(barColour, page.flowFonts.rulePen));
                 const double left = written.empty() && inkRight == 0 ? PageX(line.lineX, line.x) + shift
-                                                                     : inkRight + r.gap * Sx();
+                                                                     : inkRight + GapAfterInk(r.gap);
                 inkRight = PageSign(r.shape, body, lineY, left, y, r.at);
                 continue;
             }
@@ -805,7 +813,7 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
             const InkSpan ink = TextInk(font, 0, text);
             double x;
             if (written.empty() && inkRight == 0) x = RowX(rows, line.x, line.y, line.lineX) + shift;
-            else if (r.place == SetPlace::CellAfter) x = inkRight + r.gap * Sx();
+            else if (r.place == SetPlace::CellAfter) x = inkRight + GapAfterInk(r.gap);
             else if (r.place == SetPlace::UnderRun)
                 x = written[written.size() - std::clamp<std::size_t>(r.from, 1, written.size())].x;
             else if (r.place == SetPlace::WithinBlanks) {
@@ -815,8 +823,8 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
                                                                   : inkRight + 4 * font.height;
                 x = XWithinBlanks(inkRight, body, font, text, want);
             } else if (r.place == SetPlace::OwnX)
-                x = FitPieceInto(font, text, RowX(rows, r.at, line.y, line.lineX), inkRight + r.gap * Sx(), 1e9);
-            else x = inkRight + r.gap * Sx() - ink.left;
+                x = FitPieceInto(font, text, RowX(rows, r.at, line.y, line.lineX), inkRight + GapAfterInk(r.gap), 1e9);
+            else x = inkRight + GapAfterInk(r.gap) - ink.left;
             COLORREF colour = r.colour == LineColour ? line.colour : r.colour;
             if (colour == PageColour) colour = page.colour;
             SetTextColor(ScreenDC, colour);
@@ -887,7 +895,7 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
             const double gap = name.font == 'i' || name.font == 'J'   ? 0.5
                                : name.font == 'p' || name.font == 's' ? 1
                                                                       : 5;
-            x = inkRight + gap * Sx() - TextInk(font, 0, name.text).left;
+            x = inkRight + GapAfterInk(gap) - TextInk(font, 0, name.text).left;
             PrintPiece(font, x, y, name.text);
         }
         inkRight = TextInk(font, x, name.text).right;

@@ -34,9 +34,11 @@
 //              height up to 800x600 and trunc(ScaleY * f) only above 1;
 //   fixed      FixedHeight(f): trunc(TextScaleY * f).
 // All of them already hold the one fit for small and narrow clients
-// (PageFit): below 800x600 a height is taken times ScaleY once more (small
-// glyphs are relatively wider), and on a client narrower than 4:3 times
-// ScaleX / ScaleY, so that the lines stay left of the right margin.  A page
+// (PageFit): below 800x600 every height is its height at 800x600 times
+// ScaleY and a fit a little below 1 (small glyphs are relatively wider), so
+// that a name, a sign or an index keeps the size the page gives it beside
+// the body, and on a client narrower than 4:3 times ScaleX / ScaleY, so
+// that the lines stay left of the right margin.  A page
 // never wraps these in a fit of its own.  The one rule without that fit is
 // UnfittedHeight (below), for the pages that kept their heights as plain
 // products of the scale.  ScaleY is a float compared with double
@@ -143,7 +145,8 @@ InkSpan TextInkN(const PageFont& font, double x, const char* text, std::size_t l
 
 // ------------------------------------------------ pieces placed by measure
 // Each writes the piece at device y in its font and returns the device x it
-// used.  `gap` is in design units (times ScaleX).
+// used.  `gap` is in design units (times ScaleX; below 800x600 never less
+// than its pixels at 800x600, so that a unit's gap keeps a pixel).
 
 // After text: the piece's ink begins gap units after the ink of the last
 // `after` in the line written at device lineX in the body font (a subscript

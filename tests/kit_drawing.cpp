@@ -1206,7 +1206,7 @@ TEST(PageRules, BandedValuesChangeJustAboveTheirThresholds) {
     };
     // clang-format off
     const Case cases[] = {
-        {799, 599,   UpTo1,    0, 1, 0, 599 / 600.0f},
+        {799, 599,   UpTo1,    0, 1, 0, 1 - (1 - static_cast<double>(599 / 600.0f)) / 4},
         {800, 600,   UpTo1,    0, 1, 0, 1},
         {804, 603,   Above1,   0, 1, 1, 1},
         {920, 690,   Above1,   0, 1, 1, 1},
@@ -1235,6 +1235,40 @@ TEST(PageRules, BandedValuesChangeJustAboveTheirThresholds) {
         EXPECT_EQ(bands1.Pixels(), c.bands1) << c.width << "x" << c.height;
         EXPECT_DOUBLE_EQ(PageFit(), c.fit) << c.width << "x" << c.height;
         EXPECT_EQ(InMiddleBands(), c.fit == 0.95) << c.width << "x" << c.height;
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
+// Below 800x600 every height of a page shrinks alike, whatever unit its
+// band gives it in: a body given in pixels up to 800x600 and a name, sign or
+// index given as a product of the scale come out at one size for one design
+// height (16.1's names were 12 pixels in its 15-pixel lines at 640x480, top-
+// aligned and so raised), and a piece at its own x into a line follows the
+// same fit.  At 800x600 they stand as the bands give them.
+TEST(PageRules, HeightsShrinkAlikeBelow800x600) {
+    struct Case {
+        int width, height;
+        int body21, body19, index13;  // BandedHeight / Banded12Height / FixedHeight
+    };
+    // clang-format off
+    const Case cases[] = {
+        {640, 480, 15, 14, 9},
+        {704, 528, 17, 16, 11},
+        {768, 576, 19, 18, 12},
+        {800, 600, 21, 19, 13},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        ScaleX = c.width / 800.0f;
+        ScaleY = TextScaleY = c.height / 600.0f;
+        const std::string at = std::to_string(c.width) + "x" + std::to_string(c.height);
+        EXPECT_EQ(BandedHeight(22, 22, 21.5, 21).Height(), c.body21) << at;
+        EXPECT_EQ(FixedHeight(21).Height(), c.body21) << at;
+        EXPECT_EQ(TwoLevelHeightFrom(21, 22, 21).Height(), c.body21) << at;
+        EXPECT_EQ(Banded12Height(19, 19, 19, 18).Height(), c.body19) << at;
+        EXPECT_EQ(FixedHeight(19).Height(), c.body19) << at;
+        EXPECT_EQ(FixedHeight(13).Height(), c.index13) << at;
+        EXPECT_DOUBLE_EQ(PageX(400, 500), Sx(400) + 100 * Sy() * PageFit()) << at;
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
@@ -1324,20 +1358,23 @@ TEST_F(KitSurface, LabelHeightFittingKeepsTheInkInsideTheEdge) {
 
 // A piece kept clear of the ink before it moves only where it would come
 // nearer than the gap, and then to just that gap; where it goes after the
-// ink, its ink begins the gap after it, written there or not.
+// ink, its ink begins the gap after it, written there or not.  Below
+// 800x600 the gap keeps its pixels of 800x600: a unit's 0.8 pixel at
+// 640x480 would close to none once the piece's x is truncated.
 TEST_F(KitSurface, PiecesClearOfInkAndAfterIt) {
     const char* text = "=  90";
     const struct Case {
         float scale;
         double x, inkRight, gap;
         bool moved;
-    } cases[] = {
-        {1.0f, 300, 200, 1, false}, {1.0f, 190, 200, 1, true}, {1.5f, 295, 300, 5, true}, {1.5f, 320, 300, 5, false}};
+        double room;  // the gap in pixels
+    } cases[] = {{1.0f, 300, 200, 1, false, 1},   {1.0f, 190, 200, 1, true, 1}, {1.5f, 295, 300, 5, true, 7.5},
+                 {1.5f, 320, 300, 5, false, 7.5}, {0.8f, 190, 200, 1, true, 1}, {0.8f, 203, 200, 5, true, 5}};
     for (const Case& c : cases) {
         ScaleX = ScaleY = TextScaleY = c.scale;
         const PageFont sign = LabelPageFont(21, Symbol, Regular);
         const double inkLeft = TextInk(sign, 0, text).left;
-        const double lo = c.inkRight + c.gap * static_cast<double>(c.scale);
+        const double lo = c.inkRight + c.room;
         const double at = PieceXClearOfInk(sign, text, c.x, c.inkRight, c.gap);
         if (c.moved) EXPECT_DOUBLE_EQ(at + inkLeft, lo) << c.x;
         else EXPECT_EQ(at, c.x) << c.x;
