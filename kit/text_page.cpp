@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -435,13 +436,20 @@ void AddStarts(const PageDescription& page, std::vector<TextStart>* starts) {
 }
 
 const std::vector<TextStart>& RowsOf(const PageDescription& page) {
-    // Gathered once for each page printed.
-    static std::map<const PageDescription*, std::vector<TextStart>> rows;
-    const auto found = rows.find(&page);
-    if (found != rows.end()) return found->second;
-    std::vector<TextStart>& starts = rows[&page];
+    // Gathered from the page's texts each time (a description copied onto
+    // the stack and moved, as a page printed higher, has rows of its own),
+    // and each distinct set kept once, so that the rows a printing page holds
+    // stay where they are while it prints.
+    std::vector<TextStart> starts;
     AddStarts(page, &starts);
-    return starts;
+    const auto less = [](const std::vector<TextStart>& a, const std::vector<TextStart>& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                            [](const TextStart& s, const TextStart& t) {
+                                                return std::tie(s.x, s.y, s.banded) < std::tie(t.x, t.y, t.banded);
+                                            });
+    };
+    static std::set<std::vector<TextStart>, decltype(less)> kept(less);
+    return *kept.insert(std::move(starts)).first;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <map>
@@ -1276,6 +1277,25 @@ TEST(PageRules, HeightsShrinkAlikeBelow800x600) {
 // How a band's number becomes pixels: times ScaleX, ScaleY or the text's
 // scale, in double or in float, truncated, and as a font height fitted; on a
 // client narrower than 4:3 a height shrinks by ScaleX / ScaleY.
+// A page's rows are those of its own tables: two descriptions built one
+// after the other at the same address (a page copied onto the stack and
+// printed, then another) each find their own, in the middle bands where a
+// text that continues a row follows the row's first text.
+TEST(PageRules, RowsAreThoseOfThePagesOwnTables) {
+    ScaleX = ScaleY = TextScaleY = 1.5f;
+    static const TextLine twoOnARow[] = {{100, 10, "a"}, {300, 10, "b"}};
+    static const TextLine oneOnARow[] = {{300, 10, "b"}};
+    alignas(PageDescription) unsigned char place[sizeof(PageDescription)];
+    auto* first = new (place) PageDescription{PageBody, BlackText, twoOnARow};
+    const double continuing = PageTextX(*first, 300, 10);
+    first->~PageDescription();
+    auto* second = new (place) PageDescription{PageBody, BlackText, oneOnARow};
+    EXPECT_NE(continuing, 300 * Sx());
+    EXPECT_DOUBLE_EQ(PageTextX(*second, 300, 10), 300 * Sx());
+    second->~PageDescription();
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
 TEST(PageRules, BandedValuesTakeTheirUnits) {
     ScaleX = ScaleY = TextScaleY = 1.73f;  // 1384x1038
     const double s = static_cast<double>(1.73f);
