@@ -169,8 +169,8 @@ const SetLine Page3Named[] = {
     {665, 665, 130, BlackText, {{Letter, 0, "w = |e'"}, BarOverLetters(5, 1, 5), {VectorIndex, 0.5, "z", 9},
                                 {Letter, 1, "| : |e"}, BarOverLetters(5, 1, 5), {VectorIndex, 0.5, "z", 9},
                                 {Letter, 1, "|"}}},
-    {410, 410, 195, BlackText, {{RunFont::Body, 0, "Если"}, OwnX(455, Letter, 5, "u = v = w", -1),
-                                OwnX(540, RunFont::Body, 5, "– это изометрия. Если совпадают")}},
+    {410, 410, 195, BlackText, {{RunFont::Body, 0, "Если"}, {Letter, 5, "u = v = w", -1},
+                                {RunFont::Body, 5, "– это изометрия. Если совпадают"}}},
 };
 // clang-format on
 const TextLine Page3Theorem[] = {
