@@ -552,7 +552,7 @@ void SegmentParallelToPicture() {
                    {index, 0.5, "1", 10},
                    {letters, 5, "T'"},
                    {index, 0.5, "1", 10},
-                   {letters, 4, ": T'"},
+                   {letters, 1, ": T'"},
                    {index, 0.5, "1", 10},
                    {letters, 5, "B'"},
                    {index, 0.5, "1", 10}});
