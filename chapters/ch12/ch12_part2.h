@@ -53,7 +53,3 @@ void SubscriptsAfterEachOnRow(const WrittenFormula& formula, const char* after, 
                               std::initializer_list<const char*> texts, double designY);
 void BarsOverNthOnRow(const WrittenFormula& formula, const char* letter, std::initializer_list<int> which,
                       double designY, Pen pen = ThinPen(Black));
-// A degree ring of radius 3 * TextScaleY in the black pen after `number` in
-// a line written at device lineX in `font`, its centre 5 design units below
-// the line's top y (design).
-void DegreeRingAfter(const PageFont& font, double lineX, const char* line, const char* number, double y);

@@ -151,15 +151,26 @@ const TextLine Page3Right[] = {
     {410, 108, "Величины"},
     {410, 154, "называются  коэффициентами  искажения  вдоль"},
     {410, 174, "координатных  осей."},
-    {410, 195, "Если"},
-    {540, 195, "– это изометрия. Если совпадают"},
     {410, 215, "два коэффициента искажения  – это диметрия."},
 };
-// The theorem's name in bold, its words a word space after it.
+// The theorem's name in bold, its words a word space after it; the
+// coefficients of distortion, each over its unit vectors: each vector's
+// index half a unit after its letter and prime, its bar over the letter.
 // clang-format off
 const SetLine Page3Named[] = {
     {410, 410, 32, DarkRedText, {{SetFont(FixedHeight(21), Times, Bold), 0, "теорема Польке:", 0, BlackText},
                                  {RunFont::Body, 5, "направления осей"}}},
+    {415, 415, 130, BlackText, {{Letter, 0, "u = |e'"}, BarOverLetters(5, 1, 5), {VectorIndex, 0.5, "x", 9},
+                                {Letter, 1, "| : |e"}, BarOverLetters(5, 1, 5), {VectorIndex, 0.5, "x", 9},
+                                {Letter, 1, "|,"}}},
+    {540, 540, 130, BlackText, {{Letter, 0, "v = |e'"}, BarOverLetters(5, 1, 5), {VectorIndex, 0.5, "y", 9},
+                                {Letter, 1, "| : |e"}, BarOverLetters(5, 1, 5), {VectorIndex, 0.5, "y", 9},
+                                {Letter, 1, "|,"}}},
+    {665, 665, 130, BlackText, {{Letter, 0, "w = |e'"}, BarOverLetters(5, 1, 5), {VectorIndex, 0.5, "z", 9},
+                                {Letter, 1, "| : |e"}, BarOverLetters(5, 1, 5), {VectorIndex, 0.5, "z", 9},
+                                {Letter, 1, "|"}}},
+    {410, 410, 195, BlackText, {{RunFont::Body, 0, "Если"}, {Letter, 5, "u = v = w", -1},
+                                {RunFont::Body, 5, "– это изометрия. Если совпадают"}}},
 };
 // clang-format on
 const TextLine Page3Theorem[] = {
@@ -181,23 +192,7 @@ const PageDescription Page3 = {.height = AxonometryBody,
 MORLIN_PAGE("12.1", Page3);
 }  // namespace
 
-// The coefficients of distortion, each over its unit vectors.
-void Text12_1Page3() {
-    if (!PrintPage(Page3)) return;
-    const PageFont it = {FixedHeight(22).Height(), Times, Italic};
-    const PageFont sub = {FixedHeight(15).Height(), Times, Italic};
-    const char* f[] = {"u = |e ' | : |e  |,", "v = |e ' | : |e  |,", "w = |e ' | : |e  |"};
-    const double fx[] = {415, 540, 665};
-    const char* names[] = {"x", "y", "z"};
-    for (int n = 0; n < 3; ++n) {
-        const double x = PageX(fx[n], fx[n]);
-        PrintPieceOnRow(it, x, 130, f[n]);
-        SubscriptAfterNthOnRow({it, x, f[n]}, "e", 0, sub, names[n], 139);
-        SubscriptAfterNthOnRow({it, x, f[n]}, "e", 1, sub, names[n], 139);
-        BarsOverNthOnRow({it, x, f[n]}, "e", {0, 1}, 135);
-    }
-    PrintPieceOnRow(it, PageX(455, 455) + RightShift(), 194, "u = v = w");
-}
+void Text12_1Page3() { PrintPage(Page3); }
 
 namespace {
 const TextLine Page4Lines[] = {

@@ -285,71 +285,42 @@ void ObliqueAxesAndDots() {
 }
 
 // ------------------------------------------------------------ text pages
-// The fonts of the pages' marks and pieces: N the body, I italic, S the
-// subscripts' size, upright.
-PageFont Font(char f) {
-    switch (f) {
-    case 'I': return {FixedHeight(23).Height(), Times, Italic};
-    case 'S': return {FixedHeight(16).Height(), Times, Regular};
-    default: return {Body12.Height(), Times, Regular};
-    }
-}
-// The device x of a piece at design x of its own, moved by the line's
-// shift (device pixels).
-double LineX(double x, double shift) { return PageX(x, x) + shift; }
-
-// The signs drawn by hand at design places of the page.
-const Drawing page(DesignUnits);
-void Perp(double x, double y, double shift) {
-    Select(ThinPen(Black));
-    const Pt at = MovedByPixels(page.At(Pt{x, y}), shift, 0);
-    DrawPerpSign(float(at.x), float(at.y), float(page.Length(14)));
-}
-void Angle(double x, double y) {
-    Select(ThinPen(Black));
-    const Pt at = page.At(Pt{x, y});
-    DrawAngleSign(float(at.x), float(at.y), float(page.Length(18)));
-}
-
-// The three letters a (or b) with their subscripts 1, 2, 3, each at its own
-// place, with the perpendicularity signs and the axes they stand across.
-// The design places of a row's three pieces: their x each, their y.
-struct RowPlaces {
-    const double* x;
-    double y;
-};
-void PerpendicularRow(RowPlaces letters, RowPlaces signs, RowPlaces axes, double shift) {
-    const double* ax = letters.x;
-    const double y = letters.y;
-    const double *signX = signs.x, *axisX = axes.x;
-    const double signY = signs.y, axisY = axes.y;
-    static const char* const Digits[3] = {"1", "2", "3"};
-    static const char* const Axis[3] = {"OZ,", "OY,", "OX"};
-    for (int i = 0; i < 3; ++i) {
-        const double x = LineX(ax[i], shift);
-        PrintPieceOnRow(Font('I'), x, y, "a");
-        SubscriptsAfterEachOnRow({Font('I'), x, "a"}, "a", Font('S'), {Digits[i]}, y + 10);
-        Perp(signX[i], signY, shift);
-        PrintPieceOnRow(Font('N'), LineX(axisX[i], shift), axisY, Axis[i]);
-    }
-}
-
 // Pages 1 to 3 as set lines: a value after an "=" follows the ink of
-// the formula, seven units clear.
+// the formula, seven units clear; an index half a unit after its letter,
+// the "=" after it five units on; a degree ring two units after its number.
 constexpr RunFonts PageRuns = {.italic = 23, .touchGap = 7};
+constexpr SetFont Index = SetFont(FixedHeight(16), Times, Regular);
+constexpr SetFont SemiAxisName = SetFont(FixedHeight(23), Times, Italic);
+constexpr SetRun Degree = FilledRingRun(2, 5);
+// A letter's index: design units below the letter's line.
+constexpr SetRun KIndex(const char* text) { return {Index, 0.5, text, 6}; }
+constexpr SetRun AIndex(const char* text) { return {Index, 0.5, text, 10}; }
+// The perpendicularity sign of a semi-axis and an axis, its base 18 units
+// below the line.
+constexpr SetRun Perp = SignRun(SignShape::Perpendicular, 5, 14, 18);
+// The angle sign that opens a line of the angles, its base 15 units below.
+constexpr SetRun AngleSign = SignRun(SignShape::Angle, 0, 18, 15);
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {495, 495, 55, BlackText, {{RunFont::Body, 0, "Угол между осями равен 120 ."}}},
+    {495, 495, 55, BlackText, {{RunFont::Body, 0, "Угол между осями равен 120"}, Degree, {RunFont::Body, 1, "."}}},
     {495, 495, 78, BlackText, {{RunFont::Body, 0, "Коэффициент приведения  k = 1.22."}}},
     {495, 495, 101, BlackText, {{RunFont::Body, 0, "Коэффициенты искажения вдоль осей"}}},
-    {580, 580, 124, BlackText, {{RunFont::Body, 0, "k   =  k   =  k   =  1."}}},
+    {580, 580, 124, BlackText, {{RunFont::Body, 0, "k"}, KIndex("x"), {RunFont::Body, 5, "= k"}, KIndex("y"),
+                                {RunFont::Body, 5, "= k"}, KIndex("z"), {RunFont::Body, 5, "= 1."}}},
     {510, 510, 147, BlackText, {{RunFont::Body, 0, "Окружности  радиуса   R,  лежащие"}}},
     {495, 495, 170, BlackText, {{RunFont::Body, 0, "в плоскостях уровня,  видны  как  эл-"}}},
     {495, 495, 193, BlackText, {{RunFont::Body, 0, "липсы,  большие полуоси которых"}}},
-    {560, 560, 216, BlackText, {{RunFont::Italic, 0, "a   =  a   =  a   ="}, {RunFont::Body, 7, "1.22 R,"}}},
+    {560, 560, 216, BlackText, {{RunFont::Italic, 0, "a"}, AIndex("1"), {RunFont::Italic, 5, "= a"}, AIndex("2"),
+                                {RunFont::Italic, 5, "= a"}, AIndex("3"), {RunFont::Italic, 5, "="},
+                                {RunFont::Body, 7, "1.22 R,"}}},
+    {540, 540, 239, BlackText, {{SemiAxisName, 0, "a"}, AIndex("1"), Perp, {RunFont::Body, 5, "OZ,", 3},
+                                OwnX(630, SemiAxisName, 5, "a"), AIndex("2"), Perp, {RunFont::Body, 5, "OY,", 3},
+                                OwnX(720, SemiAxisName, 5, "a"), AIndex("3"), Perp, {RunFont::Body, 5, "OX", 3}}},
     {495, 495, 266, BlackText, {{RunFont::Body, 0, "и малые полуоси"}}},
-    {560, 560, 289, BlackText, {{RunFont::Italic, 0, "b   =  b   =  b   ="}, {RunFont::Body, 7, "0.71 R."}}},
+    {560, 560, 289, BlackText, {{RunFont::Italic, 0, "b"}, AIndex("1"), {RunFont::Italic, 5, "= b"}, AIndex("2"),
+                                {RunFont::Italic, 5, "= b"}, AIndex("3"), {RunFont::Italic, 5, "="},
+                                {RunFont::Body, 7, "0.71 R."}}},
     {510, 510, 312, BlackText, {{RunFont::Body, 0, "При  этом  размеры эллипсов вдоль"}}},
     {495, 495, 335, BlackText, {{RunFont::Body, 0, "координатных  осей  равны  диаметру"}}},
     {495, 495, 358, BlackText, {{RunFont::Body, 0, "исходной  окружности."}}},
@@ -365,24 +336,34 @@ const PageDescription Page1 = {.height = Body12,
                                .setLines = Page1Lines};
 MORLIN_PAGE("12.3", Page1);
 
-// Page 2 in two parts: between them the formula of the minor axes goes
-// on by measure, its second half one unit after the first value.
+// Page 2 in two parts: the formula of the minor axes goes on one unit
+// after its first value.
 const TextLine Page2Titles[] = {{495, 7, "Прямоугольная фронтальная"}, {585, 27, "диметрия"}};
 const PageBlock Page2Title[] = {{FixedHeight(23), BlueText, Page2Titles}};
 // clang-format off
 const SetLine Page2Lines[] = {
     {445, 445, 55, BlackText, {{RunFont::Body, 0, "Углы  между  осями"}}},
-    {520, 520, 78, BlackText, {{RunFont::Body, 0, "  97  10 ', 131  25 ', 131  25 '."}}},
+    {520, 520, 78, BlackText, {{RunFont::Body, 0, "  97"}, Degree, {RunFont::Body, 2, "10', 131"}, Degree,
+                               {RunFont::Body, 2, "25', 131"}, Degree, {RunFont::Body, 2, "25'."}}},
     {465, 465, 101, BlackText, {{RunFont::Body, 0, "Коэффициент приведения  k = 1.06."}}},
     {465, 465, 124, BlackText, {{RunFont::Body, 0, "Коэффициенты искажения вдоль осей"}}},
-    {530, 530, 147, BlackText, {{RunFont::Body, 0, "k   =  k   =  1,"}}},
-    {645, 645, 147, BlackText, {{RunFont::Body, 0, "k   =  0.5."}}},
+    {530, 530, 147, BlackText, {{RunFont::Body, 0, "k"}, KIndex("x"), {RunFont::Body, 5, "= k"}, KIndex("z"),
+                                {RunFont::Body, 5, "= 1,"}}},
+    {645, 645, 147, BlackText, {{RunFont::Body, 0, "k"}, KIndex("y"), {RunFont::Body, 5, "= 0.5."}}},
     {480, 480, 170, BlackText, {{RunFont::Body, 0, "Окружности  радиуса   R,  лежащие"}}},
     {465, 465, 193, BlackText, {{RunFont::Body, 0, "в плоскостях уровня,  видны  как  эл-"}}},
     {465, 465, 216, BlackText, {{RunFont::Body, 0, "липсы,  большие полуоси которых"}}},
-    {530, 530, 239, BlackText, {{RunFont::Italic, 0, "a   =  a   =  a   ="}, {RunFont::Body, 7, "1.06 R,", 3}}},
+    {530, 530, 239, BlackText, {{RunFont::Italic, 0, "a"}, AIndex("1"), {RunFont::Italic, 5, "= a"}, AIndex("2"),
+                                {RunFont::Italic, 5, "= a"}, AIndex("3"), {RunFont::Italic, 5, "="},
+                                {RunFont::Body, 7, "1.06 R,", 3}}},
+    {510, 510, 262, BlackText, {{SemiAxisName, 0, "a"}, AIndex("1"), Perp, {RunFont::Body, 5, "OZ,", 3},
+                                OwnX(600, SemiAxisName, 5, "a"), AIndex("2"), Perp, {RunFont::Body, 5, "OY,", 3},
+                                OwnX(690, SemiAxisName, 5, "a"), AIndex("3"), Perp, {RunFont::Body, 5, "OX", 3}}},
     {465, 465, 289, BlackText, {{RunFont::Body, 0, "и малые полуоси"}}},
-    {490, 490, 312, BlackText, {{RunFont::Italic, 0, "b   ="}, {RunFont::Body, 7, "0.95 R"}}},
+    {490, 490, 312, BlackText, {{RunFont::Italic, 0, "b"}, AIndex("2"), {RunFont::Italic, 5, "="},
+                                {RunFont::Body, 7, "0.95 R"}, {RunFont::Italic, 1, ",  b"}, AIndex("1"),
+                                {RunFont::Italic, 5, "= b"}, AIndex("3"), {RunFont::Italic, 5, "="},
+                                {RunFont::Body, 7, "0.35 R."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Body12,
@@ -405,32 +386,34 @@ MORLIN_PAGE("12.3", Page2Rest);
 
 const TextLine Page3Titles[] = {{500, 7, "Косоугольная фронтальная"}, {590, 27, "диметрия"}};
 const PageBlock Page3Title[] = {{FixedHeight(23), BlueText, Page3Titles}};
-// The semi-axes' names and indices in the angles of page 3.
-constexpr SetFont SemiAxisName = SetFont(FixedHeight(23), Times, Italic);
-constexpr SetFont SemiAxisIndex = SetFont(FixedHeight(16), Times, Regular);
 // clang-format off
 const SetLine Page3Lines[] = {
-    {475, 475, 55, BlackText, {{RunFont::Body, 0, "Углы  между  осями  90  , 135  , 135  ."}}},
+    {475, 475, 55, BlackText, {{RunFont::Body, 0, "Углы  между  осями  90"}, Degree, {RunFont::Body, 1, ", 135"},
+                               Degree, {RunFont::Body, 1, ", 135"}, Degree, {RunFont::Body, 1, "."}}},
     {475, 475, 101, BlackText, {{RunFont::Body, 0, "Коэффициенты искажения вдоль осей"}}},
-    {530, 530, 124, BlackText, {{RunFont::Body, 0, "k   =  k   =  1,"}}},
-    {645, 645, 124, BlackText, {{RunFont::Body, 0, "k   =  0.5."}}},
+    {530, 530, 124, BlackText, {{RunFont::Body, 0, "k"}, KIndex("x"), {RunFont::Body, 5, "= k"}, KIndex("z"),
+                                {RunFont::Body, 5, "= 1,"}}},
+    {645, 645, 124, BlackText, {{RunFont::Body, 0, "k"}, KIndex("y"), {RunFont::Body, 5, "= 0.5."}}},
     {490, 490, 147, BlackText, {{RunFont::Body, 0, "Фронтальные   окружности   видны"}}},
     {475, 475, 170, BlackText, {{RunFont::Body, 0, "без   искажения.   Горизонтальные   и"}}},
     {475, 475, 193, BlackText, {{RunFont::Body, 0, "профильные  окружности  видны  как"}}},
     {475, 475, 216, BlackText, {{RunFont::Body, 0, "эллипсы,  большие  полуоси  которых"}}},
-    {540, 540, 239, BlackText, {{RunFont::Italic, 0, "a   =  a   ="}, {RunFont::Body, 7, "1.07 R,", 2}}},
+    {540, 540, 239, BlackText, {{RunFont::Italic, 0, "a"}, AIndex("1"), {RunFont::Italic, 5, "= a"}, AIndex("3"),
+                                {RunFont::Italic, 5, "="}, {RunFont::Body, 7, "1.07 R,", 2}}},
     {475, 475, 289, BlackText, {{RunFont::Body, 0, "и малые полуоси"}}},
-    {540, 540, 312, BlackText, {{RunFont::Italic, 0, "b   =  b   ="}, {RunFont::Body, 7, "0.33 R."}}},
+    {540, 540, 312, BlackText, {{RunFont::Italic, 0, "b"}, AIndex("1"), {RunFont::Italic, 5, "= b"}, AIndex("3"),
+                                {RunFont::Italic, 5, "="}, {RunFont::Body, 7, "0.33 R."}}},
     {490, 490, 337, BlackText, {{RunFont::Body, 0, "При  этом  размеры  эллипсов вдоль"}}},
     {475, 475, 360, BlackText, {{RunFont::Body, 0, "координатных  осей  равны   диаметру"}}},
     {475, 475, 383, BlackText, {{RunFont::Body, 0, "исходной  окружности с учётом  коэф-"}}},
     {475, 475, 406, BlackText, {{RunFont::Body, 0, "фициентов  искажения."}}},
     // The angles of the major axes with the axes: each semi-axis with its
     // index inside the brackets, the comma after the index's ink.
-    {499, 499, 265, BlackText, {{RunFont::Body, 0, "("}, {SemiAxisName, 1, "a", -3}, {SemiAxisIndex, 0.5, "1", 7},
-                                {RunFont::Body, 1, ", OX) ="}}},
-    {622, 622, 265, BlackText, {{RunFont::Body, 0, "("}, {SemiAxisName, 1, "a", -3}, {SemiAxisIndex, 0.5, "3", 7},
-                                {RunFont::Body, 1, ", OZ) = 7  14'."}, DegreeRing(4, 5, 9)}},
+    {477, 477, 265, BlackText, {AngleSign, {RunFont::Body, 3, "("}, {SemiAxisName, 1, "a", -3},
+                                {Index, 0.5, "1", 7}, {RunFont::Body, 1, ", OX) ="}}},
+    {600, 600, 265, BlackText, {AngleSign, {RunFont::Body, 3, "("}, {SemiAxisName, 1, "a", -3},
+                                {Index, 0.5, "3", 7}, {RunFont::Body, 1, ", OZ) = 7"}, Degree,
+                                {RunFont::Body, 2, "14'."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Body12,
@@ -443,71 +426,15 @@ const PageDescription Page3 = {.height = Body12,
                                .setLines = Page3Lines};
 MORLIN_PAGE("12.3", Page3);
 
-// The subscripts after the letters of the first run of a set line, the
-// degree ring after a number in it; shift is the line's shift.
-PageFont FontOfRun(const SetRun& run) { return Font(run.font.kind == RunFont::Italic ? 'I' : 'N'); }
-void Subs(const PageDescription& page, const SetLine& line, const char* letter, std::initializer_list<const char*> subs,
-          double y, double shift = 0) {
-    const SetRun& run = *line.runs.begin();
-    const double x = PageTextX(page, line.x, line.y) + shift;
-    SubscriptsAfterEachOnRow({FontOfRun(run), x, run.text}, letter, Font('S'), subs, y);
-}
-void DegreeRingOfLine(const SetLine& line, const char* number, double shift = 0) {
-    const SetRun& run = *line.runs.begin();
-    DegreeRingAfter(FontOfRun(run), LineX(line.x, shift), run.text, number, line.y);
-}
-
 }  // namespace
 
-void Text12_3Page1() {
-    if (!PrintPage(Page1)) return;
-    const double s = Page1.shift.Pixels();
-    DegreeRingOfLine(Page1Lines[0], "120", s);
-    Subs(Page1, Page1Lines[3], "k", {"x", "y", "z"}, 130, s);
-    Subs(Page1, Page1Lines[7], "a", {"1", "2", "3"}, 226, s);
-    Subs(Page1, Page1Lines[9], "b", {"1", "2", "3"}, 299, s);
-    static const double AX[3] = {540, 630, 720}, SX[3] = {565, 655, 745}, OX[3] = {584, 674, 764};
-    PerpendicularRow({AX, 239}, {SX, 257}, {OX, 242}, s);
-}
+void Text12_3Page1() { PrintPage(Page1); }
 
 void Text12_3Page2() {
-    if (!PrintPage(Page2)) return;
-    // The minor axes' formula: "0.95 R" followed the "=" of "b ="; then
-    // ", b = b =" one unit after it and "0.35 R." seven after that.
-    const SetLine& minor = Page2Lines[11];
-    const char* b2 = minor.runs.begin()[0].text;
-    const char* value = minor.runs.begin()[1].text;
-    const char* b13 = ",  b   =  b   =";
-    const double b2X = LineX(minor.x, 0);
-    const Pt valueInk = MovedBy(Pt{TextInk(Font('I'), b2X, b2).right, 0}, 7, 0);
-    const double valueX = valueInk.x - TextInk(Font('N'), 0, value).left;
-    const double b13X = PieceAfterTextOnRow(Font('N'), valueX, value, "=", Font('I'), b13, 312, 1);
-    PieceAfterTextOnRow(Font('I'), b13X, b13, "=", Font('N'), "0.35 R.", 312, 7);
-    PrintPage(Page2Rest);
-    DegreeRingOfLine(Page2Lines[1], "97");
-    DegreeRingOfLine(Page2Lines[1], "97  10 ', 131");
-    DegreeRingOfLine(Page2Lines[1], "97  10 ', 131  25 ', 131");
-    Subs(Page2, Page2Lines[4], "k", {"x", "z"}, 153);
-    Subs(Page2, Page2Lines[5], "k", {"y"}, 153);
-    Subs(Page2, Page2Lines[9], "a", {"1", "2", "3"}, 249);
-    Subs(Page2, Page2Lines[11], "b", {"2"}, 322);
-    SubscriptsAfterEachOnRow({Font('I'), b13X, b13}, "b", Font('S'), {"1", "3"}, 322);
-    static const double AX[3] = {510, 600, 690}, SX[3] = {535, 625, 715}, OX[3] = {554, 644, 734};
-    PerpendicularRow({AX, 262}, {SX, 280}, {OX, 265}, 0);
+    if (PrintPage(Page2)) PrintPage(Page2Rest);
 }
 
-void Text12_3Page3() {
-    if (!PrintPage(Page3)) return;
-    DegreeRingOfLine(Page3Lines[0], "90");
-    DegreeRingOfLine(Page3Lines[0], "90  , 135");
-    DegreeRingOfLine(Page3Lines[0], "90  , 135  , 135");
-    Subs(Page3, Page3Lines[2], "k", {"x", "z"}, 130);
-    Subs(Page3, Page3Lines[3], "k", {"y"}, 130);
-    Subs(Page3, Page3Lines[8], "a", {"1", "3"}, 249);
-    Subs(Page3, Page3Lines[10], "b", {"1", "3"}, 322);
-    Angle(495, 280);
-    Angle(618, 280);
-}
+void Text12_3Page3() { PrintPage(Page3); }
 
 namespace {
 

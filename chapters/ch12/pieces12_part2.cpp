@@ -1,6 +1,6 @@
-// The formula pieces of chapter 12's pages: subscripts after their letters,
-// vector bars over them and degree rings after numbers, all placed by the
-// measured ink of the formula or line they belong to.
+// The formula pieces of chapter 12's pages: subscripts after their letters
+// and vector bars over them, placed by the measured ink of the formula they
+// belong to.
 #include "chapters/ch12/ch12_part2.h"
 
 #include <cstring>
@@ -57,13 +57,4 @@ void BarsOverNthOnRow(const WrittenFormula& written, const char* letter, std::in
         Select(pen);
         DrawLine(head.right - (ink.right - ink.left), y, head.right, y);
     }
-}
-
-void DegreeRingAfter(const PageFont& font, double lineX, const char* line, const char* number, double y) {
-    const double r = 3 * TextScaleY;
-    SelectFont(0, font.height, font.face, font.style);
-    const double cx = RingAfterNumberInLine(lineX, line, number, r, 1);
-    ReleaseFont();
-    Select(ThinPen(Black));
-    EllipseOutline({cx, page.At(Pt{0, y + 5}).y}, r);
 }

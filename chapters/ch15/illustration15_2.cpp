@@ -489,11 +489,10 @@ void LinesInParticularPositions() {
                                   {c, -143, "| | P", "0", -142},
                                   {c, -123, "| | P", "1", -112},
                                   {e, -142, "^ P", "1", -131}};
-    const PageFont sign = LabelPageFont(22, Symbol, Regular), index = LabelPageFont(13, Times, Regular);
+    constexpr SetFont sign = LabelRunFont(22, Symbol, Regular), index = LabelRunFont(13, Times, Regular);
     for (const Relation& r : relations) {
-        const Pt place = ShiftedBy(r.at, 37, r.dy);
-        PrintPiece(sign, place.x, place.y, r.sign);
-        PieceAfterText(sign, place.x, r.sign, "P", index, r.index, ShiftedBy(r.at, 0, r.indexDy).y, 0.5);
+        const Pt place = ShiftedBy(r.at, 37, 0);
+        PrintSetLabel(place.x, r.at.y + Sy(r.dy), {{sign, 0, r.sign}, {index, 0.5, r.index, r.indexDy - r.dy}});
     }
     Text15_2Page7();
 }
@@ -545,14 +544,18 @@ void SegmentParallelToPicture() {
            {LabelNear(t1, 7, 13, "1"), LabelNear(d.At(S1), 15, 12, "1"), LabelNear(d.At(A1), 18, -5, "1"),
             LabelNear(d.At(B1), 16, -15, "1")});
     // The ratio, its last group the secondary projections (A'1T'1 : T'1B'1):
-    // each subscript after its letter's ink.
-    const char* const ratio = "A T : T B = A' T ' : T ' B' = A' T ' : T ' B'";
-    const Pt ratioAt = {50, 450};
-    d.Labels(19, Times, Italic, {{ratioAt, 0, 0, ratio}});
-    const PageFont letters = LabelPageFont(19, Times, Italic), index = LabelPageFont(13, Times, Regular);
-    const std::size_t group = std::strlen(ratio) - std::strlen("A' T ' : T ' B'");
-    for (std::size_t head : {2, 6, 12, 15})
-        PieceAfterHeadOnRow(letters, d.PixelPoint(ratioAt).x, ratio, group + head, index, "1", 460, 0.5);
+    // each subscript after its letter's ink, each prime at its letter.
+    constexpr SetFont letters = LabelRunFont(19, Times, Italic), index = LabelRunFont(13, Times, Regular);
+    const POINT ratioAt = d.PixelPoint(Pt{50, 450});
+    PrintSetLabel(ratioAt.x, ratioAt.y,
+                  {{letters, 0, "A T : T B = A' T' : T' B' = A'"},
+                   {index, 0.5, "1", 10},
+                   {letters, 5, "T'"},
+                   {index, 0.5, "1", 10},
+                   {letters, 1, ": T'"},
+                   {index, 0.5, "1", 10},
+                   {letters, 5, "B'"},
+                   {index, 0.5, "1", 10}});
     Text15_2Page8();
 }
 
