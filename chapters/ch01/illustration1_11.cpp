@@ -564,16 +564,6 @@ const PageItem Page1[] = {
     WithAnchor(VectorBarItem(731, 739, Banded, {0, -11, -19, -19, -14}, 134), &Page1[7]),
 };
 
-const PageItem Page2[] = {
-    PlainItem(35, 422, {Times, 20, Regular, Current}, "Итак, поточечные построения в аксонометрии"),
-    PlainItem(15, 442, {Times, 20, Regular, Current}, "также выполняются  координатными  ломаными"),
-    PlainItem(15, 462, {Times, 20, Regular, Current}, "(с той разницей,  что единичные  векторы  вдоль"),
-    PlainItem(15, 482, {Times, 20, Regular, Current}, "аксонометрических  осей  компланарны)."),
-    PlainItem(35, 505, {Times, 20, Regular, DarkRedText}, "Аксонометрическое  отображение  обратимо,"),
-    PlainItem(15, 525, {Times, 20, Regular, DarkRedText},
-              "причём  позволяет  обходиться  одной  плоскостью  проекций."),
-};
-
 const PageItem Page3[] = {
     ShiftedItem(410, -20, 32, {Times, 21, Bold, BlackText}, "теорема Польке:"),
     PlainItem(35, 300, {Times, 20, Regular, BlackText}, "Если декартовы координаты точки A"),
@@ -673,91 +663,131 @@ const PageItem Page5[] = {
     DotItem(664, {5, -6, -21, -18, -6}, 83, &Page5[10], "w"),
 };
 
-// The opening sentence of pages 6 to 9, printed by each of them in the
-// colour in force (page 6 sets black first).
-const PageItem StandardOpening[] = {
-    ShiftedItem(425, -20, 10, {Times, 20, Regular, Current}, "Наиболее  эффективные  виды аксонометрии за-"),
-    ShiftedItem(405, -20, 30, {Times, 20, Regular, Current}, "фиксированы в ГОСТ и именуются стандартными,"),
-    ShiftedItem(405, -20, 50, {Times, 20, Regular, Current}, "или практическими. Среди них:"),
-};
+// The pages' words in the body (Times, 20 units) in the text column, which
+// stands 20 units further left on tall screens; a title in bold, and the
+// words of a line that a formula, a sign or a ring breaks set by their gaps.
+constexpr auto TextColumn = TallShift(-20).Truncated();
+constexpr SetFont TitleFont = {FixedHeight(23), Times, Bold};
 
-const PageItem Page6[] = {
-    ShiftedItem(420, -20, 110, {Times, 20, Regular, BlackText}, "За счёт коэффициента приведения. объекты, изо-"),
-    ShiftedItem(405, -20, 130, {Times, 20, Regular, BlackText}, "бражаемые в данной аксонометрии,  увеличивают-"),
-    ShiftedItem(405, -20, 150, {Times, 20, Regular, BlackText}, "ся  на  22%."),
-    ShiftedItem(423, -20, 170, {Times, 20, Regular, BlackText}, "На  рис.  изображён  изометрический  куб."),
-    ShiftedItem(420, -20, 80, {Times, 23, Bold, BlackText}, "Приведённая прямоугольная изометрия"),
+// Plotting by coordinate polylines, and in dark red what it gives.
+const TextLine Page2Lines[] = {
+    {35, 422, "Итак, поточечные построения в аксонометрии"},
+    {15, 442, "также выполняются  координатными  ломаными"},
+    {15, 462, "(с той разницей,  что единичные  векторы  вдоль"},
+    {15, 482, "аксонометрических  осей  компланарны)."},
 };
-
-const PageItem Page7[] = {
-    ShiftedItem(420, -20, 110, {Times, 20, Regular, Current}, "За счёт коэффициента приведения. объекты, изо-"),
-    ShiftedItem(405, -20, 130, {Times, 20, Regular, Current}, "бражаемые в данной аксонометрии,  увеличивают-"),
-    ShiftedItem(405, -20, 150, {Times, 20, Regular, Current}, "ся  на  6%."),
-    ShiftedItem(423, -20, 170, {Times, 20, Regular, Current}, "Данная диметрия может быть фронтальной,  го-"),
-    ShiftedItem(405, -20, 190, {Times, 20, Regular, Current}, "ризонтальной  или  профильной."),
-    ShiftedItem(423, -20, 210, {Times, 20, Regular, Current}, "На рис.  изображён  куб во фронтальной прямо-"),
-    ShiftedItem(405, -20, 230, {Times, 20, Regular, Current}, "угольной  диметрии "),
-    ShiftedItem(430, -20, 80, {Times, 23, Bold, Current}, "Приведённая прямоугольная диметрия"),
+const TextLine Page2Statement[] = {
+    {35, 505, "Аксонометрическое  отображение  обратимо,"},
+    {15, 525, "причём  позволяет  обходиться  одной  плоскостью  проекций."},
 };
+const PageDescription Page2 = {FixedHeight(20), BlackText, Page2Lines};
+const PageDescription Page2Conclusion = {FixedHeight(20), DarkRedText, Page2Statement};
+MORLIN_PAGE("1.11", Page2);
+MORLIN_PAGE("1.11", Page2Conclusion);
 
-const PageItem Page8[] = {
-    ShiftedItem(423, -20, 110, {Times, 20, Regular, Current}, "За счёт косоугольности проецирования  изобра-"),
-    ShiftedItem(405, -20, 130, {Times, 20, Regular, Current}, "жение вдоль одной оси сжимается.  Эта ось может"),
-    ShiftedItem(423, -20, 170, {Times, 20, Regular, Current}, "Диметрия может  быть  фронтальной,  горизон-"),
-    ShiftedItem(405, -20, 190, {Times, 20, Regular, Current}, "тальной  или  профильной."),
-    ShiftedItem(423, -20, 210, {Times, 20, Regular, Current}, "На рис.  изображён  куб  во  фронтальной  косо-"),
-    ShiftedItem(405, -20, 250, {Times, 20, Regular, Current}, "(такую разновидность  кавальерной  проекции  на-"),
-    ShiftedItem(405, -20, 270, {Times, 20, Regular, Current}, "зывают кабинетной проекцией)."),
-    ShiftedItem(430, -20, 80, {Times, 23, Bold, Current}, "Приведённая косоугольная диметрия"),
+
+// The opening sentence of pages 6 to 9, then each page's title and words.
+const TextLine StandardOpeningLines[] = {
+    {425, 10, "Наиболее  эффективные  виды аксонометрии за-"},
+    {405, 30, "фиксированы в ГОСТ и именуются стандартными,"},
+    {405, 50, "или практическими. Среди них:"},
 };
+const PageDescription StandardOpening = {.height = FixedHeight(20),
+                                         .colour = BlackText,
+                                         .lines = StandardOpeningLines,
+                                         .shift = TextColumn};
+MORLIN_PAGE("1.11", StandardOpening);
 
-const PageItem Page9[] = {
-    ShiftedItem(425, -20, 110, {Times, 20, Regular, Current}, "Две  оси  проецируемого на аксонометрическую"),
-    ShiftedItem(405, -20, 130, {Times, 20, Regular, Current}, "плоскость  декартова   трёхгранника   параллельны"),
-    ShiftedItem(405, -20, 150, {Times, 20, Regular, Current}, "аксонометрической плоскости, а направление про-"),
-    ShiftedItem(405, -20, 190, {Times, 20, Regular, Current}, "ент  приведения  равен  1."),
-    ShiftedItem(425, -20, 210, {Times, 20, Regular, Current}, "Данная  изометрия  может  быть   фронтальной,"),
-    ShiftedItem(405, -20, 230, {Times, 20, Regular, Current}, "горизонтальной или профильной в зависимости от"),
-    ShiftedItem(405, -20, 250, {Times, 20, Regular, Current}, "обозначения  аксонометрических  осей."),
-    ShiftedItem(425, -20, 270, {Times, 20, Regular, Current}, "На рис.  изображён  куб  во  фронтальной  косо-"),
-    ShiftedItem(405, -20, 290, {Times, 20, Regular, Current}, "угольной изометрии  Эту разновидность кавальер-"),
-    ShiftedItem(405, -20, 310, {Times, 20, Regular, Current}, "ной  проекции  называют  также   артиллерийской"),
-    ShiftedItem(405, -20, 330, {Times, 20, Regular, Current}, "проекцией,  что  связано  со  сферой  применения."),
-    ShiftedItem(430, -20, 80, {Times, 23, Bold, Current}, "Косоугольная изометрия"),
+const TextLine Page6Lines[] = {
+    {420, 110, "За счёт коэффициента приведения. объекты, изо-"},
+    {405, 130, "бражаемые в данной аксонометрии,  увеличивают-"},
+    {405, 150, "ся  на  22%."},
+    {423, 170, "На  рис.  изображён  изометрический  куб."},
 };
+const SetLine Page6Title[] = {{420, 420, 80, BlackText, {{TitleFont, 0, "Приведённая прямоугольная изометрия"}}}};
+const PageDescription Page6 = {.height = FixedHeight(20),
+                               .colour = BlackText,
+                               .lines = Page6Lines,
+                               .shift = TextColumn,
+                               .setLines = Page6Title};
+MORLIN_PAGE("1.11", Page6);
 
-// The lines of pages 8 and 9 that name angles: each degree ring (radius 3,
-// its centre five units below the line's top) a unit after its number's
-// ink, the comma or full stop after it a unit after the ring, the words
-// after a ring a blank after it.
+const TextLine Page7Lines[] = {
+    {420, 110, "За счёт коэффициента приведения. объекты, изо-"},
+    {405, 130, "бражаемые в данной аксонометрии,  увеличивают-"},
+    {405, 150, "ся  на  6%."},
+    {423, 170, "Данная диметрия может быть фронтальной,  го-"},
+    {405, 190, "ризонтальной  или  профильной."},
+    {423, 210, "На рис.  изображён  куб во фронтальной прямо-"},
+    {405, 230, "угольной  диметрии "},
+};
+const SetLine Page7Title[] = {{430, 430, 80, BlackText, {{TitleFont, 0, "Приведённая прямоугольная диметрия"}}}};
+const PageDescription Page7 = {.height = FixedHeight(20),
+                               .colour = BlackText,
+                               .lines = Page7Lines,
+                               .shift = TextColumn,
+                               .setLines = Page7Title};
+MORLIN_PAGE("1.11", Page7);
+
+// Pages 8 and 9 name angles: each degree ring (radius 3, its centre five
+// units below the line's top) a unit after its number's ink, the comma or
+// full stop after it a unit after the ring, the words after a ring a blank
+// after it.
 constexpr SetRun AngleRing = RingRun(1, 5);
+constexpr RunFonts AngleRings = {.ring = 3, .rulePen = ThinPen(Black)};
+const TextLine Page8Lines[] = {
+    {423, 110, "За счёт косоугольности проецирования  изобра-"},
+    {405, 130, "жение вдоль одной оси сжимается.  Эта ось может"},
+    {423, 170, "Диметрия может  быть  фронтальной,  горизон-"},
+    {405, 190, "тальной  или  профильной."},
+    {423, 210, "На рис.  изображён  куб  во  фронтальной  косо-"},
+    {405, 250, "(такую разновидность  кавальерной  проекции  на-"},
+    {405, 270, "зывают кабинетной проекцией)."},
+};
 // clang-format off
-const SetLine ObliqueDimetryAngles[] = {
+const SetLine Page8Runs[] = {
+    {430, 430, 80, BlackText, {{TitleFont, 0, "Приведённая косоугольная диметрия"}}},
     {405, 405, 150, BlackText, {{RunFont::Body, 0, "быть направлена под углом  45"}, AngleRing,
                                 {RunFont::Body, 1, ","}, {RunFont::Body, 5, "60"}, AngleRing,
                                 {RunFont::Body, 5, "или  30"}, AngleRing, {RunFont::Body, 1, "."}}},
     {405, 405, 230, BlackText, {{RunFont::Body, 0, "угольной диметрии с направлением оси Y под  45"}, AngleRing}},
 };
-const SetLine ObliqueIsometryAngle[] = {
+// clang-format on
+const PageDescription Page8 = {.height = FixedHeight(20),
+                               .colour = BlackText,
+                               .lines = Page8Lines,
+                               .shift = TextColumn,
+                               .flowFonts = AngleRings,
+                               .setLines = Page8Runs};
+MORLIN_PAGE("1.11", Page8);
+
+const TextLine Page9Lines[] = {
+    {425, 110, "Две  оси  проецируемого на аксонометрическую"},
+    {405, 130, "плоскость  декартова   трёхгранника   параллельны"},
+    {405, 150, "аксонометрической плоскости, а направление про-"},
+    {405, 190, "ент  приведения  равен  1."},
+    {425, 210, "Данная  изометрия  может  быть   фронтальной,"},
+    {405, 230, "горизонтальной или профильной в зависимости от"},
+    {405, 250, "обозначения  аксонометрических  осей."},
+    {425, 270, "На рис.  изображён  куб  во  фронтальной  косо-"},
+    {405, 290, "угольной изометрии  Эту разновидность кавальер-"},
+    {405, 310, "ной  проекции  называют  также   артиллерийской"},
+    {405, 330, "проекцией,  что  связано  со  сферой  применения."},
+};
+// clang-format off
+const SetLine Page9Runs[] = {
+    {430, 430, 80, BlackText, {{TitleFont, 0, "Косоугольная изометрия"}}},
     {405, 405, 170, BlackText, {{RunFont::Body, 0, "ецирования наклонено под углом 45"}, AngleRing,
                                 {RunFont::Body, 1, "."}, {RunFont::Body, 10, "Коэффици-"}}},
 };
 // clang-format on
-constexpr RunFonts AngleRings = {.ring = 3, .rulePen = ThinPen(Black)};
-const PageDescription ObliqueDimetryLines = {.height = FixedHeight(20),
-                                             .colour = BlackText,
-                                             .lines = {},
-                                             .shift = TallShift(-20).Truncated(),
-                                             .flowFonts = AngleRings,
-                                             .setLines = ObliqueDimetryAngles};
-MORLIN_PAGE("1.11", ObliqueDimetryLines);
-const PageDescription ObliqueIsometryLines = {.height = FixedHeight(20),
-                                              .colour = BlackText,
-                                              .lines = {},
-                                              .shift = TallShift(-20).Truncated(),
-                                              .flowFonts = AngleRings,
-                                              .setLines = ObliqueIsometryAngle};
-MORLIN_PAGE("1.11", ObliqueIsometryLines);
+const PageDescription Page9 = {.height = FixedHeight(20),
+                               .colour = BlackText,
+                               .lines = Page9Lines,
+                               .shift = TextColumn,
+                               .flowFonts = AngleRings,
+                               .setLines = Page9Runs};
+MORLIN_PAGE("1.11", Page9);
 
 // The radius vectors of a point and of its image: each vector's bar over its
 // letter, its index a unit after the letter's ink (after the prime of an
@@ -813,7 +843,10 @@ void Text1_11Page1() {
     PrintItems(Page1);
     PrintPage(RadiusVectorLines);
 }
-void Text1_11Page2() { PrintItems(Page2); }
+void Text1_11Page2() {
+    PrintPage(Page2);
+    PrintPage(Page2Conclusion);
+}
 void Text1_11Page3() {
     PrintItems(Page3);
     PrintPage(CoefficientLines);
@@ -824,22 +857,18 @@ void Text1_11Page4() {
 }
 void Text1_11Page5() { PrintItems(Page5); }
 void Text1_11Page6() {
-    if (TextHidden == 1) return;
-    SelectTextColour(BlackText);
-    PrintItems(StandardOpening);
-    PrintItems(Page6);
+    PrintPage(StandardOpening);
+    PrintPage(Page6);
 }
 void Text1_11Page7() {
-    PrintItems(StandardOpening);
-    PrintItems(Page7);
+    PrintPage(StandardOpening);
+    PrintPage(Page7);
 }
 void Text1_11Page8() {
-    PrintItems(StandardOpening);
-    PrintItems(Page8);
-    PrintPage(ObliqueDimetryLines);
+    PrintPage(StandardOpening);
+    PrintPage(Page8);
 }
 void Text1_11Page9() {
-    PrintItems(StandardOpening);
-    PrintItems(Page9);
-    PrintPage(ObliqueIsometryLines);
+    PrintPage(StandardOpening);
+    PrintPage(Page9);
 }
