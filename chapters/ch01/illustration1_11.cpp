@@ -332,432 +332,309 @@ void Illustration1_11() { RunStep(Steps); }
 // ------------------------------------------------------------ text pages
 namespace {
 
-enum ItemKind { TextItem, BarItem, CircleItem };
-enum XRule { Plain, Shifted, Banded };
-constexpr COLORREF Current = 0xFFFFFFFF;
+// The pages' words in the body (Times, 20 units) in the text column, which
+// stands 20 units further left on tall screens; a title in bold, and the
+// words of a line that a formula, a sign or a ring breaks set by their gaps.
+constexpr auto TextColumn = TallShift(-20).Truncated();
+constexpr SetFont TitleFont = {FixedHeight(23), Times, Bold};
 
-// One item of a page: text, the bar over a vector letter or a small circle
-// (a multiplication dot of radius 1).
-struct PageItem {
-    ItemKind kind;
-    double x, x2;  // x (text, circle) or the two ends of a bar
-    XRule rule;
-    double v[5];  // Shifted: v[0] the shift; Banded: the five band offsets
-    double y;
-    FontFace face;  // of a text
-    double height;
-    FontStyle style;  // of a text
-    COLORREF colour;
-    const char* text;
-    // A multiplication dot: the text item it stands in and the letter of
-    // that text it follows.  A text: the text item
-    // it must end before.
-    const PageItem* line = nullptr;
-    const char* after = nullptr;
-    // A text whose ink follows the ink of the text item `follows`, gap
-    // design units after it (a formula after the words that name it); and
-    // the items of its group (the signs, bars and rings set with it), which
-    // keep their places relative to it: they name it as their `anchor`.
-    const PageItem* follows = nullptr;
-    double gap = 0;
-    const PageItem* anchor = nullptr;
-    // A circle's pen: 1 the thick pen, 0 the thin one, otherwise the pen
-    // selected before.
-    int pen = 0;
+// Axonometry and its angle: the words in the text column, the angle φ
+// between the projecting lines s and the plane P set after the words that
+// name it, each sign and bracket a unit after the ink before.
+constexpr SetFont Sign21 = {FixedHeight(21), Symbol, Regular};
+constexpr SetFont Sign20 = {FixedHeight(20), Symbol, Regular};
+const TextLine Page1Lines[] = {
+    {425, 10, "Для увеличения наглядности используется аксо-"},
+    {405, 30, "нометрическая проекция:  объект проецируется на"},
+    {405, 50, "плоскость вместе с прикреплёнными к нему декар-"},
+    {405, 70, "товыми координатными осями."},
+    {425, 90, "Если все  проецирующие  прямые  параллельны,"},
+    {405, 110, "аксонометрия  может быть косоугольной или пря-"},
+    {425, 150, "Если в пространстве отрезки параллельны коор-"},
+    {405, 170, "динатным осям,  на аксонометрической плоскости"},
+    {405, 190, "они параллельны аксонометрическим осям."},
 };
-
-// The face, height, style and colour of a text item.
-struct ItemStyle {
-    FontFace face;
-    double height;
-    FontStyle style;
-    COLORREF colour;
-};
-constexpr PageItem RuledItem(double x, XRule rule, std::initializer_list<double> v, double y, ItemStyle look,
-                             const char* text) {
-    PageItem item = {TextItem, x, 0, rule, {0, 0, 0, 0, 0}, y, look.face, look.height, look.style, look.colour, text};
-    int i = 0;
-    for (double value : v) item.v[i++] = value;
-    return item;
-}
-// Plain, shifted by s(-20), and banded text.
-constexpr PageItem PlainItem(double x, double y, ItemStyle look, const char* t) {
-    return RuledItem(x, Plain, {}, y, look, t);
-}
-constexpr PageItem ShiftedItem(double x, double shift, double y, ItemStyle look, const char* t) {
-    return RuledItem(x, Shifted, {shift}, y, look, t);
-}
-constexpr PageItem BandedItem(double x, std::initializer_list<double> band, double y, ItemStyle look, const char* t) {
-    return RuledItem(x, Banded, band, y, look, t);
-}
-constexpr PageItem VectorBarItem(double x1, double x2, XRule rule, std::initializer_list<double> v, double y) {
-    PageItem item = {BarItem, x1, x2, rule, {0, 0, 0, 0, 0}, y, Times, 0, Regular, Current, nullptr};
-    int i = 0;
-    for (double value : v) item.v[i++] = value;
-    return item;
-}
-constexpr PageItem RingItem(double x, std::initializer_list<double> band, double y, double r, int thick) {
-    PageItem item = {CircleItem, x, 0, Banded, {0, 0, 0, 0, 0}, y, Times, r, Regular, Current, nullptr};
-    item.pen = thick;
-    int i = 0;
-    for (double value : band) item.v[i++] = value;
-    return item;
-}
-
-// A multiplication dot (radius 1, thick pen) set into the gap its text
-// leaves for it after `after`.
-PageItem DotItem(double x, std::initializer_list<double> band, double y, const PageItem* line, const char* after) {
-    PageItem item = RingItem(x, band, y, 1, 1);
-    item.line = line;
-    item.after = after;
-    return item;
-}
-
-// A text that ends a design unit clear of the ink of the text item after it,
-// moved left where it would reach it (a sign of the Symbol face in use can be
-// wider than the fixed places allow for).
-PageItem Before(PageItem text, const PageItem* next) {
-    text.line = next;
-    return text;
-}
-
-// A text set gap design units after the ink of the text `words`.
-PageItem AfterInk(PageItem text, const PageItem* words, double gap) {
-    text.follows = words;
-    text.gap = gap;
-    return text;
-}
-// An item that moves with the text `anchor` set after the ink of its words.
-PageItem WithAnchor(PageItem item, const PageItem* anchor) {
-    item.anchor = anchor;
-    return item;
-}
-
-// The page's design plane: its rows and a design unit's gap on the device.
-const Drawing page(DesignUnits);
-
-// The font height of a text item, narrowed on windows narrower than 4:3.
-int ItemHeight(const PageItem& item) { return FixedHeight(item.height).Height(); }
-
-// The device correction of an item's rule, without keeping it.
-double RuleShift(const PageItem& item) {
-    switch (item.rule) {
-    case Plain: return 0;
-    case Shifted: return TallShift(item.v[0]).Truncated().Pixels();
-    case Banded: return ShiftBy(item.v[0], item.v[1], item.v[2], item.v[3], item.v[4]).Pixels();
-    }
-    return 0;
-}
-
-// The same, moved as far as the item's anchor has moved from its own place.
-double AnchorMove(const PageItem& item);
-double XShift(const PageItem& item) { return RuleShift(item) + AnchorMove(item); }
-
-// The device x of a text item: its own place, or gap units after the ink of
-// the text it follows.
-double ItemX(const PageItem& item) {
-    const double own = PageX(item.x, item.x) + RuleShift(item);
-    if (item.follows) {
-        const PageItem& words = *item.follows;
-        const PageFont wordsFont = {FixedHeight(words.height).Height(), words.face, words.style};
-        const PageFont font = {FixedHeight(item.height).Height(), item.face, item.style};
-        const double right = TextInk(wordsFont, ItemX(words), words.text).right;
-        return right + page.Length(item.gap) - TextInk(font, 0, item.text).left;
-    }
-    return own + AnchorMove(item);
-}
-
-double AnchorMove(const PageItem& item) {
-    if (!item.anchor) return 0;
-    const PageItem& anchor = *item.anchor;
-    return ItemX(anchor) - (PageX(anchor.x, anchor.x) + RuleShift(anchor));
-}
-
-// The centre x of a dot of radius r (design units, its pen around it) at
-// cx: kept where it stands clear of the glyphs either side of the gap after
-// its letter, otherwise moved the least way into that gap.  The widths of
-// the face in use can differ from those the fixed places were set for.
-double DotX(const PageItem& dot, double cx) {
-    const PageItem& line = *dot.line;
-    const std::string text = line.text;
-    const size_t at = text.find(dot.after);
-    if (at == std::string::npos) return cx;
-    const size_t end = at + std::string(dot.after).size();
-    const size_t next = text.find_first_not_of(' ', end);
-    const double unit = page.Length(1);
-    const double lineX = Trunc(ItemX(line));
-    const double half = page.Length(dot.height) + 1;
-    const PageFont font = {ItemHeight(line), line.face, line.style};
-    const double lo = TextInkN(font, lineX, line.text, end).right + unit;
-    double hi = 1e9;
-    if (next != std::string::npos) {
-        // The whole letter after the gap, however many bytes it takes.
-        size_t letter = 1;
-        while (next + letter < text.size() && (static_cast<unsigned char>(text[next + letter]) & 0xC0) == 0x80)
-            ++letter;
-        const InkSpan glyph = TextInk(font, 0, text.substr(next, letter).c_str());
-        hi = TextInkN(font, lineX, line.text, next + letter).right - (glyph.right - glyph.left) - unit;
-    }
-    return FitSpanInto(cx, -half, half, lo, hi);
-}
-
-template <int N>
-void PrintItems(const PageItem (&items)[N]) {
-    if (TextHidden == 1) return;
-    const double unit = page.Length(1);
-    for (const PageItem& item : items) {
-        const double shift = XShift(item);
-        const double x = PageX(item.x, item.x) + shift;
-        const int y = Trunc(page.At(Pt{item.x, item.y}).y);
-        switch (item.kind) {
-        case TextItem: {
-            if (item.colour != Current) SelectTextColour(item.colour);
-            double at = item.follows ? ItemX(item) : x;
-            const PageFont font = {ItemHeight(item), item.face, item.style};
-            if (item.line) {
-                const PageItem& next = *item.line;
-                const PageFont nextFont = {ItemHeight(next), next.face, next.style};
-                const double limit = TextInk(nextFont, Trunc(ItemX(next)), next.text).left - unit;
-                at = FitPieceInto(font, item.text, at, -1e9, limit);
-            }
-            PrintPiece(font, at, y, item.text);
-            break;
-        }
-        case BarItem:
-            Select(ThinPen(Black));
-            DrawLine(x, y, PageX(item.x2, item.x2) + shift, y);
-            break;
-        case CircleItem:
-            if (item.pen == 1) {
-                Select(ThickPen(Black));
-            } else if (item.pen == 0) {
-                Select(ThinPen(Black));
-            }
-            DrawCircle(Trunc(item.line ? DotX(item, x) : x), y, page.Length(item.height));
-            break;
-        }
-    }
-}
-
-
-const PageItem Page1[] = {
-    ShiftedItem(425, -20, 10, {Times, 20, Regular, BlackText}, "Для увеличения наглядности используется аксо-"),
-    ShiftedItem(405, -20, 30, {Times, 20, Regular, BlackText}, "нометрическая проекция:  объект проецируется на"),
-    ShiftedItem(405, -20, 50, {Times, 20, Regular, BlackText}, "плоскость вместе с прикреплёнными к нему декар-"),
-    ShiftedItem(405, -20, 70, {Times, 20, Regular, BlackText}, "товыми координатными осями."),
-    ShiftedItem(425, -20, 90, {Times, 20, Regular, BlackText}, "Если все  проецирующие  прямые  параллельны,"),
-    ShiftedItem(405, -20, 110, {Times, 20, Regular, BlackText}, "аксонометрия  может быть косоугольной или пря-"),
-    ShiftedItem(405, -20, 130, {Times, 20, Regular, BlackText}, "моугольной в зависимости от угла"),
-    AfterInk(BandedItem(724, {0, -10, -19, -18, -12}, 130, {Times, 20, Regular, BlackText}, "(s,"), &Page1[17], 1),
-    AfterInk(BandedItem(766, {0, -10, -19, -18, -12}, 130, {Times, 20, Regular, BlackText}, ")."), &Page1[18], 1),
-    ShiftedItem(425, -20, 150, {Times, 20, Regular, BlackText}, "Если в пространстве отрезки параллельны коор-"),
-    ShiftedItem(405, -20, 170, {Times, 20, Regular, BlackText}, "динатным осям,  на аксонометрической плоскости"),
-    ShiftedItem(405, -20, 190, {Times, 20, Regular, BlackText}, "они параллельны аксонометрическим осям."),
-    PlainItem(35, 280, {Times, 20, Regular, BlackText}, "Сохраняется также и пропорциональность."),
-    PlainItem(15, 300, {Times, 20, Regular, BlackText}, "Поэтому,  если декартовы координаты точки"),
-    PlainItem(15, 320, {Times, 20, Regular, BlackText}, "равны"),
-    AfterInk(PlainItem(132, 320, {Times, 20, Regular, BlackText}, ", то есть"), &Page1[19], 1),
-    PlainItem(15, 370, {Times, 20, Regular, BlackText}, "то в параллельной аксонометрии"),
-    AfterInk(BandedItem(679, {0, -10, -19, -18, -12}, 130, {Symbol, 21, Regular, BlackText}, "j  = Р"), &Page1[6], 6),
-    AfterInk(BandedItem(752, {0, -10, -19, -18, -12}, 130, {Symbol, 21, Regular, BlackText}, "P"), &Page1[7], 6),
-    PlainItem(72, 320, {Times, 21, Italic, BlackText}, "x,  y,  z"),
-    WithAnchor(VectorBarItem(731, 739, Banded, {0, -11, -19, -19, -14}, 134), &Page1[7]),
-};
-
-const PageItem Page2[] = {
-    PlainItem(35, 422, {Times, 20, Regular, Current}, "Итак, поточечные построения в аксонометрии"),
-    PlainItem(15, 442, {Times, 20, Regular, Current}, "также выполняются  координатными  ломаными"),
-    PlainItem(15, 462, {Times, 20, Regular, Current}, "(с той разницей,  что единичные  векторы  вдоль"),
-    PlainItem(15, 482, {Times, 20, Regular, Current}, "аксонометрических  осей  компланарны)."),
-    PlainItem(35, 505, {Times, 20, Regular, DarkRedText}, "Аксонометрическое  отображение  обратимо,"),
-    PlainItem(15, 525, {Times, 20, Regular, DarkRedText},
-              "причём  позволяет  обходиться  одной  плоскостью  проекций."),
-};
-
-const PageItem Page3[] = {
-    ShiftedItem(410, -20, 32, {Times, 21, Bold, BlackText}, "теорема Польке:"),
-    PlainItem(35, 300, {Times, 20, Regular, BlackText}, "Если декартовы координаты точки A"),
-    ShiftedItem(425, -20, 8, {Times, 20, Regular, BlackText}, "Немаловажное значение имеет"),
-    ShiftedItem(410, -20, 108, {Times, 20, Regular, BlackText}, "Величины"),
-    ShiftedItem(410, -20, 154, {Times, 20, Regular, BlackText}, "называются  коэффициентами  искажения  вдоль"),
-    ShiftedItem(410, -20, 174, {Times, 20, Regular, BlackText}, "координатных  осей."),
-    ShiftedItem(410, -20, 195, {Times, 20, Regular, BlackText}, "Если"),
-    ShiftedItem(540, -20, 195, {Times, 20, Regular, BlackText}, "– это изометрия. Если совпадают"),
-    ShiftedItem(410, -20, 215, {Times, 20, Regular, BlackText}, "два коэффициента искажения  – это диметрия."),
-    AfterInk(ShiftedItem(560, -20, 32, {Times, 20, Regular, DarkRedText}, "Направления  аксонометричес-"), &Page3[0],
-             10),
-    ShiftedItem(410, -20, 54, {Times, 20, Regular, DarkRedText}, "ких осей и масштабные отрезки на них можно вы-"),
-    ShiftedItem(410, -20, 76, {Times, 20, Regular, DarkRedText}, "бирать совершенно произвольно."),
-    ShiftedItem(455, -20, 194, {Times, 22, Italic, BlackText}, "u = v = w"),
-};
-
-// The relation's page: each square a unit after its letter, and the sign
-// after a square a blank after its ink (items 30 to 32 continue the rows
-// after their squares).  The angles of the isometry and of the cavalier
-// projection are set lines below (Page4AngleLines).
-constexpr double SquareToSign = 5;
-const PageItem Page4[] = {
-    PlainItem(15, 280, {Times, 20, Regular, Current}, "Имеет место соотношение"),
-    PlainItem(15, 327, {Times, 20, Regular, Current}, "где"),
-    PlainItem(93, 327, {Times, 20, Regular, Current}, "(s,"),
-    PlainItem(140, 327, {Times, 20, Regular, Current}, ")."),
-    PlainItem(15, 375, {Times, 20, Regular, Current}, "так что"),
-    AfterInk(PlainItem(160, 375, {Times, 20, Regular, Current}, "откуда"), &Page4[31], 6),
-    PlainItem(35, 401, {Times, 20, Regular, Current}, "Часто применяется прямоугольная диметрия,"),
-    PlainItem(15, 422, {Times, 20, Regular, Current}, "когда"),
-    AfterInk(PlainItem(217, 422, {Times, 20, Regular, Current}, "В  этом  случае  полу-"), &Page4[20], 8),
-    PlainItem(15, 444, {Times, 20, Regular, Current}, "чаем"),
-    AfterInk(PlainItem(165, 444, {Times, 20, Regular, Current}, "откуда"), &Page4[32], 6),
-    PlainItem(35, 472, {Times, 20, Regular, Current}, "Удобна  в применении  косоугольная  димет-"),
-    PlainItem(126, 327, {Symbol, 20, Regular, Current}, "P"),
-    WithAnchor(BandedItem(260, {0, 0, 0, 0, 7}, 305, {Symbol, 20, Regular, Current}, "j,"), &Page4[26]),
-    Before(BandedItem(50, {0, 0, -3, -3, -3}, 327, {Symbol, 20, Regular, Current}, "j  = Р"), &Page4[2]),
-    PlainItem(70, 305, {Times, 22, Italic, Current}, "u"),
-    AfterInk(PlainItem(94, 305, {Times, 22, Italic, Current}, "+ v"), &Page4[23], SquareToSign),
-    AfterInk(PlainItem(133, 305, {Times, 22, Italic, Current}, "+ w"), &Page4[24], SquareToSign),
-    AfterInk(PlainItem(80, 375, {Times, 22, Italic, Current}, "3 u"), &Page4[4], 8),
-    AfterInk(PlainItem(223, 375, {Times, 22, Italic, Current}, "u = v = w = 0.82."), &Page4[5], 6),
-    AfterInk(PlainItem(68, 422, {Times, 22, Italic, Current}, "u = w,  v = 0.5 u."), &Page4[7], 8),
-    AfterInk(PlainItem(62, 444, {Times, 22, Italic, Current}, "2.25 u"), &Page4[9], 8),
-    AfterInk(PlainItem(230, 444, {Times, 22, Italic, Current}, "u = 0.94, v = 0.47."), &Page4[10], 6),
-    AfterInk(PlainItem(82, 305, {Times, 15, Regular, Current}, "2"), &Page4[15], 1),
-    AfterInk(PlainItem(123, 305, {Times, 15, Regular, Current}, "2"), &Page4[16], 1),
-    AfterInk(PlainItem(165, 305, {Times, 15, Regular, Current}, "2"), &Page4[17], 1),
-    AfterInk(BandedItem(251, {0, 0, 0, 0, 7}, 305, {Times, 15, Regular, Current}, "2"), &Page4[30], 1),
-    AfterInk(PlainItem(108, 375, {Times, 15, Regular, Current}, "2"), &Page4[18], 1),
-    AfterInk(PlainItem(113, 444, {Times, 15, Regular, Current}, "2"), &Page4[21], 1),
-    VectorBarItem(103, 109, Banded, {0, 1, 0, 0, 1}, 331),
-    AfterInk(PlainItem(180, 305, {Times, 22, Italic, Current}, "= 2 + ctg"), &Page4[25], SquareToSign),
-    AfterInk(PlainItem(115, 375, {Times, 22, Italic, Current}, "= 2,"), &Page4[27], SquareToSign),
-    AfterInk(PlainItem(120, 444, {Times, 22, Italic, Current}, "= 2,"), &Page4[28], SquareToSign),
-};
-
-// The angles φ = 90° and φ = 63° of page 4 after the words that name them,
-// each degree ring a unit after its number's ink and the comma or stop after
-// the ring.
 // clang-format off
-const SetLine Page4Angles[] = {
-    {35, 35, 353, BlackText, {{RunFont::Body, 0, "В случае прямоугольной изометрии"},
-                              {SetFont(FixedHeight(20), Symbol, Regular), 6, "j  = 90"}, RingRun(1, 5),
-                              {SetFont(FixedHeight(20), Symbol, Regular), 1, ","}}},
-    {15, 15, 493, BlackText, {{RunFont::Body, 0, "рия  (кавальерная  проекция)  с  углом"},
-                              {SetFont(FixedHeight(20), Symbol, Regular), 8, "j  = 63"}, RingRun(1, 5),
-                              {SetFont(FixedHeight(20), Symbol, Regular), 1, "."}}},
+const SetLine Page1Angle[] = {
+    {405, 405, 130, BlackText, {{RunFont::Body, 0, "моугольной в зависимости от угла"},
+                                {Sign21, 6, "j  = Р"}, {RunFont::Body, 1, "(s,"}, BarOverLetters(1, 1, 4),
+                                {Sign21, 6, "P"}, {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
-const PageDescription Page4AngleLines = {.height = FixedHeight(20),
+const PageDescription Page1 = {.height = FixedHeight(20),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .shift = TextColumn,
+                               .flowFonts = {.rulePen = ThinPen(Black)},
+                               .setLines = Page1Angle};
+MORLIN_PAGE("1.11", Page1);
+
+// Proportionality under the drawing: the coordinates a word space after
+// "равны", the words after them a unit after their ink; the radius vectors
+// are RadiusVectorLines.
+const TextLine Page1ProportionLines[] = {
+    {35, 280, "Сохраняется также и пропорциональность."},
+    {15, 300, "Поэтому,  если декартовы координаты точки"},
+    {15, 370, "то в параллельной аксонометрии"},
+};
+const SetLine Page1Coordinates[] = {
+    {15,
+     15,
+     320,
+     BlackText,
+     {{RunFont::Body, 0, "равны"},
+      {SetFont(FixedHeight(21), Times, Italic), 5, "x,  y,  z"},
+      {RunFont::Body, 1, ", то есть"}}},
+};
+const PageDescription Page1Proportion = {.height = FixedHeight(20),
                                          .colour = BlackText,
-                                         .lines = {},
-                                         .flowFonts = {.ring = 3, .rulePen = ThinPen(Black)},
-                                         .setLines = Page4Angles};
-MORLIN_PAGE("1.11", Page4AngleLines);
+                                         .lines = Page1ProportionLines,
+                                         .setLines = Page1Coordinates};
+MORLIN_PAGE("1.11", Page1Proportion);
 
-const PageItem Page5[] = {
-    ShiftedItem(407, -20, 10, {Times, 20, Regular, DarkRedText}, "Чтобы вести измерения вдоль аксонометрических"),
-    ShiftedItem(382, -20, 30, {Times, 20, Regular, DarkRedText}, "осей стандартными единицами длины,  используются"),
-    ShiftedItem(382, -20, 50, {Times, 20, Regular, DarkRedText}, "приведённые  коэффициенты  искажения"),
-    ShiftedItem(382, -20, 94, {Times, 20, Regular, DarkRedText}, "Число"),
-    ShiftedItem(458, -20, 94, {Times, 20, Regular, DarkRedText}, "(коэффициент  приведения)  выбирают так,"),
-    ShiftedItem(382, -20, 114, {Times, 20, Regular, DarkRedText}, "чтобы все или большая  часть  приведённых коэффи-"),
-    ShiftedItem(382, -20, 134, {Times, 20, Regular, DarkRedText}, "циентов  искажения  были  бы  равны  1."),
-    ShiftedItem(360, -10, 159, {Times, 20, Regular, DarkRedText}, "Прямоугольная изометрия:"),
-    ShiftedItem(360, -10, 181, {Times, 20, Regular, DarkRedText}, "Прямоугольная диметрия:"),
-    ShiftedItem(365, -10, 203, {Times, 20, Regular, DarkRedText}, "Косоугольная диметрия:"),
-    PlainItem(445, 72, {Times, 20, Italic, BlackText}, "U = u  K,  V = v  K,  W = w  K."),
-    ShiftedItem(438, -20, 94, {Times, 20, Italic, BlackText}, "K"),
-    AfterInk(PlainItem(573, 159, {Times, 20, Italic, BlackText}, "U = V = W = 1,  K = 1.22."), &Page5[7], 8),
-    AfterInk(PlainItem(566, 181, {Times, 20, Italic, BlackText}, "U = W = 1, V = 0.5,  K = 1.06."), &Page5[8], 8),
-    AfterInk(PlainItem(566, 203, {Times, 20, Italic, BlackText}, "U = W = 1, V = 0.5,  K = 1."), &Page5[9], 8),
-    DotItem(555, {-62, -62, -66, -63, -62}, 83, &Page5[10], "u"),
-    DotItem(576, {2, -5, -13, -10, -5}, 83, &Page5[10], "v"),
-    DotItem(664, {5, -6, -21, -18, -6}, 83, &Page5[10], "w"),
+// Plotting by coordinate polylines, and in dark red what it gives.
+const TextLine Page2Lines[] = {
+    {35, 422, "Итак, поточечные построения в аксонометрии"},
+    {15, 442, "также выполняются  координатными  ломаными"},
+    {15, 462, "(с той разницей,  что единичные  векторы  вдоль"},
+    {15, 482, "аксонометрических  осей  компланарны)."},
 };
-
-// The opening sentence of pages 6 to 9, printed by each of them in the
-// colour in force (page 6 sets black first).
-const PageItem StandardOpening[] = {
-    ShiftedItem(425, -20, 10, {Times, 20, Regular, Current}, "Наиболее  эффективные  виды аксонометрии за-"),
-    ShiftedItem(405, -20, 30, {Times, 20, Regular, Current}, "фиксированы в ГОСТ и именуются стандартными,"),
-    ShiftedItem(405, -20, 50, {Times, 20, Regular, Current}, "или практическими. Среди них:"),
+const TextLine Page2Statement[] = {
+    {35, 505, "Аксонометрическое  отображение  обратимо,"},
+    {15, 525, "причём  позволяет  обходиться  одной  плоскостью  проекций."},
 };
+const PageDescription Page2 = {FixedHeight(20), BlackText, Page2Lines};
+const PageDescription Page2Conclusion = {FixedHeight(20), DarkRedText, Page2Statement};
+MORLIN_PAGE("1.11", Page2);
+MORLIN_PAGE("1.11", Page2Conclusion);
 
-const PageItem Page6[] = {
-    ShiftedItem(420, -20, 110, {Times, 20, Regular, BlackText}, "За счёт коэффициента приведения. объекты, изо-"),
-    ShiftedItem(405, -20, 130, {Times, 20, Regular, BlackText}, "бражаемые в данной аксонометрии,  увеличивают-"),
-    ShiftedItem(405, -20, 150, {Times, 20, Regular, BlackText}, "ся  на  22%."),
-    ShiftedItem(423, -20, 170, {Times, 20, Regular, BlackText}, "На  рис.  изображён  изометрический  куб."),
-    ShiftedItem(420, -20, 80, {Times, 23, Bold, BlackText}, "Приведённая прямоугольная изометрия"),
+// Polke's theorem (in dark red after its name) and the coefficients of
+// distortion, "u = v = w" a word space after "Если" and the words after it
+// a word space after its ink; the formulas themselves are CoefficientLines.
+const TextLine Page3Lines[] = {
+    {425, 8, "Немаловажное значение имеет"},
+    {410, 108, "Величины"},
+    {410, 154, "называются  коэффициентами  искажения  вдоль"},
+    {410, 174, "координатных  осей."},
+    {410, 215, "два коэффициента искажения  – это диметрия."},
 };
-
-const PageItem Page7[] = {
-    ShiftedItem(420, -20, 110, {Times, 20, Regular, Current}, "За счёт коэффициента приведения. объекты, изо-"),
-    ShiftedItem(405, -20, 130, {Times, 20, Regular, Current}, "бражаемые в данной аксонометрии,  увеличивают-"),
-    ShiftedItem(405, -20, 150, {Times, 20, Regular, Current}, "ся  на  6%."),
-    ShiftedItem(423, -20, 170, {Times, 20, Regular, Current}, "Данная диметрия может быть фронтальной,  го-"),
-    ShiftedItem(405, -20, 190, {Times, 20, Regular, Current}, "ризонтальной  или  профильной."),
-    ShiftedItem(423, -20, 210, {Times, 20, Regular, Current}, "На рис.  изображён  куб во фронтальной прямо-"),
-    ShiftedItem(405, -20, 230, {Times, 20, Regular, Current}, "угольной  диметрии "),
-    ShiftedItem(430, -20, 80, {Times, 23, Bold, Current}, "Приведённая прямоугольная диметрия"),
-};
-
-const PageItem Page8[] = {
-    ShiftedItem(423, -20, 110, {Times, 20, Regular, Current}, "За счёт косоугольности проецирования  изобра-"),
-    ShiftedItem(405, -20, 130, {Times, 20, Regular, Current}, "жение вдоль одной оси сжимается.  Эта ось может"),
-    ShiftedItem(423, -20, 170, {Times, 20, Regular, Current}, "Диметрия может  быть  фронтальной,  горизон-"),
-    ShiftedItem(405, -20, 190, {Times, 20, Regular, Current}, "тальной  или  профильной."),
-    ShiftedItem(423, -20, 210, {Times, 20, Regular, Current}, "На рис.  изображён  куб  во  фронтальной  косо-"),
-    ShiftedItem(405, -20, 250, {Times, 20, Regular, Current}, "(такую разновидность  кавальерной  проекции  на-"),
-    ShiftedItem(405, -20, 270, {Times, 20, Regular, Current}, "зывают кабинетной проекцией)."),
-    ShiftedItem(430, -20, 80, {Times, 23, Bold, Current}, "Приведённая косоугольная диметрия"),
-};
-
-const PageItem Page9[] = {
-    ShiftedItem(425, -20, 110, {Times, 20, Regular, Current}, "Две  оси  проецируемого на аксонометрическую"),
-    ShiftedItem(405, -20, 130, {Times, 20, Regular, Current}, "плоскость  декартова   трёхгранника   параллельны"),
-    ShiftedItem(405, -20, 150, {Times, 20, Regular, Current}, "аксонометрической плоскости, а направление про-"),
-    ShiftedItem(405, -20, 190, {Times, 20, Regular, Current}, "ент  приведения  равен  1."),
-    ShiftedItem(425, -20, 210, {Times, 20, Regular, Current}, "Данная  изометрия  может  быть   фронтальной,"),
-    ShiftedItem(405, -20, 230, {Times, 20, Regular, Current}, "горизонтальной или профильной в зависимости от"),
-    ShiftedItem(405, -20, 250, {Times, 20, Regular, Current}, "обозначения  аксонометрических  осей."),
-    ShiftedItem(425, -20, 270, {Times, 20, Regular, Current}, "На рис.  изображён  куб  во  фронтальной  косо-"),
-    ShiftedItem(405, -20, 290, {Times, 20, Regular, Current}, "угольной изометрии  Эту разновидность кавальер-"),
-    ShiftedItem(405, -20, 310, {Times, 20, Regular, Current}, "ной  проекции  называют  также   артиллерийской"),
-    ShiftedItem(405, -20, 330, {Times, 20, Regular, Current}, "проекцией,  что  связано  со  сферой  применения."),
-    ShiftedItem(430, -20, 80, {Times, 23, Bold, Current}, "Косоугольная изометрия"),
-};
-
-// The lines of pages 8 and 9 that name angles: each degree ring (radius 3,
-// its centre five units below the line's top) a unit after its number's
-// ink, the comma or full stop after it a unit after the ring, the words
-// after a ring a blank after it.
-constexpr SetRun AngleRing = RingRun(1, 5);
 // clang-format off
-const SetLine ObliqueDimetryAngles[] = {
+const SetLine Page3Runs[] = {
+    {410, 410, 32, BlackText, {{SetFont(FixedHeight(21), Times, Bold), 0, "теорема Польке:"},
+                               {RunFont::Body, 10, "Направления  аксонометричес-", 0, DarkRedText}}},
+    {410, 410, 54, DarkRedText, {{RunFont::Body, 0, "ких осей и масштабные отрезки на них можно вы-"}}},
+    {410, 410, 76, DarkRedText, {{RunFont::Body, 0, "бирать совершенно произвольно."}}},
+    {410, 410, 195, BlackText, {{RunFont::Body, 0, "Если"},
+                                {SetFont(FixedHeight(22), Times, Italic), 5, "u = v = w", -1},
+                                {RunFont::Body, 5, "– это изометрия. Если совпадают"}}},
+};
+// clang-format on
+const PageDescription Page3 = {.height = FixedHeight(20),
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .shift = TextColumn,
+                               .setLines = Page3Runs};
+MORLIN_PAGE("1.11", Page3);
+const TextLine Page3PointLines[] = {{35, 300, "Если декартовы координаты точки A"}};
+const PageDescription Page3Point = {FixedHeight(20), BlackText, Page3PointLines};
+MORLIN_PAGE("1.11", Page3Point);
+
+// The relation of the coefficients: each square (an index of 15 units) a
+// unit after its letter, the sign after a square five units after its ink,
+// the words after a formula six to eight units after it; the angles of the
+// isometry and of the cavalier projection with their degree rings a unit
+// after their numbers.
+constexpr SetFont Letter22 = {FixedHeight(22), Times, Italic};
+constexpr SetFont Square = {FixedHeight(15), Times, Regular};
+constexpr double SquareToSign = 5;
+const TextLine Page4Lines[] = {
+    {15, 280, "Имеет место соотношение"},
+    {35, 401, "Часто применяется прямоугольная диметрия,"},
+    {35, 472, "Удобна  в применении  косоугольная  димет-"},
+};
+// clang-format off
+const SetLine Page4Runs[] = {
+    {70, 70, 305, BlackText, {{Letter22, 0, "u"}, {Square, 1, "2"}, {Letter22, SquareToSign, "+ v"},
+                              {Square, 1, "2"}, {Letter22, SquareToSign, "+ w"}, {Square, 1, "2"},
+                              {Letter22, SquareToSign, "= 2 + ctg"}, {Square, 1, "2"}, {Sign20, 2, "j,"}}},
+    {15, 15, 327, BlackText, {{RunFont::Body, 0, "где"}, {Sign20, 6, "j  = Р"}, {RunFont::Body, 1, "(s,"},
+                              BarOverLetters(1, 1, 4), {Sign20, 6, "P"}, {RunFont::Body, 1, ")."}}},
+    {35, 35, 353, BlackText, {{RunFont::Body, 0, "В случае прямоугольной изометрии"},
+                              {Sign20, 6, "j  = 90"}, RingRun(1, 5), {Sign20, 1, ","}}},
+    {15, 15, 375, BlackText, {{RunFont::Body, 0, "так что"}, {Letter22, 8, "3 u"}, {Square, 1, "2"},
+                              {Letter22, SquareToSign, "= 2,"}, {RunFont::Body, 6, "откуда"},
+                              {Letter22, 6, "u = v = w = 0.82."}}},
+    {15, 15, 422, BlackText, {{RunFont::Body, 0, "когда"}, {Letter22, 8, "u = w,  v = 0.5 u."},
+                              {RunFont::Body, 8, "В  этом  случае  полу-"}}},
+    {15, 15, 444, BlackText, {{RunFont::Body, 0, "чаем"}, {Letter22, 8, "2.25 u"}, {Square, 1, "2"},
+                              {Letter22, SquareToSign, "= 2,"}, {RunFont::Body, 6, "откуда"},
+                              {Letter22, 6, "u = 0.94, v = 0.47."}}},
+    {15, 15, 493, BlackText, {{RunFont::Body, 0, "рия  (кавальерная  проекция)  с  углом"},
+                              {Sign20, 8, "j  = 63"}, RingRun(1, 5), {Sign20, 1, "."}}},
+};
+// clang-format on
+const PageDescription Page4 = {.height = FixedHeight(20),
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .flowFonts = {.ring = 3, .rulePen = ThinPen(Black)},
+                               .setLines = Page4Runs};
+MORLIN_PAGE("1.11", Page4);
+
+// The reduced coefficients, in dark red, their formulas in black: each
+// multiplication dot (radius 1, in the thick pen) two units after the
+// letter before it, the letter after it two units after the dot; the
+// three kinds of axonometry ten units further left than the text column,
+// each formula a word and a half after its name.
+constexpr SetFont Letter20 = {FixedHeight(20), Times, Italic};
+constexpr SetRun MultiplicationDot = RingRun(2, 11);
+const TextLine Page5Lines[] = {
+    {407, 10, "Чтобы вести измерения вдоль аксонометрических"},
+    {382, 30, "осей стандартными единицами длины,  используются"},
+    {382, 50, "приведённые  коэффициенты  искажения"},
+    {382, 114, "чтобы все или большая  часть  приведённых коэффи-"},
+    {382, 134, "циентов  искажения  были  бы  равны  1."},
+};
+// clang-format off
+const SetLine Page5Runs[] = {
+    {382, 382, 94, DarkRedText, {{RunFont::Body, 0, "Число"}, {Letter20, 5, "K", 0, BlackText},
+                                 {RunFont::Body, 5, "(коэффициент  приведения)  выбирают так,"}}},
+};
+const SetLine Page5Reduction[] = {
+    {445, 445, 72, BlackText, {{Letter20, 0, "U = u"}, MultiplicationDot, {Letter20, 2, "K,  V = v"}, MultiplicationDot,
+                               {Letter20, 2, "K,  W = w"}, MultiplicationDot, {Letter20, 2, "K."}}},
+};
+const SetLine Page5Formulas[] = {
+    {360, 360, 159, DarkRedText, {{RunFont::Body, 0, "Прямоугольная изометрия:"},
+                                  {Letter20, 8, "U = V = W = 1,  K = 1.22.", 0, BlackText}}},
+    {360, 360, 181, DarkRedText, {{RunFont::Body, 0, "Прямоугольная диметрия:"},
+                                  {Letter20, 8, "U = W = 1, V = 0.5,  K = 1.06.", 0, BlackText}}},
+    {365, 365, 203, DarkRedText, {{RunFont::Body, 0, "Косоугольная диметрия:"},
+                                  {Letter20, 8, "U = W = 1, V = 0.5,  K = 1.", 0, BlackText}}},
+};
+// clang-format on
+const PageDescription Page5 = {.height = FixedHeight(20),
+                               .colour = DarkRedText,
+                               .lines = Page5Lines,
+                               .shift = TextColumn,
+                               .setLines = Page5Runs};
+MORLIN_PAGE("1.11", Page5);
+const PageDescription Page5Formula = {.height = FixedHeight(20),
+                                      .colour = BlackText,
+                                      .lines = {},
+                                      .flowFonts = {.ring = 1, .rulePen = ThickPen(Black)},
+                                      .setLines = Page5Reduction};
+MORLIN_PAGE("1.11", Page5Formula);
+const PageDescription Page5Kinds = {.height = FixedHeight(20),
+                                    .colour = DarkRedText,
+                                    .lines = {},
+                                    .shift = TallShift(-10).Truncated(),
+                                    .colourAfter = BlackText,
+                                    .setLines = Page5Formulas};
+MORLIN_PAGE("1.11", Page5Kinds);
+
+
+// The opening sentence of pages 6 to 9, then each page's title and words.
+const TextLine StandardOpeningLines[] = {
+    {425, 10, "Наиболее  эффективные  виды аксонометрии за-"},
+    {405, 30, "фиксированы в ГОСТ и именуются стандартными,"},
+    {405, 50, "или практическими. Среди них:"},
+};
+const PageDescription StandardOpening = {.height = FixedHeight(20),
+                                         .colour = BlackText,
+                                         .lines = StandardOpeningLines,
+                                         .shift = TextColumn};
+MORLIN_PAGE("1.11", StandardOpening);
+
+const TextLine Page6Lines[] = {
+    {420, 110, "За счёт коэффициента приведения. объекты, изо-"},
+    {405, 130, "бражаемые в данной аксонометрии,  увеличивают-"},
+    {405, 150, "ся  на  22%."},
+    {423, 170, "На  рис.  изображён  изометрический  куб."},
+};
+const SetLine Page6Title[] = {{420, 420, 80, BlackText, {{TitleFont, 0, "Приведённая прямоугольная изометрия"}}}};
+const PageDescription Page6 = {.height = FixedHeight(20),
+                               .colour = BlackText,
+                               .lines = Page6Lines,
+                               .shift = TextColumn,
+                               .setLines = Page6Title};
+MORLIN_PAGE("1.11", Page6);
+
+const TextLine Page7Lines[] = {
+    {420, 110, "За счёт коэффициента приведения. объекты, изо-"},
+    {405, 130, "бражаемые в данной аксонометрии,  увеличивают-"},
+    {405, 150, "ся  на  6%."},
+    {423, 170, "Данная диметрия может быть фронтальной,  го-"},
+    {405, 190, "ризонтальной  или  профильной."},
+    {423, 210, "На рис.  изображён  куб во фронтальной прямо-"},
+    {405, 230, "угольной  диметрии "},
+};
+const SetLine Page7Title[] = {{430, 430, 80, BlackText, {{TitleFont, 0, "Приведённая прямоугольная диметрия"}}}};
+const PageDescription Page7 = {.height = FixedHeight(20),
+                               .colour = BlackText,
+                               .lines = Page7Lines,
+                               .shift = TextColumn,
+                               .setLines = Page7Title};
+MORLIN_PAGE("1.11", Page7);
+
+// Pages 8 and 9 name angles: each degree ring (radius 3, its centre five
+// units below the line's top) a unit after its number's ink, the comma or
+// full stop after it a unit after the ring, the words after a ring a blank
+// after it.
+constexpr SetRun AngleRing = RingRun(1, 5);
+constexpr RunFonts AngleRings = {.ring = 3, .rulePen = ThinPen(Black)};
+const TextLine Page8Lines[] = {
+    {423, 110, "За счёт косоугольности проецирования  изобра-"},
+    {405, 130, "жение вдоль одной оси сжимается.  Эта ось может"},
+    {423, 170, "Диметрия может  быть  фронтальной,  горизон-"},
+    {405, 190, "тальной  или  профильной."},
+    {423, 210, "На рис.  изображён  куб  во  фронтальной  косо-"},
+    {405, 250, "(такую разновидность  кавальерной  проекции  на-"},
+    {405, 270, "зывают кабинетной проекцией)."},
+};
+// clang-format off
+const SetLine Page8Runs[] = {
+    {430, 430, 80, BlackText, {{TitleFont, 0, "Приведённая косоугольная диметрия"}}},
     {405, 405, 150, BlackText, {{RunFont::Body, 0, "быть направлена под углом  45"}, AngleRing,
                                 {RunFont::Body, 1, ","}, {RunFont::Body, 5, "60"}, AngleRing,
                                 {RunFont::Body, 5, "или  30"}, AngleRing, {RunFont::Body, 1, "."}}},
     {405, 405, 230, BlackText, {{RunFont::Body, 0, "угольной диметрии с направлением оси Y под  45"}, AngleRing}},
 };
-const SetLine ObliqueIsometryAngle[] = {
+// clang-format on
+const PageDescription Page8 = {.height = FixedHeight(20),
+                               .colour = BlackText,
+                               .lines = Page8Lines,
+                               .shift = TextColumn,
+                               .flowFonts = AngleRings,
+                               .setLines = Page8Runs};
+MORLIN_PAGE("1.11", Page8);
+
+const TextLine Page9Lines[] = {
+    {425, 110, "Две  оси  проецируемого на аксонометрическую"},
+    {405, 130, "плоскость  декартова   трёхгранника   параллельны"},
+    {405, 150, "аксонометрической плоскости, а направление про-"},
+    {405, 190, "ент  приведения  равен  1."},
+    {425, 210, "Данная  изометрия  может  быть   фронтальной,"},
+    {405, 230, "горизонтальной или профильной в зависимости от"},
+    {405, 250, "обозначения  аксонометрических  осей."},
+    {425, 270, "На рис.  изображён  куб  во  фронтальной  косо-"},
+    {405, 290, "угольной изометрии  Эту разновидность кавальер-"},
+    {405, 310, "ной  проекции  называют  также   артиллерийской"},
+    {405, 330, "проекцией,  что  связано  со  сферой  применения."},
+};
+// clang-format off
+const SetLine Page9Runs[] = {
+    {430, 430, 80, BlackText, {{TitleFont, 0, "Косоугольная изометрия"}}},
     {405, 405, 170, BlackText, {{RunFont::Body, 0, "ецирования наклонено под углом 45"}, AngleRing,
                                 {RunFont::Body, 1, "."}, {RunFont::Body, 10, "Коэффици-"}}},
 };
 // clang-format on
-constexpr RunFonts AngleRings = {.ring = 3, .rulePen = ThinPen(Black)};
-const PageDescription ObliqueDimetryLines = {.height = FixedHeight(20),
-                                             .colour = BlackText,
-                                             .lines = {},
-                                             .shift = TallShift(-20).Truncated(),
-                                             .flowFonts = AngleRings,
-                                             .setLines = ObliqueDimetryAngles};
-MORLIN_PAGE("1.11", ObliqueDimetryLines);
-const PageDescription ObliqueIsometryLines = {.height = FixedHeight(20),
-                                              .colour = BlackText,
-                                              .lines = {},
-                                              .shift = TallShift(-20).Truncated(),
-                                              .flowFonts = AngleRings,
-                                              .setLines = ObliqueIsometryAngle};
-MORLIN_PAGE("1.11", ObliqueIsometryLines);
+const PageDescription Page9 = {.height = FixedHeight(20),
+                               .colour = BlackText,
+                               .lines = Page9Lines,
+                               .shift = TextColumn,
+                               .flowFonts = AngleRings,
+                               .setLines = Page9Runs};
+MORLIN_PAGE("1.11", Page9);
 
 // The radius vectors of a point and of its image: each vector's bar over its
 // letter, its index a unit after the letter's ink (after the prime of an
@@ -810,36 +687,38 @@ const PageDescription CoefficientLines = {.height = FixedHeight(20),
 }  // namespace
 
 void Text1_11Page1() {
-    PrintItems(Page1);
+    PrintPage(Page1);
+    PrintPage(Page1Proportion);
     PrintPage(RadiusVectorLines);
 }
-void Text1_11Page2() { PrintItems(Page2); }
+void Text1_11Page2() {
+    PrintPage(Page2);
+    PrintPage(Page2Conclusion);
+}
 void Text1_11Page3() {
-    PrintItems(Page3);
+    PrintPage(Page3);
+    PrintPage(Page3Point);
     PrintPage(CoefficientLines);
 }
-void Text1_11Page4() {
-    PrintItems(Page4);
-    PrintPage(Page4AngleLines);
+void Text1_11Page4() { PrintPage(Page4); }
+void Text1_11Page5() {
+    PrintPage(Page5);
+    PrintPage(Page5Formula);
+    PrintPage(Page5Kinds);
 }
-void Text1_11Page5() { PrintItems(Page5); }
 void Text1_11Page6() {
-    if (TextHidden == 1) return;
-    SelectTextColour(BlackText);
-    PrintItems(StandardOpening);
-    PrintItems(Page6);
+    PrintPage(StandardOpening);
+    PrintPage(Page6);
 }
 void Text1_11Page7() {
-    PrintItems(StandardOpening);
-    PrintItems(Page7);
+    PrintPage(StandardOpening);
+    PrintPage(Page7);
 }
 void Text1_11Page8() {
-    PrintItems(StandardOpening);
-    PrintItems(Page8);
-    PrintPage(ObliqueDimetryLines);
+    PrintPage(StandardOpening);
+    PrintPage(Page8);
 }
 void Text1_11Page9() {
-    PrintItems(StandardOpening);
-    PrintItems(Page9);
-    PrintPage(ObliqueIsometryLines);
+    PrintPage(StandardOpening);
+    PrintPage(Page9);
 }

@@ -398,7 +398,18 @@ const TextLine Page4Lines[] = {
     {440, 320, "искомую плоскость  фронталью и гори-"},
     {440, 340, "зонталью, проходящими через точку M,"},
 };
-const TextLine Page4Formulas[] = {{560, 365, "f  | |  f"}, {560, 387, "h  | |  h"}};
+// f ∥ f0(Σ), h ∥ h0(Σ): each index a unit after its letter, nine units
+// down, the plane's name in the Symbol face a unit after the index, two
+// units up.
+constexpr SetFont Letter = SetFont(LargePageBody2, Times, Italic);
+constexpr SetFont Index = LabelRunFont(15, Times, Regular);
+constexpr SetFont PlaneName = LabelRunFont(25, Symbol, Regular);
+// clang-format off
+const SetLine Page4Formulas[] = {
+    {560, 560, 365, BlackText, {{Letter, 0, "f  | |  f"}, {Index, 1, "0", 9}, {PlaneName, 1, "(S)", -2}}},
+    {560, 560, 387, BlackText, {{Letter, 0, "h  | |  h"}, {Index, 1, "0", 9}, {PlaneName, 1, "(S)", -2}}},
+};
+// clang-format on
 
 const PageBlock Page1Runs[] = {
     {.height = LargePageBody2, .colour = BlackText, .lines = Page1Task},
@@ -430,14 +441,11 @@ const PageDescription Page3 = {.height = LargePageBody2,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.11", Page3);
 
-const PageBlock Page4Runs[] = {
-    {.height = LargePageBody2, .colour = BlackText, .lines = Page4Formulas, .face = Times, .style = Italic},
-};
 const PageDescription Page4 = {.height = LargePageBody2,
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .runs = Page4Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page4Formulas};
 MORLIN_PAGE("2.11", Page4);
 
 }  // namespace
@@ -446,18 +454,7 @@ void Text2_11Page1() { PrintPage(Page1); }
 void Text2_11Page2() { PrintPage(Page2); }
 void Text2_11Page3() { PrintPage(Page3); }
 
-void Text2_11Page4() {
-    if (!PrintPage(Page4)) return;
-    const PageFont sub = LabelPageFont(15, Times, Regular), sign = LabelPageFont(25, Symbol, Regular);
-    // The subscripts and signs go into the formula lines that start at x
-    // 560, each moved by its correction by band (design units across).
-    const double first = ScaledShiftBy(3, 2, 3, 3, 0).Pixels(), second = ScaledShiftBy(4, 4, 3, 5, 4).Pixels(),
-                 signs = ScaledShiftBy(-4, -4, -3, -1, -5).Pixels();
-    PrintPieceOnRow(sub, PageX(560, 608) + first, 374, "0");
-    PrintPieceOnRow(sub, PageX(560, 613) + second, 396, "0");
-    PrintPieceOnRow(sign, PageX(560, 626) + signs, 363, "(S)");
-    PrintPieceOnRow(sign, PageX(560, 632) + signs, 385, "(S)");
-}
+void Text2_11Page4() { PrintPage(Page4); }
 
 // The card: two pairs of triangles of the parallel planes and a visible
 // edge in the thick pen, the axis in the thin pen, the hidden edges dotted.

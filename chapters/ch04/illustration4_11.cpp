@@ -57,14 +57,20 @@ const TextLine Page1Lines[] = {
     {450, 283, "перпендикулярна  горизонтали  и  фрон-"},
     {450, 306, "тали  плоскости,  то  есть"},
 };
-// a ⊥ Σ(f, h) <=> a' ⊥ h', a'' ⊥ f'': the left side at its place, the
-// right side after the measured arrow, then the signs.
-const TextLine Page1FormulaLeft[] = {{462, 329, "a"}, {528, 329, "f, h"}};
-const TextLine Page1FormulaRight[] = {{619, 329, "a'"}, {660, 329, "h',  a''"}, {744, 329, "f''."}};
-const TextLine Page1Signs[] = {{496, 327, "S ("}, {560, 327, ")  <=>"}};
-const PageBlock Page1Formula[] = {
-    {.height = FixedHeight(22), .colour = BlackText, .lines = Page1FormulaLeft, .style = Italic},
+// a ⊥ Σ(f, h) <=> a' ⊥ h', a'' ⊥ f'': the letters in italic, the Symbol
+// signs two units up, each sign of the perpendicular five units after the
+// ink of the letter before it and the run after it four units after the
+// sign, the brackets a unit from the letters they enclose.
+constexpr SetFont Letter = SetFont(FixedHeight(22), Times, Italic);
+constexpr SetFont Sign = SetFont(FixedHeight(25), Symbol, Regular);
+constexpr SetRun Perpendicular = SignRun(SignShape::Perpendicular, 5, 14, 16);
+// clang-format off
+const SetLine Page1Formula[] = {
+    {462, 462, 329, BlackText, {{Letter, 0, "a"}, Perpendicular, {Sign, 4, "S (", -2}, {Letter, 1, "f, h"},
+                                {Sign, 1, ")  <=>", -2}, {Letter, 6, "a'"}, Perpendicular, {Letter, 4, "h',  a''"},
+                                Perpendicular, {Letter, 4, "f''."}}},
 };
+// clang-format on
 const TextLine Page3Lines[] = {
     {470, 420, "Направления  проекций  перпендику-"},
     {450, 443, "ляра  задают  проекции  фронтали  и"},
@@ -85,8 +91,8 @@ const TextLine Page5Lines[] = {
 const PageDescription Page1 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Formula,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1Formula};
 MORLIN_PAGE("4.11", Page1);
 
 // The two examples: the heading in blue, the statement in black.
@@ -137,23 +143,7 @@ void Perp(Pt p, double shift = 0) {
 
 }  // namespace
 
-void Text4_11Page1() {
-    if (!PrintPage(Page1)) return;
-    // The right side of the equivalence starts at its place or, where the
-    // Symbol face's arrow inks further, six units clear of it.
-    const PageFont letters = {FixedHeight(22).Height(), Times, Italic};
-    const PageFont signs = {FixedHeight(25).Height(), Symbol, Regular};
-    // Both inks are measured from the whole pixels their pieces are written at.
-    const double arrowEnd = TextInk(signs, page.PixelPoint({560, 0}).x, ")  <=>").right;
-    const double start = TextInk(letters, page.PixelPoint({619, 0}).x, Page1FormulaRight[0].text).left;
-    const double shift = std::max(0.0, MovedBy({arrowEnd, 0}, 6, 0).x - start);
-    for (const TextLine& right : Page1FormulaRight)
-        PrintPieceOnRow(letters, PageX(right.x, right.x) + shift, right.y, right.text);
-    for (const TextLine& sign : Page1Signs) PrintPieceOnRow(signs, PageX(sign.x, sign.x), sign.y, sign.text);
-    Select(ThinPen(Black));
-    Perp({478, 345});
-    for (double x : {638.0, 720.0}) Perp({x, 345}, shift);
-}
+void Text4_11Page1() { PrintPage(Page1); }
 
 void Text4_11Page2() { PrintPage(Page2); }
 
