@@ -9,7 +9,6 @@
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
-#include <cstring>
 
 namespace equidistant_point14_7 {
 CheckedArray<double, PointCount> X{}, Y{}, Z{};

@@ -43,9 +43,8 @@ const TextLine Page2Lines[] = {
     {503, 275, "го  треугольника)"},
 };
 // The lines that set names between their words: each run after the ink of
-// the one before, so that a name never covers the comma after it; the two
-// "h,  f" of item 1 after the brackets of "Σ (", at their own x they would
-// run into them.
+// the one before, so that a name never covers the comma after it; item 1's
+// Σ(h, f) ∋ E, Σ(h, f) ⊥ AC, each bracket close at the names it holds.
 // clang-format off
 const SetLine Page2Runs1[] = {
     {480, 480, 80, BlackText, {{RunFont::Body, 0, "Если двугранный угол с ребром"}, {RunFont::Italic, 5, "AC"}}},
@@ -56,20 +55,20 @@ const SetLine Page2Runs1[] = {
     {460, 460, 160, BlackText, {{RunFont::Body, 0, "рах"}, WithinBlanks(RunFont::Italic, " AB"),
                                 WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " AD"),
                                 WithinBlanks(RunFont::Body, " равные отрезки.")}},
-    {503, 503, 208, BlackText, {{RunFont::Symbol, 0, "S ("}, {RunFont::Italic, 1, "h,  f", 2}}},
-    {627, 627, 208, BlackText, {{RunFont::Symbol, 0, "S ("}, {RunFont::Italic, 1, "h,  f", 2}}},
+    {503, 503, 208, BlackText, {{RunFont::Symbol, 0, "S ("}, {RunFont::Italic, 1.5, "h,  f", 2},
+                                {RunFont::Symbol, 1, ")  '"}, {RunFont::Italic, 5, "E,", 2},
+                                {RunFont::Symbol, 10, "S ("}, {RunFont::Italic, 1.5, "h,  f", 2},
+                                {RunFont::Symbol, 1, ")  ^"}, {RunFont::Italic, 5, "AC", 2}}},
 };
 // clang-format on
 // clang-format off
 const TextLine Page2Names[] = {
-    {503, 190, "E"}, {538, 190, "AC"}, {598, 210, "E,"}, {727, 210, "AC"}, {503, 235, "M  =  AB"},
+    {503, 190, "E"}, {538, 190, "AC"}, {503, 235, "M  =  AB"},
     {503, 255, "R  =  | AM |"},
 };
 // clang-format on
 const TextLine Page2Signs[] = {
     {518, 188, "О"},
-    {566, 208, ")  '"},
-    {690, 208, ")  ^"},
     {580, 233, "З  S,"},
 };
 const PageBlock Page2Runs[] = {
@@ -88,18 +87,24 @@ MORLIN_PAGE("14.59", Page2);
 const TextLine Page3Lines[] = {{480, 300, "3)"}, {480, 350, "4)"}};
 // clang-format off
 const TextLine Page3Names[] = {
-    {540, 300, "AD,"}, {642, 300, "=>  A''D'' ="}, {752, 298, "'',"}, {573, 322, "f  =>  h  ="},
+    {540, 300, "AD,"}, {642, 300, "=>  A''D'' ="},
     {503, 350, "N  =  AD"}, {622, 350, "=>  D'"},
 };
 // clang-format on
 const TextLine Page3Signs[] = {
-    {503, 298, "G Й"}, {740, 298, "G"}, {535, 320, "G З"}, {663, 320, "G З S"}, {578, 349, "З  S"},
+    {503, 298, "G Й"},
+    {535, 320, "G З"},
+    {663, 320, "G З S"},
+    {578, 349, "З  S"},
 };
 const TextLine Page3Plain18[] = {{503, 324, "3  ="}};
-// The indices of Π2 and h1 after their letters.
+// The indices of Π2 and h1 after their letters, the primes of Γ'' at it.
 // clang-format off
 const SetLine Page3Indexed[] = {
     {580, 580, 298, BlackText, {{RunFont::Symbol, 0, "G ^ P"}, {RunFont::Index, 0.5, "2", 12}}},
+    {740, 740, 298, BlackText, {{RunFont::Symbol, 0, "G"}, {RunFont::Italic, 0.5, "'',"}}},
+    {573, 573, 322, BlackText, {{RunFont::Italic, 0, "f  =>  h"}, {RunFont::Index, 0.5, "1", 11},
+                                {RunFont::Italic, 5, "="}}},
 };
 // clang-format on
 const PageBlock Page3Runs[] = {
@@ -121,10 +126,4 @@ void Text14_59Page1() { PrintPage(Page1); }
 
 void Text14_59Page2() { PrintPage(Page2); }
 
-// The index of h1 follows its letter, measured where the page set its row.
-void Text14_59Page3() {
-    if (!PrintPage(Page3)) return;
-    const PageFont italic = {PageBodyFont(Page3).height, Times, Italic};
-    const PageFont index = {FixedHeight(14).Height(), Times, Regular};
-    PieceAfterTextOnRow(italic, PageTextX(Page3, 573, 322), "f  =>  h", "h", index, "1", 333, 0.5);
-}
+void Text14_59Page3() { PrintPage(Page3); }
