@@ -915,15 +915,6 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
     SelectTextColour(BlackText);
 }
 
-void PageNameBars(const PageDescription& page, const PageNameBar* bars, int count) {
-    const PageRows rows = &RowsOf(page);
-    Select(ThinPen(Black));
-    for (int i = 0; i < count; ++i) {
-        const PageNameBar& b = bars[i];
-        DrawLine(RowX(rows, b.x1, b.y), b.y * Sy(), RowX(rows, b.x2, b.y), b.y * Sy());
-    }
-}
-
 void InkBar(double left, double right, double designY, double overhang) {
     InkBar(ThinPen(Black), left, right, designY, overhang);
 }

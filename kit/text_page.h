@@ -763,17 +763,6 @@ inline void NamesInLines(const PageDescription& page, const NameInLine (&names)[
     NamesInLines(page, names, N, colour);
 }
 
-// A bar over the name of an image on an auxiliary plane in a page: ThinPen(Black)
-// (slot 181, left selected) from design x1 to x2 at design y, where the
-// page's texts set that row.
-struct PageNameBar {
-    double x1, x2, y;
-};
-void PageNameBars(const PageDescription& page, const PageNameBar* bars, int count);
-template <int N>
-inline void PageNameBars(const PageDescription& page, const PageNameBar (&bars)[N]) {
-    PageNameBars(page, bars, N);
-}
 // A bar over ink measured on the device (letters of a piece placed by
 // measure): ThinPen(Black) (left selected) at design y, from `overhang`
 // design units (times ScaleX) before device x left to as far after device

@@ -10,7 +10,6 @@
 #include "kit/drawing.h"
 
 #include <cmath>
-#include <string>
 
 namespace tangent_sphere14_13 {
 CheckedArray<double, PointCount> X{}, Y{}, Z{};
@@ -106,17 +105,27 @@ const PageDescription Page3 = {.height = PageBody,
 MORLIN_PAGE("14.13", Page3);
 
 const TextLine Page4Number[] = {{458, 230, "2)"}};
+// The chain C'', r => C̄' = Ō' => 1̄' => O', 1'', 1' in two rows, the second
+// ending where the first does.
+// clang-format off
+const SetLine Page4Lines[] = {
+    {480, 480, 230, BlackText, {{RunFont::Italic, 0, "C'',  r"}, {RunFont::Body, Blank, "=>"},
+                                {RunFont::Italic, Blank, "C' =  O'"}, BarOverLetters(0, 2), BarOverLetters(6, 2),
+                                {RunFont::Body, Blank, "=>  1'  =>"}, BarOverLetters(4, 2)}},
+    {670, 670, 255, BlackText, {{RunFont::Body, 0, "=>"}, {RunFont::Italic, Blank, "O'"},
+                                {RunFont::Body, 1, ", 1'',  1'"}}},
+};
+// clang-format on
+constexpr RunFonts Page4Runs = {.italic = 21};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
                                .colourAfter = BlackText,
                                .heading = Page4Number,
-                               .headingColour = GivenBlue};
+                               .headingColour = GivenBlue,
+                               .flowFonts = Page4Runs,
+                               .setLines = Page4Lines};
 MORLIN_PAGE("14.13", Page4);
-// The chain C'', r => C̄' = Ō' => 1̄' => O', 1'', 1' in two rows.
-const char Page4Given[] = "C'',  r";
-const char Page4Centre[] = "C' =  O'";
-const char Page4Tangency[] = "=>  1'  =>";
 
 // ---------------------------------------------------------------- drawing
 
@@ -359,15 +368,6 @@ const StepRoutine Steps[] = {Given, AxisX, NewAxisX1,  LineAOnNewView,  ChordMid
 // clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
-// A bar over the ink of the bytes [at, at + len) of a text written at device
-// x in a font, at device y.
-void BarOver(const PageFont& font, double x, const char* text, std::size_t at, std::size_t len, double y) {
-    const double right = TextInkN(font, x, text, at + len).right;
-    const std::string part(text + at, len);
-    const InkSpan own = TextInk(font, 0, part.c_str());
-    Line(ThinPen(Black), {right - (own.right - own.left), y}, {right, y});
-}
-
 }  // namespace
 
 const double& CircleRadius14_13 = R;
@@ -379,24 +379,6 @@ void Text14_13Page2() { PrintPage(Page2); }
 // X1 || a'' => ā', the bar over the last a'.
 void Text14_13Page3() { PrintPage(Page3); }
 
-void Text14_13Page4() {
-    if (!PrintPage(Page4)) return;
-    const PageFont body = PageBodyFont(Page4);
-    const PageFont italic = {FixedHeight(21).Height(), Times, Italic};
-    // The two rows' starts on the device.
-    const Pt row1 = f.At(Pt{480, 230}), row2 = f.At(Pt{670, 255});
-    const double y1 = row1.y, y2 = row2.y;
-    PrintPiece(italic, row1.x, y1, Page4Given);
-    double x = PieceAfterText(italic, row1.x, Page4Given, Page4Given, body, "=>", y1, Blank);
-    const double centre = PieceAfterText(body, x, "=>", "=>", italic, Page4Centre, y1, Blank);
-    x = PieceAfterText(italic, centre, Page4Centre, Page4Centre, body, Page4Tangency, y1, Blank);
-    BarOver(italic, centre, Page4Centre, 0, 2, y1);
-    BarOver(italic, centre, Page4Centre, 6, 2, y1);
-    BarOver(body, x, Page4Tangency, 4, 2, y1);
-    // The second row ends where the first does: O', 1'', 1' after the arrow.
-    PrintPiece(body, row2.x, y2, "=>");
-    x = PieceAfterText(body, row2.x, "=>", "=>", italic, "O'", y2, Blank);
-    PieceAfterText(italic, x, "O'", "O'", body, ", 1'',  1'", y2, 1);
-}
+void Text14_13Page4() { PrintPage(Page4); }
 
 void Illustration14_13() { RunStep(Steps); }

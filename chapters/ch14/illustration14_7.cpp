@@ -9,7 +9,6 @@
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
-#include <cstring>
 
 namespace equidistant_point14_7 {
 CheckedArray<double, PointCount> X{}, Y{}, Z{};
@@ -131,6 +130,12 @@ const SetLine Page4Lines[] = {
     {450, 450, 332, BlackText, {{RunFont::Body, 0, "плоскости"}, WithinBlanks(RunFont::SymbolOn, " S", -3),
                                 WithinBlanks(RunFont::Body, " и перпендикуляр"),
                                 WithinBlanks(RunFont::Italic, " b", -1), WithinBlanks(RunFont::Body, " к ней:")}},
+    // The formula b' ⊥ h3', b'' ⊥ f'', each sign a word space from the
+    // names beside it.
+    {576, 576, 357, BlackText, {{RunFont::Italic, 0, "b'"}, SignRun(SignShape::Perpendicular, 5, 14, 16),
+                                {RunFont::Italic, 5, "h'"}, {RunFont::Index, 0.5, "3", 9},
+                                {RunFont::Italic, 0.5, ","}, WithinBlanks(RunFont::Italic, " b''"),
+                                SignRun(SignShape::Perpendicular, 5, 14, 16), {RunFont::Italic, 5, "f''."}}},
 };
 // clang-format on
 constexpr RunFonts Page4Runs =
@@ -145,8 +150,6 @@ const PageDescription Page4 = {.height = Ch14BodyWide,
                                .flowFonts = Page4Runs,
                                .setLines = Page4Lines};
 MORLIN_PAGE("14.7", Page4);
-// The formula line: b' ⊥ h3', b'' ⊥ f'', the signs drawn in its blanks.
-const char Page4Formula[] = "b'    h'  , b''     f ''.";
 
 const TextLine Page5Number[] = {{430, 380, "3)"}};
 // clang-format off
@@ -382,33 +385,7 @@ void Text14_7Page2(int mode) {
 
 void Text14_7Page3() { PrintPage(Page3); }
 
-// The formula of the perpendicular on the fourth line, b' ⊥ h3', b'' ⊥ f'':
-// its index after the first h', its signs centred in the blanks after b'
-// and after b''.
-void Text14_7Page4() {
-    if (!PrintPage(Page4)) return;
-    const PageFont italic = {FixedHeight(22).Height(), Times, Italic};
-    const PageFont index = {FixedHeight(14).Height(), Times, Regular};
-    // The formula's place, the row of its index and the base of its signs.
-    const Pt formula = h.At(Pt{576, 357});
-    const double fx = formula.x, fy = formula.y, indexY = h.At(Pt{576, 366}).y, signBase = h.At(Pt{576, 373}).y;
-    PrintPiece(italic, fx, fy, Page4Formula);
-    const std::size_t afterH = std::strstr(Page4Formula, "h'") - Page4Formula + 2;
-    PieceAfterHead(italic, fx, Page4Formula, afterH, index, "3", indexY, 0.5);
-    const double s = h.Length(14);
-    Select(ThinPen(Black));
-    for (const char* after : {"b'", "b''"}) {
-        const std::size_t head = std::strstr(Page4Formula, after) - Page4Formula + std::strlen(after);
-        std::size_t next = head;
-        while (Page4Formula[next] == ' ') ++next;
-        const double left = TextInkN(italic, fx, Page4Formula, head).right;
-        const double nextRight = TextInkN(italic, fx, Page4Formula, next + 1).right;
-        const char letter[] = {Page4Formula[next], 0};
-        const InkSpan own = TextInk(italic, 0, letter);
-        const double nextLeft = nextRight - (own.right - own.left);
-        PageSign(SignShape::Perpendicular, italic, fy, (left + nextLeft) / 2 - s / 2, signBase, 14);
-    }
-}
+void Text14_7Page4() { PrintPage(Page4); }
 
 void Text14_7Page5() { PrintPage(Page5); }
 

@@ -11,7 +11,6 @@
 #include "kit/drawing.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -103,6 +102,11 @@ const SetLine Page3Lines[] = {
     {453, 453, 309, BlackText, {{RunFont::Body, 0, "Выберем новую горизонтальную плос-"}}},
     {453, 453, 329, BlackText, {{RunFont::Body, 0, "кость проекций, параллельную прямой"},
                                 WithinBlanks(RunFont::Italic, " a", -2), {RunFont::Body, 1, ":"}}},
+    // The chain X̄ ∥ a' ⇒ ā' ⇒ ĀC̄ ⇒ C'', C' after the axis sign, its bars
+    // over X, the second a' and AC at the row of the axis sign.
+    {453, 453, 354, BlackText, {{RunFont::Body, 0, "X  | |"}, BarOverLetters(0, 1),
+                                {RunFont::Italic, 5, "a'  =>  a'  =>  AC  =>  C'', C'", -1},
+                                BarOverLetters(8, 1), BarOverLetters(16, 2)}},
 };
 // clang-format on
 constexpr RunFonts Page3Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
@@ -116,10 +120,6 @@ const PageDescription Page3 = {.height = PageBody,
                                .flowFonts = Page3Runs,
                                .setLines = Page3Lines};
 MORLIN_PAGE("14.9", Page3);
-// The chain X̄ ∥ a' ⇒ ā' ⇒ ĀC̄ ⇒ C'', C': its bars over X, the second a'
-// and AC.
-const char Page3Axis[] = "X  | |";
-const char Page3Chain[] = "a'  =>  a'  =>  AC  =>  C'', C'";
 
 const TextLine Page4Number[] = {{430, 379, "2)"}};
 // clang-format off
@@ -698,29 +698,7 @@ void Text14_9Page1() { PrintPage(Page1); }
 
 void Text14_9Page2() { PrintPage(Page2); }
 
-// The chain after the axis sign, its bars by the measured letters.
-void Text14_9Page3() {
-    if (!PrintPage(Page3)) return;
-    const PageFont body = PageBodyFont(Page3);
-    const PageFont italic = {FixedHeight(24).Height(), Times, Italic};
-    const double ax = PageX(453, 453);
-    PrintPieceOnRow(body, ax, 354, Page3Axis);
-    const double cx = PieceAfterTextOnRow(body, ax, Page3Axis, Page3Axis, italic, Page3Chain, 353, 5);
-    // The bars at the row of the axis sign, one unit beyond the ink of the
-    // letters they stand over.
-    const double barY = 354;
-    const InkSpan x = TextInkN(body, ax, Page3Axis, 1);
-    InkBar(x.left, x.right, barY, 1);
-    const char* second = std::strstr(Page3Chain + 1, "a'");
-    const std::size_t at = second - Page3Chain;
-    const InkSpan before = TextInkN(italic, cx, Page3Chain, at + 1);
-    const InkSpan own = TextInk(italic, 0, "a");
-    InkBar(before.right - (own.right - own.left), before.right, barY, 1);
-    const std::size_t ac = std::strstr(Page3Chain, "AC") - Page3Chain;
-    const InkSpan upToAC = TextInkN(italic, cx, Page3Chain, ac + 2);
-    const InkSpan acInk = TextInk(italic, 0, "AC");
-    InkBar(upToAC.right - (acInk.right - acInk.left), upToAC.right, barY, 1);
-}
+void Text14_9Page3() { PrintPage(Page3); }
 
 void Text14_9Page4() { PrintPage(Page4); }
 

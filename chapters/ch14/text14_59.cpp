@@ -35,7 +35,6 @@ MORLIN_PAGE("14.59", Page1);
 
 // ------------------------------------------- the idea, items 1 and 2
 const TextLine Page2Lines[] = {
-    {480, 80, "Если двугранный угол с ребром"},
     {460, 100, "рассечь  плоскостью,  перпендикуляр-"},
     {480, 190, "1)"},
     {565, 190, "(произвольно),"},
@@ -43,11 +42,12 @@ const TextLine Page2Lines[] = {
     {596, 255, "(способ прямоугольно-"},
     {503, 275, "го  треугольника)"},
 };
-const NameInLine Page2InLines[] = {{0, "Если двугранный угол с ребром", 'I', "AC"}};
 // The lines that set names between their words: each run after the ink of
-// the one before, so that a name never covers the comma after it.
+// the one before, so that a name never covers the comma after it; item 1's
+// Σ(h, f) ∋ E, Σ(h, f) ⊥ AC, each bracket close at the names it holds.
 // clang-format off
 const SetLine Page2Runs1[] = {
+    {480, 480, 80, BlackText, {{RunFont::Body, 0, "Если двугранный угол с ребром"}, {RunFont::Italic, 5, "AC"}}},
     {460, 460, 120, BlackText, {{RunFont::Body, 0, "ной"}, WithinBlanks(RunFont::Italic, " AC"),
                                 {RunFont::Body, 1, ", то при равенстве углов"}, WithinBlanks(RunFont::Italic, " BAC")}},
     {460, 460, 140, BlackText, {{RunFont::Body, 0, "и"}, WithinBlanks(RunFont::Italic, " CAD"),
@@ -55,16 +55,21 @@ const SetLine Page2Runs1[] = {
     {460, 460, 160, BlackText, {{RunFont::Body, 0, "рах"}, WithinBlanks(RunFont::Italic, " AB"),
                                 WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " AD"),
                                 WithinBlanks(RunFont::Body, " равные отрезки.")}},
+    {503, 503, 208, BlackText, {{RunFont::Symbol, 0, "S ("}, {RunFont::Italic, 1.5, "h,  f", 2},
+                                {RunFont::Symbol, 1, ")  '"}, {RunFont::Italic, 5, "E,", 2},
+                                {RunFont::Symbol, 10, "S ("}, {RunFont::Italic, 1.5, "h,  f", 2},
+                                {RunFont::Symbol, 1, ")  ^"}, {RunFont::Italic, 5, "AC", 2}}},
 };
 // clang-format on
 // clang-format off
 const TextLine Page2Names[] = {
-    {503, 190, "E"}, {538, 190, "AC"}, {598, 210, "E,"}, {727, 210, "AC"}, {503, 235, "M  =  AB"},
+    {503, 190, "E"}, {538, 190, "AC"}, {503, 235, "M  =  AB"},
     {503, 255, "R  =  | AM |"},
 };
 // clang-format on
 const TextLine Page2Signs[] = {
-    {518, 188, "О"}, {503, 208, "S ("}, {566, 208, ")  '"}, {627, 208, "S ("}, {690, 208, ")  ^"}, {580, 233, "З  S,"},
+    {518, 188, "О"},
+    {580, 233, "З  S,"},
 };
 const PageBlock Page2Runs[] = {
     {Ch14Body, BlackText, Page2Names, Times, Italic},
@@ -82,14 +87,26 @@ MORLIN_PAGE("14.59", Page2);
 const TextLine Page3Lines[] = {{480, 300, "3)"}, {480, 350, "4)"}};
 // clang-format off
 const TextLine Page3Names[] = {
-    {540, 300, "AD,"}, {642, 300, "=>  A''D'' ="}, {752, 298, "'',"}, {573, 322, "f  =>  h  ="},
+    {540, 300, "AD,"}, {642, 300, "=>  A''D'' ="},
     {503, 350, "N  =  AD"}, {622, 350, "=>  D'"},
 };
 // clang-format on
 const TextLine Page3Signs[] = {
-    {503, 298, "G Й"}, {580, 298, "G ^ P"}, {740, 298, "G"}, {535, 320, "G З"}, {663, 320, "G З S"}, {578, 349, "З  S"},
+    {503, 298, "G Й"},
+    {535, 320, "G З"},
+    {663, 320, "G З S"},
+    {578, 349, "З  S"},
 };
 const TextLine Page3Plain18[] = {{503, 324, "3  ="}};
+// The indices of Π2 and h1 after their letters, the primes of Γ'' at it.
+// clang-format off
+const SetLine Page3Indexed[] = {
+    {580, 580, 298, BlackText, {{RunFont::Symbol, 0, "G ^ P"}, {RunFont::Index, 0.5, "2", 12}}},
+    {740, 740, 298, BlackText, {{RunFont::Symbol, 0, "G"}, {RunFont::Italic, 0.5, "'',"}}},
+    {573, 573, 322, BlackText, {{RunFont::Italic, 0, "f  =>  h"}, {RunFont::Index, 0.5, "1", 11},
+                                {RunFont::Italic, 5, "="}}},
+};
+// clang-format on
 const PageBlock Page3Runs[] = {
     {Ch14Body, BlackText, Page3Names, Times, Italic},
     {Ch14Greek, BlackText, Page3Signs, Symbol, Regular},
@@ -99,31 +116,14 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .runs = Page3Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page3Indexed};
 MORLIN_PAGE("14.59", Page3);
 
 }  // namespace
 
 void Text14_59Page1() { PrintPage(Page1); }
 
-// The two "h ,  f" of item 1 follow the brackets of "Σ (", measured: at
-// their own x they run into them.
-void Text14_59Page2() {
-    if (!PrintPage(Page2)) return;
-    NamesInLines(Page2, Page2InLines);
-    const PageFont italic = {PageBodyFont(Page2).height, Times, Italic};
-    const PageFont symbol = {FixedHeight(22).Height(), Symbol, Regular};
-    PieceAfterTextOnRow(symbol, PageTextX(Page2, 503, 208), "S (", "(", italic, "h,  f", 210, 1);
-    PieceAfterTextOnRow(symbol, PageTextX(Page2, 627, 208), "S (", "(", italic, "h,  f", 210, 1);
-}
+void Text14_59Page2() { PrintPage(Page2); }
 
-// The indices of Π2 and h1 follow their letters, measured where the page
-// set their rows.
-void Text14_59Page3() {
-    if (!PrintPage(Page3)) return;
-    const PageFont symbol = {FixedHeight(22).Height(), Symbol, Regular};
-    const PageFont italic = {PageBodyFont(Page3).height, Times, Italic};
-    const PageFont index = {FixedHeight(14).Height(), Times, Regular};
-    PieceAfterTextOnRow(symbol, PageTextX(Page3, 580, 298), "G ^ P", "P", index, "2", 310, 0.5);
-    PieceAfterTextOnRow(italic, PageTextX(Page3, 573, 322), "f  =>  h", "h", index, "1", 333, 0.5);
-}
+void Text14_59Page3() { PrintPage(Page3); }

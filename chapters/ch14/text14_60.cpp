@@ -92,27 +92,11 @@ MORLIN_PAGE("14.60", Page2);
 // ----------------------------------------------------------- items 2 to 4
 const TextLine Page3Lines[] = {
     {700, 315, "вращения"},
-    {500, 340, "3)"},
     {500, 365, "4) 1, 2  – точки пересечения парал-"},
 };
-// clang-format off
-const TextLine Page3Names[] = {
-    {550, 338, "||"}, {588, 340, "=>  A',  a'  =>  b'"}, {752, 340, "a'"},
-};
-// clang-format on
-const TextLine Page3Signs[] = {
-    {523, 338, "P"},
-    {568, 338, "S"},
-    {732, 338, "^"},
-};
-const TextLine Page3Indices[] = {{539, 349, "5"}};
-const PageBlock Page3Runs[] = {
-    {Ch14Body, BlackText, Page3Names, Times, Italic},
-    {Ch14Greek, BlackText, Page3Signs, Symbol, Regular},
-    {Index14, BlackText, Page3Indices, Times, Regular},
-};
 // Item 2 as item 1; Ф'' with its primes close after the sign and its bar
-// over both, the words a word space after them.
+// over both, the words a word space after them; item 3's index close after
+// its Π, a comma close after its name, the images on П5 under their bars.
 // clang-format off
 const SetLine Page3Outline[] = {
     {500, 500, 275, BlackText, {{RunFont::Body, 0, "2)"},
@@ -130,6 +114,23 @@ const SetLine Page3Outline[] = {
                                 {RunFont::Italic, 1, "''"},
                                 BarOverRuns(2, 1),
                                 {RunFont::Body, 5, "– очертание  параболоида"}}},
+    {500, 500, 340, BlackText, {{RunFont::Body, 0, "3)"},
+                                OwnX(523, Ch14Sign, 5, "P", -2),
+                                {RunFont::Index, 0.5, "5", 9},
+                                {RunFont::Italic, 5, "||"},
+                                {Ch14Sign, 5, "S", -2},
+                                {RunFont::Italic, 5, "=>"},
+                                {RunFont::Italic, 5, "A'"},
+                                BarOverRuns(1, 0),
+                                {RunFont::Italic, 0.5, ","},
+                                {RunFont::Italic, 5, "a'"},
+                                BarOverRuns(1, 0),
+                                {RunFont::Italic, 5, "=>"},
+                                {RunFont::Italic, 5, "b'"},
+                                BarOverRuns(1, 0),
+                                {Ch14Sign, 5, "^", -2},
+                                {RunFont::Italic, 5, "a'"},
+                                BarOverRuns(1, 0)}},
     {523, 523, 385, BlackText, {{RunFont::Body, 0, "лели параболоида с прямой"},
                                 {RunFont::Italic, 5, "b"}}},
 };
@@ -137,13 +138,10 @@ const SetLine Page3Outline[] = {
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .setLines = Page3Outline};
 MORLIN_PAGE("14.60", Page3);
-
-const PageNameBar Page3Bars[] = {{622, 638, 340}, {655, 671, 340}, {713, 727, 340}, {752, 769, 340}};
 
 }  // namespace
 
@@ -151,7 +149,4 @@ void Text14_60Page1() { PrintPage(Page1); }
 
 void Text14_60Page2() { PrintPage(Page2); }
 
-void Text14_60Page3() {
-    if (!PrintPage(Page3)) return;
-    PageNameBars(Page3, Page3Bars);
-}
+void Text14_60Page3() { PrintPage(Page3); }

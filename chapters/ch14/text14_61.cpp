@@ -39,17 +39,8 @@ const TextLine Page2Lines[] = {
     {480, 65, "Построим новую плоскость проекций,"},
     {455, 105, "на неё искомая фронталь проецируется"},
     {455, 125, "в  точку,  лежащую  на  биссектрисе  угла"},
-    {510, 200, "2)"},
 };
-// clang-format off
-const TextLine Page2Names[] = {{537, 200, "L'  =  a'"}, {622, 200, "b'  =>  m"}};
-// clang-format on
-const TextLine Page2Signs[] = {{602, 198, "З"}};
-const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, Times, Italic},
-    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
-};
-// Items 1 and 3: each prime and index close after its letter, the names
+// Items 1 to 3: each prime and index close after its letter, the names
 // on the new plane under their bars.
 constexpr SetFont Page2Sign = {Ch14Greek, Symbol, Regular};
 const SetLine Page2Items[] = {
@@ -79,6 +70,17 @@ const SetLine Page2Items[] = {
       {RunFont::Italic, 0.5, "'", -2},
       BarOverRuns(2, -1),
       {RunFont::Italic, 8, "=>  f'',  f'"}}},
+    {510,
+     510,
+     200,
+     BlackText,
+     {{RunFont::Body, 0, "2)"},
+      OwnX(537, RunFont::Italic, 5, "L'  =  a'"),
+      BarOverLetters(0, 2),
+      BarOverLetters(7, 2),
+      {Page2Sign, 8, "З", -2},
+      {RunFont::Italic, 8, "b'  =>  m"},
+      BarOverLetters(0, 2)}},
     {455, 455, 85, BlackText, {{RunFont::Body, 0, "перпендикулярную  плоскости"}, {RunFont::Symbol, 5, "S,", -2}}},
     {455,
      455,
@@ -95,18 +97,12 @@ const SetLine Page2Items[] = {
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .setLines = Page2Items};
 MORLIN_PAGE("14.61", Page2);
-const PageNameBar Page2Bars[] = {{538, 554, 200}, {583, 599, 200}, {622, 638, 200}};
-
 }  // namespace
 
 void Text14_61Page1() { PrintPage(Page1); }
 
-void Text14_61Page2() {
-    if (!PrintPage(Page2)) return;
-    PageNameBars(Page2, Page2Bars);
-}
+void Text14_61Page2() { PrintPage(Page2); }

@@ -106,17 +106,8 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.62", Page2);
 
 // ---------------------------------------------------------- items 3 and 4
-const TextLine Page3Lines[] = {{470, 280, "4)"}};
-const TextLine Page3Names[] = {{570, 280, "=>  a''  =>  a'  =>  a'',  a'"}};
-const TextLine Page3Signs[] = {{498, 278, "P"}, {528, 278, "= G"}};
-const TextLine Page3Indices[] = {{515, 288, "5"}};
-const PageBlock Page3Runs[] = {
-    {Ch14Body, BlackText, Page3Names, Times, Italic},
-    {Ch14Greek, BlackText, Page3Signs, Symbol, Regular},
-    {Index14, BlackText, Page3Indices, Times, Regular},
-};
-// Item 3: each index close after its letter, the bracket close after the
-// primes, the plane's image on П4 under its bar.
+// Items 3 and 4: each index close after its letter, the bracket close after
+// the primes, the images on П4 and П5 under their bars.
 constexpr SetFont Page3Sign = {Ch14Greek, Symbol, Regular};
 // clang-format off
 const SetLine Page3Item3[] = {
@@ -133,24 +124,25 @@ const SetLine Page3Item3[] = {
                                 {Page3Sign, 8, "G", -2},
                                 {RunFont::Italic, 0.5, "'", -2},
                                 BarOverRuns(2, -2)}},
+    {470, 470, 280, BlackText, {{RunFont::Body, 0, "4)"},
+                                OwnX(498, Page3Sign, 5, "P", -2),
+                                {RunFont::Index, 0.5, "5", 8},
+                                {Page3Sign, 5, "= G", -2},
+                                {RunFont::Italic, 5, "=>  a''  =>  a'  =>  a'',  a'"},
+                                BarOverLetters(4, 3),
+                                BarOverLetters(13, 2)}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
-                               .lines = Page3Lines,
-                               .runs = Page3Runs,
+                               .lines = {},
                                .setsTextFontHeight = true,
                                .setLines = Page3Item3};
 MORLIN_PAGE("14.62", Page3);
-const PageNameBar Page3Bars[] = {{604, 622, 280}, {664, 682, 280}};
-
 }  // namespace
 
 void Text14_62Page1() { PrintPage(Page1); }
 
 void Text14_62Page2() { PrintPage(Page2); }
 
-void Text14_62Page3() {
-    if (!PrintPage(Page3)) return;
-    PageNameBars(Page3, Page3Bars);
-}
+void Text14_62Page3() { PrintPage(Page3); }

@@ -65,31 +65,9 @@ const TextLine Page2Lines[] = {
     {470, 280, "известно,  можно  построить  плоскость"},
     {470, 320, "проецируется  в  точку,  лежащую  на"},
     {470, 340, "перпендикуляре,  проведённом  через"},
-    {470, 410, "2)"},
-    {470, 435, "3)"},
 };
-// clang-format off
-const TextLine Page2Names[] = {
-    {525, 410, "|| a"},
-    {660, 410, "=>  A',  B',  a'"}, {545, 435, "a"}, {570, 435, "=>  A'',  B''"},
-};
-// clang-format on
-const TextLine Page2Signs[] = {
-    {497, 408, "P"}, {563, 408, ",  P"}, {606, 408, "^ P"}, {497, 433, "P"}, {525, 433, "^"},
-};
-// clang-format off
-const TextLine Page2Indices[] = {
-    {515, 419, "4"}, {552, 420, "1"}, {593, 419, "4"},
-    {640, 419, "2"}, {514, 444, "5"}, {557, 445, "1"},
-};
-// clang-format on
-const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, Times, Italic},
-    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
-    {Index14, BlackText, Page2Indices, Times, Regular},
-};
-// Item 1: each index close after its letter, the comma close after the
-// plane's name.
+// Items 1 to 3: each index close after its letter, a comma close after the
+// name before it; the images on П4 under their bars.
 constexpr SetFont Page2Sign = {Ch14Greek, Symbol, Regular};
 // clang-format off
 const SetLine Page2Item1[] = {
@@ -116,35 +94,65 @@ const SetLine Page2Item1[] = {
                                 {RunFont::Italic, 5, "B''"},
                                 BarOverRuns(1, 1),
                                 {RunFont::Italic, 1, "."}}},
+    {470, 470, 410, BlackText, {{RunFont::Body, 0, "2)"},
+                                OwnX(497, Page2Sign, 5, "P", -2),
+                                {RunFont::Index, 0.5, "4", 9},
+                                {RunFont::Italic, 5, "|| a"},
+                                {RunFont::Index, 0.5, "1", 10},
+                                {Page2Sign, 0.5, ",", -2},
+                                {Page2Sign, 5, "P", -2},
+                                {RunFont::Index, 0.5, "4", 9},
+                                {Page2Sign, 5, "^ P", -2},
+                                {RunFont::Index, 0.5, "2", 9},
+                                {RunFont::Italic, 5, "=>"},
+                                {RunFont::Italic, 5, "A'"},
+                                BarOverRuns(1, 1),
+                                {RunFont::Italic, 0.5, ","},
+                                {RunFont::Italic, 5, "B'"},
+                                BarOverRuns(1, 1),
+                                {RunFont::Italic, 0.5, ","},
+                                {RunFont::Italic, 5, "a'"},
+                                BarOverRuns(1, 1)}},
+    {470, 470, 435, BlackText, {{RunFont::Body, 0, "3)"},
+                                OwnX(497, Page2Sign, 5, "P", -2),
+                                {RunFont::Index, 0.5, "5", 9},
+                                {Page2Sign, 5, "^", -2},
+                                {RunFont::Italic, 5, "a"},
+                                {RunFont::Index, 0.5, "1", 10},
+                                {RunFont::Italic, 5, "=>"},
+                                {RunFont::Italic, 5, "A''"},
+                                BarOverRuns(1, 1),
+                                {RunFont::Italic, 0.5, ","},
+                                {RunFont::Italic, 5, "B''"},
+                                BarOverRuns(1, 1)}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .setLines = Page2Item1};
 MORLIN_PAGE("14.65", Page2);
-const PageNameBar Page2Bars[] = {{695, 711, 411}, {724, 740, 411}, {753, 769, 411}, {605, 624, 436}, {638, 658, 436}};
 
 // ---------------------------------------------------------- items 4 to 6
 const TextLine Page3Lines[] = {
     {470, 460, "4)"},
     {515, 460, "–  перпендикуляр  к  середине"},
-    {660, 480, "отрезка"},
 };
-// clang-format off
-const TextLine Page3Names[] = {
-    {497, 460, "n"}, {730, 480, "A'' B'',"},
-};
-// clang-format on
+const TextLine Page3Names[] = {{497, 460, "n"}};
 const PageBlock Page3Runs[] = {{Ch14Body, BlackText, Page3Names, Times, Italic}};
-// Items 5 and 6: the primes close after Γ, the images on П5 under their
-// bars.
+// Item 4's segment A''B'' a word space after its word, items 5 and 6: the
+// primes close after Γ, the images on П5 under their bars.
 constexpr SetFont Page3Sign = {Ch14Greek, Symbol, Regular};
 // clang-format off
 const SetLine Page3Items[] = {
+    {660, 660, 480, BlackText, {{RunFont::Body, 0, "отрезка"},
+                                {RunFont::Italic, 5, "A''"},
+                                BarOverRuns(1, 1),
+                                {RunFont::Italic, 5, "B''"},
+                                BarOverRuns(1, 1),
+                                {RunFont::Italic, 0.5, ","}}},
     {470, 470, 505, BlackText, {{RunFont::Body, 0, "5)"},
                                 OwnX(497, Page3Sign, 5, "G", -2),
                                 {RunFont::Italic, 0.5, "''", -2},
@@ -170,7 +178,6 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .setsTextFontHeight = true,
                                .setLines = Page3Items};
 MORLIN_PAGE("14.65", Page3);
-const PageNameBar Page3Bars[] = {{730, 750, 481}, {755, 775, 481}};
 
 }  // namespace
 
@@ -181,12 +188,6 @@ void Text14_65Page1(int v) {
     PrintPage(page);
 }
 
-void Text14_65Page2() {
-    if (!PrintPage(Page2)) return;
-    PageNameBars(Page2, Page2Bars);
-}
+void Text14_65Page2() { PrintPage(Page2); }
 
-void Text14_65Page3() {
-    if (!PrintPage(Page3)) return;
-    PageNameBars(Page3, Page3Bars);
-}
+void Text14_65Page3() { PrintPage(Page3); }

@@ -44,22 +44,12 @@ const TextLine Page2Lines[] = {
     {480, 140, "следовательно,  искомая  прямая  есть"},
     {480, 160, "касательная  к  круговому  цилиндру"},
     {480, 200, "равен  этому  расстоянию."},
-    {495, 255, "2)"},
     {517, 310, "Задача  имеет  два  решения:"},
     {495, 330, "из точки к окружности проводятся"},
     {495, 350, "две  касательные."},
 };
-// clang-format off
-const TextLine Page2Names[] = {{570, 255, "h  =>  A'',  h''"}};
-// clang-format on
-const TextLine Page2Signs[] = {{522, 253, "P"}, {551, 253, "^"}};
-const TextLine Page2Indices[] = {{538, 263, "4"}};
-const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, Times, Italic},
-    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
-    {Index14, BlackText, Page2Indices, Times, Regular},
-};
-// Item 1: the sign a blank after the words before it; item 3: the
+// Item 1: the sign a blank after the words before it; item 2: the index
+// close after its Π, the images on П4 under their bars; item 3: the
 // cylinder's name and the tangent's, each with its bar, and the comma close
 // after the bracket before it.
 constexpr SetFont Page2Sign = {Ch14Greek, Symbol, Regular};
@@ -85,6 +75,21 @@ const SetLine Page2Items[] = {
       {RunFont::Italic, 5, "a''"},
       BarOverRuns(1, 1),
       {RunFont::Body, 5, "(касательная)"}}},
+    {495,
+     495,
+     255,
+     BlackText,
+     {{RunFont::Body, 0, "2)"},
+      OwnX(522, Page2Sign, 5, "P", -2),
+      {RunFont::Index, 0.5, "4", 8},
+      {Page2Sign, 5, "^", -2},
+      {RunFont::Italic, 5, "h"},
+      {RunFont::Italic, 5, "=>"},
+      {RunFont::Italic, 5, "A''"},
+      BarOverRuns(1, 0),
+      {RunFont::Italic, 0.5, ","},
+      {RunFont::Italic, 5, "h''"},
+      BarOverRuns(1, 0)}},
     {517,
      517,
      80,
@@ -115,18 +120,12 @@ const SetLine Page2Items[] = {
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .setLines = Page2Items};
 MORLIN_PAGE("14.66", Page2);
-const PageNameBar Page2Bars[] = {{623, 643, 255}, {661, 679, 255}};
-
 }  // namespace
 
 void Text14_66Page1() { PrintPage(Page1); }
 
-void Text14_66Page2() {
-    if (!PrintPage(Page2)) return;
-    PageNameBars(Page2, Page2Bars);
-}
+void Text14_66Page2() { PrintPage(Page2); }

@@ -32,60 +32,59 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.78", Page1);
 
 // --------------------------------------------------- the idea, items 1-3
-const TextLine Page2Lines[] = {
-    {490, 100, "Заменой плоскостей проекций нахо-"},
-    {470, 120, "дим ребро"},
-    {470, 140, "ро"},
-    {470, 165, "1)"},
-    {610, 165, "X"},
-    {470, 215, "2)"},
-    {495, 265, "угольника)"},
-};
-// clang-format off
-const TextLine Page2Names[] = {
-    {560, 120, "BC"}, {499, 140, "BF"},
-    {525, 165, "||  AB  =>"}, {638, 165, "||  A'B'  =>  A''B'',"}, {640, 190, "| A''B'' |  =  | AB |"},
-    {495, 215, "n''"}, {540, 215, "A''B'',  N"}, {630, 215, "n  =>  N''  =>  n''"},
-    {595, 265, "=>  C',  C''"},
-};
-// clang-format on
-const TextLine Page2Signs[] = {{495, 163, "P"}, {518, 213, "^"}, {615, 213, "О"}};
-const TextLine Page2Indices[] = {{512, 174, "4"}, {626, 175, "1"}};
-const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, Times, Italic},
-    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
-    {Index14, BlackText, Page2Indices, Times, Regular},
-};
-// The names of the line n and the line m a word space after their words,
-// the plane of m with its brackets after them; item 3: the length at the
-// items' own x (unless the number reaches it), the words a word space after
-// its ink.
+const TextLine Page2Lines[] = {{490, 100, "Заменой плоскостей проекций нахо-"}};
+// The edges' names and the names of the line n and the line m a word space
+// after their words, the plane of m with its brackets after them; items 1
+// and 2: each index close after its letter, the images on П4 under their
+// bars; item 3: the length at the items' own x (unless the number reaches
+// it), the words a word space after its ink.
 // clang-format off
 const SetLine Page2Item3[] = {
-    {592, 592, 120, BlackText, {{RunFont::Body, 0, "на линии"},
+    {470, 470, 120, BlackText, {{RunFont::Body, 0, "дим ребро"},
+                                {RunFont::Italic, 5, "BC"},
+                                {RunFont::Body, 5, "на линии"},
                                 {RunFont::Italic, 5, "n"},
                                 {RunFont::Body, 1, ",  затем реб-"}}},
-    {530, 530, 140, BlackText, {{RunFont::Body, 0, "на прямой"},
+    {470, 470, 140, BlackText, {{RunFont::Body, 0, "ро"},
+                                {RunFont::Italic, 5, "BF"},
+                                {RunFont::Body, 5, "на прямой"},
                                 {RunFont::Italic, 5, "m"},
                                 {RunFont::Symbol, 5, "^ S (", -2},
-                                {RunFont::Italic, 1, "A,  n"},
+                                {RunFont::Italic, 1.5, "A,  n"},
                                 {RunFont::Symbol, 1, ").", -2}}},
+    {470, 470, 165, BlackText, {{RunFont::Body, 0, "1)"},
+                                OwnX(495, RunFont::Symbol, 5, "P", -2),
+                                {RunFont::Index, 0.5, "4", 9},
+                                {RunFont::Italic, 5, "||  AB  =>"},
+                                {RunFont::Body, 5, "X"},
+                                {RunFont::Index, 0.5, "1", 10},
+                                {RunFont::Italic, 5, "||  A'B'  =>  A''B'',"},
+                                BarOverLetters(14, 3),
+                                BarOverLetters(17, 3)}},
+    {640, 640, 190, BlackText, {{RunFont::Italic, 0, "| A''B'' |  =  | AB |"},
+                                BarOverLetters(2, 3),
+                                BarOverLetters(5, 3)}},
+    {470, 470, 215, BlackText, {{RunFont::Body, 0, "2)"},
+                                OwnX(495, RunFont::Italic, 5, "n''"),
+                                BarOverLetters(0, 3),
+                                {RunFont::Symbol, 5, "^", -2},
+                                {RunFont::Italic, 5, "A''B'',  N"},
+                                BarOverLetters(0, 3),
+                                BarOverLetters(3, 3),
+                                {RunFont::Symbol, 5, "О", -2},
+                                {RunFont::Italic, 5, "n  =>  N''  =>  n''"}}},
     {470, 470, 240, BlackText, {{RunFont::Body, 0, "3)"},
                                 OwnX(495, RunFont::Italic, 5, "| BN |"),
                                 {RunFont::Body, 5, "(способ прямоугольного тре-"}}},
+    {495, 495, 265, BlackText, {{RunFont::Body, 0, "угольника)"}, {RunFont::Italic, 5, "=>  C',  C''"}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Runs,
                                .setsTextFontHeight = true,
                                .setLines = Page2Item3};
 MORLIN_PAGE("14.78", Page2);
-// The bars over the A'' and B'' of item 1 move with the band of the italic
-// run they stand over; the others stand where they are.
-const PageNameBar Page2ShiftedBars[] = {{733, 750, 165}, {755, 772, 165}};
-const PageNameBar Page2Bars[] = {{652, 669, 190}, {673, 690, 190}, {495, 512, 215}, {541, 558, 215}, {563, 580, 215}};
 
 // ---------------------------------------------------------- items 4 and 5
 // clang-format off
@@ -145,13 +144,7 @@ MORLIN_PAGE("14.78", Page4);
 
 void Text14_78Page1() { PrintPage(Page1); }
 
-// The bars of the A'' and B'' of item 1 and of the names of item 2.
-void Text14_78Page2() {
-    if (!PrintPage(Page2)) return;
-    const double shift = ShiftBy(0, 0, 0, -2, -2).Pixels();
-    for (const PageNameBar& b : Page2ShiftedBars) LabelBar({shift, 0}, b.x1, b.x2, b.y);
-    PageNameBars(Page2, Page2Bars);
-}
+void Text14_78Page2() { PrintPage(Page2); }
 
 void Text14_78Page3() { PrintPage(Page3); }
 void Text14_78Page4() { PrintPage(Page4); }
