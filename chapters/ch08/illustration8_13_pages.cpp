@@ -34,7 +34,7 @@ const SetLine Task[] = {
     {405, 405, 350, BlackText, {{RunFont::Body, 0, "основание лежит в пл."},
                                 {RunFont::Symbol, 5, "S", -3},
                                 {RunFont::Body, 2, "("},
-                                {RunFont::Italic, 5, "m || n"},
+                                {RunFont::Italic, 2, "m || n"},
                                 {RunFont::Body, 1, "),  а  пл."},
                                 {RunFont::Italic, 5, "ABC"}}},
     {405, 405, 370, BlackText, {{RunFont::Body, 0, "касается его боковой поверхности."}}},
@@ -87,7 +87,7 @@ const SetLine Stage1First[] = {
                                WithinBlanks(RunFont::Body, "Строим  линию  пересечения  пл.", 0, BlackText),
                                WithinBlanks(RunFont::Symbol, "S", -3, BlackText),
                                {RunFont::Body, 2, "(", 0, BlackText},
-                               {RunFont::Italic, 4, "m || n", 0, BlackText},
+                               {RunFont::Italic, 2, "m || n", 0, BlackText},
                                {RunFont::Body, 1, ")", 0, BlackText}}},
 };
 // clang-format on
@@ -139,11 +139,11 @@ const SetLine Stage2Planes[] = {
     {432, 432, 440, BlackText, {{RunFont::Body, 0, "ций,  приводя  пл."},
                                 {RunFont::Symbol, 4, "S", -3},
                                 {RunFont::Body, 2, "("},
-                                {RunFont::Italic, 5, "m || n"},
+                                {RunFont::Italic, 2, "m || n"},
                                 {RunFont::Body, 1, ")  и"},
                                 {RunFont::Symbol, 6, "W", -3},
                                 {RunFont::Body, 2, "("},
-                                {RunFont::Italic, 5, "ABC"},
+                                {RunFont::Italic, 2, "ABC"},
                                 {RunFont::Body, 1, ")  в"}}},
 };
 // clang-format on
@@ -169,8 +169,8 @@ const SetLine Stage4[] = {
                                WithinBlanks(RunFont::Body, "Воспроизводим  отрезок", 0, BlackText),
                                WithinBlanks(RunFont::Italic, "OS", 0, BlackText),
                                {RunFont::Body, 5, "(", 0, BlackText},
-                               {RunFont::Italic, 4, "O'S', O''S''", 0, BlackText},
-                               {RunFont::Body, 3, ") с", 0, BlackText}}},
+                               {RunFont::Italic, 2, "O'S', O''S''", 0, BlackText},
+                               {RunFont::Body, 1, ") с", 0, BlackText}}},
     {432, 432, 423, BlackText, {{RunFont::Body, 0, "учётом  того,  что  в  системе"},
                                 {RunFont::Symbol, 5, "P", -2},
                                 BarOverSign(0, 15, -2),
