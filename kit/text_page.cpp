@@ -732,12 +732,13 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
     // are placed by their ink: each run is in its own colour, and the text
     // colour selected before them is selected again when they are done.
     const COLORREF colourBefore = SetTextColor(ScreenDC, page.colour);
+    const int down = Trunc(page.shiftY * Sy());
     for (int i = 0; i < page.setLines.count; ++i) {
         SetLine line = page.setLines.items[i];
         line.lineX += dx;
         line.x += dx;
         line.y += dy;
-        const double lineY = line.y * Sy();
+        const double lineY = line.y * Sy() + down;
         std::vector<WrittenRun> written;
         double inkRight = 0;
         for (const SetRun& r : line.runs) {
@@ -756,13 +757,13 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
                 const double after = r.from > 0 ? TextInkN(before.font, before.x, before.text, r.from).right : inkRight;
                 Select(before.colour == BlueText ? page.flowFonts.rulePen : ThinPen(Black));
                 Select(ColorBrush(White));
-                PageDegreeRing(body, lineY, after + GapAfterInk(r.gap), (line.y + r.dy) * Sy(),
+                PageDegreeRing(body, lineY, after + GapAfterInk(r.gap), (line.y + r.dy) * Sy() + down,
                                page.flowFonts.ring * Sy());
                 continue;
             }
             case SetPlace::RingRun: {
                 const double radius = page.flowFonts.ring * Sy();
-                const double cx = inkRight + GapAfterInk(r.gap) + radius, cy = (line.y + r.dy) * Sy();
+                const double cx = inkRight + GapAfterInk(r.gap) + radius, cy = (line.y + r.dy) * Sy() + down;
                 Select(page.flowFonts.rulePen);
                 DrawCircleArcBetweenSlopes(cx, cy, radius, 0, 0, 0);
                 LogSign(body, lineY, "°", CircleBox(cx, cy, radius));
@@ -790,8 +791,24 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
                 const double cx = inkRight + r.gap * Sx() + radius;
                 Select(barColour == BlueText ? page.flowFonts.rulePen : ThinPen(Black));  // blue: a statement
                 Select(ColorBrush(White));
-                PageDegreeRing(body, lineY, cx, (line.y + r.dy) * Sy(), radius);
+                PageDegreeRing(body, lineY, cx, (line.y + r.dy) * Sy() + down, radius);
                 inkRight = cx + radius;
+                continue;
+            }
+            case SetPlace::DotRun: {
+                const double radius = page.flowFonts.ring * Sy();
+                const double cx = inkRight + r.gap * Sx() + radius;
+                Select(ThinPen(Black));
+                Select(ColorBrush(Black));
+                PageDegreeRing(body, lineY, cx, Trunc((line.y + r.dy) * Sy()) + down, radius);
+                inkRight = cx + radius;
+                continue;
+            }
+            case SetPlace::BarOverSign: {
+                const double x = written.back().x;
+                Select(BarPen(barColour, page.flowFonts.rulePen));
+                DrawLine(x + r.gap * Sx(), y, x + r.at * Sx(), y);
+                LogSign(body, lineY, "¯", LineBox(x + r.gap * Sx(), y, x + r.at * Sx(), y));
                 continue;
             }
             case SetPlace::BarOverLetters: {
@@ -848,6 +865,7 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
 
 bool PrintPageSetLines(const PageDescription& page, double dx, double dy, double shift) {
     if (TextHidden) return false;
+    if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(page.height.Height());
     PrintSetLines(nullptr, page, PageBodyFont(page), shift, dx, dy);
     return true;
 }

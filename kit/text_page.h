@@ -555,6 +555,17 @@ constexpr RunFonts DefaultRunFonts = {};
 //   UnderRun      a run at the device x of the n-th run back, dy units below
 //                 the line: the second row of a formula under its first;
 //                 the runs after it follow its ink.
+//   DotRun        a point's sign set as a run of the line: a dot of the
+//                 radius flowFonts.ring (times ScaleY) in ThinPen(Black)
+//                 filled with ColorBrush(Black) (both left selected), its
+//                 left edge gap units after the ink before, its centre on
+//                 the whole pixel row dy units below the line; the runs
+//                 after it follow its right edge;
+//   BarOverSign   a bar over the run before by the sign's own measures:
+//                 from `gap` to `at` design units (times ScaleX) right of
+//                 the x the run is written at, dy units below the line, in
+//                 the pen of its colour as BarOverRuns' (the bar of a
+//                 plane's sign, a Π as wide as its cell).
 // Every sign and mark drawn in a line (rings, bars and signs) is logged as
 // a page text of the face "sign" with the shape's box as its ink
 // (MarkPageSign), so that a check of the lines measures it as a word.
@@ -574,7 +585,7 @@ struct SetFont {
 // clang-format off
 enum class SetPlace : unsigned char {
     AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes, Sign,
-    WithinBlanks, FilledRingRun, UnderRun
+    WithinBlanks, FilledRingRun, UnderRun, DotRun, BarOverSign
 };
 // clang-format on
 
@@ -625,6 +636,12 @@ constexpr SetRun FilledRingRun(double gap, double dy, COLORREF colour = LineColo
 
 constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, COLORREF colour = LineColour) {
     return {font, 0, text, dy, colour, SetPlace::UnderRun, runs};
+}
+constexpr SetRun DotRun(double gap, double dy) {
+    return {RunFont::Degree, gap, nullptr, dy, LineColour, SetPlace::DotRun};
+}
+constexpr SetRun BarOverSign(double from, double to, double dy, COLORREF colour = LineColour) {
+    return {RunFont::Bar, from, nullptr, dy, colour, SetPlace::BarOverSign, 0, 0, to};
 }
 
 // lineX is the design x the line's column starts at (PageX); x, y the first
@@ -686,6 +703,10 @@ struct PageDescription {
     // them says the colour it leaves in colourAfter), while the pens and
     // brush of their last ring or bar stay selected.
     PageItems<SetLine> setLines = {};
+    // How far its set lines stand lower, in design units, moved as whole
+    // device pixels (trunc(shiftY * ScaleY)): a page printed again higher
+    // at a later stage gives a negative one.
+    double shiftY = 0;
 };
 
 // Prints the description (title, heading, body, pieces, runs) and returns true; when
@@ -696,7 +717,8 @@ bool PrintPage(const PageDescription& page);
 // The set lines of a page alone, outside the page (a column printed again
 // elsewhere): every line moved by design (dx, dy), its first run by shift
 // device pixels (in place of the page's shift), in the page's body and run
-// fonts (false and nothing when the text is hidden).  The text colour is
+// fonts (false and nothing when the text is hidden); TextFontHeight := the
+// body height where the page says so.  The text colour is
 // left as the set lines leave it, the pens and brush of their last mark
 // selected.
 bool PrintPageSetLines(const PageDescription& page, double dx, double dy, double shift);

@@ -60,6 +60,8 @@ TEST_P(Pages8_13, TextsStayInsideTheMarginAndClearOfEachOther) {
                          const int overlap = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
                          if (overlap * 3 < std::min(a.bottom - a.top, b.bottom - b.top)) continue;
                          if (a.right == a.left || b.right == b.left) continue;
+                         // A bar stands over its sign.
+                         if (a.text == "¯" || b.text == "¯") continue;
                          EXPECT_LE(a.right, b.left)
                              << p.name << ": \"" << a.text << "\" runs into \"" << b.text << "\" at " << ScreenWidth;
                      }

@@ -299,8 +299,10 @@ void HorizontalTrace() {
     plan.Line(ThinPen(DarkRed), Trace2, Trace4);
     plan.Path(ThinPen(Black), {leader, leader + Pt{70, 80}, leader + Pt{330, 80}});
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {FreeLabel{leader, 70, 58, "горизонтальный след пл."}, {leader, 294, 58, "S, m"}});
-    plan.Labels(24, Symbol, Regular, {FreeLabel{leader, 268, 55, "S ("}, {leader, 326, 55, ")"}});
+    plan.Labels(21, Times, Italic, {FreeLabel{leader, 70, 58, "горизонтальный след пл."}});
+    // The plane's name, its lines close inside the brackets.
+    constexpr SetFont Sign = LabelRunFont(24, Symbol, Regular), Name = LabelRunFont(21, Times, Italic);
+    PrintSetLabel(MovedBy(plan.At(leader), 268, 55), {{Sign, 0, "S ("}, {Name, 1, "S, m", 3}, {Sign, 1, ")"}});
 }
 
 void TraceMeetsBase() {
