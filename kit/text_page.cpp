@@ -621,6 +621,15 @@ Pen BarPen(COLORREF colour, Pen rulePen) {
     return colour == BlueText ? rulePen : ThinPenOfColour(colour, ThinPen(Black));
 }
 
+// The brush that fills a multiplication dot of a line in the colour given:
+// that of its base colour, ColorBrush(Black) for any other.
+Brush BrushOfColour(COLORREF colour) {
+    for (int k = 0; k < 16; ++k)
+        if (ThinPenOfColour(colour, NoPen) == ThinPen(static_cast<Colour>(k)))
+            return ColorBrush(static_cast<Colour>(k));
+    return ColorBrush(Black);
+}
+
 // Logs a shape drawn in a page line (a ring, a bar, a sign) as a page text
 // of the face "sign" whose ink is the shape's box, at the box's left on the
 // line's row in the line's font: what a check of the page's lines measures.
@@ -680,6 +689,11 @@ RECT DrawSetSign(SignShape shape, double x, double y, double size) {
         DrawPerpSign(left, base, s);
         return Union(LineBox(left, base, left + s, base), LineBox(left + 0.5 * s, base, left + 0.5 * s, base - s));
     }
+    case SignShape::Dot: {
+        const double r = 0.5 * size * ScaleY;
+        DrawCircle(x + r, y, r);
+        return CircleBox(x + r, y, r);
+    }
     case SignShape::Angle: {
         const float s = static_cast<float>(size * ScaleY), right = static_cast<float>(x + s);
         const float base = static_cast<float>(y);
@@ -696,6 +710,7 @@ const char* SignText(SignShape shape) {
     case SignShape::Triangle: return "△";
     case SignShape::Perpendicular: return "⊥";
     case SignShape::Angle: return "∠";
+    case SignShape::Dot: return "·";
     }
     return "";
 }
@@ -771,7 +786,9 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
                 continue;
             }
             case SetPlace::Sign: {
-                Select(BarPen(barColour, page.flowFonts.rulePen));
+                const Pen pen = r.pen ? *r.pen : BarPen(barColour, page.flowFonts.rulePen);
+                Select(pen);
+                if (r.shape == SignShape::Dot) Select(BrushOfColour(barColour));
                 const double left = written.empty() && inkRight == 0 ? PageX(line.lineX, line.x) + shift
                                                                      : inkRight + GapAfterInk(r.gap);
                 inkRight = PageSign(r.shape, body, lineY, left, y, r.at);
@@ -817,7 +834,7 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
                 const InkSpan own = TextInk(before.font, 0, letters.c_str());
                 const double right = TextInkN(before.font, before.x, before.text, r.to).right;
                 const double left = right - (own.right - own.left);
-                Select(BarPen(barColour, page.flowFonts.rulePen));
+                Select(r.pen ? *r.pen : BarPen(barColour, page.flowFonts.rulePen));
                 DrawLine(left + Sx(), y, right, y);
                 LogSign(body, lineY, "¯", LineBox(left + Sx(), y, right, y));
                 continue;
@@ -864,7 +881,7 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
 }  // namespace
 
 bool PrintPageSetLines(const PageDescription& page, double dx, double dy, double shift) {
-    if (TextHidden) return false;
+    if (TextHidden && !page.shownWhenHidden) return false;
     if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(page.height.Height());
     PrintSetLines(nullptr, page, PageBodyFont(page), shift, dx, dy);
     return true;

@@ -69,6 +69,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "kit/banded.h"
@@ -218,7 +219,7 @@ double RingOnRow(double x, double designY, double r);
 InkSpan SelectedTextInk(double x, const char* text, std::size_t len);
 
 // The shapes of the signs set into page lines.
-enum class SignShape : unsigned char { Triangle, Perpendicular, Angle };
+enum class SignShape : unsigned char { Triangle, Perpendicular, Angle, Dot };
 
 // A sign a page draws by hand in one of its lines, in the pen (and for a
 // ring the brush) selected, logged as a sign of the line (MarkPageSign) in
@@ -534,12 +535,14 @@ constexpr RunFonts DefaultRunFonts = {};
 //                 from one unit inside their ink's left to its right;
 //   BarAfterBytes a bar from gap units after the ink of the run's first
 //                 `from` bytes to the ink's right of its first `to` bytes.
-//   SignRun       a sign drawn as a shape (a triangle, ⊥, ∠) set as a run
-//                 of the line: its ink's left gap units after the ink
-//                 before, its base dy units below the line, `size` units
-//                 (times ScaleY) wide, in the pen of its colour as a bar's
-//                 (ThinPen(Black) for black); the runs after it follow its
-//                 ink.  A sign may open a line: it stands at the line's
+//   SignRun       a sign drawn as a shape (a triangle, ⊥, ∠, a
+//                 multiplication dot) set as a run of the line: its ink's
+//                 left gap units after the ink before, its base dy units
+//                 below the line (a dot's centre), `size` units (times
+//                 ScaleY) wide, in the pen of its colour as a bar's
+//                 (ThinPen(Black) for black; a dot filled in its pen's
+//                 colour); the runs after it follow its ink, by their own
+//                 gaps.  A sign may open a line: it stands at the line's
 //                 place;
 //   WithinBlanks  a run after a blank (one that begins with a blank, or
 //                 follows a run that ends with one): its ink one to two
@@ -566,6 +569,8 @@ constexpr RunFonts DefaultRunFonts = {};
 //                 the x the run is written at, dy units below the line, in
 //                 the pen of its colour as BarOverRuns' (the bar of a
 //                 plane's sign, a Π as wide as its cell).
+// A sign or a bar given a pen by InPen is drawn in that pen instead (a thick
+// bar over a vector on an exercise screen).
 // Every sign and mark drawn in a line (rings, bars and signs) is logged as
 // a page text of the face "sign" with the shape's box as its ink
 // (MarkPageSign), so that a check of the lines measures it as a word.
@@ -599,6 +604,7 @@ struct SetRun {
     int from = 0, to = 0;                   // bytes or runs of the marks
     double at = 0;                          // the design x of an OwnX run
     SignShape shape = SignShape::Triangle;  // of a SignRun
+    std::optional<Pen> pen = {};            // of a sign or bar, when not its colour's
 };
 
 constexpr SetRun CellAfter(SetFont font, double gap, const char* text, double dy = 0, COLORREF colour = LineColour) {
@@ -626,6 +632,11 @@ constexpr SetRun BarAfterBytes(int from, int to, double gap, double dy) {
 
 constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, COLORREF colour = LineColour) {
     return {RunFont::Bar, gap, nullptr, dy, colour, SetPlace::Sign, 0, 0, size, shape};
+}
+// A sign or bar run drawn in `pen` rather than in the pen of its colour.
+constexpr SetRun InPen(Pen pen, SetRun mark) {
+    mark.pen = pen;
+    return mark;
 }
 constexpr SetRun WithinBlanks(SetFont font, const char* text, double dy = 0, COLORREF colour = LineColour) {
     return {font, 0, text, dy, colour, SetPlace::WithinBlanks};
@@ -717,8 +728,9 @@ bool PrintPage(const PageDescription& page);
 // The set lines of a page alone, outside the page (a column printed again
 // elsewhere): every line moved by design (dx, dy), its first run by shift
 // device pixels (in place of the page's shift), in the page's body and run
-// fonts (false and nothing when the text is hidden); TextFontHeight := the
-// body height where the page says so.  The text colour is
+// fonts (false and nothing when the text is hidden, unless the page is
+// shownWhenHidden); TextFontHeight := the body height where the page says
+// so.  The text colour is
 // left as the set lines leave it, the pens and brush of their last mark
 // selected.
 bool PrintPageSetLines(const PageDescription& page, double dx, double dy, double shift);

@@ -1077,10 +1077,10 @@ TEST_F(KitSurface, SetLineMarksFollowTheRunBeforeThem) {
     EXPECT_EQ(Count(0, 380, 800, 440, white), 800 * 60);
 }
 
-// A sign set as a run of a line (a triangle, ⊥, ∠, an open degree ring, a bar
-// over a letter) is logged as a page text of the face "sign" whose ink is
-// the box of the pixels it draws, on a client of every shape; the run after
-// a sign follows its ink by its own gap; a sign that opens a line stands at
+// A sign set as a run of a line (a triangle, ⊥, a multiplication dot, ∠, an
+// open degree ring, a bar over a letter) is logged as a page text of the
+// face "sign" whose ink is the box of the pixels it draws, on a client of
+// every shape; the run after a sign follows its ink by its own gap; a sign that opens a line stands at
 // the line's place.
 TEST_F(KitSurface, SetLineSignsAreLoggedWithTheBoxTheyInk) {
     struct Scale {
@@ -1097,15 +1097,18 @@ TEST_F(KitSurface, SetLineSignsAreLoggedWithTheBoxTheyInk) {
     static const SetLine lines[] = {
         {100, 40, 100, BlackText, {{RunFont::Body, 0, "через"}, SignRun(SignShape::Triangle, 5, 12, 15),
                                    {RunFont::Italic, 4, "ABC"}, SignRun(SignShape::Perpendicular, 3, 14, 16),
-                                   {RunFont::Italic, 3, "h"}, SignRun(SignShape::Angle, 6, 18, 15),
+                                   {RunFont::Italic, 3, "h"}, SignRun(SignShape::Dot, 3, 3, 11),
+                                   {RunFont::Italic, 2, "k"}, SignRun(SignShape::Angle, 6, 18, 15),
                                    {RunFont::Body, 2, "x,  30"}, RingRun(1, 4), {RunFont::Body, 1, ","},
                                    {RunFont::Italic, 6, "A B"}, BarOverLetters(2, 1, 0)}},
         {100, 60, 200, BlackText, {SignRun(SignShape::Angle, 0, 18, 15), {RunFont::Body, 4, "ABC"}}},
     };
     // clang-format on
     const PageDescription page = {.height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = lines};
-    const char* const signs[] = {"△", "⊥", "∠", "°", "¯", "∠"};
-    const double gaps[] = {4, 3, 2, 1, -1, 4};  // of the runs after the signs (-1: none)
+    const char* const signs[] = {"△", "⊥", "·", "∠", "°", "¯", "∠"};
+    const double gaps[] = {4, 3, 2, 2, 1, -1, 4};  // of the runs after the signs (-1: none)
+    const size_t dot = 2;                          // a multiplication dot, 3 units after "h"
+
     auto inked = [&](int x, int y) { return (plat::PixelAt(fb, x, y) & 0xFFFFFFu) != 0xFFFFFFu; };
     for (Scale scale : {Scale{1.0f, 1.0f}, Scale{1.73f, 1.73f}, Scale{2.4f, 1.8f}}) {
         ScaleX = scale.x;
@@ -1116,8 +1119,14 @@ TEST_F(KitSurface, SetLineSignsAreLoggedWithTheBoxTheyInk) {
         std::vector<size_t> at;
         for (size_t k = 0; k < seen.size(); ++k)
             if (seen[k].face == "sign") at.push_back(k);
-        ASSERT_EQ(at.size(), 6u) << "at scale " << scale.x << " x " << scale.y;
-        EXPECT_EQ(seen[at[5]].inkLeft, Trunc(PageX(100, 60))) << "at scale " << scale.x;
+        ASSERT_EQ(at.size(), 7u) << "at scale " << scale.x << " x " << scale.y;
+        EXPECT_EQ(seen[at[6]].inkLeft, Trunc(PageX(100, 60))) << "at scale " << scale.x;
+        // The dot stands its own gap after the ink of "h", filled, its
+        // centre 11 units below the line.
+        const headless::TextRecord& d = seen[at[dot]];
+        EXPECT_NEAR(d.inkLeft - seen[at[dot] - 1].inkRight, 3 * scale.x, 1.0) << "at scale " << scale.x;
+        EXPECT_TRUE(inked((d.inkLeft + d.inkRight) / 2, (d.inkTop + d.inkBottom) / 2)) << "at scale " << scale.x;
+        EXPECT_NEAR((d.inkTop + d.inkBottom) / 2.0, 111 * scale.y, 1.5) << "at scale " << scale.x;
         for (size_t n = 0; n < at.size(); ++n) {
             const headless::TextRecord& sign = seen[at[n]];
             const std::string where = std::string(signs[n]) + " at scale " + std::to_string(scale.x);

@@ -7,7 +7,6 @@
 #include "kit/drawing.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -292,23 +291,29 @@ const PageDescription Page5Names = {.height = AxonometryBody,
                                     .colourAfter = BlackText,
                                     .setLines = Page5NameLines};
 MORLIN_PAGE("12.1", Page5Names);
+// The reduced coefficients, each the coefficient of distortion times K: a
+// multiplication dot two units after the ink of the letter, K two units
+// after the dot.
+// clang-format off
+const SetLine Page5ProductLines[] = {
+    {445, 445, 72, BlackText, {{Coefficient, 0, "U = u"}, SignRun(SignShape::Dot, 2, 3, 11),
+                               {Coefficient, 2, "K,  V = v"}, SignRun(SignShape::Dot, 2, 3, 11),
+                               {Coefficient, 2, "K,  W = w"}, SignRun(SignShape::Dot, 2, 3, 11),
+                               {Coefficient, 2, "K."}}},
+};
+// clang-format on
+const PageDescription Page5Products = {.height = AxonometryBody,
+                                       .colour = BlackText,
+                                       .lines = {},
+                                       .colourAfter = BlackText,
+                                       .setLines = Page5ProductLines};
+MORLIN_PAGE("12.1", Page5Products);
 }  // namespace
 
 void Text12_1Page5() {
     if (!PrintPage(Page5)) return;
     PrintPage(Page5Names);
-    const PageFont it = {FixedHeight(20).Height(), Times, Italic};
-    const char* f = "U = u  K,  V = v  K,  W = w  K.";
-    PrintPieceOnRow(it, PageX(445, 445), 72, f);
-    // Multiplication dots between each coefficient and K.
-    Select(ThickPen(Black));
-    for (const char* c : {"u  K", "v  K", "w  K"}) {
-        const std::size_t at = std::size_t(std::strstr(f, c) - f);
-        const InkSpan a = TextInkN(it, PageX(445, 445), f, at + 1);
-        const InkSpan b = TextInkN(it, PageX(445, 445), f, at + 4);
-        const InkSpan k = TextInkN(it, 0, "K", 1);
-        DrawCircle((a.right + b.right - (k.right - k.left)) / 2, d.At(Pt{0, 83}).y, d.Length(1));
-    }
+    PrintPage(Page5Products);
 }
 
 namespace {

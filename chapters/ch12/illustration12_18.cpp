@@ -4,7 +4,6 @@
 // questions 3 and 4 put four dealt pictures in their places.  The answers
 // live in AnswerFlags: 0-7 the statements' ticks, 8-16 the option boxes
 // (8 + 3 frame + row - 1), 17-20 and 21-24 the picture shown in each cell.
-#include "chapters/ch12/ch12_part2.h"
 #include "chapters/ch12/ch12_part3.h"
 #include "kit/drawing.h"
 
@@ -39,20 +38,32 @@ const Statement Statements[8] = {
     {"Масштабные отрезки на аксонометрических осях", "не могут быть выбраны произвольно", 305, 20},
 };
 
-// The formula of statement 1: R = x e'x + y e'y + z e'z with its indices
-// and vector bars, in the row whose top is at design y `row`: each index
-// after the ink of its letter and primes.
-void Formula(double row) {
-    const PageFont it = {FixedHeight(22).Height(), Times, Italic}, index = {FixedHeight(15).Height(), Times, Italic};
-    const double x = PageX(206, 206);
-    const WrittenFormula formula = {it, x, "R   =  x e'  +  y e'  +  z e'"};
-    PrintPieceOnRow(it, formula.x, row, formula.text);
-    const double indexRow = row + 10;
-    SubscriptAfterNthOnRow(formula, "R", 0, index, "A'", indexRow);
-    SubscriptsAfterEachOnRow(formula, "e'", index, {"x", "y", "z"}, indexRow);
-    BarsOverNthOnRow(formula, "R", {0}, row, ThickPen(Black));
-    BarsOverNthOnRow(formula, "e", {0, 1, 2}, row + 5, ThickPen(Black));
-}
+// The formula of statement 1: R = x e'x + y e'y + z e'z, set on the row
+// of its statement (whose top is the line's y, moved there when printed):
+// each index half a unit after the ink of its letter and primes, the thick
+// vector bars over R and over each e.  The exercise shows it while the text
+// is hidden too.
+constexpr SetFont FormulaLetter = {FixedHeight(22), Times, Italic};
+constexpr SetFont FormulaIndex = {FixedHeight(15), Times, Italic};
+constexpr Pen VectorBar = ThickPen(Black);
+// clang-format off
+const SetLine FormulaLines[] = {
+    {206, 206, 0, BlackText, {{FormulaLetter, 0, "R"}, InPen(VectorBar, BarOverLetters(0, 1, 0)),
+                              {FormulaIndex, 0.5, "A'", 10},
+                              {FormulaLetter, 4, "=  x e'"}, InPen(VectorBar, BarOverLetters(5, 1, 5)),
+                              {FormulaIndex, 0.5, "x", 10},
+                              {FormulaLetter, 4, "+  y e'"}, InPen(VectorBar, BarOverLetters(5, 1, 5)),
+                              {FormulaIndex, 0.5, "y", 10},
+                              {FormulaLetter, 4, "+  z e'"}, InPen(VectorBar, BarOverLetters(5, 1, 5)),
+                              {FormulaIndex, 0.5, "z", 10}}},
+};
+// clang-format on
+const PageDescription Formula = {.height = FixedHeight(22),
+                                 .colour = BlackText,
+                                 .lines = {},
+                                 .shownWhenHidden = true,
+                                 .setLines = FormulaLines};
+MORLIN_PAGE("12.18", Formula);
 
 void Question1() {
     SetCaption("    12.18  Вопросы и упражнения");
@@ -87,7 +98,7 @@ void Question1() {
         if (st.more) arcs.Label({st.moreX, row + st.moreDy}, 0, 0, st.more);
     }
     ReleaseFont();
-    Formula(Answers.rowTop[1]);
+    PrintPageSetLines(Formula, 0, Answers.rowTop[1], 0);
 }
 
 // ------------------------------------------------------------ question 2
