@@ -105,7 +105,7 @@ std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& 
 
 // ------------------------------------------------------------------- lines
 namespace {
-// The lines, and the pieces below, of a page (in its rows) or alone.
+// The lines of a page (in its rows) or alone.
 void WriteLines(PageRows rows, const TextLine* lines, int count, int height, FontFace face, FontStyle style,
                 double shift) {
     SelectFont(0, height, face, style);
@@ -114,15 +114,6 @@ void WriteLines(PageRows rows, const TextLine* lines, int count, int height, Fon
     ReleaseFont();
 }
 
-void WritePieces(PageRows rows, const TextPiece* pieces, int count, int height, FontFace face, FontStyle style,
-                 double shift) {
-    SelectFont(0, height, face, style);
-    for (int i = 0; i < count; ++i) {
-        const TextPiece& p = pieces[i];
-        PageTextAt(Trunc(RowX(rows, p.x, p.y, p.lineX) + shift), Trunc(p.y * Sy()), p.text);
-    }
-    ReleaseFont();
-}
 }  // namespace
 
 void PrintLines(const TextLine* lines, int count, int height, FontFace face, FontStyle style, double shift) {
@@ -142,10 +133,6 @@ double PageX(double lineX, double x) {
     // Where the text grows as ScaleX the piece stays exactly at x * ScaleX.
     if (x == lineX || scale == Sx()) return x * Sx();
     return lineX * Sx() + (x - lineX) * scale;
-}
-
-void PrintPieces(const TextPiece* pieces, int count, int height, FontFace face, FontStyle style, double shift) {
-    WritePieces(nullptr, pieces, count, height, face, style, shift);
 }
 
 // ------------------------------------------------------------ measuring
@@ -169,69 +156,8 @@ double FitSpanInto(double x, double a, double b, double lo, double hi) {
     return x;
 }
 
-namespace {
-
-// The piece's ink gap units after device x inkRight, at device y; the x used.
-double PieceAt(double inkRight, double gap, const PageFont& piece, const char* text, double y) {
-    const double at = PieceXAfterInk(inkRight, gap, piece, text);
-    WritePiece(piece, at, y, text);
-    return at;
-}
-
-}  // namespace
-
-double PieceAfterHead(const PageFont& body, double lineX, const char* line, std::size_t headLen, const PageFont& piece,
-                      const char* text, double y, double gap) {
-    const double end = TextInkN(body, lineX, line, headLen).right;
-    return PieceAt(end, gap, piece, text, y);
-}
-
-double PieceXAfterInk(double inkRight, double gap, const PageFont& piece, const char* text) {
+double XAfterInk(double inkRight, double gap, const PageFont& piece, const char* text) {
     return inkRight + GapAfterInk(gap) - MeasureInk(piece, 0, text).left;
-}
-
-double PieceAfterInk(double inkRight, double gap, const PageFont& piece, const char* text, double designY) {
-    return PieceAt(inkRight, gap, piece, text, Sy(designY));
-}
-
-double PieceAfterText(const PageFont& body, double lineX, const char* line, const char* after, const PageFont& piece,
-                      const char* text, double y, double gap) {
-    const std::string s = line;
-    const std::size_t at = s.rfind(after);
-    const std::size_t headLen = at == std::string::npos ? s.size() : at + std::strlen(after);
-    return PieceAfterHead(body, lineX, line, headLen, piece, text, y, gap);
-}
-
-double PieceAfterTextOnRow(const PageFont& body, double lineX, const char* line, const char* after,
-                           const PageFont& piece, const char* text, double designY, double gap) {
-    return PieceAfterText(body, lineX, line, after, piece, text, Sy(designY), gap);
-}
-
-double PieceAfterHeadOnRow(const PageFont& body, double lineX, const char* line, std::size_t headLen,
-                           const PageFont& piece, const char* text, double designY, double gap) {
-    return PieceAfterHead(body, lineX, line, headLen, piece, text, Sy(designY), gap);
-}
-
-double PieceBetween(const PageFont& body, double lineX, const char* line, std::size_t headLen, const PageFont& piece,
-                    const char* text, double y) {
-    const std::string s = line;
-    headLen = WholeLetters(line, headLen);
-    const double lo = TextInkN(body, lineX, line, headLen).right;
-    double hi = lo;
-    const std::size_t restAt = s.find_first_not_of(' ', headLen);
-    if (restAt != std::string::npos) {
-        const InkSpan rest = MeasureInk(body, 0, line + restAt);
-        hi = MeasureInk(body, lineX, line).right - (rest.right - rest.left);
-    }
-    const InkSpan ink = MeasureInk(piece, 0, text);
-    const double x = (lo + hi) / 2 - (ink.left + ink.right) / 2;
-    WritePiece(piece, x, y, text);
-    return x;
-}
-
-double PieceBetweenOnRow(const PageFont& body, double lineX, const char* line, std::size_t headLen,
-                         const PageFont& piece, const char* text, double designY) {
-    return PieceBetween(body, lineX, line, headLen, piece, text, Sy(designY));
 }
 
 void PrintPiece(const PageFont& font, double x, double y, const char* text) { WritePiece(font, x, y, text); }
@@ -246,7 +172,9 @@ double RingOnRow(double x, double designY, double r) {
 }
 
 namespace {
-// The x PieceWithinBlanks writes at, nothing written.
+// The x at which a piece's ink begins one to two blanks (of the font
+// `spacing`) after the ink that ends at device inkRight, its own x where
+// that lies in the room, else moved the least way into it.
 double XWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x) {
     // A blank's advance: what it adds between two letters.
     const double blank = MeasureInk(spacing, 0, "n n").right - MeasureInk(spacing, 0, "nn").right;
@@ -255,24 +183,6 @@ double XWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& p
     return left - lead;
 }
 }  // namespace
-
-double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x,
-                         double y) {
-    const double at = XWithinBlanks(inkRight, spacing, piece, text, x);
-    WritePiece(piece, at, y, text);
-    return at;
-}
-
-double PieceWithinBlanksOnRow(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text,
-                              double x, double designY) {
-    return PieceWithinBlanks(inkRight, spacing, piece, text, x, Sy(designY));
-}
-
-double PieceXClearOfInk(const PageFont& piece, const char* text, double x, double inkRight, double gap) {
-    const InkSpan ink = MeasureInk(piece, 0, text);
-    const double lo = inkRight + GapAfterInk(gap);
-    return x + ink.left < lo ? lo - ink.left : x;
-}
 
 InkSpan SelectedTextInk(double x, const char* text, std::size_t len) {
     InkSpan none = {x, x};
@@ -296,10 +206,9 @@ double RingAfterNumberInLine(double lineX, const char* line, const char* number,
 // ------------------------------------------------------ page descriptions
 namespace {
 void PrintBlock(PageRows rows, int height, COLORREF colour, const PageItems<TextLine>& lines, FontFace face,
-                FontStyle style, double shift, const PageItems<TextPiece>& pieces) {
+                FontStyle style, double shift) {
     SetTextColor(ScreenDC, colour);
     if (lines.count) WriteLines(rows, lines.items, lines.count, height, face, style, shift);
-    if (pieces.count) WritePieces(rows, pieces.items, pieces.count, height, face, style, shift);
 }
 }  // namespace
 
@@ -312,14 +221,10 @@ bool RowHoldsOtherText(const PageDescription& page, const TextLine& own) {
     const auto onRow = [&](double y) { return std::fabs(y - own.y) < 12; };
     for (int i = 0; i < page.lines.count; ++i)
         if (&page.lines.items[i] != &own && onRow(page.lines.items[i].y)) return true;
-    for (int i = 0; i < page.pieces.count; ++i)
-        if (onRow(page.pieces.items[i].y)) return true;
     for (int b = 0; b < page.runs.count; ++b) {
         const PageBlock& block = page.runs.items[b];
         for (int i = 0; i < block.lines.count; ++i)
             if (onRow(block.lines.items[i].y)) return true;
-        for (int i = 0; i < block.pieces.count; ++i)
-            if (onRow(block.pieces.items[i].y)) return true;
     }
     for (int i = 0; i < page.setLines.count; ++i)
         if (onRow(page.setLines.items[i].y)) return true;
@@ -349,13 +254,11 @@ void PrintHeadedBody(const PageDescription& page, const PageFont& body) {
         }
         if (heading) {
             const double headingInk = TextInk(body, Trunc(RowX(rows, heading->x, heading->y)), heading->text).right;
-            PieceWithinBlanks(headingInk, body, body, line.text, x, y);
+            WritePiece(body, XWithinBlanks(headingInk, body, body, line.text, x), y, line.text);
         } else {
             WritePiece(body, x, y, line.text);
         }
     }
-    if (page.pieces.count)
-        WritePieces(rows, page.pieces.items, page.pieces.count, body.height, body.face, body.style, shift);
 }
 }  // namespace
 
@@ -375,15 +278,14 @@ bool PrintPage(const PageDescription& page) {
     const int body = page.height.Height();
     if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(body);
     if (page.heading.count) {
-        PrintBlock(rows, body, page.headingColour, page.heading, page.face, page.style, 0, {});
+        PrintBlock(rows, body, page.headingColour, page.heading, page.face, page.style, 0);
         PrintHeadedBody(page, {body, page.face, page.style});
     } else {
-        PrintBlock(rows, body, page.colour, page.lines, page.face, page.style, page.shift.Pixels(), page.pieces);
+        PrintBlock(rows, body, page.colour, page.lines, page.face, page.style, page.shift.Pixels());
     }
     for (int i = 0; i < page.runs.count; ++i) {
         const PageBlock& run = page.runs.items[i];
-        PrintBlock(rows, run.height.Height(), run.colour, run.lines, run.face, run.style, run.shift.Pixels(),
-                   run.pieces);
+        PrintBlock(rows, run.height.Height(), run.colour, run.lines, run.face, run.style, run.shift.Pixels());
     }
     if (page.setLines.count) PrintSetLines(rows, page, {body, page.face, page.style}, page.shift.Pixels(), 0, 0);
     if (page.rule.pen != NoPen) {
@@ -412,22 +314,17 @@ const RegisteredPage* RegisteredPages(int* count) {
 // --------------------------------------------------- rows of a page's texts
 namespace {
 
-// The starts of a page's texts: its lines, heading, pieces, blocks' lines
-// and pieces, the first runs of its set lines.
+// The starts of a page's texts: its lines, heading, blocks' lines and the
+// first runs of its set lines.
 void AddStarts(const PageDescription& page, std::vector<TextStart>* starts) {
     const auto lines = [starts](const PageItems<TextLine>& items) {
         for (int i = 0; i < items.count; ++i) starts->push_back({items.items[i].x, items.items[i].y});
     };
-    const auto pieces = [starts](const PageItems<TextPiece>& items) {
-        for (int i = 0; i < items.count; ++i) starts->push_back({items.items[i].x, items.items[i].y});
-    };
     lines(page.lines);
     lines(page.heading);
-    pieces(page.pieces);
     for (int b = 0; b < page.runs.count; ++b) {
         const std::size_t first = starts->size();
         lines(page.runs.items[b].lines);
-        pieces(page.runs.items[b].pieces);
         if (page.runs.items[b].shift.Any())
             for (std::size_t i = first; i < starts->size(); ++i) (*starts)[i].banded = true;
     }
@@ -905,49 +802,6 @@ double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs) {
         first = false;
     }
     return inkRight;
-}
-
-// ------------------------------------------------ names flowing in a line
-void NamesInLines(const PageDescription& page, const NameInLine* names, int count, COLORREF colour) {
-    if (TextHidden) return;
-    SetTextColor(ScreenDC, colour);
-    const PageFont body = PageBodyFont(page);
-    const PageFont italic = {body.height, Times, Italic};
-    const PageFont symbol = {FixedHeight(22).Height(), Symbol, Regular};
-    const PageFont index = {FixedHeight(14).Height(), Times, Regular};
-    double inkRight = 0;
-    for (int i = 0; i < count; ++i) {
-        const NameInLine& name = names[i];
-        const TextLine& line = page.lines.items[name.line];
-        const bool symbolic = name.font == 'S' || name.font == 's';
-        const PageFont& font = symbolic                               ? symbol
-                               : name.font == 'i'                     ? index
-                               : name.font == 'P' || name.font == 'p' ? body
-                                                                      : italic;
-        const double y = (line.y + (symbolic ? -2 : name.font == 'i' ? IndexDrop : 0)) * Sy();
-        SetTextColor(ScreenDC, name.black ? 0 : colour);
-        double x;
-        if (name.head) {
-            // The name's head must be the line's own start.
-            if (std::strncmp(line.text, name.head, std::strlen(name.head)) != 0) continue;
-            // A name that opens its line stands at the line's x.
-            const std::size_t headLen = std::strlen(name.head);
-            x = PieceAfterHead(body, RowX(&RowsOf(page), line.x, line.y, line.x), line.text, headLen, font, name.text,
-                               y, headLen == 0 ? 0 : 5);
-        } else {
-            const double gap = name.font == 'i' || name.font == 'J'   ? 0.5
-                               : name.font == 'p' || name.font == 's' ? 1
-                                                                      : 5;
-            x = inkRight + GapAfterInk(gap) - TextInk(font, 0, name.text).left;
-            PrintPiece(font, x, y, name.text);
-        }
-        inkRight = TextInk(font, x, name.text).right;
-        if (name.bar > 0) {
-            Select(BarPen(name.black ? 0 : colour, page.flowFonts.rulePen));
-            DrawLine(x, (line.y + 1) * Sy(), x + name.bar * Sx(), (line.y + 1) * Sy());
-        }
-    }
-    SelectTextColour(BlackText);
 }
 
 void InkBar(double left, double right, double designY, double overhang) {

@@ -1,25 +1,24 @@
 // Text pages: the explanatory pages beside the drawings, their titles and
-// the pieces (subscripts, signs, formulas) set into their lines.
+// their lines of runs (names, subscripts, signs, formulas).
 //
 // How a chapter writes a page
 //
-//   const TextLine Page1Lines[] = {
-//       {420, 63, "Прямая, не параллельная ни одной из"},
-//       {400, 86, "плоскостей проекций П1, П2, П3, ..."},
+//   const TextLine Page1Lines[] = {{420, 63, "Прямая, не параллельная ни одной из"}};
+//   // A line whose runs follow one another's ink: "плоскостей проекций П",
+//   // then the index "1" half a unit after the П's ink and ten units lower,
+//   // then ", ..." one unit after the index.
+//   const SetLine Page1SetLines[] = {
+//       {400, 400, 86, BlackText, {{RunFont::Body, 0, "плоскостей проекций П"},
+//                                  {RunFont::Index, 0.5, "1", IndexDrop},
+//                                  {RunFont::Body, 1, ", ..."}}},
 //   };
 //   const PageDescription Page1 = {.height = BandedHeight(22, 22, 21.5, 21), .colour = BlackText,
 //                                  .lines = Page1Lines, .shift = TallShift(-5),
-//                                  .title = {450, 30, "Прямая общего положения", 27, BlueText}};
+//                                  .title = {450, 30, "Прямая общего положения", 27, BlueText},
+//                                  .setLines = Page1SetLines};
 //   MORLIN_PAGE("4.2", Page1);
 //
-//   void Text4_2Page1() {
-//       if (!PrintPage(Page1)) return;      // hidden: nothing more either
-//       // The "П" of the second line gets its subscript right after it,
-//       // one design unit clear of its ink:
-//       const PageFont body = {Page1.height.Height(), Times, Regular};
-//       PieceAfterText(body, PageX(400, 400), Page1Lines[1].text, "П", {FixedHeight(15).Height(), Times, Regular},
-//                      "1", 96 * ScaleY, 1);
-//   }
+//   void Text4_2Page1() { PrintPage(Page1); }
 //
 // Font heights.  Every page height is a value by band (kit/banded.h), built
 // by one of the rules below:
@@ -55,16 +54,15 @@
 // words before it; a text that begins where the page's texts begin on two
 // rows or more starts a row and keeps its place.
 //
-// Pieces set into a line.  Where the description gives a piece its own
-// design x (a letter in another face, a formula), PrintPieces writes it
-// there: PageX(lineX, x) is that x on the device, which follows the text of
-// the line rather than the drawing on clients of another shape.  Where a
-// piece must follow measured text (a subscript after its letter, a degree
-// sign after its number, a bar over a letter, a sign between two formulas),
-// it is placed by the platform's text extents with the Piece* routines
-// below, which measure the line in its own font and write the piece in its
-// font.  Fonts are never nested: every routine here selects the fonts it
-// needs, releases them and leaves the text colour as it was.
+// Lines of runs.  A line is its design place, its colour and its runs: a
+// plain TextLine is one text in the body's font at its place; a SetLine
+// ("lines set by their gaps" below) is a row of runs, each a text or a mark
+// (a sign, a degree ring, a bar, a dot) in a font, placed after the ink of
+// the run before with a gap in design units or blanks, at its own design x
+// where the page gives one (PageX(lineX, x) on the device, following the
+// text of the line rather than the drawing), or under a run before (a
+// formula's second row).  Fonts are never nested: every routine here selects
+// the fonts it needs, releases them and leaves the text colour as it was.
 #pragma once
 
 #include <cstddef>
@@ -113,18 +111,6 @@ void PrintTitle(double x, double y, const char* text, double h, COLORREF colour)
 // lineX: the line's start follows ScaleX, the distance into the line follows
 // the page's text (x * ScaleX on every 4:3 client).
 double PageX(double lineX, double x);
-// One piece at its own design place in a line starting at design lineX.
-struct TextPiece {
-    double lineX, x, y;
-    const char* text;
-};
-// Selects the font, writes each piece at (trunc(PageX(lineX, x) + shift),
-// trunc(y * ScaleY)) and releases the font.
-void PrintPieces(const TextPiece* pieces, int count, int height, FontFace face, FontStyle style, double shift);
-template <int N>
-inline void PrintPieces(const TextPiece (&pieces)[N], int height, FontFace face, FontStyle style, double shift) {
-    PrintPieces(pieces, N, height, face, style, shift);
-}
 
 // ------------------------------------------------------------ measuring
 // A font of a page: pixel height, face and style as SelectFont takes them.
@@ -149,36 +135,10 @@ InkSpan TextInkN(const PageFont& font, double x, const char* text, std::size_t l
 // used.  `gap` is in design units (times ScaleX; below 800x600 never less
 // than its pixels at 800x600, so that a unit's gap keeps a pixel).
 
-// After text: the piece's ink begins gap units after the ink of the last
-// `after` in the line written at device lineX in the body font (a subscript
-// after its letter: "П", "Σ", "A'").  Where the line holds no `after`, the
-// piece goes after the whole line.
-double PieceAfterText(const PageFont& body, double lineX, const char* line, const char* after, const PageFont& piece,
-                      const char* text, double y, double gap);
-// The same after the first headLen bytes of the line.
-double PieceAfterHead(const PageFont& body, double lineX, const char* line, std::size_t headLen, const PageFont& piece,
-                      const char* text, double y, double gap);
-// The same two with the piece's cell top at design y designY (designY *
-// ScaleY): a piece placed by measure across, on a row of the page's own
-// design.
-double PieceAfterTextOnRow(const PageFont& body, double lineX, const char* line, const char* after,
-                           const PageFont& piece, const char* text, double designY, double gap);
-double PieceAfterHeadOnRow(const PageFont& body, double lineX, const char* line, std::size_t headLen,
-                           const PageFont& piece, const char* text, double designY, double gap);
-// After ink already measured: the piece's ink begins gap units after
-// device x inkRight (the words after a subscript digit, a letter a word
-// space after a line's end), its cell's top at design y designY.
-double PieceAfterInk(double inkRight, double gap, const PageFont& piece, const char* text, double designY);
-// The device x PieceAfterInk writes the piece at, nothing written: the place
-// of a run a set line has printed, or a piece a page writes itself.
-double PieceXAfterInk(double inkRight, double gap, const PageFont& piece, const char* text);
-// Between two formulas: the piece centred in the blanks that follow the
-// first headLen bytes of the line (up to the ink of the next word).
-double PieceBetween(const PageFont& body, double lineX, const char* line, std::size_t headLen, const PageFont& piece,
-                    const char* text, double y);
-// The same with the piece's cell top at design y designY (designY * ScaleY).
-double PieceBetweenOnRow(const PageFont& body, double lineX, const char* line, std::size_t headLen,
-                         const PageFont& piece, const char* text, double designY);
+// After ink: the device x at which a piece's ink begins gap design units
+// after device x inkRight (the place of a set line's run after the ink
+// before it), nothing written.
+double XAfterInk(double inkRight, double gap, const PageFont& piece, const char* text);
 // The piece at device x where its ink lies inside the room from lo to hi,
 // otherwise moved the least way into it (centred in a room too narrow for
 // it); returns the x used, writes nothing.
@@ -186,21 +146,6 @@ double FitPieceInto(const PageFont& piece, const char* text, double x, double lo
 // The same rule for a drawn piece (a ring, an angle sign, a dot) whose ink
 // spans from x + a to x + b: the x to draw it at.
 double FitSpanInto(double x, double a, double b, double lo, double hi);
-
-// Near text: the piece at device x where its ink begins one to two blanks
-// (of the font `spacing`) after the ink that ends at device inkRight,
-// otherwise moved the least way into that room, so that a letter set into a
-// line neither crowds the words before it nor leaves a hole after them.
-double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x,
-                         double y);
-// The same with the piece's cell top at design y designY (designY *
-// ScaleY): a letter set into a line on a row of the page's own design.
-double PieceWithinBlanksOnRow(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text,
-                              double x, double designY);
-// A piece at its own device x kept clear of the ink before it: x where its
-// ink begins at least gap design units after device x inkRight, otherwise
-// the x where it begins just there; writes nothing.
-double PieceXClearOfInk(const PageFont& piece, const char* text, double x, double inkRight, double gap);
 
 // Writes a text in a font with its cell's top-left corner at device (x, y)
 // (both truncated) and releases the font.
@@ -248,23 +193,15 @@ double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double l
                                     const char* number, double ringY, double r, double gap);
 
 // ------------------------------------------------------ page descriptions
-// A page as data: the rule of its body height, its colour, its lines and the
-// pieces at their own x, its title.  One routine prints every description,
-// and a page that computes or stages pieces starts from the same routine:
+// A page as data: the rule of its body height, its colour, its lines and its
+// lines of runs, its title.  One routine prints every description; a page
+// staged by steps prints one description a stage:
 //
 //   const TextLine Page1Lines[] = {{480, 10, "Построим эллипс, родственный окружности."}};
 //   const PageDescription Page1 = {BandedHeight(21, 20.5, 20, 20), BlackText, Page1Lines};
 //   MORLIN_PAGE("13.7", Page1);
-//   const TextLine Page2Lines[] = {{480, 10, "Ось родства s проходит через точку A."}};
-//   const PageDescription Page2 = {BandedHeight(21, 20.5, 20, 20), BlackText, Page2Lines};
-//   MORLIN_PAGE("13.7", Page2);
 //
 //   void Text13_7Page1() { PrintPage(Page1); }
-//   void Text13_7Page2() {
-//       if (!PrintPage(Page2)) return;      // hidden: nothing more either
-//       const PageFont body = {Page2.height.Height(), Times, Regular}, index = {FixedHeight(15).Height(), Times, Regular};
-//       PieceAfterText(body, PageX(480, 480), Page2Lines[0].text, "A", index, "1", 18 * ScaleY, 1);
-//   }
 
 // The font heights of the pages (the rules of "Font heights" above), each a
 // value by band (kit/banded.h) with the fit of page heights.
@@ -383,7 +320,6 @@ struct PageBlock {
     FontFace face = Times;
     FontStyle style = Regular;
     Banded shift = {};
-    PageItems<TextPiece> pieces = {};
 };
 
 // A filled rectangle from design (x1, y1) to (x2, y2) in the palette pen and
@@ -547,7 +483,7 @@ constexpr RunFonts DefaultRunFonts = {};
 //   WithinBlanks  a run after a blank (one that begins with a blank, or
 //                 follows a run that ends with one): its ink one to two
 //                 blanks of the body after the ink before, where the page's
-//                 RunSpace (flowFonts.space) puts it (PieceWithinBlanks);
+//                 RunSpace (flowFonts.space) puts it (as a heading's statement);
 //   FilledRingRun a degree ring set as a run of the line, filled with
 //                 ColorBrush(White) in the rule's pen when the ring is blue
 //                 (a statement's) and ThinPen(Black) otherwise (both left
@@ -685,10 +621,10 @@ struct PageDescription {
     PageItems<TextLine> lines;  // the body, in face and style
     FontFace face = Times;
     FontStyle style = Regular;
-    Banded shift = {};                 // of the lines and the pieces
-    PageItems<TextPiece> pieces = {};  // in the body's font, at their own x
-    TitleLine title = {};              // printed first when it has a text
-    PageItems<PageBlock> runs = {};    // printed after the body, in order
+    Banded shift = {};  // of the lines and the pieces
+
+    TitleLine title = {};            // printed first when it has a text
+    PageItems<PageBlock> runs = {};  // printed after the body, in order
     // TextFontHeight := the body height (read by later steps' labels).
     bool setsTextFontHeight = false;
     // The text colour the page leaves selected (KeepColour: that of the
@@ -766,36 +702,6 @@ struct PageRegistrar {
 #define MORLIN_PAGE_CAT(a, b) MORLIN_PAGE_CAT2(a, b)
 #define MORLIN_PAGE(illustration, description) \
     static PageRegistrar MORLIN_PAGE_CAT(pageRegistrar_, __LINE__)(illustration, #description, &(description))
-
-// ------------------------------------------------ names flowing in a line
-// A name set into a line of running text written by the page: its ink
-// begins a blank after the ink of the line's first `head` (the words before
-// it, a prefix of the line's text), whatever the size of the font, and the
-// line keeps blanks for it.  A piece without a head follows the piece
-// listed before it, a blank after its ink (an index: close after it), so
-// that a formula or the words after one flow on from the measured text.
-// Fonts: 'I' the body's italic, 'J' the same close after the piece before
-// (primes after a Greek letter), 'P' the body, 'S' the Symbol face of 22
-// (two units higher), 'i' an index digit of 14 (IndexDrop lower); 'p' the
-// body and 's' the Symbol face one unit clear of the piece before (a comma,
-// full stop or bracket after a name or its index).  A name of an
-// image on an auxiliary plane carries its bar, from the name's x one unit
-// below the line's top, in the pen of the name's colour as RunFont::Bar's.
-struct NameInLine {
-    int line;          // index into the page's lines
-    const char* head;  // the line's text up to the name, or nullptr
-    char font;
-    const char* text;
-    double bar = 0;      // a bar this long (design units) over the name, or none
-    bool black = false;  // in black whatever the colour of the call (words after a given name)
-};
-// Writes the names of a printed page into its lines (nothing while the text
-// is hidden) in the colour given, and leaves the text colour black.
-void NamesInLines(const PageDescription& page, const NameInLine* names, int count, COLORREF colour);
-template <int N>
-inline void NamesInLines(const PageDescription& page, const NameInLine (&names)[N], COLORREF colour = 0) {
-    NamesInLines(page, names, N, colour);
-}
 
 // A bar over ink measured on the device (letters of a piece placed by
 // measure): ThinPen(Black) (left selected) at design y, from `overhang`

@@ -1404,10 +1404,10 @@ TEST_F(KitSurface, PiecesClearOfInkAndAfterIt) {
         const PageFont sign = LabelPageFont(21, Symbol, Regular);
         const double inkLeft = TextInk(sign, 0, text).left;
         const double lo = c.inkRight + c.room;
-        const double at = PieceXClearOfInk(sign, text, c.x, c.inkRight, c.gap);
+        const double at = FitPieceInto(sign, text, c.x, lo, 1e9);
         if (c.moved) EXPECT_DOUBLE_EQ(at + inkLeft, lo) << c.x;
         else EXPECT_EQ(at, c.x) << c.x;
-        EXPECT_DOUBLE_EQ(PieceXAfterInk(c.inkRight, c.gap, sign, text) + inkLeft, lo) << c.x;
+        EXPECT_DOUBLE_EQ(XAfterInk(c.inkRight, c.gap, sign, text) + inkLeft, lo) << c.x;
     }
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
