@@ -41,13 +41,13 @@ TEST(InlineGaps, WordsRunUpToTheLetterSetAfterThem) {
                      for (const headless::TextRecord& t : texts)
                          if (t.text == c.letter && t.style == 3 && std::abs(t.y - words->y) < 3) letter = &t;
                      ASSERT_NE(letter, nullptr);
-                     const int body = TextFontHeight;
-                     const InkSpan w = TextInk({body, Times, Regular}, words->x, c.words);
-                     const InkSpan l = TextInk({body, Times, Italic}, letter->x, c.letter);
+                     // The ink the surface logged for each text, and a blank of
+                     // the words' own font.
+                     const int body = words->height;
                      const double blank = TextInk({body, Times, Regular}, 0, "n n").right -
                                           TextInk({body, Times, Regular}, 0, "nn").right;
-                     EXPECT_LT(w.right, l.left) << "the words run into the letter";
-                     EXPECT_LE(l.left - w.right, 2 * blank + 1) << "a gap wider than two blanks";
+                     EXPECT_LT(words->inkRight, letter->inkLeft) << "the words run into the letter";
+                     EXPECT_LE(letter->inkLeft - words->inkRight, 2 * blank + 1) << "a gap wider than two blanks";
                  }},
                 bt::Size(size.first, size.second)));
         }

@@ -166,10 +166,11 @@ const TextLine Page2Lines[] = {
     {510, 245, "Методом  прямоугольного  тре-"},
     {510, 285, "Это  и  есть  радиус  сферы."},
 };
-// "| OA |." a word space after the words of its line.
+// "| OA |." a word space (5 units) after the words of its line, within two
+// blanks of them at every size.
 const SetLine Page2Length[] = {
     {488, 488, 265, BlackText, {{RunFont::Body, 0, "угольника  находим  длину"},
-                                {RunFont::Italic, 8, "| OA |.", 0, BlueText}}},
+                                {RunFont::Italic, 5, "| OA |.", 0, BlueText}}},
 };
 // clang-format on
 const PageBlock Page2Runs[] = {
