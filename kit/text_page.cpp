@@ -87,12 +87,25 @@ void WritePiece(const PageFont& font, double x, double y, const char* text) {
     ReleaseFont();
 }
 
+// The heights of a page at the present size: its body's banded height and
+// the body's height fitted inside the picture (below); every other font of
+// the page of a height of its own takes the same fit.
+struct PageHeights {
+    int banded = 0, body = 0;
+    int Of(int height) const {
+        if (body == banded || banded <= 0) return height;
+        return std::max(1, Trunc(height * static_cast<double>(body) / banded));
+    }
+};
+
 // The lines set by their gaps of a page, and the lines of runs of a page
 // or, outside one (rows nullptr), alone (below).
-void PrintSetLines(const PageDescription& page, const PageFont& body);
+void PrintSetLines(const PageDescription& page, const PageFont& body, const PageHeights& fit);
+// The right end of the ink of a page's set lines, measured without drawing.
+double SetLinesInkRight(const PageDescription& page, const PageFont& body, const PageHeights& fit);
 void WriteRunLines(PageRows rows, const RunLine* lines, int count, const PageFont& body, const RunFonts& fonts,
                    double shift, COLORREF pageColour);
-std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body);
+std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body, const PageHeights& fit);
 
 }  // namespace
 
@@ -347,7 +360,69 @@ void PrintHeadedBody(const PageDescription& page, const PageFont& body) {
 }
 }  // namespace
 
-PageFont PageBodyFont(const PageDescription& page) { return {page.height.Height(), page.face, page.style}; }
+namespace {
+// In design units: the right edge of the picture, less the unit no letter
+// may ink into, and the margin a page's lines keep at 800x600.
+constexpr double PictureInside = 799;
+constexpr double PageMargin = 795;
+
+// Whether every line and piece of the page (its body, heading, blocks and set
+// lines) inks left of design x `right` at the heights of `fit`.
+bool PageFitsAt(const PageDescription& page, PageRows rows, const PageHeights& fit, double right) {
+    const double limit = right * Sx();
+    const auto fits = [&](const PageFont& font, double x, const char* text) {
+        return TextInk(font, Trunc(x), text).right <= limit;
+    };
+    const PageFont body = {fit.body, page.face, page.style};
+    const double shift = page.shift.Pixels();
+    const auto linesFit = [&](const PageFont& font, const PageItems<TextLine>& lines, double dx) {
+        for (int i = 0; i < lines.count; ++i)
+            if (!fits(font, RowX(rows, lines.items[i].x, lines.items[i].y) + dx, lines.items[i].text)) return false;
+        return true;
+    };
+    const auto piecesFit = [&](const PageFont& font, const PageItems<TextPiece>& pieces, double dx) {
+        for (int i = 0; i < pieces.count; ++i) {
+            const TextPiece& p = pieces.items[i];
+            if (!fits(font, RowX(rows, p.x, p.y, p.lineX) + dx, p.text)) return false;
+        }
+        return true;
+    };
+    if (!linesFit(body, page.lines, shift) || !linesFit(body, page.heading, 0) || !piecesFit(body, page.pieces, shift))
+        return false;
+    for (int i = 0; i < page.runs.count; ++i) {
+        const PageBlock& run = page.runs.items[i];
+        const PageFont font = {fit.Of(run.height.Height()), run.face, run.style};
+        if (!linesFit(font, run.lines, run.shift.Pixels()) || !piecesFit(font, run.pieces, run.shift.Pixels()))
+            return false;
+    }
+    return !page.setLines.count || SetLinesInkRight(page, body, fit) <= limit;
+}
+
+// The page's heights: its banded body height; where its lines would ink
+// into the picture's last unit at it, the largest height that keeps them
+// left of the page margin.  (The bands' heights grow by steps, faster than
+// the positions just above a threshold: at 960x720 a line of 3.14's first
+// page inked past the window.)
+PageHeights HeightsOf(const PageDescription& page) {
+    struct Fit {
+        float scaleX = 0, scaleY = 0;
+        PageHeights heights;
+    };
+    // Measured once for each page at each scale.
+    static std::map<const PageDescription*, Fit> fits;
+    const int banded = page.height.Height();
+    Fit& fit = fits[&page];
+    if (fit.scaleX == ScaleX && fit.scaleY == ScaleY && fit.heights.banded == banded) return fit.heights;
+    const PageRows rows = &RowsOf(page);
+    PageHeights heights = {banded, banded};
+    if (!PageFitsAt(page, rows, heights, PictureInside))
+        while (heights.body > 1 && !PageFitsAt(page, rows, heights, PageMargin)) --heights.body;
+    fit = {ScaleX, ScaleY, heights};
+    return heights;
+}
+}  // namespace
+
+PageFont PageBodyFont(const PageDescription& page) { return {HeightsOf(page).body, page.face, page.style}; }
 
 bool PrintPage(const PageDescription& page) {
     if (TextHidden && !page.shownWhenHidden) return false;
@@ -360,7 +435,8 @@ bool PrintPage(const PageDescription& page) {
         if (page.box.brushAfter != NoBrush) Select(page.box.brushAfter);
     }
     if (page.title.text) PrintTitle(page.title.x, page.title.y, page.title.text, page.title.h, page.title.colour);
-    const int body = page.height.Height();
+    const PageHeights heights = HeightsOf(page);
+    const int body = heights.body;
     if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(body);
     if (page.heading.count) {
         PrintBlock(rows, body, page.headingColour, page.heading, page.face, page.style, 0, {});
@@ -370,15 +446,15 @@ bool PrintPage(const PageDescription& page) {
     }
     for (int i = 0; i < page.runs.count; ++i) {
         const PageBlock& run = page.runs.items[i];
-        PrintBlock(rows, run.height.Height(), run.colour, run.lines, run.face, run.style, run.shift.Pixels(),
-                   run.pieces);
+        PrintBlock(rows, heights.Of(run.height.Height()), run.colour, run.lines, run.face, run.style,
+                   run.shift.Pixels(), run.pieces);
     }
     if (page.flow.count) {
         TextFontHeight = static_cast<short>(body);
         WriteRunLines(rows, page.flow.items, page.flow.count, {body, page.face, page.style}, page.flowFonts,
                       (page.flowShifted ? page.shift.Pixels() : 0.0) + page.flowShift.Pixels(), page.colour);
     }
-    if (page.setLines.count) PrintSetLines(page, {body, page.face, page.style});
+    if (page.setLines.count) PrintSetLines(page, {body, page.face, page.style}, heights);
     if (page.rule.pen != NoPen) {
         Select(page.rule.pen);
         DrawLine(page.rule.x0 * Sx(), page.rule.y * Sy(), ScreenWidth, page.rule.y * Sy());
@@ -519,18 +595,19 @@ std::vector<PageFont> RegisteredPageFonts() {
     const RegisteredPage* pages = RegisteredPages(&count);
     for (int i = 0; i < count; ++i) {
         const PageDescription& page = *pages[i].page;
-        const PageFont body = PageBodyFont(page);
+        const PageHeights heights = HeightsOf(page);
+        const PageFont body = {heights.body, page.face, page.style};
         wanted.push_back(body);
         for (int r = 0; r < page.runs.count; ++r) {
             const PageBlock& block = page.runs.items[r];
-            wanted.push_back({block.height.Height(), block.face, block.style});
+            wanted.push_back({heights.Of(block.height.Height()), block.face, block.style});
         }
         if (page.title.text) wanted.push_back({FixedHeight(page.title.h).Height(), Times, Bold});
         const RunFontSet set(body, page.flowFonts);
         for (int l = 0; l < page.flow.count; ++l)
             for (const PageRun& run : page.flow.items[l].runs)
                 if (run.text) wanted.push_back(set.Of(run.font));
-        for (const PageFont& f : SetLineFonts(page, body)) wanted.push_back(f);
+        for (const PageFont& f : SetLineFonts(page, body, heights)) wanted.push_back(f);
     }
     auto key = [](const PageFont& f) { return std::make_tuple(f.height, f.face, f.style); };
     std::sort(wanted.begin(), wanted.end(), [&](const PageFont& a, const PageFont& b) { return key(a) < key(b); });
@@ -735,12 +812,19 @@ struct WrittenRun {
     COLORREF colour;
 };
 
-std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body) {
+// The font of a set line's run: a font of its own height takes the page's fit.
+PageFont SetRunFont(const SetFont& f, const RunFontSet& set, const PageHeights& fit) {
+    PageFont font = SetFontOf(f, set);
+    if (f.own) font.height = fit.Of(font.height);
+    return font;
+}
+
+std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body, const PageHeights& fit) {
     std::vector<PageFont> fonts;
     const RunFontSet set(body, page.flowFonts);
     for (int i = 0; i < page.setLines.count; ++i)
         for (const SetRun& r : page.setLines.items[i].runs)
-            if (r.text) fonts.push_back(SetFontOf(r.font, set));
+            if (r.text) fonts.push_back(SetRunFont(r.font, set, fit));
     return fonts;
 }
 
@@ -803,7 +887,52 @@ double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double l
 
 namespace {
 
-void PrintSetLines(const PageDescription& page, const PageFont& body) {
+double SetLinesInkRight(const PageDescription& page, const PageFont& body, const PageHeights& fit) {
+    const RunFontSet set(body, page.flowFonts);
+    const double shift = page.shift.Pixels();
+    const PageRows rows = &RowsOf(page);
+    double right = 0;
+    // The runs as PrintSetLines places them: texts after the ink before them
+    // or at their own x, signs and rings by their size; marks over or after
+    // a run keep within the line's ink.
+    for (int i = 0; i < page.setLines.count; ++i) {
+        const SetLine& line = page.setLines.items[i];
+        bool first = true;
+        double inkRight = 0;
+        for (const SetRun& r : line.runs) {
+            switch (r.place) {
+            case SetPlace::RingRun: inkRight += r.gap * Sx() + 2 * page.flowFonts.ring * Sy(); break;
+            case SetPlace::Sign: {
+                const double left = first ? PageX(line.lineX, line.x) + shift : inkRight + r.gap * Sx();
+                inkRight = left + Trunc(r.at * ScaleY) + 1;
+                first = false;
+                break;
+            }
+            case SetPlace::AfterInk:
+            case SetPlace::CellAfter:
+            case SetPlace::OwnX: {
+                const PageFont font = SetRunFont(r.font, set, fit);
+                const char* text = r.text ? r.text : "";
+                const InkSpan ink = TextInk(font, 0, text);
+                double x;
+                if (first) x = RowX(rows, line.x, line.y, line.lineX) + shift;
+                else if (r.place == SetPlace::CellAfter) x = inkRight + r.gap * Sx();
+                else if (r.place == SetPlace::OwnX)
+                    x = FitPieceInto(font, text, RowX(rows, r.at, line.y, line.lineX), inkRight + r.gap * Sx(), 1e9);
+                else x = inkRight + r.gap * Sx() - ink.left;
+                inkRight = Trunc(x) + ink.right;
+                first = false;
+                break;
+            }
+            default: break;
+            }
+            right = std::max(right, inkRight);
+        }
+    }
+    return right;
+}
+
+void PrintSetLines(const PageDescription& page, const PageFont& body, const PageHeights& fit) {
     const RunFontSet set(body, page.flowFonts);
     const double shift = page.shift.Pixels();
     // Set lines are printed after the page's other lines only because they
@@ -879,7 +1008,7 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
             }
             default: break;
             }
-            const PageFont font = SetFontOf(r.font, set);
+            const PageFont font = SetRunFont(r.font, set, fit);
             const char* text = r.text ? r.text : "";
             const InkSpan ink = TextInk(font, 0, text);
             double x;
