@@ -398,6 +398,12 @@ bool PageFitsAt(const PageDescription& page, PageRows rows, const PageHeights& f
     return !page.setLines.count || SetLinesInkRight(page, body, fit) <= limit;
 }
 
+// The most pixels the fit lowers a page's height by: what it needs on every
+// 4:3 client from 640x480 to 2880x2160, measured in steps of 16 (one at
+// 960x720, two at 976x732 and 2400x1800); on a client of a few pixels no
+// height fits.  Start-up makes the fonts of those heights ready.
+constexpr int MaxFitDrop = 2;
+
 // The page's heights: its banded body height; where its lines would ink
 // into the picture's last unit at it, the largest height that keeps them
 // left of the page margin.  (The bands' heights grow by steps, faster than
@@ -416,7 +422,8 @@ PageHeights HeightsOf(const PageDescription& page) {
     const PageRows rows = &RowsOf(page);
     PageHeights heights = {banded, banded};
     if (!PageFitsAt(page, rows, heights, PictureInside))
-        while (heights.body > 1 && !PageFitsAt(page, rows, heights, PageMargin)) --heights.body;
+        while (heights.body > 1 && banded - heights.body < MaxFitDrop && !PageFitsAt(page, rows, heights, PageMargin))
+            --heights.body;
     fit = {ScaleX, ScaleY, heights};
     return heights;
 }
@@ -595,19 +602,25 @@ std::vector<PageFont> RegisteredPageFonts() {
     const RegisteredPage* pages = RegisteredPages(&count);
     for (int i = 0; i < count; ++i) {
         const PageDescription& page = *pages[i].page;
-        const PageHeights heights = HeightsOf(page);
-        const PageFont body = {heights.body, page.face, page.style};
-        wanted.push_back(body);
-        for (int r = 0; r < page.runs.count; ++r) {
-            const PageBlock& block = page.runs.items[r];
-            wanted.push_back({heights.Of(block.height.Height()), block.face, block.style});
-        }
         if (page.title.text) wanted.push_back({FixedHeight(page.title.h).Height(), Times, Bold});
-        const RunFontSet set(body, page.flowFonts);
-        for (int l = 0; l < page.flow.count; ++l)
-            for (const PageRun& run : page.flow.items[l].runs)
-                if (run.text) wanted.push_back(set.Of(run.font));
-        for (const PageFont& f : SetLineFonts(page, body, heights)) wanted.push_back(f);
+        // At the band's height and at each the fit may give (measured only
+        // when the page is printed: measuring every page here would double
+        // the start-up).
+        const int banded = page.height.Height(), lowest = std::min(banded, std::max(1, banded - MaxFitDrop));
+        for (int fitted = banded; fitted >= lowest; --fitted) {
+            const PageHeights heights = {banded, fitted};
+            const PageFont body = {heights.body, page.face, page.style};
+            wanted.push_back(body);
+            for (int r = 0; r < page.runs.count; ++r) {
+                const PageBlock& block = page.runs.items[r];
+                wanted.push_back({heights.Of(block.height.Height()), block.face, block.style});
+            }
+            const RunFontSet set(body, page.flowFonts);
+            for (int l = 0; l < page.flow.count; ++l)
+                for (const PageRun& run : page.flow.items[l].runs)
+                    if (run.text) wanted.push_back(set.Of(run.font));
+            for (const PageFont& f : SetLineFonts(page, body, heights)) wanted.push_back(f);
+        }
     }
     auto key = [](const PageFont& f) { return std::make_tuple(f.height, f.face, f.style); };
     std::sort(wanted.begin(), wanted.end(), [&](const PageFont& a, const PageFont& b) { return key(a) < key(b); });
