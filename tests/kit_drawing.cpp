@@ -988,6 +988,43 @@ TEST_F(KitSurface, AnUnderRunStandsAtTheXOfItsRun) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
+// A page whose line would ink into the picture's last unit at its band's
+// height (above ScaleY 1.15 the height grows a step while the positions
+// grow as ScaleX: at 960x720 by 1.25 against 1.2) is set at the largest
+// height that keeps its lines left of design x 795; at 800x600, at
+// 1024x768 and on a page that fits, the band's height stands.
+TEST_F(KitSurface, PagesKeepTheirLinesInsideThePicture) {
+    static const TextLine longLine[] = {{450, 50, "прямой с поверхностью цилиндра вращения"}};
+    static const TextLine shortLine[] = {{450, 50, "прямой"}};
+    constexpr Banded body = BandedHeightFrom(20, 21, 21, 21, 20);
+    static const PageDescription longPage = {.height = body, .colour = BlackText, .lines = longLine};
+    static const PageDescription shortPage = {.height = body, .colour = BlackText, .lines = shortLine};
+    const auto inkRight = [](const PageDescription& page, int height) {
+        const PageFont font = {height, Times, Regular};
+        return TextInk(font, Trunc(PageTextX(page, 450, 50)), page.lines.items[0].text).right;
+    };
+    struct Case {
+        float scale;
+        bool fitted;
+    };
+    for (const Case c : {Case{1.0f, false}, Case{1.2f, true}, Case{1.28f, false}}) {
+        ScaleX = ScaleY = TextScaleY = c.scale;
+        const std::string at = "at scale " + std::to_string(c.scale);
+        EXPECT_EQ(PageBodyFont(shortPage).height, body.Height()) << at;
+        const int height = PageBodyFont(longPage).height;
+        if (c.fitted) {
+            EXPECT_GT(inkRight(longPage, body.Height()), 799 * Sx()) << at;
+            EXPECT_LT(height, body.Height()) << at;
+            EXPECT_LE(inkRight(longPage, height), 795 * Sx()) << at;
+            EXPECT_GT(inkRight(longPage, height + 1), 795 * Sx()) << at;
+        } else {
+            EXPECT_EQ(height, body.Height()) << at;
+            EXPECT_LE(inkRight(longPage, height), 799 * Sx()) << at;
+        }
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
 // The text colour a page leaves for the labels drawn after it: that of
 // its last text before its set lines (a blue heading row set last leaves
 // the black statement's colour), or the colour it names in colourAfter.
