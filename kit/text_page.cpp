@@ -95,11 +95,26 @@ void WritePiece(const PageFont& font, double x, double y, const char* text) {
     ReleaseFont();
 }
 
+// The heights of a page at the present size: its body's banded height and
+// the body's height fitted inside the picture (below); every other font of
+// the page of a height of its own takes the same fit.
+struct PageHeights {
+    int banded = 0, body = 0;
+    int Of(int height) const {
+        if (body == banded || banded <= 0) return height;
+        return std::max(1, Trunc(height * static_cast<double>(body) / banded));
+    }
+};
+
 // The lines set by their gaps of a page, in its rows or, outside it (rows
-// nullptr), alone and moved by design (dx, dy) (below).
-void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& body, double shift, double dx,
-                   double dy);
-std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body);
+// nullptr), alone and moved by design (dx, dy), at the page's heights `fit`
+// (below).
+void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& body, double shift, double dx, double dy,
+                   const PageHeights& fit);
+// The right end of the ink of a page's set lines in its rows, laid out
+// without drawing.
+double SetLinesInkRight(const PageDescription& page, const PageFont& body, const PageHeights& fit);
+std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body, const PageHeights& fit);
 
 }  // namespace
 
@@ -262,7 +277,67 @@ void PrintHeadedBody(const PageDescription& page, const PageFont& body) {
 }
 }  // namespace
 
-PageFont PageBodyFont(const PageDescription& page) { return {page.height.Height(), page.face, page.style}; }
+namespace {
+// In design units: the right edge of the picture, less the unit no letter
+// may ink into, and the margin a page's lines keep at 800x600.
+constexpr double PictureInside = 799;
+constexpr double PageMargin = 795;
+
+// Whether every line of the page (its body, heading, blocks and set
+// lines) inks left of design x `right` at the heights of `fit`.
+bool PageFitsAt(const PageDescription& page, PageRows rows, const PageHeights& fit, double right) {
+    const double limit = right * Sx();
+    const auto fits = [&](const PageFont& font, double x, const char* text) {
+        return TextInk(font, Trunc(x), text).right <= limit;
+    };
+    const PageFont body = {fit.body, page.face, page.style};
+    const double shift = page.shift.Pixels();
+    const auto linesFit = [&](const PageFont& font, const PageItems<TextLine>& lines, double dx) {
+        for (int i = 0; i < lines.count; ++i)
+            if (!fits(font, RowX(rows, lines.items[i].x, lines.items[i].y) + dx, lines.items[i].text)) return false;
+        return true;
+    };
+    if (!linesFit(body, page.lines, shift) || !linesFit(body, page.heading, 0)) return false;
+    for (int i = 0; i < page.runs.count; ++i) {
+        const PageBlock& run = page.runs.items[i];
+        const PageFont font = {fit.Of(run.height.Height()), run.face, run.style};
+        if (!linesFit(font, run.lines, run.shift.Pixels())) return false;
+    }
+    return !page.setLines.count || SetLinesInkRight(page, body, fit) <= limit;
+}
+
+// The most pixels the fit lowers a page's height by: what it needs on every
+// 4:3 client from 640x480 to 2880x2160, measured in steps of 16 (one at
+// 960x720, two at 976x732 and 2400x1800); on a client of a few pixels no
+// height fits.  Start-up makes the fonts of those heights ready.
+constexpr int MaxFitDrop = 2;
+
+// The page's heights: its banded body height; where its lines would ink
+// into the picture's last unit at it, the largest height that keeps them
+// left of the page margin.  (The bands' heights grow by steps, faster than
+// the positions just above a threshold: at 960x720 a line of 3.14's first
+// page inked past the window.)
+PageHeights HeightsOf(const PageDescription& page) {
+    struct Fit {
+        float scaleX = 0, scaleY = 0;
+        PageHeights heights;
+    };
+    // Measured once for each page at each scale.
+    static std::map<const PageDescription*, Fit> fits;
+    const int banded = page.height.Height();
+    Fit& fit = fits[&page];
+    if (fit.scaleX == ScaleX && fit.scaleY == ScaleY && fit.heights.banded == banded) return fit.heights;
+    const PageRows rows = &RowsOf(page);
+    PageHeights heights = {banded, banded};
+    if (!PageFitsAt(page, rows, heights, PictureInside))
+        while (heights.body > 1 && banded - heights.body < MaxFitDrop && !PageFitsAt(page, rows, heights, PageMargin))
+            --heights.body;
+    fit = {ScaleX, ScaleY, heights};
+    return heights;
+}
+}  // namespace
+
+PageFont PageBodyFont(const PageDescription& page) { return {HeightsOf(page).body, page.face, page.style}; }
 
 bool PrintPage(const PageDescription& page) {
     if (TextHidden && !page.shownWhenHidden) return false;
@@ -275,7 +350,8 @@ bool PrintPage(const PageDescription& page) {
         if (page.box.brushAfter != NoBrush) Select(page.box.brushAfter);
     }
     if (page.title.text) PrintTitle(page.title.x, page.title.y, page.title.text, page.title.h, page.title.colour);
-    const int body = page.height.Height();
+    const PageHeights heights = HeightsOf(page);
+    const int body = heights.body;
     if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(body);
     if (page.heading.count) {
         PrintBlock(rows, body, page.headingColour, page.heading, page.face, page.style, 0);
@@ -285,9 +361,11 @@ bool PrintPage(const PageDescription& page) {
     }
     for (int i = 0; i < page.runs.count; ++i) {
         const PageBlock& run = page.runs.items[i];
-        PrintBlock(rows, run.height.Height(), run.colour, run.lines, run.face, run.style, run.shift.Pixels());
+        PrintBlock(rows, heights.Of(run.height.Height()), run.colour, run.lines, run.face, run.style,
+                   run.shift.Pixels());
     }
-    if (page.setLines.count) PrintSetLines(rows, page, {body, page.face, page.style}, page.shift.Pixels(), 0, 0);
+    if (page.setLines.count)
+        PrintSetLines(rows, page, {body, page.face, page.style}, page.shift.Pixels(), 0, 0, heights);
     if (page.rule.pen != NoPen) {
         Select(page.rule.pen);
         DrawLine(page.rule.x0 * Sx(), page.rule.y * Sy(), ScreenWidth, page.rule.y * Sy());
@@ -429,14 +507,21 @@ std::vector<PageFont> RegisteredPageFonts() {
     const RegisteredPage* pages = RegisteredPages(&count);
     for (int i = 0; i < count; ++i) {
         const PageDescription& page = *pages[i].page;
-        const PageFont body = PageBodyFont(page);
-        wanted.push_back(body);
-        for (int r = 0; r < page.runs.count; ++r) {
-            const PageBlock& block = page.runs.items[r];
-            wanted.push_back({block.height.Height(), block.face, block.style});
-        }
         if (page.title.text) wanted.push_back({FixedHeight(page.title.h).Height(), Times, Bold});
-        for (const PageFont& f : SetLineFonts(page, body)) wanted.push_back(f);
+        // At the band's height and at each the fit may give (measured only
+        // when the page is printed: measuring every page here would double
+        // the start-up).
+        const int banded = page.height.Height(), lowest = std::min(banded, std::max(1, banded - MaxFitDrop));
+        for (int fitted = banded; fitted >= lowest; --fitted) {
+            const PageHeights heights = {banded, fitted};
+            const PageFont body = {heights.body, page.face, page.style};
+            wanted.push_back(body);
+            for (int r = 0; r < page.runs.count; ++r) {
+                const PageBlock& block = page.runs.items[r];
+                wanted.push_back({heights.Of(block.height.Height()), block.face, block.style});
+            }
+            for (const PageFont& f : SetLineFonts(page, body, heights)) wanted.push_back(f);
+        }
     }
     auto key = [](const PageFont& f) { return std::make_tuple(f.height, f.face, f.style); };
     std::sort(wanted.begin(), wanted.end(), [&](const PageFont& a, const PageFont& b) { return key(a) < key(b); });
@@ -554,51 +639,67 @@ PageFont SetFontOf(const SetFont& f, const RunFontSet& set) {
     return f.own ? PageFont{f.height.Height(), f.face, f.style} : set.Of(f.kind);
 }
 
-// One text run written: where, in which font, and its ink.
-struct WrittenRun {
-    PageFont font;
-    double x;
-    const char* text;
-    InkSpan ink;
-    COLORREF colour;
-};
+// The font of a set line's run: a font of its own height takes the page's fit.
+PageFont SetRunFont(const SetFont& f, const RunFontSet& set, const PageHeights& fit) {
+    PageFont font = SetFontOf(f, set);
+    if (f.own) font.height = fit.Of(font.height);
+    return font;
+}
 
-std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body) {
+std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body, const PageHeights& fit) {
     std::vector<PageFont> fonts;
     const RunFontSet set(body, page.flowFonts);
     for (int i = 0; i < page.setLines.count; ++i)
         for (const SetRun& r : page.setLines.items[i].runs)
-            if (r.text) fonts.push_back(SetFontOf(r.font, set));
+            if (r.text) fonts.push_back(SetRunFont(r.font, set, fit));
     return fonts;
+}
+
+// The box of a sign set as a run with its ink's left at device x and its
+// base at device y.
+RECT SetSignBox(SignShape shape, double x, double y, double size) {
+    switch (shape) {
+    case SignShape::Triangle: {
+        const int left = Trunc(x), base = Trunc(y), s = Trunc(size * ScaleY);
+        return {left, Trunc(base - 0.85 * s), left + s + 1, base + 1};
+    }
+    case SignShape::Perpendicular: {
+        const float s = static_cast<float>(size * ScaleY), left = static_cast<float>(x), base = static_cast<float>(y);
+        return Union(LineBox(left, base, left + s, base), LineBox(left + 0.5 * s, base, left + 0.5 * s, base - s));
+    }
+    case SignShape::Angle: {
+        const float s = static_cast<float>(size * ScaleY), right = static_cast<float>(x + s);
+        const float base = static_cast<float>(y);
+        return Union(LineBox(right, base, right - s, base), LineBox(right - s, base, right - 0.1 * s, base - 0.6 * s));
+    }
+    case SignShape::Dot: {
+        const double r = 0.5 * size * ScaleY;
+        return CircleBox(x + r, y, r);
+    }
+    }
+    return {};
 }
 
 // A sign set as a run with its ink's left at device x and its base at
 // device y, drawn in the pen selected; returns its box.
 RECT DrawSetSign(SignShape shape, double x, double y, double size) {
     switch (shape) {
-    case SignShape::Triangle: {
-        const int left = Trunc(x), base = Trunc(y), s = Trunc(size * ScaleY);
-        DrawTriangleSign(left, base, s);
-        return {left, Trunc(base - 0.85 * s), left + s + 1, base + 1};
-    }
-    case SignShape::Perpendicular: {
-        const float s = static_cast<float>(size * ScaleY), left = static_cast<float>(x), base = static_cast<float>(y);
-        DrawPerpSign(left, base, s);
-        return Union(LineBox(left, base, left + s, base), LineBox(left + 0.5 * s, base, left + 0.5 * s, base - s));
-    }
+    case SignShape::Triangle: DrawTriangleSign(Trunc(x), Trunc(y), Trunc(size * ScaleY)); break;
+    case SignShape::Perpendicular:
+        DrawPerpSign(static_cast<float>(x), static_cast<float>(y), static_cast<float>(size * ScaleY));
+        break;
     case SignShape::Dot: {
         const double r = 0.5 * size * ScaleY;
         DrawCircle(x + r, y, r);
-        return CircleBox(x + r, y, r);
+        break;
     }
     case SignShape::Angle: {
-        const float s = static_cast<float>(size * ScaleY), right = static_cast<float>(x + s);
-        const float base = static_cast<float>(y);
-        DrawAngleSign(right, base, s);
-        return Union(LineBox(right, base, right - s, base), LineBox(right - s, base, right - 0.1 * s, base - 0.6 * s));
+        const float s = static_cast<float>(size * ScaleY);
+        DrawAngleSign(static_cast<float>(x + s), static_cast<float>(y), s);
+        break;
     }
     }
-    return {};
+    return SetSignBox(shape, x, y, size);
 }
 
 // The character a shape stands for in the log of texts.
@@ -637,9 +738,147 @@ double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double l
 
 namespace {
 
-void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& body, double shift, double dx,
-                   double dy) {
+// One run of a set line as its layout places it: a text in its font at
+// device (x, y) with its ink, or a mark (a ring, a bar, a sign) by its
+// geometry and box.  `colour` is the text's colour or the mark's bar colour;
+// `pen` the colour of the run a degree ring follows, which chooses its pen.
+struct PlacedRun {
+    const SetRun* run;
+    PageFont font;
+    double x, y;
+    const char* text;
+    InkSpan ink;
+    COLORREF colour, pen;
+    double x2, radius;  // a bar's right end; a ring's radius (centre x, y)
+    RECT box;           // a mark's box
+    double right;       // the right end of what the run inks, in pixels
+};
+
+// A set line laid out: its runs in printing order.
+std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page, const SetLine& line,
+                                     const PageFont& body, double shift, const PageHeights& fit) {
     const RunFontSet set(body, page.flowFonts);
+    // The page's shiftY lowers its set lines by whole pixels.
+    const int down = Trunc(page.shiftY * Sy());
+    const double lineY = line.y * Sy() + down;
+    std::vector<PlacedRun> placed;
+    std::vector<std::size_t> written;  // the texts among them
+    double inkRight = 0;
+    const auto text = [&](std::size_t back) -> const PlacedRun& {
+        return placed[written[written.size() - std::clamp<std::size_t>(back, 1, written.size())]];
+    };
+    for (const SetRun& r : line.runs) {
+        const double y = lineY + r.dy * Sy();
+        // A mark needs the run it follows (a line never starts with one);
+        // a sign may open its line, at the line's place.
+        const bool mark = r.place != SetPlace::AfterInk && r.place != SetPlace::CellAfter &&
+                          r.place != SetPlace::OwnX && r.place != SetPlace::Sign && r.place != SetPlace::WithinBlanks;
+        if (mark && written.empty()) continue;
+        COLORREF barColour = r.colour == LineColour ? line.colour : r.colour;
+        if (barColour == PageColour) barColour = page.colour;
+        PlacedRun m = {&r, body, 0, y, nullptr, {}, barColour, barColour, 0, 0, {}, 0};
+        switch (r.place) {
+        case SetPlace::DegreeRing: {
+            const PlacedRun& before = text(1);
+            const double after = r.from > 0 ? TextInkN(before.font, before.x, before.text, r.from).right : inkRight;
+            m.pen = before.colour;
+            m.x = after + GapAfterInk(r.gap);
+            m.y = (line.y + r.dy) * Sy() + down;
+            m.radius = page.flowFonts.ring * Sy();
+            m.box = CircleBox(m.x, m.y, m.radius);
+            m.right = m.box.right;
+            placed.push_back(m);
+            continue;
+        }
+        case SetPlace::RingRun:
+        case SetPlace::FilledRingRun:
+        case SetPlace::DotRun: {
+            // A ring after ink keeps at least its gap; a filled ring and a
+            // dot are set at the scaled gap, and a dot's centre on a whole row.
+            m.radius = page.flowFonts.ring * Sy();
+            m.x = inkRight + (r.place == SetPlace::RingRun ? GapAfterInk(r.gap) : r.gap * Sx()) + m.radius;
+            m.y = r.place == SetPlace::DotRun ? Trunc((line.y + r.dy) * Sy()) + down : (line.y + r.dy) * Sy() + down;
+            m.box = CircleBox(m.x, m.y, m.radius);
+            m.right = m.box.right;
+            inkRight = m.x + m.radius;
+            placed.push_back(m);
+            continue;
+        }
+        case SetPlace::Sign: {
+            m.x = written.empty() && inkRight == 0 ? PageX(line.lineX, line.x) + shift : inkRight + GapAfterInk(r.gap);
+            m.box = SetSignBox(r.shape, m.x, y, r.at);
+            m.right = m.box.right;
+            inkRight = m.box.right;
+            placed.push_back(m);
+            continue;
+        }
+        case SetPlace::BarOverRuns:
+            m.x = text(r.from).ink.left;
+            m.x2 = inkRight + r.gap * Sx();
+            break;
+        case SetPlace::BarOverSign:
+            m.x = text(1).x + r.gap * Sx();
+            m.x2 = text(1).x + r.at * Sx();
+            break;
+        case SetPlace::BarOverLetters: {
+            const PlacedRun& before = text(1);
+            const std::string letters(before.text + r.from, r.to - r.from);
+            const InkSpan own = TextInk(before.font, 0, letters.c_str());
+            m.x2 = TextInkN(before.font, before.x, before.text, r.to).right;
+            m.x = m.x2 - (own.right - own.left) + Sx();
+            break;
+        }
+        case SetPlace::BarAfterBytes: {
+            const PlacedRun& before = text(1);
+            m.x = TextInkN(before.font, before.x, before.text, r.from).right + r.gap * Sx();
+            m.x2 = TextInkN(before.font, before.x, before.text, r.to).right;
+            break;
+        }
+        default: {
+            const PageFont font = SetRunFont(r.font, set, fit);
+            const char* t = r.text ? r.text : "";
+            const InkSpan ink = TextInk(font, 0, t);
+            double x;
+            if (written.empty() && inkRight == 0) x = RowX(rows, line.x, line.y, line.lineX) + shift;
+            else if (r.place == SetPlace::CellAfter) x = inkRight + GapAfterInk(r.gap);
+            else if (r.place == SetPlace::UnderRun) x = text(r.from).x;
+            else if (r.place == SetPlace::WithinBlanks) {
+                const RunSpace space = page.flowFonts.space;
+                const double want = space == RunSpace::WordSpace  ? inkRight
+                                    : space == RunSpace::OneBlank ? inkRight - 4 * font.height
+                                                                  : inkRight + 4 * font.height;
+                x = XWithinBlanks(inkRight, body, font, t, want);
+            } else if (r.place == SetPlace::OwnX)
+                x = FitPieceInto(font, t, RowX(rows, r.at, line.y, line.lineX), inkRight + GapAfterInk(r.gap), 1e9);
+            else x = inkRight + GapAfterInk(r.gap) - ink.left;
+            COLORREF colour = r.colour == LineColour ? line.colour : r.colour;
+            if (colour == PageColour) colour = page.colour;
+            inkRight = x + ink.right;
+            written.push_back(placed.size());
+            placed.push_back(
+                {&r, font, x, y, t, {x + ink.left, x + ink.right}, colour, colour, 0, 0, {}, Trunc(x) + ink.right});
+            continue;
+        }
+        }
+        // The bars: a line from x to x2 at the run's y.
+        m.box = LineBox(m.x, y, m.x2, y);
+        m.right = m.box.right;
+        placed.push_back(m);
+    }
+    return placed;
+}
+
+double SetLinesInkRight(const PageDescription& page, const PageFont& body, const PageHeights& fit) {
+    const PageRows rows = &RowsOf(page);
+    double right = 0;
+    for (int i = 0; i < page.setLines.count; ++i)
+        for (const PlacedRun& p : LayOutSetLine(rows, page, page.setLines.items[i], body, page.shift.Pixels(), fit))
+            right = std::max(right, p.right);
+    return right;
+}
+
+void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& body, double shift, double dx, double dy,
+                   const PageHeights& fit) {
     // Set lines are printed after the page's other lines only because they
     // are placed by their ink: each run is in its own colour, and the text
     // colour selected before them is selected again when they are done.
@@ -651,125 +890,48 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
         line.x += dx;
         line.y += dy;
         const double lineY = line.y * Sy() + down;
-        std::vector<WrittenRun> written;
-        double inkRight = 0;
-        for (const SetRun& r : line.runs) {
-            const double y = lineY + r.dy * Sy();
-            // A mark needs the run it follows (a line never starts with one);
-            // a sign may open its line, at the line's place.
-            const bool mark = r.place != SetPlace::AfterInk && r.place != SetPlace::CellAfter &&
-                              r.place != SetPlace::OwnX && r.place != SetPlace::Sign &&
-                              r.place != SetPlace::WithinBlanks;
-            if (mark && written.empty()) continue;
-            COLORREF barColour = r.colour == LineColour ? line.colour : r.colour;
-            if (barColour == PageColour) barColour = page.colour;
+        for (const PlacedRun& p : LayOutSetLine(rows, page, line, body, shift, fit)) {
+            const SetRun& r = *p.run;
             switch (r.place) {
-            case SetPlace::DegreeRing: {
-                const WrittenRun& before = written.back();
-                const double after = r.from > 0 ? TextInkN(before.font, before.x, before.text, r.from).right : inkRight;
-                Select(before.colour == BlueText ? page.flowFonts.rulePen : ThinPen(Black));
+            case SetPlace::DegreeRing:
+            case SetPlace::FilledRingRun:
+                // Blue: a given value, in the rule's pen.
+                Select(p.pen == BlueText ? page.flowFonts.rulePen : ThinPen(Black));
                 Select(ColorBrush(White));
-                PageDegreeRing(body, lineY, after + GapAfterInk(r.gap), (line.y + r.dy) * Sy() + down,
-                               page.flowFonts.ring * Sy());
-                continue;
-            }
-            case SetPlace::RingRun: {
-                const double radius = page.flowFonts.ring * Sy();
-                const double cx = inkRight + GapAfterInk(r.gap) + radius, cy = (line.y + r.dy) * Sy() + down;
-                Select(page.flowFonts.rulePen);
-                DrawCircleArcBetweenSlopes(cx, cy, radius, 0, 0, 0);
-                LogSign(body, lineY, "°", CircleBox(cx, cy, radius));
-                inkRight = cx + radius;
-                continue;
-            }
-            case SetPlace::Sign: {
-                const Pen pen = r.pen ? *r.pen : BarPen(barColour, page.flowFonts.rulePen);
-                Select(pen);
-                if (r.shape == SignShape::Dot) Select(BrushOfColour(barColour));
-                const double left = written.empty() && inkRight == 0 ? PageX(line.lineX, line.x) + shift
-                                                                     : inkRight + GapAfterInk(r.gap);
-                inkRight = PageSign(r.shape, body, lineY, left, y, r.at);
-                continue;
-            }
-            case SetPlace::BarOverRuns: {
-                const std::size_t back = std::clamp<std::size_t>(r.from, 1, written.size());
-                const WrittenRun& first = written[written.size() - back];
-                const double right = inkRight + r.gap * Sx();
-                Select(BarPen(barColour, page.flowFonts.rulePen));
-                DrawLine(first.ink.left, y, right, y);
-                LogSign(body, lineY, "¯", LineBox(first.ink.left, y, right, y));
-                continue;
-            }
-            case SetPlace::FilledRingRun: {
-                const double radius = page.flowFonts.ring * Sy();
-                const double cx = inkRight + r.gap * Sx() + radius;
-                Select(barColour == BlueText ? page.flowFonts.rulePen : ThinPen(Black));  // blue: a statement
-                Select(ColorBrush(White));
-                PageDegreeRing(body, lineY, cx, (line.y + r.dy) * Sy() + down, radius);
-                inkRight = cx + radius;
-                continue;
-            }
-            case SetPlace::DotRun: {
-                const double radius = page.flowFonts.ring * Sy();
-                const double cx = inkRight + r.gap * Sx() + radius;
+                PageDegreeRing(body, lineY, p.x, p.y, p.radius);
+                break;
+            case SetPlace::DotRun:
                 Select(ThinPen(Black));
                 Select(ColorBrush(Black));
-                PageDegreeRing(body, lineY, cx, Trunc((line.y + r.dy) * Sy()) + down, radius);
-                inkRight = cx + radius;
-                continue;
+                PageDegreeRing(body, lineY, p.x, p.y, p.radius);
+                break;
+            case SetPlace::RingRun:
+                Select(page.flowFonts.rulePen);
+                DrawCircleArcBetweenSlopes(p.x, p.y, p.radius, 0, 0, 0);
+                LogSign(body, lineY, "°", p.box);
+                break;
+            case SetPlace::Sign:
+                Select(r.pen ? *r.pen : BarPen(p.colour, page.flowFonts.rulePen));
+                if (r.shape == SignShape::Dot) Select(BrushOfColour(p.colour));
+                PageSign(r.shape, body, lineY, p.x, p.y, r.at);
+                break;
+            case SetPlace::BarOverLetters:
+                Select(r.pen ? *r.pen : BarPen(p.colour, page.flowFonts.rulePen));
+                DrawLine(p.x, p.y, p.x2, p.y);
+                LogSign(body, lineY, "¯", p.box);
+                break;
+            case SetPlace::BarOverRuns:
+            case SetPlace::BarAfterBytes:
+            case SetPlace::BarOverSign:
+                Select(BarPen(p.colour, page.flowFonts.rulePen));
+                DrawLine(p.x, p.y, p.x2, p.y);
+                LogSign(body, lineY, "¯", p.box);
+                break;
+            default:
+                SetTextColor(ScreenDC, p.colour);
+                PrintPiece(p.font, p.x, p.y, p.text);
+                break;
             }
-            case SetPlace::BarOverSign: {
-                const double x = written.back().x;
-                Select(BarPen(barColour, page.flowFonts.rulePen));
-                DrawLine(x + r.gap * Sx(), y, x + r.at * Sx(), y);
-                LogSign(body, lineY, "¯", LineBox(x + r.gap * Sx(), y, x + r.at * Sx(), y));
-                continue;
-            }
-            case SetPlace::BarOverLetters: {
-                const WrittenRun& before = written.back();
-                const std::string letters(before.text + r.from, r.to - r.from);
-                const InkSpan own = TextInk(before.font, 0, letters.c_str());
-                const double right = TextInkN(before.font, before.x, before.text, r.to).right;
-                const double left = right - (own.right - own.left);
-                Select(r.pen ? *r.pen : BarPen(barColour, page.flowFonts.rulePen));
-                DrawLine(left + Sx(), y, right, y);
-                LogSign(body, lineY, "¯", LineBox(left + Sx(), y, right, y));
-                continue;
-            }
-            case SetPlace::BarAfterBytes: {
-                const WrittenRun& before = written.back();
-                const double left = TextInkN(before.font, before.x, before.text, r.from).right + r.gap * Sx();
-                const double right = TextInkN(before.font, before.x, before.text, r.to).right;
-                Select(BarPen(barColour, page.flowFonts.rulePen));
-                DrawLine(left, y, right, y);
-                LogSign(body, lineY, "¯", LineBox(left, y, right, y));
-                continue;
-            }
-            default: break;
-            }
-            const PageFont font = SetFontOf(r.font, set);
-            const char* text = r.text ? r.text : "";
-            const InkSpan ink = TextInk(font, 0, text);
-            double x;
-            if (written.empty() && inkRight == 0) x = RowX(rows, line.x, line.y, line.lineX) + shift;
-            else if (r.place == SetPlace::CellAfter) x = inkRight + GapAfterInk(r.gap);
-            else if (r.place == SetPlace::UnderRun)
-                x = written[written.size() - std::clamp<std::size_t>(r.from, 1, written.size())].x;
-            else if (r.place == SetPlace::WithinBlanks) {
-                const RunSpace space = page.flowFonts.space;
-                const double want = space == RunSpace::WordSpace  ? inkRight
-                                    : space == RunSpace::OneBlank ? inkRight - 4 * font.height
-                                                                  : inkRight + 4 * font.height;
-                x = XWithinBlanks(inkRight, body, font, text, want);
-            } else if (r.place == SetPlace::OwnX)
-                x = FitPieceInto(font, text, RowX(rows, r.at, line.y, line.lineX), inkRight + GapAfterInk(r.gap), 1e9);
-            else x = inkRight + GapAfterInk(r.gap) - ink.left;
-            COLORREF colour = r.colour == LineColour ? line.colour : r.colour;
-            if (colour == PageColour) colour = page.colour;
-            SetTextColor(ScreenDC, colour);
-            PrintPiece(font, x, y, text);
-            inkRight = x + ink.right;
-            written.push_back({font, x, text, {x + ink.left, x + ink.right}, colour});
         }
     }
     SetTextColor(ScreenDC, colourBefore);
@@ -779,8 +941,9 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
 
 bool PrintPageSetLines(const PageDescription& page, double dx, double dy, double shift) {
     if (TextHidden && !page.shownWhenHidden) return false;
-    if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(page.height.Height());
-    PrintSetLines(nullptr, page, PageBodyFont(page), shift, dx, dy);
+    const PageFont body = PageBodyFont(page);
+    if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(body.height);
+    PrintSetLines(nullptr, page, body, shift, dx, dy, HeightsOf(page));
     return true;
 }
 

@@ -989,6 +989,96 @@ TEST_F(KitSurface, AnUnderRunStandsAtTheXOfItsRun) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
+// A page whose line would ink into the picture's last unit at its band's
+// height (above ScaleY 1.15 the height grows a step while the positions
+// grow as ScaleX: at 960x720 by 1.25 against 1.2) is set at the largest
+// height that keeps its lines left of design x 795; at 800x600, at
+// 1024x768 and on a page that fits, the band's height stands.
+TEST_F(KitSurface, PagesKeepTheirLinesInsideThePicture) {
+    static const TextLine longLine[] = {{450, 50, "прямой с поверхностью цилиндра вращения"}};
+    static const TextLine shortLine[] = {{450, 50, "прямой"}};
+    constexpr Banded body = BandedHeightFrom(20, 21, 21, 21, 20);
+    static const PageDescription longPage = {.height = body, .colour = BlackText, .lines = longLine};
+    static const PageDescription shortPage = {.height = body, .colour = BlackText, .lines = shortLine};
+    const auto inkRight = [](const PageDescription& page, int height) {
+        const PageFont font = {height, Times, Regular};
+        return TextInk(font, Trunc(PageTextX(page, 450, 50)), page.lines.items[0].text).right;
+    };
+    struct Case {
+        float scale;
+        bool fitted;
+    };
+    for (const Case c : {Case{1.0f, false}, Case{1.2f, true}, Case{1.28f, false}}) {
+        ScaleX = ScaleY = TextScaleY = c.scale;
+        const std::string at = "at scale " + std::to_string(c.scale);
+        EXPECT_EQ(PageBodyFont(shortPage).height, body.Height()) << at;
+        const int height = PageBodyFont(longPage).height;
+        if (c.fitted) {
+            EXPECT_GT(inkRight(longPage, body.Height()), 799 * Sx()) << at;
+            EXPECT_LT(height, body.Height()) << at;
+            EXPECT_LE(inkRight(longPage, height), 795 * Sx()) << at;
+            EXPECT_GT(inkRight(longPage, height + 1), 795 * Sx()) << at;
+        } else {
+            EXPECT_EQ(height, body.Height()) << at;
+            EXPECT_LE(inkRight(longPage, height), 799 * Sx()) << at;
+        }
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
+// A set line is fitted by what it prints: a mark after its last words (a
+// ring, a bar reaching beyond them, a sign) that inks past the picture's
+// last unit lowers the page as a word would, and the printed page then
+// inks nothing there; the words alone, inside, keep the band's height.
+TEST_F(KitSurface, SetLinesAreFittedByTheMarksTheyPrint) {
+    plat::Framebuffer* fb = plat::NewFramebuffer(960, 720);
+    HDC window = plat::NewWindowDC(fb, reinterpret_cast<HWND>(static_cast<uintptr_t>(0x7fff0004)));
+    SelectObject(window, GdiSlots[231]);
+    SetBkMode(window, TRANSPARENT);
+    ScreenDC = window;
+    ScaleX = ScaleY = TextScaleY = 1.2f;
+    constexpr Banded body = BandedHeightFrom(20, 21, 21, 21, 20);
+    const char* const words = "прямой с поверхностью";
+    // The line's x that ends the words' ink 2 units inside the last one.
+    const double width = TextInk({body.Height(), Times, Regular}, 0, words).right;
+    const double x = std::floor((797 * Sx() - width) / Sx());
+    // clang-format off
+    static const SetLine alone[] = {{x, x, 100, BlackText, {{RunFont::Body, 0, words}}}};
+    static const SetLine ring[] = {{x, x, 100, BlackText, {{RunFont::Body, 0, words}, RingRun(1, -12)}}};
+    static const SetLine filled[] = {{x, x, 100, BlackText, {{RunFont::Body, 0, words}, FilledRingRun(1, -12)}}};
+    static const SetLine bar[] = {{x, x, 100, BlackText, {{RunFont::Body, 0, words}, BarOverRuns(1, -16, 8)}}};
+    static const SetLine sign[] = {
+        {x, x, 100, BlackText, {{RunFont::Body, 0, words}, SignRun(SignShape::Triangle, 2, 14, 0)}}};
+    // clang-format on
+    struct Case {
+        const char* name;
+        PageDescription page;  // each page its own: the fit is kept for each
+        bool fitted;
+    };
+    static const Case cases[] = {
+        {"words alone", {.height = body, .colour = BlackText, .lines = {}, .setLines = alone}, false},
+        {"ring", {.height = body, .colour = BlackText, .lines = {}, .setLines = ring}, true},
+        {"filled ring", {.height = body, .colour = BlackText, .lines = {}, .setLines = filled}, true},
+        {"bar beyond", {.height = body, .colour = BlackText, .lines = {}, .setLines = bar}, true},
+        {"sign", {.height = body, .colour = BlackText, .lines = {}, .setLines = sign}, true},
+    };
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        ClearScreen();
+        ASSERT_TRUE(PrintPage(c.page));
+        int right = 0;
+        for (int py = 0; py < 720; ++py)
+            for (int px = right; px < 960; ++px)
+                if ((plat::PixelAt(fb, px, py) & 0xFFFFFFu) != 0xFFFFFFu) right = px + 1;
+        EXPECT_EQ(PageBodyFont(c.page).height < body.Height(), c.fitted) << c.name;
+        EXPECT_LE(right, 799 * Sx()) << c.name;
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+    ScreenDC = dc;
+    plat::FreeWindowDC(window);
+    plat::FreeFramebuffer(fb);
+}
+
 // The text colour a page leaves for the labels drawn after it: that of
 // its last text before its set lines (a blue heading row set last leaves
 // the black statement's colour), or the colour it names in colourAfter.
