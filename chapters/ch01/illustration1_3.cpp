@@ -755,7 +755,7 @@ void Text1_3Page1() { PrintPage(Page1); }
 void Text1_3Page2() { PrintPage(Page2); }
 
 void Text1_3Page3() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     WhiteToBottomRight(405, 370);
     PrintPage(Page3);
 }
@@ -763,7 +763,7 @@ void Text1_3Page3() {
 void Text1_3Page4() { PrintPage(Page4); }
 
 void Text1_3Page5() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     WhiteToBottomRight(405, 370);
     PrintPage(Page5);
 }
@@ -773,7 +773,7 @@ void Text1_3Page6() { PrintPage(Page6); }
 void Text1_3Page7() { PrintPage(Page7); }
 
 void Text1_3Page8() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     WhiteToBottomRight(405, 370);
     PrintPage(Page8);
 }
@@ -781,7 +781,7 @@ void Text1_3Page8() {
 void Text1_3Page9() { PrintPage(Page9); }
 
 void Text1_3Page10() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     WhiteToBottomRight(400, 370);
     PrintPage(Page10);
 }
@@ -857,7 +857,7 @@ MORLIN_PAGE("1.3", Page13);
 }  // namespace
 
 void Text1_3Page12() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     // From a unit left of the column, where the previous page's second line
     // begins.
     WhiteToBottomRight(399, 370);
@@ -865,7 +865,7 @@ void Text1_3Page12() {
 }
 
 void Text1_3Page13() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     WhiteToBottomRight(400, 370);
     PrintPage(Page13);
 }

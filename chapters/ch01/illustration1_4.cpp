@@ -900,7 +900,7 @@ MORLIN_PAGE("1.4", Page5);
 void Text1_4Page1() { PrintPage(Page1); }
 
 void Text1_4Page2() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     ClearTextArea();
     PrintPage(Page2);
 }
@@ -908,7 +908,7 @@ void Text1_4Page2() {
 void Text1_4Page3() { PrintPage(Page3); }
 
 void Text1_4Page4() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     ClearTextArea();
     PrintPage(Page4);
 }

@@ -77,10 +77,8 @@ void CubeInTwoViews() {
         double a = Radians(-10.0 + (k - Corner1) * 90.0);
         views.Set(k, 200 + 90 * std::cos(a), PictureGround + 15 + 90 * std::sin(a));
     }
-    // The cube's height is its diagonal less three units times the scale (on
-    // the device three times the scale squared), as the drawing has always
-    // shown it.
-    const double bottom = PictureGround - 105, top = bottom - (90 * std::sqrt(2.0) - 3 * Sy());
+    // The cube's height is its diagonal less three units.
+    const double bottom = PictureGround - 105, top = bottom - (90 * std::sqrt(2.0) - 3);
     auto onBottom = [&](int k) { return Pt{X[k], bottom}; };
     auto onTop = [&](int k) { return Pt{X[k], top}; };
     views.Path(EdgePen, {Corner1, Corner2, Corner3, Corner4, Corner1});

@@ -194,7 +194,7 @@ MORLIN_PAGE("4.20", Page3);
 void Text4_20Page1() { PrintPage(Page1); }
 
 void Text4_20Page2() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     RuleToRightEdge(460, 103);
     PrintPage(Page2);
 }

@@ -139,7 +139,7 @@ void Text4_24Page1() {
 }
 
 void Text4_24Page2() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     RuleToRightEdge(440, 115);
     if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody.Height());
     front.Line(ThinPen(Black), Pt{630, 230}, Pt{630, 270});

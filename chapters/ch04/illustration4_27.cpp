@@ -148,7 +148,7 @@ void Text4_27Page1() {
 }
 
 void Text4_27Page2() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     RuleToRightEdge(430, 115);
     if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody.Height());
 }

@@ -198,13 +198,13 @@ void Text5_10Page2() { PrintPage(Page2); }
 
 // On its area cleared first.
 void Text5_10Page3() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     ClearPageArea();
     PrintPage(Page3);
 }
 
 void Text5_10Page4() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     ClearPageArea();
     PrintPage(Page4);
 }

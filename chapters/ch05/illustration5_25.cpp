@@ -185,7 +185,7 @@ MORLIN_PAGE("5.25", Page4);
 void Text5_25Page1() { PrintPage(Page1); }
 
 void Text5_25Page2() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{450, 198}));
     PrintPage(Page2);
 }

@@ -207,7 +207,7 @@ MORLIN_PAGE("6.10", Page5);
 void Text6_10Page1() { PrintPage(Page1); }
 // The rule under the task goes first.
 void Text6_10Page2() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     Select(ThinPen(DarkBlue));
     Views.Line(Pt{0, 55}, Pt{550, 55});
     PrintPage(Page2);

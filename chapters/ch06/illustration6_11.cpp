@@ -179,7 +179,7 @@ void PointOneLinks(Pen pen1, Pen pen2) {
 
 void Text6_11Page1() { PrintPage(Page1); }
 void Text6_11Page2() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{468, 265}));
     PrintPage(Page2);
 }

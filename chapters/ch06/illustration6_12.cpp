@@ -156,12 +156,12 @@ MORLIN_PAGE("6.12", Page4);
 void Text6_12Page1() { PrintPage(Page1); }
 // Each under the rule, which is drawn first.
 void Text6_12Page2(int dimmed) {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     PageRule();
     PrintPage(dimmed == 0 ? Page2 : Page2Dimmed);
 }
 void Text6_12Page3() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     PageRule();
     PrintPage(Page3);
     const char* f = Page3Formula[0].text;

@@ -93,7 +93,7 @@ void AnswerLabels() {
 }  // namespace
 
 void Text6_5Page1() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     Select(ThinPen(DarkBlue));
     // The rule under the task follows the page's lines by their shift.
     LineToRightEdge(MovedByPixels(Views.At(Pt{435, 70}), Page1LinesShift.Pixels(), 0));

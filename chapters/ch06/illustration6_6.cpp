@@ -111,14 +111,14 @@ void FrontalAnswerLabels() { Views.Labels(16, Times, Regular, {{P1Front, 4, 3, "
 
 // The α and the heading lead TextFontHeight, which is the body's.
 void Text6_6Page1() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     TextFontHeight = static_cast<short>(Body6_6.Height());
     Select(ThinPen(DarkBlue));
     LineToRightEdge(Views.At(Pt{485, 93}));
     PrintPage(Page1);
 }
 void Text6_6Page2() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     TextFontHeight = static_cast<short>(Body6_6.Height());
     PrintPage(Page2);
 }

@@ -237,7 +237,7 @@ double PlanYOnParallelThroughA(double x, double m) { return A.h + (x - A.x) * m;
 
 // The rule under the task goes first.
 void Text6_7Page1() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     const int s = PageShiftY;
     LineToRightEdge(ThinPen(DarkBlue), MovedByPixels(d.At(Pt{470, 285}), 0, s));
     PrintMoved(Page1, s);

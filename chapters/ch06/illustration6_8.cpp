@@ -204,7 +204,7 @@ void AnswerLabels() { d.Labels(20, Times, Italic, {{M.H(), 12, -10, "M'"}, {M.F(
 
 // The rule under the task goes first.
 void Text6_8Page1() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{430, 80}));
     PrintPage(Page1);
 }

@@ -253,7 +253,7 @@ MORLIN_PAGE("6.9", Page5Grey);
 
 // Leaves the red of its α.
 void Text6_9Page1() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{430, 110}));
     PrintPage(Page1);
 }

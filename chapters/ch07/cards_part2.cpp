@@ -146,13 +146,13 @@ void Card7_16() {
 }
 
 // A regular hexagon in its circle with the two arcs that construct it; the
-// lower side vertices lie ScaleY design units below the mirror images of
-// the upper ones.
+// lower side vertices lie one unit below the mirror images of the upper
+// ones.
 void Card7_17() {
     const double cx = 385, cy = 1002, r = 0.38 * 170;
     const double v0y = cy - r, v3y = cy + r;
     const double v1x = cx + r * std::cos(Radians(30)), v1y = cy - r * std::sin(Radians(30));
-    const double v2y = 2 * cy - v1y + Sy();
+    const double v2y = 2 * cy - v1y + 1;
     const CardStroke strokes[] = {
         {'T', 'G', 6, {cx, v0y, v1x, v1y, v1x, v2y, cx, v3y, 2 * cx - v1x, v2y, 2 * cx - v1x, v1y}},
         SelectStroke(DashDotPen(Blue), DashDotPen(Red)),

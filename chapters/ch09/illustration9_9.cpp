@@ -304,7 +304,7 @@ void H34SecondMarks() {
 // The heading stands on its row and is written before the statement's
 // lines.
 void Text9_9Page1() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     SelectTextColour(BlueText);
     PrintPieceOnRow({PageBody.Height(), Times, Regular}, PageX(440, 440), 10, "Задача:");
     PrintPage(Page1);

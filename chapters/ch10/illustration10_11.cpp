@@ -220,7 +220,7 @@ MORLIN_PAGE("10.11", TwoCylindersPage);
 
 void Text10_11Page1() { PrintPage(MethodPage); }
 void Text10_11Page2() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     // The first page's last line reaches below 130 with its descenders:
     // the white rectangle takes it in whole.
     WhiteRect(0, 0, 420, 140);

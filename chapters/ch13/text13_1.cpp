@@ -191,7 +191,7 @@ void Text13_1Page5() {
 
 // Erases the text band first; the white pen and brush stay selected.
 void Text13_1Page6() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     WhiteToRightEdge(0, 0, 160);
     PrintPage(Page6);
 }

@@ -137,9 +137,8 @@ void Given() {
     X[D] = (X[A] + X[B]) / 2;
     Z[D] = (Z[A] + Z[B]) / 2;
     Y[D] = (Y[A] + Y[B]) / 2;
-    // The start of h'' is 5 times ScaleX further right: a design x plus a
-    // device length, so it moves with the window's width.
-    X[HStart] = X[A] + 5 * Sx();
+    // h'' starts 5 units right of A.
+    X[HStart] = X[A] + 5;
     X[HEnd] = X[B] - 5 * q;
     FrontSlopeAB = f.Slope(A, B);
     PlanSlopeAB = h.Slope(A, B);

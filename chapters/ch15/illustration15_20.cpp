@@ -143,8 +143,8 @@ void ComputeBuilding() {
     d.Meet(E1Image, Base1 + 3, d.Slope(Base1 + 3, F), MidCD, d.Slope(MidCD, MidAB));
     d.Meet(H1Image, Base1 + 4, d.Slope(Base1 + 4, F), MidCD, d.Slope(MidCD, MidAB));
     // the feet of the ridge, half a unit right and down (in design units)
-    d.Set(E1Image, X[E1Image] + 0.5 * Sx(), Y[E1Image] + 0.5 * Sy());
-    d.Set(H1Image, X[H1Image] + 0.5 * Sx(), Y[H1Image] + 0.5 * Sy());
+    d.Set(E1Image, X[E1Image] + 0.5, Y[E1Image] + 0.5);
+    d.Set(H1Image, X[H1Image] + 0.5, Y[H1Image] + 0.5);
     // the tower's base
     PointAtX(d, Point6, K1Low, d.Slope(K1Low, K1High), X[M1]);
     d.Meet(Point7, G, -1, T1, 1);
@@ -185,7 +185,7 @@ void ComputeBuilding() {
     PointAtX(d, M, R, d.Slope(R, N), X[M1Image]);
     d.Meet(K, C, d.Slope(C, H), L, d.Slope(L, M));
     PointAtX(d, QOnEH, E, d.Slope(E, H), X[Q1Image]);
-    d.Set(QOnEH, X[QOnEH], Y[QOnEH] - Sy());
+    d.Set(QOnEH, X[QOnEH], Y[QOnEH] - 1);
     PointAtX(d, TOnCH, C, d.Slope(C, H), X[T1Image]);
     // the true heights beside the front view
     const double x0 = X[A2];

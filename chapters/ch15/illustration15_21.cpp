@@ -105,15 +105,15 @@ void ComputeStaircase() {
     d.Set(WidthOnBase, 2 * X[InnerOnBase] - X[C], Y[C]);
     const double widthRaySlope = Slope(d.Stored(L), {X[WidthOnBase], Y[C]});
     d.Meet(SecondWidthCorner, L, widthRaySlope, F, d.Slope(F, LandingInner));
-    d.Set(SecondWidthCorner, X[SecondWidthCorner], Y[SecondWidthCorner] + Sy());
+    d.Set(SecondWidthCorner, X[SecondWidthCorner], Y[SecondWidthCorner] + 1);
     d.Meet(WidthMark, L, widthRaySlope, F, d.Slope(F, InnerC));
-    d.Set(WidthMark, X[WidthMark], Y[WidthMark] + Sy());
+    d.Set(WidthMark, X[WidthMark], Y[WidthMark] + 1);
     PointAtX(d, SecondWidthTop, F, d.Slope(F, K), X[SecondWidthCorner]);
     MeetLevel(d, BOnBase, F, d.Slope(F, B), Y[C]);
     MeetLevel(d, LandingOnBase, F, d.Slope(F, LandingInner), Y[C]);
     d.Set(FirstLandingOnBase, X[BOnBase] - (X[LandingOnBase] - X[C]), Y[C]);
     d.Meet(LandingCorner, F, Slope(d.Stored(F), {X[FirstLandingOnBase], Y[C]}), L, d.Slope(L, C));
-    d.Set(LandingCorner, X[LandingCorner] + Sx(), Y[LandingCorner] + 0.5 * Sy());
+    d.Set(LandingCorner, X[LandingCorner] + 1, Y[LandingCorner] + 0.5);
     PointAtX(d, LandingA, L, d.Slope(L, A), X[LandingCorner]);
     PointAtX(d, LandingG, F, d.Slope(F, LandingA), X[G]);
     // the scheme

@@ -471,7 +471,7 @@ void LayoutSolid(double s, double x0, double y0) {
     const Crossings ballAxisLeftAndRight = PointsAlong({x0, y0}, -1, r);
     d.Set(BallAxisLeft, ballAxisLeftAndRight.a);
     d.Set(BallAxisRight, ballAxisLeftAndRight.b);
-    const Crossings rayTraceEndCrossings = PointsAlong({X[NeckShadowPlan], Y[NeckShadowPlan]}, -1, 70 * Sy());
+    const Crossings rayTraceEndCrossings = PointsAlong({X[NeckShadowPlan], Y[NeckShadowPlan]}, -1, 70);
     d.Set(RayTraceEnd, rayTraceEndCrossings.b);
     // the own-shadow triangle of the inverted cone and quadrilateral of the
     // truncated one

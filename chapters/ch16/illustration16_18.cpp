@@ -192,9 +192,9 @@ void ComputeLamps() {
 
     // The lamp behind the viewer: its imaginary perspective (L) lies below
     // the base line, its secondary projection (L1) above the horizon; the
-    // horizon's y grows with the screen.
+    // horizon lies 30 units below its height in the views before.
     Y[BaseLine5] = 480;
-    Y[Horizon5] = 270 + 30 * Sy();
+    Y[Horizon5] = 270 + 30;
     d.Set(ImagFoot, 700, Y[Horizon5] - 30 * s);
     d.Set(ImagLamp, 700, 480 + 20 * s);
     d.Set(A5Pt, 520, Y[Horizon5] + 10 * s);

@@ -186,7 +186,7 @@ MORLIN_PAGE("16.20", Page8);
 // The band above the drawing painted white first, down to design y
 // bottom; the white pen and brush stay selected.
 void WhiteBand(double bottom) {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     WhiteToRightEdge(0, 0, bottom);
 }
 

@@ -46,7 +46,7 @@ MORLIN_PAGE("16.21", Page2);
 void Text16_21Page1() { PrintPage(Page1); }
 
 void Text16_21Page2() {
-    if (TextHidden == 1) return;
+    if (TextHidden) return;
     // Page 2 takes the place of page 1's strip.
     WhiteToRightEdge(0, 0, 70);
     PrintPage(Page2);
