@@ -46,7 +46,7 @@ constexpr SetFont AlphaFont = SetFont(AlphaHeight, Symbol, Regular);
 constexpr SetFont IndexFont = SetFont(FixedHeight(15), Times, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {485, 485, 20, BlackText, {{Body, 0, "Задача:", 0, 0xff0000}, {Body, 5, "Построить образующие конуса,"}}},
+    {485, 485, 20, BlackText, {{Body, 0, "Задача:", 0, BlueText}, {Body, 5, "Построить образующие конуса,"}}},
     {485, 485, 43, BlackText, {{Body, 0, "наклонённые  под углом"},
                                {AlphaFont, 10, "a", -3, RedText},
                                {Body, 10, "к горизон-"}}},
