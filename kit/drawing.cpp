@@ -122,6 +122,29 @@ void Tick(Pt p, double dx1, double dy1, double dx2, double dy2) {
 }
 
 // ------------------------------------------------------- the point table
+double Drawing::X(int i) const { return units_ == DesignUnits ? Sx(xs_[i]) : DevX(xs_[i]); }
+
+double Drawing::Y(int i) const { return units_ == DesignUnits ? Sy(ys_[i]) : DevY(ys_[i]); }
+
+Pt Drawing::At(int i) const { return {X(i), Y(i)}; }
+
+Pt Drawing::XOfYOf(int i, int j) const { return {X(i), Y(j)}; }
+
+Pt Drawing::Stored(int i) const { return {xs_[i], ys_[i]}; }
+
+void Drawing::Set(int i, double x, double y) const {
+    xs_[i] = x;
+    ys_[i] = y;
+}
+
+void Drawing::Set(int i, Pt p) const { Set(i, p.x, p.y); }
+
+Pt Drawing::At(Pt p) const {
+    return units_ == DesignUnits ? Dev(p) : Pt{static_cast<double>(DevX(p.x)), static_cast<double>(DevY(p.y))};
+}
+
+double Drawing::Slope(int i, int j) const { return ::Slope(xs_[i], ys_[i], xs_[j], ys_[j]); }
+
 void Drawing::Line(int i, int j) const { DrawLine(X(i), Y(i), X(j), Y(j)); }
 
 void Drawing::Line(Pen pen, int i, int j) const {

@@ -202,19 +202,16 @@ public:
         : units_(units), xs_(xs), ys_(ys) {}
 
     // Entry i on the device.
-    double X(int i) const { return units_ == DesignUnits ? Sx(xs_[i]) : DevX(xs_[i]); }
-    double Y(int i) const { return units_ == DesignUnits ? Sy(ys_[i]) : DevY(ys_[i]); }
-    Pt At(int i) const { return {X(i), Y(i)}; }
+    double X(int i) const;
+    double Y(int i) const;
+    Pt At(int i) const;
     // The x of entry i with the y of entry j, on the device (a point on the
     // upright through i at the level of j).
-    Pt XOfYOf(int i, int j) const { return {X(i), Y(j)}; }
+    Pt XOfYOf(int i, int j) const;
     // Entry i as stored.
-    Pt Stored(int i) const { return {xs_[i], ys_[i]}; }
-    void Set(int i, double x, double y) const {
-        xs_[i] = x;
-        ys_[i] = y;
-    }
-    void Set(int i, Pt p) const { Set(i, p.x, p.y); }
+    Pt Stored(int i) const;
+    void Set(int i, double x, double y) const;
+    void Set(int i, Pt p) const;
 
     // The segment between entries i and j, in the current pen or in pen.
     void Line(int i, int j) const;
@@ -263,9 +260,7 @@ public:
     // Free points and lengths in the table's units (a construction's own
     // points, not entries), drawn as entries are: on the device, the
     // drawing calls truncate.
-    Pt At(Pt p) const {
-        return units_ == DesignUnits ? Dev(p) : Pt{static_cast<double>(DevX(p.x)), static_cast<double>(DevY(p.y))};
-    }
+    Pt At(Pt p) const;
     double Length(double r) const { return Sy(r); }
     // A length truncated to whole device pixels: the radius a routine that
     // shades whole pixels takes.
@@ -328,7 +323,7 @@ public:
     void FilledEllipse(Pt centre, double rx, double ry) const;
 
     // The slope from entry i to entry j.
-    double Slope(int i, int j) const { return ::Slope(xs_[i], ys_[i], xs_[j], ys_[j]); }
+    double Slope(int i, int j) const;
     // Entry into := where the line through entry i of slope ki meets the line
     // through entry j of slope kj.
     void Meet(int into, int i, double ki, int j, double kj) const;
