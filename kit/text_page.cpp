@@ -96,13 +96,13 @@ void WritePiece(const PageFont& font, double x, double y, const char* text) {
 }
 
 // The heights of a page at the present size: its body's banded height and
-// the body's height fitted inside the picture (below); every other font of
-// the page of a height of its own takes the same fit.
+// the body's height fitted inside its margin (below); every other font of
+// the page of a height of its own takes the same fit, to the nearest pixel.
 struct PageHeights {
     int banded = 0, body = 0;
     int Of(int height) const {
         if (body == banded || banded <= 0) return height;
-        return std::max(1, Trunc(height * static_cast<double>(body) / banded));
+        return std::max(1, static_cast<int>(std::lround(height * static_cast<double>(body) / banded)));
     }
 };
 
@@ -278,17 +278,15 @@ void PrintHeadedBody(const PageDescription& page, const PageFont& body) {
 }  // namespace
 
 namespace {
-// In design units: the right edge of the picture, less the unit no letter
-// may ink into, and the margin a page's lines keep at 800x600.
-constexpr double PictureInside = 799;
-constexpr double PageMargin = 795;
-
 // Whether every line of the page (its body, heading, blocks and set
-// lines) inks left of design x `right` at the heights of `fit`.
-bool PageFitsAt(const PageDescription& page, PageRows rows, const PageHeights& fit, double right) {
-    const double limit = right * Sx();
+// lines) keeps its ink left of its margin at the heights of `fit`: its
+// rightmost inked column lies left of the margin's device x (the margin
+// times ScaleX in float, as ScaleX is and as the pages' checks take it).
+bool PageFitsAt(const PageDescription& page, PageRows rows, const PageHeights& fit) {
+    const double margin = static_cast<float>(page.right) * ScaleX;
+    const auto inside = [margin](double inkRight) { return inkRight - 1 < margin; };
     const auto fits = [&](const PageFont& font, double x, const char* text) {
-        return TextInk(font, Trunc(x), text).right <= limit;
+        return inside(TextInk(font, Trunc(x), text).right);
     };
     const PageFont body = {fit.body, page.face, page.style};
     const double shift = page.shift.Pixels();
@@ -303,18 +301,18 @@ bool PageFitsAt(const PageDescription& page, PageRows rows, const PageHeights& f
         const PageFont font = {fit.Of(run.height.Height()), run.face, run.style};
         if (!linesFit(font, run.lines, run.shift.Pixels())) return false;
     }
-    return !page.setLines.count || SetLinesInkRight(page, body, fit) <= limit;
+    return !page.setLines.count || inside(SetLinesInkRight(page, body, fit));
 }
 
 // The most pixels the fit lowers a page's height by: what it needs on every
-// 4:3 client from 640x480 to 2880x2160, measured in steps of 16 (one at
-// 960x720, two at 976x732 and 2400x1800); on a client of a few pixels no
-// height fits.  Start-up makes the fonts of those heights ready.
+// 4:3 client from 640x480 to 2880x2160, measured in steps of 16 (one as a
+// rule, two at 992x744, 2400x1800 and 2800x2100); on a client of a few
+// pixels no height fits.  Start-up makes the fonts of those heights ready.
 constexpr int MaxFitDrop = 2;
 
-// The page's heights: its banded body height; where its lines would ink
-// into the picture's last unit at it, the largest height that keeps them
-// left of the page margin.  (The bands' heights grow by steps, faster than
+// The page's heights: its banded body height; where a line would ink past
+// the page's margin at it, the largest height below it that keeps every
+// line left of the margin.  (The bands' heights grow by steps, faster than
 // the positions just above a threshold: at 960x720 a line of 3.14's first
 // page inked past the window.)
 PageHeights HeightsOf(const PageDescription& page) {
@@ -329,9 +327,7 @@ PageHeights HeightsOf(const PageDescription& page) {
     if (fit.scaleX == ScaleX && fit.scaleY == ScaleY && fit.heights.banded == banded) return fit.heights;
     const PageRows rows = &RowsOf(page);
     PageHeights heights = {banded, banded};
-    if (!PageFitsAt(page, rows, heights, PictureInside))
-        while (heights.body > 1 && banded - heights.body < MaxFitDrop && !PageFitsAt(page, rows, heights, PageMargin))
-            --heights.body;
+    while (heights.body > 1 && banded - heights.body < MaxFitDrop && !PageFitsAt(page, rows, heights)) --heights.body;
     fit = {ScaleX, ScaleY, heights};
     return heights;
 }
@@ -754,6 +750,23 @@ struct PlacedRun {
     double right;       // the right end of what the run inks, in pixels
 };
 
+// Where the fit sets the page lower, how many pixels less far right a
+// heading on the set line's row, left of it, inks than at the page's banded
+// height: the line continuing the heading's sentence moves left by them, so
+// that it keeps the room from the heading's ink it has at every other size.
+// A line printed outside its page (rows nullptr) has no heading beside it.
+double HeadingShrink(PageRows rows, const PageDescription& page, const SetLine& line, const PageHeights& fit) {
+    if (!rows || fit.body == fit.banded) return 0;
+    for (int h = 0; h < page.heading.count; ++h) {
+        const TextLine& heading = page.heading.items[h];
+        if (std::fabs(heading.y - line.y) >= RowTolerance || heading.x >= line.x) continue;
+        const double x = Trunc(RowX(rows, heading.x, heading.y));
+        return TextInk({fit.banded, page.face, page.style}, x, heading.text).right -
+               TextInk({fit.body, page.face, page.style}, x, heading.text).right;
+    }
+    return 0;
+}
+
 // A set line laid out: its runs in printing order.
 std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page, const SetLine& line,
                                      const PageFont& body, double shift, const PageHeights& fit) {
@@ -839,7 +852,8 @@ std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page,
             const char* t = r.text ? r.text : "";
             const InkSpan ink = TextInk(font, 0, t);
             double x;
-            if (written.empty() && inkRight == 0) x = RowX(rows, line.x, line.y, line.lineX) + shift;
+            if (written.empty() && inkRight == 0)
+                x = RowX(rows, line.x, line.y, line.lineX) + shift - HeadingShrink(rows, page, line, fit);
             else if (r.place == SetPlace::CellAfter) x = inkRight + GapAfterInk(r.gap);
             else if (r.place == SetPlace::UnderRun) x = text(r.from).x;
             else if (r.place == SetPlace::WithinBlanks) {

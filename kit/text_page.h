@@ -654,6 +654,10 @@ struct PageDescription {
     // device pixels (trunc(shiftY * ScaleY)): a page printed again higher
     // at a later stage gives a negative one.
     double shiftY = 0;
+    // The design x its lines keep their ink left of (set lower by the page
+    // fit where they would not at a size): 795, the margin of the right
+    // half, unless the page sets a sign at the window's edge.
+    double right = 795;
 };
 
 // Prints the description (title, heading, body, pieces, runs) and returns true; when

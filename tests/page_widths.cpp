@@ -156,10 +156,11 @@ const std::vector<std::string>& RegisteredPageNames() {
 
 }  // namespace
 
-// Registered pages whose text stands in other margins than the right half
-// of the window's 795 design units: the name as the sweep gives it ("6.1
-// Page1"), and the design x its ink stays left of and starts at or right of
-// (0: not checked).  Each with the reason.
+// Registered pages measured against other margins than their
+// description's right margin (its `right`, 795 unless it gives another), or
+// left empty: the name as the sweep gives it ("6.1 Page1"), and the design
+// x its ink stays left of and starts at or right of (0: not checked).  Each
+// with the reason.
 namespace {
 struct PageMargins {
     const char* name;
@@ -169,9 +170,6 @@ struct PageMargins {
 const PageMargins OwnMargins[] = {
     // The solution page of 4.29 is left empty: its two lines hold no text.
     {"4.29 Page29Solution", 795, 0, true},
-    // 13.3's first page sets the index 3 and the Σ of its right column at
-    // the window's edge, as its chapter's page table allows (800).
-    {"13.3 Page1", 800, 0},
 };
 }  // namespace
 
@@ -187,6 +185,7 @@ std::vector<Page> RegisteredPageList() {
         description.rule = {};
         Page page{names[i].c_str(), [description] { PrintPage(description); }};
         page.open = registered[i].illustration;
+        page.right = description.right;
         for (const PageMargins& m : OwnMargins)
             if (names[i] == m.name) {
                 page.right = m.right;

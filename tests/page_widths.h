@@ -106,7 +106,8 @@ namespace pw {
 
 // Every page description registered with MORLIN_PAGE (kit/text_page.h), as a
 // page printed by PrintPage alone inside the illustration it registered with
-// and checked against design x 795; named "13.7 Page1".
+// and checked against its right margin (design x 795 unless its description
+// gives another); named "13.7 Page1".
 std::vector<Page> RegisteredPageList();
 
 // Runs the program at the size and checks every registered page, each

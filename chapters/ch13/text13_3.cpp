@@ -54,12 +54,15 @@ const SetLine Page1Plane[] = {
 const PageBlock Page1Runs[] = {
     {Body13B, BlackText, Page1Lines3},
 };
+// The index 3 and the Σ of its right column stand at the window's edge, as
+// the chapter's page table allows: its margin is design x 800.
 const PageDescription Page1 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page1Lines1,
                                .runs = Page1Runs,
                                .setsTextFontHeight = true,
-                               .setLines = Page1Plane};
+                               .setLines = Page1Plane,
+                               .right = 800};
 MORLIN_PAGE("13.3", Page1);
 
 const TextLine Page2Lines[] = {
