@@ -32,6 +32,12 @@ void View::Polygon(Pen pen, Brush brush, std::initializer_list<Pt> corners) cons
     Polygon(corners);
 }
 
+void View::Polygon(const Pt* corners, int n) const {
+    std::vector<POINT> pixels;
+    for (int i = 0; i < n; ++i) pixels.push_back(::PixelPoint(At(corners[i])));
+    DrawPolygon(pixels);
+}
+
 void View::PolygonAbout(Pt at, std::initializer_list<Pt> offsets) const {
     const Pt c = Handed(OnDevice(at));
     std::vector<POINT> corners{::PixelPoint(c)};
@@ -91,6 +97,15 @@ void View::FilledCircle(Pt centre, double r) const {
     DrawCircle(c.x, c.y, Length(r));
 }
 
+void View::SubscriptAfterInk(int i, const TextAt& label, const TextAt& subscript, double gap, double slack) const {
+    const double written = ShiftedBy(At(i), label.offset.x, label.offset.y).x;
+    const double clear = TextInk(label.font, written, label.text).right + Length(gap);
+    const InkSpan ink = TextInk(subscript.font, 0, subscript.text);
+    const double reach = clear + (ink.right - ink.left) + Length(slack);
+    const DevicePoint at = OnDevice(Stored(i) + subscript.offset);
+    PrintPiece(subscript.font, FitPieceInto(subscript.font, subscript.text, at.x, clear, reach), at.y, subscript.text);
+}
+
 NudgedView View::NudgedByPixels(double dx, double dy) const { return NudgedView(*this, dx, dy); }
 
 // ------------------------------------------------------------ nudged views
@@ -99,14 +114,29 @@ DevicePoint NudgedView::OnDevice(int i) const {
     return {p.x + dx_, p.y + dy_};
 }
 
+DevicePoint NudgedView::OnDevice(Pt at) const {
+    const DevicePoint p = view_.OnDevice(at);
+    return {p.x + dx_, p.y + dy_};
+}
+
 void NudgedView::Dot(int i, double r) const { ::Dot(Handed(OnDevice(i)), r); }
 
 void NudgedView::Line(int i, int j) const { ::Line(Handed(OnDevice(i)), Handed(OnDevice(j))); }
+void NudgedView::Line(Pt a, Pt b) const { ::Line(Handed(OnDevice(a)), Handed(OnDevice(b))); }
 
-void NudgedView::Tick(int i, double dx1, double dy1, double dx2, double dy2) const {
-    ::Tick(Handed(OnDevice(i)), dx1, dy1, dx2, dy2);
+void NudgedView::Tick(Pt p, double dx1, double dy1, double dx2, double dy2) const {
+    ::Tick(Handed(OnDevice(p)), dx1, dy1, dx2, dy2);
 }
 
-void NudgedView::LabelBar(int i, double dx1, double dx2, double dy) const {
-    ::LabelBar(Handed(OnDevice(i)), dx1, dx2, dy);
+void NudgedView::LabelBar(Pt p, double dx1, double dx2, double dy) const {
+    ::LabelBar(Handed(OnDevice(p)), dx1, dx2, dy);
+}
+
+void NudgedView::Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const {
+    LabelFont(h, face, style);
+    for (const FreeLabel& l : labels) {
+        const DevicePoint p = OnDevice(l.at);
+        ::Label(p.x, p.y, l.dx, l.dy, l.text);
+    }
+    ReleaseFont();
 }

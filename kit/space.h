@@ -139,6 +139,9 @@ public:
     // A polygon through free points, after selecting pen and brush (NoBrush
     // keeps the brush in force).
     void Polygon(Pen pen, Brush brush, std::initializer_list<Pt> corners) const;
+    // A polygon through the first n of a construction's own corners, in the
+    // pen and brush in force.
+    void Polygon(const Pt* corners, int n) const;
     // A polygon whose corners are the point `at` and points at design
     // offsets from it, each offset scaled and added to the point on the
     // device, the sum truncated as a label's place is (an arrowhead set by
@@ -180,6 +183,21 @@ public:
     // A temporary pen (SelectTempPen) in a style, `width` design units wide
     // (truncated to whole pixels), in a colour.
     void SelectTempPen(Pen slot, int style, double width, COLORREF colour) const;
+
+    // A text at entry i: its font, the design offset of its place from the
+    // entry, the text.
+    struct TextAt {
+        PageFont font;
+        Pt offset;
+        const char* text;
+    };
+    // A subscript after a label's ink (the index of a plane's name after a
+    // sign whose width varies from face to face): the subscript written at
+    // entry i plus its offset, moved right only as far as it takes to clear
+    // the ink of `label` (as a label is placed at entry i plus its offset,
+    // truncated) by `gap` design units, and kept within `slack` units of
+    // that; the label itself is written by the caller.
+    void SubscriptAfterInk(int i, const TextAt& label, const TextAt& subscript, double gap, double slack) const;
 
     // The whole outline of a circle of radius r or of an ellipse of radii
     // rx, ry (design units) about entry i or a free point, and arcs of them
@@ -228,11 +246,14 @@ public:
     NudgedView(const View& view, double dx, double dy) : view_(view), dx_(dx), dy_(dy) {}
     void Dot(int i, double r = 3) const;
     void Line(int i, int j) const;
-    void Tick(int i, double dx1, double dy1, double dx2, double dy2) const;
-    void LabelBar(int i, double dx1, double dx2, double dy) const;
+    void Line(Pt a, Pt b) const;
+    void Tick(Pt p, double dx1, double dy1, double dx2, double dy2) const;
+    void LabelBar(Pt p, double dx1, double dx2, double dy) const;
+    void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
 
 private:
     DevicePoint OnDevice(int i) const;
+    DevicePoint OnDevice(Pt p) const;
     const View& view_;
     double dx_, dy_;
 };

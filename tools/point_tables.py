@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Converts a construction's parallel coordinate arrays to one table of
+points in space and its drawings to views (kit/space.h).
+
+    python3 tools/point_tables.py chapters/ch01/illustration1_7.cpp ...
+
+In each file:
+  CheckedArray<double, N> X{}, Y{}, Z{};   ->  PointTable<N> P;
+  const Drawing d(DesignUnits, X, Y);      ->  const View d(DesignUnits, P, Projection::Plan);
+  X[i], Y[i], Z[i]                         ->  P[i].x, P[i].y, P[i].z
+  const Drawing&                           ->  const View&
+  the free routines called on one view's device points, where the view is
+  named in the call:
+  PathTo(v.At(e))                          ->  v.PathTo(e)
+  LabelBar(v.At(e), ...)                   ->  v.LabelBar(e, ...)
+  Tick(v.At(e), ...)                       ->  v.Tick(e, ...)
+  Line(v.At(a), v.At(b))                   ->  v.Line(a, b)   (also with a pen first)
+
+The arrays of a declaration name x, y and (a third) z in order; a name
+given two coordinates by two declarations of the file, an array with
+initial values, a table already (a file with a name P of its own gets a table Points), or a declaration outside the
+forms above is reported and left for hands (exit status 1).  The file is
+rewritten only when every declaration converted.
+"""
+import re
+import sys
+
+DECL = re.compile(r"^(?P<indent>[ \t]*)CheckedArray<double, (?P<n>[\w:]+)> (?P<names>\w+(?:\{\})?(?:, \w+(?:\{\})?)*);[ \t]*$",
+                  re.M)
+DRAWING = re.compile(r"\b(?:const )?Drawing (?P<name>\w+)\((?P<units>DesignUnits|DesignUnitsOnPixels), (?P<a>\w+), (?P<b>\w+)\)")
+
+
+def matching(text, open_at):
+    """The index of the parenthesis or bracket closing the one at open_at."""
+    pairs = {"(": ")", "[": "]", "{": "}"}
+    stack = []
+    i = open_at
+    while i < len(text):
+        c = text[i]
+        if c == '"':
+            i = text.index('"', i + 1)
+            while text[i - 1] == "\\":
+                i = text.index('"', i + 1)
+        elif c in pairs:
+            stack.append(pairs[c])
+        elif c in ")]}":
+            if not stack or stack.pop() != c:
+                return -1
+            if not stack:
+                return i
+        i += 1
+    return -1
+
+
+def replace_indexing(text, name, coord, table="P"):
+    out, i = [], 0
+    pattern = re.compile(r"(?<![\w.>])" + re.escape(name) + r"\[")
+    while True:
+        m = pattern.search(text, i)
+        if not m:
+            out.append(text[i:])
+            return "".join(out)
+        close = matching(text, m.end() - 1)
+        if close < 0:
+            raise ValueError(f"unmatched [ after {name}")
+        out.append(text[i:m.start()])
+        out.append(table + "[" + text[m.end():close] + "]." + coord)
+        i = close + 1
+
+
+def free_calls_to_view(text):
+    """PathTo(v.At(e)), LabelBar(v.At(e), ...), Tick(v.At(e), ...) and
+    Line([pen, ]v.At(a), v.At(b)) as the view's own words."""
+    word = re.compile(r"(?<![\w.:>])(PathTo|LabelBar|Tick|Line)\(")
+    out, i = [], 0
+    while True:
+        m = word.search(text, i)
+        if not m:
+            out.append(text[i:])
+            return "".join(out)
+        close = matching(text, m.end() - 1)
+        args = text[m.end():close] if close > 0 else ""
+        new = convert_call(m.group(1), args)
+        if new is None:
+            out.append(text[i:m.end()])
+            i = m.end()
+            continue
+        out.append(text[i:m.start()] + new)
+        i = close + 1
+
+
+def split_args(args):
+    parts, depth, start = [], 0, 0
+    for k, c in enumerate(args):
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+        elif c == "," and depth == 0:
+            parts.append(args[start:k].strip())
+            start = k + 1
+    parts.append(args[start:].strip())
+    return parts
+
+
+AT = re.compile(r"^(\w+(?:::\w+)*)\.At\((.*)\)$", re.S)
+
+
+def entry_of(arg):
+    m = AT.match(arg)
+    if not m or matching(arg, arg.index("(")) != len(arg) - 1:
+        return None
+    return m.group(1), m.group(2)
+
+
+def convert_call(word, args):
+    parts = split_args(args)
+    if word in ("PathTo", "LabelBar", "Tick"):
+        e = entry_of(parts[0])
+        if not e:
+            return None
+        return f"{e[0]}.{word}(" + ", ".join([e[1]] + parts[1:]) + ")"
+    if word == "Line" and len(parts) in (2, 3):
+        a, b = entry_of(parts[-2]), entry_of(parts[-1])
+        if not a or not b or a[0] != b[0]:
+            return None
+        return f"{a[0]}.Line(" + ", ".join(parts[:-2] + [a[1], b[1]]) + ")"
+    return None
+
+
+def convert(path):
+    text = original = open(path, encoding="utf-8").read()
+    problems = []
+    coords = {}
+    code = re.sub(r'//[^\n]*|"(?:[^"\\\n]|\\.)*"', "", text)
+    table = "P"
+    if re.search(r"(?<![\w.])P\b(?!\[)", code):
+        table = "Points"
+    if re.search(r"\bPoints\b", code) and table == "Points" or "PointTable" in code:
+        problems.append("the names P and Points, or a table, are there already")
+    for m in DECL.finditer(text):
+        names = [n.replace("{}", "") for n in m.group("names").split(", ")]
+        if len(names) not in (2, 3):
+            problems.append(f"{len(names)} arrays: {m.group(0).strip()}")
+            continue
+        for name, coord in zip(names, "xyz"):
+            if coords.setdefault(name, coord) != coord:
+                problems.append(f"{name} is {coords[name]} and {coord}")
+    if re.search(r"CheckedArray<double, [\w:]+> [^;]*\{[^}]", text) or re.search(r"CheckedArray<double, [\w:]+>\*", text):
+        problems.append("an array with initial values or taken by pointer")
+    if len(DECL.findall(text)) != len(re.findall(r"CheckedArray<double", text)):
+        problems.append("a declaration of another form")
+    if problems:
+        for p in problems:
+            print(f"{path}: {p}", file=sys.stderr)
+        return False
+
+    text = DECL.sub(lambda m: f"{m.group('indent')}PointTable<{m.group('n')}> {table};", text)
+
+    def view(m):
+        pair = coords.get(m.group("a")) + coords.get(m.group("b"))
+        seen = {"xy": "Plan", "xz": "Front", "yz": "Profile"}[pair]
+        return f"const View {m.group('name')}({m.group('units')}, {table}, Projection::{seen})"
+
+    for m in DRAWING.finditer(text):
+        if m.group("a") not in coords or m.group("b") not in coords:
+            print(f"{path}: a drawing over arrays declared elsewhere: {m.group(0)}", file=sys.stderr)
+            return False
+    text = DRAWING.sub(view, text)
+    # The further drawings of one declaration: ", front(DesignUnits, X, Z)".
+    more = re.compile(r"(?<=\), )(?P<name>\w+)\((?P<units>DesignUnits|DesignUnitsOnPixels), (?P<a>\w+), (?P<b>\w+)\)")
+    text = re.sub(r"^[ \t]*const View .*$", lambda line: more.sub(lambda m: view(m)[len("const View "):], line.group(0)),
+                  text, flags=re.M)
+    text = re.sub(r"\b(?:const )?Drawing (\w+)\((DesignUnits|DesignUnitsOnPixels)\)", r"const View \1(\2)", text)
+    for name, coord in coords.items():
+        text = replace_indexing(text, name, coord, table)
+    text = text.replace("const Drawing&", "const View&")
+    text = free_calls_to_view(text)
+    if text == original:
+        return True
+    if '#include "kit/space.h"' not in text:
+        text = re.sub(r'(#include "kit/drawing.h"\n)', r'\1#include "kit/space.h"\n', text, count=1)
+        if text == original:
+        return True
+    if '#include "kit/space.h"' not in text:
+            text = re.sub(r'(#include "kit/kit.h"\n)', r'\1#include "kit/space.h"\n', text, count=1)
+    open(path, "w", encoding="utf-8").write(text)
+    return True
+
+
+if __name__ == "__main__":
+    ok = all([convert(p) for p in sys.argv[1:]])
+    sys.exit(0 if ok else 1)
