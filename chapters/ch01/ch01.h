@@ -55,8 +55,8 @@ enum : int { A, YAxisEnd, ALengths, AHorizontal, AFrontal, AProfile, TurnedPoint
 extern PointTable<PointCount> P;
 }  // namespace UnfoldingScene1_3
 // The three-plane drawing of AB of 1.3 (its steps 13-21), design units: A
-// and B with their plans in Y and their front views in Z, and the profile
-// projections A''' and B''', whose x is kept in Y (they stand at the
+// and B with their plans as y and their front views as z, and the profile
+// projections A''' and B''', whose x is kept as y (they stand at the
 // heights of the front views).
 namespace SegmentScene1_3 {
 enum : int { A, B, AProfile, BProfile, PointCount };
