@@ -26,6 +26,8 @@ DevicePoint View::OnDevice(Pt p) const {
 
 void View::Dot(Pt p, double r) const { ::Dot(Handed(OnDevice(p)), r); }
 
+void View::RedDot(int i, double r) const { ::RedDot(Handed(OnDevice(i)), r); }
+
 void View::Polygon(Pen pen, Brush brush, std::initializer_list<Pt> corners) const {
     Select(pen);
     if (brush != NoBrush) Select(brush);
@@ -106,6 +108,37 @@ void View::SubscriptAfterInk(int i, const TextAt& label, const TextAt& subscript
     PrintPiece(subscript.font, FitPieceInto(subscript.font, subscript.text, at.x, clear, reach), at.y, subscript.text);
 }
 
+void View::SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const {
+    const DevicePoint p = OnDevice(i);
+    ::SightArrow(p.x, p.y, tip, tail, wing, half, tipFirst);
+}
+
+void View::PointPath(const Pt* points, int n) const {
+    std::vector<POINT> pixels;
+    for (int k = 0; k < n; ++k) pixels.push_back(::PixelPoint(At(points[k])));
+    DrawPointPath(pixels);
+}
+
+void View::FillFaceTemp(COLORREF colour, std::initializer_list<Pt> corners) const {
+    std::vector<POINT> pixels;
+    for (const Pt& p : corners) pixels.push_back(::PixelPoint(At(p)));
+    FillFacesTemp(colour, pixels.data(), {0}, static_cast<int>(pixels.size()));
+}
+
+void View::LineToNudged(Pen pen, int i, int j, double dx, double dy) const {
+    ::Line(pen, Handed(OnDevice(i)), MovedByPixels(Handed(OnDevice(j)), dx, dy));
+}
+
+void View::WhiteBoxAbout(int i, double left, double top, double right, double bottom) const {
+    const Pt p = Handed(OnDevice(i));
+    WhiteRectPx(MovedBy(p, left, top), MovedBy(p, right, bottom));
+}
+
+void View::WhiteBoxAbout(Pen edge, int i, double left, double top, double right, double bottom) const {
+    const Pt p = Handed(OnDevice(i));
+    WhiteRectPx(edge, MovedBy(p, left, top), MovedBy(p, right, bottom));
+}
+
 NudgedView View::NudgedByPixels(double dx, double dy) const { return NudgedView(*this, dx, dy); }
 
 // ------------------------------------------------------------ nudged views
@@ -139,4 +172,8 @@ void NudgedView::Labels(double h, FontFace face, FontStyle style, std::initializ
         ::Label(p.x, p.y, l.dx, l.dy, l.text);
     }
     ReleaseFont();
+}
+
+void TwoViewLink(Pen pen, const NudgedView& from, const NudgedView& to, int i) {
+    ::Line(pen, Handed(from.OnDevice(i)), Handed(to.OnDevice(i)));
 }

@@ -32,6 +32,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 
 #include "kit/checked.h"
 #include "kit/device_point.h"
@@ -136,6 +137,9 @@ public:
 
     // A dot of radius r design units at a free point.
     void Dot(Pt p, double r = 3) const;
+    // A red mark (::RedDot: ThinPen(Red), ColorBrush(Red), both left
+    // selected) at entry i: a point found by the construction.
+    void RedDot(int i, double r = 3) const;
     // A polygon through free points, after selecting pen and brush (NoBrush
     // keeps the brush in force).
     void Polygon(Pen pen, Brush brush, std::initializer_list<Pt> corners) const;
@@ -219,6 +223,30 @@ public:
     // the pen and brush in force.
     void FilledCircle(Pt centre, double r) const;
 
+    // The sight arrow on the vertical through entry i (::SightArrow: tip,
+    // tail, wing and half in design units, signed), in the pen in force.
+    void SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const;
+    // The path through a construction's sampled points in order, each at
+    // its whole device pixel (DrawPointPath), in the pen in force.
+    void PointPath(const Pt* points, int n) const;
+    template <class Points>
+    void PointPath(const Points& points) const {
+        PointPath(std::data(points), static_cast<int>(std::size(points)));
+    }
+    // One face through design corners, filled as FillFacesTemp fills a face
+    // (a solid brush of `colour` made for it; the white brush selected
+    // afterwards), in the pen in force.
+    void FillFaceTemp(COLORREF colour, std::initializer_list<Pt> corners) const;
+
+    // The segment from entry i to entry j moved by (dx, dy) whole device
+    // pixels, in pen: a line that ends a pixel short of a point.
+    void LineToNudged(Pen pen, int i, int j, double dx, double dy) const;
+    // A white box (as WhiteBox) about entry i, its sides at design offsets
+    // from the entry on the device (left, top to right, bottom), its edge
+    // in ThinPen(White) or in `edge` (a wider pen whitens past the box).
+    void WhiteBoxAbout(int i, double left, double top, double right, double bottom) const;
+    void WhiteBoxAbout(Pen edge, int i, double left, double top, double right, double bottom) const;
+
     // The same view with its points moved by whole device pixels after
     // scaling: the marks a drawing sets a pixel or two off their points.
     NudgedView NudgedByPixels(double dx, double dy) const;
@@ -243,6 +271,7 @@ private:
 // the marks it draws sit that far off the entries and points they name.
 class NudgedView {
 public:
+    friend void TwoViewLink(Pen pen, const NudgedView& from, const NudgedView& to, int i);
     NudgedView(const View& view, double dx, double dy) : view_(view), dx_(dx), dy_(dy) {}
     void Dot(int i, double r = 3) const;
     void Line(int i, int j) const;
@@ -257,3 +286,7 @@ private:
     const View& view_;
     double dx_, dy_;
 };
+
+// The link line of entry i between its places in two nudged views (as
+// TwoViewLink), in pen.
+void TwoViewLink(Pen pen, const NudgedView& from, const NudgedView& to, int i);

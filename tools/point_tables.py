@@ -27,7 +27,8 @@ import sys
 
 DECL = re.compile(r"^(?P<indent>[ \t]*)CheckedArray<double, (?P<n>[\w:]+)> (?P<names>\w+(?:\{\})?(?:, \w+(?:\{\})?)*);[ \t]*$",
                   re.M)
-DRAWING = re.compile(r"\b(?:const )?Drawing (?P<name>\w+)\((?P<units>DesignUnits|DesignUnitsOnPixels), (?P<a>\w+), (?P<b>\w+)\)")
+DRAWING = re.compile(r"\b(?:const )?Drawing (?P<name>\w+)\((?P<units>DesignUnits|DesignUnitsOnPixels), "
+                     r"(?P<ns>(?:\w+::)*)(?P<a>\w+), (?P=ns)(?P<b>\w+)\)")
 
 
 def matching(text, open_at):
@@ -160,7 +161,8 @@ def convert(path):
     def view(m):
         pair = coords.get(m.group("a")) + coords.get(m.group("b"))
         seen = {"xy": "Plan", "xz": "Front", "yz": "Profile"}[pair]
-        return f"const View {m.group('name')}({m.group('units')}, {table}, Projection::{seen})"
+        ns = m.groupdict().get("ns") or ""
+        return f"const View {m.group('name')}({m.group('units')}, {ns}{table}, Projection::{seen})"
 
     for m in DRAWING.finditer(text):
         if m.group("a") not in coords or m.group("b") not in coords:
@@ -180,9 +182,7 @@ def convert(path):
         return True
     if '#include "kit/space.h"' not in text:
         text = re.sub(r'(#include "kit/drawing.h"\n)', r'\1#include "kit/space.h"\n', text, count=1)
-        if text == original:
-        return True
-    if '#include "kit/space.h"' not in text:
+        if '#include "kit/space.h"' not in text:
             text = re.sub(r'(#include "kit/kit.h"\n)', r'\1#include "kit/space.h"\n', text, count=1)
     open(path, "w", encoding="utf-8").write(text)
     return True
