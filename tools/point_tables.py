@@ -15,6 +15,12 @@ In each file:
   LabelBar(v.At(e), ...)                   ->  v.LabelBar(e, ...)
   Tick(v.At(e), ...)                       ->  v.Tick(e, ...)
   Line(v.At(a), v.At(b))                   ->  v.Line(a, b)   (also with a pen first)
+  Line(v.At(i), w.At(i))                   ->  TwoViewLink(v, w, i)
+  Dot(v.At(e)), RedDot(v.At(e))            ->  v.Dot(e), v.RedDot(e)
+  Dots([pen, brush, ]{v.At(a), v.At(b)})   ->  v.Dots([pen, brush, ]{a, b})
+  Path([pen, ]{v.At(a), v.At(b), ...})     ->  v.Path([pen, ]{a, b, ...})
+  Labels(h, [face, ]style, {LabelNear(v.At(e), dx, dy, "t"), ...})
+                                           ->  v.Labels(h, face, style, {{e, dx, dy, "t"}, ...})
 
 The arrays of a declaration name x, y and (a third) z in order; a name
 given two coordinates by two declarations of the file, an array with
@@ -72,7 +78,7 @@ def replace_indexing(text, name, coord, table="P"):
 def free_calls_to_view(text):
     """PathTo(v.At(e)), LabelBar(v.At(e), ...), Tick(v.At(e), ...) and
     Line([pen, ]v.At(a), v.At(b)) as the view's own words."""
-    word = re.compile(r"(?<![\w.:>])(PathTo|LabelBar|Tick|Line)\(")
+    word = re.compile(r"(?<![\w.:>])(PathTo|LabelBar|Tick|Line|Dot|RedDot|Dots|Path|Labels)\(")
     out, i = [], 0
     while True:
         m = word.search(text, i)
@@ -114,8 +120,64 @@ def entry_of(arg):
     return m.group(1), m.group(2)
 
 
+def entries_of(brace):
+    """The view and the entries of a list {v.At(a), v.At(b), ...} of one view."""
+    if not (brace.startswith("{") and brace.endswith("}")):
+        return None
+    items = [entry_of(a) for a in split_args(brace[1:-1])]
+    if not items or None in items or len({v for v, _ in items}) != 1:
+        return None
+    return items[0][0], [e for _, e in items]
+
+
+LABEL_NEAR = re.compile(r"^LabelNear\((.*)\)$", re.S)
+
+
+def labels_of(brace):
+    """The view and the table labels of {LabelNear(v.At(e), dx, dy, text), ...}."""
+    if not (brace.startswith("{") and brace.endswith("}")):
+        return None
+    view, labels = None, []
+    for item in split_args(brace[1:-1]):
+        m = LABEL_NEAR.match(item)
+        if not m or matching(item, item.index("(")) != len(item) - 1:
+            return None
+        parts = split_args(m.group(1))
+        e = entry_of(parts[0])
+        if not e or len(parts) != 4 or (view and e[0] != view):
+            return None
+        view = e[0]
+        labels.append("{" + ", ".join([e[1]] + parts[1:]) + "}")
+    return (view, labels) if view else None
+
+
 def convert_call(word, args):
     parts = split_args(args)
+    if word in ("Dot", "RedDot"):
+        e = entry_of(parts[0])
+        if not e or len(parts) > 2:
+            return None
+        return f"{e[0]}.{word}(" + ", ".join([e[1]] + parts[1:]) + ")"
+    if word in ("Dots", "Path"):
+        # Dots([pen, brush, ]{...}[, r]), Path([pen, ]{...}).
+        at = next((k for k, a in enumerate(parts) if a.startswith("{")), None)
+        if at is None or at not in ((0, 2) if word == "Dots" else (0, 1)):
+            return None
+        found = entries_of(parts[at])
+        if not found:
+            return None
+        view, entries = found
+        return f"{view}.{word}(" + ", ".join(parts[:at] + ["{" + ", ".join(entries) + "}"] + parts[at + 1:]) + ")"
+    if word == "Labels":
+        # Labels(h, [face, ]style, {LabelNear(v.At(e), dx, dy, text), ...}).
+        if len(parts) not in (3, 4):
+            return None
+        found = labels_of(parts[-1])
+        if not found:
+            return None
+        view, labels = found
+        head = parts[:-1] if len(parts) == 4 else [parts[0], "Times", parts[1]]
+        return f"{view}.Labels(" + ", ".join(head + ["{" + ", ".join(labels) + "}"]) + ")"
     if word in ("PathTo", "LabelBar", "Tick"):
         e = entry_of(parts[0])
         if not e:
@@ -123,9 +185,14 @@ def convert_call(word, args):
         return f"{e[0]}.{word}(" + ", ".join([e[1]] + parts[1:]) + ")"
     if word == "Line" and len(parts) in (2, 3):
         a, b = entry_of(parts[-2]), entry_of(parts[-1])
-        if not a or not b or a[0] != b[0]:
+        if not a or not b:
             return None
-        return f"{a[0]}.Line(" + ", ".join(parts[:-2] + [a[1], b[1]]) + ")"
+        if a[0] == b[0]:
+            return f"{a[0]}.Line(" + ", ".join(parts[:-2] + [a[1], b[1]]) + ")"
+        if a[1] == b[1] and re.fullmatch(r"\w+", a[1]):
+            # One entry in two views: its link line.
+            return "TwoViewLink(" + ", ".join(parts[:-2] + [a[0], b[0], a[1]]) + ")"
+        return None
     return None
 
 
