@@ -2,13 +2,19 @@
 """Converts a construction's parallel coordinate arrays to one table of
 points in space and its drawings to views (kit/space.h).
 
-    python3 tools/point_tables.py chapters/ch01/illustration1_7.cpp ...
+    python3 tools/point_tables.py chapters/ch02/*.cpp chapters/ch02/*.h
+
+Then build: what the compiler reports in the converted files (a device
+word of a Drawing is out of a view's reach) is the work left for hands,
+each place named by file and line.
 
 In each file:
   CheckedArray<double, N> X{}, Y{}, Z{};   ->  PointTable<N> P;
   const Drawing d(DesignUnits, X, Y);      ->  const View d(DesignUnits, P, Projection::Plan);
   X[i], Y[i], Z[i]                         ->  P[i].x, P[i].y, P[i].z
   const Drawing&                           ->  const View&
+  in a header: extern CheckedArray<double, N> X, Y, Z;  ->  extern PointTable<N> P;
+               class Drawing;              ->  class View;
   the free routines called on one view's device points, where the view is
   named in the call:
   PathTo(v.At(e))                          ->  v.PathTo(e)
@@ -22,11 +28,13 @@ In each file:
   Labels(h, [face, ]style, {LabelNear(v.At(e), dx, dy, "t"), ...})
                                            ->  v.Labels(h, face, style, {{e, dx, dy, "t"}, ...})
 
-The arrays of a declaration name x, y and (a third) z in order; a name
-given two coordinates by two declarations of the file, an array with
-initial values, a table already (a file with a name P of its own gets a table Points), or a declaration outside the
-forms above is reported and left for hands (exit status 1).  The file is
-rewritten only when every declaration converted.
+The arrays of a declaration name x, y and (a third) z in order.  A file
+with a name P of its own gets a table named Points (its header's extern
+must then be renamed by hand).  A name given two coordinates by two
+declarations of the file, an array with initial values or taken by
+pointer, a table already there, or a declaration outside the forms above
+is reported and the file left for hands (exit status 1); a file is
+rewritten only when every declaration in it converted.
 """
 import re
 import sys
@@ -196,7 +204,25 @@ def convert_call(word, args):
     return None
 
 
+EXTERN = re.compile(r"^(?P<indent>[ \t]*)extern CheckedArray<double, (?P<n>[\w:]+)> (?P<names>\w+(?:, \w+)*);[ \t]*$", re.M)
+
+
+def convert_header(path):
+    """A chapter's header: its extern coordinate arrays as one table, and
+    the drawings its routines take as views."""
+    text = original = open(path, encoding="utf-8").read()
+    text = EXTERN.sub(lambda m: f"{m.group('indent')}extern PointTable<{m.group('n')}> P;", text)
+    text = text.replace("class Drawing;", "class View;").replace("const Drawing&", "const View&")
+    if text != original:
+        if '#include "kit/space.h"' not in text and "class View;" not in text:
+            text = re.sub(r'(#include "kit/(?:kit|drawing)\.h"\n)', r'\1#include "kit/space.h"\n', text, count=1)
+        open(path, "w", encoding="utf-8").write(text)
+    return True
+
+
 def convert(path):
+    if path.endswith(".h"):
+        return convert_header(path)
     text = original = open(path, encoding="utf-8").read()
     problems = []
     coords = {}
