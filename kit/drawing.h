@@ -22,6 +22,13 @@
 //       d.Meet(Foot, A, d.Slope(A, A1), AxisLeft, 0.5);   // where they cross
 //   }
 //
+// The device words here (Drawing::At, X, Y, PixelPoint, Length, Radii, and
+// the free routines over device points: Line(Pt, Pt), Path, Dots, RedDot,
+// LabelNear, MovedBy, ShiftedBy, LabelBar, Tick, PathTo, CornersOn*, ...)
+// are the words of the chapters still to be converted to the views of
+// kit/space.h, where a construction holds design points only and the view
+// alone reaches the device.  A converted chapter draws through a View.
+//
 // Free points (Pt) and the free routines below are device pixels; design
 // offsets and radii are scaled here (dx by ScaleX, dy and r by ScaleY), as
 // the marks and labels of marks.h do.  Products with the scale are taken in

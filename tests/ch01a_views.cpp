@@ -38,24 +38,24 @@ TEST_P(Monge13, TicksAndPointsStayOnThePlanes) {
         // B''' in the profile one.
         using namespace SegmentScene1_3;
         for (const auto& [point, profile] : {std::pair{A, AProfile}, std::pair{B, BProfile}}) {
-            EXPECT_GE(X[point], left);
-            EXPECT_LE(X[point], Origin.x);
-            EXPECT_GE(Y[point], Origin.y);
-            EXPECT_LE(Y[point], bottom);
-            EXPECT_GE(Z[point], top);
-            EXPECT_LE(Y[profile], right);
+            EXPECT_GE(P[point].x, left);
+            EXPECT_LE(P[point].x, Origin.x);
+            EXPECT_GE(P[point].y, Origin.y);
+            EXPECT_LE(P[point].y, bottom);
+            EXPECT_GE(P[point].z, top);
+            EXPECT_LE(P[profile].y, right);
         }
         // A (20, 40, 60) and B (80, 70, -20) in proportion to the plane
         // side of 102 coordinate units (255 design units), across and down.
         const double u = PlaneSide / 102;
-        EXPECT_NEAR((Origin.x - X[A]) / u, 20, 1e-6);
-        EXPECT_NEAR((Y[A] - Origin.y) / u, 40, 1e-6);
-        EXPECT_NEAR((Origin.y - Z[A]) / u, 60, 1e-6);
-        EXPECT_NEAR((Y[AProfile] - Origin.x) / u, 40, 1e-6);
-        EXPECT_NEAR((Origin.x - X[B]) / u, 80, 1e-6);
-        EXPECT_NEAR((Y[B] - Origin.y) / u, 70, 1e-6);
-        EXPECT_NEAR((Origin.y - Z[B]) / u, -20, 1e-6);
-        EXPECT_NEAR((Y[BProfile] - Origin.x) / u, 70, 1e-6);
+        EXPECT_NEAR((Origin.x - P[A].x) / u, 20, 1e-6);
+        EXPECT_NEAR((P[A].y - Origin.y) / u, 40, 1e-6);
+        EXPECT_NEAR((Origin.y - P[A].z) / u, 60, 1e-6);
+        EXPECT_NEAR((P[AProfile].y - Origin.x) / u, 40, 1e-6);
+        EXPECT_NEAR((Origin.x - P[B].x) / u, 80, 1e-6);
+        EXPECT_NEAR((P[B].y - Origin.y) / u, 70, 1e-6);
+        EXPECT_NEAR((Origin.y - P[B].z) / u, -20, 1e-6);
+        EXPECT_NEAR((P[BProfile].y - Origin.x) / u, 70, 1e-6);
     });
     bt::Options options;
     options.width = size.width;
@@ -159,12 +159,13 @@ TEST_P(LabelErasures, LeaveNoCrumbs) {
         const double s = ScaleX, t = ScaleY, R = Frame1_3::PlaneSide;
         // The label "A' (x, y, 0)" and the letter П1 with its subscript.
         using namespace UnfoldingScene1_3;
-        EXPECT_TRUE(AllWhite((X[AHorizontal] + 3) * s, (Y[AHorizontal] + 5) * t, (X[AHorizontal] + 92) * s,
-                             (Y[AHorizontal] + 29) * t));
+        EXPECT_TRUE(AllWhite((P[AHorizontal].x + 3) * s, (P[AHorizontal].y + 5) * t, (P[AHorizontal].x + 92) * s,
+                             (P[AHorizontal].y + 29) * t));
         // (on wide screens the link line of the unfolded A' crosses the
         // letter's place lower down: the rows above it)
-        const double below = std::min((Y[YAxisEnd] + 34) * t, (Frame1_3::Origin.y + Y[ALengths]) * t - 2);
-        EXPECT_TRUE(AllWhite((X[YAxisEnd] - R - 6) * s, (Y[YAxisEnd] + 4) * t, (X[YAxisEnd] - R + 22) * s, below));
+        const double below = std::min((P[YAxisEnd].y + 34) * t, (Frame1_3::Origin.y + P[ALengths].y) * t - 2);
+        EXPECT_TRUE(
+            AllWhite((P[YAxisEnd].x - R - 6) * s, (P[YAxisEnd].y + 4) * t, (P[YAxisEnd].x - R + 22) * s, below));
         bt::Key(27);
         bt::Driver({"open 1.4", "press 27"});
     });

@@ -20,21 +20,21 @@ struct Expected {
 // An entry of each illustration's own table, in design units (at 800x600 a
 // design unit is a pixel); 3.8 keeps both views in x and y.
 double Value3_5(int index, Coord c) {
-    return c == X ? illustration3_5::X[index] : c == Y ? illustration3_5::Y[index] : illustration3_5::Z[index];
+    return c == X ? illustration3_5::P[index].x : c == Y ? illustration3_5::P[index].y : illustration3_5::P[index].z;
 }
 
 double Value3_4(int index, Coord c) {
-    return c == X ? illustration3_4::X[index] : c == Y ? illustration3_4::Y[index] : illustration3_4::Z[index];
+    return c == X ? illustration3_4::P[index].x : c == Y ? illustration3_4::P[index].y : illustration3_4::P[index].z;
 }
 double Value3_6(int index, Coord c) {
-    return c == X ? illustration3_6::X[index] : c == Y ? illustration3_6::Y[index] : illustration3_6::Z[index];
+    return c == X ? illustration3_6::P[index].x : c == Y ? illustration3_6::P[index].y : illustration3_6::P[index].z;
 }
 double Value3_7(int index, Coord c) {
-    return c == X ? illustration3_7::X[index] : c == Y ? illustration3_7::Y[index] : illustration3_7::Z[index];
+    return c == X ? illustration3_7::P[index].x : c == Y ? illustration3_7::P[index].y : illustration3_7::P[index].z;
 }
-double Value3_8(int index, Coord c) { return c == X ? illustration3_8::X[index] : illustration3_8::Y[index]; }
+double Value3_8(int index, Coord c) { return c == X ? illustration3_8::P[index].x : illustration3_8::P[index].y; }
 double Value3_9(int index, Coord c) {
-    return c == X ? illustration3_9::X[index] : c == Y ? illustration3_9::Y[index] : illustration3_9::Z[index];
+    return c == X ? illustration3_9::P[index].x : c == Y ? illustration3_9::P[index].y : illustration3_9::P[index].z;
 }
 
 struct Construction {
@@ -137,12 +137,12 @@ TEST(Competing3_1, ThePlaneHidesTheLineNearBothPoints) {
                                         bt::Driver({"open 3.1", "press 7"});
                                     },
                                     [] {
-                                        EXPECT_GT(d::Y[d::OnAB], d::Y[d::OnMBelowAB]);  // 1'1 below 1'2
+                                        EXPECT_GT(d::P[d::OnAB].y, d::P[d::OnMBelowAB].y);  // 1'1 below 1'2
                                         bt::Driver({"press 3"});
                                     },
                                     [] {
                                         EXPECT_EQ(StepIndex, 11);
-                                        EXPECT_LT(d::Z[d::OnBC], d::Z[d::OnMBelowBC]);  // 2''2 above 2''1
+                                        EXPECT_LT(d::P[d::OnBC].z, d::P[d::OnMBelowBC].z);  // 2''2 above 2''1
                                     }});
     EXPECT_TRUE(ran);
 }
@@ -159,11 +159,11 @@ TEST(Blink3_6, FifteenCyclesEndWithTheSegmentDrawn) {
                                         EXPECT_EQ(StepIndex, 12);
                                         EXPECT_EQ(SegmentBlinks3_6, 15);
                                         namespace d = illustration3_6;
-                                        const int mx = Trunc(Sx((d::X[d::N] + d::X[d::M]) / 2));
-                                        const int my = Trunc(Sy((d::Y[d::N] + d::Y[d::M]) / 2));
+                                        const int mx = Trunc(Sx((d::P[d::N].x + d::P[d::M].x) / 2));
+                                        const int my = Trunc(Sy((d::P[d::N].y + d::P[d::M].y) / 2));
                                         EXPECT_EQ(GetPixel(ScreenDC, mx, my), 12451840u);
-                                        const int rx = Trunc(Sx((d::X[d::NMEnd] + d::X[d::P6]) / 2));
-                                        const int ry = Trunc(Sy((d::Y[d::NMEnd] + d::Y[d::P6]) / 2));
+                                        const int rx = Trunc(Sx((d::P[d::NMEnd].x + d::P[d::P6].x) / 2));
+                                        const int ry = Trunc(Sy((d::P[d::NMEnd].y + d::P[d::P6].y) / 2));
                                         EXPECT_EQ(GetPixel(ScreenDC, rx, ry), 255u);
                                     }});
     EXPECT_TRUE(ran);

@@ -19,26 +19,30 @@ struct Expected {
 // An entry of an illustration's own table in design units (at 800x600 a
 // design unit is a pixel).
 double Value3_10(int index, Coord c) {
-    return c == X ? illustration3_10::X[index] : c == Y ? illustration3_10::Y[index] : illustration3_10::Z[index];
+    return c == X ? illustration3_10::P[index].x : c == Y ? illustration3_10::P[index].y : illustration3_10::P[index].z;
 }
 double Value3_11(int index, Coord c) {
-    return c == X ? illustration3_11::X[index] : c == Y ? illustration3_11::Y[index] : illustration3_11::Z[index];
+    return c == X ? illustration3_11::P[index].x : c == Y ? illustration3_11::P[index].y : illustration3_11::P[index].z;
 }
 double Value3_13(int index, Coord c) {
-    return c == X ? illustration3_13::X[index] : c == Y ? illustration3_13::Y[index] : illustration3_13::Z[index];
+    return c == X ? illustration3_13::P[index].x : c == Y ? illustration3_13::P[index].y : illustration3_13::P[index].z;
 }
 double Value3_14(int index, Coord c) {
-    return c == X ? illustration3_14::X[index] : c == Y ? illustration3_14::Y[index] : illustration3_14::Z[index];
+    return c == X   ? illustration3_14::Points[index].x
+           : c == Y ? illustration3_14::Points[index].y
+                    : illustration3_14::Points[index].z;
 }
 double Value3_12(int index, Coord c) {
-    return c == X ? illustration3_12::X[index] : c == Y ? illustration3_12::Y[index] : illustration3_12::Z[index];
+    return c == X ? illustration3_12::P[index].x : c == Y ? illustration3_12::P[index].y : illustration3_12::P[index].z;
 }
 namespace cylinder = ill3_15::cylinder;
 namespace cone = ill3_15::cone;
 double Value3_15Cylinder(int index, Coord c) {
-    return c == X ? cylinder::X[index] : c == Y ? cylinder::Y[index] : cylinder::Z[index];
+    return c == X ? cylinder::P[index].x : c == Y ? cylinder::P[index].y : cylinder::P[index].z;
 }
-double Value3_15Cone(int index, Coord c) { return c == X ? cone::X[index] : c == Y ? cone::Y[index] : cone::Z[index]; }
+double Value3_15Cone(int index, Coord c) {
+    return c == X ? cone::P[index].x : c == Y ? cone::P[index].y : cone::P[index].z;
+}
 
 struct Construction {
     const char* item;
@@ -187,8 +191,12 @@ TEST(WideWindow3c, HorizontalViewsMatchTheFrontalOutlines) {
              namespace d = illustration3_14;
              using namespace illustration3_14;
              // The cylinder's A and B lie on its base, in design units.
-             EXPECT_NEAR(OnEllipse(d::X[CylinderA], d::Y[CylinderA], CentreX, PlanCentreY, Radius, Radius), 1, 1e-9);
-             EXPECT_NEAR(OnEllipse(d::X[CylinderB], d::Y[CylinderB], CentreX, PlanCentreY, Radius, Radius), 1, 1e-9);
+             EXPECT_NEAR(
+                 OnEllipse(d::Points[CylinderA].x, d::Points[CylinderA].y, CentreX, PlanCentreY, Radius, Radius), 1,
+                 1e-9);
+             EXPECT_NEAR(
+                 OnEllipse(d::Points[CylinderB].x, d::Points[CylinderB].y, CentreX, PlanCentreY, Radius, Radius), 1,
+                 1e-9);
              bt::Driver({"press 7"});
          },
          [] {
@@ -198,9 +206,11 @@ TEST(WideWindow3c, HorizontalViewsMatchTheFrontalOutlines) {
              // The cone's Point1 and A lie on its section circle, inside
              // its base.
              EXPECT_LT(SectionRadius, Radius);
-             EXPECT_NEAR(OnEllipse(d::X[A], d::Y[A], CentreX, PlanCentreY, SectionRadius, SectionRadius), 1, 1e-9);
-             EXPECT_NEAR(OnEllipse(d::X[Point1], d::Y[Point1], CentreX, PlanCentreY, SectionRadius, SectionRadius), 1,
-                         1e-9);
+             EXPECT_NEAR(OnEllipse(d::Points[A].x, d::Points[A].y, CentreX, PlanCentreY, SectionRadius, SectionRadius),
+                         1, 1e-9);
+             EXPECT_NEAR(OnEllipse(d::Points[Point1].x, d::Points[Point1].y, CentreX, PlanCentreY, SectionRadius,
+                                   SectionRadius),
+                         1, 1e-9);
          }},
         options);
     EXPECT_TRUE(ran);
@@ -217,10 +227,11 @@ TEST(WideWindow3c, HorizontalViewsMatchTheFrontalOutlines) {
              // design units.
              const double r = FigureRadius;
              for (int k : {c::Point4, c::Point5}) {
-                 EXPECT_NEAR(OnEllipse(c::X[k], c::Y[k], AxisX, PlanCentreY, ParallelRadius, ParallelRadius), 1, 1e-9);
+                 EXPECT_NEAR(OnEllipse(c::P[k].x, c::P[k].y, AxisX, PlanCentreY, ParallelRadius, ParallelRadius), 1,
+                             1e-9);
              }
              for (int k : {c::Point1, c::Point2, c::Point4, c::Point5}) {
-                 EXPECT_LT(OnEllipse(c::X[k], c::Y[k], AxisX, PlanCentreY, r, r), 1);
+                 EXPECT_LT(OnEllipse(c::P[k].x, c::P[k].y, AxisX, PlanCentreY, r, r), 1);
              }
          }},
         options);

@@ -68,10 +68,10 @@ TEST(Colour3_12, LabelsAfterTheHiddenFirstPageAreBlack) {
                                         // "1''" at 1'' + (-15, -14) and "2'" at 2' + (-17, -4), 3.12's
                                         // own points P1 and P2 in design units.
                                         namespace d = illustration3_12;
-                                        const double x1 = d::X[d::P1], y1 = d::Z[d::P1];
+                                        const double x1 = d::P[d::P1].x, y1 = d::P[d::P1].z;
                                         EXPECT_GT(CountColour(x1 - 15, y1 - 14, x1 - 5, y1 - 4, 0), 0);
                                         EXPECT_EQ(CountColour(x1 - 15, y1 - 14, x1 - 5, y1 - 4, 16711680), 0);
-                                        const double x2 = d::X[d::P2], y2 = d::Y[d::P2];
+                                        const double x2 = d::P[d::P2].x, y2 = d::P[d::P2].y;
                                         EXPECT_GT(CountColour(x2 - 17, y2 - 4, x2 - 7, y2 + 10, 0), 0);
                                         EXPECT_EQ(CountColour(x2 - 17, y2 - 4, x2 - 7, y2 + 10, 16711680), 0);
                                     }});

@@ -5,6 +5,7 @@ add_executable(kit_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/kit_solvers.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/kit_random.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/kit_drawing.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/kit_space.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/kit_format.cpp)
 target_link_libraries(kit_tests PRIVATE kit GTest::gtest_main)
 if(TARGET platform_headless)

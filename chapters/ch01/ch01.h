@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "platform/win.h"
 
 // ---------------------------------------------------------------- cards
@@ -30,10 +31,10 @@ void Illustration1_8();
 void Illustration1_9();
 
 // The middle of the horizontal trace of 1.13's plane Omega (steps 6-8),
-// device pixels, from the illustration's own table.
+// design units, from the illustration's own table.
 Pt OmegaHorizontalTraceMiddle1_13();
-// The sketch point of 1.13 a plane's relation is named beside, device
-// pixels, by the plane's letter in the relation's text: 'S', 'W', 'Q', 'L',
+// The sketch point of 1.13 a plane's relation is named beside, design
+// units, by the plane's letter in the relation's text: 'S', 'W', 'Q', 'L',
 // 'G' or 'F'.
 Pt RelationPoint1_13(char plane);
 
@@ -51,15 +52,15 @@ constexpr double PlaneSide = 255, MongeTick = 25;
 // turning planes carry.
 namespace UnfoldingScene1_3 {
 enum : int { A, YAxisEnd, ALengths, AHorizontal, AFrontal, AProfile, TurnedPoint, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace UnfoldingScene1_3
 // The three-plane drawing of AB of 1.3 (its steps 13-21), design units: A
-// and B with their plans in Y and their front views in Z, and the profile
-// projections A''' and B''', whose x is kept in Y (they stand at the
+// and B with their plans as y and their front views as z, and the profile
+// projections A''' and B''', whose x is kept as y (they stand at the
 // heights of the front views).
 namespace SegmentScene1_3 {
 enum : int { A, B, AProfile, BProfile, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace SegmentScene1_3
 // The figure of 1.4's second scene, design units: the x of its front
 // view's vertices (xa-xe) and their heights (za-zf), the x of its profile's
@@ -80,16 +81,17 @@ Pt BoxCorner1_4();
 // beside it has its origin at (680, 150).
 class ThreeViewDrawing {
 public:
-    ThreeViewDrawing(CheckedSpan<double> xs, CheckedSpan<double> ys, CheckedSpan<double> zs)
-        : xs_(xs), ys_(ys), zs_(zs), design_(DesignUnits, xs, ys) {}
+    template <std::size_t N>
+    explicit ThreeViewDrawing(PointTable<N>& table)
+        : plan_(DesignUnits, table, Projection::Plan), front_(DesignUnits, table, Projection::Front) {}
 
     static constexpr Pt Origin{280, 260};
     static constexpr Pt SketchOrigin{680, 150};
 
     // Point i in the frontal, horizontal and profile views.
-    Pt Front(int i) const { return {Origin.x - xs_[i], Origin.y - zs_[i]}; }
-    Pt Top(int i) const { return {Origin.x - xs_[i], Origin.y + ys_[i]}; }
-    Pt Side(int i) const { return {Origin.x + ys_[i], Origin.y - zs_[i]}; }
+    Pt Front(int i) const { return {Origin.x - front_.Stored(i).x, Origin.y - front_.Stored(i).y}; }
+    Pt Top(int i) const { return {Origin.x - plan_.Stored(i).x, Origin.y + plan_.Stored(i).y}; }
+    Pt Side(int i) const { return {Origin.x + plan_.Stored(i).y, Origin.y - front_.Stored(i).y}; }
 
     // The drawing's axes in ThickPen(Black) and the sketch's, with their
     // letters in black.
@@ -103,33 +105,29 @@ public:
     void Links(int i, int j) const;
     // The segment ij in the three views, in the pen in force.
     void Segment(int i, int j) const;
-    // The drawing of free design points the views are drawn through.
-    const Drawing& Design() const { return design_; }
+    // The view of free design points the views are drawn through.
+    const View& Design() const { return plan_; }
 
 private:
-    CheckedSpan<double> xs_, ys_, zs_;
-    Drawing design_;
+    View plan_, front_;
 };
 
 // ------------------------------------------------------ two-view drawings
 // The two-view drawings of 1.6, 1.7 and 1.10, in design units about the
-// axis X at design y axisY: point i at x x[i], its horizontal projection at
-// height plan[i] and its frontal one at front[i]; the two views drawn from
-// them.
+// axis X at design y axisY: point i of a table at x, its horizontal
+// projection at height y and its frontal one at z; the two views drawn
+// from them.
 struct TwoViews {
-    CheckedSpan<double> x, plan, front;
+    View planView, frontView;
     double axisY;
-    Drawing planView, frontView;
-    TwoViews(CheckedSpan<double> xs, CheckedSpan<double> plans, CheckedSpan<double> fronts, double axis)
-        : x(xs),
-          plan(plans),
-          front(fronts),
-          axisY(axis),
-          planView(DesignUnits, xs, plans),
-          frontView(DesignUnits, xs, fronts) {}
+    template <std::size_t N>
+    TwoViews(PointTable<N>& table, double axis)
+        : planView(DesignUnits, table, Projection::Plan),
+          frontView(DesignUnits, table, Projection::Front),
+          axisY(axis) {}
     // Point i in the horizontal and in the frontal view, design units.
-    Pt InPlan(int i) const { return {x[i], plan[i]}; }
-    Pt InFront(int i) const { return {x[i], front[i]}; }
+    Pt InPlan(int i) const { return planView.Stored(i); }
+    Pt InFront(int i) const { return frontView.Stored(i); }
 };
 // Point i at x, y below the axis on the plan and z above it on the front.
 void PlaceXYZ(const TwoViews& v, int i, double x, double y, double z);

@@ -52,7 +52,7 @@ double Quiz1_14Points(int question, int* right, int* wrong);
 
 // 1.10's axis X: its design y.
 double AxisY1_10();
-// 1.12 on the device: the sketch's origin, Σ's point on the sketch's X axis
+// 1.12 in design units: the sketch's origin, Σ's point on the sketch's X axis
 // (figure B) and the end of Ω's profile trace (figure C).
 Pt SketchOrigin1_12();
 Pt SigmaOnX1_12();

@@ -3,27 +3,29 @@
 #include "chapters/ch01/ch01.h"
 
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/kit.h"
 
 void PicturePlaneLetter() {
     SelectTextColour(BlackText);
     // At its design place from the client's top-left corner.
-    Labels(32, Times, Regular, {{0, 0, 555, 430, "П"}});
+    const View client(DesignUnits);
+    client.Labels(32, Times, Regular, {FreeLabel{{0, 0}, 555, 430, "П"}});
 }
 
-void SetSketchOrigin(const Drawing& sketch) {
+void SetSketchOrigin(const View& sketch) {
     const Pt origin{310, 100};
     sketch.Set(SketchO, origin);
     sketch.Set(SketchX, origin - Pt{80, 0});
 }
 
-void DrawingAxes(const Drawing& view, Pt origin) {
+void DrawingAxes(const View& view, Pt origin) {
     Select(ThinPen(Black));
     view.Line(origin - Pt{170, 0}, origin + Pt{180, 0});
     view.Line(origin - Pt{0, 180}, origin + Pt{0, 180});
 }
 
-void DrawingAxisNames(const Drawing& view, Pt origin, bool all) {
+void DrawingAxisNames(const View& view, Pt origin, bool all) {
     LabelFont(18, Times, Regular);
     view.Label(origin, -165, -20, "X");
     if (all) {
@@ -34,10 +36,10 @@ void DrawingAxisNames(const Drawing& view, Pt origin, bool all) {
     ReleaseFont();
 }
 
-void OffsetEntry(const Drawing& view, int i, int from, double dx, double dy) {
+void OffsetEntry(const View& view, int i, int from, double dx, double dy) {
     view.Set(i, view.Stored(from) + Pt{dx, dy});
 }
 
-void LabelAtEntry(const Drawing& view, int e, double dx, double dy, const char* text) {
+void LabelAtEntry(const View& view, int e, double dx, double dy, const char* text) {
     view.Label(view.Stored(e), dx, dy, text);
 }

@@ -6,7 +6,7 @@
 #include "kit/fonts.h"
 #include "kit/point.h"
 
-class Drawing;
+class View;
 
 // The letter П of the picture plane of 1.1 and 1.2 at design (555, 430),
 // black, in the 32-unit face.
@@ -21,10 +21,10 @@ enum SketchEntry : int { SketchO, SketchX };
 // at (310, 100) and the end of its X axis 80 units to the left in entries
 // SketchO and SketchX of `sketch`; the drawing's axes and their names about
 // the design point `origin`.
-void SetSketchOrigin(const Drawing& sketch);
-void DrawingAxes(const Drawing& view, Pt origin);
-void DrawingAxisNames(const Drawing& view, Pt origin, bool all);
+void SetSketchOrigin(const View& sketch);
+void DrawingAxes(const View& view, Pt origin);
+void DrawingAxisNames(const View& view, Pt origin, bool all);
 // Entry i of a design-unit table := entry `from` plus (dx, dy); the label
 // `text` at entry e plus a design offset, in the font selected.
-void OffsetEntry(const Drawing& view, int i, int from, double dx, double dy);
-void LabelAtEntry(const Drawing& view, int e, double dx, double dy, const char* text);
+void OffsetEntry(const View& view, int i, int from, double dx, double dy);
+void LabelAtEntry(const View& view, int e, double dx, double dy, const char* text);

@@ -9,6 +9,7 @@
 #include "chapters/ch01/frame.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -21,14 +22,14 @@ namespace PointScene {
 enum : int { S, AImage, A, B, BImage, SBLabel, RayOfBAtPlaneEdge, C, RayOfCAtPlaneEdge, RayOfCEnd, RayOfAAtPlaneEdge,
              RayOfAEnd, D, A1, A2, A3, PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 }  // namespace PointScene
 // Scene 2 (steps 8 and 9): the centre S, a segment AB and its image A'B'.
 namespace SegmentScene {
 enum : int { S, A, B, AImage, BImage, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 }  // namespace SegmentScene
 // Scene 3 (steps 10-13): the centre S, two parallel lines m (through M0 and
 // M) and n (through N0 and N), where they cross the plane's near edge and
@@ -39,8 +40,8 @@ namespace ParallelsScene {
 enum : int { S, M0, M, N0, N, MImageStart, MImageEnd, NImageStart, NImageEnd, KImage, MAtPlaneEdge, NAtPlaneEdge,
              MEnd, NEnd, PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 }  // namespace ParallelsScene
 // Scene 4 (step 14): the centre S, the points 1, 2 of the line m and 3, 4
 // of the line n, both parallel to П, and their images.
@@ -48,8 +49,8 @@ namespace ParallelToPlaneScene {
 // clang-format off
 enum : int { S, P1, P2, P3, P4, P1Image, P2Image, P3Image, P4Image, PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 }  // namespace ParallelToPlaneScene
 
 constexpr Pen MarkPen = ThinPen(Red);
@@ -67,10 +68,8 @@ constexpr PlaneRight WholePlane = {570, 435}, PlaneBesidePages = {410, 410};
 // The plane П painted, its letter at (555, 430) when withLetter, else at
 // (30, 315).
 void DrawPicturePlane(bool withLetter, PlaneRight right = WholePlane) {
-    const Drawing& d = PointScene::d;
-    const POINT plane[4] = {d.PixelPoint({100, 480}), d.PixelPoint({right.nearX, 480}), d.PixelPoint({right.farX, 350}),
-                            d.PixelPoint({10, 350})};
-    DrawPolygon(PlaneQuadPen, PlaneQuadBrush, plane);
+    const View& d = PointScene::d;
+    d.Polygon(PlaneQuadPen, PlaneQuadBrush, {{100, 480}, {right.nearX, 480}, {right.farX, 350}, {10, 350}});
     if (withLetter) PicturePlaneLetter();
     if (!withLetter) {
         SelectTextColour(BlackText);
@@ -125,22 +124,22 @@ void ComputeLineScene() {
     d.Set(M, 130, 420);
     const double mSlope = d.Slope(M, M0);
     // The points of m and n at the height y.
-    const auto onM = [&](int i, double y) { d.Set(i, X[M0] + (y - Y[M0]) / mSlope, y); };
-    const auto onN = [&](int i, double y) { d.Set(i, X[N0] + (y - Y[N0]) / mSlope, y); };
+    const auto onM = [&](int i, double y) { d.Set(i, P[M0].x + (y - P[M0].y) / mSlope, y); };
+    const auto onN = [&](int i, double y) { d.Set(i, P[N0].x + (y - P[N0].y) / mSlope, y); };
     d.Set(N0, 410, 60);
     onN(N, 390);
     onM(MAtPlaneEdge, 480);
     onN(NAtPlaneEdge, 480);
     onM(MEnd, 530);
     onN(NEnd, 520);
-    d.Set(KImage, X[S] + (445 - Y[S]) / mSlope, 445);
+    d.Set(KImage, P[S].x + (445 - P[S].y) / mSlope, 445);
     // m' = line M K' from x 75 to x 320; n' = line N K' from x 360 to x 185.
     const double km = d.Slope(M, KImage);
-    const auto onMImage = [&](int i, double x) { d.Set(i, x, Y[M] + (x - X[M]) * km); };
+    const auto onMImage = [&](int i, double x) { d.Set(i, x, P[M].y + (x - P[M].x) * km); };
     onMImage(MImageStart, 75);
     onMImage(MImageEnd, 320);
     const double kn = d.Slope(N, KImage);
-    const auto onNImage = [&](int i, double x) { d.Set(i, x, Y[N] + (x - X[N]) * kn); };
+    const auto onNImage = [&](int i, double x) { d.Set(i, x, P[N].y + (x - P[N].x) * kn); };
     onNImage(NImageStart, 360);
     onNImage(NImageEnd, 185);
 }
@@ -157,7 +156,7 @@ void DrawScene4() {
     for (const auto& [image, point, f] : {std::tuple{P2Image, P2, 2.1}, std::tuple{P1Image, P1, 2.1},
                                           std::tuple{P4Image, P4, 1.5}, std::tuple{P3Image, P3, 1.5}})
         d.Set(image, s + f * (d.Stored(point) - s));
-    const double my = Y[P1], ny = Y[P3];
+    const double my = P[P1].y, ny = P[P3].y;
 
     Select(ThickPen(DarkBlue));
     d.Line(Pt{310, my}, Pt{100, my});
@@ -300,11 +299,11 @@ void ProjectionOfSegment() {
 void ProjectingPlaneOfSegment() {
     using namespace SegmentScene;
     const Pt s = d.Stored(S);
-    const double dx = 0.013 * (X[BImage] - X[AImage]);
+    const double dx = 0.013 * (P[BImage].x - P[AImage].x);
     const double k = d.Slope(AImage, BImage);
     constexpr double far = 350;
-    for (double x = X[AImage] + dx; x < X[BImage]; x += dx) {
-        const Pt p{x, Y[AImage] + (x - X[AImage]) * k};
+    for (double x = P[AImage].x + dx; x < P[BImage].x; x += dx) {
+        const Pt p{x, P[AImage].y + (x - P[AImage].x) * k};
         const Pt q{XAtHeight(s, p, far), far};
         Select(ThinPen(Blue));
         d.Line(S, AImage);
@@ -347,7 +346,7 @@ void PurpleMark(int i) {
     using namespace ParallelsScene;
     Select(ThickPen(Purple));
     Select(ColorBrush(Purple));
-    Dot(MovedByPixels(d.At(i), 1, 0));
+    d.NudgedByPixels(1, 0).Dot(i);
 }
 
 void ProjectingLinesOfMN() {

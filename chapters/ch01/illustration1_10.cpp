@@ -22,6 +22,7 @@
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ enum : int { A, B, C, D, SegmentsCount };
 namespace SegmentsScene {
 using namespace Segments;
 enum : int { N = SegmentsCount, L2, L1, LevelN, PointCount };
-CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front, AxisY);
+PointTable<PointCount> P;
+const TwoViews V(P, AxisY);
 }  // namespace SegmentsScene
 // Steps 12-24: the profile segment AB with the point N and the line CD
 // through it (steps 12-17), the auxiliary ray from A that carries AN and
@@ -54,8 +55,8 @@ using namespace Segments;
 enum : int { N = SegmentsCount, RayN, RayB, NBack, AProfile, BProfile, CProfile, DProfile, ProfileLineEnd, NProfile,
              CrossingN, PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front, AxisY);
+PointTable<PointCount> P;
+const TwoViews V(P, AxisY);
 }  // namespace ProfileScene
 
 // Point `into` at design x on the line through the points `start` and
@@ -68,7 +69,7 @@ void PutOnLineThrough(const TwoViews& v, int into, int start, int through, doubl
 // -------------------------------------------------------------- clearing
 // The right edge of the drawing area: 40 units right of D of the first
 // parts, which the later parts keep clearing to.
-double ClearRight() { return SegmentsScene::X[Segments::D] + 40; }
+double ClearRight() { return SegmentsScene::P[Segments::D].x + 40; }
 void ClearArea(double right) { ClearUpToPage(right, 0); }
 void ClearBoth() {
     ClearArea(ClearRight());
@@ -104,7 +105,7 @@ struct NLabels {
 
 void LabelSegments(const TwoViews& v, const LabelSet& set, const NLabels* n) {
     using namespace Segments;
-    const Drawing& d = v.planView;
+    const View& d = v.planView;
     SelectTextColour(BlackText);
     LabelFont(22, Times, Italic);
     for (int k : {A, B, C, D}) {
@@ -170,9 +171,9 @@ void CompetingNames(const TwoViews& v, std::initializer_list<FreeLabel> names,
 void CompetingPointsFrontal() {
     using namespace SegmentsScene;
     V.frontView.Meet(L2, A, V.frontView.Slope(A, B), C, V.frontView.Slope(C, D));
-    PointAtX(V.planView, L2, A, V.planView.Slope(A, B), X[L2]);
-    Front[L1] = Front[L2];
-    PointAtX(V.planView, L1, C, V.planView.Slope(C, D), X[L2]);
+    PointAtX(V.planView, L2, A, V.planView.Slope(A, B), P[L2].x);
+    P[L1].z = P[L2].z;
+    PointAtX(V.planView, L1, C, V.planView.Slope(C, D), P[L2].x);
     Select(ThickPen(Green));
     TwoViewLink(V.frontView, V.planView, L1);
     Select(ThickPen(Blue));
@@ -192,8 +193,8 @@ void CompetingPointsFrontal() {
 void CompetingPointsHorizontal() {
     using namespace SegmentsScene;
     V.planView.Meet(L2, A, V.planView.Slope(A, B), C, V.planView.Slope(C, D));
-    Front[L2] = AxisY - 60;
-    const Pt onCD{X[L2], AxisY - 160};
+    P[L2].z = AxisY - 60;
+    const Pt onCD{P[L2].x, AxisY - 160};
     Select(ThickPen(Green));
     V.planView.Line(V.InPlan(L2), onCD);
     Select(ThickPen(Blue));
@@ -207,17 +208,17 @@ void CompetingPointsHorizontal() {
 // ---------------------------------------------------------- tick strokes
 // A stroke across the upright AB at the design point `at`, moved down by
 // shift.
-void StrokeAcross(const Drawing& d, Pt at, double shift) { d.Line(at + Pt{-10, 3 + shift}, at + Pt{10, -3 + shift}); }
+void StrokeAcross(const View& d, Pt at, double shift) { d.Line(at + Pt{-10, 3 + shift}, at + Pt{10, -3 + shift}); }
 // A stroke about a point of the ray from design offset (x1, y1) to (x2,
 // y2).
-void StrokeOnRay(const Drawing& d, Pt at, double x1, double y1, double x2, double y2) {
+void StrokeOnRay(const View& d, Pt at, double x1, double y1, double x2, double y2) {
     d.Line(at + Pt{x1, y1}, at + Pt{x2, y2});
 }
 
 // Two parallel marks across the turned line at its point `mid`: the chord
 // 8 units either side of the point along the turned line's slope k, drawn
 // twice, moved by (0, -5) and (-4, +2).
-void ParallelMarks(const Drawing& d, Pt mid, double k) {
+void ParallelMarks(const View& d, Pt mid, double k) {
     const Crossings ends = PointsAlong(mid, k, 8);
     Select(ThinPen(Black));
     d.Line(ends.a + Pt{0, -5}, ends.b + Pt{0, -5});
@@ -263,7 +264,7 @@ void ProfileSegmentThroughN() {
 // two and three on the plan.
 void EqualRatiosAtN() {
     using namespace ProfileScene;
-    const Drawing& d = V.planView;
+    const View& d = V.planView;
     const Pt frontAN = Midpoint(V.InFront(A), V.InFront(N)), frontNB = Midpoint(V.InFront(N), V.InFront(B));
     const Pt planAN = Midpoint(V.InPlan(A), V.InPlan(N)), planNB = Midpoint(V.InPlan(N), V.InPlan(B));
     Select(ThickPen(Black));
@@ -278,13 +279,13 @@ void EqualRatiosAtN() {
 void NOffTheProfileSegment() {
     using namespace ProfileScene;
     ClearBoth();
-    X[A] = X[B] = X[N] = 120;
-    Front[A] += 20;
-    Plan[B] += 10;
-    Plan[C] -= 20;
-    Front[C] -= 25;
-    Plan[N] = 0.38 * Plan[A] + 0.62 * Plan[B];
-    Front[N] = 0.3 * Front[A] + 0.7 * Front[B];
+    P[A].x = P[B].x = P[N].x = 120;
+    P[A].z += 20;
+    P[B].y += 10;
+    P[C].y -= 20;
+    P[C].z -= 25;
+    P[N].y = 0.38 * P[A].y + 0.62 * P[B].y;
+    P[N].z = 0.3 * P[A].z + 0.7 * P[B].z;
     PutOnLineThrough(V, D, C, N, 260);
     DrawSegments(V);
     DrawNMarks(V, N, ColorBrush(White));
@@ -299,10 +300,10 @@ void NOffTheProfileSegment() {
 // marked on the plan and on the ray.
 void AuxiliaryRaysFromA() {
     using namespace ProfileScene;
-    const Drawing& d = V.planView;
+    const View& d = V.planView;
     const double turnSlope = -std::tan(Pi / 18);
-    PointAlong(V.frontView, RayN, A, turnSlope, 1.1 * (Plan[N] - Plan[A]), LargerX);
-    PointAlong(V.frontView, RayB, A, turnSlope, 1.1 * (Plan[B] - Plan[A]), LargerX);
+    PointAlong(V.frontView, RayN, A, turnSlope, 1.1 * (P[N].y - P[A].y), LargerX);
+    PointAlong(V.frontView, RayB, A, turnSlope, 1.1 * (P[B].y - P[A].y), LargerX);
     const Pt rayNB = Midpoint(V.InFront(RayN), V.InFront(RayB)), rayAN = Midpoint(V.InFront(A), V.InFront(RayN));
     const Pt planNB = Midpoint(V.InPlan(N), V.InPlan(B)), planAN = Midpoint(V.InPlan(A), V.InPlan(N));
 
@@ -316,10 +317,10 @@ void AuxiliaryRaysFromA() {
     V.frontView.Dot(A);
 
     Select(ThickPen(Black));
-    StrokeAcross(d, {X[A], planNB.y}, 0);
+    StrokeAcross(d, {P[A].x, planNB.y}, 0);
     StrokeOnRay(d, rayNB, -8, -7, 8, 7);
-    StrokeAcross(d, {X[A], planAN.y}, 0);
-    StrokeAcross(d, {X[A], planAN.y}, -5);
+    StrokeAcross(d, {P[A].x, planAN.y}, 0);
+    StrokeAcross(d, {P[A].x, planAN.y}, -5);
     StrokeOnRay(d, rayAN, -8, -7, 8, 7);
     StrokeOnRay(d, rayAN, -15, -6, 1, 8);
 }
@@ -332,7 +333,7 @@ double TurnedLineSlope() {
 
 void RayEndJoinedToB() {
     using namespace ProfileScene;
-    PointAtX(V.frontView, NBack, RayN, TurnedLineSlope(), X[N]);
+    PointAtX(V.frontView, NBack, RayN, TurnedLineSlope(), P[N].x);
     Select(ThickPen(Green));
     V.frontView.Line(RayB, B);
     Select(ThinPen(Blue));
@@ -342,7 +343,7 @@ void RayEndJoinedToB() {
 
 void ParallelThroughN() {
     using namespace ProfileScene;
-    const Drawing& d = V.planView;
+    const View& d = V.planView;
     Select(ThickPen(Green));
     V.frontView.Line(RayN, NBack);
     ParallelMarks(d, Midpoint(V.InFront(B), V.InFront(RayB)), TurnedLineSlope());
@@ -356,14 +357,14 @@ void ParallelThroughN() {
 void TwoProfileSegments() {
     using namespace ProfileScene;
     ClearBoth();
-    for (int i : {A, B, C, D}) X[i] = 110;
-    Plan[B] -= 70;
-    Plan[D] += 30;
-    Plan[C] -= 80;
-    Front[A] += 10;
-    Front[B] -= 10;
-    Front[C] += 40;
-    Front[D] += 10;
+    for (int i : {A, B, C, D}) P[i].x = 110;
+    P[B].y -= 70;
+    P[D].y += 30;
+    P[C].y -= 80;
+    P[A].z += 10;
+    P[B].z -= 10;
+    P[C].z += 40;
+    P[D].z += 10;
     DrawConfiguration(V, ThirdSet);
     Text1_10Page8();
 }
@@ -375,13 +376,13 @@ void MongeLineForProfiles() {
     using namespace ProfileScene;
     const std::pair<int, int> pairs[] = {{A, AProfile}, {B, BProfile}, {C, CProfile}, {D, DProfile}};
     for (auto [point, profile] : pairs) {
-        X[profile] = X[A] + (Plan[point] - AxisY) * 1.07;
-        Plan[profile] = Plan[point];
-        Front[profile] = Front[point];
+        P[profile].x = P[A].x + (P[point].y - AxisY) * 1.07;
+        P[profile].y = P[point].y;
+        P[profile].z = P[point].z;
     }
-    PointAtX(V.planView, ProfileLineEnd, AProfile, V.planView.Slope(AProfile, DProfile), X[DProfile] + 20);
+    PointAtX(V.planView, ProfileLineEnd, AProfile, V.planView.Slope(AProfile, DProfile), P[DProfile].x + 20);
     Select(ThinPen(Black));
-    V.planView.Line({X[A], AxisY}, V.InPlan(ProfileLineEnd));
+    V.planView.Line({P[A].x, AxisY}, V.InPlan(ProfileLineEnd));
     Text1_10Page9();
 }
 
@@ -389,7 +390,7 @@ void ProfileLinks() {
     using namespace ProfileScene;
     Select(ThickPen(Green));
     const std::pair<int, int> pairs[] = {{A, AProfile}, {B, BProfile}, {C, CProfile}, {D, DProfile}};
-    for (auto [point, profile] : pairs) MongeLink(V.planView, V.frontView, point, X[profile]);
+    for (auto [point, profile] : pairs) MongeLink(V.planView, V.frontView, point, P[profile].x);
 }
 
 void ProfileProjections() {
@@ -437,10 +438,10 @@ NLabels CrossingNames() {
 // construction line and across to their plans.
 void CrossingCarriedBack() {
     using namespace ProfileScene;
-    PointAtX(V.planView, NProfile, AProfile, V.planView.Slope(AProfile, DProfile), X[NProfile]);
-    X[CrossingN] = X[A];
-    Plan[CrossingN] = Plan[NProfile];
-    Front[CrossingN] = Front[NProfile];
+    PointAtX(V.planView, NProfile, AProfile, V.planView.Slope(AProfile, DProfile), P[NProfile].x);
+    P[CrossingN].x = P[A].x;
+    P[CrossingN].y = P[NProfile].y;
+    P[CrossingN].z = P[NProfile].z;
     Select(ThickPen(Green));
     V.frontView.Line(NProfile, CrossingN);
     V.planView.Path({V.InFront(NProfile), V.InPlan(NProfile), V.InPlan(CrossingN)});
@@ -453,7 +454,7 @@ void CrossingCarriedBack() {
 
 void CrossingOnBothViews() {
     using namespace ProfileScene;
-    ClearArea(X[ProfileLineEnd] + 5);
+    ClearArea(P[ProfileLineEnd].x + 5);
     AxisAcross(V);
     DrawSegments(V);
     DrawNViews(V, CrossingN);
@@ -468,9 +469,9 @@ namespace {
 void SkewSegments() {
     using namespace SegmentsScene;
     ClearBoth();
-    Front[B] -= 10;
-    Plan[D] += 70;
-    Front[D] += 20;
+    P[B].z -= 10;
+    P[D].y += 70;
+    P[D].z += 20;
     DrawConfiguration(V, FirstSet);
     Text1_10Page2();
 }
@@ -478,8 +479,8 @@ void SkewSegments() {
 void SkewSegmentsMoved() {
     using namespace SegmentsScene;
     ClearArea(ClearRight());
-    Plan[D] += 30;
-    Plan[B] -= 50;
+    P[D].y += 30;
+    P[B].y -= 50;
     DrawConfiguration(V, FirstSet);
 }
 
@@ -488,9 +489,9 @@ void SkewSegmentsMoved() {
 void SkewWithParallelPlans() {
     using namespace SegmentsScene;
     ClearArea(ClearRight());
-    Plan[C] -= 30;
-    PointAtX(V.planView, D, C, V.planView.Slope(A, B), X[D]);
-    Front[A] -= 20;
+    P[C].y -= 30;
+    PointAtX(V.planView, D, C, V.planView.Slope(A, B), P[D].x);
+    P[A].z -= 20;
     DrawConfiguration(V, FirstSet);
 }
 
@@ -510,7 +511,7 @@ void HorizontalsInOneLevel() {
 void CrossingOfThePlans() {
     using namespace SegmentsScene;
     V.planView.Meet(LevelN, A, V.planView.Slope(A, B), C, V.planView.Slope(C, D));
-    Front[LevelN] = AxisY - 60;
+    P[LevelN].z = AxisY - 60;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     V.planView.Dot(LevelN);
@@ -534,8 +535,8 @@ void CrossingLinkedUp() {
 void CDRaised() {
     using namespace SegmentsScene;
     ClearBoth();
-    Front[C] = AxisY - 160;
-    Front[D] = AxisY - 160;
+    P[C].z = AxisY - 160;
+    P[D].z = AxisY - 160;
     DrawConfiguration(V, FirstSet);
     Text1_10Page4();
 }

@@ -17,6 +17,7 @@
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -31,24 +32,24 @@ enum : int { O, ZEnd, YEnd, XEnd, UnitZ, UnitY, UnitX, OImage, YImageEnd, ZImage
              UnitZImage, UnitXImage, Phi, PhiImage, AlongXFromO, AlongZFromO, A, AlongXFromOImage,
              AlongZFromOImage, AImage, PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 // The picture plane's corners.
 constexpr Pt PlaneCorners[4] = {{480, 260}, {410, 510}, {710, 530}, {780, 280}};
 }  // namespace AxonometryScene
 // The cube views: the origin and the ends of the axes x, y and z.
 namespace CubeScene {
 enum : int { Origin, XEnd, YEnd, ZEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 }  // namespace CubeScene
 
 // Point `tip` at distance r from point o towards point end.
-void TowardsEnd(const Drawing& d, int o, int end, double r, int tip) {
+void TowardsEnd(const View& d, int o, int end, double r, int tip) {
     PointAlong(d, tip, o, d.Slope(o, end), r, d.Stored(end).x < d.Stored(o).x ? SmallerX : LargerX);
 }
 
-void OriginMark(const Drawing& d, int e) {
+void OriginMark(const View& d, int e) {
     Select(ThinPen(Blue));
     Select(ColorBrush(White));
     d.Dot(e);
@@ -70,18 +71,14 @@ const VectorLabel VectorLabels[] = {
 
 // The figure about point `centre`: the ellipse of radii a, b (design units)
 // along slope k, filled yellow.
-void FillEllipse(const Drawing& d, int centre, double a, double b, double k) {
-    const Pt c = d.At(centre), radii = d.Radii(a, b);
-    const std::vector<POINT> outline = EllipsePoints(c.x, c.y, radii.x, radii.y, k, 100);
+void FillEllipse(const View& d, int centre, double a, double b, double k) {
     Select(ColorBrush(Yellow));
-    FillPointPath(outline);
+    d.FilledTiltedEllipse(centre, a, b, k, 100);
 }
 
 void FigureProjectedOntoPlane() {
     using namespace AxonometryScene;
     SetCaption("   1.11  Аксонометрия");
-    POINT picturePlane[4];
-    for (int k = 0; k < 4; ++k) picturePlane[k] = d.PixelPoint(PlaneCorners[k]);
     d.Set(O, 170, 150);
     d.Set(ZEnd, 70, 50);
     d.Set(YEnd, 110, 230);
@@ -106,7 +103,7 @@ void FigureProjectedOntoPlane() {
 
     Select(ThinPen(Black));
     Select(BlushBrush);
-    DrawPolygon(picturePlane, 4);
+    d.Polygon({PlaneCorners[0], PlaneCorners[1], PlaneCorners[2], PlaneCorners[3]});
     Select(ThinPen(Black));
     d.Line(sFrom, sTip);
     Select(ColorBrush(Black));
@@ -149,7 +146,7 @@ void FigureProjectedOntoPlane() {
 // ------------------------------------------------------------- step 1
 // The polyline from origin o: 3 unit vectors along x, 5 along z, 4 along y,
 // through the points alongX and alongZ to the point.
-void CoordinatePolyline(const Drawing& d, int o, int tipX, int tipZ, int tipY, int alongX, int alongZ, int point) {
+void CoordinatePolyline(const View& d, int o, int tipX, int tipZ, int tipY, int alongX, int alongZ, int point) {
     const Pt origin = d.Stored(o);
     d.Set(alongX, origin + 3 * (d.Stored(tipX) - origin));
     d.Set(alongZ, d.Stored(alongX) + 5 * (d.Stored(tipZ) - origin));
@@ -203,19 +200,18 @@ const CubeView Views[4] = {
 
 // The cube's three visible faces from its corner at design (700, cornerY):
 // the face along X, 100 units wide and high, and the receding edge d.
-void DrawCube(const Drawing& d, const CubeView& v) {
+void DrawCube(const View& d, const CubeView& v) {
     const Pt e{-std::cos(Radians(v.xDeg)), std::sin(Radians(v.xDeg))};
     const Pt receding{-v.dLength * std::cos(Radians(v.dDeg)), -v.dLength * std::sin(Radians(v.dDeg))};
     const Pt up{0, -100};
     const Pt p0{700, v.cornerY}, p1 = p0 + 100 * e, p2 = p1 + up, p3 = p0 + up;
-    const POINT c0 = d.PixelPoint(p0), c1 = d.PixelPoint(p1), c2 = d.PixelPoint(p2), c3 = d.PixelPoint(p3);
-    const POINT c1d = d.PixelPoint(p1 + receding), c2d = d.PixelPoint(p2 + receding), c3d = d.PixelPoint(p3 + receding);
-    const POINT faces[3][4] = {{c0, c1, c2, c3}, {c1, c2, c2d, c1d}, {c2, c2d, c3d, c3}};
+    const Pt p1d = p1 + receding, p2d = p2 + receding, p3d = p3 + receding;
+    const Pt faces[3][4] = {{p0, p1, p2, p3}, {p1, p2, p2d, p1d}, {p2, p2d, p3d, p3}};
     const Brush brushes[3] = {ButtonBrush, DoneButtonBrush, PaleLavenderBrush};
     Select(ThinPen(Blue));
     for (int f = 0; f < 3; ++f) {
         Select(brushes[f]);
-        DrawPolygon(faces[f], 4);
+        d.Polygon({faces[f][0], faces[f][1], faces[f][2], faces[f][3]});
     }
 }
 

@@ -13,7 +13,7 @@
 // Each figure keeps its points in design units in a table of its own.  The
 // sketch and the traces of figures B and C share the window's plane (X, Y);
 // a point of the drawing with two projections keeps the y of its frontal
-// projection in Front.
+// projection as its z, seen through the front view.
 #include <initializer_list>
 #include <utility>
 #include <iterator>
@@ -23,6 +23,7 @@
 #include "chapters/ch01/frame.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ namespace FigureA {
 enum : int { A, B, C, MPastA, MPastB, MMiddle, NPlanEnd1, NPlanEnd2, NFrontEnd1, NFrontEnd2, KPastC, KPastB,
              KMiddle, PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const Drawing plan(DesignUnits, X, Plan), front(DesignUnits, X, Front);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double AxisY = 260;
 }  // namespace FigureA
 // Figure B: the plane Σ, in the sketch by its points on the axes X, Z and Y
@@ -61,8 +62,8 @@ enum : int { SigmaOnX = SketchY + 1, SigmaOnZ, SigmaOnY, SketchBeyondXFromZ, Ske
              TraceOnProfileY, BeyondYFromX, BeyondXFromY, BeyondXFromZ, BeyondZFromX, BeyondZFromProfileY,
              BeyondProfileYFromZ, B, A, PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Front{};
-const Drawing d(DesignUnits, X, Y), front(DesignUnits, X, Front);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace FigureB
 // Figure C: the plane Ω, in the sketch by its points on X and Y, its top
 // corner and a fourth corner (the corners of its tinted quadrilateral) and
@@ -74,8 +75,8 @@ namespace FigureC {
 enum : int { OmegaOnX = SketchY + 1, OmegaOnY, OmegaTop, OmegaCorner, OmegaLetter, TraceOnY, TraceOnX, FTraceEnd,
              TraceOnProfileY, PTraceEnd, M, N, PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Front{};
-const Drawing d(DesignUnits, X, Y), front(DesignUnits, X, Front);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace FigureC
 
 // ------------------------------------------------------------- figure A
@@ -83,9 +84,9 @@ void ComputeFigureA() {
     using namespace FigureA;
     const double x[3] = {80, 200, 270}, h[3] = {90, 250, 120}, f[3] = {-120, -170, -60};
     for (int k = 0; k < 3; ++k) {
-        X[k] = x[k];
-        Plan[k] = AxisY + h[k];
-        Front[k] = AxisY + f[k];
+        P[k].x = x[k];
+        P[k].y = AxisY + h[k];
+        P[k].z = AxisY + f[k];
     }
 }
 
@@ -117,12 +118,12 @@ void LabelsOfTriangleABC() {
 // Entry i = a + t * (a - b) in both projections.
 void ExtendEntry(int i, int a, int b, double t) {
     using namespace FigureA;
-    for (CheckedArray<double, PointCount>* c : {&X, &Plan, &Front}) (*c)[i] = (*c)[a] + t * ((*c)[a] - (*c)[b]);
+    P[i] = P[a] + t * (P[a] - P[b]);
 }
 void Middle(int i, int a, int b) {
     using namespace FigureA;
     SetMidpoint(plan, i, a, b);
-    Front[i] = (Front[a] + Front[b]) / 2;
+    P[i].z = (P[a].z + P[b].z) / 2;
 }
 
 // Both projections of the line from entry a to entry b.
@@ -208,31 +209,31 @@ void TintedTriangle() {
 
 // ------------------------------------------------------ figures B and C
 // The sketch's axes: Z 80 units up from O, Y 48 down and right.
-void SetFrame(const Drawing& d) {
+void SetFrame(const View& d) {
     SetSketchOrigin(d);
     OffsetEntry(d, SketchZ, SketchO, 0, -80);
     OffsetEntry(d, SketchY, SketchO, 48, 48);
 }
 
 // The distance of entry i from the sketch's origin.
-double FromO(const Drawing& d, int i) { return Distance(d.Stored(i), d.Stored(SketchO)); }
+double FromO(const View& d, int i) { return Distance(d.Stored(i), d.Stored(SketchO)); }
 
-void SketchAxes(const Drawing& d) {
+void SketchAxes(const View& d) {
     Select(ThinPen(Black));
     d.Line(SketchO, SketchX);
     d.Line(SketchO, SketchZ);
     d.Line(SketchO, SketchY);
 }
-void DrawingAxisX(const Drawing& d, double right) {
+void DrawingAxisX(const View& d, double right) {
     Select(ThinPen(Black));
     d.Line(DrawingOrigin - Pt{170, 0}, DrawingOrigin + Pt{right, 0});
 }
 
-void SketchLetters(const Drawing& d) {
+void SketchLetters(const View& d) {
     SelectTextColour(BlackText);
     d.Labels(14, Times, Regular, {{SketchX, -10, -5, "X"}, {SketchZ, -3, -15, "Z"}, {SketchY, 2, 2, "Y"}});
 }
-void PlaneLetterAt(const Drawing& d, int e, const char* name) { d.Labels(21, Symbol, Regular, {{e, -20, -30, name}}); }
+void PlaneLetterAt(const View& d, int e, const char* name) { d.Labels(21, Symbol, Regular, {{e, -20, -30, name}}); }
 
 // The triangle of Σ in the sketch, outlined thick dark blue and tinted.
 void SketchTriangle() {
@@ -257,8 +258,8 @@ void ComputeSigma() {
     const double reachY = FromO(d, SigmaOnY);
     const Pt o = d.Stored(SketchO);
     d.Set(TraceOnY, DrawingOrigin + Pt{0, 4 * reachY});
-    d.Set(TraceOnX, DrawingOrigin + Pt{2.5 * (X[SigmaOnX] - o.x), 0});
-    d.Set(TraceOnZ, DrawingOrigin + Pt{0, 2.5 * (Y[SigmaOnZ] - o.y)});
+    d.Set(TraceOnX, DrawingOrigin + Pt{2.5 * (P[SigmaOnX].x - o.x), 0});
+    d.Set(TraceOnZ, DrawingOrigin + Pt{0, 2.5 * (P[SigmaOnZ].y - o.y)});
     d.Set(TraceOnProfileY, DrawingOrigin + Pt{4.15 * reachY, 0});
     Lerp(d, BeyondYFromX, TraceOnY, TraceOnX, -0.25);
     Lerp(d, BeyondXFromY, TraceOnX, TraceOnY, -0.25);
@@ -311,7 +312,7 @@ void VanishingMarks(Pen pen, Brush brush) {
 
 void SigmaOnTwoViews() {
     using namespace FigureB;
-    for (int e : {TraceOnY, TraceOnX, TraceOnZ, BeyondXFromY, BeyondXFromZ}) X[e] += 30;
+    for (int e : {TraceOnY, TraceOnX, TraceOnZ, BeyondXFromY, BeyondXFromZ}) P[e].x += 30;
     ClearScreen();
     SketchTriangle();
     d.Path({TraceOnY, TraceOnX, TraceOnZ});
@@ -351,10 +352,10 @@ void SingleOut(const SigmaTrace& trace) {
 void ProjectionOnAxis(const SigmaTrace& trace) {
     using namespace FigureB;
     Select(ThickPen(Red));
-    d.Line(d.Stored(TraceOnX), Pt{X[trace.end] + 70, DrawingAxisY});
-    d.Line(Pt{X[SigmaOnX], Y[SketchO]}, d.Stored(SketchO));
+    d.Line(d.Stored(TraceOnX), Pt{P[trace.end].x + 70, DrawingAxisY});
+    d.Line(Pt{P[SigmaOnX].x, P[SketchO].y}, d.Stored(SketchO));
     Select(DottedPen(Red));
-    d.Line(Pt{X[trace.dotted], DrawingAxisY}, d.Stored(TraceOnX));
+    d.Line(Pt{P[trace.dotted].x, DrawingAxisY}, d.Stored(TraceOnX));
 }
 // The red piece of the sketch's axis lies inside the sketch triangle, so
 // refilling the triangle covers it; only the piece on the drawing's axis is
@@ -366,9 +367,9 @@ void UndoHighlight(const SigmaTrace& trace) {
     Select(DottedPen(Blue));
     d.Line(trace.dotted, TraceOnX);
     Select(ThickPen(White));
-    d.Line(d.Stored(TraceOnX), Pt{X[trace.end] + 70, DrawingAxisY});
+    d.Line(d.Stored(TraceOnX), Pt{P[trace.end].x + 70, DrawingAxisY});
     Select(ThinPen(White));
-    d.Line(Pt{X[trace.dotted], DrawingAxisY}, d.Stored(TraceOnX));
+    d.Line(Pt{P[trace.dotted].x, DrawingAxisY}, d.Stored(TraceOnX));
     DrawingAxisX(d, 150);
     SketchAxes(d);
 }
@@ -387,7 +388,7 @@ void HorizontalTrace() {
 void HorizontalTraceOnTheAxis() {
     using namespace FigureB;
     ProjectionOnAxis(HorizontalOfSigma);
-    const Pt onAxis{X[TraceOnY], DrawingAxisY};
+    const Pt onAxis{P[TraceOnY].x, DrawingAxisY};
     d.Labels(21, Times, Italic, {FreeLabel{onAxis, 45, 5, "h''"}});
     d.Labels(15, Times, Regular, {FreeLabel{onAxis, 55, 15, "0"}});
 }
@@ -400,7 +401,7 @@ void HorizontalTraceTakenBack() {
 void PointAOnHorizontalTrace() {
     using namespace FigureB;
     Lerp(d, A, TraceOnX, TraceOnY, 0.8);
-    Front[A] = DrawingAxisY;
+    P[A].z = DrawingAxisY;
     d.Dots(ThinPen(Red), ColorBrush(Red), {A});
     d.Labels(21, Times, Italic, {{A, -25, -5, "A'"}});
 }
@@ -429,7 +430,7 @@ void FrontalTrace() {
 void FrontalTraceOnTheAxis() {
     using namespace FigureB;
     ProjectionOnAxis(FrontalOfSigma);
-    const Pt onAxis{X[TraceOnZ], DrawingAxisY};
+    const Pt onAxis{P[TraceOnZ].x, DrawingAxisY};
     d.Labels(21, Times, Italic, {FreeLabel{onAxis, 69, 5, "= f'"}});
     d.Labels(15, Times, Regular, {FreeLabel{onAxis, 93, 15, "0"}});
 }
@@ -443,9 +444,9 @@ void FrontalTraceTakenBack() {
 
 void PointBOnFrontalTrace() {
     using namespace FigureB;
-    X[B] = (X[TraceOnX] + X[TraceOnZ]) / 2;
-    Front[B] = (Y[TraceOnX] + Y[TraceOnZ]) / 2;
-    Y[B] = DrawingAxisY;
+    P[B].x = (P[TraceOnX].x + P[TraceOnZ].x) / 2;
+    P[B].z = (P[TraceOnX].y + P[TraceOnZ].y) / 2;
+    P[B].y = DrawingAxisY;
     front.Dots(ThinPen(Red), ColorBrush(Red), {B});
     front.Labels(21, Times, Italic, {{B, -28, -12, "B''"}});
 }
@@ -485,14 +486,14 @@ void OmegaInSketch() {
     Lerp(d, OmegaOnY, SketchO, SketchY, 0.45);
     Lerp(d, OmegaTop, OmegaOnY, SketchY, 0.75);
     const double reachZ = FromO(d, OmegaTop);
-    Y[OmegaTop] -= 90;
+    P[OmegaTop].y -= 90;
     OffsetEntry(d, OmegaCorner, OmegaOnX, -30, -60);
     Lerp(d, OmegaLetter, OmegaOnX, OmegaTop, 0.3);
     const double reachY = FromO(d, OmegaOnY);
     const Pt o = d.Stored(SketchO);
     d.Set(TraceOnY, DrawingOrigin + Pt{0, 2 * k * reachY});
-    d.Set(TraceOnX, DrawingOrigin + Pt{k * (X[OmegaOnX] - o.x), 0});
-    d.Set(FTraceEnd, X[TraceOnX] - k * 30, DrawingAxisY + k * (Y[OmegaCorner] - o.y));
+    d.Set(TraceOnX, DrawingOrigin + Pt{k * (P[OmegaOnX].x - o.x), 0});
+    d.Set(FTraceEnd, P[TraceOnX].x - k * 30, DrawingAxisY + k * (P[OmegaCorner].y - o.y));
     d.Set(TraceOnProfileY, DrawingOrigin + Pt{2 * k * reachY, 0});
     d.Set(PTraceEnd, DrawingOrigin + Pt{2 * k * reachZ, -k * 80});
     PlaneAndTraces();
@@ -510,7 +511,7 @@ void OmegaInSketch() {
 
 void OmegaOnTwoViews() {
     using namespace FigureC;
-    for (int e : {TraceOnY, TraceOnX, FTraceEnd}) X[e] += 60;
+    for (int e : {TraceOnY, TraceOnX, FTraceEnd}) P[e].x += 60;
     Lerp(d, TraceOnY, TraceOnX, TraceOnY, 1.3);
     Lerp(d, FTraceEnd, TraceOnX, FTraceEnd, 1.3);
     // The profile trace of step 18 reaches past the cleared column: wipe it
@@ -545,10 +546,10 @@ void OmegaOnTwoViews() {
 void PointsOnOmegasTraces() {
     using namespace FigureC;
     SetMidpoint(d, M, TraceOnY, TraceOnX);
-    Front[M] = DrawingAxisY;
-    X[N] = 0.4 * X[TraceOnX] + 0.6 * X[FTraceEnd];
-    Front[N] = 0.4 * Y[TraceOnX] + 0.6 * Y[FTraceEnd];
-    Y[N] = DrawingAxisY;
+    P[M].z = DrawingAxisY;
+    P[N].x = 0.4 * P[TraceOnX].x + 0.6 * P[FTraceEnd].x;
+    P[N].z = 0.4 * P[TraceOnX].y + 0.6 * P[FTraceEnd].y;
+    P[N].y = DrawingAxisY;
     Select(ThinPen(Green));
     TwoViewLink(front, d, M);
     TwoViewLink(front, d, N);
@@ -568,7 +569,7 @@ void PointsOnOmegasTraces() {
 // Figure D: eight pairs of traces, each a broken line whose vertex lies on
 // one of two axes.
 void EightPairsOfTraces() {
-    const Drawing figure(DesignUnits);
+    const View figure(DesignUnits);
     // Up to the page, which stands 10 units further left on tall screens.
     ClearUpToPage(400, -5);
     const double axes[2] = {150, 400};
@@ -605,9 +606,9 @@ const StepRoutine Steps[] = {
 
 void Illustration1_12() { RunStep(Steps); }
 
-Pt SketchOrigin1_12() { return FigureB::d.At(SketchO); }
-Pt SigmaOnX1_12() { return FigureB::d.At(FigureB::SigmaOnX); }
-Pt ProfileTraceEnd1_12() { return FigureC::d.At(FigureC::PTraceEnd); }
+Pt SketchOrigin1_12() { return FigureB::d.Stored(SketchO); }
+Pt SigmaOnX1_12() { return FigureB::d.Stored(FigureB::SigmaOnX); }
+Pt ProfileTraceEnd1_12() { return FigureC::d.Stored(FigureC::PTraceEnd); }
 
 // ------------------------------------------------------------ text pages
 namespace {

@@ -9,9 +9,9 @@
 //   steps 17-21  the level planes Λ ∥ П1, Γ ∥ П2 and Φ ∥ П3.
 //
 // Every scene keeps its points in design units in a table of its own.
-// Sketch points keep their x in X and their y in Y; points of two-view
-// figures keep the y of the horizontal projection in Y and that of the
-// frontal projection in Z.  The sketch's axes and the drawing's origin are
+// Sketch points keep their x and y as x and y; points of two-view figures
+// keep the y of the horizontal projection as y (the plan view) and that of
+// the frontal projection as z (the front view).  The sketch's axes and the drawing's origin are
 // the same in every scene: free design points.
 #include <initializer_list>
 
@@ -20,6 +20,7 @@
 #include "chapters/ch01/frame.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ constexpr Pt SketchZPoint = {SketchOrigin.x, 0.45 * SketchOrigin.y + 0.55 * Sket
 
 // Free design points: the sketch's axes, the drawing's frame, the texts
 // beside the points.
-const Drawing design(DesignUnits);
+const View design(DesignUnits);
 
 // A sketch of a plane: the corners of its tinted quadrilateral in order,
 // its trace edges as one polyline (-1 ends it) and the dotted runs of its
@@ -60,8 +61,8 @@ namespace SigmaScene {
 enum : int { SigmaOnX, SigmaOnY, SigmaTopY, SigmaTopX, BeyondXFromY, BeyondYFromX, BelowX, BelowY, HTraceEnd, TraceOnX,
              FTraceTop, TraceOnProfileY, PTraceTop, FirstOnSigma, SecondOnSigma, ThirdOnSigma, PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing d(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 const Sketch Outline = {{SigmaOnX, SigmaOnY, SigmaTopY, SigmaTopX},
                         {SigmaTopX, SigmaOnX, SigmaOnY, SigmaTopY},
                         {{BeyondXFromY, SigmaOnX}, {SigmaOnX, BelowX}, {BeyondYFromX, SigmaOnY}, {SigmaOnY, BelowY}},
@@ -70,8 +71,8 @@ const Sketch Outline = {{SigmaOnX, SigmaOnY, SigmaTopY, SigmaTopX},
 // The plane ABC of steps 4 and 8 (one of its views a line).
 namespace TriangleScene {
 enum : int { A, B, C, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing d(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace TriangleScene
 // Ω ⊥ П2 (steps 5-7): its sketch from its points on Z and X back along Y,
 // its traces (h' below the axis, f'' to the Z axis, the profile trace), and
@@ -81,8 +82,8 @@ namespace OmegaScene {
 enum : int { OmegaOnZ, OmegaOnX, OmegaFarX, OmegaFarZ, BeyondZFromX, BeyondXFromZ, BeyondZAlongY, BeyondXAlongY,
              HTraceEnd, TraceOnX, TraceOnZ, PTraceEnd, DiameterLeft, DiameterRight, PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing d(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 const Sketch Outline = {
     {OmegaOnZ, OmegaOnX, OmegaFarX, OmegaFarZ},
     {OmegaFarZ, OmegaOnZ, OmegaOnX, OmegaFarX},
@@ -97,8 +98,8 @@ namespace ThetaScene {
 enum : int { ThetaOnZ, ThetaOnY, ThetaFarY, ThetaFarZ, BeyondYFromZ, BeyondZFromY, BesideZ, BesideY, FTraceEnd,
              TraceOnZ, TraceOnProfileY, HTraceEnd, TraceOnY, A, B, PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing d(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 const Sketch Outline = {{ThetaFarZ, ThetaOnZ, ThetaOnY, ThetaFarY},
                         {ThetaFarZ, ThetaOnZ, ThetaOnY, ThetaFarY},
                         {{ThetaOnZ, BesideZ}, {ThetaOnY, BesideY}, {ThetaOnZ, BeyondZFromY}, {ThetaOnY, BeyondYFromZ}},
@@ -108,15 +109,15 @@ const Sketch Outline = {{ThetaFarZ, ThetaOnZ, ThetaOnY, ThetaFarY},
 // through A meets the side BC.
 namespace TestScene {
 enum : int { A, B, C, N, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing d(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace TestScene
 // Λ ∥ П1 (steps 17 and 18): its sketch at the height of its point on Z, and
 // its frontal trace.
 namespace LambdaScene {
 enum : int { LambdaFarX, LambdaOnZ, LambdaFarZ, LambdaCorner, BeyondZ, BesideZ, FTraceLeft, FTraceRight, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 const Sketch Outline = {{LambdaFarX, LambdaOnZ, LambdaFarZ, LambdaCorner},
                         {LambdaFarX, LambdaOnZ, LambdaFarZ, -1},
                         {{LambdaOnZ, BeyondZ}, {LambdaOnZ, BesideZ}},
@@ -129,8 +130,8 @@ namespace GammaScene {
 enum : int { GammaOnY, GammaFarX, GammaTopX, GammaTopY, BesideY, BelowY, HTraceRight, HTraceLeft, TraceOnProfileY,
              PTraceTop, PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 const Sketch Outline = {{GammaOnY, GammaFarX, GammaTopX, GammaTopY},
                         {GammaTopY, GammaOnY, GammaFarX, -1},
                         {{GammaOnY, BesideY}, {GammaOnY, BelowY}},
@@ -140,20 +141,20 @@ const Sketch Outline = {{GammaOnY, GammaFarX, GammaTopX, GammaTopY},
 // one line across the axis.
 namespace PhiScene {
 enum : int { PhiOnX, PhiNearY, PhiTopY, PhiTopX, BelowX, BeyondXAlongY, TracesTop, TracesBottom, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 const Sketch Outline = {{PhiOnX, PhiNearY, PhiTopY, PhiTopX},
                         {PhiTopX, PhiOnX, PhiNearY, -1},
                         {{PhiOnX, BelowX}, {PhiOnX, BeyondXAlongY}},
                         2};
 }  // namespace PhiScene
 
-void HollowMark(const Drawing& view, Pt p) {
+void HollowMark(const View& view, Pt p) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     view.Dots({p}, 3);
 }
-void HollowMark(const Drawing& view, int e) { HollowMark(view, view.Stored(e)); }
+void HollowMark(const View& view, int e) { HollowMark(view, view.Stored(e)); }
 
 // ---------------------------------------------------------- the frame
 // The sketch's column, left of the page, in white.
@@ -186,23 +187,23 @@ void DrawingLetters(bool all) {
 void TwoViewAxis(double right = AxisRight) { design.ProjectionAxis(AxisY, right); }
 
 // ------------------------------------------------------ the sketch of a plane
-void FillQuad(const Drawing& view, const Sketch& s) {
+void FillQuad(const View& view, const Sketch& s) {
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
     view.Polygon({s.quad[0], s.quad[1], s.quad[2], s.quad[3]});
 }
-void SketchEdges(const Drawing& view, const Sketch& s) {
+void SketchEdges(const View& view, const Sketch& s) {
     Select(ThickPen(DarkBlue));
     view.Line(s.edges[0], s.edges[1]);
     for (int k = 2; k < 4 && s.edges[k] >= 0; ++k) {
-        PathTo(view.At(s.edges[k]));
+        view.PathTo(s.edges[k]);
     }
 }
-void Dotted(const Drawing& view, const Sketch& s) {
+void Dotted(const View& view, const Sketch& s) {
     Select(DottedPen(Blue));
     for (int k = 0; k < s.dottedCount; ++k) view.Line(s.dotted[k][0], s.dotted[k][1]);
 }
-void DrawSketch(const Drawing& view, const Sketch& s) {
+void DrawSketch(const View& view, const Sketch& s) {
     FillQuad(view, s);
     SketchEdges(view, s);
     Dotted(view, s);
@@ -215,7 +216,7 @@ double SubscriptShift(double tall) { return ScaleAbove(1.65) ? tall : 2; }
 
 // A relation such as "S ^ P" in the Symbol face at entry e plus a design
 // offset.
-void Relation(const Drawing& view, double h, int e, double dx, double dy, const char* text) {
+void Relation(const View& view, double h, int e, double dx, double dy, const char* text) {
     LabelFont(h, Symbol, Regular);
     LabelAtEntry(view, e, dx, dy, text);
     ReleaseFont();
@@ -231,25 +232,20 @@ struct SizedText {
 // to clear the ink of the Π by a design unit (the signs of the Symbol face
 // in use can be wider than those the fixed offsets were set for), and kept
 // within three units of it.
-void IndexedRelation(const Drawing& view, int e, SizedText relation, SizedText subscript) {
+void IndexedRelation(const View& view, int e, SizedText relation, SizedText subscript) {
     const double h = relation.height;
     Relation(view, h, e, relation.offset.x, relation.offset.y, relation.text);
-    const double written = ShiftedBy(view.At(e), relation.offset.x, relation.offset.y).x;
-    const double clear = TextInk(LabelPageFont(h, Symbol, Regular), written, relation.text).right + view.Length(1);
-    const PageFont sub = LabelPageFont(subscript.height, Times, Regular);
-    const InkSpan ink = TextInk(sub, 0, subscript.text);
-    const double reach = clear + (ink.right - ink.left) + view.Length(3);
-    const Pt at = view.At(view.Stored(e) + subscript.offset);
-    PrintPiece(sub, FitPieceInto(sub, subscript.text, at.x, clear, reach), at.y, subscript.text);
+    view.SubscriptAfterInk(e, {LabelPageFont(h, Symbol, Regular), relation.offset, relation.text},
+                           {LabelPageFont(subscript.height, Times, Regular), subscript.offset, subscript.text}, 1, 3);
 }
-void SmallLabel(const Drawing& view, double h, int e, double dx, double dy, const char* text) {
+void SmallLabel(const View& view, double h, int e, double dx, double dy, const char* text) {
     LabelFont(h, Times, Regular);
     LabelAtEntry(view, e, dx, dy, text);
     ReleaseFont();
 }
 
 // A trace name: italic base, upright "0", the plane in the Symbol face.
-void TraceName(const Drawing& view, int e, Pt baseOffset, const char* base, Pt zeroOffset, Pt planeOffset,
+void TraceName(const View& view, int e, Pt baseOffset, const char* base, Pt zeroOffset, Pt planeOffset,
                const char* plane) {
     LabelFont(20, Times, Italic);
     LabelAtEntry(view, e, baseOffset.x, baseOffset.y, base);
@@ -273,10 +269,10 @@ void ComputeSigma(double f, double shift) {
     OffsetEntry(d, BelowY, SigmaOnY, 0, 20);
     const double reach = Distance(d.Stored(SigmaOnY), SketchOrigin);
     d.Set(HTraceEnd, DrawingOrigin.x + shift, AxisY + 1.8 * f * reach);
-    d.Set(TraceOnX, DrawingOrigin.x + f * (X[SigmaOnX] - SketchOrigin.x) + shift, AxisY);
-    d.Set(FTraceTop, X[TraceOnX], AxisY - 150);
+    d.Set(TraceOnX, DrawingOrigin.x + f * (P[SigmaOnX].x - SketchOrigin.x) + shift, AxisY);
+    d.Set(FTraceTop, P[TraceOnX].x, AxisY - 150);
     d.Set(TraceOnProfileY, DrawingOrigin.x + 2 * f * reach, AxisY);
-    d.Set(PTraceTop, X[TraceOnProfileY], Y[FTraceTop]);
+    d.Set(PTraceTop, P[TraceOnProfileY].x, P[FTraceTop].y);
 }
 
 void SigmaRelation(double subDx) {
@@ -287,7 +283,7 @@ void SigmaRelation(double subDx) {
 void SigmaRightAngle() {
     using namespace SigmaScene;
     const Pt corner = d.Stored(TraceOnX) - Pt{12, 12}, dot = d.Stored(TraceOnX) - Pt{6, 6};
-    RightAngleSign({d.At(Pt{corner.x, AxisY}), d.At(corner), d.At(Pt{X[TraceOnX], corner.y}), d.At(dot)}, d.Length(2));
+    d.RightAngleSign({{corner.x, AxisY}, corner, {P[TraceOnX].x, corner.y}, dot}, 2);
 }
 
 void SigmaTraceNames() {
@@ -348,8 +344,8 @@ void PointsOnSigma() {
     const int on[3] = {FirstOnSigma, SecondOnSigma, ThirdOnSigma};
     const double dx[3] = {20, 40, 60}, f[3] = {-60, -40, -70};
     for (int k = 0; k < 3; ++k) {
-        PointAtX(d, on[k], TraceOnX, traceSlope, X[TraceOnX] + dx[k]);
-        Z[on[k]] = AxisY + f[k];
+        PointAtX(d, on[k], TraceOnX, traceSlope, P[TraceOnX].x + dx[k]);
+        P[on[k]].z = AxisY + f[k];
     }
     Select(ThinPen(Green));
     TwoViewLink(front, d, FirstOnSigma);
@@ -366,14 +362,14 @@ void SigmaHatched() {
     FillQuad(d, Outline);
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
-    d.Rectangle({X[HTraceEnd], AxisY}, {X[TraceOnX], Y[FTraceTop]});
+    d.Rectangle({P[HTraceEnd].x, AxisY}, {P[TraceOnX].x, P[FTraceTop].y});
     SketchEdges(d, Outline);
     Select(ThickPen(DarkBlue));
     d.Path({HTraceEnd, TraceOnX, FTraceTop});
-    for (double x = X[TraceOnX] + 11; x < X[HTraceEnd] - 12; x += 12) {
+    for (double x = P[TraceOnX].x + 11; x < P[HTraceEnd].x - 12; x += 12) {
         const Pt onTrace = PointAtX(d.Stored(TraceOnX), traceSlope, x);
         Select(ThinPen(DarkBlue));
-        d.Line(Pt{x, Y[FTraceTop]}, Pt{x, AxisY});
+        d.Line(Pt{x, P[FTraceTop].y}, Pt{x, AxisY});
         d.Dots(ThinPen(Red), ColorBrush(Red), {Pt{x, AxisY}, onTrace}, 2);
     }
     Dotted(d, Outline);
@@ -398,8 +394,8 @@ void DrawTriangleABC(bool frontalFilled, const TriangleLabels& labels) {
     TwoViewAxis();
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    const Drawing& filled = frontalFilled ? front : d;
-    const Drawing& edge = frontalFilled ? d : front;
+    const View& filled = frontalFilled ? front : d;
+    const View& edge = frontalFilled ? d : front;
     filled.Polygon({A, B, C});
     edge.Line(A, C);
     for (int k : {A, B, C}) {
@@ -427,7 +423,7 @@ void TriangleInSigma() {
     using namespace TriangleScene;
     const double x[3] = {70, 180, 250}, h[3] = {90, 140, 0}, f[3] = {-100, -170, -50};
     SetABC(x, h, f);
-    PointAtX(d, C, A, d.Slope(A, B), X[C]);
+    PointAtX(d, C, A, d.Slope(A, B), P[C].x);
     const TriangleLabels labels = {{{A, -6, 6, "A'"}, {B, -7, 7, "B'"}, {C, -5, 6, "C'"}},
                                    {{A, -5, 5, "A''"}, {B, -5, -23, "B''"}, {C, -5, 5, "C''"}}};
     DrawTriangleABC(true, labels);
@@ -452,10 +448,10 @@ void OmegaInSketch() {
     Lerp(d, BeyondXFromZ, OmegaOnX, OmegaOnZ, -0.35);
     Lerp(d, BeyondZAlongY, OmegaOnZ, OmegaFarZ, -0.35);
     Lerp(d, BeyondXAlongY, OmegaOnX, OmegaFarX, -0.35);
-    d.Set(HTraceEnd, DrawingOrigin.x + 2 * (X[OmegaOnX] - SketchOrigin.x) - 10, AxisY + 150);
-    d.Set(TraceOnX, X[HTraceEnd], AxisY);
-    d.Set(TraceOnZ, DrawingOrigin.x, AxisY + 2 * (Y[OmegaOnZ] - SketchOrigin.y));
-    d.Set(PTraceEnd, DrawingOrigin.x + 150, Y[TraceOnZ]);
+    d.Set(HTraceEnd, DrawingOrigin.x + 2 * (P[OmegaOnX].x - SketchOrigin.x) - 10, AxisY + 150);
+    d.Set(TraceOnX, P[HTraceEnd].x, AxisY);
+    d.Set(TraceOnZ, DrawingOrigin.x, AxisY + 2 * (P[OmegaOnZ].y - SketchOrigin.y));
+    d.Set(PTraceEnd, DrawingOrigin.x + 150, P[TraceOnZ].y);
     ClearScreen();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
@@ -487,8 +483,8 @@ void OmegaOnTwoViews() {
     // The right angle between h' and the axis.
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    d.Path({Pt{X[HTraceEnd] - 12, AxisY}, Pt{X[HTraceEnd] - 12, AxisY + 12}, Pt{X[HTraceEnd], AxisY + 12}});
-    d.Dots({Pt{X[HTraceEnd] - 6, AxisY + 6}}, 2);
+    d.Path({Pt{P[HTraceEnd].x - 12, AxisY}, Pt{P[HTraceEnd].x - 12, AxisY + 12}, Pt{P[HTraceEnd].x, AxisY + 12}});
+    d.Dots({Pt{P[HTraceEnd].x - 6, AxisY + 6}}, 2);
     d.Path({leader, leader + Pt{-50, -30}, leader + Pt{-70, -30}});
     OmegaLabels(true);
     d.Labels(21, Symbol, Regular, {FreeLabel{leader, -67, -50, "W"}});
@@ -499,7 +495,7 @@ void OmegaOnTwoViews() {
 
 void CircleInOmega() {
     using namespace OmegaScene;
-    const Pt circleCentre{X[TraceOnX] + 50, AxisY + 100};
+    const Pt circleCentre{P[TraceOnX].x + 50, AxisY + 100};
     constexpr double Radius = 30;
     const double traceSlope = d.Slope(TraceOnX, TraceOnZ);
     // The diameter's ends on the frontal trace, above the circle's
@@ -508,18 +504,17 @@ void CircleInOmega() {
     front.Set(DiameterRight, PointAtX(d.Stored(TraceOnX), traceSlope, circleCentre.x + Radius));
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
-    d.Rectangle({X[TraceOnX], AxisY}, {X[TraceOnZ], Y[HTraceEnd]});
+    d.Rectangle({P[TraceOnX].x, AxisY}, {P[TraceOnZ].x, P[HTraceEnd].y});
     // The tint starts on the horizontal trace and would cover it: draw the
     // trace again over its edge.
     Select(ThickPen(DarkBlue));
     d.Line(HTraceEnd, TraceOnX);
     Select(ThinPen(Green));
-    for (int end : {DiameterLeft, DiameterRight}) d.Line(Pt{X[end], circleCentre.y}, front.Stored(end));
+    for (int end : {DiameterLeft, DiameterRight}) d.Line(Pt{P[end].x, circleCentre.y}, front.Stored(end));
     TwoViewAxis();
     Select(ThickPen(Red));
     Select(ColorBrush(White));
-    const Pt centre = d.At(circleCentre);
-    DrawCircle(centre.x, centre.y, d.Length(Radius));
+    d.FilledCircle(circleCentre, Radius);
     front.Line(DiameterLeft, DiameterRight);
     Text1_13Page5();
 }
@@ -528,7 +523,7 @@ void TriangleInOmega() {
     using namespace TriangleScene;
     const double x[3] = {70, 180, 250}, h[3] = {100, 170, 50}, f[3] = {-90, -140, 0};
     SetABC(x, h, f);
-    PointAtX(front, C, A, front.Slope(A, B), X[C]);
+    PointAtX(front, C, A, front.Slope(A, B), P[C].x);
     const TriangleLabels labels = {{{A, -10, 3, "A'"}, {B, -7, 7, "B'"}, {C, 7, -5, "C'"}},
                                    {{A, -5, 5, "A''"}, {B, -5, -23, "B''"}, {C, -5, 5, "C''"}}};
     DrawTriangleABC(false, labels);
@@ -555,13 +550,13 @@ void ThetaInSketch() {
     OffsetEntry(d, BesideZ, ThetaOnZ, 20, 0);
     OffsetEntry(d, BesideY, ThetaOnY, 20, 0);
     const double f = 1.4;
-    d.Set(FTraceEnd, DrawingOrigin.x - 140, AxisY + f * (Y[ThetaOnZ] - SketchOrigin.y));
-    d.Set(TraceOnZ, DrawingOrigin.x, Y[FTraceEnd]);
+    d.Set(FTraceEnd, DrawingOrigin.x - 140, AxisY + f * (P[ThetaOnZ].y - SketchOrigin.y));
+    d.Set(TraceOnZ, DrawingOrigin.x, P[FTraceEnd].y);
     // The profile trace reaches the folded Y axis as far right of the
     // origin as h' lies below the axis (less 15 units).
-    d.Set(TraceOnProfileY, DrawingOrigin.x + 2 * 1.41 * f * (X[ThetaOnY] - SketchOrigin.x), AxisY);
-    d.Set(HTraceEnd, X[FTraceEnd], AxisY + (X[TraceOnProfileY] - DrawingOrigin.x) - 15);
-    d.Set(TraceOnY, DrawingOrigin.x, Y[HTraceEnd]);
+    d.Set(TraceOnProfileY, DrawingOrigin.x + 2 * 1.41 * f * (P[ThetaOnY].x - SketchOrigin.x), AxisY);
+    d.Set(HTraceEnd, P[FTraceEnd].x, AxisY + (P[TraceOnProfileY].x - DrawingOrigin.x) - 15);
+    d.Set(TraceOnY, DrawingOrigin.x, P[HTraceEnd].y);
     ClearScreen();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
@@ -594,7 +589,7 @@ void ThetaOnTwoViews() {
     ThetaLabels(false);
     TraceName(d, HTraceEnd, {5, 5}, "h'", {15, 15}, {23, 5}, "(Q)");
     TraceName(d, FTraceEnd, {10, -25}, "f''", {19, -15}, {30, -25}, "(Q)");
-    const Pt onAxis{X[FTraceEnd], AxisY};
+    const Pt onAxis{P[FTraceEnd].x, AxisY};
     d.Labels(20, Times, Italic, {FreeLabel{onAxis, 10, 5, "f'"}, {onAxis, 56, 5, "= h''"}});
     d.Labels(14, Times, Regular, {FreeLabel{onAxis, 18, 15, "0"}, {onAxis, 83, 15, "0"}});
     d.Labels(19, Symbol, Regular, {FreeLabel{onAxis, 28, 5, "(Q)"}, {onAxis, 93, 5, "(Q)"}});
@@ -614,8 +609,8 @@ void ThetaPoint(int e, const char* frontal, const char* horizontal) {
 
 void PointAOnTheta() {
     using namespace ThetaScene;
-    SetTwoViewPoint(d, front, A, 220, AxisY, Y[FTraceEnd]);
-    SetTwoViewPoint(d, front, B, 280, Y[HTraceEnd], AxisY);
+    SetTwoViewPoint(d, front, A, 220, AxisY, P[FTraceEnd].y);
+    SetTwoViewPoint(d, front, B, 280, P[HTraceEnd].y, AxisY);
     ThetaPoint(A, "A''", "A'");
 }
 void PointBOnTheta() { ThetaPoint(ThetaScene::B, "B''", "B'"); }
@@ -628,8 +623,8 @@ void PlaneABC() {
     // N: where the frontal through A meets BC in the front view; the plan
     // of BC runs through N's plan on the plan of that frontal.
     const double frontSlope = front.Slope(C, B);
-    SetTwoViewPoint(d, front, N, X[B] + (Z[A] - Z[B]) / frontSlope, Y[A], Z[A]);
-    PointAtX(d, C, B, d.Slope(B, N), X[C]);
+    SetTwoViewPoint(d, front, N, P[B].x + (P[A].z - P[B].z) / frontSlope, P[A].y, P[A].z);
+    PointAtX(d, C, B, d.Slope(B, N), P[C].x);
     ClearColumn();
     Select(ThinPen(Black));
     d.Line(DrawingOrigin - Pt{170, 0}, DrawingOrigin + Pt{180, 0});
@@ -659,8 +654,8 @@ void PlaneABC() {
 void ProfileLineThroughA() {
     using namespace TestScene;
     Select(ThickPen(Red));
-    front.Line(front.Stored(A), Pt{X[C] + 30, Z[A]});
-    d.Line(d.Stored(A), Pt{X[C] + 30, Y[A]});
+    front.Line(front.Stored(A), Pt{P[C].x + 30, P[A].z});
+    d.Line(d.Stored(A), Pt{P[C].x + 30, P[A].y});
     HollowMark(d, d.Stored(A) + Pt{1, 0});
     HollowMark(front, front.Stored(A) + Pt{1, 0});
 }
@@ -692,19 +687,19 @@ void LambdaRelation() {
 void LambdaInSketch() {
     using namespace LambdaScene;
     d.Set(LambdaFarX, SketchOrigin + Pt{-90, -25});
-    d.Set(LambdaOnZ, SketchOrigin.x, Y[LambdaFarX]);
+    d.Set(LambdaOnZ, SketchOrigin.x, P[LambdaFarX].y);
     OffsetEntry(d, LambdaFarZ, LambdaOnZ, 50, 50);
     OffsetEntry(d, LambdaCorner, LambdaFarZ, -90, 0);
     Lerp(d, BeyondZ, LambdaOnZ, LambdaFarZ, -0.3);
     OffsetEntry(d, BesideZ, LambdaOnZ, 20, 0);
-    d.Set(FTraceLeft, DrawingOrigin.x - 155, AxisY + 1.75 * (Y[LambdaFarX] - SketchOrigin.y));
-    d.Set(FTraceRight, DrawingOrigin.x + 155, Y[FTraceLeft]);
+    d.Set(FTraceLeft, DrawingOrigin.x - 155, AxisY + 1.75 * (P[LambdaFarX].y - SketchOrigin.y));
+    d.Set(FTraceRight, DrawingOrigin.x + 155, P[FTraceLeft].y);
     ClearScreen();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
     d.Line(FTraceLeft, FTraceRight);
     DrawingAxes(design, DrawingOrigin);
-    const Pt onZ{DrawingOrigin.x, Y[FTraceLeft]};
+    const Pt onZ{DrawingOrigin.x, P[FTraceLeft].y};
     d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(LambdaOnZ), onZ}, 2);
     DrawingLetters(true);
     SketchLetters();
@@ -724,7 +719,7 @@ void LambdaOnTwoViews() {
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
     // The tint from the axis down to ten units above the window's bottom.
-    d.Rectangle({X[FTraceLeft], AxisY}, {X[FTraceRight], 590});
+    d.Rectangle({P[FTraceLeft].x, AxisY}, {P[FTraceRight].x, 590});
     SketchEdges(d, Outline);
     Select(ThickPen(DarkBlue));
     d.Line(FTraceLeft, FTraceRight);
@@ -753,14 +748,14 @@ void GammaInSketch() {
     d.Set(GammaOnY, SketchOrigin + Pt{30, 30});
     OffsetEntry(d, GammaFarX, GammaOnY, -100, 0);
     OffsetEntry(d, GammaTopX, GammaFarX, 0, -90);
-    d.Set(GammaTopY, X[GammaOnY], Y[GammaTopX]);
+    d.Set(GammaTopY, P[GammaOnY].x, P[GammaTopX].y);
     OffsetEntry(d, BesideY, GammaOnY, 20, 0);
     OffsetEntry(d, BelowY, GammaOnY, 0, 20);
     const double f = 1.3;
     d.Set(HTraceRight, DrawingOrigin.x, AxisY + 2 * 30 * f * 1.41);
-    d.Set(HTraceLeft, DrawingOrigin.x - 155, Y[HTraceRight]);
+    d.Set(HTraceLeft, DrawingOrigin.x - 155, P[HTraceRight].y);
     d.Set(TraceOnProfileY, DrawingOrigin.x + 2 * 32 * f * 1.41, AxisY);
-    d.Set(PTraceTop, X[TraceOnProfileY], AxisY - 155);
+    d.Set(PTraceTop, P[TraceOnProfileY].x, AxisY - 155);
     ClearColumn();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
@@ -785,7 +780,7 @@ void GammaOnTwoViews() {
     FillQuad(d, Outline);
     Select(PaleLavenderBrush);
     Select(ThinPen(White));
-    d.Rectangle({X[HTraceLeft], AxisY}, {X[HTraceRight], AxisY - 150});
+    d.Rectangle({P[HTraceLeft].x, AxisY}, {P[HTraceRight].x, AxisY - 150});
     SketchEdges(d, Outline);
     Select(ThickPen(DarkBlue));
     d.Line(HTraceRight, HTraceLeft);
@@ -814,13 +809,13 @@ void PhiLevelPlane() {
     OffsetEntry(d, BelowX, PhiOnX, 0, 20);
     OffsetEntry(d, BeyondXAlongY, PhiOnX, -20, -20);
     d.Set(TracesTop, DrawingOrigin.x - 55, AxisY - 166);
-    d.Set(TracesBottom, X[TracesTop], AxisY + 160);
+    d.Set(TracesBottom, P[TracesTop].x, AxisY + 160);
     ClearColumn();
     DrawSketch(d, Outline);
     Select(ThickPen(DarkBlue));
     d.Line(TracesTop, TracesBottom);
     DrawingAxes(design, DrawingOrigin);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(PhiOnX), Pt{X[TracesTop], AxisY}}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(PhiOnX), Pt{P[TracesTop].x, AxisY}}, 2);
     DrawingLetters(true);
     SketchLetters();
     IndexedRelation(d, PhiOnX, {21, {-140, -60}, "F | | P"}, {14, {-96 + SubscriptShift(5), -50}, "3"});
@@ -840,17 +835,17 @@ const StepRoutine Steps[] = {
 
 Pt OmegaHorizontalTraceMiddle1_13() {
     using namespace OmegaScene;
-    return d.At(Midpoint(d.Stored(HTraceEnd), d.Stored(TraceOnX)));
+    return Midpoint(d.Stored(HTraceEnd), d.Stored(TraceOnX));
 }
 
 Pt RelationPoint1_13(char plane) {
     switch (plane) {
-    case 'S': return SigmaScene::d.At(SigmaScene::SigmaOnX);
-    case 'W': return OmegaScene::d.At(OmegaScene::OmegaOnZ);
-    case 'Q': return ThetaScene::d.At(ThetaScene::ThetaOnZ);
-    case 'L': return LambdaScene::d.At(LambdaScene::LambdaFarX);
-    case 'G': return GammaScene::d.At(GammaScene::GammaOnY);
-    default: return PhiScene::d.At(PhiScene::PhiOnX);
+    case 'S': return SigmaScene::d.Stored(SigmaScene::SigmaOnX);
+    case 'W': return OmegaScene::d.Stored(OmegaScene::OmegaOnZ);
+    case 'Q': return ThetaScene::d.Stored(ThetaScene::ThetaOnZ);
+    case 'L': return LambdaScene::d.Stored(LambdaScene::LambdaFarX);
+    case 'G': return GammaScene::d.Stored(GammaScene::GammaOnY);
+    default: return PhiScene::d.Stored(PhiScene::PhiOnX);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/format.h"
 
 short ExerciseMode1_14 = 0;
@@ -95,8 +96,8 @@ const PlaceCaption Captions[5] = {
 
 // The header's own points: where its first line and its second line stand.
 enum : int { HeaderLine, HeaderSecondLine, HeaderPointCount };
-CheckedArray<double, HeaderPointCount> HeaderX{40, 255}, HeaderY{10, 35};
-const Drawing HeaderView(DesignUnits, HeaderX, HeaderY);
+PointTable<HeaderPointCount> HeaderPoints{{40, 10}, {255, 35}};
+const View HeaderView(DesignUnits, HeaderPoints, Projection::Plan);
 
 // The header of question q: its title, numbered from the second question
 // on, and the title's second line where it has one.

@@ -10,6 +10,7 @@
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ Axonometry PictureData(int n) {
 // The cell being drawn: its corner in the layout's design units, and the
 // cells' drawing over them.
 Pt Cell;
-const Drawing CellView(DesignUnits);
+const View CellView(DesignUnits);
 
 // A point of the picture at a design offset from the cell's corner.
 Pt Screen(Pt design) { return Cell + design; }
@@ -114,13 +115,13 @@ void DrawAxonometric(int n) {
 
     // Visible base edges.
     CellView.Line(p[P5], p[P8]);
-    PathTo(CellView.At(p[P7]));
+    CellView.PathTo(p[P7]);
 
     // Top face outline; in the dimetries the rib hides part of the front
     // top edge P5'P6'.
     if (!a.ribHidesEdge) {
         CellView.Line(p[P9t], p[P5t]);
-        PathTo(CellView.At(p[P6t]));
+        CellView.PathTo(p[P6t]);
     } else {
         double edgeSlope = 0, ribSlope = 1;
         if (a.slopesFromPoints) {
@@ -129,13 +130,13 @@ void DrawAxonometric(int n) {
         }
         const Pt cornerBelow9 = {p[P9t].x, p[P5t].y + edgeSlope * (p[P9t].x - p[P5t].x)};
         CellView.Line(p[P9t], p[P5t]);
-        PathTo(CellView.At(cornerBelow9));
+        CellView.PathTo(cornerBelow9);
         const Pt edgeMeetsRib = IntersectLines(p[P5t], edgeSlope, p[P12r], ribSlope);
         CellView.Line({edgeMeetsRib.x, edgeMeetsRib.y}, p[P6t]);
     }
-    PathTo(CellView.At(p[P7t]));
-    PathTo(CellView.At(p[P8t]));
-    PathTo(CellView.At(p[P10t]));
+    CellView.PathTo(p[P7t]);
+    CellView.PathTo(p[P8t]);
+    CellView.PathTo(p[P10t]);
 
     // The rib.
     CellView.Line(p[P10t], p[P11t]);
@@ -143,9 +144,9 @@ void DrawAxonometric(int n) {
     CellView.Line(p[P11t], p[P11r]);
     CellView.Line(p[P9t], p[P9r]);
     CellView.Line(p[P9r], p[P10r]);
-    PathTo(CellView.At(p[P11r]));
-    PathTo(CellView.At(p[P12r]));
-    PathTo(CellView.At(p[P9r]));
+    CellView.PathTo(p[P11r]);
+    CellView.PathTo(p[P12r]);
+    CellView.PathTo(p[P9r]);
 
     // Vertical edges of the plate.
     CellView.Line(p[P5], p[P5t]);
@@ -168,7 +169,7 @@ void DrawThreeViews() {
     auto run = [&](std::initializer_list<Pt> points) {
         const Pt* v = points.begin();
         CellView.Line(at(v[0].x, v[0].y), at(v[1].x, v[1].y));
-        for (size_t i = 2; i < points.size(); ++i) PathTo(CellView.At(at(v[i].x, v[i].y)));
+        for (size_t i = 2; i < points.size(); ++i) CellView.PathTo(at(v[i].x, v[i].y));
     };
     CellView.Line(Screen({o.x - 60, o.y}), Screen({o.x + 60, o.y}));
     CellView.Line(Screen({o.x, o.y - 60}), Screen({o.x, o.y + 60}));

@@ -8,6 +8,7 @@
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -430,7 +431,7 @@ const Element* const Drawings[10][6] = {
 // The origin of the box being drawn (its left edge on its middle line),
 // in the layout's design units, and the boxes' drawing over them.
 double OriginL, OriginM;
-const Drawing Box(DesignUnits);
+const View Box(DesignUnits);
 
 // Point p of the box being drawn: its design place from the box's origin,
 // lowered by its frontal height (measured across).
@@ -443,9 +444,9 @@ void DrawCircleElement(const Element& e, Brush brush) {
 }
 
 void Polygon3or4(const Element& e) {
-    POINT corners[4];
-    for (int i = 0; i < e.n; ++i) corners[i] = Box.PixelPoint(Picture(e.p[i]));
-    DrawPolygon(corners, e.n);
+    Pt corners[4];
+    for (int i = 0; i < e.n; ++i) corners[i] = Picture(e.p[i]);
+    Box.Polygon(corners, e.n);
 }
 
 void DrawTextElement(const Element& e, FontFace face, FontStyle style) {
@@ -469,7 +470,7 @@ void DrawElement(const Element& e) {
     case PolyThick:
         Select(ThickPen(Black));
         Box.Line(Picture(e.p[0]), Picture(e.p[1]));
-        for (int i = 2; i < e.n; ++i) PathTo(Box.At(Picture(e.p[i])));
+        for (int i = 2; i < e.n; ++i) Box.PathTo(Picture(e.p[i]));
         break;
     case StubDown:
     case StubUp: {

@@ -8,11 +8,12 @@
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
 // The exercise layout's design space, for free points (the picture cells).
-const Drawing Layout(DesignUnits);
+const View Layout(DesignUnits);
 
 // Where the "?" of answer k of question q stands, in design units.
 Pt QuestionMarkPosition(int question, int k) {

@@ -8,6 +8,7 @@
 #include "chapters/ch01/ch01_part2.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -133,18 +134,19 @@ const Page Pages[5] = {PageOf(Page0), PageOf(Page1), PageOf(Page2), PageOf(Page3
 // Prints the lines in order, each at its design place from the client's
 // top-left corner, in its own font and colour.
 void PrintPageLines(const Page& page) {
+    const View client(DesignUnits);
     for (int i = 0; i < page.count; ++i) {
         const PageLine& line = page.lines[i];
         if (line.colour != Keep) SelectTextColour(line.colour);
-        Labels(line.height, Times, line.style, {{0, 0, line.x, line.y, line.text}});
+        client.Labels(line.height, Times, line.style, {FreeLabel{{0, 0}, line.x, line.y, line.text}});
     }
 }
 
 // The page's own points: the corners of the "Далее" button and where its
 // word stands.
 enum : int { ButtonCorner, ButtonFarCorner, ButtonWord, PointCount };
-CheckedArray<double, PointCount> X{630, 698, 640}, Y{500, 530, 505};
-const Drawing PageView(DesignUnits, X, Y);
+PointTable<PointCount> P{{630, 500}, {698, 530}, {640, 505}};
+const View PageView(DesignUnits, P, Projection::Plan);
 
 // The double red bars left and right of the payment details.
 void DrawPaymentBars() {
@@ -155,9 +157,7 @@ void DrawPaymentBars() {
 // "Далее" is only a picture: any key or click moves on.
 void DrawNextButton() {
     Select(ThinPen(DarkBlue));
-    const POINT corner = PageView.PixelPoint(PageView.Stored(ButtonCorner));
-    const POINT farCorner = PageView.PixelPoint(PageView.Stored(ButtonFarCorner));
-    DrawRectangle(corner.x, corner.y, farCorner.x, farCorner.y);
+    PageView.Rectangle(PageView.Stored(ButtonCorner), PageView.Stored(ButtonFarCorner));
     PageView.Labels(20, Times, Bold, {{ButtonWord, 0, 0, "Далее"}});
 }
 

@@ -7,6 +7,7 @@
 #include "chapters/ch01/frame.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -17,22 +18,22 @@ namespace PointScene {
 enum : int { A, AImage, STail, STip, A1, A2, A3, RayStart, RayAtPlaneEdge, RayPastA3, SHeadBack, B, BRayStart,
              BRayAtPlaneEdge, BRayEnd, PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 }  // namespace PointScene
 // A segment AB and its image, a parallel segment CD and the point N that
 // divides it (steps 4-7).
 namespace SegmentScene {
 enum : int { STail, STip, SHeadBack, A, B, AImage, BImage, C, D, CImage, DImage, N, NImage, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 }  // namespace SegmentScene
 // A segment parallel to the plane under oblique and under orthogonal
 // projection (step 8).
 namespace ParallelScene {
 enum : int { STail, STip, SHeadBack, A, B, AImage, BImage, OrthoA, OrthoB, OrthoAImage, OrthoBImage, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 }  // namespace ParallelScene
 // The right angle ABC and its image with their signs, whose sides end on
 // AB and CB near the vertex (step 9).
@@ -41,8 +42,8 @@ namespace RightAngleScene {
 enum : int { B, A, BImage, AImage, C, CImage, SignOnAB, SignOnCB, SignCorner, ImageSignOnAB, ImageSignOnCB,
              ImageSignCorner, PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 }  // namespace RightAngleScene
 
 // The vertical arrow of orthogonal projection (step 8); step 9 draws it
@@ -56,27 +57,25 @@ constexpr double ArrowPixelsLeft = 230, ArrowPixelsUp = 100;
 double DirectionS, SlopeAB, SlopeOfImage;
 
 // The point of the line through entry `from` of slope k at x.
-void PutOnLine(const Drawing& d, int to, int from, double k, double x) {
+void PutOnLine(const View& d, int to, int from, double k, double x) {
     const Pt p = d.Stored(from);
     d.Set(to, x, p.y + (x - p.x) * k);
 }
 // The point of the line through entry `from` of slope k at y.
-void PutAtHeight(const Drawing& d, int to, int from, double k, double y) {
+void PutAtHeight(const View& d, int to, int from, double k, double y) {
     const Pt p = d.Stored(from);
     d.Set(to, p.x + (y - p.y) / k, y);
 }
 
 void DrawPicturePlane() {
-    const Drawing& d = PointScene::d;
-    const POINT plane[4] = {d.PixelPoint({100, 480}), d.PixelPoint({570, 480}), d.PixelPoint({435, 350}),
-                            d.PixelPoint({10, 350})};
-    DrawPolygon(PlaneQuadPen, PlaneQuadBrush, plane);
+    const View& d = PointScene::d;
+    d.Polygon(PlaneQuadPen, PlaneQuadBrush, {{100, 480}, {570, 480}, {435, 350}, {10, 350}});
     PicturePlaneLetter();
 }
 
 // The arrow s from the tail to the tip of slope k; the back point of its
 // head goes to entry q (the first solver point when the arrow points right).
-void ArrowS(const Drawing& d, int tail, int tip, int q, double k, bool pointsRight) {
+void ArrowS(const View& d, int tail, int tip, int q, double k, bool pointsRight) {
     const Crossings alongShaft = PointsAlong(d.Stored(tip), k, 15);
     d.Set(q, pointsRight ? alongShaft.a : alongShaft.b);
     const Crossings wingTips = PointsAlong(d.Stored(q), -1 / k, 5);
@@ -86,18 +85,18 @@ void ArrowS(const Drawing& d, int tail, int tip, int q, double k, bool pointsRig
     d.Line(d.Stored(tip), wingTips.b);
 }
 
-// The vertical arrow of orthogonal projection from its tail to its tip,
-// both on the device.
-void VerticalArrow(Pt tail, Pt tip) {
+// The vertical arrow of orthogonal projection from ArrowTail to ArrowTip,
+// as the view `at` sets it (in place, or some device pixels off).
+void VerticalArrow(const NudgedView& at) {
     Select(ThinPen(Blue));
-    Line(tail, tip);
-    Tick(tip, 0, 0, -5, -15);
-    Tick(tip, 0, 0, 5, -15);
+    at.Line(ArrowTail, ArrowTip);
+    at.Tick(ArrowTip, 0, 0, -5, -15);
+    at.Tick(ArrowTip, 0, 0, 5, -15);
 }
 
 // A dashed part of a projecting line, in its own pen one design unit wide.
-void DashedLine(const Drawing& d, int i, int j) {
-    SelectTempPen(SecondTemporaryPen, PS_DASH, d.PixelLength(1), 0xff0000);
+void DashedLine(const View& d, int i, int j) {
+    d.SelectTempPen(SecondTemporaryPen, PS_DASH, 1, 0xff0000);
     d.Line(i, j);
     Select(ThinPen(Red));
     DeleteSlot(SecondTemporaryPen);
@@ -116,24 +115,24 @@ void ProjectionOfPoint() {
     d.Set(AImage, 360, 420);
     DirectionS = d.Slope(A, AImage);
     d.Set(STail, 60, 90);
-    PutOnLine(d, STip, STail, DirectionS, X[STail] + 20);
+    PutOnLine(d, STip, STail, DirectionS, P[STail].x + 20);
     Select(ThinPen(Blue));
     d.Line(A, AImage);
     ArrowS(d, STail, STip, SHeadBack, DirectionS, true);
     d.Dots(ThinPen(Red), ColorBrush(Red), {A, AImage});
-    LabelBar(d.At(STail), 17, 27, -3);
+    d.LabelBar(STail, 17, 27, -3);
     d.Labels(23, Times, Italic, {{A, 15, -12, "A"}, {AImage, 15, -12, "A'"}, {STail, 17, -6, "s"}});
     Text1_2Page1();
 }
 
 void CompetingPoints() {
     using namespace PointScene;
-    PutOnLine(d, A1, A, DirectionS, X[A] - 30);
-    PutOnLine(d, A2, A, DirectionS, X[A] + 60);
-    PutOnLine(d, A3, A, DirectionS, X[A] + 200);
-    PutOnLine(d, RayStart, A, DirectionS, X[A] - 40);
+    PutOnLine(d, A1, A, DirectionS, P[A].x - 30);
+    PutOnLine(d, A2, A, DirectionS, P[A].x + 60);
+    PutOnLine(d, A3, A, DirectionS, P[A].x + 200);
+    PutOnLine(d, RayStart, A, DirectionS, P[A].x - 40);
     PutAtHeight(d, RayAtPlaneEdge, A, DirectionS, 480);
-    PutOnLine(d, RayPastA3, A, DirectionS, X[A3] + 15);
+    PutOnLine(d, RayPastA3, A, DirectionS, P[A3].x + 15);
     Select(ThinPen(Blue));
     d.Line(RayStart, A);
     d.Line(RayAtPlaneEdge, RayPastA3);
@@ -154,9 +153,9 @@ void PointOfThePlane() {
 
 void PointIsItsProjection() {
     using namespace PointScene;
-    PutOnLine(d, BRayStart, B, DirectionS, X[B] - 100);
+    PutOnLine(d, BRayStart, B, DirectionS, P[B].x - 100);
     PutAtHeight(d, BRayAtPlaneEdge, B, DirectionS, 480);
-    PutAtHeight(d, BRayEnd, B, DirectionS, Y[RayPastA3]);
+    PutAtHeight(d, BRayEnd, B, DirectionS, P[RayPastA3].y);
     Select(ThinPen(Blue));
     d.Line(B, BRayStart);
     d.Line(BRayAtPlaneEdge, BRayEnd);
@@ -175,8 +174,8 @@ void ProjectionOfSegment() {
     d.Set(A, 190, 200);
     d.Set(B, 290, 280);
     SlopeAB = d.Slope(A, B);
-    PutOnLine(d, AImage, A, DirectionS, X[A] - 100);
-    PutOnLine(d, BImage, B, DirectionS, X[B] - 80);
+    PutOnLine(d, AImage, A, DirectionS, P[A].x - 100);
+    PutOnLine(d, BImage, B, DirectionS, P[B].x - 80);
     SlopeOfImage = d.Slope(AImage, BImage);
     ArrowS(d, STail, STip, SHeadBack, DirectionS, false);
     d.Line(A, AImage);
@@ -184,7 +183,7 @@ void ProjectionOfSegment() {
     Select(ThickPen(Red));
     d.Line(A, B);
     d.Line(AImage, BImage);
-    LabelBar(d.At(SHeadBack), 20, 31, -7);
+    d.LabelBar(SHeadBack, 20, 31, -7);
     d.Labels(23, Times, Italic,
              {{A, -20, -17, "A"},
               {B, 9, -12, "B"},
@@ -239,7 +238,7 @@ void SegmentParallelToPlane() {
     d.Set(OrthoAImage, 330, 430);
     d.Set(OrthoBImage, 480, 430);
     ArrowS(d, STail, STip, SHeadBack, DirectionS, false);
-    VerticalArrow(d.At(ArrowTail), d.At(ArrowTip));
+    VerticalArrow(d.NudgedByPixels(0, 0));
     d.Line(A, AImage);
     d.Line(B, BImage);
     d.Line(OrthoA, OrthoAImage);
@@ -249,8 +248,8 @@ void SegmentParallelToPlane() {
     d.Line(AImage, BImage);
     d.Line(OrthoA, OrthoB);
     d.Line(OrthoAImage, OrthoBImage);
-    LabelBar(d.At(SHeadBack), 20, 31, -7);
-    LabelBar(d.At(ArrowTip), -23, -12, -31);
+    d.LabelBar(SHeadBack, 20, 31, -7);
+    d.LabelBar(ArrowTip, -23, -12, -31);
     d.Labels(23, Times, Italic,
              {{A, -20, -19, "A"},
               {B, 7, -10, "B"},
@@ -269,8 +268,8 @@ void SegmentParallelToPlane() {
 // to entry onCB, its dot midway between the vertex and the corner.
 void RightAngleSignAt(int vertex, int onAB, int corner, int onCB) {
     using namespace RightAngleScene;
-    RightAngleSign({d.At(onAB), d.At(corner), d.At(onCB), d.At(Midpoint(d.Stored(vertex), d.Stored(corner)))}, 2,
-                   ThinPen(Red), ColorBrush(Red));
+    d.RightAngleSign({d.Stored(onAB), d.Stored(corner), d.Stored(onCB), Midpoint(d.Stored(vertex), d.Stored(corner))},
+                     Pixels{2}, ThinPen(Red), ColorBrush(Red));
 }
 
 void RightAngle() {
@@ -287,14 +286,14 @@ void RightAngle() {
     d.Set(CImage, 355, 400);
     const double abImage = d.Slope(BImage, AImage);
     const double cbImage = d.Slope(CImage, AImage);
-    PutOnLine(d, SignOnAB, A, ab, X[A] - 15);
-    PutOnLine(d, SignOnCB, A, cb, X[A] + 7);
+    PutOnLine(d, SignOnAB, A, ab, P[A].x - 15);
+    PutOnLine(d, SignOnCB, A, cb, P[A].x + 7);
     d.Meet(SignCorner, SignOnAB, cb, SignOnCB, ab);
-    PutOnLine(d, ImageSignOnAB, AImage, abImage, X[AImage] - 15);
-    PutOnLine(d, ImageSignOnCB, AImage, cbImage, X[AImage] + 11);
+    PutOnLine(d, ImageSignOnAB, AImage, abImage, P[AImage].x - 15);
+    PutOnLine(d, ImageSignOnCB, AImage, cbImage, P[AImage].x + 11);
     d.Meet(ImageSignCorner, ImageSignOnAB, cbImage, ImageSignOnCB, abImage);
-    const Pt arrowTip = MovedByPixels(d.At(ArrowTip), -ArrowPixelsLeft, -ArrowPixelsUp);
-    VerticalArrow(MovedByPixels(d.At(ArrowTail), -ArrowPixelsLeft, -ArrowPixelsUp), arrowTip);
+    const NudgedView arrowMoved = d.NudgedByPixels(-ArrowPixelsLeft, -ArrowPixelsUp);
+    VerticalArrow(arrowMoved);
     d.Line(B, BImage);
     d.Line(A, AImage);
     d.Line(C, CImage);
@@ -307,7 +306,7 @@ void RightAngle() {
     d.Line(BImage, AImage);
     d.Line(A, C);
     d.Line(AImage, CImage);
-    LabelBar(arrowTip, -23, -12, -31);
+    arrowMoved.LabelBar(ArrowTip, -23, -12, -31);
     d.Labels(23, Times, Italic,
              {{A, 10, -6, "A"},
               {B, 4, -23, "B"},
@@ -315,7 +314,7 @@ void RightAngle() {
               {AImage, 7, -3, "A'"},
               {BImage, -27, -8, "B'"},
               {CImage, 10, -10, "C'"}});
-    Labels(23, Times, Italic, {{arrowTip.x, arrowTip.y, -23, -34, "s"}});
+    arrowMoved.Labels(23, Times, Italic, {{ArrowTip, -23, -34, "s"}});
     Text1_2Page9();
 }
 

@@ -10,10 +10,10 @@
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
-CheckedArray<double, UnfoldingScene1_3::PointCount> UnfoldingScene1_3::X{}, UnfoldingScene1_3::Y{},
-    UnfoldingScene1_3::Z{};
-CheckedArray<double, SegmentScene1_3::PointCount> SegmentScene1_3::X{}, SegmentScene1_3::Y{}, SegmentScene1_3::Z{};
+PointTable<UnfoldingScene1_3::PointCount> UnfoldingScene1_3::P;
+PointTable<SegmentScene1_3::PointCount> SegmentScene1_3::P;
 
 namespace {
 
@@ -26,7 +26,7 @@ using Frame1_3::Origin;
 using Frame1_3::PlaneSide;
 
 // Free design points: the frame, the link lines, the labels.
-const Drawing v(DesignUnits);
+const View v(DesignUnits);
 
 // C, where AB meets the frontal plane: its frontal projection (step 16) on
 // the axis X and its horizontal one (step 17).
@@ -51,19 +51,19 @@ Quantities CurrentFrame() {
     f.ox = Origin.x;
     f.oy = Origin.y;
     f.r = PlaneSide;
-    f.x = X[ALengths];
-    f.y = Y[ALengths];
-    f.z = Z[ALengths];
-    f.ex = X[YAxisEnd];
-    f.ey = Y[YAxisEnd];
-    f.ax = X[A];
-    f.ay = Y[A];
-    f.a1x = X[AHorizontal];
-    f.a1y = Y[AHorizontal];
-    f.a2x = X[AFrontal];
-    f.a2y = Y[AFrontal];
-    f.a3x = X[AProfile];
-    f.a3y = Y[AProfile];
+    f.x = P[ALengths].x;
+    f.y = P[ALengths].y;
+    f.z = P[ALengths].z;
+    f.ex = P[YAxisEnd].x;
+    f.ey = P[YAxisEnd].y;
+    f.ax = P[A].x;
+    f.ay = P[A].y;
+    f.a1x = P[AHorizontal].x;
+    f.a1y = P[AHorizontal].y;
+    f.a2x = P[AFrontal].x;
+    f.a2y = P[AFrontal].y;
+    f.a3x = P[AProfile].x;
+    f.a3y = P[AProfile].y;
     f.axX = f.ox - f.x;
     f.azY = f.oy - f.z;
     f.ayX = f.a3x;
@@ -102,9 +102,9 @@ void TurnHorizontalPlane() {
     while (angle <= 0.376) {
         const Crossings onTurnPath = EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 7.894, angle);
         const double px = onTurnPath.a.x, py = onTurnPath.a.y;
-        X[TurnedPoint] = f.ox + (px - f.ox) * f.y / f.r;
-        Y[TurnedPoint] = f.oy + (py - f.oy) * f.y / f.r;
-        const double mx = X[TurnedPoint] - f.x, my = Y[TurnedPoint];
+        P[TurnedPoint].x = f.ox + (px - f.ox) * f.y / f.r;
+        P[TurnedPoint].y = f.oy + (py - f.oy) * f.y / f.r;
+        const double mx = P[TurnedPoint].x - f.x, my = P[TurnedPoint].y;
         Select(ThickPen(Red));
         v.Line(Pt{f.ox, f.oy}, Pt{px, py});
         v.Line(Pt{f.ox, f.oy}, Pt{f.ex, f.ey});
@@ -112,7 +112,7 @@ void TurnHorizontalPlane() {
         v.Line(Pt{px, py}, Pt{px - f.r, py});
         v.Line(Pt{px - f.r, py}, Pt{f.ox - f.r, f.oy});
         Select(ThinPen(Green));
-        v.Line(Pt{mx, my}, Pt{X[TurnedPoint], Y[TurnedPoint]});
+        v.Line(Pt{mx, my}, Pt{P[TurnedPoint].x, P[TurnedPoint].y});
         v.Line(Pt{mx, my}, Pt{axx, f.oy});
         Sleep(8);
         Select(ThickPen(White));
@@ -120,7 +120,7 @@ void TurnHorizontalPlane() {
         v.Dots(ThinPen(White), ColorBrush(White), {Pt{mx, my}}, 3);
         v.Line(Pt{px, py}, Pt{px - f.r, py});
         v.Line(Pt{px - f.r, py}, Pt{f.ox - f.r, f.oy});
-        v.Line(Pt{mx, my}, Pt{X[TurnedPoint], Y[TurnedPoint]});
+        v.Line(Pt{mx, my}, Pt{P[TurnedPoint].x, P[TurnedPoint].y});
         v.Line(Pt{mx, my}, Pt{axx, f.oy});
         angle = angle + angleStep;
     }
@@ -146,23 +146,23 @@ void TurnProfilePlane() {
     while (angle >= -0.375) {
         const Crossings onTurnPath = EllipsePointPair(f.ox, f.oy, 1.07 * f.r, 0.33 * f.r, 0.127, angle);
         const double px = onTurnPath.a.x, py = onTurnPath.a.y;
-        X[TurnedPoint] = f.ox + (px - f.ox) * f.y / f.r;
-        Y[TurnedPoint] = f.oy + (py - f.oy) * f.y / f.r;
-        const double nx = X[TurnedPoint], ny = Y[TurnedPoint] - f.z;
+        P[TurnedPoint].x = f.ox + (px - f.ox) * f.y / f.r;
+        P[TurnedPoint].y = f.oy + (py - f.oy) * f.y / f.r;
+        const double nx = P[TurnedPoint].x, ny = P[TurnedPoint].y - f.z;
         Select(ThickPen(Red));
         v.Line(Pt{f.ox, f.oy}, Pt{px, py});
         v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{nx, ny}}, 3);
         v.Line(Pt{px, py}, Pt{px, py - f.r});
         v.Line(Pt{px, py - f.r}, Pt{f.ox, f.oy - f.r});
         Select(ThinPen(Green));
-        v.Line(Pt{X[TurnedPoint], Y[TurnedPoint]}, Pt{nx, ny});
+        v.Line(Pt{P[TurnedPoint].x, P[TurnedPoint].y}, Pt{nx, ny});
         v.Line(Pt{nx, ny}, Pt{f.ox, azy});
         Sleep(8);
         Select(ThinPen(White));
         Select(ColorBrush(White));
         v.Line(Pt{px, py}, Pt{px, py - f.r});
         v.Line(Pt{px, py - f.r}, Pt{f.ox, f.oy - f.r});
-        v.Line(Pt{X[TurnedPoint], Y[TurnedPoint]}, Pt{nx, ny});
+        v.Line(Pt{P[TurnedPoint].x, P[TurnedPoint].y}, Pt{nx, ny});
         v.Line(Pt{nx, ny}, Pt{f.ox, azy});
         v.Dots({Pt{nx, ny}}, 3);
         Select(ThickPen(White));
@@ -207,21 +207,21 @@ void ScaledAxes() {
 void SetUpPicture() {
     using namespace UnfoldingScene;
     SetCaption("   1.3  Эпюр  Монжа");
-    X[ALengths] = 140;
-    Y[ALengths] = 110;
-    Z[ALengths] = 170;
+    P[ALengths].x = 140;
+    P[ALengths].y = 110;
+    P[ALengths].z = 170;
     const double cos45 = std::cos(Radians(45));
-    X[YAxisEnd] = Origin.x + 0.5 * PlaneSide * cos45;
-    Y[YAxisEnd] = Origin.y + 0.5 * PlaneSide * std::sin(Radians(45));
-    const double h = 0.5 * Y[ALengths] * cos45;
-    X[A] = Origin.x - X[ALengths] + h;
-    Y[A] = Origin.y + h - Z[ALengths];
-    X[AHorizontal] = Origin.x - X[ALengths] + h;
-    Y[AHorizontal] = Origin.y + h;
-    X[AFrontal] = Origin.x - X[ALengths];
-    Y[AFrontal] = Origin.y - Z[ALengths];
-    X[AProfile] = Origin.x + h;
-    Y[AProfile] = Origin.y + h - Z[ALengths];
+    P[YAxisEnd].x = Origin.x + 0.5 * PlaneSide * cos45;
+    P[YAxisEnd].y = Origin.y + 0.5 * PlaneSide * std::sin(Radians(45));
+    const double h = 0.5 * P[ALengths].y * cos45;
+    P[A].x = Origin.x - P[ALengths].x + h;
+    P[A].y = Origin.y + h - P[ALengths].z;
+    P[AHorizontal].x = Origin.x - P[ALengths].x + h;
+    P[AHorizontal].y = Origin.y + h;
+    P[AFrontal].x = Origin.x - P[ALengths].x;
+    P[AFrontal].y = Origin.y - P[ALengths].z;
+    P[AProfile].x = Origin.x + h;
+    P[AProfile].y = Origin.y + h - P[ALengths].z;
 }
 
 }  // namespace
@@ -368,11 +368,10 @@ void ArcsOfTheTurn() {
     v.CircleArc({f.ox, f.oy}, f.y, UprightSlope, 0, FirstToFirst);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    const double dot = v.Length(2);
-    RightAngleSign(CornersOnAxes(v.At(Pt{f.axX, f.oy}), -1, -1, 12, -5, -5), dot, NoPen, NoBrush);
-    RightAngleSign(CornersOnAxes(v.At(Pt{f.ox, f.azY}), -1, -1, 12, -5, -6), dot, NoPen, NoBrush);
-    RightAngleSign(CornersOnAxes(v.At(Pt{f.ox + f.y, f.oy}), 1, -1, 12, 7, -6), dot, NoPen, NoBrush);
-    RightAngleSign(CornersOnAxes(v.At(Pt{f.ox, f.oy + f.y}), -1, 1, 12, -5, 7), dot, NoPen, NoBrush);
+    v.RightAngleSign(SignOnAxes{{f.axX, f.oy}, -1, -1, 12, -5, -5}, 2, NoPen, NoBrush);
+    v.RightAngleSign(SignOnAxes{{f.ox, f.azY}, -1, -1, 12, -5, -6}, 2, NoPen, NoBrush);
+    v.RightAngleSign(SignOnAxes{{f.ox + f.y, f.oy}, 1, -1, 12, 7, -6}, 2, NoPen, NoBrush);
+    v.RightAngleSign(SignOnAxes{{f.ox, f.oy + f.y}, -1, 1, 12, -5, 7}, 2, NoPen, NoBrush);
     Select(ThickPen(Blue));
     v.Line(Pt{f.ox, f.oy}, Pt{f.ox, f.oy + f.r});
     v.Line(Pt{f.ox, f.oy}, Pt{f.ox + f.r, f.oy});
@@ -446,20 +445,20 @@ void ScaledDrawing() {
 void PointAByCoordinates() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
-    X[A] = f.ox - 2 * MongeTick;
-    Y[A] = f.oy + 4 * MongeTick;
-    Z[A] = f.oy - 6 * MongeTick;
-    X[B] = f.ox - 8 * MongeTick;
-    Y[B] = f.oy + 7 * MongeTick;
-    Z[B] = f.oy + 2 * MongeTick;
+    P[A].x = f.ox - 2 * MongeTick;
+    P[A].y = f.oy + 4 * MongeTick;
+    P[A].z = f.oy - 6 * MongeTick;
+    P[B].x = f.ox - 8 * MongeTick;
+    P[B].y = f.oy + 7 * MongeTick;
+    P[B].z = f.oy + 2 * MongeTick;
     Select(ThickPen(Green));
-    v.Line(Pt{X[A], Y[A]}, Pt{X[A], Z[A]});
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{X[A], Y[A]}, Pt{X[A], Z[A]}});
+    v.Line(Pt{P[A].x, P[A].y}, Pt{P[A].x, P[A].z});
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{P[A].x, P[A].y}, Pt{P[A].x, P[A].z}});
     Select(ThickPen(Red));
-    v.Line(Pt{X[A], f.oy + 5}, Pt{X[A], f.oy - 5});
+    v.Line(Pt{P[A].x, f.oy + 5}, Pt{P[A].x, f.oy - 5});
     LabelFont(19, Times, Italic);
-    v.Label({X[A], Y[A]}, -23, 7, "A'(20, 40)");
-    v.Label({X[A], Z[A]}, -35, -23, "A'' (20, 60)");
+    v.Label({P[A].x, P[A].y}, -23, 7, "A'(20, 40)");
+    v.Label({P[A].x, P[A].z}, -35, -23, "A'' (20, 60)");
     ReleaseFont();
 }
 
@@ -467,40 +466,40 @@ void PointBByCoordinates() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(Green));
-    v.Line(Pt{X[B], Y[B]}, Pt{X[B], Z[B]});
+    v.Line(Pt{P[B].x, P[B].y}, Pt{P[B].x, P[B].z});
     Select(ThinPen(Blue));
-    v.Dots({Pt{X[B], Y[B]}}, 3);
-    v.Dots({Pt{X[B], Z[B]}}, 3);
+    v.Dots({Pt{P[B].x, P[B].y}}, 3);
+    v.Dots({Pt{P[B].x, P[B].z}}, 3);
     Select(ThickPen(Red));
-    v.Line(Pt{X[B], f.oy + 5}, Pt{X[B], f.oy - 5});
+    v.Line(Pt{P[B].x, f.oy + 5}, Pt{P[B].x, f.oy - 5});
     LabelFont(19, Times, Italic);
-    v.Label({X[B], Y[B]}, -35, 7, "B' (80, 70)");
-    v.Label({X[B], Z[B]}, 5, 3, "B'' (80, -20)");
+    v.Label({P[B].x, P[B].y}, -35, 7, "B' (80, 70)");
+    v.Label({P[B].x, P[B].z}, 5, 3, "B'' (80, -20)");
     ReleaseFont();
 }
 
 void SegmentAB() {
     using namespace SegmentScene;
     Select(ThickPen(Blue));
-    v.Line(Pt{X[B], Y[B]}, Pt{X[A], Y[A]});
-    v.Line(Pt{X[B], Z[B]}, Pt{X[A], Z[A]});
+    v.Line(Pt{P[B].x, P[B].y}, Pt{P[A].x, P[A].y});
+    v.Line(Pt{P[B].x, P[B].z}, Pt{P[A].x, P[A].z});
     Text1_3Page12();
 }
 
 void CrossingC() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
-    const double frontSlope = (Z[B] - Z[A]) / (X[B] - X[A]);
-    PointCX = X[A] + (f.oy - Z[A]) / frontSlope;
-    const double planSlope = (Y[B] - Y[A]) / (X[B] - X[A]);
-    PointCY = Y[A] + (PointCX - X[A]) * planSlope;
+    const double frontSlope = (P[B].z - P[A].z) / (P[B].x - P[A].x);
+    PointCX = P[A].x + (f.oy - P[A].z) / frontSlope;
+    const double planSlope = (P[B].y - P[A].y) / (P[B].x - P[A].x);
+    PointCY = P[A].y + (PointCX - P[A].x) * planSlope;
     Select(ThickPen(White));
-    v.Line(Pt{X[B], Z[B]}, Pt{X[A], Z[A]});
+    v.Line(Pt{P[B].x, P[B].z}, Pt{P[A].x, P[A].z});
     Select(ThickPen(Blue));
-    v.Line(Pt{PointCX, f.oy}, Pt{X[A], Z[A]});
+    v.Line(Pt{PointCX, f.oy}, Pt{P[A].x, P[A].z});
     Select(DashedPen(Blue));
-    v.Line(Pt{PointCX, f.oy}, Pt{X[B], Z[B]});
-    v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{PointCX, f.oy}, Pt{X[B], Z[B]}});
+    v.Line(Pt{PointCX, f.oy}, Pt{P[B].x, P[B].z});
+    v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{PointCX, f.oy}, Pt{P[B].x, P[B].z}});
     LabelFont(19, Times, Italic);
     v.Label({PointCX, f.oy}, -14, -22, "C''");
     ReleaseFont();
@@ -511,43 +510,43 @@ void HiddenPartDashed() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
     Select(ThickPen(White));
-    v.Line(Pt{X[B], Y[B]}, Pt{X[A], Y[A]});
+    v.Line(Pt{P[B].x, P[B].y}, Pt{P[A].x, P[A].y});
     Select(ThickPen(Blue));
-    v.Line(Pt{PointCX, PointCY}, Pt{X[A], Y[A]});
+    v.Line(Pt{PointCX, PointCY}, Pt{P[A].x, P[A].y});
     Select(DashedPen(Blue));
-    v.Line(Pt{PointCX, PointCY}, Pt{X[B], Y[B]});
+    v.Line(Pt{PointCX, PointCY}, Pt{P[B].x, P[B].y});
     Select(ThickPen(Green));
     v.Line(Pt{PointCX, f.oy}, Pt{PointCX, PointCY});
-    v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{PointCX, f.oy}, Pt{PointCX, PointCY}, Pt{X[B], Y[B]}});
+    v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{PointCX, f.oy}, Pt{PointCX, PointCY}, Pt{P[B].x, P[B].y}});
     LabelFont(19, Times, Italic);
     v.Label({PointCX, PointCY}, 2, 0, "C'");
-    v.Label({X[B], Z[B]}, 5, 3, "B'' (80, -20)");
+    v.Label({P[B].x, P[B].z}, 5, 3, "B'' (80, -20)");
     ReleaseFont();
 }
 
 void ProfileProjectionsOfAB() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
-    Y[AProfile] = f.ox + 4 * MongeTick;
-    Y[BProfile] = f.ox + 7 * MongeTick;
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{Y[AProfile], Z[A]}});
-    v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{Y[BProfile], Z[B]}});
+    P[AProfile].y = f.ox + 4 * MongeTick;
+    P[BProfile].y = f.ox + 7 * MongeTick;
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{P[AProfile].y, P[A].z}});
+    v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{P[BProfile].y, P[B].z}});
     LabelFont(19, Times, Italic);
-    v.Label({Y[AProfile], Z[A]}, -35, -22, "A''' (40, 60)");
-    v.Label({Y[BProfile], Z[B]}, 11, -16, "B''' (70, -20)");
+    v.Label({P[AProfile].y, P[A].z}, -35, -22, "A''' (40, 60)");
+    v.Label({P[BProfile].y, P[B].z}, 11, -16, "B''' (70, -20)");
     ReleaseFont();
 }
 
 void ProfileSegment() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
-    const double profileSlope = (Z[B] - Z[A]) / (Y[BProfile] - Y[AProfile]);
-    const double traceX = Y[AProfile] + (f.oy - Z[A]) / profileSlope;
+    const double profileSlope = (P[B].z - P[A].z) / (P[BProfile].y - P[AProfile].y);
+    const double traceX = P[AProfile].y + (f.oy - P[A].z) / profileSlope;
     Select(ThickPen(Blue));
-    v.Line(Pt{Y[AProfile], Z[A]}, Pt{traceX, f.oy});
+    v.Line(Pt{P[AProfile].y, P[A].z}, Pt{traceX, f.oy});
     Select(DashedPen(Blue));
-    v.Line(Pt{traceX, f.oy}, Pt{Y[BProfile], Z[B]});
-    v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{Y[BProfile], Z[B]}, Pt{traceX, f.oy}});
+    v.Line(Pt{traceX, f.oy}, Pt{P[BProfile].y, P[B].z});
+    v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{P[BProfile].y, P[B].z}, Pt{traceX, f.oy}});
     LabelFont(19, Times, Italic);
     v.Label({traceX, f.oy}, 0, -22, "C'''");
     ReleaseFont();
@@ -557,17 +556,17 @@ void ProfileLinkOfAnEnd() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
     const int i = StepIndex == 20 ? A : B;
-    const double px3 = Y[i == A ? AProfile : BProfile];
+    const double px3 = P[i == A ? AProfile : BProfile].y;
     Select(ThickPen(Green));
-    v.Path({Pt{X[i], Y[i]}, Pt{f.ox, Y[i]}, Pt{px3, f.oy}, Pt{px3, Z[i]}, Pt{X[i], Z[i]}});
+    v.Path({Pt{P[i].x, P[i].y}, Pt{f.ox, P[i].y}, Pt{px3, f.oy}, Pt{px3, P[i].z}, Pt{P[i].x, P[i].z}});
     Select(ThickPen(Red));
-    v.Line(Pt{f.ox - 5, Y[i]}, Pt{f.ox + 5, Y[i]});
+    v.Line(Pt{f.ox - 5, P[i].y}, Pt{f.ox + 5, P[i].y});
     v.Line(Pt{px3, f.oy - 5}, Pt{px3, f.oy + 5});
-    v.Line(Pt{f.ox - 5, Z[i]}, Pt{f.ox + 5, Z[i]});
+    v.Line(Pt{f.ox - 5, P[i].z}, Pt{f.ox + 5, P[i].z});
     if (i == A) {
-        v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{px3, Z[i]}, Pt{X[i], Y[i]}, Pt{X[i], Z[i]}});
+        v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{px3, P[i].z}, Pt{P[i].x, P[i].y}, Pt{P[i].x, P[i].z}});
     } else {
-        v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{px3, Z[i]}, Pt{X[i], Y[i]}, Pt{X[i], Z[i]}});
+        v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{px3, P[i].z}, Pt{P[i].x, P[i].y}, Pt{P[i].x, P[i].z}});
     }
 }
 

@@ -10,6 +10,7 @@
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 FigureInThreeViews ThreeViewFigure{};
 
@@ -20,7 +21,7 @@ constexpr COLORREF PurpleText = 8388738;       // (130, 0, 128)
 constexpr COLORREF CrimsonRoseText = 5898430;  // (190, 0, 90)
 
 // Free design points: the axes, the views, the labels.
-const Drawing v(DesignUnits);
+const View v(DesignUnits);
 
 // The point table of the first scene (steps 0-9), design units: the end of
 // the oblique Y axis; two corners of the box in space (x in X, depth y in Y,
@@ -33,8 +34,8 @@ enum : int {
     Profile3, Profile4, PointCount
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 
 // The trihedral's origin and the side of its planes; the oblique view's
 // factor along Y (half the cosine of 45 degrees); the box's depth along Y
@@ -42,10 +43,10 @@ const Drawing d(DesignUnits, X, Y);
 constexpr Pt TrihedralOrigin{290, 270};
 constexpr double PlaneSide = 255, BoxDepth = 175, BoxHeight = 110;
 const double ObliqueFactor = 0.5 * std::cos(Radians(45));
-// The box's corners in whole pixels, in three runs that close its visible
+// The box's corners in design units, in three runs that close its visible
 // faces (5-8, 10-13 and 15-18), set with the box and drawn by the later
 // steps.
-POINT BoxCorners[19];
+Pt BoxCorners[19];
 // The depths of the horizontal projections 1 and 4 as fractions of the
 // plane's side (step 5), by which the turns of the planes carry them.
 double NearDepthRatio, FarDepthRatio;
@@ -62,14 +63,14 @@ Scene1 BoxScene() {
     scene.ox = TrihedralOrigin.x;
     scene.oy = TrihedralOrigin.y;
     scene.L = PlaneSide;
-    scene.ex = X[YAxisEnd];
-    scene.ey = Y[YAxisEnd];
-    scene.x0 = X[BoxCorner0];
-    scene.x1 = X[BoxCorner1];
-    scene.y0 = Y[BoxCorner0];
-    scene.y1 = Y[BoxCorner0] + BoxDepth;
-    scene.z0 = Z[BoxCorner0];
-    scene.z1 = Z[BoxCorner0] + BoxHeight;
+    scene.ex = P[YAxisEnd].x;
+    scene.ey = P[YAxisEnd].y;
+    scene.x0 = P[BoxCorner0].x;
+    scene.x1 = P[BoxCorner1].x;
+    scene.y0 = P[BoxCorner0].y;
+    scene.y1 = P[BoxCorner0].y + BoxDepth;
+    scene.z0 = P[BoxCorner0].z;
+    scene.z1 = P[BoxCorner0].z + BoxHeight;
     scene.Xa = scene.ox - scene.x0;
     scene.Xb = scene.ox - scene.x1;
     scene.Ya = scene.oy + scene.y0;
@@ -92,12 +93,12 @@ void ComputeBoxScene() {
     const double cx[8] = {x0, x1, x1, x0, x0, x1, x1, x0};
     const double cy[8] = {y0, y0, y1, y1, y0, y0, y1, y1};
     const double cz[8] = {z0, z0, z0, z0, z1, z1, z1, z1};
-    X[BoxCorner0] = x0;
-    Y[BoxCorner0] = y0;
-    Z[BoxCorner0] = z0;
-    X[BoxCorner1] = x1;
-    Y[BoxCorner1] = y0;
-    Z[BoxCorner1] = z0;
+    P[BoxCorner0].x = x0;
+    P[BoxCorner0].y = y0;
+    P[BoxCorner0].z = z0;
+    P[BoxCorner1].x = x1;
+    P[BoxCorner1].y = y0;
+    P[BoxCorner1].z = z0;
     // Horizontal, frontal and profile projections.
     const int plan[4] = {Plan1, Plan2, Plan3, Plan4};
     for (int i = 0; i < 4; ++i) d.Set(plan[i], Picture(cx[i], cy[i], 0));
@@ -107,7 +108,7 @@ void ComputeBoxScene() {
     for (int i = 0; i < 4; ++i) d.Set(side[i], Picture(0, cy[profile[i]], cz[profile[i]]));
     // The box's corners as whole pixels, and its three visible faces.
     const int q[8] = {0, 1, 2, 3, 5, 6, 7, 8};
-    for (int i = 0; i < 8; ++i) BoxCorners[q[i]] = v.PixelPoint(Picture(cx[i], cy[i], cz[i]));
+    for (int i = 0; i < 8; ++i) BoxCorners[q[i]] = Picture(cx[i], cy[i], cz[i]);
     BoxCorners[4] = BoxCorners[0];
     BoxCorners[9] = BoxCorners[5];
     BoxCorners[10] = BoxCorners[2];
@@ -122,13 +123,13 @@ void ComputeBoxScene() {
 
 void BoxFaces() {
     Select(LavenderGreyBrush);
-    DrawPolygon(BoxCorners + 5, 4);
-    DrawPolygon(BoxCorners + 10, 4);
+    v.Polygon({BoxCorners[5], BoxCorners[6], BoxCorners[7], BoxCorners[8]});
+    v.Polygon({BoxCorners[10], BoxCorners[11], BoxCorners[12], BoxCorners[13]});
     Select(MistBrush);
-    DrawPolygon(BoxCorners + 15, 4);
+    v.Polygon({BoxCorners[15], BoxCorners[16], BoxCorners[17], BoxCorners[18]});
 }
 
-void QLine(int a, int b) { DrawLine(BoxCorners[a].x, BoxCorners[a].y, BoxCorners[b].x, BoxCorners[b].y); }
+void QLine(int a, int b) { v.Line(BoxCorners[a], BoxCorners[b]); }
 
 void ObliqueAxes(const Scene1& scene) {
     v.Line(Pt{scene.ox - scene.L, scene.oy}, Pt{scene.ox, scene.oy});
@@ -140,7 +141,7 @@ void ProjectingLines() {
     const int from[12] = {Plan1,  Plan2,  Plan3,    Plan4,    Front1,   Front2,
                           Front3, Front4, Profile1, Profile2, Profile3, Profile4};
     const int to[12] = {0, 1, 2, 3, 0, 1, 6, 5, 0, 3, 8, 5};
-    for (int i = 0; i < 12; ++i) Line(d.At(from[i]), PixelPt(BoxCorners[to[i]]));
+    for (int i = 0; i < 12; ++i) d.Line(d.Stored(from[i]), BoxCorners[to[i]]);
 }
 
 // A projection of the box: the closed path through its four corners.
@@ -178,11 +179,7 @@ struct Arrowhead {
     double bx, by;      // barb offset
     double nx, ny;      // notch offset
 };
-void DrawArrowheadAt(const Arrowhead& a) {
-    const Pt tip = v.At(Pt{a.tipX, a.tipY});
-    POINT p[3] = {PixelPoint(tip), PixelPoint(ShiftedBy(tip, a.bx, a.by)), PixelPoint(ShiftedBy(tip, a.nx, a.ny))};
-    DrawPolygon(p, 3);
-}
+void DrawArrowheadAt(const Arrowhead& a) { v.PolygonAbout({a.tipX, a.tipY}, {{a.bx, a.by}, {a.nx, a.ny}}); }
 
 // The three views of the origin named in black, in the font of the axis
 // names, which stays selected for them.
@@ -316,11 +313,11 @@ void BoundingBoxInTrihedral() {
     BoxFaces();
     Select(ThickPen(Red));
     QLine(1, 2);
-    PathTo(PixelPt(BoxCorners[3].x, BoxCorners[3].y));
+    v.PathTo(BoxCorners[3]);
     QLine(5, 6);
-    PathTo(PixelPt(BoxCorners[7].x, BoxCorners[7].y));
-    PathTo(PixelPt(BoxCorners[8].x, BoxCorners[8].y));
-    PathTo(PixelPt(BoxCorners[5].x, BoxCorners[5].y));
+    v.PathTo(BoxCorners[7]);
+    v.PathTo(BoxCorners[8]);
+    v.PathTo(BoxCorners[5]);
     QLine(1, 6);
     QLine(2, 7);
     QLine(3, 8);
@@ -361,9 +358,9 @@ void ProjectionsOnly() {
     const Scene1 scene = BoxScene();
     Select(ColorBrush(White));
     Select(ThickPen(White));
-    DrawPolygon(BoxCorners + 5, 4);
-    DrawPolygon(BoxCorners + 10, 4);
-    DrawPolygon(BoxCorners + 15, 4);
+    v.Polygon({BoxCorners[5], BoxCorners[6], BoxCorners[7], BoxCorners[8]});
+    v.Polygon({BoxCorners[10], BoxCorners[11], BoxCorners[12], BoxCorners[13]});
+    v.Polygon({BoxCorners[15], BoxCorners[16], BoxCorners[17], BoxCorners[18]});
     Select(ThinPen(White));
     ProjectingLines();
     Select(ThickPen(Blue));
@@ -377,12 +374,12 @@ void ProjectionsOnly() {
 void LinksOfProjections() {
     const Scene1 scene = BoxScene();
     Select(ThickPen(Green));
-    v.Path({d.Stored(Plan1), Pt{X[Front1], scene.oy}, d.Stored(Front1)});
-    v.Path({d.Stored(Plan2), Pt{X[Front2], scene.oy}, d.Stored(Front2)});
-    v.Path({d.Stored(Plan1), Pt{X[Profile1], Y[Plan1]}, d.Stored(Profile1)});
-    v.Path({d.Stored(Plan4), Pt{X[Profile2], Y[Plan4]}, d.Stored(Profile2)});
-    v.Path({d.Stored(Front1), Pt{scene.ox, Y[Front1]}, d.Stored(Profile1)});
-    v.Path({d.Stored(Front4), Pt{scene.ox, Y[Front4]}, d.Stored(Profile4)});
+    v.Path({d.Stored(Plan1), Pt{P[Front1].x, scene.oy}, d.Stored(Front1)});
+    v.Path({d.Stored(Plan2), Pt{P[Front2].x, scene.oy}, d.Stored(Front2)});
+    v.Path({d.Stored(Plan1), Pt{P[Profile1].x, P[Plan1].y}, d.Stored(Profile1)});
+    v.Path({d.Stored(Plan4), Pt{P[Profile2].x, P[Plan4].y}, d.Stored(Profile2)});
+    v.Path({d.Stored(Front1), Pt{scene.ox, P[Front1].y}, d.Stored(Profile1)});
+    v.Path({d.Stored(Front4), Pt{scene.ox, P[Front4].y}, d.Stored(Profile4)});
     Text1_4Page2();
 }
 
@@ -394,18 +391,18 @@ void CutAlongY() {
 
 void HorizontalPlaneTurned() {
     const Scene1 scene = BoxScene();
-    NearDepthRatio = (Y[Plan1] - scene.oy) / (scene.ey - scene.oy);
-    FarDepthRatio = (Y[Plan4] - scene.oy) / (scene.ey - scene.oy);
+    NearDepthRatio = (P[Plan1].y - scene.oy) / (scene.ey - scene.oy);
+    FarDepthRatio = (P[Plan4].y - scene.oy) / (scene.ey - scene.oy);
     // The rectangles over the plane letters reach a few units past the
     // subscript, whose digit is wider than its place on 5:4 screens.
     WhiteRect(scene.ex - scene.L - 6, scene.ey + 4, scene.ex - scene.L + 22, scene.ey + 34);
     Select(ThickPen(White));
     v.Line(Pt{scene.ex, scene.ey}, Pt{scene.ex - scene.L, scene.ey});
     v.Line(Pt{scene.ex - scene.L, scene.ey}, Pt{scene.ox - scene.L, scene.oy});
-    v.Line(Pt{X[Plan1], Y[Plan1]}, Pt{X[Front1], scene.oy});
-    v.Line(Pt{X[Plan2], Y[Plan2]}, Pt{X[Front2], scene.oy});
-    v.Line(Pt{X[Plan1], Y[Plan1]}, Pt{X[Profile1], Y[Plan1]});
-    v.Line(Pt{X[Plan4], Y[Plan4]}, Pt{X[Profile2], Y[Plan4]});
+    v.Line(Pt{P[Plan1].x, P[Plan1].y}, Pt{P[Front1].x, scene.oy});
+    v.Line(Pt{P[Plan2].x, P[Plan2].y}, Pt{P[Front2].x, scene.oy});
+    v.Line(Pt{P[Plan1].x, P[Plan1].y}, Pt{P[Profile1].x, P[Plan1].y});
+    v.Line(Pt{P[Plan4].x, P[Plan4].y}, Pt{P[Profile2].x, P[Plan4].y});
     PlanOfBox();
     TurnHorizontal(scene);
     SelectTextColour(BlackText);
@@ -422,10 +419,10 @@ void ProfilePlaneTurned() {
     ProfileOfBox();
     v.Line(Pt{scene.ex, scene.ey}, Pt{scene.ex, scene.ey - scene.L});
     v.Line(Pt{scene.ex, scene.ey - scene.L}, Pt{scene.ox, scene.oy - scene.L});
-    v.Line(Pt{X[Profile2], Y[Plan4]}, Pt{X[Profile2], Y[Profile2]});
-    v.Line(Pt{X[Profile1], Y[Plan1]}, Pt{X[Profile1], Y[Profile1]});
-    v.Line(Pt{scene.ox, Y[Front1]}, Pt{X[Profile1], Y[Profile1]});
-    v.Line(Pt{scene.ox, Y[Front4]}, Pt{X[Profile4], Y[Profile4]});
+    v.Line(Pt{P[Profile2].x, P[Plan4].y}, Pt{P[Profile2].x, P[Profile2].y});
+    v.Line(Pt{P[Profile1].x, P[Plan1].y}, Pt{P[Profile1].x, P[Profile1].y});
+    v.Line(Pt{scene.ox, P[Front1].y}, Pt{P[Profile1].x, P[Profile1].y});
+    v.Line(Pt{scene.ox, P[Front4].y}, Pt{P[Profile4].x, P[Profile4].y});
     TurnProfile(scene);
     SelectTextColour(BlackText);
     ItalicAt(23, {scene.ox + scene.L, scene.oy}, -20, -23, "Y");
@@ -957,4 +954,4 @@ void Text1_4Page6() { PrintPage(Page6); }
 
 void Text1_4Page7() { PrintPage(Page7); }
 
-Pt BoxCorner1_4() { return {X[BoxCorner0], Y[BoxCorner0]}; }
+Pt BoxCorner1_4() { return {P[BoxCorner0].x, P[BoxCorner0].y}; }

@@ -7,18 +7,19 @@
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
-// The drawing's points: A and B (x, the horizontal projection's y in Plan,
-// the frontal one's in Front); the axis's left end, where its name stands;
+// The drawing's points: A and B (x, the horizontal projection's y as y,
+// the frontal one's as z); the axis's left end, where its name stands;
 // the Monge line from its foot on the axis to its end (step 1, on the plan);
 // the profile projections of A and B (at the y of their points in both
 // views).
 enum : int { A, B, AxisStart, MongeFoot, MongeEnd, AProfile, BProfile };
-CheckedArray<double, 200> X, Plan, Front;
-const Drawing PlanView(DesignUnits, X, Plan);
-const Drawing FrontView(DesignUnits, X, Front);
+PointTable<200> P;
+const View PlanView(DesignUnits, P, Projection::Plan);
+const View FrontView(DesignUnits, P, Projection::Front);
 
 // The axis X: its design y, moved by steps 4 and 5.
 double AxisY;
@@ -28,20 +29,20 @@ double AxisY;
 // and the segment AB drawn in the first one.
 namespace SketchPoints {
 enum : int { Origin, XEnd, YEnd, ZEnd, FrontalCorner, HorizontalCorner, SketchA, SketchB };
-CheckedArray<double, 200> X, Y;
+PointTable<200> P;
 }  // namespace SketchPoints
-const Drawing SketchView(DesignUnits, SketchPoints::X, SketchPoints::Y);
+const View SketchView(DesignUnits, SketchPoints::P, Projection::Plan);
 
 // The length of a sketch's axes.
 constexpr double SketchAxisLength = 90;
 
 void SetPoints(double xa, double xb, double ha, double fa, double hb, double fb) {
-    X[A] = xa;
-    X[B] = xb;
-    Plan[A] = AxisY + ha;
-    Front[A] = AxisY + fa;
-    Plan[B] = AxisY + hb;
-    Front[B] = AxisY + fb;
+    P[A].x = xa;
+    P[B].x = xb;
+    P[A].y = AxisY + ha;
+    P[A].z = AxisY + fa;
+    P[B].y = AxisY + hb;
+    P[B].z = AxisY + fb;
 }
 
 // The axis X reaches design x 390.
@@ -90,15 +91,13 @@ void LabelsAB() {
     }
 }
 
-void AxisRightAngle() {
-    RightAngleSign(CornersOnAxes(PlanView.At({X[A], AxisY}), -1, -1, 12, -6, -6), PlanView.Length(2), NoPen, NoBrush);
-}
+void AxisRightAngle() { PlanView.RightAngleSign(SignOnAxes{{P[A].x, AxisY}, -1, -1, 12, -6, -6}, 2, NoPen, NoBrush); }
 
 // Erases the axis and its name (and the right-angle sign when asked),
 // moves the axis by dy and draws it again in black with its sign.
 void MoveAxis(double dy, bool eraseSign) {
     PlanView.ProjectionAxis(AxisY, AxisRight, ThinPen(White));
-    WhiteRectPx(PlanView.At({0, AxisY}), PlanView.At({50, AxisY - 50}));
+    PlanView.WhiteBox({0, AxisY}, {50, AxisY - 50});
     if (eraseSign) AxisRightAngle();
     AxisY += dy;
     SelectTextColour(BlackText);
@@ -155,14 +154,14 @@ void TwoViewsOfAB() {
 // projections of A and B lie where their plans' links meet it.
 void MongeLine() {
     PlanView.Set(MongeFoot, 200, AxisY);
-    X[MongeEnd] = 320;
-    Plan[MongeEnd] = AxisY + 120;
+    P[MongeEnd].x = 320;
+    P[MongeEnd].y = AxisY + 120;
     const double mongeSlope = 120.0 / 120.0;
     for (int i : {A, B}) {
         const int profile = i == A ? AProfile : BProfile;
-        X[profile] = X[MongeFoot] + (Plan[i] - AxisY) / mongeSlope;
-        Plan[profile] = Plan[i];
-        Front[profile] = Front[i];
+        P[profile].x = P[MongeFoot].x + (P[i].y - AxisY) / mongeSlope;
+        P[profile].y = P[i].y;
+        P[profile].z = P[i].z;
     }
     Select(ThinPen(Black));
     PlanView.Line(MongeFoot, MongeEnd);
@@ -184,8 +183,8 @@ void ProfileView() {
 }
 
 void ViewsWithLinks() {
-    X[A] += 70;
-    X[B] += 70;
+    P[A].x += 70;
+    P[B].x += 70;
     ClearScreen();
     LabelledAxis();
     LinksAB();
@@ -200,8 +199,8 @@ void AxisRaised() { MoveAxis(-30, false); }
 void AxisLowered() { MoveAxis(50, true); }
 
 void ViewsMovedApart() {
-    Front[A] -= 100;
-    Front[B] -= 100;
+    P[A].z -= 100;
+    P[B].z -= 100;
     // The drawing area, up to the page (which stands further left on tall
     // screens).
     ClearUpToPage(400, -5);
@@ -228,8 +227,7 @@ void SketchOfTheShift() {
     Sketch({675, 505}, false);
     const Pt second = SketchView.Stored(Origin);
     SketchView.Line(second, first);
-    const Pt tip = SketchView.At(second), tail = SketchView.At(first);
-    DrawArrowHead(tip.x, tip.y, (tip.y - tail.y) / (tip.x - tail.x), 16, 0, 1);
+    SketchView.ArrowHeadAlong(first, second, Pixels{16}, 0, 1);
 }
 
 void DrawingWithoutAxis() {

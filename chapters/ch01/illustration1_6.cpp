@@ -8,6 +8,7 @@
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void ProjectionDots(const TwoViews& v, DotStyle d, std::initializer_list<int> po
 // The link of each point from its frontal projection to its horizontal one.
 void ThickLinks(const TwoViews& v, std::initializer_list<int> points) {
     Select(ThickPen(Green));
-    for (int i : points) v.planView.Line({v.x[i], v.front[i]}, {v.x[i], v.plan[i]});
+    for (int i : points) v.planView.Line(v.InFront(i), v.InPlan(i));
 }
 
 void TwoViewSegment(const TwoViews& v, int i, int j) {
@@ -63,9 +64,9 @@ void ProjectionLabels(const TwoViews& v, std::initializer_list<ViewLabels> label
 
 // A black 2-pixel stroke about a point of a view, from design offset
 // (dx1, dy1) to (dx2, dy2).
-void ThickStroke(const Drawing& view, Pt at, double dx1, double dy1, double dx2, double dy2) {
+void ThickStroke(const View& view, Pt at, double dx1, double dy1, double dx2, double dy2) {
     Select(ThickPen(Black));
-    Tick(view.At(at), dx1, dy1, dx2, dy2);
+    view.Tick(at, dx1, dy1, dx2, dy2);
 }
 
 }  // namespace
@@ -79,8 +80,8 @@ namespace {
 // division.
 namespace DivisionScene {
 enum : int { M, A, B, N, C, D, E, DTurned, FTurned, FBack, F, TickNearE, TickNearD, TrueLengthMid, PointCount };
-CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front, AxisY);
+PointTable<PointCount> P;
+const TwoViews V(P, AxisY);
 }  // namespace DivisionScene
 // Steps 9-13: the profile segment AB with C (off it), D (its middle) and
 // E, tested through the profile projection: Monge's line and the profile
@@ -88,8 +89,8 @@ const TwoViews V(X, Plan, Front, AxisY);
 // points).
 namespace ProfileScene {
 enum : int { A, B, C, D, E, MongeStart, MongeEnd, EProfile, AProfile, BProfile, PointCount };
-CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front, AxisY);
+PointTable<PointCount> P;
+const TwoViews V(P, AxisY);
 }  // namespace ProfileScene
 
 void PointMOffSegment() {
@@ -111,9 +112,9 @@ void PointMOffSegment() {
 void PointNWithOneProjectionOn() {
     using namespace DivisionScene;
     const double abSlope = V.planView.Slope(A, B);
-    X[N] = 110;
-    Plan[N] = Plan[A] + (X[N] - X[A]) * abSlope;
-    Front[N] = AxisY - 130;
+    P[N].x = 110;
+    P[N].y = P[A].y + (P[N].x - P[A].x) * abSlope;
+    P[N].z = AxisY - 130;
     ThickLinks(V, {N});
     ProjectionDots(V, Filled, {N});
     ProjectionLabels(V, {{N, "N'", -14, 6, "N''", -10, -24}});
@@ -149,7 +150,7 @@ void PlanOfDETurned() {
     // The plan of DE turned about E to the slope 0.2, a little longer than
     // the true length it carries.
     const double turnedSlope = 0.2;
-    const double r = (Front[D] - Front[E]) + 10;
+    const double r = (P[D].z - P[E].z) + 10;
     V.planView.Set(DTurned, PointsAlong(V.planView.Stored(E), turnedSlope, r).b);
     V.planView.Set(TrueLengthMid, Midpoint(V.planView.Stored(E), V.planView.Stored(DTurned)));
     Select(ThickPen(DarkGreen));
@@ -173,28 +174,28 @@ void TurnedPlanFromD() {
 void FDividesTheTurnedPlan() {
     using namespace DivisionScene;
     // F divides DE as its heights do.
-    const double k = (Front[D] - Front[F]) / (Front[D] - Front[E]);
-    X[FTurned] = k * X[E] + (1 - k) * X[DTurned];
-    Plan[FTurned] = k * Plan[E] + (1 - k) * Plan[DTurned];
+    const double k = (P[D].z - P[F].z) / (P[D].z - P[E].z);
+    P[FTurned].x = k * P[E].x + (1 - k) * P[DTurned].x;
+    P[FTurned].y = k * P[E].y + (1 - k) * P[DTurned].y;
     V.planView.Set(TickNearE, Midpoint(V.planView.Stored(FTurned), V.planView.Stored(E)));
     V.planView.Set(TickNearD, Midpoint(V.planView.Stored(FTurned), V.planView.Stored(DTurned)));
-    Front[TickNearE] = 0.5 * (Front[F] + Front[E]);
-    Front[TickNearD] = 0.5 * (Front[F] + Front[D]);
+    P[TickNearE].z = 0.5 * (P[F].z + P[E].z);
+    P[TickNearD].z = 0.5 * (P[F].z + P[D].z);
     UseDotStyle(Filled);
     V.planView.Dot(FTurned);
     ThickStroke(V.planView, V.planView.Stored(TickNearD), -2, -7, 2, 7);
     ThickStroke(V.planView, V.planView.Stored(TickNearE), -2, -7, 2, 7);
     ThickStroke(V.planView, V.planView.Stored(TickNearE), -8, -9, -5, 4);
-    ThickStroke(V.frontView, {X[D], Front[TickNearD]}, -8, -3, 8, 3);
-    ThickStroke(V.frontView, {X[D], Front[TickNearE]}, -8, -3, 8, 3);
-    ThickStroke(V.frontView, {X[D], Front[TickNearE]}, -8, 3, 8, 9);
+    ThickStroke(V.frontView, {P[D].x, P[TickNearD].z}, -8, -3, 8, 3);
+    ThickStroke(V.frontView, {P[D].x, P[TickNearE].z}, -8, -3, 8, 3);
+    ThickStroke(V.frontView, {P[D].x, P[TickNearE].z}, -8, 3, 8, 9);
 }
 
 void FBackOnThePlan() {
     using namespace DivisionScene;
     const double turnedSlope = V.planView.Slope(DTurned, D);
-    X[FBack] = X[D];
-    Plan[FBack] = Plan[FTurned] + (X[D] - X[FTurned]) * turnedSlope;
+    P[FBack].x = P[D].x;
+    P[FBack].y = P[FTurned].y + (P[D].x - P[FTurned].x) * turnedSlope;
     Select(ThickPen(Green));
     V.planView.Line(FTurned, FBack);
     UseDotStyle(RedDots);
@@ -230,8 +231,8 @@ void PointE() {
 
 void MongeLine() {
     using namespace ProfileScene;
-    X[MongeStart] = X[A] + 30;
-    Plan[MongeStart] = Plan[B] - 20;
+    P[MongeStart].x = P[A].x + 30;
+    P[MongeStart].y = P[B].y - 20;
     V.planView.Set(MongeEnd, PointsAlong(V.planView.Stored(MongeStart), 1, 230).b);
     Select(ThinPen(Black));
     V.planView.Line(MongeStart, MongeEnd);
@@ -241,8 +242,8 @@ void MongeLine() {
 // plan's distance below the line's start across to x; its y is the front's.
 void ProfileProjection(int profile, int i) {
     using namespace ProfileScene;
-    X[profile] = X[MongeStart] + (Plan[i] - Plan[MongeStart]);
-    Front[profile] = Front[i];
+    P[profile].x = P[MongeStart].x + (P[i].y - P[MongeStart].y);
+    P[profile].z = P[i].z;
 }
 
 void ProfileProjectionOfAB() {
@@ -250,8 +251,8 @@ void ProfileProjectionOfAB() {
     ProfileProjection(AProfile, A);
     ProfileProjection(BProfile, B);
     Select(ThickPen(Green));
-    MongeLink(V.planView, V.frontView, A, X[AProfile]);
-    MongeLink(V.planView, V.frontView, B, X[BProfile]);
+    MongeLink(V.planView, V.frontView, A, P[AProfile].x);
+    MongeLink(V.planView, V.frontView, B, P[BProfile].x);
     Select(ThickPen(DarkBlue));
     V.frontView.Line(AProfile, BProfile);
     UseDotStyle(Open);
@@ -267,7 +268,7 @@ void ProfileProjectionOfE() {
     using namespace ProfileScene;
     ProfileProjection(EProfile, E);
     Select(ThickPen(Green));
-    MongeLink(V.planView, V.frontView, E, X[EProfile]);
+    MongeLink(V.planView, V.frontView, E, P[EProfile].x);
     UseDotStyle(Filled);
     V.frontView.Dot(EProfile);
     ProjectionDots(V, Filled, {E});

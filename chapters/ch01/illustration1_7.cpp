@@ -11,6 +11,7 @@
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -29,16 +30,16 @@ enum : int { LineStart, LineEnd, A, B, AProfile, BProfile, LineABCount };
 // Section I: the line by two of its points.
 namespace TwoPointsScene {
 using namespace LineAB;
-CheckedArray<double, LineABCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front, AxisY);
+PointTable<LineABCount> Points;
+const TwoViews V(Points, AxisY);
 }  // namespace TwoPointsScene
 // Section II: the profile line AB, Monge's line from a point beside it and
 // the ends of the profile projection.
 namespace ProfileLineScene {
 using namespace LineAB;
 enum : int { MongeStart = LineABCount, MongeEnd, ProfileStart, ProfileEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front, AxisY);
+PointTable<PointCount> Points;
+const TwoViews V(Points, AxisY);
 }  // namespace ProfileLineScene
 // The ends of a line's plan and of its front view (sections III, V, VI);
 // each of those sections' tables begins with them.
@@ -49,30 +50,30 @@ enum : int { PlanStart, PlanEnd, FrontStart, FrontEnd, LineViewsCount };
 namespace PointsOnLineScene {
 using namespace LineViews;
 enum : int { A = LineViewsCount, B, PointCount };
-CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front, AxisY);
+PointTable<PointCount> Points;
+const TwoViews V(Points, AxisY);
 }  // namespace PointsOnLineScene
 // Section IV: the undetermined profile line and the point A.
 namespace ProfilePointScene {
 enum : int { A, LineStart, LineEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front, AxisY);
+PointTable<PointCount> Points;
+const TwoViews V(Points, AxisY);
 }  // namespace ProfilePointScene
 // Section V: the line's traces G (G'' on the axis) and F (F' on the axis)
 // and the ends of the dashed runs past G in each view.
 namespace TracesScene {
 using namespace LineViews;
 enum : int { G = LineViewsCount, FrontPastG, PlanPastG, F, PointCount };
-CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front, AxisY);
+PointTable<PointCount> Points;
+const TwoViews V(Points, AxisY);
 }  // namespace TracesScene
 // Section VI: the second line's traces G and F and the ends of the dashed
 // runs past them, both views.
 namespace HiddenPartsScene {
 using namespace LineViews;
 enum : int { G = LineViewsCount, PastG, PastF, F, PointCount };
-CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front, AxisY);
+PointTable<PointCount> Points;
+const TwoViews V(Points, AxisY);
 }  // namespace HiddenPartsScene
 // Section VII: the line's ends and middle (for its name), the crossing O of
 // the axis X with the profile axis, its traces F, P (on the profile axis)
@@ -85,8 +86,8 @@ namespace ThreeTracesScene {
 enum : int { LineStart, LineEnd, LineMiddle, O, F, P, G, MongeEnd, PProfile, GProfile, FProfile, ProfileStart,
              ProfileEnd, ProfileLabel, PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front, AxisY);
+PointTable<PointCount> Points;
+const TwoViews V(Points, AxisY);
 }  // namespace ThreeTracesScene
 // Section VIII: the profile line AB, the constant line of the drawing in
 // place of Monge's line, the profile projections of its traces (G''' on the
@@ -95,8 +96,8 @@ const TwoViews V(X, Plan, Front, AxisY);
 namespace ConstantLineScene {
 using namespace LineAB;
 enum : int { ConstantStart = LineABCount, ConstantEnd, GProfile, FProfile, F, G, PointCount };
-CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const TwoViews V(X, Plan, Front, AxisY);
+PointTable<PointCount> Points;
+const TwoViews V(Points, AxisY);
 }  // namespace ConstantLineScene
 
 // The drawing area, up to the page (whose lines from x 400 stand 15 units
@@ -144,9 +145,8 @@ double XAt(Pt p, double k, double y) { return XAt(p.x, p.y, k, y); }
 // Point `into` := the profile projection of point `of` at design x: level
 // with it in both views.
 void ProfileProjection(const TwoViews& v, int into, int of, double x) {
-    v.x[into] = x;
-    v.plan[into] = v.plan[of];
-    v.front[into] = v.front[of];
+    v.planView.Set(into, x, v.InPlan(of).y);
+    v.frontView.Set(into, x, v.InFront(of).y);
 }
 
 // Sections I, II and VIII: the two points A and B of the line.
@@ -177,8 +177,8 @@ void ProfileLineAB(const TwoViews& v) {
 void ProfileProjectionsAB(const TwoViews& v) {
     using namespace LineAB;
     RolePen('l');
-    MongeLink(v.planView, v.frontView, A, v.x[AProfile]);
-    MongeLink(v.planView, v.frontView, B, v.x[BProfile]);
+    MongeLink(v.planView, v.frontView, A, v.InPlan(AProfile).x);
+    MongeLink(v.planView, v.frontView, B, v.InPlan(BProfile).x);
 }
 
 // A''' and B''' marked and named, with A and B.
@@ -239,8 +239,8 @@ void ProfileSegmentAB() {
 // the line's plan start, 200 units long.
 void MongeLineOfAB() {
     using namespace ProfileLineScene;
-    X[MongeStart] = X[LineStart] + 30;
-    Plan[MongeStart] = Plan[LineStart] - 20;
+    Points[MongeStart].x = Points[LineStart].x + 30;
+    Points[MongeStart].y = Points[LineStart].y - 20;
     PointAlong(V.planView, MongeEnd, MongeStart, 1, 200, LargerX);
     RolePen(0);
     V.planView.Line(MongeStart, MongeEnd);
@@ -248,8 +248,8 @@ void MongeLineOfAB() {
 
 void ProfileProjectionOfAB() {
     using namespace ProfileLineScene;
-    ProfileProjection(V, AProfile, A, X[MongeStart] + (Plan[A] - Plan[MongeStart]));
-    ProfileProjection(V, BProfile, B, X[MongeStart] + (Plan[B] - Plan[MongeStart]));
+    ProfileProjection(V, AProfile, A, Points[MongeStart].x + (Points[A].y - Points[MongeStart].y));
+    ProfileProjection(V, BProfile, B, Points[MongeStart].x + (Points[B].y - Points[MongeStart].y));
     Lerp(V.frontView, ProfileStart, BProfile, AProfile, 1.1);
     Lerp(V.frontView, ProfileEnd, AProfile, BProfile, 1.1);
     ProfileProjectionsAB(V);
@@ -280,7 +280,7 @@ void FrontalProjectionsOfAB() {
     const double frontSlope = V.frontView.Slope(FrontStart, FrontEnd);
     const double planSlope = V.planView.Slope(PlanStart, PlanEnd);
     for (int i : {A, B}) {
-        const double x = X[PlanStart] + (i == A ? 120 : 200);
+        const double x = Points[PlanStart].x + (i == A ? 120 : 200);
         PointAtX(V.planView, i, PlanStart, planSlope, x);
         PointAtX(V.frontView, i, FrontStart, frontSlope, x);
     }
@@ -340,14 +340,14 @@ void OnLineAtX(const TwoViews& v, int into, double x) {
 void HorizontalTrace(const TwoViews& v, int g) {
     using namespace LineViews;
     OnLineAtX(v, g, XAt(v.InFront(FrontStart), v.frontView.Slope(FrontStart, FrontEnd), AxisY));
-    v.front[g] = AxisY;
+    v.frontView.Set(g, v.InFront(g).x, AxisY);
 }
 // The frontal trace F: where its plan meets the axis (F' on it), carried
 // to the front view.
 void FrontalTrace(const TwoViews& v, int f) {
     using namespace LineViews;
     OnLineAtX(v, f, XAt(v.InPlan(PlanStart), v.planView.Slope(PlanStart, PlanEnd), AxisY));
-    v.plan[f] = AxisY;
+    v.planView.Set(f, v.InPlan(f).x, AxisY);
 }
 
 // ------------------------------------------------------------ V
@@ -466,7 +466,7 @@ void TraceGOfBLinked() {
 void TraceFOfB() {
     using namespace HiddenPartsScene;
     FrontalTrace(V, F);
-    OnLineAtX(V, PastF, X[F] + 50);
+    OnLineAtX(V, PastF, Points[F].x + 50);
     RolePen('m');
     V.planView.Line(PlanEnd, F);
     RolePen('u');
@@ -514,7 +514,7 @@ void HiddenPartsOfB() {
 void AxesOfThreeTraces() {
     using namespace ThreeTracesScene;
     V.planView.ProjectionAxis(AxisY, 390);
-    V.planView.Line({X[O], AxisY - 280}, {X[O], AxisY + 250});
+    V.planView.Line({Points[O].x, AxisY - 280}, {Points[O].x, AxisY + 250});
 }
 
 void LineForThreeTraces() {
@@ -540,7 +540,7 @@ void OnLineAtX(int into, double x) {
 void TraceF() {
     using namespace ThreeTracesScene;
     OnLineAtX(F, XAt(V.InPlan(LineStart), V.planView.Slope(LineStart, LineEnd), AxisY));
-    Plan[F] = AxisY;
+    Points[F].y = AxisY;
     RolePen('l');
     TwoViewLink(V.planView, V.frontView, F);
     OpenDots(V, {V.InFront(F), V.InPlan(F)});
@@ -550,7 +550,7 @@ void TraceF() {
 
 void PointP() {
     using namespace ThreeTracesScene;
-    OnLineAtX(P, X[O]);
+    OnLineAtX(P, Points[O].x);
     OpenDots(V, {V.InFront(P), V.InPlan(P)});
     PointNames(V, {{V.InFront(P), -26, 0, "P''"}, {V.InPlan(P), -21, 0, "P'"}});
 }
@@ -558,7 +558,7 @@ void PointP() {
 void TraceG() {
     using namespace ThreeTracesScene;
     OnLineAtX(G, XAt(V.InFront(LineStart), V.frontView.Slope(LineStart, LineEnd), AxisY));
-    Front[G] = AxisY;
+    Points[G].z = AxisY;
     RolePen('l');
     TwoViewLink(V.frontView, V.planView, G);
     OpenDots(V, {V.InFront(G), V.InPlan(G)});
@@ -582,7 +582,7 @@ void ProfileTraceP() {
     RolePen(0);
     V.planView.Line(O, MongeEnd);
     RolePen('k');
-    MongeLink(V.planView, V.frontView, P, X[PProfile]);
+    MongeLink(V.planView, V.frontView, P, Points[PProfile].x);
     OpenDots(V, {V.InFront(P), V.InPlan(P), V.InFront(PProfile)});
     PointNames(V, {{V.InFront(PProfile), -2, -25, "P''' = P"}}, RedText);
 }
@@ -601,7 +601,7 @@ void ProfileProjectionOfG() {
 // G'''F''' with its name at the middle of P'''F'''.
 void ProfileProjectionOfLine() {
     using namespace ThreeTracesScene;
-    ProfileProjection(V, FProfile, F, X[O]);
+    ProfileProjection(V, FProfile, F, Points[O].x);
     SetMidpoint(V.frontView, ProfileLabel, PProfile, FProfile);
     RolePen('l');
     V.frontView.Line(F, FProfile);
@@ -618,10 +618,10 @@ void ThreeTracesOnThreeViews() {
     using namespace ThreeTracesScene;
     ClearArea();
     const double profileSlope = V.frontView.Slope(FProfile, PProfile);
-    X[ProfileStart] = XAt(V.InFront(PProfile), profileSlope, Front[LineStart]);
-    Front[ProfileStart] = Front[LineStart];
-    X[ProfileEnd] = XAt(V.InFront(PProfile), profileSlope, Front[LineEnd]);
-    Front[ProfileEnd] = Front[LineEnd];
+    Points[ProfileStart].x = XAt(V.InFront(PProfile), profileSlope, Points[LineStart].z);
+    Points[ProfileStart].z = Points[LineStart].z;
+    Points[ProfileEnd].x = XAt(V.InFront(PProfile), profileSlope, Points[LineEnd].z);
+    Points[ProfileEnd].z = Points[LineEnd].z;
     AxesOfThreeTraces();
     V.planView.Line(O, MongeEnd);
     RolePen('p');
@@ -638,7 +638,7 @@ void ThreeTracesOnThreeViews() {
     RolePen('k');
     V.frontView.Line(F, FProfile);
     V.planView.Path({V.InPlan(G), V.InPlan(GProfile), V.InFront(GProfile)});
-    MongeLink(V.planView, V.frontView, P, X[PProfile]);
+    MongeLink(V.planView, V.frontView, P, Points[PProfile].x);
     TwoViewLink(V.frontView, V.planView, G);
     TwoViewLink(V.planView, V.frontView, F);
     OpenDots(V, {V.InFront(G), V.InFront(GProfile), V.InFront(FProfile), V.InPlan(F), V.InFront(P), V.InPlan(P)});
@@ -677,8 +677,8 @@ void MongeLineOfProfileLine() {
 void ProfileProjectionOfProfileLine() {
     using namespace ConstantLineScene;
     const double k = V.planView.Slope(ConstantStart, ConstantEnd);
-    ProfileProjection(V, AProfile, A, XAt(V.InPlan(ConstantStart), k, Plan[A]));
-    ProfileProjection(V, BProfile, B, XAt(V.InPlan(ConstantStart), k, Plan[B]));
+    ProfileProjection(V, AProfile, A, XAt(V.InPlan(ConstantStart), k, Points[A].y));
+    ProfileProjection(V, BProfile, B, XAt(V.InPlan(ConstantStart), k, Points[B].y));
     ProfileProjectionsAB(V);
     RolePen('p');
     V.frontView.Line(AProfile, BProfile);
@@ -690,7 +690,7 @@ void ProfileProjectionOfProfileLine() {
 void ProfileAxis() {
     using namespace ConstantLineScene;
     RolePen(0);
-    V.planView.Line({X[ConstantStart], AxisY - 270}, {X[ConstantStart], AxisY + 250});
+    V.planView.Line({Points[ConstantStart].x, AxisY - 270}, {Points[ConstantStart].x, AxisY + 250});
 }
 
 // G''' where A'''B''' meets the axis, F''' where it meets the profile
@@ -698,9 +698,9 @@ void ProfileAxis() {
 void ProfileTracesFG() {
     using namespace ConstantLineScene;
     const double profileSlope = V.frontView.Slope(AProfile, BProfile);
-    X[GProfile] = XAt(V.InFront(AProfile), profileSlope, AxisY);
-    Front[GProfile] = AxisY;
-    PointAtX(V.frontView, FProfile, AProfile, profileSlope, X[ConstantStart]);
+    Points[GProfile].x = XAt(V.InFront(AProfile), profileSlope, AxisY);
+    Points[GProfile].z = AxisY;
+    PointAtX(V.frontView, FProfile, AProfile, profileSlope, Points[ConstantStart].x);
     RolePen('p');
     V.frontView.Line(GProfile, FProfile);
     OpenDots(V, {V.InFront(AProfile), V.InFront(BProfile)});
@@ -712,9 +712,9 @@ void ProfileTracesFG() {
 // axis), the line run on to it, dashed 35 units past it.
 void TraceFCarriedBack() {
     using namespace ConstantLineScene;
-    X[F] = X[LineStart];
-    Plan[F] = AxisY;
-    Front[F] = Front[FProfile];
+    Points[F].x = Points[LineStart].x;
+    Points[F].y = AxisY;
+    Points[F].z = Points[FProfile].z;
     RolePen('l');
     V.frontView.Line(FProfile, F);
     RolePen('p');
@@ -733,10 +733,11 @@ void TraceFCarriedBack() {
 // past it.
 void TraceGCarriedBack() {
     using namespace ConstantLineScene;
-    Plan[GProfile] = PointAtX(V.InPlan(ConstantStart), V.planView.Slope(ConstantStart, ConstantEnd), X[GProfile]).y;
-    X[G] = X[LineStart];
-    Plan[G] = Plan[GProfile];
-    Front[G] = AxisY;
+    Points[GProfile].y =
+        PointAtX(V.InPlan(ConstantStart), V.planView.Slope(ConstantStart, ConstantEnd), Points[GProfile].x).y;
+    Points[G].x = Points[LineStart].x;
+    Points[G].y = Points[GProfile].y;
+    Points[G].z = AxisY;
     RolePen('l');
     V.planView.Path({V.InFront(GProfile), V.InPlan(GProfile), V.InPlan(G)});
     RolePen('p');

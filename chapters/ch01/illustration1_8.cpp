@@ -10,14 +10,15 @@
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
 // The segment's ends: x, depth y and height z in design units.
 enum : int { SegmentStart, SegmentEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const ThreeViewDrawing Views(X, Y, Z);
-const Drawing& d = Views.Design();
+PointTable<PointCount> P;
+const ThreeViewDrawing Views(P);
+const View& d = Views.Design();
 constexpr Pt Origin = ThreeViewDrawing::Origin, SketchOrigin = ThreeViewDrawing::SketchOrigin;
 
 struct Level {
@@ -33,27 +34,25 @@ const Level Levels[3] = {
 
 // Point i in the spatial sketch, `depth` the depth factor.
 Pt SketchPoint(int i, double depth) {
-    const double f = 1.41 * 0.25 * depth * Y[i];
-    return {SketchOrigin.x + 0.5 * (f - X[i]), SketchOrigin.y + 0.5 * (f - Z[i])};
+    const double f = 1.41 * 0.25 * depth * P[i].y;
+    return {SketchOrigin.x + 0.5 * (f - P[i].x), SketchOrigin.y + 0.5 * (f - P[i].z)};
 }
 
-// The sketch's plane of level of the step, its corners in whole pixels.
-std::array<POINT, 4> LevelPlane(int step) {
+// The sketch's plane of level of the step, its corners in design units.
+std::array<Pt, 4> LevelPlane(int step) {
     const double ox = SketchOrigin.x, oy = SketchOrigin.y;
     std::array<Pt, 4> q;
     if (step == 0) {
-        const double y1 = oy - 0.5 * Z[SegmentStart], y2 = 210 - 0.5 * Z[SegmentStart];
+        const double y1 = oy - 0.5 * P[SegmentStart].z, y2 = 210 - 0.5 * P[SegmentStart].z;
         q = {{{ox, y1}, {550, y1}, {1290 - ox, y2}, {740, y2}}};
     } else if (step == 1) {
-        const double e = 0.7 * 1.41 * 0.25 * Y[SegmentStart];
+        const double e = 0.7 * 1.41 * 0.25 * P[SegmentStart].y;
         q = {{{ox + e, oy + e}, {ox + e, 20 + e}, {570, 20 + e}, {570, oy + e}}};
     } else {
-        const double x1 = ox - 0.5 * X[SegmentStart], x2 = 740 - 0.5 * X[SegmentStart];
+        const double x1 = ox - 0.5 * P[SegmentStart].x, x2 = 740 - 0.5 * P[SegmentStart].x;
         q = {{{x1, oy}, {x2, 210}, {x2, 70}, {x1, oy - 140}}};
     }
-    std::array<POINT, 4> corners;
-    for (int i = 0; i < 4; ++i) corners[i] = d.PixelPoint(q[i]);
-    return corners;
+    return q;
 }
 
 // The names of the line in its three views and in the sketch, each at a
@@ -61,9 +60,9 @@ std::array<POINT, 4> LevelPlane(int step) {
 // at the heights of the segment's start and middle, the profile's right of
 // the origin by the middle's depth.
 void LineNames(int step) {
-    const double mx = 0.5 * (X[SegmentStart] + X[SegmentEnd]), my = 0.5 * (Y[SegmentStart] + Y[SegmentEnd]),
-                 mz = 0.5 * (Z[SegmentStart] + Z[SegmentEnd]);
-    const double frontY = Origin.y - Z[SegmentStart], middleY = Origin.y - mz, topY = Origin.y + my;
+    const double mx = 0.5 * (P[SegmentStart].x + P[SegmentEnd].x), my = 0.5 * (P[SegmentStart].y + P[SegmentEnd].y),
+                 mz = 0.5 * (P[SegmentStart].z + P[SegmentEnd].z);
+    const double frontY = Origin.y - P[SegmentStart].z, middleY = Origin.y - mz, topY = Origin.y + my;
     const Pt side{Origin.x + my, frontY}, sideMiddle{Origin.x + my, middleY};
     SelectTextColour(RedText);
     const double h = Levels[step].labelH;
@@ -80,7 +79,7 @@ void LineNames(int step) {
                   {{Origin.x - mx, topY}, 0, -27, "f'"},
                   {SketchOrigin, -50, -53, "f"}});
     } else {
-        const double x = Origin.x - X[SegmentStart];
+        const double x = Origin.x - P[SegmentStart].x;
         d.Labels(h, Times, Italic,
                  {{{x, middleY}, 10, -10, "w''"},
                   {sideMiddle, 10, -14, "w'''"},
@@ -98,14 +97,15 @@ void DrawLevelLine() {
     const Level& lv = Levels[step];
     for (int i : {SegmentStart, SegmentEnd}) {
         const double* p = i == SegmentStart ? lv.p1 : lv.p2;
-        X[i] = p[0];
-        Y[i] = p[1];
-        Z[i] = p[2];
+        P[i].x = p[0];
+        P[i].y = p[1];
+        P[i].z = p[2];
     }
 
     Views.Axes();
     Views.Links(SegmentStart, SegmentEnd);
-    DrawPolygon(PlaneQuadPen, PlaneQuadBrush, LevelPlane(step));
+    const std::array<Pt, 4> plane = LevelPlane(step);
+    d.Polygon(PlaneQuadPen, PlaneQuadBrush, {plane[0], plane[1], plane[2], plane[3]});
     Select(ThickPen(Red));
     Views.Segment(SegmentStart, SegmentEnd);
     d.Line(SketchPoint(SegmentStart, lv.depth), SketchPoint(SegmentEnd, lv.depth));

@@ -11,36 +11,37 @@
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
 // The points 1 to 8 in design units: x, depth y and height z, and their
 // three views.
-CheckedArray<double, 9> PointX{}, PointY{}, PointZ{};
-const ThreeViewDrawing Views(PointX, PointY, PointZ);
+PointTable<9> P;
+const ThreeViewDrawing Views(P);
 
 // The points 1 to 8 from their coordinates, three by three.
 void SetPoints(std::initializer_list<double> xyz) {
     int i = 1;
     for (const double* p = xyz.begin(); p != xyz.end(); p += 3, ++i) {
-        PointX[i] = p[0];
-        PointY[i] = p[1];
-        PointZ[i] = p[2];
+        P[i].x = p[0];
+        P[i].y = p[1];
+        P[i].z = p[2];
     }
 }
 
 // The sketch image of point i at entry i, design units; the sketch's planes
 // and lines are free design points of the same drawing.
-CheckedArray<double, 9> SketchX{}, SketchY{};
-const Drawing Sketch(DesignUnits, SketchX, SketchY);
+PointTable<9> SketchImages;
+const View Sketch(DesignUnits, SketchImages, Projection::Plan);
 
 // Sketch images of points 1..last:
 // x = 680 + kx * x + ky * y + dx, y = 150 + ky * y + kz * z + dy.
 void SketchPoints(int last, double kx, double ky, double kz, double dx, double dy) {
     for (int i = 1; i <= last; ++i) {
-        const double x = PointX[i], y = PointY[i], z = PointZ[i];
-        SketchX[i] = 680 + kx * x + ky * y + dx;
-        SketchY[i] = 150 + ky * y + kz * z + dy;
+        const double x = P[i].x, y = P[i].y, z = P[i].z;
+        SketchImages[i].x = 680 + kx * x + ky * y + dx;
+        SketchImages[i].y = 150 + ky * y + kz * z + dy;
     }
 }
 
@@ -52,11 +53,9 @@ void ViewCircles(int first, int last, double r) {
 // A sketch plane of four design corners and, in the same pen and brush, the
 // matching field of the drawing.
 void PlaneAndField(const double (&q)[4][2], double x1, double y1, double x2, double y2) {
-    POINT plane[4];
-    for (int i = 0; i < 4; ++i) plane[i] = Sketch.PixelPoint({q[i][0], q[i][1]});
-    DrawPolygon(PlaneQuadPen, PlaneQuadBrush, plane);
-    const POINT corner = Sketch.PixelPoint({x1, y1}), farCorner = Sketch.PixelPoint({x2, y2});
-    DrawRectangle(corner.x, corner.y, farCorner.x, farCorner.y);
+    Sketch.Polygon(PlaneQuadPen, PlaneQuadBrush,
+                   {{q[0][0], q[0][1]}, {q[1][0], q[1][1]}, {q[2][0], q[2][1]}, {q[3][0], q[3][1]}});
+    Sketch.Rectangle({x1, y1}, {x2, y2});
 }
 
 void WhiteLine(double x1, double y1, double x2, double y2) {

@@ -5,9 +5,10 @@
 #include "chapters/ch01/ch01.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 void ThreeViewDrawing::Axes() const {
-    const Drawing& d = design_;
+    const View& d = plan_;
     Select(ThickPen(Black));
     d.Line({20, Origin.y}, {540, Origin.y});
     d.Line({Origin.x, 20}, {Origin.x, 540});
@@ -24,7 +25,7 @@ void ThreeViewDrawing::Axes() const {
 }
 
 void ThreeViewDrawing::SketchAxes(bool all) const {
-    const Drawing& d = design_;
+    const View& d = plan_;
     d.Line({550, SketchOrigin.y}, SketchOrigin);
     if (!all) return;
     d.Line(SketchOrigin, {SketchOrigin.x, 20});
@@ -32,7 +33,7 @@ void ThreeViewDrawing::SketchAxes(bool all) const {
 }
 
 void ThreeViewDrawing::Links(int i, int j) const {
-    const Drawing& d = design_;
+    const View& d = plan_;
     Select(ThickPen(Green));
     const int p[2] = {i, j};
     for (int k : p) d.Line(Front(k), Top(k));
@@ -43,20 +44,19 @@ void ThreeViewDrawing::Links(int i, int j) const {
 }
 
 void ThreeViewDrawing::Segment(int i, int j) const {
-    const Drawing& d = design_;
+    const View& d = plan_;
     d.Line(Front(i), Front(j));
     d.Line(Top(i), Top(j));
     d.Line(Side(i), Side(j));
 }
 
 void PlaceXYZ(const TwoViews& v, int i, double x, double y, double z) {
-    v.x[i] = x;
-    v.plan[i] = v.axisY + y;
-    v.front[i] = v.axisY - z;
+    v.planView.Set(i, x, v.axisY + y);
+    v.frontView.Set(i, x, v.axisY - z);
 }
 
 void Weighted(const TwoViews& v, int to, int a, double wa, int b, double wb) {
-    v.x[to] = wa * v.x[a] + wb * v.x[b];
-    v.plan[to] = wa * v.plan[a] + wb * v.plan[b];
-    v.front[to] = wa * v.front[a] + wb * v.front[b];
+    const Pt planA = v.InPlan(a), planB = v.InPlan(b), frontA = v.InFront(a), frontB = v.InFront(b);
+    v.planView.Set(to, wa * planA.x + wb * planB.x, wa * planA.y + wb * planB.y);
+    v.frontView.Set(to, wa * frontA.x + wb * frontB.x, wa * frontA.y + wb * frontB.y);
 }

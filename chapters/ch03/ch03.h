@@ -4,6 +4,7 @@
 
 #include "browser/browser.h"
 #include "kit/kit.h"
+#include "kit/space.h"
 
 #include "platform/win.h"
 
@@ -54,7 +55,7 @@ namespace illustration3_1::Triangle {
 // clang-format off
 enum : int { A, B, C, MStart, MEnd, TraceEnd, OnAB, OnAC, N, OnBC, OnMBelowBC, OnMBelowAB, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace illustration3_1::Triangle
 void Illustration3_2();
 void Illustration3_3();
@@ -94,7 +95,7 @@ enum : int {
     A, B, C, D, E, F, P1, P2, L, P3, P4, N, P5OnAB, P6, P6OnAC, ABMeetsDF, ABMeetsDE, ACMeetsDE, PointCount
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace illustration3_4
 void Text3_5Page1();
 // 3.5's construction in design units: the intersecting lines a (from AEnd)
@@ -111,7 +112,7 @@ enum : int {
     Point5, Point6, Point7, Point8, M, PastM, PastN, PointCount
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace illustration3_5
 void Text3_6Page1();
 void Text3_6Page2();
@@ -128,7 +129,7 @@ enum : int {
     NMStart, NMEnd, PointCount
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace illustration3_6
 void Text3_7Page1();
 void Text3_8Page1();
@@ -139,14 +140,14 @@ namespace illustration3_7 {
 enum : int { SigmaMeet, SigmaFrontalEnd, SigmaHorizontalEnd, OmegaMeet, OmegaFrontalEnd, OmegaHorizontalEnd, M, N,
              PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace illustration3_7
 namespace illustration3_8 {
 // clang-format off
 enum : int { SigmaFrontalEnd, SigmaMeet, OmegaFrontalEnd, OmegaMeet, SigmaHorizontalEnd, OmegaHorizontalEnd, Point2,
              Point1, APlanHiddenEnd, APlanEnd, AFrontHiddenEnd, AFrontEnd, Point1Front, Point2Plan, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace illustration3_8
 void Text3_9Page1();
 // 3.9's points in design units (its illustration file says what they are).
@@ -157,5 +158,5 @@ enum : int {
     FrontalOnH1, FrontalOnH2, FrontalOnH5, FrontalOnH3, FrontalOnH4, F0AtVertex1, F0AtVertex4, PointCount
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace illustration3_9

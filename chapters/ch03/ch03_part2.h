@@ -19,11 +19,11 @@ void Text3_11Page1();
 // says what they are).
 namespace illustration3_10 {
 enum : int { H0End, A, B, C, D, E, S10, F0End, Section1, Section2, Section3, Section4, Section5, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace illustration3_10
 namespace illustration3_11 {
 enum : int { S11, A, B, C, M1, M2, TraceEnd, Section1, Section2, Section3, PM, PN, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace illustration3_11
 void Text3_12Page1();
 void Text3_12Page2();
@@ -36,7 +36,7 @@ namespace illustration3_12 {
 // clang-format off
 enum : int { S, A, B, C, HEnd, FEnd, P1, FC, P2, K, P3, P4, P5, P6, P7, P8, L, M, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace illustration3_12
 void Text3_13Page1();
 // 3.13's points in design units: the oblique prism's bases ABC and A1B1C1,
@@ -48,7 +48,7 @@ namespace illustration3_13 {
 enum : int { A, B, C, A1, B1, C1, P1, P4, P2, P3, L, N1, N, L1, P5, P6, D, E, F, BB1AtD, CC1AtD, BB1AtF, CC1AtF,
              PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace illustration3_13
 void Text3_14Page1();
 void Text3_14Page2();
@@ -72,7 +72,7 @@ namespace illustration3_14 {
 // clang-format off
 enum : int { P, Q, CylinderA, CylinderB, ContourPoint, Point1, A, B, Equator1, Equator2, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> Points;
 extern double CentreX, PlanCentreY, Radius, SectionRadius;
 }  // namespace illustration3_14
 
@@ -135,7 +135,7 @@ enum : int { FirstTracesMeet, FirstHTraceEnd, Generator1, Generator2, TracesMeet
              FTraceAtLeftContour, FTraceAtRightContour, Point1, Point2, Point3, Point4, Point5, Point6, Point7,
              FrontalOnH3, FrontalOnH4, FrontalOnH56, FrontalOnH7, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace cylinder
 // The cone's points in design units (illustration3_15_cone.cpp says what
 // they are).
@@ -144,7 +144,7 @@ namespace cone {
 enum : int { TracesMeet, FTraceEnd, Apex, Generator1, Generator2, Point1, Point2, C, ParallelLeft, Point3, Point4,
              Point5, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace cone
 // The body height shared by the five pages.
 constexpr Banded PageHeight = BandedHeightFrom(20, 21, 21, 21, 19.5);

@@ -5,5 +5,5 @@
 
 // The triangles abc and def of a drawing in both its views, in
 // ThickPen(DarkBlue) (left selected).
-class Drawing;
-void GivenTriangles(const Drawing& plan, const Drawing& front, int a, int b, int c, int d, int e, int f);
+class View;
+void GivenTriangles(const View& plan, const View& front, int a, int b, int c, int d, int e, int f);

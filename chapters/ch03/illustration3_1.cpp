@@ -6,11 +6,12 @@
 #include "chapters/ch03/ch03.h"
 #include "chapters/ch03/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace illustration3_1::Triangle {
 // Problem 1's points in design units: x, the plan's y (Y) and the frontal
 // view's (Z).
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace illustration3_1::Triangle
 
 namespace {
@@ -29,7 +30,7 @@ constexpr double AxisRight = 425;
 // 1'' (its plan alone is drawn, as OnMBelowBC's front view alone is).
 namespace TriangleScene {
 using namespace illustration3_1::Triangle;
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace TriangleScene
 // Problem 2: the parallels a and b and the line m, each from its start to
 // its end; TraceEnd keeps at its x where the plan trace of the horizontally
@@ -43,8 +44,8 @@ namespace ParallelsScene {
 enum : int { TraceEnd, AStart, AEnd, BStart, BEnd, MStart, MEnd, OnA, OnB, N, HiddenPlanStart, HiddenFrontStart,
              MPlanStart, Patch0, Patch1, Patch2, Patch3, PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace ParallelsScene
 
 // The views of the line m, set where each problem gives it; the line a of
@@ -147,7 +148,7 @@ void LabelsOfParallels() {
     plan.Label(plan.Stored(AEnd), -15, 2, "a'");
     front.Label(front.Stored(AEnd), -5, -27, "a''");
     plan.Label(plan.Stored(BEnd), -15, -28, "b'");
-    front.Label({X[AEnd], Z[BEnd]}, -5, -10, "b''");
+    front.Label({P[AEnd].x, P[BEnd].z}, -5, -10, "b''");
     ReleaseFont();
 }
 
@@ -228,10 +229,10 @@ void ProjectingPlaneThroughM() {
     using namespace TriangleScene;
     SlopeMFront = front.Slope(MStart, MEnd);
     SlopeMPlan = plan.Slope(MStart, MEnd);
-    X[TraceEnd] = X[MEnd] + (AxisY - Z[MEnd]) / SlopeMFront;
-    Y[TraceEnd] = AxisY + 270;
-    PointAtX(front, OnAB, MStart, SlopeMFront, X[MStart] - 50);
-    front.Path(AuxPen, {front.Stored(MEnd), {X[TraceEnd], AxisY}, plan.Stored(TraceEnd)});
+    P[TraceEnd].x = P[MEnd].x + (AxisY - P[MEnd].z) / SlopeMFront;
+    P[TraceEnd].y = AxisY + 270;
+    PointAtX(front, OnAB, MStart, SlopeMFront, P[MStart].x - 50);
+    front.Path(AuxPen, {front.Stored(MEnd), {P[TraceEnd].x, AxisY}, plan.Stored(TraceEnd)});
     front.Line(MStart, OnAB);
 }
 
@@ -239,8 +240,8 @@ void PlaneMeetsABAndACInFront() {
     using namespace TriangleScene;
     MeetInBothViews(front, plan, OnAB, {MStart, SlopeMFront}, {A, front.Slope(A, B)}, {A, plan.Slope(A, B)});
     MeetInBothViews(front, plan, OnAC, {MStart, SlopeMFront}, {A, front.Slope(A, C)}, {A, plan.Slope(A, C)});
-    RedDot(front.At(OnAB));
-    RedDot(front.At(OnAC));
+    front.RedDot(OnAB);
+    front.RedDot(OnAC);
     front.Labels(16, Times, Regular, {{OnAB, -10, -20, "1''"}, {OnAC, -5, -20, "2''"}});
     Text3_1Page2();
 }
@@ -282,14 +283,13 @@ void CompetingPointsOnAB() {
     using namespace TriangleScene;
     // Competing points on the linking line through 1'': the point of AB
     // and the point of m below it.
-    PointAtX(plan, OnMBelowAB, MStart, SlopeMPlan, X[OnAB]);
+    PointAtX(plan, OnMBelowAB, MStart, SlopeMPlan, P[OnAB].x);
     TwoViewLink(LinkPen, front, plan, OnAB);
-    RedDot(front.At(OnAB));
+    front.RedDot(OnAB);
     plan.Dot(OnAB);
     plan.Dots(ThinPen(Red), ColorBrush(White), {OnMBelowAB});
     Select(PointPen);
-    const Pt onAB = plan.At(OnAB);
-    SightArrow(onAB.x, onAB.y, 45, 70, 55, 4, false);
+    plan.SightArrow(OnAB, 45, 70, 55, 4, false);
     LabelFont(16, Times, Regular);
     front.Label(front.Stored(OnAB), -5, -22, "1''");
     plan.Label(plan.Stored(OnMBelowAB), -15, -24, "1'");
@@ -307,7 +307,7 @@ void VisibilityInFront() {
     TwoViewLink(LinkPen, front, plan, OnAB);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Dots(ThinPen(Red), ColorBrush(White), {OnMBelowAB});
-    RedDot(front.At(OnAB));
+    front.RedDot(OnAB);
     plan.Dot(OnAB);
     front.Labels(20, Times, Italic, {{N, 5, -23, "N''"}});
 }
@@ -319,13 +319,12 @@ void CompetingPointsOnBC() {
     // Competing points on the linking line through 2': the point of m
     // and the point of BC above it.
     MeetInBothViews(plan, front, OnBC, {MStart, SlopeMPlan}, {B, plan.Slope(B, C)}, {B, front.Slope(B, C)});
-    PointAtX(front, OnMBelowBC, MStart, SlopeMFront, X[OnBC]);
+    PointAtX(front, OnMBelowBC, MStart, SlopeMFront, P[OnBC].x);
     TwoViewLink(LinkPen, plan, front, OnBC);
     Select(PointPen);
-    const Pt onBC = front.At(OnBC);
-    SightArrow(onBC.x, onBC.y, -45, -70, -55, 4, true);
+    front.SightArrow(OnBC, -45, -70, -55, 4, true);
     front.Dots(ThinPen(Red), ColorBrush(White), {OnMBelowBC});
-    RedDot(plan.At(OnBC));
+    plan.RedDot(OnBC);
     front.Dot(OnBC);
     LabelFont(16, Times, Regular);
     plan.Label(plan.Stored(OnBC), 0, 3, "2'");
@@ -344,7 +343,7 @@ void VisibilityInPlan() {
     plan.Line(HiddenPen, OnBC, N);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     front.Dots(ThinPen(Red), ColorBrush(White), {OnMBelowBC});
-    RedDot(plan.At(OnBC));
+    plan.RedDot(OnBC);
     front.Dot(OnBC);
     plan.Labels(20, Times, Italic, {{N, -5, 5, "N'"}});
 }
@@ -367,14 +366,14 @@ void SecondProblem() {
     SlopeMPlan = plan.Slope(MStart, MEnd);
     // The patch: a parallelogram about a and b, its corners 0 and 1 off the
     // ends of a, 3 off the start of b, 2 completing it in the front view.
-    front.Set(Patch0, X[AStart] - 40, Z[AStart] - 10);
-    front.Set(Patch1, X[AEnd] + 3, Z[AStart] + 3 + (X[AEnd] - X[AStart] + 28) * SlopeAFront);
-    front.Set(Patch3, X[BStart], Z[BStart] - 20);
+    front.Set(Patch0, P[AStart].x - 40, P[AStart].z - 10);
+    front.Set(Patch1, P[AEnd].x + 3, P[AStart].z + 3 + (P[AEnd].x - P[AStart].x + 28) * SlopeAFront);
+    front.Set(Patch3, P[BStart].x, P[BStart].z - 20);
     front.Set(Patch2, front.Stored(Patch1) + front.Stored(Patch3) - front.Stored(Patch0));
-    Y[Patch0] = Y[AStart] - 35;
-    Y[Patch1] = Y[AStart] - 35 + (X[AEnd] + 43 - X[AStart]) * SlopeAPlan;
-    Y[Patch3] = Y[BStart] + 10;
-    Y[Patch2] = Y[BStart] + 10 + (X[Patch2] - X[BStart]) * SlopeAPlan;
+    P[Patch0].y = P[AStart].y - 35;
+    P[Patch1].y = P[AStart].y - 35 + (P[AEnd].x + 43 - P[AStart].x) * SlopeAPlan;
+    P[Patch3].y = P[BStart].y + 10;
+    P[Patch2].y = P[BStart].y + 10 + (P[Patch2].x - P[BStart].x) * SlopeAPlan;
     ClearDrawingAndAxis();
     DrawPatches();
     DrawParallels();
@@ -386,9 +385,9 @@ void SecondProblem() {
 
 void HorizontallyProjectingPlaneThroughM() {
     using namespace ParallelsScene;
-    X[TraceEnd] = X[MStart] + (AxisY - Y[MStart]) / SlopeMPlan;
+    P[TraceEnd].x = P[MStart].x + (AxisY - P[MStart].y) / SlopeMPlan;
     plan.Set(MPlanStart, 1.2 * plan.Stored(MStart) - 0.2 * plan.Stored(MEnd));
-    plan.Path(AuxPen, {plan.Stored(MEnd), {X[TraceEnd], AxisY}, {X[TraceEnd], AxisY - 160}});
+    plan.Path(AuxPen, {plan.Stored(MEnd), {P[TraceEnd].x, AxisY}, {P[TraceEnd].x, AxisY - 160}});
     plan.Line(MStart, MPlanStart);
 }
 
@@ -396,7 +395,7 @@ void PlaneMeetsAAndBInPlan() {
     using namespace ParallelsScene;
     MeetInBothViews(plan, front, OnA, {MStart, SlopeMPlan}, {AStart, SlopeAPlan}, {AStart, SlopeAFront});
     MeetInBothViews(plan, front, OnB, {MStart, SlopeMPlan}, {BStart, SlopeAPlan}, {BStart, SlopeAFront});
-    RedDot(plan.At(OnA));
+    plan.RedDot(OnA);
     plan.Dot(OnB);
     plan.Labels(16, Times, Regular, {{OnA, -5, 6, "2'"}, {OnB, -5, 5, "1'"}});
 }
@@ -408,7 +407,7 @@ void PointsOneAndTwoInFront() {
     const Pt nudge{1, 0};
     plan.Line(plan.Stored(OnA) + nudge, front.Stored(OnA) + nudge);
     TwoViewLink(plan, front, OnB);
-    RedDot(front.At(OnA));
+    front.RedDot(OnA);
     front.Dot(OnB);
     plan.Dots({OnA, OnB});
     front.Labels(16, Times, Regular, {{OnA, 0, -20, "2''"}, {OnB, -3, -22, "1''"}});
@@ -432,7 +431,7 @@ void PlanOfNInSecondProblem() {
 
 void SecondProblemAnswer() {
     using namespace ParallelsScene;
-    PointAtX(plan, HiddenPlanStart, MStart, SlopeMPlan, X[OnB] - 6);
+    PointAtX(plan, HiddenPlanStart, MStart, SlopeMPlan, P[OnB].x - 6);
     const Pt mMeetsBFront = IntersectLines(front.Stored(MStart), SlopeMFront, front.Stored(BStart), SlopeAFront);
     PointAtX(front, HiddenFrontStart, MStart, SlopeMFront, mMeetsBFront.x + 17);
     ClearDrawingAndAxis();

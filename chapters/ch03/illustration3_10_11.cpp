@@ -7,12 +7,13 @@
 
 #include "chapters/ch03/ch03_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace illustration3_10 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace illustration3_10
 namespace illustration3_11 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace illustration3_11
 
 namespace {
@@ -23,22 +24,16 @@ constexpr COLORREF MiddleFace3_11 = 15461358;
 constexpr COLORREF DarkFace = 14342877;
 
 // A mark centred one design unit to the right of entry i of the view.
-void MarkRight(const Drawing& view, int i) { view.Dots({view.Stored(i) + Pt{1, 0}}); }
+void MarkRight(const View& view, int i) { view.Dots({view.Stored(i) + Pt{1, 0}}); }
 
-// Corners of a face in whole pixels, from corners[first] on: the apex and
-// two base points of one view (filled by FillFacesTemp from the first corner
-// of each face).
-void StoreFace(POINT* corners, int first, const Drawing& view, int s, int a, int b) {
-    for (int i : {s, a, b}) corners[first++] = view.PixelPoint(view.Stored(i));
-}
 
 // The section of a pyramid of apex s by a frontally projecting plane, whose
 // frontal view is the line through p of slope k: the point sections[i]
 // where the plane cuts the edge from s to bases[i], found on the edge's
 // frontal view, its plan on the edge's plan (the views share their x).
 template <std::size_t N>
-void SectionOnEdges(const Drawing& plan, const Drawing& front, int s, const int (&bases)[N], const int (&sections)[N],
-                    int p, double k) {
+void SectionOnEdges(const View& plan, const View& front, int s, const int (&bases)[N], const int (&sections)[N], int p,
+                    double k) {
     for (std::size_t i = 0; i < N; ++i) {
         const double edgePlan = plan.Slope(bases[i], s);
         front.Meet(sections[i], s, front.Slope(bases[i], s), p, k);
@@ -57,12 +52,11 @@ void SectionOnEdges(const Drawing& plan, const Drawing& front, int s, const int 
 // are kept in whole pixels, three to a face.
 namespace PentagonScene {
 using namespace illustration3_10;
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double AxisY = 245;
 constexpr double AxisRight = 410;
 constexpr int Bases[] = {A, B, C, D, E};
 constexpr int Sections[] = {Section1, Section2, Section3, Section4, Section5};
-POINT FaceCorners[24];
 }  // namespace PentagonScene
 
 // clang-format off
@@ -87,9 +81,9 @@ MORLIN_PAGE("3.10", Page3_10Page1);
 void FillPentagonalFaces() {
     using namespace PentagonScene;
     Select(ContourPen);
-    FillFacesTemp(LightFace, FaceCorners, {0, 9, 12}, 3);
-    FillFacesTemp(MiddleFaceColour, FaceCorners, {3, 15, 18}, 3);
-    FillFacesTemp(DarkFace, FaceCorners, {6, 21}, 3);
+    FillFacesTemp(LightFace, {{front, {S10, A, B}}, {plan, {S10, A, B}}, {plan, {S10, A, C}}});
+    FillFacesTemp(MiddleFaceColour, {{front, {S10, B, D}}, {plan, {S10, B, D}}, {plan, {S10, C, E}}});
+    FillFacesTemp(DarkFace, {{front, {S10, D, E}}, {plan, {S10, D, E}}});
 }
 
 const TracePieces TraceF3_10 = {"f", 5, 5, "(S)", 20, 2, 11, 14};
@@ -136,17 +130,9 @@ void StartPentagonalPyramid() {
     SetAxisPoint(plan, front, AxisY, E, 375, 0, 130);
     SetAxisPoint(plan, front, AxisY, S10, 225, 220, 195);
     SetAxisPoint(plan, front, AxisY, H0End, 60, 0, 300);
-    front.Set(F0End, X[E], AxisY - 230);
+    front.Set(F0End, P[E].x, AxisY - 230);
     const double frontalTrace = front.Slope(H0End, F0End);
     SectionOnEdges(plan, front, S10, Bases, Sections, H0End, frontalTrace);
-    StoreFace(FaceCorners, 0, front, S10, A, B);
-    StoreFace(FaceCorners, 3, front, S10, B, D);
-    StoreFace(FaceCorners, 6, front, S10, D, E);
-    StoreFace(FaceCorners, 9, plan, S10, A, B);
-    StoreFace(FaceCorners, 12, plan, S10, A, C);
-    StoreFace(FaceCorners, 15, plan, S10, B, D);
-    StoreFace(FaceCorners, 18, plan, S10, C, E);
-    StoreFace(FaceCorners, 21, plan, S10, D, E);
 }
 
 void DrawF0Whole() {
@@ -195,7 +181,7 @@ void SectionPointInPlan() {
     using namespace PentagonScene;
     const int k = Sections[StepIndex - 2];
     // The link stands one device pixel right of the section point.
-    Line(LinkPen, MovedByPixels(front.At(k), 1, 0), MovedByPixels(plan.At(k), 1, 0));
+    TwoViewLink(LinkPen, front.NudgedByPixels(1, 0), plan.NudgedByPixels(1, 0), k);
     Select(PointPen);
     MarkRight(plan, k);
     MarkRight(front, k);
@@ -220,15 +206,14 @@ void CutPyramid() {
     FillPentagonalFaces();
     // The top cut off: white from the window's top down to the section's
     // front view.
-    const Pt section1Front = front.At(Section1), section5Front = front.At(Section5);
     Select(ThinErasePen);
     Select(ColorBrush(White));
-    PolygonOf({PixelPt(0, 0), section1Front, section5Front, {section5Front.x, 0}});
+    front.Polygon({{0, 0}, front.Stored(Section1), front.Stored(Section5), {P[Section5].x, 0}});
     Select(ContourPen);
     Select(SectionBrush);
     plan.Polygon({Section1, Section2, Section4, Section5, Section3});
     DrawF0Whole();
-    PathTo(plan.At(H0End));
+    plan.PathTo(H0End);
     front.ProjectionAxis(AxisY, AxisRight, AxisPen);
     front.Line(HiddenPen, Section3, C);
     Select(SoughtPen);
@@ -273,12 +258,11 @@ double SlopeMFront, SlopeMPlan;
 // face.
 namespace TriangleScene {
 using namespace illustration3_11;
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double AxisY = 250;
 constexpr double AxisRight = 450;
 constexpr int Bases[] = {A, B, C};
 constexpr int Sections[] = {Section1, Section2, Section3};
-POINT FaceCorners[15];
 }  // namespace TriangleScene
 
 // clang-format off
@@ -302,9 +286,9 @@ MORLIN_PAGE("3.11", Page3_11Page1);
 void FillTriangularFaces() {
     using namespace TriangleScene;
     Select(ContourPen);
-    FillFacesTemp(LightFace, FaceCorners, {0, 6}, 3);
-    FillFacesTemp(MiddleFace3_11, FaceCorners, {12}, 3);
-    FillFacesTemp(DarkFace, FaceCorners, {9, 3}, 3);
+    FillFacesTemp(LightFace, {{front, {S11, A, B}}, {plan, {S11, A, B}}});
+    FillFacesTemp(MiddleFace3_11, {{plan, {S11, C, A}}});
+    FillFacesTemp(DarkFace, {{plan, {S11, B, C}}, {front, {S11, B, C}}});
 }
 
 void TriangularPyramidLabels() {
@@ -350,19 +334,14 @@ void StartTriangularPyramid() {
     SlopeMPlan = plan.Slope(M1, M2);
     SlopeMFront = front.Slope(M1, M2);
     SectionOnEdges(plan, front, S11, Bases, Sections, M1, SlopeMFront);
-    StoreFace(FaceCorners, 0, front, S11, A, B);
-    StoreFace(FaceCorners, 3, front, S11, B, C);
-    StoreFace(FaceCorners, 6, plan, S11, A, B);
-    StoreFace(FaceCorners, 9, plan, S11, B, C);
-    StoreFace(FaceCorners, 12, plan, S11, C, A);
 }
 
 void SectionTriangle() {
     using namespace TriangleScene;
     Select(AuxPen);
     plan.Line(Section1, Section2);
-    PathTo(plan.At(Section3));
-    PathTo(plan.At(Section1));
+    plan.PathTo(Section3);
+    plan.PathTo(Section1);
 }
 
 // The pieces of m outside the pyramid, frontal first when frontalFirst.
@@ -408,7 +387,7 @@ void Given() {
 
 void ProjectingPlaneThroughM() {
     using namespace TriangleScene;
-    SetAxisPoint(plan, front, AxisY, TraceEnd, X[M1] + (AxisY - Z[M1]) / SlopeMFront, 0, 550 - AxisY);
+    SetAxisPoint(plan, front, AxisY, TraceEnd, P[M1].x + (AxisY - P[M1].z) / SlopeMFront, 0, 550 - AxisY);
     front.Path(AuxPen, {front.Stored(M2), front.Stored(TraceEnd), plan.Stored(TraceEnd)});
 }
 

@@ -9,18 +9,19 @@
 
 #include "chapters/ch03/ch03_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace illustration3_12 {
 // The drawing's points in design units: x, the plan's y (Y) and the
 // frontal view's (Z).
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace illustration3_12
 
 namespace {
 
 using namespace illustration3_12;
 
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's design y, and the x where the plane's traces meet
 // it.
@@ -40,24 +41,18 @@ constexpr COLORREF Blue = 16711680;
 
 // A mark of radius 3 one design unit below entry i of the view (a point
 // drawn on a line of the same colour).
-void MarkLow(const Drawing& view, int i) { view.Dots({view.Stored(i) + Pt{0, 1}}); }
+void MarkLow(const View& view, int i) { view.Dots({view.Stored(i) + Pt{0, 1}}); }
 
-// The faces in whole pixels, three corners to a face: SAB and SBC in the
-// front view, SAB, SBC and SCA in the plan.
-enum Face : int { FrontSAB, FrontSBC, PlanSAB, PlanSBC, PlanSCA, FaceCount };
-POINT FaceCorners[FaceCount][3];
 
-void StoreFace(Face face, int s, int a, int b, const Drawing& view) {
-    int k = 0;
-    for (int i : {s, a, b}) FaceCorners[face][k++] = view.PixelPoint(view.Stored(i));
-}
-
+// The faces, three corners to a face: SAB and SBC in the front view, SAB,
+// SBC and SCA in the plan.
 void FillFaces() {
     Select(ContourPen);
-    for (const auto& [colour, face] :
-         {std::pair{LightFace, FrontSAB}, std::pair{LightFace, PlanSAB}, std::pair{MiddleFace, PlanSCA},
-          std::pair{DarkFace, PlanSBC}, std::pair{DarkFace, FrontSBC}})
-        FillFacesTemp(colour, FaceCorners[face], {0}, 3);
+    FillFacesTemp(LightFace, {{front, {S, A, B}}});
+    FillFacesTemp(LightFace, {{plan, {S, A, B}}});
+    FillFacesTemp(MiddleFace, {{plan, {S, C, A}}});
+    FillFacesTemp(DarkFace, {{plan, {S, B, C}}});
+    FillFacesTemp(DarkFace, {{front, {S, B, C}}});
 }
 
 const TracePieces TraceF = {"f", 3, 5, "(S)", 18, 2, 9, 14};
@@ -82,7 +77,7 @@ void BaseLabelsOfPyramid(double aDx, double aDy) {
 }
 
 // The leader of a label from entry K of the view, down (plan) or up.
-void KLeader(const Drawing& view, double dy) {
+void KLeader(const View& view, double dy) {
     const Pt k = view.Stored(K);
     view.Path(AxisPen, {k, k + Pt{-50, dy}, k + Pt{-75, dy}});
 }
@@ -95,18 +90,13 @@ void StartPyramid() {
     SetAxisPoint(plan, front, AxisY, S, 255, 220, 140);
     SetAxisPoint(plan, front, AxisY, HEnd, 215, 0, 280);
     SetAxisPoint(plan, front, AxisY, FEnd, 390, 230, 0);
-    HorizontalTraceSlope = (Y[HEnd] - AxisY) / (X[HEnd] - TracesMeetX);
-    FrontalTraceSlope = (Z[FEnd] - AxisY) / (X[FEnd] - TracesMeetX);
+    HorizontalTraceSlope = (P[HEnd].y - AxisY) / (P[HEnd].x - TracesMeetX);
+    FrontalTraceSlope = (P[FEnd].z - AxisY) / (P[FEnd].x - TracesMeetX);
     SlopeSAFront = front.Slope(A, S);
     const double scFront = front.Slope(C, S);
     front.Meet(P1, FEnd, FrontalTraceSlope, S, SlopeSAFront);
-    Y[P1] = AxisY;
+    P[P1].y = AxisY;
     front.Meet(FC, FEnd, FrontalTraceSlope, S, scFront);
-    StoreFace(FrontSAB, S, A, B, front);
-    StoreFace(FrontSBC, S, B, C, front);
-    StoreFace(PlanSAB, S, A, B, plan);
-    StoreFace(PlanSBC, S, B, C, plan);
-    StoreFace(PlanSCA, S, C, A, plan);
 }
 
 // Text pages: body lines, the blue item numbers and the lines with Σ.
@@ -213,8 +203,8 @@ void Given() {
 void ProjectingPlane(double x) { front.Path(ThickPen(Teal), {front.Stored(S), Pt{x, AxisY}, Pt{x, 530}}); }
 
 void ProjectingPlaneThroughSA() {
-    plan.Set(P2, X[A], Y[HEnd] + (X[A] - X[HEnd]) * HorizontalTraceSlope);
-    ProjectingPlane(X[A]);
+    plan.Set(P2, P[A].x, P[HEnd].y + (P[A].x - P[HEnd].x) * HorizontalTraceSlope);
+    ProjectingPlane(P[A].x);
     Text3_12Page2();
 }
 
@@ -236,12 +226,12 @@ void PlanOfPointOne() {
 }
 
 void PlanOfK() {
-    const double line2Plan = (Y[P2] - AxisY) / (X[A] - X[P1]);
+    const double line2Plan = (P[P2].y - AxisY) / (P[A].x - P[P1].x);
     const double saPlan = plan.Slope(A, S);
     plan.Meet(K, P2, line2Plan, A, saPlan);
-    Z[K] = Z[S] + (X[K] - X[S]) * SlopeSAFront;
+    P[K].z = P[S].z + (P[K].x - P[S].x) * SlopeSAFront;
     // The line 2'1' ends a device pixel short of 1'.
-    Line(CommonPen, plan.At(P2), MovedByPixels(plan.At(P1), -1, 0));
+    plan.LineToNudged(CommonPen, P2, P1, -1, 0);
     KLeader(plan, 30);
     Select(PointPen);
     plan.Dots({P2, P1});
@@ -263,19 +253,19 @@ void FrontOfK() {
 }
 
 void ProjectingPlaneThroughApex() {
-    X[P4] = 0.6 * X[A] + 0.4 * X[B];
-    ProjectingPlane(X[P4]);
+    P[P4].x = 0.6 * P[A].x + 0.4 * P[B].x;
+    ProjectingPlane(P[P4].x);
 }
 
 void FacesAndPlaneCutInPlan() {
     const double abPlan = plan.Slope(A, B);
     const double acPlan = plan.Slope(A, C);
-    Y[P4] = Y[A] + (X[P4] - X[A]) * abPlan;
-    plan.Set(P3, X[P4], Y[A] + (X[P4] - X[A]) * acPlan);
-    const double line34Front = (Z[S] - AxisY) / (X[S] - X[P4]);
+    P[P4].y = P[A].y + (P[P4].x - P[A].x) * abPlan;
+    plan.Set(P3, P[P4].x, P[A].y + (P[P4].x - P[A].x) * acPlan);
+    const double line34Front = (P[S].z - AxisY) / (P[S].x - P[P4].x);
     front.Meet(P6, FEnd, FrontalTraceSlope, S, line34Front);
-    Y[P6] = AxisY;
-    plan.Set(P5, X[P4], Y[HEnd] + (X[P4] - X[HEnd]) * HorizontalTraceSlope);
+    P[P6].y = AxisY;
+    plan.Set(P5, P[P4].x, P[HEnd].y + (P[P4].x - P[HEnd].x) * HorizontalTraceSlope);
     Select(PointPen);
     Select(ColorBrush(Red));
     plan.Dots({P4});
@@ -315,7 +305,7 @@ void MarksSevenAndEight() {
 }
 
 void PointsSevenAndEight() {
-    const double line6Plan = (Y[P5] - AxisY) / (X[P4] - X[P6]);
+    const double line6Plan = (P[P5].y - AxisY) / (P[P4].x - P[P6].x);
     const double line34Plan = plan.Slope(S, P4);
     const double line34Back = plan.Slope(S, P3);
     plan.Meet(P7, P6, line6Plan, S, line34Plan);
@@ -356,8 +346,8 @@ void SectionSideLM() {
 void FrontOfLAndM() {
     const double scFront = front.Slope(S, C);
     const double sbFront = front.Slope(S, B);
-    Z[L] = Z[S] + (X[L] - X[S]) * scFront;
-    Z[M] = Z[S] + (X[M] - X[S]) * sbFront;
+    P[L].z = P[S].z + (P[L].x - P[S].x) * scFront;
+    P[M].z = P[S].z + (P[M].x - P[S].x) * sbFront;
     Select(LinkPen);
     TwoViewLink(plan, front, L);
     TwoViewLink(plan, front, M);
@@ -380,21 +370,11 @@ void SectionInFront() {
 void CutPyramid() {
     ClearUpToPage(440, 0);
     FillFaces();
-    const POINT above[4] = {front.PixelPoint(front.Stored(K)), front.PixelPoint(front.Stored(L)),
-                            front.PixelPoint({X[L], 0}), front.PixelPoint({0, 0})};
-    Select(ThinErasePen);
-    Select(ColorBrush(White));
-    DrawPolygon(above, 4);
-    POINT sectionPlan[3], sectionFront[3];
-    int k = 0;
-    for (int i : {K, L, M}) {
-        sectionPlan[k] = plan.PixelPoint(plan.Stored(i));
-        sectionFront[k++] = front.PixelPoint(front.Stored(i));
-    }
+    front.Polygon(ThinErasePen, ColorBrush(White), {front.Stored(K), front.Stored(L), {P[L].x, 0}, {0, 0}});
     Select(ContourPen);
     Select(SectionBrush);
-    DrawPolygon(sectionPlan, 3);
-    DrawPolygon(sectionFront, 3);
+    plan.Polygon({K, L, M});
+    front.Polygon({K, L, M});
     front.ProjectionAxis(AxisY, 450, AxisPen);
     plan.Path(ContourPen, {plan.Stored(HEnd), Pt{TracesMeetX, AxisY}, front.Stored(FEnd)});
     KLeader(plan, 30);

@@ -7,16 +7,17 @@
 // and the pieces inside the other solid removed.
 #include "chapters/ch03/ch03_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace illustration3_13 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace illustration3_13
 
 namespace {
 
 using namespace illustration3_13;
 
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The heights of the right prism's bases in the frontal view: the lower
 // stands on the axis, the upper D''E''F'' above it.
@@ -38,15 +39,15 @@ constexpr int Top[] = {A1, B1, C1};
 
 // The right prism's vertical edges in the frontal view: their feet on the
 // axis and their tops.
-Pt FootOf(int edge) { return {X[edge], AxisY}; }
-Pt TopOf(int edge) { return {X[edge], RightPrismTopY}; }
+Pt FootOf(int edge) { return {P[edge].x, AxisY}; }
+Pt TopOf(int edge) { return {P[edge].x, RightPrismTopY}; }
 
 void FrontalIn(Pen pen, int i, int j) { front.Line(pen, i, j); }
 void HorizontalIn(Pen pen, int i, int j) { plan.Line(pen, i, j); }
 // A vertical edge of the right prism between two design heights.
-void Vertical(int edge, double y1, double y2) { front.Line(Pt{X[edge], y1}, Pt{X[edge], y2}); }
+void Vertical(int edge, double y1, double y2) { front.Line(Pt{P[edge].x, y1}, Pt{P[edge].x, y2}); }
 
-void ViewTriangleOutline(const Drawing& view, int a, int b, int c) { view.Path({a, b, c, a}); }
+void ViewTriangleOutline(const View& view, int a, int b, int c) { view.Path({a, b, c, a}); }
 
 // Vertex marks of the oblique prism, horizontal then frontal for each point.
 void PrismVertexMarks() {
@@ -97,13 +98,13 @@ void StartIntersection() {
     SetAxisPoint(plan, front, AxisY, F, 300, 0, 380 - AxisY);
     const double base[3][3] = {{30, 180, 462}, {70, 130, 362}, {105, 230, 422}};
     for (int k = 0; k < 3; ++k) {
-        X[Base[k]] = base[k][0];
-        Z[Base[k]] = base[k][1];
-        Y[Base[k]] = base[k][2];
+        P[Base[k]].x = base[k][0];
+        P[Base[k]].z = base[k][1];
+        P[Base[k]].y = base[k][2];
         // The second base is the first moved by one shift.
-        X[Top[k]] = X[Base[k]] + 290;
-        Z[Top[k]] = Z[Base[k]] - 50;
-        Y[Top[k]] = Y[Base[k]] + 65;
+        P[Top[k]].x = P[Base[k]].x + 290;
+        P[Top[k]].z = P[Base[k]].z - 50;
+        P[Top[k]].y = P[Base[k]].y + 65;
     }
     SlopeEdgeFront = front.Slope(A, A1);
     SlopeEdgePlan = plan.Slope(A, A1);
@@ -187,24 +188,24 @@ void EdgesBAndCPierceFacesInPlan() {
     plan.Meet(P2, B, SlopeEdgePlan, E, SlopeFaceEFPlan);
     plan.Meet(P3, C, SlopeEdgePlan, E, SlopeFaceEFPlan);
     plan.Meet(P4, C, SlopeEdgePlan, D, SlopeFaceDEPlan);
-    PointAtX(front, BB1AtD, B, SlopeEdgeFront, X[D]);
-    PointAtX(front, CC1AtD, C, SlopeEdgeFront, X[D]);
-    PointAtX(front, BB1AtF, B, SlopeEdgeFront, X[F]);
-    PointAtX(front, CC1AtF, C, SlopeEdgeFront, X[F]);
+    PointAtX(front, BB1AtD, B, SlopeEdgeFront, P[D].x);
+    PointAtX(front, CC1AtD, C, SlopeEdgeFront, P[D].x);
+    PointAtX(front, BB1AtF, B, SlopeEdgeFront, P[F].x);
+    PointAtX(front, CC1AtF, C, SlopeEdgeFront, P[F].x);
     Select(ErasePen);
     Vertical(D, RightPrismTopY, AxisY);
     Vertical(F, RightPrismTopY, AxisY);
     plan.Line(B, B1);
     Select(EdgePen);
-    Vertical(D, RightPrismTopY, Z[BB1AtD]);
-    Vertical(D, AxisY, Z[CC1AtD]);
-    Vertical(F, RightPrismTopY, Z[BB1AtF]);
-    Vertical(F, AxisY, Z[CC1AtF]);
+    Vertical(D, RightPrismTopY, P[BB1AtD].z);
+    Vertical(D, AxisY, P[CC1AtD].z);
+    Vertical(F, RightPrismTopY, P[BB1AtF].z);
+    Vertical(F, AxisY, P[CC1AtF].z);
     plan.Line(B, P1);
     plan.Line(P2, B1);
     Select(HiddenPen);
-    Vertical(D, Z[CC1AtD], Z[BB1AtD]);
-    Vertical(F, Z[BB1AtF], Z[CC1AtF]);
+    Vertical(D, P[CC1AtD].z, P[BB1AtD].z);
+    Vertical(F, P[BB1AtF].z, P[CC1AtF].z);
     plan.Line(P1, P2);
     Select(VertexPen);
     front.Dots({FootOf(D), FootOf(F), TopOf(D), TopOf(F)}, 2);
@@ -218,8 +219,8 @@ void PiercingPointsInPlan() {
 }
 
 void PiercingPointsInFront() {
-    for (int k : {P1, P2}) Z[k] = LineYAt(X[B], Z[B], SlopeEdgeFront, X[k]);
-    for (int k : {P3, P4}) Z[k] = LineYAt(X[C], Z[C], SlopeEdgeFront, X[k]);
+    for (int k : {P1, P2}) P[k].z = LineYAt(P[B].x, P[B].z, SlopeEdgeFront, P[k].x);
+    for (int k : {P3, P4}) P[k].z = LineYAt(P[C].x, P[C].z, SlopeEdgeFront, P[k].x);
     Select(LinkPen);
     for (int k : {P1, P4, P2, P3}) TwoViewLink(plan, front, k);
     Select(PointPen);
@@ -250,8 +251,8 @@ void PlaneThroughEdgeEInPlan() {
 void PlaneThroughEdgeEInFront() {
     const double abFront = front.Slope(A, B);
     SlopeACFront = front.Slope(A, C);
-    Z[L] = LineYAt(X[A], Z[A], abFront, X[L]);
-    Z[L1] = LineYAt(X[A1], Z[A1], abFront, X[L1]);
+    P[L].z = LineYAt(P[A].x, P[A].z, abFront, P[L].x);
+    P[L1].z = LineYAt(P[A1].x, P[A1].z, abFront, P[L1].x);
     Select(LinkPen);
     TwoViewLink(plan, front, L);
     FrontalIn(ThickPen(Teal), L, L1);
@@ -264,7 +265,7 @@ void PlaneThroughEdgeEInFront() {
 
 void PointFiveInFront() {
     plan.Set(P5, plan.Stored(E));
-    Z[P5] = Z[L] + (X[E] - X[L]) * SlopeEdgeFront;
+    P[P5].z = P[L].z + (P[E].x - P[L].x) * SlopeEdgeFront;
     Select(ColorBrush(Red));
     front.Dot(P5);
     front.Labels(16, Times, Regular, {{P5, -17, -14, "5''"}});
@@ -280,11 +281,10 @@ void LineLL1() {
     plan.Dots({L, L1});
     front.Dot(L1);
     // The labels of L and L1 go with their marks.
-    const Pt lf = front.At(L), lh = plan.At(L), l1f = front.At(L1), l1h = plan.At(L1);
-    WhiteRectPx(ErasePen, MovedBy(lf, -20, -14), MovedBy(lf, 0, 6));
-    WhiteRectPx(ErasePen, MovedBy(l1h, -16, -25), MovedBy(l1h, 4, -5));
-    WhiteRectPx(ErasePen, MovedBy(lh, -18, -10), MovedBy(lh, 2, 10));
-    WhiteRectPx(ErasePen, MovedBy(l1f, -16, -25), MovedBy(l1f, 4, -5));
+    front.WhiteBoxAbout(ErasePen, L, -20, -14, 0, 6);
+    plan.WhiteBoxAbout(ErasePen, L1, -16, -25, 4, -5);
+    plan.WhiteBoxAbout(ErasePen, L, -18, -10, 2, 10);
+    front.WhiteBoxAbout(ErasePen, L1, -16, -25, 4, -5);
     Select(EdgePen);
     plan.Line(A, B);
     front.Line(A, B);
@@ -307,8 +307,8 @@ void PlanOfNN1() {
 }
 
 void FrontOfNN1() {
-    Z[N] = LineYAt(X[A], Z[A], SlopeACFront, X[N]);
-    Z[N1] = LineYAt(X[A1], Z[A1], SlopeACFront, X[N1]);
+    P[N].z = LineYAt(P[A].x, P[A].z, SlopeACFront, P[N].x);
+    P[N1].z = LineYAt(P[A1].x, P[A1].z, SlopeACFront, P[N1].x);
     Select(LinkPen);
     TwoViewLink(plan, front, N);
     FrontalIn(ThickPen(Teal), N1, N);
@@ -321,7 +321,7 @@ void FrontOfNN1() {
 
 void PointSixInFront() {
     plan.Set(P6, plan.Stored(P5));
-    Z[P6] = Z[N1] + (X[E] - X[N1]) * SlopeEdgeFront;
+    P[P6].z = P[N1].z + (P[E].x - P[N1].x) * SlopeEdgeFront;
     Select(ColorBrush(Red));
     front.Dot(P6);
     front.Labels(16, Times, Regular, {{P6, 5, -18, "6''"}});
@@ -337,11 +337,10 @@ void LineNN1() {
     plan.Dots({N1, N});
     front.Dot(N);
     // The labels of N and N1 go with their marks.
-    const Pt nf = front.At(N), nh = plan.At(N), n1f = front.At(N1), n1h = plan.At(N1);
-    WhiteRectPx(ErasePen, MovedBy(nh, -4, 5), MovedBy(nh, 16, 25));
-    WhiteRectPx(ErasePen, MovedBy(n1h, 1, 3), MovedBy(n1h, 21, 23));
-    WhiteRectPx(ErasePen, MovedBy(nf, -29, 0), MovedBy(nf, -4, 20));
-    WhiteRectPx(ErasePen, MovedBy(n1f, -18, 6), MovedBy(n1f, 7, 26));
+    plan.WhiteBoxAbout(ErasePen, N, -4, 5, 16, 25);
+    plan.WhiteBoxAbout(ErasePen, N1, 1, 3, 21, 23);
+    front.WhiteBoxAbout(ErasePen, N, -29, 0, -4, 20);
+    front.WhiteBoxAbout(ErasePen, N1, -18, 6, 7, 26);
     Select(EdgePen);
     front.Line(A, B);
     front.Line(A, C);
@@ -362,8 +361,7 @@ void LineNN1() {
 
 void LabelOfPointFive() {
     // The label of 5''.
-    const Pt p5 = front.At(P5);
-    WhiteRectPx(MovedBy(p5, -17, -19), MovedBy(p5, -3, 0));
+    front.WhiteBoxAbout(P5, -17, -19, -3, 0);
     Select(EdgePen);
     front.Line(P1, P5);
     front.Line(P2, P5);

@@ -6,16 +6,17 @@
 // frontal outline.  Each problem ends with the visibility of the line.
 #include "chapters/ch03/ch03_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace illustration3_14 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> Points;
 double CentreX = 0, PlanCentreY = 0, Radius = 0, SectionRadius = 0;
 }  // namespace illustration3_14
 using namespace illustration3_14;
 
 namespace {
 
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 
 // The projection axis's design height and its right end; the height of the
 // top of the cylinder and of the truncated cone in the frontal view (their
@@ -57,7 +58,7 @@ void StoreCuts(int a, int b, const Crossings& onA) {
     plan.Set(a, onA.a);
     plan.Set(b, onA.b);
     const double k = front.Slope(P, Q);
-    for (int i : {a, b}) PointAtX(front, i, P, k, X[i]);
+    for (int i : {a, b}) PointAtX(front, i, P, k, Points[i].x);
 }
 
 // A point on the circle about the centre of the horizontal views: a' cut
@@ -70,7 +71,7 @@ void CutLineWithCircle(int a, int b, double r) {
 // The same with the ellipse of semi-axes r across and r down (the point of
 // smaller y first, which on a' is also the one of smaller x).
 void CutLineWithEllipse(int a, int b, double r) {
-    StoreCuts(a, b, IntersectLineEllipse(CentreX, PlanCentreY, r, r, X[P], Y[P], APlanSlope));
+    StoreCuts(a, b, IntersectLineEllipse(CentreX, PlanCentreY, r, r, Points[P].x, Points[P].y, APlanSlope));
 }
 
 // The horizontal views of the cylinder and the cone take their widths and
@@ -245,8 +246,8 @@ void GivenCone() {
     BaseRightX = CentreX + Radius;
     TopRightX = CentreX + TopRadius;
     TopLeftX = CentreX - TopRadius;
-    Z[P] -= 20;
-    Z[Q] = Z[P];
+    Points[P].z -= 20;
+    Points[Q].z = Points[P].z;
     APlanSlope = plan.Slope(P, Q);
     ClearScreen();
     front.ProjectionAxis(AxisY, AxisRight, AxisPen);
@@ -261,7 +262,7 @@ void GivenCone() {
 
 void ConeOutlineMeetsLevelPlane() {
     const double generatorSlope = (SolidTopY - AxisY) / (TopLeftX - BaseLeftX);
-    SetAxisPoint(plan, front, AxisY, Point1, BaseLeftX + (Z[P] - AxisY) / generatorSlope, AxisY - Z[P],
+    SetAxisPoint(plan, front, AxisY, Point1, BaseLeftX + (Points[P].z - AxisY) / generatorSlope, AxisY - Points[P].z,
                  PlanCentreY - AxisY);
     Select(PointPen);
     front.Dot(Point1);
@@ -269,7 +270,7 @@ void ConeOutlineMeetsLevelPlane() {
 }
 
 void PlanOfPointOne() {
-    SectionRadius = CentreX - X[Point1];
+    SectionRadius = CentreX - Points[Point1].x;
     Select(EmeraldPen);
     TwoViewLink(front, plan, Point1);
     Select(OutlinePen);
@@ -356,9 +357,9 @@ void GivenSphere() {
 }
 
 void SectionCircleOfSphere() {
-    const Crossings onOutline = IntersectLineCircle({CentreX, SphereFrontY}, Radius, {0, Z[P]}, 0);
-    SetAxisPoint(plan, front, AxisY, Point1, onOutline.a.x, AxisY - Z[P], PlanCentreY - AxisY);
-    SectionRadius = CentreX - X[Point1];
+    const Crossings onOutline = IntersectLineCircle({CentreX, SphereFrontY}, Radius, {0, Points[P].z}, 0);
+    SetAxisPoint(plan, front, AxisY, Point1, onOutline.a.x, AxisY - Points[P].z, PlanCentreY - AxisY);
+    SectionRadius = CentreX - Points[Point1].x;
     Select(EmeraldPen);
     TwoViewLink(front, plan, Point1);
     Select(OutlinePen);

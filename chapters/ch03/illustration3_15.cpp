@@ -10,6 +10,7 @@
 
 #include "chapters/ch03/ch03_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace ill3_15 {
 
@@ -29,13 +30,13 @@ constexpr Pen TickPen = ThickPen(Black);
 // O'; MinorEnd4 and MinorEnd3 are 4' and 3', the ends of the section's axis
 // on the vertical through C'.
 enum : int { FrontO, PlanO, TracesMeet, FTraceEnd, P1, P2, C, Q1, Q2, MinorEnd4, MinorEnd3, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 
 constexpr double SphereRadius = 130, SphereAxisX = 220;
 
 // The horizontal view of a point of the trace: below it at the level of O'.
-Pt InPlan(int k) { return {X[k], Y[PlanO]}; }
+Pt InPlan(int k) { return {P[k].x, P[PlanO].y}; }
 
 void SphereOutlines() {
     Select(OutlinePen);
@@ -47,8 +48,8 @@ void SectionTrace() { d.Line(OutlinePen, P1, P2); }
 
 void CentreLinesOfSphere() {
     VerticalCentreLine();
-    HorizontalCentreLine(Y[FrontO]);
-    HorizontalCentreLine(Y[PlanO]);
+    HorizontalCentreLine(P[FrontO].y);
+    HorizontalCentreLine(P[PlanO].y);
 }
 
 void LabelsOfCentreO() { d.Labels(19, Times, Italic, {{PlanO, -20, 3, "O'"}, {FrontO, -24, 3, "O''"}}); }
@@ -57,14 +58,14 @@ void LabelsOfCentreO() { d.Labels(19, Times, Italic, {{PlanO, -20, 3, "O'"}, {Fr
 void CapRemoval() {
     Select(ThinErasePen);
     Select(ColorBrush(White));
-    d.Rectangle(Pt{X[P1], Y[P1] + 5}, Pt{X[P2], 0});
+    d.Rectangle(Pt{P[P1].x, P[P1].y + 5}, Pt{P[P2].x, 0});
 }
 
 // A tick centred on the design point p, reaching (dx, dy) design units to
 // either side.
 void CentredTick(Pt p, double dx, double dy) {
     Select(TickPen);
-    Tick(d.At(p), -dx, -dy, dx, dy);
+    d.Tick(p, -dx, -dy, dx, dy);
 }
 
 const TextLine Page1Lines[] = {
@@ -152,23 +153,22 @@ void SectionCentreC() {
 }
 
 void MinorAxisOfSectionEllipse() {
-    SphereSectionA = X[C] - X[P1];
+    SphereSectionA = P[C].x - P[P1].x;
     // Kept at 0.92 of the half-length of 1''2'' as the drawing has it.
-    SphereSectionB = 0.92 * std::sqrt((Y[C] - Y[P1]) * (Y[C] - Y[P1]) + SphereSectionA * SphereSectionA);
-    d.Set(MinorEnd4, X[C], Y[PlanO] - SphereSectionB);
-    d.Set(MinorEnd3, X[C], Y[PlanO] + SphereSectionB);
+    SphereSectionB = 0.92 * std::sqrt((P[C].y - P[P1].y) * (P[C].y - P[P1].y) + SphereSectionA * SphereSectionA);
+    d.Set(MinorEnd4, P[C].x, P[PlanO].y - SphereSectionB);
+    d.Set(MinorEnd3, P[C].x, P[PlanO].y + SphereSectionB);
     d.Line(PointPen, MinorEnd4, MinorEnd3);
     d.Dots(PointPen, NoBrush, {MinorEnd4, MinorEnd3});
     d.Dots(PointPen, NoBrush, {InPlan(C)});
-    CentredTick({X[C], Y[PlanO] - SphereSectionB / 2}, 6, 4);
-    CentredTick({X[C], Y[PlanO] + SphereSectionB / 2}, 6, 4);
+    CentredTick({P[C].x, P[PlanO].y - SphereSectionB / 2}, 6, 4);
+    CentredTick({P[C].x, P[PlanO].y + SphereSectionB / 2}, 6, 4);
     d.Labels(16, Times, Regular, {{MinorEnd4, 5, -20, "4'"}, {MinorEnd3, -2, 3, "3'"}});
 }
 
 void SectionEllipseInPlan() {
     Select(OutlinePen);
-    const Pt radii = d.Radii(SphereSectionA, SphereSectionB);
-    EllipseOutline(d.At(InPlan(C)), radii.x, radii.y);
+    d.EllipseOutline(InPlan(C), SphereSectionA, SphereSectionB);
     d.Dots(PointPen, NoBrush, {MinorEnd4, MinorEnd3});
     d.Dots(PointPen, NoBrush, {InPlan(P1), InPlan(P2)});
 }

@@ -8,6 +8,7 @@
 
 #include "chapters/ch03/ch03_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace ill3_15 {
 namespace {
@@ -33,14 +34,14 @@ double TraceSlope, LeftGeneratorSlope, RightGeneratorSlope;
 // of the minor axis.  Points of the major axis and of the parallel lie in
 // the plan on the horizontal centre line.
 namespace cone {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace cone
 
 namespace {
 
 using namespace cone;
-const Drawing plan(DesignUnits, X, Y);
-const Drawing front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 Pt PlanCentre() { return {AxisX, PlanCentreY}; }
 
@@ -57,14 +58,14 @@ void FrontalOutline() {
 // The traces of the plane in force: f0'' down to the axis, h0' upright
 // below it.
 void ConeTraces() {
-    front.Path(OutlinePen, {front.Stored(FTraceEnd), front.Stored(TracesMeet), Pt{X[TracesMeet], 550}});
+    front.Path(OutlinePen, {front.Stored(FTraceEnd), front.Stored(TracesMeet), Pt{P[TracesMeet].x, 550}});
 }
 
 void TraceAndApexLabels() {
     front.Labels(23, Times, Italic, {{FTraceEnd, 8, -9, "f''"}});
-    plan.Labels(23, Times, Italic, {FreeLabel{{X[TracesMeet], 530}, -27, 0, "h'"}});
+    plan.Labels(23, Times, Italic, {FreeLabel{{P[TracesMeet].x, 530}, -27, 0, "h'"}});
     front.Labels(14, Times, Regular, {{FTraceEnd, 15, 6, "0"}});
-    plan.Labels(14, Times, Regular, {FreeLabel{{X[TracesMeet], 543}, -15, 0, "0"}});
+    plan.Labels(14, Times, Regular, {FreeLabel{{P[TracesMeet].x, 543}, -15, 0, "0"}});
     plan.Labels(19, Times, Italic, {{Apex, 6, 3, "S'"}});
     front.Labels(19, Times, Italic, {{Apex, 7, -11, "S''"}});
 }
@@ -98,7 +99,7 @@ void PlaneTraces(double x, double endX, double endZ) {
 
 // The horizontal view of a point of the major axis or of the parallel:
 // on the horizontal centre line below it.
-void OnCentreLine(int k) { plan.Set(k, X[k], PlanCentreY); }
+void OnCentreLine(int k) { plan.Set(k, P[k].x, PlanCentreY); }
 
 // 1'' and 2'' of the second plane, with 1', 2' below them.
 void MarksOfAxisEnds() {
@@ -171,9 +172,9 @@ void GivenConeAndPlaneThroughApex() {
 }
 
 void GeneratorsInPlan() {
-    const double halfChord = HalfChordAt(FigureRadius, X[TracesMeet] - AxisX);
-    plan.Set(Generator1, X[TracesMeet], PlanCentreY + halfChord);
-    plan.Set(Generator2, X[TracesMeet], PlanCentreY - halfChord);
+    const double halfChord = HalfChordAt(FigureRadius, P[TracesMeet].x - AxisX);
+    plan.Set(Generator1, P[TracesMeet].x, PlanCentreY + halfChord);
+    plan.Set(Generator2, P[TracesMeet].x, PlanCentreY - halfChord);
     plan.Line(OutlinePen, Apex, Generator1);
     plan.Line(Apex, Generator2);
     plan.Dots(ThinPen(Red), NoBrush, {Apex});
@@ -189,7 +190,7 @@ void TriangleSectionAnswer() {
     const Pt baseLeft{AxisX - FigureRadius, ProjectionAxisY}, baseRight{AxisX + FigureRadius, ProjectionAxisY};
     Select(ErasePen);
     Select(ColorBrush(White));
-    plan.Rectangle(Pt{AxisX - FigureRadius, Y[Generator2]}, plan.Stored(Generator1));
+    plan.Rectangle(Pt{AxisX - FigureRadius, P[Generator2].y}, plan.Stored(Generator1));
     front.Line(baseLeft, front.Stored(Apex));
     front.Line(baseLeft, baseRight);
     Select(OutlinePen);
@@ -230,7 +231,7 @@ void MajorAxisEndsInFront() {
 }
 
 void MajorAxisInPlan() {
-    SectionAxisA = (X[Point2] - X[Point1]) / 2;
+    SectionAxisA = (P[Point2].x - P[Point1].x) / 2;
     front.Set(C, Midpoint(front.Stored(Point1), front.Stored(Point2)));
     OnCentreLine(C);
     Select(EmeraldPen);
@@ -242,10 +243,10 @@ void MajorAxisInPlan() {
 }
 
 void SectionCentreOfCone() {
-    front.Set(ParallelLeft, IntersectLines(front.Stored(Apex), LeftGeneratorSlope, {0, Z[C]}, 0).x, Z[C]);
-    front.Set(Point3, 2 * AxisX - X[ParallelLeft], Z[C]);
+    front.Set(ParallelLeft, IntersectLines(front.Stored(Apex), LeftGeneratorSlope, {0, P[C].z}, 0).x, P[C].z);
+    front.Set(Point3, 2 * AxisX - P[ParallelLeft].x, P[C].z);
     OnCentreLine(Point3);
-    ParallelRadius = AxisX - X[ParallelLeft];
+    ParallelRadius = AxisX - P[ParallelLeft].x;
     ConeParallel();
     front.Dots(ThinPen(Red), NoBrush, {C});
     front.Labels(19, Times, Italic, {{C, 5, 3, "C''"}});
@@ -264,9 +265,9 @@ void PointThreeOnParallel() {
 }
 
 void MinorAxisOnParallel() {
-    SectionAxisB = HalfChordAt(ParallelRadius, AxisX - X[C]);
-    plan.Set(Point4, X[C], PlanCentreY - SectionAxisB);
-    plan.Set(Point5, X[C], PlanCentreY + SectionAxisB);
+    SectionAxisB = HalfChordAt(ParallelRadius, AxisX - P[C].x);
+    plan.Set(Point4, P[C].x, PlanCentreY - SectionAxisB);
+    plan.Set(Point5, P[C].x, PlanCentreY + SectionAxisB);
     front.Line(EmeraldPen, front.Stored(C), plan.Stored(Point4));
     plan.Line(AxisLinePen, Point4, Point5);
     plan.Dots(ThinPen(Red), NoBrush, {Point4});

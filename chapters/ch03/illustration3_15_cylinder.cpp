@@ -8,18 +8,19 @@
 
 #include "chapters/ch03/ch03_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace ill3_15 {
 
 namespace cylinder {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace cylinder
 
 namespace {
 
 using namespace cylinder;
-const Drawing plan(DesignUnits, X, Y);
-const Drawing front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // The traces of the plane in general position, as slopes in the plan and
 // in the front view.
@@ -53,11 +54,11 @@ void CylinderCentreLines() {
 
 void FirstTraces() {
     plan.Path(OutlinePen,
-              {plan.Stored(FirstHTraceEnd), plan.Stored(FirstTracesMeet), Pt{X[FirstTracesMeet], FigureTopY - 25}});
+              {plan.Stored(FirstHTraceEnd), plan.Stored(FirstTracesMeet), Pt{P[FirstTracesMeet].x, FigureTopY - 25}});
 }
 
 void FirstTraceLabels() {
-    const Pt top{X[FirstTracesMeet], FigureTopY};
+    const Pt top{P[FirstTracesMeet].x, FigureTopY};
     front.Labels(23, Times, Italic, {FreeLabel{top, -30, 0, "f''"}});
     plan.Labels(23, Times, Italic, {{FirstHTraceEnd, 5, -10, "h'"}});
     front.Labels(14, Times, Regular, {FreeLabel{top, -20, 15, "0"}});
@@ -67,22 +68,22 @@ void FirstTraceLabels() {
 // ----------------------------------------------------------- second plane
 
 // The x of h' at the plan's height y.
-double HAt(double y) { return (y - Y[HTraceEnd]) / HorizontalTraceSlope + X[HTraceEnd]; }
+double HAt(double y) { return (y - P[HTraceEnd].y) / HorizontalTraceSlope + P[HTraceEnd].x; }
 
 // The frontal projection of the section, sampled every 5 degrees from 3''
 // on, in whole device pixels: the front half (sign 1) to 80 degrees, the
 // rear half (sign -1) to 160 degrees.
 template <int N>
-std::array<POINT, N> SectionHalf(double sign) {
+std::array<Pt, N> SectionHalf(double sign) {
     constexpr double angleStep = 5;
-    std::array<POINT, N> half{};
+    std::array<Pt, N> half{};
     for (int i = 0; i < N; ++i) {
         const double a = Radians(i * angleStep);
         const double planX = std::cos(a) * FigureRadius + AxisX;
         const double planY = PlanCentreY + sign * std::sin(a) * FigureRadius;
-        const double traceX = (planY - ProjectionAxisY) / HorizontalTraceSlope + X[TracesMeet];
+        const double traceX = (planY - ProjectionAxisY) / HorizontalTraceSlope + P[TracesMeet].x;
         const double frontY = (planX - traceX) * FrontalTraceSlope + ProjectionAxisY;
-        half[i] = front.PixelPoint({planX, frontY});
+        half[i] = {planX, frontY};
     }
     return half;
 }
@@ -106,9 +107,9 @@ void SecondFrame(bool withSection) {
     plan.Line(HTraceEnd, TracesMeet);
     front.Line(FTraceEnd, FTraceAtRightContour);
     front.Line(TracesMeet, FTraceAtLeftContour);
-    if (withSection) DrawPointPath(SectionHalf<17>(1));
+    if (withSection) front.PointPath(SectionHalf<17>(1));
     front.Line(HiddenPen, FTraceAtLeftContour, FTraceAtRightContour);
-    if (withSection) DrawPointPath(SectionHalf<33>(-1));
+    if (withSection) front.PointPath(SectionHalf<33>(-1));
 }
 
 void SecondTraceLabels() {
@@ -172,9 +173,9 @@ void RedrawFoundPoints(std::initializer_list<int> points) {
 // line through it meets h0' at onH (at its plan's height) and the axis
 // below, and k'' lies on it, at k's x.
 void ByFrontal(int k, int onH) {
-    OnAxis(onH, HAt(Y[k]));
-    plan.Set(onH, X[onH], Y[k]);
-    Z[k] = (X[k] - X[onH]) * FrontalTraceSlope + ProjectionAxisY;
+    OnAxis(onH, HAt(P[k].y));
+    plan.Set(onH, P[onH].x, P[k].y);
+    P[k].z = (P[k].x - P[onH].x) * FrontalTraceSlope + ProjectionAxisY;
 }
 
 // clang-format off
@@ -223,15 +224,15 @@ void GeneratorsOfProjectingSection() {
 
 void GeneratorsInFront() {
     for (int k : {Generator1, Generator2}) {
-        Z[k] = ProjectionAxisY;
+        P[k].z = ProjectionAxisY;
         TwoViewLink(EmeraldPen, plan, front, k);
     }
-    const Pt top1{X[Generator1], FigureTopY}, top2{X[Generator2], FigureTopY};
+    const Pt top1{P[Generator1].x, FigureTopY}, top2{P[Generator2].x, FigureTopY};
     front.Line(OutlinePen, front.Stored(Generator2), top2);
     front.Line(HiddenPen, front.Stored(Generator1), top1);
     for (int k : {Generator1, Generator2}) {
         plan.Dots(ThinPen(Red), NoBrush, {plan.Stored(k)});
-        front.Dots(ThinPen(Red), NoBrush, {front.Stored(k), Pt{X[k], FigureTopY}});
+        front.Dots(ThinPen(Red), NoBrush, {front.Stored(k), Pt{P[k].x, FigureTopY}});
     }
     front.Labels(16, Times, Regular,
                  {FreeLabel{front.Stored(Generator1), 5, 3, "1''"},
@@ -252,9 +253,9 @@ void ProjectingSectionAnswer() {
     FigureProjectionAxis();
     Select(OutlinePen);
     Select(MistBrush);
-    front.Rectangle(Pt{X[Generator1], ProjectionAxisY}, Pt{X[Generator2], FigureTopY});
+    front.Rectangle(Pt{P[Generator1].x, ProjectionAxisY}, Pt{P[Generator2].x, FigureTopY});
     Select(ColorBrush(White));
-    front.Rectangle(Pt{X[Generator2], ProjectionAxisY}, Pt{RightContourX(), FigureTopY});
+    front.Rectangle(Pt{P[Generator2].x, ProjectionAxisY}, Pt{RightContourX(), FigureTopY});
     plan.CircleArc(PlanCentre(), FigureRadius, toGenerator2, toGenerator1, FirstToSecond);
     FirstTraces();
     CylinderCentreLines();
@@ -264,18 +265,19 @@ void ProjectingSectionAnswer() {
 
 // ------------------------------------------ a plane in general position
 void PlaneInGeneralPosition() {
-    OnAxis(TracesMeet, X[FirstTracesMeet]);
+    OnAxis(TracesMeet, P[FirstTracesMeet].x);
     front.Set(FTraceEnd, 380, 70);
     plan.Set(HTraceEnd, 280, 535);
     HorizontalTraceSlope = plan.Slope(TracesMeet, HTraceEnd);
     FrontalTraceSlope = front.Slope(TracesMeet, FTraceEnd);
-    front.Set(FTraceAtLeftContour, LeftContourX(), Z[FTraceEnd] + (LeftContourX() - X[FTraceEnd]) * FrontalTraceSlope);
+    front.Set(FTraceAtLeftContour, LeftContourX(),
+              P[FTraceEnd].z + (LeftContourX() - P[FTraceEnd].x) * FrontalTraceSlope);
     front.Set(FTraceAtRightContour, RightContourX(),
-              Z[FTraceEnd] + (RightContourX() - X[FTraceEnd]) * FrontalTraceSlope);
+              P[FTraceEnd].z + (RightContourX() - P[FTraceEnd].x) * FrontalTraceSlope);
     ClearScreen();
     FigureProjectionAxis();
     FrontAndPlanOfCylinder();
-    Path({plan.At(HTraceEnd), plan.At(TracesMeet), front.At(FTraceEnd)});
+    plan.Path({plan.Stored(HTraceEnd), plan.Stored(TracesMeet), front.Stored(FTraceEnd)});
     CylinderCentreLines();
     SecondTraceLabels();
     Text3_15Page2();
@@ -288,8 +290,8 @@ void FrontalTraceOnCylinder() {
 }
 
 void SectionPointsOneAndTwo() {
-    const Crossings points12 = IntersectLineEllipse(AxisX, PlanCentreY, FigureRadius, FigureRadius, X[HTraceEnd],
-                                                    Y[HTraceEnd], HorizontalTraceSlope);
+    const Crossings points12 = IntersectLineEllipse(AxisX, PlanCentreY, FigureRadius, FigureRadius, P[HTraceEnd].x,
+                                                    P[HTraceEnd].y, HorizontalTraceSlope);
     SetTwoViewPoint(plan, front, Point1, points12.a.x, points12.a.y, ProjectionAxisY);
     SetTwoViewPoint(plan, front, Point2, points12.b.x, points12.b.y, ProjectionAxisY);
     MarkPoints({Point1, Point2}, PlanView);
@@ -311,9 +313,9 @@ void PointThreeByFrontal() {
     Select(ThickPen(Teal));
     plan.Line(Point3, FrontalOnH3);
     Select(EmeraldPen);
-    PathTo(front.At(FrontalOnH3));
+    front.PathTo(FrontalOnH3);
     Select(ThickPen(Teal));
-    PathTo(front.At(Point3));
+    front.PathTo(Point3);
     MarkPoints({Point3}, BothViews);
     LabelPoints({Point3}, BothViews);
 }
@@ -330,8 +332,8 @@ void PointsFiveAndSixByFrontal() {
     plan.Set(Point5, std::cos(Radians(-45)) * FigureRadius + AxisX,
              std::sin(Radians(-45)) * FigureRadius + PlanCentreY);
     ByFrontal(Point5, FrontalOnH56);
-    plan.Set(Point6, 2 * AxisX - X[Point5], Y[Point5]);
-    Z[Point6] = (X[Point6] - X[FrontalOnH56]) * FrontalTraceSlope + ProjectionAxisY;
+    plan.Set(Point6, 2 * AxisX - P[Point5].x, P[Point5].y);
+    P[Point6].z = (P[Point6].x - P[FrontalOnH56].x) * FrontalTraceSlope + ProjectionAxisY;
     SecondFrame(false);
     plan.Path(ThickPen(Teal), {Point5, Point6, FrontalOnH56});
     front.Line(FrontalOnH56, Point5);

@@ -17,6 +17,7 @@
 
 #include "chapters/ch03/ch03_part3.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -53,22 +54,18 @@ double ApexY;
 double CylindersTopY;
 
 // The white-centred red mark of a found point.
-void Marks(const Drawing& view, std::initializer_list<int> points) {
-    view.Dots(ThinPen(Red), ColorBrush(White), points);
-}
-void Marks(const Drawing& view, std::initializer_list<Pt> points) {
-    view.Dots(ThinPen(Red), ColorBrush(White), points);
-}
+void Marks(const View& view, std::initializer_list<int> points) { view.Dots(ThinPen(Red), ColorBrush(White), points); }
+void Marks(const View& view, std::initializer_list<Pt> points) { view.Dots(ThinPen(Red), ColorBrush(White), points); }
 
 // CentrePen lines through the free point c: a horizontal one `across` to
 // either side and a vertical one `along` up and down (0 leaves it out).
-void CrossLines(const Drawing& view, Pt c, double across, double along) {
+void CrossLines(const View& view, Pt c, double across, double along) {
     if (across > 0) view.Line(c - Pt{across, 0}, c + Pt{across, 0});
     if (along > 0) view.Line(c - Pt{0, along}, c + Pt{0, along});
 }
 
 // The upright centre line at x from the height `from` to the height `to`.
-void AxisLine(const Drawing& view, double x, double from, double to) { view.Line(Pt{x, from}, Pt{x, to}); }
+void AxisLine(const View& view, double x, double from, double to) { view.Line(Pt{x, from}, Pt{x, to}); }
 
 // ---------------------------------------------------------------- scene 1
 // Sphere 1: frontal centre (FirstX, SphereFrontY), horizontal centre
@@ -81,8 +78,8 @@ void AxisLine(const Drawing& view, double x, double from, double to) { view.Line
 // meets the sphere's equator.
 namespace SpheresScene {
 enum : int { Point1, Point2, Point3, Point4, A, B, C, OnEquator, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace SpheresScene
 
 // The visible half of the ellipse (the half of smaller x, between the ends
@@ -124,11 +121,11 @@ void CommonCircleInFront() {
     using namespace SpheresScene;
     const Crossings points12Front = IntersectCircles({FirstX, SphereFrontY}, Sphere1Radius, {Sphere2X, Sphere2FrontY},
                                                      Sphere2Radius);
-    X[Point1] = points12Front.a.x;
-    Z[Point1] = points12Front.a.y;
-    X[Point2] = points12Front.b.x;
-    Z[Point2] = points12Front.b.y;
-    Y[Point1] = Y[Point2] = PlanY;
+    P[Point1].x = points12Front.a.x;
+    P[Point1].z = points12Front.a.y;
+    P[Point2].x = points12Front.b.x;
+    P[Point2].z = points12Front.b.y;
+    P[Point1].y = P[Point2].y = PlanY;
     Select(OutlinePen);
     front.Line(Point1, Point2);
     Marks(front, {Point1});
@@ -160,9 +157,9 @@ void SpheresVisibility() {
 
 void PlansOfPointsOneAndTwo() {
     using namespace SpheresScene;
-    CircleA = (X[Point2] - X[Point1]) / 2;
-    X[C] = (X[Point1] + X[Point2]) / 2;
-    Y[C] = PlanY;
+    CircleA = (P[Point2].x - P[Point1].x) / 2;
+    P[C].x = (P[Point1].x + P[Point2].x) / 2;
+    P[C].y = PlanY;
     Select(Link);
     TwoViewLink(front, plan, Point1);
     TwoViewLink(front, plan, Point2);
@@ -178,9 +175,9 @@ void PlansOfPointsOneAndTwo() {
 void CentreOfCommonCircle() {
     using namespace SpheresScene;
     CircleB = Distance(front.Stored(Point1), front.Stored(Point2)) / 2;
-    Z[C] = (Z[Point1] + Z[Point2]) / 2;
-    plan.Set(Point3, X[C], PlanY + CircleB);
-    plan.Set(Point4, X[C], PlanY - CircleB);
+    P[C].z = (P[Point1].z + P[Point2].z) / 2;
+    plan.Set(Point3, P[C].x, PlanY + CircleB);
+    plan.Set(Point4, P[C].x, PlanY - CircleB);
     Select(Link);
     TwoViewLink(front, plan, C);
     Marks(front, {C});
@@ -230,11 +227,11 @@ void SecondSphereVisibilityInPlan() {
 
 void PointsOnEquator() {
     using namespace SpheresScene;
-    X[OnEquator] = X[Point1] + Quotient(SphereFrontY - Z[Point1], front.Slope(Point1, Point2));
-    Z[OnEquator] = SphereFrontY;
-    const double halfChord = std::sqrt(Sphere1Radius * Sphere1Radius - std::pow(X[OnEquator] - FirstX, 2));
+    P[OnEquator].x = P[Point1].x + Quotient(SphereFrontY - P[Point1].z, front.Slope(Point1, Point2));
+    P[OnEquator].z = SphereFrontY;
+    const double halfChord = std::sqrt(Sphere1Radius * Sphere1Radius - std::pow(P[OnEquator].x - FirstX, 2));
     const Pt equator = front.Stored(OnEquator);
-    const Pt upper{X[OnEquator], PlanY - halfChord}, lower{X[OnEquator], PlanY + halfChord};
+    const Pt upper{P[OnEquator].x, PlanY - halfChord}, lower{P[OnEquator].x, PlanY + halfChord};
     Select(Link);
     front.Line(equator, equator + Pt{0, 25});
     plan.Line(upper, upper - Pt{0, 25});
@@ -253,8 +250,8 @@ void PointsOnEquator() {
 // (1), whose plans stand on the plan's centre line.
 namespace ConeSphereScene {
 enum : int { BaseLeft, BaseRight, LowerCircleLeft, UpperCircleLeft, LowerCircleRight, UpperCircleRight, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 Pt Apex() { return {FirstX, ApexY}; }
 Pt SphereFront() { return {FirstX, SphereFrontY}; }
 }  // namespace ConeSphereScene
@@ -295,9 +292,9 @@ void CommonCirclesInFront() {
     const Crossings circlesOnGenerator = IntersectLineCircle(SphereFront(), SphereRadius, Apex(), generatorSlope);
     front.Set(LowerCircleLeft, circlesOnGenerator.a);
     front.Set(UpperCircleLeft, circlesOnGenerator.b);
-    front.Set(LowerCircleRight, 2 * FirstX - X[LowerCircleLeft], Z[LowerCircleLeft]);
-    front.Set(UpperCircleRight, 2 * FirstX - X[UpperCircleLeft], Z[UpperCircleLeft]);
-    Y[LowerCircleRight] = Y[UpperCircleRight] = PlanY;
+    front.Set(LowerCircleRight, 2 * FirstX - P[LowerCircleLeft].x, P[LowerCircleLeft].z);
+    front.Set(UpperCircleRight, 2 * FirstX - P[UpperCircleLeft].x, P[UpperCircleLeft].z);
+    P[LowerCircleRight].y = P[UpperCircleRight].y = PlanY;
     Select(OutlinePen);
     CircleLines();
 }
@@ -334,8 +331,8 @@ void ConeAndSphereVisibilityInFront() {
 
 void CommonCirclesInPlan() {
     using namespace ConeSphereScene;
-    const double visibleRadius = FirstX - X[UpperCircleLeft];
-    const double hiddenRadius = FirstX - X[LowerCircleLeft];
+    const double visibleRadius = FirstX - P[UpperCircleLeft].x;
+    const double hiddenRadius = FirstX - P[LowerCircleLeft].x;
     Select(OutlinePen);
     plan.EllipseOutline({FirstX, PlanY}, visibleRadius);
     Select(HiddenPen);
@@ -364,10 +361,10 @@ void CommonCirclesInPlan() {
 // 1' and 2', whose front views stand on the base line.
 namespace CylindersScene {
 enum : int { Point1, Point2, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The top of the common generator through entry i in the front view.
-Pt TopOf(int i) { return {X[i], CylindersTopY}; }
+Pt TopOf(int i) { return {P[i].x, CylindersTopY}; }
 }  // namespace CylindersScene
 
 void GivenCylinders() {
@@ -406,7 +403,7 @@ void CylinderBasesCrossInPlan() {
                                                     Cylinder2Radius);
     plan.Set(Point1, points12Plan.a);
     plan.Set(Point2, points12Plan.b);
-    Z[Point1] = Z[Point2] = BaseY;
+    P[Point1].z = P[Point2].z = BaseY;
     Marks(plan, {Point1});
     Marks(plan, {Point2});
     plan.Labels(16, Times, Regular, {{Point1, -4, 3, "1'"}, {Point2, 6, -15, "2'"}});
@@ -436,8 +433,8 @@ void CommonGeneratorsOfCylinders() {
 // and 2' (Point2), whose front views stand on the base line.
 namespace ConesScene {
 enum : int { Point1, Point2, T1, T2, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 Pt ApexFront() { return {FirstX, ApexY}; }
 Pt ApexPlan() { return {FirstX, PlanY}; }
 Pt BaseAt(double x) { return {x, BaseY}; }
@@ -480,7 +477,7 @@ void ConeBasesCrossInPlan() {
     const Crossings points12Plan = IntersectCircles(ApexPlan(), Cone1Radius, {Cone2X, Cone2Y}, Cone2Radius);
     plan.Set(Point2, points12Plan.a);
     plan.Set(Point1, points12Plan.b);
-    Z[Point1] = Z[Point2] = BaseY;
+    P[Point1].z = P[Point2].z = BaseY;
     Marks(plan, {Point1});
     Marks(plan, {Point2});
     plan.Labels(16, Times, Regular, {{Point2, -4, 6, "2'"}, {Point1, -3, 4, "1'"}});

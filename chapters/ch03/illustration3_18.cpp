@@ -9,6 +9,7 @@
 // shows the number of moves and the time spent.
 #include "chapters/ch03/ch03_part3.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/format.h"
 
 short ExerciseMode3_18 = 0;
@@ -51,8 +52,8 @@ enum : int {
     RightFoot,
     FrameCount
 };
-CheckedArray<double, FrameCount> FrameX{}, FrameY{};
-const Drawing Frame(DesignUnits, FrameX, FrameY);
+PointTable<FrameCount> P;
+const View Frame(DesignUnits, P, Projection::Plan);
 
 void ComputeFrameCorners(int n) {
     Frame.Set(InnerFoot, 272, 55 * n + 133);

@@ -9,6 +9,7 @@
 #include "chapters/ch03/ch03.h"
 #include "chapters/ch03/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -41,9 +42,9 @@ enum : int {
     N,
     PointCount
 };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 // The plan (x with y) and the front view (x with z).
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double AxisY = 259;
 
 // The views of the line m and the slope of the plane's frontal trace, set
@@ -113,8 +114,8 @@ void SlopesOfM() {
 }
 // 2'' where m'' meets the axis.
 void Point2OnAxis() {
-    X[Point2] = X[MStart] + (AxisY - Z[MStart]) / SlopeMFront;
-    Z[Point2] = AxisY;
+    P[Point2].x = P[MStart].x + (AxisY - P[MStart].z) / SlopeMFront;
+    P[Point2].z = AxisY;
 }
 // Slopes of m and of the traces, and the point 2 where m'' meets the axis,
 // with its horizontal projection on h0'.
@@ -122,12 +123,12 @@ void SlopesAndPoint2() {
     SlopesOfM();
     FrontalTraceSlope = front.Slope(TracesMeet, FrontalTraceEnd);
     Point2OnAxis();
-    PointAtX(plan, Point2, TracesMeet, plan.Slope(TracesMeet, HorizontalTraceEnd), X[Point2]);
+    PointAtX(plan, Point2, TracesMeet, plan.Slope(TracesMeet, HorizontalTraceEnd), P[Point2].x);
 }
 // The point 1: 1'' where m'' crosses f0''; its horizontal projection is on the axis.
 void FindPoint1() {
     front.Meet(Point1, TracesMeet, FrontalTraceSlope, MStart, SlopeMFront);
-    Y[Point1] = AxisY;
+    P[Point1].y = AxisY;
 }
 // N on m' and 1'2', and on m''.
 void FindN() {
@@ -137,7 +138,7 @@ void FindN() {
 // from the end `from` to 2'' on the axis, and its horizontal trace down
 // from there by `down`.
 void Auxiliary(int from, double down) {
-    front.Path(AuxPen, {front.Stored(from), front.Stored(Point2), {X[Point2], AxisY + down}});
+    front.Path(AuxPen, {front.Stored(from), front.Stored(Point2), {P[Point2].x, AxisY + down}});
 }
 }  // namespace TracedPlaneScene
 
@@ -181,8 +182,8 @@ const SetLine Formulas3_2[] = {
 // 1', and A the point sought.
 namespace LevelPlaneScene {
 enum : int { TracesMeet, FrontalTraceEnd, HorizontalTraceEnd, MStart, MEnd, Point1, CutLineEnd, A, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double AxisY = 320;
 
 const TracePieces FrontalTrace3_3 = {"f '' (     )", 30, -27, "S", 65, -32, 40, -15};
@@ -199,7 +200,7 @@ void DrawLineM() {
 // The projection axis across the whole window.
 
 void TraceAndLineLabels() {
-    DrawTracePieces(front, Pt{0, Z[FrontalTraceEnd]}, FrontalTrace3_3, 22, 30, 14);
+    DrawTracePieces(front, Pt{0, P[FrontalTraceEnd].z}, FrontalTrace3_3, 22, 30, 14);
     DrawTracePieces(plan, HorizontalTraceEnd, HorizontalTrace3_3, 22, 30, 14);
     front.Labels(22, Times, Italic, {{MStart, 5, -23, "m''"}});
     plan.Labels(22, Times, Italic, {{MStart, 5, -28, "m'"}});
@@ -286,7 +287,7 @@ void AuxiliaryPlaneThroughM() {
 
 void PointsOneAndTwo() {
     FindPoint1();
-    RedDot(front.At(Point1));
+    front.RedDot(Point1);
     plan.Dot(Point2);
     front.Labels(16, Times, Regular, {{Point1, -5, -20, "1''"}});
     plan.Labels(16, Times, Regular, {{Point2, 10, -12, "2'"}});
@@ -294,7 +295,7 @@ void PointsOneAndTwo() {
 
 void PlanOfPointOne() {
     TwoViewLink(LinkPen, front, plan, Point1);
-    RedDot(plan.At(Point1));
+    plan.RedDot(Point1);
     front.Dot(Point1);
     plan.Labels(16, Times, Regular, {{Point1, -12, 5, "1'"}});
 }
@@ -350,7 +351,7 @@ void SecondAuxiliaryPlane() {
 
 void SecondPointsOneAndTwo() {
     FindPoint1();
-    RedDot(front.At(Point1));
+    front.RedDot(Point1);
     plan.Dot(Point2);
     front.Labels(16, Times, Regular, {{Point1, 7, -2, "1''"}});
     plan.Labels(16, Times, Regular, {{Point2, 7, -5, "2'"}});
@@ -358,7 +359,7 @@ void SecondPointsOneAndTwo() {
 
 void SecondPlanOfPointOne() {
     TwoViewLink(LinkPen, front, plan, Point1);
-    RedDot(plan.At(Point1));
+    plan.RedDot(Point1);
     plan.Labels(16, Times, Regular, {{Point1, -5, 5, "1'"}});
 }
 
@@ -408,22 +409,22 @@ void ThirdProblem() {
 void ThirdAuxiliaryPlane() {
     SlopesOfM();
     Point2OnAxis();
-    Y[Point2] = Y[ParallelTraces];
-    X[Point1] = X[MStart] + (Z[ParallelTraces] - Z[MStart]) / SlopeMFront;
-    Z[Point1] = Z[ParallelTraces];
-    Y[Point1] = AxisY;
+    P[Point2].y = P[ParallelTraces].y;
+    P[Point1].x = P[MStart].x + (P[ParallelTraces].z - P[MStart].z) / SlopeMFront;
+    P[Point1].z = P[ParallelTraces].z;
+    P[Point1].y = AxisY;
     Auxiliary(MStart, 140);
 }
 
 void ThirdPointsOneAndTwo() {
-    RedDot(front.At(Point1));
+    front.RedDot(Point1);
     front.Dot(Point2);
     front.Labels(16, Times, Regular, {{Point1, 0, -20, "1''"}, {Point2, 0, -20, "2''"}});
 }
 
 void ThirdPlanOfPointOne() {
     TwoViewLink(LinkPen, front, plan, Point1);
-    RedDot(plan.At(Point1));
+    plan.RedDot(Point1);
     plan.Dot(Point2);
     front.Dot(Point1);
     front.Dot(Point2);
@@ -496,7 +497,7 @@ void Given() {
     SetAxisPoint(plan, front, AxisY, FrontalTraceEnd, 80, 200, 0);
     SetAxisPoint(plan, front, AxisY, HorizontalTraceEnd, 550, 0, 200);
     // m starts 10 left of the end of f0'' and ends 70 short of x 700.
-    SetAxisPoint(plan, front, AxisY, MStart, X[FrontalTraceEnd] - 10, 100, 200);
+    SetAxisPoint(plan, front, AxisY, MStart, P[FrontalTraceEnd].x - 10, 100, 200);
     SetAxisPoint(plan, front, AxisY, MEnd, 700 - 70, 100, 20);
     plan.LineAcross(AxisPen, AxisY);
     DrawTraces();
@@ -511,8 +512,8 @@ void LevelPlaneMeetsFrontalTrace() {
     HorizontalTraceSlope = plan.Slope(TracesMeet, HorizontalTraceEnd);
     SlopeMPlan = plan.Slope(MStart, MEnd);
     front.Meet(Point1, MStart, 0, TracesMeet, FrontalTraceSlope);
-    Z[Point1] = Z[MStart];
-    Y[Point1] = AxisY;
+    P[Point1].z = P[MStart].z;
+    P[Point1].y = AxisY;
     Select(PointPen);
     front.Dot(Point1);
     front.Labels(16, Times, Regular, {{Point1, 2, -20, "1''"}});
@@ -526,14 +527,14 @@ void PlanOfPointOne() {
 }
 
 void SectionLineParallelToTrace() {
-    PointAtX(plan, CutLineEnd, Point1, HorizontalTraceSlope, X[TracesMeet] + 200);
+    PointAtX(plan, CutLineEnd, Point1, HorizontalTraceSlope, P[TracesMeet].x + 200);
     plan.Line(ParallelPen, Point1, CutLineEnd);
     plan.Dots(ThinPen(Red), ColorBrush(White), {Point1});
 }
 
 void PlanOfA() {
     plan.Meet(A, Point1, HorizontalTraceSlope, MStart, SlopeMPlan);
-    Z[A] = Z[MStart];
+    P[A].z = P[MStart].z;
     Select(ColorBrush(Red));
     plan.Dot(A);
     plan.Labels(19, Times, Italic, {{A, -11, 5, "A'"}});
@@ -541,7 +542,7 @@ void PlanOfA() {
 
 void FrontOfA() {
     TwoViewLink(LevelLinkPen, plan, front, A);
-    RedDot(plan.At(A));
+    plan.RedDot(A);
     front.Dot(A);
     front.Labels(19, Times, Italic, {{A, -8, -24, "A''"}});
 }
@@ -556,7 +557,7 @@ void VisibilityOfM() {
     Select(HiddenPen);
     front.Line(MEnd, A);
     plan.Line(MEnd, A);
-    RedDot(plan.At(A));
+    plan.RedDot(A);
     front.Dot(A);
 }
 

@@ -8,11 +8,12 @@
 #include "chapters/ch03/ch03.h"
 #include "chapters/ch03/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace illustration3_4 {
 // The drawing's points in design units: x, the plan's y (Y) and the
 // frontal view's (Z).
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace illustration3_4
 
 namespace {
@@ -33,7 +34,7 @@ constexpr Brush SecondBrush = CreamBrush;
 constexpr double AxisY = 260;
 
 // The plan (x, y) and the front view (x, z) of the drawing's points.
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 void TriangleLabels() {
     plan.Labels(20, Times, Italic, {{A, -20, -15, "A'"}, {B, 5, -22, "B'"}, {C, 8, -12, "C'"}});
@@ -45,9 +46,9 @@ void TriangleLabels() {
 void ClearLeftHalf() { ClearUpToPage(400, 0); }
 
 // A found point hollow in DarkBlue in a view.
-void HollowMark(const Drawing& view, int i) { view.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
+void HollowMark(const View& view, int i) { view.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}); }
 // A given point red in a view.
-void RedMark(const Drawing& view, int i) { view.Dots(ThinPen(Red), ColorBrush(Red), {i}); }
+void RedMark(const View& view, int i) { view.Dots(ThinPen(Red), ColorBrush(Red), {i}); }
 
 const TextLine PageLines[] = {
     {468, 30, "Линию пересечения плоскостей  можно"},
@@ -223,10 +224,10 @@ void SightArrow(double x, double tail, double tip, double leftWing, double right
 
 void CompetingPointsFive() {
     // Competing points 5 on AB and DF: one frontal projection, point 1''.
-    plan.Set(P5OnAB, X[P1], LineYAt(X[A], Y[A], plan.Slope(A, B), X[P1]));
-    Z[P5OnAB] = Z[P1];
+    plan.Set(P5OnAB, P[P1].x, LineYAt(P[A].x, P[A].y, plan.Slope(A, B), P[P1].x));
+    P[P5OnAB].z = P[P1].z;
     TwoViewLink(LinkPen, front, plan, P5OnAB);
-    SightArrow(X[P1], Y[P1] + 120, Y[P1] + 95, Y[P1] + 107, Y[P1] + 108);
+    SightArrow(P[P1].x, P[P1].y + 120, P[P1].y + 95, P[P1].y + 107, P[P1].y + 108);
     plan.Dots(ThinPen(Red), ColorBrush(White), {P1});
     RedMark(front, P1);
     plan.Dots({P5OnAB});
@@ -270,15 +271,15 @@ void CompetingPointsSix() {
     const double acFront = front.Slope(A, C);
     const double dfFront = front.Slope(D, F);
     MeetInBothViews(plan, front, P6, {A, SlopeACPlan}, {D, SlopeDFPlan}, {D, dfFront});
-    front.Set(P6OnAC, X[P6], LineYAt(X[A], Z[A], acFront, X[P6]));
-    Y[P6OnAC] = Y[P6];
+    front.Set(P6OnAC, P[P6].x, LineYAt(P[A].x, P[A].z, acFront, P[P6].x));
+    P[P6OnAC].y = P[P6].y;
     // The sight arrow of the points 5 is wiped.
     Select(ThinPen(White));
     Select(ColorBrush(White));
     plan.RectangleAbout(plan.Stored(P1), 5, 94, -5, 121);
     TwoViewLink(LinkPen, plan, front, P6OnAC);
-    const double z = Z[P6OnAC];
-    SightArrow(X[P6], z - 70, z - 45, z - 57, z - 58);
+    const double z = P[P6OnAC].z;
+    SightArrow(P[P6].x, z - 70, z - 45, z - 57, z - 58);
     front.Dots(ThinPen(Red), ColorBrush(White), {P6});
     RedMark(plan, P6);
     front.Dots({P6OnAC});
@@ -321,11 +322,7 @@ void Answer() {
     ClearLeftHalf();
     Select(GivenPen);
     Select(FirstBrush);
-    auto corners = [](std::initializer_list<int> ids, const Drawing& view) {
-        std::vector<POINT> outline;
-        for (int i : ids) outline.push_back(view.PixelPoint(view.Stored(i)));
-        DrawPolygon(outline.data(), static_cast<int>(outline.size()));
-    };
+    auto corners = [](std::initializer_list<int> ids, const View& view) { view.Polygon(ids); };
     corners({A, B, C}, front);
     corners({A, B, C}, plan);
     Select(SecondBrush);

@@ -4,9 +4,10 @@
 // lines meets in a point of the sought line (N, then M).
 #include "chapters/ch03/ch03.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace illustration3_5 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace illustration3_5
 
 namespace {
@@ -19,7 +20,7 @@ constexpr Pen LevelPen = ThickPen(Red);
 
 using namespace illustration3_5;
 // The table in its two views: the plan (X, Y) and the front view (X, Z).
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The axis, and the level planes: their frontal traces run from LevelLeft
 // to LevelRight at the heights Level1 and Level2.
@@ -28,9 +29,9 @@ constexpr double AxisY = 230, LevelLeft = 30, LevelRight = 780, Level1 = AxisY -
 // Point k of the line through point p with the slopes slopeFront and slopePlan
 // at the level z.
 void AtLevel(int k, int p, double slopeFront, double slopePlan, double z) {
-    X[k] = X[p] + (z - Z[p]) / slopeFront;
-    Z[k] = z;
-    Y[k] = LineYAt(X[p], Y[p], slopePlan, X[k]);
+    P[k].x = P[p].x + (z - P[p].z) / slopeFront;
+    P[k].z = z;
+    P[k].y = LineYAt(P[p].x, P[p].y, slopePlan, P[k].x);
 }
 // The four section points k..k+3 of a, b, n and m at the level z.
 void SectionPointsAtLevel(int k, double z) {
@@ -47,7 +48,7 @@ void LinksOfFour(int k) {
 void SectionMeet(int p, int k) {
     const double firstPlan = plan.Slope(k, k + 1), secondPlan = plan.Slope(k + 2, k + 3);
     plan.Set(p, IntersectLines(plan.Stored(k), firstPlan, plan.Stored(k + 3), secondPlan));
-    Z[p] = Z[k];
+    P[p].z = P[k].z;
     Select(LevelPen);
     plan.Line(k, p);
     plan.Line(k + 3, p);
@@ -90,9 +91,9 @@ void Given() {
     SetAxisPoint(plan, front, AxisY, MStart, 620, 210, 55);
     SlopeMFront = front.Slope(NStart, NEnd);
     SlopeMPlan = plan.Slope(NStart, NEnd);
-    X[MEnd] = 770;
-    Z[MEnd] = LineYAt(X[MStart], Z[MStart], SlopeMFront, X[MEnd]);
-    Y[MEnd] = LineYAt(X[MStart], Y[MStart], SlopeMPlan, X[MEnd]);
+    P[MEnd].x = 770;
+    P[MEnd].z = LineYAt(P[MStart].x, P[MStart].z, SlopeMFront, P[MEnd].x);
+    P[MEnd].y = LineYAt(P[MStart].x, P[MStart].y, SlopeMPlan, P[MEnd].x);
     plan.LineAcross(AxisPen, AxisY);
     front.Path(GivenPen, {AEnd, ABMeet, BEnd});
     plan.Path({AEnd, ABMeet, BEnd});
@@ -184,8 +185,8 @@ void IntersectionLineMN() {
     const double mnPlan = plan.Slope(N, M);
     front.Set(PastM, front.Stored(M) + past);
     front.Set(PastN, front.Stored(N) - past);
-    Y[PastM] = LineYAt(X[M], Y[M], mnPlan, X[PastM]);
-    Y[PastN] = LineYAt(X[M], Y[M], mnPlan, X[PastN]);
+    P[PastM].y = LineYAt(P[M].x, P[M].y, mnPlan, P[PastM].x);
+    P[PastN].y = LineYAt(P[M].x, P[M].y, mnPlan, P[PastN].x);
     Select(ResultPen);
     front.Line(PastM, PastN);
     plan.Line(PastM, PastN);

@@ -9,13 +9,14 @@
 #include "chapters/ch03/ch03.h"
 #include "chapters/ch03/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 short SegmentBlinks3_6 = 0;
 
 namespace illustration3_6 {
 // The drawing's points in design units: x, the plan's y (Y) and the
 // frontal view's (Z).
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace illustration3_6
 
 namespace {
@@ -38,7 +39,7 @@ constexpr double AxisY = 276;
 
 // The two views: x with y for the horizontal projection, with z for the
 // frontal one.
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 void RedViewMark(int i, bool frontal) {
     Select(ColorBrush(Red));
     (frontal ? front : plan).Dots(PointPen, NoBrush, {i});
@@ -72,16 +73,10 @@ void DrawSegment(Pen pen) {
 // Entry into := the point on the linking line through D of the line through
 // point p with slope k, in the frontal view or the plan.
 void AtD(int into, int p, double k, bool frontal) {
-    const Drawing& view = frontal ? front : plan;
-    view.Set(into, X[D], LineYAt(X[p], view.Stored(p).y, k, X[D]));
+    const View& view = frontal ? front : plan;
+    view.Set(into, P[D].x, LineYAt(P[p].x, view.Stored(p).y, k, P[D].x));
 }
 
-void PolygonOfCorners(std::initializer_list<POINT> pts) {
-    const std::vector<POINT> outline(pts);
-    DrawPolygon(outline.data(), static_cast<int>(outline.size()));
-}
-POINT FrontCorner(int i) { return front.PixelPoint(front.Stored(i)); }
-POINT PlanCorner(int i) { return plan.PixelPoint(plan.Stored(i)); }
 
 // clang-format off
 const TextLine Page1Lines[] = {
@@ -230,10 +225,10 @@ void FrontOfPointSix() {
 void IntersectionLineNM() {
     const double nmPlan = plan.Slope(P6, N);
     const double nmFront = front.Slope(P6, N);
-    for (const auto& [k, x] : {std::pair{M, X[D]}, std::pair{NMStart, X[A] - 30}, std::pair{NMEnd, X[P6] + 40}}) {
-        X[k] = x;
-        Y[k] = LineYAt(X[P6], Y[P6], nmPlan, x);
-        Z[k] = LineYAt(X[P6], Z[P6], nmFront, x);
+    for (const auto& [k, x] : {std::pair{M, P[D].x}, std::pair{NMStart, P[A].x - 30}, std::pair{NMEnd, P[P6].x + 40}}) {
+        P[k].x = x;
+        P[k].y = LineYAt(P[P6].x, P[P6].y, nmPlan, x);
+        P[k].z = LineYAt(P[P6].x, P[P6].z, nmFront, x);
     }
     Select(ThickPen(Red));
     plan.Line(NMStart, NMEnd);
@@ -331,13 +326,12 @@ void Answer() {
     ClearScreen();
     Select(GivenPen);
     Select(LavenderGreyBrush);
-    PolygonOfCorners({FrontCorner(D), FrontCorner(E), FrontCorner(F)});
+    front.Polygon({D, E, F});
     Select(BoxFrontBrush);
-    PolygonOfCorners({FrontCorner(A), FrontCorner(C), FrontCorner(N), FrontCorner(M), FrontCorner(ABFrontAtD)});
-    PolygonOfCorners({PlanCorner(A), PlanCorner(B), PlanCorner(C)});
+    front.Polygon({A, C, N, M, ABFrontAtD});
+    plan.Polygon({A, B, C});
     Select(LavenderGreyBrush);
-    PolygonOfCorners({PlanCorner(D), PlanCorner(F), PlanCorner(E), PlanCorner(M), PlanCorner(N), PlanCorner(B),
-                      PlanCorner(ABPlanAtD)});
+    plan.Polygon({D, F, E, M, N, B, ABPlanAtD});
     Select(HiddenPen);
     plan.Line(M, ABPlanAtD);
     plan.Line(ACPlanAtD, ACMeetsEF);

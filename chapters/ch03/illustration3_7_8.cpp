@@ -7,6 +7,7 @@
 #include "chapters/ch03/ch03.h"
 #include "chapters/ch03/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace illustration3_7 {
 // The points of 3.7 in design units (x, the plan's y in Y, the frontal
@@ -14,7 +15,7 @@ namespace illustration3_7 {
 // end at SigmaFrontalEnd (f'') and SigmaHorizontalEnd (h'), those of Omega
 // likewise; M'' is where the frontal traces meet, N' where the horizontal
 // ones do (M' and N'' lie on the axis).
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace illustration3_7
 
 namespace illustration3_8 {
@@ -25,7 +26,7 @@ namespace illustration3_8 {
 // the ends of the found line a: APlanEnd and APlanHiddenEnd of a',
 // AFrontEnd and AFrontHiddenEnd of a'', the hidden ones on the side of its
 // dashed part.
-CheckedArray<double, PointCount> X{}, Y{};
+PointTable<PointCount> P;
 }  // namespace illustration3_8
 
 namespace {
@@ -39,8 +40,8 @@ constexpr Pen FoundPen = ThinPen(Red);
 constexpr Brush FoundBrush = ColorBrush(Red);
 
 // ---------------------------------------------------------------- 3.7
-const Drawing Plan3_7(DesignUnits, illustration3_7::X, illustration3_7::Y);
-const Drawing Front3_7(DesignUnits, illustration3_7::X, illustration3_7::Z);
+const View Plan3_7(DesignUnits, illustration3_7::P, Projection::Plan);
+const View Front3_7(DesignUnits, illustration3_7::P, Projection::Front);
 constexpr double AxisY3_7 = 259;
 
 const TracePieces Frontal3_7S = {"f''", 0, -27, "(S)", 21, -30, 8, -15};
@@ -57,7 +58,7 @@ void MarksMN() {
 }
 
 // ---------------------------------------------------------------- 3.8
-const Drawing Sheet3_8(DesignUnits, illustration3_8::X, illustration3_8::Y);
+const View Sheet3_8(DesignUnits, illustration3_8::P, Projection::Plan);
 constexpr double AxisY3_8 = 290;
 
 const TracePieces Frontal3_8S = {"f '' (     )", 30, -27, "S", 65, -32, 40, -15};
@@ -97,8 +98,8 @@ namespace ill3_7 {
 namespace {
 
 using namespace illustration3_7;
-const Drawing& Plan = Plan3_7;
-const Drawing& Front = Front3_7;
+const View& Plan = Plan3_7;
+const View& Front = Front3_7;
 constexpr double AxisY = AxisY3_7;
 
 void Given() {
@@ -126,9 +127,9 @@ void FrontOfM() {
     const double frontalTraceQ = Front.Slope(OmegaMeet, OmegaFrontalEnd);
     const double horizontalTraceQ = Plan.Slope(OmegaMeet, OmegaHorizontalEnd);
     Front.Meet(M, SigmaMeet, frontalTraceP, OmegaMeet, frontalTraceQ);
-    Y[M] = AxisY;
+    P[M].y = AxisY;
     Plan.Meet(N, SigmaMeet, horizontalTraceP, OmegaMeet, horizontalTraceQ);
-    Z[N] = AxisY;
+    P[N].z = AxisY;
     Front.Dots(FoundPen, FoundBrush, {M});
     Front.Labels(20, Times, Italic, {{M, 14, -8, "M''"}});
 }
@@ -179,7 +180,7 @@ namespace ill3_8 {
 namespace {
 
 using namespace illustration3_8;
-const Drawing& d = Sheet3_8;
+const View& d = Sheet3_8;
 constexpr double AxisY = AxisY3_8;
 constexpr Brush HollowBrush = ColorBrush(White);
 
@@ -197,8 +198,8 @@ void Given() {
     const double omegaHorizontal = d.Slope(OmegaMeet, OmegaHorizontalEnd);
     d.Meet(Point2, SigmaFrontalEnd, sigmaFrontal, OmegaFrontalEnd, omegaFrontal);
     d.Meet(Point1, SigmaHorizontalEnd, sigmaHorizontal, OmegaHorizontalEnd, omegaHorizontal);
-    d.Set(Point1Front, X[Point1], AxisY);
-    d.Set(Point2Plan, X[Point2], AxisY);
+    d.Set(Point1Front, P[Point1].x, AxisY);
+    d.Set(Point2Plan, P[Point2].x, AxisY);
     const double resultPlan = d.Slope(Point2Plan, Point1);
     const double resultBack = d.Slope(Point1Front, Point2);
     PointAlong(d, APlanHiddenEnd, Point1, resultPlan, 430, SmallerX);
@@ -210,8 +211,7 @@ void Given() {
     d.Path({OmegaFrontalEnd, OmegaMeet, OmegaHorizontalEnd});
     SelectTextColour(BlackText);
     // Sigma's frontal trace is named from the window's left edge.
-    const Pt sigmaFrontalName = d.At({0, Y[SigmaFrontalEnd]});
-    DrawTracePieces(sigmaFrontalName.x, sigmaFrontalName.y, Frontal3_8S, 22, 30, 14);
+    DrawTracePieces(d, Pt{0, P[SigmaFrontalEnd].y}, Frontal3_8S, 22, 30, 14);
     DrawTracePieces(d, SigmaHorizontalEnd, Horizontal3_8S, 22, 30, 14);
     DrawTracePieces(d, OmegaFrontalEnd, Frontal3_8W, 22, 30, 14);
     DrawTracePieces(d, OmegaHorizontalEnd, Horizontal3_8W, 22, 30, 14);

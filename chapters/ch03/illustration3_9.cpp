@@ -8,6 +8,7 @@
 
 #include "chapters/ch03/ch03.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace illustration3_9 {
 
@@ -18,7 +19,7 @@ namespace illustration3_9 {
 // at its FrontalOnH point (on the plan) and the axis below it (in Z);
 // F0AtVertex1 and F0AtVertex4 are the points of f0'' over the vertices 1
 // and 4.
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 
 }  // namespace illustration3_9
 
@@ -26,8 +27,8 @@ namespace {
 
 using namespace illustration3_9;
 
-const Drawing Plan(DesignUnits, X, Y);
-const Drawing Front(DesignUnits, X, Z);
+const View Plan(DesignUnits, P, Projection::Plan);
+const View Front(DesignUnits, P, Projection::Front);
 
 // The axis's design y, and the y of the prism's top base in the front view.
 constexpr double AxisY = 260;
@@ -56,28 +57,26 @@ const SectionVertex Section[5] = {
     {Vertex5, FrontalOnH5, "5'", "5''", -19, -2},
 };
 
-// The prism's base in the plan and its section in the front view, in whole
-// pixels, in the order of Vertex.
-std::array<POINT, 5> BaseCorners, SectionCorners;
+// The prism's base in the plan and its section in the front view, in design
+// units, in the order of Vertex.
+std::array<Pt, 5> BaseCorners, SectionCorners;
 
 // The lateral edge through vertex v in the front view, from the axis up to
 // the height y.
-void LateralEdge(int v, double y) { Front.Line(Pt{X[v], AxisY}, Pt{X[v], y}); }
+void LateralEdge(int v, double y) { Front.Line(Pt{P[v].x, AxisY}, Pt{P[v].x, y}); }
 
 // The visible faces in the frontal projection from the axis up to the top
 // (toSection false) or up to the section vertices.
 void FillFaces(bool toSection) {
-    POINT faces[3][4];
+    Select(ContourPen);
     for (int f = 0; f < 3; ++f) {
         const int a = Vertex[f];
         const int b = Vertex[f + 1];
-        faces[f][0] = Front.PixelPoint({X[a], AxisY});
-        faces[f][1] = Front.PixelPoint({X[b], AxisY});
-        faces[f][2] = Front.PixelPoint({X[b], toSection ? Z[b] : PrismTopY});
-        faces[f][3] = Front.PixelPoint({X[a], toSection ? Z[a] : PrismTopY});
+        Front.FillFaceTemp(FaceGrey[f], {{P[a].x, AxisY},
+                                         {P[b].x, AxisY},
+                                         {P[b].x, toSection ? P[b].z : PrismTopY},
+                                         {P[a].x, toSection ? P[a].z : PrismTopY}});
     }
-    Select(ContourPen);
-    for (int f = 0; f < 3; ++f) FillFacesTemp(FaceGrey[f], faces[f], {0}, 4);
 }
 
 void LabelTracesFH() {
@@ -130,26 +129,26 @@ void Given() {
     SetAxisPoint(Plan, Front, AxisY, Vertex3, 220, 0, 185);
     SetAxisPoint(Plan, Front, AxisY, Vertex4, 255, 0, 100);
     SetAxisPoint(Plan, Front, AxisY, TracesMeet, 430, 0, 0);
-    Front.Set(F0End, X[Vertex1] - 30, AxisY - 230);
+    Front.Set(F0End, P[Vertex1].x - 30, AxisY - 230);
     Plan.Set(H0End, 200, AxisY + 295);
-    const double horizontalTrace = (Y[H0End] - AxisY) / (X[H0End] - X[TracesMeet]);
-    const double frontalTrace = (Z[F0End] - AxisY) / (X[F0End] - X[TracesMeet]);
+    const double horizontalTrace = (P[H0End].y - AxisY) / (P[H0End].x - P[TracesMeet].x);
+    const double frontalTrace = (P[F0End].z - AxisY) / (P[F0End].x - P[TracesMeet].x);
     for (const auto& [over, vertex] : {std::pair{F0AtVertex1, Vertex1}, std::pair{F0AtVertex4, Vertex4}})
-        Front.Set(over, X[vertex], AxisY + frontalTrace * (X[vertex] - X[TracesMeet]));
+        Front.Set(over, P[vertex].x, AxisY + frontalTrace * (P[vertex].x - P[TracesMeet].x));
     for (const SectionVertex& s : Section) {
         const int v = s.vertex, h = s.frontalOnH;
-        SetAxisPoint(Plan, Front, AxisY, h, X[TracesMeet] + (Y[v] - AxisY) / horizontalTrace, 0, Y[v] - AxisY);
-        Z[v] = AxisY + frontalTrace * (X[v] - X[h]);
+        SetAxisPoint(Plan, Front, AxisY, h, P[TracesMeet].x + (P[v].y - AxisY) / horizontalTrace, 0, P[v].y - AxisY);
+        P[v].z = AxisY + frontalTrace * (P[v].x - P[h].x);
     }
     for (int k = 0; k < 5; ++k) {
-        BaseCorners[k] = Plan.PixelPoint(Plan.Stored(Vertex[k]));
-        SectionCorners[k] = Front.PixelPoint(Front.Stored(Vertex[k]));
+        BaseCorners[k] = Plan.Stored(Vertex[k]);
+        SectionCorners[k] = Front.Stored(Vertex[k]);
     }
     FillFaces(false);
     Plan.ProjectionAxis(AxisY, 440, AxisPen);
     Select(ContourPen);
     Select(PlaneQuadBrush);
-    DrawPolygon(BaseCorners);
+    Plan.Polygon(BaseCorners.data(), 5);
     Front.Line(F0End, F0AtVertex1);
     Front.Path({Front.Stored(F0AtVertex4), Front.Stored(TracesMeet), Plan.Stored(H0End)});
     Select(HiddenPen);
@@ -187,7 +186,7 @@ void SectionVertexByFrontal() {
 void SectionInFront() {
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
-    DrawPolygon(SectionCorners);
+    Front.Polygon(SectionCorners.data(), 5);
     Front.Line(FrontalLinePen, FrontalOnH1, Vertex1);
     Select(ContourPen);
     LateralEdge(Vertex2, PrismTopY);
@@ -208,11 +207,11 @@ void TruncatedPrism() {
     Plan.ProjectionAxis(AxisY, 440, AxisPen);
     Select(ContourPen);
     Select(PlaneQuadBrush);
-    DrawPolygon(BaseCorners);
-    DrawPolygon(SectionCorners);
+    Plan.Polygon(BaseCorners.data(), 5);
+    Front.Polygon(SectionCorners.data(), 5);
     Front.Path({Front.Stored(F0End), Front.Stored(TracesMeet), Plan.Stored(H0End)});
     Select(HiddenPen);
-    LateralEdge(Vertex5, Z[Vertex5]);
+    LateralEdge(Vertex5, P[Vertex5].z);
     PointNumberLabels();
     for (const SectionVertex& s : Section) SectionLabel(s);
     LabelTracesFH();

@@ -1,0 +1,179 @@
+#include "kit/space.h"
+
+#include <vector>
+
+#include "kit/curves.h"
+#include "kit/drafting.h"
+#include "kit/signs.h"
+#include "kit/solvers.h"
+#include "kit/surface.h"
+
+namespace {
+// The device routines of kit/drawing.h still take their device points as
+// Pt: a device point handed to them.
+Pt Handed(DevicePoint p) { return {p.x, p.y}; }
+}  // namespace
+
+DevicePoint View::OnDevice(int i) const {
+    const Pt p = At(i);
+    return {p.x, p.y};
+}
+
+DevicePoint View::OnDevice(Pt p) const {
+    const Pt d = At(p);
+    return {d.x, d.y};
+}
+
+void View::Dot(Pt p, double r) const { ::Dot(Handed(OnDevice(p)), r); }
+
+void View::RedDot(int i, double r) const { ::RedDot(Handed(OnDevice(i)), r); }
+
+void View::Polygon(Pen pen, Brush brush, std::initializer_list<Pt> corners) const {
+    Select(pen);
+    if (brush != NoBrush) Select(brush);
+    Polygon(corners);
+}
+
+void View::Polygon(const Pt* corners, int n) const {
+    std::vector<POINT> pixels;
+    for (int i = 0; i < n; ++i) pixels.push_back(::PixelPoint(At(corners[i])));
+    DrawPolygon(pixels);
+}
+
+void View::PolygonAbout(Pt at, std::initializer_list<Pt> offsets) const {
+    const Pt c = Handed(OnDevice(at));
+    std::vector<POINT> corners{::PixelPoint(c)};
+    for (const Pt& o : offsets) corners.push_back(::PixelPoint(ShiftedBy(c, o.x, o.y)));
+    DrawPolygon(corners);
+}
+
+void View::PathTo(int i) const { ::PathTo(Handed(OnDevice(i))); }
+void View::PathTo(Pt p) const { ::PathTo(Handed(OnDevice(p))); }
+
+void View::Tick(int i, double dx1, double dy1, double dx2, double dy2) const {
+    ::Tick(Handed(OnDevice(i)), dx1, dy1, dx2, dy2);
+}
+void View::Tick(Pt p, double dx1, double dy1, double dx2, double dy2) const {
+    ::Tick(Handed(OnDevice(p)), dx1, dy1, dx2, dy2);
+}
+
+void View::LabelBar(int i, double dx1, double dx2, double dy) const { ::LabelBar(Handed(OnDevice(i)), dx1, dx2, dy); }
+void View::LabelBar(Pt p, double dx1, double dx2, double dy) const { ::LabelBar(Handed(OnDevice(p)), dx1, dx2, dy); }
+
+void View::WhiteBox(Pt a, Pt b) const { WhiteRectPx(Handed(OnDevice(a)), Handed(OnDevice(b))); }
+
+void View::RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen, Brush brush) const {
+    ::RightAngleSign({Handed(OnDevice(corners.from)), Handed(OnDevice(corners.corner)), Handed(OnDevice(corners.to)),
+                      Handed(OnDevice(corners.dot))},
+                     Length(dotR), pen, brush);
+}
+
+void View::RightAngleSign(const RightAngleCorners& corners, Pixels dotR, Pen pen, Brush brush) const {
+    ::RightAngleSign({Handed(OnDevice(corners.from)), Handed(OnDevice(corners.corner)), Handed(OnDevice(corners.to)),
+                      Handed(OnDevice(corners.dot))},
+                     dotR.n, pen, brush);
+}
+
+void View::RightAngleSign(const SignOnAxes& sign, double dotR, Pen pen, Brush brush) const {
+    ::RightAngleSign(CornersOnAxes(Handed(OnDevice(sign.foot)), sign.sx, sign.sy, sign.size, sign.dotDx, sign.dotDy),
+                     Length(dotR), pen, brush);
+}
+
+void View::ArrowHeadAlong(Pt tail, Pt tip, Pixels length, int side, int form) const {
+    const DevicePoint t = OnDevice(tip), from = OnDevice(tail);
+    DrawArrowHead(t.x, t.y, Quotient(t.y - from.y, t.x - from.x), length.n, side, form);
+}
+
+void View::FilledTiltedEllipse(int i, double a, double b, double k, int n) const {
+    const DevicePoint c = OnDevice(i);
+    const Pt radii = Radii(a, b);
+    FillPointPath(EllipsePoints(c.x, c.y, radii.x, radii.y, k, n));
+}
+
+void View::SelectTempPen(Pen slot, int style, double width, COLORREF colour) const {
+    ::SelectTempPen(slot, style, PixelLength(width), colour);
+}
+
+void View::FilledCircle(Pt centre, double r) const {
+    const DevicePoint c = OnDevice(centre);
+    DrawCircle(c.x, c.y, Length(r));
+}
+
+void View::SubscriptAfterInk(int i, const TextAt& label, const TextAt& subscript, double gap, double slack) const {
+    const double written = ShiftedBy(At(i), label.offset.x, label.offset.y).x;
+    const double clear = TextInk(label.font, written, label.text).right + Length(gap);
+    const InkSpan ink = TextInk(subscript.font, 0, subscript.text);
+    const double reach = clear + (ink.right - ink.left) + Length(slack);
+    const DevicePoint at = OnDevice(Stored(i) + subscript.offset);
+    PrintPiece(subscript.font, FitPieceInto(subscript.font, subscript.text, at.x, clear, reach), at.y, subscript.text);
+}
+
+void View::SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const {
+    const DevicePoint p = OnDevice(i);
+    ::SightArrow(p.x, p.y, tip, tail, wing, half, tipFirst);
+}
+
+void View::PointPath(const Pt* points, int n) const {
+    std::vector<POINT> pixels;
+    for (int k = 0; k < n; ++k) pixels.push_back(::PixelPoint(At(points[k])));
+    DrawPointPath(pixels);
+}
+
+void View::FillFaceTemp(COLORREF colour, std::initializer_list<Pt> corners) const {
+    std::vector<POINT> pixels;
+    for (const Pt& p : corners) pixels.push_back(::PixelPoint(At(p)));
+    FillFacesTemp(colour, pixels.data(), {0}, static_cast<int>(pixels.size()));
+}
+
+void View::LineToNudged(Pen pen, int i, int j, double dx, double dy) const {
+    ::Line(pen, Handed(OnDevice(i)), MovedByPixels(Handed(OnDevice(j)), dx, dy));
+}
+
+void View::WhiteBoxAbout(int i, double left, double top, double right, double bottom) const {
+    const Pt p = Handed(OnDevice(i));
+    WhiteRectPx(MovedBy(p, left, top), MovedBy(p, right, bottom));
+}
+
+void View::WhiteBoxAbout(Pen edge, int i, double left, double top, double right, double bottom) const {
+    const Pt p = Handed(OnDevice(i));
+    WhiteRectPx(edge, MovedBy(p, left, top), MovedBy(p, right, bottom));
+}
+
+NudgedView View::NudgedByPixels(double dx, double dy) const { return NudgedView(*this, dx, dy); }
+
+// ------------------------------------------------------------ nudged views
+DevicePoint NudgedView::OnDevice(int i) const {
+    const DevicePoint p = view_.OnDevice(i);
+    return {p.x + dx_, p.y + dy_};
+}
+
+DevicePoint NudgedView::OnDevice(Pt at) const {
+    const DevicePoint p = view_.OnDevice(at);
+    return {p.x + dx_, p.y + dy_};
+}
+
+void NudgedView::Dot(int i, double r) const { ::Dot(Handed(OnDevice(i)), r); }
+
+void NudgedView::Line(int i, int j) const { ::Line(Handed(OnDevice(i)), Handed(OnDevice(j))); }
+void NudgedView::Line(Pt a, Pt b) const { ::Line(Handed(OnDevice(a)), Handed(OnDevice(b))); }
+
+void NudgedView::Tick(Pt p, double dx1, double dy1, double dx2, double dy2) const {
+    ::Tick(Handed(OnDevice(p)), dx1, dy1, dx2, dy2);
+}
+
+void NudgedView::LabelBar(Pt p, double dx1, double dx2, double dy) const {
+    ::LabelBar(Handed(OnDevice(p)), dx1, dx2, dy);
+}
+
+void NudgedView::Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const {
+    LabelFont(h, face, style);
+    for (const FreeLabel& l : labels) {
+        const DevicePoint p = OnDevice(l.at);
+        ::Label(p.x, p.y, l.dx, l.dy, l.text);
+    }
+    ReleaseFont();
+}
+
+void TwoViewLink(Pen pen, const NudgedView& from, const NudgedView& to, int i) {
+    ::Line(pen, Handed(from.OnDevice(i)), Handed(to.OnDevice(i)));
+}

@@ -1,0 +1,292 @@
+// A construction's points in space and the views it draws them through.
+//
+// A construction keeps its named points in one table of points in space,
+// (x, y, z) in design units, indexed by its enum, and draws them through
+// views of that table: the plan (x, y), the front (x, z), the profile
+// (y, z).  Only a view turns design units into device pixels, by the
+// rounding its drawing keeps (DesignUnits: scaled; DesignUnitsOnPixels:
+// each point at its whole device pixel, its marks and labels about that
+// pixel).  Every word of a view takes entries, design points and design
+// lengths, and nothing it gives back is a device value; a place where the
+// drawing truly works in device pixels says so by a Pixels argument (a dot
+// whose radius is fixed on the screen) or by a word named for it (a mark
+// nudged by a pixel).
+//
+//   enum : int { AxisLeft, AxisRight, A, A1, PointCount };  // the file's points
+//   PointTable<PointCount> P;                                 // (x, y, z) each
+//   const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+//
+//   void Given() {
+//       P[A] = {120, 340, 80};                     // plan (120, 340), front (120, 80)
+//       front.Line(ThinPen(Blue), AxisLeft, AxisRight);
+//       TwoViewLink(ThinPen(Black), front, plan, A);
+//       plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
+//       plan.Labels(20, Times, Italic, {{A, -20, -14, "A"}});
+//       plan.LabelBar(A, -2, 8, -3);               // the bar over its name
+//   }
+//
+// A view is a Drawing (kit/drawing.h) whose device words are out of reach:
+// the kit's routines over drawings (TwoViewLink, Lerp, PointAlong, ...)
+// take views as they are.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+
+#include "kit/checked.h"
+#include "kit/device_point.h"
+#include "kit/drawing.h"
+#include "kit/point.h"
+
+// ------------------------------------------------------- points in space
+// A point in space in design units.  A table's entry that a construction
+// gives two coordinates ({x, y}) lies at z = 0.
+struct Pt3 {
+    double x = 0, y = 0, z = 0;
+};
+constexpr Pt3 operator+(Pt3 a, Pt3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+constexpr Pt3 operator-(Pt3 a, Pt3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+constexpr Pt3 operator*(double k, Pt3 a) { return {k * a.x, k * a.y, k * a.z}; }
+
+class View;
+
+// A construction's named points: N points in space, indexed by its enum,
+// all at the origin until set.  P[A] = {x, y, z} sets an entry, P[A].z
+// reads or sets one coordinate, Pt3 a = P[A] reads it whole.
+template <std::size_t N>
+class PointTable {
+public:
+    PointTable() = default;
+    // The first entries in order, the rest at the origin.
+    PointTable(std::initializer_list<Pt3> points) {
+        std::size_t i = 0;
+        for (const Pt3& p : points) (*this)[i++] = p;
+    }
+
+    // An entry, read and set through its coordinates.
+    struct Entry {
+        double &x, &y, &z;
+        Entry(double& ex, double& ey, double& ez) : x(ex), y(ey), z(ez) {}
+        Entry(const Entry&) = default;
+        const Entry& operator=(Pt3 p) const {
+            x = p.x;
+            y = p.y;
+            z = p.z;
+            return *this;
+        }
+        const Entry& operator=(const Entry& e) const { return *this = Pt3(e); }
+        operator Pt3() const { return {x, y, z}; }
+    };
+    template <class I>
+    Entry operator[](I i) {
+        return {x_[i], y_[i], z_[i]};
+    }
+    template <class I>
+    Pt3 operator[](I i) const {
+        return {x_[i], y_[i], z_[i]};
+    }
+    static constexpr std::size_t size() { return N; }
+
+private:
+    friend class View;
+    CheckedArray<double, N> x_{}, y_{}, z_{};
+};
+
+// Which two coordinates of its points a view shows, across and down.
+enum class Projection {
+    Plan,     // x, y: the horizontal projection
+    Front,    // x, z: the frontal projection
+    Profile,  // y, z: the profile projection
+};
+
+// A length or offset that a drawing takes in device pixels, not design
+// units: the same number of pixels at every size of the window.
+struct Pixels {
+    double n;
+};
+
+// The sign of a right angle along the axes at a foot: its corner at
+// (foot.x + sx size, foot.y + sy size) in design units, its sides from the
+// point level with the foot to the one plumb with it, its dot at the foot
+// moved by (dotDx, dotDy) (CornersOnAxes about the foot on the device).
+struct SignOnAxes {
+    Pt foot;
+    int sx, sy;
+    double size, dotDx, dotDy;
+};
+
+class NudgedView;
+
+// One view of a construction's table, or of free points only (a view made
+// from its rounding alone, every entry outside it).
+class View : public Drawing {
+public:
+    explicit View(PointUnits units) : Drawing(units) {}
+    template <std::size_t N>
+    View(PointUnits units, PointTable<N>& table, Projection seen)
+        : Drawing(units, seen == Projection::Profile ? table.y_ : table.x_,
+                  seen == Projection::Plan ? table.y_ : table.z_) {}
+
+    // The words of a Drawing in design terms: Stored, Set, Slope, Meet,
+    // Line, Path, Dot, Dots, Labels, Label, Polygon, Rectangle,
+    // RoundRectangle, RectangleAbout, ProjectionAxis, LineAcross,
+    // ArrowHead, Arc, Chord, Pie, FilledEllipse; and these:
+    using Drawing::Dot;
+    using Drawing::Polygon;
+
+    // A dot of radius r design units at a free point.
+    void Dot(Pt p, double r = 3) const;
+    // A red mark (::RedDot: ThinPen(Red), ColorBrush(Red), both left
+    // selected) at entry i: a point found by the construction.
+    void RedDot(int i, double r = 3) const;
+    // A polygon through free points, after selecting pen and brush (NoBrush
+    // keeps the brush in force).
+    void Polygon(Pen pen, Brush brush, std::initializer_list<Pt> corners) const;
+    // A polygon through the first n of a construction's own corners, in the
+    // pen and brush in force.
+    void Polygon(const Pt* corners, int n) const;
+    // A polygon whose corners are the point `at` and points at design
+    // offsets from it, each offset scaled and added to the point on the
+    // device, the sum truncated as a label's place is (an arrowhead set by
+    // its barbs' offsets from its tip); the pen and brush in force.
+    void PolygonAbout(Pt at, std::initializer_list<Pt> offsets) const;
+    // The path on from the pen position to entry i or to a free point, in
+    // the pen in force (after a Line, so that a dashed pen runs on).
+    void PathTo(int i) const;
+    void PathTo(Pt p) const;
+    // A short stroke from the point plus (dx1, dy1) to the point plus
+    // (dx2, dy2), design offsets scaled and added on the device, in the pen
+    // in force: a tick, a barb, an equal-length mark.
+    void Tick(int i, double dx1, double dy1, double dx2, double dy2) const;
+    void Tick(Pt p, double dx1, double dy1, double dx2, double dy2) const;
+    // The bar over a label at the point (::LabelBar: from the point plus
+    // (dx1, dy) to the point plus (dx2, dy), in ThinPen(Black)).
+    void LabelBar(int i, double dx1, double dx2, double dy) const;
+    void LabelBar(Pt p, double dx1, double dx2, double dy) const;
+    // A white box (ThinPen(White), ColorBrush(White), both left selected)
+    // from the corner a to the corner b: what it covers is cleared.
+    void WhiteBox(Pt a, Pt b) const;
+    // The sign of a right angle (::RightAngleSign) through design corners
+    // from, corner, to, its dot about `dot` of radius dotR design units, or
+    // of a radius in device pixels; or along the axes at a foot.
+    void RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    void RightAngleSign(const RightAngleCorners& corners, Pixels dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    void RightAngleSign(const SignOnAxes& sign, double dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    // The arrowhead at `tip` along the line from `tail` as it lies on the
+    // device, `length` device pixels long (DrawArrowHead; side and form as
+    // ArrowHead takes them), in the pen and brush in force.
+    void ArrowHeadAlong(Pt tail, Pt tip, Pixels length, int side, int form) const;
+    // The ellipse of semi-axes a and b (design units, a along slope k)
+    // about entry i, as 2n + 1 points of its outline (EllipsePoints),
+    // filled in the brush in force.
+    void FilledTiltedEllipse(int i, double a, double b, double k, int n) const;
+    // A temporary pen (SelectTempPen) in a style, `width` design units wide
+    // (truncated to whole pixels), in a colour.
+    void SelectTempPen(Pen slot, int style, double width, COLORREF colour) const;
+
+    // A text at entry i: its font, the design offset of its place from the
+    // entry, the text.
+    struct TextAt {
+        PageFont font;
+        Pt offset;
+        const char* text;
+    };
+    // A subscript after a label's ink (the index of a plane's name after a
+    // sign whose width varies from face to face): the subscript written at
+    // entry i plus its offset, moved right only as far as it takes to clear
+    // the ink of `label` (as a label is placed at entry i plus its offset,
+    // truncated) by `gap` design units, and kept within `slack` units of
+    // that; the label itself is written by the caller.
+    void SubscriptAfterInk(int i, const TextAt& label, const TextAt& subscript, double gap, double slack) const;
+
+    // The whole outline of a circle of radius r or of an ellipse of radii
+    // rx, ry (design units) about entry i or a free point, and arcs of them
+    // between slopes (kit/curves.h) or between the rays to two points, in
+    // the pen in force.
+    void Circle(int i, double r) const { Drawing::Circle(i, r); }
+    void Ellipse(int i, double rx, double ry) const { Drawing::Ellipse(i, rx, ry); }
+    void EllipseOutline(Pt centre, double r) const { Drawing::EllipseOutline(centre, r); }
+    void EllipseOutline(Pt centre, double rx, double ry) const { Drawing::EllipseOutline(centre, rx, ry); }
+    void CircleArc(Pt centre, double r, double k1, double k2, int which) const {
+        Drawing::CircleArc(centre, r, k1, k2, which);
+    }
+    void EllipseArc(Pt centre, double rx, double ry, double k1, double k2, int which) const {
+        Drawing::EllipseArc(centre, rx, ry, k1, k2, which);
+    }
+    void CircleArcFromTo(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArcFromTo(centre, r, from, to); }
+    // The filled circle of radius r design units about a free point, its
+    // box cut about the centre and radius on the device (DrawCircle), in
+    // the pen and brush in force.
+    void FilledCircle(Pt centre, double r) const;
+
+    // The sight arrow on the vertical through entry i (::SightArrow: tip,
+    // tail, wing and half in design units, signed), in the pen in force.
+    void SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const;
+    // The path through a construction's sampled points in order, each at
+    // its whole device pixel (DrawPointPath), in the pen in force.
+    void PointPath(const Pt* points, int n) const;
+    template <class Points>
+    void PointPath(const Points& points) const {
+        PointPath(std::data(points), static_cast<int>(std::size(points)));
+    }
+    // One face through design corners, filled as FillFacesTemp fills a face
+    // (a solid brush of `colour` made for it; the white brush selected
+    // afterwards), in the pen in force.
+    void FillFaceTemp(COLORREF colour, std::initializer_list<Pt> corners) const;
+
+    // The segment from entry i to entry j moved by (dx, dy) whole device
+    // pixels, in pen: a line that ends a pixel short of a point.
+    void LineToNudged(Pen pen, int i, int j, double dx, double dy) const;
+    // A white box (as WhiteBox) about entry i, its sides at design offsets
+    // from the entry on the device (left, top to right, bottom), its edge
+    // in ThinPen(White) or in `edge` (a wider pen whitens past the box).
+    void WhiteBoxAbout(int i, double left, double top, double right, double bottom) const;
+    void WhiteBoxAbout(Pen edge, int i, double left, double top, double right, double bottom) const;
+
+    // The same view with its points moved by whole device pixels after
+    // scaling: the marks a drawing sets a pixel or two off their points.
+    NudgedView NudgedByPixels(double dx, double dy) const;
+
+private:
+    friend class NudgedView;
+    // The device words of a Drawing, for the kit only.
+    using Drawing::At;
+    using Drawing::BoxAbout;
+    using Drawing::Length;
+    using Drawing::PixelLength;
+    using Drawing::PixelPoint;
+    using Drawing::Radii;
+    using Drawing::X;
+    using Drawing::XOfYOf;
+    using Drawing::Y;
+    DevicePoint OnDevice(int i) const;
+    DevicePoint OnDevice(Pt p) const;
+};
+
+// A view whose points are moved by whole device pixels (View::NudgedByPixels):
+// the marks it draws sit that far off the entries and points they name.
+class NudgedView {
+public:
+    friend void TwoViewLink(Pen pen, const NudgedView& from, const NudgedView& to, int i);
+    NudgedView(const View& view, double dx, double dy) : view_(view), dx_(dx), dy_(dy) {}
+    void Dot(int i, double r = 3) const;
+    void Line(int i, int j) const;
+    void Line(Pt a, Pt b) const;
+    void Tick(Pt p, double dx1, double dy1, double dx2, double dy2) const;
+    void LabelBar(Pt p, double dx1, double dx2, double dy) const;
+    void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
+
+private:
+    DevicePoint OnDevice(int i) const;
+    DevicePoint OnDevice(Pt p) const;
+    const View& view_;
+    double dx_, dy_;
+};
+
+// The link line of entry i between its places in two nudged views (as
+// TwoViewLink), in pen.
+void TwoViewLink(Pen pen, const NudgedView& from, const NudgedView& to, int i);
