@@ -44,7 +44,7 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
         double x = Sx(p.x);
         if (p.clearOfBefore && i > 0) {
             const StatementPiece& b = row.pieces[i - 1];
-            const double end = TextInk(FontOf(b.font), Trunc(beforeX), b.text).right;
+            const double end = TextInk(FontOf(b.font), beforeX, b.text).right;
             const double lead = TextInk(FontOf(p.font), 0, p.text).left;
             if (x + lead < end + Sx()) x = end + Sx() - lead;
         }

@@ -64,9 +64,11 @@ std::size_t WholeLetters(const char* text, std::size_t len) {
     return len;
 }
 
-// The ink of a text in a font, from the platform's layout of the text.
+// The ink of a text in a font written at device x, from the platform's
+// layout of the text, measured from the whole pixel it is written at.
 InkSpan MeasureInk(const PageFont& font, double x, const char* text) {
-    InkSpan none = {x, x};
+    const double at = WrittenPixel(x);
+    InkSpan none = {at, at};
     if (!text || !*text) return none;
     LOGFONTA spec;
     DescribeFont(&spec, 0, font.height, font.face, font.style);
@@ -78,7 +80,7 @@ InkSpan MeasureInk(const PageFont& font, double x, const char* text) {
     SelectObject(ScreenDC, old);
     DeleteObject(handle);
     if (!ok || ink.right <= ink.left) return none;
-    return {x + ink.left, x + ink.right};
+    return {at + ink.left, at + ink.right};
 }
 
 // Every text of a page is written marked as page text, so that the
@@ -91,7 +93,7 @@ void PageTextAt(int x, int y, const char* text) {
 
 void WritePiece(const PageFont& font, double x, double y, const char* text) {
     SelectFont(0, font.height, font.face, font.style);
-    PageTextAt(Trunc(x), Trunc(y), text);
+    PageTextAt(WrittenPixel(x), Trunc(y), text);
     ReleaseFont();
 }
 
@@ -125,7 +127,7 @@ void WriteLines(PageRows rows, const TextLine* lines, int count, int height, Fon
                 double shift) {
     SelectFont(0, height, face, style);
     for (int i = 0; i < count; ++i)
-        PageTextAt(Trunc(RowX(rows, lines[i].x, lines[i].y) + shift), Trunc(lines[i].y * Sy()), lines[i].text);
+        PageTextAt(WrittenPixel(RowX(rows, lines[i].x, lines[i].y) + shift), Trunc(lines[i].y * Sy()), lines[i].text);
     ReleaseFont();
 }
 
@@ -138,7 +140,7 @@ void PrintLines(const TextLine* lines, int count, int height, FontFace face, Fon
 void PrintTitle(double x, double y, const char* text, double h, COLORREF colour) {
     SetTextColor(ScreenDC, colour);
     SelectFont(0, FixedHeight(h).Height(), Times, Bold);
-    PageTextAt(Trunc(x * Sx()), Trunc(y * Sy()), text);
+    PageTextAt(WrittenPixel(x * Sx()), Trunc(y * Sy()), text);
     ReleaseFont();
 }
 
@@ -151,6 +153,8 @@ double PageX(double lineX, double x) {
 }
 
 // ------------------------------------------------------------ measuring
+int WrittenPixel(double x) { return Trunc(x); }
+
 InkSpan TextInk(const PageFont& font, double x, const char* text) { return MeasureInk(font, x, text); }
 
 InkSpan TextInkN(const PageFont& font, double x, const char* text, std::size_t len) {
@@ -160,8 +164,12 @@ InkSpan TextInkN(const PageFont& font, double x, const char* text, std::size_t l
 
 // ------------------------------------------------ pieces placed by measure
 double FitPieceInto(const PageFont& piece, const char* text, double x, double lo, double hi) {
+    // The piece inks from the pixel it is written at: it keeps its x where
+    // that ink lies in the room.
     const InkSpan ink = MeasureInk(piece, 0, text);
-    return FitSpanInto(x, ink.left, ink.right, lo, hi);
+    const double at = WrittenPixel(x);
+    const double fitted = FitSpanInto(at, ink.left, ink.right, lo, hi);
+    return fitted == at ? x : fitted;
 }
 
 double FitSpanInto(double x, double a, double b, double lo, double hi) {
@@ -194,18 +202,20 @@ double XWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& p
     // A blank's advance: what it adds between two letters.
     const double blank = MeasureInk(spacing, 0, "n n").right - MeasureInk(spacing, 0, "nn").right;
     const double lead = MeasureInk(piece, 0, text).left;
-    const double left = std::clamp(x + lead, inkRight + blank, inkRight + 2 * blank);
-    return left - lead;
+    const double written = WrittenPixel(x) + lead;
+    const double left = std::clamp(written, inkRight + blank, inkRight + 2 * blank);
+    return left == written ? x : left - lead;
 }
 }  // namespace
 
 InkSpan SelectedTextInk(double x, const char* text, std::size_t len) {
-    InkSpan none = {x, x};
+    const double at = WrittenPixel(x);
+    InkSpan none = {at, at};
     if (!text) return none;
     len = WholeLetters(text, len);
     RECT ink = {0, 0, 0, 0};
     if (!GetTextInkExtent(ScreenDC, text, static_cast<int>(len), &ink) || ink.right <= ink.left) return none;
-    return {x + ink.left, x + ink.right};
+    return {at + ink.left, at + ink.right};
 }
 
 double RingAfterNumber(const PageFont& font, double x, const char* number, double r, double gap) {
@@ -268,7 +278,7 @@ void PrintHeadedBody(const PageDescription& page, const PageFont& body) {
                 heading = &candidate;
         }
         if (heading) {
-            const double headingInk = TextInk(body, Trunc(RowX(rows, heading->x, heading->y)), heading->text).right;
+            const double headingInk = TextInk(body, RowX(rows, heading->x, heading->y), heading->text).right;
             WritePiece(body, XWithinBlanks(headingInk, body, body, line.text, x), y, line.text);
         } else {
             WritePiece(body, x, y, line.text);
@@ -286,7 +296,7 @@ bool PageFitsAt(const PageDescription& page, PageRows rows, const PageHeights& f
     const double margin = static_cast<float>(page.right) * ScaleX;
     const auto inside = [margin](double inkRight) { return inkRight - 1 < margin; };
     const auto fits = [&](const PageFont& font, double x, const char* text) {
-        return inside(TextInk(font, Trunc(x), text).right);
+        return inside(TextInk(font, x, text).right);
     };
     const PageFont body = {fit.body, page.face, page.style};
     const double shift = page.shift.Pixels();
@@ -867,10 +877,16 @@ std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page,
             else x = inkRight + GapAfterInk(r.gap) - ink.left;
             COLORREF colour = r.colour == LineColour ? line.colour : r.colour;
             if (colour == PageColour) colour = page.colour;
+            // The next run is placed from this run's place, fraction and
+            // all: each run then stands where its gap puts it after the ink
+            // before it, never closer than the whole pixels of the gap, and
+            // a long line keeps its length (placed from each run's written
+            // ink it would lose up to a pixel a run).
             inkRight = x + ink.right;
             written.push_back(placed.size());
+            const double at = WrittenPixel(x);
             placed.push_back(
-                {&r, font, x, y, t, {x + ink.left, x + ink.right}, colour, colour, 0, 0, {}, Trunc(x) + ink.right});
+                {&r, font, x, y, t, {at + ink.left, at + ink.right}, colour, colour, 0, 0, {}, at + ink.right});
             continue;
         }
         }

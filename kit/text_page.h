@@ -119,9 +119,13 @@ struct PageFont {
     FontFace face;
     FontStyle style;
 };
+// The whole device column a text given device x is written at: the kit
+// writes every text there and measures its ink from there, so that a piece
+// placed after measured ink stands where the ink before it truly ends.
+int WrittenPixel(double x);
 // The device columns a text inks when written at device x in a font (left
-// inclusive, right exclusive); left == right == x for a text that inks
-// nothing.
+// inclusive, right exclusive), measured from WrittenPixel(x); left == right
+// == WrittenPixel(x) for a text that inks nothing.
 struct InkSpan {
     double left, right;
 };
@@ -139,9 +143,9 @@ InkSpan TextInkN(const PageFont& font, double x, const char* text, std::size_t l
 // after device x inkRight (the place of a set line's run after the ink
 // before it), nothing written.
 double XAfterInk(double inkRight, double gap, const PageFont& piece, const char* text);
-// The piece at device x where its ink lies inside the room from lo to hi,
-// otherwise moved the least way into it (centred in a room too narrow for
-// it); returns the x used, writes nothing.
+// The piece at device x where its ink, written at WrittenPixel(x), lies
+// inside the room from lo to hi, otherwise moved the least way into it
+// (centred in a room too narrow for it); returns the x used, writes nothing.
 double FitPieceInto(const PageFont& piece, const char* text, double x, double lo, double hi);
 // The same rule for a drawn piece (a ring, an angle sign, a dot) whose ink
 // spans from x + a to x + b: the x to draw it at.
@@ -160,7 +164,8 @@ void PrintPieceOnRow(const PageFont& font, double x, double designY, const char*
 double RingOnRow(double x, double designY, double r);
 
 // The ink of the first len bytes of a text written at device x in the font
-// selected in ScreenDC (for a program that selects its fonts itself).
+// selected in ScreenDC (for a program that selects its fonts itself),
+// measured from WrittenPixel(x).
 InkSpan SelectedTextInk(double x, const char* text, std::size_t len);
 
 // The shapes of the signs set into page lines.

@@ -1502,6 +1502,80 @@ TEST_F(KitSurface, PiecesClearOfInkAndAfterIt) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
+// A text given a fractional device x is written at the whole pixel
+// WrittenPixel gives, and its ink is measured from there: the span the kit
+// gives is that of the columns the text inks, its head's too.  A piece kept
+// where its written ink lies in its room keeps its x; one moved inks at the
+// room's edge.  In a set line starting at a fractional x, a ring after part
+// of a run stands where it stands after the run written at the whole pixel,
+// and a run after ink stands its gap's whole pixels (or one more, the
+// fraction carried) after the written ink.
+TEST_F(KitSurface, InkIsMeasuredFromThePixelTheTextIsWrittenAt) {
+    const COLORREF white = Pixel(0, 0);
+    const PageFont body = {21, Times, Regular}, index = {15, Times, Regular};
+    const char* const line = "точка A";
+    // The first and one past the last column inked between columns from
+    // and to in the rows y0 to y1.
+    auto inked = [&](int from, int to, int y0, int y1) {
+        int first = -1, last = -1;
+        for (int x = from; x < to; ++x)
+            if (Count(x, y0, x + 1, y1, white) < y1 - y0) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        return InkSpan{static_cast<double>(first), static_cast<double>(last + 1)};
+    };
+    for (double x : {10.0, 10.3, 10.7, 10.999}) {
+        ASSERT_EQ(WrittenPixel(x), 10) << "x " << x;
+        ClearScreen();
+        PrintPiece(body, x, 100, line);
+        const InkSpan drawn = inked(0, 400, 90, 140), ink = TextInk(body, x, line);
+        EXPECT_EQ(ink.left, drawn.left) << "x " << x;
+        EXPECT_EQ(ink.right, drawn.right) << "x " << x;
+        SelectFont(0, body.height, body.face, body.style);
+        const InkSpan selected = SelectedTextInk(x, line, std::strlen(line));
+        ReleaseFont();
+        EXPECT_EQ(selected.left, drawn.left) << "x " << x;
+        EXPECT_EQ(selected.right, drawn.right) << "x " << x;
+        ClearScreen();
+        PrintPiece(body, x, 100, "точка");
+        EXPECT_EQ(TextInkN(body, x, line, std::strlen("точка")).right, inked(0, 400, 90, 140).right) << "x " << x;
+
+        const InkSpan own = TextInk(index, 0, "1");
+        EXPECT_EQ(FitPieceInto(index, "1", x + 20, 30 + own.left, 200), x + 20) << "x " << x;
+        EXPECT_EQ(FitPieceInto(index, "1", x + 20, 31 + own.left, 200), 31) << "x " << x;
+    }
+
+    // clang-format off
+    static const SetLine lines[3][2] = {
+        {{100, 100, 100, BlackText, {{RunFont::Body, 0, "угол 30 и"}, DegreeRing(5.5, 5, 7)}},
+         {100, 100, 200, BlackText, {{RunFont::Body, 0, "точка A"}, {RunFont::Index, 1, "1", 9}}}},
+        {{100.3, 100.3, 100, BlackText, {{RunFont::Body, 0, "угол 30 и"}, DegreeRing(5.5, 5, 7)}},
+         {100.3, 100.3, 200, BlackText, {{RunFont::Body, 0, "точка A"}, {RunFont::Index, 1, "1", 9}}}},
+        {{100.9, 100.9, 100, BlackText, {{RunFont::Body, 0, "угол 30 и"}, DegreeRing(5.5, 5, 7)}},
+         {100.9, 100.9, 200, BlackText, {{RunFont::Body, 0, "точка A"}, {RunFont::Index, 1, "1", 9}}}},
+    };
+    // clang-format on
+    std::vector<COLORREF> whole;
+    for (const auto& page : lines) {
+        const double x = page[0].x;
+        const PageDescription description = {
+            .height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = page};
+        ClearScreen();
+        ASSERT_TRUE(PrintPage(description));
+        std::vector<COLORREF> ring;
+        for (int y = 95; y < 130; ++y)
+            for (int c = 0; c < 300; ++c) ring.push_back(Pixel(c, y));
+        if (x == 100.0) whole = ring;
+        else EXPECT_TRUE(ring == whole) << "x " << x;
+        const InkSpan name = TextInk(body, x, "точка A");
+        const InkSpan after = inked(static_cast<int>(name.right), 400, 195, 240);
+        ASSERT_GT(after.left, 0) << "x " << x;
+        EXPECT_GE(after.left - name.right, 1) << "x " << x;
+        EXPECT_LE(after.left - name.right, 2) << "x " << x;
+    }
+}
+
 // A correction by band times ScaleX in every band, the first one too,
 // where ShiftBy takes the first band's value in pixels.
 TEST_F(KitSurface, ScaledShiftByScalesEveryBand) {

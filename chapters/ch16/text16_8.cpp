@@ -55,7 +55,8 @@ MORLIN_PAGE("16.8", Page3);
 // The first page, then the rule between it and the place of the second.
 void Text16_8Page1() {
     if (!PrintPage(Page1)) return;
-    const double x = Trunc(PageX(440, 440) + Page1Shift.Pixels()) + RuleShift.Pixels();
+    // The rule stands off the whole pixel the page's lines are written at.
+    const double x = WrittenPixel(PageX(440, 440) + Page1Shift.Pixels()) + RuleShift.Pixels();
     Line(BuildPen, {x, 0}, {x, Page.At(Pt{0, 100}).y});
 }
 void Text16_8Page2() { PrintPage(Page2); }
