@@ -109,7 +109,7 @@ void DrawHeader(int question) {
         HeaderView.Labels(25, Times, Regular, {{HeaderSecondLine, 0, 0, Titles[question].second}});
 }
 
-void Draw1_14Question1() {
+void DrawStatementsQuestion() {
     SetCaption("   1.14   Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode1_14 = 1;
@@ -139,7 +139,7 @@ void DrawBoxQuestion(int question) {
     DrawHeader(question);
 }
 
-void Draw1_14Question10() {
+void DrawAxesQuestion() {
     ClearScreen();
     DrawAnswerBand(DarkRed);
     Quiz1_14Selected = 0;
@@ -158,7 +158,7 @@ void Draw1_14Question10() {
     DrawHeader(10);
 }
 
-void Draw1_14Summary() {
+void DrawQuizSummary() {
     int totalRight = 0, totalWrong = 0;
     double points = 0;
     for (int q = 1; q <= 10; ++q) {
@@ -197,7 +197,7 @@ double Quiz1_14Points(int question, int* right, int* wrong) {
 void Illustration1_14() {
     if (StepIndex == 11) return;
     if (StepIndex == 0) {
-        Draw1_14Question1();
+        DrawStatementsQuestion();
     } else if (StepIndex <= 8) {
         // A question page always takes answers, also when a key moved on
         // from a score panel (mode 2) without the "готово" button.
@@ -205,9 +205,9 @@ void Illustration1_14() {
         DrawBoxQuestion(StepIndex + 1);
     } else if (StepIndex == 9) {
         ExerciseMode1_14 = 1;
-        Draw1_14Question10();
+        DrawAxesQuestion();
     } else {
-        Draw1_14Summary();
+        DrawQuizSummary();
     }
     AdvanceStep();
 }

@@ -112,7 +112,7 @@ const Title Titles[9] = {
     {"8. Покажите чертежи,  где представленные плоскости", "взаимно  перпендикулярны.", 400},
 };
 
-void DrawQuestion1Of4_30() {
+void DrawStatementsQuestion() {
     SetCaption("   4.30  Вопросы и упражнения");
     PrepareAnswerSlots();
     ExerciseMode4_30 = 1;
@@ -181,7 +181,7 @@ void Illustration4_30() {
     if (StepIndex >= 1 && StepIndex <= 7 && ExerciseMode4_30 > 0) ExerciseMode4_30 = 1;
     // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
     switch (StepIndex) {
-    case 0: DrawQuestion1Of4_30(); break;
+    case 0: DrawStatementsQuestion(); break;
     case 8: DrawQuizSummary(); break;
     case 9: break;
     default: DrawQuestion(StepIndex + 1); break;

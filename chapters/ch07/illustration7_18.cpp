@@ -56,7 +56,7 @@ const Statement Statements[7] = {
 
 void TitleFont() { LabelFont(25, Times, Regular); }
 
-void Quiz7_18Question1() {
+void Question1() {
     SetCaption("    7.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode7_18 = 1;
@@ -113,7 +113,7 @@ void ShadeCones() {
     }
 }
 
-void Quiz7_18Question2() {
+void Question2() {
     Answers.namingFrameWidth = 230;
     Answers.namingFrameLeft[0] = 20;
     Answers.namingFrameLeft[1] = 280;
@@ -181,7 +181,7 @@ void DrawPictureQuestion(int q) {
     ReleaseFont();
 }
 
-void Quiz7_18Summary() {
+void Summary() {
     int totalRight = 0, totalWrong = 0;
     double points = SumQuizPoints(4, Quiz7_18Points, &totalRight, &totalWrong);
     const double score = points * 0.25 * 5;
@@ -223,11 +223,11 @@ void Illustration7_18() {
     if (StepIndex >= 1 && StepIndex <= 3 && ExerciseMode7_18 > 0) ExerciseMode7_18 = 1;
     // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
-    case 0: Quiz7_18Question1(); break;
-    case 1: Quiz7_18Question2(); break;
+    case 0: Question1(); break;
+    case 1: Question2(); break;
     case 2: DrawPictureQuestion(3); break;
     case 3: DrawPictureQuestion(4); break;
-    case 4: Quiz7_18Summary(); break;
+    case 4: Summary(); break;
     }
     AdvanceStep();
 }

@@ -34,7 +34,7 @@ void NameTick(int f, int r, Pen pen) { CheckMarkAt(Answers.namingFrameLeft[f] + 
 
 // Each frame holds at most one name and each name stands in at most one
 // frame.
-void Quiz7_18ClickNames(double x, double y) {
+void ClickNames(double x, double y) {
     for (int f = 0; f < 3; ++f) {
         for (int r = 0; r < 3; ++r) {
             const double left = Answers.namingFrameLeft[f];
@@ -89,7 +89,7 @@ void Quiz7_18Click(LPARAM lParam) {
     if (ExerciseMode7_18 != 1) return;
     switch (question) {
     case 1: ClickStrikeRows(x, y, Strikes, 0, Quiz7_18Statement); break;
-    case 2: Quiz7_18ClickNames(x, y); break;
+    case 2: ClickNames(x, y); break;
     case 3: ClickAnswerSlots4(x, y, 15); break;
     case 4: ClickAnswerSlots4(x, y, 19); break;
     }

@@ -90,7 +90,7 @@ void DrawTitle(int question) {
 
 // The rows Answers.rowTop[1..n] in a random order: a key per row, the rows
 // following their keys sorted falling.
-void Quiz8_18ShuffleRows(int n) {
+void ShuffleRows(int n) {
     CheckedArray<double, 9> keys{};
     for (int k = 1; k <= n; ++k) keys[k] = RandomKey();
     for (int i = 1; i < n; ++i) {
@@ -131,11 +131,11 @@ void DrawNames(const char* const* names, int n, double x, double height) {
     ReleaseFont();
 }
 
-void Quiz8_18Question1() {
+void Question1() {
     SetCaption("    8.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     for (int k = 1; k <= 6; ++k) Answers.rowTop[k] = Answers.top + 10 + 60 * (k - 1);
-    Quiz8_18ShuffleRows(6);
+    ShuffleRows(6);
     DrawRowsBand(60, 6);
     DrawTitle(1);
     for (int k = 1; k <= 6; ++k) Quiz8_18Statement(k);
@@ -148,8 +148,8 @@ void DrawBoxesQuestion(int question) {
     DrawTitle(question);
 }
 
-void Quiz8_18Question3() {
-    Quiz8_18ShuffleRows(6);
+void Question3() {
+    ShuffleRows(6);
     ClearScreen();
     DrawRowsBand(460, 6);
     PictureFrame(40);
@@ -158,9 +158,9 @@ void Quiz8_18Question3() {
     DrawNames(Names3, 6, 495, 21);
 }
 
-void Quiz8_18Question6() {
+void Question6() {
     for (int k = 1; k <= 7; ++k) Answers.rowTop[k] = Answers.top + 10 + 50 * (k - 1);
-    Quiz8_18ShuffleRows(7);
+    ShuffleRows(7);
     ClearScreen();
     DrawRowsBand(500, 7);
     PictureFrame(60);
@@ -169,7 +169,7 @@ void Quiz8_18Question6() {
     DrawNames(Names6, 7, 540, 25);
 }
 
-void Quiz8_18Summary() {
+void Summary() {
     int totalRight = 0, totalWrong = 0;
     double points = SumQuizPoints(6, Quiz8_18Points, &totalRight, &totalWrong);
     const double score = points * 5 / 6;
@@ -214,10 +214,10 @@ void Illustration8_18() {
     if (StepIndex <= 5) ExerciseMode8_18 = 1;
     // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
-    case 0: Quiz8_18Question1(); break;
-    case 2: Quiz8_18Question3(); break;
-    case 5: Quiz8_18Question6(); break;
-    case 6: Quiz8_18Summary(); break;
+    case 0: Question1(); break;
+    case 2: Question3(); break;
+    case 5: Question6(); break;
+    case 6: Summary(); break;
     default: DrawBoxesQuestion(StepIndex + 1); break;
     }
     AdvanceStep();

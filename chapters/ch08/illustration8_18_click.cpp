@@ -31,7 +31,7 @@ bool InRowTick(double x, double y, double tickX, int k) {
 }
 
 // Names of question 3 (tick squares at x 460) and question 6 (at x 500).
-void Quiz8_18ClickNames(double x, double y, int question, double tickX) {
+void ClickNames(double x, double y, int question, double tickX) {
     for (int k = 1; k <= Quiz8_18Count[question]; ++k) {
         if (!InRowTick(x, y, tickX, k)) continue;
         ToggleAnswer(Quiz8_18First[question] + k - 1, tickX + 5, Answers.rowTop[k] + 9);
@@ -73,8 +73,8 @@ void Quiz8_18Click(LPARAM lParam) {
     if (ExerciseMode8_18 != 1) return;
     switch (question) {
     case 1: ClickStrikeRows(x, y, Strikes, Quiz8_18First[1], Quiz8_18Statement); break;
-    case 3: Quiz8_18ClickNames(x, y, 3, 460); break;
-    case 6: Quiz8_18ClickNames(x, y, 6, 500); break;
+    case 3: ClickNames(x, y, 3, 460); break;
+    case 6: ClickNames(x, y, 6, 500); break;
     default: ClickAnswerSlots4(x, y, Quiz8_18First[question]); break;
     }
 }

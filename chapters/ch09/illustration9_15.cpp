@@ -258,7 +258,7 @@ const Statement Statements[5] = {
 };
 // clang-format on
 
-void Quiz9_15ShuffleRows() {
+void ShuffleRows() {
     // The rows' sort keys, from 1 as the rows are.
     double keys[6] = {};
     for (int k = 1; k <= 5; ++k) {
@@ -377,7 +377,7 @@ void Question4Figure() {
 void Question4() {
     ClearScreen();
     AnswerBand();
-    Quiz9_15ShuffleRows();
+    ShuffleRows();
     for (int k = 1; k <= 5; ++k) TickSquare(400, Answers.rowTop[k]);
     PictureFrame(30, 380);
     DrawDoneButton(0);

@@ -107,7 +107,7 @@ void StatementPage(int n, double first) {
         Page.Rectangle({60, Answers.rowTop[k]}, {60 + Answers.tickWidth, Answers.rowTop[k] + Answers.tickHeight});
 }
 
-void Quiz10_24Question1() {
+void DrawQuestion1() {
     SetCaption("  10.24   Вопросы  и  упражнения");
     PrepareAnswerSlots();
     StatementPage(6, 10);
@@ -116,7 +116,7 @@ void Quiz10_24Question1() {
     QuestionLines("1. Зачеркните  ошибочные  утверждения", 0, nullptr);
 }
 
-void Quiz10_24Question6() {
+void DrawQuestion6() {
     StatementPage(7, 10);
     DrawDoneButton(0);
     QuestionLines("6. Отметьте  правильные  утверждения", 0, nullptr);
@@ -212,10 +212,10 @@ void Illustration10_24() {
     if (StepIndex <= 7) ExerciseMode10_24 = 1;
     // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
-    case 0: Quiz10_24Question1(); break;
+    case 0: DrawQuestion1(); break;
     case 1: Quiz10_24Question2(); break;
     case 4: Quiz10_24Question5(); break;
-    case 5: Quiz10_24Question6(); break;
+    case 5: DrawQuestion6(); break;
     case 8: DrawTotals(); break;
     case 9: break;
     default: DrawPictureQuestion(StepIndex + 1); break;

@@ -135,7 +135,7 @@ void Title(double x1, const char* line1, double x2, double y2, const char* line2
     ReleaseFont();
 }
 
-void Quiz11_18Question1() {
+void Question1() {
     SetCaption("    11.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     for (int k = 1; k <= 8; ++k) Answers.rowTop[k] = Answers.top + 50 * (k - 1);
@@ -155,7 +155,7 @@ void Quiz11_18Question1() {
     ReleaseFont();
 }
 
-void Quiz11_18Question2() {
+void Question2() {
     for (int k = 1; k <= 4; ++k) Answers.rowTop[k] = 140 + 60 * (k - 1);
     ShuffleAnswerRows(4);
     ClearScreen();
@@ -171,7 +171,7 @@ void Quiz11_18Question2() {
     ReleaseFont();
 }
 
-void Quiz11_18Question3() {
+void Question3() {
     DealStages();
     ClearScreen();
     DrawAnswerBand(DarkRed);
@@ -186,7 +186,7 @@ void Quiz11_18Question3() {
           "Расположите этапы построения в должной последовательности.");
 }
 
-void Quiz11_18Question4() {
+void Question4() {
     Answers.namingFrameWidth = 230;
     Answers.namingFrameLeft[0] = 25;
     Answers.namingFrameLeft[1] = 285;
@@ -204,7 +204,7 @@ void Quiz11_18Question4() {
     ReleaseFont();
 }
 
-void Quiz11_18Question5() {
+void Question5() {
     ClearScreen();
     DrawAnswerSlots4();
     Draw11_18SpherePictures();
@@ -243,11 +243,11 @@ void Illustration11_18() {
     if (StepIndex <= 4) ExerciseMode11_18 = 1;
     // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
-    case 0: Quiz11_18Question1(); break;
-    case 1: Quiz11_18Question2(); break;
-    case 2: Quiz11_18Question3(); break;
-    case 3: Quiz11_18Question4(); break;
-    case 4: Quiz11_18Question5(); break;
+    case 0: Question1(); break;
+    case 1: Question2(); break;
+    case 2: Question3(); break;
+    case 3: Question4(); break;
+    case 4: Question5(); break;
     case 5: Quiz11_18FinalPage(); break;
     default: break;
     }

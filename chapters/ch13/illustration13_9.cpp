@@ -50,7 +50,7 @@ constexpr int Acceptable[5][7] = {
     {0, (1 << 1) | (1 << 2), (1 << 1) | (1 << 2), 1 << 3, 1 << 4, 1 << 5, 0},
 };
 
-void Quiz13_9Question1() {
+void Question1() {
     SetCaption("    13.9  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     // The eight rows in a random order: a key per row, the rows following
@@ -102,7 +102,7 @@ void DrawOrderingQuestion(int question) {
     ReleaseFont();
 }
 
-void Quiz13_9Summary() {
+void Summary() {
     int totalRight = 0, totalWrong = 0;
     double points = SumQuizPoints(4, Quiz13_9Points, &totalRight, &totalWrong);
     points = points * 0.2 * 5;
@@ -189,11 +189,11 @@ void Illustration13_9() {
     if (StepIndex <= 3) ExerciseMode13_9 = 1;
     // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
-    case 0: Quiz13_9Question1(); break;
+    case 0: Question1(); break;
     case 1:
     case 2:
     case 3: DrawOrderingQuestion(StepIndex + 1); break;
-    case 4: Quiz13_9Summary(); break;
+    case 4: Summary(); break;
     default: break;
     }
     AdvanceStep();
