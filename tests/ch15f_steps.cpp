@@ -21,7 +21,7 @@ struct Construction {
     int presses;  // after the opening's step 0: the step that computes is presses
     std::vector<Expected> points;
     // The construction's own table.
-    const Drawing& (*table)() = Points15_33;
+    const Drawing& (*table)() = ill15_33::Points;
 };
 
 // Design positions as the constructions state them, to two decimals.
@@ -163,9 +163,9 @@ TEST(Illustration15_33, LinesTakeThePenLeftBeforeThem) {
                  ASSERT_EQ(StepIndex, c.presses + 1);
                  // A point two fifths along the line (E1 is the foot of entry 8
                  // on the horizon, entry 0's height).
-                 const Pt p = Points15_33().At(c.from);
-                 Pt q = Points15_33().At(c.to);
-                 if (c.presses != 39) q.y = Points15_33().At(0).y;
+                 const Pt p = ill15_33::Points().At(c.from);
+                 Pt q = ill15_33::Points().At(c.to);
+                 if (c.presses != 39) q.y = ill15_33::Points().At(0).y;
                  const double mx = p.x + 0.4 * (q.x - p.x), my = p.y + 0.4 * (q.y - p.y);
                  int found = 0, other = 0;
                  for (int y = Trunc(my) - 2; y <= Trunc(my) + 2; ++y)

@@ -51,21 +51,45 @@ void Illustration14_114();
 double PrimeDotX14_114(int i);
 
 // The points each problem keeps, after its steps (ProblemPoints).
-ProblemPoints Points14_97();
-ProblemPoints Points14_98();
-ProblemPoints Points14_99();
-ProblemPoints Points14_100();
-ProblemPoints Points14_101();
-ProblemPoints Points14_102();
-ProblemPoints Points14_103();
-ProblemPoints Points14_104();
-ProblemPoints Points14_106();
-ProblemPoints Points14_107();
-ProblemPoints Points14_108();
-ProblemPoints Points14_109();
-ProblemPoints Points14_110();
-ProblemPoints Points14_111();
-ProblemPoints Points14_112();
+namespace ill14_97 {
+ProblemPoints Points();
+}  // namespace ill14_97
+namespace ill14_98 {
+ProblemPoints Points();
+}  // namespace ill14_98
+namespace ill14_99 {
+ProblemPoints Points();
+}  // namespace ill14_99
+namespace ill14_100 {
+ProblemPoints Points();
+}  // namespace ill14_100
+namespace ill14_101 {
+ProblemPoints Points();
+}  // namespace ill14_101
+namespace ill14_103 {
+ProblemPoints Points();
+}  // namespace ill14_103
+namespace ill14_104 {
+ProblemPoints Points();
+}  // namespace ill14_104
+namespace ill14_106 {
+ProblemPoints Points();
+}  // namespace ill14_106
+namespace ill14_107 {
+ProblemPoints Points();
+}  // namespace ill14_107
+namespace ill14_108 {
+ProblemPoints Points();
+}  // namespace ill14_108
+namespace ill14_109 {
+ProblemPoints Points();
+}  // namespace ill14_109
+namespace ill14_110 {
+ProblemPoints Points();
+}  // namespace ill14_110
+namespace ill14_111 {
+ProblemPoints Points();
+}  // namespace ill14_111
 
 // 14.102's points: the line k through T and J, the cone's base centre O and
 // apex S, the auxiliary cone's apex K on k, the point Z of the sought
@@ -75,6 +99,8 @@ ProblemPoints Points14_112();
 // N.
 namespace cone_section_ratio {
 enum Point : int { T, J, O, S, K, Z, H, D1, D2, P, W, Q, Q1, Q2, N, PointCount };
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace cone_section_ratio
 
 // ------------------------------------------------ the unfinished problem
@@ -107,6 +133,8 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace rhombus_in_cylinder
 
 // ------------------------------------------------------------ text pages

@@ -384,4 +384,4 @@ void Text14_102Page2() { PrintPage(Page2); }
 // Item 4: the cone with its apex on k and the horizontal tangent to it.
 void Text14_102Page3() { PrintPage(Page3); }
 
-ProblemPoints Points14_102() { return {PointX, PointY, PointZ}; }
+ProblemPoints cone_section_ratio::Points() { return {PointX, PointY, PointZ}; }

@@ -307,4 +307,4 @@ void Text14_106Page1() { PrintPage(Page1); }
 // The idea: the ends lie on a cylinder about a; the second line cuts it.
 void Text14_106Page2() { PrintPage(Page2); }
 
-ProblemPoints Points14_106() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_106::Points() { return {PointX, PointY, PointZ}; }

@@ -350,4 +350,4 @@ void Text14_108Page1() { PrintPage(Page1); }
 // through n; two solutions.
 void Text14_108Page2() { PrintPage(Page2); }
 
-ProblemPoints Points14_108() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_108::Points() { return {PointX, PointY, PointZ}; }

@@ -389,4 +389,4 @@ void Text14_110Page1() { PrintPage(Page1); }
 // cuts Θ in b; then the generator of contact.
 void Text14_110Page2() { PrintPage(Page2); }
 
-ProblemPoints Points14_110() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_110::Points() { return {PointX, PointY, PointZ}; }

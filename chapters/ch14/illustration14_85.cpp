@@ -422,4 +422,4 @@ void Text14_85Page3() { PrintPage(Page3); }
 
 void Illustration14_85() { RunStep(Steps); }
 
-ProblemPoints Points14_85() { return {PointX, PointY, PointZ}; }
+ProblemPoints two_surfaces_sphere::Points() { return {PointX, PointY, PointZ}; }

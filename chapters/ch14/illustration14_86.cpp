@@ -307,4 +307,4 @@ void Text14_86Page3() { PrintPage(Page3); }
 
 void Illustration14_86() { RunStep(Steps); }
 
-ProblemPoints Points14_86() { return {PointX, PointY, PointZ}; }
+ProblemPoints cone_section_points::Points() { return {PointX, PointY, PointZ}; }

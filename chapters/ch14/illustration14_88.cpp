@@ -196,4 +196,4 @@ void Text14_88Page2() { PrintPage(Page2); }
 
 void Illustration14_88() { RunStep(Steps); }
 
-ProblemPoints Points14_88() { return {PointX, PointY, PointZ}; }
+ProblemPoints cone_horizontal_point::Points() { return {PointX, PointY, PointZ}; }

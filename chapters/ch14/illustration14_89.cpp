@@ -370,4 +370,4 @@ void Text14_89Page2() { PrintPage(Page2); }
 
 void Illustration14_89() { RunStep(Steps); }
 
-ProblemPoints Points14_89() { return {PointX, PointY, PointZ}; }
+ProblemPoints pyramid_on_cone::Points() { return {PointX, PointY, PointZ}; }

@@ -210,4 +210,4 @@ void Text14_91Page2() { PrintPage(Page2); }
 
 void Illustration14_91() { RunStep(Steps); }
 
-ProblemPoints Points14_91() { return {PointX, PointY, PointZ}; }
+ProblemPoints sphere_axis_turn::Points() { return {PointX, PointY, PointZ}; }

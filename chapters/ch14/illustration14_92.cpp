@@ -178,4 +178,4 @@ void Text14_92Page2() { PrintPage(Page2); }
 
 void Illustration14_92() { RunStep(Steps); }
 
-ProblemPoints Points14_92() { return {PointX, PointY, PointZ}; }
+ProblemPoints sphere_on_line::Points() { return {PointX, PointY, PointZ}; }

@@ -365,4 +365,4 @@ void Text14_93Page2() { PrintPage(Page2); }
 
 void Illustration14_93() { RunStep(Steps); }
 
-ProblemPoints Points14_93() { return {PointX, PointY, PointZ}; }
+ProblemPoints sphere_plane_contact::Points() { return {PointX, PointY, PointZ}; }

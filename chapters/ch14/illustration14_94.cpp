@@ -313,4 +313,4 @@ void Text14_94Page2() { PrintPage(Page2); }
 
 void Illustration14_94() { RunStep(Steps); }
 
-ProblemPoints Points14_94() { return {PointX, PointY, PointZ}; }
+ProblemPoints tangent_to_cone::Points() { return {PointX, PointY, PointZ}; }

@@ -240,4 +240,4 @@ void Text14_95Page2() { PrintPage(Page2); }
 
 void Illustration14_95() { RunStep(Steps); }
 
-ProblemPoints Points14_95() { return {PointX, PointY, PointZ}; }
+ProblemPoints sphere_and_line::Points() { return {PointX, PointY, PointZ}; }

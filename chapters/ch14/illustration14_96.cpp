@@ -195,4 +195,4 @@ void Text14_96Page2() { PrintPage(Page2); }
 
 void Illustration14_96() { RunStep(Steps); }
 
-ProblemPoints Points14_96() { return {PointX, PointY, PointZ}; }
+ProblemPoints frontal_contact::Points() { return {PointX, PointY, PointZ}; }

@@ -393,4 +393,4 @@ void Text14_97Page1() { PrintPage(Page1); }
 // a line tangent to the sphere's outline.
 void Text14_97Page2() { PrintPage(Page2); }
 
-ProblemPoints Points14_97() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_97::Points() { return {PointX, PointY, PointZ}; }

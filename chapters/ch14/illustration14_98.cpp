@@ -364,4 +364,4 @@ void Text14_98Page2() { PrintPage(Page2); }
 // The note of items 3 to 5: the centre on m, and the radius.
 void Text14_98Page3() { PrintPage(Page3); }
 
-ProblemPoints Points14_98() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_98::Points() { return {PointX, PointY, PointZ}; }

@@ -397,4 +397,4 @@ void Text14_99Page1() { PrintPage(Page1); }
 // perpendicular from the centre to a meets the sphere in A.
 void Text14_99Page2() { PrintPage(Page2); }
 
-ProblemPoints Points14_99() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_99::Points() { return {PointX, PointY, PointZ}; }

@@ -47,7 +47,9 @@ enum : int {
 const Drawing& FrontalSquare15_32();
 const Drawing& SegmentAB15_32();
 // Its construction's own points, as the tests read them.
-const Drawing& Points15_33();
+namespace ill15_33 {
+const Drawing& Points();
+}  // namespace ill15_33
 
 // ------------------------------------------------------------ text pages
 void Text15_32Page1();
