@@ -49,28 +49,78 @@ void Illustration14_95();
 void Illustration14_96();
 
 // ------------------------------------------- what the problems find
-// Each is set by its problem's steps and read by the tests once the
+// Each problem's Found(): what its steps set, read by the tests once the
 // problem is drawn.
-extern const double& MinorAxisM14_85;     // 14.85: the minor semi-axis of m'
-extern const double& MinorAxisN14_85;     // 14.85: the minor semi-axis of n'
-extern const double& Unit14_86;           // 14.86: design units per unit of the construction
-extern const double& BaseRadius14_86;     // 14.86: R, the base radius
-extern const double& PlanAxisY14_86;      // 14.86: the plan's centre line
-extern const double& BPlanY14_86;         // 14.86: the plan y of B'
-extern const double& APlanY14_86;         // 14.86: the plan y of A'
-extern const double& BaseRadius14_88;     // 14.88: the cone's base
-extern const double& PlanAxisY14_88;      // 14.88: the plan's centre line
-extern const double& BaseRadius14_89;     // 14.89: the cone's base
-extern const double& PlanAxisY14_89;      // 14.89: the plan's centre line
-extern const double& KPlanY14_89;         // 14.89: the plan y of K'
-extern const double& SphereRadius14_91;   // 14.91: the hemisphere
-extern const double& SphereRadius14_92;   // 14.92: the sphere sought
-extern const double& DistantRadius14_93;  // 14.93: R + d, the concentric sphere
-extern const double& SphereRadius14_94;   // 14.94: the sphere Φ
-extern const double& SlopeA14_95;         // 14.95: the slope of a'' in the frontal view
-extern const double& SphereRadius14_95;   // 14.95: the sphere Ф
-extern const double& SphereRadius14_96;   // 14.96: the sphere Ф
-extern const double& Distance14_96;       // 14.96: the distance d of A from the sphere
+namespace two_surfaces_sphere {
+struct Findings {
+    double minorAxisM;  // the minor semi-axis of m'
+    double minorAxisN;  // the minor semi-axis of n'
+};
+Findings Found();
+}  // namespace two_surfaces_sphere
+namespace cone_section_points {
+struct Findings {
+    double unit;        // design units per unit of the construction
+    double baseRadius;  // R, the base radius
+    double planAxisY;   // the plan's centre line
+    double bPlanY;      // the plan y of B'
+    double aPlanY;      // the plan y of A'
+};
+Findings Found();
+}  // namespace cone_section_points
+namespace cone_horizontal_point {
+struct Findings {
+    double baseRadius;  // the cone's base
+    double planAxisY;   // the plan's centre line
+};
+Findings Found();
+}  // namespace cone_horizontal_point
+namespace pyramid_on_cone {
+struct Findings {
+    double baseRadius;  // the cone's base
+    double planAxisY;   // the plan's centre line
+    double kPlanY;      // the plan y of K'
+};
+Findings Found();
+}  // namespace pyramid_on_cone
+namespace sphere_axis_turn {
+struct Findings {
+    double sphereRadius;  // the hemisphere
+};
+Findings Found();
+}  // namespace sphere_axis_turn
+namespace sphere_on_line {
+struct Findings {
+    double sphereRadius;  // the sphere sought
+};
+Findings Found();
+}  // namespace sphere_on_line
+namespace sphere_plane_contact {
+struct Findings {
+    double distantRadius;  // R + d, the concentric sphere
+};
+Findings Found();
+}  // namespace sphere_plane_contact
+namespace tangent_to_cone {
+struct Findings {
+    double sphereRadius;  // the sphere Φ
+};
+Findings Found();
+}  // namespace tangent_to_cone
+namespace sphere_and_line {
+struct Findings {
+    double slopeA;        // the slope of a'' in the frontal view
+    double sphereRadius;  // the sphere Ф
+};
+Findings Found();
+}  // namespace sphere_and_line
+namespace frontal_contact {
+struct Findings {
+    double sphereRadius;  // the sphere Ф
+    double distance;      // the distance d of A from the sphere
+};
+Findings Found();
+}  // namespace frontal_contact
 
 // 14.79's points: O and the given line a through L (to LineAEnd); the plane through O
 // perpendicular to a by its horizontal h and frontal f (to HEnd, FEnd, with

@@ -109,20 +109,65 @@ extern short ExerciseMode14_113;
 void UnfinishedProblemClick(LPARAM lParam);
 
 // ------------------------------------------- what the problems find
-// Each is set by its problem's steps and read by the tests once the
+// Each problem's Found(): what its steps set, read by the tests once the
 // problem is drawn.
-extern const double& SphereRadius14_97;     // 14.97: the sphere Ф
-extern const double& DrawnRadius14_98;      // 14.98: the sphere drawn, one unit over its distance from AC
-extern const double& SphereRadius14_99;     // 14.99: the sphere Ф
-extern const double& SphereRadius14_100;    // 14.100: the sphere Ф
-extern const double& MajorAxisSlope14_102;  // 14.102: the sought ellipse's major axis in the frontal view
-extern const double& AuxiliaryBase14_102;   // 14.102: the radius of the auxiliary cone's base
-extern const double& SphereRadius14_103;    // 14.103: the sphere Ф
-extern const double& GivenLength14_106;     // 14.106: the segment's length d
-extern const double& SlopeOfN14_108;        // 14.108: n' in the plan
-extern const double& ConeBase14_110;        // 14.110: the radius of the cone's base
-extern const double& SphereRadius14_110;    // 14.110: the sphere
-extern const double& CircleA14_110;         // 14.110: the radius of the circle a of the sphere's centre
+namespace ill14_97 {
+struct Findings {
+    double sphereRadius;  // the sphere Ф
+};
+Findings Found();
+}  // namespace ill14_97
+namespace ill14_98 {
+struct Findings {
+    double drawnRadius;  // the sphere drawn, one unit over its distance from AC
+};
+Findings Found();
+}  // namespace ill14_98
+namespace ill14_99 {
+struct Findings {
+    double sphereRadius;  // the sphere Ф
+};
+Findings Found();
+}  // namespace ill14_99
+namespace ill14_100 {
+struct Findings {
+    double sphereRadius;  // the sphere Ф
+};
+Findings Found();
+}  // namespace ill14_100
+namespace cone_section_ratio {
+struct Findings {
+    double majorAxisSlope;  // the sought ellipse's major axis in the frontal view
+    double auxiliaryBase;   // the radius of the auxiliary cone's base
+};
+Findings Found();
+}  // namespace cone_section_ratio
+namespace ill14_103 {
+struct Findings {
+    double sphereRadius;  // the sphere Ф
+};
+Findings Found();
+}  // namespace ill14_103
+namespace ill14_106 {
+struct Findings {
+    double givenLength;  // the segment's length d
+};
+Findings Found();
+}  // namespace ill14_106
+namespace ill14_108 {
+struct Findings {
+    double slopeOfN;  // n' in the plan
+};
+Findings Found();
+}  // namespace ill14_108
+namespace ill14_110 {
+struct Findings {
+    double coneBase;      // the radius of the cone's base
+    double sphereRadius;  // the sphere
+    double circleA;       // the radius of the circle a of the sphere's centre
+};
+Findings Found();
+}  // namespace ill14_110
 
 // 14.112's points: the slots of the construction.
 namespace rhombus_in_cylinder {

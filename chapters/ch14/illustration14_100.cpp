@@ -342,7 +342,7 @@ MORLIN_PAGE("14.100", Page2);
 
 }  // namespace
 
-const double& SphereRadius14_100 = RadiusOfSphere;
+ill14_100::Findings ill14_100::Found() { return {RadiusOfSphere}; }
 
 void Illustration14_100() { RunStep(Steps); }
 

@@ -369,8 +369,7 @@ MORLIN_PAGE("14.102", Page3);
 
 }  // namespace
 
-const double& MajorAxisSlope14_102 = MajorAxisSlope;
-const double& AuxiliaryBase14_102 = AuxiliaryBaseRadius;
+cone_section_ratio::Findings cone_section_ratio::Found() { return {MajorAxisSlope, AuxiliaryBaseRadius}; }
 
 void Illustration14_102() { RunStep(Steps); }
 

@@ -339,7 +339,7 @@ MORLIN_PAGE("14.103", Page2);
 
 }  // namespace
 
-const double& SphereRadius14_103 = R;
+ill14_103::Findings ill14_103::Found() { return {R}; }
 
 void Illustration14_103() { RunStep(Steps); }
 

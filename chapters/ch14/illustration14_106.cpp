@@ -297,7 +297,7 @@ MORLIN_PAGE("14.106", Page2);
 
 }  // namespace
 
-const double& GivenLength14_106 = D;
+ill14_106::Findings ill14_106::Found() { return {D}; }
 
 void Illustration14_106() { RunStep(Steps); }
 

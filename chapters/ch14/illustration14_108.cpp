@@ -338,7 +338,7 @@ MORLIN_PAGE("14.108", Page2);
 
 }  // namespace
 
-const double& SlopeOfN14_108 = PlanSlopeN;
+ill14_108::Findings ill14_108::Found() { return {PlanSlopeN}; }
 
 void Illustration14_108() { RunStep(Steps); }
 

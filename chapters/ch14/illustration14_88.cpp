@@ -188,8 +188,7 @@ const StepRoutine Steps[] = {Given,          GeneratorK, TangentHorizontal, Fron
 
 }  // namespace
 
-const double& BaseRadius14_88 = Radius;
-const double& PlanAxisY14_88 = PlanAxisY;
+cone_horizontal_point::Findings cone_horizontal_point::Found() { return {Radius, PlanAxisY}; }
 
 void Text14_88Page1() { PrintPage(Page1); }
 void Text14_88Page2() { PrintPage(Page2); }

@@ -171,7 +171,7 @@ const StepRoutine Steps[] = {Given, ProjectingPlanes, PointOneAndB, AngleAlpha, 
 
 }  // namespace
 
-const double& SphereRadius14_92 = R;
+sphere_on_line::Findings sphere_on_line::Found() { return {R}; }
 
 void Text14_92Page1() { PrintPage(Page1); }
 void Text14_92Page2() { PrintPage(Page2); }

@@ -358,7 +358,7 @@ const StepRoutine Steps[] = {Given,          SphereOfRadiusRPlusD, LineM,       
 
 }  // namespace
 
-const double& DistantRadius14_93 = DistantR;
+sphere_plane_contact::Findings sphere_plane_contact::Found() { return {DistantR}; }
 
 void Text14_93Page1() { PrintPage(Page1); }
 void Text14_93Page2() { PrintPage(Page2); }

@@ -380,7 +380,7 @@ MORLIN_PAGE("14.97", Page2);
 
 }  // namespace
 
-const double& SphereRadius14_97 = RadiusOfSphere;
+ill14_97::Findings ill14_97::Found() { return {RadiusOfSphere}; }
 
 void Illustration14_97() { RunStep(Steps); }
 

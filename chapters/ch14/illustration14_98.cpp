@@ -350,7 +350,7 @@ MORLIN_PAGE("14.98", Page3);
 
 }  // namespace
 
-const double& DrawnRadius14_98 = R;
+ill14_98::Findings ill14_98::Found() { return {R}; }
 
 void Illustration14_98() { RunStep(Steps); }
 

@@ -386,7 +386,7 @@ MORLIN_PAGE("14.99", Page2);
 
 }  // namespace
 
-const double& SphereRadius14_99 = R;
+ill14_99::Findings ill14_99::Found() { return {R}; }
 
 void Illustration14_99() { RunStep(Steps); }
 
