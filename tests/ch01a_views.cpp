@@ -104,8 +104,8 @@ TEST(Chapter1, ReopenedIllustrationsStartAfresh) {
     });
     steps.push_back([&box] {
         EXPECT_EQ(StepIndex, 1);
-        EXPECT_NEAR(BoxCorner1_4().x, 65, 1e-9);
-        EXPECT_NEAR(BoxCorner1_4().y, 35, 1e-9);
+        EXPECT_NEAR(ill1_4::Found().boxCorner.x, 65, 1e-9);
+        EXPECT_NEAR(ill1_4::Found().boxCorner.y, 35, 1e-9);
         EXPECT_TRUE(bt::ScreenBytes() == box);
         bt::Key(27);
         bt::Driver({"open 1.5"});
@@ -120,13 +120,13 @@ TEST(Chapter1, ReopenedIllustrationsStartAfresh) {
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 6);
-        EXPECT_EQ(AxisY1_5(), 320);
+        EXPECT_EQ(ill1_5::Found().axisY, 320);
         bt::Key(27);
         bt::Driver({"open 1.5"});
     });
     steps.push_back([&first] {
         EXPECT_EQ(StepIndex, 1);
-        EXPECT_EQ(AxisY1_5(), 300);
+        EXPECT_EQ(ill1_5::Found().axisY, 300);
         EXPECT_TRUE(bt::ScreenBytes() == first);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));

@@ -31,11 +31,13 @@ void Illustration1_9();
 
 // The middle of the horizontal trace of 1.13's plane Omega (steps 6-8),
 // device pixels, from the illustration's own table.
-Pt OmegaHorizontalTraceMiddle1_13();
+namespace ill1_13 {
+Pt OmegaHorizontalTraceMiddle();
 // The sketch point of 1.13 a plane's relation is named beside, device
 // pixels, by the plane's letter in the relation's text: 'S', 'W', 'Q', 'L',
 // 'G' or 'F'.
-Pt RelationPoint1_13(char plane);
+Pt RelationPoint(char plane);
+}  // namespace ill1_13
 
 // The frame of 1.3's drawings, design units: the origin of its axes, the
 // side of its planes (in the trihedral, unfolded and on the scaled
@@ -68,9 +70,13 @@ struct FigureInThreeViews {
     double xa, xb, xc, xd, xe, za, zb, zc, zd, ze, zf, ua, ub, uc, ud, ya, yb, yc, yd;
 };
 extern FigureInThreeViews ThreeViewFigure;
-// The first corner of the box of 1.4's first scene, design units: its x
-// and its depth y; set at its step 0.
-Pt BoxCorner1_4();
+namespace ill1_4 {
+// What the tests read of 1.4 after its step 0.
+struct Findings {
+    Pt boxCorner;  // the first corner of the first scene's box, design units: its x and its depth y
+};
+Findings Found();
+}  // namespace ill1_4
 
 // ------------------------------------------------------ three-view drawings
 // The three-view drawings of 1.8 and 1.9, in design units: point i at x
@@ -175,8 +181,13 @@ void Text1_5Page1();
 void Text1_5Page2();
 void Text1_5Page3();
 void Text1_5Page4();
-// 1.5's axis as the drawing stands: its design y.
-double AxisY1_5();
+namespace ill1_5 {
+// What the tests read of the drawing as it stands.
+struct Findings {
+    double axisY;  // the axis's design y
+};
+Findings Found();
+}  // namespace ill1_5
 void Text1_6Page1();
 void Text1_6Page2();
 void Text1_6Page3();

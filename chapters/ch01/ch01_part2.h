@@ -50,13 +50,22 @@ extern const Quiz1_14Question Quiz1_14Questions[11];  // [1..10]
 // wrong receive the counts.
 double Quiz1_14Points(int question, int* right, int* wrong);
 
-// 1.10's axis X: its design y.
-double AxisY1_10();
-// 1.12 on the device: the sketch's origin, Σ's point on the sketch's X axis
-// (figure B) and the end of Ω's profile trace (figure C).
-Pt SketchOrigin1_12();
-Pt SigmaOnX1_12();
-Pt ProfileTraceEnd1_12();
+namespace ill1_10 {
+// What the tests read of the drawing as it stands.
+struct Findings {
+    double axisY;  // the axis X's design y
+};
+Findings Found();
+}  // namespace ill1_10
+namespace ill1_12 {
+// What the tests read of the drawing, on the device.
+struct Findings {
+    Pt sketchOrigin;     // the sketch's origin
+    Pt sigmaOnX;         // Σ's point on the sketch's X axis (figure B)
+    Pt profileTraceEnd;  // the end of Ω's profile trace (figure C)
+};
+Findings Found();
+}  // namespace ill1_12
 
 // ------------------------------------------------------------- text pages
 void Text1_10Page1();

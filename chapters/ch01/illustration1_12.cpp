@@ -605,9 +605,9 @@ const StepRoutine Steps[] = {
 
 void Illustration1_12() { RunStep(Steps); }
 
-Pt SketchOrigin1_12() { return FigureB::d.At(SketchO); }
-Pt SigmaOnX1_12() { return FigureB::d.At(FigureB::SigmaOnX); }
-Pt ProfileTraceEnd1_12() { return FigureC::d.At(FigureC::PTraceEnd); }
+ill1_12::Findings ill1_12::Found() {
+    return {FigureB::d.At(SketchO), FigureB::d.At(FigureB::SigmaOnX), FigureC::d.At(FigureC::PTraceEnd)};
+}
 
 // ------------------------------------------------------------ text pages
 namespace {

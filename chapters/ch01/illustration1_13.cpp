@@ -838,12 +838,12 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-Pt OmegaHorizontalTraceMiddle1_13() {
+Pt ill1_13::OmegaHorizontalTraceMiddle() {
     using namespace OmegaScene;
     return d.At(Midpoint(d.Stored(HTraceEnd), d.Stored(TraceOnX)));
 }
 
-Pt RelationPoint1_13(char plane) {
+Pt ill1_13::RelationPoint(char plane) {
     switch (plane) {
     case 'S': return SigmaScene::d.At(SigmaScene::SigmaOnX);
     case 'W': return OmegaScene::d.At(OmegaScene::OmegaOnZ);

@@ -957,4 +957,4 @@ void Text1_4Page6() { PrintPage(Page6); }
 
 void Text1_4Page7() { PrintPage(Page7); }
 
-Pt BoxCorner1_4() { return {X[BoxCorner0], Y[BoxCorner0]}; }
+ill1_4::Findings ill1_4::Found() { return {{X[BoxCorner0], Y[BoxCorner0]}}; }

@@ -45,11 +45,13 @@ void Text2_13Page1();
 void Text2_14Page1();
 // For 2.14's tests: the point M of problem 1-4 (design units: its x, its y
 // in the plan, its z in the front view) and the projection axis's design y.
-struct TwoViewPoint2_14 {
+namespace ill2_14 {
+struct TwoViewPoint {
     double x, y, z;
 };
-TwoViewPoint2_14 PointM2_14(int problem);
-double AxisY2_14();
+TwoViewPoint PointM(int problem);
+double ProjectionAxisY();
+}  // namespace ill2_14
 void Text2_15Page1(int variant);
 void Text2_15Page2();
 void Text2_16Page1(int variant);

@@ -48,7 +48,9 @@ void Illustration14_112();
 void Illustration14_113();
 void Illustration14_114();
 // The x of 14.114's dot i (design units): the first row 0-27, the second 28-55.
-double PrimeDotX14_114(int i);
+namespace ill14_114 {
+double PrimeDotX(int i);
+}  // namespace ill14_114
 
 // The points each problem keeps, after its steps (ProblemPoints).
 namespace ill14_97 {
