@@ -157,7 +157,7 @@ TEST(Blink3_6, FifteenCyclesEndWithTheSegmentDrawn) {
                                     },
                                     [] {
                                         EXPECT_EQ(StepIndex, 12);
-                                        EXPECT_EQ(SegmentBlinks3_6, 15);
+                                        EXPECT_EQ(illustration3_6::SegmentBlinks, 15);
                                         namespace d = illustration3_6;
                                         const int mx = Trunc(Sx((d::X[d::N] + d::X[d::M]) / 2));
                                         const int my = Trunc(Sy((d::Y[d::N] + d::Y[d::M]) / 2));

@@ -10,12 +10,11 @@
 #include "chapters/ch03/frame.h"
 #include "kit/drawing.h"
 
-short SegmentBlinks3_6 = 0;
-
 namespace illustration3_6 {
 // The drawing's points in design units: x, the plan's y (Y) and the
 // frontal view's (Z).
 CheckedArray<double, PointCount> X{}, Y{}, Z{};
+short SegmentBlinks = 0;
 }  // namespace illustration3_6
 
 namespace {
@@ -245,7 +244,7 @@ void CommonSegmentBlinks() {
     // The common segment NM blinks fifteen times: white for 70 ms, dark
     // blue for 180 ms.
     Select(ColorBrush(White));
-    for (SegmentBlinks3_6 = 0; SegmentBlinks3_6 < 15; SegmentBlinks3_6++) {
+    for (SegmentBlinks = 0; SegmentBlinks < 15; SegmentBlinks++) {
         DrawSegment(ErasePen);
         SegmentMarks();
         Sleep(70);
