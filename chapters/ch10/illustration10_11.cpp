@@ -72,12 +72,10 @@ const CylinderOnPlane Cylinder2{{{580, 405}, 110, 66}, {580 - 325, 405 - 170}};
 double ConesTraceSlope = 0;
 double ConeCylinderTraceSlope = 0;
 
-double XAtY(Pt p, double k, double y) { return p.x + (y - p.y) / k; }
-
 // Entry `at` of the figure := where the line through p of slope k crosses
 // the back edge of `plane`.
 void OnBackEdge(const Drawing& figure, int at, Pt p, double k, const BasePlaneEdges& plane) {
-    figure.Set(at, XAtY(p, k, plane.backY), plane.backY);
+    figure.Set(at, PointAtY(p, k, plane.backY));
 }
 // Entries first and second of the figure := where the line through
 // `through` of slope k crosses the ellipse (the first crossing only when
@@ -234,7 +232,7 @@ void SetUpTwoCones() {
     OnBackEdge(Figure, HiddenLeft, Figure.Stored(Apex1), Figure.Slope(Apex1, Cone1ContourB), PlaneP);
     OnBackEdge(Figure, HiddenRight, Figure.Stored(Apex2), Figure.Slope(Apex2, Cone2ContourA), PlaneP);
     // K: the line of the vertices at the height 520 of the plane.
-    Figure.Set(K, XAtY(Figure.Stored(Apex2), Figure.Slope(Apex2, Apex1), 520), 520);
+    Figure.Set(K, PointAtY(Figure.Stored(Apex2), Figure.Slope(Apex2, Apex1), 520));
     const Pt k = Figure.Stored(K);
     Figure.Set(M,
                EllipseTangentsFromPoint(Cone2Base.centre.x, Cone2Base.centre.y, Cone2Base.a, Cone2Base.b, k.x, k.y).a);
@@ -288,7 +286,7 @@ void SetUpConeCylinder() {
     OnBackEdge(Figure, HiddenRight, Figure.Stored(Apex), Figure.Slope(Apex, ConeContourA), PlaneP);
     // K: the line through the vertex parallel to the cylinder, at the
     // height 501 of the plane.
-    Figure.Set(K, XAtY(Figure.Stored(Apex), generator, 520 - 19), 520 - 19);
+    Figure.Set(K, PointAtY(Figure.Stored(Apex), generator, 520 - 19));
     TangentsFromPoint(Figure, M, N, ConeBase, Figure.Stored(K));
     ConeCylinderTraceSlope = Figure.Slope(K, M);
     LineEllipse(Figure, P1, P2, Cylinder.base, Figure.Stored(K), ConeCylinderTraceSlope);
@@ -340,8 +338,8 @@ void SetUpTwoCylinders() {
     // L, and the traces of the lines through it parallel to the second and
     // the first cylinder, at the heights 502 and 528 of the plane.
     Figure.Set(L, {118, 450});
-    Figure.Set(K2, XAtY(Figure.Stored(L), generator2, 502), 502);
-    Figure.Set(K1, XAtY(Figure.Stored(L), generator1, 528), 528);
+    Figure.Set(K2, PointAtY(Figure.Stored(L), generator2, 502));
+    Figure.Set(K1, PointAtY(Figure.Stored(L), generator1, 528));
 }
 
 void DrawTwoCylinders() {
