@@ -195,7 +195,7 @@ void LetterBetween(Pt at, const char* letter, double h, TextAtX before, TextAtX 
 }  // namespace
 }  // namespace quiz3_17
 
-void DrawQuiz3_17Question2() {
+void quiz3_17::DrawQuestion2() {
     using namespace quiz3_17;
     Q2Drawing1();
     Q2Drawing2();

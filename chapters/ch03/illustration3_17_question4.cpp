@@ -186,7 +186,7 @@ void Q4Drawing4() {
 }  // namespace
 }  // namespace quiz3_17
 
-void DrawQuiz3_17Question4() {
+void quiz3_17::DrawQuestion4() {
     using namespace quiz3_17;
     Q4Drawing1();
     Q4Drawing2();

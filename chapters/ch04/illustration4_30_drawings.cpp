@@ -863,7 +863,7 @@ void Q8(int k) {
 
 }  // namespace
 
-void DrawQuiz4_30Drawing(int question, int k) {
+void quiz4_30::DrawDrawing(int question, int k) {
     SelectTextColour(BlackText);
     switch (question) {
     case 2: Q2(k); break;

@@ -401,7 +401,7 @@ void Q4Displacements() {
 
 }  // namespace
 
-void DrawQuiz5_33Question3() {
+void quiz5_33::DrawQuestion3() {
     ClearScreen();
     DrawAnswerSlots4();
     Q3Sphere();
@@ -412,7 +412,7 @@ void DrawQuiz5_33Question3() {
         {{40, 10, "3. Среди приведённых отметьте построения,"}, {300, 35, "где применены преобразования чертежа."}});
 }
 
-void DrawQuiz5_33Question4() {
+void quiz5_33::DrawQuestion4() {
     ClearScreen();
     DrawAnswerSlots4();
     Q4Changes();

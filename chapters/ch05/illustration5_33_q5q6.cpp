@@ -454,7 +454,7 @@ void Q6Skew() {
 
 }  // namespace
 
-void DrawQuiz5_33Question5() {
+void quiz5_33::DrawQuestion5() {
     ClearScreen();
     DrawAnswerSlots4();
     SelectTextColour(BlackText);
@@ -465,7 +465,7 @@ void DrawQuiz5_33Question5() {
     Question({{40, 10, "5. На каком чертеже применён поворот"}, {250, 35, "вокруг  проецирующей  прямой ?"}});
 }
 
-void DrawQuiz5_33Question6() {
+void quiz5_33::DrawQuestion6() {
     ClearScreen();
     DrawAnswerSlots4();
     SelectTextColour(BlackText);

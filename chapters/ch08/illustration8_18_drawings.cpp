@@ -356,7 +356,7 @@ void Q5Cone() {
 
 }  // namespace
 
-void DrawQuiz8_18Drawing(int question, int k) {
+void quiz8_18::DrawDrawing(int question, int k) {
     if (k < 1 || k > 4) return;
     BoxLeft = Answers.slot4Left[k];
     BoxMiddle = Answers.slot4MidY[k];
@@ -375,7 +375,7 @@ void DrawQuiz8_18Drawing(int question, int k) {
 // A cube of edge 260 in oblique projection and the skew quadrilateral of
 // four face diagonals filled, with fifteen rulings of the patch between
 // them.
-void DrawQuiz8_18Cube() {
+void quiz8_18::DrawCube() {
     const double depth = 130 / 1.41;
     enum { Front0, Front1, Front2, Front3, Back0, Back1, Back2, Back3, CornerCount };
     Pt corners[CornerCount];
@@ -408,7 +408,7 @@ void DrawQuiz8_18Cube() {
 // A turned part with a horizontal axis: a cylindrical shank chamfered at its
 // left end, a groove, a hexagonal head from the side and the head's end
 // view.
-void DrawQuiz8_18Part() {
+void quiz8_18::DrawPart() {
     const double axisY = Answers.top + 200;
     auto at = [&](double x, double dy) { return Pt{x, axisY + dy}; };
     Select(Outline);

@@ -387,7 +387,7 @@ void SphereCylinder4() {
 
 }  // namespace
 
-void Quiz10_24Drawing3(int k) {
+void quiz10_24::DrawQuestion3(int k) {
     if (k < 1 || k > 4) return;
     Anchor(k);
     switch (k) {
@@ -398,7 +398,7 @@ void Quiz10_24Drawing3(int k) {
     }
 }
 
-void Quiz10_24Drawing4(int k) {
+void quiz10_24::DrawQuestion4(int k) {
     if (k < 1 || k > 4) return;
     Anchor(k);
     switch (k) {

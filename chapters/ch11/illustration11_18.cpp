@@ -162,7 +162,7 @@ void Question2() {
     DrawAnswerBand(DarkRed);
     TickSquares(470, 4);
     DrawingFrame(20, 445);
-    Draw11_18RollingDrawing();
+    quiz11_18::DrawRollingDrawing();
     DrawDoneButton(0);
     Title(40, "2. Каким образом получена развёртка", 220, 35, " боковой поверхности призмы ?");
     SelectTextColour(BlackText);
@@ -176,11 +176,11 @@ void Question3() {
     ClearScreen();
     DrawAnswerBand(DarkRed);
     DrawingFrame(10, 370);
-    Draw11_18NormalSectionDrawing();
+    quiz11_18::DrawNormalSectionDrawing();
     Select(ColorBrush(White));
     StagePickFirst = 0;
     StagePickSecond = 0;
-    for (int p = 1; p <= 5; ++p) Quiz11_18DrawStageCard(2, p);
+    for (int p = 1; p <= 5; ++p) quiz11_18::DrawStageCard(2, p);
     DrawDoneButton(0);
     Title(40, "3. Выполнена развёртка призмы способом нормального сечения.", 80, 35,
           "Расположите этапы построения в должной последовательности.");
@@ -194,7 +194,7 @@ void Question4() {
     Answers.namingFrameBottom = 345;
     ClearScreen();
     DrawNamingBoard();
-    Draw11_18MethodDrawings();
+    quiz11_18::DrawMethodDrawings();
     Title(40, "4.  Назовите применённый способ развёртки", 0, 0, nullptr);
     SelectTextColour(BlackText);
     LabelFont(25, Times, Regular);
@@ -207,13 +207,13 @@ void Question4() {
 void Question5() {
     ClearScreen();
     DrawAnswerSlots4();
-    Draw11_18SpherePictures();
+    quiz11_18::DrawSpherePictures();
     Title(40, "5. Укажите рисунки, на которых представлен", 250, 33, "фрагмент условной развёртки сферы");
 }
 
 }  // namespace
 
-void Quiz11_18DrawStageCard(int highlight, int position) {
+void quiz11_18::DrawStageCard(int highlight, int position) {
     if (position < 1 || position > 5) return;
     Select(ThinPen(DarkRed));
     if (highlight == 0) Select(ColorBrush(White));
@@ -248,7 +248,7 @@ void Illustration11_18() {
     case 2: Question3(); break;
     case 3: Question4(); break;
     case 4: Question5(); break;
-    case 5: Quiz11_18FinalPage(); break;
+    case 5: quiz11_18::FinalPage(); break;
     default: break;
     }
     AdvanceStep();

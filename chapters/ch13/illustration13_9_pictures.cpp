@@ -266,7 +266,7 @@ void CylinderSection() {
 
 }  // namespace
 
-void DrawQuiz13_9Picture(int question) {
+void quiz13_9::DrawPicture(int question) {
     switch (question) {
     case 2: Pentagon(); break;
     case 3: PrincipalDirections(); break;
