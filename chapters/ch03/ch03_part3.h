@@ -50,17 +50,17 @@ void DrawQuestion5();
 // 0 off or solved, 1 the size page waits for a choice, 2 a game is played.
 extern short ExerciseMode3_18;
 // Cells per side, 3 to 7; 0 until the first choice of the program's run.
-extern short TileBoardSize3_18;
-// Tile k (showing k + 1) stands in cell TilePosition3_18[k]; cell p is in
+extern short TileBoardSize;
+// Tile k (showing k + 1) stands in cell TilePosition[k]; cell p is in
 // row p / n and column p % n.
-extern short TilePosition3_18[48];
-extern short EmptyColumn3_18, EmptyRow3_18;
-extern int GameStartSeconds3_18, GameEndSeconds3_18;
+extern short TilePosition[48];
+extern short EmptyCellColumn, EmptyCellRow;
+extern int TileGameStartSeconds, TileGameEndSeconds;
 // The moves of the game so far.
 extern short MoveCount;
 void Illustration3_18();
 void Game3_18Click(LPARAM lParam);
-void DrawTileBoard3_18(int n);
+void DrawTileBoard(int n);
 // Whether the tiles of a board of size n stand in reading order, or in
 // reading order with the last two numbers exchanged.
-bool TileBoardSolved3_18(int n);
+bool TileBoardSolved(int n);

@@ -30,9 +30,9 @@ enum : int { C, B, D, A, O, One, OneTurned, Two, F1End, PointCount };
 extern CheckedArray<double, PointCount> X, Y, Z;
 constexpr double AxisY = 268;
 extern double SlopeACFront;
+// The given parallelepiped with its labels.
+void DrawParallelepiped();
 }  // namespace ill5_27
-// The given parallelepiped of 5.27 with its labels.
-void Illustration5_27Parallelepiped();
 void Illustration5_28();
 void Illustration5_29();
 void Illustration5_30();
