@@ -30,13 +30,13 @@ TEST_P(Monge13, TicksAndPointsStayOnThePlanes) {
     steps.push_back([] {
         ASSERT_EQ(StepIndex, 22);
         // The drawing's points are design units: the same at every size.
-        using namespace Frame1_3;
+        using namespace ill1_3::Frame;
         const double left = Origin.x - PlaneSide, right = Origin.x + PlaneSide;
         const double top = Origin.y - PlaneSide, bottom = Origin.y + PlaneSide;
         EXPECT_LE(9 * MongeTick, PlaneSide);
         // A', B' in the horizontal plane, A'', B'' in the frontal one, A''',
         // B''' in the profile one.
-        using namespace SegmentScene1_3;
+        using namespace ill1_3::SegmentScene;
         for (const auto& [point, profile] : {std::pair{A, AProfile}, std::pair{B, BProfile}}) {
             EXPECT_GE(X[point], left);
             EXPECT_LE(X[point], Origin.x);
@@ -156,14 +156,14 @@ TEST_P(LabelErasures, LeaveNoCrumbs) {
     steps.push_back([] {
         ASSERT_EQ(StepIndex, 6);
         // The scene keeps design units: each place times the scale.
-        const double s = ScaleX, t = ScaleY, R = Frame1_3::PlaneSide;
+        const double s = ScaleX, t = ScaleY, R = ill1_3::Frame::PlaneSide;
         // The label "A' (x, y, 0)" and the letter П1 with its subscript.
-        using namespace UnfoldingScene1_3;
+        using namespace ill1_3::UnfoldingScene;
         EXPECT_TRUE(AllWhite((X[AHorizontal] + 3) * s, (Y[AHorizontal] + 5) * t, (X[AHorizontal] + 92) * s,
                              (Y[AHorizontal] + 29) * t));
         // (on wide screens the link line of the unfolded A' crosses the
         // letter's place lower down: the rows above it)
-        const double below = std::min((Y[YAxisEnd] + 34) * t, (Frame1_3::Origin.y + Y[ALengths]) * t - 2);
+        const double below = std::min((Y[YAxisEnd] + 34) * t, (ill1_3::Frame::Origin.y + Y[ALengths]) * t - 2);
         EXPECT_TRUE(AllWhite((X[YAxisEnd] - R - 6) * s, (Y[YAxisEnd] + 4) * t, (X[YAxisEnd] - R + 22) * s, below));
         bt::Key(27);
         bt::Driver({"open 1.4", "press 27"});

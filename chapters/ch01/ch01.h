@@ -39,30 +39,33 @@ Pt OmegaHorizontalTraceMiddle();
 Pt RelationPoint(char plane);
 }  // namespace ill1_13
 
-// The frame of 1.3's drawings, design units: the origin of its axes, the
+// Illustration 1.3: the trihedral of projection planes unfolded.
+namespace ill1_3 {
+// The frame of its drawings, design units: the origin of its axes, the
 // side of its planes (in the trihedral, unfolded and on the scaled
 // three-plane drawing) and the tick of ten coordinate units of the scaled
 // drawing (steps 12-21), nine of them within the side.
-namespace Frame1_3 {
+namespace Frame {
 constexpr Pt Origin{290, 270};
 constexpr double PlaneSide = 255, MongeTick = 25;
-}  // namespace Frame1_3
-// The points of 1.3's unfolding (its steps 0-12), design units: A in the
+}  // namespace Frame
+// The points of its unfolding (its steps 0-12), design units: A in the
 // trihedral, the end of the oblique Y axis, A's coordinates as lengths (x
 // in X, y in Y, z in Z), its projections A', A'', A''', and the point the
 // turning planes carry.
-namespace UnfoldingScene1_3 {
+namespace UnfoldingScene {
 enum : int { A, YAxisEnd, ALengths, AHorizontal, AFrontal, AProfile, TurnedPoint, PointCount };
 extern CheckedArray<double, PointCount> X, Y, Z;
-}  // namespace UnfoldingScene1_3
-// The three-plane drawing of AB of 1.3 (its steps 13-21), design units: A
+}  // namespace UnfoldingScene
+// The three-plane drawing of AB (its steps 13-21), design units: A
 // and B with their plans in Y and their front views in Z, and the profile
 // projections A''' and B''', whose x is kept in Y (they stand at the
 // heights of the front views).
-namespace SegmentScene1_3 {
+namespace SegmentScene {
 enum : int { A, B, AProfile, BProfile, PointCount };
 extern CheckedArray<double, PointCount> X, Y, Z;
-}  // namespace SegmentScene1_3
+}  // namespace SegmentScene
+}  // namespace ill1_3
 // The figure of 1.4's second scene, design units: the x of its front
 // view's vertices (xa-xe) and their heights (za-zf), the x of its profile's
 // (ua-ud) and the depths of its plan's (ya-yd); set at its step 10.

@@ -11,19 +11,20 @@
 #include "kit/kit.h"
 #include "kit/drawing.h"
 
-CheckedArray<double, UnfoldingScene1_3::PointCount> UnfoldingScene1_3::X{}, UnfoldingScene1_3::Y{},
-    UnfoldingScene1_3::Z{};
-CheckedArray<double, SegmentScene1_3::PointCount> SegmentScene1_3::X{}, SegmentScene1_3::Y{}, SegmentScene1_3::Z{};
+CheckedArray<double, ill1_3::UnfoldingScene::PointCount> ill1_3::UnfoldingScene::X{}, ill1_3::UnfoldingScene::Y{},
+    ill1_3::UnfoldingScene::Z{};
+CheckedArray<double, ill1_3::SegmentScene::PointCount> ill1_3::SegmentScene::X{}, ill1_3::SegmentScene::Y{},
+    ill1_3::SegmentScene::Z{};
 
 namespace {
 
 // The points of the two scenes, each in a table of its own (ch01.h): the
 // unfolding (steps 0-12) and the three-plane drawing of AB (steps 13-21).
-namespace UnfoldingScene = UnfoldingScene1_3;
-namespace SegmentScene = SegmentScene1_3;
-using Frame1_3::MongeTick;
-using Frame1_3::Origin;
-using Frame1_3::PlaneSide;
+namespace UnfoldingScene = ill1_3::UnfoldingScene;
+namespace SegmentScene = ill1_3::SegmentScene;
+using ill1_3::Frame::MongeTick;
+using ill1_3::Frame::Origin;
+using ill1_3::Frame::PlaneSide;
 
 // Free design points: the frame, the link lines, the labels.
 const Drawing v(DesignUnits);
