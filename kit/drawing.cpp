@@ -109,6 +109,8 @@ Pt MeetLines(double x1, double y1, double k1, double x2, double y2, double k2) {
 
 Pt Meet(Pt a, double ka, Pt b, double kb) { return MeetLines(a.x, a.y, ka, b.x, b.y, kb); }
 
+Pt PerpendicularFoot(Pt p, Pt through, double k) { return Meet(through, k, p, -1 / k); }
+
 // ------------------------------------------------------- circles, ellipses
 Crossings EllipseOutline(Pt centre, double rx, double ry) {
     return DrawEllipseArcBetweenSlopes(centre.x, centre.y, rx, ry, 0, 0, FirstToFirst);

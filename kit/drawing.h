@@ -152,6 +152,9 @@ inline double Slope(Pt a, Pt b) { return Quotient(b.y - a.y, b.x - a.x); }
 // (IntersectLines); an upright line, of infinite slope, meets the other at
 // its own x.
 Pt Meet(Pt a, double ka, Pt b, double kb);
+// The foot of the perpendicular from p on the line through `through` of
+// slope k: where that line meets the normal through p (Meet).
+Pt PerpendicularFoot(Pt p, Pt through, double k);
 
 // ------------------------------------------------------- circles, ellipses
 // The whole outline of an ellipse of radii rx, ry (device pixels) about a
@@ -615,6 +618,8 @@ void DrawBezier(const POINT* corners, int n);
 // ---- free points at an x, and whole-pixel corners
 // The point of the line through p of slope k whose x is x (any units).
 inline Pt PointAtX(Pt through, double k, double x) { return {x, through.y + k * (x - through.x)}; }
+// The point of the line through p of slope k whose y is y (any units).
+inline Pt PointAtY(Pt through, double k, double y) { return {through.x + (y - through.y) / k, y}; }
 // The point p truncated to whole device pixels, for a drawing's own array
 // of corners.
 inline POINT PixelPoint(Pt p) { return {Trunc(p.x), Trunc(p.y)}; }

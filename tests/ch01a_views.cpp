@@ -30,13 +30,13 @@ TEST_P(Monge13, TicksAndPointsStayOnThePlanes) {
     steps.push_back([] {
         ASSERT_EQ(StepIndex, 22);
         // The drawing's points are design units: the same at every size.
-        using namespace Frame1_3;
+        using namespace ill1_3::Frame;
         const double left = Origin.x - PlaneSide, right = Origin.x + PlaneSide;
         const double top = Origin.y - PlaneSide, bottom = Origin.y + PlaneSide;
         EXPECT_LE(9 * MongeTick, PlaneSide);
         // A', B' in the horizontal plane, A'', B'' in the frontal one, A''',
         // B''' in the profile one.
-        using namespace SegmentScene1_3;
+        using namespace ill1_3::SegmentScene;
         for (const auto& [point, profile] : {std::pair{A, AProfile}, std::pair{B, BProfile}}) {
             EXPECT_GE(P[point].x, left);
             EXPECT_LE(P[point].x, Origin.x);
@@ -104,8 +104,8 @@ TEST(Chapter1, ReopenedIllustrationsStartAfresh) {
     });
     steps.push_back([&box] {
         EXPECT_EQ(StepIndex, 1);
-        EXPECT_NEAR(BoxCorner1_4().x, 65, 1e-9);
-        EXPECT_NEAR(BoxCorner1_4().y, 35, 1e-9);
+        EXPECT_NEAR(ill1_4::Found().boxCorner.x, 65, 1e-9);
+        EXPECT_NEAR(ill1_4::Found().boxCorner.y, 35, 1e-9);
         EXPECT_TRUE(bt::ScreenBytes() == box);
         bt::Key(27);
         bt::Driver({"open 1.5"});
@@ -120,13 +120,13 @@ TEST(Chapter1, ReopenedIllustrationsStartAfresh) {
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 6);
-        EXPECT_EQ(AxisY1_5(), 320);
+        EXPECT_EQ(ill1_5::Found().axisY, 320);
         bt::Key(27);
         bt::Driver({"open 1.5"});
     });
     steps.push_back([&first] {
         EXPECT_EQ(StepIndex, 1);
-        EXPECT_EQ(AxisY1_5(), 300);
+        EXPECT_EQ(ill1_5::Found().axisY, 300);
         EXPECT_TRUE(bt::ScreenBytes() == first);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));
@@ -156,14 +156,14 @@ TEST_P(LabelErasures, LeaveNoCrumbs) {
     steps.push_back([] {
         ASSERT_EQ(StepIndex, 6);
         // The scene keeps design units: each place times the scale.
-        const double s = ScaleX, t = ScaleY, R = Frame1_3::PlaneSide;
+        const double s = ScaleX, t = ScaleY, R = ill1_3::Frame::PlaneSide;
         // The label "A' (x, y, 0)" and the letter П1 with its subscript.
-        using namespace UnfoldingScene1_3;
+        using namespace ill1_3::UnfoldingScene;
         EXPECT_TRUE(AllWhite((P[AHorizontal].x + 3) * s, (P[AHorizontal].y + 5) * t, (P[AHorizontal].x + 92) * s,
                              (P[AHorizontal].y + 29) * t));
         // (on wide screens the link line of the unfolded A' crosses the
         // letter's place lower down: the rows above it)
-        const double below = std::min((P[YAxisEnd].y + 34) * t, (Frame1_3::Origin.y + P[ALengths].y) * t - 2);
+        const double below = std::min((P[YAxisEnd].y + 34) * t, (ill1_3::Frame::Origin.y + P[ALengths].y) * t - 2);
         EXPECT_TRUE(
             AllWhite((P[YAxisEnd].x - R - 6) * s, (P[YAxisEnd].y + 4) * t, (P[YAxisEnd].x - R + 22) * s, below));
         bt::Key(27);

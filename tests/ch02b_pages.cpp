@@ -266,8 +266,8 @@ TEST(Pages2_10To2_17, ErasedLinksOf2_14LeaveTheShadeWhole) {
                                         },
                                         [c] {
                                             ASSERT_EQ(StepIndex, c.step + 1);
-                                            const TwoViewPoint2_14 m = PointM2_14(c.problem);
-                                            const int x = DevX(m.x), axis = DevY(AxisY2_14());
+                                            const ill2_14::TwoViewPoint m = ill2_14::PointM(c.problem);
+                                            const int x = DevX(m.x), axis = DevY(ill2_14::ProjectionAxisY());
                                             const int margin = (int)(5 * ScaleY);
                                             const int from = c.below ? axis + 2 : DevY(m.z) + margin;
                                             const int to = c.below ? DevY(m.y) - margin : axis - 2;

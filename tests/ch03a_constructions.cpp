@@ -157,7 +157,7 @@ TEST(Blink3_6, FifteenCyclesEndWithTheSegmentDrawn) {
                                     },
                                     [] {
                                         EXPECT_EQ(StepIndex, 12);
-                                        EXPECT_EQ(SegmentBlinks3_6, 15);
+                                        EXPECT_EQ(illustration3_6::SegmentBlinks, 15);
                                         namespace d = illustration3_6;
                                         const int mx = Trunc(Sx((d::P[d::N].x + d::P[d::M].x) / 2));
                                         const int my = Trunc(Sy((d::P[d::N].y + d::P[d::M].y) / 2));

@@ -14,7 +14,7 @@ void ClickCell(int n, int p) { bt::Click(280 + 60 * (p % n) + 22.5, 140 + 55 * (
 // The size button of a board of n cells per side.
 void ClickSize(int n) { bt::Click(342, 100 + 85 * (n - 3) + 30); }
 
-std::vector<short> Board(int n) { return std::vector<short>(TilePosition3_18, TilePosition3_18 + n * n - 1); }
+std::vector<short> Board(int n) { return std::vector<short>(TilePosition, TilePosition + n * n - 1); }
 
 // The cell that no tile of the board stands in.
 int EmptyCell(const std::vector<short>& board, int n) {
@@ -28,11 +28,11 @@ int EmptyCell(const std::vector<short>& board, int n) {
 
 // Puts the tiles where the given cells say and shows that board.
 void SetBoard(int n, const std::vector<short>& cells) {
-    for (int k = 0; k < n * n - 1; ++k) TilePosition3_18[k] = cells[k];
+    for (int k = 0; k < n * n - 1; ++k) TilePosition[k] = cells[k];
     const int empty = EmptyCell(cells, n);
-    EmptyColumn3_18 = (short)(empty % n);
-    EmptyRow3_18 = (short)(empty / n);
-    DrawTileBoard3_18(n);
+    EmptyCellColumn = (short)(empty % n);
+    EmptyCellRow = (short)(empty / n);
+    DrawTileBoard(n);
 }
 
 std::vector<short> Ordered(int n) {
@@ -57,7 +57,7 @@ TEST(Game3_18, KeyBeforeASizeIsChosenIsIgnored) {
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 1);
         EXPECT_EQ(ExerciseMode3_18, 1);
-        EXPECT_EQ(TileBoardSize3_18, 0);
+        EXPECT_EQ(TileBoardSize, 0);
         headless::TakeTexts();
         bt::Key(' ');
         bt::Key('x');
@@ -71,16 +71,16 @@ TEST(Game3_18, KeyBeforeASizeIsChosenIsIgnored) {
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 1);
-        EXPECT_EQ(TileBoardSize3_18, 0);
+        EXPECT_EQ(TileBoardSize, 0);
         ClickSize(3);
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
         EXPECT_EQ(ExerciseMode3_18, 2);
-        EXPECT_EQ(TileBoardSize3_18, 3);
+        EXPECT_EQ(TileBoardSize, 3);
         EXPECT_EQ(MoveCount, 0);
-        EXPECT_EQ(EmptyColumn3_18, 2);
-        EXPECT_EQ(EmptyRow3_18, 2);
+        EXPECT_EQ(EmptyCellColumn, 2);
+        EXPECT_EQ(EmptyCellRow, 2);
         std::vector<short> board = Board(3);
         EXPECT_EQ(EmptyCell(board, 3), 8);
         EXPECT_NE(board, Ordered(3)) << "the tiles are shuffled";
@@ -138,9 +138,9 @@ void PlayEveryCell(int n, const bt::Options& options = bt::Options()) {
             expected = {before, moves + (beside ? 1 : 0), beside ? p : empty};
         });
         steps.push_back([n, &expected] {
-            for (int k = 0; k < n * n - 1; ++k) EXPECT_EQ(TilePosition3_18[k], expected.tiles[k]) << "tile " << k + 1;
+            for (int k = 0; k < n * n - 1; ++k) EXPECT_EQ(TilePosition[k], expected.tiles[k]) << "tile " << k + 1;
             EXPECT_EQ(MoveCount, expected.moves);
-            EXPECT_EQ(EmptyColumn3_18 + n * EmptyRow3_18, expected.empty);
+            EXPECT_EQ(EmptyCellColumn + n * EmptyCellRow, expected.empty);
         });
     }
     steps.push_back([] {
@@ -210,7 +210,7 @@ TEST(Game3_18, SolvedBoardsAreRecognised) {
         steps.push_back([c] {
             const std::vector<headless::TextRecord> texts = headless::TakeTexts();
             if (c.click >= 0) {
-                EXPECT_EQ(TileBoardSolved3_18(c.n), c.solved);
+                EXPECT_EQ(TileBoardSolved(c.n), c.solved);
             }
             EXPECT_EQ(ExerciseMode3_18, c.solved ? 0 : 2);
             EXPECT_EQ(Printed(texts, "ИГРА  ЗАКОНЧЕНА"), c.solved);
@@ -247,7 +247,7 @@ TEST(Game3_18, TheTimeSpentIsShownInSeconds) {
     });
     steps.push_back([] {
         EXPECT_TRUE(Printed(headless::TakeTexts(), "75 c"));
-        EXPECT_EQ(GameEndSeconds3_18 - GameStartSeconds3_18, 75);
+        EXPECT_EQ(TileGameEndSeconds - TileGameStartSeconds, 75);
         bt::Key(27);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));

@@ -38,7 +38,7 @@ std::pair<double, double> StripPoint(int axis, int layer, int n) {
 }
 
 void ClickStrip(int axis, int layer) {
-    const auto p = StripPoint(axis, layer, CubeSize10_22);
+    const auto p = StripPoint(axis, layer, CubeSize);
     bt::Click(p.first, p.second);
 }
 
@@ -61,7 +61,7 @@ COLORREF BaseColour(int k) {
 // Every sticker of the net shows the colour the model holds for it (read
 // at the sticker's middle).
 void ExpectNetShowsModel() {
-    const int n = CubeSize10_22;
+    const int n = CubeSize;
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
@@ -186,7 +186,7 @@ TEST(CubeModel10_22, QuarterTurnsOfEveryLayer) {
     for (int n = 2; n <= 4; ++n) {
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.22"}); }, [n] { ClickSample(n); },
                                         [n] {
-                                            ASSERT_EQ(CubeSize10_22, n);
+                                            ASSERT_EQ(CubeSize, n);
                                             EXPECT_EQ(CubeNotSolved(), 0) << "the cube is built solved";
                                             ExpectNetShowsModel();
                                             TagEveryEntry();
@@ -275,14 +275,14 @@ TEST_P(CubeGame10_22, TheHintPlayedBackSolvesTheCube) {
     steps.push_back([c] {
         EXPECT_EQ(StepIndex, 2);
         EXPECT_EQ(ExerciseMode10_22, 2);
-        EXPECT_EQ(CubeSize10_22, c.n);
+        EXPECT_EQ(CubeSize, c.n);
         ExpectNetShowsModel();
         bt::Key(' ');
     });
     steps.push_back([play] {
         EXPECT_EQ(StepIndex, 3);
         EXPECT_EQ(ExerciseMode10_22, 2);
-        EXPECT_EQ(CubeMoves10_22, 0);
+        EXPECT_EQ(CubeMoves, 0);
         EXPECT_EQ(CubeNotSolved(), 1) << "ten moves of this seed leave the cube scrambled";
         ExpectNetShowsModel();
         ExpectNetAsDrawnAfresh("after the scramble");
@@ -332,7 +332,7 @@ TEST_P(CubeGame10_22, TheHintPlayedBackSolvesTheCube) {
         EXPECT_TRUE(Printed(texts, "Время:"));
         EXPECT_TRUE(Printed(texts, "Количество ходов:"));
         EXPECT_EQ(ExerciseMode10_22, 3);
-        EXPECT_EQ(CubeMoves10_22, 0);
+        EXPECT_EQ(CubeMoves, 0);
         headless::AdvanceClock(3725);
     });
     // Up to thirty clicks: the hint's.
@@ -341,7 +341,7 @@ TEST_P(CubeGame10_22, TheHintPlayedBackSolvesTheCube) {
             if (play->next > 0) ExpectNetShowsModel();
             if (play->next >= play->clicks.size()) return;
             EXPECT_EQ(ExerciseMode10_22, 3) << "still playing before click " << play->next + 1;
-            EXPECT_EQ(CubeMoves10_22, (short)play->next);
+            EXPECT_EQ(CubeMoves, (short)play->next);
             const auto click = play->clicks[play->next++];
             ClickStrip(click.first, click.second);
         });
@@ -394,7 +394,7 @@ TEST(CubeGame10_22, KeysAndBorderClicksOnTheSizePageChooseNothing) {
     steps.push_back([picture] {
         EXPECT_EQ(StepIndex, 1);
         EXPECT_EQ(ExerciseMode10_22, 1);
-        EXPECT_EQ(CubeSize10_22, 0);
+        EXPECT_EQ(CubeSize, 0);
         EXPECT_TRUE(bt::ScreenBytes() == *picture) << "the size page stays as it is";
         // On the borders of the samples, at 800 x 600 exactly on the pixel.
         bt::Click(70, 330);
@@ -408,7 +408,7 @@ TEST(CubeGame10_22, KeysAndBorderClicksOnTheSizePageChooseNothing) {
     steps.push_back([picture] {
         EXPECT_EQ(StepIndex, 1);
         EXPECT_EQ(ExerciseMode10_22, 1);
-        EXPECT_EQ(CubeSize10_22, 0);
+        EXPECT_EQ(CubeSize, 0);
         EXPECT_TRUE(bt::ScreenBytes() == *picture);
         bt::Key(' ');
         ClickSample(3);
@@ -416,7 +416,7 @@ TEST(CubeGame10_22, KeysAndBorderClicksOnTheSizePageChooseNothing) {
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
         EXPECT_EQ(ExerciseMode10_22, 2);
-        EXPECT_EQ(CubeSize10_22, 3);
+        EXPECT_EQ(CubeSize, 3);
         ExpectNetShowsModel();
         bt::Key(27);
     });
@@ -442,9 +442,9 @@ TEST(CubeGame10_22, TheTimeAcrossMidnight) {
     });
     steps.push_back([] {
         ASSERT_EQ(ExerciseMode10_22, 3);
-        EXPECT_EQ(CubeStartHour10_22, 23);
-        EXPECT_EQ(CubeStartMinute10_22, 59);
-        EXPECT_EQ(CubeStartSecond10_22, 50);
+        EXPECT_EQ(CubeStartHour, 23);
+        EXPECT_EQ(CubeStartMinute, 59);
+        EXPECT_EQ(CubeStartSecond, 50);
         headless::AdvanceClock(20);
         BuildCube();
         headless::TakeTexts();
@@ -452,7 +452,7 @@ TEST(CubeGame10_22, TheTimeAcrossMidnight) {
     });
     steps.push_back([] {
         EXPECT_EQ(ExerciseMode10_22, 0);
-        EXPECT_EQ(CubeMoves10_22, 0);
+        EXPECT_EQ(CubeMoves, 0);
         const std::vector<headless::TextRecord> texts = headless::TakeTexts();
         EXPECT_TRUE(Printed(texts, "0 ч  0 мин  20 сек"));
         EXPECT_TRUE(Printed(texts, "0"));
@@ -569,7 +569,7 @@ TEST(CubeGame10_22, ThePointerHatchesTheStripItWouldTurn) {
         });
         steps.push_back([] {
             EXPECT_TRUE(Same(SavedFaces, CubeFaces));
-            EXPECT_EQ(CubeMoves10_22, 0);
+            EXPECT_EQ(CubeMoves, 0);
             EXPECT_EQ(ExerciseMode10_22, 3);
             bt::Key(27);
         });

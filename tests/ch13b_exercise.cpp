@@ -27,7 +27,7 @@ void ClickBeside() { bt::Click(200, 30); }
 // cleared by a click beside the boxes.  The clicks are worked out on a copy
 // of the stages, since they are handled only after this step.
 void SortStages(int q) {
-    const int n = Quiz13_9Boxes(q), first = Quiz13_9First(q);
+    const int n = quiz13_9::Boxes(q), first = quiz13_9::First(q);
     std::vector<int> stage(AnswerFlags.data() + first, AnswerFlags.data() + first + n);
     for (int i = 1; i <= n; ++i) {
         const int j = static_cast<int>(std::find(stage.begin(), stage.end(), i) - stage.begin()) + 1;
@@ -196,14 +196,14 @@ TEST(Exercise13_9, APanelTakesNoClicksButTheButton) {
 // runs out of tries still leaves every box wrong.
 TEST(Exercise13_9, DealLeavesNoBoxRight) {
     for (int q = 2; q <= 4; ++q) {
-        const int n = Quiz13_9Boxes(q), first = Quiz13_9First(q);
+        const int n = quiz13_9::Boxes(q), first = quiz13_9::First(q);
         for (int round = 0; round < 2000; ++round) {
             const int maxTries = round == 0 ? 0 : 1000;
-            Quiz13_9Deal(q, maxTries);
+            quiz13_9::Deal(q, maxTries);
             std::vector<int> seen;
             for (int b = 1; b <= n; ++b) {
                 const int s = AnswerFlags[first + b - 1];
-                EXPECT_FALSE(Quiz13_9Acceptable(q, b, s)) << "question " << q << " box " << b;
+                EXPECT_FALSE(quiz13_9::IsAcceptable(q, b, s)) << "question " << q << " box " << b;
                 seen.push_back(s);
             }
             std::sort(seen.begin(), seen.end());

@@ -60,7 +60,7 @@ const Case Cases[] = {
     {"14.18", 12,
      [] {
          using namespace cone14_18;
-         EXPECT_NEAR(SphereRadius14_18, 52.13, 0.01);   // R
+         EXPECT_NEAR(cone14_18::Found().sphereRadius, 52.13, 0.01);   // R
          EXPECT_NEAR(X[O], 243.90, 0.01);
          EXPECT_NEAR(Y[O], 432.32, 0.01);
          EXPECT_NEAR(Z[O], 177.87, 0.01);
@@ -101,9 +101,9 @@ const Case Cases[] = {
          using namespace equilateral_bisector14_22;
          const Table t{X, Y, Z};
          const P3 a = Space(t, A, A, A), b = Space(t, B, M, B), c = Space(t, C, M, C);
-         EXPECT_NEAR(Dist(a, b), Side14_22, 1e-6);
-         EXPECT_NEAR(Dist(a, c), Side14_22, 1e-6);
-         EXPECT_NEAR(Dist(b, c), Side14_22, 1e-6);
+         EXPECT_NEAR(Dist(a, b), equilateral_bisector14_22::Found().side, 1e-6);
+         EXPECT_NEAR(Dist(a, c), equilateral_bisector14_22::Found().side, 1e-6);
+         EXPECT_NEAR(Dist(b, c), equilateral_bisector14_22::Found().side, 1e-6);
      }},
     {"14.23", 6,
      [] {
@@ -169,7 +169,7 @@ const Case Cases[] = {
      [] {
          using namespace equidistant_frontal14_31;
          const Table t{X, Y, Z};
-         const P3 d = {1, 0, -FrontF14_31};
+         const P3 d = {1, 0, -equidistant_frontal14_31::Found().frontF};
          EXPECT_NEAR(PointLine(Space(t, A, A, A), Space(t, K, K, K), d), PointLine(Space(t, B, B, B), Space(t, K, K, K), d), 1e-6);
          EXPECT_NEAR(Y[K], 492.54, 0.01);
      }},
@@ -178,7 +178,7 @@ const Case Cases[] = {
      [] {
          using namespace equidistant_frontal14_32;
          const Table t{X, Y, Z};
-         const P3 p = {X[One], Y[FEnd], -Z[One]}, d = {1, 0, -FrontF14_32};
+         const P3 p = {X[One], Y[FEnd], -Z[One]}, d = {1, 0, -equidistant_frontal14_32::Found().frontF};
          const double toA = LineLine(p, d, Space(t, One, One, One), Minus(Space(t, AEnd, AEnd, AEnd), Space(t, One, One, One)));
          const double toB = LineLine(p, d, Space(t, Two, Two, Two), Minus(Space(t, BEnd, BEnd, BEnd), Space(t, Two, Two, Two)));
          EXPECT_NEAR(toA, toB, 1e-6);
@@ -226,7 +226,7 @@ const Case Cases[] = {
          const P3 ab = Minus(Space(t, B, B, B), Space(t, A, A, A));
          EXPECT_NEAR(std::fabs(ab.y), std::fabs(ab.z), 1e-6);
          P3 a0 = {X[LineAStart], Y[LineAStart], -Z[LineAStart]};
-         P3 a1 = {X[LineAFrontEnd], Y[LineAStart] + PlanA14_37 * (X[LineAFrontEnd] - X[LineAStart]), -Z[LineAFrontEnd]};
+         P3 a1 = {X[LineAFrontEnd], Y[LineAStart] + equally_inclined14_37::Found().planA * (X[LineAFrontEnd] - X[LineAStart]), -Z[LineAFrontEnd]};
          EXPECT_NEAR(PointLine(Space(t, B, B, B), a0, Minus(a1, a0)), 0, 1e-6);
      }},
 };

@@ -69,7 +69,7 @@ TEST(Illustration14_44, AxisAndSolutionsDoNotFollowTheWindowHeight) {
                                         [] {
                                             ASSERT_EQ(StepIndex, 11);
                                             // 14.44 keeps its axis X in a value of its own, read through ch14_38.h.
-                                            EXPECT_DOUBLE_EQ(AxisX14_44, 190);
+                                            EXPECT_DOUBLE_EQ(sixty_degrees14_44::Found().axisX, 190);
                                             // A on Pi4 lies beyond X1 by A's height above X.
                                             using namespace sixty_degrees14_44;
                                             EXPECT_NEAR(X[AOnPi4], 334.49, 0.01);
@@ -103,7 +103,7 @@ TEST(Illustration14_47, TangentsAreParallelToThePlaneAtDistanceD) {
                                             const Vec k = Space(t, tangent) - Space(t, A);
                                             EXPECT_NEAR(Dot(k, normal) / (Norm(k) * Norm(normal)), 0, 0.01);
                                             const double distance = Norm(Cross(k, Space(t, B) - Space(t, A))) / Norm(k);
-                                            EXPECT_NEAR(distance, DistanceD14_47, 0.7) << tangent;
+                                            EXPECT_NEAR(distance, tangent_line14_47::Found().distanceD, 0.7) << tangent;
                                         }
                                     }});
     EXPECT_TRUE(ran);
@@ -140,9 +140,9 @@ TEST(Illustration14_49, LineMakesTheStatedAngleWithTheHorizontalPlane) {
                                         const double toPi1 = std::atan2(std::fabs(k.z), std::hypot(k.x, k.y)) * 180 /
                                                              std::acos(-1.0);
                                         EXPECT_NEAR(toPi1, 30, 0.05);
-                                        EXPECT_NEAR(X[A0], 415.94, 0.01);            // A0
-                                        EXPECT_NEAR(TrueLength14_49, 210.44, 0.01);  // R
-                                        EXPECT_NEAR(Y[B], 341.67, 0.01);             // B'
+                                        EXPECT_NEAR(X[A0], 415.94, 0.01);                                   // A0
+                                        EXPECT_NEAR(inclined_line14_49::Found().trueLength, 210.44, 0.01);  // R
+                                        EXPECT_NEAR(Y[B], 341.67, 0.01);                                    // B'
                                     }});
     EXPECT_TRUE(ran);
 }

@@ -183,7 +183,7 @@ TEST(Illustration14_59, EqualSegmentsOnBothFaces) {
              bt::Driver({"open 14.59", "press 12"});
          },
          [] {
-             const ProblemPoints points = Points14_59();
+             const ProblemPoints points = dihedral_angle_plan::Points();
              using namespace dihedral_angle_plan;
              const double an = std::hypot(points.x[N] - points.x[A], points.y[N] - points.y[A]);
              const double dz = points.y[A] - points.y[L];
@@ -201,7 +201,7 @@ TEST(Illustration14_61, FrontalIsEquidistantFromBothLines) {
                                         bt::Driver({"open 14.61", "press 7"});
                                     },
                                     [] {
-                                        const ProblemPoints points = Points14_61();
+                                        const ProblemPoints points = frontal_equidistant::Points();
                                         using namespace frontal_equidistant;
                                         auto distance = [&](int p, int q) {
                                             const double dx = points.x[q] - points.x[p], dy = points.y[q] - points.y[p];
@@ -223,7 +223,7 @@ TEST(Illustration14_62, LineIsEquidistantFromThePointsAndParallelToThePlane) {
              bt::Driver({"open 14.62", "press 17"});
          },
          [] {
-             const ProblemPoints points = Points14_62();
+             const ProblemPoints points = equidistant_parallel_line::Points();
              using namespace equidistant_parallel_line;
              auto distance = [&](int p) {
                  const double dx = points.x[p] - points.x[Two], dy = points.y[p] - points.y[Two],
@@ -247,7 +247,7 @@ TEST(Illustration14_64, PointIsAsFarFromTheFocusAsFromTheDirectrix) {
              bt::Driver({"open 14.64", "press 11"});
          },
          [] {
-             const ProblemPoints points = Points14_64();
+             const ProblemPoints points = parabola_point::Points();
              using namespace parabola_point;
              const double toFocus = std::hypot(points.x[NewP] - points.x[Focus], points.y[NewP] - points.y[Focus]);
              const double dx = points.x[NewF] - points.x[NewA], dy = points.y[NewF] - points.y[NewA];
@@ -266,7 +266,7 @@ TEST(Illustration14_65, LineIsEquidistantFromBothPoints) {
              bt::Driver({"open 14.65", "press 12"});
          },
          [] {
-             const ProblemPoints points = Points14_65();
+             const ProblemPoints points = equidistant_line_in_plane::Points();
              using namespace equidistant_line_in_plane;
              EXPECT_NEAR(std::hypot(points.x[Answer] - points.x[A5v], points.y[Answer] - points.y[A5v]),
                          std::hypot(points.x[Answer] - points.x[B5v], points.y[Answer] - points.y[B5v]), 1e-6);
@@ -282,7 +282,7 @@ TEST(Illustration14_68, RightAngleAtC) {
              bt::Driver({"open 14.68", "press 12"});
          },
          [] {
-             const ProblemPoints points = Points14_68();
+             const ProblemPoints points = hypotenuse_parallel_to_plane::Points();
              using namespace hypotenuse_parallel_to_plane;
              const double dot = (points.x[PA] - points.x[PC]) * (points.x[PB] - points.x[PC]) +
                                 (points.y[PA] - points.y[PC]) * (points.y[PB] - points.y[PC]) +
@@ -300,7 +300,7 @@ TEST(Illustration14_69, RightIsoscelesTriangle) {
              bt::Driver({"open 14.69", "press 8"});
          },
          [] {
-             const ProblemPoints points = Points14_69();
+             const ProblemPoints points = isosceles_right_triangle::Points();
              auto d = [&](int i, int j, double* v) {
                  v[0] = points.x[j] - points.x[i], v[1] = points.y[j] - points.y[i], v[2] = points.z[j] - points.z[i];
              };
@@ -320,7 +320,7 @@ TEST(Illustration14_71, RightAngleAtA) {
                                         bt::Driver({"open 14.71", "press 11"});
                                     },
                                     [] {
-                                        const ProblemPoints points = Points14_71();
+                                        const ProblemPoints points = triangle_parallel_to_plane::Points();
                                         using namespace triangle_parallel_to_plane;
                                         const double dot = (points.x[B] - points.x[A]) * (points.x[C] - points.x[A]) +
                                                            (points.y[B] - points.y[A]) * (points.y[C] - points.y[A]) +
@@ -336,7 +336,7 @@ TEST(Illustration14_74, SectionIsIsosceles) {
                                         bt::Driver({"open 14.74", "press 7"});
                                     },
                                     [] {
-                                        const ProblemPoints points = Points14_74();
+                                        const ProblemPoints points = isosceles_prism_section::Points();
                                         auto distance = [&](int p, int q) {
                                             return std::hypot(points.x[q] - points.x[p], points.y[q] - points.y[p],
                                                               points.z[q] - points.z[p]);
@@ -353,7 +353,7 @@ TEST(Illustration14_75, SectionIsRightAngledAtB) {
                                         bt::Driver({"open 14.75", "press 6"});
                                     },
                                     [] {
-                                        const ProblemPoints points = Points14_75();
+                                        const ProblemPoints points = right_angled_prism_section::Points();
                                         using namespace right_angled_prism_section;
                                         const double dot = (points.x[A] - points.x[B]) * (points.x[C] - points.x[B]) +
                                                            (points.y[A] - points.y[B]) * (points.y[C] - points.y[B]) +
@@ -369,7 +369,7 @@ TEST(Illustration14_76, SectionIsAParallelogram) {
                                         bt::Driver({"open 14.76", "press 17"});
                                     },
                                     [] {
-                                        const ProblemPoints points = Points14_76();
+                                        const ProblemPoints points = parallelogram_pyramid_section::Points();
                                         for (auto* v : {&points.x, &points.y, &points.z}) {
                                             const auto& c = *v;
                                             using namespace parallelogram_pyramid_section;
@@ -387,7 +387,7 @@ TEST(Illustration14_77, EdgesFromBFormACorner) {
              bt::Driver({"open 14.77", "press 17"});
          },
          [] {
-             const ProblemPoints points = Points14_77();
+             const ProblemPoints points = cube_from_edge::Points();
              using namespace cube_from_edge;
              auto edge = [&](int p, double* v) {
                  v[0] = points.x[p] - points.x[B], v[1] = points.y[p] - points.y[B], v[2] = points.z[p] - points.z[B];

@@ -147,12 +147,12 @@ const Case Cases[] = {
          auto F = [](int i) { return V3{Opened().x[i], Opened().z[i], 0}; };
          EXPECT_LT(OffLine(F(18), F(2), F(1)), 0.01);
          EXPECT_LT(OffLine(F(19), F(2), F(0)), 0.01);
-         EXPECT_NEAR(MinorAxisN14_85, MinorAxisM14_85, 0.01);
+         EXPECT_NEAR(two_surfaces_sphere::Found().minorAxisN, two_surfaces_sphere::Found().minorAxisM, 0.01);
          const V3 centre = {Opened().x[surfaces85::S], Opened().z[surfaces85::SphereCentre], 0};
-         EXPECT_NEAR(OffLine(centre, F(2), F(1)), MinorAxisM14_85, 0.05);
-         EXPECT_NEAR(OffLine(centre, F(2), F(0)), MinorAxisM14_85, 0.05);
-         EXPECT_NEAR(OffLine(F(5), F(13), F(14)), MinorAxisM14_85, 0.01);
-         EXPECT_NEAR(OffLine(F(5), F(16), F(17)), MinorAxisM14_85, 0.01);
+         EXPECT_NEAR(OffLine(centre, F(2), F(1)), two_surfaces_sphere::Found().minorAxisM, 0.05);
+         EXPECT_NEAR(OffLine(centre, F(2), F(0)), two_surfaces_sphere::Found().minorAxisM, 0.05);
+         EXPECT_NEAR(OffLine(F(5), F(13), F(14)), two_surfaces_sphere::Found().minorAxisM, 0.01);
+         EXPECT_NEAR(OffLine(F(5), F(16), F(17)), two_surfaces_sphere::Found().minorAxisM, 0.01);
      }},
     // The section's major axis CD has its ends on the contour generators
     // and is bisected by O at height 15; its minor axis AB equals R.
@@ -163,11 +163,11 @@ const Case Cases[] = {
          EXPECT_LT(OffLine(F(11), F(2), F(0)), 0.01);
          EXPECT_NEAR((Opened().x[cone86::C] + Opened().x[cone86::D]) / 2, Opened().x[cone86::O], 0.01);
          EXPECT_NEAR((Opened().z[cone86::C] + Opened().z[cone86::D]) / 2, Opened().z[cone86::O], 0.01);
-         EXPECT_NEAR(Opened().z[cone86::BaseLeft] - Opened().z[cone86::O], 15 * Unit14_86, 1e-9);
-         EXPECT_NEAR(APlanY14_86 - BPlanY14_86, BaseRadius14_86, 1e-9);
+         EXPECT_NEAR(Opened().z[cone86::BaseLeft] - Opened().z[cone86::O], 15 * cone_section_points::Found().unit, 1e-9);
+         EXPECT_NEAR(cone_section_points::Found().aPlanY - cone_section_points::Found().bPlanY, cone_section_points::Found().baseRadius, 1e-9);
          // A and B on the section circle m of the cone at O's height.
          const double r = Opened().x[cone86::S] - Opened().x[cone86::One];
-         EXPECT_NEAR(std::hypot(Opened().x[cone86::O] - Opened().x[cone86::S], BPlanY14_86 - PlanAxisY14_86), r, 0.01);
+         EXPECT_NEAR(std::hypot(Opened().x[cone86::O] - Opened().x[cone86::S], cone_section_points::Found().bPlanY - cone_section_points::Found().planAxisY), r, 0.01);
      }},
     // A on a at the offset of the auxiliary cone (50 units, drawn "10")
     // inside the cone; b through A perpendicular to k at 30 degrees to the
@@ -190,7 +190,7 @@ const Case Cases[] = {
          const V3 h = {Opened().x[cone88::HEnd] - Opened().x[cone88::HStart], Opened().y[cone88::HEnd] - Opened().y[cone88::HStart], 0};
          EXPECT_NEAR(Cos(A - N, one - S), 0, 1e-6);
          EXPECT_NEAR(Cos(A - N, h), 0, 1e-6);
-         EXPECT_NEAR(std::hypot(Opened().x[cone88::One] - Opened().x[cone88::S], Opened().y[cone88::One] - PlanAxisY14_88), BaseRadius14_88, 1e-6);
+         EXPECT_NEAR(std::hypot(Opened().x[cone88::One] - Opened().x[cone88::S], Opened().y[cone88::One] - cone_horizontal_point::Found().planAxisY), cone_horizontal_point::Found().baseRadius, 1e-6);
      }},
     // A rhombus: equal sides, its diagonals bisect each other at right
     // angles; B on the generator KS, all four vertices on the cone.
@@ -198,7 +198,7 @@ const Case Cases[] = {
      [] {
          const V3 A = {Opened().x[pyramid89::A], Opened().y[pyramid89::A], -Opened().z[pyramid89::BaseLeft]}, B = {Opened().x[pyramid89::B], Opened().y[pyramid89::B], -Opened().z[pyramid89::MOnSA]}, C = P(pyramid89::C),
                   D = {Opened().x[pyramid89::D], Opened().y[pyramid89::D], -Opened().z[pyramid89::MOnSA]};
-         const V3 S = {Opened().x[pyramid89::S], PlanAxisY14_89, -Opened().z[pyramid89::S]}, K = {Opened().x[pyramid89::S], KPlanY14_89, -Opened().z[pyramid89::BaseLeft]};
+         const V3 S = {Opened().x[pyramid89::S], pyramid_on_cone::Found().planAxisY, -Opened().z[pyramid89::S]}, K = {Opened().x[pyramid89::S], pyramid_on_cone::Found().kPlanY, -Opened().z[pyramid89::BaseLeft]};
          EXPECT_NEAR(Len(B - A), Len(C - B), 0.05);
          EXPECT_NEAR(Len(C - D), Len(D - A), 0.05);
          EXPECT_NEAR(Len(B - A), Len(D - A), 0.05);
@@ -207,7 +207,7 @@ const Case Cases[] = {
          // On the cone: the distance from the axis is R times the depth below S over the height.
          const double h = Opened().z[pyramid89::BaseLeft] - Opened().z[pyramid89::S];
          for (const V3& v : {A, B, C, D})
-             EXPECT_NEAR(std::hypot(v.x - S.x, v.y - S.y), BaseRadius14_89 * (S.z - v.z) / h, 0.05);
+             EXPECT_NEAR(std::hypot(v.x - S.x, v.y - S.y), pyramid_on_cone::Found().baseRadius * (S.z - v.z) / h, 0.05);
      }},
     // The four centres: R_A + R from A, R_B + R from B and R from the plane
     // Γ(h, f) through point 1.
@@ -229,8 +229,8 @@ const Case Cases[] = {
      [] {
          const V3 O = P(axis91::O), A = P(axis91::A), A2 = P(axis91::ATurned);
          const V3 i1 = {Opened().x[axis91::IPlanStart], Opened().y[axis91::IPlanStart], 0}, i2 = {Opened().x[axis91::IPlanEnd], Opened().y[axis91::IPlanEnd], 0};
-         EXPECT_NEAR(Len(A - O), SphereRadius14_91, 0.01);
-         EXPECT_NEAR(Len(A2 - O), SphereRadius14_91, 0.01);
+         EXPECT_NEAR(Len(A - O), sphere_axis_turn::Found().sphereRadius, 0.01);
+         EXPECT_NEAR(Len(A2 - O), sphere_axis_turn::Found().sphereRadius, 0.01);
          // The axis's plan i' and frontal view i'' are both views of one line
          // through O: its direction from the frontal view, its plan slope from i'.
          const double k = (Opened().z[axis91::IFrontEnd] - Opened().z[axis91::O]) / (Opened().x[axis91::IFrontEnd] - Opened().x[axis91::O]);
@@ -244,15 +244,15 @@ const Case Cases[] = {
      [] {
          EXPECT_LT(OffLine(P(sphere92::O), P(sphere92::AStart), P(sphere92::AEnd)), 0.01);
          EXPECT_NEAR(235 - Opened().z[sphere92::O], Opened().y[sphere92::O] - 414.8, 0.01);
-         EXPECT_NEAR(SphereRadius14_92, 235 - Opened().z[sphere92::O], 1e-9);
+         EXPECT_NEAR(sphere_on_line::Found().sphereRadius, 235 - Opened().z[sphere92::O], 1e-9);
      }},
     // A and A1 on the line through O parallel to n at R + d from O: the
     // planes through them perpendicular to n lie d from the sphere.
     {"14.93", 12,
      [] {
          const V3 O = P(contact93::O), A = P(contact93::A), A1 = P(contact93::A1), n = P(contact93::NEnd) - P(contact93::NStart);
-         EXPECT_NEAR(Len(A - O), DistantRadius14_93, 0.05);
-         EXPECT_NEAR(Len(A1 - O), DistantRadius14_93, 0.05);
+         EXPECT_NEAR(Len(A - O), sphere_plane_contact::Found().distantRadius, 0.05);
+         EXPECT_NEAR(Len(A1 - O), sphere_plane_contact::Found().distantRadius, 0.05);
          EXPECT_NEAR(std::fabs(Cos(A - O, n)), 1, 1e-6);
          // f (a frontal) and h (a horizontal) of Σ are perpendicular to n.
          const V3 f = {Opened().x[contact93::FEnd] - Opened().x[contact93::FStart], 0, Opened().z[contact93::FStart] - Opened().z[contact93::FEnd]}, h = {Opened().x[contact93::HEnd] - Opened().x[contact93::HStart], Opened().y[contact93::HEnd] - Opened().y[contact93::HStart], 0};
@@ -264,8 +264,8 @@ const Case Cases[] = {
     {"14.94", 13,
      [] {
          const V3 O = P(tangent94::O), A = P(tangent94::A), B = P(tangent94::B), T = P(tangent94::T);
-         EXPECT_NEAR(OffLine(O, A, B), SphereRadius14_94, 0.05);
-         EXPECT_NEAR(Len(T - O), SphereRadius14_94, 0.05);
+         EXPECT_NEAR(OffLine(O, A, B), tangent_to_cone::Found().sphereRadius, 0.05);
+         EXPECT_NEAR(Len(T - O), tangent_to_cone::Found().sphereRadius, 0.05);
          EXPECT_LT(OffLine(T, A, B), 0.05);
          EXPECT_NEAR(std::fabs(B.y - A.y) / Len(B - A), 0.5, 1e-4);
          EXPECT_GT(B.z, A.z);
@@ -275,10 +275,10 @@ const Case Cases[] = {
     {"14.95", 13,
      [] {
          const V3 O = P(line95::O), A = P(line95::A), B = P(line95::B);
-         const V3 e2 = P(line95::LineAEnd), e3 = {Opened().x[line95::LineAPlanStart], Opened().y[line95::LineAPlanStart], -(Opened().z[line95::LineAFrontStart] + (Opened().x[line95::LineAPlanStart] - Opened().x[line95::LineAFrontStart]) * SlopeA14_95)};
+         const V3 e2 = P(line95::LineAEnd), e3 = {Opened().x[line95::LineAPlanStart], Opened().y[line95::LineAPlanStart], -(Opened().z[line95::LineAFrontStart] + (Opened().x[line95::LineAPlanStart] - Opened().x[line95::LineAFrontStart]) * sphere_and_line::Found().slopeA)};
          EXPECT_LT(OffLine(A, e3, e2), 0.05);
          EXPECT_NEAR(Cos(A - O, e2 - e3), 0, 1e-4);
-         EXPECT_NEAR(Len(B - O), SphereRadius14_95, 1.0);
+         EXPECT_NEAR(Len(B - O), sphere_and_line::Found().sphereRadius, 1.0);
          EXPECT_LT(OffLine(B, O, A), 0.05);
          EXPECT_LT(Len(B - O), Len(A - O));
      }},
@@ -286,8 +286,8 @@ const Case Cases[] = {
     {"14.96", 8,
      [] {
          const V3 O = P(frontal96::O), A = P(frontal96::A), one = P(frontal96::Contact);
-         EXPECT_NEAR(Len(A - O), SphereRadius14_96 + Distance14_96, 0.01);
-         EXPECT_NEAR(Len(one - O), SphereRadius14_96, 0.01);
+         EXPECT_NEAR(Len(A - O), frontal_contact::Found().sphereRadius + frontal_contact::Found().distance, 0.01);
+         EXPECT_NEAR(Len(one - O), frontal_contact::Found().sphereRadius, 0.01);
          EXPECT_NEAR(Cos(A - one, one - O), 0, 1e-6);
          EXPECT_NEAR(Opened().y[frontal96::Contact], Opened().y[frontal96::A], 1e-9) << "f is a frontal";
      }},

@@ -44,7 +44,7 @@ struct Case {
 void TangentPlaneTouchesTheSphere() {
     enum { A = 0, O = 3, K1 = 5, L = 6 };
     const P3 ol = Minus(Space(L), Space(O));
-    EXPECT_NEAR(Norm(ol), SphereRadius14_97, 0.05);
+    EXPECT_NEAR(Norm(ol), ill14_97::Found().sphereRadius, 0.05);
     EXPECT_NEAR(DotOf(ol, Minus(Space(K1), Space(A))) / Norm(ol), 0, 0.05);
     EXPECT_NEAR(DotOf(ol, Minus(Space(L), Space(A))) / Norm(ol), 0, 0.05);
     // The bisector: 1 is as far from AB as from AC.
@@ -59,7 +59,7 @@ void SphereTouchesBothSides() {
     const double toAC = FromLine(Space(O), Space(A), Space(C));
     EXPECT_NEAR(toAB, toAC, 0.05);
     EXPECT_NEAR(toAC, 70.04, 0.05);
-    EXPECT_NEAR(DrawnRadius14_98, toAC + 1, 0.05);
+    EXPECT_NEAR(ill14_98::Found().drawnRadius, toAC + 1, 0.05);
 }
 
 P3 Cross(P3 a, P3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
@@ -70,17 +70,18 @@ P3 Cross(P3 a, P3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x
 void NearestPointLiesOnThePerpendicular() {
     enum { O = 0, U = 1, V = 2, P = 3, Q = 5, N = 8, Apt = 9 };
     const P3 normal = Cross(Minus(Space(V), Space(U)), Minus(Space(Q), Space(P)));
-    EXPECT_NEAR(std::fabs(DotOf(Minus(Space(O), Space(P)), normal)) / Norm(normal), SphereRadius14_99, 0.05);
+    EXPECT_NEAR(std::fabs(DotOf(Minus(Space(O), Space(P)), normal)) / Norm(normal), ill14_99::Found().sphereRadius,
+                0.05);
     EXPECT_NEAR(DotOf(Minus(Space(N), Space(O)), Minus(Space(Q), Space(P))), 0, 0.5);
     EXPECT_NEAR(FromLine(Space(Apt), Space(O), Space(N)), 0, 0.6);
-    EXPECT_NEAR(Norm(Minus(Space(Apt), Space(O))), SphereRadius14_99, 2.0);
+    EXPECT_NEAR(Norm(Minus(Space(Apt), Space(O))), ill14_99::Found().sphereRadius, 2.0);
 }
 
 // 14.100: A lies d = 0.6 R from the sphere, K on the sphere, and the line
 // AK touches it at K and is perpendicular to the frontal f.
 void TangentFromTheFoundPoint() {
     enum { O = 0, F1 = 1, F2 = 2, A = 3, K = 5 };
-    const double r = SphereRadius14_100;
+    const double r = ill14_100::Found().sphereRadius;
     EXPECT_NEAR(Norm(Minus(Space(A), Space(O))), 1.6 * r, 0.05);
     EXPECT_NEAR(Norm(Minus(Space(K), Space(O))), r, 0.05);
     EXPECT_NEAR(FromLine(Space(O), Space(A), Space(K)), r, 0.05);
@@ -104,12 +105,13 @@ void SectionIsIsosceles() {
 // cone's base and the horizontal h' tangent to it from T'.
 void PlaneThroughKMakesTheRatio() {
     using cone_section_ratio::H, cone_section_ratio::K, cone_section_ratio::T;
-    EXPECT_NEAR(std::atan(-MajorAxisSlope14_102) * 180 / M_PI, 50.78, 0.02);
-    EXPECT_NEAR(AuxiliaryBase14_102, 62.47, 0.02);
+    EXPECT_NEAR(std::atan(-cone_section_ratio::Found().majorAxisSlope) * 180 / M_PI, 50.78, 0.02);
+    EXPECT_NEAR(cone_section_ratio::Found().auxiliaryBase, 62.47, 0.02);
     const P3 t{Opened().x[T], Opened().y[T], 0}, hp{Opened().x[H], Opened().y[H], 0},
         k{Opened().x[K], Opened().y[K], 0};
-    EXPECT_NEAR(FromLine(k, t, hp), AuxiliaryBase14_102, 0.02);
-    EXPECT_GT(Opened().x[H], Opened().x[K] - AuxiliaryBase14_102);  // the contact point of larger x
+    EXPECT_NEAR(FromLine(k, t, hp), cone_section_ratio::Found().auxiliaryBase, 0.02);
+    EXPECT_GT(Opened().x[H],
+              Opened().x[K] - cone_section_ratio::Found().auxiliaryBase);  // the contact point of larger x
 }
 
 // 14.103: the normal OA rises at 45 degrees and makes 30 with the frontal
@@ -119,7 +121,7 @@ void NormalMakesTheGivenAngles() {
     const P3 n = Minus(Space(A), Space(O));
     EXPECT_NEAR(Rise(Space(O), Space(A)), 45, 0.05);
     EXPECT_NEAR(std::asin(std::fabs(n.y) / Norm(n)) * 180 / M_PI, 30, 0.05);
-    EXPECT_NEAR(Norm(Minus(Space(N), Space(O))), SphereRadius14_103, 0.05);
+    EXPECT_NEAR(Norm(Minus(Space(N), Space(O))), ill14_103::Found().sphereRadius, 0.05);
     EXPECT_NEAR(FromLine(Space(N), Space(O), Space(A)), 0, 0.05);
 }
 
@@ -141,7 +143,8 @@ void SegmentsHaveTheGivenLength() {
     enum { P6 = 3, P7 = 4, P9 = 5, P10 = 6, A1s = 11, A1e = 13, B1s = 15, B1e = 17 };
     for (const auto& [b, a] : {std::pair{P6, P9}, std::pair{P7, P10}}) {
         EXPECT_NEAR(Opened().z[a], Opened().z[b], 1e-9);
-        EXPECT_NEAR(std::hypot(Opened().x[a] - Opened().x[b], Opened().y[a] - Opened().y[b]), GivenLength14_106, 0.05);
+        EXPECT_NEAR(std::hypot(Opened().x[a] - Opened().x[b], Opened().y[a] - Opened().y[b]),
+                    ill14_106::Found().givenLength, 0.05);
         EXPECT_NEAR(FromLine({Opened().x[a], Opened().y[a], 0}, {Opened().x[A1s], Opened().y[A1s], 0},
                              {Opened().x[A1e], Opened().y[A1e], 0}),
                     0, 0.01);
@@ -169,11 +172,12 @@ void TurnedPointsLieInTheFrontalPlane() {
 // make in the plan.
 void SolutionsMakeTheAngleOfThePlan() {
     enum { S = 0, M = 1, P5 = 5, P6 = 6 };
-    const double phi = std::atan(SlopeOfN14_108) * 180 / M_PI;
+    const double phi = std::atan(ill14_108::Found().slopeOfN) * 180 / M_PI;
     EXPECT_NEAR(phi, 40.60, 0.01);
     const P3 m = Minus(Space(M), Space(S));
     for (int p : {P5, P6}) {
-        const P3 point{Opened().x[p], Opened().y[S] + SlopeOfN14_108 * (Opened().x[p] - Opened().x[S]), Opened().z[p]};
+        const P3 point{Opened().x[p], Opened().y[S] + ill14_108::Found().slopeOfN * (Opened().x[p] - Opened().x[S]),
+                       Opened().z[p]};
         const P3 n = Minus(point, Space(S));
         EXPECT_NEAR(std::acos(DotOf(m, n) / (Norm(m) * Norm(n))) * 180 / M_PI, phi, 0.05);
     }
@@ -184,10 +188,12 @@ void SolutionsMakeTheAngleOfThePlan() {
 // base radius over the cone's height), and O1 stays on the circle a.
 void TurnedSphereTouchesTheCone() {
     enum { S = 0, BaseL = 1, O = 3, O1 = 16, K = 25 };
-    EXPECT_NEAR(Norm(Minus(Space(O1), Space(K))), SphereRadius14_110, 0.05);
+    EXPECT_NEAR(Norm(Minus(Space(O1), Space(K))), ill14_110::Found().sphereRadius, 0.05);
     const double radial = std::hypot(Opened().x[K] - Opened().x[S], Opened().y[K] - Opened().y[S]);
-    EXPECT_NEAR(radial / (Opened().z[S] - Opened().z[K]), ConeBase14_110 / (Opened().z[S] - Opened().z[BaseL]), 1e-6);
-    EXPECT_NEAR(std::hypot(Opened().x[O1] - Opened().x[S], Opened().z[O1] - Opened().z[O]), CircleA14_110, 1e-6);
+    EXPECT_NEAR(radial / (Opened().z[S] - Opened().z[K]),
+                ill14_110::Found().coneBase / (Opened().z[S] - Opened().z[BaseL]), 1e-6);
+    EXPECT_NEAR(std::hypot(Opened().x[O1] - Opened().x[S], Opened().z[O1] - Opened().z[O]), ill14_110::Found().circleA,
+                1e-6);
     EXPECT_NEAR(Opened().y[O1], Opened().y[O], 1e-9);
 }
 

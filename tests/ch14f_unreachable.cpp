@@ -57,17 +57,18 @@ INSTANTIATE_TEST_SUITE_P(Chapter14, Unreachable,
 // 14.112: the triangle is turned about the vertical through C by the angle
 // the cylinder's axis is turned about O1, onto the same side.
 TEST(Illustration14_112, TriangleTurnsByTheCylindersAngle) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.111"}); },
-                                    [] {
-                                        StartAlone();
-                                        for (int k = 0; k < 5; ++k) Illustration14_112();
-                                        EXPECT_NEAR(Points14_112().x[rhombus_in_cylinder::O2r], 280,
-                                                    1e-9);  // the turned O2
-                                        EXPECT_NEAR(Points14_112().x[rhombus_in_cylinder::Ar], 486.40, 0.01);
-                                        EXPECT_NEAR(Points14_112().y[rhombus_in_cylinder::Ar], 244.80, 0.01);
-                                        EXPECT_NEAR(Points14_112().x[rhombus_in_cylinder::Br], 451.56, 0.01);
-                                        EXPECT_NEAR(Points14_112().y[rhombus_in_cylinder::Br], 130.92, 0.01);
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 14.111"}); },
+         [] {
+             StartAlone();
+             for (int k = 0; k < 5; ++k) Illustration14_112();
+             EXPECT_NEAR(rhombus_in_cylinder::Points().x[rhombus_in_cylinder::O2r], 280,
+                         1e-9);  // the turned O2
+             EXPECT_NEAR(rhombus_in_cylinder::Points().x[rhombus_in_cylinder::Ar], 486.40, 0.01);
+             EXPECT_NEAR(rhombus_in_cylinder::Points().y[rhombus_in_cylinder::Ar], 244.80, 0.01);
+             EXPECT_NEAR(rhombus_in_cylinder::Points().x[rhombus_in_cylinder::Br], 451.56, 0.01);
+             EXPECT_NEAR(rhombus_in_cylinder::Points().y[rhombus_in_cylinder::Br], 130.92, 0.01);
+         }});
     EXPECT_TRUE(ran);
 }
 
@@ -102,12 +103,12 @@ TEST(Illustration14_114, DotsFollowTheLists) {
                                     [] {
                                         StartAlone();
                                         Illustration14_114();
-                                        EXPECT_NEAR(PrimeDotX14_114(0), 30, 1e-9);
-                                        EXPECT_NEAR(PrimeDotX14_114(15), 20 + 5 * 49, 1e-9);
-                                        EXPECT_NEAR(PrimeDotX14_114(27), 525, 1e-9);
+                                        EXPECT_NEAR(ill14_114::PrimeDotX(0), 30, 1e-9);
+                                        EXPECT_NEAR(ill14_114::PrimeDotX(15), 20 + 5 * 49, 1e-9);
+                                        EXPECT_NEAR(ill14_114::PrimeDotX(27), 525, 1e-9);
                                         Illustration14_114();
-                                        EXPECT_NEAR(PrimeDotX14_114(28), -730 + 5 * 103, 1e-9);
-                                        EXPECT_NEAR(PrimeDotX14_114(55), -730 + 5 * 251, 1e-9);
+                                        EXPECT_NEAR(ill14_114::PrimeDotX(28), -730 + 5 * 103, 1e-9);
+                                        EXPECT_NEAR(ill14_114::PrimeDotX(55), -730 + 5 * 251, 1e-9);
                                     }});
     EXPECT_TRUE(ran);
 }

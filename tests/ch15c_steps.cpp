@@ -264,7 +264,7 @@ void ExpectPoints(const char* illustration, const Drawing& table, const std::vec
 // which every second one of the finer set repeats one of the first.
 TEST(Illustration15_22, ConstructionsMeetWhereWorked) {
     ExpectPoints(
-        "15.22", Points15_22(),
+        "15.22", ill15_22::Points(),
         {
             {0, 8, 193.33, 406.67},   {0, 9, 260.00, 406.67},   {0, 10, 208.00, 432.00},  {0, 11, 226.67, 406.67},
             {0, 12, 168.00, 432.00},  {0, 13, 248.00, 432.00},  {0, 15, 215.36, 505.36},  {0, 16, 144.64, 505.36},
@@ -285,7 +285,7 @@ TEST(Illustration15_22, ConstructionsMeetWhereWorked) {
 // step 46 is the one a discriminant left a few ulps off 0 sent astray.
 TEST(Illustration15_24, ConstructionsMeetWhereWorked) {
     ExpectPoints(
-        "15.24", Points15_24(),
+        "15.24", sphere15_24::Points(),
         {
             {0, 6, 617.93, 530},      {0, 7, 617.93, 435.17},   {0, 8, 457.62, 530},      {0, 11, 543.87, 395.76},
             {0, 12, 543.87, 352.85},  {0, 13, 586.29, 472.66},  {0, 14, 586.29, 400.58},  {0, 17, 550.95, 408.59},

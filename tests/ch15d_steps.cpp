@@ -31,12 +31,12 @@ void ExpectPoints(const char* what, const Drawing& table, std::initializer_list<
 TEST(Illustration15_27, ConstructionsFindTheirPoints) {
     const bool ran = bt::RunMorlin(
         {[] {
-             for (int i = 0; i < 100; ++i) Points15_27().Set(i, 1e9, 1e9);
+             for (int i = 0; i < 100; ++i) ill15_27::Points().Set(i, 1e9, 1e9);
              bt::Driver({"open 15.27"});
          },
          [] {
              ASSERT_EQ(StepIndex, 1);
-             ExpectPoints("parallelogram", Points15_27(),
+             ExpectPoints("parallelogram", ill15_27::Points(),
                           {{6, 168.46, 235.82},  {7, 155.68, 318.97},  {8, 304.53, 318.97},  {13, 410.75, 318.97},
                            {14, 483.91, 318.97}, {24, 628.31, 361.70}, {25, 681.26, 379.36}, {26, 507.07, 511.34},
                            {27, 342.22, 428.65}, {35, 125.22, 427.71}, {36, 17.26, 373.56},  {42, 199.30, 538.20},
@@ -47,7 +47,7 @@ TEST(Illustration15_27, ConstructionsFindTheirPoints) {
          },
          [] {
              ASSERT_EQ(StepIndex, 29);
-             ExpectPoints("square", Points15_27(),
+             ExpectPoints("square", ill15_27::Points(),
                           {{6, 183.46, 135.82},
                            {7, 170.68, 218.97},
                            {26, 539.60, 490.25},
@@ -67,10 +67,10 @@ TEST(Illustration15_27, ConstructionsFindTheirPoints) {
          [] {
              ASSERT_EQ(StepIndex, 57);
              // The tangent points are fixed points of the ellipse's polyline.
-             ExpectPoints("cone", Points15_27(),
+             ExpectPoints("cone", ill15_27::Points(),
                           {{5, 79, 314}, {6, 175, 278}, {7, 158, 386}, {8, 121, 253}, {23, 81, 283}, {24, 186, 291}},
                           0);
-             ExpectPoints("cone", Points15_27(),
+             ExpectPoints("cone", ill15_27::Points(),
                           {{9, 91.00, 386},
                            {10, 68.83, 253},
                            {11, 272.83, 386},
@@ -88,8 +88,8 @@ TEST(Illustration15_27, ConstructionsFindTheirPoints) {
                            {56, 748.67, 340.25},
                            {57, 630.49, 222.07}},
                           0.011);
-             EXPECT_NEAR(Points15_27().Stored(18).y, 173.30, 0.011);
-             EXPECT_NEAR(Points15_27().Stored(58).x, 466.55, 0.011);
+             EXPECT_NEAR(ill15_27::Points().Stored(18).y, 173.30, 0.011);
+             EXPECT_NEAR(ill15_27::Points().Stored(58).x, 466.55, 0.011);
          }});
     EXPECT_TRUE(ran);
 }
@@ -99,10 +99,10 @@ TEST(Illustration15_27, ConstructionsFindTheirPoints) {
 TEST(Illustration15_28, LayoutAndElementFindTheirPoints) {
     const bool ran = bt::RunMorlin(
         {[] {
-             for (int i = 0; i < 100; ++i) Points15_28().Set(i, -1e9, -1e9);
-             const ReconstructionLengths lengths = LayoutScene15_28(0.87);
+             for (int i = 0; i < 100; ++i) ill15_28::Points().Set(i, -1e9, -1e9);
+             const ReconstructionLengths lengths = ill15_28::LayOutScene(0.87);
              ExpectPoints(
-                 "layout 0.87", Points15_28(),
+                 "layout 0.87", ill15_28::Points(),
                  {{6, 244.6, 126.2},  {8, 360.6, 179.2},  {10, 271.4, 179.2}, {11, 312.3, 179.2}, {24, 716.1, 230.6},
                   {25, 742.9, 270.8}, {26, 693.4, 386.4}, {27, 442.3, 267.7}, {31, 287.5, 497.8}, {35, 204.8, 458.7},
                   {36, 45.0, 383.2},  {40, 610.6, 347.3}, {41, 450.9, 271.8}, {42, 362.4, 538.4}, {43, 583.8, 334.6},
@@ -111,13 +111,13 @@ TEST(Illustration15_28, LayoutAndElementFindTheirPoints) {
                   {13, 421.9, 412.6}, {70, 541.1, 292.3}},
                  0.051);
              EXPECT_NEAR(lengths.principalDistance, 231.9, 0.051);
-             EXPECT_NEAR(Points15_28().Stored(12).x, 281.7, 0.051);
+             EXPECT_NEAR(ill15_28::Points().Stored(12).x, 281.7, 0.051);
              bt::Driver({"open 15.28", "press 32"});
          },
          [] {
              ASSERT_EQ(StepIndex, 33);
              ExpectPoints(
-                 "element", Points15_28(),
+                 "element", ill15_28::Points(),
                  {{4, 139.7, 451.0},  {7, 169.5, 490.8},  {8, 443.2, 414.0},  {9, 431.7, 389.9},  {10, 181.8, 527.4},
                   {11, 464.3, 527.4}, {20, 194.3, 483.8}, {21, 228.1, 474.4}, {22, 258.3, 465.9}, {25, 330.5, 234.1},
                   {26, 330.5, 424.5}, {29, 330.5, 262.4}, {30, 169.5, 208.8}, {31, 430.5, 249.8}, {32, 139.7, 231.1},
@@ -126,7 +126,7 @@ TEST(Illustration15_28, LayoutAndElementFindTheirPoints) {
                   {74, 194.3, 419.5}, {81, 420.5, 379.5}, {82, 214.4, 364.6}, {83, 188.4, 440.8}, {84, 188.4, 264.1},
                   {85, 197.8, 338.5}, {86, 420.5, 328.2}, {87, 206.2, 314.4}, {60, 504.1, 527.5}, {70, 588.9, 233.7}},
                  0.051);
-             EXPECT_NEAR(Points15_28().Stored(23).y, 188.4, 0.051);
+             EXPECT_NEAR(ill15_28::Points().Stored(23).y, 188.4, 0.051);
          }});
     EXPECT_TRUE(ran);
 }

@@ -37,10 +37,10 @@ TEST(Illustration15_29, BaseLinePointsLeaveNoCrumbs) {
                                         },
                                         [] {
                                             ASSERT_EQ(StepIndex, 6);
-                                            const double base = Points15_29().At(19).y,
-                                                         horizon = Points15_29().At(25).y;
+                                            const double base = ill15_29::Points().At(19).y,
+                                                         horizon = ill15_29::Points().At(25).y;
                                             for (int i : {21, 22}) {
-                                                const double x = Points15_29().At(i).x;
+                                                const double x = ill15_29::Points().At(i).x;
                                                 const std::string name = i == 21 ? "L1" : "F1";
                                                 ExpectWhite(x - Sx(6), base + 1, x + Sx(16), base + Sy(27), name);
                                                 ExpectWhite(x - Sx(6), base - Sy(16), x + Sx(6), base, name);
@@ -104,26 +104,26 @@ TEST(Illustration15_31, ErasedLinesLeaveNoPixelAndNoNick) {
              },
              [] {
                  ASSERT_EQ(StepIndex, 29);
-                 EXPECT_NE(PixelAt(Points15_31().At(41)), White) << "M after step 28";
+                 EXPECT_NE(PixelAt(ill15_31::Points().At(41)), White) << "M after step 28";
                  bt::Driver({"press 5"});
              },
              [] {
                  ASSERT_EQ(StepIndex, 34);
-                 EXPECT_NE(PixelAt({Points15_31().At(42).x + Sx(0.5), Points15_31().At(50).y}), White)
+                 EXPECT_NE(PixelAt({ill15_31::Points().At(42).x + Sx(0.5), ill15_31::Points().At(50).y}), White)
                      << "corner after step 33";
                  bt::Driver({"press 15"});
              },
              [] {
                  ASSERT_EQ(StepIndex, 49);
                  for (int i : {70, 71}) {
-                     const Pt p = Points15_31().At(i);
+                     const Pt p = ill15_31::Points().At(i);
                      for (int dy = -1; dy <= 1; ++dy)
                          for (int dx = -1; dx <= 1; ++dx)
                              EXPECT_NE(PixelAt({p.x + dx, p.y + dy}), Blue190) << "p" << i << " " << dx << ", " << dy;
                  }
-                 EXPECT_NE(PixelAt(Points15_31().At(42)), White) << "H";
-                 EXPECT_NE(PixelAt(Points15_31().At(41)), White) << "M";
-                 EXPECT_NE(PixelAt({Points15_31().At(42).x + Sx(0.5), Points15_31().At(50).y}), White)
+                 EXPECT_NE(PixelAt(ill15_31::Points().At(42)), White) << "H";
+                 EXPECT_NE(PixelAt(ill15_31::Points().At(41)), White) << "M";
+                 EXPECT_NE(PixelAt({ill15_31::Points().At(42).x + Sx(0.5), ill15_31::Points().At(50).y}), White)
                      << "corner of the half-rectangle";
              }},
             size);
@@ -176,9 +176,9 @@ const Found Points[] = {
 
 // The point table of the illustration a row opens.
 const Drawing& TableOf(const std::string& open) {
-    if (open == "open 15.29") return Points15_29();
-    if (open == "open 15.30") return Points15_30();
-    return Points15_31();
+    if (open == "open 15.29") return ill15_29::Points();
+    if (open == "open 15.30") return ill15_30::Points();
+    return ill15_31::Points();
 }
 
 TEST(Chapter15Items29To31, ConstructionsFindTheirPoints) {

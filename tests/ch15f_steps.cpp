@@ -21,7 +21,7 @@ struct Construction {
     int presses;  // after the opening's step 0: the step that computes is presses
     std::vector<Expected> points;
     // The construction's own table.
-    const Drawing& (*table)() = Points15_33;
+    const Drawing& (*table)() = ill15_33::Points;
 };
 
 // Design positions as the constructions state them, to two decimals.
@@ -31,13 +31,13 @@ const Construction Constructions[] = {
     {"15.32", 6, {{frontal_square::A, 146, 444}, {frontal_square::Perp1Start, 236.93, 496.5},
                   {frontal_square::Perp1End, 55.07, 391.5}, {frontal_square::Perp2Start, 206.23, 357.99},
                   {frontal_square::Perp3Start, 60.07, 371.5}, {frontal_square::Perp3End, 176, 539}},
-     FrontalSquare15_32},
+     right_angles15_32::frontal_square::Points},
     // 15.32 case 8: E on h, F by the perpendicular at U, C, the line of the
     // plane that misses A, the trace T and the foot on the second base line.
     {"15.32", 20, {{segment_ab::E, 164, 320}, {segment_ab::F, 576.84, 320}, {segment_ab::C, 490.11, 376},
                    {segment_ab::NLineMark, 511.79, 306}, {segment_ab::NLineEnd, 505.28, 294.6},
                    {segment_ab::T, 437, 515}, {segment_ab::ADrop, 360, 510}, {segment_ab::T2, 396.11, 545}},
-     SegmentAB15_32},
+     right_angles15_32::segment_ab::Points},
     // 15.33 problem 1: plan points on k, the picture, the secondary
     // projections, the perspectives, the trace and the vanishing point.
     {"15.33", 0, {{14, 597, 544}, {17, 597, 213.4}, {19, 205, 363.69}, {20, 205, 424.33},
@@ -103,7 +103,7 @@ TEST(Illustration15_32, FirstBaseLineLeavesNoCrumbs) {
              },
              [] {
                  ASSERT_EQ(StepIndex, 31);
-                 const Drawing& d = SegmentAB15_32();
+                 const Drawing& d = right_angles15_32::segment_ab::Points();
                  const Pt a = d.At(segment_ab::A);
                  const Pt t = d.At(segment_ab::T);
                  const Pt e = d.At(segment_ab::E);
@@ -163,9 +163,9 @@ TEST(Illustration15_33, LinesTakeThePenLeftBeforeThem) {
                  ASSERT_EQ(StepIndex, c.presses + 1);
                  // A point two fifths along the line (E1 is the foot of entry 8
                  // on the horizon, entry 0's height).
-                 const Pt p = Points15_33().At(c.from);
-                 Pt q = Points15_33().At(c.to);
-                 if (c.presses != 39) q.y = Points15_33().At(0).y;
+                 const Pt p = ill15_33::Points().At(c.from);
+                 Pt q = ill15_33::Points().At(c.to);
+                 if (c.presses != 39) q.y = ill15_33::Points().At(0).y;
                  const double mx = p.x + 0.4 * (q.x - p.x), my = p.y + 0.4 * (q.y - p.y);
                  int found = 0, other = 0;
                  for (int y = Trunc(my) - 2; y <= Trunc(my) + 2; ++y)

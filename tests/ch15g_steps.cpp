@@ -116,7 +116,7 @@ TEST(Illustration15_25, FrontalPerspectiveLeavesNoCrumbs) {
                                                             ASSERT_EQ(At(x + dx, y + dy), White)
                                                                 << "from " << s.x << " at t " << t;
                                                 }
-                                            const POINT p = PixelPoint(Points15_25().At(0));
+                                            const POINT p = PixelPoint(ill15_25::Points().At(0));
                                             EXPECT_EQ(At(p.x, p.y), Blue) << "P";
                                         }},
                                        size);
@@ -178,7 +178,7 @@ TEST(Illustration15_25, StagesPutTheirPointsWhereTheGeometryDoes) {
         if (s.presses) steps.push_back([&s] { bt::Driver({"press " + std::to_string(s.presses)}); });
         steps.push_back([&s] {
             for (const Case& c : s.points) {
-                const POINT p = PixelPoint(Points15_25().At(c.entry));
+                const POINT p = PixelPoint(ill15_25::Points().At(c.entry));
                 EXPECT_EQ(p.x, c.x) << c.point << " at step " << StepIndex - 1;
                 EXPECT_EQ(p.y, c.y) << c.point << " at step " << StepIndex - 1;
             }
@@ -197,7 +197,7 @@ TEST(Illustration15_25, DeltaOfTheFrontEdgeIsErasedWhole) {
     const double x0 = 515, x1 = 525, y0 = 364, y1 = 381;
     // The y of the line from the right bottom (entry 47) to K (33) at device x.
     const auto lineY = [](int x) {
-        const POINT a = PixelPoint(Points15_25().At(47)), b = PixelPoint(Points15_25().At(33));
+        const POINT a = PixelPoint(ill15_25::Points().At(47)), b = PixelPoint(ill15_25::Points().At(33));
         return a.y + double(x - a.x) * (b.y - a.y) / (b.x - a.x);
     };
     for (const auto& size : Sizes) {

@@ -24,9 +24,9 @@ TEST(Captions16_11, CoordinatesFollowTheTitleWhole) {
     };
     const Case cases[] = {
         {"open 16.11", 6, 21, "    16.11   Тень  конуса  на  пирамиде",
-         "x24=456.200000 y24=192.800000 x17=419.000000 y0=230.000000", FormatCaption16_11},
+         "x24=456.200000 y24=192.800000 x17=419.000000 y0=230.000000", ill16_11::FormatCaption},
         {"open 16.12", 15, 5, "    16.12   Собственные  тени  тел  вращения",
-         "tx11=568.117749  ty11=389.882251  tx12=703.882251  ty12=254.117749", FormatCaption16_12},
+         "tx11=568.117749  ty11=389.882251  tx12=703.882251  ty12=254.117749", ill16_12::FormatCaption},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.open);

@@ -38,7 +38,7 @@ bool CubeRoute(int inputs) {
     case 2: Click(100, 415); return true;                       // "подсказка"
     case 3: {
         char hint[400] = {};
-        FormatCubeHint10_22(hint, sizeof hint);
+        FormatCubeHint(hint, sizeof hint);
         turns.clear();
         const std::regex word("([ABC])([1-4])\\(([1-3])\\)");
         const std::string text = hint;

@@ -74,11 +74,11 @@ bool TileRoute(int inputs) {
         Click(342, 100 + 30);  // the button of the 3 x 3 board
         return true;
     }
-    if (ExerciseMode3_18 != 2 || TileBoardSize3_18 != TileSide) return false;
+    if (ExerciseMode3_18 != 2 || TileBoardSize != TileSide) return false;
     if (inputs == 1) {
         Board board;
         board.fill(EmptyMark);
-        for (int k = 0; k < Cells - 1; ++k) board[TilePosition3_18[k]] = static_cast<int8_t>(k);
+        for (int k = 0; k < Cells - 1; ++k) board[TilePosition[k]] = static_cast<int8_t>(k);
         moves = TileMoves(board);
     }
     if (inputs - 1 >= static_cast<int>(moves.size())) return false;

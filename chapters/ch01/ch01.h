@@ -32,36 +32,41 @@ void Illustration1_9();
 
 // The middle of the horizontal trace of 1.13's plane Omega (steps 6-8),
 // design units, from the illustration's own table.
-Pt OmegaHorizontalTraceMiddle1_13();
+namespace ill1_13 {
+Pt OmegaHorizontalTraceMiddle();
 // The sketch point of 1.13 a plane's relation is named beside, design
 // units, by the plane's letter in the relation's text: 'S', 'W', 'Q', 'L',
 // 'G' or 'F'.
-Pt RelationPoint1_13(char plane);
+Pt RelationPoint(char plane);
+}  // namespace ill1_13
 
-// The frame of 1.3's drawings, design units: the origin of its axes, the
+// Illustration 1.3: the trihedral of projection planes unfolded.
+namespace ill1_3 {
+// The frame of its drawings, design units: the origin of its axes, the
 // side of its planes (in the trihedral, unfolded and on the scaled
 // three-plane drawing) and the tick of ten coordinate units of the scaled
 // drawing (steps 12-21), nine of them within the side.
-namespace Frame1_3 {
+namespace Frame {
 constexpr Pt Origin{290, 270};
 constexpr double PlaneSide = 255, MongeTick = 25;
-}  // namespace Frame1_3
-// The points of 1.3's unfolding (its steps 0-12), design units: A in the
+}  // namespace Frame
+// The points of its unfolding (its steps 0-12), design units: A in the
 // trihedral, the end of the oblique Y axis, A's coordinates as lengths (x
 // in X, y in Y, z in Z), its projections A', A'', A''', and the point the
 // turning planes carry.
-namespace UnfoldingScene1_3 {
+namespace UnfoldingScene {
 enum : int { A, YAxisEnd, ALengths, AHorizontal, AFrontal, AProfile, TurnedPoint, PointCount };
 extern PointTable<PointCount> P;
-}  // namespace UnfoldingScene1_3
-// The three-plane drawing of AB of 1.3 (its steps 13-21), design units: A
+}  // namespace UnfoldingScene
+// The three-plane drawing of AB (its steps 13-21), design units: A
 // and B with their plans as y and their front views as z, and the profile
 // projections A''' and B''', whose x is kept as y (they stand at the
 // heights of the front views).
-namespace SegmentScene1_3 {
+namespace SegmentScene {
 enum : int { A, B, AProfile, BProfile, PointCount };
 extern PointTable<PointCount> P;
-}  // namespace SegmentScene1_3
+}  // namespace SegmentScene
+}  // namespace ill1_3
 // The figure of 1.4's second scene, design units: the x of its front
 // view's vertices (xa-xe) and their heights (za-zf), the x of its profile's
 // (ua-ud) and the depths of its plan's (ya-yd); set at its step 10.
@@ -69,9 +74,13 @@ struct FigureInThreeViews {
     double xa, xb, xc, xd, xe, za, zb, zc, zd, ze, zf, ua, ub, uc, ud, ya, yb, yc, yd;
 };
 extern FigureInThreeViews ThreeViewFigure;
-// The first corner of the box of 1.4's first scene, design units: its x
-// and its depth y; set at its step 0.
-Pt BoxCorner1_4();
+namespace ill1_4 {
+// What the tests read of 1.4 after its step 0.
+struct Findings {
+    Pt boxCorner;  // the first corner of the first scene's box, design units: its x and its depth y
+};
+Findings Found();
+}  // namespace ill1_4
 
 // ------------------------------------------------------ three-view drawings
 // The three-view drawings of 1.8 and 1.9, in design units: point i at x
@@ -173,8 +182,13 @@ void Text1_5Page1();
 void Text1_5Page2();
 void Text1_5Page3();
 void Text1_5Page4();
-// 1.5's axis as the drawing stands: its design y.
-double AxisY1_5();
+namespace ill1_5 {
+// What the tests read of the drawing as it stands.
+struct Findings {
+    double axisY;  // the axis's design y
+};
+Findings Found();
+}  // namespace ill1_5
 void Text1_6Page1();
 void Text1_6Page2();
 void Text1_6Page3();

@@ -24,39 +24,50 @@ void Illustration1_15();
 // ------------------------------------------------------------ exercise 1.14
 // 0 off, 1 answering, 2 a score panel is shown.
 extern short ExerciseMode1_14;
-// Question 10's selection: the place clicked first (0 for none) and the
-// place it was swapped with (0 before a swap); the clicks on the pictures
-// set them, a new page of question 10 and its score panel clear them.
-extern short Quiz1_14Selected, Quiz1_14Partner;
 // Left-button releases while ExerciseMode1_14 is above 0.
 void Quiz1_14Click(LPARAM lParam);
-// The score panel of question StepIndex (1..10); sets the mode to 2.
-void Quiz1_14Score();
 // One picture cell of question 10: highlight 0 white, 1 light yellow, any
 // other value keeps the selected brush; position 1..4.
 void DrawAxesChoice(short highlight, short position);
+namespace quiz1_14 {
+// Question 10's selection: the place clicked first (0 for none) and the
+// place it was swapped with (0 before a swap); the clicks on the pictures
+// set them, a new page of question 10 and its score panel clear them.
+extern short Selected, Partner;
+// The score panel of question StepIndex (1..10); sets the mode to 2.
+void Score();
 // The drawings of the answer boxes of question q (2..9), drawing k in box k.
-void DrawQuiz1_14Drawings(int question);
+void DrawDrawings(int question);
 // The answer key: entry e of AnswerFlags is a right answer (questions 1..9).
-bool Quiz1_14IsRight(int entry);
+bool IsRight(int entry);
 // First entry, number of entries and divisor of question q (1..10).
-struct Quiz1_14Question {
+struct Question {
     int firstEntry;
     int count;
     int divisor;
 };
-extern const Quiz1_14Question Quiz1_14Questions[11];  // [1..10]
+extern const Question Questions[11];  // [1..10]
 // Points of question q from the answer words as they stand; right and
 // wrong receive the counts.
-double Quiz1_14Points(int question, int* right, int* wrong);
+double Points(int question, int* right, int* wrong);
+}  // namespace quiz1_14
 
-// 1.10's axis X: its design y.
-double AxisY1_10();
-// 1.12 in design units: the sketch's origin, Σ's point on the sketch's X axis
-// (figure B) and the end of Ω's profile trace (figure C).
-Pt SketchOrigin1_12();
-Pt SigmaOnX1_12();
-Pt ProfileTraceEnd1_12();
+namespace ill1_10 {
+// What the tests read of the drawing as it stands.
+struct Findings {
+    double axisY;  // the axis X's design y
+};
+Findings Found();
+}  // namespace ill1_10
+namespace ill1_12 {
+// What the tests read of the drawing, in design units.
+struct Findings {
+    Pt sketchOrigin;     // the sketch's origin
+    Pt sigmaOnX;         // Σ's point on the sketch's X axis (figure B)
+    Pt profileTraceEnd;  // the end of Ω's profile trace (figure C)
+};
+Findings Found();
+}  // namespace ill1_12
 
 // ------------------------------------------------------------- text pages
 void Text1_10Page1();

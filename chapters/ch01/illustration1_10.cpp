@@ -555,7 +555,7 @@ const StepRoutine Steps[] = {
 
 void Illustration1_10() { RunStep(Steps); }
 
-double AxisY1_10() { return AxisY; }
+ill1_10::Findings ill1_10::Found() { return {AxisY}; }
 
 // ------------------------------------------------------------ text pages
 namespace {

@@ -606,9 +606,9 @@ const StepRoutine Steps[] = {
 
 void Illustration1_12() { RunStep(Steps); }
 
-Pt SketchOrigin1_12() { return FigureB::d.Stored(SketchO); }
-Pt SigmaOnX1_12() { return FigureB::d.Stored(FigureB::SigmaOnX); }
-Pt ProfileTraceEnd1_12() { return FigureC::d.Stored(FigureC::PTraceEnd); }
+ill1_12::Findings ill1_12::Found() {
+    return {FigureB::d.Stored(SketchO), FigureB::d.Stored(FigureB::SigmaOnX), FigureC::d.Stored(FigureC::PTraceEnd)};
+}
 
 // ------------------------------------------------------------ text pages
 namespace {

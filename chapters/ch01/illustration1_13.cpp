@@ -833,12 +833,12 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-Pt OmegaHorizontalTraceMiddle1_13() {
+Pt ill1_13::OmegaHorizontalTraceMiddle() {
     using namespace OmegaScene;
     return Midpoint(d.Stored(HTraceEnd), d.Stored(TraceOnX));
 }
 
-Pt RelationPoint1_13(char plane) {
+Pt ill1_13::RelationPoint(char plane) {
     switch (plane) {
     case 'S': return SigmaScene::d.Stored(SigmaScene::SigmaOnX);
     case 'W': return OmegaScene::d.Stored(OmegaScene::OmegaOnZ);

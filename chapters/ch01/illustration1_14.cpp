@@ -15,12 +15,12 @@
 #include "kit/format.h"
 
 short ExerciseMode1_14 = 0;
-short Quiz1_14Selected = 0, Quiz1_14Partner = 0;
+short quiz1_14::Selected = 0, quiz1_14::Partner = 0;
 
 // Entries of AnswerFlags per question: statement or box k of question q uses
 // entry firstEntry + k - 1; the divisor is the number of right options.
 // clang-format off
-const Quiz1_14Question Quiz1_14Questions[11] = {
+const quiz1_14::Question quiz1_14::Questions[11] = {
     {0, 0, 1},
     {0, 8, 5},  {8, 4, 2},  {12, 4, 3}, {16, 6, 3}, {22, 6, 3},
     {28, 6, 3}, {34, 6, 3}, {40, 6, 4}, {46, 6, 3}, {52, 4, 4},
@@ -110,7 +110,7 @@ void DrawHeader(int question) {
         HeaderView.Labels(25, Times, Regular, {{HeaderSecondLine, 0, 0, Titles[question].second}});
 }
 
-void Draw1_14Question1() {
+void DrawStatementsQuestion() {
     SetCaption("   1.14   Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode1_14 = 1;
@@ -136,15 +136,15 @@ void DrawBoxQuestion(int question) {
     } else {
         DrawAnswerSlots6();
     }
-    DrawQuiz1_14Drawings(question);
+    quiz1_14::DrawDrawings(question);
     DrawHeader(question);
 }
 
-void Draw1_14Question10() {
+void DrawAxesQuestion() {
     ClearScreen();
     DrawAnswerBand(DarkRed);
-    Quiz1_14Selected = 0;
-    Quiz1_14Partner = 0;
+    quiz1_14::Selected = 0;
+    quiz1_14::Partner = 0;
     for (short k = 1; k <= 4; ++k) DrawAxesChoice(0, k);
     SelectTextColour(BlackText);
     LabelFont(23, Times, Regular);
@@ -159,12 +159,12 @@ void Draw1_14Question10() {
     DrawHeader(10);
 }
 
-void Draw1_14Summary() {
+void DrawQuizSummary() {
     int totalRight = 0, totalWrong = 0;
     double points = 0;
     for (int q = 1; q <= 10; ++q) {
         int right = 0, wrong = 0;
-        points += Quiz1_14Points(q, &right, &wrong);
+        points += quiz1_14::Points(q, &right, &wrong);
         totalRight += right;
         totalWrong += wrong;
     }
@@ -176,11 +176,11 @@ void Draw1_14Summary() {
 
 }  // namespace
 
-bool Quiz1_14IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
+bool quiz1_14::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
 
-double Quiz1_14Points(int question, int* right, int* wrong) {
+double quiz1_14::Points(int question, int* right, int* wrong) {
     int r = 0, w = 0;
-    const Quiz1_14Question& q = Quiz1_14Questions[question];
+    const quiz1_14::Question& q = quiz1_14::Questions[question];
     if (question == 10) {
         for (int k = 1; k <= 4; ++k) {
             if (AnswerFlags[51 + k] != k) ++w;
@@ -190,7 +190,7 @@ double Quiz1_14Points(int question, int* right, int* wrong) {
         *wrong = w;
         return r / 4.0;
     }
-    return ScoreTicks(q.firstEntry, q.count, q.divisor, Quiz1_14IsRight, right, wrong);
+    return ScoreTicks(q.firstEntry, q.count, q.divisor, quiz1_14::IsRight, right, wrong);
 }
 
 // An exercise keeps its own steps: each question page puts the exercise
@@ -198,7 +198,7 @@ double Quiz1_14Points(int question, int* right, int* wrong) {
 void Illustration1_14() {
     if (StepIndex == 11) return;
     if (StepIndex == 0) {
-        Draw1_14Question1();
+        DrawStatementsQuestion();
     } else if (StepIndex <= 8) {
         // A question page always takes answers, also when a key moved on
         // from a score panel (mode 2) without the "готово" button.
@@ -206,9 +206,9 @@ void Illustration1_14() {
         DrawBoxQuestion(StepIndex + 1);
     } else if (StepIndex == 9) {
         ExerciseMode1_14 = 1;
-        Draw1_14Question10();
+        DrawAxesQuestion();
     } else {
-        Draw1_14Summary();
+        DrawQuizSummary();
     }
     AdvanceStep();
 }

@@ -500,7 +500,7 @@ void DrawElement(const Element& e) {
 
 }  // namespace
 
-void DrawQuiz1_14Drawings(int question) {
+void quiz1_14::DrawDrawings(int question) {
     if (question < 2 || question > 9) return;
     const int boxes = question <= 3 ? 4 : 6;
     for (int k = 1; k <= boxes; ++k) {

@@ -24,18 +24,18 @@ Pt QuestionMarkPosition(int question, int k) {
 
 }  // namespace
 
-void Quiz1_14Score() {
+void quiz1_14::Score() {
     const int question = StepIndex;
     int right = 0, wrong = 0;
     double points = 0;
     SelectTextColour(RedText);
     if (question >= 1 && question <= 9) {
         LabelFont(28, Times, Bold);
-        points = Quiz1_14Points(question, &right, &wrong);
-        const Quiz1_14Question& q = Quiz1_14Questions[question];
+        points = quiz1_14::Points(question, &right, &wrong);
+        const quiz1_14::Question& q = quiz1_14::Questions[question];
         for (int k = 1; k <= q.count; ++k) {
             int entry = q.firstEntry + k - 1;
-            if (AnswerFlags[entry] != 0 && !Quiz1_14IsRight(entry)) {
+            if (AnswerFlags[entry] != 0 && !quiz1_14::IsRight(entry)) {
                 Pt at = QuestionMarkPosition(question, k);
                 WrongMarkAt(at);
             }
@@ -45,9 +45,9 @@ void Quiz1_14Score() {
         // The cells are redrawn unhighlighted before any font of the panel
         // is selected: the cells select and release fonts of their own.
         for (short p = 1; p <= 4; ++p) DrawAxesChoice(0, p);
-        Quiz1_14Selected = 0;
-        Quiz1_14Partner = 0;
-        points = Quiz1_14Points(10, &right, &wrong);
+        quiz1_14::Selected = 0;
+        quiz1_14::Partner = 0;
+        points = quiz1_14::Points(10, &right, &wrong);
         SelectTextColour(RedText);
         LabelFont(28, Times, Regular);
         for (int p = 1; p <= 4; ++p) {

@@ -12,18 +12,18 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-PointTable<UnfoldingScene1_3::PointCount> UnfoldingScene1_3::P;
-PointTable<SegmentScene1_3::PointCount> SegmentScene1_3::P;
+PointTable<ill1_3::UnfoldingScene::PointCount> ill1_3::UnfoldingScene::P;
+PointTable<ill1_3::SegmentScene::PointCount> ill1_3::SegmentScene::P;
 
 namespace {
 
 // The points of the two scenes, each in a table of its own (ch01.h): the
 // unfolding (steps 0-12) and the three-plane drawing of AB (steps 13-21).
-namespace UnfoldingScene = UnfoldingScene1_3;
-namespace SegmentScene = SegmentScene1_3;
-using Frame1_3::MongeTick;
-using Frame1_3::Origin;
-using Frame1_3::PlaneSide;
+namespace UnfoldingScene = ill1_3::UnfoldingScene;
+namespace SegmentScene = ill1_3::SegmentScene;
+using ill1_3::Frame::MongeTick;
+using ill1_3::Frame::Origin;
+using ill1_3::Frame::PlaneSide;
 
 // Free design points: the frame, the link lines, the labels.
 const View v(DesignUnits);

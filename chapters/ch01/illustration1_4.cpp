@@ -954,4 +954,4 @@ void Text1_4Page6() { PrintPage(Page6); }
 
 void Text1_4Page7() { PrintPage(Page7); }
 
-Pt BoxCorner1_4() { return {P[BoxCorner0].x, P[BoxCorner0].y}; }
+ill1_4::Findings ill1_4::Found() { return {{P[BoxCorner0].x, P[BoxCorner0].y}}; }

@@ -327,4 +327,4 @@ void Text1_5Page1() { PrintPage(Page1); }
 void Text1_5Page2() { PrintPage(Page2); }
 void Text1_5Page3() { PrintPage(Page3); }
 void Text1_5Page4() { PrintPage(Page4); }
-double AxisY1_5() { return AxisY; }
+ill1_5::Findings ill1_5::Found() { return {AxisY}; }

@@ -60,8 +60,13 @@ void Text2_2Page6();
 void Text2_3Page1();
 void Text2_3Page2();
 void Text2_3Page3();
-// The design y of 2.3's projection axis, for its tests.
-double AxisY2_3();
+namespace ill2_3 {
+// What the tests read of the drawing as it stands.
+struct Findings {
+    double axisY;  // the projection axis's design y
+};
+Findings Found();
+}  // namespace ill2_3
 void Text2_4Page1();
 void Text2_4Page2();
 void Text2_5Page1();

@@ -45,11 +45,13 @@ void Text2_13Page1();
 void Text2_14Page1();
 // For 2.14's tests: the point M of problem 1-4 (design units: its x, its y
 // in the plan, its z in the front view) and the projection axis's design y.
-struct TwoViewPoint2_14 {
+namespace ill2_14 {
+struct TwoViewPoint {
     double x, y, z;
 };
-TwoViewPoint2_14 PointM2_14(int problem);
-double AxisY2_14();
+TwoViewPoint PointM(int problem);
+double ProjectionAxisY();
+}  // namespace ill2_14
 void Text2_15Page1(int variant);
 void Text2_15Page2();
 void Text2_16Page1(int variant);
@@ -79,20 +81,22 @@ void Text2_17Page9();
 extern short ExerciseMode2_18;
 // Every left-button release while ExerciseMode2_18 is above 0.
 void Quiz2_18Click(LPARAM lParam);
+namespace quiz2_18 {
 // The score panel of question StepIndex (1 to 5); sets the mode to 2.
-void Quiz2_18Score();
+void Score();
 // The points the exercise showed last: those of the question just scored,
 // and in the summary those of the whole exercise.
-extern double Quiz2_18ShownPoints;
+extern double ShownPoints;
 // The answer key: the entries of AnswerFlags of question q (1 to 5) are
-// Quiz2_18First[q] .. Quiz2_18First[q] + Quiz2_18Count[q] - 1.
-extern const int Quiz2_18First[6];
-extern const int Quiz2_18Count[6];
-extern const int Quiz2_18Divisor[6];
-bool Quiz2_18IsRight(int entry);
+// First[q] .. First[q] + Count[q] - 1.
+extern const int First[6];
+extern const int Count[6];
+extern const int Divisor[6];
+bool IsRight(int entry);
 // Ticked right and wrong entries of question q; returns the points
 // (right - wrong) / divisor.
-double Quiz2_18Points(int question, int* right, int* wrong);
+double Points(int question, int* right, int* wrong);
 // The drawings of question 3, 4 or 5 in their answer boxes and the
 // question's heading.
-void DrawQuiz2_18Drawings(int question);
+void DrawDrawings(int question);
+}  // namespace quiz2_18

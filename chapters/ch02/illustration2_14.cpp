@@ -425,7 +425,7 @@ void Card2_14() {
 
 void Illustration2_14() { RunStep(Steps); }
 
-TwoViewPoint2_14 PointM2_14(int problem) {
+ill2_14::TwoViewPoint ill2_14::PointM(int problem) {
     switch (problem) {
     case 1:
         return {FrontalPlaneScene::X[FrontalPlaneScene::M], FrontalPlaneScene::Y[FrontalPlaneScene::M],
@@ -442,4 +442,4 @@ TwoViewPoint2_14 PointM2_14(int problem) {
     }
 }
 
-double AxisY2_14() { return AxisY; }
+double ill2_14::ProjectionAxisY() { return AxisY; }

@@ -12,12 +12,12 @@
 #include "kit/drawing.h"
 
 short ExerciseMode2_18 = 0;
-double Quiz2_18ShownPoints = 0;
+double quiz2_18::ShownPoints = 0;
 
 // Question q uses the entries First[q] .. First[q] + Count[q] - 1.
-const int Quiz2_18First[6] = {0, 0, 8, 15, 19, 25};
-const int Quiz2_18Count[6] = {0, 8, 7, 4, 6, 6};
-const int Quiz2_18Divisor[6] = {1, 5, 4, 2, 3, 3};
+const int quiz2_18::First[6] = {0, 0, 8, 15, 19, 25};
+const int quiz2_18::Count[6] = {0, 8, 7, 4, 6, 6};
+const int quiz2_18::Divisor[6] = {1, 5, 4, 2, 3, 3};
 
 namespace {
 
@@ -141,8 +141,8 @@ void DrawSecondQuestion() {
 
 void DrawSummary() {
     int totalRight = 0, totalWrong = 0;
-    double points = SumQuizPoints(5, Quiz2_18Points, &totalRight, &totalWrong);
-    Quiz2_18ShownPoints = points;
+    double points = SumQuizPoints(5, quiz2_18::Points, &totalRight, &totalWrong);
+    quiz2_18::ShownPoints = points;
     const short mark = (short)MarkOf(points, {1.9, 2.85, 3.85, 4.7});
     // The outline takes the pen in force (the black pen of the done button
     // after a press).
@@ -152,14 +152,14 @@ void DrawSummary() {
 
 }  // namespace
 
-bool Quiz2_18IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
+bool quiz2_18::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
 
-double Quiz2_18Points(int question, int* right, int* wrong) {
+double quiz2_18::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > 5) return 0;
-    return ScoreTicks(Quiz2_18First[question], Quiz2_18Count[question], Quiz2_18Divisor[question], Quiz2_18IsRight,
-                      right, wrong);
+    return ScoreTicks(quiz2_18::First[question], quiz2_18::Count[question], quiz2_18::Divisor[question],
+                      quiz2_18::IsRight, right, wrong);
 }
 
 // The card: the questions' numbered form; its digits in the title's font
@@ -183,17 +183,17 @@ void Illustration2_18() {
     case 2:
         ClearScreen();
         DrawAnswerSlots4();
-        DrawQuiz2_18Drawings(3);
+        quiz2_18::DrawDrawings(3);
         break;
     case 3:
         ClearScreen();
         DrawAnswerSlots6();
-        DrawQuiz2_18Drawings(4);
+        quiz2_18::DrawDrawings(4);
         break;
     case 4:
         ClearScreen();
         DrawAnswerSlots6();
-        DrawQuiz2_18Drawings(5);
+        quiz2_18::DrawDrawings(5);
         break;
     case 5: DrawSummary(); break;
     }

@@ -20,7 +20,7 @@ void Quiz2_18Click(LPARAM lParam) {
         PressDoneButton(782);
         Sleep(100);
         if (ExerciseMode2_18 == 1) {
-            Quiz2_18Score();
+            quiz2_18::Score();
         } else {
             ExerciseMode2_18 = 1;
             Illustration2_18();
@@ -30,11 +30,11 @@ void Quiz2_18Click(LPARAM lParam) {
     if (ExerciseMode2_18 != 1) return;
     // A click keeps its own switch: it is answered by the question on the screen, not run as a step.
     switch (StepIndex) {
-    case 1: ClickStatementRows(x, y, Answers.rowTop.data(), 8, Quiz2_18First[1]); break;
-    case 2: ClickStatementRows(x, y, Answers.rowTop7.data(), 7, Quiz2_18First[2]); break;
-    case 3: ClickAnswerSlots4(x, y, Quiz2_18First[3]); break;
+    case 1: ClickStatementRows(x, y, Answers.rowTop.data(), 8, quiz2_18::First[1]); break;
+    case 2: ClickStatementRows(x, y, Answers.rowTop7.data(), 7, quiz2_18::First[2]); break;
+    case 3: ClickAnswerSlots4(x, y, quiz2_18::First[3]); break;
     case 4:
-    case 5: ClickAnswerSlots6(x, y, Quiz2_18First[StepIndex]); break;
+    case 5: ClickAnswerSlots6(x, y, quiz2_18::First[StepIndex]); break;
     default: break;
     }
 }

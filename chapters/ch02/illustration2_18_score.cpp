@@ -21,22 +21,22 @@ Pt QuestionMarkPosition(int question, int k) {
 
 }  // namespace
 
-void Quiz2_18Score() {
+void quiz2_18::Score() {
     const int question = StepIndex;
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
-    Quiz2_18ShownPoints = Quiz2_18Points(question, &right, &wrong);
+    quiz2_18::ShownPoints = quiz2_18::Points(question, &right, &wrong);
     if (question >= 1 && question <= 5) {
-        for (int k = 1; k <= Quiz2_18Count[question]; ++k) {
-            int entry = Quiz2_18First[question] + k - 1;
-            if (AnswerFlags[entry] != 0 && !Quiz2_18IsRight(entry)) {
+        for (int k = 1; k <= quiz2_18::Count[question]; ++k) {
+            int entry = quiz2_18::First[question] + k - 1;
+            if (AnswerFlags[entry] != 0 && !quiz2_18::IsRight(entry)) {
                 Pt at = QuestionMarkPosition(question, k);
                 WrongMarkAt(at);
             }
         }
     }
     ReleaseFont();
-    DrawExerciseScoreLine(right, wrong, Quiz2_18ShownPoints);
+    DrawExerciseScoreLine(right, wrong, quiz2_18::ShownPoints);
     ExerciseMode2_18 = 2;
 }

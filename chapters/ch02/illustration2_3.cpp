@@ -323,7 +323,7 @@ const StepRoutine Steps[] = {FirstProblem, PointsOnTracesInPlan, PointsOnTracesI
 }  // namespace
 
 void Illustration2_3() { RunStep(Steps); }
-double AxisY2_3() { return AxisY; }
+ill2_3::Findings ill2_3::Found() { return {AxisY}; }
 
 // ------------------------------------------------------------ text pages
 // No heading and no colour of their own (black from step 0); paragraphs

@@ -62,8 +62,6 @@ void Illustration3_3();
 void Illustration3_4();
 void Illustration3_5();
 void Illustration3_6();
-// The blink cycles of 3.6's common segment, counted by its step 11.
-extern short SegmentBlinks3_6;
 void Illustration3_7();
 void Illustration3_8();
 void Illustration3_9();
@@ -130,6 +128,8 @@ enum : int {
 };
 // clang-format on
 extern PointTable<PointCount> P;
+// The blink cycles of the common segment, counted by step 11.
+extern short SegmentBlinks;
 }  // namespace illustration3_6
 void Text3_7Page1();
 void Text3_8Page1();

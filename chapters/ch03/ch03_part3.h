@@ -22,43 +22,45 @@ extern short ExerciseMode3_17;
 void Illustration3_17();
 // Every left-button release while ExerciseMode3_17 is above 0.
 void Quiz3_17Click(LPARAM lParam);
+namespace quiz3_17 {
 // The score panel of question StepIndex (1 to 5); sets the mode to 2.
-void Quiz3_17Score();
+void Score();
 // The answer key: question q (1 to 5) uses the entries of AnswerFlags
-// Quiz3_17First[q] .. Quiz3_17First[q] + Quiz3_17Count[q] - 1, answer k of
+// First[q] .. First[q] + Count[q] - 1, answer k of
 // the question (statement row or drawing k) being entry First[q] + k - 1.
-extern const int Quiz3_17First[6];
-extern const int Quiz3_17Count[6];
-extern const int Quiz3_17Divisor[6];
-bool Quiz3_17IsRight(int entry);
+extern const int First[6];
+extern const int Count[6];
+extern const int Divisor[6];
+bool IsRight(int entry);
 // Ticked right and wrong entries of question q; returns the points
 // (right - wrong) / divisor.
-double Quiz3_17Points(int question, int* right, int* wrong);
+double Points(int question, int* right, int* wrong);
 // The mark of a total of points: 0, or 2 above 1.9, 3 above 2.85, 4 above
 // 3.85, 5 above 4.7.
-int Quiz3_17Mark(double points);
+int Mark(double points);
 // The drawings of question 2, 3, 4 or 5 in their answer boxes and the
 // question's heading (the boxes are drawn by the caller).
-void DrawQuiz3_17Question2();
-void DrawQuiz3_17Question3();
-void DrawQuiz3_17Question4();
-void DrawQuiz3_17Question5();
+void DrawQuestion2();
+void DrawQuestion3();
+void DrawQuestion4();
+void DrawQuestion5();
+}  // namespace quiz3_17
 
 // ------------------------------------------------------------------ game 3.18
 // 0 off or solved, 1 the size page waits for a choice, 2 a game is played.
 extern short ExerciseMode3_18;
 // Cells per side, 3 to 7; 0 until the first choice of the program's run.
-extern short TileBoardSize3_18;
-// Tile k (showing k + 1) stands in cell TilePosition3_18[k]; cell p is in
+extern short TileBoardSize;
+// Tile k (showing k + 1) stands in cell TilePosition[k]; cell p is in
 // row p / n and column p % n.
-extern short TilePosition3_18[48];
-extern short EmptyColumn3_18, EmptyRow3_18;
-extern int GameStartSeconds3_18, GameEndSeconds3_18;
+extern short TilePosition[48];
+extern short EmptyCellColumn, EmptyCellRow;
+extern int TileGameStartSeconds, TileGameEndSeconds;
 // The moves of the game so far.
 extern short MoveCount;
 void Illustration3_18();
 void Game3_18Click(LPARAM lParam);
-void DrawTileBoard3_18(int n);
+void DrawTileBoard(int n);
 // Whether the tiles of a board of size n stand in reading order, or in
 // reading order with the last two numbers exchanged.
-bool TileBoardSolved3_18(int n);
+bool TileBoardSolved(int n);

@@ -20,7 +20,6 @@ namespace {
 
 constexpr COLORREF LightFace = 16119288;
 constexpr COLORREF MiddleFaceColour = 15132393;
-constexpr COLORREF MiddleFace3_11 = 15461358;
 constexpr COLORREF DarkFace = 14342877;
 
 // A mark centred one design unit to the right of entry i of the view.
@@ -59,8 +58,12 @@ constexpr int Bases[] = {A, B, C, D, E};
 constexpr int Sections[] = {Section1, Section2, Section3, Section4, Section5};
 }  // namespace PentagonScene
 
+}  // namespace
+
+namespace ill3_10 {
+namespace {
 // clang-format off
-const TextLine Page3_10[] = {
+const TextLine PageLines[] = {
     {480, 280, "Найдем сечение пирамиды проециру-"},
     {455, 302, "ющей плоскостью."},
     {485, 324, "Фронтальную проекцию сечения  по-"},
@@ -70,11 +73,12 @@ const TextLine Page3_10[] = {
     {455, 412, "находим с помощью линий связи."},
 };
 // clang-format on
-const PageDescription Page3_10Page1 = {.height = PageBody3,
-                                       .colour = BlackText,
-                                       .lines = Page3_10,
-                                       .setsTextFontHeight = true};
-MORLIN_PAGE("3.10", Page3_10Page1);
+const PageDescription Page = {.height = PageBody3, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+MORLIN_PAGE("3.10", Page);
+}  // namespace
+}  // namespace ill3_10
+
+namespace {
 
 // The lower end of h0 is kept in H0End, below the point where the traces
 // meet the axis.
@@ -86,8 +90,8 @@ void FillPentagonalFaces() {
     FillFacesTemp(DarkFace, {{front, {S10, D, E}}, {plan, {S10, D, E}}});
 }
 
-const TracePieces TraceF3_10 = {"f", 5, 5, "(S)", 20, 2, 11, 14};
-const TracePieces TraceH3_10 = {"h", 12, -17, "(S)", 31, -21, 23, -9};
+const TracePieces TraceF = {"f", 5, 5, "(S)", 20, 2, 11, 14};
+const TracePieces TraceH = {"h", 12, -17, "(S)", 31, -21, 23, -9};
 
 // The base labels, the trace names and, at the start, the apex labels.
 void PentagonalPyramidLabels(bool apex) {
@@ -102,19 +106,19 @@ void PentagonalPyramidLabels(bool apex) {
                 {{A, -15, -10, "A'"}, {B, -3, 3, "B'"}, {C, -11, -18, "C'"}, {D, 6, -7, "D'"}, {E, 5, -10, "E'"}});
     front.Labels(19, Times, Italic,
                  {{A, -5, 3, "A''"}, {B, -6, 3, "B''"}, {C, -12, 3, "C''"}, {D, -7, 3, "D''"}, {E, -7, 3, "E''"}});
-    DrawTracePieces(front, F0End, TraceF3_10, 19, 24, 14);
-    DrawTracePieces(plan, H0End, TraceH3_10, 19, 24, 14);
+    DrawTracePieces(front, F0End, TraceF, 19, 24, 14);
+    DrawTracePieces(plan, H0End, TraceH, 19, 24, 14);
 }
 
 // Labels of the horizontal projections of the section points.
-const PointLabel SectionOffsets3_10[] = {{-6, 3, "1'"}, {5, 1, "2'"}, {-13, -15, "3'"}, {-5, 4, "4'"}, {5, 0, "5'"}};
+const PointLabel SectionLabels[] = {{-6, 3, "1'"}, {5, 1, "2'"}, {-13, -15, "3'"}, {-5, 4, "4'"}, {5, 0, "5'"}};
 
 // Labels of the horizontal projections of section points first..last.
 void PentagonSectionLabels(int first, int last) {
     using namespace PentagonScene;
     LabelFont(16, Times, Regular);
     for (int k = first; k <= last; ++k) {
-        const PointLabel& l = SectionOffsets3_10[k - 1];
+        const PointLabel& l = SectionLabels[k - 1];
         plan.Label(plan.Stored(Sections[k - 1]), l.dx, l.dy, l.text);
     }
     ReleaseFont();
@@ -143,7 +147,7 @@ void DrawF0Whole() {
 
 }  // namespace
 
-void Text3_10Page1() { PrintPage(Page3_10Page1); }
+void Text3_10Page1() { PrintPage(ill3_10::Page); }
 
 namespace ill3_10 {
 namespace {
@@ -263,10 +267,15 @@ constexpr double AxisY = 250;
 constexpr double AxisRight = 450;
 constexpr int Bases[] = {A, B, C};
 constexpr int Sections[] = {Section1, Section2, Section3};
+constexpr COLORREF MiddleFace = 15461358;
 }  // namespace TriangleScene
 
+}  // namespace
+
+namespace ill3_11 {
+namespace {
 // clang-format off
-const TextLine Page3_11[] = {
+const TextLine PageLines[] = {
     {485, 280, "Чтобы найти точки встречи прямой с"},
     {455, 302, "поверхностью  многогранника,  заключа-"},
     {455, 324, "ем  прямую в проецирующую плоскость."},
@@ -277,17 +286,18 @@ const TextLine Page3_11[] = {
     {455, 434, "сечение прямой с контуром сечения."},
 };
 // clang-format on
-const PageDescription Page3_11Page1 = {.height = PageBody3,
-                                       .colour = BlackText,
-                                       .lines = Page3_11,
-                                       .setsTextFontHeight = true};
-MORLIN_PAGE("3.11", Page3_11Page1);
+const PageDescription Page = {.height = PageBody3, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+MORLIN_PAGE("3.11", Page);
+}  // namespace
+}  // namespace ill3_11
+
+namespace {
 
 void FillTriangularFaces() {
     using namespace TriangleScene;
     Select(ContourPen);
     FillFacesTemp(LightFace, {{front, {S11, A, B}}, {plan, {S11, A, B}}});
-    FillFacesTemp(MiddleFace3_11, {{plan, {S11, C, A}}});
+    FillFacesTemp(MiddleFace, {{plan, {S11, C, A}}});
     FillFacesTemp(DarkFace, {{plan, {S11, B, C}}, {front, {S11, B, C}}});
 }
 
@@ -367,7 +377,7 @@ void OuterPieces(bool frontalFirst) {
 
 }  // namespace
 
-void Text3_11Page1() { PrintPage(Page3_11Page1); }
+void Text3_11Page1() { PrintPage(ill3_11::Page); }
 
 namespace ill3_11 {
 namespace {

@@ -12,9 +12,9 @@
 short ExerciseMode3_17 = 0;
 
 // Question q uses the entries First[q] .. First[q] + Count[q] - 1.
-const int Quiz3_17First[6] = {0, 0, 6, 12, 18, 22};
-const int Quiz3_17Count[6] = {0, 6, 6, 6, 4, 4};
-const int Quiz3_17Divisor[6] = {1, 3, 3, 3, 2, 2};
+const int quiz3_17::First[6] = {0, 0, 6, 12, 18, 22};
+const int quiz3_17::Count[6] = {0, 6, 6, 6, 4, 4};
+const int quiz3_17::Divisor[6] = {1, 3, 3, 3, 2, 2};
 
 namespace {
 
@@ -68,8 +68,8 @@ void DrawQuestion1() {
 
 void DrawSummary() {
     int totalRight = 0, totalWrong = 0;
-    const double points = SumQuizPoints(5, Quiz3_17Points, &totalRight, &totalWrong);
-    const short mark = (short)Quiz3_17Mark(points);
+    const double points = SumQuizPoints(5, quiz3_17::Points, &totalRight, &totalWrong);
+    const short mark = (short)quiz3_17::Mark(points);
     // The outline is the black 2-pixel pen that a press of the done button
     // leaves; a key press that reaches the summary gets the same outline.
     DrawExerciseSummary(ThickPen(Black), totalRight, totalWrong, points, mark);
@@ -78,17 +78,17 @@ void DrawSummary() {
 
 }  // namespace
 
-bool Quiz3_17IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
+bool quiz3_17::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
 
-double Quiz3_17Points(int question, int* right, int* wrong) {
+double quiz3_17::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > 5) return 0;
-    return ScoreTicks(Quiz3_17First[question], Quiz3_17Count[question], Quiz3_17Divisor[question], Quiz3_17IsRight,
-                      right, wrong);
+    return ScoreTicks(quiz3_17::First[question], quiz3_17::Count[question], quiz3_17::Divisor[question],
+                      quiz3_17::IsRight, right, wrong);
 }
 
-int Quiz3_17Mark(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 4.7}); }
+int quiz3_17::Mark(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 4.7}); }
 
 void Illustration3_17() {
     if (StepIndex == StepCount) return;
@@ -102,22 +102,22 @@ void Illustration3_17() {
     case 1:
         ClearScreen();
         DrawAnswerSlots6();
-        DrawQuiz3_17Question2();
+        quiz3_17::DrawQuestion2();
         break;
     case 2:
         ClearScreen();
         DrawAnswerSlots6();
-        DrawQuiz3_17Question3();
+        quiz3_17::DrawQuestion3();
         break;
     case 3:
         ClearScreen();
         DrawAnswerSlots4();
-        DrawQuiz3_17Question4();
+        quiz3_17::DrawQuestion4();
         break;
     case 4:
         ClearScreen();
         DrawAnswerSlots4();
-        DrawQuiz3_17Question5();
+        quiz3_17::DrawQuestion5();
         break;
     case 5: DrawSummary(); break;
     }

@@ -18,7 +18,7 @@ void Quiz3_17Click(LPARAM lParam) {
         PressDoneButton(782);
         Sleep(100);
         if (ExerciseMode3_17 == 1) {
-            Quiz3_17Score();
+            quiz3_17::Score();
         } else {
             ExerciseMode3_17 = 1;
             Illustration3_17();
@@ -28,11 +28,11 @@ void Quiz3_17Click(LPARAM lParam) {
     if (ExerciseMode3_17 != 1) return;
     // A click keeps its own switch: it is answered by the question on the screen, not run as a step.
     switch (StepIndex) {
-    case 1: ClickStatementRows(x, y, Answers.rowTop6.data(), 6, Quiz3_17First[1]); break;
+    case 1: ClickStatementRows(x, y, Answers.rowTop6.data(), 6, quiz3_17::First[1]); break;
     case 2:
-    case 3: ClickAnswerSlots6(x, y, Quiz3_17First[StepIndex]); break;
+    case 3: ClickAnswerSlots6(x, y, quiz3_17::First[StepIndex]); break;
     case 4:
-    case 5: ClickAnswerSlots4(x, y, Quiz3_17First[StepIndex]); break;
+    case 5: ClickAnswerSlots4(x, y, quiz3_17::First[StepIndex]); break;
     default: break;
     }
 }

@@ -51,9 +51,9 @@ inline Pt Meet(Pt a1, Pt a2, Pt b1, Pt b2) { return Meet(a1, Slope(a1, a2), b1, 
 // The point at device x of the line ab (of the line through p of slope k:
 // the kit's PointAtX).
 inline Pt OnLineAtX(Pt a, Pt b, double x) { return PointAtX(a, Slope(a, b), x); }
-// The point at device y of the line through p of slope k.
-inline Pt OnLineAtY(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
-inline Pt OnLineAtY(Pt a, Pt b, double y) { return OnLineAtY(a, Slope(a, b), y); }
+// The point at device y of the line ab (of the line through p of slope k:
+// the kit's PointAtY).
+inline Pt OnLineAtY(Pt a, Pt b, double y) { return PointAtY(a, Slope(a, b), y); }
 // ta * a + tb * b, coordinate by coordinate.
 inline Pt WeightedSum(double ta, Pt a, double tb, Pt b) { return {ta * a.x + tb * b.x, ta * a.y + tb * b.y}; }
 // The point of the axis below or above p.

@@ -14,7 +14,7 @@ void Q2Drawing1() {
     const Pt f = BoxPt(165, -65), x = BoxPt(110, 0), h = BoxPt(25, 60);
     const Sp p = S3(170, -25, 7);
     const double slopePlan = Slope(x, h);
-    const Pt q = OnLineAtY(p.h, slopePlan, BoxPt(0, 70).y);
+    const Pt q = PointAtY(p.h, slopePlan, BoxPt(0, 70).y);
     const Pt aF = OnLineAtY(x, f, BoxPt(0, -25).y);
     const Pt aH = OnLineAtX(p.h, q, aF.x);
 
@@ -195,7 +195,7 @@ void LetterBetween(Pt at, const char* letter, double h, TextAtX before, TextAtX 
 }  // namespace
 }  // namespace quiz3_17
 
-void DrawQuiz3_17Question2() {
+void quiz3_17::DrawQuestion2() {
     using namespace quiz3_17;
     Q2Drawing1();
     Q2Drawing2();

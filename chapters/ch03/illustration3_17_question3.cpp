@@ -264,7 +264,7 @@ void Q3Drawing6() {
 }  // namespace
 }  // namespace quiz3_17
 
-void DrawQuiz3_17Question3() {
+void quiz3_17::DrawQuestion3() {
     using namespace quiz3_17;
     Q3Drawing1();
     Q3Drawing2();

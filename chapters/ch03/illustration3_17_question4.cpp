@@ -16,7 +16,7 @@ void Q4Drawing1() {
     const double slopeFront = Slope(x, f), slopePlan = Slope(x, h);
     Pt t1[3], t0[3], cut[3];
     for (int i = 0; i < 3; ++i) {
-        t1[i] = OnLineAtY(x, slopePlan, base[i].y);
+        t1[i] = PointAtY(x, slopePlan, base[i].y);
         t0[i] = AxisFoot(t1[i]);
         cut[i] = {base[i].x, BoxOrigin().y + (base[i].x - t1[i].x) * slopeFront};
     }
@@ -61,7 +61,7 @@ void Q4Drawing2() {
     const double slopeFront = Slope(x, f), slopePlan = Slope(x, h);
     Pt t1[4], t0[4], cut[4];
     for (int i = 0; i < 4; ++i) {
-        t1[i] = OnLineAtY(x, slopePlan, base[i].y);
+        t1[i] = PointAtY(x, slopePlan, base[i].y);
         t0[i] = AxisFoot(t1[i]);
         const double ex = BoxPt(edgeX[i], 0).x;
         cut[i] = {ex, BoxOrigin().y + (ex - t0[i].x) * slopeFront};
@@ -186,7 +186,7 @@ void Q4Drawing4() {
 }  // namespace
 }  // namespace quiz3_17
 
-void DrawQuiz3_17Question4() {
+void quiz3_17::DrawQuestion4() {
     using namespace quiz3_17;
     Q4Drawing1();
     Q4Drawing2();

@@ -98,7 +98,7 @@ void Q5Drawing4() {
 }  // namespace
 }  // namespace quiz3_17
 
-void DrawQuiz3_17Question5() {
+void quiz3_17::DrawQuestion5() {
     using namespace quiz3_17;
     SelectTextColour(BlackText);
     Q5Drawing1();

@@ -19,16 +19,16 @@ Pt QuestionMarkPosition(int question, int k) {
 
 }  // namespace
 
-void Quiz3_17Score() {
+void quiz3_17::Score() {
     const int question = StepIndex;
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
-    const double points = Quiz3_17Points(question, &right, &wrong);
+    const double points = quiz3_17::Points(question, &right, &wrong);
     if (question >= 1 && question <= 5) {
-        for (int k = 1; k <= Quiz3_17Count[question]; ++k) {
-            const int entry = Quiz3_17First[question] + k - 1;
-            if (AnswerFlags[entry] != 0 && !Quiz3_17IsRight(entry)) {
+        for (int k = 1; k <= quiz3_17::Count[question]; ++k) {
+            const int entry = quiz3_17::First[question] + k - 1;
+            if (AnswerFlags[entry] != 0 && !quiz3_17::IsRight(entry)) {
                 const Pt at = QuestionMarkPosition(question, k);
                 WrongMarkAt(at);
             }

@@ -13,10 +13,10 @@
 #include "kit/format.h"
 
 short ExerciseMode3_18 = 0;
-short TileBoardSize3_18 = 0;
-short TilePosition3_18[48] = {};
-short EmptyColumn3_18 = 0, EmptyRow3_18 = 0;
-int GameStartSeconds3_18 = 0, GameEndSeconds3_18 = 0;
+short TileBoardSize = 0;
+short TilePosition[48] = {};
+short EmptyCellColumn = 0, EmptyCellRow = 0;
+int TileGameStartSeconds = 0, TileGameEndSeconds = 0;
 short MoveCount = 0;
 
 namespace {
@@ -96,7 +96,7 @@ void DrawSizePage() {
 
 void StartGame(int n) {
     ClearScreen();
-    GameStartSeconds3_18 = ClockSeconds();
+    TileGameStartSeconds = ClockSeconds();
     MoveCount = 0;
     ComputeFrameCorners(n);
     Select(ThinPen(DarkRed));
@@ -106,7 +106,7 @@ void StartGame(int n) {
     Frame.Polygon({TopFrontRight, TopBackRight, RightFootBack, RightFoot});
 
     const int tiles = n * n - 1;
-    for (int k = 0; k < tiles; ++k) TilePosition3_18[k] = (short)k;
+    for (int k = 0; k < tiles; ++k) TilePosition[k] = (short)k;
     // One exchange for every ascending pair of keys; the keys stay where
     // they are, so either parity of arrangement comes out.
     SeedRandomFromClock();
@@ -115,15 +115,15 @@ void StartGame(int n) {
     for (int i = 0; i < tiles - 1; ++i) {
         for (int j = i + 1; j < tiles; ++j) {
             if (keys[i] < keys[j]) {
-                const short t = TilePosition3_18[i];
-                TilePosition3_18[i] = TilePosition3_18[j];
-                TilePosition3_18[j] = t;
+                const short t = TilePosition[i];
+                TilePosition[i] = TilePosition[j];
+                TilePosition[j] = t;
             }
         }
     }
-    EmptyColumn3_18 = (short)(n - 1);
-    EmptyRow3_18 = (short)(n - 1);
-    DrawTileBoard3_18(n);
+    EmptyCellColumn = (short)(n - 1);
+    EmptyCellRow = (short)(n - 1);
+    DrawTileBoard(n);
     ExerciseMode3_18 = 2;
 }
 
@@ -131,7 +131,7 @@ void ChooseSize(double x, double y) {
     const Pt p = {DesignX(x), DesignY(y)};
     for (int i = 0; i < 5; ++i) {
         if (310 < p.x && p.x < 375 && ButtonTop[i] < p.y && p.y < ButtonTop[i] + 60) {
-            TileBoardSize3_18 = (short)(3 + i);
+            TileBoardSize = (short)(3 + i);
             Illustration3_18();
             return;
         }
@@ -143,10 +143,10 @@ constexpr COLORREF TimeRed = 240;
 constexpr COLORREF TimeDarkRed = 230;
 
 void ShowEnd() {
-    GameEndSeconds3_18 = ClockSeconds();
+    TileGameEndSeconds = ClockSeconds();
     // A game that runs across midnight of the clock counts the day it
     // crossed.
-    int seconds = GameEndSeconds3_18 - GameStartSeconds3_18;
+    int seconds = TileGameEndSeconds - TileGameStartSeconds;
     if (seconds < 0) seconds += SecondsPerDay;
     SelectTextColour(TimeRed);
     Labels(30, Times, Italic, {{0, 0, 265, 30, "ИГРА  ЗАКОНЧЕНА"}});
@@ -162,42 +162,42 @@ void ShowEnd() {
 }
 
 void MoveTile(double x, double y) {
-    const int n = TileBoardSize3_18;
+    const int n = TileBoardSize;
     const Pt p = {DesignX(x), DesignY(y)};
     for (int k = 0; k < n * n - 1; ++k) {
-        const int r = TilePosition3_18[k] / n, c = TilePosition3_18[k] % n;
+        const int r = TilePosition[k] / n, c = TilePosition[k] % n;
         if (!(280 + 60 * c < p.x && p.x < 325 + 60 * c && 140 + 55 * r < p.y && p.y < 180 + 55 * r)) {
             continue;
         }
-        const bool sameRow = r == EmptyRow3_18, sameColumn = c == EmptyColumn3_18;
-        const bool beside = (sameRow && (c + 1 == EmptyColumn3_18 || c - 1 == EmptyColumn3_18)) ||
-                            (sameColumn && (r + 1 == EmptyRow3_18 || r - 1 == EmptyRow3_18));
+        const bool sameRow = r == EmptyCellRow, sameColumn = c == EmptyCellColumn;
+        const bool beside = (sameRow && (c + 1 == EmptyCellColumn || c - 1 == EmptyCellColumn)) ||
+                            (sameColumn && (r + 1 == EmptyCellRow || r - 1 == EmptyCellRow));
         if (beside) {
-            TilePosition3_18[k] = (short)(EmptyColumn3_18 + n * EmptyRow3_18);
-            EmptyColumn3_18 = (short)c;
-            EmptyRow3_18 = (short)r;
-            DrawTileBoard3_18(n);
+            TilePosition[k] = (short)(EmptyCellColumn + n * EmptyCellRow);
+            EmptyCellColumn = (short)c;
+            EmptyCellRow = (short)r;
+            DrawTileBoard(n);
             MoveCount++;
         }
-        if (TileBoardSolved3_18(n)) ShowEnd();
+        if (TileBoardSolved(n)) ShowEnd();
         return;
     }
 }
 
 }  // namespace
 
-bool TileBoardSolved3_18(int n) {
+bool TileBoardSolved(int n) {
     const int tiles = n * n - 1;
     if (tiles < 2) return false;
     int inPlace = 0;
     for (int k = 0; k < tiles; ++k) {
-        if (TilePosition3_18[k] == k) inPlace++;
+        if (TilePosition[k] == k) inPlace++;
     }
-    if (TilePosition3_18[tiles - 2] == tiles - 1 && TilePosition3_18[tiles - 1] == tiles - 2) inPlace += 2;
+    if (TilePosition[tiles - 2] == tiles - 1 && TilePosition[tiles - 1] == tiles - 2) inPlace += 2;
     return inPlace == tiles;
 }
 
-void DrawTileBoard3_18(int n) {
+void DrawTileBoard(int n) {
     Select(ThinPen(White));
     Select(PaleLavenderBrush);
     DesignRect(272, 128, 60 * n + 278, 55 * n + 157);
@@ -217,7 +217,7 @@ void DrawTileBoard3_18(int n) {
     SelectTextColour(RedText);
     LabelFont(40, Times, Regular);
     for (int k = 0; k < n * n - 1; ++k) {
-        const int r = TilePosition3_18[k] / n, c = TilePosition3_18[k] % n;
+        const int r = TilePosition[k] / n, c = TilePosition[k] % n;
         const double left = 280 + 60 * c, top = 140 + 55 * r;
         DrawBox(Frame, {left, top}, 45, 40, 10, 10);
         Frame.Label({left + 4 + NumberShift(k + 1), top}, 0, 0, FormatString("%i", k + 1).c_str());
@@ -244,8 +244,8 @@ void Illustration3_18() {
     } else {
         // A key on the size page before any size was chosen has no board to
         // start: it is ignored, and the page keeps waiting for a choice.
-        if (TileBoardSize3_18 < 3) return;
-        StartGame(TileBoardSize3_18);
+        if (TileBoardSize < 3) return;
+        StartGame(TileBoardSize);
     }
     AdvanceStep();
 }

@@ -143,7 +143,11 @@ void Auxiliary(int from, double down) {
 }  // namespace TracedPlaneScene
 
 
-const TextLine Page3_2[] = {
+}  // namespace
+
+namespace ill3_2 {
+namespace {
+const TextLine PageLines[] = {
     {470, 30, "Для того, чтобы найти точку пересече-"},
     {450, 53, "ния прямой с плоскостью:"},
     {450, 80, "1)  поместим  прямую  в  проецирующую"},
@@ -160,19 +164,30 @@ const TextLine Page3_2[] = {
 // Each formula starts at its own place in the text column; every later piece
 // follows the ink of the one before it, a subscript its Π.
 constexpr double FormulaLineX = 450;
-constexpr SetFont Letter3_2 = SetFont(FixedHeight(23), Times, Italic);
-constexpr SetFont Index3_2 = SetFont(FixedHeight(18), Times, Regular);
-constexpr SetFont Sign3_2 = SetFont(FixedHeight(25), Symbol, Regular);
+constexpr SetFont FormulaLetter = SetFont(FixedHeight(23), Times, Italic);
+constexpr SetFont FormulaIndex = SetFont(FixedHeight(18), Times, Regular);
+constexpr SetFont FormulaSign = SetFont(FixedHeight(25), Symbol, Regular);
 // clang-format off
-const SetLine Formulas3_2[] = {
-    {FormulaLineX, 495, 129, BlackText, {{Sign3_2, 0, "G Й "}, {Letter3_2, 5, "m", 2}, {Sign3_2, 10, "(G ^ Х"},
-                                         {Index3_2, 1, "1", 13}, {Letter3_2, 6, "или", 2},
-                                         {Sign3_2, 8, "G ^ Х"}, {Index3_2, 1, "2", 13}, {Sign3_2, 1, ")"}}},
-    {FormulaLineX, 588, 228, BlackText, {{Letter3_2, 0, "n", 2}, {Sign3_2, 6, "= G З е"}}},
-    {FormulaLineX, 550, 333, BlackText, {{Letter3_2, 0, "N = m", 2}, {Sign3_2, 6, "З"}, {Letter3_2, 6, "n = m", 2},
-                                         {Sign3_2, 6, "З е."}}},
+const SetLine Formulas[] = {
+    {FormulaLineX, 495, 129, BlackText, {{FormulaSign, 0, "G Й "}, {FormulaLetter, 5, "m", 2}, {FormulaSign, 10, "(G ^ Х"},
+                                         {FormulaIndex, 1, "1", 13}, {FormulaLetter, 6, "или", 2},
+                                         {FormulaSign, 8, "G ^ Х"}, {FormulaIndex, 1, "2", 13}, {FormulaSign, 1, ")"}}},
+    {FormulaLineX, 588, 228, BlackText, {{FormulaLetter, 0, "n", 2}, {FormulaSign, 6, "= G З е"}}},
+    {FormulaLineX, 550, 333, BlackText, {{FormulaLetter, 0, "N = m", 2}, {FormulaSign, 6, "З"}, {FormulaLetter, 6, "n = m", 2},
+                                         {FormulaSign, 6, "З е."}}},
 };
 // clang-format on
+
+const PageDescription Page = {.height = PageBody3,
+                              .colour = BlackText,
+                              .lines = PageLines,
+                              .setsTextFontHeight = true,
+                              .setLines = Formulas};
+MORLIN_PAGE("3.2", Page);
+}  // namespace
+}  // namespace ill3_2
+
+namespace {
 
 // ---------------------------------------------------------------- 3.3
 
@@ -186,8 +201,8 @@ PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double AxisY = 320;
 
-const TracePieces FrontalTrace3_3 = {"f '' (     )", 30, -27, "S", 65, -32, 40, -15};
-const TracePieces HorizontalTrace3_3 = {"h'  (     )", 15, -7, "S", 48, -12, 29, 4};
+const TracePieces FrontalTrace = {"f '' (     )", 30, -27, "S", 65, -32, 40, -15};
+const TracePieces HorizontalTrace = {"h'  (     )", 15, -7, "S", 48, -12, 29, 4};
 
 void DrawTraces() {
     front.Path(GivenPen, {front.Stored(FrontalTraceEnd), front.Stored(TracesMeet), plan.Stored(HorizontalTraceEnd)});
@@ -200,8 +215,8 @@ void DrawLineM() {
 // The projection axis across the whole window.
 
 void TraceAndLineLabels() {
-    DrawTracePieces(front, Pt{0, P[FrontalTraceEnd].z}, FrontalTrace3_3, 22, 30, 14);
-    DrawTracePieces(plan, HorizontalTraceEnd, HorizontalTrace3_3, 22, 30, 14);
+    DrawTracePieces(front, Pt{0, P[FrontalTraceEnd].z}, FrontalTrace, 22, 30, 14);
+    DrawTracePieces(plan, HorizontalTraceEnd, HorizontalTrace, 22, 30, 14);
     front.Labels(22, Times, Italic, {{MStart, 5, -23, "m''"}});
     plan.Labels(22, Times, Italic, {{MStart, 5, -28, "m'"}});
 }
@@ -211,53 +226,52 @@ void LabelsOfA() {
 }
 }  // namespace LevelPlaneScene
 
+}  // namespace
+
+namespace ill3_3 {
+namespace {
 // The lines of the page in black; the letters m, A', A'' and the plane's Σ
 // in blue follow the ink of the words before them.
-const TextLine Page3_3[] = {
+const TextLine PageLines[] = {
     {420, 60, "зонтальную  плоскость  уровня."},
     {448, 80, "Линия пересечения плоскостей параллельна"},
 };
-constexpr SetFont Words3_3 = SetFont(SmallPageBody3, Times, Regular);
-constexpr SetFont Letter3_3 = SetFont(SmallPageBody3, Times, Italic);
+constexpr SetFont Words = SetFont(SmallPageBody3, Times, Regular);
+constexpr SetFont Letter = SetFont(SmallPageBody3, Times, Italic);
 // clang-format off
-const SetLine Page3_3Lines[] = {
-    {440, 440, 20, BlackText, {{Words3_3, 0, "Чтобы найти точку встречи прямой"}, {Letter3_3, 5, "m", 0, BlueText},
-                               {Words3_3, 5, "на рис."}}},
-    {420, 420, 40, BlackText, {{Words3_3, 0, "с  плоскостью"}, {SetFont(FixedHeight(24), Symbol, Regular), 10, "S", -3, BlueText},
-                               {Words3_3, 1, ",  поместим  прямую"}, {Letter3_3, 10, "m", 0, BlueText},
-                               {Words3_3, 10, "в  гори-"}}},
-    {440, 440, 120, BlackText, {{Words3_3, 0, "Это определит  проекцию  искомой  точки"},
-                                {Letter3_3, 10, "A'.", -1, BlueText}}},
-    {420, 420, 140, BlackText, {{Letter3_3, 0, "A''", -1, BlueText}, {Words3_3, 10, "получаем  линией  связи."}}},
-    {420, 420, 100, BlackText, {{Words3_3, 0, "горизонтальному  следу  пл."},
+const SetLine PageRuns[] = {
+    {440, 440, 20, BlackText, {{Words, 0, "Чтобы найти точку встречи прямой"}, {Letter, 5, "m", 0, BlueText},
+                               {Words, 5, "на рис."}}},
+    {420, 420, 40, BlackText, {{Words, 0, "с  плоскостью"}, {SetFont(FixedHeight(24), Symbol, Regular), 10, "S", -3, BlueText},
+                               {Words, 1, ",  поместим  прямую"}, {Letter, 10, "m", 0, BlueText},
+                               {Words, 10, "в  гори-"}}},
+    {440, 440, 120, BlackText, {{Words, 0, "Это определит  проекцию  искомой  точки"},
+                                {Letter, 10, "A'.", -1, BlueText}}},
+    {420, 420, 140, BlackText, {{Letter, 0, "A''", -1, BlueText}, {Words, 10, "получаем  линией  связи."}}},
+    {420, 420, 100, BlackText, {{Words, 0, "горизонтальному  следу  пл."},
                                 {SetFont(FixedHeight(24), Symbol, Regular), 4, "S", -3, BlueText},
-                                {Words3_3, 1, "."}}},
+                                {Words, 1, "."}}},
 };
 // clang-format on
 
-const PageDescription Page3_2Body = {.height = PageBody3,
-                                     .colour = BlackText,
-                                     .lines = Page3_2,
-                                     .setsTextFontHeight = true,
-                                     .setLines = Formulas3_2};
-MORLIN_PAGE("3.2", Page3_2Body);
 
 // 3.3: the lines in black, their letters in blue.
-const PageBlock Page3_3Rest[] = {{.height = SmallPageBody3, .colour = BlackText, .lines = Page3_3}};
-const PageDescription Page3_3Body = {.height = SmallPageBody3,
-                                     .colour = BlueText,
-                                     .lines = {},
-                                     .style = Italic,
-                                     .runs = Page3_3Rest,
-                                     .setsTextFontHeight = true,
-                                     .setLines = Page3_3Lines};
-MORLIN_PAGE("3.3", Page3_3Body);
+const PageBlock PageBlocks[] = {{.height = SmallPageBody3, .colour = BlackText, .lines = PageLines}};
+const PageDescription Page = {.height = SmallPageBody3,
+                              .colour = BlueText,
+                              .lines = {},
+                              .style = Italic,
+                              .runs = PageBlocks,
+                              .setsTextFontHeight = true,
+                              .setLines = PageRuns};
+MORLIN_PAGE("3.3", Page);
 
 }  // namespace
+}  // namespace ill3_3
 
-void Text3_2Page1() { PrintPage(Page3_2Body); }
+void Text3_2Page1() { PrintPage(ill3_2::Page); }
 
-void Text3_3Page1() { PrintPage(Page3_3Body); }
+void Text3_3Page1() { PrintPage(ill3_3::Page); }
 
 namespace ill3_2 {
 namespace {

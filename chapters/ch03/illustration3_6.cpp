@@ -11,12 +11,11 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-short SegmentBlinks3_6 = 0;
-
 namespace illustration3_6 {
 // The drawing's points in design units: x, the plan's y (Y) and the
 // frontal view's (Z).
 PointTable<PointCount> P;
+short SegmentBlinks = 0;
 }  // namespace illustration3_6
 
 namespace {
@@ -240,7 +239,7 @@ void CommonSegmentBlinks() {
     // The common segment NM blinks fifteen times: white for 70 ms, dark
     // blue for 180 ms.
     Select(ColorBrush(White));
-    for (SegmentBlinks3_6 = 0; SegmentBlinks3_6 < 15; SegmentBlinks3_6++) {
+    for (SegmentBlinks = 0; SegmentBlinks < 15; SegmentBlinks++) {
         DrawSegment(ErasePen);
         SegmentMarks();
         Sleep(70);

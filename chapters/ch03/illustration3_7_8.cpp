@@ -32,75 +32,76 @@ PointTable<PointCount> P;
 namespace {
 
 constexpr Pen TracePen = ThickPen(DarkBlue);
-constexpr Pen LinkPen3_7 = ThinPen(DarkGreen);
-constexpr Pen LinkPen3_8 = EmeraldPen;
 constexpr Pen InvisiblePen = DashedPen(Blue);
 constexpr Pen FinalMarkPen = ThinPen(DarkBlue);
 constexpr Pen FoundPen = ThinPen(Red);
 constexpr Brush FoundBrush = ColorBrush(Red);
 
-// ---------------------------------------------------------------- 3.7
-const View Plan3_7(DesignUnits, illustration3_7::P, Projection::Plan);
-const View Front3_7(DesignUnits, illustration3_7::P, Projection::Front);
-constexpr double AxisY3_7 = 259;
+}  // namespace
 
-const TracePieces Frontal3_7S = {"f''", 0, -27, "(S)", 21, -30, 8, -15};
-const TracePieces Horizontal3_7S = {"h'", -20, 5, "(S)", -1, 2, -9, 16};
-const TracePieces Frontal3_7W = {"f''", 0, -27, "(W)", 21, -30, 8, -15};
-const TracePieces Horizontal3_7W = {"h'", -20, 5, "(W)", -1, 2, -9, 16};
+namespace ill3_7 {
+namespace {
+// ---------------------------------------------------------------- 3.7
+constexpr Pen LinkPen = ThinPen(DarkGreen);
+const View Plan(DesignUnits, illustration3_7::P, Projection::Plan);
+const View Front(DesignUnits, illustration3_7::P, Projection::Front);
+constexpr double AxisY = 259;
+
+const TracePieces FrontalS = {"f''", 0, -27, "(S)", 21, -30, 8, -15};
+const TracePieces HorizontalS = {"h'", -20, 5, "(S)", -1, 2, -9, 16};
+const TracePieces FrontalW = {"f''", 0, -27, "(W)", 21, -30, 8, -15};
+const TracePieces HorizontalW = {"h'", -20, 5, "(W)", -1, 2, -9, 16};
 
 // M'' and N'; M' and N'' lie on the axis.
 void MarksMN() {
     using namespace illustration3_7;
-    Front3_7.Dots(FoundPen, FoundBrush, {N});
-    Plan3_7.Dots({N, M});
-    Front3_7.Dots({M});
+    Front.Dots(FoundPen, FoundBrush, {N});
+    Plan.Dots({N, M});
+    Front.Dots({M});
 }
 
-// ---------------------------------------------------------------- 3.8
-const View Sheet3_8(DesignUnits, illustration3_8::P, Projection::Plan);
-constexpr double AxisY3_8 = 290;
-
-const TracePieces Frontal3_8S = {"f '' (     )", 30, -27, "S", 65, -32, 40, -15};
-const TracePieces Horizontal3_8S = {"h'  (     )", 15, -7, "S", 48, -12, 29, 4};
-const TracePieces Frontal3_8W = {"f '' (     )", -88, 3, "W", -56, -2, -78, 15};
-const TracePieces Horizontal3_8W = {"h'  (     )", -73, -7, "W", -43, -12, -59, 4};
-
-const TextLine Page3_7[] = {
+const TextLine PageLines[] = {
     {440, 320, "Если плоскости заданы следами, то линию"},
     {416, 342, "пересечения  плоскостей получаем по точкам "},
     {416, 364, "пересечения одноимённых следов."},
 };
-const TextLine Page3_8[] = {
+const PageDescription Page = {.height = PageBody3, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+MORLIN_PAGE("3.7", Page);
+}  // namespace
+}  // namespace ill3_7
+
+namespace ill3_8 {
+namespace {
+// ---------------------------------------------------------------- 3.8
+constexpr Pen LinkPen = EmeraldPen;
+const View d(DesignUnits, illustration3_8::P, Projection::Plan);
+constexpr double AxisY = 290;
+
+const TracePieces FrontalS = {"f '' (     )", 30, -27, "S", 65, -32, 40, -15};
+const TracePieces HorizontalS = {"h'  (     )", 15, -7, "S", 48, -12, 29, 4};
+const TracePieces FrontalW = {"f '' (     )", -88, 3, "W", -56, -2, -78, 15};
+const TracePieces HorizontalW = {"h'  (     )", -73, -7, "W", -43, -12, -59, 4};
+
+const TextLine PageLines[] = {
     {220, 10, "Чтобы найти линию пересечения плоскостей,  отметим точку"},
     {197, 30, "пересечения горизонтальных  и точку пересечения фронтальных"},
     {197, 50, "следов  (на рис.  использована невидимая часть  фр. следов)."},
 };
 
-const PageDescription Page3_7Body = {.height = PageBody3,
-                                     .colour = BlackText,
-                                     .lines = Page3_7,
-                                     .setsTextFontHeight = true};
-MORLIN_PAGE("3.7", Page3_7Body);
-const PageDescription Page3_8Body = {.height = PageBody3,
-                                     .colour = BlackText,
-                                     .lines = Page3_8,
-                                     .setsTextFontHeight = true};
-MORLIN_PAGE("3.8", Page3_8Body);
+const PageDescription Page = {.height = PageBody3, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+MORLIN_PAGE("3.8", Page);
 
 }  // namespace
+}  // namespace ill3_8
 
-void Text3_7Page1() { PrintPage(Page3_7Body); }
+void Text3_7Page1() { PrintPage(ill3_7::Page); }
 
-void Text3_8Page1() { PrintPage(Page3_8Body); }
+void Text3_8Page1() { PrintPage(ill3_8::Page); }
 
 namespace ill3_7 {
 namespace {
 
 using namespace illustration3_7;
-const View& Plan = Plan3_7;
-const View& Front = Front3_7;
-constexpr double AxisY = AxisY3_7;
 
 void Given() {
     SetCaption("    3.7  Пересечение  плоскостей,  заданных  следами");
@@ -114,10 +115,10 @@ void Given() {
     Plan.Path(TracePen, {Front.Stored(SigmaFrontalEnd), Plan.Stored(SigmaMeet), Plan.Stored(SigmaHorizontalEnd)});
     Plan.Path({Front.Stored(OmegaFrontalEnd), Plan.Stored(OmegaMeet), Plan.Stored(OmegaHorizontalEnd)});
     SelectTextColour(BlackText);
-    DrawTracePieces(Front, SigmaFrontalEnd, Frontal3_7S, 20, 25, 14);
-    DrawTracePieces(Plan, SigmaHorizontalEnd, Horizontal3_7S, 20, 25, 14);
-    DrawTracePieces(Front, OmegaFrontalEnd, Frontal3_7W, 20, 25, 14);
-    DrawTracePieces(Plan, OmegaHorizontalEnd, Horizontal3_7W, 20, 25, 14);
+    DrawTracePieces(Front, SigmaFrontalEnd, FrontalS, 20, 25, 14);
+    DrawTracePieces(Plan, SigmaHorizontalEnd, HorizontalS, 20, 25, 14);
+    DrawTracePieces(Front, OmegaFrontalEnd, FrontalW, 20, 25, 14);
+    DrawTracePieces(Plan, OmegaHorizontalEnd, HorizontalW, 20, 25, 14);
     Text3_7Page1();
 }
 
@@ -135,7 +136,7 @@ void FrontOfM() {
 }
 
 void PlanOfM() {
-    TwoViewLink(LinkPen3_7, Front, Plan, M);
+    TwoViewLink(LinkPen, Front, Plan, M);
     Plan.Dots(FoundPen, FoundBrush, {M});
     Front.Dots({M});
     Plan.Labels(20, Times, Italic, {{M, -2, 4, "M'"}});
@@ -147,7 +148,7 @@ void PlanOfN() {
 }
 
 void FrontOfN() {
-    TwoViewLink(LinkPen3_7, Plan, Front, N);
+    TwoViewLink(LinkPen, Plan, Front, N);
     Front.Dots(FoundPen, FoundBrush, {N});
     Plan.Dots({N});
     Front.Labels(20, Times, Italic, {{N, -25, -20, "N''"}});
@@ -180,8 +181,6 @@ namespace ill3_8 {
 namespace {
 
 using namespace illustration3_8;
-const View& d = Sheet3_8;
-constexpr double AxisY = AxisY3_8;
 constexpr Brush HollowBrush = ColorBrush(White);
 
 void Given() {
@@ -211,10 +210,10 @@ void Given() {
     d.Path({OmegaFrontalEnd, OmegaMeet, OmegaHorizontalEnd});
     SelectTextColour(BlackText);
     // Sigma's frontal trace is named from the window's left edge.
-    DrawTracePieces(d, Pt{0, P[SigmaFrontalEnd].y}, Frontal3_8S, 22, 30, 14);
-    DrawTracePieces(d, SigmaHorizontalEnd, Horizontal3_8S, 22, 30, 14);
-    DrawTracePieces(d, OmegaFrontalEnd, Frontal3_8W, 22, 30, 14);
-    DrawTracePieces(d, OmegaHorizontalEnd, Horizontal3_8W, 22, 30, 14);
+    DrawTracePieces(d, Pt{0, P[SigmaFrontalEnd].y}, FrontalS, 22, 30, 14);
+    DrawTracePieces(d, SigmaHorizontalEnd, HorizontalS, 22, 30, 14);
+    DrawTracePieces(d, OmegaFrontalEnd, FrontalW, 22, 30, 14);
+    DrawTracePieces(d, OmegaHorizontalEnd, HorizontalW, 22, 30, 14);
     Text3_8Page1();
 }
 
@@ -224,7 +223,7 @@ void PlanOfPointOne() {
 }
 
 void FrontOfPointOne() {
-    d.Line(LinkPen3_8, Point1, Point1Front);
+    d.Line(LinkPen, Point1, Point1Front);
     d.Dots(FoundPen, FoundBrush, {Point1});
     d.Dots({Point1Front});
     d.Labels(16, Times, Regular, {{Point1Front, -9, -19, "1''"}});
@@ -239,7 +238,7 @@ void FrontOfPointTwo() {
 }
 
 void PlanOfPointTwo() {
-    d.Line(LinkPen3_8, Point2, Point2Plan);
+    d.Line(LinkPen, Point2, Point2Plan);
     d.Dots(FoundPen, HollowBrush, {Point2});
     d.Dots({Point2Plan});
     d.Labels(16, Times, Regular, {{Point2Plan, 0, -19, "2'"}});

@@ -75,20 +75,22 @@ void Text4_29Page2();
 // ------------------------------------------------------------ exercise 4.30
 extern short ExerciseMode4_30;  // 0 off, 1 answering, 2 score shown
 void Quiz4_30Click(LPARAM position);
-void Quiz4_30Score();
+namespace quiz4_30 {
+void Score();
 // The entries of question q (1-8) in AnswerFlags: First[q] .. First[q] +
 // Count[q] - 1; points are (right - wrong) / Divisor[q].
-extern const int Quiz4_30First[9];
-extern const int Quiz4_30Count[9];
-extern const int Quiz4_30Divisor[9];
-bool Quiz4_30IsRight(int entry);
+extern const int First[9];
+extern const int Count[9];
+extern const int Divisor[9];
+bool IsRight(int entry);
 // The points of question q; the right and wrong ticks counted.
-double Quiz4_30Points(int question, int* right, int* wrong);
+double Points(int question, int* right, int* wrong);
 // The grade of a score (points * 0.125 * 5): 0, or 2 to 5 above 1.9, 2.85,
 // 3.85 and 4.7.
-int Quiz4_30Grade(double score);
+int Grade(double score);
 // Drawing k (1-4) of question 2-8 in answer box k.
-void DrawQuiz4_30Drawing(int question, int k);
+void DrawDrawing(int question, int k);
+}  // namespace quiz4_30
 
 // ----------------------------------------- figures of the drawings 4.18-4.29
 // Device pixels for points; offsets and sizes in design units (scaled as

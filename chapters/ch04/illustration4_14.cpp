@@ -13,29 +13,29 @@ namespace {
 // h and f through M, where a' meets the axis, the points 1 and 2 of the
 // plane's line on the projecting plane, the meeting point N and the end of
 // the depth leg on the frontal view.
-namespace Distance4_14 {
+namespace Construction {
 enum : int { E1, E2, M, HEnd, FEnd, AxisMeet, One, Two, N, DepthLegEnd };
 CheckedArray<double, 200> X, FrontY, PlanY;
-}  // namespace Distance4_14
-const Drawing front(DesignUnits, Distance4_14::X, Distance4_14::FrontY),
-    plan(DesignUnits, Distance4_14::X, Distance4_14::PlanY);
+}  // namespace Construction
+const Drawing front(DesignUnits, Construction::X, Construction::FrontY),
+    plan(DesignUnits, Construction::X, Construction::PlanY);
 // The axis's design y; the slopes of a'' and a'.
 constexpr double AxisY = 250;
 double SlopeAFront, SlopeAPlan;
 
 void MarksOfM(Colour brush) {
-    Dots(ThinPen(DarkBlue), ColorBrush(brush), {front.At(Distance4_14::M), plan.At(Distance4_14::M)}, 3);
+    Dots(ThinPen(DarkBlue), ColorBrush(brush), {front.At(Construction::M), plan.At(Construction::M)}, 3);
 }
 
 void LineA(Pen pen) {
-    using namespace Distance4_14;
+    using namespace Construction;
     Select(pen);
     front.Line(E1, E2);
     plan.Line(E1, E2);
 }
 
 void LevelLines() {
-    using namespace Distance4_14;
+    using namespace Construction;
     Select(ThickPen(DarkBlue));
     front.Line(M, FEnd);
     plan.Line(M, FEnd);
@@ -69,7 +69,7 @@ void Text4_14Page1() { PrintPage(Page1); }
 namespace {
 
 void Given() {
-    using namespace Distance4_14;
+    using namespace Construction;
     SetCaption("   4.14  Расстояние  от  точки  до  прямой");
     X[E1] = 80, FrontY[E1] = AxisY - 40, PlanY[E1] = AxisY + 185;
     X[E2] = 280, FrontY[E2] = AxisY - 220, PlanY[E2] = AxisY + 70;
@@ -85,7 +85,7 @@ void Given() {
 }
 
 void HorizontalThroughM() {
-    using namespace Distance4_14;
+    using namespace Construction;
     SlopeAFront = front.Slope(E1, E2);
     SlopeAPlan = plan.Slope(E1, E2);
     PlanY[HEnd] = AxisY + 10;
@@ -100,7 +100,7 @@ void HorizontalThroughM() {
 }
 
 void FrontalThroughM() {
-    using namespace Distance4_14;
+    using namespace Construction;
     FrontY[FEnd] = AxisY - 40;
     X[FEnd] = X[M] - (FrontY[FEnd] - FrontY[M]) * SlopeAFront;
     PlanY[FEnd] = PlanY[M];
@@ -112,7 +112,7 @@ void FrontalThroughM() {
 }
 
 void PerpendicularPlane() {
-    using namespace Distance4_14;
+    using namespace Construction;
     Select(ThinPen(DarkBlue));
     Select(PaleGreenBrush);
     front.Polygon({M, HEnd, FEnd});
@@ -123,13 +123,13 @@ void PerpendicularPlane() {
 }
 
 void ProjectingPlaneThroughA() {
-    using namespace Distance4_14;
+    using namespace Construction;
     Select(ThickPen(Red));
     plan.Path({plan.Stored(E2), plan.Stored(AxisMeet), {X[AxisMeet], AxisY - 20}});
 }
 
 void PointsOneTwoOnPlan() {
-    using namespace Distance4_14;
+    using namespace Construction;
     const double kH = plan.Slope(HEnd, FEnd);
     const double kF = front.Slope(HEnd, FEnd);
     plan.Meet(One, M, -1 / SlopeAPlan, E1, SlopeAPlan);
@@ -141,7 +141,7 @@ void PointsOneTwoOnPlan() {
 }
 
 void PointsOneTwoOnFrontal() {
-    using namespace Distance4_14;
+    using namespace Construction;
     Select(LinkPen);
     Line(plan.At(One), front.At(One));
     Line(plan.At(Two), front.At({X[Two], FrontY[Two] + 25}));
@@ -150,7 +150,7 @@ void PointsOneTwoOnFrontal() {
 }
 
 void MeetingPointN() {
-    using namespace Distance4_14;
+    using namespace Construction;
     front.Meet(N, E1, SlopeAFront, One, front.Slope(One, Two));
     PlanY[N] = PlanY[One] + (X[N] - X[One]) * plan.Slope(One, Two);
     Select(ThickPen(Red));
@@ -160,7 +160,7 @@ void MeetingPointN() {
 }
 
 void NOnPlan() {
-    using namespace Distance4_14;
+    using namespace Construction;
     Select(LinkPen);
     Line(front.At(N), plan.At(N));
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(N), front.At(N)});
@@ -168,7 +168,7 @@ void NOnPlan() {
 }
 
 void SegmentMN() {
-    using namespace Distance4_14;
+    using namespace Construction;
     Select(ThickPen(Violet));
     front.Line(N, M);
     plan.Line(N, M);
@@ -177,7 +177,7 @@ void SegmentMN() {
 }
 
 void SegmentMNAlone() {
-    using namespace Distance4_14;
+    using namespace Construction;
     WhiteToBottomEdge(0, 0, 415);
     front.ProjectionAxis(AxisY, 400);
     LineA(ThickPen(Violet));
@@ -193,7 +193,7 @@ void SegmentMNAlone() {
 }
 
 void DepthDifference() {
-    using namespace Distance4_14;
+    using namespace Construction;
     const double x = X[E2] + 20;
     Select(EmeraldPen);
     plan.Line(plan.Stored(N), {x, PlanY[N]});
@@ -207,7 +207,7 @@ void DepthDifference() {
 }
 
 void DepthLeg() {
-    using namespace Distance4_14;
+    using namespace Construction;
     const double slopeMNFront = front.Slope(M, N);
     front.Set(DepthLegEnd, front.Stored(M) - SlopeVector(-1 / slopeMNFront, PlanY[M] - PlanY[N]));
     Select(ThickPen(Magenta));
@@ -219,7 +219,7 @@ void DepthLeg() {
 }
 
 void TrueLengthMN() {
-    using namespace Distance4_14;
+    using namespace Construction;
     Select(ThickPen(Teal));
     front.Line(N, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});

@@ -11,9 +11,9 @@
 
 short ExerciseMode4_30 = 0;
 
-const int Quiz4_30First[9] = {0, 0, 7, 11, 15, 19, 23, 27, 31};
-const int Quiz4_30Count[9] = {0, 7, 4, 4, 4, 4, 4, 4, 4};
-const int Quiz4_30Divisor[9] = {1, 4, 2, 2, 3, 2, 2, 2, 2};
+const int quiz4_30::First[9] = {0, 0, 7, 11, 15, 19, 23, 27, 31};
+const int quiz4_30::Count[9] = {0, 7, 4, 4, 4, 4, 4, 4, 4};
+const int quiz4_30::Divisor[9] = {1, 4, 2, 2, 3, 2, 2, 2, 2};
 
 namespace {
 
@@ -112,7 +112,7 @@ const Title Titles[9] = {
     {"8. Покажите чертежи,  где представленные плоскости", "взаимно  перпендикулярны.", 400},
 };
 
-void DrawQuestion1Of4_30() {
+void DrawStatementsQuestion() {
     SetCaption("   4.30  Вопросы и упражнения");
     PrepareAnswerSlots();
     ExerciseMode4_30 = 1;
@@ -143,7 +143,7 @@ void DrawQuestion1Of4_30() {
 void DrawQuestion(int q) {
     ClearScreen();
     DrawAnswerSlots4();
-    for (int k = 1; k <= 4; ++k) DrawQuiz4_30Drawing(q, k);
+    for (int k = 1; k <= 4; ++k) quiz4_30::DrawDrawing(q, k);
     SelectTextColour(BlackText);
     Page.Labels(25, Times, Regular,
                 {{{40, 10}, 0, 0, Titles[q].first}, {{Titles[q].secondX, 35}, 0, 0, Titles[q].second}});
@@ -151,27 +151,27 @@ void DrawQuestion(int q) {
 
 void DrawQuizSummary() {
     int totalRight = 0, totalWrong = 0;
-    double points = SumQuizPoints(8, Quiz4_30Points, &totalRight, &totalWrong);
+    double points = SumQuizPoints(8, quiz4_30::Points, &totalRight, &totalWrong);
     const double score = points * 0.125 * 5;
     // The screen turns the colour of the answer band, outlined in the pen in
     // force.
-    DrawExerciseSummary(NoPen, totalRight, totalWrong, score, Quiz4_30Grade(score));
+    DrawExerciseSummary(NoPen, totalRight, totalWrong, score, quiz4_30::Grade(score));
     ExerciseMode4_30 = 0;
 }
 
 }  // namespace
 
-bool Quiz4_30IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
+bool quiz4_30::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
 
-double Quiz4_30Points(int question, int* right, int* wrong) {
+double quiz4_30::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > 8) return 0;
-    return ScoreTicks(Quiz4_30First[question], Quiz4_30Count[question], Quiz4_30Divisor[question], Quiz4_30IsRight,
-                      right, wrong);
+    return ScoreTicks(quiz4_30::First[question], quiz4_30::Count[question], quiz4_30::Divisor[question],
+                      quiz4_30::IsRight, right, wrong);
 }
 
-int Quiz4_30Grade(double score) { return MarkOf(score, {1.9, 2.85, 3.85, 4.7}); }
+int quiz4_30::Grade(double score) { return MarkOf(score, {1.9, 2.85, 3.85, 4.7}); }
 
 void Illustration4_30() {
     if (StepIndex == StepCount) return;
@@ -181,7 +181,7 @@ void Illustration4_30() {
     if (StepIndex >= 1 && StepIndex <= 7 && ExerciseMode4_30 > 0) ExerciseMode4_30 = 1;
     // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
     switch (StepIndex) {
-    case 0: DrawQuestion1Of4_30(); break;
+    case 0: DrawStatementsQuestion(); break;
     case 8: DrawQuizSummary(); break;
     case 9: break;
     default: DrawQuestion(StepIndex + 1); break;

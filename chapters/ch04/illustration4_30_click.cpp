@@ -18,7 +18,7 @@ void Quiz4_30Click(LPARAM lParam) {
         PressDoneButton(782);
         Sleep(100);
         if (ExerciseMode4_30 == 1) {
-            Quiz4_30Score();
+            quiz4_30::Score();
         } else {
             ExerciseMode4_30 = 1;
             Illustration4_30();
@@ -26,24 +26,24 @@ void Quiz4_30Click(LPARAM lParam) {
         return;
     }
     if (ExerciseMode4_30 != 1) return;
-    if (StepIndex == 1) ClickStatementRows(x, y, Answers.rowTop.data(), 7, Quiz4_30First[1]);
-    else if (StepIndex >= 2 && StepIndex <= 8) ClickAnswerSlots4(x, y, Quiz4_30First[StepIndex]);
+    if (StepIndex == 1) ClickStatementRows(x, y, Answers.rowTop.data(), 7, quiz4_30::First[1]);
+    else if (StepIndex >= 2 && StepIndex <= 8) ClickAnswerSlots4(x, y, quiz4_30::First[StepIndex]);
 }
 
 // The score panel of the question on the screen: a red "?" beside every
 // wrongly ticked answer, then right answers, errors and points in one line
 // at y 65 over the page; the exercise goes to mode 2, in which the next
 // "готово" moves on.  Nothing is erased first.
-void Quiz4_30Score() {
+void quiz4_30::Score() {
     const int question = StepIndex;
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
-    const double points = Quiz4_30Points(question, &right, &wrong);
+    const double points = quiz4_30::Points(question, &right, &wrong);
     if (question >= 1 && question <= 8) {
-        for (int k = 1; k <= Quiz4_30Count[question]; ++k) {
-            const int entry = Quiz4_30First[question] + k - 1;
-            if (AnswerFlags[entry] != 0 && !Quiz4_30IsRight(entry)) {
+        for (int k = 1; k <= quiz4_30::Count[question]; ++k) {
+            const int entry = quiz4_30::First[question] + k - 1;
+            if (AnswerFlags[entry] != 0 && !quiz4_30::IsRight(entry)) {
                 const Pt at = question == 1 ? WrongMarkAtRow(Answers.rowTop[k]) : WrongMarkAtSlot4(k);
                 WrongMarkAt(at);
             }

@@ -81,9 +81,6 @@ void RightAngleTowards(Pt f, Pt a, Pt b, bool dotAtP1 = false) {
     if (dotAtP1) Box.Dots(ThinPen(Black), ColorBrush(Black), {p1}, 1.5);
 }
 
-// The perpendicular from point p to the line through q of slope k in one
-// view: its foot.
-Pt FootOnto(Pt p, Pt q, double k) { return IntersectLines(q, k, p, -1 / k); }
 
 // A face through points of one view, outlined in pen and filled in brush.
 void Face(const Drawing& view, std::initializer_list<int> corners, Pen pen, Brush brush) {
@@ -395,9 +392,9 @@ void Q5(int k) {
         PointAtX(plan, LineAEnd, LineAStart, -1 / slopeH, SlotX(110));
         front.Line(ObjectPen, LineAStart, LineAEnd);
         plan.Line(ObjectPen, LineAStart, LineAEnd);
-        Pt foot = FootOnto(front.Stored(LineAStart), origin, slopeF);
+        Pt foot = PerpendicularFoot(front.Stored(LineAStart), origin, slopeF);
         RightAngleTowards(foot, fTraceEnd, front.Stored(LineAStart));
-        foot = FootOnto(plan.Stored(LineAStart), origin, slopeH);
+        foot = PerpendicularFoot(plan.Stored(LineAStart), origin, slopeH);
         RightAngleTowards(foot, hTraceEnd, plan.Stored(LineAStart));
         SlotAxis();
         front.Labels(21, Times, Italic, {{LineAEnd, -20, -12, "a''"}});
@@ -433,9 +430,9 @@ void Q5(int k) {
         PointAtX(plan, LineAEnd, LineAStart, -1 / slopeH, endX);
         front.Line(ObjectPen, LineAStart, LineAEnd);
         plan.Line(ObjectPen, LineAStart, LineAEnd);
-        Pt foot = FootOnto(front.Stored(LineAStart), front.Stored(fa), slopeF);
+        Pt foot = PerpendicularFoot(front.Stored(LineAStart), front.Stored(fa), slopeF);
         RightAngleTowards(foot, front.Stored(fb), front.Stored(LineAStart));
-        foot = FootOnto(plan.Stored(LineAStart), plan.Stored(ha), slopeH);
+        foot = PerpendicularFoot(plan.Stored(LineAStart), plan.Stored(ha), slopeH);
         RightAngleTowards(foot, plan.Stored(hb), plan.Stored(LineAStart));
         if (k == 2) {
             TwoViewLink(ThinPen(Black), front, plan, A);
@@ -472,9 +469,9 @@ void Q5(int k) {
         PointAtX(plan, MEnd, MStart, -1 / slopeH, SlotX(120));
         front.Line(ObjectPen, MStart, MEnd);
         plan.Line(ObjectPen, MStart, MEnd);
-        Pt foot = FootOnto(front.Stored(MStart), front.Stored(BLeft), slopeF);
+        Pt foot = PerpendicularFoot(front.Stored(MStart), front.Stored(BLeft), slopeF);
         RightAngleTowards(foot, front.Stored(BRight), front.Stored(MStart));
-        foot = FootOnto(plan.Stored(MStart), plan.Stored(ALeft), slopeH);
+        foot = PerpendicularFoot(plan.Stored(MStart), plan.Stored(ALeft), slopeH);
         RightAngleTowards(foot, plan.Stored(ARight), plan.Stored(MStart));
         SlotAxis();
         front.Labels(21, Times, Italic, {{ARight, -36, -8, "a''"}, {BRight, 2, -14, "b''"}});
@@ -707,7 +704,7 @@ void Q7(int k) {
         PlacePoint(plan, front, P, 130, 70, 10);
         front.Line(ObjectPen, HLeft, HRight);
         plan.Line(ObjectPen, HLeft, HRight);
-        const Pt foot = FootOnto(plan.Stored(P), plan.Stored(HLeft), plan.Slope(HLeft, HRight));
+        const Pt foot = PerpendicularFoot(plan.Stored(P), plan.Stored(HLeft), plan.Slope(HLeft, HRight));
         SetTwoViewPoint(plan, front, Point1, foot.x, foot.y, front.Stored(HLeft).y);
         plan.Line(ThickPen(DarkGreen), P, Point1);
         front.Line(ThinPen(Black), P, Point1);
@@ -866,7 +863,7 @@ void Q8(int k) {
 
 }  // namespace
 
-void DrawQuiz4_30Drawing(int question, int k) {
+void quiz4_30::DrawDrawing(int question, int k) {
     SelectTextColour(BlackText);
     switch (question) {
     case 2: Q2(k); break;

@@ -30,9 +30,9 @@ enum : int { C, B, D, A, O, One, OneTurned, Two, F1End, PointCount };
 extern CheckedArray<double, PointCount> X, Y, Z;
 constexpr double AxisY = 268;
 extern double SlopeACFront;
+// The given parallelepiped with its labels.
+void DrawParallelepiped();
 }  // namespace ill5_27
-// The given parallelepiped of 5.27 with its labels.
-void Illustration5_27Parallelepiped();
 void Illustration5_28();
 void Illustration5_29();
 void Illustration5_30();
@@ -75,21 +75,23 @@ constexpr Banded Body5_28 = TwoLevelHeight(21, 19.5);
 // ------------------------------------------------------------ exercise 5.33
 extern short ExerciseMode5_33;  // 0 off, 1 answering, 2 score panel shown
 void Quiz5_33Click(LPARAM lParam);
-void Quiz5_33Score();
+namespace quiz5_33 {
+void Score();
 // The answer key: whether a slot (1-28) is a right answer; the first slot
 // and the number of boxes of question q (1-6).
-bool Quiz5_33IsRight(int slot);
-int Quiz5_33First(int question);
-int Quiz5_33Count(int question);
+bool IsRight(int slot);
+int First(int question);
+int Count(int question);
 // The points of question q and its right and wrong ticks.
-double Quiz5_33Points(int question, int* right, int* wrong);
+double Points(int question, int* right, int* wrong);
 // The grade of the shown points P (0 to 5).
-int Quiz5_33Grade(double points);
+int Grade(double points);
 // The drawings of the picture questions 3-6 (steps 2-5).
-void DrawQuiz5_33Question3();
-void DrawQuiz5_33Question4();
-void DrawQuiz5_33Question5();
-void DrawQuiz5_33Question6();
+void DrawQuestion3();
+void DrawQuestion4();
+void DrawQuestion5();
+void DrawQuestion6();
+}  // namespace quiz5_33
 
 // --------------------------------------------- drawing shorthands of 26-33
 // The corner of a right angle at entry `at` of the view on the line of

@@ -45,8 +45,6 @@ RightAngleCorners CornersOfSides(const Drawing& view, Pt foot, double k, const M
 void SignAt(const Drawing& view, Pt foot, double k, const MarkSides& s) {
     RightAngleSign(CornersOfSides(view, foot, k, s), view.Length(2));
 }
-// The foot of the perpendicular from p on the line through q of slope k.
-Pt FootOf(Pt p, Pt q, double k) { return IntersectLines(q, k, p, -1 / k); }
 
 // Point marks in both views of entry i: the plan first.
 void MarkInBoth(int i) {
@@ -182,8 +180,10 @@ void PerpendicularN() {
     front.Line(L, PerpNFront);
     plan.Line(L, PerpNPlan);
     MarkInBoth(L);
-    SignAt(front, FootOf(front.Stored(L), front.Stored(SOnX), SlopeF0S), SlopeF0S, {false, true, true, 0, -1, 0, 0});
-    SignAt(plan, FootOf(plan.Stored(L), plan.Stored(SOnX), SlopeH0S), SlopeH0S, {false, true, true, 0, 0, 1, 1});
+    SignAt(front, PerpendicularFoot(front.Stored(L), front.Stored(SOnX), SlopeF0S), SlopeF0S,
+           {false, true, true, 0, -1, 0, 0});
+    SignAt(plan, PerpendicularFoot(plan.Stored(L), plan.Stored(SOnX), SlopeH0S), SlopeH0S,
+           {false, true, true, 0, 0, 1, 1});
     front.Labels(21, Times, Italic, {{PerpNFront, 5, -19, "n''"}});
     plan.Labels(21, Times, Italic, {{PerpNPlan, 5, -3, "n'"}});
 }
@@ -195,8 +195,10 @@ void PerpendicularM() {
     front.Line(L, PerpMFront);
     plan.Line(L, PerpMPlan);
     MarkInBoth(L);
-    SignAt(front, FootOf(front.Stored(L), front.Stored(WOnX), SlopeF0W), SlopeF0W, {true, true, true, 1, 0, 0, 0});
-    SignAt(plan, FootOf(plan.Stored(L), plan.Stored(WOnX), SlopeH0W), SlopeH0W, {true, false, false, 0, 1, 1, 0});
+    SignAt(front, PerpendicularFoot(front.Stored(L), front.Stored(WOnX), SlopeF0W), SlopeF0W,
+           {true, true, true, 1, 0, 0, 0});
+    SignAt(plan, PerpendicularFoot(plan.Stored(L), plan.Stored(WOnX), SlopeH0W), SlopeH0W,
+           {true, false, false, 0, 1, 1, 0});
     front.Labels(21, Times, Italic, {{PerpMFront, -20, -18, "m''"}});
     plan.Labels(21, Times, Italic, {{PerpMPlan, -20, 2, "m'"}});
 }

@@ -206,7 +206,7 @@ MORLIN_PAGE("5.27", Page5);
 
 }  // namespace
 
-void Illustration5_27Parallelepiped() {
+void ill5_27::DrawParallelepiped() {
     Select(ThinPen(White));
     TempFilledRect(14145497, OnAxis(C), Pt{X[B], BoxTop});
     TempFilledRect(15461358, OnAxis(B), Pt{X[A], BoxTop});
@@ -256,7 +256,7 @@ void Given() {
     const double slopeAC = plan.Slope(C, D);
     Y[B] = Y[C] - (X[B] - X[C]) / slopeAC;
     PointAtX(plan, A, B, slopeAC, X[A]);
-    Illustration5_27Parallelepiped();
+    DrawParallelepiped();
     Text5_27Page1();
 }
 
@@ -472,7 +472,7 @@ void SideDA() {
 
 void Answer() {
     ClearUpToPage(DrawingRight, 0);
-    Illustration5_27Parallelepiped();
+    DrawParallelepiped();
     Select(DashedPen(Blue));
     front.Line(C, D);
     front.Line(D, A);

@@ -37,7 +37,6 @@ void FillTriangle(const Drawing& view, int a, int b, int c) {
     Select(TanBrush);
     view.Polygon({a, b, c});
 }
-double PlanDistance(int i, int j) { return std::hypot(X[i] - X[j], Y[i] - Y[j]); }
 
 // clang-format off
 const TextLine PageLines[] = {
@@ -103,13 +102,13 @@ void HorizontalA1() {
 
 void FirstDisplacementInPlan() {
     SetAxisPoint(plan, front, AxisY, A1, 370, AxisY - Z[A], 280);
-    const double lengthA1 = PlanDistance(One, A);
+    const double lengthA1 = Distance(plan, One, A);
     SetAxisPoint(plan, front, AxisY, One1, X[A1], AxisY - Z[A], Y[A1] - lengthA1 - AxisY);
     SetAxisPoint(plan, front, AxisY, HorizontalEnd1, X[A1], AxisY - Z[A], Y[One1] - 40 - AxisY);
-    const double lengthAB = PlanDistance(A, B);
-    const double lengthAC = PlanDistance(A, C);
-    const double length1C = PlanDistance(One, C);
-    const double length1B = PlanDistance(One, B);
+    const double lengthAB = Distance(plan, A, B);
+    const double lengthAC = Distance(plan, A, C);
+    const double length1C = Distance(plan, One, C);
+    const double length1B = Distance(plan, One, B);
     const Crossings c1Crossings = IntersectCircles(plan.Stored(A1), lengthAC, plan.Stored(One1), length1C);
     plan.Set(C1, c1Crossings.b);
     Z[C1] = Z[C];

@@ -229,41 +229,41 @@ void DrawQuizSummary() {
     double pointsTotal = 0;
     for (int q = 1; q <= 6; ++q) {
         int right = 0, wrong = 0;
-        pointsTotal += Quiz5_33Points(q, &right, &wrong);
+        pointsTotal += quiz5_33::Points(q, &right, &wrong);
         totalRight = (short)(totalRight + (short)right);
         totalWrong = (short)(totalWrong + (short)wrong);
     }
     const double pointsOutOfFive = pointsTotal * 5 / 6;
-    const short grade = (short)Quiz5_33Grade(pointsOutOfFive);
+    const short grade = (short)quiz5_33::Grade(pointsOutOfFive);
     DrawExerciseSummary(NoPen, totalRight, totalWrong, pointsOutOfFive, grade);
     ExerciseMode5_33 = 0;
 }
 
 }  // namespace
 
-bool Quiz5_33IsRight(int slot) {
+bool quiz5_33::IsRight(int slot) {
     for (int s : RightSlots)
         if (s == slot) return true;
     return false;
 }
 
-int Quiz5_33First(int question) { return question == 1 ? 1 : question == 2 ? 9 : 4 * question + 1; }
-int Quiz5_33Count(int question) { return question == 1 ? 8 : 4; }
+int quiz5_33::First(int question) { return question == 1 ? 1 : question == 2 ? 9 : 4 * question + 1; }
+int quiz5_33::Count(int question) { return question == 1 ? 8 : 4; }
 
-double Quiz5_33Points(int question, int* right, int* wrong) {
+double quiz5_33::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > 6) return 0;
-    const int first = Quiz5_33First(question);
-    for (int slot = first; slot < first + Quiz5_33Count(question); ++slot) {
+    const int first = quiz5_33::First(question);
+    for (int slot = first; slot < first + quiz5_33::Count(question); ++slot) {
         if (AnswerFlags[slot] == 0) continue;
-        if (Quiz5_33IsRight(slot)) ++*right;
+        if (quiz5_33::IsRight(slot)) ++*right;
         else ++*wrong;
     }
     return (*right - *wrong) / (question == 1 ? 5.0 : 2.0);
 }
 
-int Quiz5_33Grade(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 4.7}); }
+int quiz5_33::Grade(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 4.7}); }
 
 void Illustration5_33() {
     if (StepIndex == StepCount) return;
@@ -281,10 +281,10 @@ void Illustration5_33() {
         DrawQuestion1();
         break;
     case 1: DrawQuestion2(); break;
-    case 2: DrawQuiz5_33Question3(); break;
-    case 3: DrawQuiz5_33Question4(); break;
-    case 4: DrawQuiz5_33Question5(); break;
-    case 5: DrawQuiz5_33Question6(); break;
+    case 2: quiz5_33::DrawQuestion3(); break;
+    case 3: quiz5_33::DrawQuestion4(); break;
+    case 4: quiz5_33::DrawQuestion5(); break;
+    case 5: quiz5_33::DrawQuestion6(); break;
     case 6: DrawQuizSummary(); break;
     default: break;
     }

@@ -18,7 +18,7 @@ void Quiz5_33Click(LPARAM lParam) {
         PressDoneButton(782);
         Sleep(100);
         if (ExerciseMode5_33 == 1) {
-            Quiz5_33Score();
+            quiz5_33::Score();
         } else {
             ExerciseMode5_33 = 1;
             Illustration5_33();
@@ -37,7 +37,7 @@ void Quiz5_33Click(LPARAM lParam) {
                 ToggleAnswer(8 + k, 420, top + 9);
         }
     } else if (StepIndex >= 3 && StepIndex <= 6) {
-        ClickAnswerSlots4(x, y, Quiz5_33First(StepIndex));
+        ClickAnswerSlots4(x, y, quiz5_33::First(StepIndex));
     }
 }
 
@@ -45,17 +45,17 @@ void Quiz5_33Click(LPARAM lParam) {
 // wrongly ticked answer, then right answers, errors and points in one line
 // at y 65 over the page; the exercise goes to mode 2, in which the next
 // "готово" moves on.  Nothing is erased first.
-void Quiz5_33Score() {
+void quiz5_33::Score() {
     const int question = StepIndex;
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
-    const double points = Quiz5_33Points(question, &right, &wrong);
+    const double points = quiz5_33::Points(question, &right, &wrong);
     if (question >= 1 && question <= 6) {
-        const int first = Quiz5_33First(question);
-        for (int k = 1; k <= Quiz5_33Count(question); ++k) {
+        const int first = quiz5_33::First(question);
+        for (int k = 1; k <= quiz5_33::Count(question); ++k) {
             const int slot = first + k - 1;
-            if (AnswerFlags[slot] == 0 || Quiz5_33IsRight(slot)) continue;
+            if (AnswerFlags[slot] == 0 || quiz5_33::IsRight(slot)) continue;
             Pt at;
             if (question == 1) at = WrongMarkAtRow(Answers.rowTop[k]);
             else if (question == 2) at = {398, Answers.rowTop[k] - 2};

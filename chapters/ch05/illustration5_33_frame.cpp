@@ -15,7 +15,6 @@ void UseBox(int b) { Box = b; }
 double SlotU(double u) { return Answers.slot4Left[Box] + u; }
 double SlotV(double v) { return Answers.slot4MidY[Box] + v; }
 Pt SlotPoint(double u, double v) { return {SlotU(u), SlotV(v)}; }
-Pt FootFrom(Pt p, Pt a, double k) { return Meet(a, k, p, -1 / k); }
 
 Pt OnCircle(Pt centre, double r, Pt p, double k, bool larger) {
     const Crossings crossings = IntersectLineCircle(centre, r, p, k);

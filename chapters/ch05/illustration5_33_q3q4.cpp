@@ -151,7 +151,7 @@ void Q3Distance() {
     const Pt w1 = {o.x + d1, v2[0].y}, w2 = {o.x + d2, v2[1].y}, w3 = {o.x + d3, v2[2].y};
     const Pt pb = {o.x + dp, p2.y};
     const double ks = Slope(w2, w3);
-    const Pt d = FootFrom(pb, w2, ks);
+    const Pt d = PerpendicularFoot(pb, w2, ks);
     auto down = [](Pt p) { return Pt{p.x, SlotV(0)}; };
     Select(ThickPen(Black));
     Select(PaleLavenderBrush);
@@ -205,7 +205,7 @@ void Q4Changes() {
     const Pt x1a = AlongFrom(x1Middle, k0, 50, false), x1b = AlongFrom(x1Middle, k0, 50, true);
     Pt g[4], w[4];
     for (int i = 0; i < 4; ++i) {
-        g[i] = FootFrom(v1[i], x1Middle, k0);
+        g[i] = PerpendicularFoot(v1[i], x1Middle, k0);
         w[i] = i == 2 ? g[i] : AlongFrom(g[i], -1 / k0, height[i], true);
     }
     const Pt q = Meet(w[0], Slope(w[0], w[3]), w[1], Slope(w[1], w[2]));
@@ -401,7 +401,7 @@ void Q4Displacements() {
 
 }  // namespace
 
-void DrawQuiz5_33Question3() {
+void quiz5_33::DrawQuestion3() {
     ClearScreen();
     DrawAnswerSlots4();
     Q3Sphere();
@@ -412,7 +412,7 @@ void DrawQuiz5_33Question3() {
         {{40, 10, "3. Среди приведённых отметьте построения,"}, {300, 35, "где применены преобразования чертежа."}});
 }
 
-void DrawQuiz5_33Question4() {
+void quiz5_33::DrawQuestion4() {
     ClearScreen();
     DrawAnswerSlots4();
     Q4Changes();

@@ -91,7 +91,7 @@ void Q5Move() {
     const double kh = Slope(x, hEnd);
     const Pt p2 = SlotPoint(75, -34), p1 = SlotPoint(75, 0);
     const Pt pd = PointAt(x, hEnd, 0.6);
-    const Pt qd = FootFrom(pd, p1, kh);
+    const Pt qd = PerpendicularFoot(pd, p1, kh);
     const double d = Distance(pd, qd);
     const Pt xb = SlotPoint(150, 0);
     const Pt p1b = {xb.x + d, SlotV(0)}, p2b = {xb.x + d, SlotV(-34)};
@@ -140,7 +140,7 @@ void Q5Parallels() {
     const Pt x1a = AlongFrom(x1Middle, k1, 60, false), x1b = AlongFrom(x1Middle, k1, 60, true);
     // The new projection of an end: from its foot on x1, its height along
     // the normal to x1, on the side of the larger x.
-    auto first = [&](Pt h, Pt f) { return AlongFrom(FootFrom(h, x1Middle, k1), -1 / k1, axis - f.y, true); };
+    auto first = [&](Pt h, Pt f) { return AlongFrom(PerpendicularFoot(h, x1Middle, k1), -1 / k1, axis - f.y, true); };
     const Pt na[2] = {first(a1[0], a2[0]), first(a1[1], a2[1])};
     const Pt nb[2] = {first(b1[0], b2[0]), first(b1[1], b2[1])};
     const double k2 = Slope(na[0], na[1]);
@@ -148,7 +148,7 @@ void Q5Parallels() {
     const Pt r2 = AlongFrom(m, k2, 60, true);
     const Pt x2a = AlongFrom(r2, -1 / k2, 40, false), x2b = AlongFrom(r2, -1 / k2, 40, true);
     auto point = [&](Pt end, Pt given) {
-        return AlongFrom(Meet(end, k2, r2, -1 / k2), k2, Distance(given, FootFrom(given, x1Middle, k1)), true);
+        return AlongFrom(Meet(end, k2, r2, -1 / k2), k2, Distance(given, PerpendicularFoot(given, x1Middle, k1)), true);
     };
     const Pt ab = point(na[1], a1[0]), bb = point(nb[1], b1[0]);
     Select(ThickPen(Black));
@@ -278,7 +278,7 @@ void Q6Triangle() {
     const Pt q2 = Meet(a2, 0, b2, Slope(b2, c2));
     const Pt q1 = PointAtX(b1, Slope(b1, c1), q2.x);
     const double kh = Slope(a1, q1);
-    const Pt o = FootFrom(c1, a1, kh);
+    const Pt o = PerpendicularFoot(c1, a1, kh);
     // The leg is the height of C above h, and 2 more.
     const double leg = c2.y - a2.y + 2;
     const Pt d = AlongFrom(c1, kh, leg, true);
@@ -286,7 +286,7 @@ void Q6Triangle() {
     const Pt cb = AlongFrom(o, -1 / kh, r, false);
     const Pt bb = Meet(b1, -1 / kh, cb, Slope(cb, q1));
     const double k6 = Slope(o, d);
-    const Pt m = Midpoint(c1, d), f = FootFrom(b1, a1, kh);
+    const Pt m = Midpoint(c1, d), f = PerpendicularFoot(b1, a1, kh);
     Select(ThickPen(Black));
     Select(PaleLavenderBrush);
     FillCorners({a2, b2, c2});
@@ -335,15 +335,15 @@ void Q6Planes() {
     const double f1Slope = Slope(x1, f1End), h1Slope = Slope(x1, h1End), f2Slope = Slope(x2, f2End),
                  h2Slope = Slope(x2, h2End);
     const Pt l2 = SlotPoint(120, -12), l1 = SlotPoint(120, 20);
-    const Pt footOnF1 = FootFrom(l2, x1, f1Slope), footOnH1 = FootFrom(l1, x1, h1Slope),
-             footOnF2 = FootFrom(l2, x2, f2Slope), footOnH2 = FootFrom(l1, x2, h2Slope);
+    const Pt footOnF1 = PerpendicularFoot(l2, x1, f1Slope), footOnH1 = PerpendicularFoot(l1, x1, h1Slope),
+             footOnF2 = PerpendicularFoot(l2, x2, f2Slope), footOnH2 = PerpendicularFoot(l1, x2, h2Slope);
     const Pt pastF1 = PointAt(l2, footOnF1, 1.25), pastF2 = PointAt(l2, footOnF2, 1.25),
              pastH1 = PointAt(l1, footOnH1, 1.3), pastH2 = PointAt(l1, footOnH2, 1.3);
     const Pt p1 = PointAt(l1, footOnH1, 0.85);
     const Pt p1b = {l1.x + (p1.y - l1.y) / Slope(l1, footOnH2), p1.y};
     const Pt q1 = PointAtX(l2, Slope(l2, footOnF1), p1.x), q2 = PointAtX(l2, Slope(l2, footOnF2), p1b.x);
     const double line12Slope = Slope(q1, q2);
-    const Pt o = FootFrom(l2, q1, line12Slope);
+    const Pt o = PerpendicularFoot(l2, q1, line12Slope);
     // The leg is the depth of the frontal line 12 behind L, and 7 more.
     const double leg = p1.y - l1.y + 7;
     const Pt d = AlongFrom(l2, line12Slope, leg, true);
@@ -408,9 +408,9 @@ void Q6Skew() {
     auto carried = [&](Pt p1, Pt p2) { return AlongFrom(Meet(p1, ka, h, -1 / ka), ka, axis - p2.y, true); };
     const Pt bb1 = carried(b1[0], b2[0]), bb2 = carried(b1[1], b2[1]);
     const double kb = Slope(bb1, bb2);
-    const Pt kk = FootFrom(ab, bb1, kb);
+    const Pt kk = PerpendicularFoot(ab, bb1, kb);
     const Pt k1 = Meet(kk, ka, b1[0], Slope(b1[0], b1[1]));
-    const Pt j1 = FootFrom(k1, a1[0], ka);
+    const Pt j1 = PerpendicularFoot(k1, a1[0], ka);
     const Pt k2 = PointAtX(b2[0], Slope(b2[0], b2[1]), k1.x);
     const Pt j2 = {j1.x, a2[0].y};
     Select(ThickPen(Black));
@@ -454,7 +454,7 @@ void Q6Skew() {
 
 }  // namespace
 
-void DrawQuiz5_33Question5() {
+void quiz5_33::DrawQuestion5() {
     ClearScreen();
     DrawAnswerSlots4();
     SelectTextColour(BlackText);
@@ -465,7 +465,7 @@ void DrawQuiz5_33Question5() {
     Question({{40, 10, "5. На каком чертеже применён поворот"}, {250, 35, "вокруг  проецирующей  прямой ?"}});
 }
 
-void DrawQuiz5_33Question6() {
+void quiz5_33::DrawQuestion6() {
     ClearScreen();
     DrawAnswerSlots4();
     SelectTextColour(BlackText);

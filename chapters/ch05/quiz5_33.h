@@ -22,8 +22,6 @@ Pt SlotPoint(double u, double v);
 // The box's design x of u, design y of v.
 double SlotU(double u);
 double SlotV(double v);
-// The foot of p on the line through a of slope k.
-Pt FootFrom(Pt p, Pt a, double k);
 // The point of the line through p of slope k on the circle (centre, r): the one
 // with the larger x when larger, else the smaller.
 Pt OnCircle(Pt centre, double r, Pt p, double k, bool larger);

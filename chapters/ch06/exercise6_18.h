@@ -17,16 +17,18 @@ extern short MatchSelectedRow, MatchSelectedAnswer;
 
 void Illustration6_18();
 void Quiz6_18Click(LPARAM position);
-void Quiz6_18Score();
+namespace quiz6_18 {
+void Score();
 
 // A row k of task t (1..4), plain (highlight 0) or highlighted (1), in the
 // pen in force: the left box with its statement, or the right box with the
 // answer the answer table puts in row k.  The right row returns the
 // answer's entry in AnswerFlags, or 50 when no answer stands in row k.
-void Quiz6_18LeftRow(int task, short highlight, int k);
-int Quiz6_18RightRow(int task, short highlight, int k);
+void LeftRow(int task, short highlight, int k);
+int RightRow(int task, short highlight, int k);
 
 // The rows of task t (6 for task 1, 4 for the others) and the first entry
 // of its group in AnswerFlags.
-int Quiz6_18Rows(int task);
-int Quiz6_18First(int task);
+int Rows(int task);
+int First(int task);
+}  // namespace quiz6_18

@@ -136,8 +136,8 @@ const TextLine Page5Black[] = {
 
 // The introduction: purple, then its black lines; the black example begins
 // a word space after the definition's last words.
-constexpr Banded Body6_1 = TwoLevelHeight(20, 20.5);
-const PageBlock Page1Rows[] = {{Body6_1, BlackText, Page1Black}};
+constexpr Banded Body = TwoLevelHeight(20, 20.5);
+const PageBlock Page1Rows[] = {{Body, BlackText, Page1Black}};
 const SetLine Page1Joined[] = {
     {20,
      20,
@@ -145,7 +145,7 @@ const SetLine Page1Joined[] = {
      Purple,
      {{RunFont::Body, 0, "щих  общим  свойством."}, {RunFont::Body, 10, "Например,  прямая", 0, BlackText}}},
 };
-const PageDescription Page1 = {.height = Body6_1,
+const PageDescription Page1 = {.height = Body,
                                .colour = Purple,
                                .lines = Page1Purple,
                                .runs = Page1Rows,

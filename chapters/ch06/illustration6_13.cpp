@@ -31,15 +31,15 @@ const TextLine Page2Lines[] = {
 // clang-format on
 
 // The task: the heading in blue, the lines in black, a rule under them.
-constexpr Banded Body6_13 = TwoLevelHeightScaledFrom(20.5, 21, 19.5);
+constexpr Banded Body = TwoLevelHeightScaledFrom(20.5, 21, 19.5);
 const TextLine Page1Heading[] = {{460, 20, "Задача:"}};
-const PageDescription Page1 = {.height = Body6_13,
+const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .heading = Page1Heading,
                                .headingColour = BlueText,
                                .rule = {460, 65, ThinPen(DarkBlue)}};
-const PageDescription Page2 = {.height = Body6_13, .colour = BlackText, .lines = Page2Lines};
+const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("6.13", Page1);
 MORLIN_PAGE("6.13", Page2);
 

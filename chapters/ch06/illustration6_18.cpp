@@ -164,8 +164,8 @@ void DrawTask(int task) {
     ReleaseFont();
     Select(ThinPen(DarkRed));
     for (int k = 1; k <= Tasks[task].count; ++k) {
-        Quiz6_18LeftRow(task, 0, k);
-        Quiz6_18RightRow(task, 0, k);
+        quiz6_18::LeftRow(task, 0, k);
+        quiz6_18::RightRow(task, 0, k);
     }
     MatchSelectedRow = 0;
     MatchSelectedAnswer = 0;
@@ -194,10 +194,10 @@ void Summary() {
 
 }  // namespace
 
-int Quiz6_18Rows(int task) { return task >= 1 && task <= 4 ? Tasks[task].count : 0; }
-int Quiz6_18First(int task) { return task >= 1 && task <= 4 ? Tasks[task].first : 0; }
+int quiz6_18::Rows(int task) { return task >= 1 && task <= 4 ? Tasks[task].count : 0; }
+int quiz6_18::First(int task) { return task >= 1 && task <= 4 ? Tasks[task].first : 0; }
 
-void Quiz6_18LeftRow(int task, short highlight, int k) {
+void quiz6_18::LeftRow(int task, short highlight, int k) {
     RowBox(highlight, k, 20, 400);
     SelectTextColour(BlackText);
     LabelFont(20, Times, Regular);
@@ -208,7 +208,7 @@ void Quiz6_18LeftRow(int task, short highlight, int k) {
 // The right-hand boxes, and where their answers' ink must end.
 constexpr double AnswerBoxLeft = 415, AnswerBoxRight = 780, AnswerTextRight = AnswerBoxRight - 5;
 
-int Quiz6_18RightRow(int task, short highlight, int k) {
+int quiz6_18::RightRow(int task, short highlight, int k) {
     RowBox(highlight, k, AnswerBoxLeft, AnswerBoxRight);
     const MatchTask& t = Tasks[task];
     for (int e = 0; e < t.count; ++e) {

@@ -16,13 +16,13 @@
 namespace {
 
 void DrawRowPair(int task, short highlight, int k) {
-    Quiz6_18LeftRow(task, highlight, k);
-    Quiz6_18RightRow(task, highlight, k);
+    quiz6_18::LeftRow(task, highlight, k);
+    quiz6_18::RightRow(task, highlight, k);
 }
 
 void SelectRow(int task, int k) {
-    Quiz6_18LeftRow(task, 1, k);
-    MatchSelectedAnswer = static_cast<short>(Quiz6_18RightRow(task, 1, k));
+    quiz6_18::LeftRow(task, 1, k);
+    MatchSelectedAnswer = static_cast<short>(quiz6_18::RightRow(task, 1, k));
     MatchSelectedRow = static_cast<short>(k);
 }
 
@@ -44,7 +44,7 @@ void Quiz6_18Click(LPARAM position) {
         PressDoneButton(777);
         Sleep(100);
         if (ExerciseMode6_18 == 1) {
-            Quiz6_18Score();
+            quiz6_18::Score();
         } else {
             ExerciseMode6_18 = 1;
             Illustration6_18();
@@ -53,7 +53,7 @@ void Quiz6_18Click(LPARAM position) {
     }
     if (ExerciseMode6_18 != 1 || StepIndex < 1 || StepIndex > 4) return;
     const int task = StepIndex;
-    const int n = Quiz6_18Rows(task);
+    const int n = quiz6_18::Rows(task);
     const double bottomN = MatchRowTop[n] - 5 + MatchRowHeight;
     Select(ThinPen(DarkRed));
     for (int k = 1; k <= n; ++k) {
@@ -67,10 +67,10 @@ void Quiz6_18Click(LPARAM position) {
         if (InsideStrict(x, y, 415, top, 780, bottom)) {
             const int s = MatchSelectedRow;
             if (s == 0 || k == s) return;
-            const int a = Quiz6_18RightRow(task, 0, k);
+            const int a = quiz6_18::RightRow(task, 0, k);
             std::swap(AnswerFlags[a], AnswerFlags[MatchSelectedAnswer]);
-            Quiz6_18RightRow(task, 0, k);
-            MatchSelectedAnswer = static_cast<short>(Quiz6_18RightRow(task, 1, s));
+            quiz6_18::RightRow(task, 0, k);
+            MatchSelectedAnswer = static_cast<short>(quiz6_18::RightRow(task, 1, s));
             return;
         }
         if (x > 780 || y < Answers.top || y > bottomN) {
@@ -83,9 +83,9 @@ void Quiz6_18Click(LPARAM position) {
 // The score panel of the task on the screen: a red "?" between the columns
 // of every row that shows a wrong answer, then right rows, wrong rows and
 // points in one line at y 65; the exercise goes to mode 2.
-void Quiz6_18Score() {
+void quiz6_18::Score() {
     const int task = StepIndex;
-    const int n = Quiz6_18Rows(task), first = Quiz6_18First(task);
+    const int n = quiz6_18::Rows(task), first = quiz6_18::First(task);
     if (n == 0) return;
     int wrong = 0;
     SelectTextColour(RedText);

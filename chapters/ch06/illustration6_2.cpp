@@ -94,10 +94,6 @@ void GivenAxisAndPoints() {
 void AnswerLabelsH() { Views.Labels(16, Times, Regular, {{R1Plan, 9, 0, "1'"}, {R2Plan, -10, 5, "2'"}}); }
 void AnswerLabelsF() { Views.Labels(16, Times, Regular, {{R1Front, 5, -18, "1''"}, {R2Front, -5, -20, "2''"}}); }
 
-// The point of the line through p of slope k at the foot of the
-// perpendicular from q.
-Pt Foot(Pt p, double k, Pt q) { return Meet(p, k, q, -1 / k); }
-
 }  // namespace
 
 void Text6_2Page1() { PrintPage(Page1); }
@@ -159,9 +155,9 @@ void ChordInPlan() {
 void NewAxis() { Views.Line(ThinPen(Black), X1End1, X1End2); }
 
 void NewFrontalViews() {
-    X1FootA = Foot(X1End1, SlopeKPlan, APlan);
-    X1FootP = Foot(X1End1, SlopeKPlan, PPlan);
-    X1FootQ = Foot(X1End1, SlopeKPlan, QPlan);
+    X1FootA = PerpendicularFoot(APlan, X1End1, SlopeKPlan);
+    X1FootP = PerpendicularFoot(PPlan, X1End1, SlopeKPlan);
+    X1FootQ = PerpendicularFoot(QPlan, X1End1, SlopeKPlan);
     ANewFront = LineCircleCrossing(X1FootA, Axis - AFront.y, X1FootA, -1 / SlopeKPlan, true);
     PNewFront = LineCircleCrossing(X1FootP, Axis - PFront.y, X1FootP, -1 / SlopeKPlan, true);
     QNewFront = LineCircleCrossing(X1FootQ, Axis - QFront.y, X1FootQ, -1 / SlopeKPlan, true);
@@ -192,8 +188,8 @@ void NewFrontalViews() {
 }
 
 void SectionOfTheSphere() {
-    ChordEnd1NewFront = Foot(ANewFront, SlopeKPlan, ChordEnd1Plan);
-    ChordEnd2NewFront = Foot(ANewFront, SlopeKPlan, ChordEnd2Plan);
+    ChordEnd1NewFront = PerpendicularFoot(ChordEnd1Plan, ANewFront, SlopeKPlan);
+    ChordEnd2NewFront = PerpendicularFoot(ChordEnd2Plan, ANewFront, SlopeKPlan);
     CentreLineEnd1 = LineCircleCrossing(ANewFront, DistanceD + 20, ANewFront, SlopeKPlan, false);
     CentreLineEnd2 = LineCircleCrossing(ANewFront, DistanceD + 20, ANewFront, SlopeKPlan, true);
     Views.Line(LinkPen, ChordEnd1Plan, ChordEnd1NewFront);
@@ -216,8 +212,8 @@ void PointsInNewFront() {
 }
 
 void PointsInPlan() {
-    R1Plan = Foot(PPlan, SlopeKPlan, R1NewFront);
-    R2Plan = Foot(PPlan, SlopeKPlan, R2NewFront);
+    R1Plan = PerpendicularFoot(R1NewFront, PPlan, SlopeKPlan);
+    R2Plan = PerpendicularFoot(R2NewFront, PPlan, SlopeKPlan);
     Views.Line(LinkPen, R1NewFront, R1Plan);
     Views.Line(LinkPen, R2NewFront, R2Plan);
     Select(ThinPen(Red));

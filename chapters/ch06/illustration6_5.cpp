@@ -43,7 +43,7 @@ const TextLine Page2Lines[] = {
 
 // The task: the heading in blue, the statement in black a word space after
 // its ink, the line under them at its own correction of the band.
-constexpr Banded Body6_5 = TwoLevelHeight(21.2, 19.5);
+constexpr Banded Body = TwoLevelHeight(21.2, 19.5);
 constexpr Banded Page1LinesShift = ShiftBy(-20, -18, -6, -2, -2).Truncated();
 const SetLine Page1Heading[] = {
     {430,
@@ -52,14 +52,14 @@ const SetLine Page1Heading[] = {
      BlackText,
      {{RunFont::Body, 0, "Задача:", 0, BlueText}, {RunFont::Body, 5, "На прямой AB найти точки, удалённые"}}},
 };
-const PageBlock Page1Rows[] = {{.height = Body6_5, .colour = BlackText, .lines = Page1Lines, .shift = Page1LinesShift}};
-const PageDescription Page1 = {.height = Body6_5,
+const PageBlock Page1Rows[] = {{.height = Body, .colour = BlackText, .lines = Page1Lines, .shift = Page1LinesShift}};
+const PageDescription Page1 = {.height = Body,
                                .colour = BlueText,
                                .lines = {},
                                .shift = ShiftBy(-20, -18, 0, 0, 0).Truncated(),
                                .runs = Page1Rows,
                                .setLines = Page1Heading};
-const PageDescription Page2 = {.height = Body6_5, .colour = BlackText, .lines = Page2Lines, .shift = ShiftBy(-10, -10)};
+const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .shift = ShiftBy(-10, -10)};
 MORLIN_PAGE("6.5", Page1);
 MORLIN_PAGE("6.5", Page2);
 

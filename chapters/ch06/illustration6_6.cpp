@@ -39,9 +39,9 @@ const TextLine Page3Lines[] = {
 // statement follows the heading a word space after its ink; on both pages
 // the α and the words after it follow the words before them, and the
 // subscript of П its letter.
-constexpr Banded Body6_6 = TwoLevelHeightScaledFrom(20, 21, 19.5);
+constexpr Banded BodyHeight = TwoLevelHeightScaledFrom(20, 21, 19.5);
 constexpr Banded AlphaHeight = FixedHeight(23);
-constexpr SetFont Body = SetFont(Body6_6, Times, Regular);
+constexpr SetFont Body = SetFont(BodyHeight, Times, Regular);
 constexpr SetFont AlphaFont = SetFont(AlphaHeight, Symbol, Regular);
 constexpr SetFont IndexFont = SetFont(FixedHeight(15), Times, Regular);
 // clang-format off
@@ -52,14 +52,14 @@ const SetLine Page1SetLines[] = {
                                {Body, 10, "к горизон-"}}},
 };
 // clang-format on
-const PageBlock Page1Rows[] = {{Body6_6, BlackText, Page1Lines}};
+const PageBlock Page1Rows[] = {{BodyHeight, BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = AlphaHeight,
                                .colour = RedText,
                                .lines = {},
                                .face = Symbol,
                                .runs = Page1Rows,
                                .setLines = Page1SetLines};
-const PageBlock Page2Rows[] = {{Body6_6, BlackText, Page2Lines}};
+const PageBlock Page2Rows[] = {{BodyHeight, BlackText, Page2Lines}};
 // clang-format off
 const SetLine Page2SetLines[] = {
     {485, 485, 163, BlackText, {{Body, 0, "нены  под  углом"},
@@ -75,7 +75,10 @@ const PageDescription Page2 = {.height = AlphaHeight,
                                .face = Symbol,
                                .runs = Page2Rows,
                                .setLines = Page2SetLines};
-const PageDescription Page3 = {.height = Body6_6, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = BodyHeight,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("6.6", Page1);
 MORLIN_PAGE("6.6", Page2);
 MORLIN_PAGE("6.6", Page3);
@@ -112,14 +115,14 @@ void FrontalAnswerLabels() { Views.Labels(16, Times, Regular, {{P1Front, 4, 3, "
 // The α and the heading lead TextFontHeight, which is the body's.
 void Text6_6Page1() {
     if (TextHidden) return;
-    TextFontHeight = static_cast<short>(Body6_6.Height());
+    TextFontHeight = static_cast<short>(BodyHeight.Height());
     Select(ThinPen(DarkBlue));
     LineToRightEdge(Views.At(Pt{485, 93}));
     PrintPage(Page1);
 }
 void Text6_6Page2() {
     if (TextHidden) return;
-    TextFontHeight = static_cast<short>(Body6_6.Height());
+    TextFontHeight = static_cast<short>(BodyHeight.Height());
     PrintPage(Page2);
 }
 void Text6_6Page3() { PrintPage(Page3); }

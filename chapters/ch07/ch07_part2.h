@@ -86,14 +86,16 @@ void Text7_17Page6();
 // ------------------------------------------------------- exercise 7.18
 extern short ExerciseMode7_18;
 void Quiz7_18Click(LPARAM lParam);
-void Quiz7_18Score();
-void Quiz7_18Statement(int k);
+namespace quiz7_18 {
+void Score();
+void DrawStatement(int k);
 // The points of question q (1 to 4) from the answers as they stand, with
 // its right and wrong ticks counted; 0 for any other q.
-double Quiz7_18Points(int question, int* right, int* wrong);
+double Points(int question, int* right, int* wrong);
 // Whether the entry is one of the right answers.
-bool Quiz7_18IsRight(int entry);
+bool IsRight(int entry);
 // The grade of the summary for the points (-5 to 5).
-int Quiz7_18Grade(double points);
+int Grade(double points);
 // The pictures of questions 3 and 4, picture k in answer box k.
-void DrawQuiz7_18Picture(int question, int k);
+void DrawPicture(int question, int k);
+}  // namespace quiz7_18

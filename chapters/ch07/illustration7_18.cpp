@@ -31,8 +31,6 @@ constexpr int Divisor[5] = {1, 3, 3, 2, 2};
 // pictures 2 and 3 of question 4.
 constexpr int RightEntries[] = {1, 2, 5, 7, 9, 14, 17, 18, 20, 21};
 
-bool IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
-
 // The statements of question 1: their lines and bands, below the row top.
 struct Statement {
     const char* first;
@@ -56,7 +54,7 @@ const Statement Statements[7] = {
 
 void TitleFont() { LabelFont(25, Times, Regular); }
 
-void Quiz7_18Question1() {
+void Question1() {
     SetCaption("    7.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode7_18 = 1;
@@ -81,7 +79,7 @@ void Quiz7_18Question1() {
     TitleFont();
     Page.Label({40, 10}, 0, 0, "1. Зачеркните  неправильные  высказывания");
     ReleaseFont();
-    for (int k = 1; k <= 6; ++k) Quiz7_18Statement(k);
+    for (int k = 1; k <= 6; ++k) quiz7_18::DrawStatement(k);
 }
 
 // ------------------------------------------------------------ question 2
@@ -113,7 +111,7 @@ void ShadeCones() {
     }
 }
 
-void Quiz7_18Question2() {
+void Question2() {
     Answers.namingFrameWidth = 230;
     Answers.namingFrameLeft[0] = 20;
     Answers.namingFrameLeft[1] = 280;
@@ -168,7 +166,7 @@ void Quiz7_18Question2() {
 void DrawPictureQuestion(int q) {
     ClearScreen();
     DrawAnswerSlots4();
-    for (int k = 1; k <= 4; ++k) DrawQuiz7_18Picture(q, k);
+    for (int k = 1; k <= 4; ++k) quiz7_18::DrawPicture(q, k);
     SelectTextColour(BlackText);
     TitleFont();
     if (q == 3) {
@@ -181,17 +179,17 @@ void DrawPictureQuestion(int q) {
     ReleaseFont();
 }
 
-void Quiz7_18Summary() {
+void Summary() {
     int totalRight = 0, totalWrong = 0;
-    double points = SumQuizPoints(4, Quiz7_18Points, &totalRight, &totalWrong);
+    double points = SumQuizPoints(4, quiz7_18::Points, &totalRight, &totalWrong);
     const double score = points * 0.25 * 5;
-    DrawExerciseSummary(NoPen, totalRight, totalWrong, score, Quiz7_18Grade(score));
+    DrawExerciseSummary(NoPen, totalRight, totalWrong, score, quiz7_18::Grade(score));
     ExerciseMode7_18 = 0;
 }
 
 }  // namespace
 
-void Quiz7_18Statement(int k) {
+void quiz7_18::DrawStatement(int k) {
     if (k < 1 || k > 6) return;
     const Statement& s = Statements[k];
     const double r = Answers.rowTop[k];
@@ -204,16 +202,16 @@ void Quiz7_18Statement(int k) {
     ReleaseFont();
 }
 
-double Quiz7_18Points(int question, int* right, int* wrong) {
+double quiz7_18::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > 4) return 0;
     return ScoreTicks(First[question], Count[question], Divisor[question], IsRight, right, wrong);
 }
 
-bool Quiz7_18IsRight(int entry) { return IsRight(entry); }
+bool quiz7_18::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
 
-int Quiz7_18Grade(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 4.75}); }
+int quiz7_18::Grade(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 4.75}); }
 
 void Illustration7_18() {
     if (StepIndex == StepCount) return;
@@ -223,11 +221,11 @@ void Illustration7_18() {
     if (StepIndex >= 1 && StepIndex <= 3 && ExerciseMode7_18 > 0) ExerciseMode7_18 = 1;
     // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
-    case 0: Quiz7_18Question1(); break;
-    case 1: Quiz7_18Question2(); break;
+    case 0: Question1(); break;
+    case 1: Question2(); break;
     case 2: DrawPictureQuestion(3); break;
     case 3: DrawPictureQuestion(4); break;
-    case 4: Quiz7_18Summary(); break;
+    case 4: Summary(); break;
     }
     AdvanceStep();
 }

@@ -378,4 +378,4 @@ const StepRoutine Steps[] = {
 
 void Illustration7_4() { RunStep(Steps); }
 
-Pt DivisionOnLine7_4(int k) { return d.Stored(B0 + k); }
+Pt ill7_4::DivisionOnLine(int k) { return d.Stored(B0 + k); }

@@ -2,7 +2,7 @@
 // drawings and its click handler share.
 //
 // The answers are the words of AnswerFlags: option k of question q owns the
-// entry Quiz8_18First[q] + k - 1 (0 nothing, 1 ticked, or struck out in
+// entry quiz8_18::First[q] + k - 1 (0 nothing, 1 ticked, or struck out in
 // question 1).  While question q is on the screen StepIndex equals q.
 #pragma once
 
@@ -10,29 +10,31 @@
 
 extern short ExerciseMode8_18;  // 0 off, 1 answering, 2 score panel shown
 
+void Quiz8_18Click(LPARAM lParam);
+namespace quiz8_18 {
 // Per question 1..6: the first entry, the number of options, the divisor of
 // the points.
-extern const int Quiz8_18First[7];
-extern const int Quiz8_18Count[7];
-extern const int Quiz8_18Divisor[7];
+extern const int First[7];
+extern const int Count[7];
+extern const int Divisor[7];
 
-void Quiz8_18Click(LPARAM lParam);
-void Quiz8_18Score();
+void Score();
 
 // Statement k (1..6) of question 1 on its row over a rectangle of the band's
 // colour, so that drawing it again wipes a strike line.
-void Quiz8_18Statement(int k);
+void DrawStatement(int k);
 
 // Whether an entry is one of the right answers.
-bool Quiz8_18IsRight(int entry);
+bool IsRight(int entry);
 // The right and wrong answers given on question q and its points.
-double Quiz8_18Points(int question, int* right, int* wrong);
+double Points(int question, int* right, int* wrong);
 // The grade of the summary's points.
-int Quiz8_18Grade(double points);
+int Grade(double points);
 
 // The drawing k (1..4) of question 2, 4 or 5 in answer box k.
-void DrawQuiz8_18Drawing(int question, int k);
+void DrawDrawing(int question, int k);
 // The hyperbolic paraboloid spanned on a cube (question 3) and the turned
 // part (question 6), in their white frames.
-void DrawQuiz8_18Cube();
-void DrawQuiz8_18Part();
+void DrawCube();
+void DrawPart();
+}  // namespace quiz8_18

@@ -14,9 +14,9 @@
 
 short ExerciseMode8_18 = 0;
 
-const int Quiz8_18First[7] = {0, 0, 6, 10, 16, 20, 24};
-const int Quiz8_18Count[7] = {0, 6, 4, 6, 4, 4, 7};
-const int Quiz8_18Divisor[7] = {1, 3, 2, 3, 2, 2, 4};
+const int quiz8_18::First[7] = {0, 0, 6, 10, 16, 20, 24};
+const int quiz8_18::Count[7] = {0, 6, 4, 6, 4, 4, 7};
+const int quiz8_18::Divisor[7] = {1, 3, 2, 3, 2, 2, 4};
 
 namespace {
 
@@ -90,7 +90,7 @@ void DrawTitle(int question) {
 
 // The rows Answers.rowTop[1..n] in a random order: a key per row, the rows
 // following their keys sorted falling.
-void Quiz8_18ShuffleRows(int n) {
+void ShuffleRows(int n) {
     CheckedArray<double, 9> keys{};
     for (int k = 1; k <= n; ++k) keys[k] = RandomKey();
     for (int i = 1; i < n; ++i) {
@@ -131,57 +131,57 @@ void DrawNames(const char* const* names, int n, double x, double height) {
     ReleaseFont();
 }
 
-void Quiz8_18Question1() {
+void Question1() {
     SetCaption("    8.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     for (int k = 1; k <= 6; ++k) Answers.rowTop[k] = Answers.top + 10 + 60 * (k - 1);
-    Quiz8_18ShuffleRows(6);
+    ShuffleRows(6);
     DrawRowsBand(60, 6);
     DrawTitle(1);
-    for (int k = 1; k <= 6; ++k) Quiz8_18Statement(k);
+    for (int k = 1; k <= 6; ++k) quiz8_18::DrawStatement(k);
 }
 
 void DrawBoxesQuestion(int question) {
     ClearScreen();
     DrawAnswerSlots4();
-    for (int k = 1; k <= 4; ++k) DrawQuiz8_18Drawing(question, k);
+    for (int k = 1; k <= 4; ++k) quiz8_18::DrawDrawing(question, k);
     DrawTitle(question);
 }
 
-void Quiz8_18Question3() {
-    Quiz8_18ShuffleRows(6);
+void Question3() {
+    ShuffleRows(6);
     ClearScreen();
     DrawRowsBand(460, 6);
     PictureFrame(40);
-    DrawQuiz8_18Cube();
+    quiz8_18::DrawCube();
     DrawTitle(3);
     DrawNames(Names3, 6, 495, 21);
 }
 
-void Quiz8_18Question6() {
+void Question6() {
     for (int k = 1; k <= 7; ++k) Answers.rowTop[k] = Answers.top + 10 + 50 * (k - 1);
-    Quiz8_18ShuffleRows(7);
+    ShuffleRows(7);
     ClearScreen();
     DrawRowsBand(500, 7);
     PictureFrame(60);
-    DrawQuiz8_18Part();
+    quiz8_18::DrawPart();
     DrawTitle(6);
     DrawNames(Names6, 7, 540, 25);
 }
 
-void Quiz8_18Summary() {
+void Summary() {
     int totalRight = 0, totalWrong = 0;
-    double points = SumQuizPoints(6, Quiz8_18Points, &totalRight, &totalWrong);
+    double points = SumQuizPoints(6, quiz8_18::Points, &totalRight, &totalWrong);
     const double score = points * 5 / 6;
     // The screen turns the colour of the answer band, outlined in the pen in
     // force.
-    DrawExerciseSummary(NoPen, totalRight, totalWrong, score, Quiz8_18Grade(score));
+    DrawExerciseSummary(NoPen, totalRight, totalWrong, score, quiz8_18::Grade(score));
     ExerciseMode8_18 = 0;
 }
 
 }  // namespace
 
-void Quiz8_18Statement(int k) {
+void quiz8_18::DrawStatement(int k) {
     if (k < 1 || k > 6) return;
     const Statement& s = Statements[k];
     const double top = Answers.rowTop[k];
@@ -194,17 +194,17 @@ void Quiz8_18Statement(int k) {
     ReleaseFont();
 }
 
-bool Quiz8_18IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
+bool quiz8_18::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
 
-double Quiz8_18Points(int question, int* right, int* wrong) {
+double quiz8_18::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > 6) return 0;
-    return ScoreTicks(Quiz8_18First[question], Quiz8_18Count[question], Quiz8_18Divisor[question], Quiz8_18IsRight,
-                      right, wrong);
+    return ScoreTicks(quiz8_18::First[question], quiz8_18::Count[question], quiz8_18::Divisor[question],
+                      quiz8_18::IsRight, right, wrong);
 }
 
-int Quiz8_18Grade(double points) { return MarkOf(points, {1.9, 2.9, 3.9, 4.75}); }
+int quiz8_18::Grade(double points) { return MarkOf(points, {1.9, 2.9, 3.9, 4.75}); }
 
 void Illustration8_18() {
     if (StepIndex >= StepCount) return;
@@ -214,10 +214,10 @@ void Illustration8_18() {
     if (StepIndex <= 5) ExerciseMode8_18 = 1;
     // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
-    case 0: Quiz8_18Question1(); break;
-    case 2: Quiz8_18Question3(); break;
-    case 5: Quiz8_18Question6(); break;
-    case 6: Quiz8_18Summary(); break;
+    case 0: Question1(); break;
+    case 2: Question3(); break;
+    case 5: Question6(); break;
+    case 6: Summary(); break;
     default: DrawBoxesQuestion(StepIndex + 1); break;
     }
     AdvanceStep();

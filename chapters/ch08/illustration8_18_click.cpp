@@ -31,10 +31,10 @@ bool InRowTick(double x, double y, double tickX, int k) {
 }
 
 // Names of question 3 (tick squares at x 460) and question 6 (at x 500).
-void Quiz8_18ClickNames(double x, double y, int question, double tickX) {
-    for (int k = 1; k <= Quiz8_18Count[question]; ++k) {
+void ClickNames(double x, double y, int question, double tickX) {
+    for (int k = 1; k <= quiz8_18::Count[question]; ++k) {
         if (!InRowTick(x, y, tickX, k)) continue;
-        ToggleAnswer(Quiz8_18First[question] + k - 1, tickX + 5, Answers.rowTop[k] + 9);
+        ToggleAnswer(quiz8_18::First[question] + k - 1, tickX + 5, Answers.rowTop[k] + 9);
         return;
     }
 }
@@ -63,7 +63,7 @@ void Quiz8_18Click(LPARAM lParam) {
         PressDoneButton(782);
         Sleep(100);
         if (ExerciseMode8_18 == 1) {
-            Quiz8_18Score();
+            quiz8_18::Score();
         } else {
             ExerciseMode8_18 = 1;
             Illustration8_18();
@@ -72,10 +72,10 @@ void Quiz8_18Click(LPARAM lParam) {
     }
     if (ExerciseMode8_18 != 1) return;
     switch (question) {
-    case 1: ClickStrikeRows(x, y, Strikes, Quiz8_18First[1], Quiz8_18Statement); break;
-    case 3: Quiz8_18ClickNames(x, y, 3, 460); break;
-    case 6: Quiz8_18ClickNames(x, y, 6, 500); break;
-    default: ClickAnswerSlots4(x, y, Quiz8_18First[question]); break;
+    case 1: ClickStrikeRows(x, y, Strikes, quiz8_18::First[1], quiz8_18::DrawStatement); break;
+    case 3: ClickNames(x, y, 3, 460); break;
+    case 6: ClickNames(x, y, 6, 500); break;
+    default: ClickAnswerSlots4(x, y, quiz8_18::First[question]); break;
     }
 }
 
@@ -83,16 +83,16 @@ void Quiz8_18Click(LPARAM lParam) {
 // answer given, then right answers, errors and points in one line at y 65
 // over the page; the exercise goes to mode 2, in which the next "готово"
 // moves on.  Nothing is erased first.
-void Quiz8_18Score() {
+void quiz8_18::Score() {
     const int question = StepIndex;
     if (question < 1 || question > 6) return;
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;
-    const double points = Quiz8_18Points(question, &right, &wrong);
-    for (int k = 1; k <= Quiz8_18Count[question]; ++k) {
-        const int entry = Quiz8_18First[question] + k - 1;
-        if (AnswerFlags[entry] == 0 || Quiz8_18IsRight(entry)) continue;
+    const double points = quiz8_18::Points(question, &right, &wrong);
+    for (int k = 1; k <= quiz8_18::Count[question]; ++k) {
+        const int entry = quiz8_18::First[question] + k - 1;
+        if (AnswerFlags[entry] == 0 || quiz8_18::IsRight(entry)) continue;
         WrongMarkAt(WrongMark(question, k));
     }
     ReleaseFont();

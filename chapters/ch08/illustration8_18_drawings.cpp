@@ -68,9 +68,6 @@ void PointAViews(Pt f, Pt h, double fdx, double fdy, double hdx, double hdy) {
     d.Labels(18, Times, Italic, {{f, fdx, fdy, "A''"}, {h, hdx, hdy, "A'"}});
 }
 
-// The point of the line through p of slope k at the height y.
-Pt AtHeight(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
-
 // An oblique circular cylinder with horizontal bases of radius r: the lower
 // base about x a1 at frontal height b1, the upper about x a2 at b2, both
 // centres at the height hy in the horizontal view.  There the left half of
@@ -275,7 +272,7 @@ void Q4Cylinder() {
     // the base lines, horizontal view on the front halves of both circles.
     const Pt af = InBox(120, -52);
     const double kf = Slope(lf, uf);
-    const Pt g1 = AtHeight(af, kf, lf.y), g2 = AtHeight(af, kf, uf.y);
+    const Pt g1 = PointAtY(af, kf, lf.y), g2 = PointAtY(af, kf, uf.y);
     const Pt h1 = {g1.x, lh.y + HalfChordAt(r, g1.x - lh.x)};
     const Pt h2 = {g2.x, uh.y + HalfChordAt(r, g2.x - uh.x)};
     d.Line(ThinPen(Black), g1, g2);
@@ -333,7 +330,7 @@ void Q5ObliqueCylinder() {
     ObliqueCylinder(75, -5, 165, -85, 45, 37);
     const Pt pieceStart = InBox(167, -65), bend = InBox(127, -65);
     const double k = Slope(InBox(75, -5), InBox(165, -85));
-    const Pt pieceEnd = AtHeight(bend, k, BoxMiddle - 30);
+    const Pt pieceEnd = PointAtY(bend, k, BoxMiddle - 30);
     d.Path(Outline, {pieceStart, bend, pieceEnd});
     EndAndBendDots(pieceStart, bend, pieceEnd);
 }
@@ -351,7 +348,7 @@ void Q5Cone() {
     d.Dots(ThinPen(Black), ColorBrush(Black), {plan}, 2);
     const Pt pieceStart = InBox(125 + 40 - 15, -7);
     const Pt bend = pieceStart - Pt{40, 5};
-    const Pt pieceEnd = AtHeight(s, Slope(s, bend), BoxMiddle - 45);
+    const Pt pieceEnd = PointAtY(s, Slope(s, bend), BoxMiddle - 45);
     d.Line(DottedPen(Black), s, pieceEnd);
     d.Path(Outline, {pieceStart, bend, pieceEnd});
     EndAndBendDots(pieceStart, bend, pieceEnd);
@@ -359,7 +356,7 @@ void Q5Cone() {
 
 }  // namespace
 
-void DrawQuiz8_18Drawing(int question, int k) {
+void quiz8_18::DrawDrawing(int question, int k) {
     if (k < 1 || k > 4) return;
     BoxLeft = Answers.slot4Left[k];
     BoxMiddle = Answers.slot4MidY[k];
@@ -378,7 +375,7 @@ void DrawQuiz8_18Drawing(int question, int k) {
 // A cube of edge 260 in oblique projection and the skew quadrilateral of
 // four face diagonals filled, with fifteen rulings of the patch between
 // them.
-void DrawQuiz8_18Cube() {
+void quiz8_18::DrawCube() {
     const double depth = 130 / 1.41;
     enum { Front0, Front1, Front2, Front3, Back0, Back1, Back2, Back3, CornerCount };
     Pt corners[CornerCount];
@@ -411,7 +408,7 @@ void DrawQuiz8_18Cube() {
 // A turned part with a horizontal axis: a cylindrical shank chamfered at its
 // left end, a groove, a hexagonal head from the side and the head's end
 // view.
-void DrawQuiz8_18Part() {
+void quiz8_18::DrawPart() {
     const double axisY = Answers.top + 200;
     auto at = [&](double x, double dy) { return Pt{x, axisY + dy}; };
     Select(Outline);

@@ -98,19 +98,21 @@ void Text9_14Page3();
 void Text9_14Page4();
 
 // ------------------------------------------------------ exercise 9.15
-extern short ExerciseMode9_15;    // 0 off, 1 answering, 2 score panel shown
-extern short Quiz9_15FirstCard;   // the card positions of question 3 picked
-extern short Quiz9_15SecondCard;  // by the first and second click (0 none)
+extern short ExerciseMode9_15;  // 0 off, 1 answering, 2 score panel shown
 void Illustration9_15();
 void Quiz9_15Click(LPARAM lParam);
-void Quiz9_15Score();
+namespace quiz9_15 {
+extern short FirstCard;   // the card positions of question 3 picked
+extern short SecondCard;  // by the first and second click (0 none)
+void Score();
 // The six drawings of question 2, each in its answer box, and the cross
 // over a struck one (in the given pen).
-void Quiz9_15DrawOption(int k);
-void Quiz9_15MarkOption(Pen pen, int k);
+void DrawOption(int k);
+void MarkOption(Pen pen, int k);
 // The right and wrong answers of a question added to *right and *wrong;
 // its points, one for a question answered wholly right.
-double Quiz9_15Points(int question, int* right, int* wrong);
+double Points(int question, int* right, int* wrong);
+}  // namespace quiz9_15
 
 // 9.8's ellipse directrix in the horizontal view, design units: its
 // centre and semi-axes.

@@ -16,8 +16,8 @@
 #include <cmath>
 
 short ExerciseMode9_15 = 0;
-short Quiz9_15FirstCard = 0;
-short Quiz9_15SecondCard = 0;
+short quiz9_15::FirstCard = 0;
+short quiz9_15::SecondCard = 0;
 
 namespace {
 
@@ -218,8 +218,8 @@ void Question3() {
     PictureFrame(15, 340);
     Question3Figure();
     Select(ColorBrush(White));
-    Quiz9_15FirstCard = 0;
-    Quiz9_15SecondCard = 0;
+    quiz9_15::FirstCard = 0;
+    quiz9_15::SecondCard = 0;
     for (int p = 1; p <= 3; ++p) DrawSectionAnswerCard(2, p);
     DrawDoneButton(0);
     Title("3.  Найдена натуральная форма плоского среза конуса.", 80,
@@ -258,7 +258,7 @@ const Statement Statements[5] = {
 };
 // clang-format on
 
-void Quiz9_15ShuffleRows() {
+void ShuffleRows() {
     // The rows' sort keys, from 1 as the rows are.
     double keys[6] = {};
     for (int k = 1; k <= 5; ++k) {
@@ -377,7 +377,7 @@ void Question4Figure() {
 void Question4() {
     ClearScreen();
     AnswerBand();
-    Quiz9_15ShuffleRows();
+    ShuffleRows();
     for (int k = 1; k <= 5; ++k) TickSquare(400, Answers.rowTop[k]);
     PictureFrame(30, 380);
     DrawDoneButton(0);
@@ -398,8 +398,8 @@ void Question4() {
 // --------------------------------------------------------------- summary
 void Summary() {
     int right = 0, wrong = 0;
-    double points = Quiz9_15Points(1, &right, &wrong);
-    for (int q = 2; q <= 4; ++q) points += Quiz9_15Points(q, &right, &wrong);
+    double points = quiz9_15::Points(1, &right, &wrong);
+    for (int q = 2; q <= 4; ++q) points += quiz9_15::Points(q, &right, &wrong);
     // Every question is worth one point: four make the five of the scale.
     const double score = points * 5 / 4;
     const int mark = MarkOf(score, {1.9, 2.9, 3.9, 4.75});
@@ -409,7 +409,7 @@ void Summary() {
 
 }  // namespace
 
-double Quiz9_15Points(int question, int* right, int* wrong) {
+double quiz9_15::Points(int question, int* right, int* wrong) {
     auto slot = [](int s) { return static_cast<int>(AnswerFlags[s - 1]); };
     int r = 0, w = 0;
     switch (question) {
@@ -450,7 +450,7 @@ void SecondQuestion() {
     ExerciseMode9_15 = 1;
     ClearScreen();
     DrawAnswerSlots6();
-    for (int k = 1; k <= 6; ++k) Quiz9_15DrawOption(k);
+    for (int k = 1; k <= 6; ++k) quiz9_15::DrawOption(k);
     Title("2.  Зачеркните рисунки,  где неправильно изображена", 110,
           "горизонтальная проекция геометрического тела с вырезом");
 }

@@ -41,11 +41,11 @@ void ClickQuestion2(double x, double y) {
         const double tickAtX = l + 20, tickAtY = t + Answers.slot6Height + 20;
         if (AnswerSlot(5 + k) == 0) {
             CheckMarkAt(tickAtX, tickAtY, ThickPen(Red));
-            Quiz9_15MarkOption(ThickPen(Red), k);
+            quiz9_15::MarkOption(ThickPen(Red), k);
             AnswerSlot(5 + k) = 1;
         } else {
             CheckMarkAt(tickAtX, tickAtY, ThickPen(White));
-            Quiz9_15DrawOption(k);
+            quiz9_15::DrawOption(k);
             AnswerSlot(5 + k) = 0;
         }
         return;
@@ -56,17 +56,17 @@ void ClickQuestion2(double x, double y) {
 // the two stages, further clicks on the pair swap them back and forth, and
 // the third card starts a new pair.
 void ShowPair() {
-    DrawSectionAnswerCard(1, Quiz9_15FirstCard);
-    DrawSectionAnswerCard(1, Quiz9_15SecondCard);
+    DrawSectionAnswerCard(1, quiz9_15::FirstCard);
+    DrawSectionAnswerCard(1, quiz9_15::SecondCard);
 }
-void ExchangePair() { std::swap(AnswerSlot(11 + Quiz9_15FirstCard), AnswerSlot(11 + Quiz9_15SecondCard)); }
+void ExchangePair() { std::swap(AnswerSlot(11 + quiz9_15::FirstCard), AnswerSlot(11 + quiz9_15::SecondCard)); }
 
 void ClickQuestion3(double x, double y) {
     int c = 0;
     for (int p = 1; p <= 3; ++p)
         if (InsideStrict(x, y, 360, 10 + 105 * p, 720, 108 + 105 * p)) c = p;
-    short& first = Quiz9_15FirstCard;
-    short& second = Quiz9_15SecondCard;
+    short& first = quiz9_15::FirstCard;
+    short& second = quiz9_15::SecondCard;
     if (c == 0) {
         for (int p = 1; p <= 3; ++p) DrawSectionAnswerCard(0, p);
         first = second = 0;
@@ -198,7 +198,7 @@ void CylinderOption(int k, double l, double m) {
 
 }  // namespace
 
-void Quiz9_15DrawOption(int k) {
+void quiz9_15::DrawOption(int k) {
     if (k < 1 || k > 6) return;
     const double left = Answers.slot6Left[k], top = Answers.slot6Top[k];
     Select(ThinPen(DarkRed));
@@ -211,7 +211,7 @@ void Quiz9_15DrawOption(int k) {
     else CylinderOption(k, left, m);
 }
 
-void Quiz9_15MarkOption(Pen pen, int k) {
+void quiz9_15::MarkOption(Pen pen, int k) {
     if (k < 1 || k > 6) return;
     const double l = Answers.slot6Left[k], t = Answers.slot6Top[k];
     const double r = l + Answers.slot6Width, b = t + Answers.slot6Height;
@@ -220,7 +220,7 @@ void Quiz9_15MarkOption(Pen pen, int k) {
     Option.Line(Pt{l, b}, Pt{r, t});
 }
 
-void Quiz9_15Score() {
+void quiz9_15::Score() {
     const int q = StepIndex;
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);
@@ -247,7 +247,7 @@ void Quiz9_15Score() {
     }
     ReleaseFont();
     int right = 0, wrong = 0;
-    const double points = Quiz9_15Points(q, &right, &wrong);
+    const double points = quiz9_15::Points(q, &right, &wrong);
     DrawExerciseScoreLine(right, wrong, points);
     ExerciseMode9_15 = 2;
 }
@@ -264,7 +264,7 @@ void Quiz9_15Click(LPARAM lParam) {
         PressDoneButton(782);
         Sleep(100);
         if (ExerciseMode9_15 == 1) {
-            Quiz9_15Score();
+            quiz9_15::Score();
         } else {
             ExerciseMode9_15 = 1;
             Illustration9_15();

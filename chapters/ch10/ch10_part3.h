@@ -22,7 +22,7 @@ extern short ExerciseMode10_22;
 
 // The six faces of the cube, numbered 1 to 6 (entry 0 unused); a sticker
 // [i][j] holds the base colour index of its brush.  Only i, j below the
-// size n (CubeSize10_22) are used.  The faces live for the program: step 0 keeps
+// size n (CubeSize) are used.  The faces live for the program: step 0 keeps
 // its sample faces in face 2, step 1 builds the solved cube.
 extern CheckedArray<CheckedArray<CheckedArray<int, 30>, 30>, 7> CubeFaces;
 // The base colour a sticker's number (its low four bits) stands for.
@@ -30,13 +30,13 @@ inline Colour StickerColour(int number) { return static_cast<Colour>(number); }
 
 // The cube's size, 2 to 4 (0 until a sample is chosen on the size page), and
 // the number of turns made since "старт".
-extern short CubeSize10_22;
-extern short CubeMoves10_22;
+extern short CubeSize;
+extern short CubeMoves;
 
 // The clock readings of "старт" and of the solving click: hour, minute and
 // second of the universal time.
-extern double CubeStartHour10_22, CubeStartMinute10_22, CubeStartSecond10_22;
-extern double CubeEndHour10_22, CubeEndMinute10_22, CubeEndSecond10_22;
+extern double CubeStartHour, CubeStartMinute, CubeStartSecond;
+extern double CubeEndHour, CubeEndMinute, CubeEndSecond;
 
 void Illustration10_22();
 // Every left-button release while ExerciseMode10_22 is above 0; the browser
@@ -47,7 +47,7 @@ void CubeGameClick(LPARAM lParam);
 void CubeGameHover(LPARAM lParam);
 
 // The grid lines of the net while the game runs, in design units, from
-// the outer edge of each run of faces (entries 0 to CubeSize10_22): x across
+// the outer edge of each run of faces (entries 0 to CubeSize): x across
 // faces 1-3 (leftward) and of faces 4, 5 (rightward) and 6 (leftward); y down
 // face 1, up face 3 and up the middle row.
 struct CubeNetLines {
@@ -55,7 +55,7 @@ struct CubeNetLines {
 };
 extern CubeNetLines CubeNet;
 
-// The cube model.  Builds the solved cube of size CubeSize10_22: the grid lines
+// The cube model.  Builds the solved cube of size CubeSize: the grid lines
 // of the net (CubeNet), the solved colours.
 void BuildCube();
 // The whole net in its current colours.
@@ -79,14 +79,14 @@ int CubeNotSolved();
 // The hint of the last scramble, last move first: "A1(3) C2(1) ...", a
 // letter for the axis, the layer and the clicks that undo the move.  A move
 // word that holds no axis 1 to 3 adds nothing.
-void FormatCubeHint10_22(char* buffer, int size);
+void FormatCubeHint(char* buffer, int size);
 
 // ------------------------------------------------------- chase game 10.23
 // 1 while the game runs, 0 once the prey is caught or the game was left.
 extern short ExerciseMode10_23;
 // The top-left corners of the hunter and of the prey, design units: set by
 // the game's one step, moved by every mouse message.
-extern double HunterX10_23, HunterY10_23, PreyX10_23, PreyY10_23;
+extern double HunterX, HunterY, PreyX, PreyY;
 void Illustration10_23();
 // Every mouse move while ExerciseMode10_23 is above 0: one move of the game.
 void Game10_23MouseMove(LPARAM lParam);

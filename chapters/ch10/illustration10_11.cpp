@@ -72,12 +72,10 @@ const CylinderOnPlane Cylinder2{{{580, 405}, 110, 66}, {580 - 325, 405 - 170}};
 double ConesTraceSlope = 0;
 double ConeCylinderTraceSlope = 0;
 
-double XAtY(Pt p, double k, double y) { return p.x + (y - p.y) / k; }
-
 // Entry `at` of the figure := where the line through p of slope k crosses
 // the back edge of `plane`.
 void OnBackEdge(const Drawing& figure, int at, Pt p, double k, const BasePlaneEdges& plane) {
-    figure.Set(at, XAtY(p, k, plane.backY), plane.backY);
+    figure.Set(at, PointAtY(p, k, plane.backY));
 }
 // Entries first and second of the figure := where the line through
 // `through` of slope k crosses the ellipse (the first crossing only when
@@ -103,13 +101,6 @@ void SlopePoints(const Drawing& figure, int first, int second, const EllipseOnPl
 }
 // Entry `to` of the figure := entry `from` moved by `by`.
 void Moved(const Drawing& figure, int to, int from, Pt by) { figure.Set(to, figure.Stored(from) + by); }
-// Entry `into` := where the line through entry i of slope ki meets the
-// line through entry j of slope kj.
-void MeetAt(const Drawing& figure, int into, int i, double ki, int j, double kj) {
-    figure.Set(into, Meet(figure.Stored(i), ki, figure.Stored(j), kj));
-}
-// The slope from entry i to entry j.
-double SlopeOf(const Drawing& figure, int i, int j) { return Slope(figure.Stored(i), figure.Stored(j)); }
 
 // The arc of the ellipse from the ray to entry `from` to the ray to entry
 // `to` (their slopes from its centre), in the current pen.
@@ -238,18 +229,18 @@ void SetUpTwoCones() {
     Figure.Set(Apex2, {330, 235});
     TangentsFromPoint(Figure, Cone2ContourA, Cone2ContourB, Cone2Base, Figure.Stored(Apex2));
     TangentsFromPoint(Figure, Cone1ContourA, Cone1ContourB, Cone1Base, Figure.Stored(Apex1));
-    OnBackEdge(Figure, HiddenLeft, Figure.Stored(Apex1), SlopeOf(Figure, Apex1, Cone1ContourB), PlaneP);
-    OnBackEdge(Figure, HiddenRight, Figure.Stored(Apex2), SlopeOf(Figure, Apex2, Cone2ContourA), PlaneP);
+    OnBackEdge(Figure, HiddenLeft, Figure.Stored(Apex1), Figure.Slope(Apex1, Cone1ContourB), PlaneP);
+    OnBackEdge(Figure, HiddenRight, Figure.Stored(Apex2), Figure.Slope(Apex2, Cone2ContourA), PlaneP);
     // K: the line of the vertices at the height 520 of the plane.
-    Figure.Set(K, XAtY(Figure.Stored(Apex2), SlopeOf(Figure, Apex2, Apex1), 520), 520);
+    Figure.Set(K, PointAtY(Figure.Stored(Apex2), Figure.Slope(Apex2, Apex1), 520));
     const Pt k = Figure.Stored(K);
     Figure.Set(M,
                EllipseTangentsFromPoint(Cone2Base.centre.x, Cone2Base.centre.y, Cone2Base.a, Cone2Base.b, k.x, k.y).a);
-    ConesTraceSlope = SlopeOf(Figure, K, M);
+    ConesTraceSlope = Figure.Slope(K, M);
     LineEllipse(Figure, P1, P2, Cone1Base, k, ConesTraceSlope);
     Figure.Set(N,
                EllipseTangentsFromPoint(Cone1Base.centre.x, Cone1Base.centre.y, Cone1Base.a, Cone1Base.b, k.x, k.y).b);
-    OnBackEdge(Figure, LastTrace, k, SlopeOf(Figure, K, N), PlaneP);
+    OnBackEdge(Figure, LastTrace, k, Figure.Slope(K, N), PlaneP);
 }
 
 void DrawTwoCones() {
@@ -272,15 +263,15 @@ void DrawTwoCones() {
 // generators through those points meet.
 void NextPlaneTwoCones() {
     using namespace TwoCones;
-    ConesTraceSlope -= 0.075 * (ConesTraceSlope - SlopeOf(Figure, K, N));
+    ConesTraceSlope -= 0.075 * (ConesTraceSlope - Figure.Slope(K, N));
     LineEllipse(Figure, P5, P6, Cone1Base, Figure.Stored(K), ConesTraceSlope);
     LineEllipse(Figure, P3, P4, Cone2Base, Figure.Stored(K), ConesTraceSlope);
-    const double toFirst5 = SlopeOf(Figure, Apex1, P5), toFirst6 = SlopeOf(Figure, Apex1, P6);
-    const double toSecond3 = SlopeOf(Figure, Apex2, P3), toSecond4 = SlopeOf(Figure, Apex2, P4);
-    MeetAt(Figure, Cross53, Apex1, toFirst5, Apex2, toSecond3);
-    MeetAt(Figure, Cross54, Apex1, toFirst5, Apex2, toSecond4);
-    MeetAt(Figure, Cross63, Apex1, toFirst6, Apex2, toSecond3);
-    MeetAt(Figure, Cross64, Apex1, toFirst6, Apex2, toSecond4);
+    const double toFirst5 = Figure.Slope(Apex1, P5), toFirst6 = Figure.Slope(Apex1, P6);
+    const double toSecond3 = Figure.Slope(Apex2, P3), toSecond4 = Figure.Slope(Apex2, P4);
+    Figure.Meet(Cross53, Apex1, toFirst5, Apex2, toSecond3);
+    Figure.Meet(Cross54, Apex1, toFirst5, Apex2, toSecond4);
+    Figure.Meet(Cross63, Apex1, toFirst6, Apex2, toSecond3);
+    Figure.Meet(Cross64, Apex1, toFirst6, Apex2, toSecond4);
 }
 
 // ------------------------------------------------ a cone and a cylinder
@@ -292,12 +283,12 @@ void SetUpConeCylinder() {
     SlopePoints(Figure, CylinderBaseA, CylinderBaseB, Cylinder.base, generator);
     SlopePoints(Figure, CylinderTopA, CylinderTopB, Cylinder.Top(), generator);
     OnBackEdge(Figure, HiddenLeft, Figure.Stored(CylinderBaseA), generator, PlaneP);
-    OnBackEdge(Figure, HiddenRight, Figure.Stored(Apex), SlopeOf(Figure, Apex, ConeContourA), PlaneP);
+    OnBackEdge(Figure, HiddenRight, Figure.Stored(Apex), Figure.Slope(Apex, ConeContourA), PlaneP);
     // K: the line through the vertex parallel to the cylinder, at the
     // height 501 of the plane.
-    Figure.Set(K, XAtY(Figure.Stored(Apex), generator, 520 - 19), 520 - 19);
+    Figure.Set(K, PointAtY(Figure.Stored(Apex), generator, 520 - 19));
     TangentsFromPoint(Figure, M, N, ConeBase, Figure.Stored(K));
-    ConeCylinderTraceSlope = SlopeOf(Figure, K, M);
+    ConeCylinderTraceSlope = Figure.Slope(K, M);
     LineEllipse(Figure, P1, P2, Cylinder.base, Figure.Stored(K), ConeCylinderTraceSlope);
 }
 
@@ -322,16 +313,16 @@ void DrawConeCylinder() {
 void NextPlaneConeCylinder() {
     using namespace ConeCylinder;
     const double generator = Cylinder.GeneratorSlope();
-    ConeCylinderTraceSlope -= 0.075 * (ConeCylinderTraceSlope - SlopeOf(Figure, K, N));
+    ConeCylinderTraceSlope -= 0.075 * (ConeCylinderTraceSlope - Figure.Slope(K, N));
     LineEllipse(Figure, P5, P6, Cylinder.base, Figure.Stored(K), ConeCylinderTraceSlope);
     Moved(Figure, P5Top, P5, Cylinder.Generator());
     Moved(Figure, P6Top, P6, Cylinder.Generator());
     LineEllipse(Figure, P3, P4, ConeBase, Figure.Stored(K), ConeCylinderTraceSlope);
-    const double toApex3 = SlopeOf(Figure, Apex, P3), toApex4 = SlopeOf(Figure, Apex, P4);
-    MeetAt(Figure, Cross53, P5, generator, Apex, toApex3);
-    MeetAt(Figure, Cross54, P5, generator, Apex, toApex4);
-    MeetAt(Figure, Cross63, P6, generator, Apex, toApex3);
-    MeetAt(Figure, Cross64, P6, generator, Apex, toApex4);
+    const double toApex3 = Figure.Slope(Apex, P3), toApex4 = Figure.Slope(Apex, P4);
+    Figure.Meet(Cross53, P5, generator, Apex, toApex3);
+    Figure.Meet(Cross54, P5, generator, Apex, toApex4);
+    Figure.Meet(Cross63, P6, generator, Apex, toApex3);
+    Figure.Meet(Cross64, P6, generator, Apex, toApex4);
 }
 
 // ------------------------------------------------------- two cylinders
@@ -347,8 +338,8 @@ void SetUpTwoCylinders() {
     // L, and the traces of the lines through it parallel to the second and
     // the first cylinder, at the heights 502 and 528 of the plane.
     Figure.Set(L, {118, 450});
-    Figure.Set(K2, XAtY(Figure.Stored(L), generator2, 502), 502);
-    Figure.Set(K1, XAtY(Figure.Stored(L), generator1, 528), 528);
+    Figure.Set(K2, PointAtY(Figure.Stored(L), generator2, 502));
+    Figure.Set(K1, PointAtY(Figure.Stored(L), generator1, 528));
 }
 
 void DrawTwoCylinders() {
@@ -371,7 +362,7 @@ void DrawTwoCylinders() {
 // The planes parallel to both cylinders: their traces run parallel to K1K2.
 double ParallelTraceSlope() {
     using namespace TwoCylinders;
-    return SlopeOf(Figure, K2, K1);
+    return Figure.Slope(K2, K1);
 }
 
 // The next plane parallel to both cylinders, its trace five units above M.
@@ -385,10 +376,10 @@ void NextPlaneTwoCylinders() {
     Moved(Figure, P6Top, P6, Cylinder2.Generator());
     Moved(Figure, P5Top, P5, Cylinder2.Generator());
     const double generator1 = Cylinder1.GeneratorSlope(), generator2 = Cylinder2.GeneratorSlope();
-    MeetAt(Figure, Cross46, P4, generator1, P6, generator2);
-    MeetAt(Figure, Cross45, P4, generator1, P5, generator2);
-    MeetAt(Figure, Cross36, P3, generator1, P6, generator2);
-    MeetAt(Figure, Cross35, P3, generator1, P5, generator2);
+    Figure.Meet(Cross46, P4, generator1, P6, generator2);
+    Figure.Meet(Cross45, P4, generator1, P5, generator2);
+    Figure.Meet(Cross36, P3, generator1, P6, generator2);
+    Figure.Meet(Cross35, P3, generator1, P5, generator2);
 }
 
 void TwoConesPlaneLabels() {
@@ -457,8 +448,8 @@ void BasePoints1And2() {
 
 void GeneratorsOfTwoCones() {
     using namespace TwoCones;
-    MeetAt(Figure, Cross1M, Apex1, SlopeOf(Figure, Apex1, P1), Apex2, SlopeOf(Figure, Apex2, M));
-    MeetAt(Figure, Cross2M, Apex1, SlopeOf(Figure, Apex1, P2), Apex2, SlopeOf(Figure, Apex2, M));
+    Figure.Meet(Cross1M, Apex1, Figure.Slope(Apex1, P1), Apex2, Figure.Slope(Apex2, M));
+    Figure.Meet(Cross2M, Apex1, Figure.Slope(Apex1, P2), Apex2, Figure.Slope(Apex2, M));
     Select(ThinPen(Red));
     PlaneTriangle(Figure, Apex1, P1, P2, PlaneQuadBrush);
     Figure.Line(M, Apex2);
@@ -527,9 +518,9 @@ void ConeCylinderBasePoints() {
     const double generator = Cylinder.GeneratorSlope();
     Moved(Figure, P1Top, P1, Cylinder.Generator());
     Moved(Figure, P2Top, P2, Cylinder.Generator());
-    const double toApexM = SlopeOf(Figure, Apex, M);
-    MeetAt(Figure, Cross1M, P1, generator, Apex, toApexM);
-    MeetAt(Figure, Cross2M, P2, generator, Apex, toApexM);
+    const double toApexM = Figure.Slope(Apex, M);
+    Figure.Meet(Cross1M, P1, generator, Apex, toApexM);
+    Figure.Meet(Cross2M, P2, generator, Apex, toApexM);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
     NumberLabels(Figure, P1, P2);
 }
@@ -634,8 +625,8 @@ void CylindersBasePoints() {
     Moved(Figure, MTop, M, Cylinder1.Generator());
     Moved(Figure, P1Top, P1, Cylinder2.Generator());
     Moved(Figure, P2Top, P2, Cylinder2.Generator());
-    MeetAt(Figure, CrossM1, M, Cylinder1.GeneratorSlope(), P1, Cylinder2.GeneratorSlope());
-    MeetAt(Figure, CrossM2, M, Cylinder1.GeneratorSlope(), P2, Cylinder2.GeneratorSlope());
+    Figure.Meet(CrossM1, M, Cylinder1.GeneratorSlope(), P1, Cylinder2.GeneratorSlope());
+    Figure.Meet(CrossM2, M, Cylinder1.GeneratorSlope(), P2, Cylinder2.GeneratorSlope());
     Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
     NumberLabels(Figure, P1, P2);
 }

@@ -18,10 +18,10 @@
 #include "kit/format.h"
 
 short ExerciseMode10_22 = 0;
-short CubeSize10_22 = 0;
-short CubeMoves10_22 = 0;
-double CubeStartHour10_22 = 0, CubeStartMinute10_22 = 0, CubeStartSecond10_22 = 0;
-double CubeEndHour10_22 = 0, CubeEndMinute10_22 = 0, CubeEndSecond10_22 = 0;
+short CubeSize = 0;
+short CubeMoves = 0;
+double CubeStartHour = 0, CubeStartMinute = 0, CubeStartSecond = 0;
+double CubeEndHour = 0, CubeEndMinute = 0, CubeEndSecond = 0;
 
 namespace {
 
@@ -67,7 +67,7 @@ void DrawSizes() {
             }
         }
     }
-    CubeSize10_22 = 0;
+    CubeSize = 0;
     ExerciseMode10_22 = 1;
 }
 
@@ -93,7 +93,7 @@ int QuarterTurns(double r) { return r <= 0.322 ? 1 : (r <= 0.68 ? 2 : 3); }
 // Ten random moves; a move never turns the layer the move before turned
 // (across two scrambles too): its numbers are drawn again until it differs.
 void Scramble() {
-    const int n = CubeSize10_22;
+    const int n = CubeSize;
     SeedRandomFromClock();
     for (int k = 0; k < 10; ++k) RandomDraw();
     for (int m = 0; m < 10; ++m) {
@@ -119,22 +119,22 @@ void Scramble() {
     DrawCubeNet();
     DrawHintStartButton(0);
     DrawHintStartButton(2);
-    CubeMoves10_22 = 0;
+    CubeMoves = 0;
     ExerciseMode10_22 = 2;
 }
 
 void ChooseSize(double x, double y) {
-    if (Inside(x, y, 70, 170, 280, 380)) CubeSize10_22 = 2;
-    if (Inside(x, y, 210, 330, 260, 380)) CubeSize10_22 = 3;
-    if (Inside(x, y, 370, 520, 230, 380)) CubeSize10_22 = 4;
+    if (Inside(x, y, 70, 170, 280, 380)) CubeSize = 2;
+    if (Inside(x, y, 210, 330, 260, 380)) CubeSize = 3;
+    if (Inside(x, y, 370, 520, 230, 380)) CubeSize = 4;
     // A miss draws the size page again.
-    if (CubeSize10_22 == 0) GoToStep(0);
+    if (CubeSize == 0) GoToStep(0);
 }
 
 void ShowHint() {
     DrawHintStartButton(1);
     char hint[200];
-    FormatCubeHint10_22(hint, sizeof hint);
+    FormatCubeHint(hint, sizeof hint);
     SelectTextColour(BlackText);
     Labels(16, Times, Regular, {{0, 0, 420, 400, hint}});
     Sleep(100);
@@ -156,9 +156,9 @@ void ShowStartPanel() {
     Labels(20, Times, Regular, {{0, 0, 420, 450, "Время:"}, {0, 0, 420, 480, "Количество ходов:"}});
     Sleep(100);
     WhiteRect(50, 390, 170, 550);
-    CubeMoves10_22 = 0;
+    CubeMoves = 0;
     const ClockReading start = ReadClock();
-    CubeStartHour10_22 = start.hour, CubeStartMinute10_22 = start.minute, CubeStartSecond10_22 = start.second;
+    CubeStartHour = start.hour, CubeStartMinute = start.minute, CubeStartSecond = start.second;
     ExerciseMode10_22 = 3;
 }
 
@@ -173,7 +173,7 @@ struct Strip {
 // square (axis 2), columns of the square below it (axis 1), columns of the
 // square right of it (axis 3); none when no strip holds the point.
 std::optional<Strip> FindStrip(double x, double y) {
-    const int n = CubeSize10_22;
+    const int n = CubeSize;
     const auto &across = CubeNet.acrossX, &face5 = CubeNet.face5X, &middle = CubeNet.middleY;
     for (int j = 0; j < n; ++j) {
         if (Inside(x, y, across[n], across[0], middle[j + 1], middle[j]))
@@ -192,9 +192,9 @@ std::optional<Strip> FindStrip(double x, double y) {
 
 void ShowEnd() {
     const ClockReading end = ReadClock();
-    CubeEndHour10_22 = end.hour, CubeEndMinute10_22 = end.minute, CubeEndSecond10_22 = end.second;
-    double t = ((CubeEndHour10_22 - CubeStartHour10_22) * 60 + (CubeEndMinute10_22 - CubeStartMinute10_22)) * 60 +
-               (CubeEndSecond10_22 - CubeStartSecond10_22);
+    CubeEndHour = end.hour, CubeEndMinute = end.minute, CubeEndSecond = end.second;
+    double t = ((CubeEndHour - CubeStartHour) * 60 + (CubeEndMinute - CubeStartMinute)) * 60 +
+               (CubeEndSecond - CubeStartSecond);
     // The clock gives the time of day: a game across midnight counts the
     // day it crossed.
     if (t < 0) t += SecondsPerDay;
@@ -202,7 +202,7 @@ void ShowEnd() {
     const double m = std::floor((t - 3600 * h) / 60);
     const double s = t - 3600 * h - 60 * m;
     SelectTextColour(BlackText);
-    const std::string moves = FormatString("%i", (int)CubeMoves10_22);
+    const std::string moves = FormatString("%i", (int)CubeMoves);
     const std::string time = FormatString("%i ч  %i мин  %i сек", (int)h, (int)m, (int)s);
     Labels(20, Times, Regular, {{0, 0, 565, 480, moves.c_str()}, {0, 0, 485, 450, time.c_str()}});
     ExerciseMode10_22 = 0;
@@ -213,7 +213,7 @@ void Play(double x, double y) {
         AnswerFlags[2] = (short)strip->axis;
         AnswerFlags[12] = (short)strip->layer;
         TurnCubeLayer();
-        CubeMoves10_22++;
+        CubeMoves++;
     }
     if (CubeNotSolved() == 0) ShowEnd();
 }
@@ -264,7 +264,7 @@ void Illustration10_22() {
     case 1:
         // A key on the size page before any size was chosen has no cube
         // to build: it is ignored, and the page keeps waiting.
-        if (CubeSize10_22 < 2 || CubeSize10_22 > 4) return;
+        if (CubeSize < 2 || CubeSize > 4) return;
         ShowNet();
         break;
     default: Scramble(); break;

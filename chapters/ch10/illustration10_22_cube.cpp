@@ -75,7 +75,7 @@ void DrawCubeSticker(int face, int i, int j) {
 }  // namespace
 
 void DrawCubeNet() {
-    const int n = CubeSize10_22;
+    const int n = CubeSize;
     Select(ThickPen(Black));
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {
@@ -85,7 +85,7 @@ void DrawCubeNet() {
 }
 
 void BuildCube() {
-    const int n = CubeSize10_22;
+    const int n = CubeSize;
     if (n < 2 || n > 4) return;
     const double stickerSize = 172.0 / n;
     for (int k = 0; k <= n; ++k) {
@@ -109,7 +109,7 @@ namespace {
 // The layer that AnswerFlags[2] and [12] name, and its end face (0 for a
 // middle layer); false when they name no layer of a cube of size n.
 bool TurnedLayer(int* axis, int* layer, int* endFace) {
-    const int n = CubeSize10_22;
+    const int n = CubeSize;
     *axis = AnswerFlags[2];
     *layer = AnswerFlags[12];
     if (n < 2 || n > 4 || *axis < 1 || *axis > 3 || *layer < 1 || *layer > n) return false;
@@ -124,7 +124,7 @@ bool TurnedLayer(int* axis, int* layer, int* endFace) {
 void TurnCubeFaces() {
     int axis, layer, endFace;
     if (!TurnedLayer(&axis, &layer, &endFace)) return;
-    const int n = CubeSize10_22;
+    const int n = CubeSize;
     const int l = layer - 1;
     // Every move of the turn reads the faces as they were before it.
     static CheckedArray<Face, 7> before;
@@ -161,7 +161,7 @@ void TurnCubeLayer() {
     if (!TurnedLayer(&axis, &layer, &endFace)) return;
     TurnCubeFaces();
     // The stickers that moved, in their new colours.
-    const int n = CubeSize10_22;
+    const int n = CubeSize;
     const int l = layer - 1;
     Select(ThickPen(Black));
     for (int x = 0; x < n; ++x) {
@@ -188,7 +188,7 @@ void TurnCubeLayer() {
 }
 
 int CubeNotSolved() {
-    const int n = CubeSize10_22;
+    const int n = CubeSize;
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
@@ -199,7 +199,7 @@ int CubeNotSolved() {
     return 0;
 }
 
-void FormatCubeHint10_22(char* buffer, int size) {
+void FormatCubeHint(char* buffer, int size) {
     if (size < 1) return;
     buffer[0] = '\0';
     int used = 0;

@@ -10,8 +10,8 @@
 //
 // Positions are design units: FieldCentreX, FieldCentreY the field's centre,
 // FieldLeft/FieldTop and FieldRight/FieldBottom the field's corners,
-// HunterX10_23/HunterY10_23 the hunter's corner within the limits
-// HunterMinX/HunterMinY and HunterMaxX/HunterMaxY, PreyX10_23/PreyY10_23 the
+// HunterX/HunterY the hunter's corner within the limits
+// HunterMinX/HunterMinY and HunterMaxX/HunterMaxY, PreyX/PreyY the
 // prey's corner, PreyJump the prey's jump, all drawn through a design-unit
 // Drawing.  The corners of the four buttons are kept at their whole device
 // pixels in ButtonCorners, four a button (top right, top left, bottom left,
@@ -22,7 +22,7 @@
 #include "kit/drawing.h"
 
 short ExerciseMode10_23 = 0;
-double HunterX10_23 = 0, HunterY10_23 = 0, PreyX10_23 = 0, PreyY10_23 = 0;
+double HunterX = 0, HunterY = 0, PreyX = 0, PreyY = 0;
 
 namespace {
 
@@ -105,13 +105,13 @@ void DrawFrame() {
 void DrawHunter(Pen pen, Brush brush) {
     Select(pen);
     Select(brush);
-    Square(HunterX10_23, HunterY10_23, HunterSize);
+    Square(HunterX, HunterY, HunterSize);
 }
 
 void DrawPrey(Pen pen, Brush brush) {
     Select(pen);
     Select(brush);
-    Square(PreyX10_23, PreyY10_23, PreySize);
+    Square(PreyX, PreyY, PreySize);
 }
 
 // The mouse, taken into design units, strictly inside arrow button b.
@@ -143,21 +143,21 @@ void Game10_23MouseMove(LPARAM lParam) {
         DrawArrow(b);
         switch (b) {
         case 0:
-            if (HunterX10_23 > HunterMinX) HunterX10_23 -= HunterStep;
+            if (HunterX > HunterMinX) HunterX -= HunterStep;
             break;
         case 1:
-            if (HunterX10_23 < HunterMaxX) HunterX10_23 += HunterStep;
+            if (HunterX < HunterMaxX) HunterX += HunterStep;
             break;
         case 2:
-            if (HunterY10_23 > HunterMinY) HunterY10_23 -= HunterStep;
+            if (HunterY > HunterMinY) HunterY -= HunterStep;
             break;
         default:
-            if (HunterY10_23 < HunterMaxY) HunterY10_23 += HunterStep;
+            if (HunterY < HunterMaxY) HunterY += HunterStep;
             break;
         }
     }
     DrawHunter(ThinPen(Red), ColorBrush(Red));
-    if (std::fabs(HunterX10_23 - PreyX10_23) < 12 && std::fabs(HunterY10_23 - PreyY10_23) < 12) {
+    if (std::fabs(HunterX - PreyX) < 12 && std::fabs(HunterY - PreyY) < 12) {
         ExerciseMode10_23 = 0;
         SelectTextColour(RedText);
         Labels(25, Times, Bold, {{0, 0, 200, 200, "Вкусно!"}});
@@ -165,12 +165,12 @@ void Game10_23MouseMove(LPARAM lParam) {
     }
     Sleep(70);
     DrawPrey(ThinPen(White), ColorBrush(White));
-    PreyX10_23 += PreyJump * std::cos(2 * Pi * RandomKey());
-    if (PreyX10_23 < FieldLeft) PreyX10_23 = FieldLeft + 18;
-    if (PreyX10_23 > FieldRight - 18) PreyX10_23 = FieldRight - 20;
-    PreyY10_23 += PreyJump * std::sin(2 * Pi * RandomKey());
-    if (PreyY10_23 < FieldTop) PreyY10_23 = FieldTop + 15;
-    if (PreyY10_23 > FieldBottom - 18) PreyY10_23 = FieldBottom - 20;
+    PreyX += PreyJump * std::cos(2 * Pi * RandomKey());
+    if (PreyX < FieldLeft) PreyX = FieldLeft + 18;
+    if (PreyX > FieldRight - 18) PreyX = FieldRight - 20;
+    PreyY += PreyJump * std::sin(2 * Pi * RandomKey());
+    if (PreyY < FieldTop) PreyY = FieldTop + 15;
+    if (PreyY > FieldBottom - 18) PreyY = FieldBottom - 20;
     DrawPrey(ThinPen(DarkGreen), ColorBrush(DarkGreen));
 }
 
@@ -188,10 +188,10 @@ void Illustration10_23() {
     HunterMinY = FieldTop + 5;
     HunterMaxX = FieldRight - 18;
     HunterMaxY = FieldBottom - 18;
-    HunterX10_23 = HunterMinX;
-    HunterY10_23 = HunterMinY;
-    PreyX10_23 = FieldCentreX;
-    PreyY10_23 = FieldCentreY;
+    HunterX = HunterMinX;
+    HunterY = HunterMinY;
+    PreyX = FieldCentreX;
+    PreyY = FieldCentreY;
     PreyJump = 100;
     DrawFrame();
     DrawArrowButtons();

@@ -5,7 +5,7 @@
 // questions 2 to 8, step 8 the totals page and step 9 nothing.  While
 // question q is on the screen StepIndex equals q, which is how the click
 // handler and the score panel know the question shown.  Box k of question
-// q is the AnswerFlags word Quiz10_24First[q] + k - 1 (words 1-42); the
+// q is the AnswerFlags word quiz10_24::First[q] + k - 1 (words 1-42); the
 // mouse side is in illustration10_24_click.cpp, the pages of questions 2
 // and 5 in illustration10_24_options.cpp, the drawings of questions 3, 4,
 // 7 and 8 in the other illustration10_24_*.cpp files.
@@ -16,11 +16,11 @@
 short ExerciseMode10_24 = 0;
 
 // Words 1-6, 7-11, 12-15, 16-19, 20-25, 26-32, 33-38, 39-42.
-const int Quiz10_24First[9] = {0, 1, 7, 12, 16, 20, 26, 33, 39};
-const int Quiz10_24Count[9] = {0, 6, 5, 4, 4, 6, 7, 6, 4};
+const int quiz10_24::First[9] = {0, 1, 7, 12, 16, 20, 26, 33, 39};
+const int quiz10_24::Count[9] = {0, 6, 5, 4, 4, 6, 7, 6, 4};
 // Each question divides by its number of right boxes, so that it is worth
 // one point; question 2 has one right option among five.
-const int Quiz10_24Divisor[9] = {1, 3, 1, 2, 2, 3, 4, 3, 2};
+const int quiz10_24::Divisor[9] = {1, 3, 1, 2, 2, 3, 4, 3, 2};
 
 using namespace quiz10_24;
 
@@ -107,16 +107,16 @@ void StatementPage(int n, double first) {
         Page.Rectangle({60, Answers.rowTop[k]}, {60 + Answers.tickWidth, Answers.rowTop[k] + Answers.tickHeight});
 }
 
-void Quiz10_24Question1() {
+void DrawQuestion1() {
     SetCaption("  10.24   Вопросы  и  упражнения");
     PrepareAnswerSlots();
     StatementPage(6, 10);
-    for (int k = 1; k <= 6; ++k) Quiz10_24Statement(k);
+    for (int k = 1; k <= 6; ++k) quiz10_24::DrawStatement(k);
     DrawDoneButton(0);
     QuestionLines("1. Зачеркните  ошибочные  утверждения", 0, nullptr);
 }
 
-void Quiz10_24Question6() {
+void DrawQuestion6() {
     StatementPage(7, 10);
     DrawDoneButton(0);
     QuestionLines("6. Отметьте  правильные  утверждения", 0, nullptr);
@@ -141,13 +141,13 @@ const DrawingPage DrawingPages[9] = {
     {},
     {},
     {},
-    {Quiz10_24Drawing3, 4, PlaneCurves1, 330, PlaneCurves2},
-    {Quiz10_24Drawing4, 4, "4.  На каких чертежах линия пересечения поверхностей", 330, PlaneCurves2},
+    {quiz10_24::DrawQuestion3, 4, PlaneCurves1, 330, PlaneCurves2},
+    {quiz10_24::DrawQuestion4, 4, "4.  На каких чертежах линия пересечения поверхностей", 330, PlaneCurves2},
     {},
     {},
-    {Quiz10_24Drawing7, 6, "7. Укажите чертежи,  где пересечение поверхностей", 250,
+    {quiz10_24::DrawQuestion7, 6, "7. Укажите чертежи,  где пересечение поверхностей", 250,
      "получено без использования посредников"},
-    {Quiz10_24Drawing8, 4, "8.  Укажите чертежи,  где пересечение поверхностей", 250,
+    {quiz10_24::DrawQuestion8, 4, "8.  Укажите чертежи,  где пересечение поверхностей", 250,
      "получено способом плоскостей уровня"},
 };
 
@@ -166,13 +166,13 @@ void DrawTotals() {
     double points = 0;
     for (int q = 1; q <= 8; ++q) {
         int right = 0, wrong = 0;
-        points += Quiz10_24Points(q, &right, &wrong);
+        points += quiz10_24::Points(q, &right, &wrong);
         rightAnswers = static_cast<short>(rightAnswers + right);
         wrongAnswers = static_cast<short>(wrongAnswers + wrong);
     }
     // Eight questions of one point each on the five-point scale.
     const double scaled = points * 5 / 8;
-    const short grade = static_cast<short>(Quiz10_24Grade(scaled));
+    const short grade = static_cast<short>(quiz10_24::Grade(scaled));
     // The whole screen in the band's colour, outlined in the pen in force.
     DrawExerciseSummary(NoPen, rightAnswers, wrongAnswers, scaled, grade);
     ExerciseMode10_24 = 0;
@@ -180,19 +180,19 @@ void DrawTotals() {
 
 }  // namespace
 
-bool Quiz10_24IsRight(int slot) { return InAnswerKey(RightSlots, slot); }
+bool quiz10_24::IsRight(int slot) { return InAnswerKey(RightSlots, slot); }
 
-double Quiz10_24Points(int question, int* right, int* wrong) {
+double quiz10_24::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > 8) return 0;
-    return ScoreTicks(Quiz10_24First[question], Quiz10_24Count[question], Quiz10_24Divisor[question], Quiz10_24IsRight,
-                      right, wrong);
+    return ScoreTicks(quiz10_24::First[question], quiz10_24::Count[question], quiz10_24::Divisor[question],
+                      quiz10_24::IsRight, right, wrong);
 }
 
-int Quiz10_24Grade(double points) { return MarkOf(points, {1.9, 2.9, 3.9, 4.75}); }
+int quiz10_24::Grade(double points) { return MarkOf(points, {1.9, 2.9, 3.9, 4.75}); }
 
-void Quiz10_24Statement(int k) {
+void quiz10_24::DrawStatement(int k) {
     Select(AnswerBandPen);
     Select(AnswerBandBrush);
     SelectTextColour(BlackText);
@@ -212,10 +212,10 @@ void Illustration10_24() {
     if (StepIndex <= 7) ExerciseMode10_24 = 1;
     // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
-    case 0: Quiz10_24Question1(); break;
-    case 1: Quiz10_24Question2(); break;
-    case 4: Quiz10_24Question5(); break;
-    case 5: Quiz10_24Question6(); break;
+    case 0: DrawQuestion1(); break;
+    case 1: quiz10_24::DrawQuestion2(); break;
+    case 4: quiz10_24::DrawQuestion5(); break;
+    case 5: DrawQuestion6(); break;
     case 8: DrawTotals(); break;
     case 9: break;
     default: DrawPictureQuestion(StepIndex + 1); break;

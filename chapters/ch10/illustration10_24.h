@@ -53,7 +53,5 @@ inline void QuestionLines(const char* first, double x2, const char* second) {
     ReleaseFont();
 }
 
-// Where the line through (px, py) of slope k meets the level y.
-inline double XAtLevel(double px, double py, double k, double y) { return px + (y - py) / k; }
 
 }  // namespace quiz10_24

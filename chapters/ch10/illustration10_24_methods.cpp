@@ -748,7 +748,7 @@ void RevolutionSphere8() {
 
 }  // namespace
 
-void Quiz10_24Drawing7(int k) {
+void quiz10_24::DrawQuestion7(int k) {
     if (k < 1 || k > 6) return;
     L = Answers.slot6Left[k];
     M = Answers.slot6MidY[k];
@@ -762,7 +762,7 @@ void Quiz10_24Drawing7(int k) {
     }
 }
 
-void Quiz10_24Drawing8(int k) {
+void quiz10_24::DrawQuestion8(int k) {
     if (k < 1 || k > 4) return;
     L = Answers.slot4Left[k];
     M = Answers.slot4MidY[k];

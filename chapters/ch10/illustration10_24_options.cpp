@@ -163,7 +163,7 @@ void DrawingOfOption5() {
 
 }  // namespace
 
-void Quiz10_24Question2() {
+void quiz10_24::DrawQuestion2() {
     OptionPage(5, 10);
     DrawingOfOption2();
     DrawDoneButton(0);
@@ -171,7 +171,7 @@ void Quiz10_24Question2() {
     PrintOptions(Options2, 5, 25, 0);
 }
 
-void Quiz10_24Question5() {
+void quiz10_24::DrawQuestion5() {
     OptionPage(6, 0);
     DrawDoneButton(0);
     DrawingOfOption5();

@@ -160,7 +160,7 @@ void ConeCylinder4() {
     const double xe = (p3x + p4x) / 2;
     const double rMax = Distance({ox, oy}, {p1x, p1y}), radiusStep = (rMax - rMin) / 50;
     const Crossings inscribedOnContour = IntersectLineCircle({ox, oy}, rMin, {p1x, p1y}, n);
-    const double ex = XAtLevel(inscribedOnContour.b.x, inscribedOnContour.b.y, k, fy), ey = fy;
+    const double ex = PointAtY(inscribedOnContour.b, k, fy).x, ey = fy;
     const double eTop = ts - HalfChordAt(fx - x, ex - x);
     // Six polylines of 51 points: the two front branches, their top views
     // and the mirrors of those.
@@ -179,7 +179,7 @@ void ConeCylinder4() {
         const Crossings sphereOnGeneratrix = IntersectLineCircle({ox, oy}, r, {x, sy}, k);
         const double ax = sphereOnGeneratrix.a.x, ay = sphereOnGeneratrix.a.y, bx = sphereOnGeneratrix.b.x,
                      by = sphereOnGeneratrix.b.y;
-        const double ux = XAtLevel(qx, qy, k, ay), vx = XAtLevel(qx, qy, k, by);
+        const double ux = PointAtY({qx, qy}, k, ay).x, vx = PointAtY({qx, qy}, k, by).x;
         const double uTop = ts - HalfChordAt(ax - x, ux - x), vTop = ts - HalfChordAt(bx - x, vx - x);
         put(front1, m, ux, ay);
         put(front2, m, vx, by);
@@ -387,7 +387,7 @@ void SphereCylinder4() {
 
 }  // namespace
 
-void Quiz10_24Drawing3(int k) {
+void quiz10_24::DrawQuestion3(int k) {
     if (k < 1 || k > 4) return;
     Anchor(k);
     switch (k) {
@@ -398,7 +398,7 @@ void Quiz10_24Drawing3(int k) {
     }
 }
 
-void Quiz10_24Drawing4(int k) {
+void quiz10_24::DrawQuestion4(int k) {
     if (k < 1 || k > 4) return;
     Anchor(k);
     switch (k) {

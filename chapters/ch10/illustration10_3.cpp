@@ -50,7 +50,7 @@ constexpr int CyclePlanes = 9;
 constexpr int CoarseLevels = 10;
 constexpr int FineLevels = 100;
 
-bool PlaneHasPoints10_3 = false;
+bool PlaneHasPoints = false;
 // Whether the base circles meet, so that the lowest points 1 and 2 exist.
 bool BasePointsFound = false;
 int PlanesShown = 0;
@@ -162,7 +162,7 @@ void PaintOverPlane() {
     Select(ColorBrush(White));
     Plan.Dots({SectionCentre}, 2);
     Front.Dots({SectionCentre}, 2);
-    if (PlaneHasPoints10_3) {
+    if (PlaneHasPoints) {
         Plan.Dots({LevelPoint1, LevelPoint2});
         TwoViewLink(Plan, Front, LevelPoint1);
         TwoViewLink(Plan, Front, LevelPoint2);
@@ -175,7 +175,7 @@ void PaintOverPlane() {
     DrawFigure();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    if (PlaneHasPoints10_3) Front.Dots({LevelPoint1, LevelPoint2}, 2);
+    if (PlaneHasPoints) Front.Dots({LevelPoint1, LevelPoint2}, 2);
     LevelPointDots();
     // The lines painted over may cross the labels of the base points: they
     // are written again over their own ink.
@@ -275,7 +275,7 @@ void GivenConeAndCylinder() {
     LevelLineLeft = std::fmin(X[CylinderLeft], X[BaseLeft]) - 10;
     LevelLineRight = std::fmax(X[CylinderRight], X[BaseRight]) + 10;
     PlanesShown = 0;
-    PlaneHasPoints10_3 = false;
+    PlaneHasPoints = false;
     DrawFigure();
     Text10_3Page1();
 }
@@ -314,7 +314,7 @@ void LowestLinksErased() {
 void LevelSectionCircles() {
     ++PlanesShown;
     Level = FirstLevel() + PlanesShown * PlaneSpacing;
-    PlaneHasPoints10_3 = false;
+    PlaneHasPoints = false;
     SectionCircle(Level);
     TwoViewLink(EmeraldPen, Front, Plan, SectionCentre);
     Front.Line(Front.Stored(SectionCentre) + Pt{SectionRadius, 0}, Plan.Stored(SectionCentre) + Pt{SectionRadius, 0});
@@ -336,7 +336,7 @@ void LevelCirclesCross() {
         Plan.Set(LevelPoint2, LevelCut.b);
         Z[LevelPoint1] = Z[LevelPoint2] = Level;
         Plan.Dots(ThinPen(Red), ColorBrush(Red), {LevelPoint1, LevelPoint2}, 2);
-        PlaneHasPoints10_3 = true;
+        PlaneHasPoints = true;
     } else {
         GoToStep(8);
         PaintOverPlane();

@@ -446,7 +446,7 @@ void RedrawWithDotsSoFar() {
 
 void LineStep() {
     const int step = StepIndex;
-    Illustration10_6Line(step);
+    DrawIntersectionLine(step);
 }
 
 // clang-format off

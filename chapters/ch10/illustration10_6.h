@@ -55,7 +55,6 @@ void AllPoints(bool late);
 void AllDots();
 // The torus, the cylinder and their axes.
 void DrawFigure();
-}  // namespace ill10_6
-
 // Steps 18-21: the line of intersection, its visibility, the final picture.
-void Illustration10_6Line(int step);
+void DrawIntersectionLine(int step);
+}  // namespace ill10_6

@@ -131,7 +131,7 @@ void OutlineCorrections(bool tubes) {
 
 }  // namespace
 
-void Illustration10_6Line(int step) {
+void ill10_6::DrawIntersectionLine(int step) {
     switch (step) {
     case 18:
         ComputeLine();

@@ -601,7 +601,7 @@ void SpheresRedrawn() {
 
 void LineOfIntersection() {
     const int step = StepIndex;
-    Illustration10_9Line(step);
+    DrawIntersectionLine(step);
 }
 
 void SphereStep() {

@@ -88,6 +88,6 @@ void AllMarks(double r, Pen pen, Brush brush);
 // with the hidden parts dashed at the outline points, 2 besides with the
 // cone's plan outline broken where the dome covers it.
 void DrawFigure(int mode);
-}  // namespace ill10_9
 // Steps 30-31: the line of intersection and the final picture.
-void Illustration10_9Line(int step);
+void DrawIntersectionLine(int step);
+}  // namespace ill10_9

@@ -97,7 +97,7 @@ void PlanDashed(const POINT* line, int n) {
 
 }  // namespace
 
-void Illustration10_9Line(int step) {
+void ill10_9::DrawIntersectionLine(int step) {
     const int n1 = Branch1.count - 1, n2 = Branch2.count - 1;
     if (step == 30) {
         SphereSpacing = (LargestRadius - SmallestRadius) * 0.01;

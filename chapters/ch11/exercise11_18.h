@@ -25,22 +25,24 @@ extern short StagePickFirst, StagePickSecond;
 
 void Illustration11_18();
 void Quiz11_18Click(LPARAM position);
-void Quiz11_18Score();
+namespace quiz11_18 {
+void Score();
 
 // Stage card p (1-5) of question 3 with the stage its entry names: white
 // (highlight 0), pale yellow (1), or in the brush in force (any other).
-void Quiz11_18DrawStageCard(int highlight, int position);
+void DrawStageCard(int highlight, int position);
 
 // The rights and wrongs of question q (1-5) and its points.
-double Quiz11_18Points(int question, int* right, int* wrong);
+double Points(int question, int* right, int* wrong);
 // The grade of the whole test by right - wrong (thresholds 4, 6, 8, 10, 12).
-int Quiz11_18Grade(int right, int wrong);
+int Grade(int right, int wrong);
 // The final page: totals, points and grade over the whole screen; the
 // exercise goes to mode 0.
-void Quiz11_18FinalPage();
+void FinalPage();
 
 // The drawings of questions 2 to 5.
-void Draw11_18RollingDrawing();
-void Draw11_18NormalSectionDrawing();
-void Draw11_18MethodDrawings();
-void Draw11_18SpherePictures();
+void DrawRollingDrawing();
+void DrawNormalSectionDrawing();
+void DrawMethodDrawings();
+void DrawSpherePictures();
+}  // namespace quiz11_18

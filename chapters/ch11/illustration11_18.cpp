@@ -135,7 +135,7 @@ void Title(double x1, const char* line1, double x2, double y2, const char* line2
     ReleaseFont();
 }
 
-void Quiz11_18Question1() {
+void Question1() {
     SetCaption("    11.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     for (int k = 1; k <= 8; ++k) Answers.rowTop[k] = Answers.top + 50 * (k - 1);
@@ -155,14 +155,14 @@ void Quiz11_18Question1() {
     ReleaseFont();
 }
 
-void Quiz11_18Question2() {
+void Question2() {
     for (int k = 1; k <= 4; ++k) Answers.rowTop[k] = 140 + 60 * (k - 1);
     ShuffleAnswerRows(4);
     ClearScreen();
     DrawAnswerBand(DarkRed);
     TickSquares(470, 4);
     DrawingFrame(20, 445);
-    Draw11_18RollingDrawing();
+    quiz11_18::DrawRollingDrawing();
     DrawDoneButton(0);
     Title(40, "2. Каким образом получена развёртка", 220, 35, " боковой поверхности призмы ?");
     SelectTextColour(BlackText);
@@ -171,22 +171,22 @@ void Quiz11_18Question2() {
     ReleaseFont();
 }
 
-void Quiz11_18Question3() {
+void Question3() {
     DealStages();
     ClearScreen();
     DrawAnswerBand(DarkRed);
     DrawingFrame(10, 370);
-    Draw11_18NormalSectionDrawing();
+    quiz11_18::DrawNormalSectionDrawing();
     Select(ColorBrush(White));
     StagePickFirst = 0;
     StagePickSecond = 0;
-    for (int p = 1; p <= 5; ++p) Quiz11_18DrawStageCard(2, p);
+    for (int p = 1; p <= 5; ++p) quiz11_18::DrawStageCard(2, p);
     DrawDoneButton(0);
     Title(40, "3. Выполнена развёртка призмы способом нормального сечения.", 80, 35,
           "Расположите этапы построения в должной последовательности.");
 }
 
-void Quiz11_18Question4() {
+void Question4() {
     Answers.namingFrameWidth = 230;
     Answers.namingFrameLeft[0] = 25;
     Answers.namingFrameLeft[1] = 285;
@@ -194,7 +194,7 @@ void Quiz11_18Question4() {
     Answers.namingFrameBottom = 345;
     ClearScreen();
     DrawNamingBoard();
-    Draw11_18MethodDrawings();
+    quiz11_18::DrawMethodDrawings();
     Title(40, "4.  Назовите применённый способ развёртки", 0, 0, nullptr);
     SelectTextColour(BlackText);
     LabelFont(25, Times, Regular);
@@ -204,16 +204,16 @@ void Quiz11_18Question4() {
     ReleaseFont();
 }
 
-void Quiz11_18Question5() {
+void Question5() {
     ClearScreen();
     DrawAnswerSlots4();
-    Draw11_18SpherePictures();
+    quiz11_18::DrawSpherePictures();
     Title(40, "5. Укажите рисунки, на которых представлен", 250, 33, "фрагмент условной развёртки сферы");
 }
 
 }  // namespace
 
-void Quiz11_18DrawStageCard(int highlight, int position) {
+void quiz11_18::DrawStageCard(int highlight, int position) {
     if (position < 1 || position > 5) return;
     Select(ThinPen(DarkRed));
     if (highlight == 0) Select(ColorBrush(White));
@@ -243,12 +243,12 @@ void Illustration11_18() {
     if (StepIndex <= 4) ExerciseMode11_18 = 1;
     // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
-    case 0: Quiz11_18Question1(); break;
-    case 1: Quiz11_18Question2(); break;
-    case 2: Quiz11_18Question3(); break;
-    case 3: Quiz11_18Question4(); break;
-    case 4: Quiz11_18Question5(); break;
-    case 5: Quiz11_18FinalPage(); break;
+    case 0: Question1(); break;
+    case 1: Question2(); break;
+    case 2: Question3(); break;
+    case 3: Question4(); break;
+    case 4: Question5(); break;
+    case 5: quiz11_18::FinalPage(); break;
     default: break;
     }
     AdvanceStep();

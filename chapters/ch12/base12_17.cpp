@@ -84,13 +84,13 @@ void CutX67() {
 
 }  // namespace
 
-void Base12_17Frame(double k, double ox, double oy) {
+void pictured_part::Frame(double k, double ox, double oy) {
     PictorialScale = k;
     PictorialOriginX = ox;
     PictorialOriginY = oy;
 }
 
-void Base12_17Silhouette() {
+void pictured_part::Silhouette() {
     // The outer edge of the left rib's front triangle, met at the screen
     // height of (0, 60, 12) and at the screen x of (37.5, 0, 12).
     const ModelPoint a{37.5, 25, 60}, b{25, 25, 12};
@@ -124,7 +124,7 @@ void Base12_17Silhouette() {
     DrawPolygon(pts, 22);
 }
 
-void Base12_17Edges() {
+void pictured_part::Edges() {
     PolylineOf({{0, 0, 12}, {0, 60, 12}, {18, 60, 12}});
     PolylineOf({{45.5, 0, 8}, {45.5, 52, 8}, {89.5, 52, 8}});
     const ModelPoint corner{45.5, 52, 8};
@@ -139,7 +139,7 @@ void Base12_17Edges() {
     PolylineOf({{33.5, 0, 0}, {33.5, 30, 0}});
 }
 
-void Base12_17Holes() {
+void pictured_part::Holes() {
     const ModelPoint top{120, 30, 12}, bottom{120, 30, 0}, left{15, 30, 12}, on{125, 30, 12};
     const std::vector<POINT> upper = Rim(Oblique(top));
     DrawPointPath(&upper[100], 101);
@@ -149,7 +149,7 @@ void Base12_17Holes() {
     DrawPointPath(Rim(Oblique(left)));
 }
 
-void Base12_17Faces() {
+void pictured_part::Faces() {
     const ModelPoint r{37.5, 25, 60};
     POINT rib[3] = {d.PixelPoint(Oblique(r) + Pt{1, 1}), CornerAt({25, 25, 12}), CornerAt({33, 25, 12})};
     DrawPolygon(rib, 3);
@@ -186,7 +186,7 @@ void Base12_17Faces() {
     FilledFace({{135, 30, 12}, {125, 30, 12}, {125, 30, 0}, {135, 30, 0}});
 }
 
-void Base12_17BackHole(Brush discBrush) {
+void pictured_part::BackHole(Brush discBrush) {
     const ModelPoint front{67.5, 52, 30}, back{67.5, 60, 30};
     const double r = 10 * PictorialScale;
     BeginClipPath();
@@ -202,7 +202,7 @@ void Base12_17BackHole(Brush discBrush) {
     d.EllipseOutline(Oblique(front), r);
 }
 
-void Base12_17HatchY30(double x0, double step, int count) {
+void pictured_part::HatchY30(double x0, double step, int count) {
     BeginClipPath();
     CutY30();
     ClipToPath();
@@ -213,7 +213,7 @@ void Base12_17HatchY30(double x0, double step, int count) {
     RemoveClip();
 }
 
-void Base12_17HatchX67(double step, double rise, int count) {
+void pictured_part::HatchX67(double step, double rise, int count) {
     BeginClipPath();
     CutX67();
     ClipToPath();

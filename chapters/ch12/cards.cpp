@@ -504,19 +504,19 @@ void Card12_16() {
 // screen: the row is only in view at the grid's end.
 void Card12_17() {
     if (!CardTitleFrame(17, 275, 912, "12.17  Основание", 0, 0, nullptr)) return;
-    Base12_17Frame(1.5, 275, 520);
+    pictured_part::Frame(1.5, 275, 520);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Base12_17Silhouette();
+    pictured_part::Silhouette();
     HoverPen(17, ThickPen(Red), ThickPen(Violet));
-    Base12_17Edges();
-    Base12_17Holes();
-    Base12_17Faces();
-    Base12_17BackHole(ColorBrush(LightGrey));
+    pictured_part::Edges();
+    pictured_part::Holes();
+    pictured_part::Faces();
+    pictured_part::BackHole(ColorBrush(LightGrey));
     Select(ColorBrush(White));
     HoverPen(17, ThinPen(Red), ThinPen(Violet));
-    Base12_17HatchY30(0, -8, 100);
-    Base12_17HatchX67(2.5, 0, 150);
+    pictured_part::HatchY30(0, -8, 100);
+    pictured_part::HatchX67(2.5, 0, 150);
 }
 
 // The numbered answer sheet: its numbers come before its rules.

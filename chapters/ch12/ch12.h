@@ -74,25 +74,27 @@ void Text12_10Page2();
 void Text12_17Page1();
 
 // -------------------------------------------- the part of 12.17 pictured
+namespace pictured_part {
 // The scale k and the design origin of the pictorial drawn next.
-void Base12_17Frame(double k, double ox, double oy);
+void Frame(double k, double ox, double oy);
 // The part's silhouette as one polygon, in the pen and brush in force.
-void Base12_17Silhouette();
+void Silhouette();
 // The visible edges, the rims of the plate's holes and the eight faces,
 // in the pen and brush in force.
-void Base12_17Edges();
-void Base12_17Holes();
-void Base12_17Faces();
+void Edges();
+void Holes();
+void Faces();
 // The hole in the back wall, its back edge seen through it (a disc in the
 // brush discBrush, or an outline when 0).
-void Base12_17BackHole(Brush discBrush);
+void BackHole(Brush discBrush);
 // The hatching of the cut on Y = 30: lines from design (x0 + step i, 0)
 // falling along the screen's diagonal; of the cut on X = 67.5: lines from
 // the screen's point (0.7 ScreenWidth, ScreenHeight) moved back by design
 // (step i, rise i), rising to the right.  Each in the pen in force, clipped
 // to its faces.
-void Base12_17HatchY30(double x0, double step, int count);
-void Base12_17HatchX67(double step, double rise, int count);
+void HatchY30(double x0, double step, int count);
+void HatchX67(double step, double rise, int count);
+}  // namespace pictured_part
 
 // ------------------------------------------------------------ pen roles
 // Axes and centre lines.

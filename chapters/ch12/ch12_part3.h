@@ -45,12 +45,14 @@ extern short ExerciseMode12_18;  // 0 off, 1 answering, 2 score panel shown
 extern short SelectedCell, PartnerCell;
 
 void Quiz12_18Click(LPARAM position);
-void Quiz12_18Score();
+namespace quiz12_18 {
+void Score();
 // Cell 1-4 of question 3 (4), cleared in its ground colour (mode 0 white,
 // 1 light yellow), framed, with the picture whose number AnswerFlags holds
 // in entry 16 + cell (20 + cell).
-void Quiz12_18PartView(short mode, short cell);
-void Quiz12_18MethodPicture(short mode, short cell);
+void PartView(short mode, short cell);
+void MethodPicture(short mode, short cell);
 // The counts of question q (1-4) as the answers stand: right and wrong
 // answers, and the question's points.
-double Quiz12_18Count(int q, int* right, int* wrong);
+double Count(int q, int* right, int* wrong);
+}  // namespace quiz12_18

@@ -74,15 +74,15 @@ void FrontAxis() {
 
 void Given() {
     SetCaption("    12.17  Основание");
-    Base12_17Frame(2.4, 390, 530);
+    pictured_part::Frame(2.4, 390, 530);
     Select(ThickPen(DarkBlue));
-    Base12_17BackHole(NoBrush);
-    Base12_17Edges();
-    Base12_17Holes();
-    Base12_17Faces();
+    pictured_part::BackHole(NoBrush);
+    pictured_part::Edges();
+    pictured_part::Holes();
+    pictured_part::Faces();
     Select(ThinPen(DarkBlue));
-    Base12_17HatchY30(-150, 10, 100);
-    Base12_17HatchX67(3, 3, 50);
+    pictured_part::HatchY30(-150, 10, 100);
+    pictured_part::HatchX67(3, 3, 50);
     Text12_17Page1();
 }
 

@@ -17,29 +17,31 @@ extern short ChosenBox, PairedBox;
 
 void Illustration13_9();
 void Quiz13_9Click(LPARAM lParam);
-void Quiz13_9Score();
+namespace quiz13_9 {
+void Score();
 
 // The ordering questions 2..4: the number of boxes, the first entry of
 // their stages in AnswerFlags, and whether box b may hold stage s.
-int Quiz13_9Boxes(int question);
-int Quiz13_9First(int question);
-bool Quiz13_9Acceptable(int question, int b, int s);
+int Boxes(int question);
+int First(int question);
+bool IsAcceptable(int question, int b, int s);
 // One stage box b of question 2, 3 or 4 with the text of the stage it
 // holds: mode 0 white, 1 highlighted, 2 in the brush in force.
-void Quiz13_9StageBox(int question, int mode, int b);
+void StageBox(int question, int mode, int b);
 
 // The right and wrong answers of question q (1..4) as AnswerFlags stand,
 // and its score.
-double Quiz13_9Points(int question, int* right, int* wrong);
+double Points(int question, int* right, int* wrong);
 // The mark of the summary from the right answers less the wrong ones.
-int Quiz13_9Mark(int difference);
+int Mark(int difference);
 
 // Deals the stages of question q (2..4) so that no box holds a stage it
 // may hold: fresh random orders until none does, at most `maxTries` of
 // them, then a fixed order that leaves every box wrong.  Returns the number
 // of orders drawn.
-int Quiz13_9Deal(int question, int maxTries = 1000);
+int Deal(int question, int maxTries = 1000);
 
 // The finished constructions of questions 2 (the pentagon's second
 // projection), 3 (the principal directions) and 4 (the cylinder's section).
-void DrawQuiz13_9Picture(int question);
+void DrawPicture(int question);
+}  // namespace quiz13_9

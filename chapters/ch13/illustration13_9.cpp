@@ -50,7 +50,7 @@ constexpr int Acceptable[5][7] = {
     {0, (1 << 1) | (1 << 2), (1 << 1) | (1 << 2), 1 << 3, 1 << 4, 1 << 5, 0},
 };
 
-void Quiz13_9Question1() {
+void Question1() {
     SetCaption("    13.9  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     // The eight rows in a random order: a key per row, the rows following
@@ -82,18 +82,18 @@ void Quiz13_9Question1() {
 }
 
 void DrawOrderingQuestion(int question) {
-    Quiz13_9Deal(question);
+    quiz13_9::Deal(question);
     ClearScreen();
     DrawAnswerBand(DarkRed);
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
     const double right = question == 3 ? 420 : 440;
     DrawPictureFrame(10, right);
-    DrawQuiz13_9Picture(question);
+    quiz13_9::DrawPicture(question);
     Select(ColorBrush(White));
     ChosenBox = 0;
     PairedBox = 0;
-    for (int b = 1; b <= Quiz13_9Boxes(question); ++b) Quiz13_9StageBox(question, 2, b);
+    for (int b = 1; b <= quiz13_9::Boxes(question); ++b) quiz13_9::StageBox(question, 2, b);
     DrawDoneButton(0);
     SelectTextColour(BlackText);
     LabelFont(25, Times, Regular);
@@ -102,27 +102,27 @@ void DrawOrderingQuestion(int question) {
     ReleaseFont();
 }
 
-void Quiz13_9Summary() {
+void Summary() {
     int totalRight = 0, totalWrong = 0;
-    double points = SumQuizPoints(4, Quiz13_9Points, &totalRight, &totalWrong);
+    double points = SumQuizPoints(4, quiz13_9::Points, &totalRight, &totalWrong);
     points = points * 0.2 * 5;
     // The screen turns the colour of the answer band, outlined in the pen in
     // force.
-    DrawExerciseSummary(NoPen, totalRight, totalWrong, points, Quiz13_9Mark(totalRight - totalWrong));
+    DrawExerciseSummary(NoPen, totalRight, totalWrong, points, quiz13_9::Mark(totalRight - totalWrong));
     ExerciseMode13_9 = 0;
 }
 
 }  // namespace
 
-int Quiz13_9Boxes(int question) { return question == 3 ? 6 : (question == 2 || question == 4) ? 5 : 0; }
-int Quiz13_9First(int question) { return question == 2 ? 8 : question == 3 ? 13 : question == 4 ? 19 : 0; }
+int quiz13_9::Boxes(int question) { return question == 3 ? 6 : (question == 2 || question == 4) ? 5 : 0; }
+int quiz13_9::First(int question) { return question == 2 ? 8 : question == 3 ? 13 : question == 4 ? 19 : 0; }
 
-bool Quiz13_9Acceptable(int question, int b, int s) {
-    if (question < 2 || question > 4 || b < 1 || b > Quiz13_9Boxes(question) || s < 1 || s > 6) return false;
+bool quiz13_9::IsAcceptable(int question, int b, int s) {
+    if (question < 2 || question > 4 || b < 1 || b > quiz13_9::Boxes(question) || s < 1 || s > 6) return false;
     return (Acceptable[question][b] & (1 << s)) != 0;
 }
 
-double Quiz13_9Points(int question, int* right, int* wrong) {
+double quiz13_9::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question == 1) {
@@ -133,17 +133,17 @@ double Quiz13_9Points(int question, int* right, int* wrong) {
         }
         return (*right - *wrong) / 4.0;
     }
-    const int n = Quiz13_9Boxes(question);
+    const int n = quiz13_9::Boxes(question);
     if (n == 0) return 0;
-    const int first = Quiz13_9First(question);
+    const int first = quiz13_9::First(question);
     for (int b = 1; b <= n; ++b) {
-        if (Quiz13_9Acceptable(question, b, AnswerFlags[first + b - 1])) ++*right;
+        if (quiz13_9::IsAcceptable(question, b, AnswerFlags[first + b - 1])) ++*right;
         else ++*wrong;
     }
     return static_cast<double>(*right - *wrong) / n;
 }
 
-int Quiz13_9Mark(int difference) {
+int quiz13_9::Mark(int difference) {
     int mark = 0;
     if (difference > 8) mark = 2;
     if (difference > 10) mark = 3;
@@ -152,10 +152,10 @@ int Quiz13_9Mark(int difference) {
     return mark;
 }
 
-int Quiz13_9Deal(int question, int maxTries) {
-    const int n = Quiz13_9Boxes(question);
+int quiz13_9::Deal(int question, int maxTries) {
+    const int n = quiz13_9::Boxes(question);
     if (n == 0) return 0;
-    short* stage = &AnswerFlags[Quiz13_9First(question)];
+    short* stage = &AnswerFlags[quiz13_9::First(question)];
     for (int tries = 1; tries <= maxTries; ++tries) {
         double key[7];
         for (int b = 1; b <= n; ++b) {
@@ -172,7 +172,7 @@ int Quiz13_9Deal(int question, int maxTries) {
         }
         bool anyRight = false;
         for (int b = 1; b <= n; ++b)
-            if (Quiz13_9Acceptable(question, b, stage[b - 1])) anyRight = true;
+            if (quiz13_9::IsAcceptable(question, b, stage[b - 1])) anyRight = true;
         if (!anyRight) return tries;
     }
     // Every stage two boxes further on: wrong in every box of all three
@@ -189,11 +189,11 @@ void Illustration13_9() {
     if (StepIndex <= 3) ExerciseMode13_9 = 1;
     // An exercise: each question step first puts it back in answering mode.
     switch (StepIndex) {
-    case 0: Quiz13_9Question1(); break;
+    case 0: Question1(); break;
     case 1:
     case 2:
     case 3: DrawOrderingQuestion(StepIndex + 1); break;
-    case 4: Quiz13_9Summary(); break;
+    case 4: Summary(); break;
     default: break;
     }
     AdvanceStep();

@@ -219,7 +219,7 @@ void DrawStageBox(int question, const Stage& stage, int mode, int b) {
 
 const Stage& StageOf(int question, int b) {
     static const Stage Empty = {nullptr, 0, false};
-    const int s = AnswerFlags[Quiz13_9First(question) + b - 1];
+    const int s = AnswerFlags[quiz13_9::First(question) + b - 1];
     switch (question) {
     case 2: return s >= 1 && s <= 5 ? StagesQ2[s] : Empty;
     case 3: return s >= 1 && s <= 6 ? StagesQ3[s] : Empty;
@@ -246,21 +246,21 @@ bool InBox(int question, int b, double x, double y) {
 }
 
 void Swap(int question) {
-    short* stage = &AnswerFlags[Quiz13_9First(question)];
+    short* stage = &AnswerFlags[quiz13_9::First(question)];
     const short s = stage[ChosenBox - 1];
     stage[ChosenBox - 1] = stage[PairedBox - 1];
     stage[PairedBox - 1] = s;
-    Quiz13_9StageBox(question, 1, ChosenBox);
-    Quiz13_9StageBox(question, 1, PairedBox);
+    quiz13_9::StageBox(question, 1, ChosenBox);
+    quiz13_9::StageBox(question, 1, PairedBox);
 }
 
 void DrawAllBoxes(int question) {
-    for (int b = 1; b <= Quiz13_9Boxes(question); ++b) Quiz13_9StageBox(question, 0, b);
+    for (int b = 1; b <= quiz13_9::Boxes(question); ++b) quiz13_9::StageBox(question, 0, b);
 }
 
 void ClickBoxes(int question, double x, double y) {
     int b = 0;
-    for (int k = 1; k <= Quiz13_9Boxes(question) && b == 0; ++k)
+    for (int k = 1; k <= quiz13_9::Boxes(question) && b == 0; ++k)
         if (InBox(question, k, x, y)) b = k;
     if (b == 0) {
         DrawAllBoxes(question);
@@ -271,7 +271,7 @@ void ClickBoxes(int question, double x, double y) {
     if (ChosenBox == 0) {
         ChosenBox = static_cast<short>(b);
         PairedBox = 0;
-        Quiz13_9StageBox(question, 1, b);
+        quiz13_9::StageBox(question, 1, b);
     } else if (ChosenBox == b && PairedBox == 0) {
         // The chosen box again: nothing.
     } else if (ChosenBox == b || PairedBox == b) {
@@ -283,7 +283,7 @@ void ClickBoxes(int question, double x, double y) {
         DrawAllBoxes(question);
         ChosenBox = static_cast<short>(b);
         PairedBox = 0;
-        Quiz13_9StageBox(question, 1, b);
+        quiz13_9::StageBox(question, 1, b);
     }
 }
 
@@ -298,8 +298,8 @@ Pt WrongBoxMark(int question, int b) {
 
 }  // namespace
 
-void Quiz13_9StageBox(int question, int mode, int b) {
-    if (question < 2 || question > 4 || b < 1 || b > Quiz13_9Boxes(question)) return;
+void quiz13_9::StageBox(int question, int mode, int b) {
+    if (question < 2 || question > 4 || b < 1 || b > quiz13_9::Boxes(question)) return;
     DrawStageBox(question, StageOf(question, b), mode, b);
 }
 
@@ -315,7 +315,7 @@ void Quiz13_9Click(LPARAM lParam) {
         PressDoneButton(782);
         Sleep(100);
         if (ExerciseMode13_9 == 1) {
-            Quiz13_9Score();
+            quiz13_9::Score();
         } else {
             ExerciseMode13_9 = 1;
             Illustration13_9();
@@ -331,12 +331,12 @@ void Quiz13_9Click(LPARAM lParam) {
 // answer, then right answers, errors and points in one line at y 65 over
 // the page; the exercise goes to mode 2, in which the next "готово" moves
 // on.  Nothing is erased first.
-void Quiz13_9Score() {
+void quiz13_9::Score() {
     const int question = StepIndex;
     if (question < 1 || question > 4) return;
     SelectTextColour(RedText);
     int right = 0, wrong = 0;
-    const double points = Quiz13_9Points(question, &right, &wrong);
+    const double points = quiz13_9::Points(question, &right, &wrong);
     LabelFont(20, Times, Regular);
     if (question == 1) {
         for (int k = 5; k <= 8; ++k)
@@ -344,9 +344,9 @@ void Quiz13_9Score() {
                 WrongMarkAt(WrongMarkAtRow(Answers.rowTop[k]));
             }
     } else {
-        const int first = Quiz13_9First(question);
-        for (int b = 1; b <= Quiz13_9Boxes(question); ++b) {
-            if (Quiz13_9Acceptable(question, b, AnswerFlags[first + b - 1])) continue;
+        const int first = quiz13_9::First(question);
+        for (int b = 1; b <= quiz13_9::Boxes(question); ++b) {
+            if (quiz13_9::IsAcceptable(question, b, AnswerFlags[first + b - 1])) continue;
             WrongMarkAt(WrongBoxMark(question, b));
         }
     }

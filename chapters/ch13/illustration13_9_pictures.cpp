@@ -10,10 +10,6 @@
 
 namespace {
 
-// The point of the line through p of slope k at y (at x it is the kit's
-// PointAtX).
-Pt OnLineAtY(Pt p, double k, double y) { return {p.x + (y - p.y) / k, y}; }
-
 // The construction drawn in design units, scaled when drawn.
 const Drawing d(DesignUnits);
 
@@ -166,14 +162,14 @@ void CylinderSection() {
     const Pt f = {400 - 20 * k, top - 20 * k};
     const Pt h = {256 + 0.6 * R, c1.y + R + 50 * k};
     const double kf = Slope(p, f), kh = Slope(p, h);
-    const Pt one1 = OnLineAtY(p, kh, c1.y), one2 = {one1.x, axisY};
+    const Pt one1 = PointAtY(p, kh, c1.y), one2 = {one1.x, axisY};
     const Pt c2 = PointAtX(one2, kf, 328);
     const Pt two2 = PointAtX(one2, kf, 256), three2 = PointAtX(one2, kf, 400);
     const Pt two1 = {256, c1.y}, three1 = {400, c1.y};
-    const Pt t = OnLineAtY(one2, kf, c1.y);
+    const Pt t = PointAtY(one2, kf, c1.y);
     const double km = Slope(p, t);
     const Pt mid = Midpoint(c1, c2);
-    const Pt o = OnLineAtY(p, km, mid.y);
+    const Pt o = PointAtY(p, km, mid.y);
     const double ro = Distance(o, c1);
     const Crossings aAndB = IntersectLineEllipse(o.x, o.y, ro, ro, p.x, p.y, km);
     const Pt a = {aAndB.a.x, aAndB.a.y}, b = {aAndB.b.x, aAndB.b.y};
@@ -270,7 +266,7 @@ void CylinderSection() {
 
 }  // namespace
 
-void DrawQuiz13_9Picture(int question) {
+void quiz13_9::DrawPicture(int question) {
     switch (question) {
     case 2: Pentagon(); break;
     case 3: PrincipalDirections(); break;

@@ -47,31 +47,81 @@ void Illustration14_16();
 void Illustration14_17();
 
 // ------------------------------------------- what the problems find
-// Each is set by its problem's steps and read by the tests once the
+// Each problem's Found(): what its steps set, read by the tests once the
 // problem is drawn.
-extern const double& SphereRadius14_1;     // 14.1: the sphere on the diameter AB
-extern const double& SectionRadius14_1;    // 14.1: the circle the projecting plane of a cuts
-extern const double& AFrontY14_2;          // 14.2: the y of A''
-extern const double& OX14_2;               // 14.2: the x of O
-extern const double& SphereRadius14_2;     // 14.2: the sphere about O''
-extern const double& SphereRadius14_3;     // 14.3: the sphere about C through the circle
-extern const double& Radius1_14_4;         // 14.4: the sphere about O1
-extern const double& Radius2_14_4;         // 14.4: the sphere about O2
-extern const double& MFrontOnAxis14_5;     // 14.5: where m'' meets the axis
-extern const double& MPlanOnAxis14_5;      // 14.5: where m' meets the axis
-extern const double& Side14_6;             // 14.6: the cube's side
-extern const Pt& X1Through14_8;            // 14.8: the point X1 passes through
-extern const Pt& X1End14_8;                // 14.8: the far end of X1
-extern const double& DistanceM14_8;        // 14.8: M's distance from the plane
-extern const Pt& BasePoint14_8;            // 14.8: the base point on the circle about 20
-extern const Pt& X2Start14_8;              // 14.8: the start of X2
-extern const Pt& X2End14_8;                // 14.8: the end of X2
-extern const Pt& LevelPoint14_8;           // 14.8: the point of the horizontal through M
-extern const double& CircleRadius14_13;    // 14.13: r, the circle the frontally projecting plane through a cuts
-extern const double& DistanceR14_14;       // 14.14: R, the distance from O to the face SBC
-extern const double& TrueMN14_17;          // 14.17: |MN| on the plan
-extern const double& FrontMN14_17;         // 14.17: the slope of i'' = M''N''
-extern const double& CylinderRadius14_17;  // 14.17: r, the cylinder's outline about L''3
+namespace right_triangle14_1 {
+struct Findings {
+    double sphereRadius;   // the sphere on the diameter AB
+    double sectionRadius;  // the circle the projecting plane of a cuts
+};
+Findings Found();
+}  // namespace right_triangle14_1
+namespace oblique_cylinder14_2 {
+struct Findings {
+    double aFrontY;       // the y of A''
+    double ox;            // the x of O
+    double sphereRadius;  // the sphere about O''
+};
+Findings Found();
+}  // namespace oblique_cylinder14_2
+namespace cone_circle14_3 {
+struct Findings {
+    double sphereRadius;  // the sphere about C through the circle
+};
+Findings Found();
+}  // namespace cone_circle14_3
+namespace sphere_on_cylinder14_4 {
+struct Findings {
+    double radius1;  // the sphere about O1
+    double radius2;  // the sphere about O2
+};
+Findings Found();
+}  // namespace sphere_on_cylinder14_4
+namespace parallelogram14_5 {
+struct Findings {
+    double mFrontOnAxis;  // where m'' meets the axis
+    double mPlanOnAxis;   // where m' meets the axis
+};
+Findings Found();
+}  // namespace parallelogram14_5
+namespace square_on_skew_lines14_6 {
+struct Findings {
+    double side;  // the cube's side
+};
+Findings Found();
+}  // namespace square_on_skew_lines14_6
+namespace horizontal_at_angle14_8 {
+struct Findings {
+    Pt x1Through;      // the point X1 passes through
+    Pt x1End;          // the far end of X1
+    double distanceM;  // M's distance from the plane
+    Pt basePoint;      // the base point on the circle about 20
+    Pt x2Start;        // the start of X2
+    Pt x2End;          // the end of X2
+    Pt levelPoint;     // the point of the horizontal through M
+};
+Findings Found();
+}  // namespace horizontal_at_angle14_8
+namespace tangent_sphere14_13 {
+struct Findings {
+    double circleRadius;  // r, the circle the frontally projecting plane through a cuts
+};
+Findings Found();
+}  // namespace tangent_sphere14_13
+namespace pyramid14_14 {
+struct Findings {
+    double distanceR;  // R, the distance from O to the face SBC
+};
+Findings Found();
+}  // namespace pyramid14_14
+namespace inclined_cylinder14_17 {
+struct Findings {
+    double trueMN;          // |MN| on the plan
+    double frontMN;         // the slope of i'' = M''N''
+    double cylinderRadius;  // r, the cylinder's outline about L''3
+};
+Findings Found();
+}  // namespace inclined_cylinder14_17
 
 // ------------------------------------------------------------ text pages
 void Text14_1Page1();

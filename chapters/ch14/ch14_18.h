@@ -52,13 +52,38 @@ void Illustration14_36();
 void Illustration14_37();
 
 // ------------------------------------------- what the problems find
-// Each is set by its problem's steps and read by the tests once the
+// Each problem's Found(): what its steps set, read by the tests once the
 // problem is drawn.
-extern const double& SphereRadius14_18;  // 14.18: R, the sphere inscribed in the cone
-extern const double& Side14_22;          // 14.22: R, the side of the triangle
-extern const double& FrontF14_31;        // 14.31: the slope of f''
-extern const double& FrontF14_32;        // 14.32: the slope of f''
-extern const double& PlanA14_37;         // 14.37: the slope of a'
+namespace cone14_18 {
+struct Findings {
+    double sphereRadius;  // R, the sphere inscribed in the cone
+};
+Findings Found();
+}  // namespace cone14_18
+namespace equilateral_bisector14_22 {
+struct Findings {
+    double side;  // R, the side of the triangle
+};
+Findings Found();
+}  // namespace equilateral_bisector14_22
+namespace equidistant_frontal14_31 {
+struct Findings {
+    double frontF;  // the slope of f''
+};
+Findings Found();
+}  // namespace equidistant_frontal14_31
+namespace equidistant_frontal14_32 {
+struct Findings {
+    double frontF;  // the slope of f''
+};
+Findings Found();
+}  // namespace equidistant_frontal14_32
+namespace equally_inclined14_37 {
+struct Findings {
+    double planA;  // the slope of a'
+};
+Findings Found();
+}  // namespace equally_inclined14_37
 
 // ------------------------------------------------------------ text pages
 void Text14_18Page1();

@@ -52,11 +52,26 @@ void Illustration14_57();
 void Illustration14_58();
 
 // ------------------------------------------- what the problems find
-// Each is set by its problem's steps and read by the tests once the
+// Each problem's Found(): what its steps set, read by the tests once the
 // problem is drawn.
-extern const double& AxisX14_44;       // 14.44: the y of the axis X (design units)
-extern const double& DistanceD14_47;   // 14.47: d, the radius of the sphere about B
-extern const double& TrueLength14_49;  // 14.49: R = |A'B'|, from the right triangle
+namespace sixty_degrees14_44 {
+struct Findings {
+    double axisX;  // the y of the axis X (design units)
+};
+Findings Found();
+}  // namespace sixty_degrees14_44
+namespace tangent_line14_47 {
+struct Findings {
+    double distanceD;  // d, the radius of the sphere about B
+};
+Findings Found();
+}  // namespace tangent_line14_47
+namespace inclined_line14_49 {
+struct Findings {
+    double trueLength;  // R = |A'B'|, from the right triangle
+};
+Findings Found();
+}  // namespace inclined_line14_49
 
 // ------------------------------------------------------------ text pages
 void Text14_38Page1();

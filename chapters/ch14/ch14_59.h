@@ -52,28 +52,6 @@ void Illustration14_76();
 void Illustration14_77();
 void Illustration14_78();
 
-// The points each problem keeps, after its steps (ProblemPoints).
-ProblemPoints Points14_59();
-ProblemPoints Points14_60();
-ProblemPoints Points14_61();
-ProblemPoints Points14_62();
-ProblemPoints Points14_63();
-ProblemPoints Points14_64();
-ProblemPoints Points14_65();
-ProblemPoints Points14_66();
-ProblemPoints Points14_67();
-ProblemPoints Points14_68();
-ProblemPoints Points14_69();
-ProblemPoints Points14_70();
-ProblemPoints Points14_71();
-ProblemPoints Points14_72();
-ProblemPoints Points14_73();
-ProblemPoints Points14_74();
-ProblemPoints Points14_75();
-ProblemPoints Points14_76();
-ProblemPoints Points14_77();
-ProblemPoints Points14_78();
-
 // 14.59's points: the dihedral angle's vertices A, B, C, D, the plane
 // Σ(h, f) through E perpendicular to AC, and the points L and N it cuts off
 // AB and AD.
@@ -95,6 +73,8 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace dihedral_angle_plan
 
 // 14.60's points: the given planes' lines h and f through O and the point A;
@@ -126,6 +106,8 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace points_under_conditions
 
 // 14.61's points: the plane Σ'', the lines a and b, the axis X1, their images
@@ -150,6 +132,8 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace frontal_equidistant
 
 // 14.62's points: the plane Σ'', the points A, B, C, their images on Π4 and
@@ -172,6 +156,8 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace equidistant_parallel_line
 
 // 14.63's points: the frontal f, the horizontal h, the line m and the point
@@ -189,6 +175,8 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace parallel_images_plane
 
 // 14.64's points: the frontal f and its image f1, the line a with its point
@@ -212,6 +200,8 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace parabola_point
 
 // 14.65's points: the points A and B, the plane Σ' and the line a'', their
@@ -234,6 +224,8 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace equidistant_line_in_plane
 
 // 14.66's points: the plane's lines f and h, the points A and B, the line
@@ -253,6 +245,8 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace tangent_line_point
 
 // 14.67's points. Entries of the point table: x in PointX, the plan y (and the new view's y) in
@@ -270,6 +264,8 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace horizontal_of_plane
 
 // 14.68's points. Entries of the point table: x in PointX, the plan y (and the new view's y) in
@@ -289,6 +285,8 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace hypotenuse_parallel_to_plane
 
 // 14.69's points. Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
@@ -304,6 +302,8 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace isosceles_right_triangle
 
 // 14.70's points. Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
@@ -315,6 +315,8 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace vertex_on_perpendicular
 
 // 14.71's points. Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
@@ -330,6 +332,8 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace triangle_parallel_to_plane
 
 // 14.72's points. Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
@@ -343,6 +347,8 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace leg_on_line
 
 // 14.73's points. Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
@@ -359,6 +365,8 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace rhombus_section
 
 // 14.78's points. Entries of the point table: x in PointX, the plan y (and the Π4 view's y) in
@@ -374,6 +382,8 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace cube_on_edge
 
 // 14.74's points. Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
@@ -388,6 +398,8 @@ enum Point : int {
     PointCount = 22,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace isosceles_prism_section
 
 // 14.75's points. Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
@@ -402,6 +414,8 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace right_angled_prism_section
 
 // 14.76's points. Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
@@ -414,6 +428,8 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace parallelogram_pyramid_section
 
 // 14.77's points. Entries of the point table: x in PointX, the plan y (and the new view's y) in
@@ -425,6 +441,8 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace cube_from_edge
 
 // ------------------------------------------------------------ text pages

@@ -48,49 +48,79 @@ void Illustration14_94();
 void Illustration14_95();
 void Illustration14_96();
 
-// The points each problem keeps, after its steps (ProblemPoints).
-ProblemPoints Points14_79();
-ProblemPoints Points14_80();
-ProblemPoints Points14_81();
-ProblemPoints Points14_82();
-ProblemPoints Points14_83();
-ProblemPoints Points14_84();
-ProblemPoints Points14_85();
-ProblemPoints Points14_86();
-ProblemPoints Points14_87();
-ProblemPoints Points14_88();
-ProblemPoints Points14_89();
-ProblemPoints Points14_90();
-ProblemPoints Points14_91();
-ProblemPoints Points14_92();
-ProblemPoints Points14_93();
-ProblemPoints Points14_94();
-ProblemPoints Points14_95();
-ProblemPoints Points14_96();
-
 // ------------------------------------------- what the problems find
-// Each is set by its problem's steps and read by the tests once the
+// Each problem's Found(): what its steps set, read by the tests once the
 // problem is drawn.
-extern const double& MinorAxisM14_85;     // 14.85: the minor semi-axis of m'
-extern const double& MinorAxisN14_85;     // 14.85: the minor semi-axis of n'
-extern const double& Unit14_86;           // 14.86: design units per unit of the construction
-extern const double& BaseRadius14_86;     // 14.86: R, the base radius
-extern const double& PlanAxisY14_86;      // 14.86: the plan's centre line
-extern const double& BPlanY14_86;         // 14.86: the plan y of B'
-extern const double& APlanY14_86;         // 14.86: the plan y of A'
-extern const double& BaseRadius14_88;     // 14.88: the cone's base
-extern const double& PlanAxisY14_88;      // 14.88: the plan's centre line
-extern const double& BaseRadius14_89;     // 14.89: the cone's base
-extern const double& PlanAxisY14_89;      // 14.89: the plan's centre line
-extern const double& KPlanY14_89;         // 14.89: the plan y of K'
-extern const double& SphereRadius14_91;   // 14.91: the hemisphere
-extern const double& SphereRadius14_92;   // 14.92: the sphere sought
-extern const double& DistantRadius14_93;  // 14.93: R + d, the concentric sphere
-extern const double& SphereRadius14_94;   // 14.94: the sphere Φ
-extern const double& SlopeA14_95;         // 14.95: the slope of a'' in the frontal view
-extern const double& SphereRadius14_95;   // 14.95: the sphere Ф
-extern const double& SphereRadius14_96;   // 14.96: the sphere Ф
-extern const double& Distance14_96;       // 14.96: the distance d of A from the sphere
+namespace two_surfaces_sphere {
+struct Findings {
+    double minorAxisM;  // the minor semi-axis of m'
+    double minorAxisN;  // the minor semi-axis of n'
+};
+Findings Found();
+}  // namespace two_surfaces_sphere
+namespace cone_section_points {
+struct Findings {
+    double unit;        // design units per unit of the construction
+    double baseRadius;  // R, the base radius
+    double planAxisY;   // the plan's centre line
+    double bPlanY;      // the plan y of B'
+    double aPlanY;      // the plan y of A'
+};
+Findings Found();
+}  // namespace cone_section_points
+namespace cone_horizontal_point {
+struct Findings {
+    double baseRadius;  // the cone's base
+    double planAxisY;   // the plan's centre line
+};
+Findings Found();
+}  // namespace cone_horizontal_point
+namespace pyramid_on_cone {
+struct Findings {
+    double baseRadius;  // the cone's base
+    double planAxisY;   // the plan's centre line
+    double kPlanY;      // the plan y of K'
+};
+Findings Found();
+}  // namespace pyramid_on_cone
+namespace sphere_axis_turn {
+struct Findings {
+    double sphereRadius;  // the hemisphere
+};
+Findings Found();
+}  // namespace sphere_axis_turn
+namespace sphere_on_line {
+struct Findings {
+    double sphereRadius;  // the sphere sought
+};
+Findings Found();
+}  // namespace sphere_on_line
+namespace sphere_plane_contact {
+struct Findings {
+    double distantRadius;  // R + d, the concentric sphere
+};
+Findings Found();
+}  // namespace sphere_plane_contact
+namespace tangent_to_cone {
+struct Findings {
+    double sphereRadius;  // the sphere Φ
+};
+Findings Found();
+}  // namespace tangent_to_cone
+namespace sphere_and_line {
+struct Findings {
+    double slopeA;        // the slope of a'' in the frontal view
+    double sphereRadius;  // the sphere Ф
+};
+Findings Found();
+}  // namespace sphere_and_line
+namespace frontal_contact {
+struct Findings {
+    double sphereRadius;  // the sphere Ф
+    double distance;      // the distance d of A from the sphere
+};
+Findings Found();
+}  // namespace frontal_contact
 
 // 14.79's points: O and the given line a through L (to LineAEnd); the plane through O
 // perpendicular to a by its horizontal h and frontal f (to HEnd, FEnd, with
@@ -106,6 +136,8 @@ enum Point : int { O, L, LineAEnd, One, HEnd, FootOnA, FEnd, Two, M = 10, OMLegE
              F1Two = 20, F1One, H1Four, H1Three, N = 25, ONLegEnd, HeightEnd, S, BarLeft = 30, BarRight,
              F1End = 100, H1End, PointCount };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace regular_pyramid_on_line
 
 // 14.80's points: The left, right and front base vertices and the apex; point 1 on the
@@ -116,6 +148,8 @@ namespace isosceles_pyramid_section {
 enum Point : int { BaseLeft, BaseRight, Apex, BaseFront, One, LineAPoint, LineAFrontEnd, LineAPlanEnd, BPlanEnd, Two,
              Three = 11, Four, Five = 15, PointCount };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace isosceles_pyramid_section
 
 // 14.81's points: The base (the third edge runs from S to BaseRight), the apex S, A and B on
@@ -129,6 +163,8 @@ namespace isosceles_section_on_edges {
 enum Point : int { BaseLeft, BaseRight, BaseFront, S, A, B, LegEnd, One, X1Start, X1End, Four, Two, SphereOnEdge = 15,
              Three, CopyStart = 30, BNew, SNew, ThreeNew, FourCopy, CNew, CNewSecond, Five, C = 40, PointCount };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace isosceles_section_on_edges
 
 // 14.82's points: h ∩ f, the ends of f'' and of f', h'' (FHEnd), A, B, C, the end of h'
@@ -142,6 +178,8 @@ enum Point : int { HFMeet, FEnd, FHEnd, A, B, C, HEnd, X1Start, X1End, ABOnX1, A
              MidCB = 20, MidBA, ONew2 = 25, ONew1, OFoot, O = 30, NEnd, SNew1, S = 35, X2End = 60, ArcStart = 65,
              ArcEnd, PointCount };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace pyramid_of_equal_edges
 
 // 14.83's points: A, B, C; A1 = B1, the ends of x1, the foot of C's link on x1, C1; the
@@ -155,6 +193,8 @@ enum Point : int { A, B, C, ABNew1 = 5, X1Start, X1End, CFoot, CNew1 = 10, X2Sta
              TurnedSAB, TurnedSAC, SNew2, FootOne, SNew1, SFoot, S = 30, NotchBStart = 40, NotchBEnd, NotchCStart,
              NotchCEnd, FootOnA2C2 = 50, PointCount };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace apex_from_edges
 
 // 14.84's points: A, C, B, D and the sphere's centre O (B'' = D'' = O'', and O' lies at B's
@@ -163,6 +203,8 @@ enum Point : int { A, B, C, ABNew1 = 5, X1Start, X1End, CFoot, CNew1 = 10, X2Sta
 // of the axis.
 namespace cylinder_through_ellipse {
 enum Point : int { A, C, B, D, O, T1, Gen1Start, Gen1End, T2, Gen2Start, Gen2End, K1 = 15, K2, K3, PointCount };
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace cylinder_through_ellipse
 
 // 14.85's points: The cone's base A''-BaseRight and apex S, the ends A, B of m'' and its
@@ -182,6 +224,8 @@ enum Point : int { A, BaseRight, S, B, O = 5, KLeft, KRight, ContactA = 12, GenA
 enum : int { NMinorUpper = 22, NMinorLower, CylinderAxisLeft = 25,
              CylinderAxisRight, SphereCentre, PointCount };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace two_surfaces_sphere
 
 // 14.86's points: The ends of the base and the apex S; O (its PointZ the height of m'', its PointX
@@ -193,6 +237,8 @@ namespace cone_section_points {
 enum Point : int { BaseLeft, BaseRight, S, O = 5, One, MRight, Two, C, LFoot, D, TickLeft = 20, TickRight,
              TraceStart = 30, TraceEnd, PointCount };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace cone_section_points
 
 // 14.87's points: The apex S and K of k, the ends of a, E (k meets Ф's base) and the ends of
@@ -208,12 +254,16 @@ enum Point : int { S, K, LineAStart, LineAEnd, E, ContourRight, ContourLeft, Ins
              One, Two, Three, A, HEnd, FEnd, BBarEnd = 20, Four, H1End, FiveBar, Five = 25, BFrontEnd, BPlanEnd,
              BStart, FootFront = 40, FootPlan = 50, PerpendicularEnd = 55, KExtension, ArcEnd30 = 60, DimStart, DimEnd, PointCount };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace cone_line_distance
 
 // 14.88's points: The ends of the base in front, S, A, N, point 1 and the ends of h', point
 // 2, the foot of the perpendicular from N'' to f''.
 namespace cone_horizontal_point {
 enum Point : int { BaseLeft, BaseRight, S, A, N, One, HStart, HEnd, Two, FootOnF = 30, PointCount };
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace cone_horizontal_point
 
 // 14.89's points: The ends of the base in front, the apex S, A; in the new view Ā and the
@@ -226,6 +276,8 @@ namespace pyramid_on_cone {
 enum Point : int { BaseLeft, BaseRight, S, A, ANew = 5, X1Start, X1End, Opposite, AxisFootNew = 10, OppositeNew, SNew, KNew,
              One, CNew, BDNew, MNewStart, MNewEnd, MOnSA = 20, CFoot = 24, C, D, B, TickAK = 30, TickKOne, PointCount };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace pyramid_on_cone
 
 // 14.90's points: A and B, points 1 and 2 of Γ with the ends of h' and of h'', f'; the
@@ -241,6 +293,8 @@ enum Point : int { A, B, One, HEnd, Two, HFEnd, RightAngle, X1Start = 10, X1End,
              ThreeFoot, C2, C1, X2Start, O, C1True, C2True, C3True, C4True, ThreeNew = 50, FourNew, FourFoot, C3, C4,
              DimStart = 70, DimEnd, PointCount };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace points_at_distances
 
 // 14.91's points: O (its PointY the plan's centre line), A and Ā, the x of the ends of m'', the
@@ -262,12 +316,16 @@ enum Point : int {
     IOnF = 30,
     PointCount
 };
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace sphere_axis_turn
 
 // 14.92's points: Point 1 (the left end of l), the two points of a, the end of the angle α
 // in plan, the point of b'' above 3, the end of the angle α in front, O.
 namespace sphere_on_line {
 enum Point : int { One, AStart, AEnd, PlanAlpha = 5, BAbove3, FrontAlpha, O = 10, PointCount };
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace sphere_on_line
 
 // 14.93's points: O and the drawn ends of n; Ō, point 1 of m, 1̄ and the foot of 1's link
@@ -280,6 +338,8 @@ enum Point : int { O, NStart, NEnd, ONew, One, OneNew, OneOnX1, MNewEnd, ANew, A
              PhiNewAxisEnd, PhiNewStart, PhiNewEnd, X1Start, X1End, MFrontStart, MFrontEnd,
              MPlanStart, MPlanEnd, FStart, FEnd, HStart, HEnd, F1Start, F1End, H1Start, H1End, PointCount };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace sphere_plane_contact
 
 // 14.94's points: O, A, B and the cone's vertex S, G the end of its outline generator, K the
@@ -292,6 +352,8 @@ namespace tangent_to_cone {
 enum Point : int { O, A, B, S, G, K, ONew, X1Start, X1End, SNew, KLinkOnX1, KNew, Q, MNewStart, MNewEnd, TNew,
              TRadiusOnK, BNew, TangentEnd, BLinkOnX1, T, PointCount };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace tangent_to_cone
 
 // 14.95's points: The centre O; a'' from its left end to LineAEnd, a' from its lower end to
@@ -313,11 +375,15 @@ enum Point : int {
     B,
     PointCount
 };
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace sphere_and_line
 
 // 14.96's points: The centre O, the point A, the point 1 of contact and the ends of f''.
 namespace frontal_contact {
 enum Point : int { O, A, Contact, FStart, FEnd, PointCount };
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace frontal_contact
 
 // ------------------------------------------------------------ text pages

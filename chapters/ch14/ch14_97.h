@@ -48,24 +48,50 @@ void Illustration14_112();
 void Illustration14_113();
 void Illustration14_114();
 // The x of 14.114's dot i (design units): the first row 0-27, the second 28-55.
-double PrimeDotX14_114(int i);
+namespace ill14_114 {
+double PrimeDotX(int i);
+}  // namespace ill14_114
 
 // The points each problem keeps, after its steps (ProblemPoints).
-ProblemPoints Points14_97();
-ProblemPoints Points14_98();
-ProblemPoints Points14_99();
-ProblemPoints Points14_100();
-ProblemPoints Points14_101();
-ProblemPoints Points14_102();
-ProblemPoints Points14_103();
-ProblemPoints Points14_104();
-ProblemPoints Points14_106();
-ProblemPoints Points14_107();
-ProblemPoints Points14_108();
-ProblemPoints Points14_109();
-ProblemPoints Points14_110();
-ProblemPoints Points14_111();
-ProblemPoints Points14_112();
+namespace ill14_97 {
+ProblemPoints Points();
+}  // namespace ill14_97
+namespace ill14_98 {
+ProblemPoints Points();
+}  // namespace ill14_98
+namespace ill14_99 {
+ProblemPoints Points();
+}  // namespace ill14_99
+namespace ill14_100 {
+ProblemPoints Points();
+}  // namespace ill14_100
+namespace ill14_101 {
+ProblemPoints Points();
+}  // namespace ill14_101
+namespace ill14_103 {
+ProblemPoints Points();
+}  // namespace ill14_103
+namespace ill14_104 {
+ProblemPoints Points();
+}  // namespace ill14_104
+namespace ill14_106 {
+ProblemPoints Points();
+}  // namespace ill14_106
+namespace ill14_107 {
+ProblemPoints Points();
+}  // namespace ill14_107
+namespace ill14_108 {
+ProblemPoints Points();
+}  // namespace ill14_108
+namespace ill14_109 {
+ProblemPoints Points();
+}  // namespace ill14_109
+namespace ill14_110 {
+ProblemPoints Points();
+}  // namespace ill14_110
+namespace ill14_111 {
+ProblemPoints Points();
+}  // namespace ill14_111
 
 // 14.102's points: the line k through T and J, the cone's base centre O and
 // apex S, the auxiliary cone's apex K on k, the point Z of the sought
@@ -75,6 +101,8 @@ ProblemPoints Points14_112();
 // N.
 namespace cone_section_ratio {
 enum Point : int { T, J, O, S, K, Z, H, D1, D2, P, W, Q, Q1, Q2, N, PointCount };
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace cone_section_ratio
 
 // ------------------------------------------------ the unfinished problem
@@ -83,20 +111,65 @@ extern short ExerciseMode14_113;
 void UnfinishedProblemClick(LPARAM lParam);
 
 // ------------------------------------------- what the problems find
-// Each is set by its problem's steps and read by the tests once the
+// Each problem's Found(): what its steps set, read by the tests once the
 // problem is drawn.
-extern const double& SphereRadius14_97;     // 14.97: the sphere Ф
-extern const double& DrawnRadius14_98;      // 14.98: the sphere drawn, one unit over its distance from AC
-extern const double& SphereRadius14_99;     // 14.99: the sphere Ф
-extern const double& SphereRadius14_100;    // 14.100: the sphere Ф
-extern const double& MajorAxisSlope14_102;  // 14.102: the sought ellipse's major axis in the frontal view
-extern const double& AuxiliaryBase14_102;   // 14.102: the radius of the auxiliary cone's base
-extern const double& SphereRadius14_103;    // 14.103: the sphere Ф
-extern const double& GivenLength14_106;     // 14.106: the segment's length d
-extern const double& SlopeOfN14_108;        // 14.108: n' in the plan
-extern const double& ConeBase14_110;        // 14.110: the radius of the cone's base
-extern const double& SphereRadius14_110;    // 14.110: the sphere
-extern const double& CircleA14_110;         // 14.110: the radius of the circle a of the sphere's centre
+namespace ill14_97 {
+struct Findings {
+    double sphereRadius;  // the sphere Ф
+};
+Findings Found();
+}  // namespace ill14_97
+namespace ill14_98 {
+struct Findings {
+    double drawnRadius;  // the sphere drawn, one unit over its distance from AC
+};
+Findings Found();
+}  // namespace ill14_98
+namespace ill14_99 {
+struct Findings {
+    double sphereRadius;  // the sphere Ф
+};
+Findings Found();
+}  // namespace ill14_99
+namespace ill14_100 {
+struct Findings {
+    double sphereRadius;  // the sphere Ф
+};
+Findings Found();
+}  // namespace ill14_100
+namespace cone_section_ratio {
+struct Findings {
+    double majorAxisSlope;  // the sought ellipse's major axis in the frontal view
+    double auxiliaryBase;   // the radius of the auxiliary cone's base
+};
+Findings Found();
+}  // namespace cone_section_ratio
+namespace ill14_103 {
+struct Findings {
+    double sphereRadius;  // the sphere Ф
+};
+Findings Found();
+}  // namespace ill14_103
+namespace ill14_106 {
+struct Findings {
+    double givenLength;  // the segment's length d
+};
+Findings Found();
+}  // namespace ill14_106
+namespace ill14_108 {
+struct Findings {
+    double slopeOfN;  // n' in the plan
+};
+Findings Found();
+}  // namespace ill14_108
+namespace ill14_110 {
+struct Findings {
+    double coneBase;      // the radius of the cone's base
+    double sphereRadius;  // the sphere
+    double circleA;       // the radius of the circle a of the sphere's centre
+};
+Findings Found();
+}  // namespace ill14_110
 
 // 14.112's points: the slots of the construction.
 namespace rhombus_in_cylinder {
@@ -107,6 +180,8 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
+// The points the problem keeps, after its steps (ProblemPoints).
+ProblemPoints Points();
 }  // namespace rhombus_in_cylinder
 
 // ------------------------------------------------------------ text pages

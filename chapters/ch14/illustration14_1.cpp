@@ -414,8 +414,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-const double& SphereRadius14_1 = SphereRadius;
-const double& SectionRadius14_1 = SectionRadius;
+right_triangle14_1::Findings right_triangle14_1::Found() { return {SphereRadius, SectionRadius}; }
 
 void Text14_1Page1() {
     if (!PrintPage(Page1)) return;

@@ -342,7 +342,7 @@ MORLIN_PAGE("14.100", Page2);
 
 }  // namespace
 
-const double& SphereRadius14_100 = RadiusOfSphere;
+ill14_100::Findings ill14_100::Found() { return {RadiusOfSphere}; }
 
 void Illustration14_100() { RunStep(Steps); }
 
@@ -352,4 +352,4 @@ void Text14_100Page1() { PrintPage(Page1); }
 // The plan: A from the sphere of radius R + d, k from the view on П4.
 void Text14_100Page2() { PrintPage(Page2); }
 
-ProblemPoints Points14_100() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_100::Points() { return {PointX, PointY, PointZ}; }

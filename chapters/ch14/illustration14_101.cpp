@@ -518,4 +518,4 @@ void Text14_101Page1() { PrintPage(Page1); }
 // plane through BL's midpoint perpendicular to it.
 void Text14_101Page2() { PrintPage(Page2); }
 
-ProblemPoints Points14_101() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_101::Points() { return {PointX, PointY, PointZ}; }

@@ -369,8 +369,7 @@ MORLIN_PAGE("14.102", Page3);
 
 }  // namespace
 
-const double& MajorAxisSlope14_102 = MajorAxisSlope;
-const double& AuxiliaryBase14_102 = AuxiliaryBaseRadius;
+cone_section_ratio::Findings cone_section_ratio::Found() { return {MajorAxisSlope, AuxiliaryBaseRadius}; }
 
 void Illustration14_102() { RunStep(Steps); }
 
@@ -384,4 +383,4 @@ void Text14_102Page2() { PrintPage(Page2); }
 // Item 4: the cone with its apex on k and the horizontal tangent to it.
 void Text14_102Page3() { PrintPage(Page3); }
 
-ProblemPoints Points14_102() { return {PointX, PointY, PointZ}; }
+ProblemPoints cone_section_ratio::Points() { return {PointX, PointY, PointZ}; }

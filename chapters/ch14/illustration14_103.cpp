@@ -339,7 +339,7 @@ MORLIN_PAGE("14.103", Page2);
 
 }  // namespace
 
-const double& SphereRadius14_103 = R;
+ill14_103::Findings ill14_103::Found() { return {R}; }
 
 void Illustration14_103() { RunStep(Steps); }
 
@@ -350,4 +350,4 @@ void Text14_103Page1() { PrintPage(Page1); }
 // sphere, and Θ through N; eight solutions.
 void Text14_103Page2() { PrintPage(Page2); }
 
-ProblemPoints Points14_103() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_103::Points() { return {PointX, PointY, PointZ}; }

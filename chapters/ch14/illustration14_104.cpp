@@ -435,4 +435,4 @@ void Text14_104Page2() { PrintPage(Page2); }
 // Items 3 to 5: the point 1, the view on П4 and the centre.
 void Text14_104Page3() { PrintPage(Page3); }
 
-ProblemPoints Points14_104() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_104::Points() { return {PointX, PointY, PointZ}; }

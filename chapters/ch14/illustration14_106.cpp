@@ -297,7 +297,7 @@ MORLIN_PAGE("14.106", Page2);
 
 }  // namespace
 
-const double& GivenLength14_106 = D;
+ill14_106::Findings ill14_106::Found() { return {D}; }
 
 void Illustration14_106() { RunStep(Steps); }
 
@@ -307,4 +307,4 @@ void Text14_106Page1() { PrintPage(Page1); }
 // The idea: the ends lie on a cylinder about a; the second line cuts it.
 void Text14_106Page2() { PrintPage(Page2); }
 
-ProblemPoints Points14_106() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_106::Points() { return {PointX, PointY, PointZ}; }

@@ -323,4 +323,4 @@ void Text14_107Page1() { PrintPage(Page1); }
 // trace; two solutions.
 void Text14_107Page2() { PrintPage(Page2); }
 
-ProblemPoints Points14_107() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_107::Points() { return {PointX, PointY, PointZ}; }

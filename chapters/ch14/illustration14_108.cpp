@@ -338,7 +338,7 @@ MORLIN_PAGE("14.108", Page2);
 
 }  // namespace
 
-const double& SlopeOfN14_108 = PlanSlopeN;
+ill14_108::Findings ill14_108::Found() { return {PlanSlopeN}; }
 
 void Illustration14_108() { RunStep(Steps); }
 
@@ -350,4 +350,4 @@ void Text14_108Page1() { PrintPage(Page1); }
 // through n; two solutions.
 void Text14_108Page2() { PrintPage(Page2); }
 
-ProblemPoints Points14_108() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_108::Points() { return {PointX, PointY, PointZ}; }

@@ -259,4 +259,4 @@ void Text14_109Page1() { PrintPage(Page1); }
 // the given one; one solution.
 void Text14_109Page2() { PrintPage(Page2); }
 
-ProblemPoints Points14_109() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_109::Points() { return {PointX, PointY, PointZ}; }

@@ -376,9 +376,7 @@ MORLIN_PAGE("14.110", Page2);
 
 }  // namespace
 
-const double& ConeBase14_110 = RadiusOfConeBase;
-const double& SphereRadius14_110 = RadiusOfSphere;
-const double& CircleA14_110 = RadiusOfA;
+ill14_110::Findings ill14_110::Found() { return {RadiusOfConeBase, RadiusOfSphere, RadiusOfA}; }
 
 void Illustration14_110() { RunStep(Steps); }
 
@@ -389,4 +387,4 @@ void Text14_110Page1() { PrintPage(Page1); }
 // cuts Θ in b; then the generator of contact.
 void Text14_110Page2() { PrintPage(Page2); }
 
-ProblemPoints Points14_110() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_110::Points() { return {PointX, PointY, PointZ}; }

@@ -184,4 +184,4 @@ void Text14_111Page1() { PrintPage(Page1); }
 // joining the lines.
 void Text14_111Page2() { PrintPage(Page2); }
 
-ProblemPoints Points14_111() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_111::Points() { return {PointX, PointY, PointZ}; }

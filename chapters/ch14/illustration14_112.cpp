@@ -356,4 +356,4 @@ void Text14_112Page2() { PrintPage(Page2); }
 // The circular sections: planes parallel to Γ and Ω; item 3.
 void Text14_112Page3() { PrintPage(Page3); }
 
-ProblemPoints Points14_112() { return {PointX, PointY, PointZ}; }
+ProblemPoints rhombus_in_cylinder::Points() { return {PointX, PointY, PointZ}; }

@@ -99,7 +99,7 @@ const StepRoutine Steps114[] = {FirstPrimesRow, NextPrimesRow, nullptr, nullptr,
 
 void Illustration14_113() { RunStep(Steps113); }
 void Illustration14_114() { RunStep(Steps114); }
-double PrimeDotX14_114(int i) { return DotX[i]; }
+double ill14_114::PrimeDotX(int i) { return DotX[i]; }
 
 // A left click while 14.113 is open: a square of ClickMarkSide pixels with its
 // top-left corner at the pointer, in the pen and brush in use.

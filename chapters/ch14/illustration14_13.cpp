@@ -370,7 +370,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-const double& CircleRadius14_13 = R;
+tangent_sphere14_13::Findings tangent_sphere14_13::Found() { return {R}; }
 
 void Text14_13Page1() { PrintPage(Page1); }
 

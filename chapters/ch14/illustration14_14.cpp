@@ -327,7 +327,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-const double& DistanceR14_14 = R;
+pyramid14_14::Findings pyramid14_14::Found() { return {R}; }
 
 void Text14_14Page1() { PrintPage(Page1); }
 

@@ -458,9 +458,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-const double& TrueMN14_17 = TrueMN;
-const double& FrontMN14_17 = FrontSlopeMN;
-const double& CylinderRadius14_17 = CylinderRadius;
+inclined_cylinder14_17::Findings inclined_cylinder14_17::Found() { return {TrueMN, FrontSlopeMN, CylinderRadius}; }
 
 // The given letters in blue; the degree ring after the 45.
 void Text14_17Page1() { PrintPage(Page1); }

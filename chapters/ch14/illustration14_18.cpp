@@ -256,7 +256,7 @@ const StepRoutine Steps[] = {Given, PointsOneTwo, CentrePlan, PlanOfB, RadiusPla
 
 }  // namespace
 
-const double& SphereRadius14_18 = R;
+cone14_18::Findings cone14_18::Found() { return {R}; }
 
 void Text14_18Page1() { PrintPage(Page1); }
 void Text14_18Page2() { PrintPage(Page2); }

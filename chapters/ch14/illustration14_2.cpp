@@ -204,9 +204,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-const double& AFrontY14_2 = AFrontY;
-const double& OX14_2 = OX;
-const double& SphereRadius14_2 = SphereRadius;
+oblique_cylinder14_2::Findings oblique_cylinder14_2::Found() { return {AFrontY, OX, SphereRadius}; }
 
 void Text14_2Page1() { PrintPage(Page1); }
 

@@ -274,7 +274,7 @@ const StepRoutine Steps[] = {Given,           FrontalBC, FrontOfC,     SideAC,  
 
 }  // namespace
 
-const double& Side14_22 = R;
+equilateral_bisector14_22::Findings equilateral_bisector14_22::Found() { return {R}; }
 
 void Text14_22Page1() { PrintPage(Page1); }
 void Text14_22Page2() { PrintPage(Page2); }

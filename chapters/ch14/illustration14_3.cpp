@@ -289,7 +289,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-const double& SphereRadius14_3 = SphereRadius;
+cone_circle14_3::Findings cone_circle14_3::Found() { return {SphereRadius}; }
 
 void Text14_3Page1() { PrintPage(Page1); }
 void Text14_3Page2() { PrintPage(Page2); }

@@ -201,7 +201,7 @@ const StepRoutine Steps[] = {Given, SegmentAB, MidpointC, FootKFront, FootKPlan,
 
 }  // namespace
 
-const double& FrontF14_31 = FrontSlopeF;
+equidistant_frontal14_31::Findings equidistant_frontal14_31::Found() { return {FrontSlopeF}; }
 
 void Text14_31Page1() { PrintPage(Page1); }
 void Text14_31Page2() { PrintPage(Page2); }

@@ -272,7 +272,7 @@ const StepRoutine Steps[] = {Given,     GivenAxis, NewAxisX1,    ImageOfA, Image
 
 }  // namespace
 
-const double& FrontF14_32 = FrontSlopeF;
+equidistant_frontal14_32::Findings equidistant_frontal14_32::Found() { return {FrontSlopeF}; }
 
 void Text14_32Page1() { PrintPage(Page1); }
 void Text14_32Page2() { PrintPage(Page2); }

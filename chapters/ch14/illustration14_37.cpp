@@ -219,7 +219,7 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const double& PlanA14_37 = PlanSlopeA;
+equally_inclined14_37::Findings equally_inclined14_37::Found() { return {PlanSlopeA}; }
 
 void Text14_37Page1() { PrintPage(Page1); }
 void Text14_37Page2() { PrintPage(Page2); }

@@ -318,8 +318,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-const double& Radius1_14_4 = Radius1;
-const double& Radius2_14_4 = Radius2;
+sphere_on_cylinder14_4::Findings sphere_on_cylinder14_4::Found() { return {Radius1, Radius2}; }
 
 void Text14_4Page1() { PrintPage(Page1); }
 

@@ -404,7 +404,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-const double& AxisX14_44 = AxisXLevel;
+sixty_degrees14_44::Findings sixty_degrees14_44::Found() { return {AxisXLevel}; }
 
 void Text14_44Page1() { PrintPage(Page1Text); }
 void Text14_44Page2() { PrintPage(Page2Text); }

@@ -395,7 +395,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-const double& DistanceD14_47 = D;
+tangent_line14_47::Findings tangent_line14_47::Found() { return {D}; }
 
 void Text14_47Page1() { PrintPage(Page1Text); }
 void Text14_47Page2() { PrintPage(Page2Text); }

@@ -200,7 +200,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-const double& TrueLength14_49 = R;
+inclined_line14_49::Findings inclined_line14_49::Found() { return {R}; }
 
 void Text14_49Page1() { PrintPage(Page1Text); }
 void Text14_49Page2() { PrintPage(Page2Text); }

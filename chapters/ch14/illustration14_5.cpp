@@ -407,8 +407,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-const double& MFrontOnAxis14_5 = MFrontOnAxis;
-const double& MPlanOnAxis14_5 = MPlanOnAxis;
+parallelogram14_5::Findings parallelogram14_5::Found() { return {MFrontOnAxis, MPlanOnAxis}; }
 
 void Text14_5Page1() { PrintPage(Page1); }
 

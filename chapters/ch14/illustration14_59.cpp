@@ -229,4 +229,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_59() { RunStep(Steps); }
 
-ProblemPoints Points14_59() { return {PointX, PointY, PointZ}; }
+ProblemPoints dihedral_angle_plan::Points() { return {PointX, PointY, PointZ}; }

@@ -689,7 +689,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-const double& Side14_6 = Side;
+square_on_skew_lines14_6::Findings square_on_skew_lines14_6::Found() { return {Side}; }
 
 void Text14_6Page1() { PrintPage(Page1); }
 

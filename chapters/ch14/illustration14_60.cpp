@@ -276,4 +276,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_60() { RunStep(Steps); }
 
-ProblemPoints Points14_60() { return {PointX, PointY, PointZ}; }
+ProblemPoints points_under_conditions::Points() { return {PointX, PointY, PointZ}; }

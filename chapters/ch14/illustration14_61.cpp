@@ -199,4 +199,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_61() { RunStep(Steps); }
 
-ProblemPoints Points14_61() { return {PointX, PointY, PointZ}; }
+ProblemPoints frontal_equidistant::Points() { return {PointX, PointY, PointZ}; }

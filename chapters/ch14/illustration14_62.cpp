@@ -305,4 +305,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_62() { RunStep(Steps); }
 
-ProblemPoints Points14_62() { return {PointX, PointY, PointZ}; }
+ProblemPoints equidistant_parallel_line::Points() { return {PointX, PointY, PointZ}; }

@@ -103,4 +103,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_63() { RunStep(Steps); }
 
-ProblemPoints Points14_63() { return {PointX, PointY, PointZ}; }
+ProblemPoints parallel_images_plane::Points() { return {PointX, PointY, PointZ}; }

@@ -238,4 +238,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_64() { RunStep(Steps); }
 
-ProblemPoints Points14_64() { return {PointX, PointY, PointZ}; }
+ProblemPoints parabola_point::Points() { return {PointX, PointY, PointZ}; }

@@ -268,4 +268,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_65() { RunStep(Steps); }
 
-ProblemPoints Points14_65() { return {PointX, PointY, PointZ}; }
+ProblemPoints equidistant_line_in_plane::Points() { return {PointX, PointY, PointZ}; }

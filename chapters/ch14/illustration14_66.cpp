@@ -199,4 +199,4 @@ const StepRoutine Steps[StepCount] = {Given,    PlaneAndAxis,      PlanOfA,     
 
 void Illustration14_66() { RunStep(Steps); }
 
-ProblemPoints Points14_66() { return {PointX, PointY, PointZ}; }
+ProblemPoints tangent_line_point::Points() { return {PointX, PointY, PointZ}; }

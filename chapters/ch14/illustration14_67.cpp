@@ -201,4 +201,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_67() { RunStep(Steps); }
 
-ProblemPoints Points14_67() { return {PointX, PointY, PointZ}; }
+ProblemPoints horizontal_of_plane::Points() { return {PointX, PointY, PointZ}; }

@@ -279,4 +279,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_68() { RunStep(Steps); }
 
-ProblemPoints Points14_68() { return {PointX, PointY, PointZ}; }
+ProblemPoints hypotenuse_parallel_to_plane::Points() { return {PointX, PointY, PointZ}; }

@@ -158,4 +158,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_69() { RunStep(Steps); }
 
-ProblemPoints Points14_69() { return {PointX, PointY, PointZ}; }
+ProblemPoints isosceles_right_triangle::Points() { return {PointX, PointY, PointZ}; }

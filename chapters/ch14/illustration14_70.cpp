@@ -155,4 +155,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_70() { RunStep(Steps); }
 
-ProblemPoints Points14_70() { return {PointX, PointY, PointZ}; }
+ProblemPoints vertex_on_perpendicular::Points() { return {PointX, PointY, PointZ}; }

@@ -214,4 +214,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_71() { RunStep(Steps); }
 
-ProblemPoints Points14_71() { return {PointX, PointY, PointZ}; }
+ProblemPoints triangle_parallel_to_plane::Points() { return {PointX, PointY, PointZ}; }

@@ -248,4 +248,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_72() { RunStep(Steps); }
 
-ProblemPoints Points14_72() { return {PointX, PointY, PointZ}; }
+ProblemPoints leg_on_line::Points() { return {PointX, PointY, PointZ}; }

@@ -169,4 +169,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_73() { RunStep(Steps); }
 
-ProblemPoints Points14_73() { return {PointX, PointY, PointZ}; }
+ProblemPoints rhombus_section::Points() { return {PointX, PointY, PointZ}; }

@@ -146,4 +146,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_74() { RunStep(Steps); }
 
-ProblemPoints Points14_74() { return {PointX, PointY, PointZ}; }
+ProblemPoints isosceles_prism_section::Points() { return {PointX, PointY, PointZ}; }

@@ -117,4 +117,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_75() { RunStep(Steps); }
 
-ProblemPoints Points14_75() { return {PointX, PointY, PointZ}; }
+ProblemPoints right_angled_prism_section::Points() { return {PointX, PointY, PointZ}; }

@@ -300,4 +300,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_76() { RunStep(Steps); }
 
-ProblemPoints Points14_76() { return {PointX, PointY, PointZ}; }
+ProblemPoints parallelogram_pyramid_section::Points() { return {PointX, PointY, PointZ}; }

@@ -209,4 +209,4 @@ const StepRoutine Steps[StepCount] = {Given, Axes, PlanOfD, TrueLengthOnPi4, Edg
 
 void Illustration14_77() { RunStep(Steps); }
 
-ProblemPoints Points14_77() { return {PointX, PointY, PointZ}; }
+ProblemPoints cube_from_edge::Points() { return {PointX, PointY, PointZ}; }

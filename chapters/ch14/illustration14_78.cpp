@@ -451,4 +451,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_78() { RunStep(Steps); }
 
-ProblemPoints Points14_78() { return {PointX, PointY, PointZ}; }
+ProblemPoints cube_on_edge::Points() { return {PointX, PointY, PointZ}; }

@@ -594,4 +594,4 @@ void Text14_79Page2() { PrintPage(Page2); }
 
 void Illustration14_79() { RunStep(Steps); }
 
-ProblemPoints Points14_79() { return {PointX, PointY, PointZ}; }
+ProblemPoints regular_pyramid_on_line::Points() { return {PointX, PointY, PointZ}; }

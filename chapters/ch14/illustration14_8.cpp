@@ -455,13 +455,9 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-const Pt& X1Through14_8 = X1Through;
-const Pt& X1End14_8 = X1End;
-const double& DistanceM14_8 = DistanceM;
-const Pt& BasePoint14_8 = BasePoint;
-const Pt& X2Start14_8 = X2Start;
-const Pt& X2End14_8 = X2End;
-const Pt& LevelPoint14_8 = LevelPoint;
+horizontal_at_angle14_8::Findings horizontal_at_angle14_8::Found() {
+    return {X1Through, X1End, DistanceM, BasePoint, X2Start, X2End, LevelPoint};
+}
 
 void Text14_8Page1() { PrintPage(Page1); }
 

@@ -244,4 +244,4 @@ void Text14_80Page2() { PrintPage(Page2); }
 
 void Illustration14_80() { RunStep(Steps); }
 
-ProblemPoints Points14_80() { return {PointX, PointY, PointZ}; }
+ProblemPoints isosceles_pyramid_section::Points() { return {PointX, PointY, PointZ}; }

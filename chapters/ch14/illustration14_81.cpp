@@ -338,4 +338,4 @@ void Text14_81Page2() { PrintPage(Page2); }
 
 void Illustration14_81() { RunStep(Steps); }
 
-ProblemPoints Points14_81() { return {PointX, PointY, PointZ}; }
+ProblemPoints isosceles_section_on_edges::Points() { return {PointX, PointY, PointZ}; }

@@ -349,4 +349,4 @@ void Text14_82Page2() { PrintPage(Page2); }
 
 void Illustration14_82() { RunStep(Steps); }
 
-ProblemPoints Points14_82() { return {PointX, PointY, PointZ}; }
+ProblemPoints pyramid_of_equal_edges::Points() { return {PointX, PointY, PointZ}; }

@@ -326,4 +326,4 @@ void Text14_83Page2() { PrintPage(Page2); }
 
 void Illustration14_83() { RunStep(Steps); }
 
-ProblemPoints Points14_83() { return {PointX, PointY, PointZ}; }
+ProblemPoints apex_from_edges::Points() { return {PointX, PointY, PointZ}; }

@@ -212,4 +212,4 @@ void Text14_84Page2() { PrintPage(Page2); }
 
 void Illustration14_84() { RunStep(Steps); }
 
-ProblemPoints Points14_84() { return {PointX, PointY, PointZ}; }
+ProblemPoints cylinder_through_ellipse::Points() { return {PointX, PointY, PointZ}; }

@@ -413,8 +413,7 @@ const StepRoutine Steps[] = {Given,  SectionEnds,  CentreO,  CircleKFront,  Circ
 
 }  // namespace
 
-const double& MinorAxisM14_85 = MinorM;
-const double& MinorAxisN14_85 = MinorN;
+two_surfaces_sphere::Findings two_surfaces_sphere::Found() { return {MinorM, MinorN}; }
 
 void Text14_85Page1() { PrintPage(Page1); }
 void Text14_85Page2() { PrintPage(Page2); }
@@ -422,4 +421,4 @@ void Text14_85Page3() { PrintPage(Page3); }
 
 void Illustration14_85() { RunStep(Steps); }
 
-ProblemPoints Points14_85() { return {PointX, PointY, PointZ}; }
+ProblemPoints two_surfaces_sphere::Points() { return {PointX, PointY, PointZ}; }

@@ -295,11 +295,7 @@ const StepRoutine Steps[] = {Given,   SectionMFront, SectionMPlan,  MinorAxis,  
 
 }  // namespace
 
-const double& Unit14_86 = Unit;
-const double& BaseRadius14_86 = Radius;
-const double& PlanAxisY14_86 = PlanAxisY;
-const double& BPlanY14_86 = BPlanY;
-const double& APlanY14_86 = APlanY;
+cone_section_points::Findings cone_section_points::Found() { return {Unit, Radius, PlanAxisY, BPlanY, APlanY}; }
 
 void Text14_86Page1() { PrintPage(Page1); }
 void Text14_86Page2() { PrintPage(Page2); }
@@ -307,4 +303,4 @@ void Text14_86Page3() { PrintPage(Page3); }
 
 void Illustration14_86() { RunStep(Steps); }
 
-ProblemPoints Points14_86() { return {PointX, PointY, PointZ}; }
+ProblemPoints cone_section_points::Points() { return {PointX, PointY, PointZ}; }

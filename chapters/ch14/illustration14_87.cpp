@@ -483,4 +483,4 @@ void Text14_87Page3() { PrintPage(Page3); }
 
 void Illustration14_87() { RunStep(Steps); }
 
-ProblemPoints Points14_87() { return {PointX, PointY, PointZ}; }
+ProblemPoints cone_line_distance::Points() { return {PointX, PointY, PointZ}; }

@@ -188,12 +188,11 @@ const StepRoutine Steps[] = {Given,          GeneratorK, TangentHorizontal, Fron
 
 }  // namespace
 
-const double& BaseRadius14_88 = Radius;
-const double& PlanAxisY14_88 = PlanAxisY;
+cone_horizontal_point::Findings cone_horizontal_point::Found() { return {Radius, PlanAxisY}; }
 
 void Text14_88Page1() { PrintPage(Page1); }
 void Text14_88Page2() { PrintPage(Page2); }
 
 void Illustration14_88() { RunStep(Steps); }
 
-ProblemPoints Points14_88() { return {PointX, PointY, PointZ}; }
+ProblemPoints cone_horizontal_point::Points() { return {PointX, PointY, PointZ}; }

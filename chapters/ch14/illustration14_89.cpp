@@ -361,13 +361,11 @@ const StepRoutine Steps[] = {Given,  GeneratorAS,  NewAxisX1,  BaseOnNewView,  O
 
 }  // namespace
 
-const double& BaseRadius14_89 = Radius;
-const double& PlanAxisY14_89 = PlanAxisY;
-const double& KPlanY14_89 = KPlanY;
+pyramid_on_cone::Findings pyramid_on_cone::Found() { return {Radius, PlanAxisY, KPlanY}; }
 
 void Text14_89Page1() { PrintPage(Page1); }
 void Text14_89Page2() { PrintPage(Page2); }
 
 void Illustration14_89() { RunStep(Steps); }
 
-ProblemPoints Points14_89() { return {PointX, PointY, PointZ}; }
+ProblemPoints pyramid_on_cone::Points() { return {PointX, PointY, PointZ}; }

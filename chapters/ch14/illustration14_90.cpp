@@ -421,4 +421,4 @@ void Text14_90Page2() { PrintPage(Page2); }
 
 void Illustration14_90() { RunStep(Steps); }
 
-ProblemPoints Points14_90() { return {PointX, PointY, PointZ}; }
+ProblemPoints points_at_distances::Points() { return {PointX, PointY, PointZ}; }

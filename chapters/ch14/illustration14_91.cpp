@@ -203,11 +203,11 @@ const StepRoutine Steps[] = {Given,      TurnedPointPlan, ParallelMFront, Parall
 
 }  // namespace
 
-const double& SphereRadius14_91 = Radius;
+sphere_axis_turn::Findings sphere_axis_turn::Found() { return {Radius}; }
 
 void Text14_91Page1() { PrintPage(Page1); }
 void Text14_91Page2() { PrintPage(Page2); }
 
 void Illustration14_91() { RunStep(Steps); }
 
-ProblemPoints Points14_91() { return {PointX, PointY, PointZ}; }
+ProblemPoints sphere_axis_turn::Points() { return {PointX, PointY, PointZ}; }

@@ -171,11 +171,11 @@ const StepRoutine Steps[] = {Given, ProjectingPlanes, PointOneAndB, AngleAlpha, 
 
 }  // namespace
 
-const double& SphereRadius14_92 = R;
+sphere_on_line::Findings sphere_on_line::Found() { return {R}; }
 
 void Text14_92Page1() { PrintPage(Page1); }
 void Text14_92Page2() { PrintPage(Page2); }
 
 void Illustration14_92() { RunStep(Steps); }
 
-ProblemPoints Points14_92() { return {PointX, PointY, PointZ}; }
+ProblemPoints sphere_on_line::Points() { return {PointX, PointY, PointZ}; }

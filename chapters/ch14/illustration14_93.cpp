@@ -358,11 +358,11 @@ const StepRoutine Steps[] = {Given,          SphereOfRadiusRPlusD, LineM,       
 
 }  // namespace
 
-const double& DistantRadius14_93 = DistantR;
+sphere_plane_contact::Findings sphere_plane_contact::Found() { return {DistantR}; }
 
 void Text14_93Page1() { PrintPage(Page1); }
 void Text14_93Page2() { PrintPage(Page2); }
 
 void Illustration14_93() { RunStep(Steps); }
 
-ProblemPoints Points14_93() { return {PointX, PointY, PointZ}; }
+ProblemPoints sphere_plane_contact::Points() { return {PointX, PointY, PointZ}; }

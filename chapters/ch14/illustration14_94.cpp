@@ -306,11 +306,11 @@ const StepRoutine Steps[] = {Given, Cone, ConeBaseFront,  GeneratorKPlan,  Gener
 
 }  // namespace
 
-const double& SphereRadius14_94 = RadiusOfSphere;
+tangent_to_cone::Findings tangent_to_cone::Found() { return {RadiusOfSphere}; }
 
 void Text14_94Page1() { PrintPage(Page1); }
 void Text14_94Page2() { PrintPage(Page2); }
 
 void Illustration14_94() { RunStep(Steps); }
 
-ProblemPoints Points14_94() { return {PointX, PointY, PointZ}; }
+ProblemPoints tangent_to_cone::Points() { return {PointX, PointY, PointZ}; }

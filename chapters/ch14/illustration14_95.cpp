@@ -232,12 +232,11 @@ const StepRoutine Steps[] = {Given, PlaneThroughO, PointsOneTwoFront, PointsOneT
 
 }  // namespace
 
-const double& SlopeA14_95 = FrontSlopeA;
-const double& SphereRadius14_95 = R;
+sphere_and_line::Findings sphere_and_line::Found() { return {FrontSlopeA, R}; }
 
 void Text14_95Page1() { PrintPage(Page1); }
 void Text14_95Page2() { PrintPage(Page2); }
 
 void Illustration14_95() { RunStep(Steps); }
 
-ProblemPoints Points14_95() { return {PointX, PointY, PointZ}; }
+ProblemPoints sphere_and_line::Points() { return {PointX, PointY, PointZ}; }

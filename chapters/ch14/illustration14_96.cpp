@@ -187,12 +187,11 @@ const StepRoutine Steps[] = {Given,         ConcentricSphere, ParallelM, FrontOf
 
 }  // namespace
 
-const double& SphereRadius14_96 = R;
-const double& Distance14_96 = D;
+frontal_contact::Findings frontal_contact::Found() { return {R, D}; }
 
 void Text14_96Page1() { PrintPage(Page1); }
 void Text14_96Page2() { PrintPage(Page2); }
 
 void Illustration14_96() { RunStep(Steps); }
 
-ProblemPoints Points14_96() { return {PointX, PointY, PointZ}; }
+ProblemPoints frontal_contact::Points() { return {PointX, PointY, PointZ}; }

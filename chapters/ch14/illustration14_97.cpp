@@ -380,7 +380,7 @@ MORLIN_PAGE("14.97", Page2);
 
 }  // namespace
 
-const double& SphereRadius14_97 = RadiusOfSphere;
+ill14_97::Findings ill14_97::Found() { return {RadiusOfSphere}; }
 
 void Illustration14_97() { RunStep(Steps); }
 
@@ -393,4 +393,4 @@ void Text14_97Page1() { PrintPage(Page1); }
 // a line tangent to the sphere's outline.
 void Text14_97Page2() { PrintPage(Page2); }
 
-ProblemPoints Points14_97() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_97::Points() { return {PointX, PointY, PointZ}; }

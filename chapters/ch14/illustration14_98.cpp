@@ -350,7 +350,7 @@ MORLIN_PAGE("14.98", Page3);
 
 }  // namespace
 
-const double& DrawnRadius14_98 = R;
+ill14_98::Findings ill14_98::Found() { return {R}; }
 
 void Illustration14_98() { RunStep(Steps); }
 
@@ -364,4 +364,4 @@ void Text14_98Page2() { PrintPage(Page2); }
 // The note of items 3 to 5: the centre on m, and the radius.
 void Text14_98Page3() { PrintPage(Page3); }
 
-ProblemPoints Points14_98() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_98::Points() { return {PointX, PointY, PointZ}; }

@@ -386,7 +386,7 @@ MORLIN_PAGE("14.99", Page2);
 
 }  // namespace
 
-const double& SphereRadius14_99 = R;
+ill14_99::Findings ill14_99::Found() { return {R}; }
 
 void Illustration14_99() { RunStep(Steps); }
 
@@ -397,4 +397,4 @@ void Text14_99Page1() { PrintPage(Page1); }
 // perpendicular from the centre to a meets the sphere in A.
 void Text14_99Page2() { PrintPage(Page2); }
 
-ProblemPoints Points14_99() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_99::Points() { return {PointX, PointY, PointZ}; }

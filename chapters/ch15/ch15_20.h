@@ -24,20 +24,24 @@ void Illustration15_20();
 void Illustration15_21();
 void Illustration15_22();
 // Its construction's own points, as the tests read them.
-const Drawing& Points15_22();
+namespace ill15_22 {
+const Drawing& Points();
+}  // namespace ill15_22
 void Illustration15_23();
 void Illustration15_24();
-// Its construction's own points, as the tests read them.
-const Drawing& Points15_24();
 void Illustration15_25();
 // Its construction's own points, as the tests read them.
-const Drawing& Points15_25();
+namespace ill15_25 {
+const Drawing& Points();
+}  // namespace ill15_25
 void Illustration15_26();
 // 15.24's outline of the sphere as its step 23 draws it: 1401 points in
 // whole design units, from the front end of the axis through the rear end
 // (point 700) back to the front end.
 namespace sphere15_24 {
 extern std::vector<POINT> SphereOutline;
+// Its construction's own points, as the tests read them.
+const Drawing& Points();
 }  // namespace sphere15_24
 
 // ------------------------------------------------------------ text pages

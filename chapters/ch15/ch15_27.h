@@ -16,18 +16,24 @@ void Card15_28();
 // ------------------------------------------------------- step functions
 void Illustration15_27();
 // Its construction's own points, as the tests read them.
-const Drawing& Points15_27();
+namespace ill15_27 {
+const Drawing& Points();
+}  // namespace ill15_27
 void Illustration15_28();
-// Its construction's own points, as the tests read them.
-const Drawing& Points15_28();
-// The scene of 15.28 laid out at the scale s: the given perspective, its
-// plan, the construction of the viewpoint and the facade, into its table,
-// returning the radius |F 10| of the arc that gives the measuring point N
-// and the principal distance.
+// The lengths 15.28's layout gives: the radius of the arc that gives the
+// measuring point N, and the principal distance.
 struct ReconstructionLengths {
     double measureRadius, principalDistance;
 };
-ReconstructionLengths LayoutScene15_28(double s);
+// Its construction's own points, as the tests read them.
+namespace ill15_28 {
+const Drawing& Points();
+// The scene laid out at the scale s: the given perspective, its plan, the
+// construction of the viewpoint and the facade, into its table, returning
+// the radius |F 10| of the arc that gives the measuring point N and the
+// principal distance.
+ReconstructionLengths LayOutScene(double s);
+}  // namespace ill15_28
 
 // ------------------------------------------------------------ text pages
 void Text15_27Page1();

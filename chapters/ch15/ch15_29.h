@@ -16,13 +16,19 @@ void Card15_31();
 // ------------------------------------------------------- step functions
 void Illustration15_29();
 // Its construction's own points, as the tests read them.
-const Drawing& Points15_29();
+namespace ill15_29 {
+const Drawing& Points();
+}  // namespace ill15_29
 void Illustration15_30();
 // Its construction's own points, as the tests read them.
-const Drawing& Points15_30();
+namespace ill15_30 {
+const Drawing& Points();
+}  // namespace ill15_30
 void Illustration15_31();
 // Its construction's own points, as the tests read them.
-const Drawing& Points15_31();
+namespace ill15_31 {
+const Drawing& Points();
+}  // namespace ill15_31
 
 // ------------------------------------------------------------ text pages
 void Text15_29Page1();

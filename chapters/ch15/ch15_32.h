@@ -34,7 +34,9 @@ enum : int {
     Perp3End,
     PointCount
 };
-}
+// Its points, as the tests read them.
+const Drawing& Points();
+}  // namespace frontal_square
 namespace segment_ab {
 // clang-format off
 enum : int {
@@ -42,12 +44,14 @@ enum : int {
     NLineEnd, Base1Level, T, ADrop, T2, PointCount
 };
 // clang-format on
+// Its points, as the tests read them.
+const Drawing& Points();
 }  // namespace segment_ab
 }  // namespace right_angles15_32
-const Drawing& FrontalSquare15_32();
-const Drawing& SegmentAB15_32();
 // Its construction's own points, as the tests read them.
-const Drawing& Points15_33();
+namespace ill15_33 {
+const Drawing& Points();
+}  // namespace ill15_33
 
 // ------------------------------------------------------------ text pages
 void Text15_32Page1();

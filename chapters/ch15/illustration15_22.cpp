@@ -617,6 +617,6 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& Points15_22() { return d; }
+const Drawing& ill15_22::Points() { return d; }
 
 void Illustration15_22() { RunStep(Steps); }

@@ -820,6 +820,6 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& Points15_24() { return d; }
+const Drawing& sphere15_24::Points() { return d; }
 
 void Illustration15_24() { RunStep(Steps); }

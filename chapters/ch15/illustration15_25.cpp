@@ -1384,6 +1384,6 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& Points15_25() { return d; }
+const Drawing& ill15_25::Points() { return d; }
 
 void Illustration15_25() { RunStep(Steps); }

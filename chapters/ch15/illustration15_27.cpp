@@ -705,6 +705,6 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& Points15_27() { return d; }
+const Drawing& ill15_27::Points() { return d; }
 
 void Illustration15_27() { RunStep(Steps); }

@@ -56,7 +56,7 @@ ReconstructionLengths Lengths;
 
 }  // namespace
 
-ReconstructionLengths LayoutScene15_28(double s) {
+ReconstructionLengths ill15_28::LayOutScene(double s) {
     d.Set(O, 30, 40);
     d.Set(VanishL, 30 + 30 * s, 40);
     d.Set(VanishF, 30 + 720 * s, 40);
@@ -175,7 +175,7 @@ void Label1() { Labels(N15, {LabelNear(d.At(One), 5, -18, "1")}); }
 
 void RectangleGiven() {
     SetCaption("    15.28    Реконструкция  перспективы");
-    Lengths = LayoutScene15_28(0.87);
+    Lengths = ill15_28::LayOutScene(0.87);
     LineAcross(ThickPen(Black), d.At(O).y);
     Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {OnH(VanishL), OnH(VanishF)}, R);
     BaseRays();
@@ -462,7 +462,7 @@ enum Element {
 // clang-format on
 
 void ComputeElement() {
-    Lengths = LayoutScene15_28(1.13);
+    Lengths = ill15_28::LayOutScene(1.13);
     Y[O] += 270;
     X[VanishL] -= 30;
     X[VanishF] -= 30;
@@ -771,6 +771,6 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& Points15_28() { return d; }
+const Drawing& ill15_28::Points() { return d; }
 
 void Illustration15_28() { RunStep(Steps); }

@@ -470,6 +470,6 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& Points15_29() { return d; }
+const Drawing& ill15_29::Points() { return d; }
 
 void Illustration15_29() { RunStep(Steps); }

@@ -580,6 +580,6 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& Points15_30() { return d; }
+const Drawing& ill15_30::Points() { return d; }
 
 void Illustration15_30() { RunStep(Steps); }

@@ -704,6 +704,6 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& Points15_31() { return d; }
+const Drawing& ill15_31::Points() { return d; }
 
 void Illustration15_31() { RunStep(Steps); }

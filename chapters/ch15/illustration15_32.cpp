@@ -751,7 +751,7 @@ const StepRoutine Steps[] = {Case1Given,
 
 }  // namespace
 
-const Drawing& FrontalSquare15_32() { return Case3::d; }
-const Drawing& SegmentAB15_32() { return Case8::d; }
+const Drawing& right_angles15_32::frontal_square::Points() { return Case3::d; }
+const Drawing& right_angles15_32::segment_ab::Points() { return Case8::d; }
 
 void Illustration15_32() { RunStep(Steps); }

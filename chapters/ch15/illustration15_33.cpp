@@ -771,6 +771,6 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& Points15_33() { return d; }
+const Drawing& ill15_33::Points() { return d; }
 
 void Illustration15_33() { RunStep(Steps); }

@@ -17,8 +17,12 @@ void Illustration16_13();
 // The coordinates of the construction that 16.11 (at its step 6) and 16.12
 // (at its step 15) show in the caption after the title, formatted whole
 // from the point table.
-std::string FormatCaption16_11();
-std::string FormatCaption16_12();
+namespace ill16_11 {
+std::string FormatCaption();
+}  // namespace ill16_11
+namespace ill16_12 {
+std::string FormatCaption();
+}  // namespace ill16_12
 
 // ------------------------------------------------------------ text pages
 void Text16_11Page1();

@@ -329,7 +329,7 @@ void ImaginaryShadowOfD() {
              {LabelNear(d.At(DImag), -2, -23, "(D*)"), LabelNear(D2Star(), -3, -22, "D*")});
     LabelsIn(BlackText, 12, Times, Regular,
              {LabelNear(d.At(DImag), 14.5, -13, "1"), LabelNear(D2Star(), 10, -13, "2")});
-    SetCaption(FormatString("%s   %s", Title, FormatCaption16_11().c_str()).c_str());
+    SetCaption(FormatString("%s   %s", Title, ill16_11::FormatCaption().c_str()).c_str());
 }
 
 // Steps 7 and 8: the shadows of C and B on the horizontal plane.
@@ -614,7 +614,7 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-std::string FormatCaption16_11() {
+std::string ill16_11::FormatCaption() {
     return FormatString("x24=%f y24=%f x17=%f y0=%f", X[DImag], Y[DImag], X[DStar2], Y[AxisStart]);
 }
 

@@ -276,7 +276,7 @@ void Sphere15() {
     SphereAxes();
     d.Dots(BuildPen, ColorBrush(White), {Top}, 2.5);
     Text16_12Page3();
-    SetCaption(FormatString("%s   %s", Title, FormatCaption16_12().c_str()).c_str());
+    SetCaption(FormatString("%s   %s", Title, ill16_12::FormatCaption().c_str()).c_str());
 }
 
 // Step 16: the diameters of slope -1 and +1.
@@ -364,7 +364,7 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-std::string FormatCaption16_12() {
+std::string ill16_12::FormatCaption() {
     return FormatString("tx11=%f  ty11=%f  tx12=%f  ty12=%f", X[Low], Y[Low], X[Right], Y[Right]);
 }
 

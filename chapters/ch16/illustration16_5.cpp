@@ -76,7 +76,7 @@ RayPass PassAt(Pt centre, double planY, double theta) {
 }
 
 // The passes of the rays: the number of the current pass (its shadow point
-// is ShadowDots16_5[Pass], the earlier passes' before it), the angle of the
+// is ShadowDots[Pass], the earlier passes' before it), the angle of the
 // pass and the step between passes, in degrees; the current pass's P'', the
 // x of its foot on the axis and the y of P*1, kept for the erasing pass.
 int Pass;
@@ -86,13 +86,13 @@ double PassFootX, PassShadowY;
 
 // One pass drawn: the links (green), the rays (red) and red dots at P'',
 // P' and P*1; P'' and (Q.x, P*1.y) kept for the erasing pass, P*1 kept in
-// ShadowDots16_5 beside the earlier ones.
+// ShadowDots beside the earlier ones.
 void DrawPass(Pt centre, double planY, double theta) {
     const RayPass p = PassAt(centre, planY, theta);
     PassFront = p.front;
     PassFootX = p.foot.x;
     PassShadowY = p.shadow.y;
-    ShadowDots16_5[Pass] = PixelPoint(p.shadow);
+    ill16_5::ShadowDots[Pass] = PixelPoint(p.shadow);
     Select(ThinPen(DarkGreen));
     d.Line(p.front, p.plan);
     d.Line(p.foot, p.shadow);
@@ -126,7 +126,7 @@ void MendAfterErase(int first) {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Cs1, Os2}, 2.5);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = first; i <= Pass; ++i) scaled.Dots({PixelPt(ShadowDots16_5[i])}, 2);
+    for (int i = first; i <= Pass; ++i) scaled.Dots({PixelPt(ill16_5::ShadowDots[i])}, 2);
 }
 
 void FirstCircleAndItsShadow() {
@@ -393,6 +393,6 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-std::array<POINT, 11> ShadowDots16_5;
+std::array<POINT, 11> ill16_5::ShadowDots;
 
 void Illustration16_5() { RunStep(Steps); }
