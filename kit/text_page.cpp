@@ -31,17 +31,18 @@ constexpr double RowTolerance = 12;
 using PageRows = const std::vector<TextStart>*;
 const std::vector<TextStart>& RowsOf(const PageDescription& page);
 
-// Where a text at design (x, y) stands on the device.  In the middle bands
-// a page's heights are MiddleBandsFit of the scale its places follow, and a
-// text that continues a row (a statement after its heading, a name or a
-// subscript at its own x after the words before it) would stand that much
-// too far right of them: there it stands at PageX(start, x), its distance
-// into the row following the text, where start is the leftmost text of its
-// page beginning on its row (or lineX, the column a piece or a set line
-// names, where that lies further left).  A text that begins where texts of
-// the page begin on two rows or more (a column's margin, the column of a
-// second page beside the first) starts a row itself: PageX(lineX, x), as
-// every text stands at every other size.
+// Where a text at design (x, y) stands on the device.  Where a page's
+// heights grow slower than the scale its places follow (in the middle
+// bands, MiddleBandsFit of it; below 800x600, ScaleY and the small clients'
+// fit), a text that continues a row (a statement after its heading, a name
+// or a subscript at its own x after the words before it) would stand that
+// much too far right of them: there it stands at PageX(start, x), its
+// distance into the row following the text, where start is the leftmost
+// text of its page beginning on its row (or lineX, the column a piece or a
+// set line names, where that lies further left).  A text that begins where
+// texts of the page begin on two rows or more (a column's margin, the column
+// of a second page beside the first) starts a row itself: PageX(lineX, x),
+// as every text stands at every other size.
 double RowX(PageRows rows, double x, double y, double lineX);
 double RowX(PageRows rows, double x, double y) { return RowX(rows, x, y, x); }
 
@@ -433,24 +434,40 @@ double PageTextX(const PageDescription& page, double x, double y) { return RowX(
 
 namespace {
 
+// Whether texts of the page begin at design x on two rows or more: a
+// column's margin.
+bool BeginsRows(PageRows rows, double x) {
+    double firstRow = 0;
+    int count = 0;
+    for (const TextStart& t : *rows)
+        if (std::fabs(t.x - x) < 1 && (count == 0 || std::fabs(t.y - firstRow) >= RowTolerance)) {
+            if (++count >= 2) return true;
+            firstRow = t.y;
+        }
+    return false;
+}
+
 double RowX(PageRows rows, double x, double y, double lineX) {
-    if (!rows || !InMiddleBands()) return PageX(lineX, x);
+    if (!rows || TextScale() >= Sx()) return PageX(lineX, x);
+    const bool middle = InMiddleBands();
     // A row holding a block moved by corrections of its own by band was
     // placed by them at every band, the middle ones too: it keeps those
-    // places.
-    for (const TextStart& t : *rows)
-        if (t.banded && std::fabs(t.y - y) < RowTolerance) return PageX(lineX, x);
+    // places.  (Below 800x600 a correction is its value at 800x600.)
+    if (middle)
+        for (const TextStart& t : *rows)
+            if (t.banded && std::fabs(t.y - y) < RowTolerance) return PageX(lineX, x);
+    if (BeginsRows(rows, x)) return PageX(lineX, x);
     double start = lineX;
-    double marginRow = 0;
-    int marginRows = 0;
-    for (const TextStart& t : *rows) {
-        if (std::fabs(t.x - x) < 1 && (marginRows == 0 || std::fabs(t.y - marginRow) >= RowTolerance)) {
-            marginRow = t.y;
-            ++marginRows;
-        }
+    for (const TextStart& t : *rows)
         if (std::fabs(t.y - y) < RowTolerance && t.x < start) start = t.x;
-    }
-    if (marginRows >= 2) return PageX(lineX, x);
+    // Below 800x600, where small glyphs keep their widths least, a text
+    // follows the nearest text before it on its row that begins at a
+    // margin (an item's letter after its number): that one keeps its place.
+    // The middle bands' rows keep the places their pages were set for, from
+    // the row's leftmost text.
+    if (!middle)
+        for (const TextStart& t : *rows)
+            if (std::fabs(t.y - y) < RowTolerance && t.x > start && t.x < x && BeginsRows(rows, t.x)) start = t.x;
     return PageX(start, x);
 }
 
