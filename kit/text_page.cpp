@@ -810,10 +810,10 @@ std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page,
         case SetPlace::RingRun:
         case SetPlace::FilledRingRun:
         case SetPlace::DotRun: {
-            // A ring after ink keeps at least its gap; a filled ring and a
-            // dot are set at the scaled gap, and a dot's centre on a whole row.
+            // A ring or a dot after ink keeps at least its gap's pixels at
+            // 800x600 (GapAfterInk), and a dot's centre lies on a whole row.
             m.radius = page.flowFonts.ring * Sy();
-            m.x = inkRight + (r.place == SetPlace::RingRun ? GapAfterInk(r.gap) : r.gap * Sx()) + m.radius;
+            m.x = inkRight + GapAfterInk(r.gap) + m.radius;
             m.y = r.place == SetPlace::DotRun ? Trunc((line.y + r.dy) * Sy()) + down : (line.y + r.dy) * Sy() + down;
             m.box = CircleBox(m.x, m.y, m.radius);
             m.right = m.box.right;

@@ -436,7 +436,9 @@ constexpr RunFonts DefaultRunFonts = {};
 //
 // Device places: the line's first run at (PageX(lineX, x) + the page's
 // shift, Sy(y) + Sy(dy)); a run at gap after the one before at
-// inkRight + Sx(gap) - its own ink's left, on Sy(y) + Sy(dy).  Fonts: a
+// inkRight + Sx(gap) - its own ink's left, on Sy(y) + Sy(dy), where below
+// 800x600 a gap (of a text, a ring or a dot) is never less than its pixels
+// at 800x600, so that a unit's gap keeps its pixel.  Fonts: a
 // RunFont kind names the font of the description's runs (its body height
 // and `flowFonts`: Italic, Symbol, Index, Index2, Face1 ...), but in set
 // lines the kinds' own raises and drops do not apply: every offset is the
