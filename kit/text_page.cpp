@@ -25,6 +25,9 @@ struct TextStart {
 // Two texts whose design y differ by less than this stand on one row (a
 // letter in another font, a subscript ten units down, a raised sign).
 constexpr double RowTolerance = 12;
+// A heading and the text after it on its row stand within this of each
+// other's design y.
+constexpr double HeadingRowTolerance = 3;
 
 // The texts' starts of a page, by which its texts find their rows (RowX);
 // a text written outside a page passes nullptr and has no rows.
@@ -276,6 +279,46 @@ void PrintHeadedBody(const PageDescription& page, const PageFont& body) {
         }
     }
 }
+
+// A block of a page without a heading.  Below 800x600 the page's fonts
+// shrink faster than its places, a heading's larger font the most, so that a
+// block's line that continues a body line on its row ("Решение:" in blue, then
+// the black text of a block at its own x) would stand too far from its ink:
+// there it begins one to two blanks after that line's ink (its own x where
+// that lies in the room), as a body line after a page's heading does.  A
+// line that keeps blanks for a name set into it, or whose row holds another
+// text right of the body line (a name, an index or words set at their own x
+// after it), stays at its place, as does every line from 800x600 up, where
+// the places were set for the fonts.  The body line may stand a unit or two
+// higher or lower (a heading in a larger font).
+void PrintBlockAfterBody(PageRows rows, const PageDescription& page, const PageBlock& block, const PageFont& body,
+                         const PageFont& font) {
+    const bool belowDesignSize = ScreenBand() == UpTo1 && TextScale() < Sx();
+    const double shift = block.shift.Pixels(), bodyShift = page.shift.Pixels();
+    SetTextColor(ScreenDC, block.colour);
+    for (int i = 0; i < block.lines.count; ++i) {
+        const TextLine& line = block.lines.items[i];
+        double x = RowX(rows, line.x, line.y) + shift;
+        const TextLine* before = nullptr;
+        if (belowDesignSize && !std::strstr(line.text, "   "))
+            for (int b = 0; b < page.lines.count; ++b) {
+                const TextLine& candidate = page.lines.items[b];
+                if (std::fabs(candidate.y - line.y) < HeadingRowTolerance && candidate.x < line.x &&
+                    (!before || candidate.x > before->x))
+                    before = &candidate;
+            }
+        if (before) {
+            const double from = before->x;
+            for (const TextStart& t : *rows)
+                if (std::fabs(t.y - line.y) < RowTolerance && t.x > from && t.x != line.x) before = nullptr;
+        }
+        if (before) {
+            const double ink = TextInk(body, Trunc(RowX(rows, before->x, before->y) + bodyShift), before->text).right;
+            x = XWithinBlanks(ink, body, font, line.text, x);
+        }
+        WritePiece(font, x, line.y * Sy(), line.text);
+    }
+}
 }  // namespace
 
 namespace {
@@ -362,8 +405,10 @@ bool PrintPage(const PageDescription& page) {
     }
     for (int i = 0; i < page.runs.count; ++i) {
         const PageBlock& run = page.runs.items[i];
-        PrintBlock(rows, heights.Of(run.height.Height()), run.colour, run.lines, run.face, run.style,
-                   run.shift.Pixels());
+        const PageFont font = {heights.Of(run.height.Height()), run.face, run.style};
+        if (page.heading.count)
+            PrintBlock(rows, font.height, run.colour, run.lines, run.face, run.style, run.shift.Pixels());
+        else PrintBlockAfterBody(rows, page, run, {body, page.face, page.style}, font);
     }
     if (page.setLines.count)
         PrintSetLines(rows, page, {body, page.face, page.style}, page.shift.Pixels(), 0, 0, heights);
