@@ -56,6 +56,11 @@ double RowX(PageRows rows, double x, double y) { return RowX(rows, x, y, x); }
 // pixel at all.
 double GapAfterInk(double gap) { return gap > 0 ? std::max(gap, gap * Sx()) : gap * Sx(); }
 
+// Whether the client is smaller than 800x600, where the small clients' fit
+// shrinks a page's fonts faster than its places (and a gap after ink keeps
+// its pixels at 800x600 while a ring's radius scales).
+bool BelowDesignSize();
+
 // The scale of a page's text: its heights grow as ScaleY times the fit
 // (ScaleX on every 4:3 client from 800x600 up outside the middle bands).
 double TextScale() { return Sy() * PageFit(); }
@@ -120,6 +125,10 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
 double SetLinesInkRight(const PageDescription& page, const PageFont& body, const PageHeights& fit);
 std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body, const PageHeights& fit);
 
+}  // namespace
+
+namespace {
+bool BelowDesignSize() { return ScreenBand() == UpTo1 && TextScale() < Sx(); }
 }  // namespace
 
 // ------------------------------------------------------------------- lines
@@ -293,7 +302,7 @@ void PrintHeadedBody(const PageDescription& page, const PageFont& body) {
 // higher or lower (a heading in a larger font).
 void PrintBlockAfterBody(PageRows rows, const PageDescription& page, const PageBlock& block, const PageFont& body,
                          const PageFont& font) {
-    const bool belowDesignSize = ScreenBand() == UpTo1 && TextScale() < Sx();
+    const bool belowDesignSize = BelowDesignSize();
     const double shift = block.shift.Pixels(), bodyShift = page.shift.Pixels();
     SetTextColor(ScreenDC, block.colour);
     for (int i = 0; i < block.lines.count; ++i) {
@@ -829,6 +838,21 @@ std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page,
     const auto text = [&](std::size_t back) -> const PlacedRun& {
         return placed[written[written.size() - std::clamp<std::size_t>(back, 1, written.size())]];
     };
+    // The degree ring after the last text's whole ink, if one was set: its
+    // right edge on the device and its reach from that ink in design units.
+    struct {
+        double right = 0, reach = -1;
+    } lastRing;
+    // Where a text gap units after the ink before begins.  Below 800x600 a
+    // gap that spans a degree ring set after that ink (a full stop or the
+    // next word after "60°") counts from the ring's right edge for its part
+    // beyond the ring, since the gap keeps its pixels while the ring's
+    // radius scales.
+    const auto afterGap = [&](double gap) {
+        if (lastRing.reach >= 0 && gap > lastRing.reach && BelowDesignSize())
+            return lastRing.right + GapAfterInk(gap - lastRing.reach);
+        return inkRight + GapAfterInk(gap);
+    };
     for (const SetRun& r : line.runs) {
         const double y = lineY + r.dy * Sy();
         // A mark needs the run it follows (a line never starts with one);
@@ -843,12 +867,17 @@ std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page,
         case SetPlace::DegreeRing: {
             const PlacedRun& before = text(1);
             const double after = r.from > 0 ? TextInkN(before.font, before.x, before.text, r.from).right : inkRight;
+            const double ring = page.flowFonts.ring;
             m.pen = before.colour;
-            m.x = after + GapAfterInk(r.gap);
+            m.radius = ring * Sy();
+            // Below 800x600 the gap's part clear of the ring keeps its
+            // pixels, while the radius scales.
+            m.x = BelowDesignSize() && r.gap > ring ? after + GapAfterInk(r.gap - ring) + m.radius
+                                                    : after + GapAfterInk(r.gap);
             m.y = (line.y + r.dy) * Sy() + down;
-            m.radius = page.flowFonts.ring * Sy();
             m.box = CircleBox(m.x, m.y, m.radius);
             m.right = m.box.right;
+            if (r.from == 0) lastRing = {m.x + m.radius, r.gap + ring};
             placed.push_back(m);
             continue;
         }
@@ -863,6 +892,7 @@ std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page,
             m.box = CircleBox(m.x, m.y, m.radius);
             m.right = m.box.right;
             inkRight = m.x + m.radius;
+            lastRing = {};
             placed.push_back(m);
             continue;
         }
@@ -871,6 +901,7 @@ std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page,
             m.box = SetSignBox(r.shape, m.x, y, r.at);
             m.right = m.box.right;
             inkRight = m.box.right;
+            lastRing = {};
             placed.push_back(m);
             continue;
         }
@@ -902,7 +933,7 @@ std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page,
             const InkSpan ink = TextInk(font, 0, t);
             double x;
             if (written.empty() && inkRight == 0) x = RowX(rows, line.x, line.y, line.lineX) + shift;
-            else if (r.place == SetPlace::CellAfter) x = inkRight + GapAfterInk(r.gap);
+            else if (r.place == SetPlace::CellAfter) x = afterGap(r.gap);
             else if (r.place == SetPlace::UnderRun) x = text(r.from).x;
             else if (r.place == SetPlace::WithinBlanks) {
                 const RunSpace space = page.flowFonts.space;
@@ -912,7 +943,8 @@ std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page,
                 x = XWithinBlanks(inkRight, body, font, t, want);
             } else if (r.place == SetPlace::OwnX)
                 x = FitPieceInto(font, t, RowX(rows, r.at, line.y, line.lineX), inkRight + GapAfterInk(r.gap), 1e9);
-            else x = inkRight + GapAfterInk(r.gap) - ink.left;
+            else x = afterGap(r.gap) - ink.left;
+            lastRing = {};
             COLORREF colour = r.colour == LineColour ? line.colour : r.colour;
             if (colour == PageColour) colour = page.colour;
             inkRight = x + ink.right;
