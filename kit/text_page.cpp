@@ -203,9 +203,11 @@ namespace {
 // The x at which a piece's ink begins one to two blanks (of the font
 // `spacing`) after the ink that ends at device inkRight, its own x where
 // that lies in the room, else moved the least way into it.
+// A blank's advance in a font: what it adds between two letters.
+double Blank(const PageFont& font) { return MeasureInk(font, 0, "n n").right - MeasureInk(font, 0, "nn").right; }
+
 double XWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x) {
-    // A blank's advance: what it adds between two letters.
-    const double blank = MeasureInk(spacing, 0, "n n").right - MeasureInk(spacing, 0, "nn").right;
+    const double blank = Blank(spacing);
     const double lead = MeasureInk(piece, 0, text).left;
     const double left = std::clamp(x + lead, inkRight + blank, inkRight + 2 * blank);
     return left - lead;
@@ -941,9 +943,15 @@ std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page,
                                     : space == RunSpace::OneBlank ? inkRight - 4 * font.height
                                                                   : inkRight + 4 * font.height;
                 x = XWithinBlanks(inkRight, body, font, t, want);
-            } else if (r.place == SetPlace::OwnX)
-                x = FitPieceInto(font, t, RowX(rows, r.at, line.y, line.lineX), inkRight + GapAfterInk(r.gap), 1e9);
-            else x = afterGap(r.gap) - ink.left;
+            } else if (r.place == SetPlace::OwnX) {
+                // Below 800x600 the words before a run at its own x fall
+                // short of where they reach at 800x600: there its ink stands
+                // no further than two blanks of the body after them.
+                const double lo = inkRight + GapAfterInk(r.gap);
+                const double hi = BelowDesignSize() ? std::max(lo, inkRight + 2 * Blank(body)) + ink.right - ink.left
+                                                    : 1e9;
+                x = FitPieceInto(font, t, RowX(rows, r.at, line.y, line.lineX), lo, hi);
+            } else x = afterGap(r.gap) - ink.left;
             lastRing = {};
             COLORREF colour = r.colour == LineColour ? line.colour : r.colour;
             if (colour == PageColour) colour = page.colour;

@@ -448,7 +448,9 @@ constexpr RunFonts DefaultRunFonts = {};
 //   CellAfter     a run whose cell, not its ink, begins gap units after the
 //                 ink before (a full stop after a degree ring);
 //   OwnX          a run at its own design x in the line, moved right only as
-//                 far as gap units clear of the ink before;
+//                 far as gap units clear of the ink before (and below 800x600,
+//                 where the words before it fall short, left to stand no
+//                 further than two blanks of the body after their ink);
 //   DegreeRing    a degree ring whose centre lies gap units right of the
 //                 ink before, dy units below the line, of the radius
 //                 flowFonts.ring (times ScaleY); in the rule's pen
