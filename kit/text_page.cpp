@@ -56,6 +56,14 @@ double RowX(PageRows rows, double x, double y) { return RowX(rows, x, y, x); }
 // pixel at all.
 double GapAfterInk(double gap) { return gap > 0 ? std::max(gap, gap * Sx()) : gap * Sx(); }
 
+// A stop, comma, colon, semicolon or closing bracket opening a run belongs
+// to the word before it, set without a blank: below 800x600 its gap follows
+// the places (times ScaleX), as the words' widths do, and keeps only a
+// pixel of a unit's gap, not all the pixels of its gap at 800x600 (which
+// there stood a blank from the word).
+bool OpensWithMark(const char* text) { return text[0] && std::strchr(".,:;)", text[0]); }
+double MarkGap(double gap) { return gap > 0 ? std::max(gap * Sx(), std::min(gap, 1.0)) : gap * Sx(); }
+
 // Whether the client is smaller than 800x600, where the small clients' fit
 // shrinks a page's fonts faster than its places (and a gap after ink keeps
 // its pixels at 800x600 while a ring's radius scales).
@@ -951,7 +959,8 @@ std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page,
                 const double hi = BelowDesignSize() ? std::max(lo, inkRight + 2 * Blank(body)) + ink.right - ink.left
                                                     : 1e9;
                 x = FitPieceInto(font, t, RowX(rows, r.at, line.y, line.lineX), lo, hi);
-            } else x = afterGap(r.gap) - ink.left;
+            } else if (BelowDesignSize() && OpensWithMark(t)) x = inkRight + MarkGap(r.gap) - ink.left;
+            else x = afterGap(r.gap) - ink.left;
             lastRing = {};
             COLORREF colour = r.colour == LineColour ? line.colour : r.colour;
             if (colour == PageColour) colour = page.colour;
