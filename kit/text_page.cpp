@@ -25,23 +25,27 @@ struct TextStart {
 // Two texts whose design y differ by less than this stand on one row (a
 // letter in another font, a subscript ten units down, a raised sign).
 constexpr double RowTolerance = 12;
+// A heading and the text after it on its row stand within this of each
+// other's design y.
+constexpr double HeadingRowTolerance = 3;
 
 // The texts' starts of a page, by which its texts find their rows (RowX);
 // a text written outside a page passes nullptr and has no rows.
 using PageRows = const std::vector<TextStart>*;
 const std::vector<TextStart>& RowsOf(const PageDescription& page);
 
-// Where a text at design (x, y) stands on the device.  In the middle bands
-// a page's heights are MiddleBandsFit of the scale its places follow, and a
-// text that continues a row (a statement after its heading, a name or a
-// subscript at its own x after the words before it) would stand that much
-// too far right of them: there it stands at PageX(start, x), its distance
-// into the row following the text, where start is the leftmost text of its
-// page beginning on its row (or lineX, the column a piece or a set line
-// names, where that lies further left).  A text that begins where texts of
-// the page begin on two rows or more (a column's margin, the column of a
-// second page beside the first) starts a row itself: PageX(lineX, x), as
-// every text stands at every other size.
+// Where a text at design (x, y) stands on the device.  Where a page's
+// heights grow slower than the scale its places follow (in the middle
+// bands, MiddleBandsFit of it; below 800x600, ScaleY and the small clients'
+// fit), a text that continues a row (a statement after its heading, a name
+// or a subscript at its own x after the words before it) would stand that
+// much too far right of them: there it stands at PageX(start, x), its
+// distance into the row following the text, where start is the leftmost
+// text of its page beginning on its row (or lineX, the column a piece or a
+// set line names, where that lies further left).  A text that begins where
+// texts of the page begin on two rows or more (a column's margin, the column
+// of a second page beside the first) starts a row itself: PageX(lineX, x),
+// as every text stands at every other size.
 double RowX(PageRows rows, double x, double y, double lineX);
 double RowX(PageRows rows, double x, double y) { return RowX(rows, x, y, x); }
 
@@ -51,6 +55,19 @@ double RowX(PageRows rows, double x, double y) { return RowX(rows, x, y, x); }
 // its truncated box) and a unit's gap of 0.8 pixel would close there to no
 // pixel at all.
 double GapAfterInk(double gap) { return gap > 0 ? std::max(gap, gap * Sx()) : gap * Sx(); }
+
+// A stop, comma, colon, semicolon or closing bracket opening a run belongs
+// to the word before it, set without a blank: below 800x600 its gap follows
+// the places (times ScaleX), as the words' widths do, and keeps only a
+// pixel of a unit's gap, not all the pixels of its gap at 800x600 (which
+// there stood a blank from the word).
+bool OpensWithMark(const char* text) { return text[0] && std::strchr(".,:;)", text[0]); }
+double MarkGap(double gap) { return gap > 0 ? std::max(gap * Sx(), std::min(gap, 1.0)) : gap * Sx(); }
+
+// Whether the client is smaller than 800x600, where the small clients' fit
+// shrinks a page's fonts faster than its places (and a gap after ink keeps
+// its pixels at 800x600 while a ring's radius scales).
+bool BelowDesignSize();
 
 // The scale of a page's text: its heights grow as ScaleY times the fit
 // (ScaleX on every 4:3 client from 800x600 up outside the middle bands).
@@ -118,6 +135,10 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
 double SetLinesInkRight(const PageDescription& page, const PageFont& body, const PageHeights& fit);
 std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body, const PageHeights& fit);
 
+}  // namespace
+
+namespace {
+bool BelowDesignSize() { return ScreenBand() == UpTo1 && TextScale() < Sx(); }
 }  // namespace
 
 // ------------------------------------------------------------------- lines
@@ -198,9 +219,11 @@ namespace {
 // The x at which a piece's ink begins one to two blanks (of the font
 // `spacing`) after the ink that ends at device inkRight, its own x where
 // that lies in the room, else moved the least way into it.
+// A blank's advance in a font: what it adds between two letters.
+double Blank(const PageFont& font) { return MeasureInk(font, 0, "n n").right - MeasureInk(font, 0, "nn").right; }
+
 double XWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x) {
-    // A blank's advance: what it adds between two letters.
-    const double blank = MeasureInk(spacing, 0, "n n").right - MeasureInk(spacing, 0, "nn").right;
+    const double blank = Blank(spacing);
     const double lead = MeasureInk(piece, 0, text).left;
     const double written = WrittenPixel(x) + lead;
     const double left = std::clamp(written, inkRight + blank, inkRight + 2 * blank);
@@ -285,6 +308,46 @@ void PrintHeadedBody(const PageDescription& page, const PageFont& body) {
         }
     }
 }
+
+// A block of a page without a heading.  Below 800x600 the page's fonts
+// shrink faster than its places, a heading's larger font the most, so that a
+// block's line that continues a body line on its row ("Решение:" in blue, then
+// the black text of a block at its own x) would stand too far from its ink:
+// there it begins one to two blanks after that line's ink (its own x where
+// that lies in the room), as a body line after a page's heading does.  A
+// line that keeps blanks for a name set into it, or whose row holds another
+// text right of the body line (a name, an index or words set at their own x
+// after it), stays at its place, as does every line from 800x600 up, where
+// the places were set for the fonts.  The body line may stand a unit or two
+// higher or lower (a heading in a larger font).
+void PrintBlockAfterBody(PageRows rows, const PageDescription& page, const PageBlock& block, const PageFont& body,
+                         const PageFont& font) {
+    const bool belowDesignSize = BelowDesignSize();
+    const double shift = block.shift.Pixels(), bodyShift = page.shift.Pixels();
+    SetTextColor(ScreenDC, block.colour);
+    for (int i = 0; i < block.lines.count; ++i) {
+        const TextLine& line = block.lines.items[i];
+        double x = RowX(rows, line.x, line.y) + shift;
+        const TextLine* before = nullptr;
+        if (belowDesignSize && !std::strstr(line.text, "   "))
+            for (int b = 0; b < page.lines.count; ++b) {
+                const TextLine& candidate = page.lines.items[b];
+                if (std::fabs(candidate.y - line.y) < HeadingRowTolerance && candidate.x < line.x &&
+                    (!before || candidate.x > before->x))
+                    before = &candidate;
+            }
+        if (before) {
+            const double from = before->x;
+            for (const TextStart& t : *rows)
+                if (std::fabs(t.y - line.y) < RowTolerance && t.x > from && t.x != line.x) before = nullptr;
+        }
+        if (before) {
+            const double ink = TextInk(body, Trunc(RowX(rows, before->x, before->y) + bodyShift), before->text).right;
+            x = XWithinBlanks(ink, body, font, line.text, x);
+        }
+        WritePiece(font, x, line.y * Sy(), line.text);
+    }
+}
 }  // namespace
 
 namespace {
@@ -367,8 +430,10 @@ bool PrintPage(const PageDescription& page) {
     }
     for (int i = 0; i < page.runs.count; ++i) {
         const PageBlock& run = page.runs.items[i];
-        PrintBlock(rows, heights.Of(run.height.Height()), run.colour, run.lines, run.face, run.style,
-                   run.shift.Pixels());
+        const PageFont font = {heights.Of(run.height.Height()), run.face, run.style};
+        if (page.heading.count)
+            PrintBlock(rows, font.height, run.colour, run.lines, run.face, run.style, run.shift.Pixels());
+        else PrintBlockAfterBody(rows, page, run, {body, page.face, page.style}, font);
     }
     if (page.setLines.count)
         PrintSetLines(rows, page, {body, page.face, page.style}, page.shift.Pixels(), 0, 0, heights);
@@ -439,24 +504,40 @@ double PageTextX(const PageDescription& page, double x, double y) { return RowX(
 
 namespace {
 
+// Whether texts of the page begin at design x on two rows or more: a
+// column's margin.
+bool BeginsRows(PageRows rows, double x) {
+    double firstRow = 0;
+    int count = 0;
+    for (const TextStart& t : *rows)
+        if (std::fabs(t.x - x) < 1 && (count == 0 || std::fabs(t.y - firstRow) >= RowTolerance)) {
+            if (++count >= 2) return true;
+            firstRow = t.y;
+        }
+    return false;
+}
+
 double RowX(PageRows rows, double x, double y, double lineX) {
-    if (!rows || !InMiddleBands()) return PageX(lineX, x);
+    if (!rows || TextScale() >= Sx()) return PageX(lineX, x);
+    const bool middle = InMiddleBands();
     // A row holding a block moved by corrections of its own by band was
     // placed by them at every band, the middle ones too: it keeps those
-    // places.
-    for (const TextStart& t : *rows)
-        if (t.banded && std::fabs(t.y - y) < RowTolerance) return PageX(lineX, x);
+    // places.  (Below 800x600 a correction is its value at 800x600.)
+    if (middle)
+        for (const TextStart& t : *rows)
+            if (t.banded && std::fabs(t.y - y) < RowTolerance) return PageX(lineX, x);
+    if (BeginsRows(rows, x)) return PageX(lineX, x);
     double start = lineX;
-    double marginRow = 0;
-    int marginRows = 0;
-    for (const TextStart& t : *rows) {
-        if (std::fabs(t.x - x) < 1 && (marginRows == 0 || std::fabs(t.y - marginRow) >= RowTolerance)) {
-            marginRow = t.y;
-            ++marginRows;
-        }
+    for (const TextStart& t : *rows)
         if (std::fabs(t.y - y) < RowTolerance && t.x < start) start = t.x;
-    }
-    if (marginRows >= 2) return PageX(lineX, x);
+    // Below 800x600, where small glyphs keep their widths least, a text
+    // follows the nearest text before it on its row that begins at a
+    // margin (an item's letter after its number): that one keeps its place.
+    // The middle bands' rows keep the places their pages were set for, from
+    // the row's leftmost text.
+    if (!middle)
+        for (const TextStart& t : *rows)
+            if (std::fabs(t.y - y) < RowTolerance && t.x > start && t.x < x && BeginsRows(rows, t.x)) start = t.x;
     return PageX(start, x);
 }
 
@@ -790,6 +871,21 @@ std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page,
     const auto text = [&](std::size_t back) -> const PlacedRun& {
         return placed[written[written.size() - std::clamp<std::size_t>(back, 1, written.size())]];
     };
+    // The degree ring after the last text's whole ink, if one was set: its
+    // right edge on the device and its reach from that ink in design units.
+    struct {
+        double right = 0, reach = -1;
+    } lastRing;
+    // Where a text gap units after the ink before begins.  Below 800x600 a
+    // gap that spans a degree ring set after that ink (a full stop or the
+    // next word after "60°") counts from the ring's right edge for its part
+    // beyond the ring, since the gap keeps its pixels while the ring's
+    // radius scales.
+    const auto afterGap = [&](double gap) {
+        if (lastRing.reach >= 0 && gap > lastRing.reach && BelowDesignSize())
+            return lastRing.right + GapAfterInk(gap - lastRing.reach);
+        return inkRight + GapAfterInk(gap);
+    };
     for (const SetRun& r : line.runs) {
         const double y = lineY + r.dy * Sy();
         // A mark needs the run it follows (a line never starts with one);
@@ -804,26 +900,32 @@ std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page,
         case SetPlace::DegreeRing: {
             const PlacedRun& before = text(1);
             const double after = r.from > 0 ? TextInkN(before.font, before.x, before.text, r.from).right : inkRight;
+            const double ring = page.flowFonts.ring;
             m.pen = before.colour;
-            m.x = after + GapAfterInk(r.gap);
+            m.radius = ring * Sy();
+            // Below 800x600 the gap's part clear of the ring keeps its
+            // pixels, while the radius scales.
+            m.x = BelowDesignSize() && r.gap > ring ? after + GapAfterInk(r.gap - ring) + m.radius
+                                                    : after + GapAfterInk(r.gap);
             m.y = (line.y + r.dy) * Sy() + down;
-            m.radius = page.flowFonts.ring * Sy();
             m.box = CircleBox(m.x, m.y, m.radius);
             m.right = m.box.right;
+            if (r.from == 0) lastRing = {m.x + m.radius, r.gap + ring};
             placed.push_back(m);
             continue;
         }
         case SetPlace::RingRun:
         case SetPlace::FilledRingRun:
         case SetPlace::DotRun: {
-            // A ring after ink keeps at least its gap; a filled ring and a
-            // dot are set at the scaled gap, and a dot's centre on a whole row.
+            // A ring or a dot after ink keeps at least its gap's pixels at
+            // 800x600 (GapAfterInk), and a dot's centre lies on a whole row.
             m.radius = page.flowFonts.ring * Sy();
-            m.x = inkRight + (r.place == SetPlace::RingRun ? GapAfterInk(r.gap) : r.gap * Sx()) + m.radius;
+            m.x = inkRight + GapAfterInk(r.gap) + m.radius;
             m.y = r.place == SetPlace::DotRun ? Trunc((line.y + r.dy) * Sy()) + down : (line.y + r.dy) * Sy() + down;
             m.box = CircleBox(m.x, m.y, m.radius);
             m.right = m.box.right;
             inkRight = m.x + m.radius;
+            lastRing = {};
             placed.push_back(m);
             continue;
         }
@@ -832,6 +934,7 @@ std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page,
             m.box = SetSignBox(r.shape, m.x, y, r.at);
             m.right = m.box.right;
             inkRight = m.box.right;
+            lastRing = {};
             placed.push_back(m);
             continue;
         }
@@ -864,7 +967,7 @@ std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page,
             double x;
             if (written.empty() && inkRight == 0)
                 x = RowX(rows, line.x, line.y, line.lineX) + shift - HeadingShrink(rows, page, line, fit);
-            else if (r.place == SetPlace::CellAfter) x = inkRight + GapAfterInk(r.gap);
+            else if (r.place == SetPlace::CellAfter) x = afterGap(r.gap);
             else if (r.place == SetPlace::UnderRun) x = text(r.from).x;
             else if (r.place == SetPlace::WithinBlanks) {
                 const RunSpace space = page.flowFonts.space;
@@ -872,9 +975,17 @@ std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page,
                                     : space == RunSpace::OneBlank ? inkRight - 4 * font.height
                                                                   : inkRight + 4 * font.height;
                 x = XWithinBlanks(inkRight, body, font, t, want);
-            } else if (r.place == SetPlace::OwnX)
-                x = FitPieceInto(font, t, RowX(rows, r.at, line.y, line.lineX), inkRight + GapAfterInk(r.gap), 1e9);
-            else x = inkRight + GapAfterInk(r.gap) - ink.left;
+            } else if (r.place == SetPlace::OwnX) {
+                // Below 800x600 the words before a run at its own x fall
+                // short of where they reach at 800x600: there its ink stands
+                // no further than two blanks of the body after them.
+                const double lo = inkRight + GapAfterInk(r.gap);
+                const double hi = BelowDesignSize() ? std::max(lo, inkRight + 2 * Blank(body)) + ink.right - ink.left
+                                                    : 1e9;
+                x = FitPieceInto(font, t, RowX(rows, r.at, line.y, line.lineX), lo, hi);
+            } else if (BelowDesignSize() && OpensWithMark(t)) x = inkRight + MarkGap(r.gap) - ink.left;
+            else x = afterGap(r.gap) - ink.left;
+            lastRing = {};
             COLORREF colour = r.colour == LineColour ? line.colour : r.colour;
             if (colour == PageColour) colour = page.colour;
             // The next run is placed from this run's place, fraction and

@@ -47,12 +47,17 @@
 // (trunc(x * ScaleX + shift), trunc(y * ScaleY)); `shift` is a device
 // correction the description gives by band: ShiftBy(...), ShiftBy12(...)
 // or TallShift(k), 0 where it gives none.  In the middle bands (ScaleY
-// above 1.35 up to 1.65), where the heights are 0.95 of the scale, a text
-// of a printed page that continues a row of the page (a statement after its
+// above 1.35 up to 1.65), where the heights are 0.95 of the scale, and
+// below 800x600, where they shrink faster than the places, a text of a
+// printed page that continues a row of the page (a statement after its
 // heading, a name or a piece at its own x after the words before it) stands
-// at PageX of the row's leftmost text, so that it keeps its room after the
-// words before it; a text that begins where the page's texts begin on two
-// rows or more starts a row and keeps its place.
+// at PageX of the row's leftmost text (below 800x600, of the nearest text
+// before it on the row that begins at a margin), so that it keeps its room
+// after the words before it; a text that begins where the page's texts
+// begin on two rows or more starts a row and keeps its place.  Below
+// 800x600 a block's line that continues a body line on its row (a heading)
+// begins one to two blanks after that line's ink, as a body line after the
+// page's heading does at every size.
 //
 // Lines of runs.  A line is its design place, its colour and its runs: a
 // plain TextLine is one text in the body's font at its place; a SetLine
@@ -441,7 +446,13 @@ constexpr RunFonts DefaultRunFonts = {};
 //
 // Device places: the line's first run at (PageX(lineX, x) + the page's
 // shift, Sy(y) + Sy(dy)); a run at gap after the one before at
-// inkRight + Sx(gap) - its own ink's left, on Sy(y) + Sy(dy).  Fonts: a
+// inkRight + Sx(gap) - its own ink's left, on Sy(y) + Sy(dy), where below
+// 800x600 a gap (of a text, a ring or a dot) is never less than its pixels
+// at 800x600, so that a unit's gap keeps its pixel; but there a run that
+// opens with a stop, comma, colon, semicolon or closing bracket keeps only
+// a pixel of a unit's gap and follows its word by the scaled gap, and a
+// text whose gap spans a degree ring set after the ink before counts the
+// part beyond the ring from the ring's right edge.  Fonts: a
 // RunFont kind names the font of the description's runs (its body height
 // and `flowFonts`: Italic, Symbol, Index, Index2, Face1 ...), but in set
 // lines the kinds' own raises and drops do not apply: every offset is the
@@ -451,9 +462,12 @@ constexpr RunFonts DefaultRunFonts = {};
 //   CellAfter     a run whose cell, not its ink, begins gap units after the
 //                 ink before (a full stop after a degree ring);
 //   OwnX          a run at its own design x in the line, moved right only as
-//                 far as gap units clear of the ink before;
+//                 far as gap units clear of the ink before (and below 800x600,
+//                 where the words before it fall short, left to stand no
+//                 further than two blanks of the body after their ink);
 //   DegreeRing    a degree ring whose centre lies gap units right of the
-//                 ink before, dy units below the line, of the radius
+//                 ink before (below 800x600 the part clear of the ring
+//                 keeps its pixels), dy units below the line, of the radius
 //                 flowFonts.ring (times ScaleY); in the rule's pen
 //                 (flowFonts.rulePen) after a blue run (a given value),
 //                 otherwise ThinPen(Black), filled with ColorBrush(White); both stay
