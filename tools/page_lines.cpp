@@ -618,7 +618,7 @@ bool InksTouch(const Word& a, const Word& b) {
 
 // A sign (a text of the Symbol face, or a shape drawn as a sign) keeps
 // clear of every word beside it (sharing half its rows), in a page line or
-// a drawing's label (a Σ set into the blanks of "f '' (     )"): their inks
+// a drawing's label (a Σ set inside the brackets of "f''₀(Σ)"): their inks
 // do not touch, and a relation stands a word space from the terms beside
 // it (no "α =∠(").
 void CheckSigns(Check* c, const std::string& name, const std::vector<Text>& texts) {

@@ -60,10 +60,10 @@ void MarksMN() {
 const Drawing Sheet3_8(DesignUnits, illustration3_8::X, illustration3_8::Y);
 constexpr double AxisY3_8 = 290;
 
-const TracePieces Frontal3_8S = {"f '' (     )", 30, -27, "S", 65, -32, 40, -15};
-const TracePieces Horizontal3_8S = {"h'  (     )", 15, -7, "S", 48, -12, 29, 4};
-const TracePieces Frontal3_8W = {"f '' (     )", -88, 3, "W", -56, -2, -78, 15};
-const TracePieces Horizontal3_8W = {"h'  (     )", -73, -7, "W", -43, -12, -59, 4};
+const TraceInBrackets Frontal3_8S = {"f", "''", "S", 30, -27, 12, -5};
+const TraceInBrackets Horizontal3_8S = {"h", "'", "S", 15, -7, 11, -5};
+const TraceInBrackets Frontal3_8W = {"f", "''", "W", -88, 3, 12, -5};
+const TraceInBrackets Horizontal3_8W = {"h", "'", "W", -73, -7, 11, -5};
 
 const TextLine Page3_7[] = {
     {440, 320, "Если плоскости заданы следами, то линию"},
@@ -211,10 +211,10 @@ void Given() {
     SelectTextColour(BlackText);
     // Sigma's frontal trace is named from the window's left edge.
     const Pt sigmaFrontalName = d.At({0, Y[SigmaFrontalEnd]});
-    DrawTracePieces(sigmaFrontalName.x, sigmaFrontalName.y, Frontal3_8S, 22, 30, 14);
-    DrawTracePieces(d, SigmaHorizontalEnd, Horizontal3_8S, 22, 30, 14);
-    DrawTracePieces(d, OmegaFrontalEnd, Frontal3_8W, 22, 30, 14);
-    DrawTracePieces(d, OmegaHorizontalEnd, Horizontal3_8W, 22, 30, 14);
+    DrawTraceInBrackets(sigmaFrontalName, Frontal3_8S, 22, 30, 14);
+    DrawTraceInBrackets(d.At(SigmaHorizontalEnd), Horizontal3_8S, 22, 30, 14);
+    DrawTraceInBrackets(d.At(OmegaFrontalEnd), Frontal3_8W, 22, 30, 14);
+    DrawTraceInBrackets(d.At(OmegaHorizontalEnd), Horizontal3_8W, 22, 30, 14);
     Text3_8Page1();
 }
 
