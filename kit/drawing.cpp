@@ -421,6 +421,27 @@ void DrawTracePieces(const Drawing& view, Pt at, const TracePieces& name, double
     DrawTracePieces(device.x, device.y, name, textH, signH, subH);
 }
 
+void DrawTraceInBrackets(const Drawing& view, int i, const TraceInBrackets& trace, double textH, double signH,
+                         double subH) {
+    DrawTraceInBrackets(view.At(i), trace, textH, signH, subH);
+}
+
+void DrawTraceInBrackets(const Drawing& view, Pt at, const TraceInBrackets& trace, double textH, double signH,
+                         double subH) {
+    DrawTraceInBrackets(view.At(at), trace, textH, signH, subH);
+}
+
+void DrawTraceInBrackets(Pt p, const TraceInBrackets& trace, double textH, double signH, double subH) {
+    const SetFont name = LabelRunFont(textH, Times, Italic), index = LabelRunFont(subH, Times, Regular),
+                  plane = LabelRunFont(signH, Symbol, Regular);
+    PrintSetLabel(MovedBy(p, trace.dx, trace.dy), {{name, 0, trace.letter},
+                                                   {name, 1.5, trace.primes},
+                                                   {index, 1, "0", trace.indexDy},
+                                                   {name, 2, "("},
+                                                   {plane, 1, trace.plane, trace.planeDy},
+                                                   {name, 1, ")"}});
+}
+
 // ---------------------------------- points along a slope, lengths in a view
 void PointAlong(const Drawing& view, int into, int from, double k, double r, bool largerX) {
     const Pt q = PointAlong(view.Stored(from), k, r, largerX);

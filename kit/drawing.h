@@ -450,6 +450,30 @@ void MongeLink(const Drawing& plan, const Drawing& front, int i, double x3);
 void DrawTracePieces(const Drawing& view, int i, const TracePieces& name, double textH, double signH, double subH);
 // The same about a free point of the view (a name at the window's edge).
 void DrawTracePieces(const Drawing& view, Pt at, const TracePieces& name, double textH, double signH, double subH);
+// A trace name with its plane in brackets, "f''₀(Σ)", set as a label of
+// runs (PrintSetLabel) from the device point p moved by the design offset
+// (dx, dy): the letter in Times italic of height textH, its primes in the
+// same font one and a half units after its ink (clear of the hook of an
+// italic f), the index "0" in Times upright of height subH a unit after
+// their ink and indexDy units lower, then the brackets in the letter's font
+// with the plane's letter (the Symbol face, upright, of height signH,
+// planeDy units lower) inside them, the opening bracket two units after the
+// index (its foot leans towards it), the rest a unit after the ink before
+// them.
+struct TraceInBrackets {
+    const char* letter;
+    const char* primes;
+    const char* plane;
+    double dx, dy;
+    double indexDy, planeDy;
+};
+void DrawTraceInBrackets(Pt p, const TraceInBrackets& trace, double textH, double signH, double subH);
+// The same about entry i of a view, or about a free point of it in design
+// units (a name at the window's edge).
+void DrawTraceInBrackets(const Drawing& view, int i, const TraceInBrackets& trace, double textH, double signH,
+                         double subH);
+void DrawTraceInBrackets(const Drawing& view, Pt at, const TraceInBrackets& trace, double textH, double signH,
+                         double subH);
 
 // Faces of a solid: each the polygon through entries of one view, filled
 // as FillFacesTemp (kit/drafting.h) fills them, in the pen in force and a

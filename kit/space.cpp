@@ -129,6 +129,10 @@ void View::LineToNudged(Pen pen, int i, int j, double dx, double dy) const {
     ::Line(pen, Handed(OnDevice(i)), MovedByPixels(Handed(OnDevice(j)), dx, dy));
 }
 
+double View::SetLabel(Pt p, double dx, double dy, std::initializer_list<SetRun> runs) const {
+    return PrintSetLabel(MovedBy(At(p), dx, dy), runs);
+}
+
 void View::WhiteBoxAbout(int i, double left, double top, double right, double bottom) const {
     const Pt p = Handed(OnDevice(i));
     WhiteRectPx(MovedBy(p, left, top), MovedBy(p, right, bottom));

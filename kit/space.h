@@ -164,6 +164,11 @@ public:
     // (dx1, dy) to the point plus (dx2, dy), in ThinPen(Black)).
     void LabelBar(int i, double dx1, double dx2, double dy) const;
     void LabelBar(Pt p, double dx1, double dx2, double dy) const;
+    // A label of runs (PrintSetLabel, kit/text_page.h) whose first run
+    // stands at the free point p moved by the design offset (dx, dy), the
+    // offset scaled and added on the device: a label of a name, its index
+    // and its plane set one after another.
+    double SetLabel(Pt p, double dx, double dy, std::initializer_list<SetRun> runs) const;
     // A white box (ThinPen(White), ColorBrush(White), both left selected)
     // from the corner a to the corner b: what it covers is cleared.
     void WhiteBox(Pt a, Pt b) const;

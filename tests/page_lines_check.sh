@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The page-lines check against a small texts file (tests/page_lines/texts.txt,
-# seven pictures as morlin-bench --texts --shown writes them at 800x600):
+# eight pictures as morlin-bench --texts --shown writes them at 800x600):
 # 9.2's line with a raised Σ, 4.8's two columns, 4.19's primes, 14.55's
 # formula line "1) f₁ ∋ A, f₁ ∈ Γ => f''" (the Symbol face's "'" is ∋, no
 # prime) and 14.65's "3) Π₅ ⊥ a₁ => A'', B''" (its index set at its a), two
-# lines without a Cyrillic word or an "=", pass;
+# lines without a Cyrillic word or an "=", and 4.21's "2) B'' ∈ n'' ⊥ f''"
+# (a name a word space after a raised sign taller than it, its term and not
+# its index), pass;
 # 6.8's page with the names h₁, h₂ set at a fixed x far after "прямой" and
 # "прямыми" holds two holes and commas apart from their indices, which the
 # check names; each edit of the fixture below makes one fault more that it

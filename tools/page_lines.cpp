@@ -434,6 +434,16 @@ std::string Signature(const Band& b) {
     return s;
 }
 
+// A relation or an operation between two terms, which stands a word space
+// from each: "=", "<", ">", and in the Symbol face ⊥, ≈, ± and the signs of
+// sets (∩ ∪ ⊃ ⊇ ⊄ ⊂ ⊆ ∈ ∉, written as the letters their codes have).
+bool IsRelation(const Word& w) {
+    static const std::set<std::string> plain = {"=", "<", ">"};
+    static const std::set<std::string> symbol = {"=", "<", ">", "^", "\xC2\xBB", "\xC2\xB1", "З", "И",
+                                                 "Й", "К", "Л", "М", "Н",        "О",        "П"};
+    return w.run->face == "Symbol" ? symbol.count(w.text) > 0 : plain.count(w.text) > 0;
+}
+
 void CheckLine(Check* c, const std::string& name, const Band& b, const std::vector<Text>& texts,
                const std::set<std::pair<int, int>>& lefts) {
     std::vector<Word> words;
@@ -533,9 +543,10 @@ void CheckLine(Check* c, const std::string& name, const Band& b, const std::vect
         // An index or power: a run of a smaller font after its letter, set
         // below or above it (its pen or its ink lower or higher, or its
         // font's foot below the letter's), of a few letters, digits or
-        // primes.
-        const bool index = a.run != w.run && !ra.Sign() && !rw.Sign() && rw.height * 20 < ra.height * 17 &&
-                           IsIndexText(rw.text) &&
+        // primes.  A relation has none: the name after a tall ∈ or ⊥ is
+        // its right term.
+        const bool index = a.run != w.run && !ra.Sign() && !rw.Sign() && !IsRelation(a) &&
+                           rw.height * 20 < ra.height * 17 && IsIndexText(rw.text) &&
                            (rw.y + rw.height > ra.y + ra.height || rw.y < ra.y || w.bottom > a.bottom || w.top < a.top);
         // A stop or bracket in the run of the word before it is the
         // string's own wording; a prime stands at its letter wherever it is
@@ -605,19 +616,9 @@ bool InksTouch(const Word& a, const Word& b) {
     return false;
 }
 
-// A relation or an operation between two terms, which stands a word space
-// from each: "=", "<", ">", and in the Symbol face ⊥, ≈, ± and the signs of
-// sets (∩ ∪ ⊃ ⊇ ⊄ ⊂ ⊆ ∈ ∉, written as the letters their codes have).
-bool IsRelation(const Word& w) {
-    static const std::set<std::string> plain = {"=", "<", ">"};
-    static const std::set<std::string> symbol = {"=", "<", ">", "^", "\xC2\xBB", "\xC2\xB1", "З", "И",
-                                                 "Й", "К", "Л", "М", "Н",        "О",        "П"};
-    return w.run->face == "Symbol" ? symbol.count(w.text) > 0 : plain.count(w.text) > 0;
-}
-
 // A sign (a text of the Symbol face, or a shape drawn as a sign) keeps
 // clear of every word beside it (sharing half its rows), in a page line or
-// a drawing's label (a Σ set into the blanks of "f '' (     )"): their inks
+// a drawing's label (a Σ set inside the brackets of "f''₀(Σ)"): their inks
 // do not touch, and a relation stands a word space from the terms beside
 // it (no "α =∠(").
 void CheckSigns(Check* c, const std::string& name, const std::vector<Text>& texts) {

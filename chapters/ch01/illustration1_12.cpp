@@ -523,22 +523,16 @@ void OmegaOnTwoViews() {
     SketchAxes(d);
     SelectTextColour(BlackText);
     const Pt f = d.Stored(FTraceEnd), h = d.Stored(TraceOnY), hOnAxis{h.x, DrawingAxisY};
+    // Each trace's name with its index under its primes; the plane and the
+    // equal trace after their ink: "f₀''(Ω) = f₀(Ω)".
     d.Labels(21, Times, Italic,
-             {FreeLabel{f, -30, -25, "f''"},
-              {f, 18, -25, "= f"},
-              {h, -25, 5, "h'"},
-              {h, 23, 5, "= h"},
-              {hOnAxis, 25, 5, "h''"},
-              {hOnAxis, 49, 5, "= f'"}});
+             {FreeLabel{f, -30, -25, "f''"}, {h, -25, 5, "h'"}, {hOnAxis, 25, 5, "h''"}, {hOnAxis, 49, 5, "= f'"}});
     d.Labels(15, Times, Regular,
-             {FreeLabel{f, -24, -15, "0"},
-              {f, 42, -15, "0"},
-              {h, -15, 15, "0"},
-              {h, 51, 15, "0"},
-              {hOnAxis, 35, 15, "0"},
-              {hOnAxis, 73, 15, "0"}});
-    d.Labels(20, Symbol, Regular,
-             {FreeLabel{f, -10, -25, "(W)"}, {f, 51, -25, "(W)"}, {h, -6, 5, "(W)"}, {h, 59, 5, "(W)"}});
+             {FreeLabel{f, -24, -15, "0"}, {h, -15, 15, "0"}, {hOnAxis, 35, 15, "0"}, {hOnAxis, 73, 15, "0"}});
+    constexpr SetFont Name = LabelRunFont(21, Times, Italic), Index = LabelRunFont(15, Times, Regular),
+                      Plane = LabelRunFont(20, Symbol, Regular);
+    d.SetLabel(f, -10, -25, {{Plane, 0, "(W)"}, {Name, 5, "= f"}, {Index, 1, "0", 10}, {Plane, 1, "(W)"}});
+    d.SetLabel(h, -6, 5, {{Plane, 0, "(W)"}, {Name, 5, "= h"}, {Index, 1, "0", 10}, {Plane, 1, "(W)"}});
     DrawingAxisNames(d, DrawingOrigin, false);
     PlaneLetterAt(d, OmegaLetter, "W");
 }

@@ -316,9 +316,8 @@ void ThirdVariant() {
     MarksM(V, M);
     const Pt fTrace = V.front.Stored(FTraceEnd), hTrace = V.plan.Stored(HTraceEnd);
     SelectTextColour(BlackText);
-    V.plan.Labels(22, Times, Italic, {{fTrace, -15, -27, "f '' (     )"}, {hTrace, -10, 3, "h'  (     )"}});
-    V.plan.Labels(30, Symbol, Regular, {{fTrace, 20, -32, "S"}, {hTrace, 23, -2, "S"}});
-    V.plan.Labels(14, Times, Regular, {{fTrace, -5, -15, "0"}, {hTrace, 4, 14, "0"}});
+    DrawTraceInBrackets(V.plan.At(fTrace), {"f", "''", "S", -15, -27, 12, -5}, 22, 30, 14);
+    DrawTraceInBrackets(V.plan.At(hTrace), {"h", "'", "S", -10, 3, 11, -5}, 22, 30, 14);
     V.plan.Labels(21, Times, Italic, {{V.plan.Stored(M), -12, -25, "M'"}, {V.front.Stored(M), -31, -17, "M''"}});
     Text2_11Page1();
 }

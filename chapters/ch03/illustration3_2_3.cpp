@@ -75,15 +75,15 @@ void DrawLineM() {
     plan.Line(MStart, MEnd);
 }
 
-const TracePieces FrontalTrace = {"f '' (     )", -15, -27, "S", 20, -32, -5, -15};
-const TracePieces HorizontalTrace = {"h'  (     )", 0, 3, "S", 33, -2, 14, 14};
+const TraceInBrackets FrontalTrace = {"f", "''", "S", -15, -27, 12, -5};
+const TraceInBrackets HorizontalTrace = {"h", "'", "S", 0, 3, 11, -5};
 // Problem 3: at absolute design x, from the heights of ParallelTraces.
-const TracePieces FrontalTrace3 = {"f '' (     )", 20, -27, "S", 55, -32, 30, -15};
-const TracePieces HorizontalTrace3 = {"h'  (     )", 20, 5, "S", 53, 0, 34, 16};
+const TraceInBrackets FrontalTrace3 = {"f", "''", "S", 20, -27, 12, -5};
+const TraceInBrackets HorizontalTrace3 = {"h", "'", "S", 20, 5, 11, -5};
 
 void TraceLabels() {
-    DrawTracePieces(front, FrontalTraceEnd, FrontalTrace, 22, 30, 14);
-    DrawTracePieces(plan, HorizontalTraceEnd, HorizontalTrace, 22, 30, 14);
+    DrawTraceInBrackets(front, FrontalTraceEnd, FrontalTrace, 22, 30, 14);
+    DrawTraceInBrackets(plan, HorizontalTraceEnd, HorizontalTrace, 22, 30, 14);
 }
 
 void LabelsOfProblem(int problem) {
@@ -99,8 +99,8 @@ void LabelsOfProblem(int problem) {
         front.Labels(22, Times, Italic, {{MStart, -15, 7, "m''"}});
         break;
     default:
-        DrawTracePieces(front, TracesLeftEnd, FrontalTrace3, 22, 30, 14);
-        DrawTracePieces(plan, TracesLeftEnd, HorizontalTrace3, 22, 30, 14);
+        DrawTraceInBrackets(front, TracesLeftEnd, FrontalTrace3, 22, 30, 14);
+        DrawTraceInBrackets(plan, TracesLeftEnd, HorizontalTrace3, 22, 30, 14);
         front.Labels(22, Times, Italic, {{MEnd, 15, -12, "m''"}});
         plan.Labels(22, Times, Italic, {{MEnd, 15, -8, "m'"}});
         break;
@@ -201,8 +201,8 @@ PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double AxisY = 320;
 
-const TracePieces FrontalTrace = {"f '' (     )", 30, -27, "S", 65, -32, 40, -15};
-const TracePieces HorizontalTrace = {"h'  (     )", 15, -7, "S", 48, -12, 29, 4};
+const TraceInBrackets FrontalTrace = {"f", "''", "S", 30, -27, 12, -5};
+const TraceInBrackets HorizontalTrace = {"h", "'", "S", 15, -7, 11, -5};
 
 void DrawTraces() {
     front.Path(GivenPen, {front.Stored(FrontalTraceEnd), front.Stored(TracesMeet), plan.Stored(HorizontalTraceEnd)});
@@ -215,8 +215,8 @@ void DrawLineM() {
 // The projection axis across the whole window.
 
 void TraceAndLineLabels() {
-    DrawTracePieces(front, Pt{0, P[FrontalTraceEnd].z}, FrontalTrace, 22, 30, 14);
-    DrawTracePieces(plan, HorizontalTraceEnd, HorizontalTrace, 22, 30, 14);
+    DrawTraceInBrackets(front, Pt{0, P[FrontalTraceEnd].z}, FrontalTrace, 22, 30, 14);
+    DrawTraceInBrackets(plan, HorizontalTraceEnd, HorizontalTrace, 22, 30, 14);
     front.Labels(22, Times, Italic, {{MStart, 5, -23, "m''"}});
     plan.Labels(22, Times, Italic, {{MStart, 5, -28, "m'"}});
 }

@@ -77,10 +77,10 @@ constexpr Pen LinkPen = EmeraldPen;
 const View d(DesignUnits, illustration3_8::P, Projection::Plan);
 constexpr double AxisY = 290;
 
-const TracePieces FrontalS = {"f '' (     )", 30, -27, "S", 65, -32, 40, -15};
-const TracePieces HorizontalS = {"h'  (     )", 15, -7, "S", 48, -12, 29, 4};
-const TracePieces FrontalW = {"f '' (     )", -88, 3, "W", -56, -2, -78, 15};
-const TracePieces HorizontalW = {"h'  (     )", -73, -7, "W", -43, -12, -59, 4};
+const TraceInBrackets FrontalS = {"f", "''", "S", 30, -27, 12, -5};
+const TraceInBrackets HorizontalS = {"h", "'", "S", 15, -7, 11, -5};
+const TraceInBrackets FrontalW = {"f", "''", "W", -88, 3, 12, -5};
+const TraceInBrackets HorizontalW = {"h", "'", "W", -73, -7, 11, -5};
 
 const TextLine PageLines[] = {
     {220, 10, "Чтобы найти линию пересечения плоскостей,  отметим точку"},
@@ -210,10 +210,10 @@ void Given() {
     d.Path({OmegaFrontalEnd, OmegaMeet, OmegaHorizontalEnd});
     SelectTextColour(BlackText);
     // Sigma's frontal trace is named from the window's left edge.
-    DrawTracePieces(d, Pt{0, P[SigmaFrontalEnd].y}, FrontalS, 22, 30, 14);
-    DrawTracePieces(d, SigmaHorizontalEnd, HorizontalS, 22, 30, 14);
-    DrawTracePieces(d, OmegaFrontalEnd, FrontalW, 22, 30, 14);
-    DrawTracePieces(d, OmegaHorizontalEnd, HorizontalW, 22, 30, 14);
+    DrawTraceInBrackets(d, Pt{0, P[SigmaFrontalEnd].y}, FrontalS, 22, 30, 14);
+    DrawTraceInBrackets(d, SigmaHorizontalEnd, HorizontalS, 22, 30, 14);
+    DrawTraceInBrackets(d, OmegaFrontalEnd, FrontalW, 22, 30, 14);
+    DrawTraceInBrackets(d, OmegaHorizontalEnd, HorizontalW, 22, 30, 14);
     Text3_8Page1();
 }
 

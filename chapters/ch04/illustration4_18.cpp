@@ -23,13 +23,11 @@ constexpr double AxisY = 295, AxisRight = 380;
 double SlopeAB, SlopeHypotenuse;
 
 const TextLine Page1Lines[] = {
-    {478, 40, "Построить горизонтальную проек-"},
     {420, 86, "с фронтальной плоскостью проекций, и"},
     {420, 109, "определить длину отрезка."},
 };
 
 const TextLine Page2Lines[] = {
-    {500, 135, "Для определения длины"},
     {420, 158, "отрезка AB строим прямоугольный тре-"},
     {420, 204, "между этим катетом и гипотенузой."},
     {440, 227, "В этом треугольнике гипотенуза равна"},
@@ -39,14 +37,16 @@ const TextLine Page2Lines[] = {
     {420, 343, "отложить ''выше'' или ''ниже'' A'."},
 };
 
-// Each page opens with its heading in blue; the text follows in black at
-// the body height, which later labels read.  The angles, their degree
+// Each page opens with its heading in blue, its text a word space after
+// its ink; the text follows in black at the body height, which later labels
+// read.  The angles, their degree
 // rings, the triangle's sign and the y after it follow the ink of the words
 // before them.
 constexpr double TriangleSignGap = 4, TriangleSignSize = 10;
-const TextLine Page1Heading[] = {{410, 40, "Задача:"}};
 // clang-format off
 const SetLine Page1SetLines[] = {
+    {410, 410, 40, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
+                               {RunFont::Body, 5, "Построить горизонтальную проек-"}}},
     {420, 420, 63, BlackText, {{RunFont::Body, 0, "цию отрезка AB, составляющего угол"}, {RunFont::Body, 5, "40"},
                                DegreeRing(5, 5)}},
 };
@@ -54,15 +54,16 @@ const SetLine Page1SetLines[] = {
 const PageBlock Page1Text[] = {{PageBody, BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
-                               .lines = Page1Heading,
+                               .lines = {},
                                .runs = Page1Text,
                                .setsTextFontHeight = true,
                                .setLines = Page1SetLines};
 MORLIN_PAGE("4.18", Page1);
 
-const TextLine Page2Heading[] = {{415, 135, "Решение:"}};
 // clang-format off
 const SetLine Page2SetLines[] = {
+    {415, 415, 135, BlackText, {{RunFont::Body, 0, "Решение:", 0, HeadingBlue},
+                                {RunFont::Body, 5, "Для определения длины"}}},
     {420, 420, 181, BlackText, {{RunFont::Body, 0, "угольник по катету A''B'' и углу"}, {RunFont::Body, 5, "40"},
                                 DegreeRing(5, 5)}},
     {420, 420, 273, BlackText, {{RunFont::Body, 0, "удалений концов отрезка"},
@@ -73,7 +74,7 @@ const SetLine Page2SetLines[] = {
 const PageBlock Page2Text[] = {{PageBody, BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
-                               .lines = Page2Heading,
+                               .lines = {},
                                .runs = Page2Text,
                                .setsTextFontHeight = true,
                                .setLines = Page2SetLines};

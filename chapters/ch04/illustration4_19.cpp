@@ -51,7 +51,6 @@ const SetLine Page1SetLines[] = {
 // clang-format on
 
 const TextLine Page2Lines[] = {
-    {530, 87, "Для построения нужно найти"},
     {445, 110, "длину горизонтальной проекции перпен-"},
     {470, 156, "Её находят из прямоугольного тре-"},
     {445, 179, "угольника, гипотенуза которого равна"},
@@ -62,9 +61,11 @@ const TextLine Page2Italic[] = {
     // item 3
     {700, 386, "| A B | = 20"},
 };
-// The lines of the solution with names, indices and signs set into them.
+// The lines of the solution with names, indices and signs set into them,
+// its heading's statement a word space after the heading's ink.
 // clang-format off
 const SetLine Page2SetLines[] = {
+    {445, 445, 87, BlackText, {{Words, 0, "Решение:", 0, HeadingBlue}, {Words, 5, "Для построения нужно найти"}}},
     {445, 445, 133, BlackText, {{Words, 0, "дикуляра из точки"}, {Name, 5, "A"}, {Words, 5, "на горизонталь"},
                                 {Name, 5, "h."}}},
     {445, 445, 202, BlackText, {{Name, 0, "| A h |"}, {Words, 1, ", а один из катетов равен"}}},
@@ -94,7 +95,6 @@ const PageDescription Page1 = {.height = FixedHeight(21.5),
 MORLIN_PAGE("4.19", Page1);
 
 const TextLine Page2Items[] = {{450, 280, "1)"}, {450, 335, "2)"}, {450, 363, "3)"}};
-const TextLine Page2Heading[] = {{445, 87, "Решение:"}};
 // clang-format off
 const PageBlock Page2Text[] = {
     {FixedHeight(21.5), BlackText, Page2Lines},
@@ -104,7 +104,7 @@ const PageBlock Page2Text[] = {
 // clang-format on
 const PageDescription Page2 = {.height = FixedHeight(21.5),
                                .colour = HeadingBlue,
-                               .lines = Page2Heading,
+                               .lines = {},
                                .runs = Page2Text,
                                .setsTextFontHeight = true,
                                .setLines = Page2SetLines};

@@ -47,51 +47,35 @@ const TextLine Page1Lines[] = {
 };
 
 const TextLine Page2Lines[] = {
-    {573, 180, "Если из точки B опу-"},
-    {495, 200, "стить перпендикуляр на плоскость"},
-    {495, 220, "KLM, то он будет лежать в плос-"},
-    {495, 240, "кости ABC и, следовательно, пере-"},
-    {495, 260, "сечёт AC. Это позволяет найти"},
-    {495, 280, "горизонтальную проекцию перпен-"},
-    {495, 300, "дикуляра, а затем и проекцию B'."},
-    {571, 325, "пл. KLM"},
-    {515, 350, "B''"},
-    {648, 420, "B'"},
+    {495, 200, "стить перпендикуляр на плоскость"},  {495, 220, "KLM, то он будет лежать в плос-"},
+    {495, 240, "кости ABC и, следовательно, пере-"}, {495, 260, "сечёт AC. Это позволяет найти"},
+    {495, 280, "горизонтальную проекцию перпен-"},   {495, 300, "дикуляра, а затем и проекцию B'."},
 };
 const TextLine Page2Items[] = {
     {490, 325, "1)"},
     {490, 350, "2)"},
     {490, 420, "3)"},
 };
-// clang-format off
-const TextLine Page2Italic[] = {
-    {515, 325, "h,  f"},
-    {559, 350, "n''"},
-    {605, 350, "f''  =>"},
-    {515, 400, "=>  3'"},
-    {515, 420, "3'"},
-    {553, 420, "n'"},
-    {596, 420, "h'  =>"},
-};
-// clang-format on
-// clang-format off
-const TextLine Page2Signs[] = {
-    {548, 322, "М"},
-    {538, 347, "О"},
-    {580, 347, "^"},
-    {532, 417, "О"},
-    {571, 417, "^"},
-};
-// clang-format on
-// The crossing of the lines in item 2: the sign of the crossing four units
-// clear of the names on both sides of it, the arrow a word space after.
-// In the Symbol face "З" is the sign of the intersection.
+// The heading, its statement a word space after its ink, and the steps of
+// the solution, each run after the ink of the run before: a sign (⊂, ∈, ⊥
+// and the crossing ∩, in the Symbol face "М", "О", "^" and "З") six units
+// clear of the names on both sides of it, three units above the line, B'
+// a blank after the arrow; in item 2 the crossing's names four units clear
+// of it and the arrow a word space after them.
+constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
+constexpr SetFont Sign = SetFont(FixedHeight(25), Symbol, Regular);
+constexpr SetFont Words = SetFont(PageBody, Times, Regular);
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {515, 515, 375, BlackText, {{SetFont(FixedHeight(21), Times, Italic), 0, "=>  3'' =  n''"},
-                                {SetFont(FixedHeight(25), Symbol, Regular), 4, "З", -3},
-                                {SetFont(PageBody, Times, Regular), 4, "A''C''"},
-                                {SetFont(FixedHeight(21), Times, Italic), 8, "=>"}}},
+    {490, 490, 180, BlackText, {{Words, 0, "Решение:", 0, HeadingBlue}, {Words, 5, "Если из точки B опу-"}}},
+    {515, 515, 325, BlackText, {{Name, 0, "h,  f"}, {Sign, 6, "М", -3}, {Words, 6, "пл. KLM"}}},
+    {515, 515, 350, BlackText, {{Words, 0, "B''"}, {Sign, 6, "О", -3}, {Name, 6, "n''"}, {Sign, 6, "^", -3},
+                                {Name, 6, "f''  =>"}}},
+    {515, 515, 375, BlackText, {{Name, 0, "=>  3'' =  n''"}, {Sign, 4, "З", -3}, {Words, 4, "A''C''"},
+                                {Name, 8, "=>"}}},
+    {515, 515, 400, BlackText, {{Name, 0, "=>  3'"}}},
+    {515, 515, 420, BlackText, {{Name, 0, "3'"}, {Sign, 6, "О", -3}, {Name, 6, "n'"}, {Sign, 6, "^", -3},
+                                {Name, 6, "h'  =>"}, {Words, 5, "B'"}}},
 };
 // clang-format on
 
@@ -122,16 +106,13 @@ const PageDescription Page1 = {.height = PageBody,
                                .setLines = Page1Heading};
 MORLIN_PAGE("4.21", Page1);
 
-const TextLine Page2Heading[] = {{490, 180, "Решение:"}};
 const PageBlock Page2Text[] = {
     {PageBody, BlackText, Page2Lines},
     {PageBody, HeadingBlue, Page2Items},
-    {FixedHeight(21), BlackText, Page2Italic, Times, Italic},
-    {FixedHeight(25), BlackText, Page2Signs, Symbol, Regular},
 };
 const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
-                               .lines = Page2Heading,
+                               .lines = {},
                                .runs = Page2Text,
                                .setsTextFontHeight = true,
                                .setLines = Page2SetLines};

@@ -112,8 +112,9 @@ const TextLine Page1Lines[] = {
 };
 
 const TextLine Page2Lines[] = {
-    {519, 70, "Геометрическое место точек,"},          {441, 90, "равноудалённых от сторон угла, – плос-"},
-    {441, 110, "кость, проходящая через биссектрису"}, {441, 130, "угла перпендикулярно плоскости угла."},
+    {441, 90, "равноудалённых от сторон угла, – плос-"},
+    {441, 110, "кость, проходящая через биссектрису"},
+    {441, 130, "угла перпендикулярно плоскости угла."},
     {450, 150, "Пересечение этой биссекторной плос-"},
 };
 
@@ -156,6 +157,8 @@ const TextLine Page1Name[] = {{599, 18, "m"}};
 constexpr SetFont Name = SetFont(FixedHeight(25), Times, Italic);
 // clang-format off
 const SetLine Page2SetLines[] = {
+    {435, 435, 70, BlackText, {{SetFont(PageBody, Times, Regular), 0, "Решение:", 0, HeadingBlue},
+                               {SetFont(FixedHeight(21.5), Times, Regular), 5, "Геометрическое место точек,"}}},
     {441, 441, 170, BlackText, {{SetFont(FixedHeight(21.5), Times, Regular), 0, "кости с прямой"}, {Name, 5, "m", -2},
                                 {SetFont(FixedHeight(21.5), Times, Regular), 5, "даёт искомую точку."}}},
 };
@@ -185,13 +188,12 @@ const PageDescription Page1 = {.height = PageBody,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("4.23", Page1);
 
-const TextLine Page2Heading[] = {{435, 70, "Решение:"}};
 const PageBlock Page2Text[] = {
     {FixedHeight(21.5), BlackText, Page2Lines},
 };
 const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
-                               .lines = Page2Heading,
+                               .lines = {},
                                .runs = Page2Text,
                                .setLines = Page2SetLines};
 MORLIN_PAGE("4.23", Page2);

@@ -84,9 +84,8 @@ const TextLine Page2Lines[] = {
 };
 const TextLine Page2Italic[] = {
     {440, 230, "AK : BL = A'K' : B'L',"},
-    {440, 253, "KN : NL = K'N' : N'L'"},
-    {640, 253, "= >"},
-    {510, 278, "  = >  A'K' : B'L' = K'N' : N'L'."},
+    {440, 253, "KN : NL = K'N' : N'L'  =>"},
+    {510, 278, "  =>  A'K' : B'L' = K'N' : N'L'."},
 };
 
 // The lines with the names of points and triangles set into them, each run
@@ -104,7 +103,7 @@ const SetLine Page2SetLines[] = {
     {440, 440, 145, BlackText, {{Words, 0, "отражения, поэтому треугольники"}, {Name, 5, "AKN"}}},
     {440, 440, 165, BlackText, {{Words, 0, "и"}, {Name, 5, "BLN"}, {Words, 5, "подобны, т.е."},
                                 {Name, 5, "AK : BL = KN : NL."}}},
-    {460, 460, 185, BlackText, {{Words, 0, "Так как"}, {Name, 5, "AK | | BL, KN | | NL,"}, {Words, 5, "то про-"}}},
+    {460, 460, 185, BlackText, {{Words, 0, "Так как"}, {Name, 5, "AK || BL, KN || NL,"}, {Words, 5, "то про-"}}},
 };
 // clang-format on
 // Each page opens with its heading in blue; the text follows in black at

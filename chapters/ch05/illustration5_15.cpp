@@ -24,7 +24,7 @@ constexpr double AxisY = 230, AxisRight = 410;
 // X1 runs perpendicular to it) and of S's edge view in the new frontal view.
 double SlopeF0, SlopeH0, SlopeEdge;
 
-// The trace names: a frontal one ("f ''", "0" and the plane) about the end
+// The trace names: a frontal one ("f''", "0" and the plane) about the end
 // of the trace, a horizontal one about its end on h'0.
 void FrontalName(Pt end, const char* plane) {
     const Pt p = front.At(end);

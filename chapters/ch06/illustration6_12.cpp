@@ -41,7 +41,7 @@ const TextLine Page3Lines[] = {
     {463, 226, "точки  A  до  поверхности  конуса  —"},
     {463, 249, "величину  R:"},
 };
-const TextLine Page3Formula[] = {{503, 275, "X  | |  A' K'   =>   A'',  Ф''   =>   R"}};
+const TextLine Page3Formula[] = {{503, 275, "X  ||  A' K'   =>   A'',  Ф''   =>   R"}};
 const TextLine Page4Lines[] = {
     {478, 304, "Строим  горизонтальную  и  фронталь-"},
     {463, 327, "ную  проекции  сферы  S(A, R),  затем"},

@@ -109,7 +109,7 @@ const SetLine Page4SetLines[] = {
                                  {RunFont::Body, 10, "к  этой  плоскости:"}}},
     {430, 556, 374, PageColour, {{RunFont::Italic, 0, "n'"}, Perpendicular, {RunFont::Italic, 2, "h'"},
                                  {Sub, 1, "3", 9}, {RunFont::Italic, 1, ", n''"}, Perpendicular,
-                                 {RunFont::Italic, 2, "f ''."}}},
+                                 {RunFont::Italic, 2, "f''."}}},
 };
 // clang-format on
 

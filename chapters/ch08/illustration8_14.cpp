@@ -127,38 +127,33 @@ void Illustration8_14() { RunStep(Steps); }
 // ------------------------------------------------------------ text pages
 namespace {
 
-// The pieces after a gap in a line shifted by band.
-constexpr Banded Correction = ShiftBy(0, 0, -1, -3, -6);
-
-const TextLine Page1Title[] = {{485, 100, "Задача:"}};
-const TextLine Page1First[] = {{555, 100, "построить  проекции  сферы,"}};
 const TextLine Page1Lines[] = {
     {488, 120, "если  известно  положение  её"},
     {488, 160, "ности."},
 };
-// The blue "A" a word space after the words before it, the words after it a
-// word space after its ink.
+// The statement two blanks (the page's word space) after the ink of its
+// heading; the blue "A" a word space after the words before it, the words
+// after it a word space after its ink.
 // clang-format off
 const SetLine Page1Point[] = {
+    {485, 485, 100, BlackText, {{RunFont::Body, 0, "Задача:", 0, NavyText},
+                                {RunFont::Body, 10, "построить  проекции  сферы,"}}},
     {488, 488, 140, BlackText, {{RunFont::Body, 0, "центра  и  одна  точка"}, {RunFont::Italic, 5, "A", 0, BlueText},
                                 {RunFont::Body, 5, "на её поверх-"}}},
 };
 // clang-format on
 const PageBlock Page1Runs[] = {
-    {.height = SteppedBody8, .colour = BlackText, .lines = Page1First, .shift = Correction},
     {.height = SteppedBody8, .colour = BlackText, .lines = Page1Lines},
 };
 const PageDescription Page1 = {.height = SteppedBody8,
                                .colour = NavyText,
-                               .lines = Page1Title,
+                               .lines = {},
                                .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlueText,
                                .setLines = Page1Point};
 MORLIN_PAGE("8.14", Page1);
 
-const TextLine Page2Title[] = {{485, 185, "Решение:"}};
-const TextLine Page2First[] = {{572, 185, "ортогональные  проекции"}};
 // clang-format off
 const TextLine Page2Lines[] = {
     {488, 205, "сферы  –  окружности  одного  и"},
@@ -166,20 +161,22 @@ const TextLine Page2Lines[] = {
     {510, 245, "Методом  прямоугольного  тре-"},
     {510, 285, "Это  и  есть  радиус  сферы."},
 };
-// "| OA |." a word space (5 units) after the words of its line, within two
-// blanks of them at every size.
+// The solution two blanks after the ink of its heading; "| OA |." a word
+// space (5 units) after the words of its line, within two blanks of them at
+// every size.
 const SetLine Page2Length[] = {
+    {485, 485, 185, BlackText, {{RunFont::Body, 0, "Решение:", 0, NavyText},
+                                {RunFont::Body, 10, "ортогональные  проекции"}}},
     {488, 488, 265, BlackText, {{RunFont::Body, 0, "угольника  находим  длину"},
                                 {RunFont::Italic, 5, "| OA |.", 0, BlueText}}},
 };
 // clang-format on
 const PageBlock Page2Runs[] = {
-    {.height = SteppedBody8, .colour = BlackText, .lines = Page2First, .shift = Correction},
     {.height = SteppedBody8, .colour = BlackText, .lines = Page2Lines},
 };
 const PageDescription Page2 = {.height = SteppedBody8,
                                .colour = NavyText,
-                               .lines = Page2Title,
+                               .lines = {},
                                .runs = Page2Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlueText,

@@ -307,7 +307,7 @@ void ConeGeneratorThroughAFront() {
     Select(ThinPen(DarkBlue));
     d.Line(SFront, P1FrontCone);
     d.Dots(ThinPen(Magenta), ColorBrush(Magenta), {{P1FrontCone.x + 1, P1FrontCone.y}}, 2);
-    d.Labels(19, Times, Regular, {FreeLabel{P1FrontCone, -25, -4, "1' '"}});
+    d.Labels(19, Times, Regular, {FreeLabel{P1FrontCone, -25, -4, "1''"}});
 }
 
 void ConePoint1Plan() {
@@ -390,7 +390,7 @@ void CylinderPoint1Front() {
     d.Line(P1PlanCylinder, P1FrontCylinder);
     Select(ThinPen(Magenta));
     d.Dots({Pt{P1FrontCylinder.x + 1, P1FrontCylinder.y}}, 2);
-    d.Labels(19, Times, Regular, {FreeLabel{P1FrontCylinder, -25, -4, "1' '"}});
+    d.Labels(19, Times, Regular, {FreeLabel{P1FrontCylinder, -25, -4, "1''"}});
 }
 
 void CylinderGeneratorFront() {

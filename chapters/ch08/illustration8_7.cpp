@@ -199,7 +199,7 @@ void GeneratorFront() {
     d.Line(Pt{AFrontX, AFrontY}, Pt{LineAFrontEndX, LineAFrontEndY});
     d.Dots(ThinPen(Red), ColorBrush(Red), {{P1FrontX, P1FrontY}});
     d.Labels(22, Times, Italic, {FreeLabel{{AFrontX, AFrontY}, -50, 25, "a''"}});
-    d.Labels(19, Times, Regular, {FreeLabel{{P1FrontX, P1FrontY}, -8, -25, "1' '"}});
+    d.Labels(19, Times, Regular, {FreeLabel{{P1FrontX, P1FrontY}, -8, -25, "1''"}});
 }
 
 void TangencyPointPlan() {

@@ -299,10 +299,11 @@ void HorizontalTrace() {
     plan.Line(ThinPen(DarkRed), Trace2, Trace4);
     plan.Path(ThinPen(Black), {leader, leader + Pt{70, 80}, leader + Pt{330, 80}});
     SelectTextColour(BlackText);
-    plan.Labels(21, Times, Italic, {FreeLabel{leader, 70, 58, "горизонтальный след пл."}});
-    // The plane's name, its lines close inside the brackets.
+    // The plane's name a word space after the words, its lines close inside
+    // the brackets.
     constexpr SetFont Sign = LabelRunFont(24, Symbol, Regular), Name = LabelRunFont(21, Times, Italic);
-    PrintSetLabel(MovedBy(plan.At(leader), 268, 55), {{Sign, 0, "S ("}, {Name, 1, "S, m", 3}, {Sign, 1, ")"}});
+    PrintSetLabel(MovedBy(plan.At(leader), 70, 58),
+                  {{Name, 0, "горизонтальный след пл."}, {Sign, 5, "S (", -3}, {Name, 1, "S, m"}, {Sign, 1, ")", -3}});
 }
 
 void TraceMeetsBase() {

@@ -22,40 +22,31 @@ MORLIN_PAGE("13.2", Page1);
 const TextLine Page2Lines1[] = {
     {485, 10, "Построим фигуру,  родственную па-"},
 };
-// The parallelogram's name a word space after the word before it, the
-// comma after its ink.
 constexpr SetFont Page2Italic = {FixedHeight(22), Times, Italic};
-const SetLine Page2Named[] = {
-    {458,
-     458,
-     30,
-     BlackText,
-     {{RunFont::Body, 0, "раллелограмму"}, {Page2Italic, 5, "ABCD"}, {RunFont::Body, 1, ",  данному  на"}}},
-};
-// clang-format off
 const TextLine Page2Lines3[] = {
     {458, 50, "чертеже."},
     {485, 70, "Последовательность действий:"},
-    {458, 95, "1)  1 ="},
-    {458, 115, "2)  2 ="},
-    {458, 135, "3)"},
+};
+// The parallelogram's name a word space after the word before it, the
+// comma after its ink; the steps, each name and sign a word space after
+// the ink before it (the crossing ∩, in the Symbol face "З", three units
+// above the line), step 3's formula at the x of the text after the
+// numbers.
+constexpr SetFont Page2Sign = {FixedHeight(24), Symbol, Regular};
+// clang-format off
+const SetLine Page2Named[] = {
+    {458, 458, 30, BlackText, {{RunFont::Body, 0, "раллелограмму"}, {Page2Italic, 5, "ABCD"},
+                               {RunFont::Body, 1, ",  данному  на"}}},
+    {458, 458, 95, BlackText, {{RunFont::Body, 0, "1)  1 ="}, {Page2Italic, 5, "AD"}, {Page2Sign, 5, "З", -3},
+                               {Page2Italic, 5, "m  =>  A'D'  =>  D'"}}},
+    {458, 458, 115, BlackText, {{RunFont::Body, 0, "2)  2 ="}, {Page2Italic, 5, "DC"}, {Page2Sign, 5, "З", -3},
+                                {Page2Italic, 5, "m  =>  D'C'  =>  C'"}}},
+    {458, 458, 135, BlackText, {{RunFont::Body, 0, "3)"},
+                                OwnX(485, Page2Italic, 5, "B'C' || A'D',  A'B' || D'C'  =>  B'")}},
 };
 // clang-format on
-const TextLine Page2Letters2[] = {
-    {520, 95, "AD"},
-    {570, 95, "m  =>  A'D'  =>  D'"},
-    {520, 115, "DC"},
-    {570, 115, "m  =>  D'C'  =>  C'"},
-    {485, 135, "B'C' | | A'D',  A'B' | | D'C'  = >  B'"},
-};
-const TextLine Page2Signs[] = {
-    {550, 92, "З"},
-    {550, 112, "З"},
-};
 const PageBlock Page2Runs[] = {
     {Body13B, BlackText, Page2Lines3},
-    {FixedHeight(22), BlackText, Page2Letters2, Times, Italic},
-    {FixedHeight(24), BlackText, Page2Signs, Symbol, Regular},
 };
 const PageDescription Page2 = {.height = Body13B,
                                .colour = BlackText,

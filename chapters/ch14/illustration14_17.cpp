@@ -115,21 +115,22 @@ const TextLine Page4Numbers[] = {{440, 315, "3)"}, {440, 340, "4)"}};
 // clang-format off
 const SetLine Page4Lines[] = {
     {465, 465, 315, BlackText, {{RunFont::Body, 0, "X"}, {RunFont::Index, 0.5, "2", 10},
-                                WithinBlanks(RunFont::Italic, " || i''  =>  M '"), {RunFont::Index, 0.5, "2", 10},
-                                {RunFont::Italic, 0.5, "N'"}, {RunFont::Index, 0.5, "2", 10},
+                                WithinBlanks(RunFont::Italic, " || i''  =>  M'"), {RunFont::Index, 0.5, "2", 10},
+                                {RunFont::Italic, 1, "N'"}, {RunFont::Index, 0.5, "2", 10},
                                 WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Italic, " A'"),
                                 {RunFont::Index, 0.5, "2", 10}, {RunFont::Italic, 0.5, ", B'"},
                                 {RunFont::Index, 0.5, "2", 10}}},
     {465, 465, 340, BlackText, {{RunFont::Body, 0, "X"}, {RunFont::Index, 0.5, "3", 10},
                                 WithinBlanks(RunFont::SymbolOn, " ^"), WithinBlanks(RunFont::Italic, " M'"),
-                                {RunFont::Index, 0.5, "2", 10}, {RunFont::Italic, 0.5, "N'"},
+                                {RunFont::Index, 0.5, "2", 10}, {RunFont::Italic, 1, "N'"},
                                 {RunFont::Index, 0.5, "2", 10}, WithinBlanks(RunFont::Italic, " =>  A'"),
                                 {RunFont::Index, 0.5, "3", 10}, {RunFont::Italic, 0.5, ", B'"},
                                 {RunFont::Index, 0.5, "3", 10}}},
 };
 // clang-format on
-// Subscripts ten units below the line, half a unit clear of their letter;
-// the signs after a subscript a blank after it.
+// Subscripts ten units below the line, half a unit clear of their letter,
+// the name after a subscript a unit clear of it; the signs after a
+// subscript a blank after it.
 constexpr RunFonts Page4Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,

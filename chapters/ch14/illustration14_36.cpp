@@ -123,7 +123,7 @@ const SetLine Page5Runs[] = {
                                 WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Italic, " a'' => D'"),
                                 WithinBlanks(RunFont::Symbol, " (Р", -2), {RunFont::Italic, 0.5, "ADB ="},
                                 WithinBlanks(RunFont::Body, " 90"), FilledRingRun(1, 4),
-                                {RunFont::Symbol, 0.5, ")", -2}}},
+                                {RunFont::Symbol, 1, ")", -2}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Ch14Body,

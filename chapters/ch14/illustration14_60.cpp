@@ -264,7 +264,7 @@ void FrontView() {
     front.Dots(ThinPen(Red), NoBrush, {One, Two});
     view.Dots({One, Two});
     front.Dots(DotPen, NoBrush, {A});
-    // 2'' lies just over the label "f '' = a''": its name stands above it.
+    // 2'' lies just over the label "f'' = a''": its name stands above it.
     front.Labels(16, Times, Regular, {{One, 5, 0, "1''"}, {Two, 5, -18, "2''"}});
 }
 

@@ -43,22 +43,11 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.62", Page1);
 
 // ------------------------------------------- the reasoning, items 1 and 2
-const TextLine Page2Lines[] = {
-    {470, 205, "1)"},
-    {470, 230, "2)"},
-};
-// The reasoning flows on from its words through its formulas, measured.
-// clang-format off
-const TextLine Page2Names[] = {
-    {498, 205, "f"}, {529, 205, "A,  f"}, {663, 205, ",  f"}, {727, 205, "=>  f''"},
-    {498, 230, "L' =  f'"}, {580, 230, "B'C'  =>  L''  =>  C''"},
-};
-// clang-format on
-const TextLine Page2Signs[] = {{512, 203, "'"}, {690, 203, "^ S"}, {560, 228, "З"}};
-const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, Times, Italic},
-    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
-};
+// The reasoning flows on from its words through its formulas, measured:
+// each name and sign five units after the ink before it, a bracket or a
+// comma close after it; the formulas of items 1 and 2 at their own x after
+// the item's number.
+constexpr SetFont Page2Sign = {Ch14Greek, Symbol, Regular};
 // clang-format off
 const SetLine Page2Flow[] = {
     {490, 490, 100, BlackText, {{RunFont::Body, 0, "Все  точки  прямой"},
@@ -89,17 +78,25 @@ const SetLine Page2Flow[] = {
                                 {RunFont::Italic, 5, "f''"},
                                 {RunFont::Symbol, 5, "^  S", -2},
                                 {RunFont::Italic, 0.5, "''."}}},
-    // Item 1's "ABC" and its bracket after the bracket of "⊂ Γ (", measured:
-    // at their own x the name runs into it.
-    {574, 574, 204, BlackText, {{RunFont::Symbol, 0, "М G ("},
-                                {RunFont::Italic, 1, "ABC", 1},
-                                {RunFont::Symbol, 1, ")"}}},
+    {470, 470, 205, BlackText, {{RunFont::Body, 0, "1)"},
+                                OwnX(498, RunFont::Italic, 5, "f"),
+                                {Page2Sign, 5, "'", -2},
+                                {RunFont::Italic, 5, "A,  f"},
+                                {RunFont::Symbol, 5, "М G (", -1},
+                                {RunFont::Italic, 1, "ABC"},
+                                {RunFont::Symbol, 1, ")", -1},
+                                {RunFont::Italic, 1, ",  f"},
+                                {Page2Sign, 5, "^ S", -2},
+                                {RunFont::Italic, 5, "=>  f''"}}},
+    {470, 470, 230, BlackText, {{RunFont::Body, 0, "2)"},
+                                OwnX(498, RunFont::Italic, 5, "L' =  f'"),
+                                {Page2Sign, 5, "З", -2},
+                                {RunFont::Italic, 5, "B'C'  =>  L''  =>  C''"}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
-                               .lines = Page2Lines,
-                               .runs = Page2Runs,
+                               .lines = {},
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .setLines = Page2Flow};

@@ -43,24 +43,17 @@ MORLIN_PAGE("14.68", Page1);
 const TextLine Page2Lines[] = {
     {490, 100, "Вершина  прямого  угла  треугольника"},
     {465, 120, "лежит на сфере Ф, построенной на гипо-"},
-    {490, 205, "1)"},
 };
-// clang-format off
-const TextLine Page2Names[] = {
-    {518, 205, "k"}, {568, 205, ",  k || AB  =>  A'B'"},
-};
-// clang-format on
-const TextLine Page2Signs[] = {{535, 204, "М S"}};
-const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, Times, Italic},
-    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
-};
-// Items 2 to 4: the names at the items' own x (unless the number reaches
+// Items 1 to 4: the names at the items' own x (unless the number reaches
 // it), the words a word space after their ink, each index and prime close
 // after its letter and the images on П4 under their bars.
 constexpr SetFont Page2Sign = {Ch14Greek, Symbol, Regular};
 // clang-format off
 const SetLine Page2Items[] = {
+    {490, 490, 205, BlackText, {{RunFont::Body, 0, "1)"},
+                                OwnX(518, RunFont::Italic, 5, "k"),
+                                {Page2Sign, 5, "М S", -1},
+                                {RunFont::Italic, 1, ",  k || AB  =>  A'B'"}}},
     {490, 490, 230, BlackText, {{RunFont::Body, 0, "2)"},
                                 OwnX(518, RunFont::Italic, 5, "R = | OB |"),
                                 {RunFont::Body, 5, "–  радиус сферы  Ф"}}},
@@ -95,7 +88,6 @@ const SetLine Page2Items[] = {
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .setLines = Page2Items};

@@ -620,7 +620,7 @@ void HeightScale() {
     Labels(I16, {LabelNear(ScaleTop(), -2, -22, "H''")});
 }
 
-// HeightMarks and WallCornerHeight draw in the black pen that the bar over "H ''" left.
+// HeightMarks and WallCornerHeight draw in the black pen that the bar over "H''" left.
 void HeightMarks() {
     Dots({ScaleMark(OpeningBottomLeft), ScaleMark(OpeningTopLeft), ScaleMark(TriangleLeft), ScaleMark(TriangleApex)},
          R);

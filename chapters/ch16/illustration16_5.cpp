@@ -305,7 +305,7 @@ void ChordOfBreakPoints() {
     d.Line(Star1, P1f);
     d.Line(Star2, P2f);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1f, P2f, Star1, Star2}, 2.5);
-    d.Labels(15, Times, Regular, {{P1f, -22, -17, "1 ' '"}, {P2f, 7, -17, "2 ' '"}});
+    d.Labels(15, Times, Regular, {{P1f, -22, -17, "1''"}, {P2f, 7, -17, "2''"}});
 }
 
 // The reverse rays erased; what the white lines cut (circle m'', the arc
