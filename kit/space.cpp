@@ -211,3 +211,5 @@ void TwoViewLink(Pen pen, const NudgedView& from, const NudgedView& to, int i) {
 void LineAcross(const NudgedView& fromView, Pt a, const NudgedView& toView, Pt b) {
     ::Line(Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));
 }
+
+void FillClipRegion() { DrawRectangle(0, 0, ScreenWidth, ScreenHeight); }

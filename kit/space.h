@@ -321,3 +321,8 @@ void TwoViewLink(Pen pen, const NudgedView& from, const NudgedView& to, int i);
 // in another, in the pen in force: a line run on past its points by a
 // different number of whole pixels at each end.
 void LineAcross(const NudgedView& fromView, Pt a, const NudgedView& toView, Pt b);
+
+// The rectangle of the whole window in the pen and brush in force, which the
+// clip in force (ClipToPath, ClipToPolygon) cuts to its region: a clipped
+// figure filled before it is hatched.
+void FillClipRegion();

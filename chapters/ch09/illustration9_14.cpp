@@ -353,7 +353,7 @@ void HatchedSection() {
     for (int e = 201; e >= 0; --e) d.PathTo(LowerBranch[e]);
     CloseClipFigure();
     ClipToPath();
-    DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
+    FillClipRegion();
     for (int i = 0; i <= 99; ++i) d.Line(Pt{13.0 * i, 0}, Pt{13.0 * i - 200, 600});
     RemoveClip();
     Select(ThickPen(DarkBlue));
