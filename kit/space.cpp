@@ -129,10 +129,6 @@ void View::LineToNudged(Pen pen, int i, int j, double dx, double dy) const {
     ::Line(pen, Handed(OnDevice(i)), MovedByPixels(Handed(OnDevice(j)), dx, dy));
 }
 
-double View::SetLabel(Pt p, double dx, double dy, std::initializer_list<SetRun> runs) const {
-    return PrintSetLabel(MovedBy(At(p), dx, dy), runs);
-}
-
 void View::WhiteBoxAbout(int i, double left, double top, double right, double bottom) const {
     const Pt p = Handed(OnDevice(i));
     WhiteRectPx(MovedBy(p, left, top), MovedBy(p, right, bottom));
@@ -144,6 +140,36 @@ void View::WhiteBoxAbout(Pen edge, int i, double left, double top, double right,
 }
 
 NudgedView View::NudgedByPixels(double dx, double dy) const { return NudgedView(*this, dx, dy); }
+
+// ---- curves through sampled points, labels with bars, texts at points
+void View::FilledPointPath(const Pt* points, int n) const {
+    std::vector<POINT> pixels;
+    for (int k = 0; k < n; ++k) pixels.push_back(::PixelPoint(At(points[k])));
+    FillPointPath(pixels);
+}
+
+void View::TiltedEllipse(int i, double a, double b, double k, int n) const {
+    const DevicePoint c = OnDevice(i);
+    const Pt radii = Radii(a, b);
+    DrawPointPath(EllipsePoints(c.x, c.y, radii.x, radii.y, k, n));
+}
+
+void View::LabelWithCellBar(Pt at, double dx, double dy, const char* text, Pen bar) const {
+    const Pt place = ShiftedBy(Handed(OnDevice(at)), dx, dy);
+    ::TextAt(static_cast<int>(place.x), static_cast<int>(place.y), text);
+    const SIZE size = TextExtent(text);
+    Select(bar);
+    DrawLine(place.x, place.y, place.x + size.cx, place.y);
+}
+
+double View::SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const {
+    return PrintSetLabel(MovedBy(Handed(OnDevice(at)), dx, dy), runs);
+}
+
+void View::PieceAt(const PageFont& font, Pt at, const char* text) const {
+    const DevicePoint p = OnDevice(at);
+    PrintPiece(font, p.x, p.y, text);
+}
 
 // ------------------------------------------------------------ nudged views
 DevicePoint NudgedView::OnDevice(int i) const {
@@ -181,3 +207,9 @@ void NudgedView::Labels(double h, FontFace face, FontStyle style, std::initializ
 void TwoViewLink(Pen pen, const NudgedView& from, const NudgedView& to, int i) {
     ::Line(pen, Handed(from.OnDevice(i)), Handed(to.OnDevice(i)));
 }
+
+void LineAcross(const NudgedView& fromView, Pt a, const NudgedView& toView, Pt b) {
+    ::Line(Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));
+}
+
+void FillClipRegion() { DrawRectangle(0, 0, ScreenWidth, ScreenHeight); }

@@ -164,11 +164,6 @@ public:
     // (dx1, dy) to the point plus (dx2, dy), in ThinPen(Black)).
     void LabelBar(int i, double dx1, double dx2, double dy) const;
     void LabelBar(Pt p, double dx1, double dx2, double dy) const;
-    // A label of runs (PrintSetLabel, kit/text_page.h) whose first run
-    // stands at the free point p moved by the design offset (dx, dy), the
-    // offset scaled and added on the device: a label of a name, its index
-    // and its plane set one after another.
-    double SetLabel(Pt p, double dx, double dy, std::initializer_list<SetRun> runs) const;
     // A white box (ThinPen(White), ColorBrush(White), both left selected)
     // from the corner a to the corner b: what it covers is cleared.
     void WhiteBox(Pt a, Pt b) const;
@@ -256,6 +251,32 @@ public:
     // scaling: the marks a drawing sets a pixel or two off their points.
     NudgedView NudgedByPixels(double dx, double dy) const;
 
+    // ---- curves through sampled points, labels with bars, texts at points
+    // The closed region through a construction's sampled points in order,
+    // each at its whole device pixel (FillPointPath), filled in the brush
+    // in force: a section's face, outlined after by PointPath.
+    void FilledPointPath(const Pt* points, int n) const;
+    template <class Points>
+    void FilledPointPath(const Points& points) const {
+        FilledPointPath(std::data(points), static_cast<int>(std::size(points)));
+    }
+    // The outline of the ellipse of FilledTiltedEllipse (semi-axes a and b
+    // design units, a along slope k, about entry i, 2n + 1 points) drawn as
+    // a path in the pen in force.
+    void TiltedEllipse(int i, double a, double b, double k, int n) const;
+    // A label at the free point `at`, placed at the point plus its design
+    // offset (dx, dy) truncated, as a label is, in the font and text colour
+    // in force; and a bar along the top edge of its text cell over the
+    // text's whole width, in pen: the name of a point carried to a new plane.
+    void LabelWithCellBar(Pt at, double dx, double dy, const char* text, Pen bar) const;
+    // A label of runs (PrintSetLabel) placed at the free point `at` plus the
+    // design offset (dx, dy), scaled and added on the device; gives what
+    // PrintSetLabel gives.
+    double SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
+    // A text in a page's font (PrintPiece) whose place is the free point
+    // `at`: a number written beside a drawing in the page's type.
+    void PieceAt(const PageFont& font, Pt at, const char* text) const;
+
 private:
     friend class NudgedView;
     // The device words of a Drawing, for the kit only.
@@ -277,6 +298,7 @@ private:
 class NudgedView {
 public:
     friend void TwoViewLink(Pen pen, const NudgedView& from, const NudgedView& to, int i);
+    friend void LineAcross(const NudgedView& fromView, Pt a, const NudgedView& toView, Pt b);
     NudgedView(const View& view, double dx, double dy) : view_(view), dx_(dx), dy_(dy) {}
     void Dot(int i, double r = 3) const;
     void Line(int i, int j) const;
@@ -295,3 +317,12 @@ private:
 // The link line of entry i between its places in two nudged views (as
 // TwoViewLink), in pen.
 void TwoViewLink(Pen pen, const NudgedView& from, const NudgedView& to, int i);
+// The segment from the free point a in one nudged view to the free point b
+// in another, in the pen in force: a line run on past its points by a
+// different number of whole pixels at each end.
+void LineAcross(const NudgedView& fromView, Pt a, const NudgedView& toView, Pt b);
+
+// The rectangle of the whole window in the pen and brush in force, which the
+// clip in force (ClipToPath, ClipToPolygon) cuts to its region: a clipped
+// figure filled before it is hatched.
+void FillClipRegion();

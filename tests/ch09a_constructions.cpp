@@ -34,22 +34,22 @@ TEST_P(Cone9_2, EveryPointIsComputedOnAnyShape) {
              using namespace ill9_2;
              ASSERT_EQ(StepIndex, 2);
              for (int i : {P1, Trace2, P3, Trace4, Base5, Base6, A, B}) {
-                 EXPECT_TRUE(std::isfinite(X[i]) && std::isfinite(Y[i])) << i;
-                 EXPECT_LT(std::fabs(X[i]), 2 * 800) << i;
+                 EXPECT_TRUE(std::isfinite(P[i].x) && std::isfinite(P[i].y)) << i;
+                 EXPECT_LT(std::fabs(P[i].x), 2 * 800) << i;
              }
-             EXPECT_NEAR(EllipseResidue(X[Base5], Y[Base5], BaseX, BaseY, BaseA, BaseB), 0, 1e-6);
-             EXPECT_NEAR(EllipseResidue(X[Base6], Y[Base6], BaseX, BaseY, BaseA, BaseB), 0, 1e-6);
-             EXPECT_LT(X[A], X[B]);
-             const double planSlope = Slope(X[MLeft], Y[MLeft], X[MRight], Y[MRight]);
-             const double frontSlope = Slope(X[MLeft], Z[MLeft], X[MRight], Z[MRight]);
+             EXPECT_NEAR(EllipseResidue(P[Base5].x, P[Base5].y, BaseX, BaseY, BaseA, BaseB), 0, 1e-6);
+             EXPECT_NEAR(EllipseResidue(P[Base6].x, P[Base6].y, BaseX, BaseY, BaseA, BaseB), 0, 1e-6);
+             EXPECT_LT(P[A].x, P[B].x);
+             const double planSlope = Slope(P[MLeft].x, P[MLeft].y, P[MRight].x, P[MRight].y);
+             const double frontSlope = Slope(P[MLeft].x, P[MLeft].z, P[MRight].x, P[MRight].z);
              for (int i : {A, B}) {
-                 EXPECT_NEAR(Y[i], LineYAt(X[MLeft], Y[MLeft], planSlope, X[i]), 1e-6) << i;
-                 EXPECT_NEAR(Z[i], LineYAt(X[MLeft], Z[MLeft], frontSlope, X[i]), 1e-6) << i;
+                 EXPECT_NEAR(P[i].y, LineYAt(P[MLeft].x, P[MLeft].y, planSlope, P[i].x), 1e-6) << i;
+                 EXPECT_NEAR(P[i].z, LineYAt(P[MLeft].x, P[MLeft].z, frontSlope, P[i].x), 1e-6) << i;
              }
              // Each meeting point lies on one of the two generators.
              auto onGenerator = [](int i, int base) {
-                 const double k = Slope(X[Apex], Y[Apex], X[base], Y[base]);
-                 return std::fabs(Y[i] - LineYAt(X[Apex], Y[Apex], k, X[i])) < 1e-6;
+                 const double k = Slope(P[Apex].x, P[Apex].y, P[base].x, P[base].y);
+                 return std::fabs(P[i].y - LineYAt(P[Apex].x, P[Apex].y, k, P[i].x)) < 1e-6;
              };
              EXPECT_TRUE(onGenerator(A, Base5) || onGenerator(A, Base6));
              EXPECT_TRUE(onGenerator(B, Base5) || onGenerator(B, Base6));
@@ -78,15 +78,15 @@ TEST(Constructions9, MeetingPointsLieOnBothFigures) {
              // projection of m runs through its new ends, m' through its
              // given ones.
              using namespace ill9_1;
-             const double radius = std::hypot(X[Chord2] - X[Chord1], Y[Chord2] - Y[Chord1]) / 2;
-             const double newSlope = Slope(X[NewEnd1], Y[NewEnd1], X[NewEnd2], Y[NewEnd2]);
-             const double planSlope = Slope(X[End1], Y[End1], X[End2], Y[End2]);
+             const double radius = std::hypot(P[Chord2].x - P[Chord1].x, P[Chord2].y - P[Chord1].y) / 2;
+             const double newSlope = Slope(P[NewEnd1].x, P[NewEnd1].y, P[NewEnd2].x, P[NewEnd2].y);
+             const double planSlope = Slope(P[End1].x, P[End1].y, P[End2].x, P[End2].y);
              for (auto [inNew, inPlan] : {std::pair{NewM, M}, std::pair{NewN, N}}) {
-                 EXPECT_NEAR(std::hypot(X[inNew] - X[NewC], Y[inNew] - Y[NewC]), radius, 1e-6) << inNew;
-                 EXPECT_NEAR(Y[inNew], LineYAt(X[NewEnd1], Y[NewEnd1], newSlope, X[inNew]), 1e-6) << inNew;
-                 EXPECT_NEAR(Y[inPlan], LineYAt(X[End1], Y[End1], planSlope, X[inPlan]), 1e-6) << inPlan;
+                 EXPECT_NEAR(std::hypot(P[inNew].x - P[NewC].x, P[inNew].y - P[NewC].y), radius, 1e-6) << inNew;
+                 EXPECT_NEAR(P[inNew].y, LineYAt(P[NewEnd1].x, P[NewEnd1].y, newSlope, P[inNew].x), 1e-6) << inNew;
+                 EXPECT_NEAR(P[inPlan].y, LineYAt(P[End1].x, P[End1].y, planSlope, P[inPlan].x), 1e-6) << inPlan;
              }
-             EXPECT_LT(X[NewM], X[NewN]);
+             EXPECT_LT(P[NewM].x, P[NewN].x);
          },
          [] {
              bt::Driver({"open 9.3", "press 10"});
@@ -95,10 +95,11 @@ TEST(Constructions9, MeetingPointsLieOnBothFigures) {
              // m' runs through the ends of m; A' lies on the generator
              // through 6', B' on the one through 5'.
              using namespace ill9_3;
-             const double mSlope = Slope(X[MStart], Y[MStart], X[MEnd], Y[MEnd]);
+             const double mSlope = Slope(P[MStart].x, P[MStart].y, P[MEnd].x, P[MEnd].y);
              for (auto [meeting, base] : {std::pair{A, Base6}, std::pair{B, Base5}}) {
-                 EXPECT_NEAR(Y[meeting], LineYAt(X[MStart], Y[MStart], mSlope, X[meeting]), 1e-6) << meeting;
-                 EXPECT_NEAR(Y[meeting], LineYAt(X[base], Y[base], CylinderGeneratorPlanSlope, X[meeting]), 1e-6)
+                 EXPECT_NEAR(P[meeting].y, LineYAt(P[MStart].x, P[MStart].y, mSlope, P[meeting].x), 1e-6) << meeting;
+                 EXPECT_NEAR(P[meeting].y, LineYAt(P[base].x, P[base].y, CylinderGeneratorPlanSlope, P[meeting].x),
+                             1e-6)
                      << meeting;
              }
          }},
@@ -129,10 +130,16 @@ TEST_P(Conoid9_8, TheLastPositionIsTheVertex) {
                                     },
                                     [] {
                                         EXPECT_EQ(StepIndex, 34);
-                                        EXPECT_EQ(SectionPlanOutline[0].x, SectionPlanOutline[20].x);
-                                        EXPECT_EQ(SectionPlanOutline[0].y, SectionPlanOutline[20].y);
-                                        EXPECT_EQ(SectionFrontOutline[0].x, SectionFrontOutline[20].x);
-                                        EXPECT_EQ(SectionFrontOutline[0].y, SectionFrontOutline[20].y);
+                                        // The outlines close on the device: their last corner
+                                        // is the first one's pixel.
+                                        const POINT planFirst = PixelPoint(Dev(SectionPlanOutline[0]));
+                                        const POINT planLast = PixelPoint(Dev(SectionPlanOutline[20]));
+                                        const POINT frontFirst = PixelPoint(Dev(SectionFrontOutline[0]));
+                                        const POINT frontLast = PixelPoint(Dev(SectionFrontOutline[20]));
+                                        EXPECT_EQ(planFirst.x, planLast.x);
+                                        EXPECT_EQ(planFirst.y, planLast.y);
+                                        EXPECT_EQ(frontFirst.x, frontLast.x);
+                                        EXPECT_EQ(frontFirst.y, frontLast.y);
                                     }},
                                    bt::Size(h * 4 / 3, h));
     EXPECT_TRUE(ran);

@@ -531,8 +531,8 @@ void OmegaOnTwoViews() {
              {FreeLabel{f, -24, -15, "0"}, {h, -15, 15, "0"}, {hOnAxis, 35, 15, "0"}, {hOnAxis, 73, 15, "0"}});
     constexpr SetFont Name = LabelRunFont(21, Times, Italic), Index = LabelRunFont(15, Times, Regular),
                       Plane = LabelRunFont(20, Symbol, Regular);
-    d.SetLabel(f, -10, -25, {{Plane, 0, "(W)"}, {Name, 5, "= f"}, {Index, 1, "0", 10}, {Plane, 1, "(W)"}});
-    d.SetLabel(h, -6, 5, {{Plane, 0, "(W)"}, {Name, 5, "= h"}, {Index, 1, "0", 10}, {Plane, 1, "(W)"}});
+    d.SetLabelAbout(f, -10, -25, {{Plane, 0, "(W)"}, {Name, 5, "= f"}, {Index, 1, "0", 10}, {Plane, 1, "(W)"}});
+    d.SetLabelAbout(h, -6, 5, {{Plane, 0, "(W)"}, {Name, 5, "= h"}, {Index, 1, "0", 10}, {Plane, 1, "(W)"}});
     DrawingAxisNames(d, DrawingOrigin, false);
     PlaneLetterAt(d, OmegaLetter, "W");
 }

@@ -5,6 +5,7 @@
 
 #include "browser/browser.h"
 #include "kit/kit.h"
+#include "kit/space.h"
 
 #include "platform/win.h"
 
@@ -42,7 +43,7 @@ enum : int {
     NewM, NewN, M, N, RLeader, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace ill9_1
 void Illustration9_2();
 void Illustration9_3();
@@ -127,12 +128,12 @@ struct ConoidGenerator {
     Pt far, near;
 };
 extern std::array<ConoidGenerator, 8> ConoidGenerators;
-// 9.8's section, device pixels, set by its second-to-last step: the
+// 9.8's section, design units, set by its second-to-last step: the
 // outline of its horizontal projection (the carried-back points of one
 // side from the directrix's left end to its right end, then those of the
 // other side back) and the same of its frontal projection, 21 points each,
 // the last on the first.
-extern std::array<POINT, 21> SectionPlanOutline, SectionFrontOutline;
+extern std::array<Pt, 21> SectionPlanOutline, SectionFrontOutline;
 
 // The slope of 9.3's cylinder generators in the horizontal view, set by its
 // first step.
@@ -150,7 +151,7 @@ enum : int {
     FrontOutlineLeft, FrontOutlineRight, UpperBaseCross, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace ill9_3
 
 // 9.2's points, design units (X in both views, Y in the horizontal view, Z
@@ -166,7 +167,7 @@ enum : int {
     Apex, MLeft, MRight, P1, Trace2, P3, Trace4, Base5, Base6, A, B, Touch1, Touch2, KEdge, NAxis, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 constexpr double BaseX = 190, BaseY = 420, BaseA = 130, BaseB = 100;
 }  // namespace ill9_2
 
@@ -184,4 +185,5 @@ extern std::array<double, 20> CyclePlanY;
 // (design units) and style at its point plus its offset, with a 1-pixel
 // black bar along the top edge of its cell over its whole width (both in
 // white when it is erased, written over itself).
-void LabelWithBar(const OffsetLabel& label, double h, FontStyle style, bool erase = false);
+void LabelWithBar(const View& view, Pt at, double dx, double dy, const char* text, double h, FontStyle style,
+                  bool erase = false);

@@ -3,14 +3,10 @@
 
 #include "kit/drawing.h"
 
-void LabelWithBar(const OffsetLabel& label, double h, FontStyle style, bool erase) {
+void LabelWithBar(const View& view, Pt at, double dx, double dy, const char* text, double h, FontStyle style,
+                  bool erase) {
     SelectTextColour(erase ? WhiteText : BlackText);
     LabelFont(h, Times, style);
-    const Pt at = ShiftedBy({label.x, label.y}, label.dx, label.dy);
-    const char* text = label.text;
-    TextAt(static_cast<int>(at.x), static_cast<int>(at.y), text);
-    const SIZE size = TextExtent(text);
+    view.LabelWithCellBar(at, dx, dy, text, erase ? ThinPen(White) : ThinPen(Black));
     ReleaseFont();
-    Select(erase ? ThinPen(White) : ThinPen(Black));
-    DrawLine(at.x, at.y, at.x + size.cx, at.y);
 }

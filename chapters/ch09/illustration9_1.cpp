@@ -6,11 +6,12 @@
 // in each view.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace ill9_1 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace ill9_1
 
 namespace {
@@ -18,8 +19,8 @@ namespace {
 using namespace ill9_1;
 
 // The horizontal view (X, Y) and the frontal view (X, Z) of the table.
-const Drawing Plan(DesignUnits, X, Y);
-const Drawing Front(DesignUnits, X, Z);
+const View Plan(DesignUnits, P, Projection::Plan);
+const View Front(DesignUnits, P, Projection::Front);
 
 // The height of the projection axis X and its right end; the left edge of
 // the page, up to which the views are cleared.
@@ -87,11 +88,11 @@ namespace {
 void GivenSphereAndLine() {
     SetCaption("    9.1  Прямая  и  сфера");
     Plan.Set(C, 180, 285);
-    Z[C] = 100;
+    P[C].z = 100;
     Plan.Set(End1, 65, 415);
-    Z[End1] = 105;
+    P[End1].z = 105;
     Plan.Set(End2, 285, 295);
-    Z[End2] = 170;
+    P[End2].z = 170;
     SphereRadius = 85;
     SphereAndLineViews(22);
     Text9_1Page1();
@@ -115,10 +116,10 @@ void NewAxisX1() {
 }
 
 void NewViewOfLine() {
-    const double hP = AxisY - Z[End1], hQ = AxisY - Z[End2];
+    const double hP = AxisY - P[End1].z, hQ = AxisY - P[End2].z;
     Plan.Set(NewEnd1, Plan.Stored(Foot1) + hP * NormalOfMPlan);
     Plan.Set(NewEnd2, Plan.Stored(Foot2) + hQ * NormalOfMPlan);
-    const Pt end1OnAxis{X[End1], AxisY}, end2OnAxis{X[End2], AxisY};
+    const Pt end1OnAxis{P[End1].x, AxisY}, end2OnAxis{P[End2].x, AxisY};
     Select(ThinPen(Green));
     Plan.Line(End1, Foot1);
     Plan.Line(End2, Foot2);
@@ -130,7 +131,7 @@ void NewViewOfLine() {
     Front.Line(end1OnAxis, Front.Stored(End1));
     Front.Line(end2OnAxis, Front.Stored(End2));
     Plan.Line(ThickPen(DarkBlue), NewEnd1, NewEnd2);
-    LabelWithBar(LabelNear(Plan.At(NewEnd1), 3, -40, "m''"), 21, Italic);
+    LabelWithBar(Plan, Plan.Stored(NewEnd1), 3, -40, "m''", 21, Italic);
 }
 
 void NewViewOfSphere() {
@@ -138,15 +139,15 @@ void NewViewOfSphere() {
     Plan.Set(NewC, Plan.Stored(CFoot) + SphereRadius * NormalOfMPlan);
     Select(ThinPen(Green));
     Plan.Line(C, CFoot);
-    Plan.Line(Plan.Stored(C), {X[C], AxisY});
+    Plan.Line(Plan.Stored(C), {P[C].x, AxisY});
     Select(ThinPen(Red));
-    Front.Line(Front.Stored(C), {X[C], AxisY});
+    Front.Line(Front.Stored(C), {P[C].x, AxisY});
     Plan.Line(NewC, CFoot);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     Plan.EllipseOutline(Plan.Stored(NewC), SphereRadius);
     Plan.Dot(NewC, 2);
-    LabelWithBar(LabelNear(Plan.At(NewC), 5, 5, "C''"), 21, Italic);
+    LabelWithBar(Plan, Plan.Stored(NewC), 5, 5, "C''", 21, Italic);
 }
 
 void SectionChord() {
@@ -188,9 +189,9 @@ void SectionInNewView() {
     Plan.Path({leader, leader + Pt{12, 45}, leader + Pt{32, 45}});
     SelectTextColour(BlackText);
     Plan.Labels(21, Times, Italic, {{RLeader, 17, 24, "R"}});
-    LabelWithBar(LabelNear(Plan.At(NewC), 5, 5, "C''"), 21, Italic);
-    LabelWithBar(LabelNear(Plan.At(new1), -8, 10, "1''"), 17, Regular);
-    LabelWithBar(LabelNear(Plan.At(new2), 8, 0, "2''"), 17, Regular);
+    LabelWithBar(Plan, Plan.Stored(NewC), 5, 5, "C''", 21, Italic);
+    LabelWithBar(Plan, new1, -8, 10, "1''", 17, Regular);
+    LabelWithBar(Plan, new2, 8, 0, "2''", 17, Regular);
 }
 
 void NewMAndN() {
@@ -201,8 +202,8 @@ void NewMAndN() {
     Plan.Set(M, IntersectLines(Plan.Stored(NewM), -1 / MPlanSlope, Plan.Stored(End1), MPlanSlope));
     Plan.Set(N, IntersectLines(Plan.Stored(NewN), -1 / MPlanSlope, Plan.Stored(End1), MPlanSlope));
     Plan.Dots(ThinPen(Red), ColorBrush(Red), {Plan.Stored(NewM) + Pt{0, 1}, Plan.Stored(NewN)}, 3);
-    LabelWithBar(LabelNear(Plan.At(NewM), 5, 5, "M''"), 21, Italic);
-    LabelWithBar(LabelNear(Plan.At(NewN), 2, 10, "N''"), 21, Italic);
+    LabelWithBar(Plan, Plan.Stored(NewM), 5, 5, "M''", 21, Italic);
+    LabelWithBar(Plan, Plan.Stored(NewN), 2, 10, "N''", 21, Italic);
 }
 
 void MAndNPlan() {
@@ -215,8 +216,8 @@ void MAndNPlan() {
 }
 
 void MAndNFront() {
-    Z[M] = Z[End1] + (X[M] - X[End1]) * MFrontSlope;
-    Z[N] = Z[End1] + (X[N] - X[End1]) * MFrontSlope;
+    P[M].z = P[End1].z + (P[M].x - P[End1].x) * MFrontSlope;
+    P[N].z = P[End1].z + (P[N].x - P[End1].x) * MFrontSlope;
     Select(ThinPen(Green));
     Plan.Line(Plan.Stored(M), Front.Stored(M));
     Plan.Line(Plan.Stored(N), Front.Stored(N));
@@ -250,8 +251,7 @@ void VisibilityInPlan() {
     Select(ColorBrush(Red));
     Plan.Line(Pt{60, 20}, Pt{60, 50});
     Front.Line(Front.Stored(C) - Pt{SphereRadius, 0}, Front.Stored(C) + Pt{SphereRadius, 0});
-    const Pt tip = Plan.At(Pt{60, 50});
-    DrawArrowHead(tip.x, tip.y, 200, Plan.Length(11), 0, 2);
+    Plan.ArrowHead(Pt{60, 50}, 200, 11, 0, 2);
 }
 
 void PlanVisibilitySettled() {
@@ -277,8 +277,7 @@ void VisibilityInFront() {
     Select(ColorBrush(Red));
     Plan.Line(Pt{60, 500}, Pt{60, 470});
     Plan.Line(Plan.Stored(C) - Pt{SphereRadius, 0}, Plan.Stored(C) + Pt{SphereRadius, 0});
-    const Pt tip = Plan.At(Pt{60, 470});
-    DrawArrowHead(tip.x, tip.y, -200, Plan.Length(11), 0, 2);
+    Plan.ArrowHead(Pt{60, 470}, -200, 11, 0, 2);
 }
 
 void FrontVisibilitySettled() {

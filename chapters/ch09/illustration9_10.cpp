@@ -5,6 +5,7 @@
 // cone that envelops the surface along that parallel.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <algorithm>
 
@@ -12,10 +13,10 @@ namespace {
 
 // The point table, design units: the dome's apex in the frontal view.
 enum : int { Apex, PointCount };
-CheckedArray<double, PointCount> X{}, Z{};
+PointTable<PointCount> P;
 // Both views share one scale: the construction's free points are drawn
 // through the frontal view.
-const Drawing d(DesignUnits, X, Z);
+const View d(DesignUnits, P, Projection::Plan);
 
 // The dome, design units: its axis x and the centre y of its horizontal
 // view; its meridian two arcs of ArcRadius about centres at ArcCentresY to
@@ -109,7 +110,7 @@ void LayOutDome() {
     const Crossings apexCrossings = IntersectCircles({LeftArcCentreX, ArcCentresY}, ArcRadius,
                                                      {RightArcCentreX, ArcCentresY}, ArcRadius);
     d.Set(Apex, apexCrossings.a);
-    ApexArcSlope = (Z[Apex] - ArcCentresY) / (X[Apex] - LeftArcCentreX);
+    ApexArcSlope = (P[Apex].y - ArcCentresY) / (P[Apex].x - LeftArcCentreX);
     BaseRadius = apexCrossings.b.x - RightArcCentreX + ArcRadius;
     AX = 44;
     APlanY = 432;

@@ -5,6 +5,7 @@
 // parallel and to the elliptic meridian through A.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 #include <vector>
@@ -115,8 +116,8 @@ namespace AuxiliaryView {
 enum : int { O, ExtentLeft, ExtentRight, ExtentLeftOnAxis, ExtentRightOnAxis, MajorAxisStart, MajorAxisEnd,
              MinorAxisStart, MinorAxisEnd, PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing view(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View view(DesignUnits, P, Projection::Plan);
 }  // namespace AuxiliaryView
 // The point A and its tangent plane (steps 3-12), design units (X in both
 // views, Y in the horizontal one, Z in the frontal one): A; the ends of the
@@ -136,15 +137,15 @@ enum : int {
     PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 // The horizontal and frontal views of the table.
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace PointA
 // Free points of every view, through the one scale.
-const Drawing& d = PointA::plan;
-double XA() { return PointA::X[PointA::A]; }
-double ZA() { return PointA::Z[PointA::A]; }
-double YA() { return PointA::Y[PointA::A]; }
+const View& d = PointA::plan;
+double XA() { return PointA::P[PointA::A].x; }
+double ZA() { return PointA::P[PointA::A].z; }
+double YA() { return PointA::P[PointA::A].y; }
 
 void OpenDot(Pt p) { d.Dots(ThinPen(Red), ColorBrush(White), {p}); }
 void BlueDots(std::initializer_list<Pt> points) { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), points); }
@@ -176,12 +177,12 @@ void EllipsoidViews(bool profile) {
 void ParallelEnds() {
     using namespace PointA;
     const Crossings parallelEnds = IntersectLineEllipse(CentreX, FrontCentreY, SemiAxisA, SemiAxisC, XA(), ZA(), 0);
-    X[ParallelLeft] = parallelEnds.a.x;
-    X[ParallelRight] = parallelEnds.b.x;
+    P[ParallelLeft].x = parallelEnds.a.x;
+    P[ParallelRight].x = parallelEnds.b.x;
     const Crossings profileParallelEnds = IntersectLineEllipse(ProfileCentreX, FrontCentreY, SemiAxisB, SemiAxisC, XA(),
                                                                ZA(), 0);
-    X[ProfileParallelLeft] = profileParallelEnds.a.x;
-    X[ProfileParallelRight] = profileParallelEnds.b.x;
+    P[ProfileParallelLeft].x = profileParallelEnds.a.x;
+    P[ProfileParallelRight].x = profileParallelEnds.b.x;
 }
 void ParallelEllipse() { d.EllipseOutline({CentreX, PlanCentreY}, std::fabs(ParallelSemiX), std::fabs(ParallelSemiY)); }
 double PointOnParallel() {
@@ -193,7 +194,7 @@ double PointOnParallel() {
 // as the bisector of the focal radii: slope returned, the construction
 // points (a mark on each focal radius, their middle on the normal) in the
 // entries p to p + 2 of the view.
-double FocalNormal(double f1, double f2, double y0, Pt at, int p, const Drawing& view) {
+double FocalNormal(double f1, double f2, double y0, Pt at, int p, const View& view) {
     const double k1 = Slope(Pt{f1, y0}, at);
     const double k2 = Slope(Pt{f2, y0}, at);
     const Pt mark1 = PointsAlong(at, k1, 20).a;
@@ -289,13 +290,10 @@ void AuxiliaryFourthView() {
         view.Set(axisEnd, PointsAlong(view.Stored(onAxis), -1 / k, SemiAxisC + 30).b);
     }
     view.Set(O, Midpoint(view.Stored(MajorAxisStart), view.Stored(MajorAxisEnd)));
-    const double semiMajor = std::hypot(X[MajorAxisStart] - X[O], Y[MajorAxisStart] - Y[O]);
+    const double semiMajor = std::hypot(P[MajorAxisStart].x - P[O].x, P[MajorAxisStart].y - P[O].y);
     const Crossings minorAxisStartAndEnd = PointsAlong(view.Stored(O), -1 / k, SemiAxisC);
     view.Set(MinorAxisStart, minorAxisStartAndEnd.a);
     view.Set(MinorAxisEnd, minorAxisStartAndEnd.b);
-    const Pt centre = view.At(O);
-    const std::vector<POINT> auxiliaryView = EllipsePoints(centre.x, centre.y, view.Length(semiMajor),
-                                                           view.Length(SemiAxisC), k, 100);
     view.Line(ThinPen(Black), start, end);
     Select(ThinPen(DarkGreen));
     view.Line(ExtentLeft, MajorAxisStart);
@@ -304,7 +302,7 @@ void AuxiliaryFourthView() {
     view.Line(MajorAxisStart, MajorAxisEnd);
     view.Line(MinorAxisStart, MinorAxisEnd);
     Select(ThickPen(DarkBlue));
-    DrawPointPath(auxiliaryView);
+    view.TiltedEllipse(O, semiMajor, SemiAxisC, k, 100);
     OpenDot(view.Stored(O));
     LabelsInBlack(20, {{view.Stored(O) + Pt{0.3 * SemiAxisA, -30}, 0, 0, "p"},
                        {view.Stored(O) + Pt{-10, -0.8 * SemiAxisC}, 0, 0, "c"}});
@@ -314,8 +312,8 @@ void AuxiliaryFourthView() {
 
 void PointAFront() {
     using namespace PointA;
-    X[A] = CentreX + 50;
-    Z[A] = FrontCentreY - 25;
+    P[A].x = CentreX + 50;
+    P[A].z = FrontCentreY - 25;
     ClearScreen();
     Text9_11Page1();
     Text9_11Page3();
@@ -328,35 +326,36 @@ void PointAFront() {
 void ParallelOfA() {
     using namespace PointA;
     ParallelEnds();
-    Y[ProfileParallelLeft] = PlanCentreY - (ProfileCentreX - X[ProfileParallelLeft]);
-    Y[ProfileParallelRight] = PlanCentreY - (ProfileCentreX - X[ProfileParallelRight]);
+    P[ProfileParallelLeft].y = PlanCentreY - (ProfileCentreX - P[ProfileParallelLeft].x);
+    P[ProfileParallelRight].y = PlanCentreY - (ProfileCentreX - P[ProfileParallelRight].x);
     // The ends carried at 45 degrees give a slope of 1; where A's level
     // missed the profile's outline, the parallel would have no ends there,
     // and the carrying line keeps its 45 degrees.
-    const double parallelRun = X[ProfileParallelRight] - X[ProfileParallelLeft];
-    CarrySlope = parallelRun != 0 ? (Y[ProfileParallelRight] - Y[ProfileParallelLeft]) / parallelRun : 1;
-    X[CarryLineStart] = X[ProfileParallelRight] - 10;
-    Y[CarryLineStart] = Y[ProfileParallelRight] + (X[CarryLineStart] - X[ProfileParallelRight]) * CarrySlope;
-    X[CarryLineEnd] = X[ProfileParallelLeft] + 10;
-    Y[CarryLineEnd] = Y[ProfileParallelLeft] + (X[CarryLineEnd] - X[ProfileParallelLeft]) * CarrySlope;
-    ParallelSemiX = X[ParallelLeft] - CentreX;
-    ParallelSemiY = X[ProfileParallelRight] - ProfileCentreX;
+    const double parallelRun = P[ProfileParallelRight].x - P[ProfileParallelLeft].x;
+    CarrySlope = parallelRun != 0 ? (P[ProfileParallelRight].y - P[ProfileParallelLeft].y) / parallelRun : 1;
+    P[CarryLineStart].x = P[ProfileParallelRight].x - 10;
+    P[CarryLineStart].y = P[ProfileParallelRight].y + (P[CarryLineStart].x - P[ProfileParallelRight].x) * CarrySlope;
+    P[CarryLineEnd].x = P[ProfileParallelLeft].x + 10;
+    P[CarryLineEnd].y = P[ProfileParallelLeft].y + (P[CarryLineEnd].x - P[ProfileParallelLeft].x) * CarrySlope;
+    ParallelSemiX = P[ParallelLeft].x - CentreX;
+    ParallelSemiY = P[ProfileParallelRight].x - ProfileCentreX;
     plan.Line(ThinPen(Black), CarryLineStart, CarryLineEnd);
     Select(EmeraldPen);
-    d.Line(Pt{X[ParallelLeft], ZA()}, Pt{X[ParallelLeft], PlanCentreY});
-    d.Line(Pt{X[ParallelRight], ZA()}, Pt{X[ParallelRight], PlanCentreY});
-    d.Line(Pt{X[ParallelLeft], ZA()}, Pt{X[ProfileParallelRight], ZA()});
-    for (int i : {ProfileParallelRight, ProfileParallelLeft}) d.Path({{X[i], ZA()}, plan.Stored(i), {CentreX, Y[i]}});
+    d.Line(Pt{P[ParallelLeft].x, ZA()}, Pt{P[ParallelLeft].x, PlanCentreY});
+    d.Line(Pt{P[ParallelRight].x, ZA()}, Pt{P[ParallelRight].x, PlanCentreY});
+    d.Line(Pt{P[ParallelLeft].x, ZA()}, Pt{P[ProfileParallelRight].x, ZA()});
+    for (int i : {ProfileParallelRight, ProfileParallelLeft})
+        d.Path({{P[i].x, ZA()}, plan.Stored(i), {CentreX, P[i].y}});
     Select(ThickPen(Red));
-    d.Line(Pt{X[ParallelLeft], ZA()}, Pt{X[ParallelRight], ZA()});
-    d.Line(Pt{X[ProfileParallelLeft], ZA()}, Pt{X[ProfileParallelRight], ZA()});
+    d.Line(Pt{P[ParallelLeft].x, ZA()}, Pt{P[ParallelRight].x, ZA()});
+    d.Line(Pt{P[ProfileParallelLeft].x, ZA()}, Pt{P[ProfileParallelRight].x, ZA()});
     ParallelEllipse();
     BlueDots({front.Stored(A)});
 }
 
 void PointAPlan() {
     using namespace PointA;
-    Y[A] = PointOnParallel();
+    P[A].y = PointOnParallel();
     d.Line(EmeraldPen, front.Stored(A), plan.Stored(A));
     BlueDots({front.Stored(A), plan.Stored(A)});
     PointLeader(plan.Stored(A), 20, 40, 40);
@@ -366,12 +365,12 @@ void PointAPlan() {
 
 void PointAProfile() {
     using namespace PointA;
-    X[AProfile] = (Y[A] - Y[CarryLineStart]) / CarrySlope + X[CarryLineStart];
+    P[AProfile].x = (P[A].y - P[CarryLineStart].y) / CarrySlope + P[CarryLineStart].x;
     Select(EmeraldPen);
-    d.Path({plan.Stored(A), {X[AProfile], YA()}, {X[AProfile], ZA()}});
-    PointLeader({X[AProfile], ZA()}, -20, -40, -40);
-    BlueDots({{X[AProfile], ZA()}, plan.Stored(A)});
-    LabelsInBlack(18, {{{X[AProfile] - 37, ZA() - 60}, 0, 0, "A'''"}});
+    d.Path({plan.Stored(A), {P[AProfile].x, YA()}, {P[AProfile].x, ZA()}});
+    PointLeader({P[AProfile].x, ZA()}, -20, -40, -40);
+    BlueDots({{P[AProfile].x, ZA()}, plan.Stored(A)});
+    LabelsInBlack(18, {{{P[AProfile].x - 37, ZA() - 60}, 0, 0, "A'''"}});
 }
 
 void PointAViewsClean() {
@@ -382,18 +381,18 @@ void PointAViewsClean() {
     SemiAxisA *= 1.7;
     SemiAxisB *= 1.7;
     SemiAxisC *= 1.7;
-    X[A] = CentreX + 1.7 * 50;
-    Z[A] = FrontCentreY - 1.7 * 25;
+    P[A].x = CentreX + 1.7 * 50;
+    P[A].z = FrontCentreY - 1.7 * 25;
     ParallelEnds();
-    ParallelSemiX = X[ParallelRight] - CentreX;
-    ParallelSemiY = X[ProfileParallelLeft] - ProfileCentreX;
-    Y[A] = PointOnParallel();
+    ParallelSemiX = P[ParallelRight].x - CentreX;
+    ParallelSemiY = P[ProfileParallelLeft].x - ProfileCentreX;
+    P[A].y = PointOnParallel();
     ClearScreen();
     Text9_11Page1();
     Text9_11Page3();
     EllipsoidViews(false);
     Select(ThickPen(Red));
-    d.Line(Pt{X[ParallelLeft], ZA()}, Pt{X[ParallelRight], ZA()});
+    d.Line(Pt{P[ParallelLeft].x, ZA()}, Pt{P[ParallelRight].x, ZA()});
     ParallelEllipse();
     BlueDots({front.Stored(A), plan.Stored(A)});
     LabelsInBlack(18, {{front.Stored(A), -20, 3, "A''"}, {plan.Stored(A), -10, -27, "A'"}});
@@ -402,12 +401,12 @@ void PointAViewsClean() {
 
 void MeridianOfA() {
     using namespace PointA;
-    const double diameterSlope = (Y[A] - PlanCentreY) / (XA() - CentreX);
-    const Crossings meridianEnds = IntersectLineEllipse(CentreX, PlanCentreY, SemiAxisA, SemiAxisB, XA(), Y[A],
+    const double diameterSlope = (P[A].y - PlanCentreY) / (XA() - CentreX);
+    const Crossings meridianEnds = IntersectLineEllipse(CentreX, PlanCentreY, SemiAxisA, SemiAxisB, XA(), P[A].y,
                                                         diameterSlope);
     plan.Set(MeridianLeft, meridianEnds.a);
     plan.Set(MeridianRight, meridianEnds.b);
-    MeridianSemiA = (X[MeridianRight] - X[MeridianLeft]) / 2;
+    MeridianSemiA = (P[MeridianRight].x - P[MeridianLeft].x) / 2;
     plan.Line(ThickPen(Red), MeridianLeft, MeridianRight);
     BlueDots({plan.Stored(A)});
 }
@@ -415,8 +414,8 @@ void MeridianOfA() {
 void MeridianFront() {
     using namespace PointA;
     Select(EmeraldPen);
-    d.Line(plan.Stored(MeridianLeft), Pt{X[MeridianLeft], FrontCentreY});
-    d.Line(plan.Stored(MeridianRight), Pt{X[MeridianRight], FrontCentreY});
+    d.Line(plan.Stored(MeridianLeft), Pt{P[MeridianLeft].x, FrontCentreY});
+    d.Line(plan.Stored(MeridianRight), Pt{P[MeridianRight].x, FrontCentreY});
     Select(ThickPen(Red));
     d.EllipseArc({CentreX, FrontCentreY}, MeridianSemiA, SemiAxisC, -UprightSlope, UprightSlope, SecondToFirst);
     Select(DashedPen(Red));
@@ -429,18 +428,18 @@ void FocusMark(double x, double y) { d.Line(Pt{x, y - 5}, Pt{x, y + 5}); }
 
 void TangentToParallel() {
     using namespace PointA;
-    X[ParallelFocus1] = CentreX + ClampedRoot(ParallelSemiX * ParallelSemiX - ParallelSemiY * ParallelSemiY);
-    X[ParallelFocus2] = 2 * CentreX - X[ParallelFocus1];
-    const double normal = FocalNormal(X[ParallelFocus1], X[ParallelFocus2], PlanCentreY, plan.Stored(A),
+    P[ParallelFocus1].x = CentreX + ClampedRoot(ParallelSemiX * ParallelSemiX - ParallelSemiY * ParallelSemiY);
+    P[ParallelFocus2].x = 2 * CentreX - P[ParallelFocus1].x;
+    const double normal = FocalNormal(P[ParallelFocus1].x, P[ParallelFocus2].x, PlanCentreY, plan.Stored(A),
                                       ParallelRadius1Mark, plan);
     const Crossings tangentNStartAndEnd = PointsAlong(plan.Stored(A), Quotient(-1, normal), 120);
     plan.Set(TangentNStart, tangentNStartAndEnd.a);
     plan.Set(TangentNEnd, tangentNStartAndEnd.b);
     Select(ThinPen(Black));
-    for (int i : {ParallelFocus1, ParallelFocus2}) FocusMark(X[i], PlanCentreY);
+    for (int i : {ParallelFocus1, ParallelFocus2}) FocusMark(P[i].x, PlanCentreY);
     Select(ThinPen(Red));
-    d.Line(Pt{X[ParallelFocus1], PlanCentreY}, plan.Stored(ParallelRadius1Mark));
-    d.Line(Pt{X[ParallelFocus2], PlanCentreY}, plan.Stored(ParallelRadius2Mark));
+    d.Line(Pt{P[ParallelFocus1].x, PlanCentreY}, plan.Stored(ParallelRadius1Mark));
+    d.Line(Pt{P[ParallelFocus2].x, PlanCentreY}, plan.Stored(ParallelRadius2Mark));
     plan.Line(A, ParallelNormalMark);
     plan.Line(ThickPen(Red), TangentNStart, TangentNEnd);
     BlueDots({plan.Stored(A)});
@@ -448,18 +447,18 @@ void TangentToParallel() {
 
 void TangentToMeridian() {
     using namespace PointA;
-    X[MeridianFocus1] = CentreX + ClampedRoot(MeridianSemiA * MeridianSemiA - SemiAxisC * SemiAxisC);
-    X[MeridianFocus2] = 2 * CentreX - X[MeridianFocus1];
-    MeridianNormal = FocalNormal(X[MeridianFocus1], X[MeridianFocus2], FrontCentreY, front.Stored(A),
+    P[MeridianFocus1].x = CentreX + ClampedRoot(MeridianSemiA * MeridianSemiA - SemiAxisC * SemiAxisC);
+    P[MeridianFocus2].x = 2 * CentreX - P[MeridianFocus1].x;
+    MeridianNormal = FocalNormal(P[MeridianFocus1].x, P[MeridianFocus2].x, FrontCentreY, front.Stored(A),
                                  MeridianRadius1Mark, front);
     const Crossings meridianTangentStartAndEnd = PointsAlong(front.Stored(A), Quotient(-1, MeridianNormal), 110);
     front.Set(MeridianTangentStart, meridianTangentStartAndEnd.a);
     front.Set(MeridianTangentEnd, meridianTangentStartAndEnd.b);
     Select(ThinPen(Black));
-    for (int i : {MeridianFocus1, MeridianFocus2}) FocusMark(X[i], FrontCentreY);
+    for (int i : {MeridianFocus1, MeridianFocus2}) FocusMark(P[i].x, FrontCentreY);
     Select(ThinPen(Red));
-    d.Line(Pt{X[MeridianFocus1], FrontCentreY}, front.Stored(MeridianRadius1Mark));
-    d.Line(Pt{X[MeridianFocus2], FrontCentreY}, front.Stored(MeridianRadius2Mark));
+    d.Line(Pt{P[MeridianFocus1].x, FrontCentreY}, front.Stored(MeridianRadius1Mark));
+    d.Line(Pt{P[MeridianFocus2].x, FrontCentreY}, front.Stored(MeridianRadius2Mark));
     front.Line(A, MeridianNormalMark);
     front.Line(ThickPen(Red), MeridianTangentStart, MeridianTangentEnd);
     BlueDots({front.Stored(A)});
@@ -469,15 +468,15 @@ void TangentPlaneAtA() {
     using namespace PointA;
     plan.Set(TangentMStart, 0.7 * plan.Stored(MeridianLeft) + 0.3 * plan.Stored(MeridianRight));
     plan.Set(TangentMEnd, -0.3 * plan.Stored(MeridianLeft) + 1.3 * plan.Stored(MeridianRight));
-    Z[TangentMStart] = ZA() - (X[TangentMStart] - XA()) / MeridianNormal;
-    Z[TangentMEnd] = ZA() - (X[TangentMEnd] - XA()) / MeridianNormal;
+    P[TangentMStart].z = ZA() - (P[TangentMStart].x - XA()) / MeridianNormal;
+    P[TangentMEnd].z = ZA() - (P[TangentMEnd].x - XA()) / MeridianNormal;
     ClearScreen();
     Text9_11Page1();
     Text9_11Page3();
     Text9_11Page4();
     EllipsoidViews(false);
     Select(ThickPen(Red));
-    d.Line(Pt{X[TangentNStart], ZA()}, Pt{X[TangentNEnd], ZA()});
+    d.Line(Pt{P[TangentNStart].x, ZA()}, Pt{P[TangentNEnd].x, ZA()});
     plan.Line(TangentNStart, TangentNEnd);
     front.Line(TangentMStart, TangentMEnd);
     plan.Line(TangentMStart, TangentMEnd);
@@ -486,7 +485,7 @@ void TangentPlaneAtA() {
     LabelsInBlack(18, {{plan.Stored(A), -5, -21, "A'"},
                        {front.Stored(TangentMStart), -20, 4, "m''"},
                        {plan.Stored(TangentMStart), -20, 3, "m'"},
-                       {{X[TangentNEnd], ZA()}, -20, -20, "n''"},
+                       {{P[TangentNEnd].x, ZA()}, -20, -20, "n''"},
                        {plan.Stored(A), 52, -51, "n'"}});
 }
 

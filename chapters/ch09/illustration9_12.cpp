@@ -6,6 +6,7 @@
 // are traced densely and the section is filled.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -36,8 +37,9 @@ double TrueStartX, TrueEndX, TrueLength;
 // The half chord of point 4's parallel (the equator) in the plan.
 double HalfChord4;
 // The section's two halves in the horizontal, the profile and the true
-// view, 81 points each from point 1 to point 2, whole device pixels.
-POINT SectionCurves[6][81];
+// view, 81 points each from point 1 to point 2, design units (drawn
+// through their whole device pixels).
+Pt SectionCurves[6][81];
 
 const TextLine Page1Lines[] = {
     {540, 20, "Построить  проекции  сечения"},
@@ -70,10 +72,10 @@ enum : int {
     TruePoint1, TruePoint4, TruePoint6, TruePoint3, TruePoint5, TruePoint2, PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // Free points of every view, through the one scale.
-const Drawing& d = plan;
+const View& d = plan;
 
 double SigmaY(double x) { return TraceLowY + TraceSlope * (x - TraceLowX); }
 void Labels16(std::initializer_list<FreeLabel> labels) {
@@ -128,18 +130,18 @@ void PlaneLabel() {
 // the point p, its parallel's left end p + 1, the horizontal pair (back,
 // front) p + 2 and p + 3, the profile pair (back, front) p + 4 and p + 5.
 void GeneralPoint(int p, double t) {
-    X[p] = TraceLowX + t * (TraceHighX - TraceLowX);
-    Z[p] = TraceLowY + t * (TraceHighY - TraceLowY);
-    const Crossings parallelOnMeridian = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {0, Z[p]}, 0);
-    front.Set(p + 1, parallelOnMeridian.a.x, Z[p]);
-    ParallelRadius = AxisX - X[p + 1];
-    const double halfChord = HalfChordAt(ParallelRadius, X[p] - AxisX);
-    plan.Set(p + 2, X[p], PlanCentreY - halfChord);
-    plan.Set(p + 3, X[p], PlanCentreY + halfChord);
-    front.Set(p + 4, ProfileAxisX - halfChord, Z[p]);
-    front.Set(p + 5, ProfileAxisX + halfChord, Z[p]);
-    const double arcEndX = (X[p] + AxisX) / 2;
-    const double arcEndY = (Y[p + 2] + PlanCentreY - OuterRadius) / 2;
+    P[p].x = TraceLowX + t * (TraceHighX - TraceLowX);
+    P[p].z = TraceLowY + t * (TraceHighY - TraceLowY);
+    const Crossings parallelOnMeridian = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius, {0, P[p].z}, 0);
+    front.Set(p + 1, parallelOnMeridian.a.x, P[p].z);
+    ParallelRadius = AxisX - P[p + 1].x;
+    const double halfChord = HalfChordAt(ParallelRadius, P[p].x - AxisX);
+    plan.Set(p + 2, P[p].x, PlanCentreY - halfChord);
+    plan.Set(p + 3, P[p].x, PlanCentreY + halfChord);
+    front.Set(p + 4, ProfileAxisX - halfChord, P[p].z);
+    front.Set(p + 5, ProfileAxisX + halfChord, P[p].z);
+    const double arcEndX = (P[p].x + AxisX) / 2;
+    const double arcEndY = (P[p + 2].y + PlanCentreY - OuterRadius) / 2;
     ParallelArcSlope = (arcEndY - PlanCentreY) / (arcEndX - AxisX);
 }
 void PartialParallel() {
@@ -155,7 +157,7 @@ void GeneralChordsAndDots(int p) {
     d.Dots({front.Stored(p), plan.Stored(p + 2), plan.Stored(p + 3), front.Stored(p + 4), front.Stored(p + 5)});
 }
 
-double TrueX(double x) { return TrueStartX + (x - X[Point1]) * TrueLength / (X[Point2] - X[Point1]); }
+double TrueX(double x) { return TrueStartX + (x - P[Point1].x) * TrueLength / (P[Point2].x - P[Point1].x); }
 
 // The link lines of a horizontal pair to the true shape's axis point.
 void TrueLinks(double x, double tX, double yFront, double yBack, double right, double left) {
@@ -233,24 +235,24 @@ void Points1And2Front() {
     const Crossings point2Crossings = IntersectLineCircle({RightArcX, FrontCentreY}, ArcRadius, {TraceLowX, TraceLowY},
                                                           TraceSlope);
     front.Set(Point2, point2Crossings.b);
-    Y[Point1] = Y[Point2] = PlanCentreY;
+    P[Point1].y = P[Point2].y = PlanCentreY;
     front.Dots(ThinPen(Red), ColorBrush(Red), {Point1, Point2});
     Labels16({{front.Stored(Point1), -18, -14, "1''"}, {front.Stored(Point2), -3, -22, "2''"}});
 }
 
 void Points1And2Views() {
     Select(EmeraldPen);
-    for (int i : {Point1, Point2}) d.Path({{ProfileAxisX, Z[i]}, front.Stored(i), plan.Stored(i)});
-    for (int i : {Point1, Point2}) RedDots({front.Stored(i), plan.Stored(i), {ProfileAxisX, Z[i]}});
+    for (int i : {Point1, Point2}) d.Path({{ProfileAxisX, P[i].z}, front.Stored(i), plan.Stored(i)});
+    for (int i : {Point1, Point2}) RedDots({front.Stored(i), plan.Stored(i), {ProfileAxisX, P[i].z}});
     Labels16({{plan.Stored(Point1), -15, 3, "1'"},
               {plan.Stored(Point2), -15, 3, "2'"},
-              {{ProfileAxisX, Z[Point1]}, 5, 3, "1'''"},
-              {{ProfileAxisX, Z[Point2]}, 6, -18, "2'''"}});
+              {{ProfileAxisX, P[Point1].z}, 5, 3, "1'''"},
+              {{ProfileAxisX, P[Point2].z}, 6, -18, "2'''"}});
 }
 
 void Point3Front() {
-    X[Point3] = AxisX;
-    Z[Point3] = SigmaY(AxisX);
+    P[Point3].x = AxisX;
+    P[Point3].z = SigmaY(AxisX);
     RedDots({front.Stored(Point3)});
     Labels16({{front.Stored(Point3), -18, -17, "3''"}});
 }
@@ -258,10 +260,10 @@ void Point3Front() {
 void Point3Profile() {
     const Crossings parallel3LeftCrossings = IntersectLineCircle({LeftArcX, FrontCentreY}, ArcRadius,
                                                                  front.Stored(Point3), 0);
-    front.Set(Parallel3Left, parallel3LeftCrossings.a.x, Z[Point3]);
-    front.Set(Parallel3Right, 2 * AxisX - X[Parallel3Left], Z[Point3]);
-    front.Set(Point3ProfileLeft, X[Parallel3Left] + ProfileShift, Z[Point3]);
-    front.Set(Point3ProfileRight, X[Parallel3Right] + ProfileShift, Z[Point3]);
+    front.Set(Parallel3Left, parallel3LeftCrossings.a.x, P[Point3].z);
+    front.Set(Parallel3Right, 2 * AxisX - P[Parallel3Left].x, P[Point3].z);
+    front.Set(Point3ProfileLeft, P[Parallel3Left].x + ProfileShift, P[Point3].z);
+    front.Set(Point3ProfileRight, P[Parallel3Right].x + ProfileShift, P[Point3].z);
     front.Line(EmeraldPen, Point3, Point3ProfileRight);
     front.Dots(ThinPen(Red), ColorBrush(Red), {Point3, Point3ProfileLeft, Point3ProfileRight});
     Labels16({{front.Stored(Point3ProfileLeft), 5, 3, "3'''"}, {front.Stored(Point3ProfileRight), -19, 3, "3'''"}});
@@ -269,32 +271,32 @@ void Point3Profile() {
 }
 
 void Point3Plan() {
-    const double radius = AxisX - X[Parallel3Left];
-    Y[Point3] = PlanCentreY + radius;
+    const double radius = AxisX - P[Parallel3Left].x;
+    P[Point3].y = PlanCentreY + radius;
     plan.Set(Point3Back, AxisX, PlanCentreY - radius);
-    d.Line(EmeraldPen, front.Stored(Parallel3Right), Pt{X[Parallel3Right], PlanCentreY});
+    d.Line(EmeraldPen, front.Stored(Parallel3Right), Pt{P[Parallel3Right].x, PlanCentreY});
     Select(ThickPen(Purple));
     front.Line(Parallel3Left, Parallel3Right);
     d.EllipseOutline({AxisX, PlanCentreY}, radius);
     Select(ThinPen(Purple));
     Select(ColorBrush(White));
-    d.Dots({{X[Parallel3Right], PlanCentreY}, front.Stored(Parallel3Right)});
+    d.Dots({{P[Parallel3Right].x, PlanCentreY}, front.Stored(Parallel3Right)});
     RedDots({front.Stored(Point3), plan.Stored(Point3), plan.Stored(Point3Back)});
     Labels16({{plan.Stored(Point3), -14, -18, "3'"}, {plan.Stored(Point3Back), -15, 3, "3'"}});
     Subs14({{plan.Stored(Point3Back), -8, 11, "1"}});
 }
 
 void Point4Front() {
-    X[Point4] = TraceLowX + (FrontCentreY - TraceLowY) / TraceSlope;
-    Z[Point4] = FrontCentreY;
+    P[Point4].x = TraceLowX + (FrontCentreY - TraceLowY) / TraceSlope;
+    P[Point4].z = FrontCentreY;
     RedDots({front.Stored(Point4)});
     Labels16({{front.Stored(Point4), -14, -17, "4''"}});
 }
 
 void Point4Plan() {
-    HalfChord4 = HalfChordAt(OuterRadius, AxisX - X[Point4]);
-    Y[Point4] = PlanCentreY + HalfChord4;
-    plan.Set(Point4Back, X[Point4], PlanCentreY - HalfChord4);
+    HalfChord4 = HalfChordAt(OuterRadius, AxisX - P[Point4].x);
+    P[Point4].y = PlanCentreY + HalfChord4;
+    plan.Set(Point4Back, P[Point4].x, PlanCentreY - HalfChord4);
     front.Set(Point4ProfileLeft, ProfileAxisX - HalfChord4, FrontCentreY);
     front.Set(Point4ProfileRight, ProfileAxisX + HalfChord4, FrontCentreY);
     d.Line(EmeraldPen, front.Stored(Point4), plan.Stored(Point4));
@@ -314,7 +316,7 @@ void Point4Profile() {
 
 void GeneralPoint5() {
     GeneralPoint(Point5, 0.7);
-    const Pt right = {2 * AxisX - X[Parallel5Left], Z[Point5]};
+    const Pt right = {2 * AxisX - P[Parallel5Left].x, P[Point5].z};
     Select(ThickPen(Purple));
     d.Line(front.Stored(Parallel5Left), right);
     PartialParallel();
@@ -336,7 +338,7 @@ void GeneralPoint5() {
 
 void GeneralPoint6() {
     GeneralPoint(Point6, 0.35);
-    const Pt right = {2 * AxisX - X[Parallel6Left], Z[Point6]};
+    const Pt right = {2 * AxisX - P[Parallel6Left].x, P[Point6].z};
     d.Line(ThickPen(Purple), front.Stored(Parallel6Left), right);
     Select(EmeraldPen);
     d.Line(front.Stored(Point6), plan.Stored(Point6Back));
@@ -354,21 +356,21 @@ void GeneralPoint6() {
 }
 
 void TrueShapeAxis() {
-    TrueLength = std::hypot(X[Point2] - X[Point1], Z[Point2] - Z[Point1]);
+    TrueLength = std::hypot(P[Point2].x - P[Point1].x, P[Point2].z - P[Point1].z);
     TrueStartX = 300;
     TrueEndX = TrueStartX + TrueLength;
-    X[TruePoint1] = TrueStartX;
-    X[TruePoint2] = TrueEndX;
-    X[TruePoint4] = TrueX(X[Point4]);
-    X[TruePoint6] = TrueX(X[Point6]);
-    X[TruePoint3] = TrueX(AxisX);
-    X[TruePoint5] = TrueX(X[Point5]);
-    for (int i = TruePoint1; i <= TruePoint2; ++i) Y[i] = PlanCentreY;
+    P[TruePoint1].x = TrueStartX;
+    P[TruePoint2].x = TrueEndX;
+    P[TruePoint4].x = TrueX(P[Point4].x);
+    P[TruePoint6].x = TrueX(P[Point6].x);
+    P[TruePoint3].x = TrueX(AxisX);
+    P[TruePoint5].x = TrueX(P[Point5].x);
+    for (int i = TruePoint1; i <= TruePoint2; ++i) P[i].y = PlanCentreY;
     plan.Line(ThickPen(DarkBlue), TruePoint1, TruePoint2);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int i = TruePoint1; i <= TruePoint2; ++i) plan.Dots({i});
-    auto above = [](int i) { return Pt{X[i], PlanCentreY - 17}; };
+    auto above = [](int i) { return Pt{P[i].x, PlanCentreY - 17}; };
     BarredIndex(above(TruePoint1), 5, 0, 18, "1''");
     BarredIndex(above(TruePoint4), 6, 0, 19, "4''");
     BarredIndex(above(TruePoint6), -16, 0, -3, "6''");
@@ -379,26 +381,26 @@ void TrueShapeAxis() {
 
 void TrueShapePoints() {
     Select(ThinPen(DarkGreen));
-    TrueLinks(X[Point4], X[TruePoint4], Y[Point4], Y[Point4Back], 40, 40);
-    TrueLinks(X[Point6], X[TruePoint6], Y[Point6Front], Y[Point6Back], 22, 40);
-    TrueLinks(AxisX, X[TruePoint3], Y[Point3], Y[Point3Back], 60, 30);
-    TrueLinks(X[Point5], X[TruePoint5], Y[Point5Front], Y[Point5Back], 15, 40);
+    TrueLinks(P[Point4].x, P[TruePoint4].x, P[Point4].y, P[Point4Back].y, 40, 40);
+    TrueLinks(P[Point6].x, P[TruePoint6].x, P[Point6Front].y, P[Point6Back].y, 22, 40);
+    TrueLinks(AxisX, P[TruePoint3].x, P[Point3].y, P[Point3Back].y, 60, 30);
+    TrueLinks(P[Point5].x, P[TruePoint5].x, P[Point5Front].y, P[Point5Back].y, 15, 40);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     const int chordX[4] = {TruePoint4, TruePoint6, TruePoint3, TruePoint5};
-    const double frontY[4] = {Y[Point4], Y[Point6Front], Y[Point3], Y[Point5Front]};
-    const double backY[4] = {Y[Point4Back], Y[Point6Back], Y[Point3Back], Y[Point5Back]};
+    const double frontY[4] = {P[Point4].y, P[Point6Front].y, P[Point3].y, P[Point5Front].y};
+    const double backY[4] = {P[Point4Back].y, P[Point6Back].y, P[Point3Back].y, P[Point5Back].y};
     for (int k = 0; k < 4; ++k) {
         Select(ThinPen(Red));
-        d.Line(Pt{X[chordX[k]], frontY[k]}, Pt{X[chordX[k]], backY[k]});
-        d.Dots({{X[chordX[k]], frontY[k]}, {X[chordX[k]], backY[k]}});
+        d.Line(Pt{P[chordX[k]].x, frontY[k]}, Pt{P[chordX[k]].x, backY[k]});
+        d.Dots({{P[chordX[k]].x, frontY[k]}, {P[chordX[k]].x, backY[k]}});
     }
     const char* const names[4] = {"4'", "6'", "3'", "5'"};
     const double frontOff[4][3] = {{-8, 6, 2}, {-3, 6, 7}, {-3, 6, 7}, {6, 2, 16}};
     const double backOff[4][3] = {{-10, -24, 0}, {-3, -23, 7}, {-3, -22, 7}, {6, -15, 16}};
     const double subOff[4][2] = {{-2, -16}, {5, -15}, {4, -14}, {13, -7}};
     for (int k = 0; k < 4; ++k) {
-        const double x = X[chordX[k]];
+        const double x = P[chordX[k]].x;
         BarredIndex({x, frontY[k]}, frontOff[k][0], frontOff[k][1], frontOff[k][2], names[k]);
         BarredIndex({x, backY[k]}, backOff[k][0], backOff[k][1], backOff[k][2], names[k]);
         Subs14({{{x, backY[k]}, subOff[k][0], subOff[k][1], "1"}});
@@ -410,15 +412,15 @@ void TrueShapePoints() {
 constexpr double CurveStepShare = 1.0 / 80;
 
 void DenseCurves() {
-    const double dx = CurveStepShare * (X[Point2] - X[Point1]);
-    double x = X[Point1];
-    const Pt first[6] = {plan.Stored(Point1),       plan.Stored(Point1),       {ProfileAxisX, Z[Point1]},
-                         {ProfileAxisX, Z[Point1]}, {TrueStartX, PlanCentreY}, {TrueStartX, PlanCentreY}};
-    const Pt last[6] = {plan.Stored(Point2),       plan.Stored(Point2),     {ProfileAxisX, Z[Point2]},
-                        {ProfileAxisX, Z[Point2]}, {TrueEndX, PlanCentreY}, {TrueEndX, PlanCentreY}};
+    const double dx = CurveStepShare * (P[Point2].x - P[Point1].x);
+    double x = P[Point1].x;
+    const Pt first[6] = {plan.Stored(Point1),         plan.Stored(Point1),       {ProfileAxisX, P[Point1].z},
+                         {ProfileAxisX, P[Point1].z}, {TrueStartX, PlanCentreY}, {TrueStartX, PlanCentreY}};
+    const Pt last[6] = {plan.Stored(Point2),         plan.Stored(Point2),     {ProfileAxisX, P[Point2].z},
+                        {ProfileAxisX, P[Point2].z}, {TrueEndX, PlanCentreY}, {TrueEndX, PlanCentreY}};
     for (int k = 0; k < 6; ++k) {
-        SectionCurves[k][0] = d.PixelPoint(first[k]);
-        SectionCurves[k][80] = d.PixelPoint(last[k]);
+        SectionCurves[k][0] = first[k];
+        SectionCurves[k][80] = last[k];
     }
     for (int i = 1; i <= 79; ++i) {
         x += dx;
@@ -431,10 +433,10 @@ void DenseCurves() {
         const Pt p[6] = {{x, PlanCentreY - halfChord}, {x, PlanCentreY + halfChord}, {ProfileAxisX - halfChord, y},
                          {ProfileAxisX + halfChord, y}, {tX, PlanCentreY - halfChord}, {tX, PlanCentreY + halfChord}};
         // clang-format on
-        for (int k = 0; k < 6; ++k) SectionCurves[k][i] = d.PixelPoint(p[k]);
+        for (int k = 0; k < 6; ++k) SectionCurves[k][i] = p[k];
     }
     Select(ThickPen(Red));
-    for (const auto& curve : SectionCurves) DrawPointPath(curve);
+    for (const auto& curve : SectionCurves) d.PointPath(curve);
 }
 
 void FilledSection() {
@@ -442,8 +444,8 @@ void FilledSection() {
     Select(PaleLavenderBrush);
     TorusOutline();
     for (const auto& curve : SectionCurves) {
-        FillPointPath(curve);
-        DrawPointPath(curve);
+        d.FilledPointPath(curve);
+        d.PointPath(curve);
     }
     BottomCircle();
     TorusCentreLines();

@@ -8,6 +8,7 @@
 // of ellipses.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
@@ -68,12 +69,12 @@ enum : int {
     CornerPlanNear, CornerPlanFar, WallBaseFar, WallFloorFar, WallBaseNear, WallFloorNear, MitreStart, MitreEnd, PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> X, Y, Z;
+PointTable<PointCount> P;
 }  // namespace ConeCut
 // The frontal view (X, Z) and the horizontal view (X, Y) of the cone's
 // entries; points of the profile view are drawn through the frontal one.
-const Drawing ConeFront(DesignUnits, ConeCut::X, ConeCut::Z);
-const Drawing ConePlan(DesignUnits, ConeCut::X, ConeCut::Y);
+const View ConeFront(DesignUnits, ConeCut::P, Projection::Front);
+const View ConePlan(DesignUnits, ConeCut::P, Projection::Plan);
 
 // The cone, design units: its base radius and the slope of its left
 // outline generator in the frontal view; the radius of the slot's floor
@@ -84,13 +85,13 @@ const Drawing ConePlan(DesignUnits, ConeCut::X, ConeCut::Y);
 double BaseRadius, GeneratorSlope, FloorRadius, SlotFloorSlope, SlotBaseSlope, ParallelRadius;
 double NotchSlope, NotchSemiX, NotchSemiY, NotchProfileSemi;
 
-// The curves of the cuts, whole device pixels: the hyperbola of the slot's
-// profile wall in the profile view, left and right of the axis (21 points
-// each); the parabola of the notch's upper plane in the horizontal view,
-// above and below the centre line, and in the profile view, left and right
-// of the axis (41 points each).
-std::array<POINT, 21> HyperbolaLeft, HyperbolaRight;
-std::array<POINT, 41> ParabolaPlanAbove, ParabolaPlanBelow, ParabolaProfileLeft, ParabolaProfileRight;
+// The curves of the cuts, design units (drawn through their whole device
+// pixels): the hyperbola of the slot's profile wall in the profile view,
+// left and right of the axis (21 points each); the parabola of the notch's
+// upper plane in the horizontal view, above and below the centre line, and
+// in the profile view, left and right of the axis (41 points each).
+std::array<Pt, 21> HyperbolaLeft, HyperbolaRight;
+std::array<Pt, 41> ParabolaPlanAbove, ParabolaPlanBelow, ParabolaProfileLeft, ParabolaProfileRight;
 
 void FrontalPolygon() {
     using namespace ConeCut;
@@ -104,49 +105,49 @@ void RemovedOutline() {
     Select(ThinPen(Teal));
     ConeFront.Line(NotchTop, NotchBottom);
     ConeFront.Line(WallFoot, BaseAtAxis);
-    ConeFront.EllipseOutline({X[Apex], Y[Apex]}, BaseRadius);
-    ConeFront.Path({{X[ProfileAxis], Z[Apex]},
-                    {X[ProfileBaseLeft], Z[BaseLeft]},
-                    {X[ProfileBaseRight], Z[BaseLeft]},
-                    {X[ProfileAxis], Z[Apex]}});
+    ConeFront.EllipseOutline({P[Apex].x, P[Apex].y}, BaseRadius);
+    ConeFront.Path({{P[ProfileAxis].x, P[Apex].z},
+                    {P[ProfileBaseLeft].x, P[BaseLeft].z},
+                    {P[ProfileBaseRight].x, P[BaseLeft].z},
+                    {P[ProfileAxis].x, P[Apex].z}});
 }
 void SolidAxes(bool vertical) {
     using namespace ConeCut;
     Select(DashDotPen(Black));
-    ConeFront.Line({X[Apex], Z[Apex] - 5}, {X[Apex], Z[BaseLeft] + 5});
-    ConeFront.Line({X[ProfileAxis], Z[Apex] - 5}, {X[ProfileAxis], Z[BaseLeft] + 5});
-    if (vertical) ConeFront.Line({X[Apex], Y[Apex] - BaseRadius - 5}, {X[Apex], Y[Apex] + BaseRadius + 5});
-    ConeFront.Line({X[Apex] - BaseRadius - 5, Y[Apex]}, {X[Apex] + BaseRadius + 5, Y[Apex]});
+    ConeFront.Line({P[Apex].x, P[Apex].z - 5}, {P[Apex].x, P[BaseLeft].z + 5});
+    ConeFront.Line({P[ProfileAxis].x, P[Apex].z - 5}, {P[ProfileAxis].x, P[BaseLeft].z + 5});
+    if (vertical) ConeFront.Line({P[Apex].x, P[Apex].y - BaseRadius - 5}, {P[Apex].x, P[Apex].y + BaseRadius + 5});
+    ConeFront.Line({P[Apex].x - BaseRadius - 5, P[Apex].y}, {P[Apex].x + BaseRadius + 5, P[Apex].y});
 }
 // The horizontal view of the slot: solid arcs and walls with the current
 // pen, the wall parts inside the floor's circle dashed.
 void SlotSolid() {
     using namespace ConeCut;
-    ConeFront.CircleArc({X[Apex], Y[Apex]}, BaseRadius, -UprightSlope, UprightSlope, SecondToSecond);
-    ConeFront.CircleArc({X[Apex], Y[Apex]}, BaseRadius, SlotBaseSlope, -SlotBaseSlope, SecondToSecond);
-    ConeFront.CircleArc({X[Apex], Y[Apex]}, FloorRadius, UprightSlope, SlotFloorSlope, SecondToSecond);
-    ConeFront.CircleArc({X[Apex], Y[Apex]}, FloorRadius, -SlotFloorSlope, -UprightSlope, SecondToSecond);
-    ConeFront.Line({X[Apex], Y[Apex] - FloorRadius}, {X[Apex], Y[Apex] - BaseRadius});
-    ConeFront.Line({X[Apex], Y[Apex] + FloorRadius}, {X[Apex], Y[Apex] + BaseRadius});
-    ConeFront.Line({X[WallFoot], Y[WallFloorFar]}, {X[WallFoot], Y[WallBaseFar]});
-    ConeFront.Line({X[WallFoot], Y[WallFloorNear]}, {X[WallFoot], Y[WallBaseNear]});
+    ConeFront.CircleArc({P[Apex].x, P[Apex].y}, BaseRadius, -UprightSlope, UprightSlope, SecondToSecond);
+    ConeFront.CircleArc({P[Apex].x, P[Apex].y}, BaseRadius, SlotBaseSlope, -SlotBaseSlope, SecondToSecond);
+    ConeFront.CircleArc({P[Apex].x, P[Apex].y}, FloorRadius, UprightSlope, SlotFloorSlope, SecondToSecond);
+    ConeFront.CircleArc({P[Apex].x, P[Apex].y}, FloorRadius, -SlotFloorSlope, -UprightSlope, SecondToSecond);
+    ConeFront.Line({P[Apex].x, P[Apex].y - FloorRadius}, {P[Apex].x, P[Apex].y - BaseRadius});
+    ConeFront.Line({P[Apex].x, P[Apex].y + FloorRadius}, {P[Apex].x, P[Apex].y + BaseRadius});
+    ConeFront.Line({P[WallFoot].x, P[WallFloorFar].y}, {P[WallFoot].x, P[WallBaseFar].y});
+    ConeFront.Line({P[WallFoot].x, P[WallFloorNear].y}, {P[WallFoot].x, P[WallBaseNear].y});
 }
 void SlotDashed() {
     using namespace ConeCut;
     Select(DashedPen(Blue));
-    ConeFront.Line({X[Apex], Y[Apex] - FloorRadius}, {X[Apex], Y[Apex] + FloorRadius});
-    ConeFront.Line({X[WallFoot], Y[WallFloorFar]}, {X[WallFoot], Y[WallFloorNear]});
+    ConeFront.Line({P[Apex].x, P[Apex].y - FloorRadius}, {P[Apex].x, P[Apex].y + FloorRadius});
+    ConeFront.Line({P[WallFoot].x, P[WallFloorFar].y}, {P[WallFoot].x, P[WallFloorNear].y});
 }
 void Hyperbola() {
-    DrawPointPath(HyperbolaLeft);
-    DrawPointPath(HyperbolaRight);
+    ConeFront.PointPath(HyperbolaLeft);
+    ConeFront.PointPath(HyperbolaRight);
 }
 void ProfileBelowFloor() {
     using namespace ConeCut;
-    ConeFront.Line({X[ProfileFloorLeft], Z[FloorAtAxis]}, {X[ProfileBaseLeft], Z[BaseLeft]});
-    ConeFront.Line({X[ProfileFloorRight], Z[FloorAtAxis]}, {X[ProfileBaseRight], Z[BaseLeft]});
-    ConeFront.Line({X[ProfileFloorLeft], Z[FloorAtAxis]}, {X[ProfileWallTopLeft], Z[FloorAtAxis]});
-    ConeFront.Line({X[ProfileFloorRight], Z[FloorAtAxis]}, {X[ProfileWallTopRight], Z[FloorAtAxis]});
+    ConeFront.Line({P[ProfileFloorLeft].x, P[FloorAtAxis].z}, {P[ProfileBaseLeft].x, P[BaseLeft].z});
+    ConeFront.Line({P[ProfileFloorRight].x, P[FloorAtAxis].z}, {P[ProfileBaseRight].x, P[BaseLeft].z});
+    ConeFront.Line({P[ProfileFloorLeft].x, P[FloorAtAxis].z}, {P[ProfileWallTopLeft].x, P[FloorAtAxis].z});
+    ConeFront.Line({P[ProfileFloorRight].x, P[FloorAtAxis].z}, {P[ProfileWallTopRight].x, P[FloorAtAxis].z});
 }
 // The finished slot in its finished pens (without its link lines).
 void SlotFinished(bool removed) {
@@ -154,40 +155,40 @@ void SlotFinished(bool removed) {
     FrontalPolygon();
     Hyperbola();
     SlotSolid();
-    ConeFront.Line({X[ProfileBaseLeft], Z[BaseLeft]}, {X[ProfileBaseRight], Z[BaseLeft]});
+    ConeFront.Line({P[ProfileBaseLeft].x, P[BaseLeft].z}, {P[ProfileBaseRight].x, P[BaseLeft].z});
     ProfileBelowFloor();
     SlotDashed();
     Select(DashedPen(Blue));
-    ConeFront.Line({X[ProfileWallTopLeft], Z[FloorAtAxis]}, {X[ProfileWallTopRight], Z[FloorAtAxis]});
+    ConeFront.Line({P[ProfileWallTopLeft].x, P[FloorAtAxis].z}, {P[ProfileWallTopRight].x, P[FloorAtAxis].z});
     if (removed) RemovedOutline();
     SolidAxes(false);
 }
 void Parabola() {
     for (const auto* half : {&ParabolaPlanAbove, &ParabolaPlanBelow, &ParabolaProfileLeft, &ParabolaProfileRight})
-        DrawPointPath(*half);
+        ConeFront.PointPath(*half);
 }
 // The notch's upper plane in its finished pens, on top of SlotFinished.
 void ParabolaFinished() {
     using namespace ConeCut;
     Select(ThickPen(DarkBlue));
     Parabola();
-    ConeFront.Line({X[ProfileCornerLeft], Z[NotchCorner]}, {X[ProfileCornerRight], Z[NotchCorner]});
-    ConeFront.Line({X[ProfileAxis], Z[Apex]}, {X[UpperCutOnOutlineLeft], Z[UpperCutOnOutlineLeft]});
-    ConeFront.Line({X[ProfileAxis], Z[Apex]}, {X[UpperCutOnOutlineRight], Z[UpperCutOnOutlineLeft]});
+    ConeFront.Line({P[ProfileCornerLeft].x, P[NotchCorner].z}, {P[ProfileCornerRight].x, P[NotchCorner].z});
+    ConeFront.Line({P[ProfileAxis].x, P[Apex].z}, {P[UpperCutOnOutlineLeft].x, P[UpperCutOnOutlineLeft].z});
+    ConeFront.Line({P[ProfileAxis].x, P[Apex].z}, {P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineLeft].z});
     Select(DashedPen(Blue));
-    ConeFront.Line({X[NotchCorner], Y[CornerPlanNear]}, {X[NotchCorner], Y[CornerPlanFar]});
+    ConeFront.Line({P[NotchCorner].x, P[CornerPlanNear].y}, {P[NotchCorner].x, P[CornerPlanFar].y});
 }
 void EllipseHorizontal() {
     using namespace ConeCut;
-    ConeFront.Arc({X[NotchEllipseCentre], Y[Apex]}, NotchSemiX, NotchSemiY, {X[NotchCorner], Y[CornerPlanFar]},
-                  {X[NotchCorner], Y[CornerPlanNear]});
+    ConeFront.Arc({P[NotchEllipseCentre].x, P[Apex].y}, NotchSemiX, NotchSemiY, {P[NotchCorner].x, P[CornerPlanFar].y},
+                  {P[NotchCorner].x, P[CornerPlanNear].y});
 }
 // The ellipse's box is one unit narrower on each side than its semi-axis,
 // so that its ends meet the parabola's, drawn one unit inside the corners.
 void EllipseProfile() {
     using namespace ConeCut;
-    ConeFront.Arc({X[ProfileAxis], Z[NotchEllipseCentre]}, NotchSemiY - 1, NotchProfileSemi,
-                  {X[ProfileCornerLeft], Z[NotchCorner]}, {X[ProfileCornerRight], Z[NotchCorner]});
+    ConeFront.Arc({P[ProfileAxis].x, P[NotchEllipseCentre].z}, NotchSemiY - 1, NotchProfileSemi,
+                  {P[ProfileCornerLeft].x, P[NotchCorner].z}, {P[ProfileCornerRight].x, P[NotchCorner].z});
 }
 
 void SetUpCone() {
@@ -202,17 +203,17 @@ void SetUpCone() {
     ConeFront.Set(FloorAtAxis, 176, 220);
     ConeFront.Set(BaseAtAxis, 176, 264);
     ConeFront.Set(BaseRight, 297, 264);
-    BaseRadius = X[Apex] - X[BaseLeft];
+    BaseRadius = P[Apex].x - P[BaseLeft].x;
     // The horizontal view lies gapY below the base, the profile view gapX
     // right of the frontal one.
     const double gapX = 40;
     const double gapY = 35;
-    Y[Apex] = Z[BaseLeft] + BaseRadius + gapY;
-    X[ProfileAxis] = X[Apex] + 2 * BaseRadius + gapX;
-    X[ProfileBaseLeft] = X[ProfileAxis] - BaseRadius;
-    X[ProfileBaseRight] = X[ProfileAxis] + BaseRadius;
-    Y[MitreStart] = Y[Apex] - BaseRadius;
-    Y[MitreEnd] = Y[Apex] + BaseRadius;
+    P[Apex].y = P[BaseLeft].z + BaseRadius + gapY;
+    P[ProfileAxis].x = P[Apex].x + 2 * BaseRadius + gapX;
+    P[ProfileBaseLeft].x = P[ProfileAxis].x - BaseRadius;
+    P[ProfileBaseRight].x = P[ProfileAxis].x + BaseRadius;
+    P[MitreStart].y = P[Apex].y - BaseRadius;
+    P[MitreEnd].y = P[Apex].y + BaseRadius;
     GeneratorSlope = ConeFront.Slope(BaseLeft, Apex);
 }
 
@@ -228,108 +229,108 @@ void ConeGiven() {
 
 void SlotFloorCircle() {
     using namespace ConeCut;
-    X[FloorOnLeftGenerator] = (Z[WallTop] - Z[BaseLeft]) / GeneratorSlope + X[BaseLeft];
-    X[FloorOnRightGenerator] = 2 * X[Apex] - X[FloorOnLeftGenerator];
-    X[ProfileFloorLeft] = X[FloorOnLeftGenerator] - X[Apex] + X[ProfileAxis];
-    X[ProfileFloorRight] = 2 * X[ProfileAxis] - X[ProfileFloorLeft];
-    FloorRadius = X[Apex] - X[FloorOnLeftGenerator];
+    P[FloorOnLeftGenerator].x = (P[WallTop].z - P[BaseLeft].z) / GeneratorSlope + P[BaseLeft].x;
+    P[FloorOnRightGenerator].x = 2 * P[Apex].x - P[FloorOnLeftGenerator].x;
+    P[ProfileFloorLeft].x = P[FloorOnLeftGenerator].x - P[Apex].x + P[ProfileAxis].x;
+    P[ProfileFloorRight].x = 2 * P[ProfileAxis].x - P[ProfileFloorLeft].x;
+    FloorRadius = P[Apex].x - P[FloorOnLeftGenerator].x;
     Select(ThinPen(DarkGreen));
-    ConeFront.Line({X[FloorOnRightGenerator], Z[FloorAtAxis]}, {X[FloorOnRightGenerator], Y[Apex]});
-    ConeFront.Line({X[FloorOnRightGenerator], Z[FloorAtAxis]}, {X[ProfileFloorLeft], Z[FloorAtAxis]});
+    ConeFront.Line({P[FloorOnRightGenerator].x, P[FloorAtAxis].z}, {P[FloorOnRightGenerator].x, P[Apex].y});
+    ConeFront.Line({P[FloorOnRightGenerator].x, P[FloorAtAxis].z}, {P[ProfileFloorLeft].x, P[FloorAtAxis].z});
     Select(ThickPen(Red));
-    ConeFront.Line({X[FloorOnLeftGenerator], Z[WallTop]}, {X[WallTop], Z[WallTop]});
-    ConeFront.Line({X[FloorOnRightGenerator], Z[FloorAtAxis]}, {X[FloorAtAxis], Z[FloorAtAxis]});
-    ConeFront.Line({X[ProfileFloorLeft], Z[FloorAtAxis]}, {X[ProfileFloorRight], Z[FloorAtAxis]});
-    ConeFront.EllipseOutline({X[Apex], Y[Apex]}, FloorRadius);
+    ConeFront.Line({P[FloorOnLeftGenerator].x, P[WallTop].z}, {P[WallTop].x, P[WallTop].z});
+    ConeFront.Line({P[FloorOnRightGenerator].x, P[FloorAtAxis].z}, {P[FloorAtAxis].x, P[FloorAtAxis].z});
+    ConeFront.Line({P[ProfileFloorLeft].x, P[FloorAtAxis].z}, {P[ProfileFloorRight].x, P[FloorAtAxis].z});
+    ConeFront.EllipseOutline({P[Apex].x, P[Apex].y}, FloorRadius);
 }
 
 void SlotInPlan() {
     using namespace ConeCut;
-    Y[WallBaseFar] = Y[Apex] - HalfChordAt(BaseRadius, X[WallFoot] - X[Apex]);
-    Y[WallFloorFar] = Y[Apex] - HalfChordAt(FloorRadius, X[WallFoot] - X[Apex]);
-    Y[WallBaseNear] = 2 * Y[Apex] - Y[WallBaseFar];
-    Y[WallFloorNear] = 2 * Y[Apex] - Y[WallFloorFar];
-    SlotFloorSlope = (Y[WallFloorFar] - Y[Apex]) / (X[WallFoot] - X[Apex]);
-    SlotBaseSlope = (Y[WallBaseFar] - Y[Apex]) / (X[WallFoot] - X[Apex]);
+    P[WallBaseFar].y = P[Apex].y - HalfChordAt(BaseRadius, P[WallFoot].x - P[Apex].x);
+    P[WallFloorFar].y = P[Apex].y - HalfChordAt(FloorRadius, P[WallFoot].x - P[Apex].x);
+    P[WallBaseNear].y = 2 * P[Apex].y - P[WallBaseFar].y;
+    P[WallFloorNear].y = 2 * P[Apex].y - P[WallFloorFar].y;
+    SlotFloorSlope = (P[WallFloorFar].y - P[Apex].y) / (P[WallFoot].x - P[Apex].x);
+    SlotBaseSlope = (P[WallBaseFar].y - P[Apex].y) / (P[WallFoot].x - P[Apex].x);
     // The slot removes the horizontal view's vertical centre line.
     Select(ThickPen(White));
-    ConeFront.Line({X[Apex], Y[Apex] - BaseRadius - 5}, {X[Apex], Y[Apex] + BaseRadius + 5});
+    ConeFront.Line({P[Apex].x, P[Apex].y - BaseRadius - 5}, {P[Apex].x, P[Apex].y + BaseRadius + 5});
     Select(ThickPen(DarkBlue));
     SlotSolid();
     SlotDashed();
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{X[Apex], Y[Apex] - FloorRadius},
-                    {X[Apex], Y[Apex] + FloorRadius},
-                    {X[WallFoot], Y[WallFloorFar]},
-                    {X[WallFoot], Y[WallFloorNear]},
-                    {X[WallTop], Z[WallTop]},
-                    {X[FloorAtAxis], Z[FloorAtAxis]}});
+    ConeFront.Dots({{P[Apex].x, P[Apex].y - FloorRadius},
+                    {P[Apex].x, P[Apex].y + FloorRadius},
+                    {P[WallFoot].x, P[WallFloorFar].y},
+                    {P[WallFoot].x, P[WallFloorNear].y},
+                    {P[WallTop].x, P[WallTop].z},
+                    {P[FloorAtAxis].x, P[FloorAtAxis].z}});
 }
 
 void FloorInProfile() {
     using namespace ConeCut;
-    X[ProfileWallTopLeft] = X[ProfileAxis] - (Y[Apex] - Y[WallFloorFar]);
-    X[ProfileWallTopRight] = X[ProfileAxis] + (Y[WallFloorNear] - Y[Apex]);
+    P[ProfileWallTopLeft].x = P[ProfileAxis].x - (P[Apex].y - P[WallFloorFar].y);
+    P[ProfileWallTopRight].x = P[ProfileAxis].x + (P[WallFloorNear].y - P[Apex].y);
     Select(ThinPen(Black));
-    ConeFront.Line({X[ProfileBaseLeft], Y[MitreStart]}, {X[ProfileBaseRight], Y[MitreEnd]});
+    ConeFront.Line({P[ProfileBaseLeft].x, P[MitreStart].y}, {P[ProfileBaseRight].x, P[MitreEnd].y});
     Select(EmeraldPen);
-    ConeFront.Path({{X[WallFoot], Y[WallFloorFar]},
-                    {X[ProfileWallTopLeft], Y[WallFloorFar]},
-                    {X[ProfileWallTopLeft], Z[FloorAtAxis]}});
-    ConeFront.Path({{X[WallFoot], Y[WallFloorNear]},
-                    {X[ProfileWallTopRight], Y[WallFloorNear]},
-                    {X[ProfileWallTopRight], Z[FloorAtAxis]}});
+    ConeFront.Path({{P[WallFoot].x, P[WallFloorFar].y},
+                    {P[ProfileWallTopLeft].x, P[WallFloorFar].y},
+                    {P[ProfileWallTopLeft].x, P[FloorAtAxis].z}});
+    ConeFront.Path({{P[WallFoot].x, P[WallFloorNear].y},
+                    {P[ProfileWallTopRight].x, P[WallFloorNear].y},
+                    {P[ProfileWallTopRight].x, P[FloorAtAxis].z}});
     Select(ThickPen(DarkBlue));
     ProfileBelowFloor();
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{X[ProfileFloorLeft], Z[FloorAtAxis]},
-                    {X[ProfileFloorRight], Z[FloorAtAxis]},
-                    {X[ProfileWallTopLeft], Z[FloorAtAxis]},
-                    {X[ProfileWallTopRight], Z[FloorAtAxis]}});
+    ConeFront.Dots({{P[ProfileFloorLeft].x, P[FloorAtAxis].z},
+                    {P[ProfileFloorRight].x, P[FloorAtAxis].z},
+                    {P[ProfileWallTopLeft].x, P[FloorAtAxis].z},
+                    {P[ProfileWallTopRight].x, P[FloorAtAxis].z}});
 }
 
 void WallFootInProfile() {
     using namespace ConeCut;
-    X[ProfileWallFootLeft] = X[ProfileAxis] - (Y[Apex] - Y[WallBaseFar]);
-    X[ProfileWallFootRight] = X[ProfileAxis] + (Y[WallBaseNear] - Y[Apex]);
+    P[ProfileWallFootLeft].x = P[ProfileAxis].x - (P[Apex].y - P[WallBaseFar].y);
+    P[ProfileWallFootRight].x = P[ProfileAxis].x + (P[WallBaseNear].y - P[Apex].y);
     Select(EmeraldPen);
-    ConeFront.Path({{X[WallFoot], Y[WallBaseFar]},
-                    {X[ProfileWallFootLeft], Y[WallBaseFar]},
-                    {X[ProfileWallFootLeft], Z[BaseLeft]}});
-    ConeFront.Path({{X[WallFoot], Y[WallBaseNear]},
-                    {X[ProfileWallFootRight], Y[WallBaseNear]},
-                    {X[ProfileWallFootRight], Z[BaseLeft]}});
+    ConeFront.Path({{P[WallFoot].x, P[WallBaseFar].y},
+                    {P[ProfileWallFootLeft].x, P[WallBaseFar].y},
+                    {P[ProfileWallFootLeft].x, P[BaseLeft].z}});
+    ConeFront.Path({{P[WallFoot].x, P[WallBaseNear].y},
+                    {P[ProfileWallFootRight].x, P[WallBaseNear].y},
+                    {P[ProfileWallFootRight].x, P[BaseLeft].z}});
     Select(ThickPen(DarkBlue));
-    ConeFront.Line({X[ProfileBaseLeft], Z[BaseLeft]}, {X[ProfileBaseRight], Z[BaseLeft]});
+    ConeFront.Line({P[ProfileBaseLeft].x, P[BaseLeft].z}, {P[ProfileBaseRight].x, P[BaseLeft].z});
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{X[ProfileWallFootLeft], Z[BaseLeft]},
-                    {X[ProfileWallFootRight], Z[BaseLeft]},
-                    {X[WallFoot], Y[WallBaseFar]},
-                    {X[WallFoot], Y[WallFloorFar]},
-                    {X[WallFoot], Z[WallFoot]}});
+    ConeFront.Dots({{P[ProfileWallFootLeft].x, P[BaseLeft].z},
+                    {P[ProfileWallFootRight].x, P[BaseLeft].z},
+                    {P[WallFoot].x, P[WallBaseFar].y},
+                    {P[WallFoot].x, P[WallFloorFar].y},
+                    {P[WallFoot].x, P[WallFoot].z}});
 }
 
 void WallHyperbola() {
     using namespace ConeCut;
-    const double levelStep = (Z[BaseLeft] - Z[FloorAtAxis]) * 0.025;
-    HyperbolaLeft[0] = ConeFront.PixelPoint({X[ProfileWallFootLeft], Z[BaseLeft]});
-    HyperbolaRight[0] = ConeFront.PixelPoint({X[ProfileWallFootRight], Z[BaseLeft]});
+    const double levelStep = (P[BaseLeft].z - P[FloorAtAxis].z) * 0.025;
+    HyperbolaLeft[0] = {P[ProfileWallFootLeft].x, P[BaseLeft].z};
+    HyperbolaRight[0] = {P[ProfileWallFootRight].x, P[BaseLeft].z};
     for (int k = 1; k <= 19; ++k) {
-        const double y = Z[BaseLeft] - 2 * k * levelStep;
-        const double rho = X[Apex] - ((y - Z[BaseLeft]) / GeneratorSlope + X[BaseLeft]);
-        const double w = HalfChordAt(rho, X[WallFoot] - X[Apex]);
-        HyperbolaLeft[k] = ConeFront.PixelPoint({X[ProfileAxis] - w, y});
-        HyperbolaRight[k] = ConeFront.PixelPoint({X[ProfileAxis] + w, y});
+        const double y = P[BaseLeft].z - 2 * k * levelStep;
+        const double rho = P[Apex].x - ((y - P[BaseLeft].z) / GeneratorSlope + P[BaseLeft].x);
+        const double w = HalfChordAt(rho, P[WallFoot].x - P[Apex].x);
+        HyperbolaLeft[k] = {P[ProfileAxis].x - w, y};
+        HyperbolaRight[k] = {P[ProfileAxis].x + w, y};
     }
-    HyperbolaLeft[20] = ConeFront.PixelPoint({X[ProfileWallTopLeft], Z[FloorAtAxis]});
-    HyperbolaRight[20] = ConeFront.PixelPoint({X[ProfileWallTopRight], Z[FloorAtAxis]});
+    HyperbolaLeft[20] = {P[ProfileWallTopLeft].x, P[FloorAtAxis].z};
+    HyperbolaRight[20] = {P[ProfileWallTopRight].x, P[FloorAtAxis].z};
     Select(ThickPen(DarkBlue));
     Hyperbola();
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{X[ProfileWallFootLeft], Z[BaseLeft]},
-                    {X[ProfileWallFootRight], Z[BaseLeft]},
-                    {X[ProfileWallTopLeft], Z[FloorAtAxis]},
-                    {X[ProfileWallTopRight], Z[FloorAtAxis]}});
+    ConeFront.Dots({{P[ProfileWallFootLeft].x, P[BaseLeft].z},
+                    {P[ProfileWallFootRight].x, P[BaseLeft].z},
+                    {P[ProfileWallTopLeft].x, P[FloorAtAxis].z},
+                    {P[ProfileWallTopRight].x, P[FloorAtAxis].z}});
 }
 
 void NotchTopPoint() {
@@ -337,90 +338,92 @@ void NotchTopPoint() {
     ClearScreen();
     SlotFinished(true);
     Select(EmeraldPen);
-    ConeFront.Line({X[NotchTop], Z[NotchTop]}, {X[NotchTop], Y[Apex]});
-    ConeFront.Line({X[NotchTop], Z[NotchTop]}, {X[ProfileAxis], Z[NotchTop]});
+    ConeFront.Line({P[NotchTop].x, P[NotchTop].z}, {P[NotchTop].x, P[Apex].y});
+    ConeFront.Line({P[NotchTop].x, P[NotchTop].z}, {P[ProfileAxis].x, P[NotchTop].z});
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{X[NotchTop], Z[NotchTop]}, {X[NotchTop], Y[Apex]}, {X[ProfileAxis], Z[NotchTop]}});
+    ConeFront.Dots({{P[NotchTop].x, P[NotchTop].z}, {P[NotchTop].x, P[Apex].y}, {P[ProfileAxis].x, P[NotchTop].z}});
     Text9_13Page1();
 }
 
 void CornerParallel() {
     using namespace ConeCut;
-    X[CornerParallelRight] = (Z[Apex] - Z[NotchCorner]) / GeneratorSlope + X[Apex];
-    ParallelRadius = X[CornerParallelRight] - X[Apex];
-    X[ProfileCornerParallelLeft] = X[ProfileAxis] - ParallelRadius;
-    X[ProfileCornerParallelRight] = X[ProfileAxis] + ParallelRadius;
+    P[CornerParallelRight].x = (P[Apex].z - P[NotchCorner].z) / GeneratorSlope + P[Apex].x;
+    ParallelRadius = P[CornerParallelRight].x - P[Apex].x;
+    P[ProfileCornerParallelLeft].x = P[ProfileAxis].x - ParallelRadius;
+    P[ProfileCornerParallelRight].x = P[ProfileAxis].x + ParallelRadius;
     Select(ThickPen(Red));
-    ConeFront.Line({X[NotchCorner], Z[NotchCorner]}, {X[CornerParallelRight], Z[NotchCorner]});
-    ConeFront.Line({X[ProfileCornerParallelLeft], Z[NotchCorner]}, {X[ProfileCornerParallelRight], Z[NotchCorner]});
-    ConeFront.EllipseOutline({X[Apex], Y[Apex]}, ParallelRadius);
+    ConeFront.Line({P[NotchCorner].x, P[NotchCorner].z}, {P[CornerParallelRight].x, P[NotchCorner].z});
+    ConeFront.Line({P[ProfileCornerParallelLeft].x, P[NotchCorner].z},
+                   {P[ProfileCornerParallelRight].x, P[NotchCorner].z});
+    ConeFront.EllipseOutline({P[Apex].x, P[Apex].y}, ParallelRadius);
     Select(ThinPen(Red));
-    ConeFront.Line({X[NotchCorner], Z[NotchCorner]}, {2 * X[Apex] - X[CornerParallelRight], Z[NotchCorner]});
+    ConeFront.Line({P[NotchCorner].x, P[NotchCorner].z}, {2 * P[Apex].x - P[CornerParallelRight].x, P[NotchCorner].z});
     Select(EmeraldPen);
-    ConeFront.Line({X[CornerParallelRight], Z[NotchCorner]}, {X[CornerParallelRight], Y[Apex]});
-    ConeFront.Line({X[CornerParallelRight], Z[NotchCorner]}, {X[ProfileCornerParallelLeft], Z[NotchCorner]});
+    ConeFront.Line({P[CornerParallelRight].x, P[NotchCorner].z}, {P[CornerParallelRight].x, P[Apex].y});
+    ConeFront.Line({P[CornerParallelRight].x, P[NotchCorner].z}, {P[ProfileCornerParallelLeft].x, P[NotchCorner].z});
 }
 
 void CornerInPlan() {
     using namespace ConeCut;
-    Y[CornerPlanNear] = Y[Apex] + HalfChordAt(ParallelRadius, X[NotchCorner] - X[Apex]);
-    Y[CornerPlanFar] = 2 * Y[Apex] - Y[CornerPlanNear];
+    P[CornerPlanNear].y = P[Apex].y + HalfChordAt(ParallelRadius, P[NotchCorner].x - P[Apex].x);
+    P[CornerPlanFar].y = 2 * P[Apex].y - P[CornerPlanNear].y;
     Select(EmeraldPen);
-    ConeFront.Line({X[NotchCorner], Z[NotchCorner]}, {X[NotchCorner], Y[CornerPlanNear]});
+    ConeFront.Line({P[NotchCorner].x, P[NotchCorner].z}, {P[NotchCorner].x, P[CornerPlanNear].y});
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots(
-        {{X[NotchCorner], Z[NotchCorner]}, {X[NotchCorner], Y[CornerPlanNear]}, {X[NotchCorner], Y[CornerPlanFar]}});
+    ConeFront.Dots({{P[NotchCorner].x, P[NotchCorner].z},
+                    {P[NotchCorner].x, P[CornerPlanNear].y},
+                    {P[NotchCorner].x, P[CornerPlanFar].y}});
 }
 
 void CornerInProfile() {
     using namespace ConeCut;
-    X[ProfileCornerLeft] = X[ProfileAxis] - (Y[Apex] - Y[CornerPlanFar]);
-    X[ProfileCornerRight] = X[ProfileAxis] + (Y[CornerPlanNear] - Y[Apex]);
+    P[ProfileCornerLeft].x = P[ProfileAxis].x - (P[Apex].y - P[CornerPlanFar].y);
+    P[ProfileCornerRight].x = P[ProfileAxis].x + (P[CornerPlanNear].y - P[Apex].y);
     Select(ThinPen(Black));
-    ConeFront.Line({X[ProfileBaseLeft], Y[MitreStart]}, {X[ProfileBaseRight], Y[MitreEnd]});
+    ConeFront.Line({P[ProfileBaseLeft].x, P[MitreStart].y}, {P[ProfileBaseRight].x, P[MitreEnd].y});
     Select(EmeraldPen);
-    ConeFront.Path({{X[NotchCorner], Y[CornerPlanFar]},
-                    {X[ProfileCornerLeft], Y[CornerPlanFar]},
-                    {X[ProfileCornerLeft], Z[NotchCorner]}});
-    ConeFront.Path({{X[NotchCorner], Y[CornerPlanNear]},
-                    {X[ProfileCornerRight], Y[CornerPlanNear]},
-                    {X[ProfileCornerRight], Z[NotchCorner]}});
+    ConeFront.Path({{P[NotchCorner].x, P[CornerPlanFar].y},
+                    {P[ProfileCornerLeft].x, P[CornerPlanFar].y},
+                    {P[ProfileCornerLeft].x, P[NotchCorner].z}});
+    ConeFront.Path({{P[NotchCorner].x, P[CornerPlanNear].y},
+                    {P[ProfileCornerRight].x, P[CornerPlanNear].y},
+                    {P[ProfileCornerRight].x, P[NotchCorner].z}});
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{X[NotchCorner], Y[CornerPlanNear]},
-                    {X[NotchCorner], Y[CornerPlanFar]},
-                    {X[ProfileCornerLeft] + 1, Z[NotchCorner]},
-                    {X[ProfileCornerRight] - 1, Z[NotchCorner]}});
+    ConeFront.Dots({{P[NotchCorner].x, P[CornerPlanNear].y},
+                    {P[NotchCorner].x, P[CornerPlanFar].y},
+                    {P[ProfileCornerLeft].x + 1, P[NotchCorner].z},
+                    {P[ProfileCornerRight].x - 1, P[NotchCorner].z}});
 }
 
 void UpperCutOnOutline() {
     using namespace ConeCut;
-    Z[UpperCutOnOutlineLeft] = Z[NotchTop] - (X[Apex] - X[NotchTop]) * GeneratorSlope;
-    X[UpperCutOnOutlineLeft] = (Z[UpperCutOnOutlineLeft] - Z[Apex]) / GeneratorSlope + X[ProfileAxis];
-    X[UpperCutOnOutlineRight] = 2 * X[ProfileAxis] - X[UpperCutOnOutlineLeft];
+    P[UpperCutOnOutlineLeft].z = P[NotchTop].z - (P[Apex].x - P[NotchTop].x) * GeneratorSlope;
+    P[UpperCutOnOutlineLeft].x = (P[UpperCutOnOutlineLeft].z - P[Apex].z) / GeneratorSlope + P[ProfileAxis].x;
+    P[UpperCutOnOutlineRight].x = 2 * P[ProfileAxis].x - P[UpperCutOnOutlineLeft].x;
     Select(EmeraldPen);
-    ConeFront.Line({X[Apex], Z[UpperCutOnOutlineLeft]}, {X[UpperCutOnOutlineRight], Z[UpperCutOnOutlineLeft]});
+    ConeFront.Line({P[Apex].x, P[UpperCutOnOutlineLeft].z}, {P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineLeft].z});
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{X[Apex], Z[UpperCutOnOutlineLeft]},
-                    {X[UpperCutOnOutlineLeft], Z[UpperCutOnOutlineLeft]},
-                    {X[UpperCutOnOutlineRight], Z[UpperCutOnOutlineLeft]}});
+    ConeFront.Dots({{P[Apex].x, P[UpperCutOnOutlineLeft].z},
+                    {P[UpperCutOnOutlineLeft].x, P[UpperCutOnOutlineLeft].z},
+                    {P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineLeft].z}});
 }
 
 void UpperCutInPlan() {
     using namespace ConeCut;
-    Y[UpperCutOnOutlineLeft] = Y[Apex] - (X[ProfileAxis] - X[UpperCutOnOutlineLeft]);
-    Y[UpperCutOnOutlineRight] = 2 * Y[Apex] - Y[UpperCutOnOutlineLeft];
+    P[UpperCutOnOutlineLeft].y = P[Apex].y - (P[ProfileAxis].x - P[UpperCutOnOutlineLeft].x);
+    P[UpperCutOnOutlineRight].y = 2 * P[Apex].y - P[UpperCutOnOutlineLeft].y;
     Select(EmeraldPen);
-    ConeFront.Path({{X[UpperCutOnOutlineLeft], Z[UpperCutOnOutlineLeft]},
-                    {X[UpperCutOnOutlineLeft], Y[UpperCutOnOutlineLeft]},
-                    {X[Apex], Y[UpperCutOnOutlineLeft]}});
-    ConeFront.Path({{X[UpperCutOnOutlineRight], Z[UpperCutOnOutlineLeft]},
-                    {X[UpperCutOnOutlineRight], Y[UpperCutOnOutlineRight]},
-                    {X[Apex], Y[UpperCutOnOutlineRight]}});
+    ConeFront.Path({{P[UpperCutOnOutlineLeft].x, P[UpperCutOnOutlineLeft].z},
+                    {P[UpperCutOnOutlineLeft].x, P[UpperCutOnOutlineLeft].y},
+                    {P[Apex].x, P[UpperCutOnOutlineLeft].y}});
+    ConeFront.Path({{P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineLeft].z},
+                    {P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineRight].y},
+                    {P[Apex].x, P[UpperCutOnOutlineRight].y}});
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{X[UpperCutOnOutlineLeft], Y[UpperCutOnOutlineLeft]},
-                    {X[Apex], Y[UpperCutOnOutlineLeft]},
-                    {X[UpperCutOnOutlineRight], Y[UpperCutOnOutlineRight]},
-                    {X[Apex], Y[UpperCutOnOutlineRight]}});
+    ConeFront.Dots({{P[UpperCutOnOutlineLeft].x, P[UpperCutOnOutlineLeft].y},
+                    {P[Apex].x, P[UpperCutOnOutlineLeft].y},
+                    {P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineRight].y},
+                    {P[Apex].x, P[UpperCutOnOutlineRight].y}});
 }
 
 // The parabola's levels lie two half steps apart, a half step this share of
@@ -429,76 +432,76 @@ constexpr double ParabolaHalfStepShare = 1.0 / 80;
 
 void NotchParabola() {
     using namespace ConeCut;
-    const double levelStep = (Z[NotchCorner] - Z[NotchTop]) * ParabolaHalfStepShare;
-    ParabolaPlanAbove[0] = ConeFront.PixelPoint({X[NotchTop], Y[Apex]});
-    ParabolaPlanBelow[0] = ConeFront.PixelPoint({X[NotchTop], Y[Apex]});
-    ParabolaProfileLeft[0] = ConeFront.PixelPoint({X[ProfileAxis], Z[NotchTop]});
-    ParabolaProfileRight[0] = ConeFront.PixelPoint({X[ProfileAxis], Z[NotchTop]});
+    const double levelStep = (P[NotchCorner].z - P[NotchTop].z) * ParabolaHalfStepShare;
+    ParabolaPlanAbove[0] = {P[NotchTop].x, P[Apex].y};
+    ParabolaPlanBelow[0] = {P[NotchTop].x, P[Apex].y};
+    ParabolaProfileLeft[0] = {P[ProfileAxis].x, P[NotchTop].z};
+    ParabolaProfileRight[0] = {P[ProfileAxis].x, P[NotchTop].z};
     for (int k = 1; k <= 39; ++k) {
-        const double y = Z[NotchTop] + 2 * k * levelStep;
-        const double g = (y - Z[Apex]) / GeneratorSlope + X[Apex];
-        const double u = X[NotchTop] - (y - Z[NotchTop]) / GeneratorSlope;
-        const double w = HalfChordAt(X[Apex] - g, u - X[Apex]);
-        ParabolaPlanAbove[k] = ConeFront.PixelPoint({u, Y[Apex] - w});
-        ParabolaPlanBelow[k] = ConeFront.PixelPoint({u, Y[Apex] + w});
-        ParabolaProfileLeft[k] = ConeFront.PixelPoint({X[ProfileAxis] - w, y});
-        ParabolaProfileRight[k] = ConeFront.PixelPoint({X[ProfileAxis] + w, y});
+        const double y = P[NotchTop].z + 2 * k * levelStep;
+        const double g = (y - P[Apex].z) / GeneratorSlope + P[Apex].x;
+        const double u = P[NotchTop].x - (y - P[NotchTop].z) / GeneratorSlope;
+        const double w = HalfChordAt(P[Apex].x - g, u - P[Apex].x);
+        ParabolaPlanAbove[k] = {u, P[Apex].y - w};
+        ParabolaPlanBelow[k] = {u, P[Apex].y + w};
+        ParabolaProfileLeft[k] = {P[ProfileAxis].x - w, y};
+        ParabolaProfileRight[k] = {P[ProfileAxis].x + w, y};
     }
-    ParabolaPlanAbove[40] = ConeFront.PixelPoint({X[NotchCorner], Y[CornerPlanFar]});
-    ParabolaPlanBelow[40] = ConeFront.PixelPoint({X[NotchCorner], Y[CornerPlanNear]});
-    ParabolaProfileLeft[40] = ConeFront.PixelPoint({X[ProfileCornerLeft] + 1, Z[NotchCorner]});
-    ParabolaProfileRight[40] = ConeFront.PixelPoint({X[ProfileCornerRight] - 1, Z[NotchCorner]});
+    ParabolaPlanAbove[40] = {P[NotchCorner].x, P[CornerPlanFar].y};
+    ParabolaPlanBelow[40] = {P[NotchCorner].x, P[CornerPlanNear].y};
+    ParabolaProfileLeft[40] = {P[ProfileCornerLeft].x + 1, P[NotchCorner].z};
+    ParabolaProfileRight[40] = {P[ProfileCornerRight].x - 1, P[NotchCorner].z};
     Select(ThickPen(DarkBlue));
     Parabola();
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{X[UpperCutOnOutlineLeft], Z[UpperCutOnOutlineLeft]},
-                    {X[UpperCutOnOutlineRight], Z[UpperCutOnOutlineLeft]},
-                    {X[Apex], Y[UpperCutOnOutlineLeft]},
-                    {X[Apex], Y[UpperCutOnOutlineRight]},
-                    {X[NotchCorner], Y[CornerPlanNear]},
-                    {X[NotchCorner], Y[CornerPlanFar]},
-                    {X[ProfileCornerLeft] + 1, Z[NotchCorner]},
-                    {X[ProfileCornerRight] - 1, Z[NotchCorner]},
-                    {X[NotchTop], Y[Apex]},
-                    {X[ProfileAxis], Z[NotchTop]}});
+    ConeFront.Dots({{P[UpperCutOnOutlineLeft].x, P[UpperCutOnOutlineLeft].z},
+                    {P[UpperCutOnOutlineRight].x, P[UpperCutOnOutlineLeft].z},
+                    {P[Apex].x, P[UpperCutOnOutlineLeft].y},
+                    {P[Apex].x, P[UpperCutOnOutlineRight].y},
+                    {P[NotchCorner].x, P[CornerPlanNear].y},
+                    {P[NotchCorner].x, P[CornerPlanFar].y},
+                    {P[ProfileCornerLeft].x + 1, P[NotchCorner].z},
+                    {P[ProfileCornerRight].x - 1, P[NotchCorner].z},
+                    {P[NotchTop].x, P[Apex].y},
+                    {P[ProfileAxis].x, P[NotchTop].z}});
 }
 
 void LowerPlanePoints() {
     using namespace ConeCut;
-    NotchSlope = (Z[NotchCorner] - Z[NotchBottom]) / (X[NotchCorner] - X[NotchBottom]);
-    Z[LowerCutOnOutlineLeft] = (X[Apex] - X[NotchBottom]) * NotchSlope + Z[NotchBottom];
-    X[LowerCutOnOutlineLeft] = (Z[LowerCutOnOutlineLeft] - Z[Apex]) / GeneratorSlope + X[ProfileAxis];
-    X[LowerCutOnOutlineRight] = 2 * X[ProfileAxis] - X[LowerCutOnOutlineLeft];
+    NotchSlope = (P[NotchCorner].z - P[NotchBottom].z) / (P[NotchCorner].x - P[NotchBottom].x);
+    P[LowerCutOnOutlineLeft].z = (P[Apex].x - P[NotchBottom].x) * NotchSlope + P[NotchBottom].z;
+    P[LowerCutOnOutlineLeft].x = (P[LowerCutOnOutlineLeft].z - P[Apex].z) / GeneratorSlope + P[ProfileAxis].x;
+    P[LowerCutOnOutlineRight].x = 2 * P[ProfileAxis].x - P[LowerCutOnOutlineLeft].x;
     ClearScreen();
     SlotFinished(true);
     ParabolaFinished();
     Select(EmeraldPen);
-    ConeFront.Line({X[NotchBottom], Z[NotchBottom]}, {X[NotchBottom], Y[Apex]});
-    ConeFront.Line({X[NotchBottom], Z[NotchBottom]}, {X[ProfileAxis], Z[NotchBottom]});
-    ConeFront.Line({X[Apex], Z[LowerCutOnOutlineLeft]}, {X[LowerCutOnOutlineRight], Z[LowerCutOnOutlineLeft]});
+    ConeFront.Line({P[NotchBottom].x, P[NotchBottom].z}, {P[NotchBottom].x, P[Apex].y});
+    ConeFront.Line({P[NotchBottom].x, P[NotchBottom].z}, {P[ProfileAxis].x, P[NotchBottom].z});
+    ConeFront.Line({P[Apex].x, P[LowerCutOnOutlineLeft].z}, {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z});
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{X[NotchBottom], Z[NotchBottom]},
-                    {X[NotchBottom], Y[Apex]},
-                    {X[ProfileAxis], Z[NotchBottom]},
-                    {X[LowerCutOnOutlineLeft], Z[LowerCutOnOutlineLeft]},
-                    {X[LowerCutOnOutlineRight], Z[LowerCutOnOutlineLeft]},
-                    {X[Apex], Z[LowerCutOnOutlineLeft]}});
+    ConeFront.Dots({{P[NotchBottom].x, P[NotchBottom].z},
+                    {P[NotchBottom].x, P[Apex].y},
+                    {P[ProfileAxis].x, P[NotchBottom].z},
+                    {P[LowerCutOnOutlineLeft].x, P[LowerCutOnOutlineLeft].z},
+                    {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z},
+                    {P[Apex].x, P[LowerCutOnOutlineLeft].z}});
     Text9_13Page1();
 }
 
 void LowerCutCentre() {
     using namespace ConeCut;
-    const Pt lowerCutOnRightGenerator = IntersectLines({X[Apex], Z[Apex]}, -GeneratorSlope,
-                                                       {X[NotchBottom], Z[NotchBottom]}, NotchSlope);
-    X[LowerCutOnRightGenerator] = lowerCutOnRightGenerator.x;
-    Z[LowerCutOnRightGenerator] = lowerCutOnRightGenerator.y;
-    X[NotchEllipseCentre] = (X[NotchBottom] + X[LowerCutOnRightGenerator]) / 2;
-    Z[NotchEllipseCentre] = (Z[NotchBottom] + Z[LowerCutOnRightGenerator]) / 2;
-    X[CentreParallelLeft] = (Z[NotchEllipseCentre] - Z[Apex]) / GeneratorSlope + X[Apex];
-    X[CentreParallelRight] = 2 * X[Apex] - X[CentreParallelLeft];
-    ParallelRadius = X[Apex] - X[CentreParallelLeft];
-    NotchSemiX = X[NotchEllipseCentre] - X[NotchBottom];
-    NotchSemiY = HalfChordAt(ParallelRadius, X[NotchEllipseCentre] - X[Apex]);
+    const Pt lowerCutOnRightGenerator = IntersectLines({P[Apex].x, P[Apex].z}, -GeneratorSlope,
+                                                       {P[NotchBottom].x, P[NotchBottom].z}, NotchSlope);
+    P[LowerCutOnRightGenerator].x = lowerCutOnRightGenerator.x;
+    P[LowerCutOnRightGenerator].z = lowerCutOnRightGenerator.y;
+    P[NotchEllipseCentre].x = (P[NotchBottom].x + P[LowerCutOnRightGenerator].x) / 2;
+    P[NotchEllipseCentre].z = (P[NotchBottom].z + P[LowerCutOnRightGenerator].z) / 2;
+    P[CentreParallelLeft].x = (P[NotchEllipseCentre].z - P[Apex].z) / GeneratorSlope + P[Apex].x;
+    P[CentreParallelRight].x = 2 * P[Apex].x - P[CentreParallelLeft].x;
+    ParallelRadius = P[Apex].x - P[CentreParallelLeft].x;
+    NotchSemiX = P[NotchEllipseCentre].x - P[NotchBottom].x;
+    NotchSemiY = HalfChordAt(ParallelRadius, P[NotchEllipseCentre].x - P[Apex].x);
     Select(ThinPen(Red));
     ConeFront.Line(NotchCorner, LowerCutOnRightGenerator);
     ConeFront.Dots({NotchEllipseCentre});
@@ -507,20 +510,21 @@ void LowerCutCentre() {
 void NotchEllipseAxes() {
     using namespace ConeCut;
     Select(EmeraldPen);
-    ConeFront.Line({X[NotchEllipseCentre], Z[NotchEllipseCentre]}, {X[NotchEllipseCentre], Y[Apex]});
-    ConeFront.Line({X[CentreParallelRight], Z[NotchEllipseCentre]}, {X[ProfileAxis], Z[NotchEllipseCentre]});
-    ConeFront.Line({X[CentreParallelRight], Z[NotchEllipseCentre]}, {X[CentreParallelRight], Y[Apex]});
+    ConeFront.Line({P[NotchEllipseCentre].x, P[NotchEllipseCentre].z}, {P[NotchEllipseCentre].x, P[Apex].y});
+    ConeFront.Line({P[CentreParallelRight].x, P[NotchEllipseCentre].z}, {P[ProfileAxis].x, P[NotchEllipseCentre].z});
+    ConeFront.Line({P[CentreParallelRight].x, P[NotchEllipseCentre].z}, {P[CentreParallelRight].x, P[Apex].y});
     Select(ThickPen(Red));
-    ConeFront.Line({X[NotchEllipseCentre], Y[Apex]}, {X[NotchEllipseCentre], Y[Apex] - NotchSemiY});
-    ConeFront.Line({X[NotchEllipseCentre], Y[Apex]}, {X[NotchEllipseCentre] - NotchSemiX, Y[Apex]});
+    ConeFront.Line({P[NotchEllipseCentre].x, P[Apex].y}, {P[NotchEllipseCentre].x, P[Apex].y - NotchSemiY});
+    ConeFront.Line({P[NotchEllipseCentre].x, P[Apex].y}, {P[NotchEllipseCentre].x - NotchSemiX, P[Apex].y});
     Select(ThinPen(Red));
-    ConeFront.Line({X[CentreParallelLeft], Z[NotchEllipseCentre]}, {X[CentreParallelRight], Z[NotchEllipseCentre]});
-    ConeFront.EllipseOutline({X[Apex], Y[Apex]}, ParallelRadius);
-    ConeFront.Dots({{X[NotchEllipseCentre], Y[Apex]},
-                    {X[NotchEllipseCentre], Z[NotchEllipseCentre]},
-                    {X[ProfileAxis], Z[NotchEllipseCentre]}});
+    ConeFront.Line({P[CentreParallelLeft].x, P[NotchEllipseCentre].z},
+                   {P[CentreParallelRight].x, P[NotchEllipseCentre].z});
+    ConeFront.EllipseOutline({P[Apex].x, P[Apex].y}, ParallelRadius);
+    ConeFront.Dots({{P[NotchEllipseCentre].x, P[Apex].y},
+                    {P[NotchEllipseCentre].x, P[NotchEllipseCentre].z},
+                    {P[ProfileAxis].x, P[NotchEllipseCentre].z}});
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{X[NotchBottom], Y[Apex]}});
+    ConeFront.Dots({{P[NotchBottom].x, P[Apex].y}});
 }
 
 void NotchEllipseInPlan() {
@@ -528,28 +532,28 @@ void NotchEllipseInPlan() {
     Select(ThickPen(DarkBlue));
     EllipseHorizontal();
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{X[NotchBottom], Y[Apex]}});
+    ConeFront.Dots({{P[NotchBottom].x, P[Apex].y}});
 }
 
 void NotchEllipseInProfile() {
     using namespace ConeCut;
-    NotchProfileSemi = Z[NotchBottom] - Z[NotchEllipseCentre];
+    NotchProfileSemi = P[NotchBottom].z - P[NotchEllipseCentre].z;
     Select(ThickPen(DarkBlue));
     EllipseProfile();
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots({{X[ProfileAxis], Z[NotchBottom]},
-                    {X[LowerCutOnOutlineLeft], Z[LowerCutOnOutlineLeft]},
-                    {X[LowerCutOnOutlineRight], Z[LowerCutOnOutlineLeft]}});
+    ConeFront.Dots({{P[ProfileAxis].x, P[NotchBottom].z},
+                    {P[LowerCutOnOutlineLeft].x, P[LowerCutOnOutlineLeft].z},
+                    {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z}});
 }
 
 void LowerCutOutline() {
     using namespace ConeCut;
     Select(ThickPen(DarkBlue));
-    ConeFront.Line({X[ProfileBaseLeft], Z[BaseLeft]}, {X[LowerCutOnOutlineLeft], Z[LowerCutOnOutlineLeft]});
-    ConeFront.Line({X[ProfileBaseRight], Z[BaseLeft]}, {X[LowerCutOnOutlineRight], Z[LowerCutOnOutlineLeft]});
+    ConeFront.Line({P[ProfileBaseLeft].x, P[BaseLeft].z}, {P[LowerCutOnOutlineLeft].x, P[LowerCutOnOutlineLeft].z});
+    ConeFront.Line({P[ProfileBaseRight].x, P[BaseLeft].z}, {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z});
     Select(ThinPen(DarkBlue));
-    ConeFront.Dots(
-        {{X[LowerCutOnOutlineLeft], Z[LowerCutOnOutlineLeft]}, {X[LowerCutOnOutlineRight], Z[LowerCutOnOutlineLeft]}});
+    ConeFront.Dots({{P[LowerCutOnOutlineLeft].x, P[LowerCutOnOutlineLeft].z},
+                    {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z}});
 }
 
 void ConeFinished() {
@@ -558,8 +562,8 @@ void ConeFinished() {
     SlotFinished(false);
     ParabolaFinished();
     Select(ThickPen(DarkBlue));
-    ConeFront.Line({X[ProfileBaseLeft], Z[BaseLeft]}, {X[LowerCutOnOutlineLeft], Z[LowerCutOnOutlineLeft]});
-    ConeFront.Line({X[ProfileBaseRight], Z[BaseLeft]}, {X[LowerCutOnOutlineRight], Z[LowerCutOnOutlineLeft]});
+    ConeFront.Line({P[ProfileBaseLeft].x, P[BaseLeft].z}, {P[LowerCutOnOutlineLeft].x, P[LowerCutOnOutlineLeft].z});
+    ConeFront.Line({P[ProfileBaseRight].x, P[BaseLeft].z}, {P[LowerCutOnOutlineRight].x, P[LowerCutOnOutlineLeft].z});
     EllipseHorizontal();
     EllipseProfile();
     Text9_13Page1();
@@ -631,7 +635,7 @@ struct SphereCut {
     double profileK2X, profileSemiY;
 };
 SphereCut Sphere;
-const Drawing SphereView(DesignUnits);
+const View SphereView(DesignUnits);
 
 // The point of the sphere's nearer half that p of the farther half mirrors
 // in the horizontal view; the point right of the profile view's axis that p

@@ -17,10 +17,12 @@ namespace {
 // circle; the points of the five parallels; the point being traced along
 // the hyperbola.
 enum : int { Junction, Parallel1, Parallel2, Parallel3, Parallel4, Parallel5, Traced, PointCount };
-CheckedArray<double, PointCount> X{}, Upper{}, Lower{};
-const Drawing upper(DesignUnits, X, Upper), lower(DesignUnits, X, Lower);
+// Each entry holds its pair as (x, y above the axis, z: the y below it),
+// seen as the upper point through `upper` and as the lower through `lower`.
+PointTable<PointCount> P;
+const View upper(DesignUnits, P, Projection::Plan), lower(DesignUnits, P, Projection::Front);
 // Free points of the drawing (either view), through the same scale.
-const Drawing& d = upper;
+const View& d = upper;
 
 // The solid, design units, on the axis AxisY: the sphere about SphereX;
 // the cylinder from CylinderLeftX to CylinderRightX between CylinderTopY and
@@ -38,10 +40,10 @@ double CutRadius, CutTopY, CutBottomY, ProfileAxisX;
 // arc in the front view.
 double ProfileArcSlope, CutArcSlope;
 
-// The radius of each parallel, and where it lies between the cylinder's
-// radius and the cut circle's.
-CheckedArray<double, PointCount> Rho{};
+// Where each parallel's radius lies between the cylinder's radius and the
+// cut circle's, and the radius of parallel k.
 const double Fractions[5] = {0.08, 0.25, 0.5, 0.75, 1.1};
+double ParallelRadius(int k) { return CylinderRadius + Fractions[k - Parallel1] * (CutRadius - CylinderRadius); }
 
 const TextLine Page1Lines[] = {
     {60, 320, "Срез  комплексного  тела  строят  с  помощью  фронтальной"},
@@ -65,17 +67,17 @@ double ProfileX() { return ProfileAxisX + CylinderRadius; }
 // The cut circle's arc on the sphere, from 3'' over the right side to 2''.
 void CutArc() { d.CircleArc({SphereX, AxisY}, CutRadius, -CutArcSlope, CutArcSlope, SecondToSecond); }
 // The hyperbola's branches above and below the axis, from 1'' to 2'' and to
-// 3'', whole device pixels.
-POINT UpperBranch[202], LowerBranch[202];
+// 3'', design units, drawn through their whole device pixels.
+Pt UpperBranch[202], LowerBranch[202];
 void Branches() {
-    DrawPointPath(UpperBranch);
-    DrawPointPath(LowerBranch);
+    d.PointPath(UpperBranch);
+    d.PointPath(LowerBranch);
 }
 
 void CutLeaders() {
     d.Path(ThinPen(Black),
-           {upper.Stored(Junction), {ContactX - 25, Upper[Junction] - 30}, {ContactX - 40, Upper[Junction] - 30}});
-    d.Path({lower.Stored(Junction), {ContactX - 25, Lower[Junction] + 35}, {ContactX - 40, Lower[Junction] + 35}});
+           {upper.Stored(Junction), {ContactX - 25, P[Junction].y - 30}, {ContactX - 40, P[Junction].y - 30}});
+    d.Path({lower.Stored(Junction), {ContactX - 25, P[Junction].z + 35}, {ContactX - 40, P[Junction].z + 35}});
 }
 void ContactLine() {
     d.Line(ThinPen(DarkBlue), Pt{ContactX, ContactTopY}, Pt{ContactX, ContactBottomY});
@@ -89,8 +91,8 @@ void PointLabel14(Pt p, double dx, double dy, const char* text) {
 }
 void FixedLabels() {
     PointLabel14({CylinderRightX, AxisY}, -18, 2, "1''");
-    PointLabel14({ContactX, Upper[Junction]}, -37, -47, "2''");
-    PointLabel14({ContactX, Lower[Junction]}, -37, 18, "3''");
+    PointLabel14({ContactX, P[Junction].y}, -37, -47, "2''");
+    PointLabel14({ContactX, P[Junction].z}, -37, 18, "3''");
 }
 
 // The labels of the points of parallel k: front-view labels where they
@@ -125,8 +127,8 @@ void ParallelProfileLabels(int k) {
     char up[8], low[8];
     FormatText(up, "%i'''", UpperNumber(k));
     FormatText(low, "%i'''", UpperNumber(k) + 1);
-    PointLabel14({ProfileX(), Upper[k]}, 7, l.profUp, up);
-    PointLabel14({ProfileX(), Lower[k]}, 7, l.profLow, low);
+    PointLabel14({ProfileX(), P[k].y}, 7, l.profUp, up);
+    PointLabel14({ProfileX(), P[k].z}, 7, l.profLow, low);
 }
 
 // The parallel of radius rho: its point on the cone's upper outline, and
@@ -135,29 +137,27 @@ void ParallelPoints(int k, double rho) {
     const Pt onUpperOutline = IntersectLines({CylinderRightX, CylinderTopY}, ConeOutlineSlope,
                                              {ProfileAxisX, AxisY - rho}, 0);
     const double eta = ClampedRoot(rho * rho - CylinderRadius * CylinderRadius);
-    X[k] = onUpperOutline.x;
-    Upper[k] = AxisY - eta;
-    Lower[k] = AxisY + eta;
+    P[k] = {onUpperOutline.x, AxisY - eta, AxisY + eta};
 }
 
 // The construction of parallel k: links, the parallel edge-on and in the
 // profile view, its hollow ends.
 void ParallelConstruction(int k, Pen circlePen) {
-    const double rho = Rho[k];
+    const double rho = ParallelRadius(k);
     Select(EmeraldPen);
-    d.Line(Pt{ProfileX(), Upper[k]}, upper.Stored(k));
-    d.Line(Pt{ProfileX(), Lower[k]}, lower.Stored(k));
-    d.Line(Pt{ProfileAxisX, AxisY - rho}, Pt{X[k], AxisY - rho});
-    d.Line(Pt{ProfileAxisX, AxisY + rho}, Pt{X[k], AxisY + rho});
-    d.Line(ThickPen(Purple), Pt{X[k], AxisY - rho}, Pt{X[k], AxisY + rho});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{X[k], AxisY - rho}});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{X[k], AxisY + rho}});
+    d.Line(Pt{ProfileX(), P[k].y}, upper.Stored(k));
+    d.Line(Pt{ProfileX(), P[k].z}, lower.Stored(k));
+    d.Line(Pt{ProfileAxisX, AxisY - rho}, Pt{P[k].x, AxisY - rho});
+    d.Line(Pt{ProfileAxisX, AxisY + rho}, Pt{P[k].x, AxisY + rho});
+    d.Line(ThickPen(Purple), Pt{P[k].x, AxisY - rho}, Pt{P[k].x, AxisY + rho});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{P[k].x, AxisY - rho}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{P[k].x, AxisY + rho}});
     Select(circlePen);
     d.EllipseOutline({ProfileAxisX, AxisY}, rho);
 }
 void ParallelDots(int k, bool profile) {
     d.Dots(ThinPen(Red), ColorBrush(Red), {upper.Stored(k), lower.Stored(k)});
-    if (profile) d.Dots(ThinPen(Red), ColorBrush(Red), {{ProfileX(), Upper[k]}, {ProfileX(), Lower[k]}});
+    if (profile) d.Dots(ThinPen(Red), ColorBrush(Red), {{ProfileX(), P[k].y}, {ProfileX(), P[k].z}});
 }
 void JunctionDots() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {{CylinderRightX, AxisY}, upper.Stored(Junction), lower.Stored(Junction)});
@@ -254,10 +254,10 @@ void CutCircle() {
 }
 
 void ContactArcAndJunctions() {
-    X[Junction] = ContactX;
-    Upper[Junction] = AxisY - HalfChordAt(CutRadius, SphereX - ContactX);
-    Lower[Junction] = 2 * AxisY - Upper[Junction];
-    CutArcSlope = (Upper[Junction] - AxisY) / (X[Junction] - SphereX);
+    P[Junction].x = ContactX;
+    P[Junction].y = AxisY - HalfChordAt(CutRadius, SphereX - ContactX);
+    P[Junction].z = 2 * AxisY - P[Junction].y;
+    CutArcSlope = (P[Junction].y - AxisY) / (P[Junction].x - SphereX);
     ClearScreen();
     DrawGivenSolid();
     Select(ThickPen(DarkBlue));
@@ -273,8 +273,7 @@ void ContactArcAndJunctions() {
 
 void FirstParallel() {
     ConeOutlineSlope = (ContactBottomY - CylinderTopY) / (ContactX - CylinderRightX);
-    Rho[Parallel1] = CylinderRadius + Fractions[0] * (CutRadius - CylinderRadius);
-    ParallelPoints(Parallel1, Rho[Parallel1]);
+    ParallelPoints(Parallel1, ParallelRadius(Parallel1));
     ParallelConstruction(Parallel1, ThinPen(Purple));
     ParallelDots(Parallel1, true);
     ParallelFrontLabels(Parallel1, true);
@@ -285,8 +284,7 @@ void FirstParallel() {
 // Steps 5 to 8: the second to fifth parallel, the construction drawn again.
 void NextParallel() {
     const int k = Parallel2 + (StepIndex - 5);
-    Rho[k] = CylinderRadius + Fractions[k - Parallel1] * (CutRadius - CylinderRadius);
-    ParallelPoints(k, Rho[k]);
+    ParallelPoints(k, ParallelRadius(k));
     ClearScreen();
     DrawGivenSolid();
     Select(ThickPen(DarkBlue));
@@ -309,13 +307,13 @@ void SectionBranches() {
     double rho = CylinderRadius + rhoStep;
     for (int i = 0; i <= 200; ++i) {
         ParallelPoints(Traced, rho);
-        UpperBranch[i + 1] = d.PixelPoint(upper.Stored(Traced));
-        LowerBranch[i + 1] = d.PixelPoint(lower.Stored(Traced));
+        UpperBranch[i + 1] = upper.Stored(Traced);
+        LowerBranch[i + 1] = lower.Stored(Traced);
         rho += rhoStep;
     }
-    UpperBranch[0] = LowerBranch[0] = d.PixelPoint({CylinderRightX, AxisY});
-    UpperBranch[201] = d.PixelPoint(upper.Stored(Junction));
-    LowerBranch[201] = d.PixelPoint(lower.Stored(Junction));
+    UpperBranch[0] = LowerBranch[0] = {CylinderRightX, AxisY};
+    UpperBranch[201] = upper.Stored(Junction);
+    LowerBranch[201] = lower.Stored(Junction);
     ClearScreen();
     DrawGivenSolid();
     Select(ThickPen(DarkBlue));
@@ -345,17 +343,17 @@ void HatchedSection() {
     // One figure: the upper branch to 2'', the cut arc over the right
     // side to 3'', the lower branch back to 1''.
     BeginClipPath();
-    DrawPointPath(UpperBranch);
-    const double a0 = std::atan2(Upper[Junction] - AxisY, X[Junction] - SphereX);
-    const double a1 = std::atan2(Lower[Junction] - AxisY, X[Junction] - SphereX);
+    d.PointPath(UpperBranch);
+    const double a0 = std::atan2(P[Junction].y - AxisY, P[Junction].x - SphereX);
+    const double a1 = std::atan2(P[Junction].z - AxisY, P[Junction].x - SphereX);
     for (int i = 1; i < 60; ++i) {
         const double a = a0 + (a1 - a0) * i / 60;
-        PathTo(d.At(Pt{SphereX + CutRadius * std::cos(a), AxisY + CutRadius * std::sin(a)}));
+        d.PathTo(Pt{SphereX + CutRadius * std::cos(a), AxisY + CutRadius * std::sin(a)});
     }
-    for (int e = 201; e >= 0; --e) PathTo(PixelPt(LowerBranch[e]));
+    for (int e = 201; e >= 0; --e) d.PathTo(LowerBranch[e]);
     CloseClipFigure();
     ClipToPath();
-    DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
+    FillClipRegion();
     for (int i = 0; i <= 99; ++i) d.Line(Pt{13.0 * i, 0}, Pt{13.0 * i - 200, 600});
     RemoveClip();
     Select(ThickPen(DarkBlue));

@@ -12,6 +12,7 @@
 // question 4.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -22,7 +23,7 @@ short quiz9_15::SecondCard = 0;
 namespace {
 
 // The pages' boxes, texts and figures, design units.
-const Drawing Page(DesignUnits);
+const View Page(DesignUnits);
 
 // A text with its top-left corner at the design point (x, y), in the font
 // selected.
@@ -97,7 +98,7 @@ constexpr Pt FrontTraceEnd{210, 130}, FrontTraceOnAxis{40, ConeAxisY}, PlanTrace
 // a bar from (b1, by) to (b2, by) (design offsets) in ThinPen(Black).
 void BarredAnswerLabel(Pt at, double dx, double dy, const char* text, double b1, double b2, double by) {
     Page.Label(at, dx, dy, text);
-    LabelBar(Page.At(at), b1, b2, by);
+    Page.LabelBar(at, b1, b2, by);
 }
 
 void Question3Figure() {
@@ -144,10 +145,8 @@ void Question3Figure() {
         Page.EllipseOutline(centre, r);
     }
     Page.Path({Pt{xh, 529}, hinge, turnedTraceEnd});
-    const Pt sectionRadii = Page.Radii(rc, b);
-    DrawEllipse(CurveBox::AboutDevice(Page.At(Pt{xc, hy2}), sectionRadii.x, sectionRadii.y));
-    const Pt trueShapeRadii = Page.Radii(sectionHalf + 0.5, b);
-    DrawEllipse(CurveBox::AboutDevice(Page.At(Pt{xt, hy2}), trueShapeRadii.x, trueShapeRadii.y));
+    Page.FilledEllipse(Pt{xc, hy2}, rc, b);
+    Page.FilledEllipse(Pt{xt, hy2}, sectionHalf + 0.5, b);
     // 2. Centre lines.
     Select(DashDotPen(Black));
     Page.Line(Pt{sx1, 120}, Pt{sx1, 350});
@@ -233,8 +232,8 @@ void Question3() {
 // x, Plan the horizontal view's y, Front the frontal view's).
 namespace PlaneFigure {
 enum : int { Point1, Point2, Point3, Point4, Point5, A, LineAStart, LineAEnd, Apex, PointCount };
-CheckedArray<double, PointCount> X{}, Plan{}, Front{};
-const Drawing plan(DesignUnits, X, Plan), front(DesignUnits, X, Front);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace PlaneFigure
 struct StatementText {
     double x, dy;
@@ -286,24 +285,24 @@ void Question4Figure() {
     SetTwoViewPoint(plan, front, Point4, 340, yb + 65, yb);
     const Crossings point5Crossings = IntersectLineCircle(centre, r, plan.Stored(Point3), plan.Slope(Point3, Point4));
     SetTwoViewPoint(plan, front, Point5, point5Crossings.a.x, point5Crossings.a.y, yb);
-    SetTwoViewPoint(plan, front, A, 0.7 * X[Point5] + 0.3 * X[Apex], 0.7 * Plan[Point5] + 0.3 * Plan[Apex],
-                    0.7 * Front[Point5] + 0.3 * Front[Apex]);
+    SetTwoViewPoint(plan, front, A, 0.7 * P[Point5].x + 0.3 * P[Apex].x, 0.7 * P[Point5].y + 0.3 * P[Apex].y,
+                    0.7 * P[Point5].z + 0.3 * P[Apex].z);
     plan.Set(LineAStart, 55, yb + 55);
     const double ka = plan.Slope(LineAStart, A);
-    plan.Set(LineAEnd, 365, LineYAt(X[LineAStart], Plan[LineAStart], ka, 365));
+    plan.Set(LineAEnd, 365, LineYAt(P[LineAStart].x, P[LineAStart].y, ka, 365));
     for (int i : {Point1, Point2}) {
         const int base = i == Point1 ? Point3 : Point4;
         plan.Set(i, IntersectLines(plan.Stored(LineAStart), ka, plan.Stored(Apex), plan.Slope(Apex, base)));
-        Front[i] = LineYAt(X[Apex], Front[Apex], front.Slope(Apex, base), X[i]);
+        P[i].z = LineYAt(P[Apex].x, P[Apex].z, front.Slope(Apex, base), P[i].x);
     }
     const double kf = front.Slope(Point1, Point2);
-    Front[LineAStart] = LineYAt(X[Point1], Front[Point1], kf, X[LineAStart]);
-    Front[LineAEnd] = LineYAt(X[Point1], Front[Point1], kf, X[LineAEnd]);
+    P[LineAStart].z = LineYAt(P[Point1].x, P[Point1].z, kf, P[LineAStart].x);
+    P[LineAEnd].z = LineYAt(P[Point1].x, P[Point1].z, kf, P[LineAEnd].x);
     // 1. The auxiliary plane.
     Select(ThinPen(White));
     Select(PaleLavenderBrush);
-    PolygonOf({front.At(Apex), front.At(Point3), front.At(Point4)});
-    PolygonOf({plan.At(Apex), plan.At(Point3), plan.At(Point4)});
+    front.Polygon({front.Stored(Apex), front.Stored(Point3), front.Stored(Point4)});
+    plan.Polygon({plan.Stored(Apex), plan.Stored(Point3), plan.Stored(Point4)});
     // 2. The line.
     Select(ThickPen(Black));
     plan.Line(LineAStart, LineAEnd);
@@ -311,8 +310,8 @@ void Question4Figure() {
     // 3. What lies behind the cone goes white.
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    PolygonOf({front.At(Apex), front.At(Pt{centre.x - r, yb}), front.At(Point5)});
-    PolygonOf({plan.At(Apex), plan.At(Point5), plan.At(t2)});
+    front.Polygon({front.Stored(Apex), Pt{centre.x - r, yb}, front.Stored(Point5)});
+    plan.Polygon({plan.Stored(Apex), plan.Stored(Point5), t2});
     // 4. The cone.
     Select(ThickPen(Black));
     plan.CircleArc(centre, r, std::tan(-65 * deg), std::tan(145 * deg), FirstToSecond);

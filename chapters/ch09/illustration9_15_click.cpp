@@ -8,6 +8,7 @@
 // border is outside.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -110,7 +111,7 @@ constexpr double Vertical = 1.6331239353195370e16;  // tan(pi / 2) as the librar
 
 // The drawings of question 2 in design units, about their box's left edge
 // and middle.
-const Drawing Option(DesignUnits);
+const View Option(DesignUnits);
 
 void SphereOption(int k, double axisX, double m) {
     const double r = 33, yf = m - 37, yh = m + 37;

@@ -5,11 +5,12 @@
 // S'5' and S'6' meet m' in A' and B', and A'', B'' follow on m''.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <utility>
 
 namespace ill9_2 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace ill9_2
 
 namespace {
@@ -18,7 +19,7 @@ using namespace ill9_2;
 
 // The plan (X, Y) and the front view (X, Z) of the table; free points of
 // either view are drawn through the plan, both views sharing one scale.
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height and its right end.
 constexpr double AxisY = 250, AxisRight = 390;
@@ -97,7 +98,7 @@ void MLine(Pen pen, bool frontal) { (frontal ? front : plan).Line(pen, MLeft, MR
 // The horizontal view's outline: the two outline generators from S', the base
 // arc away from S' solid and the arc facing it dashed, or the whole base.
 void DrawHorizontalOutline() {
-    const Crossings tangents = EllipseTangentsFromPoint(BaseX, BaseY, BaseA, BaseB, X[Apex], Y[Apex]);
+    const Crossings tangents = EllipseTangentsFromPoint(BaseX, BaseY, BaseA, BaseB, P[Apex].x, P[Apex].y);
     BaseTangentCount = tangents.count;
     Select(ThickPen(Blue));
     if (BaseTangentCount == 2) {
@@ -155,9 +156,9 @@ void RedDots(std::initializer_list<Pt> points) { plan.Dots(ThinPen(Red), ColorBr
 // projections on the lines S'1' and S'3'; k carried to the window's left
 // edge and n to the axis's end.
 void TracePoints() {
-    X[Trace2] = BaseX - BaseA - 30;
-    X[Trace4] = BaseX + BaseA + 55;
-    Z[Trace2] = Z[Trace4] = AxisY;
+    P[Trace2].x = BaseX - BaseA - 30;
+    P[Trace4].x = BaseX + BaseA + 55;
+    P[Trace2].z = P[Trace4].z = AxisY;
     KFrontSlope = front.Slope(Apex, Trace2);
     NFrontSlope = front.Slope(Apex, Trace4);
     MFrontSlope = front.Slope(MLeft, MRight);
@@ -167,37 +168,37 @@ void TracePoints() {
     for (int j = 0; j < 2; ++j) {
         const int p = j == 0 ? P1 : P3, t = j == 0 ? Trace2 : Trace4;
         front.Meet(p, Apex, slopes[j], MLeft, MFrontSlope);
-        Y[p] = LineYAt(X[MLeft], Y[MLeft], MPlanSlope, X[p]);
-        const double k = X[p] == X[Apex] ? 0 : plan.Slope(Apex, p);
+        P[p].y = LineYAt(P[MLeft].x, P[MLeft].y, MPlanSlope, P[p].x);
+        const double k = P[p].x == P[Apex].x ? 0 : plan.Slope(Apex, p);
         if (j == 0) KPlanSlope = k;
         else NPlanSlope = k;
-        Y[t] = LineYAt(X[Apex], Y[Apex], k, X[t]);
+        P[t].y = LineYAt(P[Apex].x, P[Apex].y, k, P[t].x);
     }
-    X[KEdge] = 0;
-    Z[KEdge] = LineYAt(X[Apex], Z[Apex], KFrontSlope, X[KEdge]);
-    Y[KEdge] = LineYAt(X[Apex], Y[Apex], KPlanSlope, X[KEdge]);
-    X[NAxis] = AxisRight;
-    Z[NAxis] = LineYAt(X[Apex], Z[Apex], NFrontSlope, X[NAxis]);
-    Y[NAxis] = LineYAt(X[Apex], Y[Apex], NPlanSlope, X[NAxis]);
+    P[KEdge].x = 0;
+    P[KEdge].z = LineYAt(P[Apex].x, P[Apex].z, KFrontSlope, P[KEdge].x);
+    P[KEdge].y = LineYAt(P[Apex].x, P[Apex].y, KPlanSlope, P[KEdge].x);
+    P[NAxis].x = AxisRight;
+    P[NAxis].z = LineYAt(P[Apex].x, P[Apex].z, NFrontSlope, P[NAxis].x);
+    P[NAxis].y = LineYAt(P[Apex].x, P[Apex].y, NPlanSlope, P[NAxis].x);
 }
 
 // 5' and 6' where the trace 2'4' meets the base, and A and B where the
 // generators S'5' and S'6' meet m' (A the left one).  0 when the trace
 // misses the base.
 int MeetingPoints() {
-    const Crossings base5And6 = IntersectLineEllipse(BaseX, BaseY, BaseA, BaseB, X[Trace2], Y[Trace2],
+    const Crossings base5And6 = IntersectLineEllipse(BaseX, BaseY, BaseA, BaseB, P[Trace2].x, P[Trace2].y,
                                                      plan.Slope(Trace2, Trace4));
     if (base5And6.count == 0) return 0;
     plan.Set(Base5, base5And6.a);
     plan.Set(Base6, base5And6.b);
     plan.Meet(A, MLeft, MPlanSlope, Apex, plan.Slope(Apex, Base5));
     plan.Meet(B, MLeft, MPlanSlope, Apex, plan.Slope(Apex, Base6));
-    if (X[A] > X[B]) {
-        std::swap(X[A], X[B]);
-        std::swap(Y[A], Y[B]);
+    if (P[A].x > P[B].x) {
+        std::swap(P[A].x, P[B].x);
+        std::swap(P[A].y, P[B].y);
     }
-    Z[A] = LineYAt(X[MLeft], Z[MLeft], MFrontSlope, X[A]);
-    Z[B] = LineYAt(X[MLeft], Z[MLeft], MFrontSlope, X[B]);
+    P[A].z = LineYAt(P[MLeft].x, P[MLeft].z, MFrontSlope, P[A].x);
+    P[B].z = LineYAt(P[MLeft].x, P[MLeft].z, MFrontSlope, P[B].x);
     return 1;
 }
 
@@ -209,15 +210,15 @@ namespace {
 
 void GivenConeAndLine() {
     SetCaption("    9.2  Прямая  и  конус");
-    X[Apex] = 265;
-    Z[Apex] = 15;
-    Y[Apex] = 290;
-    X[MLeft] = 35;
-    Z[MLeft] = 70;
-    Y[MLeft] = 330;
-    X[MRight] = 360;
-    Z[MRight] = 200;
-    Y[MRight] = 435;
+    P[Apex].x = 265;
+    P[Apex].z = 15;
+    P[Apex].y = 290;
+    P[MLeft].x = 35;
+    P[MLeft].z = 70;
+    P[MLeft].y = 330;
+    P[MRight].x = 360;
+    P[MRight].z = 200;
+    P[MRight].y = 435;
     plan.ProjectionAxis(AxisY, AxisRight);
     DrawApexDots();
     DrawFrontalCone();
@@ -302,8 +303,9 @@ void HorizontalTrace() {
     // The plane's name a word space after the words, its lines close inside
     // the brackets.
     constexpr SetFont Sign = LabelRunFont(24, Symbol, Regular), Name = LabelRunFont(21, Times, Italic);
-    PrintSetLabel(MovedBy(plan.At(leader), 70, 58),
-                  {{Name, 0, "горизонтальный след пл."}, {Sign, 5, "S (", -3}, {Name, 1, "S, m"}, {Sign, 1, ")", -3}});
+    plan.SetLabelAbout(
+        leader, 70, 58,
+        {{Name, 0, "горизонтальный след пл."}, {Sign, 5, "S (", -3}, {Name, 1, "S, m"}, {Sign, 1, ")", -3}});
 }
 
 void TraceMeetsBase() {

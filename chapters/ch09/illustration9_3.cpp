@@ -5,11 +5,12 @@
 // bound the section and meet m' in A' and B'.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 double CylinderGeneratorPlanSlope;
 
 namespace ill9_3 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace ill9_3
 
 namespace {
@@ -18,7 +19,7 @@ using namespace ill9_3;
 
 // The plan (X, Y) and the front view (X, Z) of the table; free points of
 // either view are drawn through the plan, both views sharing one scale.
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height and its right end.
 constexpr double AxisY = 240, AxisRight = 440;
@@ -99,7 +100,7 @@ void LabelsOfLineM() {
 }
 
 // A red dot at the horizontal projection of a point, one unit lower.
-void LowDot(int i) { plan.Dots(ThinPen(Red), ColorBrush(Red), {{X[i], Y[i] + 1}}, 3); }
+void LowDot(int i) { plan.Dots(ThinPen(Red), ColorBrush(Red), {{P[i].x, P[i].y + 1}}, 3); }
 
 void LabelsH() {
     SelectTextColour(BlackText);
@@ -112,22 +113,22 @@ void LabelsF() {
 
 void HollowMeetings() {
     for (int i : {A, B}) plan.Dots(ThinPen(Blue), ColorBrush(White), {front.Stored(i)}, 3);
-    for (int i : {A, B}) plan.Dots(ThinPen(Blue), ColorBrush(White), {{X[i], Y[i] + 1}}, 3);
+    for (int i : {A, B}) plan.Dots(ThinPen(Blue), ColorBrush(White), {{P[i].x, P[i].y + 1}}, 3);
 }
 
 // The line through point p of m parallel to the generators: its horizontal
 // trace t (2 or 4), the upper end e of its frontal view at design y top,
 // and the start s of its first horizontal drawing, back units left of t'.
 void ParallelLine(int p, int t, int e, int s, double top, double back) {
-    X[t] = X[p] + (AxisY - Z[p]) / GeneratorFrontSlope;
-    Y[t] = LineYAt(X[p], Y[p], CylinderGeneratorPlanSlope, X[t]) + 1;
-    Z[e] = top;
-    X[e] = X[p] + (Z[e] - Z[p]) / GeneratorFrontSlope;
-    Y[e] = LineYAt(X[p], Y[p], CylinderGeneratorPlanSlope, X[e]);
-    X[s] = X[t] - back;
-    Y[s] = LineYAt(X[p], Y[p], CylinderGeneratorPlanSlope, X[s]);
+    P[t].x = P[p].x + (AxisY - P[p].z) / GeneratorFrontSlope;
+    P[t].y = LineYAt(P[p].x, P[p].y, CylinderGeneratorPlanSlope, P[t].x) + 1;
+    P[e].z = top;
+    P[e].x = P[p].x + (P[e].z - P[p].z) / GeneratorFrontSlope;
+    P[e].y = LineYAt(P[p].x, P[p].y, CylinderGeneratorPlanSlope, P[e].x);
+    P[s].x = P[t].x - back;
+    P[s].y = LineYAt(P[p].x, P[p].y, CylinderGeneratorPlanSlope, P[s].x);
     Select(ThickPen(DarkGreen));
-    plan.Line(Pt{X[t], AxisY}, front.Stored(e));
+    plan.Line(Pt{P[t].x, AxisY}, front.Stored(e));
     plan.Line(plan.Stored(s), plan.Stored(e));
 }
 
@@ -172,14 +173,14 @@ void GivenCylinderAndLine() {
     UpperBaseY = LowerBaseY - BaseB - 45;
     CylinderGeneratorPlanSlope = -130.0 / 180;
     GeneratorFrontSlope = (TopY - AxisY) / (UpperBaseX - LowerBaseX);
-    X[MStart] = 60;
-    Z[MStart] = AxisY - 180;
-    Y[MStart] = AxisY + 95;
-    X[MEnd] = 440;
-    Z[MEnd] = AxisY - 30;
-    Y[MEnd] = AxisY + 145;
-    MFrontSlope = Slope(X[MStart], Z[MStart], X[MEnd], Z[MEnd]);
-    MPlanSlope = Slope(X[MStart], Y[MStart], X[MEnd], Y[MEnd]);
+    P[MStart].x = 60;
+    P[MStart].z = AxisY - 180;
+    P[MStart].y = AxisY + 95;
+    P[MEnd].x = 440;
+    P[MEnd].z = AxisY - 30;
+    P[MEnd].y = AxisY + 145;
+    MFrontSlope = Slope(P[MStart].x, P[MStart].z, P[MEnd].x, P[MEnd].z);
+    MPlanSlope = Slope(P[MStart].x, P[MStart].y, P[MEnd].x, P[MEnd].y);
     const Crossings touching = EllipsePointsWithSlope(LowerBaseX, LowerBaseY, BaseA, BaseB, CylinderGeneratorPlanSlope);
     LowerTouchAX = touching.a.x;
     LowerTouchAY = touching.a.y;
@@ -192,9 +193,9 @@ void GivenCylinderAndLine() {
     UpperTouchBX = touching2.b.x;
     UpperTouchBY = touching2.b.y;
     for (int i : {P1, P3}) {
-        X[i] = X[MStart] + (i == P1 ? 80 : 310);
-        Z[i] = LineYAt(X[MStart], Z[MStart], MFrontSlope, X[i]);
-        Y[i] = LineYAt(X[MStart], Y[MStart], MPlanSlope, X[i]);
+        P[i].x = P[MStart].x + (i == P1 ? 80 : 310);
+        P[i].z = LineYAt(P[MStart].x, P[MStart].z, MFrontSlope, P[i].x);
+        P[i].y = LineYAt(P[MStart].x, P[MStart].y, MPlanSlope, P[i].x);
     }
     plan.ProjectionAxis(AxisY, AxisRight);
     DrawCylinder();
@@ -222,12 +223,12 @@ void LineKThrough1() {
 }
 
 void TraceOfK() {
-    plan.Line(ThinPen(Green), Pt{X[Trace2], AxisY}, plan.Stored(Trace2));
+    plan.Line(ThinPen(Green), Pt{P[Trace2].x, AxisY}, plan.Stored(Trace2));
     plan.Line(ThickPen(White), plan.Stored(KStart), plan.Stored(Trace2));
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {{X[Trace2], AxisY}}, 3);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {{P[Trace2].x, AxisY}}, 3);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(Trace2)}, 3);
     plan.Labels(18, Times, Regular,
-                {FreeLabel{{X[Trace2], AxisY}, -13, -20, "2''"}, {plan.Stored(Trace2), -5, 5, "2'"}});
+                {FreeLabel{{P[Trace2].x, AxisY}, -13, -20, "2''"}, {plan.Stored(Trace2), -5, 5, "2'"}});
 }
 
 void Point3OfM() {
@@ -247,12 +248,12 @@ void LineNThrough3() {
 }
 
 void TraceOfN() {
-    plan.Line(ThinPen(Green), Pt{X[Trace4], AxisY}, plan.Stored(Trace4));
+    plan.Line(ThinPen(Green), Pt{P[Trace4].x, AxisY}, plan.Stored(Trace4));
     plan.Line(ThickPen(White), plan.Stored(NStart), plan.Stored(Trace4));
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {{X[Trace4], AxisY}}, 3);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {{P[Trace4].x, AxisY}}, 3);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(Trace4)}, 3);
     plan.Labels(18, Times, Regular,
-                {FreeLabel{{X[Trace4], AxisY}, -14, -20, "4''"}, {plan.Stored(Trace4), -19, -18, "4'"}});
+                {FreeLabel{{P[Trace4].x, AxisY}, -14, -20, "4''"}, {plan.Stored(Trace4), -19, -18, "4'"}});
 }
 
 void PlaneTrace() {
@@ -262,16 +263,16 @@ void PlaneTrace() {
 }
 
 void TraceMeetsBase() {
-    const double traceSlope = Slope(X[Trace2], Y[Trace2], X[Trace4], Y[Trace4]);
-    const Crossings base6And5 = IntersectLineEllipse(LowerBaseX, LowerBaseY, BaseA, BaseB, X[Trace2], Y[Trace2],
+    const double traceSlope = Slope(P[Trace2].x, P[Trace2].y, P[Trace4].x, P[Trace4].y);
+    const Crossings base6And5 = IntersectLineEllipse(LowerBaseX, LowerBaseY, BaseA, BaseB, P[Trace2].x, P[Trace2].y,
                                                      traceSlope);
-    X[Base6] = base6And5.a.x;
-    Y[Base6] = base6And5.a.y;
-    X[Base5] = base6And5.b.x + 1;
-    Y[Base5] = base6And5.b.y + 1;
+    P[Base6].x = base6And5.a.x;
+    P[Base6].y = base6And5.a.y;
+    P[Base5].x = base6And5.b.x + 1;
+    P[Base5].y = base6And5.b.y + 1;
     for (int i : {Base6, Base5}) {
-        X[i + 2] = X[i] + UpperTouchBX - LowerTouchBX;
-        Y[i + 2] = Y[i] + UpperTouchBY - LowerTouchBY;
+        P[i + 2].x = P[i].x + UpperTouchBX - LowerTouchBX;
+        P[i + 2].y = P[i].y + UpperTouchBY - LowerTouchBY;
     }
     plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(Base6)}, 3);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(Base5)}, 3);
@@ -288,7 +289,7 @@ void Section() {
     plan.EllipseOutline({UpperBaseX, UpperBaseY}, BaseA, BaseB);
     LowerHiddenHalf();
     Select(ThinPen(Green));
-    plan.Line(Pt{X[Trace4], AxisY}, plan.Stored(Trace4));
+    plan.Line(Pt{P[Trace4].x, AxisY}, plan.Stored(Trace4));
     plan.Line(front.Stored(P3), plan.Stored(P3));
     for (int i : {Base6, Base5, Trace4, Trace2}) plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(i)}, 3);
     LowDot(P3);
@@ -332,13 +333,13 @@ void Visibility() {
     for (int k = 0; k < 2; ++k) {
         const Pt mOnOutline = IntersectLines(front.Stored(MStart), MFrontSlope,
                                              {LowerBaseX + (k == 0 ? -BaseA : BaseA), AxisY}, GeneratorFrontSlope);
-        X[FrontOutlineLeft + k] = mOnOutline.x;
-        Z[FrontOutlineLeft + k] = mOnOutline.y;
+        P[FrontOutlineLeft + k].x = mOnOutline.x;
+        P[FrontOutlineLeft + k].z = mOnOutline.y;
     }
-    const Crossings upperBaseCrossings = IntersectLineEllipse(UpperBaseX, UpperBaseY, BaseA, BaseB, X[MStart],
-                                                              Y[MStart], MPlanSlope);
-    X[UpperBaseCross] = upperBaseCrossings.b.x;
-    Y[UpperBaseCross] = upperBaseCrossings.b.y;
+    const Crossings upperBaseCrossings = IntersectLineEllipse(UpperBaseX, UpperBaseY, BaseA, BaseB, P[MStart].x,
+                                                              P[MStart].y, MPlanSlope);
+    P[UpperBaseCross].x = upperBaseCrossings.b.x;
+    P[UpperBaseCross].y = upperBaseCrossings.b.y;
     Select(ThickPen(White));
     front.Line(MStart, MEnd);
     plan.Line(MStart, MEnd);

@@ -6,6 +6,7 @@
 // crosses m'.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
@@ -26,10 +27,10 @@ enum : int {
     RimEntry, PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // Free points of either view, through the one scale.
-const Drawing& d = plan;
+const View& d = plan;
 
 // The solid, design units: its axis x and the centre y of its horizontal
 // view; the axis between the views.  The bowl is the sphere about
@@ -41,15 +42,14 @@ double AxisX, PlanCentreY, ViewAxisY, BowlCentreY, BowlRadius, RimSlope, RimRadi
 // from (MLeftX, MPlanLeftY) to (MRightX, MPlanRightY), and their slopes.
 double MLeftX, MRightX, MFrontLeftY, MFrontRightY, MPlanLeftY, MPlanRightY, MFrontSlope, MPlanSlope;
 // The ellipse arc of the bowl's circle in the horizontal view (centre x
-// X[SectionCentre]): its semi-axes and the slope of its end at 2'.
+// P[SectionCentre].x): its semi-axes and the slope of its end at 2'.
 double SectionSemiX, SectionSemiY, SectionEndSlope;
 // The radius of the parallel last found, and the spacing of the cap's
 // parallels (a twentieth of it for the curve's points).
 double ParallelRadius, CapLevelStep;
 // The section's curve on the cap in the horizontal view, from 2' to 4', in
-// design units and in whole device pixels.
+// design units, drawn through its points at their whole device pixels.
 std::array<Pt, 101> CapPoints;
-POINT CapCurve[101];
 
 const TextLine PageLines[] = {
     {498, 20, "Чтобы  найти  точки  пересечения"},
@@ -74,7 +74,7 @@ const TextLine PageLines[] = {
 
 double MFrontalY(double x) { return MFrontLeftY + MFrontSlope * (x - MLeftX); }
 double MFrontalX(double y) { return (y - MFrontLeftY) / MFrontSlope + MLeftX; }
-double FrontY2() { return 2 * PlanCentreY - Y[P2]; }
+double FrontY2() { return 2 * PlanCentreY - P[P2].y; }
 // The right quarter of the cap's meridian has its centre one unit left of
 // the rim's end.
 double RightCapCentreX() { return AxisX + RimRadius - 1; }
@@ -95,8 +95,8 @@ void DrawCentreLines() {
     Select(DashDotPen(Black));
     // The plan's level centre line runs twenty pixels past the rim on the
     // left and ten on the right.
-    Line(MovedByPixels(d.At(Pt{AxisX - RimRadius, PlanCentreY}), -20, 0),
-         MovedByPixels(d.At(Pt{AxisX + RimRadius, PlanCentreY}), 10, 0));
+    LineAcross(d.NudgedByPixels(-20, 0), Pt{AxisX - RimRadius, PlanCentreY}, d.NudgedByPixels(10, 0),
+               Pt{AxisX + RimRadius, PlanCentreY});
     d.Line(Pt{AxisX, 3}, Pt{AxisX, 600 - 5});
 }
 void DrawM(Pen pen) {
@@ -117,7 +117,7 @@ void MLabels() {
 
 // The ellipse arc from 2' to 1': the horizontal view of the bowl's circle.
 void EllipseArc() {
-    d.EllipseArc({X[SectionCentre], PlanCentreY}, SectionSemiX, SectionSemiY, SectionEndSlope, 0, FirstToSecond);
+    d.EllipseArc({P[SectionCentre].x, PlanCentreY}, SectionSemiX, SectionSemiY, SectionEndSlope, 0, FirstToSecond);
 }
 
 // The parallel through a point of the frontal view at level y of
@@ -137,7 +137,7 @@ double CapParallel(double y) {
 
 // The far horizontal view of 2, below the near one's mirror, with a bar
 // under its label.
-Pt Far2() { return {X[P2], FrontY2()}; }
+Pt Far2() { return {P[P2].x, FrontY2()}; }
 void BarUnder2() { d.Line(ThinPen(Black), Far2() + Pt{-3, 8}, Far2() + Pt{8, 8}); }
 
 const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
@@ -180,15 +180,15 @@ void CuttingPlane() {
     const Crossings p1AndFar = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {MLeftX, MFrontLeftY},
                                                    MFrontSlope);
     front.Set(P1, p1AndFar.a);
-    Y[P1] = PlanCentreY;
+    P[P1].y = PlanCentreY;
     front.Set(Far, p1AndFar.b);
-    X[P2] = MFrontalX(RimY);
-    Z[P2] = RimY;
-    Y[P2] = PlanCentreY - HalfChordAt(RimRadius, AxisX - X[P2]);
+    P[P2].x = MFrontalX(RimY);
+    P[P2].z = RimY;
+    P[P2].y = PlanCentreY - HalfChordAt(RimRadius, AxisX - P[P2].x);
     const Crossings pointsToP4 = IntersectLineCircle({RightCapCentreX(), RimY - CapRadius}, CapRadius,
                                                      {MLeftX, MFrontLeftY}, MFrontSlope);
     front.Set(P4, pointsToP4.a);
-    Y[P4] = PlanCentreY;
+    P[P4].y = PlanCentreY;
     front.Line(ThickPen(Magenta), P1, P4);
 }
 
@@ -198,7 +198,7 @@ void Points1And2() {
     d.Line(front.Stored(P2), plan.Stored(P2));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    BowlParallel(Z[P1], AxisX - X[P1]);
+    BowlParallel(P[P1].z, AxisX - P[P1].x);
     d.Dots({front.Stored(P1), front.Stored(P2), plan.Stored(P1), plan.Stored(P2)});
     SelectTextColour(BlackText);
     d.Labels(17, Times, Regular,
@@ -209,28 +209,29 @@ void Points1And2() {
 }
 
 void Point3() {
-    X[P3] = (X[P1] + X[P2]) / 2;
-    Z[P3] = (Z[P1] + RimY) / 2;
-    const Crossings bowlAtLevel3 = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {0, Z[P3]}, 0);
+    P[P3].x = (P[P1].x + P[P2].x) / 2;
+    P[P3].z = (P[P1].z + RimY) / 2;
+    const Crossings bowlAtLevel3 = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {0, P[P3].z}, 0);
     ParallelRadius = AxisX - bowlAtLevel3.a.x;
-    Y[P3] = PlanCentreY - HalfChordAt(ParallelRadius, AxisX - X[P3]);
+    P[P3].y = PlanCentreY - HalfChordAt(ParallelRadius, AxisX - P[P3].x);
     Select(ThinPen(DarkGreen));
     d.Line(front.Stored(P3), plan.Stored(P3));
-    d.Line(Pt{AxisX + ParallelRadius, Z[P3]}, Pt{AxisX + ParallelRadius, PlanCentreY});
+    d.Line(Pt{AxisX + ParallelRadius, P[P3].z}, Pt{AxisX + ParallelRadius, PlanCentreY});
     Select(ThinPen(Red));
-    BowlParallel(Z[P3], ParallelRadius);
+    BowlParallel(P[P3].z, ParallelRadius);
     d.Dots({front.Stored(P3), plan.Stored(P3)});
     SelectTextColour(BlackText);
     d.Labels(17, Times, Regular, {FreeLabel{front.Stored(P3), 5, 1, "3''"}, {plan.Stored(P3), 5, -2, "3'"}});
 }
 
 void BowlSectionEllipse() {
-    X[SectionCentre] = (X[P1] + X[Far]) / 2;
-    SectionSemiX = X[SectionCentre] - X[P1];
-    Z[SectionCentre] = MFrontalY(AxisX);
-    const Crossings bowlAtCentreLevel = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {0, Z[SectionCentre]}, 0);
+    P[SectionCentre].x = (P[P1].x + P[Far].x) / 2;
+    SectionSemiX = P[SectionCentre].x - P[P1].x;
+    P[SectionCentre].z = MFrontalY(AxisX);
+    const Crossings bowlAtCentreLevel = IntersectLineCircle({AxisX, BowlCentreY}, BowlRadius, {0, P[SectionCentre].z},
+                                                            0);
     SectionSemiY = (AxisX - bowlAtCentreLevel.a.x) + 7;
-    SectionEndSlope = (Y[P2] - PlanCentreY) / (X[P2] - X[SectionCentre]);
+    SectionEndSlope = (P[P2].y - PlanCentreY) / (P[P2].x - P[SectionCentre].x);
     Select(ThickPen(Magenta));
     EllipseArc();
     Select(ThinPen(Red));
@@ -238,10 +239,10 @@ void BowlSectionEllipse() {
 }
 
 void PointAPlan() {
-    const Crossings aOnSectionPlan = IntersectLineEllipse(X[SectionCentre], PlanCentreY, SectionSemiX, SectionSemiY,
+    const Crossings aOnSectionPlan = IntersectLineEllipse(P[SectionCentre].x, PlanCentreY, SectionSemiX, SectionSemiY,
                                                           MLeftX, MPlanLeftY, MPlanSlope);
     plan.Set(A, aOnSectionPlan.a);
-    Z[A] = MFrontalY(X[A]);
+    P[A].z = MFrontalY(P[A].x);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
     SelectTextColour(BlackText);
     plan.Labels(21, Times, Italic, {{A, 12, -12, "A'"}});
@@ -260,11 +261,11 @@ void BowlConstructionErased() {
     // The construction lines of points 1-3 and A go in white; where they
     // crossed the axis and the outlines small gaps stay until the redraw.
     Select(ThinPen(White));
-    BowlParallel(Z[P3], ParallelRadius);
-    BowlParallel(Z[P1], AxisX - X[P1]);
+    BowlParallel(P[P3].z, ParallelRadius);
+    BowlParallel(P[P1].z, AxisX - P[P1].x);
     d.Line(plan.Stored(A), front.Stored(A));
     d.Line(front.Stored(P3), plan.Stored(P3));
-    d.Line(Pt{AxisX + ParallelRadius, Z[P3]}, Pt{AxisX + ParallelRadius, PlanCentreY});
+    d.Line(Pt{AxisX + ParallelRadius, P[P3].z}, Pt{AxisX + ParallelRadius, PlanCentreY});
     d.Line(front.Stored(P1), plan.Stored(P1));
     d.Line(front.Stored(P2), plan.Stored(P2));
     Select(ThickPen(Magenta));
@@ -293,25 +294,25 @@ void Point4() {
 void CapParallelOfLevel() {
     const int level = (StepIndex - 9) / 2;
     if (level == 0) {
-        CapLevelStep = 0.2 * (RimY - Z[P4]);
+        CapLevelStep = 0.2 * (RimY - P[P4].z);
         CapLevelY = RimY - CapLevelStep;
     } else {
         CapLevelY -= CapLevelStep;
     }
     const int i = MeridianAt5 + 2 * level;
-    X[i] = CapParallel(CapLevelY);
-    Z[i] = CapLevelY;
-    d.Line(ThinPen(DarkGreen), Pt{2 * AxisX - X[i], Z[i]}, Pt{2 * AxisX - X[i], PlanCentreY});
+    P[i].x = CapParallel(CapLevelY);
+    P[i].z = CapLevelY;
+    d.Line(ThinPen(DarkGreen), Pt{2 * AxisX - P[i].x, P[i].z}, Pt{2 * AxisX - P[i].x, PlanCentreY});
     Select(ThinPen(Red));
-    BowlParallel(Z[i], ParallelRadius);
+    BowlParallel(P[i].z, ParallelRadius);
 }
 
 void CapPointOfLevel() {
     const int level = (StepIndex - 10) / 2;
     const int i = P5 + 2 * level;
-    Z[i] = Z[i - 1];
-    X[i] = MFrontalX(Z[i]);
-    Y[i] = PlanCentreY + HalfChordAt(ParallelRadius, X[i] - AxisX);
+    P[i].z = P[i - 1].z;
+    P[i].x = MFrontalX(P[i].z);
+    P[i].y = PlanCentreY + HalfChordAt(ParallelRadius, P[i].x - AxisX);
     d.Line(ThinPen(DarkGreen), front.Stored(i), plan.Stored(i));
     Select(ThinPen(Red));
     d.Dots({front.Stored(i), plan.Stored(i)});
@@ -335,9 +336,8 @@ void CapSectionCurve() {
         CapPoints[i / 2] = {x, HalfChordAt(ParallelRadius, x - AxisX) + PlanCentreY};
     }
     CapPoints[100] = plan.Stored(P4);
-    for (int i = 0; i <= 100; ++i) CapCurve[i] = d.PixelPoint(CapPoints[i]);
     Select(ThickPen(Magenta));
-    DrawPointPath(CapCurve);
+    d.PointPath(CapPoints);
     Select(ThinPen(Red));
     for (int i : {P8, P7, P6, P5}) plan.Dots({i});
     d.Dots({Far2(), plan.Stored(P4)});
@@ -346,7 +346,7 @@ void CapSectionCurve() {
 void PointBPlan() {
     // B' one unit right of the curve's 73rd point, where the curve crosses m'.
     plan.Set(B, CapPoints[73] + Pt{1, 0});
-    Z[B] = MFrontalY(X[B]);
+    P[B].z = MFrontalY(P[B].x);
     d.Path(ThinPen(Black), {plan.Stored(B), plan.Stored(B) + Pt{15, 60}, plan.Stored(B) + Pt{35, 60}});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {B});
     SelectTextColour(BlackText);
@@ -367,7 +367,7 @@ void CleanWithPoints() {
     Select(ThickPen(Magenta));
     front.Line(P1, P4);
     EllipseArc();
-    DrawPointPath(CapCurve);
+    d.PointPath(CapPoints);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int i : {A, B}) d.Dots({plan.Stored(i), front.Stored(i)});

@@ -5,6 +5,7 @@
 // by point on the generators; its crossings with k' give A' and B'.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -16,8 +17,9 @@ namespace {
 // A and B; the point of k' below Cut0 and the point of k found on
 // generator 4.
 // The curve where the cylinder through k meets the cylindroid, in the
-// horizontal view: the points Cut0..Cut10 at their whole device pixels.
-POINT CutCurve[11];
+// horizontal view: the points Cut0..Cut10, drawn at their whole device
+// pixels.
+Pt CutCurve[11];
 enum : int {
     N0,
     N10 = N0 + 10,
@@ -31,10 +33,10 @@ enum : int {
     KOnGenerator4,
     PointCount,
 };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 // Both views share one scale: the entries and the curves are drawn through
 // this drawing, the frontal view's points as free design points (X, Z).
-const Drawing d(DesignUnits, X, Y);
+const View d(DesignUnits, P, Projection::Plan);
 // The projection axis's height and its right end.
 constexpr double AxisY = 275, AxisRight = 480;
 
@@ -148,8 +150,7 @@ MORLIN_PAGE("9.5", Page4);
 
 void ItemNumber(double y, const char* text) {
     SelectTextColour(BlueText);
-    const Pt at = d.At(Pt{528, y});
-    PrintPiece({PageBody.Height(), Times, Regular}, at.x, at.y, text);
+    d.PieceAt({PageBody.Height(), Times, Regular}, Pt{528, y}, text);
 }
 
 // --------------------------------------------------------------- curves
@@ -178,16 +179,16 @@ void CylindroidGenerators(GeneratorViews views) {
     const bool frontal = views != GeneratorViews::Plan, horizontal = views != GeneratorViews::Front;
     Select(ThinPen(DarkBlue));
     for (int i = 0; i <= 10; ++i) {
-        if (frontal) d.Line(Pt{X[N0 + i], Z[N0 + i]}, Pt{X[M0 + i], Z[M0 + i]});
-        if (horizontal) d.Line(Pt{X[N0 + i], Y[N0 + i]}, Pt{X[M0 + i], Y[M0 + i]});
+        if (frontal) d.Line(Pt{P[N0 + i].x, P[N0 + i].z}, Pt{P[M0 + i].x, P[M0 + i].z});
+        if (horizontal) d.Line(Pt{P[N0 + i].x, P[N0 + i].y}, Pt{P[M0 + i].x, P[M0 + i].y});
     }
 }
 // Dots at the generators' ends in both views, in the pen in force.
 void CylindroidGeneratorEnds() {
     Select(ColorBrush(White));
     for (int i = N0; i <= M10; ++i) {
-        d.Dots({Pt{X[i], Z[i]}}, 3);
-        d.Dots({Pt{X[i], Y[i]}}, 3);
+        d.Dots({Pt{P[i].x, P[i].z}}, 3);
+        d.Dots({Pt{P[i].x, P[i].y}}, 3);
     }
 }
 
@@ -217,19 +218,19 @@ void LabelsOfCurveK() {
 void MeetingLabels() {
     SelectTextColour(BlackText);
     d.Labels(21, Times, Italic,
-             {FreeLabel{{X[A], Y[A]}, -15, 3, "A'"},
-              {{X[B], Y[B]}, 7, -10, "B'"},
-              {{X[A], Z[A]}, 5, -3, "A''"},
-              {{X[B], Z[B]}, 7, -6, "B''"}});
+             {FreeLabel{{P[A].x, P[A].y}, -15, 3, "A'"},
+              {{P[B].x, P[B].y}, 7, -10, "B'"},
+              {{P[A].x, P[A].z}, 5, -3, "A''"},
+              {{P[B].x, P[B].z}, 7, -6, "B''"}});
 }
 // The meeting points, A'' one unit lower when shifted.
 void MeetingDots(bool shifted) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({Pt{X[A], Y[A]}}, 3);
-    d.Dots({Pt{X[B], Y[B]}}, 3);
-    d.Dots({Pt{X[A], Z[A] + (shifted ? 1 : 0)}}, 3);
-    d.Dots({Pt{X[B], Z[B]}}, 3);
+    d.Dots({Pt{P[A].x, P[A].y}}, 3);
+    d.Dots({Pt{P[B].x, P[B].y}}, 3);
+    d.Dots({Pt{P[A].x, P[A].z + (shifted ? 1 : 0)}}, 3);
+    d.Dots({Pt{P[B].x, P[B].z}}, 3);
 }
 
 // The visible and hidden parts of k'' and of k' once visibility is found.
@@ -302,23 +303,23 @@ void GivenCylindroidAndCurve() {
     for (int i = 0; i <= 10; ++i) {
         const double y = firstY + i * spacing;
         const Crossings nAtLevel = IntersectLineEllipse(NCentreX, CurvesFrontY, NFrontA, NFrontB, 0, y, 0);
-        X[N0 + i] = nAtLevel.b.x;
-        Z[N0 + i] = y;
+        P[N0 + i].x = nAtLevel.b.x;
+        P[N0 + i].z = y;
         const Crossings mAtLevel = IntersectLineEllipse(MCentreX - 20, CurvesFrontY + 20, MFrontA, MFrontB, 0, y, 0);
-        X[M0 + i] = mAtLevel.a.x;
-        Z[M0 + i] = y;
-        Y[N0 + i] = CurvesPlanY + (NPlanB / NPlanA) * HalfChordAt(NPlanA, X[N0 + i] - NCentreX);
-        Y[M0 + i] = CurvesPlanY + (MPlanB / MPlanA) * HalfChordAt(MPlanA, X[M0 + i] - MCentreX);
+        P[M0 + i].x = mAtLevel.a.x;
+        P[M0 + i].z = y;
+        P[N0 + i].y = CurvesPlanY + (NPlanB / NPlanA) * HalfChordAt(NPlanA, P[N0 + i].x - NCentreX);
+        P[M0 + i].y = CurvesPlanY + (MPlanB / MPlanA) * HalfChordAt(MPlanA, P[M0 + i].x - MCentreX);
     }
     d.ProjectionAxis(AxisY, AxisRight);
     DirectingCurves(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     CylindroidGenerators(GeneratorViews::Both);
     Select(ThinPen(DarkGreen));
-    for (int i = N0; i <= M10; ++i) d.Line(Pt{X[i], Z[i]}, Pt{X[i], Y[i]});
+    for (int i = N0; i <= M10; ++i) d.Line(Pt{P[i].x, P[i].z}, Pt{P[i].x, P[i].y});
     for (int i = N0; i <= M10; ++i) {
-        d.Dots({Pt{X[i], Z[i]}}, 3);
-        d.Dots({Pt{X[i], Y[i]}}, 3);
+        d.Dots({Pt{P[i].x, P[i].z}}, 3);
+        d.Dots({Pt{P[i].x, P[i].y}}, 3);
     }
     LabelsOfCurves();
     Text9_5Page1();
@@ -326,10 +327,10 @@ void GivenCylindroidAndCurve() {
 
 void GeneratorLinksErased() {
     Select(ThinPen(White));
-    for (int i = N0; i <= M10; ++i) d.Line(Pt{X[i], Z[i]}, Pt{X[i], Y[i]});
+    for (int i = N0; i <= M10; ++i) d.Line(Pt{P[i].x, P[i].z}, Pt{P[i].x, P[i].y});
     for (int i = N0; i <= M10; ++i) {
-        d.Dots({Pt{X[i], Z[i]}}, 3);
-        d.Dots({Pt{X[i], Y[i]}}, 3);
+        d.Dots({Pt{P[i].x, P[i].z}}, 3);
+        d.Dots({Pt{P[i].x, P[i].y}}, 3);
     }
     // The white lines cut the axis and the generators: both are drawn again.
     d.ProjectionAxis(AxisY, AxisRight);
@@ -337,8 +338,8 @@ void GeneratorLinksErased() {
     CylindroidGenerators(GeneratorViews::Both);
     Select(ThinPen(DarkGreen));
     for (int i = N0; i <= M10; ++i) {
-        d.Dots({Pt{X[i], Z[i]}}, 3);
-        d.Dots({Pt{X[i], Y[i]}}, 3);
+        d.Dots({Pt{P[i].x, P[i].z}}, 3);
+        d.Dots({Pt{P[i].x, P[i].y}}, 3);
     }
     LabelsOfCurves();
 }
@@ -359,31 +360,31 @@ void ProjectingCylinderOfK() {
 void CylinderMeetsGenerators() {
     for (int i = 0; i <= 10; ++i) {
         const int j = Cut0 + i;
-        const Crossings kAtLevel = IntersectLineEllipse(KFrontX, KFrontY, KFrontA, KFrontB, 0, Z[N0 + i], 0);
-        X[j] = kAtLevel.b.x + 1;
-        Z[j] = kAtLevel.b.y;
-        const double generatorSlope = (Y[N0 + i] - Y[M0 + i]) / (X[N0 + i] - X[M0 + i]);
-        Y[j] = Y[N0 + i] + generatorSlope * (X[j] - X[N0 + i]);
-        CutCurve[i] = d.PixelPoint({X[j], Y[j]});
+        const Crossings kAtLevel = IntersectLineEllipse(KFrontX, KFrontY, KFrontA, KFrontB, 0, P[N0 + i].z, 0);
+        P[j].x = kAtLevel.b.x + 1;
+        P[j].z = kAtLevel.b.y;
+        const double generatorSlope = (P[N0 + i].y - P[M0 + i].y) / (P[N0 + i].x - P[M0 + i].x);
+        P[j].y = P[N0 + i].y + generatorSlope * (P[j].x - P[N0 + i].x);
+        CutCurve[i] = {P[j].x, P[j].y};
     }
     Select(ThinPen(Red));
-    for (int j = Cut0; j <= Cut10; ++j) d.Dots({Pt{X[j], Z[j]}}, 3);
+    for (int j = Cut0; j <= Cut10; ++j) d.Dots({Pt{P[j].x, P[j].z}}, 3);
 }
 
 void CutPointLinks() {
     for (int j = Cut0; j <= Cut10; ++j) {
-        d.Line(ThinPen(DarkGreen), Pt{X[j], Z[j]}, Pt{X[j], Y[j]});
+        d.Line(ThinPen(DarkGreen), Pt{P[j].x, P[j].z}, Pt{P[j].x, P[j].y});
         Select(ThinPen(Red));
-        d.Dots({Pt{X[j], Z[j]}}, 3);
-        d.Dots({Pt{X[j], Y[j]}}, 3);
+        d.Dots({Pt{P[j].x, P[j].z}}, 3);
+        d.Dots({Pt{P[j].x, P[j].y}}, 3);
     }
 }
 
 void CutCurvePlan() {
     Select(ThickPen(DarkRed));
-    DrawPointPath(CutCurve);
+    d.PointPath(CutCurve);
     Select(ThinPen(Red));
-    for (int j = Cut0; j <= Cut10; ++j) d.Dots({Pt{X[j], Y[j]}}, 3);
+    for (int j = Cut0; j <= Cut10; ++j) d.Dots({Pt{P[j].x, P[j].y}}, 3);
 }
 
 // What a wiped link crossed, drawn again: the base, the curve CutCurve
@@ -391,56 +392,56 @@ void CutCurvePlan() {
 void RedrawAfterWipe() {
     RedrawBase(ThickPen(DarkRed), ThickPen(Violet));
     Select(ThickPen(DarkRed));
-    DrawPointPath(CutCurve);
+    d.PointPath(CutCurve);
     Select(ThinPen(Red));
     for (int j = Cut0; j <= Cut10; ++j) {
-        d.Dots({Pt{X[j], Z[j]}}, 3);
-        d.Dots({Pt{X[j], Y[j]}}, 3);
+        d.Dots({Pt{P[j].x, P[j].z}}, 3);
+        d.Dots({Pt{P[j].x, P[j].y}}, 3);
     }
 }
 
 void CutLinksErased() {
     Select(ThinPen(White));
-    for (int j = Cut0; j <= Cut10; ++j) d.Line(Pt{X[j], Z[j]}, Pt{X[j], Y[j]});
+    for (int j = Cut0; j <= Cut10; ++j) d.Line(Pt{P[j].x, P[j].z}, Pt{P[j].x, P[j].y});
     RedrawAfterWipe();
     Text9_5Page3();
 }
 
 void PointsAAndBPlan() {
-    const double chordA = (Y[Cut0 + 2] - Y[Cut0 + 1]) / (X[Cut0 + 2] - X[Cut0 + 1]);
-    const double chordB = (Y[Cut0 + 7] - Y[Cut0 + 8]) / (X[Cut0 + 7] - X[Cut0 + 8]);
-    const Crossings aOnBase = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93, X[Cut0 + 2], Y[Cut0 + 2], chordA);
-    X[A] = aOnBase.b.x;
-    Y[A] = aOnBase.b.y;
-    const Crossings bOnBase = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93, X[Cut0 + 7], Y[Cut0 + 7], chordB);
-    X[B] = bOnBase.a.x;
-    Y[B] = bOnBase.a.y;
+    const double chordA = (P[Cut0 + 2].y - P[Cut0 + 1].y) / (P[Cut0 + 2].x - P[Cut0 + 1].x);
+    const double chordB = (P[Cut0 + 7].y - P[Cut0 + 8].y) / (P[Cut0 + 7].x - P[Cut0 + 8].x);
+    const Crossings aOnBase = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93, P[Cut0 + 2].x, P[Cut0 + 2].y, chordA);
+    P[A].x = aOnBase.b.x;
+    P[A].y = aOnBase.b.y;
+    const Crossings bOnBase = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93, P[Cut0 + 7].x, P[Cut0 + 7].y, chordB);
+    P[B].x = bOnBase.a.x;
+    P[B].y = bOnBase.a.y;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({Pt{X[A], Y[A]}}, 3);
-    d.Dots({Pt{X[B], Y[B]}}, 3);
+    d.Dots({Pt{P[A].x, P[A].y}}, 3);
+    d.Dots({Pt{P[B].x, P[B].y}}, 3);
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {FreeLabel{{X[A], Y[A]}, -15, 3, "A'"}, {{X[B], Y[B]}, 7, -10, "B'"}});
+    d.Labels(21, Times, Italic, {FreeLabel{{P[A].x, P[A].y}, -15, 3, "A'"}, {{P[B].x, P[B].y}, 7, -10, "B'"}});
 }
 
 void PointsAAndBFront() {
-    Z[A] = K2At(X[A]);
-    Z[B] = K2At(X[B]);
+    P[A].z = K2At(P[A].x);
+    P[B].z = K2At(P[B].x);
     Select(ThinPen(DarkGreen));
-    d.Line(Pt{X[A], Z[A]}, Pt{X[A], Y[A]});
-    d.Line(Pt{X[B], Z[B]}, Pt{X[B], Y[B]});
+    d.Line(Pt{P[A].x, P[A].z}, Pt{P[A].x, P[A].y});
+    d.Line(Pt{P[B].x, P[B].z}, Pt{P[B].x, P[B].y});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({Pt{X[A], Z[A] + 1}}, 3);
-    d.Dots({Pt{X[B], Z[B]}}, 3);
+    d.Dots({Pt{P[A].x, P[A].z + 1}}, 3);
+    d.Dots({Pt{P[B].x, P[B].z}}, 3);
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {FreeLabel{{X[A], Z[A]}, 5, -3, "A''"}, {{X[B], Z[B]}, 7, -6, "B''"}});
+    d.Labels(21, Times, Italic, {FreeLabel{{P[A].x, P[A].z}, 5, -3, "A''"}, {{P[B].x, P[B].z}, 7, -6, "B''"}});
 }
 
 void MeetingPointsShown() {
     Select(ThinPen(White));
-    d.Line(Pt{X[A], Z[A]}, Pt{X[A], Y[A]});
-    d.Line(Pt{X[B], Z[B]}, Pt{X[B], Y[B]});
+    d.Line(Pt{P[A].x, P[A].z}, Pt{P[A].x, P[A].y});
+    d.Line(Pt{P[B].x, P[B].z}, Pt{P[B].x, P[B].y});
     RedrawAfterWipe();
     MeetingDots(false);
     MeetingLabels();
@@ -462,18 +463,18 @@ void CleanDrawing() {
 }
 
 void VisibilityPointPlan() {
-    Y[KAtCut0] = KPlanY + (93 / KPlanA) * HalfChordAt(KPlanA, X[Cut0] - KPlanX);
-    d.Line(ThinPen(Green), Pt{X[Cut0], Z[Cut0]}, Pt{X[Cut0], Y[Cut0]});
+    P[KAtCut0].y = KPlanY + (93 / KPlanA) * HalfChordAt(KPlanA, P[Cut0].x - KPlanX);
+    d.Line(ThinPen(Green), Pt{P[Cut0].x, P[Cut0].z}, Pt{P[Cut0].x, P[Cut0].y});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({Pt{X[Cut0], Z[Cut0]}}, 3);
-    d.Dots({Pt{X[Cut0], Y[Cut0]}}, 3);
-    d.Dots({Pt{X[Cut0], Y[KAtCut0]}}, 3);
+    d.Dots({Pt{P[Cut0].x, P[Cut0].z}}, 3);
+    d.Dots({Pt{P[Cut0].x, P[Cut0].y}}, 3);
+    d.Dots({Pt{P[Cut0].x, P[KAtCut0].y}}, 3);
 }
 
 void VisibilityFront() {
-    KFrontToA = (Z[A] - KFrontY) / (X[A] - KFrontX);
-    KFrontToB = (Z[B] - KFrontY) / (X[B] - KFrontX);
+    KFrontToA = (P[A].z - KFrontY) / (P[A].x - KFrontX);
+    KFrontToB = (P[B].z - KFrontY) / (P[B].x - KFrontX);
     Select(ThickPen(White));
     ArcK2(6.75, 0, 1);
     // The white arc cut the frontal generators and the directing curves.
@@ -484,10 +485,10 @@ void VisibilityFront() {
     KFrontalParts();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({Pt{X[Cut0], Z[Cut0]}}, 3);
+    d.Dots({Pt{P[Cut0].x, P[Cut0].z}}, 3);
     Select(ColorBrush(Red));
-    d.Dots({Pt{X[A], Z[A]}}, 3);
-    d.Dots({Pt{X[B], Z[B]}}, 3);
+    d.Dots({Pt{P[A].x, P[A].z}}, 3);
+    d.Dots({Pt{P[B].x, P[B].z}}, 3);
     MeetingLabels();
 }
 
@@ -505,10 +506,10 @@ void AxisAndDirectingCurves() {
 void FrontRedrawn() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    d.Dots({Pt{X[Cut0], Z[Cut0]}}, 3);
-    d.Dots({Pt{X[Cut0], Y[Cut0]}}, 3);
-    d.Dots({Pt{X[Cut0], Y[KAtCut0]}}, 3);
-    d.Line(Pt{X[Cut0], Z[Cut0]}, Pt{X[Cut0], Y[Cut0]});
+    d.Dots({Pt{P[Cut0].x, P[Cut0].z}}, 3);
+    d.Dots({Pt{P[Cut0].x, P[Cut0].y}}, 3);
+    d.Dots({Pt{P[Cut0].x, P[KAtCut0].y}}, 3);
+    d.Line(Pt{P[Cut0].x, P[Cut0].z}, Pt{P[Cut0].x, P[Cut0].y});
     AxisAndDirectingCurves();
     KFrontalParts();
     Select(ThickPen(DarkBlue));
@@ -516,30 +517,30 @@ void FrontRedrawn() {
     CylindroidGenerators(GeneratorViews::Both);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({Pt{X[A], Y[A]}}, 3);
-    d.Dots({Pt{X[B], Y[B]}}, 3);
-    d.Dots({Pt{X[A], Z[A]}}, 3);
-    d.Dots({Pt{X[B], Z[B]}}, 3);
+    d.Dots({Pt{P[A].x, P[A].y}}, 3);
+    d.Dots({Pt{P[B].x, P[B].y}}, 3);
+    d.Dots({Pt{P[A].x, P[A].z}}, 3);
+    d.Dots({Pt{P[B].x, P[B].z}}, 3);
 }
 
 void VisibilityOnGenerator4() {
-    const double generatorSlope = (Y[N0 + 4] - Y[M0 + 4]) / (X[N0 + 4] - X[M0 + 4]);
-    const Crossings kOnGenerator4Crossings = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93, X[N0 + 4], Y[N0 + 4],
+    const double generatorSlope = (P[N0 + 4].y - P[M0 + 4].y) / (P[N0 + 4].x - P[M0 + 4].x);
+    const Crossings kOnGenerator4Crossings = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93, P[N0 + 4].x, P[N0 + 4].y,
                                                                   generatorSlope);
-    X[KOnGenerator4] = kOnGenerator4Crossings.b.x;
-    Y[KOnGenerator4] = kOnGenerator4Crossings.b.y;
-    Z[KOnGenerator4] = K2At(X[KOnGenerator4]);
-    d.Line(ThinPen(Green), Pt{X[KOnGenerator4], Z[KOnGenerator4]}, Pt{X[KOnGenerator4], Y[KOnGenerator4]});
+    P[KOnGenerator4].x = kOnGenerator4Crossings.b.x;
+    P[KOnGenerator4].y = kOnGenerator4Crossings.b.y;
+    P[KOnGenerator4].z = K2At(P[KOnGenerator4].x);
+    d.Line(ThinPen(Green), Pt{P[KOnGenerator4].x, P[KOnGenerator4].z}, Pt{P[KOnGenerator4].x, P[KOnGenerator4].y});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({Pt{X[KOnGenerator4], Z[KOnGenerator4]}}, 3);
-    d.Dots({Pt{X[KOnGenerator4], Y[KOnGenerator4]}}, 3);
-    d.Dots({Pt{X[KOnGenerator4], Z[N0 + 4]}}, 3);
+    d.Dots({Pt{P[KOnGenerator4].x, P[KOnGenerator4].z}}, 3);
+    d.Dots({Pt{P[KOnGenerator4].x, P[KOnGenerator4].y}}, 3);
+    d.Dots({Pt{P[KOnGenerator4].x, P[N0 + 4].z}}, 3);
 }
 
 void VisibilityPlan() {
-    KPlanToA = (Y[A] - KPlanY) / (X[A] - KPlanX);
-    KPlanToB = (Y[B] - KPlanY) / (X[B] - KPlanX);
+    KPlanToA = (P[A].y - KPlanY) / (P[A].x - KPlanX);
+    KPlanToB = (P[B].y - KPlanY) / (P[B].x - KPlanX);
     Select(ThickPen(White));
     ArcK1(10, 0, 0);
     // The white arc cut the horizontal generators and the directing curves.
@@ -550,20 +551,20 @@ void VisibilityPlan() {
     KHorizontalParts();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({Pt{X[A], Y[A]}}, 3);
-    d.Dots({Pt{X[B], Y[B]}}, 3);
+    d.Dots({Pt{P[A].x, P[A].y}}, 3);
+    d.Dots({Pt{P[B].x, P[B].y}}, 3);
     Select(ColorBrush(White));
-    d.Dots({Pt{X[KOnGenerator4], Y[KOnGenerator4]}}, 3);
+    d.Dots({Pt{P[KOnGenerator4].x, P[KOnGenerator4].y}}, 3);
     MeetingLabels();
 }
 
 void Result() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    d.Dots({Pt{X[KOnGenerator4], Z[KOnGenerator4]}}, 3);
-    d.Dots({Pt{X[KOnGenerator4], Y[KOnGenerator4]}}, 3);
-    d.Dots({Pt{X[KOnGenerator4], Z[N0 + 4]}}, 3);
-    d.Line(Pt{X[KOnGenerator4], Z[KOnGenerator4]}, Pt{X[KOnGenerator4], Y[KOnGenerator4]});
+    d.Dots({Pt{P[KOnGenerator4].x, P[KOnGenerator4].z}}, 3);
+    d.Dots({Pt{P[KOnGenerator4].x, P[KOnGenerator4].y}}, 3);
+    d.Dots({Pt{P[KOnGenerator4].x, P[N0 + 4].z}}, 3);
+    d.Line(Pt{P[KOnGenerator4].x, P[KOnGenerator4].z}, Pt{P[KOnGenerator4].x, P[KOnGenerator4].y});
     AxisAndDirectingCurves();
     CylindroidGenerators(GeneratorViews::Both);
     KFrontalParts();

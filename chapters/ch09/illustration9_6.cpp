@@ -6,6 +6,7 @@
 // frontal lines of the plane.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
@@ -36,10 +37,10 @@ enum : int {
     FrontalN6, FrontalM6, PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // Free points of every view, through the one scale.
-const Drawing& d = plan;
+const View& d = plan;
 
 // The projection axis's height and its right end.
 constexpr double AxisY = 195, AxisRight = 380;
@@ -57,12 +58,11 @@ double FrontTraceSlope, PlanTraceSlope;
 double NewTraceSlope, NewGenerator12Slope, NewGenerator13Slope;
 // The section's horizontal projection: the ellipse's semi-axes.
 double SectionSemiMajor, SectionSemiMinor;
-// The section's two projections as polylines of 201 points: the ellipse in
-// the horizontal view (design units, and its corners in whole device
-// pixels), and the frontal points built from them one by one with the
-// plane's frontal lines (whole device pixels).
-std::array<Pt, 201> SectionPlanPoints;
-std::array<POINT, 201> SectionPlan, SectionFront;
+// The section's two projections as polylines of 201 points in design
+// units, drawn through their whole device pixels: the ellipse in the
+// horizontal view, and the frontal points built from them one by one with
+// the plane's frontal lines.
+std::array<Pt, 201> SectionPlanPoints, SectionFront;
 
 const TextLine PageLines[] = {
     {502, 30, "построить  проекции  сечения"},
@@ -147,8 +147,8 @@ void RedrawFigure(int s) {
     if (s >= 8 && s <= 13) plan.Line(DashDotPen(Black), BaseCentreOnX1, ApexNew);
     if (s >= 9 && s <= 13) plan.Line(ThickPen(Red), Point2New, Point3New);
     Select(ThickPen(Red));
-    if (s >= 13) DrawPointPath(SectionPlan);
-    if (s >= 24) DrawPointPath(SectionFront);
+    if (s >= 13) d.PointPath(SectionPlanPoints);
+    if (s >= 24) d.PointPath(SectionFront);
 }
 
 // ---------------------------------------------- frontal lines of the plane
@@ -170,7 +170,7 @@ void StoreFrontalLine(int j, int k) {
     const FrontalLine f = FrontalLineAt(j);
     plan.Set(k, f.nx, f.y);
     plan.Set(k + 1, f.x, f.y);
-    Z[k + 1] = f.fy;
+    P[k + 1].z = f.fy;
 }
 // The lines of the frontal line through table entries k (N') and k + 1 (M):
 // the link M'M'' in linkPen; with withFrontal also M'N' and N''M'' in linePen
@@ -179,10 +179,10 @@ void FrontalLineLines(int k, bool withFrontal, Pen linePen, Pen linkPen) {
     if (withFrontal) {
         Select(linePen);
         plan.Line(k + 1, k);
-        d.Line(Pt{X[k], AxisY}, front.Stored(k + 1));
+        d.Line(Pt{P[k].x, AxisY}, front.Stored(k + 1));
     }
     Select(linkPen);
-    if (withFrontal) d.Line(plan.Stored(k), Pt{X[k], AxisY});
+    if (withFrontal) d.Line(plan.Stored(k), Pt{P[k].x, AxisY});
     d.Line(plan.Stored(k + 1), front.Stored(k + 1));
 }
 void FrontalLineRings(int k) {
@@ -272,8 +272,8 @@ void NewAxisX1() {
     plan.Set(BaseCentreOnX1, PointsAlong({ConeAxisX, BasePlanY}, PlanTraceSlope, BaseRadius + 20).b);
     plan.Set(X1OnPlanTrace,
              IntersectLines(plan.Stored(BaseCentreOnX1), -1 / PlanTraceSlope, {TracesMeetX, AxisY}, PlanTraceSlope));
-    X[X1Start] = X[X1OnPlanTrace] - 80;
-    Y[X1Start] = Y[X1OnPlanTrace] - (X[X1Start] - X[X1OnPlanTrace]) / PlanTraceSlope;
+    P[X1Start].x = P[X1OnPlanTrace].x - 80;
+    P[X1Start].y = P[X1OnPlanTrace].y - (P[X1Start].x - P[X1OnPlanTrace].x) / PlanTraceSlope;
     plan.Set(X1End, PointsAlong(plan.Stored(BaseCentreOnX1), -1 / PlanTraceSlope, BaseRadius + 70).b);
     const Pt alongX1 = SlopeVector(-1 / PlanTraceSlope, 13);
     const Pt alongTrace = SlopeVector(PlanTraceSlope, 13);
@@ -291,9 +291,9 @@ void NewAxisX1() {
 }
 
 void TracePoint1Front() {
-    X[Point1] = ConeAxisX - BaseRadius - 10;
-    Z[Point1] = Z[TraceOnLeftGenerator] + (X[Point1] - X[TraceOnLeftGenerator]) * FrontTraceSlope;
-    Y[Point1] = AxisY;
+    P[Point1].x = ConeAxisX - BaseRadius - 10;
+    P[Point1].z = P[TraceOnLeftGenerator].z + (P[Point1].x - P[TraceOnLeftGenerator].x) * FrontTraceSlope;
+    P[Point1].y = AxisY;
     d.Line(ThickPen(White), Pt{TracesMeetX, AxisY}, Pt{PlanTraceEndX, PlanTraceEndY});
     HorizontalTrace(true);
     front.Dots(ThinPen(Red), ColorBrush(Red), {Point1});
@@ -303,7 +303,7 @@ void TracePoint1Front() {
 
 void TracePoint1Plan() {
     plan.Set(Point1Foot, IntersectLines(plan.Stored(Point1), PlanTraceSlope, plan.Stored(X1End), -1 / PlanTraceSlope));
-    plan.Set(Point1New, PointsAlong(plan.Stored(Point1Foot), PlanTraceSlope, AxisY - Z[Point1]).b);
+    plan.Set(Point1New, PointsAlong(plan.Stored(Point1Foot), PlanTraceSlope, AxisY - P[Point1].z).b);
     d.Line(ThinPen(DarkGreen), front.Stored(Point1), plan.Stored(Point1));
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1});
     SelectTextColour(BlackText);
@@ -316,13 +316,13 @@ void Point1NewView() {
     d.Line(front.Stored(Point1), plan.Stored(Point1));
     plan.Line(Point1Foot, Point1New);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1New, Point1});
-    LabelWithBar(LabelNear(plan.At(Point1New), -10, 7, "1''"), 17, Regular);
+    LabelWithBar(plan, plan.Stored(Point1New), -10, 7, "1''", 17, Regular);
 }
 
 void NewFrontalTrace() {
     NewTraceSlope = plan.Slope(X1OnPlanTrace, Point1New);
-    X[NewTraceEnd] = AxisRight;
-    Y[NewTraceEnd] = Y[X1OnPlanTrace] + (AxisRight - X[X1OnPlanTrace]) * NewTraceSlope;
+    P[NewTraceEnd].x = AxisRight;
+    P[NewTraceEnd].y = P[X1OnPlanTrace].y + (AxisRight - P[X1OnPlanTrace].x) * NewTraceSlope;
     plan.Line(ThickPen(DarkBlue), X1OnPlanTrace, NewTraceEnd);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1New});
 }
@@ -342,7 +342,7 @@ void NewTraceClean() {
     SelectTextColour(WhiteText);
     front.Labels(17, Times, Regular, {{Point1, -12, -15, "1''"}});
     d.Labels(17, Times, Regular, {FreeLabel{plan.Stored(Point1) + Pt{-12, -18}, 0, 0, "1'"}});
-    LabelWithBar(LabelNear(plan.At(Point1New), -10, 7, "1''"), 17, Regular, true);
+    LabelWithBar(plan, plan.Stored(Point1New), -10, 7, "1''", 17, Regular, true);
 }
 
 void ConeInNewView() {
@@ -403,9 +403,9 @@ void SectionEndsCarriedBack() {
     plan.Line(CentreNew, Centre);
     for (int i : {Point2New, Point3New, Point3, Point2, CentreNew, Centre})
         plan.Dots(ThinPen(Red), ColorBrush(White), {i});
-    LabelWithBar(LabelNear(plan.At(Point2New), -12, 6, "2''"), 17, Regular);
-    LabelWithBar(LabelNear(plan.At(Point3New), 8, -15, "3''"), 17, Regular);
-    LabelWithBar(LabelNear(plan.At(CentreNew), -7, 7, "O''"), 17, Regular);
+    LabelWithBar(plan, plan.Stored(Point2New), -12, 6, "2''", 17, Regular);
+    LabelWithBar(plan, plan.Stored(Point3New), 8, -15, "3''", 17, Regular);
+    LabelWithBar(plan, plan.Stored(CentreNew), -7, 7, "O''", 17, Regular);
     SelectTextColour(BlackText);
     plan.Labels(17, Times, Regular, {{Point2, 2, -19, "2'"}, {Point3, 2, -18, "3'"}, {Centre, -13, 6, "O'"}});
 }
@@ -417,7 +417,9 @@ void ParallelThroughCentre() {
         plan.Set(ParallelStart + k,
                  IntersectLines(plan.Stored(i), PlanTraceSlope, {ConeAxisX, BasePlanY}, -1 / PlanTraceSlope));
     }
-    SectionSemiMajor = std::hypot(X[ParallelEndNew] - X[ParallelStartNew], Y[ParallelEndNew] - Y[ParallelStartNew]) / 2;
+    SectionSemiMajor = std::hypot(P[ParallelEndNew].x - P[ParallelStartNew].x,
+                                  P[ParallelEndNew].y - P[ParallelStartNew].y) /
+                       2;
     Select(ThinPen(DarkGreen));
     plan.Line(ParallelStartNew, ParallelStart);
     plan.Line(ParallelEndNew, ParallelEnd);
@@ -432,7 +434,7 @@ void MinorAxisPlan() {
                                                                plan.Stored(CentreNew), PlanTraceSlope);
     plan.Set(MinorAxisStart, minorAxisStartAndEnd.a);
     plan.Set(MinorAxisEnd, minorAxisStartAndEnd.b);
-    SectionSemiMinor = std::hypot(X[MinorAxisEnd] - X[MinorAxisStart], Y[MinorAxisEnd] - Y[MinorAxisStart]) / 2;
+    SectionSemiMinor = std::hypot(P[MinorAxisEnd].x - P[MinorAxisStart].x, P[MinorAxisEnd].y - P[MinorAxisStart].y) / 2;
     Select(ThickPen(Red));
     plan.Line(Point2, Point3);
     plan.Line(MinorAxisStart, MinorAxisEnd);
@@ -441,13 +443,12 @@ void MinorAxisPlan() {
 }
 
 void SectionEllipsePlan() {
-    EllipseToPoints(X[Centre], Y[Centre], SectionSemiMajor, SectionSemiMinor, -1 / PlanTraceSlope, 100,
+    EllipseToPoints(P[Centre].x, P[Centre].y, SectionSemiMajor, SectionSemiMinor, -1 / PlanTraceSlope, 100,
                     SectionPlanPoints.data());
-    for (int j = 0; j < 201; ++j) SectionPlan[j] = d.PixelPoint(SectionPlanPoints[j]);
     plan.Set(SemiMinorLabel, Midpoint(plan.Stored(Centre), plan.Stored(MinorAxisStart)));
     plan.Set(SemiMajorLabel, 0.3 * plan.Stored(Centre) + 0.7 * plan.Stored(Point3));
     Select(ThickPen(Red));
-    DrawPointPath(SectionPlan);
+    d.PointPath(SectionPlanPoints);
     for (int i : {MinorAxisStart, MinorAxisEnd, Point3, Point2}) plan.Dots(ThinPen(Red), ColorBrush(White), {i});
     const Pt b = plan.Stored(SemiMinorLabel), a = plan.Stored(SemiMajorLabel);
     d.Path(ThinPen(Black), {b, b + Pt{100, -60}, b + Pt{115, -60}});
@@ -482,10 +483,10 @@ void ContourLinkLines() {
 
 void ContourPointsFront() {
     const int s = StepIndex;
-    X[ContourRight] = SectionPlanPoints[10].x;
-    Z[ContourRight] = ApexFrontY - (X[ContourRight] - ConeAxisX) * GeneratorSlope;
-    X[ContourLeft] = SectionPlanPoints[121].x;
-    Z[ContourLeft] = ApexFrontY + (X[ContourLeft] - ConeAxisX) * GeneratorSlope;
+    P[ContourRight].x = SectionPlanPoints[10].x;
+    P[ContourRight].z = ApexFrontY - (P[ContourRight].x - ConeAxisX) * GeneratorSlope;
+    P[ContourLeft].x = SectionPlanPoints[121].x;
+    P[ContourLeft].z = ApexFrontY + (P[ContourLeft].x - ConeAxisX) * GeneratorSlope;
     Select(ThinPen(DarkGreen));
     ContourLinkLines();
     Rings(s);
@@ -536,11 +537,11 @@ void SectionFrontCurve() {
     const int s = StepIndex;
     for (int j = 0; j < 201; ++j) {
         const FrontalLine f = FrontalLineAt(j);
-        SectionFront[j] = d.PixelPoint({f.x, f.fy});
+        SectionFront[j] = {f.x, f.fy};
     }
     Select(ThickPen(Red));
-    DrawPointPath(SectionPlan);
-    DrawPointPath(SectionFront);
+    d.PointPath(SectionPlanPoints);
+    d.PointPath(SectionFront);
     Rings(s);
 }
 
@@ -552,10 +553,10 @@ void Result() {
     ConeOutline();
     Select(ThickPen(Red));
     Select(BlushBrush);
-    FillPointPath(SectionPlan);
-    DrawPointPath(SectionPlan);
-    FillPointPath(SectionFront);
-    DrawPointPath(SectionFront);
+    d.FilledPointPath(SectionPlanPoints);
+    d.PointPath(SectionPlanPoints);
+    d.FilledPointPath(SectionFront);
+    d.PointPath(SectionFront);
     Select(DashDotPen(Black));
     plan.Line(TurnedLine1Start, TurnedLine1End);
     GivenCentreLines();

@@ -8,11 +8,18 @@
 // crosses, in a truncated one (steps 9 and 10 run fourteen times).
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
 
 namespace ill9_7 {
+// The frontal projections of the section's points, design units, drawn at
+// their whole device pixels as the corners of its curve: first the points
+// of a cycle, one a press, then the curve's finer points, which take their
+// place (81 in the first example, the last the first again; 60 in the
+// second, from A to B and back to A).  CyclePlanY holds the horizontal y of
+// each cycle point (its x is the frontal one's).
 std::array<Pt, 81> SectionFront;
 std::array<double, 20> CyclePlanY;
 }  // namespace ill9_7
@@ -29,11 +36,11 @@ constexpr double AxisY = 250, AxisRight = 450, TopY = 30;
 // one): in the second example A and B, where the horizontal trace crosses
 // the base curve; the base curve's centre.
 enum : int { A, B, BaseCentre, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The section's points, each at its whole device pixel with its dot and
 // labels about that pixel.
-const Drawing onPixels(DesignUnitsOnPixels, X, Y);
+const View onPixels(DesignUnitsOnPixels, P, Projection::Plan);
 
 // The example's cylinder, design units: its base curve, an ellipse about
 // (BaseX, BaseY) in the horizontal view.  The plane's traces meet the axis X
@@ -49,13 +56,6 @@ double PlanTraceSlope, FrontTraceSlope, OutlineCrossY, TopCrossX;
 double BaseAngle, AngleStep, PointX, PointY, TraceFootX;
 double AngleAtA, ArcFifth;
 
-// The frontal projections of the section's points (SectionFront, design
-// units) and the same in whole device pixels, the corners of its curve:
-// first the points of a cycle, one a press, then the curve's finer points,
-// which take their place (81 in the first example, the last the first
-// again; 60 in the second, from A to B and back to A).  CyclePlanY holds
-// the horizontal y of each cycle point (its x is the frontal one's).
-std::array<POINT, 81> SectionCorners;
 // The current point of a point cycle.
 int CurrentPoint = 0;
 
@@ -178,12 +178,9 @@ void CylinderAndPlane() {
 }
 
 // ------------------------------------------------------------ the points
-// Point j of the section: its frontal projection, and its corner of the
-// section's curve.
-void SetSectionPoint(int j, Pt p) {
-    SectionFront[j] = p;
-    SectionCorners[j] = onPixels.PixelPoint(p);
-}
+// Point j of the section: its frontal projection, a corner of the section's
+// curve.
+void SetSectionPoint(int j, Pt p) { SectionFront[j] = p; }
 
 // The section point of the base point at parameter BaseAngle, stored as
 // point j (and its horizontal y when `cycle`).
@@ -263,8 +260,8 @@ void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     Select(BlushBrush);
-    FillPointPath(SectionCorners.data(), fillPoints + 1);
-    if (contourPoint == 40) DrawEllipse(plan.BoxAbout(BaseCentre, BaseA, BaseB));
+    onPixels.FilledPointPath(SectionFront.data(), fillPoints + 1);
+    if (contourPoint == 40) plan.FilledEllipse(plan.Stored(BaseCentre), BaseA, BaseB);
     else plan.Chord({BaseX, BaseY}, BaseA, BaseB, plan.Stored(A), plan.Stored(B));
     WholeTraces();
     const Pt c = SectionFront[contourPoint];
@@ -272,9 +269,9 @@ void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
         const Pt first = SectionFront[0];
         onPixels.Path({first, {first.x, AxisY}, {c.x, AxisY}, c});
     } else {
-        onPixels.Path({c, {c.x, AxisY}, {X[B], AxisY}});
+        onPixels.Path({c, {c.x, AxisY}, {P[B].x, AxisY}});
     }
-    DrawPointPath(SectionCorners.data(), fillPoints + 1);
+    onPixels.PointPath(SectionFront.data(), fillPoints + 1);
     Select(ThickPen(DarkRed));
     for (int p = contourPoint; p <= lastPoint; ++p) onPixels.Line(SectionFront[p], Pt{SectionFront[p].x, AxisY});
     AxisLabel();
@@ -353,9 +350,9 @@ void WholeEllipse() {
     }
     SetSectionPoint(80, SectionFront[0]);
     Select(DashedPen(Blue));
-    DrawPointPath(SectionCorners.data(), 41);
+    onPixels.PointPath(SectionFront.data(), 41);
     Select(ThickPen(DarkBlue));
-    DrawPointPath(&SectionCorners[40], 41);
+    onPixels.PointPath(&SectionFront[40], 41);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int p = 0; p <= 80; p += 4) onPixels.Dots({SectionFront[p]});
@@ -379,10 +376,10 @@ void BaseMeetsTrace() {
     const Crossings aAndBOnBase = IntersectLineEllipse(BaseX, BaseY, BaseA, BaseB, TracesMeetX, AxisY, PlanTraceSlope);
     plan.Set(A, aAndBOnBase.a);
     plan.Set(B, aAndBOnBase.b);
-    Z[A] = Z[B] = AxisY;
+    P[A].z = P[B].z = AxisY;
     SetSectionPoint(0, front.Stored(A));
-    AngleAtA = std::atan((Y[A] - BaseY) * BaseA / (X[A] - BaseX) / BaseB);
-    const double tb = std::atan((Y[B] - BaseY) * BaseA / (X[B] - BaseX) / BaseB);
+    AngleAtA = std::atan((P[A].y - BaseY) * BaseA / (P[A].x - BaseX) / BaseB);
+    const double tb = std::atan((P[B].y - BaseY) * BaseA / (P[B].x - BaseX) / BaseB);
     ArcFifth = (AngleAtA - tb) * 0.2;
     AngleStep = ArcFifth;
     Select(ThinPen(Green));
@@ -416,9 +413,9 @@ void TruncatedEllipse() {
     SetSectionPoint(58, front.Stored(B));
     SetSectionPoint(59, SectionFront[0]);
     Select(DashedPen(Blue));
-    DrawPointPath(SectionCorners.data(), 35);
+    onPixels.PointPath(SectionFront.data(), 35);
     Select(ThickPen(DarkBlue));
-    DrawPointPath(&SectionCorners[34], 25);
+    onPixels.PointPath(&SectionFront[34], 25);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int p = 0; p <= 56; p += 4) onPixels.Dots({SectionFront[p]});

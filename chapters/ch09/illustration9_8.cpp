@@ -9,6 +9,7 @@
 // section points carried back.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -17,7 +18,7 @@
 // the new frontal view below it).
 constexpr PlanEllipse ConoidDirectrix = {245, 260, 135, 85};
 std::array<ConoidGenerator, 8> ConoidGenerators;
-std::array<POINT, 21> SectionPlanOutline, SectionFrontOutline;
+std::array<Pt, 21> SectionPlanOutline, SectionFrontOutline;
 
 namespace {
 
@@ -115,7 +116,7 @@ const TextLine PageLines[] = {
 // clang-format on
 
 
-const Drawing plan(DesignUnits);
+const View plan(DesignUnits);
 
 // Linking lines: through p with slope PlanTraceSlope onto X1 (through
 // X1Point) or onto the directrix segment's line in the new view (through
@@ -628,24 +629,24 @@ void SectionCurves() {
     for (int n = 0; n <= 10; ++n) {
         const SectionColumn& out = columns[n];
         const SectionColumn& back = columns[10 - n];
-        SectionPlanOutline[n] = plan.PixelPoint({out.x, out.planOut});
-        SectionPlanOutline[10 + n] = plan.PixelPoint({back.x, back.planBack});
-        SectionFrontOutline[n] = plan.PixelPoint({out.x, out.frontOut});
-        SectionFrontOutline[10 + n] = plan.PixelPoint({back.x, back.frontBack});
+        SectionPlanOutline[n] = {out.x, out.planOut};
+        SectionPlanOutline[10 + n] = {back.x, back.planBack};
+        SectionFrontOutline[n] = {out.x, out.frontOut};
+        SectionFrontOutline[10 + n] = {back.x, back.frontBack};
     }
     Select(ThinPen(Red));
-    DrawPointPath(SectionPlanOutline);
-    DrawPointPath(SectionFrontOutline);
+    plan.PointPath(SectionPlanOutline);
+    plan.PointPath(SectionFrontOutline);
 }
 
 void FilledSection() {
     Select(ButtonBrush);
-    FillPointPath(SectionPlanOutline);
-    FillPointPath(SectionFrontOutline);
+    plan.FilledPointPath(SectionPlanOutline);
+    plan.FilledPointPath(SectionFrontOutline);
     // The fill covers half of the 1-pixel outlines: they are drawn again.
     Select(ThinPen(Red));
-    DrawPointPath(SectionPlanOutline);
-    DrawPointPath(SectionFrontOutline);
+    plan.PointPath(SectionPlanOutline);
+    plan.PointPath(SectionFrontOutline);
 }
 
 // clang-format off

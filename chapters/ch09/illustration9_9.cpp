@@ -6,6 +6,7 @@
 // its cylinder as a circle, which h3 and h4 cut in the four centres.
 #include "chapters/ch09/ch09.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -155,8 +156,8 @@ enum : int {
     PointCount
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The axis X and the spheres' radius R.
 constexpr double AxisY = 275, AxisRight = 390, SphereRadius = 44;
@@ -173,7 +174,7 @@ const Horizontal Horizontals[] = {
 };
 
 // A point's foot on the axis X, below (or above) it.
-Pt OnAxis(int i) { return {X[i], AxisY}; }
+Pt OnAxis(int i) { return {P[i].x, AxisY}; }
 
 void ShelfStroke(int i, double dx1, double dy, double dx2) {
     plan.Line(ThinPen(Black), plan.Stored(i) + Pt{dx1, dy}, plan.Stored(i) + Pt{dx2, dy});
@@ -354,7 +355,7 @@ void GivenLines() {
     front.Set(H2End, 248, 218);
     // clang-format on
     HPlanSlope = plan.Slope(H1Start, H1End);
-    PointAtX(plan, H2End, H2Start, HPlanSlope, X[H2End]);
+    PointAtX(plan, H2End, H2Start, HPlanSlope, P[H2End].x);
     FFrontSlope = front.Slope(F1, F2);
     LabelsOfLines(true);
     DrawGivenLines();
@@ -374,8 +375,8 @@ void NewAxisX1() {
 void H1AndH2AsPoints() {
     plan.Set(H1Foot, Meet(plan.Stored(H1End), HPlanSlope, plan.Stored(H2End), -1 / HPlanSlope));
     plan.Set(H2Foot, Meet(plan.Stored(H2End), HPlanSlope, plan.Stored(H2End), -1 / HPlanSlope));
-    plan.Set(H1New, PointsAlong(plan.Stored(H1Foot), HPlanSlope, AxisY - Z[H1End]).b);
-    plan.Set(H2New, PointsAlong(plan.Stored(H2Foot), HPlanSlope, AxisY - Z[H2End]).b);
+    plan.Set(H1New, PointsAlong(plan.Stored(H1Foot), HPlanSlope, AxisY - P[H1End].z).b);
+    plan.Set(H2New, PointsAlong(plan.Stored(H2Foot), HPlanSlope, AxisY - P[H2End].z).b);
     Select(ThickPen(DarkGreen));
     front.Line(front.Stored(H1Start), OnAxis(H1Start));
     front.Line(front.Stored(H2Start), OnAxis(H2Start));
@@ -453,9 +454,9 @@ void H3AndH4Front() {
     // The heights of h4 and h3: their distances from X1 in the new view.
     const double height4 = Distance(plan.Stored(H4New), plan.Stored(H4NewFoot));
     const double height3 = Distance(plan.Stored(H3New), plan.Stored(H3NewFoot));
-    Z[H4Start] = Z[H4End] = AxisY - height4;
-    Z[H3Start] = Z[H3End] = AxisY - height3;
-    front.Set(H3FrontLabelPoint, 0.2 * X[H3Start] + 0.8 * X[H3End], Z[H3Start]);
+    P[H4Start].z = P[H4End].z = AxisY - height4;
+    P[H3Start].z = P[H3End].z = AxisY - height3;
+    front.Set(H3FrontLabelPoint, 0.2 * P[H3Start].x + 0.8 * P[H3End].x, P[H3Start].z);
     Select(ThinPen(Green));
     plan.Line(OnAxis(H4Start), plan.Stored(H4Start));
     plan.Line(OnAxis(H3Start), plan.Stored(H3Start));
@@ -498,9 +499,9 @@ void NewAxisX2() {
 }
 
 void FAsPoint() {
-    plan.Set(FNew, PointsAlong(front.Stored(F2), FFrontSlope, Y[F1] - AxisY).b);
+    plan.Set(FNew, PointsAlong(front.Stored(F2), FFrontSlope, P[F1].y - AxisY).b);
     front.Set(FLinkPoint, front.Stored(F1) * 0.91 + front.Stored(F2) * 0.09);
-    Y[FLinkPoint] = Y[F1];
+    P[FLinkPoint].y = P[F1].y;
     plan.Line(ThinPen(Green), plan.Stored(FLinkPoint), front.Stored(FLinkPoint));
     Select(ThickPen(Olive));
     plan.Line(plan.Stored(FLinkPoint), OnAxis(FLinkPoint));
@@ -530,7 +531,7 @@ void H3AndH4InSecondView() {
     for (const Horizontal& h : Horizontals) {
         plan.Set(h.endNew, Meet(front.Stored(h.end), FFrontSlope, front.Stored(F2), -1 / FFrontSlope));
         plan.Set(h.startFoot, Meet(front.Stored(h.start), FFrontSlope, front.Stored(F2), -1 / FFrontSlope));
-        plan.Set(h.startNew, PointsAlong(plan.Stored(h.startFoot), FFrontSlope, Y[h.start] - AxisY).b);
+        plan.Set(h.startNew, PointsAlong(plan.Stored(h.startFoot), FFrontSlope, P[h.start].y - AxisY).b);
         SecondViewLinks(h, ThinPen(Green), ThickPen(Olive));
         plan.Line(ThickPen(Red), h.endNew, h.startNew);
     }
@@ -610,8 +611,8 @@ void CentresCarriedBack() {
                                      {Centre3New, Centre3, H3Start},
                                      {Centre4New, Centre4, H3Start}};
     for (const CarriedCentre& c : centres) {
-        front.Set(c.centre, Meet(plan.Stored(c.inNewView), FFrontSlope, {0, Z[c.horizontalStart]}, 0));
-        Y[c.centre] = Y[c.horizontalStart] + (X[c.centre] - X[c.horizontalStart]) * HPlanSlope;
+        front.Set(c.centre, Meet(plan.Stored(c.inNewView), FFrontSlope, {0, P[c.horizontalStart].z}, 0));
+        P[c.centre].y = P[c.horizontalStart].y + (P[c.centre].x - P[c.horizontalStart].x) * HPlanSlope;
         Select(ThinPen(DarkGreen));
         plan.Path({plan.Stored(c.inNewView), front.Stored(c.centre), plan.Stored(c.centre)});
         Select(ThinPen(Red));
