@@ -141,6 +141,17 @@ void View::WhiteBoxAbout(Pen edge, int i, double left, double top, double right,
 
 NudgedView View::NudgedByPixels(double dx, double dy) const { return NudgedView(*this, dx, dy); }
 
+// ---------------------------- developments' outlines and arcs boxed in design units
+void View::FilledPointPath(const Pt* points, int n) const {
+    std::vector<POINT> pixels;
+    for (int k = 0; k < n; ++k) pixels.push_back(::PixelPoint(At(points[k])));
+    FillPointPath(pixels);
+}
+
+void View::ArcInDesignBox(Pt centre, double r, Pt from, Pt to) const {
+    DrawArc(CurveBox::AboutDesign(centre, r, r), At(from), At(to));
+}
+
 // ------------------------------------------------------------ nudged views
 DevicePoint NudgedView::OnDevice(int i) const {
     const DevicePoint p = view_.OnDevice(i);

@@ -251,6 +251,22 @@ public:
     // scaling: the marks a drawing sets a pixel or two off their points.
     NudgedView NudgedByPixels(double dx, double dy) const;
 
+    // ---- developments' outlines and arcs boxed in design units
+    // The inside of the path through a construction's sampled points, each
+    // at its whole device pixel (FillPointPath), in the brush in force: a
+    // development's face filled before its outline is drawn (PointPath).
+    void FilledPointPath(const Pt* points, int n) const;
+    template <class Points>
+    void FilledPointPath(const Points& points) const {
+        FilledPointPath(std::data(points), static_cast<int>(std::size(points)));
+    }
+    // The arc of the circle of radius r about a free point, counterclockwise
+    // on the screen from the ray to `from` to the ray to `to`, its box cut
+    // from the design sums (CurveBox::AboutDesign: the centre less and plus
+    // the radius, scaled), not about the scaled centre as Arc cuts it; in
+    // the pen in force.
+    void ArcInDesignBox(Pt centre, double r, Pt from, Pt to) const;
+
 private:
     friend class NudgedView;
     // The device words of a Drawing, for the kit only.

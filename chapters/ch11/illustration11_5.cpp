@@ -8,6 +8,7 @@
 // forty generators.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ void DrawCylinderViews(int withoutGround);
 constexpr int MaxPoints = 41;
 
 // Both views and the development are drawn in design units through d.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // The given data, design units.
 double BaseFrontY, TopFrontY, HeightOfCylinder, BaseCentreX, TopCentreX, PlanCentreY, HalfWidthOfBase, HalfDepthOfBase,
@@ -149,7 +150,7 @@ void Pass7() {
     if (CurrentGenerator > 0) {
         Select(ThickPen(Red));
         d.Line(RotatedPoint(0), RotatedPoint(1));
-        for (int i = 2; i <= CurrentGenerator; ++i) PathTo(d.At(RotatedPoint(i)));
+        for (int i = 2; i <= CurrentGenerator; ++i) d.PathTo(RotatedPoint(i));
     }
     for (int i = 0; i < 12; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[i]});
     TopViewGenerators();
@@ -171,34 +172,34 @@ void Closing() {
 }
 
 // The developed upper and lower bases, through the twelve generators and
-// the closing one, whole device pixels.
+// the closing one.
 void Bases() {
-    POINT upper[13], lower[13];
+    Pt upper[13], lower[13];
     for (int i = 0; i <= 12; ++i) {
-        upper[i] = d.PixelPoint({DevelopedX[i], DevelopedUpperY[i]});
-        lower[i] = d.PixelPoint({DevelopedX[i], DevelopedLowerY[i]});
+        upper[i] = {DevelopedX[i], DevelopedUpperY[i]};
+        lower[i] = {DevelopedX[i], DevelopedLowerY[i]};
     }
     Select(ThickPen(DarkBlue));
-    DrawPointPath(upper, 13);
-    DrawPointPath(lower, 13);
+    d.PointPath(upper);
+    d.PointPath(lower);
 }
 
 void FinishedCylinderDevelopment() {
     Divide(40);
-    // The development's outline, whole device pixels: the upper base left
-    // to right over 40 generators, the lower one back, closed.
-    POINT outline[83];
+    // The development's outline: the upper base left to right over 40
+    // generators, the lower one back, closed.
+    Pt outline[83];
     for (int i = 0; i <= 40; ++i) {
-        outline[i] = d.PixelPoint({DevelopedX[i], DevelopedUpperY[i]});
-        outline[41 + i] = d.PixelPoint({DevelopedX[40 - i], DevelopedLowerY[40 - i]});
+        outline[i] = {DevelopedX[i], DevelopedUpperY[i]};
+        outline[41 + i] = {DevelopedX[40 - i], DevelopedLowerY[40 - i]};
     }
     outline[82] = outline[0];
     ClearScreen();
     DrawCylinderViews(1);
     Select(ThickPen(DarkBlue));
     Select(LavenderGreyBrush);
-    FillPointPath(outline, 83);
-    DrawPointPath(outline, 83);
+    d.FilledPointPath(outline);
+    d.PointPath(outline);
     Select(AxisPen);
     d.Line(Pt{DevelopedX[20], DevelopedUpperY[20] - 20}, Pt{DevelopedX[20], DevelopedLowerY[20] + 10});
 }

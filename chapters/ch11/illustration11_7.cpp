@@ -8,13 +8,14 @@
 // each of the dividing generators 4, 3, 2 and 1 carried to the development.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
 
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 double AxisX, RadiusOfBase, BaseFrontY, TopFrontY, LeftGeneratorX, RightGeneratorX, PlanCentreY, Point1FrontY,
     Point2FrontY, SlopeOfCut, DevelopmentLeftX, LengthOfDevelopment, DevelopmentRightX, DevelopmentMiddleX;
@@ -102,9 +103,8 @@ void GeneratorTicks(int i) {
             {MirroredX(DevelopedGeneratorX[i]), DivisionCutFrontY[i]}});
 }
 
-// The development's cut curve, its left half and the mirrored right one,
-// whole device pixels.
-POINT CutLeft[21], CutRight[21];
+// The development's cut curve, its left half and the mirrored right one.
+Pt CutLeft[21], CutRight[21];
 
 void CutCurve() {
     for (int j = 0; j <= 20; ++j) {
@@ -115,12 +115,12 @@ void CutCurve() {
             x = DevelopmentMiddleX;
             y = Point2FrontY;
         }
-        CutLeft[j] = d.PixelPoint({x, y});
-        CutRight[j] = d.PixelPoint({j == 0 ? DevelopmentRightX : MirroredX(x), y});
+        CutLeft[j] = {x, y};
+        CutRight[j] = {j == 0 ? DevelopmentRightX : MirroredX(x), y};
     }
     Select(ThickPen(DarkBlue));
-    DrawPointPath(CutLeft);
-    DrawPointPath(CutRight);
+    d.PointPath(CutLeft);
+    d.PointPath(CutRight);
     for (int i = 1; i <= 4; ++i)
         d.Dots(ThinPen(Red), ColorBrush(White),
                {{DevelopedGeneratorX[i], DivisionCutFrontY[i]},
@@ -132,17 +132,17 @@ void CutCurve() {
 void FinishedTruncatedDevelopment() {
     // The development's outline: the cut curve's left half, its right half
     // back, and the bottom edge.
-    std::vector<POINT> outline(CutLeft, CutLeft + 21);
+    std::vector<Pt> outline(CutLeft, CutLeft + 21);
     for (int j = 0; j <= 20; ++j) outline.push_back(CutRight[20 - j]);
     for (const Pt& p :
          {Pt{DevelopmentRightX, BaseFrontY}, Pt{DevelopmentLeftX, BaseFrontY}, Pt{DevelopmentLeftX, Point1FrontY}})
-        outline.push_back(d.PixelPoint(p));
+        outline.push_back(p);
     ClearScreen();
     CylinderBody();
     Select(ThickPen(DarkBlue));
     Select(BoxTopBrush);
-    FillPointPath(outline);
-    DrawPointPath(outline);
+    d.FilledPointPath(outline);
+    d.PointPath(outline);
     RemovedPart(ThinPen(Teal));
     d.Path({{DevelopmentLeftX, Point1FrontY},
             {DevelopmentLeftX, TopFrontY},

@@ -6,12 +6,13 @@
 // that the development's stations are measured in the radius's unit.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace {
 
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 Pt FrontCentre, PlanCentre;
 double RadiusOfSphere, Tan30, StationZeroX, StationSpacing, GoreWidth;
@@ -61,7 +62,7 @@ void Stations(int k) {
 // The 17 outline points: station 0's upper end, the upper ends of stations
 // 1 to 3, the right pole, the lower ends back to station 0 and on to -3,
 // the left pole, the upper ends of -3 to -1 and station 0's upper end.
-POINT GoreOutline[17];
+Pt GoreOutline[17];
 void MeridianOutline() {
     for (int n = 0; n < 17; ++n) {
         const int k = n <= 4 ? n : n <= 8 ? 8 - n : n <= 12 ? -(n - 8) : -(16 - n);
@@ -70,7 +71,7 @@ void MeridianOutline() {
         const double y = a == 4  ? PlanCentre.y
                          : upper ? PlanCentre.y - TangentHalfLength[a]
                                  : PlanCentre.y + TangentHalfLength[a];
-        GoreOutline[n] = d.PixelPoint({Station(k), y - GoreLift});
+        GoreOutline[n] = {Station(k), y - GoreLift};
     }
 }
 
@@ -78,13 +79,13 @@ void MeridianOutline() {
 // 0, 1, 2, 3 on the right and -1, -2, -3 on the left.
 void OutlineSegments() {
     static const int pairs[7][2] = {{0, 8}, {1, 7}, {2, 6}, {3, 5}, {15, 9}, {14, 10}, {13, 11}};
-    for (const auto& p : pairs) Line(PixelPt(GoreOutline[p[0]]), PixelPt(GoreOutline[p[1]]));
+    for (const auto& p : pairs) d.Line(GoreOutline[p[0]], GoreOutline[p[1]]);
 }
 
 void Gore(bool copy) {
     Select(ThickPen(DarkBlue));
     Select(LavenderGreyBrush);
-    FillPointPath(GoreOutline);
+    d.FilledPointPath(GoreOutline);
     if (!copy) {
         Select(ThinPen(Red));
         OutlineSegments();
@@ -98,12 +99,12 @@ void Gore(bool copy) {
         Select(ThickPen(Teal));
         d.Line(Pt{Station(-4), PlanCentre.y}, Pt{Station(4), PlanCentre.y});
         Select(ThickPen(DarkBlue));
-        DrawPointPath(GoreOutline);
+        d.PointPath(GoreOutline);
         return;
     }
-    DrawPointPath(GoreOutline);
+    d.PointPath(GoreOutline);
     Select(ThickPen(Teal));
-    Line(PixelPt(GoreOutline[4]), PixelPt(GoreOutline[12]));
+    d.Line(GoreOutline[4], GoreOutline[12]);
     Select(ThinPen(Red));
     OutlineSegments();
 }
@@ -237,7 +238,7 @@ void HalfGore() {
     GoreLift = 0;
     MeridianOutline();
     Select(ThickPen(Red));
-    DrawPointPath(GoreOutline);
+    d.PointPath(GoreOutline);
 }
 
 void WholeGore() { Gore(false); }
