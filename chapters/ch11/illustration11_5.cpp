@@ -29,15 +29,24 @@ double BaseFrontY, TopFrontY, HeightOfCylinder, BaseCentreX, TopCentreX, PlanCen
 // foot of its horizontal trace on the ground line.
 Pt T1;
 double TraceFootX;
-// The division: base points, section points, rotated x, development
-// generators (x, upper end, lower end).
+// The division: base points, section points, rotated x, and the developed
+// generators' upper and lower ends.
 Pt BasePlan[MaxPoints], SectionFront[MaxPoints];
-double RotatedSectionX[MaxPoints], DevelopedX[MaxPoints], DevelopedUpperY[MaxPoints], DevelopedLowerY[MaxPoints];
+double RotatedSectionX[MaxPoints];
+Pt DevelopedUpper[MaxPoints], DevelopedLower[MaxPoints];
 int CurrentGenerator;  // the generator the current pass draws
 
 Pt RotatedPoint(int i) { return {RotatedSectionX[i], BasePlan[i].y}; }
 Pt OnGround(int i) { return {BasePlan[i].x, BaseFrontY}; }
-Pt DevelopmentPoint(int i) { return {DevelopedX[i], DevelopmentLineY}; }
+Pt DevelopmentPoint(int i) { return {DevelopedUpper[i].x, DevelopmentLineY}; }
+
+// The closing generator n of the development: the first one again, a
+// division's width after generator n - 1.
+void ClosingGenerator(int n) {
+    const double x = DevelopedUpper[n - 1].x + (DevelopedUpper[1].x - DevelopedUpper[0].x);
+    DevelopedUpper[n] = {x, DevelopedUpper[0].y};
+    DevelopedLower[n] = {x, DevelopedLower[0].y};
+}
 
 void GivenCylinder() {
     BaseFrontY = 190;
@@ -71,15 +80,13 @@ void Divide(int n) {
         SectionFront[i] = {sectionPoint.x, sectionPoint.y};
         RotatedSectionX[i] = TraceFootX - std::hypot(SectionFront[i].x - TraceFootX, SectionFront[i].y - BaseFrontY);
         const double f = (BaseFrontY - SectionFront[i].y) / HeightOfCylinder;
-        DevelopedX[i] = i == 0 ? DevelopmentStartX
-                               : DevelopedX[i - 1] + std::hypot(RotatedSectionX[i] - RotatedSectionX[i - 1],
-                                                                BasePlan[i].y - BasePlan[i - 1].y);
-        DevelopedUpperY[i] = DevelopmentLineY - f * LengthOfGenerator;
-        DevelopedLowerY[i] = DevelopmentLineY + (1 - f) * LengthOfGenerator;
+        const double x = i == 0 ? DevelopmentStartX
+                                : DevelopedUpper[i - 1].x + std::hypot(RotatedSectionX[i] - RotatedSectionX[i - 1],
+                                                                       BasePlan[i].y - BasePlan[i - 1].y);
+        DevelopedUpper[i] = {x, DevelopmentLineY - f * LengthOfGenerator};
+        DevelopedLower[i] = {x, DevelopmentLineY + (1 - f) * LengthOfGenerator};
     }
-    DevelopedX[n] = DevelopedX[n - 1] + (DevelopedX[1] - DevelopedX[0]);
-    DevelopedUpperY[n] = DevelopedUpperY[0];
-    DevelopedLowerY[n] = DevelopedLowerY[0];
+    ClosingGenerator(n);
 }
 
 void TraceOfPlane() {
@@ -118,13 +125,13 @@ void RotationOfGenerator(int j) {
     d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[j], RotatedPoint(j)});
 }
 
-// Generator j laid off on the development at x DevelopedX[at].
+// Generator j laid off on the development as developed generator `at`.
 void Laid(int j, int at) {
     Select(ThickPen(Magenta));
     d.Line(SectionFront[j], OnGround(j));
-    d.Line(Pt{DevelopedX[at], DevelopmentLineY}, Pt{DevelopedX[at], DevelopedUpperY[at]});
+    d.Line(DevelopmentPoint(at), DevelopedUpper[at]);
     Select(ThickPen(DarkGreen));
-    d.Line(Pt{DevelopedX[at], DevelopmentLineY}, Pt{DevelopedX[at], DevelopedLowerY[at]});
+    d.Line(DevelopmentPoint(at), DevelopedLower[at]);
 }
 
 void Pass6() {
@@ -161,9 +168,7 @@ void Pass7() {
 }
 
 void Closing() {
-    DevelopedX[12] = DevelopedX[11] + (DevelopedX[1] - DevelopedX[0]);
-    DevelopedUpperY[12] = DevelopedUpperY[0];
-    DevelopedLowerY[12] = DevelopedLowerY[0];
+    ClosingGenerator(12);
     Laid(0, 12);
     Select(ThickPen(Red));
     d.Line(DevelopmentPoint(11), DevelopmentPoint(12));
@@ -174,14 +179,9 @@ void Closing() {
 // The developed upper and lower bases, through the twelve generators and
 // the closing one.
 void Bases() {
-    Pt upper[13], lower[13];
-    for (int i = 0; i <= 12; ++i) {
-        upper[i] = {DevelopedX[i], DevelopedUpperY[i]};
-        lower[i] = {DevelopedX[i], DevelopedLowerY[i]};
-    }
     Select(ThickPen(DarkBlue));
-    d.PointPath(upper);
-    d.PointPath(lower);
+    d.PointPath(DevelopedUpper, 13);
+    d.PointPath(DevelopedLower, 13);
 }
 
 void FinishedCylinderDevelopment() {
@@ -190,8 +190,8 @@ void FinishedCylinderDevelopment() {
     // generators, the lower one back, closed.
     Pt outline[83];
     for (int i = 0; i <= 40; ++i) {
-        outline[i] = {DevelopedX[i], DevelopedUpperY[i]};
-        outline[41 + i] = {DevelopedX[40 - i], DevelopedLowerY[40 - i]};
+        outline[i] = DevelopedUpper[i];
+        outline[41 + i] = DevelopedLower[40 - i];
     }
     outline[82] = outline[0];
     ClearScreen();
@@ -201,7 +201,7 @@ void FinishedCylinderDevelopment() {
     d.FilledPointPath(outline);
     d.PointPath(outline);
     Select(AxisPen);
-    d.Line(Pt{DevelopedX[20], DevelopedUpperY[20] - 20}, Pt{DevelopedX[20], DevelopedLowerY[20] + 10});
+    d.Line(DevelopedUpper[20] + Pt{0, -20}, DevelopedLower[20] + Pt{0, 10});
 }
 
 

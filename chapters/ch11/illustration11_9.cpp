@@ -18,8 +18,8 @@ Pt FrontCentre, PlanCentre;
 double RadiusOfSphere, Tan30, StationZeroX, StationSpacing, GoreWidth;
 // How far up the gore being drawn stands from the first one (design units).
 double GoreLift;
-double ParallelRadius[5], ParallelEndX[5], ParallelEndY[5],
-    TangentHalfLength[5];  // parallels: radius, right end below the equator, tangent half-length
+double ParallelRadius[5], TangentHalfLength[5];  // the parallels' radii and tangent half-lengths
+Pt ParallelEnd[5];                               // the parallels' right ends below the equator
 
 double Station(int k) { return StationZeroX + k * StationSpacing; }
 
@@ -122,8 +122,7 @@ void GivenSphere() {
     Tan30 = std::tan(Pi / 6);
     for (int k = 0; k <= 4; ++k) {
         const double t = k * Pi / 8;
-        ParallelEndX[k] = FrontCentre.x + RadiusOfSphere * std::cos(t);
-        ParallelEndY[k] = FrontCentre.y + RadiusOfSphere * std::sin(t);
+        ParallelEnd[k] = {FrontCentre.x + RadiusOfSphere * std::cos(t), FrontCentre.y + RadiusOfSphere * std::sin(t)};
         ParallelRadius[k] = RadiusOfSphere * std::cos(t);
         TangentHalfLength[k] = ParallelRadius[k] * Tan30;
     }
@@ -168,14 +167,14 @@ void Parallels() {
            Pt{FrontCentre.x + RadiusOfSphere + 10, FrontCentre.y});
     Select(ThinPen(DarkBlue));
     for (int k = 0; k <= 4; ++k) {
-        d.Line(Pt{FrontCentre.x - ParallelRadius[k], ParallelEndY[k]},
-               Pt{FrontCentre.x + ParallelRadius[k], ParallelEndY[k]});
-        d.Line(Pt{FrontCentre.x - ParallelRadius[k], 2 * FrontCentre.y - ParallelEndY[k]},
-               Pt{FrontCentre.x + ParallelRadius[k], 2 * FrontCentre.y - ParallelEndY[k]});
+        d.Line(Pt{FrontCentre.x - ParallelRadius[k], ParallelEnd[k].y},
+               Pt{FrontCentre.x + ParallelRadius[k], ParallelEnd[k].y});
+        d.Line(Pt{FrontCentre.x - ParallelRadius[k], 2 * FrontCentre.y - ParallelEnd[k].y},
+               Pt{FrontCentre.x + ParallelRadius[k], 2 * FrontCentre.y - ParallelEnd[k].y});
     }
     double m[4], mm[4];
     for (int k = 0; k < 4; ++k) {
-        m[k] = (ParallelEndY[k] + ParallelEndY[k + 1]) / 2;
+        m[k] = (ParallelEnd[k].y + ParallelEnd[k + 1].y) / 2;
         mm[k] = 2 * FrontCentre.y - m[k];
     }
     struct Tick {
@@ -190,14 +189,14 @@ void Parallels() {
     // clang-format on
     Select(ThinPen(Black));
     for (const Tick& t : ticks) {
-        const double y = t.base == 0 ? ParallelEndY[t.k] : t.base == 1 ? m[t.k] : mm[t.k];
-        d.Line(Pt{ParallelEndX[t.k] + t.dx1, y + t.dy1}, Pt{ParallelEndX[t.k] + t.dx2, y + t.dy2});
+        const double y = t.base == 0 ? ParallelEnd[t.k].y : t.base == 1 ? m[t.k] : mm[t.k];
+        d.Line(Pt{ParallelEnd[t.k].x + t.dx1, y + t.dy1}, Pt{ParallelEnd[t.k].x + t.dx2, y + t.dy2});
     }
 }
 
 void ParallelsInPlan() {
     for (int k = 0; k <= 3; ++k) {
-        const double x = FrontCentre.x - ParallelRadius[k], y = 2 * FrontCentre.y - ParallelEndY[k];
+        const double x = FrontCentre.x - ParallelRadius[k], y = 2 * FrontCentre.y - ParallelEnd[k].y;
         Select(ThinPen(Green));
         d.Line(Pt{x, y}, Pt{x, PlanCentre.y});
         Select(ThinPen(DarkBlue));
