@@ -171,6 +171,10 @@ void View::PieceAt(const PageFont& font, Pt at, const char* text) const {
     PrintPiece(font, p.x, p.y, text);
 }
 
+void View::ArcInDesignBox(Pt centre, double r, Pt from, Pt to) const {
+    DrawArc(CurveBox::AboutDesign(centre, r, r), At(from), At(to));
+}
+
 // ------------------------------------------------------------ nudged views
 DevicePoint NudgedView::OnDevice(int i) const {
     const DevicePoint p = view_.OnDevice(i);

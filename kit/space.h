@@ -276,6 +276,12 @@ public:
     // A text in a page's font (PrintPiece) whose place is the free point
     // `at`: a number written beside a drawing in the page's type.
     void PieceAt(const PageFont& font, Pt at, const char* text) const;
+    // The arc of the circle of radius r about a free point, counterclockwise
+    // on the screen from the ray to `from` to the ray to `to`, its box cut
+    // from the design sums (CurveBox::AboutDesign: the centre less and plus
+    // the radius, scaled), not about the scaled centre as Arc cuts it; in
+    // the pen in force.
+    void ArcInDesignBox(Pt centre, double r, Pt from, Pt to) const;
 
 private:
     friend class NudgedView;

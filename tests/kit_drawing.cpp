@@ -18,6 +18,7 @@
 #include "kit/drawing.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "platform/internal.h"
 
 // Every DeleteObject call of the kit passes through here (the test links with
@@ -659,6 +660,49 @@ TEST_F(KitPictures, PointPathsAndCurveBranches) {
         EXPECT_EQ(Pixel(p.x, p.y), 0u) << p.x << "," << p.y;
     ScaleX = ScaleY = 1.0f;
     SavePicture("point-paths");
+}
+
+// A view fills and draws a sampled outline through each design point's
+// whole pixel at the scale, and cuts a design-boxed arc's box from the
+// scaled design sums: the same pixels as the device words over the points
+// and box computed by hand.
+TEST_F(KitPictures, ViewOutlinesAndDesignBoxedArcsAtTheirPixels) {
+    const float scale = 1.37f;
+    ScaleX = ScaleY = TextScaleY = scale;
+    const double s = static_cast<double>(scale);
+    const Pt outline[] = {{100.3, 100.7}, {300.5, 120.2}, {250.9, 350.1}, {90.4, 300.6}, {100.3, 100.7}};
+    const Pt centre = {420.6, 250.3}, from = {500.2, 200.9}, to = {330.7, 210.4};
+    const double r = 80.3;
+    const View view(DesignUnits);
+
+    SelectSlot(17);
+    SelectSlot(181 + 4);
+    view.FilledPointPath(outline);
+    view.PointPath(outline);
+    view.ArcInDesignBox(centre, r, from, to);
+    std::vector<COLORREF> drawn;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) drawn.push_back(Pixel(x, y));
+    EXPECT_EQ(Pixel(Trunc(200 * s), Trunc(200 * s)), 13168890u);  // the brush inside the face
+
+    ClearScreen();
+    SelectSlot(17);
+    SelectSlot(181 + 4);
+    std::vector<POINT> pixels;
+    for (const Pt& p : outline) pixels.push_back({Trunc(p.x * s), Trunc(p.y * s)});
+    FillPointPath(pixels);
+    DrawPointPath(pixels);
+    DrawArc(CurveBox::Pixels(Trunc((centre.x - r) * s), Trunc((centre.y - r) * s), Trunc((centre.x + r) * s),
+                             Trunc((centre.y + r) * s)),
+            {from.x * s, from.y * s}, {to.x * s, to.y * s});
+    int differing = 0, inked = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            differing += Pixel(x, y) != drawn[static_cast<std::size_t>(y * 800 + x)];
+            inked += Pixel(x, y) != 16777215u;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(inked, 10000);  // the face was filled, not only outlined
 }
 
 // A page's source box is drawn before its text and hands the marks that

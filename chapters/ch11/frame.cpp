@@ -8,8 +8,7 @@ Pt OnMarkCircle(const Pt& v, double k, bool larger, double r) {
     return larger ? Pt{markCrossings.b.x, markCrossings.b.y} : Pt{markCrossings.a.x, markCrossings.a.y};
 }
 
-void StrokesAbout(const Pt& centre, std::initializer_list<double> xy) {
+void StrokesAbout(const View& view, const Pt& centre, std::initializer_list<double> xy) {
     const double* p = xy.begin();
-    for (std::size_t i = 0; i + 3 < xy.size(); i += 4)
-        Line(MovedBy(centre, p[i], p[i + 1]), MovedBy(centre, p[i + 2], p[i + 3]));
+    for (std::size_t i = 0; i + 3 < xy.size(); i += 4) view.Tick(centre, p[i], p[i + 1], p[i + 2], p[i + 3]);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <initializer_list>
 
@@ -13,6 +14,6 @@ constexpr double MarkRadius = 13;
 // itself where the line misses the circle.
 Pt OnMarkCircle(const Pt& v, double k, bool larger, double r);
 
-// Strokes in the current pen about c: each four numbers of xy are the design
-// offsets of one stroke's ends from c.
-void StrokesAbout(const Pt& centre, std::initializer_list<double> xy);
+// Strokes in the current pen about a point seen in view: each four numbers
+// of xy are the design offsets of one stroke's ends from it (View::Tick).
+void StrokesAbout(const View& view, const Pt& centre, std::initializer_list<double> xy);

@@ -6,6 +6,7 @@
 // first needs it and kept for the steps after it.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -14,7 +15,7 @@ namespace {
 constexpr int StepCount = 11;
 
 // Every figure is drawn in design units through d.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // The cylinder (step 0); step 1 moves its base up for the cone.
 Pt BaseCentre, TopCentre;
@@ -308,8 +309,7 @@ void Tetrahedron() {
     d.Path({v1, v0, v2});
     for (const Pt& v : {v0, v1, v2}) d.Line(apex, v);
     Select(PaleLavenderBrush);
-    const POINT face[3] = {d.PixelPoint(q0), d.PixelPoint(q1), d.PixelPoint(q2)};
-    DrawPolygon(face, 3);
+    d.Polygon({q0, q1, q2});
     Select(DashDotDotPen(Black));
     d.Path({p3, p4, p5, p3});
     Select(DashedPen(Blue));

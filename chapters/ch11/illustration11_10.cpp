@@ -7,6 +7,7 @@
 // each drawing call.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -28,16 +29,14 @@ Pt A1, A2, A3;
 Pt CapLeft, Belt2InnerLeft, Belt2OuterLeft, Belt3InnerLeft, Belt3OuterLeft;
 
 // The construction drawn in design units, scaled when drawn.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 Pt MirroredRight(const Pt& p) { return {1100 - p.x, p.y}; }
 Pt Low(const Pt& p) { return {p.x, 2 * Ym - p.y}; }
 
 void SmallDot(double x, double y) { d.Dots({{x, y}}, 2); }
 // The arc about centre of radius r counter-clockwise from `from` to `to`.
-void ArcFrom(const Pt& centre, double r, const Pt& from, const Pt& to) {
-    DrawArc(CurveBox::AboutDesign(centre, r, r), d.At(from), d.At(to));
-}
+void ArcFrom(const Pt& centre, double r, const Pt& from, const Pt& to) { d.ArcInDesignBox(centre, r, from, to); }
 
 // The left end of the arc about the apex of radius r for the half-angle a.
 Pt LeftEnd(const Pt& apex, double r, double a) {

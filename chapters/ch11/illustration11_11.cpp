@@ -6,6 +6,7 @@
 #include "chapters/ch11/ch11.h"
 #include "chapters/ch11/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -14,8 +15,8 @@ namespace {
 // The square ABCD standing on its corner A, the midpoints F and E of the
 // sides BC and CD, and the front views of C, F and A over the axis.
 enum : int { A, B, C, D, F, E, CFront, FFront, AFront, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 
 constexpr double HalfDiagonal = 130, AxisY = 220, AxisRight = 380;
 
@@ -78,8 +79,8 @@ void PlanOfBase() {
 }
 
 void FrontOfBase() {
-    d.Set(CFront, X[C], AxisY);
-    d.Set(FFront, X[F], AxisY);
+    d.Set(CFront, P[C].x, AxisY);
+    d.Set(FFront, P[F].x, AxisY);
     d.Line(ThickPen(White), FFront, CFront);
     Select(EmeraldPen);
     d.Line(F, FFront);
@@ -92,7 +93,7 @@ void FrontOfBase() {
 void FrontOfEdgeAC() {
     // AC stands vertical over C: its front view is a side of the square.
     const double sideOfSquare = Distance(d.Stored(A), d.Stored(B));
-    d.Set(AFront, X[C], AxisY - sideOfSquare);
+    d.Set(AFront, P[C].x, AxisY - sideOfSquare);
     d.Line(ThickPen(Teal), CFront, AFront);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CFront, AFront}, 2);
     Select(ThinPen(Black));

@@ -6,13 +6,14 @@
 // through D meet; its height comes from turning the face ABE about BE.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace {
 
 // The development and both views are drawn in design units through d.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 Pt V[5], F, SPlan, T1, T2, K1, K2, Q, BFront, EFront, FFront, SFront;
 // Where the face's height h, turned about Q, reaches the level of S'.
@@ -27,9 +28,9 @@ Pt OnCircleOfRadius(const Pt& centre, double r, double k, bool larger) {
     return larger ? Pt{rimCrossings.b.x, rimCrossings.b.y} : Pt{rimCrossings.a.x, rimCrossings.a.y};
 }
 // The corners of the drawing's filled polygons, whole device pixels.
-POINT Corners[20];
-void PolygonOfCorners(int first, int n) { DrawPolygon(&Corners[first], n); }
-void PutCorner(int i, const Pt& p) { Corners[i] = d.PixelPoint(p); }
+Pt Corners[20];
+void PolygonOfCorners(int first, int n) { d.Polygon(&Corners[first], n); }
+void PutCorner(int i, const Pt& p) { Corners[i] = p; }
 
 void Pentagon(Brush brush) {
     for (int i = 0; i < 5; ++i) PutCorner(i, V[i]);
@@ -102,7 +103,7 @@ void Given() {
 
 void MidpointF() {
     F = {(V[C].x + V[D].x) / 2, (V[C].y + V[D].y) / 2};
-    WhiteRectPx(d.At(V[B] + Pt{-20, -10}), d.At(V[B] + Pt{-2, 10}));
+    d.WhiteBox(V[B] + Pt{-20, -10}, V[B] + Pt{-2, 10});
     Select(DashDotDotPen(Black));
     d.Path({V[B], F, V[E], V[B]});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[A], V[B], V[C], V[D], V[E], F}, 2);
@@ -189,7 +190,7 @@ void HeightOfFace() {
 
 void HeightCarried() {
     Q = {V[E].x + 40, V[E].y};
-    WhiteRectPx(d.At(V[E] + Pt{4, -10}), d.At(V[E] + Pt{30, 10}));
+    d.WhiteBox(V[E] + Pt{4, -10}, V[E] + Pt{30, 10});
     Select(EmeraldPen);
     d.Line(V[A], Pt{Q.x, V[A].y});
     d.Line(V[E], Pt{Q.x, V[E].y});

@@ -7,6 +7,7 @@
 // design units, scaled at each drawing call.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -16,7 +17,7 @@ namespace {
 constexpr COLORREF RemarkRed = 160;
 
 // The construction drawn in design units, scaled when drawn.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 Pt P[33];
 double Edge, Radius, ApothemLength, SlopeBC, HeightOfPyramid;
 constexpr double FrontY = 170;
@@ -28,9 +29,7 @@ void BarOverLabel(const Pt& p, double x1, double y, double x2) {
     Select(ThinPen(Black));
     d.Line(Pt{p.x + x1, p.y + y}, Pt{p.x + x2, p.y + y});
 }
-void ArcTo(const Pt& centre, double r, const Pt& from, const Pt& to) {
-    DrawArc(CurveBox::AboutDesign(centre, r, r), d.At(from), d.At(to));
-}
+void ArcTo(const Pt& centre, double r, const Pt& from, const Pt& to) { d.ArcInDesignBox(centre, r, from, to); }
 Pt FrontViewOf(int i) { return {P[i].x, FrontY}; }
 Pt ApexFrontView() { return {P[25].x, FrontY - HeightOfPyramid}; }
 

@@ -7,6 +7,7 @@
 // step repeats the construction with sixteen divisions.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 #include <vector>
@@ -14,7 +15,7 @@
 namespace {
 
 // Both views and the development are drawn in design units through d.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 double BaseFrontY, RadiusOfBase, GeneratorShiftX, GeneratorShiftY, BaseCentreX, BasePlanCentreY, TopFrontY, BaseLeftX,
     BaseRightX, SlopeOfGenerators, DivisionAngle, DivisionArc;
@@ -73,20 +74,20 @@ void Geodesic(int n) {
 Pt GeodesicPlan(int j) { return {GeodesicFront[j].x, P[j].y}; }
 void DrawGeodesic(int n) {
     const int last = n == 16 ? n : n - 1;
-    // The geodesic's points in the front view and in the plan, whole pixels;
-    // the plan's second half lies behind the cylinder.
-    std::vector<POINT> front = {d.PixelPoint(AFront)};
-    for (int j = 1; j <= last; ++j) front.push_back(d.PixelPoint(GeodesicFront[j]));
-    front.push_back(d.PixelPoint(BFront));
-    std::vector<POINT> plan = {d.PixelPoint(APlan)};
-    for (int j = 1; j <= last; ++j) plan.push_back(d.PixelPoint(GeodesicPlan(j)));
-    plan.push_back(d.PixelPoint(BPlan));
+    // The geodesic's points in the front view and in the plan; the plan's
+    // second half lies behind the cylinder.
+    std::vector<Pt> front = {AFront};
+    for (int j = 1; j <= last; ++j) front.push_back(GeodesicFront[j]);
+    front.push_back(BFront);
+    std::vector<Pt> plan = {APlan};
+    for (int j = 1; j <= last; ++j) plan.push_back(GeodesicPlan(j));
+    plan.push_back(BPlan);
     const int visible = n / 2 + 1;
     Select(ThickPen(DarkBlue));
-    DrawPointPath(front);
-    DrawPointPath(plan.data(), visible);
+    d.PointPath(front);
+    d.PointPath(plan.data(), visible);
     Select(DashedPen(Blue));
-    DrawPointPath(plan.data() + n / 2, static_cast<int>(plan.size()) - n / 2);
+    d.PointPath(plan.data() + n / 2, static_cast<int>(plan.size()) - n / 2);
 }
 
 void RedrawRotation() {

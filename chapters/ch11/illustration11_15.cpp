@@ -10,13 +10,14 @@
 // division.  Everything is kept in design units.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
 
 namespace {
 
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // Both views of the form, the right face (development, top view and
 // front-view outline) and the marks of its true size, in the pen in force.
@@ -63,8 +64,8 @@ bool FrontFace, LeftFace, BackFace, FrontAxis, RightAxis;
 // The triangle abc as one path, in the pen in force.
 void Closed(Pt a, Pt b, Pt c) { d.Path({a, b, c, a}); }
 void DoubleTick(const Pt& p) {
-    Tick(d.At(p), -6, 7, 6, -3);
-    Tick(d.At(p), -6, 1, 6, -9);
+    d.Tick(p, -6, 7, 6, -3);
+    d.Tick(p, -6, 1, 6, -9);
 }
 Pt AcrossOY(const Pt& p) { return {p.x, 2 * RightFaceApexY - p.y}; }
 // The mirror image of p across the front face's axis.
@@ -81,8 +82,7 @@ void ArcQuarter(double x1, double y1, double x2, double y2) {
 // erase, which must not paint over the centre lines inside it).
 void ViewsOfPart(bool filled) {
     if (filled) {
-        const Pt centre = d.At(Pt{CircleCentreX, CircleCentreY});
-        DrawCircle(centre.x, centre.y, d.Length(RadiusOfCircle));
+        d.FilledCircle({CircleCentreX, CircleCentreY}, RadiusOfCircle);
     } else {
         d.EllipseOutline({CircleCentreX, CircleCentreY}, RadiusOfCircle);
     }
@@ -174,24 +174,24 @@ void RotationOfPoint(Pen arcPen, Pen linkPen, Pen redPen) {
     d.Line(Pt{RectangleRightX, RectangleFrontY}, Pt{Q.x, Q.y});
     d.Line(Pt{RectangleRightX, RectangleFrontY}, Pt{RectangleRightX + GeneratorPlanLength, RectangleFrontY});
     d.Line(Pt{RectangleRightX, FrontRectangleY}, Pt{RectangleRightX + GeneratorPlanLength, FrontCircleY});
-    Tick(d.At(Midpoint({RectangleRightX, FrontRectangleY}, {RectangleRightX + GeneratorPlanLength, FrontCircleY})), -7,
-         0, 7, 0);
+    d.Tick(Midpoint({RectangleRightX, FrontRectangleY}, {RectangleRightX + GeneratorPlanLength, FrontCircleY}), -7, 0,
+           7, 0);
 }
 void Compasses() {
     d.CircleArc(FrontRightCorner, GeneratorTrueLength, std::tan(Radians(200)), std::tan(Radians(150)), SecondToSecond);
     d.EllipseOutline(FrontRight[Division - 1], ChordLength);
-    Tick(d.At(T), 0, -6, 0, 6);
+    d.Tick(T, 0, -6, 0, 6);
 }
 
 // Step 7's ticks and compass arcs, in the selected pen.
 Pt T2;
 void FrontFaceMarks() {
-    Tick(d.At(FrontSideMiddle), -5, -3, 8, -2);
-    Tick(d.At(FrontSideMiddle), -7, 3, 6, 4);
+    d.Tick(FrontSideMiddle, -5, -3, 8, -2);
+    d.Tick(FrontSideMiddle, -7, 3, 6, 4);
     d.Line(Pt{CircleCentreX - 12, RectangleFrontY - 6}, Pt{CircleCentreX - 14, RectangleFrontY + 6});
     d.Line(Pt{CircleCentreX - 6, RectangleFrontY - 6}, Pt{CircleCentreX - 8, RectangleFrontY + 6});
-    Tick(d.At(T2), -6, -5, 5, 6);
-    Tick(d.At(T), -6, 5, 5, -6);
+    d.Tick(T2, -6, -5, 5, 6);
+    d.Tick(T, -6, 5, 5, -6);
     d.CircleArc(FrontRightCorner, RectangleRightX - RectangleLeftX, std::tan(Radians(150)), std::tan(Radians(269)),
                 SecondToFirst);
     d.CircleArc(FrontRight[5], GeneratorTrueLength, std::tan(Radians(273)), std::tan(Radians(30)), SecondToFirst);
@@ -210,8 +210,8 @@ void DrawRightFaceSize() {
     d.Line(Pt{CircleCentreX + RadiusOfCircle, CircleCentreY}, Pt{RectangleRightX, CircleCentreY});
     d.Line(Pt{RectangleRightX, FrontRectangleY}, Pt{CircleCentreX + RadiusOfCircle, FrontCircleY});
     d.Line(Pt{RightFaceApexX, RightFaceApexY}, Pt{RightFaceApexX + AltitudeTrueLength, RightFaceApexY});
-    Tick(d.At(AltitudeMiddle), -6, 5, 6, -5);
-    Tick(d.At(DevelopedAltitudeMiddle), -6, 5, 6, -5);
+    d.Tick(AltitudeMiddle, -6, 5, 6, -5);
+    d.Tick(DevelopedAltitudeMiddle, -6, 5, 6, -5);
     d.Line(Pt{RectangleRightX, RectangleBackY}, Pt{RectangleRightX, RectangleFrontY});
     d.Line(Pt{RightFaceApexX + AltitudeTrueLength, RightFaceApexY - CircleCentreY + RectangleBackY},
            Pt{RightFaceApexX + AltitudeTrueLength, RightFaceApexY + CircleCentreY - RectangleBackY});
@@ -493,9 +493,9 @@ void Development() {
     // The outline: the right face's corners, the back face's left corner,
     // the back quarters back to the apex, the front quarters on to the left
     // point, the left face's back corner and the front left corner.
-    POINT development[26];
+    Pt development[26];
     int n = 0;
-    const auto add = [&](const Pt& p) { development[n++] = d.PixelPoint(p); };
+    const auto add = [&](const Pt& p) { development[n++] = p; };
     add(FrontRightCorner);
     add(BackRightCorner);
     add(BackFaceLeftCorner);
@@ -512,7 +512,7 @@ void Development() {
     Text11_15Page1();
     Select(ThickPen(DarkBlue));
     Select(MistBrush);
-    DrawPolygon(development, 26);
+    d.Polygon(development, 26);
     Select(ThinPen(DarkBlue));
     for (const Pt& p : FrontRight) d.Line(FrontRightCorner, p);
     for (const Pt& p : FrontLeft) d.Line(FrontLeftCorner, p);

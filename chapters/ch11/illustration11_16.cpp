@@ -10,6 +10,7 @@
 // about points developed before it.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
@@ -17,7 +18,7 @@
 
 namespace {
 
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // Both views of the form, in their own pens.
 void DrawFormViews();
@@ -139,7 +140,7 @@ void Leg(double a, double off) {
     d.Line(Pt{TrueLengthX, FrontTopY + off}, Pt{TrueLengthX + a, FrontTopY + off});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    RightAngleSign(CornersOnAxes(d.At(Pt{TrueLengthX, FrontTopY + off}), 1, 1, 12, 6, 6), d.Length(2), NoPen, NoBrush);
+    d.RightAngleSign(SignOnAxes{{TrueLengthX, FrontTopY + off}, 1, 1, 12, 6, 6}, 2, NoPen, NoBrush);
 }
 void Hypotenuse(double a, double off) {
     Select(ThickPen(Red));
@@ -484,14 +485,13 @@ void AxisOfLastFace() {
 
 void Development() {
     // The development's outline: P0..P8, then E, D, A, B and back to P0.
-    std::vector<POINT> outline;
-    for (const Pt& p : DevelopedEdge) outline.push_back(d.PixelPoint(p));
-    for (const Pt& p : {E, D, A, B, DevelopedEdge[C]}) outline.push_back(d.PixelPoint(p));
+    std::vector<Pt> outline(std::begin(DevelopedEdge), std::end(DevelopedEdge));
+    for (const Pt& p : {E, D, A, B, DevelopedEdge[C]}) outline.push_back(p);
     RedrawViews();
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    FillPointPath(outline.data(), 13);
-    DrawPointPath(outline);
+    d.FilledPointPath(outline.data(), 13);
+    d.PointPath(outline);
     Select(ThinPen(DarkBlue));
     for (int j = C + 1; j < FrontPoint; ++j) d.Line(A, DevelopedEdge[j]);
     for (int j = FrontPoint + 1; j < F; ++j) d.Line(D, DevelopedEdge[j]);

@@ -11,13 +11,14 @@
 // drawn.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
 
 namespace {
 
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // (1 + t) p - t q: p moved away from q by t times their distance.
 Pt ExtendedBeyond(const Pt& p, const Pt& q, double t) { return {(1 + t) * p.x - t * q.x, (1 + t) * p.y - t * q.y}; }
@@ -27,11 +28,7 @@ double SlopeOrUpright(const Pt& p, const Pt& q) {
     return std::fabs(dx) < 1e-9 ? 1e9 : (q.y - p.y) / dx;
 }
 // The drawing's half of the screen whitened, up to design x 410.
-void EraseDrawingArea() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, d.PixelPoint(Pt{410, 0}).x, ScreenHeight);
-}
+void EraseDrawingArea() { WhiteToBottomEdge(0, 0, 410); }
 
 // ------------------------------------------------------------ the form
 // The form is drawn 1.7 times its dimensions: the base circle about B on
@@ -120,13 +117,6 @@ FragmentDevelopment FragmentOne, FragmentTwo;
 HalfDevelopment FragmentThreeHalf, FragmentThreeMirror, FragmentThreeUpright, FragmentThreeUprightMirror;
 // In a half polygon U0..U6, D12..D0, U0: the index of D_i.
 int DIndex(int i) { return 19 - i; }
-// An outline's points at their whole device pixels, for the point paths.
-template <std::size_t N>
-std::array<POINT, N> PixelsOf(const std::array<Pt, N>& outline) {
-    std::array<POINT, N> pixels;
-    for (std::size_t i = 0; i < N; ++i) pixels[i] = d.PixelPoint(outline[i]);
-    return pixels;
-}
 
 void SolvePlan() {
     T1 = T2 = B2;
@@ -259,9 +249,8 @@ void DrawnGenerators(int last) {
 // A development of fragment I or II: its polygon of 27 points, filled and
 // outlined in the pen and brush in force.
 void DevelopmentPolygon(const FragmentDevelopment& polygon) {
-    const auto pixels = PixelsOf(polygon);
-    FillPointPath(pixels);
-    DrawPointPath(pixels);
+    d.FilledPointPath(polygon);
+    d.PointPath(polygon);
 }
 // Its inner generators, in the thin dark-blue pen.
 void InnerGenerators(const FragmentDevelopment& polygon) {
@@ -334,9 +323,8 @@ void HalfGenerators(const HalfDevelopment& half) {
 // Its upper curve and base curve, with the first generator edge D0U0
 // or without it.
 void HalfOutlineOfForm(const HalfDevelopment& half, bool firstEdge = true) {
-    const auto pixels = PixelsOf(half);
-    DrawPointPath(&pixels[7], firstEdge ? 14 : 13);
-    DrawPointPath(pixels.data(), 7);
+    d.PointPath(&half[7], firstEdge ? 14 : 13);
+    d.PointPath(half.data(), 7);
 }
 // Reflection of p in the mirror line.
 Pt Reflect(const Pt& p) {
@@ -451,8 +439,8 @@ void RolledSoFar() {
 }
 void RolledCurves() {
     Select(ThickPen(DarkBlue));
-    DrawPointPath(PixelsOf(RolledOpeningCurve));
-    DrawPointPath(PixelsOf(RolledJointCurve));
+    d.PointPath(RolledOpeningCurve);
+    d.PointPath(RolledJointCurve);
     const Pt mid = RolledOnOpening[12] + (GeneratorOnJoint[12] - GeneratorOnOpening[12]) * 0.5;
     Select(AxisPen);
     d.Line(ExtendedBeyond(RollingStart, mid, 0.01), ExtendedBeyond(mid, RollingStart, 0.02));
@@ -637,8 +625,8 @@ void HalfDevelopmentOfFragmentThree() {
     Select(ThickPen(DarkBlue));
     FragmentThreeFront();
     Select(PaleLavenderBrush);
-    FillPointPath(PixelsOf(FragmentThreeHalf));
-    DrawPointPath(PixelsOf(FragmentThreeHalf));
+    d.FilledPointPath(FragmentThreeHalf);
+    d.PointPath(FragmentThreeHalf);
     FragmentThreePlan(false);
     FragmentThreeCentreLines(-10, ConeAxisMidpoint);
     HalfGenerators(FragmentThreeHalf);
@@ -650,7 +638,7 @@ void MirrorLine() {
     MirrorLineEnd = ExtendedBeyond(d12, u6, 0.1);
     ClearScreen();
     Select(PaleLavenderBrush);
-    FillPointPath(PixelsOf(FragmentThreeHalf));
+    d.FilledPointPath(FragmentThreeHalf);
     Select(ThickPen(DarkBlue));
     FragmentThreeFront();
     HalfOutlineOfForm(FragmentThreeHalf, false);
@@ -665,7 +653,7 @@ void MirroredHalf() {
     for (int i = 0; i <= 20; ++i) FragmentThreeMirror[i] = Reflect(FragmentThreeHalf[i]);
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    FillPointPath(PixelsOf(FragmentThreeMirror));
+    d.FilledPointPath(FragmentThreeMirror);
     HalfOutlineOfForm(FragmentThreeMirror);
     Select(EmeraldPen);
     for (int j = 0; j <= 5; ++j) {
@@ -679,8 +667,8 @@ void MirroredHalf() {
 void DrawUpright() {
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    FillPointPath(PixelsOf(FragmentThreeUpright));
-    FillPointPath(PixelsOf(FragmentThreeUprightMirror));
+    d.FilledPointPath(FragmentThreeUpright);
+    d.FilledPointPath(FragmentThreeUprightMirror);
     HalfOutlineOfForm(FragmentThreeUpright);
     HalfOutlineOfForm(FragmentThreeUprightMirror);
     HalfGenerators(FragmentThreeUpright);

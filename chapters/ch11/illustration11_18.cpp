@@ -5,6 +5,7 @@
 // drawings of questions 2 to 5 in illustration11_18_drawings.cpp.
 #include "chapters/ch11/exercise11_18.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <utility>
 
@@ -14,7 +15,7 @@ short StagePickFirst = 0, StagePickSecond = 0;
 namespace {
 
 // The page's texts, frames and boxes at their design places, scaled when drawn.
-const Drawing Page(DesignUnits);
+const View Page(DesignUnits);
 
 constexpr int StepCount = 6;
 

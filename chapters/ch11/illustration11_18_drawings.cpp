@@ -9,6 +9,7 @@
 
 #include "chapters/ch11/exercise11_18.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -21,22 +22,20 @@ constexpr Pen LinkPen = EmeraldPen;
 constexpr Brush FillBrush = ButtonBrush;
 
 // The drawings' free design points, scaled when drawn.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 Pt Add(Pt a, double dx, double dy) { return {a.x + dx, a.y + dy}; }
 
 void PathOf(Pen pen, const Pt* p, int n) {
     d.Line(pen, p[0], p[1]);
-    for (int i = 2; i < n; ++i) PathTo(d.At(p[i]));
+    for (int i = 2; i < n; ++i) d.PathTo(p[i]);
 }
 // A filled development: the polygon of n corners in the fill brush,
 // outlined in `pen`.
 void FillOf(Pen pen, const Pt* p, int n) {
-    std::vector<POINT> outline;
-    for (int i = 0; i < n; ++i) outline.push_back(d.PixelPoint(p[i]));
     Select(pen);
     Select(FillBrush);
-    DrawPolygon(outline.data(), n);
+    d.Polygon(p, n);
 }
 void FilledShape(Pen pen, std::initializer_list<Pt> pts) { FillOf(pen, pts.begin(), (int)pts.size()); }
 
@@ -50,8 +49,7 @@ void TagsAt(double h, FontFace face, FontStyle style, std::initializer_list<Tag>
     SelectTextColour(BlackText);
     LabelFont(h, face, style);
     for (const Tag& t : tags) {
-        const POINT place = d.PixelPoint({t.at.x + t.dx, t.at.y + t.dy});
-        TextAt(place.x, place.y, t.text);
+        d.Label(t.at + Pt{t.dx, t.dy}, 0, 0, t.text);
     }
     ReleaseFont();
 }

@@ -6,13 +6,14 @@
 // Nothing is erased: every press adds to the picture.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace {
 
 // The drawing's free design points, scaled when drawn.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 double AxisY;
 Pt SFront, SPlan, Top[4], Front[4];   // the two views: S'', S', A'..D', A''..D''
@@ -42,7 +43,7 @@ void TwoViews() {
     d.Line(Front[0], Front[2]);
     for (int j = 0; j < 4; ++j) d.Line(SPlan, Top[j]);
     d.Line(Top[0], Top[1]);
-    for (int j = 2; j <= 4; ++j) PathTo(d.At(Top[j % 4]));
+    for (int j = 2; j <= 4; ++j) d.PathTo(Top[j % 4]);
     Select(DashedPen(Blue));
     d.Line(SFront, Front[3]);
     d.Dots(ThinPen(DarkBlue), NoBrush,
@@ -139,7 +140,7 @@ void TriangulatedFace(int k) {
     // move the end point the red edge left.
     if (k == 2) d.Dots(ThinPen(DarkBlue), NoBrush, {s, p, x}, 3);
     Select(ThickPen(DarkBlue));
-    PathTo(d.At(p));
+    d.PathTo(p);
     if (k != 2) d.Dots(ThinPen(DarkBlue), NoBrush, {s, p, x}, 3);
     static const char* const names[] = {"", "B", "C", "D", "A"};
     static const double dx[] = {0, 4, 4, 6, -18}, dy[] = {0, -5, -5, -8, -10};
@@ -149,9 +150,7 @@ void TriangulatedFace(int k) {
 void Finished() {
     Select(ThickPen(DarkBlue));
     Select(MistBrush);
-    POINT outline[6];
-    for (int i = 0; i < 6; ++i) outline[i] = d.PixelPoint(Developed[i]);
-    DrawPolygon(outline, 6);
+    d.Polygon(Developed, 6);
     Select(DashDotDotPen(Black));
     for (int i = 2; i <= 4; ++i) d.Line(Developed[0], Developed[i]);
     Select(ColorBrush(White));

@@ -8,12 +8,13 @@
 #include "chapters/ch11/ch11.h"
 #include "chapters/ch11/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace {
 
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 Pt O, T;
 Pt BaseFront[3], TopFront[3], BasePlan[3], TopPlan[3];  // A''B''C'', A1''B1''C1'', A'B'C', A1'B1'C1'
@@ -147,13 +148,13 @@ void Unrolled() {
     d.Line(D[0], D[3]);
     d.Dots(ThinPen(Red), ColorBrush(White), {D[0], D[1], D[2], D[3]});
     Select(ThinPen(Black));
-    StrokesAbout(d.At(PointAt(SectionTrueShape[0], SectionTrueShape[1], 0.4)), {-6, -4, 6, 4});
-    StrokesAbout(d.At(PointAt(D[0], D[1], 0.5)), {-3, 6, 3, -6});
-    StrokesAbout(d.At(PointAt(SectionTrueShape[1], SectionTrueShape[2], 0.5)), {-6, -4, 6, 4, -7, 1, 5, 9});
-    StrokesAbout(d.At(PointAt(D[1], D[2], 0.5)), {-3, 6, 3, -6, 3, 6, 9, -6});
-    StrokesAbout(d.At(PointAt(SectionTrueShape[2], SectionTrueShape[0], 0.5)),
+    StrokesAbout(d, PointAt(SectionTrueShape[0], SectionTrueShape[1], 0.4), {-6, -4, 6, 4});
+    StrokesAbout(d, PointAt(D[0], D[1], 0.5), {-3, 6, 3, -6});
+    StrokesAbout(d, PointAt(SectionTrueShape[1], SectionTrueShape[2], 0.5), {-6, -4, 6, 4, -7, 1, 5, 9});
+    StrokesAbout(d, PointAt(D[1], D[2], 0.5), {-3, 6, 3, -6, 3, 6, 9, -6});
+    StrokesAbout(d, PointAt(SectionTrueShape[2], SectionTrueShape[0], 0.5),
                  {-6, 4, 6, -4, -10, -1, 2, -9, -2, 9, 10, 1});
-    StrokesAbout(d.At(PointAt(D[2], D[3], 0.5)), {-3, 6, 3, -6, 3, 6, 9, -6, -9, 6, -3, -6});
+    StrokesAbout(d, PointAt(D[2], D[3], 0.5), {-3, 6, 3, -6, 3, 6, 9, -6, -9, 6, -3, -6});
     d.Labels(16, Times, Regular, {{D[0], 5, 4, "1"}, {D[1], 5, 4, "2"}, {D[2], 5, 4, "3"}, {D[3], 5, 4, "1"}});
 }
 
@@ -213,11 +214,9 @@ void FinishedPrismDevelopment() {
     Prism();
     const Pt corners[] = {UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3),
                           LowerEnd(3), LowerEnd(2), LowerEnd(1), LowerEnd(0)};
-    POINT outline[8];
-    for (int i = 0; i < 8; ++i) outline[i] = d.PixelPoint(corners[i]);
     Select(ThickPen(DarkBlue));
     Select(MistBrush);
-    DrawPolygon(outline, 8);
+    d.Polygon(corners, 8);
     Select(DashDotDotPen(Black));
     for (int i = 1; i <= 2; ++i) d.Line(LowerEnd(i), UpperEnd(i));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),

@@ -7,13 +7,14 @@
 #include "chapters/ch11/ch11.h"
 #include "chapters/ch11/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace {
 
 // Both views and the development are drawn in design units through d.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // Vertices A, B, C of the base ABC and A1, B1, C1 of the base A1B1C1: their
 // front views and their top views.
@@ -61,8 +62,8 @@ void Prism() {
     d.Line(BasePlan[B], Base1Plan[B]);
     d.Line(Base1Front[A], Base1Front[B]);
     Select(ThickPen(DarkBlue));
-    PathTo(d.At(Base1Front[C]));
-    PathTo(d.At(Base1Front[A]));
+    d.PathTo(Base1Front[C]);
+    d.PathTo(Base1Front[A]);
     d.Path({BaseFront[A], BaseFront[B], BaseFront[C], BaseFront[A]});
     for (int j = 0; j < 3; ++j) d.Line(BaseFront[j], Base1Front[j]);
     d.Line(BasePlan[A], Base1Plan[A]);
@@ -114,19 +115,16 @@ void FaceFill(int k) {
     const Pt corners[3][4] = {{Base1Plan[C], Base1Rolled[B], BaseRolled[B], BasePlan[C]},
                               {Base1Rolled[B], Base1Rolled[A], BaseRolled[A], BaseRolled[B]},
                               {Base1Rolled[A], Base1Rolled[C], BaseRolled[C], BaseRolled[A]}};
-    POINT face[4];
-    for (int i = 0; i < 4; ++i) face[i] = d.PixelPoint(corners[k - 1][i]);
     Select(ThickPen(DarkBlue));
     Select(MistBrush);
-    DrawPolygon(face, 4);
+    d.Polygon(corners[k - 1], 4);
 }
 
-// The corners of the right-angle sign at v between the edge and the path,
-// on the device.
+// The corners of the right-angle sign at v between the edge and the path.
 RightAngleCorners CornersOnEdge(const Pt& v, bool edgeLarger) {
     const Pt p1 = OnMarkCircle(v, EdgeSlope, edgeLarger, MarkRadius), p2 = OnMarkCircle(v, PathSlope, true, MarkRadius),
              p3 = OnMarkCircle(p2, EdgeSlope, edgeLarger, MarkRadius);
-    return {d.At(p1), d.At(p3), d.At(p2), d.At(PointAt(p1, p2, 0.5))};
+    return {p1, p3, p2, PointAt(p1, p2, 0.5)};
 }
 
 // The labels of the rolled points of face k.
@@ -158,24 +156,24 @@ void RolledFace(int k) {
     d.Line(Base1Front[j], Base1Front[i]);
     d.Line(Base1Rolled[j], prev1);
     d.Line(BaseRolled[j], prev0);
-    if (k < 3) RightAngleSign(CornersOnEdge(k == 1 ? Base1Plan[B] : Base1Plan[A], false), d.Length(2));
-    else RightAngleSign(CornersOnEdge(BasePlan[C], true), d.Length(2));
+    if (k < 3) d.RightAngleSign(CornersOnEdge(k == 1 ? Base1Plan[B] : Base1Plan[A], false), 2);
+    else d.RightAngleSign(CornersOnEdge(BasePlan[C], true), 2);
     Select(ThinPen(Black));
     switch (k) {
     case 1:
-        StrokesAbout(d.At(PointAt(Base1Front[B], Base1Front[C], 0.5)), {3, 6, -3, -6});
-        StrokesAbout(d.At(PointAt(Base1Rolled[B], Base1Plan[C], 0.5)), {7, 0, -7, 0});
-        StrokesAbout(d.At(PointAt(BaseRolled[B], BasePlan[C], 0.5)), {7, 0, -7, 0});
+        StrokesAbout(d, PointAt(Base1Front[B], Base1Front[C], 0.5), {3, 6, -3, -6});
+        StrokesAbout(d, PointAt(Base1Rolled[B], Base1Plan[C], 0.5), {7, 0, -7, 0});
+        StrokesAbout(d, PointAt(BaseRolled[B], BasePlan[C], 0.5), {7, 0, -7, 0});
         break;
     case 2:
-        StrokesAbout(d.At(PointAt(Base1Front[B], Base1Front[A], 0.45)), {7, 0, -7, 0, 4, -5, -10, -5});
-        StrokesAbout(d.At(PointAt(Base1Rolled[A], Base1Rolled[B], 0.45)), {7, 0, -7, 0, 3, -5, -11, -5});
-        StrokesAbout(d.At(PointAt(BaseRolled[A], BaseRolled[B], 0.45)), {7, 0, -7, 0, 3, -5, -11, -5});
+        StrokesAbout(d, PointAt(Base1Front[B], Base1Front[A], 0.45), {7, 0, -7, 0, 4, -5, -10, -5});
+        StrokesAbout(d, PointAt(Base1Rolled[A], Base1Rolled[B], 0.45), {7, 0, -7, 0, 3, -5, -11, -5});
+        StrokesAbout(d, PointAt(BaseRolled[A], BaseRolled[B], 0.45), {7, 0, -7, 0, 3, -5, -11, -5});
         break;
     default:
-        StrokesAbout(d.At(PointAt(Base1Front[C], Base1Front[A], 0.5)), {0, 7, 0, -7, 5, 9, 5, -5, -5, 5, -5, -9});
-        StrokesAbout(d.At(PointAt(Base1Rolled[C], Base1Rolled[A], 0.5)), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
-        StrokesAbout(d.At(PointAt(BaseRolled[C], BaseRolled[A], 0.5)), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
+        StrokesAbout(d, PointAt(Base1Front[C], Base1Front[A], 0.5), {0, 7, 0, -7, 5, 9, 5, -5, -5, 5, -5, -9});
+        StrokesAbout(d, PointAt(Base1Rolled[C], Base1Rolled[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
+        StrokesAbout(d, PointAt(BaseRolled[C], BaseRolled[A], 0.5), {0, 7, 0, -7, 6, 7, 6, -7, -5, 7, -5, -7});
         break;
     }
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),

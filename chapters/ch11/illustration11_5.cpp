@@ -8,6 +8,7 @@
 // forty generators.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ void DrawCylinderViews(int withoutGround);
 constexpr int MaxPoints = 41;
 
 // Both views and the development are drawn in design units through d.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // The given data, design units.
 double BaseFrontY, TopFrontY, HeightOfCylinder, BaseCentreX, TopCentreX, PlanCentreY, HalfWidthOfBase, HalfDepthOfBase,
@@ -28,15 +29,24 @@ double BaseFrontY, TopFrontY, HeightOfCylinder, BaseCentreX, TopCentreX, PlanCen
 // foot of its horizontal trace on the ground line.
 Pt T1;
 double TraceFootX;
-// The division: base points, section points, rotated x, development
-// generators (x, upper end, lower end).
+// The division: base points, section points, rotated x, and the developed
+// generators' upper and lower ends.
 Pt BasePlan[MaxPoints], SectionFront[MaxPoints];
-double RotatedSectionX[MaxPoints], DevelopedX[MaxPoints], DevelopedUpperY[MaxPoints], DevelopedLowerY[MaxPoints];
+double RotatedSectionX[MaxPoints];
+Pt DevelopedUpper[MaxPoints], DevelopedLower[MaxPoints];
 int CurrentGenerator;  // the generator the current pass draws
 
 Pt RotatedPoint(int i) { return {RotatedSectionX[i], BasePlan[i].y}; }
 Pt OnGround(int i) { return {BasePlan[i].x, BaseFrontY}; }
-Pt DevelopmentPoint(int i) { return {DevelopedX[i], DevelopmentLineY}; }
+Pt DevelopmentPoint(int i) { return {DevelopedUpper[i].x, DevelopmentLineY}; }
+
+// The closing generator n of the development: the first one again, a
+// division's width after generator n - 1.
+void ClosingGenerator(int n) {
+    const double x = DevelopedUpper[n - 1].x + (DevelopedUpper[1].x - DevelopedUpper[0].x);
+    DevelopedUpper[n] = {x, DevelopedUpper[0].y};
+    DevelopedLower[n] = {x, DevelopedLower[0].y};
+}
 
 void GivenCylinder() {
     BaseFrontY = 190;
@@ -70,15 +80,13 @@ void Divide(int n) {
         SectionFront[i] = {sectionPoint.x, sectionPoint.y};
         RotatedSectionX[i] = TraceFootX - std::hypot(SectionFront[i].x - TraceFootX, SectionFront[i].y - BaseFrontY);
         const double f = (BaseFrontY - SectionFront[i].y) / HeightOfCylinder;
-        DevelopedX[i] = i == 0 ? DevelopmentStartX
-                               : DevelopedX[i - 1] + std::hypot(RotatedSectionX[i] - RotatedSectionX[i - 1],
-                                                                BasePlan[i].y - BasePlan[i - 1].y);
-        DevelopedUpperY[i] = DevelopmentLineY - f * LengthOfGenerator;
-        DevelopedLowerY[i] = DevelopmentLineY + (1 - f) * LengthOfGenerator;
+        const double x = i == 0 ? DevelopmentStartX
+                                : DevelopedUpper[i - 1].x + std::hypot(RotatedSectionX[i] - RotatedSectionX[i - 1],
+                                                                       BasePlan[i].y - BasePlan[i - 1].y);
+        DevelopedUpper[i] = {x, DevelopmentLineY - f * LengthOfGenerator};
+        DevelopedLower[i] = {x, DevelopmentLineY + (1 - f) * LengthOfGenerator};
     }
-    DevelopedX[n] = DevelopedX[n - 1] + (DevelopedX[1] - DevelopedX[0]);
-    DevelopedUpperY[n] = DevelopedUpperY[0];
-    DevelopedLowerY[n] = DevelopedLowerY[0];
+    ClosingGenerator(n);
 }
 
 void TraceOfPlane() {
@@ -117,13 +125,13 @@ void RotationOfGenerator(int j) {
     d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[j], RotatedPoint(j)});
 }
 
-// Generator j laid off on the development at x DevelopedX[at].
+// Generator j laid off on the development as developed generator `at`.
 void Laid(int j, int at) {
     Select(ThickPen(Magenta));
     d.Line(SectionFront[j], OnGround(j));
-    d.Line(Pt{DevelopedX[at], DevelopmentLineY}, Pt{DevelopedX[at], DevelopedUpperY[at]});
+    d.Line(DevelopmentPoint(at), DevelopedUpper[at]);
     Select(ThickPen(DarkGreen));
-    d.Line(Pt{DevelopedX[at], DevelopmentLineY}, Pt{DevelopedX[at], DevelopedLowerY[at]});
+    d.Line(DevelopmentPoint(at), DevelopedLower[at]);
 }
 
 void Pass6() {
@@ -149,7 +157,7 @@ void Pass7() {
     if (CurrentGenerator > 0) {
         Select(ThickPen(Red));
         d.Line(RotatedPoint(0), RotatedPoint(1));
-        for (int i = 2; i <= CurrentGenerator; ++i) PathTo(d.At(RotatedPoint(i)));
+        for (int i = 2; i <= CurrentGenerator; ++i) d.PathTo(RotatedPoint(i));
     }
     for (int i = 0; i < 12; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[i]});
     TopViewGenerators();
@@ -160,9 +168,7 @@ void Pass7() {
 }
 
 void Closing() {
-    DevelopedX[12] = DevelopedX[11] + (DevelopedX[1] - DevelopedX[0]);
-    DevelopedUpperY[12] = DevelopedUpperY[0];
-    DevelopedLowerY[12] = DevelopedLowerY[0];
+    ClosingGenerator(12);
     Laid(0, 12);
     Select(ThickPen(Red));
     d.Line(DevelopmentPoint(11), DevelopmentPoint(12));
@@ -171,36 +177,31 @@ void Closing() {
 }
 
 // The developed upper and lower bases, through the twelve generators and
-// the closing one, whole device pixels.
+// the closing one.
 void Bases() {
-    POINT upper[13], lower[13];
-    for (int i = 0; i <= 12; ++i) {
-        upper[i] = d.PixelPoint({DevelopedX[i], DevelopedUpperY[i]});
-        lower[i] = d.PixelPoint({DevelopedX[i], DevelopedLowerY[i]});
-    }
     Select(ThickPen(DarkBlue));
-    DrawPointPath(upper, 13);
-    DrawPointPath(lower, 13);
+    d.PointPath(DevelopedUpper, 13);
+    d.PointPath(DevelopedLower, 13);
 }
 
 void FinishedCylinderDevelopment() {
     Divide(40);
-    // The development's outline, whole device pixels: the upper base left
-    // to right over 40 generators, the lower one back, closed.
-    POINT outline[83];
+    // The development's outline: the upper base left to right over 40
+    // generators, the lower one back, closed.
+    Pt outline[83];
     for (int i = 0; i <= 40; ++i) {
-        outline[i] = d.PixelPoint({DevelopedX[i], DevelopedUpperY[i]});
-        outline[41 + i] = d.PixelPoint({DevelopedX[40 - i], DevelopedLowerY[40 - i]});
+        outline[i] = DevelopedUpper[i];
+        outline[41 + i] = DevelopedLower[40 - i];
     }
     outline[82] = outline[0];
     ClearScreen();
     DrawCylinderViews(1);
     Select(ThickPen(DarkBlue));
     Select(LavenderGreyBrush);
-    FillPointPath(outline, 83);
-    DrawPointPath(outline, 83);
+    d.FilledPointPath(outline);
+    d.PointPath(outline);
     Select(AxisPen);
-    d.Line(Pt{DevelopedX[20], DevelopedUpperY[20] - 20}, Pt{DevelopedX[20], DevelopedLowerY[20] + 10});
+    d.Line(DevelopedUpper[20] + Pt{0, -20}, DevelopedLower[20] + Pt{0, 10});
 }
 
 

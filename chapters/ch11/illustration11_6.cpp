@@ -8,6 +8,7 @@
 // it, are kept beside the development's apex S.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -15,7 +16,7 @@ ConeDevelopmentPoints ConeDevelopment;
 
 namespace {
 
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 const TextLine Page1Lines[] = {
     {38, 430, "Чтобы построить развёртку боковой"},
@@ -153,12 +154,11 @@ void ConeOutline(Brush brush) {
     Select(ThickPen(DarkBlue));
     Select(brush);
     // The outline from S round D1 ... D21 and back to S.
-    std::array<POINT, 23> corners;
-    corners.front() = corners.back() = d.PixelPoint(ConeDevelopment.apex);
-    for (std::size_t j = 0; j < ConeDevelopment.vertices.size(); ++j)
-        corners[j + 1] = d.PixelPoint(ConeDevelopment.vertices[j]);
-    FillPointPath(corners.data(), 22);
-    DrawPointPath(corners);
+    std::array<Pt, 23> corners;
+    corners.front() = corners.back() = ConeDevelopment.apex;
+    for (std::size_t j = 0; j < ConeDevelopment.vertices.size(); ++j) corners[j + 1] = ConeDevelopment.vertices[j];
+    d.FilledPointPath(corners.data(), 22);
+    d.PointPath(corners);
 }
 
 }  // namespace

@@ -8,18 +8,21 @@
 // each of the dividing generators 4, 3, 2 and 1 carried to the development.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
 
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 double AxisX, RadiusOfBase, BaseFrontY, TopFrontY, LeftGeneratorX, RightGeneratorX, PlanCentreY, Point1FrontY,
     Point2FrontY, SlopeOfCut, DevelopmentLeftX, LengthOfDevelopment, DevelopmentRightX, DevelopmentMiddleX;
-double DivisionPlanX[5], DivisionPlanY[5], DivisionCutFrontY[5],
-    DevelopedGeneratorX[5];  // the dividing points 1 to 4 and their generators
+// The dividing points 1 to 4 on the cut, in space: the plan shows (x, y),
+// the front (x, z); and the x of their generators on the development.
+Pt3 DividingPoint[5];
+double DevelopedGeneratorX[5];
 int NextGenerator;
 
 double MirroredX(double x) { return 2 * DevelopmentMiddleX - x; }
@@ -68,14 +71,14 @@ void TwoPiR() {
 
 void Division() {
     for (int i = 1; i <= 4; ++i) {
-        DivisionPlanX[i] = AxisX + RadiusOfBase * std::cos(i * Pi / 5);
-        DivisionPlanY[i] = PlanCentreY + RadiusOfBase * std::sin(i * Pi / 5);
-        DivisionCutFrontY[i] = Point1FrontY + SlopeOfCut * (DivisionPlanX[i] - RightGeneratorX);
+        DividingPoint[i].x = AxisX + RadiusOfBase * std::cos(i * Pi / 5);
+        DividingPoint[i].y = PlanCentreY + RadiusOfBase * std::sin(i * Pi / 5);
+        DividingPoint[i].z = Point1FrontY + SlopeOfCut * (DividingPoint[i].x - RightGeneratorX);
         DevelopedGeneratorX[i] = DevelopmentLeftX + i * LengthOfDevelopment / 10;
     }
     for (int i = 1; i <= 4; ++i) {
         d.Dots(ThinPen(Red), ColorBrush(Red),
-               {{DivisionPlanX[i], DivisionPlanY[i]}, {DivisionPlanX[i], 2 * PlanCentreY - DivisionPlanY[i]}});
+               {{DividingPoint[i].x, DividingPoint[i].y}, {DividingPoint[i].x, 2 * PlanCentreY - DividingPoint[i].y}});
         d.Dots(ThinPen(Red), ColorBrush(Red),
                {{DevelopedGeneratorX[i], BaseFrontY}, {MirroredX(DevelopedGeneratorX[i]), BaseFrontY}});
     }
@@ -84,27 +87,26 @@ void Division() {
 
 void GeneratorTicks(int i) {
     Select(EmeraldPen);
-    d.Line(Pt{DivisionPlanX[i], DivisionPlanY[i]}, Pt{DivisionPlanX[i], DivisionPlanY[i] - 25});
-    d.Line(Pt{DivisionPlanX[i], 2 * PlanCentreY - DivisionPlanY[i]},
-           Pt{DivisionPlanX[i], 2 * PlanCentreY - DivisionPlanY[i] - 25});
-    d.Line(Pt{DivisionPlanX[i], DivisionCutFrontY[i]}, Pt{MirroredX(DevelopedGeneratorX[i]), DivisionCutFrontY[i]});
+    d.Line(Pt{DividingPoint[i].x, DividingPoint[i].y}, Pt{DividingPoint[i].x, DividingPoint[i].y - 25});
+    d.Line(Pt{DividingPoint[i].x, 2 * PlanCentreY - DividingPoint[i].y},
+           Pt{DividingPoint[i].x, 2 * PlanCentreY - DividingPoint[i].y - 25});
+    d.Line(Pt{DividingPoint[i].x, DividingPoint[i].z}, Pt{MirroredX(DevelopedGeneratorX[i]), DividingPoint[i].z});
     Select(ThickPen(DarkBlue));
-    for (double x : {DivisionPlanX[i], DevelopedGeneratorX[i], MirroredX(DevelopedGeneratorX[i])})
-        d.Line(Pt{x, BaseFrontY}, Pt{x, DivisionCutFrontY[i]});
+    for (double x : {DividingPoint[i].x, DevelopedGeneratorX[i], MirroredX(DevelopedGeneratorX[i])})
+        d.Line(Pt{x, BaseFrontY}, Pt{x, DividingPoint[i].z});
     d.Dots(ThinPen(Red), ColorBrush(Red),
-           {{DivisionPlanX[i], DivisionPlanY[i]},
-            {DivisionPlanX[i], 2 * PlanCentreY - DivisionPlanY[i]},
+           {{DividingPoint[i].x, DividingPoint[i].y},
+            {DividingPoint[i].x, 2 * PlanCentreY - DividingPoint[i].y},
             {DevelopedGeneratorX[i], BaseFrontY},
             {MirroredX(DevelopedGeneratorX[i]), BaseFrontY}});
     d.Dots(ThinPen(Red), ColorBrush(White),
-           {{DivisionPlanX[i], DivisionCutFrontY[i]},
-            {DevelopedGeneratorX[i], DivisionCutFrontY[i]},
-            {MirroredX(DevelopedGeneratorX[i]), DivisionCutFrontY[i]}});
+           {{DividingPoint[i].x, DividingPoint[i].z},
+            {DevelopedGeneratorX[i], DividingPoint[i].z},
+            {MirroredX(DevelopedGeneratorX[i]), DividingPoint[i].z}});
 }
 
-// The development's cut curve, its left half and the mirrored right one,
-// whole device pixels.
-POINT CutLeft[21], CutRight[21];
+// The development's cut curve, its left half and the mirrored right one.
+Pt CutLeft[21], CutRight[21];
 
 void CutCurve() {
     for (int j = 0; j <= 20; ++j) {
@@ -115,16 +117,15 @@ void CutCurve() {
             x = DevelopmentMiddleX;
             y = Point2FrontY;
         }
-        CutLeft[j] = d.PixelPoint({x, y});
-        CutRight[j] = d.PixelPoint({j == 0 ? DevelopmentRightX : MirroredX(x), y});
+        CutLeft[j] = {x, y};
+        CutRight[j] = {j == 0 ? DevelopmentRightX : MirroredX(x), y};
     }
     Select(ThickPen(DarkBlue));
-    DrawPointPath(CutLeft);
-    DrawPointPath(CutRight);
+    d.PointPath(CutLeft);
+    d.PointPath(CutRight);
     for (int i = 1; i <= 4; ++i)
         d.Dots(ThinPen(Red), ColorBrush(White),
-               {{DevelopedGeneratorX[i], DivisionCutFrontY[i]},
-                {MirroredX(DevelopedGeneratorX[i]), DivisionCutFrontY[i]}});
+               {{DevelopedGeneratorX[i], DividingPoint[i].z}, {MirroredX(DevelopedGeneratorX[i]), DividingPoint[i].z}});
     d.Dots(ThinPen(Red), ColorBrush(White),
            {{DevelopmentMiddleX, Point2FrontY}, {DevelopmentLeftX, Point1FrontY}, {DevelopmentRightX, Point1FrontY}});
 }
@@ -132,17 +133,17 @@ void CutCurve() {
 void FinishedTruncatedDevelopment() {
     // The development's outline: the cut curve's left half, its right half
     // back, and the bottom edge.
-    std::vector<POINT> outline(CutLeft, CutLeft + 21);
+    std::vector<Pt> outline(CutLeft, CutLeft + 21);
     for (int j = 0; j <= 20; ++j) outline.push_back(CutRight[20 - j]);
     for (const Pt& p :
          {Pt{DevelopmentRightX, BaseFrontY}, Pt{DevelopmentLeftX, BaseFrontY}, Pt{DevelopmentLeftX, Point1FrontY}})
-        outline.push_back(d.PixelPoint(p));
+        outline.push_back(p);
     ClearScreen();
     CylinderBody();
     Select(ThickPen(DarkBlue));
     Select(BoxTopBrush);
-    FillPointPath(outline);
-    DrawPointPath(outline);
+    d.FilledPointPath(outline);
+    d.PointPath(outline);
     RemovedPart(ThinPen(Teal));
     d.Path({{DevelopmentLeftX, Point1FrontY},
             {DevelopmentLeftX, TopFrontY},

@@ -6,13 +6,14 @@
 // whose true sides are laid off one triangle a press.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace {
 
 // Both views and the development are drawn in design units through d.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 double LevelCircleFrontY, RadiusOfCircles, HalfWidthOfTiltedPlan, PlanCentreY, TiltedCentreX, LevelCentreX,
     TiltedLeftFrontY, TiltedRightFrontY, SlopeOfTiltedCircle, DivisionArc;
@@ -225,19 +226,19 @@ void BackPatchView(int i) {
 void FinishedCylindroidDevelopment() {
     ClearScreen();
     CylindroidOutlines();
-    POINT outline[18];
+    Pt outline[18];
     for (int i = 0; i <= 8; ++i) {
-        outline[i] = d.PixelPoint(EDeveloped[i]);
-        outline[9 + i] = d.PixelPoint(CDeveloped[8 - i]);
+        outline[i] = EDeveloped[i];
+        outline[9 + i] = CDeveloped[8 - i];
     }
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    DrawPolygon(outline, 18);
+    d.Polygon(outline, 18);
     Select(DashDotDotPen(Black));
     d.Path({EDeveloped[0], CDeveloped[1], EDeveloped[1]});
     for (int i = 2; i <= 8; ++i) {
-        PathTo(d.At(CDeveloped[i]));
-        PathTo(d.At(EDeveloped[i]));
+        d.PathTo(CDeveloped[i]);
+        d.PathTo(EDeveloped[i]);
     }
 }
 

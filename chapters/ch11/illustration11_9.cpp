@@ -6,19 +6,20 @@
 // that the development's stations are measured in the radius's unit.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace {
 
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 Pt FrontCentre, PlanCentre;
 double RadiusOfSphere, Tan30, StationZeroX, StationSpacing, GoreWidth;
 // How far up the gore being drawn stands from the first one (design units).
 double GoreLift;
-double ParallelRadius[5], ParallelEndX[5], ParallelEndY[5],
-    TangentHalfLength[5];  // parallels: radius, right end below the equator, tangent half-length
+double ParallelRadius[5], TangentHalfLength[5];  // the parallels' radii and tangent half-lengths
+Pt ParallelEnd[5];                               // the parallels' right ends below the equator
 
 double Station(int k) { return StationZeroX + k * StationSpacing; }
 
@@ -61,7 +62,7 @@ void Stations(int k) {
 // The 17 outline points: station 0's upper end, the upper ends of stations
 // 1 to 3, the right pole, the lower ends back to station 0 and on to -3,
 // the left pole, the upper ends of -3 to -1 and station 0's upper end.
-POINT GoreOutline[17];
+Pt GoreOutline[17];
 void MeridianOutline() {
     for (int n = 0; n < 17; ++n) {
         const int k = n <= 4 ? n : n <= 8 ? 8 - n : n <= 12 ? -(n - 8) : -(16 - n);
@@ -70,7 +71,7 @@ void MeridianOutline() {
         const double y = a == 4  ? PlanCentre.y
                          : upper ? PlanCentre.y - TangentHalfLength[a]
                                  : PlanCentre.y + TangentHalfLength[a];
-        GoreOutline[n] = d.PixelPoint({Station(k), y - GoreLift});
+        GoreOutline[n] = {Station(k), y - GoreLift};
     }
 }
 
@@ -78,13 +79,13 @@ void MeridianOutline() {
 // 0, 1, 2, 3 on the right and -1, -2, -3 on the left.
 void OutlineSegments() {
     static const int pairs[7][2] = {{0, 8}, {1, 7}, {2, 6}, {3, 5}, {15, 9}, {14, 10}, {13, 11}};
-    for (const auto& p : pairs) Line(PixelPt(GoreOutline[p[0]]), PixelPt(GoreOutline[p[1]]));
+    for (const auto& p : pairs) d.Line(GoreOutline[p[0]], GoreOutline[p[1]]);
 }
 
 void Gore(bool copy) {
     Select(ThickPen(DarkBlue));
     Select(LavenderGreyBrush);
-    FillPointPath(GoreOutline);
+    d.FilledPointPath(GoreOutline);
     if (!copy) {
         Select(ThinPen(Red));
         OutlineSegments();
@@ -98,12 +99,12 @@ void Gore(bool copy) {
         Select(ThickPen(Teal));
         d.Line(Pt{Station(-4), PlanCentre.y}, Pt{Station(4), PlanCentre.y});
         Select(ThickPen(DarkBlue));
-        DrawPointPath(GoreOutline);
+        d.PointPath(GoreOutline);
         return;
     }
-    DrawPointPath(GoreOutline);
+    d.PointPath(GoreOutline);
     Select(ThickPen(Teal));
-    Line(PixelPt(GoreOutline[4]), PixelPt(GoreOutline[12]));
+    d.Line(GoreOutline[4], GoreOutline[12]);
     Select(ThinPen(Red));
     OutlineSegments();
 }
@@ -121,8 +122,7 @@ void GivenSphere() {
     Tan30 = std::tan(Pi / 6);
     for (int k = 0; k <= 4; ++k) {
         const double t = k * Pi / 8;
-        ParallelEndX[k] = FrontCentre.x + RadiusOfSphere * std::cos(t);
-        ParallelEndY[k] = FrontCentre.y + RadiusOfSphere * std::sin(t);
+        ParallelEnd[k] = {FrontCentre.x + RadiusOfSphere * std::cos(t), FrontCentre.y + RadiusOfSphere * std::sin(t)};
         ParallelRadius[k] = RadiusOfSphere * std::cos(t);
         TangentHalfLength[k] = ParallelRadius[k] * Tan30;
     }
@@ -167,14 +167,14 @@ void Parallels() {
            Pt{FrontCentre.x + RadiusOfSphere + 10, FrontCentre.y});
     Select(ThinPen(DarkBlue));
     for (int k = 0; k <= 4; ++k) {
-        d.Line(Pt{FrontCentre.x - ParallelRadius[k], ParallelEndY[k]},
-               Pt{FrontCentre.x + ParallelRadius[k], ParallelEndY[k]});
-        d.Line(Pt{FrontCentre.x - ParallelRadius[k], 2 * FrontCentre.y - ParallelEndY[k]},
-               Pt{FrontCentre.x + ParallelRadius[k], 2 * FrontCentre.y - ParallelEndY[k]});
+        d.Line(Pt{FrontCentre.x - ParallelRadius[k], ParallelEnd[k].y},
+               Pt{FrontCentre.x + ParallelRadius[k], ParallelEnd[k].y});
+        d.Line(Pt{FrontCentre.x - ParallelRadius[k], 2 * FrontCentre.y - ParallelEnd[k].y},
+               Pt{FrontCentre.x + ParallelRadius[k], 2 * FrontCentre.y - ParallelEnd[k].y});
     }
     double m[4], mm[4];
     for (int k = 0; k < 4; ++k) {
-        m[k] = (ParallelEndY[k] + ParallelEndY[k + 1]) / 2;
+        m[k] = (ParallelEnd[k].y + ParallelEnd[k + 1].y) / 2;
         mm[k] = 2 * FrontCentre.y - m[k];
     }
     struct Tick {
@@ -189,14 +189,14 @@ void Parallels() {
     // clang-format on
     Select(ThinPen(Black));
     for (const Tick& t : ticks) {
-        const double y = t.base == 0 ? ParallelEndY[t.k] : t.base == 1 ? m[t.k] : mm[t.k];
-        d.Line(Pt{ParallelEndX[t.k] + t.dx1, y + t.dy1}, Pt{ParallelEndX[t.k] + t.dx2, y + t.dy2});
+        const double y = t.base == 0 ? ParallelEnd[t.k].y : t.base == 1 ? m[t.k] : mm[t.k];
+        d.Line(Pt{ParallelEnd[t.k].x + t.dx1, y + t.dy1}, Pt{ParallelEnd[t.k].x + t.dx2, y + t.dy2});
     }
 }
 
 void ParallelsInPlan() {
     for (int k = 0; k <= 3; ++k) {
-        const double x = FrontCentre.x - ParallelRadius[k], y = 2 * FrontCentre.y - ParallelEndY[k];
+        const double x = FrontCentre.x - ParallelRadius[k], y = 2 * FrontCentre.y - ParallelEnd[k].y;
         Select(ThinPen(Green));
         d.Line(Pt{x, y}, Pt{x, PlanCentre.y});
         Select(ThinPen(DarkBlue));
@@ -237,7 +237,7 @@ void HalfGore() {
     GoreLift = 0;
     MeridianOutline();
     Select(ThickPen(Red));
-    DrawPointPath(GoreOutline);
+    d.PointPath(GoreOutline);
 }
 
 void WholeGore() { Gore(false); }
