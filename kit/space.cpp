@@ -141,6 +141,17 @@ void View::WhiteBoxAbout(Pen edge, int i, double left, double top, double right,
 
 NudgedView View::NudgedByPixels(double dx, double dy) const { return NudgedView(*this, dx, dy); }
 
+// ------------------------- arcs boxed in design units, tilted outlines
+void View::ArcInDesignBox(Pt centre, double rx, double ry, Pt from, Pt to) const {
+    DrawArc(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));
+}
+
+void View::TiltedEllipse(Pt centre, double a, double b, double k, int n) const {
+    const DevicePoint c = OnDevice(centre);
+    const Pt radii = Radii(a, b);
+    DrawPointPath(EllipsePoints(c.x, c.y, radii.x, radii.y, k, n));
+}
+
 // ------------------------------------------------------------ nudged views
 DevicePoint NudgedView::OnDevice(int i) const {
     const DevicePoint p = view_.OnDevice(i);
@@ -172,6 +183,11 @@ void NudgedView::Labels(double h, FontFace face, FontStyle style, std::initializ
         ::Label(p.x, p.y, l.dx, l.dy, l.text);
     }
     ReleaseFont();
+}
+
+void NudgedView::Label(Pt p, double dx, double dy, const char* text) const {
+    const DevicePoint at = OnDevice(p);
+    ::Label(at.x, at.y, dx, dy, text);
 }
 
 void TwoViewLink(Pen pen, const NudgedView& from, const NudgedView& to, int i) {
