@@ -86,7 +86,10 @@ void Given() {
     d.Line(Pt{0, AxisY}, Pt{400, AxisY});
     Select(ThickPen(DarkBlue));
     d.EllipseOutline({AxisX, BaseCentreY}, Radius, Radius);
-    d.Path({Pt{200, 300}, Pt{200, 50}, Pt{400, 50}, Pt{400, 300}, Pt{200, 300}});
+    // The cylinder's frontal outline, from the base on the axis to the top.
+    const double outlineLeft = P[Point2].x, outlineRight = P[Point3].x;
+    d.Path({Pt{outlineLeft, AxisY}, Pt{outlineLeft, CylinderTopY}, Pt{outlineRight, CylinderTopY},
+            Pt{outlineRight, AxisY}, Pt{outlineLeft, AxisY}});
     d.Path({front.Stored(FTraceEnd), Pt{PX, AxisY}, d.Stored(HTraceEnd)});
     Select(AxisPen);
     d.Line(Pt{AxisX, CylinderTopY - 10}, Pt{AxisX, BaseCentreY + Radius + 10});
