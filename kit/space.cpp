@@ -154,6 +154,17 @@ void View::TiltedEllipse(int i, double a, double b, double k, int n) const {
     DrawPointPath(EllipsePoints(c.x, c.y, radii.x, radii.y, k, n));
 }
 
+// ------------------------- arcs boxed in design units, tilted outlines
+void View::ArcInDesignBox(Pt centre, double rx, double ry, Pt from, Pt to) const {
+    DrawArc(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));
+}
+
+void View::TiltedEllipse(Pt centre, double a, double b, double k, int n) const {
+    const DevicePoint c = OnDevice(centre);
+    const Pt radii = Radii(a, b);
+    DrawPointPath(EllipsePoints(c.x, c.y, radii.x, radii.y, k, n));
+}
+
 void View::LabelWithCellBar(Pt at, double dx, double dy, const char* text, Pen bar) const {
     const Pt place = ShiftedBy(Handed(OnDevice(at)), dx, dy);
     ::TextAt(static_cast<int>(place.x), static_cast<int>(place.y), text);
@@ -169,10 +180,6 @@ double View::SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<Se
 void View::PieceAt(const PageFont& font, Pt at, const char* text) const {
     const DevicePoint p = OnDevice(at);
     PrintPiece(font, p.x, p.y, text);
-}
-
-void View::ArcInDesignBox(Pt centre, double r, Pt from, Pt to) const {
-    DrawArc(CurveBox::AboutDesign(centre, r, r), At(from), At(to));
 }
 
 // ------------------------------------------------------------ nudged views
@@ -206,6 +213,11 @@ void NudgedView::Labels(double h, FontFace face, FontStyle style, std::initializ
         ::Label(p.x, p.y, l.dx, l.dy, l.text);
     }
     ReleaseFont();
+}
+
+void NudgedView::Label(Pt p, double dx, double dy, const char* text) const {
+    const DevicePoint at = OnDevice(p);
+    ::Label(at.x, at.y, dx, dy, text);
 }
 
 void TwoViewLink(Pen pen, const NudgedView& from, const NudgedView& to, int i) {

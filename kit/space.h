@@ -281,7 +281,19 @@ public:
     // from the design sums (CurveBox::AboutDesign: the centre less and plus
     // the radius, scaled), not about the scaled centre as Arc cuts it; in
     // the pen in force.
-    void ArcInDesignBox(Pt centre, double r, Pt from, Pt to) const;
+    void ArcInDesignBox(Pt centre, double r, Pt from, Pt to) const { ArcInDesignBox(centre, r, r, from, to); }
+    // ------------------------- arcs boxed in design units, tilted outlines
+    // The arc of the ellipse of radii rx, ry (design units) about a free
+    // point, its box cut at the design sums (centre less and plus the radii,
+    // each scaled and truncated: CurveBox::AboutDesign) rather than about the
+    // centre on the device as Arc cuts it, from the ray to `from` to the ray
+    // to `to` (DrawArc), in the pen in force.
+    void ArcInDesignBox(Pt centre, double rx, double ry, Pt from, Pt to) const;
+    // The outline of the ellipse of semi-axes a and b (design units, a along
+    // slope k) about a free point, as 2n + 1 points of it sampled on the
+    // device about the scaled centre (EllipsePoints), drawn through in the
+    // pen in force (DrawPointPath): FilledTiltedEllipse's outline.
+    void TiltedEllipse(Pt centre, double a, double b, double k, int n) const;
 
 private:
     friend class NudgedView;
@@ -312,6 +324,9 @@ public:
     void Tick(Pt p, double dx1, double dy1, double dx2, double dy2) const;
     void LabelBar(Pt p, double dx1, double dx2, double dy) const;
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
+    // One label at a free point plus a design offset, in the font in force
+    // (as View::Label): a label among others whose fonts a drawing sets.
+    void Label(Pt p, double dx, double dy, const char* text) const;
 
 private:
     DevicePoint OnDevice(int i) const;

@@ -17,7 +17,9 @@
 
 #include "kit/drawing.h"
 #include "kit/kit.h"
-#include "kit/drawing.h"
+#include "kit/curves.h"
+#include "kit/marks.h"
+#include "kit/solvers.h"
 #include "kit/space.h"
 #include "platform/internal.h"
 
@@ -1753,4 +1755,70 @@ TEST_F(KitSurface, OwnPointArrays) {
     DrawPolyline(std::vector<POINT>(std::begin(corners), std::end(corners)));
     EXPECT_EQ(Pixel(450, 100), 0u);
     EXPECT_EQ(Pixel(480, 120), 16777215u);
+}
+
+// ------------------------------------------------ the view's device words
+namespace {
+
+// Every pixel of the surface, row by row.
+std::vector<COLORREF> SurfacePixels(HDC dc) {
+    std::vector<COLORREF> all;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) all.push_back(GetPixel(dc, x, y));
+    return all;
+}
+
+}  // namespace
+
+// An arc boxed in design units is cut at the scaled design sums
+// (CurveBox::AboutDesign) and runs between the rays to its two points on
+// the device.
+TEST_F(KitSurface, ArcInDesignBoxCutsItsBoxAtTheDesignSums) {
+    ScaleX = ScaleY = TextScaleY = 1.73f;
+    const View v(DesignUnits);
+    const Pt centre{200.3, 150.7}, from{400, 100}, to{100, 100};
+    const double rx = 60.4, ry = 45.2;
+    Select(ThinPen(Black));
+    DrawArc(CurveBox::AboutDesign(centre, rx, ry), Dev(from), Dev(to));
+    const std::vector<COLORREF> expected = SurfacePixels(dc);
+    EXPECT_GT(std::count(expected.begin(), expected.end(), 0u), 100);
+    ClearScreen();
+    Select(ThinPen(Black));
+    v.ArcInDesignBox(centre, rx, ry, from, to);
+    EXPECT_EQ(SurfacePixels(dc), expected);
+    // The other way round it draws the rest of the ellipse.
+    ClearScreen();
+    Select(ThinPen(Black));
+    v.ArcInDesignBox(centre, rx, ry, to, from);
+    EXPECT_NE(SurfacePixels(dc), expected);
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
+// A tilted ellipse is the outline a filled one fills: its points sampled on
+// the device about the scaled centre, drawn through; and a nudged view's
+// label stands the whole pixels off the label at its point.
+TEST_F(KitSurface, TiltedEllipseAndNudgedLabelKeepTheirDeviceValues) {
+    ScaleX = ScaleY = TextScaleY = 1.6f;
+    const View v(DesignUnits);
+    const Pt centre{220.4, 170.2};
+    Select(ThickPen(DarkBlue));
+    DrawPointPath(EllipsePoints(Sx(centre.x), Sy(centre.y), Sx(90.3), Sy(40.7), 0.4, 500));
+    const std::vector<COLORREF> expected = SurfacePixels(dc);
+    EXPECT_GT(expected.size() - std::count(expected.begin(), expected.end(), 16777215u), 300u);
+    ClearScreen();
+    Select(ThickPen(DarkBlue));
+    v.TiltedEllipse(centre, 90.3, 40.7, 0.4, 500);
+    EXPECT_EQ(SurfacePixels(dc), expected);
+
+    ClearScreen();
+    SelectTextColour(BlackText);
+    LabelFont(20, Times, Italic);
+    ::Label(Sx(100.2) + 3, Sy(80.6), 0, 4, "A'");
+    const std::vector<COLORREF> moved = SurfacePixels(dc);
+    EXPECT_GT(std::count(moved.begin(), moved.end(), 0u), 20);
+    ClearScreen();
+    v.NudgedByPixels(3, 0).Label({100.2, 80.6}, 0, 4, "A'");
+    EXPECT_EQ(SurfacePixels(dc), moved);
+    ReleaseFont();
+    ScaleX = ScaleY = TextScaleY = 1.0f;
 }

@@ -4,6 +4,7 @@
 // corresponds to a point B, given the axis and one pair A, A'.
 #include "chapters/ch13/ch13.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -23,16 +24,16 @@ namespace Planes {
 enum : int { P0, P1, P2, P3, S0, S1, ArrowTail, ArrowTip, ArrowBase, Barb1, Barb2, A, AImage, B, BImage, L,
              PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 // The same points at their whole pixels: the names of the planes, of the
 // axis and of s stand about the pixels of the corners they name.
-const Drawing onPixels(DesignUnitsOnPixels, X, Y);
+const View onPixels(DesignUnitsOnPixels, P, Projection::Plan);
 // The same figure as the thumbnail beside figure 2: each point p at
 // 0.4 p + (545, 290).
-CheckedArray<double, PointCount> ThumbX{}, ThumbY{};
-const Drawing thumb(DesignUnits, ThumbX, ThumbY);
-const Drawing thumbOnPixels(DesignUnitsOnPixels, ThumbX, ThumbY);
+PointTable<PointCount> Thumb;
+const View thumb(DesignUnits, Thumb, Projection::Plan);
+const View thumbOnPixels(DesignUnitsOnPixels, Thumb, Projection::Plan);
 }  // namespace Planes
 
 // Figure 2 (step 9): the affinity inside one plane, the axis m from
@@ -40,8 +41,8 @@ const Drawing thumbOnPixels(DesignUnitsOnPixels, ThumbX, ThumbY);
 // on lines through it.
 namespace OnePlane {
 enum : int { AxisStart, AxisEnd, L, AImage, A, BImage, B, CImage, C, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 }  // namespace OnePlane
 
 // Figure 3 (steps 11-15): the axis of figure 2 moved, the pair A, A', the
@@ -49,8 +50,8 @@ const Drawing d(DesignUnits, X, Y);
 // of the line MA' past it.
 namespace Construction {
 enum : int { AxisStart, AxisEnd, A, AImage, B, M, BImage, ImageLineEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 }  // namespace Construction
 
 // The head of an arrow on a segment of slope k, its tip at `tip` (design
@@ -97,7 +98,7 @@ void Given() {
     d.Meet(BImage, B, DirectionSlope, L, d.Slope(AImage, L));
     // The arrow of the direction s.
     d.Set(ArrowTail, d.Stored(A) - Pt{335, 30});
-    PointAtX(d, ArrowTip, ArrowTail, DirectionSlope, X[ArrowTail] + 30);
+    PointAtX(d, ArrowTip, ArrowTail, DirectionSlope, P[ArrowTail].x + 30);
     d.Set(ArrowBase, 0.2 * d.Stored(ArrowTail) + 0.8 * d.Stored(ArrowTip));
     const Crossings barbs = PointsAlong(d.Stored(ArrowBase), -1 / DirectionSlope, 6);
     d.Set(Barb1, barbs.a);
@@ -117,7 +118,7 @@ void Given() {
     onPixels.Labels(21, Times, Italic, {{P0, 35, -8, "m"}});
     SelectTextColour(BlackText);
     onPixels.Labels(24, Times, Italic, {{ArrowTail, -13, 20, "s"}});
-    LabelBar(onPixels.At(ArrowTail), -14, -2, 23);
+    onPixels.LabelBar(ArrowTail, -14, -2, 23);
     onPixels.Labels(28, Symbol, Regular, {{S0, 30, -36, "S"}, {P3, 80, -17, "P"}});
     Text13_1Page1();
 }
@@ -156,8 +157,8 @@ void AffinityInOnePlane() {
     using namespace OnePlane;
     WhiteToBottomRight(0, 160);
     d.Set(AxisStart, Planes::d.Stored(Planes::P0) - Pt{0, 20});
-    PointAtX(d, AxisEnd, AxisStart, AxisSlope, Planes::X[Planes::P1] + 120);
-    PointAtX(d, L, AxisStart, AxisSlope, X[AxisStart] + 115);
+    PointAtX(d, AxisEnd, AxisStart, AxisSlope, Planes::P[Planes::P1].x + 120);
+    PointAtX(d, L, AxisStart, AxisSlope, P[AxisStart].x + 115);
     const Pt l = d.Stored(L);
     d.Set(AImage, l + Pt{260, 140});
     d.Set(A, l + Pt{320, -175});
@@ -165,7 +166,7 @@ void AffinityInOnePlane() {
     d.Set(B, 0.4 * l + 0.6 * d.Stored(A));
     d.Set(CImage, 1.2 * l - 0.2 * d.Stored(AImage));
     d.Set(C, 1.2 * l - 0.2 * d.Stored(A));
-    PlaneRectangle(X[AxisStart], X[AxisEnd]);
+    PlaneRectangle(P[AxisStart].x, P[AxisEnd].x);
     d.Line(ThickPen(Red), AxisStart, AxisEnd);
     d.Line(ThickPen(DarkBlue), CImage, AImage);
     d.Line(C, A);
@@ -185,7 +186,7 @@ void AffinityInOnePlane() {
               {C, 5, 5, "C"},
               {CImage, -10, -24, "C'"},
               {L, -5, 6, "L"}});
-    PlaneName({X[AxisStart] + 20, 174});
+    PlaneName({P[AxisStart].x + 20, 174});
 
     Figure1Thumbnail();
 }
@@ -200,13 +201,13 @@ void ConstructionGiven() {
     d.Set(A, d.Stored(AxisStart) + Pt{240, 80});
     d.Set(AImage, d.Stored(A) - Pt{40, 50});
     d.Set(B, d.Stored(A) + Pt{-120, 85});
-    PlaneRectangle(X[AxisStart], X[AxisEnd]);
+    PlaneRectangle(P[AxisStart].x, P[AxisEnd].x);
     d.Line(ThickPen(Black), AxisStart, AxisEnd);
     Select(ColorBrush(Red));
     d.Dots(ThinPen(Red), NoBrush, {AImage, A, B});
     SelectTextColour(BlackText);
     d.Labels(21, Times, Italic, {{AxisStart, 15, -27, "m"}, {A, 5, 5, "A"}, {AImage, -15, 5, "A'"}, {B, 5, 5, "B"}});
-    PlaneName({X[AxisStart] + 20, 160});
+    PlaneName({P[AxisStart].x + 20, 160});
     Text13_1Page7();
 }
 
@@ -291,7 +292,7 @@ void ImageOfBFound() {
     const double imageSlope = d.Slope(M, AImage);
     DirectionSlope = d.Slope(A, AImage);
     d.Meet(BImage, B, DirectionSlope, M, imageSlope);
-    PointAtX(d, ImageLineEnd, M, imageSlope, X[BImage] - 20);
+    PointAtX(d, ImageLineEnd, M, imageSlope, P[BImage].x - 20);
     d.Line(ThickPen(DarkBlue), ImageLineEnd, M);
     d.Dots(ThinPen(Red), NoBrush, {AImage, M});
 }

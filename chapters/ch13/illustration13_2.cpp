@@ -4,6 +4,7 @@
 // diameter n.
 #include "chapters/ch13/ch13.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -20,8 +21,8 @@ namespace Parallelogram {
 enum : int { A, B, C, D, AxisStart, AxisEnd, AImage, Point1, DImage, Point2, CImage, ImageSideEnd, BImage,
              PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> Points;
+const View d(DesignUnits, Points, Projection::Plan);
 }  // namespace Parallelogram
 
 // The circle (steps 11-20), in design units: its centre O and its points 1
@@ -37,8 +38,8 @@ enum : int {
     N, NImageEnd, ChordX3, ChordX4, ChordX5, ChordX1, ChordX12, ChordX11, PointCount
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing circle(DesignUnits, X, Y), image(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View circle(DesignUnits, Points, Projection::Plan), image(DesignUnits, Points, Projection::Front);
 constexpr double Radius = 90;
 // Point k of the circle (1 to 12).
 constexpr int CirclePoint[] = {Circle1, Circle2, Circle3, Circle4,  Circle5,  Circle6,
@@ -91,7 +92,7 @@ void CentreDots() {
 
 double FarEndX() {
     using namespace AffineCircle;
-    return X[Circle2] + 10;
+    return Points[Circle2].x + 10;
 }
 
 void Given() {
@@ -130,13 +131,13 @@ void ImageParallelogram() {
 void GivenCircle() {
     using namespace AffineCircle;
     circle.Set(O, 390, AxisY + 108);
-    Z[O] = AxisY - 165;
-    Z[Circle1] = Z[Circle7] = Z[O];
+    Points[O].z = AxisY - 165;
+    Points[Circle1].z = Points[Circle7].z = Points[O].z;
     ClearScreen();
     circle.Line(ThickPen(Purple), Pt{0, AxisY}, Pt{490, AxisY});
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
-    DrawEllipse(circle.BoxAbout(O, Radius, Radius));
+    circle.FilledEllipse(circle.Stored(O), Radius, Radius);
     Select(ColorBrush(White));
     CentreDots();
     SelectTextColour(BlackText);
@@ -168,7 +169,7 @@ void TwelvePoints() {
 void ImagePoints() {
     using namespace AffineCircle;
     // The image of point k by the chord point on m of its chord.
-    auto toImage = [](int k, int chord) { PointAtX(image, P(k), ChordOnAxis[chord], ImageChordSlope, X[P(k)]); };
+    auto toImage = [](int k, int chord) { PointAtX(image, P(k), ChordOnAxis[chord], ImageChordSlope, Points[P(k)].x); };
     toImage(3, 0);
     toImage(4, 1);
     toImage(6, 1);
@@ -178,7 +179,7 @@ void ImagePoints() {
     toImage(10, 4);
     toImage(11, 5);
     // The image chord from the point of m to the image of point k.
-    auto imageChord = [](int chord, int k) { Line(ThinPen(Red), circle.At(chord), image.At(P(k))); };
+    auto imageChord = [](int chord, int k) { image.Line(ThinPen(Red), circle.Stored(chord), image.Stored(P(k))); };
     PointToImage(3);
     imageChord(ChordX3, 3);
     ImageDots({3});
@@ -212,13 +213,13 @@ void ImagePoints() {
 
 void Ellipse() {
     using namespace AffineCircle;
-    const double semiAxisY = Z[O] - Z[P(10)];
-    Z[Circle1] = Z[Circle7] = Z[O];
+    const double semiAxisY = Points[O].z - Points[P(10)].z;
+    Points[Circle1].z = Points[Circle7].z = Points[O].z;
     Select(ThinPen(White));
     image.Line(Circle8, NImageEnd);
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
-    DrawEllipse(image.BoxAbout(O, Radius, semiAxisY));
+    image.FilledEllipse(image.Stored(O), Radius, semiAxisY);
     static const int chords[][2] = {{10, 12}, {6, 4}, {7, 3}, {8, 2}, {7, 1}, {9, 1}};
     for (const auto& c : chords) image.Line(ThinPen(Red), P(c[0]), P(c[1]));
     static const int verticals[][2] = {{2, 12}, {3, 11}, {4, 10}, {5, 9}, {6, 8}};
@@ -287,7 +288,7 @@ void ImageC() {
     using namespace Parallelogram;
     ImageOtherSideSlope = d.Slope(Point2, DImage);
     d.Meet(CImage, Point2, ImageOtherSideSlope, C, DirectionSlope);
-    PointAtX(d, ImageSideEnd, CImage, ImageOtherSideSlope, X[CImage] + 20);
+    PointAtX(d, ImageSideEnd, CImage, ImageOtherSideSlope, Points[CImage].x + 20);
     d.Line(ThinPen(Red), Point2, ImageSideEnd);
     d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(Point2) + Pt{1, 1}, d.Stored(DImage)});
 }
@@ -333,8 +334,8 @@ void Points1And7() {
 void ChordThrough2() {
     using namespace AffineCircle;
     ChordSlope = circle.Slope(Circle2, Circle8);
-    X[N] = X[Circle2] + (AxisY - Y[Circle2]) / ChordSlope;
-    Y[N] = Z[N] = AxisY;
+    Points[N].x = Points[Circle2].x + (AxisY - Points[Circle2].y) / ChordSlope;
+    Points[N].y = Points[N].z = AxisY;
     circle.Line(ThinPen(Red), Circle2, N);
     AxisDot(N);
     Select(ThinPen(DarkBlue));
@@ -346,8 +347,8 @@ void ChordThrough2() {
 void ImageChord() {
     using namespace AffineCircle;
     ImageChordSlope = image.Slope(N, O);
-    PointAtX(image, Circle2, N, ImageChordSlope, X[Circle2]);
-    PointAtX(image, Circle8, N, ImageChordSlope, X[Circle8]);
+    PointAtX(image, Circle2, N, ImageChordSlope, Points[Circle2].x);
+    PointAtX(image, Circle8, N, ImageChordSlope, Points[Circle8].x);
     PointAtX(image, NImageEnd, N, ImageChordSlope, FarEndX());
     image.Line(ThinPen(Red), NImageEnd, N);
     AxisDot(N);
@@ -369,8 +370,8 @@ void ChordsOnAxis() {
     using namespace AffineCircle;
     for (int j = 0; j < 6; ++j) {
         const int k = P(ChordPoint[j]), chord = ChordOnAxis[j];
-        X[chord] = X[k] + (AxisY - Y[k]) / ChordSlope;
-        Y[chord] = Z[chord] = AxisY;
+        Points[chord].x = Points[k].x + (AxisY - Points[k].y) / ChordSlope;
+        Points[chord].y = Points[chord].z = AxisY;
     }
     for (int j = 0; j < 6; ++j) circle.Line(ThinPen(Red), P(ChordPoint[j]), ChordOnAxis[j]);
     ChordDots();

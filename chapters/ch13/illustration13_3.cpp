@@ -5,6 +5,7 @@
 // found with the axis of affinity.
 #include "chapters/ch13/ch13.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -21,37 +22,37 @@ double HorizontalTraceSlope, AffinityAxisSlope, ImageRaySlope;
 // the ends of the axis of affinity m.
 namespace Traces {
 enum : int { P, FTraceEnd, HTraceEnd, Point1, HPlanEnd, A, AxisStart, AxisEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> Points;
 // The figure's views share one scale; its points are drawn as free design
 // points through this drawing.
-const Drawing d(DesignUnits, X, Y);
+const View d(DesignUnits, Points, Projection::Plan);
 // The projection axis's height and the x where h' ends.
 constexpr double AxisY = 230, HPlanEndX = 440;
 }  // namespace Traces
 // Figure 2 (steps 5-14): the quadrilateral's vertices, each with the x
-// X[i], the frontal y Z[i] and the horizontal y Y[i]; the points K and L
+// Points[i].x, the frontal y Points[i].z and the horizontal y Points[i].y; the points K and L
 // (X, Y) where A'B' meets A''B'' and B'C' meets B''C'', and M where C'D'
 // meets m.
 namespace Quadrilateral {
 enum : int { A, B, D, C, K, L, M, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing Plan(DesignUnits, X, Y);
-const Drawing Front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View Plan(DesignUnits, Points, Projection::Plan);
+const View Front(DesignUnits, Points, Projection::Front);
 constexpr double AxisY = 265;
 }  // namespace Quadrilateral
 
 void Given() {
     using namespace Traces;
     SetCaption("    13.3   Родственное  соответствие  проекций");
-    X[P] = 150;
-    X[FTraceEnd] = 450;
-    Z[FTraceEnd] = AxisY - 180;
-    X[HTraceEnd] = 370;
-    Y[HTraceEnd] = AxisY + 300;
+    Points[P].x = 150;
+    Points[FTraceEnd].x = 450;
+    Points[FTraceEnd].z = AxisY - 180;
+    Points[HTraceEnd].x = 370;
+    Points[HTraceEnd].y = AxisY + 300;
     d.ProjectionAxis(AxisY, 460);
     Select(ThickPen(DarkBlue));
-    const Pt fEnd{X[FTraceEnd], Z[FTraceEnd]}, hEnd{X[HTraceEnd], Y[HTraceEnd]};
-    d.Path({fEnd, {X[P], AxisY}, hEnd});
+    const Pt fEnd{Points[FTraceEnd].x, Points[FTraceEnd].z}, hEnd{Points[HTraceEnd].x, Points[HTraceEnd].y};
+    d.Path({fEnd, {Points[P].x, AxisY}, hEnd});
     SelectTextColour(BlackText);
     d.Labels(21, Times, Italic, {FreeLabel{fEnd, -82, -3, "f"}, {hEnd, -68, -25, "h"}});
     d.Labels(22, Times, Regular, {FreeLabel{{15, AxisY}, 0, -22, "X"}});
@@ -64,17 +65,14 @@ void GivenQuadrilateral() {
     using namespace Quadrilateral;
     static const double vertices[4][3] = {{86, -102, 48}, {182, -252, 264}, {266, 0, 108}, {338, -55, 169}};
     for (int i : {A, B, D, C}) {
-        X[i] = vertices[i][0];
-        Z[i] = AxisY + vertices[i][1];
-        Y[i] = AxisY + vertices[i][2];
+        Points[i].x = vertices[i][0];
+        Points[i].z = AxisY + vertices[i][1];
+        Points[i].y = AxisY + vertices[i][2];
     }
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, Plan.PixelPoint({500, 0}).x, ScreenHeight);
+    WhiteToBottomEdge(0, 0, 500);
     // The lower part of the text column goes from y 255, so that the plane
     // letter standing a little above its row of the first page goes too.
-    const POINT columnCorner = Plan.PixelPoint({490, 255});
-    DrawRectangle(columnCorner.x, columnCorner.y, ScreenWidth, ScreenHeight);
+    WhiteToBottomRight(490, 255);
     Plan.ProjectionAxis(AxisY, 460);
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
@@ -104,31 +102,33 @@ namespace {
 void VanishingPointP() {
     using namespace Traces;
     Select(ColorBrush(Red));
-    d.Dots(ThinPen(Red), NoBrush, {Pt{X[P], AxisY}}, 3);
-    d.Labels(21, Times, Italic, {FreeLabel{{X[P], AxisY}, -12, -23, "P"}});
+    d.Dots(ThinPen(Red), NoBrush, {Pt{Points[P].x, AxisY}}, 3);
+    d.Labels(21, Times, Italic, {FreeLabel{{Points[P].x, AxisY}, -12, -23, "P"}});
     Text13_3Page2();
 }
 
 void HorizontalOfPlane() {
     using namespace Traces;
-    const double frontalTraceSlope = (Z[FTraceEnd] - AxisY) / (X[FTraceEnd] - X[P]);
-    HorizontalTraceSlope = (Y[HTraceEnd] - AxisY) / (X[HTraceEnd] - X[P]);
-    Z[Point1] = AxisY - 70;
-    X[Point1] = X[FTraceEnd] + (Z[Point1] - Z[FTraceEnd]) / frontalTraceSlope;
-    Y[HPlanEnd] = AxisY + (HPlanEndX - X[Point1]) * HorizontalTraceSlope;
-    const Pt front1{X[Point1], Z[Point1]}, plan1{X[Point1], AxisY};
+    const double frontalTraceSlope = (Points[FTraceEnd].z - AxisY) / (Points[FTraceEnd].x - Points[P].x);
+    HorizontalTraceSlope = (Points[HTraceEnd].y - AxisY) / (Points[HTraceEnd].x - Points[P].x);
+    Points[Point1].z = AxisY - 70;
+    Points[Point1].x = Points[FTraceEnd].x + (Points[Point1].z - Points[FTraceEnd].z) / frontalTraceSlope;
+    Points[HPlanEnd].y = AxisY + (HPlanEndX - Points[Point1].x) * HorizontalTraceSlope;
+    const Pt front1{Points[Point1].x, Points[Point1].z}, plan1{Points[Point1].x, AxisY};
     d.Line(ThickPen(Green), front1, plan1);
-    d.Line(ThickPen(Teal), {HPlanEndX, Z[Point1]}, front1);
-    d.Line(plan1, {HPlanEndX, Y[HPlanEnd]});
+    d.Line(ThickPen(Teal), {HPlanEndX, Points[Point1].z}, front1);
+    d.Line(plan1, {HPlanEndX, Points[HPlanEnd].y});
     d.Dots(ThinPen(Red), NoBrush, {plan1, front1}, 3);
-    d.Labels(21, Times, Italic, {FreeLabel{{400, Y[HPlanEnd]}, 0, -23, "h'"}, {{410, Z[Point1]}, 0, -23, "h''"}});
+    d.Labels(21, Times, Italic,
+             {FreeLabel{{400, Points[HPlanEnd].y}, 0, -23, "h'"}, {{410, Points[Point1].z}, 0, -23, "h''"}});
     d.Labels(18, Times, Regular, {FreeLabel{front1, -7, -20, "1''"}, {plan1, -19, 3, "1'"}});
 }
 
 void TracePointA() {
     using namespace Traces;
-    X[A] = X[Point1] + (Z[Point1] - AxisY) / HorizontalTraceSlope;
-    const Pt front1{X[Point1], Z[Point1]}, plan1{X[Point1], AxisY}, pointA{X[A], Z[Point1]};
+    Points[A].x = Points[Point1].x + (Points[Point1].z - AxisY) / HorizontalTraceSlope;
+    const Pt front1{Points[Point1].x, Points[Point1].z}, plan1{Points[Point1].x, AxisY},
+        pointA{Points[A].x, Points[Point1].z};
     d.Line(ThickPen(Teal), plan1, pointA);
     d.Line(front1, pointA);
     d.Dots(ThinPen(Red), NoBrush, {pointA, plan1, front1}, 3);
@@ -137,13 +137,13 @@ void TracePointA() {
 
 void AxisOfAffinity() {
     using namespace Traces;
-    const double axisSlope = (Z[Point1] - AxisY) / (X[A] - X[P]);
-    X[AxisStart] = X[P] + 190;
-    Y[AxisStart] = AxisY + axisSlope * (X[AxisStart] - X[P]);
-    X[AxisEnd] = X[P] - 130;
-    Y[AxisEnd] = AxisY + axisSlope * (X[AxisEnd] - X[P]);
+    const double axisSlope = (Points[Point1].z - AxisY) / (Points[A].x - Points[P].x);
+    Points[AxisStart].x = Points[P].x + 190;
+    Points[AxisStart].y = AxisY + axisSlope * (Points[AxisStart].x - Points[P].x);
+    Points[AxisEnd].x = Points[P].x - 130;
+    Points[AxisEnd].y = AxisY + axisSlope * (Points[AxisEnd].x - Points[P].x);
     d.Line(ThickPen(Purple), AxisStart, AxisEnd);
-    d.Dots(ThinPen(Red), NoBrush, {Pt{X[P], AxisY}, Pt{X[A], Z[Point1]}}, 3);
+    d.Dots(ThinPen(Red), NoBrush, {Pt{Points[P].x, AxisY}, Pt{Points[A].x, Points[Point1].z}}, 3);
     d.Labels(22, Times, Italic, {{AxisStart, -53, 15, "m"}});
 }
 
@@ -202,7 +202,7 @@ void RayMC() {
 
 void FrontOfD() {
     using namespace Quadrilateral;
-    Z[D] = Z[C] + (X[D] - X[C]) * ImageRaySlope;
+    Points[D].z = Points[C].z + (Points[D].x - Points[C].x) * ImageRaySlope;
     Plan.Line(ThickPen(Green), Plan.Stored(D), Front.Stored(D));
     Plan.Dots(ThinPen(DarkBlue), NoBrush, {Front.Stored(D), Plan.Stored(D)}, 3);
     Front.Labels(21, Times, Italic, {FreeLabel{Front.Stored(D) + Pt{7, 2}, 0, 0, "D''"}});

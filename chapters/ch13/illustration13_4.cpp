@@ -4,6 +4,7 @@
 // n, k and n', k' that correspond to each other.
 #include "chapters/ch13/ch13.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -34,8 +35,8 @@ enum : int {
     ArrowBarb2, NameN, NameK, NameN1, NameK1, PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> Points;
+const View d(DesignUnits, Points, Projection::Plan);
 
 // The height of the projection axis the given points are measured from.
 constexpr double AxisY = 260;
@@ -54,11 +55,11 @@ void SignAt(int v, double s, SignCornerPicks picks, double dotDx, double dotDy) 
     const Pt e2 = PointAlong(vertex, s, side, picks.to);
     const Pt corner = PointAlong(e1, s, side, picks.corner);
     const Pt dot = Midpoint(vertex, corner) + Pt{dotDx, dotDy};
-    RightAngleSign({d.At(e1), d.At(corner), d.At(e2), d.At(dot)}, d.Length(2));
+    d.RightAngleSign({e1, corner, e2, dot}, 2.0);
 }
 
 // A tick across a segment: a stroke from (-7, -2) to (8, 2) about i.
-void TickAcross(int i) { Tick(d.At(i), -7, -2, 8, 2); }
+void TickAcross(int i) { d.Tick(i, -7, -2, 8, 2); }
 
 // The slope of the axis of affinity m and the radius R = |OA| of the circle
 // about O, found in steps 3 and 4 and read by step 5.
@@ -76,7 +77,7 @@ void CircleThroughPair() {
     Select(ThickPen(Teal));
     d.EllipseOutline(d.Stored(O), CircleRadius);
     Select(ThinPen(Black));
-    d.Path({d.Stored(Leader), d.Stored(LeaderBend), {X[Leader] + 115, Y[LeaderBend]}});
+    d.Path({d.Stored(Leader), d.Stored(LeaderBend), {Points[Leader].x + 115, Points[LeaderBend].y}});
     d.Line(Leader, ArrowBarb1);
     d.Line(Leader, ArrowBarb2);
     DotsAA();

@@ -5,6 +5,7 @@
 // the principal directions found as in 13.4.
 #include "chapters/ch13/ch13.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 #include <vector>
@@ -59,15 +60,15 @@ enum : int {
     Point5Opposite, K, TickBelowK, TickAboveK, PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-// The front and plan views share one scale: every point is drawn through
-// this drawing as a free design point.
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+// The plan and the front view, one scale; the free points of both views
+// are drawn through the plan.
+const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height and the point P where the traces meet on it.
 constexpr double AxisY = 300, PX = 100;
 
-double FrontalY(double x) { return AxisY + (x - X[Point1]) * FrontalTraceSlope; }
+double FrontalY(double x) { return AxisY + (x - P[Point1].x) * FrontalTraceSlope; }
 
 void Given() {
     SetCaption("    13.5  Плоский  срез  цилиндра");
@@ -75,49 +76,52 @@ void Given() {
     AxisX = 300;
     BaseCentreY = AxisY + Radius + 10;
     CylinderTopY = AxisY - 250;
-    X[Point2] = AxisX - Radius;
-    X[Point3] = AxisX + Radius;
-    X[FTraceEnd] = X[Point3] - 20;
-    Z[FTraceEnd] = CylinderTopY - 20;
-    X[HTraceEnd] = X[Point2] + 0.6 * Radius;
-    Y[HTraceEnd] = BaseCentreY + Radius + 50;
+    P[Point2].x = AxisX - Radius;
+    P[Point3].x = AxisX + Radius;
+    P[FTraceEnd].x = P[Point3].x - 20;
+    P[FTraceEnd].z = CylinderTopY - 20;
+    P[HTraceEnd].x = P[Point2].x + 0.6 * Radius;
+    P[HTraceEnd].y = BaseCentreY + Radius + 50;
     Select(ThinPen(Black));
     d.Line(Pt{0, AxisY}, Pt{400, AxisY});
     Select(ThickPen(DarkBlue));
     d.EllipseOutline({AxisX, BaseCentreY}, Radius, Radius);
-    d.Path({Pt{200, 300}, Pt{200, 50}, Pt{400, 50}, Pt{400, 300}, Pt{200, 300}});
-    d.Path({Pt{X[FTraceEnd], Z[FTraceEnd]}, Pt{PX, AxisY}, Pt{X[HTraceEnd], Y[HTraceEnd]}});
+    // The cylinder's frontal outline, from the base on the axis to the top.
+    const double outlineLeft = P[Point2].x, outlineRight = P[Point3].x;
+    d.Path({Pt{outlineLeft, AxisY}, Pt{outlineLeft, CylinderTopY}, Pt{outlineRight, CylinderTopY},
+            Pt{outlineRight, AxisY}, Pt{outlineLeft, AxisY}});
+    d.Path({front.Stored(FTraceEnd), Pt{PX, AxisY}, d.Stored(HTraceEnd)});
     Select(AxisPen);
     d.Line(Pt{AxisX, CylinderTopY - 10}, Pt{AxisX, BaseCentreY + Radius + 10});
     d.Line(Pt{AxisX - Radius - 10, BaseCentreY}, Pt{AxisX + Radius + 10, BaseCentreY});
     SelectTextColour(BlackText);
     d.Labels(20, Times, Italic,
-             {FreeLabel{{X[FTraceEnd], Z[FTraceEnd]}, -20, -25, "f"}, {{X[HTraceEnd], Y[HTraceEnd]}, 6, -25, "h"}});
+             {FreeLabel{front.Stored(FTraceEnd), -20, -25, "f"}, {d.Stored(HTraceEnd), 6, -25, "h"}});
     d.Labels(15, Times, Regular,
-             {FreeLabel{{X[FTraceEnd], Z[FTraceEnd]}, -13, -15, "0"}, {{X[HTraceEnd], Y[HTraceEnd]}, 18, -15, "0"}});
+             {FreeLabel{front.Stored(FTraceEnd), -13, -15, "0"}, {d.Stored(HTraceEnd), 18, -15, "0"}});
     d.Labels(22, Symbol, Regular,
-             {FreeLabel{{X[FTraceEnd], Z[FTraceEnd]}, -3, -26, "(S)"}, {{X[HTraceEnd], Y[HTraceEnd]}, 28, -26, "(S)"}});
+             {FreeLabel{front.Stored(FTraceEnd), -3, -26, "(S)"}, {d.Stored(HTraceEnd), 28, -26, "(S)"}});
     Text13_5Page1();
     Text13_5Page2();
 }
 
 void PlaneTraces() {
-    FrontalTraceSlope = (Z[FTraceEnd] - AxisY) / (X[FTraceEnd] - PX);
-    const double horizontalTraceSlope = (Y[HTraceEnd] - AxisY) / (X[HTraceEnd] - PX);
-    X[Point1] = PX + (BaseCentreY - AxisY) / horizontalTraceSlope;
+    FrontalTraceSlope = (P[FTraceEnd].z - AxisY) / (P[FTraceEnd].x - PX);
+    const double horizontalTraceSlope = (P[HTraceEnd].y - AxisY) / (P[HTraceEnd].x - PX);
+    P[Point1].x = PX + (BaseCentreY - AxisY) / horizontalTraceSlope;
     SectionCentreY = FrontalY(AxisX);
-    Z[Point2] = FrontalY(X[Point2]);
-    Z[Point3] = FrontalY(X[Point3]);
+    P[Point2].z = FrontalY(P[Point2].x);
+    P[Point3].z = FrontalY(P[Point3].x);
     Select(ThickPen(Teal));
-    d.Line(Pt{X[Point3], BaseCentreY}, Pt{X[Point1], BaseCentreY});
-    d.Line(Pt{X[Point1], AxisY}, Pt{X[Point3], Z[Point3]});
+    d.Line(Pt{P[Point3].x, BaseCentreY}, Pt{P[Point1].x, BaseCentreY});
+    d.Line(Pt{P[Point1].x, AxisY}, front.Stored(Point3));
     Select(ThickPen(Green));
-    d.Line(Pt{X[Point1], BaseCentreY}, Pt{X[Point1], AxisY + 22});
-    d.Line(Pt{X[Point1], AxisY}, Pt{X[Point1], AxisY + 7});
+    d.Line(Pt{P[Point1].x, BaseCentreY}, Pt{P[Point1].x, AxisY + 22});
+    d.Line(Pt{P[Point1].x, AxisY}, Pt{P[Point1].x, AxisY + 7});
     Select(ColorBrush(White));
     d.Dots(ThinPen(DarkBlue), NoBrush,
-           {Pt{AxisX, BaseCentreY}, Pt{X[Point1], BaseCentreY}, Pt{X[Point1], AxisY}, Pt{AxisX, SectionCentreY},
-            Pt{X[Point3], BaseCentreY}, Pt{X[Point2], BaseCentreY}, Pt{X[Point3], Z[Point3]}, Pt{X[Point2], Z[Point2]}},
+           {Pt{AxisX, BaseCentreY}, Pt{P[Point1].x, BaseCentreY}, Pt{P[Point1].x, AxisY}, Pt{AxisX, SectionCentreY},
+            Pt{P[Point3].x, BaseCentreY}, Pt{P[Point2].x, BaseCentreY}, front.Stored(Point3), front.Stored(Point2)},
            3);
     d.Labels(20, Times, Italic,
              {FreeLabel{{AxisX, BaseCentreY}, 50, 4, "f'"},
@@ -125,48 +129,46 @@ void PlaneTraces() {
               {{AxisX, BaseCentreY}, 8, 3, "C'"},
               {{AxisX, SectionCentreY}, 8, -12, "C''"}});
     d.Labels(16, Times, Regular,
-             {FreeLabel{{X[Point1], BaseCentreY}, -10, 4, "1'"},
-              {{X[Point1], AxisY}, -5, 6, "1''"},
-              {{X[Point2], BaseCentreY}, -14, -17, "2'"},
-              {{X[Point2], Z[Point2]}, -18, -12, "2''"},
-              {{X[Point3], BaseCentreY}, 7, -16, "3'"},
-              {{X[Point3], Z[Point3]}, 8, -10, "3''"}});
+             {FreeLabel{{P[Point1].x, BaseCentreY}, -10, 4, "1'"},
+              {{P[Point1].x, AxisY}, -5, 6, "1''"},
+              {{P[Point2].x, BaseCentreY}, -14, -17, "2'"},
+              {front.Stored(Point2), -18, -12, "2''"},
+              {{P[Point3].x, BaseCentreY}, 7, -16, "3'"},
+              {front.Stored(Point3), 8, -10, "3''"}});
 }
 
 void ImagesOnSection() {
-    AxisMSlope = (SectionCentreY - Y[M]) / (AxisX - X[M]);
-    Z[Point4] = Y[M] + AxisMSlope * (X[Point4] - X[M]);
-    Z[Point4Opposite] = Y[M] + AxisMSlope * (X[Point4Opposite] - X[M]);
-    const double axisNSlope = (SectionCentreY - Y[N]) / (AxisX - X[N]);
-    Z[Point5] = Y[N] + axisNSlope * (X[Point5] - X[N]);
-    Z[Point5Opposite] = Y[N] + axisNSlope * (X[Point5Opposite] - X[N]);
+    AxisMSlope = (SectionCentreY - P[M].y) / (AxisX - P[M].x);
+    P[Point4].z = P[M].y + AxisMSlope * (P[Point4].x - P[M].x);
+    P[Point4Opposite].z = P[M].y + AxisMSlope * (P[Point4Opposite].x - P[M].x);
+    const double axisNSlope = (SectionCentreY - P[N].y) / (AxisX - P[N].x);
+    P[Point5].z = P[N].y + axisNSlope * (P[Point5].x - P[N].x);
+    P[Point5Opposite].z = P[N].y + axisNSlope * (P[Point5Opposite].x - P[N].x);
     Select(ThickPen(Green));
-    d.Line(Pt{X[Point4], Y[Point4]}, Pt{X[Point4], Z[Point4]});
-    d.Line(Pt{X[Point5], Y[Point5]}, Pt{X[Point5], Z[Point5]});
+    d.Line(d.Stored(Point4), front.Stored(Point4));
+    d.Line(d.Stored(Point5), front.Stored(Point5));
     Select(ThinPen(Black));
-    d.Path({Pt{X[Point4], Z[Point4]}, Pt{X[Point4] - 40, Z[Point4] - 10}, Pt{X[Point4] - 55, Z[Point4] - 10}});
-    d.Path({Pt{X[Point5], Z[Point5]}, Pt{X[Point5] - 20, Z[Point5] - 40}, Pt{X[Point5] - 5, Z[Point5] - 40}});
-    d.Dots(ThinPen(Red), NoBrush,
-           {Pt{X[Point4], Y[Point4]}, Pt{X[Point4], Z[Point4]}, Pt{X[Point5], Y[Point5]}, Pt{X[Point5], Z[Point5]}}, 3);
+    d.Path({front.Stored(Point4), Pt{P[Point4].x - 40, P[Point4].z - 10}, Pt{P[Point4].x - 55, P[Point4].z - 10}});
+    d.Path({front.Stored(Point5), Pt{P[Point5].x - 20, P[Point5].z - 40}, Pt{P[Point5].x - 5, P[Point5].z - 40}});
+    d.Dots(ThinPen(Red), NoBrush, {d.Stored(Point4), front.Stored(Point4), d.Stored(Point5), front.Stored(Point5)}, 3);
     d.Labels(16, Times, Regular,
-             {FreeLabel{{X[Point4], Z[Point4]}, -50, -26, "4''"}, {{X[Point5], Z[Point5]}, -18, -56, "5''"}});
+             {FreeLabel{front.Stored(Point4), -50, -26, "4''"}, {front.Stored(Point5), -18, -56, "5''"}});
 }
 
 void Ellipse() {
-    const double semiAxisM = std::hypot(X[Point4] - AxisX, Z[Point4] - SectionCentreY);
-    const double semiAxisN = std::hypot(X[Point5] - AxisX, Z[Point5] - SectionCentreY);
+    const double semiAxisM = std::hypot(P[Point4].x - AxisX, P[Point4].z - SectionCentreY);
+    const double semiAxisN = std::hypot(P[Point5].x - AxisX, P[Point5].z - SectionCentreY);
     const std::vector<POINT> section = EllipsePoints(AxisX, SectionCentreY, semiAxisM, semiAxisN, AxisMSlope, 500);
     Select(ThickPen(DarkBlue));
     DrawPointPathScaled(section);
     Select(ThickPen(Purple));
-    d.Line(Pt{X[Point5], Z[Point5]}, Pt{X[Point5Opposite], Z[Point5Opposite]});
-    d.Line(Pt{X[Point4], Z[Point4]}, Pt{X[Point4Opposite], Z[Point4Opposite]});
+    d.Line(front.Stored(Point5), front.Stored(Point5Opposite));
+    d.Line(front.Stored(Point4), front.Stored(Point4Opposite));
     d.Dots(ThinPen(Red), NoBrush,
-           {Pt{X[Point4], Y[Point4]}, Pt{X[Point4], Z[Point4]}, Pt{X[Point5], Y[Point5]}, Pt{X[Point5], Z[Point5]},
-            Pt{X[Point5Opposite], Z[Point5Opposite]}, Pt{X[Point4Opposite], Z[Point4Opposite]}},
+           {d.Stored(Point4), front.Stored(Point4), d.Stored(Point5), front.Stored(Point5),
+            front.Stored(Point5Opposite), front.Stored(Point4Opposite)},
            3);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{X[Point3], Z[Point3]}, Pt{X[Point2], Z[Point2]}, Pt{AxisX, SectionCentreY}},
-           3);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(Point3), front.Stored(Point2), Pt{AxisX, SectionCentreY}}, 3);
 }
 
 }  // namespace
@@ -185,97 +187,95 @@ void VanishingPointP() {
 }
 
 void PointT() {
-    X[T] = (BaseCentreY - SectionCentreY) / FrontalTraceSlope + AxisX;
+    P[T].x = (BaseCentreY - SectionCentreY) / FrontalTraceSlope + AxisX;
     Select(ThickPen(Teal));
-    d.Line(Pt{X[Point1], AxisY}, Pt{X[T], BaseCentreY});
-    d.Line(Pt{X[Point1], BaseCentreY}, Pt{X[T], BaseCentreY});
-    d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{X[Point1], BaseCentreY}, Pt{X[Point1], AxisY}}, 3);
+    d.Line(Pt{P[Point1].x, AxisY}, Pt{P[T].x, BaseCentreY});
+    d.Line(Pt{P[Point1].x, BaseCentreY}, Pt{P[T].x, BaseCentreY});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{P[Point1].x, BaseCentreY}, Pt{P[Point1].x, AxisY}}, 3);
     Select(ColorBrush(Red));
-    d.Dots(ThinPen(Red), NoBrush, {Pt{X[T], BaseCentreY}}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{{X[T], BaseCentreY}, -17, -12, "T"}});
+    d.Dots(ThinPen(Red), NoBrush, {Pt{P[T].x, BaseCentreY}}, 3);
+    d.Labels(20, Times, Italic, {FreeLabel{{P[T].x, BaseCentreY}, -17, -12, "T"}});
 }
 
 void AxisOfAffinity() {
-    AffinityAxisSlope = (AxisY - BaseCentreY) / (PX - X[T]);
-    X[AxisStart] = X[T] - 50;
-    Y[AxisStart] = AxisY + AffinityAxisSlope * (X[AxisStart] - PX);
-    X[AxisEnd] = PX + 120;
-    Y[AxisEnd] = AxisY + AffinityAxisSlope * (X[AxisEnd] - PX);
+    AffinityAxisSlope = (AxisY - BaseCentreY) / (PX - P[T].x);
+    P[AxisStart].x = P[T].x - 50;
+    P[AxisStart].y = AxisY + AffinityAxisSlope * (P[AxisStart].x - PX);
+    P[AxisEnd].x = PX + 120;
+    P[AxisEnd].y = AxisY + AffinityAxisSlope * (P[AxisEnd].x - PX);
     Select(ThickPen(Purple));
-    d.Line(Pt{X[AxisStart], Y[AxisStart]}, Pt{X[AxisEnd], Y[AxisEnd]});
-    d.Dots(ThinPen(Red), NoBrush, {Pt{X[T], BaseCentreY}, Pt{PX, AxisY}}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{{X[AxisEnd], Y[AxisEnd]}, -80, 130, "m"}});
+    d.Line(d.Stored(AxisStart), d.Stored(AxisEnd));
+    d.Dots(ThinPen(Red), NoBrush, {Pt{P[T].x, BaseCentreY}, Pt{PX, AxisY}}, 3);
+    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(AxisEnd), -80, 130, "m"}});
 }
 
 void MidpointK() {
-    Z[K] = (BaseCentreY + SectionCentreY) / 2;
-    Z[TickBelowK] = (BaseCentreY + Z[K]) / 2;
-    Z[TickAboveK] = (Z[K] + SectionCentreY) / 2;
+    P[K].z = (BaseCentreY + SectionCentreY) / 2;
+    P[TickBelowK].z = (BaseCentreY + P[K].z) / 2;
+    P[TickAboveK].z = (P[K].z + SectionCentreY) / 2;
     Select(ThickPen(DarkGreen));
     d.Line(Pt{AxisX, BaseCentreY}, Pt{AxisX, SectionCentreY});
     Select(ColorBrush(White));
     d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{AxisX, BaseCentreY}, Pt{AxisX, SectionCentreY}}, 3);
-    d.Dots(ThinPen(Red), NoBrush, {Pt{AxisX, Z[K]}}, 3);
+    d.Dots(ThinPen(Red), NoBrush, {Pt{AxisX, P[K].z}}, 3);
     Select(ThickPen(Black));
-    d.Line(Pt{AxisX - 6, Z[TickAboveK] + 5}, Pt{AxisX + 6, Z[TickAboveK] + 9});
-    d.Line(Pt{AxisX - 6, Z[TickBelowK] - 2}, Pt{AxisX + 6, Z[TickBelowK] + 2});
-    d.Labels(20, Times, Italic, {FreeLabel{{AxisX, Z[K]}, 6, -12, "K"}});
+    d.Line(Pt{AxisX - 6, P[TickAboveK].z + 5}, Pt{AxisX + 6, P[TickAboveK].z + 9});
+    d.Line(Pt{AxisX - 6, P[TickBelowK].z - 2}, Pt{AxisX + 6, P[TickBelowK].z + 2});
+    d.Labels(20, Times, Italic, {FreeLabel{{AxisX, P[K].z}, 6, -12, "K"}});
 }
 
 void CircleAboutO() {
-    X[O] = (Z[K] - AxisY) / AffinityAxisSlope + PX;
-    CircleRadius = std::hypot(AxisX - X[O], BaseCentreY - Z[K]);
+    P[O].x = (P[K].z - AxisY) / AffinityAxisSlope + PX;
+    CircleRadius = std::hypot(AxisX - P[O].x, BaseCentreY - P[K].z);
     Select(ThickPen(DarkGreen));
-    d.Line(Pt{AxisX, Z[K]}, Pt{X[O], Z[K]});
-    d.Dots(ThinPen(Red), NoBrush, {Pt{AxisX, Z[K]}, Pt{X[O], Z[K]}}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{{X[O], Z[K]}, -20, -13, "O"}});
+    d.Line(Pt{AxisX, P[K].z}, Pt{P[O].x, P[K].z});
+    d.Dots(ThinPen(Red), NoBrush, {Pt{AxisX, P[K].z}, Pt{P[O].x, P[K].z}}, 3);
+    d.Labels(20, Times, Italic, {FreeLabel{{P[O].x, P[K].z}, -20, -13, "O"}});
 }
 
 void PointsNM() {
-    const Crossings pointsNAndM = IntersectLineEllipse(X[O], Z[K], CircleRadius, CircleRadius, PX, AxisY,
+    const Crossings pointsNAndM = IntersectLineEllipse(P[O].x, P[K].z, CircleRadius, CircleRadius, PX, AxisY,
                                                        AffinityAxisSlope);
-    X[N] = pointsNAndM.a.x;
-    Y[N] = pointsNAndM.a.y;
-    X[M] = pointsNAndM.b.x;
-    Y[M] = pointsNAndM.b.y;
+    P[N].x = pointsNAndM.a.x;
+    P[N].y = pointsNAndM.a.y;
+    P[M].x = pointsNAndM.b.x;
+    P[M].y = pointsNAndM.b.y;
     Select(ThickPen(Red));
-    d.EllipseOutline({X[O], Z[K]}, CircleRadius, CircleRadius);
+    d.EllipseOutline({P[O].x, P[K].z}, CircleRadius, CircleRadius);
     Select(ColorBrush(White));
     d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{AxisX, BaseCentreY}, Pt{AxisX, SectionCentreY}}, 3);
-    d.Dots(ThinPen(Red), NoBrush, {Pt{X[N], Y[N]}, Pt{X[M], Y[M]}}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{{X[N], Y[N]}, -23, -2, "N"}, {{X[M], Y[M]}, 1, 6, "M"}});
+    d.Dots(ThinPen(Red), NoBrush, {d.Stored(N), d.Stored(M)}, 3);
+    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(N), -23, -2, "N"}, {d.Stored(M), 1, 6, "M"}});
 }
 
 void PrincipalDirections() {
     Select(ThickPen(Red));
-    d.Path({Pt{X[M], Y[M]}, Pt{AxisX, SectionCentreY}, Pt{X[N], Y[N]}});
+    d.Path({d.Stored(M), Pt{AxisX, SectionCentreY}, d.Stored(N)});
     Select(ColorBrush(White));
     d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{AxisX, SectionCentreY}}, 3);
-    d.Dots(ThinPen(Red), NoBrush, {Pt{X[N], Y[N]}, Pt{X[M], Y[M]}}, 3);
+    d.Dots(ThinPen(Red), NoBrush, {d.Stored(N), d.Stored(M)}, 3);
 }
 
 void PointsOnBase() {
-    const double slopeToM = (Y[M] - BaseCentreY) / (X[M] - AxisX);
+    const double slopeToM = (P[M].y - BaseCentreY) / (P[M].x - AxisX);
     const Crossings point4And4Opposite = IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY,
                                                               slopeToM);
-    X[Point4Opposite] = point4And4Opposite.a.x;
-    Y[Point4Opposite] = point4And4Opposite.a.y;
-    X[Point4] = point4And4Opposite.b.x;
-    Y[Point4] = point4And4Opposite.b.y;
-    const double slopeToN = (Y[N] - BaseCentreY) / (X[N] - AxisX);
+    P[Point4Opposite].x = point4And4Opposite.a.x;
+    P[Point4Opposite].y = point4And4Opposite.a.y;
+    P[Point4].x = point4And4Opposite.b.x;
+    P[Point4].y = point4And4Opposite.b.y;
+    const double slopeToN = (P[N].y - BaseCentreY) / (P[N].x - AxisX);
     const Crossings point5And5Opposite = IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY,
                                                               slopeToN);
-    X[Point5] = point5And5Opposite.a.x;
-    Y[Point5] = point5And5Opposite.a.y;
-    X[Point5Opposite] = point5And5Opposite.b.x;
-    Y[Point5Opposite] = point5And5Opposite.b.y;
+    P[Point5].x = point5And5Opposite.a.x;
+    P[Point5].y = point5And5Opposite.a.y;
+    P[Point5Opposite].x = point5And5Opposite.b.x;
+    P[Point5Opposite].y = point5And5Opposite.b.y;
     Select(ThickPen(Red));
-    d.Path({Pt{X[M], Y[M]}, Pt{AxisX, BaseCentreY}, Pt{X[N], Y[N]}});
+    d.Path({d.Stored(M), Pt{AxisX, BaseCentreY}, d.Stored(N)});
     d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{AxisX, BaseCentreY}}, 3);
-    d.Dots(ThinPen(Red), NoBrush, {Pt{X[Point4], Y[Point4]}, Pt{X[Point5], Y[Point5]}, Pt{X[N], Y[N]}, Pt{X[M], Y[M]}},
-           3);
-    d.Labels(16, Times, Regular,
-             {FreeLabel{{X[Point4], Y[Point4]}, 9, -2, "4'"}, {{X[Point5], Y[Point5]}, -11, 6, "5'"}});
+    d.Dots(ThinPen(Red), NoBrush, {d.Stored(Point4), d.Stored(Point5), d.Stored(N), d.Stored(M)}, 3);
+    d.Labels(16, Times, Regular, {FreeLabel{d.Stored(Point4), 9, -2, "4'"}, {d.Stored(Point5), -11, 6, "5'"}});
 }
 
 const StepRoutine Steps[] = {

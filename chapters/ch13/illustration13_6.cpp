@@ -7,6 +7,7 @@
 // figure; points in design units, scaled when drawn.
 #include "chapters/ch13/ch13.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -98,8 +99,8 @@ MORLIN_PAGE("13.6", Page3);
 // the apex S; the ends on the base's outline of the contour generators; the
 // ends of the lines a and b; the points 1 and 2 where a' meets a'' and b'
 // meets b'', the ends of the axis m through them and its middle; the point
-// 3 of a (S''3'' passes through m's middle); K, whose y is kept in Y (its
-// x is S's); the crossing with m of the generator through BaseRight; the
+// 3 of a (S''3'' passes through m's middle); K, in the plan, plumb under
+// S'; the crossing with m of the generator through BaseRight; the
 // first section point, on that generator; the foot of the generator in
 // work and its crossing with m (Z holding the y); the section points
 // Section1 to Section11 of the cycles.
@@ -111,32 +112,32 @@ enum : int {
 };
 // clang-format on
 
-// The points' x, their y in the plan and their y in the front view, design
-// units; the horizontal and the frontal projection of a point; K's plan is
-// (X[S], Y[K]).
-CheckedArray<double, PointCount> X, Y, Z;
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
-Pt KPlan() { return plan.At(Pt{X[S], Y[K]}); }
+// The points in space, design units: the plan shows (x, y), the front view
+// (x, z).
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
+// A name at entry i of a view plus a design offset.
 struct Name {
-    Pt at;
+    const View& view;
+    int i;
     double dx, dy;
     const char* text;
 };
 void LabelGroup(double h, FontStyle style, std::initializer_list<Name> names) {
     LabelFont(h, Times, style);
-    for (const Name& n : names) Label(n.at.x, n.at.y, n.dx, n.dy, n.text);
+    for (const Name& n : names) n.view.Label(n.view.Stored(n.i), n.dx, n.dy, n.text);
     ReleaseFont();
 }
 // The labels of the given figure, at step 0 (21) and at the end (20).
 void GivenNames(double h) {
     LabelGroup(h, Italic,
-               {{front.At(S), -27, -14, "S''"},
-                {plan.At(S), 10, -10, "S'"},
-                {front.At(AEnd), -30, 0, "a''"},
-                {front.At(BEnd), -30, 0, "b''"},
-                {plan.At(AEnd), -30, -15, "a'"},
-                {plan.At(BEnd), -30, -15, "b'"}});
+               {{front, S, -27, -14, "S''"},
+                {plan, S, 10, -10, "S'"},
+                {front, AEnd, -30, 0, "a''"},
+                {front, BEnd, -30, 0, "b''"},
+                {plan, AEnd, -30, -15, "a'"},
+                {plan, BEnd, -30, -15, "b'"}});
 }
 // The y of the upper half of the horizontal base ellipse at x.
 double UpperBaseY(double x) {
@@ -150,14 +151,14 @@ void AllPages() {
 }
 void LeaderOfS() {
     Select(ThinPen(Black));
-    Path({plan.At(S), plan.At(Pt{X[S] + 40, Y[S] + 35}), plan.At(Pt{X[S] + 65, Y[S] + 35})});
+    plan.Path({plan.Stored(S), Pt{P[S].x + 40, P[S].y + 35}, Pt{P[S].x + 65, P[S].y + 35}});
 }
 void SectionPolylines() {
     Select(ThickPen(DarkBlue));
-    Line(plan.At(SectionAtBaseRight), plan.At(Section1));
-    for (int k = Section1 + 1; k <= Section11; ++k) PathTo(plan.At(k));
-    Line(front.At(SectionAtBaseRight), front.At(Section1));
-    for (int k = Section1 + 1; k <= Section11; ++k) PathTo(front.At(k));
+    plan.Line(SectionAtBaseRight, Section1);
+    for (int k = Section1 + 1; k <= Section11; ++k) plan.PathTo(k);
+    front.Line(SectionAtBaseRight, Section1);
+    for (int k = Section1 + 1; k <= Section11; ++k) front.PathTo(k);
 }
 
 void Given() {
@@ -171,27 +172,27 @@ void Given() {
     PlanBaseY = ViewsAxisY + 175 * Scale;
     PlanBaseA = 120 * Scale;
     PlanBaseB = 90 * Scale;
-    X[S] = FrontBaseX + 115 * Scale;
-    Z[S] = ViewsAxisY - 200 * Scale;
-    Y[S] = ViewsAxisY + 190 * Scale;
+    P[S].x = FrontBaseX + 115 * Scale;
+    P[S].z = ViewsAxisY - 200 * Scale;
+    P[S].y = ViewsAxisY + 190 * Scale;
     double angle = Radians(150);
-    X[BaseLeft] = FrontBaseX + FrontBaseA * std::cos(angle);
-    Z[BaseLeft] = FrontBaseY + FrontBaseB * std::sin(angle);
+    P[BaseLeft].x = FrontBaseX + FrontBaseA * std::cos(angle);
+    P[BaseLeft].z = FrontBaseY + FrontBaseB * std::sin(angle);
     angle = Radians(310);
-    X[BaseRight] = FrontBaseX + FrontBaseA * std::cos(angle);
-    Z[BaseRight] = FrontBaseY - FrontBaseB * std::sin(angle);
-    Y[BaseLeft] = UpperBaseY(X[BaseLeft]);
-    Y[BaseRight] = UpperBaseY(X[BaseRight]);
-    X[AStart] = X[S] + 90 * Scale;
-    Z[AStart] = ViewsAxisY - 70 * Scale;
-    Y[AStart] = ViewsAxisY + 50 * Scale;
-    X[AEnd] = X[AStart] + 60 * Scale;
-    Z[AEnd] = Z[AStart] - 70 * Scale;
-    Y[AEnd] = Y[AStart] + 70 * Scale;
+    P[BaseRight].x = FrontBaseX + FrontBaseA * std::cos(angle);
+    P[BaseRight].z = FrontBaseY - FrontBaseB * std::sin(angle);
+    P[BaseLeft].y = UpperBaseY(P[BaseLeft].x);
+    P[BaseRight].y = UpperBaseY(P[BaseRight].x);
+    P[AStart].x = P[S].x + 90 * Scale;
+    P[AStart].z = ViewsAxisY - 70 * Scale;
+    P[AStart].y = ViewsAxisY + 50 * Scale;
+    P[AEnd].x = P[AStart].x + 60 * Scale;
+    P[AEnd].z = P[AStart].z - 70 * Scale;
+    P[AEnd].y = P[AStart].y + 70 * Scale;
     for (int k = 0; k < 2; ++k) {
-        X[BStart + k] = X[AStart + k] + 40 * Scale;
-        Z[BStart + k] = Z[AStart + k] + 10 * Scale;
-        Y[BStart + k] = Y[AStart + k] - 25 * Scale;
+        P[BStart + k].x = P[AStart + k].x + 40 * Scale;
+        P[BStart + k].z = P[AStart + k].z + 10 * Scale;
+        P[BStart + k].y = P[AStart + k].y - 25 * Scale;
     }
     BaseRedrawn = false;
     DrawConeBase();
@@ -201,23 +202,23 @@ void Given() {
 }
 
 // The first step of a generator cycle: the section point of entry k on the
-// generator through the chord point at w of the way from front.At(BaseRight)
-// to front.At(BaseLeft).
+// generator through the chord point at w of the way from BaseRight
+// to BaseLeft in the front view.
 void CycleStart(double w, double rest, int k, bool markFirst) {
-    X[GeneratorFoot] = w * X[BaseLeft] + rest * X[BaseRight];
-    Z[GeneratorFoot] = w * Z[BaseLeft] + rest * Z[BaseRight];
+    P[GeneratorFoot].x = w * P[BaseLeft].x + rest * P[BaseRight].x;
+    P[GeneratorFoot].z = w * P[BaseLeft].z + rest * P[BaseRight].z;
     FindSectionPoint(k);
     ClearScreen();
     DrawConstructionLabels();
     DrawConeBase();
     DrawAffinity();
     if (markFirst) {
-        Dot(plan.At(SectionAtBaseRight));
-        Dot(front.At(SectionAtBaseRight));
+        plan.Dot(SectionAtBaseRight);
+        front.Dot(SectionAtBaseRight);
     }
     for (int j = Section1; j < k; ++j) {
-        Dot(plan.At(j));
-        Dot(front.At(j));
+        plan.Dot(j);
+        front.Dot(j);
     }
     AllPages();
 }
@@ -227,22 +228,23 @@ void CycleStep(int offset, int k) {
     switch (offset) {
     case 1:
         Select(ThickPen(Purple));
-        Path({front.At(S), front.At(GeneratorOnAxis), KPlan()});
-        Dots(ThinPen(DarkBlue), NoBrush, {front.At(S)});
-        Dots(ThinPen(Red), NoBrush, {KPlan()});
+        plan.Path({front.Stored(S), front.Stored(GeneratorOnAxis), plan.Stored(K)});
+        front.Dots(ThinPen(DarkBlue), NoBrush, {S});
+        plan.Dots(ThinPen(Red), NoBrush, {K});
         break;
     case 2:
-        Line(ThickPen(Green), front.At(GeneratorFoot), plan.At(GeneratorFoot));
-        Line(ThickPen(DarkBlue), plan.At(S), plan.At(GeneratorFoot));
+        TwoViewLink(ThickPen(Green), front, plan, GeneratorFoot);
+        plan.Line(ThickPen(DarkBlue), S, GeneratorFoot);
         Select(ThinPen(DarkBlue));
-        Dot(front.At(GeneratorFoot), 2.5);
-        Dot(plan.At(GeneratorFoot), 2.5);
-        Dot(plan.At(S));
+        front.Dot(GeneratorFoot, 2.5);
+        plan.Dot(GeneratorFoot, 2.5);
+        plan.Dot(S);
         break;
-    case 3: Dot(plan.At(k)); break;
+    case 3: plan.Dot(k); break;
     case 4:
-        Line(ThickPen(Green), front.At(k), plan.At(k));
-        Dots(ThinPen(DarkBlue), NoBrush, {plan.At(k), front.At(k)});
+        TwoViewLink(ThickPen(Green), front, plan, k);
+        plan.Dots(ThinPen(DarkBlue), NoBrush, {k});
+        front.Dots({k});
         break;
     default: break;
     }
@@ -258,45 +260,44 @@ void Finished() {
 }
 
 void DrawConeBase() {
-    Line(ThinPen(Black), plan.At(Pt{0, ViewsAxisY}), plan.At(Pt{500, ViewsAxisY}));
+    plan.Line(ThinPen(Black), Pt{0, ViewsAxisY}, Pt{500, ViewsAxisY});
     Select(ThickPen(DarkBlue));
-    DrawArc(CurveBox::AboutDesign({FrontBaseX, FrontBaseY}, FrontBaseA, FrontBaseB),
-            plan.At(Pt{X[BaseLeft], Z[BaseLeft]}), plan.At(Pt{X[BaseRight], Z[BaseRight]}));
-    DrawArc(CurveBox::AboutDesign({PlanBaseX, PlanBaseY}, PlanBaseA, PlanBaseB),
-            plan.At(Pt{X[BaseRight], Y[BaseRight]}), plan.At(Pt{X[BaseLeft], Y[BaseLeft]}));
-    Line(front.At(S), front.At(BaseLeft));
-    Line(front.At(S), front.At(BaseRight));
-    Line(plan.At(S), plan.At(BaseLeft));
-    Line(plan.At(S), plan.At(BaseRight));
-    Line(plan.At(AStart), plan.At(AEnd));
-    Line(front.At(AStart), front.At(AEnd));
-    Line(plan.At(BStart), plan.At(BEnd));
-    Line(front.At(BStart), front.At(BEnd));
+    front.ArcInDesignBox({FrontBaseX, FrontBaseY}, FrontBaseA, FrontBaseB, front.Stored(BaseLeft),
+                         front.Stored(BaseRight));
+    plan.ArcInDesignBox({PlanBaseX, PlanBaseY}, PlanBaseA, PlanBaseB, plan.Stored(BaseRight), plan.Stored(BaseLeft));
+    front.Line(S, BaseLeft);
+    front.Line(S, BaseRight);
+    plan.Line(S, BaseLeft);
+    plan.Line(S, BaseRight);
+    plan.Line(AStart, AEnd);
+    front.Line(AStart, AEnd);
+    plan.Line(BStart, BEnd);
+    front.Line(BStart, BEnd);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     if (!BaseRedrawn) {
-        Dot(front.At(S));
-        Dot(plan.At(S));
+        front.Dot(S);
+        plan.Dot(S);
     }
 }
 
 void FindSectionPoint(int k) {
-    GeneratorFrontSlope = (Z[S] - Z[GeneratorFoot]) / (X[S] - X[GeneratorFoot]);
-    const Crossings generatorFootCrossings = IntersectLineEllipse(FrontBaseX, FrontBaseY, FrontBaseA, FrontBaseB, X[S],
-                                                                  Z[S], GeneratorFrontSlope);
-    X[GeneratorFoot] = generatorFootCrossings.b.x;
-    Z[GeneratorFoot] = generatorFootCrossings.b.y;
-    Y[GeneratorFoot] = UpperBaseY(X[GeneratorFoot]);
-    const Pt generatorOnAxis = IntersectLines({X[S], Z[S]}, GeneratorFrontSlope, {X[Point1], Y[Point1]},
+    GeneratorFrontSlope = (P[S].z - P[GeneratorFoot].z) / (P[S].x - P[GeneratorFoot].x);
+    const Crossings generatorFootCrossings = IntersectLineEllipse(FrontBaseX, FrontBaseY, FrontBaseA, FrontBaseB,
+                                                                  P[S].x, P[S].z, GeneratorFrontSlope);
+    P[GeneratorFoot].x = generatorFootCrossings.b.x;
+    P[GeneratorFoot].z = generatorFootCrossings.b.y;
+    P[GeneratorFoot].y = UpperBaseY(P[GeneratorFoot].x);
+    const Pt generatorOnAxis = IntersectLines({P[S].x, P[S].z}, GeneratorFrontSlope, {P[Point1].x, P[Point1].y},
                                               AffinityAxisSlope);
-    X[GeneratorOnAxis] = generatorOnAxis.x;
-    Z[GeneratorOnAxis] = generatorOnAxis.y;
-    const double imageRaySlope = (Y[K] - Z[GeneratorOnAxis]) / (X[S] - X[GeneratorOnAxis]);
-    const double generatorPlanSlope = (Y[S] - Y[GeneratorFoot]) / (X[S] - X[GeneratorFoot]);
-    const Pt sectionPointPlan = IntersectLines({X[S], Y[S]}, generatorPlanSlope, {X[S], Y[K]}, imageRaySlope);
-    X[k] = sectionPointPlan.x;
-    Y[k] = sectionPointPlan.y;
-    PointAtX(front, k, S, GeneratorFrontSlope, X[k]);
+    P[GeneratorOnAxis].x = generatorOnAxis.x;
+    P[GeneratorOnAxis].z = generatorOnAxis.y;
+    const double imageRaySlope = (P[K].y - P[GeneratorOnAxis].z) / (P[S].x - P[GeneratorOnAxis].x);
+    const double generatorPlanSlope = (P[S].y - P[GeneratorFoot].y) / (P[S].x - P[GeneratorFoot].x);
+    const Pt sectionPointPlan = IntersectLines({P[S].x, P[S].y}, generatorPlanSlope, {P[S].x, P[K].y}, imageRaySlope);
+    P[k].x = sectionPointPlan.x;
+    P[k].y = sectionPointPlan.y;
+    PointAtX(front, k, S, GeneratorFrontSlope, P[k].x);
 }
 
 // The rays of the affinity from the front views of AStart and BStart to the
@@ -304,40 +305,42 @@ void FindSectionPoint(int k) {
 // (ThinPen(Red), left selected).
 void AffinityRays() {
     Select(ThinPen(Red));
-    Path({front.At(AStart), plan.At(Point1), plan.At(AStart)});
-    Path({front.At(BStart), plan.At(Point2), plan.At(BStart)});
-    Dot(plan.At(Point1));
-    Dot(plan.At(Point2));
+    plan.Path({front.Stored(AStart), plan.Stored(Point1), plan.Stored(AStart)});
+    plan.Path({front.Stored(BStart), plan.Stored(Point2), plan.Stored(BStart)});
+    plan.Dot(Point1);
+    plan.Dot(Point2);
 }
 
 void DrawAffinity() {
-    Line(ThickPen(Purple), plan.At(AxisStart), plan.At(AxisEnd));
+    plan.Line(ThickPen(Purple), AxisStart, AxisEnd);
     AffinityRays();
     Select(ThinPen(DarkBlue));
-    Path({front.At(S), plan.At(AxisMiddle), KPlan()});
+    plan.Path({front.Stored(S), plan.Stored(AxisMiddle), plan.Stored(K)});
     Select(ThinPen(DarkGreen));
-    Line(front.At(Point3), plan.At(Point3));
-    Line(front.At(S), KPlan());
-    Dots(ThinPen(Red), NoBrush, {front.At(Point3), plan.At(Point3), KPlan()});
-    Dots(ThinPen(DarkBlue), NoBrush, {plan.At(S), front.At(S)});
+    TwoViewLink(front, plan, Point3);
+    plan.Line(front.Stored(S), plan.Stored(K));
+    front.Dots(ThinPen(Red), NoBrush, {Point3});
+    plan.Dots({Point3, K});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {S});
+    front.Dots({S});
 }
 
 void DrawConstructionLabels() {
     LeaderOfS();
     LabelGroup(20, Italic,
-               {{front.At(S), -27, -14, "S''"},
-                {front.At(AEnd), -30, 0, "a''"},
-                {front.At(BEnd), -30, 0, "b''"},
-                {plan.At(AEnd), -30, -15, "a'"},
-                {plan.At(BEnd), -30, -15, "b'"},
-                {plan.At(Point2), 45, -28, "m"},
-                {KPlan(), 10, -10, "K"},
-                {plan.At(S), 48, 15, "S'"}});
+               {{front, S, -27, -14, "S''"},
+                {front, AEnd, -30, 0, "a''"},
+                {front, BEnd, -30, 0, "b''"},
+                {plan, AEnd, -30, -15, "a'"},
+                {plan, BEnd, -30, -15, "b'"},
+                {plan, Point2, 45, -28, "m"},
+                {plan, K, 10, -10, "K"},
+                {plan, S, 48, 15, "S'"}});
     LabelGroup(16, Regular,
-               {{plan.At(Point1), -12, -16, "1"},
-                {plan.At(Point2), -12, -16, "2"},
-                {front.At(Point3), -20, -8, "3''"},
-                {plan.At(Point3), -18, -5, "3'"}});
+               {{plan, Point1, -12, -16, "1"},
+                {plan, Point2, -12, -16, "2"},
+                {front, Point3, -20, -8, "3''"},
+                {plan, Point3, -18, -5, "3'"}});
 }
 
 }  // namespace
@@ -351,109 +354,118 @@ void Text13_6Page3() { PrintPage(Page3); }
 namespace {
 
 void Points1And2() {
-    LineAFrontSlope = (Z[AEnd] - Z[AStart]) / (X[AEnd] - X[AStart]);
-    LineAPlanSlope = (Y[AEnd] - Y[AStart]) / (X[AEnd] - X[AStart]);
-    const Pt point1 = IntersectLines({X[AStart], Z[AStart]}, LineAFrontSlope, {X[AStart], Y[AStart]}, LineAPlanSlope);
-    X[Point1] = point1.x;
-    Y[Point1] = point1.y;
-    const Pt point2 = IntersectLines({X[BStart], Z[BStart]}, LineAFrontSlope, {X[BStart], Y[BStart]}, LineAPlanSlope);
-    X[Point2] = point2.x;
-    Y[Point2] = point2.y;
-    AffinityAxisSlope = (Y[Point2] - Y[Point1]) / (X[Point2] - X[Point1]);
-    X[AxisStart] = 0;
-    X[AxisEnd] = X[BEnd] - 10 * Scale;
-    PointAtX(plan, AxisStart, Point2, AffinityAxisSlope, X[AxisStart]);
-    PointAtX(plan, AxisEnd, Point2, AffinityAxisSlope, X[AxisEnd]);
+    LineAFrontSlope = (P[AEnd].z - P[AStart].z) / (P[AEnd].x - P[AStart].x);
+    LineAPlanSlope = (P[AEnd].y - P[AStart].y) / (P[AEnd].x - P[AStart].x);
+    const Pt point1 = IntersectLines({P[AStart].x, P[AStart].z}, LineAFrontSlope, {P[AStart].x, P[AStart].y},
+                                     LineAPlanSlope);
+    P[Point1].x = point1.x;
+    P[Point1].y = point1.y;
+    const Pt point2 = IntersectLines({P[BStart].x, P[BStart].z}, LineAFrontSlope, {P[BStart].x, P[BStart].y},
+                                     LineAPlanSlope);
+    P[Point2].x = point2.x;
+    P[Point2].y = point2.y;
+    AffinityAxisSlope = (P[Point2].y - P[Point1].y) / (P[Point2].x - P[Point1].x);
+    P[AxisStart].x = 0;
+    P[AxisEnd].x = P[BEnd].x - 10 * Scale;
+    PointAtX(plan, AxisStart, Point2, AffinityAxisSlope, P[AxisStart].x);
+    PointAtX(plan, AxisEnd, Point2, AffinityAxisSlope, P[AxisEnd].x);
     AffinityRays();
-    LabelGroup(16, Regular, {{plan.At(Point1), -12, -16, "1"}, {plan.At(Point2), -12, -16, "2"}});
+    LabelGroup(16, Regular, {{plan, Point1, -12, -16, "1"}, {plan, Point2, -12, -16, "2"}});
 }
 
 void AxisOfAffinity() {
-    Line(ThickPen(Purple), plan.At(AxisStart), plan.At(AxisEnd));
-    Dots(ThinPen(Red), NoBrush, {plan.At(Point1), plan.At(Point2)});
-    LabelGroup(21, Italic, {{plan.At(Point2), 45, -28, "m"}});
+    plan.Line(ThickPen(Purple), AxisStart, AxisEnd);
+    plan.Dots(ThinPen(Red), NoBrush, {Point1, Point2});
+    LabelGroup(21, Italic, {{plan, Point2, 45, -28, "m"}});
 }
 
 void ApexRayPoint3() {
-    X[AxisMiddle] = 0.5 * X[Point1] + 0.5 * X[Point2];
-    Y[AxisMiddle] = 0.5 * Y[Point1] + 0.5 * Y[Point2];
-    const double apexToMidSlope = (Z[S] - Y[AxisMiddle]) / (X[S] - X[AxisMiddle]);
-    const Pt point3 = IntersectLines({X[S], Z[S]}, apexToMidSlope, {X[Point1], Y[Point1]}, LineAFrontSlope);
-    X[Point3] = point3.x;
-    Z[Point3] = point3.y;
-    PointAtX(plan, Point3, Point1, LineAPlanSlope, X[Point3]);
-    Line(ThickPen(Teal), front.At(S), plan.At(AxisMiddle));
-    Dots(ThinPen(Red), NoBrush, {front.At(Point3)});
-    LabelGroup(16, Regular, {{front.At(Point3), -20, -8, "3''"}});
+    P[AxisMiddle].x = 0.5 * P[Point1].x + 0.5 * P[Point2].x;
+    P[AxisMiddle].y = 0.5 * P[Point1].y + 0.5 * P[Point2].y;
+    const double apexToMidSlope = (P[S].z - P[AxisMiddle].y) / (P[S].x - P[AxisMiddle].x);
+    const Pt point3 = IntersectLines({P[S].x, P[S].z}, apexToMidSlope, {P[Point1].x, P[Point1].y}, LineAFrontSlope);
+    P[Point3].x = point3.x;
+    P[Point3].z = point3.y;
+    PointAtX(plan, Point3, Point1, LineAPlanSlope, P[Point3].x);
+    plan.Line(ThickPen(Teal), front.Stored(S), plan.Stored(AxisMiddle));
+    front.Dots(ThinPen(Red), NoBrush, {Point3});
+    LabelGroup(16, Regular, {{front, Point3, -20, -8, "3''"}});
     Text13_6Page2();
 }
 
 void Point3InBothViews() {
-    Line(ThickPen(Green), front.At(Point3), plan.At(Point3));
-    Dots(ThinPen(Red), NoBrush, {front.At(Point3), plan.At(Point3)});
-    LabelGroup(16, Regular, {{plan.At(Point3), -18, -5, "3'"}});
+    TwoViewLink(ThickPen(Green), front, plan, Point3);
+    front.Dots(ThinPen(Red), NoBrush, {Point3});
+    plan.Dots({Point3});
+    LabelGroup(16, Regular, {{plan, Point3, -18, -5, "3'"}});
 }
 
 void PointK() {
-    const double kSlope = (Y[Point3] - Y[AxisMiddle]) / (X[Point3] - X[AxisMiddle]);
-    Y[K] = Y[AxisMiddle] + (X[S] - X[AxisMiddle]) * kSlope;
+    const double kSlope = (P[Point3].y - P[AxisMiddle].y) / (P[Point3].x - P[AxisMiddle].x);
+    P[K].x = P[S].x;
+    P[K].y = P[AxisMiddle].y + (P[S].x - P[AxisMiddle].x) * kSlope;
     Select(ThinPen(White));
     Select(ColorBrush(White));
     plan.RectangleAbout(plan.Stored(S), 9, -11, 30, 10);
-    Line(ThickPen(Green), front.At(S), KPlan());
-    Line(ThickPen(Teal), plan.At(AxisMiddle), KPlan());
+    plan.Line(ThickPen(Green), front.Stored(S), plan.Stored(K));
+    plan.Line(ThickPen(Teal), AxisMiddle, K);
     LeaderOfS();
-    Dots(ThinPen(DarkBlue), NoBrush, {plan.At(S), front.At(S)});
-    Dots(ThinPen(Red), NoBrush, {KPlan(), plan.At(Point3)});
-    LabelGroup(20, Italic, {{KPlan(), 10, -10, "K"}, {plan.At(S), 48, 15, "S'"}});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {S});
+    front.Dots({S});
+    plan.Dots(ThinPen(Red), NoBrush, {K, Point3});
+    LabelGroup(20, Italic, {{plan, K, 10, -10, "K"}, {plan, S, 48, 15, "S'"}});
     Text13_6Page3();
 }
 
 void GeneratorMeetsAxis() {
-    GeneratorFrontSlope = (Z[S] - Z[BaseRight]) / (X[S] - X[BaseRight]);
-    const Pt firstGeneratorOnAxis = IntersectLines({X[S], Z[S]}, GeneratorFrontSlope, {X[Point1], Y[Point1]},
+    GeneratorFrontSlope = (P[S].z - P[BaseRight].z) / (P[S].x - P[BaseRight].x);
+    const Pt firstGeneratorOnAxis = IntersectLines({P[S].x, P[S].z}, GeneratorFrontSlope, {P[Point1].x, P[Point1].y},
                                                    AffinityAxisSlope);
-    X[FirstGeneratorOnAxis] = firstGeneratorOnAxis.x;
-    Y[FirstGeneratorOnAxis] = firstGeneratorOnAxis.y;
+    P[FirstGeneratorOnAxis].x = firstGeneratorOnAxis.x;
+    P[FirstGeneratorOnAxis].y = firstGeneratorOnAxis.y;
     Select(ThickPen(Purple));
-    Path({front.At(BaseRight), plan.At(FirstGeneratorOnAxis), KPlan()});
-    Dots(ThinPen(Red), NoBrush, {KPlan()});
+    plan.Path({front.Stored(BaseRight), plan.Stored(FirstGeneratorOnAxis), plan.Stored(K)});
+    plan.Dots(ThinPen(Red), NoBrush, {K});
 }
 
 void ImageRay() {
-    const double generatorPlanSlope = (Y[S] - Y[BaseRight]) / (X[S] - X[BaseRight]);
-    const double imageRaySlope = (Y[K] - Y[FirstGeneratorOnAxis]) / (X[S] - X[FirstGeneratorOnAxis]);
-    const Pt sectionAtBaseRight = IntersectLines({X[S], Y[S]}, generatorPlanSlope, {X[S], Y[K]}, imageRaySlope);
-    X[SectionAtBaseRight] = sectionAtBaseRight.x;
-    Y[SectionAtBaseRight] = sectionAtBaseRight.y;
-    PointAtX(front, SectionAtBaseRight, S, GeneratorFrontSlope, X[SectionAtBaseRight]);
-    Dots(ThinPen(DarkBlue), NoBrush, {plan.At(SectionAtBaseRight)});
+    const double generatorPlanSlope = (P[S].y - P[BaseRight].y) / (P[S].x - P[BaseRight].x);
+    const double imageRaySlope = (P[K].y - P[FirstGeneratorOnAxis].y) / (P[S].x - P[FirstGeneratorOnAxis].x);
+    const Pt sectionAtBaseRight = IntersectLines({P[S].x, P[S].y}, generatorPlanSlope, {P[S].x, P[K].y}, imageRaySlope);
+    P[SectionAtBaseRight].x = sectionAtBaseRight.x;
+    P[SectionAtBaseRight].y = sectionAtBaseRight.y;
+    PointAtX(front, SectionAtBaseRight, S, GeneratorFrontSlope, P[SectionAtBaseRight].x);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {SectionAtBaseRight});
 }
 
 void FirstSectionPoint() {
-    Line(ThickPen(Green), plan.At(SectionAtBaseRight), front.At(SectionAtBaseRight));
-    Dots(ThinPen(DarkBlue), NoBrush, {plan.At(SectionAtBaseRight), front.At(SectionAtBaseRight)});
+    TwoViewLink(ThickPen(Green), plan, front, SectionAtBaseRight);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {SectionAtBaseRight});
+    front.Dots({SectionAtBaseRight});
 }
 
 void LastCycleStart() { CycleStart(0.55, 0.45, Section11, false); }
 
 void LastSectionPoint() {
-    Line(ThickPen(Green), front.At(Section11), plan.At(Section11));
+    TwoViewLink(ThickPen(Green), front, plan, Section11);
     Select(ThickPen(Purple));
-    Path({front.At(S), front.At(GeneratorOnAxis), KPlan()});
-    Line(ThickPen(DarkBlue), plan.At(S), plan.At(GeneratorFoot));
-    Dots(ThinPen(DarkBlue), NoBrush, {plan.At(S), front.At(S), plan.At(Section11), front.At(Section11)});
-    Dots(ThinPen(Red), NoBrush, {KPlan()});
+    plan.Path({front.Stored(S), front.Stored(GeneratorOnAxis), plan.Stored(K)});
+    plan.Line(ThickPen(DarkBlue), S, GeneratorFoot);
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {S});
+    front.Dots({S});
+    plan.Dots({Section11});
+    front.Dots({Section11});
+    plan.Dots(ThinPen(Red), NoBrush, {K});
 }
 
 void SectionOutline() {
     SectionPolylines();
     Select(ThinPen(DarkBlue));
-    Dot(plan.At(SectionAtBaseRight));
-    Dot(front.At(SectionAtBaseRight));
+    plan.Dot(SectionAtBaseRight);
+    front.Dot(SectionAtBaseRight);
     for (int k = Section1; k <= Section11; ++k) {
-        Dot(plan.At(k));
-        Dot(front.At(k));
+        plan.Dot(k);
+        front.Dot(k);
     }
 }
 

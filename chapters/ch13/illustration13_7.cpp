@@ -4,6 +4,7 @@
 // semi-axes of the ellipse.  Points in design units, scaled when drawn.
 #include "chapters/ch13/ch13.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 #include <vector>
@@ -33,8 +34,8 @@ enum : int {
 };
 // clang-format on
 // The points' x and y, design units.
-CheckedArray<double, PointCount> X, Y;
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 
 // The radius of the given circle about A; the slopes of the direction of
 // affinity AA' and of the axis m; the radius of the circle about the axis
@@ -45,15 +46,15 @@ double CircleRadius, DirectionSlope, AxisSlope, CentreCircleRadius, ImageNSlope;
 void Given() {
     SetCaption("    13.7  Эллипс, родственный окружности");
     const double scale = 1.25;
-    X[AxisStart] = 30;
-    Y[AxisStart] = 260;
-    X[AxisEnd] = X[AxisStart] + 350 * scale;
-    Y[AxisEnd] = Y[AxisStart] - 50 * scale;
+    P[AxisStart].x = 30;
+    P[AxisStart].y = 260;
+    P[AxisEnd].x = P[AxisStart].x + 350 * scale;
+    P[AxisEnd].y = P[AxisStart].y - 50 * scale;
     CircleRadius = 50 * scale;
-    X[A] = X[AxisStart] + 50 * scale;
-    Y[A] = Y[AxisStart] - 80 * scale;
-    X[A1] = X[A] + 150 * scale;
-    Y[A1] = Y[AxisStart] + 120 * scale;
+    P[A].x = P[AxisStart].x + 50 * scale;
+    P[A].y = P[AxisStart].y - 80 * scale;
+    P[A1].x = P[A].x + 150 * scale;
+    P[A1].y = P[AxisStart].y + 120 * scale;
     d.Line(ThickPen(Purple), AxisStart, AxisEnd);
     Select(ThickPen(DarkBlue));
     d.Circle(A, CircleRadius);
@@ -69,14 +70,14 @@ void CentreOnAxis() {
     AxisSlope = d.Slope(AxisStart, AxisEnd);
     d.Meet(O, K, -1 / DirectionSlope, AxisStart, AxisSlope);
     const double r = 13;
-    const Crossings signLeg1Crossings = PointsAlong({X[K], Y[K]}, DirectionSlope, r);
+    const Crossings signLeg1Crossings = PointsAlong({P[K].x, P[K].y}, DirectionSlope, r);
     d.Set(SignLeg1, signLeg1Crossings.a);
-    const Crossings signLeg2Crossings = PointsAlong({X[K], Y[K]}, -1 / DirectionSlope, r);
+    const Crossings signLeg2Crossings = PointsAlong({P[K].x, P[K].y}, -1 / DirectionSlope, r);
     d.Set(SignLeg2, signLeg2Crossings.b);
-    const Crossings signCornerCrossings = PointsAlong({X[SignLeg2], Y[SignLeg2]}, DirectionSlope, r);
+    const Crossings signCornerCrossings = PointsAlong({P[SignLeg2].x, P[SignLeg2].y}, DirectionSlope, r);
     d.Set(SignCorner, signCornerCrossings.a);
-    X[SignDot] = (X[SignLeg1] + X[SignLeg2]) / 2;
-    Y[SignDot] = (Y[SignLeg1] + Y[SignLeg2]) / 2;
+    P[SignDot].x = (P[SignLeg1].x + P[SignLeg2].x) / 2;
+    P[SignDot].y = (P[SignLeg1].y + P[SignLeg2].y) / 2;
     d.Line(ThickPen(Teal), K, O);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
     d.Dots(ThinPen(Red), ColorBrush(Red), {K}, 3);
@@ -93,34 +94,34 @@ void Text13_7Page1() { PrintPage(Page1); }
 namespace {
 
 void MidpointK() {
-    X[K] = (X[A] + X[A1]) / 2;
-    Y[K] = (Y[A] + Y[A1]) / 2;
-    X[TickAK] = 0.45 * X[A] + 0.55 * X[K];
-    Y[TickAK] = 0.45 * Y[A] + 0.55 * Y[K];
-    X[TickKA1] = (X[K] + X[A1]) / 2;
-    Y[TickKA1] = (Y[K] + Y[A1]) / 2;
+    P[K].x = (P[A].x + P[A1].x) / 2;
+    P[K].y = (P[A].y + P[A1].y) / 2;
+    P[TickAK].x = 0.45 * P[A].x + 0.55 * P[K].x;
+    P[TickAK].y = 0.45 * P[A].y + 0.55 * P[K].y;
+    P[TickKA1].x = (P[K].x + P[A1].x) / 2;
+    P[TickKA1].y = (P[K].y + P[A1].y) / 2;
     Select(ThickPen(Black));
-    Tick(d.At(TickAK), -7, 0, 7, 0);
-    Tick(d.At(TickKA1), -7, 0, 7, 0);
+    d.Tick(TickAK, -7, 0, 7, 0);
+    d.Tick(TickKA1, -7, 0, 7, 0);
     d.Dots(ThinPen(Red), ColorBrush(Red), {K}, 3);
     d.Labels(20, Times, Italic, {{K, -21, -9, "K"}});
 }
 
 void CircleThroughA() {
-    CentreCircleRadius = std::hypot(X[O] - X[A], Y[O] - Y[A]);
+    CentreCircleRadius = std::hypot(P[O].x - P[A].x, P[O].y - P[A].y);
     Select(ThickPen(Teal));
     d.Circle(O, CentreCircleRadius);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, 3);
 }
 
 void PointsNM() {
-    const Crossings onAxis = IntersectLineEllipse(X[O], Y[O], CentreCircleRadius, CentreCircleRadius, X[AxisStart],
-                                                  Y[AxisStart], AxisSlope);
+    const Crossings onAxis = IntersectLineEllipse(P[O].x, P[O].y, CentreCircleRadius, CentreCircleRadius,
+                                                  P[AxisStart].x, P[AxisStart].y, AxisSlope);
     // The first crossing has the smaller y here: N, the upper point.
-    X[N] = onAxis.a.x;
-    Y[N] = onAxis.a.y;
-    X[M] = onAxis.b.x;
-    Y[M] = onAxis.b.y;
+    P[N].x = onAxis.a.x;
+    P[N].y = onAxis.a.y;
+    P[M].x = onAxis.b.x;
+    P[M].y = onAxis.b.y;
     d.Dots(ThinPen(Red), ColorBrush(White), {N, M}, 3);
     d.Labels(20, Times, Italic, {{N, 7, 1, "N"}, {M, -18, 3, "M"}});
 }
@@ -135,9 +136,10 @@ void AnglesAtAAndA1() {
 void PointsOnCircle() {
     const double slopeToN = d.Slope(A, N);
     ImageNSlope = d.Slope(A1, N);
-    const Crossings pointsToP1 = IntersectLineEllipse(X[A], Y[A], CircleRadius, CircleRadius, X[A], Y[A], slopeToN);
+    const Crossings pointsToP1 = IntersectLineEllipse(P[A].x, P[A].y, CircleRadius, CircleRadius, P[A].x, P[A].y,
+                                                      slopeToN);
     d.Set(P1, pointsToP1.b);
-    const Crossings pointsToP2 = IntersectLineEllipse(X[A], Y[A], CircleRadius, CircleRadius, X[A], Y[A],
+    const Crossings pointsToP2 = IntersectLineEllipse(P[A].x, P[A].y, CircleRadius, CircleRadius, P[A].x, P[A].y,
                                                       -1 / slopeToN);
     d.Set(P2, pointsToP2.b);
     d.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2}, 3);
@@ -154,9 +156,9 @@ void ImagesOfPoints() {
 }
 
 void Ellipse() {
-    const double semiAxisN = std::hypot(X[P1Image] - X[A1], Y[P1Image] - Y[A1]);
-    const double semiAxisM = std::hypot(X[P2Image] - X[A1], Y[P2Image] - Y[A1]);
-    const std::vector<POINT> image = EllipsePoints(X[A1], Y[A1], semiAxisN, semiAxisM, ImageNSlope, 500);
+    const double semiAxisN = std::hypot(P[P1Image].x - P[A1].x, P[P1Image].y - P[A1].y);
+    const double semiAxisM = std::hypot(P[P2Image].x - P[A1].x, P[P2Image].y - P[A1].y);
+    const std::vector<POINT> image = EllipsePoints(P[A1].x, P[A1].y, semiAxisN, semiAxisM, ImageNSlope, 500);
     Select(ThickPen(DarkBlue));
     DrawPointPathScaled(image);
     d.Dots(ThinPen(DarkBlue), NoBrush, {P1Image, P2Image}, 3);

@@ -6,6 +6,7 @@
 // scaled when drawn.
 #include "chapters/ch13/ch13.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
@@ -32,48 +33,46 @@ enum : int {
 };
 // clang-format on
 // The points' x (X), their heights (Z) and their images' y (Y), design units.
-CheckedArray<double, PointCount> X, Y, Z;
+PointTable<PointCount> P;
 // The construction's free points, drawn in design units.
-const Drawing d(DesignUnits, X, Y);
+const View d(DesignUnits, P, Projection::Plan);
 // The y of the axis of affinity m and the x of point 1 on it, design units.
 double AxisY, PointOneX;
 // The corners of stage 1 (and of stages 4-5): A, C, B and A', C', B'; the
 // second triangle's A, C, B and A', C', B'.
-Pt CornerA() { return {X[A], Z[A]}; }
-Pt CornerC() { return {X[C], Z[C]}; }
-Pt CornerB() { return {X[B], Z[B]}; }
-Pt A1() { return {X[AImage], Y[AImage]}; }
-Pt CornerC1() { return {X[CImage], Y[CImage]}; }
-Pt CornerB1() { return {X[BImage], Y[BImage]}; }
-Pt A2() { return {X[SecondA], Z[SecondA]}; }
-Pt CornerC2() { return {X[SecondC], Z[SecondC]}; }
-Pt B2() { return {X[SecondB], Z[SecondB]}; }
-Pt A2i() { return {X[SecondAImage], Y[SecondAImage]}; }
-Pt C2i() { return {X[SecondCImage], Y[SecondCImage]}; }
-Pt B2i() { return {X[SecondBImage], Y[SecondBImage]}; }
+Pt CornerA() { return {P[A].x, P[A].z}; }
+Pt CornerC() { return {P[C].x, P[C].z}; }
+Pt CornerB() { return {P[B].x, P[B].z}; }
+Pt A1() { return {P[AImage].x, P[AImage].y}; }
+Pt CornerC1() { return {P[CImage].x, P[CImage].y}; }
+Pt CornerB1() { return {P[BImage].x, P[BImage].y}; }
+Pt A2() { return {P[SecondA].x, P[SecondA].z}; }
+Pt CornerC2() { return {P[SecondC].x, P[SecondC].z}; }
+Pt B2() { return {P[SecondB].x, P[SecondB].z}; }
+Pt A2i() { return {P[SecondAImage].x, P[SecondAImage].y}; }
+Pt C2i() { return {P[SecondCImage].x, P[SecondCImage].y}; }
+Pt B2i() { return {P[SecondBImage].x, P[SecondBImage].y}; }
 // The images B' and C' of the triangle in general position.
-Pt GeneralB1() { return {X[GeneralBImage], Y[GeneralBImage]}; }
-Pt GeneralC1() { return {X[GeneralCImage], Y[GeneralCImage]}; }
+Pt GeneralB1() { return {P[GeneralBImage].x, P[GeneralBImage].y}; }
+Pt GeneralC1() { return {P[GeneralCImage].x, P[GeneralCImage].y}; }
 Pt One() { return {PointOneX, AxisY}; }
 Pt OneOf2() { return {AxisPoint1X, AxisY}; }
 
 void ItalicLetters(std::initializer_list<FreeLabel> names) { d.Labels(20, Times, Italic, names); }
 void DigitLabels(std::initializer_list<FreeLabel> names) { d.Labels(16, Times, Regular, names); }
 
-// The triangles drawn filled, in whole pixels: the given triangle ABC, its
+// The triangles drawn filled, each corner at its whole pixel: the given triangle ABC, its
 // image A'B'C' (C' and B' in that order), the second triangle and its
 // image, each as its corners were stored last.
 enum : int { GivenFill, ImageFill, SecondFill, SecondImageFill, FillCount };
-std::array<std::array<POINT, 3>, FillCount> Triangles;
-void StoreTriangle(int triangle, Pt a, Pt b, Pt c) {
-    Triangles[triangle] = {d.PixelPoint(a), d.PixelPoint(b), d.PixelPoint(c)};
-}
+std::array<std::array<Pt, 3>, FillCount> Triangles;
+void StoreTriangle(int triangle, Pt a, Pt b, Pt c) { Triangles[triangle] = {a, b, c}; }
 // A filled triangle as stored; the white brush is then selected again for
 // the dots.
 void FilledTriangle(int triangle) {
     Select(ThickPen(DarkBlue));
     Select(ButtonBrush);
-    DrawPolygon(Triangles[triangle].data(), 3);
+    d.Polygon(Triangles[triangle].data(), 3);
     Select(ColorBrush(White));
 }
 void AxisOfAffinity() { d.Line(ThickPen(Purple), Pt{0, AxisY}, Pt{440, AxisY}); }
@@ -84,16 +83,16 @@ void Given() {
     const double scale = 2.5;
     AxisY = 240;
     SideLength = 50 * scale;
-    X[A] = 30;
-    Z[A] = AxisY - 100;
-    X[C] = X[A] + SideLength;
-    Z[C] = Z[A];
-    const Crossings pointsToB = IntersectCircles({X[A], Z[A]}, SideLength, {X[C], Z[C]}, SideLength);
-    X[B] = pointsToB.b.x;
-    Z[B] = pointsToB.b.y + 3;
-    X[AImage] = X[A] + 0.5 * SideLength;
-    Y[AImage] = AxisY + 70;
-    DirectionSlope = (Y[AImage] - Z[A]) / (X[AImage] - X[A]);
+    P[A].x = 30;
+    P[A].z = AxisY - 100;
+    P[C].x = P[A].x + SideLength;
+    P[C].z = P[A].z;
+    const Crossings pointsToB = IntersectCircles({P[A].x, P[A].z}, SideLength, {P[C].x, P[C].z}, SideLength);
+    P[B].x = pointsToB.b.x;
+    P[B].z = pointsToB.b.y + 3;
+    P[AImage].x = P[A].x + 0.5 * SideLength;
+    P[AImage].y = AxisY + 70;
+    DirectionSlope = (P[AImage].y - P[A].z) / (P[AImage].x - P[A].x);
     StoreTriangle(GivenFill, CornerA(), CornerC(), CornerB());
     AxisOfAffinity();
     FilledTriangle(GivenFill);
@@ -114,11 +113,11 @@ void StageOne() {
 
 void SecondTriangleMoved() {
     for (int i = SecondA; i <= SecondB; ++i) {
-        X[i] += 25;
-        Z[i] += 35;
+        P[i].x += 25;
+        P[i].z += 35;
     }
-    X[SecondAImage] = X[SecondA];
-    Y[SecondAImage] -= 20;
+    P[SecondAImage].x = P[SecondA].x;
+    P[SecondAImage].y -= 20;
     // The moved corners are stored for the fill as well.
     StoreTriangle(SecondFill, A2(), CornerC2(), B2());
     ClearScreen();
@@ -166,11 +165,11 @@ void TriangleInGeneralPosition() {
     const double radius = 95;
     const double angles[3] = {135, 15, -105};
     for (int i = A; i <= B; ++i) {
-        X[i] = centreX + std::cos(Pi * angles[i] / 180) * radius;
-        Z[i] = centreY + std::sin(Pi * angles[i] / 180) * radius;
+        P[i].x = centreX + std::cos(Pi * angles[i] / 180) * radius;
+        P[i].z = centreY + std::sin(Pi * angles[i] / 180) * radius;
     }
-    X[AImage] = X[A] + 60;
-    Y[AImage] = AxisY + 70;
+    P[AImage].x = P[A].x + 60;
+    P[AImage].y = AxisY + 70;
     DirectionSlope = Slope(CornerA(), A1());
     StoreTriangle(GivenFill, CornerA(), CornerC(), CornerB());
     ClearScreen();
@@ -202,8 +201,8 @@ void TriangleAgain() {
 namespace {
 
 void ImageOfC() {
-    X[CImage] = X[AImage] + SideLength;
-    Y[CImage] = Y[AImage];
+    P[CImage].x = P[AImage].x + SideLength;
+    P[CImage].y = P[AImage].y;
     d.Line(ThickPen(Green), CornerC(), CornerC1());
     d.Line(ThickPen(DarkBlue), A1(), CornerC1());
     d.Dots(ThinPen(DarkBlue), NoBrush, {CornerC1(), CornerC(), A1()});
@@ -213,7 +212,7 @@ void ImageOfC() {
 
 void PointOneOnAxis() {
     SideSlope = Slope(CornerB(), CornerC());
-    PointOneX = (AxisY - Z[B]) / SideSlope + X[B];
+    PointOneX = (AxisY - P[B].z) / SideSlope + P[B].x;
     d.Line(ThinPen(Red), CornerC(), One());
     d.Dots(ThinPen(DarkBlue), NoBrush, {CornerC(), CornerC1(), One()});
     DigitLabels({{One(), 0, -22, "1"}});
@@ -222,8 +221,8 @@ void PointOneOnAxis() {
 void ImageOfB() {
     ImageSideSlope = Slope(One(), CornerC1());
     const Pt b = Meet(CornerB(), DirectionSlope, CornerC1(), ImageSideSlope);
-    X[BImage] = b.x;
-    Y[BImage] = b.y;
+    P[BImage].x = b.x;
+    P[BImage].y = b.y;
     d.Line(ThinPen(Red), One(), CornerB1());
     d.Line(ThickPen(Green), CornerB(), CornerB1());
     d.Dots(ThinPen(DarkBlue), NoBrush, {CornerB(), CornerC1(), CornerB1(), One()});
@@ -239,11 +238,11 @@ void ImageTriangle() {
 
 void SecondTriangle() {
     for (int i = 0; i < 3; ++i) {
-        X[SecondA + i] = X[A + i] + 210;
-        Z[SecondA + i] = Z[A + i];
+        P[SecondA + i].x = P[A + i].x + 210;
+        P[SecondA + i].z = P[A + i].z;
     }
-    Y[SecondAImage] = Y[AImage] + 60;
-    X[SecondAImage] = X[SecondA] + (Y[SecondAImage] - Z[SecondA]) / DirectionSlope;
+    P[SecondAImage].y = P[AImage].y + 60;
+    P[SecondAImage].x = P[SecondA].x + (P[SecondAImage].y - P[SecondA].z) / DirectionSlope;
     StoreTriangle(SecondFill, A2(), CornerC2(), B2());
     FilledTriangle(SecondFill);
     d.Line(ThickPen(Green), A2(), A2i());
@@ -253,8 +252,8 @@ void SecondTriangle() {
 }
 
 void SecondImageOfC() {
-    X[SecondCImage] = X[SecondAImage] + SideLength;
-    Y[SecondCImage] = Y[SecondAImage];
+    P[SecondCImage].x = P[SecondAImage].x + SideLength;
+    P[SecondCImage].y = P[SecondAImage].y;
     d.Line(ThickPen(Green), CornerC2(), C2i());
     d.Line(ThickPen(DarkBlue), A2i(), C2i());
     d.Dots(ThinPen(DarkBlue), NoBrush, {C2i(), CornerC2(), A2i()});
@@ -271,8 +270,8 @@ void SecondPointOne() {
 void SecondImageOfB() {
     ImageSideSlope = Slope(OneOf2(), C2i());
     const Pt b = Meet(B2(), DirectionSlope, C2i(), ImageSideSlope);
-    X[SecondBImage] = b.x;
-    Y[SecondBImage] = b.y;
+    P[SecondBImage].x = b.x;
+    P[SecondBImage].y = b.y;
     d.Line(ThinPen(Red), OneOf2(), B2i());
     d.Line(ThickPen(Green), B2(), B2i());
     d.Dots(ThinPen(DarkBlue), NoBrush, {B2(), C2i(), B2i(), OneOf2()});
@@ -289,8 +288,8 @@ void SecondImageTriangle() {
 void AxisFromTwoPairs() { Text13_8Page4(0); }
 
 void MovedImageOfC() {
-    X[SecondCImage] = X[SecondC];
-    Y[SecondCImage] = Y[SecondAImage];
+    P[SecondCImage].x = P[SecondC].x;
+    P[SecondCImage].y = P[SecondAImage].y;
     d.Line(ThickPen(Green), CornerC2(), C2i());
     d.Line(ThickPen(DarkBlue), A2i(), C2i());
     d.Dots(ThinPen(DarkBlue), NoBrush, {C2i(), CornerC2(), A2i()});
@@ -298,7 +297,7 @@ void MovedImageOfC() {
 }
 
 void MovedPointOne() {
-    AxisPoint1X = (AxisY - Z[SecondC]) / SideSlope + X[SecondC];
+    AxisPoint1X = (AxisY - P[SecondC].z) / SideSlope + P[SecondC].x;
     d.Line(ThinPen(Red), CornerC2(), OneOf2());
     d.Dots(ThinPen(DarkBlue), NoBrush, {CornerC2(), OneOf2()});
     DigitLabels({{OneOf2(), 0, -22, "1"}});
@@ -306,8 +305,8 @@ void MovedPointOne() {
 
 void MovedImageOfB() {
     ImageSideSlope = Slope(OneOf2(), C2i());
-    X[SecondBImage] = X[SecondB];
-    Y[SecondBImage] = AxisY + ImageSideSlope * (X[SecondB] - AxisPoint1X);
+    P[SecondBImage].x = P[SecondB].x;
+    P[SecondBImage].y = AxisY + ImageSideSlope * (P[SecondB].x - AxisPoint1X);
     d.Line(ThinPen(Red), OneOf2(), B2i());
     d.Line(ThickPen(Green), B2(), B2i());
     d.Dots(ThinPen(DarkBlue), NoBrush, {B2(), A2i(), B2i(), C2i(), OneOf2()});
@@ -328,11 +327,11 @@ void SameAxis() {
 
 void GeneralImageOfB() {
     SideSlope = Slope(CornerA(), CornerB());
-    AxisPoint1X = (AxisY - Z[A]) / SideSlope + X[A];
+    AxisPoint1X = (AxisY - P[A].z) / SideSlope + P[A].x;
     ImageSideSlope = Slope(OneOf2(), A1());
     const Pt b = Meet(CornerB(), DirectionSlope, OneOf2(), ImageSideSlope);
-    X[GeneralBImage] = b.x;
-    Y[GeneralBImage] = b.y;
+    P[GeneralBImage].x = b.x;
+    P[GeneralBImage].y = b.y;
     d.Line(ThickPen(Green), CornerB(), GeneralB1());
     d.Path(ThinPen(Red), {CornerA(), OneOf2(), GeneralB1()});
     Select(ColorBrush(White));
@@ -343,7 +342,7 @@ void GeneralImageOfB() {
 
 void PointTwoOnAxis() {
     OtherSideSlope = Slope(CornerC(), CornerB());
-    AxisPoint2X = (AxisY - Z[C]) / OtherSideSlope + X[C];
+    AxisPoint2X = (AxisY - P[C].z) / OtherSideSlope + P[C].x;
     d.Path(ThinPen(Red), {CornerC(), Pt{AxisPoint2X, AxisY}, GeneralB1()});
     d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{AxisPoint2X, AxisY}, GeneralB1(), CornerC()});
     DigitLabels({{{AxisPoint2X, AxisY}, 0, -21, "2"}});
@@ -352,8 +351,8 @@ void PointTwoOnAxis() {
 void GeneralImageOfC() {
     OtherImageSlope = Slope({AxisPoint2X, AxisY}, GeneralB1());
     const Pt generalCImage = Meet(CornerC(), DirectionSlope, {AxisPoint2X, AxisY}, OtherImageSlope);
-    X[GeneralCImage] = generalCImage.x;
-    Y[GeneralCImage] = generalCImage.y;
+    P[GeneralCImage].x = generalCImage.x;
+    P[GeneralCImage].y = generalCImage.y;
     d.Line(ThickPen(Green), CornerC(), GeneralC1());
     d.Dots(ThinPen(DarkBlue), NoBrush, {GeneralC1(), CornerC()});
     ItalicLetters({{GeneralC1(), 7, -12, "C'"}});
@@ -368,7 +367,7 @@ void GeneralImageTriangle() {
 
 void PointDAndImage() {
     // D: the point of AB at C's height, and its image.
-    const Pt pointD = {(Z[C] - Z[A]) / SideSlope + X[A], Z[C]};
+    const Pt pointD = {(P[C].z - P[A].z) / SideSlope + P[A].x, P[C].z};
     const Pt pointD1 = Meet(pointD, DirectionSlope, A1(), ImageSideSlope);
     d.Line(ThickPen(Red), pointD, CornerC());
     d.Line(ThickPen(Red), GeneralC1(), pointD1);
@@ -378,16 +377,16 @@ void PointDAndImage() {
 }
 
 void PointsEFAndImages() {
-    Z[E] = 0.6 * Z[C] + 0.4 * Z[B];
-    X[E] = (Z[E] - Z[A]) / SideSlope + X[A];
-    X[F] = (Z[E] - Z[C]) / OtherSideSlope + X[C];
-    const Pt e = {X[E], Z[E]}, f = {X[F], Z[E]};
+    P[E].z = 0.6 * P[C].z + 0.4 * P[B].z;
+    P[E].x = (P[E].z - P[A].z) / SideSlope + P[A].x;
+    P[F].x = (P[E].z - P[C].z) / OtherSideSlope + P[C].x;
+    const Pt e = {P[E].x, P[E].z}, f = {P[F].x, P[E].z};
     const Pt e1 = Meet(e, DirectionSlope, GeneralB1(), ImageSideSlope);
     const Pt f1 = Meet(f, DirectionSlope, GeneralB1(), OtherImageSlope);
-    X[EImage] = e1.x;
-    Y[EImage] = e1.y;
-    X[FImage] = f1.x;
-    Y[FImage] = f1.y;
+    P[EImage].x = e1.x;
+    P[EImage].y = e1.y;
+    P[FImage].x = f1.x;
+    P[FImage].y = f1.y;
     d.Line(ThickPen(Red), e, f);
     d.Line(ThickPen(Red), f1, e1);
     d.Line(ThickPen(Green), e, e1);

@@ -7,6 +7,7 @@
 // for the constructions), step 4 the summary; steps 5-9 only count on.
 #include "chapters/ch13/exercise13_9.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <utility>
 
@@ -16,7 +17,7 @@ short ChosenBox = 0, PairedBox = 0;
 namespace {
 
 // The page's texts, frames and boxes at their design places, scaled when drawn.
-const Drawing Page(DesignUnits);
+const View Page(DesignUnits);
 
 constexpr int StepCount = 10;
 

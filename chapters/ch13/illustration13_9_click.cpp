@@ -11,11 +11,12 @@
 // test is strict: a point on a border is outside.
 #include "chapters/ch13/exercise13_9.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
 // The stage boxes and their texts at free design points.
-const Drawing Page(DesignUnits);
+const View Page(DesignUnits);
 
 // ------------------------------------------------------------ stage boxes
 // The fonts of the stage texts: I20 italic, N20, N19, N17 upright, S20 the
@@ -209,8 +210,8 @@ void DrawStageBox(int question, const Stage& stage, int mode, int b) {
             if (p.font != font) continue;
             if (!made) SelectStageFont(font);
             made = true;
-            const Pt at = MovedByPixels(Page.At({p.x, base}), ShiftBy(0, 0, 0, 0, p.shift).Truncated().Pixels(), 0);
-            Label(at.x, at.y, 0, p.dy, p.text);
+            const double shift = ShiftBy(0, 0, 0, 0, p.shift).Truncated().Pixels();
+            Page.NudgedByPixels(shift, 0).Label({p.x, base}, 0, p.dy, p.text);
         }
         if (made) ReleaseFont();
     }

@@ -3,21 +3,15 @@
 // drawing call, so the pictures do not depend on the answers: the same
 // picture each time, scaled with the window.
 #include <cmath>
-#include <vector>
 
 #include "chapters/ch13/exercise13_9.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
 // The construction drawn in design units, scaled when drawn.
-const Drawing d(DesignUnits);
-
-void Polygon5(std::initializer_list<Pt> pts) {
-    std::vector<POINT> corners;
-    for (const Pt& p : pts) corners.push_back(d.PixelPoint(p));
-    DrawPolygon(corners.data(), static_cast<int>(corners.size()));
-}
+const View d(DesignUnits);
 
 // A group of labels in one font, in black: each at its point plus an offset.
 struct Tag {
@@ -29,8 +23,7 @@ void TagsAt(double h, FontFace face, FontStyle style, std::initializer_list<Tag>
     SelectTextColour(BlackText);
     LabelFont(h, face, style);
     for (const Tag& t : tags) {
-        const Pt at = d.At(t.at + Pt{t.dx, t.dy});
-        Label(at.x, at.y, 0, 0, t.text);
+        d.Label(t.at + Pt{t.dx, t.dy}, 0, 0, t.text);
     }
     ReleaseFont();
 }
@@ -63,8 +56,8 @@ void Pentagon() {
     d.Path({d2, p3, c1});
     Select(ThickPen(DarkBlue));
     Select(ButtonBrush);
-    Polygon5({a2, b2, c2, d2, e2});
-    Polygon5({a1, b1, c1, d1, e1});
+    d.Polygon({a2, b2, c2, d2, e2});
+    d.Polygon({a1, b1, c1, d1, e1});
     Select(ThickPen(Green));
     d.Line(e2, e1);
     d.Line(d2, d1);
@@ -194,8 +187,7 @@ void CylinderSection() {
     // The section, sampled in device pixels about the scaled centre (the
     // same ellipse as in design units on every 4:3 window, without their
     // whole-unit steps).
-    DrawPointPath(
-        EllipsePoints(d.At(c2).x, d.At(c2).y, d.Length(Distance(c2, four2)), d.Length(Distance(c2, five2)), kb2, 500));
+    d.TiltedEllipse(c2, Distance(c2, four2), Distance(c2, five2), kb2, 500);
     Select(AxisPen);
     d.Line(Pt{328, top - 10}, Pt{328, c1.y + R + 10});
     d.Line(Pt{328 - R - 10, c1.y}, Pt{328 + R + 10, c1.y});
