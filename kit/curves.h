@@ -25,7 +25,7 @@ enum ArcEnds : int {
 
 // The arc of the ellipse of radii rx, ry about (cx, cy) between the slopes
 // k1 and k2, in the pen in force; k1 = k2 with FirstToFirst is the whole
-// outline (EllipseOutline of kit/drawing.h).  Returns the crossings of the
+// outline (EllipseOutline of kit/device_words.h).  Returns the crossings of the
 // k2 diameter with the ellipse.
 Crossings DrawEllipseArcBetweenSlopes(double cx, double cy, double rx, double ry, double k1, double k2, int which);
 // The same for the circle of radius r.  Returns the vector of length r along

@@ -25,9 +25,15 @@
 //                    names, right-angle marks, sight arrows
 //   text_page.h      text pages: font heights, lines, titles, band shifts and
 //                    the pieces set into lines (read its head first)
+//   geometry.h       slopes, where lines meet, points along lines,
+//                    distances: computation on design numbers, nothing drawn
+//   device_words.h   the free routines over device points, the words of the
+//                    chapters still to be converted to views
+//   label_runs.h     a drawing's labels made of runs in different fonts
 //   drawing.h        the drafting vocabulary of the constructions: Drawing,
 //                    a construction's own table of points in design units
-//                    (included by the illustrations that draw through it)
+//                    (included by the illustrations that draw through it,
+//                    with the three headers above)
 #pragma once
 
 #include "platform/win.h"

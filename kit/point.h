@@ -18,8 +18,6 @@ constexpr Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
 constexpr Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
 constexpr Pt operator*(Pt a, double k) { return {a.x * k, a.y * k}; }
 constexpr Pt operator/(Pt a, double k) { return {a.x / k, a.y / k}; }
-// The point halfway between a and b.
-constexpr Pt Midpoint(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
 // Enables a routine over a contiguous container of POINTs (a C array,
 // std::array, std::vector), read through std::data and std::size.

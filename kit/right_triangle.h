@@ -1,7 +1,7 @@
 // Figures of the right-triangle method and of metric constructions on a
 // two-view drawing: the coordinate-difference label (delta glyph and
 // letter) and the point at a distance along a slope (the right-angle sign
-// is RightAngleSign of kit/drawing.h).  Positions are device pixels; sizes and
+// is RightAngleSign of kit/device_words.h).  Positions are device pixels; sizes and
 // offsets are design units, scaled here by ScaleX across and ScaleY down.
 #pragma once
 

@@ -1,0 +1,52 @@
+// The geometry of the constructions: roots and angles, slopes, where two
+// lines meet, points along a line, distances and midpoints, and (through
+// kit/solvers.h) the crossings of lines, circles and conics.  Everything
+// here computes on numbers and points in whatever units its arguments are
+// in (a construction's design units, as a rule) and draws nothing.
+#pragma once
+
+#include <cmath>
+
+#include "kit/device.h"
+#include "kit/point.h"
+#include "kit/solvers.h"
+
+// --------------------------------------------------- roots, angles in degrees
+// The square root of q, or 0 where rounding has left q a little below zero
+// (or q is not a number): the half chord of a circle that a line only just
+// touches.
+inline double ClampedRoot(double q) { return std::sqrt(std::fmax(0.0, q)); }
+// The half chord of a circle of radius r cut by a line at distance d from
+// its centre: ClampedRoot(r * r - d * d).
+inline double HalfChordAt(double r, double d) { return ClampedRoot(r * r - d * d); }
+// An angle in degrees in radians: degrees * Pi / 180.
+inline double Radians(double degrees) { return degrees * Pi / 180; }
+
+// ---------------------------------------------------------- slopes, crossings
+// dy/dx from the first point to the second, in whatever units both are.  An
+// upright line has an infinite slope (signed as dy is; NaN for two equal
+// points), which Meet takes as the upright line.
+inline double Slope(double x1, double y1, double x2, double y2) { return Quotient(y2 - y1, x2 - x1); }
+inline double Slope(Pt a, Pt b) { return Quotient(b.y - a.y, b.x - a.x); }
+// Where the line through a of slope ka meets the line through b of slope kb
+// (IntersectLines); an upright line, of infinite slope, meets the other at
+// its own x.
+Pt Meet(Pt a, double ka, Pt b, double kb);
+// The foot of the perpendicular from p on the line through `through` of
+// slope k: where that line meets the normal through p (Meet).
+Pt PerpendicularFoot(Pt p, Pt through, double k);
+
+// -------------------------------------------------------- points along a line
+// The point of the line through `through` of slope k whose x is x.
+inline Pt PointAtX(Pt through, double k, double x) { return {x, through.y + k * (x - through.x)}; }
+// The point of the line through `through` of slope k whose y is y.
+inline Pt PointAtY(Pt through, double k, double y) { return {through.x + (y - through.y) / k, y}; }
+// The point a + t (b - a) for any t (0.5 the midpoint, 1.3 beyond b), each
+// coordinate a.x + t * (b.x - a.x).
+inline Pt PointAt(Pt a, Pt b, double t) { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
+// The point halfway between a and b.
+constexpr Pt Midpoint(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+// ------------------------------------------------------------------ distances
+// The distance between two points, in their units.
+inline double Distance(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
