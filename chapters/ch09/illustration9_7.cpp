@@ -331,14 +331,14 @@ void SectionPointCleared() {
     if (CurrentPoint < 19) {
         ++CurrentPoint;
         BaseAngle -= AngleStep;
-        GoToStep(StepIndex - 1);
+        GoToStep(NextSectionPoint);
     }
 }
 
 void TruncatedPointCleared() {
     ClearPoint();
     if (CurrentPoint < 14) {
-        GoToStep(StepIndex - 1);
+        GoToStep(NextSectionPoint);
         BaseAngle += AngleStep;
         ++CurrentPoint;
     }

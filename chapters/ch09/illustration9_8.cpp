@@ -437,7 +437,7 @@ void InnerGeneratorLinksErased() {
     plan.Dots(ThinPen(Red), ColorBrush(White), {n.onDirectrix}, 2);
     if (InnerGenerator < 6) {
         ++InnerGenerator;
-        GoToStep(StepIndex - 1);
+        GoToStep(InnerGeneratorNewView);
     }
 }
 
@@ -582,7 +582,7 @@ void BackLinksErased() {
     RestoreFigure(s);
     if (BackPoint < 6) {
         ++BackPoint;
-        GoToStep(StepIndex - 1);
+        GoToStep(BackPointCarriedBack);
     }
 }
 

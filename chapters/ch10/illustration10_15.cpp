@@ -340,7 +340,7 @@ void LevelPlaneTrace() {
         // points stored end one index lower.
         CommonPoints = 0;
         --LastCurvePoint;
-        GoToStep(13);
+        GoToStep(FinalCurve);
         return;
     }
     X[Common1] = auxBaseOnBase.a.x, Y[Common1] = auxBaseOnBase.a.y;
@@ -413,7 +413,7 @@ void PassErased() {
     if (PointB.y - PlaneSpacing > PlaneY) {
         PlaneY += PlaneSpacing;
         ++LastCurvePoint;
-        GoToStep(4);
+        GoToStep(LevelPlaneTrace);
     }
 }
 

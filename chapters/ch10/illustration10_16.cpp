@@ -323,13 +323,15 @@ void EndLinksErased() {
     FinishedShown = 0;
 }
 
+void FinishedPictureAlone();
+
 void LevelPlaneCut() {
     Y[Level] += PlaneSpacing;
     ++CurvePoint;
     CommonPoints = CurvePoint > LastCurvePoint ? 0 : CutAt(Y[Level]);
     if (CommonPoints == 0) {
         // The base circle misses the base: the whole line, now.
-        GoToStep(14);
+        GoToStep(FinishedPictureAlone);
         FinalCurve();
         return;
     }
@@ -415,7 +417,7 @@ void PassErased() {
     }
     LabelsOfSet(VertexLabels | FrontLabels);
     FinishedShown = 0;
-    GoToStep(4);
+    GoToStep(LevelPlaneCut);
 }
 
 void FinishedPictureAlone() {
@@ -426,7 +428,7 @@ void FinishedPictureAlone() {
         Text10_16Page1();
         DrawFigure();
         FinalCurve();
-        GoToStep(14);
+        HoldStep();
     }
 }
 
@@ -434,7 +436,7 @@ void FinishedPictureAlone() {
 const StepRoutine Steps[] = {
     GivenConeAndSpheroid, EndPointsFront, EndPointsPlan, EndLinksErased, LevelPlaneCut, AuxiliaryConeFront,
     AuxiliaryBaseCircle, BasesCross, CommonBasePointsFront, CommonGeneratorFront, CurvePointFront, CurvePointPlan,
-    PassErased, FinishedPictureAlone, FinishedPictureAlone
+    PassErased, FinishedPictureAlone
 };
 // clang-format on
 

@@ -153,6 +153,8 @@ void TouchingRoots(double e, double f, double g, std::array<double, 4>& roots, i
 // The level line across both views at the level y.
 void LevelLine(double y) { Front.Line(Pt{LevelLineLeft, y}, Pt{LevelLineRight, y}); }
 
+void LevelSectionCircles();
+
 // Step 7: the plane painted over, the figure again, and the cycle test.
 void PaintOverPlane() {
     Select(ThickPen(White));
@@ -181,7 +183,7 @@ void PaintOverPlane() {
     // are written again over their own ink.
     PlanLevelLabels();
     FrontLevelLabels();
-    if (PlanesShown < CyclePlanes) GoToStep(4);
+    if (PlanesShown < CyclePlanes) GoToStep(LevelSectionCircles);
 }
 
 // The eleven dashes of the hidden part of the line: on which branch, from
@@ -330,6 +332,8 @@ void LevelSectionCircles() {
     Front.Dots({SectionCentre}, 2);
 }
 
+void TouchingLevel();
+
 void LevelCirclesCross() {
     if (LevelCirclesMeet()) {
         Plan.Set(LevelPoint1, LevelCut.a);
@@ -338,7 +342,7 @@ void LevelCirclesCross() {
         Plan.Dots(ThinPen(Red), ColorBrush(Red), {LevelPoint1, LevelPoint2}, 2);
         PlaneHasPoints10_3 = true;
     } else {
-        GoToStep(8);
+        GoToStep(TouchingLevel);
         PaintOverPlane();
     }
 }

@@ -407,7 +407,7 @@ void LevelErased() {
     FrontPoints();
     if (PlanesShown < CyclePlanes - 1) {
         ++PlanesShown;
-        GoToStep(12);
+        GoToStep(LevelSectionTriangle);
     }
 }
 

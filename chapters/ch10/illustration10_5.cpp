@@ -329,7 +329,7 @@ void NextLevelPlane() {
         PlaneK = k + 2;
         PlaneLevel -= PlaneSpacing;
         Z[PlaneK] = PlaneLevel;
-        GoToStep(4);
+        GoToStep(LevelPlane);
     }
 }
 

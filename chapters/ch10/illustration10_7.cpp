@@ -419,7 +419,7 @@ void LevelErased() {
     RedrawFigureAndProfile();
     SectionSampleDots(PlaneI, false);
     if (PlaneI < CoarsePlanes) {
-        GoToStep(11);
+        GoToStep(LevelPlane);
         ++PlaneI;
     }
 }

@@ -336,7 +336,7 @@ void EraseLevelKeepPoints() {
     d.Dots({{RibTopEndX, TopY}}, 3);
     d.Dots({{ContourEndX, ContourEndY}}, 3);
     d.Dots({{ContourEndX, AxisY}}, 3);
-    if (ContourEndY - PlaneSpacing - 1 > PlaneLevel) GoToStep(4);
+    if (ContourEndY - PlaneSpacing - 1 > PlaneLevel) GoToStep(NextLevelPlane);
 }
 
 void LineOfIntersection() {

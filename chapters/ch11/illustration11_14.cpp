@@ -199,7 +199,7 @@ void NextDivision() {
     Text11_14Page2();
     if (CurrentDivision < 8) {
         ++CurrentDivision;
-        GoToStep(4);
+        GoToStep(GeneratorAtDivision);
     }
 }
 

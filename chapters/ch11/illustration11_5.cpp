@@ -263,7 +263,7 @@ void NextGenerator() {
     Text11_5Page1();
     if (CurrentGenerator < 11) {
         ++CurrentGenerator;
-        GoToStep(3);
+        GoToStep(GeneratorLinks);
     }
 }
 

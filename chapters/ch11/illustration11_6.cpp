@@ -219,7 +219,7 @@ void NextGenerator() {
     if (CurrentGenerator < 21) {
         ++CurrentGenerator;
         PreviousBasePoint = CurrentBasePoint;
-        GoToStep(3);
+        GoToStep(PlanOfGenerator);
     }
 }
 

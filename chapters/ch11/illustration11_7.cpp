@@ -224,7 +224,7 @@ void GeneratorMarks() {
     GeneratorTicks(NextGenerator);
     if (NextGenerator > 1) {
         --NextGenerator;
-        GoToStep(5);
+        HoldStep();
     }
 }
 
