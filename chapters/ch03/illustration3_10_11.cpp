@@ -193,13 +193,13 @@ void SectionPointsInFront() {
 
 void SectionPointInPlan() {
     using namespace PentagonScene;
-    const int k = Sections[StepIndex - 2];
+    const int k = Sections[StepRepeat()];
     // The link stands one device pixel right of the section point.
     Line(LinkPen, MovedByPixels(front.At(k), 1, 0), MovedByPixels(plan.At(k), 1, 0));
     Select(PointPen);
     MarkRight(plan, k);
     MarkRight(front, k);
-    PentagonSectionLabels(StepIndex - 1, StepIndex - 1);
+    PentagonSectionLabels(StepRepeat() + 1, StepRepeat() + 1);
 }
 
 void SectionInPlan() {

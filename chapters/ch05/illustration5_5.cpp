@@ -391,7 +391,7 @@ void CutPyramid() {
 
 void TurnedSectionPoint() {
     using namespace Pyramid;
-    const int k = StepIndex - 4;
+    const int k = StepRepeat() + 1;
     const double radius = Distance(SecF(k), Pivot());
     X[Turned[k - 1]] = PivotX - radius;
     RotationArc(radius, TraceSlope);
