@@ -556,7 +556,7 @@ void ProfileSegment() {
 void ProfileLinkOfAnEnd() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
-    const int i = StepIndex == 20 ? A : B;
+    const int i = StepRepeat() == 0 ? A : B;
     const double px3 = Y[i == A ? AProfile : BProfile];
     Select(ThickPen(Green));
     v.Path({Pt{X[i], Y[i]}, Pt{f.ox, Y[i]}, Pt{px3, f.oy}, Pt{px3, Z[i]}, Pt{X[i], Z[i]}});
@@ -583,8 +583,7 @@ const StepRoutine Steps[] = {
 }  // namespace
 
 void Illustration1_3() {
-    if (StepIndex == 22) return;
-    if (StepIndex == 0) SetUpPicture();
+    if (StepDue(Steps) == PointInTrihedral) SetUpPicture();
     RunStep(Steps);
 }
 

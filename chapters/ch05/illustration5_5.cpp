@@ -590,7 +590,7 @@ void PointsNineAndTenThenTurned() {
     Y[Nine] = HalfChordAt(CylinderRadius, CylinderX - X[Nine]);
     Radius9 = Distance(Pivot(), CylF(Nine));
     const Pt plan9 = FarPlan(X[Nine], Y[Nine]), plan10 = NearPlan(X[Nine], Y[Nine]);
-    if (StepIndex == 22) {
+    if (StepRepeat() == 0) {
         sheet.Line(ThinPen(Green), plan9, CylF(Nine));
         PointMark(plan10);
         PointMark(plan9, 1);

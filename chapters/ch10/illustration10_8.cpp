@@ -227,11 +227,13 @@ void RibTopPoints() {
     d.Dots({{ProfileAxis + RibHalfWidth, TopY}}, 3);
 }
 
+// Twice: the links drawn, then erased.
 void ContourEndLinks() {
-    Select(StepIndex == 2 ? ThinPen(DarkGreen) : ThinPen(White));
+    const bool erased = StepRepeat() > 0;
+    Select(erased ? ThinPen(White) : ThinPen(DarkGreen));
     d.Line(Pt{ContourEndX, ContourEndY}, Pt{ContourEndX, AxisY});
     d.Line(Pt{ContourEndX, ContourEndY}, Pt{ProfileAxis, ContourEndY});
-    if (StepIndex == 3) {
+    if (erased) {
         PlaneSpacing = (ContourEndY - TopY) / 15;
         PlaneLevel = TopY;
         // The white links cut the outlines they crossed.
