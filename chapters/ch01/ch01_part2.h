@@ -30,7 +30,7 @@ extern short ExerciseMode1_14;
 extern short Quiz1_14Selected, Quiz1_14Partner;
 // Left-button releases while ExerciseMode1_14 is above 0.
 void Quiz1_14Click(LPARAM lParam);
-// The score panel of question StepIndex (1..10); sets the mode to 2.
+// The score panel of the question on the screen (1..10); sets the mode to 2.
 void Quiz1_14Score();
 // One picture cell of question 10: highlight 0 white, 1 light yellow, any
 // other value keeps the selected brush; position 1..4.

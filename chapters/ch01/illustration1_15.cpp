@@ -171,19 +171,18 @@ void FirstPage() {
     DrawNextButton();
 }
 
+// The pages after the first in turn; the pages run round: the press after
+// the last page shows the first again.
 void LaterPage() {
+    const int page = StepRepeat() + 1;
     ClearScreen();
-    PrintPageLines(Pages[StepIndex]);
+    PrintPageLines(Pages[page]);
     DrawNextButton();
+    if (page == static_cast<int>(std::size(Pages)) - 1) GoToStep(FirstPage);
 }
 
 const StepRoutine Steps[] = {FirstPage, LaterPage, LaterPage, LaterPage, LaterPage};
 
 }  // namespace
 
-void Illustration1_15() {
-    // The pages run round: the press after the last page shows the first
-    // again.
-    if (StepIndex == static_cast<int>(std::size(Steps))) GoToStep(0);
-    RunStep(Steps);
-}
+void Illustration1_15() { RunStep(Steps); }

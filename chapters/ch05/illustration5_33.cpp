@@ -266,26 +266,27 @@ double Quiz5_33Points(int question, int* right, int* wrong) {
 int Quiz5_33Grade(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 4.7}); }
 
 void Illustration5_33() {
-    if (StepIndex == StepCount) return;
+    const int q = QuestionDue();
+    if (q > StepCount) return;
     // Every question is drawn in answering mode, however it was reached (a
     // key pressed while a score panel was shown included), so that its boxes
     // take ticks and its "готово" shows its panel.
-    if (StepIndex <= 5) ExerciseMode5_33 = 1;
+    if (q <= 6) ExerciseMode5_33 = 1;
     // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
-    switch (StepIndex) {
-    case 0:
+    switch (q) {
+    case 1:
         SetCaption("   5.33  Вопросы  и  упражнения");
         ClearScreen();
         PrepareAnswerSlots();
         ExerciseMode5_33 = 1;
         DrawQuestion1();
         break;
-    case 1: DrawQuestion2(); break;
-    case 2: DrawQuiz5_33Question3(); break;
-    case 3: DrawQuiz5_33Question4(); break;
-    case 4: DrawQuiz5_33Question5(); break;
-    case 5: DrawQuiz5_33Question6(); break;
-    case 6: DrawQuizSummary(); break;
+    case 2: DrawQuestion2(); break;
+    case 3: DrawQuiz5_33Question3(); break;
+    case 4: DrawQuiz5_33Question4(); break;
+    case 5: DrawQuiz5_33Question5(); break;
+    case 6: DrawQuiz5_33Question6(); break;
+    case 7: DrawQuizSummary(); break;
     default: break;
     }
     AdvanceStep();

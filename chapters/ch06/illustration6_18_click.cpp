@@ -51,8 +51,8 @@ void Quiz6_18Click(LPARAM position) {
         }
         return;
     }
-    if (ExerciseMode6_18 != 1 || StepIndex < 1 || StepIndex > 4) return;
-    const int task = StepIndex;
+    const int task = QuestionOnScreen();
+    if (ExerciseMode6_18 != 1 || task < 1 || task > 4) return;
     const int n = Quiz6_18Rows(task);
     const double bottomN = MatchRowTop[n] - 5 + MatchRowHeight;
     Select(ThinPen(DarkRed));
@@ -84,7 +84,7 @@ void Quiz6_18Click(LPARAM position) {
 // of every row that shows a wrong answer, then right rows, wrong rows and
 // points in one line at y 65; the exercise goes to mode 2.
 void Quiz6_18Score() {
-    const int task = StepIndex;
+    const int task = QuestionOnScreen();
     const int n = Quiz6_18Rows(task), first = Quiz6_18First(task);
     if (n == 0) return;
     int wrong = 0;

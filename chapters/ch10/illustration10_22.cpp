@@ -25,7 +25,9 @@ double CubeEndHour10_22 = 0, CubeEndMinute10_22 = 0, CubeEndSecond10_22 = 0;
 
 namespace {
 
-constexpr int StepCount = 3;
+// The game's presses: the size page, the net of the chosen cube, then
+// scrambled boards.
+enum Press { SizePage, Net, Scrambled, StepCount };
 constexpr double SecondsPerDay = 24 * 3600;
 constexpr const char* Title = "10.22  Кубик-головоломка";
 
@@ -128,7 +130,7 @@ void ChooseSize(double x, double y) {
     if (Inside(x, y, 210, 330, 260, 380)) CubeSize10_22 = 3;
     if (Inside(x, y, 370, 520, 230, 380)) CubeSize10_22 = 4;
     // A miss draws the size page again.
-    if (CubeSize10_22 == 0) GoToStep(0);
+    if (CubeSize10_22 == 0) GoToStep(SizePage);
 }
 
 void ShowHint() {
@@ -260,14 +262,14 @@ void Illustration10_22() {
     if (StepIndex < 0 || StepIndex >= StepCount) return;
     // A game: a key before a size is chosen leaves the step where it is.
     switch (StepIndex) {
-    case 0: DrawSizes(); break;
-    case 1:
+    case SizePage: DrawSizes(); break;
+    case Net:
         // A key on the size page before any size was chosen has no cube
         // to build: it is ignored, and the page keeps waiting.
         if (CubeSize10_22 < 2 || CubeSize10_22 > 4) return;
         ShowNet();
         break;
-    default: Scramble(); break;
+    case Scrambled: Scramble(); break;
     }
     AdvanceStep();
 }

@@ -236,19 +236,20 @@ void Quiz11_18DrawStageCard(int highlight, int position) {
 }
 
 void Illustration11_18() {
-    if (StepIndex >= StepCount) return;
+    const int q = QuestionDue();
+    if (q > StepCount) return;
     // A question drawn while a score panel is shown (a key pressed in mode
     // 2) must take answers again: drawing a question puts the exercise back
     // in answering mode.
-    if (StepIndex <= 4) ExerciseMode11_18 = 1;
+    if (q <= 5) ExerciseMode11_18 = 1;
     // An exercise: each question step first puts it back in answering mode.
-    switch (StepIndex) {
-    case 0: Quiz11_18Question1(); break;
-    case 1: Quiz11_18Question2(); break;
-    case 2: Quiz11_18Question3(); break;
-    case 3: Quiz11_18Question4(); break;
-    case 4: Quiz11_18Question5(); break;
-    case 5: Quiz11_18FinalPage(); break;
+    switch (q) {
+    case 1: Quiz11_18Question1(); break;
+    case 2: Quiz11_18Question2(); break;
+    case 3: Quiz11_18Question3(); break;
+    case 4: Quiz11_18Question4(); break;
+    case 5: Quiz11_18Question5(); break;
+    case 6: Quiz11_18FinalPage(); break;
     default: break;
     }
     AdvanceStep();
