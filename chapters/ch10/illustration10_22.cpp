@@ -259,7 +259,7 @@ void CubeGameHover(LPARAM lParam) {
 
 void Illustration10_22() {
     SetCaption(Title);
-    if (StepIndex < 0 || StepIndex >= StepCount) return;
+    if (StepIndex < SizePage || StepIndex >= StepCount) return;
     // A game: a key before a size is chosen leaves the step where it is.
     switch (StepIndex) {
     case SizePage: DrawSizes(); break;

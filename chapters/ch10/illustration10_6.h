@@ -57,5 +57,6 @@ void AllDots();
 void DrawFigure();
 }  // namespace ill10_6
 
-// Steps 18-21: the line of intersection, its visibility, the final picture.
-void Illustration10_6Line(int step);
+// The four presses of the line of intersection: the line, its visibility,
+// the outline's corrections, the final picture.
+void Illustration10_6Line();

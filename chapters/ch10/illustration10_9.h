@@ -89,5 +89,6 @@ void AllMarks(double r, Pen pen, Brush brush);
 // cone's plan outline broken where the dome covers it.
 void DrawFigure(int mode);
 }  // namespace ill10_9
-// Steps 30-31: the line of intersection and the final picture.
-void Illustration10_9Line(int step);
+// The two presses of the line of intersection: the line, then the final
+// picture.
+void Illustration10_9Line();
