@@ -385,6 +385,16 @@ template <int N>
 inline void RunStep(const StepRoutine (&steps)[N]) {
     RunStep(steps, N);
 }
+// The place of `step` in a step table (its first entry), for a jump made
+// before RunStep runs, outside any step: pages that run round start again
+// at their first (GoToStep(StepNumber(Steps, FirstPage))).  A step the
+// table lacks gives the table's count: no step runs.
+template <int N>
+inline int StepNumber(const StepRoutine (&steps)[N], StepRoutine step) {
+    for (int i = 0; i < N; ++i)
+        if (steps[i] == step) return i;
+    return N;
+}
 // The routine the next press runs (StepIndex's entry of the table), nullptr
 // once the table's steps are done: what an illustration does before RunStep
 // (clear the screen or not) is told by the step due.

@@ -1628,10 +1628,13 @@ TEST(KitSteps, StepsNamedByRoutineAreAskedOfTheRunningTable) {
         EXPECT_EQ(StepDue(steps), c.after < 8 ? steps[c.after] : nullptr) << "from " << c.before;
     }
     // Outside RunStep there is no running table: a jump by routine does
-    // nothing, and the table tells nothing.
+    // nothing, and the table tells nothing; a jump made there asks the
+    // table for the place of the routine's first entry.
     StepIndex = 2;
     GoToStep(Frame);
     EXPECT_EQ(StepIndex, 2);
+    EXPECT_EQ(StepNumber(steps, Frame), 1);
+    EXPECT_EQ(StepNumber(steps, Tell), 8);
     EXPECT_EQ(StepRepeat(), 0);
     EXPECT_FALSE(StepReached(Given));
     StepIndex = 0;

@@ -171,18 +171,20 @@ void FirstPage() {
     DrawNextButton();
 }
 
-// The pages after the first in turn; the pages run round: the press after
-// the last page shows the first again.
+// The pages after the first, one a press.
 void LaterPage() {
-    const int page = StepRepeat() + 1;
     ClearScreen();
-    PrintPageLines(Pages[page]);
+    PrintPageLines(Pages[StepRepeat() + 1]);
     DrawNextButton();
-    if (page == static_cast<int>(std::size(Pages)) - 1) GoToStep(FirstPage);
 }
 
 const StepRoutine Steps[] = {FirstPage, LaterPage, LaterPage, LaterPage, LaterPage};
 
 }  // namespace
 
-void Illustration1_15() { RunStep(Steps); }
+void Illustration1_15() {
+    // The pages run round: the press after the last page shows the first
+    // again.
+    if (!StepDue(Steps)) GoToStep(StepNumber(Steps, FirstPage));
+    RunStep(Steps);
+}

@@ -6,9 +6,10 @@
 // belong to both cones, and each meets the parallel in a point of the line.
 // Nine presses per plane until the base circle misses the base, then the
 // whole line in two branches.
-// Steps 4 to 12 run once a plane (step 12 goes back to step 4, nine passes);
-// when the base circle misses the base, step 4 draws the whole line and the
-// next press runs step 14.
+// The steps from LevelPlaneCut to PassErased run once a plane (PassErased
+// goes back to LevelPlaneCut, nine passes); when the base circle misses the
+// base, LevelPlaneCut draws the whole line and the next press shows the
+// finished picture alone.
 //
 // All values are design units, drawn through the figure's Drawing.
 #include "chapters/ch10/ch10_part2.h"

@@ -4,8 +4,10 @@
 // showing its section circles and, where they meet, two points; the
 // highest point comes from the level at which the cone's section touches
 // the cylinder; then the whole line from a fine pass, with its visibility.
-// Steps 4 to 7 run once for each of the nine planes (painting the plane
-// over goes back to step 4); a plane that gives no points ends at step 5.
+// The steps from LevelSectionCircles to LevelPaintedOver run once for each
+// of the nine planes (painting the plane over goes back to
+// LevelSectionCircles); a plane that gives no points ends at
+// LevelCirclesCross.
 #include <algorithm>
 
 #include "chapters/ch10/ch10.h"

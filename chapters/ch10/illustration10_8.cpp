@@ -5,8 +5,9 @@
 // (points of the ellipse in the front view) and the rib in a half circle
 // joined to two lines; fourteen planes are shown, then the whole line from
 // 129 levels, with the tip closed by a circular arc.
-// Steps 4 to 10 run once a plane (step 10 goes back to step 4 while the
-// next level lies above the contour's end).
+// The steps from NextLevelPlane to EraseLevelKeepPoints run once a plane
+// (EraseLevelKeepPoints goes back to NextLevelPlane while the next level
+// lies above the contour's end).
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
