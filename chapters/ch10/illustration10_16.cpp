@@ -433,11 +433,14 @@ void FinishedPictureAlone() {
     }
 }
 
+// PassErased always goes back to LevelPlaneCut, so no press reaches the
+// entry after it; LevelPlaneCut's last plane goes on to the finished
+// picture.
 // clang-format off
 const StepRoutine Steps[] = {
     GivenConeAndSpheroid, EndPointsFront, EndPointsPlan, EndLinksErased, LevelPlaneCut, AuxiliaryConeFront,
     AuxiliaryBaseCircle, BasesCross, CommonBasePointsFront, CommonGeneratorFront, CurvePointFront, CurvePointPlan,
-    PassErased, FinishedPictureAlone
+    PassErased, nullptr, FinishedPictureAlone
 };
 // clang-format on
 
