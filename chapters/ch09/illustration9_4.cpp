@@ -291,7 +291,7 @@ void Point4() {
 }
 
 void CapParallelOfLevel() {
-    const int level = (StepIndex - 9) / 2;
+    const int level = StepRepeat();
     if (level == 0) {
         CapLevelStep = 0.2 * (RimY - Z[P4]);
         CapLevelY = RimY - CapLevelStep;
@@ -307,7 +307,7 @@ void CapParallelOfLevel() {
 }
 
 void CapPointOfLevel() {
-    const int level = (StepIndex - 10) / 2;
+    const int level = StepRepeat();
     const int i = P5 + 2 * level;
     Z[i] = Z[i - 1];
     X[i] = MFrontalX(Z[i]);
