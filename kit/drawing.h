@@ -351,27 +351,51 @@ void SetCaption(const char* caption);
 // frame a press, a construction that takes one vertex a press) calls
 // HoldStep: RunStep then leaves StepIndex where it was.
 //
-// GoToStep(step): the next press runs `step`.  Inside a step RunStep runs,
+// GoToStep(step): the next press runs step `step`, an entry of the
+// illustration's own enum of its steps where it drives them by its own
+// switch over StepIndex (GoToStep(Given)).  Inside a step RunStep runs,
 // StepIndex becomes `step` when the step returns (instead of moving on by
-// one; it wins over HoldStep); outside RunStep (an illustration driven by
-// its own switch over StepIndex) StepIndex becomes `step` at once.
-// AdvanceStep: an illustration driven by its own switch moves on by one.
+// one; it wins over HoldStep); outside RunStep StepIndex becomes `step` at
+// once.  AdvanceStep: an illustration driven by its own switch moves on by
+// one.
+//
+// Inside a step RunStep runs, the table is asked by the step's routines:
+// GoToStep(routine): the next press runs the entry of the running table
+// that holds `routine` (GoToStep(TrueLength)): the nearest one at or before
+// the running entry, a press that goes back to repeat a group of steps;
+// where none is, the first after it, a press that skips ahead.  A routine
+// the table lacks runs no step next; outside RunStep it does nothing.
+// StepRepeat(): how many entries before the running one hold the running
+// routine, 0 at its first: which frame of an animation, which vertex of a
+// construction drawn one a press, a repeated entry draws.
+// StepReached(routine): whether an entry at or before the running one holds
+// `routine`: the construction has come to the part that starts with it.
 using StepRoutine = void (*)();
 void RunStep(const StepRoutine* steps, int count);
 void HoldStep();
 void GoToStep(int step);
+void GoToStep(StepRoutine step);
+int StepRepeat();
+bool StepReached(StepRoutine step);
 void AdvanceStep();
 template <int N>
 inline void RunStep(const StepRoutine (&steps)[N]) {
     RunStep(steps, N);
 }
-// The place of `step` in a step table, for GoToStep: a press that repeats
-// a step or skips ahead names the step it runs next
-// (GoToStep(StepNumber(Steps, Foot))).  A step the table lacks gives the
-// table's count: no step runs.
+// The place of `step` in a step table (its first entry), for a jump made
+// before RunStep runs, outside any step: pages that run round start again
+// at their first (GoToStep(StepNumber(Steps, FirstPage))).  A step the
+// table lacks gives the table's count: no step runs.
 template <int N>
 inline int StepNumber(const StepRoutine (&steps)[N], StepRoutine step) {
     for (int i = 0; i < N; ++i)
         if (steps[i] == step) return i;
     return N;
+}
+// The routine the next press runs (StepIndex's entry of the table), nullptr
+// once the table's steps are done: what an illustration does before RunStep
+// (clear the screen or not) is told by the step due.
+template <int N>
+inline StepRoutine StepDue(const StepRoutine (&steps)[N]) {
+    return StepIndex >= 0 && StepIndex < N ? steps[StepIndex] : nullptr;
 }

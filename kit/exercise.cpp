@@ -10,6 +10,10 @@
 #include "kit/text_page.h"
 #include "kit/widgets.h"
 
+// ------------------------------------------------------- the question shown
+int QuestionDue() { return StepIndex + 1; }
+int QuestionOnScreen() { return StepIndex; }
+
 ExerciseLayout Answers{};
 
 namespace {

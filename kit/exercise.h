@@ -12,6 +12,18 @@
 #include "kit/palette.h"
 #include "kit/point.h"
 
+// ------------------------------------------------------- the question shown
+// An exercise's pages come a press each: the press n draws the page of
+// question n + 1 (the first press question 1's), the press after the last
+// question the summary, and moves StepIndex on by one.  So while a question
+// is on the screen StepIndex is its number: a click and a score panel
+// answer that question.
+// QuestionDue(): the page the next press draws, by the number of its
+// question (the summary's is one past the last question's).
+// QuestionOnScreen(): the question on the screen (0 before the first page).
+int QuestionDue();
+int QuestionOnScreen();
+
 // ---------------------------------------------------------- exercise layout
 // Where an exercise page puts its answer boxes and pictures, in design
 // units, written by PrepareAnswerSlots (kit/random_layout.h); arrays from 1.

@@ -1690,6 +1690,76 @@ TEST(KitSteps, GoToStepNamesTheNextPress) {
     StepIndex = 0;
 }
 
+// Steps named by routine: a table with a repeated entry (Frame, at 1 and 3)
+// as an animation's has.  Each routine records what the running table tells
+// it; some jump.
+namespace {
+struct Told {
+    int repeat;
+    bool reachedSecondPart;
+};
+Told TellsOf = {-1, false};
+void Given();
+void Frame();
+void SecondPart();
+void Tell() { TellsOf = {StepRepeat(), StepReached(SecondPart)}; }
+void Given() { Tell(); }
+void Frame() { Tell(); }
+void BackToFrame() {
+    Tell();
+    GoToStep(Frame);
+}
+void SecondPart() {
+    Tell();
+    GoToStep(Given);
+}
+void SkipToSecondPart() { GoToStep(SecondPart); }
+void ToAStepNotInTheTable() { GoToStep(Tell); }
+}  // namespace
+
+TEST(KitSteps, StepsNamedByRoutineAreAskedOfTheRunningTable) {
+    const StepRoutine steps[] = {
+        Given, Frame, BackToFrame, Frame, BackToFrame, SkipToSecondPart, SecondPart, ToAStepNotInTheTable};
+    const struct Case {
+        short before;
+        Told told;
+        short after;
+        // clang-format off
+    } cases[] = {
+        {0, {0, false}, 1},  // no jump: on by one
+        {1, {0, false}, 2},  // the first Frame
+        {3, {1, false}, 4},  // the second Frame is its repeat 1
+        {2, {0, false}, 1},  // back to the Frame before it
+        {4, {1, false}, 3},  // back to the nearest Frame before it, not the first
+        {5, {-1, false}, 6}, // no entry before holds it: the first after
+        {6, {0, true}, 0},   // the second part reached; back to the only Given
+        {7, {-1, false}, 8}, // a routine the table lacks: no step runs next
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        StepIndex = c.before;
+        TellsOf = {-1, false};
+        RunStep(steps);
+        EXPECT_EQ(TellsOf.repeat, c.told.repeat) << "from " << c.before;
+        EXPECT_EQ(TellsOf.reachedSecondPart, c.told.reachedSecondPart) << "from " << c.before;
+        EXPECT_EQ(StepIndex, c.after) << "from " << c.before;
+        // The step due before RunStep is the entry StepIndex names; none
+        // past the table.
+        EXPECT_EQ(StepDue(steps), c.after < 8 ? steps[c.after] : nullptr) << "from " << c.before;
+    }
+    // Outside RunStep there is no running table: a jump by routine does
+    // nothing, and the table tells nothing; a jump made there asks the
+    // table for the place of the routine's first entry.
+    StepIndex = 2;
+    GoToStep(Frame);
+    EXPECT_EQ(StepIndex, 2);
+    EXPECT_EQ(StepNumber(steps, Frame), 1);
+    EXPECT_EQ(StepNumber(steps, Tell), 8);
+    EXPECT_EQ(StepRepeat(), 0);
+    EXPECT_FALSE(StepReached(Given));
+    StepIndex = 0;
+}
+
 // ------------------------------------------------- clipping and measuring
 // A clip made of a path drawn by kit words: the full-screen rectangle that
 // follows paints only inside it, and RemoveClip lets it paint everywhere.

@@ -34,7 +34,7 @@ namespace quiz1_14 {
 // place it was swapped with (0 before a swap); the clicks on the pictures
 // set them, a new page of question 10 and its score panel clear them.
 extern short Selected, Partner;
-// The score panel of question StepIndex (1..10); sets the mode to 2.
+// The score panel of the question on the screen (1..10); sets the mode to 2.
 void Score();
 // The drawings of the answer boxes of question q (2..9), drawing k in box k.
 void DrawDrawings(int question);

@@ -4,7 +4,7 @@
 // Step 0 draws question 1 (eight statements to tick), steps 1-8 questions
 // 2-9 (four or six small drawings in answer boxes), step 9 question 10 (four
 // axonometric pictures to put in place), step 10 the summary.  After the page
-// of question q is drawn StepIndex equals q, which is how the click handler
+// of question q is drawn QuestionOnScreen() is q, which is how the click handler
 // and the score panel know the question on the screen.
 #include <string>
 
@@ -196,15 +196,16 @@ double quiz1_14::Points(int question, int* right, int* wrong) {
 // An exercise keeps its own steps: each question page puts the exercise
 // back into answering mode, whatever mode the clicks on the panel left.
 void Illustration1_14() {
-    if (StepIndex == 11) return;
-    if (StepIndex == 0) {
+    const int q = QuestionDue();
+    if (q > 11) return;
+    if (q == 1) {
         DrawStatementsQuestion();
-    } else if (StepIndex <= 8) {
+    } else if (q <= 9) {
         // A question page always takes answers, also when a key moved on
         // from a score panel (mode 2) without the "готово" button.
         ExerciseMode1_14 = 1;
-        DrawBoxQuestion(StepIndex + 1);
-    } else if (StepIndex == 9) {
+        DrawBoxQuestion(q);
+    } else if (q == 10) {
         ExerciseMode1_14 = 1;
         DrawAxesQuestion();
     } else {

@@ -14,7 +14,7 @@
 namespace {
 
 void ClickBoxes(double x, double y) {
-    const int q = StepIndex;
+    const int q = QuestionOnScreen();
     if (q == 1) {
         ClickStatementRows(x, y, Answers.rowTop.data(), 8, 0);
     } else if (q == 2 || q == 3) {
@@ -89,7 +89,7 @@ void Quiz1_14Click(LPARAM lParam) {
         return;
     }
     if (ExerciseMode1_14 != 1) return;
-    if (StepIndex == 10) {
+    if (QuestionOnScreen() == 10) {
         ClickPictures(x, y);
     } else {
         ClickBoxes(x, y);

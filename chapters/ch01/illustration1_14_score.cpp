@@ -1,6 +1,6 @@
 // Illustration 1.14: the score panel of the question on the screen.
 //
-// Counts the ticks of question StepIndex against the answer key, puts a red
+// Counts the ticks of the question on the screen against the answer key, puts a red
 // "?" beside every wrongly ticked answer (or in every wrongly filled picture
 // cell of question 10), prints right answers, errors and points in one line
 // at y 65 over the page, and switches the exercise to mode 2, in which the
@@ -25,7 +25,7 @@ Pt QuestionMarkPosition(int question, int k) {
 }  // namespace
 
 void quiz1_14::Score() {
-    const int question = StepIndex;
+    const int question = QuestionOnScreen();
     int right = 0, wrong = 0;
     double points = 0;
     SelectTextColour(RedText);

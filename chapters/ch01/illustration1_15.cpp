@@ -171,9 +171,10 @@ void FirstPage() {
     DrawNextButton();
 }
 
+// The pages after the first, one a press.
 void LaterPage() {
     ClearScreen();
-    PrintPageLines(Pages[StepIndex]);
+    PrintPageLines(Pages[StepRepeat() + 1]);
     DrawNextButton();
 }
 
@@ -184,6 +185,6 @@ const StepRoutine Steps[] = {FirstPage, LaterPage, LaterPage, LaterPage, LaterPa
 void Illustration1_15() {
     // The pages run round: the press after the last page shows the first
     // again.
-    if (StepIndex == static_cast<int>(std::size(Steps))) GoToStep(0);
+    if (!StepDue(Steps)) GoToStep(StepNumber(Steps, FirstPage));
     RunStep(Steps);
 }

@@ -326,7 +326,7 @@ const StepRoutine Steps[] = {ProjectionOfPoint,      CompetingPoints,  PointOfTh
 
 // Every step ends with the device context's own pen selected.
 void Illustration1_2() {
-    if (StepIndex == 10) return;
+    if (!StepDue(Steps)) return;
     RunStep(Steps);
     Select(DefaultPen);
 }

@@ -555,7 +555,7 @@ void ProfileSegment() {
 void ProfileLinkOfAnEnd() {
     using namespace SegmentScene;
     const Quantities f = CurrentFrame();
-    const int i = StepIndex == 20 ? A : B;
+    const int i = StepRepeat() == 0 ? A : B;
     const double px3 = P[i == A ? AProfile : BProfile].y;
     Select(ThickPen(Green));
     v.Path({Pt{P[i].x, P[i].y}, Pt{f.ox, P[i].y}, Pt{px3, f.oy}, Pt{px3, P[i].z}, Pt{P[i].x, P[i].z}});
@@ -582,8 +582,7 @@ const StepRoutine Steps[] = {
 }  // namespace
 
 void Illustration1_3() {
-    if (StepIndex == 22) return;
-    if (StepIndex == 0) SetUpPicture();
+    if (StepDue(Steps) == PointInTrihedral) SetUpPicture();
     RunStep(Steps);
 }
 

@@ -88,10 +88,10 @@ void LineNames(int step) {
     }
 }
 
-// One step a plane of level (Levels[StepIndex]): the caption at the first,
-// the screen cleared before the others.
+// One step a plane of level (Levels[step], step the repeat of this step):
+// the caption at the first, the screen cleared before the others.
 void DrawLevelLine() {
-    const int step = StepIndex;
+    const int step = StepRepeat();
     if (step == 0) SetCaption("   1.8  Отрезки  частного  положения");
     else ClearScreen();
     const Level& lv = Levels[step];

@@ -292,10 +292,11 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-// Every step but the fourth starts on a clear screen.
+// Every step but the third page starts on a clear screen.
 void Illustration1_9() {
-    if (StepIndex == 6) return;
-    if (StepIndex != 3) ClearScreen();
+    const StepRoutine due = StepDue(Steps);
+    if (!due) return;
+    if (due != Text1_9Page3) ClearScreen();
     RunStep(Steps);
 }
 

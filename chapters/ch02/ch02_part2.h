@@ -82,7 +82,7 @@ extern short ExerciseMode2_18;
 // Every left-button release while ExerciseMode2_18 is above 0.
 void Quiz2_18Click(LPARAM lParam);
 namespace quiz2_18 {
-// The score panel of question StepIndex (1 to 5); sets the mode to 2.
+// The score panel of the question on the screen (1 to 5); sets the mode to 2.
 void Score();
 // The points the exercise showed last: those of the question just scored,
 // and in the summary those of the whole exercise.

@@ -273,10 +273,11 @@ void PlansOfAAndBByFrontalParallel() {
     Text2_17Page4(5);
 }
 
-// Steps 3-5: the parallels at 100, 80 and 40 units above the centre.
+// A press a ParallelOfStep: the parallels at 100, 80 and 40 units above the
+// centre.
 void ParallelOfStep() {
     static const double Heights[4] = {100, 80, 40, 0};
-    SphereParallel(Heights[StepIndex - 3]);
+    SphereParallel(Heights[StepRepeat()]);
 }
 
 // The equator (the parallel at height 0): its link and its frontal view.

@@ -4,7 +4,7 @@
 // Step 0 draws question 1 (eight statements to tick), step 1 question 2
 // (seven statements), steps 2-4 questions 3-5 (four or six small drawings in
 // answer boxes, see illustration2_18_drawings.cpp), step 5 the summary.
-// After the page of question q is drawn StepIndex equals q, which is how the
+// After the page of question q is drawn QuestionOnScreen() is q, which is how the
 // click handler and the score panel know the question on the screen.
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02_part2.h"
@@ -171,31 +171,32 @@ void Card2_18() {
 }
 
 void Illustration2_18() {
-    if (StepIndex == StepCount) return;
+    const int q = QuestionDue();
+    if (q > StepCount) return;
     // A question drawn while a score panel is shown (a key press in mode 2)
     // takes answers again: drawing a question puts the exercise back in
     // answering mode.
-    if (StepIndex >= 1 && StepIndex <= 4 && ExerciseMode2_18 > 0) ExerciseMode2_18 = 1;
+    if (q >= 2 && q <= 5 && ExerciseMode2_18 > 0) ExerciseMode2_18 = 1;
     // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
-    switch (StepIndex) {
-    case 0: DrawFirstQuestion(); break;
-    case 1: DrawSecondQuestion(); break;
-    case 2:
+    switch (q) {
+    case 1: DrawFirstQuestion(); break;
+    case 2: DrawSecondQuestion(); break;
+    case 3:
         ClearScreen();
         DrawAnswerSlots4();
         quiz2_18::DrawDrawings(3);
         break;
-    case 3:
+    case 4:
         ClearScreen();
         DrawAnswerSlots6();
         quiz2_18::DrawDrawings(4);
         break;
-    case 4:
+    case 5:
         ClearScreen();
         DrawAnswerSlots6();
         quiz2_18::DrawDrawings(5);
         break;
-    case 5: DrawSummary(); break;
+    case 6: DrawSummary(); break;
     }
     AdvanceStep();
 }

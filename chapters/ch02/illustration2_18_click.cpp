@@ -29,12 +29,13 @@ void Quiz2_18Click(LPARAM lParam) {
     }
     if (ExerciseMode2_18 != 1) return;
     // A click keeps its own switch: it is answered by the question on the screen, not run as a step.
-    switch (StepIndex) {
+    const int q = QuestionOnScreen();
+    switch (q) {
     case 1: ClickStatementRows(x, y, Answers.rowTop.data(), 8, quiz2_18::First[1]); break;
     case 2: ClickStatementRows(x, y, Answers.rowTop7.data(), 7, quiz2_18::First[2]); break;
     case 3: ClickAnswerSlots4(x, y, quiz2_18::First[3]); break;
     case 4:
-    case 5: ClickAnswerSlots6(x, y, quiz2_18::First[StepIndex]); break;
+    case 5: ClickAnswerSlots6(x, y, quiz2_18::First[q]); break;
     default: break;
     }
 }

@@ -1,6 +1,6 @@
 // Illustration 2.18: the score panel of the question on the screen.
 //
-// Counts the ticks of question StepIndex against the answer key, puts a red
+// Counts the ticks of the question on the screen against the answer key, puts a red
 // "?" beside every wrongly ticked answer, prints right answers, errors and
 // points in one line at y 65 over the page, and switches the exercise to
 // mode 2, in which the next "готово" moves on to the next question.  Nothing
@@ -22,7 +22,7 @@ Pt QuestionMarkPosition(int question, int k) {
 }  // namespace
 
 void quiz2_18::Score() {
-    const int question = StepIndex;
+    const int question = QuestionOnScreen();
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;

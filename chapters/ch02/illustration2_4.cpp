@@ -148,8 +148,8 @@ void AuxiliaryLineBF() {
     Text2_4Page2();
 }
 
-// Steps 2-16: the runs of the vertices, five steps each.
-void VertexRuns() { VertexRunStep(Runs[(StepIndex - 2) / 5], (StepIndex - 2) % 5); }
+// The runs of the vertices, five presses each.
+void VertexRuns() { VertexRunStep(Runs[StepRepeat() / 5], StepRepeat() % 5); }
 
 void CompletedPolygon() {
     front.Line(OutlinePen, F, E);

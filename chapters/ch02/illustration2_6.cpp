@@ -817,10 +817,10 @@ void HorizontalThroughABInPlanThenNext() {
     sheet.Line(LinkPen, Pt{X[k], Y[k]}, Pt{X[k], Z[k]});
     sheet.Dots(MarkPen, NoBrush, {{X[k], Z[k]}});
     sheet.Dots({Pt{X[k], Y[k]}}, 3);
-    // Steps 29 and 30 again for the next horizontal, five in all.
+    // This step and the one before again for the next horizontal, five in all.
     if (RepeatJ < 5) {
         RepeatJ++;
-        GoToStep(29);
+        GoToStep(HorizontalThroughABInFront);
     }
 }
 

@@ -132,9 +132,9 @@ void ErasePreviousPoint() {
     plan.LineAcross(AxisPen, AxisY);
 }
 
-// Problem 1, steps 1-9, three a vertex: vertex i of the triangle through
+// Problem 1, three presses a vertex (the steps repeated for each): vertex i of the triangle through
 // the horizontal that meets the frontal trace at the auxiliary point i + 1.
-int VertexOfStep() { return (StepIndex - 1) / 3; }
+int VertexOfStep() { return StepRepeat(); }
 
 void HorizontalThroughVertex() {
     const int i = VertexOfStep(), v = A + i, a = Aux1 + i;
@@ -162,15 +162,15 @@ void VertexOnHorizontal() {
     plan.Labels(21, Times, Italic, {HorizontalNames[i]});
 }
 
-// Problem 3, steps 19-36: one point of the circle a press, the previous
-// construction painted over first (step 37 only paints over the last one).
+// Problem 3: one point of the circle a press, the previous construction
+// painted over first (ErasePreviousPoint alone paints over the last one).
 void PointOfCircle() {
-    if (StepIndex >= 20) {
+    if (StepRepeat() > 0) {
         ErasePreviousPoint();
         PointK++;
     }
     const int k = PointK;
-    const double theta = (StepIndex - 19) * AngleStep;
+    const double theta = StepRepeat() * AngleStep;
     plan.Set(k, plan.Stored(CircleCentre) + CircleRadius * Pt{std::cos(theta), std::sin(theta)});
     plan.Set(FrontalFoot, X[TracesMeet] + (Y[k] - AxisY) / HorizontalTraceSlope, Y[k]);
     Z[FrontalFoot] = AxisY;

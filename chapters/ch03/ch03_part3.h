@@ -23,7 +23,7 @@ void Illustration3_17();
 // Every left-button release while ExerciseMode3_17 is above 0.
 void Quiz3_17Click(LPARAM lParam);
 namespace quiz3_17 {
-// The score panel of question StepIndex (1 to 5); sets the mode to 2.
+// The score panel of the question on the screen (1 to 5); sets the mode to 2.
 void Score();
 // The answer key: question q (1 to 5) uses the entries of AnswerFlags
 // First[q] .. First[q] + Count[q] - 1, answer k of

@@ -183,13 +183,13 @@ void SectionPointsInFront() {
 
 void SectionPointInPlan() {
     using namespace PentagonScene;
-    const int k = Sections[StepIndex - 2];
+    const int k = Sections[StepRepeat()];
     // The link stands one device pixel right of the section point.
     TwoViewLink(LinkPen, front.NudgedByPixels(1, 0), plan.NudgedByPixels(1, 0), k);
     Select(PointPen);
     MarkRight(plan, k);
     MarkRight(front, k);
-    PentagonSectionLabels(StepIndex - 1, StepIndex - 1);
+    PentagonSectionLabels(StepRepeat() + 1, StepRepeat() + 1);
 }
 
 void SectionInPlan() {

@@ -4,7 +4,7 @@
 // Step 0 draws question 1 (six statements to tick), steps 1 and 2 questions
 // 2 and 3 (six small drawings each), steps 3 and 4 questions 4 and 5 (four
 // drawings each, see illustration3_17_drawings*.cpp), step 5 the summary.
-// After the page of question q is drawn StepIndex equals q, which is how the
+// After the page of question q is drawn QuestionOnScreen() is q, which is how the
 // click handler and the score panel know the question on the screen.
 #include "chapters/ch03/ch03_part3.h"
 #include "kit/drawing.h"
@@ -91,35 +91,36 @@ double quiz3_17::Points(int question, int* right, int* wrong) {
 int quiz3_17::Mark(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 4.7}); }
 
 void Illustration3_17() {
-    if (StepIndex == StepCount) return;
+    const int q = QuestionDue();
+    if (q > StepCount) return;
     // A question drawn while a score panel is shown (a key press in mode 2)
     // takes answers again: drawing a question puts the exercise back in
     // answering mode.
-    if (StepIndex >= 1 && StepIndex <= 4 && ExerciseMode3_17 > 0) ExerciseMode3_17 = 1;
+    if (q >= 2 && q <= 5 && ExerciseMode3_17 > 0) ExerciseMode3_17 = 1;
     // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
-    switch (StepIndex) {
-    case 0: DrawQuestion1(); break;
-    case 1:
+    switch (q) {
+    case 1: DrawQuestion1(); break;
+    case 2:
         ClearScreen();
         DrawAnswerSlots6();
         quiz3_17::DrawQuestion2();
         break;
-    case 2:
+    case 3:
         ClearScreen();
         DrawAnswerSlots6();
         quiz3_17::DrawQuestion3();
         break;
-    case 3:
+    case 4:
         ClearScreen();
         DrawAnswerSlots4();
         quiz3_17::DrawQuestion4();
         break;
-    case 4:
+    case 5:
         ClearScreen();
         DrawAnswerSlots4();
         quiz3_17::DrawQuestion5();
         break;
-    case 5: DrawSummary(); break;
+    case 6: DrawSummary(); break;
     }
     AdvanceStep();
 }

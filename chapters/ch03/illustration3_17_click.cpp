@@ -27,12 +27,13 @@ void Quiz3_17Click(LPARAM lParam) {
     }
     if (ExerciseMode3_17 != 1) return;
     // A click keeps its own switch: it is answered by the question on the screen, not run as a step.
-    switch (StepIndex) {
+    const int q = QuestionOnScreen();
+    switch (q) {
     case 1: ClickStatementRows(x, y, Answers.rowTop6.data(), 6, quiz3_17::First[1]); break;
     case 2:
-    case 3: ClickAnswerSlots6(x, y, quiz3_17::First[StepIndex]); break;
+    case 3: ClickAnswerSlots6(x, y, quiz3_17::First[q]); break;
     case 4:
-    case 5: ClickAnswerSlots4(x, y, quiz3_17::First[StepIndex]); break;
+    case 5: ClickAnswerSlots4(x, y, quiz3_17::First[q]); break;
     default: break;
     }
 }

@@ -21,7 +21,8 @@ short MoveCount = 0;
 
 namespace {
 
-constexpr int StepCount = 2;
+// The game's presses: the size page, then the board of the chosen size.
+enum Press { SizePage, Board, StepCount };
 constexpr int SecondsPerDay = 24 * 3600;
 
 // The tops of the size buttons for the sizes 3 to 7, design units.
@@ -228,7 +229,8 @@ void DrawTileBoard(int n) {
 void Game3_18Click(LPARAM lParam) {
     MouseX = (short)LOWORD(lParam);
     MouseY = (short)HIWORD(lParam);
-    if (ExerciseMode3_18 == 1 && StepIndex == 1) {
+    // While the size page waits for a choice, the next press is the board's.
+    if (ExerciseMode3_18 == 1 && StepIndex == Board) {
         ChooseSize(MouseX, MouseY);
     } else if (ExerciseMode3_18 == 2) {
         MoveTile(MouseX, MouseY);
@@ -239,7 +241,7 @@ void Game3_18Click(LPARAM lParam) {
 // a size has been chosen, so the step stays where it is until then.
 void Illustration3_18() {
     if (StepIndex == StepCount) return;
-    if (StepIndex == 0) {
+    if (StepIndex == SizePage) {
         DrawSizePage();
     } else {
         // A key on the size page before any size was chosen has no board to

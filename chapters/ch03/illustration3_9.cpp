@@ -168,7 +168,7 @@ void BaseVertices() {
 
 void SectionVertexByFrontal() {
     // The frontal line of the plane through one vertex of the section.
-    const SectionVertex& s = Section[StepIndex - 2];
+    const SectionVertex& s = Section[StepRepeat()];
     const int v = s.vertex, h = s.frontalOnH;
     Select(FrontalLinePen);
     Plan.Line(v, h);

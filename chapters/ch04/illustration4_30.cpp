@@ -4,7 +4,7 @@
 // Step 0 draws question 1 (seven statements to tick), steps 1 to 7 questions
 // 2 to 8 (four small drawings each, see illustration4_30_drawings.cpp), step
 // 8 the summary, step 9 nothing.  While question q is on the screen
-// StepIndex equals q, which is how the click handler and the score panel
+// QuestionOnScreen() is q, which is how the click handler and the score panel
 // know the question shown.
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
@@ -174,17 +174,18 @@ double quiz4_30::Points(int question, int* right, int* wrong) {
 int quiz4_30::Grade(double score) { return MarkOf(score, {1.9, 2.85, 3.85, 4.7}); }
 
 void Illustration4_30() {
-    if (StepIndex == StepCount) return;
+    const int q = QuestionDue();
+    if (q > StepCount) return;
     // A question drawn while a score panel is shown (a key press in mode 2)
     // takes answers again: drawing a question puts the exercise back in
     // answering mode.
-    if (StepIndex >= 1 && StepIndex <= 7 && ExerciseMode4_30 > 0) ExerciseMode4_30 = 1;
+    if (q >= 2 && q <= 8 && ExerciseMode4_30 > 0) ExerciseMode4_30 = 1;
     // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
-    switch (StepIndex) {
-    case 0: DrawStatementsQuestion(); break;
-    case 8: DrawQuizSummary(); break;
-    case 9: break;
-    default: DrawQuestion(StepIndex + 1); break;
+    switch (q) {
+    case 1: DrawStatementsQuestion(); break;
+    case 9: DrawQuizSummary(); break;
+    case 10: break;
+    default: DrawQuestion(q); break;
     }
     AdvanceStep();
 }

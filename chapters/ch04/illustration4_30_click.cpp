@@ -26,8 +26,9 @@ void Quiz4_30Click(LPARAM lParam) {
         return;
     }
     if (ExerciseMode4_30 != 1) return;
-    if (StepIndex == 1) ClickStatementRows(x, y, Answers.rowTop.data(), 7, quiz4_30::First[1]);
-    else if (StepIndex >= 2 && StepIndex <= 8) ClickAnswerSlots4(x, y, quiz4_30::First[StepIndex]);
+    const int q = QuestionOnScreen();
+    if (q == 1) ClickStatementRows(x, y, Answers.rowTop.data(), 7, quiz4_30::First[1]);
+    else if (q >= 2 && q <= 8) ClickAnswerSlots4(x, y, quiz4_30::First[q]);
 }
 
 // The score panel of the question on the screen: a red "?" beside every
@@ -35,7 +36,7 @@ void Quiz4_30Click(LPARAM lParam) {
 // at y 65 over the page; the exercise goes to mode 2, in which the next
 // "готово" moves on.  Nothing is erased first.
 void quiz4_30::Score() {
-    const int question = StepIndex;
+    const int question = QuestionOnScreen();
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;

@@ -350,8 +350,12 @@ void Given() {
     PlaneStep(0, 0);
 }
 
-// Steps 1-29: step k of plane n at step 10 n + k.
-void NextPlaneStep() { PlaneStep(StepIndex / 10, StepIndex % 10); }
+// Step k of plane n at the press 10 n + k of the three planes' thirty (the
+// first, plane 0's step 0, is Given's).
+void NextPlaneStep() {
+    const int press = StepRepeat() + 1;
+    PlaneStep(press / 10, press % 10);
+}
 
 void ProjectingPlaneStep() {
     ProjectingPlane();

@@ -266,26 +266,27 @@ double quiz5_33::Points(int question, int* right, int* wrong) {
 int quiz5_33::Grade(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 4.7}); }
 
 void Illustration5_33() {
-    if (StepIndex == StepCount) return;
+    const int q = QuestionDue();
+    if (q > StepCount) return;
     // Every question is drawn in answering mode, however it was reached (a
     // key pressed while a score panel was shown included), so that its boxes
     // take ticks and its "готово" shows its panel.
-    if (StepIndex <= 5) ExerciseMode5_33 = 1;
+    if (q <= 6) ExerciseMode5_33 = 1;
     // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
-    switch (StepIndex) {
-    case 0:
+    switch (q) {
+    case 1:
         SetCaption("   5.33  Вопросы  и  упражнения");
         ClearScreen();
         PrepareAnswerSlots();
         ExerciseMode5_33 = 1;
         DrawQuestion1();
         break;
-    case 1: DrawQuestion2(); break;
-    case 2: quiz5_33::DrawQuestion3(); break;
-    case 3: quiz5_33::DrawQuestion4(); break;
-    case 4: quiz5_33::DrawQuestion5(); break;
-    case 5: quiz5_33::DrawQuestion6(); break;
-    case 6: DrawQuizSummary(); break;
+    case 2: DrawQuestion2(); break;
+    case 3: quiz5_33::DrawQuestion3(); break;
+    case 4: quiz5_33::DrawQuestion4(); break;
+    case 5: quiz5_33::DrawQuestion5(); break;
+    case 6: quiz5_33::DrawQuestion6(); break;
+    case 7: DrawQuizSummary(); break;
     default: break;
     }
     AdvanceStep();

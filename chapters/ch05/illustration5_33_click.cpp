@@ -26,9 +26,10 @@ void Quiz5_33Click(LPARAM lParam) {
         return;
     }
     if (ExerciseMode5_33 != 1) return;
-    if (StepIndex == 1) {
+    const int q = QuestionOnScreen();
+    if (q == 1) {
         ClickStatementRows(x, y, Answers.rowTop.data(), 8, 1);
-    } else if (StepIndex == 2) {
+    } else if (q == 2) {
         // The tick squares of question 2 stand at design x 415.
         const double left = 415;
         for (int k = 1; k <= 4; ++k) {
@@ -36,8 +37,8 @@ void Quiz5_33Click(LPARAM lParam) {
             if (InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight))
                 ToggleAnswer(8 + k, 420, top + 9);
         }
-    } else if (StepIndex >= 3 && StepIndex <= 6) {
-        ClickAnswerSlots4(x, y, quiz5_33::First(StepIndex));
+    } else if (q >= 3 && q <= 6) {
+        ClickAnswerSlots4(x, y, quiz5_33::First(q));
     }
 }
 
@@ -46,7 +47,7 @@ void Quiz5_33Click(LPARAM lParam) {
 // at y 65 over the page; the exercise goes to mode 2, in which the next
 // "готово" moves on.  Nothing is erased first.
 void quiz5_33::Score() {
-    const int question = StepIndex;
+    const int question = QuestionOnScreen();
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);
     int right = 0, wrong = 0;

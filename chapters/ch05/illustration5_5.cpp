@@ -391,7 +391,7 @@ void CutPyramid() {
 
 void TurnedSectionPoint() {
     using namespace Pyramid;
-    const int k = StepIndex - 4;
+    const int k = StepRepeat() + 1;
     const double radius = Distance(SecF(k), Pivot());
     X[Turned[k - 1]] = PivotX - radius;
     RotationArc(radius, TraceSlope);
@@ -590,7 +590,7 @@ void PointsNineAndTenThenTurned() {
     Y[Nine] = HalfChordAt(CylinderRadius, CylinderX - X[Nine]);
     Radius9 = Distance(Pivot(), CylF(Nine));
     const Pt plan9 = FarPlan(X[Nine], Y[Nine]), plan10 = NearPlan(X[Nine], Y[Nine]);
-    if (StepIndex == 22) {
+    if (StepRepeat() == 0) {
         sheet.Line(ThinPen(Green), plan9, CylF(Nine));
         PointMark(plan10);
         PointMark(plan9, 1);

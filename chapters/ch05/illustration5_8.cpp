@@ -334,14 +334,16 @@ void GivenCircle() {
     Text5_8Page3();
 }
 
-// Steps 6-41: the restoring cycles, six phases of the first (6-11), then
-// five of each further cycle.
+// The restoring cycles, a press a phase: six phases of the first (its
+// phase 0 the coincided point alone), then five of each further cycle.
 void CycleStep() {
-    const int s = StepIndex;
-    const int cycle = s < 12 ? 0 : 1 + (s - 12) / 5;
-    const int phase = s < 12 ? s - 6 : (s - 12) % 5 + 1;
-    if (s == 6 || (s >= 12 && phase == 1)) ComputeCycle(cycle);
-    if (s == 6) RedDots(plan, {KCoincided});
+    constexpr int FirstCyclePresses = 6;
+    const int press = StepRepeat();
+    const bool first = press < FirstCyclePresses;
+    const int cycle = first ? 0 : 1 + (press - FirstCyclePresses) / 5;
+    const int phase = first ? press : (press - FirstCyclePresses) % 5 + 1;
+    if (press == 0 || (!first && phase == 1)) ComputeCycle(cycle);
+    if (press == 0) RedDots(plan, {KCoincided});
     else CyclePhase(cycle, phase);
 }
 

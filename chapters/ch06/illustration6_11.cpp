@@ -249,7 +249,7 @@ void NewPlanTrace() {
 }
 
 void NewPlansOfMThenN() {
-    const int p = StepIndex == 6 ? A : C;
+    const int p = StepRepeat() == 0 ? A : C;
     for (int i : {p, p + 1}) {
         NewAxisFootOf[i] = Meet(SFront, -1 / SlopeFrontTrace, FrontOf(i), SlopeFrontTrace);
         NewPlanOf[i] = LineCircleCrossing(NewAxisFootOf[i], PlanY[i] - O.y, NewAxisFootOf[i], SlopeFrontTrace, true);

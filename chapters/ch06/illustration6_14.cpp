@@ -64,9 +64,9 @@ void Given() {
         Views.Line(ThickPen(DarkBlue), PlanView[e], PlanView[e + 1]);
     }
 }
-// The picture of steps 8 and 11: the axes, the given lines, the edge view
+// The picture ViewsRedrawn draws twice: the axes, the given lines, the edge view
 // of Σ, m'2 and n'2 (and, with `withA`, a''1 and a'2), P in three views and
-// every label.
+// every label; with a''1 and a'2 the second time.
 void ViewsPicture(bool withA) {
     Views.ProjectionAxis(AxisY, 360);
     Views.Line(ThinPen(Black), X1Start, X1End);
@@ -293,7 +293,7 @@ void NewPlanViews() {
 
 void ViewsRedrawn() {
     ClearScreen();
-    ViewsPicture(StepIndex == 11);
+    ViewsPicture(StepRepeat() > 0);
     Text6_14Page1();
     Text6_14Page2();
 }

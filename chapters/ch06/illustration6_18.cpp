@@ -247,7 +247,7 @@ void FirstTask() {
     DrawTask(1);
 }
 
-void NextTask() { DrawTask(StepIndex + 1); }
+void NextTask() { DrawTask(QuestionDue()); }
 
 const StepRoutine Steps[] = {FirstTask, NextTask, NextTask, NextTask, Summary};
 

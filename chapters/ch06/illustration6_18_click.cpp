@@ -51,8 +51,8 @@ void Quiz6_18Click(LPARAM position) {
         }
         return;
     }
-    if (ExerciseMode6_18 != 1 || StepIndex < 1 || StepIndex > 4) return;
-    const int task = StepIndex;
+    const int task = QuestionOnScreen();
+    if (ExerciseMode6_18 != 1 || task < 1 || task > 4) return;
     const int n = quiz6_18::Rows(task);
     const double bottomN = MatchRowTop[n] - 5 + MatchRowHeight;
     Select(ThinPen(DarkRed));
@@ -84,7 +84,7 @@ void Quiz6_18Click(LPARAM position) {
 // of every row that shows a wrong answer, then right rows, wrong rows and
 // points in one line at y 65; the exercise goes to mode 2.
 void quiz6_18::Score() {
-    const int task = StepIndex;
+    const int task = QuestionOnScreen();
     const int n = quiz6_18::Rows(task), first = quiz6_18::First(task);
     if (n == 0) return;
     int wrong = 0;

@@ -429,6 +429,6 @@ static_assert(StepCount == std::size(Steps));
 
 void Illustration6_3() {
     // Every step starts on the white brush.
-    if (StepIndex != StepCount) Select(ColorBrush(White));
+    if (StepDue(Steps)) Select(ColorBrush(White));
     RunStep(Steps);
 }

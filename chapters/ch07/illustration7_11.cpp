@@ -178,7 +178,7 @@ void ClosedConchoid(int n, bool marks, Pen pen) {
     for (int i = 2; i <= 2 * n; ++i) PathTo(d.At(Q0 + i % (2 * n)));
 }
 
-// ------------------------------------- steps 9-28: the curve chord by chord
+// ----------------------------------- the curve chord by chord, Q_j a press
 // What the previous step drew and the next one erases: its thin ray (when
 // it drew one) and its thick segment.
 struct Drawn {
@@ -187,9 +187,8 @@ struct Drawn {
     Pt segmentFrom, segmentTo;
 } Previous;
 
-void ChordStep(int step) {
-    const int j = step - 8;  // the new conchoid point Q_j
-    const int i = j % 10;    // its circle point (none for j = 20)
+void ChordStep(int j) {
+    const int i = j % 10;  // its circle point (none for j = 20)
     const bool closing = j == 20;
     // Q_j: first points for j 1..9, the second point of P_0 for j 10, the
     // second points for j 11..19, Q_0 again for j 20.
@@ -207,15 +206,15 @@ void ChordStep(int step) {
     d.Line(Previous.segmentFrom, Previous.segmentTo);
     // What the erasing took from lines that stay.
     Select(ThinPen(Black));
-    if (step == 9) d.Line(Pt{0, PoleY}, Pt{420, PoleY});
-    if (step == 14) d.Line(CirclePole, d.Stored(Q0 + 5));
-    if (step == 19) d.Line(P0, Q0 + 10);
-    if (step == 24) d.Line(CirclePole, d.Stored(Q0 + 15));
+    if (j == 1) d.Line(Pt{0, PoleY}, Pt{420, PoleY});
+    if (j == 6) d.Line(CirclePole, d.Stored(Q0 + 5));
+    if (j == 11) d.Line(P0, Q0 + 10);
+    if (j == 16) d.Line(CirclePole, d.Stored(Q0 + 15));
 
     Drawn now = {};
     if (!closing) {
         // 2. The thin ray to the nearer of the circle point and Q_j.
-        const bool noRay = step == 13 || step == 14 || step == 18 || step == 22 || step == 23;
+        const bool noRay = j == 5 || j == 6 || j == 10 || j == 14 || j == 15;
         const double dp = std::hypot(p.x - PoleX, p.y - PoleY);
         const double dq = std::hypot(q.x - PoleX, q.y - PoleY);
         now.ray = !noRay;
@@ -232,12 +231,12 @@ void ChordStep(int step) {
     Select(ThickPen(Red));
     d.Line(Q0 + j - 1, Q0 + j);
     auto chord = [](int a) { d.Line(Q0 + a, Q0 + 1 + a); };
-    if (step >= 16 && step != 24 && step != 25) chord(6);
-    if (step == 24) {
+    if (j >= 8 && j != 16 && j != 17) chord(6);
+    if (j == 16) {
         chord(13);
         chord(14);
     }
-    if (step >= 25) chord(13);
+    if (j >= 17) chord(13);
     if (closing) d.Line(Q0 + 19, Q0);
     // 5. Marks at O, this step's points and the previous step's.
     Select(ThinPen(Red));
@@ -247,11 +246,11 @@ void ChordStep(int step) {
     d.Dots({q});
     const int previousCircle = (j - 1) % 10;
     d.Dots({P0 + previousCircle, Q0 + j - 1});
-    if (step == 25) d.Dot(Q0 + 7);
-    if (step == 26) d.Dots({Q0 + 7, Q0 + 8});
-    // Q_9 lies on the ray O P_9 that step 28 erases.
-    if (step == 27 || step == 28) d.Dot(Q0 + 9);
-    if (step == 27) d.Dot(Q0 + 8);
+    if (j == 17) d.Dot(Q0 + 7);
+    if (j == 18) d.Dots({Q0 + 7, Q0 + 8});
+    // Q_9 lies on the ray O P_9 that the press of Q_20 erases.
+    if (j == 19 || j == 20) d.Dot(Q0 + 9);
+    if (j == 19) d.Dot(Q0 + 8);
     Previous = now;
 }
 
@@ -546,8 +545,8 @@ void ConchoidOf40Points() {
     Text7_11Page2();
 }
 
-// Steps 9 to 28: one chord each.
-void NextChord() { ChordStep(StepIndex); }
+// One chord a press, Q_1 to Q_20.
+void NextChord() { ChordStep(StepRepeat() + 1); }
 
 // clang-format off
 const StepRoutine Steps[] = {

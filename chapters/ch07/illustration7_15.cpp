@@ -500,9 +500,10 @@ void FirstFocalPoint() {
     FocalLabels(1);
 }
 
-// Steps 4 to 9: the construction again with the points 1 to step - 2.
+// A press a FocalPoints: the construction again with the points 1 to n,
+// one more a press (FirstFocalPoint drew point 1).
 void FocalPoints() {
-    const int n = StepIndex - 2;
+    const int n = StepRepeat() + 2;
     ClearScreen();
     Axes1(false);
     Dimension(F1, 515, 510);
@@ -721,14 +722,14 @@ void PointBranch() {
     for (int k = 1; k <= 4; ++k) RedDot(Plane.At(P3[k]));
 }
 
-// Steps 22 to 33: a ray of the pencil through M2, then its point.
-void Ray() { RayStep((StepIndex - 20) / 2); }
-void RayPoint() { PointStep((StepIndex - 20) / 2); }
+// Six presses of two: a ray of the pencil through M2, then its point.
+void Ray() { RayStep(StepRepeat() + 1); }
+void RayPoint() { PointStep(StepRepeat() + 1); }
 
-// Steps 38 to 45: the lines from A and O through division k, then their
-// meeting point.
+// Four presses of two: the lines from A and O through division k, then
+// their meeting point.
 void DivisionLines() {
-    const int k = (StepIndex - 36) / 2;
+    const int k = StepRepeat() + 1;
     Select(ThickPen(Olive));
     Plane.Line(A3, OnMC(k));
     Plane.Line(O3, OnMB(k));
@@ -737,7 +738,7 @@ void DivisionLines() {
     Plane.Dots(ThinPen(Red), ColorBrush(White), {OnMB(k)});
 }
 void DivisionMeet() {
-    const int k = (StepIndex - 36) / 2;
+    const int k = StepRepeat() + 1;
     P3[k] = IntersectLines(A3, Slope(A3, OnMC(k)), O3, Slope(O3, OnMB(k)));
     RedDot(Plane.At(P3[k]));
 }

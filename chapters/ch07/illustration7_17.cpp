@@ -654,19 +654,20 @@ void FirstTicks() {
 
 void TicksOfTheNextPair() {
     // The ticks and sides of the next pair, on both sides of the axis.
-    const int left = StepIndex - 25, right = 11 - left;  // 3 and 8, 4 and 7, 5 and 6
+    const int pair = StepRepeat(), left = pair + 3, right = 11 - left;  // 3 and 8, 4 and 7, 5 and 6
     Select(ThickPen(Red));
     NonagonTick(left);
     NonagonTick(right);
     Select(ThickPen(DarkBlue));
     Figure.Line(V[left - 1], V[left]);
     Figure.Line(V[right + 1], V[right]);
-    if (StepIndex == 30) Figure.Line(V[5], V[6]);
+    // The last pair, 5 and 6, closes the side between them.
+    if (left == 5) Figure.Line(V[5], V[6]);
     for (int v : {left - 1, right + 1, left, right}) Figure.Dots(ThinPen(Red), ColorBrush(White), {V[v]});
     static const Named Offsets[3][2] = {{{{0, 0}, -15, -4, "3"}, {{0, 0}, 8, -4, "8"}},
                                         {{{0, 0}, -10, 3, "4"}, {{0, 0}, 3, 3, "7"}},
                                         {{{0, 0}, -3, 4, "5"}, {{0, 0}, -5, 4, "6"}}};
-    const Named* o = Offsets[StepIndex - 28];
+    const Named* o = Offsets[pair];
     PolygonNumbers({{V[left], o[0].dx, o[0].dy, o[0].text}, {V[right], o[1].dx, o[1].dy, o[1].text}});
 }
 

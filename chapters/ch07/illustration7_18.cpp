@@ -5,7 +5,7 @@
 // out), step 1 question 2 (three cut cones to be named), steps 2 and 3
 // questions 3 and 4 (four small drawings each, see
 // illustration7_18_pictures.cpp), step 4 the summary.  While question q is
-// on the screen StepIndex equals q, which is how the click handler and the
+// on the screen QuestionOnScreen() is q, which is how the click handler and the
 // score panel know the question shown.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
@@ -214,18 +214,19 @@ bool quiz7_18::IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
 int quiz7_18::Grade(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 4.75}); }
 
 void Illustration7_18() {
-    if (StepIndex == StepCount) return;
+    const int q = QuestionDue();
+    if (q > StepCount) return;
     // A question drawn while a score panel is shown (a key press in mode 2)
     // takes answers again: drawing a question puts the exercise back in
     // answering mode.
-    if (StepIndex >= 1 && StepIndex <= 3 && ExerciseMode7_18 > 0) ExerciseMode7_18 = 1;
+    if (q >= 2 && q <= 4 && ExerciseMode7_18 > 0) ExerciseMode7_18 = 1;
     // An exercise: each question step first puts it back in answering mode.
-    switch (StepIndex) {
-    case 0: Question1(); break;
-    case 1: Question2(); break;
-    case 2: DrawPictureQuestion(3); break;
-    case 3: DrawPictureQuestion(4); break;
-    case 4: Summary(); break;
+    switch (q) {
+    case 1: Question1(); break;
+    case 2: Question2(); break;
+    case 3: DrawPictureQuestion(3); break;
+    case 4: DrawPictureQuestion(4); break;
+    case 5: Summary(); break;
     }
     AdvanceStep();
 }

@@ -67,7 +67,7 @@ void Quiz7_18Click(LPARAM lParam) {
     MouseX = (short)LOWORD(lParam);
     MouseY = (short)HIWORD(lParam);
     if (ExerciseMode7_18 < 1) return;
-    const int question = StepIndex;
+    const int question = QuestionOnScreen();
     if (question < 1 || question > 4) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
@@ -100,7 +100,7 @@ void Quiz7_18Click(LPARAM lParam) {
 // y 65 over the page; the exercise goes to mode 2, in which the next
 // "готово" moves on.  Nothing is erased first.
 void quiz7_18::Score() {
-    const int question = StepIndex;
+    const int question = QuestionOnScreen();
     if (question < 1 || question > 4) return;
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);

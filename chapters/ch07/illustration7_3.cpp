@@ -286,7 +286,7 @@ void EllipsePointBuilt() {
     if (EllipsePointCount == 5) Theta = Radians(-87);
     if (EllipsePointCount == 10) Theta = Radians(-183);
     if (EllipsePointCount == 15) Theta = Radians(-267);
-    if (EllipsePointCount < 20) GoToStep(2);
+    if (EllipsePointCount < 20) GoToStep(RayAtTheNextAngle);
 }
 
 void EllipseThroughThePoints() {

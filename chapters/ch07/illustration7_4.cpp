@@ -310,8 +310,8 @@ void DivisionsLaidOff() {
     ReleaseFont();
 }
 
-// Steps 3 to 22: the circle rolled to division 1 to 20.
-void Roll() { RollingPosition(StepIndex - 2); }
+// A press a Roll: the circle rolled to division 1 to 20 in turn.
+void Roll() { RollingPosition(StepRepeat() + 1); }
 
 void Cycloid() {
     WhiteToRightEdge(0, 0, AxisY + 25);

@@ -353,27 +353,27 @@ void GuideDivisions() {
     RollingFrame = 1;
 }
 
-// The positions of the epicycloid come in groups: steps 13, 15, 23 and 25
-// send the next press back to step back + 1 until the rolling circle has
-// reached the group's last frame.
-void RepeatGroup(int lastFrame, int back) {
-    if (RollingFrame < lastFrame) GoToStep(back + 1);
+// The positions of the epicycloid come in groups: the last step of a group
+// sends the next press back to the group's frame before it until the
+// rolling circle has reached the group's last frame.
+void RepeatGroup(int lastFrame) {
+    if (RollingFrame < lastFrame) GoToStep(EpiFrame);
 }
 void Radii13() {
     EpiRadii();
-    RepeatGroup(7, 10);
+    RepeatGroup(7);
 }
 void Connection15() {
     EpiConnection();
-    RepeatGroup(10, 13);
+    RepeatGroup(10);
 }
 void Radii23() {
     EpiRadii();
-    RepeatGroup(17, 20);
+    RepeatGroup(17);
 }
 void Connection25() {
     EpiConnection();
-    RepeatGroup(20, 23);
+    RepeatGroup(20);
 }
 
 void EpiCurve() {

@@ -164,10 +164,10 @@ void FirstPoint() {
     plan.Line(plan.Stored(FirstDivision), OnBottom(FirstDivision));
 }
 
-// Steps 3 to 27: the point n = step - 2 of the helix, one division on and
-// one rise up; the point before goes back to the pen of the points placed.
+// A press a NextPoint: the point n of the helix (FirstPoint drew point 0),
+// one division on and one rise up; the point before goes back to the pen of the points placed.
 void NextPoint() {
-    const int n = StepIndex - 2, i = n % DivisionCount, prev = i == FirstDivision ? LastDivision : i - 1;
+    const int n = StepRepeat() + 1, i = n % DivisionCount, prev = i == FirstDivision ? LastDivision : i - 1;
     EraseLink(prev, n - 1);
     Select(ThinPen(DarkBlue));
     front.Dots({prev});

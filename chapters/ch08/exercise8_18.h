@@ -3,7 +3,7 @@
 //
 // The answers are the words of AnswerFlags: option k of question q owns the
 // entry quiz8_18::First[q] + k - 1 (0 nothing, 1 ticked, or struck out in
-// question 1).  While question q is on the screen StepIndex equals q.
+// question 1).  While question q is on the screen QuestionOnScreen() is q.
 #pragma once
 
 #include "chapters/ch08/ch08.h"

@@ -12,7 +12,25 @@
 
 namespace {
 
-constexpr int StepCount = 13;
+// The presses, named for what they draw.  A press that moves a generator
+// on returns before the step moves on, so that the next press moves it on
+// again.
+enum Press {
+    RightClosedHelicoid,
+    RightClosedGenerator,
+    HelicalParallel,
+    Parallels90And60,
+    Parallels60And30,
+    CoaxialCylinder,
+    ObliqueClosedHelicoid,
+    ObliqueClosedGenerator,
+    DirectorConeErased,
+    RightOpenHelicoid,
+    RightOpenGenerator,
+    ObliqueOpenHelicoid,
+    ObliqueOpenGenerator,
+    StepCount
+};
 
 
 // Both views are drawn in design units; the helices are kept as the whole
@@ -143,10 +161,11 @@ void ObliqueStanding() {
 
 void Illustration8_11() {
     if (StepIndex == StepCount) return;
-    // An animation that keeps its own switch: steps 9 and 10 repeat while the
-    // generator moves on, and then fall through into step 11 in the same press.
+    // An animation that keeps its own switch: the right open helicoid's
+    // generator moves on five positions a press, and its last press goes on
+    // to the oblique open helicoid.
     switch (StepIndex) {
-    case 0: {
+    case RightClosedHelicoid: {
         SetCaption("    8.11  Геликоиды");
         AxisX = 170;
         GeneratorLength = 120;
@@ -168,17 +187,17 @@ void Illustration8_11() {
         Text8_11Page1();
         break;
     }
-    case 1:
+    case RightClosedGenerator:
         Select(ThinPen(DarkBlue));
         ClosedGenerator(Position);
         if (ClosedCanAdvance(Position)) {
             ++Position;
-            GoToStep(0);
             Select(ThinPen(Red));
             ClosedGenerator(Position);
+            return;
         }
         break;
-    case 2: {
+    case HelicalParallel: {
         const int n = Helix(90, 0, 287, 2.5, OuterHelix, 0);
         Select(ThinPen(Red));
         d.EllipseOutline(PlanCentre(), 90);
@@ -186,9 +205,9 @@ void Illustration8_11() {
         Text8_11Page2();
         break;
     }
-    case 3:
-    case 4: {
-        const double r = StepIndex == 3 ? 90 : 60;
+    case Parallels90And60:
+    case Parallels60And30: {
+        const double r = StepIndex == Parallels90And60 ? 90 : 60;
         int n = Helix(r, 0, 287, 2.5, OuterHelix, 0);
         Select(ThinPen(DarkBlue));
         d.EllipseOutline(PlanCentre(), r);
@@ -199,7 +218,7 @@ void Illustration8_11() {
         DrawPointPath(OuterHelix.data(), n);
         break;
     }
-    case 5: {
+    case CoaxialCylinder: {
         Select(ThinPen(White));
         for (int j = 0; j <= 22; ++j) {
             const double y = 287 - 12.5 * j;
@@ -218,7 +237,7 @@ void Illustration8_11() {
         CentreDot();
         break;
     }
-    case 6: {
+    case ObliqueClosedHelicoid: {
         Oblique = true;
         GeneratorLength = 100;
         PlanCentreY = 454;
@@ -242,7 +261,7 @@ void Illustration8_11() {
         Text8_11Page3();
         break;
     }
-    case 7:
+    case ObliqueClosedGenerator:
         Select(ThinPen(DarkBlue));
         Select(ColorBrush(White));
         ClosedGenerator(Position);
@@ -250,13 +269,13 @@ void Illustration8_11() {
         DirectorGenerator(Position);
         if (ClosedCanAdvance(Position)) {
             ++Position;
-            GoToStep(6);
             Select(ThinPen(Red));
             ClosedGenerator(Position);
             DirectorGenerator(Position);
+            return;
         }
         break;
-    case 8:
+    case DirectorConeErased:
         Select(ThinPen(White));
         for (int j = 0; j <= 8; ++j) DirectorGenerator(-j);
         d.EllipseOutline(PlanCentre(), 60);
@@ -267,40 +286,37 @@ void Illustration8_11() {
         d.Dots({Pt{AxisX, 77.5}});
         Text8_11Page4();
         break;
-    case 9:
+    case RightOpenHelicoid:
         PlanCentreY = 429;
         Helix(120, -Pi / 6, 287, 2.5, OuterHelix, 0);
         Helix(60, 1.5 * Pi, 287, 2.5, InnerHelix, 0);
         OpenPicture(112);
         Text8_11Page5();
         break;
-    case 10:
+    case RightOpenGenerator:
         Select(ThinPen(DarkBlue));
         OpenGenerator(Position);
         if (Position + 5 <= 110) {
             Position += 5;
-            GoToStep(9);
             Select(ThinPen(Red));
             OpenGenerator(Position);
-            break;
+            return;
         }
         AdvanceStep();
         [[fallthrough]];
-    case 11:
+    case ObliqueOpenHelicoid:
         Helix(60, 1.5 * Pi, 207, 2.5, InnerHelix, 111);
         OpenPicture(111);
         Text8_11Page6();
         break;
-    case 12:
+    case ObliqueOpenGenerator:
         Select(ThinPen(DarkBlue));
         OpenGenerator(Position);
         if (Position < 110) {
             ++Position;
-            GoToStep(11);
             Select(ThinPen(Red));
             OpenGenerator(Position);
-        } else {
-            GoToStep(12);
+            return;
         }
         break;
     default: break;

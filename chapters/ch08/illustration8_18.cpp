@@ -5,7 +5,7 @@
 // 1, 3 and 4 questions 2, 4 and 5 (four small drawings each, see
 // illustration8_18_drawings.cpp), step 2 question 3 (names of the surface
 // drawn), step 5 question 6 (names of the surfaces of a part), step 6 the
-// summary.  While question q is on the screen StepIndex equals q, which is
+// summary.  While question q is on the screen QuestionOnScreen() is q, which is
 // how the click handler and the score panel know the question shown.
 #include "chapters/ch08/exercise8_18.h"
 #include "kit/drawing.h"
@@ -207,18 +207,19 @@ double quiz8_18::Points(int question, int* right, int* wrong) {
 int quiz8_18::Grade(double points) { return MarkOf(points, {1.9, 2.9, 3.9, 4.75}); }
 
 void Illustration8_18() {
-    if (StepIndex >= StepCount) return;
+    const int q = QuestionDue();
+    if (q > StepCount) return;
     // Drawing a question puts the exercise in answering mode, also when a key
     // moved on from a score panel: the new question takes answers and its
     // "готово" shows its own panel.
-    if (StepIndex <= 5) ExerciseMode8_18 = 1;
+    if (q <= 6) ExerciseMode8_18 = 1;
     // An exercise: each question step first puts it back in answering mode.
-    switch (StepIndex) {
-    case 0: Question1(); break;
-    case 2: Question3(); break;
-    case 5: Question6(); break;
-    case 6: Summary(); break;
-    default: DrawBoxesQuestion(StepIndex + 1); break;
+    switch (q) {
+    case 1: Question1(); break;
+    case 3: Question3(); break;
+    case 6: Question6(); break;
+    case 7: Summary(); break;
+    default: DrawBoxesQuestion(q); break;
     }
     AdvanceStep();
 }

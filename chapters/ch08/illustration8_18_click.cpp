@@ -55,7 +55,7 @@ void Quiz8_18Click(LPARAM lParam) {
     MouseX = (short)LOWORD(lParam);
     MouseY = (short)HIWORD(lParam);
     if (ExerciseMode8_18 < 1) return;
-    const int question = StepIndex;
+    const int question = QuestionOnScreen();
     if (question < 1 || question > 6) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
@@ -84,7 +84,7 @@ void Quiz8_18Click(LPARAM lParam) {
 // over the page; the exercise goes to mode 2, in which the next "готово"
 // moves on.  Nothing is erased first.
 void quiz8_18::Score() {
-    const int question = StepIndex;
+    const int question = QuestionOnScreen();
     if (question < 1 || question > 6) return;
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);

@@ -171,7 +171,7 @@ void NextPoint() {
     for (int k = 1; k <= i; ++k) TurnToMeridian(k);
     if (PointCounter < 8) {
         ++PointCounter;
-        GoToStep(StepIndex - 1);
+        GoToStep(TurnPoint);
     }
 }
 

@@ -281,9 +281,10 @@ void FirstParallel() {
     Text9_14Page4();
 }
 
-// Steps 5 to 8: the second to fifth parallel, the construction drawn again.
+// A press a NextParallel: the second to fifth parallel, the construction
+// drawn again.
 void NextParallel() {
-    const int k = Parallel2 + (StepIndex - 5);
+    const int k = Parallel2 + StepRepeat();
     ParallelPoints(k, ParallelRadius(k));
     ClearScreen();
     DrawGivenSolid();

@@ -222,7 +222,7 @@ void quiz9_15::MarkOption(Pen pen, int k) {
 }
 
 void quiz9_15::Score() {
-    const int q = StepIndex;
+    const int q = QuestionOnScreen();
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);
     switch (q) {
@@ -259,7 +259,7 @@ void Quiz9_15Click(LPARAM lParam) {
     if (ExerciseMode9_15 < 1) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
-    const int q = StepIndex;
+    const int q = QuestionOnScreen();
     if (q < 1 || q > 4) return;
     if (DoneButtonHit(x, y)) {
         PressDoneButton(782);

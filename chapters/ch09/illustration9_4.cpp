@@ -292,7 +292,7 @@ void Point4() {
 }
 
 void CapParallelOfLevel() {
-    const int level = (StepIndex - 9) / 2;
+    const int level = StepRepeat();
     if (level == 0) {
         CapLevelStep = 0.2 * (RimY - P[P4].z);
         CapLevelY = RimY - CapLevelStep;
@@ -308,7 +308,7 @@ void CapParallelOfLevel() {
 }
 
 void CapPointOfLevel() {
-    const int level = (StepIndex - 10) / 2;
+    const int level = StepRepeat();
     const int i = P5 + 2 * level;
     P[i].z = P[i - 1].z;
     P[i].x = MFrontalX(P[i].z);

@@ -122,33 +122,53 @@ void LabelsOfTraces() {
     d.Labels(21, Times, Regular, {FreeLabel{{0, 0}, 10, 175, "X"}});
 }
 
-// The figure as it stands after step s, drawn again where an erasing line
-// crossed it.
-void RedrawFigure(int s) {
+// The steps that tell how the figure stands.
+void TracePoint1Front();
+void NewAxisX1();
+void SectionPlanClean();
+void NewFrontalTrace();
+void ConeInNewView();
+void ConeNewViewLinks();
+void CentreLinesTurned();
+void SectionSegmentNew();
+void SectionEllipsePlan();
+void SectionFrontCurve();
+void ContourPointsFront();
+void FrontalLine1();
+void FrontalLine2();
+void FrontalLine3();
+
+// The figure as it stands after the running step, drawn again where an
+// erasing line crossed it.
+void RedrawFigure() {
     plan.ProjectionAxis(AxisY, AxisRight);
     FrontalTrace();
-    HorizontalTrace(s >= 2);
+    HorizontalTrace(StepReached(TracePoint1Front));
     ConeOutline();
-    if (s >= 1 && s <= 13) {
+    if (StepReached(NewAxisX1) && !StepReached(SectionPlanClean)) {
         Select(ThinPen(Black));
         Select(ColorBrush(Black));
         plan.Line(X1Start, X1End);
         plan.Path({SignOnX1, SignCorner, SignOnTrace});
     }
-    if (s >= 5 && s <= 13) plan.Line(ThickPen(DarkBlue), X1OnPlanTrace, NewTraceEnd);
-    if (s >= 7 && s <= 13) plan.Path(ThickPen(DarkBlue), {BaseStartNew, ApexNew, BaseEndNew, BaseStartNew});
+    if (StepReached(NewFrontalTrace) && !StepReached(SectionPlanClean))
+        plan.Line(ThickPen(DarkBlue), X1OnPlanTrace, NewTraceEnd);
+    if (StepReached(ConeInNewView) && !StepReached(SectionPlanClean))
+        plan.Path(ThickPen(DarkBlue), {BaseStartNew, ApexNew, BaseEndNew, BaseStartNew});
     Select(DashDotPen(Black));
-    if (s < 7 || s >= 8) FrontalAxisLine();
-    if (s < 8 || s >= 15) GivenCentreLines();
-    if (s >= 8 && s < 15) {
+    if (!StepReached(ConeInNewView) || StepReached(ConeNewViewLinks)) FrontalAxisLine();
+    if (!StepReached(ConeNewViewLinks) || StepReached(CentreLinesTurned)) GivenCentreLines();
+    if (StepReached(ConeNewViewLinks) && !StepReached(CentreLinesTurned)) {
         Select(DashDotPen(Black));
         TurnedCentreLines();
     }
-    if (s >= 8 && s <= 13) plan.Line(DashDotPen(Black), BaseCentreOnX1, ApexNew);
-    if (s >= 9 && s <= 13) plan.Line(ThickPen(Red), Point2New, Point3New);
+    if (StepReached(ConeNewViewLinks) && !StepReached(SectionPlanClean))
+        plan.Line(DashDotPen(Black), BaseCentreOnX1, ApexNew);
+    if (StepReached(SectionSegmentNew) && !StepReached(SectionPlanClean))
+        plan.Line(ThickPen(Red), Point2New, Point3New);
     Select(ThickPen(Red));
-    if (s >= 13) d.PointPath(SectionPlanPoints);
-    if (s >= 24) d.PointPath(SectionFront);
+    if (StepReached(SectionEllipsePlan)) d.PointPath(SectionPlanPoints);
+    if (StepReached(SectionFrontCurve)) d.PointPath(SectionFront);
 }
 
 // ---------------------------------------------- frontal lines of the plane
@@ -189,20 +209,21 @@ void FrontalLineRings(int k) {
     plan.Dots(ThinPen(Red), ColorBrush(White), {k + 1});
     front.Dots(ThinPen(Red), ColorBrush(White), {k + 1});
 }
-// The rings of the frontal lines and contour points shown after step s.
-void Rings(int s) {
-    if (s >= 16) {
+// The rings of the frontal lines and contour points shown after the running
+// step.
+void Rings() {
+    if (StepReached(ContourPointsFront)) {
         d.Dots(ThinPen(Red), ColorBrush(White), {SectionPlanPoints[10]});
         d.Dots(ThinPen(Red), ColorBrush(White), {SectionPlanPoints[121]});
         front.Dots(ThinPen(Red), ColorBrush(White), {ContourRight});
         front.Dots(ThinPen(Red), ColorBrush(White), {ContourLeft});
     }
-    if (s >= 18) FrontalLineRings(FrontalN1), FrontalLineRings(FrontalN2);
-    if (s >= 20) FrontalLineRings(FrontalN3), FrontalLineRings(FrontalN4);
-    if (s >= 22) FrontalLineRings(FrontalN5), FrontalLineRings(FrontalN6);
+    if (StepReached(FrontalLine1)) FrontalLineRings(FrontalN1), FrontalLineRings(FrontalN2);
+    if (StepReached(FrontalLine2)) FrontalLineRings(FrontalN3), FrontalLineRings(FrontalN4);
+    if (StepReached(FrontalLine3)) FrontalLineRings(FrontalN5), FrontalLineRings(FrontalN6);
 }
 
-// The frontal lines of step s (18, 20, 22) with the entries k, k + 2.
+// The frontal lines of FrontalLine1 to 3 with the entries k, k + 2.
 void ShowFrontalLines(int k, bool both) {
     for (int j = 0; j < 2; ++j) {
         const int e = k + 2 * j;
@@ -213,7 +234,7 @@ void ShowFrontalLines(int k, bool both) {
     FrontalLineRings(k);
     FrontalLineRings(k + 2);
 }
-void EraseFrontalLines(int k, bool both, int s) {
+void EraseFrontalLines(int k, bool both) {
     for (int j = 0; j < 2; ++j) {
         const int e = k + 2 * j;
         FrontalLineLines(e, both || j == 1, ThinPen(White), ThinPen(White));
@@ -222,8 +243,8 @@ void EraseFrontalLines(int k, bool both, int s) {
             plan.Dot(e, 2);
         }
     }
-    RedrawFigure(s);
-    Rings(s - 1);
+    RedrawFigure();
+    Rings();
 }
 
 }  // namespace
@@ -328,7 +349,6 @@ void NewFrontalTrace() {
 }
 
 void NewTraceClean() {
-    const int s = StepIndex;
     Select(ThinPen(White));
     Select(ColorBrush(White));
     front.Dot(Point1, 3);
@@ -337,7 +357,7 @@ void NewTraceClean() {
     plan.Line(Point1, Point1Foot);
     d.Line(front.Stored(Point1), plan.Stored(Point1));
     plan.Line(Point1Foot, Point1New);
-    RedrawFigure(s);
+    RedrawFigure();
     // The labels go in white, written over themselves.
     SelectTextColour(WhiteText);
     front.Labels(17, Times, Regular, {{Point1, -12, -15, "1''"}});
@@ -375,7 +395,6 @@ void ConeInNewView() {
 }
 
 void ConeNewViewLinks() {
-    const int s = StepIndex;
     Select(ThinPen(White));
     Select(ColorBrush(White));
     plan.Line(BaseDiameterStart, BaseStartNew);
@@ -386,7 +405,7 @@ void ConeNewViewLinks() {
     d.Line(Pt{ConeAxisX, AxisY}, Pt{ConeAxisX, BasePlanY});
     plan.Line(BaseCentreOnX1, ApexNew);
     d.Line(Pt{ConeAxisX, ApexFrontY}, Pt{ConeAxisX, AxisY});
-    RedrawFigure(s);
+    RedrawFigure();
 }
 
 void SectionSegmentNew() { plan.Line(ThickPen(Red), Point2New, Point3New); }
@@ -458,20 +477,18 @@ void SectionEllipsePlan() {
 }
 
 void SectionPlanClean() {
-    const int s = StepIndex;
     // The new projection's edge line ends on x 380 with a 2-pixel pen:
     // the clearing reaches a little past it.
     ClearUpToPage(AxisRight + 3, 0);
-    RedrawFigure(s);
+    RedrawFigure();
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{ConeAxisX, BasePlanY}}, 2);
     LabelsOfTraces();
 }
 
 void CentreLinesTurned() {
-    const int s = StepIndex;
     Select(ThinPen(White));
     TurnedCentreLines();
-    RedrawFigure(s);
+    RedrawFigure();
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{ConeAxisX, BasePlanY}}, 2);
 }
 
@@ -482,22 +499,20 @@ void ContourLinkLines() {
 }
 
 void ContourPointsFront() {
-    const int s = StepIndex;
     P[ContourRight].x = SectionPlanPoints[10].x;
     P[ContourRight].z = ApexFrontY - (P[ContourRight].x - ConeAxisX) * GeneratorSlope;
     P[ContourLeft].x = SectionPlanPoints[121].x;
     P[ContourLeft].z = ApexFrontY + (P[ContourLeft].x - ConeAxisX) * GeneratorSlope;
     Select(ThinPen(DarkGreen));
     ContourLinkLines();
-    Rings(s);
+    Rings();
 }
 
 void ContourLinks() {
-    const int s = StepIndex;
     Select(ThinPen(White));
     ContourLinkLines();
-    RedrawFigure(s);
-    Rings(s);
+    RedrawFigure();
+    Rings();
 }
 
 void FrontalLine1() {
@@ -506,10 +521,7 @@ void FrontalLine1() {
     ShowFrontalLines(FrontalN1, true);
 }
 
-void FrontalLine1Erased() {
-    const int s = StepIndex;
-    EraseFrontalLines(FrontalN1, true, s);
-}
+void FrontalLine1Erased() { EraseFrontalLines(FrontalN1, true); }
 
 void FrontalLine2() {
     StoreFrontalLine(138, FrontalN3);
@@ -517,10 +529,7 @@ void FrontalLine2() {
     ShowFrontalLines(FrontalN3, false);
 }
 
-void FrontalLine2Erased() {
-    const int s = StepIndex;
-    EraseFrontalLines(FrontalN3, false, s);
-}
+void FrontalLine2Erased() { EraseFrontalLines(FrontalN3, false); }
 
 void FrontalLine3() {
     StoreFrontalLine(93, FrontalN5);
@@ -528,13 +537,9 @@ void FrontalLine3() {
     ShowFrontalLines(FrontalN5, false);
 }
 
-void FrontalLine3Erased() {
-    const int s = StepIndex;
-    EraseFrontalLines(FrontalN5, false, s);
-}
+void FrontalLine3Erased() { EraseFrontalLines(FrontalN5, false); }
 
 void SectionFrontCurve() {
-    const int s = StepIndex;
     for (int j = 0; j < 201; ++j) {
         const FrontalLine f = FrontalLineAt(j);
         SectionFront[j] = {f.x, f.fy};
@@ -542,7 +547,7 @@ void SectionFrontCurve() {
     Select(ThickPen(Red));
     d.PointPath(SectionPlanPoints);
     d.PointPath(SectionFront);
-    Rings(s);
+    Rings();
 }
 
 void Result() {

@@ -109,7 +109,8 @@ const PointLabels Example2Labels[14] = {
 };
 // clang-format on
 
-bool SecondExample() { return StepIndex >= 6; }
+void GivenEllipticCylinder();
+bool SecondExample() { return StepReached(GivenEllipticCylinder); }
 // The first of the cycle's points, and the number it labels point j with.
 int FirstPoint() { return SecondExample() ? 1 : 0; }
 int PointNumber(int j) { return j - FirstPoint() + 1; }
@@ -328,14 +329,14 @@ void SectionPointCleared() {
     if (CurrentPoint < 19) {
         ++CurrentPoint;
         BaseAngle -= AngleStep;
-        GoToStep(StepIndex - 1);
+        GoToStep(NextSectionPoint);
     }
 }
 
 void TruncatedPointCleared() {
     ClearPoint();
     if (CurrentPoint < 14) {
-        GoToStep(StepIndex - 1);
+        GoToStep(NextSectionPoint);
         BaseAngle += AngleStep;
         ++CurrentPoint;
     }

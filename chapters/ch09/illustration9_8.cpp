@@ -167,12 +167,34 @@ void AxisXName() {
     plan.Labels(20, Times, Regular, {FreeLabel{{7, AxisY - 20}, 0, 0, "X"}});
 }
 
-// Everything drawn by the end of step s, drawn again where an erasing line
-// crossed it.
-void RestoreFigure(int s) {
+// The steps that tell how the figure stands.
+void NewAxisX1();
+void LeftContourGenerator();
+void LeftContourLinks();
+void LeftContourNewView();
+void LeftContourCrossing();
+void LeftEndGeneratorNewView();
+void RightContourLinks();
+void RightContourNewView();
+void RightContourCrossing();
+void RightEndGeneratorNewView();
+void DirectrixSegmentPlan();
+void InnerGeneratorNewView();
+void PlanePoint1Front();
+void NewPlaneTrace();
+void SectionPointsOnContours();
+void SectionPointsOnGenerators();
+void LeftContourPointCarriedBack();
+void LeftEndPointCarriedBack();
+void BackPointCarriedBack();
+void RightContourPointCarriedBack();
+
+// Everything drawn by the end of the running step, drawn again where an
+// erasing line crossed it.
+void RestoreFigure() {
     plan.ProjectionAxis(AxisY, AxisEndX);
     Select(ThickPen(DarkBlue));
-    if (s >= 1) plan.Line(TracesMeet, TracesMeetOnX1);
+    if (StepReached(NewAxisX1)) plan.Line(TracesMeet, TracesMeetOnX1);
     else plan.Line(TracesMeet, PlanTraceEnd);
     plan.EllipseOutline({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
     plan.Line(OnMajorAxis(LeftX), OnMajorAxis(RightX));
@@ -181,45 +203,48 @@ void RestoreFigure(int s) {
     plan.Line(Pt{LeftX, DirectrixFrontY}, OnAxisX(LeftX));
     plan.Line(Pt{RightX, DirectrixFrontY}, OnAxisX(RightX));
     ObliquesAndGenerators();
-    if (s >= 1) plan.Line(ThinPen(Black), X1End, X1Start);
-    if (s >= 2) plan.Line(ThickPen(DarkBlue), ContourLeftNew.nearFoot, ContourRightNew.farFoot);
+    if (StepReached(NewAxisX1)) plan.Line(ThinPen(Black), X1End, X1Start);
+    if (StepReached(LeftContourGenerator))
+        plan.Line(ThickPen(DarkBlue), ContourLeftNew.nearFoot, ContourRightNew.farFoot);
     Select(ThinPen(DarkBlue));
-    if (s >= 3) plan.Line(ContourLeft.far, ContourLeft.near);
-    if (s >= 4) {
-        if (s < 7) plan.Path({ContourLeftNew.farFoot, ContourLeftNew.onDirectrix, ContourLeftNew.nearFoot});
+    if (StepReached(LeftContourLinks)) plan.Line(ContourLeft.far, ContourLeft.near);
+    if (StepReached(LeftContourNewView)) {
+        if (!StepReached(LeftContourCrossing))
+            plan.Path({ContourLeftNew.farFoot, ContourLeftNew.onDirectrix, ContourLeftNew.nearFoot});
         else plan.Line(ContourLeftNew.farFoot, ContourLeftNew.onDirectrix);
     }
-    if (s >= 6) plan.Line(LeftOnX1, LeftOnDirectrix);
-    if (s >= 7) {
+    if (StepReached(LeftEndGeneratorNewView)) plan.Line(LeftOnX1, LeftOnDirectrix);
+    if (StepReached(LeftContourCrossing)) {
         plan.Line(ContourLeftNew.nearFoot, ContourLeftCrossing);
         plan.Line(DashedPen(Blue), ContourLeftCrossing, ContourLeftNew.onDirectrix);
     }
     Select(ThinPen(DarkBlue));
-    if (s >= 9) plan.Line(ContourRight.far, ContourRight.near);
-    if (s >= 10) {
-        if (s < 13) plan.Line(ContourRightNew.farFoot, ContourRightNew.onDirectrix);
+    if (StepReached(RightContourLinks)) plan.Line(ContourRight.far, ContourRight.near);
+    if (StepReached(RightContourNewView)) {
+        if (!StepReached(RightContourCrossing)) plan.Line(ContourRightNew.farFoot, ContourRightNew.onDirectrix);
         plan.Line(ContourRightNew.onDirectrix, ContourRightNew.nearFoot);
     }
-    if (s >= 12) plan.Line(RightOnX1, RightOnDirectrix);
-    if (s >= 13) {
+    if (StepReached(RightEndGeneratorNewView)) plan.Line(RightOnX1, RightOnDirectrix);
+    if (StepReached(RightContourCrossing)) {
         plan.Line(ContourRightNew.farFoot, ContourRightCrossing);
         plan.Line(DashedPen(Blue), ContourRightCrossing, ContourRightNew.onDirectrix);
     }
-    if (s >= 15) plan.Line(ThickPen(DarkBlue), LeftOnDirectrix, RightOnDirectrix);
+    if (StepReached(DirectrixSegmentPlan)) plan.Line(ThickPen(DarkBlue), LeftOnDirectrix, RightOnDirectrix);
     // The inner generators built so far (all seven once the cycle is over).
-    const int last = s < 16 ? -1 : (s <= 17 ? InnerGenerator : 6);
+    const int last = !StepReached(InnerGeneratorNewView) ? -1 : (!StepReached(PlanePoint1Front) ? InnerGenerator : 6);
     for (int i = 0; i <= last; ++i) {
         NewViewGeneratorLines(InnerNew[i]);
-        if (s > 17 || i < InnerGenerator) plan.Dots(ThinPen(Red), ColorBrush(White), {InnerNew[i].onDirectrix}, 2);
+        if (StepReached(PlanePoint1Front) || i < InnerGenerator)
+            plan.Dots(ThinPen(Red), ColorBrush(White), {InnerNew[i].onDirectrix}, 2);
     }
     Select(ThickPen(DarkBlue));
-    if (s >= 20 && s < 22) plan.Line(TracesMeetOnX1, NewTraceEnd);
-    if (s >= 22) {
+    if (StepReached(NewPlaneTrace) && !StepReached(SectionPointsOnContours)) plan.Line(TracesMeetOnX1, NewTraceEnd);
+    if (StepReached(SectionPointsOnContours)) {
         plan.Line(TracesMeetOnX1, SectionOnContourLeftNear);
         plan.Line(SectionRight, NewTraceEnd);
         plan.Line(DashedPen(Blue), SectionOnContourLeftNear, SectionRight);
     }
-    if (s >= 23) {
+    if (StepReached(SectionPointsOnGenerators)) {
         Select(ThinPen(Red));
         Select(ColorBrush(Red));
         plan.Dots({SectionOnContourLeftNear, SectionLeft, SectionOnContourLeftFar}, 2);
@@ -229,24 +254,25 @@ void RestoreFigure(int s) {
     // The circles of the points carried back so far.
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    if (s >= 24) {
+    if (StepReached(LeftContourPointCarriedBack)) {
         plan.Dots({SectionOnContourLeftNear, SectionOnContourLeftFar});
         ColumnCircles(ContourLeftBack);
     }
-    if (s >= 25) plan.Dots({SectionLeft, {LeftEndBack.x, LeftEndBack.planOut}, {LeftEndBack.x, LeftEndBack.frontBack}});
-    if (s >= 27) {
-        const int lastJ = s <= 28 ? BackPoint : 6;
+    if (StepReached(LeftEndPointCarriedBack))
+        plan.Dots({SectionLeft, {LeftEndBack.x, LeftEndBack.planOut}, {LeftEndBack.x, LeftEndBack.frontBack}});
+    if (StepReached(BackPointCarriedBack)) {
+        const int lastJ = !StepReached(RightContourPointCarriedBack) ? BackPoint : 6;
         for (int j = 0; j <= lastJ; ++j) {
             plan.Dots({InnerSection[j].visible, InnerSection[j].hidden});
             ColumnCircles(InnerBack[j]);
         }
     }
-    if (s >= 29) {
+    if (StepReached(RightContourPointCarriedBack)) {
         plan.Dots({ContourRightSection.visible, ContourRightSection.hidden});
         ColumnCircles(ContourRightBack);
     }
     AxisXName();
-    if (s >= 1) {
+    if (StepReached(NewAxisX1)) {
         plan.Labels(20, Times, Regular, {FreeLabel{X1Start, 5, 3, "X"}});
         plan.Labels(15, Times, Regular, {FreeLabel{X1Start, 17, 12, "1"}});
     }
@@ -287,7 +313,6 @@ void GivenConoidAndPlane() {
 }
 
 void NewAxisX1() {
-    const int s = StepIndex;
     const Crossings diameterAlongTrace = IntersectLineEllipse(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a,
                                                               ConoidDirectrix.b, ConoidDirectrix.x, ConoidDirectrix.y,
                                                               PlanTraceSlope);
@@ -296,7 +321,7 @@ void NewAxisX1() {
     X1End = PointsAlong(TracesMeetOnX1, -1 / PlanTraceSlope, 300).b;
     X1Start = PointsAlong(TracesMeetOnX1, -1 / PlanTraceSlope, 80).a;
     plan.Line(ThickPen(White), TracesMeet, PlanTraceEnd);
-    RestoreFigure(s);
+    RestoreFigure();
 }
 
 void LeftContourGenerator() {
@@ -333,14 +358,13 @@ void LeftContourNewView() {
 }
 
 void LeftContourLinksErased() {
-    const int s = StepIndex;
     Select(ThinPen(White));
     plan.Line(ContourLeft.near, ContourLeftNew.nearFoot);
     plan.Line(OnMajorAxis(ContourLeft.far.x), ContourLeftNew.onDirectrix);
     plan.Line(ContourLeft.far, ContourLeftNew.farFoot);
     plan.Dots({ContourLeft.near, OnMajorAxis(ContourLeft.far.x), ContourLeft.far, ContourLeftNew.farFoot,
                ContourLeftNew.onDirectrix});
-    RestoreFigure(s);
+    RestoreFigure();
 }
 
 void LeftEndGeneratorNewView() {
@@ -359,9 +383,8 @@ void LeftContourCrossing() {
 }
 
 void LeftEndLinkErased() {
-    const int s = StepIndex;
     plan.Line(ThinPen(White), OnMajorAxis(LeftX), LeftOnX1);
-    RestoreFigure(s);
+    RestoreFigure();
 }
 
 void RightContourLinks() {
@@ -379,14 +402,13 @@ void RightContourNewView() {
 }
 
 void RightContourLinksErased() {
-    const int s = StepIndex;
     Select(ThinPen(White));
     plan.Line(ContourRight.near, ContourRightNew.nearFoot);
     plan.Line(OnMajorAxis(ContourRight.far.x), ContourRightNew.onDirectrix);
     plan.Line(ContourRight.far, ContourRightNew.farFoot);
     plan.Dots({ContourRight.near, OnMajorAxis(ContourRight.far.x), ContourRight.far, ContourRightNew.nearFoot,
                ContourRightNew.onDirectrix});
-    RestoreFigure(s);
+    RestoreFigure();
 }
 
 void RightEndGeneratorNewView() {
@@ -405,9 +427,8 @@ void RightContourCrossing() {
 }
 
 void RightEndLinkErased() {
-    const int s = StepIndex;
     plan.Line(ThinPen(White), OnMajorAxis(RightX), RightOnX1);
-    RestoreFigure(s);
+    RestoreFigure();
 }
 
 void DirectrixSegmentPlan() {
@@ -427,18 +448,17 @@ void InnerGeneratorNewView() {
 }
 
 void InnerGeneratorLinksErased() {
-    const int s = StepIndex;
     const ConoidGenerator& g = ConoidGenerators[InnerGenerator];
     const NewViewGenerator& n = InnerNew[InnerGenerator];
     Select(ThinPen(White));
     plan.Line(g.far, n.farFoot);
     plan.Line(OnMajorAxis(g.far.x), n.onDirectrix);
     plan.Line(g.near, n.nearFoot);
-    RestoreFigure(s);
+    RestoreFigure();
     plan.Dots(ThinPen(Red), ColorBrush(White), {n.onDirectrix}, 2);
     if (InnerGenerator < 6) {
         ++InnerGenerator;
-        GoToStep(StepIndex - 1);
+        GoToStep(InnerGeneratorNewView);
     }
 }
 
@@ -476,7 +496,6 @@ void NewPlaneTrace() {
 }
 
 void NewTraceClean() {
-    const int s = StepIndex;
     Select(ThinPen(White));
     Select(ColorBrush(White));
     plan.Dots({Point1, NewPoint1});
@@ -486,12 +505,11 @@ void NewTraceClean() {
     // The labels go in white, written over themselves.
     SelectTextColour(WhiteText);
     plan.Labels(17, Times, Regular, {FreeLabel{Point1, -15, -20, "1''"}, FreeLabel{NewPoint1, -7, 8, "1''"}});
-    RestoreFigure(s);
+    RestoreFigure();
     SelectTextColour(WhiteText);
 }
 
 void SectionPointsOnContours() {
-    const int s = StepIndex;
     const Pt onDirectrix = ContourLeftNew.onDirectrix;
     SectionOnContourLeftNear = Meet(TracesMeetOnX1, NewTraceSlope, onDirectrix,
                                     Slope(onDirectrix, ContourLeftNew.nearFoot));
@@ -500,7 +518,7 @@ void SectionPointsOnContours() {
     SectionLeft = Meet(TracesMeetOnX1, NewTraceSlope, ContourLeftCrossing, PlanTraceSlope);
     SectionRight = Meet(TracesMeetOnX1, NewTraceSlope, ContourRightCrossing, PlanTraceSlope);
     plan.Line(ThickPen(White), TracesMeetOnX1, NewTraceEnd);
-    RestoreFigure(s);
+    RestoreFigure();
 }
 
 void SectionPointsOnGenerators() {
@@ -534,29 +552,26 @@ void LeftEndBackLinks() {
 }
 
 void LeftContourPointCarriedBack() {
-    const int s = StepIndex;
     ContourLeftBack = CarryBack(ContourLeft.far.x, SectionOnContourLeftNear, SectionOnContourLeftFar);
     Select(ThinPen(Green));
     LeftContourBackLinks();
-    RestoreFigure(s);
+    RestoreFigure();
 }
 
 void LeftEndPointCarriedBack() {
-    const int s = StepIndex;
     const double h = BackHeight(SectionLeft);
     LeftEndBack = {LeftX, ConoidDirectrix.y, ConoidDirectrix.y, h, h};
     Select(ThinPen(Green));
     LeftEndBackLinks();
-    RestoreFigure(s);
+    RestoreFigure();
 }
 
 void LeftLinksErased() {
-    const int s = StepIndex;
     Select(ThinPen(White));
     LeftContourBackLinks();
     LeftEndBackLinks();
     BackPoint = 0;
-    RestoreFigure(s);
+    RestoreFigure();
 }
 
 // The links of an inner generator's section points carried back.
@@ -568,22 +583,20 @@ void InnerBackLinks() {
 }
 
 void BackPointCarriedBack() {
-    const int s = StepIndex;
     const GeneratorSection& p = InnerSection[BackPoint];
     InnerBack[BackPoint] = CarryBack(ConoidGenerators[BackPoint].far.x, p.hidden, p.visible);
     Select(ThinPen(Green));
     InnerBackLinks();
-    RestoreFigure(s);
+    RestoreFigure();
 }
 
 void BackLinksErased() {
-    const int s = StepIndex;
     Select(ThinPen(White));
     InnerBackLinks();
-    RestoreFigure(s);
+    RestoreFigure();
     if (BackPoint < 6) {
         ++BackPoint;
-        GoToStep(StepIndex - 1);
+        GoToStep(BackPointCarriedBack);
     }
 }
 
@@ -596,18 +609,16 @@ void RightContourBackLinks() {
 }
 
 void RightContourPointCarriedBack() {
-    const int s = StepIndex;
     ContourRightBack = CarryBack(ContourRight.far.x, ContourRightSection.hidden, ContourRightSection.visible);
     Select(ThinPen(Green));
     RightContourBackLinks();
-    RestoreFigure(s);
+    RestoreFigure();
 }
 
 void RightLinksErased() {
-    const int s = StepIndex;
     Select(ThinPen(White));
     RightContourBackLinks();
-    RestoreFigure(s);
+    RestoreFigure();
 }
 
 void RightEndPoint() {

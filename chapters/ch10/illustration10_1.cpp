@@ -265,8 +265,8 @@ void EndLinksWiped() {
 }
 
 void LevelPlanes() {
-    const int step = StepIndex;
-    const int j = (step - 4) / 4;
+    // Four presses a level plane j.
+    const int press = StepRepeat(), j = press / 4;
     const double h = Level;
     // Where the level meets the cone's left generator and the sphere's
     // parallel's right end, in the front view and in the plan; the level's
@@ -276,7 +276,7 @@ void LevelPlanes() {
     const auto trace = [](double level) {
         Front.Line(Pt{X[BaseLeft], level}, Pt{X[SurfaceCentre] + SurfaceRadius + 30, level});
     };
-    switch ((step - 4) % 4) {
+    switch (press % 4) {
     case 0: {
         if (j == 0) PlaneSpacing = (Z[ContourB] - Z[ContourA]) / 8;
         Level = PlaneLevel(j, Level);
@@ -332,11 +332,12 @@ void LevelPlanes() {
 }
 
 void WholeLineAndVisibility() {
-    const int step = StepIndex;
-    if (step == 36) SampleSectionLine();
+    // Twice: the whole line first, then with its visibility.
+    const bool wholeLine = StepRepeat() == 0;
+    if (wholeLine) SampleSectionLine();
     ClearUpToPage(450, 0);
-    DrawFigure(step == 36 ? 0 : 1);
-    if (step == 36) {
+    DrawFigure(wholeLine ? 0 : 1);
+    if (wholeLine) {
         PathFrom(Plan.At(ContourA));
         ContinueSampleRun({FirstPlan, 1, DenseCount});
         PathTo(Plan.At(ContourB));
@@ -355,7 +356,7 @@ void WholeLineAndVisibility() {
     ContourPointDots(Plan, Front);
     ApexAndCentreLabels(20);
     FrontEndLabels();
-    if (step == 37) {
+    if (!wholeLine) {
         PlanEndLabels();
         // C, where the plan crosses the sphere's equator: its plan, the
         // mirror image about the axis of the plan (barred), its front view.

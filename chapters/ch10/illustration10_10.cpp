@@ -331,8 +331,8 @@ void CleanResult() {
 }
 
 void SphereStep() {
-    const int step = StepIndex;
-    if (step == 44) {
+    // From the forty-second sphere on, the guide moves half as far a press.
+    if (StepRepeat() == 41) {
         GuideStep.x /= 2;
         GuideStep.y /= 2;
     }

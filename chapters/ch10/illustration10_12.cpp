@@ -251,8 +251,10 @@ void PointBPlan() {
     d.Line((Pt{PointBX, PointBPlanY} + Pt{10, -15}), (Pt{PointBX, PointBPlanY} + Pt{24, -15}));
 }
 
+// Twice: the link drawn with the label B'', then erased.
 void PointBLink() {
-    if (StepIndex == 3) {
+    const bool drawn = StepRepeat() == 0;
+    if (drawn) {
         LinkLine(PointBX, PointBMirrorY, PointBFrontY);
     } else {
         Select(ThinPen(White));
@@ -261,7 +263,7 @@ void PointBLink() {
     RedDot(d.At(Pt{PointBX, PointBFrontY}));
     RedDot(d.At(Pt{PointBX, PointBPlanY}));
     RedDot(d.At(Pt{PointBX, PointBMirrorY}));
-    if (StepIndex == 3) d.Labels(20, Times, Italic, {FreeLabel{{PointBX, PointBFrontY}, 8, -20, "B''"}});
+    if (drawn) d.Labels(20, Times, Italic, {FreeLabel{{PointBX, PointBFrontY}, 8, -20, "B''"}});
 }
 
 void FirstPlaneInPlan() {

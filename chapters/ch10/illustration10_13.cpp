@@ -467,22 +467,26 @@ void TangentsFromK() {
     Limit1 = TraceOn2;
 }
 
+// Seven presses a limiting plane, LimitingStep's phases 0 to 6.
+constexpr int LimitingPhases = 7;
+
 void FirstLimitingPlane() {
-    const int step = StepIndex;
-    LimitingStep(step - 3, Tangent1.x, Tangent1.y, Limit1.x, Limit1.y);
-    if (step == 3) Text10_13Page3();
-    if (step == 9) StoreTangentPoint(0);
+    const int phase = StepRepeat();
+    LimitingStep(phase, Tangent1.x, Tangent1.y, Limit1.x, Limit1.y);
+    if (phase == 0) Text10_13Page3();
+    if (phase == LimitingPhases - 1) StoreTangentPoint(0);
 }
 
 void PlanesThroughVertices() {
-    const int step = StepIndex;
-    PlaneStep((step - 10) / 6 + 1, (step - 10) % 6);
+    // Six presses a plane through a vertex, the planes from 1 on.
+    const int press = StepRepeat();
+    PlaneStep(press / 6 + 1, press % 6);
 }
 
 void SecondLimitingPlane() {
-    const int step = StepIndex;
-    LimitingStep(step - 40, Tangent2.x, Tangent2.y, Limit2.x, Limit2.y);
-    if (step == 46) {
+    const int phase = StepRepeat();
+    LimitingStep(phase, Tangent2.x, Tangent2.y, Limit2.x, Limit2.y);
+    if (phase == LimitingPhases - 1) {
         StoreTangentPoint(6);
         SlotDots(6);
     }

@@ -495,9 +495,9 @@ void TracesOfLinesThroughL() {
     ReleaseFont();
 }
 
+// Twice: the trace drawn, then its links erased.
 void DirectingPlaneTrace() {
-    const int step = StepIndex;
-    if (step == 4) {
+    if (StepRepeat() == 0) {
         Select(ThickPen(Purple));
         HSegment(TraceK1, TraceK2);
         d.Line(Pt{X[TraceK1], AxisY}, Pt{X[TraceK2], AxisY});
@@ -558,17 +558,18 @@ void LimitingGeneratorsFront() {
                   {Limit1Touch, Foot, -2, -18, "3''"}});
 }
 
+// Once a limiting plane: the first, then the second.
 void LimitingCrossings() {
-    const int step = StepIndex;
-    if (step == 9) {
+    const bool first = StepRepeat() == 0;
+    if (first) {
         CrossGenerators(Run1Start, Limit1Point1, Limit1Touch);
         CrossGenerators(Run2Start, Limit1Point2, Limit1Touch);
     } else {
         CrossGenerators(Run1End, Limit2Point1, Limit2Touch);
         CrossGenerators(Run2End, Limit2Point2, Limit2Touch);
     }
-    RedDotsInBothViews(step == 9 ? Run1Start : Run1End);
-    RedDotsInBothViews(step == 9 ? Run2Start : Run2End);
+    RedDotsInBothViews(first ? Run1Start : Run1End);
+    RedDotsInBothViews(first ? Run2Start : Run2End);
 }
 
 void LimitingPointsShown() {
@@ -579,9 +580,10 @@ void LimitingPointsShown() {
 }
 
 void PlanesBetweenLimits() {
-    const int step = StepIndex;
-    const int k = (step - 8) / 3;
-    const int phase = (step - 11) % 3;
+    // Three presses a plane k, from 1 on.
+    const int press = StepRepeat();
+    const int k = press / 3 + 1;
+    const int phase = press % 3;
     if (phase == 0) {
         PlaneTrace(k);
     } else if (phase == 1) {

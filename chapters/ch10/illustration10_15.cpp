@@ -6,9 +6,10 @@
 // meets the given cylinder along the generators that start where the two
 // bases cross; where such a generator meets the parallel lies a point of the
 // line.  One pass of nine presses per plane, then the whole line.
-// Steps 4 to 12 run once a plane (step 12 goes back to step 4 while the
-// next plane lies above B'', eight passes); a plane whose auxiliary base
-// misses the lower base goes from step 4 on to the whole line, step 13.
+// The steps from LevelPlaneTrace to PassErased run once a plane (PassErased
+// goes back to LevelPlaneTrace while the next plane lies above B'', eight
+// passes); a plane whose auxiliary base misses the lower base goes from
+// LevelPlaneTrace on to the whole line, FinalCurve.
 //
 // All values are design units; every drawing call scales them.
 #include "chapters/ch10/ch10_part2.h"
@@ -340,7 +341,7 @@ void LevelPlaneTrace() {
         // points stored end one index lower.
         CommonPoints = 0;
         --LastCurvePoint;
-        GoToStep(13);
+        GoToStep(FinalCurve);
         return;
     }
     X[Common1] = auxBaseOnBase.a.x, Y[Common1] = auxBaseOnBase.a.y;
@@ -413,7 +414,7 @@ void PassErased() {
     if (PointB.y - PlaneSpacing > PlaneY) {
         PlaneY += PlaneSpacing;
         ++LastCurvePoint;
-        GoToStep(4);
+        GoToStep(LevelPlaneTrace);
     }
 }
 

@@ -6,9 +6,10 @@
 // belong to both cones, and each meets the parallel in a point of the line.
 // Nine presses per plane until the base circle misses the base, then the
 // whole line in two branches.
-// Steps 4 to 12 run once a plane (step 12 goes back to step 4, nine passes);
-// when the base circle misses the base, step 4 draws the whole line and the
-// next press runs step 14.
+// The steps from LevelPlaneCut to PassErased run once a plane (PassErased
+// goes back to LevelPlaneCut, nine passes); when the base circle misses the
+// base, LevelPlaneCut draws the whole line and the next press shows the
+// finished picture alone.
 //
 // All values are design units, drawn through the figure's Drawing.
 #include "chapters/ch10/ch10_part2.h"
@@ -323,13 +324,15 @@ void EndLinksErased() {
     FinishedShown = 0;
 }
 
+void FinishedPictureAlone();
+
 void LevelPlaneCut() {
     Y[Level] += PlaneSpacing;
     ++CurvePoint;
     CommonPoints = CurvePoint > LastCurvePoint ? 0 : CutAt(Y[Level]);
     if (CommonPoints == 0) {
         // The base circle misses the base: the whole line, now.
-        GoToStep(14);
+        GoToStep(FinishedPictureAlone);
         FinalCurve();
         return;
     }
@@ -415,7 +418,7 @@ void PassErased() {
     }
     LabelsOfSet(VertexLabels | FrontLabels);
     FinishedShown = 0;
-    GoToStep(4);
+    GoToStep(LevelPlaneCut);
 }
 
 void FinishedPictureAlone() {
@@ -426,15 +429,18 @@ void FinishedPictureAlone() {
         Text10_16Page1();
         DrawFigure();
         FinalCurve();
-        GoToStep(14);
+        HoldStep();
     }
 }
 
+// PassErased always goes back to LevelPlaneCut, so no press reaches the
+// entry after it; LevelPlaneCut's last plane goes on to the finished
+// picture.
 // clang-format off
 const StepRoutine Steps[] = {
     GivenConeAndSpheroid, EndPointsFront, EndPointsPlan, EndLinksErased, LevelPlaneCut, AuxiliaryConeFront,
     AuxiliaryBaseCircle, BasesCross, CommonBasePointsFront, CommonGeneratorFront, CurvePointFront, CurvePointPlan,
-    PassErased, FinishedPictureAlone, FinishedPictureAlone
+    PassErased, nullptr, FinishedPictureAlone
 };
 // clang-format on
 

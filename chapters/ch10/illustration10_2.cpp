@@ -260,8 +260,8 @@ void EndLinksWiped() {
 }
 
 void LevelPlanes() {
-    const int step = StepIndex;
-    const int j = (step - 4) / 3;
+    // Three presses a level plane j.
+    const int press = StepRepeat(), j = press / 3;
     const double h = Level;
     // The level's trace from the cone's base to 20 units beyond the
     // cylinder; the cylinder's generators of the section in the plan.
@@ -273,7 +273,7 @@ void LevelPlanes() {
         Plan.Line(Pt{X[LeftCutUpper], top}, Pt{X[LeftCutUpper], bottom});
         Plan.Line(Pt{X[RightCutUpper], top}, Pt{X[RightCutUpper], bottom});
     };
-    switch ((step - 4) % 3) {
+    switch (press % 3) {
     case 0: {
         // The planes from the fourth on stand 20 units apart (half that
         // from the ninth).
@@ -342,11 +342,12 @@ void LevelPlanes() {
 }
 
 void WholeLineAndVisibility() {
-    const int step = StepIndex;
-    if (step == 34) SampleSectionLine();
+    // Twice: the whole line first, then with its visibility.
+    const bool wholeLine = StepRepeat() == 0;
+    if (wholeLine) SampleSectionLine();
     ClearUpToPage(400, 0);
-    DrawFigure(step == 34 ? 0 : 1);
-    if (step == 34) {
+    DrawFigure(wholeLine ? 0 : 1);
+    if (wholeLine) {
         Select(ThickPen(DarkBlue));
         LeftBranch(LeftFirst, ThickPen(DarkBlue), ThickPen(DarkBlue), 198);
         LeftBranch(LeftSecond, ThickPen(DarkBlue), ThickPen(DarkBlue), 198);
@@ -380,11 +381,11 @@ void WholeLineAndVisibility() {
     // generator).
     const Pt cOnAxis = XOfYOf(OnPixels.At(SectionPoints[0]), Front.At(SurfaceCentre));
     const Pt dOnGenerator = XOfYOf(OnPixels.At(SectionPoints[2]), Front.At(Pt{0, Z[SurfaceCentre] + SurfaceRadius}));
-    if (step == 35) Dots({MovedBy(cOnAxis, 1, 0), MovedBy(dOnGenerator, 0, -1)});
+    if (!wholeLine) Dots({MovedBy(cOnAxis, 1, 0), MovedBy(dOnGenerator, 0, -1)});
     ApexFrontAndPlanLabels();
     FrontEndLabels();
     FinalPlanLabels();
-    if (step == 35) {
+    if (!wholeLine) {
         const Pt cPlan = SamplePoint10(LeftFirst, 112);
         const Pt cMirror = {cPlan.x, 2 * Plan.Y(Apex) - cPlan.y};
         const Pt dPlan = OnPixels.At(SectionPoints[2]), dMirror = OnPixels.At(SectionPoints[3]);

@@ -25,7 +25,9 @@ double CubeEndHour = 0, CubeEndMinute = 0, CubeEndSecond = 0;
 
 namespace {
 
-constexpr int StepCount = 3;
+// The game's presses: the size page, the net of the chosen cube, then
+// scrambled boards.
+enum Press { SizePage, Net, Scrambled, StepCount };
 constexpr double SecondsPerDay = 24 * 3600;
 constexpr const char* Title = "10.22  Кубик-головоломка";
 
@@ -128,7 +130,7 @@ void ChooseSize(double x, double y) {
     if (Inside(x, y, 210, 330, 260, 380)) CubeSize = 3;
     if (Inside(x, y, 370, 520, 230, 380)) CubeSize = 4;
     // A miss draws the size page again.
-    if (CubeSize == 0) GoToStep(0);
+    if (CubeSize == 0) GoToStep(SizePage);
 }
 
 void ShowHint() {
@@ -257,17 +259,17 @@ void CubeGameHover(LPARAM lParam) {
 
 void Illustration10_22() {
     SetCaption(Title);
-    if (StepIndex < 0 || StepIndex >= StepCount) return;
+    if (StepIndex < SizePage || StepIndex >= StepCount) return;
     // A game: a key before a size is chosen leaves the step where it is.
     switch (StepIndex) {
-    case 0: DrawSizes(); break;
-    case 1:
+    case SizePage: DrawSizes(); break;
+    case Net:
         // A key on the size page before any size was chosen has no cube
         // to build: it is ignored, and the page keeps waiting.
         if (CubeSize < 2 || CubeSize > 4) return;
         ShowNet();
         break;
-    default: Scramble(); break;
+    case Scrambled: Scramble(); break;
     }
     AdvanceStep();
 }

@@ -177,7 +177,8 @@ void Game10_23MouseMove(LPARAM lParam) {
 // A game, not a sequence of steps: the one step sets the board up, and the
 // pointer's moves over the arrow buttons play it from then on.
 void Illustration10_23() {
-    if (StepIndex != 0) return;
+    constexpr int SetUp = 0;  // the one press
+    if (StepIndex != SetUp) return;
     SetCaption(Title);
     SeedRandomFromClock();
     FieldLeft = FieldCentreX - 300;

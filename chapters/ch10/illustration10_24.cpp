@@ -3,7 +3,7 @@
 //
 // Step 0 draws question 1 (strike out the false statements), steps 1 to 7
 // questions 2 to 8, step 8 the totals page and step 9 nothing.  While
-// question q is on the screen StepIndex equals q, which is how the click
+// question q is on the screen QuestionOnScreen() is q, which is how the click
 // handler and the score panel know the question shown.  Box k of question
 // q is the AnswerFlags word quiz10_24::First[q] + k - 1 (words 1-42); the
 // mouse side is in illustration10_24_click.cpp, the pages of questions 2
@@ -206,19 +206,20 @@ void quiz10_24::DrawStatement(int k) {
 }
 
 void Illustration10_24() {
-    if (StepIndex >= StepCount) return;
+    const int q = QuestionDue();
+    if (q > StepCount) return;
     // Drawing a question puts the exercise in answering mode, also when a
     // key was pressed while the last question's panel was shown.
-    if (StepIndex <= 7) ExerciseMode10_24 = 1;
+    if (q <= 8) ExerciseMode10_24 = 1;
     // An exercise: each question step first puts it back in answering mode.
-    switch (StepIndex) {
-    case 0: DrawQuestion1(); break;
-    case 1: quiz10_24::DrawQuestion2(); break;
-    case 4: quiz10_24::DrawQuestion5(); break;
-    case 5: DrawQuestion6(); break;
-    case 8: DrawTotals(); break;
-    case 9: break;
-    default: DrawPictureQuestion(StepIndex + 1); break;
+    switch (q) {
+    case 1: DrawQuestion1(); break;
+    case 2: quiz10_24::DrawQuestion2(); break;
+    case 5: quiz10_24::DrawQuestion5(); break;
+    case 6: DrawQuestion6(); break;
+    case 9: DrawTotals(); break;
+    case 10: break;
+    default: DrawPictureQuestion(q); break;
     }
     AdvanceStep();
 }

@@ -53,7 +53,7 @@ void Quiz10_24Click(LPARAM lParam) {
     MouseX = (short)LOWORD(lParam);
     MouseY = (short)HIWORD(lParam);
     if (ExerciseMode10_24 < 1) return;
-    const int q = StepIndex;
+    const int q = QuestionOnScreen();
     if (q < 1 || q > 8) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
@@ -84,7 +84,7 @@ void Quiz10_24Click(LPARAM lParam) {
 // design y 65 over the page, which is not cleared; the exercise goes to
 // mode 2, in which the next "готово" moves on.
 void quiz10_24::Score() {
-    const int q = StepIndex;
+    const int q = QuestionOnScreen();
     if (q < 1 || q > 8) return;
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);

@@ -4,8 +4,10 @@
 // showing its section circles and, where they meet, two points; the
 // highest point comes from the level at which the cone's section touches
 // the cylinder; then the whole line from a fine pass, with its visibility.
-// Steps 4 to 7 run once for each of the nine planes (painting the plane
-// over goes back to step 4); a plane that gives no points ends at step 5.
+// The steps from LevelSectionCircles to LevelPaintedOver run once for each
+// of the nine planes (painting the plane over goes back to
+// LevelSectionCircles); a plane that gives no points ends at
+// LevelCirclesCross.
 #include <algorithm>
 
 #include "chapters/ch10/ch10.h"
@@ -153,6 +155,8 @@ void TouchingRoots(double e, double f, double g, std::array<double, 4>& roots, i
 // The level line across both views at the level y.
 void LevelLine(double y) { Front.Line(Pt{LevelLineLeft, y}, Pt{LevelLineRight, y}); }
 
+void LevelSectionCircles();
+
 // Step 7: the plane painted over, the figure again, and the cycle test.
 void PaintOverPlane() {
     Select(ThickPen(White));
@@ -181,7 +185,7 @@ void PaintOverPlane() {
     // are written again over their own ink.
     PlanLevelLabels();
     FrontLevelLabels();
-    if (PlanesShown < CyclePlanes) GoToStep(4);
+    if (PlanesShown < CyclePlanes) GoToStep(LevelSectionCircles);
 }
 
 // The eleven dashes of the hidden part of the line: on which branch, from
@@ -330,6 +334,8 @@ void LevelSectionCircles() {
     Front.Dots({SectionCentre}, 2);
 }
 
+void TouchingLevel();
+
 void LevelCirclesCross() {
     if (LevelCirclesMeet()) {
         Plan.Set(LevelPoint1, LevelCut.a);
@@ -338,7 +344,7 @@ void LevelCirclesCross() {
         Plan.Dots(ThinPen(Red), ColorBrush(Red), {LevelPoint1, LevelPoint2}, 2);
         PlaneHasPoints = true;
     } else {
-        GoToStep(8);
+        GoToStep(TouchingLevel);
         PaintOverPlane();
     }
 }

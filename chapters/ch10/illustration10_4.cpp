@@ -4,8 +4,8 @@
 // base edges and where its contour generatrices meet the faces come first;
 // eleven level planes follow, six presses each; then the three arcs of
 // ellipses from a fine pass, visible and hidden.
-// Steps 12 to 17 run once for each of the eleven planes (step 17 goes back
-// to step 12).
+// The steps from LevelSectionTriangle to LevelErased run once for each of
+// the eleven planes (LevelErased goes back to LevelSectionTriangle).
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
@@ -407,7 +407,7 @@ void LevelErased() {
     FrontPoints();
     if (PlanesShown < CyclePlanes - 1) {
         ++PlanesShown;
-        GoToStep(12);
+        GoToStep(LevelSectionTriangle);
     }
 }
 

@@ -3,8 +3,9 @@
 // each cone in a circle centred on its axis; where the two circles meet in
 // the top view lie points of the line.  Six planes are shown, five presses
 // each; then a denser set gives the whole curve, drawn with its visibility.
-// Steps 4 to 8 run once a plane (step 8 goes back to step 4 while the next
-// level lies above the crossing of the inner contours).
+// The steps from LevelPlane to NextLevelPlane run once a plane
+// (NextLevelPlane goes back to LevelPlane while the next level lies above
+// the crossing of the inner contours).
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
@@ -329,7 +330,7 @@ void NextLevelPlane() {
         PlaneK = k + 2;
         PlaneLevel -= PlaneSpacing;
         Z[PlaneK] = PlaneLevel;
-        GoToStep(4);
+        GoToStep(LevelPlane);
     }
 }
 

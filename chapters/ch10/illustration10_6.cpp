@@ -8,6 +8,7 @@
 #include "kit/drawing.h"
 #include "chapters/ch10/illustration10_6.h"
 
+#include <algorithm>
 #include <cmath>
 
 // The torus and the cylinder, in design units (see illustration10_6.h).
@@ -435,19 +436,18 @@ void SixthPlane() {
     LabelsOf(6, 6, Both, LabelOffsets::AsFirstDrawn);
 }
 
+// After each plane, the points of the planes so far; the redraw after the
+// sixth plane shows the five before it, as the one after the fifth does.
 void RedrawWithDotsSoFar() {
-    const int step = StepIndex;
+    const int planes = std::min(StepRepeat() + 1, 5);
     ClearScreen();
     DrawFigure();
-    DotsOf(1, step / 3, Both);
-    LabelsOf(1, step / 3, Both, LabelOffsets::AsFirstDrawn);
+    DotsOf(1, planes, Both);
+    LabelsOf(1, planes, Both, LabelOffsets::AsFirstDrawn);
     Text10_6Page1();
 }
 
-void LineStep() {
-    const int step = StepIndex;
-    DrawIntersectionLine(step);
-}
+void LineStep() { DrawIntersectionLine(); }
 
 // clang-format off
 const StepRoutine Steps[] = {

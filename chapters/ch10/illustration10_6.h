@@ -55,6 +55,7 @@ void AllPoints(bool late);
 void AllDots();
 // The torus, the cylinder and their axes.
 void DrawFigure();
-// Steps 18-21: the line of intersection, its visibility, the final picture.
-void DrawIntersectionLine(int step);
+// The four presses of the line of intersection: the line, its visibility,
+// the outline's corrections, the final picture.
+void DrawIntersectionLine();
 }  // namespace ill10_6

@@ -131,9 +131,10 @@ void OutlineCorrections(bool tubes) {
 
 }  // namespace
 
-void ill10_6::DrawIntersectionLine(int step) {
-    switch (step) {
-    case 18:
+void ill10_6::DrawIntersectionLine() {
+    enum Press { Line, Visibility, Corrections, FinalPicture };
+    switch (StepRepeat()) {
+    case Line:
         ComputeLine();
         ClearScreen();
         DrawFigure();
@@ -142,7 +143,7 @@ void ill10_6::DrawIntersectionLine(int step) {
         RearPieces();
         AllPoints(true);
         break;
-    case 19:
+    case Visibility:
         ClearScreen();
         DrawFigure();
         Select(ThickPen(DarkBlue));
@@ -153,11 +154,11 @@ void ill10_6::DrawIntersectionLine(int step) {
         Text10_6Page1();
         Text10_6Page2();
         break;
-    case 20:
+    case Corrections:
         OutlineCorrections(false);
         AllDots();
         break;
-    case 21:
+    case FinalPicture:
         ClearScreen();
         DrawFigure();
         OutlineCorrections(true);

@@ -5,8 +5,8 @@
 // the plane's points.  A trial plane that misses, the touching plane, seven
 // planes, the mirror images, a dense sweep of sixty planes, and the curve
 // with its visibility.
-// Steps 11 to 15 run once for each of the seven planes (step 15 goes back
-// to step 11).
+// The steps from LevelPlane to LevelErased run once for each of the seven
+// planes (LevelErased goes back to LevelPlane).
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
@@ -419,7 +419,7 @@ void LevelErased() {
     RedrawFigureAndProfile();
     SectionSampleDots(PlaneI, false);
     if (PlaneI < CoarsePlanes) {
-        GoToStep(11);
+        GoToStep(LevelPlane);
         ++PlaneI;
     }
 }

@@ -5,8 +5,9 @@
 // (points of the ellipse in the front view) and the rib in a half circle
 // joined to two lines; fourteen planes are shown, then the whole line from
 // 129 levels, with the tip closed by a circular arc.
-// Steps 4 to 10 run once a plane (step 10 goes back to step 4 while the
-// next level lies above the contour's end).
+// The steps from NextLevelPlane to EraseLevelKeepPoints run once a plane
+// (EraseLevelKeepPoints goes back to NextLevelPlane while the next level
+// lies above the contour's end).
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
@@ -227,11 +228,13 @@ void RibTopPoints() {
     d.Dots({{ProfileAxis + RibHalfWidth, TopY}}, 3);
 }
 
+// Twice: the links drawn, then erased.
 void ContourEndLinks() {
-    Select(StepIndex == 2 ? ThinPen(DarkGreen) : ThinPen(White));
+    const bool erased = StepRepeat() > 0;
+    Select(erased ? ThinPen(White) : ThinPen(DarkGreen));
     d.Line(Pt{ContourEndX, ContourEndY}, Pt{ContourEndX, AxisY});
     d.Line(Pt{ContourEndX, ContourEndY}, Pt{ProfileAxis, ContourEndY});
-    if (StepIndex == 3) {
+    if (erased) {
         PlaneSpacing = (ContourEndY - TopY) / 15;
         PlaneLevel = TopY;
         // The white links cut the outlines they crossed.
@@ -336,7 +339,7 @@ void EraseLevelKeepPoints() {
     d.Dots({{RibTopEndX, TopY}}, 3);
     d.Dots({{ContourEndX, ContourEndY}}, 3);
     d.Dots({{ContourEndX, AxisY}}, 3);
-    if (ContourEndY - PlaneSpacing - 1 > PlaneLevel) GoToStep(4);
+    if (ContourEndY - PlaneSpacing - 1 > PlaneLevel) GoToStep(NextLevelPlane);
 }
 
 void LineOfIntersection() {

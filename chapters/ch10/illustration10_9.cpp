@@ -599,17 +599,15 @@ void SpheresRedrawn() {
     Text10_9Page1();
 }
 
-void LineOfIntersection() {
-    const int step = StepIndex;
-    DrawIntersectionLine(step);
-}
+void LineOfIntersection() { DrawIntersectionLine(); }
 
 void SphereStep() {
-    const int step = StepIndex;
-    // Steps 11-29: five spheres, four phases each (the first has no
+    // Five spheres, four phases each, a press a phase (the first has no
     // points phase of its own: its one point is marked with it).
-    const int k = step < 14 ? 0 : (step - 14) / 4 + 1;
-    const int phase = step < 14 ? (step == 11 ? 0 : step == 12 ? 2 : 3) : (step - 14) % 4;
+    constexpr int FirstSpherePhases[] = {0, 2, 3};
+    const int press = StepRepeat(), first = static_cast<int>(std::size(FirstSpherePhases));
+    const int k = press < first ? 0 : (press - first) / 4 + 1;
+    const int phase = press < first ? FirstSpherePhases[press] : (press - first) % 4;
     if (phase == 0) {
         FrontalPhase(k);
         if (k == 0 && Spheres[0].meetsCone) RedDot(d.At(Spheres[0].FrontPoint(Spheres[0].first)), 3);

@@ -88,6 +88,7 @@ void AllMarks(double r, Pen pen, Brush brush);
 // with the hidden parts dashed at the outline points, 2 besides with the
 // cone's plan outline broken where the dome covers it.
 void DrawFigure(int mode);
-// Steps 30-31: the line of intersection and the final picture.
-void DrawIntersectionLine(int step);
+// The two presses of the line of intersection: the line, then the final
+// picture.
+void DrawIntersectionLine();
 }  // namespace ill10_9

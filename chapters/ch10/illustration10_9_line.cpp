@@ -97,9 +97,10 @@ void PlanDashed(const POINT* line, int n) {
 
 }  // namespace
 
-void ill10_9::DrawIntersectionLine(int step) {
+void ill10_9::DrawIntersectionLine() {
     const int n1 = Branch1.count - 1, n2 = Branch2.count - 1;
-    if (step == 30) {
+    // Twice: the line built and drawn, then the final picture.
+    if (StepRepeat() == 0) {
         SphereSpacing = (LargestRadius - SmallestRadius) * 0.01;
         BuildBranch(Branch1, true);
         BuildBranch(Branch2, false);

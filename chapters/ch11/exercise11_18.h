@@ -9,7 +9,7 @@
 //   18-26  question 4, entry 18 + 3f + o - 1 = 1 when name o (1-3) is
 //          ticked under drawing f (0-2)
 //   27-30  question 5, entry 26 + k = 1 when picture k is ticked
-// While question q is on the screen StepIndex equals q.
+// While question q is on the screen QuestionOnScreen() is q.
 #pragma once
 
 #include "browser/browser.h"

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int StepCount = 11;
-
 // Every figure is drawn in design units through d.
 const View d(DesignUnits);
 
@@ -387,7 +385,9 @@ const StepRoutine Steps[] = {CylinderDeveloped,       ConeDeveloped,        Trun
 }  // namespace
 
 void Illustration11_1() {
-    // Every step but the first and step 7 starts on a clear screen.
-    if (StepIndex >= 1 && StepIndex != 7 && StepIndex < StepCount) ClearScreen();
+    // Every step but the first and the methods of development starts on a
+    // clear screen.
+    const StepRoutine due = StepDue(Steps);
+    if (due && due != CylinderDeveloped && due != MethodsOfDevelopment) ClearScreen();
     RunStep(Steps);
 }

@@ -3,8 +3,8 @@
 // surface is developed by rolling, the right contour generator staying in
 // place; the straight segment AB on the development is cut with the
 // developed generators and the cut points are rolled back onto the
-// generators of both views.  Steps 4 to 6 run once a division; the last
-// step repeats the construction with sixteen divisions.
+// generators of both views.  The steps from GeneratorAtDivision to
+// NextDivision run once a division; the last step repeats the construction with sixteen divisions.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -200,7 +200,7 @@ void NextDivision() {
     Text11_14Page2();
     if (CurrentDivision < 8) {
         ++CurrentDivision;
-        GoToStep(4);
+        GoToStep(GeneratorAtDivision);
     }
 }
 

@@ -317,7 +317,7 @@ void NextPointA() {
     CurrentAngle += DivisionAngle;
     ++Division;
     if (CurrentAngle < (Pi + DivisionAngle) / 2) {
-        GoToStep(4);
+        GoToStep(RotatedPointA);
         return;
     }
     Select(ThickPen(Red));
@@ -384,7 +384,7 @@ void NextPointAcrossFrontAxis() {
     RestoreDevelopment();
     ++Division;
     if (Division < QuarterPoints) {
-        GoToStep(10);
+        GoToStep(PointAcrossFrontAxis);
         return;
     }
     Select(ThickPen(Red));
@@ -439,7 +439,7 @@ void NextPointAcrossRightAxis() {
     RestoreDevelopment();
     ++Division;
     if (Division < QuarterPoints) {
-        GoToStep(15);
+        GoToStep(PointAcrossRightAxis);
         return;
     }
     Select(ThickPen(Red));
@@ -483,7 +483,7 @@ void NextPointOfSecondSide() {
     RestoreDevelopment();
     ++Division;
     if (Division < QuarterPoints) {
-        GoToStep(19);
+        GoToStep(PointOfSecondSide);
         return;
     }
     d.EllipseOutline({CircleCentreX, CircleCentreY}, RadiusOfCircle);

@@ -324,7 +324,7 @@ void NextGeneratorOfFirstCone() {
     DivisionDots();
     if (Pass < 4) {
         ++Pass;
-        GoToStep(10);
+        GoToStep(PlanLengthOfGenerator);
         LineH(LegOffset);
     }
     Text11_16Page1();
@@ -440,7 +440,7 @@ void NextGeneratorOfSecondCone() {
     LineH(0);
     if (Pass < 4) {
         ++Pass;
-        GoToStep(22);
+        GoToStep(PlanLengthOfSecondGenerator);
     }
     Text11_16Page1();
     Text11_16Page4();

@@ -334,10 +334,6 @@ Pt Reflect(const Pt& p) {
 }
 
 // ------------------------------------------------------------ presses
-// The step that the next press runs (a press that repeats a step or skips
-// ahead), found in the step table below.
-void NextPressRuns(StepRoutine step);
-
 void GivenForm() {
     SetCaption("    11.17  Развёртка  технической  формы");
     FrontViewOfForm();
@@ -435,7 +431,7 @@ void RolledSoFar() {
     for (int k = 0; k <= RolledGenerators; ++k)
         for (const Pt& p : {RolledOnOpening[k], RolledOnJoint[k], GeneratorOnOpening[k], GeneratorOnJoint[k]})
             d.Dots({p}, 2);
-    if (RolledGenerators < 12) NextPressRuns(NextGeneratorRolled);
+    if (RolledGenerators < 12) GoToStep(NextGeneratorRolled);
 }
 void RolledCurves() {
     Select(ThickPen(DarkBlue));
@@ -533,7 +529,7 @@ void GeneratorInBothViews() {
     PlanAndFront(m);
     if (m == 6) {
         // The last generator done: the development follows in the same press.
-        NextPressRuns(ConeDevelopedSoFar);
+        GoToStep(ConeDevelopedSoFar);
         GeneratorDeveloped();
     }
 }
@@ -603,7 +599,7 @@ void ConeDevelopedSoFar() {
     LabelsOfK();
     if (m < 6) {
         ++CurrentGenerator;
-        NextPressRuns(GeneratorInBothViews);
+        GoToStep(GeneratorInBothViews);
     }
 }
 void HalfDevelopmentOfFragmentThree() {
@@ -724,8 +720,6 @@ const StepRoutine Steps[] = {
     GeneratorDeveloped, ConeDevelopedSoFar,
     // Its half development, mirrored and turned upright; the three developments together.
     HalfDevelopmentOfFragmentThree, MirrorLine, MirroredHalf, TurnedUpright, AllThreeDevelopments};
-
-void NextPressRuns(StepRoutine step) { GoToStep(StepNumber(Steps, step)); }
 
 }  // namespace
 

@@ -237,19 +237,20 @@ void quiz11_18::DrawStageCard(int highlight, int position) {
 }
 
 void Illustration11_18() {
-    if (StepIndex >= StepCount) return;
+    const int q = QuestionDue();
+    if (q > StepCount) return;
     // A question drawn while a score panel is shown (a key pressed in mode
     // 2) must take answers again: drawing a question puts the exercise back
     // in answering mode.
-    if (StepIndex <= 4) ExerciseMode11_18 = 1;
+    if (q <= 5) ExerciseMode11_18 = 1;
     // An exercise: each question step first puts it back in answering mode.
-    switch (StepIndex) {
-    case 0: Question1(); break;
-    case 1: Question2(); break;
-    case 2: Question3(); break;
-    case 3: Question4(); break;
-    case 4: Question5(); break;
-    case 5: quiz11_18::FinalPage(); break;
+    switch (q) {
+    case 1: Question1(); break;
+    case 2: Question2(); break;
+    case 3: Question3(); break;
+    case 4: Question4(); break;
+    case 5: Question5(); break;
+    case 6: quiz11_18::FinalPage(); break;
     default: break;
     }
     AdvanceStep();

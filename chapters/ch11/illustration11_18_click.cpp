@@ -147,7 +147,7 @@ int quiz11_18::Grade(int right, int wrong) {
 void Quiz11_18Click(LPARAM position) {
     MouseX = (short)LOWORD(position);
     MouseY = (short)HIWORD(position);
-    const int q = StepIndex;
+    const int q = QuestionOnScreen();
     if (q < 1 || q > 5 || ExerciseMode11_18 < 1) return;
     const Pt pointer = PointerInDesign(position);
     const double x = pointer.x, y = pointer.y;
@@ -177,7 +177,7 @@ void Quiz11_18Click(LPARAM position) {
 // wrong answer given, then right answers, errors and points in one line at
 // design y 65; the exercise goes to mode 2.
 void quiz11_18::Score() {
-    const int q = StepIndex;
+    const int q = QuestionOnScreen();
     if (q < 1 || q > 5) return;
     int right = 0, wrong = 0;
     SelectTextColour(RedText);

@@ -168,7 +168,7 @@ void Given() {
     Text11_2Page1();
 }
 
-void NextFace() { TriangulatedFace(StepIndex - 2); }
+void NextFace() { TriangulatedFace(StepRepeat() + 1); }
 
 const StepRoutine Steps[] = {
     Given, TrueLengths, FirstEdge, NextFace, NextFace, NextFace, NextFace, Finished,

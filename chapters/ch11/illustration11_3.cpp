@@ -235,7 +235,7 @@ void Given() {
     Text11_3Page1();
 }
 
-void NextEdgeCut() { CutEdge(StepIndex - 5); }
+void NextEdgeCut() { CutEdge(StepRepeat()); }
 
 void FinishedDevelopment() {
     FinishedPrismDevelopment();

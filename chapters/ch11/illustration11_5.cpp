@@ -3,8 +3,8 @@
 // twelve generators; a plane perpendicular to the generators cuts the
 // normal section, which is rotated about its horizontal trace into the
 // horizontal plane and rolled out along a straight line; every generator's
-// parts above and below the section are laid off from that line.  Steps 3
-// to 7 run once a generator.  The final picture is computed again from
+// parts above and below the section are laid off from that line.  The
+// steps from GeneratorLinks to NextGenerator run once a generator.  The final picture is computed again from
 // forty generators.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
@@ -264,7 +264,7 @@ void NextGenerator() {
     Text11_5Page1();
     if (CurrentGenerator < 11) {
         ++CurrentGenerator;
-        GoToStep(3);
+        GoToStep(GeneratorLinks);
     }
 }
 

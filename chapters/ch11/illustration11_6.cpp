@@ -2,8 +2,8 @@
 // triangulation.  The base ellipse is replaced by an inscribed polygon of
 // twenty sides; each generator's true length is found by the right-triangle
 // method, and the development is laid out triangle by triangle about S,
-// all the way round back to the first generator.  Steps 3 to 7 run once a
-// generator.  Every point is a design point, drawn through one Drawing;
+// all the way round back to the first generator.  The steps from
+// PlanOfGenerator to NextGenerator run once a generator.  Every point is a design point, drawn through one Drawing;
 // the developed vertices D1, ..., D21, each found from the vertex before
 // it, are kept beside the development's apex S.
 #include "chapters/ch11/ch11.h"
@@ -219,7 +219,7 @@ void NextGenerator() {
     if (CurrentGenerator < 21) {
         ++CurrentGenerator;
         PreviousBasePoint = CurrentBasePoint;
-        GoToStep(3);
+        GoToStep(PlanOfGenerator);
     }
 }
 

@@ -4,7 +4,7 @@
 // division is laid off on the development, and every dividing generator
 // keeps its length from the front view.  Every value is in design units,
 // drawn through d, so that the top view stays a circle and the development
-// stays true to it.  Step 5 runs four times, once for
+// stays true to it.  GeneratorMarks runs four times, once for
 // each of the dividing generators 4, 3, 2 and 1 carried to the development.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
@@ -225,7 +225,7 @@ void GeneratorMarks() {
     GeneratorTicks(NextGenerator);
     if (NextGenerator > 1) {
         --NextGenerator;
-        GoToStep(5);
+        HoldStep();
     }
 }
 

@@ -314,16 +314,15 @@ void Development() {
 }
 
 void PatchStep() {
-    const int s = StepIndex;
-    const int i = s / 3 - 1;
-    if (s % 3 == 2) {
-        const int patch = (s - 2) / 3;
+    // Three presses a patch: its view, then its points C and E developed.
+    const int press = StepRepeat(), patch = press / 3 + 1;
+    if (press % 3 == 0) {
         if (patch <= 4) PatchView(patch);
         else BackPatchView(patch);
-    } else if (s % 3 == 0) {
-        DevelopC(i);
+    } else if (press % 3 == 1) {
+        DevelopC(patch);
     } else {
-        DevelopE(i);
+        DevelopE(patch);
     }
 }
 

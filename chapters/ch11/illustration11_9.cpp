@@ -231,7 +231,7 @@ void FirstStation() {
     Text11_9Page2();
 }
 
-void NextStation() { Stations(StepIndex - 6); }
+void NextStation() { Stations(StepRepeat() + 1); }
 
 void HalfGore() {
     GoreLift = 0;

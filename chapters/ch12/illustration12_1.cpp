@@ -590,15 +590,18 @@ struct Standard {
     double kDx, kDy;
 };
 
-void StandardStep(int step) {
+// The four standard axonometries, a press each in this order.
+enum Axonometry { Isometry, Dimetry, ObliqueDimetry, ObliqueIsometry };
+
+void StandardStep(Axonometry a) {
     ClearScreen();
-    if (step == 5) {
+    if (a == Isometry) {
         d.Set(AxesOrigin, 260, 300);
         d.Set(CubeNear, 700, 400);
-    } else if (step == 6) {
+    } else if (a == Dimetry) {
         X[AxesOrigin] += 10;
         d.Set(CubeNear, 700, 460);
-    } else if (step == 7) {
+    } else if (a == ObliqueDimetry) {
         X[AxesOrigin] += 10;
     } else {
         Y[CubeNear] += 80;
@@ -608,10 +611,10 @@ void StandardStep(int step) {
     // The axes X and Y from the origin, and their slopes (the oblique ones
     // drawn as 0 and 1).
     Pt xAxis, yAxis;
-    if (step == 5) {
+    if (a == Isometry) {
         xAxis = {-std::cos(30 * r) * L, std::sin(30 * r) * L};
         yAxis = {std::cos(30 * r) * L, std::sin(30 * r) * L};
-    } else if (step == 6) {
+    } else if (a == Dimetry) {
         xAxis = {-std::cos(7 * r) * L, std::sin(7 * r) * L};
         yAxis = {std::cos(42 * r) * L, std::sin(42 * r) * L};
     } else {
@@ -621,18 +624,18 @@ void StandardStep(int step) {
     d.Set(XAxisEnd, origin + xAxis);
     d.Set(YAxisEnd, origin + yAxis);
     d.Set(ZAxisEnd, origin + Pt{0, -L});
-    const double xAxisSlope = step <= 6 ? d.Slope(AxesOrigin, XAxisEnd) : 0;
-    const double yAxisSlope = step <= 6 ? d.Slope(AxesOrigin, YAxisEnd) : 1;
+    const double xAxisSlope = a <= Dimetry ? d.Slope(AxesOrigin, XAxisEnd) : 0;
+    const double yAxisSlope = a <= Dimetry ? d.Slope(AxesOrigin, YAxisEnd) : 1;
     const double s2 = 1 / std::sqrt(2.0);
-    switch (step) {
-    case 5:
+    switch (a) {
+    case Isometry:
         Cube({-E * std::cos(30 * r), E * std::sin(30 * r)}, {-E * std::cos(30 * r), -E * std::sin(30 * r)}, true);
         break;
-    case 6:
+    case Dimetry:
         Cube({-E * std::cos(7 * r), E * std::sin(7 * r)}, {-0.5 * E * std::cos(42 * r), -0.5 * E * std::sin(42 * r)},
              false);
         break;
-    case 7: Cube({-E, 0}, {-0.5 * E * s2, -0.5 * E * s2}, false); break;
+    case ObliqueDimetry: Cube({-E, 0}, {-0.5 * E * s2, -0.5 * E * s2}, false); break;
     default: Cube({-E, 0}, {-0.9 * E * s2, -0.9 * E * s2}, false); break;
     }
     Select(ThickPen(Blue));
@@ -655,7 +658,7 @@ void StandardStep(int step) {
         d.Line(origin + Pt{x0, y0}, origin + Pt{x1, y1});
     };
     auto ring = [origin](double dx, double dy) { d.Dots({origin + Pt{dx, dy}}); };
-    if (step == 5) {
+    if (a == Isometry) {
         d.EllipseOutline(origin, 20);
         tick(0, 14, 0, 24);
         tick(-12, -7, -22, -14);
@@ -666,7 +669,7 @@ void StandardStep(int step) {
         d.CircleArc(origin, 22, xAxisSlope, UprightSlope, SecondToSecond);
         tick(-4, 15, -4, 28);
         tick(15, -7, 25, -14);
-        ring(step == 6 ? -45 : -15, -24);
+        ring(a == Dimetry ? -45 : -15, -24);
     }
     static const Standard S[] = {
         {"120", -15, "V = 1", -30, -40, -40, "K = 1.22", -100, -100},
@@ -674,10 +677,10 @@ void StandardStep(int step) {
         {"90", -38, "V = 0.5", -85, -25, -25, "K = 1", -170, -150},
         {"90", -38, "V = 1", -75, -25, -25, "K = 1", -170, -150},
     };
-    const Standard& s = S[step - 5];
+    const Standard& s = S[a];
     SelectTextColour(BlackText);
     d.Labels(18, Times, Regular,
-             {{AxesOrigin, s.angleDx, step == 5 ? 25.0 : -28.0, s.angle},
+             {{AxesOrigin, s.angleDx, a == Isometry ? 25.0 : -28.0, s.angle},
               {XAxisEnd, 0, 3, "X"},
               {YAxisEnd, -15, 3, "Y"},
               {ZAxisEnd, -20, 3, "Z"}});
@@ -686,10 +689,10 @@ void StandardStep(int step) {
               {YAxisEnd, s.vDx, s.vDy, s.v},
               {ZAxisEnd, 6, 20, "W = 1"},
               {AxesOrigin, s.kDx, s.kDy, s.k}});
-    switch (step) {
-    case 5: Text12_1Page6(); break;
-    case 6: Text12_1Page7(); break;
-    case 7: Text12_1Page8(); break;
+    switch (a) {
+    case Isometry: Text12_1Page6(); break;
+    case Dimetry: Text12_1Page7(); break;
+    case ObliqueDimetry: Text12_1Page8(); break;
     default: Text12_1Page9(); break;
     }
 }
@@ -715,7 +718,7 @@ void ReducedCoefficients() {
     Text12_1Page5();
 }
 
-void DefaultStep() { StandardStep(StepIndex); }
+void DefaultStep() { StandardStep(static_cast<Axonometry>(StepRepeat())); }
 
 const StepRoutine Steps[] = {Given,       CoordinatePolylines, PolkeTheorem, CoefficientsRelation, ReducedCoefficients,
                              DefaultStep, DefaultStep,         DefaultStep,  DefaultStep};

@@ -163,7 +163,7 @@ void HelixPoint() {
     }
     if (i < 23) {
         CurrentPoint++;
-        GoToStep(5);
+        HoldStep();
     }
 }
 

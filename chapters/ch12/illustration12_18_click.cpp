@@ -95,7 +95,7 @@ void Quiz12_18Click(LPARAM position) {
     MouseX = (short)LOWORD(position);
     MouseY = (short)HIWORD(position);
     if (ExerciseMode12_18 < 1) return;
-    const int q = StepIndex;
+    const int q = QuestionOnScreen();
     if (q < 1 || q > 4) return;
     const Pt pointer = PointerInDesign(position);
     const double x = pointer.x, y = pointer.y;
@@ -150,7 +150,7 @@ double quiz12_18::Count(int q, int* right, int* wrong) {
 // answer, then right answers, errors and points in one line at y 65; the
 // exercise goes to mode 2.
 void quiz12_18::Score() {
-    const int q = StepIndex;
+    const int q = QuestionOnScreen();
     if (q < 1 || q > 4) return;
     SelectTextColour(RedText);
     LabelFont(28, Times, Bold);

@@ -33,8 +33,10 @@ int NextVertex;  // the vertex the next polyline press builds
 const Pt& TopCorner(int i) { return CoordinatePolyline[i][2]; }
 const Pt& FootCorner(int i) { return CoordinatePolyline[i][1]; }
 
+// The three axonometries run their steps in turn, each from its AxesStep,
+// which sets the one drawn.
 enum Axo { Iso, Dim, Oblique };
-Axo Current() { return StepIndex < 4 ? Iso : StepIndex < 9 ? Dim : Oblique; }
+Axo Shown = Iso;
 
 void SetAxonometry(Axo a) {
     const double angle30 = Pi / 6, angle7 = Radians(7.166666666666667), angle42 = Radians(42.416666666666664);
@@ -79,7 +81,8 @@ void AxisLines() {
 }
 
 void AxesStep() {
-    const Axo a = Current();
+    Shown = static_cast<Axo>(StepRepeat());
+    const Axo a = Shown;
     if (a == Iso) SetCaption("    12.2  Координатная  ломаная");
     else ClearScreen();
     SetAxonometry(a);
@@ -124,7 +127,7 @@ void PolylineStep() {
     d.Dots({p1}, 3);
     d.Dots({p2}, 3);
     d.Dots({p3}, 3);
-    const Axo a = Current();
+    const Axo a = Shown;
     Pt top = TopOffset[i];
     if (i == 1 && a == Oblique) top = {6, -2};
     const Pt foot = FootOffset[a][i];
@@ -166,7 +169,7 @@ void VisibilityStep() {
 }
 
 void FinalStep() {
-    const Axo a = Current();
+    const Axo a = Shown;
     Select(ThinPen(White));
     Select(ColorBrush(White));
     DrawRectangle(0, 0, d.PixelPoint({400, 0}).x, ScreenHeight);

@@ -4,7 +4,7 @@
 // The answers are the words of AnswerFlags: [0..7] whether statement k + 1
 // of question 1 is ticked; [8..12], [13..18] and [19..23] the stage that
 // each box of questions 2, 3 and 4 shows.  While question q is on the
-// screen StepIndex equals q.
+// screen QuestionOnScreen() is q.
 #pragma once
 
 #include "chapters/ch13/ch13.h"

@@ -470,8 +470,9 @@ void SectionOutline() {
 }
 
 void AffinityCycleStep() {
-    const int s = StepIndex;
-    const int c = (s - 9) / 5, offset = (s - 9) % 5;
+    // Five presses a section point c: its cycle's start, then four steps.
+    const int press = StepRepeat();
+    const int c = press / 5, offset = press % 5;
     // clang-format off
     static const double weights[10][2] = {{0.07, 0.93}, {0.12, 0.88}, {0.17, 0.83}, {0.22, 0.78},
                                           {0.27, 0.73}, {0.32, 0.68}, {0.37, 0.63}, {0.42, 0.58},

@@ -183,18 +183,19 @@ int quiz13_9::Deal(int question, int maxTries) {
 }
 
 void Illustration13_9() {
-    if (StepIndex >= StepCount) return;
+    const int q = QuestionDue();
+    if (q > StepCount) return;
     // Drawing a question puts the exercise in answering mode, also when a key
     // moved on from a score panel: the new question takes answers and its
     // "готово" shows its own panel.
-    if (StepIndex <= 3) ExerciseMode13_9 = 1;
+    if (q <= 4) ExerciseMode13_9 = 1;
     // An exercise: each question step first puts it back in answering mode.
-    switch (StepIndex) {
-    case 0: Question1(); break;
-    case 1:
+    switch (q) {
+    case 1: Question1(); break;
     case 2:
-    case 3: DrawOrderingQuestion(StepIndex + 1); break;
-    case 4: Summary(); break;
+    case 3:
+    case 4: DrawOrderingQuestion(q); break;
+    case 5: Summary(); break;
     default: break;
     }
     AdvanceStep();

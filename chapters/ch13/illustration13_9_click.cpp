@@ -308,7 +308,7 @@ void Quiz13_9Click(LPARAM lParam) {
     MouseX = (short)LOWORD(lParam);
     MouseY = (short)HIWORD(lParam);
     if (ExerciseMode13_9 < 1) return;
-    const int question = StepIndex;
+    const int question = QuestionOnScreen();
     if (question < 1 || question > 4) return;
     const Pt pointer = PointerInDesign(lParam);
     const double x = pointer.x, y = pointer.y;
@@ -333,7 +333,7 @@ void Quiz13_9Click(LPARAM lParam) {
 // the page; the exercise goes to mode 2, in which the next "готово" moves
 // on.  Nothing is erased first.
 void quiz13_9::Score() {
-    const int question = StepIndex;
+    const int question = QuestionOnScreen();
     if (question < 1 || question > 4) return;
     SelectTextColour(RedText);
     int right = 0, wrong = 0;

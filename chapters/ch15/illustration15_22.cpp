@@ -549,7 +549,7 @@ void OuterGenerators() {
     d.Dots({Arc0, arcEnd, Coarse.vertical, top}, 2);
 }
 
-void GeneratorsOneToSeven() { CoarseGenerator(ThinPen(Red), StepIndex - 28); }
+void GeneratorsOneToSeven() { CoarseGenerator(ThinPen(Red), StepRepeat() + 1); }
 void GeneratorEight() { CoarseGenerator(ThinPen(DarkBlue), 8); }
 void GeneratorNine() {
     CoarseGenerator(ThinPen(DarkBlue), 9);

@@ -66,8 +66,9 @@ struct Given {
 const Given Parallelogram = {{15, 160}, 20, {175, 0}, {-30, 100}, {-30, 100}, false, 60};
 const Given Square = {{30, 60}, 30, {140, 0}, {0, 140}, {0, 140}, true, 70};
 
-// The second task, the square, runs from step 28 on.
-bool SquareTask() { return StepIndex >= 28; }
+// The second task, the square, runs from SquareGiven on.
+void SquareGiven();
+bool SquareTask() { return StepReached(SquareGiven); }
 
 void ComputeQuadrilateral(const Given& g) {
     const double s = 0.98;

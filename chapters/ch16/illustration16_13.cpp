@@ -549,7 +549,7 @@ void ShadowContourPage() {
     PassEntry += 2;
     PlanAngle += AngleStep;
     FrontAngle += AngleStep;
-    if (PassEntry < 7) GoToStep(StepIndex - 6);
+    if (PassEntry < 7) GoToStep(PointMOnTerminator);
 }
 
 // The two branches of the sphere's shadow contour on the face, in the

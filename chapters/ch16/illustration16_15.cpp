@@ -298,7 +298,7 @@ void BallSampleShadow() {
     Dots(ThinPen(Red), ColorBrush(Red), {s.m, s.mPlan, s.star, s.starPlan}, 2);
     if (Pass < 47) {
         Pass += 14;
-        GoToStep(StepIndex - 1);
+        GoToStep(BallSampleRay);
     }
 }
 void BallShadowTraced() {
@@ -365,7 +365,7 @@ void ConeSampleRay() {
     Dots(ThinPen(Red), ColorBrush(Red), {scaled.At(Pt{Sample.shadowX, Sample.parallelY})}, 2);
     if (Pass < 5) {
         Pass += 2;
-        GoToStep(StepIndex - 3);
+        GoToStep(ConeSampleNext);
     }
 }
 void ConeShadowPoints() {

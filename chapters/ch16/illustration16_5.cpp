@@ -216,7 +216,7 @@ void RayPassErased() {
     MendAfterErase(0);
     CentreRaysO();
     if (Pass < 10) {
-        GoToStep(StepIndex - 1);
+        GoToStep(RayPassOfSecondCircle);
         ++Pass;
     }
 }
@@ -343,7 +343,7 @@ void ThirdPassErased() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Sh, P2f, P1f, Star1, Star2, Sf, Ss1, Ss2}, 2.5);
     BreakNames();
     if (Pass < 10) {
-        GoToStep(StepIndex - 1);
+        GoToStep(RayPassOfThirdCircle);
         ++Pass;
         PassAngle += AngleStep;
     }

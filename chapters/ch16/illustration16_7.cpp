@@ -548,7 +548,7 @@ void TopPointShadowKept() {
     TangentLabels();
     CylinderLabels();
     if (Pass < 6) {
-        GoToStep(StepIndex - 1);
+        GoToStep(TopPointShadow);
         PassAngle += AngleStep;
         ++Pass;
     }

@@ -611,7 +611,7 @@ void PassReverseRay() {
     d.Dots({i + 2}, 2.5);
     if (PassEntry < LastPass - 1) {
         PassEntry += 3;
-        GoToStep(StepIndex - 1);
+        GoToStep(PassGenerator);
     }
 }
 // Step 37: the shadow on the cone, 963 points of integer design
