@@ -95,3 +95,7 @@ void ShadeLitDisk(Pt centre, double R, double D, int a, int f, int r, int g, int
 void ShadeDiskPixels(Pt centre, double R, int r, int g, int b) {
     ShadeDiskPixels(DevX(centre.x), DevY(centre.y), DevY(R), r, g, b);
 }
+
+void ShadeDiskLines(Pt centre, double R, int r, int g, int b) {
+    ShadeDiskLines(DevX(centre.x), DevY(centre.y), DevY(R), r, g, b);
+}

@@ -12,6 +12,9 @@ void ShadeDiskPixels(int cx, int cy, int R, int r, int g, int b);
 // ScaleX and ScaleY, the radius by ScaleY, each truncated to whole pixels.
 void ShadeDiskPixels(Pt centre, double R, int r, int g, int b);
 void ShadeDiskLines(int cx, int cy, int R, int r, int g, int b);
+// The same about a design centre with a design radius, rounded as
+// ShadeDiskPixels of a design centre rounds them.
+void ShadeDiskLines(Pt centre, double R, int r, int g, int b);
 void ShadeLitDisk(int cx, int cy, int R, int D, int a, int f, int r, int g, int b);
 // The same about a design centre, with a design radius and depth: the centre
 // and the radius scaled by ScaleX (its x) and ScaleY, the depth by ScaleY,

@@ -105,7 +105,8 @@ void View::SubscriptAfterInk(int i, const TextAt& label, const TextAt& subscript
     const InkSpan ink = TextInk(subscript.font, 0, subscript.text);
     const double reach = clear + (ink.right - ink.left) + Length(slack);
     const DevicePoint at = OnDevice(Stored(i) + subscript.offset);
-    PrintPiece(subscript.font, FitPieceInto(subscript.font, subscript.text, at.x, clear, reach), at.y, subscript.text);
+    ::PrintPiece(subscript.font, FitPieceInto(subscript.font, subscript.text, at.x, clear, reach), at.y,
+                 subscript.text);
 }
 
 void View::SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const {
@@ -179,7 +180,44 @@ double View::SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<Se
 
 void View::PieceAt(const PageFont& font, Pt at, const char* text) const {
     const DevicePoint p = OnDevice(at);
-    PrintPiece(font, p.x, p.y, text);
+    ::PrintPiece(font, p.x, p.y, text);
+}
+
+// ---------------- window edges, signs, curves and texts at design points
+void View::LineToRightEdge(Pt from) const { ::LineToRightEdge(Handed(OnDevice(from))); }
+void View::LineToRightEdge(Pen pen, Pt from) const { ::LineToRightEdge(pen, Handed(OnDevice(from))); }
+
+void View::CircleWithDiameter(Pt centre, double k, double r) const {
+    const DevicePoint c = OnDevice(centre);
+    DrawCircleWithDiameter(c.x, c.y, k, Length(r));
+}
+
+void View::Bezier(const Pt* corners, int n) const {
+    std::vector<POINT> pixels;
+    for (int i = 0; i < n; ++i) pixels.push_back(::PixelPoint(At(corners[i])));
+    DrawBezier(pixels.data(), n);
+}
+
+void View::TriangleSign(Pt at, double size) const { DrawTriangleSign(::PixelPoint(At(at)), Length(size)); }
+
+void View::TiltedEllipseCorners(Pt centre, double a, double b, double k, int n, POINT* into) const {
+    const DevicePoint c = OnDevice(centre);
+    EllipseToPoints(c.x, c.y, Length(a), Length(b), k, n, into);
+}
+
+std::vector<POINT> View::TiltedEllipseCorners(Pt centre, double a, double b, double k, int n) const {
+    const DevicePoint c = OnDevice(centre);
+    return EllipsePoints(c.x, c.y, Length(a), Length(b), k, n);
+}
+
+void View::LineToCorner(Pt from, POINT corner) const { ::Line(Handed(OnDevice(from)), PixelPt(corner)); }
+void View::LineFromCorner(POINT corner, Pt to) const { ::Line(PixelPt(corner), Handed(OnDevice(to))); }
+
+void View::DotsOnPixelColumns(std::initializer_list<Pt> points, double r) const {
+    for (const Pt& p : points) {
+        const DevicePoint c = OnDevice(p);
+        ::Dot(Pt{static_cast<double>(Trunc(c.x)), c.y}, r);
+    }
 }
 
 // ------------------------------------------------------------ nudged views
@@ -229,3 +267,9 @@ void LineAcross(const NudgedView& fromView, Pt a, const NudgedView& toView, Pt b
 }
 
 void FillClipRegion() { DrawRectangle(0, 0, ScreenWidth, ScreenHeight); }
+// ------------------------------------------------- pages shifted by whole pixels
+void ShiftTextPages(double dy) { TextShiftY = Trunc(Sy(dy)); }
+
+void RuleUnderShiftedPage(Pen pen, double x, double y, double shiftY) {
+    ::LineToRightEdge(pen, {Sx(x), static_cast<double>(Trunc(Sy(y))) + Trunc(Sy(shiftY))});
+}

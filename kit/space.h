@@ -33,6 +33,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <vector>
 
 #include "kit/checked.h"
 #include "kit/device_point.h"
@@ -294,6 +295,39 @@ public:
     // device about the scaled centre (EllipsePoints), drawn through in the
     // pen in force (DrawPointPath): FilledTiltedEllipse's outline.
     void TiltedEllipse(Pt centre, double a, double b, double k, int n) const;
+    // ---- window edges, signs, curves and texts at design points
+    // The horizontal line from a free point to the window's right edge
+    // (::LineToRightEdge of the point on the device), in the pen in force
+    // or after selecting pen: a rule that runs on under a page.
+    void LineToRightEdge(Pt from) const;
+    void LineToRightEdge(Pen pen, Pt from) const;
+    // The sign of a diameter (DrawCircleWithDiameter): the circle of radius
+    // r design units about a free point, its diameter along slope k.
+    void CircleWithDiameter(Pt centre, double k, double r) const;
+    // The cubic Bezier curve through n design corners (a start, then three a
+    // segment), each at its whole device pixel (DrawBezier), in the pen in
+    // force.
+    void Bezier(const Pt* corners, int n) const;
+    // The triangle sign (DrawTriangleSign) with its left base corner at the
+    // whole device pixel of a free point and a side of `size` design units.
+    void TriangleSign(Pt at, double size) const;
+    // The ellipse of semi-axes a, b design units (a along slope k) about a
+    // free point, sampled as EllipseToPoints samples it about the centre and
+    // semi-axes on the device: 2n + 1 corners at their whole device pixels,
+    // into `into` or returned; the pixels a drawing keeps of a curve whose
+    // parts and tangents it draws later (LineToCorner, DrawPointPath).
+    void TiltedEllipseCorners(Pt centre, double a, double b, double k, int n, POINT* into) const;
+    std::vector<POINT> TiltedEllipseCorners(Pt centre, double a, double b, double k, int n) const;
+    // The segment from a free point to a whole-pixel corner of such a
+    // curve, or from the corner to a free point (a line is drawn from its
+    // first end), in the pen in force.
+    void LineToCorner(Pt from, POINT corner) const;
+    void LineFromCorner(POINT corner, Pt to) const;
+    // Dots of radius r design units whose centres stand at the whole device
+    // pixel of each point's x and at its y as scaled (points plumb under
+    // the pixels of a curve sampled at whole pixels), in the pen and brush
+    // in force.
+    void DotsOnPixelColumns(std::initializer_list<Pt> points, double r = 3) const;
 
 private:
     friend class NudgedView;
@@ -347,3 +381,12 @@ void LineAcross(const NudgedView& fromView, Pt a, const NudgedView& toView, Pt b
 // clip in force (ClipToPath, ClipToPolygon) cuts to its region: a clipped
 // figure filled before it is hatched.
 void FillClipRegion();
+
+// ---- pages shifted by whole pixels
+// The text pages printed next stand dy design units lower (higher for a
+// negative dy), taken in whole device pixels (TextShiftY); 0 puts them back.
+void ShiftTextPages(double dy);
+// The rule under a page shifted by shiftY design units, at the page's
+// design y as its lines take it (the y and the shift each in whole device
+// pixels), from design x to the window's right edge, in pen.
+void RuleUnderShiftedPage(Pen pen, double x, double y, double shiftY);

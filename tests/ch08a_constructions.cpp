@@ -7,13 +7,15 @@
 
 namespace {
 
-// Whether the points all lie within a few screens of the client area (a
-// NaN would land at DeviceFarOff).
+// Whether the design points, scaled to the device, all lie within a few
+// screens of the client area (a NaN or an infinity lies nowhere).
 template <class Points>
 bool PointsNearScreen(const Points& points) {
-    for (const POINT& p : points)
-        if (std::abs(p.x) > 4 * (ScreenWidth + ScreenHeight) || std::abs(p.y) > 4 * (ScreenWidth + ScreenHeight))
-            return false;
+    const double reach = 4 * (ScreenWidth + ScreenHeight);
+    for (const Pt& p : points) {
+        const double x = p.x * static_cast<double>(ScaleX), y = p.y * static_cast<double>(ScaleY);
+        if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > reach || std::abs(y) > reach) return false;
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "browser/browser.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"
@@ -50,10 +51,10 @@ void Illustration8_16();
 void Illustration8_17();
 void Illustration8_18();
 
-// 8.2's answer, the half-meridian m'' in the frontal view, whole device
-// pixels: 164 points from the top edge over the neck and the belly to the
-// base, set by its step 23.
-extern std::array<POINT, 164> FrontalHalfMeridian;
+// 8.2's answer, the half-meridian m'' in the frontal view, design units:
+// 164 points from the top edge over the neck and the belly to the base, set
+// by its step 23.
+extern std::array<Pt, 164> FrontalHalfMeridian;
 
 // 8.13's base circle in its two views, whole device pixels: the ellipses of
 // 201 points (one whole turn) its steps draw from the minor
@@ -167,7 +168,7 @@ void Text8_17Page2();
 // --------------------------------------------- figures of the chapter
 // A centre cross: strokes of half-length half design units across and down
 // through a design point of a drawing, in the current pen.
-void CentreCross(const Drawing& view, Pt centre, double half);
+void CentreCross(const View& view, Pt centre, double half);
 // A leader in ThinPen(Black) of a drawing: from p to the elbow p + (ex, ey)
 // and along the shelf to p + (sx, ey), in the drawing's units.
-void LeaderToShelf(const Drawing& view, Pt p, double ex, double ey, double sx);
+void LeaderToShelf(const View& view, Pt p, double ex, double ey, double sx);

@@ -2,13 +2,14 @@
 // crosses and leaders.
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
-void CentreCross(const Drawing& view, Pt centre, double half) {
+void CentreCross(const View& view, Pt centre, double half) {
     view.Line(centre - Pt{half, 0}, centre + Pt{half, 0});
     view.Line(centre - Pt{0, half}, centre + Pt{0, half});
 }
 
-void LeaderToShelf(const Drawing& view, Pt p, double ex, double ey, double sx) {
+void LeaderToShelf(const View& view, Pt p, double ex, double ey, double sx) {
     Select(ThinPen(Black));
     view.Path({p, p + Pt{ex, ey}, p + Pt{sx, ey}});
 }

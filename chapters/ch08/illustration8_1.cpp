@@ -8,6 +8,7 @@
 // serve 8.5 as well.
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -15,7 +16,7 @@ namespace {
 
 // The construction's points and lengths are design values, drawn through
 // this drawing; the torus routines below draw through it too.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // The step-1 picture is given in the frame of its card sketch and drawn
 // magnified 2.3 times.
@@ -60,10 +61,7 @@ void ContourAndOutline() {
     const double ka = MapA(16), kb = MapA(33) + 1;
     Select(ThinPen(White));
     Select(TanBrush);
-    const double plane[4][2] = {{655, 70}, {792, 120}, {792, 330}, {655, 280}};
-    POINT outline[4];
-    for (int i = 0; i < 4; ++i) outline[i] = d.PixelPoint({plane[i][0], plane[i][1]});
-    DrawPolygon(outline, 4);
+    d.Polygon({Pt{655, 70}, Pt{792, 120}, Pt{792, 330}, Pt{655, 280}});
     Select(DashedEmeraldPen);
     for (const Ray& r : HiddenRays) DrawRay(r);
     Select(DashedPen(Blue));
@@ -80,10 +78,7 @@ void ContourAndOutline() {
     for (const MarkedPoint& p : ContourAndOutlinePoints) d.Dots({Pt{MapX(p.u) + p.sx, MapY(p.v) + p.sy}}, 3);
     SelectTextColour(BlackText);
     LabelFont(16, Times, Regular);
-    for (const MarkedPoint& p : ContourAndOutlinePoints) {
-        const Pt at = d.At(Pt{MapX(p.u), MapY(p.v)});
-        Label(at.x, at.y, p.dx, p.dy, p.name);
-    }
+    for (const MarkedPoint& p : ContourAndOutlinePoints) d.Label(Pt{MapX(p.u), MapY(p.v)}, p.dx, p.dy, p.name);
     ReleaseFont();
     d.Labels(23, Times, Italic, {FreeLabel{{0, 0}, 555, 170, "k"}, {{0, 0}, 752, 170, "k'"}});
     d.Labels(24, Times, Regular, {FreeLabel{{0, 0}, 635, 65, "П"}});
@@ -97,7 +92,7 @@ double SphereR() { return 100; }
 
 void SphereDrawing() {
     Select(ThinPen(Black));
-    LineToRightEdge(d.At(Pt{430, 240}));
+    d.LineToRightEdge(Pt{430, 240});
     CentreCross(d, {SphereX(), SphereFrontY()}, 10);
     CentreCross(d, {SphereX(), SphereTopY()}, 10);
     Select(ThinPen(DarkBlue));
@@ -183,13 +178,11 @@ void TorusDrawing() {
 }
 
 void ShadedSpheres() {
-    WhiteRectPx(d.At(Pt{400, 0}).x, 0, ScreenWidth, ScreenHeight);
+    WhiteToBottomRight(400, 0);
     // The shading routines take whole pixels: the centres and the radius
     // each truncated to its pixel.
-    const POINT upper = d.PixelPoint({600, 150}), lower = d.PixelPoint({600, 420});
-    const int R = d.PixelLength(120);
-    ShadeDiskLines(upper.x, upper.y, R, 255, 255, 160);
-    ShadeDiskPixels(lower.x, lower.y, R, 255, 255, 160);
+    ShadeDiskLines({600, 150}, 120, 255, 255, 160);
+    ShadeDiskPixels({600, 420}, 120, 255, 255, 160);
     Select(ThinPen(Black));
     CentreCross(d, {600, 420}, 10);
 }

@@ -5,6 +5,7 @@
 // drawn with its hidden parts dashed.
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ namespace {
 
 // The directrices and the generators are design points, drawn through this
 // drawing.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 Pt O, C, P0, Q0, E0, ArcTop, ArcLeft;
 double Radius;
@@ -129,7 +130,7 @@ void FinishedSurface() {
         d.Line(g.p, s);
         if (t > 0) {
             Select(DashedPen(Red));
-            PathTo(d.At(g.e));
+            d.PathTo(g.e);
         }
     }
     Directrices();

@@ -6,6 +6,7 @@
 // right helicoid are drawn and it is cut by a coaxial cylinder.
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
@@ -35,18 +36,20 @@ enum Press {
 
 // Both views are drawn in design units; the helices are kept as the whole
 // device pixels of their frontal views.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
+// The helices' points drawn at their whole device pixels.
+const View helixPixels(DesignUnitsOnPixels);
 // The helical axis's x, the plan's centre on it and the generator's length
 // (the radius of the guide helix of a closed helicoid).
 double AxisX, PlanCentreY, GeneratorLength;
 int Position;  // the generator's position counter
 
-// The frontal views of the helices, whole device pixels: the outer one (the
+// The frontal views of the helices, design units: the outer one (the
 // step's guide helix or helical parallel, the open helicoids' outer helix)
 // and the open helicoids' inner one, on the cylinder their generator
 // touches.  The longest helix has 127 points (rising 2.625 from 340 while
 // above 9).
-using HelixPoints = std::array<POINT, 127>;
+using HelixPoints = std::array<Pt, 127>;
 HelixPoints OuterHelix, InnerHelix;
 
 // A helix of radius r, start angle a0, base y and rise h (all design units) per 0.025 pi, into `into`: count points, or while y
@@ -56,7 +59,7 @@ int Helix(double r, double a0, double base, double h, HelixPoints& into, int cou
     for (;; ++k) {
         const double y = base - k * h;
         if (count > 0 ? k >= count : !(y > 9)) break;
-        into[k] = d.PixelPoint({AxisX + r * std::cos(a0 + 0.025 * Pi * k), y});
+        into[k] = {AxisX + r * std::cos(a0 + 0.025 * Pi * k), y};
     }
     return k;
 }
@@ -113,12 +116,13 @@ void OpenGenerator(int k) {
     const double t = 0.025 * Pi * k;
     // The frontal ends are the helices' pixels; the plan's ends stand under
     // them, at the level of their design points on the two circles.
-    const Pt outer = PixelPt(OuterHelix[k]), inner = PixelPt(InnerHelix[k]);
-    const Pt outerPlan = XOfYOf(outer, d.At(Pt{AxisX, PlanCentreY + 120 * std::sin(-Pi / 6 + t)}));
-    const Pt innerPlan = XOfYOf(inner, d.At(Pt{AxisX, PlanCentreY + 60 * std::sin(1.5 * Pi + t)}));
-    Line(outer, inner);
-    Line(outerPlan, innerPlan);
-    Dots({outer, inner, outerPlan, innerPlan});
+    const Pt outer = OuterHelix[k], inner = InnerHelix[k];
+    const Pt outerPlan{outer.x, PlanCentreY + 120 * std::sin(-Pi / 6 + t)};
+    const Pt innerPlan{inner.x, PlanCentreY + 60 * std::sin(1.5 * Pi + t)};
+    helixPixels.Line(outer, inner);
+    helixPixels.Line(outerPlan, innerPlan);
+    helixPixels.Dots({outer, inner});
+    d.DotsOnPixelColumns({outerPlan, innerPlan});
 }
 
 void OpenPicture(int innerPoints) {
@@ -126,9 +130,9 @@ void OpenPicture(int innerPoints) {
     HelixAxis(287);
     Select(ThickPen(DarkBlue));
     d.EllipseOutline(PlanCentre(), 120);
-    DrawPointPath(OuterHelix.data(), 112);
+    d.PointPath(OuterHelix.data(), 112);
     d.EllipseOutline(PlanCentre(), 60);
-    DrawPointPath(InnerHelix.data(), innerPoints);
+    d.PointPath(InnerHelix.data(), innerPoints);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     OpenGenerator(0);
@@ -149,7 +153,7 @@ void ObliqueStanding() {
     Select(ThickPen(DarkBlue));
     d.EllipseOutline(PlanCentre(), GeneratorLength);
     Helix(100, 0, 340, 2.625, OuterHelix, 0);
-    DrawPointPath(OuterHelix.data(), 127);
+    d.PointPath(OuterHelix.data(), 127);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (int j = 0; j <= 25; ++j) ClosedGenerator(j);
@@ -178,7 +182,7 @@ void Illustration8_11() {
         d.Dots({PlanCentre()}, 2);
         Select(ThickPen(DarkBlue));
         d.EllipseOutline(PlanCentre(), GeneratorLength);
-        DrawPointPath(OuterHelix.data(), n);
+        d.PointPath(OuterHelix.data(), n);
         HelixAxis(287);
         Select(ThinPen(Red));
         Select(ColorBrush(White));
@@ -201,7 +205,7 @@ void Illustration8_11() {
         const int n = Helix(90, 0, 287, 2.5, OuterHelix, 0);
         Select(ThinPen(Red));
         d.EllipseOutline(PlanCentre(), 90);
-        DrawPointPath(OuterHelix.data(), n);
+        d.PointPath(OuterHelix.data(), n);
         Text8_11Page2();
         break;
     }
@@ -211,11 +215,11 @@ void Illustration8_11() {
         int n = Helix(r, 0, 287, 2.5, OuterHelix, 0);
         Select(ThinPen(DarkBlue));
         d.EllipseOutline(PlanCentre(), r);
-        DrawPointPath(OuterHelix.data(), n);
+        d.PointPath(OuterHelix.data(), n);
         n = Helix(r - 30, 0, 287, 2.5, OuterHelix, 0);
         Select(ThinPen(Red));
         d.EllipseOutline(PlanCentre(), r - 30);
-        DrawPointPath(OuterHelix.data(), n);
+        d.PointPath(OuterHelix.data(), n);
         break;
     }
     case CoaxialCylinder: {
@@ -231,7 +235,7 @@ void Illustration8_11() {
         Select(ColorBrush(White));
         d.Dots({PlanCentre()}, 30);  // the cylinder's section, filled white
         const int n = Helix(30, 0, 287, 2.5, OuterHelix, 0);
-        DrawPointPath(OuterHelix.data(), n);
+        d.PointPath(OuterHelix.data(), n);
         Select(ThinPen(DarkBlue));
         d.Dots({Pt{AxisX, 237}, Pt{AxisX, 137}, Pt{AxisX, 37}});
         CentreDot();
@@ -251,7 +255,7 @@ void Illustration8_11() {
         d.EllipseOutline(PlanCentre(), 60);
         Select(ThickPen(DarkBlue));
         d.EllipseOutline(PlanCentre(), GeneratorLength);
-        DrawPointPath(OuterHelix.data(), n);
+        d.PointPath(OuterHelix.data(), n);
         HelixAxis(340);
         Select(ThinPen(Red));
         Select(ColorBrush(White));

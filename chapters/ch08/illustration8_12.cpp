@@ -6,6 +6,7 @@
 // helical parallels through points of F.
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
@@ -14,7 +15,7 @@
 namespace {
 
 // Every point in design units, drawn through one Drawing.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // The isometric axes from the origin O: X and Y 215 units long at 30
 // degrees below the level, Z upright and 1.41 times as long.
@@ -78,16 +79,6 @@ void StoreTurned(double theta, double z) {
 }
 Pt HelixPoint(int p) { return TurnedF[p - 25]; }
 
-// A polyline through design points, each at its whole device pixel.
-void Polyline(const Pt* points, int count) {
-    std::vector<POINT> corners;
-    for (int i = 0; i < count; ++i) corners.push_back(d.PixelPoint(points[i]));
-    DrawPointPath(corners);
-}
-template <std::size_t N>
-void Polyline(const std::array<Pt, N>& points) {
-    Polyline(points.data(), static_cast<int>(N));
-}
 
 void AxesAndLeader() {
     Select(ThinPen(Black));
@@ -98,14 +89,14 @@ void AxesAndLeader() {
     d.Path({fMiddle, fMiddle + Pt{-50, -50}, fMiddle + Pt{-99, -50}});
 }
 
-void DrawF() { Polyline(&ProfileEllipse[25], 51); }
+void DrawF() { d.PointPath(&ProfileEllipse[25], 51); }
 
 // The helical parallel through point p of F: the point turned by m steps
 // and raised by m small rises, m = 0 .. last.
 void TurnedParallel(int p, int last) {
     std::array<Pt, 21> parallel;
     for (int m = 0; m <= last; ++m) parallel[m] = Turned(FPoint(p), ThetaX - m * Delta, StepRise * m);
-    Polyline(parallel.data(), last + 1);
+    d.PointPath(parallel.data(), last + 1);
 }
 
 }  // namespace
@@ -143,7 +134,7 @@ void TurnByPhi() {
     d.Path({fRLeader, fRLeader + Pt{50, -40}, fRLeader + Pt{99, -40}});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Polyline(TurnedF);
+    d.PointPath(TurnedF);
     d.Dots({end, HelixPoint(25), FPoint(75)}, 2);
     d.Labels(21, Symbol, Italic, {{O, -10, 17, "j"}});
     d.Labels(21, Times, Italic, {{fRLeader, 52, -63, "F (r)"}, {YEnd, -130, -42, "r"}});
@@ -164,7 +155,7 @@ void ShiftAlongAxis() {
     d.Line(fStart - Pt{1, 0}, fStart - Pt{1, pitch});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Polyline(TurnedF);
+    d.PointPath(TurnedF);
     d.Dots({HelixPoint(25) + Pt{0, 5}}, 2);
     d.Labels(21, Times, Italic, {{{0, 0}, 128, 157, "h"}});
     d.Labels(21, Symbol, Italic, {{{0, 0}, 149, 163, "j"}});
@@ -189,13 +180,13 @@ void TurnsAndHelix() {
     for (int n = 1; n <= 20; ++n) {
         StoreTurned(ThetaX - n * Delta, StepRise * n);
         Select(ThinPen(DarkBlue));
-        Polyline(TurnedF);
+        d.PointPath(TurnedF);
         Sleep(3);
         trajectory[n] = TurnedF[50];
     }
-    Polyline(TurnedF);
+    d.PointPath(TurnedF);
     Select(ThickPen(DarkBlue));
-    Polyline(trajectory);
+    d.PointPath(trajectory);
     DrawF();
 }
 

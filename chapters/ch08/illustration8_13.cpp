@@ -14,6 +14,7 @@
 // step 40 the finished drawing.
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -23,27 +24,17 @@ BaseEllipsePoints FrontalBaseEllipse, HorizontalBaseEllipse;
 namespace {
 
 // Every point of the construction is a free design point, drawn through d.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // The brushes of the planes sigma and omega.
 constexpr Brush PanelSigma = PaleLavenderBrush;
 constexpr Brush PanelOmega = ButtonBrush;
 
-
-void FilledPolygon(Pen pen, Brush brush, std::initializer_list<Pt> pts) {
-    Select(pen);
-    Select(brush);
-    POINT q[4];
-    int n = 0;
-    for (const Pt& p : pts) q[n++] = d.PixelPoint(p);
-    DrawPolygon(q, n);
-}
-
 // A label of a point of the construction, its offset in design units.
 FreeLabel LabelOf(Pt p, double dx, double dy, const char* text) { return {p, dx, dy, text}; }
 // The bar over the label of a point on a replaced plane: from a to b design
 // units right of the point, at the label's top.
-void ReplacedPlaneBar(Pt p, double a, double b, double dy) { LabelBar(d.At(p), a, b, dy); }
+void ReplacedPlaneBar(Pt p, double a, double b, double dy) { d.LabelBar(p, a, b, dy); }
 
 // ---------------------------------------------------------------- the data
 // A point in both views: frontal (f) and horizontal (h) projection.
@@ -92,8 +83,8 @@ void GivenFigures(Brush brush) {
     d.Line(ThickPen(DarkBlue), M1.h, M2.h);
     d.Line(ThickPen(DarkBlue), N1.f, N2.f);
     d.Line(ThickPen(DarkBlue), N1.h, N2.h);
-    FilledPolygon(ThickPen(DarkBlue), brush, {A.h, B.h, C.h});
-    FilledPolygon(ThickPen(DarkBlue), brush, {A.f, B.f, C.f});
+    d.Polygon(ThickPen(DarkBlue), brush, {A.h, B.h, C.h});
+    d.Polygon(ThickPen(DarkBlue), brush, {A.f, B.f, C.f});
 }
 void TriangleDots() { d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A.h, A.f, B.h, B.f, C.h, C.f}); }
 
@@ -119,8 +110,8 @@ void Labels35() {
 
 // The sketch's two panels, the edge EF and its lines.
 void SketchPanels() {
-    FilledPolygon(ThinPen(White), PanelSigma, {E, G, H, F});
-    FilledPolygon(ThinPen(White), PanelOmega, {F, J, I, E});
+    d.Polygon(ThinPen(White), PanelSigma, {E, G, H, F});
+    d.Polygon(ThinPen(White), PanelOmega, {F, J, I, E});
 }
 void SketchLines() {
     d.Line(ThickPen(DarkBlue), MSketchStart, MSketchEnd);
@@ -144,11 +135,10 @@ void RadiusSegment() {
 // apex to the points i and j.
 void BaseEllipse(BaseEllipsePoints& ellipse, Pt centre, double minorSemiAxis, double majorAxisSlope, Pt apex, int i,
                  int j) {
-    const Pt c = d.At(centre);
-    EllipseToPoints(c.x, c.y, d.Length(RadiusOfBase), d.Length(minorSemiAxis), majorAxisSlope, 100, ellipse.data());
+    d.TiltedEllipseCorners(centre, RadiusOfBase, minorSemiAxis, majorAxisSlope, 100, ellipse.data());
     DrawPointPath(ellipse);
-    Line(d.At(apex), PixelPt(ellipse[i]));
-    Line(d.At(apex), PixelPt(ellipse[j]));
+    d.LineToCorner(apex, ellipse[i]);
+    d.LineToCorner(apex, ellipse[j]);
 }
 
 // ------------------------------------------------------------- the steps
@@ -385,8 +375,8 @@ void Point6NewPlan() {
 }
 
 // Σ and Ω on the first new plane.
-void SigmaBar1() { FilledPolygon(ThinPen(White), PanelSigma, {P3NewPlan, P5NewPlan, P6NewPlan}); }
-void OmegaBar1() { FilledPolygon(ThinPen(White), PanelOmega, {P3NewPlan, P5NewPlan, ANewPlan}); }
+void SigmaBar1() { d.Polygon(ThinPen(White), PanelSigma, {P3NewPlan, P5NewPlan, P6NewPlan}); }
+void OmegaBar1() { d.Polygon(ThinPen(White), PanelOmega, {P3NewPlan, P5NewPlan, ANewPlan}); }
 
 void SigmaNewPlan() {
     SigmaBar1();
@@ -629,7 +619,7 @@ void BasePage() {
     RadiusSegment();
     // The problem statement moves up by whole device pixels, as the pages
     // take their shift.
-    TextShiftY = d.PixelLength(-StatementRise);
+    ShiftTextPages(-StatementRise);
     Text8_13Page1();
     Text8_13Page7();
 }

@@ -7,11 +7,12 @@
 // into a line is a run of its line, after the ink of the run before.
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
 // The pages' own design places, scaled once.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // The pages' names in italic, their plane signs in the Symbol face.
 constexpr RunFonts Signs25 = {.sign = 25, .italic = 22};
@@ -254,8 +255,7 @@ void Text8_13Page1() {
     const PageDescription& page = TextShiftY ? RaisedPage1 : Page1;
     if (!PrintPageSetLines(page, 0, 0, 0)) return;
     SelectTextColour(BlackText);
-    const double ruleY = d.PixelPoint(Pt{0, 395}).y + d.PixelLength(page.shiftY);
-    LineToRightEdge(ThinPen(DarkBlue), {d.At(Pt{405, 0}).x, ruleY});
+    RuleUnderShiftedPage(ThinPen(DarkBlue), 405, 395, page.shiftY);
 }
 
 void Text8_13Page2() { PrintPage(Page2); }

@@ -4,6 +4,7 @@
 // of O and A, and the hypotenuse R; the last step shades the sphere.
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -12,8 +13,8 @@ namespace {
 // The given centre and point in both views, and the points the
 // construction finds (design units).
 enum : int { OFront, AFront, OPlan, APlan, E, T, C1, C2, C3, D, M, N, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 constexpr double AxisY = 275;
 double DeltaY, R;  // the depth difference of O and A, the sphere's radius
 
@@ -28,18 +29,18 @@ void CentreAndPointLabels(double h) {
 void DeltaYLabel(int at, double dx, double dy, double lx, double ly) {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawTriangleSign(d.PixelPoint(d.Stored(at) + Pt{dx, dy}), d.Length(11));
+    d.TriangleSign(d.Stored(at) + Pt{dx, dy}, 11);
     SelectTextColour(BlackText);
     d.Labels(22, Times, Italic, {{at, lx, ly, "y"}});
 }
 
 void ExtensionLines() {
-    d.Line(ThinPen(Green), d.Stored(OPlan), Pt{X[E], Y[OPlan]});
-    d.Line(ThinPen(Green), d.Stored(APlan), Pt{X[E], Y[APlan]});
+    d.Line(ThinPen(Green), d.Stored(OPlan), Pt{P[E].x, P[OPlan].y});
+    d.Line(ThinPen(Green), d.Stored(APlan), Pt{P[E].x, P[APlan].y});
 }
 
 // The right-angle sign at A'' between the leg and the depth difference.
-void RightAngleAtA() { RightAngleSign({d.At(C1), d.At(C3), d.At(C2), d.At(D)}, d.Length(2)); }
+void RightAngleAtA() { d.RightAngleSign({d.Stored(C1), d.Stored(C3), d.Stored(C2), d.Stored(D)}, 2); }
 
 // The slanting leader from M to the depth difference's label.
 constexpr Pt LeaderBend = {30, -50};
@@ -64,19 +65,19 @@ void SegmentOA() {
 }
 
 void DepthDifference() {
-    d.Set(E, X[APlan] + 100, (Y[OPlan] + Y[APlan]) / 2);
+    d.Set(E, P[APlan].x + 100, (P[OPlan].y + P[APlan].y) / 2);
     ExtensionLines();
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {OPlan, APlan});
-    d.Line(ThickPen(Red), Pt{X[E], Y[OPlan]}, Pt{X[E], Y[APlan]});
+    d.Line(ThickPen(Red), Pt{P[E].x, P[OPlan].y}, Pt{P[E].x, P[APlan].y});
     DeltaYLabel(E, 10, 5, 28, -10);
 }
 
 void RightTriangle() {
-    DeltaY = std::fabs(Y[APlan] - Y[OPlan]);
+    DeltaY = std::fabs(P[APlan].y - P[OPlan].y);
     const double k = d.Slope(AFront, OFront), kn = -1 / k;
     const Pt a = d.Stored(AFront);
     d.Set(T, PointsAlong(a, kn, DeltaY).b);
-    R = std::hypot(X[T] - X[OFront], Y[T] - Y[OFront]);
+    R = std::hypot(P[T].x - P[OFront].x, P[T].y - P[OFront].y);
     d.Set(C1, PointsAlong(a, kn, 13).b);
     d.Set(C2, PointsAlong(a, k, 13).a - Pt{1, 0});
     d.Set(C3, PointsAlong(d.Stored(C1), k, 13).a + Pt{-1, 1});
@@ -190,5 +191,5 @@ void Text8_14Page1() { PrintPage(Page1); }
 
 void Text8_14Page2() {
     if (!PrintPage(Page2)) return;
-    LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{485, 182}));
+    d.LineToRightEdge(ThinPen(DarkBlue), Pt{485, 182});
 }

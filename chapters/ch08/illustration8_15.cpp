@@ -5,6 +5,7 @@
 // views, and the last step redraws the given views with the answer.
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -13,7 +14,7 @@ namespace {
 // The construction's points and lengths are design units, drawn through this
 // drawing: the sphere's radius, the slopes of the line a in its views, the
 // height of the axis x.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 double RadiusOfSphere, SlopeOfLineANewFront, SlopeOfLineAPlan, SlopeOfLineAFront, Ground;
 Pt OFront, OPlan, MFront, MPlan, NFront, NPlan, LineAFrontStart, LineAFrontEnd, LineAPlanStart, LineAPlanEnd;
@@ -349,5 +350,5 @@ void Text8_15Page1() { PrintPage(Page1); }
 void Text8_15Page2() {
     if (!PrintPage(Page2)) return;
     Select(ThinPen(DarkBlue));
-    LineToRightEdge(d.At(Pt{330, 65}));
+    d.LineToRightEdge(Pt{330, 65});
 }

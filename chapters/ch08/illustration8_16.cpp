@@ -6,6 +6,7 @@
 // 1 and 2.  The last step shows the clean result with its dimensions.
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -13,7 +14,7 @@ namespace {
 
 // The funnel, the pipe and the curve of their joint are design points,
 // drawn through this drawing.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 Pt K, RimL, RimR, P1, P2, C, D1, D2, N, P, T1, T2, E1, E2, W1, W2, Z1, Z2;
 double AxisX, RimY, RadiusOfParallelThroughC, R1, SlopeOfPipe;
@@ -21,14 +22,8 @@ double AxisX, RimY, RadiusOfParallelThroughC, R1, SlopeOfPipe;
 
 // An arrowhead 9 units long at the tip, across the slope k, on the given
 // side; the sign of a diameter, 6 units in radius, about its centre.
-void ArrowHead(Pt tip, double k, int side) {
-    const Pt p = d.At(tip);
-    DrawArrowHead(p.x, p.y, k, d.Length(9), side, 2);
-}
-void DiameterSign(Pt centre) {
-    const Pt p = d.At(centre);
-    DrawCircleWithDiameter(p.x, p.y, 1, d.Length(6));
-}
+void ArrowHead(Pt tip, double k, int side) { d.ArrowHead(tip, k, 9, side, 2); }
+void DiameterSign(Pt centre) { d.CircleWithDiameter(centre, 1, 6); }
 
 void UpperPart() { d.Path({P2, RimR, RimL, P1, P2}); }
 void LowerPart() { d.Path({P1, K, P2}); }
@@ -67,9 +62,7 @@ void PipeBreakLine() {
                            {E1.x, E1.y + 0.75 * h},
                            {E1.x + 8, E1.y + 0.85 * h},
                            {E1.x, E2.y}};
-    POINT pts[7];
-    for (int i = 0; i < 7; ++i) pts[i] = d.PixelPoint(corners[i]);
-    DrawBezier(pts, 7);
+    d.Bezier(corners, 7);
 }
 
 void JointPointLabels() {
@@ -273,5 +266,5 @@ void Text8_16Page1() { PrintPage(Page1); }
 void Text8_16Page2() {
     if (!PrintPage(Page2)) return;
     Select(ThinPen(DarkBlue));
-    LineToRightEdge(d.At(Pt{480, 285}));
+    d.LineToRightEdge(Pt{480, 285});
 }

@@ -6,13 +6,14 @@
 // the last step redraws both views clean.
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace {
 
 // The construction's points are design values, drawn through this drawing.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // Design values of the construction (computed at step 0).
 double RadiusOfSphere, R1, R2, ProfileOffset, FrontCentreY;
@@ -344,5 +345,5 @@ void Text8_17Page1() { PrintPage(Page1); }
 void Text8_17Page2() {
     if (!PrintPage(Page2)) return;
     Select(ThinPen(DarkBlue));
-    LineToRightEdge(d.At(Pt{424, 125}));
+    d.LineToRightEdge(Pt{424, 125});
 }

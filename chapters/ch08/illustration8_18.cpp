@@ -91,7 +91,7 @@ void DrawTitle(int question) {
 // The rows Answers.rowTop[1..n] in a random order: a key per row, the rows
 // following their keys sorted falling.
 void ShuffleRows(int n) {
-    CheckedArray<double, 9> keys{};
+    decltype(Answers.rowTop) keys{};
     for (int k = 1; k <= n; ++k) keys[k] = RandomKey();
     for (int i = 1; i < n; ++i) {
         for (int j = i + 1; j <= n; ++j) {

@@ -9,10 +9,11 @@
 
 #include "chapters/ch08/exercise8_18.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // The outlines, hidden lines and centre lines of the drawings.
 constexpr Pen Outline = ThickPen(Black);
@@ -233,8 +234,7 @@ void Q4Prism() {
     // A white disc clears the hidden edge behind the label of A''.
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    const Pt clear = d.At(af + Pt{13, 0});
-    DrawCircle(clear.x, clear.y, d.Length(14));
+    d.FilledCircle(af + Pt{13, 0}, 14);
     d.Line(Outline, h[V0], h[V1]);
     d.Line(Outline, h[V4], h[V5]);
     d.Path(Outline, {h[V1], h[V3], h[V5], h[V1]});
@@ -384,11 +384,7 @@ void quiz8_18::DrawCube() {
     corners[Front2] = corners[Front1] - Pt{0, 260};
     corners[Front3] = corners[Front0] - Pt{0, 260};
     for (int i = 0; i < 4; ++i) corners[Back0 + i] = corners[Front0 + i] + Pt{depth, -depth};
-    const POINT face[4] = {d.PixelPoint(corners[Front3]), d.PixelPoint(corners[Back0]), d.PixelPoint(corners[Front1]),
-                           d.PixelPoint(corners[Back2])};
-    Select(ThinPen(White));
-    Select(PaleLavenderBrush);
-    DrawPolygon(face);
+    d.Polygon(ThinPen(White), PaleLavenderBrush, {corners[Front3], corners[Back0], corners[Front1], corners[Back2]});
     static const int Edges[12][2] = {{Front0, Front1}, {Front1, Front2}, {Front2, Front3}, {Front3, Front0},
                                      {Back0, Back1},   {Back1, Back2},   {Back2, Back3},   {Back3, Back0},
                                      {Front0, Back0},  {Front1, Back1},  {Front2, Back2},  {Front3, Back3}};
@@ -414,9 +410,7 @@ void quiz8_18::DrawPart() {
     Select(Outline);
     Select(ColorBrush(White));
     d.Rectangle(at(60, -50), at(190, 50));
-    const POINT chamfer[4] = {d.PixelPoint(at(60, -50)), d.PixelPoint(at(50, -40)), d.PixelPoint(at(50, 40)),
-                              d.PixelPoint(at(60, 50))};
-    DrawPolygon(chamfer);
+    d.Polygon({at(60, -50), at(50, -40), at(50, 40), at(60, 50)});
     LowerHalf(Outline, at(200, -50), 10);
     UpperHalf(Outline, at(200, 50), 10);
     Select(Outline);
@@ -425,14 +419,14 @@ void quiz8_18::DrawPart() {
     d.Line(Outline, at(210, 40), at(255, 40));
     // The end view: the hexagon with a vertex straight down and two circles.
     const Pt centre = at(362, 0);
-    POINT hexagon[6];
+    Pt hexagon[6];
     for (int i = 0; i < 6; ++i) {
         const double a = Radians(90 + 60 * i);
-        hexagon[i] = d.PixelPoint(centre + 80 * Pt{std::cos(a), std::sin(a)});
+        hexagon[i] = centre + 80 * Pt{std::cos(a), std::sin(a)};
     }
     Select(Outline);
     Select(ColorBrush(White));
-    DrawPolygon(hexagon);
+    d.Polygon(hexagon, 6);
     Circle(Outline, centre, 50);
     Circle(Outline, centre, 40);
     const double half = 80 * std::cos(Pi / 6);

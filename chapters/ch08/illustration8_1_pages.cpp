@@ -4,6 +4,7 @@
 // (pages 4 to 8).
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cstddef>
 
@@ -238,7 +239,7 @@ MORLIN_PAGE("8.1", Page8);
 void Text8_1Page1() {
     if (!PrintPage(Page1)) return;
     // The bar that joins the three parametric equations.
-    const Drawing page(DesignUnits);
+    const View page(DesignUnits);
     page.Line(ThinPen(DarkBlue), Pt{90, 127}, Pt{90, 195});
 }
 

@@ -6,16 +6,17 @@
 // frontal projections is the answer.
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
 
-std::array<POINT, 164> FrontalHalfMeridian;
+std::array<Pt, 164> FrontalHalfMeridian;
 
 namespace {
 
 // Every value in design units, drawn through one Drawing.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // The body (computed at step 0).
 double BaseY, RadiusOfBellyArc, EquatorY, RightBellyCentreX, LeftBellyCentreX, RadiusOfNeckArc, NeckY, RightNeckCentreX,
@@ -269,9 +270,9 @@ void FrontalRings() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
 }
 
-// The broken line through the frontal projections, whole device pixels:
+// The broken line through the frontal projections, design units:
 // drawn at step 22, drawn white again at step 23.
-std::array<POINT, 11> FrontalBrokenLine;
+std::array<Pt, 11> FrontalBrokenLine;
 
 void FillBrokenLine() {
     // clang-format off
@@ -279,7 +280,7 @@ void FillBrokenLine() {
                               {AFrontX, AFrontY},      {P2PlanX, P2UpperFrontY}, {P6PlanX, P6UpperFrontY},    {P1PlanX, EquatorY},
                               {P6PlanX, P6LowerFrontY},      {P2PlanX, BaseY}};
     // clang-format on
-    for (int i = 0; i < 11; ++i) FrontalBrokenLine[i] = d.PixelPoint({xy[i][0], xy[i][1]});
+    for (int i = 0; i < 11; ++i) FrontalBrokenLine[i] = {xy[i][0], xy[i][1]};
 }
 
 // The 164 points of m'': the neck part on the left small circle, mirrored
@@ -310,7 +311,7 @@ void FillMeridian() {
     }
     meridian[123] = {P1PlanX, EquatorY};
     for (int j = 1; j <= 40; ++j) meridian[123 + j] = {meridian[123 - j].x, 2 * EquatorY - meridian[123 - j].y};
-    for (std::size_t i = 0; i < meridian.size(); ++i) FrontalHalfMeridian[i] = d.PixelPoint(meridian[i]);
+    for (std::size_t i = 0; i < meridian.size(); ++i) FrontalHalfMeridian[i] = meridian[i];
 }
 
 // The point at distance r from O on the ray of slope SlopeA towards A.
@@ -486,18 +487,18 @@ void LaterLinksErased() {
 void BrokenLineThroughPoints() {
     FillBrokenLine();
     Select(ThickPen(Red));
-    DrawPointPath(FrontalBrokenLine);
+    d.PointPath(FrontalBrokenLine);
     FrontalRings();
 }
 
 void HalfMeridianFront() {
     Select(ThickPen(White));
-    DrawPointPath(FrontalBrokenLine);
+    d.PointPath(FrontalBrokenLine);
     RedrawStanding(22);
     FillMeridian();
     Select(ThickPen(Red));
     Select(ColorBrush(White));
-    DrawPointPath(FrontalHalfMeridian);
+    d.PointPath(FrontalHalfMeridian);
     FrontalRings();
     PointNames(AFrontX, AFrontY, -3, 70, "m''");
 }
@@ -508,7 +509,7 @@ void CleanResult() {
     Select(ThickPen(DarkBlue));
     BodyOutline();
     d.Line(Pt{P1PlanX, P1PlanY}, Pt{P4PlanX, P4PlanY});
-    DrawPointPath(FrontalHalfMeridian);
+    d.PointPath(FrontalHalfMeridian);
     VaseCentreLines();
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}, {AFrontX, AFrontY}});
     PointNames(MLeaderX, MLeaderY, 55, -60, "m'");
@@ -588,7 +589,7 @@ void Text8_2Page1() { PrintPage(Page1); }
 
 void Text8_2Page2() {
     if (!PrintPage(Page2)) return;
-    LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{435, 110}));
+    d.LineToRightEdge(ThinPen(DarkBlue), Pt{435, 110});
 }
 
 void Text8_2Page3() { PrintPage(Page3); }

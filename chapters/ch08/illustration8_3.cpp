@@ -7,13 +7,14 @@
 // parallels.
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace {
 
 // Every point and length in design units, drawn through one Drawing.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // The upper row: the frontal view between the levels Bottom and Top, the
 // horizontal views below it, centred on CentreY; each surface turns about

@@ -5,6 +5,7 @@
 // is redrawn clean with the mirrored half and the parallels of the points.
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ namespace {
 
 // The axis, the generator and its points are design points, drawn through
 // this drawing.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // The given drawing: the ground line, the axis's views S' and S'', the
 // radius of A about the axis and the centre of the generator's plan arc.
@@ -111,11 +112,10 @@ void TurnToMeridian(int k) {
     PointDots(k);
 }
 
-// The main meridian's half, from the apex S'' down (design points), and its
-// corners on the device in whole pixels, the half right of the axis or its
-// mirror image.
+// The main meridian's half, from the apex S'' down (design points), and the
+// curve drawn of it, the half right of the axis or its mirror image.
 Pt Meridian[401];
-POINT MeridianCorners[401];
+Pt MeridianCorners[401];
 
 void MeridianCurve() {
     Meridian[0] = {SPlanX, SFrontY};
@@ -129,9 +129,9 @@ void MeridianCurve() {
 void DrawMeridian(bool mirrored) {
     for (int k = 0; k <= 400; ++k) {
         const Pt m = Meridian[k];
-        MeridianCorners[k] = d.PixelPoint(mirrored ? Pt{2 * SPlanX - m.x, m.y} : m);
+        MeridianCorners[k] = mirrored ? Pt{2 * SPlanX - m.x, m.y} : m;
     }
-    DrawPointPath(MeridianCorners);
+    d.PointPath(MeridianCorners);
 }
 
 }  // namespace
@@ -257,5 +257,5 @@ void Text8_4Page1() { PrintPage(Page1); }
 void Text8_4Page2() {
     if (!PrintPage(Page2)) return;
     Select(ThinPen(DarkBlue));
-    LineToRightEdge(d.At(Pt{435, 113}));
+    d.LineToRightEdge(Pt{435, 113});
 }

@@ -5,11 +5,12 @@
 // equator.
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
 // The torus and its generator are design values, drawn through this drawing.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // The generator's meridian plane: its angle and where it puts the generator.
 double GeneratorAngle;
@@ -149,7 +150,6 @@ void Illustration8_5() { RunStep(Steps); }
 void Text8_5Page1() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    const POINT title = d.PixelPoint({600, 40});
-    PrintPiece({d.PixelLength(24), Times, Regular}, title.x, title.y, "Тор");
+    d.PieceAt(LabelPageFont(24, Times, Regular), {600, 40}, "Тор");
     PrintPage(Page1);
 }

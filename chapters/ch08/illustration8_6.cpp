@@ -5,6 +5,7 @@
 // it a cylinder (A'' found from A').
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ namespace {
 
 // The construction's points and lengths are design values, drawn through
 // this drawing.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // The dimetric axes.
 Pt O, XEnd, YEnd, ZEnd;
@@ -225,7 +226,7 @@ void GivenCylinderDirectrix() {
     ArrowSTail = Pt{70, 40};
     ArrowSTip = {63, ArrowSTail.y + SlopeOfS * (63 - ArrowSTail.x)};
     ArrowHeadPoints(ArrowSTail, ArrowSTip, 0.68, SlopeOfS, &ArrowSBarb1, &ArrowSBarb2);
-    WhiteRectPx(0, 0, d.PixelPoint(YEnd).x, ScreenHeight);
+    WhiteToBottomEdge(0, 0, YEnd.x);
     SelectTextColour(BlackText);
     CylinderStanding(false);
     Text8_6Page2();
@@ -529,7 +530,7 @@ void Text8_6Page1() {
 
 void Text8_6Page2() {
     if (TextHidden) return;
-    WhiteRectPx(d.At(Pt{450, 300}), {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)});
+    WhiteToBottomRight(450, 300);
     PrintPage(Page2);
     TextFontHeight = static_cast<short>(Body8Tall21.Height());
 }

@@ -5,6 +5,7 @@
 // torse is found with the generator a through A (steps 6-10).
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ namespace {
 
 // The construction's points, lengths and ellipses are design values, drawn
 // through this drawing.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 struct Ellipse {
     double cx, cy, a, b;

@@ -6,6 +6,7 @@
 // with the generator through each.
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -13,7 +14,7 @@ namespace {
 
 // The cube, the directrices and the generators are design values, drawn
 // through this drawing.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // Halves the step vectors along a and b and draws the generators at that
 // spacing, with dots at their ends.

@@ -5,6 +5,7 @@
 // picture and in Monge's drawing, filled with ever denser generators.
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 #include <vector>
@@ -13,8 +14,8 @@ namespace {
 
 // The picture's axes from O, the directrices' ends and the centre of m2.
 enum : int { O, XEnd, YEnd, ZEnd, Z1, X1, M2Centre, M2EndAlongX, M2EndAlongY, Z2, X2, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 
 // The dimetric axes x and y fall at these angles below the level.
 const double AngleOfAxisX = Radians(7), AngleOfAxisY = Radians(42);
@@ -37,9 +38,8 @@ double Extra;  // the extra generator near the end, 0 for none
 // m1 in the picture: points 125 to 175 of the ellipse drawn about O, in
 // whole device pixels.
 std::vector<POINT> DirectrixM1Points() {
-    const Pt o = d.At(d.Stored(O));
-    const std::vector<POINT> ellipse = EllipsePoints(o.x, o.y, d.Length(1.06 * RadiusOfM1), d.Length(0.94 * RadiusOfM1),
-                                                     -1 / SlopeOfAxisY, 100);
+    const std::vector<POINT> ellipse = d.TiltedEllipseCorners(d.Stored(O), 1.06 * RadiusOfM1, 0.94 * RadiusOfM1,
+                                                              -1 / SlopeOfAxisY, 100);
     return {ellipse.begin() + 125, ellipse.begin() + 176};
 }
 
@@ -97,8 +97,8 @@ void DirectrixM1() {
 // The end generators of the cylindroid from m1's pixel ends to m2.
 void CylindroidEndGenerators() {
     const std::vector<POINT> m1 = DirectrixM1Points();
-    Line(PixelPt(m1.back()), d.At(M2EndAlongY));
-    Line(PixelPt(m1.front()), d.At(M2EndAlongX));
+    d.LineFromCorner(m1.back(), d.Stored(M2EndAlongY));
+    d.LineFromCorner(m1.front(), d.Stored(M2EndAlongX));
 }
 
 void PictureLabels() {
