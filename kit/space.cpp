@@ -178,7 +178,7 @@ double View::SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<Se
     return PrintSetLabel(MovedBy(Handed(OnDevice(at)), dx, dy), runs);
 }
 
-void View::PieceAt(const PageFont& font, Pt at, const char* text) const {
+void View::PrintText(const PageFont& font, Pt at, const char* text) const {
     const DevicePoint p = OnDevice(at);
     ::PrintPiece(font, p.x, p.y, text);
 }

@@ -276,7 +276,7 @@ public:
     double SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
     // A text in a page's font (PrintPiece) whose place is the free point
     // `at`: a number written beside a drawing in the page's type.
-    void PieceAt(const PageFont& font, Pt at, const char* text) const;
+    void PrintText(const PageFont& font, Pt at, const char* text) const;
     // The arc of the circle of radius r about a free point, counterclockwise
     // on the screen from the ray to `from` to the ray to `to`, its box cut
     // from the design sums (CurveBox::AboutDesign: the centre less and plus

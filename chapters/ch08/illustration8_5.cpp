@@ -150,6 +150,6 @@ void Illustration8_5() { RunStep(Steps); }
 void Text8_5Page1() {
     if (TextHidden) return;
     SelectTextColour(BlueText);
-    d.PieceAt(LabelPageFont(24, Times, Regular), {600, 40}, "Тор");
+    d.PrintText(LabelPageFont(24, Times, Regular), {600, 40}, "Тор");
     PrintPage(Page1);
 }

@@ -150,7 +150,7 @@ MORLIN_PAGE("9.5", Page4);
 
 void ItemNumber(double y, const char* text) {
     SelectTextColour(BlueText);
-    d.PieceAt({PageBody.Height(), Times, Regular}, Pt{528, y}, text);
+    d.PrintText({PageBody.Height(), Times, Regular}, Pt{528, y}, text);
 }
 
 // --------------------------------------------------------------- curves
