@@ -316,8 +316,8 @@ void ThirdVariant() {
     MarksM(V, M);
     const Pt fTrace = V.front.Stored(FTraceEnd), hTrace = V.plan.Stored(HTraceEnd);
     SelectTextColour(BlackText);
-    DrawTraceInBrackets(V.plan.At(fTrace), {"f", "''", "S", -15, -27, 12, -5}, 22, 30, 14);
-    DrawTraceInBrackets(V.plan.At(hTrace), {"h", "'", "S", -10, 3, 11, -5}, 22, 30, 14);
+    DrawTraceInBrackets(V.plan, fTrace, {"f", "''", "S", -15, -27, 12, -5}, 22, 30, 14);
+    DrawTraceInBrackets(V.plan, hTrace, {"h", "'", "S", -10, 3, 11, -5}, 22, 30, 14);
     V.plan.Labels(21, Times, Italic, {{V.plan.Stored(M), -12, -25, "M'"}, {V.front.Stored(M), -31, -17, "M''"}});
     Text2_11Page1();
 }

@@ -24,7 +24,8 @@ constexpr double AxisY = 250;
 double SlopeAFront, SlopeAPlan;
 
 void MarksOfM(Colour brush) {
-    Dots(ThinPen(DarkBlue), ColorBrush(brush), {front.At(Construction::M), plan.At(Construction::M)}, 3);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(brush), {Construction::M}, 3);
+    plan.Dots({Construction::M}, 3);
 }
 
 void LineA(Pen pen) {
