@@ -12,6 +12,7 @@
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ constexpr int HOfPlane2 = LevelLines + 3, FOfPlane2 = LevelLines + 6, WOfPlane2 
               HOfPlane4 = LevelLines + 1;
 // clang-format on
 }  // namespace LaterPlanesScene
-CheckedArray<double, LaterPlanesScene::PointCount> X{}, Y{}, Z{};
+PointTable<LaterPlanesScene::PointCount> P;
 // The projection axis of the two-view drawings.
 constexpr double AxisY = 270;
 
@@ -72,7 +73,7 @@ short RepeatJ = 0;
 // The whole sheet in design units: the entries as the pictorial view and
 // the plan keep them (x, y), the front views as free points (x, z) and the
 // lines and labels of both drawings.
-const Drawing sheet(DesignUnits, X, Y);
+const View sheet(DesignUnits, P, Projection::Plan);
 
 // ------------------------------------------------------------ the planes
 
@@ -146,8 +147,8 @@ void LabelTraces(int plane) {
         NameWithZero(0, 0, b.h1, 22, 15);
         NameWithZero(0, 0, b.f2, 22, 15);
     } else {
-        NameWithZero(X[HTraceEnd], Y[HTraceEnd], b.h1, 22, 15);
-        NameWithZero(X[FTraceEnd], Z[FTraceEnd], b.f2, 22, 15);
+        NameWithZero(P[HTraceEnd].x, P[HTraceEnd].y, b.h1, 22, 15);
+        NameWithZero(P[FTraceEnd].x, P[FTraceEnd].z, b.f2, 22, 15);
     }
 }
 
@@ -166,21 +167,21 @@ void LabelBase(int plane) {
 
 void SetTraces(int plane) {
     const Plane& p = Planes[plane];
-    X[TracesMeet] = p.tracesMeetX;
-    X[FTraceEnd] = p.fTraceEndX;
-    Z[FTraceEnd] = p.fTraceEndZ;
-    X[HTraceEnd] = p.hTraceEndX;
-    Y[HTraceEnd] = p.hTraceEndY;
+    P[TracesMeet].x = p.tracesMeetX;
+    P[FTraceEnd].x = p.fTraceEndX;
+    P[FTraceEnd].z = p.fTraceEndZ;
+    P[HTraceEnd].x = p.hTraceEndX;
+    P[HTraceEnd].y = p.hTraceEndY;
 }
 
 // The traces of plane 1-4 as one polyline through the axis point.
 void PlaneTraces(int plane) {
     Select(TracePen);
     if (plane <= 4) {
-        sheet.Path({{X[FTraceEnd], Z[FTraceEnd]}, {X[TracesMeet], AxisY}, {X[HTraceEnd], Y[HTraceEnd]}});
+        sheet.Path({{P[FTraceEnd].x, P[FTraceEnd].z}, {P[TracesMeet].x, AxisY}, {P[HTraceEnd].x, P[HTraceEnd].y}});
     } else {
-        sheet.Line(Pt{X[FTraceEnd], Z[FTraceEnd]}, Pt{X[HTraceEnd], Z[FTraceEnd]});
-        if (plane == 5) sheet.Line(Pt{X[FTraceEnd], Y[HTraceEnd]}, Pt{X[HTraceEnd], Y[HTraceEnd]});
+        sheet.Line(Pt{P[FTraceEnd].x, P[FTraceEnd].z}, Pt{P[HTraceEnd].x, P[FTraceEnd].z});
+        if (plane == 5) sheet.Line(Pt{P[FTraceEnd].x, P[HTraceEnd].y}, Pt{P[HTraceEnd].x, P[HTraceEnd].y});
     }
 }
 
@@ -195,12 +196,12 @@ void SetPlane1() {
     AxisXEndY = PictureOriginY + 150 * s7;
     AxisYEndX = PictureOriginX + 100 * c41;
     AxisYEndY = PictureOriginY + 100 * s41;
-    X[Corner1] = PictureOriginX - 100 * c7;
-    Y[Corner1] = PictureOriginY + 100 * s7;
-    X[Corner2] = PictureOriginX + 55 * c41;
-    Y[Corner2] = PictureOriginY + 55 * s41;
-    X[Corner3] = PictureOriginX;
-    Y[Corner3] = PictureOriginY - 115;
+    P[Corner1].x = PictureOriginX - 100 * c7;
+    P[Corner1].y = PictureOriginY + 100 * s7;
+    P[Corner2].x = PictureOriginX + 55 * c41;
+    P[Corner2].y = PictureOriginY + 55 * s41;
+    P[Corner3].x = PictureOriginX;
+    P[Corner3].y = PictureOriginY - 115;
 }
 
 void DrawBase1(bool labels) {
@@ -212,7 +213,7 @@ void DrawBase1(bool labels) {
     PlaneTraces(1);
     sheet.Polygon({Corner1, Corner2, Corner3});
     Select(DashedPen(Black));
-    for (int k = Corner1; k <= Corner3; k++) sheet.Line(Pt{X[k], Y[k]}, Pt{PictureOriginX, PictureOriginY});
+    for (int k = Corner1; k <= Corner3; k++) sheet.Line(Pt{P[k].x, P[k].y}, Pt{PictureOriginX, PictureOriginY});
     SelectTextColour(BlackText);
     if (labels) LabelBase(1);
 }
@@ -228,8 +229,8 @@ void SetPlane(int plane) {
     AxisYEndX = 750;
     AxisYEndY = 225;
     for (int k = 0; k < 4; k++) {
-        X[Corner1 + k] = PictureOriginX + Planes[plane].corner[k][0];
-        Y[Corner1 + k] = PictureOriginY + Planes[plane].corner[k][1];
+        P[Corner1 + k].x = PictureOriginX + Planes[plane].corner[k][0];
+        P[Corner1 + k].y = PictureOriginY + Planes[plane].corner[k][1];
     }
 }
 
@@ -238,15 +239,15 @@ void DrawBase(int plane) {
     Select(ThinPen(White));
     Select(PaleGreenBrush);
     sheet.Polygon({Corner1, Corner2, Corner3, Corner4});
-    if (plane == 6) sheet.Rectangle(Pt{X[FTraceEnd], AxisY}, Pt{X[HTraceEnd], Y[HTraceEnd]});
+    if (plane == 6) sheet.Rectangle(Pt{P[FTraceEnd].x, AxisY}, Pt{P[HTraceEnd].x, P[HTraceEnd].y});
     sheet.ProjectionAxis(AxisY, 410, AxisPen);
     sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{AxisXEndX, AxisXEndY});
     sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{PictureOriginX, 5});
     sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{AxisYEndX, AxisYEndY});
     PlaneTraces(plane);
     const int* o = p.outline;
-    sheet.Line(Pt{X[o[0]], Y[o[0]]}, Pt{X[o[1]], Y[o[1]]});
-    for (int k = 2; k < p.outlineCount; k++) PathTo(sheet.At(Pt{X[o[k]], Y[o[k]]}));
+    sheet.Line(Pt{P[o[0]].x, P[o[0]].y}, Pt{P[o[1]].x, P[o[1]].y});
+    for (int k = 2; k < p.outlineCount; k++) sheet.PathTo(Pt{P[o[k]].x, P[o[k]].y});
     LabelBase(plane);
 }
 
@@ -257,26 +258,26 @@ void StartPlane(int plane) {
 }
 
 // x on plane 1's frontal or horizontal trace at height y.
-double OnFrontal1(double y) { return X[TracesMeet] + (y - AxisY) / FrontalTraceSlope; }
-double OnHorizontal1(double y) { return X[TracesMeet] + (y - AxisY) / HorizontalTraceSlope; }
+double OnFrontal1(double y) { return P[TracesMeet].x + (y - AxisY) / FrontalTraceSlope; }
+double OnHorizontal1(double y) { return P[TracesMeet].x + (y - AxisY) / HorizontalTraceSlope; }
 
 // The pictorial horizontals of step 1 and frontals of step 5 (lines only).
 void PictorialHorizontals() {
     for (int i = 1; i <= 6; i++)
-        sheet.Line(Pt{X[Corner1] + i * FirstStepX, Y[Corner1] + i * FirstStepY},
-                   Pt{X[Corner2] + i * SecondStepX, Y[Corner2] + i * SecondStepY});
+        sheet.Line(Pt{P[Corner1].x + i * FirstStepX, P[Corner1].y + i * FirstStepY},
+                   Pt{P[Corner2].x + i * SecondStepX, P[Corner2].y + i * SecondStepY});
 }
 void PictorialFrontals() {
     for (int i = 1; i <= 6; i++)
-        sheet.Line(Pt{X[Corner2] + i * FirstStepX, Y[Corner2] + i * FirstStepY},
-                   Pt{X[Corner2] + i * SecondStepX, Y[Corner2] + i * SecondStepY});
+        sheet.Line(Pt{P[Corner2].x + i * FirstStepX, P[Corner2].y + i * FirstStepY},
+                   Pt{P[Corner2].x + i * SecondStepX, P[Corner2].y + i * SecondStepY});
 }
 
 void StepVectors(int a, int b, int c, int d) {
-    FirstStepX = 0.141 * (X[b] - X[a]);
-    FirstStepY = 0.141 * (Y[b] - Y[a]);
-    SecondStepX = 0.141 * (X[d] - X[c]);
-    SecondStepY = 0.141 * (Y[d] - Y[c]);
+    FirstStepX = 0.141 * (P[b].x - P[a].x);
+    FirstStepY = 0.141 * (P[b].y - P[a].y);
+    SecondStepX = 0.141 * (P[d].x - P[c].x);
+    SecondStepY = 0.141 * (P[d].y - P[c].y);
 }
 
 // The two-view drawing of plane 1 alone, blanked up to design x `right`
@@ -299,7 +300,7 @@ void NumberLabels1to4(const double* xs, const double* ys, double dx, double dy) 
 
 void LabelsStep1() {
     sheet.Labels(16, Times, Regular,
-                 {{{X[Corner1], Y[Corner1]}, 0, -27, "1"}, {{X[Corner1], Y[Corner1]}, 13, -45, "2"}});
+                 {{{P[Corner1].x, P[Corner1].y}, 0, -27, "1"}, {{P[Corner1].x, P[Corner1].y}, 13, -45, "2"}});
 }
 
 // ------------------------------------------------------------ plane 1
@@ -351,32 +352,33 @@ void HorizontalsSweep() {
     Select(MarkPen);
     Select(ColorBrush(White));
     for (int i = 1; i <= 6; i++) {
-        X[HatchStart] = X[Corner1] + i * FirstStepX;
-        Y[HatchStart] = Y[Corner1] + i * FirstStepY;
-        X[HatchEnd] = X[Corner2] + i * SecondStepX;
-        Y[HatchEnd] = Y[Corner2] + i * SecondStepY;
-        sheet.Line(Pt{X[HatchStart], Y[HatchStart]}, Pt{X[HatchEnd], Y[HatchEnd]});
-        sheet.Dots({Pt{X[HatchStart], Y[HatchStart]}}, 2);
+        P[HatchStart].x = P[Corner1].x + i * FirstStepX;
+        P[HatchStart].y = P[Corner1].y + i * FirstStepY;
+        P[HatchEnd].x = P[Corner2].x + i * SecondStepX;
+        P[HatchEnd].y = P[Corner2].y + i * SecondStepY;
+        sheet.Line(Pt{P[HatchStart].x, P[HatchStart].y}, Pt{P[HatchEnd].x, P[HatchEnd].y});
+        sheet.Dots({Pt{P[HatchStart].x, P[HatchStart].y}}, 2);
     }
     LabelsStep1();
 }
 
 void HorizontalsInFront() {
     using namespace Plane1Scene;
-    FrontalTraceSlope = (Z[FTraceEnd] - AxisY) / (X[FTraceEnd] - X[TracesMeet]);
-    HorizontalTraceSlope = (Y[HTraceEnd] - AxisY) / (X[HTraceEnd] - X[TracesMeet]);
+    FrontalTraceSlope = (P[FTraceEnd].z - AxisY) / (P[FTraceEnd].x - P[TracesMeet].x);
+    HorizontalTraceSlope = (P[HTraceEnd].y - AxisY) / (P[HTraceEnd].x - P[TracesMeet].x);
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i;
-        X[k] = 390 + 10 * i;
-        Z[k] = AxisY - (50 * (i + 1));
-        X[onTrace] = OnFrontal1(Z[k]);
-        sheet.Line(TracePen, Pt{X[k], Z[k]}, Pt{X[onTrace], Z[k]});
-        sheet.Dots(MarkPen, NoBrush, {{X[onTrace], Z[k]}});
-        sheet.Labels(22, Times, Italic, {{{X[k], Z[k]}, -25, 4, "h''"}});
+        P[k].x = 390 + 10 * i;
+        P[k].z = AxisY - (50 * (i + 1));
+        P[onTrace].x = OnFrontal1(P[k].z);
+        sheet.Line(TracePen, Pt{P[k].x, P[k].z}, Pt{P[onTrace].x, P[k].z});
+        sheet.Dots(MarkPen, NoBrush, {{P[onTrace].x, P[k].z}});
+        sheet.Labels(22, Times, Italic, {{{P[k].x, P[k].z}, -25, 4, "h''"}});
     }
-    NumberLabels1to4(&X[Level1], &Z[Level1], -14, 14);
-    sheet.Labels(18, Times, Regular,
-                 {{{X[Level1OnTrace], Z[Level1]}, -22, -12, "1''"}, {{X[Level2OnTrace], Z[Level2]}, -22, -12, "2''"}});
+    NumberLabels1to4(&P[Level1].x, &P[Level1].z, -14, 14);
+    sheet.Labels(
+        18, Times, Regular,
+        {{{P[Level1OnTrace].x, P[Level1].z}, -22, -12, "1''"}, {{P[Level2OnTrace].x, P[Level2].z}, -22, -12, "2''"}});
 }
 
 void HorizontalsInPlan() {
@@ -384,38 +386,39 @@ void HorizontalsInPlan() {
     double xs[4], ys[4];
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i, end = Level1End + i;
-        Y[end] = AxisY + HorizontalTraceSlope * (400 - X[onTrace]);
-        sheet.Line(LinkPen, Pt{X[onTrace], Z[k]}, Pt{X[onTrace], AxisY});
-        sheet.Line(TracePen, Pt{X[onTrace], AxisY}, Pt{400, Y[end]});
-        sheet.Dots(MarkPen, NoBrush, {{X[onTrace], Z[k]}});
-        sheet.Dots({Pt{X[onTrace], AxisY}}, 3);
-        sheet.Labels(22, Times, Italic, {{{405, Y[end]}, 0, -6, "h'"}});
+        P[end].y = AxisY + HorizontalTraceSlope * (400 - P[onTrace].x);
+        sheet.Line(LinkPen, Pt{P[onTrace].x, P[k].z}, Pt{P[onTrace].x, AxisY});
+        sheet.Line(TracePen, Pt{P[onTrace].x, AxisY}, Pt{400, P[end].y});
+        sheet.Dots(MarkPen, NoBrush, {{P[onTrace].x, P[k].z}});
+        sheet.Dots({Pt{P[onTrace].x, AxisY}}, 3);
+        sheet.Labels(22, Times, Italic, {{{405, P[end].y}, 0, -6, "h'"}});
         xs[i] = 416;
-        ys[i] = Y[end];
+        ys[i] = P[end].y;
     }
     NumberLabels1to4(xs, ys, 0, 4);
-    sheet.Labels(18, Times, Regular, {{{X[Level1OnTrace], 250}, 5, 0, "1'"}, {{X[Level2OnTrace], 250}, 5, 0, "2'"}});
+    sheet.Labels(18, Times, Regular,
+                 {{{P[Level1OnTrace].x, 250}, 5, 0, "1'"}, {{P[Level2OnTrace].x, 250}, 5, 0, "2'"}});
 }
 
 void HorizontalsOfFirstPlane() {
     using namespace Plane1Scene;
     Step1_Sweep(true);
-    X[Level2] = 400;
-    Z[Level2] = 170;
-    X[Level2OnTrace] = OnFrontal1(Z[Level2]);
-    Y[Level2End] = AxisY + HorizontalTraceSlope * (400 - X[Level2OnTrace]);
+    P[Level2].x = 400;
+    P[Level2].z = 170;
+    P[Level2OnTrace].x = OnFrontal1(P[Level2].z);
+    P[Level2End].y = AxisY + HorizontalTraceSlope * (400 - P[Level2OnTrace].x);
     Select(ThinPen(Red));
     PictorialHorizontals();
-    sheet.Line(ThickPen(Red), Pt{400, Z[Level2]}, Pt{X[Level2OnTrace], Z[Level2]});
-    sheet.Line(Pt{X[Level2OnTrace], AxisY}, Pt{400, Y[Level2End]});
-    sheet.Line(LinkPen, Pt{X[Level2OnTrace], Z[Level2]}, Pt{X[Level2OnTrace], AxisY});
-    sheet.Dots(ThinPen(Red), NoBrush, {{X[Level2OnTrace], Z[Level2]}});
-    sheet.Dots({Pt{X[Level2OnTrace], AxisY}}, 3);
+    sheet.Line(ThickPen(Red), Pt{400, P[Level2].z}, Pt{P[Level2OnTrace].x, P[Level2].z});
+    sheet.Line(Pt{P[Level2OnTrace].x, AxisY}, Pt{400, P[Level2End].y});
+    sheet.Line(LinkPen, Pt{P[Level2OnTrace].x, P[Level2].z}, Pt{P[Level2OnTrace].x, AxisY});
+    sheet.Dots(ThinPen(Red), NoBrush, {{P[Level2OnTrace].x, P[Level2].z}});
+    sheet.Dots({Pt{P[Level2OnTrace].x, AxisY}}, 3);
     // "1" and "2" of step 1 printed again in white erase them.
     SelectTextColour(WhiteText);
     LabelsStep1();
     SelectTextColour(BlackText);
-    sheet.Labels(22, Times, Italic, {{{375, 174}, 0, 0, "h''"}, {{405, Y[Level2End]}, 0, -6, "h'"}});
+    sheet.Labels(22, Times, Italic, {{{375, 174}, 0, 0, "h''"}, {{405, P[Level2End].y}, 0, -6, "h'"}});
     Text2_6Page2();
 }
 
@@ -425,8 +428,8 @@ void FrontalsOfFirstPlanePage() {
     StepVectors(Corner2, Corner1, Corner2, Corner3);
     Select(MarkPen);
     for (int i = 1; i <= 6; i++) {
-        const double px = X[Corner2] + i * FirstStepX, py = Y[Corner2] + i * FirstStepY;
-        sheet.Line(Pt{px, py}, Pt{X[Corner2] + i * SecondStepX, Y[Corner2] + i * SecondStepY});
+        const double px = P[Corner2].x + i * FirstStepX, py = P[Corner2].y + i * FirstStepY;
+        sheet.Line(Pt{px, py}, Pt{P[Corner2].x + i * SecondStepX, P[Corner2].y + i * SecondStepY});
         sheet.Dots({Pt{px, py}}, 2);
     }
     LabelBase(1);
@@ -438,14 +441,14 @@ void FrontalsInPlan() {
     double xs[4], ys[4];
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i;
-        X[k] = 400 + 15 * i;
-        Y[k] = AxisY + (50 * (i + 1));
-        X[onTrace] = OnHorizontal1(Y[k]);
-        sheet.Line(TracePen, Pt{X[k], Y[k]}, Pt{X[onTrace], Y[k]});
-        sheet.Dots(MarkPen, NoBrush, {{X[onTrace], Y[k]}});
-        sheet.Labels(22, Times, Italic, {{{X[k], Y[k]}, -25, 4, "f'"}});
-        xs[i] = X[k] - (i == 0 ? 16 : 17);
-        ys[i] = Y[k];
+        P[k].x = 400 + 15 * i;
+        P[k].y = AxisY + (50 * (i + 1));
+        P[onTrace].x = OnHorizontal1(P[k].y);
+        sheet.Line(TracePen, Pt{P[k].x, P[k].y}, Pt{P[onTrace].x, P[k].y});
+        sheet.Dots(MarkPen, NoBrush, {{P[onTrace].x, P[k].y}});
+        sheet.Labels(22, Times, Italic, {{{P[k].x, P[k].y}, -25, 4, "f'"}});
+        xs[i] = P[k].x - (i == 0 ? 16 : 17);
+        ys[i] = P[k].y;
     }
     NumberLabels1to4(xs, ys, 0, 14);
 }
@@ -455,15 +458,15 @@ void FrontalsInFront() {
     double xs[4], ys[4];
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i, end = Level1End + i;
-        X[end] = 360 + 10 * i;
-        Z[end] = AxisY + FrontalTraceSlope * (X[end] - X[onTrace]);
-        sheet.Line(LinkPen, Pt{X[onTrace], Y[k]}, Pt{X[onTrace], AxisY});
-        sheet.Line(TracePen, Pt{X[onTrace], AxisY}, Pt{X[end], Z[end]});
-        sheet.Dots(MarkPen, NoBrush, {{X[onTrace], Y[k]}});
-        sheet.Dots({Pt{X[onTrace], AxisY}}, 3);
-        sheet.Labels(22, Times, Italic, {{{X[end], Z[end]}, 7, -12, "f''"}});
-        xs[i] = X[end];
-        ys[i] = Z[end];
+        P[end].x = 360 + 10 * i;
+        P[end].z = AxisY + FrontalTraceSlope * (P[end].x - P[onTrace].x);
+        sheet.Line(LinkPen, Pt{P[onTrace].x, P[k].y}, Pt{P[onTrace].x, AxisY});
+        sheet.Line(TracePen, Pt{P[onTrace].x, AxisY}, Pt{P[end].x, P[end].z});
+        sheet.Dots(MarkPen, NoBrush, {{P[onTrace].x, P[k].y}});
+        sheet.Dots({Pt{P[onTrace].x, AxisY}}, 3);
+        sheet.Labels(22, Times, Italic, {{{P[end].x, P[end].z}, 7, -12, "f''"}});
+        xs[i] = P[end].x;
+        ys[i] = P[end].z;
     }
     NumberLabels1to4(xs, ys, 15, -2);
 }
@@ -471,19 +474,19 @@ void FrontalsInFront() {
 void FrontalsOfFirstPlane() {
     using namespace Plane1Scene;
     Step1_Sweep(false);
-    X[Level1] = 400;
-    Y[Level1] = 370;
-    X[Level1OnTrace] = OnHorizontal1(Y[Level1]);
-    X[Level1End] = 360;
-    Z[Level1End] = AxisY + FrontalTraceSlope * (X[Level1End] - X[Level1OnTrace]);
+    P[Level1].x = 400;
+    P[Level1].y = 370;
+    P[Level1OnTrace].x = OnHorizontal1(P[Level1].y);
+    P[Level1End].x = 360;
+    P[Level1End].z = AxisY + FrontalTraceSlope * (P[Level1End].x - P[Level1OnTrace].x);
     Select(ThinPen(Red));
     PictorialFrontals();
-    sheet.Line(ThickPen(Red), Pt{400, Y[Level1]}, Pt{X[Level1OnTrace], Y[Level1]});
-    sheet.Line(Pt{X[Level1OnTrace], AxisY}, Pt{X[Level1End], Z[Level1End]});
-    sheet.Line(LinkPen, Pt{X[Level1OnTrace], Y[Level1]}, Pt{X[Level1OnTrace], AxisY});
-    sheet.Dots(ThinPen(Red), NoBrush, {{X[Level1OnTrace], Y[Level1]}});
-    sheet.Dots({Pt{X[Level1OnTrace], AxisY}}, 3);
-    sheet.Labels(22, Times, Italic, {{{375, 374}, 0, 0, "f'"}, {{367, Z[Level1End]}, 0, -12, "f''"}});
+    sheet.Line(ThickPen(Red), Pt{400, P[Level1].y}, Pt{P[Level1OnTrace].x, P[Level1].y});
+    sheet.Line(Pt{P[Level1OnTrace].x, AxisY}, Pt{P[Level1End].x, P[Level1End].z});
+    sheet.Line(LinkPen, Pt{P[Level1OnTrace].x, P[Level1].y}, Pt{P[Level1OnTrace].x, AxisY});
+    sheet.Dots(ThinPen(Red), NoBrush, {{P[Level1OnTrace].x, P[Level1].y}});
+    sheet.Dots({Pt{P[Level1OnTrace].x, AxisY}}, 3);
+    sheet.Labels(22, Times, Italic, {{{375, 374}, 0, 0, "f'"}, {{367, P[Level1End].z}, 0, -12, "f''"}});
     Text2_6Page4();
 }
 
@@ -493,8 +496,8 @@ void ProfileLinesPage() {
     StepVectors(Corner2, Corner1, Corner1, Corner3);
     Select(ColorBrush(White));
     for (int i = 1; i <= 6; i++) {
-        const double px = X[Corner2] + i * FirstStepX, py = Y[Corner2] + i * FirstStepY;
-        const double qx = X[Corner1] + (7 - i) * SecondStepX, qy = Y[Corner1] + (7 - i) * SecondStepY;
+        const double px = P[Corner2].x + i * FirstStepX, py = P[Corner2].y + i * FirstStepY;
+        const double qx = P[Corner1].x + (7 - i) * SecondStepX, qy = P[Corner1].y + (7 - i) * SecondStepY;
         sheet.Line(ThinPen(Red), Pt{px, py}, Pt{qx, qy});
         sheet.Dots(MarkPen, NoBrush, {{px, py}}, 2);
         sheet.Dots({Pt{qx, qy}}, 2);
@@ -505,21 +508,21 @@ void ProfileLinesPage() {
 
 void ProfileLinesOfFirstPlane() {
     using namespace Plane1Scene;
-    const double spacing = (X[HTraceEnd] - X[TracesMeet]) / 6 - 5;
+    const double spacing = (P[HTraceEnd].x - P[TracesMeet].x) / 6 - 5;
     double xs[4], zs[4], ys[4];
     for (int i = 1; i <= 4; i++) {
         const int k = Level1 + i - 1;
-        X[k] = X[TracesMeet] + i * spacing;
-        Z[k] = Z[FTraceEnd] + FrontalTraceSlope * (X[k] - X[FTraceEnd]);
-        Y[k] = Y[HTraceEnd] + HorizontalTraceSlope * (X[k] - X[HTraceEnd]);
-        sheet.Line(ThickPen(Red), Pt{X[k], Z[k]}, Pt{X[k], Y[k]});
-        sheet.Dots(MarkPen, NoBrush, {{X[k], Y[k]}});
-        sheet.Dots({Pt{X[k], Z[k]}}, 3);
-        sheet.Dots({Pt{X[k], AxisY}}, 3);
-        sheet.Labels(22, Times, Italic, {{{X[k], Z[k]}, 5, 10, "w''"}, {{X[k], Y[k]}, 5, -27, "w'"}});
-        xs[i - 1] = X[k];
-        zs[i - 1] = Z[k];
-        ys[i - 1] = Y[k];
+        P[k].x = P[TracesMeet].x + i * spacing;
+        P[k].z = P[FTraceEnd].z + FrontalTraceSlope * (P[k].x - P[FTraceEnd].x);
+        P[k].y = P[HTraceEnd].y + HorizontalTraceSlope * (P[k].x - P[HTraceEnd].x);
+        sheet.Line(ThickPen(Red), Pt{P[k].x, P[k].z}, Pt{P[k].x, P[k].y});
+        sheet.Dots(MarkPen, NoBrush, {{P[k].x, P[k].y}});
+        sheet.Dots({Pt{P[k].x, P[k].z}}, 3);
+        sheet.Dots({Pt{P[k].x, AxisY}}, 3);
+        sheet.Labels(22, Times, Italic, {{{P[k].x, P[k].z}, 5, 10, "w''"}, {{P[k].x, P[k].y}, 5, -27, "w'"}});
+        xs[i - 1] = P[k].x;
+        zs[i - 1] = P[k].z;
+        ys[i - 1] = P[k].y;
     }
     NumberLabels1to4(xs, zs, 15, 20);
     NumberLabels1to4(xs, ys, 15, -17);
@@ -529,21 +532,21 @@ void FirstPlaneAnswer() {
     using namespace Plane1Scene;
     // B on h0 (the second profile line of step 9), A its end on f0.
     Lerp(sheet, PictureB, Corner2, Corner1, 2 * 0.141);
-    X[PictureA] = X[Corner1] + 5 * 0.141 * (X[Corner3] - X[Corner1]);
-    Y[PictureA] = Y[Corner1] + 5 * 0.141 * (Y[Corner3] - Y[Corner1]);
-    const double toOrigin = (PictureOriginY - Y[Corner1]) / (PictureOriginX - X[Corner1]);
-    const double footY = PictureOriginY + toOrigin * (X[PictureA] - PictureOriginX);
-    sheet.Path(ThickPen(Red), {{X[PictureA], Y[PictureA]}, {X[PictureA], footY}, {X[PictureB], Y[PictureB]}});
-    sheet.Dots(ThinPen(Red), NoBrush, {{X[PictureB], Y[PictureB]}}, 2);
-    sheet.Dots({Pt{X[PictureA], Y[PictureA]}}, 2);
-    sheet.Dots({Pt{X[PictureA], footY}}, 2);
+    P[PictureA].x = P[Corner1].x + 5 * 0.141 * (P[Corner3].x - P[Corner1].x);
+    P[PictureA].y = P[Corner1].y + 5 * 0.141 * (P[Corner3].y - P[Corner1].y);
+    const double toOrigin = (PictureOriginY - P[Corner1].y) / (PictureOriginX - P[Corner1].x);
+    const double footY = PictureOriginY + toOrigin * (P[PictureA].x - PictureOriginX);
+    sheet.Path(ThickPen(Red), {{P[PictureA].x, P[PictureA].y}, {P[PictureA].x, footY}, {P[PictureB].x, P[PictureB].y}});
+    sheet.Dots(ThinPen(Red), NoBrush, {{P[PictureB].x, P[PictureB].y}}, 2);
+    sheet.Dots({Pt{P[PictureA].x, P[PictureA].y}}, 2);
+    sheet.Dots({Pt{P[PictureA].x, footY}}, 2);
     SelectTextColour(RedText);
     sheet.Labels(20, Times, Italic,
-                 {{{X[Level3], Z[Level3]}, -10, -25, "A''"},
-                  {{X[Level3], Y[Level3]}, -10, 5, "B'"},
-                  {{X[Level3], 248}, -25, 0, "A' = B''"}});
+                 {{{P[Level3].x, P[Level3].z}, -10, -25, "A''"},
+                  {{P[Level3].x, P[Level3].y}, -10, 5, "B'"},
+                  {{P[Level3].x, 248}, -25, 0, "A' = B''"}});
     sheet.Labels(18, Times, Italic,
-                 {{{X[PictureA], Y[PictureA]}, -10, -25, "A"}, {{X[PictureB], Y[PictureB]}, 0, 5, "B"}});
+                 {{{P[PictureA].x, P[PictureA].y}, -10, -25, "A"}, {{P[PictureB].x, P[PictureB].y}, 0, 5, "B"}});
 }
 
 // ----------------------------------------------------------- planes 2-6
@@ -564,17 +567,17 @@ void PictorialFamily(int a, int b, double k, Through side, Through last) {
         const double f = 0.22 * (i + 1);
         const int p = PictureLine1 + 2 * i;
         Lerp(sheet, p, a, b, f);
-        const Pt onSide = IntersectLines({X[p], Y[p]}, k, {X[side.point], Y[side.point]}, side.slope);
-        X[p + 1] = onSide.x;
-        Y[p + 1] = onSide.y;
+        const Pt onSide = IntersectLines({P[p].x, P[p].y}, k, {P[side.point].x, P[side.point].y}, side.slope);
+        P[p + 1].x = onSide.x;
+        P[p + 1].y = onSide.y;
         if (i == 4) {
-            const Pt onLastSide = IntersectLines({X[p], Y[p]}, k, {X[last.point], Y[last.point]}, last.slope);
-            X[p] = onLastSide.x;
-            Y[p] = onLastSide.y;
+            const Pt onLastSide = IntersectLines({P[p].x, P[p].y}, k, {P[last.point].x, P[last.point].y}, last.slope);
+            P[p].x = onLastSide.x;
+            P[p].y = onLastSide.y;
         }
-        sheet.Line(Pt{X[p], Y[p]}, Pt{X[p + 1], Y[p + 1]});
+        sheet.Line(Pt{P[p].x, P[p].y}, Pt{P[p + 1].x, P[p + 1].y});
     }
-    for (int i = 0; i < 4; i++) sheet.Dots({Pt{X[PictureLine1 + 2 * i], Y[PictureLine1 + 2 * i]}}, 3);
+    for (int i = 0; i < 4; i++) sheet.Dots({Pt{P[PictureLine1 + 2 * i].x, P[PictureLine1 + 2 * i].y}}, 3);
 }
 
 // "h'", "h''" and the like with their index "j" (22 and 16 italic).
@@ -585,8 +588,8 @@ void LevelName(Pt at, Pt nameOffset, const char* name, Pt indexOffset) {
 
 void SecondPlane() {
     StartPlane(2);
-    FrontalTraceSlope = (Z[FTraceEnd] - AxisY) / (X[FTraceEnd] - X[TracesMeet]);
-    HorizontalTraceSlope = (Y[HTraceEnd] - AxisY) / (X[HTraceEnd] - X[TracesMeet]);
+    FrontalTraceSlope = (P[FTraceEnd].z - AxisY) / (P[FTraceEnd].x - P[TracesMeet].x);
+    HorizontalTraceSlope = (P[HTraceEnd].y - AxisY) / (P[HTraceEnd].x - P[TracesMeet].x);
     Text2_6Page6(1);
 }
 
@@ -600,11 +603,11 @@ void LevelLinesInPicture() {
     for (int i = 0; i < 4; i++) {
         const int p = PictureLine1 + 2 * i;
         Lerp(sheet, p, Corner1, Corner4, 0.2 * (i + 1));
-        const Pt onSide2To3 = IntersectLines({X[p], Y[p]}, side1To2, {X[Corner2], Y[Corner2]}, Side2To3);
-        X[p + 1] = onSide2To3.x;
-        Y[p + 1] = onSide2To3.y;
-        sheet.Line(Pt{X[p], Y[p]}, Pt{X[p + 1], Y[p + 1]});
-        sheet.Dots({Pt{X[p], Y[p]}}, 3);
+        const Pt onSide2To3 = IntersectLines({P[p].x, P[p].y}, side1To2, {P[Corner2].x, P[Corner2].y}, Side2To3);
+        P[p + 1].x = onSide2To3.x;
+        P[p + 1].y = onSide2To3.y;
+        sheet.Line(Pt{P[p].x, P[p].y}, Pt{P[p + 1].x, P[p + 1].y});
+        sheet.Dots({Pt{P[p].x, P[p].y}}, 3);
     }
 }
 
@@ -613,18 +616,18 @@ void HorizontalsOfSecondPlane() {
     for (int i = 0; i < 4; i++) {
         const double f = 0.2 * (i + 1);
         const int k = LevelLines + i;
-        X[k] = X[TracesMeet] + f * (X[FTraceEnd] - X[TracesMeet]);
-        Z[k] = AxisY + f * (Z[FTraceEnd] - AxisY);
-        Y[k] = AxisY + HorizontalTraceSlope * (X[HTraceEnd] - X[k]);
+        P[k].x = P[TracesMeet].x + f * (P[FTraceEnd].x - P[TracesMeet].x);
+        P[k].z = AxisY + f * (P[FTraceEnd].z - AxisY);
+        P[k].y = AxisY + HorizontalTraceSlope * (P[HTraceEnd].x - P[k].x);
         Select(ThickPen(Red));
-        sheet.Line(Pt{X[k], Z[k]}, Pt{X[HTraceEnd], Z[k]});
-        sheet.Line(Pt{X[k], AxisY}, Pt{X[HTraceEnd], Y[k]});
-        sheet.Line(LinkPen, Pt{X[k], Z[k]}, Pt{X[k], AxisY});
-        sheet.Dots(ThinPen(Red), NoBrush, {{X[k], Z[k]}});
-        sheet.Dots({Pt{X[k], AxisY}}, 3);
+        sheet.Line(Pt{P[k].x, P[k].z}, Pt{P[HTraceEnd].x, P[k].z});
+        sheet.Line(Pt{P[k].x, AxisY}, Pt{P[HTraceEnd].x, P[k].y});
+        sheet.Line(LinkPen, Pt{P[k].x, P[k].z}, Pt{P[k].x, AxisY});
+        sheet.Dots(ThinPen(Red), NoBrush, {{P[k].x, P[k].z}});
+        sheet.Dots({Pt{P[k].x, AxisY}}, 3);
     }
-    LevelName({X[HOfPlane2], 400}, {140, 0}, "h'", {152, 10});
-    LevelName({X[HOfPlane2], Z[HOfPlane2]}, {140, -28}, "h''", {152, -18});
+    LevelName({P[HOfPlane2].x, 400}, {140, 0}, "h'", {152, 10});
+    LevelName({P[HOfPlane2].x, P[HOfPlane2].z}, {140, -28}, "h''", {152, -18});
 }
 
 void FrontalsOfSecondPlanePage() {
@@ -639,19 +642,19 @@ void FrontalsOfSecondPlane() {
     for (int i = 0; i < 4; i++) {
         const double f = 0.2 * (i + 1);
         const int k = LevelLines + 2 * i;
-        X[k] = X[TracesMeet] + f * (X[HTraceEnd] - X[TracesMeet]);
-        Y[k] = AxisY + f * (Y[HTraceEnd] - AxisY);
-        const Pt onFrontalTrace = IntersectLines({X[k], AxisY}, FrontalTraceSlope, {0, Z[FTraceEnd]}, 0);
-        X[k + 1] = onFrontalTrace.x;
+        P[k].x = P[TracesMeet].x + f * (P[HTraceEnd].x - P[TracesMeet].x);
+        P[k].y = AxisY + f * (P[HTraceEnd].y - AxisY);
+        const Pt onFrontalTrace = IntersectLines({P[k].x, AxisY}, FrontalTraceSlope, {0, P[FTraceEnd].z}, 0);
+        P[k + 1].x = onFrontalTrace.x;
         Select(ThickPen(Red));
-        sheet.Line(Pt{X[k], Y[k]}, Pt{X[FTraceEnd], Y[k]});
-        sheet.Line(Pt{X[k], AxisY}, Pt{X[k + 1], Z[FTraceEnd]});
-        sheet.Line(LinkPen, Pt{X[k], Y[k]}, Pt{X[k], AxisY});
-        sheet.Dots(ThinPen(Red), NoBrush, {{X[k], Y[k]}});
-        sheet.Dots({Pt{X[k], AxisY}}, 3);
+        sheet.Line(Pt{P[k].x, P[k].y}, Pt{P[FTraceEnd].x, P[k].y});
+        sheet.Line(Pt{P[k].x, AxisY}, Pt{P[k + 1].x, P[FTraceEnd].z});
+        sheet.Line(LinkPen, Pt{P[k].x, P[k].y}, Pt{P[k].x, AxisY});
+        sheet.Dots(ThinPen(Red), NoBrush, {{P[k].x, P[k].y}});
+        sheet.Dots({Pt{P[k].x, AxisY}}, 3);
     }
-    LevelName({X[TracesMeet], Y[FOfPlane2]}, {40, 5}, "f'", {48, 15});
-    LevelName({X[FOfPlane2], 155}, {-40, 0}, "f''", {-32, 10});
+    LevelName({P[TracesMeet].x, P[FOfPlane2].y}, {40, 5}, "f'", {48, 15});
+    LevelName({P[FOfPlane2].x, 155}, {-40, 0}, "f''", {-32, 10});
 }
 
 void ProfileLinesOfSecondPlanePage() {
@@ -664,23 +667,23 @@ void ProfileLinesOfSecondPlane() {
     using namespace LaterPlanesScene;
     for (int i = 0; i < 4; i++) {
         const int k = LevelLines + i;
-        X[k] = X[FTraceEnd] + 0.22 * (i + 1) * (X[HTraceEnd] - X[FTraceEnd]);
-        if (X[k] < X[TracesMeet]) {
-            Y[k] = AxisY;
-            Z[k] = Z[FTraceEnd] + FrontalTraceSlope * (X[k] - X[FTraceEnd]);
+        P[k].x = P[FTraceEnd].x + 0.22 * (i + 1) * (P[HTraceEnd].x - P[FTraceEnd].x);
+        if (P[k].x < P[TracesMeet].x) {
+            P[k].y = AxisY;
+            P[k].z = P[FTraceEnd].z + FrontalTraceSlope * (P[k].x - P[FTraceEnd].x);
         } else {
-            Y[k] = Y[HTraceEnd] + HorizontalTraceSlope * (X[k] - X[HTraceEnd]);
-            Z[k] = AxisY;
+            P[k].y = P[HTraceEnd].y + HorizontalTraceSlope * (P[k].x - P[HTraceEnd].x);
+            P[k].z = AxisY;
         }
         Select(ThickPen(Red));
-        sheet.Line(Pt{X[k], Y[k]}, Pt{X[k], Y[HTraceEnd] + 50});
-        sheet.Line(Pt{X[k], Z[k]}, Pt{X[k], Z[FTraceEnd] - 20});
-        sheet.Line(LinkPen, Pt{X[k], Y[k]}, Pt{X[k], Z[k]});
-        sheet.Dots(ThinPen(Red), NoBrush, {{X[k], Y[k]}});
-        sheet.Dots({Pt{X[k], Z[k]}}, 3);
+        sheet.Line(Pt{P[k].x, P[k].y}, Pt{P[k].x, P[HTraceEnd].y + 50});
+        sheet.Line(Pt{P[k].x, P[k].z}, Pt{P[k].x, P[FTraceEnd].z - 20});
+        sheet.Line(LinkPen, Pt{P[k].x, P[k].y}, Pt{P[k].x, P[k].z});
+        sheet.Dots(ThinPen(Red), NoBrush, {{P[k].x, P[k].y}});
+        sheet.Dots({Pt{P[k].x, P[k].z}}, 3);
     }
-    LevelName({X[WOfPlane2], Z[WOfPlane2]}, {8, -140}, "w''", {19, -130});
-    LevelName({X[WOfPlane2], Y[WOfPlane2]}, {8, 70}, "w'", {19, 80});
+    LevelName({P[WOfPlane2].x, P[WOfPlane2].z}, {8, -140}, "w''", {19, -130});
+    LevelName({P[WOfPlane2].x, P[WOfPlane2].y}, {8, 70}, "w'", {19, 80});
 }
 
 // ----------------------------------- plane 3, horizontally projecting
@@ -693,8 +696,8 @@ void LevelLinesOfProjectingPlaneInPicture() {
     Select(MarkPen);
     Select(ColorBrush(White));
     for (int k = 1; k <= 6; k++) {
-        sheet.Line(Pt{X[Corner1], Y[Corner1] - 20 * k}, Pt{X[Corner2], Y[Corner2] - 20 * k});
-        sheet.Dots({Pt{X[Corner1], Y[Corner1] - 20 * k}}, 2);
+        sheet.Line(Pt{P[Corner1].x, P[Corner1].y - 20 * k}, Pt{P[Corner2].x, P[Corner2].y - 20 * k});
+        sheet.Dots({Pt{P[Corner1].x, P[Corner1].y - 20 * k}}, 2);
     }
 }
 
@@ -718,20 +721,20 @@ void LevelLinesOfFrontallyProjectingPlane() {
     Select(ColorBrush(White));
     for (int i = 1; i <= 5; i++) {
         const int p = PictureLine1 + i - 1;
-        X[p] = (i * X[Corner1] + (6 - i) * X[Corner2]) / 6;
-        Y[p] = (i * Y[Corner1] + (6 - i) * Y[Corner2]) / 6;
-        sheet.Line(Pt{X[p], Y[p]}, Pt{X[p] + 105, Y[p] + 105});
-        sheet.Dots({Pt{X[p], Y[p]}}, 2);
+        P[p].x = (i * P[Corner1].x + (6 - i) * P[Corner2].x) / 6;
+        P[p].y = (i * P[Corner1].y + (6 - i) * P[Corner2].y) / 6;
+        sheet.Line(Pt{P[p].x, P[p].y}, Pt{P[p].x + 105, P[p].y + 105});
+        sheet.Dots({Pt{P[p].x, P[p].y}}, 2);
     }
     for (int i = 1; i <= 5; i++) {
         const int k = LevelLines + i - 1;
-        X[k] = (i * X[TracesMeet] + (6 - i) * X[FTraceEnd]) / 6;
-        Z[k] = (i * AxisY + (6 - i) * Z[FTraceEnd]) / 6;
-        sheet.Line(TracePen, Pt{X[k], 540}, Pt{X[k], AxisY});
-        sheet.Dots(MarkPen, NoBrush, {{X[k], AxisY}});
-        sheet.Dots({Pt{X[k], Z[k]}}, 3);
+        P[k].x = (i * P[TracesMeet].x + (6 - i) * P[FTraceEnd].x) / 6;
+        P[k].z = (i * AxisY + (6 - i) * P[FTraceEnd].z) / 6;
+        sheet.Line(TracePen, Pt{P[k].x, 540}, Pt{P[k].x, AxisY});
+        sheet.Dots(MarkPen, NoBrush, {{P[k].x, AxisY}});
+        sheet.Dots({Pt{P[k].x, P[k].z}}, 3);
     }
-    const double x2 = X[HOfPlane4], z2 = Z[HOfPlane4];
+    const double x2 = P[HOfPlane4].x, z2 = P[HOfPlane4].z;
     sheet.Path(AxisPen, {{x2, z2}, {x2 - 30, z2 - 30}, {x2 - 60, z2 - 30}});
     sheet.Dots(MarkPen, NoBrush, {{x2, z2}});
     LevelName({x2, z2}, {-55, -60}, "h''", {-43, -50});
@@ -747,76 +750,76 @@ void ProfileProjectingPlane() {
 void LineABInPicture() {
     using namespace LaterPlanesScene;
     // B on h0 and A on f0: the line AB of the plane.
-    X[PictureB] = 0.75 * X[Corner4] + 0.25 * X[Corner3];
-    Y[PictureB] = 0.75 * Y[Corner4] + 0.25 * Y[Corner3];
-    X[PictureA] = 0.25 * X[Corner1] + 0.75 * X[Corner2];
-    Y[PictureA] = 0.25 * Y[Corner1] + 0.75 * Y[Corner2];
+    P[PictureB].x = 0.75 * P[Corner4].x + 0.25 * P[Corner3].x;
+    P[PictureB].y = 0.75 * P[Corner4].y + 0.25 * P[Corner3].y;
+    P[PictureA].x = 0.25 * P[Corner1].x + 0.75 * P[Corner2].x;
+    P[PictureA].y = 0.25 * P[Corner1].y + 0.75 * P[Corner2].y;
     Select(MarkPen);
     Select(ColorBrush(White));
     for (int i = 1; i <= 5; i++) {
         const int p = PictureLine1 + i - 1;
-        X[p] = (i * X[Corner2] + (6 - i) * X[Corner3]) / 6;
-        Y[p] = (i * Y[Corner2] + (6 - i) * Y[Corner3]) / 6;
-        sheet.Line(Pt{X[p], Y[p]}, Pt{X[p] - 155, Y[p]});
-        sheet.Dots({Pt{X[p], Y[p]}}, 2);
-        X[LevelLines + i - 1] = (i * X[PictureB] + (6 - i) * X[PictureA]) / 6;
-        Y[LevelLines + i - 1] = (i * Y[PictureB] + (6 - i) * Y[PictureA]) / 6;
+        P[p].x = (i * P[Corner2].x + (6 - i) * P[Corner3].x) / 6;
+        P[p].y = (i * P[Corner2].y + (6 - i) * P[Corner3].y) / 6;
+        sheet.Line(Pt{P[p].x, P[p].y}, Pt{P[p].x - 155, P[p].y});
+        sheet.Dots({Pt{P[p].x, P[p].y}}, 2);
+        P[LevelLines + i - 1].x = (i * P[PictureB].x + (6 - i) * P[PictureA].x) / 6;
+        P[LevelLines + i - 1].y = (i * P[PictureB].y + (6 - i) * P[PictureA].y) / 6;
     }
 }
 
 void FrontOfAB() {
     using namespace LaterPlanesScene;
-    X[B] = 0.7 * X[FTraceEnd] + 0.3 * X[HTraceEnd];
-    X[A] = 0.4 * X[FTraceEnd] + 0.6 * X[HTraceEnd];
+    P[B].x = 0.7 * P[FTraceEnd].x + 0.3 * P[HTraceEnd].x;
+    P[A].x = 0.4 * P[FTraceEnd].x + 0.6 * P[HTraceEnd].x;
     Select(ThickPen(Purple));
-    sheet.Line(Pt{X[B], AxisY}, Pt{X[A], Z[FTraceEnd]});
-    sheet.Line(Pt{X[PictureA], Y[PictureA]}, Pt{X[PictureB], Y[PictureB]});
-    sheet.Dots(MarkPen, NoBrush, {{X[A], Z[FTraceEnd]}});
-    sheet.Dots({Pt{X[B], AxisY}}, 3);
-    for (int i = 1; i <= 5; i++) sheet.Dots({Pt{X[LevelLines + i - 1], Y[LevelLines + i - 1]}}, 2);
-    sheet.Dots({Pt{X[PictureB], Y[PictureB]}}, 2);
-    sheet.Dots({Pt{X[PictureA], Y[PictureA]}}, 2);
-    sheet.Labels(20, Times, Italic, {{{X[A], 108}, -5, 0, "A''"}, {{X[B], 250}, -15, 0, "B''"}});
+    sheet.Line(Pt{P[B].x, AxisY}, Pt{P[A].x, P[FTraceEnd].z});
+    sheet.Line(Pt{P[PictureA].x, P[PictureA].y}, Pt{P[PictureB].x, P[PictureB].y});
+    sheet.Dots(MarkPen, NoBrush, {{P[A].x, P[FTraceEnd].z}});
+    sheet.Dots({Pt{P[B].x, AxisY}}, 3);
+    for (int i = 1; i <= 5; i++) sheet.Dots({Pt{P[LevelLines + i - 1].x, P[LevelLines + i - 1].y}}, 2);
+    sheet.Dots({Pt{P[PictureB].x, P[PictureB].y}}, 2);
+    sheet.Dots({Pt{P[PictureA].x, P[PictureA].y}}, 2);
+    sheet.Labels(20, Times, Italic, {{{P[A].x, 108}, -5, 0, "A''"}, {{P[B].x, 250}, -15, 0, "B''"}});
     sheet.Labels(17, Times, Italic,
-                 {{{X[PictureA], Y[PictureA]}, -2, -20, "A"}, {{X[PictureB], Y[PictureB]}, -5, 3, "B"}});
+                 {{{P[PictureA].x, P[PictureA].y}, -2, -20, "A"}, {{P[PictureB].x, P[PictureB].y}, -5, 3, "B"}});
 }
 
 void PlanOfAB() {
     using namespace LaterPlanesScene;
-    sheet.Line(LinkPen, Pt{X[B], Y[HTraceEnd]}, Pt{X[B], AxisY});
-    sheet.Line(Pt{X[A], AxisY}, Pt{X[A], Z[FTraceEnd]});
-    sheet.Dots(MarkPen, NoBrush, {{X[A], Z[FTraceEnd]}});
-    sheet.Dots({Pt{X[B], AxisY}}, 3);
-    sheet.Dots({Pt{X[A], AxisY}}, 3);
-    sheet.Dots({Pt{X[B], Y[HTraceEnd]}}, 3);
-    sheet.Labels(20, Times, Italic, {{{X[A], 250}, 5, 0, "A'"}, {{X[B], 474}, -5, 0, "B'"}});
+    sheet.Line(LinkPen, Pt{P[B].x, P[HTraceEnd].y}, Pt{P[B].x, AxisY});
+    sheet.Line(Pt{P[A].x, AxisY}, Pt{P[A].x, P[FTraceEnd].z});
+    sheet.Dots(MarkPen, NoBrush, {{P[A].x, P[FTraceEnd].z}});
+    sheet.Dots({Pt{P[B].x, AxisY}}, 3);
+    sheet.Dots({Pt{P[A].x, AxisY}}, 3);
+    sheet.Dots({Pt{P[B].x, P[HTraceEnd].y}}, 3);
+    sheet.Labels(20, Times, Italic, {{{P[A].x, 250}, 5, 0, "A'"}, {{P[B].x, 474}, -5, 0, "B'"}});
 }
 
 void LineAB() {
     using namespace LaterPlanesScene;
-    sheet.Line(ThickPen(Purple), Pt{X[B], Y[HTraceEnd]}, Pt{X[A], AxisY});
-    sheet.Dots(MarkPen, NoBrush, {{X[A], AxisY}});
-    sheet.Dots({Pt{X[B], Y[HTraceEnd]}}, 3);
+    sheet.Line(ThickPen(Purple), Pt{P[B].x, P[HTraceEnd].y}, Pt{P[A].x, AxisY});
+    sheet.Dots(MarkPen, NoBrush, {{P[A].x, AxisY}});
+    sheet.Dots({Pt{P[B].x, P[HTraceEnd].y}}, 3);
     RepeatJ = 1;
 }
 
 void HorizontalThroughABInFront() {
     using namespace LaterPlanesScene;
     const int k = LevelLines + RepeatJ - 1;
-    X[k] = (RepeatJ * X[B] + (6 - RepeatJ) * X[A]) / 6;
-    Z[k] = (RepeatJ * AxisY + (6 - RepeatJ) * Z[FTraceEnd]) / 6;
-    Y[k] = (RepeatJ * Y[HTraceEnd] + (6 - RepeatJ) * AxisY) / 6;
-    sheet.Line(TracePen, Pt{30, Z[k]}, Pt{400, Z[k]});
-    sheet.Dots(MarkPen, NoBrush, {{X[k], Z[k]}});
+    P[k].x = (RepeatJ * P[B].x + (6 - RepeatJ) * P[A].x) / 6;
+    P[k].z = (RepeatJ * AxisY + (6 - RepeatJ) * P[FTraceEnd].z) / 6;
+    P[k].y = (RepeatJ * P[HTraceEnd].y + (6 - RepeatJ) * AxisY) / 6;
+    sheet.Line(TracePen, Pt{30, P[k].z}, Pt{400, P[k].z});
+    sheet.Dots(MarkPen, NoBrush, {{P[k].x, P[k].z}});
 }
 
 void HorizontalThroughABInPlanThenNext() {
     using namespace LaterPlanesScene;
     const int k = LevelLines + RepeatJ - 1;
-    sheet.Line(TracePen, Pt{30, Y[k]}, Pt{400, Y[k]});
-    sheet.Line(LinkPen, Pt{X[k], Y[k]}, Pt{X[k], Z[k]});
-    sheet.Dots(MarkPen, NoBrush, {{X[k], Z[k]}});
-    sheet.Dots({Pt{X[k], Y[k]}}, 3);
+    sheet.Line(TracePen, Pt{30, P[k].y}, Pt{400, P[k].y});
+    sheet.Line(LinkPen, Pt{P[k].x, P[k].y}, Pt{P[k].x, P[k].z});
+    sheet.Dots(MarkPen, NoBrush, {{P[k].x, P[k].z}});
+    sheet.Dots({Pt{P[k].x, P[k].y}}, 3);
     // This step and the one before again for the next horizontal, five in all.
     if (RepeatJ < 5) {
         RepeatJ++;
@@ -837,8 +840,10 @@ void LinesOfLevelPlane() {
     Select(MarkPen);
     for (const auto& e : Ends) {
         sheet.Line(Pt{30, AxisY + (270 * e[0])}, Pt{400, AxisY + (270 * e[1])});
-        sheet.Line(Pt{X[Corner1] + e[0] * (X[Corner4] - X[Corner1]), Y[Corner1] + e[0] * (Y[Corner4] - Y[Corner1])},
-                   Pt{X[Corner2] + e[1] * (X[Corner3] - X[Corner2]), Y[Corner2] + e[1] * (Y[Corner3] - Y[Corner2])});
+        sheet.Line(Pt{P[Corner1].x + e[0] * (P[Corner4].x - P[Corner1].x),
+                      P[Corner1].y + e[0] * (P[Corner4].y - P[Corner1].y)},
+                   Pt{P[Corner2].x + e[1] * (P[Corner3].x - P[Corner2].x),
+                      P[Corner2].y + e[1] * (P[Corner3].y - P[Corner2].y)});
     }
 }
 
