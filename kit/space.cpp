@@ -325,3 +325,5 @@ void ShadeUnderLink::GiveBack() {
     for (int y : rows_) PaintPixel(column_, y, colour_);
     rows_.clear();
 }
+
+void NudgedView::LineToRightEdge(Pen pen, Pt from) const { ::LineToRightEdge(pen, Handed(OnDevice(from))); }

@@ -391,6 +391,11 @@ public:
     // One label at a free point plus a design offset, in the font in force
     // (as View::Label): a label among others whose fonts a drawing sets.
     void Label(Pt p, double dx, double dy, const char* text) const;
+    // ---- words first needed by chapter 2, item 3.17 and chapter 8's sketched cards
+    // The horizontal line from a free point to the window's right edge (as
+    // View::LineToRightEdge), after selecting pen: a rule beside a page
+    // that a band of screens shifts by whole pixels.
+    void LineToRightEdge(Pen pen, Pt from) const;
 
 private:
     DevicePoint OnDevice(int i) const;
