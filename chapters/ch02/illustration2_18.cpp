@@ -107,7 +107,7 @@ const StatementRow Question2[8] = {
     MakeStatementRow(Q2Row6), MakeStatementRow(Q2Row7)};
 // clang-format on
 
-void DrawHeading(const char* text) { Labels(25, Times, Regular, {{0, 0, 40, 10, text}}); }
+void DrawHeading(const char* text) { View(DesignUnits).Labels(25, Times, Regular, {{Pt{40, 10}, 0, 0, text}}); }
 
 void DrawFirstQuestion() {
     SetCaption("    2.18  Вопросы  и  упражнения");

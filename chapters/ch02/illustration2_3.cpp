@@ -72,7 +72,8 @@ constexpr Pen SpaceLinePen = ThickPen(Magenta);
 constexpr Pen SpaceLinkPen = ThinPen(Green);
 
 // A trace name of problem 1 at an absolute design position: the base, the
-// subscript "0" and, if any, "(S)" in the Symbol face.
+// subscript "0" subDx further right and 10 units lower and, if any, "(S)"
+// in the Symbol face planeDx further right.
 struct TraceName {
     double x, y;
     const char* base;
@@ -128,7 +129,11 @@ void FirstProblem() {
     plan.Path(LinePen, {front.Stored(FTraceEnd), plan.Stored(TracesMeet), plan.Stored(HTraceEnd)});
     plan.Line(LinePen, MPlanPastA, MPlanPastB);
     plan.Labels(20, Times, Italic, {{MPlanMiddle, -2, 4, "m'"}});
-    for (const TraceName& t : Sigma) TraceLabel(0, 0, t.x, t.y, t.base, t.subDx, t.plane, t.planeDx, 20, 15, 20);
+    for (const TraceName& t : Sigma) {
+        plan.Labels(20, Times, Italic, {{Pt{t.x, t.y}, 0, 0, t.base}});
+        plan.Labels(15, Times, Regular, {{Pt{t.x + t.subDx, t.y + 10}, 0, 0, "0"}});
+        if (t.plane) plan.Labels(20, Symbol, Regular, {{Pt{t.x + t.planeDx, t.y}, 0, 0, t.plane}});
+    }
     plan.Labels(20, Times, Regular, {{Pt{10, 278}, 0, 0, "X"}});
     Text2_3Page1();
 }
