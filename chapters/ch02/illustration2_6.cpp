@@ -16,39 +16,40 @@
 
 namespace {
 
-// The point table, in design units.  Every plane: the point of the axis
-// where its traces meet (only its x), the traces' far ends, and the corners
-// of its pictorial view (plane 1 uses the first three).
+// The plane shown, in design units, in a table of its own: the point of the
+// axis where its traces meet (only its x), the traces' far ends, and the
+// corners of its pictorial view (plane 1 uses the first three).
 enum : int { TracesMeet, FTraceEnd, HTraceEnd, Corner1, Corner2, Corner3, Corner4, PlanePointCount };
-// Plane 1: the ends of a pictorial horizontal (step 1); the two-view level
-// lines, each with its start, its point on a trace (only its x) and its
-// other end (of a horizontal only the y of h''s end); and the profile
-// line's points B and A of the pictorial view (step 11).
+PointTable<PlanePointCount> PlanePoints;
+// Plane 1's own points: the ends of a pictorial horizontal (step 1); the
+// two-view level lines, each with its start, its point on a trace (only its
+// x) and its other end (of a horizontal only the y of h''s end); and the
+// profile line's points B and A of the pictorial view (step 11).
 namespace Plane1Scene {
 // clang-format off
-enum : int { HatchStart = PlanePointCount, HatchEnd, Level1, Level2, Level3, Level4, Level1OnTrace, Level2OnTrace,
+enum : int { HatchStart, HatchEnd, Level1, Level2, Level3, Level4, Level1OnTrace, Level2OnTrace,
              Level3OnTrace, Level4OnTrace, Level1End, Level2End, Level3End, Level4End, PictureB, PictureA,
              PointCount };
 // clang-format on
+PointTable<PointCount> P;
+const View front(DesignUnits, P, Projection::Front);
 }  // namespace Plane1Scene
-// Planes 2-6: plane 5's line AB in the two-view drawing (only their xs),
-// the runs of pictorial level lines (each an entry for its start and one
-// for its end, from PictureLine1 on), the runs of two-view level lines
-// (LevelLines on; a family that needs two entries a line takes them in
-// pairs), and plane 5's line AB in the pictorial view.
+// The own points of planes 2-6: plane 5's line AB in the two-view drawing
+// (only their xs) and in the pictorial view; and, each in a table of its
+// own, the run of pictorial level lines (an entry for each line's start and
+// one for its end) and the run of two-view level lines (a family that needs
+// two entries a line takes them in pairs).
 namespace LaterPlanesScene {
 constexpr int RunLength = 10;
-// clang-format off
-enum : int { B = Plane1Scene::PointCount, A, PictureLine1, LevelLines = PictureLine1 + RunLength,
-             PictureB = LevelLines + RunLength, PictureA, PointCount };
+enum : int { B, A, PictureB, PictureA, PointCount };
+PointTable<PointCount> P;
+PointTable<RunLength> PictureLines, LevelLines;
+const View pictureLines(DesignUnits, PictureLines, Projection::Plan);
 // The level lines the drawings letter, by their place in the run: plane
 // 2's horizontal h (step 14), frontal f (its entry pair, step 16) and
 // profile line w (step 18), and plane 4's horizontal h (step 23).
-constexpr int HOfPlane2 = LevelLines + 3, FOfPlane2 = LevelLines + 6, WOfPlane2 = LevelLines + 2,
-              HOfPlane4 = LevelLines + 1;
-// clang-format on
+constexpr int HOfPlane2 = 3, FOfPlane2 = 6, WOfPlane2 = 2, HOfPlane4 = 1;
 }  // namespace LaterPlanesScene
-PointTable<LaterPlanesScene::PointCount> P;
 // The projection axis of the two-view drawings.
 constexpr double AxisY = 270;
 
@@ -70,10 +71,10 @@ constexpr Pen EraseThickPen = ThickPen(White);
 // The repeat counter of steps 29 and 30 (the horizontals of plane 5).
 short RepeatJ = 0;
 
-// The whole sheet in design units: the entries as the pictorial view and
-// the plan keep them (x, y), the front views as free points (x, z) and the
-// lines and labels of both drawings.
-const View sheet(DesignUnits, P, Projection::Plan);
+// The whole sheet in design units: the plane's entries as the pictorial
+// view and the plan keep them (x, y), the front views as free points (x, z)
+// and the lines and labels of both drawings.
+const View sheet(DesignUnits, PlanePoints, Projection::Plan);
 
 // ------------------------------------------------------------ the planes
 
@@ -147,8 +148,8 @@ void LabelTraces(int plane) {
         NameWithZero(0, 0, b.h1, 22, 15);
         NameWithZero(0, 0, b.f2, 22, 15);
     } else {
-        NameWithZero(P[HTraceEnd].x, P[HTraceEnd].y, b.h1, 22, 15);
-        NameWithZero(P[FTraceEnd].x, P[FTraceEnd].z, b.f2, 22, 15);
+        NameWithZero(PlanePoints[HTraceEnd].x, PlanePoints[HTraceEnd].y, b.h1, 22, 15);
+        NameWithZero(PlanePoints[FTraceEnd].x, PlanePoints[FTraceEnd].z, b.f2, 22, 15);
     }
 }
 
@@ -167,21 +168,26 @@ void LabelBase(int plane) {
 
 void SetTraces(int plane) {
     const Plane& p = Planes[plane];
-    P[TracesMeet].x = p.tracesMeetX;
-    P[FTraceEnd].x = p.fTraceEndX;
-    P[FTraceEnd].z = p.fTraceEndZ;
-    P[HTraceEnd].x = p.hTraceEndX;
-    P[HTraceEnd].y = p.hTraceEndY;
+    PlanePoints[TracesMeet].x = p.tracesMeetX;
+    PlanePoints[FTraceEnd].x = p.fTraceEndX;
+    PlanePoints[FTraceEnd].z = p.fTraceEndZ;
+    PlanePoints[HTraceEnd].x = p.hTraceEndX;
+    PlanePoints[HTraceEnd].y = p.hTraceEndY;
 }
 
 // The traces of plane 1-4 as one polyline through the axis point.
 void PlaneTraces(int plane) {
     Select(TracePen);
     if (plane <= 4) {
-        sheet.Path({{P[FTraceEnd].x, P[FTraceEnd].z}, {P[TracesMeet].x, AxisY}, {P[HTraceEnd].x, P[HTraceEnd].y}});
+        sheet.Path({{PlanePoints[FTraceEnd].x, PlanePoints[FTraceEnd].z},
+                    {PlanePoints[TracesMeet].x, AxisY},
+                    {PlanePoints[HTraceEnd].x, PlanePoints[HTraceEnd].y}});
     } else {
-        sheet.Line(Pt{P[FTraceEnd].x, P[FTraceEnd].z}, Pt{P[HTraceEnd].x, P[FTraceEnd].z});
-        if (plane == 5) sheet.Line(Pt{P[FTraceEnd].x, P[HTraceEnd].y}, Pt{P[HTraceEnd].x, P[HTraceEnd].y});
+        sheet.Line(Pt{PlanePoints[FTraceEnd].x, PlanePoints[FTraceEnd].z},
+                   Pt{PlanePoints[HTraceEnd].x, PlanePoints[FTraceEnd].z});
+        if (plane == 5)
+            sheet.Line(Pt{PlanePoints[FTraceEnd].x, PlanePoints[HTraceEnd].y},
+                       Pt{PlanePoints[HTraceEnd].x, PlanePoints[HTraceEnd].y});
     }
 }
 
@@ -196,12 +202,12 @@ void SetPlane1() {
     AxisXEndY = PictureOriginY + 150 * s7;
     AxisYEndX = PictureOriginX + 100 * c41;
     AxisYEndY = PictureOriginY + 100 * s41;
-    P[Corner1].x = PictureOriginX - 100 * c7;
-    P[Corner1].y = PictureOriginY + 100 * s7;
-    P[Corner2].x = PictureOriginX + 55 * c41;
-    P[Corner2].y = PictureOriginY + 55 * s41;
-    P[Corner3].x = PictureOriginX;
-    P[Corner3].y = PictureOriginY - 115;
+    PlanePoints[Corner1].x = PictureOriginX - 100 * c7;
+    PlanePoints[Corner1].y = PictureOriginY + 100 * s7;
+    PlanePoints[Corner2].x = PictureOriginX + 55 * c41;
+    PlanePoints[Corner2].y = PictureOriginY + 55 * s41;
+    PlanePoints[Corner3].x = PictureOriginX;
+    PlanePoints[Corner3].y = PictureOriginY - 115;
 }
 
 void DrawBase1(bool labels) {
@@ -213,7 +219,7 @@ void DrawBase1(bool labels) {
     PlaneTraces(1);
     sheet.Polygon({Corner1, Corner2, Corner3});
     Select(DashedPen(Black));
-    for (int k = Corner1; k <= Corner3; k++) sheet.Line(Pt{P[k].x, P[k].y}, Pt{PictureOriginX, PictureOriginY});
+    for (int k = Corner1; k <= Corner3; k++) sheet.Line(sheet.Stored(k), Pt{PictureOriginX, PictureOriginY});
     SelectTextColour(BlackText);
     if (labels) LabelBase(1);
 }
@@ -229,8 +235,8 @@ void SetPlane(int plane) {
     AxisYEndX = 750;
     AxisYEndY = 225;
     for (int k = 0; k < 4; k++) {
-        P[Corner1 + k].x = PictureOriginX + Planes[plane].corner[k][0];
-        P[Corner1 + k].y = PictureOriginY + Planes[plane].corner[k][1];
+        PlanePoints[Corner1 + k].x = PictureOriginX + Planes[plane].corner[k][0];
+        PlanePoints[Corner1 + k].y = PictureOriginY + Planes[plane].corner[k][1];
     }
 }
 
@@ -239,15 +245,16 @@ void DrawBase(int plane) {
     Select(ThinPen(White));
     Select(PaleGreenBrush);
     sheet.Polygon({Corner1, Corner2, Corner3, Corner4});
-    if (plane == 6) sheet.Rectangle(Pt{P[FTraceEnd].x, AxisY}, Pt{P[HTraceEnd].x, P[HTraceEnd].y});
+    if (plane == 6)
+        sheet.Rectangle(Pt{PlanePoints[FTraceEnd].x, AxisY}, Pt{PlanePoints[HTraceEnd].x, PlanePoints[HTraceEnd].y});
     sheet.ProjectionAxis(AxisY, 410, AxisPen);
     sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{AxisXEndX, AxisXEndY});
     sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{PictureOriginX, 5});
     sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{AxisYEndX, AxisYEndY});
     PlaneTraces(plane);
     const int* o = p.outline;
-    sheet.Line(Pt{P[o[0]].x, P[o[0]].y}, Pt{P[o[1]].x, P[o[1]].y});
-    for (int k = 2; k < p.outlineCount; k++) sheet.PathTo(Pt{P[o[k]].x, P[o[k]].y});
+    sheet.Line(Pt{PlanePoints[o[0]].x, PlanePoints[o[0]].y}, Pt{PlanePoints[o[1]].x, PlanePoints[o[1]].y});
+    for (int k = 2; k < p.outlineCount; k++) sheet.PathTo(Pt{PlanePoints[o[k]].x, PlanePoints[o[k]].y});
     LabelBase(plane);
 }
 
@@ -258,26 +265,26 @@ void StartPlane(int plane) {
 }
 
 // x on plane 1's frontal or horizontal trace at height y.
-double OnFrontal1(double y) { return P[TracesMeet].x + (y - AxisY) / FrontalTraceSlope; }
-double OnHorizontal1(double y) { return P[TracesMeet].x + (y - AxisY) / HorizontalTraceSlope; }
+double OnFrontal1(double y) { return PlanePoints[TracesMeet].x + (y - AxisY) / FrontalTraceSlope; }
+double OnHorizontal1(double y) { return PlanePoints[TracesMeet].x + (y - AxisY) / HorizontalTraceSlope; }
 
 // The pictorial horizontals of step 1 and frontals of step 5 (lines only).
 void PictorialHorizontals() {
     for (int i = 1; i <= 6; i++)
-        sheet.Line(Pt{P[Corner1].x + i * FirstStepX, P[Corner1].y + i * FirstStepY},
-                   Pt{P[Corner2].x + i * SecondStepX, P[Corner2].y + i * SecondStepY});
+        sheet.Line(Pt{PlanePoints[Corner1].x + i * FirstStepX, PlanePoints[Corner1].y + i * FirstStepY},
+                   Pt{PlanePoints[Corner2].x + i * SecondStepX, PlanePoints[Corner2].y + i * SecondStepY});
 }
 void PictorialFrontals() {
     for (int i = 1; i <= 6; i++)
-        sheet.Line(Pt{P[Corner2].x + i * FirstStepX, P[Corner2].y + i * FirstStepY},
-                   Pt{P[Corner2].x + i * SecondStepX, P[Corner2].y + i * SecondStepY});
+        sheet.Line(Pt{PlanePoints[Corner2].x + i * FirstStepX, PlanePoints[Corner2].y + i * FirstStepY},
+                   Pt{PlanePoints[Corner2].x + i * SecondStepX, PlanePoints[Corner2].y + i * SecondStepY});
 }
 
 void StepVectors(int a, int b, int c, int d) {
-    FirstStepX = 0.141 * (P[b].x - P[a].x);
-    FirstStepY = 0.141 * (P[b].y - P[a].y);
-    SecondStepX = 0.141 * (P[d].x - P[c].x);
-    SecondStepY = 0.141 * (P[d].y - P[c].y);
+    FirstStepX = 0.141 * (PlanePoints[b].x - PlanePoints[a].x);
+    FirstStepY = 0.141 * (PlanePoints[b].y - PlanePoints[a].y);
+    SecondStepX = 0.141 * (PlanePoints[d].x - PlanePoints[c].x);
+    SecondStepY = 0.141 * (PlanePoints[d].y - PlanePoints[c].y);
 }
 
 // The two-view drawing of plane 1 alone, blanked up to design x `right`
@@ -290,17 +297,15 @@ void RedrawTwoView1(double right) {
 }
 
 // The number labels "1" ... "4" at four points plus one offset.
-void NumberLabels1to4(const double* xs, const double* ys, double dx, double dy) {
+void NumberLabels1to4(const Pt (&at)[4], double dx, double dy) {
     sheet.Labels(15, Times, Regular,
-                 {{{xs[0], ys[0]}, dx, dy, "1"},
-                  {{xs[1], ys[1]}, dx, dy, "2"},
-                  {{xs[2], ys[2]}, dx, dy, "3"},
-                  {{xs[3], ys[3]}, dx, dy, "4"}});
+                 {{at[0], dx, dy, "1"}, {at[1], dx, dy, "2"}, {at[2], dx, dy, "3"}, {at[3], dx, dy, "4"}});
 }
 
 void LabelsStep1() {
     sheet.Labels(16, Times, Regular,
-                 {{{P[Corner1].x, P[Corner1].y}, 0, -27, "1"}, {{P[Corner1].x, P[Corner1].y}, 13, -45, "2"}});
+                 {{{PlanePoints[Corner1].x, PlanePoints[Corner1].y}, 0, -27, "1"},
+                  {{PlanePoints[Corner1].x, PlanePoints[Corner1].y}, 13, -45, "2"}});
 }
 
 // ------------------------------------------------------------ plane 1
@@ -352,10 +357,10 @@ void HorizontalsSweep() {
     Select(MarkPen);
     Select(ColorBrush(White));
     for (int i = 1; i <= 6; i++) {
-        P[HatchStart].x = P[Corner1].x + i * FirstStepX;
-        P[HatchStart].y = P[Corner1].y + i * FirstStepY;
-        P[HatchEnd].x = P[Corner2].x + i * SecondStepX;
-        P[HatchEnd].y = P[Corner2].y + i * SecondStepY;
+        P[HatchStart].x = PlanePoints[Corner1].x + i * FirstStepX;
+        P[HatchStart].y = PlanePoints[Corner1].y + i * FirstStepY;
+        P[HatchEnd].x = PlanePoints[Corner2].x + i * SecondStepX;
+        P[HatchEnd].y = PlanePoints[Corner2].y + i * SecondStepY;
         sheet.Line(Pt{P[HatchStart].x, P[HatchStart].y}, Pt{P[HatchEnd].x, P[HatchEnd].y});
         sheet.Dots({Pt{P[HatchStart].x, P[HatchStart].y}}, 2);
     }
@@ -364,8 +369,8 @@ void HorizontalsSweep() {
 
 void HorizontalsInFront() {
     using namespace Plane1Scene;
-    FrontalTraceSlope = (P[FTraceEnd].z - AxisY) / (P[FTraceEnd].x - P[TracesMeet].x);
-    HorizontalTraceSlope = (P[HTraceEnd].y - AxisY) / (P[HTraceEnd].x - P[TracesMeet].x);
+    FrontalTraceSlope = (PlanePoints[FTraceEnd].z - AxisY) / (PlanePoints[FTraceEnd].x - PlanePoints[TracesMeet].x);
+    HorizontalTraceSlope = (PlanePoints[HTraceEnd].y - AxisY) / (PlanePoints[HTraceEnd].x - PlanePoints[TracesMeet].x);
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i;
         P[k].x = 390 + 10 * i;
@@ -375,7 +380,7 @@ void HorizontalsInFront() {
         sheet.Dots(MarkPen, NoBrush, {{P[onTrace].x, P[k].z}});
         sheet.Labels(22, Times, Italic, {{{P[k].x, P[k].z}, -25, 4, "h''"}});
     }
-    NumberLabels1to4(&P[Level1].x, &P[Level1].z, -14, 14);
+    NumberLabels1to4({front.Stored(Level1), front.Stored(Level2), front.Stored(Level3), front.Stored(Level4)}, -14, 14);
     sheet.Labels(
         18, Times, Regular,
         {{{P[Level1OnTrace].x, P[Level1].z}, -22, -12, "1''"}, {{P[Level2OnTrace].x, P[Level2].z}, -22, -12, "2''"}});
@@ -383,7 +388,7 @@ void HorizontalsInFront() {
 
 void HorizontalsInPlan() {
     using namespace Plane1Scene;
-    double xs[4], ys[4];
+    Pt numbers[4];
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i, end = Level1End + i;
         P[end].y = AxisY + HorizontalTraceSlope * (400 - P[onTrace].x);
@@ -392,10 +397,9 @@ void HorizontalsInPlan() {
         sheet.Dots(MarkPen, NoBrush, {{P[onTrace].x, P[k].z}});
         sheet.Dots({Pt{P[onTrace].x, AxisY}}, 3);
         sheet.Labels(22, Times, Italic, {{{405, P[end].y}, 0, -6, "h'"}});
-        xs[i] = 416;
-        ys[i] = P[end].y;
+        numbers[i] = {416, P[end].y};
     }
-    NumberLabels1to4(xs, ys, 0, 4);
+    NumberLabels1to4(numbers, 0, 4);
     sheet.Labels(18, Times, Regular,
                  {{{P[Level1OnTrace].x, 250}, 5, 0, "1'"}, {{P[Level2OnTrace].x, 250}, 5, 0, "2'"}});
 }
@@ -428,8 +432,8 @@ void FrontalsOfFirstPlanePage() {
     StepVectors(Corner2, Corner1, Corner2, Corner3);
     Select(MarkPen);
     for (int i = 1; i <= 6; i++) {
-        const double px = P[Corner2].x + i * FirstStepX, py = P[Corner2].y + i * FirstStepY;
-        sheet.Line(Pt{px, py}, Pt{P[Corner2].x + i * SecondStepX, P[Corner2].y + i * SecondStepY});
+        const double px = PlanePoints[Corner2].x + i * FirstStepX, py = PlanePoints[Corner2].y + i * FirstStepY;
+        sheet.Line(Pt{px, py}, Pt{PlanePoints[Corner2].x + i * SecondStepX, PlanePoints[Corner2].y + i * SecondStepY});
         sheet.Dots({Pt{px, py}}, 2);
     }
     LabelBase(1);
@@ -438,7 +442,7 @@ void FrontalsOfFirstPlanePage() {
 
 void FrontalsInPlan() {
     using namespace Plane1Scene;
-    double xs[4], ys[4];
+    Pt numbers[4];
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i;
         P[k].x = 400 + 15 * i;
@@ -447,15 +451,14 @@ void FrontalsInPlan() {
         sheet.Line(TracePen, Pt{P[k].x, P[k].y}, Pt{P[onTrace].x, P[k].y});
         sheet.Dots(MarkPen, NoBrush, {{P[onTrace].x, P[k].y}});
         sheet.Labels(22, Times, Italic, {{{P[k].x, P[k].y}, -25, 4, "f'"}});
-        xs[i] = P[k].x - (i == 0 ? 16 : 17);
-        ys[i] = P[k].y;
+        numbers[i] = {P[k].x - (i == 0 ? 16 : 17), P[k].y};
     }
-    NumberLabels1to4(xs, ys, 0, 14);
+    NumberLabels1to4(numbers, 0, 14);
 }
 
 void FrontalsInFront() {
     using namespace Plane1Scene;
-    double xs[4], ys[4];
+    Pt numbers[4];
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i, end = Level1End + i;
         P[end].x = 360 + 10 * i;
@@ -465,10 +468,9 @@ void FrontalsInFront() {
         sheet.Dots(MarkPen, NoBrush, {{P[onTrace].x, P[k].y}});
         sheet.Dots({Pt{P[onTrace].x, AxisY}}, 3);
         sheet.Labels(22, Times, Italic, {{{P[end].x, P[end].z}, 7, -12, "f''"}});
-        xs[i] = P[end].x;
-        ys[i] = P[end].z;
+        numbers[i] = front.Stored(end);
     }
-    NumberLabels1to4(xs, ys, 15, -2);
+    NumberLabels1to4(numbers, 15, -2);
 }
 
 void FrontalsOfFirstPlane() {
@@ -496,8 +498,9 @@ void ProfileLinesPage() {
     StepVectors(Corner2, Corner1, Corner1, Corner3);
     Select(ColorBrush(White));
     for (int i = 1; i <= 6; i++) {
-        const double px = P[Corner2].x + i * FirstStepX, py = P[Corner2].y + i * FirstStepY;
-        const double qx = P[Corner1].x + (7 - i) * SecondStepX, qy = P[Corner1].y + (7 - i) * SecondStepY;
+        const double px = PlanePoints[Corner2].x + i * FirstStepX, py = PlanePoints[Corner2].y + i * FirstStepY;
+        const double qx = PlanePoints[Corner1].x + (7 - i) * SecondStepX,
+                     qy = PlanePoints[Corner1].y + (7 - i) * SecondStepY;
         sheet.Line(ThinPen(Red), Pt{px, py}, Pt{qx, qy});
         sheet.Dots(MarkPen, NoBrush, {{px, py}}, 2);
         sheet.Dots({Pt{qx, qy}}, 2);
@@ -508,33 +511,34 @@ void ProfileLinesPage() {
 
 void ProfileLinesOfFirstPlane() {
     using namespace Plane1Scene;
-    const double spacing = (P[HTraceEnd].x - P[TracesMeet].x) / 6 - 5;
-    double xs[4], zs[4], ys[4];
+    const double spacing = (PlanePoints[HTraceEnd].x - PlanePoints[TracesMeet].x) / 6 - 5;
+    Pt fronts[4], plans[4];
     for (int i = 1; i <= 4; i++) {
         const int k = Level1 + i - 1;
-        P[k].x = P[TracesMeet].x + i * spacing;
-        P[k].z = P[FTraceEnd].z + FrontalTraceSlope * (P[k].x - P[FTraceEnd].x);
-        P[k].y = P[HTraceEnd].y + HorizontalTraceSlope * (P[k].x - P[HTraceEnd].x);
+        P[k].x = PlanePoints[TracesMeet].x + i * spacing;
+        P[k].z = PlanePoints[FTraceEnd].z + FrontalTraceSlope * (P[k].x - PlanePoints[FTraceEnd].x);
+        P[k].y = PlanePoints[HTraceEnd].y + HorizontalTraceSlope * (P[k].x - PlanePoints[HTraceEnd].x);
         sheet.Line(ThickPen(Red), Pt{P[k].x, P[k].z}, Pt{P[k].x, P[k].y});
         sheet.Dots(MarkPen, NoBrush, {{P[k].x, P[k].y}});
         sheet.Dots({Pt{P[k].x, P[k].z}}, 3);
         sheet.Dots({Pt{P[k].x, AxisY}}, 3);
         sheet.Labels(22, Times, Italic, {{{P[k].x, P[k].z}, 5, 10, "w''"}, {{P[k].x, P[k].y}, 5, -27, "w'"}});
-        xs[i - 1] = P[k].x;
-        zs[i - 1] = P[k].z;
-        ys[i - 1] = P[k].y;
+        fronts[i - 1] = front.Stored(k);
+        plans[i - 1] = {P[k].x, P[k].y};
     }
-    NumberLabels1to4(xs, zs, 15, 20);
-    NumberLabels1to4(xs, ys, 15, -17);
+    NumberLabels1to4(fronts, 15, 20);
+    NumberLabels1to4(plans, 15, -17);
 }
 
 void FirstPlaneAnswer() {
     using namespace Plane1Scene;
     // B on h0 (the second profile line of step 9), A its end on f0.
-    Lerp(sheet, PictureB, Corner2, Corner1, 2 * 0.141);
-    P[PictureA].x = P[Corner1].x + 5 * 0.141 * (P[Corner3].x - P[Corner1].x);
-    P[PictureA].y = P[Corner1].y + 5 * 0.141 * (P[Corner3].y - P[Corner1].y);
-    const double toOrigin = (PictureOriginY - P[Corner1].y) / (PictureOriginX - P[Corner1].x);
+    const Pt pictureB = PointAt(sheet.Stored(Corner2), sheet.Stored(Corner1), 2 * 0.141);
+    P[PictureB].x = pictureB.x;
+    P[PictureB].y = pictureB.y;
+    P[PictureA].x = PlanePoints[Corner1].x + 5 * 0.141 * (PlanePoints[Corner3].x - PlanePoints[Corner1].x);
+    P[PictureA].y = PlanePoints[Corner1].y + 5 * 0.141 * (PlanePoints[Corner3].y - PlanePoints[Corner1].y);
+    const double toOrigin = (PictureOriginY - PlanePoints[Corner1].y) / (PictureOriginX - PlanePoints[Corner1].x);
     const double footY = PictureOriginY + toOrigin * (P[PictureA].x - PictureOriginX);
     sheet.Path(ThickPen(Red), {{P[PictureA].x, P[PictureA].y}, {P[PictureA].x, footY}, {P[PictureB].x, P[PictureB].y}});
     sheet.Dots(ThinPen(Red), NoBrush, {{P[PictureB].x, P[PictureB].y}}, 2);
@@ -565,19 +569,21 @@ void PictorialFamily(int a, int b, double k, Through side, Through last) {
     Select(ColorBrush(White));
     for (int i = 0; i < 5; i++) {
         const double f = 0.22 * (i + 1);
-        const int p = PictureLine1 + 2 * i;
-        Lerp(sheet, p, a, b, f);
-        const Pt onSide = IntersectLines({P[p].x, P[p].y}, k, {P[side.point].x, P[side.point].y}, side.slope);
-        P[p + 1].x = onSide.x;
-        P[p + 1].y = onSide.y;
+        const int p = 2 * i;
+        pictureLines.Set(p, PointAt(sheet.Stored(a), sheet.Stored(b), f));
+        const Pt onSide = IntersectLines({PictureLines[p].x, PictureLines[p].y}, k,
+                                         {PlanePoints[side.point].x, PlanePoints[side.point].y}, side.slope);
+        PictureLines[p + 1].x = onSide.x;
+        PictureLines[p + 1].y = onSide.y;
         if (i == 4) {
-            const Pt onLastSide = IntersectLines({P[p].x, P[p].y}, k, {P[last.point].x, P[last.point].y}, last.slope);
-            P[p].x = onLastSide.x;
-            P[p].y = onLastSide.y;
+            const Pt onLastSide = IntersectLines({PictureLines[p].x, PictureLines[p].y}, k,
+                                                 {PlanePoints[last.point].x, PlanePoints[last.point].y}, last.slope);
+            PictureLines[p].x = onLastSide.x;
+            PictureLines[p].y = onLastSide.y;
         }
-        sheet.Line(Pt{P[p].x, P[p].y}, Pt{P[p + 1].x, P[p + 1].y});
+        sheet.Line(Pt{PictureLines[p].x, PictureLines[p].y}, Pt{PictureLines[p + 1].x, PictureLines[p + 1].y});
     }
-    for (int i = 0; i < 4; i++) sheet.Dots({Pt{P[PictureLine1 + 2 * i].x, P[PictureLine1 + 2 * i].y}}, 3);
+    for (int i = 0; i < 4; i++) sheet.Dots({Pt{PictureLines[2 * i].x, PictureLines[2 * i].y}}, 3);
 }
 
 // "h'", "h''" and the like with their index "j" (22 and 16 italic).
@@ -588,8 +594,8 @@ void LevelName(Pt at, Pt nameOffset, const char* name, Pt indexOffset) {
 
 void SecondPlane() {
     StartPlane(2);
-    FrontalTraceSlope = (P[FTraceEnd].z - AxisY) / (P[FTraceEnd].x - P[TracesMeet].x);
-    HorizontalTraceSlope = (P[HTraceEnd].y - AxisY) / (P[HTraceEnd].x - P[TracesMeet].x);
+    FrontalTraceSlope = (PlanePoints[FTraceEnd].z - AxisY) / (PlanePoints[FTraceEnd].x - PlanePoints[TracesMeet].x);
+    HorizontalTraceSlope = (PlanePoints[HTraceEnd].y - AxisY) / (PlanePoints[HTraceEnd].x - PlanePoints[TracesMeet].x);
     Text2_6Page6(1);
 }
 
@@ -601,13 +607,14 @@ void LevelLinesInPicture() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     for (int i = 0; i < 4; i++) {
-        const int p = PictureLine1 + 2 * i;
-        Lerp(sheet, p, Corner1, Corner4, 0.2 * (i + 1));
-        const Pt onSide2To3 = IntersectLines({P[p].x, P[p].y}, side1To2, {P[Corner2].x, P[Corner2].y}, Side2To3);
-        P[p + 1].x = onSide2To3.x;
-        P[p + 1].y = onSide2To3.y;
-        sheet.Line(Pt{P[p].x, P[p].y}, Pt{P[p + 1].x, P[p + 1].y});
-        sheet.Dots({Pt{P[p].x, P[p].y}}, 3);
+        const int p = 2 * i;
+        pictureLines.Set(p, PointAt(sheet.Stored(Corner1), sheet.Stored(Corner4), 0.2 * (i + 1)));
+        const Pt onSide2To3 = IntersectLines({PictureLines[p].x, PictureLines[p].y}, side1To2,
+                                             {PlanePoints[Corner2].x, PlanePoints[Corner2].y}, Side2To3);
+        PictureLines[p + 1].x = onSide2To3.x;
+        PictureLines[p + 1].y = onSide2To3.y;
+        sheet.Line(Pt{PictureLines[p].x, PictureLines[p].y}, Pt{PictureLines[p + 1].x, PictureLines[p + 1].y});
+        sheet.Dots({Pt{PictureLines[p].x, PictureLines[p].y}}, 3);
     }
 }
 
@@ -615,19 +622,19 @@ void HorizontalsOfSecondPlane() {
     using namespace LaterPlanesScene;
     for (int i = 0; i < 4; i++) {
         const double f = 0.2 * (i + 1);
-        const int k = LevelLines + i;
-        P[k].x = P[TracesMeet].x + f * (P[FTraceEnd].x - P[TracesMeet].x);
-        P[k].z = AxisY + f * (P[FTraceEnd].z - AxisY);
-        P[k].y = AxisY + HorizontalTraceSlope * (P[HTraceEnd].x - P[k].x);
+        const int k = i;
+        LevelLines[k].x = PlanePoints[TracesMeet].x + f * (PlanePoints[FTraceEnd].x - PlanePoints[TracesMeet].x);
+        LevelLines[k].z = AxisY + f * (PlanePoints[FTraceEnd].z - AxisY);
+        LevelLines[k].y = AxisY + HorizontalTraceSlope * (PlanePoints[HTraceEnd].x - LevelLines[k].x);
         Select(ThickPen(Red));
-        sheet.Line(Pt{P[k].x, P[k].z}, Pt{P[HTraceEnd].x, P[k].z});
-        sheet.Line(Pt{P[k].x, AxisY}, Pt{P[HTraceEnd].x, P[k].y});
-        sheet.Line(LinkPen, Pt{P[k].x, P[k].z}, Pt{P[k].x, AxisY});
-        sheet.Dots(ThinPen(Red), NoBrush, {{P[k].x, P[k].z}});
-        sheet.Dots({Pt{P[k].x, AxisY}}, 3);
+        sheet.Line(Pt{LevelLines[k].x, LevelLines[k].z}, Pt{PlanePoints[HTraceEnd].x, LevelLines[k].z});
+        sheet.Line(Pt{LevelLines[k].x, AxisY}, Pt{PlanePoints[HTraceEnd].x, LevelLines[k].y});
+        sheet.Line(LinkPen, Pt{LevelLines[k].x, LevelLines[k].z}, Pt{LevelLines[k].x, AxisY});
+        sheet.Dots(ThinPen(Red), NoBrush, {{LevelLines[k].x, LevelLines[k].z}});
+        sheet.Dots({Pt{LevelLines[k].x, AxisY}}, 3);
     }
-    LevelName({P[HOfPlane2].x, 400}, {140, 0}, "h'", {152, 10});
-    LevelName({P[HOfPlane2].x, P[HOfPlane2].z}, {140, -28}, "h''", {152, -18});
+    LevelName({LevelLines[HOfPlane2].x, 400}, {140, 0}, "h'", {152, 10});
+    LevelName({LevelLines[HOfPlane2].x, LevelLines[HOfPlane2].z}, {140, -28}, "h''", {152, -18});
 }
 
 void FrontalsOfSecondPlanePage() {
@@ -641,20 +648,21 @@ void FrontalsOfSecondPlane() {
     using namespace LaterPlanesScene;
     for (int i = 0; i < 4; i++) {
         const double f = 0.2 * (i + 1);
-        const int k = LevelLines + 2 * i;
-        P[k].x = P[TracesMeet].x + f * (P[HTraceEnd].x - P[TracesMeet].x);
-        P[k].y = AxisY + f * (P[HTraceEnd].y - AxisY);
-        const Pt onFrontalTrace = IntersectLines({P[k].x, AxisY}, FrontalTraceSlope, {0, P[FTraceEnd].z}, 0);
-        P[k + 1].x = onFrontalTrace.x;
+        const int k = 2 * i;
+        LevelLines[k].x = PlanePoints[TracesMeet].x + f * (PlanePoints[HTraceEnd].x - PlanePoints[TracesMeet].x);
+        LevelLines[k].y = AxisY + f * (PlanePoints[HTraceEnd].y - AxisY);
+        const Pt onFrontalTrace = IntersectLines({LevelLines[k].x, AxisY}, FrontalTraceSlope,
+                                                 {0, PlanePoints[FTraceEnd].z}, 0);
+        LevelLines[k + 1].x = onFrontalTrace.x;
         Select(ThickPen(Red));
-        sheet.Line(Pt{P[k].x, P[k].y}, Pt{P[FTraceEnd].x, P[k].y});
-        sheet.Line(Pt{P[k].x, AxisY}, Pt{P[k + 1].x, P[FTraceEnd].z});
-        sheet.Line(LinkPen, Pt{P[k].x, P[k].y}, Pt{P[k].x, AxisY});
-        sheet.Dots(ThinPen(Red), NoBrush, {{P[k].x, P[k].y}});
-        sheet.Dots({Pt{P[k].x, AxisY}}, 3);
+        sheet.Line(Pt{LevelLines[k].x, LevelLines[k].y}, Pt{PlanePoints[FTraceEnd].x, LevelLines[k].y});
+        sheet.Line(Pt{LevelLines[k].x, AxisY}, Pt{LevelLines[k + 1].x, PlanePoints[FTraceEnd].z});
+        sheet.Line(LinkPen, Pt{LevelLines[k].x, LevelLines[k].y}, Pt{LevelLines[k].x, AxisY});
+        sheet.Dots(ThinPen(Red), NoBrush, {{LevelLines[k].x, LevelLines[k].y}});
+        sheet.Dots({Pt{LevelLines[k].x, AxisY}}, 3);
     }
-    LevelName({P[TracesMeet].x, P[FOfPlane2].y}, {40, 5}, "f'", {48, 15});
-    LevelName({P[FOfPlane2].x, 155}, {-40, 0}, "f''", {-32, 10});
+    LevelName({PlanePoints[TracesMeet].x, LevelLines[FOfPlane2].y}, {40, 5}, "f'", {48, 15});
+    LevelName({LevelLines[FOfPlane2].x, 155}, {-40, 0}, "f''", {-32, 10});
 }
 
 void ProfileLinesOfSecondPlanePage() {
@@ -666,24 +674,27 @@ void ProfileLinesOfSecondPlanePage() {
 void ProfileLinesOfSecondPlane() {
     using namespace LaterPlanesScene;
     for (int i = 0; i < 4; i++) {
-        const int k = LevelLines + i;
-        P[k].x = P[FTraceEnd].x + 0.22 * (i + 1) * (P[HTraceEnd].x - P[FTraceEnd].x);
-        if (P[k].x < P[TracesMeet].x) {
-            P[k].y = AxisY;
-            P[k].z = P[FTraceEnd].z + FrontalTraceSlope * (P[k].x - P[FTraceEnd].x);
+        const int k = i;
+        LevelLines[k].x = PlanePoints[FTraceEnd].x +
+                          0.22 * (i + 1) * (PlanePoints[HTraceEnd].x - PlanePoints[FTraceEnd].x);
+        if (LevelLines[k].x < PlanePoints[TracesMeet].x) {
+            LevelLines[k].y = AxisY;
+            LevelLines[k].z = PlanePoints[FTraceEnd].z +
+                              FrontalTraceSlope * (LevelLines[k].x - PlanePoints[FTraceEnd].x);
         } else {
-            P[k].y = P[HTraceEnd].y + HorizontalTraceSlope * (P[k].x - P[HTraceEnd].x);
-            P[k].z = AxisY;
+            LevelLines[k].y = PlanePoints[HTraceEnd].y +
+                              HorizontalTraceSlope * (LevelLines[k].x - PlanePoints[HTraceEnd].x);
+            LevelLines[k].z = AxisY;
         }
         Select(ThickPen(Red));
-        sheet.Line(Pt{P[k].x, P[k].y}, Pt{P[k].x, P[HTraceEnd].y + 50});
-        sheet.Line(Pt{P[k].x, P[k].z}, Pt{P[k].x, P[FTraceEnd].z - 20});
-        sheet.Line(LinkPen, Pt{P[k].x, P[k].y}, Pt{P[k].x, P[k].z});
-        sheet.Dots(ThinPen(Red), NoBrush, {{P[k].x, P[k].y}});
-        sheet.Dots({Pt{P[k].x, P[k].z}}, 3);
+        sheet.Line(Pt{LevelLines[k].x, LevelLines[k].y}, Pt{LevelLines[k].x, PlanePoints[HTraceEnd].y + 50});
+        sheet.Line(Pt{LevelLines[k].x, LevelLines[k].z}, Pt{LevelLines[k].x, PlanePoints[FTraceEnd].z - 20});
+        sheet.Line(LinkPen, Pt{LevelLines[k].x, LevelLines[k].y}, Pt{LevelLines[k].x, LevelLines[k].z});
+        sheet.Dots(ThinPen(Red), NoBrush, {{LevelLines[k].x, LevelLines[k].y}});
+        sheet.Dots({Pt{LevelLines[k].x, LevelLines[k].z}}, 3);
     }
-    LevelName({P[WOfPlane2].x, P[WOfPlane2].z}, {8, -140}, "w''", {19, -130});
-    LevelName({P[WOfPlane2].x, P[WOfPlane2].y}, {8, 70}, "w'", {19, 80});
+    LevelName({LevelLines[WOfPlane2].x, LevelLines[WOfPlane2].z}, {8, -140}, "w''", {19, -130});
+    LevelName({LevelLines[WOfPlane2].x, LevelLines[WOfPlane2].y}, {8, 70}, "w'", {19, 80});
 }
 
 // ----------------------------------- plane 3, horizontally projecting
@@ -696,8 +707,9 @@ void LevelLinesOfProjectingPlaneInPicture() {
     Select(MarkPen);
     Select(ColorBrush(White));
     for (int k = 1; k <= 6; k++) {
-        sheet.Line(Pt{P[Corner1].x, P[Corner1].y - 20 * k}, Pt{P[Corner2].x, P[Corner2].y - 20 * k});
-        sheet.Dots({Pt{P[Corner1].x, P[Corner1].y - 20 * k}}, 2);
+        sheet.Line(Pt{PlanePoints[Corner1].x, PlanePoints[Corner1].y - 20 * k},
+                   Pt{PlanePoints[Corner2].x, PlanePoints[Corner2].y - 20 * k});
+        sheet.Dots({Pt{PlanePoints[Corner1].x, PlanePoints[Corner1].y - 20 * k}}, 2);
     }
 }
 
@@ -720,21 +732,21 @@ void LevelLinesOfFrontallyProjectingPlane() {
     Select(MarkPen);
     Select(ColorBrush(White));
     for (int i = 1; i <= 5; i++) {
-        const int p = PictureLine1 + i - 1;
-        P[p].x = (i * P[Corner1].x + (6 - i) * P[Corner2].x) / 6;
-        P[p].y = (i * P[Corner1].y + (6 - i) * P[Corner2].y) / 6;
-        sheet.Line(Pt{P[p].x, P[p].y}, Pt{P[p].x + 105, P[p].y + 105});
-        sheet.Dots({Pt{P[p].x, P[p].y}}, 2);
+        const int p = i - 1;
+        PictureLines[p].x = (i * PlanePoints[Corner1].x + (6 - i) * PlanePoints[Corner2].x) / 6;
+        PictureLines[p].y = (i * PlanePoints[Corner1].y + (6 - i) * PlanePoints[Corner2].y) / 6;
+        sheet.Line(Pt{PictureLines[p].x, PictureLines[p].y}, Pt{PictureLines[p].x + 105, PictureLines[p].y + 105});
+        sheet.Dots({Pt{PictureLines[p].x, PictureLines[p].y}}, 2);
     }
     for (int i = 1; i <= 5; i++) {
-        const int k = LevelLines + i - 1;
-        P[k].x = (i * P[TracesMeet].x + (6 - i) * P[FTraceEnd].x) / 6;
-        P[k].z = (i * AxisY + (6 - i) * P[FTraceEnd].z) / 6;
-        sheet.Line(TracePen, Pt{P[k].x, 540}, Pt{P[k].x, AxisY});
-        sheet.Dots(MarkPen, NoBrush, {{P[k].x, AxisY}});
-        sheet.Dots({Pt{P[k].x, P[k].z}}, 3);
+        const int k = i - 1;
+        LevelLines[k].x = (i * PlanePoints[TracesMeet].x + (6 - i) * PlanePoints[FTraceEnd].x) / 6;
+        LevelLines[k].z = (i * AxisY + (6 - i) * PlanePoints[FTraceEnd].z) / 6;
+        sheet.Line(TracePen, Pt{LevelLines[k].x, 540}, Pt{LevelLines[k].x, AxisY});
+        sheet.Dots(MarkPen, NoBrush, {{LevelLines[k].x, AxisY}});
+        sheet.Dots({Pt{LevelLines[k].x, LevelLines[k].z}}, 3);
     }
-    const double x2 = P[HOfPlane4].x, z2 = P[HOfPlane4].z;
+    const double x2 = LevelLines[HOfPlane4].x, z2 = LevelLines[HOfPlane4].z;
     sheet.Path(AxisPen, {{x2, z2}, {x2 - 30, z2 - 30}, {x2 - 60, z2 - 30}});
     sheet.Dots(MarkPen, NoBrush, {{x2, z2}});
     LevelName({x2, z2}, {-55, -60}, "h''", {-43, -50});
@@ -750,33 +762,33 @@ void ProfileProjectingPlane() {
 void LineABInPicture() {
     using namespace LaterPlanesScene;
     // B on h0 and A on f0: the line AB of the plane.
-    P[PictureB].x = 0.75 * P[Corner4].x + 0.25 * P[Corner3].x;
-    P[PictureB].y = 0.75 * P[Corner4].y + 0.25 * P[Corner3].y;
-    P[PictureA].x = 0.25 * P[Corner1].x + 0.75 * P[Corner2].x;
-    P[PictureA].y = 0.25 * P[Corner1].y + 0.75 * P[Corner2].y;
+    P[PictureB].x = 0.75 * PlanePoints[Corner4].x + 0.25 * PlanePoints[Corner3].x;
+    P[PictureB].y = 0.75 * PlanePoints[Corner4].y + 0.25 * PlanePoints[Corner3].y;
+    P[PictureA].x = 0.25 * PlanePoints[Corner1].x + 0.75 * PlanePoints[Corner2].x;
+    P[PictureA].y = 0.25 * PlanePoints[Corner1].y + 0.75 * PlanePoints[Corner2].y;
     Select(MarkPen);
     Select(ColorBrush(White));
     for (int i = 1; i <= 5; i++) {
-        const int p = PictureLine1 + i - 1;
-        P[p].x = (i * P[Corner2].x + (6 - i) * P[Corner3].x) / 6;
-        P[p].y = (i * P[Corner2].y + (6 - i) * P[Corner3].y) / 6;
-        sheet.Line(Pt{P[p].x, P[p].y}, Pt{P[p].x - 155, P[p].y});
-        sheet.Dots({Pt{P[p].x, P[p].y}}, 2);
-        P[LevelLines + i - 1].x = (i * P[PictureB].x + (6 - i) * P[PictureA].x) / 6;
-        P[LevelLines + i - 1].y = (i * P[PictureB].y + (6 - i) * P[PictureA].y) / 6;
+        const int p = i - 1;
+        PictureLines[p].x = (i * PlanePoints[Corner2].x + (6 - i) * PlanePoints[Corner3].x) / 6;
+        PictureLines[p].y = (i * PlanePoints[Corner2].y + (6 - i) * PlanePoints[Corner3].y) / 6;
+        sheet.Line(Pt{PictureLines[p].x, PictureLines[p].y}, Pt{PictureLines[p].x - 155, PictureLines[p].y});
+        sheet.Dots({Pt{PictureLines[p].x, PictureLines[p].y}}, 2);
+        LevelLines[i - 1].x = (i * P[PictureB].x + (6 - i) * P[PictureA].x) / 6;
+        LevelLines[i - 1].y = (i * P[PictureB].y + (6 - i) * P[PictureA].y) / 6;
     }
 }
 
 void FrontOfAB() {
     using namespace LaterPlanesScene;
-    P[B].x = 0.7 * P[FTraceEnd].x + 0.3 * P[HTraceEnd].x;
-    P[A].x = 0.4 * P[FTraceEnd].x + 0.6 * P[HTraceEnd].x;
+    P[B].x = 0.7 * PlanePoints[FTraceEnd].x + 0.3 * PlanePoints[HTraceEnd].x;
+    P[A].x = 0.4 * PlanePoints[FTraceEnd].x + 0.6 * PlanePoints[HTraceEnd].x;
     Select(ThickPen(Purple));
-    sheet.Line(Pt{P[B].x, AxisY}, Pt{P[A].x, P[FTraceEnd].z});
+    sheet.Line(Pt{P[B].x, AxisY}, Pt{P[A].x, PlanePoints[FTraceEnd].z});
     sheet.Line(Pt{P[PictureA].x, P[PictureA].y}, Pt{P[PictureB].x, P[PictureB].y});
-    sheet.Dots(MarkPen, NoBrush, {{P[A].x, P[FTraceEnd].z}});
+    sheet.Dots(MarkPen, NoBrush, {{P[A].x, PlanePoints[FTraceEnd].z}});
     sheet.Dots({Pt{P[B].x, AxisY}}, 3);
-    for (int i = 1; i <= 5; i++) sheet.Dots({Pt{P[LevelLines + i - 1].x, P[LevelLines + i - 1].y}}, 2);
+    for (int i = 1; i <= 5; i++) sheet.Dots({Pt{LevelLines[i - 1].x, LevelLines[i - 1].y}}, 2);
     sheet.Dots({Pt{P[PictureB].x, P[PictureB].y}}, 2);
     sheet.Dots({Pt{P[PictureA].x, P[PictureA].y}}, 2);
     sheet.Labels(20, Times, Italic, {{{P[A].x, 108}, -5, 0, "A''"}, {{P[B].x, 250}, -15, 0, "B''"}});
@@ -786,40 +798,40 @@ void FrontOfAB() {
 
 void PlanOfAB() {
     using namespace LaterPlanesScene;
-    sheet.Line(LinkPen, Pt{P[B].x, P[HTraceEnd].y}, Pt{P[B].x, AxisY});
-    sheet.Line(Pt{P[A].x, AxisY}, Pt{P[A].x, P[FTraceEnd].z});
-    sheet.Dots(MarkPen, NoBrush, {{P[A].x, P[FTraceEnd].z}});
+    sheet.Line(LinkPen, Pt{P[B].x, PlanePoints[HTraceEnd].y}, Pt{P[B].x, AxisY});
+    sheet.Line(Pt{P[A].x, AxisY}, Pt{P[A].x, PlanePoints[FTraceEnd].z});
+    sheet.Dots(MarkPen, NoBrush, {{P[A].x, PlanePoints[FTraceEnd].z}});
     sheet.Dots({Pt{P[B].x, AxisY}}, 3);
     sheet.Dots({Pt{P[A].x, AxisY}}, 3);
-    sheet.Dots({Pt{P[B].x, P[HTraceEnd].y}}, 3);
+    sheet.Dots({Pt{P[B].x, PlanePoints[HTraceEnd].y}}, 3);
     sheet.Labels(20, Times, Italic, {{{P[A].x, 250}, 5, 0, "A'"}, {{P[B].x, 474}, -5, 0, "B'"}});
 }
 
 void LineAB() {
     using namespace LaterPlanesScene;
-    sheet.Line(ThickPen(Purple), Pt{P[B].x, P[HTraceEnd].y}, Pt{P[A].x, AxisY});
+    sheet.Line(ThickPen(Purple), Pt{P[B].x, PlanePoints[HTraceEnd].y}, Pt{P[A].x, AxisY});
     sheet.Dots(MarkPen, NoBrush, {{P[A].x, AxisY}});
-    sheet.Dots({Pt{P[B].x, P[HTraceEnd].y}}, 3);
+    sheet.Dots({Pt{P[B].x, PlanePoints[HTraceEnd].y}}, 3);
     RepeatJ = 1;
 }
 
 void HorizontalThroughABInFront() {
     using namespace LaterPlanesScene;
-    const int k = LevelLines + RepeatJ - 1;
-    P[k].x = (RepeatJ * P[B].x + (6 - RepeatJ) * P[A].x) / 6;
-    P[k].z = (RepeatJ * AxisY + (6 - RepeatJ) * P[FTraceEnd].z) / 6;
-    P[k].y = (RepeatJ * P[HTraceEnd].y + (6 - RepeatJ) * AxisY) / 6;
-    sheet.Line(TracePen, Pt{30, P[k].z}, Pt{400, P[k].z});
-    sheet.Dots(MarkPen, NoBrush, {{P[k].x, P[k].z}});
+    const int k = RepeatJ - 1;
+    LevelLines[k].x = (RepeatJ * P[B].x + (6 - RepeatJ) * P[A].x) / 6;
+    LevelLines[k].z = (RepeatJ * AxisY + (6 - RepeatJ) * PlanePoints[FTraceEnd].z) / 6;
+    LevelLines[k].y = (RepeatJ * PlanePoints[HTraceEnd].y + (6 - RepeatJ) * AxisY) / 6;
+    sheet.Line(TracePen, Pt{30, LevelLines[k].z}, Pt{400, LevelLines[k].z});
+    sheet.Dots(MarkPen, NoBrush, {{LevelLines[k].x, LevelLines[k].z}});
 }
 
 void HorizontalThroughABInPlanThenNext() {
     using namespace LaterPlanesScene;
-    const int k = LevelLines + RepeatJ - 1;
-    sheet.Line(TracePen, Pt{30, P[k].y}, Pt{400, P[k].y});
-    sheet.Line(LinkPen, Pt{P[k].x, P[k].y}, Pt{P[k].x, P[k].z});
-    sheet.Dots(MarkPen, NoBrush, {{P[k].x, P[k].z}});
-    sheet.Dots({Pt{P[k].x, P[k].y}}, 3);
+    const int k = RepeatJ - 1;
+    sheet.Line(TracePen, Pt{30, LevelLines[k].y}, Pt{400, LevelLines[k].y});
+    sheet.Line(LinkPen, Pt{LevelLines[k].x, LevelLines[k].y}, Pt{LevelLines[k].x, LevelLines[k].z});
+    sheet.Dots(MarkPen, NoBrush, {{LevelLines[k].x, LevelLines[k].z}});
+    sheet.Dots({Pt{LevelLines[k].x, LevelLines[k].y}}, 3);
     // This step and the one before again for the next horizontal, five in all.
     if (RepeatJ < 5) {
         RepeatJ++;
@@ -840,10 +852,10 @@ void LinesOfLevelPlane() {
     Select(MarkPen);
     for (const auto& e : Ends) {
         sheet.Line(Pt{30, AxisY + (270 * e[0])}, Pt{400, AxisY + (270 * e[1])});
-        sheet.Line(Pt{P[Corner1].x + e[0] * (P[Corner4].x - P[Corner1].x),
-                      P[Corner1].y + e[0] * (P[Corner4].y - P[Corner1].y)},
-                   Pt{P[Corner2].x + e[1] * (P[Corner3].x - P[Corner2].x),
-                      P[Corner2].y + e[1] * (P[Corner3].y - P[Corner2].y)});
+        sheet.Line(Pt{PlanePoints[Corner1].x + e[0] * (PlanePoints[Corner4].x - PlanePoints[Corner1].x),
+                      PlanePoints[Corner1].y + e[0] * (PlanePoints[Corner4].y - PlanePoints[Corner1].y)},
+                   Pt{PlanePoints[Corner2].x + e[1] * (PlanePoints[Corner3].x - PlanePoints[Corner2].x),
+                      PlanePoints[Corner2].y + e[1] * (PlanePoints[Corner3].y - PlanePoints[Corner2].y)});
     }
 }
 
