@@ -50,12 +50,19 @@ const View pictureLines(DesignUnits, PictureLines, Projection::Plan);
 // profile line w (step 18), and plane 4's horizontal h (step 23).
 constexpr int HOfPlane2 = 3, FOfPlane2 = 6, WOfPlane2 = 2, HOfPlane4 = 1;
 }  // namespace LaterPlanesScene
-// The projection axis of the two-view drawings.
-constexpr double AxisY = 270;
+// The projection axis of the two-view drawings, from the window's left
+// edge to x AxisRight.
+constexpr double AxisY = 270, AxisRight = 410;
+// Where the two-view level lines of the planes end on the right, and where
+// those of planes 5 and 6 start on the left; the right end of plane 1's
+// animated level lines.
+constexpr double LevelLinesRight = 400, LevelLinesLeft = 30, SweepRight = 390;
+// The share of a pictorial side between two neighbouring level lines.
+constexpr double LevelLineShare = 0.141;
 
 // The pictorial view: its origin and the ends of its axes X and Y, set
 // with the plane.
-double PictureOriginX, PictureOriginY, AxisXEndX, AxisXEndY, AxisYEndX, AxisYEndY;
+Pt PictureOrigin, AxisXEnd, AxisYEnd;
 // The slopes of the plane's frontal and horizontal traces, set by the
 // step that finds them (step 2 for plane 1, step 12 for plane 2).
 double FrontalTraceSlope, HorizontalTraceSlope;
@@ -134,10 +141,10 @@ const BaseLabels PlaneLabels[7] = {
 int CurrentPlane = 1;
 
 // A letter and its subscript "0" at a point plus offsets.
-void NameWithZero(double x, double y, const Named& n, double h, double subH) {
+void NameWithZero(Pt at, const Named& n, double h, double subH) {
     if (!n.text) return;
-    sheet.Labels(h, Times, Italic, {{{x, y}, n.dx, n.dy, n.text}});
-    sheet.Labels(subH, Times, Regular, {{{x, y}, n.sdx, n.sdy, "0"}});
+    sheet.Labels(h, Times, Italic, {{at, n.dx, n.dy, n.text}});
+    sheet.Labels(subH, Times, Regular, {{at, n.sdx, n.sdy, "0"}});
 }
 
 // The trace names of the two-view drawing and the axis "X".
@@ -145,25 +152,22 @@ void LabelTraces(int plane) {
     const BaseLabels& b = PlaneLabels[plane];
     sheet.Labels(21, Times, Regular, {{{b.axisX, 248}, 0, 0, "X"}});
     if (b.absoluteTraces) {
-        NameWithZero(0, 0, b.h1, 22, 15);
-        NameWithZero(0, 0, b.f2, 22, 15);
+        NameWithZero({0, 0}, b.h1, 22, 15);
+        NameWithZero({0, 0}, b.f2, 22, 15);
     } else {
-        NameWithZero(PlanePoints[HTraceEnd].x, PlanePoints[HTraceEnd].y, b.h1, 22, 15);
-        NameWithZero(PlanePoints[FTraceEnd].x, PlanePoints[FTraceEnd].z, b.f2, 22, 15);
+        NameWithZero(sheet.Stored(HTraceEnd), b.h1, 22, 15);
+        NameWithZero({PlanePoints[FTraceEnd].x, PlanePoints[FTraceEnd].z}, b.f2, 22, 15);
     }
 }
 
 void LabelBase(int plane) {
     const BaseLabels& b = PlaneLabels[plane];
     SelectTextColour(BlackText);
-    sheet.Labels(18, Times, Regular,
-                 {{{AxisXEndX, AxisXEndY}, 0, 3, "X"},
-                  {{AxisYEndX, AxisYEndY}, -3, 3, "Y"},
-                  {{PictureOriginX, PictureOriginY}, 8, b.zDy, "Z"}});
+    sheet.Labels(18, Times, Regular, {{AxisXEnd, 0, 3, "X"}, {AxisYEnd, -3, 3, "Y"}, {PictureOrigin, 8, b.zDy, "Z"}});
     LabelTraces(plane);
-    NameWithZero(PictureOriginX, PictureOriginY, b.h, 20, 14);
-    NameWithZero(PictureOriginX, PictureOriginY, b.f, 20, 14);
-    NameWithZero(PictureOriginX, PictureOriginY, b.w, 20, 14);
+    NameWithZero(PictureOrigin, b.h, 20, 14);
+    NameWithZero(PictureOrigin, b.f, 20, 14);
+    NameWithZero(PictureOrigin, b.w, 20, 14);
 }
 
 void SetTraces(int plane) {
@@ -196,30 +200,29 @@ void SetPlane1() {
     SetTraces(1);
     const double c7 = std::cos(Radians(7.17)), s7 = std::sin(Radians(7.17));
     const double c41 = std::cos(Radians(41.42)), s41 = std::sin(Radians(41.42));
-    PictureOriginX = 680;
-    PictureOriginY = 170;
-    AxisXEndX = PictureOriginX - 150 * c7;
-    AxisXEndY = PictureOriginY + 150 * s7;
-    AxisYEndX = PictureOriginX + 100 * c41;
-    AxisYEndY = PictureOriginY + 100 * s41;
-    PlanePoints[Corner1].x = PictureOriginX - 100 * c7;
-    PlanePoints[Corner1].y = PictureOriginY + 100 * s7;
-    PlanePoints[Corner2].x = PictureOriginX + 55 * c41;
-    PlanePoints[Corner2].y = PictureOriginY + 55 * s41;
-    PlanePoints[Corner3].x = PictureOriginX;
-    PlanePoints[Corner3].y = PictureOriginY - 115;
+    PictureOrigin = {680, 170};
+    AxisXEnd.x = PictureOrigin.x - 150 * c7;
+    AxisXEnd.y = PictureOrigin.y + 150 * s7;
+    AxisYEnd.x = PictureOrigin.x + 100 * c41;
+    AxisYEnd.y = PictureOrigin.y + 100 * s41;
+    PlanePoints[Corner1].x = PictureOrigin.x - 100 * c7;
+    PlanePoints[Corner1].y = PictureOrigin.y + 100 * s7;
+    PlanePoints[Corner2].x = PictureOrigin.x + 55 * c41;
+    PlanePoints[Corner2].y = PictureOrigin.y + 55 * s41;
+    PlanePoints[Corner3].x = PictureOrigin.x;
+    PlanePoints[Corner3].y = PictureOrigin.y - 115;
 }
 
 void DrawBase1(bool labels) {
-    sheet.ProjectionAxis(AxisY, 410, AxisPen);
-    sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{AxisXEndX, AxisXEndY});
-    sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{PictureOriginX, 20});
-    sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{AxisYEndX, AxisYEndY});
+    sheet.ProjectionAxis(AxisY, AxisRight, AxisPen);
+    sheet.Line(PictureOrigin, AxisXEnd);
+    sheet.Line(PictureOrigin, Pt{PictureOrigin.x, 20});
+    sheet.Line(PictureOrigin, AxisYEnd);
     Select(PaleGreenBrush);
     PlaneTraces(1);
     sheet.Polygon({Corner1, Corner2, Corner3});
     Select(DashedPen(Black));
-    for (int k = Corner1; k <= Corner3; k++) sheet.Line(sheet.Stored(k), Pt{PictureOriginX, PictureOriginY});
+    for (int k = Corner1; k <= Corner3; k++) sheet.Line(sheet.Stored(k), PictureOrigin);
     SelectTextColour(BlackText);
     if (labels) LabelBase(1);
 }
@@ -228,15 +231,12 @@ void DrawBase1(bool labels) {
 void SetPlane(int plane) {
     CurrentPlane = plane;
     SetTraces(plane);
-    PictureOriginX = 680;
-    PictureOriginY = 155;
-    AxisXEndX = 530;
-    AxisXEndY = 155;
-    AxisYEndX = 750;
-    AxisYEndY = 225;
+    PictureOrigin = {680, 155};
+    AxisXEnd = {530, 155};
+    AxisYEnd = {750, 225};
     for (int k = 0; k < 4; k++) {
-        PlanePoints[Corner1 + k].x = PictureOriginX + Planes[plane].corner[k][0];
-        PlanePoints[Corner1 + k].y = PictureOriginY + Planes[plane].corner[k][1];
+        PlanePoints[Corner1 + k].x = PictureOrigin.x + Planes[plane].corner[k][0];
+        PlanePoints[Corner1 + k].y = PictureOrigin.y + Planes[plane].corner[k][1];
     }
 }
 
@@ -247,10 +247,10 @@ void DrawBase(int plane) {
     sheet.Polygon({Corner1, Corner2, Corner3, Corner4});
     if (plane == 6)
         sheet.Rectangle(Pt{PlanePoints[FTraceEnd].x, AxisY}, Pt{PlanePoints[HTraceEnd].x, PlanePoints[HTraceEnd].y});
-    sheet.ProjectionAxis(AxisY, 410, AxisPen);
-    sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{AxisXEndX, AxisXEndY});
-    sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{PictureOriginX, 5});
-    sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{AxisYEndX, AxisYEndY});
+    sheet.ProjectionAxis(AxisY, AxisRight, AxisPen);
+    sheet.Line(PictureOrigin, AxisXEnd);
+    sheet.Line(PictureOrigin, Pt{PictureOrigin.x, 5});
+    sheet.Line(PictureOrigin, AxisYEnd);
     PlaneTraces(plane);
     const int* o = p.outline;
     sheet.Line(Pt{PlanePoints[o[0]].x, PlanePoints[o[0]].y}, Pt{PlanePoints[o[1]].x, PlanePoints[o[1]].y});
@@ -281,17 +281,17 @@ void PictorialFrontals() {
 }
 
 void StepVectors(int a, int b, int c, int d) {
-    FirstStepX = 0.141 * (PlanePoints[b].x - PlanePoints[a].x);
-    FirstStepY = 0.141 * (PlanePoints[b].y - PlanePoints[a].y);
-    SecondStepX = 0.141 * (PlanePoints[d].x - PlanePoints[c].x);
-    SecondStepY = 0.141 * (PlanePoints[d].y - PlanePoints[c].y);
+    FirstStepX = LevelLineShare * (PlanePoints[b].x - PlanePoints[a].x);
+    FirstStepY = LevelLineShare * (PlanePoints[b].y - PlanePoints[a].y);
+    SecondStepX = LevelLineShare * (PlanePoints[d].x - PlanePoints[c].x);
+    SecondStepY = LevelLineShare * (PlanePoints[d].y - PlanePoints[c].y);
 }
 
 // The two-view drawing of plane 1 alone, blanked up to design x `right`
 // and drawn again: axis, traces and their names.
 void RedrawTwoView1(double right) {
     WhiteToBottomEdge(0, 0, right);
-    sheet.ProjectionAxis(AxisY, 410, AxisPen);
+    sheet.ProjectionAxis(AxisY, AxisRight, AxisPen);
     PlaneTraces(1);
     LabelTraces(1);
 }
@@ -318,11 +318,11 @@ void Step1_Sweep(bool horizontals) {
         if (horizontals) {
             const double y = 70 + frame * frameStep;
             const double xf = OnFrontal1(y);
-            const double yh = AxisY + HorizontalTraceSlope * (390 - xf);
+            const double yh = AxisY + HorizontalTraceSlope * (SweepRight - xf);
             for (int pass = 0; pass < 2; pass++) {
                 Select(pass == 0 ? TracePen : EraseThickPen);
-                sheet.Line(Pt{390, y}, Pt{xf, y});
-                sheet.Line(Pt{xf, AxisY}, Pt{390, yh});
+                sheet.Line(Pt{SweepRight, y}, Pt{xf, y});
+                sheet.Line(Pt{xf, AxisY}, Pt{SweepRight, yh});
                 if (pass == 0) Select(LinkPen);
                 sheet.Line(Pt{xf, y}, Pt{xf, AxisY});
                 if (pass == 0) Sleep(20);
@@ -333,13 +333,13 @@ void Step1_Sweep(bool horizontals) {
             const double z = AxisY + FrontalTraceSlope * (320 - xh);
             sheet.Line(LinkPen, Pt{xh, y}, Pt{xh, AxisY});
             sheet.Line(TracePen, Pt{xh, AxisY}, Pt{320, z});
-            sheet.Line(Pt{390, y}, Pt{xh, y});
+            sheet.Line(Pt{SweepRight, y}, Pt{xh, y});
             Sleep(20);
             sheet.Line(EraseThickPen, Pt{xh, AxisY}, Pt{320, z});
-            sheet.Line(Pt{390, y}, Pt{xh, y});
+            sheet.Line(Pt{SweepRight, y}, Pt{xh, y});
             sheet.Line(Pt{xh, y}, Pt{xh, AxisY});
         }
-        sheet.ProjectionAxis(AxisY, 410, AxisPen);
+        sheet.ProjectionAxis(AxisY, AxisRight, AxisPen);
         PlaneTraces(1);
     }
 }
@@ -373,7 +373,7 @@ void HorizontalsInFront() {
     HorizontalTraceSlope = (PlanePoints[HTraceEnd].y - AxisY) / (PlanePoints[HTraceEnd].x - PlanePoints[TracesMeet].x);
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i;
-        P[k].x = 390 + 10 * i;
+        P[k].x = SweepRight + 10 * i;
         P[k].z = AxisY - (50 * (i + 1));
         P[onTrace].x = OnFrontal1(P[k].z);
         sheet.Line(TracePen, Pt{P[k].x, P[k].z}, Pt{P[onTrace].x, P[k].z});
@@ -391,9 +391,9 @@ void HorizontalsInPlan() {
     Pt numbers[4];
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i, end = Level1End + i;
-        P[end].y = AxisY + HorizontalTraceSlope * (400 - P[onTrace].x);
+        P[end].y = AxisY + HorizontalTraceSlope * (LevelLinesRight - P[onTrace].x);
         sheet.Line(LinkPen, Pt{P[onTrace].x, P[k].z}, Pt{P[onTrace].x, AxisY});
-        sheet.Line(TracePen, Pt{P[onTrace].x, AxisY}, Pt{400, P[end].y});
+        sheet.Line(TracePen, Pt{P[onTrace].x, AxisY}, Pt{LevelLinesRight, P[end].y});
         sheet.Dots(MarkPen, NoBrush, {{P[onTrace].x, P[k].z}});
         sheet.Dots({Pt{P[onTrace].x, AxisY}}, 3);
         sheet.Labels(22, Times, Italic, {{{405, P[end].y}, 0, -6, "h'"}});
@@ -407,14 +407,14 @@ void HorizontalsInPlan() {
 void HorizontalsOfFirstPlane() {
     using namespace Plane1Scene;
     Step1_Sweep(true);
-    P[Level2].x = 400;
+    P[Level2].x = LevelLinesRight;
     P[Level2].z = 170;
     P[Level2OnTrace].x = OnFrontal1(P[Level2].z);
-    P[Level2End].y = AxisY + HorizontalTraceSlope * (400 - P[Level2OnTrace].x);
+    P[Level2End].y = AxisY + HorizontalTraceSlope * (LevelLinesRight - P[Level2OnTrace].x);
     Select(ThinPen(Red));
     PictorialHorizontals();
-    sheet.Line(ThickPen(Red), Pt{400, P[Level2].z}, Pt{P[Level2OnTrace].x, P[Level2].z});
-    sheet.Line(Pt{P[Level2OnTrace].x, AxisY}, Pt{400, P[Level2End].y});
+    sheet.Line(ThickPen(Red), Pt{LevelLinesRight, P[Level2].z}, Pt{P[Level2OnTrace].x, P[Level2].z});
+    sheet.Line(Pt{P[Level2OnTrace].x, AxisY}, Pt{LevelLinesRight, P[Level2End].y});
     sheet.Line(LinkPen, Pt{P[Level2OnTrace].x, P[Level2].z}, Pt{P[Level2OnTrace].x, AxisY});
     sheet.Dots(ThinPen(Red), NoBrush, {{P[Level2OnTrace].x, P[Level2].z}});
     sheet.Dots({Pt{P[Level2OnTrace].x, AxisY}}, 3);
@@ -445,7 +445,7 @@ void FrontalsInPlan() {
     Pt numbers[4];
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i;
-        P[k].x = 400 + 15 * i;
+        P[k].x = LevelLinesRight + 15 * i;
         P[k].y = AxisY + (50 * (i + 1));
         P[onTrace].x = OnHorizontal1(P[k].y);
         sheet.Line(TracePen, Pt{P[k].x, P[k].y}, Pt{P[onTrace].x, P[k].y});
@@ -476,14 +476,14 @@ void FrontalsInFront() {
 void FrontalsOfFirstPlane() {
     using namespace Plane1Scene;
     Step1_Sweep(false);
-    P[Level1].x = 400;
+    P[Level1].x = LevelLinesRight;
     P[Level1].y = 370;
     P[Level1OnTrace].x = OnHorizontal1(P[Level1].y);
     P[Level1End].x = 360;
     P[Level1End].z = AxisY + FrontalTraceSlope * (P[Level1End].x - P[Level1OnTrace].x);
     Select(ThinPen(Red));
     PictorialFrontals();
-    sheet.Line(ThickPen(Red), Pt{400, P[Level1].y}, Pt{P[Level1OnTrace].x, P[Level1].y});
+    sheet.Line(ThickPen(Red), Pt{LevelLinesRight, P[Level1].y}, Pt{P[Level1OnTrace].x, P[Level1].y});
     sheet.Line(Pt{P[Level1OnTrace].x, AxisY}, Pt{P[Level1End].x, P[Level1End].z});
     sheet.Line(LinkPen, Pt{P[Level1OnTrace].x, P[Level1].y}, Pt{P[Level1OnTrace].x, AxisY});
     sheet.Dots(ThinPen(Red), NoBrush, {{P[Level1OnTrace].x, P[Level1].y}});
@@ -533,13 +533,13 @@ void ProfileLinesOfFirstPlane() {
 void FirstPlaneAnswer() {
     using namespace Plane1Scene;
     // B on h0 (the second profile line of step 9), A its end on f0.
-    const Pt pictureB = PointAt(sheet.Stored(Corner2), sheet.Stored(Corner1), 2 * 0.141);
+    const Pt pictureB = PointAt(sheet.Stored(Corner2), sheet.Stored(Corner1), 2 * LevelLineShare);
     P[PictureB].x = pictureB.x;
     P[PictureB].y = pictureB.y;
-    P[PictureA].x = PlanePoints[Corner1].x + 5 * 0.141 * (PlanePoints[Corner3].x - PlanePoints[Corner1].x);
-    P[PictureA].y = PlanePoints[Corner1].y + 5 * 0.141 * (PlanePoints[Corner3].y - PlanePoints[Corner1].y);
-    const double toOrigin = (PictureOriginY - PlanePoints[Corner1].y) / (PictureOriginX - PlanePoints[Corner1].x);
-    const double footY = PictureOriginY + toOrigin * (P[PictureA].x - PictureOriginX);
+    P[PictureA].x = PlanePoints[Corner1].x + 5 * LevelLineShare * (PlanePoints[Corner3].x - PlanePoints[Corner1].x);
+    P[PictureA].y = PlanePoints[Corner1].y + 5 * LevelLineShare * (PlanePoints[Corner3].y - PlanePoints[Corner1].y);
+    const double toOrigin = (PictureOrigin.y - PlanePoints[Corner1].y) / (PictureOrigin.x - PlanePoints[Corner1].x);
+    const double footY = PictureOrigin.y + toOrigin * (P[PictureA].x - PictureOrigin.x);
     sheet.Path(ThickPen(Red), {{P[PictureA].x, P[PictureA].y}, {P[PictureA].x, footY}, {P[PictureB].x, P[PictureB].y}});
     sheet.Dots(ThinPen(Red), NoBrush, {{P[PictureB].x, P[PictureB].y}}, 2);
     sheet.Dots({Pt{P[PictureA].x, P[PictureA].y}}, 2);
@@ -821,14 +821,14 @@ void HorizontalThroughABInFront() {
     LevelLines[k].x = (RepeatJ * P[B].x + (6 - RepeatJ) * P[A].x) / 6;
     LevelLines[k].z = (RepeatJ * AxisY + (6 - RepeatJ) * PlanePoints[FTraceEnd].z) / 6;
     LevelLines[k].y = (RepeatJ * PlanePoints[HTraceEnd].y + (6 - RepeatJ) * AxisY) / 6;
-    sheet.Line(TracePen, Pt{30, LevelLines[k].z}, Pt{400, LevelLines[k].z});
+    sheet.Line(TracePen, Pt{LevelLinesLeft, LevelLines[k].z}, Pt{LevelLinesRight, LevelLines[k].z});
     sheet.Dots(MarkPen, NoBrush, {{LevelLines[k].x, LevelLines[k].z}});
 }
 
 void HorizontalThroughABInPlanThenNext() {
     using namespace LaterPlanesScene;
     const int k = RepeatJ - 1;
-    sheet.Line(TracePen, Pt{30, LevelLines[k].y}, Pt{400, LevelLines[k].y});
+    sheet.Line(TracePen, Pt{LevelLinesLeft, LevelLines[k].y}, Pt{LevelLinesRight, LevelLines[k].y});
     sheet.Line(LinkPen, Pt{LevelLines[k].x, LevelLines[k].y}, Pt{LevelLines[k].x, LevelLines[k].z});
     sheet.Dots(MarkPen, NoBrush, {{LevelLines[k].x, LevelLines[k].z}});
     sheet.Dots({Pt{LevelLines[k].x, LevelLines[k].y}}, 3);
@@ -851,7 +851,7 @@ void LinesOfLevelPlane() {
     static const double Ends[3][2] = {{0.2, 0.4}, {0.35, 0.9}, {0.75, 0.15}};
     Select(MarkPen);
     for (const auto& e : Ends) {
-        sheet.Line(Pt{30, AxisY + (270 * e[0])}, Pt{400, AxisY + (270 * e[1])});
+        sheet.Line(Pt{LevelLinesLeft, AxisY + (270 * e[0])}, Pt{LevelLinesRight, AxisY + (270 * e[1])});
         sheet.Line(Pt{PlanePoints[Corner1].x + e[0] * (PlanePoints[Corner4].x - PlanePoints[Corner1].x),
                       PlanePoints[Corner1].y + e[0] * (PlanePoints[Corner4].y - PlanePoints[Corner1].y)},
                    Pt{PlanePoints[Corner2].x + e[1] * (PlanePoints[Corner3].x - PlanePoints[Corner2].x),
