@@ -45,6 +45,16 @@ void DrawCardPolygon(const Pt* corners, int n) {
     DrawPolygon(pixels);
 }
 
+void ClipToCardPolygon(const Pt* corners, int n) {
+    if (n < 2) return;
+    BeginClipPath();
+    const POINT first = CardPixel(corners[0]);
+    PathFrom(PixelPt(first));
+    for (int i = 1; i < n; ++i) PathTo(PixelPt(CardPixel(corners[i])));
+    PathTo(PixelPt(first));
+    ClipToPath();
+}
+
 void DrawCardCircleArc(Pt centre, double r, double k1, double k2, int which) {
     DrawCircleArcBetweenSlopes(CardX(centre.x), CardY(centre.y), CardLength(r), k1, k2, which);
 }

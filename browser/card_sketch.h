@@ -153,6 +153,15 @@ template <int N>
 inline void DrawCardPolygon(const Pt (&corners)[N]) {
     DrawCardPolygon(corners, N);
 }
+// The clip region narrowed to the closed polygon through design corners of
+// the grid, each at its CardPixel (a clip path, BeginClipPath ...
+// ClipToPath of kit/device_words.h); it stays until RemoveClip: a card's
+// figure hatched inside its outline.
+void ClipToCardPolygon(const Pt* corners, int n);
+template <int N>
+inline void ClipToCardPolygon(const Pt (&corners)[N]) {
+    ClipToCardPolygon(corners, N);
+}
 // The arc of the circle of radius r (design units, CardLength) about a
 // design point of the grid between two slopes from its centre
 // (DrawCircleArcBetweenSlopes of CardX and CardY of the centre), in the pen

@@ -134,13 +134,6 @@ void SetHorizontallyProjecting(double aAbove, double bAbove, double cAbove) {
     PointAtX(plan, HProjC, HProjA, plan.Slope(HProjA, HProjB), P[HProjC].x);
 }
 
-// The card's plane in the card's pixels: a triangle's corners and its clip.
-void ClipToCardTriangle(const POINT (&corners)[3]) {
-    BeginClipPath();
-    Path({PixelPt(corners[0]), PixelPt(corners[1]), PixelPt(corners[2]), PixelPt(corners[0])});
-    ClipToPath();
-}
-
 }  // namespace
 
 void Card2_5() {
@@ -152,12 +145,9 @@ void Card2_5() {
     // the hatching follows.
     const double xs[3] = {313, 353, 380}, hs[3] = {291, 354, 282}, fs[3] = {264, 219, 251};
     Pt planOf[3], frontOf[3];
-    POINT planCorners[3], frontCorners[3];
     for (int k = 0; k < 3; k++) {
-        planOf[k] = {CardX(xs[k]), CardY(hs[k])};
-        frontOf[k] = {CardX(xs[k]), CardY(fs[k])};
-        planCorners[k] = CardPixel(xs[k], hs[k]);
-        frontCorners[k] = CardPixel(xs[k], fs[k]);
+        planOf[k] = {xs[k], hs[k]};
+        frontOf[k] = {xs[k], fs[k]};
     }
     const double abFront = Slope(frontOf[1], frontOf[0]), abPlan = Slope(planOf[1], planOf[0]);
     const double onABx = frontOf[0].x + (frontOf[2].y - frontOf[0].y) / abFront;
@@ -176,17 +166,17 @@ void Card2_5() {
     // clang-format on
     Select(ColorBrush(White));
     UseCardPen('T', HoverItem == 5);
-    DrawPolygon(planCorners, 3);
-    DrawPolygon(frontCorners, 3);
+    DrawCardPolygon(planOf);
+    DrawCardPolygon(frontOf);
     DrawCardStrokes(5, Lines, static_cast<int>(std::size(Lines)));
-    ClipToCardTriangle(frontCorners);
-    for (double y = 264; y > 219; y -= 4.5) DrawLine(0, CardY(y), CardX(380), CardY(y));
+    ClipToCardPolygon(frontOf);
+    for (double y = 264; y > 219; y -= 4.5) DrawCardLine({0, y}, {380, y});
     RemoveClip();
-    ClipToCardTriangle(planCorners);
+    ClipToCardPolygon(planOf);
     for (double y = 264; y > 219; y -= 4.5) {
-        const double x = frontOf[0].x + (CardY(y) - frontOf[0].y) / abFront;
+        const double x = frontOf[0].x + (y - frontOf[0].y) / abFront;
         const double py = planOf[0].y + (x - planOf[0].x) * abPlan;
-        DrawLine(x, py, CardX(380), py + (CardX(380) - x) * horizontalPlan);
+        DrawCardLine({x, py}, {380, py + (380 - x) * horizontalPlan});
     }
     RemoveClip();
 }
