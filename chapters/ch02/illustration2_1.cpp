@@ -14,8 +14,8 @@ namespace {
 // The axis, at one design height in both problems.
 constexpr double AxisY = 250;
 
-// Each problem's points in design units, in a table of its own (X an
-// entry's x in both views, Y its y in the plan, Z in the front view).
+// Each problem's points in design units, in a table of its own (an
+// entry's x in both views, its y in the plan, its z in the front view).
 // Problem 1: the line m, whose plan is the point m' and whose front view
 // runs from m'' down to the axis; the line n from its start to its end; the
 // point A; and the points 1 and 2 where the sought line a meets n and m.

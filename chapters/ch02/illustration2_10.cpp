@@ -10,8 +10,8 @@
 
 namespace {
 
-// The construction in design units (X the entries' x, Y the top view's y,
-// Z the front view's y): the corners A, B, C, D of the rectangle (AB and CD
+// The construction in design units (each entry's x in both views, its y in
+// the top view, its z in the front view): the corners A, B, C, D of the rectangle (AB and CD
 // parallel to the axis) and the points 1 and 2 where the diagonal AC meets
 // the horizontal and the frontal plane.
 enum : int { A, B, C, D, HTracePoint, FTracePoint, PointCount };

@@ -19,7 +19,7 @@ namespace {
 constexpr double AxisY = 260;
 
 // Every problem keeps its points in design units, in a table of its own
-// (X an entry's x in both views, Y its y in the plan, Z in the front
+// (an entry's x in both views, its y in the plan, its z in the front
 // view), over the line m, given from MStart to MEnd, which each table holds
 // first.
 enum : int { MStart, MEnd, LineEnds };

@@ -1,9 +1,9 @@
 // Illustration 2.16, polyhedra: the helpers that its four stages share
 // (illustration2_16.cpp, _prism.cpp, _profile.cpp, _cutout.cpp).
 //
-// Each scene keeps its points in design units, in a table of its own: X the
-// x, Y the y of the picture (pictorial views) or of the horizontal
-// projection, Z the y of the frontal projection; its Drawings scale them
+// Each scene keeps its points in design units, in a table of its own: an entry's
+// x, its y in the picture (pictorial views) or the horizontal
+// projection, its z the y of the frontal projection; its views scale them
 // when they draw.  Pens and brushes are the palette's.
 #pragma once
 

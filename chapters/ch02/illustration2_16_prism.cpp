@@ -122,7 +122,7 @@ void PrismInTwoViews() {
     P[C].y = P[A].y + (P[C].x - P[A].x) * plan.Slope(A, DiagonalsMeet);
     for (int i = 0; i < 4; ++i)
         SetTwoViewPoint(plan, front, A1 + i, P[A + i].x + 200, P[A + i].y + 100, P[A + i].z - 70);
-    for (const Drawing* view : {&front, &plan}) {
+    for (const View* view : {&front, &plan}) {
         view->Path(EdgePen, {A, B, C, D, A});
         view->Path(EdgePen, {A1, B1, C1, D1, A1});
         for (int i = 0; i < 4; ++i) view->Path(EdgePen, {A + i, A1 + i});
@@ -139,7 +139,7 @@ void PrismInTwoViews() {
 
 void DiagonalsOfBases() {
     using namespace PrismScene;
-    for (const Drawing* view : {&plan, &front}) {
+    for (const View* view : {&plan, &front}) {
         view->Path(AuxPen, {A, C});
         view->Path(AuxPen, {B, D});
     }
@@ -154,14 +154,14 @@ void DiagonalsOfBases() {
 
 void DiagonalsErased() {
     using namespace PrismScene;
-    for (const Drawing* view : {&plan, &front}) {
+    for (const View* view : {&plan, &front}) {
         view->Path(ErasePen, {A, C});
         view->Path(ErasePen, {B, D});
     }
     Select(ErasePen);
     TwoViewLink(front, plan, DiagonalsMeet);
     Select(ColorBrush(White));
-    for (const Drawing* view : {&plan, &front}) view->RectangleAbout(view->Stored(DiagonalsMeet), -10, -30, 20, 20);
+    for (const View* view : {&plan, &front}) view->RectangleAbout(view->Stored(DiagonalsMeet), -10, -30, 20, 20);
     front.Path(EdgePen, {A, D});
     plan.Path(EdgePen, {A, D});
     front.Path(EdgePen, {A, A1});

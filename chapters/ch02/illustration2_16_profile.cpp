@@ -10,8 +10,8 @@
 namespace ill2_16 {
 
 namespace {
-// Step 22: the opposite corners of the two rectangles (X, Z the frontal
-// one, X, Y the horizontal one).
+// Step 22: the opposite corners of the two rectangles (x, z the frontal
+// one, x, y the horizontal one).
 namespace RectanglesScene {
 enum : int { Corner1, Corner2, PointCount };
 PointTable<PointCount> P;

@@ -17,8 +17,8 @@ namespace ill2_17 {
 namespace {
 
 // The sphere in design units.  Its pictorial view: the plane's corners, the
-// sphere's centre above the plane and its projection on it (X, Z).  Its
-// three views: the centre O (X, Y the top view, Z the front view), the
+// sphere's centre above the plane and its projection on it (x, z).  Its
+// three views: the centre O (x and y the top view, x and z the front view), the
 // points TestedA and B tested for lying on it, the point K, and the point A
 // whose top view is found; CompetingB is B', the point of the top view that
 // competes with A.

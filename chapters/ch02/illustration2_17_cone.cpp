@@ -11,10 +11,10 @@ namespace ill2_17 {
 namespace {
 
 // The first cone in design units: its apex S and the ends of its base in
-// the front view (X the entries' x, Z the front and profile views' y, Y the
-// top view's y: S' the centre of the base's circle), the profile view's
+// the front view (an entry's x, its z the front and profile views' y, its y
+// the top view's: S' the centre of the base's circle), the profile view's
 // entries its own; the base's centre and the apex of the pictorial view
-// beside them (X, Z).
+// beside them (x, z).
 namespace FirstConeScene {
 enum : int {
     S,

@@ -11,8 +11,8 @@ namespace ill2_17 {
 
 namespace {
 
-// The upright cylinder in design units: the centre of its base (X, Y the
-// top view's circle, Z the base's level in the front view), and the point
+// The upright cylinder in design units: the centre of its base (its x and
+// y the top view's circle, its z the base's level in the front view), and the point
 // A with the two places of A' (A in front of the axis, ABehind behind it);
 // the front and profile views' rectangles and the profile view's axis.
 namespace UprightScene {
@@ -27,7 +27,7 @@ double ADepth;
 // The inclined cylinder in design units: the corners of its front view
 // (the lower base from Corner1 to Corner2, the upper from Corner3 to
 // Corner4), the bases' centres, and A'' and B'' with the lower and upper
-// ends of their generators (X, Z the front view; Y the top view, the
+// ends of their generators (x, z the front view; y the top view, the
 // generator's ends in front of the axis); the same ends behind the axis in
 // the top view, and A' and B' behind it.
 namespace InclinedScene {

@@ -4,7 +4,7 @@
 // Positions are design units relative to a box: x to the right of its left
 // edge, y below its middle line (the axis of the drawing where one is
 // drawn).  A point is the box origin plus (x, y), a design point drawn
-// through the boxes' Drawing; constructed points (ratios, intersections,
+// through the boxes' view; constructed points (ratios, intersections,
 // parallels) are computed from those in design units.  In each box thick lines and filled figures come first, then dashed
 // lines, thin lines, dots and labels.
 #include <vector>

@@ -14,7 +14,7 @@
 namespace {
 
 // Every problem keeps its points in design units, in a table of its own
-// (X an entry's x in both views, Y its y in the plan, Z in the front view).
+// (an entry's x in both views, its y in the plan, its z in the front view).
 // The problems drawn in the plane of a triangle ABC hold its corners first.
 enum : int { A, B, C, TriangleCorners };
 

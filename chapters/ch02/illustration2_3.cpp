@@ -11,8 +11,8 @@
 
 namespace {
 
-// The problems in design units, each with its own table (X the entries' x,
-// Y the top view's y, Z the front view's y), the point of the axis where
+// The problems in design units, each with its own table (an entry's x
+// in both views, its y in the top view, its z in the front view), the point of the axis where
 // the plane's traces meet its first entry.  Problem 1: the ends of the
 // traces of Σ, the points A (on the horizontal trace) and B (on the frontal
 // trace) where m meets them, the ends and middle of m' and of m'' past A

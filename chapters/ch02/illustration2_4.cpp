@@ -11,8 +11,8 @@
 
 namespace {
 
-// The construction in design units (X the entries' x, Y the top view's y,
-// Z the front view's y): the hexagon ABCDEF, given by its top view and the
+// The construction in design units (each entry's x in both views, its y in
+// the top view, its z in the front view): the hexagon ABCDEF, given by its top view and the
 // front views of A, B and F, and the auxiliary points 1-3 where AC, AD and
 // AE meet BF, each with the far end of the line from A'' through it.
 enum : int { A, B, C, D, E, F, Aux1, Aux1End, Aux2, Aux2End, Aux3, Aux3End, PointCount };

@@ -13,8 +13,8 @@ namespace {
 // The axis.
 constexpr double AxisY = 300;
 
-// The points in design units (X an entry's x in both views, Y its y in the
-// plan, Z in the front view): the plane ABC in general position, the point
+// The points in design units (an entry's x in both views, its y in the
+// plan, its z in the front view): the plane ABC in general position, the point
 // 1 where its horizontal through C meets AB and the point 1 where its
 // frontal through A meets BC (its plan at the level of A'); the triangle of
 // the horizontally projecting plane (HProjA-HProjC, the frontal level plane

@@ -15,8 +15,8 @@ namespace {
 // The axis, at one design height in both parts.
 constexpr double AxisY = 250;
 
-// Each part keeps its points in design units, in a table of its own (X an
-// entry's x in both views, Y its y in the plan, Z in the front view).
+// Each part keeps its points in design units, in a table of its own (an
+// entry's x in both views, its y in the plan, its z in the front view).
 // Part one: the point of the axis where the traces meet, the traces' far
 // ends, the square ABCD and the points 1 and 2 where the horizontals of D
 // and C meet the frontal trace (1'' and 2'' in the front view, 1' and 2'
